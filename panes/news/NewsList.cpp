@@ -277,15 +277,22 @@ int CNewsList::FindHeadline(const NewsHeadline* p) const
 {
     if (p == NULL)
         return -1;
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        const NewsHeadline& h = m_items[i]->m_headline;
-        if (strncmp(h.m_szProvider, p->m_szProvider, sizeof(h.m_szProvider)) == 0
-            && strncmp(h.m_szDate, p->m_szDate, sizeof(h.m_szDate)) == 0
-            && strncmp(h.m_szTime, p->m_szTime, sizeof(h.m_szTime)) == 0
-            && strncmp(h.m_szTitle, p->m_szTitle, sizeof(h.m_szTitle)) == 0)
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (IsSameHeadlineAt(static_cast<int>(i), p))
             return static_cast<int>(i);
-    }
     return -1;
+}
+
+BOOL CNewsList::IsSameHeadlineAt(int i, const NewsHeadline* p) const
+{
+    const CNewsItem* pItem = GetItem(i);
+    if (p == NULL || pItem == NULL)
+        return FALSE;
+    const NewsHeadline& h = pItem->m_headline;
+    return strncmp(h.m_szProvider, p->m_szProvider, sizeof(h.m_szProvider)) == 0
+        && strncmp(h.m_szDate, p->m_szDate, sizeof(h.m_szDate)) == 0
+        && strncmp(h.m_szTime, p->m_szTime, sizeof(h.m_szTime)) == 0
+        && strncmp(h.m_szTitle, p->m_szTitle, sizeof(h.m_szTitle)) == 0;
 }
 
 BOOL CNewsList::IsHeadlineAt(int i, const NewsNotifyRecord* p) const

@@ -30,6 +30,8 @@ public:
     BOOL GetHeadline(int i, NewsHeadline* p) const override;
     int FindHeadline(const NewsHeadline* p) const override;
     BOOL IsHeadlineAt(int i, const NewsNotifyRecord* p) const override;
+    // Provider, date, time and title alike.
+    BOOL IsSameHeadlineAt(int i, const NewsHeadline* p) const;
     void UpdateNews(CStringArray* pSymbols) override;
 
     void Attach(CNewsCage* pCage);

@@ -25,7 +25,6 @@
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CNewsPaneWnd, CPaneWnd)
@@ -45,8 +44,6 @@ const UINT kPrintFooter = 47023;
 const int kUserListsChanged = 4;
 const UINT kPrintHtmlID = 9084;
 const int kDetailMargin = 16;
-// The default paper, A4 upright: the printer scales a page's width to it.
-const double kPageHeightPerWidth = 297.0 / 210.0;
 
 CString TitleAt(CNewsList* pList, int nIndex)
 {
@@ -56,37 +53,7 @@ CString TitleAt(CNewsList* pList, int nIndex)
         : CString();
 }
 
-// The browser's page fields in the footer: the footer closes the document,
-// so it always stands on the last page.
-CString FillPageFields(CString strText, int nPages)
-{
-    CString strPages;
-    strPages.Format("%d", nPages);
-    strText.Replace("&P", strPages);
-    strText.Replace("&p", strPages);
-    return strText;
-}
-
 } // namespace
-
-int NewsPrintPageCount(long nDocWidth, long nDocHeight)
-{
-    if (nDocWidth <= 0 || nDocHeight <= 0)
-        return 1;
-    const double dPageHeight = nDocWidth * kPageHeightPerWidth;
-    return std::max(1, static_cast<int>(std::ceil(nDocHeight / dPageHeight)));
-}
-
-CString ComposePrintPage(const CString& strDocument, const CString& strHeader, const CString& strFooter, int nPages)
-{
-    const CString strBegin = "<html><body>";
-    const CString strEnd = "</body></html>";
-    CString strBody = strDocument;
-    if (strBody.Left(strBegin.GetLength()) == strBegin && strBody.Right(strEnd.GetLength()) == strEnd)
-        strBody = strBody.Mid(strBegin.GetLength(), strBody.GetLength() - strBegin.GetLength() - strEnd.GetLength());
-    return strBegin + "<div>" + NewsHtmlEscape(strHeader) + "</div>" + strBody + "<div>"
-        + NewsHtmlEscape(FillPageFields(strFooter, nPages)) + "</div>" + strEnd;
-}
 
 BEGIN_MESSAGE_MAP(CNewsPaneWnd, CPaneWnd)
     ON_WM_CREATE()
@@ -670,6 +637,11 @@ void CNewsPaneWnd::ShowNewsInDetail(int nIndex, BOOL bForce)
         memset(&m_saved, 0, sizeof(m_saved));
         return;
     }
+    // A new headline that leaves the shown one selected asks for no new page.
+    NewsHeadline shown;
+    pDetail->CopyShownHeadline(&shown);
+    if (!bForce && m_pList != NULL && m_pList->IsSameHeadlineAt(nIndex, &shown))
+        return;
     pDetail->ShowNews(nIndex);
 }
 
@@ -967,15 +939,8 @@ BOOL CNewsPaneWnd::PreparePrintCtrl(CMUHtmlCtrl& html)
         pMain->GetWindowText(strCaption);
     CString strHeader;
     strHeader.Format(LoadResString(kPrintHeader), static_cast<LPCSTR>(strCaption));
-    const CString strFooter = LoadResString(kPrintFooter);
-    const CString strTable = BuildPrintHtml();
-    html.SetHTML(ComposePrintPage(strTable, strHeader, strFooter, 0), TRUE, NULL);
-    long nWidth = 0;
-    long nHeight = 0;
-    html.GetHtmlDocWidth(&nWidth);
-    html.GetHtmlDocHeight(&nHeight);
-    const int nPages = NewsPrintPageCount(nWidth, nHeight);
-    html.SetHTML(ComposePrintPage(strTable, strHeader, strFooter, nPages), TRUE, NULL);
+    html.SetHTML(BuildPrintHtml(), TRUE, NULL);
+    html.SetPrintHeaderFooter(strHeader, LoadResString(kPrintFooter));
     return TRUE;
 }
 

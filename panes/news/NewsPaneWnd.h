@@ -19,12 +19,6 @@ class CNewsProviderList;
 class CNewsTitleWnd;
 class CStockList;
 
-// Pages the printer gives a document of that size on the default paper.
-int NewsPrintPageCount(long nDocWidth, long nDocHeight);
-// The document of the HTML print: the header line, the pane's table, the
-// footer line with its page fields ("&p", "&P") filled with NPAGES.
-CString ComposePrintPage(const CString& strDocument, const CString& strHeader, const CString& strFooter, int nPages);
-
 class CNewsPaneWnd : public CPaneWnd {
     DECLARE_DYNCREATE(CNewsPaneWnd)
 public:
@@ -77,8 +71,8 @@ public:
     // The pane's HTML table: caption, visible rows and article.
     CString BuildPrintHtml();
     void PrintHtmlPreview();
-    // The print control made and given the table between the header and
-    // footer texts; FALSE when it cannot be made.
+    // The print control made and given the table, with the header and
+    // footer for every page; FALSE when it cannot be made.
     BOOL PreparePrintCtrl(CMUHtmlCtrl& html);
     BOOL RebuildNewsList(CNewsList** ppList, CNewsModeData* pData);
     BOOL RebuildNewsListAndTicker();

@@ -14,11 +14,13 @@
 #include "platform/user/Messages.h"
 #include "platform/user/ScrollBars.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CHtmlView, CView)
@@ -66,6 +68,55 @@ AnswerKind KindOf(const CString& strContentType)
     if (strType.Left(6) == "image/")
         return AnswerKind::Image;
     return AnswerKind::Foreign;
+}
+
+// A header or footer band takes a sixteenth of the page, as the page
+// set-up's margins leave about that for them.
+int PrintBandHeight(const CSize& sizePage, const CString& strText)
+{
+    return strText.IsEmpty() ? 0 : sizePage.cy / 16;
+}
+
+int PrintBodyHeight(const CSize& sizePage, const CString& strHeader, const CString& strFooter)
+{
+    return sizePage.cy - PrintBandHeight(sizePage, strHeader) - PrintBandHeight(sizePage, strFooter);
+}
+
+// The document's width fills the page's.
+double PrintScale(const QTextDocument& doc, const CSize& sizePage)
+{
+    return sizePage.cx / std::max(1.0, doc.textWidth() > 0 ? doc.textWidth() : doc.size().width());
+}
+
+CString FillPageCodes(const CString& strText, int nPage, int nPages)
+{
+    CString strOut;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        const char c = strText[i];
+        const char next = i + 1 < strText.GetLength() ? strText[i + 1] : '\0';
+        if (c != '&' || (next != 'p' && next != 'P' && next != '&')) {
+            strOut += c;
+            continue;
+        }
+        CString strField = "&";
+        if (next != '&')
+            strField.Format("%d", next == 'p' ? nPage : nPages);
+        strOut += strField;
+        ++i;
+    }
+    return strOut;
+}
+
+void DrawPrintBand(QPainter* pPainter, const QRect& band, const CString& strText, int nAlign)
+{
+    if (band.height() <= 0 || strText.IsEmpty())
+        return;
+    QFont font = pPainter->font();
+    font.setPixelSize(std::max(1, band.height() / 2));
+    pPainter->setFont(font);
+    pPainter->setPen(Qt::black);
+    const QString text = QFontMetrics(font).elidedText(ToQ(strText), Qt::ElideRight, band.width());
+    pPainter->drawText(band, nAlign | Qt::AlignVCenter, text);
 }
 
 } // namespace
@@ -638,29 +689,59 @@ int CHtmlView::PrintPages(CDC* pDC, const CSize& sizePage)
     std::shared_ptr<CGdiDC> dc = pDC != NULL ? ZulFindDC(pDC->GetSafeHdc()) : NULL;
     if (!dc || sizePage.cx <= 0 || sizePage.cy <= 0)
         return 0;
-    CHtmlViewEngine& engine = *m_pEngine;
-    double dWidth = std::max(1.0, engine.m_doc.textWidth() > 0 ? engine.m_doc.textWidth() : engine.m_doc.size().width());
-    double dScale = sizePage.cx / dWidth;
-    double dPageHeight = sizePage.cy / dScale;
-    double dHeight = engine.m_doc.size().height();
-    int nPages = 0;
-    for (double dTop = 0; dTop < dHeight || nPages == 0; dTop += dPageHeight) {
-        if (pDC->StartPage() <= 0)
-            break;
-        QPainter* pPainter = dc->Painter();
-        if (pPainter != NULL) {
-            pPainter->save();
-            pPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            pPainter->translate(dc->ToImage(0, 0));
-            pPainter->scale(dScale, dScale);
-            pPainter->translate(0, -dTop);
-            engine.Draw(pPainter, QRectF(0, dTop, dWidth, dPageHeight));
-            pPainter->restore();
-        }
+    const int nPages = GetPrintPageCount(sizePage);
+    int nPrinted = 0;
+    while (nPrinted < nPages && pDC->StartPage() > 0) {
+        PrintPage(pDC, sizePage, nPrinted + 1, nPages);
         pDC->EndPage();
-        ++nPages;
+        ++nPrinted;
     }
-    return nPages;
+    return nPrinted;
+}
+
+void CHtmlView::SetPrintHeaderFooter(const CString& strHeader, const CString& strFooter)
+{
+    m_strPrintHeader = strHeader;
+    m_strPrintFooter = strFooter;
+}
+
+int CHtmlView::GetPrintPageCount(const CSize& sizePage) const
+{
+    if (sizePage.cx <= 0 || sizePage.cy <= 0)
+        return 0;
+    const double dHeight = m_pEngine->m_doc.size().height();
+    const double dPageHeight = PrintBodyHeight(sizePage, m_strPrintHeader, m_strPrintFooter)
+        / PrintScale(m_pEngine->m_doc, sizePage);
+    return std::max(1, static_cast<int>(std::ceil(dHeight / dPageHeight)));
+}
+
+void CHtmlView::PrintPage(CDC* pDC, const CSize& sizePage, int nPage, int nPages)
+{
+    std::shared_ptr<CGdiDC> dc = pDC != NULL ? ZulFindDC(pDC->GetSafeHdc()) : NULL;
+    QPainter* pPainter = dc ? dc->Painter() : NULL;
+    if (pPainter == NULL || sizePage.cx <= 0 || sizePage.cy <= 0 || nPage < 1)
+        return;
+    const CHtmlViewEngine& engine = *m_pEngine;
+    const int nTop = PrintBandHeight(sizePage, m_strPrintHeader);
+    const int nBottom = PrintBandHeight(sizePage, m_strPrintFooter);
+    const int nBody = PrintBodyHeight(sizePage, m_strPrintHeader, m_strPrintFooter);
+    const double dScale = PrintScale(engine.m_doc, sizePage);
+    const double dPageHeight = nBody / dScale;
+    const double dTop = (nPage - 1) * dPageHeight;
+    pPainter->save();
+    pPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    pPainter->translate(dc->ToImage(0, 0));
+    DrawPrintBand(pPainter, QRect(0, 0, sizePage.cx, nTop), FillPageCodes(m_strPrintHeader, nPage, nPages),
+        Qt::AlignLeft);
+    DrawPrintBand(pPainter, QRect(0, nTop + nBody, sizePage.cx, nBottom),
+        FillPageCodes(m_strPrintFooter, nPage, nPages), Qt::AlignRight);
+    pPainter->translate(0, nTop);
+    // The body's last line would run on over the footer.
+    pPainter->setClipRect(QRect(0, 0, sizePage.cx, nBody), Qt::IntersectClip);
+    pPainter->scale(dScale, dScale);
+    pPainter->translate(0, -dTop);
+    engine.Draw(pPainter, QRectF(0, dTop, sizePage.cx / dScale, dPageHeight));
+    pPainter->restore();
 }
 
 void CHtmlView::OnDraw(CDC* pDC)

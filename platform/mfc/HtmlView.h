@@ -78,6 +78,15 @@ public:
     void DrawPage(CDC* pDC, int nScale);
     // A printer DC's pages, each of PAGE's size; the count printed.
     int PrintPages(CDC* pDC, const CSize& sizePage);
+    // Texts for a band at the top and one at the bottom of each printed
+    // page, the document laid between them; in them "&p" is the page's
+    // number, "&P" the count of pages and "&&" an ampersand. An empty text
+    // leaves no band.
+    void SetPrintHeaderFooter(const CString& strHeader, const CString& strFooter);
+    // The pages a printer page of that size gives, its bands left out.
+    int GetPrintPageCount(const CSize& sizePage) const;
+    // Page NPAGE (from 1) of NPAGES, bands and all, into a page PDC has begun.
+    void PrintPage(CDC* pDC, const CSize& sizePage, int nPage, int nPages);
 
     // The fetches' limits (15 s and 4 MB unless set) and extra trusted
     // certificates (a PEM file).
@@ -141,4 +150,6 @@ private:
 
     std::unique_ptr<CHtmlViewEngine> m_pEngine;
     BOOL m_bScrollBarsDue = FALSE;
+    CString m_strPrintHeader;
+    CString m_strPrintFooter;
 };

@@ -28,6 +28,7 @@
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 #include "tests/frame/MainFrameParent.h"
+#include "tests/platform/mfc/HtmlPrintedPage.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
 #include <QImage>
@@ -557,6 +558,59 @@ TEST_F(NewsPaneWndTest, TypeThreeRunsTheTickerAndTheSpeedCommandsOnlyThere)
     EXPECT_TRUE(pPane->GetSplitWnd().IsWindowVisible());
 }
 
+TEST_F(NewsPaneWndTest, AHeadlineBelowTheShownArticleLeavesTheArticleViewUnpainted)
+{
+    CTestNewsPane* pPane = Open(300, [](CNewsModeData& data) {
+        data.SetType(2);
+        data.m_nShowDetailWnd = 1;
+        data.m_nFilterProvider = 1;
+        CStringArray codes;
+        codes.Add("SIM");
+        data.SetProviders(codes);
+    });
+    ASSERT_NE(pPane, nullptr);
+    CNewsDetailWnd* pDetail = pPane->GetDetailWnd();
+    ASSERT_NE(pDetail, nullptr);
+    CNewsList* pList = pPane->GetNewsList();
+    ASSERT_GT(pList->GetCount(), 2);
+    ASSERT_EQ(ListOf(pPane)->GetTop(), 0);
+    const CString strShown = pList->GetItem(0)->GetTitle();
+    const CString strPage = pDetail->GetPage();
+
+    // Other providers' headlines, one older than the shown article and one newer.
+    CNewsCage* pCage = m_hub.GetNewsCage();
+    const CNewsItem* pOlder = NULL;
+    const CNewsItem* pNewer = NULL;
+    for (int i = 0; i < pCage->GetHeadlineCount(); ++i) {
+        const CNewsItem* pItem = pCage->GetHeadline(i);
+        if (pItem->GetProvider() == "SIM")
+            continue;
+        if (pOlder == NULL && pItem->m_tTime < pList->GetItem(0)->m_tTime)
+            pOlder = pItem;
+        if (pNewer == NULL && pItem->m_tTime > pList->GetItem(0)->m_tTime)
+            pNewer = pItem;
+    }
+    ASSERT_NE(pOlder, nullptr);
+    ASSERT_NE(pNewer, nullptr);
+    pPane->m_data.m_nFilterProvider = 0;
+    PumpUntilIdle();
+
+    NewsNotifyRecord older = NotifyOf(*pOlder);
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&older));
+    ASSERT_NE(pList->FindHeadline(&pOlder->m_headline), -1);
+    EXPECT_FALSE(::GetUpdateRect(pDetail->GetSafeHwnd(), NULL, FALSE));
+    EXPECT_FALSE(::GetUpdateRect(pDetail->GetHtml().GetSafeHwnd(), NULL, FALSE));
+    EXPECT_EQ(pDetail->GetPage(), strPage);
+    EXPECT_EQ(pList->GetItem(pDetail->GetNewsIndex())->GetTitle(), strShown);
+
+    // A newer one at the top is the newest article, which the view follows.
+    NewsNotifyRecord newer = NotifyOf(*pNewer);
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&newer));
+    ASSERT_EQ(pList->FindHeadline(&pNewer->m_headline), 0);
+    EXPECT_EQ(pDetail->GetNewsIndex(), 0);
+    EXPECT_NE(pDetail->GetPage(), strPage);
+}
+
 TEST_F(NewsPaneWndTest, APageWithoutHeightPrintsOnePage)
 {
     CTestNewsPane* pPane = Open(300);
@@ -606,7 +660,7 @@ TEST_F(NewsPaneWndTest, TheArticlePrintsTheWholeDocumentNotTheScrolledPart)
     EXPECT_EQ(pDetail->GetViewImageSize(), CSize(0, 0));
 }
 
-TEST_F(NewsPaneWndTest, TheHtmlPrintHandsTheControlHeaderTableAndFooter)
+TEST_F(NewsPaneWndTest, TheHtmlPrintPutsTheHeaderAndFooterOnEveryPage)
 {
     CResourcePack pack;
     CTestNewsPane* pPane = Open(400, [](CNewsModeData& data) {
@@ -625,30 +679,28 @@ TEST_F(NewsPaneWndTest, TheHtmlPrintHandsTheControlHeaderTableAndFooter)
     CMUHtmlCtrl html;
     ASSERT_TRUE(pPane->PreparePrintCtrl(html));
     const CString strPage = html.GetHTML();
-    html.DestroyWindow();
-    CString strHeader;
-    strHeader.Format(LoadResString(47022), "");
-    EXPECT_EQ(strPage.Find("<html><body><div>" + NewsHtmlEscape(strHeader) + "</div><Table border = 0>"), 0);
+    EXPECT_EQ(strPage.Find("<html><body><Table border = 0>"), 0);
     EXPECT_NE(strPage.Find("<Table width = 100% border = 0>" + strRows + "</Table>"), -1);
     EXPECT_NE(strPage.Find("<Table width = 100% border = 1><tr><td><tr><td>R&amp;D &lt;b&gt;</td></tr>"), -1);
-    CString strFooter = LoadResString(47023);
-    strFooter.Replace("&P", "1");
-    strFooter.Replace("&p", "1");
-    const CString strTail = "<br><br><div>" + strFooter + "</div></body></html>";
-    EXPECT_EQ(strPage.Right(strTail.GetLength()), strTail);
-}
+    EXPECT_EQ(strPage.Find(LoadResString(47023)), -1) << "the footer is the print's, not the document's";
 
-TEST(NewsPrintPage, TheFooterCountsThePagesOfTheDefaultPaperAndTextsAreEscaped)
-{
-    const struct {
-        long nWidth;
-        long nHeight;
-        int nPages;
-    } cases[] = {{0, 500, 1}, {210, 0, 1}, {210, 297, 1}, {210, 298, 2}, {420, 594 * 3, 3}};
-    for (const auto& c : cases)
-        EXPECT_EQ(NewsPrintPageCount(c.nWidth, c.nHeight), c.nPages) << c.nWidth << "x" << c.nHeight;
-    EXPECT_EQ(ComposePrintPage("<html><body><p>x</p></body></html>", "A&B - news", "page &p of &P", 4),
-        "<html><body><div>A&amp;B - news</div><p>x</p><div>page 4 of 4</div></body></html>");
+    // The header and footer stand on every page, the footer counting them.
+    const CSize sizePage(620, 320);
+    const int nBand = sizePage.cy / 16;
+    const int nPages = html.GetPrintPageCount(sizePage);
+    ASSERT_GE(nPages, 2) << html.GetDocWidth() << "x" << html.GetDocHeight();
+    std::vector<std::vector<COLORREF>> headers;
+    std::vector<std::vector<COLORREF>> footers;
+    for (int nPage = 1; nPage <= nPages; ++nPage) {
+        const CHtmlPrintedPage page(html, sizePage, nPage, nPages);
+        headers.push_back(page.Rows(0, nBand));
+        footers.push_back(page.Rows(sizePage.cy - nBand, sizePage.cy));
+        EXPECT_GT(CHtmlPrintedPage::Count(headers.back(), IsDarkPixel), 0) << "page " << nPage;
+        EXPECT_GT(CHtmlPrintedPage::Count(footers.back(), IsDarkPixel), 0) << "page " << nPage;
+    }
+    html.DestroyWindow();
+    EXPECT_EQ(headers.front(), headers.back());
+    EXPECT_NE(footers.front(), footers.back());
 }
 
 TEST(NewsDetailPage, TheArticleBodyFormsAndTheServerTextIsNeverExpanded)
