@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const int kInspector = 13;
@@ -94,6 +96,7 @@ public:
         for (int i = 0; i < m_nRows; ++i) {
             pRows[i].strLabel.Format("row%d", i);
             pRows[i].strValue.Format("%d/%.0f%s", pPt->nTime, pPt->dValue, static_cast<LPCSTR>(m_strUnit));
+            pRows[i].strMark = m_strMark;
         }
         return m_nRows;
     }
@@ -114,6 +117,7 @@ public:
     int m_nDate = 20240603;
     int m_nRows = 3;
     CString m_strUnit;
+    CString m_strMark;
     BOOL m_bFloating = TRUE;
     int m_nInspectedIndex = -1;
     int m_nInspectorPoints = 0;
@@ -535,6 +539,35 @@ TEST_F(ExamineToolTest, RowsTooWideForTheScreenFallBackToTheSmallFont)
         EXPECT_STREQ(FirstValue(), "4/50" + strWide);
         Mouse(WM_LBUTTONUP, 50, 50);
     }
+}
+
+TEST_F(ExamineToolTest, MarksDrawTheSameInEitherCase)
+{
+    Choose();
+    Mouse(WM_LBUTTONDOWN, 40, 50);
+    ASSERT_TRUE(PaneShown());
+    auto shot = [this](LPCSTR pszMark) {
+        m_pHost->m_strMark = pszMark;
+        Mouse(WM_MOUSEMOVE, 40, 50);
+        CRect rc;
+        Pane()->GetClientRect(&rc);
+        std::vector<COLORREF> pixels;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                pixels.push_back(At(Pane(), x, y));
+        return pixels;
+    };
+    const struct {
+        const char* pszUpper;
+        const char* pszLower;
+    } marks[] = {{"U", "u"}, {"D", "d"}, {"N", "n"}};
+    const std::vector<COLORREF> none = shot("");
+    for (const auto& m : marks) {
+        const std::vector<COLORREF> upper = shot(m.pszUpper);
+        EXPECT_NE(upper, none) << m.pszUpper;
+        EXPECT_EQ(shot(m.pszLower), upper) << m.pszLower;
+    }
+    Mouse(WM_LBUTTONUP, 40, 50);
 }
 
 } // namespace
