@@ -187,7 +187,8 @@ public:
     void DrawChart(CDC* pDC);
     void DrawChart(CDC* pDC, const CRect& rcPaint);
     void DrawToolLast(CDC* pDC);
-    void RefreshInspector();
+    // The floating pane, then the pane's own panel, with the newest rows.
+    void RefreshInspector() override;
     // The rows of the bar at pAt, or at the inspector's line without it.
     BOOL CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups);
     static constexpr int kToolRowCapacity = 172;

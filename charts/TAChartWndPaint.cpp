@@ -262,6 +262,7 @@ void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, c
 
 void CTAChartWnd::RefreshInspector()
 {
+    CToolPaneBase::RefreshInspector();
     CKChartPaneWnd* pPane = GetKChartPane();
     if (pPane == NULL || (!pPane->IsInspectPanelOn() && IsFrequencyAllowed()))
         return;

@@ -342,12 +342,14 @@ BOOL CMainFrame::CreateDockBars()
     CFontMgr2* pFonts = GetFontMgr2();
     CFontRef* pRef = NULL;
     CFont* pFont = pFonts != NULL && pFonts->GetTypedFontRef(0, kDockFontSize, &pRef) ? pRef->GetFont() : NULL;
-    return m_wndInspectPane.Create(this, kInspectTitle, kInspectBarID, kInspectColumns, pFont)
+    CFontSetting paneFont;
+    paneFont.SetFontSize(kDockFontSize);
+    return m_wndInspectPane.Create(this, kInspectTitle, kInspectBarID, kInspectColumns, paneFont)
         && m_pNewsPopup->Create(this, kNewsPopupTitle, kNewsPopupBarID, pFont)
         && m_wndNoticeBar.Create(this, kNoticeTitle, kNoticeBarID, pFont)
         && m_wndNewsBar.Create(this, kNoticeTitle, kNewsBarID, pFont)
         && m_wndMatchReportBar.Create(this, kNoticeTitle, kNewsBarID, pFont)
-        && m_pAlertInspectPane->Create(this, kAlertInspectTitle, kAlertInspectBarID, kInspectColumns, pFont);
+        && m_pAlertInspectPane->Create(this, kAlertInspectTitle, kAlertInspectBarID, kInspectColumns, paneFont);
 }
 
 // One control is lent to the pages' HTML views, in the colour scheme of the

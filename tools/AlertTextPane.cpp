@@ -4,7 +4,7 @@
 
 IMPLEMENT_DYNAMIC(CAlertTextPane, CTextPane)
 
-BOOL CAlertTextPane::Create(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, CFont* pFont)
+BOOL CAlertTextPane::Create(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, const CFontSetting& font)
 {
-    return CreateIn(pFrame, nCaptionID, nBarID, nColumns, pFont, RUNTIME_CLASS(CAlertInspectFrame));
+    return CreateIn(pFrame, nCaptionID, nBarID, nColumns, font, RUNTIME_CLASS(CAlertInspectFrame));
 }

@@ -11,7 +11,7 @@ public:
     CAlertTextPane() = default;
 
     // Floated in a CAlertInspectFrame and hidden.
-    BOOL Create(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, CFont* pFont);
+    BOOL Create(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, const CFontSetting& font);
 
     BOOL IsShown() const { return m_bShown; }
     void SetShown(BOOL bShown) { m_bShown = bShown; }

@@ -3,6 +3,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/FontMgr2.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "quotedata/DrawPrimitives.h"
 #include "tools/ExamineFrame.h"
@@ -10,10 +11,6 @@
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CTextPane, CDialogBar)
-
-BEGIN_MESSAGE_MAP(CTextPane, CDialogBar)
-    ON_WM_WINDOWPOSCHANGED()
-END_MESSAGE_MAP()
 
 namespace {
 const UINT kPaneTemplate = 9484;
@@ -26,6 +23,8 @@ const int kColorBack = 20;
 const int kColorEqual = 21;
 const int kColorUp = 28;
 const int kColorDown = 29;
+const int kFallbackFontSize = 15;
+const UINT kMsgRelayout = 0x609;
 
 int TextWidth(CDC& dc, const CString& str)
 {
@@ -33,25 +32,29 @@ int TextWidth(CDC& dc, const CString& str)
 }
 } // namespace
 
+BEGIN_MESSAGE_MAP(CTextPane, CDialogBar)
+    ON_WM_WINDOWPOSCHANGED()
+    ON_MESSAGE(WM_ZUL_ACTIVEPANECHANGE, OnActivePaneChanged)
+    ON_MESSAGE(kMsgRelayout, OnRelayout)
+END_MESSAGE_MAP()
+
 CTextPane::CTextPane() : m_pDockFrame(NULL), m_sizeDocked(0, 0), m_sizeCurrent(0, 0), m_nColumns(0) {}
 
 CTextPane::~CTextPane() {}
 
-BOOL CTextPane::Create(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, CFont* pFont)
+BOOL CTextPane::Create(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, const CFontSetting& font)
 {
-    return CreateIn(pFrame, nCaptionID, nBarID, nColumns, pFont, RUNTIME_CLASS(CInspectFrame));
+    return CreateIn(pFrame, nCaptionID, nBarID, nColumns, font, RUNTIME_CLASS(CInspectFrame));
 }
 
-BOOL CTextPane::CreateIn(
-    CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, CFont* pFont, CRuntimeClass* pFrameClass)
+BOOL CTextPane::CreateIn(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, const CFontSetting& font,
+    CRuntimeClass* pFrameClass)
 {
     if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL)
         return FALSE;
     if (!CDialogBar::Create(pFrame, kPaneTemplate, kPaneStyle, nBarID))
         return FALSE;
     SetWindowText(LoadResString(nCaptionID));
-    if (pFont != NULL)
-        SetFont(pFont, FALSE);
     EnableDocking(0);
     CRuntimeClass* pOldClass = pFrame->m_pFloatingFrameClass;
     pFrame->m_pFloatingFrameClass = pFrameClass;
@@ -65,7 +68,30 @@ BOOL CTextPane::CreateIn(
     m_sizeDocked = m_sizeDefault;
     m_sizeCurrent = m_sizeDocked;
     m_nColumns = nColumns;
+    m_font = font;
     return TRUE;
+}
+
+void CTextPane::SetFontAndColumns(const CFontSetting& font, int nColumns)
+{
+    const CFontSetting previous = m_font;
+    m_font = font;
+    m_nColumns = nColumns;
+    if (LayOutWithFallback(&previous))
+        m_sizeCurrent = m_layouts.front().size;
+    if (m_pDockFrame != NULL && ::IsWindow(m_pDockFrame->GetSafeHwnd()))
+        m_pDockFrame->RecalcLayout();
+    Invalidate(FALSE);
+}
+
+CFont* CTextPane::GetPaneFont() const
+{
+    CFontMgr2* pFonts = GetFontMgr2();
+    CFontRef* pRef = NULL;
+    if (pFonts == NULL || m_font.GetFontSize() <= 0 || !pFonts->GetDefaultFontRef(m_font.GetFontSize(), &pRef)
+        || pRef == NULL)
+        return NULL;
+    return pRef->GetFont();
 }
 
 CSize CTextPane::CalcDynamicLayout(int, DWORD dwMode)
@@ -95,6 +121,19 @@ void CTextPane::OnWindowPosChanged(WINDOWPOS* pPos)
         Reset();
 }
 
+LRESULT CTextPane::OnActivePaneChanged(WPARAM, LPARAM lParam)
+{
+    if (reinterpret_cast<CWnd*>(lParam) != GetSource() && m_pDockSite != NULL)
+        m_pDockSite->ShowControlBar(this, FALSE, FALSE);
+    return 0;
+}
+
+LRESULT CTextPane::OnRelayout(WPARAM, LPARAM)
+{
+    Invalidate(TRUE);
+    return 0;
+}
+
 // Layouts by growing column count, each the first that takes as few rows.
 BOOL CTextPane::LayOut()
 {
@@ -103,7 +142,8 @@ BOOL CTextPane::LayOut()
     if (nCount == 0 || GetSafeHwnd() == NULL)
         return FALSE;
     CClientDC dc(this);
-    CFont* pOld = GetFont() != NULL ? dc.SelectObject(GetFont()) : NULL;
+    CFont* pFont = GetPaneFont();
+    CFont* pOld = pFont != NULL ? dc.SelectObject(pFont) : NULL;
     TEXTMETRIC tm = {};
     dc.GetTextMetrics(&tm);
     m_nRowHeight = tm.tmHeight;
@@ -138,12 +178,26 @@ BOOL CTextPane::LayOut()
     return !m_layouts.empty();
 }
 
+BOOL CTextPane::LayOutWithFallback(const CFontSetting* pPrevious)
+{
+    if (LayOut())
+        return TRUE;
+    if (pPrevious != NULL) {
+        m_font = *pPrevious;
+        if (LayOut())
+            return TRUE;
+    }
+    m_font.SetFontSize(kFallbackFontSize);
+    return LayOut();
+}
+
 BOOL CTextPane::IsWiderThanShown(const CInspectRow* pRows, int nRows)
 {
-    if (GetSafeHwnd() == NULL || GetFont() == NULL)
+    CFont* pFont = GetPaneFont();
+    if (GetSafeHwnd() == NULL || pFont == NULL)
         return FALSE;
     CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(GetFont());
+    CFont* pOld = dc.SelectObject(pFont);
     auto widest = [&dc](const CInspectRow* pFirst, int n) {
         std::pair<int, int> w(0, 0);
         for (int i = 0; i < n; ++i) {
@@ -198,7 +252,7 @@ void CTextPane::ShowInspection(CWnd* pSource, const CToolPoint& pt, int nKind, i
         m_point = pt;
         m_nKind = nKind;
         m_hSource = pSource->GetSafeHwnd();
-        if (!LayOut())
+        if (!LayOutWithFallback(NULL))
             return;
         m_sizeCurrent = m_layouts.front().size;
         m_pDockFrame->RecalcLayout();
@@ -230,9 +284,7 @@ void CTextPane::ShowInspection(CWnd* pSource, const CToolPoint& pt, int nKind, i
     rcAvoid.InflateRect(kAvoidMargin, 0);
     const BOOL bNearCursor = ptCursor.x >= rcAvoid.left && ptCursor.x <= rcAvoid.right;
     if (bWider) {
-        if (LayOut())
-            m_sizeCurrent = m_layouts.front().size;
-        m_pDockFrame->RecalcLayout();
+        SetFontAndColumns(m_font, m_nColumns);
         MoveFrame(kParked, bShow);
         ShowPane();
         CRect rcNew;
@@ -325,7 +377,8 @@ void CTextPane::DoPaint(CDC* pDC)
     if (pColors == NULL)
         return;
     const CColumnLayout& layout = m_layouts.front();
-    CFont* pOld = GetFont() != NULL ? pDC->SelectObject(GetFont()) : NULL;
+    CFont* pFont = GetPaneFont();
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     const COLORREF crBack = pColors->GetColor(kColorBack);
     const CSize digit = pDC->GetTextExtent("9");
     int x = 0;
@@ -350,11 +403,11 @@ void CTextPane::DoPaint(CDC* pDC)
             ::ExtTextOut(pDC->m_hDC, x0 + nCaption + m_nGap, y, ETO_OPAQUE | ETO_CLIPPED, &rcValue, row.strValue,
                 static_cast<UINT>(row.strValue.GetLength()), NULL);
             const int xMark = rcValue.left + m_nGap / 2 + TextWidth(*pDC, row.strValue) + digit.cx / 2;
-            if (row.strMark == "U" || row.strMark == "D") {
-                const BOOL bUp = row.strMark == "U";
+            const BOOL bUp = row.strMark.CompareNoCase("U") == 0;
+            if (bUp || row.strMark.CompareNoCase("D") == 0) {
                 DrawUpDownArrow(pDC, bUp, pColors->GetColor(bUp ? kColorUp : kColorDown), xMark, y, digit.cx, digit.cy,
                     rcValue.Height());
-            } else if (row.strMark == "N") {
+            } else if (row.strMark.CompareNoCase("N") == 0) {
                 CRect rcMark(xMark, rcValue.top, xMark + digit.cx, rcValue.bottom);
                 pDC->SetTextColor(pColors->GetColor(kColorEqual));
                 pDC->DrawText("=", &rcMark, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);

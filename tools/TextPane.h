@@ -4,6 +4,7 @@
 // chart, off the inspected column.
 #pragma once
 
+#include "app/util/FontSetting.h"
 #include "charts/ToolPoint.h"
 #include "platform/mfc.h"
 #include "tools/ExamineRow.h"
@@ -17,8 +18,13 @@ public:
     CTextPane();
     ~CTextPane() override;
 
-    // Floated in a CInspectFrame and hidden.
-    BOOL Create(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, CFont* pFont);
+    // Floated in a CInspectFrame and hidden; the rows are drawn in the
+    // default font of the setting's size.
+    BOOL Create(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, const CFontSetting& font);
+    // Lays the rows out in the new font; when they fit no screen in it, in
+    // the font before, and failing that at size 15.
+    void SetFontAndColumns(const CFontSetting& font, int nColumns);
+    int GetFontSize() const { return m_font.GetFontSize(); }
 
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     CFrameWnd* GetFrame() const { return m_pDockFrame; }
@@ -39,10 +45,13 @@ public:
         const int* pAvoidX);
 
 protected:
-    BOOL CreateIn(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, CFont* pFont,
+    BOOL CreateIn(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID, int nColumns, const CFontSetting& font,
         CRuntimeClass* pFrameClass);
     void DoPaint(CDC* pDC) override;
     afx_msg void OnWindowPosChanged(WINDOWPOS* pPos);
+    // lParam the window now active: the pane stays only for its source.
+    afx_msg LRESULT OnActivePaneChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CFrameWnd* m_pDockFrame;
@@ -59,12 +68,17 @@ private:
         std::vector<std::pair<int, int>> widths;
     };
 
+    CFont* GetPaneFont() const;
     BOOL LayOut();
+    // At size 15 when the rows fit the screen neither in the font nor in
+    // *pPrevious.
+    BOOL LayOutWithFallback(const CFontSetting* pPrevious);
     BOOL IsWiderThanShown(const CInspectRow* pRows, int nRows);
     void MoveFrame(CPoint pt, BOOL bShow);
     void ShowPane();
     void Reset();
 
+    CFontSetting m_font;
     std::vector<CInspectRow> m_rows;
     HWND m_hSource = NULL;
     CToolPoint m_point;

@@ -480,8 +480,9 @@ void CInspectorTool::FinishOperation(CWnd* pWnd, BOOL bMove)
     m_bRedrawPending = FALSE;
 }
 
+// Only the inspected window: another's refresh would take the pane over.
 void CInspectorTool::RefreshInspector(CWnd* pWnd)
 {
-    if (pWnd != NULL)
+    if (pWnd != NULL && IsToolWnd(pWnd))
         UpdateInspector(pWnd, TRUE, HostSwitch(pWnd));
 }

@@ -5,12 +5,18 @@
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolRecord.h"
+#include "frame/MainFrame.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
+#include "tools/TextPane.h"
 
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CToolPaneBase, CWnd)
+
+namespace {
+const int kInspectorToolID = 13;
+} // namespace
 
 BEGIN_MESSAGE_MAP(CToolPaneBase, CWnd)
     ON_WM_LBUTTONDOWN()
@@ -404,6 +410,23 @@ void CToolPaneBase::OnContextMenu(CWnd*, CPoint)
 {
     if (!m_bToolCapturing)
         Default();
+}
+
+void CToolPaneBase::RefreshInspector()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    const std::shared_ptr<CTool> pTool = pMgr != NULL ? pMgr->GetCurrentTool() : nullptr;
+    if (pTool == nullptr || pTool->GetToolID() != kInspectorToolID)
+        return;
+    auto* pMain = dynamic_cast<CMainFrame*>(pMgr->GetMainFrame());
+    CTextPane* pPane = pMain != NULL ? pMain->GetInspectPane() : NULL;
+    CFrameWnd* pFrame = pPane != NULL ? pPane->GetFrame() : NULL;
+    if (pFrame == NULL || !::IsWindow(pFrame->GetSafeHwnd()))
+        return;
+    pFrame->Invalidate();
+    pFrame->UpdateWindow();
+    if (pFrame->IsWindowVisible())
+        pTool->RefreshInspector(this);
 }
 
 LRESULT CToolPaneBase::OnActivePaneChanged(WPARAM, LPARAM lParam)

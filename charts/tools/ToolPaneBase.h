@@ -112,6 +112,9 @@ public:
     virtual BOOL RefreshInspectorRows(CToolPoint* pPt, int nFreq, int nSubChart) { return FALSE; }
     // FALSE while the window's pane shows the rows in a panel of its own.
     virtual BOOL ShowFloatingInspector() { return TRUE; }
+    // While the inspector is the current tool: the main window's floating
+    // pane repaints and, shown, takes this window's rows anew.
+    virtual void RefreshInspector();
     // The chart type of the pane's settings at its frequency (0 a close
     // line); -1 without such settings.
     virtual int GetChartType() { return -1; }

@@ -1,4 +1,5 @@
 #include "app/util/ColorSet.h"
+#include "app/util/FontMgr2.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/ExamineTool.h"
 #include "charts/tools/ModifyTool.h"
@@ -10,6 +11,8 @@
 #include "tools/TextPane.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -92,7 +95,8 @@ public:
     {
         for (int i = 0; i < m_nRows; ++i) {
             pRows[i].strLabel.Format("row%d", i);
-            pRows[i].strValue.Format("%d/%.0f", pPt->nTime, pPt->dValue);
+            pRows[i].strValue.Format("%d/%.0f%s", pPt->nTime, pPt->dValue, static_cast<LPCSTR>(m_strUnit));
+            pRows[i].strMark = m_strMark;
         }
         return m_nRows;
     }
@@ -112,6 +116,8 @@ public:
 
     int m_nDate = 20240603;
     int m_nRows = 3;
+    CString m_strUnit;
+    CString m_strMark;
     BOOL m_bFloating = TRUE;
     int m_nInspectedIndex = -1;
     int m_nInspectorPoints = 0;
@@ -412,6 +418,156 @@ TEST_F(ExamineToolTest, CursorKeysMoveTheLineByWholeBarsOrPixelsAndTheMouseWithI
     EXPECT_STREQ(FirstValue(), "4/51");
     EXPECT_EQ(m_pMgr->OnKeyMessage(m_pHost, WM_KEYDOWN, 'X', 1, 0), TOOL_NOTHANDLED) << "not a moving key";
     EXPECT_TRUE(LineAt(m_pHost, 50, 51));
+}
+
+TEST_F(ExamineToolTest, OnPaperTheLineIsDrawnOnceInItsOwnColourAndStays)
+{
+    CColorSet* pColors = m_pFrame->GetColorSet();
+    const COLORREF crPaper = pColors->GetColor(273) & 0xFFFFFF;
+    const struct {
+        BOOL bPrinting;
+        int nDraws;
+        COLORREF crExpected;
+    } cases[] = {
+        {FALSE, 1, Line()},
+        {FALSE, 2, kBack}, // drawn again on screen it goes
+        {TRUE, 1, crPaper},
+        {TRUE, 2, crPaper},
+    };
+    for (const auto& c : cases) {
+        CClientDC dc(m_pHost);
+        m_pHost->Paint(&dc);
+        dc.m_bPrinting = c.bPrinting;
+        for (int i = 0; i < c.nDraws; ++i)
+            EXPECT_TRUE(Inspector()->DrawCrossLine(m_pHost, &dc, CPoint(40, 50)));
+        EXPECT_EQ(At(m_pHost, 40, 57), c.crExpected) << c.bPrinting << " " << c.nDraws;
+        EXPECT_EQ(At(m_pHost, 47, 50), c.crExpected) << c.bPrinting << " " << c.nDraws;
+    }
+    CClientDC dc(m_pHost);
+    dc.m_bPrinting = TRUE;
+    EXPECT_FALSE(Inspector()->DrawCrossLine(m_pHost, &dc, CPoint(200, 50))) << "off the chart";
+}
+
+TEST_F(ExamineToolTest, AWindowsRefreshGivesThePaneItsNewRowsOnlyFromTheInspectedWindow)
+{
+    Choose();
+    Mouse(WM_LBUTTONDOWN, 40, 50);
+    Mouse(WM_LBUTTONUP, 40, 50);
+    ASSERT_TRUE(PaneShown());
+    m_pHost->m_strUnit = "k";
+    m_pHost->RefreshInspector();
+    EXPECT_STREQ(FirstValue(), "3/50k");
+
+    CGridHost* pOther = NewHost();
+    ASSERT_NE(pOther, nullptr);
+    pOther->m_strUnit = "x";
+    pOther->RefreshInspector();
+    EXPECT_STREQ(FirstValue(), "3/50k");
+    EXPECT_EQ(Pane()->GetSource(), m_pHost);
+
+    // With another tool the pane is gone and stays so.
+    m_pMgr->SetCurrentTool(0);
+    m_pHost->RefreshInspector();
+    EXPECT_FALSE(PaneShown());
+    EXPECT_TRUE(Pane()->GetRows().empty());
+}
+
+TEST_F(ExamineToolTest, ThePaneGoesWhenAnotherWindowBecomesActiveAndRepaintsOnRequest)
+{
+    Choose();
+    Mouse(WM_LBUTTONDOWN, 40, 50);
+    Mouse(WM_LBUTTONUP, 40, 50);
+    ASSERT_TRUE(PaneShown());
+    ::ValidateRect(Pane()->GetSafeHwnd(), NULL);
+    Pane()->SendMessage(0x609);
+    EXPECT_TRUE(::GetUpdateRect(Pane()->GetSafeHwnd(), NULL, FALSE));
+
+    Pane()->SendMessage(WM_ZUL_ACTIVEPANECHANGE, 0, reinterpret_cast<LPARAM>(static_cast<CWnd*>(m_pHost)));
+    EXPECT_TRUE(PaneShown()) << "its own source";
+    CGridHost* pOther = NewHost();
+    ASSERT_NE(pOther, nullptr);
+    Pane()->SendMessage(WM_ZUL_ACTIVEPANECHANGE, 0, reinterpret_cast<LPARAM>(static_cast<CWnd*>(pOther)));
+    EXPECT_FALSE(PaneShown());
+    EXPECT_TRUE(Pane()->GetRows().empty());
+    EXPECT_EQ(Pane()->GetSource(), nullptr);
+}
+
+// Rows too wide for the screen in a large font come back at size 15,
+// whether the pane lays them out anew or widens in place.
+TEST_F(ExamineToolTest, RowsTooWideForTheScreenFallBackToTheSmallFont)
+{
+    CFontMgr2* pFonts = GetFontMgr2();
+    CFontRef* pLarge = NULL;
+    CFontRef* pSmall = NULL;
+    ASSERT_TRUE(pFonts->GetDefaultFontRef(32, &pLarge));
+    ASSERT_TRUE(pFonts->GetDefaultFontRef(15, &pSmall));
+    CClientDC dc(Pane());
+    const int nScreen = dc.GetDeviceCaps(HORZRES);
+    CFont* pOld = dc.SelectObject(pSmall->GetFont());
+    const int nSmall = dc.GetTextExtent("x").cx;
+    dc.SelectObject(pLarge->GetFont());
+    const int nLarge = dc.GetTextExtent("x").cx;
+    dc.SelectObject(pOld);
+    ASSERT_GT(nLarge * 10, nSmall * 15);
+    const CString strWide(static_cast<char>('x'), nScreen * 7 / 10 / nSmall);
+
+    CFontSetting large;
+    large.SetFontSize(32);
+    CFontSetting small;
+    small.SetFontSize(15);
+    for (const BOOL bHideFirst : {TRUE, FALSE}) {
+        m_pFrame->HideInspectBar();
+        Pane()->SetFontAndColumns(small, 0);
+        m_pHost->m_strUnit.Empty();
+        Choose();
+        Mouse(WM_LBUTTONDOWN, 40, 50);
+        ASSERT_TRUE(PaneShown());
+        CRect rcSmall;
+        Pane()->GetFrame()->GetWindowRect(&rcSmall);
+        Pane()->SetFontAndColumns(large, 0);
+        EXPECT_EQ(Pane()->GetFontSize(), 32) << "the rows fit the large font";
+        Pane()->GetFrame()->RecalcLayout();
+        CRect rcLarge;
+        Pane()->GetFrame()->GetWindowRect(&rcLarge);
+        EXPECT_GT(rcLarge.Width(), rcSmall.Width()) << bHideFirst;
+        if (bHideFirst)
+            m_pFrame->HideInspectBar();
+        m_pHost->m_strUnit = strWide;
+        Mouse(WM_MOUSEMOVE, 50, 50);
+        EXPECT_EQ(Pane()->GetFontSize(), 15) << bHideFirst;
+        EXPECT_TRUE(PaneShown()) << bHideFirst;
+        EXPECT_STREQ(FirstValue(), "4/50" + strWide);
+        Mouse(WM_LBUTTONUP, 50, 50);
+    }
+}
+
+TEST_F(ExamineToolTest, MarksDrawTheSameInEitherCase)
+{
+    Choose();
+    Mouse(WM_LBUTTONDOWN, 40, 50);
+    ASSERT_TRUE(PaneShown());
+    auto shot = [this](LPCSTR pszMark) {
+        m_pHost->m_strMark = pszMark;
+        Mouse(WM_MOUSEMOVE, 40, 50);
+        CRect rc;
+        Pane()->GetClientRect(&rc);
+        std::vector<COLORREF> pixels;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                pixels.push_back(At(Pane(), x, y));
+        return pixels;
+    };
+    const struct {
+        const char* pszUpper;
+        const char* pszLower;
+    } marks[] = {{"U", "u"}, {"D", "d"}, {"N", "n"}};
+    const std::vector<COLORREF> none = shot("");
+    for (const auto& m : marks) {
+        const std::vector<COLORREF> upper = shot(m.pszUpper);
+        EXPECT_NE(upper, none) << m.pszUpper;
+        EXPECT_EQ(shot(m.pszLower), upper) << m.pszLower;
+    }
+    Mouse(WM_LBUTTONUP, 40, 50);
 }
 
 } // namespace
