@@ -1,5 +1,7 @@
 #include "trade/MutView.h"
 
+#include "app/FramePaneLayout.h"
+#include "app/OrderTradeUtil.h"
 #include "app/TradeLayoutKeys.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
@@ -49,6 +51,17 @@ std::pair<int, int> CMutView::GetViewTarget(LPCTSTR lpszName) const
     if (sscanf(pszValue, "%d,%d", &nDoc, &nView) == 2)
         target = std::make_pair(nDoc, nView);
     return target;
+}
+
+BOOL CMutView::CreateTradeBar(LPCTSTR lpszTSID, CTradeBar* pBar, CWnd* pParent, int nBarMode, BOOL bQuote)
+{
+    CString strLayoutClass = RUNTIME_CLASS(CTradeBarLayout)->m_lpszClassName;
+    if (CXTPPropExchangeXMLNode* pNode = GetFramePaneLayout(pParent, lpszTSID))
+        strLayoutClass = pNode->GetSectionNode().attribute(KEY_ClassBarLayoutHandler).as_string(strLayoutClass);
+    const BOOL bCreated = SetupTradeBar(lpszTSID, pBar, pParent, nBarMode, bQuote, strLayoutClass);
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
+        pBar->SetOwner(pParent);
+    return bCreated;
 }
 
 void CMutView::SelectTab(int nTab)

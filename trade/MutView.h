@@ -37,6 +37,10 @@ public:
     // nothing for another view or a negative nSubTab.
     void SelectSubTab(int nSubTab);
     CTradeBar* GetTradeBar() { return &m_tradeBar; }
+    // pBar set up for the service with the bar layout handler its pane's
+    // layout names and created on pParent, which owns it; FALSE without a
+    // bar or trade manager, or when the bar shows no order page.
+    static BOOL CreateTradeBar(LPCTSTR lpszTSID, CTradeBar* pBar, CWnd* pParent, int nBarMode, BOOL bQuote);
     BOOL IsBusy() const { return m_bBusy; }
     // While non-zero the account views start no query of their own when
     // the connection comes up.

@@ -11,6 +11,7 @@ const UINT kHKTitle = 46102;
 const int kIndicatorBack = 21;
 const int kIndicatorText = 19;
 const int kIndicatorMargin = 6;
+const int kMaxBarWidth = 32000;
 
 LPCTSTR BarClass()
 {
@@ -45,6 +46,8 @@ int CTradeBar::GetDealType()
 
 BOOL CTradeBar::ChangeTrade(int nTradeType, LPCTSTR lpszTSID)
 {
+    if (nTradeType == MUT_TRADE_RESET)
+        nTradeType = m_nTrade;
     if (nTradeType < 0 || nTradeType > MUT_TRADE_TYPE_MAX)
         return FALSE;
     m_nTradeType = nTradeType;
@@ -125,6 +128,13 @@ int CTradeBar::GetBarHeight()
     if (pPage->GetSafeHwnd() != NULL)
         pPage->GetWindowRect(&rcPage);
     return (m_bIndicator ? MUT_TRADEBAR_INDICATOR_HEIGHT : 0) + rcPage.Height();
+}
+
+void CTradeBar::GetMinMaxSize(CSize& szMin, CSize& szMax)
+{
+    const int nHeight = GetBarHeight();
+    szMin = CSize(0, nHeight);
+    szMax = CSize(kMaxBarWidth, nHeight);
 }
 
 void CTradeBar::LayoutPage()

@@ -22,14 +22,17 @@ class CXTPPropExchange;
 #define MUT_TRADE_TYPE_HK 6
 #define MUT_TRADEBAR_ID 0x5E00
 #define MUT_TRADEBAR_INDICATOR_HEIGHT 20
+// ChangeTrade's kind that takes the bar back to the kind it starts at.
+#define MUT_TRADE_RESET 520
 
 class CTradeBar : public CWnd {
 public:
     CTradeBar() = default;
     ~CTradeBar() override;
 
-    // FALSE, changing nothing, for a kind outside 0 to MUT_TRADE_TYPE_MAX;
-    // NULL keeps the service. The page of the kind shows.
+    // FALSE, changing nothing, for a kind outside 0 to MUT_TRADE_TYPE_MAX
+    // other than MUT_TRADE_RESET; NULL keeps the service. The page of the
+    // kind shows.
     BOOL ChangeTrade(int nTradeType, LPCTSTR lpszTSID = NULL);
     int GetTradeType() const { return m_nTradeType; }
     const CString& GetTSID() const { return m_strTSID; }
@@ -53,6 +56,8 @@ public:
     BOOL TradeBarCreate(CWnd* pParent);
     // The height the bar needs: its indicator and its page.
     int GetBarHeight();
+    // The sizes a pane holding the bar keeps to: any width, the bar's height.
+    void GetMinMaxSize(CSize& szMin, CSize& szMax);
     // The bar's own layout: its trade type and bar mode.
     void DoPropExchange(CXTPPropExchange* pPX);
 

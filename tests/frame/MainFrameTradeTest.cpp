@@ -222,10 +222,10 @@ TEST_F(MainFrameTradeTest, AnOrderPaneMakesItsContentAndItsPageFollowsTheService
     CTradePane* pFirst = OrderPane(pFrame, 0);
     CTradePane* pSecond = OrderPane(pFrame, 1);
     ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr);
-    // Each pane made its window when it first showed, as it was made.
+    // Each pane made its order bar when it first showed, as it was made.
     for (CTradePane* pPane : {pFirst, pSecond}) {
         ASSERT_TRUE(pPane->IsValid());
-        EXPECT_EQ(pPane->GetChild()->GetDlgCtrlID(), pPane->GetID());
+        EXPECT_EQ(pPane->GetChild()->GetSafeHwnd(), pPane->GetTradeBar()->GetSafeHwnd());
     }
     CTradeBarCtxBase* pPage = pFirst->GetTradeBar()->GetActiveTradeDlg();
     EXPECT_EQ(pPage->GetTSID(), "SIM1");

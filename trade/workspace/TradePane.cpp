@@ -4,6 +4,7 @@
 #include "app/MucMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "servers/MgrZK2.h"
+#include "trade/MutView.h"
 #include "trade/WebLink.h"
 
 IMPLEMENT_DYNCREATE(CTradePane, CXTPDockingPane)
@@ -11,13 +12,8 @@ IMPLEMENT_DYNCREATE(CTradePane, CXTPDockingPane)
 namespace {
 // What a web trade window shows before a login and after a logout.
 const char kBlankPage[] = "about:blank";
-
-// The order bar's holder fills what its bar leaves uncovered: a pane laid out
-// anew would otherwise show whatever was drawn there before.
-LPCTSTR BarHolderClass()
-{
-    return AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
-}
+// The order pane's bar: an order page that sends at once, without quotes.
+const int kPaneBarMode = 2;
 } // namespace
 
 CTradePane::CTradePane() : m_nKind(TRADEPANE_KIND_BAR), m_pDialog(nullptr) {}
@@ -42,11 +38,16 @@ BOOL CTradePane::CreateContent(CWnd* pParent, BOOL bKeep)
             NavigateWebTrade();
         pContent = &m_webTrade;
     } else {
-        if (m_wndBar.GetSafeHwnd() == nullptr
-            && !m_wndBar.Create(BarHolderClass(), nullptr, WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pParent,
-                static_cast<UINT>(GetID())))
-            return FALSE;
-        pContent = &m_wndBar;
+        if (m_tradeBar.GetSafeHwnd() == nullptr) {
+            if (!CMutView::CreateTradeBar(m_strTSID, &m_tradeBar, pParent, kPaneBarMode, FALSE))
+                return FALSE;
+            CSize szMin;
+            CSize szMax;
+            m_tradeBar.GetMinMaxSize(szMin, szMax);
+            SetMinTrackSize(szMin);
+            SetMaxTrackSize(szMax);
+        }
+        pContent = &m_tradeBar;
     }
     if (!bKeep) {
         Detach();
@@ -59,10 +60,16 @@ BOOL CTradePane::CreateContent(CWnd* pParent, BOOL bKeep)
 
 void CTradePane::ShowContent(int nKind)
 {
-    if (m_wndBar.GetSafeHwnd() != nullptr)
-        m_wndBar.ShowWindow(nKind == TRADEPANE_KIND_BAR ? SW_SHOW : SW_HIDE);
+    if (m_tradeBar.GetSafeHwnd() != nullptr)
+        m_tradeBar.ShowWindow(nKind == TRADEPANE_KIND_BAR ? SW_SHOW : SW_HIDE);
     if (m_webTrade.GetSafeHwnd() != nullptr)
         m_webTrade.ShowWindow(nKind == TRADEPANE_KIND_WEB ? SW_SHOW : SW_HIDE);
+}
+
+void CTradePane::ResetTradeBar(int nKind)
+{
+    if (nKind == TRADEPANE_KIND_BAR)
+        m_tradeBar.ChangeTrade(MUT_TRADE_RESET);
 }
 
 BOOL CTradePane::NavigateWebTrade()

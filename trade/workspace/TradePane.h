@@ -36,14 +36,16 @@ public:
     CString GetTitle() const;
 
     // The order pane's window (kinds 1 and 3), made once as a child of
-    // pParent; unless bKeep the web trade window goes to its address and
-    // the pane's old window is let go first. FALSE for the report pane,
-    // whose dialog is attached instead.
+    // pParent: the pane keeps to the order bar's sizes; unless bKeep the web
+    // trade window goes to its address and the pane's old window is let go
+    // first. FALSE for the report pane, whose dialog is attached instead.
     BOOL CreateContent(CWnd* pParent, BOOL bKeep);
     // Kind 1 shows the bar's window and hides the web trade window, kind 3
     // the reverse, TRADEPANE_KIND_NONE hides both.
     void ShowContent(int nKind);
     CTradeBar* GetTradeBar() { return &m_tradeBar; }
+    // An order pane's bar goes back to the trade kind it started at.
+    void ResetTradeBar(int nKind);
     // The web trade window goes to its service's "WebTrade" address; FALSE,
     // leaving it, without a window or a web address.
     BOOL NavigateWebTrade();
@@ -60,7 +62,6 @@ private:
     int m_nKind;
     CWnd* m_pDialog;
     CTradeBar m_tradeBar;
-    CWnd m_wndBar;
     CMUHtmlCtrl m_webTrade;
     std::unique_ptr<CXTPPropExchangeXMLNode> m_pLayoutNode;
 };

@@ -1,9 +1,10 @@
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/TradeBarCtxBase.h"
 #include "platform/kit.h"
 #include "platform/kit/XTPCommandBarsTracker.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
+#include "tests/frame/LanguagePackDesktop.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneContext.h"
 #include "trade/workspace/TradePaneManager.h"
@@ -43,11 +44,12 @@ TEST(TradePaneContext, OffersOnlyTopAndBottom)
     }
 }
 
-class TradePaneManagerTest : public CHeadlessDesktop {
+// The order pages come from the language pack's dialog templates.
+class TradePaneManagerTest : public CLanguagePackDesktop {
 protected:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
+        CLanguagePackDesktop::SetUp();
         m_pFrame = new CMDIFrameWnd;
         ASSERT_TRUE(m_pFrame->Create(nullptr, "Trade", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
         m_pFrame->ShowWindow(SW_SHOW);
@@ -59,7 +61,7 @@ protected:
     {
         m_manager.SaveAndDestroy();
         m_pFrame->DestroyWindow();
-        CHeadlessDesktop::TearDown();
+        CLanguagePackDesktop::TearDown();
     }
     CTradePane* Pane(int nID, int nKind, const char* pszTSID)
     {
@@ -179,6 +181,52 @@ TEST_F(TradePaneManagerTest, TheServicesStatesAndOrdersReachItsPanesPage)
     ASSERT_NE(pPage->GetLoadedOrder(), nullptr);
     EXPECT_EQ(pPage->GetLoadedOrder()->GetSymbol(), "2330.TW");
     EXPECT_TRUE(m_manager.IsPaneVisible(m_pOrders)) << "the pane shows for the order";
+}
+
+TEST_F(TradePaneManagerTest, TheOrderPaneHoldsItsServicesOrderBarAtTheBarsSize)
+{
+    ASSERT_TRUE(m_pOrders->CreateContent(m_pFrame, FALSE));
+    CTradeBar* pBar = m_pOrders->GetTradeBar();
+    ASSERT_NE(pBar->GetSafeHwnd(), nullptr);
+    auto* pStock = dynamic_cast<CTradeBarStock*>(pBar->GetActiveTradeDlg());
+    ASSERT_NE(pStock, nullptr);
+    EXPECT_NE(pStock->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(pStock->GetTSID(), "T1");
+    EXPECT_EQ(pBar->GetBarMode(), 2);
+    EXPECT_FALSE(pBar->IsQuoteEnabled());
+    EXPECT_EQ(pBar->GetOwner(), m_pFrame);
+    CSize szMin;
+    CSize szMax;
+    pBar->GetMinMaxSize(szMin, szMax);
+    EXPECT_GT(szMin.cy, 0);
+    EXPECT_EQ(szMin.cy, pBar->GetBarHeight());
+    EXPECT_EQ(szMax.cy, szMin.cy) << "the pane keeps the bar's height";
+    EXPECT_GT(szMax.cx, szMin.cx);
+    EXPECT_EQ(m_pOrders->GetMinTrackSize(), szMin);
+    EXPECT_EQ(m_pOrders->GetMaxTrackSize(), szMax);
+
+    const HWND hBar = pBar->GetSafeHwnd();
+    EXPECT_TRUE(m_pOrders->CreateContent(m_pFrame, TRUE));
+    EXPECT_EQ(pBar->GetSafeHwnd(), hBar) << "the bar is made once";
+
+    m_manager.SetPaneDirection(FALSE, xtpPaneDockBottom);
+    PumpUntilIdle();
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    EXPECT_TRUE(pStock->IsWindowVisible());
+
+    // Only an order pane's bar goes back to the kind it started at.
+    ASSERT_TRUE(pBar->ChangeTrade(MUT_TRADE_TYPE_FUTOPT));
+    m_pOrders->ResetTradeBar(TRADEPANE_KIND_WEB);
+    EXPECT_EQ(pBar->GetTradeType(), MUT_TRADE_TYPE_FUTOPT);
+    m_pOrders->ResetTradeBar(TRADEPANE_KIND_BAR);
+    EXPECT_EQ(pBar->GetTradeType(), 0);
+    EXPECT_EQ(pBar->GetTSID(), "T1");
+
+    // A web trade pane keeps its own least size and makes no bar.
+    CTradePane* pWeb = Pane(TRADEPANE_FIRST_ID + 1, TRADEPANE_KIND_WEB, "T2");
+    ASSERT_TRUE(pWeb->CreateContent(m_pFrame, TRUE));
+    EXPECT_EQ(pWeb->GetMinTrackSize(), CSize(100, 55));
+    EXPECT_EQ(pWeb->GetTradeBar()->GetSafeHwnd(), nullptr);
 }
 
 TEST_F(TradePaneManagerTest, APendingSpreadKeepsItsTwoLegs)
