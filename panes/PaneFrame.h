@@ -43,6 +43,14 @@ class CToolMgr;
 #define PANE_ORDER_TABS_COMMAND 6127
 #define PANE_MULTISYNC_COMMAND 6125
 #define PANE_ROTATION_COMMAND 6135
+#define PANE_CHOOSE_MODE_COMMAND 6102
+#define PANE_LIST_FIRST_COMMAND 5002
+#define PANE_LIST_GROUP_COMMAND 5003
+#define PANE_LIST_LAST_COMMAND 5005
+#define PANE_MODE_LABEL_COMMAND 5022
+#define PANE_LARGER_FONT_COMMAND 6105
+#define PANE_SMALLER_FONT_COMMAND 6106
+#define PANE_FONT_MENU_COMMAND 6107
 #define PANE_MESSAGE_WND_ID 25218
 
 class CPaneFrame : public CWnd {
@@ -171,6 +179,12 @@ protected:
     afx_msg void OnUpdateMultiSync(CCmdUI* pCmdUI);
     afx_msg void OnRotation();
     afx_msg void OnUpdateRotation(CCmdUI* pCmdUI);
+    afx_msg void OnChooseMode();
+    afx_msg void OnUpdateChooseMode(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSymbolListCommand(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateModeLabel(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFontMenu(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFontSizeCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
