@@ -44,6 +44,9 @@ class CToolMgr;
 #define PANE_MULTISYNC_COMMAND 6125
 #define PANE_ROTATION_COMMAND 6135
 #define PANE_CHOOSE_MODE_COMMAND 6102
+#define PANE_SETTINGS_WIZARD_BASE 8475
+#define PANE_SETTINGS_WIZARD_FIRST 8476
+#define PANE_SETTINGS_WIZARD_LAST 8491
 #define PANE_LIST_FIRST_COMMAND 5002
 #define PANE_LIST_GROUP_COMMAND 5003
 #define PANE_LIST_LAST_COMMAND 5005
@@ -181,6 +184,7 @@ protected:
     afx_msg void OnUpdateRotation(CCmdUI* pCmdUI);
     afx_msg void OnChooseMode();
     afx_msg void OnUpdateChooseMode(CCmdUI* pCmdUI);
+    afx_msg void OnModeSettingsWizard(UINT nID);
     afx_msg void OnUpdateSymbolListCommand(CCmdUI* pCmdUI);
     afx_msg void OnUpdateModeLabel(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFontMenu(CCmdUI* pCmdUI);

@@ -1,5 +1,6 @@
-// The mode wizard of a pane frame's tab: the mode-choice page over working
-// copies of the settings, applied to the tab only on Finish.
+// The wizards of a pane frame's tab, for its mode and for one mode's
+// settings: the mode-choice page over working copies of the settings,
+// applied to the tab only on Finish.
 #include "panes/PaneFrame.h"
 
 #include "app/muApp.h"
@@ -16,6 +17,41 @@
 namespace {
 
 const UINT kSameModeQuestion = 43511;
+
+CWnd* WizardOwner(CPaneFrame* pFrame)
+{
+    CWnd* pMain = GetMainFrameOf(pFrame);
+    return pMain != NULL ? pMain : pFrame;
+}
+
+// The chosen mode after Finish, else 0. From the pane's settings the copy of
+// the starting mode is the tab's own; otherwise every mode starts from its
+// defaults.
+int RunWizard(CPaneFrame* pFrame, CWizardPropertySheet& sheet, CWizardPage& page, int nStartMode, BOOL bFromPane)
+{
+    const int nIndex = nStartMode >= 1 && nStartMode <= 16 ? nStartMode - 1 : -1;
+    if (bFromPane)
+        sheet.m_nModeIndex = nIndex;
+    sheet.InitSettings(pFrame->GetActivePaneWnd());
+    sheet.m_nModeIndex = nIndex;
+    sheet.AddPage(&page);
+    if (sheet.DoModal() != ID_WIZFINISH)
+        return 0;
+    const int nMode = sheet.m_nModeIndex + 1;
+    return nMode >= 1 && nMode <= 16 ? nMode : 0;
+}
+
+// The wizard's copy into the tab, ready to be shown.
+CModeData* TakeWizardSettings(CWizardPropertySheet& sheet, CPaneItem* pItem, int nMode)
+{
+    sheet.ApplyToPane(nMode);
+    CModeData* pData = pItem->GetModeData(nMode);
+    if (pData != NULL) {
+        pData->Validate();
+        pData->SetInitFlag(1);
+    }
+    return pData;
+}
 
 } // namespace
 
@@ -34,29 +70,21 @@ void CPaneFrame::OnChooseMode()
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(this))
         return;
-    CWnd* pOwner = GetMainFrameOf(this);
-    CWizardPropertySheet sheet("", pOwner != NULL ? pOwner : this);
-    const int nCurrent = pItem->GetMode();
-    sheet.m_nModeIndex = nCurrent >= 1 && nCurrent <= 16 ? nCurrent - 1 : -1;
-    sheet.InitSettings(GetActivePaneWnd());
+    CWizardPropertySheet sheet("", WizardOwner(this));
     CWizardPage page;
-    sheet.AddPage(&page);
-    if (sheet.DoModal() != ID_WIZFINISH)
-        return;
-    const int nMode = sheet.m_nModeIndex + 1;
-    if (nMode < 1 || nMode > 16 || GetActiveItem() != pItem)
+    const int nCurrent = pItem->GetMode();
+    const int nMode = RunWizard(this, sheet, page, nCurrent, TRUE);
+    if (nMode == 0 || GetActiveItem() != pItem)
         return;
     const BOOL bSameMode = nMode == nCurrent;
     if (bSameMode && ShowMessageID(this, kSameModeQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    sheet.ApplyToPane(nMode);
-    if (bSameMode)
-        ResetToUnassigned();
-    CModeData* pData = pItem->GetModeData(nMode);
+    CModeData* pData = TakeWizardSettings(sheet, pItem, nMode);
     if (pData == NULL)
         return;
-    pData->Validate();
-    pData->SetInitFlag(1);
+    // The window is rebuilt even though its mode stays.
+    if (bSameMode)
+        ResetToUnassigned();
     SelectMode(nMode, TRUE);
     CPageViewWnd* pView = GetPageViewWnd();
     CListID* pID = pData->HasListID() ? pData->GetListID(1) : NULL;
@@ -66,4 +94,17 @@ void CPaneFrame::OnChooseMode()
     CString strSymbol;
     if (pData->GetSymbolID(&strSymbol) && !strSymbol.IsEmpty())
         pView->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strSymbol)), 0);
+}
+
+void CPaneFrame::OnModeSettingsWizard(UINT nID)
+{
+    CModalGuard guard;
+    CPaneItem* pItem = GetActiveItem();
+    if (!CModalGuard::CanShowModal(this) || pItem == NULL)
+        return;
+    CWizardPropertySheet sheet("", WizardOwner(this));
+    CWizardPage page;
+    const int nMode = RunWizard(this, sheet, page, static_cast<int>(nID - PANE_SETTINGS_WIZARD_BASE), FALSE);
+    if (nMode != 0 && GetActiveItem() == pItem && TakeWizardSettings(sheet, pItem, nMode) != NULL)
+        SelectMode(nMode, FALSE);
 }

@@ -246,3 +246,31 @@ TEST_F(PaneFrameCommandsTest, TheListFontAndModeCommandsFollowTheTabAndThePage)
     EXPECT_EQ(UpdateOf(pFrame, PANE_FONT_MENU_COMMAND).bEnabled, FALSE) << "a user pane has no fonts";
     EXPECT_EQ(UpdateOf(pFrame, PANE_SMALLER_FONT_COMMAND).bEnabled, FALSE);
 }
+
+// The pane menu's settings wizard of one mode starts that mode from its
+// defaults, not from the tab's own settings.
+TEST_F(PaneFrameCommandsTest, TheSettingsWizardOfAModeStartsFromItsDefaults)
+{
+    CPaneFrame* pFrame = OpenOnePane(4);
+    ASSERT_NE(pFrame, nullptr);
+    CPaneItem* pItem = pFrame->GetActiveItem();
+    SymbolDataOf(pItem, 4)->m_strSymbol = "2330.TW";
+    SymbolDataOf(GetDefaultPaneItem(), 4)->m_strSymbol = "1101.TW";
+    SymbolDataOf(GetDefaultPaneItem(), 1)->m_strSymbol = "2317.TW";
+    const UINT nQuoteWizard = PANE_SETTINGS_WIZARD_BASE + 4;
+
+    Answer(0, FALSE);
+    pFrame->SendMessage(WM_COMMAND, nQuoteWizard, 0);
+    EXPECT_EQ(SymbolDataOf(pItem, 4)->m_strSymbol, "2330.TW") << "cancelled";
+    Answer(0, TRUE);
+    pFrame->SendMessage(WM_COMMAND, nQuoteWizard, 0);
+    EXPECT_EQ(m_startIndex, (std::vector<int>{3, 3}));
+    EXPECT_EQ(SymbolDataOf(pItem, 4)->m_strSymbol, "1101.TW");
+    EXPECT_EQ(pItem->GetMode(), 4);
+
+    Answer(1, TRUE);
+    pFrame->SendMessage(WM_COMMAND, nQuoteWizard, 0);
+    EXPECT_EQ(pItem->GetMode(), 1) << "a mode chosen on the first page wins";
+    EXPECT_EQ(SymbolDataOf(pItem, 1)->m_strSymbol, "1101.TW") << "the new mode carries the tab's symbol";
+    EXPECT_TRUE(m_boxTexts.empty());
+}
