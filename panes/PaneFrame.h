@@ -54,6 +54,7 @@ class CToolMgr;
 #define PANE_LARGER_FONT_COMMAND 6105
 #define PANE_SMALLER_FONT_COMMAND 6106
 #define PANE_FONT_MENU_COMMAND 6107
+#define PANE_CROSS_LINE_COMMAND 6200
 #define PANE_MESSAGE_WND_ID 25218
 
 class CPaneFrame : public CWnd {
@@ -189,6 +190,8 @@ protected:
     afx_msg void OnUpdateModeLabel(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFontMenu(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFontSizeCommand(CCmdUI* pCmdUI);
+    afx_msg void OnCrossLine();
+    afx_msg void OnUpdateCrossLine(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,9 +1,12 @@
-// The pane frame's own commands: a tab's mode, the layout after a size, and
-// the update rules of the bar and menu commands the shown pane carries out.
+// The pane frame's own commands: a tab's mode, the layout after a size, the
+// page's cross line, and the update rules of the bar and menu commands the
+// shown pane carries out.
 #include "panes/PaneFrame.h"
 
 #include "app/util/FontSetting.h"
+#include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
 #include "panes/news/NewsModeData.h"
@@ -91,4 +94,21 @@ void CPaneFrame::OnUpdateFontSizeCommand(CCmdUI* pCmdUI)
         pCmdUI->Enable(FALSE);
     else
         pData->GetFontSetting().OnUpdateFontSizeCmd(pCmdUI);
+}
+
+void CPaneFrame::OnUpdateCrossLine(CCmdUI* pCmdUI)
+{
+    CPageLayout* pLayout = GetPageLayout();
+    pCmdUI->Enable(pLayout != NULL);
+    pCmdUI->SetCheck(pLayout != NULL && pLayout->GetShowCrossLine());
+}
+
+void CPaneFrame::OnCrossLine()
+{
+    CPageLayout* pLayout = GetPageLayout();
+    if (pLayout == NULL)
+        return;
+    pLayout->SetShowCrossLine(!pLayout->GetShowCrossLine());
+    if (CPageViewWnd* pView = GetPageViewWnd())
+        pView->RaiseModifiedLevel(1);
 }

@@ -274,3 +274,16 @@ TEST_F(PaneFrameCommandsTest, TheSettingsWizardOfAModeStartsFromItsDefaults)
     EXPECT_EQ(SymbolDataOf(pItem, 1)->m_strSymbol, "1101.TW") << "the new mode carries the tab's symbol";
     EXPECT_TRUE(m_boxTexts.empty());
 }
+
+TEST_F(PaneFrameCommandsTest, TheCrossLineTogglesThePagesSwitch)
+{
+    CPaneFrame* pFrame = OpenOnePane(4);
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_CROSS_LINE_COMMAND).nChecked, 0);
+    pFrame->SendMessage(WM_COMMAND, PANE_CROSS_LINE_COMMAND, 0);
+    EXPECT_TRUE(m_pPage->GetShowCrossLine());
+    EXPECT_EQ(UpdateOf(pFrame, PANE_CROSS_LINE_COMMAND).nChecked, 1);
+    EXPECT_EQ(m_pView->GetModifiedLevel(), 1);
+    pFrame->SendMessage(WM_COMMAND, PANE_CROSS_LINE_COMMAND, 0);
+    EXPECT_FALSE(m_pPage->GetShowCrossLine());
+}
