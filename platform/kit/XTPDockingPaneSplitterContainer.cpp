@@ -82,12 +82,16 @@ void CXTPDockingPaneSplitterContainer::GetMinMaxLength(
     nMin = kMinLength;
     nMax = kMaxLength;
     if (pPiece->GetType() == xtpPaneTypeTabbedContainer) {
-        if (const CXTPDockingPane* pPane = static_cast<const CXTPDockingPaneTabbedContainer*>(pPiece)->GetSelected()) {
+        const auto* pContainer = static_cast<const CXTPDockingPaneTabbedContainer*>(pPiece);
+        if (const CXTPDockingPane* pPane = pContainer->GetSelected()) {
+            // A pane's track sizes are its own window's; the container adds its frame.
+            const CSize szFrame = pContainer->GetFrameSize();
+            const int nFrame = bHoriz ? szFrame.cx : szFrame.cy;
             const CSize szMin = pPane->GetMinTrackSize();
             const CSize szMax = pPane->GetMaxTrackSize();
-            nMax = std::min(kMaxLength, static_cast<int>(bHoriz ? szMax.cx : szMax.cy));
+            nMax = std::min(kMaxLength, nFrame + static_cast<int>(bHoriz ? szMax.cx : szMax.cy));
             // A pane held to a small size keeps it, below the kit's least.
-            nMin = std::min(std::max(nMin, static_cast<int>(bHoriz ? szMin.cx : szMin.cy)), nMax);
+            nMin = std::min(std::max(nMin, nFrame + static_cast<int>(bHoriz ? szMin.cx : szMin.cy)), nMax);
         }
         return;
     }

@@ -31,10 +31,18 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kCaptionButtonSize = 14;
-constexpr int kTabsHeight = 22;
+// Room enough for a measured layout never to be clipped.
+constexpr int kProbeLength = 4000;
 
 const int kKitButtons[] = {XTP_IDS_DOCKINGPANE_CLOSE, XTP_IDS_DOCKINGPANE_AUTOHIDE, XTP_IDS_DOCKINGPANE_MAXIMIZE,
     XTP_IDS_DOCKINGPANE_RESTORE, XTP_IDS_DOCKINGPANE_MENU};
+
+// Takes a measuring layout of the tab strip, leaving the container's own as it is.
+class CTabStripProbe : public CXTPTabManager {
+public:
+    void Reposition() override {}
+    void RedrawControl() override {}
+};
 
 } // namespace
 
@@ -250,9 +258,15 @@ CRect CXTPDockingPaneTabbedContainer::GetCaptionRect() const
         return CRect(0, 0, 0, 0);
     CRect rect;
     GetClientRect(&rect);
-    const int nHeight = m_pManager != nullptr ? m_pManager->GetPaintManager()->GetCaptionHeight() : 18;
-    rect.bottom = std::min(rect.bottom, rect.top + nHeight);
+    rect.bottom = std::min(rect.bottom, rect.top + GetCaptionHeight());
     return rect;
+}
+
+int CXTPDockingPaneTabbedContainer::GetCaptionHeight() const
+{
+    if (!m_bTitleVisible)
+        return 0;
+    return m_pManager != nullptr ? m_pManager->GetPaintManager()->GetCaptionHeight() : 18;
 }
 
 void CXTPDockingPaneTabbedContainer::ShowTitle(BOOL bShow)
@@ -268,6 +282,27 @@ CString CXTPDockingPaneTabbedContainer::GetTitle() const
 }
 
 BOOL CXTPDockingPaneTabbedContainer::IsTabsVisible() const { return GetItemCount() > 1; }
+
+CSize CXTPDockingPaneTabbedContainer::GetFrameSize() const
+{
+    const CRect rcProbe(0, 0, kProbeLength, kProbeLength);
+    CTabStripProbe probe;
+    CClientDC dc(nullptr);
+    const CRect rcPane = LayOutPane(&dc, rcProbe, &probe);
+    return CSize(rcProbe.Width() - rcPane.Width(), rcProbe.Height() - rcPane.Height());
+}
+
+CRect CXTPDockingPaneTabbedContainer::LayOutPane(CDC* pDC, CRect rcClient, CXTPTabManager* pTabs) const
+{
+    CRect rcInside = rcClient;
+    rcInside.top = std::min(rcClient.bottom, rcClient.top + GetCaptionHeight());
+    if (!IsTabsVisible()) {
+        rcInside.DeflateRect(1, 1);
+        return rcInside;
+    }
+    GetPaintManager()->RepositionTabControl(pTabs, pDC, rcInside);
+    return pTabs->GetPageRect();
+}
 
 BOOL CXTPDockingPaneTabbedContainer::IsEmpty() const
 {
@@ -410,17 +445,9 @@ void CXTPDockingPaneTabbedContainer::Reposition()
         return;
     CRect rcClient;
     GetClientRect(&rcClient);
-    CRect rcInside = rcClient;
-    rcInside.top = GetCaptionRect().bottom;
     UpdateCaptionButtons();
-    if (IsTabsVisible()) {
-        CClientDC dc(this);
-        AdjustLayout(&dc, rcInside);
-        m_rcPane = GetPageRect();
-    } else {
-        rcInside.DeflateRect(1, 1);
-        m_rcPane = rcInside;
-    }
+    CClientDC dc(this);
+    m_rcPane = LayOutPane(&dc, rcClient, this);
     if (m_pSelected != nullptr && m_pSelected->IsValid() && m_bShown)
         m_pSelected->OnSizeParent(this, m_rcPane, nullptr);
 }

@@ -54,6 +54,9 @@ public:
     // Where the selected pane's window goes, in the container's client coordinates.
     CRect GetPaneRect() const { return m_rcPane; }
     BOOL IsTabsVisible() const;
+    // What the caption, borders and tab strip add to the selected pane's
+    // window, across (cx) and down (cy), with the window made or not.
+    CSize GetFrameSize() const;
 
     void OnSizeParent(CWnd* pParent, CRect rect, LPVOID lpLayout) override;
     BOOL IsEmpty() const override;
@@ -72,6 +75,10 @@ public:
 protected:
     BOOL EnsureWindow(CWnd* pParent);
     void UpdateCaptionButtons();
+    int GetCaptionHeight() const;
+    // Where the selected pane's window goes within rcClient; pTabs takes the
+    // tab strip's layout when the tabs show.
+    CRect LayOutPane(CDC* pDC, CRect rcClient, CXTPTabManager* pTabs) const;
     void UpdatePanesShown();
     CXTPDockingPaneCaptionButton* CaptionButtonAt(CPoint point) const;
     // The menu of button 9909: the open panes, the chosen one shown.

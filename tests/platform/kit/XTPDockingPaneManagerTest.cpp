@@ -446,8 +446,9 @@ TEST_F(XTPDockingPaneManagerTest, DraggedSplittersResizeBothNeighboursWithinThei
 
     // A pane held to its height keeps it; without the tracker the panes follow the mouse.
     const int nHeld = RectOf(pBottom).Height();
-    pBottom->SetMinTrackSize(CSize(1, nHeld));
-    pBottom->SetMaxTrackSize(CSize(32000, nHeld));
+    const int nHeldWindow = Container(pBottom)->GetPaneRect().Height();
+    pBottom->SetMinTrackSize(CSize(1, nHeldWindow));
+    pBottom->SetMaxTrackSize(CSize(32000, nHeldWindow));
     m_manager.UseSplitterTracker(FALSE);
     int nTopDuring = 0;
     const CPoint ptBar = BarPoint(pColumn, 0);
@@ -473,6 +474,57 @@ TEST_F(XTPDockingPaneManagerTest, DraggedSplittersResizeBothNeighboursWithinThei
     PumpUntilIdle();
     EXPECT_EQ(nTopDuring, nTopHeight - 10);
     EXPECT_EQ(RectOf(pTop).Height(), nTopHeight - 10);
+}
+
+TEST_F(XTPDockingPaneManagerTest, PaneHeldToASizeGetsAWindowOfThatSizeInsideItsFrame)
+{
+    constexpr int kHeld = 55;
+    struct Case {
+        const char* pszName;
+        XTPDockingPaneDirection direction;
+        BOOL bTitle;
+        BOOL bTabbed;
+    } cases[] = {
+        {"caption", xtpPaneDockBottom, TRUE, FALSE},
+        {"no caption", xtpPaneDockBottom, FALSE, FALSE},
+        {"caption and tabs", xtpPaneDockBottom, TRUE, TRUE},
+        {"tabs alone", xtpPaneDockTop, FALSE, TRUE},
+        {"across, caption and tabs", xtpPaneDockLeft, TRUE, TRUE},
+        {"across, no caption", xtpPaneDockRight, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_manager.DestroyAll();
+        CXTPDockingPane* pPane = Pane(100, c.direction, "Held");
+        std::vector<CXTPDockingPane*> panes = {pPane};
+        if (c.bTabbed) {
+            panes.push_back(Pane(101, c.direction, "Other"));
+            m_manager.AttachPane(panes.back(), pPane);
+        }
+        const bool bAcross = c.direction == xtpPaneDockLeft || c.direction == xtpPaneDockRight;
+        for (CXTPDockingPane* p : panes) {
+            p->SetMinTrackSize(bAcross ? CSize(kHeld, 0) : CSize(0, kHeld));
+            p->SetMaxTrackSize(bAcross ? CSize(kHeld, 32000) : CSize(32000, kHeld));
+        }
+        CXTPDockingPaneTabbedContainer* pContainer = Container(pPane);
+        pContainer->ShowTitle(c.bTitle);
+        m_pFrame->RecalcLayout();
+        PumpUntilIdle();
+        ASSERT_EQ(pContainer->IsTabsVisible(), c.bTabbed);
+
+        CRect rcWindow;
+        pContainer->GetSelected()->GetChild()->GetWindowRect(&rcWindow);
+        EXPECT_EQ(bAcross ? rcWindow.Width() : rcWindow.Height(), kHeld);
+
+        // The splitter beside it cannot move it off its size.
+        CXTPDockingPaneSplitterContainer* pRow = pContainer->GetSplitter();
+        ASSERT_NE(pRow, nullptr);
+        ASSERT_NE(pRow->GetSplitter(0), nullptr);
+        const CPoint ptBar = BarPoint(pRow, 0);
+        Drag(ptBar, ptBar + CPoint(40, 40));
+        pContainer->GetSelected()->GetChild()->GetWindowRect(&rcWindow);
+        EXPECT_EQ(bAcross ? rcWindow.Width() : rcWindow.Height(), kHeld);
+    }
 }
 
 TEST_F(XTPDockingPaneManagerTest, MaximiseThenRestoreGivesTheOldSizes)
