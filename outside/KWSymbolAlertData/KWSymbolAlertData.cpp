@@ -1,7 +1,6 @@
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 
 #include "outside/KWSymbolAlertData/KWSymbolAlertStore.h"
-#include "outside/MuAlert/MuAlertMgr.h"
 
 #include <memory>
 
@@ -23,11 +22,6 @@ BOOL InitKWSymbolAlertData(CMuAlertMgr* pAlertMgr)
         Store()->SetAlertMgr(pAlertMgr);
     else
         Store() = std::make_unique<CKWSymbolAlertStore>(pAlertMgr);
-    // The manager's price alerts join the records of the quote server's
-    // alerts; without the data they still reach the history.
-    pAlertMgr->SetAlertRecordSink([](std::shared_ptr<CStrategyAlertRec> pRecord) {
-        return Store() ? Store()->AddAlertRecord(std::move(pRecord)) : TRUE;
-    });
     return TRUE;
 }
 

@@ -1,9 +1,5 @@
 #include "outside/KWSymbolAlertData/KWSymbolAlertStore.h"
 
-#include "panes/signal/StrategyAlertRec.h"
-
-#include <algorithm>
-
 void CKWSymbolAlertStore::Logout()
 {
     m_nMessages = 0;
@@ -35,13 +31,4 @@ BOOL CKWSymbolAlertStore::OnAlertMessage(const CString& text)
         return FALSE;
     ++m_nMessages;
     return TRUE;
-}
-
-BOOL CKWSymbolAlertStore::HasSymbolAlert(LPCTSTR lpszSymbol)
-{
-    if (lpszSymbol == NULL || *lpszSymbol == '\0')
-        return FALSE;
-    return std::any_of(m_records.begin(), m_records.end(), [lpszSymbol](const std::shared_ptr<CStrategyAlertRec>& p) {
-        return p->m_strSymbol.CompareNoCase(lpszSymbol) == 0;
-    });
 }

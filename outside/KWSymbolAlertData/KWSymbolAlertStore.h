@@ -33,8 +33,7 @@ public:
     int GetNotifyExchange() override { return m_nNotifyExchange; }
     BOOL OnAlertMessage(const CString& text) override;
     int GetAlertMessageCount() override { return m_nMessages; }
-    // A symbol is marked while the data hold an alert record of it.
-    BOOL HasSymbolAlert(LPCTSTR lpszSymbol) override;
+    BOOL HasSymbolAlert(LPCTSTR) override { return FALSE; }
 
 private:
     CMuAlertMgr* m_pAlertMgr;

@@ -1,19 +1,13 @@
 // CMuAlertMgr: the symbol alert manager, a hidden window of its own. It
 // keeps the alert folders and the keyword alert conditions; alerts that ask
 // for an order reach its window as posts and are handed, on the window's
-// thread, to OrderFromAlert, which the terminal overrides. No keyword alert
+// thread, to OrderFromAlert, which the terminal overrides. No alert
 // conditions are evaluated until alert data exist (the alert-data library),
-// so quote notifications pass through. The price alerts of its data folder,
-// and of every folder set up since, are checked against the quotes of their
-// symbols, which it subscribes; one that is met is raised once, as a record
-// handed to the alert data and a row of the history.
+// so quote notifications pass through.
 #pragma once
 
-#include "outside/MuAlert/MuPriceAlertWatch.h"
-#include "outside/ZNProxy/ZNProxy.h"
 #include "platform/mfc/Wnd.h"
 
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -22,7 +16,6 @@ class CMuAlertHistDlg;
 class CStockKey;
 class CMUSymbolListMgr;
 class CSymbolTableMgr;
-class CStrategyAlertRec;
 // The host's application service (plug-in interface).
 class IKWApp;
 
@@ -53,14 +46,7 @@ public:
     // The alert interface the module manager hands out.
     CMuAlertMgr* getAlertMgr() { return this; }
 
-    // lRecord: the quote library's record of the kind. Symbol records of the
-    // alerts' symbols check their price alerts; the connection's and the
-    // exchanges' subscribe the symbols again. Always 0: the record passes on.
     LRESULT OnZNSDataNotify(WPARAM nKind, LPARAM lRecord);
-    // Where a raised price alert's record goes first (the alert data); one it
-    // refuses gets no history row. Empty: straight to the history.
-    typedef std::function<BOOL(std::shared_ptr<CStrategyAlertRec>)> AlertRecordSink;
-    void SetAlertRecordSink(AlertRecordSink sink) { m_alertSink = std::move(sink); }
     virtual CMUSymbolListMgr* GetSymbolListMgr() { return NULL; }
     virtual CSymbolTableMgr* GetSymbolTableMgr() { return NULL; }
     virtual void OrderFromAlert(CString strSymbol, char cPriceFlag, double dPrice, int nSide);
@@ -89,8 +75,7 @@ public:
     BOOL AlertHistPreTranslateMessage(MSG* pMsg);
 
     // The modal set-up of the price alerts kept in lpszDataFolder, for
-    // lpszSymbol (empty: every symbol); IDOK once the list is saved. The
-    // folder is watched from then on, after restarts too.
+    // lpszSymbol (empty: every symbol); IDOK once the list is saved.
     virtual INT_PTR SetupAlert(LPCTSTR lpszDataFolder, LPCTSTR lpszSymbol, CWnd* pParent, int nFlags);
     // The history window, made once with pParent as its owner, shown and
     // brought forward; FALSE when it cannot be made.
@@ -123,12 +108,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Subscribes the market codes of the alerts still to fire, then checks
-    // each against its quote now.
-    void WatchPriceAlerts();
-    void CheckPriceAlerts(LPCTSTR lpszCode);
-    void RaisePriceAlert(const CMuAlertCondition& condition, LPCTSTR lpszCode, const int* pValues, int nDate);
-
     BOOL m_bOwnKeys;
     BOOL m_bInit = FALSE;
     CWnd* m_pParent = NULL;
@@ -141,11 +120,4 @@ private:
     std::vector<CMuAlertHistEntry> m_history;
     std::unique_ptr<CMuAlertHistDlg> m_pHistDlg;
     std::recursive_mutex m_alertLock;
-    CMuPriceAlertWatch m_priceAlerts;
-    // The market codes subscribed for them.
-    std::vector<CString> m_alertCodes;
-    ZNHANDLE m_hAlertQuote = 0;
-    // While the set-up is open its list is the one to keep: nothing fires.
-    BOOL m_bSettingUp = FALSE;
-    AlertRecordSink m_alertSink;
 };
