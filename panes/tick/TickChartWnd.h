@@ -260,7 +260,9 @@ public:
     // Sub-charts as the drawing tools name them: "1" price, "2" volume, "3" indicator.
     int GetSubChartCount() override;
     BOOL GetSubChartName(int nIndex, CString* pName) const;
+    BOOL GetSubChartName(int nIndex, CString* pName) override;
     static int FindSubChart(LPCSTR pszName);
+    int FindSubChart(LPCSTR pszName, BOOL bFlag) override;
     int GetDefaultSubChart() override { return 0; }
 
     // The indicator sub-chart; the pane shows none, so no series is made
@@ -341,6 +343,8 @@ public:
     int HitTestSubChart(const POINT* pPoint, CToolArea* pArea, BOOL bNearest);
     BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool);
     BOOL ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint);
+    // The whole session is always shown, so every mapped point is in range.
+    BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange) override;
     int GetNextSubChart(int nSubChart, BOOL bUp);
     // A keyboard move by nSteps data steps and nValueSteps price steps or
     // pixel rows (positive: right and up); TRUE when the point changed.

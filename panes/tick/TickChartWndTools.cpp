@@ -53,6 +53,27 @@ BOOL CTickChartWnd::GetSubChartName(int nIndex, CString* pName) const
     return TRUE;
 }
 
+BOOL CTickChartWnd::GetSubChartName(int nIndex, CString* pName)
+{
+    return static_cast<const CTickChartWnd*>(this)->GetSubChartName(nIndex, pName);
+}
+
+int CTickChartWnd::FindSubChart(LPCSTR pszName, BOOL)
+{
+    return FindSubChart(pszName);
+}
+
+BOOL CTickChartWnd::ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL, int* pInRange)
+{
+    POINT pt = {0, 0};
+    if (pOut == NULL || pPt == NULL || !ToolPointToPixel(nSubChart, pPt, &pt))
+        return FALSE;
+    *pOut = pt;
+    if (pInRange != NULL)
+        *pInRange = 1;
+    return TRUE;
+}
+
 int CTickChartWnd::FindSubChart(LPCSTR pszName)
 {
     static const char* const names[] = {"1", "2", "3"};
