@@ -452,7 +452,8 @@ TEST(BrokerSimLimitsTest, HoldsItsLimitsAndAnswersAfterThem)
 {
     CBrokerSimLimits limits;
     limits.nMaxConnections = 2;
-    limits.nHeadTimeoutMs = 1500;
+    // Long enough that a loaded machine still holds the slow clients when the third comes.
+    limits.nHeadTimeoutMs = 4000;
     limits.nHistoryRequests = 4;
     CBrokerSim sim(limits);
     ASSERT_TRUE(sim.Start());

@@ -2,9 +2,11 @@
 // it, on one monitor, and ended without questions after each test.
 #pragma once
 
+#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/MonitorList.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -20,6 +22,8 @@ public:
         CHeadlessDesktop::SetUp();
         m_app = zultest::MakeLoadedApp();
         m_app->SetAppRegistryKey("");
+        // Loaded as start-up loads them, so a save goes to this program's folder.
+        GetSysParam()->Init(GetAppPaths()->GetUserRoot() + "\\Data");
         CmuApp::InstallWindowCalls();
         GetMonitorList()->Enumerate();
         ASSERT_TRUE(m_app->InitFrameMgr(0));
