@@ -1,6 +1,7 @@
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 
 #include "outside/KWSymbolAlertData/KWSymbolAlertStore.h"
+#include "outside/MuAlert/MuAlertMgr.h"
 
 #include <memory>
 
@@ -22,6 +23,11 @@ BOOL InitKWSymbolAlertData(CMuAlertMgr* pAlertMgr)
         Store()->SetAlertMgr(pAlertMgr);
     else
         Store() = std::make_unique<CKWSymbolAlertStore>(pAlertMgr);
+    // The manager's price alerts join the quote server's alerts; without the
+    // data they still reach the history.
+    pAlertMgr->SetRaisedAlertSink([](const CMuAlertHistEntry& entry) {
+        return Store() ? Store()->AddPriceAlert(entry.strSymbol) : TRUE;
+    });
     return TRUE;
 }
 

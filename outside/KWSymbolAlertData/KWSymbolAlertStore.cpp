@@ -1,9 +1,25 @@
 #include "outside/KWSymbolAlertData/KWSymbolAlertStore.h"
 
+#include <algorithm>
+
 void CKWSymbolAlertStore::Logout()
 {
     m_nMessages = 0;
+    RemoveAllAlerts();
+}
+
+void CKWSymbolAlertStore::RemoveAllAlerts()
+{
     m_records.clear();
+    m_priceAlertSymbols.clear();
+}
+
+BOOL CKWSymbolAlertStore::AddPriceAlert(LPCTSTR lpszSymbol)
+{
+    if (lpszSymbol == NULL || *lpszSymbol == '\0')
+        return FALSE;
+    m_priceAlertSymbols.push_back(lpszSymbol);
+    return TRUE;
 }
 
 BOOL CKWSymbolAlertStore::AddAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord)
@@ -31,4 +47,12 @@ BOOL CKWSymbolAlertStore::OnAlertMessage(const CString& text)
         return FALSE;
     ++m_nMessages;
     return TRUE;
+}
+
+BOOL CKWSymbolAlertStore::HasSymbolAlert(LPCTSTR lpszSymbol)
+{
+    if (lpszSymbol == NULL || *lpszSymbol == '\0')
+        return FALSE;
+    return std::any_of(m_priceAlertSymbols.begin(), m_priceAlertSymbols.end(),
+        [lpszSymbol](const CString& strSymbol) { return strSymbol.CompareNoCase(lpszSymbol) == 0; });
 }

@@ -20,8 +20,10 @@ public:
     void Logout();
 
     BOOL AddAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord) override;
-    int GetAlertCount() override { return static_cast<int>(m_records.size()); }
-    void RemoveAllAlerts() override { m_records.clear(); }
+    // A price alert its manager raised for lpszSymbol.
+    BOOL AddPriceAlert(LPCTSTR lpszSymbol);
+    int GetAlertCount() override { return static_cast<int>(m_records.size() + m_priceAlertSymbols.size()); }
+    void RemoveAllAlerts() override;
     void ResetDaily() override { ++m_nResets; }
     CString GetAlertName(LPCTSTR lpszID) override;
     int GetResetCount() override { return m_nResets; }
@@ -33,11 +35,14 @@ public:
     int GetNotifyExchange() override { return m_nNotifyExchange; }
     BOOL OnAlertMessage(const CString& text) override;
     int GetAlertMessageCount() override { return m_nMessages; }
-    BOOL HasSymbolAlert(LPCTSTR) override { return FALSE; }
+    // A symbol is marked while the data hold a price alert raised for it (the
+    // quote server's records are the signal pane's to read).
+    BOOL HasSymbolAlert(LPCTSTR lpszSymbol) override;
 
 private:
     CMuAlertMgr* m_pAlertMgr;
     std::vector<std::shared_ptr<CStrategyAlertRec>> m_records;
+    std::vector<CString> m_priceAlertSymbols;
     int m_nResets = 0;
     int m_nMessages = 0;
     int m_nNotifyExchange = -1;

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -14,7 +16,9 @@ const char kItem[] = "Alert";
 
 CString MuAlertListPath(LPCTSTR lpszDataFolder)
 {
-    return CString(lpszDataFolder) + "\\AlertList.xml";
+    CString strFolder(lpszDataFolder);
+    strFolder.TrimRight('\\');
+    return strFolder + "\\AlertList.xml";
 }
 
 BOOL LoadAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>& conditions)
@@ -32,6 +36,7 @@ BOOL LoadAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>&
         condition.strSymbol = item.attribute("Symbol").as_string();
         condition.nKind = item.attribute("Kind").as_int() == MUALERT_BELOW ? MUALERT_BELOW : MUALERT_ABOVE;
         condition.dPrice = item.attribute("Price").as_double();
+        condition.bFired = item.attribute("Fired").as_bool() ? TRUE : FALSE;
         if (!condition.strSymbol.IsEmpty())
             conditions.push_back(condition);
     }
@@ -47,6 +52,8 @@ BOOL SaveAlertConditions(LPCTSTR lpszDataFolder, const std::vector<CMuAlertCondi
         item.append_attribute("Symbol") = condition.strSymbol.GetString();
         item.append_attribute("Kind") = condition.nKind;
         item.append_attribute("Price") = condition.dPrice;
+        if (condition.bFired)
+            item.append_attribute("Fired") = 1;
     }
     const std::string strPath = ZulNativePath(MuAlertListPath(lpszDataFolder));
     std::error_code ec;
@@ -60,4 +67,23 @@ CString FormatAlertCondition(const CMuAlertCondition& condition)
     strText.Format("%s %s %g", condition.strSymbol.GetString(), condition.nKind == MUALERT_BELOW ? "<" : ">",
         condition.dPrice);
     return strText;
+}
+
+BOOL IsAlertConditionMet(const CMuAlertCondition& condition, int nPrice, int nDecimals)
+{
+    if (nPrice <= 0 || nDecimals < 0 || nDecimals > 9 || !(condition.dPrice > 0))
+        return FALSE;
+    const double dTarget = std::round(condition.dPrice * std::pow(10.0, nDecimals));
+    return condition.nKind == MUALERT_BELOW ? nPrice <= dTarget : nPrice >= dTarget;
+}
+
+BOOL IsAlertSymbolOf(const CMuAlertCondition& condition, LPCTSTR lpszCode)
+{
+    if (lpszCode == NULL || *lpszCode == '\0' || condition.strSymbol.IsEmpty())
+        return FALSE;
+    CString strCode(lpszCode);
+    if (condition.strSymbol.CompareNoCase(strCode) == 0)
+        return TRUE;
+    const int nDot = strCode.Find('.');
+    return nDot > 0 && condition.strSymbol.CompareNoCase(strCode.Left(nDot)) == 0;
 }

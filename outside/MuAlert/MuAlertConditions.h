@@ -14,6 +14,8 @@ struct CMuAlertCondition {
     CString strSymbol;
     int nKind = MUALERT_ABOVE;
     double dPrice = 0;
+    // Raised once; kept in the list so that it does not fire again.
+    BOOL bFired = FALSE;
 };
 
 // The list file of a data folder.
@@ -23,3 +25,11 @@ BOOL LoadAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>&
 BOOL SaveAlertConditions(LPCTSTR lpszDataFolder, const std::vector<CMuAlertCondition>& conditions);
 // The condition as the set-up lists it: "2330 > 600.5".
 CString FormatAlertCondition(const CMuAlertCondition& condition);
+// Whether a quote price (price x 10^nDecimals) meets the condition: at or
+// above its price for MUALERT_ABOVE, at or below for MUALERT_BELOW. Compared
+// in the quote's units, so that a price on the condition's boundary counts;
+// a quote without a price meets none.
+BOOL IsAlertConditionMet(const CMuAlertCondition& condition, int nPrice, int nDecimals);
+// Whether the condition names the market code: the code itself, or the code
+// without its exchange suffix ("2330" names "2330.TW"), without case.
+BOOL IsAlertSymbolOf(const CMuAlertCondition& condition, LPCTSTR lpszCode);

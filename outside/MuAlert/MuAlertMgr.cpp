@@ -10,6 +10,37 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+namespace {
+
+// The market code a condition's symbol names; empty while the market does
+// not list it (or is not open yet).
+CString ResolveAlertCode(const CString& strSymbol)
+{
+    char* pRecords = NULL;
+    int nCount = 0;
+    CString strCode;
+    if (!ZNEX2KWID2(-1, strSymbol, &pRecords, &nCount) || pRecords == NULL)
+        return strCode;
+    CMuAlertCondition condition;
+    condition.strSymbol = strSymbol;
+    const auto* pInfos = reinterpret_cast<const ZNSymbolInfo*>(pRecords);
+    for (int i = 0; i < nCount && strCode.IsEmpty(); ++i) {
+        CString strFound(pInfos[i].m_szCode, static_cast<int>(strnlen(pInfos[i].m_szCode, sizeof pInfos[i].m_szCode)));
+        if (IsAlertSymbolOf(condition, strFound))
+            strCode = strFound;
+    }
+    ZNFreeBuffer(pRecords);
+    return strCode;
+}
+
+int SecondsOfDay(int nHhmmss)
+{
+    return nHhmmss == ZN_NOVALUE ? 0 : nHhmmss / 10000 * 3600 + nHhmmss / 100 % 100 * 60 + nHhmmss % 100;
+}
+
+}
 
 BEGIN_MESSAGE_MAP(CMuAlertMgr, CWnd)
     ON_MESSAGE(MUALERT_WM_ALERTORDER, OnAlertOrder)
@@ -39,12 +70,20 @@ BOOL CMuAlertMgr::Init(LPCTSTR lpszDataFolder, LPCTSTR lpszAppID, CWnd* pParent,
     m_strDataFolder = lpszDataFolder;
     m_strSoundFolder = lpszSoundFolder != NULL ? lpszSoundFolder : "";
     m_bInit = TRUE;
+    m_priceAlerts.WatchFolder(m_strDataFolder);
+    m_priceAlerts.WatchSavedFolders(m_strDataFolder);
+    WatchPriceAlerts();
     return TRUE;
 }
 
 void CMuAlertMgr::Fini()
 {
     m_bInit = FALSE;
+    if (m_hAlertQuote != 0)
+        ZNRemoveQuote(m_hAlertQuote, 1, 1);
+    m_hAlertQuote = 0;
+    m_alertCodes.clear();
+    m_priceAlerts.RemoveAll();
     if (m_pHistDlg != nullptr && m_pHistDlg->GetSafeHwnd() != NULL)
         m_pHistDlg->DestroyWindow();
     m_pHistDlg.reset();
@@ -58,9 +97,87 @@ void CMuAlertMgr::Fini()
     m_pParent = NULL;
 }
 
-LRESULT CMuAlertMgr::OnZNSDataNotify(WPARAM, LPARAM)
+LRESULT CMuAlertMgr::OnZNSDataNotify(WPARAM nKind, LPARAM lRecord)
 {
+    if (!m_bInit || m_bSettingUp || lRecord == 0)
+        return 0;
+    switch (nKind) {
+    case ZNS_SystemStatus:
+    case ZNS_ExchChange:
+    case ZNS_ExchSymbolChage:
+        WatchPriceAlerts();
+        break;
+    case ZNS_SymbolChange:
+    case ZNS_SymbolTick: {
+        const auto* pNotify = reinterpret_cast<const ZNSymbolNotify*>(lRecord);
+        if ((pNotify->m_dwMask & ZNFieldBit(ZNF_PRICE)) == 0)
+            break;
+        CString strCode(pNotify->m_szCode, static_cast<int>(strnlen(pNotify->m_szCode, sizeof pNotify->m_szCode)));
+        if (std::find(m_alertCodes.begin(), m_alertCodes.end(), strCode) != m_alertCodes.end())
+            CheckPriceAlerts(strCode);
+        break;
+    }
+    default:
+        break;
+    }
     return 0;
+}
+
+void CMuAlertMgr::WatchPriceAlerts()
+{
+    m_alertCodes.clear();
+    CString strCodes;
+    for (const CString& strSymbol : m_priceAlerts.GetPendingSymbols()) {
+        const CString strCode = ResolveAlertCode(strSymbol);
+        if (strCode.IsEmpty() || std::find(m_alertCodes.begin(), m_alertCodes.end(), strCode) != m_alertCodes.end())
+            continue;
+        m_alertCodes.push_back(strCode);
+        strCodes += (strCodes.IsEmpty() ? "" : ",") + strCode;
+    }
+    if (m_hAlertQuote != 0 && (strCodes.IsEmpty() || !ZNUpdateQuote(m_hAlertQuote, strCodes, 1, 1))) {
+        ZNRemoveQuote(m_hAlertQuote, 1, 1);
+        m_hAlertQuote = 0;
+    }
+    if (m_hAlertQuote == 0 && !strCodes.IsEmpty())
+        m_hAlertQuote = ZNAddQuote(strCodes, 1, 1);
+    // A condition already met when set up fires on the quote it has now.
+    const std::vector<CString> codes = m_alertCodes;
+    for (const CString& strCode : codes)
+        CheckPriceAlerts(strCode);
+}
+
+void CMuAlertMgr::CheckPriceAlerts(LPCTSTR lpszCode)
+{
+    std::vector<BYTE> request(ZN_QUOTEITEM_HEAD + ZN_QUOTEDATA_SIZE, 0);
+    strncpy(reinterpret_cast<char*>(request.data()), lpszCode, 18);
+    ZNQuoteAttr attr;
+    memset(&attr, 0, sizeof attr);
+    attr.m_nLength = ZN_QUOTEDATA_SIZE;
+    memcpy(request.data() + 19, &attr, sizeof attr);
+    if (!ZNGetQuote(request.data(), static_cast<int>(request.size()), 1, ""))
+        return;
+    memcpy(&attr, request.data() + 19, sizeof attr);
+    int values[ZNF_COUNT];
+    memcpy(values, request.data() + ZN_QUOTEITEM_HEAD, sizeof values);
+    const DWORD dwNeeded = ZNFieldBit(ZNF_PRICE) | ZNFieldBit(ZNF_DECIMALS);
+    if ((attr.m_dwMask & dwNeeded) != dwNeeded)
+        return;
+    for (const CMuAlertCondition& condition : m_priceAlerts.OnPrice(lpszCode, values[ZNF_PRICE], values[ZNF_DECIMALS]))
+        RaisePriceAlert(condition, lpszCode, values);
+}
+
+void CMuAlertMgr::RaisePriceAlert(const CMuAlertCondition& condition, LPCTSTR lpszCode, const int* pValues)
+{
+    double dScale = 1;
+    for (int i = 0; i < pValues[ZNF_DECIMALS]; ++i)
+        dScale *= 10;
+    CMuAlertHistEntry entry;
+    entry.nTime = SecondsOfDay(pValues[ZNF_TIME]);
+    entry.strSymbol = lpszCode;
+    entry.strText.Format("%s  %g", FormatAlertCondition(condition).GetString(), pValues[ZNF_PRICE] / dScale);
+    if (m_alertSink && !m_alertSink(entry))
+        return;
+    AddAlertHistory(entry);
 }
 
 void CMuAlertMgr::OrderFromAlert(CString, char, double, int)
@@ -140,7 +257,15 @@ INT_PTR CMuAlertMgr::SetupAlert(LPCTSTR lpszDataFolder, LPCTSTR lpszSymbol, CWnd
     if (lpszDataFolder == NULL || *lpszDataFolder == '\0')
         return IDCANCEL;
     CMuAlertSetupDlg dlg(lpszDataFolder, lpszSymbol != NULL ? lpszSymbol : "", pParent);
-    return dlg.DoModal();
+    m_bSettingUp = TRUE;
+    const INT_PTR nResult = dlg.DoModal();
+    m_bSettingUp = FALSE;
+    if (m_bInit) {
+        m_priceAlerts.WatchFolder(lpszDataFolder);
+        m_priceAlerts.SaveWatchedFolders(m_strDataFolder);
+        WatchPriceAlerts();
+    }
+    return nResult;
 }
 
 BOOL CMuAlertMgr::AlertHistory(LPCTSTR, CWnd* pParent, int)

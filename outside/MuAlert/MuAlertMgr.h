@@ -1,13 +1,19 @@
 // CMuAlertMgr: the symbol alert manager, a hidden window of its own. It
 // keeps the alert folders and the keyword alert conditions; alerts that ask
 // for an order reach its window as posts and are handed, on the window's
-// thread, to OrderFromAlert, which the terminal overrides. No alert
+// thread, to OrderFromAlert, which the terminal overrides. No keyword alert
 // conditions are evaluated until alert data exist (the alert-data library),
-// so quote notifications pass through.
+// so quote notifications pass through. The price alerts of its data folder,
+// and of every folder set up since, are checked against the quotes of their
+// symbols, which it subscribes; one that is met is raised once, handed to
+// the alert data and added as a row of the history.
 #pragma once
 
+#include "outside/MuAlert/MuPriceAlertWatch.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "platform/mfc/Wnd.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -46,7 +52,14 @@ public:
     // The alert interface the module manager hands out.
     CMuAlertMgr* getAlertMgr() { return this; }
 
+    // lRecord: the quote library's record of the kind. Symbol records of the
+    // alerts' symbols check their price alerts; the connection's and the
+    // exchanges' subscribe the symbols again. Always 0: the record passes on.
     LRESULT OnZNSDataNotify(WPARAM nKind, LPARAM lRecord);
+    // Where a raised price alert goes first (the alert data); one it refuses
+    // gets no history row. Empty: straight to the history.
+    typedef std::function<BOOL(const CMuAlertHistEntry&)> RaisedAlertSink;
+    void SetRaisedAlertSink(RaisedAlertSink sink) { m_alertSink = std::move(sink); }
     virtual CMUSymbolListMgr* GetSymbolListMgr() { return NULL; }
     virtual CSymbolTableMgr* GetSymbolTableMgr() { return NULL; }
     virtual void OrderFromAlert(CString strSymbol, char cPriceFlag, double dPrice, int nSide);
@@ -75,7 +88,8 @@ public:
     BOOL AlertHistPreTranslateMessage(MSG* pMsg);
 
     // The modal set-up of the price alerts kept in lpszDataFolder, for
-    // lpszSymbol (empty: every symbol); IDOK once the list is saved.
+    // lpszSymbol (empty: every symbol); IDOK once the list is saved. The
+    // folder is watched from then on, after restarts too.
     virtual INT_PTR SetupAlert(LPCTSTR lpszDataFolder, LPCTSTR lpszSymbol, CWnd* pParent, int nFlags);
     // The history window, made once with pParent as its owner, shown and
     // brought forward; FALSE when it cannot be made.
@@ -108,6 +122,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Subscribes the market codes of the alerts still to fire, then checks
+    // each against its quote now.
+    void WatchPriceAlerts();
+    void CheckPriceAlerts(LPCTSTR lpszCode);
+    void RaisePriceAlert(const CMuAlertCondition& condition, LPCTSTR lpszCode, const int* pValues);
+
     BOOL m_bOwnKeys;
     BOOL m_bInit = FALSE;
     CWnd* m_pParent = NULL;
@@ -120,4 +140,11 @@ private:
     std::vector<CMuAlertHistEntry> m_history;
     std::unique_ptr<CMuAlertHistDlg> m_pHistDlg;
     std::recursive_mutex m_alertLock;
+    CMuPriceAlertWatch m_priceAlerts;
+    // The market codes subscribed for them.
+    std::vector<CString> m_alertCodes;
+    ZNHANDLE m_hAlertQuote = 0;
+    // While the set-up is open its list is the one to keep: nothing fires.
+    BOOL m_bSettingUp = FALSE;
+    RaisedAlertSink m_alertSink;
 };

@@ -1,10 +1,16 @@
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 
+#include "outside/MuAlert/MuAlertConditions.h"
 #include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "panes/signal/StrategyAlertRec.h"
+#include "platform/core/PathMap.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -94,4 +100,43 @@ TEST_F(KWSymbolAlertDataTest, AlertManagerWatchesOnlyWithItsConnectionRecord)
 
     FiniKWSymbolAlertMgr();
     EXPECT_EQ(GetIKWSymbolAlertMgr(), nullptr);
+}
+
+TEST_F(KWSymbolAlertDataTest, APriceAlertThatFiresIsKeptAndMarksItsSymbol)
+{
+    const LONGLONG nNine = SimUtcMillis(20240614, 9 * 3600000LL);
+    ASSERT_TRUE(ZNSimConnect(7, nNine));
+    CSimEvent trade;
+    trade.m_nKind = SIM_EVENT_TICK;
+    trade.m_nSymbol = ZNSimFindSymbol("2330.TW");
+    trade.m_nTime = nNine + 1000;
+    trade.m_nPrice = 104500;
+    trade.m_nVolume = 1;
+    trade.m_nTotalVolume = 1;
+    ZNSimInjectEvent(trade);
+    ZNSimSync();
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kwsymbolalertdata-price";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CMuAlertCondition condition;
+    condition.strSymbol = "2330";
+    condition.dPrice = 1040;
+    ASSERT_TRUE(SaveAlertConditions(ZulWindowsPath(folder.string()), {condition}));
+
+    ASSERT_TRUE(InitKWSymbolAlertData(&m_alertMgr));
+    IKWSymbolAlertData* pData = GetIKWSymbolAlertData();
+    EXPECT_FALSE(pData->HasSymbolAlert("2330.TW"));
+    ASSERT_TRUE(m_alertMgr.Init(ZulWindowsPath(folder.string()), "zulKOR", NULL, ""));
+    EXPECT_EQ(GetIKWSymbolAlertDataHandle()->GetAlertCount(), 1);
+    EXPECT_EQ(m_alertMgr.GetAlertHistory().size(), 1u);
+    EXPECT_TRUE(pData->HasSymbolAlert("2330.TW"));
+    EXPECT_FALSE(pData->HasSymbolAlert("2317.TW"));
+    EXPECT_FALSE(pData->HasSymbolAlert(""));
+    LogoutKWSymbolAlertData();
+    EXPECT_FALSE(pData->HasSymbolAlert("2330.TW"));
+
+    m_alertMgr.Fini();
+    ZNFini();
+    std::filesystem::remove_all(folder);
 }
