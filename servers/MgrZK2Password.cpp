@@ -100,7 +100,9 @@ BOOL CMgrZK2::UpdateAccountPassword(int nIndex, LPCTSTR pszAccount, LPCTSTR pszI
         if (ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE) != strWanted)
             continue;
         ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, pszNewPwd);
+        pIdentity->AddAccount(account);
         pObject->UpdateAccount(&account);
+        SecretWipe(&account, sizeof account);
         break;
     }
     return TRUE;

@@ -332,3 +332,34 @@ TEST_F(MgrZK2Test, AnAccountThatMustChangeItsPasswordStopsTheLogin)
     EXPECT_TRUE(zultest::TakePosted(m_mgr.GetSafeHwnd(), WM_ZK2_CHANGEPWD).empty());
     GetRUVUidList()->RemoveAll();
 }
+
+// The new password lands in the account numbered "account-id", or "id"
+// without an account, in the trading object's copy's place in the identity.
+TEST_F(MgrZK2Test, ANewPasswordLandsInTheAccountItsNumberNames)
+{
+    CFakeTSObject* pObject = m_mgr.AddFakeService("S0");
+    const CString strTSID = m_mgr.GetServiceID(0);
+    GetRUVUidList()->RemoveAll();
+    EXPECT_FALSE(m_mgr.UpdateAccountPassword(0, "123", "A1", "new1"));
+    GetRUVUidList()->AddIfMissing(strTSID);
+    for (const char* pszTradeID : {"123-A1", "A1"})
+        pObject->AddMsgAccount(ZKP_ACCKIND_STOCK, pszTradeID, "U1", "", "");
+    struct {
+        const char* pszAccount;
+        const char* pszID;
+        const char* pszChanged;
+    } const cases[] = {
+        {"123", "A1", "123-A1"},
+        {NULL, "A1", "A1"},
+        {"", "A1", "A1"},
+    };
+    for (const auto& c : cases) {
+        GetRUVUidList()->ClearAll(strTSID, TRUE);
+        EXPECT_TRUE(m_mgr.UpdateAccountPassword(0, c.pszAccount, c.pszID, "new1"));
+        ASSERT_EQ(GetRUVUidList()->GetAccountCount(strTSID, "U1"), 1) << c.pszChanged;
+        const ZKP_ACCOUNT_INFO* pAccount = GetRUVUidList()->GetAccountAt(strTSID, "U1", 0);
+        EXPECT_EQ(ZKPGetText(pAccount->data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE), c.pszChanged);
+        EXPECT_EQ(ZKPGetText(pAccount->data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE), "new1");
+    }
+    GetRUVUidList()->RemoveAll();
+}
