@@ -10,6 +10,7 @@
 #include "trade/TradeLoginSettings.h"
 
 class CTradeSvcMuc2;
+class RUVUidInfo;
 
 // Menu commands of the services' popups: login 1950 + i, logout 1975 + i,
 // for the first 25 services.
@@ -87,6 +88,9 @@ public:
     // the broker edition and 1 otherwise.
     BOOL HandleConn(int nIndex, CWnd* pWnd, BOOL bNewLogin, int nType, int nTradeOnly);
     BOOL HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL bTradeOnly, CWnd* pWnd, BOOL bNewLogin);
+    // The login answer's key, certificate records and, for the main UID, the
+    // trade extra "MultiUID" and the associated accounts of its file.
+    void StoreIdentityLogin(RUVUidInfo& identity, ITSResultLogin& login, const CString& strUID);
     BOOL DoTradeDisconnect(int nIndex, BOOL bSilent);
     BOOL TradeLogout(int nIndex);
     BOOL SendLogoutRequest(int nIndex);
@@ -99,7 +103,11 @@ public:
     BOOL ChangePwd(int nIndex, LPCTSTR pszNewPwd, LPCTSTR pszAccount, BOOL bUseID, LPCTSTR pszID);
     BOOL UpdateAccountPassword(int nIndex, LPCTSTR pszAccount, LPCTSTR pszID, LPCTSTR pszNewPwd);
     BOOL PostChangePwdIfRequired(int nIndex, BOOL bMatchOnly, const ZKP_ACCOUNT_INFO* pAccount);
+    // Runs the password dialog when an account must change its password.
     BOOL CheckForcedPwdChange(int nIndex, int* pnResult);
+    // bKeepResult: TRUE whatever the user did, the policy deciding a logout;
+    // otherwise FALSE, the last error telling of a change made.
+    BOOL ShowChangePwdDialog(int nIndex, BOOL bForced, LPARAM lParam, BOOL bKeepResult);
     BOOL SetupCA(int nIndex);
     void ReleaseCAPlugins(int nIndex);
 

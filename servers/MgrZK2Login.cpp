@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -54,6 +55,9 @@ CString DescAndCode(const CString& strDesc, const CString& strCode)
     str.Format("%s(%s)", strDesc, strCode);
     return str;
 }
+
+// Keys reach the log only as present or missing.
+LPCTSTR SetOrEmpty(const CString& strKey) { return strKey.IsEmpty() ? "empty" : "set"; }
 
 } // namespace
 
@@ -265,20 +269,41 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
             continue;
         ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, m_login.m_values.strPassword);
         pObject->AddAccount(&account);
-        pIdentity->AddUID(ZKPGetText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE));
-        s_log(MULOG_LEVEL_TRACE).Write("[Account] UID:%s TradeID:%s MsgID:%s MsgKey:%s",
+        pIdentity->AddAccount(account);
+        s_log(MULOG_LEVEL_TRACE).Write("[Account] UID:%s TradeID:%s MsgID:%s TradeKey:%s MsgKey:%s",
             ZKPGetText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE),
             ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE),
             ZKPGetText(account.data, ZKP_ACC_MSGID_OFFSET, ZKP_ACC_MSGID_SIZE),
-            ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE));
+            SetOrEmpty(ZKPGetText(account.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE)),
+            SetOrEmpty(ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE)));
     }
+    StoreIdentityLogin(*pIdentity, *pLogin, strTradeID);
     int nPwdResult = 0;
     if (CheckForcedPwdChange(nIndex, &nPwdResult) || !SetupCA(nIndex)) {
         pObject->ResetAccounts();
-        pIdentity->RemoveAllUIDs();
+        pIdentity->ClearAll(TRUE);
         return FALSE;
     }
     return TRUE;
+}
+
+void CMgrZK2::StoreIdentityLogin(RUVUidInfo& identity, ITSResultLogin& login, const CString& strUID)
+{
+    identity.SetAssocAuthKey(strUID, login.GetAuthKey());
+    identity.ClearCARecords(strUID);
+    for (int nType = 1; nType <= 3; ++nType) {
+        ZKP_CA_INFO ca {};
+        if (login.GetCAInfo(nType, &ca))
+            identity.AddCARecord(strUID, ca);
+    }
+    if (strUID == identity.m_strMainUID) {
+        pugi::xml_document extra;
+        const CString strExtra = login.GetExtraText(ZKP_EXTRA_TRADE);
+        extra.load_string(strExtra);
+        identity.SetMultiUID(extra.child("TradeExtra").child("MultiUID").text().as_int(0));
+        identity.LoadOrSave(TRUE);
+    }
+    identity.SetAssocLoginState(strUID, 1);
 }
 
 BOOL CMgrZK2::DoTradeDisconnect(int nIndex, BOOL bSilent)
@@ -306,8 +331,10 @@ BOOL CMgrZK2::TradeLogout(int nIndex)
     TradeConnState(nIndex, 0, FALSE);
     SendLogoutRequest(nIndex);
     RUVUidInfo* pIdentity = GetRUVUidList()->Find(GetServiceID(nIndex));
-    if (pIdentity != NULL)
-        pIdentity->RemoveAllUIDs();
+    if (pIdentity != NULL) {
+        pIdentity->LoadOrSave(FALSE);
+        pIdentity->ClearAll(TRUE);
+    }
     return TRUE;
 }
 

@@ -3,9 +3,17 @@
 // requires one fails its check.
 #include "servers/MgrZK2.h"
 
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muUtil/SecretWipe.h"
+#include "trade/PasswordChangeDlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
 
@@ -41,18 +49,21 @@ BOOL CMgrZK2::ChangePwd(int nIndex, LPCTSTR pszNewPwd, LPCTSTR pszAccount, BOOL 
         ZKPPutText(info.szAccount, sizeof info.szAccount, pszAccount);
     m_strLastError.Empty();
     CTSPtr<ITSRequest> pRequest;
-    if (!ZKPRequest_ChangePwd(pObject.Get(), &pRequest, &info) || !pRequest) {
-        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::ChangePwd() ZKPRequest_ChangePwd fail.");
+    auto fail = [&info](LPCTSTR pszLog) {
+        if (pszLog != NULL)
+            s_log(MULOG_LEVEL_ERROR).Write(pszLog);
+        SecretWipe(&info, sizeof info);
         return FALSE;
-    }
+    };
+    if (!ZKPRequest_ChangePwd(pObject.Get(), &pRequest, &info) || !pRequest)
+        return fail("CMgrZK::ChangePwd() ZKPRequest_ChangePwd fail.");
     CTSPtr<ITSResult> pResult = RunRequest(pRequest.Get(), "CMgrZK::ChangePwd()", IDS_CHANGEPWD_TEMPLATE);
     if (!pResult)
-        return FALSE;
+        return fail(NULL);
     CTSPtr<ITSResultChangePwd> pChange;
-    if (!ZKPResult_ChangePwd(pResult.Get(), &pChange) || !pChange) {
-        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::ChangePwd() ZKPResult_ChangePwd fail.");
-        return FALSE;
-    }
+    if (!ZKPResult_ChangePwd(pResult.Get(), &pChange) || !pChange)
+        return fail("CMgrZK::ChangePwd() ZKPResult_ChangePwd fail.");
+    SecretWipe(&info, sizeof info);
     if (pChange->GetCode() != 0) {
         CString strDesc = pChange->GetErrorDesc();
         CString strCode = pChange->GetErrorCode();
@@ -61,8 +72,12 @@ BOOL CMgrZK2::ChangePwd(int nIndex, LPCTSTR pszNewPwd, LPCTSTR pszAccount, BOOL 
         return FALSE;
     }
     UpdateAccountPassword(nIndex, pszAccount, pszID, pszNewPwd);
+    SecretWipe(m_login.m_values.strPassword);
     m_login.m_values.strPassword = pszNewPwd;
-    MUSChangePwd(pszNewPwd, 0);
+    // Outside the broker edition the login server's password is another
+    // account's.
+    if (IsBrokerEdition())
+        MUSChangePwd(pszNewPwd, 0);
     return TRUE;
 }
 
@@ -85,7 +100,9 @@ BOOL CMgrZK2::UpdateAccountPassword(int nIndex, LPCTSTR pszAccount, LPCTSTR pszI
         if (ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE) != strWanted)
             continue;
         ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, pszNewPwd);
+        pIdentity->AddAccount(account);
         pObject->UpdateAccount(&account);
+        SecretWipe(&account, sizeof account);
         break;
     }
     return TRUE;
@@ -121,15 +138,39 @@ BOOL CMgrZK2::CheckForcedPwdChange(int nIndex, int* pnResult)
     int nAccounts = pObject->GetAccountCount();
     for (int i = 0; i < nAccounts; ++i) {
         ZKP_ACCOUNT_INFO account {};
-        if (pObject->GetAccount(i, &account) && NeedsPasswordChange(account)) {
-            // The brokerage's password dialog changes it; the login fails
-            // either way.
+        BOOL bNeeded = pObject->GetAccount(i, &account) && NeedsPasswordChange(account);
+        SecretWipe(&account, sizeof account);
+        if (bNeeded) {
+            // The login fails either way; the dialog works on service 0.
+            int nResult = ShowChangePwdDialog(0, TRUE, 0, FALSE);
             if (pnResult != NULL)
-                *pnResult = 0;
-            m_strLastError.LoadString(IDS_PWD_CHANGED);
+                *pnResult = nResult;
             return TRUE;
         }
     }
+    return FALSE;
+}
+
+BOOL CMgrZK2::ShowChangePwdDialog(int nIndex, BOOL bForced, LPARAM, BOOL bKeepResult)
+{
+    CPasswordChangeDlg dlg(GetMainFrameOf(NULL));
+    dlg.SetForcedChange(bForced);
+    dlg.SetServiceIndex(nIndex);
+    dlg.SetCurrentPassword(m_login.m_values.strPassword);
+    CFrameMgr* pFrame = GetFrameMgr();
+    INT_PTR nResult = pFrame != NULL ? pFrame->RunModal(&dlg) : IDCANCEL;
+    if (nResult == IDOK && IsBrokerEdition())
+        GetAppSettings()->GetSetPassword(m_login.m_values.strPassword);
+    if (bForced && bKeepResult) {
+        TradeDefaultSetting setting;
+        DealMgr()->GetTradeDefaultSetting(DealMgr()->GetActServiceTSID(), setting);
+        if (setting.m_nValues[MUT_TDS_PWDCHANGE_POLICY] == 1 || (nResult != IDOK && nResult != IDYES))
+            PostMessage(WM_ZK2_CHANGEPWD, 1, 0);
+    }
+    if (bKeepResult)
+        return TRUE;
+    if (nResult == IDOK)
+        m_strLastError.LoadString(IDS_PWD_CHANGED);
     return FALSE;
 }
 
@@ -165,10 +206,12 @@ void CMgrZK2::ReleaseCAPlugins(int nIndex)
     }
 }
 
-LRESULT CMgrZK2::OnChangePwdRequest(WPARAM wParam, LPARAM)
+LRESULT CMgrZK2::OnChangePwdRequest(WPARAM wParam, LPARAM lParam)
 {
-    // wParam 1: a refused forced change logs the user out.
-    if (wParam == 1)
+    // wParam 1: the policy or a refused forced change logs the user out.
+    if (wParam == 0)
+        ShowChangePwdDialog(0, TRUE, lParam, TRUE);
+    else if (wParam == 1)
         ConnectService(0, FALSE, 1);
-    return 0;
+    return 1;
 }

@@ -5,6 +5,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULog.h"
+#include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
 
@@ -56,6 +57,12 @@ END_MESSAGE_MAP()
 CPasswordChangeDlg::CPasswordChangeDlg(CWnd* pParent)
     : CDialog(kTemplate, pParent), m_bForced(FALSE), m_nServiceIndex(-1)
 {
+}
+
+CPasswordChangeDlg::~CPasswordChangeDlg()
+{
+    for (CString* pstr : {&m_strCurrent, &m_strTypedCurrent, &m_strNew, &m_strConfirm})
+        SecretWipe(*pstr);
 }
 
 void CPasswordChangeDlg::DoDataExchange(CDataExchange* pDX)

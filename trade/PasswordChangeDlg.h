@@ -9,6 +9,8 @@
 class CPasswordChangeDlg : public CDialog {
 public:
     explicit CPasswordChangeDlg(CWnd* pParent = NULL);
+    // The typed and the given passwords are cleared.
+    ~CPasswordChangeDlg() override;
 
     // -1 the login server's password.
     void SetServiceIndex(int nIndex) { m_nServiceIndex = nIndex; }

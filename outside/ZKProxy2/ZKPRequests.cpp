@@ -64,9 +64,10 @@ CString NewAuthKey()
     return key;
 }
 
-void FillAccount(ZKP_ACCOUNT_INFO& record, const CZKTradeAccount& account, LPCTSTR lpszUID)
+void FillAccount(ZKP_ACCOUNT_INFO& record, const CZKTradeAccount& account, LPCTSTR lpszUID, BOOL bChangePassword)
 {
     memset(&record, 0, sizeof record);
+    ZKPPutInt(record.data, ZKP_ACC_CHANGEPSW_OFFSET, bChangePassword ? 1 : 0);
     ZKPPutInt(record.data, ZKP_ACC_KIND_OFFSET, account.m_nKind);
     ZKPPutText(record.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, account.m_tradeID.c_str());
     ZKPPutText(record.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE, account.m_tradeKey.c_str());
@@ -151,7 +152,8 @@ CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
 
     CZKTradeUserStore store;
     std::vector<CZKTradeAccount> accounts;
-    CZKTradeUserStore::Outcome outcome = store.Verify(tsid, account, password, branch, accounts);
+    BOOL bChangePassword = FALSE;
+    CZKTradeUserStore::Outcome outcome = store.Verify(tsid, account, password, branch, accounts, &bChangePassword);
     CTSPtr<CZKTSResultLogin> login = CTSPtr<CZKTSResultLogin>::Adopt(new CZKTSResultLogin);
     CZKTSResult* pResult = new CZKTSResult(ZKP_REQ_LOGIN, info.nLoginType);
     if (outcome == CZKTradeUserStore::StoreError) {
@@ -167,7 +169,7 @@ CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
         login->SetIdentity(account, NewAuthKey(), static_cast<long long>(CTime::GetCurrentTime().GetTime()));
         for (const CZKTradeAccount& entry : accounts) {
             ZKP_ACCOUNT_INFO record;
-            FillAccount(record, entry, account);
+            FillAccount(record, entry, account, bChangePassword);
             login->AddAccount(record);
         }
         login->SetExtraText(ZKP_EXTRA_GENERAL, "<Extra/>");

@@ -14,6 +14,9 @@
 namespace {
 
 const char s_szHeader[] = "ZKTradeUsers 1";
+// The optional last field of an identity that must change its password.
+const char s_szChangePassword[] = "ChangePSW=1";
+const char s_szDemoChangePrefix[] = "PWD";
 const CMULog s_log;
 
 // Accounts as "kind,TradeID,TradeKey" joined by ";".
@@ -63,10 +66,12 @@ CZKTradeUserStore::CZKTradeUserStore(const std::string& nativePath)
 }
 
 CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszPassword,
-    LPCTSTR lpszBranch, std::vector<CZKTradeAccount>& accounts)
+    LPCTSTR lpszBranch, std::vector<CZKTradeAccount>& accounts, BOOL* pbChangePassword)
 {
     m_strLastError.Empty();
     accounts.clear();
+    if (pbChangePassword != NULL)
+        *pbChangePassword = FALSE;
     if (!IsValidText(lpszTSID) || !IsValidText(lpszID) || lpszPassword == NULL || *lpszPassword == '\0')
         return Refused;
     std::vector<CUser> users;
@@ -77,10 +82,12 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
     BOOL bServiceKnown = FALSE;
     for (const CUser& user : users)
         bServiceKnown = bServiceKnown || user.m_tsid == lpszTSID;
-    if (!bServiceKnown) {
+    const BOOL bDemoChange = std::strncmp(lpszID, s_szDemoChangePrefix, sizeof s_szDemoChangePrefix - 1) == 0;
+    if (!bServiceKnown || (pUser == NULL && bDemoChange)) {
         CUser user;
         user.m_tsid = lpszTSID;
         user.m_id = lpszID;
+        user.m_bChangePassword = bDemoChange;
         CZKTradeAccount account;
         account.m_nKind = ZKP_ACCKIND_STOCK;
         account.m_tradeID = lpszID;
@@ -96,12 +103,13 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
         users.push_back(user);
         if (!Save(users))
             return StoreError;
-        accounts = user.m_accounts;
-        return Accepted;
-    }
-    if (!CheckPassword(pUser, lpszPassword))
+        pUser = &users.back();
+    } else if (!CheckPassword(pUser, lpszPassword)) {
         return Refused;
+    }
     accounts = pUser->m_accounts;
+    if (pbChangePassword != NULL)
+        *pbChangePassword = pUser->m_bChangePassword;
     return Accepted;
 }
 
@@ -117,6 +125,7 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::ChangePassword(
     CUser* pUser = Find(users, lpszTSID, lpszID);
     if (!CheckPassword(pUser, lpszOldPassword))
         return Refused;
+    pUser->m_bChangePassword = FALSE;
     if (!SetPassword(*pUser, lpszNewPassword) || !Save(users))
         return StoreError;
     return Accepted;
@@ -169,7 +178,12 @@ BOOL CZKTradeUserStore::Load(std::vector<CUser>& users)
             || !std::getline(fields, iterations, '\t') || !std::getline(fields, salt, '\t')
             || !std::getline(fields, digest, '\t'))
             return Damaged(nLine);
-        std::getline(fields, accounts);
+        std::string flags;
+        std::getline(fields, accounts, '\t');
+        std::getline(fields, flags);
+        if (!flags.empty() && flags != s_szChangePassword)
+            return Damaged(nLine);
+        user.m_bChangePassword = !flags.empty();
         if (!CPasswordDigest::ReadIterations(iterations, user.m_nIterations)
             || !CPasswordDigest::FromHex(salt, user.m_salt) || !CPasswordDigest::FromHex(digest, user.m_digest)
             || !SplitAccounts(accounts, user.m_accounts))
@@ -192,7 +206,8 @@ BOOL CZKTradeUserStore::Save(const std::vector<CUser>& users)
     for (const CUser& user : users)
         text += user.m_tsid + "\t" + user.m_id + "\t" + std::to_string(user.m_nIterations) + "\t"
             + CPasswordDigest::ToHex(user.m_salt) + "\t" + CPasswordDigest::ToHex(user.m_digest) + "\t"
-            + JoinAccounts(user.m_accounts) + "\n";
+            + JoinAccounts(user.m_accounts) + (user.m_bChangePassword ? std::string("\t") + s_szChangePassword : "")
+            + "\n";
 
     if (!CPasswordDigest::SavePrivateFile(m_path, text)) {
         m_strLastError = "The trade identities file cannot be saved.";

@@ -4,6 +4,8 @@
 // owner only and saved whole. A service without any identity yet takes the
 // first login's id and password as its first identity, with a securities
 // account of that id and a futures and options account of "F" and the id.
+// A first login whose id begins "PWD" makes a demo identity the same way,
+// whose password must be changed before it trades.
 #pragma once
 
 #include "outside/muUtil/PasswordDigest.h"
@@ -29,9 +31,11 @@ public:
     explicit CZKTradeUserStore(const std::string& nativePath);
 
     // Refused alike for an unknown id and a wrong password. lpszBranch is
-    // the first identity's account key.
+    // the first identity's account key; pbChangePassword tells whether the
+    // password must be changed.
     Outcome Verify(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszPassword, LPCTSTR lpszBranch,
-        std::vector<CZKTradeAccount>& accounts);
+        std::vector<CZKTradeAccount>& accounts, BOOL* pbChangePassword = NULL);
+    // An accepted change lifts the need to change.
     Outcome ChangePassword(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszOldPassword, LPCTSTR lpszNewPassword);
     // Adds or replaces an identity (the brokerage's provisioning).
     BOOL SetUser(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszPassword, const std::vector<CZKTradeAccount>& accounts);
@@ -49,6 +53,7 @@ private:
         std::string m_salt;
         std::string m_digest;
         std::vector<CZKTradeAccount> m_accounts;
+        BOOL m_bChangePassword = FALSE;
     };
 
     BOOL Load(std::vector<CUser>& users);

@@ -274,3 +274,92 @@ TEST_F(MgrZK2Test, TheLoginMethodPicksTheIdAndTheBranchLeadsOnlyItsOwnMethods)
         EXPECT_EQ(m_mgr.GetRequestAccount(), c.pszAccount);
     }
 }
+
+// The login answer fills the service's identity, and a logout clears it; the
+// account line names the keys only as set or empty.
+TEST_F(MgrZK2Test, ALoginFillsTheIdentityAndALogoutClearsIt)
+{
+    m_mgr.AddFakeService("S0");
+    CTSPtr<CLoginAnswer> pAnswer = CTSPtr<CLoginAnswer>::Adopt(new CLoginAnswer);
+    pAnswer->SetIdentity("U1", "AUTHKEY-1", 0);
+    pAnswer->SetExtraText(ZKP_EXTRA_TRADE, "<TradeExtra><MultiUID>3</MultiUID></TradeExtra>");
+    ZKP_ACCOUNT_INFO account {};
+    ZKPPutInt(account.data, ZKP_ACC_KIND_OFFSET, ZKP_ACCKIND_STOCK);
+    ZKPPutText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, "9A01");
+    ZKPPutText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE, "U1");
+    ZKPPutText(account.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE, "TKEY-SECRET");
+    ZKPPutText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE, "MKEY-SECRET");
+    pAnswer->AddAccount(account);
+    ASSERT_TRUE(m_mgr.HandleConnResult(0, pAnswer.Get(), TRUE, &m_mgr, TRUE));
+    RUVUidInfo* pIdentity = GetRUVUidList()->Find(m_mgr.GetServiceID(0));
+    ASSERT_NE(pIdentity, nullptr);
+    EXPECT_EQ(pIdentity->GetUID(), "U1");
+    EXPECT_EQ(pIdentity->GetMultiUID(), 3);
+    EXPECT_EQ(pIdentity->GetAssocLoginState("U1"), 1);
+    EXPECT_EQ(pIdentity->GetAssocAuthKey("U1"), "AUTHKEY-1");
+    EXPECT_TRUE(pIdentity->HasAccount(ZKP_ACCKIND_STOCK, "9a01", FALSE));
+    const std::string log = Log();
+    EXPECT_NE(log.find("TradeKey:set MsgKey:set"), std::string::npos) << log;
+    EXPECT_EQ(log.find("KEY-SECRET"), std::string::npos) << log;
+
+    m_mgr.TradeLogout(0);
+    EXPECT_EQ(pIdentity->GetAssocCount(), 0);
+    GetRUVUidList()->RemoveAll();
+}
+
+// A forced change runs the password dialog and fails the login; without a
+// frame manager the dialog counts as cancelled, which the policy answers with
+// a logout when the result is kept.
+TEST_F(MgrZK2Test, AnAccountThatMustChangeItsPasswordStopsTheLogin)
+{
+    ASSERT_TRUE(m_mgr.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    m_mgr.AddFakeService("S0");
+    CTSPtr<CLoginAnswer> pAnswer = CTSPtr<CLoginAnswer>::Adopt(new CLoginAnswer);
+    pAnswer->SetIdentity("U1", "", 0);
+    ZKP_ACCOUNT_INFO account {};
+    ZKPPutText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE, "U1");
+    ZKPPutInt(account.data, ZKP_ACC_CHANGEPSW_OFFSET, 1);
+    pAnswer->AddAccount(account);
+    EXPECT_FALSE(m_mgr.HandleConnResult(0, pAnswer.Get(), TRUE, &m_mgr, TRUE));
+    EXPECT_EQ(GetRUVUidList()->Find(m_mgr.GetServiceID(0))->GetAssocCount(), 0);
+    EXPECT_TRUE(zultest::TakePosted(m_mgr.GetSafeHwnd(), WM_ZK2_CHANGEPWD).empty());
+
+    EXPECT_TRUE(m_mgr.ShowChangePwdDialog(0, TRUE, 0, TRUE));
+    std::vector<MSG> posted = zultest::TakePosted(m_mgr.GetSafeHwnd(), WM_ZK2_CHANGEPWD);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].wParam, 1u);
+    EXPECT_TRUE(m_mgr.ShowChangePwdDialog(0, FALSE, 0, TRUE));
+    EXPECT_TRUE(zultest::TakePosted(m_mgr.GetSafeHwnd(), WM_ZK2_CHANGEPWD).empty());
+    GetRUVUidList()->RemoveAll();
+}
+
+// The new password lands in the account numbered "account-id", or "id"
+// without an account, in the trading object's copy's place in the identity.
+TEST_F(MgrZK2Test, ANewPasswordLandsInTheAccountItsNumberNames)
+{
+    CFakeTSObject* pObject = m_mgr.AddFakeService("S0");
+    const CString strTSID = m_mgr.GetServiceID(0);
+    GetRUVUidList()->RemoveAll();
+    EXPECT_FALSE(m_mgr.UpdateAccountPassword(0, "123", "A1", "new1"));
+    GetRUVUidList()->AddIfMissing(strTSID);
+    for (const char* pszTradeID : {"123-A1", "A1"})
+        pObject->AddMsgAccount(ZKP_ACCKIND_STOCK, pszTradeID, "U1", "", "");
+    struct {
+        const char* pszAccount;
+        const char* pszID;
+        const char* pszChanged;
+    } const cases[] = {
+        {"123", "A1", "123-A1"},
+        {NULL, "A1", "A1"},
+        {"", "A1", "A1"},
+    };
+    for (const auto& c : cases) {
+        GetRUVUidList()->ClearAll(strTSID, TRUE);
+        EXPECT_TRUE(m_mgr.UpdateAccountPassword(0, c.pszAccount, c.pszID, "new1"));
+        ASSERT_EQ(GetRUVUidList()->GetAccountCount(strTSID, "U1"), 1) << c.pszChanged;
+        const ZKP_ACCOUNT_INFO* pAccount = GetRUVUidList()->GetAccountAt(strTSID, "U1", 0);
+        EXPECT_EQ(ZKPGetText(pAccount->data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE), c.pszChanged);
+        EXPECT_EQ(ZKPGetText(pAccount->data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE), "new1");
+    }
+    GetRUVUidList()->RemoveAll();
+}

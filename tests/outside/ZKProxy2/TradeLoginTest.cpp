@@ -103,6 +103,27 @@ protected:
         return login;
     }
 
+    CTSPtr<ITSResult> ChangePwd(ITSObject* pObject, const char* pszID, const char* pszOld, const char* pszNew)
+    {
+        ZKP_CHANGEPWD_INFO change {};
+        ZKPPutText(change.szLoginID, sizeof change.szLoginID, pszID);
+        ZKPPutText(change.szOldPassword, sizeof change.szOldPassword, pszOld);
+        ZKPPutText(change.szNewPassword, sizeof change.szNewPassword, pszNew);
+        CTSPtr<ITSRequest> request;
+        EXPECT_EQ(ZKPRequest_ChangePwd(pObject, &request, &change), 1);
+        return request ? Run(request.Get()) : CTSPtr<ITSResult>();
+    }
+
+    // The change's code, -1 without a change result.
+    int ChangeCode(ITSObject* pObject, const char* pszID, const char* pszOld, const char* pszNew)
+    {
+        CTSPtr<ITSResult> result = ChangePwd(pObject, pszID, pszOld, pszNew);
+        CTSPtr<ITSResultChangePwd> changed;
+        if (!result || ZKPResult_ChangePwd(result.Get(), &changed) != 1 || !changed)
+            return -1;
+        return changed->GetCode();
+    }
+
     std::string UsersPath() const { return m_home->File("Config/ZKTradeUsers.dat"); }
 
     std::unique_ptr<zultest::CTempFolder> m_home;
@@ -174,13 +195,7 @@ TEST_F(TradeLoginTest, IdentitiesFileIsPrivateAndHoldsNoPassword)
     ASSERT_TRUE(object);
     ASSERT_TRUE(Login(object.Get(), "9801234", "s3cret-pw"));
 
-    ZKP_CHANGEPWD_INFO change {};
-    ZKPPutText(change.szLoginID, sizeof change.szLoginID, "9801234");
-    ZKPPutText(change.szOldPassword, sizeof change.szOldPassword, "s3cret-pw");
-    ZKPPutText(change.szNewPassword, sizeof change.szNewPassword, "n3w-passw0rd");
-    CTSPtr<ITSRequest> request;
-    ASSERT_EQ(ZKPRequest_ChangePwd(object.Get(), &request, &change), 1);
-    CTSPtr<ITSResult> result = Run(request.Get());
+    CTSPtr<ITSResult> result = ChangePwd(object.Get(), "9801234", "s3cret-pw", "n3w-passw0rd");
     ASSERT_TRUE(result);
     CTSPtr<ITSResultChangePwd> changed;
     ASSERT_EQ(ZKPResult_ChangePwd(result.Get(), &changed), 1);
@@ -199,13 +214,36 @@ TEST_F(TradeLoginTest, IdentitiesFileIsPrivateAndHoldsNoPassword)
     EXPECT_EQ(Login(object.Get(), "9801234", "n3w-passw0rd")->GetLoginCode(), ZKP_LOGIN_OK);
 
     // A change with the wrong old password is refused and changes nothing.
-    CTSPtr<ITSRequest> refused;
-    ASSERT_EQ(ZKPRequest_ChangePwd(object.Get(), &refused, &change), 1);
-    result = Run(refused.Get());
-    ASSERT_TRUE(result);
-    ASSERT_EQ(ZKPResult_ChangePwd(result.Get(), &changed), 1);
-    EXPECT_NE(changed->GetCode(), 0);
+    EXPECT_EQ(ChangeCode(object.Get(), "9801234", "s3cret-pw", "n3w-passw0rd"), ZKP_LOGIN_REFUSED);
     EXPECT_EQ(Login(object.Get(), "9801234", "n3w-passw0rd")->GetLoginCode(), ZKP_LOGIN_OK);
+}
+
+// A first "PWD" login makes a demo identity whose accounts must change the
+// password; a change lifts that, and the old password no longer logs in.
+TEST_F(TradeLoginTest, ADemoPasswordIdentityMustChangeItsPasswordOnce)
+{
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    ASSERT_EQ(Login(object.Get(), "9801234", "pw1234")->GetLoginCode(), ZKP_LOGIN_OK);
+    auto changeFlags = [&](const char* pszPassword) {
+        std::vector<int> flags;
+        CTSPtr<ITSResultLogin> login = Login(object.Get(), "PWD01", pszPassword);
+        for (int i = 0; login && i < login->GetAccountCount(); ++i) {
+            ZKP_ACCOUNT_INFO account {};
+            login->GetAccount(i, &account);
+            flags.push_back(ZKPGetInt(account.data, ZKP_ACC_CHANGEPSW_OFFSET));
+        }
+        return flags;
+    };
+    EXPECT_EQ(changeFlags("first1"), std::vector<int>({1, 1}));
+    EXPECT_EQ(changeFlags("first1"), std::vector<int>({1, 1}));
+    EXPECT_EQ(changeFlags("other1"), std::vector<int>());
+    EXPECT_EQ(Login(object.Get(), "9809999", "pw1234")->GetLoginCode(), ZKP_LOGIN_REFUSED);
+
+    EXPECT_EQ(ChangeCode(object.Get(), "PWD01", "first1", "second2"), 0);
+    EXPECT_EQ(changeFlags("first1"), std::vector<int>());
+    EXPECT_EQ(changeFlags("second2"), std::vector<int>({0, 0}));
+    EXPECT_EQ(zultest::ReadAll(UsersPath()).find("first1"), std::string::npos);
 }
 
 TEST_F(TradeLoginTest, NoPasswordReachesTheLog)
