@@ -239,7 +239,7 @@ TEST(QuoteValueFormatTest, ExtendedAttributeItemsAreDistinct)
     EXPECT_EQ(arr.GetSize(), 0);
 }
 
-TEST(QuoteValueFormatTest, TickKindsAndVolumeUnitsByType)
+TEST(QuoteValueFormatTest, TickKindsAndAmountsBySymbolType)
 {
     EXPECT_EQ(GetTickKind(NULL), 0);
     EXPECT_FALSE(IsTickSymbolType(NULL));
@@ -255,6 +255,18 @@ TEST(QuoteValueFormatTest, TickKindsAndVolumeUnitsByType)
         EXPECT_EQ(GetTickKind(&attr), kinds[nType]) << nType;
         EXPECT_EQ(IsTickSymbolType(&attr), kinds[nType] != 0) << nType;
     }
+    BaseAttr base;
+    memset(&base, 0, sizeof(base));
+    base.m_nSymbolType = 16;
+    base.m_nSubType = 2;
+    CStockAttr amounts;
+    amounts.SetAttr(base);
+    CString str;
+    FormatSymbolValue(&amounts, 1.5e9, 0.0, 1, &str);
+    EXPECT_STREQ(str, "1.50B");
+    FormatSymbolValueKM(&amounts, 1.5e9, 0.0, 1, &str);
+    EXPECT_STREQ(str, "1500M");
+
     CString strLarge("x");
     GetSymbolTypeTextForValue(NULL, 10001.0, strLarge);
     EXPECT_TRUE(strLarge.IsEmpty());
