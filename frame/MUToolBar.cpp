@@ -7,7 +7,7 @@
 #include "frame/CommandBarHelpers.h"
 #include "frame/CustomizableCommands.h"
 #include "frame/FAPSymbolComboBox.h"
-#include "frame/SymbolListPicker.h"
+#include "quotedata/SymbolListComboPair.h"
 
 #include <algorithm>
 
@@ -98,10 +98,10 @@ BOOL CMUToolBar::BuildListGroup()
     CXTPControl* pApply = AddGroupControl(new CBarGroupButton, 5005);
     if (m_nTextStyle == 1)
         pApply->SetStyle(xtpButtonIconAndCaption);
-    m_pListPicker = std::make_unique<CSymbolListPicker>();
-    if (!m_pListPicker->Attach(m_pGroupCombo, m_pListCombo))
+    m_pListPicker = std::make_unique<CSymbolListComboPair>();
+    if (!m_pListPicker->Init(m_pGroupCombo, m_pListCombo))
         return FALSE;
-    m_pListPicker->FillGroups(1);
+    m_pListPicker->FillCategories(1);
     CDC dc;
     dc.CreateCompatibleDC(NULL);
     CFont* pOld = dc.SelectObject(GetPaintManager()->GetRegularFont());
@@ -109,7 +109,7 @@ BOOL CMUToolBar::BuildListGroup()
     AdjustDropDownWidth(m_pGroupCombo, &dc, TRUE, nMinWidth);
     AdjustDropDownWidth(m_pListCombo, &dc, TRUE, nMinWidth);
     dc.SelectObject(pOld);
-    m_pListPicker->FillGroups(0);
+    m_pListPicker->FillCategories(0);
     return TRUE;
 }
 
@@ -207,8 +207,8 @@ void CMUToolBar::RefreshSymbolLists()
         return;
     m_pListPicker->ReloadGroups(1, TRUE);
     m_pListPicker->ReloadGroups(3, TRUE);
-    m_pListPicker->ReloadLists(1, TRUE);
-    m_pListPicker->ReloadLists(6, TRUE);
+    m_pListPicker->ReloadLists(TRUE);
+    m_pListPicker->ReloadLists6(TRUE);
 }
 
 LRESULT CMUToolBar::OnDataNotify(WPARAM wParam, LPARAM lParam)

@@ -9,7 +9,7 @@
 
 class CBarComboBox;
 class CFAPSymbolComboBox;
-class CSymbolListPicker;
+class CSymbolListComboPair;
 
 class CMUToolBar : public CXTPToolBar {
     DECLARE_SERIAL(CMUToolBar)
@@ -33,7 +33,7 @@ public:
     CFAPSymbolComboBox* GetSearchBox() const { return m_bHasSearchGroup ? m_pSearchBox : NULL; }
     BOOL RefillModeCombo();
     // NULL until group 5001 is built.
-    CSymbolListPicker* GetListPicker() const { return m_pListPicker.get(); }
+    CSymbolListComboPair* GetListPicker() const { return m_pListPicker.get(); }
     // The groups of kinds 1 and 3 and the lists of kinds 1 and 6 read again,
     // the choice kept.
     void RefreshSymbolLists();
@@ -64,7 +64,7 @@ private:
     CBarComboBox* m_pGroupCombo;
     CBarComboBox* m_pListCombo;
     BOOL m_bHasListGroup;
-    std::unique_ptr<CSymbolListPicker> m_pListPicker;
+    std::unique_ptr<CSymbolListComboPair> m_pListPicker;
     CFAPSymbolComboBox* m_pSearchBox;
     BOOL m_bHasSearchGroup;
     CBarComboBox* m_pModeCombo;

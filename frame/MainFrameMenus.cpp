@@ -12,7 +12,6 @@
 #include "frame/FAPSymbolComboBox.h"
 #include "frame/MUToolBar.h"
 #include "app/util/RecentPageList.h"
-#include "frame/SymbolListPicker.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -23,6 +22,7 @@
 #include "pages/ZULXML.h"
 #include "panes/news/NewsProviderList.h"
 #include "quotedata/StockMgr.h"
+#include "quotedata/SymbolListComboPair.h"
 #include "servers/MgrZK2.h"
 #include "trade/RUVUidList.h"
 
@@ -669,11 +669,11 @@ void ForEachPicker(CMainFrame* pFrame, Fn fn)
 {
     for (int nSlot = 0; nSlot < 10; ++nSlot)
         if (CMUToolBar* pBar = pFrame->GetToolBarAt(nSlot))
-            if (CSymbolListPicker* pPicker = pBar->GetListPicker())
+            if (CSymbolListComboPair* pPicker = pBar->GetListPicker())
                 fn(pPicker);
 }
 
-CSymbolListPicker* PickerOfControl(NMHDR* pNotify)
+CSymbolListComboPair* PickerOfControl(NMHDR* pNotify)
 {
     auto* pControl = pNotify != NULL ? reinterpret_cast<NMXTPCONTROL*>(pNotify)->pControl : NULL;
     auto* pBar = pControl != NULL ? reinterpret_cast<CMUToolBar*>(pControl->GetTag()) : NULL;
@@ -685,25 +685,25 @@ CSymbolListPicker* PickerOfControl(NMHDR* pNotify)
 // The other bars follow the group chosen on one.
 void CMainFrame::OnSymbolListGroup(NMHDR* pNotify, LRESULT* pResult)
 {
-    CSymbolListPicker* pChosen = PickerOfControl(pNotify);
+    CSymbolListComboPair* pChosen = PickerOfControl(pNotify);
     if (pChosen == NULL)
         return;
-    pChosen->OnGroupChosen(pChosen->GetGroupCombo(), FALSE);
+    pChosen->FillItems(pChosen->GetGroupCombo(), FALSE);
     int nGroup = pChosen->GetGroupCombo()->GetCurSel();
-    ForEachPicker(this, [&](CSymbolListPicker* pPicker) {
+    ForEachPicker(this, [&](CSymbolListComboPair* pPicker) {
         if (pPicker != pChosen)
-            pPicker->SelectGroup(nGroup);
+            pPicker->SelectCategory(nGroup);
     });
     *pResult = 1;
 }
 
 void CMainFrame::OnSymbolList(NMHDR* pNotify, LRESULT* pResult)
 {
-    CSymbolListPicker* pChosen = PickerOfControl(pNotify);
+    CSymbolListComboPair* pChosen = PickerOfControl(pNotify);
     if (pChosen == NULL)
         return;
     int nList = pChosen->GetListCombo()->GetCurSel();
-    ForEachPicker(this, [&](CSymbolListPicker* pPicker) { pPicker->SelectList(nList); });
+    ForEachPicker(this, [&](CSymbolListComboPair* pPicker) { pPicker->SelectItem(nList); });
     *pResult = 1;
 }
 
@@ -711,11 +711,11 @@ void CMainFrame::OnSymbolList(NMHDR* pNotify, LRESULT* pResult)
 // identifier for the call).
 void CMainFrame::OnApplySymbolList(NMHDR* pNotify, LRESULT* pResult)
 {
-    CSymbolListPicker* pPicker = PickerOfControl(pNotify);
+    CSymbolListComboPair* pPicker = PickerOfControl(pNotify);
     CFrameWnd* pActive = GetActiveFrame();
     CView* pView = pActive != NULL ? pActive->GetActiveView() : NULL;
     CListID id;
-    if (pPicker != NULL && pView != NULL && pPicker->GetListID(&id))
+    if (pPicker != NULL && pView != NULL && pPicker->GetSelectedListID(&id))
         pView->SendMessage(0x602, 0, reinterpret_cast<LPARAM>(&id));
     *pResult = 1;
 }

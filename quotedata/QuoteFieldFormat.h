@@ -1,19 +1,30 @@
-// Display texts of quote field values by symbol type: the quote boards'
-// formatter. Raw values come from the stock key; the no-value mark
-// 0x80000000 leaves the text as it is.
+// Display texts of quote field values by symbol type and sub type, with the
+// number each text stands for back in raw units. A value whose truncation is
+// the no-value mark 0x80000000 leaves the text as it is.
 #pragma once
 
 #include "platform/core/String.h"
 
 class CStockKey;
 
-// dValue times nMultiplier (0 or no value counts as 1). Whole values take
-// "%.0f"; others "%.2f", or with bFlag "%.0f" from 10 and "%.4f" below 0.1.
-// nScale (the key's field 13) and pOut are not read.
+// dValue times nMul by the rules of the symbol type; nRef is the key's field
+// 13. pOut (may be NULL) receives the read-back value over nMul.
 void FormatQuoteFieldValue(CString strSymbol, int nSymbolType, int nSubType, CString* pText, double dValue,
-                           int nField, int nScale, int nMultiplier, double* pOut, BOOL bFlag);
-// The same with the key's ID, types and multiplier (field 128); nothing without a key.
-void FormatKeyFieldValue(CStockKey* pKey, CString* pText, double dValue, int nField, double* pOut, BOOL bFlag);
-// Large values in the units of the language pack: strings 41463 from 1e8 and
-// 41461 from 1e4, with up to two decimals; below 1e4 "%.0f" ("%.2f" with bDecimals).
-void FormatWithUnit(double dValue, CString& strText, BOOL bDecimals);
+                           int nFieldID, int nRef, int nMul, double* pOut, BOOL bAdaptive);
+// The same with K and M amounts for symbol type 16.
+void FormatQuoteFieldValueKM(CString strSymbol, int nSymbolType, int nSubType, CString* pText, double dValue,
+                             int nFieldID, int nRef, int nMul, double* pOut, BOOL bAdaptive);
+// One decimal more, no read-back value.
+void FormatQuoteFieldValueFine(CString strSymbol, int nSymbolType, int nSubType, CString* pText, double dValue,
+                               int nFieldID, int nRef, int nMul);
+void FormatQuoteFieldValueFineKM(CString strSymbol, int nSymbolType, int nSubType, CString* pText, double dValue,
+                                 int nFieldID, int nRef, int nMul);
+// With the key's ID, types, field 13 and multiplier (field 128); nothing without a key.
+void FormatKeyFieldValue(CStockKey* pKey, CString* pText, double dValue, int nFieldID, double* pOut,
+                         BOOL bAdaptive);
+// Large values with the unit words of ten thousand (string 41461) and a
+// hundred million (41463); *pScaled (may be NULL) receives the divided value
+// whenever a unit is used. Below 1e4 "%.0f", or with bTrimDecimals "%.2f"
+// without its trailing zeros.
+void FormatWithUnitEx(double dValue, CString& strText, BOOL bTrimDecimals, double* pScaled);
+void FormatWithUnit(double dValue, CString& strText, BOOL bTrimDecimals);

@@ -187,7 +187,10 @@ void FormatSymbolScaleValue(CStockAttr* pAttr, double dValue, double* pA, double
     }
 }
 
-void FormatSymbolValueKM(CStockAttr* pAttr, double dValue, double dRange, int nMul, CString* pText)
+namespace {
+
+void FormatSymbolValueWith(CStockAttr* pAttr, double dValue, double dRange, int nMul, CString* pText,
+                           void (*pAmount)(double, CString*, BOOL))
 {
     if (pAttr == NULL || pText == NULL)
         return;
@@ -197,7 +200,19 @@ void FormatSymbolValueKM(CStockAttr* pAttr, double dValue, double dRange, int nM
     const int nSubType = pAttr->GetSubType();
     const BOOL bAmount = (nType == 15 && !IsDecimalSubType(nSubType)) || (nType == 16 && nSubType != 1);
     if (bAmount)
-        FormatAmountKM(v, pText, FALSE);
+        pAmount(v, pText, FALSE);
     else
         FormatSymbolScaleValue(pAttr, v, &r, NULL, NULL, pText, FALSE, FALSE);
+}
+
+} // namespace
+
+void FormatSymbolValue(CStockAttr* pAttr, double dValue, double dRange, int nMul, CString* pText)
+{
+    FormatSymbolValueWith(pAttr, dValue, dRange, nMul, pText, FormatAmount);
+}
+
+void FormatSymbolValueKM(CStockAttr* pAttr, double dValue, double dRange, int nMul, CString* pText)
+{
+    FormatSymbolValueWith(pAttr, dValue, dRange, nMul, pText, FormatAmountKM);
 }

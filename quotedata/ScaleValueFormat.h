@@ -17,8 +17,9 @@ void FormatScaleValueByTick(CStockAttr* pAttr, double dValue, double dDivisor, d
 // By symbol type; nothing without attributes. pA, pB and pStep may be NULL.
 void FormatSymbolScaleValue(CStockAttr* pAttr, double dValue, double* pA, double* pB, double* pStep,
                             CString* pText, BOOL bExtraDecimal, BOOL bNoUnit);
-// The value and the range times nMul, by symbol type, with K and M amounts for
-// the types that are not scaled.
+// The value and the range times nMul, by symbol type, with K, M, B and T
+// amounts for the types that are not scaled; the KM form stops at M.
+void FormatSymbolValue(CStockAttr* pAttr, double dValue, double dRange, int nMul, CString* pText);
 void FormatSymbolValueKM(CStockAttr* pAttr, double dValue, double dRange, int nMul, CString* pText);
 
 void TrimTrailingZeros(CString* pText);

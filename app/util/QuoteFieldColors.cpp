@@ -9,6 +9,7 @@
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTitle/MUTitleMgr.h"
+#include "outside/muUtil/UIntArray2.h"
 #include "quotedata/StockMgr.h"
 
 #include <cstdlib>
@@ -119,6 +120,27 @@ COLORREF GetFieldValueColor(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, i
     return static_cast<COLORREF>(nSetting);
 }
 
+BOOL FitFieldColorList(CColorSet* pColorSet, int nCount)
+{
+    if (pColorSet == NULL || nCount < 0)
+        return FALSE;
+    const CUIntArray* pColors = pColorSet->GetFieldColors();
+    const INT_PTR nWanted = 6 * static_cast<INT_PTR>(nCount);
+    const INT_PTR nSize = pColors->GetSize();
+    if (nSize == nWanted)
+        return FALSE;
+    CUIntArray2 fitted;
+    fitted.SetSize(nWanted);
+    for (INT_PTR i = 0; i < nWanted; ++i)
+        fitted[i] = i < nSize ? pColors->GetAt(i) : static_cast<UINT>(FIELDCOLOR_RULE);
+    CSysParam* pParams = GetSysParam();
+    pParams->SetFieldColorList(fitted.ToString());
+    pParams->Save();
+    pColorSet->ReloadFieldColors();
+    MUSCall("", -1, 24, "");
+    return TRUE;
+}
+
 int GetFieldColorSetting(int nField, CColorSet* pColorSet)
 {
     if (pColorSet == NULL)
@@ -132,17 +154,8 @@ int GetFieldColorSetting(int nField, CColorSet* pColorSet)
     if (nSize == 0)
         return FIELDCOLOR_RULE;
     int nCount = pTitles->GetFieldCount();
-    if (nSize != 6 * static_cast<INT_PTR>(nCount)) {
-        // Settings made for another field list: every field goes back to
-        // the built-in rules until the user sets colours again.
-        CSysParam* pParams = GetSysParam();
-        pParams->SetFieldColorList("");
-        pParams->Save();
-        pColorSet->ReloadFieldColors();
-        MUSCall("", -1, 24, "");
-        return FIELDCOLOR_RULE;
-    }
-    if (nField < 1 || nField > nCount)
+    FitFieldColorList(pColorSet, nCount);
+    if (nField < 1 || nField > nCount || pColors->GetSize() != 6 * static_cast<INT_PTR>(nCount))
         return FIELDCOLOR_RULE;
     return static_cast<int>(pColors->GetAt((nField - 1) * 6 + pColorSet->GetStyle()));
 }

@@ -26,6 +26,10 @@ COLORREF GetPriceColor(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, long n
     int nSameAsLast, BOOL bCompare);
 BOOL GetSignedFieldColor(CColorSet* pColorSet, int nField, long nValue, COLORREF* pColor);
 int GetFieldColorSetting(int nField, CColorSet* pColorSet);
+// Brings the user's field colours to six per field of nCount title fields
+// when a title list gained or lost fields: entries kept, new fields -1 (the
+// rule), saved, and request 24 made. FALSE when the list already fits.
+BOOL FitFieldColorList(CColorSet* pColorSet, int nCount);
 COLORREF GetChangeColor2(CStockKey* pKey, CColorSet* pColorSet);
 COLORREF GetField863Color(CStockKey* pKey, CColorSet* pColorSet);
 BOOL IsNeutralColorField(int nField);

@@ -158,4 +158,5 @@ void CCalcFieldService::Clear()
 {
     for (std::vector<CCalcCell>& cells : m_rows)
         cells.clear();
+    m_inputCache.Clear();
 }

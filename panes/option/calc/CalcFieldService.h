@@ -5,6 +5,7 @@
 #pragma once
 
 #include "panes/option/calc/FieldTextCache.h"
+#include "quotedata/CalcInputCache.h"
 #include "platform/afx.h"
 #include "platform/core/Types.h"
 
@@ -53,6 +54,8 @@ public:
     void Clear();
     // The longest text formatted per field.
     CFieldTextCache* GetTextCache() { return &m_textCache; }
+    // The inputs each derived field was last computed with; emptied by Clear.
+    CCalcInputCache* GetInputCache() { return &m_inputCache; }
 
 private:
     CCalcCell* CellAt(int nItem, int nCol);
@@ -63,4 +66,5 @@ private:
     std::vector<CString> m_rowSymbols;
     CUIntArray m_arrFields;
     CFieldTextCache m_textCache;
+    CCalcInputCache m_inputCache;
 };

@@ -15,6 +15,7 @@
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "quotedata/StockMgr.h"
+#include "quotedata/SymbolTextUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -238,16 +239,32 @@ TEST_F(QuoteFieldColorsTest, SignedTextFieldsAndTheirCompareForm)
     EXPECT_EQ(Color(47, 5, 1), NEUTRAL);
 }
 
-TEST_F(QuoteFieldColorsTest, AFieldListOfAnotherLengthIsResetOnce)
+TEST_F(QuoteFieldColorsTest, AFieldListOfAnotherLengthKeepsTheUsersColours)
 {
-    SetFieldSetting(48, FIELDCOLOR_COMPARE_SWAPPED, 1);
-    EXPECT_EQ(GetFieldColorSetting(48, &m_set), FIELDCOLOR_RULE);
-    EXPECT_EQ(GetSysParam()->GetFieldColorList(), "");
-    EXPECT_EQ(m_set.GetFieldColors()->GetSize(), 0);
+    const int nCount = m_pStockMgr->m_titles.GetFieldCount();
+    for (int nExtra : {1, -7}) {
+        SetFieldSetting(48, FIELDCOLOR_COMPARE_SWAPPED, nExtra);
+        EXPECT_EQ(GetFieldColorSetting(48, &m_set), FIELDCOLOR_COMPARE_SWAPPED) << nExtra;
+        EXPECT_EQ(m_set.GetFieldColors()->GetSize(), 6 * nCount) << nExtra;
+        CUIntArray2 saved;
+        ASSERT_TRUE(saved.FromString(GetSysParam()->GetFieldColorList()));
+        EXPECT_EQ(saved.GetSize(), 6 * nCount) << nExtra;
+        EXPECT_EQ(static_cast<int>(saved[6 * nCount - 1]), FIELDCOLOR_RULE) << nExtra;
+        EXPECT_EQ(Color(48, Price(110), 1), LOWER) << nExtra;
+    }
     std::ifstream saved(m_data.File("SysParam.xml"));
     EXPECT_TRUE(saved.good());
-    EXPECT_EQ(Color(48, Price(110), 1), UPPER);
     EXPECT_EQ(GetFieldColorSetting(48, nullptr), 0);
+
+    SetFieldSetting(12, static_cast<int>(RGB(1, 2, 3)), 2);
+    EXPECT_EQ(GetUserFieldColor(12, &m_set), RGB(1, 2, 3));
+    EXPECT_EQ(m_set.GetFieldColors()->GetSize(), 6 * nCount);
+    EXPECT_EQ(GetUserFieldColor(0, &m_set), 0u);
+    EXPECT_EQ(GetUserFieldColor(nCount + 1, &m_set), 0u);
+    EXPECT_EQ(GetUserFieldColor(12, nullptr), 0u);
+    GetSysParam()->SetFieldColorList("");
+    m_set.ReloadFieldColors();
+    EXPECT_EQ(GetUserFieldColor(12, &m_set), 0u);
 }
 
 TEST_F(QuoteFieldColorsTest, SymbolNamesByEntitlementAndUserList)

@@ -1,4 +1,4 @@
-#include "frame/SymbolListPicker.h"
+#include "quotedata/SymbolListComboPair.h"
 
 #include "app/MucMgr.h"
 #include "outside/muSymbol/ListID.h"
@@ -21,14 +21,14 @@ BOOL OffersGroups(int nMode)
 
 } // namespace
 
-CMUSymbolListMgr* CSymbolListPicker::GetMgr() const
+CMUSymbolListMgr* CSymbolListComboPair::GetMgr() const
 {
     if (m_pMgr != NULL)
         return m_pMgr;
     return g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
 }
 
-BOOL CSymbolListPicker::Attach(CXTPControlComboBox* pGroups, CXTPControlComboBox* pLists)
+BOOL CSymbolListComboPair::Init(CXTPControlComboBox* pGroups, CXTPControlComboBox* pLists)
 {
     m_pGroups = pGroups;
     m_pLists = pLists;
@@ -39,11 +39,11 @@ BOOL CSymbolListPicker::Attach(CXTPControlComboBox* pGroups, CXTPControlComboBox
     LoadGroupInfos(MU_GROUP_SPECIAL);
     LoadListInfos(MU_LIST_USER);
     LoadListInfos(MU_LIST_TYPE6);
-    FillGroups(0);
+    FillCategories(0);
     return TRUE;
 }
 
-void CSymbolListPicker::LoadGroupInfos(int nKind)
+void CSymbolListComboPair::LoadGroupInfos(int nKind)
 {
     m_groups.erase(std::remove_if(m_groups.begin(), m_groups.end(),
                        [nKind](const CGroupEntry& group) { return !group.bFixed && group.nKind == nKind; }),
@@ -57,7 +57,7 @@ void CSymbolListPicker::LoadGroupInfos(int nKind)
     }
 }
 
-void CSymbolListPicker::LoadListInfos(int nKind)
+void CSymbolListComboPair::LoadListInfos(int nKind)
 {
     std::vector<CListEntry>& lists = m_userLists[nKind == MU_LIST_USER ? 0 : 1];
     lists.clear();
@@ -70,7 +70,7 @@ void CSymbolListPicker::LoadListInfos(int nKind)
     }
 }
 
-void CSymbolListPicker::AddGroups(int nKind, BOOL bFixed)
+void CSymbolListComboPair::AddGroups(int nKind, BOOL bFixed)
 {
     for (size_t i = 0; i < m_groups.size(); ++i) {
         const CGroupEntry& group = m_groups[i];
@@ -84,7 +84,7 @@ void CSymbolListPicker::AddGroups(int nKind, BOOL bFixed)
     }
 }
 
-void CSymbolListPicker::FillGroups(int nMode)
+void CSymbolListComboPair::FillCategories(int nMode)
 {
     m_nMode = nMode;
     m_nListsOfGroup = -1;
@@ -101,7 +101,7 @@ void CSymbolListPicker::FillGroups(int nMode)
         AddGroups(MU_GROUP_SPECIAL, FALSE);
 }
 
-const CSymbolListPicker::CGroupEntry* CSymbolListPicker::GetChosenGroup() const
+const CSymbolListComboPair::CGroupEntry* CSymbolListComboPair::GetChosenGroup() const
 {
     if (m_pGroups == NULL || m_pGroups->GetCurSel() < 0)
         return NULL;
@@ -109,7 +109,7 @@ const CSymbolListPicker::CGroupEntry* CSymbolListPicker::GetChosenGroup() const
     return nIndex < m_groups.size() ? &m_groups[nIndex] : NULL;
 }
 
-std::vector<CSymbolListPicker::CListEntry> CSymbolListPicker::ListsOf(const CGroupEntry& group) const
+std::vector<CSymbolListComboPair::CListEntry> CSymbolListComboPair::ListsOf(const CGroupEntry& group) const
 {
     if (group.bFixed)
         return m_userLists[group.nKind == MU_LIST_USER ? 0 : 1];
@@ -127,7 +127,7 @@ std::vector<CSymbolListPicker::CListEntry> CSymbolListPicker::ListsOf(const CGro
     return lists;
 }
 
-void CSymbolListPicker::FillLists(int nSelect)
+void CSymbolListComboPair::FillLists(int nSelect)
 {
     if (m_pLists == NULL)
         return;
@@ -142,7 +142,7 @@ void CSymbolListPicker::FillLists(int nSelect)
         m_pLists->SetCurSel(nSelect >= 0 && nSelect < m_pLists->GetCount() ? nSelect : 0);
 }
 
-BOOL CSymbolListPicker::OnGroupChosen(CXTPControlComboBox* pCombo, BOOL bForce)
+BOOL CSymbolListComboPair::FillItems(CXTPControlComboBox* pCombo, BOOL bForce)
 {
     if (pCombo == NULL || pCombo != m_pGroups)
         return FALSE;
@@ -151,15 +151,15 @@ BOOL CSymbolListPicker::OnGroupChosen(CXTPControlComboBox* pCombo, BOOL bForce)
     return TRUE;
 }
 
-BOOL CSymbolListPicker::SelectGroup(int nIndex)
+BOOL CSymbolListComboPair::SelectCategory(int nIndex)
 {
     if (m_pGroups == NULL || nIndex < 0 || nIndex >= m_pGroups->GetCount())
         return FALSE;
     m_pGroups->SetCurSel(nIndex);
-    return OnGroupChosen(m_pGroups, FALSE);
+    return FillItems(m_pGroups, FALSE);
 }
 
-BOOL CSymbolListPicker::SelectList(int nIndex)
+BOOL CSymbolListComboPair::SelectItem(int nIndex)
 {
     if (m_pLists == NULL || nIndex < 0 || nIndex >= m_pLists->GetCount())
         return FALSE;
@@ -167,7 +167,7 @@ BOOL CSymbolListPicker::SelectList(int nIndex)
     return TRUE;
 }
 
-BOOL CSymbolListPicker::GetListID(CListID* pID) const
+BOOL CSymbolListComboPair::GetSelectedListID(CListID* pID) const
 {
     const CGroupEntry* pGroup = GetChosenGroup();
     int nList = m_pLists != NULL ? m_pLists->GetCurSel() : -1;
@@ -188,14 +188,14 @@ BOOL CSymbolListPicker::GetListID(CListID* pID) const
 
 // The chosen group and list are found again by their ids, as the reload may
 // have moved them.
-BOOL CSymbolListPicker::ReloadGroups(int nKind, BOOL bKeepSelection)
+BOOL CSymbolListComboPair::ReloadGroups(int nKind, BOOL bKeepSelection)
 {
     const CGroupEntry* pGroup = GetChosenGroup();
     CGroupEntry chosen = pGroup != NULL ? *pGroup : CGroupEntry {FALSE, 0, "", ""};
     int nList = m_pLists != NULL ? m_pLists->GetCurSel() : -1;
     LoadGroupInfos(nKind);
     // The combos' item data index the groups, so they are filled again either way.
-    FillGroups(m_nMode);
+    FillCategories(m_nMode);
     if (!bKeepSelection)
         return TRUE;
     for (int i = 0; m_pGroups != NULL && i < m_pGroups->GetCount(); ++i) {
@@ -209,7 +209,7 @@ BOOL CSymbolListPicker::ReloadGroups(int nKind, BOOL bKeepSelection)
     return TRUE;
 }
 
-BOOL CSymbolListPicker::ReloadLists(int nKind, BOOL bKeepSelection)
+BOOL CSymbolListComboPair::ReloadListsOfKind(int nKind, BOOL bKeepSelection)
 {
     const CGroupEntry* pGroup = GetChosenGroup();
     CString strChosenID;

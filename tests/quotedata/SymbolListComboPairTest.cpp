@@ -1,5 +1,5 @@
 #include "app/MucMgr.h"
-#include "frame/SymbolListPicker.h"
+#include "quotedata/SymbolListComboPair.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/kit.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class SymbolListPickerTest : public CLanguagePackDesktop {
+class SymbolListComboPairTest : public CLanguagePackDesktop {
 protected:
     void SetUp() override
     {
@@ -24,43 +24,55 @@ protected:
     CXTPControlComboBox m_lists;
 };
 
-TEST_F(SymbolListPickerTest, GroupsByModeListsByGroupAndTheChosenListsID)
+TEST_F(SymbolListComboPairTest, GroupsByModeListsByGroupAndTheChosenListsID)
 {
-    CSymbolListPicker picker(&m_mgr);
-    ASSERT_TRUE(picker.Attach(&m_groups, &m_lists));
+    CSymbolListComboPair picker(&m_mgr);
+    ASSERT_TRUE(picker.Init(&m_groups, &m_lists));
     EXPECT_EQ(m_groups.GetCount(), 0);
-    picker.FillGroups(2);
+    picker.FillCategories(2);
     EXPECT_EQ(m_groups.GetCount(), 0);
 
-    picker.FillGroups(1);
+    picker.FillCategories(1);
     ASSERT_GT(m_groups.GetCount(), 1);
     EXPECT_EQ(m_groups.GetLBText(0), LoadResString(5006));
     int nUserGroups = m_groups.GetCount();
-    ASSERT_TRUE(picker.SelectGroup(0));
+    ASSERT_TRUE(picker.SelectCategory(0));
     int nMine = m_lists.FindStringExact(-1, "Mine");
     ASSERT_GE(nMine, 0);
-    ASSERT_TRUE(picker.SelectList(nMine));
+    ASSERT_TRUE(picker.SelectItem(nMine));
     CListID id;
-    ASSERT_TRUE(picker.GetListID(&id));
+    ASSERT_TRUE(picker.GetSelectedListID(&id));
     EXPECT_EQ(id.GetType(), MU_LIST_USER);
     EXPECT_EQ(id.GetID(), "MINE");
 
     int nTWSE = m_groups.FindStringExact(-1, m_mgr.GetGroupName(MU_GROUP_NORMAL, "TWSE"));
     ASSERT_GE(nTWSE, 0);
-    ASSERT_TRUE(picker.SelectGroup(nTWSE));
+    ASSERT_TRUE(picker.SelectCategory(nTWSE));
     int nTW50 = m_lists.FindStringExact(-1, "TW50");
-    ASSERT_TRUE(picker.SelectList(nTW50));
-    ASSERT_TRUE(picker.GetListID(&id));
+    ASSERT_TRUE(picker.SelectItem(nTW50));
+    ASSERT_TRUE(picker.GetSelectedListID(&id));
     EXPECT_EQ(id.GetType(), 2);
     EXPECT_EQ(id.GetID(), m_mgr.GetGroupName(MU_GROUP_NORMAL, "TWSE") + ",TW50");
-    EXPECT_FALSE(picker.SelectList(m_lists.GetCount()));
+    EXPECT_FALSE(picker.SelectItem(m_lists.GetCount()));
 
     // A reload keeps the choice.
     ASSERT_TRUE(picker.ReloadGroups(MU_GROUP_NORMAL, TRUE));
     EXPECT_EQ(m_groups.GetCurSel(), nTWSE);
     EXPECT_EQ(m_lists.GetCurSel(), nTW50);
     EXPECT_EQ(m_groups.GetCount(), nUserGroups);
-    EXPECT_FALSE(picker.OnGroupChosen(&m_lists, TRUE));
+    EXPECT_FALSE(picker.FillItems(&m_lists, TRUE));
+
+    // A reload of the lists shown keeps the chosen one, found by its id.
+    ASSERT_TRUE(picker.SelectCategory(0));
+    ASSERT_TRUE(picker.SelectItem(m_lists.FindStringExact(-1, "Mine")));
+    ASSERT_TRUE(m_mgr.AddSymbolList("AAA", MU_LIST_USER, "Aaa", "2317.TW", FALSE));
+    ASSERT_TRUE(picker.ReloadLists(TRUE));
+    ASSERT_TRUE(picker.GetSelectedListID(&id));
+    EXPECT_EQ(id.GetID(), "MINE");
+    EXPECT_GE(m_lists.FindStringExact(-1, "Aaa"), 0);
+    EXPECT_TRUE(picker.ReloadLists6(TRUE));
+    ASSERT_TRUE(picker.GetSelectedListID(&id));
+    EXPECT_EQ(id.GetID(), "MINE");
 }
 
 } // namespace

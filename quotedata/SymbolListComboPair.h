@@ -1,35 +1,38 @@
-// The symbol-list chooser of a tool bar: combo 5003 offers the user's lists
-// (kinds 1 and 6, two fixed groups) and the directory's groups of kinds 1
-// and 3, combo 5004 the lists of the group chosen there.
+// The two combo boxes behind the symbol-list chooser of a tool bar: the
+// category combo 5003 offers the user's lists (kinds 1 and 6, two fixed
+// entries) and the directory's groups of kinds 1 and 3, the item combo 5004
+// the lists of the category chosen there.
 #pragma once
 
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/kit.h"
 
 #include <vector>
 
 class CListID;
-class CMUSymbolListMgr;
 
-class CSymbolListPicker {
+class CSymbolListComboPair {
 public:
     // Without a manager the quote data hub's is asked at each load.
-    explicit CSymbolListPicker(CMUSymbolListMgr* pMgr = NULL) : m_pMgr(pMgr) {}
+    explicit CSymbolListComboPair(CMUSymbolListMgr* pMgr = NULL) : m_pMgr(pMgr) {}
 
-    BOOL Attach(CXTPControlComboBox* pGroups, CXTPControlComboBox* pLists);
+    BOOL Init(CXTPControlComboBox* pGroups, CXTPControlComboBox* pLists);
     // Modes 1, 5, 8, 10, 11, 12 and 16 offer the groups of kind 1, mode 4
     // those of kinds 1 and 3, every other mode none.
-    void FillGroups(int nMode);
+    void FillCategories(int nMode);
     int GetMode() const { return m_nMode; }
     BOOL ReloadGroups(int nKind, BOOL bKeepSelection);
-    BOOL ReloadLists(int nKind, BOOL bKeepSelection);
+    // The user's lists of kind 1, and those of kind 6.
+    BOOL ReloadLists(BOOL bKeepSelection) { return ReloadListsOfKind(MU_LIST_USER, bKeepSelection); }
+    BOOL ReloadLists6(BOOL bKeepSelection) { return ReloadListsOfKind(MU_LIST_TYPE6, bKeepSelection); }
 
     // TRUE when pCombo is this picker's group combo; its lists are refilled
     // when the group changed, the list combo is empty or bForce is set.
-    BOOL OnGroupChosen(CXTPControlComboBox* pCombo, BOOL bForce);
-    BOOL SelectGroup(int nIndex);
-    BOOL SelectList(int nIndex);
+    BOOL FillItems(CXTPControlComboBox* pCombo, BOOL bForce);
+    BOOL SelectCategory(int nIndex);
+    BOOL SelectItem(int nIndex);
     // The list now chosen; FALSE, pID as it was, when none is.
-    BOOL GetListID(CListID* pID) const;
+    BOOL GetSelectedListID(CListID* pID) const;
 
     CXTPControlComboBox* GetGroupCombo() const { return m_pGroups; }
     CXTPControlComboBox* GetListCombo() const { return m_pLists; }
@@ -49,6 +52,7 @@ private:
     };
 
     CMUSymbolListMgr* GetMgr() const;
+    BOOL ReloadListsOfKind(int nKind, BOOL bKeepSelection);
     void LoadGroupInfos(int nKind);
     void LoadListInfos(int nKind);
     const CGroupEntry* GetChosenGroup() const;
