@@ -743,6 +743,9 @@ public:
     // 0x60A, a step of timer 3: counts the page's time down and shows the
     // next page once it has run out.
     afx_msg LRESULT OnAutoPlayStep(WPARAM wParam, LPARAM lParam);
+    // 6006 the user's page numbers; 6437 the whole table as HTML.
+    afx_msg void OnPageNumbers();
+    afx_msg void OnPageNumberTable();
     void ClearTradePageState();
     // 0x60D, a symbol for the panes that follow the trade bar: to the active
     // page view.
