@@ -72,6 +72,10 @@ IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_WM_CREATE()
     ON_MESSAGE(WM_PAGE_LINKED_SYMBOL, OnLinkedSymbol)
+    ON_COMMAND(6017, StartPageRotation)
+    ON_MESSAGE(0x60A, OnAutoPlayStep)
+    ON_COMMAND(6006, OnPageNumbers)
+    ON_COMMAND(6437, OnPageNumberTable)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_TIMER()
@@ -672,6 +676,10 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
             SendMessage(WM_IDLEUPDATECMDUI, TRUE);
             SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
         }
+        return;
+    }
+    if (nIDEvent == m_nAutoPlayTimer && m_nAutoPlayTimer != 0) {
+        PostMessage(0x60A);
         return;
     }
     if (nIDEvent == m_nLastPagesTimer && m_nLastPagesTimer != 0) {

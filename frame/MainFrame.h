@@ -22,6 +22,7 @@
 #include <vector>
 
 class CAlertTextPane;
+class CAutoPlayItem;
 class CStockAttr;
 class CColorSet;
 class CFrameService;
@@ -733,6 +734,18 @@ public:
     // Ends a running rotation; a second call does nothing. The user working
     // with a page ends it, and so does hiding the window.
     void StopPageRotation();
+    // The item of the window's chosen list that the next page shows.
+    BOOL GetCurrentRotationItem(CAutoPlayItem& item) const;
+    // Opens the current item and moves on, back to the first after the last.
+    void ShowNextRotationPage();
+    // 6017: the rotation lists; a list confirmed starts its rotation.
+    afx_msg void StartPageRotation();
+    // 0x60A, a step of timer 3: counts the page's time down and shows the
+    // next page once it has run out.
+    afx_msg LRESULT OnAutoPlayStep(WPARAM wParam, LPARAM lParam);
+    // 6006 the user's page numbers; 6437 the whole table as HTML.
+    afx_msg void OnPageNumbers();
+    afx_msg void OnPageNumberTable();
     void ClearTradePageState();
     // 0x60D, a symbol for the panes that follow the trade bar: to the active
     // page view.

@@ -1,10 +1,22 @@
 #include "pages/AutoPlayList.h"
 
-#include <cstdlib>
+void CAutoPlayList::AddItem(const CAutoPlayItem* pItem)
+{
+    if (pItem != NULL)
+        m_items.push_back(*pItem);
+}
 
 void CAutoPlayList::AddItem(const CString& strName, const CString& strUrl, int nTime)
 {
     m_items.emplace_back(strName, strUrl, nTime);
+}
+
+BOOL CAutoPlayList::RemoveItem(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= GetItemCount())
+        return FALSE;
+    m_items.erase(m_items.begin() + nIndex);
+    return TRUE;
 }
 
 BOOL CAutoPlayList::GetItem(int nIndex, CAutoPlayItem& item) const
@@ -15,14 +27,27 @@ BOOL CAutoPlayList::GetItem(int nIndex, CAutoPlayItem& item) const
     return TRUE;
 }
 
+void CAutoPlayList::WriteXml(CString& strText) const
+{
+    CString strLine;
+    strLine.Format("\t<List Name = '%s' ID = '%s' >\n", static_cast<LPCTSTR>(EscapeAutoPlayAttribute(m_strName)),
+        static_cast<LPCTSTR>(EscapeAutoPlayAttribute(m_strID)));
+    strText += strLine;
+    for (const CAutoPlayItem& item : m_items)
+        item.WriteXml(strText);
+    strText += "\t</List>\n";
+}
+
 void CAutoPlayList::ReadXml(pugi::xml_node node)
 {
     m_strName = node.attribute("Name").value();
     m_strID = node.attribute("ID").value();
     m_items.clear();
-    // The time counts its leading digits only: a text gives 0.
-    for (pugi::xml_node item : node.children())
-        if (item.type() == pugi::node_element)
-            AddItem(item.attribute("Name").value(), item.attribute("Url").value(),
-                atoi(item.attribute("Time").value()));
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        CAutoPlayItem item;
+        item.ReadXml(child);
+        m_items.push_back(item);
+    }
 }

@@ -13,9 +13,15 @@ public:
     void SetID(const CString& strID) { m_strID = strID; }
     CString GetName() const { return m_strName; }
     CString GetID() const { return m_strID; }
+    // A NULL item is ignored.
+    void AddItem(const CAutoPlayItem* pItem);
     void AddItem(const CString& strName, const CString& strUrl, int nTime);
+    BOOL RemoveItem(int nIndex);
+    void RemoveAllItems() { m_items.clear(); }
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     BOOL GetItem(int nIndex, CAutoPlayItem& item) const;
+    // Appends the list's element with its items to the text.
+    void WriteXml(CString& strText) const;
     // The list's name and ID and every child element as an item.
     void ReadXml(pugi::xml_node node);
 
