@@ -76,14 +76,6 @@ void FitTextLeftEllipsis(CDC* pDC, CFontRef* pFont, CString* pText, CRect rc)
         [&](const CString& s) { return pFont->CalcTextSizeCached(pDC, s).cx; });
 }
 
-void FitTextLeftEllipsis2(CDC* pDC, CFontRef* pFont, CString* pText, CRect rc)
-{
-    if (pDC == NULL || pFont == NULL || pText == NULL || pText->IsEmpty() || rc.Width() <= 0)
-        return;
-    const Measure fresh = [&](const CString& s) { return pFont->DoCalcTextSize(pDC, s).cx; };
-    FitLeftEllipsis(pText, rc, fresh, fresh);
-}
-
 void FitCellTextAndAlign(CDC* pDC, CFontRef* pFont, CString* pText, int* pAlign, CRect rc, int nFieldID)
 {
     if (pText == NULL)
@@ -110,11 +102,6 @@ void FitCellTextAndAlign(CDC* pDC, CFontRef* pFont, CString* pText, int* pAlign,
             pText->Empty();
     }
     ::SelectObject(pDC->GetSafeHdc(), hOld);
-}
-
-CString FitCellText(CDC*, CFontRef*, CString strText)
-{
-    return strText;
 }
 
 void DrawUpDownArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx, int cy, int nBoxHeight)
@@ -221,21 +208,6 @@ void DrawEmbossedText(CDC* pDC, const CString& strText, CRect rc, COLORREF crSha
     pDC->SetTextColor(crOld);
 }
 
-void DrawTextOut(CDC* pDC, const CString& strText, int x, int y, const RECT* pClip, CFontRef* pFont,
-                 COLORREF crText, COLORREF crBack)
-{
-    if (pDC == NULL)
-        return;
-    const COLORREF crOldText = pDC->SetTextColor(crText);
-    const COLORREF crOldBack = pDC->SetBkColor(crBack);
-    const HGDIOBJ hOld = pFont != NULL ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetHandle()) : NULL;
-    ::ExtTextOut(pDC->GetSafeHdc(), x, y, ETO_CLIPPED, pClip, strText, static_cast<UINT>(strText.GetLength()), NULL);
-    if (hOld != NULL)
-        ::SelectObject(pDC->GetSafeHdc(), hOld);
-    pDC->SetBkColor(crOldBack);
-    pDC->SetTextColor(crOldText);
-}
-
 int ValueToX(int nValue, int nMin, int nMax, CRect rc)
 {
     // Volumes times a width pass 32 bits.
@@ -247,24 +219,4 @@ int ValueToX(int nValue, int nMin, int nMax, CRect rc)
     if (x >= rc.right)
         return rc.right - 1;
     return x;
-}
-
-CString DrawTrendText(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText)
-{
-    if (pDC == NULL || strText.IsEmpty())
-        return CString();
-    CString strMarks;
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        switch (strText[i]) {
-        case 'D': strMarks += "-"; break;
-        case 'E': strMarks += "="; break;
-        case 'U': strMarks += "+"; break;
-        default: break;
-        }
-    }
-    const HGDIOBJ hOld = pFont != NULL ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetHandle()) : NULL;
-    pDC->DrawText(strMarks, &rc, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-    if (hOld != NULL)
-        ::SelectObject(pDC->GetSafeHdc(), hOld);
-    return CString();
 }

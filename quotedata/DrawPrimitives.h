@@ -1,5 +1,5 @@
 // Small drawing functions of the quote windows and charts: marks beside
-// numbers, fitting a text into a cell and clipped text output. Each leaves
+// numbers, fitting a text into a cell and scaling a value to a column. Each leaves
 // the DC's pens, brushes, fonts and colours as it found them.
 #pragma once
 
@@ -14,12 +14,9 @@ CSize CalcCellTextSize(CDC* pDC, CFontRef* pFont, const CString& strText);
 // A text wider than rc keeps its end behind "...": from the last character
 // on the tail as wide as rc, less as many characters as "..." is wide.
 void FitTextLeftEllipsis(CDC* pDC, CFontRef* pFont, CString* pText, CRect rc);
-// The same with every width measured afresh.
-void FitTextLeftEllipsis2(CDC* pDC, CFontRef* pFont, CString* pText, CRect rc);
 // Name fields align left and empty below the width of "..."; numbers align
 // right while "1..." fits, else by their own width, and empty below "1".
 void FitCellTextAndAlign(CDC* pDC, CFontRef* pFont, CString* pText, int* pAlign, CRect rc, int nFieldID);
-CString FitCellText(CDC* pDC, CFontRef* pFont, CString strText);
 
 // A filled arrow pointing up or down in the cx by cy box at (x, y), centred
 // vertically in a row nBoxHeight high.
@@ -38,11 +35,5 @@ void DrawPatternLine(CDC* pDC, int x1, int y1, int x2, int y2, BYTE nPattern, CO
 // The text one pixel down-right and one up-left of rc in crShade, the DC's
 // text colour kept; the caller then draws the text in place.
 void DrawEmbossedText(CDC* pDC, const CString& strText, CRect rc, COLORREF crShade, UINT nFormat);
-// The text at (x, y) clipped to pClip, in pFont and the two colours.
-void DrawTextOut(CDC* pDC, const CString& strText, int x, int y, const RECT* pClip, CFontRef* pFont,
-                 COLORREF crText, COLORREF crBack);
 // The pixel column of nValue in rc scaled over nMin to nMax, inside rc.
 int ValueToX(int nValue, int nMin, int nMax, CRect rc);
-// The trend string's marks as text: "-" for 'D', "=" for 'E', "+" for 'U',
-// right-aligned in rc; the result is the text still to draw, always empty.
-CString DrawTrendText(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText);

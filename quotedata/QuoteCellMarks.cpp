@@ -9,14 +9,12 @@
 #include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
 constexpr int kNoValue = static_cast<int>(0x80000000);
 constexpr int kLimitUpBack = 31;
 constexpr int kLimitDownBack = 33;
-constexpr int kMarkedBack = 35;
 constexpr int kWarningColor = 470;
 constexpr int kStarColor = 474;
 constexpr int kDelayedColor = 545;
@@ -115,14 +113,12 @@ CString MeasuredMark(int nState, int nFlag, BOOL bMarkFlag, int nFieldKind, cons
     return nFieldKind != kTradeSideFieldKind || !IsFlagged(nFlag) ? "s" : "*";
 }
 
-using Measure = std::function<CSize(const CString&)>;
-
-CString DrawTrendMarksBy(CDC* pDC, CRect rc, const CString& strText, COLORREF crNormal, COLORREF crUp,
-                         COLORREF crDown, const Measure& measure)
+CString DrawTrendMarksIn(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
+                         COLORREF crUp, COLORREF crDown)
 {
-    if (pDC == NULL || strText.IsEmpty() || rc.IsRectEmpty())
+    if (strText.IsEmpty() || rc.IsRectEmpty())
         return CString();
-    const CSize sizeMark = measure("s");
+    const CSize sizeMark = CalcCellTextSize(pDC, pFont, "s");
     const int w = sizeMark.cx;
     if (w <= 0)
         return CString();
@@ -298,18 +294,10 @@ CRect DrawStateFieldMarks(CStockKey* pKey, BOOL bShowMarks, int nFieldID, CDC* p
 CString DrawTrendMarks(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
                        COLORREF crUp, COLORREF crDown)
 {
+    if (pDC == NULL)
+        return CString();
     const CMarkFont font(pDC, pFont);
-    return DrawTrendMarksBy(pDC, rc, strText, crNormal, crUp, crDown,
-        [&](const CString& s) { return CalcCellTextSize(pDC, pFont, s); });
-}
-
-CString DrawTrendMarks2(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
-                        COLORREF crUp, COLORREF crDown)
-{
-    if (pFont == NULL)
-        return DrawTrendMarks(pDC, pFont, rc, strText, crNormal, crUp, crDown);
-    return DrawTrendMarksBy(pDC, rc, strText, crNormal, crUp, crDown,
-        [&](const CString& s) { return pFont->DoCalcTextSize(pDC, s); });
+    return DrawTrendMarksIn(pDC, pFont, rc, strText, crNormal, crUp, crDown);
 }
 
 void DrawRatioBar(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
@@ -328,20 +316,6 @@ void DrawRatioBar(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF
     FillParts(pDC, rcLeft, crLeft, rcRight, crRight);
 }
 
-void DrawRatioBar2(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
-                   COLORREF crBack, BOOL bNoBackFill)
-{
-    CRect rcBar, rcLeft, rcRight;
-    BOOL bEmpty = FALSE;
-    if (pDC == NULL || !RatioBarParts(rc, dLeftPct, dRightPct, &rcBar, &rcLeft, &rcRight, &bEmpty))
-        return;
-    CBrush brush(crBack);
-    if (bEmpty && !bNoBackFill)
-        pDC->FillRect(&rcBar, static_cast<HBRUSH>(brush.GetSafeHandle()));
-    pDC->FrameRect(&rcBar, static_cast<HBRUSH>(brush.GetSafeHandle()));
-    FillParts(pDC, rcLeft, crLeft, rcRight, crRight);
-}
-
 void DrawSymbolName(CDC* pDC, CStockKey* pKey, int, CRect rc, CString* pText, int nAlign, BOOL bSpread)
 {
     if (pDC == NULL || pText == NULL)
@@ -353,13 +327,4 @@ void DrawSymbolName(CDC* pDC, CStockKey* pKey, int, CRect rc, CString* pText, in
         *pText = pText->Left(3) + "\xE3\x80\x80" + pText->Mid(3);
     pDC->DrawText(*pText, &rc,
         static_cast<UINT>(nAlign) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-}
-
-void FillCellBackground(CWnd*, CDC* pDC, CColorSet* pColors, CFontRef*, CStockKey*, CRect rc)
-{
-    if (pDC == NULL || pColors == NULL || rc.IsRectEmpty())
-        return;
-    const COLORREF crOld = pDC->GetBkColor();
-    pDC->FillSolidRect(&rc, pColors->GetColor(kMarkedBack));
-    pDC->SetBkColor(crOld);
 }

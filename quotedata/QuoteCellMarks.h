@@ -1,6 +1,6 @@
 // The marks and bars a quote cell carries: the state letter or tick arrow
 // beside a price, the limit arrows, arrows in place of trend letters, the
-// ratio bar, spread two-character names and the background of marked cells.
+// ratio bar, and spread two-character names.
 // Each takes the rectangle it may use and, where it takes room from the
 // text, returns the narrowed one.
 #pragma once
@@ -34,19 +34,11 @@ CRect DrawStateFieldMarks(CStockKey* pKey, BOOL bShowMarks, int nFieldID, CDC* p
 // the result is always empty.
 CString DrawTrendMarks(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
                        COLORREF crUp, COLORREF crDown);
-// The same with every width measured afresh.
-CString DrawTrendMarks2(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
-                        COLORREF crUp, COLORREF crDown);
 // A bar split at dLeftPct between crLeft and crRight inside a crBack border;
 // both shares 0 fill it with crBack unless bNoBackFill.
 void DrawRatioBar(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
                   COLORREF crBack, BOOL bNoBackFill);
-// The same framed by a one-pixel crBack rectangle.
-void DrawRatioBar2(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
-                   COLORREF crBack, BOOL bNoBackFill);
 // The name in rc with the alignment; a name of exactly two full-width
 // characters of the share and index types gets an ideographic space between
 // them when bSpread, and keeps it in pText.
 void DrawSymbolName(CDC* pDC, CStockKey* pKey, int nFieldID, CRect rc, CString* pText, int nAlign, BOOL bSpread);
-// The background of a cell the calculation service marks: colour 35.
-void FillCellBackground(CWnd* pWnd, CDC* pDC, CColorSet* pColors, CFontRef* pFont, CStockKey* pKey, CRect rc);

@@ -429,6 +429,8 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         args.nRow = nRow;
         args.pDrawn = &strDrawn;
         args.pCells = m_pSource->GetCellMarks();
+        // Two-character names line up with the four-character ones.
+        args.bSpreadName = TRUE;
         DrawQuoteCell(args);
         DrawHoverUnderline(nRow, nCol, *pRow, nField, rcText, strDrawn, pDC);
     }
