@@ -1,8 +1,11 @@
 #include "quotedata/DrawPrimitives.h"
 
 #include "app/util/FontRef.h"
+#include "outside/muGraphic/DrawFunc.h"
+#include "quotedata/QuoteCellDraw.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -13,7 +16,157 @@ DWORD PixelOf(COLORREF cr)
            GetBValue(cr);
 }
 
+using Measure = std::function<int(const CString&)>;
+
+// Whole UTF-8 characters only: a cut never splits one.
+std::vector<int> CharacterStarts(const CString& str)
+{
+    std::vector<int> starts;
+    for (int i = 0; i < str.GetLength(); ++i) {
+        if ((static_cast<unsigned char>(str[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    }
+    return starts;
+}
+
+void FitLeftEllipsis(CString* pText, CRect rc, const Measure& whole, const Measure& piece)
+{
+    const int nRoom = rc.Width();
+    if (whole(*pText) <= nRoom)
+        return;
+    const int nDots = piece("...");
+    const std::vector<int> starts = CharacterStarts(*pText);
+    const int nChars = static_cast<int>(starts.size());
+    auto from = [&](int i) { return pText->Mid(starts[static_cast<size_t>(i)]); };
+    int s = 0;
+    for (int i = nChars - 1; i >= 1; --i) {
+        if (piece(from(i)) >= nRoom) {
+            s = i;
+            break;
+        }
+    }
+    int nEnd = nChars;
+    for (int i = s + 1; i <= nChars; ++i) {
+        const int nStart = starts[static_cast<size_t>(s)];
+        const int nStop = i < nChars ? starts[static_cast<size_t>(i)] : pText->GetLength();
+        if (piece(pText->Mid(nStart, nStop - nStart)) >= nDots) {
+            nEnd = i;
+            break;
+        }
+    }
+    *pText = "..." + (nEnd < nChars ? from(nEnd) : CString());
+}
+
 } // namespace
+
+CSize CalcCellTextSize(CDC* pDC, CFontRef* pFont, const CString& strText)
+{
+    if (pFont != NULL)
+        return pFont->CalcTextSizeCached(pDC, strText);
+    if (pDC == NULL || strText.IsEmpty())
+        return CSize(0, 0);
+    return pDC->GetTextExtent(strText);
+}
+
+void FitTextLeftEllipsis(CDC* pDC, CFontRef* pFont, CString* pText, CRect rc)
+{
+    if (pDC == NULL || pFont == NULL || pText == NULL || pText->IsEmpty() || rc.Width() <= 0)
+        return;
+    FitLeftEllipsis(pText, rc, [&](const CString& s) { return pFont->CalcTextSize(pDC, s).cx; },
+        [&](const CString& s) { return pFont->CalcTextSizeCached(pDC, s).cx; });
+}
+
+void FitCellTextAndAlign(CDC* pDC, CFontRef* pFont, CString* pText, int* pAlign, CRect rc, int nFieldID)
+{
+    if (pText == NULL)
+        return;
+    if (pDC == NULL || pFont == NULL || rc.IsRectEmpty() || pText->IsEmpty()) {
+        pText->Empty();
+        return;
+    }
+    const HGDIOBJ hOld = ::SelectObject(pDC->GetSafeHdc(), pFont->GetHandle());
+    const int nRoom = rc.Width();
+    const int w = pFont->CalcTextSize(pDC, *pText).cx;
+    if (IsTextField2(nFieldID)) {
+        if (nRoom < pFont->CalcTextSizeCached(pDC, "...").cx)
+            pText->Empty();
+        if (pAlign != NULL)
+            *pAlign = DT_LEFT;
+    } else if (nRoom > pFont->CalcTextSizeCached(pDC, "1...").cx) {
+        if (pAlign != NULL)
+            *pAlign = DT_RIGHT;
+    } else {
+        if (pAlign != NULL)
+            *pAlign = w < nRoom ? DT_RIGHT : DT_LEFT;
+        if (nRoom < pFont->CalcTextSizeCached(pDC, "1").cx)
+            pText->Empty();
+    }
+    ::SelectObject(pDC->GetSafeHdc(), hOld);
+}
+
+void DrawUpDownArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx, int cy, int nBoxHeight)
+{
+    CDrawFunc::DrawArrow(pDC, bUp, cr, x, y, cx, cy, nBoxHeight);
+}
+
+void DrawEqualMark(CDC* pDC, COLORREF cr, int x, int y, int cx, int cy)
+{
+    CDrawFunc::DrawEven(pDC, cr, x, y, cx, cy);
+}
+
+void DrawUpDownTriangle(CDC* pDC, CRect rc, COLORREF cr, BOOL bUp)
+{
+    rc.InflateRect(1, 1);
+    if (pDC == NULL || rc.IsRectEmpty())
+        return;
+    POINT points[3];
+    if (bUp) {
+        points[0] = {rc.left + rc.Width() / 2, rc.top};
+        points[1] = {rc.right, rc.bottom};
+        points[2] = {rc.left, rc.bottom};
+    } else {
+        rc.top += 1;
+        points[0] = {rc.left + rc.Width() / 2, rc.bottom};
+        points[1] = {rc.left + 1, rc.top};
+        points[2] = {rc.right, rc.top};
+    }
+    HRGN hRgn = ::CreatePolygonRgn(points, 3, ALTERNATE);
+    if (hRgn == NULL)
+        return;
+    HBRUSH hBrush = ::CreateSolidBrush(cr);
+    if (hBrush != NULL) {
+        ::FillRgn(pDC->GetSafeHdc(), hRgn, hBrush);
+        ::DeleteObject(hBrush);
+    }
+    ::DeleteObject(hRgn);
+}
+
+void DrawSortMark(CDC* pDC, int nOrder, CRect rc)
+{
+    if (pDC == NULL || rc.IsRectEmpty() || (nOrder != 0 && nOrder != 1))
+        return;
+    CPen penBlack(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen penWhite(PS_SOLID, 1, RGB(255, 255, 255));
+    const int nMid = rc.left + rc.Width() / 2;
+    const int yThird = rc.top + rc.Height() / 3;
+    CPen* pOld = NULL;
+    if (nOrder == 1) {
+        pOld = pDC->SelectObject(&penBlack);
+        pDC->MoveTo(rc.left, rc.bottom);
+        pDC->LineTo(nMid, yThird);
+        pDC->SelectObject(&penWhite);
+        pDC->LineTo(rc.right, rc.bottom);
+        pDC->LineTo(rc.left, rc.bottom);
+    } else {
+        pOld = pDC->SelectObject(&penWhite);
+        pDC->MoveTo(rc.right, yThird);
+        pDC->LineTo(nMid, rc.bottom);
+        pDC->SelectObject(&penBlack);
+        pDC->LineTo(rc.left - 1, yThird);
+        pDC->LineTo(rc.right - 1, yThird);
+    }
+    pDC->SelectObject(pOld);
+}
 
 void DrawPatternLine(CDC* pDC, int x1, int y1, int x2, int y2, BYTE nPattern, COLORREF crFore, COLORREF crBack)
 {
@@ -55,51 +208,15 @@ void DrawEmbossedText(CDC* pDC, const CString& strText, CRect rc, COLORREF crSha
     pDC->SetTextColor(crOld);
 }
 
-void DrawUpDownArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx, int cy, int nMaxHeight)
+int ValueToX(int nValue, int nMin, int nMax, CRect rc)
 {
-    if (pDC == NULL || cx <= 0 || cy <= 0)
-        return;
-    // A triangle of half the cell's width at most, so it reads as an arrow
-    // beside the digits.
-    const int w = std::max(1, std::min(cx, cy) / 2 * 2 - 1);
-    const int h = (w + 1) / 2;
-    const int left = x + (cx - w) / 2;
-    const int top = y + (std::max(nMaxHeight, cy) - h) / 2;
-    const COLORREF crOldBack = pDC->GetBkColor();
-    for (int row = 0; row < h; ++row) {
-        const int nHalf = bUp ? row : h - 1 - row;
-        pDC->FillSolidRect(left + w / 2 - nHalf, top + row, 2 * nHalf + 1, 1, cr);
-    }
-    pDC->SetBkColor(crOldBack);
-}
-
-void ShortenTextFromLeft(CDC* pDC, CFontRef* pFont, CString& str, CRect rc)
-{
-    if (pFont == NULL || str.IsEmpty() || rc.Width() == 0)
-        return;
-    const int nWidth = rc.Width();
-    if (pFont->CalcTextSizeCached(pDC, str).cx <= nWidth)
-        return;
-    // Whole UTF-8 characters only: a cut never splits one.
-    std::vector<int> arStarts;
-    for (int i = 0; i < str.GetLength(); ++i) {
-        if ((static_cast<unsigned char>(str[i]) & 0xC0) != 0x80)
-            arStarts.push_back(i);
-    }
-    size_t k = 0;
-    while (k < arStarts.size() && pFont->DoCalcTextSize(pDC, str.Mid(arStarts[k])).cx >= nWidth)
-        ++k;
-    const int nDots = pFont->CalcTextSizeCached(pDC, "...").cx;
-    CString strTail = k < arStarts.size() ? str.Mid(arStarts[k]) : CString();
-    int nDropped = 0;
-    size_t j = k;
-    while (nDropped < nDots && j + 1 < arStarts.size()) {
-        nDropped += pFont->DoCalcTextSize(pDC, str.Mid(arStarts[j], arStarts[j + 1] - arStarts[j])).cx;
-        ++j;
-    }
-    if (nDropped < nDots)
-        strTail.Empty();
-    else
-        strTail = str.Mid(arStarts[j]);
-    str = "..." + strTail;
+    // Volumes times a width pass 32 bits.
+    const long long nProduct = (static_cast<long long>(nValue) - nMin) * (rc.Width() - 2);
+    const double dSpan = static_cast<double>(nMax) - nMin + 5;
+    const int x = static_cast<int>(static_cast<double>(nProduct) / dSpan) + rc.left + 1;
+    if (x < rc.left)
+        return rc.left;
+    if (x >= rc.right)
+        return rc.right - 1;
+    return x;
 }

@@ -1,9 +1,13 @@
 #include "quotedata/QuoteCellDraw.h"
 
+#include "app/QuoteFieldUtil.h"
 #include "app/util/ColorSet.h"
+#include "app/util/FontRef.h"
+#include "outside/muGraphic/DrawFunc.h"
 #include "app/util/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
+#include "quotedata/DrawPrimitives.h"
 #include "quotedata/QuoteCellMarks.h"
 
 #include <algorithm>
@@ -23,6 +27,8 @@ constexpr int kLimitUp = 10;
 constexpr int kLimitDown = 11;
 constexpr int kLimitUpBack = 31;
 constexpr int kLimitDownBack = 33;
+constexpr int kSideRatio = 80;
+constexpr int kRatioBack = 302;
 
 BOOL IsPriceField(int nField)
 {
@@ -32,61 +38,162 @@ BOOL IsPriceField(int nField)
         || std::find(std::begin(kSingles), std::end(kSingles), nField) != std::end(kSingles);
 }
 
-// The background of a price at the day's limit: colour 31 at the limit up,
-// 33 at the limit down, swapped with the user's swapped compare colours.
-BOOL GetLimitBackground(const CQuoteCellArgs& args, const CString& strText, COLORREF* pColor)
+BOOL IsChangeField(int nField)
 {
-    if (args.pColorSet == NULL || !IsPriceField(args.nField) || strText.IsEmpty() || strText == "--")
-        return FALSE;
-    const int nValue = args.pKey->GetField(args.nField);
-    if (nValue == kNoValue)
-        return FALSE;
-    const BOOL bSwapped = GetFieldColorSetting(args.nField, args.pColorSet) == FIELDCOLOR_COMPARE_SWAPPED;
+    return nField == 78 || nField == 269 || nField == 863;
+}
+
+BOOL IsMissing(const CString& strText)
+{
+    return strText.IsEmpty() || strText == "--";
+}
+
+// The value behind the cell's text, or the no-value mark.
+int CellValue(const CQuoteCellArgs& args, const CString& strText)
+{
+    if (IsMissing(strText))
+        return kNoValue;
+    CString strIgnored;
+    return args.pKey->GetFieldString(args.nField, strIgnored, 0);
+}
+
+struct CCellDraw {
+    const CQuoteCellArgs& args;
+    CDC* pDC;
+    CFontRef* pFont;
+    CString strText;
+    COLORREF crText = 0;
+    int nValue = kNoValue;
+    CRect rcText;
+    BOOL bTriangle = FALSE;
+
+    COLORREF Color(int nIndex) const { return args.pColorSet != NULL ? args.pColorSet->GetColor(nIndex) : 0; }
+    CSize Size(const CString& str) const { return CalcCellTextSize(pDC, pFont, str); }
+};
+
+// The change's triangle left of its text; the text then starts right of it.
+void DrawChangeTriangle(CCellDraw& c)
+{
+    const CSize d = c.Size("8");
+    const int t = c.Size(c.strText).cx;
+    CRect rcArea(0, c.rcText.top + c.rcText.Height() / 5, 0, c.rcText.bottom - c.rcText.Height() / 5);
+    rcArea.left = std::max(c.rcText.right - static_cast<int>(1.8 * d.cx) - t, static_cast<int>(c.rcText.left));
+    rcArea.right = c.strText == "--" ? rcArea.left : rcArea.left + static_cast<int>(1.5 * d.cx);
+    if (rcArea.Width() + d.cx > c.rcText.Width())
+        rcArea.SetRectEmpty();
+    else if (c.args.bShowArrows)
+        c.rcText.left = rcArea.right;
+    if (c.nValue == kNoValue || c.nValue == 0 || IsMissing(c.strText) || !c.args.bShowArrows || rcArea.IsRectEmpty())
+        return;
+    CDrawFunc::DrawTriangle(c.pDC, rcArea, c.crText, c.nValue > 0);
+    c.bTriangle = TRUE;
+}
+
+// Field 80 is the side share in hundredths of a percent, as the key keeps it.
+void DrawSideRatio(CCellDraw& c)
+{
+    const BOOL bMissing = c.nValue == kNoValue || IsMissing(c.strText);
+    c.strText.Empty();
+    if (bMissing)
+        return;
+    int nLeft = 0;
+    int nRest = 0;
+    if (c.nValue != -1) {
+        nLeft = std::clamp(c.nValue, 0, 10000);
+        nRest = 10000 - nLeft;
+    }
+    DrawRatioBar(c.pDC, c.rcText, c.Color(kLimitDownBack), nLeft / 100.0, c.Color(kUpColor), nRest / 100.0,
+        c.Color(kRatioBack), FALSE);
+}
+
+// The last price's marks narrow the text; a price at a limit is drawn on
+// that limit's background, swapped with the field's swapped compare colours.
+void DrawPriceMarks(CCellDraw& c)
+{
+    CStockKey* pKey = c.args.pKey;
+    if (c.nValue == kNoValue || IsMissing(c.strText))
+        return;
+    const int nState = pKey->GetField(5);
+    if ((nState == '6' || nState == '3') && c.args.nField == kLastPrice && !HasQuoteStateMark(pKey))
+        return;
+    const int nField = c.args.nField;
+    if (c.args.bShowMarks && (nField == kLastPrice || nField == kSpotLastPrice || (nField == 103 && pKey->GetSymbolType() == 17))) {
+        c.rcText = DrawQuoteStateMark(c.pDC, c.pFont, c.args.pColorSet, c.rcText, nState, pKey->GetField(12),
+            pKey->GetField(kLastPrice), pKey->GetField(kPreviousPrice), c.Color(kNormalTextColor), c.Color(kUpColor),
+            c.Color(kDownColor), pKey->GetExchID(), pKey->GetField(kEntitlement), TRUE, c.args.bMarkFlag, -1);
+    }
+    const BOOL bSwapped = c.args.pColorSet != NULL
+        && GetFieldColorSetting(nField, c.args.pColorSet) == FIELDCOLOR_COMPARE_SWAPPED;
     int nBack = -1;
-    if (nValue == args.pKey->GetField(kLimitUp))
+    if (c.nValue == pKey->GetField(kLimitUp))
         nBack = bSwapped ? kLimitDownBack : kLimitUpBack;
-    if (nValue == args.pKey->GetField(kLimitDown))
+    else if (c.nValue == pKey->GetField(kLimitDown))
         nBack = bSwapped ? kLimitUpBack : kLimitDownBack;
     if (nBack < 0)
-        return FALSE;
-    *pColor = args.pColorSet->GetColor(nBack);
-    return TRUE;
+        return;
+    c.pDC->SetBkMode(OPAQUE);
+    c.pDC->SetBkColor(c.Color(nBack));
 }
 
-// The last price's marks narrow the text's room from the right.
-CRect PlacePriceMark(const CQuoteCellArgs& args, const CString& strText, CRect rcText)
+void DrawFieldExtras(CCellDraw& c)
 {
-    CStockKey* pKey = args.pKey;
-    if (!args.bShowMarks || (args.nField != kLastPrice && args.nField != kSpotLastPrice) || strText.IsEmpty()
-        || strText == "--" || pKey->GetField(kLastPrice) == kNoValue)
-        return rcText;
-    CPriceMarkArgs mark;
-    mark.pDC = args.pDC;
-    // The cell's font is selected already.
-    mark.pFont = NULL;
-    mark.rect = rcText;
-    mark.nState = pKey->GetField(5);
-    mark.nFlag = pKey->GetField(12);
-    mark.nPrice = pKey->GetField(kLastPrice);
-    mark.nComparePrice = pKey->GetField(kPreviousPrice);
-    if (args.pColorSet != NULL) {
-        mark.crNormal = args.pColorSet->GetColor(kNormalTextColor);
-        mark.crUp = args.pColorSet->GetColor(kUpColor);
-        mark.crDown = args.pColorSet->GetColor(kDownColor);
-        mark.crEndOfDay = args.pColorSet->GetColor(546);
-        mark.crDelayed = args.pColorSet->GetColor(545);
-        mark.crClosed = args.pColorSet->GetColor(547);
-        mark.crStar = args.pColorSet->GetColor(474);
-        mark.crWarning = args.pColorSet->GetColor(470);
+    const int nField = c.args.nField;
+    if (IsChangeField(nField)) {
+        DrawChangeTriangle(c);
+    } else if (nField == kSideRatio) {
+        DrawSideRatio(c);
+    } else if (IsPriceField(nField)) {
+        DrawPriceMarks(c);
+    } else if (nField == 126 || nField == 168) {
+        c.strText = DrawTrendMarks(c.pDC, c.pFont, c.rcText, c.strText, c.Color(kNormalTextColor), c.Color(kUpColor),
+            c.Color(kDownColor));
+    } else if (nField == 226 || nField == 227 || nField == 228 || nField == 848 || nField == 851 || nField == 852) {
+        c.rcText = DrawStateFieldMarks(c.args.pKey, c.args.bShowMarks, nField, c.pDC, c.pFont, c.rcText,
+            c.args.pColorSet, &c.strText, c.nValue, c.args.bMarkFlag);
     }
-    mark.nExchID = pKey->GetExchID();
-    mark.nAuth = pKey->GetField(kEntitlement);
-    return DrawPriceMark(mark);
 }
 
-int TextWidth(CDC* pDC, const CString& strText)
+int NeededWidth(const CCellDraw& c, const CRect& rcInitial)
 {
-    return pDC->GetTextExtent(strText).cx;
+    const CSize d = c.Size("8");
+    const int t = c.Size(c.strText).cx;
+    CRect r = c.rcText;
+    const int nField = c.args.nField;
+    if (IsTextField2(nField)) {
+        r.right = std::min(r.left + t, static_cast<int>(r.right));
+    } else {
+        int w = t;
+        if (nField == 48 || nField == 228 || nField == 268 || nField == 103 || nField == 848) {
+            w += d.cx;
+            r.right = rcInitial.right + 1;
+        } else if (IsChangeField(nField)) {
+            w += 2 * d.cx + 1;
+        } else if (nField == 79 || nField == 270 || nField == 864) {
+            w += 1;
+        }
+        r.left = std::max(static_cast<int>(rcInitial.left), static_cast<int>(r.right) - w);
+    }
+    r.InflateRect(1, 0);
+    return r.Width();
+}
+
+void DrawCellText(CCellDraw& c)
+{
+    const int nField = c.args.nField;
+    int nAlign = IsTextField2(nField) ? DT_LEFT : DT_RIGHT;
+    c.pDC->SetTextColor(c.crText);
+    FitCellTextAndAlign(c.pDC, c.pFont, &c.strText, &nAlign, c.rcText, nField);
+    const UINT nFlags = static_cast<UINT>(nAlign) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    if (nField == 2 && c.args.bSpreadName) {
+        DrawSymbolName(c.pDC, c.args.pKey, 2, c.rcText, &c.strText, nAlign, TRUE);
+    } else if (IsTextField2(nField)) {
+        c.pDC->DrawText(c.strText, &c.rcText, DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX | DT_VCENTER | DT_SINGLELINE);
+    } else if (nField == 103 || nField == 104) {
+        FitTextLeftEllipsis(c.pDC, c.pFont, &c.strText, c.rcText);
+        c.pDC->DrawText(c.strText, &c.rcText, nFlags);
+    } else if (!(IsChangeField(nField) && !c.bTriangle && c.strText.IsEmpty())) {
+        c.pDC->DrawText(c.strText, &c.rcText, nFlags | DT_END_ELLIPSIS);
+    }
 }
 
 } // namespace
@@ -96,46 +203,36 @@ BOOL IsTextField(int nFieldID)
     return std::find(std::begin(kTextFields), std::end(kTextFields), nFieldID) != std::end(kTextFields);
 }
 
+BOOL IsTextField2(int nFieldID)
+{
+    static constexpr int kStateSetNames[] = {380, 382, 385, 386};
+    return IsTextField(nFieldID)
+        || std::find(std::begin(kStateSetNames), std::end(kStateSetNames), nFieldID) != std::end(kStateSetNames);
+}
+
 void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRect rect, int nFieldID)
 {
-    if (rect.IsRectEmpty() || strText.IsEmpty()) {
+    if (pDC == NULL || rect.IsRectEmpty() || strText.IsEmpty()) {
         strText.Empty();
         return;
     }
     HGDIOBJ hOld = hFont != NULL ? ::SelectObject(pDC->GetSafeHdc(), hFont) : NULL;
+    auto width = [pDC](const CString& str) { return pDC->GetTextExtent(str).cx; };
     const int nRoom = rect.Width();
-    const int nText = TextWidth(pDC, strText);
+    int nAlign = DT_RIGHT;
     if (IsTextField(nFieldID)) {
-        if (nText > nRoom && TextWidth(pDC, "...") > nRoom)
+        nAlign = DT_LEFT;
+        if (nRoom < width("..."))
             strText.Empty();
-    } else {
-        const BOOL bFits = nText <= nRoom || TextWidth(pDC, "1...") <= nRoom;
-        if (pAlign != NULL)
-            *pAlign = bFits ? DT_RIGHT : 0;
-        if (nText > nRoom && TextWidth(pDC, "1") > nRoom)
+    } else if (nRoom <= width("1...")) {
+        nAlign = width(strText) < nRoom ? DT_RIGHT : DT_LEFT;
+        if (nRoom < width("1"))
             strText.Empty();
     }
+    if (pAlign != NULL)
+        *pAlign = nAlign;
     if (hOld != NULL)
         ::SelectObject(pDC->GetSafeHdc(), hOld);
-}
-
-void DrawSortArrow(CDC* pDC, const CRect& rect, BOOL bDown, COLORREF crLight, COLORREF crShadow)
-{
-    if (rect.Width() < 2 || rect.Height() < 2)
-        return;
-    const int nMid = rect.left + rect.Width() / 2;
-    const int yTop = bDown ? rect.top : rect.bottom - 1;
-    const int yTip = bDown ? rect.bottom - 1 : rect.top;
-    CPen penLight(PS_SOLID, 1, crLight);
-    CPen penShadow(PS_SOLID, 1, crShadow);
-    CPen* pOld = pDC->SelectObject(bDown ? &penShadow : &penLight);
-    pDC->MoveTo(rect.left, yTop);
-    pDC->LineTo(nMid, yTip);
-    pDC->SelectObject(bDown ? &penLight : &penShadow);
-    pDC->LineTo(rect.right - 1, yTop);
-    pDC->SelectObject(bDown ? &penShadow : &penLight);
-    pDC->LineTo(rect.left, yTop);
-    pDC->SelectObject(pOld);
 }
 
 BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor)
@@ -163,32 +260,27 @@ BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pCol
 
 BOOL DrawQuoteCell(const CQuoteCellArgs& args)
 {
-    CString strText;
-    COLORREF crText = 0;
-    if (args.pDC == NULL || !GetQuoteCellText(args, &strText, &crText))
+    if (args.pDC == NULL)
         return FALSE;
     CDC* pDC = args.pDC;
     CFont* pOldFont = args.pFont != NULL ? pDC->SelectObject(args.pFont) : NULL;
-    int nAlign = IsTextField(args.nField) ? DT_LEFT : DT_RIGHT;
-    const CRect rcText = PlacePriceMark(args, strText, args.rcText);
-    FitCellTextToRect(pDC, NULL, strText, &nAlign, rcText, args.nField);
-    if (args.pDrawn != NULL)
-        *args.pDrawn = strText;
-    if (!strText.IsEmpty()) {
-        COLORREF crBack = 0;
-        // The text's own background; the grid sets the mode back for the next cell.
-        if (GetLimitBackground(args, strText, &crBack)) {
-            pDC->SetBkMode(OPAQUE);
-            pDC->SetBkColor(crBack);
-        } else {
-            pDC->SetBkMode(TRANSPARENT);
-        }
-        pDC->SetTextColor(crText);
-        CRect rect = rcText;
-        pDC->DrawText(strText, &rect, static_cast<UINT>(nAlign) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX
-            | DT_END_ELLIPSIS);
+    CCellDraw c {args, pDC, CFontRef::FromFont(pDC->GetCurrentFont()), CString(), 0, kNoValue, args.rcText, FALSE};
+    if (c.pFont == NULL || !GetQuoteCellText(args, &c.strText, &c.crText)) {
+        if (pOldFont != NULL)
+            pDC->SelectObject(pOldFont);
+        return FALSE;
     }
+    if (args.nForceColor != -1)
+        c.crText = c.Color(args.nForceColor);
+    c.nValue = CellValue(args, c.strText);
+    const CRect rcInitial = args.rcText;
+    DrawFieldExtras(c);
+    if (args.pNeedWidth != NULL)
+        *args.pNeedWidth = NeededWidth(c, rcInitial);
+    DrawCellText(c);
+    if (args.pDrawn != NULL)
+        *args.pDrawn = c.strText;
     if (pOldFont != NULL)
         pDC->SelectObject(pOldFont);
-    return !strText.IsEmpty();
+    return !c.strText.IsEmpty() || c.bTriangle;
 }

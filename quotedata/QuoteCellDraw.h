@@ -11,13 +11,12 @@ class CStockList;
 
 // Fields drawn with the text font and left-aligned.
 BOOL IsTextField(int nFieldID);
+// The same with the fields of the second state set's names.
+BOOL IsTextField2(int nFieldID);
 
 // Shortens or empties strText so that it fits rect in hFont; for number
 // fields *pAlign becomes DT_RIGHT while the text or "1..." fits, else 0.
 void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRect rect, int nFieldID);
-
-// A three-dimensional triangle in rect, pointing down or up.
-void DrawSortArrow(CDC* pDC, const CRect& rect, BOOL bDown, COLORREF crLight, COLORREF crShadow);
 
 struct CQuoteCellArgs {
     CWnd* pWnd = NULL;
@@ -38,6 +37,17 @@ struct CQuoteCellArgs {
     CCalcFieldService* pCells = NULL;
     // The last price's state mark or tick arrow at its right.
     BOOL bShowMarks = TRUE;
+    // Receives the width the text and its marks need.
+    int* pNeedWidth = NULL;
+    // The change triangles and the room they take.
+    BOOL bShowArrows = TRUE;
+    BOOL bUserColors = TRUE;
+    // Names of two full-width characters drawn apart.
+    BOOL bSpreadName = FALSE;
+    // A colour index in place of the text's colour, or -1.
+    int nForceColor = -1;
+    // The "*" and "#" state marks.
+    BOOL bMarkFlag = TRUE;
 };
 
 // The value of the field, in its colour; nothing without a key. TRUE when

@@ -1,14 +1,32 @@
 #include "quotedata/QuoteCellMarks.h"
 
+#include "app/util/ColorSet.h"
+#include "app/util/FontRef.h"
 #include "app/util/SysParam.h"
 #include "outside/muGraphic/DrawFunc.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
+#include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kTradeSideKind = 228;
+constexpr int kNoValue = static_cast<int>(0x80000000);
+constexpr int kLimitUpBack = 31;
+constexpr int kLimitDownBack = 33;
+constexpr int kWarningColor = 470;
+constexpr int kStarColor = 474;
+constexpr int kDelayedColor = 545;
+constexpr int kEndOfDayColor = 546;
+constexpr int kClosedColor = 547;
+// Trend strings hold the last twelve ticks.
+constexpr int kTrendMarks = 12;
+
+COLORREF ColorOf(CColorSet* pColors, int nIndex)
+{
+    return pColors != NULL ? pColors->GetColor(nIndex) : 0;
+}
 
 BOOL ShowsSimulated()
 {
@@ -21,81 +39,292 @@ BOOL IsFlagged(int nFlag)
     return nFlag == '1' || nFlag == '2';
 }
 
-// The mark whose width the area takes.
-CString MeasuredMark(const CPriceMarkArgs& a, BOOL bEod, BOOL bDelay, BOOL bClosed)
+struct CDataKind {
+    BOOL bEod = FALSE;
+    BOOL bDelay = FALSE;
+    BOOL bClosed = FALSE;
+    BOOL Any() const { return bEod || bDelay || bClosed; }
+};
+
+CDataKind DataKindOf(int nExchID, int nAuth)
 {
-    if (a.bMarkFlag && (a.nState == '4' || a.nState == '6' || a.nState == '8') && a.nFieldKind != kTradeSideKind)
+    CDataKind kind;
+    kind.bEod = CExchAuthUtil::IsEOD(nExchID, nAuth);
+    kind.bDelay = !kind.bEod && CExchAuthUtil::IsDelay(nExchID, nAuth).first;
+    kind.bClosed = !kind.bEod && !kind.bDelay && CExchAuthUtil::IsTWClose(nExchID, nAuth);
+    return kind;
+}
+
+// Selects pFont for the marks' letters and puts the former font back.
+class CMarkFont {
+public:
+    CMarkFont(CDC* pDC, CFontRef* pFont) : m_pDC(pDC)
+    {
+        if (pFont != NULL && pFont->GetHandle() != NULL)
+            m_hOld = ::SelectObject(pDC->GetSafeHdc(), pFont->GetHandle());
+    }
+    ~CMarkFont()
+    {
+        if (m_hOld != NULL)
+            ::SelectObject(m_pDC->GetSafeHdc(), m_hOld);
+    }
+    CMarkFont(const CMarkFont&) = delete;
+    CMarkFont& operator=(const CMarkFont&) = delete;
+
+private:
+    CDC* m_pDC;
+    HGDIOBJ m_hOld = NULL;
+};
+
+void DrawMarkText(CDC* pDC, LPCTSTR lpszMark, CRect rcMark, COLORREF cr)
+{
+    const COLORREF crOldText = pDC->SetTextColor(cr);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    pDC->DrawText(lpszMark, &rcMark, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    pDC->SetBkMode(nOldMode);
+    pDC->SetTextColor(crOldText);
+}
+
+// The mark's room at the right of rc less one pixel; FALSE when it does not fit.
+BOOL TakeMarkRoom(CRect* pRc, int nMark, CRect* pMark)
+{
+    CRect rc = *pRc;
+    rc.right -= 1;
+    pMark->SetRect(rc.right - nMark, rc.top, rc.right, rc.bottom);
+    if (pMark->left < rc.left)
+        return FALSE;
+    rc.right = pMark->left;
+    *pRc = rc;
+    return TRUE;
+}
+
+CString MeasuredMark(int nState, int nFlag, BOOL bMarkFlag, int nFieldKind, const CDataKind& kind)
+{
+    if (bMarkFlag && (nState == '4' || nState == '6' || nState == '8') && nFieldKind != kTradeSideFieldKind)
         return "*";
-    if (a.bMarkFlag && (a.nState == '5' || a.nState == '9'))
+    if (bMarkFlag && (nState == '5' || nState == '9'))
         return "#";
-    if (bEod)
+    if (kind.bEod)
         return "e";
-    if (bDelay)
+    if (kind.bDelay)
         return "d";
-    if (bClosed)
+    if (kind.bClosed)
         return "c";
-    return a.nFieldKind != kTradeSideKind || !IsFlagged(a.nFlag) ? "s" : "*";
+    return nFieldKind != kTradeSideFieldKind || !IsFlagged(nFlag) ? "s" : "*";
+}
+
+CString DrawTrendMarksIn(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
+                         COLORREF crUp, COLORREF crDown)
+{
+    if (strText.IsEmpty() || rc.IsRectEmpty())
+        return CString();
+    const CSize sizeMark = CalcCellTextSize(pDC, pFont, "s");
+    const int w = sizeMark.cx;
+    if (w <= 0)
+        return CString();
+    const int x = std::max(rc.right - kTrendMarks * w, static_cast<int>(rc.left));
+    const int yEven = rc.top + (rc.Height() - sizeMark.cy) / 2;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        const int xBox = x + i * w;
+        if (xBox + w > rc.right)
+            break;
+        switch (strText[i]) {
+        case 'D': CDrawFunc::DrawArrow(pDC, FALSE, crDown, xBox, rc.top, w, sizeMark.cy, rc.Height()); break;
+        case 'U': CDrawFunc::DrawArrow(pDC, TRUE, crUp, xBox, rc.top, w, sizeMark.cy, rc.Height()); break;
+        case 'E': CDrawFunc::DrawEven(pDC, crNormal, xBox, yEven, w, sizeMark.cy); break;
+        default: break;
+        }
+    }
+    return CString();
+}
+
+// The bar's parts; FALSE when there is no bar.
+BOOL RatioBarParts(CRect rc, double dLeftPct, double dRightPct, CRect* pBar, CRect* pLeft, CRect* pRight,
+                   BOOL* pEmpty)
+{
+    if (rc.IsRectEmpty())
+        return FALSE;
+    *pBar = CRect(rc.left + 2, rc.top + 3, rc.right - 2, rc.bottom - 4);
+    if (pBar->Width() <= 0)
+        return FALSE;
+    *pLeft = CRect(rc.left + 3, rc.top + 4, rc.right - 3, rc.bottom - 5);
+    *pRight = *pLeft;
+    const double dLeft = dLeftPct * 100;
+    const double dRight = dRightPct * 100;
+    *pEmpty = dLeft == 0 && dRight == 0;
+    if (*pEmpty) {
+        pLeft->SetRectEmpty();
+        pRight->SetRectEmpty();
+    } else if (dLeft >= 10000) {
+        pRight->SetRectEmpty();
+    } else if (dRight >= 10000) {
+        pLeft->SetRectEmpty();
+    } else {
+        const int x = static_cast<int>((pBar->Width() - 1) * dLeft / 10000 + pLeft->left);
+        pLeft->right = x;
+        pRight->left = x;
+    }
+    return TRUE;
+}
+
+void FillParts(CDC* pDC, const CRect& rcLeft, COLORREF crLeft, const CRect& rcRight, COLORREF crRight)
+{
+    const COLORREF crOld = pDC->GetBkColor();
+    if (!rcLeft.IsRectEmpty())
+        pDC->FillSolidRect(&rcLeft, crLeft);
+    if (!rcRight.IsRectEmpty())
+        pDC->FillSolidRect(&rcRight, crRight);
+    pDC->SetBkColor(crOld);
+}
+
+// A UTF-8 character of three bytes from a lead byte of 0xE0 to 0xEF: the
+// double-byte characters of the old code pages.
+BOOL IsFullWidthPair(const CString& str)
+{
+    if (str.GetLength() != 6)
+        return FALSE;
+    for (int i = 0; i < 6; i += 3) {
+        const auto lead = static_cast<unsigned char>(str[i]);
+        if ((lead & 0xF0) != 0xE0 || (static_cast<unsigned char>(str[i + 1]) & 0xC0) != 0x80
+            || (static_cast<unsigned char>(str[i + 2]) & 0xC0) != 0x80)
+            return FALSE;
+    }
+    return TRUE;
 }
 
 } // namespace
 
-CRect DrawPriceMark(const CPriceMarkArgs& a)
+CRect DrawQuoteStateMark(CDC* pDC, CFontRef* pFont, CColorSet* pColors, CRect rc, int nState, int nFlag, int nPrice,
+                         int nComparePrice, COLORREF crNormal, COLORREF crUp, COLORREF crDown, int nExchID, int nAuth,
+                         BOOL, BOOL bMarkFlag, int nFieldKind)
 {
-    CDC* pDC = a.pDC;
     if (pDC == NULL)
-        return a.rect;
-    CFont* pOld = a.pFont != NULL ? pDC->SelectObject(a.pFont) : NULL;
-    const BOOL bEod = CExchAuthUtil::IsEOD(a.nExchID, a.nAuth);
-    const BOOL bDelay = !bEod && CExchAuthUtil::IsDelay(a.nExchID, a.nAuth).first;
-    const BOOL bClosed = !bEod && !bDelay && CExchAuthUtil::IsTWClose(a.nExchID, a.nAuth);
-    const int nMark = pDC->GetTextExtent(MeasuredMark(a, bEod, bDelay, bClosed)).cx;
-    CRect rc = a.rect;
-    rc.right -= 1;
-    CRect rcMark(rc.right - nMark, rc.top, rc.right, rc.bottom);
-    if (rcMark.left < rc.left) {
-        if (pOld != NULL)
-            pDC->SelectObject(pOld);
-        return a.rect;
+        return rc;
+    const CMarkFont font(pDC, pFont);
+    const CDataKind kind = DataKindOf(nExchID, nAuth);
+    const int nMark = CalcCellTextSize(pDC, pFont, MeasuredMark(nState, nFlag, bMarkFlag, nFieldKind, kind)).cx;
+    CRect rcMark;
+    if (!TakeMarkRoom(&rc, nMark, &rcMark))
+        return rc;
+    const BOOL bSimulated = (nState == '6' || nState == '3') && ShowsSimulated();
+    if (kind.bEod) {
+        DrawMarkText(pDC, "e", rcMark, ColorOf(pColors, kEndOfDayColor));
+    } else if (kind.bDelay) {
+        DrawMarkText(pDC, "d", rcMark, ColorOf(pColors, kDelayedColor));
+    } else if (kind.bClosed) {
+        DrawMarkText(pDC, "c", rcMark, ColorOf(pColors, kClosedColor));
+    } else if (bMarkFlag && nFieldKind != kTradeSideFieldKind
+               && (nState == '4' || nState == '7' || nState == '8' || bSimulated)) {
+        DrawMarkText(pDC, "*", rcMark, ColorOf(pColors, kStarColor));
+    } else if (nFieldKind == kTradeSideFieldKind && IsFlagged(nFlag)) {
+        DrawMarkText(pDC, "*", rcMark, ColorOf(pColors, kStarColor));
+    } else if (nState == '1') {
+        DrawMarkText(pDC, "s", rcMark, crNormal);
+    } else if (nState == '2') {
+        DrawMarkText(pDC, "!", rcMark, ColorOf(pColors, kWarningColor));
+    } else if (nState != '5' && nState != '9' && nComparePrice > 0) {
+        const CSize sizeDigit = CalcCellTextSize(pDC, pFont, "8");
+        if (nPrice == nComparePrice) {
+            const int nEvenHeight = pFont != NULL ? pFont->GetHeight() : sizeDigit.cy;
+            const int cx = CalcCellTextSize(pDC, pFont, "s").cx;
+            CDrawFunc::DrawEven(pDC, crNormal, rcMark.left, rcMark.top + (rcMark.Height() - nEvenHeight) / 2, cx,
+                nEvenHeight);
+        } else {
+            const BOOL bUp = nPrice > nComparePrice;
+            CDrawFunc::DrawArrow(pDC, bUp, bUp ? crUp : crDown, rcMark.left, rcMark.top, nMark, sizeDigit.cy,
+                rcMark.Height());
+        }
+    } else if (bMarkFlag && (nState == '5' || nState == '9')) {
+        DrawMarkText(pDC, "#", rcMark, ColorOf(pColors, kStarColor));
     }
-    rc.right = rcMark.left;
-    // The arrow is filled, so only a letter's mark needs the text state.
-    auto text = [&](LPCTSTR lpszMark, COLORREF cr) {
-        const COLORREF crOldText = pDC->SetTextColor(cr);
-        const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-        pDC->DrawText(lpszMark, &rcMark, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        pDC->SetBkMode(nOldMode);
-        pDC->SetTextColor(crOldText);
-    };
-    const BOOL bSimulated = a.nState == '6' || a.nState == '3';
-    if (bEod) {
-        text("e", a.crEndOfDay);
-    } else if (bDelay) {
-        text("d", a.crDelayed);
-    } else if (bClosed) {
-        text("c", a.crClosed);
-    } else if (a.bMarkFlag && a.nFieldKind != kTradeSideKind
-               && (a.nState == '4' || a.nState == '7' || a.nState == '8' || (bSimulated && ShowsSimulated()))) {
-        text("*", a.crStar);
-    } else if (a.nFieldKind == kTradeSideKind && IsFlagged(a.nFlag)) {
-        text("*", a.crStar);
-    } else if (a.nState == '1') {
-        text("s", a.crNormal);
-    } else if (a.nState == '2') {
-        text("!", a.crWarning);
-    } else if (a.nState != '5' && a.nState != '9' && a.nComparePrice > 0) {
-        TEXTMETRIC tm {};
-        pDC->GetTextMetrics(&tm);
-        const int nDigit = tm.tmHeight;
-        CRect rcArrow(rcMark.left, rcMark.top + (rcMark.Height() - nDigit) / 2, rcMark.right,
-            rcMark.top + (rcMark.Height() + nDigit) / 2);
-        if (a.nPrice == a.nComparePrice)
-            pDC->FillSolidRect(rcArrow.left, rcArrow.CenterPoint().y, rcArrow.Width(), 1, a.crNormal);
-        else
-            CDrawFunc::DrawTriangle(pDC, rcArrow, a.nPrice > a.nComparePrice ? a.crUp : a.crDown, a.nPrice > a.nComparePrice);
-    } else if (a.bMarkFlag && (a.nState == '5' || a.nState == '9')) {
-        text("#", a.crStar);
-    }
-    if (pOld != NULL)
-        pDC->SelectObject(pOld);
     return rc;
+}
+
+CRect DrawLimitArrow(CDC* pDC, CFontRef* pFont, CRect rc, int nState, COLORREF, COLORREF crUp, COLORREF crDown,
+                     int nExchID, int nAuth, int nFlag)
+{
+    if (pDC == NULL || DataKindOf(nExchID, nAuth).Any())
+        return rc;
+    static constexpr int kMarkedStates[] = {'4', '7', '8', '1', '2', '5', '9'};
+    if (std::find(std::begin(kMarkedStates), std::end(kMarkedStates), nState) != std::end(kMarkedStates)
+        || ((nState == '6' || nState == '3') && ShowsSimulated()) || !IsFlagged(nFlag))
+        return rc;
+    const CMarkFont font(pDC, pFont);
+    const CSize sizeMark = CalcCellTextSize(pDC, pFont, "s");
+    CRect rcMark;
+    if (!TakeMarkRoom(&rc, sizeMark.cx, &rcMark))
+        return rc;
+    const BOOL bUp = nFlag == '2';
+    CDrawFunc::DrawArrow(pDC, bUp, bUp ? crUp : crDown, rcMark.left, rcMark.top, rcMark.Width(),
+        CalcCellTextSize(pDC, pFont, "8").cy, rcMark.Height());
+    return rc;
+}
+
+CRect DrawStateFieldMarks(CStockKey* pKey, BOOL bShowMarks, int nFieldID, CDC* pDC, CFontRef* pFont, CRect rc,
+                          CColorSet* pColors, CString* pText, int nValue, BOOL bMarkFlag)
+{
+    if (pKey == NULL || pDC == NULL || nValue == kNoValue || (pText != NULL && *pText == "--"))
+        return rc;
+    const int nState = pKey->GetField(872);
+    const int nFlag = pKey->GetField(826);
+    const int nExchID = pKey->GetExchID();
+    const int nAuth = pKey->GetField(714);
+    const COLORREF crNormal = ColorOf(pColors, 21);
+    const COLORREF crUp = ColorOf(pColors, 28);
+    const COLORREF crDown = ColorOf(pColors, 29);
+    if (bShowMarks && nFieldID == 228) {
+        rc = DrawQuoteStateMark(pDC, pFont, pColors, rc, nState, nFlag, pKey->GetField(228), pKey->GetField(867),
+            crNormal, crUp, crDown, nExchID, nAuth, TRUE, bMarkFlag, kTradeSideFieldKind);
+    } else if (bShowMarks && nFieldID == 848) {
+        CString strFlag;
+        pKey->GetFieldString(826, strFlag, 0);
+        rc = DrawLimitArrow(pDC, pFont, rc, nState, crNormal, crUp, crDown, nExchID, nAuth,
+            strFlag.IsEmpty() ? 0 : static_cast<unsigned char>(strFlag[0]));
+    }
+    if (nValue == pKey->GetField(10)) {
+        pDC->SetBkMode(OPAQUE);
+        pDC->SetBkColor(ColorOf(pColors, kLimitUpBack));
+    } else if (nValue == pKey->GetField(11)) {
+        pDC->SetBkMode(OPAQUE);
+        pDC->SetBkColor(ColorOf(pColors, kLimitDownBack));
+    }
+    return rc;
+}
+
+CString DrawTrendMarks(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
+                       COLORREF crUp, COLORREF crDown)
+{
+    if (pDC == NULL)
+        return CString();
+    const CMarkFont font(pDC, pFont);
+    return DrawTrendMarksIn(pDC, pFont, rc, strText, crNormal, crUp, crDown);
+}
+
+void DrawRatioBar(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
+                  COLORREF crBack, BOOL bNoBackFill)
+{
+    CRect rcBar, rcLeft, rcRight;
+    BOOL bEmpty = FALSE;
+    if (pDC == NULL || !RatioBarParts(rc, dLeftPct, dRightPct, &rcBar, &rcLeft, &rcRight, &bEmpty))
+        return;
+    if (bEmpty && !bNoBackFill) {
+        const COLORREF crOld = pDC->GetBkColor();
+        pDC->FillSolidRect(&rcBar, crBack);
+        pDC->SetBkColor(crOld);
+    }
+    CDrawFunc::DrawChartBorder(pDC, rcBar, crBack, 1);
+    FillParts(pDC, rcLeft, crLeft, rcRight, crRight);
+}
+
+void DrawSymbolName(CDC* pDC, CStockKey* pKey, int, CRect rc, CString* pText, int nAlign, BOOL bSpread)
+{
+    if (pDC == NULL || pText == NULL)
+        return;
+    static constexpr int kSpreadTypes[] = {1, 2, 3, 4, 11, 12};
+    if (pKey != NULL && bSpread && IsFullWidthPair(*pText)
+        && std::find(std::begin(kSpreadTypes), std::end(kSpreadTypes), pKey->GetSymbolType())
+               != std::end(kSpreadTypes))
+        *pText = pText->Left(3) + "\xE3\x80\x80" + pText->Mid(3);
+    pDC->DrawText(*pText, &rc,
+        static_cast<UINT>(nAlign) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }

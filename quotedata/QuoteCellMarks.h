@@ -1,36 +1,44 @@
-// The small marks a price cell carries at its right: the data's kind (end of
-// day, delayed, closed), the trading state's mark, or the tick arrow of the
-// last price against the one before.
+// The marks and bars a quote cell carries: the state letter or tick arrow
+// beside a price, the limit arrows, arrows in place of trend letters, the
+// ratio bar, and spread two-character names.
+// Each takes the rectangle it may use and, where it takes room from the
+// text, returns the narrowed one.
 #pragma once
 
 #include "platform/mfc.h"
 
-struct CPriceMarkArgs {
-    CDC* pDC = NULL;
-    CFont* pFont = NULL;
-    CRect rect;
-    // Fields 5 and 12 as characters.
-    int nState = 0;
-    int nFlag = 0;
-    int nPrice = 0;
-    int nComparePrice = 0;
-    COLORREF crNormal = 0;
-    COLORREF crUp = 0;
-    COLORREF crDown = 0;
-    // Colours 546, 545, 547, 474 and 470 of the colour set.
-    COLORREF crEndOfDay = 0;
-    COLORREF crDelayed = 0;
-    COLORREF crClosed = 0;
-    COLORREF crStar = 0;
-    COLORREF crWarning = 0;
-    int nExchID = 0;
-    // Field 714, the exchange entitlement.
-    int nAuth = 0;
-    BOOL bMarkFlag = TRUE;
-    // 228 for the trade-side price, -1 otherwise.
-    int nFieldKind = -1;
-};
+class CColorSet;
+class CFontRef;
+class CStockKey;
 
-// Draws the mark and returns the rectangle left for the text; unchanged,
-// with nothing drawn, when the mark does not fit.
-CRect DrawPriceMark(const CPriceMarkArgs& args);
+// The field kind of DrawQuoteStateMark for the second state set's price.
+constexpr int kTradeSideFieldKind = 228;
+
+// One mark at the right of rc (the data's kind "e", "d" or "c", the state's
+// "s", "!", "*" or "#", or the tick arrow of nPrice against nComparePrice);
+// rc comes back without the mark's room, unchanged when it does not fit.
+// Without pFont the DC's font measures and draws.
+CRect DrawQuoteStateMark(CDC* pDC, CFontRef* pFont, CColorSet* pColors, CRect rc, int nState, int nFlag, int nPrice,
+                         int nComparePrice, COLORREF crNormal, COLORREF crUp, COLORREF crDown, int nExchID, int nAuth,
+                         BOOL bValidPrice, BOOL bMarkFlag, int nFieldKind);
+// The side flag's arrow ('1' down, '2' up) at the right of rc unless the data
+// or the state already carries a mark.
+CRect DrawLimitArrow(CDC* pDC, CFontRef* pFont, CRect rc, int nState, COLORREF crNormal, COLORREF crUp,
+                     COLORREF crDown, int nExchID, int nAuth, int nFlag);
+// The marks of the second state set's fields 228 and 848 and their limit
+// backgrounds.
+CRect DrawStateFieldMarks(CStockKey* pKey, BOOL bShowMarks, int nFieldID, CDC* pDC, CFontRef* pFont, CRect rc,
+                          CColorSet* pColors, CString* pText, int nValue, BOOL bMarkFlag);
+// Arrows for 'D' and 'U' and the unchanged mark for 'E', one a mark's width
+// each, the last twelve at the right of rc; the letters are never drawn, so
+// the result is always empty.
+CString DrawTrendMarks(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
+                       COLORREF crUp, COLORREF crDown);
+// A bar split at dLeftPct between crLeft and crRight inside a crBack border;
+// both shares 0 fill it with crBack unless bNoBackFill.
+void DrawRatioBar(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
+                  COLORREF crBack, BOOL bNoBackFill);
+// The name in rc with the alignment; a name of exactly two full-width
+// characters of the share and index types gets an ideographic space between
+// them when bSpread, and keeps it in pText.
+void DrawSymbolName(CDC* pDC, CStockKey* pKey, int nFieldID, CRect rc, CString* pText, int nAlign, BOOL bSpread);

@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CTableWndBase, CWnd)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_SETCURSOR()
     ON_WM_CAPTURECHANGED()
+    ON_WM_CANCELMODE()
 END_MESSAGE_MAP()
 
 BOOL CTableWndBase::Create(CWnd* pParent, const RECT& rect, UINT nID)
@@ -625,4 +626,26 @@ void CTableWndBase::OnCaptureChanged(CWnd* pWnd)
     m_nResizeState = 0;
     Notify(TABLE_NOTIFY_COLUMNDRAG, -1, m_nDragColumn, 0);
     m_nDragColumn = -1;
+}
+
+void CTableWndBase::OnCancelMode()
+{
+    // A box or a menu that opens mid-drag ends the drag at its last width and
+    // a header press without a click.
+    if (m_nResizeState != 0) {
+        m_nResizeState = 0;
+        const int nCol = m_nDragColumn;
+        m_nDragColumn = -1;
+        if (::GetCapture() == m_hWnd)
+            ReleaseCapture();
+        Notify(TABLE_NOTIFY_COLUMNDRAG, -1, nCol, 0);
+    } else if (const CTableColumn* pPressed = GetColumn(m_nLastClickedHeader); pPressed != NULL && pPressed->bPressed) {
+        m_columns[static_cast<size_t>(m_nLastClickedHeader)].bPressed = FALSE;
+        if (::GetCapture() == m_hWnd)
+            ReleaseCapture();
+        CRect rect;
+        GetHeaderCellRect(m_nLastClickedHeader, &rect);
+        InvalidateRect(&rect, FALSE);
+    }
+    Default();
 }

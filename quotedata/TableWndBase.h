@@ -123,6 +123,7 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     // A drag whose capture went elsewhere ends there.
     afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnCancelMode();
     DECLARE_MESSAGE_MAP()
 
     std::vector<CTableColumn> m_columns;

@@ -1,6 +1,7 @@
 #include "outside/muGraphic/DrawFunc.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Text.h"
 #include "platform/mfc/DC.h"
@@ -39,4 +40,89 @@ void CDrawFunc::DrawTriangle(CDC* pDC, const CRect& rect, COLORREF cr, BOOL bUp)
         const CRect rcRow(rect.left + nHalf - nSpan, yTop + nRow, rect.left + nHalf + nSpan + 1, yTop + nRow + 1);
         pDC->FillSolidRect(&rcRow, cr);
     }
+}
+
+namespace {
+
+// Win32's MulDiv for the positive sizes drawn here: rounded to nearest.
+int ScaleRounded(int nValue, int nNumerator, int nDenominator)
+{
+    const long long nProduct = static_cast<long long>(nValue) * nNumerator;
+    return static_cast<int>((nProduct + nDenominator / 2) / nDenominator);
+}
+
+} // namespace
+
+void CDrawFunc::DrawArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx, int cy, int nHeight)
+{
+    if (pDC == nullptr || cx <= 0)
+        return;
+    if (nHeight > cy)
+        y += (nHeight - cy) / 2;
+    else if (cy > nHeight && nHeight != 0)
+        cy = nHeight;
+    cy -= 2;
+    if (cy <= 0)
+        return;
+    int w = ScaleRounded(cx, 6, 7);
+    int t = 1;
+    if (w < 3) {
+        w = cx;
+    } else {
+        t = w / 3;
+        if (w % 3 == 1)
+            w = t * 3;
+    }
+    const int h = (w + 1) / 2;
+    int nLength = ScaleRounded(cy, 5, 7);
+    if (nLength < 5 || nLength > cy)
+        nLength = cy;
+    const int top = y + (cy - nLength + 1) / 2;
+    const int yTip = bUp ? top : top + nLength;
+    const int yBase = bUp ? top + h : yTip - h;
+    const int yTail = bUp ? top + nLength : top;
+    const int c = x + (cx - 1) / 2;
+    const int l = c - (w - 1) / 2;
+    const int r = l + w - 1;
+    const int sl = l + (w - t) / 2;
+    const int sr = r - (w - t) / 2;
+    POINT points[8] = {{c, yTip}, {l, yBase}, {sl, yBase}, {sl, yTail}, {sr, yTail}, {sr, yBase}, {r, yBase},
+                       {c + 1, yTip}};
+    const int nPoints = w % 2 == 0 ? 8 : 7;
+    HDC hdc = pDC->GetSafeHdc();
+    HPEN hPen = ::CreatePen(PS_SOLID, 1, cr);
+    HBRUSH hBrush = ::CreateSolidBrush(cr);
+    HGDIOBJ hOldPen = ::SelectObject(hdc, hPen);
+    HGDIOBJ hOldBrush = ::SelectObject(hdc, hBrush);
+    const int nOldMode = ::SetPolyFillMode(hdc, WINDING);
+    ::Polygon(hdc, points, nPoints);
+    ::SetPolyFillMode(hdc, nOldMode);
+    ::SelectObject(hdc, hOldBrush);
+    ::SelectObject(hdc, hOldPen);
+    ::DeleteObject(hBrush);
+    ::DeleteObject(hPen);
+}
+
+void CDrawFunc::DrawEven(CDC* pDC, COLORREF cr, int x, int y, int cx, int cy)
+{
+    if (pDC == nullptr || cx <= 1)
+        return;
+    // LineTo leaves its end out, so each line runs from x + 1 to x + cx - 2.
+    const COLORREF crOld = pDC->GetBkColor();
+    pDC->FillSolidRect(x + 1, y + cy / 3 + 1, cx - 2, 1, cr);
+    pDC->FillSolidRect(x + 1, y + (cy / 3) * 2, cx - 2, 1, cr);
+    pDC->SetBkColor(crOld);
+}
+
+void CDrawFunc::DrawChartBorder(CDC* pDC, const CRect& rect, COLORREF cr, int nWidth)
+{
+    if (pDC == nullptr || rect.IsRectEmpty() || nWidth <= 0)
+        return;
+    const int n = std::min({nWidth, rect.Width(), rect.Height()});
+    const COLORREF crOld = pDC->GetBkColor();
+    pDC->FillSolidRect(rect.left, rect.top, rect.Width(), n, cr);
+    pDC->FillSolidRect(rect.left, rect.bottom - n, rect.Width(), n, cr);
+    pDC->FillSolidRect(rect.left, rect.top, n, rect.Height(), cr);
+    pDC->FillSolidRect(rect.right - n, rect.top, n, rect.Height(), cr);
+    pDC->SetBkColor(crOld);
 }

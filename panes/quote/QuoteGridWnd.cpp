@@ -8,6 +8,7 @@
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/quote/QuoteTitle.h"
+#include "quotedata/DrawPrimitives.h"
 #include "quotedata/QuoteCellDraw.h"
 
 #include <algorithm>
@@ -284,7 +285,7 @@ void CQuoteGridWnd::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
             nDigit = std::max(nDigit, static_cast<int>(pDC->GetTextExtent(CString(c)).cx));
         CRect rcMark(rcText.left, rcText.top + 2, rcText.right - 3, rcText.bottom - 5);
         rcMark.left = std::max(rcMark.left, rcMark.right - nDigit);
-        DrawSortArrow(pDC, rcMark, m_nSortState == 1, m_pSource->GetGridColor(52), m_pSource->GetGridColor(53));
+        DrawSortMark(pDC, m_nSortState == 1 ? 0 : 1, rcMark);
         rcText.right -= rcMark.Width() + 6;
         rcText.bottom += 1;
     }
@@ -428,6 +429,8 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         args.nRow = nRow;
         args.pDrawn = &strDrawn;
         args.pCells = m_pSource->GetCellMarks();
+        // Two-character names line up with the four-character ones.
+        args.bSpreadName = TRUE;
         DrawQuoteCell(args);
         DrawHoverUnderline(nRow, nCol, *pRow, nField, rcText, strDrawn, pDC);
     }

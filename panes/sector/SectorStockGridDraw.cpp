@@ -100,7 +100,7 @@ void CSectorStockGrid::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
     if (bEdge && nCol == m_nSortColumn && pData->GetSortType() > 0) {
         CRect rcMark(R.left, R.top + 2, R.right - 3, R.bottom - 5);
         rcMark.left = rcMark.right - nDigit;
-        DrawSortArrow(pDC, rcMark, pData->GetSortType() == 1, Color(52), Color(53));
+        DrawSortMark(pDC, pData->GetSortType() == 1 ? 0 : 1, rcMark);
         R.right -= rcMark.Width() + 6;
         if (bPressed)
             R.OffsetRect(0, 1);

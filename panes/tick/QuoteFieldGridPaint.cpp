@@ -5,6 +5,7 @@
 #include "panes/ModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/tick/TickChildWnd.h"
+#include "quotedata/DrawPrimitives.h"
 #include "quotedata/QuoteCellDraw.h"
 
 namespace {
@@ -70,8 +71,7 @@ void CQuoteFieldGrid::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
         const int nMark = pDC->GetTextExtent("0").cx;
         CRect rcMark(rcText.right - nMark, rcText.top + 3, rcText.right, rcText.bottom - 4);
         if (rcMark.left > rcText.left) {
-            DrawSortArrow(pDC, rcMark, m_nSortState == 1, pColors->GetColor(kHeaderLight),
-                pColors->GetColor(kHeaderShadow));
+            DrawSortMark(pDC, m_nSortState == 1 ? 0 : 1, rcMark);
             rcText.right = rcMark.left - 2;
         }
     }

@@ -4,13 +4,18 @@
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickQuoteTexts.h"
-#include "quotedata/QuoteRatioBar.h"
+#include "quotedata/SideVolumeBar.h"
 
 namespace {
 
 constexpr UINT IDS_SIDE1 = 39120;
 constexpr UINT IDS_SIDE2 = 39121;
 const int kLevelRows = 6;
+
+HFONT FontHandle(CFont* pFont)
+{
+    return pFont != NULL ? static_cast<HFONT>(pFont->GetSafeHandle()) : NULL;
+}
 
 void DrawBarText(CDC* pDC, CFont* pFont, const CString& strText, CRect rc, COLORREF crText, COLORREF crBack,
                  UINT nAlign)
@@ -104,8 +109,8 @@ void CTickQuoteWnd::GetBarTexts(CString* pLeft, CString* pRight)
 {
     CTickModeData* pData = GetModeData();
     if (pData != NULL)
-        DrawQuoteRatioBar(NULL, m_pBoardColorSet, CRect(), GetStockKey(), pData->GetFont(1), pLeft, pRight,
-                          GetBarValues());
+        DrawSideVolumeCell(NULL, m_pBoardColorSet, CRect(), GetStockKey(), FontHandle(pData->GetFont(1)), pLeft,
+                           pRight, GetBarValues());
 }
 
 void CTickQuoteWnd::DrawBar(CDC* pDC, CRect rcBar)
@@ -149,8 +154,8 @@ void CTickQuoteWnd::DrawBar(CDC* pDC, CRect rcBar)
         if (x > rcBar.right)
             return;
         if (i == 2) {
-            DrawQuoteRatioBar(pDC, m_pBoardColorSet, CRect(x, rcBar.top + 2, nBarRight, rcBar.top + m_szText.cy),
-                              pKey, pDigit, NULL, NULL, pBarValues);
+            DrawSideVolumeCell(pDC, m_pBoardColorSet, CRect(x, rcBar.top + 2, nBarRight, rcBar.top + m_szText.cy),
+                               pKey, FontHandle(pDigit), NULL, NULL, pBarValues);
             x = nBarRight + d / 3;
         }
         if (x > rcBar.right)

@@ -8,7 +8,7 @@
 #include "outside/muUI/MUTwoStateBtn.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickQuoteTexts.h"
-#include "quotedata/QuoteRatioBar.h"
+#include "quotedata/SideVolumeBar.h"
 
 #include <cstring>
 #include <strings.h>
@@ -75,7 +75,7 @@ void CTickQuoteWnd::ReloadBarValues()
 CArray<int, int>* CTickQuoteWnd::GetBarValues()
 {
     if (m_bBarValuesStale) {
-        LoadQuoteRatioValues(GetStockKey(), &m_arrBarValue);
+        GetSideVolumeArray(GetStockKey(), &m_arrBarValue);
         m_bBarValuesStale = FALSE;
     }
     return &m_arrBarValue;

@@ -91,7 +91,7 @@ void CTickQuoteWnd::DrawCellText(CDC* pDC, CString strText, const CRect* pRect, 
 {
     CSize size = pDC->GetTextExtent(strText);
     if ((nFlags & 0x8000) != 0 && pFont != NULL && size.cx > pRect->Width()) {
-        ShortenTextFromLeft(pDC, pFont, strText, *pRect);
+        FitTextLeftEllipsis(pDC, pFont, &strText, *pRect);
         size = pDC->GetTextExtent(strText);
     }
     const int y = pRect->top + (pRect->Height() - size.cy) / 2;

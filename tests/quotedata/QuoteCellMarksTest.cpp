@@ -1,72 +1,49 @@
 #include "quotedata/QuoteCellMarks.h"
 
+#include "app/util/FontRef.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/quotedata/CellPixels.h"
 
 #include <gtest/gtest.h>
 
+using zultest::CCellCanvas;
+using zultest::CIndexColors;
+
 namespace {
 
-constexpr COLORREF kBack = RGB(255, 255, 255);
+constexpr COLORREF kNormal = RGB(0, 0, 1);
+constexpr COLORREF kUp = RGB(0, 0, 2);
+constexpr COLORREF kDown = RGB(0, 0, 3);
 
 class QuoteCellMarksTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        ASSERT_TRUE(m_dc.CreateCompatibleDC(nullptr));
-        // A colour bitmap: a memory DC's own is monochrome.
-        HDC hScreen = GetDC(nullptr);
-        m_hBitmap = CreateCompatibleBitmap(hScreen, 120, 20);
-        ReleaseDC(nullptr, hScreen);
-        m_hOld = m_dc.SelectObject(m_hBitmap);
-        m_font.CreateFont(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "DejaVu Sans");
+        m_pFont = std::make_unique<CFontRef>(CreateFont(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "DejaVu Sans"));
+        m_pCanvas = std::make_unique<CCellCanvas>(120, 20);
     }
     void TearDown() override
     {
-        m_dc.SelectObject(m_hOld);
-        DeleteObject(m_hBitmap);
+        m_pCanvas.reset();
+        m_pFont.reset();
         CHeadlessDesktop::TearDown();
     }
-
-    // The mark's args over a blank cell, every colour its own.
-    CPriceMarkArgs Args(int nState, int nPrice, int nCompare, int nAuth = EXCHAUTH_REALTIME)
+    CRect Mark(int nState, int nPrice, int nCompare, int nAuth = EXCHAUTH_REALTIME, BOOL bMarkFlag = TRUE,
+               CRect rc = CRect(0, 0, 120, 20))
     {
-        m_dc.FillSolidRect(CRect(0, 0, 120, 20), kBack);
-        CPriceMarkArgs args;
-        args.pDC = &m_dc;
-        args.pFont = &m_font;
-        args.rect.SetRect(0, 0, 120, 20);
-        args.nState = nState;
-        args.nPrice = nPrice;
-        args.nComparePrice = nCompare;
-        args.nAuth = nAuth;
-        args.crNormal = RGB(0, 0, 1);
-        args.crUp = RGB(0, 0, 2);
-        args.crDown = RGB(0, 0, 3);
-        args.crEndOfDay = RGB(0, 0, 4);
-        args.crDelayed = RGB(0, 0, 5);
-        args.crStar = RGB(0, 0, 6);
-        args.crWarning = RGB(0, 0, 7);
-        return args;
+        m_pCanvas->Clear();
+        return DrawQuoteStateMark(m_pCanvas->DC(), m_pFont.get(), &m_colors, rc, nState, 0, nPrice, nCompare, kNormal,
+            kUp, kDown, 0, nAuth, TRUE, bMarkFlag, -1);
     }
+    int Width(const CString& str) { return m_pFont->CalcTextSizeCached(m_pCanvas->DC(), str).cx; }
 
-    // Pixels of the colour from x on, and pixels not blank.
-    int CountRightOf(int x, COLORREF cr, BOOL bOther = FALSE)
-    {
-        int nCount = 0;
-        for (int y = 0; y < 20; ++y) {
-            for (int i = x; i < 120; ++i)
-                nCount += (m_dc.GetPixel(i, y) == cr) != bOther ? 1 : 0;
-        }
-        return nCount;
-    }
-
-    CDC m_dc;
-    CFont m_font;
-    HBITMAP m_hBitmap = nullptr;
-    HGDIOBJ m_hOld = nullptr;
+    std::unique_ptr<CFontRef> m_pFont;
+    std::unique_ptr<CCellCanvas> m_pCanvas;
+    CIndexColors m_colors;
 };
 
 } // namespace
@@ -80,33 +57,129 @@ TEST_F(QuoteCellMarksTest, TheMarkOfTheStateOrTheTickSitsAtTheRightAndNarrowsThe
         int nAuth;
         COLORREF crInk;
     } cases[] = {
-        {'1', 0, 0, EXCHAUTH_REALTIME, RGB(0, 0, 1)},
-        {'2', 0, 0, EXCHAUTH_REALTIME, RGB(0, 0, 7)},
-        {'4', 0, 0, EXCHAUTH_REALTIME, RGB(0, 0, 6)},
-        {'9', 0, 0, EXCHAUTH_REALTIME, RGB(0, 0, 6)},
-        {0, 105, 100, EXCHAUTH_REALTIME, RGB(0, 0, 2)},
-        {0, 95, 100, EXCHAUTH_REALTIME, RGB(0, 0, 3)},
-        {0, 100, 100, EXCHAUTH_REALTIME, RGB(0, 0, 1)},
+        {'1', 0, 0, EXCHAUTH_REALTIME, kNormal},
+        {'2', 0, 0, EXCHAUTH_REALTIME, CIndexColors::Of(470)},
+        {'4', 0, 0, EXCHAUTH_REALTIME, CIndexColors::Of(474)},
+        {'7', 0, 0, EXCHAUTH_REALTIME, CIndexColors::Of(474)},
+        {'9', 0, 0, EXCHAUTH_REALTIME, CIndexColors::Of(474)},
+        {0, 105, 100, EXCHAUTH_REALTIME, kUp},
+        {0, 95, 100, EXCHAUTH_REALTIME, kDown},
+        {0, 100, 100, EXCHAUTH_REALTIME, kNormal},
         // Without a price to compare no arrow.
-        {0, 100, 0, EXCHAUTH_REALTIME, kBack},
+        {0, 100, 0, EXCHAUTH_REALTIME, CCellCanvas::kBlank},
         // The data's kind comes before any state.
-        {'2', 0, 0, EXCHAUTH_EOD, RGB(0, 0, 4)},
-        {'4', 0, 0, EXCHAUTH_DELAY, RGB(0, 0, 5)},
+        {'2', 0, 0, EXCHAUTH_EOD, CIndexColors::Of(546)},
+        {'4', 0, 0, EXCHAUTH_DELAY, CIndexColors::Of(545)},
     };
+    zultest::CCellSheet sheet(120, static_cast<int>(std::size(cases)), 20);
     for (const Case& c : cases) {
-        const CRect rcText = DrawPriceMark(Args(c.nState, c.nPrice, c.nCompare, c.nAuth));
+        const CRect rcText = Mark(c.nState, c.nPrice, c.nCompare, c.nAuth);
+        sheet.Add(m_pCanvas.get());
         EXPECT_EQ(rcText.left, 0);
         EXPECT_LT(rcText.right, 119) << c.nState;
-        if (c.crInk == kBack) {
-            EXPECT_EQ(CountRightOf(0, kBack, TRUE), 0);
+        if (c.crInk == CCellCanvas::kBlank) {
+            EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
             continue;
         }
-        EXPECT_GT(CountRightOf(rcText.right, c.crInk), 0) << c.nState << " " << c.nPrice;
-        EXPECT_EQ(CountRightOf(0, c.crInk), CountRightOf(rcText.right, c.crInk)) << "only in the mark's room";
+        EXPECT_GT(m_pCanvas->Count(c.crInk, CRect(rcText.right, 0, 120, 20)), 0) << c.nState << " " << c.nPrice;
+        EXPECT_EQ(m_pCanvas->Count(c.crInk), m_pCanvas->Count(c.crInk, CRect(rcText.right, 0, 120, 20)))
+            << "only in the mark's room";
     }
+    EXPECT_TRUE(sheet.Save("quotedata/cells-marks.png"));
+    // A "*" state without the mark flag keeps a mark's room and draws nothing.
+    EXPECT_EQ(Mark('4', 0, 0, EXCHAUTH_REALTIME, FALSE).right, 119 - Width("s"));
+    EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
     // A mark that does not fit leaves the rectangle and draws nothing.
-    CPriceMarkArgs narrow = Args('2', 0, 0);
-    narrow.rect.SetRect(0, 0, 3, 20);
-    EXPECT_EQ(DrawPriceMark(narrow), CRect(0, 0, 3, 20));
-    EXPECT_EQ(CountRightOf(0, kBack, TRUE), 0);
+    EXPECT_EQ(Mark('2', 0, 0, EXCHAUTH_REALTIME, TRUE, CRect(0, 0, 3, 20)), CRect(0, 0, 3, 20));
+    EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
+}
+
+TEST_F(QuoteCellMarksTest, TrendStringsDrawOnlyTheirLastTwelveMarksAndNeverTheirLetters)
+{
+    const int w = Width("s");
+    const CRect rc(0, 0, 120, 20);
+    // Thirteen marks: the boxes start 12 marks left of the right edge, so the
+    // thirteenth would pass it.
+    m_pCanvas->Clear();
+    EXPECT_EQ(DrawTrendMarks(m_pCanvas->DC(), m_pFont.get(), rc, "UUUUUUUUUUUUD", kNormal, kUp, kDown), "");
+    EXPECT_GT(m_pCanvas->Count(kUp), 0);
+    EXPECT_EQ(m_pCanvas->Count(kDown), 0);
+    EXPECT_EQ(m_pCanvas->Count(kUp, CRect(0, 0, 120 - 12 * w, 20)), 0);
+
+    m_pCanvas->Clear();
+    DrawTrendMarks(m_pCanvas->DC(), m_pFont.get(), rc, "DEXU", kNormal, kUp, kDown);
+    const int x = 120 - 12 * w;
+    EXPECT_GT(m_pCanvas->Count(kDown, CRect(x, 0, x + w, 20)), 0);
+    EXPECT_GT(m_pCanvas->Count(kNormal, CRect(x + w, 0, x + 2 * w, 20)), 0);
+    EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, CRect(x + 2 * w, 0, x + 3 * w, 20), TRUE), 0)
+        << "an unknown letter leaves its box empty";
+    EXPECT_GT(m_pCanvas->Count(kUp, CRect(x + 3 * w, 0, x + 4 * w, 20)), 0);
+}
+
+TEST_F(QuoteCellMarksTest, RatioBarsSplitAtTheLeftShare)
+{
+    constexpr COLORREF kLeft = RGB(0, 0, 11);
+    constexpr COLORREF kRight = RGB(0, 0, 12);
+    constexpr COLORREF kBack = RGB(0, 0, 13);
+    const CRect rc(0, 0, 120, 20);
+    struct Case {
+        double dLeft;
+        double dRight;
+        bool bLeft;
+        bool bRight;
+        bool bFilled;
+    } cases[] = {
+        {100, 0, true, false, false},
+        {0, 100, false, true, false},
+        {25, 75, true, true, false},
+        {0, 0, false, false, true},
+    };
+    for (const Case& c : cases) {
+        m_pCanvas->Clear();
+        DrawRatioBar(m_pCanvas->DC(), rc, kLeft, c.dLeft, kRight, c.dRight, kBack, FALSE);
+        EXPECT_EQ(m_pCanvas->Count(kLeft) > 0, c.bLeft) << c.dLeft;
+        EXPECT_EQ(m_pCanvas->Count(kRight) > 0, c.bRight) << c.dLeft;
+        // The border, and the whole bar when both shares are 0.
+        EXPECT_EQ(m_pCanvas->Count(kBack), c.bFilled ? 116 * 13 : 2 * 116 + 2 * 11) << c.dLeft;
+    }
+    m_pCanvas->Clear();
+    DrawRatioBar(m_pCanvas->DC(), rc, kLeft, 25, kRight, 75, kBack, FALSE);
+    const int nSplit = m_pCanvas->FirstColumnOf(kRight);
+    EXPECT_EQ(nSplit, static_cast<int>(115 * 2500 / 10000.0 + 3));
+    // Narrower than its border: nothing.
+    m_pCanvas->Clear();
+    DrawRatioBar(m_pCanvas->DC(), CRect(0, 0, 4, 20), kLeft, 25, kRight, 75, kBack, FALSE);
+    EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
+}
+
+TEST_F(QuoteCellMarksTest, TwoCharacterNamesAreSpreadByAWholeIdeographicSpace)
+{
+    CStockKey share;
+    BaseAttr attr {};
+    attr.m_nSymbolType = 1;
+    share.SetAttr(attr);
+    CStockKey future;
+    attr.m_nSymbolType = 5;
+    future.SetAttr(attr);
+    struct Case {
+        CStockKey* pKey;
+        const char* pszName;
+        BOOL bSpread;
+        const char* pszShown;
+    } cases[] = {
+        {&share, "鴻海", TRUE, "鴻\xE3\x80\x80海"},
+        {&share, "鴻海", FALSE, "鴻海"},
+        {&future, "鴻海", TRUE, "鴻海"},
+        {nullptr, "鴻海", TRUE, "鴻海"},
+        {&share, "台積電", TRUE, "台積電"},
+        // Four bytes are not two full-width characters.
+        {&share, "ABCD", TRUE, "ABCD"},
+    };
+    for (const Case& c : cases) {
+        CString strName = c.pszName;
+        m_pCanvas->Clear();
+        DrawSymbolName(m_pCanvas->DC(), c.pKey, 2, CRect(0, 0, 120, 20), &strName, DT_LEFT, c.bSpread);
+        EXPECT_STREQ(strName.GetString(), c.pszShown) << c.pszName;
+        EXPECT_GT(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
+    }
 }

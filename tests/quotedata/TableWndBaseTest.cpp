@@ -80,3 +80,28 @@ TEST_F(TableWndBaseTest, PagingRightAnchorsTheCutColumnAtTheRightEdge)
     EXPECT_FALSE(m_table->ScrollColumns(TABLE_SCROLL_LEFT));
     EXPECT_EQ(Spans(), (SpanList{{0, 100}, {100, 200}, {200, 300}, {300, 351}, {0, 0}}));
 }
+
+TEST_F(TableWndBaseTest, CancelModeEndsADragAtItsWidthAndAHeaderPressWithoutAClick)
+{
+    HWND hTable = m_table->GetSafeHwnd();
+    const int yHeader = m_table->GetHeaderHeight() / 2;
+    // Column 0's right border at 100, dragged to 160, then a box takes over.
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, yHeader));
+    ASSERT_TRUE(m_table->IsResizingColumn());
+    SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(160, yHeader));
+    SendMessage(hTable, WM_CANCELMODE, 0, 0);
+    EXPECT_FALSE(m_table->IsResizingColumn());
+    EXPECT_NE(GetCapture(), hTable);
+    SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(220, yHeader));
+    SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(220, yHeader));
+    EXPECT_EQ(m_table->GetColumn(0)->nWidth, 160);
+
+    // A press on a header cell, cancelled: no longer pressed, no capture.
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, yHeader));
+    const int nPressed = m_table->GetLastClickedHeader();
+    ASSERT_GE(nPressed, 0);
+    EXPECT_TRUE(m_table->GetColumn(nPressed)->bPressed);
+    SendMessage(hTable, WM_CANCELMODE, 0, 0);
+    EXPECT_FALSE(m_table->GetColumn(nPressed)->bPressed);
+    EXPECT_NE(GetCapture(), hTable);
+}
