@@ -4,6 +4,7 @@
 #include "frame/KWPaneManager.h"
 #include "frame/NavigatorDlg.h"
 #include "outside/muSymbol/ListID.h"
+#include "pages/views/muView.h"
 
 namespace {
 const UINT kHidePaneCmd = 6255;
@@ -20,7 +21,8 @@ BOOL CMainFrame::CreatePaneManager()
         return FALSE;
     if (CKWPane* pPane = pManager->GetNavigatorPane())
         pPane->m_bHideAllowed = 0;
-    pManager->GetNavigator()->ShowTabStrip(FALSE);
+    // The tab strip stays shown: without it only a stored state could reach the list tab.
+    pManager->GetNavigator()->ShowTabStrip(TRUE);
     CXTPCommandBars* pBars = GetCommandBars();
     if (CXTPImageManager* pImages = pBars != NULL ? pBars->GetImageManager() : NULL) {
         pImages->InternalAddRef();
@@ -107,11 +109,10 @@ LRESULT CMainFrame::OnNavigatorSymbol(WPARAM wParam, LPARAM)
 LRESULT CMainFrame::OnNavigatorList(WPARAM wParam, LPARAM)
 {
     auto* pID = reinterpret_cast<CListID*>(wParam);
-    CFrameWnd* pActive = GetActiveFrame();
-    CView* pView = pActive != NULL ? pActive->GetActiveView() : NULL;
+    CmuView* pView = GetActivePageView();
     if (pID == NULL || pView == NULL)
         return 0;
-    return pView->SendMessage(0x602, 0, reinterpret_cast<LPARAM>(pID));
+    return pView->SendMessage(0x602, reinterpret_cast<WPARAM>(pID), 0);
 }
 
 void CMainFrame::OnTogglePane(UINT nID)

@@ -262,6 +262,8 @@ void CNavigatorDlg::LayoutIn(const CRect& rc)
         m_wndTabs.ShowWindow(rcContent.IsRectEmpty() ? SW_HIDE : SW_SHOW);
         CRect rcTab;
         nTabHeight = m_wndTabs.GetItemCount() > 0 && m_wndTabs.GetItemRect(0, &rcTab) ? rcTab.Height() : kNoTabHeight;
+        // The strip would paint over the tree below its tabs.
+        m_wndTabs.MoveWindow(CRect(rcContent.left, rcContent.top, rcContent.right, std::min(static_cast<int>(rcContent.bottom), rcContent.top + nTabHeight + 5)));
     } else {
         m_wndTabs.ShowWindow(SW_HIDE);
         m_wndTabs.MoveWindow(CRect());
@@ -287,7 +289,7 @@ void CNavigatorDlg::RenewTabTips()
 
 NAVNOTIFY CNavigatorDlg::MakeNotify(NMHDR* pHdr, LRESULT* pResult)
 {
-    return NAVNOTIFY{&m_wndTree, ::IsWindow(m_hWndOwner) ? CWnd::FromHandle(m_hWndOwner) : NULL, pHdr, pResult};
+    return NAVNOTIFY{&m_wndTree, GetOwnerWnd(), pHdr, pResult};
 }
 
 BOOL CNavigatorDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -54,6 +54,8 @@ public:
     CString StateText() const;
     void ApplyStateText(const CString& strState);
 
+    // The main window the pages send their messages to.
+    CWnd* GetOwnerWnd() const { return ::IsWindow(m_hWndOwner) ? CWnd::FromHandle(m_hWndOwner) : NULL; }
     CNavTreeCtrl& GetTree() { return m_wndTree; }
     CTabCtrl& GetTabs() { return m_wndTabs; }
     CNavArrowButton& GetArrow() { return m_btnArrow; }

@@ -402,6 +402,9 @@ TEST_F(NavigatorTest, TheDockCommandShowsThePanelAndTheArrowCollapsesIt)
     PumpUntilIdle();
     ASSERT_TRUE(m_pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
     EXPECT_TRUE(m_pNavigator->IsWindowVisible());
+    // Docked, the panel lives in the pane's windows; its pages still talk to the main window.
+    EXPECT_NE(m_pNavigator->GetParent(), m_pFrame);
+    EXPECT_EQ(m_pNavigator->GetOwnerWnd(), m_pFrame);
     EXPECT_FALSE(Texts(NULL).empty());
     CKWPane* pPane = m_pManager->GetNavigatorPane();
     CXTPDockingPaneTabbedContainer* pContainer = pPane->GetTabbedContainer();
