@@ -2,6 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "frame/KWPane.h"
+#include "frame/NavigatorDlg.h"
 #include "pages/PageUrl.h"
 
 #include <algorithm>
@@ -12,9 +13,37 @@ namespace {
 const int kWebPageKind = 2;
 const int kPaneWidth = 260;
 const int kFrameHeightLess = 96;
+const int kMenuKind = 4;
+
+void SetKinds(CNavigatorDlg* pNavigator, std::initializer_list<UINT> kinds)
+{
+    CUIntArray arr;
+    for (UINT nKind : kinds)
+        arr.Add(nKind);
+    pNavigator->SetVisibleKinds(arr);
+}
 }
 
 CKWPaneManager::CKWPaneManager() : m_nCurrentKind(1) {}
+
+CNavigatorDlg* CKWPaneManager::GetNavigator() const
+{
+    CKWPane* pPane = GetNavigatorPane();
+    return pPane != NULL ? dynamic_cast<CNavigatorDlg*>(pPane->GetChild()) : NULL;
+}
+
+BOOL CKWPaneManager::AttachNavigator(CFrameWnd* pFrame)
+{
+    CKWPane* pPane = GetNavigatorPane();
+    if (pPane == NULL || pFrame == NULL)
+        return FALSE;
+    auto pDialog = std::make_unique<CNavigatorDlg>();
+    if (!pDialog->Create(NAVIGATORDLG_IDD, pFrame))
+        return FALSE;
+    pDialog->SetPaneManager(this);
+    pPane->Attach(pDialog.release());
+    return TRUE;
+}
 
 CXTPDockingPaneBase* CKWPaneManager::OnCreatePane(XTPDockingPaneType type, CXTPDockingPaneLayout* pLayout)
 {
@@ -82,13 +111,25 @@ void CKWPaneManager::ShowPageInPane(const CString& strAddress)
     CKWPane* pPane = GetNavigatorPane();
     if (pPane == NULL)
         return;
+    CNavigatorDlg* pNavigator = GetNavigator();
     BOOL bWanted = FALSE;
     if (m_nCurrentKind == kWebPageKind) {
         bWanted = IsHelpAddress(strAddress);
-    } else if (!GetPaneWanted(&bWanted)) {
-        m_tabs.emplace(m_nCurrentKind, 0);
-        bWanted = FALSE;
+        if (pNavigator != NULL) {
+            pNavigator->SetCurrentKind(kMenuKind);
+            SetKinds(pNavigator, {0, kMenuKind});
+        }
+    } else {
+        const int nTab = m_tabs.emplace(m_nCurrentKind, 0).first->second;
+        if (pNavigator != NULL) {
+            pNavigator->SetCurrentKind(nTab);
+            SetKinds(pNavigator, {0, 1, 2, 3});
+        }
+        if (!GetPaneWanted(&bWanted))
+            bWanted = FALSE;
     }
+    if (pNavigator != NULL && bWanted)
+        pNavigator->ShowWindow(SW_SHOW);
     if (!bWanted)
         ClosePane(pPane);
     else if (pPane->IsClosed())
@@ -104,4 +145,53 @@ int CKWPaneManager::PageKind(const CString& strAddress)
 {
     CPageUrl url;
     return url.Parse(strAddress) && url.GetKind() == PAGEURL_HTTP ? kWebPageKind : 1;
+}
+
+BOOL CKWPaneManager::NavigatePane(int nAction, const CString& strText)
+{
+    CKWPane* pPane = GetNavigatorPane();
+    CNavigatorDlg* pNavigator = GetNavigator();
+    if (pPane == NULL || pNavigator == NULL)
+        return FALSE;
+    if (pNavigator->GetCurrentKind() != kMenuKind) {
+        if (m_nCurrentKind != kWebPageKind)
+            return FALSE;
+        pNavigator->SetCurrentKind(kMenuKind);
+        pNavigator->ResetTabs();
+    }
+    CString strMenu = strText;
+    const BOOL bShown = pNavigator->PageMenuCommand(nAction, &strMenu);
+    if (bShown && pPane->IsClosed())
+        ShowPane(pPane, FALSE);
+    else if (!bShown && !pPane->IsClosed())
+        ClosePane(pPane);
+    return bShown;
+}
+
+void CKWPaneManager::AdjustPaneWidth(int nPaneID, int nMode, int nWidth)
+{
+    CKWPane* pPane = nPaneID == KWPANE_NAVIGATOR_ID ? GetNavigatorPane() : NULL;
+    CXTPDockingPaneTabbedContainer* pContainer = pPane != NULL ? pPane->GetTabbedContainer() : NULL;
+    if (pContainer == NULL || pContainer->GetContainer() == NULL
+        || pContainer->GetContainer()->GetType() != xtpPaneTypeSplitterContainer || pContainer->IsFloating()
+        || pContainer->IsHidden())
+        return;
+    const CRect rcNow = pContainer->GetPaneWindowRect();
+    int nNewWidth = 0;
+    if (nMode == 0) {
+        if (nWidth >= rcNow.Width())
+            return;
+        m_rcBeforeCollapse = rcNow;
+        nNewWidth = nWidth;
+        pPane->m_nLastWidth = nWidth;
+    } else {
+        nNewWidth = m_rcBeforeCollapse.IsRectEmpty() ? pPane->m_nMinWidth : m_rcBeforeCollapse.Width();
+    }
+    const XTPDockingPaneDirection direction = GetPaneDirection(pContainer);
+    const BOOL bAcross = direction == xtpPaneDockLeft || direction == xtpPaneDockRight;
+    CSize size = pContainer->GetDockingSize();
+    (bAcross ? size.cx : size.cy) = nNewWidth;
+    pContainer->SetDockingSize(size);
+    pPane->SetDockingSize(size);
+    RecalcFrameLayout();
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 class CKWPane;
+class CNavigatorDlg;
 
 #define KWPANE_NAVIGATOR_ID 6704
 
@@ -19,6 +20,10 @@ public:
     // Pane 6704, titled with string nTitleID, starts hidden beside the page area.
     BOOL Install(CFrameWnd* pFrame, UINT nTitleID);
     CKWPane* GetNavigatorPane() const;
+    // The panel hosted by pane 6704; NULL before it is attached.
+    CNavigatorDlg* GetNavigator() const;
+    // The panel made from its template as a child of the frame, attached to pane 6704.
+    BOOL AttachNavigator(CFrameWnd* pFrame);
 
     void SetPaneWanted(BOOL bWanted);
     // FALSE with no choice stored for the current kind.
@@ -31,6 +36,13 @@ public:
     // they are help pages; other pages show it as the user last wanted.
     void ShowPageInPane(const CString& strAddress);
 
+    // A web page's menu for the panel's menu tab (nAction 0 shows pText, 1
+    // selects the code pText): the pane shows when the panel takes it.
+    BOOL NavigatePane(int nAction, const CString& strText);
+    // Pane 6704 docked beside the page shrinks to nWidth (mode 0) or gets its
+    // remembered width back (mode 1); floating or auto-hidden it stays.
+    void AdjustPaneWidth(int nPaneID, int nMode, int nWidth);
+
     static BOOL IsHelpAddress(const CString& strAddress);
     static int PageKind(const CString& strAddress);
 
@@ -40,4 +52,6 @@ private:
     std::map<int, BOOL> m_wanted;
     std::map<int, int> m_tabs;
     int m_nCurrentKind;
+    // The pane's rectangle before it collapsed to a strip.
+    CRect m_rcBeforeCollapse;
 };

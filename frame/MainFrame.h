@@ -468,6 +468,8 @@ protected:
     afx_msg void OnToggleStatusBar();
     afx_msg void OnUpdateStatusBarShown(CCmdUI* pCmdUI);
     afx_msg LRESULT OnDockBarsChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNavigatorSymbol(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNavigatorList(WPARAM wParam, LPARAM lParam);
     // The login server's notifications the quote hub hands on (0x46E).
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
     void RunPendingShellCommand(int nState);

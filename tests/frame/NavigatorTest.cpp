@@ -1,0 +1,434 @@
+#include "frame/KWPane.h"
+#include "frame/KWPaneManager.h"
+#include "frame/NavListTab.h"
+#include "frame/NavSymbolTab.h"
+#include "frame/NavigatorDlg.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muUtil/StrUtil.h"
+#include "platform/user/Input.h"
+#include "tests/frame/SymbolSearchFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The tree rules over a tree of its own: a folder with two leaves, a closed
+// folder of the second image set with a placeholder, and a last leaf.
+class NavTreeCtrlTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr));
+        ASSERT_TRUE(m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS, CRect(0, 0, 300, 300), &m_host, 1281));
+        m_hFolder = m_tree.InsertItem("folder", NAVIMAGE_CLOSED, NAVIMAGE_CLOSED);
+        m_hLeafA = m_tree.InsertItem("a", NAVIMAGE_LEAF, NAVIMAGE_LEAF, m_hFolder);
+        m_hLeafB = m_tree.InsertItem("b", NAVIMAGE_LEAF, NAVIMAGE_LEAF, m_hFolder);
+        m_hSecond = m_tree.InsertItem("second", NAVIMAGE_CLOSED2, NAVIMAGE_CLOSED2);
+        m_tree.InsertItem("", m_hSecond);
+        m_hLast = m_tree.InsertItem("last", NAVIMAGE_LEAF, NAVIMAGE_LEAF);
+    }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        CLanguagePackDesktop::TearDown();
+    }
+    int Image(HTREEITEM hItem)
+    {
+        int nImage = -1, nSelected = -1;
+        m_tree.GetItemImage(hItem, nImage, nSelected);
+        return nImage;
+    }
+    BOOL Open(HTREEITEM hItem) { return (m_tree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; }
+    void Mouse(UINT nMessage, HTREEITEM hItem)
+    {
+        CRect rc;
+        ASSERT_TRUE(m_tree.GetItemRect(hItem, &rc, TRUE));
+        m_tree.SendMessage(nMessage, 0, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+    }
+    void Key(UINT nKey) { m_tree.SendMessage(WM_KEYDOWN, nKey, 0); }
+
+    CWnd m_host;
+    CNavTreeCtrl m_tree;
+    HTREEITEM m_hFolder = nullptr, m_hLeafA = nullptr, m_hLeafB = nullptr, m_hSecond = nullptr, m_hLast = nullptr;
+};
+
+TEST_F(NavTreeCtrlTest, AClickTogglesFolderImagesAndADoubleClickDoesNothing)
+{
+    Mouse(WM_LBUTTONDOWN, m_hFolder);
+    EXPECT_EQ(Image(m_hFolder), NAVIMAGE_OPEN);
+    EXPECT_TRUE(Open(m_hFolder));
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_hFolder);
+    Mouse(WM_LBUTTONDBLCLK, m_hFolder);
+    EXPECT_EQ(Image(m_hFolder), NAVIMAGE_OPEN);
+    EXPECT_TRUE(Open(m_hFolder));
+    // Closing drops the children, so the next opening fills the folder again.
+    Mouse(WM_LBUTTONDOWN, m_hFolder);
+    EXPECT_EQ(Image(m_hFolder), NAVIMAGE_CLOSED);
+    EXPECT_EQ(m_tree.GetChildItem(m_hFolder), nullptr);
+
+    Mouse(WM_LBUTTONDOWN, m_hSecond);
+    EXPECT_EQ(Image(m_hSecond), NAVIMAGE_OPEN2);
+    Mouse(WM_LBUTTONDOWN, m_hSecond);
+    EXPECT_EQ(Image(m_hSecond), NAVIMAGE_CLOSED2);
+
+    Mouse(WM_LBUTTONDOWN, m_hLast);
+    EXPECT_EQ(Image(m_hLast), NAVIMAGE_LEAF);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_hLast);
+}
+
+TEST_F(NavTreeCtrlTest, TheMenuKindKeepsChildrenOfAClosedFolder)
+{
+    m_tree.m_nKind = 4;
+    Mouse(WM_LBUTTONDOWN, m_hFolder);
+    m_tree.SelectItem(m_hFolder);
+    Key(VK_LEFT);
+    EXPECT_EQ(Image(m_hFolder), NAVIMAGE_CLOSED);
+    EXPECT_FALSE(Open(m_hFolder));
+    EXPECT_EQ(m_tree.GetChildItem(m_hFolder), m_hLeafA);
+}
+
+TEST_F(NavTreeCtrlTest, ARightPressOpensAClosedFolderAndSelectsIt)
+{
+    Mouse(WM_RBUTTONDOWN, m_hSecond);
+    EXPECT_EQ(Image(m_hSecond), NAVIMAGE_OPEN2);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_hSecond);
+}
+
+TEST_F(NavTreeCtrlTest, KeysWalkAndToggleByTheRules)
+{
+    m_tree.m_nKind = 4;
+    Mouse(WM_LBUTTONDOWN, m_hFolder);
+    struct Case {
+        HTREEITEM* phFrom;
+        UINT nKey;
+        HTREEITEM* phSelected;
+        HTREEITEM* phImageOf;
+        int nImage;
+    } cases[] = {
+        {&m_hLeafA, VK_UP, &m_hFolder, &m_hFolder, NAVIMAGE_OPEN},
+        {&m_hFolder, VK_DOWN, &m_hLeafA, &m_hFolder, NAVIMAGE_OPEN},
+        {&m_hLeafB, VK_DOWN, &m_hSecond, &m_hSecond, NAVIMAGE_CLOSED2},
+        {&m_hSecond, VK_UP, &m_hLeafB, &m_hFolder, NAVIMAGE_OPEN},
+        {&m_hLast, VK_DOWN, &m_hLast, &m_hLast, NAVIMAGE_LEAF},
+        {&m_hFolder, VK_UP, &m_hFolder, &m_hFolder, NAVIMAGE_OPEN},
+        {&m_hLeafA, VK_LEFT, &m_hLeafA, &m_hLeafA, NAVIMAGE_LEAF},
+        {&m_hLeafA, VK_HOME, &m_hLeafA, &m_hFolder, NAVIMAGE_OPEN},
+        {&m_hLeafA, 'A', &m_hLeafA, &m_hFolder, NAVIMAGE_OPEN},
+        {&m_hSecond, VK_LEFT, &m_hSecond, &m_hSecond, NAVIMAGE_CLOSED2},
+        {&m_hSecond, VK_RIGHT, &m_hSecond, &m_hSecond, NAVIMAGE_OPEN2},
+        {&m_hSecond, VK_LEFT, &m_hSecond, &m_hSecond, NAVIMAGE_CLOSED2},
+    };
+    for (const Case& c : cases) {
+        m_tree.SelectItem(*c.phFrom);
+        m_host.SetFocus();
+        Key(c.nKey);
+        EXPECT_EQ(m_tree.GetSelectedItem(), *c.phSelected) << m_tree.GetItemText(*c.phFrom).GetString() << " key " << c.nKey;
+        EXPECT_EQ(Image(*c.phImageOf), c.nImage) << m_tree.GetItemText(*c.phFrom).GetString() << " key " << c.nKey;
+        EXPECT_EQ(::GetFocus(), m_tree.GetSafeHwnd());
+    }
+}
+
+// The main window's navigator over the simulated market's lists and groups.
+class CMessageSpy : public CWnd {
+public:
+    std::vector<std::string> m_symbols;
+    std::vector<CListID> m_lists;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == 0x601)
+            m_symbols.push_back(reinterpret_cast<LPCSTR>(wParam));
+        if (message == 0x602)
+            m_lists.push_back(*reinterpret_cast<CListID*>(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class NavigatorTest : public CSymbolSearchFixture {
+protected:
+    void SetUp() override
+    {
+        CSymbolSearchFixture::SetUp();
+        ASSERT_TRUE(m_spy.CreateEx(0, nullptr, "spy", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+        m_pManager = m_pFrame->GetPaneManager();
+        ASSERT_NE(m_pManager, nullptr);
+        m_pNavigator = m_pManager->GetNavigator();
+        ASSERT_NE(m_pNavigator, nullptr);
+        m_pTree = &m_pNavigator->GetTree();
+    }
+    void TearDown() override
+    {
+        m_spy.DestroyWindow();
+        CSymbolSearchFixture::TearDown();
+    }
+
+    NAVNOTIFY Notify(NMTREEVIEW& tv, HTREEITEM hItem, UINT nCode, UINT nAction = 0)
+    {
+        tv = NMTREEVIEW{};
+        tv.hdr.code = nCode;
+        tv.hdr.idFrom = NAVIGATOR_TREE_ID;
+        tv.action = nAction;
+        tv.itemNew.hItem = hItem;
+        return NAVNOTIFY{m_pTree, &m_spy, &tv.hdr, &m_lResult};
+    }
+    void Select(CNavTab* pPage, HTREEITEM hItem)
+    {
+        NMTREEVIEW tv;
+        NAVNOTIFY n = Notify(tv, hItem, TVN_SELCHANGED);
+        pPage->OnSelChanged(&n);
+    }
+    // As the tree does it: the image, then the expansion the page fills.
+    void Open(HTREEITEM hItem) { m_pTree->ToggleItem(hItem); }
+    HTREEITEM Top(const char* pszText) const
+    {
+        for (HTREEITEM h = m_pTree->GetRootItem(); h != NULL; h = m_pTree->GetNextSiblingItem(h))
+            if (m_pTree->GetItemText(h) == pszText)
+                return h;
+        return NULL;
+    }
+    std::vector<std::string> Texts(HTREEITEM hParent) const
+    {
+        std::vector<std::string> texts;
+        for (HTREEITEM h = hParent == NULL ? m_pTree->GetRootItem() : m_pTree->GetChildItem(hParent); h != NULL;
+             h = m_pTree->GetNextSiblingItem(h))
+            texts.emplace_back(m_pTree->GetItemText(h).GetString());
+        return texts;
+    }
+    void ShowKind(int nKind)
+    {
+        m_pNavigator->ShowTabStrip(TRUE);
+        m_pNavigator->ApplyStateText(nKind == 0 ? "1:0,1,2,3:0" : "1:0,1,2,3:1");
+    }
+    int Image(HTREEITEM hItem) const
+    {
+        int nImage = -1, nSelected = -1;
+        m_pTree->GetItemImage(hItem, nImage, nSelected);
+        return nImage;
+    }
+
+    CMessageSpy m_spy;
+    LRESULT m_lResult = 0;
+    CKWPaneManager* m_pManager = nullptr;
+    CNavigatorDlg* m_pNavigator = nullptr;
+    CNavTreeCtrl* m_pTree = nullptr;
+};
+
+TEST_F(NavigatorTest, TheSymbolTabOpensGroupsLevelByLevelDownToSymbols)
+{
+    ShowKind(0);
+    auto* pTab = dynamic_cast<CNavSymbolTab*>(m_pNavigator->GetPage(0));
+    ASSERT_NE(pTab, nullptr);
+    const CString strListRoot = CStrUtil::LoadResourceString(NAVSTR_FIRST_LIST_ROOT);
+    std::vector<std::string> tops = Texts(NULL);
+    ASSERT_GE(tops.size(), 5u);
+    EXPECT_EQ(tops[0], strListRoot.GetString());
+    EXPECT_EQ(std::vector<std::string>(tops.begin() + 1, tops.begin() + 5),
+        (std::vector<std::string>{"上市", "上櫃", "期貨選擇權", "港股"}));
+
+    HTREEITEM hListed = Top("上市");
+    Open(hListed);
+    EXPECT_EQ(Image(hListed), NAVIMAGE_OPEN2);
+    std::vector<std::string> subs = Texts(hListed);
+    ASSERT_FALSE(subs.empty());
+    EXPECT_NE(std::find(subs.begin(), subs.end(), "TSE"), subs.end());
+    HTREEITEM hSub = m_pTree->GetChildItem(hListed);
+    while (hSub != NULL && m_pTree->GetItemText(hSub) != "TSE")
+        hSub = m_pTree->GetNextSiblingItem(hSub);
+    ASSERT_NE(hSub, nullptr);
+    Open(hSub);
+    std::vector<std::string> symbols = Texts(hSub);
+    EXPECT_NE(std::find(symbols.begin(), symbols.end(), "台積電(2330.TW)"), symbols.end());
+    HTREEITEM hSymbol = m_pTree->GetChildItem(hSub);
+    while (hSymbol != NULL && m_pTree->GetItemText(hSymbol) != "台積電(2330.TW)")
+        hSymbol = m_pTree->GetNextSiblingItem(hSymbol);
+    ASSERT_NE(hSymbol, nullptr);
+    EXPECT_EQ(Image(hSymbol), NAVIMAGE_LEAF2);
+
+    // Only symbols answer a pick; the right click's text names the group.
+    Select(pTab, hSub);
+    Select(pTab, hListed);
+    EXPECT_TRUE(m_spy.m_symbols.empty());
+    Select(pTab, hSymbol);
+    EXPECT_EQ(m_spy.m_symbols, std::vector<std::string>{"2330.TW"});
+    EXPECT_EQ(pTab->SymbolCommandText(m_pTree, hSymbol, NULL), "2330.TW|2,TWSE,TSE");
+    EXPECT_EQ(pTab->SymbolCommandText(m_pTree, hSub, NULL), "");
+
+    // One folder per level: opening 上櫃 closes and empties 上市.
+    HTREEITEM hOtc = Top("上櫃");
+    Open(hOtc);
+    EXPECT_EQ(Image(hListed), NAVIMAGE_CLOSED2);
+    EXPECT_EQ(Texts(hListed), std::vector<std::string>{""});
+    EXPECT_FALSE(Texts(hOtc).empty());
+    EXPECT_EQ(pTab->GetModel().GetPath(), std::deque<CString>{"上櫃"});
+}
+
+TEST_F(NavigatorTest, TheListTabMakesAGroupOrAListThePagesList)
+{
+    ShowKind(1);
+    auto* pTab = dynamic_cast<CNavListTab*>(m_pNavigator->GetPage(1));
+    ASSERT_NE(pTab, nullptr);
+    HTREEITEM hListed = Top("上市");
+    ASSERT_NE(hListed, nullptr);
+    Select(pTab, hListed);
+    EXPECT_TRUE(m_spy.m_lists.empty());
+    Open(hListed);
+    HTREEITEM hSub = m_pTree->GetChildItem(hListed);
+    ASSERT_NE(hSub, nullptr);
+    EXPECT_EQ(Image(hSub), NAVIMAGE_LEAF);
+    const CString strSub = m_pTree->GetItemText(hSub);
+    Select(pTab, hSub);
+    ASSERT_EQ(m_spy.m_lists.size(), 1u);
+    EXPECT_EQ(m_spy.m_lists[0].GetType(), 2);
+    EXPECT_EQ(m_spy.m_lists[0].GetID(), "TWSE," + strSub);
+
+    HTREEITEM hRoot = Top(CStrUtil::LoadResourceString(NAVSTR_FIRST_LIST_ROOT));
+    ASSERT_NE(hRoot, nullptr);
+    Open(hRoot);
+    HTREEITEM hList = m_pTree->GetChildItem(hRoot);
+    ASSERT_NE(hList, nullptr);
+    Select(pTab, hList);
+    ASSERT_EQ(m_spy.m_lists.size(), 2u);
+    EXPECT_EQ(m_spy.m_lists[1].GetType(), 1);
+    EXPECT_FALSE(m_spy.m_lists[1].GetID().IsEmpty());
+}
+
+// Two sub-groups of one text under different parents: the item's own place
+// decides, not the sub-groups read last.
+TEST_F(NavigatorTest, ASubGroupResolvesUnderItsOwnParent)
+{
+    ShowKind(1);
+    auto* pTab = dynamic_cast<CNavListTab*>(m_pNavigator->GetPage(1));
+    CNavListModel& model = pTab->GetModel();
+    HTREEITEM hListed = Top("上市");
+    HTREEITEM hOtc = Top("上櫃");
+    ASSERT_TRUE(hListed != NULL && hOtc != NULL);
+    ASSERT_TRUE(model.LoadSubGroups(1, "TWSE"));
+    Open(hOtc);
+    HTREEITEM hOtcSub = m_pTree->GetChildItem(hOtc);
+    ASSERT_NE(hOtcSub, nullptr);
+    const CString strOtcSub = m_pTree->GetItemText(hOtcSub);
+    // The OTC item takes the text of a listed sub-group, then listed groups are read last.
+    m_pTree->SetItemText(hOtcSub, "TSE");
+    ASSERT_TRUE(model.LoadSubGroups(1, "TWSE"));
+    std::optional<CNavGroupModel::Group> group = model.GroupOfItem(m_pTree, hOtcSub);
+    ASSERT_TRUE(group.has_value());
+    EXPECT_EQ(group->strName, strOtcSub);
+    EXPECT_EQ(group->strPath, "TPEx," + strOtcSub);
+}
+
+TEST_F(NavigatorTest, NotificationsRefreshOnlyWhatTheyName)
+{
+    ShowKind(0);
+    CNavTab* pTab = m_pNavigator->GetPage(0);
+    const std::vector<std::string> before = Texts(NULL);
+    Open(Top("上市"));
+
+    // Kind 3 is not the symbol tab's; kind 1 rebuilds the groups after the list root.
+    BYTE record[80] = {};
+    short nKind = 3;
+    memcpy(record, &nKind, sizeof(nKind));
+    NAVNOTIFY n{m_pTree, &m_spy, NULL, &m_lResult};
+    EXPECT_TRUE(pTab->OnDataNotify(&n, 13, reinterpret_cast<LPARAM>(record)));
+    EXPECT_EQ(Image(Top("上市")), NAVIMAGE_OPEN2);
+    nKind = 1;
+    memcpy(record, &nKind, sizeof(nKind));
+    EXPECT_TRUE(pTab->OnDataNotify(&n, 13, reinterpret_cast<LPARAM>(record)));
+    EXPECT_EQ(Texts(NULL), before);
+    EXPECT_EQ(Image(Top("上市")), NAVIMAGE_CLOSED2);
+
+    // Login kind 18: "2 …" fills the tree again, another number or none changes nothing.
+    struct Case {
+        const char* pszText;
+        BOOL bAnswer;
+        bool bRebuilt;
+    } cases[] = {{"3 other", TRUE, false}, {"x", FALSE, false}, {"", FALSE, false}, {"2 groups", TRUE, true}};
+    for (const Case& c : cases) {
+        if (Image(Top("上櫃")) != NAVIMAGE_OPEN2)
+            Open(Top("上櫃"));
+        BYTE login[MUS_NOTIFY_CMD_TEXT_OFFSET + 16] = {};
+        int nRecordKind = 18;
+        memcpy(login + MUS_NOTIFY_CMD_CODE_OFFSET, &nRecordKind, sizeof(nRecordKind));
+        strcpy(reinterpret_cast<char*>(login + MUS_NOTIFY_CMD_TEXT_OFFSET), c.pszText);
+        EXPECT_EQ(pTab->OnLoginNotify(&n, 3, reinterpret_cast<LPARAM>(login)), c.bAnswer) << c.pszText;
+        EXPECT_EQ(Image(Top("上櫃")) == NAVIMAGE_CLOSED2, c.bRebuilt) << c.pszText;
+        EXPECT_EQ(Texts(NULL), before) << c.pszText;
+    }
+}
+
+TEST_F(NavigatorTest, ThePanelKeepsItsStateAndLaysOutByWidth)
+{
+    m_pNavigator->ApplyStateText("1:0,4:4");
+    EXPECT_TRUE(m_pNavigator->IsTabStripShown());
+    EXPECT_EQ(m_pNavigator->GetVisibleKinds().GetSize(), 2);
+    EXPECT_EQ(m_pNavigator->GetCurrentKind(), 4);
+    EXPECT_EQ(m_pNavigator->PositionOfKind(4), 1);
+    EXPECT_EQ(m_pNavigator->StateText(), "1:0,4:4");
+    ASSERT_TRUE(m_pNavigator->SaveState(m_pFrame->GetConfig()));
+    m_pNavigator->ApplyStateText("0:0,1,2,3:0");
+    ASSERT_TRUE(m_pNavigator->LoadState(m_pFrame->GetConfig()));
+    EXPECT_EQ(m_pNavigator->StateText(), "1:0,4:4");
+    EXPECT_FALSE(m_pNavigator->SaveState(NULL));
+
+    // The tab strip hidden: the menu tab counts as current, even when not shown.
+    m_pNavigator->ApplyStateText("0:0,1,2,3:0");
+    CString strMenu = "<Menu/>";
+    EXPECT_TRUE(m_pNavigator->PageMenuCommand(0, &strMenu));
+    EXPECT_EQ(m_pNavigator->GetCurrentKind(), 4);
+
+    m_pNavigator->ShowTabStrip(TRUE);
+    m_pNavigator->LayoutIn(CRect(0, 0, 12, 300));
+    EXPECT_FALSE(m_pNavigator->GetTree().IsWindowVisible());
+    EXPECT_FALSE(m_pNavigator->GetTabs().IsWindowVisible());
+    m_pNavigator->LayoutIn(CRect(0, 0, 200, 300));
+    EXPECT_TRUE(m_pNavigator->GetTabs().GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(m_pNavigator->GetTree().GetStyle() & WS_VISIBLE);
+
+    // Enter and Escape never close the panel.
+    m_pNavigator->SendMessage(WM_COMMAND, IDOK);
+    m_pNavigator->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_TRUE(::IsWindow(m_pNavigator->GetSafeHwnd()));
+}
+
+TEST_F(NavigatorTest, TheDockCommandShowsThePanelAndTheArrowCollapsesIt)
+{
+    m_pFrame->SendMessage(WM_COMMAND, 6256);
+    PumpUntilIdle();
+    ASSERT_TRUE(m_pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+    EXPECT_TRUE(m_pNavigator->IsWindowVisible());
+    // Docked, the panel lives in the pane's windows; its pages still talk to the main window.
+    EXPECT_NE(m_pNavigator->GetParent(), m_pFrame);
+    EXPECT_EQ(m_pNavigator->GetOwnerWnd(), m_pFrame);
+    EXPECT_FALSE(Texts(NULL).empty());
+    CKWPane* pPane = m_pManager->GetNavigatorPane();
+    CXTPDockingPaneTabbedContainer* pContainer = pPane->GetTabbedContainer();
+    ASSERT_NE(pContainer, nullptr);
+    const int nWide = pContainer->GetPaneWindowRect().Width();
+    ASSERT_GT(nWide, 100);
+
+    m_pNavigator->SendMessage(WM_COMMAND, MAKEWPARAM(NAVIGATOR_ARROW_ID, BN_CLICKED),
+        reinterpret_cast<LPARAM>(m_pNavigator->GetArrow().GetSafeHwnd()));
+    PumpUntilIdle();
+    EXPECT_TRUE(m_pNavigator->IsCollapsed());
+    EXPECT_EQ(m_pNavigator->GetArrow().GetDirection(), NAVARROW_RIGHT);
+    EXPECT_LT(pContainer->GetPaneWindowRect().Width(), 40);
+
+    m_pNavigator->SendMessage(WM_COMMAND, MAKEWPARAM(NAVIGATOR_ARROW_ID, BN_CLICKED),
+        reinterpret_cast<LPARAM>(m_pNavigator->GetArrow().GetSafeHwnd()));
+    PumpUntilIdle();
+    EXPECT_FALSE(m_pNavigator->IsCollapsed());
+    EXPECT_EQ(m_pNavigator->GetArrow().GetDirection(), NAVARROW_LEFT);
+    EXPECT_EQ(pContainer->GetPaneWindowRect().Width(), nWide);
+
+    m_pFrame->SendMessage(WM_COMMAND, 6256);
+    PumpUntilIdle();
+    EXPECT_FALSE(m_pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+}
+
+} // namespace
