@@ -222,10 +222,15 @@ void CTAChartWnd::OnZoomCommand(UINT nID)
     BOOL bChanged = FALSE;
     switch (nID) {
     case KCHART_ID_NARROW:
-        bChanged = pData->DecreaseBarWidth();
+        // Narrower bars only when some are out of view.
+        bChanged = m_nVisibleBars < GetLoadedBarCount() + m_nReserveBars && pData->DecreaseBarWidth();
         break;
     case KCHART_ID_WIDEN:
+        // Few bars widen at once until they and the reserve fill the chart.
         bChanged = pData->IncreaseBarWidth();
+        while (bChanged && GetLoadedBarCount() + m_nReserveBars < CalcVisibleBars(m_rcChart.Width(), GetBarStep())
+               && pData->IncreaseBarWidth())
+            ;
         break;
     case KCHART_ID_ZOOM_RESET:
         bChanged = pData->GetStatusIdx() != CKChartModeData::DEFAULT_BAR_WIDTH_INDEX && pData->ResetBarWidth();

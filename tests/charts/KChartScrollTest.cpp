@@ -2,6 +2,7 @@
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"
 #include "charts/TAObj.h"
+#include "charts/settings/KChartModeData.h"
 #include "charts/settings/ShowAreasCommand.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TADataSeries.h"
@@ -14,19 +15,20 @@
 
 namespace {
 
-// A chart over 1000 made-up bars whose chart object records each move it is
+// A chart over made-up bars whose chart object records each move it is
 // asked for, or fails it.
 class CCountingChart : public CTAChartWnd {
 public:
     std::vector<int> m_moves;
     BOOL m_bFail = FALSE;
+    int m_nBars = 1000;
 
     BOOL CalcCurrentTA(int, int) override { return TRUE; }
     BOOL CalcKChartInfo(BOOL, int*) override { return TRUE; }
 
 protected:
     BOOL ResetChartObject(CStockKey*, int, BOOL) override { return TRUE; }
-    int GetLoadedBarCount() const override { return 1000; }
+    int GetLoadedBarCount() const override { return m_nBars; }
     BOOL LoadBars(CStockKey*, int, int, int, int nMoved, BOOL) override
     {
         if (nMoved != 0)
@@ -181,4 +183,31 @@ TEST_F(KChartScrollTest, AreaSelectionWrapsAndSkipsAHiddenMainChart)
     EXPECT_EQ(m_pPane->m_data.GetSelectedArea(), 1);
     pChart->SelectNextArea(FALSE);
     EXPECT_EQ(m_pPane->m_data.GetSelectedArea(), 1);
+}
+
+// With every bar in view narrowing does nothing; widening a few bars goes on
+// until they and the reserve fill the chart, or to the widest step.
+TEST_F(KChartScrollTest, ZoomStopsWhereTheBarsFitTheChart)
+{
+    ASSERT_NE(Open(FREQ_DAY), nullptr);
+    auto* pChart = new CCountingChart;
+    pChart->m_nBars = 30;
+    ASSERT_TRUE(pChart->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 360), m_pPane, 200));
+    pChart->InitChart();
+    const int nIndex = m_pPane->m_data.GetStatusIdx();
+    pChart->OnZoomCommand(KCHART_ID_NARROW);
+    EXPECT_EQ(m_pPane->m_data.GetStatusIdx(), nIndex);
+
+    pChart->OnZoomCommand(KCHART_ID_WIDEN);
+    const int nWide = m_pPane->m_data.GetStatusIdx();
+    EXPECT_GT(nWide, nIndex + 1);
+    CRect rcChart = pChart->GetChartArea();
+    const int nCapacity = CTAChartWnd::CalcVisibleBars(rcChart.Width(), m_pPane->m_data.GetBarWidth());
+    EXPECT_TRUE(nCapacity <= 30 + pChart->GetReserveBars() || nWide == CKChartModeData::BAR_WIDTH_COUNT - 1);
+
+    pChart->m_nBars = 5;
+    pChart->OnZoomCommand(KCHART_ID_ZOOM_RESET);
+    pChart->OnZoomCommand(KCHART_ID_WIDEN);
+    EXPECT_EQ(m_pPane->m_data.GetStatusIdx(), CKChartModeData::BAR_WIDTH_COUNT - 1);
+    pChart->DestroyWindow();
 }
