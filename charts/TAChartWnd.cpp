@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CTAChartWnd, CTABaseWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_SETCURSOR()
     ON_WM_CAPTURECHANGED()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CTAChartWnd::CTAChartWnd() : m_pTAObj(std::make_unique<CTAObj>()) {}

@@ -84,6 +84,11 @@ public:
     // bApply: the two areas take the line's place, kept in the settings.
     void EndBorderDrag(BOOL bApply);
     BOOL IsDraggingBorder() const { return m_bDragging; }
+    // The symbol's name underlines while the mouse is over it.
+    void TrackTitleHover(int x, int y) override;
+    BOOL IsNameHot() const { return m_bNameHot; }
+    // The title line right of the quote-state badge.
+    CRect GetNameRect();
     CRect GetDragLine() const { return m_rcDragLine; }
     void ToggleMaximizeArea() override;
     void SelectNextArea(BOOL bForward) override;
@@ -245,6 +250,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
     // The chart object's tick update: the number of bars it appended.
@@ -269,6 +275,10 @@ private:
     void SelectAreaAt(CPoint point);
     // A press on a border starts its drag (TRUE); elsewhere it selects the area.
     BOOL PressAt(CPoint point);
+    // A click on the name hands the symbol to the page, a double click to its
+    // linked panes as well; FALSE away from the name.
+    BOOL SendNameToPage(CPoint point, BOOL bLink);
+    static constexpr UINT_PTR kNameHoverTimer = 8996;
     // The line moves to y, kept a digit's height inside the two areas.
     void TrackBorderDrag(int y);
     // The half-tone line inverted on the window, so a second call removes it.

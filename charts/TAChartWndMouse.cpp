@@ -126,6 +126,54 @@ void CTAChartWnd::EndBorderDrag(BOOL bApply)
     Invalidate(FALSE);
 }
 
+CRect CTAChartWnd::GetNameRect()
+{
+    CRect rc = GetTitleRect();
+    if (!m_rcBadge.IsRectEmpty())
+        rc.OffsetRect(m_rcBadge.Width() + 8, 0);
+    return rc;
+}
+
+void CTAChartWnd::TrackTitleHover(int x, int y)
+{
+    const CRect rcName = GetNameRect();
+    const BOOL bHot = GetStockKey() != NULL && rcName.PtInRect(CPoint(x, y));
+    if (bHot == static_cast<BOOL>(m_bNameHot))
+        return;
+    m_bNameHot = static_cast<BYTE>(bHot);
+    if (bHot)
+        SetTimer(kNameHoverTimer, 600, NULL);
+    else
+        KillTimer(kNameHoverTimer);
+    RedrawWindow(&rcName, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CTAChartWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kNameHoverTimer || !m_bNameHot)
+        return;
+    // The mouse left without a move here: the name is no longer hot.
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    if (::WindowFromPoint(pt) == GetSafeHwnd())
+        return;
+    m_bNameHot = FALSE;
+    KillTimer(kNameHoverTimer);
+    const CRect rcName = GetNameRect();
+    RedrawWindow(&rcName, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+BOOL CTAChartWnd::SendNameToPage(CPoint point, BOOL bLink)
+{
+    CKChartModeData* pData = GetModeData();
+    CKChartPaneWnd* pPane = GetKChartPane();
+    if (GetStockKey() == NULL || pData == NULL || pPane == NULL || pData->GetSymbol().IsEmpty()
+        || !GetNameRect().PtInRect(point))
+        return FALSE;
+    pPane->BroadcastSymbol(pData->GetSymbol(), bLink);
+    return TRUE;
+}
+
 BOOL CTAChartWnd::PressAt(CPoint point)
 {
     const int nBorder = HitTestBorder(point.x, point.y);
@@ -139,7 +187,7 @@ BOOL CTAChartWnd::PressAt(CPoint point)
 
 void CTAChartWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    if (GetToolMgr() == NULL || GetModeData() == NULL)
+    if (GetToolMgr() == NULL || GetModeData() == NULL || SendNameToPage(point, FALSE))
         return;
     if (!PressAt(point))
         CTABaseWnd::OnLButtonDown(nFlags, point);
@@ -147,7 +195,7 @@ void CTAChartWnd::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CTAChartWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (!PressAt(point))
+    if (!SendNameToPage(point, TRUE) && !PressAt(point))
         CTABaseWnd::OnLButtonDblClk(nFlags, point);
 }
 
@@ -184,6 +232,7 @@ void CTAChartWnd::OnMouseMove(UINT nFlags, CPoint point)
     m_bOverBorder = FALSE;
     if (GetModeData() == NULL || !IsFrequencyAllowed())
         return;
+    TrackTitleHover(point.x, point.y);
     if (RelayMouseMove(nFlags, point.x, point.y) || HitTestBorder(point.x, point.y) < 0)
         return;
     m_bOverBorder = TRUE;

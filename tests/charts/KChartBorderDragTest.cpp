@@ -112,3 +112,16 @@ TEST_F(KChartBorderDragTest, APressSelectsTheAreaUnderIt)
     Mouse(WM_RBUTTONDOWN, ptMain.x, ptMain.y);
     EXPECT_EQ(m_pPane->m_data.GetSelectedArea(), 0);
 }
+
+// The name underlines while the mouse is over the title line and not after
+// it moves into an area.
+TEST_F(KChartBorderDragTest, TheNameIsHotUnderTheMouseOnly)
+{
+    const CPoint ptName = m_pChart->GetNameRect().CenterPoint();
+    ASSERT_FALSE(m_pChart->GetNameRect().IsRectEmpty());
+    Mouse(WM_MOUSEMOVE, ptName.x, ptName.y);
+    EXPECT_TRUE(m_pChart->IsNameHot());
+    const CPoint ptArea = Area(1).CenterPoint();
+    Mouse(WM_MOUSEMOVE, ptArea.x, ptArea.y);
+    EXPECT_FALSE(m_pChart->IsNameHot());
+}
