@@ -114,8 +114,9 @@ TEST_F(KChartScrollTest, PagesBackThroughTheHistoryAndForwardAgain)
 }
 
 // Scheme 1 sends Home to the oldest bar and End back to the newest; scheme
-// 0 leaves both to the pane and reports the scroll keys unhandled.
-TEST_F(KChartScrollTest, HomeAndEndGoToTheEndsInSchemeOneOnly)
+// 0 leaves both to the pane and reports the scroll keys unhandled. Of the
+// typed keys the chart keeps only the space.
+TEST_F(KChartScrollTest, KeysFollowTheSchemeAndOnlyASpaceStaysWithTheChart)
 {
     CTAChartWnd* pChart = OpenDaily();
     ASSERT_NE(pChart, nullptr);
@@ -135,6 +136,19 @@ TEST_F(KChartScrollTest, HomeAndEndGoToTheEndsInSchemeOneOnly)
     EXPECT_EQ(pChart->GetLastBar(), nEnd);
     EXPECT_FALSE(pChart->OnHotKey(VK_PRIOR, 1, 0));
     GetSysParam()->SetKeyBoardType(bOld);
+
+    // Only a typed space stays with the chart.
+    const struct {
+        UINT nMsg;
+        WPARAM nKey;
+        BOOL bWanted;
+    } keys[] = {{WM_CHAR, ' ', TRUE}, {WM_CHAR, '2', FALSE}, {WM_KEYDOWN, VK_SPACE, FALSE}};
+    for (const auto& k : keys) {
+        MSG msg = {};
+        msg.message = k.nMsg;
+        msg.wParam = k.nKey;
+        EXPECT_EQ(pChart->WantKeyMessage(&msg), k.bWanted) << k.nMsg << " " << k.nKey;
+    }
 }
 
 // Thumb tracking moves by whole pages while more than a page is left, then
