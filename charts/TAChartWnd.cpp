@@ -19,6 +19,14 @@ BEGIN_MESSAGE_MAP(CTAChartWnd, CTABaseWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_DESTROY()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_SETCURSOR()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CTAChartWnd::CTAChartWnd() : m_pTAObj(std::make_unique<CTAObj>()) {}
@@ -46,6 +54,7 @@ int CTAChartWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CTAChartWnd::OnDestroy()
 {
+    EndBorderDrag(TRUE);
     if (IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr())
         pMgr->RemoveMarks(GetSafeHwnd(), "");
     m_pTAObj->ClearData(GetStockKey(), FALSE);

@@ -72,6 +72,24 @@ public:
     void GetAreaRect(int nArea, CRect* pRect) override;
     BOOL CheckBarData(CStockKey* pKey) override;
     void ScrollChart(int nBars) override;
+    // Moves the bars shown by nDelta within the pane's scroll range, the
+    // chart object fetching the bars it lacks; FALSE when nothing moved or a
+    // step failed, the window then keeps the bars it showed.
+    BOOL ScrollBarWindow(int nDelta);
+    // Moves by whole pages while more than a page is left in *pMove.
+    BOOL MoveByUnit(int* pMove);
+    // The 2-pixel band under an area that a drag moves; -1 for none.
+    int HitTestBorder(int x, int y);
+    void StartBorderDrag(int nBorder);
+    // bApply: the two areas take the line's place, kept in the settings.
+    void EndBorderDrag(BOOL bApply);
+    BOOL IsDraggingBorder() const { return m_bDragging; }
+    // The symbol's name underlines while the mouse is over it.
+    void TrackTitleHover(int x, int y) override;
+    BOOL IsNameHot() const { return m_bNameHot; }
+    // The title line right of the quote-state badge.
+    CRect GetNameRect();
+    CRect GetDragLine() const { return m_rcDragLine; }
     void ToggleMaximizeArea() override;
     void SelectNextArea(BOOL bForward) override;
     void DoUpdateTick() override { DoUpdateTick(TRUE); }
@@ -225,6 +243,14 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC) { return TRUE; }
     afx_msg void OnDestroy();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
     // The chart object's tick update: the number of bars it appended.
@@ -245,6 +271,18 @@ private:
     // The pixel of a tool point whether its bar is shown or not (*pShown).
     BOOL MapToolPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint, BOOL* pShown);
     int GetBarStep();
+    int CalcFontHeight(CFont* pFont);
+    void SelectAreaAt(CPoint point);
+    // A press on a border starts its drag (TRUE); elsewhere it selects the area.
+    BOOL PressAt(CPoint point);
+    // A click on the name hands the symbol to the page, a double click to its
+    // linked panes as well; FALSE away from the name.
+    BOOL SendNameToPage(CPoint point, BOOL bLink);
+    static constexpr UINT_PTR kNameHoverTimer = 8996;
+    // The line moves to y, kept a digit's height inside the two areas.
+    void TrackBorderDrag(int y);
+    // The half-tone line inverted on the window, so a second call removes it.
+    void InvertDragLine();
     BOOL IsNewsShown();
     void RefitAfterSize(CStockKey* pKey, CKChartModeData* pData, int cx);
     // Reloads and, scrolled back, returns to the bars that were shown.
@@ -274,6 +312,10 @@ private:
     int m_nAreaCount = 1;
     int m_nReserveWidth = 0;
     int m_nHitBorder = -1;
+    BOOL m_bOverBorder = FALSE;
+    BOOL m_bDragging = FALSE;
+    CRect m_rcDragLimit;
+    CRect m_rcDragLine;
     CRect m_rcQuote;
     CRect m_rcBadge;
     CSymbolAlertMark m_AlertMark;

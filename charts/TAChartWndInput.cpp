@@ -1,6 +1,8 @@
 #include "charts/TAChartWnd.h"
 
+#include "app/util/SysParam.h"
 #include "charts/KChartPaneWnd.h"
+#include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MaximizeAreaCommand.h"
 #include "charts/settings/ScrollCommand.h"
@@ -8,6 +10,7 @@
 #include "outside/muStock/StockKey.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 // The least of the chart's input: the bar window scrolls, areas maximize and
 // are selected, by keys too, and the zoom buttons change the bar width.
@@ -17,67 +20,157 @@ BOOL CTAChartWnd::OnHotKey(UINT nChar, UINT, UINT)
     CKChartPaneWnd* pPane = GetKChartPane();
     if (pPane == NULL)
         return FALSE;
+    const BOOL bScheme1 = GetSysParam() != NULL && GetSysParam()->GetKeyBoardType() == 1;
     const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    const int nBars = GetLoadedBarCount();
+    BOOL bNamed = TRUE;
     switch (nChar) {
     case VK_RETURN:
-    case VK_SPACE:
     case VK_UP:
-        if (bCtrl && nChar != VK_SPACE)
+        if (bCtrl)
             CMaximizeAreaCommand().Execute(pPane);
-        else if (nChar != VK_UP)
+        else if (nChar == VK_RETURN)
             CSelectAreaCommand(TRUE).Execute(pPane);
         else
-            return FALSE;
-        return TRUE;
-    case VK_LEFT:
-    case VK_RIGHT:
-        CScrollCommand(nChar == VK_LEFT ? -1 : 1).Execute(pPane);
-        return TRUE;
+            bNamed = FALSE;
+        break;
+    case VK_SPACE:
+        CSelectAreaCommand(TRUE).Execute(pPane);
+        break;
     case VK_PRIOR:
     case VK_NEXT:
-        CScrollCommand(nChar == VK_PRIOR ? 1 - m_nVisibleBars : m_nVisibleBars - 1).Execute(pPane);
-        return TRUE;
+        if (!bScheme1)
+            CScrollCommand(nChar == VK_PRIOR ? 1 - m_nVisibleBars : m_nVisibleBars - 1).Execute(pPane);
+        bNamed = !bScheme1;
+        break;
+    case VK_LEFT:
+        CScrollCommand(bScheme1 ? 1 - m_nVisibleBars : -1).Execute(pPane);
+        break;
+    case VK_RIGHT:
+        CScrollCommand(bScheme1 ? m_nVisibleBars - 1 : 1).Execute(pPane);
+        break;
+    case VK_HOME:
+    case VK_END:
+        if (bScheme1)
+            CScrollCommand(nChar == VK_HOME ? 1 - nBars : nBars - 1).Execute(pPane);
+        bNamed = bScheme1;
+        break;
     default:
-        return FALSE;
+        bNamed = FALSE;
+        break;
     }
+    // Scheme 0 leaves every key to the pane's own tables as well.
+    return bScheme1 && bNamed;
 }
 
 void CTAChartWnd::ScrollChart(int nBars)
 {
-    if (m_nTotalSlots <= 0 || nBars == 0)
-        return;
-    const int nLast = std::max(m_nVisibleBars - 1, std::min(m_nTotalSlots - 1, m_nLastBar + nBars));
-    if (nLast == m_nLastBar)
-        return;
+    if (ScrollBarWindow(nBars))
+        Invalidate(FALSE);
+}
+
+BOOL CTAChartWnd::ScrollBarWindow(int nDelta)
+{
+    CKChartModeData* pData = GetModeData();
+    CStockKey* pKey = GetStockKey();
+    CKChartPaneWnd* pPane = GetKChartPane();
+    if (pData == NULL || pKey == NULL || pPane == NULL)
+        return FALSE;
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    pPane->GetHScrollInfo(&info);
+    const int nPage = static_cast<int>(info.nPage);
+    int nFirst = 0;
+    int nLast = 0;
+    if (nDelta < 0) {
+        nFirst = std::max(info.nMin, m_nFirstBar + nDelta);
+        nDelta = nFirst - m_nFirstBar;
+        nLast = nFirst + nPage - 1;
+    } else {
+        nLast = std::min(info.nMax, m_nLastBar + nDelta);
+        nDelta = nLast - m_nLastBar;
+        nFirst = nLast - nPage + 1;
+    }
+    if (nDelta == 0 || (nFirst == m_nFirstBar && nLast == m_nLastBar))
+        return FALSE;
+    const int nBars = GetLoadedBarCount();
+    int nCount = 0;
+    int nHistory = 0;
+    CalcLoadRange(m_nVisibleBars, nFirst, nLast, m_pTAObj->GetMaxIndicatorParam(), nBars, &nCount, &nHistory);
+    const int nOldFirst = m_nFirstBar;
+    const int nOldLast = m_nLastBar;
+    if (!LoadBars(pKey, m_nVisibleBars, nCount, nHistory, nDelta, nOldLast >= nBars)) {
+        // The window still maps the bars the chart object holds.
+        return FALSE;
+    }
+    m_nFirstBar = nFirst;
     m_nLastBar = nLast;
-    m_nFirstBar = std::max(0, m_nLastBar - m_nVisibleBars + 1);
-    SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
     int nChanged = 0;
-    CalcKChartInfo(TRUE, &nChanged);
+    if (!LoadSubChartData(pKey, pData) || !CalcCurrentTA(m_nFirstBar, m_nLastBar)
+        || !CalcKChartInfo(TRUE, &nChanged)) {
+        m_nFirstBar = nOldFirst;
+        m_nLastBar = nOldLast;
+        return FALSE;
+    }
+    if (m_nLastBar >= nBars - 1)
+        CalcLastBarRect();
+    CalcTimeAxis(m_rcChart, FALSE);
+    m_nTotalSlots = m_nVisibleBars < nBars + m_nReserveBars ? nBars + m_nReserveBars : m_nVisibleBars;
+    SyncScrollBar(m_nTotalSlots, nPage, m_nFirstBar);
+    return TRUE;
+}
+
+BOOL CTAChartWnd::MoveByUnit(int* pMove)
+{
+    if (*pMove == 0)
+        return TRUE;
+    const int nUnit = *pMove <= 0 ? 1 - m_nVisibleBars : m_nVisibleBars - 1;
+    while (std::abs(nUnit) < std::abs(*pMove)) {
+        if (!ScrollBarWindow(nUnit))
+            return FALSE;
+        *pMove -= nUnit;
+    }
     Invalidate(FALSE);
+    return TRUE;
 }
 
 void CTAChartWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
+    int nMove = 0;
     switch (nSBCode) {
-    case SB_LINELEFT:
-        ScrollChart(-1);
-        break;
     case SB_LINERIGHT:
-        ScrollChart(1);
+    case SB_RIGHT:
+        nMove = 1;
+        break;
+    case SB_LINELEFT:
+    case SB_LEFT:
+        nMove = -1;
         break;
     case SB_PAGELEFT:
-        ScrollChart(1 - m_nVisibleBars);
+        nMove = 1 - m_nVisibleBars;
         break;
     case SB_PAGERIGHT:
-        ScrollChart(m_nVisibleBars - 1);
+        nMove = m_nVisibleBars - 1;
         break;
-    case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
-        ScrollChart(static_cast<int>(nPos) - m_nFirstBar);
+    case SB_THUMBTRACK: {
+        CKChartPaneWnd* pPane = GetKChartPane();
+        if (pPane == NULL)
+            return;
+        SCROLLINFO info = {};
+        info.cbSize = sizeof(info);
+        pPane->GetHScrollInfo(&info);
+        nMove = static_cast<int>(nPos) - info.nPos;
+        if (!MoveByUnit(&nMove))
+            return;
         break;
+    }
     default:
-        break;
+        return;
+    }
+    if (ScrollBarWindow(nMove)) {
+        Invalidate(FALSE);
+        UpdateWindow();
     }
 }
 
@@ -113,13 +206,10 @@ void CTAChartWnd::SelectNextArea(BOOL bForward)
     CKChartModeData* pData = GetModeData();
     if (pData == NULL || m_nAreaCount <= 0 || pData->IsChartAreaMaximized(pData->GetFreq()))
         return;
-    const BOOL bMain = pData->GetChartTypeOf(pData->GetFreq()) != 5;
-    const int nFirst = bMain ? 0 : 1;
-    const int nSpan = m_nAreaCount - nFirst;
-    if (nSpan <= 0)
-        return;
-    const int nStep = bForward ? 1 : nSpan - 1;
-    m_nSelectedArea = nFirst + (std::max(0, m_nSelectedArea - nFirst) + nStep) % nSpan;
+    m_nSelectedArea = (m_nSelectedArea + (bForward ? 1 : m_nAreaCount - 1)) % m_nAreaCount;
+    // A hidden main chart is never selected.
+    if (m_nSelectedArea == 0 && pData->GetChartTypeOf(pData->GetFreq()) == 5)
+        m_nSelectedArea = std::min(1, m_nAreaCount - 1);
     pData->SetSelectedArea(m_nSelectedArea);
     Invalidate(FALSE);
 }
@@ -132,10 +222,15 @@ void CTAChartWnd::OnZoomCommand(UINT nID)
     BOOL bChanged = FALSE;
     switch (nID) {
     case KCHART_ID_NARROW:
-        bChanged = pData->DecreaseBarWidth();
+        // Narrower bars only when some are out of view.
+        bChanged = m_nVisibleBars < GetLoadedBarCount() + m_nReserveBars && pData->DecreaseBarWidth();
         break;
     case KCHART_ID_WIDEN:
+        // Few bars widen at once until they and the reserve fill the chart.
         bChanged = pData->IncreaseBarWidth();
+        while (bChanged && GetLoadedBarCount() + m_nReserveBars < CalcVisibleBars(m_rcChart.Width(), GetBarStep())
+               && pData->IncreaseBarWidth())
+            ;
         break;
     case KCHART_ID_ZOOM_RESET:
         bChanged = pData->GetStatusIdx() != CKChartModeData::DEFAULT_BAR_WIDTH_INDEX && pData->ResetBarWidth();

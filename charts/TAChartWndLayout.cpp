@@ -9,18 +9,6 @@
 
 namespace {
 
-int FontHeight(CWnd* pWnd, CFont* pFont)
-{
-    if (pFont == NULL)
-        return 0;
-    CClientDC dc(pWnd);
-    CFont* pOld = dc.SelectObject(pFont);
-    TEXTMETRIC tm = {};
-    dc.GetTextMetrics(&tm);
-    dc.SelectObject(pOld);
-    return std::max(0, static_cast<int>(tm.tmHeight));
-}
-
 int TextWidth(CWnd* pWnd, CFont* pFont, LPCTSTR pszText)
 {
     if (pFont == NULL)
@@ -42,6 +30,18 @@ constexpr LPCTSTR PRICE_AXIS_SAMPLE = "999999.";
 
 } // namespace
 
+int CTAChartWnd::CalcFontHeight(CFont* pFont)
+{
+    if (pFont == NULL)
+        return 0;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(pFont);
+    TEXTMETRIC tm = {};
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(pOld);
+    return std::max(0, static_cast<int>(tm.tmHeight));
+}
+
 void CTAChartWnd::CalcLayout(CRect rcClient)
 {
     CKChartModeData* pData = GetModeData();
@@ -49,7 +49,7 @@ void CTAChartWnd::CalcLayout(CRect rcClient)
     r.DeflateRect(2, 2);
     r = NonEmpty(r);
     const int nQuote = pData != NULL
-        ? std::max(FontHeight(this, pData->GetLargerFont(0)), FontHeight(this, pData->GetLargerFont(1)))
+        ? std::max(CalcFontHeight(pData->GetLargerFont(0)), CalcFontHeight(pData->GetLargerFont(1)))
         : 0;
     m_rcQuote = CRect(r.left, r.top, r.right, r.top + nQuote + 4);
     r.top = m_rcQuote.bottom + 2;
@@ -61,7 +61,7 @@ void CTAChartWnd::CalcLayout(CRect rcClient)
     m_rcPriceAxis = CRect(r.right - nAxis, r.top, r.right, r.bottom);
     r.right = r.right - nAxis - 2;
     r = NonEmpty(r);
-    const int nTime = pData != NULL ? FontHeight(this, pData->GetSmallerFont(1)) : 0;
+    const int nTime = pData != NULL ? CalcFontHeight(pData->GetSmallerFont(1)) : 0;
     m_rcTimeAxis = CRect(r.left, r.bottom - nTime - nTime / 2 - 2, r.right, r.bottom);
     r.bottom = m_rcTimeAxis.top;
     m_rcChart = NonEmpty(r);
@@ -133,7 +133,7 @@ void CTAChartWnd::CalcAreaRects(CRect rcChart, CRect* pAreas, CRect* pNews, BOOL
     CKChartModeData* pData = GetModeData();
     if (pData == NULL || pData->GetSmallerFont(1) == NULL)
         return;
-    const int nMin = FontHeight(this, pData->GetSmallerFont(1));
+    const int nMin = CalcFontHeight(pData->GetSmallerFont(1));
     const int nFreq = pData->GetFreq();
     const BOOL bMain = pData->GetChartTypeOf(nFreq) != 5;
     int arStored[AREA_COUNT] = {};

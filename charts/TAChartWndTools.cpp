@@ -176,9 +176,11 @@ BOOL CTAChartWnd::MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint*
     return TRUE;
 }
 
-BOOL CTAChartWnd::WantKeyMessage(MSG*)
+BOOL CTAChartWnd::WantKeyMessage(MSG* pMsg)
 {
-    return FALSE;
+    // Space selects the next area; every other typed key goes to the main
+    // window's symbol box and its typed codes.
+    return pMsg != NULL && pMsg->message == WM_CHAR && pMsg->wParam == VK_SPACE;
 }
 
 int CTAChartWnd::GetWndType()

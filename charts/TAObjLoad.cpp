@@ -148,10 +148,14 @@ BOOL CTAObj::LoadBarData(CStockKey* pKey, int nScreen, int nShown, int nLookBack
             return FALSE;
     } else {
         const int nFreq = GetFrequency(pKey);
+        // A move that could not fetch its bars leaves the window as it was,
+        // and the caller its first and last bar.
         if (nScroll < 0) {
-            ScrollBack(pKey, nScreen, nShown, nLookBack, -nScroll);
+            if (!ScrollBack(pKey, nScreen, nShown, nLookBack, -nScroll))
+                return FALSE;
         } else if (nScroll > 0) {
-            ScrollForward(pKey, nScreen, nShown, nLookBack, nScroll);
+            if (!ScrollForward(pKey, nScreen, nShown, nLookBack, nScroll))
+                return FALSE;
             const bool bPeriod = CFrequencyUtility::IsWAdjustW(nFreq) || CFrequencyUtility::IsMAdjustM(nFreq) ||
                 CFrequencyUtility::IsQHY(nFreq);
             if (bPeriod && bAtEnd)

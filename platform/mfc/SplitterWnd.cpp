@@ -3,6 +3,7 @@
 #include "platform/gdi/Bitmaps.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/HalftoneBrush.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/DC.h"
@@ -40,19 +41,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kMaxPanes = 16;
-
-// Every other pixel, shifted on every other line: inverting through it shows
-// the tracker over anything and leaves what is under it recognisable.
-HBRUSH CreateHalftoneBrush()
-{
-    const WORD rows[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
-    HBITMAP hBitmap = ::CreateBitmap(8, 8, 1, 1, rows);
-    if (hBitmap == nullptr)
-        return nullptr;
-    HBRUSH hBrush = ::CreatePatternBrush(hBitmap);
-    ::DeleteObject(hBitmap);
-    return hBrush;
-}
 
 // Sizes the rows (or columns) to nSize: each takes its ideal size while room
 // is left, the last one takes the rest, and one left less than its minimum is

@@ -8,11 +8,17 @@
 #include "platform/user/Window.h"
 #include "platform/user/WindowRecord.h"
 
+#include <algorithm>
+#include <climits>
 #include <mutex>
 
 namespace {
 
 HCURSOR g_cursor = nullptr;
+// The window system's pointer is never confined; the rectangle limits the
+// moves made here and answers those who ask.
+bool g_bClipped = false;
+RECT g_rcClip = {};
 
 struct CSystemCursor {
     int unused;
@@ -80,6 +86,32 @@ BOOL GetCursorPos(LPPOINT lpPoint)
 // As on Windows, moving the pointer is mouse input: the window under it hears of it.
 BOOL SetCursorPos(int X, int Y)
 {
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        if (g_bClipped) {
+            X = std::max(g_rcClip.left, std::min(X, g_rcClip.right - 1));
+            Y = std::max(g_rcClip.top, std::min(Y, g_rcClip.bottom - 1));
+        }
+    }
     CInputRouter::Mouse(WM_MOUSEMOVE, POINT{X, Y});
+    return TRUE;
+}
+
+BOOL ClipCursor(const RECT* lpRect)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    g_bClipped = lpRect != nullptr && lpRect->right > lpRect->left && lpRect->bottom > lpRect->top;
+    g_rcClip = g_bClipped ? *lpRect : RECT{};
+    return TRUE;
+}
+
+BOOL GetClipCursor(LPRECT lpRect)
+{
+    if (lpRect == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    *lpRect = g_bClipped ? g_rcClip : RECT{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     return TRUE;
 }

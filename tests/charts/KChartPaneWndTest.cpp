@@ -499,7 +499,8 @@ TEST_F(KChartPaneWndTest, RemovingASubChartKeepsTheLastArea)
     muSetWindowCalls(NULL);
 }
 
-// The chart's keys scroll by a bar or by a screen and step the selected area.
+// The chart's keys scroll by a bar or by a screen and step the selected area;
+// in scheme 0 the pane's own tables see every key as well.
 TEST_F(KChartPaneWndTest, ChartKeysScrollAndSelect)
 {
     CTestKChartPane* pPane = Open(FREQ_DAY);
@@ -514,11 +515,11 @@ TEST_F(KChartPaneWndTest, ChartKeysScrollAndSelect)
         int nLast;
     } cases[] = {{VK_LEFT, nEnd - 1}, {VK_RIGHT, nEnd}, {VK_PRIOR, nEnd - nScreen}, {VK_NEXT, nEnd}};
     for (const auto& c : cases) {
-        EXPECT_TRUE(pChart->OnHotKey(c.nKey, 1, 0)) << c.nKey;
+        EXPECT_FALSE(pChart->OnHotKey(c.nKey, 1, 0)) << c.nKey;
         EXPECT_EQ(pChart->GetLastBar(), c.nLast) << c.nKey;
     }
     const int nSelected = pPane->m_data.GetSelectedArea();
-    EXPECT_TRUE(pChart->OnHotKey(VK_RETURN, 1, 0));
+    EXPECT_FALSE(pChart->OnHotKey(VK_RETURN, 1, 0));
     EXPECT_EQ(pPane->m_data.GetSelectedArea(), (nSelected + 1) % pChart->GetAreaCount());
     EXPECT_FALSE(pChart->OnHotKey(VK_F1, 1, 0));
 }

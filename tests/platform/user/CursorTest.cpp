@@ -1,4 +1,5 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/Cursor.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
 
@@ -44,6 +45,28 @@ TEST_F(CursorTest, ThePositionFollowsTheMouse)
     ASSERT_TRUE(GetCursorPos(&pt));
     EXPECT_EQ(pt.x, 40);
     EXPECT_EQ(pt.y, 50);
+    PumpUntilIdle();
+}
+
+// A clip keeps the moves made here inside it until it is freed.
+TEST_F(CursorTest, AClipKeepsMovesInsideUntilFreed)
+{
+    const RECT rcClip = {10, 20, 30, 40};
+    ASSERT_TRUE(ClipCursor(&rcClip));
+    RECT rc = {};
+    ASSERT_TRUE(GetClipCursor(&rc));
+    EXPECT_EQ(rc.right, 30);
+    POINT pt = {};
+    ASSERT_TRUE(SetCursorPos(100, 5));
+    ASSERT_TRUE(GetCursorPos(&pt));
+    EXPECT_EQ(pt.x, 29);
+    EXPECT_EQ(pt.y, 20);
+    ASSERT_TRUE(ClipCursor(nullptr));
+    ASSERT_TRUE(SetCursorPos(100, 5));
+    ASSERT_TRUE(GetCursorPos(&pt));
+    EXPECT_EQ(pt.x, 100);
+    ASSERT_TRUE(GetClipCursor(&rc));
+    EXPECT_LT(rc.left, -100000);
     PumpUntilIdle();
 }
 
