@@ -237,6 +237,10 @@ public:
     // The tooltip kept for a module or favourites menu item; else the string's.
     BOOL GetMessageString(UINT nID, CString& rMessage) const override;
     CMenuCmdPool* GetModuleMenuPool() { return &m_cmdRangeMenu; }
+    // The message pane of the status bar shows the text.
+    void SetStatusText(const CString& str);
+    // The login server reports a login; FALSE without a quote data hub.
+    BOOL IsLoggedIn() const;
     CMenuCmdPool* GetFavoritesPool() { return &m_cmdRangeFiles; }
 
     // A dialog run while mini mode is active, so that it can be cancelled
@@ -523,10 +527,30 @@ protected:
     afx_msg void OnSymbolListGroup(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnSymbolList(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnApplySymbolList(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnColorSetCommand(UINT nID);
+    afx_msg void OnUpdateColorSet(CCmdUI* pCmdUI);
+    afx_msg void OnMatchColorSetCommand(UINT nID);
+    afx_msg void OnUpdateMatchColorSet(CCmdUI* pCmdUI);
+    afx_msg void OnEditSymbolLists();
+    afx_msg void OnEditTitleLists();
+    afx_msg void OnLoginServerCall(UINT nID);
+    afx_msg void OnUpdateLoginServerCall(CCmdUI* pCmdUI);
+    afx_msg void OnFutPasswordCommand();
+    afx_msg void OnPopupSymbolAlert();
+    afx_msg void OnLoginServerInfo();
+    afx_msg void OnUpdateLoginServerInfo(CCmdUI* pCmdUI);
+    afx_msg void OnModulePageCommand(UINT nID);
+    afx_msg void OnUpdateModulePage(CCmdUI* pCmdUI);
+    afx_msg void OnFrameMgrCommand(UINT nID);
+    afx_msg void OnUpdateFrameMgrCommand(CCmdUI* pCmdUI);
+    afx_msg void OnFeedDialogCommand();
+    afx_msg void OnEscapeCommand();
     DECLARE_MESSAGE_MAP()
 
 private:
     CString GetBarStateKey() const;
+    // Set 6417 and 6425 need the server and a login mode that allows them.
+    BOOL IsLoginServerCallAllowed() const;
     CMDIChildWnd* GetActiveChild() const;
     void PlaceAtStartUp(CWnd* pPlaceLike);
     void EnterOwnSchemeLayout();
