@@ -102,8 +102,11 @@ public:
     BOOL IsShowSync() const { return m_bShowSync; }
     // Pane frames show their sync-group marks while it is set.
     void SetShowSync(BOOL bShow) { m_bShowSync = bShow; }
+    BOOL IsFullScreen() const { return m_nDispMode == 1; }
     int GetDispMode() const { return m_nDispMode; }
-    void SetDispMode(int nMode) { m_nDispMode = nMode; }
+    // 0 normal; 1 full screen with its own tool bar; 2 full screen without
+    // page borders. The placement of mode 0 comes back on leaving.
+    void SetDispMode(int nMode);
     int GetIndex() const { return m_nFrameIndex; }
 
     // The registry store of the window and the section its settings go to:
@@ -545,6 +548,8 @@ protected:
     afx_msg void OnUpdateFrameMgrCommand(CCmdUI* pCmdUI);
     afx_msg void OnFeedDialogCommand();
     afx_msg void OnEscapeCommand();
+    afx_msg void OnDisplayModeCommand(UINT nID);
+    afx_msg void OnFullScreenWindowCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -559,6 +564,7 @@ private:
     void HideNavigatorForLayout();
     // The bars of the first ten slots, and bar 7009 with bWithEazyBar.
     void HidePageBars(BOOL bWithEazyBar);
+    void SetViewEdges(BOOL bEdge);
     void AttachTradeReport(CTradePane* pPane);
     // The report dialog lays itself out for the report pane's side and
     // refreshes its grids.
@@ -587,6 +593,7 @@ private:
     std::vector<CMDIChildWnd*> m_arrChildFrames;
     std::map<int, CString> m_mapPendingPages;
     int m_nDispMode;
+    WINDOWPLACEMENT m_wpNormal = {};
     int m_nFrameIndex;
     int m_nActiveChildID;
     int m_nPrevChildID;
