@@ -549,6 +549,8 @@ protected:
     afx_msg void OnFeedDialogCommand();
     afx_msg void OnEscapeCommand();
     afx_msg void OnDisplayModeCommand(UINT nID);
+    afx_msg void OnActivePaneCommand(UINT nID);
+    afx_msg void OnNewMainWindowCommand(UINT nID);
     afx_msg void OnFullScreenWindowCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 

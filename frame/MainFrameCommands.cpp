@@ -16,6 +16,7 @@
 #include "outside/miniKWApp/miniKWApp.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrZn.h"
 #include "tools/AlertTextPane.h"
@@ -36,6 +37,8 @@ const int kDarkMatchStyle = 2;
 const UINT kClosePreviewCommand = 0xE300;
 const UINT kRestorePaneCommand = 6206;
 const UINT kHistoryBackCommand = 6201;
+const UINT kPaneMenuCommand = 6252;
+const UINT kNewWindowCommand = 6491;
 
 } // namespace
 
@@ -224,4 +227,27 @@ void CMainFrame::OnEscapeCommand()
     }
     if (!pContent->HandleKey(VK_ESCAPE))
         PostMessage(WM_COMMAND, kHistoryBackCommand);
+}
+
+// 6252 opens the active pane's context menu at its corner; 6261 is the pane's.
+void CMainFrame::OnActivePaneCommand(UINT nID)
+{
+    CmuView* pView = GetActivePageView();
+    CPageViewWnd* pPages = pView != NULL ? pView->GetPageViewWnd() : NULL;
+    CWnd* pPane = pPages != NULL ? pPages->GetActivePaneWnd() : NULL;
+    if (pPane == NULL || pPane->GetSafeHwnd() == NULL)
+        return;
+    if (nID == kPaneMenuCommand) {
+        CRect rc;
+        pPane->GetWindowRect(&rc);
+        pPane->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pPane->GetSafeHwnd()), MAKELPARAM(rc.left, rc.top));
+    } else {
+        pPane->SendMessage(WM_COMMAND, nID);
+    }
+}
+
+void CMainFrame::OnNewMainWindowCommand(UINT nID)
+{
+    if (CFrameMgr* pMgr = GetFrameMgr())
+        pMgr->CreateMainWindows(nID == kNewWindowCommand ? 1 : 2, this);
 }

@@ -155,3 +155,16 @@ TEST_F(MainFrameCommandsTest, TheModuleCommandsOpenTheirModulesInTheFirstWorkspa
     EXPECT_EQ(StateOf(6275).nEnabled, 1);
     EXPECT_EQ(StateOf(6281).nEnabled, 0);
 }
+
+// One more window, or a copy of this one, comes from the frame manager.
+TEST_F(MainFrameCommandsTest, NewWindowCommandsOpenOneMoreMainWindow)
+{
+    for (UINT nID : {6491u, 6492u}) {
+        ASSERT_EQ(m_pMgr->GetMainFrameCount(), 1);
+        Run(nID);
+        PumpUntilIdle();
+        ASSERT_EQ(m_pMgr->GetMainFrameCount(), 2) << nID;
+        m_pMgr->GetMainFrameAt(1)->DestroyWindow();
+        PumpUntilIdle();
+    }
+}
