@@ -103,8 +103,11 @@ public:
     BOOL IsShowSync() const { return m_bShowSync; }
     // Pane frames show their sync-group marks while it is set.
     void SetShowSync(BOOL bShow) { m_bShowSync = bShow; }
+    BOOL IsFullScreen() const { return m_nDispMode == 1; }
     int GetDispMode() const { return m_nDispMode; }
-    void SetDispMode(int nMode) { m_nDispMode = nMode; }
+    // 0 normal; 1 full screen with its own tool bar; 2 full screen without
+    // page borders. The placement of mode 0 comes back on leaving.
+    void SetDispMode(int nMode);
     int GetIndex() const { return m_nFrameIndex; }
 
     // The registry store of the window and the section its settings go to:
@@ -238,6 +241,10 @@ public:
     // The tooltip kept for a module or favourites menu item; else the string's.
     BOOL GetMessageString(UINT nID, CString& rMessage) const override;
     CMenuCmdPool* GetModuleMenuPool() { return &m_cmdRangeMenu; }
+    // The message pane of the status bar shows the text.
+    void SetStatusText(const CString& str);
+    // The login server reports a login; FALSE without a quote data hub.
+    BOOL IsLoggedIn() const;
     CMenuCmdPool* GetFavoritesPool() { return &m_cmdRangeFiles; }
 
     // A dialog run while mini mode is active, so that it can be cancelled
@@ -526,10 +533,34 @@ protected:
     afx_msg void OnSymbolListGroup(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnSymbolList(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnApplySymbolList(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnColorSetCommand(UINT nID);
+    afx_msg void OnUpdateColorSet(CCmdUI* pCmdUI);
+    afx_msg void OnMatchColorSetCommand(UINT nID);
+    afx_msg void OnUpdateMatchColorSet(CCmdUI* pCmdUI);
+    afx_msg void OnEditSymbolLists();
+    afx_msg void OnEditTitleLists();
+    afx_msg void OnLoginServerCall(UINT nID);
+    afx_msg void OnUpdateLoginServerCall(CCmdUI* pCmdUI);
+    afx_msg void OnFutPasswordCommand();
+    afx_msg void OnPopupSymbolAlert();
+    afx_msg void OnLoginServerInfo();
+    afx_msg void OnUpdateLoginServerInfo(CCmdUI* pCmdUI);
+    afx_msg void OnModulePageCommand(UINT nID);
+    afx_msg void OnUpdateModulePage(CCmdUI* pCmdUI);
+    afx_msg void OnFrameMgrCommand(UINT nID);
+    afx_msg void OnUpdateFrameMgrCommand(CCmdUI* pCmdUI);
+    afx_msg void OnFeedDialogCommand();
+    afx_msg void OnEscapeCommand();
+    afx_msg void OnDisplayModeCommand(UINT nID);
+    afx_msg void OnActivePaneCommand(UINT nID);
+    afx_msg void OnNewMainWindowCommand(UINT nID);
+    afx_msg void OnFullScreenWindowCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
     CString GetBarStateKey() const;
+    // Set 6417 and 6425 need the server and a login mode that allows them.
+    BOOL IsLoginServerCallAllowed() const;
     CMDIChildWnd* GetActiveChild() const;
     void PlaceAtStartUp(CWnd* pPlaceLike);
     void EnterOwnSchemeLayout();
@@ -538,6 +569,7 @@ private:
     void HideNavigatorForLayout();
     // The bars of the first ten slots, and bar 7009 with bWithEazyBar.
     void HidePageBars(BOOL bWithEazyBar);
+    void SetViewEdges(BOOL bEdge);
     void AttachTradeReport(CTradePane* pPane);
     // The report dialog lays itself out for the report pane's side and
     // refreshes its grids.
@@ -566,6 +598,7 @@ private:
     std::vector<CMDIChildWnd*> m_arrChildFrames;
     std::map<int, CString> m_mapPendingPages;
     int m_nDispMode;
+    WINDOWPLACEMENT m_wpNormal = {};
     int m_nFrameIndex;
     int m_nActiveChildID;
     int m_nPrevChildID;

@@ -3,7 +3,9 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"
+#include "frame/CommandBarHelpers.h"
 #include "frame/MUToolBar.h"
+#include "pages/views/muView.h"
 
 namespace {
 const int kOwnSchemeKind = 2;
@@ -16,6 +18,10 @@ const int kAllTogglePanes = 3;
 const int kPageBarSlots = 10;
 const UINT kSymbolListGroupID = 5003;
 const UINT kSymbolListID = 5004;
+const int kFullScreenBarSlot = 10;
+const int kSlot7000 = 6;
+const DWORD kFullScreenExStyle = 0x40;
+const UINT kFullScreenCommand = 6207;
 }
 
 // The compact workspaces are known by their status-bar tabs alone: the
@@ -138,4 +144,94 @@ void CMainFrame::OnMiniMode(UINT nID)
 {
     if (CFrameMgr* pMgr = GetFrameMgr())
         pMgr->SetDisplayMode(nID == 6266 ? 1 : 2);
+}
+
+void CMainFrame::SetDispMode(int nMode)
+{
+    if (nMode == m_nDispMode)
+        return;
+    int nOld = m_nDispMode;
+    m_nDispMode = nMode;
+    if (GetSafeHwnd() == NULL)
+        return;
+    if (m_pBars[kSlot7000] != NULL)
+        m_pBars[kSlot7000]->SetVisible(FALSE);
+    if (nMode == 1 || nMode == 2) {
+        SetRedraw(FALSE);
+        // From one full-screen mode to the other the placement to come back
+        // to stays the one of mode 0.
+        if (nOld == 0) {
+            SaveBarState();
+            m_bStatusBarShown = m_wndStatusBar.GetSafeHwnd() != NULL && m_wndStatusBar.IsWindowVisible();
+            m_wpNormal.length = sizeof(m_wpNormal);
+            GetWindowPlacement(&m_wpNormal);
+        }
+        if (nOld == 0 && IsZoomed()) {
+            for (int i = 0; i < kPageBarSlots; ++i)
+                if (m_pBars[i] != NULL && IsFloatingBar(m_pBars[i]))
+                    m_pBars[i]->SetVisible(FALSE);
+            ShowWindow(SW_RESTORE);
+        }
+        SetMenuBarVisible(FALSE);
+        HidePageBars(TRUE);
+        ModifyStyle(WS_CAPTION | WS_THICKFRAME, 0, SWP_FRAMECHANGED);
+        ModifyStyleEx(0, kFullScreenExStyle);
+        SetViewEdges(FALSE);
+        if (m_pBars[kFullScreenBarSlot] != NULL)
+            m_pBars[kFullScreenBarSlot]->SetVisible(nMode == 1);
+        ShowWindow(SW_SHOWMAXIMIZED);
+        if (m_wndStatusBar.GetSafeHwnd() != NULL)
+            ShowControlBar(&m_wndStatusBar, FALSE, FALSE);
+        SetRedraw(TRUE);
+    } else {
+        if (m_pBars[kFullScreenBarSlot] != NULL)
+            m_pBars[kFullScreenBarSlot]->SetVisible(FALSE);
+        SetMenuBarVisible(TRUE);
+        LoadBarState();
+        ModifyStyle(0, WS_CAPTION | WS_THICKFRAME, SWP_FRAMECHANGED);
+        ModifyStyleEx(kFullScreenExStyle, 0);
+        SetViewEdges(TRUE);
+        if (m_wpNormal.length != 0)
+            SetWindowPlacement(&m_wpNormal);
+        if (m_bStatusBarShown && m_wndStatusBar.GetSafeHwnd() != NULL)
+            ShowControlBar(&m_wndStatusBar, TRUE, FALSE);
+    }
+    BringWindowToTop();
+    SetFocus();
+    RecalcLayout();
+}
+
+void CMainFrame::SetViewEdges(BOOL bEdge)
+{
+    for (CMDIChildWnd* pChild : m_arrChildFrames) {
+        CView* pView = pChild != NULL && pChild->GetSafeHwnd() != NULL ? pChild->GetActiveView() : NULL;
+        if (pView != NULL)
+            pView->ModifyStyleEx(bEdge ? 0 : WS_EX_CLIENTEDGE, bEdge ? WS_EX_CLIENTEDGE : 0, SWP_FRAMECHANGED);
+    }
+}
+
+// Full screen is for page workspaces, and not while a page is previewed.
+void CMainFrame::OnDisplayModeCommand(UINT nID)
+{
+    CmuView* pView = GetActivePageView();
+    if (pView != NULL && pView->IsPrintPreview())
+        return;
+    if (GetStatusBar() != NULL && GetTabKindByID(GetActiveChildID()) != 1)
+        return;
+    int nMode = nID == kFullScreenCommand ? 1 : 2;
+    SetDispMode(m_nDispMode == nMode ? 0 : nMode);
+    if (nMode == 2)
+        HideAlertInspector();
+}
+
+void CMainFrame::OnFullScreenWindowCommand(UINT nID)
+{
+    if (m_nDispMode != 1)
+        return;
+    if (nID == 6440)
+        ShowWindow(SW_MINIMIZE);
+    else if (nID == 6441)
+        SetDispMode(0);
+    else
+        SendMessage(WM_CLOSE);
 }

@@ -64,3 +64,61 @@ TEST_F(MainFrameLayoutTest, OneCompactWorkspaceToAnotherKeepsThePageBarsHidden)
     ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
     EXPECT_TRUE(Shown(7));
 }
+
+// Full screen drops the caption, the menu bar and the page bars and
+// maximises; the borderless mode follows it directly and hides the
+// full-screen bar; leaving gives back the placement, the caption and the
+// bars that were shown.
+TEST_F(MainFrameLayoutTest, FullScreenAndBackGivesTheWindowItsPlacementAndBars)
+{
+    m_pFrame->GetToolBarAt(7)->SetVisible(TRUE);
+    m_pFrame->ShowWindow(SW_SHOWNORMAL);
+    m_pFrame->MoveWindow(40, 30, 900, 600);
+    PumpUntilIdle();
+    CRect before;
+    m_pFrame->GetWindowRect(&before);
+    const BOOL bMenuShown = m_pMenuBar->IsVisible();
+    CWnd* pStatus = m_pFrame->GetStatusBar();
+    ASSERT_TRUE(pStatus != nullptr && pStatus->IsWindowVisible());
+
+    ASSERT_TRUE(m_pFrame->OnCmdMsg(6207, CN_COMMAND, NULL, NULL));
+    EXPECT_TRUE(m_pFrame->IsFullScreen());
+    EXPECT_EQ(m_pFrame->GetStyle() & WS_CAPTION, 0u);
+    EXPECT_TRUE(m_pFrame->IsZoomed());
+    EXPECT_FALSE(m_pMenuBar->IsVisible());
+    EXPECT_FALSE(Shown(7));
+    EXPECT_TRUE(Shown(10));
+    EXPECT_FALSE(pStatus->IsWindowVisible());
+
+    ASSERT_TRUE(m_pFrame->OnCmdMsg(6251, CN_COMMAND, NULL, NULL));
+    EXPECT_EQ(m_pFrame->GetDispMode(), 2);
+    EXPECT_TRUE(m_pFrame->IsBorderlessFullScreen());
+    EXPECT_FALSE(Shown(10));
+
+    ASSERT_TRUE(m_pFrame->OnCmdMsg(6251, CN_COMMAND, NULL, NULL));
+    PumpUntilIdle();
+    EXPECT_EQ(m_pFrame->GetDispMode(), 0);
+    EXPECT_NE(m_pFrame->GetStyle() & WS_CAPTION, 0u);
+    EXPECT_FALSE(m_pFrame->IsZoomed());
+    CRect after;
+    m_pFrame->GetWindowRect(&after);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(Shown(7));
+    EXPECT_EQ(m_pMenuBar->IsVisible(), bMenuShown);
+    EXPECT_TRUE(pStatus->IsWindowVisible());
+}
+
+// A maximised window leaves full screen maximised again, its floating bars
+// hidden on the way in.
+TEST_F(MainFrameLayoutTest, AMaximisedWindowComesBackMaximised)
+{
+    m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+    PumpUntilIdle();
+    ASSERT_TRUE(m_pFrame->OnCmdMsg(6207, CN_COMMAND, NULL, NULL));
+    EXPECT_EQ(m_pFrame->GetStyle() & WS_CAPTION, 0u);
+    EXPECT_TRUE(m_pFrame->IsZoomed());
+    ASSERT_TRUE(m_pFrame->OnCmdMsg(6207, CN_COMMAND, NULL, NULL));
+    EXPECT_EQ(m_pFrame->GetDispMode(), 0);
+    EXPECT_TRUE(m_pFrame->IsZoomed());
+    EXPECT_NE(m_pFrame->GetStyle() & WS_CAPTION, 0u);
+}

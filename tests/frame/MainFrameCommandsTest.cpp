@@ -1,0 +1,170 @@
+#include "frame/MainFrame.h"
+
+#include "app/GlobalServices.h"
+#include "app/util/ColorSet.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainStatusBar.h"
+#include "html/AppSettings.h"
+#include "html/NewsMessageBar.h"
+#include "pages/dialogs/NewPageDlg.h"
+#include "pages/views/muView.h"
+#include "platform/test/desktop/PostedMessages.h"
+#include "tests/frame/StartedFrameMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct CState : CCmdUI {
+    void Enable(BOOL bOn) override { nEnabled = bOn ? 1 : 0; }
+    void SetCheck(int nCheck) override { nChecked = nCheck; }
+    int nEnabled = -1;
+    int nChecked = -1;
+};
+
+// A window below the status bar that counts what reaches its object.
+class CCountingWnd : public CWnd {
+public:
+    int Count(UINT message) const { return static_cast<int>(std::count(m_got.begin(), m_got.end(), message)); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        m_got.push_back(message);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    std::vector<UINT> m_got;
+};
+
+class MainFrameCommandsTest : public CStartedFrameMgr {
+protected:
+    void SetUp() override
+    {
+        CStartedFrameMgr::SetUp();
+        ASSERT_TRUE(m_pMgr->CreateMainWindows(1, NULL));
+        m_pFrame = m_pMgr->GetMainFrameAt(0);
+        ASSERT_NE(m_pFrame, nullptr);
+        PumpUntilIdle();
+        zultest::TakePosted(m_pFrame->GetSafeHwnd(), WM_COMMAND);
+        SetServerConnState(2);
+    }
+    void TearDown() override
+    {
+        SetServerConnState(0);
+        CStartedFrameMgr::TearDown();
+    }
+    CState StateOf(UINT nID)
+    {
+        CState state;
+        state.m_nID = nID;
+        state.DoUpdate(m_pFrame, FALSE);
+        return state;
+    }
+    void Run(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, nID); }
+    std::vector<UINT> PostedCommands()
+    {
+        std::vector<UINT> commands;
+        for (const MSG& msg : zultest::TakePosted(m_pFrame->GetSafeHwnd(), WM_COMMAND))
+            commands.push_back(LOWORD(msg.wParam));
+        return commands;
+    }
+
+    CMainFrame* m_pFrame = nullptr;
+};
+
+} // namespace
+
+// A colour set is the window's style from then on, ticked alone among the
+// six, and every window below the frame is told once.
+TEST_F(MainFrameCommandsTest, AColourSetTicksItselfAndTellsEveryWindowBelow)
+{
+    CMainStatusBar* pStatus = m_pFrame->GetStatusBar();
+    ASSERT_NE(pStatus, nullptr);
+    CCountingWnd spy;
+    ASSERT_TRUE(spy.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD, 0, 0, 10, 10, pStatus->GetSafeHwnd(), NULL));
+    Run(6404);
+    EXPECT_EQ(spy.Count(0x604), 1);
+    EXPECT_EQ(m_pFrame->GetUserColorSet(), 3);
+    ASSERT_NE(m_pFrame->GetColorSet(), nullptr);
+    EXPECT_EQ(m_pFrame->GetColorSet()->GetStoredStyle(), 3);
+    for (UINT nID = 6401; nID <= 6406; ++nID) {
+        CState state = StateOf(nID);
+        EXPECT_EQ(state.nEnabled, 1) << nID;
+        EXPECT_EQ(state.nChecked, nID == 6404 ? 1 : 0) << nID;
+    }
+
+    Run(6288);
+    EXPECT_EQ(m_pFrame->GetMatchColorSet(), 1);
+    EXPECT_EQ(spy.Count(0x60B), 1);
+    EXPECT_EQ(StateOf(6288).nChecked, 1);
+    EXPECT_EQ(StateOf(6287).nChecked, 0);
+    EXPECT_EQ(m_pFrame->GetColorSet()->GetStoredStyle(), 3) << "outside a kind-2 workspace the user's set stays";
+}
+
+// The manager's own commands run in the manager, by its rules, whichever
+// main window's menu they come from; offline they wait like the others.
+TEST_F(MainFrameCommandsTest, TheManagersCommandsRunThereByItsRules)
+{
+    CAppSettings* pSettings = GetAppSettings();
+    const BOOL bBefore = pSettings->GetShowPopup();
+    Run(1910);
+    EXPECT_NE(pSettings->GetShowPopup(), bBefore);
+    EXPECT_EQ(StateOf(1910).nChecked, pSettings->GetShowPopup() ? 1 : 0);
+    Run(1910);
+    EXPECT_EQ(pSettings->GetShowPopup(), bBefore);
+
+    EXPECT_EQ(StateOf(1941).nEnabled, 1);
+    SetServerConnState(0);
+    EXPECT_EQ(StateOf(1941).nEnabled, 0);
+    EXPECT_EQ(StateOf(1910).nEnabled, 0);
+    Run(1910);
+    EXPECT_EQ(pSettings->GetShowPopup(), bBefore);
+}
+
+// Escape with nothing else to undo goes back in the page history; a shown
+// inspector is closed first.
+TEST_F(MainFrameCommandsTest, EscapeClosesTheInspectorBeforeGoingBack)
+{
+    ASSERT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, 10), 1);
+    PumpUntilIdle();
+    zultest::TakePosted(m_pFrame->GetSafeHwnd(), WM_COMMAND);
+    ASSERT_NE(m_pFrame->GetActivePageView(), nullptr);
+    Run(6490);
+    EXPECT_EQ(PostedCommands(), std::vector<UINT>{6201});
+
+    CTextPane* pInspector = m_pFrame->GetInspectPane();
+    ASSERT_NE(pInspector->GetSafeHwnd(), nullptr);
+    m_pFrame->ShowControlBar(pInspector, TRUE, FALSE);
+    ASSERT_TRUE(pInspector->IsWindowVisible());
+    Run(6490);
+    EXPECT_TRUE(PostedCommands().empty());
+    EXPECT_EQ(zultest::TakePosted(pInspector->GetSafeHwnd(), WM_CLOSE).size(), 1u);
+}
+
+// The trade modules open in the page workspace by their numbers; the last
+// one needs an edition that trades.
+TEST_F(MainFrameCommandsTest, TheModuleCommandsOpenTheirModulesInTheFirstWorkspace)
+{
+    Run(6275);
+    EXPECT_EQ(m_pFrame->GetActiveChildID(), 1);
+    EXPECT_EQ(StateOf(6275).nEnabled, 1);
+    EXPECT_EQ(StateOf(6281).nEnabled, 0);
+}
+
+// One more window, or a copy of this one, comes from the frame manager.
+TEST_F(MainFrameCommandsTest, NewWindowCommandsOpenOneMoreMainWindow)
+{
+    for (UINT nID : {6491u, 6492u}) {
+        ASSERT_EQ(m_pMgr->GetMainFrameCount(), 1);
+        Run(nID);
+        PumpUntilIdle();
+        ASSERT_EQ(m_pMgr->GetMainFrameCount(), 2) << nID;
+        m_pMgr->GetMainFrameAt(1)->DestroyWindow();
+        PumpUntilIdle();
+    }
+}
