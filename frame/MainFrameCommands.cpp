@@ -8,7 +8,6 @@
 #include "frame/FrameMgr.h"
 #include "frame/FrameService.h"
 #include "frame/MUToolBar.h"
-#include "frame/SymbolListPicker.h"
 #include "html/AppSettings.h"
 #include "html/NewsMessageBar.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -18,6 +17,7 @@
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "quotedata/StockMgr.h"
+#include "quotedata/SymbolListComboPair.h"
 #include "servers/MgrZn.h"
 #include "tools/AlertTextPane.h"
 
@@ -92,8 +92,8 @@ void CMainFrame::OnEditSymbolLists()
         return;
     for (int nSlot = 0; nSlot < 10; ++nSlot)
         if (CMUToolBar* pBar = GetToolBarAt(nSlot))
-            if (CSymbolListPicker* pPicker = pBar->GetListPicker())
-                pPicker->OnGroupChosen(pPicker->GetGroupCombo(), TRUE);
+            if (CSymbolListComboPair* pPicker = pBar->GetListPicker())
+                pPicker->FillItems(pPicker->GetGroupCombo(), TRUE);
 }
 
 void CMainFrame::OnEditTitleLists()
