@@ -54,6 +54,15 @@ BEGIN_MESSAGE_MAP(CPaneFrame, CWnd)
     ON_UPDATE_COMMAND_UI(PANE_MULTISYNC_COMMAND, OnUpdateMultiSync)
     ON_COMMAND(PANE_ROTATION_COMMAND, OnRotation)
     ON_UPDATE_COMMAND_UI(PANE_ROTATION_COMMAND, OnUpdateRotation)
+    ON_COMMAND(PANE_CHOOSE_MODE_COMMAND, OnChooseMode)
+    ON_UPDATE_COMMAND_UI(PANE_CHOOSE_MODE_COMMAND, OnUpdateChooseMode)
+    ON_COMMAND_RANGE(PANE_SETTINGS_WIZARD_FIRST, PANE_SETTINGS_WIZARD_LAST, OnModeSettingsWizard)
+    ON_UPDATE_COMMAND_UI_RANGE(PANE_LIST_FIRST_COMMAND, PANE_LIST_LAST_COMMAND, OnUpdateSymbolListCommand)
+    ON_UPDATE_COMMAND_UI(PANE_MODE_LABEL_COMMAND, OnUpdateModeLabel)
+    ON_UPDATE_COMMAND_UI(PANE_FONT_MENU_COMMAND, OnUpdateFontMenu)
+    ON_UPDATE_COMMAND_UI_RANGE(PANE_LARGER_FONT_COMMAND, PANE_SMALLER_FONT_COMMAND, OnUpdateFontSizeCommand)
+    ON_COMMAND(PANE_CROSS_LINE_COMMAND, OnCrossLine)
+    ON_UPDATE_COMMAND_UI(PANE_CROSS_LINE_COMMAND, OnUpdateCrossLine)
 END_MESSAGE_MAP()
 
 namespace {
@@ -702,6 +711,10 @@ BOOL CPaneFrame::PreTranslateMessage(MSG* pMsg)
 BOOL CPaneFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // Without a page layout the font commands have no settings to change.
+    if (nCode == CN_COMMAND && (nID == PANE_LARGER_FONT_COMMAND || nID == PANE_SMALLER_FONT_COMMAND)
+        && GetPageLayout() == NULL)
         return TRUE;
     if (IsDrawToolCommand(nID))
         return RouteDrawToolCommand(this, nID, nCode, pExtra, pHandlerInfo);

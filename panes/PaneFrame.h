@@ -43,6 +43,18 @@ class CToolMgr;
 #define PANE_ORDER_TABS_COMMAND 6127
 #define PANE_MULTISYNC_COMMAND 6125
 #define PANE_ROTATION_COMMAND 6135
+#define PANE_CHOOSE_MODE_COMMAND 6102
+#define PANE_SETTINGS_WIZARD_BASE 8475
+#define PANE_SETTINGS_WIZARD_FIRST 8476
+#define PANE_SETTINGS_WIZARD_LAST 8491
+#define PANE_LIST_FIRST_COMMAND 5002
+#define PANE_LIST_GROUP_COMMAND 5003
+#define PANE_LIST_LAST_COMMAND 5005
+#define PANE_MODE_LABEL_COMMAND 5022
+#define PANE_LARGER_FONT_COMMAND 6105
+#define PANE_SMALLER_FONT_COMMAND 6106
+#define PANE_FONT_MENU_COMMAND 6107
+#define PANE_CROSS_LINE_COMMAND 6200
 #define PANE_MESSAGE_WND_ID 25218
 
 class CPaneFrame : public CWnd {
@@ -171,6 +183,15 @@ protected:
     afx_msg void OnUpdateMultiSync(CCmdUI* pCmdUI);
     afx_msg void OnRotation();
     afx_msg void OnUpdateRotation(CCmdUI* pCmdUI);
+    afx_msg void OnChooseMode();
+    afx_msg void OnUpdateChooseMode(CCmdUI* pCmdUI);
+    afx_msg void OnModeSettingsWizard(UINT nID);
+    afx_msg void OnUpdateSymbolListCommand(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateModeLabel(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFontMenu(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFontSizeCommand(CCmdUI* pCmdUI);
+    afx_msg void OnCrossLine();
+    afx_msg void OnUpdateCrossLine(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
