@@ -63,6 +63,15 @@ BEGIN_MESSAGE_MAP(CPaneFrame, CWnd)
     ON_UPDATE_COMMAND_UI_RANGE(PANE_LARGER_FONT_COMMAND, PANE_SMALLER_FONT_COMMAND, OnUpdateFontSizeCommand)
     ON_COMMAND(PANE_CROSS_LINE_COMMAND, OnCrossLine)
     ON_UPDATE_COMMAND_UI(PANE_CROSS_LINE_COMMAND, OnUpdateCrossLine)
+    ON_COMMAND(PANE_MAXIMIZE_ID, OnMaximizeButton)
+    ON_UPDATE_COMMAND_UI(PANE_SETTINGS_COMMAND, OnUpdatePaneSettings)
+    ON_COMMAND(PANE_DELETE_TOOLS_COMMAND, OnDeleteTools)
+    ON_UPDATE_COMMAND_UI(PANE_DELETE_TOOLS_COMMAND, OnUpdateDeleteTools)
+    ON_COMMAND_RANGE(PANE_FORWARD_SETTINGS_COMMAND, PANE_COLUMN_TITLE_COMMAND, OnModeSettingsCommand)
+    ON_COMMAND_RANGE(PANE_MODE_SETTINGS_LAST, PANE_MODE_SETTINGS_LAST, OnModeSettingsCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(PANE_MODE_SETTINGS_FIRST, PANE_MODE_SETTINGS_LAST, OnUpdateModeSettingsCommand)
+    ON_COMMAND_RANGE(PANE_COLUMN_COUNT_FIRST, PANE_COLUMN_COUNT_LAST, OnColumnCount)
+    ON_UPDATE_COMMAND_UI_RANGE(PANE_COLUMN_COUNT_FIRST, PANE_COLUMN_COUNT_LAST, OnUpdateColumnCount)
 END_MESSAGE_MAP()
 
 namespace {
@@ -307,6 +316,8 @@ int CPaneFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     m_maximizeBtn.Create("", WS_CHILD | BS_PUSHBUTTON | BS_CENTER, CRect(0, 0, 0, 0), this, PANE_MAXIMIZE_ID);
     m_maximizeBtn.InitBitmap(93, CSize(16, 16), 0);
+    if (m_maximizeTip.Create(this))
+        m_maximizeTip.AddTool(&m_maximizeBtn, PANE_MAXIMIZE_TIP);
     StartRotation(TRUE);
     return 0;
 }
@@ -698,6 +709,8 @@ void CPaneFrame::SelectTabBarItem(int i)
 BOOL CPaneFrame::PreTranslateMessage(MSG* pMsg)
 {
     const UINT nMsg = pMsg->message;
+    if (m_maximizeTip.GetSafeHwnd() != NULL && nMsg >= WM_MOUSEFIRST && nMsg <= WM_MOUSELAST)
+        m_maximizeTip.RelayEvent(pMsg);
     if (nMsg == WM_LBUTTONDOWN || nMsg == WM_LBUTTONDBLCLK || nMsg == WM_RBUTTONDOWN || nMsg == WM_RBUTTONDBLCLK) {
         CPaneItem* pItem = GetActiveItem();
         CPageViewWnd* pView = GetPageViewWnd();
@@ -715,6 +728,8 @@ BOOL CPaneFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     // Without a page layout the font commands have no settings to change.
     if (nCode == CN_COMMAND && (nID == PANE_LARGER_FONT_COMMAND || nID == PANE_SMALLER_FONT_COMMAND)
         && GetPageLayout() == NULL)
+        return TRUE;
+    if (nCode == CN_COMMAND && nID == PANE_SETTINGS_COMMAND && !PassesPaneSettings())
         return TRUE;
     if (IsDrawToolCommand(nID))
         return RouteDrawToolCommand(this, nID, nCode, pExtra, pHandlerInfo);

@@ -1,10 +1,12 @@
 #include "panes/PaneFrame.h"
 
 #include "app/GlobalServices.h"
+#include "charts/tools/ToolRecord.h"
 #include "modesettings/WizardPage.h"
 #include "modesettings/WizardPropertySheet.h"
 #include "outside/muCommon/muCommon.h"
 #include "pages/windows/TabBarWnd.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "panes/PaneWnd.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
@@ -30,6 +32,53 @@ CSymbolModeData* SymbolDataOf(CPaneItem* pItem, int nMode)
 
 } // namespace
 
+// Settings of a list pane with tiles across, in place of mode 5's own class.
+class CColumnsModeData : public CModeData {
+    DECLARE_DYNCREATE(CColumnsModeData)
+public:
+    void CopyFrom(const CModeData* pSrc) override
+    {
+        CModeData::operator=(*pSrc);
+        m_nColumns = dynamic_cast<const CColumnsModeData*>(pSrc)->m_nColumns;
+    }
+    int GetColumnCount() override { return m_nColumns; }
+    BOOL SetColumnCount(int nColumns) override
+    {
+        m_nColumns = nColumns;
+        return TRUE;
+    }
+
+    int m_nColumns = 1;
+};
+IMPLEMENT_DYNCREATE(CColumnsModeData, CModeData)
+
+// The program has no time-and-sales pane, so this one takes its class name:
+// it records what it is handed and the commands that reach it.
+class RUVPaneWnd : public CPaneWnd {
+    DECLARE_DYNCREATE(RUVPaneWnd)
+public:
+    void ApplyModeData(CModeData* pData) override
+    {
+        auto* pColumns = dynamic_cast<CColumnsModeData*>(pData);
+        m_applied.push_back(pColumns != nullptr ? pColumns->m_nColumns : -1);
+        m_bAppliedOwn = pData == GetActiveModeData();
+    }
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nCode == CN_COMMAND && pHandlerInfo == nullptr)
+            m_commands.push_back(nID);
+        return CPaneWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+
+    // The frame stands in for a drawing window.
+    CWnd* GetDrawToolWnd() override { return GetParent(); }
+
+    std::vector<int> m_applied;
+    std::vector<UINT> m_commands;
+    BOOL m_bAppliedOwn = FALSE;
+};
+IMPLEMENT_DYNCREATE(RUVPaneWnd, CPaneWnd)
+
 // A wizard run: the mode button pressed on the first page (0 for none)
 // and whether Finish or Cancel ends it; message boxes get the answer given.
 class PaneFrameCommandsTest : public CPaneDesktop {
@@ -37,6 +86,8 @@ protected:
     void SetUp() override
     {
         CPaneDesktop::SetUp();
+        m_pSavedColumnsClass = GetModeDataClass(5);
+        GetModeDataClassTable().SetAt(5, RUNTIME_CLASS(CColumnsModeData));
         GetDefaultPaneItem()->SetDefault();
         static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, NULL, NULL};
         muSetWindowCalls(&s_calls);
@@ -47,6 +98,7 @@ protected:
         muSetWindowCalls(NULL);
         GetDefaultPaneItem()->SetDefault();
         CPaneDesktop::TearDown();
+        GetModeDataClassTable().SetAt(5, m_pSavedColumnsClass);
     }
 
     void Answer(int nModeButton, BOOL bFinish, INT_PTR nBoxAnswer = IDYES)
@@ -86,6 +138,7 @@ protected:
     }
 
     CPageLayout* m_pPage = nullptr;
+    CRuntimeClass* m_pSavedColumnsClass = nullptr;
     std::unique_ptr<CScopedModalResponder> m_pResponder;
     std::vector<CString> m_boxTexts;
     std::vector<int> m_startIndex;
@@ -286,4 +339,111 @@ TEST_F(PaneFrameCommandsTest, TheCrossLineTogglesThePagesSwitch)
     EXPECT_EQ(m_pView->GetModifiedLevel(), 1);
     pFrame->SendMessage(WM_COMMAND, PANE_CROSS_LINE_COMMAND, 0);
     EXPECT_FALSE(m_pPage->GetShowCrossLine());
+}
+
+// The command stops at the frame (TRUE without a handler of its own) or goes
+// on to the shown pane, which has none here.
+TEST_F(PaneFrameCommandsTest, PaneSettingsStopAtABlankOrLockedPageAndOtherwiseReachThePane)
+{
+    CPaneFrame* pFrame = OpenOnePane(0);
+    ASSERT_NE(pFrame, nullptr);
+    auto stops = [&] { return pFrame->OnCmdMsg(PANE_SETTINGS_COMMAND, CN_COMMAND, nullptr, nullptr); };
+    EXPECT_TRUE(stops()) << "a page of one pane without a mode";
+    EXPECT_EQ(UpdateOf(pFrame, PANE_SETTINGS_COMMAND).bEnabled, FALSE) << "no settings to open";
+    ASSERT_TRUE(pFrame->SetActiveMode(5, FALSE));
+    EXPECT_FALSE(stops());
+    EXPECT_EQ(UpdateOf(pFrame, PANE_SETTINGS_COMMAND).bEnabled, TRUE);
+    m_pageSet.SetLock(TRUE);
+    EXPECT_TRUE(stops()) << "locked";
+    EXPECT_EQ(UpdateOf(pFrame, PANE_SETTINGS_COMMAND).bEnabled, FALSE);
+    m_pageSet.SetLock(FALSE);
+    pFrame->SetRotate(TRUE);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_SETTINGS_COMMAND).bEnabled, FALSE) << "the pane rotates";
+}
+
+TEST_F(PaneFrameCommandsTest, DeletingTheToolsEmptiesTheTabAndItsStoredTools)
+{
+    CPaneFrame* pFrame = OpenOnePane(5);
+    ASSERT_NE(pFrame, nullptr);
+    CPaneItem* pItem = pFrame->GetActiveItem();
+    EXPECT_EQ(UpdateOf(pFrame, PANE_DELETE_TOOLS_COMMAND).bEnabled, FALSE) << "no tools";
+    pItem->SetToolSymbol("2330.TW");
+    CToolRecord line;
+    line.nToolID = 3;
+    line.nFrequency = 8;
+    line.anchors[0] = {20240603, 0, 600.5, 12};
+    line.anchors[1] = {20240610, 0, 612.25, 17};
+    pItem->AddTool(line);
+    ASSERT_EQ(pItem->GetToolCount(), 1);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_DELETE_TOOLS_COMMAND).bEnabled, TRUE);
+    pFrame->SendMessage(WM_COMMAND, PANE_DELETE_TOOLS_COMMAND, 0);
+    EXPECT_EQ(pItem->GetToolCount(), 0);
+    EXPECT_EQ(pItem->GetToolSymbol(), "2330.TW");
+    pItem->SetToolSymbol("2330.TW");
+    EXPECT_EQ(pItem->GetToolCount(), 0) << "the stored tools went too";
+}
+
+TEST_F(PaneFrameCommandsTest, AColumnCountReachesTheListPaneAsACopyAndOtherModesIgnoreIt)
+{
+    CPaneFrame* pFrame = OpenOnePane(5);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pWnd = dynamic_cast<RUVPaneWnd*>(pFrame->GetActivePaneWnd());
+    ASSERT_NE(pWnd, nullptr);
+    auto* pOwn = dynamic_cast<CColumnsModeData*>(pFrame->GetActiveItem()->GetActiveModeData());
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_COLUMN_COUNT_FIRST).nChecked, 1);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_COLUMN_COUNT_FIRST + 2).nChecked, 0);
+    pFrame->SendMessage(WM_COMMAND, PANE_COLUMN_COUNT_FIRST + 2, 0);
+    EXPECT_EQ(pWnd->m_applied, (std::vector<int>{3}));
+    EXPECT_FALSE(pWnd->m_bAppliedOwn);
+    EXPECT_EQ(pOwn->m_nColumns, 1) << "only the pane takes the copy over";
+
+    ASSERT_TRUE(pFrame->SetActiveMode(4, FALSE));
+    EXPECT_EQ(UpdateOf(pFrame, PANE_COLUMN_COUNT_FIRST).bEnabled, TRUE);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_COLUMN_COUNT_FIRST).nChecked, 0) << "settings without tiles";
+}
+
+TEST_F(PaneFrameCommandsTest, ModeSettingsCommandsFollowTheModeAndTheForwardedOnesReachThePane)
+{
+    CPaneFrame* pFrame = OpenOnePane(5);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pWnd = dynamic_cast<RUVPaneWnd*>(pFrame->GetActivePaneWnd());
+    ASSERT_NE(pWnd, nullptr);
+    struct Case {
+        UINT nID;
+        BOOL bMode5;
+        BOOL bMode1;
+    };
+    const Case cases[] = {
+        {PANE_MODE_SETTINGS_FIRST, FALSE, FALSE},
+        {PANE_MODE_SETTINGS_FIRST + 1, TRUE, FALSE},
+        {PANE_FORWARD_SETTINGS_COMMAND, FALSE, TRUE},
+        {PANE_MODE_SETTINGS_LAST, FALSE, FALSE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UpdateOf(pFrame, c.nID).bEnabled, c.bMode5) << c.nID;
+    m_pageSet.SetSystemPage(TRUE);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_MODE_SETTINGS_LAST).bEnabled, TRUE) << "a system page";
+    m_pageSet.SetSystemPage(FALSE);
+
+    // Disabled here, the frame would not run them; the dispatch forwards them.
+    CPaneSettingsDispatch(pFrame).OnModeSettings(PANE_FORWARD_SETTINGS_COMMAND);
+    CPaneSettingsDispatch(pFrame).OnModeSettings(PANE_MODE_SETTINGS_LAST);
+    EXPECT_EQ(pWnd->m_commands, (std::vector<UINT>{7511, 6121}));
+
+    ASSERT_TRUE(pFrame->SetActiveMode(1, FALSE));
+    for (const Case& c : cases)
+        EXPECT_EQ(UpdateOf(pFrame, c.nID).bEnabled, c.bMode1) << c.nID << " mode 1";
+}
+
+TEST_F(PaneFrameCommandsTest, ACancelledColumnTitleDialogStillHandsItsCopyOver)
+{
+    CPaneFrame* pFrame = OpenOnePane(5);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pWnd = dynamic_cast<RUVPaneWnd*>(pFrame->GetActivePaneWnd());
+    ASSERT_NE(pWnd, nullptr);
+    Answer(0, FALSE);
+    CPaneSettingsDispatch(pFrame).OnModeSettings(PANE_COLUMN_TITLE_COMMAND);
+    EXPECT_EQ(pWnd->m_applied, (std::vector<int>{1}));
+    EXPECT_FALSE(pWnd->m_bAppliedOwn);
 }
