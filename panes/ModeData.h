@@ -43,10 +43,18 @@ public:
     virtual int FindSymbolGroup(CString* pSymbol);
     virtual void ClearActiveSymbol();
     virtual BOOL GetTitleListID(CString* pOut);
+    // Settings without a column set ignore it.
+    virtual void SetTitleListID(const CString&) {}
     virtual void ClearNonUserSettings();
     virtual void ResetActiveSymbol();
     virtual int GetFreq();
     virtual BOOL IsSymbolLocked();
+    // A mode that keeps its own group refuses the bar's group choice.
+    virtual BOOL IsGroupLocked() { return FALSE; }
+    // The tiles across of a list pane; 0, and a refused change, for a mode
+    // without them.
+    virtual int GetColumnCount() { return 0; }
+    virtual BOOL SetColumnCount(int) { return FALSE; }
 
     int GetFontSize() const { return m_font.GetFontSize(); }
     void SetFontSize(int nSize) { m_font.SetFontSize(nSize); }

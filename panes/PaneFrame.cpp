@@ -54,6 +54,24 @@ BEGIN_MESSAGE_MAP(CPaneFrame, CWnd)
     ON_UPDATE_COMMAND_UI(PANE_MULTISYNC_COMMAND, OnUpdateMultiSync)
     ON_COMMAND(PANE_ROTATION_COMMAND, OnRotation)
     ON_UPDATE_COMMAND_UI(PANE_ROTATION_COMMAND, OnUpdateRotation)
+    ON_COMMAND(PANE_CHOOSE_MODE_COMMAND, OnChooseMode)
+    ON_UPDATE_COMMAND_UI(PANE_CHOOSE_MODE_COMMAND, OnUpdateChooseMode)
+    ON_COMMAND_RANGE(PANE_SETTINGS_WIZARD_FIRST, PANE_SETTINGS_WIZARD_LAST, OnModeSettingsWizard)
+    ON_UPDATE_COMMAND_UI_RANGE(PANE_LIST_FIRST_COMMAND, PANE_LIST_LAST_COMMAND, OnUpdateSymbolListCommand)
+    ON_UPDATE_COMMAND_UI(PANE_MODE_LABEL_COMMAND, OnUpdateModeLabel)
+    ON_UPDATE_COMMAND_UI(PANE_FONT_MENU_COMMAND, OnUpdateFontMenu)
+    ON_UPDATE_COMMAND_UI_RANGE(PANE_LARGER_FONT_COMMAND, PANE_SMALLER_FONT_COMMAND, OnUpdateFontSizeCommand)
+    ON_COMMAND(PANE_CROSS_LINE_COMMAND, OnCrossLine)
+    ON_UPDATE_COMMAND_UI(PANE_CROSS_LINE_COMMAND, OnUpdateCrossLine)
+    ON_COMMAND(PANE_MAXIMIZE_ID, OnMaximizeButton)
+    ON_UPDATE_COMMAND_UI(PANE_SETTINGS_COMMAND, OnUpdatePaneSettings)
+    ON_COMMAND(PANE_DELETE_TOOLS_COMMAND, OnDeleteTools)
+    ON_UPDATE_COMMAND_UI(PANE_DELETE_TOOLS_COMMAND, OnUpdateDeleteTools)
+    ON_COMMAND_RANGE(PANE_FORWARD_SETTINGS_COMMAND, PANE_COLUMN_TITLE_COMMAND, OnModeSettingsCommand)
+    ON_COMMAND_RANGE(PANE_MODE_SETTINGS_LAST, PANE_MODE_SETTINGS_LAST, OnModeSettingsCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(PANE_MODE_SETTINGS_FIRST, PANE_MODE_SETTINGS_LAST, OnUpdateModeSettingsCommand)
+    ON_COMMAND_RANGE(PANE_COLUMN_COUNT_FIRST, PANE_COLUMN_COUNT_LAST, OnColumnCount)
+    ON_UPDATE_COMMAND_UI_RANGE(PANE_COLUMN_COUNT_FIRST, PANE_COLUMN_COUNT_LAST, OnUpdateColumnCount)
 END_MESSAGE_MAP()
 
 namespace {
@@ -298,6 +316,8 @@ int CPaneFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     m_maximizeBtn.Create("", WS_CHILD | BS_PUSHBUTTON | BS_CENTER, CRect(0, 0, 0, 0), this, PANE_MAXIMIZE_ID);
     m_maximizeBtn.InitBitmap(93, CSize(16, 16), 0);
+    if (m_maximizeTip.Create(this))
+        m_maximizeTip.AddTool(&m_maximizeBtn, PANE_MAXIMIZE_TIP);
     StartRotation(TRUE);
     return 0;
 }
@@ -689,6 +709,8 @@ void CPaneFrame::SelectTabBarItem(int i)
 BOOL CPaneFrame::PreTranslateMessage(MSG* pMsg)
 {
     const UINT nMsg = pMsg->message;
+    if (m_maximizeTip.GetSafeHwnd() != NULL && nMsg >= WM_MOUSEFIRST && nMsg <= WM_MOUSELAST)
+        m_maximizeTip.RelayEvent(pMsg);
     if (nMsg == WM_LBUTTONDOWN || nMsg == WM_LBUTTONDBLCLK || nMsg == WM_RBUTTONDOWN || nMsg == WM_RBUTTONDBLCLK) {
         CPaneItem* pItem = GetActiveItem();
         CPageViewWnd* pView = GetPageViewWnd();
@@ -702,6 +724,12 @@ BOOL CPaneFrame::PreTranslateMessage(MSG* pMsg)
 BOOL CPaneFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // Without a page layout the font commands have no settings to change.
+    if (nCode == CN_COMMAND && (nID == PANE_LARGER_FONT_COMMAND || nID == PANE_SMALLER_FONT_COMMAND)
+        && GetPageLayout() == NULL)
+        return TRUE;
+    if (nCode == CN_COMMAND && nID == PANE_SETTINGS_COMMAND && !PassesPaneSettings())
         return TRUE;
     if (IsDrawToolCommand(nID))
         return RouteDrawToolCommand(this, nID, nCode, pExtra, pHandlerInfo);

@@ -43,6 +43,29 @@ class CToolMgr;
 #define PANE_ORDER_TABS_COMMAND 6127
 #define PANE_MULTISYNC_COMMAND 6125
 #define PANE_ROTATION_COMMAND 6135
+#define PANE_CHOOSE_MODE_COMMAND 6102
+#define PANE_SETTINGS_WIZARD_BASE 8475
+#define PANE_SETTINGS_WIZARD_FIRST 8476
+#define PANE_SETTINGS_WIZARD_LAST 8491
+#define PANE_LIST_FIRST_COMMAND 5002
+#define PANE_LIST_GROUP_COMMAND 5003
+#define PANE_LIST_LAST_COMMAND 5005
+#define PANE_MODE_LABEL_COMMAND 5022
+#define PANE_LARGER_FONT_COMMAND 6105
+#define PANE_SMALLER_FONT_COMMAND 6106
+#define PANE_FONT_MENU_COMMAND 6107
+#define PANE_CROSS_LINE_COMMAND 6200
+#define PANE_ZOOM_COMMAND 6206
+#define PANE_DELETE_TOOLS_COMMAND 6208
+#define PANE_SETTINGS_COMMAND 6115
+#define PANE_MAXIMIZE_TIP 62660
+#define PANE_RESTORE_TIP 62661
+#define PANE_MODE_SETTINGS_FIRST 7101
+#define PANE_FORWARD_SETTINGS_COMMAND 7103
+#define PANE_COLUMN_TITLE_COMMAND 7104
+#define PANE_MODE_SETTINGS_LAST 7109
+#define PANE_COLUMN_COUNT_FIRST 9661
+#define PANE_COLUMN_COUNT_LAST 9665
 #define PANE_MESSAGE_WND_ID 25218
 
 class CPaneFrame : public CWnd {
@@ -171,6 +194,23 @@ protected:
     afx_msg void OnUpdateMultiSync(CCmdUI* pCmdUI);
     afx_msg void OnRotation();
     afx_msg void OnUpdateRotation(CCmdUI* pCmdUI);
+    afx_msg void OnChooseMode();
+    afx_msg void OnUpdateChooseMode(CCmdUI* pCmdUI);
+    afx_msg void OnModeSettingsWizard(UINT nID);
+    afx_msg void OnUpdateSymbolListCommand(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateModeLabel(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFontMenu(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFontSizeCommand(CCmdUI* pCmdUI);
+    afx_msg void OnCrossLine();
+    afx_msg void OnUpdateCrossLine(CCmdUI* pCmdUI);
+    afx_msg void OnMaximizeButton();
+    afx_msg void OnUpdatePaneSettings(CCmdUI* pCmdUI);
+    afx_msg void OnDeleteTools();
+    afx_msg void OnUpdateDeleteTools(CCmdUI* pCmdUI);
+    afx_msg void OnModeSettingsCommand(UINT nID);
+    afx_msg void OnUpdateModeSettingsCommand(CCmdUI* pCmdUI);
+    afx_msg void OnColumnCount(UINT nID);
+    afx_msg void OnUpdateColumnCount(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -192,12 +232,15 @@ private:
     void ActivateNewWnd(CPaneWnd* pWnd);
     // A page that is neither a system page, locked nor rotating, nor this pane.
     BOOL CanEditTabs() const;
+    // FALSE when the pane settings command stops at the frame.
+    BOOL PassesPaneSettings() const;
 
     std::vector<CPaneWnd*> m_wnds;
     // The page layout's; the frame only holds them.
     std::vector<CPaneItem*> m_items;
     std::unique_ptr<CTabBarWnd> m_pTabBar;
     CMUTwoStateBtn m_maximizeBtn;
+    CToolTipCtrl m_maximizeTip;
     // Over the content on warrant pages; a text in it is all that prints.
     std::unique_ptr<CMsgWnd> m_pMsgWnd;
     BOOL m_bContentHidden = FALSE;

@@ -37,8 +37,9 @@ void CPaneFrame::OnAddTab()
     if (!CModalGuard::CanShowModal(this) || pSet == NULL || pEntry == NULL || pEntry->m_pItems == NULL
         || GetPaneCount() >= PANE_MAX_TABS)
         return;
-    if (!pSet->CheckPaneItemLimit(1))
-        AddTab();
+    // The user picks the new tab's mode at once.
+    if (!pSet->CheckPaneItemLimit(1) && AddTab())
+        PostMessage(WM_COMMAND, PANE_CHOOSE_MODE_COMMAND, 0);
 }
 
 BOOL CPaneFrame::AddTab()

@@ -26,6 +26,8 @@ public:
     CListID* GetListID(int nWhich) override;
     void SetListID(const CListID& id) override;
     BOOL HasListID() override { return TRUE; }
+    // News not filtered by symbol ignores the symbol it is handed.
+    BOOL IsSymbolLocked() override { return m_nFilterSymbol == 0; }
     void InitIfNeeded();
 
     int GetType() const { return m_nType; }

@@ -38,9 +38,17 @@ public:
     int FindSymbolGroup(CString* pSymbol) override;
     void ClearActiveSymbol() override { m_strActiveSymbolID.Empty(); }
     BOOL GetTitleListID(CString* pOut) override;
+    void SetTitleListID(const CString& strID) override { m_strTitleListID = strID; }
     void ClearNonUserSettings() override;
     void ResetActiveSymbol() override;
     BOOL IsSymbolLocked() override { return m_nLockSymbol; }
+    BOOL IsGroupLocked() override { return m_bLockGroup; }
+    int GetColumnCount() override { return m_nColumn; }
+    BOOL SetColumnCount(int nColumns) override
+    {
+        m_nColumn = nColumns;
+        return TRUE;
+    }
 
     void SetSort(int nColumn, int nAscending)
     {
