@@ -163,4 +163,43 @@ TEST_F(TextGridWndTest, ARowWithRunsShowsOnlyTheRunsText)
     dc.SelectObject(pOld);
 }
 
+// A full-width character takes two cells: the letter after it starts at the
+// third, and a rule row draws no text.
+TEST_F(TextGridWndTest, FullWidthCharactersAndRulesKeepTheCells)
+{
+    ASSERT_TRUE(m_grid.SetGridFont("Noto Sans Mono CJK TC"));
+    ASSERT_TRUE(m_grid.SetGridSize(2, 6));
+    ASSERT_TRUE(m_grid.SetText(0, 0, (std::string(kZhong) + "M").c_str(), FALSE));
+    ASSERT_TRUE(m_grid.SetText(1, 0, "MMMMMM", FALSE));
+    ASSERT_TRUE(m_grid.SetLineRule(1, 71, 2));
+    const int cw = m_grid.GetCharWidth();
+    const int lh = m_grid.GetLineHeight();
+    CClientDC screen(&m_grid);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 6 * cw, 2 * lh));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 6 * cw, 2 * lh, RGB(255, 255, 255));
+    dc.SetBkMode(TRANSPARENT);
+    CFont* pOldFont = dc.SelectObject(m_grid.GetGridFont());
+    m_grid.DrawLines(&dc);
+    auto inkIn = [&](int nRow, int nFirst, int nLast) {
+        int nInk = 0;
+        for (int x = nFirst * cw; x < (nLast + 1) * cw; ++x)
+            for (int y = nRow * lh; y < (nRow + 1) * lh; ++y)
+                nInk += dc.GetPixel(x, y) != RGB(255, 255, 255);
+        return nInk;
+    };
+    EXPECT_GT(inkIn(0, 0, 1), 0);
+    EXPECT_GT(inkIn(0, 2, 2), 0);
+    EXPECT_EQ(inkIn(0, 3, 5), 0) << "the letter is not pushed on by the wide glyph";
+    EXPECT_EQ(inkIn(1, 0, 5), 2 * 6 * cw) << "only the rule's two lines";
+    dc.SelectObject(pOldFont);
+    dc.SelectObject(pOld);
+    // The window's own paint goes through the same cells.
+    m_grid.Invalidate();
+    m_grid.UpdateWindow();
+}
+
 } // namespace
