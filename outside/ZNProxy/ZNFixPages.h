@@ -1,0 +1,31 @@
+// The fixed text pages' directory: root group 7 ("HK") has groups whose
+// sub-groups list the page symbols. Blocks are freed with ZNFreeBuffer.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <cstddef>
+
+const int ZN_FIXPAGE_ROOT_GROUP = 7;
+const int ZN_GROUP_CODE_SIZE = 66;
+const int ZN_PAGE_SYMBOL_SIZE = 91;
+
+// 72 bytes of ZNGetSubGroup.
+struct ZNGroupEntry {
+    short m_nGroupID;
+    char m_szCode[ZN_GROUP_CODE_SIZE];
+    int m_bHasSubGroups;
+};
+static_assert(offsetof(ZNGroupEntry, m_bHasSubGroups) == 68);
+static_assert(sizeof(ZNGroupEntry) == 72);
+
+// 93 bytes of ZNGetGroupSymbol: the page symbol at 2.
+struct ZNGroupSymbol {
+    char m_reserved[2];
+    char m_szSymbol[ZN_PAGE_SYMBOL_SIZE];
+};
+static_assert(sizeof(ZNGroupSymbol) == 93);
+
+// An unknown group is FALSE; one without sub-groups or symbols an empty block.
+BOOL ZNGetSubGroup(int nGroupID, const char* pszCode, void** ppEntries, int* pnCount);
+BOOL ZNGetGroupSymbol(int nGroupID, const char* pszCode, void** ppSymbols, int* pnCount, int nFlag);
