@@ -4,6 +4,7 @@
 #include "connector/XMLParser_MultiCancelOrder.h"
 #include "connector/XMLParser_MultiOrder.h"
 #include "connector/XMLParser_Order.h"
+#include "connector/XMLParser_RtPosition.h"
 #include "connector/XMLParser_efModifyOrder.h"
 #include "connector/XMLParser_efMultiCancelOrder.h"
 #include "connector/XMLParser_efMultiOrder.h"
@@ -19,6 +20,13 @@ CXMLParser* Create()
     return new T;
 }
 
+// The position query's full rows (1) or short rows (0).
+template <int FullRows>
+CXMLParser* CreateRtPosition()
+{
+    return new CXMLParser_RtPosition(FullRows);
+}
+
 struct FactoryRow {
     int nSub;
     EndpointCreator pCreate;
@@ -32,6 +40,8 @@ const FactoryRow kStockRows[] = {
     { 49, &Create<CXMLParser_ModifyOrder> },
     { 10, &Create<CXMLParser_MultiOrder> },
     { 12, &Create<CXMLParser_MultiCancelOrder> },
+    { 6, &CreateRtPosition<1> },
+    { 18, &CreateRtPosition<0> },
 };
 
 const FactoryRow kFutureRows[] = {
