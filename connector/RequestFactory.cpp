@@ -4,6 +4,7 @@
 #include "connector/XMLParser_MultiCancelOrder.h"
 #include "connector/XMLParser_MultiOrder.h"
 #include "connector/XMLParser_Order.h"
+#include "connector/XMLParser_Quota.h"
 #include "connector/XMLParser_RtPosition.h"
 #include "connector/XMLParser_efModifyOrder.h"
 #include "connector/XMLParser_efMultiCancelOrder.h"
@@ -42,6 +43,7 @@ const FactoryRow kStockRows[] = {
     { 12, &Create<CXMLParser_MultiCancelOrder> },
     { 6, &CreateRtPosition<1> },
     { 18, &CreateRtPosition<0> },
+    { 20, &Create<CXMLParser_Quota> },
 };
 
 const FactoryRow kFutureRows[] = {

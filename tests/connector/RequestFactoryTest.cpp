@@ -20,6 +20,7 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 1, 2, 12, "eMultiCancelOrder.aspx" },
         { 1, 2, 6, "eRtPosition.aspx" },
         { 1, 2, 18, "eRtPosition.aspx" },
+        { 1, 2, 20, "eQuota.aspx" },
         { 0, 2, 1, NULL },
         { 30, 2, 1, NULL },
         { 1, 2, 16, NULL },
