@@ -6,6 +6,12 @@
 #include "connector/XMLParser_Order.h"
 #include "connector/XMLParser_Quota.h"
 #include "connector/XMLParser_RtPosition.h"
+#include "connector/XMLParser_RtTrans.h"
+#include "connector/XMLParser_Trans.h"
+#include "connector/XMLParser_TransMoneyByDate.h"
+#include "connector/XMLParser_TransMoneyDetail.h"
+#include "connector/XMLParser_TransMoneyTotal.h"
+#include "connector/XMLParser_UnGains.h"
 #include "connector/XMLParser_efModifyOrder.h"
 #include "connector/XMLParser_efMultiCancelOrder.h"
 #include "connector/XMLParser_efMultiOrder.h"
@@ -44,6 +50,12 @@ const FactoryRow kStockRows[] = {
     { 6, &CreateRtPosition<1> },
     { 18, &CreateRtPosition<0> },
     { 20, &Create<CXMLParser_Quota> },
+    { 39, &Create<CXMLParser_RtTrans> },
+    { 5, &Create<CXMLParser_Trans> },
+    { 13, &Create<CXMLParser_TransMoneyTotal> },
+    { 35, &Create<CXMLParser_TransMoneyByDate> },
+    { 43, &Create<CXMLParser_TransMoneyDetail> },
+    { 24, &Create<CXMLParser_UnGains> },
 };
 
 const FactoryRow kFutureRows[] = {
