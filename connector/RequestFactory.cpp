@@ -4,6 +4,14 @@
 #include "connector/XMLParser_MultiCancelOrder.h"
 #include "connector/XMLParser_MultiOrder.h"
 #include "connector/XMLParser_Order.h"
+#include "connector/XMLParser_Quota.h"
+#include "connector/XMLParser_RtPosition.h"
+#include "connector/XMLParser_RtTrans.h"
+#include "connector/XMLParser_Trans.h"
+#include "connector/XMLParser_TransMoneyByDate.h"
+#include "connector/XMLParser_TransMoneyDetail.h"
+#include "connector/XMLParser_TransMoneyTotal.h"
+#include "connector/XMLParser_UnGains.h"
 #include "connector/XMLParser_efModifyOrder.h"
 #include "connector/XMLParser_efMultiCancelOrder.h"
 #include "connector/XMLParser_efMultiOrder.h"
@@ -19,6 +27,13 @@ CXMLParser* Create()
     return new T;
 }
 
+// The position query's full rows (1) or short rows (0).
+template <int FullRows>
+CXMLParser* CreateRtPosition()
+{
+    return new CXMLParser_RtPosition(FullRows);
+}
+
 struct FactoryRow {
     int nSub;
     EndpointCreator pCreate;
@@ -32,6 +47,15 @@ const FactoryRow kStockRows[] = {
     { 49, &Create<CXMLParser_ModifyOrder> },
     { 10, &Create<CXMLParser_MultiOrder> },
     { 12, &Create<CXMLParser_MultiCancelOrder> },
+    { 6, &CreateRtPosition<1> },
+    { 18, &CreateRtPosition<0> },
+    { 20, &Create<CXMLParser_Quota> },
+    { 39, &Create<CXMLParser_RtTrans> },
+    { 5, &Create<CXMLParser_Trans> },
+    { 13, &Create<CXMLParser_TransMoneyTotal> },
+    { 35, &Create<CXMLParser_TransMoneyByDate> },
+    { 43, &Create<CXMLParser_TransMoneyDetail> },
+    { 24, &Create<CXMLParser_UnGains> },
 };
 
 const FactoryRow kFutureRows[] = {

@@ -347,6 +347,8 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
     }
     if (CBrokerSimOrderDesk::Serves(page))
         return CBrokerSimReply::Xml(m_desk.Answer(request));
+    if (CBrokerSimBook::Serves(page))
+        return CBrokerSimReply::Xml(m_book.Answer(request));
     if (CBrokerSimHtmlPages::Serves(request.strPath)) {
         CBrokerSimReply reply;
         reply.nStatus = m_htmlPages.Answer(request.strPath, m_desk, reply.strBody) ? 200 : 404;

@@ -9,6 +9,7 @@
 // front hands each request to.
 #pragma once
 
+#include "tests/brokersim/BrokerSimBook.h"
 #include "tests/brokersim/BrokerSimCrypto.h"
 #include "tests/brokersim/BrokerSimFiles.h"
 #include "tests/brokersim/BrokerSimFront.h"
@@ -56,8 +57,8 @@ public:
 
     // Replies by exact page name ("eOrder.aspx"): queued ones first, one per
     // request, then the standing one. A page with neither answers 404, except
-    // check.aspx, which answers an empty result, and the order pages, which
-    // the order desk answers.
+    // check.aspx, which answers an empty result, the order pages, which
+    // the order desk answers, and the positions page, which the book answers.
     void SetReply(const std::string& page, const CBrokerSimReply& reply);
     void QueueReply(const std::string& page, const CBrokerSimReply& reply);
     void ClearReplies();
@@ -69,6 +70,9 @@ public:
     // Key material shared with the connector (dummy values in tests).
     void SetKeyLines(const std::vector<std::string>& lines);
     void SetAccountSecrets(const std::string& passwordGuid, const std::string& tokenSalt);
+
+    // The account book the positions page answers from.
+    CBrokerSimBook& Book() { return m_book; }
 
     // The orders the desk keeps for an account.
     std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
@@ -117,6 +121,7 @@ private:
     std::map<std::string, CBrokerSimReply> m_standing;
     std::map<std::string, std::deque<CBrokerSimReply>> m_queued;
     CBrokerSimOrderDesk m_desk;
+    CBrokerSimBook m_book;
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;
 };

@@ -1,13 +1,11 @@
 #include "tests/brokersim/BrokerSimOrderDesk.h"
 
-#include <iconv.h>
+#include "tests/brokersim/BrokerSimText.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <sstream>
 
 namespace {
@@ -15,38 +13,6 @@ namespace {
 // The service's state codes for an order that works and one cancelled.
 const char kWorking[] = "10";
 const char kCancelled[] = "30";
-
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string Attribute(const char* name, const std::string& value)
-{
-    return std::string(" ") + name + "='" + Escaped(value) + "'";
-}
 
 std::string Cell(const std::vector<std::string>& cells, int nIndex)
 {
@@ -75,15 +41,6 @@ std::vector<std::string> Split(const std::string& text, char separator)
     return cells;
 }
 
-std::string Now(const char* format)
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local;
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof(text), format, &local);
-    return text;
-}
 
 } // namespace
 
@@ -138,23 +95,7 @@ const size_t kMaxSymbol = 19;
 // False for bytes that are no Big5 text.
 bool Big5ToUtf8(const std::string& text, std::string* pUtf8)
 {
-    iconv_t handle = iconv_open("UTF-8", "BIG5");
-    if (handle == reinterpret_cast<iconv_t>(-1))
-        return false;
-    std::string in = text;
-    char* pIn = in.data();
-    size_t inLeft = in.size();
-    bool bValid = true;
-    pUtf8->clear();
-    while (bValid && inLeft > 0) {
-        char out[256];
-        char* pOut = out;
-        size_t outLeft = sizeof(out);
-        bValid = iconv(handle, &pIn, &inLeft, &pOut, &outLeft) != static_cast<size_t>(-1) || errno == E2BIG;
-        pUtf8->append(out, sizeof(out) - outLeft);
-    }
-    iconv_close(handle);
-    return bValid;
+    return BrokerSimRecode("UTF-8", "BIG5", text, pUtf8);
 }
 
 bool IsSymbol(const std::string& text)
@@ -214,12 +155,13 @@ const BrokerSimOrderLayout* LayoutOf(const std::string& page)
 
 std::string OrderRow(const CBrokerSimOrderDesk::Order& order)
 {
-    return "<Row" + Attribute("OrderNo", order.strOrderNo) + Attribute("TDate", order.strTDate)
-        + Attribute("OID", order.strOID) + " Mode='1'" + Attribute("State", order.strState)
-        + Attribute("CommID", order.strSymbol) + Attribute("StockID", order.strSymbol)
-        + Attribute("BS", order.strSide) + Attribute("Price", order.strPrice)
-        + Attribute("Qoriginal", order.strOriginal) + Attribute("Qcurrent", order.strCurrent)
-        + " Qmatched='0'" + Attribute("CreateTime", order.strCreated) + Attribute("UpdateTime", order.strUpdated)
+    return "<Row" + BrokerSimAttribute("OrderNo", order.strOrderNo) + BrokerSimAttribute("TDate", order.strTDate)
+        + BrokerSimAttribute("OID", order.strOID) + " Mode='1'" + BrokerSimAttribute("State", order.strState)
+        + BrokerSimAttribute("CommID", order.strSymbol) + BrokerSimAttribute("StockID", order.strSymbol)
+        + BrokerSimAttribute("BS", order.strSide) + BrokerSimAttribute("Price", order.strPrice)
+        + BrokerSimAttribute("Qoriginal", order.strOriginal) + BrokerSimAttribute("Qcurrent", order.strCurrent)
+        + " Qmatched='0'" + BrokerSimAttribute("CreateTime", order.strCreated)
+        + BrokerSimAttribute("UpdateTime", order.strUpdated)
         + " CanCancel='Y' CanModify='Y' Code='0' />";
 }
 
@@ -243,15 +185,18 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
             cells.push_back(request.Field("p" + std::to_string(i)));
         rows.push_back(cells);
     }
-    std::string head = "<?xml version='1.0' encoding='big5' ?><Result" + Attribute("ServerTime", Now("%Y%m%d%H%M%S")) + ">";
+    std::string head = "<?xml version='1.0' encoding='big5' ?><Result"
+        + BrokerSimAttribute("ServerTime", BrokerSimLocalTime("%Y%m%d%H%M%S")) + ">";
     std::string data;
     for (const auto& cells : rows) {
         std::string account = layout.bBatch ? Cell(cells, 0) : request.Field("u0");
         const BrokerSimRefusal* pRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
         if (pRefusal != nullptr && !layout.bBatch)
-            return head + "<Error" + Attribute("Code", pRefusal->code) + Attribute("Msg", pRefusal->message) + " /></Result>";
+            return head + "<Error" + BrokerSimAttribute("Code", pRefusal->code)
+                + BrokerSimAttribute("Msg", pRefusal->message) + " /></Result>";
         if (pRefusal != nullptr)
-            data += "<Row" + Attribute("ErrCode", pRefusal->code) + Attribute("ErrMsg", pRefusal->message) + " />";
+            data += "<Row" + BrokerSimAttribute("ErrCode", pRefusal->code)
+                + BrokerSimAttribute("ErrMsg", pRefusal->message) + " />";
         else if (layout.kind == BrokerSimOrderLayout::KindNew)
             data += NewOrder(layout, account, cells);
         else
@@ -268,8 +213,8 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
     Order order;
     order.strOrderNo = number;
     order.strOID = std::to_string(m_nNext++);
-    order.strTDate = Now("%Y%m%d");
-    order.strCreated = Now("%Y%m%d %H%M%S");
+    order.strTDate = BrokerSimLocalTime("%Y%m%d");
+    order.strCreated = BrokerSimLocalTime("%Y%m%d %H%M%S");
     order.strUpdated = order.strCreated;
     order.strSymbol = Cell(cells, layout.nSymbol);
     order.strSide = Cell(cells, layout.nSide);
@@ -287,7 +232,7 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
     std::string orderNo = Cell(cells, layout.nOrderNo);
     Order* pOrder = Find(account, orderNo, Cell(cells, layout.nOID));
     if (pOrder == nullptr) {
-        std::string row = "<Row" + Attribute("OrderNo", orderNo);
+        std::string row = "<Row" + BrokerSimAttribute("OrderNo", orderNo);
         if (layout.bBatch)
             return row + " ErrCode='E404' ErrMsg='no such order' />";
         return row + " Mode='1' Code='E404' CodeMsg='no such order' />";
@@ -298,7 +243,7 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
     } else if (IsNumber(Cell(cells, layout.nQuantity))) {
         pOrder->strCurrent = Cell(cells, layout.nQuantity);
     }
-    pOrder->strUpdated = Now("%Y%m%d %H%M%S");
+    pOrder->strUpdated = BrokerSimLocalTime("%Y%m%d %H%M%S");
     return OrderRow(*pOrder);
 }
 

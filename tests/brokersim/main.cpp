@@ -143,7 +143,7 @@ const int kExitCannotListen = 3;
 
 const char kUsage[] = "usage: brokersim [--port N | --settings FILE] [--print-port] [--tls] [--ca FILE]\n"
                       "                 [--keys FILE] [--secrets FILE] [--tskor-keys FILE] [--reply PAGE=FILE]...\n"
-                      "                 [--files FOLDER]\n";
+                      "                 [--files FOLDER] [--book FILE]\n";
 
 int Usage()
 {
@@ -180,6 +180,8 @@ int Help()
                "                      may be given again for other pages\n"
                "  --files FOLDER      serve GET /files/NAME from FOLDER (with byte ranges);\n"
                "                      by default share/brokersim/files of the install\n"
+               "  --book FILE         new accounts start from this book: a holding a line,\n"
+               "                      SYMBOL cash|margin|short|odd SHARES\n"
                "  --help              print this and exit\n"
                "\n"
                "It ends with status 3 when it cannot listen on the port, 2 for a bad\n"
@@ -188,7 +190,10 @@ int Help()
                "The securities and futures order pages without --reply are answered by an\n"
                "order desk: orders numbered and kept per account, orders no brokerage\n"
                "takes refused with its own codes (E21 to E25), changes and cancels of kept\n"
-               "orders; nothing fills.\n",
+               "orders; nothing fills. Without --reply, eRtPosition.aspx answers the\n"
+               "account's holdings: a new account starts from --book or a fixed book\n"
+               "(2330.TW, 2317.TW with odd shares, 2454.TW on margin, 2882.TW short), priced at\n"
+               "the simulated market's previous close.\n",
         stdout);
     return 0;
 }
@@ -239,6 +244,15 @@ int main(int argc, char** argv)
             if (!ReadPrivateLines(argv[++i], &lines) || lines.size() < 2)
                 return 1;
             sim.SetAccountSecrets(lines[0], lines[1]);
+        } else if (std::strcmp(argv[i], "--book") == 0 && bHasValue) {
+            std::string text;
+            std::string error;
+            CBrokerSimBook::Holdings book;
+            if (!ReadFile(argv[++i], &text) || !CBrokerSimBook::ReadBook(text, &book, &error)) {
+                std::fprintf(stderr, "brokersim: cannot read the book %s %s\n", argv[i], error.c_str());
+                return 1;
+            }
+            sim.Book().SetStartingBook(book);
         } else if (std::strcmp(argv[i], "--reply") == 0 && bHasValue) {
             std::string option = argv[++i];
             size_t equals = option.find('=');

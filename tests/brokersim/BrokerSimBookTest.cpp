@@ -1,0 +1,44 @@
+#include "tests/brokersim/BrokerSimBook.h"
+
+#include <gtest/gtest.h>
+
+TEST(BrokerSimBook, ReadsABookAndRefusesLinesItCannotRead)
+{
+    CBrokerSimBook::Holdings book;
+    std::string error;
+    ASSERT_TRUE(CBrokerSimBook::ReadBook("# holdings\n2330.TW cash 3000\n\n2317.TW odd 300  # odd shares\n"
+                                         "2317.TW cash 1000\n2317.TW cash 1000\n2882.TW short 2000\n",
+        &book, &error))
+        << error;
+    ASSERT_EQ(book.size(), 3u);
+    EXPECT_EQ(book["2330.TW"][CBrokerSimBook::Cash].nPrevious, 3000);
+    EXPECT_EQ(book["2317.TW"][CBrokerSimBook::Cash].nPrevious, 2000);
+    EXPECT_EQ(book["2317.TW"][CBrokerSimBook::OddLot].nPrevious, 300);
+    EXPECT_EQ(book["2882.TW"][CBrokerSimBook::Short].nPrevious, 2000);
+
+    struct {
+        const char* text;
+        const char* line;
+    } refusals[] = { { "2330.TW cash", "line 1" }, { "2330.TW lots 1000", "line 1" }, { "2330.TW cash -5", "line 1" },
+        { "2330.TW cash 10x", "line 1" }, { "2330.TW cash 10 20", "line 1" }, { "ok.TW cash 1\n2330.TW", "line 2" } };
+    for (const auto& c : refusals) {
+        CBrokerSimBook::Holdings refused;
+        refused["kept"];
+        EXPECT_FALSE(CBrokerSimBook::ReadBook(c.text, &refused, &error)) << c.text;
+        EXPECT_EQ(refused.count("kept"), 1u) << c.text;
+        EXPECT_EQ(error.rfind(c.line, 0), 0u) << c.text << ": " << error;
+    }
+}
+
+TEST(BrokerSimBook, ANewAccountStartsFromTheStartingBookAndKeepsItsOwn)
+{
+    CBrokerSimBook bookKeeper;
+    EXPECT_EQ(bookKeeper.GetHoldings("A").size(), 4u);
+    CBrokerSimBook::Holdings other;
+    other["1101.TW"][CBrokerSimBook::Margin].nPrevious = 5000;
+    bookKeeper.SetStartingBook(other);
+    EXPECT_EQ(bookKeeper.GetHoldings("A").size(), 4u);
+    CBrokerSimBook::Holdings fresh = bookKeeper.GetHoldings("B");
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(fresh["1101.TW"][CBrokerSimBook::Margin].nPrevious, 5000);
+}

@@ -1,0 +1,69 @@
+#include "tests/brokersim/BrokerSimText.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <ctime>
+
+bool BrokerSimRecode(const char* to, const char* from, const std::string& text, std::string* pOut)
+{
+    iconv_t handle = iconv_open(to, from);
+    if (handle == reinterpret_cast<iconv_t>(-1))
+        return false;
+    std::string in = text;
+    char* pIn = in.data();
+    size_t inLeft = in.size();
+    bool bValid = true;
+    pOut->clear();
+    while (bValid && inLeft > 0) {
+        char out[256];
+        char* pOutNext = out;
+        size_t outLeft = sizeof(out);
+        bValid = iconv(handle, &pIn, &inLeft, &pOutNext, &outLeft) != static_cast<size_t>(-1) || errno == E2BIG;
+        pOut->append(out, sizeof(out) - outLeft);
+    }
+    iconv_close(handle);
+    return bValid;
+}
+
+std::string BrokerSimEscaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string BrokerSimAttribute(const char* name, const std::string& value)
+{
+    return std::string(" ") + name + "='" + BrokerSimEscaped(value) + "'";
+}
+
+std::string BrokerSimLocalTime(const char* format)
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local;
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof(text), format, &local);
+    return text;
+}
