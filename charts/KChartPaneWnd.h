@@ -65,6 +65,10 @@ public:
     // The pane starts with the inspector tool.
     void OnModeActivated() override;
     BOOL ExecuteCommandText(CString* pText) override;
+    // A key or character for the drawing tool on a close-line chart: page
+    // keys, the right arrow and ']' (and A, Q, a, q while the tool holds the
+    // mouse or Ctrl is down) become '['; anything else is kept.
+    UINT RemapChartKey(UINT nChar);
     BOOL OnHotKey(UINT nChar, int* pHandled) override;
     BOOL OnToolCommand(UINT nID) override;
 
@@ -140,6 +144,8 @@ protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
@@ -161,6 +167,9 @@ private:
 
     // The keys of the second keyboard scheme; TRUE when one was handled.
     BOOL OnKeyDownScheme1(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // A key pressed with a drawing tool current, remapped unless it is the
+    // right arrow, to the chart; TRUE when the tool took it.
+    BOOL RelayKeyToTool(UINT nChar, UINT nRepCnt, UINT nFlags);
     // The pane's keys with no drawing tool current.
     BOOL RunKeyCommand(UINT nChar, BOOL bCtrl);
     void LoadShortcutCodeMap();

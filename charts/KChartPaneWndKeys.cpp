@@ -109,7 +109,9 @@ void CKChartPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             m_pChartWnd->SendMessage(WM_CANCELMODE);
             return;
         }
-        if (m_pChartWnd->RelayToolKeyMessage(WM_KEYDOWN, nChar, nRepCnt, nFlags))
+        if (::GetKeyState(VK_CONTROL) < 0 && (nChar == VK_ADD || nChar == VK_SUBTRACT))
+            PostMessage(WM_COMMAND, nChar == VK_ADD ? KCHART_ID_WIDEN : KCHART_ID_NARROW);
+        if (RelayKeyToTool(nChar, nRepCnt, nFlags))
             return;
     }
     if (pMgr == NULL || pMgr->GetCurrentToolID() != 0) {
@@ -143,11 +145,73 @@ BOOL CKChartPaneWnd::OnKeyDownScheme1(UINT nChar, UINT nRepCnt, UINT nFlags)
         return TRUE;
     }
     CToolMgr* pMgr = GetToolMgrOf(this);
-    if (pMgr == NULL || pMgr->GetCurrentToolID() != 0)
+    if (pMgr == NULL)
         return FALSE;
+    if (pMgr->GetCurrentToolID() != 0) {
+        BOOL bHandled = TRUE;
+        if (nChar == VK_HOME && ::GetKeyState(VK_CONTROL) < 0)
+            PostMessage(WM_COMMAND, KCHART_ID_ZOOM_RESET);
+        else if (nChar == VK_ADD)
+            PostMessage(WM_COMMAND, KCHART_ID_WIDEN);
+        else if (nChar == VK_SUBTRACT)
+            PostMessage(WM_COMMAND, KCHART_ID_NARROW);
+        else if (nChar == VK_F2)
+            CToggleToolCommand().Execute(this);
+        else
+            bHandled = FALSE;
+        return RelayKeyToTool(nChar, nRepCnt, nFlags) || bHandled;
+    }
     if (RunKeyCommand(nChar, ::GetKeyState(VK_CONTROL) < 0))
         return TRUE;
     return m_pChartWnd != NULL && m_pChartWnd->OnHotKey(nChar, nRepCnt, nFlags);
+}
+
+UINT CKChartPaneWnd::RemapChartKey(UINT nChar)
+{
+    if (m_pChartWnd == NULL || m_pChartWnd->GetChartType() != 0)
+        return nChar;
+    switch (nChar) {
+    case 0x21:
+    case 0x22:
+    case 0x27:
+    case 0x5D:
+        return 0x5B;
+    case 0x41:
+    case 0x51:
+    case 0x61:
+    case 0x71:
+        return m_pChartWnd->IsToolCapturing() || ::GetKeyState(VK_CONTROL) < 0 ? 0x5B : nChar;
+    default:
+        return nChar;
+    }
+}
+
+BOOL CKChartPaneWnd::RelayKeyToTool(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    const UINT nKey = nChar == VK_RIGHT ? nChar : RemapChartKey(nChar);
+    return m_pChartWnd != NULL && m_pChartWnd->RelayToolKeyMessage(WM_KEYDOWN, nKey, nRepCnt, nFlags);
+}
+
+void CKChartPaneWnd::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_pChartWnd != NULL && m_pChartWnd->RelayToolKeyMessage(WM_KEYUP, nChar, nRepCnt, nFlags)) {
+        SetPageModified(1);
+        return;
+    }
+    CPaneWnd::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+void CKChartPaneWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_pChartWnd == NULL) {
+        CPaneWnd::OnChar(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (m_pChartWnd->RelayToolKeyMessage(WM_CHAR, RemapChartKey(nChar), nRepCnt, nFlags))
+        return;
+    CToolMgr* pMgr = GetToolMgrOf(this);
+    if (pMgr != NULL && pMgr->GetCurrentToolID() == 0)
+        CPaneWnd::OnChar(nChar, nRepCnt, nFlags);
 }
 
 BOOL CKChartPaneWnd::RunKeyCommand(UINT nChar, BOOL bCtrl)

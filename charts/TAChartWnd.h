@@ -212,6 +212,10 @@ public:
     static constexpr int kToolRowCapacity = 172;
     // The rows the side panel shows for a bar: its date, prices and volume.
     static std::vector<std::pair<CString, CString>> PanelValues(CStockKey* pKey, const MUHistData& bar);
+    // The three bars the title line reads: ending at the inspector's bar
+    // while it runs (pBuffer holds them), else the pane's newest; NULL
+    // without bars.
+    const MUHistData* GetTitleBars(MUHistData* pBuffer);
     // The quote-state badge at the strip's left; pRect's left moves past it.
     void DrawQuoteBadge(CDC* pDC, CRect* pRect);
     void DoUpdateTick(BOOL bFlag);

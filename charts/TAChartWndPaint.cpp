@@ -21,6 +21,11 @@
 
 namespace {
 
+std::shared_ptr<CTool> CurrentTool(CToolMgr* pMgr)
+{
+    return pMgr != NULL ? pMgr->GetCurrentTool() : nullptr;
+}
+
 int FontHeight(CDC* pDC, CFont* pFont)
 {
     if (pFont == NULL)
@@ -138,15 +143,37 @@ void CTAChartWnd::DrawToolLast(CDC* pDC)
 void CTAChartWnd::DrawQuoteStrip(CDC* pDC, CKChartModeData* pData)
 {
     CColorSet* pColors = GetChartColorSet();
-    CKChartPaneWnd* pPane = GetKChartPane();
     const StepTimer timer(GetStockKey());
     CFont* pOld = pDC->SelectObject(pData->GetLargerFont(0));
     CRect rcStrip = m_rcQuote;
     DrawQuoteBadge(pDC, &rcStrip);
-    m_rcNameBox = m_pTAObj->DrawQuote(pDC, GetStockKey(), pPane != NULL ? pPane->GetQuoteBars() : NULL, rcStrip,
-                                      m_bNameHot, pColors->GetColor(21), &m_strQuoteSymbol);
+    MUHistData shown[KCHART_BAR_COUNT];
+    m_rcNameBox = m_pTAObj->DrawQuote(pDC, GetStockKey(), GetTitleBars(shown), rcStrip, m_bNameHot,
+                                      pColors->GetColor(21), &m_strQuoteSymbol);
     pDC->SelectObject(pOld);
     timer.Check("DrawQuote", 10);
+}
+
+const MUHistData* CTAChartWnd::GetTitleBars(MUHistData* pBuffer)
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    const MUHistData* pNewest = pPane != NULL ? pPane->GetQuoteBars() : NULL;
+    const std::shared_ptr<CTool> pTool = CurrentTool(GetToolMgr());
+    const CInspectorTool* pInspector = dynamic_cast<const CInspectorTool*>(pTool.get());
+    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
+    CStockKey* pKey = GetStockKey();
+    if (pInspector == NULL || pInspector->GetInspectedDate() <= 0 || pBars == NULL || pKey == NULL)
+        return pNewest;
+    const int i = CTAObj::FindBarIndex(m_pTAObj->GetFrequency(pKey), pInspector->GetInspectedDate(),
+                                       pInspector->GetInspectedIndex(), pBars, pMain->GetLength());
+    if (i < 0)
+        return pNewest;
+    for (int k = 0; k < KCHART_BAR_COUNT; ++k) {
+        const int nAt = i - (KCHART_BAR_COUNT - 1) + k;
+        pBuffer[k] = nAt >= 0 ? pBars[nAt] : MUHistData{};
+    }
+    return pBuffer;
 }
 
 void CTAChartWnd::DrawQuoteBadge(CDC* pDC, CRect* pRect)
@@ -290,8 +317,7 @@ BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& group
     CToolPoint cursor;
     cursor.nDate = bar.lDate;
     cursor.nTime = bar.lTime;
-    CToolMgr* pMgr = GetToolMgr();
-    const std::shared_ptr<CTool> pTool = pMgr != NULL ? pMgr->GetCurrentTool() : nullptr;
+    const std::shared_ptr<CTool> pTool = CurrentTool(GetToolMgr());
     const CInspectorTool* pInspector = dynamic_cast<const CInspectorTool*>(pTool.get());
     const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
     const MUHistData* pChartBars = pMain ? pMain->GetBars() : NULL;
@@ -349,6 +375,7 @@ void CTAChartWnd::SetInspectorPoint(int nSubChart, int nFrequency, int nDate, in
 {
     CToolPaneBase::SetInspectorPoint(nSubChart, nFrequency, nDate, nIndex, dValue);
     RefreshInspector();
+    RefreshQuoteArea();
 }
 
 std::vector<std::pair<CString, CString>> CTAChartWnd::PanelValues(CStockKey* pKey, const MUHistData& bar)

@@ -1,5 +1,8 @@
 #include "charts/TAChartWnd.h"
 
+#include "app/util/SysParam.h"
+#include "charts/settings/MainChartParam.h"
+
 #include "charts/TAObj.h"
 #include "charts/ToolPoint.h"
 #include "charts/indicators/TAIndicator.h"
@@ -9,6 +12,7 @@
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/PaneItem.h"
+#include "panes/tick/TADataSeries.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tests/charts/KChartPaneFixture.h"
 #include "tests/frame/MainFrameParent.h"
@@ -151,6 +155,111 @@ TEST_F(TAChartWndAnchorTest, AnAnchoredToolFollowsOnlyWhileTheNewestBarIsShown)
     m_pChart->SetToolAnchor(TRUE);
     m_pChart->EnableDrawTool(FALSE);
     EXPECT_TRUE(m_pChart->HasToolAnchor()) << "leaving drawing mode keeps the mark";
+}
+
+// The title line reads the inspected bar with the two before it (none before
+// the first bar), and the pane's newest bars once the inspector is gone.
+TEST_F(TAChartWndAnchorTest, TheTitleLineFollowsTheInspectedBarElseTheNewest)
+{
+    m_pChart->EnableDrawTool(TRUE);
+    const std::shared_ptr<CTADataSeries> pMain = m_pChart->GetTAObj()->GetMainDataSet();
+    ASSERT_TRUE(pMain);
+    const MUHistData* pBars = pMain->GetBars();
+    const int nCount = pMain->GetLength();
+    ASSERT_GT(nCount, 5);
+    for (const int nBar : {nCount - 3, 1, 0}) {
+        const MUHistData& bar = pBars[nBar];
+        m_pChart->RepositionTool(TRUE, FALSE, bar.lClose, bar.lDate, 0);
+        m_pChart->FinishToolOperation(TRUE, FALSE);
+        ASSERT_EQ(Inspector()->GetInspectedDate(), bar.lDate);
+        MUHistData buffer[KCHART_BAR_COUNT];
+        const MUHistData* pShown = m_pChart->GetTitleBars(buffer);
+        ASSERT_EQ(pShown, buffer) << nBar;
+        for (int k = 0; k < KCHART_BAR_COUNT; ++k) {
+            const int nAt = nBar - 2 + k;
+            EXPECT_EQ(pShown[k].lDate, nAt >= 0 ? pBars[nAt].lDate : 0) << nBar << " " << k;
+            EXPECT_EQ(pShown[k].lClose, nAt >= 0 ? pBars[nAt].lClose : 0) << nBar << " " << k;
+        }
+    }
+
+    MUHistData buffer[KCHART_BAR_COUNT];
+    m_pChart->RepositionTool(TRUE, FALSE, 0, 19990101, 0);
+    m_pChart->FinishToolOperation(TRUE, FALSE);
+    EXPECT_EQ(m_pChart->GetTitleBars(buffer), m_pPane->GetQuoteBars()) << "a date the bars do not hold";
+    m_pMgr->SetCurrentTool(0);
+    EXPECT_EQ(m_pChart->GetTitleBars(buffer), m_pPane->GetQuoteBars());
+}
+
+void HoldControl(BOOL bDown)
+{
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = bDown ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+}
+
+// The zoom command a key left in the pane's queue; 0 for none.
+UINT PostedCommand(CWnd* pPane)
+{
+    MSG msg = {};
+    UINT nID = 0;
+    while (::PeekMessage(&msg, pPane->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
+        nID = static_cast<UINT>(msg.wParam);
+    return nID;
+}
+
+// Only a close-line chart remaps the keys a drawing tool gets.
+TEST_F(TAChartWndAnchorTest, ToolKeysAreRemappedOnACloseLineChart)
+{
+    MainChartParam* pMain = m_pPane->m_data.GetMainChartParam(FREQ_DAY);
+    ASSERT_NE(pMain, nullptr);
+    const struct {
+        int nType;
+        UINT nKey;
+        BOOL bCtrl;
+        UINT nTo;
+    } cases[] = {
+        {0, VK_PRIOR, FALSE, 0x5B}, {0, VK_NEXT, FALSE, 0x5B}, {0, VK_RIGHT, FALSE, 0x5B}, {0, 0x5D, FALSE, 0x5B},
+        {0, 'A', FALSE, 'A'}, {0, 'A', TRUE, 0x5B}, {0, 'q', TRUE, 0x5B}, {0, VK_LEFT, TRUE, VK_LEFT},
+        {1, VK_PRIOR, FALSE, VK_PRIOR}, {1, 'A', TRUE, 'A'},
+    };
+    for (const auto& c : cases) {
+        pMain->SetChartType(c.nType);
+        HoldControl(c.bCtrl);
+        EXPECT_EQ(m_pPane->RemapChartKey(c.nKey), c.nTo) << c.nType << " " << c.nKey << " " << c.bCtrl;
+    }
+    HoldControl(FALSE);
+}
+
+// With a tool current, scheme 0 keeps Ctrl+numpad +/- for the bar width and
+// scheme 1 numpad +/-, Ctrl+Home and F2 (which puts the inspector away).
+TEST_F(TAChartWndAnchorTest, ZoomKeysStillWorkWithAToolCurrent)
+{
+    CSysParam* pParam = GetSysParam();
+    const BOOL bOld = pParam->GetKeyBoardType();
+    const struct {
+        BOOL bScheme1;
+        UINT nKey;
+        BOOL bCtrl;
+        UINT nPosted;
+    } cases[] = {
+        {FALSE, VK_ADD, TRUE, KCHART_ID_WIDEN}, {FALSE, VK_SUBTRACT, TRUE, KCHART_ID_NARROW},
+        {FALSE, VK_ADD, FALSE, 0}, {TRUE, VK_ADD, FALSE, KCHART_ID_WIDEN}, {TRUE, VK_SUBTRACT, FALSE, KCHART_ID_NARROW},
+        {TRUE, VK_HOME, TRUE, KCHART_ID_ZOOM_RESET}, {TRUE, VK_HOME, FALSE, 0},
+    };
+    for (const auto& c : cases) {
+        pParam->SetKeyBoardType(c.bScheme1);
+        ASSERT_EQ(m_pMgr->GetCurrentToolID(), kInspector);
+        PostedCommand(m_pPane);
+        HoldControl(c.bCtrl);
+        m_pPane->SendMessage(WM_KEYDOWN, c.nKey, 0);
+        HoldControl(FALSE);
+        EXPECT_EQ(PostedCommand(m_pPane), c.nPosted) << c.bScheme1 << " " << c.nKey << " " << c.bCtrl;
+    }
+    pParam->SetKeyBoardType(TRUE);
+    m_pPane->SendMessage(WM_KEYDOWN, VK_F2, 0);
+    EXPECT_EQ(m_pMgr->GetCurrentToolID(), 0);
+    pParam->SetKeyBoardType(bOld);
 }
 
 TEST_F(TAChartWndAnchorTest, TheLabelsShowThePointsValueBesideThePricesAndItsDateOnTheTimeAxis)
