@@ -131,6 +131,8 @@ void CStockCatalog::Add(const CSimMarket& market, const CSimInstrument& instrume
     entry.m_dShares = instrument.m_dShares;
     entry.m_nDailyVolume = instrument.m_nDailyVolume;
     entry.m_sessions = instrument.m_sessions;
+    entry.m_nState = instrument.m_nState;
+    entry.m_nStateUntil = instrument.m_nStateUntil;
     entry.m_tags = instrument.m_tags;
     if (!instrument.m_strProduct.IsEmpty())
         entry.m_tags.push_back(instrument.m_strProduct);

@@ -38,6 +38,10 @@ public:
         // The universe's tags (index memberships, boards); futures and options
         // carry their product.
         std::vector<CString> m_tags;
+        // The market's trading state character and the local minute it ends
+        // (SimStateAt).
+        int m_nState = 0;
+        int m_nStateUntil = 0;
     };
 
     const CEntry* Find(LPCTSTR code) const;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,43 @@ uint64_t ListBit(int nList)
     return nList >= 0 && nList < 64 ? uint64_t(1) << nList : 0;
 }
 
+// The market's state character of the key's symbol at a local minute; the
+// no-value mark for none.
+int ScenarioState(const CStockKey& key, int nMinuteOfDay)
+{
+    CString strCode;
+    key.GetID(strCode, 0);
+    const CStockCatalog::CEntry* entry = CStockCatalog::Instance().Find(strCode);
+    const int state = entry != nullptr ? SimStateAt(entry->m_nState, entry->m_nStateUntil, nMinuteOfDay) : 0;
+    return state != 0 ? state : MU_NOVALUE;
+}
+
+// The trend strings: one mark a trade of the last twelve, oldest first.
+const size_t kTrendTicks = 12;
+const int kFieldPriceTrend = 126;
+const int kFieldSideTrend = 168;
+
+// 'U', 'D' or 'E' for each trade, oldest first, of (price, side) pairs whose
+// first holds the trade before the twelve when there is one: 126 by a price
+// against the one before, 168 by the side it traded at.
+CString TrendText(const std::vector<std::pair<int, int>>& trades, BOOL bHasPrevious, int nFieldID)
+{
+    CString strText;
+    for (size_t i = bHasPrevious ? 1 : 0; i < trades.size(); ++i) {
+        const auto [price, side] = trades[i];
+        if (nFieldID == kFieldSideTrend) {
+            strText += side == '2' ? 'U' : side == '1' ? 'D' : 'E';
+            continue;
+        }
+        const int prev = i > 0 ? trades[i - 1].first : MU_NOVALUE;
+        if (prev == MU_NOVALUE || price == MU_NOVALUE || price == prev)
+            strText += 'E';
+        else
+            strText += price > prev ? 'U' : 'D';
+    }
+    return strText;
+}
+
 } // namespace
 
 CStockKey::CStockKey() : m_fields(MU_FIELD_MAX + 1, MU_NOVALUE) {}
@@ -118,6 +156,8 @@ void CStockKey::Reset()
         // The simulated market's values are not multiplied, and every user may see them live.
         m_fields[MU_FIELD_MULTIPLIER] = 1;
         m_fields[MU_FIELD_QUOTERIGHT] = 0;
+        const int now = ZNGetServerTime();
+        SetField(MU_FIELD_STATE, ScenarioState(*this, now >= 0 ? now / 10000 * 60 + now / 100 % 100 : -1));
     }
     SetDate(m_nDate);
 }
@@ -211,6 +251,18 @@ int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
             strText = GetName();
         return 0;
     }
+    if (nFieldID == kFieldPriceTrend || nFieldID == kFieldSideTrend) {
+        if (m_ticks.empty()) {
+            strText = "--";
+            return MU_NOVALUE;
+        }
+        const size_t first = m_ticks.size() > kTrendTicks ? m_ticks.size() - kTrendTicks - 1 : 0;
+        std::vector<std::pair<int, int>> trades;
+        for (size_t i = first; i < m_ticks.size(); ++i)
+            trades.emplace_back(m_ticks[i].m_nPrice, m_ticks[i].m_nSide);
+        strText = TrendText(trades, m_ticks.size() > kTrendTicks, nFieldID);
+        return strText.GetLength();
+    }
     const int value = GetField(nFieldID);
     if (nFieldID == MU_FIELD_DATE && value != MU_NOVALUE) {
         strText.Format("%04d/%02d/%02d", m_nDate / 10000, m_nDate / 100 % 100, m_nDate % 100);
@@ -270,6 +322,9 @@ void CStockKey::ApplyValues(const int* pValues, DWORD dwMask)
         SetField(MU_FIELD_PREVLAST, last);
     SetField(MU_FIELD_BID, GetField(MU_FIELD_BID1));
     SetField(MU_FIELD_ASK, GetField(MU_FIELD_ASK1));
+    const int time = GetField(MU_FIELD_TIME);
+    if ((dwMask & ZNFieldBit(ZNF_PRICE)) != 0 && GetField(MU_FIELD_STATE) != MU_NOVALUE && time != MU_NOVALUE)
+        SetField(MU_FIELD_STATE, ScenarioState(*this, time / 60));
     m_bQuoteValid = TRUE;
     if (dwMask != 0)
         m_bQuoteUpdated = TRUE;
@@ -448,6 +503,10 @@ void CStockKey::Derive()
     if (last == MU_NOVALUE)
         return;
     SetField(MU_FIELD_CHANGE, last - ref);
+    // The flag marks a price at a limit alone: '2' at limit-up, '1' at limit-down.
+    const int up = GetField(MU_FIELD_LIMITUP);
+    const int down = GetField(MU_FIELD_LIMITDOWN);
+    SetField(MU_FIELD_FLAG, last == up ? '2' : last == down ? '1' : MU_NOVALUE);
     if (ref != 0)
         SetField(MU_FIELD_CHANGEPCT, static_cast<int>(static_cast<long long>(last - ref) * 10000 / ref));
 }

@@ -70,6 +70,13 @@ LONGLONG CSimInstrument::LimitDown(LONGLONG ref) const
     return low > 0 ? low : TickAt(0);
 }
 
+int SimStateAt(int state, int until, int minuteOfDay)
+{
+    if (until == 0)
+        return state;
+    return minuteOfDay >= 0 && minuteOfDay < until ? state : 0;
+}
+
 BOOL CSimInstrument::InSession(int minuteOfDay) const
 {
     for (const CSimSession& session : m_sessions) {

@@ -19,6 +19,11 @@ struct CSimSession {
     int m_nEnd = 0;
 };
 
+// A scenario's state character at a local minute after midnight: a state
+// without an end minute stands all day; one with an end needs the minute
+// (-1: unknown, no state).
+int SimStateAt(int state, int until, int minuteOfDay);
+
 class CSimInstrument {
 public:
     CString m_strCode;
@@ -60,6 +65,14 @@ public:
     // Options only; the strike in index points.
     LONGLONG m_nStrike = 0;
     BOOL m_bCall = TRUE;
+
+    // A scenario of its own, so that a normal day shows every quote mark: the
+    // price held at a limit (1 up, -1 down, 0 free) from a local minute on,
+    // and a trading state character (0: none) until a local minute (0: all day).
+    int m_nPinLimit = 0;
+    int m_nPinFrom = 0;
+    int m_nState = 0;
+    int m_nStateUntil = 0;
 
     // Driven by members or an underlying rather than a path of its own.
     BOOL IsDerived() const;

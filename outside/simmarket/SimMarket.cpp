@@ -19,6 +19,50 @@ LONGLONG Clamp(LONGLONG value, LONGLONG low, LONGLONG high)
     return std::min(high, std::max(low, value));
 }
 
+// A share's scenario holds it at a limit on the market's own day only: the
+// days before keep their path, so that each reference is the close before.
+bool HeldAtLimit(const CSimInstrument& instrument, LONG date, LONG marketDate)
+{
+    return instrument.m_nPinLimit != 0 && date == SimTradingDayOnOrAfter(marketDate);
+}
+
+LONGLONG HeldLimit(const CSimInstrument& instrument, LONGLONG ref)
+{
+    return instrument.m_nPinLimit > 0 ? instrument.LimitUp(ref) : instrument.LimitDown(ref);
+}
+
+void HoldMinutes(const CSimInstrument& instrument, LONGLONG ref, std::vector<CSimBar>& minutes)
+{
+    const LONGLONG limit = HeldLimit(instrument, ref);
+    for (CSimBar& bar : minutes) {
+        if (bar.m_nTime >= instrument.m_nPinFrom)
+            bar.m_nOpen = bar.m_nHigh = bar.m_nLow = bar.m_nClose = limit;
+    }
+}
+
+// Every trade from the scenario's minute on is at the limit; the minutes and
+// the day follow their trades.
+void HoldAtLimit(const CSimInstrument& instrument, CSimDay& day)
+{
+    CSimBar& daily = day.m_daily;
+    const LONGLONG limit = HeldLimit(instrument, daily.m_nRef);
+    const LONGLONG from = SimUtcMillis(daily.m_nDate, 0) + instrument.m_nPinFrom * 60000LL;
+    for (CSimTick& tick : day.m_ticks) {
+        if (tick.m_nTime >= from)
+            tick.m_nPrice = limit;
+    }
+    HoldMinutes(instrument, daily.m_nRef, day.m_minutes);
+    if (day.m_ticks.empty())
+        return;
+    daily.m_nOpen = day.m_ticks.front().m_nPrice;
+    daily.m_nClose = day.m_ticks.back().m_nPrice;
+    daily.m_nHigh = daily.m_nLow = daily.m_nOpen;
+    for (const CSimTick& tick : day.m_ticks) {
+        daily.m_nHigh = std::max(daily.m_nHigh, tick.m_nPrice);
+        daily.m_nLow = std::min(daily.m_nLow, tick.m_nPrice);
+    }
+}
+
 double Pow10(int decimals)
 {
     double scale = 1;
@@ -335,9 +379,11 @@ double CSimMarket::IndexCloseFromMembers(const CSimInstrument& index, LONG date)
 {
     double sum = 0, denominator = 0;
     for (size_t i = 0; i < index.m_members.size(); ++i) {
+        const CSimInstrument& member = m_instruments[index.m_members[i]];
         const CSimBar bar = Path(index.m_members[i]).DailyBar(date);
-        sum += index.m_weights[i] * static_cast<double>(bar.m_nClose);
-        denominator += index.m_weights[i] * static_cast<double>(m_instruments[index.m_members[i]].m_nBase);
+        const LONGLONG close = HeldAtLimit(member, date, m_nDate) ? HeldLimit(member, bar.m_nRef) : bar.m_nClose;
+        sum += index.m_weights[i] * static_cast<double>(close);
+        denominator += index.m_weights[i] * static_cast<double>(member.m_nBase);
     }
     return static_cast<double>(index.m_nBase) * sum / denominator;
 }
@@ -426,6 +472,8 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
         const CSimInstrument& member = m_instruments[index.m_members[i]];
         const CSimBar daily = Path(index.m_members[i]).DailyBar(date);
         PlanMinutes(member, daily, plan);
+        if (HeldAtLimit(member, date, m_nDate))
+            HoldMinutes(member, daily.m_nRef, plan.m_bars);
         const double weight = index.m_weights[i];
         denominator += weight * static_cast<double>(member.m_nBase);
         LONGLONG last = daily.m_nRef;
@@ -546,6 +594,8 @@ std::shared_ptr<const CSimDay> CSimMarket::BuildDay(int symbol, LONG date)
         BuildIndex(symbol, date, *day);
     else
         BuildPrimary(symbol, date, *day);
+    if (HeldAtLimit(instrument, date, m_nDate))
+        HoldAtLimit(instrument, *day);
     day->m_nLimitUp = instrument.LimitUp(day->m_daily.m_nRef);
     day->m_nLimitDown = instrument.LimitDown(day->m_daily.m_nRef);
     return day;
@@ -580,7 +630,7 @@ BOOL CSimMarket::GetDailyBar(int symbol, LONG date, CSimBar& bar)
     const CSimInstrument& instrument = m_instruments[symbol];
     if (instrument.m_nKind == SIM_KIND_BREADTH || !TradesOn(instrument, date))
         return FALSE;
-    if (!instrument.IsDerived()) {
+    if (!instrument.IsDerived() && !HeldAtLimit(instrument, date, m_nDate)) {
         bar = Path(symbol).DailyBar(date);
         return TRUE;
     }
@@ -591,7 +641,8 @@ BOOL CSimMarket::GetDailyBar(int symbol, LONG date, CSimBar& bar)
         return TRUE;
     }
     // Contracts' days are built and dropped, so that a long history does not
-    // keep every tick; indices stay cached for the contracts that follow them.
+    // keep every tick; indices stay cached for the contracts that follow them,
+    // and a share held at a limit for its own feed.
     const std::shared_ptr<const CSimDay> day = instrument.m_nUnderlying >= 0 ? BuildDay(symbol, date) : DayLocked(symbol, date);
     if (!day)
         return FALSE;

@@ -68,6 +68,29 @@ private:
     const Json::Value& m_root;
 };
 
+// {"limit": "up" or "down", "from": minute} and {"state": "7", "until": minute}.
+BOOL ReadScenario(CReader& reader, const Json::Value& item, CSimInstrument& out)
+{
+    if (item.isNull())
+        return TRUE;
+    const std::string code(out.m_strCode);
+    if (!item.isObject())
+        return reader.Fail("a scenario that is no object for " + code);
+    const std::string limit = item.get("limit", "").asString();
+    if (!limit.empty()) {
+        if ((limit != "up" && limit != "down") || out.m_nLimitPercent == 0)
+            return reader.Fail("no limit to hold for " + code);
+        out.m_nPinLimit = limit == "up" ? 1 : -1;
+        out.m_nPinFrom = item.get("from", 0).asInt();
+    }
+    const std::string state = item.get("state", "").asString();
+    if (state.size() > 1)
+        return reader.Fail("a state of more than one character for " + code);
+    out.m_nState = state.empty() ? 0 : static_cast<unsigned char>(state[0]);
+    out.m_nStateUntil = item.get("until", 0).asInt();
+    return TRUE;
+}
+
 BOOL ReadInstrument(CReader& reader, const Json::Value& item, CSimInstrument& out)
 {
     out.m_strCode = Text(item["code"]);
@@ -93,6 +116,8 @@ BOOL ReadInstrument(CReader& reader, const Json::Value& item, CSimInstrument& ou
     out.m_dShares = item.get("shares", 0).asDouble();
     for (const Json::Value& tag : item["tags"])
         out.m_tags.push_back(Text(tag));
+    if (!ReadScenario(reader, item["scenario"], out))
+        return FALSE;
     if (out.m_nKind != SIM_KIND_BREADTH && out.m_nBase <= 0)
         return reader.Fail("no base price for " + std::string(out.m_strCode));
     if (!reader.Ticks(item["ticks"], out.m_ticks) || !reader.Sessions(item["sessions"], out.m_sessions))

@@ -352,7 +352,7 @@ TEST(StockKey, KeysOfEachSymbolTypeCarryTheirFieldsAndLists)
         const int sides = key->GetField(MU_FIELD_BIDSIDEVOL) + key->GetField(MU_FIELD_ASKSIDEVOL);
         EXPECT_GT(sides, 0);
         EXPECT_LE(sides, key->GetField(MU_FIELD_TOTALVOL));
-        // The simulated market has no trading state or flag.
+        // A symbol of the market without a scenario, off its limits, has no trading state or flag.
         EXPECT_EQ(key->GetField(MU_FIELD_STATE), MU_NOVALUE);
         EXPECT_EQ(key->GetField(MU_FIELD_FLAG), MU_NOVALUE);
 
@@ -427,6 +427,70 @@ TEST(StockKey, KeysOfEachSymbolTypeCarryTheirFieldsAndLists)
             EXPECT_LT(key->GetField(MU_FIELD_ASK1), key->GetField(MU_FIELD_ASK1 + 1));
         }
     }
+    ZNFini();
+}
+
+// The market's scenarios reach the quote marks' fields: the state character
+// (5) by the server's clock until the first trade past its end, the flag (12)
+// at a limit, and the trend strings (126, 168) of the last twelve trades.
+TEST(StockKey, ScenarioStatesFlagsAndTrends)
+{
+    const LONG date = 20240614;
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(date, 8 * 3600000LL + 30 * 60000LL)));
+    const struct {
+        const char* code;
+        int state;
+    } states[] = {{"2377.TW", '7'}, {"2376.TW", '2'}, {"2301.TW", '1'}, {"2330.TW", MU_NOVALUE}};
+    for (const auto& c : states) {
+        std::unique_ptr<CStockKey> key(MakeKey(c.code));
+        EXPECT_EQ(key->GetField(MU_FIELD_STATE), c.state) << c.code;
+        EXPECT_EQ(key->GetField(872), c.state) << c.code;
+    }
+    std::unique_ptr<CStockKey> preOpen(MakeKey("2377.TW"));
+    ZNSymbolNotify book = Record("2377.TW", {{ZNF_BID1, 17000}, {ZNF_TIME, 85900}});
+    preOpen->OnZNSDataNotify(ZNS_SymbolChange, &book);
+    EXPECT_EQ(preOpen->GetField(MU_FIELD_STATE), '7');
+    ZNSymbolNotify trade = Record("2377.TW", {{ZNF_PRICE, 17050}, {ZNF_TIME, 90005}});
+    preOpen->OnZNSDataNotify(ZNS_SymbolChange, &trade);
+    EXPECT_EQ(preOpen->GetField(MU_FIELD_STATE), MU_NOVALUE);
+    CString text;
+    EXPECT_EQ(preOpen->GetFieldString(126, text, 0), MU_NOVALUE);
+    EXPECT_EQ(text, "--");
+    ZNFini();
+
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(date, 14 * 3600000LL)));
+    const struct {
+        const char* code;
+        int limitField;
+        int flag;
+    } held[] = {{"1102.TW", MU_FIELD_LIMITUP, '2'}, {"9910.TW", MU_FIELD_LIMITDOWN, '1'}};
+    for (const auto& c : held) {
+        SCOPED_TRACE(c.code);
+        std::unique_ptr<CStockKey> key(MakeKey(c.code));
+        ASSERT_TRUE(key->LoadSnapshot());
+        EXPECT_EQ(key->GetField(MU_FIELD_LAST), key->GetField(c.limitField));
+        EXPECT_EQ(key->GetField(MU_FIELD_FLAG), c.flag);
+        EXPECT_EQ(key->GetField(826), c.flag);
+        key->GetFieldString(126, text, 0);
+        EXPECT_EQ(text, "EEEEEEEEEEEE");
+    }
+
+    std::unique_ptr<CStockKey> key(MakeKey("2330.TW"));
+    ASSERT_TRUE(key->LoadSnapshot());
+    const int ticks = key->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    ASSERT_GT(ticks, 13);
+    CString prices, sides;
+    for (int i = ticks - 12; i < ticks; ++i) {
+        const int price = key->GetTickField(MU_TICKLIST_TRADES, i, MU_FIELD_LAST);
+        const int before = key->GetTickField(MU_TICKLIST_TRADES, i - 1, MU_FIELD_LAST);
+        prices += price > before ? 'U' : price < before ? 'D' : 'E';
+        const int side = key->GetTickField(MU_TICKLIST_TRADES, i, MU_FIELD_SIDE);
+        sides += side == '2' ? 'U' : side == '1' ? 'D' : 'E';
+    }
+    EXPECT_EQ(key->GetFieldString(126, text, 0), 12);
+    EXPECT_EQ(text, prices);
+    key->GetFieldString(168, text, 0);
+    EXPECT_EQ(text, sides);
     ZNFini();
 }
 

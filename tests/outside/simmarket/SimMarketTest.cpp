@@ -164,6 +164,72 @@ TEST(SimUniverse, ShippedContentsAndBadFiles)
     EXPECT_FALSE(error.empty());
 }
 
+// The shipped scenarios show every quote mark on the market's own day: a share
+// at limit-up from 10:00, one at limit-down from the open, and the states.
+TEST(SimMarket, ScenariosOfTheMarketsDay)
+{
+    CSimMarket market(ShippedUniverse(), kSeed, kToday);
+    const struct {
+        const char* code;
+        int from;
+        BOOL up;
+    } held[] = {{"1102.TW", 600, TRUE}, {"9910.TW", 540, FALSE}};
+    for (const auto& h : held) {
+        SCOPED_TRACE(h.code);
+        const int symbol = market.Find(h.code);
+        const CSimInstrument& instrument = market.GetInstrument(symbol);
+        const std::shared_ptr<const CSimDay> day = market.GetDay(symbol, kToday);
+        ASSERT_TRUE(day);
+        const LONGLONG limit = h.up ? day->m_nLimitUp : day->m_nLimitDown;
+        BOOL before = FALSE;
+        for (const CSimTick& tick : day->m_ticks) {
+            const int minute = static_cast<int>(SimLocalMillisOfDay(tick.m_nTime) / 60000);
+            if (minute >= h.from) {
+                ASSERT_EQ(tick.m_nPrice, limit) << minute;
+            } else {
+                before |= tick.m_nPrice != limit;
+            }
+        }
+        EXPECT_EQ(before, h.from > 540);
+        EXPECT_EQ(day->m_daily.m_nClose, limit);
+        EXPECT_EQ(limit, h.up ? instrument.LimitUp(day->m_daily.m_nRef) : instrument.LimitDown(day->m_daily.m_nRef));
+        const std::shared_ptr<const CSimDay> yesterday = market.GetDay(symbol, SimPrevTradingDay(kToday));
+        ASSERT_TRUE(yesterday);
+        EXPECT_NE(yesterday->m_daily.m_nClose, h.up ? yesterday->m_nLimitUp : yesterday->m_nLimitDown);
+    }
+    const struct {
+        const char* code;
+        int minute;
+        int state;
+    } states[] = {{"2376.TW", 600, '2'}, {"2377.TW", 530, '7'}, {"2377.TW", 540, 0}, {"2301.TW", 700, '1'},
+                  {"2330.TW", 600, 0}};
+    for (const auto& s : states) {
+        const CSimInstrument& instrument = market.GetInstrument(market.Find(s.code));
+        EXPECT_EQ(SimStateAt(instrument.m_nState, instrument.m_nStateUntil, s.minute), s.state) << s.code << " " << s.minute;
+    }
+    // A state that ends needs the minute.
+    EXPECT_EQ(SimStateAt('7', 540, -1), 0);
+    EXPECT_EQ(SimStateAt('2', 0, -1), '2');
+}
+
+TEST(SimUniverse, BadScenarios)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("universe.json");
+    for (const char* scenario : {R"({"state": "77"})", R"({"limit": "sideways"})", R"("up")"}) {
+        FILE* out = std::fopen(path.c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fprintf(out, R"({"tickTables": {"t": [[0, 1]]}, "sessions": {"s": [[540, 810]]}, "instruments": [)"
+                          R"({"code": "1.TW", "name": "x", "kind": "stock", "decimals": 2, "ticks": "t", "limit": 10,)"
+                          R"( "sessions": "s", "base": 1000, "scenario": %s}]})", scenario);
+        std::fclose(out);
+        CSimUniverse universe;
+        std::string error;
+        EXPECT_FALSE(universe.Load(path, &error)) << scenario;
+        EXPECT_NE(error.find("1.TW"), std::string::npos) << error;
+    }
+}
+
 TEST(SimMarket, SameSeedSameMarketAcrossProcesses)
 {
     const ULONGLONG here = MarketDigest(kSeed);
@@ -271,7 +337,10 @@ TEST(SimMarket, YearsOfDailyBarsOnTradingDaysOnly)
             ASSERT_TRUE(SimIsTradingDay(bar.m_nDate));
             if (i > 0) {
                 ASSERT_EQ(bar.m_nDate, SimNextTradingDay(bars[i - 1].m_nDate));
-                ASSERT_EQ(bar.m_nRef, bars[i - 1].m_nClose);
+                // After a day held at a limit the path walks on from its own close.
+                if (instrument.m_nPinLimit == 0 || bars[i - 1].m_nDate != kToday) {
+                    ASSERT_EQ(bar.m_nRef, bars[i - 1].m_nClose);
+                }
             }
             ASSERT_LE(bar.m_nLow, std::min(bar.m_nOpen, bar.m_nClose));
             ASSERT_GE(bar.m_nHigh, std::max(bar.m_nOpen, bar.m_nClose));
