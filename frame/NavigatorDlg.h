@@ -81,6 +81,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    std::vector<int> TabOrder() const;
     void RebuildTabs();
     void FillTreeFor(int nPos);
     void RenewTabTips();
