@@ -1,5 +1,7 @@
 #include "frame/NavigatorDlg.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "app/TextUtil.h"
 #include "app/util/FontMgr2.h"
 #include "app/util/FontRef.h"
@@ -18,6 +20,9 @@ const UINT kTreeBitmap = 9265;
 const UINT kTabBitmap = 9266;
 const COLORREF kMaskColour = RGB(192, 192, 192);
 const int kMenuKind = 4;
+const int kFavoriteKind = 3;
+const UINT_PTR kFavoritesTimer = 1;
+const UINT kFavoritesCheckMs = 1000;
 const int kArrowWidth = 10;
 const int kArrowHalfHeight = 20;
 const int kTabFontSize = 15;
@@ -30,6 +35,7 @@ BEGIN_MESSAGE_MAP(CNavigatorDlg, CXTResizeDialog)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
+    ON_WM_TIMER()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginData)
 END_MESSAGE_MAP()
@@ -75,7 +81,23 @@ BOOL CNavigatorDlg::OnInitDialog()
     RefreshFonts();
     RebuildTabs();
     LoadImages();
+    m_favoritesWatcher.SetSink(&m_favoritesSink);
+    m_favoritesWatcher.SetFolder(GetAppPaths()->GetFavoriteFolder());
+    m_favoritesWatcher.Start();
+    SetTimer(kFavoritesTimer, kFavoritesCheckMs, NULL);
     return TRUE;
+}
+
+// A change in the favourites folder shows at once when their tab is shown;
+// another tab reads the folder when it is chosen.
+void CNavigatorDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kFavoritesTimer) {
+        CXTResizeDialog::OnTimer(nIDEvent);
+        return;
+    }
+    if (!m_favoritesSink.m_bCurrent.exchange(true) && KindOfPosition(CurrentPosition()) == kFavoriteKind)
+        FillTreeFor(CurrentPosition());
 }
 
 void CNavigatorDlg::OnOK() {}
@@ -84,6 +106,8 @@ void CNavigatorDlg::OnCancel() {}
 
 void CNavigatorDlg::OnDestroy()
 {
+    KillTimer(kFavoritesTimer);
+    m_favoritesWatcher.Stop();
     m_arrTabs.clear();
     if (m_bRegistered && g_pStockMgr != NULL)
         g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
