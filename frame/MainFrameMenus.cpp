@@ -716,6 +716,6 @@ void CMainFrame::OnApplySymbolList(NMHDR* pNotify, LRESULT* pResult)
     CView* pView = pActive != NULL ? pActive->GetActiveView() : NULL;
     CListID id;
     if (pPicker != NULL && pView != NULL && pPicker->GetSelectedListID(&id))
-        pView->SendMessage(0x602, 0, reinterpret_cast<LPARAM>(&id));
+        pView->SendMessage(0x602, reinterpret_cast<WPARAM>(&id), 0);
     *pResult = 1;
 }

@@ -1,9 +1,12 @@
 #include "frame/NavigatorDlg.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "app/TextUtil.h"
 #include "app/util/FontMgr2.h"
 #include "app/util/FontRef.h"
 #include "frame/KWPaneManager.h"
+#include "frame/NavFavoriteTab.h"
 #include "frame/NavListTab.h"
 #include "frame/NavSymbolTab.h"
 #include "outside/muUtil/RegConfig.h"
@@ -17,6 +20,9 @@ const UINT kTreeBitmap = 9265;
 const UINT kTabBitmap = 9266;
 const COLORREF kMaskColour = RGB(192, 192, 192);
 const int kMenuKind = 4;
+const int kFavoriteKind = 3;
+const UINT_PTR kFavoritesTimer = 1;
+const UINT kFavoritesCheckMs = 1000;
 const int kArrowWidth = 10;
 const int kArrowHalfHeight = 20;
 const int kTabFontSize = 15;
@@ -29,6 +35,7 @@ BEGIN_MESSAGE_MAP(CNavigatorDlg, CXTResizeDialog)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
+    ON_WM_TIMER()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginData)
 END_MESSAGE_MAP()
@@ -57,6 +64,8 @@ int CNavigatorDlg::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_btnArrow.SetDirection(NAVARROW_LEFT);
     m_arrTabs.push_back(std::make_unique<CNavSymbolTab>());
     m_arrTabs.push_back(std::make_unique<CNavListTab>());
+    m_arrTabs.push_back(nullptr);
+    m_arrTabs.push_back(std::make_unique<CNavFavoriteTab>());
     return 0;
 }
 
@@ -72,7 +81,23 @@ BOOL CNavigatorDlg::OnInitDialog()
     RefreshFonts();
     RebuildTabs();
     LoadImages();
+    m_favoritesWatcher.SetSink(&m_favoritesSink);
+    m_favoritesWatcher.SetFolder(GetAppPaths()->GetFavoriteFolder());
+    m_favoritesWatcher.Start();
+    SetTimer(kFavoritesTimer, kFavoritesCheckMs, NULL);
     return TRUE;
+}
+
+// A change in the favourites folder shows at once when their tab is shown;
+// another tab reads the folder when it is chosen.
+void CNavigatorDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kFavoritesTimer) {
+        CXTResizeDialog::OnTimer(nIDEvent);
+        return;
+    }
+    if (!m_favoritesSink.m_bCurrent.exchange(true) && KindOfPosition(CurrentPosition()) == kFavoriteKind)
+        FillTreeFor(CurrentPosition());
 }
 
 void CNavigatorDlg::OnOK() {}
@@ -81,6 +106,8 @@ void CNavigatorDlg::OnCancel() {}
 
 void CNavigatorDlg::OnDestroy()
 {
+    KillTimer(kFavoritesTimer);
+    m_favoritesWatcher.Stop();
     m_arrTabs.clear();
     if (m_bRegistered && g_pStockMgr != NULL)
         g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
@@ -134,21 +161,33 @@ void CNavigatorDlg::LoadImages()
     m_wndTabs.SetImageList(&m_imlTabs);
 }
 
+// The shown kinds that have a page hold the tabs, in order; the others
+// follow them, holding none.
+std::vector<int> CNavigatorDlg::TabOrder() const
+{
+    std::vector<int> kinds;
+    if (m_arrKinds.GetSize() == 0) {
+        for (int nKind = 0; nKind < NAVIGATOR_KINDS; nKind++)
+            kinds.push_back(nKind);
+    } else {
+        for (INT_PTR i = 0; i < m_arrKinds.GetSize(); i++)
+            kinds.push_back(static_cast<int>(m_arrKinds[i]));
+    }
+    std::stable_partition(kinds.begin(), kinds.end(), [this](int nKind) { return GetPage(nKind) != NULL; });
+    return kinds;
+}
+
 int CNavigatorDlg::PositionOfKind(int nKind) const
 {
-    if (m_arrKinds.GetSize() == 0)
-        return nKind;
-    for (INT_PTR i = 0; i < m_arrKinds.GetSize(); i++)
-        if (static_cast<int>(m_arrKinds[i]) == nKind)
-            return static_cast<int>(i);
-    return -1;
+    const std::vector<int> kinds = TabOrder();
+    auto it = std::find(kinds.begin(), kinds.end(), nKind);
+    return it != kinds.end() ? static_cast<int>(it - kinds.begin()) : -1;
 }
 
 int CNavigatorDlg::KindOfPosition(int nPos) const
 {
-    if (m_arrKinds.GetSize() == 0)
-        return nPos;
-    return nPos >= 0 && nPos < m_arrKinds.GetSize() ? static_cast<int>(m_arrKinds[nPos]) : -1;
+    const std::vector<int> kinds = TabOrder();
+    return nPos >= 0 && nPos < static_cast<int>(kinds.size()) ? kinds[static_cast<size_t>(nPos)] : -1;
 }
 
 CNavTab* CNavigatorDlg::PageOfPosition(int nPos) const
@@ -211,7 +250,8 @@ void CNavigatorDlg::SetCollapsed(BOOL b)
 void CNavigatorDlg::ResetTabs()
 {
     for (const auto& pPage : m_arrTabs)
-        pPage->Reset();
+        if (pPage != nullptr)
+            pPage->Reset();
 }
 
 void CNavigatorDlg::RebuildTabs()
@@ -221,10 +261,9 @@ void CNavigatorDlg::RebuildTabs()
     m_wndTabs.DeleteAllItems();
     m_wndTip.Activate(TRUE);
     m_wndTabs.SetMinTabWidth(1);
-    for (int nKind = 0; nKind < NAVIGATOR_KINDS; nKind++)
-        if (PositionOfKind(nKind) >= 0)
-            if (CNavTab* pPage = GetPage(nKind))
-                pPage->InsertTab(&m_wndTabs, nKind);
+    for (int nKind : TabOrder())
+        if (CNavTab* pPage = GetPage(nKind))
+            pPage->InsertTab(&m_wndTabs, m_wndTabs.GetItemCount());
     m_wndTabs.SetPadding(CSize(2, 4));
     const int nPos = std::max(PositionOfKind(m_nCurKind), 0);
     m_wndTabs.SetCurSel(nPos);
@@ -279,11 +318,12 @@ void CNavigatorDlg::LayoutIn(const CRect& rc)
 void CNavigatorDlg::RenewTabTips()
 {
     for (const auto& pPage : m_arrTabs)
-        pPage->RemoveTabTip(&m_wndTabs, &m_wndTip);
+        if (pPage != nullptr)
+            pPage->RemoveTabTip(&m_wndTabs, &m_wndTip);
     for (int nKind = 0; nKind < static_cast<int>(m_arrTabs.size()); nKind++) {
         const int nPos = PositionOfKind(nKind);
-        if (nPos >= 0)
-            m_arrTabs[static_cast<size_t>(nKind)]->AddTabTip(&m_wndTabs, &m_wndTip, nPos);
+        if (nPos >= 0 && GetPage(nKind) != NULL)
+            GetPage(nKind)->AddTabTip(&m_wndTabs, &m_wndTip, nPos);
     }
 }
 

@@ -7,10 +7,12 @@
 #include "frame/NavArrowButton.h"
 #include "frame/NavTab.h"
 #include "frame/NavTreeCtrl.h"
+#include "html/FolderTreeWatcher.h"
 #include "platform/core/UIntArray.h"
 #include "platform/kit/XTResizeDialog.h"
 #include "platform/mfc/ImageList.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -76,11 +78,20 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoginData(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Told on the watcher's thread that the favourites folder changed.
+    class CFavoritesSink : public CFolderTreeSink {
+    public:
+        void OnFolderTreeChanged() override { m_bCurrent = false; }
+        std::atomic<bool> m_bCurrent {true};
+    };
+
+    std::vector<int> TabOrder() const;
     void RebuildTabs();
     void FillTreeFor(int nPos);
     void RenewTabTips();
@@ -103,4 +114,6 @@ private:
     BOOL m_bRegistered = FALSE;
     // The main window it was made for; the pane puts the panel into windows of its own.
     HWND m_hWndOwner = NULL;
+    CFavoritesSink m_favoritesSink;
+    CFolderTreeWatcher m_favoritesWatcher;
 };

@@ -627,12 +627,29 @@ BOOL CQuotePaneWnd::GetSignalCueText(const CString& strSymbol, CString& strText,
     return TRUE;
 }
 
-LRESULT CQuotePaneWnd::OnPaneListText(WPARAM, LPARAM lParam)
+// A sort text from another pane, else a list the page gives this pane (the
+// navigator's or a tool bar's pick); 1 when taken.
+LRESULT CQuotePaneWnd::OnPaneListText(WPARAM wParam, LPARAM lParam)
 {
     const LPCTSTR lpszText = reinterpret_cast<LPCTSTR>(lParam);
-    if (lpszText != NULL && *lpszText != '\0')
+    if (lpszText != NULL && *lpszText != '\0') {
         ApplySortText(lpszText);
-    return 0;
+        return 1;
+    }
+    const auto* pID = reinterpret_cast<const CListID*>(wParam);
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pID == NULL || pData == NULL || pData->IsSymbolLocked())
+        return 0;
+    const CListID* pOld = pData->GetListID(1);
+    if (pOld == NULL || pOld->GetType() != pID->GetType() || pOld->GetID() != pID->GetID()) {
+        pData->SetListID(*pID);
+        ReloadList();
+        RebuildUnderlyingList();
+        ReloadRows();
+        Invalidate(FALSE);
+        SetPageModified(1);
+    }
+    return 1;
 }
 
 void CQuotePaneWnd::OpenSymbolLink(const CString& strSymbol)

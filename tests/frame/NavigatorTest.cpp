@@ -1,17 +1,25 @@
 #include "frame/KWPane.h"
 #include "frame/KWPaneManager.h"
+#include "frame/NavFavoriteTab.h"
 #include "frame/NavListTab.h"
 #include "frame/NavSymbolTab.h"
 #include "frame/NavigatorDlg.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/StrUtil.h"
+#include "platform/core/PathMap.h"
 #include "platform/user/Input.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -432,3 +440,56 @@ TEST_F(NavigatorTest, TheDockCommandShowsThePanelAndTheArrowCollapsesIt)
 }
 
 } // namespace
+
+// The favourites tab over a folder of its own: a sub-folder with a link, a
+// page document hidden by its lower-case extension only, a file without one.
+TEST_F(NavigatorTest, TheFavouritesTabListsFoldersAndLinksAndOpensOneFolderPerLevel)
+{
+    char szDir[] = "/tmp/navfavXXXXXX";
+    ASSERT_NE(mkdtemp(szDir), nullptr);
+    const std::string root = szDir;
+    for (const char* pszDir : {"/F", "/G"})
+        ASSERT_EQ(mkdir((root + pszDir).c_str(), 0700), 0);
+    for (const char* pszFile : {"/F/X.mul", "/G/Y.mul", "/doc.mup", "/DOC.MUP", "/plain"})
+        fclose(fopen((root + pszFile).c_str(), "w"));
+    auto* pTab = dynamic_cast<CNavFavoriteTab*>(m_pNavigator->GetPage(3));
+    ASSERT_NE(pTab, nullptr);
+    pTab->SetFolder(ZulWindowsPath(root));
+    m_pNavigator->ShowTabStrip(TRUE);
+    m_pNavigator->ApplyStateText("1:0,1,2,3:3");
+    // The tab stands third: kind 2 has no page.
+    EXPECT_EQ(m_pNavigator->PositionOfKind(3), 2);
+    EXPECT_EQ(m_pNavigator->KindOfPosition(2), 3);
+    EXPECT_EQ(m_pNavigator->GetTabs().GetItemCount(), 3);
+
+    std::vector<std::string> tops = Texts(NULL);
+    std::sort(tops.begin(), tops.begin() + 2);
+    std::sort(tops.begin() + 2, tops.end());
+    EXPECT_EQ(tops, (std::vector<std::string>{"F", "G", "DOC", "plain"}));
+    auto find = [this](HTREEITEM hParent, const char* pszText) {
+        HTREEITEM h = hParent == NULL ? m_pTree->GetRootItem() : m_pTree->GetChildItem(hParent);
+        while (h != NULL && m_pTree->GetItemText(h) != pszText)
+            h = m_pTree->GetNextSiblingItem(h);
+        return h;
+    };
+    NMTREEVIEW tv;
+    HTREEITEM hF = find(NULL, "F");
+    HTREEITEM hG = find(NULL, "G");
+    NAVNOTIFY open = Notify(tv, hF, TVN_ITEMEXPANDING, TVE_EXPAND);
+    EXPECT_TRUE(pTab->OnItemExpanding(&open));
+    EXPECT_EQ(Texts(hF), (std::vector<std::string>{"X"}));
+    EXPECT_EQ(Image(hF), NAVIMAGE_OPEN);
+    open = Notify(tv, hG, TVN_ITEMEXPANDING, TVE_EXPAND);
+    EXPECT_TRUE(pTab->OnItemExpanding(&open));
+    EXPECT_EQ(Texts(hF), (std::vector<std::string>{""})) << "closed again, with its placeholder";
+    EXPECT_EQ(Image(hF), NAVIMAGE_CLOSED);
+
+    HTREEITEM hY = find(hG, "Y");
+    ASSERT_NE(hY, nullptr);
+    EXPECT_EQ(pTab->FullPathOf(hY), ZulWindowsPath(root) + "\\G\\Y");
+    NAVNOTIFY pick = Notify(tv, hY, TVN_SELCHANGED);
+    EXPECT_TRUE(pTab->OnSelChanged(&pick));
+    pick = Notify(tv, hG, TVN_SELCHANGED);
+    EXPECT_FALSE(pTab->OnSelChanged(&pick)) << "a folder opens nothing";
+    std::filesystem::remove_all(root);
+}

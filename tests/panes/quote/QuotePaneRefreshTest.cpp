@@ -353,3 +353,20 @@ TEST_F(QuotePaneRefreshTest, ARefreshMessageDropsCuesAndReloadsTheMessages)
     TradeAgainstOpen("2317.TW", 2000);
     EXPECT_FALSE(m_pPane->GetBkCueMap().empty());
 }
+
+TEST_F(QuotePaneRefreshTest, AListGivenInWParamBecomesThePanesRows)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CListID id;
+    id.SetData(5, "2317.TW,0050.TW", 0);
+    EXPECT_EQ(m_pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), 0), 1);
+    EXPECT_EQ(m_pPane->m_data.GetListID(0)->GetID(), "2317.TW,0050.TW");
+    ASSERT_EQ(m_pPane->GetRows().size(), 2u);
+    // A pane whose symbols are locked keeps its list.
+    m_pPane->m_data.m_nLockSymbol = 1;
+    CListID other;
+    other.SetData(5, "2330.TW", 0);
+    EXPECT_EQ(m_pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&other), 0), 0);
+    EXPECT_EQ(m_pPane->GetRows().size(), 2u);
+    EXPECT_EQ(m_pPane->SendMessage(WM_PANE_LIST, 0, 0), 0);
+}
