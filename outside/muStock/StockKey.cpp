@@ -503,10 +503,6 @@ void CStockKey::Derive()
     if (last == MU_NOVALUE)
         return;
     SetField(MU_FIELD_CHANGE, last - ref);
-    // The flag marks a price at a limit alone: '2' at limit-up, '1' at limit-down.
-    const int up = GetField(MU_FIELD_LIMITUP);
-    const int down = GetField(MU_FIELD_LIMITDOWN);
-    SetField(MU_FIELD_FLAG, last == up ? '2' : last == down ? '1' : MU_NOVALUE);
     if (ref != 0)
         SetField(MU_FIELD_CHANGEPCT, static_cast<int>(static_cast<long long>(last - ref) * 10000 / ref));
 }

@@ -431,8 +431,9 @@ TEST(StockKey, KeysOfEachSymbolTypeCarryTheirFieldsAndLists)
 }
 
 // The market's scenarios reach the quote marks' fields: the state character
-// (5) by the server's clock until the first trade past its end, the flag (12)
-// at a limit, and the trend strings (126, 168) of the last twelve trades.
+// (5) by the server's clock until the first trade past its end and the trend
+// strings (126, 168) of the last twelve trades. A share held at its limit
+// trades for real: its flag (12, the trial match's) stays unset.
 TEST(StockKey, ScenarioStatesFlagsAndTrends)
 {
     const LONG date = 20240614;
@@ -462,15 +463,13 @@ TEST(StockKey, ScenarioStatesFlagsAndTrends)
     const struct {
         const char* code;
         int limitField;
-        int flag;
-    } held[] = {{"1102.TW", MU_FIELD_LIMITUP, '2'}, {"9910.TW", MU_FIELD_LIMITDOWN, '1'}};
+    } held[] = {{"1102.TW", MU_FIELD_LIMITUP}, {"9910.TW", MU_FIELD_LIMITDOWN}};
     for (const auto& c : held) {
         SCOPED_TRACE(c.code);
         std::unique_ptr<CStockKey> key(MakeKey(c.code));
         ASSERT_TRUE(key->LoadSnapshot());
         EXPECT_EQ(key->GetField(MU_FIELD_LAST), key->GetField(c.limitField));
-        EXPECT_EQ(key->GetField(MU_FIELD_FLAG), c.flag);
-        EXPECT_EQ(key->GetField(826), c.flag);
+        EXPECT_EQ(key->GetField(MU_FIELD_FLAG), MU_NOVALUE);
         key->GetFieldString(126, text, 0);
         EXPECT_EQ(text, "EEEEEEEEEEEE");
     }
