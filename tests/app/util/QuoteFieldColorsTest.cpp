@@ -93,6 +93,9 @@ protected:
         std::filesystem::copy(strShipped + "/bars.rc", s_resources->File("TW/bars.rc"));
         std::filesystem::copy(strShipped + "/bars", s_resources->File("TW/bars"));
         std::filesystem::copy(strShipped + "/dockbars.rc", s_resources->File("TW/dockbars.rc"));
+        // Nor without the navigator panel its pane manager docks.
+        std::filesystem::copy(strShipped + "/navigator.rc", s_resources->File("TW/navigator.rc"));
+        std::filesystem::copy(strShipped + "/navigator", s_resources->File("TW/navigator"));
         setenv("ZUL_RESOURCES", s_resources->Path().c_str(), 1);
     }
     static void TearDownTestSuite()
