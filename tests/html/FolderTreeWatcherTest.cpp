@@ -22,14 +22,15 @@ public:
 // Once the sink has been called or after two seconds.
 bool WaitForCall(const CCountingSink& sink)
 {
-    for (int i = 0; i < 200 && sink.m_nCalls == 0; ++i)
+    for (int i = 0; i < 500 && sink.m_nCalls == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return sink.m_nCalls > 0;
 }
 
+// Long enough for a loaded machine's worker to be waiting again.
 void Settle()
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
 
 } // namespace

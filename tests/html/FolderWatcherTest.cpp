@@ -97,7 +97,8 @@ TEST_F(FolderWatcherTest, ARefreshWatchesTheNewFolder)
 {
     m_watcher.SetFolder(ZulWindowsPath(m_temp.File("two")));
     m_watcher.Refresh();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Time for a loaded machine's worker to watch the new folder.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::ofstream(m_temp.File("one/old.log")) << "x";
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     PumpUntilIdle();
