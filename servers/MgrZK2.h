@@ -13,9 +13,10 @@ class CTradeSvcMuc2;
 class RUVUidInfo;
 
 // Menu commands of the services' popups: login 1950 + i, logout 1975 + i,
-// for the first 25 services.
+// password change 1820 + i, for the first 25 services.
 #define ID_TRADE_LOGIN_FIRST 1950
 #define ID_TRADE_LOGOUT_FIRST 1975
+#define ID_TRADE_CHANGEPWD_FIRST 1820
 #define ID_TRADE_MENU_SERVICES 25
 #define WM_ZK2_CHANGEPWD 0x5AE
 #define WM_ZK2_CADIALOG 0x5B4

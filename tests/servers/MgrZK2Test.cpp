@@ -229,13 +229,14 @@ TEST_F(MgrZK2Test, TheTwentySixthServiceIsListedWithoutCommandsAndNoCommandReach
 
     ASSERT_EQ(menu.GetMenuItemCount(), 26u);
     // The frame manager's table: 1950-1974 log service id - 1950 in,
-    // 1975-1999 log service id - 1975 out.
+    // 1975-1999 log service id - 1975 out, 1820-1844 change its password.
     for (int i = 0; i < 25; ++i) {
         CMenu* pPopup = menu.GetSubMenu(i);
         ASSERT_NE(pPopup, nullptr);
-        ASSERT_EQ(pPopup->GetMenuItemCount(), 2u) << i;
+        ASSERT_EQ(pPopup->GetMenuItemCount(), 3u) << i;
         EXPECT_EQ(pPopup->GetMenuItemID(0) - 1950u, static_cast<UINT>(i));
         EXPECT_EQ(pPopup->GetMenuItemID(1) - 1975u, static_cast<UINT>(i));
+        EXPECT_EQ(pPopup->GetMenuItemID(2) - 1820u, static_cast<UINT>(i));
     }
     CString strName;
     menu.GetMenuString(25, strName, MF_BYPOSITION);
