@@ -414,6 +414,8 @@ protected:
     afx_msg void OnTradeLogout(UINT nID);
     afx_msg void OnUpdateTradeLogin(CCmdUI* pCmdUI);
     afx_msg void OnUpdateTradeLogout(CCmdUI* pCmdUI);
+    afx_msg void OnTradeChangePwd(UINT nID);
+    afx_msg void OnUpdateTradeChangePwd(CCmdUI* pCmdUI);
     afx_msg LRESULT OnInitCommandsPopup(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

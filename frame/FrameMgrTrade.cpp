@@ -1,5 +1,5 @@
 // The notification-icon menu's trade-service items: log in to a service that
-// is not connected, log out of one that is.
+// is not connected, log out of one that is or change its trade password.
 #include "frame/FrameMgr.h"
 
 #include "app/GlobalServices.h"
@@ -38,6 +38,18 @@ void CFrameMgr::OnUpdateTradeLogin(CCmdUI* pCmdUI)
 void CFrameMgr::OnUpdateTradeLogout(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(IsServiceConnected(static_cast<int>(pCmdUI->m_nID - ID_TRADE_LOGOUT_FIRST)));
+}
+
+void CFrameMgr::OnTradeChangePwd(UINT nID)
+{
+    const int nIndex = static_cast<int>(nID - ID_TRADE_CHANGEPWD_FIRST);
+    if (CMgrZK2* pTrade = GetMgrZK(); pTrade != NULL && IsServiceConnected(nIndex))
+        pTrade->ShowChangePwdDialog(nIndex, FALSE, 0, TRUE);
+}
+
+void CFrameMgr::OnUpdateTradeChangePwd(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsServiceConnected(static_cast<int>(pCmdUI->m_nID - ID_TRADE_CHANGEPWD_FIRST)));
 }
 
 void CFrameMgr::RefreshTradeBars()

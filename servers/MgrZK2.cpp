@@ -345,9 +345,10 @@ BOOL CMgrZK2::BuildServiceMenu(CMenu* pMenu)
 {
     if (pMenu == NULL || pMenu->GetSafeHmenu() == NULL)
         return FALSE;
-    CString strLogin, strLogout;
+    CString strLogin, strLogout, strChangePwd;
     strLogin.LoadString(37057);
     strLogout.LoadString(37058);
+    strChangePwd.LoadString(37042);
     for (INT_PTR i = 0; i < m_arServices.GetSize(); ++i) {
         CTradeSvcMuc2* pService = m_arServices[i];
         CMenu popup;
@@ -362,6 +363,7 @@ BOOL CMgrZK2::BuildServiceMenu(CMenu* pMenu)
             pService->m_nLogoutCmd = ID_TRADE_LOGOUT_FIRST + static_cast<UINT>(i);
             popup.AppendMenu(MF_STRING, pService->m_nLoginCmd, strLogin);
             popup.AppendMenu(MF_STRING, pService->m_nLogoutCmd, strLogout);
+            popup.AppendMenu(MF_STRING, ID_TRADE_CHANGEPWD_FIRST + static_cast<UINT>(i), strChangePwd);
         }
         pMenu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Detach()), pService->GetName());
     }

@@ -13,9 +13,10 @@ class CTradeSvcMuc2;
 class RUVUidInfo;
 
 // Menu commands of the services' popups: login 1950 + i, logout 1975 + i,
-// for the first 25 services.
+// password change 1820 + i, for the first 25 services.
 #define ID_TRADE_LOGIN_FIRST 1950
 #define ID_TRADE_LOGOUT_FIRST 1975
+#define ID_TRADE_CHANGEPWD_FIRST 1820
 #define ID_TRADE_MENU_SERVICES 25
 #define WM_ZK2_CHANGEPWD 0x5AE
 #define WM_ZK2_CADIALOG 0x5B4
@@ -108,7 +109,16 @@ public:
     // bKeepResult: TRUE whatever the user did, the policy deciding a logout;
     // otherwise FALSE, the last error telling of a change made.
     BOOL ShowChangePwdDialog(int nIndex, BOOL bForced, LPARAM lParam, BOOL bKeepResult);
+    // The certificate records of the service's trade types; a required
+    // certificate must pass its plug-in's state check.
     BOOL SetupCA(int nIndex);
+    // Both flags are set anew from the record of nType.
+    BOOL ProcessCAInfo(ITSObject* pObject, int nType, BOOL* pbRequire, BOOL* pbCheck);
+    // nType -1: the first record of types 1 to 3. The state and, for states
+    // 1 and -1, the certificate's sequence number; FALSE without a plug-in
+    // that answers.
+    BOOL QueryCAStatus(int* pnState, int nType, CString& strCert);
+    BOOL CheckCAStatus(int nType);
     void ReleaseCAPlugins(int nIndex);
 
     // Stored login values.
@@ -122,6 +132,8 @@ protected:
     virtual BOOL GetProxyServiceInfo(int nIndex, ZKP_TSINFO* pInfo);
     // Where a stored state is shown to the user: tray, status bar, notices.
     virtual void ShowConnState(int nState, const CString& strTSID);
+    // The service the certificate checks ask about: the trade workspace's.
+    virtual CString GetActiveTSID() const;
     afx_msg LRESULT OnTradeNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangePwdRequest(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCADialogRequest(WPARAM wParam, LPARAM lParam);

@@ -12,6 +12,7 @@
 #include "outside/MULog/MULogText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrMsg.h"
 #include "trade/LoginTrade2Dlg.h"
 #include "trade/RUVUidList.h"
@@ -278,6 +279,12 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
             SetOrEmpty(ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE)));
     }
     StoreIdentityLogin(*pIdentity, *pLogin, strTradeID);
+    for (int nType = 1; nType <= 3; ++nType) {
+        ZKP_CA_INFO ca {};
+        if (pLogin->GetCAInfo(nType, &ca))
+            pObject->SetCAInfo(&ca);
+        SecretWipe(&ca, sizeof ca);
+    }
     int nPwdResult = 0;
     if (CheckForcedPwdChange(nIndex, &nPwdResult) || !SetupCA(nIndex)) {
         pObject->ResetAccounts();
@@ -295,6 +302,7 @@ void CMgrZK2::StoreIdentityLogin(RUVUidInfo& identity, ITSResultLogin& login, co
         ZKP_CA_INFO ca {};
         if (login.GetCAInfo(nType, &ca))
             identity.AddCARecord(strUID, ca);
+        SecretWipe(&ca, sizeof ca);
     }
     if (strUID == identity.m_strMainUID) {
         pugi::xml_document extra;

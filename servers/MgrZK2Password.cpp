@@ -1,6 +1,4 @@
-// The trade password change and the certificate checks of a login. No
-// certificate plug-in is installed on this platform, so a service that
-// requires one fails its check.
+// The trade password change of a login.
 #include "servers/MgrZK2.h"
 
 #include "app/GlobalServices.h"
@@ -172,38 +170,6 @@ BOOL CMgrZK2::ShowChangePwdDialog(int nIndex, BOOL bForced, LPARAM, BOOL bKeepRe
     if (nResult == IDOK)
         m_strLastError.LoadString(IDS_PWD_CHANGED);
     return FALSE;
-}
-
-BOOL CMgrZK2::SetupCA(int nIndex)
-{
-    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
-    if (!pObject)
-        return FALSE;
-    for (int nType = 1; nType <= 3; ++nType) {
-        ZKP_CA_INFO ca {};
-        if (!pObject->GetCAInfo(nType, &ca) || ca.nRequire == 0 || ca.szCLSID[0] == '\0')
-            continue;
-        if (ZKPGetCAObject(ca.szCLSID) == NULL) {
-            s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::SetupCA() no certificate plug-in for type %d", nType);
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
-void CMgrZK2::ReleaseCAPlugins(int nIndex)
-{
-    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
-    if (!pObject)
-        return;
-    for (int nType = 1; nType <= 3; ++nType) {
-        ZKP_CA_INFO ca {};
-        if (!pObject->GetCAInfo(nType, &ca) || ca.szCLSID[0] == '\0')
-            continue;
-        ICAPlugin* pPlugin = ZKPGetCAObject(ca.szCLSID);
-        if (pPlugin != NULL)
-            pPlugin->Finish();
-    }
 }
 
 LRESULT CMgrZK2::OnChangePwdRequest(WPARAM wParam, LPARAM lParam)

@@ -7,6 +7,7 @@
 #include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZKProxy2/ZKSimCAPlugin.h"
 #include "outside/ZKProxy2/ZKTSParam.h"
 #include "outside/ZKProxy2/ZKTSRequest.h"
 #include "outside/ZKProxy2/ZKTSResultCASignCheck.h"
@@ -560,6 +561,19 @@ int ZKPCreateTSParam(ITSParam** ppParam)
 
 ICAPlugin* ZKPGetCAObject(LPCSTR pszCLSID)
 {
-    s_log(MULOG_LEVEL_TRACE).Write("ZKPGetCAObject() %s: no certificate plug-in available", pszCLSID != NULL ? pszCLSID : "");
+    // The proxy's own table: a login answer picks among these plug-ins and
+    // never names a library.
+    static const struct {
+        LPCSTR pszCLSID;
+        ICAPlugin* (*pfnGet)();
+    } kPlugins[] = {
+        {ZKP_SIM_CA_CLSID, [] { return static_cast<ICAPlugin*>(&CZKSimCAPlugin::Get()); }},
+    };
+    if (pszCLSID != NULL) {
+        for (const auto& plugin : kPlugins)
+            if (CString(plugin.pszCLSID).CompareNoCase(pszCLSID) == 0)
+                return plugin.pfnGet();
+    }
+    s_log(MULOG_LEVEL_TRACE).Write("ZKPGetCAObject() %s: no such certificate plug-in", pszCLSID != NULL ? pszCLSID : "");
     return NULL;
 }

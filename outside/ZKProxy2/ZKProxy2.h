@@ -74,7 +74,8 @@ int ZKPResult_ChangePwd(ITSResult* pResult, ITSResultChangePwd** ppChangePwd);
 int ZKPResult_CASignCheck(ITSResult* pResult, ITSResultCASignCheck** ppCheck);
 
 int ZKPCreateTSParam(ITSParam** ppParam);
-// No certificate plug-in is installed on this platform: always NULL.
+// The proxy's own certificate plug-in of that class id (compared without
+// case), NULL for any other.
 ICAPlugin* ZKPGetCAObject(LPCSTR pszCLSID);
 
 // The message manager's window (0x478) and callback: channel states are

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muUtil/SecretWipe.h"
 #include "platform/kernel/Sync.h"
 #include "platform/user/Messages.h"
 
@@ -158,7 +159,7 @@ void CZKTSRequest::SetInitSignString(LPCSTR pszText)
     m_strInitSignString = pszText != NULL ? pszText : "";
 }
 
-int CZKTSRequest::Sign(ICAPlugin* pPlugin, LPCSTR pszSigner, LPCSTR, LPCSTR pszCLSID)
+int CZKTSRequest::Sign(ICAPlugin* pPlugin, LPCSTR, LPCSTR pszSignerKey, LPCSTR pszCLSID)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     if (pPlugin == NULL || pszCLSID == NULL || *pszCLSID == '\0') {
@@ -168,9 +169,11 @@ int CZKTSRequest::Sign(ICAPlugin* pPlugin, LPCSTR pszSigner, LPCSTR, LPCSTR pszC
     }
     ZKP_CAREQUEST request {};
     request.nCommand = 1;
-    ZKPPutText(request.szText1, sizeof request.szText1, pszSigner);
+    ZKPPutText(request.szText1, sizeof request.szText1, pszSignerKey);
     ZKPPutText(request.szText2, sizeof request.szText2, m_strInitSignString);
-    if (!pPlugin->Request(&request)) {
+    const BOOL bSigned = pPlugin->Request(&request);
+    SecretWipe(request.szText1, sizeof request.szText1);
+    if (!bSigned) {
         m_strErrorText = "The certificate plug-in did not sign the request.";
         m_nErrorNumber = request.nValue;
         return -1;

@@ -736,9 +736,15 @@ BOOL CDealMgr::GetServiceEntries(
     return TRUE;
 }
 
-BOOL CDealMgr::GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting&) const
+BOOL CDealMgr::GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting& setting) const
 {
-    return lpszTSID != NULL && ZKPFindTS(lpszTSID) >= 0;
+    if (lpszTSID == NULL || ZKPFindTS(lpszTSID) < 0)
+        return FALSE;
+    // The service's list entry sets its password-change policy.
+    CString strPolicy;
+    if (GetServiceValue(lpszTSID, "PwdChangePolicy", strPolicy))
+        setting.m_nValues[MUT_TDS_PWDCHANGE_POLICY] = atoi(strPolicy);
+    return TRUE;
 }
 
 BOOL CDealMgr::GetHtmlTextMessage(LPCTSTR, int, CString& strText) const

@@ -1,10 +1,11 @@
 // A trading-system object of the tests' own: its state, the SetState calls
-// it saw, and the accounts it was given.
+// it saw, and the accounts and certificate records it was given.
 #pragma once
 
 #include "outside/ZKProxy2/TSObject.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 
+#include <map>
 #include <vector>
 
 class CFakeTSObject : public CTSRefCounted<ITSObject> {
@@ -45,8 +46,19 @@ public:
         *pAccount = m_accounts[static_cast<size_t>(nIndex)];
         return TRUE;
     }
-    BOOL SetCAInfo(const ZKP_CA_INFO*) override { return TRUE; }
-    BOOL GetCAInfo(int, ZKP_CA_INFO*) override { return FALSE; }
+    BOOL SetCAInfo(const ZKP_CA_INFO* pInfo) override
+    {
+        m_caInfos[pInfo->nTradeType] = *pInfo;
+        return TRUE;
+    }
+    BOOL GetCAInfo(int nTradeType, ZKP_CA_INFO* pInfo) override
+    {
+        auto it = m_caInfos.find(nTradeType);
+        if (it == m_caInfos.end())
+            return FALSE;
+        *pInfo = it->second;
+        return TRUE;
+    }
 
     // An account with its message channel.
     void AddMsgAccount(int nKind, LPCTSTR pszTradeID, LPCTSTR pszUID, LPCTSTR pszMsgID, LPCTSTR pszMsgKey)
@@ -64,4 +76,5 @@ public:
     int m_nSetCalls = 0;
     BOOL m_bAcceptState = TRUE;
     std::vector<ZKP_ACCOUNT_INFO> m_accounts;
+    std::map<int, ZKP_CA_INFO> m_caInfos;
 };

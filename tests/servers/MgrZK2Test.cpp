@@ -3,6 +3,7 @@
 #include "app/GlobalServices.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKSimCAPlugin.h"
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,13 +51,42 @@ protected:
     {
         m_shown.emplace_back(nState, strTSID.GetString());
     }
+    CString GetActiveTSID() const override { return "S0"; }
 };
 
 class CLoginAnswer : public CZKTSResultLogin {
 public:
     BOOL m_bTestAccount = FALSE;
+    std::map<int, ZKP_CA_INFO> m_caInfos;
     BOOL IsTestAccount() override { return m_bTestAccount; }
+    BOOL GetCAInfo(int nTradeType, ZKP_CA_INFO* pInfo) override
+    {
+        auto it = m_caInfos.find(nTradeType);
+        if (it == m_caInfos.end())
+            return FALSE;
+        *pInfo = it->second;
+        return TRUE;
+    }
 };
+
+// A required certificate of the test brokerage's plug-in for a signer.
+ZKP_CA_INFO SimCARecord(int nTradeType, const char* pszSigner)
+{
+    ZKP_CA_INFO ca {};
+    ca.nTradeType = nTradeType;
+    ca.nRequire = 1;
+    ZKPPutText(ca.szCLSID, sizeof ca.szCLSID, ZKP_SIM_CA_CLSID);
+    ZKPPutText(ca.szSigner, sizeof ca.szSigner, pszSigner);
+    ZKPPutText(ca.szSignerKey, sizeof ca.szSignerKey, "SIGNER-KEY-SECRET");
+    return ca;
+}
+
+CString Text(UINT nID)
+{
+    CString str;
+    str.LoadString(nID);
+    return str;
+}
 
 class CNotifySpy : public CWnd {
 public:
@@ -229,13 +260,14 @@ TEST_F(MgrZK2Test, TheTwentySixthServiceIsListedWithoutCommandsAndNoCommandReach
 
     ASSERT_EQ(menu.GetMenuItemCount(), 26u);
     // The frame manager's table: 1950-1974 log service id - 1950 in,
-    // 1975-1999 log service id - 1975 out.
+    // 1975-1999 log service id - 1975 out, 1820-1844 change its password.
     for (int i = 0; i < 25; ++i) {
         CMenu* pPopup = menu.GetSubMenu(i);
         ASSERT_NE(pPopup, nullptr);
-        ASSERT_EQ(pPopup->GetMenuItemCount(), 2u) << i;
+        ASSERT_EQ(pPopup->GetMenuItemCount(), 3u) << i;
         EXPECT_EQ(pPopup->GetMenuItemID(0) - 1950u, static_cast<UINT>(i));
         EXPECT_EQ(pPopup->GetMenuItemID(1) - 1975u, static_cast<UINT>(i));
+        EXPECT_EQ(pPopup->GetMenuItemID(2) - 1820u, static_cast<UINT>(i));
     }
     CString strName;
     menu.GetMenuString(25, strName, MF_BYPOSITION);
@@ -361,5 +393,114 @@ TEST_F(MgrZK2Test, ANewPasswordLandsInTheAccountItsNumberNames)
         EXPECT_EQ(ZKPGetText(pAccount->data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE), c.pszChanged);
         EXPECT_EQ(ZKPGetText(pAccount->data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE), "new1");
     }
+    GetRUVUidList()->RemoveAll();
+}
+
+// The plug-in's certificate state decides the check: a valid or unknown
+// state passes, -1 passes after its message, the install states and the
+// refusals fail with their text; only a failed query is logged as one.
+TEST_F(MgrZK2Test, TheCertificateStateDecidesTheCheck)
+{
+    struct Case {
+        const char* name;
+        int nState;
+        BOOL bPassed;
+        UINT nError;
+    } cases[] = {
+        { "valid", 1, TRUE, 0 },
+        { "about to expire", -1, TRUE, 0 },
+        { "an unknown state", 7, TRUE, 0 },
+        { "not installed", 0, FALSE, 38242 },
+        { "expired", -2, FALSE, 38242 },
+        { "revoked", -3, FALSE, 38239 },
+        { "check failed", -99, FALSE, 38240 },
+    };
+    int nBoxes = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        if (request.kind != ZUL_MODAL_MESSAGEBOX)
+            return false;
+        ++nBoxes;
+        *result = IDCANCEL;
+        return true;
+    });
+    CFakeTSObject* pObject = m_mgr.AddFakeService("S0");
+    const ZKP_CA_INFO check = SimCARecord(2, "CN=CHECK");
+    pObject->SetCAInfo(&check);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZKSimCAPlugin::Get().SetState("CN=CHECK", c.nState);
+        m_mgr.SetLastError("");
+        int nState = 0;
+        CString strCert;
+        ASSERT_TRUE(m_mgr.QueryCAStatus(&nState, -1, strCert));
+        EXPECT_EQ(nState, c.nState);
+        EXPECT_EQ(strCert.IsEmpty(), c.nState != 1 && c.nState != -1);
+        EXPECT_EQ(m_mgr.CheckCAStatus(2), c.bPassed);
+        EXPECT_EQ(m_mgr.GetLastError(), c.nError != 0 ? Text(c.nError) : CString());
+    }
+    CZKSimCAPlugin::Get().SetState("CN=CHECK", 1);
+    EXPECT_EQ(Log().find("CheckCAStatus fail."), std::string::npos);
+    EXPECT_EQ(Log().find("SIGNER-KEY-SECRET"), std::string::npos);
+
+    int nState = 0;
+    CString strCert;
+    EXPECT_FALSE(m_mgr.QueryCAStatus(&nState, 1, strCert));
+    ZKP_CA_INFO unknown = SimCARecord(3, "CN=CHECK");
+    ZKPPutText(unknown.szCLSID, sizeof unknown.szCLSID, "{00000000-0000-0000-0000-000000000000}");
+    pObject->SetCAInfo(&unknown);
+    EXPECT_FALSE(m_mgr.CheckCAStatus(3));
+    EXPECT_NE(Log().find("CheckCAStatus fail."), std::string::npos);
+}
+
+// The login hands its certificate records to the trading object; a required
+// certificate the plug-in refuses stops the login, one with a signer and an
+// initial sign string asks for the certificate dialog.
+TEST_F(MgrZK2Test, TheLoginsCertificateRecordsReachTheTradingObjectAndAreChecked)
+{
+    ASSERT_TRUE(m_mgr.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    CScopedModalResponder responder([](const CModalRequest& request, INT_PTR* result) {
+        if (request.kind != ZUL_MODAL_MESSAGEBOX)
+            return false;
+        *result = IDCANCEL;
+        return true;
+    });
+    CFakeTSObject* pObject = m_mgr.AddFakeService("S0");
+    struct Case {
+        const char* name;
+        int nState;
+        BOOL bSignString;
+        BOOL bLoggedIn;
+    } cases[] = {
+        { "valid", 1, FALSE, TRUE },
+        { "valid, to be signed", 1, TRUE, TRUE },
+        { "revoked", -3, FALSE, FALSE },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZKSimCAPlugin::Get().SetState("CN=LOGIN", c.nState);
+        pObject->m_caInfos.clear();
+        CTSPtr<CLoginAnswer> pAnswer = CTSPtr<CLoginAnswer>::Adopt(new CLoginAnswer);
+        pAnswer->SetIdentity("U1", "", 0);
+        ZKP_CA_INFO ca = SimCARecord(ZKP_ACCKIND_STOCK, "CN=LOGIN");
+        if (c.bSignString)
+            ZKPPutText(ca.szInitSignString, sizeof ca.szInitSignString, "INIT");
+        pAnswer->m_caInfos[ZKP_ACCKIND_STOCK] = ca;
+        for (const char* pszTradeID : { "9A01", "9A02" }) {
+            ZKP_ACCOUNT_INFO account {};
+            ZKPPutInt(account.data, ZKP_ACC_KIND_OFFSET, ZKP_ACCKIND_STOCK);
+            ZKPPutText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, pszTradeID);
+            ZKPPutText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE, "U1");
+            pAnswer->AddAccount(account);
+        }
+        EXPECT_EQ(m_mgr.HandleConnResult(0, pAnswer.Get(), TRUE, &m_mgr, TRUE), c.bLoggedIn);
+        ASSERT_EQ(pObject->m_caInfos.count(ZKP_ACCKIND_STOCK), 1u);
+        EXPECT_STREQ(pObject->m_caInfos[ZKP_ACCKIND_STOCK].szSigner, "CN=LOGIN");
+        std::vector<MSG> posted = zultest::TakePosted(m_mgr.GetSafeHwnd(), WM_ZK2_CADIALOG);
+        ASSERT_EQ(posted.size(), c.bSignString ? 1u : 0u);
+        if (c.bSignString) {
+            EXPECT_EQ(posted[0].wParam, MAKEWPARAM(0, 1));
+        }
+    }
+    CZKSimCAPlugin::Get().SetState("CN=LOGIN", 1);
     GetRUVUidList()->RemoveAll();
 }

@@ -4,6 +4,7 @@
 // comes back as UTF-8 records and data.
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZKProxy2/ZKSimCAPlugin.h"
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "outside/muUtil/RequestTracker.h"
 #include "platform/kernel/KernelObject.h"
@@ -233,10 +234,12 @@ TEST_F(TradeQueryTest, SignCheckSendsTheSignedTextsAndReadsTheState)
     ZKPPutText(check.szInitSignString, sizeof check.szInitSignString, "20261218-nonce");
     CTSPtr<ITSRequest> request;
     ASSERT_EQ(ZKPRequest_CASignCheck(m_object.Get(), &request, &check), 1);
-    // Without a certificate plug-in nothing can sign.
+    // Without a certificate plug-in nothing can sign; the proxy's own signs
+    // under the signer key.
     EXPECT_EQ(ZKPGetCAObject("{00000000-0000-0000-0000-000000000000}"), nullptr);
     EXPECT_LT(request->Sign(NULL, "CN=A123456789", "key", "{0}"), 0);
     EXPECT_NE(request->GetErrorText(), "");
+    ASSERT_EQ(request->Sign(ZKPGetCAObject(ZKP_SIM_CA_CLSID), "CN=A123456789", "key", ZKP_SIM_CA_CLSID), 0);
 
     CTSPtr<ITSResult> result = Run(request.Get());
     ASSERT_TRUE(result);
@@ -244,6 +247,8 @@ TEST_F(TradeQueryTest, SignCheckSendsTheSignedTextsAndReadsTheState)
     EXPECT_EQ(m_gateway.m_nSubCmd, 8);
     EXPECT_EQ(m_gateway.m_certificate.m_strCa0, "CN=A123456789");
     EXPECT_EQ(m_gateway.m_certificate.m_strCa1, "20261218-nonce");
+    EXPECT_EQ(m_gateway.m_certificate.m_strCa2, CZKSimCAPlugin::Signature("key", "20261218-nonce"));
+    EXPECT_EQ(m_gateway.m_certificate.m_strCa2.GetLength(), 64);
     CTSPtr<ITSResultCASignCheck> signCheck;
     ASSERT_EQ(ZKPResult_CASignCheck(result.Get(), &signCheck), 1);
     EXPECT_EQ(signCheck->GetState(), 1);

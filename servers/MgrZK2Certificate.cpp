@@ -1,0 +1,210 @@
+// The certificate checks of a trade login: the certificate records the login
+// answer gave each trade type, and the state the brokerage's plug-in reports
+// for the user's certificate.
+#include "servers/MgrZK2.h"
+
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/CAPlugin.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muUtil/SecretWipe.h"
+#include "trade/MenuKORCAHandler.h"
+#include "trade/RUVServiceInfo.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const CMULog s_log;
+
+const int kDefaultCASetting = 30;
+const int kCAUrlView = 7005;
+const int kCAUrlText = 2;
+const UINT IDS_CA_TITLE = 38235;
+const UINT IDS_CA_INSTALL_QUESTION = 38241;
+const UINT IDS_CA_CHECK_FAILED = 38242;
+const UINT IDS_TRADE_TYPE_FIRST = 37497;
+
+CString LoadCAText(UINT nID)
+{
+    CString str;
+    str.LoadString(nID);
+    return str;
+}
+
+// The message of a certificate state; 0 for a state that passes silently.
+UINT StateMessage(int nState)
+{
+    switch (nState) {
+    case 0:
+        return 38236;
+    case -1:
+        return 38237;
+    case -2:
+        return 38238;
+    case -3:
+        return 38239;
+    case -99:
+        return 38240;
+    default:
+        return 0;
+    }
+}
+
+// The brokerage's certificate page, opened only when it is a web address:
+// the address comes from the service's settings and must not start a program.
+BOOL OpenCertificatePage(const CString& strTSID)
+{
+    RUVServiceInfo* pInfo = GetTSServiceInfo(strTSID);
+    CString strUrl = pInfo != NULL ? pInfo->GetViewSettingText(kCAUrlView, kCAUrlText) : CString();
+    strUrl.Trim();
+    CString strLower(strUrl);
+    strLower.MakeLower();
+    if (strLower.Find("http://") != 0 && strLower.Find("https://") != 0)
+        return FALSE;
+    CMenuKORCAHandler handler;
+    return handler.OpenCAUrl(strUrl, strTSID);
+}
+
+} // namespace
+
+CString CMgrZK2::GetActiveTSID() const
+{
+    return DealMgr()->GetActServiceTSID();
+}
+
+BOOL CMgrZK2::SetupCA(int nIndex)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject)
+        return FALSE;
+    BOOL bRequire = FALSE;
+    BOOL bCheck = FALSE;
+    std::vector<int> examined;
+    const int nAccounts = pObject->GetAccountCount();
+    for (int i = 0; i < nAccounts; ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        if (!pObject->GetAccount(i, &account)) {
+            s_log(MULOG_LEVEL_ERROR).Write("SetupCA() Get Account Info Fail");
+            continue;
+        }
+        const int nType = ZKPGetInt(account.data, ZKP_ACC_KIND_OFFSET);
+        SecretWipe(&account, sizeof account);
+        if (std::find(examined.begin(), examined.end(), nType) != examined.end())
+            continue;
+        examined.push_back(nType);
+        ProcessCAInfo(pObject.Get(), nType, &bRequire, &bCheck);
+    }
+    if (bCheck && GetSafeHwnd() != NULL)
+        PostMessage(WM_ZK2_CADIALOG, MAKEWPARAM(nIndex, 1), 0);
+    return bRequire ? CheckCAStatus(-1) : TRUE;
+}
+
+BOOL CMgrZK2::ProcessCAInfo(ITSObject* pObject, int nType, BOOL* pbRequire, BOOL* pbCheck)
+{
+    *pbRequire = FALSE;
+    *pbCheck = FALSE;
+    ZKP_CA_INFO ca {};
+    if (pObject == NULL || !pObject->GetCAInfo(nType, &ca))
+        return TRUE;
+    if (ca.nRequire != 0) {
+        *pbRequire = TRUE;
+        *pbCheck = ca.szSigner[0] != '\0' && ca.szInitSignString[0] != '\0';
+    }
+    SecretWipe(&ca, sizeof ca);
+    return TRUE;
+}
+
+BOOL CMgrZK2::QueryCAStatus(int* pnState, int nType, CString& strCert)
+{
+    const CString strTSID = GetActiveTSID();
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(strTSID);
+    if (!pObject || pnState == NULL)
+        return FALSE;
+    ZKP_CA_INFO ca {};
+    BOOL bFound = FALSE;
+    if (nType == -1) {
+        for (int nTry = 1; nTry <= 3 && !bFound; ++nTry)
+            bFound = pObject->GetCAInfo(nTry, &ca);
+    } else {
+        bFound = pObject->GetCAInfo(nType, &ca);
+    }
+    ZKP_CAREQUEST request {};
+    auto done = [&ca, &request](BOOL bResult) {
+        SecretWipe(&ca, sizeof ca);
+        SecretWipe(&request, sizeof request);
+        return bResult;
+    };
+    if (!bFound || ca.szCLSID[0] == '\0')
+        return done(FALSE);
+    ICAPlugin* pPlugin = ZKPGetCAObject(ca.szCLSID);
+    if (pPlugin == NULL || !pPlugin->Init(ca.szParam))
+        return done(FALSE);
+    int nSetting = 0;
+    if (!DealMgr()->GetCASetting(strTSID, nSetting))
+        nSetting = kDefaultCASetting;
+    request.nCommand = 4;
+    ZKPPutText(request.szText1, sizeof request.szText1, ZKPGetText(ca.szSigner, sizeof ca.szSigner));
+    ZKPPutText(request.szText2, sizeof request.szText2, ZKPGetText(ca.szSignerKey, sizeof ca.szSignerKey));
+    request.nValue = nSetting;
+    if (!pPlugin->Request(&request))
+        return done(FALSE);
+    *pnState = request.nValue;
+    if (request.nValue == 1 || request.nValue == -1)
+        strCert = ZKPGetText(request.szText2, sizeof request.szText2);
+    return done(TRUE);
+}
+
+BOOL CMgrZK2::CheckCAStatus(int nType)
+{
+    int nState = 0;
+    CString strCert;
+    if (!QueryCAStatus(&nState, nType, strCert)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CheckCAStatus fail.");
+        return FALSE;
+    }
+    const CString strTSID = GetActiveTSID();
+    if (nState == 0 || nState == -2) {
+        if (ShowTopMessageStr(LoadCAText(IDS_CA_INSTALL_QUESTION), GetMainFrameOf(NULL), MB_OKCANCEL) == IDOK)
+            OpenCertificatePage(strTSID);
+        m_strLastError = LoadCAText(IDS_CA_CHECK_FAILED);
+        return FALSE;
+    }
+    const UINT nMessage = StateMessage(nState);
+    if (nMessage != 0) {
+        CString strTypeName;
+        if (nType >= 1 && nType <= 3)
+            strTypeName = LoadCAText(IDS_TRADE_TYPE_FIRST + static_cast<UINT>(nType - 1));
+        CString strText;
+        strText.Format("%s%s:\n\n%s", strTypeName.GetString(), LoadCAText(IDS_CA_TITLE).GetString(),
+            LoadCAText(nMessage).GetString());
+        if (muShowMessageStr(NULL, strText, MB_OKCANCEL) == IDOK)
+            OpenCertificatePage(strTSID);
+        if (nState != -1) {
+            m_strLastError = LoadCAText(nMessage);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CMgrZK2::ReleaseCAPlugins(int nIndex)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject)
+        return;
+    for (int nType = 1; nType <= 3; ++nType) {
+        ZKP_CA_INFO ca {};
+        if (pObject->GetCAInfo(nType, &ca) && ca.szCLSID[0] != '\0') {
+            ICAPlugin* pPlugin = ZKPGetCAObject(ca.szCLSID);
+            if (pPlugin != NULL)
+                pPlugin->Finish();
+        }
+        SecretWipe(&ca, sizeof ca);
+    }
+}
