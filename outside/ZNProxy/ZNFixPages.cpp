@@ -1,9 +1,13 @@
 #include "outside/ZNProxy/ZNFixPages.h"
 
 #include "outside/ZNProxy/ZNBlock.h"
+#include "outside/ZNProxy/ZNServer.h"
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,7 +49,72 @@ const PageGroup* FindGroup(int nID, const char* pszCode)
     return nullptr;
 }
 
+const PageGroup* GroupOfPage(int nPage)
+{
+    for (const PageGroup& group : kGroups)
+        if (nPage >= group.nFirstPage && nPage <= group.nLastPage)
+            return &group;
+    return nullptr;
+}
+
+void PutRow(std::string& page, int nRow, const char* pszText)
+{
+    size_t nLength = std::min(strlen(pszText), static_cast<size_t>(ZN_FIXPAGE_COLUMNS));
+    page.replace(static_cast<size_t>(nRow) * ZN_FIXPAGE_COLUMNS, nLength, pszText, nLength);
+}
+
+// A heading with the server's clock, then the market's listings from a
+// place that differs by page.
+std::string MakePage(const PageGroup& group, int nPage)
+{
+    std::string page(static_cast<size_t>(ZN_FIXPAGE_COLUMNS) * ZN_FIXPAGE_ROWS, ' ');
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    char szRow[ZN_FIXPAGE_COLUMNS * 2];
+    snprintf(szRow, sizeof(szRow), "%04d.HK  %-24s %08d %06d", nPage, group.pszCode, server.Clock().GetServerDate(),
+        server.Clock().GetServerTime());
+    PutRow(page, 0, szRow);
+    PutRow(page, 1, std::string(ZN_FIXPAGE_COLUMNS, '-').c_str());
+    if (!server.Feed().IsOpen())
+        return page;
+    const CSimMarket& market = server.Feed().Market();
+    int nCount = market.GetCount();
+    const int nListRows = ZN_FIXPAGE_ROWS - 2;
+    for (int i = 0; i < nListRows && i < nCount; ++i) {
+        const CSimInstrument& instrument = market.GetInstrument(((nPage - 100) * nListRows + i) % nCount);
+        snprintf(szRow, sizeof(szRow), "%-16s %-10s %8ld", static_cast<LPCSTR>(instrument.m_strCode),
+            static_cast<LPCSTR>(instrument.m_strExchange), static_cast<long>(instrument.m_nLotSize));
+        PutRow(page, 2 + i, szRow);
+    }
+    return page;
+}
+
 } // namespace
+
+int ZNReadFixPage(int nPageID, int nStart, int nLength, char* pBuffer)
+{
+    const PageGroup* pGroup = GroupOfPage(nPageID);
+    const int nSize = ZN_FIXPAGE_COLUMNS * ZN_FIXPAGE_ROWS;
+    if (pGroup == nullptr || pBuffer == nullptr || nStart < 0 || nLength < 1 || nStart >= nSize)
+        return 0;
+    std::string page = MakePage(*pGroup, nPageID);
+    int nCount = std::min(nLength, nSize - nStart);
+    memcpy(pBuffer, page.data() + nStart, static_cast<size_t>(nCount));
+    return nCount;
+}
+
+int ZNFixPageID(const char* pszSymbol)
+{
+    if (pszSymbol == nullptr || strlen(pszSymbol) != 7 || strcasecmp(pszSymbol + 4, ".HK") != 0)
+        return -1;
+    int nPage = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (pszSymbol[i] < '0' || pszSymbol[i] > '9')
+            return -1;
+        nPage = nPage * 10 + (pszSymbol[i] - '0');
+    }
+    return GroupOfPage(nPage) != nullptr ? nPage : -1;
+}
 
 BOOL ZNGetSubGroup(int nGroupID, const char* pszCode, void** ppEntries, int* pnCount)
 {

@@ -29,3 +29,13 @@ static_assert(sizeof(ZNGroupSymbol) == 93);
 // An unknown group is FALSE; one without sub-groups or symbols an empty block.
 BOOL ZNGetSubGroup(int nGroupID, const char* pszCode, void** ppEntries, int* pnCount);
 BOOL ZNGetGroupSymbol(int nGroupID, const char* pszCode, void** ppSymbols, int* pnCount, int nFlag);
+
+const int ZN_FIXPAGE_COLUMNS = 80;
+const int ZN_FIXPAGE_ROWS = 23;
+
+// "0100.HK" (any case of the suffix) is page 100; -1 for a symbol that names
+// none of the directory's pages.
+int ZNFixPageID(const char* pszSymbol);
+// Up to nLength bytes of the page from nStart into pBuffer, row by row with
+// ZN_FIXPAGE_COLUMNS bytes a row; 0 for an unknown page or a range outside it.
+int ZNReadFixPage(int nPageID, int nStart, int nLength, char* pBuffer);

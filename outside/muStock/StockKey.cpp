@@ -5,6 +5,7 @@
 #include "outside/muStock/StockKeyInfoLists.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStock.h"
+#include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/simmarket/SimCalendar.h"
 
@@ -201,12 +202,45 @@ BOOL CStockKey::Setup(LPCSTR pszSymbol, int, const BaseAttr* pAttr, LPCSTR, int,
     return TRUE;
 }
 
+// Pages are no listed symbols: the key's attributes are the code alone.
 BOOL CStockKey::SetupFixPage(LPCSTR pszSymbol, LPCSTR pszAppID)
 {
-    if (!Setup(pszSymbol, 0, nullptr, pszAppID, 1, FALSE))
+    int nPageID = ZNFixPageID(pszSymbol);
+    if (nPageID < 0)
+        return FALSE;
+    BaseAttr attr = {};
+    strncpy(attr.m_info.m_szCode, pszSymbol, sizeof(attr.m_info.m_szCode) - 1);
+    if (!Setup(pszSymbol, 0, &attr, pszAppID, 1, FALSE))
         return FALSE;
     m_bFixPage = TRUE;
+    m_nFixPageID = nPageID;
     return TRUE;
+}
+
+BOOL CStockKey::GetFixPageAttr(FixPageAttr& attr) const
+{
+    if (!m_bFixPage)
+        return FALSE;
+    attr.m_bText = 1;
+    attr.m_nPageID = m_nFixPageID;
+    attr.m_nColumns = ZN_FIXPAGE_COLUMNS;
+    attr.m_nRows = ZN_FIXPAGE_ROWS;
+    attr.m_nLength = ZN_FIXPAGE_COLUMNS * ZN_FIXPAGE_ROWS;
+    return TRUE;
+}
+
+int CStockKey::ReadFixPageField(int nPageID, int nStart, int nLength, const char** ppData)
+{
+    if (ppData == nullptr)
+        return 0;
+    *ppData = nullptr;
+    if (!m_bFixPage || nPageID != m_nFixPageID || nLength < 1)
+        return 0;
+    m_fixPageData.resize(static_cast<size_t>(nLength));
+    int nCount = ZNReadFixPage(nPageID, nStart, nLength, m_fixPageData.data());
+    if (nCount > 0)
+        *ppData = m_fixPageData.data();
+    return nCount;
 }
 
 int CStockKey::GetField(int nFieldID) const
@@ -751,6 +785,7 @@ BOOL CStockKey::fnDupCopy(const CStockKey* pSrc)
     m_bQuoteUpdated = pSrc->m_bQuoteUpdated;
     m_nTickUpdated = pSrc->m_nTickUpdated;
     m_bFixPage = pSrc->m_bFixPage;
+    m_nFixPageID = pSrc->m_nFixPageID;
     return TRUE;
 }
 

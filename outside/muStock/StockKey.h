@@ -13,6 +13,16 @@
 #include <memory>
 #include <vector>
 
+// A fixed page as the key describes it: non-zero m_bText lays the bytes out
+// as m_nRows rows of m_nColumns.
+struct FixPageAttr {
+    int m_bText = 0;
+    int m_nPageID = -1;
+    int m_nColumns = 0;
+    int m_nRows = 0;
+    int m_nLength = 0;
+};
+
 class CStockKey : public CTAStockKey {
 public:
     CStockKey();
@@ -23,7 +33,13 @@ public:
     // Base attributes from pAttr, else from the quote server, else from the
     // symbol directory.
     BOOL Setup(LPCSTR pszSymbol, int nFlag, const BaseAttr* pAttr, LPCSTR pszAppID, int nMode, BOOL bWait);
+    // A page symbol of the quote server's fixed-page directory.
     BOOL SetupFixPage(LPCSTR pszSymbol, LPCSTR pszAppID);
+    // FALSE when the key holds no page.
+    BOOL GetFixPageAttr(FixPageAttr& attr) const;
+    // The number of bytes from nStart (at most nLength) now in *ppData, which
+    // the key keeps until the next read; 0 when the page or range is unknown.
+    int ReadFixPageField(int nPageID, int nStart, int nLength, const char** ppData);
 
     // Makes this key a full copy of pSrc: attributes, quote and lists, for a
     // worker thread that reads it alone.
@@ -243,4 +259,6 @@ private:
     // Bit n: tick list n was asked for and not dropped.
     uint64_t m_nTickSubscribed = 0;
     BOOL m_bFixPage = FALSE;
+    int m_nFixPageID = -1;
+    std::vector<char> m_fixPageData;
 };

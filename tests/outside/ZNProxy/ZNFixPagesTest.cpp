@@ -1,6 +1,8 @@
 #include "outside/ZNProxy/ZNFixPages.h"
 
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -66,3 +68,54 @@ TEST(ZNFixPages, UnknownGroupsAndMissingOutputsAreRefused)
 }
 
 } // namespace
+
+TEST(ZNFixPages, OnlyTheDirectorysPageSymbolsNameAPage)
+{
+    struct Case {
+        const char* pszSymbol;
+        int nPage;
+    } const cases[] = {
+        {"0100.HK", 100}, {"0112.hk", 112}, {"0113.HK", -1}, {"0099.HK", -1}, {"101.HK", -1},
+        {"0101.TW", -1}, {"01a1.HK", -1}, {"00101.HK", -1}, {".HK", -1}, {"", -1}, {nullptr, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZNFixPageID(c.pszSymbol), c.nPage) << (c.pszSymbol != nullptr ? c.pszSymbol : "null");
+}
+
+// Rows of 80 bytes: a heading with the page and the server's date, a rule,
+// then the market's listings, different from page to page.
+TEST(ZNFixPages, APageIsTheMarketsListingsUnderAHeading)
+{
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
+    const int nSize = ZN_FIXPAGE_COLUMNS * ZN_FIXPAGE_ROWS;
+    std::string page(nSize + 10, '#');
+    ASSERT_EQ(ZNReadFixPage(101, 0, nSize + 10, page.data()), nSize);
+    page.resize(nSize);
+    EXPECT_EQ(page.substr(0, 9), "0101.HK  ");
+    EXPECT_NE(page.substr(0, 80).find("20240614"), std::string::npos);
+    EXPECT_EQ(page.substr(80, 80), std::string(80, '-'));
+    EXPECT_NE(page.substr(160, 16), std::string(16, ' '));
+    EXPECT_EQ(page.find('\0'), std::string::npos);
+
+    std::string other(nSize, ' ');
+    ASSERT_EQ(ZNReadFixPage(102, 0, nSize, other.data()), nSize);
+    EXPECT_NE(other.substr(160), page.substr(160));
+
+    struct Range {
+        int nPage;
+        int nStart;
+        int nLength;
+        int nRead;
+    } const ranges[] = {
+        {101, 78, 4, 4}, {101, nSize - 2, 5, 2}, {101, nSize, 1, 0}, {101, -1, 4, 0},
+        {101, 0, 0, 0}, {113, 0, 4, 0}, {9999, 0, 4, 0},
+    };
+    for (const Range& r : ranges) {
+        char szBuffer[8] = {};
+        EXPECT_EQ(ZNReadFixPage(r.nPage, r.nStart, r.nLength, szBuffer), r.nRead) << r.nPage << " " << r.nStart;
+        if (r.nRead > 0) {
+            EXPECT_EQ(std::string(szBuffer, r.nRead), page.substr(r.nStart, r.nRead)) << r.nStart;
+        }
+    }
+    ZNFini();
+}
