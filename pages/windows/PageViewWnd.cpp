@@ -5,7 +5,6 @@
 #include "app/util/ModalGuard.h"
 #include "app/util/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
-#include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muCommon/muCommon.h"
@@ -740,16 +739,7 @@ BOOL CPageViewWnd::PreTranslateMessage(MSG* pMsg)
 BOOL CPageViewWnd::ActivePaneTakesChar(MSG* pMsg)
 {
     auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
-    if (pPane == NULL)
-        return FALSE;
-    if (pPane->GetDrawToolWnd() != NULL) {
-        CMainFrame* pMain = GetMainFrameOf(this);
-        CToolMgr* pTools = pMain != NULL ? pMain->GetToolMgr() : NULL;
-        // A current drawing tool takes the typing; the symbol box does not.
-        if (pTools == NULL || pTools->GetCurrentToolID() != 0)
-            return TRUE;
-    }
-    return pPane->WantKeyMessage(pMsg);
+    return pPane != NULL && pPane->WantKeyMessage(pMsg);
 }
 
 BOOL CPageViewWnd::ExecuteCommandText(CString* pText)

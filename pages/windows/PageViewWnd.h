@@ -264,7 +264,7 @@ private:
     // symbol the entry kept while the page had no panes.
     void PreparePaneFrames();
     void CyclePane(BOOL bBackward);
-    // A character the active pane keeps from the symbol box: its drawing tool's, or one it wants.
+    // A character the active pane keeps from the symbol box: one it wants.
     BOOL ActivePaneTakesChar(MSG* pMsg);
     // Entries whose pane went in a merge leave the layout.
     void RemoveStalePanes();

@@ -11,7 +11,6 @@
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "charts/KChartPaneWnd.h"
-#include "charts/tools/ToolMgr.h"
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
@@ -269,35 +268,28 @@ TEST_F(muAppStartTest, ATypedSymbolOpensThePageThePaneAndTheSettingsGiveIt)
 }
 
 // Typing on a page goes to the symbol box, except what the active pane keeps:
-// the K-line chart's space (it selects the next area) and, while a drawing
-// tool is current, every character.
+// the K-line chart's space (it selects the next area).
 TEST_F(muAppStartTest, TypedCharactersGoToTheSymbolBoxUnlessTheActivePaneKeepsThem)
 {
     ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
     CPageViewWnd* pPage = ActivePage();
     ASSERT_NE(pPage, nullptr);
-    CToolMgr* pTools = MainFrame()->GetToolMgr();
-    ASSERT_NE(pTools, nullptr);
     struct {
         int nPane;
         UINT nChar;
-        int nTool;
         BOOL bToBox;
     } const cases[] = {
-        {0, ' ', 0, TRUE},
-        {2, ' ', 0, FALSE},
-        {2, '2', 0, TRUE},
-        {2, '2', 4, FALSE},
+        {0, ' ', TRUE},
+        {2, ' ', FALSE},
+        {2, '2', TRUE},
     };
     for (const auto& c : cases) {
         pPage->SetActivePane(c.nPane, FALSE);
-        pTools->SetCurrentTool(c.nTool);
         MSG msg = {pPage->GetSafeHwnd(), WM_CHAR, c.nChar, 0, 0, {0, 0}};
         EXPECT_EQ(pPage->PreTranslateMessage(&msg), c.bToBox) << c.nPane << " '" << static_cast<char>(c.nChar)
-                                                               << "' tool " << c.nTool;
+                                                               << "'";
         PumpUntilIdle();
     }
-    pTools->SetCurrentTool(0);
 }
 
 // An install whose system-file store lacks the home page (a damaged or an
