@@ -1,6 +1,10 @@
 #include "panes/tick/RUVModeData.h"
 
+#include "frame/TriggerSourceCatalog.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "outside/MuAlert/MuAlertMgr.h"
 #include "panes/ModeDataClassTable.h"
+#include "tests/outside/KWSymbolAlertData/OfferedStrategyStore.h"
 #include "tests/panes/ModeXml.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +143,27 @@ TEST(RUVModeData, ACopyHoldsEverySetting)
     EXPECT_EQ(copy.GetColumnWidths()[2], 56U);
     EXPECT_EQ(copy.GetCurrentItemText(), "item");
     EXPECT_TRUE(copy.GetTriggerSources().empty());
+}
+
+TEST(RUVModeData, TheStrategyStoreSourceIsUsedWhileTheStoreIsOffered)
+{
+    CMuAlertMgr alertMgr(TRUE);
+    ASSERT_TRUE(InitKWSymbolAlertData(&alertMgr));
+    COfferedStrategyStore store;
+    OfferKWStrategyStoreClient(&store);
+    const CTriggerSourceCatalog& catalog = CTriggerSourceCatalog::GetInstance(NULL);
+    EXPECT_TRUE(catalog.IsAvailable(0));
+    EXPECT_FALSE(catalog.IsAvailable(2));
+    RUVModeData data;
+    EXPECT_EQ(data.GetTriggerSources(), std::vector<int>({0, 1}));
+    // Chosen away while offered, the source stays away once it is back.
+    data.SetSelectedSources({1});
+    EXPECT_EQ(data.GetConfiguredTriggerSources(), std::vector<int>({1}));
+    OfferKWStrategyStoreClient(NULL);
+    data.SetSelectedSources({});
+    EXPECT_TRUE(data.GetConfiguredTriggerSources().empty());
+    std::vector<int> available;
+    EXPECT_FALSE(catalog.GetAvailable(available));
+    EXPECT_EQ(available, std::vector<int>({1}));
+    FinitKWSymbolAlertData();
 }
