@@ -14,7 +14,8 @@ public:
     // The day's alerts are gone (daily reset, logout) or are to be asked for again.
     virtual int OnServiceReset() = 0;
     virtual int OnSymbolHistory(int nHandle, CString strSymbol, const SymbolAlertRecordList& records) = 0;
-    // The answer to a history request: the day's alerts so far, oldest first.
+    // The answer to a history request: the day's alerts before the sink was
+    // last added, oldest first.
     virtual int OnHistory(int nHandle, const SymbolAlertRecordList& records) = 0;
     virtual int OnSettingsChanged(int nArg) = 0;
 };

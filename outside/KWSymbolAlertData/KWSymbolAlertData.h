@@ -58,8 +58,9 @@ public:
     // call reaches it once RemoveSink returns.
     virtual BOOL AddSink(ISymbolAlertSink*) { return FALSE; }
     virtual BOOL RemoveSink(ISymbolAlertSink*) { return FALSE; }
-    // The day's alerts so far reach the sink's OnHistory with the handle
-    // answered here; 0 for no sink.
+    // The day's alerts so far that the sink has not heard live since it was
+    // last added reach its OnHistory with the handle answered here; 0 for no
+    // sink.
     virtual int RequestHistory(ISymbolAlertSink*) { return 0; }
     virtual BOOL CancelRequest(int) { return FALSE; }
     // The sinks are told to ask for the day's alerts again.

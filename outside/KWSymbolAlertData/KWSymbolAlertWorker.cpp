@@ -77,6 +77,7 @@ void CKWSymbolAlertWorker::Forget(ISymbolAlertSink* pSink)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sinks.erase(std::remove(m_sinks.begin(), m_sinks.end(), pSink), m_sinks.end());
+    m_liveFrom.erase(pSink);
     for (auto it = m_requests.begin(); it != m_requests.end();)
         it = it->second == pSink ? m_requests.erase(it) : std::next(it);
     for (CTask& task : m_tasks)
@@ -220,8 +221,11 @@ void CKWSymbolAlertWorker::RunTask(const CTask& task)
     switch (task.nKind) {
     case TASK_ADD_SINK: {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (task.pSink != nullptr && std::find(m_sinks.begin(), m_sinks.end(), task.pSink) == m_sinks.end())
+        if (task.pSink == nullptr)
+            break;
+        if (std::find(m_sinks.begin(), m_sinks.end(), task.pSink) == m_sinks.end())
             m_sinks.push_back(task.pSink);
+        m_liveFrom[task.pSink] = m_day.size();
         break;
     }
     case TASK_HISTORY: {
@@ -231,7 +235,10 @@ void CKWSymbolAlertWorker::RunTask(const CTask& task)
             // Cancelled, or its sink removed.
             if (m_requests.erase(task.nValue) == 0 || task.pSink == nullptr)
                 break;
-            records = m_day;
+            // What the sink heard live is not told again.
+            const auto live = m_liveFrom.find(task.pSink);
+            const size_t nEnd = live != m_liveFrom.end() ? std::min(live->second, m_day.size()) : m_day.size();
+            records.assign(m_day.begin(), m_day.begin() + static_cast<std::ptrdiff_t>(nEnd));
         }
         task.pSink->OnHistory(task.nValue, records);
         break;
@@ -239,6 +246,8 @@ void CKWSymbolAlertWorker::RunTask(const CTask& task)
     case TASK_RESET: {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_day.clear();
+        for (auto& live : m_liveFrom)
+            live.second = 0;
     }
         [[fallthrough]];
     case TASK_RESEND:

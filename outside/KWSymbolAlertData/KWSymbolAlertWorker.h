@@ -20,7 +20,8 @@ public:
 
     // Gives the record its sequence number; FALSE for an empty one.
     BOOL Push(SymbolAlertRecordPtr pRecord);
-    // Takes effect in queue order, so a sink sees every later alert once.
+    // Takes effect in queue order; from then on the sink hears every alert
+    // live, and a history answer holds only what came before.
     BOOL AddSink(ISymbolAlertSink* pSink);
     // No call reaches the sink once this returns (unless made from inside one
     // of its own calls, which ends first).
@@ -63,6 +64,8 @@ private:
     std::deque<CTask> m_tasks;
     SymbolAlertRecordList m_day;
     std::vector<ISymbolAlertSink*> m_sinks;
+    // Per sink, the first of m_day it heard live (since it was last added).
+    std::map<ISymbolAlertSink*, size_t> m_liveFrom;
     // Handle to the sink that asked.
     std::map<int, ISymbolAlertSink*> m_requests;
     int m_nNextHandle = 1;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <future>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -43,12 +44,23 @@ public:
     int OnHistory(int nHandle, const SymbolAlertRecordList& records) override
     {
         std::string strNote = "H" + std::to_string(nHandle) + ":";
-        for (const SymbolAlertRecordPtr& p : records)
-            strNote += std::to_string(p->m_nSequence);
+        for (size_t i = 0; i < records.size(); ++i)
+            strNote += (i > 0 ? "," : "") + std::to_string(records[i]->m_nSequence);
         Note(strNote);
         return 0;
     }
     int OnSettingsChanged(int) override { return 0; }
+
+    static std::vector<std::string> HistorySequences(const std::string& strCall)
+    {
+        std::vector<std::string> sequences;
+        std::string strRest = strCall.substr(strCall.find(':') + 1);
+        for (size_t nComma; !strRest.empty(); strRest = nComma == std::string::npos ? "" : strRest.substr(nComma + 1)) {
+            nComma = strRest.find(',');
+            sequences.push_back(strRest.substr(0, nComma));
+        }
+        return sequences;
+    }
 
     std::vector<std::string> Calls()
     {
@@ -96,8 +108,13 @@ TEST(KWSymbolAlertWorker, ASinkHearsLaterAlertsLiveAndEarlierOnesInItsHistory)
     worker.Push(Alert("2330.tw", 0));
     worker.Flush();
     const Calls calls = sink.Calls();
-    EXPECT_EQ(calls, (Calls {"H1:12", "A3", "S2"}));
+    EXPECT_EQ(calls, (Calls {"H1:1,2", "A3", "S2"}));
     EXPECT_FALSE(worker.CancelRequest(nHandle));
+    // Added again, the sink starts over: its history is the whole day.
+    worker.AddSink(&sink);
+    worker.RequestHistory(&sink);
+    worker.Flush();
+    EXPECT_EQ(sink.Calls().back(), "H2:1,2,3");
 
     EXPECT_EQ(worker.CountOf("2330.TW", 0), 2);
     EXPECT_EQ(worker.CountOf("2330.TW", 1), 1);
@@ -133,22 +150,33 @@ TEST(KWSymbolAlertWorker, ACancelledRequestIsNeverAnsweredAndAResetEmptiesTheDay
     worker.RemoveSink(&sink);
 }
 
-TEST(KWSymbolAlertWorker, NoCallReachesASinkOnceItIsRemoved)
+TEST(KWSymbolAlertWorker, NoCallReachesASinkOnceItIsRemovedAndNoAlertReachesItTwice)
 {
     CKWSymbolAlertWorker worker;
     for (int nRound = 0; nRound < 20; ++nRound) {
         CRecordingSink sink;
-        worker.AddSink(&sink);
         std::thread pusher([&worker] {
             for (int i = 0; i < 200; ++i)
                 worker.Push(Alert("2330.TW", i % 3));
         });
+        worker.AddSink(&sink);
+        worker.RequestHistory(&sink);
         std::this_thread::sleep_for(std::chrono::microseconds(200 * nRound));
         worker.RemoveSink(&sink);
         sink.m_bRemoved = true;
         pusher.join();
         worker.Flush();
         EXPECT_FALSE(sink.m_bCalledAfterRemoval) << nRound;
+        std::set<std::string> alerts;
+        for (const std::string& strCall : sink.Calls()) {
+            if (strCall[0] == 'A') {
+                EXPECT_TRUE(alerts.insert(strCall.substr(1)).second) << nRound << " " << strCall;
+            }
+            if (strCall[0] != 'H')
+                continue;
+            for (const std::string& strSequence : sink.HistorySequences(strCall))
+                EXPECT_TRUE(alerts.insert(strSequence).second) << nRound << " history " << strSequence;
+        }
     }
 }
 
