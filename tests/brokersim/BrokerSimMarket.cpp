@@ -1,6 +1,7 @@
 #include "tests/brokersim/BrokerSimMarket.h"
 
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimClockSetting.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
 #include "tests/brokersim/BrokerSimText.h"
@@ -57,6 +58,22 @@ bool CBrokerSimMarket::ParseClock(const std::string& text, LONGLONG* pStartUtcMi
         return false;
     *pStartUtcMillis = nStart;
     *pSpeed = dSpeed;
+    return true;
+}
+
+bool CBrokerSimMarket::ReadClockSetting(const std::string& iniPath)
+{
+    CSimClockSetting setting;
+    if (!setting.Read(iniPath.c_str()))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (Market(SimLocalDate(m_clock.Now())) == nullptr || m_pUniverse->m_instruments.empty())
+        return false;
+    LONGLONG nStart = 0;
+    double dSpeed = 1;
+    // As the quote server chooses: by the hours of the market's first instrument.
+    setting.Choose(CSimClock().Now(), m_pUniverse->m_instruments.front().m_sessions, &nStart, &dSpeed);
+    m_clock = nStart != 0 ? CSimClock(nStart, dSpeed, 0) : CSimClock();
     return true;
 }
 

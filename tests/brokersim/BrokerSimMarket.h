@@ -38,6 +38,10 @@ public:
     // "yyyymmddhhmm,SPEED" (Taipei time; SPEED 0 stands still); false for
     // any other text.
     static bool ParseClock(const std::string& text, LONGLONG* pStartUtcMillis, double* pSpeed);
+    // The clock the terminal's market runs on by the [SimMarket] section of
+    // its mu.ini; false, with the clock unchanged, when a value does not
+    // parse or the universe cannot be read.
+    bool ReadClockSetting(const std::string& iniPath);
     LONGLONG Now() const;
     // The clock's Taipei time in strftime's FORMAT.
     std::string LocalTime(const char* format) const;

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -260,4 +264,34 @@ TEST_F(BrokerSimOrderDeskTest, TheFuturesPositionsPageValuesEachContractBySide)
     EXPECT_EQ(Attribute(quotaPage, "MarginQty"), "999999");
     quota.form[0].second = "NOSUCH";
     EXPECT_NE(m_book.Answer(quota).find("<Data />"), std::string::npos);
+}
+
+TEST(BrokerSimMarket, TheClockIsOneGivenOrTheTerminalsMarkets)
+{
+    struct {
+        const char* text;
+        bool bParsed;
+    } clocks[] = { { "202612281000,0", true }, { "202612281000,2.5", true }, { "202612281000", false },
+        { "202612281000,", false }, { "202612281000,-1", false }, { "20261228,1", false }, { "x,1", false } };
+    for (const auto& c : clocks) {
+        LONGLONG nStart = 0;
+        double dSpeed = -1;
+        EXPECT_EQ(CBrokerSimMarket::ParseClock(c.text, &nStart, &dSpeed), c.bParsed) << c.text;
+    }
+
+    char path[] = "/tmp/brokersim-mu-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    CBrokerSimMarket market;
+    std::ofstream(path) << "[SimMarket]\nClock=session\nStart=202612281000\nSpeed=0\n";
+    ASSERT_TRUE(market.ReadClockSetting(path));
+    LONGLONG nStart = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612281000", &nStart));
+    EXPECT_EQ(market.Now(), nStart);
+    EXPECT_EQ(market.LocalTime("%Y%m%d %H%M%S"), "20261228 100000");
+    std::ofstream(path) << "[SimMarket]\nSpeed=fast\n";
+    EXPECT_FALSE(market.ReadClockSetting(path));
+    EXPECT_EQ(market.Now(), nStart);
+    std::remove(path);
 }

@@ -143,7 +143,8 @@ const int kExitCannotListen = 3;
 
 const char kUsage[] = "usage: brokersim [--port N | --settings FILE] [--print-port] [--tls] [--ca FILE]\n"
                       "                 [--keys FILE] [--secrets FILE] [--tskor-keys FILE] [--reply PAGE=FILE]...\n"
-                      "                 [--files FOLDER] [--book FILE] [--clock START,SPEED]\n";
+                      "                 [--files FOLDER] [--book FILE]\n"
+                      "                 [--clock START,SPEED | --market-ini FILE]\n";
 
 int Usage()
 {
@@ -185,6 +186,9 @@ int Help()
                "  --clock START,SPEED the market's clock starts at START (yyyymmddhhmm,\n"
                "                      Taipei time) and runs SPEED virtual seconds a real\n"
                "                      one (0 stands still); the wall clock by default\n"
+               "  --market-ini FILE   the clock the terminal's market keeps by the [SimMarket]\n"
+               "                      section of its mu.ini FILE (by default the wall clock in\n"
+               "                      session, else from the latest session's open)\n"
                "  --help              print this and exit\n"
                "\n"
                "It ends with status 3 when it cannot listen on the port, 2 for a bad\n"
@@ -269,6 +273,11 @@ int main(int argc, char** argv)
                 return 2;
             }
             sim.Market().SetClock(nStart, dSpeed);
+        } else if (std::strcmp(argv[i], "--market-ini") == 0 && bHasValue) {
+            if (!sim.Market().ReadClockSetting(argv[++i])) {
+                std::fprintf(stderr, "brokersim: cannot take the market's clock from %s\n", argv[i]);
+                return 1;
+            }
         } else if (std::strcmp(argv[i], "--reply") == 0 && bHasValue) {
             std::string option = argv[++i];
             size_t equals = option.find('=');
