@@ -3,12 +3,11 @@
 // transfer, parsing into result records and the mirror), and beside it the
 // floor, the connector's parse of the same reply alone.
 #include "bench/ThreadCpuSeconds.h"
+#include "bench/connector/LoopbackGateway.h"
 #include "connector/TradeResult.h"
 #include "connector/XMLParser_RtPosition.h"
 #include "outside/ZKProxy2/include/MirrorResult.h"
-#include "outside/ZKProxy2/include/TSGateway.h"
 #include "outside/simmarket/SimUniverse.h"
-#include "tests/brokersim/BrokerSim.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,15 +44,9 @@ void BM_HoldingsQueryOwnCpu(benchmark::State& state)
         state.SkipWithError("brokersim did not start");
         return;
     }
-    ITSGateway* pGateway = NULL;
-    GetTSObject(&pGateway);
-    pGateway->SetCapabilities(1);
-    std::string settings = "<TSInitData><StockServer>" + sim.GetBaseUrl()
-        + "</StockServer><Encrypt>0</Encrypt><StockPwdLevel>2</StockPwdLevel></TSInitData>";
-    if (pGateway->Init(settings.c_str()) != 1) {
-        state.SkipWithError("Init failed");
+    ITSGateway* pGateway = StartLoopbackGateway(sim, state);
+    if (pGateway == NULL)
         return;
-    }
     TSAccountList accounts;
     for (auto _ : state) {
         TSParamRows rows;
