@@ -162,16 +162,17 @@ bool CBrokerSimMarket::LastTrade(const std::string& symbol, LONGLONG nNow, doubl
 bool CBrokerSimMarket::TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (LONG date = SimLocalDate(nFrom); nTo > nFrom && date <= SimLocalDate(nTo); date = SimNextTradingDay(date)) {
-        CSimMarket* pMarket = Market(date);
-        int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
-        if (index < 0)
-            continue;
-        const CSimInstrument& instrument = pMarket->GetInstrument(index);
+    // The market of the last day gives the earlier days too.
+    CSimMarket* pMarket = Market(SimLocalDate(nTo));
+    int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    if (index < 0 || nTo <= nFrom)
+        return false;
+    const CSimInstrument& instrument = pMarket->GetInstrument(index);
+    LONGLONG limit = std::llround(dLimit * Scale(instrument.m_nDecimals));
+    for (LONG date = SimLocalDate(nFrom); date <= SimLocalDate(nTo); date = SimNextTradingDay(date)) {
         std::shared_ptr<const CSimDay> day = pMarket->GetDay(index, date);
         if (day == nullptr)
             continue;
-        LONGLONG limit = std::llround(dLimit * Scale(instrument.m_nDecimals));
         for (const CSimTick& tick : day->m_ticks) {
             if (tick.m_nTime <= nFrom || tick.m_nTime > nTo || !InSession(instrument, tick.m_nTime))
                 continue;

@@ -186,15 +186,31 @@ TEST_F(BrokerSimOrderDeskTest, NothingFillsOutsideTheSessionNorForASymbolTheMark
     std::string unknown = Stock("0", "0", "B", "2330", "1", "4", "0");
     EXPECT_EQ(Attribute(unknown, "Qmatched"), "0") << unknown;
 
-    // The next morning's session fills the market order at its first trades.
+    // A sell resting overnight at the next morning's first trade.
+    CSimUniverse universe;
+    ASSERT_TRUE(universe.LoadDefault());
+    CSimMarket market(universe, 1, 20261229);
+    std::shared_ptr<const CSimDay> day = market.GetDay(market.Find("2330.TW"), 20261229);
+    ASSERT_TRUE(day != nullptr && !day->m_ticks.empty());
+    char limit[32];
+    std::snprintf(limit, sizeof(limit), "%.2f", static_cast<double>(day->m_ticks.front().m_nPrice) / 100);
+    EXPECT_EQ(Attribute(Stock("0", "0", "S", "2330.TW", "2", "0", limit), "Qmatched"), "0");
+
+    LONGLONG nBeforeOpen = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612290859", &nBeforeOpen));
+    At(nBeforeOpen);
+    EXPECT_EQ(m_desk.GetOrders(kAccount)[0].strMatched, "0");
+    // The next morning's session fills the market order at its last trade.
     LONGLONG nNextOpen = 0;
     ASSERT_TRUE(SimParseLocalMinute("202612290905", &nNextOpen));
     At(nNextOpen);
     std::vector<CBrokerSimOrderDesk::Order> orders = m_desk.GetOrders(kAccount);
-    ASSERT_EQ(orders.size(), 2u);
+    ASSERT_EQ(orders.size(), 3u);
     EXPECT_EQ(orders[0].strMatched, "1");
     EXPECT_EQ(orders[1].strMatched, "0");
+    EXPECT_EQ(orders[2].strMatched, "2");
     EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtFilled, 1000);
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nSoldFilled, 2000);
 }
 
 TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
