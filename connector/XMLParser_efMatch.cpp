@@ -1,7 +1,10 @@
 #include "connector/XMLParser_efMatch.h"
 
+#include "connector/MirrorAppend.h"
 #include "connector/RecordBuilder.h"
 #include "connector/ServerClock.h"
+#include "connector/TradeResult.h"
+#include "outside/ZKProxy2/include/FutMatchRecord.h"
 
 #include <cstdlib>
 
@@ -36,6 +39,14 @@ const FieldMapEntry kFieldMap[] = {
     { "", 0, -1, -1 },
 };
 
+// The fill record's members after the account text, by the field each holds.
+const struct {
+    int nMember;
+    int nField;
+} kMembers[] = { { 5, 0 }, { 6, 1 }, { 7, 2 }, { 8, 3 }, { 9, 4 }, { 10, 5 }, { 11, 6 }, { 12, 7 }, { 13, 8 },
+    { 14, 9 }, { 15, 10 }, { 16, 11 }, { 17, 12 }, { 18, 13 }, { 19, 14 }, { 20, 15 }, { 21, 16 }, { 22, 18 },
+    { 23, 19 }, { 24, 21 }, { 25, 22 }, { 26, 17 }, { 27, 23 }, { 28, 24 } };
+
 } // namespace
 
 // Newest first.
@@ -56,6 +67,13 @@ BOOL CXMLParser_efMatch::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& buil
     builder.SetField(4, SideToCode(builder.GetExtra(0)));
     builder.SetField(5, "");
     builder.SetField(12, SideToCode(builder.GetExtra(1)));
+    if (builder.GetResult() == NULL || builder.GetResult()->GetMirror() == NULL)
+        return TRUE;
+    auto* pRecord = new CFutMatchRecord;
+    pRecord->m_strAccount = builder.GetField(20);
+    for (const auto& member : kMembers)
+        pRecord->SetMember(member.nMember, builder.GetField(member.nField));
+    AppendToMirror(pRecord, *builder.GetResult()->GetMirror());
     return TRUE;
 }
 

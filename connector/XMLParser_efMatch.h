@@ -1,5 +1,6 @@
 // CXMLParser_efMatch: today's futures and options fills from "efMatch.aspx",
-// newest first; several accounts may be asked at once.
+// newest first, with a fill record per row for the mirror; several accounts
+// may be asked at once.
 #pragma once
 
 #include "connector/XMLParser_RecordQuery.h"

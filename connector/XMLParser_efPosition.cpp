@@ -1,6 +1,9 @@
 #include "connector/XMLParser_efPosition.h"
 
+#include "connector/MirrorAppend.h"
 #include "connector/RecordBuilder.h"
+#include "connector/TradeResult.h"
+#include "outside/ZKProxy2/include/FutPositionRecord.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -46,16 +49,70 @@ const FieldMapEntry kFullMap[] = {
     { "", 0, -1, -1 },
 };
 
-// The product and the contracts; the rest of the row is read into slots
-// that no record field shows.
+// The product and the contracts; the rest of the row goes to slots 0 to 27,
+// which only the mirror's record shows.
 const FieldMapEntry kShortMap[] = {
     { "ProductType", 1, 0, -1 },
     { "CommID", 1, 1, -1 },
     { "CommName", 1, 2, -1 },
     { "CommID2", 1, 3, -1 },
     { "CommName2", 1, 4, -1 },
+    { "BS", 1, -1, 0 },
+    { "BS2", 1, -1, 1 },
+    { "Qty", 1, -1, 2 },
+    { "AvgPrice", 1, -1, 3 },
+    { "Gain", 1, -1, 4 },
+    { "RefPrice", 1, -1, 5 },
+    { "Deposit1", 1, -1, 6 },
+    { "TDate", 1, -1, 7 },
+    { "Qty2", 1, -1, 8 },
+    { "AvgPrice2", 1, -1, 9 },
+    { "Gain2", 1, -1, 10 },
+    { "RefPrice2", 1, -1, 11 },
+    { "Deposit2", 1, -1, 12 },
+    { "PreTDate", 1, -1, 13 },
+    { "Cost", 1, -1, 14 },
+    { "Cost2", 1, -1, 15 },
+    { "Currency", 1, -1, 16 },
+    { "Symb", 1, -1, 17 },
+    { "Symb2", 1, -1, 18 },
+    { "BQty", 1, -1, 19 },
+    { "SQty", 1, -1, 20 },
+    { "BMQty", 1, -1, 21 },
+    { "SMQty", 1, -1, 22 },
+    { "ChargeQty", 1, -1, 23 },
+    { "MixQty", 1, -1, 24 },
+    { "SetQty", 1, -1, 25 },
+    { "CID", 1, -1, 26 },
+    { "Source", 1, -1, 27 },
     { "", 0, -1, -1 },
 };
+
+// The record of a full row: members 5 to 38 hold fields 0 to 33.
+CFutPositionRecord* FullRecord(const CRecordBuilder& builder)
+{
+    auto* pRecord = new CFutPositionRecord;
+    for (int nMember = CFutPositionRecord::FirstMember; nMember <= CFutPositionRecord::LastMember; ++nMember)
+        pRecord->SetMember(nMember, builder.GetField(nMember - CFutPositionRecord::FirstMember));
+    return pRecord;
+}
+
+// The record of a short row: the product and the contracts with their side
+// numbers, then slots 2 to 27 in members 12 to 37.
+CFutPositionRecord* ShortRecord(const CRecordBuilder& builder)
+{
+    auto* pRecord = new CFutPositionRecord;
+    pRecord->SetMember(5, builder.GetField(0));
+    pRecord->SetMember(6, builder.GetField(1));
+    pRecord->SetMember(7, builder.GetField(2));
+    pRecord->SetMember(8, CXMLParser::SideToCode(builder.GetExtra(0)));
+    pRecord->SetMember(9, builder.GetField(3));
+    pRecord->SetMember(10, builder.GetField(4));
+    pRecord->SetMember(11, CXMLParser::SideToCode(builder.GetExtra(1)));
+    for (int nSlot = 2; nSlot <= 27; ++nSlot)
+        pRecord->SetMember(nSlot + 10, builder.GetExtra(nSlot));
+    return pRecord;
+}
 
 // -1 for a product type of neither group.
 int GroupOf(pugi::xml_node row)
@@ -96,6 +153,9 @@ BOOL CXMLParser_efPosition::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& b
 {
     if (m_nFullFields != 0)
         WriteSides(builder);
+    if (builder.GetResult() == NULL || builder.GetResult()->GetMirror() == NULL)
+        return TRUE;
+    AppendToMirror(m_nFullFields != 0 ? FullRecord(builder) : ShortRecord(builder), *builder.GetResult()->GetMirror());
     return TRUE;
 }
 

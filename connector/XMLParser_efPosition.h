@@ -1,8 +1,8 @@
 // CXMLParser_efPosition: the futures and options account's open positions
 // from "efPosition.aspx", one record per contract and side: every field for
-// sub-command 7, the product and the contracts only for 26. Futures come
-// before options, each by contract, unless the broker is "GEP", whose order
-// stays.
+// sub-command 7, the product and the contracts only for 26; the mirror gets
+// every field of either. Futures come before options, each by contract,
+// unless the broker is "GEP", whose order stays.
 #pragma once
 
 #include "connector/XMLParser_RecordQuery.h"

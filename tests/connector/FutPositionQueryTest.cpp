@@ -8,6 +8,9 @@
 #include "connector/XMLParser_efMatch.h"
 #include "connector/XMLParser_efPosition.h"
 #include "connector/XMLParser_efPosition2.h"
+#include "outside/ZKProxy2/include/FutMatchRecord.h"
+#include "outside/ZKProxy2/include/FutPositionRecord.h"
+#include "outside/ZKProxy2/include/MirrorResult.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "tests/connector/ConnectorRoundTrip.h"
 
@@ -30,9 +33,10 @@ struct Record {
     std::vector<std::map<int, std::string>> details;
 };
 
-std::vector<Record> Records(CXMLParser& parser, const std::string& rows)
+std::vector<Record> Records(CXMLParser& parser, const std::string& rows, MirrorResult* pMirror = nullptr)
 {
     CTradeResult result;
+    result.SetMirror(pMirror);
     EXPECT_TRUE(parser.ParseReply(ReplyOf(rows.c_str()), &result)) << rows;
     pugi::xml_document document;
     std::vector<Record> records;
@@ -149,6 +153,58 @@ TEST(FutPositionQuery, AClosedPositionSplitsItsMatchTimeAndListsTheDealsItClosed
     EXPECT_EQ(held[0].fields[4], "2");
     EXPECT_EQ(held[0].fields[5], "5");
     EXPECT_TRUE(Records(cover, "").empty());
+}
+
+TEST(FutPositionQuery, TheMirrorGetsAFillRecordWithItsKeyAndEveryFieldOfAPosition)
+{
+    CXMLParser_efMatch match;
+    MirrorResult fills;
+    Records(match,
+        "<Row AID='a' ProductType='0' CommID='c' OrderNo='o' OMID='7' TDate='d' MatchTime='101500' Fee='3' BS='S' />"
+        "<Row AID='a' OrderNo='p' TDate='20261228' MatchTime='093000' />",
+        &fills);
+    ASSERT_EQ(fills.m_records.GetSize(), 2);
+    auto* pFill = static_cast<CFutMatchRecord*>(fills.m_records[1]);
+    EXPECT_STREQ(pFill->m_strAccount, "a");
+    EXPECT_STREQ(pFill->Member(9), "2");
+    EXPECT_STREQ(pFill->Member(21), "101500");
+    EXPECT_STREQ(pFill->Member(22), "3");
+    EXPECT_EQ(pFill->GetIntKey2(), 101500);
+    CStringArray keys;
+    ASSERT_EQ(pFill->GetKeys(keys), 1);
+    EXPECT_STREQ(keys[0], "a_0_c__o_7_d");
+    void* pIndexed = nullptr;
+    EXPECT_TRUE(fills.m_keyIndex.Lookup("a_0_c__o_7_d", pIndexed));
+    // Without a fill id, no key.
+    EXPECT_EQ(static_cast<CFutMatchRecord*>(fills.m_records[0])->GetKeys(keys), 0);
+    EXPECT_EQ(static_cast<CFutMatchRecord*>(fills.m_records[0])->GetIntKey1(), 20261228);
+
+    const std::string row = "<Row ProductType='0' CommID='TXF' BS='B' BS2='OS' Qty='2' Deposit1='99' Source='W' "
+                            "CurPrice='9' Deposit='5' />";
+    CXMLParser_efPosition brief(0);
+    MirrorResult contracts;
+    std::vector<Record> records = Records(brief, row, &contracts);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fields.size(), 5u);
+    ASSERT_EQ(contracts.m_records.GetSize(), 1);
+    auto* pShort = static_cast<CFutPositionRecord*>(contracts.m_records[0]);
+    EXPECT_STREQ(pShort->Member(6), "TXF");
+    EXPECT_STREQ(pShort->Member(8), "1");
+    EXPECT_STREQ(pShort->Member(11), "6");
+    EXPECT_STREQ(pShort->Member(12), "2");
+    EXPECT_STREQ(pShort->Member(16), "99");
+    EXPECT_STREQ(pShort->Member(37), "W");
+    EXPECT_STREQ(pShort->Member(38), "");
+
+    CXMLParser_efPosition full(1);
+    MirrorResult every;
+    Records(full, row, &every);
+    ASSERT_EQ(every.m_records.GetSize(), 1);
+    auto* pFull = static_cast<CFutPositionRecord*>(every.m_records[0]);
+    EXPECT_STREQ(pFull->Member(8), "1");
+    EXPECT_STREQ(pFull->Member(16), "5");
+    EXPECT_STREQ(pFull->Member(38), "9");
+    EXPECT_EQ(pFull->GetKeys(keys), 0);
 }
 
 namespace {
