@@ -207,11 +207,15 @@ CBrokerSimOrderDesk::CBrokerSimOrderDesk(CBrokerSimMarket& market, CBrokerSimBoo
 
 bool CBrokerSimOrderDesk::Serves(const std::string& page)
 {
-    return LayoutOf(page) != nullptr;
+    return LayoutOf(page) != nullptr || page == "efMatch.aspx";
 }
 
 std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
 {
+    if (request.strPage == "efMatch.aspx")
+        return "<?xml version='1.0' encoding='big5' ?><Result"
+            + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + "><Data>"
+            + FillsPage(request.Field("u0")) + "</Data></Result>";
     const BrokerSimOrderLayout& layout = *LayoutOf(request.strPage);
     std::vector<std::vector<std::string>> rows;
     if (layout.bBatch) {
@@ -275,6 +279,7 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
     // Only a two-sided order of one listed symbol can fill.
     if (order.cSide != 0 && Cell(cells, layout.nSymbol2).empty() && m_market.Find(order.strSymbol, &symbol)) {
         order.nUnitSize = bLots && !order.bContract ? 1000 : 1;
+        order.bOption = symbol.nKind == SIM_KIND_OPTION;
         order.nUnits = std::strtoll(order.strOriginal.c_str(), nullptr, 10);
         if (!order.bContract)
             m_book.Ordered(account, order.strSymbol, order.family, order.cSide, order.nUnits * order.nUnitSize);
@@ -316,6 +321,11 @@ void CBrokerSimOrderDesk::Fill(Order& order, double dPrice)
     order.strMatched = std::to_string(order.nUnits);
     order.strState = kFilled;
     order.strUpdated = m_market.LocalTime("%Y%m%d %H%M%S");
+    char price[32];
+    std::snprintf(price, sizeof(price), "%.4f", dPrice);
+    order.strFillPrice = price;
+    order.strFillDate = m_market.LocalTime("%Y%m%d");
+    order.strFillTime = m_market.LocalTime("%H%M%S");
     if (order.bContract)
         m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, order.nUnits, dPrice, order.nOffset);
     else
@@ -355,6 +365,25 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
             (pOrder->nUnits - nBefore) * pOrder->nUnitSize);
     pOrder->strUpdated = m_market.LocalTime("%Y%m%d %H%M%S");
     return OrderRow(*pOrder);
+}
+
+std::string CBrokerSimOrderDesk::FillsPage(const std::string& account) const
+{
+    auto kept = m_orders.find(account);
+    if (kept == m_orders.end())
+        return std::string();
+    std::string today = m_market.LocalTime("%Y%m%d");
+    std::string rows;
+    // A fill is all of its order; its id is the order's.
+    for (const Order& order : kept->second)
+        if (order.bContract && order.strState == kFilled && order.strFillDate == today)
+            rows += "<Row" + BrokerSimAttribute("TDate", order.strFillDate) + BrokerSimAttribute("AID", account)
+                + BrokerSimAttribute("ProductType", order.bOption ? "1" : "0") + BrokerSimAttribute("CommID", order.strSymbol)
+                + BrokerSimAttribute("BS", std::string(1, order.cSide)) + BrokerSimAttribute("PriceMatch", order.strFillPrice)
+                + BrokerSimAttribute("QtyMatch", order.strMatched) + BrokerSimAttribute("OrderNo", order.strOrderNo)
+                + BrokerSimAttribute("OID", order.strOID) + BrokerSimAttribute("OMID", order.strOID)
+                + BrokerSimAttribute("MatchTime", order.strFillTime) + BrokerSimAttribute("Currency", "NTD") + " />";
+    return rows;
 }
 
 CBrokerSimOrderDesk::Order* CBrokerSimOrderDesk::Find(const std::string& account, const std::string& orderNo,

@@ -8,7 +8,8 @@
 // whole at the last trade when it is marketable on arrival (a market order
 // always is), or later at its limit once the market trades at or through it,
 // which the desk looks at on every request; nothing fills outside the
-// symbol's session. Fills move the account book.
+// symbol's session. Fills move the account book; efMatch.aspx lists the
+// day's futures and options fills.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -49,6 +50,7 @@ public:
         // What fills need: the book's side of it, in shares or contracts.
         std::string strAccount;
         bool bContract = false;
+        bool bOption = false;
         CBrokerSimBook::Family family = CBrokerSimBook::Cash;
         char cSide = 'B';
         bool bMarket = false;
@@ -58,6 +60,9 @@ public:
         int nOffset = 2;
         LONGLONG nPlaced = 0; // the market's time, UTC milliseconds
         LONGLONG nSeen = 0; // the last time the market's path was looked at
+        std::string strFillPrice;
+        std::string strFillDate; // yyyymmdd
+        std::string strFillTime; // hhmmss
     };
     std::vector<Order> GetOrders(const std::string& account) const;
 
@@ -67,6 +72,7 @@ public:
 
 private:
     void Fill(Order& order, double dPrice);
+    std::string FillsPage(const std::string& account) const;
     void TryFillOnArrival(Order& order);
 
     std::string NewOrder(const BrokerSimOrderLayout& layout, const std::string& account, const std::vector<std::string>& cells);

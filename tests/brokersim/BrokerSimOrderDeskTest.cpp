@@ -243,6 +243,19 @@ TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
     Contract(fimtx, "B", "3", "4", "0", "1");
     EXPECT_EQ(m_book.GetPositions(kFutures).count({ fimtx, 'S' }), 0u);
     EXPECT_EQ(m_book.GetPositions(kFutures).count({ fimtx, 'B' }), 0u);
+
+    // The day's fills, one a filled order; a resting one is none.
+    Contract(fitx, "B", "1", "0", "1", "0");
+    std::string fills = Post("efMatch.aspx", kFutures, {});
+    EXPECT_EQ(Attribute(fills, "CommID"), fitx) << fills;
+    EXPECT_EQ(Attribute(fills, "BS"), "B");
+    EXPECT_EQ(Attribute(fills, "QtyMatch"), "1");
+    EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch").c_str()), dLast);
+    EXPECT_EQ(Attribute(fills, "MatchTime"), "100000");
+    size_t nRows = 0;
+    for (size_t at = fills.find("<Row"); at != std::string::npos; at = fills.find("<Row", at + 1))
+        ++nRows;
+    EXPECT_EQ(nRows, 3u);
 }
 
 TEST_F(BrokerSimOrderDeskTest, TheFuturesPositionsPageValuesEachContractBySide)
