@@ -213,14 +213,25 @@ class FutPositionRoundTrip : public conntest::CConnectorRoundTrip {
 protected:
     FutPositionRoundTrip() : CConnectorRoundTrip(2 | 4) {}
 
-    int Query(int nSub, CString& result)
+    int Query(int nSub, CString& result, const std::vector<std::string>& cells = {})
     {
         TSAccountList accounts;
         accounts.Add(Account());
         TSCertificate certificate;
         TSParamRows rows;
-        rows.AddRow();
+        CStringArray& row = rows.AddRow();
+        for (const std::string& cell : cells)
+            row.Add(cell.c_str());
         return m_pGateway->Request(4, nSub, &accounts, &certificate, &rows, nullptr, &result, nullptr);
+    }
+
+    void SetUp() override
+    {
+        conntest::CConnectorRoundTrip::SetUp();
+        LONGLONG nOpen = 0;
+        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
+        m_sim.Market().SetClock(nOpen, 0);
+        StartService(CBrokerSim::TlsOff, 0);
     }
 };
 
@@ -228,10 +239,6 @@ protected:
 
 TEST_F(FutPositionRoundTrip, TheServicesStartingPositionsComeBackFuturesFirst)
 {
-    LONGLONG nOpen = 0;
-    ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
-    m_sim.Market().SetClock(nOpen, 0);
-    StartService(CBrokerSim::TlsOff, 0);
     CString result;
     ASSERT_EQ(Query(7, result), 1) << result.GetString();
     EXPECT_EQ(m_sim.GetLastRequest().strPage, "efPosition.aspx");
@@ -256,4 +263,26 @@ TEST_F(FutPositionRoundTrip, TheServicesStartingPositionsComeBackFuturesFirst)
     pugi::xml_node fitx = nodes[1].node();
     double dPoints = std::atof(fitx.attribute("F33").value()) - std::atof(fitx.attribute("F8").value());
     EXPECT_NEAR(std::atof(fitx.attribute("F9").value()), dPoints * 200 * 2, 0.5);
+}
+
+TEST_F(FutPositionRoundTrip, AMarketOrderFillsAndComesBackAmongTheDaysFillsAndPositions)
+{
+    std::string fitx = m_sim.Market().NearFuture("FITX");
+    CString result;
+    ASSERT_EQ(Query(1, result, { "9801234", "F", fitx, "1", "4", "0", "1", "2", "1", "", "", "", "CLI9" }), 1)
+        << result.GetString();
+    ASSERT_EQ(Query(4, result), 1) << result.GetString();
+    EXPECT_EQ(m_sim.GetLastRequest().strPage, "efMatch.aspx");
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(result.GetString()));
+    pugi::xpath_node_set fills = document.select_nodes("//Records/Record");
+    ASSERT_EQ(fills.size(), 1u) << result.GetString();
+    EXPECT_EQ(fills[0].node().attribute("F2").value(), fitx);
+    EXPECT_STREQ(fills[0].node().attribute("F4").value(), "1");
+    EXPECT_STREQ(fills[0].node().attribute("F7").value(), "1");
+    EXPECT_STREQ(fills[0].node().attribute("F16").value(), "100000");
+
+    ASSERT_EQ(Query(7, result), 1) << result.GetString();
+    EXPECT_NE(result.Find(("F1='" + fitx + "' F2=").c_str()), -1) << result.GetString();
+    EXPECT_NE(result.Find("F7='3'"), -1) << result.GetString();
 }
