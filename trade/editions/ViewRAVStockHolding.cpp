@@ -3,7 +3,6 @@
 #include "app/LotQuantity.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
-#include "outside/MUSProxy/MUSObj.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -13,6 +12,7 @@
 #include "outside/muUI/MUIconButton.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/MutView.h"
+#include "trade/editions/HoldingQuery.h"
 #include "trade/editions/RAVStockHoldingRec.h"
 #include "trade/reports/TreeReportHeader.h"
 #include "trade/viewbase/MutRecItemButtons.h"
@@ -23,13 +23,12 @@
 #include <cstdlib>
 #include <memory>
 
-IMPLEMENT_DYNCREATE(CViewRAVStockHolding, CViewTitleReport)
+IMPLEMENT_DYNCREATE(CViewRAVStockHolding, CViewRAVHoldingBase)
 
-BEGIN_MESSAGE_MAP(CViewRAVStockHolding, CViewTitleReport)
+BEGIN_MESSAGE_MAP(CViewRAVStockHolding, CViewRAVHoldingBase)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_DESTROY()
-    ON_CBN_SELCHANGE(VIEWTITLE_COMBO_ID, OnAccountSelected)
 END_MESSAGE_MAP()
 
 namespace {
@@ -47,8 +46,6 @@ const int kTotalsColumns = 8;
 const int kDayTradeField = 452;
 const int kEmergingDeal = 5;
 const int kOddLotTradeType = 11;
-// The account types the view takes: stocks, and the two credit kinds.
-const int kAcceptedTypes[] = { 0, 1, 4 };
 
 #define COL(n, caption, width, sortable, align, visible, resizable) \
     { RUNTIME_CLASS(CMutReportCol), n, caption, width, -1, sortable, align, false, visible, resizable }
@@ -147,11 +144,7 @@ CRAVStockHoldingRec* HoldingRow(CXTPReportRecord* pRecord)
 
 }
 
-CViewRAVStockHolding::CViewRAVStockHolding() : CViewTitleReport(RAVHOLD_TEMPLATE_ID)
-{
-    m_bPooledKeys = TRUE;
-    m_bAutoQuery = true;
-}
+CViewRAVStockHolding::CViewRAVStockHolding() : CViewRAVHoldingBase(RAVHOLD_TEMPLATE_ID) {}
 
 CViewRAVStockHolding::~CViewRAVStockHolding() = default;
 
@@ -300,14 +293,13 @@ COrder CViewRAVStockHolding::BuildClickOrder(const COrder& row, int nColumn, dou
 
 int CViewRAVStockHolding::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CViewTitleReport::OnCreate(lpCreateStruct) == -1)
+    if (CViewRAVHoldingBase::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (InstallTreeReportHeader(m_pReport, kNodes, kNodeCount, kColumns, RAVHOLD_COL_COUNT)) {
         ClearContent();
         InitReportColumns(m_pReport, kColumns, RAVHOLD_COL_COUNT);
         m_pReport->Populate();
     }
-    StockMgr()->AddNotifyWnd(m_hWnd);
     m_pExport = new CMUIconButton;
     if (m_pExport->Create(CStrUtil::LoadResourceString(kExportTip), WS_CHILD | WS_VISIBLE | BS_CENTER,
             CRect(0, 0, 26, 26), this, RAVHOLD_EXPORT_ID)) {
@@ -319,20 +311,18 @@ int CViewRAVStockHolding::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CViewRAVStockHolding::OnDestroy()
 {
-    StockMgr()->RemoveNotifyWnd(m_hWnd);
-    ClearContent();
     ClearTotals();
     if (m_pExport != nullptr) {
         m_pExport->DestroyWindow();
         delete m_pExport;
         m_pExport = nullptr;
     }
-    CViewTitleReport::OnDestroy();
+    CViewRAVHoldingBase::OnDestroy();
 }
 
 void CViewRAVStockHolding::OnSize(UINT nType, int cx, int cy)
 {
-    CViewTitleReport::OnSize(nType, cx, cy);
+    CViewRAVHoldingBase::OnSize(nType, cx, cy);
     if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
         return;
     CRect rc(0, 0, cx, cy);
@@ -354,7 +344,7 @@ void CViewRAVStockHolding::OnInitialUpdate()
     if (m_wndTotals.GetSafeHwnd() == nullptr && GetDlgItem(RAVHOLD_TOTALS_ID) != nullptr)
         m_wndTotals.SubclassDlgItem(RAVHOLD_TOTALS_ID, this);
     InitTotalsList();
-    CViewTitleReport::OnInitialUpdate();
+    CViewRAVHoldingBase::OnInitialUpdate();
     if (m_pExport != nullptr && m_pExport->GetSafeHwnd() != nullptr) {
         CRect rcClient;
         GetClientRect(&rcClient);
@@ -394,79 +384,21 @@ void CViewRAVStockHolding::LayoutExportButton()
 
 void CViewRAVStockHolding::SetTradeType(int nTradeType)
 {
-    CViewTitleReport::SetTradeType(nTradeType);
+    CViewRAVHoldingBase::SetTradeType(nTradeType);
     m_strTitle = CStrUtil::LoadResourceString(kTitle);
 }
 
 void CViewRAVStockHolding::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
 {
-    CViewTitleReport::OnTradeConnChanged(pszTSID, bConnected);
-    ClearContent();
+    CViewRAVHoldingBase::OnTradeConnChanged(pszTSID, bConnected);
     ClearTotals();
     ShowTotals();
 }
 
-void CViewRAVStockHolding::EnableControls(BOOL bEnable)
+void CViewRAVStockHolding::OnSymbolQuote(LPCTSTR lpszSymbol)
 {
-    if (CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID))
-        pQuery->EnableWindow(bEnable);
-}
-
-BOOL CViewRAVStockHolding::AcceptAccount(const TSAccountRecord* pAccount)
-{
-    return pAccount != nullptr
-        && std::find(std::begin(kAcceptedTypes), std::end(kAcceptedTypes), pAccount->m_nType) != std::end(kAcceptedTypes);
-}
-
-void CViewRAVStockHolding::Query()
-{
-    CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID);
-    if (pQuery != nullptr && !pQuery->IsWindowEnabled()) {
-        SetRequeryPending(TRUE);
-        return;
-    }
-    CComboBox* pCombo = GetAccountCombo();
-    if (SetAccountIndex(pCombo != nullptr ? pCombo->GetCurSel() : -1, TRUE))
-        SendQuery();
-}
-
-BOOL CViewRAVStockHolding::MakeRequest()
-{
-    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
-    const TSAccountRecord* pAccount = GetCurAccountData();
-    if (!object || pAccount == nullptr)
-        return FALSE;
-    ZKP_QUERY_INFO2 info { 0, 1 };
-    MUS_TDATE date {};
-    if (MUSGetTDate(DealMgr()->GetActServiceTSID(), 0, &date, NULL) && date.nTDate > 0) {
-        info.nDate = date.nTDate;
-    } else {
-        const CTime now = CTime::GetCurrentTime();
-        info.nDate = now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
-    }
-    info.nFlag = IsUserQuery() ? 0 : 1;
-    CTSPtr<ITSRequest> request;
-    if (ZKPRequest_QueryHolding(object.Get(), &request, &info) == 0 || !request)
-        return FALSE;
-    ZKP_ACCOUNT_INFO account {};
-    if (!DealMgr()->BuildRequestAccInfo(object.Get(), &account, pAccount->m_strID, pAccount->m_strKey, '\0')
-        || request->SetAccountInfo(&account) < 0)
-        return FALSE;
-    AddPendingRequest(request);
-    if (!SetRequestNotify(request)) {
-        RemovePendingRequest(request);
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CViewRAVStockHolding::HandleResult(ITSResult* pResult)
-{
-    CTSPtr<ITSResultHolding> holdings;
-    if (ZKPResult_QueryHolding(pResult, &holdings) == 0 || !holdings)
-        return FALSE;
-    SetTitleWithTime(pResult->GetTime());
-    return FillRows(holdings.Get());
+    OnQuoteSymbol(lpszSymbol, RAVHOLD_COL_PRICE);
+    UpdateTotals();
 }
 
 BOOL CViewRAVStockHolding::FillRows(ITSResultHolding* pHoldings)
@@ -644,54 +576,26 @@ int CViewRAVStockHolding::GetExportOption(int nColumn)
 
 CString CViewRAVStockHolding::GetCellText(int nRow, int nColumn)
 {
-    return CViewTitleReport::GetCellText(nRow, nColumn);
+    return CViewRAVHoldingBase::GetCellText(nRow, nColumn);
 }
 
 BOOL CViewRAVStockHolding::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
-        CViewTitleReport::OnCommand(wParam, lParam);
-        SetUserQuery(TRUE);
-        Query();
-        return TRUE;
-    }
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVHOLD_EXPORT_ID) {
         OnExport();
         return TRUE;
     }
-    return CViewTitleReport::OnCommand(wParam, lParam);
-}
-
-void CViewRAVStockHolding::OnAccountSelected()
-{
-    OnAccountChange();
-    PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
-}
-
-LRESULT CViewRAVStockHolding::OnAccountDataChanged(WPARAM wParam, LPARAM lParam)
-{
-    if (wParam != 0 && lParam != 0) {
-        auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
-        if (pOwner == nullptr || pOwner->GetActiveWnd() != m_hWnd || reinterpret_cast<HWND>(wParam) == m_hWnd
-            || lParam != 1)
-            return 1;
-        CMainFrame* pFrame = GetMainFrameOf(this);
-        if (pFrame != nullptr && pFrame->GetActiveChildID() != 2)
-            return 1;
-    }
-    SetUserQuery(FALSE);
-    Query();
-    return 1;
+    return CViewRAVHoldingBase::OnCommand(wParam, lParam);
 }
 
 BOOL CViewRAVStockHolding::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
     if (pHeader == nullptr || pHeader->idFrom != VIEWREPORT_GRID_ID)
-        return CViewTitleReport::OnNotify(wParam, lParam, pResult);
+        return CViewRAVHoldingBase::OnNotify(wParam, lParam, pResult);
     const int nCode = static_cast<int>(pHeader->code);
     if (nCode != XTP_NM_REPORT_HYPERLINK && nCode != NM_ITEMBUTTONCLICK)
-        return CViewTitleReport::OnNotify(wParam, lParam, pResult);
+        return CViewRAVHoldingBase::OnNotify(wParam, lParam, pResult);
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
     CXTPReportRecord* pRecord = pItem->pRow != nullptr ? pItem->pRow->GetRecord() : nullptr;
     if (nCode == XTP_NM_REPORT_HYPERLINK)
@@ -700,25 +604,4 @@ BOOL CViewRAVStockHolding::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResu
         OnCommandLinkClick(pRecord, static_cast<UINT>(pItem->pt.x));
     *pResult = 1;
     return TRUE;
-}
-
-LRESULT CViewRAVStockHolding::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case VIEWTITLE_WM_ACCOUNT_CHANGED:
-        return OnAccountDataChanged(wParam, lParam);
-    case MUT_WM_QUOTE_NOTIFY: {
-        const auto* pszSymbol = reinterpret_cast<LPCTSTR>(lParam);
-        if (wParam >= 3 && wParam <= 6 && pszSymbol != nullptr && *pszSymbol != '\0') {
-            OnQuoteSymbol(pszSymbol, RAVHOLD_COL_PRICE);
-            UpdateTotals();
-        }
-        return 1;
-    }
-    case MUT_WM_TRADE_NOTIFY:
-        OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam), 5);
-        return 0;
-    default:
-        return CViewTitleReport::WindowProc(message, wParam, lParam);
-    }
 }

@@ -6,10 +6,9 @@
 // (or a buy to cover) of that kind and quantity; nothing is sent.
 #pragma once
 
-#include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "platform/kit/XTListCtrl.h"
+#include "trade/editions/ViewRAVHoldingBase.h"
 #include "trade/viewbase/ReportCsvExport.h"
-#include "trade/viewbase/ViewTitleReport.h"
 
 #include <vector>
 
@@ -20,7 +19,7 @@ class CMUIconButton;
 #define RAVHOLD_EXPORT_ID 745
 #define RAVHOLD_EXPORT_PLACE_ID 752
 
-class CViewRAVStockHolding : public CViewTitleReport, public IReportCsvSource {
+class CViewRAVStockHolding : public CViewRAVHoldingBase, public IReportCsvSource {
     DECLARE_DYNCREATE(CViewRAVStockHolding)
 public:
     CViewRAVStockHolding();
@@ -39,11 +38,8 @@ public:
     // current price; dClicked is the cell's value.
     static COrder BuildClickOrder(const COrder& row, int nColumn, double dClicked, BOOL bDayTrade);
 
-    // The rows of a result: a row per holding with a quantity, their
-    // prices and the totals. FALSE for NULL.
-    BOOL FillRows(ITSResultHolding* pHoldings);
-    // A query now, or once the one running is done.
-    void Query();
+    // A row per holding with a quantity, their prices and the totals.
+    BOOL FillRows(ITSResultHolding* pHoldings) override;
     // Empty, or the cash, margin and short values and their sum.
     const std::vector<double>& GetTotals() const { return m_totals; }
     CXTListCtrl* GetTotalsList() { return m_wndTotals.GetSafeHwnd() != nullptr ? &m_wndTotals : nullptr; }
@@ -52,11 +48,7 @@ public:
 
     void SetTradeType(int nTradeType) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
-    void EnableControls(BOOL bEnable) override;
-    BOOL MakeRequest() override;
-    BOOL HandleResult(ITSResult* pResult) override;
     BOOL UpdateLayout() override;
-    BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override;
     int GetExportOption(int nColumn) override;
     CString GetCellText(int nRow, int nColumn) override;
@@ -68,14 +60,13 @@ public:
     void OnExport();
 
 protected:
+    void OnSymbolQuote(LPCTSTR lpszSymbol) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
-    afx_msg void OnAccountSelected();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -87,7 +78,6 @@ private:
     void WriteTotals();
     void LayoutExportButton();
     void Prefill(const COrder& order);
-    LRESULT OnAccountDataChanged(WPARAM wParam, LPARAM lParam);
 
     std::vector<double> m_totals;
     CXTListCtrl m_wndTotals;

@@ -7,28 +7,18 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/StockHoldingImport.h"
 #include "outside/muUtil/StrUtil.h"
-#include "platform/test/desktop/PlainWindow.h"
-#include "tests/brokersim/BrokerSimTradeSession.h"
-#include "tests/quotedata/StockMgrOverMarket.h"
+#include "tests/trade/editions/HoldingViewFixture.h"
+#include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/MutView.h"
-#include "trade/TradeLayout.h"
 #include "trade/editions/RAVStockHoldingRec.h"
 #include "trade/reports/TreeReportHeader.h"
-#include "trade/viewbase/MutRepImgMgr.h"
 
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
-#include <chrono>
 #include <cmath>
-#include <sstream>
-#include <thread>
 #include <vector>
 
 namespace {
-
-const char kAccount[] = "9801234";
 
 // Holdings given by the test, a NULL record where one could not be read.
 class CGivenHoldings : public CTSRefCounted<ITSResultHolding> {
@@ -58,56 +48,16 @@ private:
     std::vector<bool> m_valid;
 };
 
-class ViewRAVStockHoldingTest : public CStockMgrOverMarketTest {
+class ViewRAVStockHoldingTest : public CHoldingViewTest {
 protected:
-    void SetUp() override
-    {
-        CStockMgrOverMarketTest::SetUp();
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
-        m_hHost = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1200, 500);
-        ASSERT_NE(m_hHost, nullptr);
-        ASSERT_TRUE(m_session.Start(m_hHost));
-        CBrokerSimTradeSession::RecordBoxes();
-        m_host.Attach(m_hHost);
-    }
     void TearDown() override
     {
         if (m_pView != nullptr)
             m_pView->DestroyWindow();
-        DealMgr()->SetConnState(0, DealMgr()->GetActServiceTSID());
-        m_host.Detach();
-        DestroyWindow(m_hHost);
-        ReleaseSharedReportManagers();
-        GetTradeLayout()->Clear();
-        m_session.Stop();
-        AfxSetResourceHandle(NULL);
-        ::FreeLibrary(m_hPack);
-        CStockMgrOverMarketTest::TearDown();
+        CHoldingViewTest::TearDown();
     }
 
-    // The view as a trade view shows its tab: made, given its mode, set up.
-    void CreateView()
-    {
-        m_pView = new CViewRAVStockHolding;
-        ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &m_host, 0xE900));
-        m_pView->SetTradeType(0);
-        m_pView->SendMessage(WM_INITIALUPDATE);
-        m_pView->ShowWindow(SW_SHOW);
-    }
-    // Pumps until the grid holds nRows rows, for at most ten seconds.
-    BOOL WaitForRows(int nRows)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            PumpUntilIdle();
-            if (m_pView->GetReport()->GetRecords()->GetCount() >= nRows)
-                return TRUE;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return FALSE;
-    }
+    void CreateView() { m_pView = CHoldingViewTest::CreateView<CViewRAVStockHolding>(); }
     CRAVStockHoldingRec* Row(const char* pszSymbol)
     {
         CXTPReportRecords* pRecords = m_pView->GetReport()->GetRecords();
@@ -131,19 +81,14 @@ protected:
         return order;
     }
 
-    HMODULE m_hPack = nullptr;
-    HWND m_hHost = nullptr;
-    CWnd m_host;
-    CBrokerSimTradeSession m_session;
     CViewRAVStockHolding* m_pView = nullptr;
 };
 
 TEST_F(ViewRAVStockHoldingTest, TheStartingBookShowsUnderItsHeaderWithPricesValuesAndTotals)
 {
-    ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
-    DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    LogIn();
     CreateView();
-    ASSERT_TRUE(WaitForRows(4)) << "the view queries once it is set up";
+    ASSERT_TRUE(WaitForRows(m_pView, 4)) << "the view queries once it is set up";
 
     auto* pHeader = dynamic_cast<CTreeReportHeader*>(m_pView->GetReport()->GetReportHeader());
     ASSERT_NE(pHeader, nullptr);
@@ -297,25 +242,15 @@ TEST_F(ViewRAVStockHoldingTest, LinksFollowTheHoldingAndEmptyAnswersLeaveNothing
 
 TEST_F(ViewRAVStockHoldingTest, TheShippedStockGroupShowsTheHoldingsAsItsFourthTab)
 {
-    ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
-    DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
-    ITSGateway* pGateway = ZKPGetTSGateway(0);
-    ASSERT_NE(pGateway, nullptr);
-    // The connector's first text is its trade-UI layout; the workspace
-    // keeps its group documents.
-    pGateway->LoadResourceTexts();
-    pugi::xml_document connectorText;
-    ASSERT_TRUE(connectorText.load_string(pGateway->GetResourceText(0)));
-    std::ostringstream groups;
-    connectorText.child("YQConfig").child("GroupDocs").print(groups);
-    ASSERT_TRUE(GetTradeLayout()->LoadText(groups.str().c_str()));
+    LogIn();
+    ASSERT_TRUE(LoadShippedTradeLayout());
     auto* pTradeView = new CMutView;
     ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &m_host, 0x4000));
     ASSERT_TRUE(pTradeView->SetGroupDoc(0));
     pTradeView->SelectTab(3);
     m_pView = dynamic_cast<CViewRAVStockHolding*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(m_pView, nullptr) << "即時庫存 is made by its class name";
-    ASSERT_TRUE(WaitForRows(4));
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
     m_pView->UpdateWindow();
     SaveWindowPng(m_hHost, "trade/holdings");
     m_pView = nullptr;
