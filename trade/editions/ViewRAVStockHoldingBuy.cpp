@@ -18,6 +18,7 @@
 
 IMPLEMENT_DYNCREATE(CViewRAVStockHoldingBuy, CViewRAVHoldingBase)
 IMPLEMENT_DYNCREATE(CViewRAVStockHoldingSell, CViewRAVStockHoldingBuy)
+IMPLEMENT_DYNCREATE(CViewRAVStockHoldingEqual, CViewRAVStockHoldingBuy)
 
 BEGIN_MESSAGE_MAP(CViewRAVStockHoldingBuy, CViewRAVHoldingBase)
     ON_WM_CREATE()
@@ -28,6 +29,9 @@ namespace {
 
 const UINT kBuyTemplate = 454;
 const UINT kSellTemplate = 453;
+const UINT kEqualTemplate = 455;
+const UINT kEqualTitle = 37307;
+const UINT kEqualFixedTitle = 37308;
 const UINT kBuyTitle = 37305;
 const UINT kBuyFixedTitle = 37306;
 const UINT kSellTitle = 37302;
@@ -45,6 +49,10 @@ const int kEmergingDeal = 5;
 const int kCoverImage = 18;
 const int kSellImage = 11;
 const int kMarginSellImage = 17;
+const int kBuyBackImage = 22;
+const int kDayTradeSellImage = 11;
+const int kMarginOffsetImage = 19;
+const int kShortOffsetImage = 16;
 const int kLot = 1000;
 const int kMarketPriceType = 4;
 const double kMarketPriceValue = 999999999;
@@ -140,7 +148,7 @@ void CViewRAVStockHoldingBuy::SetTradeType(int nTradeType)
     CViewRAVHoldingBase::SetTradeType(nTradeType);
     UINT nTitle = m_nTitleID;
     if (nTradeType == kFixedPriceType)
-        nTitle = m_nTitleID == kBuyTitle ? kBuyFixedTitle : kSellFixedTitle;
+        nTitle = m_nTitleID == kBuyTitle ? kBuyFixedTitle : m_nTitleID == kEqualTitle ? kEqualFixedTitle : kSellFixedTitle;
     else if (m_nTitleID == kSellTitle && (nTradeType == 1 || nTradeType == kOddLotTradeType))
         nTitle = kSellOddTitle;
     m_strTitle = CStrUtil::LoadResourceString(nTitle);
@@ -161,6 +169,11 @@ CStockTradeRec* CViewRAVStockHoldingBuy::CreateRow(COrder* pOrder)
     return new CRAVStockHoldingBuyRec(FALSE, SendButton(kCoverImage), pOrder);
 }
 
+void CViewRAVStockHoldingBuy::AddOrderRow(CStockTradeRec* pRow)
+{
+    m_pReport->AddRecord(pRow);
+}
+
 BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
 {
     if (pHoldings == nullptr)
@@ -179,7 +192,7 @@ BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
         if (holding.GetTimeInForce() == ' ' || holding.GetTimeInForce() == '\0')
             holding.SetTimeInForce('R');
         for (COrder& order : MakeOrders(holding)) {
-            m_pReport->AddRecord(CreateRow(new COrder(order)));
+            AddOrderRow(CreateRow(new COrder(order)));
             strSymbols += order.GetSymbol() + ",";
         }
     }
@@ -375,3 +388,63 @@ int CViewRAVStockHoldingSell::VolumeFactor(const COrder& order) const
 }
 
 void CViewRAVStockHoldingSell::PrepareOrder(COrder&) const {}
+
+CViewRAVStockHoldingEqual::CViewRAVStockHoldingEqual() : CViewRAVStockHoldingBuy(kEqualTemplate, kEqualTitle) {}
+
+std::vector<COrder> CViewRAVStockHoldingEqual::MakeOrders(const COrder& holding)
+{
+    std::vector<COrder> orders;
+    const int nTradeType = std::max(GetTradeType(), 0);
+    const int nCashSF = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SF);
+    const int nCashBO = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_BO);
+    const int nUnit = holding.GetVolUnit();
+    if (nCashSF / nUnit > nCashBO / nUnit)
+        orders.push_back(RowOrder(holding, 0, nCashSF - nCashBO, 0, 'S'));
+    if (CViewRAVStockHolding::IsDayTradeSymbol(holding.GetSymbol())) {
+        const int nCashBF = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_BF);
+        const int nAvail = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_PREV) + nCashBF - Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SO);
+        const int nBought = WholeLots(std::min(nCashBF, nAvail));
+        if (nBought > 0)
+            orders.push_back(RowOrder(holding, nTradeType, nBought, 0, 'B'));
+    }
+    const int nMargin = WholeLots(Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_BF) - Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_SO));
+    if (nMargin > 0)
+        orders.push_back(RowOrder(holding, nTradeType, nMargin, 5, 'B'));
+    const int nShort = WholeLots(Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_SF) - Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_BO));
+    if (nShort > 0)
+        orders.push_back(RowOrder(holding, nTradeType, nShort, 6, 'S'));
+    return orders;
+}
+
+CStockTradeRec* CViewRAVStockHoldingEqual::CreateRow(COrder* pOrder)
+{
+    const int nCondition = pOrder->GetOrderType();
+    const int nImage = nCondition == 6 ? kShortOffsetImage
+        : nCondition == 5              ? kMarginOffsetImage
+        : pOrder->GetSide() == 'S'     ? kBuyBackImage
+                                       : kDayTradeSellImage;
+    return new CRAVStockHoldingBuyRec(FALSE, SendButton(nImage), pOrder);
+}
+
+void CViewRAVStockHoldingEqual::AddOrderRow(CStockTradeRec* pRow)
+{
+    // Short rows stay last: the others go before the first of them.
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    int nAt = -1;
+    if (pRow->GetOrder()->GetOrderType() != 6) {
+        for (int i = 0; i < pRecords->GetCount() && nAt < 0; ++i) {
+            auto* pOther = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(i));
+            if (pOther != nullptr && pOther->GetOrder() != nullptr && pOther->GetOrder()->GetOrderType() == 6)
+                nAt = i;
+        }
+    }
+    m_pReport->SetRecordAt(pRow, TRUE, nAt);
+}
+
+void CViewRAVStockHoldingEqual::PrepareOrder(COrder& order) const
+{
+    const int nCondition = order.GetOrderType();
+    if (nCondition == 5 || nCondition == 6)
+        order.SetOrderType(nCondition == 5 ? 6 : 5);
+    order.SetSide(order.GetSide() == 'B' ? 'S' : 'B');
+}

@@ -1,7 +1,7 @@
 // The holding order views: the account's stock holdings made into orders
 // the user checks, edits and sends in one go. CViewRAVStockHoldingBuy buys
 // to cover short positions; CViewRAVStockHoldingSell sells the cash, odd-lot
-// and margin holdings. Both run the holdings query of the stock holding
+// and margin holdings; CViewRAVStockHoldingEqual offsets today's trades. Both run the holdings query of the stock holding
 // view and send through the account views' checked, logged pipeline.
 #pragma once
 
@@ -46,6 +46,7 @@ protected:
     explicit CViewRAVStockHoldingBuy(UINT nIDTemplate, UINT nTitleID);
 
     virtual CStockTradeRec* CreateRow(COrder* pOrder);
+    virtual void AddOrderRow(CStockTradeRec* pRow);
     // Shares per unit typed into the volume cell.
     virtual int VolumeFactor(const COrder& order) const;
     // The order sent for a row's order.
@@ -78,5 +79,21 @@ public:
 protected:
     CStockTradeRec* CreateRow(COrder* pOrder) override;
     int VolumeFactor(const COrder& order) const override;
+    void PrepareOrder(COrder& order) const override;
+};
+
+// Buys back today's cash sells, sells today's day-trade buys, and crosses
+// today's margin buys and short sales: each row is sent as its offsetting
+// order.
+class CViewRAVStockHoldingEqual : public CViewRAVStockHoldingBuy {
+    DECLARE_DYNCREATE(CViewRAVStockHoldingEqual)
+public:
+    CViewRAVStockHoldingEqual();
+
+    std::vector<COrder> MakeOrders(const COrder& holding) override;
+
+protected:
+    CStockTradeRec* CreateRow(COrder* pOrder) override;
+    void AddOrderRow(CStockTradeRec* pRow) override;
     void PrepareOrder(COrder& order) const override;
 };

@@ -2,6 +2,8 @@
 // brokerage test service with the simulated market behind the trade side.
 #pragma once
 
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
@@ -14,6 +16,40 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
+
+// Holdings given by the test, a NULL record where one could not be read.
+class CGivenHoldings : public CTSRefCounted<ITSResultHolding> {
+public:
+    int GetCount() override { return static_cast<int>(m_records.size()); }
+    const ZKP_HOLDING* GetRecord(int nIndex) override
+    {
+        return m_valid[nIndex] ? &m_records[nIndex] : nullptr;
+    }
+    void Add(const char* pszSymbol, int nIndex, int nShares)
+    {
+        ZKP_HOLDING record {};
+        ZKPPutText(record.data, ZKP_HOLDING_SYMBOL_OFFSET, ZKP_HOLDING_SYMBOL_SIZE, pszSymbol);
+        if (nIndex >= 0)
+            ZKPPutInt(record.data, ZKP_HOLDING_QTY_OFFSET + 4 * nIndex, nShares);
+        m_records.push_back(record);
+        m_valid.push_back(true);
+    }
+    // One more count of record nRecord.
+    void Set(int nRecord, int nIndex, int nShares)
+    {
+        ZKPPutInt(m_records[nRecord].data, ZKP_HOLDING_QTY_OFFSET + 4 * nIndex, nShares);
+    }
+    void AddUnread()
+    {
+        m_records.push_back(ZKP_HOLDING {});
+        m_valid.push_back(false);
+    }
+
+private:
+    std::vector<ZKP_HOLDING> m_records;
+    std::vector<bool> m_valid;
+};
 
 class CHoldingViewTest : public CStockMgrOverMarketTest {
 protected:

@@ -150,7 +150,7 @@ TEST_F(ViewRAVStockHoldingBuyTest, HoldingsMakeOnlyTheOrdersTheirCountsAllow)
     EXPECT_EQ(emerging[0].GetQuantity(), 1500) << "not cut to whole lots";
 }
 
-TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheSellViewAsItsFifthTab)
+TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViewsAsItsFifthToSeventhTabs)
 {
     ASSERT_TRUE(LoadShippedTradeLayout());
     auto* pTradeView = new CMutView;
@@ -165,7 +165,51 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheSellViewAsItsFift
     pTradeView->SelectTab(5);
     EXPECT_NE(dynamic_cast<CViewRAVStockHoldingBuy*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr)
         << "融券回補";
+    pTradeView->SelectTab(6);
+    EXPECT_NE(dynamic_cast<CViewRAVStockHoldingEqual*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr)
+        << "當日沖銷";
     pTradeView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockHoldingBuyTest, TheEqualViewOffsetsTodaysTradesAndKeepsShortRowsLast)
+{
+    CViewRAVStockHoldingEqual* pView = ShowView<CViewRAVStockHoldingEqual>(0);
+    CTSPtr<CGivenHoldings> holdings = CTSPtr<CGivenHoldings>::Adopt(new CGivenHoldings);
+    holdings->Add("2330.TW", MUT_HOLD_SHORT + MUT_HOLD_SF, 2000);
+    holdings->Add("2317.TW", MUT_HOLD_CASH + MUT_HOLD_SF, 3000);
+    holdings->Set(1, MUT_HOLD_CASH + MUT_HOLD_BO, 1000);
+    holdings->Set(1, MUT_HOLD_MARGIN + MUT_HOLD_BF, 1000);
+    ASSERT_TRUE(pView->FillRows(holdings.Get()));
+    ASSERT_EQ(pView->GetReport()->GetRecords()->GetCount(), 3);
+    struct {
+        const char* symbol;
+        int nCondition;
+        char cSide;
+        int nShares;
+        int nSentCondition;
+        char cSent;
+    } rows[] = {
+        { "2317.TW", 0, 'S', 2000, 0, 'B' },
+        { "2317.TW", 5, 'B', 1000, 6, 'S' },
+        { "2330.TW", 6, 'S', 2000, 5, 'B' },
+    };
+    CViewOrderSet set;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const COrder& order = *Row(pView, i)->GetOrder();
+        EXPECT_EQ(std::string(order.GetSymbol()), rows[i].symbol);
+        EXPECT_EQ(order.GetOrderType(), rows[i].nCondition);
+        EXPECT_EQ(order.GetSide(), rows[i].cSide);
+        EXPECT_EQ(order.GetQuantity(), rows[i].nShares);
+        set.orders.push_back(order);
+    }
+    CViewBuildResult built = pView->BuildOrders(RAVORDER_CMD_SEND, set);
+    ASSERT_EQ(built.orders.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(built.orders[i].GetOrderType(), rows[i].nSentCondition) << i;
+        EXPECT_EQ(built.orders[i].GetSide(), rows[i].cSent) << i;
+    }
+    pView->DestroyWindow();
 }
 
 }

@@ -20,34 +20,6 @@
 
 namespace {
 
-// Holdings given by the test, a NULL record where one could not be read.
-class CGivenHoldings : public CTSRefCounted<ITSResultHolding> {
-public:
-    int GetCount() override { return static_cast<int>(m_records.size()); }
-    const ZKP_HOLDING* GetRecord(int nIndex) override
-    {
-        return m_valid[nIndex] ? &m_records[nIndex] : nullptr;
-    }
-    void Add(const char* pszSymbol, int nIndex, int nShares)
-    {
-        ZKP_HOLDING record {};
-        ZKPPutText(record.data, ZKP_HOLDING_SYMBOL_OFFSET, ZKP_HOLDING_SYMBOL_SIZE, pszSymbol);
-        if (nIndex >= 0)
-            ZKPPutInt(record.data, ZKP_HOLDING_QTY_OFFSET + 4 * nIndex, nShares);
-        m_records.push_back(record);
-        m_valid.push_back(true);
-    }
-    void AddUnread()
-    {
-        m_records.push_back(ZKP_HOLDING {});
-        m_valid.push_back(false);
-    }
-
-private:
-    std::vector<ZKP_HOLDING> m_records;
-    std::vector<bool> m_valid;
-};
-
 class ViewRAVStockHoldingTest : public CHoldingViewTest {
 protected:
     void TearDown() override
