@@ -144,6 +144,13 @@ void DrawFieldExtras(CCellDraw& c)
         DrawSideRatio(c);
     } else if (IsPriceField(nField)) {
         DrawPriceMarks(c);
+    } else if (nField == 160) {
+        c.strText.Empty();
+        DrawRangeBarCell(c.pDC, c.args.pCells, c.rcText, c.Color(kUpColor), c.Color(kDownColor), c.nValue);
+    } else if (nField == 161) {
+        c.strText.Empty();
+        DrawSignedBarCell(c.pDC, c.args.pCells, c.rcText, c.Color(kUpColor), c.Color(kDownColor), c.nValue,
+            c.Color(kRatioBack));
     } else if (nField == 126 || nField == 168) {
         c.strText = DrawTrendMarks(c.pDC, c.pFont, c.rcText, c.strText, c.Color(kNormalTextColor), c.Color(kUpColor),
             c.Color(kDownColor));
@@ -273,6 +280,7 @@ BOOL DrawQuoteCell(const CQuoteCellArgs& args)
     if (args.nForceColor != -1)
         c.crText = c.Color(args.nForceColor);
     c.nValue = CellValue(args, c.strText);
+    pDC->SetTextColor(c.crText);
     const CRect rcInitial = args.rcText;
     DrawFieldExtras(c);
     if (args.pNeedWidth != NULL)
