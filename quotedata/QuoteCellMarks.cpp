@@ -107,7 +107,9 @@ class CMarkFont {
 public:
     CMarkFont(CDC* pDC, CFontRef* pFont) : m_pDC(pDC)
     {
-        if (pFont != NULL && pFont->GetHandle() != NULL)
+        // A cell that already draws in the font keeps it selected.
+        if (pFont != NULL && pFont->GetHandle() != NULL
+            && ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT) != pFont->GetHandle())
             m_hOld = ::SelectObject(pDC->GetSafeHdc(), pFont->GetHandle());
     }
     ~CMarkFont()
