@@ -41,6 +41,8 @@ public:
     void CalcAreaRects(CRect rcChart, CRect* pAreas, CRect* pNews, BOOL bForce) override;
     BOOL ScrollBarWindow(int nDelta) override;
     void OnChangeFontSize() override;
+    // A new reversal count holds for every frequency; the blocks are built again.
+    void ApplyModeData(CKChartModeData* pOld, CKChartModeData* pNew, BOOL bChanged) override;
 
     // Live.
     void OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult) override;

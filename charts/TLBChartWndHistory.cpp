@@ -164,3 +164,12 @@ void CTLBChartWnd::OnChangeFontSize()
     SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
     Invalidate(FALSE);
 }
+
+void CTLBChartWnd::ApplyModeData(CKChartModeData* pOld, CKChartModeData* pNew, BOOL bChanged)
+{
+    int nOld = 0;
+    int nNew = 0;
+    if (pOld != NULL && pNew != NULL && pOld->GetTLBLineCount(&nOld) && pNew->GetTLBLineCount(&nNew) && nOld != nNew)
+        pNew->SetTLBLineCountAll(nNew);
+    CTAChartWnd::ApplyModeData(pOld, pNew, bChanged);
+}

@@ -1,6 +1,7 @@
 #include "charts/TLBChartWnd.h"
 
 #include "charts/TATLBObj.h"
+#include "charts/settings/MainChartParam.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
@@ -171,6 +172,31 @@ TEST_F(TLBChartWndTest, NotificationsOfOtherKindsOrSymbolsChangeNothing)
     EXPECT_EQ(pChart->GetRequestBars(), nAsked);
     CRect rcUpdate;
     EXPECT_FALSE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcUpdate, FALSE));
+}
+
+TEST_F(TLBChartWndTest, ANewReversalCountRebuildsTheBlocksForEveryFrequency)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    CKChartModeData* pData = pChart->GetModeData();
+    CKChartModeData old;
+    old.CopyFrom(pData);
+    CKChartModeData changed;
+    changed.CopyFrom(pData);
+    // The count is read from the first frequency's parameters.
+    changed.GetMainChartParam(FREQ_TICK)->SetTLBLineCount(2);
+    pChart->ApplyModeData(&old, &changed, TRUE);
+    for (int nFreq : {FREQ_DAY, FREQ_WEEK, FREQ_MIN5})
+        EXPECT_EQ(pData->GetMainChartParam(nFreq)->GetTLBLineCount(), 2) << nFreq;
+    ExpectSameLines(pChart->GetTLBObj()->GetLines(), FreshLines(pChart, pChart->GetStockKey()), 0);
+    CTATLBObj three;
+    CKChartModeData settings;
+    settings.CopyFrom(pData);
+    settings.SetTLBLineCountAll(3);
+    three.SetModeData(&settings);
+    const std::vector<MUHistData>& bars = pChart->GetTLBObj()->GetLineBars();
+    ASSERT_TRUE(three.SetLineBars(bars.data(), static_cast<int>(bars.size())));
+    EXPECT_NE(three.BuildLines(), pChart->GetTLBObj()->GetLineCount());
 }
 
 TEST_F(TLBChartWndTest, ToolsKnowTheMainChartAsFive)
