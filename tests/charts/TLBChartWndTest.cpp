@@ -106,6 +106,9 @@ TEST_F(TLBChartWndTest, TheBlocksStandOnColourFortyOneUnderTheCaption)
     const CRect rcCaption(rcChart.left + 1, rcChart.top + 1, rcChart.left + 120, rcChart.top + 14);
     EXPECT_GT(CountLike(picture.dc, rcCaption, pObj->GetLineColor(pObj->GetLineCount() - 1)), 10);
     EXPECT_FALSE(pObj->GetLineStateText(pObj->GetLineCount() - 1).IsEmpty());
+    pChart->Invalidate(FALSE);
+    PumpUntilIdle();
+    SaveWindowPng(pChart->GetSafeHwnd(), "charts/tlb-chart");
 }
 
 TEST_F(TLBChartWndTest, ScrollingNearTheOldestBlockLoadsMoreHistory)
@@ -123,6 +126,9 @@ TEST_F(TLBChartWndTest, ScrollingNearTheOldestBlockLoadsMoreHistory)
     EXPECT_GT(pObj->GetLineCount(), nBlocks);
     EXPECT_EQ(pChart->GetFirstBar(), CTLBChartWnd::HISTORY_EDGE);
     EXPECT_EQ(pObj->GetFirstLine(), CTLBChartWnd::HISTORY_EDGE);
+    pChart->Invalidate(FALSE);
+    PumpUntilIdle();
+    SaveWindowPng(pChart->GetSafeHwnd(), "charts/tlb-history");
     // Far from the oldest block a scroll loads nothing.
     const int nNow = pChart->GetRequestBars();
     pChart->ScrollChart(pChart->GetVisibleBars());
@@ -197,6 +203,29 @@ TEST_F(TLBChartWndTest, ANewReversalCountRebuildsTheBlocksForEveryFrequency)
     const std::vector<MUHistData>& bars = pChart->GetTLBObj()->GetLineBars();
     ASSERT_TRUE(three.SetLineBars(bars.data(), static_cast<int>(bars.size())));
     EXPECT_NE(three.BuildLines(), pChart->GetTLBObj()->GetLineCount());
+}
+
+TEST_F(TLBChartWndTest, AToolPointStaysOnItsBlockThroughAScroll)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_MIN1);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    const CRect rcChart = pChart->GetChartArea();
+    const POINT pt = {rcChart.CenterPoint().x, rcChart.CenterPoint().y};
+    CToolPoint tool;
+    ASSERT_TRUE(pChart->PixelToToolPoint(0, &pt, &tool));
+    const int nBlock = pChart->GetFirstBar() + tool.nPos;
+    ASSERT_LT(nBlock, pObj->GetLineCount());
+    const TLBLine& line = pObj->GetLines()[static_cast<size_t>(nBlock)];
+    EXPECT_EQ(tool.nDate, line.nEndDate);
+    pChart->ScrollChart(-5);
+    CToolPoint found;
+    BOOL bExact = FALSE;
+    ASSERT_TRUE(pChart->FindToolPoint(0, tool.nDate, tool.nTime, tool.dValue, &found, &bExact));
+    EXPECT_EQ(pChart->GetFirstBar() + found.nPos, nBlock);
+    POINT ptAfter = {};
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &found, &ptAfter));
+    EXPECT_GT(ptAfter.x, pt.x);
 }
 
 TEST_F(TLBChartWndTest, ToolsKnowTheMainChartAsFive)
