@@ -16,18 +16,6 @@ namespace {
 const int kCall = 1;
 const int kPut = 2;
 
-// Black's model on the spot at zero rates, as the market's one formula has it.
-CSimOptionInput BlackInput(BOOL bCall, double dSpot, double dStrike, double dYears, double dVolatility)
-{
-    CSimOptionInput input;
-    input.m_dUnderlying = dSpot;
-    input.m_dStrike = dStrike;
-    input.m_dYears = dYears;
-    input.m_dVolatility = dVolatility;
-    input.m_bCall = bCall;
-    return input;
-}
-
 time_t DayOf(int nDate)
 {
     struct tm day = {};
@@ -101,7 +89,7 @@ int CStockKey::GetTheoryPriceString(CString& strText) const
         return NoValue(strText);
     const double dYears = std::max(0.0, std::difftime(DayOf(GetExpiry()), DayOf(nToday)) / 86400.0) / 365.0;
     const double dPrice =
-        SimOptionPrice(BlackInput(GetCallPut() == kCall, dSpot, GetStrike(), dYears, GetVolatility() / 10000.0));
+        SimOptionPrice(SimBlackInput(dSpot, GetStrike(), dYears, GetVolatility() / 10000.0, GetCallPut() == kCall));
     const int nPrice = CheckLowerPrice(static_cast<int>(std::lround(dPrice * GetScale())));
     strText = FormatPrice(nPrice);
     return nPrice;
@@ -119,7 +107,8 @@ int CStockKey::GetOPTVolatilityString(CString& strText) const
     const double dTarget = static_cast<double>(nLast) / GetScale();
     // A price at or outside what any volatility gives implies none.
     double dVolatility = 0;
-    if (!SimImpliedVolatility(BlackInput(GetCallPut() == kCall, dSpot, GetStrike(), dYears, 0), dTarget, &dVolatility))
+    const CSimOptionInput input = SimBlackInput(dSpot, GetStrike(), dYears, 0, GetCallPut() == kCall);
+    if (!SimImpliedVolatility(input, dTarget, &dVolatility))
         return NoValue(strText);
     const int nVolatility = static_cast<int>(std::lround(dVolatility * 10000));
     strText.Format("%d.%02d%%", nVolatility / 100, nVolatility % 100);

@@ -439,13 +439,7 @@ LONGLONG CSimMarket::ContractRef(const CSimInstrument& contract, LONG date)
 
 double CSimMarket::BlackPrice(double forward, double strike, double years, double volatility, BOOL call)
 {
-    CSimOptionInput input;
-    input.m_dUnderlying = forward;
-    input.m_dStrike = strike;
-    input.m_dYears = years;
-    input.m_dVolatility = volatility;
-    input.m_bCall = call;
-    return SimOptionPrice(input);
+    return SimOptionPrice(SimBlackInput(forward, strike, years, volatility, call));
 }
 
 void CSimMarket::BuildPrimary(int symbol, LONG date, CSimDay& day)
