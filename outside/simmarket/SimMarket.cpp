@@ -424,8 +424,10 @@ LONGLONG CSimMarket::ContractPrice(const CSimInstrument& contract, double forwar
     const double years = std::max(1e-6, static_cast<double>(SimUtcMillis(contract.m_nExpiry, 810 * 60000LL) - utcMillis) /
                                             (365.0 * 86400000.0));
     const double strike = static_cast<double>(contract.m_nStrike);
-    const double value =
-        BlackPrice(points, strike, years, SimSkewedVolatility(contract.m_dVolatility, strike, points), contract.m_bCall);
+    CSimOptionInput input =
+        SimBlackInput(points, strike, years, SimSkewedVolatility(contract.m_dVolatility, strike, points), contract.m_bCall);
+    input.m_dRate = m_universe.m_dRate;
+    const double value = SimOptionPrice(input);
     return std::max(contract.TickAt(0), contract.RoundToGrid(value * scale));
 }
 

@@ -287,6 +287,7 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
         for (const Json::Value& headline : news["headlines"])
             m_headlines.push_back(headline.asString());
         m_nAnchor = root.get("anchor", 20100104).asInt();
+        m_dRate = root.get("rate", 0.0).asDouble();
     } catch (const Json::Exception& e) {
         ok = reader.Fail(e.what());
     }

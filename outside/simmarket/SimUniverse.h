@@ -66,6 +66,8 @@ public:
 
     // The first date the market has a history for.
     LONG m_nAnchor = 20100104;
+    // The yearly rate option prices are discounted at.
+    double m_dRate = 0;
     std::vector<CSimInstrument> m_instruments;
     std::vector<CSimProduct> m_products;
     // The sector groups in table order.
