@@ -38,7 +38,7 @@ public:
     // Tab 0 every alert of the symbol, 1 the rising, 2 the falling ones.
     int CountOf(LPCTSTR lpszSymbol, int nTab) const;
     int GetDayCount() const;
-    // Waits until every queued piece of work is done; not from a sink.
+    // Waits until every queued job is done; not from a sink.
     void Flush();
 
 private:
