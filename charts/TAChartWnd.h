@@ -208,7 +208,7 @@ public:
     // The floating pane, then the pane's own panel, with the newest rows.
     void RefreshInspector() override;
     // The rows of the bar at pAt, or at the inspector's line without it.
-    BOOL CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups);
+    virtual BOOL CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups);
     static constexpr int kToolRowCapacity = 172;
     // The rows the side panel shows for a bar: its date, prices and volume.
     static std::vector<std::pair<CString, CString>> PanelValues(CStockKey* pKey, const MUHistData& bar);

@@ -59,6 +59,14 @@ public:
     // "5" the main chart, every other name no area.
     int FindSubChart(LPCSTR pszName, BOOL) override;
     void NormalizeSubChartName(CString* pName) override {}
+    // The inspector's rows of the line at pAt, else of the inspector's line or
+    // the newest: its end date, prices, volume, change from the line before
+    // and state. FALSE without a line there.
+    BOOL GetToolInspectValues(const CToolPoint* pAt, CInspectRowGroups& groups);
+    BOOL CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups) override
+    {
+        return GetToolInspectValues(pAt, groups);
+    }
 
 protected:
     afx_msg void OnPaint();

@@ -130,6 +130,11 @@ BOOL CTLBChartWnd::ScrollBarWindow(int nDelta)
 
 void CTLBChartWnd::RefitAfterSize(CStockKey* pKey, CKChartModeData* pData, int cx)
 {
+    // A load before the chart had a width aimed at too few blocks: it grows again for this one.
+    if (!m_bHistoryFixed) {
+        LoadChartData(pKey, GetEffectiveFrequency(pKey, pData), FALSE);
+        return;
+    }
     const int nVisible = CalcVisibleBars(m_rcChart.Width(), GetBarStep());
     if (cx != GetLastSize().cx || nVisible != m_nVisibleBars) {
         m_nVisibleBars = nVisible;

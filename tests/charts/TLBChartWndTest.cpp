@@ -91,6 +91,26 @@ TEST_F(TLBChartWndTest, ChartTypeSixShowsBlocksLoadedTwoHundredSourceBarsAtATime
     EXPECT_EQ(pObj->GetFirstLine(), pChart->GetFirstBar());
 }
 
+TEST_F(TLBChartWndTest, AWindowWithoutASizeAimsAtThreeBlocksAndGrowsOnceSized)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = new CTLBChartWnd;
+    ASSERT_TRUE(pChart->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(), pPane, 300));
+    pChart->InitChart();
+    PumpUntilIdle();
+    EXPECT_FALSE(pChart->IsHistoryFixed());
+    EXPECT_EQ(pChart->GetRequestBars(), CTLBChartWnd::HISTORY_STEP);
+    pChart->MoveWindow(0, 0, 600, 360);
+    PumpUntilIdle();
+    EXPECT_TRUE(pChart->IsHistoryFixed());
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    EXPECT_TRUE(pObj->GetLineCount() >= 3 * pChart->GetVisibleBars()
+        || pChart->GetRequestBars() > pObj->GetSourceBarCount());
+    EXPECT_GT(pChart->GetRequestBars(), CTLBChartWnd::HISTORY_STEP);
+    pChart->DestroyWindow();
+}
+
 TEST_F(TLBChartWndTest, TheBlocksStandOnColourFortyOneUnderTheCaption)
 {
     CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
@@ -240,4 +260,26 @@ TEST_F(TLBChartWndTest, ToolsKnowTheMainChartAsFive)
     EXPECT_EQ(pChart->FindSubChart("4", FALSE), -1);
     EXPECT_EQ(pChart->FindSubChart("2", FALSE), -1);
     EXPECT_EQ(pChart->GetWndType(), 12290);
+}
+
+TEST_F(TLBChartWndTest, KeysMoveByBlocksAndZoomWidensAndNarrowsThem)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    const int nFirst = pChart->GetFirstBar();
+    ASSERT_GT(nFirst, CTLBChartWnd::HISTORY_EDGE + 2);
+    pChart->OnHotKey(VK_LEFT, 1, 0);
+    EXPECT_EQ(pChart->GetFirstBar(), nFirst - 1);
+    EXPECT_EQ(pChart->GetTLBObj()->GetFirstLine(), nFirst - 1);
+    pChart->OnHotKey(VK_RIGHT, 1, 0);
+    EXPECT_EQ(pChart->GetFirstBar(), nFirst);
+
+    const int nVisible = pChart->GetVisibleBars();
+    pChart->OnZoomCommand(KCHART_ID_WIDEN);
+    EXPECT_LT(pChart->GetVisibleBars(), nVisible);
+    EXPECT_EQ(pChart->GetLastBar(), pChart->GetTotalSlots() - 1) << "the newest block stays in view";
+    EXPECT_EQ(pChart->GetTLBObj()->GetBarCount(), pChart->GetTLBObj()->GetLineCount());
+    pChart->OnZoomCommand(KCHART_ID_NARROW);
+    EXPECT_EQ(pChart->GetVisibleBars(), nVisible);
+    EXPECT_EQ(pChart->GetLastBar(), pChart->GetTotalSlots() - 1);
 }

@@ -1,0 +1,179 @@
+#include "charts/TLBChartWnd.h"
+
+#include "charts/TATLBObj.h"
+#include "charts/tools/ToolMgr.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUtil/FrequencyUtility.h"
+#include "outside/muUtil/StrUtil.h"
+#include "panes/PaneItem.h"
+#include "tests/charts/KChartPaneFixture.h"
+#include "tests/frame/MainFrameParent.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A pane whose item keeps drawn tools, as a pane of a page does.
+class CToolItemPane : public CTestKChartPane {
+public:
+    CPaneItem* GetPaneItem() override { return &m_item; }
+    CPaneItem m_item;
+};
+
+// The three-line-break chart in a pane of a main window, which gives it a tool manager.
+class TLBChartWndToolsTest : public CKChartPaneFixture {
+protected:
+    CTLBChartWnd* OpenTLB(int nFreq)
+    {
+        if (MakeMainFrameTheParent(m_hParent, FALSE) == nullptr)
+            return nullptr;
+        auto* pPane = new CToolItemPane;
+        m_pPane = m_pItemPane = pPane;
+        pPane->m_pColors = &m_colors;
+        pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
+        pPane->m_data.SetFreq(nFreq);
+        pPane->m_data.SetChartTypeAll(6);
+        pPane->m_data.Validate();
+        pPane->m_item.SetToolSymbol("2330.TW");
+        if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1))
+            return nullptr;
+        pPane->InitialUpdate();
+        pPane->SetPaneActive(TRUE);
+        PumpUntilIdle();
+        return dynamic_cast<CTLBChartWnd*>(pPane->GetChartWnd());
+    }
+
+    // The tool point of block nBlock at its close.
+    static CToolPoint BlockPoint(CTLBChartWnd* pChart, int nBlock)
+    {
+        const TLBLine& line = pChart->GetTLBObj()->GetLines()[static_cast<size_t>(nBlock)];
+        CToolPoint point;
+        BOOL bExact = FALSE;
+        const int nTime = CFrequencyUtility::IsMin(pChart->GetTLBObj()->GetFrequency(pChart->GetStockKey()))
+            ? line.nEndTime : 0;
+        EXPECT_TRUE(pChart->FindToolPoint(0, line.nEndDate, nTime, line.lClose, &point, &bExact));
+        EXPECT_TRUE(bExact) << "block " << nBlock;
+        return point;
+    }
+
+    CToolItemPane* m_pItemPane = nullptr;
+};
+
+} // namespace
+
+TEST_F(TLBChartWndToolsTest, TheInspectorTellsTheLineUnderThePoint)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    ASSERT_GT(pObj->GetLineCount(), 2);
+    CStockKey* pKey = pChart->GetStockKey();
+    for (int nBlock : {pObj->GetLineCount() - 1, pChart->GetFirstBar() + 1}) {
+        const CToolPoint point = BlockPoint(pChart, nBlock);
+        CInspectRowGroups groups;
+        ASSERT_TRUE(pChart->GetToolInspectValues(&point, groups)) << nBlock;
+        ASSERT_EQ(groups.size(), 1u);
+        const std::vector<CInspectRow>& rows = groups.front();
+        ASSERT_FALSE(rows.empty());
+        const TLBLine& line = pObj->GetLines()[static_cast<size_t>(nBlock)];
+        CString strClose;
+        pKey->GetPriceString(line.lClose, strClose);
+        auto row = [&](int nLabel) {
+            for (const CInspectRow& r : rows)
+                if (r.strLabel == CStrUtil::LoadResourceString(nLabel))
+                    return r;
+            ADD_FAILURE() << "no row " << nLabel;
+            return CInspectRow();
+        };
+        EXPECT_EQ(row(41054).strValue, strClose);
+        CString strChange;
+        pKey->GetPriceChangeString(line.lClose - pObj->GetLines()[static_cast<size_t>(nBlock - 1)].lClose, strChange);
+        EXPECT_EQ(row(41064).strValue, strChange);
+        EXPECT_EQ(rows.back().strLabel, CStrUtil::LoadResourceString(47375));
+        EXPECT_EQ(rows.back().strValue, pObj->GetLineStateText(nBlock));
+        EXPECT_EQ(rows.back().crColor, pObj->GetLineColor(nBlock));
+        // The tool protocol's rows are the same.
+        std::vector<CInspectRow> flat(CTAChartWnd::kToolRowCapacity);
+        CToolPoint at = point;
+        EXPECT_EQ(pChart->GetInspectorRows(0, &at, flat.data()), static_cast<int>(rows.size()));
+    }
+    // A date that ends no line has no rows.
+    CToolPoint nowhere;
+    nowhere.nDate = 19000104;
+    CInspectRowGroups groups;
+    EXPECT_FALSE(pChart->GetToolInspectValues(&nowhere, groups));
+    // Without a point, the newest line.
+    ASSERT_TRUE(pChart->GetToolInspectValues(nullptr, groups));
+    EXPECT_EQ(groups.front().back().strValue, pObj->GetLineStateText(pObj->GetLineCount() - 1));
+}
+
+// New history puts blocks before the old ones: an anchor found again sits on
+// its block, and one that is not moves on by the blocks added, never by the
+// source bars loaded.
+TEST_F(TLBChartWndToolsTest, NewHistoryMovesLostAnchorsByTheBlocksAdded)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_MIN1);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    const int nBlock = pObj->GetLineCount() - 2;
+    const CToolPoint onBlock = BlockPoint(pChart, nBlock);
+    CPaneItem& item = m_pItemPane->m_item;
+    CToolRecord line;
+    line.nToolID = 1;
+    line.nFrequency = FREQ_MIN1;
+    line.strSubChart = "5";
+    line.anchors[0] = {onBlock.nDate, onBlock.nTime, onBlock.dValue, -1};
+    line.anchors[1] = {19000104, 0, onBlock.dValue, 5};
+    item.AddTool(line);
+    pChart->ReanchorTools(FALSE);
+    ASSERT_EQ(item.GetToolList()[0].anchors[0].nBarIndex, nBlock);
+
+    const int nBlocks = pObj->GetLineCount();
+    const int nSource = pObj->GetSourceBarCount();
+    const int nAsked = pChart->GetRequestBars();
+    ASSERT_LT(nAsked, nSource) << "the simulated history must outlast one load";
+    pChart->ScrollChart(-(pChart->GetFirstBar() - 10));
+    ASSERT_GT(pChart->GetRequestBars(), nAsked);
+    const int nAdded = pObj->GetLineCount() - nBlocks;
+    ASSERT_GT(nAdded, 0);
+    EXPECT_EQ(item.GetToolList()[0].anchors[0].nBarIndex, nBlock + nAdded);
+    EXPECT_EQ(item.GetToolList()[0].anchors[1].nBarIndex, 5 + nAdded);
+    EXPECT_NE(nAdded, pChart->GetRequestBars() - nAsked) << "blocks and source bars must differ for the test to tell";
+}
+
+TEST_F(TLBChartWndToolsTest, ATrendLineOnTheBlocksIsDrawnOverThem)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    const int nLast = pObj->GetLineCount() - 1;
+    ASSERT_GT(nLast - pChart->GetFirstBar(), 10);
+    Picture before;
+    Draw(pChart, before);
+    const CToolPoint from = BlockPoint(pChart, pChart->GetFirstBar() + 2);
+    const CToolPoint to = BlockPoint(pChart, nLast);
+    CToolRecord trend;
+    trend.nToolID = 1;
+    trend.nFrequency = FREQ_DAY;
+    trend.strSubChart = "5";
+    trend.anchors[0] = {from.nDate, from.nTime, from.dValue, -1};
+    trend.anchors[1] = {to.nDate, to.nTime, to.dValue, -1};
+    m_pItemPane->m_item.AddTool(trend);
+    pChart->ReanchorTools(FALSE);
+    Picture after;
+    Draw(pChart, after);
+    // The line runs through both anchors' pixels.
+    for (const CToolPoint& anchor : {from, to}) {
+        POINT pt = {};
+        ASSERT_TRUE(pChart->ToolPointToPixel(0, &anchor, &pt));
+        const CRect rcNear(pt.x - 2, pt.y - 2, pt.x + 3, pt.y + 3);
+        int nChanged = 0;
+        for (int y = rcNear.top; y < rcNear.bottom; ++y)
+            for (int x = rcNear.left; x < rcNear.right; ++x)
+                nChanged += before.dc.GetPixel(x, y) != after.dc.GetPixel(x, y) ? 1 : 0;
+        EXPECT_GT(nChanged, 0) << pt.x << "," << pt.y;
+    }
+    pChart->Invalidate(FALSE);
+    PumpUntilIdle();
+    SaveWindowPng(pChart->GetSafeHwnd(), "charts/tlb-tool");
+}
