@@ -1,0 +1,203 @@
+// The three-line-break chart over the simulated market, 2330.TW in a
+// 1280 x 800 pane with six-pixel blocks: a tick through the blocks beside
+// the K-line chart's tick in a pane of the same size, a full paint beside
+// 200 blocks filled and framed straight through a DC, and 200 more minute
+// bars of history on 3,000 beside the key's copy of those bars.
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "app/util/ColorSet.h"
+#include "charts/KChartPaneWnd.h"
+#include "charts/TAChartWnd.h"
+#include "charts/TATLBObj.h"
+#include "charts/TLBChartWnd.h"
+#include "charts/settings/KChartModeData.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUtil/FrequencyUtility.h"
+
+#include "bench/PumpPending.h"
+#include "bench/SimMarketHub.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kHistory = 3000;
+constexpr int kBlocks = 200;
+
+class CBenchKChartPane : public CKChartPaneWnd {
+public:
+    CKChartModeData* GetKChartModeData() override { return &m_data; }
+    CColorSet* GetChartColorSet() override { return m_pColors; }
+    CKChartModeData m_data;
+    CColorSet* m_pColors = nullptr;
+};
+
+struct CPaneFixture {
+    CPaneFixture()
+    {
+        char folder[] = "/tmp/zul-tlbchartbench-XXXXXX";
+        if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
+            return;
+        HMODULE hPack = ::LoadLibrary("muVersion");
+        AfxSetResourceHandle(hPack);
+        if (hPack == NULL || !GetAppPaths()->LoadDefaultColorSet(&m_colors) || !m_colors.SelectStyle(0))
+            return;
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1280, 800, NULL, NULL);
+        m_pKLine = OpenPane<CTAChartWnd>(FREQ_DAY, FALSE);
+        m_pDaily = OpenPane<CTLBChartWnd>(FREQ_DAY, TRUE);
+        m_pMinute = OpenPane<CTLBChartWnd>(FREQ_MIN1, TRUE);
+        m_bReady = m_pKLine != nullptr && m_pDaily != nullptr && m_pMinute != nullptr
+            && m_pKLine->GetTAObj()->GetBarCount() > 0 && m_pDaily->GetTLBObj()->GetLineCount() > 0;
+    }
+    static CPaneFixture* Get(benchmark::State& state)
+    {
+        // Kept to the end of the process: the window system is gone before
+        // static destructors would run.
+        static CPaneFixture* pFixture = new CPaneFixture;
+        if (pFixture->m_bReady)
+            return pFixture;
+        state.SkipWithError("the panes did not start");
+        return nullptr;
+    }
+    template <class Chart> Chart* OpenPane(int nFreq, BOOL bBlocks)
+    {
+        auto* pPane = new CBenchKChartPane;
+        pPane->m_pColors = &m_colors;
+        pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
+        pPane->m_data.SetFreq(nFreq);
+        if (bBlocks)
+            pPane->m_data.SetChartTypeAll(6);
+        pPane->m_data.Validate();
+        // Six-pixel bars: 200 of them in the chart.
+        pPane->m_data.DecreaseBarWidth();
+        if (!pPane->Create(NULL, NULL, WS_CHILD, CRect(0, 0, 1280, 800), &m_parent, ++m_nPanes))
+            return nullptr;
+        pPane->InitialUpdate();
+        pPane->SetPaneActive(TRUE);
+        PumpPending();
+        return dynamic_cast<Chart*>(pPane->GetChartWnd());
+    }
+
+    BOOL m_bReady = FALSE;
+    int m_nPanes = 0;
+    CWnd m_hubParent;
+    CStockMgr m_hub;
+    CWnd m_parent;
+    CColorSet m_colors;
+    CTAChartWnd* m_pKLine = nullptr;
+    CTLBChartWnd* m_pDaily = nullptr;
+    CTLBChartWnd* m_pMinute = nullptr;
+};
+
+void BM_UpdateTickBlocks(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CTLBChartWnd* pChart = pFixture->m_pDaily;
+    for (auto _ : state)
+        pChart->UpdateTickBlocks();
+    ::ValidateRect(pChart->GetSafeHwnd(), NULL);
+    state.counters["blocks"] = pChart->GetTLBObj()->GetLineCount();
+    state.counters["shown"] = pChart->GetVisibleBars();
+}
+BENCHMARK(BM_UpdateTickBlocks)->Unit(benchmark::kMicrosecond);
+
+void BM_KLineDoUpdateTickFloor(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state)
+        pFixture->m_pKLine->DoUpdateTick();
+    ::ValidateRect(pFixture->m_pKLine->GetSafeHwnd(), NULL);
+    state.counters["shown"] = pFixture->m_pKLine->GetVisibleBars();
+}
+BENCHMARK(BM_KLineDoUpdateTickFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_TLBFullPaint(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CTLBChartWnd* pChart = pFixture->m_pDaily;
+    CRect rc;
+    pChart->GetClientRect(&rc);
+    CDC dc;
+    CBitmap bitmap;
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateBitmap(rc.Width(), rc.Height(), 1, 32, nullptr);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (auto _ : state)
+        pChart->DrawChart(&dc);
+    dc.SelectObject(pOld);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    state.counters["blocks_shown"] = pObj->GetEndLine() - pObj->GetFirstLine();
+    state.counters["width"] = rc.Width();
+    state.counters["height"] = rc.Height();
+}
+BENCHMARK(BM_TLBFullPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_BlocksThroughTheDCFloor(benchmark::State& state)
+{
+    CDC dc;
+    CBitmap bitmap;
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateBitmap(1280, 800, 1, 32, nullptr);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (auto _ : state) {
+        for (int i = 0; i < kBlocks; ++i) {
+            CRect rcBlock(10 + 6 * i, 100 + i % 50 * 10, 15 + 6 * i, 200 + i % 50 * 10);
+            dc.FillSolidRect(&rcBlock, RGB(255, 0, 0));
+            rcBlock.DeflateRect(1, 1);
+            dc.FillSolidRect(&rcBlock, RGB(128, 0, 0));
+        }
+    }
+    dc.SelectObject(pOld);
+}
+BENCHMARK(BM_BlocksThroughTheDCFloor)->Unit(benchmark::kMicrosecond);
+
+// From a load of 3,000 source bars, one more step of history.
+void BM_LoadMoreHistory(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CTLBChartWnd* pChart = pFixture->m_pMinute;
+    CStockKey* pKey = pChart->GetStockKey();
+    CKChartModeData* pData = pChart->GetModeData();
+    if (pChart->GetTLBObj()->GetSourceBarCount() < kHistory + CTLBChartWnd::HISTORY_STEP) {
+        state.SkipWithError("the key has too few minute bars");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        pChart->LoadChartData(pKey, FREQ_MIN1, FALSE);
+        while (pChart->GetRequestBars() < kHistory)
+            pChart->LoadMoreHistory(pKey, pData, FREQ_MIN1);
+        state.ResumeTiming();
+        pChart->LoadMoreHistory(pKey, pData, FREQ_MIN1);
+    }
+    state.counters["source_bars"] = pChart->GetRequestBars();
+    state.counters["blocks"] = pChart->GetTLBObj()->GetLineCount();
+}
+BENCHMARK(BM_LoadMoreHistory)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+void BM_KeyCopyFloor(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CStockKey* pKey = pFixture->m_pMinute->GetStockKey();
+    for (auto _ : state) {
+        MUHistData* pBars = nullptr;
+        benchmark::DoNotOptimize(
+            pKey->GetNewHistData(FREQ_MIN1, -1, 0, kHistory + CTLBChartWnd::HISTORY_STEP, 0, &pBars, TRUE, TRUE));
+        ::operator delete(pBars);
+    }
+}
+BENCHMARK(BM_KeyCopyFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
