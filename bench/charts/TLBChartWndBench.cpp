@@ -2,7 +2,8 @@
 // 1280 x 800 pane with six-pixel blocks: a tick through the blocks beside
 // the K-line chart's tick in a pane of the same size, a full paint beside
 // 200 blocks filled and framed straight through a DC, and 200 more minute
-// bars of history on 3,000 beside the key's copy of those bars.
+// bars of history on the window's own load (3,000 or more, as its three
+// screens of blocks need) beside the key's copy of those bars.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
@@ -19,7 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 
@@ -159,7 +160,7 @@ void BM_BlocksThroughTheDCFloor(benchmark::State& state)
 }
 BENCHMARK(BM_BlocksThroughTheDCFloor)->Unit(benchmark::kMicrosecond);
 
-// From a load of 3,000 source bars, one more step of history.
+// From a load of at least 3,000 source bars, one more step of history.
 void BM_LoadMoreHistory(benchmark::State& state)
 {
     CPaneFixture* pFixture = CPaneFixture::Get(state);
@@ -190,13 +191,16 @@ void BM_KeyCopyFloor(benchmark::State& state)
     CPaneFixture* pFixture = CPaneFixture::Get(state);
     if (pFixture == nullptr)
         return;
-    CStockKey* pKey = pFixture->m_pMinute->GetStockKey();
+    CTLBChartWnd* pChart = pFixture->m_pMinute;
+    CStockKey* pKey = pChart->GetStockKey();
+    // As many as the last step of BM_LoadMoreHistory asked for.
+    const int nCount = std::max(pChart->GetRequestBars(), kHistory + CTLBChartWnd::HISTORY_STEP);
     for (auto _ : state) {
         MUHistData* pBars = nullptr;
-        benchmark::DoNotOptimize(
-            pKey->GetNewHistData(FREQ_MIN1, -1, 0, kHistory + CTLBChartWnd::HISTORY_STEP, 0, &pBars, TRUE, TRUE));
+        benchmark::DoNotOptimize(pKey->GetNewHistData(FREQ_MIN1, -1, 0, nCount, 0, &pBars, TRUE, TRUE));
         ::operator delete(pBars);
     }
+    state.counters["source_bars"] = nCount;
 }
 BENCHMARK(BM_KeyCopyFloor)->Unit(benchmark::kMicrosecond);
 
