@@ -19,6 +19,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -214,9 +215,22 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBas
     ASSERT_TRUE(WaitForRows(m_pView, 3));
     m_pView->UpdateWindow();
     SaveWindowPng(m_hHost, "trade/open-interest");
+    m_pView->CheckBySide(TRUE);
+    ASSERT_TRUE(m_pView->ClosePositions());
+    // The tab switch takes the view away with its orders.
+    std::vector<COrder> orders = m_pView->GetLastClosing();
+    CPtrArray closing;
+    for (COrder& order : orders)
+        closing.Add(&order);
     pTradeView->SelectTab(2);
-    EXPECT_NE(dynamic_cast<CViewRAVTradeMFutOpt*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr);
     m_pView = nullptr;
+    auto* pFutBasket = dynamic_cast<CViewRAVTradeMFutOpt*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pFutBasket, nullptr) << "期權下單暫存匣 is made by its class name";
+    // What the main window hands the basket of the group's order bucket.
+    EXPECT_TRUE(pFutBasket->AddOrders(&closing));
+    EXPECT_EQ(pFutBasket->GetReport()->GetRecords()->GetCount(), 2);
+    pFutBasket->UpdateWindow();
+    SaveWindowPng(m_hHost, "trade/edition-basket");
     pTradeView->DestroyWindow();
 }
 
