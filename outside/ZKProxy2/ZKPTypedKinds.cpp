@@ -39,6 +39,63 @@ BOOL ReadRecord(const CStringArray& fields, ZKP_HOLDING& record)
     return TRUE;
 }
 
+// Fields of the connector's full open-interest records.
+enum {
+    kOIType = 0,
+    kOISymbol = 1,
+    kOIName = 2,
+    kOISide = 3,
+    kOISymbol2 = 4,
+    kOIName2 = 5,
+    kOISide2 = 6,
+    kOIQty = 7,
+    kOIAvgPrice = 8,
+    kOIGain = 9,
+    kOIRefPrice = 10,
+    kOIDeposit = 11,
+    kOIDate = 12,
+    kOIQty2 = 13,
+    kOIAvgPrice2 = 14,
+    kOIRefPrice2 = 16,
+    kOIDeposit2 = 17,
+    kOICurrency = 21,
+    kOICurPrice = 33,
+};
+
+void PutDouble(ZKP_FUTOI& record, int nIndex, const CString& text)
+{
+    const double dValue = atof(text);
+    memcpy(record.data + ZKP_FUTOI_DOUBLE_OFFSET + 8 * nIndex, &dValue, sizeof dValue);
+}
+
+BOOL ReadRecord(const CStringArray& fields, ZKP_FUTOI& record)
+{
+    CString symbol = Field(fields, kOISymbol);
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutInt(record.data, ZKP_FUTOI_TYPE_OFFSET, atoi(Field(fields, kOIType)));
+    ZKPPutText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE, symbol);
+    ZKPPutText(record.data, ZKP_FUTOI_NAME_OFFSET, ZKP_FUTOI_NAME_SIZE, Field(fields, kOIName));
+    ZKPPutInt(record.data, ZKP_FUTOI_SIDE_OFFSET, atoi(Field(fields, kOISide)));
+    ZKPPutText(record.data, ZKP_FUTOI_SYMBOL2_OFFSET, ZKP_FUTOI_SYMBOL_SIZE, Field(fields, kOISymbol2));
+    ZKPPutText(record.data, ZKP_FUTOI_NAME2_OFFSET, ZKP_FUTOI_NAME_SIZE, Field(fields, kOIName2));
+    ZKPPutInt(record.data, ZKP_FUTOI_SIDE2_OFFSET, atoi(Field(fields, kOISide2)));
+    ZKPPutInt(record.data, ZKP_FUTOI_QTY_OFFSET, atoi(Field(fields, kOIQty)));
+    ZKPPutInt(record.data, ZKP_FUTOI_QTY2_OFFSET, atoi(Field(fields, kOIQty2)));
+    ZKPPutInt(record.data, ZKP_FUTOI_DATE_OFFSET, atoi(Field(fields, kOIDate)));
+    ZKPPutText(record.data, ZKP_FUTOI_CURRENCY_OFFSET, ZKP_FUTOI_CURRENCY_SIZE, Field(fields, kOICurrency));
+    PutDouble(record, ZKP_FUTOI_AVG_PRICE, Field(fields, kOIAvgPrice));
+    PutDouble(record, ZKP_FUTOI_AVG_PRICE2, Field(fields, kOIAvgPrice2));
+    PutDouble(record, ZKP_FUTOI_REF_PRICE, Field(fields, kOIRefPrice));
+    PutDouble(record, ZKP_FUTOI_REF_PRICE2, Field(fields, kOIRefPrice2));
+    PutDouble(record, ZKP_FUTOI_CUR_PRICE, Field(fields, kOICurPrice));
+    PutDouble(record, ZKP_FUTOI_DEPOSIT, Field(fields, kOIDeposit));
+    PutDouble(record, ZKP_FUTOI_DEPOSIT2, Field(fields, kOIDeposit2));
+    PutDouble(record, ZKP_FUTOI_GAIN, Field(fields, kOIGain));
+    return TRUE;
+}
+
 template <class Record>
 class CZKTypedResult : public CTSRefCounted<ITSResultTyped<Record>> {
 public:

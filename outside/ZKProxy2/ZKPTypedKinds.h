@@ -35,6 +35,50 @@ struct ZKP_HOLDING {
     BYTE data[ZKP_HOLDING_SIZE];
 };
 
+// A futures and options open-interest query: the trade date as yyyymmdd,
+// the trade type asked for, and 1 unless a user asked.
+struct ZKP_TFX_QUERYOI_INFO {
+    int nDate = 0;
+    int nTradeType = 5;
+    int nFlag = 1;
+};
+
+// One open position of a contract and side: the product type (0 and 3
+// futures, 1 and 2 options), the contract and its name, the side (1 buy,
+// 2 sell), the second leg's contract, name and side, the quantities, the
+// average, reference and current prices (the second leg's beside them),
+// the margins, the currency code and the open date as yyyymmdd.
+#define ZKP_FUTOI_TYPE_OFFSET 0
+#define ZKP_FUTOI_SYMBOL_OFFSET 4
+#define ZKP_FUTOI_SYMBOL_SIZE 32
+#define ZKP_FUTOI_NAME_OFFSET 36
+#define ZKP_FUTOI_NAME_SIZE 40
+#define ZKP_FUTOI_SIDE_OFFSET 76
+#define ZKP_FUTOI_SYMBOL2_OFFSET 80
+#define ZKP_FUTOI_NAME2_OFFSET 112
+#define ZKP_FUTOI_SIDE2_OFFSET 152
+#define ZKP_FUTOI_QTY_OFFSET 156
+#define ZKP_FUTOI_QTY2_OFFSET 160
+#define ZKP_FUTOI_DATE_OFFSET 164
+#define ZKP_FUTOI_CURRENCY_OFFSET 168
+#define ZKP_FUTOI_CURRENCY_SIZE 8
+// Doubles, in this order.
+#define ZKP_FUTOI_AVG_PRICE 0
+#define ZKP_FUTOI_AVG_PRICE2 1
+#define ZKP_FUTOI_REF_PRICE 2
+#define ZKP_FUTOI_REF_PRICE2 3
+#define ZKP_FUTOI_CUR_PRICE 4
+#define ZKP_FUTOI_DEPOSIT 5
+#define ZKP_FUTOI_DEPOSIT2 6
+#define ZKP_FUTOI_GAIN 7
+#define ZKP_FUTOI_DOUBLES 8
+#define ZKP_FUTOI_DOUBLE_OFFSET 176
+#define ZKP_FUTOI_SIZE (ZKP_FUTOI_DOUBLE_OFFSET + 8 * ZKP_FUTOI_DOUBLES)
+
+struct ZKP_FUTOI {
+    BYTE data[ZKP_FUTOI_SIZE];
+};
+
 // The records of a typed result; a record that could not be read is NULL.
 template <class Record>
 class ITSResultTyped : public ITSUnknown {
@@ -47,16 +91,21 @@ protected:
 };
 
 typedef ITSResultTyped<ZKP_HOLDING> ITSResultHolding;
+typedef ITSResultTyped<ZKP_FUTOI> ITSResultTFXQueryOI;
 
 // Request kinds of the table, as ITSRequest::GetKind and a result's kind
 // give them.
 #define ZKP_REQ_QUERYHOLDING 20
 #define ZKP_REQ_HKQUERYHOLDING 21
+#define ZKP_REQ_TFXQUERYOI 22
+#define ZKP_REQ_TFXQUERYOI2 23
 
 // ROW(kind name, request kind, information, market, sub-command, result record)
 #define ZKP_TYPED_KINDS(ROW)                                                          \
     ROW(QueryHolding, ZKP_REQ_QUERYHOLDING, ZKP_QUERY_INFO2, 2, 6, ZKP_HOLDING)       \
-    ROW(HKQueryHolding, ZKP_REQ_HKQUERYHOLDING, ZKP_QUERY_INFO2, 0, 0, ZKP_HOLDING)
+    ROW(HKQueryHolding, ZKP_REQ_HKQUERYHOLDING, ZKP_QUERY_INFO2, 0, 0, ZKP_HOLDING)   \
+    ROW(TFXQueryOI, ZKP_REQ_TFXQUERYOI, ZKP_TFX_QUERYOI_INFO, 4, 7, ZKP_FUTOI)        \
+    ROW(TFXQueryOI2, ZKP_REQ_TFXQUERYOI2, ZKP_TFX_QUERYOI_INFO, 4, 43, ZKP_FUTOI)
 
 #define ZKP_DECLARE_TYPED_KIND(Name, nKind, Info, nMarket, nSubCmd, Record)             \
     int ZKPRequest_##Name(ITSObject* pObject, ITSRequest** ppRequest, Info* pInfo); \

@@ -1,11 +1,9 @@
 #include "trade/editions/ViewRAVHoldingBase.h"
 
-#include "app/muApp.h"
-#include "frame/MainFrame.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/muTradeConstants.h"
-#include "trade/MutView.h"
 #include "trade/editions/HoldingQuery.h"
+#include "trade/editions/ViewNotices.h"
 
 #include <algorithm>
 
@@ -20,7 +18,7 @@ END_MESSAGE_MAP()
 namespace {
 // Stock accounts and the two credit kinds.
 const int kAcceptedTypes[] = { 0, 1, 4 };
-const int kTradeWorkspaceChild = 2;
+const int kHoldingDataKind = 1;
 }
 
 CViewRAVHoldingBase::CViewRAVHoldingBase(UINT nIDTemplate) : CViewTitleReport(nIDTemplate)
@@ -98,15 +96,8 @@ void CViewRAVHoldingBase::OnAccountSelected()
 
 LRESULT CViewRAVHoldingBase::OnAccountDataChanged(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam != 0 && lParam != 0) {
-        auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
-        if (pOwner == nullptr || pOwner->GetActiveWnd() != m_hWnd || reinterpret_cast<HWND>(wParam) == m_hWnd
-            || lParam != 1)
-            return 1;
-        CMainFrame* pFrame = GetMainFrameOf(this);
-        if (pFrame != nullptr && pFrame->GetActiveChildID() != kTradeWorkspaceChild)
-            return 1;
-    }
+    if (!IsRequeryBroadcast(this, wParam, lParam, kHoldingDataKind))
+        return 1;
     SetUserQuery(FALSE);
     Query();
     return 1;
@@ -128,12 +119,10 @@ LRESULT CViewRAVHoldingBase::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case VIEWTITLE_WM_ACCOUNT_CHANGED:
         return OnAccountDataChanged(wParam, lParam);
-    case MUT_WM_QUOTE_NOTIFY: {
-        const auto* pszSymbol = reinterpret_cast<LPCTSTR>(lParam);
-        if (wParam >= 3 && wParam <= 6 && pszSymbol != nullptr && *pszSymbol != '\0')
+    case MUT_WM_QUOTE_NOTIFY:
+        if (LPCTSTR pszSymbol = GetQuoteNoticeSymbol(wParam, lParam))
             OnSymbolQuote(pszSymbol);
         return 1;
-    }
     case MUT_WM_TRADE_NOTIFY:
         OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam), 5);
         return 0;

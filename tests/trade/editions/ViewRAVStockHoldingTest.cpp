@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -129,6 +129,23 @@ TEST_F(ViewRAVStockHoldingTest, TheStartingBookShowsUnderItsHeaderWithPricesValu
     // The cash previous cell of a holding of 3 lots prefills a sell of 3000.
     m_pView->OnHyperlinkClick(Row("2330.TW"), RAVHOLD_COL_CASH_PREV, 0);
     EXPECT_EQ(m_pView->GetLastPrefill()->GetQuantity(), 3000);
+}
+
+TEST_F(ViewRAVStockHoldingTest, OnlyAnotherViewsBroadcastToTheActiveTabOrAPlainRequeryQueriesAgain)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
+    const size_t nQueries = m_session.Sim().GetRequestCount();
+    m_pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hHost), 1);
+    m_pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_pView->GetSafeHwnd()), 1);
+    PumpUntilIdle();
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nQueries) << "the view is no trade view's tab";
+    m_pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_session.Sim().GetRequestCount() == nQueries && std::chrono::steady_clock::now() < deadline)
+        PumpUntilIdle();
+    EXPECT_GT(m_session.Sim().GetRequestCount(), nQueries);
 }
 
 TEST_F(ViewRAVStockHoldingTest, AQuantityClickPrefillsTheOrderOfItsKind)

@@ -1,0 +1,237 @@
+// The futures and options open-interest view over the simulated market and
+// the brokerage test service's book: the starting positions with live
+// prices, profit at the product's point value and margin; a product the
+// product table lacks; merging and filtering; closing checked positions.
+#include "trade/editions/ViewRAVFutOptTFXQueryOI.h"
+
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockKeyProducts.h"
+#include "outside/muTrade/FutOptOIImport.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "tests/trade/editions/HoldingViewFixture.h"
+#include "tests/trade/editions/ShippedTradeLayout.h"
+#include "trade/MutView.h"
+#include "trade/editions/ViewRAVTradeM.h"
+#include "trade/records/FutOptTFXQueryOIRec.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class ViewRAVFutOptTFXQueryOITest : public CHoldingViewTest {
+protected:
+    // The service's market keeps the terminal's stopped clock, so that both
+    // list the same contracts.
+    void SetUp() override
+    {
+        CHoldingViewTest::SetUp();
+        m_session.Sim().Market().SetClock(SimUtcMillis(20240614, 10 * 3600000LL), 0);
+    }
+    void TearDown() override
+    {
+        if (m_pView != nullptr)
+            m_pView->DestroyWindow();
+        CHoldingViewTest::TearDown();
+    }
+
+    void CreateView() { m_pView = CHoldingViewTest::CreateView<CViewRAVFutOptTFXQueryOI>(); }
+    // The row of the product's contract: its symbol starts with the product, then no letter.
+    CFutOptTFXQueryOIRec* Row(const char* pszProduct)
+    {
+        const int nLength = static_cast<int>(strlen(pszProduct));
+        for (int i = 0; CFutOptTFXQueryOIRec* pRow = m_pView->GetRow(i); ++i) {
+            const CString& strSymbol = pRow->GetOrder()->GetSymbol();
+            if (strSymbol.Find(pszProduct) == 0 && strSymbol.GetLength() > nLength
+                && !isalpha(static_cast<unsigned char>(strSymbol[nLength])))
+                return pRow;
+        }
+        return nullptr;
+    }
+    static COrder Position(const char* pszSymbol, char cSide, int nQty, double dCost, int nType = MUT_TT_FUTURES)
+    {
+        COrder order;
+        order.SetSymbol(pszSymbol);
+        order.SetSide(cSide);
+        order.SetQuantity(nQty);
+        order.m_dMatchPrice = dCost;
+        order.SetTradeType(nType);
+        order.m_nDeal = nType == MUT_TT_OPTIONS ? 2 : 1;
+        order.m_strCurrency = "NTD";
+        order.m_vExtValue1 = 1000.0 * nQty;
+        return order;
+    }
+
+    CViewRAVFutOptTFXQueryOI* m_pView = nullptr;
+};
+
+TEST_F(ViewRAVFutOptTFXQueryOITest, TheStartingPositionsShowWithLivePricesProfitAtThePointValueAndMargin)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 3)) << "the view queries once it is set up";
+
+    struct {
+        const char* product;
+        char cSide;
+        int nQty;
+        double dPointValue;
+        bool bQuoted;
+    } expected[] = {
+        { "FITX", 'B', 2, 200, true },
+        { "FIMTX", 'S', 1, 50, true },
+        { "TXO", 'B', 3, 50, false },
+    };
+    double dTotal = 0;
+    for (const auto& position : expected) {
+        CFutOptTFXQueryOIRec* pRow = Row(position.product);
+        ASSERT_NE(pRow, nullptr) << position.product;
+        const COrder& order = *pRow->GetOrder();
+        EXPECT_EQ(order.GetSide(), position.cSide) << position.product;
+        EXPECT_EQ(pRow->GetCellValue(FUTOI_COL_QTY), position.nQty);
+        EXPECT_EQ(pRow->GetCellValue(FUTOI_COL_CLOSABLE), position.nQty);
+        const double dPrice = pRow->GetCellValue(FUTOI_COL_PRICE);
+        if (position.bQuoted) {
+            EXPECT_GT(dPrice, 0) << position.product << " is quoted live";
+        }
+        // A leg without a trade is valued at the price the service delivered.
+        const double dValued = dPrice > 0 ? dPrice : order.m_adExt[MUT_OI_REF_PRICE];
+        EXPECT_EQ(CViewRAVFutOptTFXQueryOI::GetLegPrice(order.GetSymbol(), order.m_adExt[MUT_OI_REF_PRICE]), dValued);
+        EXPECT_GT(pRow->GetCellValue(FUTOI_COL_MARGIN), 0) << position.product;
+        const double dProfit = (dValued - order.m_dMatchPrice) * position.dPointValue * position.nQty
+            * (position.cSide == 'B' ? 1 : -1);
+        EXPECT_NEAR(pRow->GetCellValue(FUTOI_COL_PROFIT), dProfit, 1e-6) << position.product;
+        EXPECT_NEAR(pRow->GetCellValue(FUTOI_COL_RETURN), dProfit / pRow->GetCellValue(FUTOI_COL_MARGIN) * 100, 1e-6);
+        EXPECT_EQ(pRow->GetItem(FUTOI_COL_PROFIT)->GetCaption(nullptr).IsEmpty(), FALSE);
+        EXPECT_EQ(pRow->GetItem(FUTOI_COL_CURRENCY)->GetCaption(nullptr), "NTD");
+        dTotal += dProfit;
+    }
+    ASSERT_GE(m_pView->GetProfitSummary().size(), 3u);
+    EXPECT_EQ(m_pView->GetProfitSummary()[0].first, "NTD");
+    EXPECT_NEAR(m_pView->GetProfitSummary()[0].second, dTotal, 1e-6);
+    ASSERT_NE(m_pView->GetSummaryList(), nullptr);
+    ASSERT_EQ(m_pView->GetSummaryList()->GetItemCount(), 1);
+    EXPECT_EQ(m_pView->GetSummaryList()->GetItemText(0, 1), " NTD");
+}
+
+TEST_F(ViewRAVFutOptTFXQueryOITest, APositionWhoseProductTheTableLacksShowsNoProfit)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    const COrder fitx = *Row("FITX")->GetOrder();
+    ASSERT_TRUE(CViewRAVFutOptTFXQueryOI::GetContractMultiplier(fitx).has_value());
+    EXPECT_EQ(*CViewRAVFutOptTFXQueryOI::GetContractMultiplier(fitx), 200);
+
+    COrder unknown = Position("ZZZ9.TF", 'B', 1, 100);
+    EXPECT_FALSE(CViewRAVFutOptTFXQueryOI::GetContractMultiplier(unknown).has_value());
+    EXPECT_FALSE(CViewRAVFutOptTFXQueryOI::CalcFloatingProfit(unknown).has_value())
+        << "no point value is no profit, never one at a point value of 1";
+}
+
+TEST_F(ViewRAVFutOptTFXQueryOITest, EqualPositionsMergeAndTheTradeTypeChoiceFilters)
+{
+    std::vector<COrder> positions = {
+        Position("FITX1.TF", 'B', 1, 100),
+        Position("FITX1.TF", 'B', 3, 200),
+        Position("FITX1.TF", 'S', 1, 150),
+        Position("TXO1.TF", 'B', 2, 10, MUT_TT_OPTIONS),
+    };
+    positions[1].m_tOrderDate = 2000;
+    positions[0].m_tOrderDate = 1000;
+    const std::vector<COrder> merged = CViewRAVFutOptTFXQueryOI::MergePositions(positions);
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_EQ(merged[0].GetQuantity(), 4);
+    EXPECT_DOUBLE_EQ(merged[0].m_dMatchPrice, 175);
+    EXPECT_EQ(merged[0].m_tOrderDate, 2000);
+    EXPECT_DOUBLE_EQ(CFutOptTFXQueryOIRec::GetMargin(merged[0]), 4000);
+
+    struct {
+        int nType, nChosen;
+        BOOL bShown;
+    } cases[] = {
+        { MUT_TT_FUTURES, MUT_TT_FUTURES, TRUE },
+        { MUT_TT_OPTIONS, MUT_TT_FUTURES, FALSE },
+        { MUT_TT_FUTURES_COMBO, MUT_TT_FUTURES, TRUE },
+        { MUT_TT_OPTION_COMBO, MUT_TT_OPTIONS, TRUE },
+        { MUT_TT_OPTION_COMBO, MUT_TT_FUTURES, FALSE },
+        { 9, MUT_TT_FUTOPT, TRUE },
+        { 9, MUT_TT_OPTIONS, FALSE },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CViewRAVFutOptTFXQueryOI::AcceptTradeType(c.nType, c.nChosen), c.bShown) << c.nType << " " << c.nChosen;
+
+    COrder sold = Position("FITX1.TF", 'S', 5, 100);
+    sold.m_anOIAdjust[0] = 2;
+    EXPECT_EQ(CFutOptTFXQueryOIRec::GetClosableQuantity(sold), 3);
+    sold.m_anOIAdjust[0] = 7;
+    EXPECT_EQ(CFutOptTFXQueryOIRec::GetClosableQuantity(sold), 0);
+}
+
+TEST_F(ViewRAVFutOptTFXQueryOITest, CheckedPositionsCloseAtTheCurrentPrice)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    m_pView->CheckBySide(TRUE);
+    EXPECT_TRUE(Row("FITX")->GetItem(FUTOI_COL_CHECK)->IsChecked());
+    EXPECT_FALSE(Row("FIMTX")->GetItem(FUTOI_COL_CHECK)->IsChecked());
+    EXPECT_TRUE(Row("TXO")->GetItem(FUTOI_COL_CHECK)->IsChecked());
+    ASSERT_TRUE(m_pView->ClosePositions());
+    ASSERT_EQ(m_pView->GetLastClosing().size(), 2u);
+    for (const COrder& order : m_pView->GetLastClosing()) {
+        EXPECT_EQ(order.GetSide(), 'S');
+        EXPECT_GT(order.GetPrice(), 0);
+        EXPECT_EQ(order.m_nOpenClose, 1);
+    }
+    EXPECT_EQ(m_pView->GetLastClosing()[0].GetQuantity() + m_pView->GetLastClosing()[1].GetQuantity(), 5);
+
+    EXPECT_TRUE(m_pView->OnCommandLinkClick(Row("FIMTX"), FUTOI_CMD_CLOSE));
+    ASSERT_EQ(m_pView->GetLastClosing().size(), 1u);
+    EXPECT_EQ(m_pView->GetLastClosing()[0].GetSide(), 'B');
+    EXPECT_EQ(m_pView->GetLastClosing()[0].GetQuantity(), 1);
+}
+
+TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBasketByClassName)
+{
+    LogIn();
+    ASSERT_TRUE(LoadShippedTradeLayout());
+    auto* pTradeView = new CMutView;
+    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &m_host, 0x4000));
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    pTradeView->SelectTab(2);
+    auto* pBasket = dynamic_cast<CViewRAVTradeM*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pBasket, nullptr) << "證券下單暫存匣 is made by its class name";
+    PumpUntilIdle();
+
+    ASSERT_TRUE(pTradeView->SetGroupDoc(1));
+    pTradeView->SelectTab(3);
+    m_pView = dynamic_cast<CViewRAVFutOptTFXQueryOI*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(m_pView, nullptr) << "期權未平倉 is made by its class name";
+    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    m_pView->UpdateWindow();
+    SaveWindowPng(m_hHost, "trade/open-interest");
+    m_pView->CheckBySide(TRUE);
+    ASSERT_TRUE(m_pView->ClosePositions());
+    // The tab switch takes the view away with its orders.
+    std::vector<COrder> orders = m_pView->GetLastClosing();
+    CPtrArray closing;
+    for (COrder& order : orders)
+        closing.Add(&order);
+    pTradeView->SelectTab(2);
+    m_pView = nullptr;
+    auto* pFutBasket = dynamic_cast<CViewRAVTradeMFutOpt*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pFutBasket, nullptr) << "期權下單暫存匣 is made by its class name";
+    // What the main window hands the basket of the group's order bucket.
+    EXPECT_TRUE(pFutBasket->AddOrders(&closing));
+    EXPECT_EQ(pFutBasket->GetReport()->GetRecords()->GetCount(), 2);
+    pFutBasket->UpdateWindow();
+    SaveWindowPng(m_hHost, "trade/edition-basket");
+    pTradeView->DestroyWindow();
+}
+
+}

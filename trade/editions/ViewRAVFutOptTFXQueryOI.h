@@ -1,0 +1,118 @@
+// CViewRAVFutOptTFXQueryOI: the futures and options open-interest tab of the
+// trade view. It queries the account's open positions, shows one row per
+// position (equal positions merged) with the live price of each leg, the
+// floating profit at the product's point value, the return on margin and
+// the margin, and the floating profit per currency under the grid. Checked
+// positions become closing orders in the futures basket; a row's close
+// link prefills one into the trade bar. The view sends nothing itself.
+#pragma once
+
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "platform/kit/XTListCtrl.h"
+#include "trade/viewbase/ViewTitleReport.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class CFutOptTFXQueryOIRec;
+
+#define FUTOI_TEMPLATE_ID 472
+#define FUTOI_TRADETYPE_ID 671
+#define FUTOI_CHECKMENU_ID 750
+#define FUTOI_CLOSE_ID 754
+#define FUTOI_SUMMARY_ID 1203
+
+class CViewRAVFutOptTFXQueryOI : public CViewTitleReport {
+    DECLARE_DYNCREATE(CViewRAVFutOptTFXQueryOI)
+public:
+    CViewRAVFutOptTFXQueryOI();
+    ~CViewRAVFutOptTFXQueryOI() override;
+
+    // Whether a position of trade type nType shows under the choice nChosen
+    // (7 every kind; 5 also futures combinations, 6 option combinations).
+    static BOOL AcceptTradeType(int nType, int nChosen);
+    static BOOL IsSamePosition(const COrder& a, const COrder& b);
+    // Equal positions as one: quantities, margins summed, costs averaged by
+    // quantity, the later open date kept.
+    static std::vector<COrder> MergePositions(const std::vector<COrder>& positions);
+    // The point value of the position's product in the quote library's
+    // product table; none when the table lacks the product.
+    static std::optional<double> GetContractMultiplier(const COrder& position);
+    // The leg's live price: the last trade, else the delivered price, else
+    // the reference price; 0 without any.
+    static double GetLegPrice(LPCTSTR lpszSymbol, double dFallback);
+    // The floating profit in the position's currency; none when its point
+    // value is unknown, 0 without a quote.
+    static std::optional<double> CalcFloatingProfit(const COrder& position);
+    // The closing order of a position (the sides reversed, at the current
+    // price), of nQty contracts.
+    static COrder MakeClosingOrder(const COrder& position, int nQty);
+    static double GetComboPrice(const COrder& position);
+
+    // The rows of a result; FALSE for NULL.
+    BOOL ReloadPositions(ITSResultTFXQueryOI* pResult);
+    const std::vector<COrder>& GetShownPositions() const { return m_shown; }
+    // (currency code, amount), NTD, UST and JPY first.
+    const std::vector<std::pair<CString, double>>& GetProfitSummary() const { return m_summary; }
+    CXTListCtrl* GetSummaryList() { return m_wndSummary.GetSafeHwnd() != nullptr ? &m_wndSummary : nullptr; }
+    CFutOptTFXQueryOIRec* GetRow(int nIndex);
+    // Checks the rows of buy (or sell) positions, unchecks the rest.
+    void CheckBySide(BOOL bBuy);
+    // The checked positions as closing orders for the basket; FALSE, with
+    // a message, when none is checked.
+    BOOL ClosePositions();
+    // The closing order a row's close link prefills into the trade bar.
+    BOOL OnCommandLinkClick(CXTPReportRecord* pRecord, UINT nCommand);
+    // The closing orders of the last close, copies.
+    const std::vector<COrder>& GetLastClosing() const { return m_lastClosing; }
+    // Re-reads the live prices of every shown leg.
+    void RefreshPrices();
+    void OnSymbolQuote(LPCTSTR lpszSymbol);
+    // A query now, or once the one running is done.
+    void Query();
+    void SelectTradeType(int nIndex);
+
+    void SetTradeType(int nTradeType) override;
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    void ClearContent() override;
+    void EnableControls(BOOL bEnable) override;
+    BOOL MakeRequest() override;
+    BOOL HandleResult(ITSResult* pResult) override;
+    BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
+    BOOL UpdateLayout() override;
+    int GetCheckColumn() override;
+    void OnInitialUpdate() override;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CComboBox* GetTradeTypeCombo();
+    int GetChosenTradeType();
+    void BuildRows();
+    void RefreshProfitColumn(LPCTSTR lpszSymbol);
+    void RefreshReturnColumn();
+    void SumProfitByCurrency();
+    void ShowProfitSummary();
+    void InitSummaryList();
+    void InitTradeTypes();
+    void Subscribe();
+    LRESULT OnAccountDataChanged(WPARAM wParam, LPARAM lParam);
+    void ShowCheckMenu();
+
+    std::vector<COrder> m_raw;
+    std::vector<COrder> m_shown;
+    std::vector<COrder> m_merged;
+    std::vector<std::pair<CString, double>> m_summary;
+    std::vector<COrder> m_lastClosing;
+    CXTListCtrl m_wndSummary;
+    CComboBox m_wndTradeTypes;
+};
