@@ -143,6 +143,15 @@ void CFindBar::Search()
         m_pSink->OnFind(m_btnMode1.GetCheck() == 0, GetText());
 }
 
+BOOL CFindBar::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_edit.GetSafeHwnd() == NULL || ::GetFocus() != m_edit.GetSafeHwnd() || pMsg->hwnd != m_edit.GetSafeHwnd())
+        return CWnd::PreTranslateMessage(pMsg);
+    ::TranslateMessage(pMsg);
+    ::DispatchMessage(pMsg);
+    return TRUE;
+}
+
 void CFindBar::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);

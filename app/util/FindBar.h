@@ -35,6 +35,8 @@ public:
     void SetButtonFont(CFont* pFont, BOOL bRedraw);
     int GetMinWidth();
     void Search();
+    // Keys typed into the edit stay there, away from the frame's accelerators.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
