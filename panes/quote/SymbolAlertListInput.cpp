@@ -161,7 +161,10 @@ void CSymbolAlertListWnd::OnLButtonUp(UINT nFlags, CPoint point)
     RUVModeData* pData = GetPaneData();
     const int nPressed = GetLastClickedHeader();
     if (pPane != nullptr && pData != nullptr && pData->GetSortField() == 1 && nPressed >= 0 && !IsResizingColumn()) {
+        // The table lets go of the mouse only for a header it still holds pressed.
         ResetPressedHeader();
+        if (::GetCapture() == GetSafeHwnd())
+            ::ReleaseCapture();
         CRect rect;
         if (GetHeaderCellRect(nPressed, &rect) && rect.PtInRect(point)) {
             const int f = pPane->GetColumnField(nPressed);
