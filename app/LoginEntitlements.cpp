@@ -55,7 +55,9 @@ void LoadExchangeAuthorizationsFrom(const CString& strExchAuth)
     for (INT_PTR i = 0; i < parts.GetSize(); ++i) {
         int nID = atoi(parts[i]);
         int nRealTime = 0;
-        BOOL bHasRealTime = GetLoginInfoInt(parts[i], &nRealTime);
+        // An exchange the login names as its own real-time feed has no other
+        // counterpart: it is real-time itself, not a delayed copy.
+        BOOL bHasRealTime = GetLoginInfoInt(parts[i], &nRealTime) && nRealTime != nID;
         if (bHasRealTime ? nID == 12 : nID != 12)
             exchanges.insert(nID);
     }

@@ -552,4 +552,27 @@ TEST_F(MgrZnAlertTest, SensorAlertsOfAuthorisedExchangesAreQueuedAndTakenOnTheMa
     }
 }
 
+// The simulated login names every entitled exchange as its own real-time
+// feed; such an exchange stays authorised and its alerts get through.
+TEST_F(MgrZnAlertTest, AnEntitledExchangeThatIsItsOwnRealTimeFeedPassesItsAlerts)
+{
+    ASSERT_TRUE(Mgr()->Connect(TRUE, 3));
+    ZNSimSync();
+    PumpUntilIdle();
+    ASSERT_TRUE(MUSLogin(m_hSink, "feeduser", "secret", "127.0.0.1", "mussvr", "", ""));
+    const int nExch = GetSymbolExch("2330.TW");
+    char szAnswer[16] = {};
+    ASSERT_TRUE(MUSGetLoginInfo(LIF_RTEXCH, szAnswer, 15, std::to_string(nExch).c_str()));
+    ASSERT_EQ(atoi(szAnswer), nExch);
+    LoadExchangeAuthorizationsFrom(MUS_SIM_EXCH_AUTH ",12");
+    EXPECT_TRUE(IsExchangeAuthorized(nExch));
+    EXPECT_FALSE(IsExchangeAuthorized(12)) << "not entitled: no counterpart";
+    const int nKept = GetIKWSymbolAlertDataHandle()->GetAlertCount();
+    OnWorker(&CMgrZn::DecodeAlertRecord,
+        Record("02", "S1", R"({"Symbol":"2330.TW","SensorID":"S1","Price":"612.5","TriggerTime_ms":1718330400000})"));
+    PumpUntilIdle();
+    EXPECT_EQ(GetIKWSymbolAlertDataHandle()->GetAlertCount() - nKept, 1);
+    MUSLogout(m_hSink);
+}
+
 } // namespace

@@ -1,0 +1,608 @@
+#include "panes/quote/SymbolAlertListWnd.h"
+
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "frame/HostApp.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "frame/TriggerSourceCatalog.h"
+#include "panes/tick/RUVPaneWnd.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const int kNoValue = ALERTLIST_NO_VALUE;
+
+BOOL AdmittedByTab(const SymbolAlertRecord& record, int nTab)
+{
+    return nTab == 0 || (nTab == 1 && record.m_nDirection == 1) || (nTab == 2 && record.m_nDirection == 2);
+}
+
+BOOL IsNumericField(int nField)
+{
+    switch (nField) {
+    case -6: case -5: case -4: case -2: case 6: case 48: case 49: case 50: case 51: case 52: case 78: case 79:
+    case 186:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+// "12.5K" and "3M" read back as their numbers.
+CString ExpandUnits(const CString& strText)
+{
+    if (strText == "--")
+        return strText;
+    CString strNumber = strText;
+    double dFactor = 0;
+    if (strNumber.Find('M') >= 0) {
+        strNumber.Remove('M');
+        dFactor = 1000000;
+    } else if (strNumber.Find('K') >= 0) {
+        strNumber.Remove('K');
+        dFactor = 1000;
+    }
+    if (dFactor == 0)
+        return strText;
+    CString strOut;
+    strOut.Format("%f", atof(strNumber) * dFactor);
+    return strOut;
+}
+
+} // namespace
+
+bool CAlertCompare::operator()(const SymbolAlertRecordPtr& a, const SymbolAlertRecordPtr& b) const
+{
+    if (m_pSource == nullptr || a == nullptr || b == nullptr)
+        return a != nullptr && b == nullptr;
+    CString ta;
+    CString tb;
+    const int va = m_pSource->GetFieldText(a, m_nField, &ta, 0);
+    const int vb = m_pSource->GetFieldText(b, m_nField, &tb, 0);
+    const BOOL bHasA = va != kNoValue && ta != "--";
+    const BOOL bHasB = vb != kNoValue && tb != "--";
+    // Records without a value follow every record with one, both ways.
+    if (!bHasA || !bHasB)
+        return bHasA && !bHasB;
+    if (m_nField == 78) {
+        ta = (va > 0 ? "" : "-") + ta;
+        tb = (vb > 0 ? "" : "-") + tb;
+    } else if (m_nField == -4 || m_nField == 51 || m_nField == 52) {
+        ta = ExpandUnits(ta);
+        tb = ExpandUnits(tb);
+    } else if (m_nField == 47 || m_nField == -9) {
+        const BOOL bSecond = m_nField == -9;
+        CString strA;
+        CString strB;
+        strA.Format("%d%s", bSecond ? a->m_nSecondDate : a->m_nTriggerDate, ta.GetString());
+        strB.Format("%d%s", bSecond ? b->m_nSecondDate : b->m_nTriggerDate, tb.GetString());
+        ta = strA;
+        tb = strB;
+    }
+    if (IsNumericField(m_nField)) {
+        const double da = atof(ta);
+        const double db = atof(tb);
+        return m_bDescending != 0 ? da > db : da < db;
+    }
+    const int nOrder = strcmp(ta.GetString(), tb.GetString());
+    return m_bDescending != 0 ? nOrder > 0 : nOrder < 0;
+}
+
+BOOL CSymbolAlertListWnd::IsFromSelectedSource(const SymbolAlertRecordPtr& pRecord, RUVModeData* pData)
+{
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    IKWApp* pApp = pFrameMgr != nullptr ? pFrameMgr->GetHostApp() : nullptr;
+    if (pRecord == nullptr || pData == nullptr || pApp == nullptr)
+        return FALSE;
+    const CTriggerSourceCatalog& catalog = CTriggerSourceCatalog::GetInstance(pApp);
+    for (int nSource : pData->GetConfiguredTriggerSources())
+        if (catalog.IsAvailable(nSource) && catalog.GetTitle(nSource) == pRecord->m_strSource)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CSymbolAlertListWnd::IsSymbolInList(const CString& strSymbol, RUVModeData* pData,
+    const std::vector<CString>* pList)
+{
+    if (pData == nullptr)
+        return FALSE;
+    if (pData->GetFilterProd() == 0)
+        return TRUE;
+    if (pList == nullptr)
+        return FALSE;
+    return pList->empty() || std::find(pList->begin(), pList->end(), strSymbol) != pList->end();
+}
+
+BOOL CSymbolAlertListWnd::PassesSourceFilter(const SymbolAlertRecordPtr& pRecord)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_settingsLock);
+    return pRecord != nullptr && IsFromSelectedSource(pRecord, &m_settings)
+        && IsSymbolInList(pRecord->m_strSymbol, &m_settings, m_bHasFilterList ? &m_filterList : nullptr);
+}
+
+void CSymbolAlertListWnd::StoreRecord(const SymbolAlertRecordPtr& pRecord)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_masterLock);
+        m_masterItems.insert(m_masterItems.begin(), pRecord);
+    }
+    for (int nTab = 0; nTab < 3; ++nTab) {
+        AddAlertName(pRecord, nTab);
+        if (!HasStageSymbol(pRecord->m_strSymbol, nTab))
+            AddStageRow(pRecord, FALSE, nTab);
+        else
+            UpdateStageRow(pRecord, nTab);
+    }
+}
+
+void CSymbolAlertListWnd::AddAlertName(const SymbolAlertRecordPtr& pRecord, int nTab)
+{
+    if (pRecord == nullptr || nTab < 0 || nTab > 2)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_alertNameLock);
+    m_alertNames[static_cast<size_t>(nTab)][pRecord->m_strSymbol].insert(pRecord->m_strAlertName);
+}
+
+void CSymbolAlertListWnd::ClearAlertNames()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_alertNameLock);
+    for (auto& names : m_alertNames)
+        names.clear();
+}
+
+BOOL CSymbolAlertListWnd::AddStageRow(const SymbolAlertRecordPtr& pRecord, BOOL bAppend, int nTab)
+{
+    if (pRecord == nullptr || nTab < 0 || nTab > 2 || !AdmittedByTab(*pRecord, nTab))
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(m_stageLock);
+    SymbolAlertRecordList& stage = m_stageItems[static_cast<size_t>(nTab)];
+    if (stage.empty() || bAppend) {
+        stage.push_back(pRecord);
+        return TRUE;
+    }
+    auto it = std::find_if(stage.begin(), stage.end(), [&](const SymbolAlertRecordPtr& p) {
+        return p != nullptr && strcmp(p->m_strSymbol.GetString(), pRecord->m_strSymbol.GetString()) > 0;
+    });
+    stage.insert(it, pRecord);
+    return TRUE;
+}
+
+BOOL CSymbolAlertListWnd::UpdateStageRow(const SymbolAlertRecordPtr& pRecord, int nTab)
+{
+    if (pRecord == nullptr || nTab < 0 || nTab > 2 || !AdmittedByTab(*pRecord, nTab))
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(m_stageLock);
+    for (SymbolAlertRecordPtr& p : m_stageItems[static_cast<size_t>(nTab)])
+        if (p != nullptr && p->m_strSymbol.CompareNoCase(pRecord->m_strSymbol) == 0) {
+            p = pRecord;
+            return TRUE;
+        }
+    return FALSE;
+}
+
+BOOL CSymbolAlertListWnd::HasStageSymbol(const CString& strSymbol, int nTab)
+{
+    if (strSymbol.IsEmpty() || nTab < 0 || nTab > 2)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(m_stageLock);
+    for (const SymbolAlertRecordPtr& p : m_stageItems[static_cast<size_t>(nTab)])
+        if (p != nullptr && p->m_strSymbol.CompareNoCase(strSymbol) == 0)
+            return TRUE;
+    return FALSE;
+}
+
+void CSymbolAlertListWnd::RebuildStage()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_stageLock);
+        for (SymbolAlertRecordList& stage : m_stageItems)
+            stage.clear();
+    }
+    ClearAlertNames();
+    std::lock_guard<std::recursive_mutex> lock(m_masterLock);
+    for (const SymbolAlertRecordPtr& pRecord : m_masterItems)
+        for (int nTab = 0; nTab < 3; ++nTab) {
+            AddAlertName(pRecord, nTab);
+            if (!HasStageSymbol(pRecord->m_strSymbol, nTab))
+                AddStageRow(pRecord, TRUE, nTab);
+        }
+}
+
+BOOL CSymbolAlertListWnd::MatchesSearchText(const SymbolAlertRecordPtr& pRecord, CString strText, int nKind,
+    int nMode, int nNameField)
+{
+    if (pRecord == nullptr)
+        return FALSE;
+    if (strText.IsEmpty())
+        return TRUE;
+    strText.MakeUpper();
+    if (nKind == 0) {
+        CString strCode = pRecord->m_strSymbol;
+        strCode.MakeUpper();
+        if (strText.Find('.') < 0) {
+            const int nDot = strCode.Find('.');
+            // A code without "." has no part before it to match.
+            if (nDot >= 0 && strCode.Left(nDot).Find(strText) >= 0)
+                return TRUE;
+        } else if (strCode.CompareNoCase(strText) == 0) {
+            return TRUE;
+        }
+        CString strName;
+        GetFieldText(pRecord, nNameField, &strName, 0);
+        strName.MakeUpper();
+        return strName.Find(strText) >= 0;
+    }
+    if (nKind != 1)
+        return FALSE;
+    if (nMode == 1) {
+        std::lock_guard<std::recursive_mutex> lock(m_alertNameLock);
+        const auto& names = m_alertNames[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))];
+        auto it = names.find(pRecord->m_strSymbol);
+        if (it == names.end())
+            return FALSE;
+        for (CString strName : it->second) {
+            strName.MakeUpper();
+            if (strName.Find(strText) >= 0)
+                return TRUE;
+        }
+        return FALSE;
+    }
+    CString strName = pRecord->m_strAlertName;
+    strName.MakeUpper();
+    return strName.Find(strText) >= 0;
+}
+
+BOOL CSymbolAlertListWnd::MatchesSearch(const SymbolAlertRecordPtr& pRecord)
+{
+    CString strText;
+    int nKind = 0;
+    int nMode = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_settingsLock);
+        strText = m_settings.GetCurrentItemText();
+        nKind = m_settings.GetCurrentItemID();
+        nMode = m_settings.GetSortField();
+    }
+    // The name is looked up on the main thread only: from the library's
+    // thread a search by name waits for the next rebuild.
+    if (pRecord == nullptr)
+        return FALSE;
+    if (strText.IsEmpty())
+        return TRUE;
+    if (nKind == 0) {
+        CString strUpper = strText;
+        strUpper.MakeUpper();
+        CString strCode = pRecord->m_strSymbol;
+        strCode.MakeUpper();
+        if (strUpper.Find('.') >= 0)
+            return strCode == strUpper;
+        const int nDot = strCode.Find('.');
+        return nDot >= 0 && strCode.Left(nDot).Find(strUpper) >= 0;
+    }
+    return MatchesSearchText(pRecord, strText, nKind, nMode, 2);
+}
+
+BOOL CSymbolAlertListWnd::MatchesPaneSearch(const SymbolAlertRecordPtr& pRecord)
+{
+    RUVModeData* pData = GetPaneData();
+    RUVPaneWnd* pPane = GetPane();
+    if (pData == nullptr || pPane == nullptr)
+        return FALSE;
+    return MatchesSearchText(pRecord, pData->GetCurrentItemText(), pData->GetCurrentItemID(),
+        pData->GetSortField(), pPane->GetNameField());
+}
+
+void CSymbolAlertListWnd::ApplySearch(BOOL bForce)
+{
+    RUVModeData* pData = GetPaneData();
+    if (pData == nullptr)
+        return;
+    const std::pair<CString, int> search(pData->GetCurrentItemText(), pData->GetCurrentItemID());
+    const int nMode = pData->GetSortField();
+    if (bForce || (nMode == 1 && m_lastSearch[0] != search)) {
+        RebuildTabItems();
+        m_lastSearch[0] = search;
+    }
+    if (bForce || (nMode == 0 && m_lastSearch[1] != search)) {
+        RebuildFlatItems();
+        m_lastSearch[1] = search;
+    }
+}
+
+void CSymbolAlertListWnd::RebuildFlatItems()
+{
+    BOOL bPending = FALSE;
+    {
+        std::lock_guard<std::recursive_mutex> master(m_masterLock);
+        std::lock_guard<std::recursive_mutex> items(m_itemLock);
+        m_flatItems.clear();
+        for (const SymbolAlertRecordPtr& pRecord : m_masterItems)
+            if (MatchesPaneSearch(pRecord))
+                m_flatItems.push_back(pRecord);
+        // Arrival numbers count positions of the rows just replaced.
+        bPending = !m_newItemIndexes.empty();
+        m_newItemIndexes.clear();
+        RebuildDirIndex(0);
+    }
+    if (bPending)
+        RebuildTabItems();
+    OnResort(0, 0);
+}
+
+void CSymbolAlertListWnd::RebuildTabItems()
+{
+    if (m_pAlertMgr != nullptr && GetSafeHwnd() != NULL)
+        m_pAlertMgr->RemoveMarks(GetSafeHwnd(), "");
+    std::lock_guard<std::recursive_mutex> items(m_itemLock);
+    std::lock_guard<std::recursive_mutex> stage(m_stageLock);
+    for (int nTab = 0; nTab < 3; ++nTab) {
+        SymbolAlertRecordList& rows = m_tabItems[static_cast<size_t>(nTab)];
+        rows.clear();
+        for (const SymbolAlertRecordPtr& pRecord : m_stageItems[static_cast<size_t>(nTab)])
+            if (MatchesPaneSearch(pRecord))
+                rows.push_back(pRecord);
+    }
+}
+
+void CSymbolAlertListWnd::AddToDirIndex(const SymbolAlertRecordPtr& pRecord)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_dirLock);
+    ++m_nItemCount;
+    const CAlertDirIndex pair = {0, m_nItemCount};
+    if (pRecord->m_nDirection == 1 || pRecord->m_nDirection == 2) {
+        auto& index = m_dirIndexes[static_cast<size_t>(pRecord->m_nDirection)];
+        index.insert(index.begin(), pair);
+    }
+    m_dirIndexes[0].insert(m_dirIndexes[0].begin(), pair);
+}
+
+BOOL CSymbolAlertListWnd::RebuildDirIndex(int nWhich)
+{
+    if (nWhich != 0)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> items(m_itemLock);
+    std::lock_guard<std::recursive_mutex> dir(m_dirLock);
+    m_nItemCount = 0;
+    for (auto& index : m_dirIndexes)
+        index.clear();
+    for (size_t p = 0; p < m_flatItems.size(); ++p) {
+        const CAlertDirIndex pair = {static_cast<int>(p), 0};
+        const SymbolAlertRecordPtr& pRecord = m_flatItems[p];
+        if (pRecord != nullptr && (pRecord->m_nDirection == 1 || pRecord->m_nDirection == 2))
+            m_dirIndexes[static_cast<size_t>(pRecord->m_nDirection)].push_back(pair);
+        m_dirIndexes[0].push_back(pair);
+    }
+    return TRUE;
+}
+
+void CSymbolAlertListWnd::ClearDirIndexes(int nFirst, int nLast)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_dirLock);
+    for (int i = std::max(nFirst, 0); i <= std::min(nLast, 2); ++i)
+        m_dirIndexes[static_cast<size_t>(i)].clear();
+}
+
+SymbolAlertRecordList* CSymbolAlertListWnd::CurrentListLocked()
+{
+    RUVModeData* pData = GetPaneData();
+    if (pData == nullptr)
+        return nullptr;
+    if (pData->GetSortField() == 0)
+        return &m_flatItems;
+    if (pData->GetSortField() == 1)
+        return &m_tabItems[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))];
+    return nullptr;
+}
+
+int CSymbolAlertListWnd::MapItemLocked(int nItem)
+{
+    RUVModeData* pData = GetPaneData();
+    if (pData == nullptr || pData->GetSortField() != 0)
+        return nItem;
+    std::lock_guard<std::recursive_mutex> lock(m_dirLock);
+    const auto& index = m_dirIndexes[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))];
+    if (nItem < 0 || static_cast<size_t>(nItem) >= index.size())
+        return -1;
+    const CAlertDirIndex& pair = index[static_cast<size_t>(nItem)];
+    return m_nItemCount + pair.nBase - pair.nStamp;
+}
+
+int CSymbolAlertListWnd::ItemFromRow(int nRow)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    return MapItemLocked(nRow);
+}
+
+int CSymbolAlertListWnd::GetItemCount()
+{
+    RUVModeData* pData = GetPaneData();
+    if (pData == nullptr)
+        return 0;
+    if (pData->GetSortField() == 0) {
+        std::lock_guard<std::recursive_mutex> lock(m_dirLock);
+        return static_cast<int>(m_dirIndexes[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))].size());
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    SymbolAlertRecordList* pList = CurrentListLocked();
+    return pList != nullptr ? static_cast<int>(pList->size()) : 0;
+}
+
+int CSymbolAlertListWnd::GetListSize()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    SymbolAlertRecordList* pList = CurrentListLocked();
+    return pList != nullptr ? static_cast<int>(pList->size()) : 0;
+}
+
+BOOL CSymbolAlertListWnd::IsCurrentListEmpty()
+{
+    RUVModeData* pData = GetPaneData();
+    if (pData == nullptr || (pData->GetSortField() != 0 && pData->GetSortField() != 1))
+        return TRUE;
+    return GetItemCount() == 0;
+}
+
+SymbolAlertRecordPtr CSymbolAlertListWnd::GetRowRecord(int nRow)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    SymbolAlertRecordList* pList = CurrentListLocked();
+    const int nItem = MapItemLocked(nRow + m_nTopItem);
+    // Every entry the index yields is checked against the list before it is read.
+    if (pList == nullptr || nItem < 0 || static_cast<size_t>(nItem) >= pList->size())
+        return nullptr;
+    return (*pList)[static_cast<size_t>(nItem)];
+}
+
+BOOL CSymbolAlertListWnd::GetItemSymbol(int nRow, CString& strSymbol)
+{
+    if (nRow < 0 || nRow >= GetItemCount())
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    SymbolAlertRecordList* pList = CurrentListLocked();
+    const int nItem = MapItemLocked(nRow);
+    if (pList == nullptr || nItem < 0 || static_cast<size_t>(nItem) >= pList->size()
+        || (*pList)[static_cast<size_t>(nItem)] == nullptr)
+        return FALSE;
+    strSymbol = (*pList)[static_cast<size_t>(nItem)]->m_strSymbol;
+    return TRUE;
+}
+
+void CSymbolAlertListWnd::AddToTab(const SymbolAlertRecordPtr& pRecord, int nTab, BOOL bAppend)
+{
+    if (pRecord == nullptr || GetPaneData() == nullptr || !AdmittedByTab(*pRecord, nTab))
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    SymbolAlertRecordList& rows = m_tabItems[static_cast<size_t>(nTab)];
+    if (rows.empty() || bAppend) {
+        rows.push_back(pRecord);
+        return;
+    }
+    auto it = std::find_if(rows.begin(), rows.end(), [&](const SymbolAlertRecordPtr& p) {
+        return p != nullptr && strcmp(p->m_strSymbol.GetString(), pRecord->m_strSymbol.GetString()) > 0;
+    });
+    rows.insert(it, pRecord);
+}
+
+void CSymbolAlertListWnd::UpdateTabRow(const SymbolAlertRecordPtr& pRecord, int nTab)
+{
+    if (pRecord == nullptr || !AdmittedByTab(*pRecord, nTab))
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    for (SymbolAlertRecordPtr& p : m_tabItems[static_cast<size_t>(nTab)])
+        if (p != nullptr && p->m_strSymbol.CompareNoCase(pRecord->m_strSymbol) == 0) {
+            p = pRecord;
+            return;
+        }
+}
+
+void CSymbolAlertListWnd::DistributeNewItem(int nArrival, BYTE* pbChanged)
+{
+    *pbChanged = 0;
+    RUVModeData* pData = GetPaneData();
+    SymbolAlertRecordPtr pRecord;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+        if (pData == nullptr || m_flatItems.empty() || nArrival < 0
+            || static_cast<size_t>(nArrival) >= m_flatItems.size())
+            return;
+        pRecord = m_flatItems[m_flatItems.size() - static_cast<size_t>(nArrival) - 1];
+    }
+    if (pRecord == nullptr)
+        return;
+    for (int nTab = 0; nTab < 3; ++nTab) {
+        BOOL bHeld = FALSE;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+            for (const SymbolAlertRecordPtr& p : m_tabItems[static_cast<size_t>(nTab)])
+                if (p != nullptr && p->m_strSymbol.CompareNoCase(pRecord->m_strSymbol) == 0)
+                    bHeld = TRUE;
+        }
+        if (!bHeld) {
+            AddToTab(pRecord, nTab, FALSE);
+            if (nTab == m_nCurTab)
+                *pbChanged = 1;
+        } else {
+            UpdateTabRow(pRecord, nTab);
+        }
+    }
+    int nPos = 0;
+    if (pData->GetSortField() == 1) {
+        m_bNeedRedraw = 1;
+        std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+        const SymbolAlertRecordList& rows = m_tabItems[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))];
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] != nullptr && rows[i]->m_strSymbol.CompareNoCase(pRecord->m_strSymbol) == 0) {
+                nPos = static_cast<int>(i);
+                break;
+            }
+    } else {
+        *pbChanged = 1;
+        m_bNeedRedraw = 1;
+    }
+    if (pData->GetAutoCol() != 0)
+        GrowColumnsForItem(nPos);
+    if (*pbChanged != 0 && GetItemCount() > RowFromY(0))
+        m_bNeedLayout = 1;
+}
+
+BOOL CSymbolAlertListWnd::SortItems(int nKind, BOOL)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    if (nKind == 0) {
+        std::stable_sort(m_flatItems.begin(), m_flatItems.end(),
+            [](const SymbolAlertRecordPtr& a, const SymbolAlertRecordPtr& b) {
+                return a != nullptr && (b == nullptr || a->m_nSequence > b->m_nSequence);
+            });
+        return TRUE;
+    }
+    SymbolAlertRecordList& rows = m_tabItems[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))];
+    if (m_nSortState == 0)
+        std::stable_sort(rows.begin(), rows.end(), CAlertCompare(1, FALSE, this));
+    else
+        std::stable_sort(rows.begin(), rows.end(), CAlertCompare(m_nSortField, m_nSortState == 1, this));
+    return TRUE;
+}
+
+void CSymbolAlertListWnd::ResortTab(BOOL bProgress)
+{
+    SortItems(1, bProgress);
+    if (m_pAlertMgr != nullptr && GetSafeHwnd() != NULL)
+        m_pAlertMgr->RemoveMarks(GetSafeHwnd(), "");
+    Invalidate();
+    SetColumnMode(1);
+    RUVModeData* pData = GetPaneData();
+    AutoSizeColumns(pData != nullptr && pData->GetAutoCol() != 0);
+}
+
+SymbolAlertRecordList CSymbolAlertListWnd::GetFlatItems()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    return m_flatItems;
+}
+
+SymbolAlertRecordList CSymbolAlertListWnd::GetTabItems(int nTab)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+    return m_tabItems[static_cast<size_t>(std::clamp(nTab, 0, 2))];
+}
+
+SymbolAlertRecordList CSymbolAlertListWnd::GetMasterItems()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_masterLock);
+    return m_masterItems;
+}
+
+std::vector<CAlertDirIndex> CSymbolAlertListWnd::GetDirIndexes(int nTab)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_dirLock);
+    return m_dirIndexes[static_cast<size_t>(std::clamp(nTab, 0, 2))];
+}
+
+int CSymbolAlertListWnd::GetDirItemCount()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_dirLock);
+    return m_nItemCount;
+}

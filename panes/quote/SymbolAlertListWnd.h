@@ -1,0 +1,343 @@
+// CSymbolAlertListWnd: the time-and-sales pane's list of symbol alerts. The
+// alert data service tells it of alerts on its own thread; the view stores
+// them under its locks there and leaves every window step to the main thread.
+// It shows them newest first (arrival order) or one row per symbol, in three
+// tabs: every alert, the rising and the falling ones.
+#pragma once
+
+#include "app/util/FindBar.h"
+#include "outside/KWSymbolAlertData/ISymbolAlertSink.h"
+#include "outside/muUI/MUTwoStateTextBtn.h"
+#include "panes/quote/IAlertCellSource.h"
+#include "panes/quote/ITSPaneView.h"
+#include "panes/tick/RUVModeData.h"
+#include "quotedata/TableWndBase.h"
+#include "tools/PaneTabCtrl.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+class CColorSet;
+class IKWSymbolAlertData;
+class IKWSymbolAlertMgr;
+class RUVPaneWnd;
+struct ZNSpreadRule;
+
+// The view's own messages.
+#define WM_ALERTLIST_RESET 0x67A
+#define WM_ALERTLIST_RESORT 0x67B
+#define WM_ALERTLIST_RESORT_NOTIFY 0x67C
+// To the pane: the trigger sources or the alert settings changed.
+#define WM_ALERTLIST_SETTINGS 0x67D
+
+#define ALERTLIST_TABLE_ID 9037
+#define ALERTLIST_TIME_ORDER_ID 9292
+#define ALERTLIST_BY_SYMBOL_ID 9293
+#define ALERTLIST_FIND_BAR_ID 336
+#define ALERTLIST_TAB_ID 8426
+#define ALERTLIST_TIMER 1004
+#define ALERTLIST_NO_VALUE static_cast<int>(0x80000000)
+
+// An index pair of the arrival-order index: its entry is the count of
+// records counted so far plus base less stamp.
+struct CAlertDirIndex {
+    int nBase;
+    int nStamp;
+};
+
+// Orders records by one field; records without a value come last both ways.
+class CAlertCompare {
+public:
+    CAlertCompare(int nField, BOOL bDescending, IAlertCellSource* pSource)
+        : m_nField(nField == RUVModeData::NO_SORT_COLUMN ? 2 : nField), m_bDescending(bDescending),
+          m_pSource(pSource)
+    {
+    }
+    bool operator()(const SymbolAlertRecordPtr& a, const SymbolAlertRecordPtr& b) const;
+
+private:
+    int m_nField;
+    BYTE m_bDescending;
+    IAlertCellSource* m_pSource;
+};
+
+class CSymbolAlertListWnd : public CTableWndBase,
+                            public ITSPaneView,
+                            public ISymbolAlertSink,
+                            public IFindBarSink,
+                            public IAlertCellSource {
+public:
+    CSymbolAlertListWnd();
+    ~CSymbolAlertListWnd() override;
+
+    // ITSPaneView
+    BOOL Create(CWnd* pParent, const CRect& rcClient, const CRect& rcTitle, int nColumns) override;
+    BOOL Close() override;
+    BOOL ApplySettings(CListID* pListID, RUVModeData* pData) override;
+    void UpdateAppearance() override;
+    void OnFontChange() override { UpdateAppearance(); }
+    void OnColorSetChange() override;
+    void OnRefresh(WPARAM wParam, LPARAM lParam) override;
+    void Print(CDC* pDC, int nScale) override;
+    void MoveView(const CRect& rcClient, const CRect& rcTitle, UINT nFlags) override;
+    void DrawTitle(CDC* pDC, const CRect& rect, CFont* pFont) override;
+    void SetMarqueeData(int) override {}
+    BOOL SetRebuilding(BOOL bRebuilding) override;
+    BOOL Reserved12(int) override { return TRUE; }
+    BOOL Reserved13(int) override { return TRUE; }
+    int GetSymbolsText(CString& strText) override;
+    LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam) override;
+    void OnLoginMessage(WPARAM wParam, LPARAM lParam) override;
+
+    // ISymbolAlertSink, from the library's thread.
+    int OnAlert(SymbolAlertRecordPtr pRecord) override;
+    int OnServiceState(int nState) override;
+    int OnServiceReset() override;
+    int OnSymbolHistory(int, CString, const SymbolAlertRecordList&) override { return 0; }
+    int OnHistory(int nHandle, const SymbolAlertRecordList& records) override;
+    int OnSettingsChanged(int nArg) override;
+
+    // IFindBarSink
+    void OnFind(BOOL bSecondMode, CString strText) override;
+    // IAlertCellSource
+    int GetFieldText(const SymbolAlertRecordPtr& pRecord, int nField, CString* pText, int nSign) override;
+
+    // Drawn by the pane at the right end of its title: the trigger-source link.
+    void DrawTitleText(CDC* pDC, CFont* pFont, CRect rect);
+    void SetTitleLinkHot(BOOL bHot) { m_bTitleLinkHot = bHot; }
+    int GetTitleTextWidth();
+    // The trigger-source dialog: 1 after OK, 2 otherwise.
+    int ChooseTriggerSources();
+    BOOL CollectTriggerSources(std::vector<std::pair<CString, int>>& items, std::map<CString, int>& indexes);
+
+    // The mode the buttons show: 0 arrival order, 1 by symbol.
+    void SetSortField(int nMode);
+    void FitColumnWidths();
+    void SetTopItem(int nItem);
+    int GetTopItem() const { return m_nTopItem; }
+    void OnTabChanged();
+    void SetActive();
+    void ClearActive();
+    void AutoSizeColumns(BOOL bForce);
+    void AutoSizeColumn(int nPos, BOOL bForce);
+    void RefreshVisibleMarks() {}
+
+    // The rows: the arrival-order mode maps rows through the selected tab's index.
+    int GetItemCount();
+    int GetListSize();
+    BOOL IsCurrentListEmpty();
+    int ItemFromRow(int nRow);
+    BOOL GetItemSymbol(int nRow, CString& strSymbol);
+    // The record shown in row nRow (without the top item), empty for none.
+    SymbolAlertRecordPtr GetRowRecord(int nRow);
+    int GetCurrentTab() const { return m_nCurTab; }
+    int GetSortState() const { return m_nSortState; }
+    int GetSortFieldOfView() const { return m_nSortField; }
+    // Copies under the locks, for callers that check the stores.
+    SymbolAlertRecordList GetFlatItems();
+    SymbolAlertRecordList GetTabItems(int nTab);
+    SymbolAlertRecordList GetMasterItems();
+    std::vector<CAlertDirIndex> GetDirIndexes(int nTab);
+    int GetDirItemCount();
+    BOOL IsHistoryRequest(int nHandle) const;
+
+    // Price texts by the quote server's tick rules.
+    void LoadSpreadRules();
+    // The tick in units of the price's scale; *pPrecision the decimals to show.
+    int GetTickSize(int* p, int* pSymbolType, int* pMarket, int* pDecimals, int* pRuleNo, int* pPrecision);
+    static void FormatPrice(int* p, int nDecimals, int nPrecision, CString& strText);
+    void GetPriceText(CString& strText, int* p, int* pSymbolType, int* pMarket, int* pDecimals, int* pRuleNo);
+    // Replaces the rules; the view keeps its copy.
+    void SetSpreadRules(const ZNSpreadRule* pRules, int nCount);
+
+    static CString GetNumberFormat(int nField, int nSymbolType, int nMarket, int nDecimals, double dValue);
+    static void FormatVolume(int nField, int nTradeUnit, int nSymbolType, int nMarket, double dValue,
+        CString* pText, const SymbolAlertRecord* pRecord);
+
+    // The list test of the pane's symbol list ("FilterProd").
+    static BOOL IsSymbolInList(const CString& strSymbol, RUVModeData* pData, const std::vector<CString>* pList);
+
+protected:
+    // CTableWndBase
+    void InvalidateRow(int nRow, BOOL bRowOnly) override;
+    void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
+    void DrawBackground(CDC* pDC, const RECT* pRect) override;
+    int GetTextHeight() override;
+    void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC) override;
+    void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
+
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnReset(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnResort(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnResortNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSinkWork(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend class CSymbolAlertListProbe;
+
+    // Work the library's thread leaves for the main thread, in its order.
+    struct CSinkWork {
+        int nState = 0;
+        int nHandle = 0;
+        SymbolAlertRecordList records;
+        BOOL bHistory = FALSE;
+    };
+    struct CSymbolAttrs {
+        int nDecimals = 0;
+        int nType = 0;
+        int nMarket = 0;
+        int nExchange = 0;
+        int nPriceKind = 0;
+        int nTradeUnit = 1;
+    };
+
+    RUVPaneWnd* GetPane() const;
+    RUVModeData* GetPaneData() const;
+    CColorSet* GetColors() const;
+    CFont* GetViewFont(int nType) const;
+    void UpdateFonts();
+    void QueueSinkWork(CSinkWork work);
+    void FinishBatch();
+    void FinishHistory(int nHandle, const SymbolAlertRecordList& records);
+    BOOL SortItems(int nKind, BOOL bProgress);
+    void ClearAllLists();
+    void ClearNameCaches();
+
+    // Store and filters.
+    BOOL PassesSourceFilter(const SymbolAlertRecordPtr& pRecord);
+    BOOL IsFromSelectedSource(const SymbolAlertRecordPtr& pRecord, RUVModeData* pData);
+    void StoreRecord(const SymbolAlertRecordPtr& pRecord);
+    BOOL AddStageRow(const SymbolAlertRecordPtr& pRecord, BOOL bAppend, int nTab);
+    BOOL UpdateStageRow(const SymbolAlertRecordPtr& pRecord, int nTab);
+    BOOL HasStageSymbol(const CString& strSymbol, int nTab);
+    void AddAlertName(const SymbolAlertRecordPtr& pRecord, int nTab);
+    void ClearAlertNames();
+    void RebuildStage();
+    BOOL MatchesSearch(const SymbolAlertRecordPtr& pRecord);
+    BOOL MatchesPaneSearch(const SymbolAlertRecordPtr& pRecord);
+    BOOL MatchesSearchText(const SymbolAlertRecordPtr& pRecord, CString strText, int nKind, int nMode, int nNameField);
+    void ApplySearch(BOOL bForce);
+    void RebuildFlatItems();
+    void RebuildTabItems();
+    void AddToDirIndex(const SymbolAlertRecordPtr& pRecord);
+    BOOL RebuildDirIndex(int nWhich);
+    void ClearDirIndexes(int nFirst, int nLast);
+    void DistributeNewItem(int nArrival, BYTE* pbChanged);
+    void AddToTab(const SymbolAlertRecordPtr& pRecord, int nTab, BOOL bAppend);
+    void UpdateTabRow(const SymbolAlertRecordPtr& pRecord, int nTab);
+    void ResortTab(BOOL bProgress);
+    // Caller holds m_itemLock.
+    SymbolAlertRecordList* CurrentListLocked();
+    int MapItemLocked(int nItem);
+
+    // Fields.
+    const CSymbolAttrs* GetSymbolAttrs(const CString& strSymbol);
+    CString GetSymbolName(int nField, const CString& strSymbol);
+    int GetExchangeName(const CString& strSymbol, CString* pName);
+    COLORREF GetSymbolColor(CDC* pDC, CColorSet* pColors, const CString& strSymbol);
+    int ScaleValue(double dValue, int nDecimals) const;
+
+    // Drawing and layout.
+    void DrawCellText(int nItem, int nRow, int nCol, CRect rect, CDC* pDC);
+    void SetPriceColors(CDC* pDC, CColorSet* pColors, int nValue, int nDecimals, const SymbolAlertRecord& record);
+    void LayoutButtons(const CRect& rcTitle);
+    BOOL RowsOverflow(int nHeight);
+    BOOL ColumnsOverflow(int nWidth);
+    CRect GetTabStripRect(const CRect& rcClient, const CRect& rcTitle);
+    void SetupTabs();
+    void SetupTabColors();
+    void SetButtonColors(BOOL bRedraw);
+
+    // Columns.
+    void BuildColumns(std::vector<UINT>& widths);
+    int GetTitleIndex(int nPos);
+    BOOL MeasureFieldTitles();
+    int GetFieldTextWidth(int nField, const CString& strText, BOOL bDefaultFont);
+    int GetTitleMinWidth(int nPos);
+    int GetContentWidth(CDC* pDC, int nPos);
+    BOOL MeasureItemWidths(CDC* pDC, int nItem, std::vector<int>& widths);
+    BOOL GrowColumnsForItem(int nItem);
+    void SetColumnWidthIfExists(int nCol, int nWidth);
+    void RestoreColumnWidths();
+    // The columns' built widths again, the pane's layout and a repaint.
+    void RestoreLayout();
+    void PlaceTable(const CRect& rcClient, const CRect& rcTop, const CRect& rcBottom);
+    int TextWidth(CFont* pFont, const CString& strText);
+
+    // Mouse.
+    BOOL HitTestLink(int x, int y, int* pRow, int* pCol, CRect* pCell, int* pField, CString* pSymbol);
+    BOOL HitTestLinkText(int x, int y, int* pField, CString* pText);
+    int HeaderColumnFromPoint(const POINT& point);
+    static BOOL IsLinkField(int nField);
+    void InvalidateCell(int nRow, int nCol);
+
+    IKWSymbolAlertData* m_pAlertData = nullptr;
+    IKWSymbolAlertMgr* m_pAlertMgr = nullptr;
+    std::recursive_mutex m_itemLock;
+    SymbolAlertRecordList m_flatItems;
+    std::array<SymbolAlertRecordList, 3> m_tabItems;
+    std::vector<int> m_newItemIndexes;
+    int m_nTopItem = 0;
+    std::vector<int> m_historyRequests;
+    CMUTwoStateTextBtn m_btnTimeOrder;
+    CMUTwoStateTextBtn m_btnSorted;
+    CFindBar m_findBar;
+    int m_nDigitEllipsisWidth = 0;
+    int m_nTextEllipsisWidth = 0;
+    int m_nCharWidth = 0;
+    int m_nDigitWidth = 0;
+    int m_fieldWidths[25] = {};
+    BOOL m_bRebuilding = FALSE;
+    BOOL m_bTitleLinkHot = FALSE;
+    int m_nHotHeaderCol = -1;
+    int m_nHotRow = -1;
+    int m_nHotCol = -1;
+    BYTE m_bNeedRedraw = 1;
+    BYTE m_bNeedLayout = 1;
+    std::vector<ZNSpreadRule> m_spreadRules;
+    CPaneTabCtrl m_tabCtrl;
+    int m_nCurTab = 0;
+    std::recursive_mutex m_dirLock;
+    std::array<std::vector<CAlertDirIndex>, 3> m_dirIndexes;
+    int m_nItemCount = 0;
+    std::vector<int> m_columnWidths;
+    std::recursive_mutex m_stageLock;
+    std::array<SymbolAlertRecordList, 3> m_stageItems;
+    std::recursive_mutex m_masterLock;
+    SymbolAlertRecordList m_masterItems;
+    std::map<int, std::pair<CString, int>> m_lastSearch;
+    std::recursive_mutex m_alertNameLock;
+    std::array<std::map<CString, std::set<CString>>, 3> m_alertNames;
+    int m_nPrevSortField = RUVModeData::NO_SORT_COLUMN;
+    int m_nSortField = RUVModeData::NO_SORT_COLUMN;
+    int m_nSortState = 0;
+    std::map<CString, CSymbolAttrs> m_attrCache;
+    std::map<CString, COLORREF> m_colorCache;
+    std::array<std::map<CString, CString>, 5> m_nameCaches;
+    std::recursive_mutex m_settingsLock;
+    // The pane's symbol list while "FilterProd" is on.
+    std::vector<CString> m_filterList;
+    BOOL m_bHasFilterList = FALSE;
+    RUVModeData m_settings;
+    std::mutex m_activeLock;
+    BYTE m_bActive = 1;
+    // Handed from the library's thread to the main thread.
+    std::mutex m_workLock;
+    std::deque<CSinkWork> m_work;
+    BOOL m_bWorkPosted = FALSE;
+    BOOL m_bSinkAdded = FALSE;
+};
