@@ -8,16 +8,6 @@ namespace {
 constexpr COLORREF kDefaultColor = 16711680;
 const char kWideChar[] = "\xE5\x9C\x8B";
 
-CRect CalcRect(CDC* pDC, CFont* pFont, const CString& strText)
-{
-    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
-    CRect rc(0, 0, 0, 0);
-    pDC->DrawText(strText, &rc, DT_CALCRECT | DT_SINGLELINE);
-    if (pOld != NULL)
-        pDC->SelectObject(pOld);
-    return rc;
-}
-
 void SetWidth(CRect* pRect, int nWidth)
 {
     pRect->right = pRect->left + nWidth;
@@ -30,6 +20,16 @@ void KeepWidth(CRect* pRect, int nMin)
 }
 
 } // namespace
+
+CRect CalcSummaryTextRect(CDC* pDC, CFont* pFont, const CString& strText)
+{
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    CRect rc(0, 0, 0, 0);
+    pDC->DrawText(strText, &rc, DT_CALCRECT | DT_SINGLELINE);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+    return rc;
+}
 
 // What Draw measures once and the rectangles that move down the groups.
 struct CSummaryTable::CLayout {
@@ -105,17 +105,17 @@ BOOL CSummaryTable::Draw(RECT rcBounds, CDC* pDC, CFont* pTitleFont, CFont* pVal
         m_arrTitles[i] = i < nGiven ? LoadTitle(nFirstTitleID + static_cast<UINT>(i)) : CString();
     m_nItems = N;
     for (int i = 0; i < N; ++i) {
-        m_arrTitleRects[i] = CalcRect(pDC, pTitleFont, m_arrTitles[i]);
-        m_arrValueRects[i] = CalcRect(pDC, pValueFont, m_arrValues[i]);
-        m_arrExtraRects[i] = CalcRect(pDC, pValueFont, m_arrExtras[i]);
+        m_arrTitleRects[i] = CalcSummaryTextRect(pDC, pTitleFont, m_arrTitles[i]);
+        m_arrValueRects[i] = CalcSummaryTextRect(pDC, pValueFont, m_arrValues[i]);
+        m_arrExtraRects[i] = CalcSummaryTextRect(pDC, pValueFont, m_arrExtras[i]);
     }
     pDC->SetBkMode(TRANSPARENT);
     CLayout l;
     l.rcBounds = rcBounds;
     l.L = rcBounds.left;
     l.T = rcBounds.top;
-    const CRect rcWide = CalcRect(pDC, pTitleFont, kWideChar);
-    const CRect rcParen = CalcRect(pDC, pValueFont, "(");
+    const CRect rcWide = CalcSummaryTextRect(pDC, pTitleFont, kWideChar);
+    const CRect rcParen = CalcSummaryTextRect(pDC, pValueFont, "(");
     l.cw = rcWide.Width();
     l.pw = rcParen.Width();
     const int G = m_nGroups;

@@ -6,6 +6,9 @@
 
 #include "platform/mfc.h"
 
+// The single-line DT_CALCRECT size of a text in pFont (the DC's own when NULL).
+CRect CalcSummaryTextRect(CDC* pDC, CFont* pFont, const CString& strText);
+
 class CSummaryTable : public CObject {
 public:
     // Callers use (3, 6, 2) and (3, 8, 1).

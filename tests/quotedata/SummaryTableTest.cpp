@@ -1,5 +1,7 @@
 #include "quotedata/SummaryTable.h"
 
+#include "quotedata/CreditSummaryTable.h"
+
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "tests/quotedata/CellPixels.h"
 
@@ -16,6 +18,16 @@ protected:
     {
         CString strTitle;
         strTitle.Format("Item %u", nID - 50000);
+        return strTitle;
+    }
+};
+
+class CNamedCreditSummary : public CCreditSummaryTable {
+protected:
+    CString LoadTitle(UINT nID) override
+    {
+        CString strTitle;
+        strTitle.Format("Credit %u", nID - 50210);
         return strTitle;
     }
 };
@@ -73,4 +85,21 @@ TEST_F(SummaryTableTest, ItemsRunDownThreeGroupsWithSecondValuesInBracketsAndANa
     sheet.Add(&wide);
     sheet.Add(&narrow);
     EXPECT_TRUE(sheet.Save("quotedata/summary-table.png"));
+}
+
+TEST_F(SummaryTableTest, TheCreditPanelDrawsItemFiveInRedUnlessItsStatusIsNormal)
+{
+    CNamedCreditSummary table;
+    ASSERT_TRUE(table.SetDims(3, 8, 1));
+    const CString values[] = {"1", "2", "3", "4", "5", "Margin call", "7", "8"};
+    ASSERT_TRUE(table.SetTexts(values, nullptr));
+    CCellCanvas canvas(600, 60);
+    ASSERT_TRUE(table.Draw(CRect(0, 0, 600, 60), canvas.DC(), &m_font, &m_font, 50210, FALSE));
+    EXPECT_GT(canvas.Count(RGB(255, 0, 0)), 0);
+    EXPECT_GT(canvas.Count(RGB(0, 0, 255)), 0);
+    // Nothing past the panel's right edge, and no red for a normal status.
+    CCellCanvas normal(600, 60);
+    ASSERT_TRUE(table.Draw(CRect(0, 0, 400, 60), normal.DC(), &m_font, &m_font, 50210, TRUE));
+    EXPECT_EQ(normal.Count(RGB(255, 0, 0)), 0);
+    EXPECT_EQ(normal.Count(CCellCanvas::kBlank, CRect(400, 0, 600, 60), TRUE), 0);
 }
