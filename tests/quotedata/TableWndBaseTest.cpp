@@ -273,6 +273,7 @@ protected:
 
 TEST_F(TableWndBaseTest, APictureOfAFixedColumnAndAPageOfScrolledOnes)
 {
+    m_table->ShowWindow(SW_HIDE);
     CLabelTable table;
     ASSERT_TRUE(table.Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 350, 150), 8051));
     for (int i = 0; i < 6; ++i)
@@ -280,7 +281,12 @@ TEST_F(TableWndBaseTest, APictureOfAFixedColumnAndAPageOfScrolledOnes)
     table.SetFixedColumnCount(1);
     table.RecalcLayout();
     EXPECT_TRUE(table.ScrollColumns(TABLE_SCROLL_RIGHT));
-    table.UpdateWindow();
+    table.Invalidate(FALSE);
+    PumpUntilIdle();
+    // The header is drawn grey across the fixed column and the page.
+    CClientDC dc(&table);
+    EXPECT_EQ(dc.GetPixel(5, 2), RGB(220, 220, 220));
+    EXPECT_EQ(dc.GetPixel(340, 2), RGB(220, 220, 220));
     EXPECT_FALSE(SaveWindowPng(table.GetSafeHwnd(), "quotedata/table-base").empty());
     table.DestroyWindow();
 }
