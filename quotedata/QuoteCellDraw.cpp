@@ -30,17 +30,29 @@ constexpr int kLimitDownBack = 33;
 constexpr int kSideRatio = 80;
 constexpr int kRatioBack = 302;
 
-BOOL IsPriceField(int nField)
+BOOL IsPriceField(int nField, ECellTextKind nKind)
 {
-    static constexpr int kSingles[] = {39, 77, 103, 268, 468};
+    static constexpr int kSingles[] = {39, 77, 103, 268};
     return (nField >= 6 && nField <= 11) || (nField >= 17 && nField <= 21) || (nField >= 27 && nField <= 31)
         || (nField >= 48 && nField <= 50) || (nField >= 82 && nField <= 85)
-        || std::find(std::begin(kSingles), std::end(kSingles), nField) != std::end(kSingles);
+        || std::find(std::begin(kSingles), std::end(kSingles), nField) != std::end(kSingles)
+        || (nField == 468 && nKind != ECellTextKind::List);
 }
 
-BOOL IsChangeField(int nField)
+// The bid and ask prices a list cell draws as an arrow while field 12 flags them.
+BOOL IsSidePriceField(int nField)
 {
-    return nField == 78 || nField == 269 || nField == 863;
+    return (nField >= 17 && nField <= 21) || (nField >= 27 && nField <= 31) || nField == 49 || nField == 50;
+}
+
+BOOL IsChangeField(int nField, ECellTextKind nKind)
+{
+    return nField == 78 || nField == 269 || (nField == 863 && nKind == ECellTextKind::Quote);
+}
+
+BOOL IsStateField(int nField)
+{
+    return nField == 226 || nField == 227 || nField == 228 || nField == 848 || nField == 851 || nField == 852;
 }
 
 BOOL IsMissing(const CString& strText)
@@ -51,6 +63,7 @@ BOOL IsMissing(const CString& strText)
 
 struct CCellDraw {
     const CQuoteCellArgs& args;
+    ECellTextKind kind;
     CDC* pDC;
     CFontRef* pFont;
     CString strText;
@@ -61,6 +74,9 @@ struct CCellDraw {
 
     COLORREF Color(int nIndex) const { return args.pColorSet != NULL ? args.pColorSet->GetColor(nIndex) : 0; }
     CSize Size(const CString& str) const { return CalcCellTextSize(pDC, pFont, str); }
+    BOOL IsList() const { return kind == ECellTextKind::List; }
+    BOOL IsText(int nField) const { return IsList() ? IsTextField(nField) : IsTextField2(nField); }
+    BOOL MarkFlag() const { return IsList() || args.bMarkFlag; }
 };
 
 // The change's triangle left of its text; the text then starts right of it.
@@ -77,7 +93,10 @@ void DrawChangeTriangle(CCellDraw& c)
         c.rcText.left = rcArea.right;
     if (c.nValue == kNoValue || c.nValue == 0 || IsMissing(c.strText) || !c.args.bShowArrows || rcArea.IsRectEmpty())
         return;
-    CDrawFunc::DrawTriangle(c.pDC, rcArea, c.crText, c.nValue > 0);
+    if (c.IsList())
+        DrawUpDownTriangle(c.pDC, rcArea, c.crText, c.nValue > 0);
+    else
+        CDrawFunc::DrawTriangle(c.pDC, rcArea, c.crText, c.nValue > 0);
     c.bTriangle = TRUE;
 }
 
@@ -112,7 +131,7 @@ void DrawPriceMarks(CCellDraw& c)
     if (c.args.bShowMarks && (nField == kLastPrice || nField == kSpotLastPrice || (nField == 103 && pKey->GetSymbolType() == 17))) {
         c.rcText = DrawQuoteStateMark(c.pDC, c.pFont, c.args.pColorSet, c.rcText, nState, pKey->GetField(12),
             pKey->GetField(kLastPrice), pKey->GetField(kPreviousPrice), c.Color(kNormalTextColor), c.Color(kUpColor),
-            c.Color(kDownColor), pKey->GetExchID(), pKey->GetField(kEntitlement), TRUE, c.args.bMarkFlag, -1);
+            c.Color(kDownColor), pKey->GetExchID(), pKey->GetField(kEntitlement), TRUE, c.MarkFlag(), -1);
     }
     const BOOL bSwapped = c.args.pColorSet != NULL
         && GetFieldColorSetting(nField, c.args.pColorSet) == FIELDCOLOR_COMPARE_SWAPPED;
@@ -127,14 +146,34 @@ void DrawPriceMarks(CCellDraw& c)
     c.pDC->SetBkColor(c.Color(nBack));
 }
 
+// A list cell's bid or ask flagged 1 (down) or 2 (up) is an arrow one digit
+// wide at the right, in place of the price and its limit background.
+BOOL DrawSideFlagArrow(CCellDraw& c)
+{
+    const int nFlag = c.args.pKey != NULL ? c.args.pKey->GetField(12) : 0;
+    if (nFlag != '1' && nFlag != '2')
+        return FALSE;
+    c.crText = c.Color(nFlag == '1' ? kDownColor : kUpColor);
+    c.strText.Empty();
+    const int nDigit = c.Size("8").cx;
+    if (nDigit <= c.rcText.Width()) {
+        DrawUpDownArrow(c.pDC, nFlag == '2', c.crText, c.rcText.right - nDigit, c.rcText.top, nDigit,
+            c.rcText.Height(), c.rcText.Height());
+        c.bTriangle = TRUE;
+    }
+    return TRUE;
+}
+
 void DrawFieldExtras(CCellDraw& c)
 {
     const int nField = c.args.nField;
-    if (IsChangeField(nField)) {
+    if (IsChangeField(nField, c.kind)) {
         DrawChangeTriangle(c);
     } else if (nField == kSideRatio) {
         DrawSideRatio(c);
-    } else if (IsPriceField(nField)) {
+    } else if (c.IsList() && IsSidePriceField(nField) && DrawSideFlagArrow(c)) {
+        return;
+    } else if (IsPriceField(nField, c.kind)) {
         DrawPriceMarks(c);
     } else if (nField == 160) {
         c.strText.Empty();
@@ -146,7 +185,7 @@ void DrawFieldExtras(CCellDraw& c)
     } else if (nField == 126 || nField == 168) {
         c.strText = DrawTrendMarks(c.pDC, c.pFont, c.rcText, c.strText, c.Color(kNormalTextColor), c.Color(kUpColor),
             c.Color(kDownColor));
-    } else if (nField == 226 || nField == 227 || nField == 228 || nField == 848 || nField == 851 || nField == 852) {
+    } else if (IsStateField(nField) && !c.IsList()) {
         c.rcText = DrawStateFieldMarks(c.args.pKey, c.args.bShowMarks, nField, c.pDC, c.pFont, c.rcText,
             c.args.pColorSet, &c.strText, c.nValue, c.args.bMarkFlag);
     }
@@ -158,16 +197,16 @@ int NeededWidth(const CCellDraw& c, const CRect& rcInitial)
     const int t = c.Size(c.strText).cx;
     CRect r = c.rcText;
     const int nField = c.args.nField;
-    if (IsTextField2(nField)) {
+    if (c.IsText(nField)) {
         r.right = std::min(r.left + t, static_cast<int>(r.right));
     } else {
         int w = t;
-        if (nField == 48 || nField == 228 || nField == 268 || nField == 103 || nField == 848) {
+        if (nField == 48 || nField == 268 || nField == 103 || ((nField == 228 || nField == 848) && !c.IsList())) {
             w += d.cx;
             r.right = rcInitial.right + 1;
-        } else if (IsChangeField(nField)) {
+        } else if (IsChangeField(nField, c.kind)) {
             w += 2 * d.cx + 1;
-        } else if (nField == 79 || nField == 270 || nField == 864) {
+        } else if (nField == 79 || nField == 270 || (nField == 864 && !c.IsList())) {
             w += 1;
         }
         r.left = std::max(static_cast<int>(rcInitial.left), static_cast<int>(r.right) - w);
@@ -179,18 +218,21 @@ int NeededWidth(const CCellDraw& c, const CRect& rcInitial)
 void DrawCellText(CCellDraw& c)
 {
     const int nField = c.args.nField;
-    int nAlign = IsTextField2(nField) ? DT_LEFT : DT_RIGHT;
+    int nAlign = c.IsText(nField) ? DT_LEFT : DT_RIGHT;
     c.pDC->SetTextColor(c.crText);
-    FitCellTextAndAlign(c.pDC, c.pFont, &c.strText, &nAlign, c.rcText, nField);
+    if (c.IsList())
+        FitCellTextToRect(c.pDC, c.pFont->GetHandle(), c.strText, &nAlign, c.rcText, nField);
+    else
+        FitCellTextAndAlign(c.pDC, c.pFont, &c.strText, &nAlign, c.rcText, nField);
     const UINT nFlags = static_cast<UINT>(nAlign) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
     if (nField == 2 && c.args.bSpreadName) {
         DrawSymbolName(c.pDC, c.args.pKey, 2, c.rcText, &c.strText, nAlign, TRUE);
-    } else if (IsTextField2(nField)) {
+    } else if (c.IsText(nField)) {
         c.pDC->DrawText(c.strText, &c.rcText, DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX | DT_VCENTER | DT_SINGLELINE);
     } else if (nField == 103 || nField == 104) {
         FitTextLeftEllipsis(c.pDC, c.pFont, &c.strText, c.rcText);
         c.pDC->DrawText(c.strText, &c.rcText, nFlags);
-    } else if (!(IsChangeField(nField) && !c.bTriangle && c.strText.IsEmpty())) {
+    } else if (!(IsChangeField(nField, c.kind) && !c.bTriangle && c.strText.IsEmpty())) {
         c.pDC->DrawText(c.strText, &c.rcText, nFlags | DT_END_ELLIPSIS);
     }
 }
@@ -236,45 +278,18 @@ void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRe
 
 namespace {
 
-// The text, colour and value behind it (the no-value mark for a missing
-// text) of a cell; the key formats a field once.
-BOOL GetQuoteCellTextAndValue(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor, int* pValue)
+// The pane's change marks compare the key's own texts; a cell drawn for the
+// first time starts its cell with that text, unmarked.
+void NoteFirstDrawn(const CQuoteCellArgs& args)
 {
-    if (args.pKey == NULL)
-        return FALSE;
-    const CString* pCached =
-        args.pCells != NULL ? args.pCells->GetFieldText(args.nItem, args.nCol) : NULL;
-    int nValue = kNoValue;
-    if (pCached != NULL) {
-        *pText = *pCached;
-        CString strIgnored;
-        if (!IsMissing(*pText))
-            nValue = args.pKey->GetFieldString(args.nField, strIgnored, 0);
-    } else {
-        nValue = args.pKey->GetFieldString(args.nField, *pText, 1);
-        // What is drawn is what the next update compares with.
-        if (args.pCells != NULL)
-            args.pCells->NoteDrawnText(args.nItem, args.nCol, *pText);
-    }
-    *pValue = IsMissing(*pText) ? kNoValue : nValue;
-    if (args.pColorSet == NULL)
-        *pColor = RGB(255, 255, 255);
-    else if (IsTextField(args.nField))
-        *pColor = args.pColorSet->GetColor(kNormalTextColor);
-    else
-        *pColor = GetChangeColor2(args.pKey, args.pColorSet);
-    return TRUE;
+    if (args.pCells == NULL || args.pKey == NULL || args.pCells->GetFieldText(args.nItem, args.nCol) != NULL)
+        return;
+    CString strText;
+    args.pKey->GetFieldString(args.nField, strText, 1);
+    args.pCells->NoteDrawnText(args.nItem, args.nCol, strText);
 }
 
-} // namespace
-
-BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor)
-{
-    int nValue = kNoValue;
-    return GetQuoteCellTextAndValue(args, pText, pColor, &nValue);
-}
-
-BOOL DrawQuoteCell(const CQuoteCellArgs& args)
+BOOL DrawCell(const CQuoteCellArgs& args, ECellTextKind nKind)
 {
     if (args.pDC == NULL)
         return FALSE;
@@ -282,25 +297,37 @@ BOOL DrawQuoteCell(const CQuoteCellArgs& args)
     HDC hdc = pDC->GetSafeHdc();
     const HGDIOBJ hOldFont = ::GetCurrentObject(hdc, OBJ_FONT);
     CFontRef* pFont = CFontRef::FromFont(args.pFont != NULL ? args.pFont : pDC->GetCurrentFont());
-    CCellDraw c {args, pDC, pFont, CString(), 0, kNoValue, args.rcText, FALSE};
+    CCellDraw c {args, nKind, pDC, pFont, CString(), 0, kNoValue, args.rcText, FALSE};
+    if (c.pFont == NULL)
+        return FALSE;
     // The cell's font as the one handle the marks and the text draw in, which
     // the DC then does not switch between them.
-    if (c.pFont != NULL)
-        ::SelectObject(hdc, c.pFont->GetHandle());
-    BOOL bDrawn = FALSE;
-    if (c.pFont != NULL && GetQuoteCellTextAndValue(args, &c.strText, &c.crText, &c.nValue)) {
-        if (args.nForceColor != -1)
-            c.crText = c.Color(args.nForceColor);
-        pDC->SetTextColor(c.crText);
-        const CRect rcInitial = args.rcText;
+    ::SelectObject(hdc, c.pFont->GetHandle());
+    BuildCellText(args, nKind, &c.strText, &c.crText, &c.nValue);
+    NoteFirstDrawn(args);
+    if (nKind == ECellTextKind::Quote && args.nForceColor != -1)
+        c.crText = c.Color(args.nForceColor);
+    pDC->SetTextColor(c.crText);
+    const CRect rcInitial = args.rcText;
+    if (args.pKey != NULL)
         DrawFieldExtras(c);
-        if (args.pNeedWidth != NULL)
-            *args.pNeedWidth = NeededWidth(c, rcInitial);
-        DrawCellText(c);
-        if (args.pDrawn != NULL)
-            *args.pDrawn = c.strText;
-        bDrawn = !c.strText.IsEmpty() || c.bTriangle;
-    }
+    if (args.pNeedWidth != NULL)
+        *args.pNeedWidth = NeededWidth(c, rcInitial);
+    DrawCellText(c);
+    if (args.pDrawn != NULL)
+        *args.pDrawn = c.strText;
     ::SelectObject(hdc, hOldFont);
-    return bDrawn;
+    return !c.strText.IsEmpty() || c.bTriangle;
+}
+
+} // namespace
+
+BOOL DrawQuoteCell(const CQuoteCellArgs& args)
+{
+    return DrawCell(args, ECellTextKind::Quote);
+}
+
+BOOL DrawListCell(const CQuoteCellArgs& args)
+{
+    return DrawCell(args, ECellTextKind::List);
 }

@@ -2,12 +2,7 @@
 // fitted to the cell, and the small marks the tables share.
 #pragma once
 
-#include "platform/mfc.h"
-
-class CCalcFieldService;
-class CColorSet;
-class CStockKey;
-class CStockList;
+#include "quotedata/QuoteCellTexts.h"
 
 // Fields drawn with the text font and left-aligned.
 BOOL IsTextField(int nFieldID);
@@ -18,40 +13,10 @@ BOOL IsTextField2(int nFieldID);
 // fields *pAlign becomes DT_RIGHT while the text or "1..." fits, else 0.
 void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRect rect, int nFieldID);
 
-struct CQuoteCellArgs {
-    CWnd* pWnd = NULL;
-    CDC* pDC = NULL;
-    CColorSet* pColorSet = NULL;
-    int nField = 0;
-    int nItem = -1;
-    CStockKey* pKey = NULL;
-    CStockList* pList = NULL;
-    CRect rcText;
-    CFont* pFont = NULL;
-    CRect rcFill;
-    int nCol = 0;
-    int nRow = 0;
-    // Receives the text as drawn.
-    CString* pDrawn = NULL;
-    // The cell texts the pane keeps; the key's own field text without one.
-    CCalcFieldService* pCells = NULL;
-    // The last price's state mark or tick arrow at its right.
-    BOOL bShowMarks = TRUE;
-    // Receives the width the text and its marks need.
-    int* pNeedWidth = NULL;
-    // The change triangles and the room they take.
-    BOOL bShowArrows = TRUE;
-    BOOL bUserColors = TRUE;
-    // Names of two full-width characters drawn apart.
-    BOOL bSpreadName = FALSE;
-    // A colour index in place of the text's colour, or -1.
-    int nForceColor = -1;
-    // The "*" and "#" state marks.
-    BOOL bMarkFlag = TRUE;
-};
-
-// The value of the field, in its colour; nothing without a key. TRUE when
-// something was drawn.
+// The value of the field in its colour with its marks; "--" without a key.
+// TRUE when something was drawn.
 BOOL DrawQuoteCell(const CQuoteCellArgs& args);
-// The text and colour DrawQuoteCell would draw.
-BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor);
+// The sector and sortable grids' cell: GetListCellText's text with the
+// state marks always flagged, no forced colour, and an arrow in place of a
+// bid or ask price flagged 1 or 2.
+BOOL DrawListCell(const CQuoteCellArgs& args);

@@ -371,15 +371,27 @@ BOOL CTableWndBase::HitTestCell(int x, int y, int* pRow, int* pCol, CRect* pCell
     if (y < GetHeaderHeight())
         return FALSE;
     const int nRow = RowFromY(y);
+    int nTop = 0;
+    if (!RowTop(nRow, &nTop))
+        return FALSE;
+    const int nBottom = nTop + GetRowHeight();
+    if (y < nTop || y >= nBottom)
+        return FALSE;
+    // The columns shown run left to right, so the row is asked for once and
+    // the scan ends at the first column right of the point.
     for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
-        CRect rect;
-        if (GetCellRect(nRow, nCol, &rect) && rect.PtInRect(CPoint(x, y))) {
-            *pRow = nRow;
-            *pCol = nCol;
-            if (pCell != NULL)
-                *pCell = rect;
-            return TRUE;
-        }
+        if (!IsColumnVisible(nCol))
+            continue;
+        const CRect& rcColumn = m_columns[static_cast<size_t>(nCol)].rect;
+        if (x < rcColumn.left)
+            break;
+        if (x >= rcColumn.right)
+            continue;
+        *pRow = nRow;
+        *pCol = nCol;
+        if (pCell != NULL)
+            pCell->SetRect(rcColumn.left, nTop, rcColumn.right, nBottom);
+        return TRUE;
     }
     return FALSE;
 }

@@ -81,6 +81,13 @@ private:
     HGDIOBJ m_hOld = nullptr;
 };
 
+// The 12-pixel test font the cells are measured and drawn in.
+inline void CreateCellFont(CFont* pFont)
+{
+    pFont->CreateFont(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "DejaVu Sans");
+}
+
 // Every colour index its own colour: blue holds the index's low byte, green
 // its high bits, red 7.
 class CIndexColors : public CColorSet {

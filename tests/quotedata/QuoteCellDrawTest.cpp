@@ -1,5 +1,6 @@
 #include "quotedata/QuoteCellDraw.h"
 
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using zultest::CCellCanvas;
@@ -19,11 +21,15 @@ constexpr int kNoValue = static_cast<int>(0x80000000);
 // A quote whose fields the test sets; texts are the plain numbers.
 class CFixtureKey : public CStockKey {
 public:
-    CFixtureKey()
+    explicit CFixtureKey(int nSymbolType = 1)
     {
         BaseAttr attr {};
-        attr.m_nSymbolType = 1;
+        attr.m_nSymbolType = nSymbolType;
         SetAttr(attr);
+        // A quote with no values yet: the key's quote is valid.
+        BYTE* pData = new BYTE[ZN_QUOTEDATA_SIZE];
+        std::fill(reinterpret_cast<int*>(pData), reinterpret_cast<int*>(pData + ZN_QUOTEDATA_SIZE), ZN_NOVALUE);
+        SetQuoteData(pData, nullptr, ZN_QUOTEDATA_SIZE, TRUE);
     }
     int GetField(int nFieldID) const override
     {
@@ -51,12 +57,11 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        m_font.CreateFont(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "DejaVu Sans");
+        zultest::CreateCellFont(&m_font);
         m_pCanvas = std::make_unique<CCellCanvas>(kWidth, kHeight);
         // The day's limits around a reference of 1000; the last at the limit up.
-        m_key.m_fields = {{5, 0}, {6, 1000}, {10, 1100}, {11, 900}, {48, 1100}, {82, 1090}, {714, EXCHAUTH_REALTIME},
-                          {78, 100}};
+        m_key.m_fields = {{5, 0}, {6, 1000}, {10, 1100}, {11, 900}, {47, 33000}, {48, 1100}, {82, 1090},
+                          {714, EXCHAUTH_REALTIME}, {78, 100}};
     }
     void TearDown() override
     {
@@ -200,8 +205,8 @@ TEST_F(QuoteCellDrawTest, TrendStringsBecomeArrowsAndTheNeededWidthCoversTheMark
 
     int nNeedPlain = 0;
     int nNeedLast = 0;
-    m_key.m_fields[13] = 1100;
-    CQuoteCellArgs plain = Args(13);
+    m_key.m_fields[44] = 1100;
+    CQuoteCellArgs plain = Args(44);
     plain.pNeedWidth = &nNeedPlain;
     DrawQuoteCell(plain);
     CQuoteCellArgs last = Args(48);
@@ -214,4 +219,120 @@ TEST_F(QuoteCellDrawTest, TrendStringsBecomeArrowsAndTheNeededWidthCoversTheMark
     pDC->SelectObject(pOld);
     EXPECT_EQ(nNeedPlain, nDigits + 2);
     EXPECT_EQ(nNeedLast, nDigits + nEight + 2);
+}
+
+TEST_F(QuoteCellDrawTest, EachFieldTakesItsOwnSourceTextAndColourRule)
+{
+    struct Case {
+        int nSymbolType;
+        int nField;
+        std::map<int, int> fields;
+        std::map<int, CString> texts;
+        const char* pszText;
+        int nValue;
+        int nColor;
+    } cases[] = {
+        // Changes by their sign; zero and missing stay normal.
+        {1, 78, {{78, -5}}, {}, "-5", -5, 29},
+        {1, 78, {{78, 0}}, {}, "0", 0, 21},
+        // The day's low and high counts: always down and up.
+        {1, 14, {{14, 0}}, {}, "0", 0, 29},
+        {1, 15, {{15, 7}}, {}, "7", 7, 28},
+        // A negative figure of a sign-by-text field.
+        {1, 130, {{130, -35}}, {{130, "-3.5"}}, "-3.5", -35, 67},
+        // 167 is never coloured by the key, 163 neither.
+        {1, 167, {{167, -5}}, {}, "-5", -5, 21},
+        // 103's "no value" text keeps the normal colour.
+        {1, 103, {{103, 5}}, {{103, "--/--"}}, "--/--", 5, 21},
+        // The side share of type 15 has no value and keeps the caller's text.
+        {15, 80, {{47, 33000}, {80, 5000}}, {}, "kept", kNoValue, 21},
+        {1, 80, {{47, 0}, {80, 5000}}, {}, "kept", kNoValue, 21},
+        // Futures' limit fields and type 15's day counts say no value.
+        {10, 40, {{40, 12}}, {}, "--", 12, 21},
+        {15, 14, {{14, 3}}, {}, "--", 3, 21},
+    };
+    for (const Case& c : cases) {
+        CFixtureKey key(c.nSymbolType);
+        key.m_fields = c.fields;
+        // The key's multiplier, which the terminal's formats scale by.
+        key.m_fields[128] = 1;
+        key.m_texts = c.texts;
+        CQuoteCellArgs args = Args(c.nField);
+        args.pKey = &key;
+        CString strText = "kept";
+        COLORREF crText = 0;
+        int nValue = kNoValue;
+        EXPECT_TRUE(GetQuoteCellText(args, &strText, &crText, &nValue));
+        EXPECT_EQ(strText, c.pszText) << c.nField;
+        EXPECT_EQ(nValue, c.nValue) << c.nField;
+        EXPECT_EQ(crText, CIndexColors::Of(c.nColor)) << c.nField << " type " << c.nSymbolType;
+    }
+}
+
+TEST_F(QuoteCellDrawTest, TheFirstBidAndAskReadAgainAsTheirOwnFieldsAndNoQuoteIsNoValue)
+{
+    m_key.m_fields[22] = 1234;
+    m_key.m_fields[32] = -1;
+    for (const auto& pair : {std::pair<int, int>(101, 22), std::pair<int, int>(102, 32)}) {
+        CString strSame;
+        CString strOwn;
+        int nSame = 0;
+        int nOwn = 0;
+        GetQuoteCellText(Args(pair.first), &strSame, nullptr, &nSame);
+        GetQuoteCellText(Args(pair.second), &strOwn, nullptr, &nOwn);
+        EXPECT_EQ(strSame, strOwn);
+        EXPECT_EQ(nSame, nOwn);
+        EXPECT_EQ(nSame, m_key.m_fields[pair.second]);
+    }
+    // A key whose quote never came: "--" and no value, but its symbol.
+    CStockKey empty;
+    for (int nField : {48, 78, 101, 2}) {
+        CQuoteCellArgs args = Args(nField);
+        args.pKey = nField == 2 ? nullptr : &empty;
+        CString strText;
+        int nValue = 0;
+        GetQuoteCellText(args, &strText, nullptr, &nValue);
+        EXPECT_EQ(strText, "--") << nField;
+        EXPECT_EQ(nValue, nField == 2 ? 0 : kNoValue) << nField;
+    }
+}
+
+TEST_F(QuoteCellDrawTest, AListCellDrawsAFlaggedBidAsAnArrowAndItsSymbolWithTheExchange)
+{
+    std::vector<CString> symbols = {"2330.TW  ", "2317.TW"};
+    zultest::CCellSheet sheet(kWidth, 3, kHeight);
+    m_key.m_fields[12] = '1';
+    m_key.m_fields[17] = 1000;
+    CQuoteCellArgs args = Args(17);
+    args.pSymbols = &symbols;
+    EXPECT_TRUE(DrawListCell(args));
+    EXPECT_EQ(m_strDrawn, "");
+    // The arrow fills a strip at the right in the down colour; the price is not drawn.
+    const int nFirst = m_pCanvas->FirstColumnOf(CIndexColors::Of(29));
+    EXPECT_GT(nFirst, kWidth - 20);
+    sheet.Add(m_pCanvas.get());
+    m_key.m_fields[12] = 0;
+    args = Args(17);
+    args.pSymbols = &symbols;
+    DrawListCell(args);
+    EXPECT_EQ(m_strDrawn, "1000");
+    sheet.Add(m_pCanvas.get());
+    m_key.m_fields[78] = -40;
+    args = Args(78);
+    DrawListCell(args);
+    EXPECT_EQ(m_strDrawn, "-40");
+    EXPECT_GT(m_pCanvas->Count(CIndexColors::Of(29)), 0);
+    sheet.Add(m_pCanvas.get());
+    EXPECT_TRUE(sheet.Save("quotedata/cells-option-list.png"));
+
+    args = Args(1);
+    args.pSymbols = &symbols;
+    args.nItem = 0;
+    CString strSymbol;
+    GetListCellText(args, &strSymbol, nullptr);
+    EXPECT_EQ(strSymbol, "2330.TW");
+    args.nItem = 5;
+    strSymbol = "x";
+    GetListCellText(args, &strSymbol, nullptr);
+    EXPECT_EQ(strSymbol, "");
 }

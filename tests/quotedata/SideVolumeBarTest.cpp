@@ -142,6 +142,9 @@ TEST_F(SideVolumeBarTest, TheBarSplitsEachRowAtSideOnesShare)
     EXPECT_EQ(canvas.Count(cr2, CRect(0, 4, 102, 11)), (101 - 27) * 7);
     EXPECT_EQ(canvas.Count(cr1, CRect(0, 0, 102, 4)), 50 * 2);
     EXPECT_EQ(canvas.Count(cr2, CRect(0, 0, 102, 4)), (101 - 52) * 2);
+    zultest::CCellSheet sheet(102, 1, 12);
+    sheet.Add(&canvas);
+    EXPECT_TRUE(sheet.Save("quotedata/side-volume-bar.png"));
     // No volume at all: the plain strip inside the background.
     canvas.Clear();
     DrawSideVolumeBar(canvas.DC(), &colors, 0, 0, 0, 0, rc);

@@ -242,3 +242,51 @@ TEST_F(TableWndBaseTest, ACancelBeforeAnyMoveKeepsTheWidth)
     EXPECT_EQ(m_table->GetColumn(0)->nWidth, 100);
     EXPECT_EQ(Codes(), (std::vector<UINT>{TABLE_NOTIFY_COLUMNDRAG, TABLE_NOTIFY_COLUMNDRAG}));
 }
+
+namespace {
+
+// Header cells and cells drawn as framed labels, so that a picture shows the layout.
+class CLabelTable : public CTableWndBase {
+protected:
+    int GetTextHeight() override { return 14; }
+    void DrawBackground(CDC* pDC, const RECT* pRect) override { pDC->FillSolidRect(pRect, RGB(255, 255, 255)); }
+    void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override
+    {
+        pDC->FillSolidRect(pRect, RGB(220, 220, 220));
+        pDC->FillSolidRect(pRect->right - 1, pRect->top, 1, pRect->Height(), RGB(128, 128, 128));
+        CString strTitle;
+        strTitle.Format("Col %d", nCol);
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->DrawText(strTitle, pRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override
+    {
+        pDC->FillSolidRect(pRect->right - 1, pRect->top, 1, pRect->Height(), RGB(200, 200, 200));
+        CString strText;
+        strText.Format("%d.%d", nRow, nCol);
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->DrawText(strText, pRect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
+};
+
+} // namespace
+
+TEST_F(TableWndBaseTest, APictureOfAFixedColumnAndAPageOfScrolledOnes)
+{
+    m_table->ShowWindow(SW_HIDE);
+    CLabelTable table;
+    ASSERT_TRUE(table.Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 350, 150), 8051));
+    for (int i = 0; i < 6; ++i)
+        table.AddColumn("C", 70 + 10 * i, TRUE);
+    table.SetFixedColumnCount(1);
+    table.RecalcLayout();
+    EXPECT_TRUE(table.ScrollColumns(TABLE_SCROLL_RIGHT));
+    table.Invalidate(FALSE);
+    PumpUntilIdle();
+    // The header is drawn grey across the fixed column and the page.
+    CClientDC dc(&table);
+    EXPECT_EQ(dc.GetPixel(5, 2), RGB(220, 220, 220));
+    EXPECT_EQ(dc.GetPixel(340, 2), RGB(220, 220, 220));
+    EXPECT_FALSE(SaveWindowPng(table.GetSafeHwnd(), "quotedata/table-base").empty());
+    table.DestroyWindow();
+}
