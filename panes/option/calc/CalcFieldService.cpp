@@ -2,6 +2,7 @@
 
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
+#include "panes/option/calc/QuoteCellFormat.h"
 #include "platform/afx.h"
 
 void CCalcFieldService::SetGroupCount(int nCount)
@@ -90,7 +91,9 @@ BOOL CCalcFieldService::CalcSymbolFields(CStockKey* pKey, int nItem, int nCol, i
     if (pCell == NULL)
         return FALSE;
     CString strText = "--";
-    if (pKey != NULL)
+    if (pKey != NULL && IsOptionFormulaField(nField))
+        FormatOptionField(pKey, UnderlyingKeyOf(nItem), nField, strText);
+    else if (pKey != NULL)
         pKey->GetFieldString(nField, strText, 1);
     if (pCell->bFormatted && pCell->strText == strText)
         return FALSE;
@@ -100,6 +103,20 @@ BOOL CCalcFieldService::CalcSymbolFields(CStockKey* pKey, int nItem, int nCol, i
     pCell->bChanged = TRUE;
     pCell->tChanged = CTime::GetCurrentTime().GetTime();
     return TRUE;
+}
+
+void CCalcFieldService::SetRowUnderlyings(CStockkeyPoolMgr* pPool, const std::vector<CString>& symbols)
+{
+    m_pUnderlyingPool = pPool;
+    m_rowUnderlyings = symbols;
+}
+
+CStockKey* CCalcFieldService::UnderlyingKeyOf(int nItem) const
+{
+    if (m_pUnderlyingPool == NULL || nItem < 0 || static_cast<size_t>(nItem) >= m_rowUnderlyings.size()
+        || m_rowUnderlyings[static_cast<size_t>(nItem)].IsEmpty())
+        return NULL;
+    return m_pUnderlyingPool->GetPoolStockKey(m_rowUnderlyings[static_cast<size_t>(nItem)]);
 }
 
 void CCalcFieldService::RecordLongestText(int nField, const CString& strText)

@@ -35,6 +35,9 @@ public:
         const CUIntArray& rowKeys);
     // Every row built formatted again; TRUE when a cell changed.
     BOOL CalcSymbolFields();
+    // The key of each row's underlying (by row, in the pool) that the option
+    // formula fields are worked out against.
+    void SetRowUnderlyings(CStockkeyPoolMgr* pPool, const std::vector<CString>& symbols);
     // Row nItem of the rows built again; TRUE when a cell changed.
     BOOL CalcSymbolFields(int nItem);
     // The value of a field of a row built, and its cell's text; the
@@ -60,10 +63,13 @@ public:
 private:
     CCalcCell* CellAt(int nItem, int nCol);
     void RecordLongestText(int nField, const CString& strText);
+    CStockKey* UnderlyingKeyOf(int nItem) const;
 
     std::vector<std::vector<CCalcCell>> m_rows;
     CStockkeyPoolMgr* m_pPool = NULL;
     std::vector<CString> m_rowSymbols;
+    CStockkeyPoolMgr* m_pUnderlyingPool = NULL;
+    std::vector<CString> m_rowUnderlyings;
     CUIntArray m_arrFields;
     CFieldTextCache m_textCache;
     CCalcInputCache m_inputCache;

@@ -1,0 +1,73 @@
+// The option chain pane's records: one per series, filed by expiry month
+// and by strike, the group on screen and the row buttons of the middle
+// column.
+#pragma once
+
+#include "platform/afx.h"
+
+#include <vector>
+
+struct SERIESTERMS {
+    // The contract (month) number, as yyyymm.
+    int nContract = 0;
+    char szCode[3] = {};
+    char szStrike[9] = {};
+    char szKind[5] = {};
+    // 1 call, 0 put.
+    int nCall = 0;
+};
+
+struct SERIESREC {
+    // Position in its list; negative for a placeholder row.
+    int nRow = -1;
+    char szSymbol[19] = {};
+    CString strSpotID;
+    SERIESTERMS terms;
+
+    BOOL IsPlaceholder() const { return nRow < 0; }
+};
+
+struct MONTHREC {
+    BYTE bSorted = 0;
+    char szLabel[11] = {};
+    int nTopRow = -1;
+    char szKind[8] = {};
+    std::vector<SERIESREC*> calls;
+    std::vector<SERIESREC*> puts;
+};
+
+struct STRIKEREC {
+    BYTE bSorted = 0;
+    char szStrike[11] = {};
+    int nTopRow = -1;
+    std::vector<SERIESREC*> calls;
+    std::vector<SERIESREC*> puts;
+};
+
+// The group on screen; its lists point to records it does not own.
+struct CHAINGROUP {
+    CString strTitle;
+    int nTopRow = -1;
+    std::vector<SERIESREC*> calls;
+    std::vector<SERIESREC*> puts;
+};
+
+struct HITRECT {
+    int nID = -1;
+    CRect rect;
+    BYTE bCall = 0;
+
+    bool operator==(const HITRECT& other) const { return rect == other.rect; }
+};
+
+// Contract number, "/" and code: "202406/F4".
+CString FormatSeriesLabel(const SERIESTERMS& terms);
+// The label followed by the kind, without the regular month's "W6".
+CString FormatMonthLabel(const char* pszLabel, const char* pszKind);
+// 0 when b is below a, 1 when equal, 2 when above, as numbers on the scale
+// of the one with more decimals ("12.5" and "12.50" are equal).
+int CompareStrikeTexts(const char* a, const char* b);
+// The named values "V1" to "V4" (and the kind of "V5" and "V6", "W6"
+// without them) of a series' attribute text; FALSE when one of the four is
+// missing.
+BOOL ParseSeriesAttributes(const CString& strText, SERIESTERMS* pTerms);

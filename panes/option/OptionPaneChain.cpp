@@ -1,0 +1,604 @@
+#include "panes/option/OptionPaneWnd.h"
+
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "outside/MULog/MULog.h"
+#include "outside/ZNProxy/ZNExtendedAttr.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/PaneFrame.h"
+#include "panes/option/OptionModeData.h"
+#include "panes/option/calc/CalcFieldService.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace {
+
+const CMULog s_log;
+const int kCatalogueInfo = 17;
+const int kCatalogueColumns = 5;
+const int kNameColumn = 3;
+const int kProductColumn = 4;
+const int kFuturesAttr = 17;
+const int kSeriesRelation = 4;
+const int kRelationIDSize = 19;
+const int kMonthItem = 2;
+const int kStrikeItem = 1;
+const int kNoValue = static_cast<int>(0x80000000);
+
+// The symbols a relation of the symbol names, in the market's order.
+BOOL GetRelatedSymbolIDs(const CString& strSymbol, int nRelation, CStringArray& arrIDs)
+{
+    arrIDs.RemoveAll();
+    ZNHANDLE hSymbol = ZNGetSymbol(strSymbol);
+    if (hSymbol == 0)
+        return FALSE;
+    char* pIDs = NULL;
+    int nCount = 0;
+    const BOOL bOk = ZNGetSymbolRelationID(hSymbol, nRelation, &pIDs, &nCount);
+    for (int i = 0; bOk && i < nCount; ++i) {
+        CString strID(pIDs + static_cast<size_t>(i) * kRelationIDSize,
+            static_cast<int>(strnlen(pIDs + static_cast<size_t>(i) * kRelationIDSize, kRelationIDSize)));
+        strID.Trim();
+        if (!strID.IsEmpty())
+            arrIDs.Add(strID);
+    }
+    if (pIDs != NULL)
+        ZNFreeBuffer(pIDs);
+    ZNReleaseSymbol(hSymbol);
+    return bOk;
+}
+
+// The text of the series entry (kind 3) among a symbol's extended attributes.
+BOOL GetStringAttribute(const ZNExtendAttr* pEntries, int nCount, CString& strOut)
+{
+    for (int i = 0; pEntries != NULL && i < nCount; ++i) {
+        if (pEntries[i].m_nKind == ZN_EXTATTR_SERIES) {
+            strOut = CString(pEntries[i].m_szValue,
+                static_cast<int>(strnlen(pEntries[i].m_szValue, sizeof(pEntries[i].m_szValue))));
+            strOut.Trim();
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+bool StrikeLess(const SERIESREC* a, const SERIESREC* b)
+{
+    return CompareStrikeTexts(a->terms.szStrike, b->terms.szStrike) == 2;
+}
+
+bool LabelLess(const SERIESREC* a, const SERIESREC* b)
+{
+    return strcmp(FormatSeriesLabel(a->terms), FormatSeriesLabel(b->terms)) < 0;
+}
+
+CString MonthKey(const SERIESREC* p)
+{
+    return FormatSeriesLabel(p->terms) + p->terms.szKind;
+}
+
+void CopyCut(char* pDest, size_t nSize, const CString& str)
+{
+    strncpy(pDest, str, nSize - 1);
+    pDest[nSize - 1] = '\0';
+}
+
+} // namespace
+
+CStockKey* COptionPaneWnd::GetUnderlyingKey() const
+{
+    return m_strSymbolID.IsEmpty() ? NULL : m_poolUnderlying.GetPoolStockKey(m_strSymbolID);
+}
+
+void COptionPaneWnd::FillUnderlyingCombo()
+{
+    m_arrUnderlyings.RemoveAll();
+    if (m_cboUnderlying.GetSafeHwnd() == NULL)
+        return;
+    m_cboUnderlying.ResetContent();
+    const CPtrArray* pRows = CStockKey::GetInfoArray(kCatalogueInfo);
+    for (int i = 0; pRows != NULL && i < pRows->GetSize(); ++i) {
+        const auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(i));
+        if (pRow == NULL || pRow->GetSize() < kCatalogueColumns || pRow->GetAt(kProductColumn).IsEmpty())
+            continue;
+        m_cboUnderlying.AddString(pRow->GetAt(kNameColumn));
+        m_arrUnderlyings.Add(pRow->GetAt(kProductColumn));
+    }
+    for (int i = 0; i < m_arrUnderlyings.GetSize(); ++i) {
+        if (m_arrUnderlyings[i].CompareNoCase(m_strSymbolID) == 0)
+            m_cboUnderlying.SetCurSel(i);
+    }
+}
+
+void COptionPaneWnd::FreeChainRecords()
+{
+    for (MONTHREC* pMonth : m_arrMonths)
+        delete pMonth;
+    m_arrMonths.clear();
+    for (STRIKEREC* pStrike : m_arrStrikes)
+        delete pStrike;
+    m_arrStrikes.clear();
+    m_series.clear();
+}
+
+BOOL COptionPaneWnd::ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL bKeepSelection, BOOL bNoTabRefresh)
+{
+    const BOOL bU = bAll || bUnderlying;
+    const BOOL bS = bAll || bSeries;
+    if (bS) {
+        m_pCurGroup.reset();
+        m_pCallFieldService.reset();
+        m_pPutFieldService.reset();
+        FreeChainRecords();
+        if (!bKeepSelection && m_cboMonth.GetSafeHwnd() != NULL)
+            m_cboMonth.ResetContent();
+        if (m_bSinkAdded && GetFrameMgr() != NULL)
+            GetFrameMgr()->RemoveTimerSink(this);
+        m_bSinkAdded = FALSE;
+    }
+    CPaneFrame* pFrame = GetPaneFrameOf(this);
+    CStringArray arrSeries;
+    if (!LoadChainSymbols(arrSeries, bU, bS)) {
+        if (pFrame != NULL && !bNoTabRefresh)
+            pFrame->RefreshModeTabs(this);
+        RecalcLayout();
+        RedrawAll();
+        return FALSE;
+    }
+    if (bS) {
+        BuildSeriesRecords(arrSeries);
+        FillSelectorCombo();
+        ApplySelection(!bKeepSelection);
+        if (GetFrameMgr() != NULL)
+            m_bSinkAdded = GetFrameMgr()->AddTimerSink(this);
+    }
+    if (pFrame != NULL && !bNoTabRefresh)
+        pFrame->RefreshModeTabs(this);
+    RedrawAll();
+    return TRUE;
+}
+
+BOOL COptionPaneWnd::LoadChainSymbols(CStringArray& arrSeries, BOOL bUnderlying, BOOL bSeries)
+{
+    if (bUnderlying) {
+        m_poolUnderlying.ClearPoolStockKey();
+        m_monthFutures.clear();
+        m_strFuturesID.Empty();
+        m_strRefSymbolID.Empty();
+        if (!m_strSymbolID.IsEmpty())
+            m_poolUnderlying.AddPoolStockKey(m_strSymbolID, FALSE, TRUE, TRUE);
+    }
+    CStockKey* pKey = GetUnderlyingKey();
+    if (pKey == NULL)
+        return LoadUnlistedProduct(arrSeries, bUnderlying);
+    if (bUnderlying) {
+        CString strFutures;
+        if (pKey->GetExtAttrField(kFuturesAttr, "V1", strFutures) && !strFutures.IsEmpty()
+            && m_poolUnderlying.AddPoolStockKey(strFutures, FALSE, TRUE, TRUE))
+            m_strFuturesID = strFutures;
+        CString strSpot;
+        if (pKey->GetSpotID(strSpot, 0) > 0 && !strSpot.IsEmpty()
+            && m_poolUnderlying.AddPoolStockKey(strSpot, FALSE, TRUE, TRUE))
+            m_strRefSymbolID = strSpot;
+    }
+    if (!bUnderlying && !bSeries)
+        return TRUE;
+    CString strID;
+    pKey->GetID(strID, 0);
+    return GetRelatedSymbolIDs(strID, kSeriesRelation, arrSeries);
+}
+
+BOOL COptionPaneWnd::LoadUnlistedProduct(CStringArray& arrSeries, BOOL bUnderlying)
+{
+    // "TXO00.TF": the product's code before its "00".
+    const int nCodeEnd = m_strSymbolID.Find("00.");
+    if (nCodeEnd <= 0)
+        return FALSE;
+    const CString strCode = m_strSymbolID.Left(nCodeEnd);
+    const CString strSuffix = m_strSymbolID.Mid(nCodeEnd + 2);
+    char* pRecords = NULL;
+    int nCount = 0;
+    arrSeries.RemoveAll();
+    if (ZNEX2KWID2(-1, strCode, &pRecords, &nCount)) {
+        for (int i = 0; i < nCount; ++i) {
+            const auto* pInfo = reinterpret_cast<const ZNSymbolInfo*>(pRecords + static_cast<size_t>(i) * ZN_SYMBOLINFO_SIZE);
+            const CString strID(pInfo->m_szCode, static_cast<int>(strnlen(pInfo->m_szCode, sizeof(pInfo->m_szCode))));
+            // The product's series: its code, then the month's digits.
+            if (strID.GetLength() > strCode.GetLength() && strID.Left(strCode.GetLength()) == strCode
+                && isdigit(static_cast<unsigned char>(strID[strCode.GetLength()])) && strID.Right(strSuffix.GetLength()) == strSuffix)
+                arrSeries.Add(strID);
+        }
+    }
+    if (pRecords != NULL)
+        ZNFreeBuffer(pRecords);
+    if (arrSeries.GetSize() == 0)
+        return FALSE;
+    if (bUnderlying) {
+        // The spot and the nearest month's future are those of its first series.
+        CStockKey key;
+        CString strSpot;
+        if (key.Setup(arrSeries[0], 0, NULL, "", 1, FALSE) && key.GetSpotID(strSpot, 0) > 0 && !strSpot.IsEmpty()
+            && m_poolUnderlying.AddPoolStockKey(strSpot, FALSE, TRUE, TRUE))
+            m_strRefSymbolID = strSpot;
+        const CString strFutures = SeriesFutureOf(arrSeries[0]);
+        if (!strFutures.IsEmpty() && m_poolUnderlying.AddPoolStockKey(strFutures, FALSE, TRUE, TRUE)) {
+            m_strFuturesID = strFutures;
+            m_monthFutures.insert(strFutures);
+        }
+    }
+    return TRUE;
+}
+
+CString COptionPaneWnd::SeriesFutureOf(const CString& strSeries)
+{
+    CString strText;
+    if (CStockKey::FetchExtendAttr(strSeries, ZN_EXTATTR_UNDERLYING, strText) == kNoValue)
+        return CString();
+    CString strFuture;
+    return CStockKey::ParseExtAttr(strText, "V1", strFuture) ? strFuture : CString();
+}
+
+void COptionPaneWnd::BuildSeriesRecords(const CStringArray& arrSeries)
+{
+    for (int i = 0; i < arrSeries.GetSize(); ++i) {
+        const CString& strSymbol = arrSeries[i];
+        if (strSymbol.GetLength() >= static_cast<int>(sizeof(SERIESREC::szSymbol))) {
+            s_log(MULOG_LEVEL_ERROR).Write("Option chain: series symbol \"%s\" is longer than %d characters, left out",
+                strSymbol.GetString(), static_cast<int>(sizeof(SERIESREC::szSymbol)) - 1);
+            continue;
+        }
+        char* pEntries = NULL;
+        int nCount = 0;
+        if (!ZNGetExtendedAttr(strSymbol, &pEntries, &nCount) || pEntries == NULL || nCount <= 0) {
+            if (pEntries != NULL)
+                ZNFreeBuffer(pEntries);
+            continue;
+        }
+        CString strText;
+        const BOOL bText = GetStringAttribute(reinterpret_cast<const ZNExtendAttr*>(pEntries), nCount, strText);
+        ZNFreeBuffer(pEntries);
+        auto pSeries = std::make_unique<SERIESREC>();
+        if (!bText || strText.IsEmpty() || !ParseSeriesAttributes(strText, &pSeries->terms))
+            continue;
+        pSeries->nRow = i;
+        CopyCut(pSeries->szSymbol, sizeof(pSeries->szSymbol), strSymbol);
+        AddSeriesToMonth(pSeries.get());
+        AddSeriesToStrike(pSeries.get());
+        m_series.push_back(std::move(pSeries));
+    }
+}
+
+void COptionPaneWnd::AddSeriesToMonth(SERIESREC* pSeries)
+{
+    const CString strKey = MonthKey(pSeries);
+    size_t nAt = 0;
+    for (; nAt < m_arrMonths.size(); ++nAt) {
+        const MONTHREC* pMonth = m_arrMonths[nAt];
+        if ((CString(pMonth->szLabel) + pMonth->szKind).CompareNoCase(strKey) >= 0)
+            break;
+    }
+    MONTHREC* pMonth = nAt < m_arrMonths.size() ? m_arrMonths[nAt] : NULL;
+    if (pMonth == NULL || (CString(pMonth->szLabel) + pMonth->szKind).CompareNoCase(strKey) != 0) {
+        pMonth = new MONTHREC;
+        CopyCut(pMonth->szLabel, sizeof(pMonth->szLabel), FormatSeriesLabel(pSeries->terms));
+        CopyCut(pMonth->szKind, 6, pSeries->terms.szKind);
+        pMonth->nTopRow = 0;
+        m_arrMonths.insert(m_arrMonths.begin() + static_cast<std::ptrdiff_t>(nAt), pMonth);
+    }
+    (pSeries->terms.nCall ? pMonth->calls : pMonth->puts).push_back(pSeries);
+}
+
+void COptionPaneWnd::AddSeriesToStrike(SERIESREC* pSeries)
+{
+    size_t nAt = 0;
+    int nCompare = 0;
+    for (; nAt < m_arrStrikes.size(); ++nAt) {
+        nCompare = CompareStrikeTexts(pSeries->terms.szStrike, m_arrStrikes[nAt]->szStrike);
+        if (nCompare != 0)
+            break;
+    }
+    STRIKEREC* pStrike = nAt < m_arrStrikes.size() && nCompare == 1 ? m_arrStrikes[nAt] : NULL;
+    if (pStrike == NULL) {
+        pStrike = new STRIKEREC;
+        CopyCut(pStrike->szStrike, sizeof(pStrike->szStrike), pSeries->terms.szStrike);
+        pStrike->nTopRow = 0;
+        m_arrStrikes.insert(m_arrStrikes.begin() + static_cast<std::ptrdiff_t>(nAt), pStrike);
+    }
+    (pSeries->terms.nCall ? pStrike->calls : pStrike->puts).push_back(pSeries);
+}
+
+void COptionPaneWnd::FillSelectorCombo()
+{
+    if (m_cboMonth.GetSafeHwnd() == NULL)
+        return;
+    m_cboMonth.ResetContent();
+    if (m_nType == 1) {
+        for (const MONTHREC* pMonth : m_arrMonths)
+            m_cboMonth.SetItemData(m_cboMonth.AddString(FormatMonthLabel(pMonth->szLabel, pMonth->szKind)), kMonthItem);
+    } else {
+        for (const STRIKEREC* pStrike : m_arrStrikes)
+            m_cboMonth.SetItemData(m_cboMonth.AddString(pStrike->szStrike), kStrikeItem);
+    }
+    // The page's "ActiveItem" ("type,text") picks the item again.
+    int nSel = 0;
+    COptionModeData* pData = GetOptionModeData();
+    const CString strActive = pData != NULL ? pData->GetActiveItem() : CString();
+    const int nComma = strActive.Find(',');
+    if (nComma > 0 && atoi(strActive.Left(nComma)) == m_nType) {
+        const int nFound = m_cboMonth.FindStringExact(-1, strActive.Mid(nComma + 1));
+        if (nFound != CB_ERR)
+            nSel = nFound;
+    }
+    int& nKept = m_nType == 1 ? m_nMonthSel : m_nStrikeSel;
+    if (nKept < 0 || nKept >= m_cboMonth.GetCount())
+        nKept = nSel;
+    if (m_cboMonth.GetCount() > 0)
+        m_cboMonth.SetCurSel(nKept);
+    m_cboMonth.Invalidate(FALSE);
+}
+
+MONTHREC* COptionPaneWnd::FindSelectedMonth(int* pIndex)
+{
+    *pIndex = -1;
+    if (m_nType != 1 || m_cboMonth.GetSafeHwnd() == NULL)
+        return NULL;
+    const int nSel = m_cboMonth.GetCurSel();
+    if (nSel == CB_ERR || m_cboMonth.GetItemData(nSel) != kMonthItem)
+        return NULL;
+    CString strText;
+    m_cboMonth.GetLBText(nSel, strText);
+    for (size_t i = 0; i < m_arrMonths.size(); ++i) {
+        if (FormatMonthLabel(m_arrMonths[i]->szLabel, m_arrMonths[i]->szKind).CompareNoCase(strText) == 0) {
+            *pIndex = static_cast<int>(i);
+            return m_arrMonths[i];
+        }
+    }
+    return NULL;
+}
+
+STRIKEREC* COptionPaneWnd::FindSelectedStrike(int* pIndex)
+{
+    *pIndex = -1;
+    if (m_nType != 2 || m_cboMonth.GetSafeHwnd() == NULL)
+        return NULL;
+    const int nSel = m_cboMonth.GetCurSel();
+    if (nSel == CB_ERR || m_cboMonth.GetItemData(nSel) != kStrikeItem)
+        return NULL;
+    CString strText;
+    m_cboMonth.GetLBText(nSel, strText);
+    for (size_t i = 0; i < m_arrStrikes.size(); ++i) {
+        if (strText == m_arrStrikes[i]->szStrike) {
+            *pIndex = static_cast<int>(i);
+            return m_arrStrikes[i];
+        }
+    }
+    return NULL;
+}
+
+void COptionPaneWnd::PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts, BOOL bByStrike)
+{
+    // Keyed by the strike's number (or the month's label), so both sides
+    // meet on one row whatever their lists held.
+    auto less = [bByStrike](const SERIESREC* a, const SERIESREC* b) {
+        return bByStrike ? StrikeLess(a, b) : LabelLess(a, b);
+    };
+    std::map<const SERIESREC*, std::pair<SERIESREC*, SERIESREC*>, decltype(less)> rows(less);
+    for (SERIESREC* p : calls)
+        rows[p].first = p;
+    for (SERIESREC* p : puts) {
+        auto it = rows.find(p);
+        if (it == rows.end())
+            rows[p].second = p;
+        else
+            it->second.second = p;
+    }
+    calls.clear();
+    puts.clear();
+    for (auto& [pKey, pair] : rows) {
+        for (int nSide = 0; nSide < 2; ++nSide) {
+            SERIESREC*& pSide = nSide == 0 ? pair.first : pair.second;
+            if (pSide == NULL) {
+                auto pHolder = std::make_unique<SERIESREC>();
+                pHolder->terms = pKey->terms;
+                pHolder->terms.nCall = nSide == 0 ? 1 : 0;
+                pSide = pHolder.get();
+                m_series.push_back(std::move(pHolder));
+            }
+        }
+        calls.push_back(pair.first);
+        puts.push_back(pair.second);
+    }
+}
+
+void COptionPaneWnd::SortSelectedRecord()
+{
+    int nIndex = -1;
+    if (MONTHREC* pMonth = FindSelectedMonth(&nIndex)) {
+        if (!pMonth->bSorted) {
+            PairCallPutRows(pMonth->calls, pMonth->puts, TRUE);
+            if (!m_bStrikeAscending) {
+                std::reverse(pMonth->calls.begin(), pMonth->calls.end());
+                std::reverse(pMonth->puts.begin(), pMonth->puts.end());
+            }
+        }
+        pMonth->bSorted = 1;
+        for (size_t i = 0; i < pMonth->calls.size(); ++i) {
+            pMonth->calls[i]->nRow = pMonth->calls[i]->szSymbol[0] ? static_cast<int>(i) : -1;
+            pMonth->puts[i]->nRow = pMonth->puts[i]->szSymbol[0] ? static_cast<int>(i) : -1;
+        }
+    } else if (STRIKEREC* pStrike = FindSelectedStrike(&nIndex)) {
+        if (!pStrike->bSorted)
+            PairCallPutRows(pStrike->calls, pStrike->puts, FALSE);
+        pStrike->bSorted = 1;
+        for (size_t i = 0; i < pStrike->calls.size(); ++i) {
+            pStrike->calls[i]->nRow = pStrike->calls[i]->szSymbol[0] ? static_cast<int>(i) : -1;
+            pStrike->puts[i]->nRow = pStrike->puts[i]->szSymbol[0] ? static_cast<int>(i) : -1;
+        }
+    }
+}
+
+BOOL COptionPaneWnd::RebuildCurrentGroup()
+{
+    m_pCurGroup.reset();
+    int nIndex = -1;
+    auto pGroup = std::make_unique<CHAINGROUP>();
+    if (MONTHREC* pMonth = FindSelectedMonth(&nIndex)) {
+        pGroup->strTitle = FormatMonthLabel(pMonth->szLabel, pMonth->szKind);
+        pGroup->nTopRow = std::max(pMonth->nTopRow, 0);
+        pGroup->calls = pMonth->calls;
+        pGroup->puts = pMonth->puts;
+    } else if (STRIKEREC* pStrike = FindSelectedStrike(&nIndex)) {
+        pGroup->strTitle = pStrike->szStrike;
+        pGroup->nTopRow = std::max(pStrike->nTopRow, 0);
+        pGroup->calls = pStrike->calls;
+        pGroup->puts = pStrike->puts;
+    } else {
+        return FALSE;
+    }
+    m_pCurGroup = std::move(pGroup);
+    return TRUE;
+}
+
+void COptionPaneWnd::ApplySelection(BOOL bReselect)
+{
+    if (m_cboMonth.GetSafeHwnd() == NULL)
+        return;
+    if (bReselect)
+        m_bCentred = 0;
+    SortSelectedRecord();
+    RebuildCurrentGroup();
+    RecalcLayout();
+    if (m_pCurGroup != NULL && !m_bCentred && m_nVisibleRows > 0) {
+        const int nAtm = FindAtTheMoneyRow();
+        if (nAtm >= 0) {
+            const int nLines = static_cast<int>(m_pCurGroup->calls.size());
+            m_pCurGroup->nTopRow = std::clamp(nAtm - m_nVisibleRows / 2, 0, std::max(nLines - m_nVisibleRows, 0));
+            m_bCentred = 1;
+        }
+    }
+    if (m_nSortOrder != 0)
+        SortRows();
+    RefreshSeriesQuoteList();
+    RegisterComputedFields();
+    RedrawAll();
+}
+
+void COptionPaneWnd::RefreshSeriesQuoteList()
+{
+    if (m_pCurGroup == NULL)
+        return;
+    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()));
+    CString strList;
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        if ((nSide == 0 && m_nShowType == 3) || (nSide == 1 && m_nShowType == 2))
+            continue;
+        const std::vector<SERIESREC*>& list = nSide == 0 ? m_pCurGroup->calls : m_pCurGroup->puts;
+        for (int i = nTop; i < nEnd && i < static_cast<int>(list.size()); ++i) {
+            if (list[static_cast<size_t>(i)]->IsPlaceholder())
+                continue;
+            strList += list[static_cast<size_t>(i)]->szSymbol;
+            strList += ',';
+        }
+    }
+    strList.TrimRight(',');
+    if (strList.IsEmpty())
+        return;
+    if (m_nSeriesListID != 0)
+        m_poolSeries.UpdateQuoteListWithData(m_nSeriesListID, strList, TRUE, FALSE);
+    else
+        m_nSeriesListID = m_poolSeries.AddQuoteListWithData(strList, TRUE, FALSE, TRUE);
+}
+
+void COptionPaneWnd::RegisterComputedFields()
+{
+    m_pCallFieldService.reset();
+    m_pPutFieldService.reset();
+    if (m_pCurGroup == NULL)
+        return;
+    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()));
+    for (BOOL bCall : {TRUE, FALSE}) {
+        if ((bCall && m_nShowType == 3) || (!bCall && m_nShowType == 2))
+            continue;
+        const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
+        std::vector<CString> symbols;
+        std::vector<CString> underlyings;
+        CUIntArray rows;
+        for (int i = nTop; i < nEnd && i < static_cast<int>(list.size()); ++i) {
+            const SERIESREC* pSeries = list[static_cast<size_t>(i)];
+            rows.Add(static_cast<UINT>(symbols.size()));
+            symbols.push_back(pSeries->IsPlaceholder() ? CString() : CString(pSeries->szSymbol));
+            underlyings.push_back(UnderlyingSymbolOf(pSeries));
+        }
+        auto pService = std::make_unique<CCalcFieldService>();
+        pService->SetRowUnderlyings(&m_poolUnderlying, underlyings);
+        pService->BuildRows(&m_poolSeries, symbols, m_arrColumnFields, rows);
+        // What the first build formatted is the base a tick compares with, not a change.
+        for (int nRow = 0; nRow < pService->GetGroupCount(); ++nRow) {
+            for (CCalcCell& cell : *pService->GetCells(nRow))
+                cell.bChanged = FALSE;
+        }
+        (bCall ? m_pCallFieldService : m_pPutFieldService) = std::move(pService);
+    }
+}
+
+CString COptionPaneWnd::UnderlyingSymbolOf(const SERIESREC* pSeries)
+{
+    // A series the market names its future of.
+    if (!pSeries->IsPlaceholder()) {
+        const CString strOwn = SeriesFutureOf(pSeries->szSymbol);
+        if (!strOwn.IsEmpty() && (m_monthFutures.count(strOwn) != 0
+                || m_poolUnderlying.AddPoolStockKey(strOwn, FALSE, TRUE, TRUE))) {
+            m_monthFutures.insert(strOwn);
+            return strOwn;
+        }
+    }
+    // The month's future: the product's nearest ("FITX*1.TF") with the
+    // series' month code in place of "*1".
+    const int nNearest = m_strFuturesID.Find("*1");
+    if (nNearest > 0 && pSeries->terms.szCode[0] != '\0') {
+        const CString strMonth = m_strFuturesID.Left(nNearest) + pSeries->terms.szCode + m_strFuturesID.Mid(nNearest + 2);
+        if (m_monthFutures.count(strMonth) != 0)
+            return strMonth;
+        if (m_poolUnderlying.AddPoolStockKey(strMonth, FALSE, TRUE, TRUE)) {
+            m_monthFutures.insert(strMonth);
+            return strMonth;
+        }
+    }
+    return m_strRefSymbolID;
+}
+
+int COptionPaneWnd::FindAtTheMoneyRow()
+{
+    if (m_nType != 1 || m_pCurGroup == NULL)
+        return -1;
+    CStockKey* pSpot = m_strRefSymbolID.IsEmpty() ? NULL : m_poolUnderlying.GetPoolStockKey(m_strRefSymbolID);
+    if (pSpot == NULL)
+        return -1;
+    CString strPrice;
+    int nValue = pSpot->GetFieldString(48, strPrice, 0);
+    if (nValue == kNoValue || nValue <= 0 || strPrice.CompareNoCase("--") == 0)
+        nValue = pSpot->GetFieldString(6, strPrice, 0);
+    if (nValue == kNoValue || nValue <= 0 || strPrice.CompareNoCase("--") == 0)
+        return -1;
+    const double dPrice = atof(strPrice);
+    int nBest = 0;
+    long long nBestDistance = -1;
+    for (size_t i = 0; i < m_pCurGroup->calls.size(); ++i) {
+        const long long nDistance =
+            static_cast<long long>(std::fabs(dPrice - atof(m_pCurGroup->calls[i]->terms.szStrike)));
+        if (nBestDistance < 0 || nDistance < nBestDistance) {
+            nBestDistance = nDistance;
+            nBest = static_cast<int>(i);
+        }
+    }
+    return nBest;
+}

@@ -1,0 +1,396 @@
+#include "panes/option/OptionPaneWnd.h"
+
+#include "app/util/ColorSet.h"
+#include "app/util/FontRef.h"
+#include "charts/MemDCCache.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/option/OptionModeData.h"
+#include "quotedata/QuoteCellDraw.h"
+
+#include <algorithm>
+
+namespace {
+
+const int kBackColor = 20;
+const int kTextColor = 21;
+const int kSideTitleText = 56;
+const int kEvenLine = 58;
+const int kSideTitleBack = 211;
+const int kMiddleEven = 212;
+const int kMiddleOdd = 213;
+const int kStripMargin = 4;
+const int kLineNameWidth = 12;
+const int kLineFieldWidth = 9;
+const UINT kQuoteLineFields[] = {2, 48, 78};
+const int kComboListHeight = 200;
+
+// All option panes paint through one buffer that grows to the largest.
+CMemDCCache& PaneMemDC()
+{
+    static CMemDCCache cache;
+    return cache;
+}
+
+CString LoadText(UINT nID)
+{
+    CString str;
+    str.LoadString(nID);
+    return str;
+}
+
+int TextWidth(CDC* pDC, CFont* pFont, const CString& str)
+{
+    CFontRef* pRef = CFontRef::FromFont(pFont != NULL ? pFont : pDC->GetCurrentFont());
+    return pRef != NULL ? pRef->DoCalcTextSize(pDC, str).cx : pDC->GetTextExtent(str).cx;
+}
+
+int FontHeight(CDC* pDC, CFont* pFont)
+{
+    CFontRef* pRef = CFontRef::FromFont(pFont != NULL ? pFont : pDC->GetCurrentFont());
+    return pRef != NULL ? pRef->DoCalcTextSize(pDC, "國").cy : pDC->GetTextExtent("0").cy;
+}
+
+// The text cut with "..." to the width.
+CString ElideToWidth(CDC* pDC, CFont* pFont, const CString& strText, int nWidth)
+{
+    if (TextWidth(pDC, pFont, strText) <= nWidth)
+        return strText;
+    const int nDots = TextWidth(pDC, pFont, "...");
+    if (nDots >= nWidth)
+        return "...";
+    CString str = strText;
+    while (!str.IsEmpty() && TextWidth(pDC, pFont, str) + nDots > nWidth) {
+        int nCut = str.GetLength() - 1;
+        // Whole UTF-8 characters only.
+        while (nCut > 0 && (static_cast<unsigned char>(str[nCut]) & 0xC0) == 0x80)
+            --nCut;
+        str = str.Left(nCut);
+    }
+    str.TrimRight();
+    return str + "...";
+}
+
+void DrawCentred(CDC* pDC, CFont* pFont, const CString& strText, const CRect& rc)
+{
+    if (rc.Width() <= 0 || rc.Height() <= 0)
+        return;
+    const CString str = ElideToWidth(pDC, pFont, strText, rc.Width());
+    const int x = rc.left + (rc.Width() - TextWidth(pDC, pFont, str)) / 2;
+    const int y = rc.top + (rc.Height() - FontHeight(pDC, pFont)) / 2;
+    if (x > 0 && y > 0)
+        pDC->TextOut(x, y, str);
+}
+
+// A triangle of stacked bars pointing left or right.
+void DrawSideArrow(CDC* pDC, CRect box, BOOL bLeft, COLORREF cr)
+{
+    box.DeflateRect(3, 3);
+    if (box.Width() <= 0 || box.Height() <= 0)
+        return;
+    const int nBars = std::min(box.Width(), box.Height() / 2 + 1);
+    for (int i = 0; i < nBars; ++i) {
+        const int x = bLeft ? box.left + i : box.right - 1 - i;
+        const int nHalf = i * box.Height() / (2 * std::max(nBars, 1));
+        const int nTop = box.top + box.Height() / 2 - nHalf;
+        pDC->FillSolidRect(x, nTop, 1, std::max(2 * nHalf, 1), cr);
+    }
+}
+
+} // namespace
+
+int COptionPaneWnd::GetMiddleColumnWidth(CDC* pDC)
+{
+    CFont* pText = GetPaneFont(0);
+    CFont* pDigit = GetPaneFont(2);
+    if (m_nType == 1) {
+        const int a = TextWidth(pDC, pText, LoadText(OPTION_STRIKE_TEXT));
+        const int b = TextWidth(pDC, pDigit, "0000/00W0 ") + 30;
+        return std::max(a, b);
+    }
+    const int a = std::max(TextWidth(pDC, pText, LoadText(OPTION_MONTH_TEXT)), TextWidth(pDC, pDigit, "0000 ") + 30);
+    return std::max(a, TextWidth(pDC, pDigit, "000000/00 ") + 30);
+}
+
+void COptionPaneWnd::RecalcLayout()
+{
+    CRect rc;
+    GetClientRect(&rc);
+    if (rc.IsRectEmpty() || m_tblCall.GetSafeHwnd() == NULL)
+        return;
+    CClientDC dc(this);
+    CFont* pText = GetPaneFont(0);
+    CFont* pDigit = GetPaneFont(2);
+    const int nTextHeight = FontHeight(&dc, pText);
+    const int nDigitHeight = FontHeight(&dc, pDigit);
+    CRect rcCombo;
+    m_cboUnderlying.GetWindowRect(&rcCombo);
+    const int nComboHeight = std::max(rcCombo.Height(), nTextHeight + 6);
+    // The top strip: the product selector, then the spot and futures lines.
+    m_rcTopLine.SetRect(rc.left, rc.top, rc.right, rc.top + nComboHeight + 2 * kStripMargin);
+    int nComboWidth = TextWidth(&dc, pText, "國國國國國國") + 21;
+    for (int i = 0; i < m_cboUnderlying.GetCount(); ++i) {
+        CString str;
+        m_cboUnderlying.GetLBText(i, str);
+        nComboWidth = std::max(nComboWidth, TextWidth(&dc, pText, str) + 21);
+    }
+    m_nComboWidth = nComboWidth;
+    // A drop-down combo's height is its list's; its box keeps its own.
+    m_cboUnderlying.MoveWindow(kStripMargin, m_rcTopLine.top + kStripMargin, m_nComboWidth, kComboListHeight, FALSE);
+    CRect rcLines = m_rcTopLine;
+    rcLines.left = kStripMargin + m_nComboWidth + 3 * kStripMargin;
+    const int nDigit = TextWidth(&dc, pDigit, "0");
+    const int nLineWidth = nDigit * (kLineNameWidth + 2 * kLineFieldWidth) + 4 * kStripMargin;
+    m_rcSpotLine.SetRect(rcLines.left, rcLines.top, std::min(rcLines.left + nLineWidth, rcLines.right), rcLines.bottom);
+    m_rcFuturesLine.SetRect(m_rcSpotLine.right + 2 * kStripMargin, rcLines.top,
+        std::min(m_rcSpotLine.right + 2 * kStripMargin + nLineWidth, rcLines.right), rcLines.bottom);
+    if (m_rcFuturesLine.left >= m_rcFuturesLine.right)
+        m_rcFuturesLine.SetRectEmpty();
+
+    // The strip of 買權 | 履約價 | 賣權, then the tables with their field titles.
+    m_rcTitleStrip.SetRect(rc.left, m_rcTopLine.bottom, rc.right, m_rcTopLine.bottom + nTextHeight + 6);
+    m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, rc.right, rc.bottom);
+    const int nMiddle = std::min(GetMiddleColumnWidth(&dc), std::max(m_rcBody.Width(), 0));
+    int nMidLeft = m_rcBody.left + (m_rcBody.Width() - nMiddle) / 2;
+    if (m_nShowType == 2)
+        nMidLeft = m_rcBody.right - nMiddle;
+    else if (m_nShowType == 3)
+        nMidLeft = m_rcBody.left;
+    m_rcStrikeCol.SetRect(nMidLeft, m_rcBody.top, nMidLeft + nMiddle, m_rcBody.bottom);
+    m_rcTitleParts[0].SetRect(m_rcStrikeCol.left, m_rcTitleStrip.top, m_rcStrikeCol.right, m_rcTitleStrip.bottom);
+    m_rcTitleParts[1].SetRect(m_rcBody.left, m_rcTitleStrip.top, m_rcStrikeCol.left, m_rcTitleStrip.bottom);
+    m_rcTitleParts[2].SetRect(m_rcStrikeCol.right, m_rcTitleStrip.top, m_rcBody.right, m_rcTitleStrip.bottom);
+
+    // Column widths: the wider of the title and a price; a side narrower
+    // than its columns shares its width out among them.
+    const int nPriceWidth = TextWidth(&dc, pDigit, "00000.0") + 2 * CTableWndBase::kCellMargin + 4;
+    for (BOOL bCall : {TRUE, FALSE}) {
+        COptionQuoteTableWnd* pTable = GetTable(bCall);
+        const CRect& rcSide = m_rcTitleParts[bCall ? 1 : 2];
+        const BOOL bShown = (bCall && m_nShowType != 3) || (!bCall && m_nShowType != 2);
+        pTable->SetRowHeight(nDigitHeight);
+        std::vector<int> widths;
+        int nSum = 0;
+        for (int nCol = 0; nCol < pTable->GetColumnCount(); ++nCol) {
+            const CTableColumn* pColumn = pTable->GetColumn(nCol);
+            const int nWidth = std::max(TextWidth(&dc, pText, pColumn->strTitle) + 10, nPriceWidth);
+            widths.push_back(nWidth);
+            nSum += nWidth;
+        }
+        const int nSide = rcSide.Width();
+        for (size_t i = 0; i < widths.size(); ++i) {
+            if (nSum > nSide && nSum > 0)
+                widths[i] = std::max(widths[i] * nSide / nSum, static_cast<int>(CTableWndBase::kMinColumnWidth));
+            pTable->SetColumnWidth(static_cast<int>(i), widths[i], FALSE);
+        }
+        const int nWidth = std::min(pTable->GetColumnsWidth(), nSide);
+        CRect rcTable(rcSide.left, m_rcBody.top, rcSide.right, m_rcBody.bottom);
+        // Both tables sit against the middle column.
+        if (bCall)
+            rcTable.left = rcTable.right - nWidth;
+        else
+            rcTable.right = rcTable.left + nWidth;
+        pTable->MoveWindow(bShown ? rcTable : CRect(), FALSE);
+        pTable->ShowWindow(bShown ? SW_SHOWNA : SW_HIDE);
+        pTable->RecalcLayout();
+    }
+    const COptionQuoteTableWnd& rowTable = m_nShowType == 3 ? m_tblPut : m_tblCall;
+    m_nVisibleRows = std::max(rowTable.RowFromY(0), 0);
+    // The month (or strike) selector stands over the middle column's header.
+    m_cboMonth.MoveWindow(m_rcStrikeCol.left, m_rcStrikeCol.top, m_rcStrikeCol.Width(), kComboListHeight, FALSE);
+
+    // The row buttons at the ends of the middle cells.
+    m_arrCallHits.clear();
+    m_arrPutHits.clear();
+    if (m_pCurGroup == NULL)
+        return;
+    const int nButton = TextWidth(&dc, pText, "國") + 2;
+    const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - m_pCurGroup->nTopRow);
+    for (int i = 0; i < nRows; ++i) {
+        const CRect r = GetPaneRowRect(i, FALSE, TRUE);
+        HITRECT call;
+        call.nID = 100 + i;
+        call.bCall = 1;
+        HITRECT put;
+        put.nID = 200 + i;
+        if (m_nShowType == 2) {
+            call.rect.SetRect(r.right - nButton, r.top, r.right, r.bottom);
+        } else {
+            call.rect.SetRect(r.left, r.top, r.left + nButton, r.bottom);
+            put.rect.SetRect(r.right - nButton, r.top, r.right, r.bottom);
+        }
+        if (m_nShowType != 3)
+            m_arrCallHits.push_back(call);
+        if (m_nShowType != 2)
+            m_arrPutHits.push_back(put);
+    }
+}
+
+CRect COptionPaneWnd::GetPaneRowRect(int nRow, BOOL bCallSide, BOOL bMiddle)
+{
+    const COptionQuoteTableWnd& table = (bMiddle ? m_nShowType == 3 : !bCallSide) ? m_tblPut : m_tblCall;
+    CRect rcRow;
+    CRect rc;
+    if (!table.GetRowRect(nRow, &rcRow))
+        return rc;
+    CRect rcTable;
+    table.GetWindowRect(&rcTable);
+    ScreenToClient(&rcTable);
+    rc.top = rcTable.top + rcRow.top;
+    rc.bottom = rcTable.top + rcRow.bottom;
+    if (bMiddle) {
+        rc.left = m_rcStrikeCol.left;
+        rc.right = m_rcStrikeCol.right;
+    } else if (bCallSide) {
+        rc.left = m_rcTitleStrip.left;
+        rc.right = m_rcStrikeCol.left;
+    } else {
+        rc.left = m_rcStrikeCol.right;
+        rc.right = m_rcTitleStrip.right;
+    }
+    return rc;
+}
+
+void COptionPaneWnd::DrawPane(CDC* pDC)
+{
+    CColorSet* pColors = GetColorSet();
+    CRect rc;
+    GetClientRect(&rc);
+    if (pColors == NULL || rc.IsRectEmpty())
+        return;
+    CRect rcClip;
+    ::GetClipBox(pDC->GetSafeHdc(), &rcClip);
+    if (rcClip.IsRectEmpty())
+        rcClip = rc;
+    CDC* pMem = PaneMemDC().GetMemDC(rc.Width(), rc.Height(), FALSE);
+    CDC* pDraw = pMem != NULL ? pMem : pDC;
+    pDraw->FillSolidRect(&rc, pColors->GetColor(kBackColor));
+    if (IsReady()) {
+        pDraw->SetBkMode(TRANSPARENT);
+        DrawQuoteLines(pDraw);
+        DrawTitleStrips(pDraw);
+        DrawRowStripes(pDraw);
+        DrawMiddleColumn(pDraw);
+        DrawRowButtons(pDraw);
+    }
+    if (pMem != NULL)
+        pDC->BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pMem, rcClip.left, rcClip.top, SRCCOPY);
+}
+
+void COptionPaneWnd::DrawQuoteLines(CDC* pDC)
+{
+    if (!m_strRefSymbolID.IsEmpty())
+        DrawQuoteLine(pDC, m_poolUnderlying.GetPoolStockKey(m_strRefSymbolID), m_rcSpotLine);
+    if (!m_strFuturesID.IsEmpty())
+        DrawQuoteLine(pDC, m_poolUnderlying.GetPoolStockKey(m_strFuturesID), m_rcFuturesLine);
+}
+
+void COptionPaneWnd::DrawQuoteLine(CDC* pDC, CStockKey* pKey, const CRect& rcLine)
+{
+    if (pKey == NULL || rcLine.IsRectEmpty())
+        return;
+    CFont* pDigit = GetPaneFont(2);
+    const int nDigit = TextWidth(pDC, pDigit, "0");
+    int x = rcLine.left;
+    for (UINT nField : kQuoteLineFields) {
+        const int nWidth = nDigit * (nField == 2 ? kLineNameWidth : kLineFieldWidth);
+        CQuoteCellArgs args;
+        args.pWnd = this;
+        args.pDC = pDC;
+        args.pColorSet = GetColorSet();
+        args.nField = static_cast<int>(nField);
+        args.pKey = pKey;
+        args.pFont = nField == 2 ? GetPaneFont(0) : pDigit;
+        args.rcText.SetRect(x, rcLine.top, std::min(x + nWidth, static_cast<int>(rcLine.right)), rcLine.bottom);
+        args.rcFill = args.rcText;
+        if (args.rcText.Width() > 0)
+            DrawQuoteCell(args);
+        x += nWidth + kStripMargin;
+    }
+}
+
+void COptionPaneWnd::DrawTitleStrips(CDC* pDC)
+{
+    if (m_rcTitleStrip.IsRectEmpty())
+        return;
+    CColorSet* pColors = GetColorSet();
+    pDC->FillSolidRect(&m_rcTitleParts[0], pColors->GetColor(kBackColor));
+    pDC->FillSolidRect(&m_rcTitleParts[1], pColors->GetColor(kSideTitleBack));
+    pDC->FillSolidRect(&m_rcTitleParts[2], pColors->GetColor(kSideTitleBack));
+    CFont* pFont = GetPaneFont(0);
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    pDC->SetTextColor(pColors->GetColor(kTextColor));
+    DrawCentred(pDC, pFont, LoadText(m_nType == 1 ? OPTION_STRIKE_TEXT : OPTION_MONTH_TEXT), m_rcTitleParts[0]);
+    pDC->SetTextColor(pColors->GetColor(kSideTitleText));
+    if (m_nShowType != 3 && m_rcTitleParts[1].Width() > 32)
+        DrawCentred(pDC, pFont, LoadText(OPTION_CALL_TEXT), m_rcTitleParts[1]);
+    if (m_nShowType != 2 && m_rcTitleParts[2].Width() > 32)
+        DrawCentred(pDC, pFont, LoadText(OPTION_PUT_TEXT), m_rcTitleParts[2]);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+}
+
+void COptionPaneWnd::DrawRowStripes(CDC* pDC)
+{
+    if (m_pCurGroup == NULL || m_nVisibleRows == 0)
+        return;
+    const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - m_pCurGroup->nTopRow);
+    const COLORREF cr = GetColorSet()->GetColor(kEvenLine);
+    for (int i = 0; i < nRows; i += 2) {
+        pDC->FillSolidRect(GetPaneRowRect(i, TRUE, FALSE), cr);
+        pDC->FillSolidRect(GetPaneRowRect(i, FALSE, FALSE), cr);
+    }
+}
+
+void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)
+{
+    m_arrMiddleCells.clear();
+    if (m_rcStrikeCol.IsRectEmpty() || m_pCurGroup == NULL || m_nVisibleRows == 0)
+        return;
+    CColorSet* pColors = GetColorSet();
+    CFont* pFont = GetPaneFont(2);
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    pDC->SetTextColor(pColors->GetColor(kTextColor));
+    const int nFirst = m_pCurGroup->nTopRow;
+    const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - nFirst);
+    const std::vector<SERIESREC*>& list = m_nShowType == 3 ? m_pCurGroup->puts : m_pCurGroup->calls;
+    for (int r = 0; r < nRows; ++r) {
+        const SERIESREC* pSeries = list[static_cast<size_t>(nFirst + r)];
+        if (m_nShowType != 1 && pSeries->IsPlaceholder())
+            continue;
+        const CRect rcCell = GetPaneRowRect(r, FALSE, TRUE);
+        m_arrMiddleCells.push_back(rcCell);
+        pDC->FillSolidRect(&rcCell, pColors->GetColor(r % 2 == 0 ? kMiddleEven : kMiddleOdd));
+        const CString strText = m_nType == 1 ? CString(pSeries->terms.szStrike)
+                                             : FormatMonthLabel(FormatSeriesLabel(pSeries->terms), pSeries->terms.szKind);
+        DrawCentred(pDC, pFont, strText, rcCell);
+    }
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+}
+
+void COptionPaneWnd::DrawRowButtons(CDC* pDC)
+{
+    if (m_pCurGroup == NULL || m_nVisibleRows == 0)
+        return;
+    CColorSet* pColors = GetColorSet();
+    const COLORREF crArrow = pColors->GetColor(kTextColor);
+    for (const std::vector<HITRECT>* pHits : {&m_arrCallHits, &m_arrPutHits}) {
+        for (size_t r = 0; r < pHits->size(); ++r) {
+            const HITRECT& hit = (*pHits)[r];
+            if (hit.rect.IsRectEmpty())
+                continue;
+            pDC->FillSolidRect(&hit.rect, pColors->GetColor(r % 2 == 0 ? kMiddleEven : kMiddleOdd));
+            // The arrows point toward the table of their side.
+            DrawSideArrow(pDC, hit.rect, hit.bCall && m_nShowType != 2, crArrow);
+        }
+    }
+}
+
+void COptionPaneWnd::RedrawAll()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    Invalidate(FALSE);
+    m_tblCall.Invalidate(FALSE);
+    m_tblPut.Invalidate(FALSE);
+}

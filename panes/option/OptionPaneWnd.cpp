@@ -1,0 +1,377 @@
+#include "panes/option/OptionPaneWnd.h"
+
+#include "app/KeyPoolName.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "frame/FrameMgr.h"
+#include "panes/option/OptionModeData.h"
+#include "panes/option/calc/CalcFieldService.h"
+#include "outside/muTitle/MUTitleMgr.h"
+#include "quotedata/StockMgr.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(COptionPaneWnd, CPaneWnd)
+
+BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_TIMER()
+    ON_CBN_SELCHANGE(OPTION_MONTH_COMBO_ID, OnMonthSelected)
+    ON_CBN_SELCHANGE(OPTION_UNDERLYING_COMBO_ID, OnUnderlyingComboSelected)
+    ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
+    ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
+END_MESSAGE_MAP()
+
+namespace {
+
+const int kComboDroppedHeight = 200;
+const UINT_PTR kPagingTimer = 9160;
+
+} // namespace
+
+COptionPaneWnd::COptionPaneWnd() = default;
+
+COptionPaneWnd::~COptionPaneWnd()
+{
+    FreeChainRecords();
+}
+
+COptionModeData* COptionPaneWnd::GetOptionModeData()
+{
+    CModeData* pData = GetModeData(COptionModeData::MODE);
+    return pData != NULL && pData->IsKindOf(RUNTIME_CLASS(COptionModeData)) ? static_cast<COptionModeData*>(pData)
+                                                                           : NULL;
+}
+
+CColorSet* COptionPaneWnd::GetColorSet()
+{
+    if (m_pColorSet == NULL)
+        m_pColorSet = GetColorSetOf(this);
+    return m_pColorSet;
+}
+
+CFont* COptionPaneWnd::GetPaneFont(int nType)
+{
+    COptionModeData* pData = GetOptionModeData();
+    return pData != NULL ? pData->GetFont(nType) : NULL;
+}
+
+CCalcFieldService* COptionPaneWnd::GetFieldService(BOOL bCall) const
+{
+    return bCall ? m_pCallFieldService.get() : m_pPutFieldService.get();
+}
+
+int COptionPaneWnd::GetColumnField(int nCol) const
+{
+    return nCol >= 0 && nCol < m_arrColumnFields.GetSize() ? static_cast<int>(m_arrColumnFields[nCol]) : -1;
+}
+
+int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CPaneWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    const CRect rcEmpty;
+    if (!m_tblCall.Create(this, rcEmpty, COptionQuoteTableWnd::kCallTableID)
+        || !m_tblPut.Create(this, rcEmpty, COptionQuoteTableWnd::kPutTableID))
+        return -1;
+    const DWORD dwCombo = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+    if (!m_cboMonth.Create(dwCombo, CRect(0, 0, 80, kComboDroppedHeight), this, OPTION_MONTH_COMBO_ID)
+        || !m_cboUnderlying.Create(dwCombo, CRect(0, 0, m_nComboWidth, m_nComboWidth), this,
+            OPTION_UNDERLYING_COMBO_ID))
+        return -1;
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
+        pTable->SetFixedColumnCount(0);
+        pTable->EnableColumnResize(FALSE);
+    }
+    GetColorSet();
+    return 0;
+}
+
+void COptionPaneWnd::OnDestroy()
+{
+    KillTimer(kPagingTimer);
+    if (m_bSinkAdded && GetFrameMgr() != NULL)
+        GetFrameMgr()->RemoveTimerSink(this);
+    m_bSinkAdded = FALSE;
+    m_pCurGroup.reset();
+    FreeChainRecords();
+    if (m_nSeriesListID != 0)
+        m_poolSeries.RemoveQuoteListWithData(m_nSeriesListID);
+    m_nSeriesListID = 0;
+    m_poolSeries.ClearPoolStockKey();
+    m_poolUnderlying.ClearPoolStockKey();
+    m_pCallFieldService.reset();
+    m_pPutFieldService.reset();
+    CPaneWnd::OnDestroy();
+}
+
+void COptionPaneWnd::ReadModeSettings()
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL)
+        return;
+    CString strSymbol;
+    pData->GetSymbolID(&strSymbol);
+    m_strSymbolID = strSymbol;
+    m_nType = pData->GetType() == 2 ? 2 : 1;
+    m_bCycle = pData->GetCycleMode() != 0 ? 1 : 0;
+    m_nCycleSec = pData->GetCycleSec();
+    m_nShowType = std::clamp(pData->GetShowType(), 1, 3);
+    m_bStrikeAscending = pData->GetPriceSortType() != 2 ? 1 : 0;
+    m_arrTitleIDs.RemoveAll();
+    const CUIntArray* pIDs = pData->GetTitleIDs();
+    for (INT_PTR i = 0; i < pIDs->GetSize(); ++i) {
+        if (pIDs->GetAt(i) > 0 && pIDs->GetAt(i) < 1000)
+            m_arrTitleIDs.Add(pIDs->GetAt(i));
+    }
+    if (m_arrTitleIDs.GetSize() == 0)
+        COptionModeData::GetDefaultTitleIDs(&m_arrTitleIDs);
+    m_nSortColumn = pData->GetSortColumn();
+    m_nSortOrder = std::clamp(pData->GetAscending(), 0, 2);
+    m_nSortTable = pData->GetCall() != 0 ? 1 : 0;
+}
+
+void COptionPaneWnd::InitialUpdate()
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL)
+        return;
+    if (!IsReady()) {
+        m_poolUnderlying.Init(ZUL_KEYPOOL_NAME);
+        m_poolSeries.Init(ZUL_KEYPOOL_NAME);
+    }
+    ReadModeSettings();
+    RebuildColumns();
+    FillUnderlyingCombo();
+    CPaneWnd::InitialUpdate();
+    ReloadChain(TRUE, TRUE, TRUE, FALSE, TRUE);
+    if (m_bCycle)
+        SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);
+}
+
+void COptionPaneWnd::ApplyModeData(CModeData* pData)
+{
+    CPaneWnd::ApplyModeData(pData);
+    if (!IsReady())
+        return;
+    m_bCentred = 0;
+    m_nMonthSel = -1;
+    m_nStrikeSel = -1;
+    ReadModeSettings();
+    RebuildColumns();
+    FillUnderlyingCombo();
+    ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
+    KillTimer(kPagingTimer);
+    if (m_bCycle)
+        SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);
+}
+
+void COptionPaneWnd::OnShowView(BOOL bShow)
+{
+    CPaneWnd::OnShowView(bShow);
+    if (bShow && IsReady() && m_bReloadPending) {
+        m_bReloadPending = FALSE;
+        ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
+    }
+}
+
+CString COptionPaneWnd::GetPaneTitle(BOOL bFull)
+{
+    int nSel = m_cboUnderlying.GetSafeHwnd() != NULL ? m_cboUnderlying.GetCurSel() : CB_ERR;
+    if (nSel == CB_ERR)
+        return CPaneWnd::GetPaneTitle(bFull);
+    CString strTitle;
+    m_cboUnderlying.GetLBText(nSel, strTitle);
+    return strTitle;
+}
+
+BOOL COptionPaneWnd::GetActiveSymbolID(CString* pID)
+{
+    *pID = m_strSymbolID;
+    return !m_strSymbolID.IsEmpty();
+}
+
+void COptionPaneWnd::RebuildColumns()
+{
+    m_arrColumnFields.Copy(m_arrTitleIDs);
+    CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
+        if (pTable->GetSafeHwnd() == NULL)
+            continue;
+        pTable->RemoveAllColumns();
+        for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
+            CString strTitle;
+            if (pTitles != NULL)
+                strTitle = pTitles->GetFieldName(static_cast<int>(m_arrColumnFields[i]));
+            else
+                strTitle.Format("%u", m_arrColumnFields[i]);
+            pTable->AddColumn(strTitle, 60, TRUE);
+        }
+        pTable->SetFixedColumnCount(pTable->GetColumnCount());
+    }
+    m_tblCall.SetSortMark(-1, 0);
+    m_tblPut.SetSortMark(-1, 0);
+    if (m_nSortOrder != 0 && m_nSortColumn >= 0) {
+        for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
+            if (static_cast<int>(m_arrColumnFields[i]) == m_nSortColumn)
+                GetTable(m_nSortTable)->SetSortMark(static_cast<int>(i), m_nSortOrder);
+        }
+    }
+}
+
+void COptionPaneWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CPaneWnd::OnSize(nType, cx, cy);
+    if (nType == SIZE_MINIMIZED || cx <= 0 || cy <= 0)
+        return;
+    const int nOldRows = m_nVisibleRows;
+    RecalcLayout();
+    if (IsReady() && m_nVisibleRows != nOldRows) {
+        RefreshSeriesQuoteList();
+        RegisterComputedFields();
+    }
+    Invalidate(FALSE);
+}
+
+BOOL COptionPaneWnd::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+BOOL COptionPaneWnd::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    return ScrollRows(zDelta > 0 ? -3 : 3);
+}
+
+BOOL COptionPaneWnd::ScrollRows(int nRows)
+{
+    if (m_pCurGroup == NULL || m_nVisibleRows <= 0)
+        return FALSE;
+    const int nLines = static_cast<int>(m_pCurGroup->calls.size());
+    const int nTop = std::clamp(m_pCurGroup->nTopRow + nRows, 0, std::max(nLines - m_nVisibleRows, 0));
+    if (nTop == m_pCurGroup->nTopRow)
+        return FALSE;
+    m_pCurGroup->nTopRow = nTop;
+    RefreshSeriesQuoteList();
+    RegisterComputedFields();
+    RecalcLayout();
+    RedrawAll();
+    return TRUE;
+}
+
+void COptionPaneWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kPagingTimer) {
+        if (!IsTimerPaused() && IsWindowVisible())
+            PageRows();
+        return;
+    }
+    CPaneWnd::OnTimer(nIDEvent);
+}
+
+BOOL COptionPaneWnd::PageRows()
+{
+    if (m_pCurGroup == NULL)
+        return FALSE;
+    const int n = static_cast<int>(m_pCurGroup->calls.size());
+    const int v = m_nVisibleRows;
+    const int t = m_pCurGroup->nTopRow;
+    if (v <= 0 || n <= v)
+        return FALSE;
+    ScrollRows((t + v >= n ? 0 : std::min(t + v, n - v)) - t);
+    return TRUE;
+}
+
+void COptionPaneWnd::OnMonthSelected()
+{
+    if (m_nType == 1)
+        m_nMonthSel = m_cboMonth.GetCurSel();
+    else
+        m_nStrikeSel = m_cboMonth.GetCurSel();
+    m_bCentred = 0;
+    COptionModeData* pData = GetOptionModeData();
+    if (pData != NULL) {
+        CString strItem;
+        if (m_cboMonth.GetCurSel() != CB_ERR)
+            m_cboMonth.GetLBText(m_cboMonth.GetCurSel(), strItem);
+        CString strActive;
+        strActive.Format("%d,%s", m_nType, static_cast<LPCSTR>(strItem));
+        pData->SetActiveItem(strActive);
+        SetPageModified(2);
+    }
+    ApplySelection(FALSE);
+}
+
+void COptionPaneWnd::OnUnderlyingComboSelected()
+{
+    const int nSel = m_cboUnderlying.GetCurSel();
+    if (nSel == CB_ERR || nSel >= m_arrUnderlyings.GetSize() || m_arrUnderlyings[nSel] == m_strSymbolID)
+        return;
+    m_strSymbolID = m_arrUnderlyings[nSel];
+    COptionModeData* pData = GetOptionModeData();
+    if (pData != NULL) {
+        pData->CheckSymbol(m_strSymbolID, TRUE, FALSE);
+        pData->SetActiveItem(CString());
+        SetPageModified(2);
+    }
+    m_nMonthSel = -1;
+    m_nStrikeSel = -1;
+    m_bCentred = 0;
+    ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
+}
+
+LRESULT COptionPaneWnd::OnRefresh(WPARAM, LPARAM)
+{
+    if (IsReady())
+        ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
+    return 0;
+}
+
+BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pInfo = reinterpret_cast<const NMTABLECELL*>(lParam);
+    const UINT nID = static_cast<UINT>(wParam);
+    if (pInfo != NULL && (nID == COptionQuoteTableWnd::kCallTableID || nID == COptionQuoteTableWnd::kPutTableID)
+        && pInfo->hdr.code == TABLE_NOTIFY_HEADERCLICK && pInfo->nCol >= 0) {
+        SortByColumn(nID == COptionQuoteTableWnd::kCallTableID, pInfo->nCol);
+        *pResult = 0;
+        return TRUE;
+    }
+    return CPaneWnd::OnNotify(wParam, lParam, pResult);
+}
+
+void COptionPaneWnd::OnTimerTick()
+{
+    if (!IsReady() || m_pCurGroup == NULL)
+        return;
+    const LONGLONG tNow = CTime::GetCurrentTime().GetTime();
+    for (BOOL bCall : {TRUE, FALSE}) {
+        CCalcFieldService* pService = GetFieldService(bCall);
+        if (pService == NULL)
+            continue;
+        for (int nRow = 0; nRow < pService->GetGroupCount(); ++nRow) {
+            std::vector<CCalcCell>* pCells = pService->GetCells(nRow);
+            for (size_t nCol = 0; pCells != NULL && nCol < pCells->size(); ++nCol) {
+                CCalcCell& cell = (*pCells)[nCol];
+                if (cell.bChanged && tNow - cell.tChanged >= kMarkSeconds) {
+                    cell.bChanged = FALSE;
+                    GetTable(bCall)->RedrawCell(nRow, static_cast<int>(nCol));
+                }
+            }
+        }
+    }
+}
+
+BOOL COptionPaneWnd::IsCellMarked(BOOL bCall, int nRow, int nCol) const
+{
+    CCalcFieldService* pService = GetFieldService(bCall);
+    std::vector<CCalcCell>* pCells = pService != NULL ? pService->GetCells(nRow) : NULL;
+    if (pCells == NULL || nCol < 0 || static_cast<size_t>(nCol) >= pCells->size())
+        return FALSE;
+    const CCalcCell& cell = (*pCells)[static_cast<size_t>(nCol)];
+    return cell.bChanged && CTime::GetCurrentTime().GetTime() - cell.tChanged < kMarkSeconds;
+}

@@ -1,0 +1,210 @@
+// The option chain pane (mode 6): for one option product the series of one
+// expiry month (or of one strike across the months) as a T, calls in the
+// table on the left, puts on the right and the strikes (or months) in the
+// middle column, under a strip with the product selector and the quote
+// lines of the spot and the futures. Quotes of the shown series redraw only
+// the cells they changed; the marks fade on the frame manager's heartbeat.
+#pragma once
+
+#include "frame/TimerSink.h"
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muUI/MUCustomizeComboBox.h"
+#include "panes/PaneWnd.h"
+#include "panes/option/OptionChainRecords.h"
+#include "panes/option/OptionQuoteTableWnd.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+class CCalcFieldService;
+class CColorSet;
+class COptionModeData;
+class CStockKey;
+
+#define OPTION_MONTH_COMBO_ID 1242
+#define OPTION_UNDERLYING_COMBO_ID 1245
+// The at-the-money notice and the strip captions.
+#define OPTION_CALL_TEXT 43401
+#define OPTION_PUT_TEXT 43402
+#define OPTION_STRIKE_TEXT 43403
+#define OPTION_MONTH_TEXT 43404
+
+class COptionPaneWnd : public CPaneWnd, public ITimerSink {
+    DECLARE_DYNCREATE(COptionPaneWnd)
+public:
+    // How long a changed cell stays marked, in seconds.
+    static constexpr int kMarkSeconds = 3;
+
+    COptionPaneWnd();
+    ~COptionPaneWnd() override;
+
+    virtual COptionModeData* GetOptionModeData();
+    void InitialUpdate() override;
+    void DrawPane(CDC* pDC) override;
+    CString GetPaneTitle(BOOL bFull) override;
+    BOOL GetActiveSymbolID(CString* pID) override;
+    void ApplyModeData(CModeData* pData) override;
+    // A reload a hidden pane put off runs as it is shown.
+    void OnShowView(BOOL bShow) override;
+    // The heartbeat: change marks older than kMarkSeconds go.
+    void OnTimerTick() override;
+
+    // Reloads the product's symbols and, with bSeries, the whole chain.
+    BOOL ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL bKeepSelection, BOOL bNoTabRefresh);
+    // The row of the strike nearest the spot's price; -1 without one.
+    int FindAtTheMoneyRow();
+    // The top row moves by nRows, kept within the chain.
+    BOOL ScrollRows(int nRows);
+    // One step of the automatic paging: the next page of rows, back to the
+    // first after the last; FALSE when every row is shown.
+    BOOL PageRows();
+    // Header click of a table: descending, ascending, natural order.
+    void SortByColumn(BOOL bCallTable, int nCol);
+
+    // What the tables read.
+    const CHAINGROUP* GetCurGroup() const { return m_pCurGroup.get(); }
+    int GetColumnField(int nCol) const;
+    int GetColumnCount() const { return static_cast<int>(m_arrColumnFields.GetSize()); }
+    CStockkeyPoolMgr* GetSeriesPool() { return &m_poolSeries; }
+    CCalcFieldService* GetFieldService(BOOL bCall) const;
+    virtual CColorSet* GetColorSet();
+    CFont* GetPaneFont(int nType);
+    int GetVisibleRows() const { return m_nVisibleRows; }
+    // The cell was changed by a quote within the last kMarkSeconds.
+    BOOL IsCellMarked(BOOL bCall, int nRow, int nCol) const;
+    // A double click on a price hands the series and that price to the trade panes.
+    BOOL SendCellToTrade(BOOL bCall, int nRow, int nCol);
+
+    int GetMonthCount() const { return static_cast<int>(m_arrMonths.size()); }
+    int GetStrikeCount() const { return static_cast<int>(m_arrStrikes.size()); }
+    CString GetSpotID() const { return m_strRefSymbolID; }
+    CString GetFuturesID() const { return m_strFuturesID; }
+    CMUCustomizeComboBox* GetMonthCombo() { return &m_cboMonth; }
+    CMUCustomizeComboBox* GetUnderlyingCombo() { return &m_cboUnderlying; }
+    COptionQuoteTableWnd* GetTable(BOOL bCall) { return bCall ? &m_tblCall : &m_tblPut; }
+    CRect GetStrikeColumnRect() const { return m_rcStrikeCol; }
+    int GetSortColumn() const { return m_nSortColumn; }
+    int GetSortOrder() const { return m_nSortOrder; }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnMonthSelected();
+    afx_msg void OnUnderlyingComboSelected();
+    afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Settings.
+    void ReadModeSettings();
+    void RebuildColumns();
+
+    // The chain.
+    BOOL LoadChainSymbols(CStringArray& arrSeries, BOOL bUnderlying, BOOL bSeries);
+    // A catalogued product the market does not list as a symbol of its own:
+    // its series are the symbols of its code and a month, its spot and
+    // future those of its first series.
+    BOOL LoadUnlistedProduct(CStringArray& arrSeries, BOOL bUnderlying);
+    // The future the market names for a series (its month's, else the nearest).
+    static CString SeriesFutureOf(const CString& strSeries);
+    void BuildSeriesRecords(const CStringArray& arrSeries);
+    void AddSeriesToMonth(SERIESREC* pSeries);
+    void AddSeriesToStrike(SERIESREC* pSeries);
+    void FreeChainRecords();
+    void FillUnderlyingCombo();
+    void FillSelectorCombo();
+    MONTHREC* FindSelectedMonth(int* pIndex);
+    STRIKEREC* FindSelectedStrike(int* pIndex);
+    void SortSelectedRecord();
+    // Each strike (or month) once, its call and put side by side; a side
+    // without a series gets a placeholder.
+    void PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts, BOOL bByStrike);
+    void ApplySelection(BOOL bReselect);
+    BOOL RebuildCurrentGroup();
+    void RefreshSeriesQuoteList();
+    // The field services' rows: the visible rows of each side.
+    void RegisterComputedFields();
+    CStockKey* GetUnderlyingKey() const;
+    // The symbol the series' formula fields are priced on: its month's
+    // future when the market lists one, else the spot.
+    CString UnderlyingSymbolOf(const SERIESREC* pSeries);
+
+    // Layout and painting.
+    void RecalcLayout();
+    int GetMiddleColumnWidth(CDC* pDC);
+    CRect GetPaneRowRect(int nRow, BOOL bCallSide, BOOL bMiddle);
+    void DrawQuoteLines(CDC* pDC);
+    void DrawQuoteLine(CDC* pDC, CStockKey* pKey, const CRect& rcLine);
+    void DrawTitleStrips(CDC* pDC);
+    void DrawRowStripes(CDC* pDC);
+    void DrawMiddleColumn(CDC* pDC);
+    void DrawRowButtons(CDC* pDC);
+    void RedrawAll();
+
+    // Refresh.
+    // The visible row of a series symbol on one side; -1 when not shown.
+    int FindVisibleRow(const CString& strSymbol, BOOL* pCall) const;
+    void UpdateOptionRow(BOOL bCall, int nRow);
+    void RecalcVisibleRows();
+    // Reorders the group's rows by the sort column, natural order first.
+    void SortRows();
+    // A row's number of the field for a sort; the no-value mark without one.
+    double SortValueOf(const SERIESREC* pSeries, int nField);
+
+    CString m_strSymbolID;
+    CString m_strRefSymbolID;
+    CString m_strFuturesID;
+    int m_nType = 1;
+    int m_bCycle = 1;
+    int m_nCycleSec = 10;
+    int m_nShowType = 1;
+    CStockkeyPoolMgr m_poolUnderlying {0};
+    CStockkeyPoolMgr m_poolSeries {0};
+    DWORD m_nSeriesListID = 0;
+    int m_nMonthSel = -1;
+    int m_nStrikeSel = -1;
+    std::unique_ptr<CHAINGROUP> m_pCurGroup;
+    int m_nVisibleRows = 0;
+    CRect m_rcTopLine;
+    CRect m_rcSpotLine;
+    CRect m_rcFuturesLine;
+    CRect m_rcTitleStrip;
+    // Middle, call and put parts of the title strip.
+    CRect m_rcTitleParts[3];
+    CMUCustomizeComboBox m_cboMonth;
+    CMUCustomizeComboBox m_cboUnderlying;
+    std::vector<MONTHREC*> m_arrMonths;
+    std::vector<STRIKEREC*> m_arrStrikes;
+    // Every series record, placeholders too; the month and strike records
+    // and the group only point to them.
+    std::vector<std::unique_ptr<SERIESREC>> m_series;
+    std::vector<HITRECT> m_arrCallHits;
+    std::vector<HITRECT> m_arrPutHits;
+    std::vector<CRect> m_arrMiddleCells;
+    BYTE m_bStrikeAscending = 1;
+    CStringArray m_arrUnderlyings;
+    COptionQuoteTableWnd m_tblCall;
+    COptionQuoteTableWnd m_tblPut;
+    CRect m_rcStrikeCol;
+    CRect m_rcBody;
+    int m_nSortTable = 1;
+    int m_nSortOrder = 0;
+    int m_nSortColumn = -1;
+    CUIntArray m_arrTitleIDs;
+    CUIntArray m_arrColumnFields;
+    CColorSet* m_pColorSet = NULL;
+    BYTE m_bCentred = 0;
+    std::unique_ptr<CCalcFieldService> m_pCallFieldService;
+    std::unique_ptr<CCalcFieldService> m_pPutFieldService;
+    // The month futures put into m_poolUnderlying.
+    std::set<CString> m_monthFutures;
+    BOOL m_bSinkAdded = FALSE;
+    int m_nComboWidth = 160;
+};

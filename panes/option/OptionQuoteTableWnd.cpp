@@ -1,0 +1,183 @@
+#include "panes/option/OptionQuoteTableWnd.h"
+
+#include "app/util/ColorSet.h"
+#include "app/util/FontRef.h"
+#include "app/util/SysParam.h"
+#include "panes/option/OptionPaneWnd.h"
+#include "panes/option/calc/CalcFieldService.h"
+#include "quotedata/QuoteCellDraw.h"
+
+#include <algorithm>
+
+BEGIN_MESSAGE_MAP(COptionQuoteTableWnd, CTableWndBase)
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+namespace {
+
+const int kBackColor = 20;
+const int kTextColor = 21;
+const int kUpdatedBack = 35;
+const int kHeaderText = 56;
+const int kHeaderBack = 211;
+const int kEvenLine = 58;
+const int kUpdateFrame = 60;
+const int kGridColor = 52;
+
+} // namespace
+
+COptionPaneWnd* COptionQuoteTableWnd::GetPane() const
+{
+    return dynamic_cast<COptionPaneWnd*>(GetParent());
+}
+
+void COptionQuoteTableWnd::SetSortMark(int nCol, int nOrder)
+{
+    m_nSortCol = nCol;
+    m_nSortOrder = nOrder;
+    if (GetSafeHwnd() != NULL)
+        Invalidate(FALSE);
+}
+
+int COptionQuoteTableWnd::GetColumnsWidth() const
+{
+    int nSum = 0;
+    for (const CTableColumn& column : m_columns)
+        nSum += column.bShown ? column.nWidth : 0;
+    return nSum;
+}
+
+int COptionQuoteTableWnd::GetTextHeight()
+{
+    COptionPaneWnd* pPane = GetPane();
+    CFont* pFont = pPane != NULL ? pPane->GetPaneFont(0) : NULL;
+    CFontRef* pRef = CFontRef::FromFont(pFont);
+    return pRef != NULL ? pRef->GetHeight() + 4 : 16;
+}
+
+void COptionQuoteTableWnd::DrawBackground(CDC* pDC, const RECT* pRect)
+{
+    COptionPaneWnd* pPane = GetPane();
+    CColorSet* pColors = pPane != NULL ? pPane->GetColorSet() : NULL;
+    pDC->FillSolidRect(pRect, pColors != NULL ? pColors->GetColor(kBackColor) : RGB(0, 0, 0));
+    if (pColors == NULL || pPane->GetCurGroup() == NULL)
+        return;
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    const int nRows = std::min(RowFromY(0), static_cast<int>(pGroup->calls.size()) - pGroup->nTopRow);
+    for (int nRow = 0; nRow < nRows; nRow += 2) {
+        CRect rcRow;
+        if (GetRowRect(nRow, &rcRow))
+            pDC->FillSolidRect(&rcRow, pColors->GetColor(kEvenLine));
+    }
+}
+
+void COptionQuoteTableWnd::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
+{
+    COptionPaneWnd* pPane = GetPane();
+    CColorSet* pColors = pPane != NULL ? pPane->GetColorSet() : NULL;
+    if (pColors == NULL)
+        return;
+    pDC->FillSolidRect(pRect, pColors->GetColor(kHeaderBack));
+    pDC->FillSolidRect(pRect->right - 1, pRect->top + 2, 1, pRect->Height() - 4, pColors->GetColor(kGridColor));
+    CFont* pFont = pPane->GetPaneFont(0);
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(pColors->GetColor(kHeaderText));
+    CString strTitle = m_columns[static_cast<size_t>(nCol)].strTitle;
+    // The sorted column: ▼ descending, ▲ ascending.
+    if (nCol == m_nSortCol && m_nSortOrder != 0)
+        strTitle += m_nSortOrder == 2 ? "▼" : "▲";
+    CRect rcText = *pRect;
+    rcText.DeflateRect(CTableWndBase::kCellMargin, 0);
+    pDC->DrawText(strTitle, &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+}
+
+SERIESREC* COptionQuoteTableWnd::SeriesAt(int nRow) const
+{
+    COptionPaneWnd* pPane = GetPane();
+    const CHAINGROUP* pGroup = pPane != NULL ? pPane->GetCurGroup() : NULL;
+    if (pGroup == NULL || nRow < 0)
+        return NULL;
+    const std::vector<SERIESREC*>& list = IsCallTable() ? pGroup->calls : pGroup->puts;
+    const size_t nAt = static_cast<size_t>(pGroup->nTopRow + nRow);
+    return nAt < list.size() && !list[nAt]->IsPlaceholder() ? list[nAt] : NULL;
+}
+
+void COptionQuoteTableWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
+{
+    DrawCellBody(nRow, nCol, *pRect, pDC);
+}
+
+void COptionQuoteTableWnd::DrawCellBody(int nRow, int nCol, const CRect& rcCell, CDC* pDC)
+{
+    COptionPaneWnd* pPane = GetPane();
+    SERIESREC* pSeries = SeriesAt(nRow);
+    if (pPane == NULL || pSeries == NULL || rcCell.Width() <= 1)
+        return;
+    CColorSet* pColors = pPane->GetColorSet();
+    CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pSeries->szSymbol);
+    const BOOL bCall = IsCallTable();
+    CRect rcText = rcCell;
+    rcText.DeflateRect(1, 1);
+    const BOOL bMarked = pPane->IsCellMarked(bCall, nRow, nCol);
+    const BOOL bBack = GetSysParam() == NULL || GetSysParam()->GetShowDataUpdateBkClr();
+    if (bMarked && bBack && pColors != NULL)
+        pDC->FillSolidRect(&rcText, pColors->GetColor(kUpdatedBack));
+    CQuoteCellArgs args;
+    args.pWnd = this;
+    args.pDC = pDC;
+    args.pColorSet = pColors;
+    args.nField = pPane->GetColumnField(nCol);
+    args.nItem = nRow;
+    args.nCol = nCol;
+    args.nRow = nRow;
+    args.pKey = pKey;
+    args.pFont = pPane->GetPaneFont(2);
+    args.rcText = rcText;
+    args.rcText.right -= CTableWndBase::kCellMargin;
+    args.rcFill = rcText;
+    args.pCells = pPane->GetFieldService(bCall);
+    pDC->SetBkMode(TRANSPARENT);
+    DrawQuoteCell(args);
+    if (bMarked && !bBack && pColors != NULL) {
+        CBrush brush(pColors->GetColor(kUpdateFrame));
+        pDC->FrameRect(&rcText, brush);
+    }
+}
+
+void COptionQuoteTableWnd::RedrawCell(int nRow, int nCol)
+{
+    CRect rcCell;
+    if (GetSafeHwnd() == NULL || !IsWindowVisible() || nRow < 0 || nRow >= RowFromY(0)
+        || !GetCellRect(nRow, nCol, &rcCell))
+        return;
+    COptionPaneWnd* pPane = GetPane();
+    CColorSet* pColors = pPane != NULL ? pPane->GetColorSet() : NULL;
+    CClientDC dc(this);
+    auto draw = [&](CDC* pDC) {
+        const COLORREF crBack = pColors == NULL ? RGB(0, 0, 0) : pColors->GetColor(nRow % 2 == 0 ? kEvenLine : kBackColor);
+        pDC->FillSolidRect(&rcCell, crBack);
+        DrawCellBody(nRow, nCol, rcCell, pDC);
+    };
+    PaintFromMemDC(&dc, rcCell, draw);
+}
+
+void COptionQuoteTableWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    int nRow = -1;
+    int nCol = -1;
+    CRect rcCell;
+    COptionPaneWnd* pPane = GetPane();
+    if (pPane != NULL && !PtInHeader(point.x, point.y) && HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell))
+        pPane->SendCellToTrade(IsCallTable(), nRow, nCol);
+    CTableWndBase::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL COptionQuoteTableWnd::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    COptionPaneWnd* pPane = GetPane();
+    return pPane != NULL && pPane->ScrollRows(zDelta > 0 ? -3 : 3);
+}

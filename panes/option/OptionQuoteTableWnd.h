@@ -1,0 +1,45 @@
+// One half of the option chain: the call or the put series of the pane's
+// current group, one row per strike (or month), one column per quote field.
+// The table keeps no quote data: it asks its pane for the rows, the keys and
+// the computed cells, draws each cell with the quote cell painter and marks
+// a changed cell on its back for the three seconds the pane keeps the mark.
+#pragma once
+
+#include "quotedata/TableWndBase.h"
+
+class COptionPaneWnd;
+class CCalcFieldService;
+struct SERIESREC;
+
+class COptionQuoteTableWnd : public CTableWndBase {
+public:
+    static constexpr int kCallTableID = 10;
+    static constexpr int kPutTableID = 11;
+
+    BOOL IsCallTable() const { return GetDlgCtrlID() == kCallTableID; }
+    // The sorted column's mark in the header: 0 none, 1 ascending, 2 descending.
+    void SetSortMark(int nCol, int nOrder);
+    // Draws one cell straight away, as a tick changed it.
+    void RedrawCell(int nRow, int nCol);
+    // The width the columns together take.
+    int GetColumnsWidth() const;
+
+protected:
+    void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
+    void DrawBackground(CDC* pDC, const RECT* pRect) override;
+    int GetTextHeight() override;
+    void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
+
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    COptionPaneWnd* GetPane() const;
+    // The series shown in line nRow of the view; NULL for a placeholder.
+    SERIESREC* SeriesAt(int nRow) const;
+    void DrawCellBody(int nRow, int nCol, const CRect& rcCell, CDC* pDC);
+
+    int m_nSortCol = -1;
+    int m_nSortOrder = 0;
+};

@@ -1,0 +1,325 @@
+#include "panes/option/OptionPaneWnd.h"
+
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "app/util/ColorSet.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "panes/option/OptionModeData.h"
+#include "panes/option/calc/CalcFieldService.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "quotedata/StockMgr.h"
+#include "tests/panes/quote/TradeRecord.h"
+#include "tests/quotedata/SimulatedMarket.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kShippedTitles[] = {49, 50, 48, 78, 52, 142, 137, 114, 151};
+
+// An option pane with its own settings, outside a pane frame.
+class CTestOptionPane : public COptionPaneWnd {
+public:
+    COptionModeData* GetOptionModeData() override { return &m_data; }
+    CColorSet* GetColorSet() override { return &m_colors; }
+    COptionModeData m_data;
+    CColorSet m_colors;
+};
+
+class OptionPaneWndTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        ZulResetAppPaths();
+        GetAppPaths()->Init(NULL);
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        ASSERT_TRUE(zultest::StartSimulatedMarket());
+        ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+        ASSERT_TRUE(m_hub.Create(&m_hubParent, ZUL_IDW_STOCKMGR));
+        ASSERT_TRUE(m_hub.Init());
+        g_pStockMgr = &m_hub;
+        CStockKey::SetInfoData(17);
+        ASSERT_TRUE(CColorSet::LoadConfig(COLORSET_RESOURCE_ID));
+        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1280, 800);
+        ASSERT_NE(m_hParent, nullptr);
+    }
+    void TearDown() override
+    {
+        for (CTestOptionPane* pPane : m_panes) {
+            if (::IsWindow(pPane->GetSafeHwnd()))
+                pPane->DestroyWindow();
+        }
+        DestroyWindow(m_hParent);
+        g_pStockMgr = NULL;
+        m_hub.Term();
+        m_hubParent.DestroyWindow();
+        ZNFini();
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+        CHeadlessDesktop::TearDown();
+    }
+
+    // The shipped page's mode element, with the type and show type given.
+    CTestOptionPane* Open(int nType = 1, int nShowType = 1, int cy = 800)
+    {
+        auto* pPane = new CTestOptionPane;
+        pPane->m_colors.SelectStyle(0);
+        COptionModeData& data = pPane->m_data;
+        data.InitIfNeeded();
+        data.CheckSymbol("TXO00.TF", TRUE, FALSE);
+        data.SetType(nType);
+        data.SetShowType(nShowType);
+        data.SetCycleMode(0);
+        CUIntArray titles;
+        for (UINT n : kShippedTitles)
+            titles.Add(n);
+        data.SetTitleIDs(titles);
+        if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, cy), CWnd::FromHandle(m_hParent), 1)) {
+            delete pPane;
+            return nullptr;
+        }
+        m_panes.push_back(pPane);
+        pPane->InitialUpdate();
+        PumpUntilIdle();
+        return pPane;
+    }
+
+    static CString ComboText(CComboBox* pCombo, int nItem)
+    {
+        CString str;
+        if (nItem >= 0 && nItem < pCombo->GetCount())
+            pCombo->GetLBText(nItem, str);
+        return str;
+    }
+
+    HMODULE m_hPack = nullptr;
+    CWnd m_hubParent;
+    CStockMgr m_hub;
+    HWND m_hParent = nullptr;
+    std::vector<CTestOptionPane*> m_panes;
+};
+
+} // namespace
+
+TEST(OptionChainRecordsTest, StrikeTextsCompareOnTheScaleOfTheLongerDecimals)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int nResult;
+    };
+    const Case cases[] = {{"12.5", "12.50", 1}, {"100", "95.5", 0}, {"9.5", "10", 2}, {"23000", "23100", 2},
+        {"23100", "23000", 0}, {"0", "0", 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CompareStrikeTexts(c.a, c.b), c.nResult) << c.a << " " << c.b;
+}
+
+TEST(OptionChainRecordsTest, SeriesAttributesNeedTheFourValuesAndANumericStrike)
+{
+    SERIESTERMS terms;
+    ASSERT_TRUE(ParseSeriesAttributes("V1=202406;V2=F4;V3=23000;V4=C", &terms));
+    EXPECT_EQ(terms.nContract, 202406);
+    EXPECT_STREQ(terms.szCode, "F4");
+    EXPECT_STREQ(terms.szStrike, "23000");
+    EXPECT_STREQ(terms.szKind, "W6");
+    EXPECT_EQ(terms.nCall, 1);
+    EXPECT_EQ(FormatMonthLabel(FormatSeriesLabel(terms), terms.szKind), "202406/F4");
+    ASSERT_TRUE(ParseSeriesAttributes("V1=202406;V2=R4;V3=9.5;V4=p;V5=W;V6=2", &terms));
+    EXPECT_EQ(terms.nCall, 0);
+    EXPECT_STREQ(terms.szKind, "W2");
+    EXPECT_EQ(FormatMonthLabel("202406/R4", "w6"), "202406/R4");
+    for (const char* pszBad : {"V1=202406;V2=F4;V3=23000", "V1=202406;V2=F4;V3=abc;V4=C", ""})
+        EXPECT_FALSE(ParseSeriesAttributes(pszBad, &terms)) << pszBad;
+}
+
+TEST_F(OptionPaneWndTest, TheShippedPageShowsTheNearMonthsStrikesAroundTheMoney)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(ComboText(pPane->GetUnderlyingCombo(), pPane->GetUnderlyingCombo()->GetCurSel()), "台指選擇權");
+    EXPECT_EQ(pPane->GetSpotID(), "TSE.TW");
+    // The nearest month's future.
+    EXPECT_EQ(pPane->GetFuturesID().Left(4), "FITX");
+    ASSERT_EQ(pPane->GetMonthCombo()->GetCount(), 3);
+    EXPECT_EQ(pPane->GetMonthCombo()->GetCurSel(), 0);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_EQ(pGroup->calls.size(), 17u);
+    ASSERT_EQ(pGroup->puts.size(), 17u);
+    for (size_t i = 0; i < pGroup->calls.size(); ++i) {
+        EXPECT_EQ(pGroup->calls[i]->terms.nCall, 1);
+        EXPECT_EQ(pGroup->puts[i]->terms.nCall, 0);
+        EXPECT_STREQ(pGroup->calls[i]->terms.szStrike, pGroup->puts[i]->terms.szStrike);
+        if (i > 0) {
+            EXPECT_EQ(CompareStrikeTexts(pGroup->calls[i - 1]->terms.szStrike, pGroup->calls[i]->terms.szStrike), 2);
+        }
+    }
+    const int nAtm = pPane->FindAtTheMoneyRow();
+    ASSERT_GE(nAtm, 0);
+    EXPECT_GE(nAtm, pGroup->nTopRow);
+    EXPECT_LT(nAtm, pGroup->nTopRow + pPane->GetVisibleRows());
+    EXPECT_EQ(pPane->GetColumnCount(), 9);
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/option/chain");
+}
+
+TEST_F(OptionPaneWndTest, AnotherMonthReloadsItsSeries)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CString strFirst = pPane->GetCurGroup()->strTitle;
+    pPane->GetMonthCombo()->SetCurSel(2);
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(OPTION_MONTH_COMBO_ID, CBN_SELCHANGE),
+        reinterpret_cast<LPARAM>(pPane->GetMonthCombo()->GetSafeHwnd()));
+    ASSERT_NE(pPane->GetCurGroup(), nullptr);
+    EXPECT_NE(pPane->GetCurGroup()->strTitle, strFirst);
+    EXPECT_EQ(pPane->GetCurGroup()->strTitle, ComboText(pPane->GetMonthCombo(), 2));
+    EXPECT_EQ(pPane->m_data.GetActiveItem(), "1," + ComboText(pPane->GetMonthCombo(), 2));
+}
+
+TEST_F(OptionPaneWndTest, TypeTwoShowsAStrikesMonths)
+{
+    CTestOptionPane* pPane = Open(2, 1);
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(pPane->GetMonthCombo()->GetCount(), pPane->GetStrikeCount());
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_EQ(pGroup->calls.size(), 3u);
+    for (size_t i = 1; i < pGroup->calls.size(); ++i)
+        EXPECT_LT(pGroup->calls[i - 1]->terms.nContract, pGroup->calls[i]->terms.nContract);
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/option/chain-by-strike");
+}
+
+TEST_F(OptionPaneWndTest, PutsOnlyHidesTheCallTable)
+{
+    CTestOptionPane* pPane = Open(1, 3);
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_FALSE(pPane->GetTable(TRUE)->IsWindowVisible());
+    EXPECT_TRUE(pPane->GetTable(FALSE)->IsWindowVisible());
+    EXPECT_EQ(pPane->GetFieldService(TRUE), nullptr);
+    ASSERT_NE(pPane->GetFieldService(FALSE), nullptr);
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/option/chain-puts-only");
+}
+
+TEST_F(OptionPaneWndTest, HeaderClicksSortDescendingAscendingNatural)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    std::vector<std::string> natural;
+    for (const SERIESREC* p : pPane->GetCurGroup()->calls)
+        natural.push_back(p->szSymbol);
+    // Column 2 is the last price.
+    auto value = [&](size_t i) {
+        CString strText;
+        CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pPane->GetCurGroup()->calls[i]->szSymbol);
+        return pKey != NULL ? pKey->GetDoubleFieldString(MU_FIELD_LAST, strText) : -2147483648.0;
+    };
+    pPane->SortByColumn(TRUE, 2);
+    EXPECT_EQ(pPane->GetSortOrder(), 2);
+    EXPECT_EQ(pPane->GetSortColumn(), 48);
+    EXPECT_GE(value(0), value(1));
+    pPane->SortByColumn(TRUE, 2);
+    EXPECT_EQ(pPane->GetSortOrder(), 1);
+    EXPECT_LE(value(0), value(1));
+    pPane->SortByColumn(TRUE, 2);
+    EXPECT_EQ(pPane->GetSortOrder(), 0);
+    std::vector<std::string> after;
+    for (const SERIESREC* p : pPane->GetCurGroup()->calls)
+        after.push_back(p->szSymbol);
+    EXPECT_EQ(after, natural);
+    // Each row keeps its call and put together.
+    pPane->SortByColumn(FALSE, 2);
+    for (size_t i = 0; i < pPane->GetCurGroup()->calls.size(); ++i)
+        EXPECT_STREQ(pPane->GetCurGroup()->calls[i]->terms.szStrike, pPane->GetCurGroup()->puts[i]->terms.szStrike);
+}
+
+TEST_F(OptionPaneWndTest, ATradeMarksOnlyItsChangedCellsUntilTheHeartbeatClearsThem)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    const int nRow = 1;
+    const SERIESREC* pSeries = pGroup->calls[static_cast<size_t>(pGroup->nTopRow + nRow)];
+    CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pSeries->szSymbol);
+    ASSERT_NE(pKey, nullptr);
+    const int nLast = pKey->GetField(MU_FIELD_LAST);
+    ASSERT_GT(nLast, 0);
+    ZNSymbolNotify record = zultest::TradeRecord(pSeries->szSymbol, nLast + 50);
+    m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+    EXPECT_EQ(pKey->GetField(MU_FIELD_LAST), nLast + 50);
+    EXPECT_TRUE(pPane->IsCellMarked(TRUE, nRow, 2));
+    // Neither the bid nor the other rows nor the puts changed.
+    EXPECT_FALSE(pPane->IsCellMarked(TRUE, nRow, 0));
+    EXPECT_FALSE(pPane->IsCellMarked(TRUE, nRow + 1, 2));
+    EXPECT_FALSE(pPane->IsCellMarked(FALSE, nRow, 2));
+    const CString* pText = pPane->GetFieldService(TRUE)->GetFieldText(nRow, 2);
+    ASSERT_NE(pText, nullptr);
+    CString strExpected;
+    pKey->GetFieldString(MU_FIELD_LAST, strExpected, 1);
+    EXPECT_EQ(*pText, strExpected);
+    std::vector<CCalcCell>* pCells = pPane->GetFieldService(TRUE)->GetCells(nRow);
+    (*pCells)[2].tChanged -= COptionPaneWnd::kMarkSeconds;
+    pPane->OnTimerTick();
+    EXPECT_FALSE(pPane->IsCellMarked(TRUE, nRow, 2));
+}
+
+TEST_F(OptionPaneWndTest, TheFormulaColumnsHaveValuesAgainstTheMonthsFuture)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CCalcFieldService* pService = pPane->GetFieldService(TRUE);
+    ASSERT_NE(pService, nullptr);
+    int nWithVolatility = 0;
+    for (int nRow = 0; nRow < pService->GetGroupCount(); ++nRow) {
+        // 142 implied volatility, 137 delta, 114 intrinsic, 151 time value.
+        const CString* pIntrinsic = pService->GetFieldText(nRow, 7);
+        ASSERT_NE(pIntrinsic, nullptr);
+        EXPECT_NE(*pIntrinsic, "--") << nRow;
+        const CString* pVolatility = pService->GetFieldText(nRow, 5);
+        ASSERT_NE(pVolatility, nullptr);
+        if (*pVolatility != "--") {
+            ++nWithVolatility;
+            EXPECT_EQ(pVolatility->Right(1), "%");
+            const double d = atof(*pVolatility);
+            EXPECT_GT(d, 5.0) << nRow;
+            EXPECT_LT(d, 60.0) << nRow;
+        }
+    }
+    EXPECT_GT(nWithVolatility, 0);
+}
+
+TEST_F(OptionPaneWndTest, PagingStepsAPageAtATimeAndStartsOverAfterTheLast)
+{
+    CTestOptionPane* pPane = Open(1, 1, 240);
+    ASSERT_NE(pPane, nullptr);
+    const int v = pPane->GetVisibleRows();
+    const int n = static_cast<int>(pPane->GetCurGroup()->calls.size());
+    ASSERT_GT(v, 0);
+    ASSERT_LT(2 * v, n);
+    pPane->ScrollRows(-n);
+    EXPECT_EQ(pPane->GetCurGroup()->nTopRow, 0);
+    std::vector<int> tops;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(pPane->PageRows());
+        tops.push_back(pPane->GetCurGroup()->nTopRow);
+    }
+    // A page on, the last page whole, then the first again.
+    EXPECT_EQ(tops[0], v);
+    const auto last = std::find(tops.begin(), tops.end(), n - v);
+    ASSERT_NE(last, tops.end());
+    ASSERT_NE(last + 1, tops.end());
+    EXPECT_EQ(*(last + 1), 0);
+    for (int nTop : tops)
+        EXPECT_LE(nTop, n - v);
+}
