@@ -22,11 +22,11 @@
 #include "panes/PaneWnd.h"
 #include "panes/option/strategy/ViewStrategyDeal.h"
 #include "panes/reports/TradeReportPane.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/views/ViewTrade.h"
 #include "trade/views/ViewTradeM.h"
 #include "trade/viewbase/ViewTitleBase.h"
-#include "trade/TradeLayout.h"
+#include "trade/workspace/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
@@ -114,6 +114,13 @@ int ViewKindOfFlags(int nFlags)
 }
 
 // "x,y" of a view point or a size; (nMissing, nMissing) when it is missing.
+// A group document of the window's active trade service; empty without one.
+pugi::xml_node FindTradeGroupDoc(CMainFrame* pFrame, int nDocID)
+{
+    CTradeLayout* pLayout = GetTradeLayout(pFrame, "");
+    return pLayout != NULL ? pLayout->FindGroupDoc(nDocID) : pugi::xml_node();
+}
+
 CPoint ReadPoint(pugi::xml_node node, const char* pszName, int nMissing = -1)
 {
     CString strValue = node.attribute(pszName).as_string("");
@@ -380,11 +387,11 @@ BOOL CMainFrame::BuildGroupViewBar()
     CXTPCommandBars* pBars = GetCommandBars();
     if (pBars == NULL)
         return FALSE;
+    // Docked from the start: a floating bar made hidden never shows with the workspace.
     BOOL bVisible = FALSE;
-    XTPBarPosition position = xtpBarFloating;
+    const XTPBarPosition position = xtpBarTop;
     if (CXTPToolBar* pOld = pBars->GetToolBar(kGroupBarID)) {
         bVisible = pOld->IsVisible();
-        position = xtpBarTop;
         pBars->Remove(pOld);
     }
     CXTPToolBar* pBar = pBars->Add("GroupView", position);
@@ -393,7 +400,8 @@ BOOL CMainFrame::BuildGroupViewBar()
     pBar->SetBarID(kGroupBarID);
     pBar->SetVisible(bVisible);
     pBar->GetControls()->RemoveAll();
-    pugi::xml_node groups = GetTradeLayout()->GetGroupDocs();
+    CTradeLayout* pLayout = GetTradeLayout(this, "");
+    pugi::xml_node groups = pLayout != NULL ? pLayout->GetGroupDocs() : pugi::xml_node();
     if (!groups)
         return TRUE;
     ApplyColorBase(groups.attribute("ColorBase").as_uint(2));
@@ -510,7 +518,7 @@ BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)
             m_pTradeView->SelectTab(nTab);
         return TRUE;
     }
-    pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc);
+    pugi::xml_node doc = FindTradeGroupDoc(this, nGroup + kFirstGroupDoc);
     if (doc) {
         if (bSubTab) {
             CString strView;
@@ -531,7 +539,7 @@ BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)
 
 BOOL CMainFrame::SelectGroupDocView(int nGroup, int nViewKind)
 {
-    pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc);
+    pugi::xml_node doc = FindTradeGroupDoc(this, nGroup + kFirstGroupDoc);
     if (!doc)
         return FALSE;
     const char* pszPoint = nViewKind == 0 ? KEY_QueryView
@@ -597,7 +605,8 @@ BOOL CMainFrame::SwitchToChild(int nChildID, int nArg1, int nArg2)
         if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))
             pGroupBar->SetVisible(TRUE);
         if (m_pTradeView != NULL && m_pTradeView->GetGroupDocIndex() >= MUTVIEW_NO_GROUP) {
-            pugi::xml_node groups = GetTradeLayout()->GetGroupDocs();
+            CTradeLayout* pLayout = GetTradeLayout(this, "");
+            pugi::xml_node groups = pLayout != NULL ? pLayout->GetGroupDocs() : pugi::xml_node();
             int nStart = m_config.LoadInt("Setting", "TradeViewInit",
                 static_cast<int>(groups.attribute(KEY_InitDoc).as_uint(0)) - kFirstGroupDoc);
             if ((static_cast<DWORD>(DealMgr()->GetAccountSupportTrade()) & GroupServiceBits(nStart)) == 0)
@@ -736,7 +745,7 @@ LRESULT CMainFrame::OnTradeCommand(WPARAM wParam, LPARAM lParam)
             nDocID = 501;
         else
             return 1;
-        pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nDocID);
+        pugi::xml_node doc = FindTradeGroupDoc(this, nDocID);
         if (!doc)
             return 1;
         int nTab = 0;

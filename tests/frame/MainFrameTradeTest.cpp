@@ -25,8 +25,8 @@
 #include "servers/MgrAlert.h"
 #include "servers/MgrZK2.h"
 #include "servers/MgrZn.h"
-#include "trade/MutView.h"
-#include "trade/TradeLayout.h"
+#include "trade/workspace/MutView.h"
+#include "trade/workspace/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/TradeSvcMuc2.h"
 #include "trade/views/ViewTrade.h"
@@ -35,6 +35,7 @@
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/trade/workspace/PaneLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,6 @@ protected:
         ASSERT_EQ(ZKPGetTSCount(), 2);
         GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
         GetMgrZK()->AddService(new CTradeSvcMuc2("SIM2", "Broker two"));
-        ASSERT_TRUE(GetTradeLayout()->LoadText(TradeLayoutXml().c_str()));
     }
     void TearDown() override
     {
@@ -96,7 +96,6 @@ protected:
                 ::DestroyWindow(hWnd);
         PumpUntilIdle();
         MUSSetConnState(0);
-        GetTradeLayout()->Clear();
         GetMgrZK()->TermPre();
         ZKPFini();
         CLanguagePackDesktop::TearDown();
@@ -106,6 +105,9 @@ protected:
         auto* pFrame = new CMainFrame;
         EXPECT_TRUE(pFrame->CreateMain(0, NULL));
         m_windows.push_back(pFrame->GetSafeHwnd());
+        for (const char* pszTSID : {"SIM1", "SIM2"})
+            EXPECT_TRUE(UsePaneLayout(pFrame, TradeLayoutXml().c_str(), pszTSID));
+        EXPECT_TRUE(pFrame->BuildGroupViewBar());
         PumpUntilIdle();
         return pFrame;
     }

@@ -2,18 +2,25 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "frame/TradePaneTheme.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
+#include "frame/TradePaneTheme.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeUtility.h"
+#include "outside/muUtil/MuLogMgr.h"
+#include "outside/muUtil/StrUtil.h"
+#include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "panes/reports/TradeReportPane.h"
 #include "servers/MgrZK2.h"
-#include "trade/MutView.h"
+#include "trade/viewbase/ViewOrderUtil.h"
+#include "trade/workspace/MutView.h"
 #include "trade/workspace/TradePane.h"
+#include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePaneContext.h"
 
 #include <algorithm>
@@ -24,6 +31,8 @@ IMPLEMENT_DYNAMIC(CTradePaneManager, CXTPDockingPaneManager)
 namespace {
 
 // The trade message's codes the manager answers.
+constexpr int kTradeCodeSendList = -13;
+constexpr int kTradeCodeSendOne = -1;
 constexpr int kTradeCodeHidePane = -8;
 constexpr int kTradeCodeRebind = -5;
 constexpr int kConnecting = 1;
@@ -32,6 +41,10 @@ constexpr int kLoggedIn = 2;
 // the frame manager's order window instead of the order pane.
 constexpr UINT kSendOrder = 7125;
 constexpr int kToOrderWindow = 1;
+// "No trading today": an order of a day without trading stops the batch.
+constexpr UINT kNoTradeDay = 37021;
+// The clear-after-send bits of the price setting's clear types.
+constexpr int kClearBits = 0x400 | 0x1;
 
 struct CFieldRange {
     int nFirst;
@@ -160,11 +173,37 @@ CTradePane* CTradePaneManager::FindServicePane(LPCSTR lpszTSID) const
 void CTradePaneManager::ActivateService(int nPaneID)
 {
     m_nActivePaneID = nPaneID;
-    if (FindPane(nPaneID) == nullptr)
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPane(nPaneID));
+    if (pPane == nullptr)
         return;
+    if (pPane->GetLayout() == nullptr)
+        LoadServiceLayout(pPane);
     DealMgr()->SetActService(nPaneID - TRADEPANE_FIRST_ID);
     if (m_pFrame != nullptr)
         m_pFrame->BuildGroupViewBar();
+}
+
+BOOL CTradePaneManager::LoadServiceLayout(CTradePane* pPane, CLayoutBuilder* pBuilder)
+{
+    const CString strTSID = pPane != nullptr ? pPane->GetTSID() : CString();
+    if (strTSID.IsEmpty())
+        return FALSE;
+    int nSupportTrade = 0;
+    ZKGetTSServiceType(strTSID, &nSupportTrade, nullptr, nullptr);
+    nSupportTrade &= ~ZK_TSTYPE_LOGINBAR;
+    const CTradeLayout* pOld = pPane->GetLayout();
+    if (pOld != nullptr && (pOld->GetLoadedType() == nSupportTrade || pOld->GetSupportTrade() == nSupportTrade))
+        return TRUE;
+    auto pLayout = std::make_unique<CTradeLayout>();
+    if (!pLayout->Load(nSupportTrade, strTSID, pBuilder))
+        return FALSE;
+    if (pLayout->GetSupportTrade() != -1) {
+        int nFlags = 0;
+        ZKGetTSServiceType(strTSID, &nFlags, nullptr, nullptr);
+        ZKSetTSServiceType(strTSID, pLayout->GetSupportTrade() | (nFlags & ZK_TSTYPE_LOGINBAR));
+    }
+    pPane->SetLayout(std::move(pLayout));
+    return TRUE;
 }
 
 CString CTradePaneManager::GetActiveServiceID() const
@@ -186,12 +225,25 @@ BOOL CTradePaneManager::ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg)
     if (nState != kLoggedIn && nState != 0)
         return TRUE;
     const int nLoggedIn = nState == kLoggedIn ? 1 : 0;
+    CMutView* pView = m_pFrame != nullptr ? m_pFrame->GetTradeView() : nullptr;
+    const BOOL bShown = pView != nullptr && pPane == FindServicePane("");
+    CTradeLayout* pLayout = pPane->GetLayout();
+    if (nLoggedIn) {
+        if (pLayout != nullptr)
+            pLayout->ExchangeSavedOrders(TRUE, m_pFrame);
+        if (bShown)
+            pView->ExchangeGroupViews(TRUE);
+    } else {
+        if (bShown)
+            pView->ExchangeGroupViews(FALSE);
+        if (pLayout != nullptr)
+            pLayout->ExchangeSavedOrders(FALSE, m_pFrame);
+    }
     pPane->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
     if (nLoggedIn)
         pPane->NavigateWebTrade();
     else
         pPane->ResetWebTrade();
-    CMutView* pView = m_pFrame != nullptr ? m_pFrame->GetTradeView() : nullptr;
     if (pView != nullptr)
         pView->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
     return TRUE;
@@ -289,8 +341,57 @@ BOOL CTradePaneManager::ShowFloatingPane(CXTPDockingPane* pPane, BOOL bHide, BOO
     return TRUE;
 }
 
+BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
+{
+    if (orders.GetSize() == 0 || DealMgr() == nullptr)
+        return FALSE;
+    for (INT_PTR i = 0; i < orders.GetSize(); ++i) {
+        auto* pOrder = static_cast<COrder*>(orders[i]);
+        DealMgr()->GetOrderTDate(pOrder);
+        if ((pOrder->m_dwFlags & MUT_ORDER_NOTDATE) != 0) {
+            const CString strText = CStrUtil::LoadResourceString(kNoTradeDay);
+            ShowMessageStr(m_pFrame, strText, MB_OK | MB_ICONEXCLAMATION);
+            CMuLogMgr::WriteLog("CViewTradeM", "CHECK_STOP", strText);
+            return FALSE;
+        }
+    }
+    CPtrArray copies;
+    if (!CopyOrderArray(orders, copies))
+        return FALSE;
+    const CTradePriceSetting* pSetting = DealMgr()->GetTradeSetting();
+    BOOL bClear = FALSE;
+    for (INT_PTR i = 0; i < copies.GetSize(); ++i) {
+        const int nDeal = static_cast<COrder*>(copies[i])->m_nDeal;
+        const BOOL bStock = nDeal == 0 || nDeal == 5;
+        const BOOL bFutOpt = nDeal == 1 || nDeal == 2 || nDeal == 3 || nDeal == 6;
+        const int nClearType = bStock ? pSetting->GetSTOCKClearType() : bFutOpt ? pSetting->GetFUTOPTClearType() : 0;
+        bClear = bClear || (nClearType & kClearBits) != 0;
+    }
+    int nSent = 0;
+    const BOOL bResult = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nSent, m_pFrame, GetFrameMgr(), bClear);
+    for (INT_PTR i = 0; i < copies.GetSize(); ++i)
+        *static_cast<COrder*>(orders[i]) = *static_cast<COrder*>(copies[i]);
+    DeleteOrderArray(copies);
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPane(-1));
+    if (bResult && nSent != 0 && pPane != nullptr) {
+        const auto* pFirst = static_cast<const COrder*>(orders[0]);
+        CString strText;
+        strText.Format("%d:%d:%s:%u", pFirst->m_nDeal, pFirst->GetOrderType(), pFirst->GetAccount().GetString(),
+            static_cast<unsigned>(pFirst->m_dwFlags));
+        pPane->NotifyTradeEvent("Q", strText);
+    }
+    return bResult;
+}
+
 int CTradePaneManager::HandleTradeMessage(int nCode, void* pData)
 {
+    if (nCode == kTradeCodeSendList && pData != nullptr)
+        return SendOrders(*static_cast<CPtrArray*>(pData));
+    if (nCode == kTradeCodeSendOne && pData != nullptr) {
+        CPtrArray one;
+        one.Add(pData);
+        return SendOrders(one);
+    }
     if (nCode == kTradeCodeHidePane) {
         const int nID = pData != nullptr ? static_cast<int>(reinterpret_cast<INT_PTR>(pData)) : TRADEPANE_FIRST_ID;
         if (CXTPDockingPane* pPane = FindPane(nID))

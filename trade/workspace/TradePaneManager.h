@@ -5,7 +5,9 @@
 
 #include "platform/kit.h"
 
+class CLayoutBuilder;
 class CMainFrame;
+class CPtrArray;
 class COrder;
 class CStockKey;
 class CTradePane;
@@ -33,6 +35,11 @@ public:
     CTradePane* FindServicePane(LPCSTR lpszTSID) const;
     // The frame's group bar is rebuilt for the new service.
     void ActivateService(int nPaneID);
+    // The pane's service gets its layout for the service's trade kinds, kept
+    // while those stay what the layout serves; the service then trades what
+    // the layout's "SupportTrade" names. FALSE, keeping the pane's layout,
+    // when none can be made; pBuilder NULL is the connector's builder.
+    BOOL LoadServiceLayout(CTradePane* pPane, CLayoutBuilder* pBuilder = nullptr);
     CString GetActiveServiceID() const;
     // A service's login (nState 2) or logout (0) reaches the order page of
     // its pane's bar and of the trade view's bar, and its web trade window
@@ -56,9 +63,15 @@ public:
     // FALSE for a pane that does not float.
     BOOL ShowFloatingPane(CXTPDockingPane* pPane, BOOL bHide, BOOL bShow);
 
-    // The main window's trade message codes it does not handle itself; 1 for
-    // the codes nothing here answers.
+    // The main window's trade message codes it does not handle itself: -13
+    // sends the order list, -1 the one order (SendOrders); 1 for the codes
+    // nothing here answers.
     int HandleTradeMessage(int nCode, void* pData);
+    // The orders (COrder*) go to the trade manager and come back with its
+    // answers; an order of a day without trading stops them all first, with
+    // the message and its log entry. A sent order is told to the active
+    // pane's trade program ("Q"). FALSE when none could go.
+    BOOL SendOrders(CPtrArray& orders);
 
     // A popup of the order panes (kinds 1 and 3) at x, y, above the point,
     // headed by the status text when there is one: the chosen pane's id, 0

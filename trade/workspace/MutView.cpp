@@ -1,13 +1,12 @@
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 
-#include "app/FramePaneLayout.h"
 #include "app/OrderTradeUtil.h"
 #include "app/TradeLayoutKeys.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "platform/kit.h"
-#include "trade/TradeLayout.h"
+#include "trade/workspace/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewBase.h"
 #include "trade/workspace/ViewTabContainer.h"
@@ -29,12 +28,18 @@ const int kFirstGroupDoc = 500;
 const UINT kTabViewID = AFX_IDW_PANE_FIRST;
 }
 
+pugi::xml_node CMutView::GroupDoc(int nGroup) const
+{
+    CTradeLayout* pLayout = GetTradeLayout(const_cast<CMutView*>(this), "");
+    return pLayout != NULL ? pLayout->FindGroupDoc(nGroup + kFirstGroupDoc) : pugi::xml_node();
+}
+
 BOOL CMutView::SetGroupDoc(int nGroup)
 {
     if (nGroup < 0 || nGroup >= MUTVIEW_NO_GROUP)
         return FALSE;
     if (nGroup != m_nGroup)
-        m_nTab = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc).attribute(KEY_InitView).as_int(0);
+        m_nTab = GroupDoc(nGroup).attribute(KEY_InitView).as_int(0);
     m_nGroup = nGroup;
     ShowTabView();
     return TRUE;
@@ -45,7 +50,7 @@ std::pair<int, int> CMutView::GetViewTarget(LPCTSTR lpszName) const
     std::pair<int, int> target(-1, -1);
     if (m_nGroup == MUTVIEW_NO_GROUP || lpszName == NULL)
         return target;
-    const char* pszValue = GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).attribute(lpszName).as_string();
+    const char* pszValue = GroupDoc(m_nGroup).attribute(lpszName).as_string();
     int nDoc = -1;
     int nView = -1;
     if (sscanf(pszValue, "%d,%d", &nDoc, &nView) == 2)
@@ -56,7 +61,7 @@ std::pair<int, int> CMutView::GetViewTarget(LPCTSTR lpszName) const
 BOOL CMutView::CreateTradeBar(LPCTSTR lpszTSID, CTradeBar* pBar, CWnd* pParent, int nBarMode, BOOL bQuote)
 {
     CString strLayoutClass = RUNTIME_CLASS(CTradeBarLayout)->m_lpszClassName;
-    if (CXTPPropExchangeXMLNode* pNode = GetFramePaneLayout(pParent, lpszTSID))
+    if (CXTPPropExchangeXMLNode* pNode = GetTradeLayout(pParent, lpszTSID))
         strLayoutClass = pNode->GetSectionNode().attribute(KEY_ClassBarLayoutHandler).as_string(strLayoutClass);
     const BOOL bCreated = SetupTradeBar(lpszTSID, pBar, pParent, nBarMode, bQuote, strLayoutClass);
     if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
@@ -94,14 +99,40 @@ CString CMutView::GetTitle() const
 {
     if (m_nGroup >= MUTVIEW_NO_GROUP)
         return CString();
-    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).attribute(KEY_Description).as_string("");
+    return GroupDoc(m_nGroup).attribute(KEY_Description).as_string("");
 }
 
-pugi::xml_node CMutView::TabViewSection() const
+pugi::xml_node CMutView::TabViewSection() const { return ViewSection(m_nGroup, m_nTab); }
+
+pugi::xml_node CMutView::ViewSection(int nGroup, int nTab) const
 {
     CString strSection;
-    strSection.Format("%s%d", KEY_ViewPrefix, m_nTab);
-    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).child(strSection);
+    strSection.Format("%s%d", KEY_ViewPrefix, nTab);
+    return GroupDoc(nGroup).child(strSection);
+}
+
+void CMutView::StoreShownView()
+{
+    auto* pView = dynamic_cast<CViewBase*>(CWnd::FromHandlePermanent(m_hActiveWnd));
+    pugi::xml_node section = ViewSection(m_nShownGroup, m_nShownTab);
+    if (pView == NULL || !section)
+        return;
+    CXTPPropExchangeXMLNode layout(FALSE, section.parent(), section.name());
+    layout.SetCompactMode(TRUE);
+    pView->ExchangeLayout(&layout);
+}
+
+void CMutView::ExchangeGroupViews(BOOL bLoad)
+{
+    if (!bLoad) {
+        StoreShownView();
+        return;
+    }
+    if (m_hActiveWnd != NULL)
+        ::DestroyWindow(m_hActiveWnd);
+    m_hActiveWnd = NULL;
+    m_nShownTab = -1;
+    ShowTabView();
 }
 
 CString CMutView::TabViewClass() const
@@ -113,10 +144,12 @@ void CMutView::ShowTabView()
 {
     if (m_hWnd == NULL || (m_nGroup == m_nShownGroup && m_nTab == m_nShownTab))
         return;
+    if (m_hActiveWnd != NULL) {
+        StoreShownView();
+        ::DestroyWindow(m_hActiveWnd);
+    }
     m_nShownGroup = m_nGroup;
     m_nShownTab = m_nTab;
-    if (m_hActiveWnd != NULL)
-        ::DestroyWindow(m_hActiveWnd);
     m_hActiveWnd = NULL;
     const CString strClass = TabViewClass();
     CRuntimeClass* pClass = strClass.IsEmpty() ? NULL : CRuntimeClass::FromName(strClass);
@@ -154,6 +187,34 @@ void CMutView::ShowTabView()
     pView->ShowWindow(SW_SHOW);
 }
 
+int CMutView::CountTabs() const
+{
+    int nTabs = 0;
+    while (ViewSection(m_nGroup, nTabs))
+        ++nTabs;
+    return nTabs;
+}
+
+BOOL CMutView::PreTranslateMessage(MSG* pMsg)
+{
+    if (CView::PreTranslateMessage(pMsg))
+        return TRUE;
+    if (pMsg->message != WM_KEYDOWN || ::GetKeyState(VK_CONTROL) >= 0 || m_nGroup >= MUTVIEW_NO_GROUP)
+        return FALSE;
+    int nStep = 0;
+    if (pMsg->wParam == VK_TAB)
+        nStep = ::GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+    else if (pMsg->wParam == VK_NEXT)
+        nStep = 1;
+    else if (pMsg->wParam == VK_PRIOR)
+        nStep = -1;
+    const int nTabs = CountTabs();
+    if (nStep == 0 || nTabs == 0)
+        return FALSE;
+    SelectTab((m_nTab + nStep + nTabs) % nTabs);
+    return TRUE;
+}
+
 void CMutView::OnDraw(CDC*) {}
 
 int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -169,6 +230,9 @@ int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CMutView::OnDestroy()
 {
     CMainFrame* pFrame = GetMainFrameOf(this);
+    StoreShownView();
+    if (CTradeLayout* pLayout = GetTradeLayout(this, ""))
+        pLayout->ExchangeSavedOrders(FALSE, pFrame);
     if (pFrame != NULL && pFrame->GetTradeView() == this)
         pFrame->SetTradeView(NULL);
     m_hActiveWnd = NULL;

@@ -36,6 +36,9 @@ public:
     // Tab nSubTab of the active tab's view when that is a tab container;
     // nothing for another view or a negative nSubTab.
     void SelectSubTab(int nSubTab);
+    // The shown view keeps its state in its section of the layout (bLoad
+    // FALSE), or is made anew from it.
+    void ExchangeGroupViews(BOOL bLoad);
     CTradeBar* GetTradeBar() { return &m_tradeBar; }
     // pBar set up for the service with the bar layout handler its pane's
     // layout names and created on pParent, which owns it; FALSE without a
@@ -66,6 +69,10 @@ public:
         m_nRememberedTab = nTab;
     }
 
+    // Ctrl+Tab and Ctrl+PageDown show the group's next tab, Ctrl+Shift+Tab
+    // and Ctrl+PageUp its previous one, wrapping at both ends.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     void OnDraw(CDC* pDC) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -79,7 +86,14 @@ protected:
 private:
     // The active tab's view, made anew when the group or the tab changes.
     void ShowTabView();
+    // The active service's group document nGroup; empty without one.
+    pugi::xml_node GroupDoc(int nGroup) const;
+    // The shown group's tabs: its "View-n" sections from View-0 on.
+    int CountTabs() const;
     pugi::xml_node TabViewSection() const;
+    pugi::xml_node ViewSection(int nGroup, int nTab) const;
+    // The shown view's state goes to its section.
+    void StoreShownView();
     CString TabViewClass() const;
 
     int m_nGroup = MUTVIEW_NO_GROUP;
