@@ -31,6 +31,8 @@ END_MESSAGE_MAP()
 
 CTAChartWnd::CTAChartWnd() : m_pTAObj(std::make_unique<CTAObj>()) {}
 
+CTAChartWnd::CTAChartWnd(std::unique_ptr<CTAObj> pTAObj) : m_pTAObj(std::move(pTAObj)) {}
+
 CTAChartWnd::~CTAChartWnd() = default;
 
 BOOL CTAChartWnd::PreCreateWindow(CREATESTRUCT& cs)
@@ -174,6 +176,11 @@ BOOL CTAChartWnd::LoadChartData(CStockKey* pKey, int nFreq, BOOL bRefresh)
     CalcLastBarRect();
     int nChanged = 0;
     CalcKChartInfo(TRUE, &nChanged);
+    return FinishLoad();
+}
+
+BOOL CTAChartWnd::FinishLoad()
+{
     CalcTimeAxis(m_rcChart, TRUE);
     PlaceChildren();
     CKChartPaneWnd* pPane = GetKChartPane();

@@ -75,7 +75,7 @@ public:
     // Moves the bars shown by nDelta within the pane's scroll range, the
     // chart object fetching the bars it lacks; FALSE when nothing moved or a
     // step failed, the window then keeps the bars it showed.
-    BOOL ScrollBarWindow(int nDelta);
+    virtual BOOL ScrollBarWindow(int nDelta);
     // Moves by whole pages while more than a page is left in *pMove.
     BOOL MoveByUnit(int* pMove);
     // The 2-pixel band under an area that a drag moves; -1 for none.
@@ -190,14 +190,14 @@ public:
     // Leftover pixels one at a time, from the first shown area on.
     static void DistributeRemainder(int nAreas, int nMin, int* pHeights, BOOL bMainShown, int* pRemainder);
 
-    BOOL LoadChartData(CStockKey* pKey, int nFreq, BOOL bRefresh);
+    virtual BOOL LoadChartData(CStockKey* pKey, int nFreq, BOOL bRefresh);
     BOOL LoadSubChartData(CStockKey* pKey, CKChartModeData* pData);
     virtual BOOL CalcCurrentTA(int nFirst, int nLast);
     virtual BOOL CalcCurrentTAInstant(int nFirst, int nLast, int nCount);
     BOOL ReloadIndicators(CStockKey* pKey, CKChartModeData* pData);
     void SyncScrollBar(int nTotal, int nPage, int nPos);
     void CalcLayout(CRect rcClient);
-    void CalcAreaRects(CRect rcChart, CRect* pAreas, CRect* pNews, BOOL bForce);
+    virtual void CalcAreaRects(CRect rcChart, CRect* pAreas, CRect* pNews, BOOL bForce);
     void StoreAreaHeights(CKChartModeData* pData, const CRect* pAreas);
     void CalcTimeAxis(CRect rcChart, BOOL bFull);
     void CalcTATitleRect();
@@ -241,6 +241,8 @@ public:
     CTAObj* GetTAObj() const { return m_pTAObj.get(); }
 
 protected:
+    // A chart that keeps its bars in another kind of chart object.
+    explicit CTAChartWnd(std::unique_ptr<CTAObj> pTAObj);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -268,13 +270,26 @@ protected:
     virtual BOOL UpdateBars(CStockKey* pKey, int nNew, int nVisible, int nCount, int nLookBack);
     // The column of the newest bar.
     virtual void CalcLastBarRect();
+    // The bar window after the chart's width changed.
+    virtual void RefitAfterSize(CStockKey* pKey, CKChartModeData* pData, int cx);
+    // The main area's pass of a paint.
+    virtual void DrawMainArea(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcStrip,
+                              const CRect& rcClient, COLORREF crFrame, CFont* pDigit);
+    // Pixels per bar: the settings' bar width.
+    int GetBarStep();
+    // The time axis, the children and the pane's layout after a load; FALSE
+    // without the pane.
+    BOOL FinishLoad();
+    // The first and last bar a scroll by *pDelta reaches within the pane's
+    // range, *pDelta cut to it; FALSE without settings, key or pane, or when
+    // the window would not move.
+    BOOL CalcScrollTarget(int* pDelta, int* pFirst, int* pLast, int* pPage);
 
     CRect m_rcLastBar;
 
 private:
     // The pixel of a tool point whether its bar is shown or not (*pShown).
     BOOL MapToolPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint, BOOL* pShown);
-    int GetBarStep();
     int CalcFontHeight(CFont* pFont);
     void SelectAreaAt(CPoint point);
     // A press on a border starts its drag (TRUE); elsewhere it selects the area.
@@ -288,7 +303,6 @@ private:
     // The half-tone line inverted on the window, so a second call removes it.
     void InvertDragLine();
     BOOL IsNewsShown();
-    void RefitAfterSize(CStockKey* pKey, CKChartModeData* pData, int cx);
     // Reloads and, scrolled back, returns to the bars that were shown.
     void ReloadKeepingPlace(CStockKey* pKey, int nFreq);
     void OnIndicatorDataChange(CStockKey* pKey, CKChartModeData* pData, const ZNSymbolNotify* pNotify);
@@ -303,6 +317,7 @@ private:
     void DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcClient, COLORREF crFrame,
                    CFont* pDigit, int nDigit);
 
+protected:
     CChartNewsPanel m_wndNewsPanel;
     CToolYValueWnd m_wndToolValue;
     CToolYValueWnd m_wndToolTime;

@@ -69,29 +69,35 @@ void CTAChartWnd::ScrollChart(int nBars)
         Invalidate(FALSE);
 }
 
-BOOL CTAChartWnd::ScrollBarWindow(int nDelta)
+BOOL CTAChartWnd::CalcScrollTarget(int* pDelta, int* pFirst, int* pLast, int* pPage)
 {
-    CKChartModeData* pData = GetModeData();
-    CStockKey* pKey = GetStockKey();
     CKChartPaneWnd* pPane = GetKChartPane();
-    if (pData == NULL || pKey == NULL || pPane == NULL)
+    if (GetModeData() == NULL || GetStockKey() == NULL || pPane == NULL)
         return FALSE;
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);
     pPane->GetHScrollInfo(&info);
-    const int nPage = static_cast<int>(info.nPage);
+    *pPage = static_cast<int>(info.nPage);
+    if (*pDelta < 0) {
+        *pFirst = std::max(info.nMin, m_nFirstBar + *pDelta);
+        *pDelta = *pFirst - m_nFirstBar;
+        *pLast = *pFirst + *pPage - 1;
+    } else {
+        *pLast = std::min(info.nMax, m_nLastBar + *pDelta);
+        *pDelta = *pLast - m_nLastBar;
+        *pFirst = *pLast - *pPage + 1;
+    }
+    return *pFirst != m_nFirstBar || *pLast != m_nLastBar;
+}
+
+BOOL CTAChartWnd::ScrollBarWindow(int nDelta)
+{
+    CKChartModeData* pData = GetModeData();
+    CStockKey* pKey = GetStockKey();
     int nFirst = 0;
     int nLast = 0;
-    if (nDelta < 0) {
-        nFirst = std::max(info.nMin, m_nFirstBar + nDelta);
-        nDelta = nFirst - m_nFirstBar;
-        nLast = nFirst + nPage - 1;
-    } else {
-        nLast = std::min(info.nMax, m_nLastBar + nDelta);
-        nDelta = nLast - m_nLastBar;
-        nFirst = nLast - nPage + 1;
-    }
-    if (nDelta == 0 || (nFirst == m_nFirstBar && nLast == m_nLastBar))
+    int nPage = 0;
+    if (!CalcScrollTarget(&nDelta, &nFirst, &nLast, &nPage) || nDelta == 0)
         return FALSE;
     const int nBars = GetLoadedBarCount();
     int nCount = 0;

@@ -242,6 +242,15 @@ BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
     return TRUE;
 }
 
+void CTAChartWnd::DrawMainArea(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcStrip,
+                               const CRect& rcClient, COLORREF crFrame, CFont* pDigit)
+{
+    m_pTAObj->DrawMainChart(pDC, pKey, pData, m_rcArea[0], rcStrip, rcClient, pData->GetShowGrid(), TRUE,
+                            pData->GetChartTypeOf(pData->GetFreq()), m_nReserveWidth, m_nFirstBar, m_nLastBar,
+                            crFrame, pDigit, pData->GetLineWidth(), pData->GetCurrentCoord() == 2,
+                            pData->IsPeriodMarkShown(), pData->IsIndicatorMarkShown(), pData->IsMAMarkIncluded());
+}
+
 void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcClient,
                             COLORREF crFrame, CFont* pDigit, int nDigit)
 {
@@ -253,10 +262,7 @@ void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, c
     if (!rcMain.IsRectEmpty()
         && (CRect().IntersectRect(&rcClient, &rcMain) || CRect().IntersectRect(&rcClient, &rcMainStrip))) {
         const StepTimer timer(pKey);
-        m_pTAObj->DrawMainChart(pDC, pKey, pData, rcMain, rcMainStrip, rcClient, pData->GetShowGrid(), TRUE,
-                                pData->GetChartTypeOf(nFreq), m_nReserveWidth, m_nFirstBar, m_nLastBar, crFrame,
-                                pDigit, pData->GetLineWidth(), pData->GetCurrentCoord() == 2,
-                                pData->IsPeriodMarkShown(), pData->IsIndicatorMarkShown(), pData->IsMAMarkIncluded());
+        DrawMainArea(pDC, pKey, pData, rcMainStrip, rcClient, crFrame, pDigit);
         timer.Check("DrawMainChart", 10);
     }
     int nArea = 1;

@@ -12,10 +12,16 @@
 #include "connector/XMLParser_TransMoneyDetail.h"
 #include "connector/XMLParser_TransMoneyTotal.h"
 #include "connector/XMLParser_UnGains.h"
+#include "connector/XMLParser_efClosedPosition.h"
+#include "connector/XMLParser_efCoverCall.h"
+#include "connector/XMLParser_efHisMatch.h"
+#include "connector/XMLParser_efMatch.h"
 #include "connector/XMLParser_efModifyOrder.h"
 #include "connector/XMLParser_efMultiCancelOrder.h"
 #include "connector/XMLParser_efMultiOrder.h"
 #include "connector/XMLParser_efOrder.h"
+#include "connector/XMLParser_efPosition.h"
+#include "connector/XMLParser_efPosition2.h"
 
 namespace {
 
@@ -32,6 +38,13 @@ template <int FullRows>
 CXMLParser* CreateRtPosition()
 {
     return new CXMLParser_RtPosition(FullRows);
+}
+
+// The futures positions' every field (1) or the contracts only (0).
+template <int FullFields>
+CXMLParser* CreateFutPosition()
+{
+    return new CXMLParser_efPosition(FullFields);
 }
 
 struct FactoryRow {
@@ -64,6 +77,15 @@ const FactoryRow kFutureRows[] = {
     { 47, &Create<CXMLParser_efModifyOrder> },
     { 10, &Create<CXMLParser_efMultiOrder> },
     { 11, &Create<CXMLParser_efMultiCancelOrder> },
+    { 4, &Create<CXMLParser_efMatch> },
+    { 31, &Create<CXMLParser_efMatch> },
+    { 6, &Create<CXMLParser_efHisMatch> },
+    { 7, &CreateFutPosition<1> },
+    { 26, &CreateFutPosition<0> },
+    { 43, &Create<CXMLParser_efPosition2> },
+    { 20, &Create<CXMLParser_efClosedPosition> },
+    { 21, &Create<CXMLParser_efClosedPosition> },
+    { 24, &Create<CXMLParser_efCoverCall> },
 };
 
 template <size_t N>

@@ -7,7 +7,9 @@ BOOL CXMLParser_RecordQuery::ParseData(pugi::xml_node result, CTradeResult* pRes
 {
     CRecordBuilder builder(TRUE);
     builder.SetResult(pResult);
-    if (!builder.Parse(result, m_pMap, this, RECORDBUILDER_MODE_RECORDS, NULL))
+    if (m_nSortOrder != 0)
+        builder.SetSort(this, TRUE, m_nSortOrder);
+    if (!builder.Parse(result, m_pMap, this, RECORDBUILDER_MODE_RECORDS, m_pDetailMap))
         return FALSE;
     pResult->SetRawRecords(builder.GetText());
     return TRUE;

@@ -1,5 +1,6 @@
 #include "connector/XMLParser_RtPosition.h"
 
+#include "connector/MirrorAppend.h"
 #include "connector/RecordBuilder.h"
 #include "connector/SplitOddLots.h"
 #include "connector/TradeResult.h"
@@ -189,12 +190,5 @@ void CXMLParser_RtPosition::ShortRowEnd(CRecordBuilder& builder) const
 void CXMLParser_RtPosition::AddToMirror(std::unique_ptr<CMirrorPositionRecord> pRecord, CTradeResult* pResult) const
 {
     SplitOddLots(*this, *pRecord);
-    CStringArray keys;
-    pRecord->GetKeys(keys);
-    MirrorResult* pMirror = pResult->GetMirror();
-    CMirrorPositionRecord* pHeld = pRecord.release();
-    pMirror->m_records.Add(pHeld);
-    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
-        if (!keys[i].IsEmpty())
-            pMirror->m_keyIndex.SetAt(keys[i], pHeld);
+    AppendToMirror(pRecord.release(), *pResult->GetMirror());
 }

@@ -10,6 +10,7 @@
 #include "frame/MonitorList.h"
 #include "frame/PluginRegistry.h"
 #include "frame/PluginSite.h"
+#include "frame/SymbolAlertFromStrategy.h"
 #include "frame/HostApp.h"
 #include "frame/TimeCostLog.h"
 #include "frame/TimerSink.h"
@@ -514,6 +515,7 @@ BOOL CFrameMgr::InitSymbolAlerts()
     if (pAlert == NULL)
         return FALSE;
     InitKWSymbolAlertData(pAlert);
+    SetKWSymbolAlertConverter(MakeSymbolAlertRecord);
     pAlert->AddAlertHistDlg(m_pHostApp);
     auto* pData = static_cast<IKWSymbolAlertData*>(m_pHostApp->GetService(KWAPP_SERVICE_SYMBOLALERTDATA));
     // A new connection keeps the manager and the marks windows gave it.

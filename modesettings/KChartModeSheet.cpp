@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CKChartModeSheet, CModePropertySheet)
 
@@ -12,6 +13,42 @@ const char* const kInstance = "A6E715F1-89A3-44e6-939F-A30771894DA9";
 constexpr int kMode = 10;
 constexpr UINT kFirstMnemonic = 1115;
 const char* const kMnemonics[] = {"(&G)", "(&M)", "(&I)", "(&B)"};
+
+// The pane frame's 7105 shows the chart-type page, 7106 the overlay and
+// indicator pages, each only when the settings show that page.
+int PagesOfCommand(UINT nCommand)
+{
+    return nCommand == PANE_KCHART_PANELS_COMMAND ? 0 : 1;
+}
+
+BOOL CanEditInSheet(CModeData* pData, UINT nCommand)
+{
+    auto* pChart = dynamic_cast<CKChartModeData*>(pData);
+    if (pChart == NULL)
+        return FALSE;
+    if (PagesOfCommand(nCommand) == 0)
+        return pChart->GetShowPan(1) != 0;
+    return pChart->GetShowPan(2) != 0 || pChart->GetShowPan(3) != 0;
+}
+
+BOOL EditInSheet(CWnd* pParent, CModeData* pCopy, UINT nCommand)
+{
+    auto* pChart = dynamic_cast<CKChartModeData*>(pCopy);
+    if (pChart == NULL)
+        return FALSE;
+    CKChartModeSheet sheet(pParent);
+    sheet.ShowDefaultButtons(FALSE);
+    *sheet.GetKChartModeData() = *pChart;
+    sheet.AddPagesByShowPan(PagesOfCommand(nCommand));
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    *pChart = *sheet.GetKChartModeData();
+    return TRUE;
+}
+
+const BOOL s_bRegistered =
+    CPaneSettingsDispatch::RegisterSheet(PANE_KCHART_PANELS_COMMAND, {CanEditInSheet, EditInSheet})
+    && CPaneSettingsDispatch::RegisterSheet(PANE_KCHART_INDICATORS_COMMAND, {CanEditInSheet, EditInSheet});
 
 } // namespace
 

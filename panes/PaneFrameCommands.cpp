@@ -181,6 +181,16 @@ void CPaneFrame::OnUpdateModeSettingsCommand(CCmdUI* pCmdUI)
     case PANE_COLUMN_TITLE_COMMAND:
         bEnable = nMode == 4;
         break;
+    case PANE_KCHART_PANELS_COMMAND:
+    case PANE_KCHART_INDICATORS_COMMAND:
+        bEnable = nMode == 10 && CPaneSettingsDispatch::CanEditInSheet(pCmdUI->m_nID, pData);
+        break;
+    case PANE_OPTION_SETTINGS_COMMAND:
+        bEnable = nMode == 6 && CPaneSettingsDispatch::CanEditInSheet(pCmdUI->m_nID, pData);
+        break;
+    case PANE_SIGNAL_SETTINGS_COMMAND:
+        bEnable = nMode == 8 && CPaneSettingsDispatch::CanEditInSheet(pCmdUI->m_nID, pData);
+        break;
     case PANE_MODE_SETTINGS_LAST:
         bEnable = pSet != NULL && pSet->IsSystemPage();
         break;

@@ -7,9 +7,22 @@
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
 
+#include <map>
 #include <memory>
 
 namespace {
+
+std::map<UINT, CPaneSettingsSheet>& Sheets()
+{
+    static std::map<UINT, CPaneSettingsSheet> sheets;
+    return sheets;
+}
+
+const CPaneSettingsSheet* FindSheet(UINT nCommand)
+{
+    const auto it = Sheets().find(nCommand);
+    return it != Sheets().end() ? &it->second : NULL;
+}
 
 // A new object of the settings' own class holding their values.
 std::unique_ptr<CModeData> CopyOf(CModeData* pData)
@@ -36,6 +49,36 @@ void CPaneSettingsDispatch::OnModeSettings(UINT nID)
         m_pFrame->SendMessage(WM_COMMAND, PANE_SYSTEM_PAGE_MENU_COMMAND, 0);
     else if (nID == PANE_COLUMN_TITLE_COMMAND)
         OnColumnTitle();
+    else if (nID >= PANE_KCHART_PANELS_COMMAND && nID <= PANE_SIGNAL_SETTINGS_COMMAND)
+        OnSettingsSheet(nID);
+}
+
+BOOL CPaneSettingsDispatch::RegisterSheet(UINT nCommand, const CPaneSettingsSheet& sheet)
+{
+    if (nCommand < PANE_KCHART_PANELS_COMMAND || nCommand > PANE_SIGNAL_SETTINGS_COMMAND || sheet.pfnCanEdit == NULL
+        || sheet.pfnEdit == NULL)
+        return FALSE;
+    Sheets()[nCommand] = sheet;
+    return TRUE;
+}
+
+BOOL CPaneSettingsDispatch::CanEditInSheet(UINT nCommand, CModeData* pData)
+{
+    const CPaneSettingsSheet* pSheet = FindSheet(nCommand);
+    return pSheet != NULL && pData != NULL && pSheet->pfnCanEdit(pData, nCommand);
+}
+
+void CPaneSettingsDispatch::OnSettingsSheet(UINT nID)
+{
+    const CPaneSettingsSheet* pSheet = FindSheet(nID);
+    if (pSheet == NULL)
+        return;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(m_pFrame))
+        return;
+    std::unique_ptr<CModeData> pCopy = CopyActiveSettings();
+    if (pCopy != nullptr && pSheet->pfnCanEdit(pCopy.get(), nID) && pSheet->pfnEdit(m_pFrame, pCopy.get(), nID))
+        ApplyToPane(pCopy.get());
 }
 
 void CPaneSettingsDispatch::OnColumnTitle()
@@ -43,11 +86,7 @@ void CPaneSettingsDispatch::OnColumnTitle()
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(m_pFrame))
         return;
-    CPaneItem* pItem = m_pFrame->GetActiveItem();
-    CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
-    if (pData == NULL)
-        return;
-    std::unique_ptr<CModeData> pCopy = CopyOf(pData);
+    std::unique_ptr<CModeData> pCopy = CopyActiveSettings();
     if (pCopy == nullptr)
         return;
     CColumnTitleDlg dlg(m_pFrame, pCopy.get());
@@ -56,8 +95,7 @@ void CPaneSettingsDispatch::OnColumnTitle()
     if (dlg.DoModal() == 0)
         return;
     pCopy->CopyFrom(dlg.GetSettings());
-    if (CPaneWnd* pWnd = m_pFrame->GetActivePaneWnd())
-        pWnd->ApplyModeData(pCopy.get());
+    ApplyToPane(pCopy.get());
 }
 
 void CPaneSettingsDispatch::OnColumnCount(UINT nID)
@@ -67,12 +105,20 @@ void CPaneSettingsDispatch::OnColumnCount(UINT nID)
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(m_pFrame))
         return;
+    std::unique_ptr<CModeData> pCopy = CopyActiveSettings();
+    if (pCopy != nullptr && pCopy->SetColumnCount(static_cast<int>(nID - PANE_COLUMN_COUNT_FIRST) + 1))
+        ApplyToPane(pCopy.get());
+}
+
+std::unique_ptr<CModeData> CPaneSettingsDispatch::CopyActiveSettings()
+{
     CPaneItem* pItem = m_pFrame->GetActiveItem();
     CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
-    CPaneWnd* pWnd = m_pFrame->GetActivePaneWnd();
-    if (pData == NULL || pWnd == NULL)
-        return;
-    std::unique_ptr<CModeData> pCopy = CopyOf(pData);
-    if (pCopy != nullptr && pCopy->SetColumnCount(static_cast<int>(nID - PANE_COLUMN_COUNT_FIRST) + 1))
-        pWnd->ApplyModeData(pCopy.get());
+    return pData != NULL ? CopyOf(pData) : nullptr;
+}
+
+void CPaneSettingsDispatch::ApplyToPane(CModeData* pCopy)
+{
+    if (CPaneWnd* pWnd = m_pFrame->GetActivePaneWnd())
+        pWnd->ApplyModeData(pCopy);
 }

@@ -84,9 +84,8 @@ void FitCellTextAndAlign(CDC* pDC, CFontRef* pFont, CString* pText, int* pAlign,
         pText->Empty();
         return;
     }
-    const HGDIOBJ hOld = ::SelectObject(pDC->GetSafeHdc(), pFont->GetHandle());
+    // Every measure selects the font itself.
     const int nRoom = rc.Width();
-    const int w = pFont->CalcTextSize(pDC, *pText).cx;
     if (IsTextField2(nFieldID)) {
         if (nRoom < pFont->CalcTextSizeCached(pDC, "...").cx)
             pText->Empty();
@@ -97,11 +96,10 @@ void FitCellTextAndAlign(CDC* pDC, CFontRef* pFont, CString* pText, int* pAlign,
             *pAlign = DT_RIGHT;
     } else {
         if (pAlign != NULL)
-            *pAlign = w < nRoom ? DT_RIGHT : DT_LEFT;
+            *pAlign = pFont->CalcTextSize(pDC, *pText).cx < nRoom ? DT_RIGHT : DT_LEFT;
         if (nRoom < pFont->CalcTextSizeCached(pDC, "1").cx)
             pText->Empty();
     }
-    ::SelectObject(pDC->GetSafeHdc(), hOld);
 }
 
 void DrawUpDownArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx, int cy, int nBoxHeight)

@@ -48,14 +48,6 @@ BOOL IsMissing(const CString& strText)
     return strText.IsEmpty() || strText == "--";
 }
 
-// The value behind the cell's text, or the no-value mark.
-int CellValue(const CQuoteCellArgs& args, const CString& strText)
-{
-    if (IsMissing(strText))
-        return kNoValue;
-    CString strIgnored;
-    return args.pKey->GetFieldString(args.nField, strIgnored, 0);
-}
 
 struct CCellDraw {
     const CQuoteCellArgs& args;
@@ -144,6 +136,13 @@ void DrawFieldExtras(CCellDraw& c)
         DrawSideRatio(c);
     } else if (IsPriceField(nField)) {
         DrawPriceMarks(c);
+    } else if (nField == 160) {
+        c.strText.Empty();
+        DrawRangeBarCell(c.pDC, c.args.pCells, c.rcText, c.Color(kUpColor), c.Color(kDownColor), c.nValue);
+    } else if (nField == 161) {
+        c.strText.Empty();
+        DrawSignedBarCell(c.pDC, c.args.pCells, c.rcText, c.Color(kUpColor), c.Color(kDownColor), c.nValue,
+            c.Color(kRatioBack));
     } else if (nField == 126 || nField == 168) {
         c.strText = DrawTrendMarks(c.pDC, c.pFont, c.rcText, c.strText, c.Color(kNormalTextColor), c.Color(kUpColor),
             c.Color(kDownColor));
@@ -235,20 +234,29 @@ void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRe
         ::SelectObject(pDC->GetSafeHdc(), hOld);
 }
 
-BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor)
+namespace {
+
+// The text, colour and value behind it (the no-value mark for a missing
+// text) of a cell; the key formats a field once.
+BOOL GetQuoteCellTextAndValue(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor, int* pValue)
 {
     if (args.pKey == NULL)
         return FALSE;
     const CString* pCached =
         args.pCells != NULL ? args.pCells->GetFieldText(args.nItem, args.nCol) : NULL;
+    int nValue = kNoValue;
     if (pCached != NULL) {
         *pText = *pCached;
+        CString strIgnored;
+        if (!IsMissing(*pText))
+            nValue = args.pKey->GetFieldString(args.nField, strIgnored, 0);
     } else {
-        args.pKey->GetFieldString(args.nField, *pText, 1);
+        nValue = args.pKey->GetFieldString(args.nField, *pText, 1);
         // What is drawn is what the next update compares with.
         if (args.pCells != NULL)
             args.pCells->NoteDrawnText(args.nItem, args.nCol, *pText);
     }
+    *pValue = IsMissing(*pText) ? kNoValue : nValue;
     if (args.pColorSet == NULL)
         *pColor = RGB(255, 255, 255);
     else if (IsTextField(args.nField))
@@ -258,29 +266,41 @@ BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pCol
     return TRUE;
 }
 
+} // namespace
+
+BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor)
+{
+    int nValue = kNoValue;
+    return GetQuoteCellTextAndValue(args, pText, pColor, &nValue);
+}
+
 BOOL DrawQuoteCell(const CQuoteCellArgs& args)
 {
     if (args.pDC == NULL)
         return FALSE;
     CDC* pDC = args.pDC;
-    CFont* pOldFont = args.pFont != NULL ? pDC->SelectObject(args.pFont) : NULL;
-    CCellDraw c {args, pDC, CFontRef::FromFont(pDC->GetCurrentFont()), CString(), 0, kNoValue, args.rcText, FALSE};
-    if (c.pFont == NULL || !GetQuoteCellText(args, &c.strText, &c.crText)) {
-        if (pOldFont != NULL)
-            pDC->SelectObject(pOldFont);
-        return FALSE;
+    HDC hdc = pDC->GetSafeHdc();
+    const HGDIOBJ hOldFont = ::GetCurrentObject(hdc, OBJ_FONT);
+    CFontRef* pFont = CFontRef::FromFont(args.pFont != NULL ? args.pFont : pDC->GetCurrentFont());
+    CCellDraw c {args, pDC, pFont, CString(), 0, kNoValue, args.rcText, FALSE};
+    // The cell's font as the one handle the marks and the text draw in, which
+    // the DC then does not switch between them.
+    if (c.pFont != NULL)
+        ::SelectObject(hdc, c.pFont->GetHandle());
+    BOOL bDrawn = FALSE;
+    if (c.pFont != NULL && GetQuoteCellTextAndValue(args, &c.strText, &c.crText, &c.nValue)) {
+        if (args.nForceColor != -1)
+            c.crText = c.Color(args.nForceColor);
+        pDC->SetTextColor(c.crText);
+        const CRect rcInitial = args.rcText;
+        DrawFieldExtras(c);
+        if (args.pNeedWidth != NULL)
+            *args.pNeedWidth = NeededWidth(c, rcInitial);
+        DrawCellText(c);
+        if (args.pDrawn != NULL)
+            *args.pDrawn = c.strText;
+        bDrawn = !c.strText.IsEmpty() || c.bTriangle;
     }
-    if (args.nForceColor != -1)
-        c.crText = c.Color(args.nForceColor);
-    c.nValue = CellValue(args, c.strText);
-    const CRect rcInitial = args.rcText;
-    DrawFieldExtras(c);
-    if (args.pNeedWidth != NULL)
-        *args.pNeedWidth = NeededWidth(c, rcInitial);
-    DrawCellText(c);
-    if (args.pDrawn != NULL)
-        *args.pDrawn = c.strText;
-    if (pOldFont != NULL)
-        pDC->SelectObject(pOldFont);
-    return !c.strText.IsEmpty() || c.bTriangle;
+    ::SelectObject(hdc, hOldFont);
+    return bDrawn;
 }

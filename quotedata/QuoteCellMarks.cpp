@@ -6,9 +6,11 @@
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
+#include "panes/option/calc/CalcFieldService.h"
 #include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -32,6 +34,51 @@ BOOL ShowsSimulated()
 {
     CSysParam* pParam = GetSysParam();
     return pParam != NULL && pParam->GetShowSimQuote();
+}
+
+constexpr int kChangeField = 79;
+constexpr int kRangeField = 160;
+
+// The least and largest value of a field over the service's rows; FALSE
+// when no row holds one.
+BOOL FieldRange(CCalcFieldService* pCalc, int nField, int* pMin, int* pMax)
+{
+    if (pCalc == NULL)
+        return FALSE;
+    BOOL bAny = FALSE;
+    CString strIgnored;
+    for (int i = 0; i < pCalc->GetGroupCount(); ++i) {
+        const double dValue = pCalc->GetFieldValue(i, nField, strIgnored);
+        if (dValue == static_cast<double>(kNoValue))
+            continue;
+        const int nValue = static_cast<int>(dValue);
+        *pMin = bAny ? std::min(*pMin, nValue) : nValue;
+        *pMax = bAny ? std::max(*pMax, nValue) : nValue;
+        bAny = TRUE;
+    }
+    return bAny;
+}
+
+// The bars' room inside a cell; empty when none is left.
+CRect BarRect(CRect rc)
+{
+    rc.DeflateRect(2, 4, 2, 5);
+    return rc.Width() > 0 ? rc : CRect();
+}
+
+// The share of width nPart / nWhole takes, in 64 bits so that large values
+// cannot overflow.
+int ShareOf(int nWidth, int nPart, int nWhole)
+{
+    return static_cast<int>(std::clamp(static_cast<long long>(nWidth) * nPart / nWhole, 0LL, static_cast<long long>(nWidth)));
+}
+
+void DrawOutOfRangeSign(CDC* pDC, const CRect& rc, BOOL bBelow, BOOL bAbove)
+{
+    if (bBelow || bAbove) {
+        CRect rcText = rc;
+        pDC->DrawText(bBelow ? "-" : "+", &rcText, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
 }
 
 BOOL IsFlagged(int nFlag)
@@ -60,7 +107,9 @@ class CMarkFont {
 public:
     CMarkFont(CDC* pDC, CFontRef* pFont) : m_pDC(pDC)
     {
-        if (pFont != NULL && pFont->GetHandle() != NULL)
+        // A cell that already draws in the font keeps it selected.
+        if (pFont != NULL && pFont->GetHandle() != NULL
+            && ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT) != pFont->GetHandle())
             m_hOld = ::SelectObject(pDC->GetSafeHdc(), pFont->GetHandle());
     }
     ~CMarkFont()
@@ -314,6 +363,52 @@ void DrawRatioBar(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF
     }
     CDrawFunc::DrawChartBorder(pDC, rcBar, crBack, 1);
     FillParts(pDC, rcLeft, crLeft, rcRight, crRight);
+}
+
+void DrawSignedBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crPos, COLORREF crNeg, int nValue,
+                       COLORREF crBack)
+{
+    if (pDC == NULL || rc.IsRectEmpty())
+        return;
+    const CRect rcBar = BarRect(rc);
+    if (rcBar.IsRectEmpty() || nValue == kNoValue)
+        return;
+    int nMin = 0;
+    int nMax = 0;
+    FieldRange(pCalc, kChangeField, &nMin, &nMax);
+    const long long nScale = std::max(std::llabs(nMin), std::llabs(nMax));
+    const COLORREF crOld = pDC->GetBkColor();
+    pDC->FillSolidRect(&rcBar, crBack);
+    // A range of nothing but zeros draws no bar rather than dividing by it.
+    if (nScale > 0 && nValue <= 0 && nMin < 0 && nValue >= nMin) {
+        const int nWidth = ShareOf(rcBar.Width(), -nValue, static_cast<int>(nScale));
+        pDC->FillSolidRect(CRect(rcBar.left, rcBar.top, rcBar.left + nWidth, rcBar.bottom), crNeg);
+    } else if (nScale > 0 && nValue > 0 && nValue <= nScale) {
+        const int nWidth = ShareOf(rcBar.Width(), nValue, static_cast<int>(nScale));
+        pDC->FillSolidRect(CRect(rcBar.left, rcBar.top, rcBar.left + nWidth, rcBar.bottom), crPos);
+    }
+    pDC->SetBkColor(crOld);
+    DrawOutOfRangeSign(pDC, rcBar, nValue < nMin, nValue > nScale);
+}
+
+void DrawRangeBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crBar, COLORREF, int nValue)
+{
+    if (pDC == NULL || rc.IsRectEmpty() || nValue == 0)
+        return;
+    const CRect rcBar = BarRect(rc);
+    if (rcBar.IsRectEmpty() || nValue == kNoValue)
+        return;
+    int nMin = 0;
+    int nMax = 0;
+    FieldRange(pCalc, kRangeField, &nMin, &nMax);
+    CRect rcFill = rcBar;
+    // An upper bound of 0 with the value in range fills the cell: nothing to divide by.
+    if (nMin <= nValue && nValue <= nMax && nMax != 0)
+        rcFill.right = rcBar.left + ShareOf(rcBar.Width(), nValue, nMax);
+    const COLORREF crOld = pDC->GetBkColor();
+    pDC->FillSolidRect(&rcFill, crBar);
+    pDC->SetBkColor(crOld);
+    DrawOutOfRangeSign(pDC, rcBar, nValue < nMin, nValue > nMax);
 }
 
 void DrawSymbolName(CDC* pDC, CStockKey* pKey, int, CRect rc, CString* pText, int nAlign, BOOL bSpread)

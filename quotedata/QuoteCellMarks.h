@@ -7,6 +7,7 @@
 
 #include "platform/mfc.h"
 
+class CCalcFieldService;
 class CColorSet;
 class CFontRef;
 class CStockKey;
@@ -38,6 +39,15 @@ CString DrawTrendMarks(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strTe
 // both shares 0 fill it with crBack unless bNoBackFill.
 void DrawRatioBar(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
                   COLORREF crBack, BOOL bNoBackFill);
+// Field 161's bar against the largest change magnitude the service's rows
+// hold: negative values from the left in crNeg, positive ones in crPos, on
+// crBack; "-" or "+" for a value beyond the range.
+void DrawSignedBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crPos, COLORREF crNeg, int nValue,
+                       COLORREF crBack);
+// Field 160's bar as the share of the rows' upper bound; the whole cell for a
+// value outside the rows' range or an upper bound of 0, with "-" or "+"
+// outside it.
+void DrawRangeBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crBar, COLORREF crOther, int nValue);
 // The name in rc with the alignment; a name of exactly two full-width
 // characters of the share and index types gets an ideographic space between
 // them when bSpread, and keeps it in pText.

@@ -32,7 +32,7 @@ BOOL CSymbolListComboPair::Init(CXTPControlComboBox* pGroups, CXTPControlComboBo
 {
     m_pGroups = pGroups;
     m_pLists = pLists;
-    m_groups.clear();
+    FreeAll();
     m_groups.push_back({TRUE, MU_LIST_USER, "", LoadResString(kUserListsName)});
     m_groups.push_back({TRUE, MU_LIST_TYPE6, "", LoadResString(kType6ListsName)});
     LoadGroupInfos(MU_GROUP_NORMAL);
@@ -113,18 +113,67 @@ std::vector<CSymbolListComboPair::CListEntry> CSymbolListComboPair::ListsOf(cons
 {
     if (group.bFixed)
         return m_userLists[group.nKind == MU_LIST_USER ? 0 : 1];
+    const CSubGroupTable& table = m_subGroups[group.nKind == MU_GROUP_NORMAL ? 0 : 1];
+    if (!table.strGroup.IsEmpty() && table.strGroup.CompareNoCase(group.strID) == 0)
+        return table.entries;
     std::vector<CListEntry> lists;
+    LoadSubGroups(group.nKind, group.strID, &lists);
+    return lists;
+}
+
+BOOL CSymbolListComboPair::LoadSubGroups(int nKind, const CString& strGroup, std::vector<CListEntry>* pEntries) const
+{
+    pEntries->clear();
     CMUSymbolListMgr* pMgr = GetMgr();
     HANDLE hGroup = NULL;
-    if (pMgr == NULL || !pMgr->GetGroupHandle(group.nKind, group.strID, &hGroup, TRUE))
-        return lists;
-    int nCount = pMgr->GetGroupCount(group.nKind, hGroup);
+    if (pMgr == NULL || !pMgr->GetGroupHandle(nKind, strGroup, &hGroup, TRUE))
+        return FALSE;
+    int nCount = pMgr->GetGroupCount(nKind, hGroup);
     for (int i = 0; i < nCount; ++i) {
         GroupInfo info = {};
-        if (pMgr->GetGroupInfo(group.nKind, hGroup, i, &info))
-            lists.push_back({info.m_szID, info.m_szName});
+        if (pMgr->GetGroupInfo(nKind, hGroup, i, &info))
+            pEntries->push_back({info.m_szID, info.m_szName});
     }
-    return lists;
+    return TRUE;
+}
+
+BOOL CSymbolListComboPair::ReloadSubGroups(int nKind, LPCSTR pszGroup, BOOL bKeepSelection)
+{
+    const CGroupEntry* pGroup = GetChosenGroup();
+    const BOOL bShown = pGroup != NULL && !pGroup->bFixed && pGroup->nKind == nKind && pszGroup != NULL
+        && pGroup->strID.CompareNoCase(pszGroup) == 0;
+    if (bKeepSelection && !bShown)
+        return TRUE;
+    CString strChosenID;
+    const int nList = m_pLists != NULL ? m_pLists->GetCurSel() : -1;
+    CSubGroupTable& table = SubGroupsOf(nKind);
+    if (bShown && nList >= 0 && nList < static_cast<int>(ListsOf(*pGroup).size()))
+        strChosenID = ListsOf(*pGroup)[static_cast<size_t>(nList)].strID;
+    table.strGroup.Empty();
+    // The manager knows the group by its own spelling.
+    const CString strGroup = bShown ? pGroup->strID : CString(pszGroup != NULL ? pszGroup : "");
+    if (strGroup.IsEmpty() || !LoadSubGroups(nKind, strGroup, &table.entries))
+        return FALSE;
+    table.strGroup = strGroup;
+    if (!bKeepSelection)
+        return TRUE;
+    auto it = std::find_if(table.entries.begin(), table.entries.end(),
+        [&](const CListEntry& entry) { return entry.strID.CompareNoCase(strChosenID) == 0; });
+    FillLists(0);
+    if (m_pLists != NULL)
+        m_pLists->SetCurSel(it != table.entries.end() ? static_cast<int>(it - table.entries.begin()) : -1);
+    return TRUE;
+}
+
+void CSymbolListComboPair::FreeAll()
+{
+    m_groups.clear();
+    for (std::vector<CListEntry>& lists : m_userLists)
+        lists.clear();
+    for (CSubGroupTable& table : m_subGroups) {
+        table.strGroup.Empty();
+        table.entries.clear();
+    }
 }
 
 void CSymbolListComboPair::FillLists(int nSelect)
@@ -136,6 +185,8 @@ void CSymbolListComboPair::FillLists(int nSelect)
     m_nListsOfGroup = m_pGroups->GetCurSel();
     if (pGroup == NULL)
         return;
+    if (!pGroup->bFixed)
+        ReloadSubGroups(pGroup->nKind, pGroup->strID, FALSE);
     for (const CListEntry& list : ListsOf(*pGroup))
         m_pLists->AddString(list.strName);
     if (m_pLists->GetCount() > 0)

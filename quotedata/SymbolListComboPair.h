@@ -21,7 +21,12 @@ public:
     // those of kinds 1 and 3, every other mode none.
     void FillCategories(int nMode);
     int GetMode() const { return m_nMode; }
+    // Also loads again the sub-groups of the group chosen, when of that kind.
     BOOL ReloadGroups(int nKind, BOOL bKeepSelection);
+    // The sub-groups of one group of kind 1 or 3; FALSE for a group the
+    // manager does not know. With bKeepSelection, when that group is the one
+    // shown, its items are filled again and the sub-group chosen stays.
+    BOOL ReloadSubGroups(int nKind, LPCSTR pszGroup, BOOL bKeepSelection);
     // The user's lists of kind 1, and those of kind 6.
     BOOL ReloadLists(BOOL bKeepSelection) { return ReloadListsOfKind(MU_LIST_USER, bKeepSelection); }
     BOOL ReloadLists6(BOOL bKeepSelection) { return ReloadListsOfKind(MU_LIST_TYPE6, bKeepSelection); }
@@ -33,6 +38,9 @@ public:
     BOOL SelectItem(int nIndex);
     // The list now chosen; FALSE, pID as it was, when none is.
     BOOL GetSelectedListID(CListID* pID) const;
+
+    // Empties every table the picker copied.
+    void FreeAll();
 
     CXTPControlComboBox* GetGroupCombo() const { return m_pGroups; }
     CXTPControlComboBox* GetListCombo() const { return m_pLists; }
@@ -50,6 +58,10 @@ private:
         CString strID;
         CString strName;
     };
+    struct CSubGroupTable {
+        CString strGroup;
+        std::vector<CListEntry> entries;
+    };
 
     CMUSymbolListMgr* GetMgr() const;
     BOOL ReloadListsOfKind(int nKind, BOOL bKeepSelection);
@@ -57,6 +69,8 @@ private:
     void LoadListInfos(int nKind);
     const CGroupEntry* GetChosenGroup() const;
     std::vector<CListEntry> ListsOf(const CGroupEntry& group) const;
+    BOOL LoadSubGroups(int nKind, const CString& strGroup, std::vector<CListEntry>* pEntries) const;
+    CSubGroupTable& SubGroupsOf(int nKind) { return m_subGroups[nKind == MU_GROUP_NORMAL ? 0 : 1]; }
     void FillLists(int nSelect);
     void AddGroups(int nKind, BOOL bFixed);
 
@@ -65,6 +79,8 @@ private:
     CXTPControlComboBox* m_pLists = NULL;
     std::vector<CGroupEntry> m_groups;
     std::vector<CListEntry> m_userLists[2];
+    // The sub-groups of the group last shown, by kind 1 and 3.
+    CSubGroupTable m_subGroups[2];
     int m_nMode = 0;
     int m_nListsOfGroup = -1;
 };

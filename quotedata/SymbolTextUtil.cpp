@@ -2,8 +2,13 @@
 
 #include "app/TextUtil.h"
 #include "app/util/ColorSet.h"
+#include "app/muApp.h"
 #include "app/util/QuoteFieldColors.h"
+#include "frame/MainFrame.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"
+#include "quotedata/QuoteFieldUtil.h"
 #include "quotedata/StockMgr.h"
 
 #include <cstdlib>
@@ -49,6 +54,46 @@ BOOL IsPresetListColor(COLORREF cr, CColorSet* pColors)
     }
 }
 
+CString GetRowMarkText(CWnd* pWnd)
+{
+    CMainFrame* pFrame = pWnd != NULL ? GetMainFrameOf(pWnd) : NULL;
+    if (pFrame == NULL || pFrame->IsBorderlessFullScreen())
+        return CString();
+    return ">>";
+}
+
+BOOL CheckExchangeLoginLevel(int nExchID)
+{
+    char szAnswer[16] = {};
+    CString strExch;
+    strExch.Format("%d", nExchID);
+    if (!MUSGetLoginInfo(LIF_RTEXCH, szAnswer, sizeof(szAnswer) - 1, strExch) || szAnswer[0] == '\0')
+        return FALSE;
+    const int nLevel = std::atoi(szAnswer);
+    return (nExchID == 8 && nLevel == 68) || (nExchID == 9 && nLevel == 69);
+}
+
+void StripExchangeByTable(CString* pSymbol, BOOL bStrip)
+{
+    if (pSymbol == NULL)
+        return;
+    CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL;
+    if (!bStrip || pTable == NULL) {
+        StripExchangeSuffix(pSymbol, bStrip);
+        return;
+    }
+    pSymbol->TrimRight();
+    *pSymbol = pTable->GetSymbolAndExchID(*pSymbol).first;
+}
+
+void GetListSymbolByTable(CString* pSymbol, const std::vector<CString>& symbols, int nIndex, BOOL bStrip)
+{
+    if (pSymbol == NULL || nIndex < 0 || nIndex >= static_cast<int>(symbols.size()))
+        return;
+    *pSymbol = symbols[static_cast<size_t>(nIndex)];
+    StripExchangeByTable(pSymbol, bStrip);
+}
+
 BOOL IsPresetMarkColor(COLORREF cr, CColorSet* pColors)
 {
     return pColors != NULL && pColors->GetStyle() == 0 && IsAmong(cr, {0x993333, 0xCC6600, 0x996600, 0xFF0000});
@@ -85,4 +130,26 @@ void SplitTextKeepEmpty(CString strText, CString strSep, CStringArray* pArr)
     SplitStringKeepEmpty(strText, *pArr, strSep[0]);
     if (strText.IsEmpty() || strText[strText.GetLength() - 1] == strSep[0])
         pArr->Add(CString());
+}
+
+void AddCtrlToolTip(CToolTipCtrl* pTip, CWnd* pCtrl, LPCTSTR lpszText)
+{
+    if (pTip != NULL && pCtrl != NULL)
+        pTip->AddTool(pCtrl, lpszText);
+}
+
+void AddRectToolTip(CToolTipCtrl* pTip, CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRect, UINT nID)
+{
+    if (pTip != NULL && pWnd != NULL)
+        pTip->AddTool(pWnd, lpszText, lpRect, nID);
+}
+
+BOOL RemoveToolTip(CToolTipCtrl* pTip, CWnd* pWnd, UINT nID)
+{
+    if (pTip == NULL || pWnd == NULL)
+        return TRUE;
+    // Each pass takes one tool of that id; the count bounds how many there are.
+    for (int n = pTip->GetToolCount(); n > 0; --n)
+        pTip->DelTool(pWnd, nID);
+    return TRUE;
 }

@@ -5,13 +5,27 @@
 #include "platform/afx.h"
 #include "platform/core/StringArray.h"
 
+#include <vector>
+
 class CColorSet;
+class CToolTipCtrl;
+class CWnd;
 
 // The user's colour of a field for the colour set's style, or a rule code
 // (-1, -2, -3); 0 without a setting. A list made for another number of title
 // fields is first brought to the title list's length, its entries kept.
 COLORREF GetUserFieldColor(int nFieldID, CColorSet* pColors);
 BOOL IsPresetListColor(COLORREF cr, CColorSet* pColors);
+// ">>", or empty for a window of no main window or of one in borderless full
+// screen.
+CString GetRowMarkText(CWnd* pWnd);
+// Whether the login server gives the exchange (8 or 9) its full quote level.
+BOOL CheckExchangeLoginLevel(int nExchID);
+// The symbol right-trimmed and, with bStrip, without its exchange suffix as
+// the symbol table splits it (by the last "." without a table).
+void StripExchangeByTable(CString* pSymbol, BOOL bStrip);
+// Item nIndex of symbols, through StripExchangeByTable; unchanged outside them.
+void GetListSymbolByTable(CString* pSymbol, const std::vector<CString>& symbols, int nIndex, BOOL bStrip);
 BOOL IsPresetMarkColor(COLORREF cr, CColorSet* pColors);
 // The count of replacements.
 int ReplaceAll(CString* pText, CString strOld, CString strNew);
@@ -22,3 +36,9 @@ CString DoubleAmpersands(CString strText);
 void SplitFieldsToUIntArray(const CString& strText, CUIntArray& arr, char chSep);
 // Every piece between separators of one character, empty ones and the last included.
 void SplitTextKeepEmpty(CString strText, CString strSep, CStringArray* pArr);
+
+// A control as a tool of its parent, known by its handle.
+void AddCtrlToolTip(CToolTipCtrl* pTip, CWnd* pCtrl, LPCTSTR lpszText);
+void AddRectToolTip(CToolTipCtrl* pTip, CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRect, UINT nID);
+// Removes the tool of pWnd with nID, and any copies of it.
+BOOL RemoveToolTip(CToolTipCtrl* pTip, CWnd* pWnd, UINT nID);

@@ -540,23 +540,62 @@ void CTableWndBase::OnPaint()
     DrawTable(&dc);
 }
 
-void CTableWndBase::OnMouseMove(UINT, CPoint point)
+void CTableWndBase::DrawTrackLine(CPoint pt)
 {
-    if (m_nResizeState == 0 || m_nDragColumn < 0 || GetColumn(m_nDragColumn) == NULL)
+    if (m_bTrackDrawn)
+        XorTrackLine(m_nTrackX);
+    XorTrackLine(pt.x);
+    m_nTrackX = pt.x;
+    m_bTrackDrawn = TRUE;
+}
+
+// Drawn twice at one x, the line leaves the screen as it was.
+void CTableWndBase::XorTrackLine(int x)
+{
+    if (m_hWnd == NULL)
         return;
-    const int nWidth = point.x - m_columns[static_cast<size_t>(m_nDragColumn)].rect.left;
-    SetColumnWidth(m_nDragColumn, nWidth, TRUE);
+    CClientDC dc(this);
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
+    CPen* pOldPen = dc.SelectObject(&pen);
+    const int nOldRop = dc.SetROP2(R2_XORPEN);
+    dc.MoveTo(x, 0);
+    dc.LineTo(x, rcClient.bottom);
+    dc.SetROP2(nOldRop);
+    dc.SelectObject(pOldPen);
+}
+
+void CTableWndBase::OnBeginColumnResize(int nCol)
+{
+    Notify(TABLE_NOTIFY_COLUMNDRAG, -1, nCol, 1);
+}
+
+void CTableWndBase::OnEndColumnResize(int nCol)
+{
+    Notify(TABLE_NOTIFY_COLUMNDRAG, -1, nCol, 0);
+}
+
+void CTableWndBase::OnMouseMove(UINT nFlags, CPoint point)
+{
+    // The line follows the mouse; the width changes only when it is dropped.
+    if (nFlags == MK_LBUTTON && m_nResizeState != 0 && GetColumn(m_nDragColumn) != NULL) {
+        const int xMin = m_columns[static_cast<size_t>(m_nDragColumn)].rect.left + kMinColumnWidth;
+        DrawTrackLine(CPoint(std::max(static_cast<int>(point.x), xMin), point.y));
+    }
+    CWnd::OnMouseMove(nFlags, point);
 }
 
 void CTableWndBase::OnLButtonDown(UINT, CPoint point)
 {
     const int nBorder = BorderAt(point.x, point.y);
-    if (nBorder >= 0) {
+    if (nBorder >= 0 && m_bResizeEnabled) {
         m_nResizeState = 1;
         m_nDragColumn = nBorder;
+        m_bTrackDrawn = FALSE;
         SetCapture();
         ::SetCursor(::LoadCursor(NULL, IDC_SIZEWE));
-        Notify(TABLE_NOTIFY_COLUMNDRAG, -1, nBorder, 1);
+        OnBeginColumnResize(nBorder);
         return;
     }
     const int nHeader = HeaderCellAt(point.x, point.y);
@@ -582,11 +621,26 @@ void CTableWndBase::OnLButtonUp(UINT, CPoint point)
 {
     if (m_nResizeState != 0) {
         m_nResizeState = 0;
-        ReleaseCapture();
-        if (const CTableColumn* pColumn = GetColumn(m_nDragColumn))
-            Notify(TABLE_NOTIFY_COLUMNWIDTH, -1, m_nDragColumn, std::max(pColumn->nWidth, kMinColumnWidth));
-        Notify(TABLE_NOTIFY_COLUMNDRAG, -1, m_nDragColumn, 0);
+        const int nCol = m_nDragColumn;
         m_nDragColumn = -1;
+        if (::GetCapture() == m_hWnd)
+            ReleaseCapture();
+        OnEndColumnResize(nCol);
+        if (m_bTrackDrawn)
+            XorTrackLine(m_nTrackX);
+        m_bTrackDrawn = FALSE;
+        m_nTrackX = point.x;
+        if (const CTableColumn* pColumn = GetColumn(nCol)) {
+            const int nWidth = std::max(static_cast<int>(point.x - pColumn->rect.left), kMinColumnWidth);
+            const int nOld = pColumn->nWidth;
+            Notify(TABLE_NOTIFY_COLUMNWIDTH, -1, nCol, nWidth);
+            // A parent that keeps no widths of its own leaves the drop to the table.
+            if (GetColumn(nCol) != NULL && m_columns[static_cast<size_t>(nCol)].nWidth == nOld)
+                SetColumnWidth(nCol, nWidth, TRUE);
+        }
+        CRect rcHeader;
+        GetHeaderRect(&rcHeader);
+        InvalidateRect(&rcHeader, FALSE);
         return;
     }
     const CTableColumn* pPressed = GetColumn(m_nLastClickedHeader);
@@ -603,9 +657,10 @@ void CTableWndBase::OnLButtonUp(UINT, CPoint point)
 
 void CTableWndBase::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    const int nHeader = HeaderCellAt(point.x, point.y);
-    if (nHeader >= 0)
-        Notify(TABLE_NOTIFY_HEADERDBLCLK, -1, nHeader, 0);
+    // On a border whether or not borders may be dragged.
+    const int nBorder = BorderAt(point.x, point.y);
+    if (nBorder >= 0)
+        Notify(TABLE_NOTIFY_HEADERDBLCLK, -1, nBorder, 0);
     CWnd::OnLButtonDblClk(nFlags, point);
 }
 
@@ -623,22 +678,32 @@ void CTableWndBase::OnCaptureChanged(CWnd* pWnd)
 {
     if (m_nResizeState == 0 || pWnd == this)
         return;
+    CancelColumnDrag();
+}
+
+void CTableWndBase::CancelColumnDrag()
+{
+    const int nCol = m_nDragColumn;
     m_nResizeState = 0;
-    Notify(TABLE_NOTIFY_COLUMNDRAG, -1, m_nDragColumn, 0);
     m_nDragColumn = -1;
+    if (::GetCapture() == m_hWnd)
+        ReleaseCapture();
+    // Before any move there is no line, and no width to keep.
+    if (m_bTrackDrawn) {
+        XorTrackLine(m_nTrackX);
+        if (const CTableColumn* pColumn = GetColumn(nCol))
+            SetColumnWidth(nCol, std::abs(m_nTrackX - pColumn->rect.left), TRUE);
+    }
+    m_bTrackDrawn = FALSE;
+    OnEndColumnResize(nCol);
 }
 
 void CTableWndBase::OnCancelMode()
 {
-    // A box or a menu that opens mid-drag ends the drag at its last width and
-    // a header press without a click.
+    // A box or a menu that opens mid-drag ends the drag at the line's width
+    // and a header press without a click.
     if (m_nResizeState != 0) {
-        m_nResizeState = 0;
-        const int nCol = m_nDragColumn;
-        m_nDragColumn = -1;
-        if (::GetCapture() == m_hWnd)
-            ReleaseCapture();
-        Notify(TABLE_NOTIFY_COLUMNDRAG, -1, nCol, 0);
+        CancelColumnDrag();
     } else if (const CTableColumn* pPressed = GetColumn(m_nLastClickedHeader); pPressed != NULL && pPressed->bPressed) {
         m_columns[static_cast<size_t>(m_nLastClickedHeader)].bPressed = FALSE;
         if (::GetCapture() == m_hWnd)

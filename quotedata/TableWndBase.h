@@ -82,6 +82,8 @@ public:
     int GetLastClickedHeader() const { return m_nLastClickedHeader; }
     void ResetPressedHeader();
     void EnableMemDC(BOOL bEnable) { m_bMemDC = bEnable; }
+    // Whether a press on a column border starts a resize.
+    void EnableColumnResize(BOOL bEnable) { m_bResizeEnabled = bEnable; }
 
     // With y 0 the whole rows that fit under the header, else the row at y.
     int RowFromY(int y) const;
@@ -104,6 +106,11 @@ protected:
     virtual int GetTextHeight();
     virtual void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC);
     virtual void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC);
+    // The resize's vertical line at pt.x, the one drawn before taken away.
+    virtual void DrawTrackLine(CPoint pt);
+    // Tell the parent a border drag starts or ends (8064 with 1 or 0).
+    virtual void OnBeginColumnResize(int nCol);
+    virtual void OnEndColumnResize(int nCol);
 
     // The column whose right border lies under x, or -1.
     int BorderAt(int x, int y) const;
@@ -131,6 +138,9 @@ protected:
 private:
     // Whether the row fits on screen; its top y when it does.
     BOOL RowTop(int nRow, int* pTop) const;
+    void XorTrackLine(int x);
+    // A drag the button did not end keeps the width the line shows.
+    void CancelColumnDrag();
 
     int m_nFirstScrolled = 2;
     int m_nFixed = 2;
@@ -142,4 +152,7 @@ private:
     int m_nColumnMode = 1;
     int m_nLastColumn = -1;
     BOOL m_bMemDC = FALSE;
+    BOOL m_bResizeEnabled = TRUE;
+    int m_nTrackX = 0;
+    BOOL m_bTrackDrawn = FALSE;
 };

@@ -1,11 +1,10 @@
 // Securities orders: round trips a second against the brokerage test service
 // on loopback, and the connector's own CPU per request (form, parsing a
 // 50-row reply into result XML) without the wait.
+#include "bench/connector/LoopbackGateway.h"
 #include "connector/TradeResult.h"
 #include "connector/XMLParser_MultiOrder.h"
-#include "outside/ZKProxy2/include/TSGateway.h"
 #include "platform/kernel/AppPaths.h"
-#include "tests/brokersim/BrokerSim.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,15 +57,9 @@ void BM_OrderRoundTrip(benchmark::State& state)
         return;
     }
     sim.SetReply("eOrder.aspx", CBrokerSimReply::Xml(Rows(1)));
-    ITSGateway* pGateway = NULL;
-    GetTSObject(&pGateway);
-    pGateway->SetCapabilities(1);
-    std::string settings = "<TSInitData><StockServer>" + sim.GetBaseUrl()
-        + "</StockServer><Encrypt>0</Encrypt><StockPwdLevel>2</StockPwdLevel></TSInitData>";
-    if (pGateway->Init(settings.c_str()) != 1) {
-        state.SkipWithError("Init failed");
+    ITSGateway* pGateway = StartLoopbackGateway(sim, state);
+    if (pGateway == NULL)
         return;
-    }
     TSAccountList accounts;
     for (auto _ : state) {
         TSParamRows rows;

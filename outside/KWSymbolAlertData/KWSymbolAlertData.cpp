@@ -51,3 +51,21 @@ IKWSymbolAlertDataHandle* GetIKWSymbolAlertDataHandle()
 {
     return Store().get();
 }
+
+void SetKWSymbolAlertConverter(KWSymbolAlertConverter converter)
+{
+    if (Store())
+        Store()->SetConverter(std::move(converter));
+}
+
+void FlushKWSymbolAlertData()
+{
+    if (Store())
+        Store()->GetWorker().Flush();
+}
+
+void OfferKWStrategyStoreClient(IKWStrategyStoreClient* pClient)
+{
+    if (Store())
+        Store()->OfferStrategyStoreClient(pClient);
+}

@@ -6,6 +6,13 @@ void CKWSymbolAlertStore::Logout()
 {
     m_nMessages = 0;
     RemoveAllAlerts();
+    m_worker.Reset();
+}
+
+void CKWSymbolAlertStore::ResetDaily()
+{
+    ++m_nResets;
+    m_worker.Reset();
 }
 
 void CKWSymbolAlertStore::RemoveAllAlerts()
@@ -26,6 +33,8 @@ BOOL CKWSymbolAlertStore::AddAlertRecord(std::shared_ptr<CStrategyAlertRec> pRec
 {
     if (pRecord == nullptr)
         return FALSE;
+    if (m_converter)
+        m_worker.Push(m_converter(*pRecord));
     m_records.push_back(std::move(pRecord));
     return TRUE;
 }
@@ -38,7 +47,10 @@ CString CKWSymbolAlertStore::GetAlertName(LPCTSTR)
 BOOL CKWSymbolAlertStore::GetStrategyStoreClient(CKWStrategyStoreHandle& handle)
 {
     handle.Reset();
-    return FALSE;
+    if (m_storeClient.IsEmpty())
+        return FALSE;
+    handle.Attach(m_storeClient.operator->());
+    return TRUE;
 }
 
 BOOL CKWSymbolAlertStore::OnAlertMessage(const CString& text)

@@ -1,8 +1,9 @@
 // CKWSymbolAlertStore: the library's one data object and data handle. Used
-// on the main thread only.
+// on the main thread only; its worker calls the sinks.
 #pragma once
 
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertWorker.h"
 
 #include <memory>
 #include <vector>
@@ -24,10 +25,10 @@ public:
     BOOL AddPriceAlert(LPCTSTR lpszSymbol);
     int GetAlertCount() override { return static_cast<int>(m_records.size() + m_priceAlertSymbols.size()); }
     void RemoveAllAlerts() override;
-    void ResetDaily() override { ++m_nResets; }
+    void ResetDaily() override;
     CString GetAlertName(LPCTSTR lpszID) override;
     int GetResetCount() override { return m_nResets; }
-    // No alerts are kept, so there is no list to reload.
+    // The user's alert list is not kept, so there is none to reload.
     void OnAlertListChanged() override { }
 
     BOOL GetStrategyStoreClient(CKWStrategyStoreHandle& handle) override;
@@ -38,6 +39,17 @@ public:
     // A symbol is marked while the data hold a price alert raised for it (the
     // quote server's records are the signal pane's to read).
     BOOL HasSymbolAlert(LPCTSTR lpszSymbol) override;
+    BOOL AddSink(ISymbolAlertSink* pSink) override { return m_worker.AddSink(pSink); }
+    BOOL RemoveSink(ISymbolAlertSink* pSink) override { return m_worker.RemoveSink(pSink); }
+    int RequestHistory(ISymbolAlertSink* pSink) override { return m_worker.RequestHistory(pSink); }
+    BOOL CancelRequest(int nHandle) override { return m_worker.CancelRequest(nHandle); }
+    void Refresh(int) override { m_worker.Resend(); }
+    void AnnouncePending(int nState) override { m_worker.Announce(nState); }
+    int GetSymbolAlertCount(LPCTSTR lpszSymbol, int nTab) override { return m_worker.CountOf(lpszSymbol, nTab); }
+
+    void SetConverter(KWSymbolAlertConverter converter) { m_converter = std::move(converter); }
+    void OfferStrategyStoreClient(IKWStrategyStoreClient* pClient) { m_storeClient.Attach(pClient); }
+    CKWSymbolAlertWorker& GetWorker() { return m_worker; }
 
 private:
     CMuAlertMgr* m_pAlertMgr;
@@ -46,4 +58,8 @@ private:
     int m_nResets = 0;
     int m_nMessages = 0;
     int m_nNotifyExchange = -1;
+    KWSymbolAlertConverter m_converter;
+    CKWStrategyStoreHandle m_storeClient;
+    // Last: it stops before what its sinks' records came from.
+    CKWSymbolAlertWorker m_worker;
 };

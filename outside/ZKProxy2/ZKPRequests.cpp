@@ -4,6 +4,7 @@
 // queries go to the service's connector.
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
+#include "outside/ZKProxy2/ZKGatewayRequest.h"
 #include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -213,49 +214,6 @@ CZKTSResult* ChangePwd(CZKTSRequest& request, const ZKP_CHANGEPWD_INFO& info)
     return pResult;
 }
 
-// The request's accounts as the connector reads them, in Big5; a record
-// without a password takes the one the object keeps for that account.
-void BuildAccounts(CZKTSRequest& request, TSAccountList& accounts)
-{
-    for (const ZKP_ACCOUNT_INFO& record : request.GetAccounts()) {
-        TSAccount account;
-        CString tradeID = ZKPGetText(record.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE);
-        CString password = ZKPGetText(record.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE);
-        if (password.IsEmpty())
-            password = request.GetObject()->GetAccountPassword(tradeID);
-        account.m_strAccount = ZulUtf8ToBig5(tradeID);
-        account.m_strBranch = ZulUtf8ToBig5(ZKPGetText(record.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE));
-        account.m_strPassword = ZulUtf8ToBig5(password);
-        account.m_strUserId = ZulUtf8ToBig5(ZKPGetText(record.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE));
-        account.m_nKind = ZKPGetInt(record.data, ZKP_ACC_KIND_OFFSET);
-        account.m_strType = ZKPGetText(record.data, ZKP_ACC_REQKIND_OFFSET, 2);
-        accounts.Add(account);
-    }
-}
-
-CZKTSResult* GatewayRequest(CZKTSRequest& request, int nKind, int nMarket, int nSub, LPCTSTR lpszTag,
-    const TSCertificate& certificate, TSParamRows& rows)
-{
-    TSAccountList accounts;
-    BuildAccounts(request, accounts);
-    CString xml;
-    BOOL bRan = request.GetObject()->WithGateway([&](ITSGateway* pGateway) {
-        MirrorResult mirror;
-        pGateway->SetRequestTag(lpszTag != NULL ? lpszTag : "");
-        pGateway->Request(nMarket, nSub, &accounts, &certificate, &rows, NULL, &xml, &mirror);
-        pGateway->SetRequestTag("");
-    });
-    CZKTSResult* pResult = new CZKTSResult(nKind, nSub);
-    if (!bRan) {
-        s_log(MULOG_LEVEL_ERROR).Write("CZKTSRequest request %d: %s has no connector", nKind,
-            request.GetObject()->GetTSID());
-        pResult->SetOutcome(ZKP_ERROR_TRANSPORT, "", "The trade service's connector is not loaded.");
-        return pResult;
-    }
-    pResult->ReadXml(xml);
-    return pResult;
-}
-
 BOOL IsLayoutName(LPCSTR pszLayout)
 {
     if (pszLayout == NULL || *pszLayout == '\0' || strlen(pszLayout) > 64)
@@ -412,6 +370,49 @@ CZKTSResult* Answer(ITSResult* pResult)
 
 }
 
+// The request's accounts as the connector reads them, in Big5; a record
+// without a password takes the one the object keeps for that account.
+static void BuildAccounts(CZKTSRequest& request, TSAccountList& accounts)
+{
+    for (const ZKP_ACCOUNT_INFO& record : request.GetAccounts()) {
+        TSAccount account;
+        CString tradeID = ZKPGetText(record.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE);
+        CString password = ZKPGetText(record.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE);
+        if (password.IsEmpty())
+            password = request.GetObject()->GetAccountPassword(tradeID);
+        account.m_strAccount = ZulUtf8ToBig5(tradeID);
+        account.m_strBranch = ZulUtf8ToBig5(ZKPGetText(record.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE));
+        account.m_strPassword = ZulUtf8ToBig5(password);
+        account.m_strUserId = ZulUtf8ToBig5(ZKPGetText(record.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE));
+        account.m_nKind = ZKPGetInt(record.data, ZKP_ACC_KIND_OFFSET);
+        account.m_strType = ZKPGetText(record.data, ZKP_ACC_REQKIND_OFFSET, 2);
+        accounts.Add(account);
+    }
+}
+
+CZKTSResult* ZKPGatewayRequest(CZKTSRequest& request, int nKind, int nMarket, int nSub, LPCTSTR lpszTag,
+    const TSCertificate& certificate, TSParamRows& rows)
+{
+    TSAccountList accounts;
+    BuildAccounts(request, accounts);
+    CString xml;
+    BOOL bRan = request.GetObject()->WithGateway([&](ITSGateway* pGateway) {
+        MirrorResult mirror;
+        pGateway->SetRequestTag(lpszTag != NULL ? lpszTag : "");
+        pGateway->Request(nMarket, nSub, &accounts, &certificate, &rows, NULL, &xml, &mirror);
+        pGateway->SetRequestTag("");
+    });
+    CZKTSResult* pResult = new CZKTSResult(nKind, nSub);
+    if (!bRan) {
+        s_log(MULOG_LEVEL_ERROR).Write("CZKTSRequest request %d: %s has no connector", nKind,
+            request.GetObject()->GetTSID());
+        pResult->SetOutcome(ZKP_ERROR_TRANSPORT, "", "The trade service's connector is not loaded.");
+        return pResult;
+    }
+    pResult->ReadXml(xml);
+    return pResult;
+}
+
 int ZKPRequest_Login(ITSObject* pObject, ITSRequest** ppRequest, ZKP_LOGIN_INFO* pInfo)
 {
     CZKTSObject* pImpl = Implementation(pObject);
@@ -462,7 +463,7 @@ int ZKPRequest_CASignCheck(ITSObject* pObject, ITSRequest** ppRequest, ZKP_CASIG
         certificate.m_strCa1 = ZulUtf8ToBig5(request.GetInitSignString());
         certificate.m_strCa2 = request.GetSignature();
         TSParamRows rows;
-        return GatewayRequest(request, ZKP_REQ_CASIGNCHECK, s_nMarketAccount, s_nSubCASignCheck, NULL, certificate, rows);
+        return ZKPGatewayRequest(request, ZKP_REQ_CASIGNCHECK, s_nMarketAccount, s_nSubCASignCheck, NULL, certificate, rows);
     });
     pRequest->SetInitSignString(ZKPGetText(pInfo->szInitSignString, sizeof pInfo->szInitSignString));
     return HandOut(pRequest, ppRequest);
@@ -489,7 +490,7 @@ int ZKPRequest_MIXQueryData(ITSObject* pObject, ITSRequest** ppRequest, LPCSTR p
         TSParamRows rows;
         if (!shared->IsEmpty())
             rows.AddRow().Copy(*shared);
-        return GatewayRequest(request, ZKP_REQ_MIXQUERY, s_nMarketCross, s_nSubNamedPage, layout, certificate, rows);
+        return ZKPGatewayRequest(request, ZKP_REQ_MIXQUERY, s_nMarketCross, s_nSubNamedPage, layout, certificate, rows);
     });
     return HandOut(pRequest, ppRequest);
 }
@@ -508,7 +509,7 @@ int ZKPRequest_Order(ITSObject* pObject, ITSRequest** ppRequest, int nMarket, in
         TSCertificate certificate;
         TSParamRows rows;
         rows.AddRow().Copy(*cells);
-        CZKTSResult* pResult = GatewayRequest(request, ZKP_REQ_ORDER, nMarket, nSubCmd, NULL, certificate, rows);
+        CZKTSResult* pResult = ZKPGatewayRequest(request, ZKP_REQ_ORDER, nMarket, nSubCmd, NULL, certificate, rows);
         NotifyOrderTaken(request, nMarket, *original, pResult);
         return pResult;
     });

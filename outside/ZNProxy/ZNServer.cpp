@@ -4,6 +4,7 @@
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/ZNProxy/ZNSectors.h"
+#include "outside/simmarket/SimAlerts.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimClockSetting.h"
 #include "platform/kernel/AppPaths.h"
@@ -195,6 +196,7 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
     if (m_feed.IsOpen()) {
         StartHistoryDay(SimLocalDate(now));
         m_sessionNotices.Check(now, m_feed.Market(), m_events);
+        m_sensorAlerts.Check(now, m_feed.Market(), SimDefaultAlertRules(), m_events);
     }
     m_providerNews.Flush(now);
     while (!m_injected.empty()) {

@@ -13,6 +13,7 @@
 #include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNProviderNews.h"
 #include "outside/ZNProxy/ZNQuoteBook.h"
+#include "outside/ZNProxy/ZNSensorAlerts.h"
 #include "outside/ZNProxy/ZNServerClock.h"
 #include "outside/ZNProxy/ZNSessionNotices.h"
 #include "outside/ZNProxy/ZNStockNews.h"
@@ -91,6 +92,7 @@ private:
     CZNProviderNews m_providerNews;
     CZNHtmlData m_htmlData;
     CZNSessionNotices m_sessionNotices;
+    CZNSensorAlerts m_sensorAlerts;
 
     std::mutex m_lock;
     std::condition_variable m_wake;

@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNSymbols.h"
 
 #include "outside/ZNProxy/ZNExchanges.h"
+#include "outside/ZNProxy/ZNExtendedAttr.h"
 #include "outside/ZNProxy/ZNRecord.h"
 
 #include <algorithm>
@@ -260,7 +261,42 @@ CString CZNSymbols::GetExtendAttr(int nSymbol, int nKind) const
     // The symbol lists group an exchange's symbols by tag: "exchange,tag".
     if (nKind == ZN_EXTATTR_MEMBERGROUP && !instrument.m_strMemberTag.IsEmpty())
         return "V1=" + instrument.m_strExchange + "," + instrument.m_strMemberTag;
+    if (instrument.m_nKind == SIM_KIND_OPTION)
+        return SeriesAttr(instrument, nKind);
     return CString();
+}
+
+CString CZNSymbols::SeriesAttr(const CSimInstrument& series, int nKind)
+{
+    CString month;
+    month.Format("V1=%ld", static_cast<long>(series.m_nMonth));
+    const CString side = series.m_bCall ? "V4=C" : "V4=P";
+    if (nKind == ZN_EXTATTR_SERIES_SIDE)
+        return side;
+    if (nKind == ZN_EXTATTR_SERIES_MONTH)
+        return month;
+    if (nKind != ZN_EXTATTR_SERIES)
+        return CString();
+    CString text;
+    text.Format("%s;V2=%c%ld;V3=%lld;%s", month.GetString(), static_cast<char>('A' + series.m_nMonth % 100 - 1),
+        static_cast<long>(series.m_nMonth / 100 % 10), static_cast<long long>(series.m_nStrike), side.GetString());
+    return text;
+}
+
+void CZNSymbols::GetExtendAttrs(int nSymbol, std::vector<ZNExtendAttr>& attrs) const
+{
+    attrs.clear();
+    for (int nKind : {ZN_EXTATTR_SERIES, ZN_EXTATTR_MEMBERGROUP, ZN_EXTATTR_UNDERLYING, ZN_EXTATTR_SERIES_SIDE,
+             ZN_EXTATTR_SERIES_MONTH}) {
+        const CString text = GetExtendAttr(nSymbol, nKind);
+        if (text.IsEmpty())
+            continue;
+        ZNExtendAttr attr;
+        memset(&attr, 0, sizeof(attr));
+        attr.m_nKind = static_cast<short>(nKind);
+        ZNCopyText(attr.m_szValue, sizeof(attr.m_szValue), text);
+        attrs.push_back(attr);
+    }
 }
 
 void CZNSymbols::GetRelated(int nSymbol, int nRelation, std::vector<int>& related) const

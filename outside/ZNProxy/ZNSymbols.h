@@ -26,11 +26,15 @@ public:
     void FindBySuffix(int nExch, LPCSTR pszText, std::vector<ZNSymbolInfo>& found) const;
     // The value text of an extended attribute kind; empty for none.
     CString GetExtendAttr(int nSymbol, int nKind) const;
+    // Every kind with a value text, in ascending kind order.
+    void GetExtendAttrs(int nSymbol, std::vector<ZNExtendAttr>& attrs) const;
     // 0 the benchmark, 1 the members, 2 the contracts on the symbol, 3 the
     // symbols to compare it with, 4 the derivatives a table lists for it.
     void GetRelated(int nSymbol, int nRelation, std::vector<int>& related) const;
 
 private:
+    // An option series' attribute of that kind; empty for another kind.
+    static CString SeriesAttr(const CSimInstrument& series, int nKind);
     int SpreadRuleOf(const CSimInstrument& instrument) const;
     // A stock: the stocks sharing its first tag; an index: its exchange's other indices.
     void GetComparison(int nSymbol, std::vector<int>& related) const;

@@ -7,6 +7,7 @@
 #include "platform/mfc/DC.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 void CDrawFunc::DrawTextICON(CDC* pDC, const CRect& rect, LPCTSTR lpszText, COLORREF crFirst, COLORREF crSecond)
 {
@@ -86,21 +87,21 @@ void CDrawFunc::DrawArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx,
     const int r = l + w - 1;
     const int sl = l + (w - t) / 2;
     const int sr = r - (w - t) / 2;
-    POINT points[8] = {{c, yTip}, {l, yBase}, {sl, yBase}, {sl, yTail}, {sr, yTail}, {sr, yBase}, {r, yBase},
-                       {c + 1, yTip}};
-    const int nPoints = w % 2 == 0 ? 8 : 7;
-    HDC hdc = pDC->GetSafeHdc();
-    HPEN hPen = ::CreatePen(PS_SOLID, 1, cr);
-    HBRUSH hBrush = ::CreateSolidBrush(cr);
-    HGDIOBJ hOldPen = ::SelectObject(hdc, hPen);
-    HGDIOBJ hOldBrush = ::SelectObject(hdc, hBrush);
-    const int nOldMode = ::SetPolyFillMode(hdc, WINDING);
-    ::Polygon(hdc, points, nPoints);
-    ::SetPolyFillMode(hdc, nOldMode);
-    ::SelectObject(hdc, hOldBrush);
-    ::SelectObject(hdc, hOldPen);
-    ::DeleteObject(hBrush);
-    ::DeleteObject(hPen);
+    // The head's rows narrow to its one or two tip pixels, then the shaft's
+    // rows: the filled outline as rows, without a pen or a brush to make.
+    const int nHalfLeft = c - l;
+    const int cRight = w % 2 == 0 ? c + 1 : c;
+    const int nHalfRight = r - cRight;
+    const int nStep = bUp ? 1 : -1;
+    const COLORREF crOld = pDC->GetBkColor();
+    for (int d = 0; d <= h; ++d) {
+        const int xl = c - ScaleRounded(d, nHalfLeft, std::max(h, 1));
+        const int xr = cRight + ScaleRounded(d, nHalfRight, std::max(h, 1));
+        pDC->FillSolidRect(xl, yTip + nStep * d, xr - xl + 1, 1, cr);
+    }
+    const int yShaftTop = std::min(yBase, yTail);
+    pDC->FillSolidRect(sl, yShaftTop, sr - sl + 1, std::abs(yTail - yBase) + 1, cr);
+    pDC->SetBkColor(crOld);
 }
 
 void CDrawFunc::DrawEven(CDC* pDC, COLORREF cr, int x, int y, int cx, int cy)

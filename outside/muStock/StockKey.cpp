@@ -4,6 +4,7 @@
 #include "outside/muStock/StockDataStore.h"
 #include "outside/muStock/StockKeyInfoLists.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
+#include "outside/muStock/StockKeyProducts.h"
 #include "outside/muStock/muStock.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -283,6 +284,12 @@ int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
             GetID(strText, 0);
         else
             strText = GetName();
+        return 0;
+    }
+    if (nFieldID == MU_FIELD_PRODUCT) {
+        const char* pszProduct = GetBaseAttr().m_info.m_szCode2;
+        strText = HasAttr() ? CString(pszProduct, static_cast<int>(strnlen(pszProduct, sizeof(GetBaseAttr().m_info.m_szCode2))))
+                            : CString();
         return 0;
     }
     if (nFieldID == kFieldPriceTrend || nFieldID == kFieldSideTrend) {
@@ -1129,13 +1136,15 @@ BOOL CStockKey::SetInfoData(int nType)
 const CPtrArray* CStockKey::GetInfoArray(int nType)
 {
     auto& tables = InfoTables();
-    if (nType == MU_INFO_MONEYFLOW) {
-        // The market's own table, read when first asked for after a change.
+    if (nType == MU_INFO_MONEYFLOW || nType == MU_INFO_PRODUCTS) {
+        // The market's own tables, read when first asked for after a change.
         std::unique_ptr<CPtrArray>& table = tables[nType];
         if (!table)
             table = std::make_unique<CPtrArray>();
-        if (table->IsEmpty())
+        if (table->IsEmpty() && nType == MU_INFO_MONEYFLOW)
             MuFillMoneyFlowTable(*table);
+        else if (table->IsEmpty())
+            MuFillProductTable(*table);
     } else if (MuIsInfoList(nType)) {
         // The lists the program asked for, once the market has them.
         auto asked = tables.find(nType);

@@ -1,14 +1,21 @@
 #include "outside/muStock/StockKeyInfoLists.h"
 
 #include "outside/ZNProxy/ZNDataSeries.h"
+#include "outside/ZNProxy/ZNOptionCatalogue.h"
 
 BOOL MuIsInfoList(int nType)
 {
+    if (nType == MU_INFO_OPTION_CATALOGUE)
+        return TRUE;
     return nType == 8 || nType == 10 || nType == 11 || nType == 24;
 }
 
 void MuFillInfoList(int nType, CPtrArray& rows)
 {
+    if (nType == MU_INFO_OPTION_CATALOGUE) {
+        MuFillOptionCatalogue(rows);
+        return;
+    }
     std::vector<CSimInfoEntry> entries;
     if (!MuIsInfoList(nType) || !ZNGetInfoList(nType, entries))
         return;
@@ -18,6 +25,20 @@ void MuFillInfoList(int nType, CPtrArray& rows)
     for (const CSimInfoEntry& entry : entries) {
         auto* pRow = new CStringArray;
         for (const CString* pText : {&entry.m_strGroup, &list, &entry.m_strCode, &entry.m_strName})
+            pRow->Add(*pText);
+        rows.Add(pRow);
+    }
+}
+
+void MuFillOptionCatalogue(CPtrArray& rows)
+{
+    std::vector<CZNCatalogueRow> catalogue;
+    if (!ZNGetOptionCatalogue(catalogue))
+        return;
+    for (const CZNCatalogueRow& entry : catalogue) {
+        auto* pRow = new CStringArray;
+        for (const CString* pText :
+            {&entry.m_strExchange, &entry.m_strGroup, &entry.m_strSubgroup, &entry.m_strName, &entry.m_strProductID})
             pRow->Add(*pText);
         rows.Add(pRow);
     }

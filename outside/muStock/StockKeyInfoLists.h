@@ -1,9 +1,14 @@
 // The information lists 8, 10, 11 and 24 of the quote server: one row an
-// entry, its texts the group, the list, the entry's code and its name.
+// entry, its texts the group, the list, the entry's code and its name; and
+// its option catalogue, list 17.
 #pragma once
 
 #include "platform/afx.h"
 
+const int MU_INFO_OPTION_CATALOGUE = 17;
+
 BOOL MuIsInfoList(int nType);
 // Rows of CStringArray the table owns; nothing for a list the server lacks.
 void MuFillInfoList(int nType, CPtrArray& rows);
+// The option catalogue's rows: exchange, group, subgroup, item name, product ID.
+void MuFillOptionCatalogue(CPtrArray& rows);

@@ -1,6 +1,7 @@
 #include "outside/muStock/StockKey.h"
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/simmarket/SimOption.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,26 +15,6 @@ namespace {
 
 const int kCall = 1;
 const int kPut = 2;
-const double kMinVolatility = 0.0001;
-const double kMaxVolatility = 5.0;
-
-double NormalCdf(double x)
-{
-    return 0.5 * std::erfc(-x / std::sqrt(2.0));
-}
-
-// Black's price of a European option at zero rates.
-double BlackPrice(BOOL bCall, double dSpot, double dStrike, double dYears, double dVolatility)
-{
-    if (dYears <= 0 || dVolatility <= 0)
-        return bCall ? std::max(0.0, dSpot - dStrike) : std::max(0.0, dStrike - dSpot);
-    const double dSpread = dVolatility * std::sqrt(dYears);
-    const double d1 = (std::log(dSpot / dStrike) + dSpread * dSpread / 2) / dSpread;
-    const double d2 = d1 - dSpread;
-    if (bCall)
-        return dSpot * NormalCdf(d1) - dStrike * NormalCdf(d2);
-    return dStrike * NormalCdf(-d2) - dSpot * NormalCdf(-d1);
-}
 
 time_t DayOf(int nDate)
 {
@@ -108,7 +89,7 @@ int CStockKey::GetTheoryPriceString(CString& strText) const
         return NoValue(strText);
     const double dYears = std::max(0.0, std::difftime(DayOf(GetExpiry()), DayOf(nToday)) / 86400.0) / 365.0;
     const double dPrice =
-        BlackPrice(GetCallPut() == kCall, dSpot, GetStrike(), dYears, GetVolatility() / 10000.0);
+        SimOptionPrice(SimBlackInput(dSpot, GetStrike(), dYears, GetVolatility() / 10000.0, GetCallPut() == kCall));
     const int nPrice = CheckLowerPrice(static_cast<int>(std::lround(dPrice * GetScale())));
     strText = FormatPrice(nPrice);
     return nPrice;
@@ -123,22 +104,13 @@ int CStockKey::GetOPTVolatilityString(CString& strText) const
         nToday == MU_NOVALUE || nLast == MU_NOVALUE || nLast <= 0 || !SpotPoints(GetRelatedStockKey(), &dSpot))
         return NoValue(strText);
     const double dYears = std::difftime(DayOf(GetExpiry()), DayOf(nToday)) / 86400.0 / 365.0;
-    const BOOL bCall = GetCallPut() == kCall;
     const double dTarget = static_cast<double>(nLast) / GetScale();
-    // A price below its value at no volatility or above it at the most implies none.
-    if (dYears <= 0 || dTarget < BlackPrice(bCall, dSpot, GetStrike(), dYears, kMinVolatility) ||
-        dTarget > BlackPrice(bCall, dSpot, GetStrike(), dYears, kMaxVolatility))
+    // A price at or outside what any volatility gives implies none.
+    double dVolatility = 0;
+    const CSimOptionInput input = SimBlackInput(dSpot, GetStrike(), dYears, 0, GetCallPut() == kCall);
+    if (!SimImpliedVolatility(input, dTarget, &dVolatility))
         return NoValue(strText);
-    double dLow = kMinVolatility;
-    double dHigh = kMaxVolatility;
-    for (int i = 0; i < 60; ++i) {
-        const double dMid = (dLow + dHigh) / 2;
-        if (BlackPrice(bCall, dSpot, GetStrike(), dYears, dMid) < dTarget)
-            dLow = dMid;
-        else
-            dHigh = dMid;
-    }
-    const int nVolatility = static_cast<int>(std::lround((dLow + dHigh) / 2 * 10000));
+    const int nVolatility = static_cast<int>(std::lround(dVolatility * 10000));
     strText.Format("%d.%02d%%", nVolatility / 100, nVolatility % 100);
     return nVolatility;
 }

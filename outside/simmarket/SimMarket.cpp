@@ -424,8 +424,10 @@ LONGLONG CSimMarket::ContractPrice(const CSimInstrument& contract, double forwar
     const double years = std::max(1e-6, static_cast<double>(SimUtcMillis(contract.m_nExpiry, 810 * 60000LL) - utcMillis) /
                                             (365.0 * 86400000.0));
     const double strike = static_cast<double>(contract.m_nStrike);
-    const double value =
-        BlackPrice(points, strike, years, SimSkewedVolatility(contract.m_dVolatility, strike, points), contract.m_bCall);
+    CSimOptionInput input =
+        SimBlackInput(points, strike, years, SimSkewedVolatility(contract.m_dVolatility, strike, points), contract.m_bCall);
+    input.m_dRate = m_universe.m_dRate;
+    const double value = SimOptionPrice(input);
     return std::max(contract.TickAt(0), contract.RoundToGrid(value * scale));
 }
 
@@ -439,13 +441,7 @@ LONGLONG CSimMarket::ContractRef(const CSimInstrument& contract, LONG date)
 
 double CSimMarket::BlackPrice(double forward, double strike, double years, double volatility, BOOL call)
 {
-    CSimOptionInput input;
-    input.m_dUnderlying = forward;
-    input.m_dStrike = strike;
-    input.m_dYears = years;
-    input.m_dVolatility = volatility;
-    input.m_bCall = call;
-    return SimOptionPrice(input);
+    return SimOptionPrice(SimBlackInput(forward, strike, years, volatility, call));
 }
 
 void CSimMarket::BuildPrimary(int symbol, LONG date, CSimDay& day)

@@ -34,6 +34,17 @@ double SimNormalCdf(double x)
     return 0.5 * std::erfc(-x / std::sqrt(2.0));
 }
 
+CSimOptionInput SimBlackInput(double dForward, double dStrike, double dYears, double dVolatility, BOOL bCall)
+{
+    CSimOptionInput input;
+    input.m_dUnderlying = dForward;
+    input.m_dStrike = dStrike;
+    input.m_dYears = dYears;
+    input.m_dVolatility = dVolatility;
+    input.m_bCall = bCall;
+    return input;
+}
+
 double SimIntrinsicValue(double dUnderlying, double dStrike, BOOL bCall)
 {
     return std::max(0.0, bCall ? dUnderlying - dStrike : dStrike - dUnderlying);

@@ -30,6 +30,9 @@ struct CSimOptionValues {
 
 double SimNormalCdf(double x);
 
+// Black's model: a forward at no rate and no carry.
+CSimOptionInput SimBlackInput(double dForward, double dStrike, double dYears, double dVolatility, BOOL bCall);
+
 // What the option is worth at expiry: max(0, S - K) or max(0, K - S).
 double SimIntrinsicValue(double dUnderlying, double dStrike, BOOL bCall);
 

@@ -144,6 +144,12 @@ BOOL ReadProduct(CReader& reader, const Json::Value& item, BOOL option, CSimProd
     out.m_nStrikeStep = item.get("strikeStep", 100).asInt64();
     out.m_nStrikes = item.get("strikes", 8).asInt();
     out.m_dVolatility = item.get("vol", 0.2).asDouble();
+    const Json::Value& catalogue = item["catalogue"];
+    if (catalogue.isArray() && catalogue.size() == 3) {
+        out.m_strCatalogueGroup = Text(catalogue[0]);
+        out.m_strCatalogueSubgroup = Text(catalogue[1]);
+        out.m_strCatalogueName = Text(catalogue[2]);
+    }
     if (out.m_strProduct.IsEmpty() || out.m_nMonths < 1 || out.m_nStrikeStep <= 0)
         return reader.Fail("bad product " + item.toStyledString());
     return reader.Ticks(item["ticks"], out.m_ticks) && reader.Sessions(item["sessions"], out.m_sessions);
@@ -281,6 +287,7 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
         for (const Json::Value& headline : news["headlines"])
             m_headlines.push_back(headline.asString());
         m_nAnchor = root.get("anchor", 20100104).asInt();
+        m_dRate = root.get("rate", 0.0).asDouble();
     } catch (const Json::Exception& e) {
         ok = reader.Fail(e.what());
     }

@@ -27,6 +27,11 @@ struct CSimProduct {
     LONGLONG m_nStrikeStep = 100;
     int m_nStrikes = 8;
     double m_dVolatility = 0.2;
+    // Options: the quote library's option catalogue files the product under
+    // a group and a subgroup with an item name; empty when not catalogued.
+    CString m_strCatalogueGroup;
+    CString m_strCatalogueSubgroup;
+    CString m_strCatalogueName;
 };
 
 // One member of a money-flow sector group, as the quote library's
@@ -61,6 +66,8 @@ public:
 
     // The first date the market has a history for.
     LONG m_nAnchor = 20100104;
+    // The yearly rate option prices are discounted at.
+    double m_dRate = 0;
     std::vector<CSimInstrument> m_instruments;
     std::vector<CSimProduct> m_products;
     // The sector groups in table order.

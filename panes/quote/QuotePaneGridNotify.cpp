@@ -89,5 +89,6 @@ void CQuotePaneWnd::OnColumnResized(int nCol, int nWidth)
     RecalcLayout(rect.Width(), rect.Height(), FALSE);
     // A width set by hand is kept, so the pane stops sizing its columns.
     pData->m_bAutoColumnWidth = 0;
+    m_bAutoFitColumns = 0;
     SetPageModified(2);
 }

@@ -340,6 +340,8 @@ void CQuotePaneWnd::SubscribeRows(int nTopRow, BOOL bNoStartup)
     SubscribeSpots(TRUE);
     SubscribeRelated(TRUE);
     LoadKBars(TRUE);
+    if (m_bAutoFitColumns != 0 && !bNoStartup)
+        FitColumnsToRows();
 }
 
 CString CQuotePaneWnd::BuildSymbolText(int nFirst, int nCount, CStockTable* pTable)

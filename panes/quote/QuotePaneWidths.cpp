@@ -2,6 +2,7 @@
 
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
@@ -9,6 +10,8 @@
 #include "quotedata/StockList.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -16,6 +19,23 @@ namespace {
 constexpr int kTextPadding = 6;
 // Title groups a column is fitted over.
 constexpr int kFittedGroups = 3;
+// The longest name a column widens for, in wide characters.
+constexpr int kNameChars = 6;
+
+BOOL IsNameField(int nField)
+{
+    return nField == 1 || nField == 2 || nField == 208;
+}
+
+// Number fields whose cells keep a digit's room beside the text.
+BOOL IsDigitMarginField(int nField)
+{
+    static constexpr std::pair<int, int> kRanges[] = {{13, 16}, {22, 26}, {32, 37}, {40, 43}, {51, 52}, {54, 62},
+        {65, 65}, {72, 72}, {74, 74}, {81, 81}, {97, 102}, {117, 119}, {129, 130}, {132, 132}, {134, 135},
+        {153, 157}, {162, 163}};
+    return std::any_of(std::begin(kRanges), std::end(kRanges),
+        [nField](const std::pair<int, int>& range) { return nField >= range.first && nField <= range.second; });
+}
 
 } // namespace
 
@@ -74,18 +94,70 @@ std::pair<int, int> CQuotePaneWnd::MeasuredRows()
 int CQuotePaneWnd::MeasureFieldText(int nField, const CString& strText)
 {
     CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(GetGridFont(!IsTextField(nField)));
-    const int nWidth = dc.GetTextExtent(strText).cx + kTextPadding;
-    dc.SelectObject(pOld);
-    return nWidth;
+    return FieldTextWidth(&dc, nField, strText);
+}
+
+int CQuotePaneWnd::FieldTextWidth(CDC* pDC, int nField, const CString& strText)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CFont* pText = GetGridFont(FALSE);
+    CFont* pDigit = GetGridFont(TRUE);
+    if (pData == NULL || pText == NULL || pDigit == NULL)
+        return 0;
+    CFont* pOld = pDC->SelectObject(pText);
+    const double w = pDC->GetTextExtent("國").cx;
+    const double tText = pDC->GetTextExtent(strText).cx;
+    pDC->SelectObject(pDigit);
+    const double d = pDC->GetTextExtent("8").cx;
+    const auto extent = [pDC](const CString& str) { return static_cast<double>(pDC->GetTextExtent(str).cx); };
+    const double t = extent(strText);
+    double r = 0;
+    if (nField == QUOTE_SIGNAL_FIELD) {
+        r = tText + d + 1;
+    } else if (IsNameField(nField)) {
+        r = std::min(tText, kNameChars * w) + 4;
+        if (nField == 2 && GetIKWSymbolAlertMgr() != NULL)
+            r += 2 * w;
+    } else if (nField == 78 || nField == 269) {
+        r = t + d + d * (pData->m_nShowUpDownSymbol != 0 ? 2 : 0.5);
+    } else if (nField == 79 || nField == 270) {
+        r = d * 0.8 + t;
+    } else if (nField == 103 || nField == 104) {
+        r = d * 2.5 + t;
+    } else if (nField == 38 || nField == 66) {
+        // A rise is drawn with its sign.
+        r = (atof(strText) > 0 ? extent(CString("+") + strText) : t) + d;
+    } else if (nField == 158) {
+        r = d * 1.5 + t;
+    } else if (IsDigitMarginField(nField)) {
+        r = t + d;
+    } else if (nField == 80) {
+        r = 4 * w;
+    } else if (nField == 126) {
+        r = 12 * d;
+    } else if (nField == 159) {
+        r = extent("000.0000");
+    } else if (nField == QUOTE_KBAR_FIELD) {
+        r = w + d * 1.8;
+    } else if (nField == 47) {
+        r = d / 2 + extent("00:00:000");
+    } else if (nField == 3) {
+        r = extent("1970/01/010");
+    } else {
+        r = t + d / 2;
+        if ((nField == 48 || nField == 268) && pData->m_nShowSuttle != 0)
+            r += d * 1.5;
+    }
+    pDC->SelectObject(pOld);
+    return static_cast<int>(r) + 4;
 }
 
 int CQuotePaneWnd::MeasureColumnText(int nCol, int nField)
 {
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(GetGridFont(FALSE));
-    int nWidth = dc.GetTextExtent(m_title.GetName(nCol, 0)).cx;
-    dc.SelectObject(GetGridFont(!IsTextField(nField)));
+    const int nWidth = dc.GetTextExtent(m_title.GetName(nCol, 0)).cx;
+    int nCells = 0;
     const auto [nFirst, nEnd] = MeasuredRows();
     for (int nRow = nFirst; nRow < nEnd; ++nRow) {
         const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
@@ -96,13 +168,13 @@ int CQuotePaneWnd::MeasureColumnText(int nCol, int nField)
             strText = *pText;
         else if (CStockKey* pKey = m_keyPool.GetPoolStockKey(row.strSymbol))
             pKey->GetFieldString(nField, strText, 1);
-        nWidth = std::max(nWidth, static_cast<int>(dc.GetTextExtent(strText).cx));
+        nCells = std::max(nCells, FieldTextWidth(&dc, nField, strText));
     }
     // The first column also shows the row marker.
     if (nCol == 0)
-        nWidth += dc.GetTextExtent(GetMarkerText()).cx;
+        nCells += dc.GetTextExtent(GetMarkerText()).cx;
     dc.SelectObject(pOld);
-    return nWidth + kTextPadding;
+    return std::max(nWidth + kTextPadding, nCells);
 }
 
 int CQuotePaneWnd::MeasureMessageColumn()
@@ -226,6 +298,27 @@ void CQuotePaneWnd::AutoFitColumn(int nCol)
         pGrid->SetColumnWidth(nCol, nWidth, FALSE);
         pGrid->Invalidate(FALSE);
     }
+}
+
+void CQuotePaneWnd::FitColumnsToRows()
+{
+    if (!MeasureAllColumns(FALSE))
+        return;
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcGridLayout(rect.Width(), rect.Height());
+}
+
+void CQuotePaneWnd::OnFitColumns()
+{
+    if (GetQuoteModeData() == NULL)
+        return;
+    m_bAutoFitColumns = 1;
+    MeasureAllColumns(TRUE);
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcGridLayout(rect.Width(), rect.Height());
+    SetPageModified(2);
 }
 
 void CQuotePaneWnd::SetGridColumnWidths(BOOL bRedraw)

@@ -54,6 +54,7 @@ class CStockList;
 #define QUOTE_SETTINGS_ID 6115
 #define QUOTE_EXPORT_ALL_ID 8034
 #define QUOTE_EXPORT_CURSOR_ID 8035
+#define QUOTE_FIT_COLUMNS_ID 8007
 // While the pane sizes its own columns, every third tick measures them.
 #define QUOTE_TIMER_WIDTHS 1
 #define QUOTE_WIDTH_CHECK_MS 3000
@@ -370,7 +371,15 @@ public:
     // The lay-out of the tiles alone: no subscription, width check or timer.
     void RecalcGridLayout(int cx, int cy);
     BOOL IsWidthCheckDue() const { return m_bWidthCheck != 0; }
+    // While set, every new window of subscribed rows widens the columns to
+    // its texts; a border dragged by hand ends it.
+    BOOL IsAutoFitColumns() const { return m_bAutoFitColumns != 0; }
+    void FitColumnsToRows();
     int GetWidthTicks() const { return m_nWidthTicks; }
+
+protected:
+    // Fits every column to the rows' texts, narrower too, and keeps them fitted.
+    afx_msg void OnFitColumns();
 
 private:
     // Whether the timers may run now: settings, a title, no column drag, the
@@ -383,6 +392,8 @@ private:
     void LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths);
     // The widest text of the field in the column over the measured rows.
     int MeasureColumnText(int nCol, int nField);
+    // The room a cell needs for the text and the marks the field draws beside it.
+    int FieldTextWidth(CDC* pDC, int nField, const CString& strText);
     int MeasureMessageColumn();
     std::pair<int, int> MeasuredRows();
     void OnMessageData(const void* pRecord);
@@ -434,5 +445,6 @@ private:
     int m_nWidthTicks = 2;
     // A cell text outgrew its field's longest since the last width check.
     BYTE m_bTextGrew = 0;
+    BYTE m_bAutoFitColumns = 0;
     std::map<int, int> m_mapFieldWidths;
 };

@@ -94,7 +94,7 @@ void ClockKey(int* pDate, int* pIndex)
 } // namespace
 
 CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
-    : m_limits(limits), m_front(limits), m_files(DefaultFilesFolder())
+    : m_limits(limits), m_front(limits), m_book(m_market), m_desk(m_market, m_book), m_files(DefaultFilesFolder())
 {
 }
 
@@ -331,6 +331,8 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
 {
     const std::string& page = request.strPage;
+    // Resting orders fill as the market moves, seen at each request.
+    m_desk.FillResting();
     auto queued = m_queued.find(page);
     if (queued != m_queued.end() && !queued->second.empty()) {
         CBrokerSimReply reply = queued->second.front();

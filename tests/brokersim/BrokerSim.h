@@ -15,6 +15,7 @@
 #include "tests/brokersim/BrokerSimFront.h"
 #include "tests/brokersim/BrokerSimHtmlPages.h"
 #include "tests/brokersim/BrokerSimLimits.h"
+#include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimOrderDesk.h"
 #include "tests/brokersim/BrokerSimReply.h"
 #include "tests/brokersim/BrokerSimRequest.h"
@@ -71,8 +72,10 @@ public:
     void SetKeyLines(const std::vector<std::string>& lines);
     void SetAccountSecrets(const std::string& passwordGuid, const std::string& tokenSalt);
 
-    // The account book the positions page answers from.
+    // The account book the positions pages answer from.
     CBrokerSimBook& Book() { return m_book; }
+    // The market the book is priced from and the desk fills against.
+    CBrokerSimMarket& Market() { return m_market; }
 
     // The orders the desk keeps for an account.
     std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
@@ -120,8 +123,9 @@ private:
     std::map<int, CBrokerSimWire> m_wires;
     std::map<std::string, CBrokerSimReply> m_standing;
     std::map<std::string, std::deque<CBrokerSimReply>> m_queued;
-    CBrokerSimOrderDesk m_desk;
+    CBrokerSimMarket m_market;
     CBrokerSimBook m_book;
+    CBrokerSimOrderDesk m_desk;
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;
 };

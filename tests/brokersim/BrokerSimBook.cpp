@@ -1,19 +1,31 @@
 #include "tests/brokersim/BrokerSimBook.h"
 
-#include "outside/simmarket/SimCalendar.h"
-#include "outside/simmarket/SimMarket.h"
-#include "outside/simmarket/SimUniverse.h"
-#include "platform/core/Clock.h"
+#include "outside/simmarket/SimTypes.h"
+#include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimText.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 namespace {
 
-// The terminal's market runs from seed 1, as the quote service's does.
-const ULONGLONG kMarketSeed = 1;
+// What a new account holds of futures and options: the nearest month's
+// contract of the product (an options product's call nearest the money).
+struct StartingPosition {
+    const char* product;
+    bool bOption;
+    char cSide;
+    long long nQty;
+};
+const StartingPosition kStartingPositions[] = {
+    { "FITX", false, 'B', 2 },
+    { "FIMTX", false, 'S', 1 },
+    { "TXO", true, 'B', 3 },
+};
+
+// The share of a futures contract's value held as margin.
+const double kMarginRate = 0.1;
 
 std::string Number(long long value)
 {
@@ -25,6 +37,11 @@ std::string Price(double value, int decimals)
     char text[32];
     std::snprintf(text, sizeof(text), "%.*f", decimals, value);
     return text;
+}
+
+std::string Side(char cSide)
+{
+    return std::string(1, cSide);
 }
 
 
@@ -48,12 +65,14 @@ int FamilyOf(const std::string& word)
 
 } // namespace
 
-CBrokerSimBook::CBrokerSimBook() = default;
-CBrokerSimBook::~CBrokerSimBook() = default;
+CBrokerSimBook::CBrokerSimBook(CBrokerSimMarket& market)
+    : m_market(market)
+{
+}
 
 bool CBrokerSimBook::Serves(const std::string& page)
 {
-    return page == "eRtPosition.aspx";
+    return page == "eRtPosition.aspx" || page == "efPosition.aspx" || page == "eQuota.aspx";
 }
 
 CBrokerSimBook::Holdings CBrokerSimBook::StartingBook()
@@ -97,20 +116,89 @@ bool CBrokerSimBook::ReadBook(const std::string& text, Holdings* pBook, std::str
     return true;
 }
 
+CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
+{
+    auto found = m_accounts.find(account);
+    if (found != m_accounts.end())
+        return found->second;
+    Account& fresh = m_accounts[account];
+    fresh.holdings = m_startingBook;
+    for (const StartingPosition& start : kStartingPositions) {
+        std::string contract = start.bOption ? m_market.NearCall(start.product) : m_market.NearFuture(start.product);
+        CBrokerSimMarket::Symbol symbol;
+        if (contract.empty() || !m_market.Find(contract, &symbol))
+            continue;
+        Position& position = fresh.positions[{ contract, start.cSide }];
+        position.nQty = start.nQty;
+        // Opened at the previous close, as the securities book was bought.
+        position.dAvgPrice = symbol.dRefPrice;
+    }
+    return fresh;
+}
+
 CBrokerSimBook::Holdings CBrokerSimBook::GetHoldings(const std::string& account)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_accounts.find(account);
-    if (found == m_accounts.end())
-        found = m_accounts.emplace(account, m_startingBook).first;
-    return found->second;
+    return AccountOf(account).holdings;
+}
+
+CBrokerSimBook::Positions CBrokerSimBook::GetPositions(const std::string& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return AccountOf(account).positions;
+}
+
+void CBrokerSimBook::Ordered(const std::string& account, const std::string& symbol, Family family, char cSide,
+    long long nShares)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Quantities& quantities = AccountOf(account).holdings[symbol][family];
+    (cSide == 'B' ? quantities.nBoughtOrdered : quantities.nSoldOrdered) += nShares;
+}
+
+void CBrokerSimBook::Filled(const std::string& account, const std::string& symbol, Family family, char cSide,
+    long long nShares)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Quantities& quantities = AccountOf(account).holdings[symbol][family];
+    bool bBuy = cSide == 'B';
+    (bBuy ? quantities.nBoughtOrdered : quantities.nSoldOrdered) -= nShares;
+    (bBuy ? quantities.nBoughtFilled : quantities.nSoldFilled) += nShares;
+}
+
+void CBrokerSimBook::FilledContract(const std::string& account, const std::string& contract, char cSide,
+    long long nQty, double dPrice, int nOffset)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Positions& positions = AccountOf(account).positions;
+    char cOther = cSide == 'B' ? 'S' : 'B';
+    auto other = positions.find({ contract, cOther });
+    if (nOffset != 0 && other != positions.end()) {
+        long long nClosed = std::min(nQty, other->second.nQty);
+        other->second.nQty -= nClosed;
+        nQty -= nClosed;
+        if (other->second.nQty == 0)
+            positions.erase(other);
+    }
+    if (nQty <= 0 || nOffset == 1)
+        return;
+    Position& position = positions[{ contract, cSide }];
+    position.dAvgPrice = (position.dAvgPrice * static_cast<double>(position.nQty) + dPrice * static_cast<double>(nQty))
+        / static_cast<double>(position.nQty + nQty);
+    position.nQty += nQty;
 }
 
 std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
 {
+    std::string data;
+    if (request.strPage == "efPosition.aspx")
+        data = "<Data>" + ContractsPage(request.Field("u0")) + "</Data>";
+    else if (request.strPage == "eQuota.aspx")
+        data = QuotaPage(request.Field("p0"));
+    else
+        data = "<Data>" + PositionsPage(request.Field("u0")) + "</Data>";
     return "<?xml version='1.0' encoding='big5' ?><Result"
-        + BrokerSimAttribute("ServerTime", BrokerSimLocalTime("%Y%m%d%H%M%S")) + "><Data>"
-        + PositionsPage(request.Field("u0")) + "</Data></Result>";
+        + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + ">" + data + "</Result>";
 }
 
 std::string CBrokerSimBook::PositionsPage(const std::string& account)
@@ -120,12 +208,10 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
     for (const auto& entry : holdings) {
         const std::string& symbol = entry.first;
         const Holding& holding = entry.second;
-        std::string name;
-        double refPrice = 0;
-        int decimals = 2;
-        bool bQuoted = Quote(symbol, &name, &refPrice, &decimals);
+        CBrokerSimMarket::Symbol quote;
+        bool bQuoted = m_market.Find(symbol, &quote);
         std::string row = "<Row" + BrokerSimAttribute("Type", "1") + BrokerSimAttribute("StockID", symbol)
-            + BrokerSimAttribute("StockName", name);
+            + BrokerSimAttribute("StockName", quote.strName);
         long long shares = 0;
         for (int family = 0; family < FamilyCount; ++family) {
             const Quantities& quantities = holding[family];
@@ -138,39 +224,58 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
             shares += Current(quantities, family == Short);
         }
         // The book was bought at the previous close, so its cost is that day's value.
-        std::string value = bQuoted ? Price(refPrice * static_cast<double>(shares), 0) : std::string();
+        std::string value = bQuoted ? Price(quote.dRefPrice * static_cast<double>(shares), 0) : std::string();
         row += BrokerSimAttribute("Cost", value)
-            + BrokerSimAttribute("RefPrice", bQuoted ? Price(refPrice, decimals) : std::string())
+            + BrokerSimAttribute("RefPrice", bQuoted ? Price(quote.dRefPrice, quote.nDecimals) : std::string())
             + BrokerSimAttribute("AMT", value) + " />";
         rows += row;
     }
     return rows;
 }
 
-bool CBrokerSimBook::Quote(const std::string& symbol, std::string* pName, double* pRefPrice, int* pDecimals)
+std::string CBrokerSimBook::ContractsPage(const std::string& account)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
-    if (m_pUniverse == nullptr) {
-        auto pUniverse = std::make_unique<CSimUniverse>();
-        if (!pUniverse->LoadDefault())
-            return false;
-        m_pUniverse = std::move(pUniverse);
+    Positions positions = GetPositions(account);
+    LONGLONG now = m_market.Now();
+    std::string rows;
+    for (const auto& entry : positions) {
+        const std::string& contract = entry.first.first;
+        char cSide = entry.first.second;
+        const Position& position = entry.second;
+        CBrokerSimMarket::Symbol quote;
+        if (!m_market.Find(contract, &quote))
+            continue;
+        double dCurrent = quote.dRefPrice;
+        m_market.LastTrade(contract, now, &dCurrent);
+        double dUnits = static_cast<double>(quote.nMultiplier * position.nQty);
+        double dGain = (dCurrent - position.dAvgPrice) * dUnits * (cSide == 'B' ? 1 : -1);
+        bool bOption = quote.nKind == SIM_KIND_OPTION;
+        // An option's buyer has paid the premium; its seller holds it twice over.
+        double dDeposit = bOption ? position.dAvgPrice * dUnits * (cSide == 'B' ? 1 : 2) : quote.dRefPrice * dUnits * kMarginRate;
+        rows += "<Row" + BrokerSimAttribute("ProductType", bOption ? "1" : "0") + BrokerSimAttribute("CommID", contract)
+            + BrokerSimAttribute("CommName", quote.strName) + BrokerSimAttribute("BS", Side(cSide))
+            + BrokerSimAttribute("Qty", Number(position.nQty))
+            + BrokerSimAttribute("AvgPrice", Price(position.dAvgPrice, quote.nDecimals + 2))
+            + BrokerSimAttribute("RefPrice", Price(quote.dRefPrice, quote.nDecimals))
+            + BrokerSimAttribute("CurPrice", Price(dCurrent, quote.nDecimals)) + BrokerSimAttribute("Gain", Price(dGain, 0))
+            + BrokerSimAttribute("Deposit", Price(dDeposit, 0)) + BrokerSimAttribute("Currency", "NTD")
+            + BrokerSimAttribute("BQty", Number(cSide == 'B' ? position.nQty : 0))
+            + BrokerSimAttribute("SQty", Number(cSide == 'S' ? position.nQty : 0)) + " />";
     }
-    if (m_pMarket == nullptr || m_nMarketDate != today) {
-        m_pMarket = std::make_unique<CSimMarket>(*m_pUniverse, kMarketSeed, today);
-        m_nMarketDate = today;
-    }
-    int index = m_pMarket->Find(symbol.c_str());
-    if (index < 0)
-        return false;
-    const CSimInstrument& instrument = m_pMarket->GetInstrument(index);
-    CSimBar bar;
-    if (!m_pMarket->GetDailyBar(index, SimPrevTradingDay(today), bar))
-        return false;
-    *pDecimals = instrument.m_nDecimals;
-    *pRefPrice = static_cast<double>(bar.m_nClose) / std::pow(10.0, instrument.m_nDecimals);
-    if (!BrokerSimRecode("BIG5", "UTF-8", instrument.m_strName.GetString(), pName))
-        pName->clear();
-    return true;
+    return rows;
+}
+
+std::string CBrokerSimBook::QuotaPage(const std::string& symbol)
+{
+    CBrokerSimMarket::Symbol quote;
+    std::string listed = symbol.find('.') == std::string::npos ? symbol + ".TW" : symbol;
+    if (symbol.empty() || !m_market.Find(listed, &quote) || quote.nKind != SIM_KIND_STOCK)
+        return "<Data />";
+    // Margin without a limit ("999999"), a short quota of 500 lots; both open today.
+    std::string today = m_market.LocalTime("%Y%m%d");
+    return "<Data" + BrokerSimAttribute("StockID", listed) + BrokerSimAttribute("StockName", quote.strName)
+        + BrokerSimAttribute("MarginQty", "999999") + BrokerSimAttribute("MarginRate", "60")
+        + BrokerSimAttribute("ShortQty", "500") + BrokerSimAttribute("ShortRate", "90")
+        + BrokerSimAttribute("MarginStop", "0") + BrokerSimAttribute("ShortStop", "0")
+        + BrokerSimAttribute("MarginDate", today) + BrokerSimAttribute("ShortDate", today) + " />";
 }

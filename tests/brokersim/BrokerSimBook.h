@@ -1,20 +1,20 @@
 // CBrokerSimBook: the test service's account book. An account the service
-// has not seen starts from a fixed book of securities holdings; the
-// positions page answers a row per symbol, named and priced from the
-// simulated market of the terminal's universe and seed.
+// has not seen starts from a fixed book of securities holdings and futures
+// and options positions; the positions pages answer a row per symbol, or
+// per contract and side, named and priced from the simulated market. The
+// desk's fills move it.
 #pragma once
 
 #include "tests/brokersim/BrokerSimRequest.h"
 
 #include <array>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
-class CSimMarket;
-class CSimUniverse;
+class CBrokerSimMarket;
 
 class CBrokerSimBook {
 public:
@@ -33,14 +33,31 @@ public:
     // By symbol ("2330.TW").
     typedef std::map<std::string, Holding> Holdings;
 
-    CBrokerSimBook();
-    ~CBrokerSimBook();
+    // A futures or options position of one contract and side.
+    struct Position {
+        long long nQty = 0;
+        double dAvgPrice = 0;
+    };
+    // By contract ("FITX202701.TF") and side ('B', 'S').
+    typedef std::map<std::pair<std::string, char>, Position> Positions;
+
+    explicit CBrokerSimBook(CBrokerSimMarket& market);
     CBrokerSimBook(const CBrokerSimBook&) = delete;
     CBrokerSimBook& operator=(const CBrokerSimBook&) = delete;
 
     static bool Serves(const std::string& page);
-    // The Result XML (Big5) for a request to the positions page.
+    // The Result XML (Big5) for a request to one of the pages it serves.
     std::string Answer(const CBrokerSimRequest& request);
+
+    // An order taken (SHARES > 0) or withdrawn (< 0) before it fills.
+    void Ordered(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares);
+    // A fill of what was ordered: from ordered to filled.
+    void Filled(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares);
+    // A futures or options fill: OFFSET 0 opens, 1 closes and anything else
+    // closes the other side first and opens the rest.
+    void FilledContract(const std::string& account, const std::string& contract, char cSide, long long nQty,
+        double dPrice, int nOffset);
+    Positions GetPositions(const std::string& account);
 
     // An account's holdings, the starting book for one not seen yet.
     Holdings GetHoldings(const std::string& account);
@@ -53,15 +70,19 @@ public:
     static bool ReadBook(const std::string& text, Holdings* pBook, std::string* pError);
 
 private:
-    std::string PositionsPage(const std::string& account);
-    // The symbol's name in Big5 and its previous close in the market's
-    // decimals; false for a symbol the market does not list.
-    bool Quote(const std::string& symbol, std::string* pName, double* pRefPrice, int* pDecimals);
+    struct Account {
+        Holdings holdings;
+        Positions positions;
+    };
 
+    // Under m_mutex.
+    Account& AccountOf(const std::string& account);
+    std::string PositionsPage(const std::string& account);
+    std::string ContractsPage(const std::string& account);
+    std::string QuotaPage(const std::string& symbol);
+
+    CBrokerSimMarket& m_market;
     std::mutex m_mutex;
     Holdings m_startingBook = StartingBook();
-    std::map<std::string, Holdings> m_accounts;
-    std::unique_ptr<CSimUniverse> m_pUniverse;
-    std::unique_ptr<CSimMarket> m_pMarket;
-    long m_nMarketDate = 0;
+    std::map<std::string, Account> m_accounts;
 };

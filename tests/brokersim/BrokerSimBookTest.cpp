@@ -1,5 +1,7 @@
 #include "tests/brokersim/BrokerSimBook.h"
 
+#include "tests/brokersim/BrokerSimMarket.h"
+
 #include <gtest/gtest.h>
 
 TEST(BrokerSimBook, ReadsABookAndRefusesLinesItCannotRead)
@@ -32,7 +34,8 @@ TEST(BrokerSimBook, ReadsABookAndRefusesLinesItCannotRead)
 
 TEST(BrokerSimBook, ANewAccountStartsFromTheStartingBookAndKeepsItsOwn)
 {
-    CBrokerSimBook bookKeeper;
+    CBrokerSimMarket market;
+    CBrokerSimBook bookKeeper(market);
     EXPECT_EQ(bookKeeper.GetHoldings("A").size(), 4u);
     CBrokerSimBook::Holdings other;
     other["1101.TW"][CBrokerSimBook::Margin].nPrevious = 5000;

@@ -1,5 +1,7 @@
 #include "tests/brokersim/BrokerSimHtmlPages.h"
 
+#include "tests/brokersim/BrokerSimMarket.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +21,9 @@ size_t Count(const std::string& text, const std::string& part)
 TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
 {
     CBrokerSimHtmlPages pages;
-    CBrokerSimOrderDesk desk;
+    CBrokerSimMarket market;
+    CBrokerSimBook book(market);
+    CBrokerSimOrderDesk desk(market, book);
     std::string page;
     ASSERT_TRUE(pages.Answer("/html/symbol/info.htm?s=2330.TW|2:TWSE,TW50", desk, page));
     EXPECT_NE(page.find("<title>2330.TW 台積電</title>"), std::string::npos);

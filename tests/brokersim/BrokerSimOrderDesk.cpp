@@ -1,5 +1,7 @@
 #include "tests/brokersim/BrokerSimOrderDesk.h"
 
+#include "outside/simmarket/SimTypes.h"
+#include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimText.h"
 
 #include <climits>
@@ -10,8 +12,10 @@
 
 namespace {
 
-// The service's state codes for an order that works and one cancelled.
+// The service's state codes for an order that works, one filled and one
+// cancelled.
 const char kWorking[] = "10";
+const char kFilled[] = "20";
 const char kCancelled[] = "30";
 
 std::string Cell(const std::vector<std::string>& cells, int nIndex)
@@ -62,19 +66,21 @@ struct BrokerSimOrderLayout {
     int nTradeType; // securities: 0 and 2 count the quantity in lots of 1000
     int nPriceType;
     int nSymbol2;
+    int nOrderType; // securities: 0 cash, 1 and 3 margin, 2 and 4 short
+    int nOffset; // futures: 0 opens, 1 closes, 2 either
 };
 
 namespace {
 
 const BrokerSimOrderLayout kLayouts[] = {
-    { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1, -1, 4, 9 },
-    { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1, -1, 5, 10 },
-    { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, -1, 6, 2, 3, -1, -1, -1 },
-    { "efMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 2, 3, -1, -1, -1 },
-    { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1, 1, 6, -1 },
-    { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1, 2, 7, -1 },
-    { "eModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'S', -1, -1, -1, 9, 4, 5, -1, -1, -1 },
-    { "eMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 4, 5, -1, -1, -1 },
+    { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1, -1, 4, 9, -1, 7 },
+    { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1, -1, 5, 10, -1, 8 },
+    { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, -1, 6, 2, 3, -1, -1, -1, -1, -1 },
+    { "efMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, -1 },
+    { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1, 1, 6, -1, 2, -1 },
+    { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1, 2, 7, -1, 3, -1 },
+    { "eModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'S', -1, -1, -1, 9, 4, 5, -1, -1, -1, -1, -1 },
+    { "eMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 4, 5, -1, -1, -1, -1, -1 },
 };
 
 // What the service answers a new order it will not take.
@@ -153,6 +159,33 @@ const BrokerSimOrderLayout* LayoutOf(const std::string& page)
     return nullptr;
 }
 
+// The side of a side cell ("1" or "B" buys, "2" or "S" sells); 0 for none.
+char SideOf(const std::string& cell)
+{
+    return cell == "1" || cell == "B" ? 'B' : cell == "2" || cell == "S" ? 'S' : 0;
+}
+
+int Number(const std::string& cell, int nDefault)
+{
+    return IsNumber(cell) && cell.size() < 9 ? std::atoi(cell.c_str()) : nDefault;
+}
+
+// Margin orders and their offsets, short sales and their buy-backs, and cash
+// orders, which trade board lots or odd shares by trade type.
+CBrokerSimBook::Family FamilyOf(int nOrderType, bool bLots)
+{
+    if (nOrderType == 1 || nOrderType == 3)
+        return CBrokerSimBook::Margin;
+    if (nOrderType == 2 || nOrderType == 4)
+        return CBrokerSimBook::Short;
+    return bLots ? CBrokerSimBook::Cash : CBrokerSimBook::OddLot;
+}
+
+bool IsWorking(const CBrokerSimOrderDesk::Order& order)
+{
+    return order.strState == kWorking && order.nUnits > 0;
+}
+
 std::string OrderRow(const CBrokerSimOrderDesk::Order& order)
 {
     return "<Row" + BrokerSimAttribute("OrderNo", order.strOrderNo) + BrokerSimAttribute("TDate", order.strTDate)
@@ -160,20 +193,29 @@ std::string OrderRow(const CBrokerSimOrderDesk::Order& order)
         + BrokerSimAttribute("CommID", order.strSymbol) + BrokerSimAttribute("StockID", order.strSymbol)
         + BrokerSimAttribute("BS", order.strSide) + BrokerSimAttribute("Price", order.strPrice)
         + BrokerSimAttribute("Qoriginal", order.strOriginal) + BrokerSimAttribute("Qcurrent", order.strCurrent)
-        + " Qmatched='0'" + BrokerSimAttribute("CreateTime", order.strCreated)
+        + BrokerSimAttribute("Qmatched", order.strMatched) + BrokerSimAttribute("CreateTime", order.strCreated)
         + BrokerSimAttribute("UpdateTime", order.strUpdated)
-        + " CanCancel='Y' CanModify='Y' Code='0' />";
+        + (order.strState == kWorking ? " CanCancel='Y' CanModify='Y'" : " CanCancel='N' CanModify='N'") + " Code='0' />";
 }
 
 } // namespace
 
+CBrokerSimOrderDesk::CBrokerSimOrderDesk(CBrokerSimMarket& market, CBrokerSimBook& book)
+    : m_market(market), m_book(book)
+{
+}
+
 bool CBrokerSimOrderDesk::Serves(const std::string& page)
 {
-    return LayoutOf(page) != nullptr;
+    return LayoutOf(page) != nullptr || page == "efMatch.aspx";
 }
 
 std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
 {
+    if (request.strPage == "efMatch.aspx")
+        return "<?xml version='1.0' encoding='big5' ?><Result"
+            + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + "><Data>"
+            + FillsPage(request.Field("u0")) + "</Data></Result>";
     const BrokerSimOrderLayout& layout = *LayoutOf(request.strPage);
     std::vector<std::vector<std::string>> rows;
     if (layout.bBatch) {
@@ -186,7 +228,7 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
         rows.push_back(cells);
     }
     std::string head = "<?xml version='1.0' encoding='big5' ?><Result"
-        + BrokerSimAttribute("ServerTime", BrokerSimLocalTime("%Y%m%d%H%M%S")) + ">";
+        + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + ">";
     std::string data;
     for (const auto& cells : rows) {
         std::string account = layout.bBatch ? Cell(cells, 0) : request.Field("u0");
@@ -213,8 +255,8 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
     Order order;
     order.strOrderNo = number;
     order.strOID = std::to_string(m_nNext++);
-    order.strTDate = BrokerSimLocalTime("%Y%m%d");
-    order.strCreated = BrokerSimLocalTime("%Y%m%d %H%M%S");
+    order.strTDate = m_market.LocalTime("%Y%m%d");
+    order.strCreated = m_market.LocalTime("%Y%m%d %H%M%S");
     order.strUpdated = order.strCreated;
     order.strSymbol = Cell(cells, layout.nSymbol);
     order.strSide = Cell(cells, layout.nSide);
@@ -222,8 +264,73 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
     order.strOriginal = Cell(cells, layout.nQuantity);
     order.strCurrent = order.strOriginal;
     order.strState = kWorking;
+    order.strAccount = account;
+    order.bContract = layout.prefix == 'F';
+    std::string tradeType = Cell(cells, layout.nTradeType);
+    bool bLots = tradeType == "0" || tradeType == "2";
+    order.family = FamilyOf(Number(Cell(cells, layout.nOrderType), 0), bLots);
+    order.cSide = SideOf(order.strSide);
+    order.bMarket = Number(Cell(cells, layout.nPriceType), 0) != 0;
+    order.dLimit = std::strtod(order.strPrice.c_str(), nullptr);
+    order.nOffset = Number(Cell(cells, layout.nOffset), 2);
+    order.nPlaced = m_market.Now();
+    order.nSeen = order.nPlaced;
+    CBrokerSimMarket::Symbol symbol;
+    // Only a two-sided order of one listed symbol can fill.
+    if (order.cSide != 0 && Cell(cells, layout.nSymbol2).empty() && m_market.Find(order.strSymbol, &symbol)) {
+        order.nUnitSize = bLots && !order.bContract ? 1000 : 1;
+        order.bOption = symbol.nKind == SIM_KIND_OPTION;
+        order.nUnits = std::strtoll(order.strOriginal.c_str(), nullptr, 10);
+        if (!order.bContract)
+            m_book.Ordered(account, order.strSymbol, order.family, order.cSide, order.nUnits * order.nUnitSize);
+        TryFillOnArrival(order);
+    }
     m_orders[account].push_back(order);
     return OrderRow(order);
+}
+
+void CBrokerSimOrderDesk::TryFillOnArrival(Order& order)
+{
+    double dLast = 0;
+    if (!m_market.LastTrade(order.strSymbol, order.nPlaced, &dLast))
+        return;
+    if (order.bMarket || (order.cSide == 'B' ? order.dLimit >= dLast : order.dLimit <= dLast))
+        Fill(order, dLast);
+}
+
+void CBrokerSimOrderDesk::FillResting()
+{
+    LONGLONG now = m_market.Now();
+    for (auto& account : m_orders)
+        for (Order& order : account.second) {
+            if (!IsWorking(order) || now <= order.nSeen)
+                continue;
+            double dLast = 0;
+            if (order.bMarket) {
+                if (m_market.LastTrade(order.strSymbol, now, &dLast))
+                    Fill(order, dLast);
+            } else if (m_market.TradedThrough(order.strSymbol, order.nSeen, now, order.cSide == 'B', order.dLimit)) {
+                Fill(order, order.dLimit);
+            }
+            order.nSeen = now;
+        }
+}
+
+void CBrokerSimOrderDesk::Fill(Order& order, double dPrice)
+{
+    order.strMatched = std::to_string(order.nUnits);
+    order.strState = kFilled;
+    order.strUpdated = m_market.LocalTime("%Y%m%d %H%M%S");
+    char price[32];
+    std::snprintf(price, sizeof(price), "%.4f", dPrice);
+    order.strFillPrice = price;
+    order.strFillDate = m_market.LocalTime("%Y%m%d");
+    order.strFillTime = m_market.LocalTime("%H%M%S");
+    if (order.bContract)
+        m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, order.nUnits, dPrice, order.nOffset);
+    else
+        m_book.Filled(order.strAccount, order.strSymbol, order.family, order.cSide, order.nUnits * order.nUnitSize);
+    order.nUnits = 0;
 }
 
 std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account,
@@ -237,14 +344,46 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
             return row + " ErrCode='E404' ErrMsg='no such order' />";
         return row + " Mode='1' Code='E404' CodeMsg='no such order' />";
     }
+    if (pOrder->strState != kWorking) {
+        std::string row = "<Row" + BrokerSimAttribute("OrderNo", pOrder->strOrderNo);
+        if (layout.bBatch)
+            return row + " ErrCode='E409' ErrMsg='order no longer works' />";
+        return row + " Mode='1' Code='E409' CodeMsg='order no longer works' />";
+    }
+    long long nBefore = pOrder->nUnits;
     if (layout.kind == BrokerSimOrderLayout::KindCancel) {
         pOrder->strCurrent = "0";
         pOrder->strState = kCancelled;
+        pOrder->nUnits = 0;
     } else if (IsNumber(Cell(cells, layout.nQuantity))) {
         pOrder->strCurrent = Cell(cells, layout.nQuantity);
+        if (nBefore > 0)
+            pOrder->nUnits = std::strtoll(pOrder->strCurrent.c_str(), nullptr, 10);
     }
-    pOrder->strUpdated = BrokerSimLocalTime("%Y%m%d %H%M%S");
+    if (!pOrder->bContract && pOrder->nUnits != nBefore)
+        m_book.Ordered(account, pOrder->strSymbol, pOrder->family, pOrder->cSide,
+            (pOrder->nUnits - nBefore) * pOrder->nUnitSize);
+    pOrder->strUpdated = m_market.LocalTime("%Y%m%d %H%M%S");
     return OrderRow(*pOrder);
+}
+
+std::string CBrokerSimOrderDesk::FillsPage(const std::string& account) const
+{
+    auto kept = m_orders.find(account);
+    if (kept == m_orders.end())
+        return std::string();
+    std::string today = m_market.LocalTime("%Y%m%d");
+    std::string rows;
+    // A fill is all of its order; its id is the order's.
+    for (const Order& order : kept->second)
+        if (order.bContract && order.strState == kFilled && order.strFillDate == today)
+            rows += "<Row" + BrokerSimAttribute("TDate", order.strFillDate) + BrokerSimAttribute("AID", account)
+                + BrokerSimAttribute("ProductType", order.bOption ? "1" : "0") + BrokerSimAttribute("CommID", order.strSymbol)
+                + BrokerSimAttribute("BS", std::string(1, order.cSide)) + BrokerSimAttribute("PriceMatch", order.strFillPrice)
+                + BrokerSimAttribute("QtyMatch", order.strMatched) + BrokerSimAttribute("OrderNo", order.strOrderNo)
+                + BrokerSimAttribute("OID", order.strOID) + BrokerSimAttribute("OMID", order.strOID)
+                + BrokerSimAttribute("MatchTime", order.strFillTime) + BrokerSimAttribute("Currency", "NTD") + " />";
+    return rows;
 }
 
 CBrokerSimOrderDesk::Order* CBrokerSimOrderDesk::Find(const std::string& account, const std::string& orderNo,

@@ -4,9 +4,16 @@
 // cell holding a separator) is refused with the service's own code, as an
 // Error of a single order's result or a row error of a batch. A change or
 // cancellation of a kept order answers its row, one of an order the desk
-// does not hold is a row error. Nothing fills.
+// does not hold is a row error. An order of a symbol the market lists fills
+// whole at the last trade when it is marketable on arrival (a market order
+// always is), or later at its limit once the market trades at or through it,
+// which the desk looks at on every request; nothing fills outside the
+// symbol's session. Fills move the account book; efMatch.aspx lists the
+// day's futures and options fills.
 #pragma once
 
+#include "platform/core/Types.h"
+#include "tests/brokersim/BrokerSimBook.h"
 #include "tests/brokersim/BrokerSimRequest.h"
 
 #include <map>
@@ -16,8 +23,12 @@
 // Where an order page's cells stand.
 struct BrokerSimOrderLayout;
 
+class CBrokerSimMarket;
+
 class CBrokerSimOrderDesk {
 public:
+    CBrokerSimOrderDesk(CBrokerSimMarket& market, CBrokerSimBook& book);
+
     static bool Serves(const std::string& page);
     // The Result XML (Big5) for a request to one of the pages it serves.
     std::string Answer(const CBrokerSimRequest& request);
@@ -34,15 +45,42 @@ public:
         std::string strPrice;
         std::string strOriginal;
         std::string strCurrent;
+        std::string strMatched = "0";
         std::string strState;
+        // What fills need: the book's side of it, in shares or contracts.
+        std::string strAccount;
+        bool bContract = false;
+        bool bOption = false;
+        CBrokerSimBook::Family family = CBrokerSimBook::Cash;
+        char cSide = 'B';
+        bool bMarket = false;
+        double dLimit = 0;
+        long long nUnits = 0;
+        long long nUnitSize = 1; // shares a unit of the order's quantity
+        int nOffset = 2;
+        LONGLONG nPlaced = 0; // the market's time, UTC milliseconds
+        LONGLONG nSeen = 0; // the last time the market's path was looked at
+        std::string strFillPrice;
+        std::string strFillDate; // yyyymmdd
+        std::string strFillTime; // hhmmss
     };
     std::vector<Order> GetOrders(const std::string& account) const;
 
+    // Fills the working orders whose limit the market has reached since
+    // they were last looked at.
+    void FillResting();
+
 private:
+    void Fill(Order& order, double dPrice);
+    std::string FillsPage(const std::string& account) const;
+    void TryFillOnArrival(Order& order);
+
     std::string NewOrder(const BrokerSimOrderLayout& layout, const std::string& account, const std::vector<std::string>& cells);
     std::string ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account, const std::vector<std::string>& cells);
     Order* Find(const std::string& account, const std::string& orderNo, const std::string& oid);
 
+    CBrokerSimMarket& m_market;
+    CBrokerSimBook& m_book;
     std::map<std::string, std::vector<Order>> m_orders;
     int m_nNext = 1;
 };

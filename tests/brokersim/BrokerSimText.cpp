@@ -3,7 +3,6 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <ctime>
 
 bool BrokerSimRecode(const char* to, const char* from, const std::string& text, std::string* pOut)
 {
@@ -56,14 +55,4 @@ std::string BrokerSimEscaped(const std::string& text)
 std::string BrokerSimAttribute(const char* name, const std::string& value)
 {
     return std::string(" ") + name + "='" + BrokerSimEscaped(value) + "'";
-}
-
-std::string BrokerSimLocalTime(const char* format)
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local;
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof(text), format, &local);
-    return text;
 }

@@ -1,5 +1,5 @@
 // Texts the test service's XML pages share: character set conversion,
-// quoted attributes and time stamps.
+// quoted attributes.
 #pragma once
 
 #include <string>
@@ -10,5 +10,3 @@ bool BrokerSimRecode(const char* to, const char* from, const std::string& text, 
 std::string BrokerSimEscaped(const std::string& text);
 // " name='value'" with the value escaped.
 std::string BrokerSimAttribute(const char* name, const std::string& value);
-// The local time now in strftime's FORMAT.
-std::string BrokerSimLocalTime(const char* format);

@@ -143,7 +143,8 @@ const int kExitCannotListen = 3;
 
 const char kUsage[] = "usage: brokersim [--port N | --settings FILE] [--print-port] [--tls] [--ca FILE]\n"
                       "                 [--keys FILE] [--secrets FILE] [--tskor-keys FILE] [--reply PAGE=FILE]...\n"
-                      "                 [--files FOLDER] [--book FILE]\n";
+                      "                 [--files FOLDER] [--book FILE]\n"
+                      "                 [--clock START,SPEED | --market-ini FILE]\n";
 
 int Usage()
 {
@@ -182,6 +183,12 @@ int Help()
                "                      by default share/brokersim/files of the install\n"
                "  --book FILE         new accounts start from this book: a holding a line,\n"
                "                      SYMBOL cash|margin|short|odd SHARES\n"
+               "  --clock START,SPEED the market's clock starts at START (yyyymmddhhmm,\n"
+               "                      Taipei time) and runs SPEED virtual seconds a real\n"
+               "                      one (0 stands still); the wall clock by default\n"
+               "  --market-ini FILE   the clock the terminal's market keeps by the [SimMarket]\n"
+               "                      section of its mu.ini FILE (by default the wall clock in\n"
+               "                      session, else from the latest session's open)\n"
                "  --help              print this and exit\n"
                "\n"
                "It ends with status 3 when it cannot listen on the port, 2 for a bad\n"
@@ -190,10 +197,16 @@ int Help()
                "The securities and futures order pages without --reply are answered by an\n"
                "order desk: orders numbered and kept per account, orders no brokerage\n"
                "takes refused with its own codes (E21 to E25), changes and cancels of kept\n"
-               "orders; nothing fills. Without --reply, eRtPosition.aspx answers the\n"
-               "account's holdings: a new account starts from --book or a fixed book\n"
-               "(2330.TW, 2317.TW with odd shares, 2454.TW on margin, 2882.TW short), priced at\n"
-               "the simulated market's previous close.\n",
+               "orders. An order of a symbol the simulated market lists fills whole in its\n"
+               "session: at the last trade when it is marketable on arrival (market orders\n"
+               "always are), else at its limit once the market trades at or through it,\n"
+               "seen at each request. Without --reply, eRtPosition.aspx answers the\n"
+               "account's holdings and efPosition.aspx its futures and options positions: a\n"
+               "new account starts from --book or a fixed book (2330.TW, 2317.TW with odd\n"
+               "shares, 2454.TW on margin, 2882.TW short) and the near FITX long 2, the near\n"
+               "FIMTX short 1 and a near TXO call long 3, priced at the previous close;\n"
+               "fills move it. efMatch.aspx lists the day's futures and options fills and\n"
+               "eQuota.aspx a symbol's margin and short quota.\n",
         stdout);
     return 0;
 }
@@ -253,6 +266,19 @@ int main(int argc, char** argv)
                 return 1;
             }
             sim.Book().SetStartingBook(book);
+        } else if (std::strcmp(argv[i], "--clock") == 0 && bHasValue) {
+            LONGLONG nStart = 0;
+            double dSpeed = 0;
+            if (!CBrokerSimMarket::ParseClock(argv[++i], &nStart, &dSpeed)) {
+                std::fprintf(stderr, "brokersim: --clock wants yyyymmddhhmm,SPEED, not %s\n", argv[i]);
+                return 2;
+            }
+            sim.Market().SetClock(nStart, dSpeed);
+        } else if (std::strcmp(argv[i], "--market-ini") == 0 && bHasValue) {
+            if (!sim.Market().ReadClockSetting(argv[++i])) {
+                std::fprintf(stderr, "brokersim: cannot take the market's clock from %s\n", argv[i]);
+                return 1;
+            }
         } else if (std::strcmp(argv[i], "--reply") == 0 && bHasValue) {
             std::string option = argv[++i];
             size_t equals = option.find('=');

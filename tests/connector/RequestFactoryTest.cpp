@@ -37,9 +37,18 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 8, 4, 47, "efModifyOrder.aspx" },
         { 2, 4, 10, "efMultiOrder.aspx" },
         { 2, 4, 11, "efMultiCancelOrder.aspx" },
+        { 2, 4, 4, "efMatch.aspx" },
+        { 2, 4, 31, "efMatch.aspx" },
+        { 2, 4, 6, "efHisMatch.aspx" },
+        { 2, 4, 7, "efPosition.aspx" },
+        { 2, 4, 26, "efPosition.aspx" },
+        { 2, 4, 43, "efPosition.aspx" },
+        { 2, 4, 20, "efClosedPosition.aspx" },
+        { 2, 4, 21, "efClosedPosition.aspx" },
+        { 2, 4, 24, "efCoverCall.aspx" },
         { 1, 4, 1, NULL },
         { 17, 4, 1, NULL },
-        { 2, 4, 3, NULL }, // the futures queries are not built yet
+        { 2, 4, 3, NULL }, // the other futures queries are not built yet
         { 2, 4, 12, NULL },
         { 2, 4, 49, NULL },
         { 31, 5, 1, NULL }, // Hong Kong and cross-market pages are not built yet

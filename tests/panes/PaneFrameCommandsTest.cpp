@@ -137,7 +137,20 @@ protected:
         return Open() != nullptr ? m_pView->GetPaneFrame(0) : nullptr;
     }
 
+    // A tab of mode 5 whose window records what it is handed.
+    RUVPaneWnd* OpenListPane()
+    {
+        m_pFrame = OpenOnePane(5);
+        return m_pFrame != nullptr ? dynamic_cast<RUVPaneWnd*>(m_pFrame->GetActivePaneWnd()) : nullptr;
+    }
+
+    CColumnsModeData* OwnColumns()
+    {
+        return dynamic_cast<CColumnsModeData*>(m_pFrame->GetActiveItem()->GetActiveModeData());
+    }
+
     CPageLayout* m_pPage = nullptr;
+    CPaneFrame* m_pFrame = nullptr;
     CRuntimeClass* m_pSavedColumnsClass = nullptr;
     std::unique_ptr<CScopedModalResponder> m_pResponder;
     std::vector<CString> m_boxTexts;
@@ -385,11 +398,10 @@ TEST_F(PaneFrameCommandsTest, DeletingTheToolsEmptiesTheTabAndItsStoredTools)
 
 TEST_F(PaneFrameCommandsTest, AColumnCountReachesTheListPaneAsACopyAndOtherModesIgnoreIt)
 {
-    CPaneFrame* pFrame = OpenOnePane(5);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pWnd = dynamic_cast<RUVPaneWnd*>(pFrame->GetActivePaneWnd());
+    RUVPaneWnd* pWnd = OpenListPane();
     ASSERT_NE(pWnd, nullptr);
-    auto* pOwn = dynamic_cast<CColumnsModeData*>(pFrame->GetActiveItem()->GetActiveModeData());
+    CPaneFrame* pFrame = m_pFrame;
+    CColumnsModeData* pOwn = OwnColumns();
     ASSERT_NE(pOwn, nullptr);
     EXPECT_EQ(UpdateOf(pFrame, PANE_COLUMN_COUNT_FIRST).nChecked, 1);
     EXPECT_EQ(UpdateOf(pFrame, PANE_COLUMN_COUNT_FIRST + 2).nChecked, 0);
@@ -446,4 +458,70 @@ TEST_F(PaneFrameCommandsTest, ACancelledColumnTitleDialogStillHandsItsCopyOver)
     CPaneSettingsDispatch(pFrame).OnModeSettings(PANE_COLUMN_TITLE_COMMAND);
     EXPECT_EQ(pWnd->m_applied, (std::vector<int>{1}));
     EXPECT_FALSE(pWnd->m_bAppliedOwn);
+}
+
+namespace {
+
+// A sheet that records its runs, asks the copy for three tiles across, and
+// answers as told.
+struct CSheetRuns {
+    BOOL bCanEdit = TRUE;
+    BOOL bOK = FALSE;
+    int nRuns = 0;
+};
+CSheetRuns s_sheetRuns;
+
+const CPaneSettingsSheet kRecordingSheet = {
+    [](CModeData*, UINT) { return s_sheetRuns.bCanEdit; },
+    [](CWnd*, CModeData* pCopy, UINT) {
+        ++s_sheetRuns.nRuns;
+        pCopy->SetColumnCount(3);
+        return s_sheetRuns.bOK;
+    }};
+
+} // namespace
+
+TEST_F(PaneFrameCommandsTest, ASettingsSheetEditsACopyThatOnlyOKHandsToThePane)
+{
+    EXPECT_FALSE(CPaneSettingsDispatch::RegisterSheet(PANE_COLUMN_TITLE_COMMAND, kRecordingSheet));
+    EXPECT_FALSE(CPaneSettingsDispatch::RegisterSheet(PANE_SIGNAL_SETTINGS_COMMAND, {nullptr, nullptr}));
+    ASSERT_TRUE(CPaneSettingsDispatch::RegisterSheet(PANE_SIGNAL_SETTINGS_COMMAND, kRecordingSheet));
+    s_sheetRuns = {};
+    RUVPaneWnd* pWnd = OpenListPane();
+    ASSERT_NE(pWnd, nullptr);
+    CPaneFrame* pFrame = m_pFrame;
+    CColumnsModeData* pOwn = OwnColumns();
+    ASSERT_NE(pOwn, nullptr);
+
+    struct Case {
+        BOOL bCanEdit;
+        BOOL bOK;
+        int nRuns;
+        std::vector<int> applied;
+    } cases[] = {
+        {TRUE, FALSE, 1, {}},
+        {TRUE, TRUE, 2, {3}},
+        {FALSE, TRUE, 2, {3}},
+    };
+    for (const Case& c : cases) {
+        s_sheetRuns.bCanEdit = c.bCanEdit;
+        s_sheetRuns.bOK = c.bOK;
+        CPaneSettingsDispatch(pFrame).OnModeSettings(PANE_SIGNAL_SETTINGS_COMMAND);
+        EXPECT_EQ(s_sheetRuns.nRuns, c.nRuns) << c.bCanEdit << c.bOK;
+        EXPECT_EQ(pWnd->m_applied, c.applied) << c.bCanEdit << c.bOK;
+    }
+    EXPECT_FALSE(pWnd->m_bAppliedOwn);
+    EXPECT_EQ(pOwn->m_nColumns, 1) << "only the pane takes the copy over";
+    CPaneSettingsDispatch(pFrame).OnModeSettings(PANE_KCHART_PANELS_COMMAND);
+    EXPECT_EQ(s_sheetRuns.nRuns, 2) << "no sheet for the K-line pages here";
+
+    // The signal tab's command, only while its sheet has something to show.
+    s_sheetRuns.bCanEdit = TRUE;
+    EXPECT_FALSE(UpdateOf(pFrame, PANE_SIGNAL_SETTINGS_COMMAND).bEnabled) << "mode 5";
+    ASSERT_TRUE(pFrame->SetActiveMode(8, FALSE));
+    EXPECT_TRUE(UpdateOf(pFrame, PANE_SIGNAL_SETTINGS_COMMAND).bEnabled);
+    EXPECT_FALSE(UpdateOf(pFrame, PANE_KCHART_PANELS_COMMAND).bEnabled);
+    EXPECT_FALSE(UpdateOf(pFrame, PANE_OPTION_SETTINGS_COMMAND).bEnabled);
+    s_sheetRuns.bCanEdit = FALSE;
+    EXPECT_FALSE(UpdateOf(pFrame, PANE_SIGNAL_SETTINGS_COMMAND).bEnabled);
 }

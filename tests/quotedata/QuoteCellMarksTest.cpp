@@ -183,3 +183,50 @@ TEST_F(QuoteCellMarksTest, TwoCharacterNamesAreSpreadByAWholeIdeographicSpace)
         EXPECT_GT(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
     }
 }
+
+TEST_F(QuoteCellMarksTest, SignedAndRangeBarsStayInsideTheirRangeAndNeverDivideByAnEmptyOne)
+{
+    constexpr COLORREF kPos = RGB(0, 0, 21);
+    constexpr COLORREF kNeg = RGB(0, 0, 22);
+    constexpr COLORREF kBack = RGB(0, 0, 23);
+    constexpr COLORREF kInk = RGB(0, 0, 24);
+    const CRect rc(0, 0, 120, 20);
+    // The bars' room: 2, 4, 2 and 5 pixels in.
+    const int nRoom = 116 * 11;
+    // Without rows the range is empty: the signed bar shows its background
+    // and the sign of a value beyond it, never a bar.
+    struct Case {
+        int nValue;
+        bool bSign;
+    } signedCases[] = {{0, false}, {-40, true}, {40, true}};
+    for (const Case& c : signedCases) {
+        m_pCanvas->Clear();
+        m_pCanvas->DC()->SetTextColor(kInk);
+        DrawSignedBarCell(m_pCanvas->DC(), NULL, rc, kPos, kNeg, c.nValue, kBack);
+        EXPECT_EQ(m_pCanvas->Count(kPos) + m_pCanvas->Count(kNeg), 0) << c.nValue;
+        EXPECT_EQ(m_pCanvas->Count(kInk) > 0, c.bSign) << c.nValue;
+        EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, CRect(2, 4, 118, 15)), 0) << "background fills the room";
+    }
+    // A missing value or a cell narrower than the margins draws nothing.
+    for (const CRect& rcCell : {CRect(0, 0, 4, 20), rc}) {
+        m_pCanvas->Clear();
+        DrawSignedBarCell(m_pCanvas->DC(), NULL, rcCell, kPos, kNeg, rcCell == rc ? static_cast<int>(0x80000000) : 5,
+            kBack);
+        EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
+    }
+
+    // Beyond an empty range the range bar fills its whole room with the sign.
+    for (int nValue : {7, -7}) {
+        m_pCanvas->Clear();
+        m_pCanvas->DC()->SetTextColor(kInk);
+        DrawRangeBarCell(m_pCanvas->DC(), NULL, rc, kPos, kNeg, nValue);
+        EXPECT_GT(m_pCanvas->Count(kPos), nRoom / 2) << nValue;
+        EXPECT_EQ(m_pCanvas->Count(kPos, CRect(0, 0, 120, 20)), m_pCanvas->Count(kPos, CRect(2, 4, 118, 15)));
+        EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, CRect(2, 4, 118, 15)), 0) << nValue;
+        EXPECT_GT(m_pCanvas->Count(kInk), 0) << nValue;
+    }
+    // A value of 0 is no bar.
+    m_pCanvas->Clear();
+    DrawRangeBarCell(m_pCanvas->DC(), NULL, rc, kPos, kNeg, 0);
+    EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
+}

@@ -75,4 +75,39 @@ TEST_F(SymbolListComboPairTest, GroupsByModeListsByGroupAndTheChosenListsID)
     EXPECT_EQ(id.GetID(), "MINE");
 }
 
+TEST_F(SymbolListComboPairTest, SubGroupsReloadOnlyForTheGroupShownAndKeepTheChoice)
+{
+    CSymbolListComboPair picker(&m_mgr);
+    ASSERT_TRUE(picker.Init(&m_groups, &m_lists));
+    picker.FillCategories(1);
+    const int nTWSE = m_groups.FindStringExact(-1, m_mgr.GetGroupName(MU_GROUP_NORMAL, "TWSE"));
+    ASSERT_TRUE(picker.SelectCategory(nTWSE));
+    const int nItems = m_lists.GetCount();
+    const int nTW50 = m_lists.FindStringExact(-1, "TW50");
+    ASSERT_GT(nTW50, 0);
+    ASSERT_TRUE(picker.SelectItem(nTW50));
+
+    // Another group, or the other kind, leaves the items alone.
+    EXPECT_TRUE(picker.ReloadSubGroups(MU_GROUP_SPECIAL, "TWSE", TRUE));
+    EXPECT_TRUE(picker.ReloadSubGroups(MU_GROUP_NORMAL, "NOSUCH", TRUE));
+    EXPECT_EQ(m_lists.GetCurSel(), nTW50);
+    // The group shown, named in any case, fills again and keeps its sub-group.
+    EXPECT_TRUE(picker.ReloadSubGroups(MU_GROUP_NORMAL, "twse", TRUE));
+    EXPECT_EQ(m_lists.GetCount(), nItems);
+    EXPECT_EQ(m_lists.GetCurSel(), nTW50);
+    CListID id;
+    ASSERT_TRUE(picker.GetSelectedListID(&id));
+    EXPECT_EQ(id.GetID(), m_mgr.GetGroupName(MU_GROUP_NORMAL, "TWSE") + ",TW50");
+    // A group the manager does not know is refused.
+    EXPECT_FALSE(picker.ReloadSubGroups(MU_GROUP_NORMAL, "NOSUCH", FALSE));
+
+    // Freed, the picker offers nothing until loaded again.
+    picker.FreeAll();
+    picker.FillCategories(1);
+    EXPECT_EQ(m_groups.GetCount(), 0);
+    ASSERT_TRUE(picker.Init(&m_groups, &m_lists));
+    picker.FillCategories(1);
+    EXPECT_GT(m_groups.GetCount(), 1);
+}
+
 } // namespace

@@ -10,6 +10,45 @@
 
 namespace {
 
+// The track lines a drag draws and the notices the parent gets.
+class CTrackedTable : public CTableWndBase {
+public:
+    std::vector<int> m_lines;
+
+protected:
+    void DrawTrackLine(CPoint pt) override
+    {
+        m_lines.push_back(pt.x);
+        CTableWndBase::DrawTrackLine(pt);
+    }
+};
+
+struct CNotice {
+    UINT nCode;
+    UINT_PTR nID;
+    int nRow;
+    int nCol;
+    int nWidth;
+};
+
+std::vector<CNotice>* g_pNotices = nullptr;
+// Whether the parent answers 8066 by setting the width itself, to 30 less.
+bool g_bParentSetsWidth = false;
+
+LRESULT CALLBACK NoticeParentProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NOTIFY && g_pNotices != nullptr) {
+        const auto* pInfo = reinterpret_cast<const NMTABLECELL*>(lParam);
+        g_pNotices->push_back({pInfo->hdr.code, pInfo->hdr.idFrom, pInfo->nRow, pInfo->nCol, pInfo->nWidth});
+        if (pInfo->hdr.code == TABLE_NOTIFY_COLUMNWIDTH && g_bParentSetsWidth) {
+            auto* pTable = static_cast<CTableWndBase*>(CWnd::FromHandle(pInfo->hdr.hwndFrom));
+            pTable->SetColumnWidth(pInfo->nCol, pInfo->nWidth - 30, TRUE);
+        }
+        return 0;
+    }
+    return DefWindowProc(hWnd, message, wParam, lParam);
+}
+
 // One fixed column and four scrolled ones, 100 pixels each, in 350.
 class TableWndBaseTest : public CHeadlessDesktop {
 protected:
@@ -18,7 +57,10 @@ protected:
         CHeadlessDesktop::SetUp();
         m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 400, 200);
         ASSERT_NE(m_hParent, nullptr);
-        m_table = std::make_unique<CTableWndBase>();
+        SetWindowLongPtr(m_hParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoticeParentProc));
+        g_pNotices = &m_notices;
+        g_bParentSetsWidth = false;
+        m_table = std::make_unique<CTrackedTable>();
         ASSERT_TRUE(m_table->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 350, 150), 8050));
         for (int i = 0; i < 5; ++i)
             m_table->AddColumn("C", 100, TRUE);
@@ -29,6 +71,7 @@ protected:
     {
         m_table->DestroyWindow();
         m_table.reset();
+        g_pNotices = nullptr;
         DestroyWindow(m_hParent);
         CHeadlessDesktop::TearDown();
     }
@@ -44,8 +87,17 @@ protected:
         return spans;
     }
 
+    std::vector<UINT> Codes() const
+    {
+        std::vector<UINT> codes;
+        for (const CNotice& notice : m_notices)
+            codes.push_back(notice.nCode);
+        return codes;
+    }
+
     HWND m_hParent = nullptr;
-    std::unique_ptr<CTableWndBase> m_table;
+    std::unique_ptr<CTrackedTable> m_table;
+    std::vector<CNotice> m_notices;
 };
 
 using SpanList = std::vector<std::pair<int, int>>;
@@ -104,4 +156,89 @@ TEST_F(TableWndBaseTest, CancelModeEndsADragAtItsWidthAndAHeaderPressWithoutACli
     SendMessage(hTable, WM_CANCELMODE, 0, 0);
     EXPECT_FALSE(m_table->GetColumn(nPressed)->bPressed);
     EXPECT_NE(GetCapture(), hTable);
+}
+
+TEST_F(TableWndBaseTest, ADraggedBorderMovesATrackLineAndTheDropReportsTheWidth)
+{
+    HWND hTable = m_table->GetSafeHwnd();
+    const int yHeader = m_table->GetHeaderHeight() / 2;
+    // Column 1 spans 100 to 200; dragged past its left edge the line stops 10 in.
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, yHeader));
+    ASSERT_TRUE(m_table->IsResizingColumn());
+    SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260, yHeader));
+    SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(270, yHeader));
+    SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(50, yHeader));
+    EXPECT_EQ(m_table->m_lines, (std::vector<int>{260, 110})) << "only with the left button alone";
+    EXPECT_EQ(m_table->GetColumn(1)->nWidth, 100) << "the width waits for the drop";
+    SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(50, yHeader));
+    EXPECT_FALSE(m_table->IsResizingColumn());
+    EXPECT_NE(GetCapture(), hTable);
+    ASSERT_EQ(Codes(), (std::vector<UINT>{TABLE_NOTIFY_COLUMNDRAG, TABLE_NOTIFY_COLUMNDRAG, TABLE_NOTIFY_COLUMNWIDTH}));
+    EXPECT_EQ(m_notices[0].nWidth, 1);
+    EXPECT_EQ(m_notices[1].nWidth, 0);
+    EXPECT_EQ(m_notices[2].nCol, 1);
+    EXPECT_EQ(m_notices[2].nWidth, 10);
+    // A parent that does not set widths leaves the drop to the table.
+    EXPECT_EQ(m_table->GetColumn(1)->nWidth, 10);
+
+    // A parent that sets the width has the last word.
+    g_bParentSetsWidth = true;
+    m_notices.clear();
+    m_table->SetColumnWidth(1, 100, FALSE);
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, yHeader));
+    SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(240, yHeader));
+    SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(240, yHeader));
+    ASSERT_EQ(m_notices.size(), 3u);
+    EXPECT_EQ(m_notices[2].nWidth, 140);
+    EXPECT_EQ(m_table->GetColumn(1)->nWidth, 110);
+
+    // A double click on a border asks for a fit; one on a header cell does not.
+    m_notices.clear();
+    SendMessage(hTable, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(150, yHeader));
+    EXPECT_TRUE(m_notices.empty());
+    m_table->EnableColumnResize(FALSE);
+    const int xBorder = m_table->GetColumnRect(0).right;
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(xBorder, yHeader));
+    EXPECT_FALSE(m_table->IsResizingColumn()) << "borders are not dragged while resizing is off";
+    SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(xBorder, yHeader));
+    m_notices.clear();
+    SendMessage(hTable, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(xBorder, yHeader));
+    ASSERT_EQ(Codes(), (std::vector<UINT>{TABLE_NOTIFY_HEADERDBLCLK}));
+    EXPECT_EQ(m_notices[0].nCol, 0);
+}
+
+TEST_F(TableWndBaseTest, HeaderAndCellPressesReportWhereTheyLand)
+{
+    HWND hTable = m_table->GetSafeHwnd();
+    const int yHeader = m_table->GetHeaderHeight() / 2;
+    const int yRow = m_table->GetHeaderHeight() + m_table->GetRowHeight() / 2;
+    // Released inside the pressed cell: 8063; outside it: nothing, the press stays known.
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, yHeader));
+    SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(160, yHeader));
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, yHeader));
+    SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(250, yHeader));
+    ASSERT_EQ(Codes(), (std::vector<UINT>{TABLE_NOTIFY_HEADERCLICK}));
+    EXPECT_EQ(m_notices[0].nCol, 1);
+    EXPECT_EQ(m_table->GetLastClickedHeader(), 1);
+    EXPECT_FALSE(m_table->GetColumn(1)->bPressed);
+    // A cell, then the empty area below the rows: row -1.
+    m_notices.clear();
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, yRow));
+    SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(150, yRow));
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 149));
+    SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(150, 149));
+    ASSERT_EQ(Codes(), (std::vector<UINT>{TABLE_NOTIFY_CELLCLICK, TABLE_NOTIFY_CELLCLICK}));
+    EXPECT_EQ(m_notices[0].nRow, 0);
+    EXPECT_EQ(m_notices[0].nCol, 1);
+    EXPECT_EQ(m_notices[1].nRow, -1);
+}
+
+TEST_F(TableWndBaseTest, ACancelBeforeAnyMoveKeepsTheWidth)
+{
+    HWND hTable = m_table->GetSafeHwnd();
+    const int yHeader = m_table->GetHeaderHeight() / 2;
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, yHeader));
+    SendMessage(hTable, WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(m_table->GetColumn(0)->nWidth, 100);
+    EXPECT_EQ(Codes(), (std::vector<UINT>{TABLE_NOTIFY_COLUMNDRAG, TABLE_NOTIFY_COLUMNDRAG}));
 }

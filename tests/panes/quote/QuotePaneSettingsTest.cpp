@@ -1,6 +1,7 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "panes/signal/QuotePaneSignalDataMgr.h"
+#include "quotedata/QuoteCellDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,85 @@ TEST_F(QuotePaneSettingsTest, SavedWidthsAreKeptAndNoWidthCheckRuns)
     EXPECT_EQ(m_pPane->m_data.m_bAutoColumnWidth, 0);
     EXPECT_EQ(m_pPane->m_data.m_arrColumnWidth, (std::vector<UINT>{40, 41, 42, 43, 44, 45}));
     EXPECT_EQ(GridWidth(0, 3), 43);
+}
+
+// The room the tile's own drawing asks for each number cell on screen, and
+// the column it is in: a cell narrower than that ends its text in "...".
+struct CCellNeed {
+    int nRow;
+    int nCol;
+    int nNeeded;
+    int nWidth;
+};
+
+std::vector<CCellNeed> CellNeeds(CQuotePaneWnd* pPane, int nColumns)
+{
+    std::vector<CCellNeed> needs;
+    CQuoteGridWnd* pGrid = pPane->GetGrid(0);
+    CClientDC dc(pGrid);
+    CFont* pOld = dc.SelectObject(pPane->GetGridFont(TRUE));
+    const std::vector<CQuoteRow>& rows = pPane->GetRows();
+    for (int nRow = 0; nRow < pPane->GetRowsPerTile() && nRow < static_cast<int>(rows.size()); ++nRow) {
+        for (int nCol = 2; nCol < nColumns; ++nCol) {
+            const CTableColumn* pColumn = pGrid->GetColumn(nCol);
+            int nNeeded = 0;
+            CQuoteCellArgs args;
+            args.pWnd = pGrid;
+            args.pDC = &dc;
+            args.nField = pPane->HeaderField(nCol);
+            args.nItem = rows[static_cast<size_t>(nRow)].nIndex;
+            args.pKey = pPane->GetRowKey(rows[static_cast<size_t>(nRow)].strSymbol);
+            // Room to spare, so that the answer is not bounded by the cell.
+            args.rcText = CRect(0, 0, 2000, 20);
+            args.rcFill = args.rcText;
+            args.nCol = nCol;
+            args.nRow = nRow;
+            args.pCells = pPane->GetCellMarks();
+            args.pNeedWidth = &nNeeded;
+            DrawQuoteCell(args);
+            needs.push_back({nRow, nCol, nNeeded, pColumn != nullptr ? pColumn->nWidth : -1});
+        }
+    }
+    dc.SelectObject(pOld);
+    return needs;
+}
+
+TEST_F(QuotePaneSettingsTest, MeasuredColumnsHoldEveryNumberAndItsMarks)
+{
+    // Code, name, last, change, change %, volume, bid and open: the price
+    // marks and the change triangles sit beside their numbers.
+    ASSERT_NE(Open(kForty, 1, 1, "1;2;48;78;79;80;49;51"), nullptr);
+    for (const char* pszStep : {"measured", "fitted"}) {
+        for (const CCellNeed& need : CellNeeds(m_pPane, 8))
+            // The cell's text sits one pixel inside each border.
+            EXPECT_LE(need.nNeeded, need.nWidth - 2)
+                << pszStep << ": row " << need.nRow << " column " << need.nCol;
+        m_pPane->SendMessage(WM_COMMAND, QUOTE_FIT_COLUMNS_ID, 0);
+    }
+}
+
+TEST_F(QuotePaneSettingsTest, FittedColumnsNarrowAndFollowNewRowsUntilABorderIsDragged)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    std::vector<UINT>& widths = m_pPane->m_data.m_arrColumnWidth;
+    NotifyFromGrid(TABLE_NOTIFY_COLUMNWIDTH, 2, 300);
+    ASSERT_EQ(GridWidth(0, 2), 300);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_FIT_COLUMNS_ID, 0);
+    EXPECT_TRUE(m_pPane->IsAutoFitColumns());
+    EXPECT_LT(widths[2], 300u) << "the fit may narrow";
+    EXPECT_EQ(GridWidth(0, 2), static_cast<int>(widths[2]));
+
+    // A narrowed column widens again when the next rows are subscribed.
+    widths[2] = 12;
+    m_pPane->GetGrid(0)->SetColumnWidth(2, 12, FALSE);
+    m_pPane->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_GT(widths[2], 12u);
+    EXPECT_EQ(GridWidth(0, 2), static_cast<int>(widths[2]));
+
+    NotifyFromGrid(TABLE_NOTIFY_COLUMNWIDTH, 2, 12);
+    EXPECT_FALSE(m_pPane->IsAutoFitColumns());
+    m_pPane->SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
+    EXPECT_EQ(widths[2], 12u) << "a dragged border stays";
 }
 
 TEST_F(QuotePaneSettingsTest, TheWidthTimerMeasuresOnEveryThirdTickOnly)

@@ -1,0 +1,107 @@
+// The three-line-break chart object. It loads a symbol's K-line bars as the
+// K-line chart object does (the source object below), turns their closes
+// into line-break lines, and shows the lines as its own bar window, one
+// record a block, so that the K-line object's layout, mapping, labels,
+// anchors and read-outs serve the blocks unchanged.
+#pragma once
+
+#include "charts/TAObj.h"
+
+#include <memory>
+#include <vector>
+
+// One line of the chart, made from the bar whose close ended it.
+struct TLBLine {
+    static constexpr double NO_VALUE = -2147483648.0;
+    static constexpr double RISING = 1.0;
+    static constexpr double FALLING = 2.0;
+
+    TLBLine() = default;
+    // Begin and end fields all from the bar; the builder then sets the begin.
+    TLBLine(const MUHistData& bar, const std::vector<double>& arValues);
+    // values[0] the high end, [1] the low end, [2] the direction; NO_VALUE outside.
+    double GetValue(UINT nIndex) const;
+
+    int nBeginDate = 0;
+    int nEndDate = 0;
+    int nBeginTradeDate = 0;
+    int nEndTradeDate = 0;
+    int nBeginTime = 0;
+    int nEndTime = 0;
+    double dVolume = 0.0;
+    int nSeq = 0;
+    int lClose = 0;
+    int lOpen = 0;
+    int lHigh = 0;
+    int lLow = 0;
+    std::vector<double> values;
+};
+
+class CTATLBObj : public CTAObj {
+    DECLARE_DYNCREATE(CTATLBObj)
+public:
+    CTATLBObj();
+    ~CTATLBObj() override;
+
+    // The source bars: the K-line window the lines are built from.
+    CTAObj& GetSource() { return *m_pSource; }
+    const CTAObj& GetSource() const { return *m_pSource; }
+    // Starts over for the key: the settings and colours go to the source, which
+    // counts the key's bars; FALSE without a key or with nCount 0.
+    BOOL InitBarData(CColorSet* pColors, CStockKey* pKey, int nCount, BOOL bRemoveTypes);
+    // The newest nShown + nLookBack source bars, then their normalised copy.
+    BOOL LoadBarData(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int, int);
+    int InstantDataUpdate(CStockKey* pKey);
+    BOOL UpdateDataByInstant(CStockKey* pKey, int nNew, int nScreen, int nShown, int nLookBack);
+    // History and today's bars the key has for the frequency.
+    int GetSourceBarCount() const { return m_pSource->GetBarCount(); }
+    // The copy the lines are built from: missing prices are the last close,
+    // high and low kept about the open, empty volumes 0. FALSE on NULL.
+    BOOL SetLineBars(const MUHistData* pBars, int nCount);
+    const std::vector<MUHistData>& GetLineBars() const { return m_arLineBars; }
+
+    // The lines, with the reversal count "TLB" of the settings; 0 on every
+    // early exit (an existing list then stays).
+    int BuildLines();
+    // Redoes the lines of today's bars after an instant update.
+    int UpdateLines(CStockKey* pKey, int, int, int);
+    // Removes the lines that end at or after today's first bar.
+    void TrimLines(CStockKey* pKey);
+    int GetLineCount() const { return static_cast<int>(m_arLines.size()); }
+    const std::vector<TLBLine>& GetLines() const { return m_arLines; }
+    COLORREF GetLineColor(int nLine) const;
+    // "rising after rising", "reversal" and the like; empty outside the list.
+    CString GetLineStateText(int nLine) const;
+    void SetFirstLine(int n) { m_nFirstLine = n; }
+    int GetFirstLine() const { return m_nFirstLine; }
+    void SetEndLine(int n) { m_nEndLine = n; }
+    int GetEndLine() const { return m_nEndLine; }
+
+    // The blocks as this object's bar window: nScreen slots from block nFirst
+    // on, the blocks before it the look-back.
+    BOOL ShowBlocks(CStockKey* pKey, int nFirst, int nScreen);
+
+    // The K-line pass without its price series, then the blocks and the caption.
+    void DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis, CRect rcPaint,
+        BOOL bGrid, BOOL bLabelGrid, int nChartType, int nGap, int nFirst, int nLast, COLORREF crFrame, CFont* pFont,
+        int nLineWidth, BOOL bLog, BOOL bMarks, BOOL bAllTitles, BOOL bTitles);
+    // A frame in the line's colour around a half-tone of it and the background.
+    void DrawLines(CDC* pDC, CStockAttr* pAttr, CRect rcPlot, int nFirst, int nLast, double dHigh, double dLow,
+        int nWidth, CFont* pFont, BOOL bLog);
+    // The caption with the reversal count, then the state of line nLine.
+    void DrawTLBTitle(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, int nLeft, int nTop, int nRight, int nLine,
+        CFont* pFont);
+
+private:
+    // The reversal count of the settings; 0 or less when there is none.
+    int GetReversalCount() const;
+    // The rule for the next line with the bar's close; TRUE when it made one.
+    BOOL AppendNextLine(const MUHistData& bar, int nReversal);
+    static BOOL IsUsable(const MUHistData& bar);
+
+    std::unique_ptr<CTAObj> m_pSource;
+    std::vector<MUHistData> m_arLineBars;
+    std::vector<TLBLine> m_arLines;
+    int m_nFirstLine = 0;
+    int m_nEndLine = 0;
+};

@@ -1,0 +1,109 @@
+// Live updates: a tick redoes today's lines, so a close beyond the last line
+// adds a block at once and one back inside takes it away again.
+#include "charts/TLBChartWnd.h"
+
+#include "charts/KChartPaneWnd.h"
+#include "charts/TATLBObj.h"
+#include "charts/settings/KChartModeData.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUtil/FrequencyUtility.h"
+
+#include <algorithm>
+#include <cstring>
+
+BOOL CTLBChartWnd::IsKeyOf(const char* pszSymbol)
+{
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL || pszSymbol == NULL)
+        return FALSE;
+    const CString strCode(pszSymbol, static_cast<int>(strnlen(pszSymbol, sizeof(ZNSymbolNotify::m_szCode))));
+    CString strID;
+    CString strReadID;
+    pKey->GetID(strID, 0);
+    pKey->GetReadID(strReadID);
+    return strCode.CompareNoCase(strID) == 0 || strCode.CompareNoCase(strReadID) == 0;
+}
+
+void CTLBChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult)
+{
+    CKChartModeData* pData = GetModeData();
+    CStockKey* pKey = GetStockKey();
+    if (pData == NULL || pKey == NULL || GetKChartPane() == NULL)
+        return;
+    switch (nKind) {
+    case ZNS_ExchChange:
+    case ZNS_ExchSymbolChage:
+        if (nKeyResult != 0)
+            CTAChartWnd::OnZNSDataNotify(nKind, lParam, nKeyResult);
+        return;
+    case ZNS_SymbolDayStart:
+    case ZNS_SymbolTickListChange:
+    case ZNS_HistDataChange:
+        CTAChartWnd::OnZNSDataNotify(nKind, lParam, nKeyResult);
+        return;
+    case ZNS_SymbolTick: {
+        const auto* pNotify = reinterpret_cast<const ZNSymbolNotify*>(lParam);
+        if (pNotify == NULL || !IsKeyOf(pNotify->m_szCode))
+            return;
+        const int nPeriodType = CFrequencyUtility::IsMin(GetEffectiveFrequency(pKey, pData)) ? 51 : 1;
+        const int nLists = std::min(pNotify->m_lists.m_nCount, ZN_TICKLIST_MAX);
+        BOOL bMatters = nLists <= 0;
+        for (int i = 0; !bMatters && i < nLists; ++i)
+            bMatters = pNotify->m_lists.m_nLists[i] == nPeriodType;
+        if (bMatters)
+            UpdateTickBlocks();
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CTLBChartWnd::UpdateTickBlocks()
+{
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    if (pKey == NULL || pData == NULL)
+        return;
+    const int nOldFirst = m_nFirstBar;
+    const int nOldLast = m_nLastBar;
+    const int nOldBlocks = m_pTLBObj->GetLineCount();
+    const BOOL bShowsEnd = m_nLastBar >= m_nTotalSlots - 1;
+    const int nNew = InstantDataUpdate(pKey, FALSE);
+    if (nNew > 0)
+        m_nVisibleBars = CalcVisibleBars(m_rcChart.Width(), GetBarStep());
+    if (nOldBlocks > 0 && m_nLastBar + nNew < nOldBlocks - 1)
+        return;
+    if (!UpdateBars(pKey, nNew, m_nVisibleBars, 0, 0)
+        || (!CalcCurrentTAInstant(m_nFirstBar, m_nLastBar, nNew) && !CalcCurrentTA(m_nFirstBar, m_nLastBar))) {
+        InvalidateRect(&m_rcQuote, FALSE);
+        return;
+    }
+    if (bShowsEnd)
+        ShowNewest();
+    else
+        m_nTotalSlots = SlotsFor(m_pTLBObj->GetLineCount());
+    int nChanged = 0;
+    if (!ShowWindowBlocks() || !CalcKChartInfo(FALSE, &nChanged)) {
+        InvalidateRect(&m_rcQuote, FALSE);
+        return;
+    }
+    CalcTimeAxis(m_rcChart, FALSE);
+    CalcLastBarRect();
+    CKChartPaneWnd* pPane = GetKChartPane();
+    if (pPane == NULL || !pPane->IsPageSplitBusy()) {
+        if (nChanged != 0 || nNew > 0 || m_nFirstBar != nOldFirst || m_nLastBar != nOldLast) {
+            Invalidate(FALSE);
+        } else {
+            // The newest blocks' column, a block taken away included, from the
+            // chart's top through the time axis, and the title and quote rows.
+            const CRect rcColumn(m_rcLastBar.left, m_rcChart.top, m_rcLastBar.right, m_rcTimeAxis.bottom);
+            InvalidateRect(&rcColumn, FALSE);
+            InvalidateRect(&m_rcAreaTitle[0], FALSE);
+            InvalidateRect(&m_rcQuote, FALSE);
+        }
+        FollowNewestBar();
+    }
+    SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+}

@@ -1,0 +1,17 @@
+// A symbol's extended attributes all at once, beside ZNGetExtendAttr's one
+// kind for many symbols.
+#pragma once
+
+#include "outside/ZNProxy/ZNProxyConstants.h"
+
+// An option series: "V1=<yyyymm>;V2=<month code>;V3=<strike>;V4=C|P" (the
+// month code a letter A to L and the year's last digit), its side alone as
+// "V4=C|P" and its month alone as "V1=<yyyymm>".
+const int ZN_EXTATTR_SERIES = 3;
+const int ZN_EXTATTR_SERIES_SIDE = 101;
+const int ZN_EXTATTR_SERIES_MONTH = 102;
+
+// Every extended attribute of one symbol that has a value, ZNExtendAttr
+// records (130 bytes) in ascending kind order, freed with ZNFreeBuffer; FALSE
+// for a symbol not listed.
+BOOL ZNGetExtendedAttr(LPCSTR pszSymbol, char** ppEntries, int* pnCount);

@@ -1,0 +1,70 @@
+// CBrokerSimMarket: the simulated market as the test service sees it, from
+// the terminal's universe and seed, on the wall clock or a virtual one. The
+// book prices its holdings from it and the desk fills orders against its
+// trades.
+#pragma once
+
+#include "outside/simmarket/SimClock.h"
+#include "platform/core/Types.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+class CSimMarket;
+class CSimUniverse;
+
+class CBrokerSimMarket {
+public:
+    // What the service tells of one listed symbol; prices as numbers.
+    struct Symbol {
+        std::string strName; // Big5
+        std::string strProduct; // a contract's product ("FITX"), else empty
+        int nKind = 0; // SIM_KIND
+        int nDecimals = 2;
+        long nLotSize = 1;
+        long nMultiplier = 1;
+        double dRefPrice = 0; // the previous trading day's close
+    };
+
+    CBrokerSimMarket();
+    ~CBrokerSimMarket();
+    CBrokerSimMarket(const CBrokerSimMarket&) = delete;
+    CBrokerSimMarket& operator=(const CBrokerSimMarket&) = delete;
+
+    // A virtual clock from START (UTC milliseconds) running SPEED times the
+    // wall clock.
+    void SetClock(LONGLONG nStartUtcMillis, double dSpeed);
+    // "yyyymmddhhmm,SPEED" (Taipei time; SPEED 0 stands still); false for
+    // any other text.
+    static bool ParseClock(const std::string& text, LONGLONG* pStartUtcMillis, double* pSpeed);
+    // The clock the terminal's market runs on by the [SimMarket] section of
+    // its mu.ini; false, with the clock unchanged, when a value does not
+    // parse or the universe cannot be read.
+    bool ReadClockSetting(const std::string& iniPath);
+    LONGLONG Now() const;
+    // The clock's Taipei time in strftime's FORMAT.
+    std::string LocalTime(const char* format) const;
+
+    // False for a symbol the market does not list today.
+    bool Find(const std::string& symbol, Symbol* pSymbol);
+    // The last trade at or before NOW of today's session; false outside the
+    // symbol's session or before its first trade.
+    bool LastTrade(const std::string& symbol, LONGLONG nNow, double* pPrice);
+    // Whether a trade of (FROM, TO] in session reached LIMIT: at or below it
+    // for a buy, at or above it for a sell.
+    bool TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit);
+    // The nearest month's contract of a futures product; empty when none.
+    std::string NearFuture(const std::string& product);
+    // The nearest month's call of an options product nearest the money.
+    std::string NearCall(const std::string& product);
+
+private:
+    CSimMarket* Market(LONG date);
+
+    mutable std::mutex m_mutex;
+    CSimClock m_clock;
+    std::unique_ptr<CSimUniverse> m_pUniverse;
+    std::unique_ptr<CSimMarket> m_pMarket;
+    LONG m_nMarketDate = 0;
+};

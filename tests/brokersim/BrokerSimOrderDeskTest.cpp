@@ -1,0 +1,326 @@
+#include "tests/brokersim/BrokerSimOrderDesk.h"
+
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimUniverse.h"
+#include "tests/brokersim/BrokerSimBook.h"
+#include "tests/brokersim/BrokerSimMarket.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kAccount[] = "9801234";
+const char kFutures[] = "F9801234";
+const LONGLONG kMinute = 60000;
+
+// The first value of the attribute in TEXT; empty when none.
+std::string Attribute(const std::string& text, const std::string& name, size_t from = 0)
+{
+    size_t at = text.find(" " + name + "='", from);
+    if (at == std::string::npos)
+        return std::string();
+    at += name.size() + 3;
+    return text.substr(at, text.find('\'', at) - at);
+}
+
+class BrokerSimOrderDeskTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A Monday in session, Taipei time.
+        ASSERT_TRUE(SimParseLocalMinute("202612281000", &m_nOpen));
+        At(m_nOpen);
+    }
+
+    void At(LONGLONG nUtcMillis)
+    {
+        m_market.SetClock(nUtcMillis, 0);
+        m_desk.FillResting();
+    }
+
+    std::string Post(const char* page, const std::string& account, const std::vector<std::string>& cells)
+    {
+        CBrokerSimRequest request;
+        request.strPage = page;
+        request.form.emplace_back("u0", account);
+        for (size_t i = 0; i < cells.size(); ++i)
+            request.form.emplace_back("p" + std::to_string(i), cells[i]);
+        return m_desk.Answer(request);
+    }
+
+    // Trade type 0 counts board lots, 1 odd shares; order types 0 cash,
+    // 1 margin, 2 short; price type 4 is the market's price.
+    std::string Stock(const std::string& tradeType, const std::string& orderType, const char* side,
+        const std::string& symbol, const std::string& quantity, const std::string& priceType, const std::string& price)
+    {
+        return Post("eOrder.aspx", kAccount,
+            { kAccount, tradeType, orderType, side, symbol, quantity, priceType, price, "", "Z1", "", "", "0" });
+    }
+
+    // Offset 0 opens, 1 closes, 2 either.
+    std::string Contract(const std::string& contract, const char* side, const std::string& quantity,
+        const std::string& priceType, const std::string& price, const char* offset)
+    {
+        return Post("efOrder.aspx", kFutures,
+            { kFutures, "0", contract, side, priceType, price, quantity, offset, "0", "", "", "", "Z2" });
+    }
+
+    double Last(const std::string& symbol, LONGLONG nAt)
+    {
+        double dPrice = 0;
+        EXPECT_TRUE(m_market.LastTrade(symbol, nAt, &dPrice)) << symbol;
+        return dPrice;
+    }
+
+    CBrokerSimBook::Quantities Held(const char* symbol, CBrokerSimBook::Family family)
+    {
+        return m_book.GetHoldings(kAccount)[symbol][family];
+    }
+
+    LONGLONG m_nOpen = 0;
+    CBrokerSimMarket m_market;
+    CBrokerSimBook m_book { m_market };
+    CBrokerSimOrderDesk m_desk { m_market, m_book };
+};
+
+} // namespace
+
+TEST_F(BrokerSimOrderDeskTest, MarketableOrdersFillWholeAtTheLastTradeAndMoveTheBookByCondition)
+{
+    double dLast = Last("2330.TW", m_nOpen);
+    char above[32];
+    std::snprintf(above, sizeof(above), "%.2f", dLast * 1.05);
+    struct {
+        std::string tradeType, orderType;
+        const char* side;
+        std::string quantity, priceType, price;
+        CBrokerSimBook::Family family;
+        long long nBought, nSold;
+    } cases[] = {
+        { "0", "0", "B", "2", "0", above, CBrokerSimBook::Cash, 2000, 0 },
+        { "0", "0", "S", "1", "4", "0", CBrokerSimBook::Cash, 2000, 1000 },
+        { "1", "0", "B", "150", "4", "0", CBrokerSimBook::OddLot, 150, 0 },
+        { "0", "1", "B", "1", "4", "0", CBrokerSimBook::Margin, 1000, 0 },
+        { "0", "2", "S", "3", "4", "0", CBrokerSimBook::Short, 0, 3000 },
+    };
+    for (const auto& c : cases) {
+        std::string answer = Stock(c.tradeType, c.orderType, c.side, "2330.TW", c.quantity, c.priceType, c.price);
+        EXPECT_EQ(Attribute(answer, "Qmatched"), c.quantity) << answer;
+        EXPECT_EQ(Attribute(answer, "State"), "20") << answer;
+        EXPECT_EQ(Attribute(answer, "CanCancel"), "N") << answer;
+        CBrokerSimBook::Quantities held = Held("2330.TW", c.family);
+        EXPECT_EQ(held.nBoughtFilled, c.nBought) << c.tradeType << c.orderType << c.side;
+        EXPECT_EQ(held.nSoldFilled, c.nSold) << c.tradeType << c.orderType << c.side;
+        EXPECT_EQ(held.nBoughtOrdered + held.nSoldOrdered, 0);
+    }
+    // The positions page shows the fills.
+    CBrokerSimRequest request;
+    request.strPage = "eRtPosition.aspx";
+    request.form.emplace_back("u0", kAccount);
+    std::string page = m_book.Answer(request);
+    size_t row = page.find("StockID='2330.TW'");
+    ASSERT_NE(row, std::string::npos) << page;
+    EXPECT_EQ(Attribute(page, "Qty0Info4", row), "2000");
+    EXPECT_EQ(Attribute(page, "Qty0Info5", row), "1000");
+    EXPECT_EQ(Attribute(page, "Qty3Info4", row), "150");
+}
+
+TEST_F(BrokerSimOrderDeskTest, ARestingOrderFillsAtItsLimitOnceTheMarketTradesThroughIt)
+{
+    // The first trade after the open below the open's last trade.
+    CSimUniverse universe;
+    ASSERT_TRUE(universe.LoadDefault());
+    CSimMarket market(universe, 1, 20261228);
+    std::shared_ptr<const CSimDay> day = market.GetDay(market.Find("2330.TW"), 20261228);
+    ASSERT_NE(day, nullptr);
+    double dNow = Last("2330.TW", m_nOpen);
+    LONGLONG nLater = 0;
+    double dLower = 0;
+    for (const CSimTick& tick : day->m_ticks) {
+        dLower = static_cast<double>(tick.m_nPrice) / 100;
+        if (tick.m_nTime > m_nOpen && dLower < dNow) {
+            nLater = tick.m_nTime;
+            break;
+        }
+    }
+    ASSERT_NE(nLater, 0) << "the path never traded below the open";
+    char limit[32];
+    std::snprintf(limit, sizeof(limit), "%.2f", dLower);
+
+    std::string answer = Stock("0", "0", "B", "2330.TW", "1", "0", limit);
+    EXPECT_EQ(Attribute(answer, "Qmatched"), "0") << answer;
+    EXPECT_EQ(Attribute(answer, "State"), "10");
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtOrdered, 1000);
+
+    // Just before the price was reached, it still rests.
+    At(nLater - 1);
+    EXPECT_EQ(m_desk.GetOrders(kAccount)[0].strMatched, "0");
+    At(nLater);
+    CBrokerSimOrderDesk::Order order = m_desk.GetOrders(kAccount)[0];
+    EXPECT_EQ(order.strMatched, "1");
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtFilled, 1000);
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtOrdered, 0);
+
+    // A filled order can no longer be cancelled.
+    std::string cancel = Post("eMultiCancelOrder.aspx", kAccount,
+        { "p", kAccount + std::string("|20261228|0|0|") + order.strOID + "|" + order.strOrderNo });
+    EXPECT_NE(cancel.find("ErrCode='E409'"), std::string::npos) << cancel;
+}
+
+TEST_F(BrokerSimOrderDeskTest, NothingFillsOutsideTheSessionNorForASymbolTheMarketLacks)
+{
+    LONGLONG nEvening = m_nOpen + 10 * 60 * kMinute;
+    At(nEvening);
+    std::string answer = Stock("0", "0", "B", "2330.TW", "1", "4", "0");
+    EXPECT_EQ(Attribute(answer, "Qmatched"), "0") << answer;
+    std::string unknown = Stock("0", "0", "B", "2330", "1", "4", "0");
+    EXPECT_EQ(Attribute(unknown, "Qmatched"), "0") << unknown;
+
+    // A sell resting overnight at the next morning's first trade.
+    CSimUniverse universe;
+    ASSERT_TRUE(universe.LoadDefault());
+    CSimMarket market(universe, 1, 20261229);
+    std::shared_ptr<const CSimDay> day = market.GetDay(market.Find("2330.TW"), 20261229);
+    ASSERT_TRUE(day != nullptr && !day->m_ticks.empty());
+    char limit[32];
+    std::snprintf(limit, sizeof(limit), "%.2f", static_cast<double>(day->m_ticks.front().m_nPrice) / 100);
+    EXPECT_EQ(Attribute(Stock("0", "0", "S", "2330.TW", "2", "0", limit), "Qmatched"), "0");
+
+    LONGLONG nBeforeOpen = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612290859", &nBeforeOpen));
+    At(nBeforeOpen);
+    EXPECT_EQ(m_desk.GetOrders(kAccount)[0].strMatched, "0");
+    // The next morning's session fills the market order at its last trade.
+    LONGLONG nNextOpen = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612290905", &nNextOpen));
+    At(nNextOpen);
+    std::vector<CBrokerSimOrderDesk::Order> orders = m_desk.GetOrders(kAccount);
+    ASSERT_EQ(orders.size(), 3u);
+    EXPECT_EQ(orders[0].strMatched, "1");
+    EXPECT_EQ(orders[1].strMatched, "0");
+    EXPECT_EQ(orders[2].strMatched, "2");
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtFilled, 1000);
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nSoldFilled, 2000);
+}
+
+TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
+{
+    std::string fitx = m_market.NearFuture("FITX");
+    std::string fimtx = m_market.NearFuture("FIMTX");
+    std::string call = m_market.NearCall("TXO");
+    ASSERT_FALSE(fitx.empty());
+    ASSERT_FALSE(call.empty());
+    CBrokerSimBook::Positions start = m_book.GetPositions(kFutures);
+    ASSERT_EQ(start.size(), 3u);
+    EXPECT_EQ((start[{ fitx, 'B' }].nQty), 2);
+    EXPECT_EQ((start[{ fimtx, 'S' }].nQty), 1);
+    EXPECT_EQ((start[{ call, 'B' }].nQty), 3);
+
+    double dLast = Last(fitx, m_nOpen);
+    double dCost = start[{ fitx, 'B' }].dAvgPrice;
+    std::string answer = Contract(fitx, "B", "1", "4", "0", "2");
+    EXPECT_EQ(Attribute(answer, "Qmatched"), "1") << answer;
+    CBrokerSimBook::Position held = m_book.GetPositions(kFutures)[{ fitx, 'B' }];
+    EXPECT_EQ(held.nQty, 3);
+    EXPECT_DOUBLE_EQ(held.dAvgPrice, (2 * dCost + dLast) / 3);
+
+    // Selling four closes the three held and opens one short.
+    Contract(fitx, "S", "4", "4", "0", "2");
+    CBrokerSimBook::Positions after = m_book.GetPositions(kFutures);
+    EXPECT_EQ(after.count({ fitx, 'B' }), 0u);
+    EXPECT_EQ((after[{ fitx, 'S' }].nQty), 1);
+    // A closing order closes no more than is held.
+    Contract(fimtx, "B", "3", "4", "0", "1");
+    EXPECT_EQ(m_book.GetPositions(kFutures).count({ fimtx, 'S' }), 0u);
+    EXPECT_EQ(m_book.GetPositions(kFutures).count({ fimtx, 'B' }), 0u);
+
+    // The day's fills, one a filled order; a resting one is none.
+    Contract(fitx, "B", "1", "0", "1", "0");
+    std::string fills = Post("efMatch.aspx", kFutures, {});
+    EXPECT_EQ(Attribute(fills, "CommID"), fitx) << fills;
+    EXPECT_EQ(Attribute(fills, "BS"), "B");
+    EXPECT_EQ(Attribute(fills, "QtyMatch"), "1");
+    EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch").c_str()), dLast);
+    EXPECT_EQ(Attribute(fills, "MatchTime"), "100000");
+    size_t nRows = 0;
+    for (size_t at = fills.find("<Row"); at != std::string::npos; at = fills.find("<Row", at + 1))
+        ++nRows;
+    EXPECT_EQ(nRows, 3u);
+}
+
+TEST_F(BrokerSimOrderDeskTest, TheFuturesPositionsPageValuesEachContractBySide)
+{
+    std::string fitx = m_market.NearFuture("FITX");
+    CBrokerSimRequest request;
+    request.strPage = "efPosition.aspx";
+    request.form.emplace_back("u0", kFutures);
+    std::string page = m_book.Answer(request);
+    size_t row = page.find("CommID='" + fitx + "'");
+    ASSERT_NE(row, std::string::npos) << page;
+    row = page.rfind("<Row", row);
+    EXPECT_EQ(Attribute(page, "ProductType", row), "0");
+    EXPECT_EQ(Attribute(page, "BS", row), "B");
+    EXPECT_EQ(Attribute(page, "Qty", row), "2");
+    EXPECT_EQ(Attribute(page, "BQty", row), "2");
+    EXPECT_EQ(Attribute(page, "SQty", row), "0");
+    EXPECT_EQ(Attribute(page, "Currency", row), "NTD");
+    double dAvg = std::atof(Attribute(page, "AvgPrice", row).c_str());
+    double dCurrent = std::atof(Attribute(page, "CurPrice", row).c_str());
+    EXPECT_DOUBLE_EQ(dCurrent, Last(fitx, m_nOpen));
+    // 200 NTD a point.
+    EXPECT_NEAR(std::atof(Attribute(page, "Gain", row).c_str()), (dCurrent - dAvg) * 200 * 2, 0.5);
+    EXPECT_GT(std::atof(Attribute(page, "Deposit", row).c_str()), 0);
+    size_t option = page.find("ProductType='1'");
+    ASSERT_NE(option, std::string::npos) << page;
+    EXPECT_EQ(Attribute(page, "Qty", option), "3");
+    EXPECT_NE(page.find("BS='S'"), std::string::npos);
+
+    CBrokerSimRequest quota;
+    quota.strPage = "eQuota.aspx";
+    quota.form.emplace_back("p0", "2330");
+    std::string quotaPage = m_book.Answer(quota);
+    EXPECT_EQ(Attribute(quotaPage, "StockID"), "2330.TW") << quotaPage;
+    EXPECT_EQ(Attribute(quotaPage, "MarginQty"), "999999");
+    quota.form[0].second = "NOSUCH";
+    EXPECT_NE(m_book.Answer(quota).find("<Data />"), std::string::npos);
+}
+
+TEST(BrokerSimMarket, TheClockIsOneGivenOrTheTerminalsMarkets)
+{
+    struct {
+        const char* text;
+        bool bParsed;
+    } clocks[] = { { "202612281000,0", true }, { "202612281000,2.5", true }, { "202612281000", false },
+        { "202612281000,", false }, { "202612281000,-1", false }, { "20261228,1", false }, { "x,1", false } };
+    for (const auto& c : clocks) {
+        LONGLONG nStart = 0;
+        double dSpeed = -1;
+        EXPECT_EQ(CBrokerSimMarket::ParseClock(c.text, &nStart, &dSpeed), c.bParsed) << c.text;
+    }
+
+    char path[] = "/tmp/brokersim-mu-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    CBrokerSimMarket market;
+    std::ofstream(path) << "[SimMarket]\nClock=session\nStart=202612281000\nSpeed=0\n";
+    ASSERT_TRUE(market.ReadClockSetting(path));
+    LONGLONG nStart = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612281000", &nStart));
+    EXPECT_EQ(market.Now(), nStart);
+    EXPECT_EQ(market.LocalTime("%Y%m%d %H%M%S"), "20261228 100000");
+    std::ofstream(path) << "[SimMarket]\nSpeed=fast\n";
+    EXPECT_FALSE(market.ReadClockSetting(path));
+    EXPECT_EQ(market.Now(), nStart);
+    std::remove(path);
+}

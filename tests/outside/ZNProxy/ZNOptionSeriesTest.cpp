@@ -1,0 +1,130 @@
+#include "outside/ZNProxy/ZNExtendedAttr.h"
+#include "outside/ZNProxy/ZNOptionCatalogue.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CEntry {
+    int nKind;
+    std::string strText;
+};
+
+class ZNOptionSeriesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL))); }
+    void TearDown() override { ZNFini(); }
+
+    static std::vector<CEntry> Entries(const char* pszSymbol, BOOL* pbFound = nullptr)
+    {
+        char* block = nullptr;
+        int count = -1;
+        const BOOL bFound = ZNGetExtendedAttr(pszSymbol, &block, &count);
+        if (pbFound != nullptr)
+            *pbFound = bFound;
+        std::vector<CEntry> entries;
+        for (int i = 0; bFound && i < count; ++i) {
+            const ZNExtendAttr* pAttr = reinterpret_cast<const ZNExtendAttr*>(block + i * sizeof(ZNExtendAttr));
+            entries.push_back({pAttr->m_nKind, pAttr->m_szValue});
+        }
+        ZNFreeBuffer(block);
+        return entries;
+    }
+
+    // The first series of a month on one side the market lists.
+    static std::string Series(const char* pszPrefix)
+    {
+        char* block = nullptr;
+        int count = 0;
+        if (!ZNFindSymbol(pszPrefix, &block, &count, nullptr, FALSE, 1))
+            return std::string();
+        std::string code = block + 2;
+        ZNFreeBuffer(block);
+        return code;
+    }
+};
+
+} // namespace
+
+TEST_F(ZNOptionSeriesTest, ASeriesDescribesItsMonthStrikeAndSide)
+{
+    const struct {
+        const char* pszPrefix;
+        const char* pszCode;
+        const char* pszSide;
+    } cases[] = {
+        {"TXO202406C", "F4", "C"},
+        {"TXO202406P", "F4", "P"},
+        {"TXO202407C", "G4", "C"},
+        {"TXO202408P", "H4", "P"},
+    };
+    for (const auto& c : cases) {
+        const std::string code = Series(c.pszPrefix);
+        ASSERT_EQ(code.size(), 18u) << c.pszPrefix;
+        const std::string strike = code.substr(10, 5);
+        const std::vector<CEntry> entries = Entries(code.c_str());
+        ASSERT_EQ(entries.size(), 4u) << code;
+        EXPECT_EQ(entries[0].nKind, ZN_EXTATTR_SERIES);
+        EXPECT_EQ(entries[0].strText, "V1=" + code.substr(3, 6) + ";V2=" + c.pszCode + ";V3=" + strike + ";V4=" + c.pszSide);
+        EXPECT_EQ(entries[1].nKind, ZN_EXTATTR_UNDERLYING);
+        EXPECT_EQ(entries[2].nKind, 101);
+        EXPECT_EQ(entries[2].strText, std::string("V4=") + c.pszSide);
+        EXPECT_EQ(entries[3].nKind, 102);
+        EXPECT_EQ(entries[3].strText, "V1=" + code.substr(3, 6));
+    }
+}
+
+TEST_F(ZNOptionSeriesTest, OtherSymbolsHaveOnlyTheirOwnAttributesAndUnknownOnesNone)
+{
+    BOOL bFound = FALSE;
+    EXPECT_TRUE(Entries("2330.TW", &bFound).empty());
+    EXPECT_TRUE(bFound);
+    const std::vector<CEntry> future = Entries(Series("FITX").c_str(), &bFound);
+    ASSERT_EQ(future.size(), 1u);
+    EXPECT_EQ(future[0].nKind, ZN_EXTATTR_UNDERLYING);
+    EXPECT_EQ(future[0].strText, "V1=TSE.TW");
+    for (const char* pszBad : {"NOSUCH.TW", "2330.TW,2317.TW", ""}) {
+        Entries(pszBad, &bFound);
+        EXPECT_FALSE(bFound) << pszBad;
+    }
+    EXPECT_FALSE(ZNGetExtendedAttr(nullptr, nullptr, nullptr));
+}
+
+TEST_F(ZNOptionSeriesTest, TheCatalogueFilesTheIndexOptionUnderTheFuturesExchange)
+{
+    std::vector<CZNCatalogueRow> rows;
+    ASSERT_TRUE(ZNGetOptionCatalogue(rows));
+    ASSERT_EQ(rows.size(), 1u);
+    char* block = nullptr;
+    int count = 0;
+    ASSERT_TRUE(ZNGetExch(&block, &count));
+    std::string taifex;
+    for (int i = 0; i < count; ++i) {
+        const char* pRecord = block + i * ZN_EXCH_SIZE;
+        short nExch = 0;
+        memcpy(&nExch, pRecord, sizeof(nExch));
+        if (nExch == ZN_EXCH_TAIFEX)
+            taifex = pRecord + 5;
+    }
+    ZNFreeBuffer(block);
+    ASSERT_FALSE(taifex.empty());
+    EXPECT_EQ(std::string(rows[0].m_strExchange), taifex);
+    EXPECT_EQ(rows[0].m_strGroup, "期權");
+    EXPECT_EQ(rows[0].m_strSubgroup, "指數選擇權");
+    EXPECT_EQ(rows[0].m_strName, "台指選擇權");
+    EXPECT_EQ(rows[0].m_strProductID, "TXO00.TF");
+}
+
+TEST(ZNOptionCatalogue, AClosedMarketHasNone)
+{
+    std::vector<CZNCatalogueRow> rows(1);
+    EXPECT_FALSE(ZNGetOptionCatalogue(rows));
+    EXPECT_TRUE(rows.empty());
+}

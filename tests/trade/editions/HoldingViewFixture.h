@@ -1,0 +1,115 @@
+// The holding views' desktop: the TW language pack, a host window, and the
+// brokerage test service with the simulated market behind the trade side.
+#pragma once
+
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/DealMgr.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
+#include "trade/TradeLayout.h"
+#include "trade/viewbase/MutRepImgMgr.h"
+#include "trade/viewbase/ViewTitleReport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+// Holdings given by the test, a NULL record where one could not be read.
+class CGivenHoldings : public CTSRefCounted<ITSResultHolding> {
+public:
+    int GetCount() override { return static_cast<int>(m_records.size()); }
+    const ZKP_HOLDING* GetRecord(int nIndex) override
+    {
+        return m_valid[nIndex] ? &m_records[nIndex] : nullptr;
+    }
+    void Add(const char* pszSymbol, int nIndex, int nShares)
+    {
+        ZKP_HOLDING record {};
+        ZKPPutText(record.data, ZKP_HOLDING_SYMBOL_OFFSET, ZKP_HOLDING_SYMBOL_SIZE, pszSymbol);
+        if (nIndex >= 0)
+            ZKPPutInt(record.data, ZKP_HOLDING_QTY_OFFSET + 4 * nIndex, nShares);
+        m_records.push_back(record);
+        m_valid.push_back(true);
+    }
+    // One more count of record nRecord.
+    void Set(int nRecord, int nIndex, int nShares)
+    {
+        ZKPPutInt(m_records[nRecord].data, ZKP_HOLDING_QTY_OFFSET + 4 * nIndex, nShares);
+    }
+    void AddUnread()
+    {
+        m_records.push_back(ZKP_HOLDING {});
+        m_valid.push_back(false);
+    }
+
+private:
+    std::vector<ZKP_HOLDING> m_records;
+    std::vector<bool> m_valid;
+};
+
+class CHoldingViewTest : public CStockMgrOverMarketTest {
+protected:
+    static constexpr const char* kAccount = "9801234";
+
+    void SetUp() override
+    {
+        CStockMgrOverMarketTest::SetUp();
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        m_hHost = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1200, 500);
+        ASSERT_NE(m_hHost, nullptr);
+        ASSERT_TRUE(m_session.Start(m_hHost));
+        CBrokerSimTradeSession::RecordBoxes();
+        m_host.Attach(m_hHost);
+    }
+    void TearDown() override
+    {
+        DealMgr()->SetConnState(0, DealMgr()->GetActServiceTSID());
+        m_host.Detach();
+        DestroyWindow(m_hHost);
+        ReleaseSharedReportManagers();
+        GetTradeLayout()->Clear();
+        m_session.Stop();
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+        CStockMgrOverMarketTest::TearDown();
+    }
+
+    // The account logged in and the service connected, as the trade login leaves them.
+    void LogIn()
+    {
+        ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+        DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    }
+    // The view made and set up as its trade view tab shows it.
+    template <class TView>
+    TView* CreateView()
+    {
+        auto* pView = new TView;
+        EXPECT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &m_host, 0xE900));
+        pView->SetTradeType(0);
+        pView->SendMessage(WM_INITIALUPDATE);
+        pView->ShowWindow(SW_SHOW);
+        return pView;
+    }
+    // Pumps until the view's grid holds nRows rows, for at most ten seconds.
+    bool WaitForRows(CViewTitleReport* pView, int nRows)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (pView->GetReport()->GetRecords()->GetCount() < nRows && std::chrono::steady_clock::now() < deadline) {
+            PumpUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return pView->GetReport()->GetRecords()->GetCount() == nRows;
+    }
+
+    HMODULE m_hPack = nullptr;
+    HWND m_hHost = nullptr;
+    CWnd m_host;
+    CBrokerSimTradeSession m_session;
+};

@@ -1,0 +1,215 @@
+// The holding order views over the brokerage test service's account book:
+// the rows the starting book makes, what a checked row sends to the
+// service's desk, the checks that stop a send, and the odd-lot rule.
+#include "trade/editions/ViewRAVStockHoldingBuy.h"
+
+#include "outside/muTrade/StockHoldingImport.h"
+#include "outside/muUtil/StrUtil.h"
+#include "tests/trade/editions/HoldingViewFixture.h"
+#include "tests/trade/editions/ShippedTradeLayout.h"
+#include "trade/MutView.h"
+#include "trade/editions/RAVStockHoldingBuyRec.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ViewRAVStockHoldingBuyTest : public CHoldingViewTest {
+protected:
+    void SetUp() override
+    {
+        CHoldingViewTest::SetUp();
+        LogIn();
+    }
+
+    // The view with the rows of its first query in.
+    template <class TView>
+    TView* ShowView(int nRows)
+    {
+        TView* pView = CreateView<TView>();
+        EXPECT_TRUE(WaitForRows(pView, nRows));
+        return pView;
+    }
+    static CStockTradeRec* Row(CViewTitleReport* pView, int nRow)
+    {
+        return dynamic_cast<CStockTradeRec*>(pView->GetReport()->GetRecords()->GetAt(nRow));
+    }
+    std::vector<std::string>& Boxes() { return CBrokerSimTradeSession::Boxes(); }
+    static std::string Text(UINT nID) { return std::string(CStrUtil::LoadResourceString(nID)); }
+};
+
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewOffersCashOddLotAndMarginSellsAndSendsTheCheckedOnes)
+{
+    CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    struct {
+        const char* symbol;
+        int nTradeType;
+        int nCondition;
+        int nShares;
+        double dShown;
+    } wanted[] = {
+        { "2317.TW", 0, 0, 2000, 2 },
+        { "2317.TW", 11, 0, 300, 300 },
+        { "2330.TW", 0, 0, 3000, 3 },
+        { "2454.TW", 0, 5, 1000, 1 },
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        CStockTradeRec* pRow = Row(pView, i);
+        ASSERT_NE(pRow, nullptr);
+        const COrder& order = *pRow->GetOrder();
+        EXPECT_EQ(std::string(order.GetSymbol()), wanted[i].symbol);
+        EXPECT_EQ(order.GetTradeType(), wanted[i].nTradeType);
+        EXPECT_EQ(order.GetOrderType(), wanted[i].nCondition);
+        EXPECT_EQ(order.GetQuantity(), wanted[i].nShares);
+        EXPECT_EQ(order.GetSide(), 'S');
+        auto* pVolume = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(RAVORDER_COL_VOLUME));
+        ASSERT_NE(pVolume, nullptr);
+        EXPECT_EQ(pVolume->GetNumber(), wanted[i].dShown);
+        EXPECT_GT(order.GetPrice(), 0) << "the current price";
+    }
+
+    EXPECT_EQ(pView->SendCheckedOrders(), 10);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], Text(37462)) << "no row checked";
+    EXPECT_TRUE(m_session.Sim().GetDeskOrders(kAccount).empty());
+
+    CStockTradeRec* pTsmc = Row(pView, 2);
+    pTsmc->GetItem(RAVORDER_COL_CHECK)->SetChecked(TRUE);
+    auto* pVolume = dynamic_cast<CMutRecItemComboSpin*>(pTsmc->GetItem(RAVORDER_COL_VOLUME));
+    pVolume->SetNumber(0);
+    pView->OnValueChanged(pTsmc, RAVORDER_COL_VOLUME);
+    EXPECT_EQ(pView->SendCheckedOrders(), 11);
+    EXPECT_EQ(Boxes().back(), Text(37460)) << "a checked row of no quantity";
+    pVolume->SetNumber(2);
+    pView->OnValueChanged(pTsmc, RAVORDER_COL_VOLUME);
+    EXPECT_EQ(pTsmc->GetOrder()->GetQuantity(), 2000);
+
+    EXPECT_EQ(pView->SendCheckedOrders(), 1);
+    std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(desk[0].strSymbol, "2330.TW");
+    EXPECT_EQ(desk[0].strSide, "S");
+    EXPECT_EQ(desk[0].strOriginal, "2");
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockHoldingBuyTest, TheBuyViewCoversTheShortPositionWithABuyOfCondition6)
+{
+    CViewRAVStockHoldingBuy* pView = ShowView<CViewRAVStockHoldingBuy>(1);
+    CStockTradeRec* pRow = Row(pView, 0);
+    ASSERT_NE(pRow, nullptr);
+    EXPECT_EQ(std::string(pRow->GetOrder()->GetSymbol()), "2882.TW");
+    EXPECT_EQ(pRow->GetOrder()->GetQuantity(), 2000);
+    EXPECT_EQ(pRow->GetOrder()->GetSide(), 'S') << "the row shows the short position";
+    EXPECT_EQ(pRow->GetOrder()->GetOrderType(), 6);
+
+    CViewOrderSet set;
+    set.orders.push_back(*pRow->GetOrder());
+    CViewBuildResult built = pView->BuildOrders(RAVORDER_CMD_SEND, set);
+    ASSERT_EQ(built.orders.size(), 1u);
+    EXPECT_EQ(built.orders[0].GetSide(), 'B');
+    EXPECT_EQ(built.orders[0].GetOrderType(), 6);
+
+    pRow->GetItem(RAVORDER_COL_CHECK)->SetChecked(TRUE);
+    EXPECT_EQ(pView->SendCheckedOrders(), 1);
+    std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(desk[0].strSide, "B") << "the short position is covered";
+    EXPECT_EQ(desk[0].strOriginal, "2");
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockHoldingBuyTest, HoldingsMakeOnlyTheOrdersTheirCountsAllow)
+{
+    CViewRAVStockHoldingSell sell;
+    CViewRAVStockHoldingBuy buy;
+    COrder holding;
+    holding.SetSymbol("2330.TW");
+    holding.m_anExt[MUT_HOLD_ODD + MUT_HOLD_PREV] = 300;
+    holding.m_anExt[MUT_HOLD_ODD + MUT_HOLD_SO] = 100;
+    holding.m_anExt[MUT_HOLD_SHORT + MUT_HOLD_PREV] = 2500;
+    holding.m_anExt[MUT_HOLD_SHORT + MUT_HOLD_BO] = 400;
+    std::vector<COrder> sells = sell.MakeOrders(holding);
+    ASSERT_EQ(sells.size(), 1u);
+    EXPECT_EQ(sells[0].GetTradeType(), 11);
+    EXPECT_EQ(sells[0].GetQuantity(), 200);
+    std::vector<COrder> covers = buy.MakeOrders(holding);
+    ASSERT_EQ(covers.size(), 1u);
+    EXPECT_EQ(covers[0].GetQuantity(), 2000) << "2100 in whole lots";
+
+    holding.m_nDeal = 5;
+    holding.m_anExt[MUT_HOLD_CASH + MUT_HOLD_PREV] = 1500;
+    std::vector<COrder> emerging = sell.MakeOrders(holding);
+    ASSERT_EQ(emerging.size(), 2u);
+    EXPECT_EQ(emerging[0].GetTradeType(), 9);
+    EXPECT_EQ(emerging[0].GetQuantity(), 1500) << "not cut to whole lots";
+}
+
+TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViewsAsItsFifthToSeventhTabs)
+{
+    ASSERT_TRUE(LoadShippedTradeLayout());
+    auto* pTradeView = new CMutView;
+    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &m_host, 0x4000));
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    pTradeView->SelectTab(4);
+    auto* pView = dynamic_cast<CViewRAVStockHoldingSell*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pView, nullptr) << "持股賣出 is made by its class name";
+    EXPECT_TRUE(WaitForRows(pView, 4));
+    pView->UpdateWindow();
+    SaveWindowPng(m_hHost, "trade/holding-sell");
+    pTradeView->SelectTab(5);
+    EXPECT_NE(dynamic_cast<CViewRAVStockHoldingBuy*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr)
+        << "融券回補";
+    pTradeView->SelectTab(6);
+    EXPECT_NE(dynamic_cast<CViewRAVStockHoldingEqual*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr)
+        << "當日沖銷";
+    pTradeView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockHoldingBuyTest, TheEqualViewOffsetsTodaysTradesAndKeepsShortRowsLast)
+{
+    CViewRAVStockHoldingEqual* pView = ShowView<CViewRAVStockHoldingEqual>(0);
+    CTSPtr<CGivenHoldings> holdings = CTSPtr<CGivenHoldings>::Adopt(new CGivenHoldings);
+    holdings->Add("2330.TW", MUT_HOLD_SHORT + MUT_HOLD_SF, 2000);
+    holdings->Add("2317.TW", MUT_HOLD_CASH + MUT_HOLD_SF, 3000);
+    holdings->Set(1, MUT_HOLD_CASH + MUT_HOLD_BO, 1000);
+    holdings->Set(1, MUT_HOLD_MARGIN + MUT_HOLD_BF, 1000);
+    ASSERT_TRUE(pView->FillRows(holdings.Get()));
+    ASSERT_EQ(pView->GetReport()->GetRecords()->GetCount(), 3);
+    struct {
+        const char* symbol;
+        int nCondition;
+        char cSide;
+        int nShares;
+        int nSentCondition;
+        char cSent;
+    } rows[] = {
+        { "2317.TW", 0, 'S', 2000, 0, 'B' },
+        { "2317.TW", 5, 'B', 1000, 6, 'S' },
+        { "2330.TW", 6, 'S', 2000, 5, 'B' },
+    };
+    CViewOrderSet set;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const COrder& order = *Row(pView, i)->GetOrder();
+        EXPECT_EQ(std::string(order.GetSymbol()), rows[i].symbol);
+        EXPECT_EQ(order.GetOrderType(), rows[i].nCondition);
+        EXPECT_EQ(order.GetSide(), rows[i].cSide);
+        EXPECT_EQ(order.GetQuantity(), rows[i].nShares);
+        set.orders.push_back(order);
+    }
+    CViewBuildResult built = pView->BuildOrders(RAVORDER_CMD_SEND, set);
+    ASSERT_EQ(built.orders.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(built.orders[i].GetOrderType(), rows[i].nSentCondition) << i;
+        EXPECT_EQ(built.orders[i].GetSide(), rows[i].cSent) << i;
+    }
+    pView->DestroyWindow();
+}
+
+}

@@ -1,0 +1,143 @@
+#include "trade/editions/ViewRAVHoldingBase.h"
+
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/muTradeConstants.h"
+#include "trade/MutView.h"
+#include "trade/editions/HoldingQuery.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CViewRAVHoldingBase, CViewTitleReport)
+
+BEGIN_MESSAGE_MAP(CViewRAVHoldingBase, CViewTitleReport)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_CBN_SELCHANGE(VIEWTITLE_COMBO_ID, OnAccountSelected)
+END_MESSAGE_MAP()
+
+namespace {
+// Stock accounts and the two credit kinds.
+const int kAcceptedTypes[] = { 0, 1, 4 };
+const int kTradeWorkspaceChild = 2;
+}
+
+CViewRAVHoldingBase::CViewRAVHoldingBase(UINT nIDTemplate) : CViewTitleReport(nIDTemplate)
+{
+    m_bPooledKeys = TRUE;
+    m_bAutoQuery = true;
+}
+
+CViewRAVHoldingBase::~CViewRAVHoldingBase() = default;
+
+int CViewRAVHoldingBase::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CViewTitleReport::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    StockMgr()->AddNotifyWnd(m_hWnd);
+    return 0;
+}
+
+void CViewRAVHoldingBase::OnDestroy()
+{
+    StockMgr()->RemoveNotifyWnd(m_hWnd);
+    ClearContent();
+    CViewTitleReport::OnDestroy();
+}
+
+void CViewRAVHoldingBase::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
+{
+    CViewTitleReport::OnTradeConnChanged(pszTSID, bConnected);
+    ClearContent();
+}
+
+void CViewRAVHoldingBase::EnableControls(BOOL bEnable)
+{
+    if (CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID))
+        pQuery->EnableWindow(bEnable);
+}
+
+BOOL CViewRAVHoldingBase::AcceptAccount(const TSAccountRecord* pAccount)
+{
+    return pAccount != nullptr
+        && std::find(std::begin(kAcceptedTypes), std::end(kAcceptedTypes), pAccount->m_nType) != std::end(kAcceptedTypes);
+}
+
+void CViewRAVHoldingBase::Query()
+{
+    CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID);
+    if (pQuery != nullptr && !pQuery->IsWindowEnabled()) {
+        SetRequeryPending(TRUE);
+        return;
+    }
+    CComboBox* pCombo = GetAccountCombo();
+    if (SetAccountIndex(pCombo != nullptr ? pCombo->GetCurSel() : -1, TRUE))
+        SendQuery();
+}
+
+BOOL CViewRAVHoldingBase::MakeRequest()
+{
+    return RequestHoldings(*this);
+}
+
+BOOL CViewRAVHoldingBase::HandleResult(ITSResult* pResult)
+{
+    CTSPtr<ITSResultHolding> holdings;
+    if (ZKPResult_QueryHolding(pResult, &holdings) == 0 || !holdings)
+        return FALSE;
+    SetTitleWithTime(pResult->GetTime());
+    return FillRows(holdings.Get());
+}
+
+void CViewRAVHoldingBase::OnAccountSelected()
+{
+    OnAccountChange();
+    PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+}
+
+LRESULT CViewRAVHoldingBase::OnAccountDataChanged(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0 && lParam != 0) {
+        auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
+        if (pOwner == nullptr || pOwner->GetActiveWnd() != m_hWnd || reinterpret_cast<HWND>(wParam) == m_hWnd
+            || lParam != 1)
+            return 1;
+        CMainFrame* pFrame = GetMainFrameOf(this);
+        if (pFrame != nullptr && pFrame->GetActiveChildID() != kTradeWorkspaceChild)
+            return 1;
+    }
+    SetUserQuery(FALSE);
+    Query();
+    return 1;
+}
+
+BOOL CViewRAVHoldingBase::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
+        CViewTitleReport::OnCommand(wParam, lParam);
+        SetUserQuery(TRUE);
+        Query();
+        return TRUE;
+    }
+    return CViewTitleReport::OnCommand(wParam, lParam);
+}
+
+LRESULT CViewRAVHoldingBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case VIEWTITLE_WM_ACCOUNT_CHANGED:
+        return OnAccountDataChanged(wParam, lParam);
+    case MUT_WM_QUOTE_NOTIFY: {
+        const auto* pszSymbol = reinterpret_cast<LPCTSTR>(lParam);
+        if (wParam >= 3 && wParam <= 6 && pszSymbol != nullptr && *pszSymbol != '\0')
+            OnSymbolQuote(pszSymbol);
+        return 1;
+    }
+    case MUT_WM_TRADE_NOTIFY:
+        OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam), 5);
+        return 0;
+    default:
+        return CViewTitleReport::WindowProc(message, wParam, lParam);
+    }
+}

@@ -1,0 +1,450 @@
+#include "trade/editions/ViewRAVStockHoldingBuy.h"
+
+#include "app/muApp.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/StockHoldingImport.h"
+#include "outside/muUtil/MuLogMgr.h"
+#include "outside/muUtil/StrUtil.h"
+#include "trade/editions/RAVStockHoldingBuyRec.h"
+#include "trade/editions/RAVStockHoldingRec.h"
+#include "trade/editions/ViewRAVStockHolding.h"
+#include "trade/viewbase/MutRecItemButtons.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/MutReportCol.h"
+
+#include <algorithm>
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CViewRAVStockHoldingBuy, CViewRAVHoldingBase)
+IMPLEMENT_DYNCREATE(CViewRAVStockHoldingSell, CViewRAVStockHoldingBuy)
+IMPLEMENT_DYNCREATE(CViewRAVStockHoldingEqual, CViewRAVStockHoldingBuy)
+
+BEGIN_MESSAGE_MAP(CViewRAVStockHoldingBuy, CViewRAVHoldingBase)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace {
+
+const UINT kBuyTemplate = 454;
+const UINT kSellTemplate = 453;
+const UINT kEqualTemplate = 455;
+const UINT kEqualTitle = 37307;
+const UINT kEqualFixedTitle = 37308;
+const UINT kBuyTitle = 37305;
+const UINT kBuyFixedTitle = 37306;
+const UINT kSellTitle = 37302;
+const UINT kSellOddTitle = 37303;
+const UINT kSellFixedTitle = 37304;
+const UINT kNoOrder = 37462;
+const UINT kNoTradeDay = 37021;
+const UINT kNoVolume = 37460;
+const UINT kNoPrice = 37452;
+const char kLogModule[] = "CViewRAVStockHoldingBuy";
+const int kFixedPriceType = 2;
+const int kOddLotTradeType = 11;
+const int kEmergingTradeType = 9;
+const int kEmergingDeal = 5;
+const int kCoverImage = 18;
+const int kSellImage = 11;
+const int kMarginSellImage = 17;
+const int kBuyBackImage = 22;
+const int kDayTradeSellImage = 11;
+const int kMarginOffsetImage = 19;
+const int kShortOffsetImage = 16;
+const int kLot = 1000;
+const int kMarketPriceType = 4;
+const double kMarketPriceValue = 999999999;
+// The pipeline's refusals.
+const int kRefusedNotAnOrder = 0;
+const int kRefusedEmpty = 10;
+const int kRefusedVolume = 11;
+const int kRefusedPrice = 13;
+const int kRefusedTradeDay = 15;
+
+#define COL(cls, n, caption, width, icon, sortable, align, editable, visible, resizable) \
+    { RUNTIME_CLASS(cls), n, caption, width, icon, sortable, align, editable, visible, resizable }
+
+const COLUMNDESC kColumns[RAVORDER_COL_COUNT] = {
+    COL(CMutRepColCheck, 0, 37570, 36, 0, true, 4, true, true, false),
+    COL(CMutReportCol, 1, 61025, 38, -1, false, 5, false, true, false),
+    COL(CMutRepColOT, 2, 37579, 60, -1, true, 5, true, false, false),
+    COL(CMutReportCol, 3, 37571, 60, -1, true, 5, false, true, true),
+    COL(CMutReportCol, 4, 37572, 180, -1, true, 5, false, true, true),
+    COL(CMutReportCol, 5, 37577, 64, -1, true, 6, false, true, true),
+    COL(CMutReportCol, 6, 37573, 96, -1, true, 6, false, true, true),
+    COL(CMutRepColVol, 7, 37574, 110, 10, true, 6, true, true, false),
+    COL(CMutRepColPrice, 8, 37575, 240, 10, true, 6, true, true, false),
+    COL(CMutRepColOT, 9, 61040, 80, -1, true, 5, true, false, false),
+};
+
+int Qty(const COrder& order, int nIndex)
+{
+    return CRAVStockHoldingRec::Quantity(order, nIndex);
+}
+
+int WholeLots(int nShares)
+{
+    return nShares / kLot * kLot;
+}
+
+COrder RowOrder(const COrder& holding, int nTradeType, int nQuantity, int nCondition, char cSide)
+{
+    COrder order = holding;
+    order.SetTradeType(nTradeType);
+    order.SetQuantity(nQuantity);
+    order.SetOrderType(nCondition);
+    order.SetSide(cSide);
+    order.SetPriceType(0);
+    return order;
+}
+
+CStockTradeRec* OrderRow(CXTPReportRecord* pRecord)
+{
+    auto* pRow = dynamic_cast<CStockTradeRec*>(pRecord);
+    return pRow != nullptr && pRow->GetOrder() != nullptr ? pRow : nullptr;
+}
+
+CRowCmdLinkArray* SendButton(int nImage)
+{
+    auto* pLinks = new CRowCmdLinkArray;
+    pLinks->Add(new CRowCmdLink(RAVORDER_CMD_SEND, nImage, TRUE));
+    return pLinks;
+}
+
+}
+
+CViewRAVStockHoldingBuy::CViewRAVStockHoldingBuy() : CViewRAVStockHoldingBuy(kBuyTemplate, kBuyTitle) {}
+
+CViewRAVStockHoldingBuy::CViewRAVStockHoldingBuy(UINT nIDTemplate, UINT nTitleID)
+    : CViewRAVHoldingBase(nIDTemplate), m_nTitleID(nTitleID)
+{
+}
+
+CViewRAVStockHoldingBuy::~CViewRAVStockHoldingBuy() = default;
+
+int CViewRAVStockHoldingBuy::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CViewRAVHoldingBase::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    ClearContent();
+    InitReportColumns(m_pReport, kColumns, RAVORDER_COL_COUNT);
+    m_pReport->Populate();
+    return 0;
+}
+
+void CViewRAVStockHoldingBuy::OnSize(UINT nType, int cx, int cy)
+{
+    CViewRAVHoldingBase::OnSize(nType, cx, cy);
+    if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
+        return;
+    CRect rc(0, 0, cx, cy);
+    RecalcLayout(&rc, m_pReport, nullptr, GetListWidth(0), GetFooterWnd());
+}
+
+void CViewRAVStockHoldingBuy::SetTradeType(int nTradeType)
+{
+    CViewRAVHoldingBase::SetTradeType(nTradeType);
+    UINT nTitle = m_nTitleID;
+    if (nTradeType == kFixedPriceType)
+        nTitle = m_nTitleID == kBuyTitle ? kBuyFixedTitle : m_nTitleID == kEqualTitle ? kEqualFixedTitle : kSellFixedTitle;
+    else if (m_nTitleID == kSellTitle && (nTradeType == 1 || nTradeType == kOddLotTradeType))
+        nTitle = kSellOddTitle;
+    m_strTitle = CStrUtil::LoadResourceString(nTitle);
+}
+
+std::vector<COrder> CViewRAVStockHoldingBuy::MakeOrders(const COrder& holding)
+{
+    std::vector<COrder> orders;
+    const int nShares = WholeLots(Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_PREV) - Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_BO));
+    if (nShares > 0) {
+        orders.push_back(RowOrder(holding, std::max(GetTradeType(), 0), nShares, 6, 'S'));
+    }
+    return orders;
+}
+
+CStockTradeRec* CViewRAVStockHoldingBuy::CreateRow(COrder* pOrder)
+{
+    return new CRAVStockHoldingBuyRec(FALSE, SendButton(kCoverImage), pOrder);
+}
+
+void CViewRAVStockHoldingBuy::AddOrderRow(CStockTradeRec* pRow)
+{
+    m_pReport->AddRecord(pRow);
+}
+
+BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
+{
+    if (pHoldings == nullptr)
+        return FALSE;
+    ClearContent();
+    CString strSymbols;
+    for (int i = 0; i < pHoldings->GetCount(); ++i) {
+        COrder holding;
+        if (!ImportStockHoldingRec(&holding, pHoldings->GetRecord(i)))
+            continue;
+        holding.SetTSID(DealMgr()->GetActServiceTSID());
+        if (const TSAccountRecord* pAccount = GetCurAccountData()) {
+            holding.SetAccount(pAccount->m_strID);
+            holding.m_strAccountName = pAccount->GetDisplayName();
+        }
+        if (holding.GetTimeInForce() == ' ' || holding.GetTimeInForce() == '\0')
+            holding.SetTimeInForce('R');
+        for (COrder& order : MakeOrders(holding)) {
+            AddOrderRow(CreateRow(new COrder(order)));
+            strSymbols += order.GetSymbol() + ",";
+        }
+    }
+    strSymbols.TrimRight(",");
+    SubscribeSymbols(strSymbols, 1, RAVORDER_COL_PRICE_NOW);
+    m_pReport->Populate();
+    m_pReport->AdjustColumnWidths(TRUE, std::make_pair(static_cast<int>(RAVORDER_COL_SYMBOL), 60));
+    return TRUE;
+}
+
+BOOL CViewRAVStockHoldingBuy::UpdateLayout()
+{
+    CRect rc;
+    GetClientRect(&rc);
+    RecalcLayout(&rc, m_pReport, nullptr, GetListWidth(0), GetFooterWnd());
+    return TRUE;
+}
+
+BOOL CViewRAVStockHoldingBuy::UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey*)
+{
+    auto* pPrice = pRecord != nullptr ? dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(RAVORDER_COL_PRICE)) : nullptr;
+    if (pOrder == nullptr || pPrice == nullptr)
+        return FALSE;
+    if (m_editedPrices.count(std::string(pOrder->GetSymbol())) == 0 && pOrder->GetPrice() == 0 && pOrder->m_dPrice2 != 0) {
+        pOrder->SetPrice(pOrder->m_dPrice2);
+        pPrice->SetNumber(pOrder->m_dPrice2);
+    }
+    return TRUE;
+}
+
+int CViewRAVStockHoldingBuy::VolumeFactor(const COrder&) const
+{
+    return kLot;
+}
+
+void CViewRAVStockHoldingBuy::OnValueChanged(CXTPReportRecord* pRecord, int nColumn)
+{
+    CStockTradeRec* pRow = OrderRow(pRecord);
+    auto* pCell = pRow != nullptr ? dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(nColumn)) : nullptr;
+    if (pCell == nullptr)
+        return;
+    COrder& order = *pRow->GetOrder();
+    if (nColumn == RAVORDER_COL_VOLUME) {
+        order.SetQuantity(static_cast<int>(pCell->GetNumber() * VolumeFactor(order)));
+    } else if (nColumn == RAVORDER_COL_PRICE) {
+        m_editedPrices.insert(std::string(order.GetSymbol()));
+        if (pCell->GetNumber() == kMarketPriceValue) {
+            order.SetPriceType(kMarketPriceType);
+        } else {
+            order.SetPriceType(0);
+            order.SetPrice(pCell->GetNumber());
+        }
+    }
+}
+
+CViewActionKey CViewRAVStockHoldingBuy::GetCommandActionKey()
+{
+    return { RAVORDER_CMD_SEND, TRUE };
+}
+
+int CViewRAVStockHoldingBuy::RefuseOrder(UINT nMessage, LPCTSTR lpszKey, int nCode, CXTPReportRecord* pRecord)
+{
+    const CString strText = CStrUtil::LoadResourceString(nMessage);
+    CMuLogMgr::WriteLog(kLogModule, lpszKey, strText);
+    if (pRecord != nullptr) {
+        m_pReport->SetFocus();
+        m_pReport->FocusRecordRow(pRecord);
+    }
+    ShowMessageStr(this, strText, MB_OK | MB_ICONEXCLAMATION);
+    return nCode;
+}
+
+int CViewRAVStockHoldingBuy::ConfirmAction(int nActionID, CViewOrderSet& set)
+{
+    if (nActionID != RAVORDER_CMD_SEND)
+        return kRefusedNotAnOrder;
+    if (set.orders.empty())
+        return RefuseOrder(kNoOrder, "CHECK_SEL", kRefusedEmpty, nullptr);
+    for (COrder& order : set.orders) {
+        DealMgr()->GetOrderTDate(&order);
+        if ((order.m_dwFlags & MUT_ORDER_NOTDATE) != 0)
+            return RefuseOrder(kNoTradeDay, "CHECK_STOP", kRefusedTradeDay, nullptr);
+        if (order.GetQuantity() == 0)
+            return RefuseOrder(kNoVolume, "CHECK_VOL", kRefusedVolume, order.m_pGridRecord);
+        const int nPriceType = order.GetPriceType();
+        if (order.GetPrice() == 0 && order.GetTradeType() != kFixedPriceType && (nPriceType < 1 || nPriceType > 4))
+            return RefuseOrder(kNoPrice, "CHECK_PRICE", kRefusedPrice, order.m_pGridRecord);
+    }
+    return VIEWACTION_CONFIRMED;
+}
+
+void CViewRAVStockHoldingBuy::PrepareOrder(COrder& order) const
+{
+    order.SetSide('B');
+}
+
+CViewBuildResult CViewRAVStockHoldingBuy::BuildOrders(int, CViewOrderSet& set)
+{
+    CViewBuildResult built;
+    built.orders = set.orders;
+    for (COrder& order : built.orders)
+        PrepareOrder(order);
+    built.nCode = VIEWACTION_BUILT;
+    return built;
+}
+
+int CViewRAVStockHoldingBuy::AfterSend(int, const CViewBuildResult& built, std::pair<int, int> sent)
+{
+    if (built.orders.empty())
+        return 2;
+    if (sent.second > 0)
+        PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+    return 1;
+}
+
+int CViewRAVStockHoldingBuy::SendCheckedOrders()
+{
+    return RunCommandAction(RAVORDER_COL_CHECK);
+}
+
+BOOL CViewRAVStockHoldingBuy::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVORDER_SEND_ID) {
+        SendCheckedOrders();
+        return TRUE;
+    }
+    return CViewRAVHoldingBase::OnCommand(wParam, lParam);
+}
+
+BOOL CViewRAVStockHoldingBuy::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    if (pHeader == nullptr || pHeader->idFrom != VIEWREPORT_GRID_ID)
+        return CViewRAVHoldingBase::OnNotify(wParam, lParam, pResult);
+    auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
+    const int nCode = static_cast<int>(pHeader->code);
+    if (nCode == NM_ITEMBUTTONCLICK) {
+        RunNotifyAction(pItem);
+        *pResult = 1;
+        return TRUE;
+    }
+    if (nCode == XTP_NM_REPORT_VALUECHANGED) {
+        CXTPReportRecord* pRecord = pItem->pRow != nullptr ? pItem->pRow->GetRecord() : nullptr;
+        OnValueChanged(pRecord, pItem->pColumn != nullptr ? pItem->pColumn->GetItemIndex() : -1);
+        return TRUE;
+    }
+    if (nCode == static_cast<int>(NM_CLICK))
+        OnReportHeaderClick(pHeader, pResult);
+    return CViewRAVHoldingBase::OnNotify(wParam, lParam, pResult);
+}
+
+void CViewRAVStockHoldingBuy::OnSymbolQuote(LPCTSTR lpszSymbol)
+{
+    OnQuoteSymbol(lpszSymbol, RAVORDER_COL_PRICE_NOW);
+}
+
+CViewRAVStockHoldingSell::CViewRAVStockHoldingSell() : CViewRAVStockHoldingBuy(kSellTemplate, kSellTitle) {}
+
+std::vector<COrder> CViewRAVStockHoldingSell::MakeOrders(const COrder& holding)
+{
+    std::vector<COrder> orders;
+    const int nCashPrev = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_PREV);
+    const int nCashSO = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SO);
+    const int nOdd = Qty(holding, MUT_HOLD_ODD + MUT_HOLD_PREV) - Qty(holding, MUT_HOLD_ODD + MUT_HOLD_SO);
+    const int nMargin = Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_PREV) - Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_SO);
+    if (holding.m_nDeal == 0) {
+        const int nAvail = nCashPrev + Qty(holding, MUT_HOLD_CASH + MUT_HOLD_BF) - nCashSO;
+        const int nCash = CViewRAVStockHolding::IsDayTradeSymbol(holding.GetSymbol()) ? std::min(nCashPrev, nAvail) : nCashPrev - nCashSO;
+        if (nCash > 0)
+            orders.push_back(RowOrder(holding, 0, nCash, 0, 'S'));
+        if (nOdd > 0)
+            orders.push_back(RowOrder(holding, kOddLotTradeType, nOdd, 0, 'S'));
+        if (WholeLots(nMargin) > 0)
+            orders.push_back(RowOrder(holding, 0, WholeLots(nMargin), 5, 'S'));
+    } else if (holding.m_nDeal == kEmergingDeal) {
+        for (const auto& row : { std::make_pair(nCashPrev - nCashSO, 0), std::make_pair(nOdd, 0), std::make_pair(nMargin, 5) })
+            if (row.first > 0)
+                orders.push_back(RowOrder(holding, kEmergingTradeType, row.first, row.second, 'S'));
+    }
+    return orders;
+}
+
+CStockTradeRec* CViewRAVStockHoldingSell::CreateRow(COrder* pOrder)
+{
+    const int nImage = pOrder->GetOrderType() == 5 ? kMarginSellImage : kSellImage;
+    return new CRAVStockHoldingBuyRec(FALSE, SendButton(nImage), pOrder);
+}
+
+int CViewRAVStockHoldingSell::VolumeFactor(const COrder& order) const
+{
+    const int nType = order.GetTradeType();
+    return nType == 1 || nType == kOddLotTradeType || nType == kEmergingTradeType ? 1 : kLot;
+}
+
+void CViewRAVStockHoldingSell::PrepareOrder(COrder&) const {}
+
+CViewRAVStockHoldingEqual::CViewRAVStockHoldingEqual() : CViewRAVStockHoldingBuy(kEqualTemplate, kEqualTitle) {}
+
+std::vector<COrder> CViewRAVStockHoldingEqual::MakeOrders(const COrder& holding)
+{
+    std::vector<COrder> orders;
+    const int nTradeType = std::max(GetTradeType(), 0);
+    const int nCashSF = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SF);
+    const int nCashBO = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_BO);
+    const int nUnit = holding.GetVolUnit();
+    if (nCashSF / nUnit > nCashBO / nUnit)
+        orders.push_back(RowOrder(holding, 0, nCashSF - nCashBO, 0, 'S'));
+    if (CViewRAVStockHolding::IsDayTradeSymbol(holding.GetSymbol())) {
+        const int nCashBF = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_BF);
+        const int nAvail = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_PREV) + nCashBF - Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SO);
+        const int nBought = WholeLots(std::min(nCashBF, nAvail));
+        if (nBought > 0)
+            orders.push_back(RowOrder(holding, nTradeType, nBought, 0, 'B'));
+    }
+    const int nMargin = WholeLots(Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_BF) - Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_SO));
+    if (nMargin > 0)
+        orders.push_back(RowOrder(holding, nTradeType, nMargin, 5, 'B'));
+    const int nShort = WholeLots(Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_SF) - Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_BO));
+    if (nShort > 0)
+        orders.push_back(RowOrder(holding, nTradeType, nShort, 6, 'S'));
+    return orders;
+}
+
+CStockTradeRec* CViewRAVStockHoldingEqual::CreateRow(COrder* pOrder)
+{
+    const int nCondition = pOrder->GetOrderType();
+    const int nImage = nCondition == 6 ? kShortOffsetImage
+        : nCondition == 5              ? kMarginOffsetImage
+        : pOrder->GetSide() == 'S'     ? kBuyBackImage
+                                       : kDayTradeSellImage;
+    return new CRAVStockHoldingBuyRec(FALSE, SendButton(nImage), pOrder);
+}
+
+void CViewRAVStockHoldingEqual::AddOrderRow(CStockTradeRec* pRow)
+{
+    // Short rows stay last: the others go before the first of them.
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    int nAt = -1;
+    if (pRow->GetOrder()->GetOrderType() != 6) {
+        for (int i = 0; i < pRecords->GetCount() && nAt < 0; ++i) {
+            auto* pOther = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(i));
+            if (pOther != nullptr && pOther->GetOrder() != nullptr && pOther->GetOrder()->GetOrderType() == 6)
+                nAt = i;
+        }
+    }
+    m_pReport->SetRecordAt(pRow, TRUE, nAt);
+}
+
+void CViewRAVStockHoldingEqual::PrepareOrder(COrder& order) const
+{
+    const int nCondition = order.GetOrderType();
+    if (nCondition == 5 || nCondition == 6)
+        order.SetOrderType(nCondition == 5 ? 6 : 5);
+    order.SetSide(order.GetSide() == 'B' ? 'S' : 'B');
+}

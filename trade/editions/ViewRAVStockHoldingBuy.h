@@ -1,0 +1,99 @@
+// The holding order views: the account's stock holdings made into orders
+// the user checks, edits and sends in one go. CViewRAVStockHoldingBuy buys
+// to cover short positions; CViewRAVStockHoldingSell sells the cash, odd-lot
+// and margin holdings; CViewRAVStockHoldingEqual offsets today's trades. Both run the holdings query of the stock holding
+// view and send through the account views' checked, logged pipeline.
+#pragma once
+
+#include "trade/editions/ViewRAVHoldingBase.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CStockTradeRec;
+
+#define RAVORDER_SEND_ID 754
+
+class CViewRAVStockHoldingBuy : public CViewRAVHoldingBase {
+    DECLARE_DYNCREATE(CViewRAVStockHoldingBuy)
+public:
+    CViewRAVStockHoldingBuy();
+    ~CViewRAVStockHoldingBuy() override;
+
+    // The rows of a result, the symbols of the rows made subscribed.
+    BOOL FillRows(ITSResultHolding* pHoldings) override;
+    // The orders a holding makes, each a copy of it.
+    virtual std::vector<COrder> MakeOrders(const COrder& holding);
+    // The checked rows through the checks, then to the trade manager; the
+    // pipeline's result.
+    int SendCheckedOrders();
+
+    void SetTradeType(int nTradeType) override;
+    BOOL UpdateLayout() override;
+    BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override;
+    int GetCheckColumn() override { return 0; }
+    CViewActionKey GetCommandActionKey() override;
+    int ConfirmAction(int nActionID, CViewOrderSet& set) override;
+    CViewBuildResult BuildOrders(int nActionID, CViewOrderSet& set) override;
+    int AfterSend(int nActionID, const CViewBuildResult& built, std::pair<int, int> sent) override;
+
+    // A typed value of the volume (7) or price (8) cell into the row's order.
+    void OnValueChanged(CXTPReportRecord* pRecord, int nColumn);
+
+protected:
+    explicit CViewRAVStockHoldingBuy(UINT nIDTemplate, UINT nTitleID);
+
+    virtual CStockTradeRec* CreateRow(COrder* pOrder);
+    virtual void AddOrderRow(CStockTradeRec* pRow);
+    // Shares per unit typed into the volume cell.
+    virtual int VolumeFactor(const COrder& order) const;
+    // The order sent for a row's order.
+    virtual void PrepareOrder(COrder& order) const;
+
+    void OnSymbolQuote(LPCTSTR lpszSymbol) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The message of a failed check, the row focused; the check's code.
+    int RefuseOrder(UINT nMessage, LPCTSTR lpszKey, int nCode, CXTPReportRecord* pRecord);
+
+    UINT m_nTitleID;
+    // The symbols whose price the user set.
+    std::set<std::string> m_editedPrices;
+};
+
+class CViewRAVStockHoldingSell : public CViewRAVStockHoldingBuy {
+    DECLARE_DYNCREATE(CViewRAVStockHoldingSell)
+public:
+    CViewRAVStockHoldingSell();
+
+    std::vector<COrder> MakeOrders(const COrder& holding) override;
+
+protected:
+    CStockTradeRec* CreateRow(COrder* pOrder) override;
+    int VolumeFactor(const COrder& order) const override;
+    void PrepareOrder(COrder& order) const override;
+};
+
+// Buys back today's cash sells, sells today's day-trade buys, and crosses
+// today's margin buys and short sales: each row is sent as its offsetting
+// order.
+class CViewRAVStockHoldingEqual : public CViewRAVStockHoldingBuy {
+    DECLARE_DYNCREATE(CViewRAVStockHoldingEqual)
+public:
+    CViewRAVStockHoldingEqual();
+
+    std::vector<COrder> MakeOrders(const COrder& holding) override;
+
+protected:
+    CStockTradeRec* CreateRow(COrder* pOrder) override;
+    void AddOrderRow(CStockTradeRec* pRow) override;
+    void PrepareOrder(COrder& order) const override;
+};
