@@ -174,9 +174,9 @@ void FreeTradePost(const MSG& msg)
 BOOL CMainFrame::CreateTradePaneManager()
 {
     if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->SaveAndDestroy();
+        m_pTradePaneManager->SaveBarState();
     m_pTradePaneManager = std::make_unique<CTradePaneManager>();
-    if (!m_pTradePaneManager->Install(this))
+    if (!m_pTradePaneManager->InstallTradePanes(this))
         return FALSE;
     if (CXTPCommandBars* pBars = GetCommandBars()) {
         if (CXTPImageManager* pImages = pBars->GetImageManager()) {
@@ -184,9 +184,9 @@ BOOL CMainFrame::CreateTradePaneManager()
             m_pTradePaneManager->SetImageManager(pImages);
         }
     }
-    if (m_pTradePaneManager->FindPane(TRADEPANE_FIRST_ID) != NULL)
-        m_pTradePaneManager->ActivateService(TRADEPANE_FIRST_ID);
-    if (auto* pReport = DYNAMIC_DOWNCAST(CTradePane, m_pTradePaneManager->FindPane(TRADEPANE_REPORT_ID)))
+    if (m_pTradePaneManager->FindPaneByID(TRADEPANE_FIRST_ID) != NULL)
+        m_pTradePaneManager->SetActivePane(TRADEPANE_FIRST_ID);
+    if (auto* pReport = DYNAMIC_DOWNCAST(CTradePane, m_pTradePaneManager->FindPaneByID(TRADEPANE_REPORT_ID)))
         AttachTradeReport(pReport);
     CMainStatusBar* pStatus = GetStatusBar();
     return pStatus != NULL && pStatus->CreateTradePaneToggle(m_pTradePaneManager.get());
@@ -210,7 +210,7 @@ void CMainFrame::AttachTradeReport(CTradePane* pPane)
     pPane->SetDialog(m_pTradeReport.get());
     if (m_pTradeReport == NULL || m_pTradeReport->GetSafeHwnd() == NULL)
         return;
-    const CString strTSID = m_pTradePaneManager->GetActiveServiceID();
+    const CString strTSID = m_pTradePaneManager->GetActiveTSID();
     m_pTradeReport->SetServiceState(strTSID, DealMgr()->TradeConnState(ZKPFindTS(strTSID)) != 0);
     m_pTradeReport->ApplyDockLayout();
 }
@@ -221,7 +221,7 @@ void CMainFrame::DestroyTradePanes()
     if (m_wndStatusBar.GetSafeHwnd() != NULL)
         m_wndStatusBar.DestroyTradePaneToggle();
     if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->SaveAndDestroy();
+        m_pTradePaneManager->SaveBarState();
     if (m_pTradeReport != NULL)
         m_pTradeReport->DestroyWindow();
     m_pTradeReport.reset();
@@ -330,9 +330,9 @@ void CMainFrame::OnPaneDirection(UINT nID)
     if (m_pTradePaneManager == NULL)
         return;
     if (nID <= 5086)
-        m_pTradePaneManager->SetPaneDirection(FALSE, nID == 5085 ? xtpPaneDockTop : xtpPaneDockBottom);
+        m_pTradePaneManager->RedockPane(nID == 5085 ? xtpPaneDockTop : xtpPaneDockBottom, FALSE);
     else
-        m_pTradePaneManager->SetPaneDirection(TRUE, static_cast<int>(nID - 5087));
+        m_pTradePaneManager->RedockPane(static_cast<int>(nID - 5087), TRUE);
 }
 
 void CMainFrame::OnUpdatePaneDirection(CCmdUI* pCmdUI)
@@ -349,9 +349,9 @@ void CMainFrame::OnUpdatePaneDirection(CCmdUI* pCmdUI)
 LRESULT CMainFrame::OnTradeLoggedOut(WPARAM, LPARAM lParam)
 {
     auto* pszTSID = reinterpret_cast<LPCSTR>(lParam);
-    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveServiceID() != pszTSID)
+    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveTSID() != pszTSID)
         return 1;
-    m_pTradePaneManager->ApplyAccountState(pszTSID, 0, 1);
+    m_pTradePaneManager->OnTradeServiceState(pszTSID, 0, 1);
     DealMgr()->UpdateAccount(pszTSID);
     return 1;
 }
@@ -364,7 +364,7 @@ void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
     memcpy(&nConnected, pRecord + kLoginRecordTSIDSize, sizeof(nConnected));
     const int nState = nConnected != 0 ? kTradeLoggedIn : 0;
     if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->ApplyAccountState(strTSID, nState, 0);
+        m_pTradePaneManager->OnTradeServiceState(strTSID, nState, 0);
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
         pFrameMgr->SetTradeWindowsLoginState(nState, strTSID);
 }
@@ -372,11 +372,11 @@ void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
 LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)
 {
     auto* pszTSID = reinterpret_cast<LPCSTR>(lParam);
-    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveServiceID() != pszTSID)
+    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveTSID() != pszTSID)
         return 1;
     DealMgr()->UpdateAccount(pszTSID);
     UpdateGroupViewButtons();
-    m_pTradePaneManager->ApplyAccountState(pszTSID, 2, 1);
+    m_pTradePaneManager->OnTradeServiceState(pszTSID, 2, 1);
     return 1;
 }
 
@@ -452,7 +452,7 @@ BOOL CMainFrame::UpdateGroupViewButtons()
     TradeDefaultSetting defaults;
     if (!DealMgr()->GetTradeDefault(defaults) || defaults.m_nValues[MUT_TDS_KEEP_LOGINBAR] != 0)
         return TRUE;
-    CString strTSID = m_pTradePaneManager != NULL ? m_pTradePaneManager->GetActiveServiceID() : CString();
+    CString strTSID = m_pTradePaneManager != NULL ? m_pTradePaneManager->GetActiveTSID() : CString();
     int nType = 0;
     if (strTSID.IsEmpty() || !ZKGetTSServiceType(strTSID, &nType, NULL, NULL) || (nType & 64) == 0)
         return TRUE;
@@ -828,9 +828,9 @@ BOOL CMainFrame::SendFieldToTradePane(CStockKey* pKey, int nField, BOOL bSetSymb
     if (m_pTradePaneManager == NULL || !m_pTradePaneManager->IsTradableSymbol(strSymbol))
         return FALSE;
     if (bSetSymbol)
-        return m_pTradePaneManager->SetPendingQuote(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, nField);
+        return m_pTradePaneManager->PrepareSymbolOrder(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, nField);
     if (CTradePaneManager::IsTradeField(nField)
-        && m_pTradePaneManager->SetPendingQuote(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, dValue))
+        && m_pTradePaneManager->PrepareSymbolOrder(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, dValue))
         m_pTradePaneManager->SendPendingOrder(CTradePaneManager::GetFieldCommand(nField), nArg);
     return TRUE;
 }
@@ -848,7 +848,7 @@ BOOL CMainFrame::SendQuoteToTradeView(QuoteToTrade q)
     if (strText == "--" || m_pTradePaneManager == NULL || !m_pTradePaneManager->IsTradableSymbol(strSymbol))
         return FALSE;
     if (q.bSetSymbol)
-        return m_pTradePaneManager->SetPendingQuote(q.pKey->GetSymbolType(), q.pKey->GetSubType(), strSymbol, q.nField);
+        return m_pTradePaneManager->PrepareSymbolOrder(q.pKey->GetSymbolType(), q.pKey->GetSubType(), strSymbol, q.nField);
     if (q.pOrders == NULL || !CTradePaneManager::IsTradeField(q.nField))
         return FALSE;
     CString strCommand;
@@ -893,7 +893,7 @@ BOOL CMainFrame::PriceToOrder(CString strSymbol, BOOL bSecond)
     default:
         return FALSE;
     }
-    CXTPDockingPane* pPane = m_pTradePaneManager->FindPane(-1);
+    CXTPDockingPane* pPane = m_pTradePaneManager->FindPaneByID(-1);
     if (pPane == NULL)
         return FALSE;
     if (!m_pTradePaneManager->IsPaneVisible(pPane))
@@ -903,7 +903,7 @@ BOOL CMainFrame::PriceToOrder(CString strSymbol, BOOL bSecond)
     pOrder->SetRecord(1);
     pOrder->SetOrderKind(nKind);
     pOrder->SetOrderType(bSecond ? 1 : nType);
-    m_pTradePaneManager->SendOrderToPane(kSendOrder, pOrder, 0);
+    m_pTradePaneManager->PlaceOrder(kSendOrder, pOrder, 0);
     return TRUE;
 }
 
@@ -946,5 +946,5 @@ BOOL CMainFrame::LoadOrderIntoTradeBar(COrder* pOrder)
         CTradeBar* pBar = m_pTradeView->GetTradeBar();
         return pBar->ChangeTrade(nType, order.GetAccount()) && pBar->GetActiveTradeDlg()->LoadOrder(order);
     }
-    return m_pTradePaneManager->SendOrderToPane(kSendOrder, new COrder(order), 0) != 0;
+    return m_pTradePaneManager->PlaceOrder(kSendOrder, new COrder(order), 0) != 0;
 }

@@ -4,7 +4,7 @@
 #include "frame/MainFrame.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/muTradeConstants.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/editions/HoldingQuery.h"
 
 #include <algorithm>

@@ -57,6 +57,6 @@ CTradeLayout* GetTradeLayout(CWnd* pWnd, LPCTSTR pszTSID)
 {
     CMainFrame* pFrame = GetMainFrameOf(pWnd);
     CTradePaneManager* pManager = pFrame != nullptr ? pFrame->GetTradePaneManager() : nullptr;
-    CTradePane* pPane = pManager != nullptr ? pManager->FindServicePane(pszTSID != nullptr ? pszTSID : "") : nullptr;
+    CTradePane* pPane = pManager != nullptr ? pManager->FindPaneByTSID(pszTSID != nullptr ? pszTSID : "") : nullptr;
     return pPane != nullptr ? pPane->GetLayout() : nullptr;
 }

@@ -92,6 +92,23 @@ void CTradePane::ResetWebTrade()
         m_webTrade.Navigate(kBlankPage);
 }
 
+BOOL CTradePane::ShowFloating(BOOL bHide, BOOL bShow)
+{
+    CXTPDockingPaneTabbedContainer* pContainer = GetTabbedContainer();
+    CXTPDockingPaneMiniWnd* pMini = pContainer != nullptr ? pContainer->GetMiniWnd() : nullptr;
+    if (pMini == nullptr || pMini->m_hWnd == nullptr)
+        return FALSE;
+    BOOL bVisible = pMini->IsWindowVisible();
+    if (bHide)
+        bVisible = FALSE;
+    else if (bShow)
+        bVisible = TRUE;
+    else
+        bVisible = !bVisible;
+    pMini->ShowWindow(bVisible ? SW_SHOWNA : SW_HIDE);
+    return TRUE;
+}
+
 CString CTradePane::GetTitle() const
 {
     if (m_strTSID.IsEmpty() || GetMucMgr() == nullptr || GetMgrZK() == nullptr)

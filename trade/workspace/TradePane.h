@@ -52,6 +52,9 @@ public:
     BOOL NavigateWebTrade();
     // The web trade window drops its page (a logout).
     void ResetWebTrade();
+    // A floating pane's window is hidden (bHide), shown (bShow) or toggled;
+    // FALSE for a pane that does not float.
+    BOOL ShowFloating(BOOL bHide, BOOL bShow);
     CMUHtmlCtrl* GetWebTrade() { return &m_webTrade; }
     // "kind:TSID:text" as the one argument of the service's own trade program
     // ("TradeExe", a plain file name in the program folder, started without

@@ -88,7 +88,7 @@ CXTPDockingPaneBase* CTradePaneManager::OnCreatePane(XTPDockingPaneType type, CX
     return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
 }
 
-BOOL CTradePaneManager::Install(CMainFrame* pFrame)
+BOOL CTradePaneManager::InstallTradePanes(CMainFrame* pFrame)
 {
     m_pFrame = pFrame;
     if (!InstallDockingPanes(pFrame))
@@ -132,35 +132,35 @@ BOOL CTradePaneManager::Install(CMainFrame* pFrame)
         pReport->SetOptions(xtpPaneNoFloatable);
         ClosePane(pReport);
         if (bReportVisible)
-            DockPane(pReport, m_nReportBarDirection);
+            DockTradePane(pReport, m_nReportBarDirection);
     }
-    if (CXTPDockingPane* pActive = FindPane(m_nActivePaneID); pActive != nullptr && bOrderVisible)
-        DockPane(pActive, m_nOrderBarDirection);
+    if (CXTPDockingPane* pActive = FindPaneByID(m_nActivePaneID); pActive != nullptr && bOrderVisible)
+        DockTradePane(pActive, m_nOrderBarDirection);
     return TRUE;
 }
 
 // A manager that has lost its panes keeps what was saved before.
-void CTradePaneManager::SaveAndDestroy()
+void CTradePaneManager::SaveBarState()
 {
     if (m_pFrame != nullptr && !GetPaneList().empty()) {
-        m_pFrame->SaveTradeBarProp(0, IsPaneVisible(FindPane(-1)), m_nOrderBarDirection);
-        m_pFrame->SaveTradeBarProp(1, IsPaneVisible(FindPane(TRADEPANE_REPORT_ID)), m_nReportBarDirection);
+        m_pFrame->SaveTradeBarProp(0, IsPaneVisible(FindPaneByID(-1)), m_nOrderBarDirection);
+        m_pFrame->SaveTradeBarProp(1, IsPaneVisible(FindPaneByID(TRADEPANE_REPORT_ID)), m_nReportBarDirection);
         m_pFrame->SaveTradeBarProp(2, TRUE, m_nReportBarTradeMode);
     }
     DestroyAll();
 }
 
-CXTPDockingPane* CTradePaneManager::FindPane(int nID) const
+CTradePane* CTradePaneManager::FindPaneByID(int nID) const
 {
     if (m_hWnd == nullptr)
         return nullptr;
-    return CXTPDockingPaneManager::FindPane(nID < 0 ? m_nActivePaneID : nID);
+    return DYNAMIC_DOWNCAST(CTradePane, CXTPDockingPaneManager::FindPane(nID < 0 ? m_nActivePaneID : nID));
 }
 
-CTradePane* CTradePaneManager::FindServicePane(LPCSTR lpszTSID) const
+CTradePane* CTradePaneManager::FindPaneByTSID(LPCSTR lpszTSID) const
 {
     if (lpszTSID == nullptr || *lpszTSID == '\0')
-        return DYNAMIC_DOWNCAST(CTradePane, FindPane(-1));
+        return DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(-1));
     for (CXTPDockingPane* pPane : GetPaneList()) {
         auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
         if (pTrade != nullptr && pTrade->GetKind() != TRADEPANE_KIND_REPORT
@@ -170,10 +170,10 @@ CTradePane* CTradePaneManager::FindServicePane(LPCSTR lpszTSID) const
     return nullptr;
 }
 
-void CTradePaneManager::ActivateService(int nPaneID)
+void CTradePaneManager::SetActivePane(int nPaneID)
 {
     m_nActivePaneID = nPaneID;
-    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPane(nPaneID));
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(nPaneID));
     if (pPane == nullptr)
         return;
     if (pPane->GetLayout() == nullptr)
@@ -206,17 +206,17 @@ BOOL CTradePaneManager::LoadServiceLayout(CTradePane* pPane, CLayoutBuilder* pBu
     return TRUE;
 }
 
-CString CTradePaneManager::GetActiveServiceID() const
+CString CTradePaneManager::GetActiveTSID() const
 {
-    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPane(-1));
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(-1));
     return pPane != nullptr ? pPane->GetTSID() : CString();
 }
 
-BOOL CTradePaneManager::ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg)
+BOOL CTradePaneManager::OnTradeServiceState(LPCSTR lpszTSID, int nState, int nArg)
 {
     if (nState == kConnecting)
         return TRUE;
-    CTradePane* pPane = lpszTSID != nullptr && *lpszTSID != '\0' ? FindServicePane(lpszTSID) : nullptr;
+    CTradePane* pPane = lpszTSID != nullptr && *lpszTSID != '\0' ? FindPaneByTSID(lpszTSID) : nullptr;
     if (pPane == nullptr)
         return FALSE;
     if (!pPane->IsValid() && m_pFrame != nullptr)
@@ -226,7 +226,7 @@ BOOL CTradePaneManager::ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg)
         return TRUE;
     const int nLoggedIn = nState == kLoggedIn ? 1 : 0;
     CMutView* pView = m_pFrame != nullptr ? m_pFrame->GetTradeView() : nullptr;
-    const BOOL bShown = pView != nullptr && pPane == FindServicePane("");
+    const BOOL bShown = pView != nullptr && pPane == FindPaneByTSID("");
     CTradeLayout* pLayout = pPane->GetLayout();
     if (nLoggedIn) {
         if (pLayout != nullptr)
@@ -249,7 +249,7 @@ BOOL CTradePaneManager::ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg)
     return TRUE;
 }
 
-int CTradePaneManager::CountPanesOfKind(int nKind) const
+int CTradePaneManager::CountPanes(int nKind) const
 {
     const auto& panes = GetPaneList();
     return static_cast<int>(std::count_if(panes.begin(), panes.end(), [nKind](CXTPDockingPane* p) {
@@ -265,7 +265,7 @@ int CTradePaneManager::ShownDirection(CXTPDockingPane* pPane) const
     return GetPaneDirection(pPane);
 }
 
-void CTradePaneManager::DockPane(CXTPDockingPane* pPane, int nDirection)
+void CTradePaneManager::DockTradePane(CXTPDockingPane* pPane, int nDirection)
 {
     auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
     if (pTrade == nullptr)
@@ -275,9 +275,9 @@ void CTradePaneManager::DockPane(CXTPDockingPane* pPane, int nDirection)
     BOOL bBesideClient = FALSE;
     if (pTrade->GetKind() == TRADEPANE_KIND_REPORT) {
         bBesideClient = nDirection == xtpPaneDockLeft || nDirection == xtpPaneDockRight
-            || ShownDirection(FindPane(-1)) == xtpPaneDockTop;
+            || ShownDirection(FindPaneByID(-1)) == xtpPaneDockTop;
     } else {
-        bBesideClient = ShownDirection(FindPane(TRADEPANE_REPORT_ID)) == xtpPaneDockBottom;
+        bBesideClient = ShownDirection(FindPaneByID(TRADEPANE_REPORT_ID)) == xtpPaneDockBottom;
     }
     ShowPane(pPane, FALSE);
     CXTPDockingPaneManager::DockPane(
@@ -291,21 +291,21 @@ void CTradePaneManager::SetOrderBarDirection(int nDirection)
 
 void CTradePaneManager::SetReportBarDirection(int nDirection) { m_nReportBarDirection = std::clamp(nDirection, 0, 3); }
 
-void CTradePaneManager::SetPaneDirection(BOOL bReportPane, int nDirection)
+void CTradePaneManager::RedockPane(int nDirection, BOOL bReportPane)
 {
     if (bReportPane) {
         SetReportBarDirection(nDirection);
-        DockPane(FindPane(TRADEPANE_REPORT_ID), m_nReportBarDirection);
+        DockTradePane(FindPaneByID(TRADEPANE_REPORT_ID), m_nReportBarDirection);
         ApplyReportLayout();
         return;
     }
     SetOrderBarDirection(nDirection);
-    DockPane(FindPane(-1), m_nOrderBarDirection);
+    DockTradePane(FindPaneByID(-1), m_nOrderBarDirection);
 }
 
 void CTradePaneManager::ApplyReportLayout()
 {
-    auto* pReport = DYNAMIC_DOWNCAST(CTradePane, FindPane(TRADEPANE_REPORT_ID));
+    auto* pReport = DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(TRADEPANE_REPORT_ID));
     auto* pDialog = pReport != nullptr ? dynamic_cast<CTradeReportPane*>(pReport->GetDialog()) : nullptr;
     if (pDialog != nullptr && pDialog->GetSafeHwnd() != nullptr)
         pDialog->ApplyDockLayout();
@@ -321,23 +321,6 @@ BOOL CTradePaneManager::IsPaneVisible(CXTPDockingPane* pPane) const
         if (pContainer->IsHidden())
             return static_cast<CXTPDockingPaneAutoHidePanel*>(pContainer->GetContainer())->IsPaneShown(pPane);
     }
-    return TRUE;
-}
-
-BOOL CTradePaneManager::ShowFloatingPane(CXTPDockingPane* pPane, BOOL bHide, BOOL bShow)
-{
-    CXTPDockingPaneTabbedContainer* pContainer = pPane != nullptr ? pPane->GetTabbedContainer() : nullptr;
-    CXTPDockingPaneMiniWnd* pMini = pContainer != nullptr ? pContainer->GetMiniWnd() : nullptr;
-    if (pMini == nullptr || pMini->m_hWnd == nullptr)
-        return FALSE;
-    BOOL bVisible = pMini->IsWindowVisible();
-    if (bHide)
-        bVisible = FALSE;
-    else if (bShow)
-        bVisible = TRUE;
-    else
-        bVisible = !bVisible;
-    pMini->ShowWindow(bVisible ? SW_SHOWNA : SW_HIDE);
     return TRUE;
 }
 
@@ -372,7 +355,7 @@ BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
     for (INT_PTR i = 0; i < copies.GetSize(); ++i)
         *static_cast<COrder*>(orders[i]) = *static_cast<COrder*>(copies[i]);
     DeleteOrderArray(copies);
-    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPane(-1));
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(-1));
     if (bResult && nSent != 0 && pPane != nullptr) {
         const auto* pFirst = static_cast<const COrder*>(orders[0]);
         CString strText;
@@ -394,13 +377,13 @@ int CTradePaneManager::HandleTradeMessage(int nCode, void* pData)
     }
     if (nCode == kTradeCodeHidePane) {
         const int nID = pData != nullptr ? static_cast<int>(reinterpret_cast<INT_PTR>(pData)) : TRADEPANE_FIRST_ID;
-        if (CXTPDockingPane* pPane = FindPane(nID))
+        if (CXTPDockingPane* pPane = FindPaneByID(nID))
             ClosePane(pPane);
     } else if (nCode == kTradeCodeRebind) {
-        const CString strTSID = GetActiveServiceID();
+        const CString strTSID = GetActiveTSID();
         const int nState = DealMgr()->TradeConnState(ZKPFindTS(strTSID));
         if (!strTSID.IsEmpty() && nState != kConnecting)
-            ApplyAccountState(strTSID, nState != 0 ? kLoggedIn : 0, 0);
+            OnTradeServiceState(strTSID, nState != 0 ? kLoggedIn : 0, 0);
     }
     return 1;
 }
@@ -433,20 +416,20 @@ int CTradePaneManager::TrackPaneMenu(int x, int y, LPCTSTR pszStatusText)
 // The services name no markets of their own yet: any symbol with one trades.
 BOOL CTradePaneManager::IsTradableSymbol(const CString& strSymbol) const
 {
-    return FindPane(-1) != nullptr && strSymbol.Find('.') > 0;
+    return FindPaneByID(-1) != nullptr && strSymbol.Find('.') > 0;
 }
 
-int CTradePaneManager::SendOrderToPane(UINT nCmd, COrder* pOrder, int)
+int CTradePaneManager::PlaceOrder(UINT nCmd, COrder* pOrder, int)
 {
     std::unique_ptr<COrder> pOwned(pOrder);
     if (nCmd == kSendOrder && pOwned != nullptr && m_pFrame != nullptr
         && DealMgr()->GetTradeSetting()->GetBTWhere() == kToOrderWindow)
         return m_pFrame->ForwardOrderToFrameMgr(pOwned.get());
-    CXTPDockingPane* pPane = FindPane(-1);
+    CXTPDockingPane* pPane = FindPaneByID(-1);
     if (pPane == nullptr || pOwned == nullptr)
         return 0;
     if (!IsPaneVisible(pPane))
-        DockPane(pPane, m_nOrderBarDirection);
+        DockTradePane(pPane, m_nOrderBarDirection);
     auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
     if (pTrade == nullptr || pTrade->GetKind() != TRADEPANE_KIND_BAR)
         return 1;
@@ -458,7 +441,7 @@ int CTradePaneManager::SendOrderToPane(UINT nCmd, COrder* pOrder, int)
     return 1;
 }
 
-BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, int nField)
+BOOL CTradePaneManager::PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, int nField)
 {
     if (!IsTradableSymbol(strSymbol))
         return FALSE;
@@ -467,7 +450,7 @@ BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CSt
     return TRUE;
 }
 
-BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice)
+BOOL CTradePaneManager::PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice)
 {
     if (!IsTradableSymbol(strSymbol))
         return FALSE;
@@ -509,7 +492,7 @@ int CTradePaneManager::SendPendingOrder(UINT nCmd, int nArg)
     pOrder->SetSymbol(GetPendingProduct());
     pOrder->SetSide(nCmd % 2 == 1 ? 'B' : 'S');
     pOrder->SetPrice(m_pending.dPrice);
-    return SendOrderToPane(nCmd, pOrder, nArg);
+    return PlaceOrder(nCmd, pOrder, nArg);
 }
 
 double CTradePaneManager::FieldValueOf(const CStockKey& key, int nField)

@@ -1,15 +1,16 @@
 // The trade layout's group documents as the shipped connector gives them:
-// its first resource text is the trade-UI layout.
+// its first resource text is the trade-UI layout, given to the active trade
+// pane of pFrame.
 #pragma once
 
 #include "outside/ZKProxy2/ZKProxy2.h"
-#include "trade/TradeLayout.h"
+#include "tests/trade/workspace/PaneLayout.h"
 
 #include <pugixml.hpp>
 
 #include <sstream>
 
-inline bool LoadShippedTradeLayout()
+inline bool LoadShippedTradeLayout(CWnd* pFrame)
 {
     ITSGateway* pGateway = ZKPGetTSGateway(0);
     if (pGateway == nullptr)
@@ -20,5 +21,5 @@ inline bool LoadShippedTradeLayout()
         return false;
     std::ostringstream groups;
     connectorText.child("YQConfig").child("GroupDocs").print(groups);
-    return GetTradeLayout()->LoadText(groups.str().c_str()) != FALSE;
+    return UsePaneLayout(pFrame, groups.str().c_str());
 }

@@ -15,7 +15,7 @@ inline bool UsePaneLayout(CWnd* pWnd, const char* pszXml, const char* pszTSID = 
 {
     CMainFrame* pFrame = GetMainFrameOf(pWnd);
     CTradePaneManager* pManager = pFrame != nullptr ? pFrame->GetTradePaneManager() : nullptr;
-    CTradePane* pPane = pManager != nullptr ? pManager->FindServicePane(pszTSID) : nullptr;
+    CTradePane* pPane = pManager != nullptr ? pManager->FindPaneByTSID(pszTSID) : nullptr;
     auto pLayout = std::make_unique<CTradeLayout>();
     if (pPane == nullptr || !pLayout->LoadText(pszXml))
         return false;

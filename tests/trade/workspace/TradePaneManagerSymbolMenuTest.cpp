@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        m_manager.SaveAndDestroy();
+        m_manager.SaveBarState();
         m_pFrame->DestroyWindow();
         CLanguagePackDesktop::TearDown();
     }

@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override
     {
-        m_manager.SaveAndDestroy();
+        m_manager.SaveBarState();
         if (m_pFrame != nullptr)
             m_pFrame->DestroyWindow();
         MULogFini();
@@ -161,7 +161,7 @@ TEST_F(TradePaneOrdersTest, AnOrderOfADayWithoutTradingStopsTheBatchBeforeAnyGoe
 TEST_F(TradePaneOrdersTest, ATradeProgramOutsideTheProgramFolderIsNeverStarted)
 {
     Start("../notify.sh");
-    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, m_manager.FindPane(-1));
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, m_manager.FindPaneByID(-1));
     ASSERT_NE(pPane, nullptr);
     EXPECT_FALSE(pPane->NotifyTradeEvent("F", "0:0"));
     ::Sleep(200);
