@@ -5,6 +5,7 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
+#include "outside/muTrade/MutButtonTheme.h"
 #include "platform/kit.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/TradeMessages.h"
@@ -20,6 +21,7 @@ BEGIN_MESSAGE_MAP(CMutView, CView)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_MESSAGE(WM_ZUL_GROUPSELECTED, OnGroupSelected)
+    ON_NOTIFY(TCN_SELCHANGE, MUTVIEW_TAB_ID, OnTabSelChange)
 END_MESSAGE_MAP()
 
 namespace {
@@ -128,9 +130,13 @@ void CMutView::ExchangeGroupViews(BOOL bLoad)
         StoreShownView();
         return;
     }
-    if (m_hActiveWnd != NULL)
-        ::DestroyWindow(m_hActiveWnd);
+    const HWND hGone = m_hActiveWnd;
     m_hActiveWnd = NULL;
+    SyncTabs();
+    if (hGone != NULL)
+        ::DestroyWindow(hGone);
+    // A new login may bring a layout of other tabs.
+    m_nShownGroup = MUTVIEW_NO_GROUP;
     m_nShownTab = -1;
     ShowTabView();
 }
@@ -140,13 +146,57 @@ CString CMutView::TabViewClass() const
     return TabViewSection().attribute(KEY_Class).as_string("");
 }
 
+void CMutView::BuildTabs()
+{
+    m_bSyncingTabs = TRUE;
+    m_wndTab.DeleteAllItems();
+    const int nTabs = CountTabs();
+    for (int i = 0; i < nTabs; ++i)
+        m_wndTab.InsertItem(i, ViewSection(m_nGroup, i).attribute(KEY_Description).as_string(""));
+    m_bSyncingTabs = FALSE;
+}
+
+void CMutView::SyncTabs()
+{
+    if (m_wndTab.GetSafeHwnd() == NULL)
+        return;
+    m_bSyncingTabs = TRUE;
+    for (int i = 0; i < m_wndTab.GetItemCount(); ++i)
+        m_wndTab.GetItem(i)->SetHandle(i == m_nShownTab ? m_hActiveWnd : NULL);
+    m_wndTab.SetCurSel(m_nShownTab);
+    m_bSyncingTabs = FALSE;
+    m_wndTab.Reposition();
+    m_wndTab.RedrawControl();
+}
+
+void CMutView::OnTabSelChange(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    if (m_bSyncingTabs)
+        return;
+    // Clicks made while the tab's view was being built are dropped.
+    MSG msg;
+    while (::PeekMessage(&msg, m_wndTab.GetSafeHwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) {
+    }
+    const int nTab = m_wndTab.GetCurSel();
+    if (nTab >= 0 && nTab != m_nTab)
+        SelectTab(nTab);
+}
+
 void CMutView::ShowTabView()
 {
     if (m_hWnd == NULL || (m_nGroup == m_nShownGroup && m_nTab == m_nShownTab))
         return;
     if (m_hActiveWnd != NULL) {
         StoreShownView();
-        ::DestroyWindow(m_hActiveWnd);
+        const HWND hGone = m_hActiveWnd;
+        m_hActiveWnd = NULL;
+        SyncTabs();
+        ::DestroyWindow(hGone);
+    }
+    if (m_nGroup != m_nShownGroup && m_wndTab.GetSafeHwnd() != NULL) {
+        m_nShownGroup = m_nGroup;
+        BuildTabs();
     }
     m_nShownGroup = m_nGroup;
     m_nShownTab = m_nTab;
@@ -156,11 +206,14 @@ void CMutView::ShowTabView()
     if (pClass == NULL || !pClass->IsDerivedFrom(RUNTIME_CLASS(CWnd))) {
         if (!strClass.IsEmpty())
             s_log(MULOG_LEVEL_ERROR).Write("CMutView::ShowTabView() - no view class %s", (LPCTSTR)strClass);
+        SyncTabs();
         return;
     }
     auto* pView = static_cast<CWnd*>(pClass->CreateObject());
-    if (pView == NULL)
+    if (pView == NULL) {
+        SyncTabs();
         return;
+    }
     pugi::xml_node section = TabViewSection();
     auto* pAccountView = dynamic_cast<CViewBase*>(pView);
     if (pAccountView != NULL) {
@@ -171,9 +224,12 @@ void CMutView::ShowTabView()
     CRect rcClient;
     GetClientRect(&rcClient);
     // A view that fails in its creation goes with its window.
-    if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rcClient, this, kTabViewID))
+    if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rcClient, this, kTabViewID)) {
+        SyncTabs();
         return;
+    }
     m_hActiveWnd = pView->GetSafeHwnd();
+    SyncTabs();
     if (pAccountView != NULL) {
         pAccountView->SetTradeType(section.attribute(KEY_ViewData).as_int(0));
         CXTPPropExchangeXMLNode layout(TRUE, section.parent(), section.name());
@@ -185,6 +241,7 @@ void CMutView::ShowTabView()
     }
     // Account views are made hidden.
     pView->ShowWindow(SW_SHOW);
+    SyncTabs();
 }
 
 int CMutView::CountTabs() const
@@ -223,6 +280,16 @@ int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (CMainFrame* pFrame = GetMainFrameOf(this))
         pFrame->SetTradeView(this);
+    CXTPTabPaintManager* pPaint = m_wndTab.GetPaintManager();
+    pPaint->SetAppearance(xtpTabAppearancePropertyPage2003);
+    pPaint->SetLayout(xtpTabLayoutAutoSize);
+    pPaint->SetColor(xtpTabColorCustom)
+        ->SetCustomColors(CMutButtonTheme::clrBack2, CMutButtonTheme::clrBackPushed2, CMutButtonTheme::clrBackHilite2,
+            CMutButtonTheme::clrChecked2);
+    pPaint->SetPosition(xtpTabPositionTop);
+    pPaint->DisableLunaColors(FALSE);
+    if (!m_wndTab.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, CRect(), this, MUTVIEW_TAB_ID))
+        return -1;
     ShowTabView();
     return 0;
 }
@@ -242,6 +309,6 @@ void CMutView::OnDestroy()
 void CMutView::OnSize(UINT nType, int cx, int cy)
 {
     CView::OnSize(nType, cx, cy);
-    if (m_hActiveWnd != NULL)
-        ::MoveWindow(m_hActiveWnd, 0, 0, cx, cy, TRUE);
+    if (m_wndTab.GetSafeHwnd() != NULL)
+        m_wndTab.MoveWindow(0, 0, cx, cy);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "outside/muTrade/TradeBar.h"
+#include "platform/kit.h"
 #include "platform/mfc.h"
 #include "trade/ViewStateStore.h"
 
@@ -14,6 +15,8 @@
 
 // The group index of a view that shows no group.
 #define MUTVIEW_NO_GROUP 13
+// The control id of the group's tab strip.
+#define MUTVIEW_TAB_ID 6945
 
 class CMutView : public CView {
     DECLARE_DYNCREATE(CMutView)
@@ -32,6 +35,9 @@ public:
     // The active tab's window; NULL while the tab names no view class.
     HWND GetActiveWnd() const { return m_hActiveWnd; }
     int GetActiveTab() const { return m_nTab; }
+    // The shown group's tabs, one a "View-n" section, captioned with its
+    // description; clicking one shows its view.
+    CXTPTabControl* GetTabControl() { return &m_wndTab; }
     void SelectTab(int nTab);
     // Tab nSubTab of the active tab's view when that is a tab container;
     // nothing for another view or a negative nSubTab.
@@ -81,6 +87,7 @@ protected:
     // A group the main window opened: lParam's low word the tab, its high
     // word (signed) the sub-tab; 0 keeps the group's opening tab.
     afx_msg LRESULT OnGroupSelected(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -94,6 +101,10 @@ private:
     pugi::xml_node ViewSection(int nGroup, int nTab) const;
     // The shown view's state goes to its section.
     void StoreShownView();
+    // The tab strip gets the shown group's tabs.
+    void BuildTabs();
+    // The strip's selection follows the shown tab, whose window is its page.
+    void SyncTabs();
     CString TabViewClass() const;
 
     int m_nGroup = MUTVIEW_NO_GROUP;
@@ -103,6 +114,9 @@ private:
     int m_nShownGroup = MUTVIEW_NO_GROUP;
     int m_nShownTab = -1;
     CTradeBar m_tradeBar;
+    CXTPTabControl m_wndTab;
+    // The strip's own changes while it is rebuilt or synced are no clicks.
+    BOOL m_bSyncingTabs = FALSE;
     BOOL m_bBusy = FALSE;
     int m_nAutoQueryBlock = 0;
     int m_nTabSwitchValue = 0;

@@ -230,3 +230,47 @@ TEST_F(MutViewTest, CtrlTabAndCtrlPageKeysWrapAtBothEndsOfTheGroup)
 }
 
 } // namespace
+
+namespace {
+
+// The group's tabs stand over its views: a click on one shows its view over
+// the strip's page, and a tab whose class is unknown stays empty.
+TEST_F(MutViewTest, TheTabStripCaptionsTheGroupsTabsAndAClickedTabShowsItsView)
+{
+    CMutView* pView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CTabProbeView\" Description=\"Q\"/>"
+                                    "<View-1 Class=\"CNoSuchView\" Description=\"E\"/>"
+                                    "<View-2 Class=\"CViewTitleBase\" Description=\"T\"/></GroupDoc></GroupDocs>");
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(pView->SetGroupDoc(0));
+    CXTPTabControl* pTabs = pView->GetTabControl();
+    ASSERT_EQ(pTabs->GetItemCount(), 3);
+    EXPECT_EQ(pTabs->GetItem(0)->GetCaption(), "Q");
+    EXPECT_EQ(pTabs->GetItem(2)->GetCaption(), "T");
+    EXPECT_EQ(pTabs->GetCurSel(), 0);
+    ASSERT_NE(pView->GetActiveWnd(), nullptr);
+    EXPECT_EQ(pTabs->GetItem(0)->GetHandle(), pView->GetActiveWnd());
+    CRect rcView;
+    ::GetWindowRect(pView->GetActiveWnd(), &rcView);
+    pView->ScreenToClient(&rcView);
+    EXPECT_GT(rcView.top, 0) << "below the tabs";
+
+    pTabs->SetCurSel(2);
+    EXPECT_EQ(pView->GetActiveTab(), 2);
+    EXPECT_NE(dynamic_cast<CViewTitleBase*>(CWnd::FromHandlePermanent(pView->GetActiveWnd())), nullptr);
+    EXPECT_EQ(pTabs->GetItem(0)->GetHandle(), nullptr) << "the view left goes";
+    pTabs->SetCurSel(1);
+    EXPECT_EQ(pView->GetActiveTab(), 1);
+    EXPECT_EQ(pView->GetActiveWnd(), nullptr);
+    pView->SelectTab(0);
+    EXPECT_EQ(pTabs->GetCurSel(), 0) << "the strip follows the program's choice";
+
+    // Another group brings its own tabs.
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs><GroupDoc ID=\"501\"><View-0 Class=\"CTabProbeView\" "
+                                        "Description=\"F\"/></GroupDoc></GroupDocs>"));
+    ASSERT_TRUE(pView->SetGroupDoc(1));
+    ASSERT_EQ(pTabs->GetItemCount(), 1);
+    EXPECT_EQ(pTabs->GetItem(0)->GetCaption(), "F");
+    pView->DestroyWindow();
+}
+
+} // namespace
