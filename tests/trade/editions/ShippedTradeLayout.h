@@ -4,6 +4,7 @@
 #pragma once
 
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "platform/core/CodePage.h"
 #include "tests/trade/workspace/PaneLayout.h"
 
 #include <pugixml.hpp>
@@ -17,7 +18,8 @@ inline bool LoadShippedTradeLayout(CWnd* pFrame)
         return false;
     pGateway->LoadResourceTexts();
     pugi::xml_document connectorText;
-    if (!connectorText.load_string(pGateway->GetResourceText(0)))
+    // The connector's text is Big5; the terminal's layout is UTF-8, as the layout builder gives it.
+    if (!connectorText.load_string(ZulBig5ToUtf8(pGateway->GetResourceText(0))))
         return false;
     std::ostringstream groups;
     connectorText.child("YQConfig").child("GroupDocs").print(groups);

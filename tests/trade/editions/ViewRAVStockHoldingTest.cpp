@@ -220,6 +220,8 @@ TEST_F(ViewRAVStockHoldingTest, TheShippedStockGroupShowsTheHoldingsAsItsFourthT
     ASSERT_TRUE(LoadShippedTradeLayout(pFrame));
     auto* pTradeView = new CMutView;
     ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
+    // Over the main window's own bars, for its picture.
+    ::SetWindowPos(pTradeView->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ASSERT_TRUE(pTradeView->SetGroupDoc(0));
     pTradeView->SelectTab(3);
     m_pView = dynamic_cast<CViewRAVStockHolding*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
