@@ -101,6 +101,9 @@ public:
     // it has an odd-lot session, else 6729 and 6730. FALSE, adding nothing,
     // for any other symbol.
     BOOL AppendSymbolTradeItems(int nSymbolType, int nSubType, const CString& strSymbol, CMenu* pMenu);
+    // The main window's trade popup. The services' menu parts are not turned
+    // into menus yet: FALSE, and pMenu keeps what it has.
+    BOOL BuildTradeMainMenu(CMenu* pMenu);
     // The pending symbol, or a spread's two legs.
     void GetPendingSymbols(CString& strSymbol1, CString& strSymbol2) const;
     // The product the pending symbols make: a spread's id from its two

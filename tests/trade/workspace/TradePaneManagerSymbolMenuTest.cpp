@@ -66,4 +66,14 @@ TEST_F(TradePaneManagerSymbolMenuTest, ASymbolTheServiceTradesGetsItsOrderItems)
     EXPECT_EQ(m_manager.GetPendingQuote().strSymbol, "2330.TW");
 }
 
+TEST_F(TradePaneManagerSymbolMenuTest, TheTradeMainMenuGetsNoItemEvenWithAServicePane)
+{
+    AddServicePane();
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 3501, "Chart");
+    EXPECT_FALSE(m_manager.BuildTradeMainMenu(&menu));
+    EXPECT_EQ(menu.GetMenuItemCount(), 1u);
+}
+
 } // namespace
