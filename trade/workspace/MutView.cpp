@@ -5,6 +5,7 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/MutButtonTheme.h"
 #include "platform/kit.h"
 #include "trade/workspace/TradeLayout.h"
@@ -179,8 +180,12 @@ void CMutView::OnTabSelChange(NMHDR*, LRESULT* pResult)
     while (::PeekMessage(&msg, m_wndTab.GetSafeHwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) {
     }
     const int nTab = m_wndTab.GetCurSel();
-    if (nTab >= 0 && nTab != m_nTab)
-        SelectTab(nTab);
+    if (nTab < 0 || nTab == m_nTab)
+        return;
+    // The view left has no use for its answer.
+    if (DealMgr() != NULL)
+        DealMgr()->CancelRequest();
+    SelectTab(nTab);
 }
 
 void CMutView::ShowTabView()
