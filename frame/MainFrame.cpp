@@ -32,6 +32,7 @@
 #include "servers/MgrAlert.h"
 #include "trade/TradeMessages.h"
 #include "tools/AlertTextPane.h"
+#include "trade/workspace/MutView.h"
 #include "trade/workspace/TradePaneManager.h"
 
 namespace {
@@ -514,8 +515,9 @@ BOOL CMainFrame::CreateDocTemplates()
 {
     m_pPageTemplate = std::make_unique<CPageDocTemplate>(kMainResource, RUNTIME_CLASS(CmuDoc),
         RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CmuView));
+    // The trade page's view is the trade workspace: the active service's groups.
     m_pTradePageTemplate = std::make_unique<CPageDocTemplate>(kTradePageResource, RUNTIME_CLASS(CmuDoc),
-        RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CmuView));
+        RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CMutView));
     m_pPageTemplate->SetMainFrame(this);
     m_pTradePageTemplate->SetMainFrame(this);
     return TRUE;

@@ -58,7 +58,7 @@ BOOL IsHtmlExchange(const CString& strExch)
 CString ActiveTradeService(CMainFrame* pFrame)
 {
     CTradePaneManager* pManager = pFrame->GetTradePaneManager();
-    return pManager != NULL ? pManager->GetActiveServiceID() : CString();
+    return pManager != NULL ? pManager->GetActiveTSID() : CString();
 }
 
 CString SymbolUpToBar(const CString& strSymbol)

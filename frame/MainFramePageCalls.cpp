@@ -2,6 +2,7 @@
 
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
+#include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 
 namespace {
@@ -11,7 +12,7 @@ const WPARAM kIconBig = 1;
 
 int IsTradePaneOpen(const CTradePaneManager* pManager, int nID)
 {
-    CXTPDockingPane* pPane = pManager->FindPane(nID);
+    CXTPDockingPane* pPane = pManager->FindPaneByID(nID);
     return pPane != NULL && !pPane->IsClosed() ? 1 : 0;
 }
 } // namespace

@@ -9,7 +9,7 @@
 #include "frame/MUToolBar.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 
 namespace {
 // The series word of the product key the windows' settings used to live under.

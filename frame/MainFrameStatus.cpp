@@ -50,7 +50,7 @@ BOOL CMainFrame::CreateStatusBar()
     m_wndStatusBar.SetMinHeight(kStatusBarMinHeight);
     m_wndStatusBar.SetNoticePeriod(kNoticePeriod);
     m_wndStatusBar.SetNoticeStringID(kNoticeString);
-    CString strService = m_pTradePaneManager != NULL ? m_pTradePaneManager->GetActiveServiceID() : CString();
+    CString strService = m_pTradePaneManager != NULL ? m_pTradePaneManager->GetActiveTSID() : CString();
     UpdateConnectionStatus(GetServerConnState(), strService);
     if (CMgrZn* pMgrZn = GetMgrZn())
         UpdateConnectionStatus(pMgrZn->GetConnState(), strService);
@@ -64,7 +64,7 @@ void CMainFrame::UpdateConnectionStatus(int nState, LPCTSTR pszService)
         return;
     CString strService = pszService != NULL ? pszService : "";
     if (!strService.IsEmpty() && m_pTradePaneManager != NULL
-        && strService.CompareNoCase(m_pTradePaneManager->GetActiveServiceID()) != 0)
+        && strService.CompareNoCase(m_pTradePaneManager->GetActiveTSID()) != 0)
         return;
     int nCode = StatusCode(nState);
     if (nCode >= STATUSCONN_LOGGEDIN && nCode <= STATUSCONN_UNCHANGED) {

@@ -6,7 +6,7 @@
 #include "pages/views/muView.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 
 #include <iterator>
 

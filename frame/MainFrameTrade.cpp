@@ -22,11 +22,11 @@
 #include "panes/PaneWnd.h"
 #include "panes/option/strategy/ViewStrategyDeal.h"
 #include "panes/reports/TradeReportPane.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/views/ViewTrade.h"
 #include "trade/views/ViewTradeM.h"
 #include "trade/viewbase/ViewTitleBase.h"
-#include "trade/TradeLayout.h"
+#include "trade/workspace/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
@@ -114,6 +114,13 @@ int ViewKindOfFlags(int nFlags)
 }
 
 // "x,y" of a view point or a size; (nMissing, nMissing) when it is missing.
+// A group document of the window's active trade service; empty without one.
+pugi::xml_node FindTradeGroupDoc(CMainFrame* pFrame, int nDocID)
+{
+    CTradeLayout* pLayout = GetTradeLayout(pFrame, "");
+    return pLayout != NULL ? pLayout->FindGroupDoc(nDocID) : pugi::xml_node();
+}
+
 CPoint ReadPoint(pugi::xml_node node, const char* pszName, int nMissing = -1)
 {
     CString strValue = node.attribute(pszName).as_string("");
@@ -167,9 +174,9 @@ void FreeTradePost(const MSG& msg)
 BOOL CMainFrame::CreateTradePaneManager()
 {
     if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->SaveAndDestroy();
+        m_pTradePaneManager->SaveBarState();
     m_pTradePaneManager = std::make_unique<CTradePaneManager>();
-    if (!m_pTradePaneManager->Install(this))
+    if (!m_pTradePaneManager->InstallTradePanes(this))
         return FALSE;
     if (CXTPCommandBars* pBars = GetCommandBars()) {
         if (CXTPImageManager* pImages = pBars->GetImageManager()) {
@@ -177,9 +184,9 @@ BOOL CMainFrame::CreateTradePaneManager()
             m_pTradePaneManager->SetImageManager(pImages);
         }
     }
-    if (m_pTradePaneManager->FindPane(TRADEPANE_FIRST_ID) != NULL)
-        m_pTradePaneManager->ActivateService(TRADEPANE_FIRST_ID);
-    if (auto* pReport = DYNAMIC_DOWNCAST(CTradePane, m_pTradePaneManager->FindPane(TRADEPANE_REPORT_ID)))
+    if (m_pTradePaneManager->FindPaneByID(TRADEPANE_FIRST_ID) != NULL)
+        m_pTradePaneManager->SetActivePane(TRADEPANE_FIRST_ID);
+    if (auto* pReport = DYNAMIC_DOWNCAST(CTradePane, m_pTradePaneManager->FindPaneByID(TRADEPANE_REPORT_ID)))
         AttachTradeReport(pReport);
     CMainStatusBar* pStatus = GetStatusBar();
     return pStatus != NULL && pStatus->CreateTradePaneToggle(m_pTradePaneManager.get());
@@ -203,7 +210,7 @@ void CMainFrame::AttachTradeReport(CTradePane* pPane)
     pPane->SetDialog(m_pTradeReport.get());
     if (m_pTradeReport == NULL || m_pTradeReport->GetSafeHwnd() == NULL)
         return;
-    const CString strTSID = m_pTradePaneManager->GetActiveServiceID();
+    const CString strTSID = m_pTradePaneManager->GetActiveTSID();
     m_pTradeReport->SetServiceState(strTSID, DealMgr()->TradeConnState(ZKPFindTS(strTSID)) != 0);
     m_pTradeReport->ApplyDockLayout();
 }
@@ -214,7 +221,7 @@ void CMainFrame::DestroyTradePanes()
     if (m_wndStatusBar.GetSafeHwnd() != NULL)
         m_wndStatusBar.DestroyTradePaneToggle();
     if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->SaveAndDestroy();
+        m_pTradePaneManager->SaveBarState();
     if (m_pTradeReport != NULL)
         m_pTradeReport->DestroyWindow();
     m_pTradeReport.reset();
@@ -323,9 +330,9 @@ void CMainFrame::OnPaneDirection(UINT nID)
     if (m_pTradePaneManager == NULL)
         return;
     if (nID <= 5086)
-        m_pTradePaneManager->SetPaneDirection(FALSE, nID == 5085 ? xtpPaneDockTop : xtpPaneDockBottom);
+        m_pTradePaneManager->RedockPane(nID == 5085 ? xtpPaneDockTop : xtpPaneDockBottom, FALSE);
     else
-        m_pTradePaneManager->SetPaneDirection(TRUE, static_cast<int>(nID - 5087));
+        m_pTradePaneManager->RedockPane(static_cast<int>(nID - 5087), TRUE);
 }
 
 void CMainFrame::OnUpdatePaneDirection(CCmdUI* pCmdUI)
@@ -342,9 +349,9 @@ void CMainFrame::OnUpdatePaneDirection(CCmdUI* pCmdUI)
 LRESULT CMainFrame::OnTradeLoggedOut(WPARAM, LPARAM lParam)
 {
     auto* pszTSID = reinterpret_cast<LPCSTR>(lParam);
-    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveServiceID() != pszTSID)
+    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveTSID() != pszTSID)
         return 1;
-    m_pTradePaneManager->ApplyAccountState(pszTSID, 0, 1);
+    m_pTradePaneManager->OnTradeServiceState(pszTSID, 0, 1);
     DealMgr()->UpdateAccount(pszTSID);
     return 1;
 }
@@ -357,7 +364,7 @@ void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
     memcpy(&nConnected, pRecord + kLoginRecordTSIDSize, sizeof(nConnected));
     const int nState = nConnected != 0 ? kTradeLoggedIn : 0;
     if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->ApplyAccountState(strTSID, nState, 0);
+        m_pTradePaneManager->OnTradeServiceState(strTSID, nState, 0);
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
         pFrameMgr->SetTradeWindowsLoginState(nState, strTSID);
 }
@@ -365,11 +372,11 @@ void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
 LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)
 {
     auto* pszTSID = reinterpret_cast<LPCSTR>(lParam);
-    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveServiceID() != pszTSID)
+    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveTSID() != pszTSID)
         return 1;
     DealMgr()->UpdateAccount(pszTSID);
     UpdateGroupViewButtons();
-    m_pTradePaneManager->ApplyAccountState(pszTSID, 2, 1);
+    m_pTradePaneManager->OnTradeServiceState(pszTSID, 2, 1);
     return 1;
 }
 
@@ -380,11 +387,11 @@ BOOL CMainFrame::BuildGroupViewBar()
     CXTPCommandBars* pBars = GetCommandBars();
     if (pBars == NULL)
         return FALSE;
+    // Docked from the start: a floating bar made hidden never shows with the workspace.
     BOOL bVisible = FALSE;
-    XTPBarPosition position = xtpBarFloating;
+    const XTPBarPosition position = xtpBarTop;
     if (CXTPToolBar* pOld = pBars->GetToolBar(kGroupBarID)) {
         bVisible = pOld->IsVisible();
-        position = xtpBarTop;
         pBars->Remove(pOld);
     }
     CXTPToolBar* pBar = pBars->Add("GroupView", position);
@@ -393,7 +400,8 @@ BOOL CMainFrame::BuildGroupViewBar()
     pBar->SetBarID(kGroupBarID);
     pBar->SetVisible(bVisible);
     pBar->GetControls()->RemoveAll();
-    pugi::xml_node groups = GetTradeLayout()->GetGroupDocs();
+    CTradeLayout* pLayout = GetTradeLayout(this, "");
+    pugi::xml_node groups = pLayout != NULL ? pLayout->GetGroupDocs() : pugi::xml_node();
     if (!groups)
         return TRUE;
     ApplyColorBase(groups.attribute("ColorBase").as_uint(2));
@@ -444,7 +452,7 @@ BOOL CMainFrame::UpdateGroupViewButtons()
     TradeDefaultSetting defaults;
     if (!DealMgr()->GetTradeDefault(defaults) || defaults.m_nValues[MUT_TDS_KEEP_LOGINBAR] != 0)
         return TRUE;
-    CString strTSID = m_pTradePaneManager != NULL ? m_pTradePaneManager->GetActiveServiceID() : CString();
+    CString strTSID = m_pTradePaneManager != NULL ? m_pTradePaneManager->GetActiveTSID() : CString();
     int nType = 0;
     if (strTSID.IsEmpty() || !ZKGetTSServiceType(strTSID, &nType, NULL, NULL) || (nType & 64) == 0)
         return TRUE;
@@ -510,7 +518,7 @@ BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)
             m_pTradeView->SelectTab(nTab);
         return TRUE;
     }
-    pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc);
+    pugi::xml_node doc = FindTradeGroupDoc(this, nGroup + kFirstGroupDoc);
     if (doc) {
         if (bSubTab) {
             CString strView;
@@ -531,7 +539,7 @@ BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)
 
 BOOL CMainFrame::SelectGroupDocView(int nGroup, int nViewKind)
 {
-    pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc);
+    pugi::xml_node doc = FindTradeGroupDoc(this, nGroup + kFirstGroupDoc);
     if (!doc)
         return FALSE;
     const char* pszPoint = nViewKind == 0 ? KEY_QueryView
@@ -597,7 +605,8 @@ BOOL CMainFrame::SwitchToChild(int nChildID, int nArg1, int nArg2)
         if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))
             pGroupBar->SetVisible(TRUE);
         if (m_pTradeView != NULL && m_pTradeView->GetGroupDocIndex() >= MUTVIEW_NO_GROUP) {
-            pugi::xml_node groups = GetTradeLayout()->GetGroupDocs();
+            CTradeLayout* pLayout = GetTradeLayout(this, "");
+            pugi::xml_node groups = pLayout != NULL ? pLayout->GetGroupDocs() : pugi::xml_node();
             int nStart = m_config.LoadInt("Setting", "TradeViewInit",
                 static_cast<int>(groups.attribute(KEY_InitDoc).as_uint(0)) - kFirstGroupDoc);
             if ((static_cast<DWORD>(DealMgr()->GetAccountSupportTrade()) & GroupServiceBits(nStart)) == 0)
@@ -736,7 +745,7 @@ LRESULT CMainFrame::OnTradeCommand(WPARAM wParam, LPARAM lParam)
             nDocID = 501;
         else
             return 1;
-        pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nDocID);
+        pugi::xml_node doc = FindTradeGroupDoc(this, nDocID);
         if (!doc)
             return 1;
         int nTab = 0;
@@ -819,9 +828,9 @@ BOOL CMainFrame::SendFieldToTradePane(CStockKey* pKey, int nField, BOOL bSetSymb
     if (m_pTradePaneManager == NULL || !m_pTradePaneManager->IsTradableSymbol(strSymbol))
         return FALSE;
     if (bSetSymbol)
-        return m_pTradePaneManager->SetPendingQuote(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, nField);
+        return m_pTradePaneManager->PrepareSymbolOrder(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, nField);
     if (CTradePaneManager::IsTradeField(nField)
-        && m_pTradePaneManager->SetPendingQuote(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, dValue))
+        && m_pTradePaneManager->PrepareSymbolOrder(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, dValue))
         m_pTradePaneManager->SendPendingOrder(CTradePaneManager::GetFieldCommand(nField), nArg);
     return TRUE;
 }
@@ -839,7 +848,7 @@ BOOL CMainFrame::SendQuoteToTradeView(QuoteToTrade q)
     if (strText == "--" || m_pTradePaneManager == NULL || !m_pTradePaneManager->IsTradableSymbol(strSymbol))
         return FALSE;
     if (q.bSetSymbol)
-        return m_pTradePaneManager->SetPendingQuote(q.pKey->GetSymbolType(), q.pKey->GetSubType(), strSymbol, q.nField);
+        return m_pTradePaneManager->PrepareSymbolOrder(q.pKey->GetSymbolType(), q.pKey->GetSubType(), strSymbol, q.nField);
     if (q.pOrders == NULL || !CTradePaneManager::IsTradeField(q.nField))
         return FALSE;
     CString strCommand;
@@ -884,7 +893,7 @@ BOOL CMainFrame::PriceToOrder(CString strSymbol, BOOL bSecond)
     default:
         return FALSE;
     }
-    CXTPDockingPane* pPane = m_pTradePaneManager->FindPane(-1);
+    CXTPDockingPane* pPane = m_pTradePaneManager->FindPaneByID(-1);
     if (pPane == NULL)
         return FALSE;
     if (!m_pTradePaneManager->IsPaneVisible(pPane))
@@ -894,7 +903,7 @@ BOOL CMainFrame::PriceToOrder(CString strSymbol, BOOL bSecond)
     pOrder->SetRecord(1);
     pOrder->SetOrderKind(nKind);
     pOrder->SetOrderType(bSecond ? 1 : nType);
-    m_pTradePaneManager->SendOrderToPane(kSendOrder, pOrder, 0);
+    m_pTradePaneManager->PlaceOrder(kSendOrder, pOrder, 0);
     return TRUE;
 }
 
@@ -937,5 +946,5 @@ BOOL CMainFrame::LoadOrderIntoTradeBar(COrder* pOrder)
         CTradeBar* pBar = m_pTradeView->GetTradeBar();
         return pBar->ChangeTrade(nType, order.GetAccount()) && pBar->GetActiveTradeDlg()->LoadOrder(order);
     }
-    return m_pTradePaneManager->SendOrderToPane(kSendOrder, new COrder(order), 0) != 0;
+    return m_pTradePaneManager->PlaceOrder(kSendOrder, new COrder(order), 0) != 0;
 }

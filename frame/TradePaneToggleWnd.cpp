@@ -56,14 +56,14 @@ BOOL CTradePaneToggleWnd::CreateButtons(CFont* pFont)
         return TRUE;
     };
     BOOL bMenu = m_pManager != nullptr
-        && m_pManager->CountPanesOfKind(TRADEPANE_KIND_BAR) + m_pManager->CountPanesOfKind(TRADEPANE_KIND_WEB) > 1;
+        && m_pManager->CountPanes(TRADEPANE_KIND_BAR) + m_pManager->CountPanes(TRADEPANE_KIND_WEB) > 1;
     if ((bMenu && !make(m_pBtnMenu, ID_STATUS_PANEMENU)) || !make(m_pBtnCurrent, ID_STATUS_CURPANE)
         || !make(m_pBtnReport, ID_STATUS_REPORTPANE))
         return FALSE;
     BOOL bHasOrderPane = m_pManager != nullptr
-        && m_pManager->CountPanesOfKind(TRADEPANE_KIND_BAR) + m_pManager->CountPanesOfKind(TRADEPANE_KIND_WEB) > 0;
+        && m_pManager->CountPanes(TRADEPANE_KIND_BAR) + m_pManager->CountPanes(TRADEPANE_KIND_WEB) > 0;
     m_pBtnCurrent->EnableWindow(bHasOrderPane);
-    m_pBtnReport->EnableWindow(m_pManager != nullptr && m_pManager->CountPanesOfKind(TRADEPANE_KIND_REPORT) > 0);
+    m_pBtnReport->EnableWindow(m_pManager != nullptr && m_pManager->CountPanes(TRADEPANE_KIND_REPORT) > 0);
     SetCaption(m_pBtnCurrent.get(), ToggleCaption(FALSE, kOrderPaneName));
     SetCaption(m_pBtnReport.get(), ToggleCaption(FALSE, kReportPaneName));
     return TRUE;
@@ -140,7 +140,7 @@ void CTradePaneToggleWnd::SetCaption(CXTButton* pButton, const CString& strText)
 
 CXTPDockingPane* CTradePaneToggleWnd::GetPane(int nPaneID) const
 {
-    return m_pManager != nullptr ? m_pManager->FindPane(nPaneID) : nullptr;
+    return m_pManager != nullptr ? m_pManager->FindPaneByID(nPaneID) : nullptr;
 }
 
 BOOL CTradePaneToggleWnd::IsPaneShown(int nPaneID) const
@@ -158,7 +158,8 @@ BOOL CTradePaneToggleWnd::TogglePane(int nPaneID, int nMode)
     if (nMode == TRADEPANE_QUERY)
         return bShown;
     if (pPane->IsFloating()) {
-        m_pManager->ShowFloatingPane(pPane, nMode == TRADEPANE_HIDE, nMode == TRADEPANE_SHOW);
+        if (auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane))
+            pTrade->ShowFloating(nMode == TRADEPANE_HIDE, nMode == TRADEPANE_SHOW);
         return m_pManager->IsPaneVisible(pPane);
     }
     BOOL bShow = nMode == TRADEPANE_SHOW || (nMode == TRADEPANE_TOGGLE && !bShown);
@@ -168,7 +169,7 @@ BOOL CTradePaneToggleWnd::TogglePane(int nPaneID, int nMode)
         return FALSE;
     }
     BOOL bReport = pPane->GetID() == TRADEPANE_REPORT_ID;
-    m_pManager->DockPane(pPane, bReport ? m_pManager->GetReportBarDirection() : m_pManager->GetOrderBarDirection());
+    m_pManager->DockTradePane(pPane, bReport ? m_pManager->GetReportBarDirection() : m_pManager->GetOrderBarDirection());
     auto* pReport = DYNAMIC_DOWNCAST(CTradePane, GetPane(TRADEPANE_REPORT_ID));
     if (pReport != nullptr && pReport->GetDialog() != nullptr && ::IsWindow(pReport->GetDialog()->m_hWnd))
         pReport->GetDialog()->PostMessage(kReportPaneShown, 0, 0);
@@ -232,7 +233,7 @@ void CTradePaneToggleWnd::OnPaneMenu()
         return;
     if (nChosen != m_pManager->GetActivePaneID()) {
         TogglePane(-1, TRADEPANE_HIDE);
-        m_pManager->ActivateService(nChosen);
+        m_pManager->SetActivePane(nChosen);
     }
     RefreshTexts();
     TogglePane(-1, TRADEPANE_SHOW);

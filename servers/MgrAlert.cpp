@@ -114,7 +114,7 @@ void CMgrAlert::OrderFromAlert(CString strSymbol, char cPriceFlag, double dPrice
     std::unique_ptr<CStockKey> pKey(pRawKey);
     auto pOrder = std::make_unique<COrder>();
     FillAlertOrder(*pOrder, pKey->GetSymbolType(), pKey->GetSubType(), cPriceFlag, dPrice, nSide);
-    pOrder->SetText1(pPanes->GetActiveServiceID());
+    pOrder->SetText1(pPanes->GetActiveTSID());
     CString strID;
     pKey->GetReadID(strID);
     if (strID.IsEmpty())

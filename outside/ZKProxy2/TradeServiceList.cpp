@@ -11,7 +11,7 @@ const CMULog s_log;
 
 const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds", "Branches", "WebLink",
     "WebTrade", "ActReports", "Sources", "PriceFormats", "Footers", "ViewSettings",
-    "CreditSetting", "PriceSetting", "OffSets", "PwdChangePolicy" };
+    "CreditSetting", "PriceSetting", "OffSets", "PwdChangePolicy", "TradeExe" };
 
 CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
 {

@@ -78,7 +78,7 @@ TEST_F(MainFrameRepaintTest, TheOrderPaneAndTheStatusBarKeepNoPixelsOfAnEarlierL
     const auto saved = pBackend->Monitors();
     pBackend->SetMonitors({{{0, 0, 1280, 900}, {0, 0, 1280, 900}, true}});
     Open();
-    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, m_pFrame->GetTradePaneManager()->FindPane(TRADEPANE_FIRST_ID));
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, m_pFrame->GetTradePaneManager()->FindPaneByID(TRADEPANE_FIRST_ID));
     ASSERT_NE(pPane, nullptr);
     const std::vector<std::pair<std::string, std::function<void()>>> steps = {
         {"maximized", [&] { m_pFrame->ShowWindow(SW_SHOWMAXIMIZED); }},
@@ -109,7 +109,7 @@ TEST_F(MainFrameRepaintTest, NoEmptyFloatingBarShowsBesideTheWindow)
 {
     Open();
     m_pFrame->ShowWindow(SW_SHOW);
-    m_pFrame->GetTradePaneManager()->ActivateService(TRADEPANE_FIRST_ID);
+    m_pFrame->GetTradePaneManager()->SetActivePane(TRADEPANE_FIRST_ID);
     PumpUntilIdle();
     ASSERT_NE(m_pFrame->GetCommandBars()->GetToolBar(1013), nullptr);
     std::vector<std::string> shown;

@@ -13,7 +13,9 @@
 #include "platform/kit/XTPDockingPaneCaptionButton.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
-#include "trade/TradeLayout.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "tests/frame/SimTradeService.h"
+#include "tests/trade/workspace/PaneLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@ protected:
     {
         CLanguagePackDesktop::SetUp();
         CmuApp::InstallWindowCalls();
+        UseSimTradeService();
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
         m_hWnd = m_pFrame->GetSafeHwnd();
@@ -38,7 +41,8 @@ protected:
         if (::IsWindow(m_hWnd))
             ::DestroyWindow(m_hWnd);
         PumpUntilIdle();
-        GetTradeLayout()->Clear();
+        GetMgrZK()->TermPre();
+        ZKPFini();
         CLanguagePackDesktop::TearDown();
     }
     COLORREF ToolBarFace() const
@@ -79,7 +83,7 @@ TEST_F(MainFrameThemeTest, TheColourBaseTakesTheAquaColoursTheProgramCarries)
 // With BmpBar 1 the group buttons take their icons in all three states.
 TEST_F(MainFrameThemeTest, APictureGroupBarLoadsTheGroupIcons)
 {
-    ASSERT_TRUE(GetTradeLayout()->LoadText("<GroupDocs BmpBar=\"1\"><GroupDoc ID=\"500\"/></GroupDocs>"));
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs BmpBar=\"1\"><GroupDoc ID=\"500\"/></GroupDocs>"));
     ASSERT_TRUE(m_pFrame->BuildGroupViewBar());
     CXTPImageManager* pImages = m_pFrame->GetCommandBars()->GetImageManager();
     for (UINT nID : {500u, 508u, 512u}) {
@@ -127,7 +131,7 @@ TEST_F(MainFrameThemeTest, TheGroupBarTakesTheThemeOfItsLayout)
     for (const char* pszBmpBar : {"2", "0", "1"}) {
         CString strLayout;
         strLayout.Format("<GroupDocs BmpBar=\"%s\"><GroupDoc ID=\"500\"/></GroupDocs>", pszBmpBar);
-        ASSERT_TRUE(GetTradeLayout()->LoadText(strLayout));
+        ASSERT_TRUE(UsePaneLayout(m_pFrame, strLayout));
         ASSERT_TRUE(m_pFrame->BuildGroupViewBar());
         CXTPToolBar* pBar = m_pFrame->GetCommandBars()->GetToolBar(1013);
         ASSERT_NE(pBar, nullptr);
@@ -142,7 +146,7 @@ TEST_F(MainFrameThemeTest, TheGroupBarTakesTheThemeOfItsLayout)
 // its separators; the last shown tab always ends in one, a middle tab does not.
 TEST_F(MainFrameThemeTest, AGroupTabIsDrawnOnlyWhenChosenAndTheLastEndsInASeparator)
 {
-    ASSERT_TRUE(GetTradeLayout()->LoadText(kTabGroups));
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, kTabGroups));
     ASSERT_TRUE(m_pFrame->BuildGroupViewBar());
     CXTPToolBar* pBar = m_pFrame->GetCommandBars()->GetToolBar(1013);
     ASSERT_NE(pBar, nullptr);
@@ -176,7 +180,7 @@ TEST_F(MainFrameThemeTest, AGroupTabIsDrawnOnlyWhenChosenAndTheLastEndsInASepara
 // face, shrunk to the bar's icon size.
 TEST_F(MainFrameThemeTest, APlainGroupButtonIsTheTradeFaceAtIconSize)
 {
-    ASSERT_TRUE(GetTradeLayout()->LoadText("<GroupDocs BmpBar=\"0\" IconSize=\"40,20\" ButtonSize=\"60,24\">"
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs BmpBar=\"0\" IconSize=\"40,20\" ButtonSize=\"60,24\">"
                                            "<GroupDoc ID=\"500\" Description=\"Stocks\"/></GroupDocs>"));
     ASSERT_TRUE(m_pFrame->BuildGroupViewBar());
     CXTPToolBar* pBar = m_pFrame->GetCommandBars()->GetToolBar(1013);
@@ -248,7 +252,7 @@ TEST_F(MainFrameThemeTest, RightClickingABarInTheTradeWorkspaceShowsNoMenu)
 // chosen in each.
 TEST_F(MainFrameThemeTest, BothGroupBarLooksArePictured)
 {
-    ASSERT_TRUE(GetTradeLayout()->LoadText(kTabGroups));
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, kTabGroups));
     ASSERT_TRUE(m_pFrame->BuildGroupViewBar());
     CXTPCommandBars* pBars = m_pFrame->GetCommandBars();
     pBars->GetToolBar(1013)->SetVisible(TRUE);

@@ -25,8 +25,8 @@
 #include "servers/MgrAlert.h"
 #include "servers/MgrZK2.h"
 #include "servers/MgrZn.h"
-#include "trade/MutView.h"
-#include "trade/TradeLayout.h"
+#include "trade/workspace/MutView.h"
+#include "trade/workspace/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/TradeSvcMuc2.h"
 #include "trade/views/ViewTrade.h"
@@ -35,6 +35,7 @@
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/trade/workspace/PaneLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,6 @@ protected:
         ASSERT_EQ(ZKPGetTSCount(), 2);
         GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
         GetMgrZK()->AddService(new CTradeSvcMuc2("SIM2", "Broker two"));
-        ASSERT_TRUE(GetTradeLayout()->LoadText(TradeLayoutXml().c_str()));
     }
     void TearDown() override
     {
@@ -96,7 +96,6 @@ protected:
                 ::DestroyWindow(hWnd);
         PumpUntilIdle();
         MUSSetConnState(0);
-        GetTradeLayout()->Clear();
         GetMgrZK()->TermPre();
         ZKPFini();
         CLanguagePackDesktop::TearDown();
@@ -106,6 +105,9 @@ protected:
         auto* pFrame = new CMainFrame;
         EXPECT_TRUE(pFrame->CreateMain(0, NULL));
         m_windows.push_back(pFrame->GetSafeHwnd());
+        for (const char* pszTSID : {"SIM1", "SIM2"})
+            EXPECT_TRUE(UsePaneLayout(pFrame, TradeLayoutXml().c_str(), pszTSID));
+        EXPECT_TRUE(pFrame->BuildGroupViewBar());
         PumpUntilIdle();
         return pFrame;
     }
@@ -114,7 +116,7 @@ protected:
     static CTradePane* OrderPane(CMainFrame* pFrame, int nIndex)
     {
         CTradePaneManager* pManager = pFrame->GetTradePaneManager();
-        return pManager != nullptr ? DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_FIRST_ID + nIndex))
+        return pManager != nullptr ? DYNAMIC_DOWNCAST(CTradePane, pManager->FindPaneByID(TRADEPANE_FIRST_ID + nIndex))
                                    : nullptr;
     }
 
@@ -132,22 +134,22 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(pFirst->GetTSID(), "SIM1");
     EXPECT_EQ(pSecond->GetTSID(), "SIM2");
-    EXPECT_EQ(pManager->FindPane(TRADEPANE_FIRST_ID + 2), nullptr);
-    ASSERT_NE(pManager->FindPane(TRADEPANE_REPORT_ID), nullptr);
-    EXPECT_EQ(pManager->GetActiveServiceID(), "SIM1");
+    EXPECT_EQ(pManager->FindPaneByID(TRADEPANE_FIRST_ID + 2), nullptr);
+    ASSERT_NE(pManager->FindPaneByID(TRADEPANE_REPORT_ID), nullptr);
+    EXPECT_EQ(pManager->GetActiveTSID(), "SIM1");
     EXPECT_EQ(DealMgr()->GetActServiceTSID(), "SIM1");
     // The first start shows the order pane and not the report pane.
     EXPECT_TRUE(pManager->IsPaneVisible(pFirst));
     EXPECT_FALSE(pManager->IsPaneVisible(pSecond));
-    EXPECT_FALSE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_REPORT_ID)));
+    EXPECT_FALSE(pManager->IsPaneVisible(pManager->FindPaneByID(TRADEPANE_REPORT_ID)));
     // The status bar's toggles act on these panes.
     ASSERT_NE(pFrame->GetStatusBar(), nullptr);
     EXPECT_EQ(pFrame->GetStatusBar()->GetTradePaneToggle().GetManager(), pManager);
     EXPECT_TRUE(pFrame->GetStatusBar()->IsTradePaneToggleShown());
     pFrame->GetStatusBar()->ToggleTradeReportPane();
-    EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_REPORT_ID)));
+    EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPaneByID(TRADEPANE_REPORT_ID)));
     // The report pane holds its dialog, told the active service.
-    auto* pReportPane = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_REPORT_ID));
+    auto* pReportPane = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPaneByID(TRADEPANE_REPORT_ID));
     auto* pReport = dynamic_cast<CTradeReportPane*>(pReportPane->GetDialog());
     ASSERT_NE(pReport, nullptr);
     EXPECT_TRUE(pReportPane->IsValid());
@@ -182,7 +184,7 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     // A manager made anew keeps the one report dialog.
     ASSERT_TRUE(pFrame->CreateTradePaneManager());
     pManager = pFrame->GetTradePaneManager();
-    pReportPane = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_REPORT_ID));
+    pReportPane = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPaneByID(TRADEPANE_REPORT_ID));
     ASSERT_NE(pReportPane, nullptr);
     EXPECT_EQ(pReportPane->GetDialog(), pReport);
     EXPECT_TRUE(pReportPane->IsValid());
@@ -193,8 +195,8 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     ASSERT_NE(pManager, nullptr);
     EXPECT_EQ(pManager->GetOrderBarDirection(), xtpPaneDockTop);
     EXPECT_EQ(pManager->GetReportBarDirection(), xtpPaneDockRight);
-    EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_FIRST_ID)));
-    EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_REPORT_ID)));
+    EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPaneByID(TRADEPANE_FIRST_ID)));
+    EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPaneByID(TRADEPANE_REPORT_ID)));
     Close(pFrame);
 
     // Order panes dock only at the top or bottom: a stored side comes back
@@ -209,7 +211,7 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
         pManager = pFrame->GetTradePaneManager();
         ASSERT_NE(pManager, nullptr);
         EXPECT_EQ(pManager->GetOrderBarDirection(), xtpPaneDockBottom);
-        EXPECT_FALSE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_FIRST_ID)));
+        EXPECT_FALSE(pManager->IsPaneVisible(pManager->FindPaneByID(TRADEPANE_FIRST_ID)));
         Close(pFrame);
     }
 }
@@ -601,7 +603,7 @@ TEST_F(MainFrameTradeTest, AClickedFieldWithoutAQuoteSendsTheNoPriceMark)
     BaseAttr attr {};
     strcpy(attr.m_info.m_szCode, "2330.TW");
     key.SetAttr(attr);
-    CXTPDockingPane* pOrders = pManager->FindPane(-1);
+    CXTPDockingPane* pOrders = pManager->FindPaneByID(-1);
     pManager->ClosePane(pOrders);
 
     // Only while the quote feed is up.

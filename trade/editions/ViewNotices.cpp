@@ -2,7 +2,7 @@
 
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 
 namespace {
 const int kTradeWorkspaceChild = 2;

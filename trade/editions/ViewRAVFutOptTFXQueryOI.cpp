@@ -13,7 +13,7 @@
 #include "outside/muTrade/TradeBarCtxBase.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "outside/muUtil/StrUtil.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/TradeMessages.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/editions/ViewNotices.h"

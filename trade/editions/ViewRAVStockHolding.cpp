@@ -11,7 +11,7 @@
 #include "outside/muTrade/muTradeConstants.h"
 #include "outside/muUI/MUIconButton.h"
 #include "outside/muUtil/StrUtil.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/editions/RAVStockHoldingRec.h"
 #include "trade/reports/TreeReportHeader.h"
@@ -537,7 +537,7 @@ void CViewRAVStockHolding::Prefill(const COrder& order)
     CMainFrame* pFrame = GetMainFrameOf(this);
     CTradePaneManager* pPanes = pFrame != nullptr ? pFrame->GetTradePaneManager() : nullptr;
     if (pPanes != nullptr)
-        pPanes->SendOrderToPane(kPrefillCommand, new COrder(order), 0);
+        pPanes->PlaceOrder(kPrefillCommand, new COrder(order), 0);
 }
 
 void CViewRAVStockHolding::OnHyperlinkClick(CXTPReportRecord* pRecord, int nColumn, int nHyperlink)

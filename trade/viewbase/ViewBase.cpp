@@ -5,7 +5,7 @@
 #include <algorithm>
 #include "platform/kit.h"
 #include "outside/muTrade/Order.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/TradeBookWnd.h"
 #include "trade/ViewStateStore.h"

@@ -5,7 +5,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/kit.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/records/StockTradeRec.h"
 
 #include <new>

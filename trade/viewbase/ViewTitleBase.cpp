@@ -7,7 +7,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/MuLogMgr.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 
 #include <cctype>

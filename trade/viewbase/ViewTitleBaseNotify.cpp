@@ -4,7 +4,7 @@
 
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muTrade/DealMgr.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 
 #include <cstring>

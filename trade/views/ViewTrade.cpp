@@ -1,6 +1,5 @@
 #include "trade/views/ViewTrade.h"
 
-#include "app/FramePaneLayout.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -9,9 +8,10 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeServiceMut.h"
 #include "outside/muTrade/TradeUtility.h"
+#include "trade/workspace/TradeLayout.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/kit.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 
@@ -69,7 +69,7 @@ CViewHKTrade::CViewHKTrade()
 
 CXTPPropExchangeXMLNode* CViewTrade::GetBarLayoutNode()
 {
-    return GetFramePaneLayout(this, "");
+    return GetTradeLayout(this, "");
 }
 
 int CViewTrade::OnCreate(LPCREATESTRUCT lpCreateStruct)

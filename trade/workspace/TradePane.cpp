@@ -1,15 +1,20 @@
 #include "trade/workspace/TradePane.h"
 
+#include "app/BrowserUtil.h"
 #include "app/GlobalServices.h"
+#include "app/util/FileUtil.h"
 #include "app/MucMgr.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
+#include "platform/core/PathMap.h"
 #include "servers/MgrZK2.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/WebLink.h"
 
 IMPLEMENT_DYNCREATE(CTradePane, CXTPDockingPane)
 
 namespace {
+const CMULog s_log;
 // What a web trade window shows before a login and after a logout.
 const char kBlankPage[] = "about:blank";
 // The order pane's bar: an order page that sends at once, without quotes.
@@ -87,6 +92,23 @@ void CTradePane::ResetWebTrade()
         m_webTrade.Navigate(kBlankPage);
 }
 
+BOOL CTradePane::ShowFloating(BOOL bHide, BOOL bShow)
+{
+    CXTPDockingPaneTabbedContainer* pContainer = GetTabbedContainer();
+    CXTPDockingPaneMiniWnd* pMini = pContainer != nullptr ? pContainer->GetMiniWnd() : nullptr;
+    if (pMini == nullptr || pMini->m_hWnd == nullptr)
+        return FALSE;
+    BOOL bVisible = pMini->IsWindowVisible();
+    if (bHide)
+        bVisible = FALSE;
+    else if (bShow)
+        bVisible = TRUE;
+    else
+        bVisible = !bVisible;
+    pMini->ShowWindow(bVisible ? SW_SHOWNA : SW_HIDE);
+    return TRUE;
+}
+
 CString CTradePane::GetTitle() const
 {
     if (m_strTSID.IsEmpty() || GetMucMgr() == nullptr || GetMgrZK() == nullptr)
@@ -96,4 +118,23 @@ CString CTradePane::GetTitle() const
         if (pZK->GetServiceID(i).CompareNoCase(m_strTSID) == 0)
             return pZK->GetServiceID(i);
     return CString();
+}
+
+BOOL CTradePane::IsPlainFileName(const CString& strName)
+{
+    return !strName.IsEmpty() && strName != "." && strName != ".." && strName.FindOneOf("/\\:") < 0;
+}
+
+BOOL CTradePane::NotifyTradeEvent(LPCTSTR pszKind, LPCTSTR pszText)
+{
+    CString strProgram;
+    if (!DealMgr()->GetServiceValue(m_strTSID, "TradeExe", strProgram) || strProgram.Trim().IsEmpty())
+        return FALSE;
+    if (!IsPlainFileName(strProgram)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CTradePane::NotifyTradeEvent() - %s names a folder", strProgram.GetString());
+        return FALSE;
+    }
+    CString strEvent;
+    strEvent.Format("%s:%s:%s", pszKind != nullptr ? pszKind : "", m_strTSID.GetString(), pszText != nullptr ? pszText : "");
+    return StartProgramDirect({ZulNativePath(GetAppPath() + "\\" + strProgram), strEvent.GetString()});
 }

@@ -5,6 +5,7 @@
 #include "outside/muTrade/TradeBar.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "platform/kit.h"
+#include "trade/workspace/TradeLayout.h"
 
 #include <memory>
 
@@ -51,11 +52,20 @@ public:
     BOOL NavigateWebTrade();
     // The web trade window drops its page (a logout).
     void ResetWebTrade();
+    // A floating pane's window is hidden (bHide), shown (bShow) or toggled;
+    // FALSE for a pane that does not float.
+    BOOL ShowFloating(BOOL bHide, BOOL bShow);
     CMUHtmlCtrl* GetWebTrade() { return &m_webTrade; }
-    // The trade layout's node of the pane's service; NULL until one is
-    // loaded for it.
-    CXTPPropExchangeXMLNode* GetLayoutNode() const { return m_pLayoutNode.get(); }
-    void SetLayoutNode(std::unique_ptr<CXTPPropExchangeXMLNode> pNode) { m_pLayoutNode = std::move(pNode); }
+    // "kind:TSID:text" as the one argument of the service's own trade program
+    // ("TradeExe", a plain file name in the program folder, started without
+    // a shell); FALSE, starting nothing, without one or for a name with a
+    // folder in it.
+    BOOL NotifyTradeEvent(LPCTSTR pszKind, LPCTSTR pszText);
+    // A name that stays in the folder it is joined to.
+    static BOOL IsPlainFileName(const CString& strName);
+    // The trade layout of the pane's service; NULL until one is loaded for it.
+    CTradeLayout* GetLayout() const { return m_pLayout.get(); }
+    void SetLayout(std::unique_ptr<CTradeLayout> pLayout) { m_pLayout = std::move(pLayout); }
 
 private:
     CString m_strTSID;
@@ -63,5 +73,5 @@ private:
     CWnd* m_pDialog;
     CTradeBar m_tradeBar;
     CMUHtmlCtrl m_webTrade;
-    std::unique_ptr<CXTPPropExchangeXMLNode> m_pLayoutNode;
+    std::unique_ptr<CTradeLayout> m_pLayout;
 };

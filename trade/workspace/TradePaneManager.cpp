@@ -2,18 +2,25 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "frame/TradePaneTheme.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
+#include "frame/TradePaneTheme.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeUtility.h"
+#include "outside/muUtil/MuLogMgr.h"
+#include "outside/muUtil/StrUtil.h"
+#include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "panes/reports/TradeReportPane.h"
 #include "servers/MgrZK2.h"
-#include "trade/MutView.h"
+#include "trade/viewbase/ViewOrderUtil.h"
+#include "trade/workspace/MutView.h"
 #include "trade/workspace/TradePane.h"
+#include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePaneContext.h"
 
 #include <algorithm>
@@ -24,6 +31,8 @@ IMPLEMENT_DYNAMIC(CTradePaneManager, CXTPDockingPaneManager)
 namespace {
 
 // The trade message's codes the manager answers.
+constexpr int kTradeCodeSendList = -13;
+constexpr int kTradeCodeSendOne = -1;
 constexpr int kTradeCodeHidePane = -8;
 constexpr int kTradeCodeRebind = -5;
 constexpr int kConnecting = 1;
@@ -32,6 +41,10 @@ constexpr int kLoggedIn = 2;
 // the frame manager's order window instead of the order pane.
 constexpr UINT kSendOrder = 7125;
 constexpr int kToOrderWindow = 1;
+// "No trading today": an order of a day without trading stops the batch.
+constexpr UINT kNoTradeDay = 37021;
+// The clear-after-send bits of the price setting's clear types.
+constexpr int kClearBits = 0x400 | 0x1;
 
 struct CFieldRange {
     int nFirst;
@@ -75,7 +88,7 @@ CXTPDockingPaneBase* CTradePaneManager::OnCreatePane(XTPDockingPaneType type, CX
     return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
 }
 
-BOOL CTradePaneManager::Install(CMainFrame* pFrame)
+BOOL CTradePaneManager::InstallTradePanes(CMainFrame* pFrame)
 {
     m_pFrame = pFrame;
     if (!InstallDockingPanes(pFrame))
@@ -119,35 +132,35 @@ BOOL CTradePaneManager::Install(CMainFrame* pFrame)
         pReport->SetOptions(xtpPaneNoFloatable);
         ClosePane(pReport);
         if (bReportVisible)
-            DockPane(pReport, m_nReportBarDirection);
+            DockTradePane(pReport, m_nReportBarDirection);
     }
-    if (CXTPDockingPane* pActive = FindPane(m_nActivePaneID); pActive != nullptr && bOrderVisible)
-        DockPane(pActive, m_nOrderBarDirection);
+    if (CXTPDockingPane* pActive = FindPaneByID(m_nActivePaneID); pActive != nullptr && bOrderVisible)
+        DockTradePane(pActive, m_nOrderBarDirection);
     return TRUE;
 }
 
 // A manager that has lost its panes keeps what was saved before.
-void CTradePaneManager::SaveAndDestroy()
+void CTradePaneManager::SaveBarState()
 {
     if (m_pFrame != nullptr && !GetPaneList().empty()) {
-        m_pFrame->SaveTradeBarProp(0, IsPaneVisible(FindPane(-1)), m_nOrderBarDirection);
-        m_pFrame->SaveTradeBarProp(1, IsPaneVisible(FindPane(TRADEPANE_REPORT_ID)), m_nReportBarDirection);
+        m_pFrame->SaveTradeBarProp(0, IsPaneVisible(FindPaneByID(-1)), m_nOrderBarDirection);
+        m_pFrame->SaveTradeBarProp(1, IsPaneVisible(FindPaneByID(TRADEPANE_REPORT_ID)), m_nReportBarDirection);
         m_pFrame->SaveTradeBarProp(2, TRUE, m_nReportBarTradeMode);
     }
     DestroyAll();
 }
 
-CXTPDockingPane* CTradePaneManager::FindPane(int nID) const
+CTradePane* CTradePaneManager::FindPaneByID(int nID) const
 {
     if (m_hWnd == nullptr)
         return nullptr;
-    return CXTPDockingPaneManager::FindPane(nID < 0 ? m_nActivePaneID : nID);
+    return DYNAMIC_DOWNCAST(CTradePane, CXTPDockingPaneManager::FindPane(nID < 0 ? m_nActivePaneID : nID));
 }
 
-CTradePane* CTradePaneManager::FindServicePane(LPCSTR lpszTSID) const
+CTradePane* CTradePaneManager::FindPaneByTSID(LPCSTR lpszTSID) const
 {
     if (lpszTSID == nullptr || *lpszTSID == '\0')
-        return DYNAMIC_DOWNCAST(CTradePane, FindPane(-1));
+        return DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(-1));
     for (CXTPDockingPane* pPane : GetPaneList()) {
         auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
         if (pTrade != nullptr && pTrade->GetKind() != TRADEPANE_KIND_REPORT
@@ -157,27 +170,53 @@ CTradePane* CTradePaneManager::FindServicePane(LPCSTR lpszTSID) const
     return nullptr;
 }
 
-void CTradePaneManager::ActivateService(int nPaneID)
+void CTradePaneManager::SetActivePane(int nPaneID)
 {
     m_nActivePaneID = nPaneID;
-    if (FindPane(nPaneID) == nullptr)
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(nPaneID));
+    if (pPane == nullptr)
         return;
+    if (pPane->GetLayout() == nullptr)
+        LoadServiceLayout(pPane);
     DealMgr()->SetActService(nPaneID - TRADEPANE_FIRST_ID);
     if (m_pFrame != nullptr)
         m_pFrame->BuildGroupViewBar();
 }
 
-CString CTradePaneManager::GetActiveServiceID() const
+BOOL CTradePaneManager::LoadServiceLayout(CTradePane* pPane, CLayoutBuilder* pBuilder)
 {
-    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPane(-1));
+    const CString strTSID = pPane != nullptr ? pPane->GetTSID() : CString();
+    if (strTSID.IsEmpty())
+        return FALSE;
+    int nSupportTrade = 0;
+    ZKGetTSServiceType(strTSID, &nSupportTrade, nullptr, nullptr);
+    nSupportTrade &= ~ZK_TSTYPE_LOGINBAR;
+    const CTradeLayout* pOld = pPane->GetLayout();
+    if (pOld != nullptr && (pOld->GetLoadedType() == nSupportTrade || pOld->GetSupportTrade() == nSupportTrade))
+        return TRUE;
+    auto pLayout = std::make_unique<CTradeLayout>();
+    if (!pLayout->Load(nSupportTrade, strTSID, pBuilder))
+        return FALSE;
+    if (pLayout->GetSupportTrade() != -1) {
+        int nFlags = 0;
+        ZKGetTSServiceType(strTSID, &nFlags, nullptr, nullptr);
+        ZKSetTSServiceType(strTSID, pLayout->GetSupportTrade() | (nFlags & ZK_TSTYPE_LOGINBAR));
+    }
+    pPane->SetLayout(std::move(pLayout));
+    return TRUE;
+}
+
+CString CTradePaneManager::GetActiveTSID() const
+{
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(-1));
     return pPane != nullptr ? pPane->GetTSID() : CString();
 }
 
-BOOL CTradePaneManager::ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg)
+BOOL CTradePaneManager::OnTradeServiceState(LPCSTR lpszTSID, int nState, int nArg)
 {
     if (nState == kConnecting)
         return TRUE;
-    CTradePane* pPane = lpszTSID != nullptr && *lpszTSID != '\0' ? FindServicePane(lpszTSID) : nullptr;
+    CTradePane* pPane = lpszTSID != nullptr && *lpszTSID != '\0' ? FindPaneByTSID(lpszTSID) : nullptr;
     if (pPane == nullptr)
         return FALSE;
     if (!pPane->IsValid() && m_pFrame != nullptr)
@@ -186,18 +225,31 @@ BOOL CTradePaneManager::ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg)
     if (nState != kLoggedIn && nState != 0)
         return TRUE;
     const int nLoggedIn = nState == kLoggedIn ? 1 : 0;
+    CMutView* pView = m_pFrame != nullptr ? m_pFrame->GetTradeView() : nullptr;
+    const BOOL bShown = pView != nullptr && pPane == FindPaneByTSID("");
+    CTradeLayout* pLayout = pPane->GetLayout();
+    if (nLoggedIn) {
+        if (pLayout != nullptr)
+            pLayout->ExchangeSavedOrders(TRUE, m_pFrame);
+        if (bShown)
+            pView->ExchangeGroupViews(TRUE);
+    } else {
+        if (bShown)
+            pView->ExchangeGroupViews(FALSE);
+        if (pLayout != nullptr)
+            pLayout->ExchangeSavedOrders(FALSE, m_pFrame);
+    }
     pPane->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
     if (nLoggedIn)
         pPane->NavigateWebTrade();
     else
         pPane->ResetWebTrade();
-    CMutView* pView = m_pFrame != nullptr ? m_pFrame->GetTradeView() : nullptr;
     if (pView != nullptr)
         pView->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
     return TRUE;
 }
 
-int CTradePaneManager::CountPanesOfKind(int nKind) const
+int CTradePaneManager::CountPanes(int nKind) const
 {
     const auto& panes = GetPaneList();
     return static_cast<int>(std::count_if(panes.begin(), panes.end(), [nKind](CXTPDockingPane* p) {
@@ -213,7 +265,7 @@ int CTradePaneManager::ShownDirection(CXTPDockingPane* pPane) const
     return GetPaneDirection(pPane);
 }
 
-void CTradePaneManager::DockPane(CXTPDockingPane* pPane, int nDirection)
+void CTradePaneManager::DockTradePane(CXTPDockingPane* pPane, int nDirection)
 {
     auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
     if (pTrade == nullptr)
@@ -223,9 +275,9 @@ void CTradePaneManager::DockPane(CXTPDockingPane* pPane, int nDirection)
     BOOL bBesideClient = FALSE;
     if (pTrade->GetKind() == TRADEPANE_KIND_REPORT) {
         bBesideClient = nDirection == xtpPaneDockLeft || nDirection == xtpPaneDockRight
-            || ShownDirection(FindPane(-1)) == xtpPaneDockTop;
+            || ShownDirection(FindPaneByID(-1)) == xtpPaneDockTop;
     } else {
-        bBesideClient = ShownDirection(FindPane(TRADEPANE_REPORT_ID)) == xtpPaneDockBottom;
+        bBesideClient = ShownDirection(FindPaneByID(TRADEPANE_REPORT_ID)) == xtpPaneDockBottom;
     }
     ShowPane(pPane, FALSE);
     CXTPDockingPaneManager::DockPane(
@@ -239,21 +291,21 @@ void CTradePaneManager::SetOrderBarDirection(int nDirection)
 
 void CTradePaneManager::SetReportBarDirection(int nDirection) { m_nReportBarDirection = std::clamp(nDirection, 0, 3); }
 
-void CTradePaneManager::SetPaneDirection(BOOL bReportPane, int nDirection)
+void CTradePaneManager::RedockPane(int nDirection, BOOL bReportPane)
 {
     if (bReportPane) {
         SetReportBarDirection(nDirection);
-        DockPane(FindPane(TRADEPANE_REPORT_ID), m_nReportBarDirection);
+        DockTradePane(FindPaneByID(TRADEPANE_REPORT_ID), m_nReportBarDirection);
         ApplyReportLayout();
         return;
     }
     SetOrderBarDirection(nDirection);
-    DockPane(FindPane(-1), m_nOrderBarDirection);
+    DockTradePane(FindPaneByID(-1), m_nOrderBarDirection);
 }
 
 void CTradePaneManager::ApplyReportLayout()
 {
-    auto* pReport = DYNAMIC_DOWNCAST(CTradePane, FindPane(TRADEPANE_REPORT_ID));
+    auto* pReport = DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(TRADEPANE_REPORT_ID));
     auto* pDialog = pReport != nullptr ? dynamic_cast<CTradeReportPane*>(pReport->GetDialog()) : nullptr;
     if (pDialog != nullptr && pDialog->GetSafeHwnd() != nullptr)
         pDialog->ApplyDockLayout();
@@ -272,34 +324,66 @@ BOOL CTradePaneManager::IsPaneVisible(CXTPDockingPane* pPane) const
     return TRUE;
 }
 
-BOOL CTradePaneManager::ShowFloatingPane(CXTPDockingPane* pPane, BOOL bHide, BOOL bShow)
+BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
 {
-    CXTPDockingPaneTabbedContainer* pContainer = pPane != nullptr ? pPane->GetTabbedContainer() : nullptr;
-    CXTPDockingPaneMiniWnd* pMini = pContainer != nullptr ? pContainer->GetMiniWnd() : nullptr;
-    if (pMini == nullptr || pMini->m_hWnd == nullptr)
+    if (orders.GetSize() == 0 || DealMgr() == nullptr)
         return FALSE;
-    BOOL bVisible = pMini->IsWindowVisible();
-    if (bHide)
-        bVisible = FALSE;
-    else if (bShow)
-        bVisible = TRUE;
-    else
-        bVisible = !bVisible;
-    pMini->ShowWindow(bVisible ? SW_SHOWNA : SW_HIDE);
-    return TRUE;
+    for (INT_PTR i = 0; i < orders.GetSize(); ++i) {
+        auto* pOrder = static_cast<COrder*>(orders[i]);
+        DealMgr()->GetOrderTDate(pOrder);
+        if ((pOrder->m_dwFlags & MUT_ORDER_NOTDATE) != 0) {
+            const CString strText = CStrUtil::LoadResourceString(kNoTradeDay);
+            ShowMessageStr(m_pFrame, strText, MB_OK | MB_ICONEXCLAMATION);
+            CMuLogMgr::WriteLog("CViewTradeM", "CHECK_STOP", strText);
+            return FALSE;
+        }
+    }
+    CPtrArray copies;
+    if (!CopyOrderArray(orders, copies))
+        return FALSE;
+    const CTradePriceSetting* pSetting = DealMgr()->GetTradeSetting();
+    BOOL bClear = FALSE;
+    for (INT_PTR i = 0; i < copies.GetSize(); ++i) {
+        const int nDeal = static_cast<COrder*>(copies[i])->m_nDeal;
+        const BOOL bStock = nDeal == 0 || nDeal == 5;
+        const BOOL bFutOpt = nDeal == 1 || nDeal == 2 || nDeal == 3 || nDeal == 6;
+        const int nClearType = bStock ? pSetting->GetSTOCKClearType() : bFutOpt ? pSetting->GetFUTOPTClearType() : 0;
+        bClear = bClear || (nClearType & kClearBits) != 0;
+    }
+    int nSent = 0;
+    const BOOL bResult = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nSent, m_pFrame, GetFrameMgr(), bClear);
+    for (INT_PTR i = 0; i < copies.GetSize(); ++i)
+        *static_cast<COrder*>(orders[i]) = *static_cast<COrder*>(copies[i]);
+    DeleteOrderArray(copies);
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPaneByID(-1));
+    if (bResult && nSent != 0 && pPane != nullptr) {
+        const auto* pFirst = static_cast<const COrder*>(orders[0]);
+        CString strText;
+        strText.Format("%d:%d:%s:%u", pFirst->m_nDeal, pFirst->GetOrderType(), pFirst->GetAccount().GetString(),
+            static_cast<unsigned>(pFirst->m_dwFlags));
+        pPane->NotifyTradeEvent("Q", strText);
+    }
+    return bResult;
 }
 
 int CTradePaneManager::HandleTradeMessage(int nCode, void* pData)
 {
+    if (nCode == kTradeCodeSendList && pData != nullptr)
+        return SendOrders(*static_cast<CPtrArray*>(pData));
+    if (nCode == kTradeCodeSendOne && pData != nullptr) {
+        CPtrArray one;
+        one.Add(pData);
+        return SendOrders(one);
+    }
     if (nCode == kTradeCodeHidePane) {
         const int nID = pData != nullptr ? static_cast<int>(reinterpret_cast<INT_PTR>(pData)) : TRADEPANE_FIRST_ID;
-        if (CXTPDockingPane* pPane = FindPane(nID))
+        if (CXTPDockingPane* pPane = FindPaneByID(nID))
             ClosePane(pPane);
     } else if (nCode == kTradeCodeRebind) {
-        const CString strTSID = GetActiveServiceID();
+        const CString strTSID = GetActiveTSID();
         const int nState = DealMgr()->TradeConnState(ZKPFindTS(strTSID));
         if (!strTSID.IsEmpty() && nState != kConnecting)
-            ApplyAccountState(strTSID, nState != 0 ? kLoggedIn : 0, 0);
+            OnTradeServiceState(strTSID, nState != 0 ? kLoggedIn : 0, 0);
     }
     return 1;
 }
@@ -332,20 +416,20 @@ int CTradePaneManager::TrackPaneMenu(int x, int y, LPCTSTR pszStatusText)
 // The services name no markets of their own yet: any symbol with one trades.
 BOOL CTradePaneManager::IsTradableSymbol(const CString& strSymbol) const
 {
-    return FindPane(-1) != nullptr && strSymbol.Find('.') > 0;
+    return FindPaneByID(-1) != nullptr && strSymbol.Find('.') > 0;
 }
 
-int CTradePaneManager::SendOrderToPane(UINT nCmd, COrder* pOrder, int)
+int CTradePaneManager::PlaceOrder(UINT nCmd, COrder* pOrder, int)
 {
     std::unique_ptr<COrder> pOwned(pOrder);
     if (nCmd == kSendOrder && pOwned != nullptr && m_pFrame != nullptr
         && DealMgr()->GetTradeSetting()->GetBTWhere() == kToOrderWindow)
         return m_pFrame->ForwardOrderToFrameMgr(pOwned.get());
-    CXTPDockingPane* pPane = FindPane(-1);
+    CXTPDockingPane* pPane = FindPaneByID(-1);
     if (pPane == nullptr || pOwned == nullptr)
         return 0;
     if (!IsPaneVisible(pPane))
-        DockPane(pPane, m_nOrderBarDirection);
+        DockTradePane(pPane, m_nOrderBarDirection);
     auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
     if (pTrade == nullptr || pTrade->GetKind() != TRADEPANE_KIND_BAR)
         return 1;
@@ -357,7 +441,7 @@ int CTradePaneManager::SendOrderToPane(UINT nCmd, COrder* pOrder, int)
     return 1;
 }
 
-BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, int nField)
+BOOL CTradePaneManager::PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, int nField)
 {
     if (!IsTradableSymbol(strSymbol))
         return FALSE;
@@ -366,7 +450,7 @@ BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CSt
     return TRUE;
 }
 
-BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice)
+BOOL CTradePaneManager::PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice)
 {
     if (!IsTradableSymbol(strSymbol))
         return FALSE;
@@ -408,7 +492,7 @@ int CTradePaneManager::SendPendingOrder(UINT nCmd, int nArg)
     pOrder->SetSymbol(GetPendingProduct());
     pOrder->SetSide(nCmd % 2 == 1 ? 'B' : 'S');
     pOrder->SetPrice(m_pending.dPrice);
-    return SendOrderToPane(nCmd, pOrder, nArg);
+    return PlaceOrder(nCmd, pOrder, nArg);
 }
 
 double CTradePaneManager::FieldValueOf(const CStockKey& key, int nField)

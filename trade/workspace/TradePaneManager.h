@@ -5,7 +5,9 @@
 
 #include "platform/kit.h"
 
+class CLayoutBuilder;
 class CMainFrame;
+class CPtrArray;
 class COrder;
 class CStockKey;
 class CTradePane;
@@ -23,42 +25,50 @@ public:
     // report pane and the active service's pane docked as the frame's saved
     // bar properties say. Without the trade module the manager stands
     // without panes.
-    BOOL Install(CMainFrame* pFrame);
+    BOOL InstallTradePanes(CMainFrame* pFrame);
     // The bar properties go to the frame, then all panes go.
-    void SaveAndDestroy();
+    void SaveBarState();
 
     // -1: the active service pane; NULL without a window or such a pane.
-    CXTPDockingPane* FindPane(int nID) const;
+    CTradePane* FindPaneByID(int nID) const;
     // Matched without case; an empty id is the active service pane.
-    CTradePane* FindServicePane(LPCSTR lpszTSID) const;
+    CTradePane* FindPaneByTSID(LPCSTR lpszTSID) const;
     // The frame's group bar is rebuilt for the new service.
-    void ActivateService(int nPaneID);
-    CString GetActiveServiceID() const;
+    void SetActivePane(int nPaneID);
+    // The pane's service gets its layout for the service's trade kinds, kept
+    // while those stay what the layout serves; the service then trades what
+    // the layout's "SupportTrade" names. FALSE, keeping the pane's layout,
+    // when none can be made; pBuilder NULL is the connector's builder.
+    BOOL LoadServiceLayout(CTradePane* pPane, CLayoutBuilder* pBuilder = nullptr);
+    CString GetActiveTSID() const;
     // A service's login (nState 2) or logout (0) reaches the order page of
     // its pane's bar and of the trade view's bar, and its web trade window
     // goes to its page or drops it; the pane's window is made when it has
     // none. Other states change nothing. FALSE for a service
     // without a pane.
-    BOOL ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg);
-    int CountPanesOfKind(int nKind) const;
+    BOOL OnTradeServiceState(LPCSTR lpszTSID, int nState, int nArg);
+    int CountPanes(int nKind) const;
 
     // Docks on side nDirection (the pane's own for -1): beside the client or
     // at the frame's edge, so that order and report panes stack as they should.
-    void DockPane(CXTPDockingPane* pPane, int nDirection);
+    void DockTradePane(CXTPDockingPane* pPane, int nDirection);
     // The new side of the order panes (bReportPane FALSE; 2 or 3) or of the
     // report pane (0 to 3), and the pane docked there.
-    void SetPaneDirection(BOOL bReportPane, int nDirection);
+    void RedockPane(int nDirection, BOOL bReportPane);
     // The report pane's dialog lays its report out for the pane's side.
     void ApplyReportLayout();
     // Floating: its window shows; auto-hidden: its panel shows it; else open.
     BOOL IsPaneVisible(CXTPDockingPane* pPane) const;
-    // A floating pane's window is hidden (bHide), shown (bShow) or toggled;
-    // FALSE for a pane that does not float.
-    BOOL ShowFloatingPane(CXTPDockingPane* pPane, BOOL bHide, BOOL bShow);
 
-    // The main window's trade message codes it does not handle itself; 1 for
-    // the codes nothing here answers.
+    // The main window's trade message codes it does not handle itself: -13
+    // sends the order list, -1 the one order (SendOrders); 1 for the codes
+    // nothing here answers.
     int HandleTradeMessage(int nCode, void* pData);
+    // The orders (COrder*) go to the trade manager and come back with its
+    // answers; an order of a day without trading stops them all first, with
+    // the message and its log entry. A sent order is told to the active
+    // pane's trade program ("Q"). FALSE when none could go.
+    BOOL SendOrders(CPtrArray& orders);
 
     // A popup of the order panes (kinds 1 and 3) at x, y, above the point,
     // headed by the status text when there is one: the chosen pane's id, 0
@@ -70,7 +80,7 @@ public:
     // Takes the order; the active service's pane shows for it. 0 without one.
     // With the trade setting's "BTWhere" 1 an order of command 7125 goes to
     // the frame manager's order window instead.
-    int SendOrderToPane(UINT nCmd, COrder* pOrder, int nArg);
+    int PlaceOrder(UINT nCmd, COrder* pOrder, int nArg);
 
     // The quote a clicked field or symbol leaves for the order commands
     // (6725 to 6730); FALSE, keeping the last, for a symbol that does not trade.
@@ -83,14 +93,17 @@ public:
         int nField = 0;
         double dPrice = 0.0;
     };
-    BOOL SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, int nField);
-    BOOL SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice);
+    BOOL PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, int nField);
+    BOOL PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice);
     const CPendingQuote& GetPendingQuote() const { return m_pending; }
     // For a symbol the active service trades, the symbol becomes the pending
     // quote and its order items go in between separators: 6725 to 6728 when
     // it has an odd-lot session, else 6729 and 6730. FALSE, adding nothing,
     // for any other symbol.
     BOOL AppendSymbolTradeItems(int nSymbolType, int nSubType, const CString& strSymbol, CMenu* pMenu);
+    // The main window's trade popup. The services' menu parts are not turned
+    // into menus yet: FALSE, and pMenu keeps what it has.
+    BOOL BuildTradeMainMenu(CMenu* pMenu);
     // The pending symbol, or a spread's two legs.
     void GetPendingSymbols(CString& strSymbol1, CString& strSymbol2) const;
     // The product the pending symbols make: a spread's id from its two

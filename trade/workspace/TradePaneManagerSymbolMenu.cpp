@@ -32,7 +32,7 @@ void AppendCommands(CMenu* pMenu, std::initializer_list<UINT> commands)
 
 BOOL CTradePaneManager::AppendSymbolTradeItems(int nSymbolType, int nSubType, const CString& strSymbol, CMenu* pMenu)
 {
-    if (pMenu == NULL || !SetPendingQuote(nSymbolType, nSubType, strSymbol, 0.0))
+    if (pMenu == NULL || !PrepareSymbolOrder(nSymbolType, nSubType, strSymbol, 0.0))
         return FALSE;
     pMenu->AppendMenu(MF_SEPARATOR);
     if (HasOddLotSession(strSymbol)) {

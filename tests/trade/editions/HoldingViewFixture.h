@@ -2,19 +2,26 @@
 // brokerage test service with the simulated market behind the trade side.
 #pragma once
 
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
-#include "trade/TradeLayout.h"
+#include "servers/MgrZK2.h"
+#include "trade/TradeSvcMuc2.h"
+#include "trade/workspace/TradeLayout.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/viewbase/ViewTitleReport.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -70,10 +77,10 @@ protected:
     void TearDown() override
     {
         DealMgr()->SetConnState(0, DealMgr()->GetActServiceTSID());
+        CloseTradeFrame();
         m_host.Detach();
         DestroyWindow(m_hHost);
         ReleaseSharedReportManagers();
-        GetTradeLayout()->Clear();
         m_session.Stop();
         AfxSetResourceHandle(NULL);
         ::FreeLibrary(m_hPack);
@@ -85,6 +92,33 @@ protected:
     {
         ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
         DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    }
+    // A main window whose active trade pane is the test service's, so that
+    // its trade views read that pane's layout; closed at the end.
+    CMainFrame* OpenTradeFrame(LPCTSTR pszRegistryKey)
+    {
+        m_pApp = std::make_unique<CmuApp>();
+        CmuApp::InstallWindowCalls();
+        m_pApp->SetRegistryKey(pszRegistryKey);
+        GetSysParam()->SetUseLastPage(FALSE);
+        GetMgrZK()->AddService(new CTradeSvcMuc2(DealMgr()->GetActServiceTSID(), "Broker"));
+        m_pFrame = new CMainFrame;
+        if (!m_pFrame->CreateMain(0, NULL))
+            return nullptr;
+        m_hFrame = m_pFrame->GetSafeHwnd();
+        return m_pFrame;
+    }
+    void CloseTradeFrame()
+    {
+        if (m_pApp == nullptr)
+            return;
+        if (m_hFrame != NULL && ::IsWindow(m_hFrame))
+            ::DestroyWindow(m_hFrame);
+        PumpUntilIdle();
+        GetMgrZK()->TermPre();
+        m_pFrame = nullptr;
+        m_hFrame = NULL;
+        m_pApp.reset();
     }
     // The view made and set up as its trade view tab shows it.
     template <class TView>
@@ -110,6 +144,9 @@ protected:
 
     HMODULE m_hPack = nullptr;
     HWND m_hHost = nullptr;
+    std::unique_ptr<CmuApp> m_pApp;
+    CMainFrame* m_pFrame = nullptr;
+    HWND m_hFrame = NULL;
     CWnd m_host;
     CBrokerSimTradeSession m_session;
 };

@@ -11,7 +11,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/editions/ViewRAVTradeM.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
 
@@ -199,9 +199,13 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, CheckedPositionsCloseAtTheCurrentPrice)
 TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBasketByClassName)
 {
     LogIn();
-    ASSERT_TRUE(LoadShippedTradeLayout());
+    CMainFrame* pFrame = OpenTradeFrame("ZulOpenInterestTabTest");
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_TRUE(LoadShippedTradeLayout(pFrame));
     auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &m_host, 0x4000));
+    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
+    // Over the main window's own bars, for its pictures.
+    ::SetWindowPos(pTradeView->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ASSERT_TRUE(pTradeView->SetGroupDoc(0));
     pTradeView->SelectTab(2);
     auto* pBasket = dynamic_cast<CViewRAVTradeM*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
@@ -214,7 +218,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBas
     ASSERT_NE(m_pView, nullptr) << "期權未平倉 is made by its class name";
     ASSERT_TRUE(WaitForRows(m_pView, 3));
     m_pView->UpdateWindow();
-    SaveWindowPng(m_hHost, "trade/open-interest");
+    SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/open-interest");
     m_pView->CheckBySide(TRUE);
     ASSERT_TRUE(m_pView->ClosePositions());
     // The tab switch takes the view away with its orders.
@@ -230,7 +234,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBas
     EXPECT_TRUE(pFutBasket->AddOrders(&closing));
     EXPECT_EQ(pFutBasket->GetReport()->GetRecords()->GetCount(), 2);
     pFutBasket->UpdateWindow();
-    SaveWindowPng(m_hHost, "trade/edition-basket");
+    SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/edition-basket");
     pTradeView->DestroyWindow();
 }
 

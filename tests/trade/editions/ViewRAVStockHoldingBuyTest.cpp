@@ -7,7 +7,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/editions/RAVStockHoldingBuyRec.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 
@@ -152,16 +152,20 @@ TEST_F(ViewRAVStockHoldingBuyTest, HoldingsMakeOnlyTheOrdersTheirCountsAllow)
 
 TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViewsAsItsFifthToSeventhTabs)
 {
-    ASSERT_TRUE(LoadShippedTradeLayout());
+    CMainFrame* pFrame = OpenTradeFrame("ZulHoldingSellTabsTest");
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_TRUE(LoadShippedTradeLayout(pFrame));
     auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &m_host, 0x4000));
+    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
+    // Over the main window's own bars, for its picture.
+    ::SetWindowPos(pTradeView->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ASSERT_TRUE(pTradeView->SetGroupDoc(0));
     pTradeView->SelectTab(4);
     auto* pView = dynamic_cast<CViewRAVStockHoldingSell*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(pView, nullptr) << "持股賣出 is made by its class name";
     EXPECT_TRUE(WaitForRows(pView, 4));
     pView->UpdateWindow();
-    SaveWindowPng(m_hHost, "trade/holding-sell");
+    SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/holding-sell");
     pTradeView->SelectTab(5);
     EXPECT_NE(dynamic_cast<CViewRAVStockHoldingBuy*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr)
         << "融券回補";

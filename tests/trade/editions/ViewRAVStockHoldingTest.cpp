@@ -9,7 +9,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/editions/RAVStockHoldingRec.h"
 #include "trade/reports/TreeReportHeader.h"
 
@@ -232,16 +232,20 @@ TEST_F(ViewRAVStockHoldingTest, LinksFollowTheHoldingAndEmptyAnswersLeaveNothing
 TEST_F(ViewRAVStockHoldingTest, TheShippedStockGroupShowsTheHoldingsAsItsFourthTab)
 {
     LogIn();
-    ASSERT_TRUE(LoadShippedTradeLayout());
+    CMainFrame* pFrame = OpenTradeFrame("ZulHoldingTabTest");
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_TRUE(LoadShippedTradeLayout(pFrame));
     auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &m_host, 0x4000));
+    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
+    // Over the main window's own bars, for its picture.
+    ::SetWindowPos(pTradeView->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ASSERT_TRUE(pTradeView->SetGroupDoc(0));
     pTradeView->SelectTab(3);
     m_pView = dynamic_cast<CViewRAVStockHolding*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(m_pView, nullptr) << "即時庫存 is made by its class name";
     ASSERT_TRUE(WaitForRows(m_pView, 4));
     m_pView->UpdateWindow();
-    SaveWindowPng(m_hHost, "trade/holdings");
+    SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/holdings");
     m_pView = nullptr;
     pTradeView->DestroyWindow();
 }

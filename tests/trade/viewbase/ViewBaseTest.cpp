@@ -2,7 +2,7 @@
 
 #include "outside/muTrade/Order.h"
 #include "tests/frame/LanguagePackDesktop.h"
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/ViewStateStore.h"
 #include "trade/viewbase/MutRecItemCheck.h"

@@ -1,5 +1,9 @@
 #include "trade/viewbase/ViewTitleBase.h"
 
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -12,15 +16,19 @@
 #include "platform/core/PathMap.h"
 #include "platform/kit.h"
 #include "platform/test/TempFolder.h"
+#include "servers/MgrZK2.h"
 #include "tests/frame/LanguagePackDesktop.h"
-#include "trade/MutView.h"
+#include "tests/trade/workspace/PaneLayout.h"
+#include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
-#include "trade/TradeLayout.h"
+#include "trade/TradeSvcMuc2.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -534,10 +542,23 @@ TEST_F(ViewTitleBaseAccountTest, AnAutoQueryViewQueriesByTheLastAccountsType)
 
 TEST_F(ViewTitleBaseAccountTest, ATradeNoticeReachesOnlyTheCurrentTabOfItsServiceAndAccounts)
 {
-    ASSERT_TRUE(GetTradeLayout()->LoadText("<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CViewTitleBase\"/>"
-                                           "</GroupDoc></GroupDocs>"));
+    CmuApp app;
+    CmuApp::InstallWindowCalls();
+    app.SetRegistryKey("ZulViewTitleBaseNoticeTest");
+    GetSysParam()->SetUseLastPage(FALSE);
+    GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
+    auto* pFrame = new CMainFrame;
+    ASSERT_TRUE(pFrame->CreateMain(0, NULL));
+    // Closed on every path, so that none of its windows outlives the test.
+    std::unique_ptr<void, std::function<void(void*)>> closeFrame(pFrame->GetSafeHwnd(), [this](void* hWnd) {
+        if (::IsWindow(static_cast<HWND>(hWnd)))
+            ::DestroyWindow(static_cast<HWND>(hWnd));
+        PumpUntilIdle();
+        GetMgrZK()->TermPre();
+    });
+    ASSERT_TRUE(UsePaneLayout(pFrame, "<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CViewTitleBase\"/></GroupDoc></GroupDocs>"));
     auto* pMutView = new CMutView;
-    ASSERT_TRUE(pMutView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 400, 300), &m_host, 0x5000));
+    ASSERT_TRUE(pMutView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 400, 300), pFrame, 0x5000));
     ASSERT_TRUE(pMutView->SetGroupDoc(0));
     auto* pTab = dynamic_cast<CViewTitleBase*>(CWnd::FromHandlePermanent(pMutView->GetActiveWnd()));
     ASSERT_NE(pTab, nullptr);
@@ -616,7 +637,6 @@ TEST_F(ViewTitleBaseAccountTest, ATradeNoticeReachesOnlyTheCurrentTabOfItsServic
     EXPECT_FALSE(::PeekMessage(&msg, pTab->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE))
         << "an empty account choice";
     pMutView->DestroyWindow();
-    GetTradeLayout()->Clear();
 }
 
 }

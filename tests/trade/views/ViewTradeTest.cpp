@@ -1,9 +1,9 @@
 #include "trade/views/ViewTrade.h"
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
-#include "trade/MutView.h"
-#include "trade/TradeLayout.h"
+#include "trade/workspace/MutView.h"
 #include "trade/viewbase/ViewTitleBase.h"
 
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -17,9 +17,12 @@
 #include "platform/core/Clock.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/trade/workspace/PaneLayout.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/quotedata/SimulatedMarket.h"
+#include "servers/MgrZK2.h"
 #include "trade/RUVServiceInfo.h"
+#include "trade/TradeSvcMuc2.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 
 #include <gtest/gtest.h>
@@ -316,11 +319,9 @@ TEST_F(ViewTradeSendTest, AnAcceptedOrdersFollowUpOpensTheGroupsQueryViewOnTheOr
     CmuApp::InstallWindowCalls();
     app.SetRegistryKey("ZulViewTradeFollowUpTest");
     GetSysParam()->SetUseLastPage(FALSE);
-    ASSERT_TRUE(GetTradeLayout()->LoadText("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\" QueryView=\"500,1\">"
-                                           "<View-0 Class=\"CViewTrade\"/><View-1 Class=\"CViewTitleBase\"/>"
-                                           "</GroupDoc></GroupDocs>"));
     const CString strTSID = DealMgr()->GetActServiceTSID();
     DealMgr()->SetConnState(2, strTSID);
+    GetMgrZK()->AddService(new CTradeSvcMuc2(strTSID, "Broker"));
     auto* pFrame = new CMainFrame;
     ASSERT_TRUE(pFrame->CreateMain(0, NULL));
     // Closed on every path, so that none of its windows outlives the test.
@@ -329,8 +330,11 @@ TEST_F(ViewTradeSendTest, AnAcceptedOrdersFollowUpOpensTheGroupsQueryViewOnTheOr
         if (::IsWindow(static_cast<HWND>(hWnd)))
             ::DestroyWindow(static_cast<HWND>(hWnd));
         PumpUntilIdle();
-        GetTradeLayout()->Clear();
+        GetMgrZK()->TermPre();
     });
+    ASSERT_TRUE(UsePaneLayout(pFrame,
+        "<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\" QueryView=\"500,1\">"
+        "<View-0 Class=\"CViewTrade\"/><View-1 Class=\"CViewTitleBase\"/></GroupDoc></GroupDocs>"));
     auto* pTradeView = new CMutView;
     ASSERT_TRUE(pTradeView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 300), pFrame, 0x4000));
     ASSERT_TRUE(pTradeView->SetGroupDoc(0));

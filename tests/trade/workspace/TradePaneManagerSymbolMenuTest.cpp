@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        m_manager.SaveAndDestroy();
+        m_manager.SaveBarState();
         m_pFrame->DestroyWindow();
         CLanguagePackDesktop::TearDown();
     }
@@ -64,6 +64,16 @@ TEST_F(TradePaneManagerSymbolMenuTest, ASymbolTheServiceTradesGetsItsOrderItems)
     EXPECT_EQ(m_manager.GetPendingQuote().strSymbol, "2330.TW");
     EXPECT_TRUE(Appended("2330").empty());
     EXPECT_EQ(m_manager.GetPendingQuote().strSymbol, "2330.TW");
+}
+
+TEST_F(TradePaneManagerSymbolMenuTest, TheTradeMainMenuGetsNoItemEvenWithAServicePane)
+{
+    AddServicePane();
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 3501, "Chart");
+    EXPECT_FALSE(m_manager.BuildTradeMainMenu(&menu));
+    EXPECT_EQ(menu.GetMenuItemCount(), 1u);
 }
 
 } // namespace

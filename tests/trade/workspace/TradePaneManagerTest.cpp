@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        m_manager.SaveAndDestroy();
+        m_manager.SaveBarState();
         m_pFrame->DestroyWindow();
         CLanguagePackDesktop::TearDown();
     }
@@ -89,29 +89,29 @@ protected:
 TEST_F(TradePaneManagerTest, OrderPaneStacksOnTheReportPane)
 {
     ASSERT_NE(m_pOrders, nullptr);
-    EXPECT_EQ(m_manager.FindPane(-1), m_pOrders);
-    EXPECT_EQ(m_manager.FindServicePane("t1"), m_pOrders);
-    EXPECT_EQ(m_manager.GetActiveServiceID(), "T1");
-    EXPECT_EQ(m_manager.CountPanesOfKind(TRADEPANE_KIND_BAR), 1);
-    EXPECT_EQ(m_manager.CountPanesOfKind(0), 2);
+    EXPECT_EQ(m_manager.FindPaneByID(-1), m_pOrders);
+    EXPECT_EQ(m_manager.FindPaneByTSID("t1"), m_pOrders);
+    EXPECT_EQ(m_manager.GetActiveTSID(), "T1");
+    EXPECT_EQ(m_manager.CountPanes(TRADEPANE_KIND_BAR), 1);
+    EXPECT_EQ(m_manager.CountPanes(0), 2);
     EXPECT_FALSE(m_manager.IsPaneVisible(m_pReport));
 
     // With the report pane at the bottom, the order pane goes above it.
-    m_manager.SetPaneDirection(TRUE, xtpPaneDockBottom);
-    m_manager.SetPaneDirection(FALSE, xtpPaneDockBottom);
+    m_manager.RedockPane(xtpPaneDockBottom, TRUE);
+    m_manager.RedockPane(xtpPaneDockBottom, FALSE);
     PumpUntilIdle();
     EXPECT_TRUE(m_manager.IsPaneVisible(m_pOrders));
     EXPECT_TRUE(m_manager.IsPaneVisible(m_pReport));
     EXPECT_LE(Rect(m_pOrders).bottom, Rect(m_pReport).top);
 
     // An order direction other than top or bottom is taken as the bottom.
-    m_manager.SetPaneDirection(FALSE, xtpPaneDockLeft);
+    m_manager.RedockPane(xtpPaneDockLeft, FALSE);
     EXPECT_EQ(m_manager.GetOrderBarDirection(), xtpPaneDockBottom);
 
     // Hidden through the trade message, the pane no longer shows.
     EXPECT_EQ(m_manager.HandleTradeMessage(-8, nullptr), 1);
     EXPECT_FALSE(m_manager.IsPaneVisible(m_pOrders));
-    EXPECT_FALSE(m_manager.ShowFloatingPane(m_pReport, TRUE, FALSE));
+    EXPECT_FALSE(m_pReport->ShowFloating(TRUE, FALSE));
 }
 
 TEST_F(TradePaneManagerTest, PaneMenuListsTheOrderPanesAndGivesTheChosenId)
@@ -167,7 +167,7 @@ TEST_F(TradePaneManagerTest, TheServicesStatesAndOrdersReachItsPanesPage)
         {"", 0, FALSE, TRUE}, {"T1", 0, TRUE, FALSE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszTSID) + " " + std::to_string(c.nState));
-        EXPECT_EQ(m_manager.ApplyAccountState(c.pszTSID, c.nState, 1), c.bResult);
+        EXPECT_EQ(m_manager.OnTradeServiceState(c.pszTSID, c.nState, 1), c.bResult);
         EXPECT_EQ(pPage->IsLoggedIn(), c.bLoggedIn);
     }
     EXPECT_TRUE(m_pOrders->CreateContent(m_pFrame, FALSE));
@@ -177,7 +177,7 @@ TEST_F(TradePaneManagerTest, TheServicesStatesAndOrdersReachItsPanesPage)
     auto* pOrder = new COrder;
     pOrder->SetSymbol("2330.TW");
     pOrder->SetOrderType(0);
-    EXPECT_EQ(m_manager.SendOrderToPane(7125, pOrder, 0), 1);
+    EXPECT_EQ(m_manager.PlaceOrder(7125, pOrder, 0), 1);
     ASSERT_NE(pPage->GetLoadedOrder(), nullptr);
     EXPECT_EQ(pPage->GetLoadedOrder()->GetSymbol(), "2330.TW");
     EXPECT_TRUE(m_manager.IsPaneVisible(m_pOrders)) << "the pane shows for the order";
@@ -209,7 +209,7 @@ TEST_F(TradePaneManagerTest, TheOrderPaneHoldsItsServicesOrderBarAtTheBarsSize)
     EXPECT_TRUE(m_pOrders->CreateContent(m_pFrame, TRUE));
     EXPECT_EQ(pBar->GetSafeHwnd(), hBar) << "the bar is made once";
 
-    m_manager.SetPaneDirection(FALSE, xtpPaneDockBottom);
+    m_manager.RedockPane(xtpPaneDockBottom, FALSE);
     PumpUntilIdle();
     EXPECT_TRUE(pBar->IsWindowVisible());
     EXPECT_TRUE(pStock->IsWindowVisible());
@@ -244,7 +244,7 @@ TEST_F(TradePaneManagerTest, APendingSpreadKeepsItsTwoLegs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszSymbol);
-        ASSERT_TRUE(m_manager.SetPendingQuote(6, 0, c.pszSymbol, 0));
+        ASSERT_TRUE(m_manager.PrepareSymbolOrder(6, 0, c.pszSymbol, 0));
         CString strLeg1, strLeg2;
         m_manager.GetPendingSymbols(strLeg1, strLeg2);
         EXPECT_EQ(strLeg1, c.pszLeg1);

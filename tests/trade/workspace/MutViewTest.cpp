@@ -1,8 +1,13 @@
-#include "trade/MutView.h"
+#include "trade/workspace/MutView.h"
 
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "frame/MainFrame.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
 #include "platform/kit.h"
+#include "tests/frame/SimTradeService.h"
 #include "tests/frame/LanguagePackDesktop.h"
-#include "trade/TradeLayout.h"
+#include "tests/trade/workspace/PaneLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/viewbase/ViewTitleBase.h"
@@ -34,16 +39,42 @@ IMPLEMENT_DYNCREATE(CTabProbeView, CViewBase)
 
 namespace {
 
+// A main window of the one test service, whose trade pane takes each
+// test's layout.
 class MutViewTest : public CLanguagePackDesktop {
 protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        CmuApp::InstallWindowCalls();
+        m_app.SetRegistryKey("ZulMutViewTest");
+        GetSysParam()->SetUseLastPage(FALSE);
+        UseSimTradeService();
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
+        m_hFrame = m_pFrame->GetSafeHwnd();
+    }
     void TearDown() override
     {
-        if (m_host.m_hWnd != NULL)
-            m_host.DestroyWindow();
-        GetTradeLayout()->Clear();
+        if (::IsWindow(m_hFrame))
+            ::DestroyWindow(m_hFrame);
+        PumpUntilIdle();
+        GetMgrZK()->TermPre();
+        ZKPFini();
         CLanguagePackDesktop::TearDown();
     }
-    CWnd m_host;
+    CMutView* OpenTradeView(const char* pszLayout)
+    {
+        if (!UsePaneLayout(m_pFrame, pszLayout))
+            return nullptr;
+        auto* pTradeView = new CMutView;
+        if (!pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), m_pFrame, 0x4000))
+            return nullptr;
+        return pTradeView;
+    }
+    CmuApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    HWND m_hFrame = NULL;
 };
 
 CTabProbeView* Probe(CViewTabContainer* pContainer, int nIndex)
@@ -53,12 +84,10 @@ CTabProbeView* Probe(CViewTabContainer* pContainer, int nIndex)
 
 TEST_F(MutViewTest, AnAccountViewTakesItsLayoutsSettingsAndShows)
 {
-    ASSERT_TRUE(GetTradeLayout()->LoadText("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\">"
+    CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\">"
                                            "<View-0 Class=\"CViewTitleBase\" Footer=\"7\" NoTitle=\"1\" ViewData=\"3\"/>"
-                                           "</GroupDoc></GroupDocs>"));
-    ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
-    auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 0x4000));
+                                           "</GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
     ASSERT_TRUE(pTradeView->SetGroupDoc(0));
     auto* pView = dynamic_cast<CViewTitleBase*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(pView, nullptr);
@@ -71,12 +100,10 @@ TEST_F(MutViewTest, AnAccountViewTakesItsLayoutsSettingsAndShows)
 
 TEST_F(MutViewTest, ASwitchedTabHandsItsValueToTheViewItShowsAndTargetsComeFromTheGroup)
 {
-    ASSERT_TRUE(GetTradeLayout()->LoadText("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\" QueryView=\"501,2\">"
+    CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\" QueryView=\"501,2\">"
                                            "<View-0 Class=\"CTabProbeView\"/><View-1 Class=\"CTabProbeView\"/>"
-                                           "</GroupDoc></GroupDocs>"));
-    ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
-    auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 0x4000));
+                                           "</GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
     EXPECT_EQ(pTradeView->GetViewTarget("QueryView"), std::make_pair(-1, -1)) << "no group shown";
     ASSERT_TRUE(pTradeView->SetGroupDoc(0));
     EXPECT_EQ(pTradeView->GetViewTarget("QueryView"), std::make_pair(501, 2));
@@ -96,17 +123,15 @@ TEST_F(MutViewTest, ASwitchedTabHandsItsValueToTheViewItShowsAndTargetsComeFromT
 
 TEST_F(MutViewTest, ATabContainerMakesItsSubViewsFromItsSectionAndASwitchSelectsOne)
 {
-    ASSERT_TRUE(GetTradeLayout()->LoadText(
+    CMutView* pTradeView = OpenTradeView(
         "<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\"><View-0 Class=\"CTabProbeView\"/>"
         "<View-1 Class=\"CViewTabContainer\" NoTitle=\"1\" ViewData=\"3\" InitView=\"1\">"
         "<View-0 Class=\"CTabProbeView\" Description=\"A\" Footer=\"7\" ViewData=\"4\"/>"
         "<View-1 Class=\"CTabProbeView\" Description=\"B\"/><View-2 Class=\"CTabProbeView\" Description=\"C\"/>"
         "</View-1><View-2 Class=\"CViewTabContainer\" ViewData=\"3\"><View-0 Class=\"CTabProbeView\"/>"
         "<View-1 Class=\"CNoSuchView\"/><View-2 Class=\"CTabProbeView\"/></View-2>"
-        "</GroupDoc></GroupDocs>"));
-    ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
-    auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 0x4000));
+        "</GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
     ASSERT_TRUE(pTradeView->SetGroupDoc(0));
     CWnd* pFirst = CWnd::FromHandlePermanent(pTradeView->GetActiveWnd());
     ASSERT_NE(pFirst, nullptr);
@@ -164,3 +189,88 @@ TEST_F(MutViewTest, ATabContainerMakesItsSubViewsFromItsSectionAndASwitchSelects
 }
 
 }
+
+namespace {
+
+void SetModifiers(BOOL bCtrl, BOOL bShift)
+{
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
+    keys[VK_SHIFT] = bShift ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+}
+
+TEST_F(MutViewTest, CtrlTabAndCtrlPageKeysWrapAtBothEndsOfTheGroup)
+{
+    CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\"><View-0 Class=\"CTabProbeView\"/>"
+                                         "<View-1 Class=\"CTabProbeView\"/><View-2 Class=\"CTabProbeView\"/>"
+                                         "</GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    const struct {
+        UINT nKey;
+        BOOL bCtrl;
+        BOOL bShift;
+        BOOL bTaken;
+        int nTab;
+    } steps[] = {{VK_PRIOR, TRUE, FALSE, TRUE, 2}, {VK_TAB, TRUE, FALSE, TRUE, 0}, {VK_TAB, TRUE, TRUE, TRUE, 2},
+        {VK_NEXT, TRUE, FALSE, TRUE, 0}, {VK_TAB, TRUE, FALSE, TRUE, 1}, {VK_TAB, FALSE, FALSE, FALSE, 1}};
+    for (const auto& step : steps) {
+        SetModifiers(step.bCtrl, step.bShift);
+        MSG msg = {};
+        msg.hwnd = pTradeView->GetActiveWnd();
+        msg.message = WM_KEYDOWN;
+        msg.wParam = step.nKey;
+        EXPECT_EQ(pTradeView->PreTranslateMessage(&msg), step.bTaken) << step.nKey;
+        EXPECT_EQ(pTradeView->GetActiveTab(), step.nTab) << step.nKey << " " << step.bShift;
+        EXPECT_NE(pTradeView->GetActiveWnd(), nullptr);
+    }
+    SetModifiers(FALSE, FALSE);
+}
+
+} // namespace
+
+namespace {
+
+// The group's tabs stand over its views: a click on one shows its view over
+// the strip's page, and a tab whose class is unknown stays empty.
+TEST_F(MutViewTest, TheTabStripCaptionsTheGroupsTabsAndAClickedTabShowsItsView)
+{
+    CMutView* pView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CTabProbeView\" Description=\"Q\"/>"
+                                    "<View-1 Class=\"CNoSuchView\" Description=\"E\"/>"
+                                    "<View-2 Class=\"CViewTitleBase\" Description=\"T\"/></GroupDoc></GroupDocs>");
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(pView->SetGroupDoc(0));
+    CXTPTabControl* pTabs = pView->GetTabControl();
+    ASSERT_EQ(pTabs->GetItemCount(), 3);
+    EXPECT_EQ(pTabs->GetItem(0)->GetCaption(), "Q");
+    EXPECT_EQ(pTabs->GetItem(2)->GetCaption(), "T");
+    EXPECT_EQ(pTabs->GetCurSel(), 0);
+    ASSERT_NE(pView->GetActiveWnd(), nullptr);
+    EXPECT_EQ(pTabs->GetItem(0)->GetHandle(), pView->GetActiveWnd());
+    CRect rcView;
+    ::GetWindowRect(pView->GetActiveWnd(), &rcView);
+    pView->ScreenToClient(&rcView);
+    EXPECT_GT(rcView.top, 0) << "below the tabs";
+
+    pTabs->SetCurSel(2);
+    EXPECT_EQ(pView->GetActiveTab(), 2);
+    EXPECT_NE(dynamic_cast<CViewTitleBase*>(CWnd::FromHandlePermanent(pView->GetActiveWnd())), nullptr);
+    EXPECT_EQ(pTabs->GetItem(0)->GetHandle(), nullptr) << "the view left goes";
+    pTabs->SetCurSel(1);
+    EXPECT_EQ(pView->GetActiveTab(), 1);
+    EXPECT_EQ(pView->GetActiveWnd(), nullptr);
+    pView->SelectTab(0);
+    EXPECT_EQ(pTabs->GetCurSel(), 0) << "the strip follows the program's choice";
+
+    // Another group brings its own tabs.
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs><GroupDoc ID=\"501\"><View-0 Class=\"CTabProbeView\" "
+                                        "Description=\"F\"/></GroupDoc></GroupDocs>"));
+    ASSERT_TRUE(pView->SetGroupDoc(1));
+    ASSERT_EQ(pTabs->GetItemCount(), 1);
+    EXPECT_EQ(pTabs->GetItem(0)->GetCaption(), "F");
+    pView->DestroyWindow();
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "outside/muTrade/TradeBar.h"
+#include "platform/kit.h"
 #include "platform/mfc.h"
 #include "trade/ViewStateStore.h"
 
@@ -14,6 +15,8 @@
 
 // The group index of a view that shows no group.
 #define MUTVIEW_NO_GROUP 13
+// The control id of the group's tab strip.
+#define MUTVIEW_TAB_ID 6945
 
 class CMutView : public CView {
     DECLARE_DYNCREATE(CMutView)
@@ -32,10 +35,16 @@ public:
     // The active tab's window; NULL while the tab names no view class.
     HWND GetActiveWnd() const { return m_hActiveWnd; }
     int GetActiveTab() const { return m_nTab; }
+    // The shown group's tabs, one a "View-n" section, captioned with its
+    // description; clicking one shows its view.
+    CXTPTabControl* GetTabControl() { return &m_wndTab; }
     void SelectTab(int nTab);
     // Tab nSubTab of the active tab's view when that is a tab container;
     // nothing for another view or a negative nSubTab.
     void SelectSubTab(int nSubTab);
+    // The shown view keeps its state in its section of the layout (bLoad
+    // FALSE), or is made anew from it.
+    void ExchangeGroupViews(BOOL bLoad);
     CTradeBar* GetTradeBar() { return &m_tradeBar; }
     // pBar set up for the service with the bar layout handler its pane's
     // layout names and created on pParent, which owns it; FALSE without a
@@ -66,6 +75,10 @@ public:
         m_nRememberedTab = nTab;
     }
 
+    // Ctrl+Tab and Ctrl+PageDown show the group's next tab, Ctrl+Shift+Tab
+    // and Ctrl+PageUp its previous one, wrapping at both ends.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     void OnDraw(CDC* pDC) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -74,12 +87,24 @@ protected:
     // A group the main window opened: lParam's low word the tab, its high
     // word (signed) the sub-tab; 0 keeps the group's opening tab.
     afx_msg LRESULT OnGroupSelected(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     // The active tab's view, made anew when the group or the tab changes.
     void ShowTabView();
+    // The active service's group document nGroup; empty without one.
+    pugi::xml_node GroupDoc(int nGroup) const;
+    // The shown group's tabs: its "View-n" sections from View-0 on.
+    int CountTabs() const;
     pugi::xml_node TabViewSection() const;
+    pugi::xml_node ViewSection(int nGroup, int nTab) const;
+    // The shown view's state goes to its section.
+    void StoreShownView();
+    // The tab strip gets the shown group's tabs.
+    void BuildTabs();
+    // The strip's selection follows the shown tab, whose window is its page.
+    void SyncTabs();
     CString TabViewClass() const;
 
     int m_nGroup = MUTVIEW_NO_GROUP;
@@ -89,6 +114,9 @@ private:
     int m_nShownGroup = MUTVIEW_NO_GROUP;
     int m_nShownTab = -1;
     CTradeBar m_tradeBar;
+    CXTPTabControl m_wndTab;
+    // The strip's own changes while it is rebuilt or synced are no clicks.
+    BOOL m_bSyncingTabs = FALSE;
     BOOL m_bBusy = FALSE;
     int m_nAutoQueryBlock = 0;
     int m_nTabSwitchValue = 0;

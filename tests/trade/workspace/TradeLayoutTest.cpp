@@ -1,0 +1,88 @@
+#include "trade/workspace/TradeLayout.h"
+
+#include "outside/muTrade/LayoutBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A connector text of two groups (securities 500, futures 501) and a menu of
+// a securities and a futures item; counts what it is asked.
+class CCountingBuilder : public CLayoutBuilder {
+public:
+    explicit CCountingBuilder(const char* pszSupportTrade) : m_strSupportTrade(pszSupportTrade) {}
+    int m_nAsked = 0;
+
+protected:
+    CString GetServiceText(LPCTSTR) override
+    {
+        ++m_nAsked;
+        std::string text = "<?xml version='1.0'?><YQConfig><GroupDocs InitDoc=\"500\"";
+        if (!m_strSupportTrade.empty())
+            text += " SupportTrade=\"" + m_strSupportTrade + "\"";
+        text += "><GroupDoc type=\"1\" ID=\"500\"/><GroupDoc type=\"14\" ID=\"501\"/></GroupDocs>"
+                "<TradeMenu2007><MenuItem Text=\"S\" type=\"1\"/><MenuItem Text=\"F\" type=\"14\"/></TradeMenu2007>"
+                "</YQConfig>";
+        return CString(text.c_str());
+    }
+
+private:
+    std::string m_strSupportTrade;
+};
+
+std::string MenuTexts(const CTradeLayout& layout)
+{
+    std::string texts;
+    for (pugi::xml_node item : layout.GetMenuNode()->GetSectionNode().child("TradeMenu2007").children("MenuItem"))
+        texts += item.attribute("Text").as_string();
+    return texts;
+}
+
+TEST(TradeLayout, TheSameTypeAndServiceLoadOnceAndEachPartKeepsWhatServesTheType)
+{
+    CCountingBuilder builder("");
+    CTradeLayout layout;
+    ASSERT_TRUE(layout.Load(1, "SIM1", &builder));
+    EXPECT_EQ(builder.m_nAsked, 2) << "the layout part and the menu part";
+    EXPECT_TRUE(layout.FindGroupDoc(500));
+    EXPECT_FALSE(layout.FindGroupDoc(501)) << "a futures group for a securities service";
+    EXPECT_EQ(MenuTexts(layout), "S");
+    EXPECT_EQ(layout.GetSupportTrade(), -1);
+    EXPECT_EQ(layout.GetLoadedType(), 1);
+    ASSERT_TRUE(layout.Load(1, "SIM1", &builder));
+    EXPECT_EQ(builder.m_nAsked, 2) << "a second load asks no builder";
+    ASSERT_TRUE(layout.Load(1, "SIM2", &builder));
+    EXPECT_EQ(builder.m_nAsked, 4) << "another service asks again";
+    ASSERT_TRUE(layout.Load(7, "SIM2", &builder));
+    EXPECT_TRUE(layout.FindGroupDoc(501));
+    EXPECT_EQ(MenuTexts(layout), "SF");
+}
+
+TEST(TradeLayout, TheLayoutsOwnSupportTradeChoosesTheMenuPart)
+{
+    CCountingBuilder builder("2");
+    CTradeLayout layout;
+    ASSERT_TRUE(layout.Load(1, "SIM1", &builder));
+    EXPECT_EQ(layout.GetSupportTrade(), 2);
+    EXPECT_TRUE(layout.FindGroupDoc(500)) << "the layout part is cut for the asked type";
+    EXPECT_EQ(MenuTexts(layout), "F");
+}
+
+TEST(TradeLayout, ATextWithoutALayoutPartLeavesTheLayoutAsItWas)
+{
+    struct CNoLayout : CLayoutBuilder {
+        CString GetServiceText(LPCTSTR) override { return "<YQConfig><TradeMenu2007/></YQConfig>"; }
+    } empty;
+    CTradeLayout layout;
+    ASSERT_TRUE(layout.LoadText("<GroupDocs><GroupDoc ID=\"500\"/></GroupDocs>"));
+    EXPECT_FALSE(layout.Load(1, "SIM1", &empty));
+    EXPECT_TRUE(layout.FindGroupDoc(500));
+    EXPECT_EQ(layout.GetLoadedType(), -1);
+    EXPECT_FALSE(layout.LoadText("<GroupDocs>"));
+    EXPECT_TRUE(layout.FindGroupDoc(500));
+    EXPECT_EQ(CLayoutBuilder::CutMenuXML("not xml", 1), "");
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "trade/workspace/TradePaneManager.h"
+
+#include "app/util/FileUtil.h"
+#include "outside/MULog/MULog.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muUtil/MuLogMgr.h"
+#include "outside/muUtil/StrUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/Clock.h"
+#include "platform/core/PathMap.h"
+#include "platform/core/PtrArray.h"
+#include "platform/kit.h"
+#include "platform/test/TempFolder.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
+#include "tests/frame/LanguagePackDesktop.h"
+#include "trade/workspace/TradePane.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+TEST(TradePaneProgramName, OnlyAPlainNameStaysInTheProgramFolder)
+{
+    const struct {
+        const char* pszName;
+        BOOL bPlain;
+    } cases[] = {{"trade.sh", TRUE}, {"..\\x", FALSE}, {"a/b", FALSE}, {"..", FALSE}, {".", FALSE}, {"", FALSE},
+        {"C:x", FALSE}, {"x..y", TRUE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CTradePane::IsPlainFileName(c.pszName), c.bPlain) << c.pszName;
+}
+
+// An order pane of the test brokerage's service, whose list entry names
+// lpszProgram as its trade program: a script of the program folder that
+// writes its argument to "event.txt".
+class TradePaneOrdersTest : public CLanguagePackDesktop {
+protected:
+    void Start(const char* pszProgram)
+    {
+        m_hNotices = zultest::CreatePlainWindow();
+        ASSERT_TRUE(m_session.Start(m_hNotices, std::string("TradeExe=") + pszProgram + "\n"));
+        ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+        m_session.Sim().SetReply("eOrder.aspx",
+            CBrokerSimReply::Xml("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20261218093045'><Data>"
+                                 "<Row OrderNo='A0001' TDate='20261218' OID='9' /></Data></Result>"));
+        const std::string strFolder = ZulNativePath(GetAppPath());
+        m_strEvent = strFolder + "/event.txt";
+        const std::string strScript = strFolder + "/notify.sh";
+        std::ofstream(strScript) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << m_strEvent << "'\n";
+        chmod(strScript.c_str(), 0755);
+        const CString strLogs = ZulWindowsPath(m_logs.Path());
+        ASSERT_TRUE(MULogInit(strLogs, 0, MULOG_DEFAULT_LEVELS, FALSE, FALSE, 0));
+        ASSERT_TRUE(CMULog::storage(strLogs, MULOG_CHANNEL_TS, "Mu", TRUE, FALSE));
+        ASSERT_TRUE(CMuLogMgr::Init(MULOG_CHANNEL_TS));
+        CBrokerSimTradeSession::RecordBoxes();
+        m_pFrame = new CMDIFrameWnd;
+        ASSERT_TRUE(m_pFrame->Create(nullptr, "Trade", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+        ASSERT_TRUE(m_manager.InstallDockingPanes(m_pFrame));
+        auto* pPane = DYNAMIC_DOWNCAST(CTradePane,
+            m_manager.CreatePane(TRADEPANE_FIRST_ID, CRect(0, 0, 230, 100), xtpPaneDockBottom));
+        ASSERT_NE(pPane, nullptr);
+        pPane->SetTSID(DealMgr()->GetActServiceTSID());
+    }
+    void TearDown() override
+    {
+        m_manager.SaveBarState();
+        if (m_pFrame != nullptr)
+            m_pFrame->DestroyWindow();
+        MULogFini();
+        m_session.Stop();
+        if (m_hNotices != NULL)
+            ::DestroyWindow(m_hNotices);
+        CLanguagePackDesktop::TearDown();
+    }
+    static COrder StockOrder()
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetProductCode(COrderUtil::Convert(COrderUtil::Transform(0)));
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount("9801234");
+        order.SetSide('B');
+        order.SetSymbol("2330");
+        order.SetQuantity(2000);
+        order.SetPrice(550.5);
+        order.SetTimeInForce('R');
+        return order;
+    }
+    // What the trade program was given, once it has written it.
+    std::string Event() const
+    {
+        for (int i = 0; i < 100 && !std::filesystem::exists(m_strEvent); ++i)
+            ::Sleep(20);
+        std::ifstream in(m_strEvent);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> StopLog() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& entry : std::filesystem::directory_iterator(m_logs.Path())) {
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+                if (line.find("CViewTradeM - ") != std::string::npos)
+                    lines.push_back(line.substr(line.find("CViewTradeM - ") + 14));
+        }
+        return lines;
+    }
+
+    HWND m_hNotices = NULL;
+    CBrokerSimTradeSession m_session;
+    zultest::CTempFolder m_logs;
+    CMDIFrameWnd* m_pFrame = nullptr;
+    CTradePaneManager m_manager;
+    std::string m_strEvent;
+};
+
+TEST_F(TradePaneOrdersTest, ASentOrderComesBackAnsweredAndIsToldToTheTradeProgram)
+{
+    Start("notify.sh");
+    CProcessClock::SetWall(SimUtcMillis(20261228, 10 * 3600000LL) * 1000);
+    COrder order = StockOrder();
+    EXPECT_EQ(m_manager.HandleTradeMessage(-1, &order), TRUE);
+    EXPECT_EQ(order.GetOrderNo(), "A0001");
+    EXPECT_NE(order.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
+    EXPECT_EQ(Event().rfind("Q:" + std::string(DealMgr()->GetActServiceTSID()) + ":0:", 0), 0u) << Event();
+}
+
+TEST_F(TradePaneOrdersTest, AnOrderOfADayWithoutTradingStopsTheBatchBeforeAnyGoes)
+{
+    Start("notify.sh");
+    // A Sunday.
+    CProcessClock::SetWall(SimUtcMillis(20261227, 10 * 3600000LL) * 1000);
+    COrder first = StockOrder();
+    COrder second = StockOrder();
+    CPtrArray orders;
+    orders.Add(&first);
+    orders.Add(&second);
+    CBrokerSimTradeSession::Boxes().clear();
+    const size_t nRequests = m_session.Sim().GetRequestCount();
+    EXPECT_EQ(m_manager.HandleTradeMessage(-13, &orders), FALSE);
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nRequests);
+    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(37021)));
+    ASSERT_FALSE(StopLog().empty());
+    EXPECT_EQ(StopLog().back(), "[CHECK_STOP] " + std::string(CStrUtil::LoadResourceString(37021)));
+    EXPECT_FALSE(std::filesystem::exists(m_strEvent));
+}
+
+TEST_F(TradePaneOrdersTest, ATradeProgramOutsideTheProgramFolderIsNeverStarted)
+{
+    Start("../notify.sh");
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, m_manager.FindPaneByID(-1));
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_FALSE(pPane->NotifyTradeEvent("F", "0:0"));
+    ::Sleep(200);
+    EXPECT_FALSE(std::filesystem::exists(m_strEvent));
+}
+
+} // namespace

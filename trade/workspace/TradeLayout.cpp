@@ -1,0 +1,62 @@
+#include "trade/workspace/TradeLayout.h"
+
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "outside/muTrade/LayoutBuilder.h"
+#include "trade/workspace/TradePane.h"
+#include "trade/workspace/TradePaneManager.h"
+
+namespace {
+const char kMenuRoot[] = "TradeMenu";
+const char kSupportTrade[] = "SupportTrade";
+} // namespace
+
+CTradeLayout::CTradeLayout(BOOL bLoading)
+    : CXTPPropExchangeXMLNode(bLoading, pugi::xml_node(), KEY_GroupDocs)
+    , m_pMenu(std::make_unique<CXTPPropExchangeXMLNode>(bLoading, pugi::xml_node(), kMenuRoot))
+{
+}
+
+BOOL CTradeLayout::Load(int nServiceType, LPCTSTR pszTSID, CLayoutBuilder* pBuilder)
+{
+    const CString strTSID = pszTSID != NULL ? pszTSID : "";
+    if (nServiceType == m_nLoadedType && strTSID == m_strTSID)
+        return TRUE;
+    if (m_pMenu == nullptr)
+        return FALSE;
+    CLayoutBuilder builder;
+    if (pBuilder == NULL)
+        pBuilder = &builder;
+    const CString strLayout = pBuilder->GetLayoutXML(nServiceType, strTSID);
+    if (strLayout.IsEmpty() || !LoadFromString(strLayout))
+        return FALSE;
+    m_nSupportTrade = GetGroupDocs().attribute(kSupportTrade).as_int(-1);
+    const int nMenuType = m_nSupportTrade != -1 ? m_nSupportTrade : nServiceType;
+    const CString strMenu = pBuilder->GetMenuXML(nMenuType, strTSID);
+    if (strMenu.IsEmpty() || !m_pMenu->LoadFromString(strMenu))
+        return FALSE;
+    m_nLoadedType = nServiceType;
+    m_strTSID = strTSID;
+    return TRUE;
+}
+
+BOOL CTradeLayout::LoadText(const char* pszXml)
+{
+    return pszXml != nullptr && LoadFromString(CString(pszXml));
+}
+
+pugi::xml_node CTradeLayout::FindGroupDoc(int nDocID) const
+{
+    for (pugi::xml_node doc : GetGroupDocs().children(KEY_GroupDoc))
+        if (doc.attribute(KEY_ID).as_int(-1) == nDocID)
+            return doc;
+    return pugi::xml_node();
+}
+
+CTradeLayout* GetTradeLayout(CWnd* pWnd, LPCTSTR pszTSID)
+{
+    CMainFrame* pFrame = GetMainFrameOf(pWnd);
+    CTradePaneManager* pManager = pFrame != nullptr ? pFrame->GetTradePaneManager() : nullptr;
+    CTradePane* pPane = pManager != nullptr ? pManager->FindPaneByTSID(pszTSID != nullptr ? pszTSID : "") : nullptr;
+    return pPane != nullptr ? pPane->GetLayout() : nullptr;
+}

@@ -1,0 +1,6 @@
+#include "trade/workspace/TradePaneManager.h"
+
+BOOL CTradePaneManager::BuildTradeMainMenu(CMenu*)
+{
+    return FALSE;
+}
