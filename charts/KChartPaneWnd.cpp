@@ -43,6 +43,21 @@ BEGIN_MESSAGE_MAP(CKChartPaneWnd, CPaneWnd)
     ON_COMMAND_RANGE(KCHART_ID_NARROW, KCHART_ID_ZOOM_RESET, OnZoomButton)
     ON_COMMAND_RANGE(8989, 8994, OnChartCommand)
     ON_COMMAND_RANGE(6204, 6205, OnChartCommand)
+    ON_COMMAND(KCHART_ID_FREQ, OnFreqButton)
+    ON_COMMAND_RANGE(6105, 6107, OnFontSizeCommand)
+    ON_COMMAND(7502, OnShowTitleCommand)
+    ON_COMMAND(8995, OnSymbolInputCommand)
+    ON_UPDATE_COMMAND_UI(8995, OnUpdateSymbolInput)
+    ON_UPDATE_COMMAND_UI_RANGE(6204, 6205, OnUpdateSymbolStep)
+    ON_UPDATE_COMMAND_UI(8989, OnUpdateHighLow)
+    ON_UPDATE_COMMAND_UI(8990, OnUpdateInspectTool)
+    ON_COMMAND_RANGE(ID_FREQUENCY_FIRST, ID_FREQUENCY_LAST, OnFreqCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_FREQUENCY_FIRST, ID_FREQUENCY_LAST, OnUpdateFreqCommand)
+    ON_COMMAND_RANGE(KCHART_ID_FIRST_TYPE, KCHART_ID_LAST_TYPE, OnChartTypeCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(KCHART_ID_FIRST_TYPE, KCHART_ID_LAST_TYPE, OnUpdateChartTypeCommand)
+    ON_COMMAND_RANGE(KCHART_ID_FIRST_OVERLAY, KCHART_ID_LAST_OVERLAY, OnOverlayCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(KCHART_ID_FIRST_OVERLAY, KCHART_ID_LAST_OVERLAY, OnUpdateOverlayCommand)
+    ON_COMMAND_RANGE(KCHART_ID_FIRST_INDICATOR, KCHART_ID_LAST_INDICATOR, OnIndicatorCommand)
     ON_COMMAND(6115, OnSettingsSheet)
     ON_COMMAND(KCHART_ID_SETTINGS, OnSettingsButton)
     ON_WM_CONTEXTMENU()
@@ -65,6 +80,7 @@ namespace {
 constexpr int kStrip = 16;
 constexpr int kButtonCount = 5;
 constexpr int kInspectTool = 13;
+constexpr int kSymbolLinkKind = 51;
 constexpr UINT kInspectWidthText = 47355;
 
 struct ButtonEntry {
@@ -573,6 +589,13 @@ BOOL CKChartPaneWnd::GetActiveSymbolID(CString* pID)
 CObject* CKChartPaneWnd::GetActiveSymbolList()
 {
     return m_pSymbolList;
+}
+
+void CKChartPaneWnd::PostSymbolLink(CStockKey* pKey, CObject* pList)
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (pMain != NULL && pKey != NULL)
+        pMain->PostLinkCommand(kSymbolLinkKind, GetSymbolLinkText(pKey, pList, TRUE));
 }
 
 BOOL CKChartPaneWnd::WantKeyMessage(MSG* pMsg)

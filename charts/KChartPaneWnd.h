@@ -13,6 +13,7 @@
 #include "panes/PaneWnd.h"
 #include "tools/ExamineWnd.h"
 
+#include <functional>
 #include <memory>
 
 class CColorSet;
@@ -32,6 +33,12 @@ class CTABaseWnd;
 #define KCHART_ID_ZOOM_RESET 8554
 #define KCHART_ID_SETTINGS 8555
 #define KCHART_ID_FREQ 8558
+#define KCHART_ID_FIRST_TYPE 8619
+#define KCHART_ID_LAST_TYPE 8625
+#define KCHART_ID_FIRST_OVERLAY 8626
+#define KCHART_ID_LAST_OVERLAY 8636
+#define KCHART_ID_FIRST_INDICATOR 8650
+#define KCHART_ID_LAST_INDICATOR 8867
 #define KCHART_BUTTON_BITMAP 57
 #define KCHART_CHART_ID_BASE 100
 #define KCHART_BAR_COUNT 3
@@ -56,6 +63,8 @@ public:
     void EnableDrawTool(BOOL bEnable) override;
     BOOL GetActiveSymbolID(CString* pID) override;
     CObject* GetActiveSymbolList() override;
+    // Asks the main window to open the symbol's linked page.
+    void PostSymbolLink(CStockKey* pKey, CObject* pList);
     BOOL WantKeyMessage(MSG* pMsg) override;
     BOOL AcceptSymbol(CString* pSymbol) override;
     CWnd* GetDrawToolWnd() override;
@@ -84,6 +93,10 @@ public:
     BOOL CreateChartWnd(int nType);
     int CountShownCharts();
     int FindShownSubChart(int n);
+    // The chart type of a type command (1 outside them), and the command that
+    // shows an indicator id (0 for none).
+    static int ChartTypeOfCommand(UINT nID);
+    static UINT IndicatorCommandOf(int nIndicatorID);
     void ScrollChart(int nBars);
     void ToggleMaximizeArea();
     void SelectNextArea(BOOL bForward);
@@ -139,6 +152,21 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnZoomButton(UINT nID);
     afx_msg void OnChartCommand(UINT nID);
+    afx_msg void OnFreqButton();
+    afx_msg void OnFreqCommand(UINT nID);
+    afx_msg void OnUpdateFreqCommand(CCmdUI* pCmdUI);
+    afx_msg void OnChartTypeCommand(UINT nID);
+    afx_msg void OnUpdateChartTypeCommand(CCmdUI* pCmdUI);
+    afx_msg void OnOverlayCommand(UINT nID);
+    afx_msg void OnUpdateOverlayCommand(CCmdUI* pCmdUI);
+    afx_msg void OnIndicatorCommand(UINT nID);
+    afx_msg void OnFontSizeCommand(UINT nID);
+    afx_msg void OnShowTitleCommand();
+    afx_msg void OnSymbolInputCommand();
+    afx_msg void OnUpdateSymbolInput(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSymbolStep(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateHighLow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateInspectTool(CCmdUI* pCmdUI);
     afx_msg void OnSettingsSheet();
     afx_msg void OnSettingsButton();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
@@ -178,6 +206,11 @@ private:
     // The chart area under a screen point for the menu: 0 the main chart, n
     // the n-th shown sub-chart, -1 none (the sixth slot counts as none).
     int FindMenuArea(CPoint ptScreen);
+    // Edits a copy of the settings and applies it; FALSE when edit refuses
+    // or nothing was applied.
+    BOOL ApplyEditedCopy(const std::function<BOOL(CKChartModeData&)>& edit);
+    // The menu's popups of chart types, overlays and indicators.
+    void FillIndicatorMenu(CMenu* pPopup);
     void OnLoginSettingChange(const BYTE* pRecord);
     void LayoutInspectPanel(CRect& rc);
     void LayoutControls(const CRect& rc);

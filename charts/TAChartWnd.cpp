@@ -24,6 +24,9 @@ BEGIN_MESSAGE_MAP(CTAChartWnd, CTABaseWnd)
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONDOWN()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnBadgeTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnBadgeTipText)
     ON_WM_SETCURSOR()
     ON_WM_CAPTURECHANGED()
     ON_WM_TIMER()
@@ -51,6 +54,7 @@ int CTAChartWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_wndToolValue.Create(this, nToolLabelID) || !m_wndToolTime.Create(this, nToolLabelID))
         return -1;
     m_pTAObj->SetModeData(GetModeData());
+    EnableToolTips(TRUE);
     return 0;
 }
 

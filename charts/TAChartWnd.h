@@ -234,6 +234,9 @@ public:
     CRect GetPriceAxisRect() const { return m_rcPriceAxis; }
     CRect GetLastBarRect() const { return m_rcLastBar; }
     CRect GetBadgeRect() const { return m_rcBadge; }
+    // The badge's tool: its tip is the quote state's, else the trading state's.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    BOOL GetBadgeTip(CString* pTip);
     const CSymbolAlertMark& GetAlertMark() const { return m_AlertMark; }
     int GetNoticeDate() const { return m_nNoticeDate; }
     // The date of a news notice: the number after the text's first five characters.
@@ -254,6 +257,8 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    afx_msg BOOL OnBadgeTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -297,6 +302,9 @@ private:
     // A click on the name hands the symbol to the page, a double click to its
     // linked panes as well; FALSE away from the name.
     BOOL SendNameToPage(CPoint point, BOOL bLink);
+    // The keys over the chart are its pane's: a press activates the pane's
+    // frame and leaves the focus in the pane, not in the symbol box.
+    void TakeKeyFocus();
     static constexpr UINT_PTR kNameHoverTimer = 8996;
     // The line moves to y, kept a digit's height inside the two areas.
     void TrackBorderDrag(int y);

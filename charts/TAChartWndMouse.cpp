@@ -3,6 +3,8 @@
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolMgr.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "pages/windows/PageViewWnd.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/HalftoneBrush.h"
@@ -155,12 +157,8 @@ void CTAChartWnd::OnTimer(UINT_PTR nIDEvent)
     // The mouse left without a move here: the name is no longer hot.
     CPoint pt;
     ::GetCursorPos(&pt);
-    if (::WindowFromPoint(pt) == GetSafeHwnd())
-        return;
-    m_bNameHot = FALSE;
-    KillTimer(kNameHoverTimer);
-    const CRect rcName = GetNameRect();
-    RedrawWindow(&rcName, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (::WindowFromPoint(pt) != GetSafeHwnd())
+        TrackTitleHover(-1, -1);
 }
 
 BOOL CTAChartWnd::SendNameToPage(CPoint point, BOOL bLink)
@@ -171,6 +169,10 @@ BOOL CTAChartWnd::SendNameToPage(CPoint point, BOOL bLink)
         || !GetNameRect().PtInRect(point))
         return FALSE;
     pPane->BroadcastSymbol(pData->GetSymbol(), bLink);
+    // On a page of several panes the double click opens the linked page too.
+    CPageViewWnd* pView = CPaneWnd::GetPageViewOf(pPane);
+    if (bLink && pView != NULL && pView->GetPaneFrameCount() > 1)
+        pPane->PostSymbolLink(GetStockKey(), pPane->GetActiveSymbolList());
     return TRUE;
 }
 
@@ -185,12 +187,29 @@ BOOL CTAChartWnd::PressAt(CPoint point)
     return FALSE;
 }
 
+void CTAChartWnd::TakeKeyFocus()
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    if (pPane == NULL)
+        return;
+    pPane->ActivateFrame();
+    if (!IsInActivePane(this))
+        pPane->SetFocus();
+}
+
 void CTAChartWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    TakeKeyFocus();
     if (GetToolMgr() == NULL || GetModeData() == NULL || SendNameToPage(point, FALSE))
         return;
-    if (!PressAt(point))
-        CTABaseWnd::OnLButtonDown(nFlags, point);
+    if (PressAt(point))
+        return;
+    IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr();
+    if (pAlerts != NULL && m_AlertMark.m_rect.PtInRect(point)) {
+        pAlerts->OnMarkMouse(1, GetSafeHwnd(), point, 0);
+        InvalidateRect(&m_AlertMark.m_rect, FALSE);
+    }
+    CTABaseWnd::OnLButtonDown(nFlags, point);
 }
 
 void CTAChartWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -201,6 +220,7 @@ void CTAChartWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CTAChartWnd::OnRButtonDown(UINT nFlags, CPoint point)
 {
+    TakeKeyFocus();
     SelectAreaAt(point);
     CTABaseWnd::OnRButtonDown(nFlags, point);
 }
@@ -230,13 +250,26 @@ void CTAChartWnd::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     m_bOverBorder = FALSE;
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 1};
+    ::TrackMouseEvent(&track);
     if (GetModeData() == NULL || !IsFrequencyAllowed())
         return;
+    if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
+        pAlerts->OnMarkMouse(0, GetSafeHwnd(), point, 0);
     TrackTitleHover(point.x, point.y);
     if (RelayMouseMove(nFlags, point.x, point.y) || HitTestBorder(point.x, point.y) < 0)
         return;
     m_bOverBorder = TRUE;
     ::SetCursor(::LoadCursor(NULL, IDC_SIZENS));
+}
+
+void CTAChartWnd::OnMouseLeave()
+{
+    TrackTitleHover(-1, -1);
+    if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
+        pAlerts->OnMarkMouseLeave(GetSafeHwnd());
+    if (!RelayToolMouseMessage(WM_MOUSELEAVE, 0, 0, 0))
+        Default();
 }
 
 BOOL CTAChartWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)

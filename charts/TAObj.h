@@ -464,6 +464,23 @@ public:
         CPoint ptDate;
     };
     void GetCompareReadout(CompareReadout& readout);
+
+    // The cursor's bar and value on chart nChart (0 main, n sub-chart n):
+    // left of the plot the first bar shown, right of the bars the last with
+    // *pBeyondLast set. Always TRUE; the record is left without bars.
+    BOOL GetCursorInfo(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, BOOL bLog, POINT pt,
+        CToolPoint* pCursor, BOOL* pBeyondLast);
+    // The value and date labels of a cursor record whose position counts
+    // from the first bar shown; nFirst and nLast are the chart's own.
+    void CalcCursorLabels(CompareReadout& readout);
+    void SelectLastBar();
+    // *pLast tells whether the bar of that date and time key is the newest;
+    // left as it was when there is no such bar.
+    void IsLastBarAt(CStockKey* pKey, int nDate, int nTimeKey, BOOL* pLast);
+    // The newest bar (bLast) or the first shown; FALSE without bars.
+    BOOL GetInstantBarInfo(CStockKey* pKey, int* pClose, int* pDate, int* pTimeKey, BOOL bLast);
+    // Sub-chart nSubChart's (0 the first) newest value at or before that bar.
+    BOOL GetSubChartValue(CStockKey* pKey, int nSubChart, double* pValue, int* pDate, int* pTimeKey, BOOL bLast);
     void SetCursorChart(int nChart) { m_nCursorChart = nChart; }
     int GetCursorChart() const { return m_nCursorChart; }
 
@@ -522,6 +539,8 @@ public:
     void DrawMarks(CDC* pDC, CModeData* pModeData, CRect rcPlot, int nBarWidth) const;
 
 private:
+    // The index of the newest bar (bLast) or the first shown; -1 without bars.
+    int GetReadoutBar(BOOL bLast) const;
     void CalcIntradayGrid(CDC* pDC, CFontRef* pFont, const MUHistData* pBars,
         const std::vector<std::pair<int, int>>* pDates, CRect rcPlot, int nFirst, int nLast, std::vector<int>& arX,
         std::vector<CString>& arText, std::vector<CRect>& arRect) const;

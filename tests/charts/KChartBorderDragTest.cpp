@@ -113,6 +113,29 @@ TEST_F(KChartBorderDragTest, APressSelectsTheAreaUnderIt)
     EXPECT_EQ(m_pPane->m_data.GetSelectedArea(), 0);
 }
 
+// After a press on the chart the keys are the pane's: Left scrolls the bars
+// instead of moving the caret of whatever held the focus before.
+TEST_F(KChartBorderDragTest, APressLeavesTheKeysWithThePane)
+{
+    HWND hBox = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, m_hParent, NULL, NULL, NULL);
+    ASSERT_NE(hBox, nullptr);
+    ::SetFocus(hBox);
+    const CPoint pt = Area(1).CenterPoint();
+    Mouse(WM_LBUTTONDOWN, pt.x, pt.y);
+    Mouse(WM_LBUTTONUP, pt.x, pt.y);
+    EXPECT_EQ(::GetFocus(), m_pPane->GetSafeHwnd());
+    const int nFirst = m_pChart->GetFirstBar();
+    ASSERT_GT(nFirst, 0);
+    ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_LEFT, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pChart->GetFirstBar(), nFirst - 1);
+
+    ::SetFocus(hBox);
+    Mouse(WM_RBUTTONDOWN, pt.x, pt.y);
+    EXPECT_EQ(::GetFocus(), m_pPane->GetSafeHwnd());
+    ::DestroyWindow(hBox);
+}
+
 // The name underlines while the mouse is over the title line and not after
 // it moves into an area.
 TEST_F(KChartBorderDragTest, TheNameIsHotUnderTheMouseOnly)
@@ -123,5 +146,10 @@ TEST_F(KChartBorderDragTest, TheNameIsHotUnderTheMouseOnly)
     EXPECT_TRUE(m_pChart->IsNameHot());
     const CPoint ptArea = Area(1).CenterPoint();
     Mouse(WM_MOUSEMOVE, ptArea.x, ptArea.y);
+    EXPECT_FALSE(m_pChart->IsNameHot());
+    // Leaving the chart from the name ends it too.
+    Mouse(WM_MOUSEMOVE, ptName.x, ptName.y);
+    ASSERT_TRUE(m_pChart->IsNameHot());
+    m_pChart->SendMessage(WM_MOUSELEAVE);
     EXPECT_FALSE(m_pChart->IsNameHot());
 }

@@ -551,7 +551,9 @@ protected:
     {
         OpenMenu(950, 300, 3);
         Save("05-chart-menu");
-        Click(1020, 473);
+        // The settings entry follows the menu's four lists, four sub-chart
+        // items, the symbol steps and the high-low switch.
+        Click(1020, 567);
         const std::string sheet = WaitForWindow("^技術分析設定$", 30s);
         ASSERT_FALSE(sheet.empty()) << "the K-line settings sheet did not open";
         Save("06-settings-sheet");
