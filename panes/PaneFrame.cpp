@@ -109,13 +109,13 @@ CPageLayout* CPaneFrame::GetPageLayout() const
     return pSet->GetPage(nPage >= 0 ? nPage : pSet->GetActive());
 }
 
-CPaneEntry* CPaneFrame::GetEntry() const
+CPaneLayout* CPaneFrame::GetEntry() const
 {
     CPageLayout* pPage = GetPageLayout();
     if (pPage == NULL || m_items.empty())
         return NULL;
     for (int i = 0; i < pPage->GetPaneNo(); ++i) {
-        CPaneEntry* pEntry = pPage->GetEntry(i);
+        CPaneLayout* pEntry = pPage->GetEntry(i);
         if (pEntry == NULL || pEntry->m_pItems == NULL)
             continue;
         if (pEntry->m_pFrameWnd == this)
@@ -152,7 +152,7 @@ CPaneItem* CPaneFrame::GetItem(int i) const
 
 int CPaneFrame::GetActiveIndex() const
 {
-    if (CPaneEntry* pEntry = GetEntry())
+    if (CPaneLayout* pEntry = GetEntry())
         return pEntry->m_nActive;
     return m_items.empty() ? -1 : m_nActiveTab;
 }
@@ -160,7 +160,7 @@ int CPaneFrame::GetActiveIndex() const
 void CPaneFrame::SetActiveIndex(int i)
 {
     m_nActiveTab = i;
-    if (CPaneEntry* pEntry = GetEntry())
+    if (CPaneLayout* pEntry = GetEntry())
         pEntry->m_nActive = i;
 }
 
@@ -174,79 +174,79 @@ CPaneItem* CPaneFrame::GetItemOfWnd(const CPaneWnd* pWnd) const
 }
 
 template <class T>
-T CPaneFrame::EntryField(T CPaneEntry::*pField, T defaultValue) const
+T CPaneFrame::EntryField(T CPaneLayout::*pField, T defaultValue) const
 {
-    CPaneEntry* pEntry = GetEntry();
+    CPaneLayout* pEntry = GetEntry();
     return pEntry != NULL ? pEntry->*pField : defaultValue;
 }
 
 template <class T>
-void CPaneFrame::SetEntryField(T CPaneEntry::*pField, T value)
+void CPaneFrame::SetEntryField(T CPaneLayout::*pField, T value)
 {
-    if (CPaneEntry* pEntry = GetEntry())
+    if (CPaneLayout* pEntry = GetEntry())
         pEntry->*pField = value;
 }
 
 BOOL CPaneFrame::IsMultiSync() const
 {
-    return EntryField(&CPaneEntry::m_bMultiSync, FALSE);
+    return EntryField(&CPaneLayout::m_bMultiSync, FALSE);
 }
 
 void CPaneFrame::SetMultiSync(BOOL bMultiSync)
 {
-    SetEntryField(&CPaneEntry::m_bMultiSync, bMultiSync);
+    SetEntryField(&CPaneLayout::m_bMultiSync, bMultiSync);
 }
 
 BOOL CPaneFrame::IsTabBarShown() const
 {
     if (GetPageLayout() == NULL)
         return FALSE;
-    return GetPaneCount() >= 2 || EntryField(&CPaneEntry::m_bShowTab, FALSE);
+    return GetPaneCount() >= 2 || EntryField(&CPaneLayout::m_bShowTab, FALSE);
 }
 
 void CPaneFrame::SetShowTab(BOOL bShow)
 {
-    SetEntryField(&CPaneEntry::m_bShowTab, bShow);
+    SetEntryField(&CPaneLayout::m_bShowTab, bShow);
 }
 
 BOOL CPaneFrame::IsRotating() const
 {
-    return EntryField(&CPaneEntry::m_bRotate, FALSE);
+    return EntryField(&CPaneLayout::m_bRotate, FALSE);
 }
 
 void CPaneFrame::SetRotate(BOOL bRotate)
 {
-    SetEntryField(&CPaneEntry::m_bRotate, bRotate);
+    SetEntryField(&CPaneLayout::m_bRotate, bRotate);
 }
 
 int CPaneFrame::GetRotateTime() const
 {
-    return EntryField(&CPaneEntry::m_nRotateTime, 3);
+    return EntryField(&CPaneLayout::m_nRotateTime, 3);
 }
 
 void CPaneFrame::SetRotateTime(int nSeconds)
 {
-    SetEntryField(&CPaneEntry::m_nRotateTime, nSeconds);
+    SetEntryField(&CPaneLayout::m_nRotateTime, nSeconds);
 }
 
 void CPaneFrame::SetShowModeTB(BOOL bShow)
 {
-    SetEntryField(&CPaneEntry::m_bShowModeTB, bShow);
+    SetEntryField(&CPaneLayout::m_bShowModeTB, bShow);
 }
 
 CString CPaneFrame::GetPaneSyncSymbol() const
 {
-    return EntryField(&CPaneEntry::m_strText, CString());
+    return EntryField(&CPaneLayout::m_strText, CString());
 }
 
 void CPaneFrame::SetPaneSyncSymbol(const CString& strSymbol)
 {
-    SetEntryField(&CPaneEntry::m_strText, strSymbol);
+    SetEntryField(&CPaneLayout::m_strText, strSymbol);
 }
 
 int CPaneFrame::GetPRIndex() const
 {
-    return EntryField(&CPaneEntry::m_nPRIndex, -1);
+    return EntryField(&CPaneLayout::m_nPRIndex, -1);
 }
 
 BOOL CPaneFrame::IsWarrantPage() const

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "outside/muUI/MUTwoStateBtn.h"
-#include "pages/layout/PaneEntry.h"
+#include "panes/PaneLayout.h"
 #include "panes/PaneWnd.h"
 #include "platform/mfc.h"
 
@@ -82,7 +82,7 @@ public:
     CPageSet* GetPageDocument() const;
     // The page that holds this pane, and its entry there.
     CPageLayout* GetPageLayout() const;
-    CPaneEntry* GetEntry() const;
+    CPaneLayout* GetEntry() const;
     CToolMgr* GetToolMgr() const;
     BOOL IsActivePaneFrame() const;
     BOOL IsFrameActive() const { return IsActivePaneFrame(); }
@@ -216,9 +216,9 @@ protected:
 private:
     // A field of this pane's entry; the default when the page has none.
     template <class T>
-    T EntryField(T CPaneEntry::*pField, T defaultValue) const;
+    T EntryField(T CPaneLayout::*pField, T defaultValue) const;
     template <class T>
-    void SetEntryField(T CPaneEntry::*pField, T value);
+    void SetEntryField(T CPaneLayout::*pField, T value);
     // A new window of the mode as tab child, or NULL.
     CPaneWnd* CreateModeWnd(int nMode, const CRect& rect);
     void DrawBorder(CDC* pDC, const CRect& rc);

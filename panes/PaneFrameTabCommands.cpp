@@ -5,10 +5,10 @@
 #include "app/util/ModalGuard.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
-#include "pages/layout/PaneEntry.h"
 #include "pages/windows/PageViewWnd.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneLayout.h"
 #include "panes/PaneWnd.h"
 
 namespace {
@@ -33,7 +33,7 @@ void CPaneFrame::OnAddTab()
 {
     CModalGuard guard;
     CPageSet* pSet = GetPageDocument();
-    CPaneEntry* pEntry = GetEntry();
+    CPaneLayout* pEntry = GetEntry();
     if (!CModalGuard::CanShowModal(this) || pSet == NULL || pEntry == NULL || pEntry->m_pItems == NULL
         || GetPaneCount() >= PANE_MAX_TABS)
         return;
@@ -44,7 +44,7 @@ void CPaneFrame::OnAddTab()
 
 BOOL CPaneFrame::AddTab()
 {
-    CPaneEntry* pEntry = GetEntry();
+    CPaneLayout* pEntry = GetEntry();
     CPageViewWnd* pView = GetPageViewWnd();
     if (pEntry == NULL || pEntry->m_pItems == NULL)
         return FALSE;
@@ -97,7 +97,7 @@ void CPaneFrame::OnCloseTab()
 
 BOOL CPaneFrame::CloseTab(int i)
 {
-    CPaneEntry* pEntry = GetEntry();
+    CPaneLayout* pEntry = GetEntry();
     CPaneWnd* pWnd = GetPaneWnd(i);
     if (pWnd == NULL || GetPaneCount() < 2)
         return FALSE;
@@ -135,7 +135,7 @@ void CPaneFrame::OnUpdateShowTabBar(CCmdUI* pCmdUI)
 
 void CPaneFrame::OnShowTabBar()
 {
-    CPaneEntry* pEntry = GetEntry();
+    CPaneLayout* pEntry = GetEntry();
     if (GetPaneCount() > 1 || pEntry == NULL)
         return;
     SetShowTab(!pEntry->m_bShowTab);

@@ -8,12 +8,12 @@
 #include "pages/dialogs/ListOrderDlg.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
-#include "pages/layout/PaneEntry.h"
 #include "pages/windows/PageViewWnd.h"
 #include "pages/windows/TabBarWnd.h"
 #include "pages/windows/TabNameDlg.h"
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneLayout.h"
 #include "panes/PaneWnd.h"
 
 namespace {
@@ -98,7 +98,7 @@ BOOL CPaneFrame::ReorderTabs(const CStringArray& names, const CUIntArray& order,
     m_items = items;
     m_wnds = wnds;
     m_tabSymbols = symbols;
-    if (CPaneEntry* pEntry = GetEntry(); pEntry != NULL && pEntry->m_pItems != NULL
+    if (CPaneLayout* pEntry = GetEntry(); pEntry != NULL && pEntry->m_pItems != NULL
         && pEntry->m_pItems->GetSize() == nCount) {
         for (int i = 0; i < nCount; ++i)
             pEntry->m_pItems->SetAt(i, m_items[static_cast<size_t>(i)]);

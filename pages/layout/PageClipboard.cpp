@@ -35,7 +35,7 @@ unsigned long ReadLittleEndian(const BYTE* pData, int nBytes)
 }
 
 // The pane's record as the text of a "Page" root.
-BOOL WritePaneText(const CPaneEntry* pEntry, CString& strText)
+BOOL WritePaneText(const CPaneLayout* pEntry, CString& strText)
 {
     CXmlDoc xml;
     if (!xml.LoadString("<Page/>"))
@@ -47,14 +47,14 @@ BOOL WritePaneText(const CPaneEntry* pEntry, CString& strText)
     return TRUE;
 }
 
-BOOL ReadPaneText(const CString& strText, CPaneEntry* pEntry)
+BOOL ReadPaneText(const CString& strText, CPaneLayout* pEntry)
 {
     CXmlDoc xml;
     if (!xml.LoadString(strText))
         return FALSE;
     CAttrSetPtr pRoot(CXmlAttrSet::Create(xml.GetRoot(), FALSE));
     int nVersion = kRecordVersion;
-    std::unique_ptr<CPaneEntry> pRead;
+    std::unique_ptr<CPaneLayout> pRead;
     if (!pRoot || !CPageLayout::LoadPaneRecord(pRoot.get(), nVersion, pRead) || pRead == NULL)
         return FALSE;
     *pEntry = *pRead;
@@ -111,7 +111,7 @@ BOOL CPageClipboard::DecodeArchiveString(const BYTE* pData, size_t nSize, CStrin
     return TRUE;
 }
 
-BOOL CPageClipboard::Copy(const CPaneEntry* pEntry, CWnd* pOwner)
+BOOL CPageClipboard::Copy(const CPaneLayout* pEntry, CWnd* pOwner)
 {
     if (!::OpenClipboard(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL)) {
         muSetErrCode(kErrClipboard);
@@ -149,7 +149,7 @@ BOOL CPageClipboard::IsAvailable() const
     return ::IsClipboardFormatAvailable(GetFormat());
 }
 
-BOOL CPageClipboard::Paste(CPaneEntry* pEntry, CWnd* pOwner)
+BOOL CPageClipboard::Paste(CPaneLayout* pEntry, CWnd* pOwner)
 {
     if (!IsAvailable() || !::OpenClipboard(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL))
         return FALSE;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class CPaneEntry;
+class CPaneLayout;
 class CWnd;
 
 #define PAGECLIPBOARD_FORMAT_NAME "ZUL 1.0 Clip board Data"
@@ -17,10 +17,10 @@ public:
     static UINT GetFormat();
     // The clipboard opens with pOwner in both directions; errors 20001
     // (clipboard) and 20003 (pane text) are set on failure.
-    BOOL Copy(const CPaneEntry* pEntry, CWnd* pOwner);
+    BOOL Copy(const CPaneLayout* pEntry, CWnd* pOwner);
     BOOL IsAvailable() const;
     // A block that does not read is removed from the clipboard.
-    BOOL Paste(CPaneEntry* pEntry, CWnd* pOwner);
+    BOOL Paste(CPaneLayout* pEntry, CWnd* pOwner);
 
     // A string as an archive stores it: a length of 1, 3 or 7 bytes, then
     // the characters without a terminating zero.

@@ -22,9 +22,9 @@ namespace {
 
 const CMULog s_log;
 
-std::unique_ptr<CPaneEntry> NewEntry(CPaneItem* pItem)
+std::unique_ptr<CPaneLayout> NewEntry(CPaneItem* pItem)
 {
-    auto pEntry = std::make_unique<CPaneEntry>();
+    auto pEntry = std::make_unique<CPaneLayout>();
     pEntry->m_pItems = new CPaneItemArray;
     pEntry->m_pItems->Add(pItem);
     return pEntry;
@@ -42,7 +42,7 @@ CPageLayout::CPageLayout(const CPageLayout& other)
     for (int i = 0; i < PAGE_MAX_PANES; i++) {
         if (other.m_Panes[i] == NULL)
             continue;
-        m_Panes[i] = new CPaneEntry;
+        m_Panes[i] = new CPaneLayout;
         *m_Panes[i] = *other.m_Panes[i];
     }
 }
@@ -54,7 +54,7 @@ CPageLayout::~CPageLayout()
 
 void CPageLayout::ClearPanes()
 {
-    for (CPaneEntry*& pEntry : m_Panes) {
+    for (CPaneLayout*& pEntry : m_Panes) {
         delete pEntry;
         pEntry = NULL;
     }
@@ -136,7 +136,7 @@ void CPageLayout::LoadTitleLists(IAttrSet* pPage)
     }
 }
 
-BOOL CPageLayout::LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr<CPaneEntry>& pResult)
+BOOL CPageLayout::LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr<CPaneLayout>& pResult)
 {
     CAttrSetHelper helper(pPane);
     int nShowTab = -1;
@@ -174,7 +174,7 @@ BOOL CPageLayout::LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr
     }
     if (nActive == -1)
         return TRUE;
-    auto pEntry = std::make_unique<CPaneEntry>();
+    auto pEntry = std::make_unique<CPaneLayout>();
     pEntry->m_nActive = nActive;
     pEntry->m_bMultiSync = nMultiSync == 1;
     pEntry->m_bAssignTab = nAssignTab == 1;
@@ -209,7 +209,7 @@ BOOL CPageLayout::LoadPanes(IAttrSet* pPage, int& nVersion)
     m_nPaneNo = 0;
     m_nActive = 0;
     for (const auto& [nIndex, pPane] : panes) {
-        std::unique_ptr<CPaneEntry> pEntry;
+        std::unique_ptr<CPaneLayout> pEntry;
         if (!LoadPaneRecord(pPane.get(), nVersion, pEntry))
             return FALSE;
         if (pEntry == NULL) {
@@ -251,14 +251,14 @@ BOOL CPageLayout::Load(IAttrSet* pPage, BOOL /*bSystem*/, int nVersion)
 
 BOOL CPageLayout::SavePane(IAttrSet* pPage, int i)
 {
-    CPaneEntry* pEntry = m_Panes[i];
+    CPaneLayout* pEntry = m_Panes[i];
     if (pEntry == NULL || pEntry->m_pItems == NULL || pEntry->m_pItems->GetSize() == 0)
         return FALSE;
     CAttrSetPtr pPane = GetIndexedChild(pPage, "Pane", i);
     return pPane && SavePaneRecord(pPane.get(), pEntry);
 }
 
-BOOL CPageLayout::SavePaneRecord(IAttrSet* pPane, const CPaneEntry* pEntry)
+BOOL CPageLayout::SavePaneRecord(IAttrSet* pPane, const CPaneLayout* pEntry)
 {
     if (pEntry == NULL || pEntry->m_pItems == NULL || pEntry->m_pItems->GetSize() == 0)
         return FALSE;
@@ -306,7 +306,7 @@ BOOL CPageLayout::Save(IAttrSet* pPage, BOOL bSystemSave)
         helper.SetAttr("ShowCrossLine", static_cast<int>(m_bShowCrossLine));
         pParam.reset();
         if (bSystemSave) {
-            for (CPaneEntry* pEntry : m_Panes) {
+            for (CPaneLayout* pEntry : m_Panes) {
                 for (INT_PTR j = 0; pEntry != NULL && pEntry->m_pItems != NULL && j < pEntry->m_pItems->GetSize(); j++)
                     pEntry->m_pItems->GetAt(j)->ClearAllNonUserSettings();
             }
@@ -335,7 +335,7 @@ BOOL CPageLayout::SaveTabLists(IAttrSet* pPage, LPCTSTR pszChild, WRITE write)
         return FALSE;
     CMapStringToPtr seen;
     int n = 0;
-    for (CPaneEntry* pEntry : m_Panes) {
+    for (CPaneLayout* pEntry : m_Panes) {
         if (pEntry == NULL || pEntry->m_pItems == NULL)
             continue;
         for (INT_PTR j = 0; j < pEntry->m_pItems->GetSize(); j++) {
@@ -366,14 +366,14 @@ void CPageLayout::SetPaneItem(int i, CPaneItem* pItem)
         return;
     if (m_Panes[nSlot] == NULL || i == -1) {
         delete m_Panes[nSlot];
-        auto pEntry = std::make_unique<CPaneEntry>();
+        auto pEntry = std::make_unique<CPaneLayout>();
         pEntry->m_pItems = new CPaneItemArray;
         pEntry->m_pItems->SetSize(1);
         CSysParam* pParam = GetSysParam();
         pEntry->m_bShowTab = pParam != NULL && pParam->GetSingleTab();
         m_Panes[nSlot] = pEntry.release();
     }
-    CPaneEntry* pEntry = m_Panes[nSlot];
+    CPaneLayout* pEntry = m_Panes[nSlot];
     if (pEntry->m_pItems == NULL)
         pEntry->m_pItems = new CPaneItemArray;
     if (pEntry->m_nActive >= pEntry->m_pItems->GetSize())
@@ -412,7 +412,7 @@ void CPageLayout::RemovePane(int i)
 
 BOOL CPageLayout::InsertTab(int nAt, CPaneItem* pItem)
 {
-    CPaneEntry* pEntry = GetEntry(m_nActive);
+    CPaneLayout* pEntry = GetEntry(m_nActive);
     if (pEntry == NULL || pEntry->m_pItems == NULL || nAt < 0 || nAt > pEntry->m_pItems->GetSize())
         return FALSE;
     pEntry->m_pItems->InsertAt(nAt, pItem);
@@ -421,7 +421,7 @@ BOOL CPageLayout::InsertTab(int nAt, CPaneItem* pItem)
 
 BOOL CPageLayout::RemoveTab(int nAt)
 {
-    CPaneEntry* pEntry = GetEntry(m_nActive);
+    CPaneLayout* pEntry = GetEntry(m_nActive);
     if (pEntry == NULL || pEntry->m_pItems == NULL || nAt < 0 || nAt >= pEntry->m_pItems->GetSize())
         return FALSE;
     delete pEntry->m_pItems->GetAt(nAt);
@@ -431,7 +431,7 @@ BOOL CPageLayout::RemoveTab(int nAt)
 
 CPaneItem* CPageLayout::GetActiveItem(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL ? pEntry->GetActiveItem() : NULL;
 }
 
@@ -447,7 +447,7 @@ BOOL CPageLayout::IsBlank() const
 {
     if (m_nPaneNo > 1)
         return FALSE;
-    for (CPaneEntry* pEntry : m_Panes) {
+    for (CPaneLayout* pEntry : m_Panes) {
         for (INT_PTR j = 0; pEntry != NULL && pEntry->m_pItems != NULL && j < pEntry->m_pItems->GetSize(); j++) {
             CPaneItem* pItem = pEntry->m_pItems->GetAt(j);
             if (pItem != NULL && pItem->GetMode() != 0)
@@ -460,7 +460,7 @@ BOOL CPageLayout::IsBlank() const
 int CPageLayout::GetItemCount() const
 {
     int nCount = 0;
-    for (CPaneEntry* pEntry : m_Panes) {
+    for (CPaneLayout* pEntry : m_Panes) {
         if (pEntry != NULL && pEntry->m_pItems != NULL)
             nCount += static_cast<int>(pEntry->m_pItems->GetSize());
     }
@@ -497,7 +497,7 @@ void CPageLayout::ClearLonelySyncIDs()
     }
 }
 
-CPaneEntry* CPageLayout::FindEntryByFrame(CWnd* pFrame) const
+CPaneLayout* CPageLayout::FindEntryByFrame(CWnd* pFrame) const
 {
     if (pFrame == NULL)
         return NULL;
@@ -508,9 +508,9 @@ CPaneEntry* CPageLayout::FindEntryByFrame(CWnd* pFrame) const
     return NULL;
 }
 
-CPaneEntry* CPageLayout::FindEntryByItem(CPaneItem* pItem) const
+CPaneLayout* CPageLayout::FindEntryByItem(CPaneItem* pItem) const
 {
-    for (CPaneEntry* pEntry : m_Panes) {
+    for (CPaneLayout* pEntry : m_Panes) {
         for (INT_PTR j = 0; pEntry != NULL && pEntry->m_pItems != NULL && j < pEntry->m_pItems->GetSize(); j++) {
             if (pEntry->m_pItems->GetAt(j) == pItem)
                 return pEntry;
@@ -537,60 +537,60 @@ BOOL CPageLayout::MoveEntryTo(int nTo, int nFrom, CPaneItem* pItem)
 
 CPaneItemArray* CPageLayout::GetTabs(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL ? pEntry->m_pItems : NULL;
 }
 
 BOOL CPageLayout::IsMultiSync(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL && pEntry->m_bMultiSync;
 }
 
 BOOL CPageLayout::IsShowTab(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL && pEntry->m_bShowTab;
 }
 
 BOOL CPageLayout::IsAssignTab(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL && pEntry->m_bAssignTab;
 }
 
 int CPageLayout::GetActiveTab(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL ? pEntry->m_nActive : -1;
 }
 
 BOOL CPageLayout::IsRotate(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL && pEntry->m_bRotate;
 }
 
 BOOL CPageLayout::IsShowModeTB(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL && pEntry->m_bShowModeTB;
 }
 
 int CPageLayout::GetRotateTime(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL ? pEntry->m_nRotateTime : 3;
 }
 
 CString CPageLayout::GetPaneText(int i) const
 {
-    CPaneEntry* pEntry = GetEntry(i);
+    CPaneLayout* pEntry = GetEntry(i);
     return pEntry != NULL ? pEntry->m_strText : CString();
 }
 
 void CPageLayout::SetPaneText(int i, LPCTSTR pszText)
 {
-    if (CPaneEntry* pEntry = GetEntry(i))
+    if (CPaneLayout* pEntry = GetEntry(i))
         pEntry->m_strText = pszText;
 }

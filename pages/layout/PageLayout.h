@@ -4,7 +4,7 @@
 
 #include "platform/afx.h"
 
-#include "pages/layout/PaneEntry.h"
+#include "panes/PaneLayout.h"
 
 #include <memory>
 
@@ -38,8 +38,8 @@ public:
     int GetItemCount() const;
     int FindFreeSyncID() const;
     void ClearLonelySyncIDs();
-    CPaneEntry* FindEntryByFrame(CWnd* pFrame) const;
-    CPaneEntry* FindEntryByItem(CPaneItem* pItem) const;
+    CPaneLayout* FindEntryByFrame(CWnd* pFrame) const;
+    CPaneLayout* FindEntryByItem(CPaneItem* pItem) const;
     BOOL MoveEntryTo(int nTo, int nFrom, CPaneItem* pItem);
     BOOL HasWarrantRule() const { return m_strPageRule.Find("Warrant") >= 0; }
     void ClearPanes();
@@ -48,10 +48,10 @@ public:
     // One pane's record, as a page holds it under "Pane"; an empty pane
     // leaves pEntry empty and still reads, a ModeNo beyond what a page
     // document holds does not.
-    static BOOL LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr<CPaneEntry>& pEntry);
-    static BOOL SavePaneRecord(IAttrSet* pPane, const CPaneEntry* pEntry);
+    static BOOL LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr<CPaneLayout>& pEntry);
+    static BOOL SavePaneRecord(IAttrSet* pPane, const CPaneLayout* pEntry);
 
-    CPaneEntry* GetEntry(int i) const { return i >= 0 && i < PAGE_MAX_PANES ? m_Panes[i] : NULL; }
+    CPaneLayout* GetEntry(int i) const { return i >= 0 && i < PAGE_MAX_PANES ? m_Panes[i] : NULL; }
     CPaneItemArray* GetTabs(int i) const;
     BOOL IsMultiSync(int i) const;
     BOOL IsShowTab(int i) const;
@@ -94,7 +94,7 @@ private:
     CSize m_Size;
     int m_nPaneNo = 0;
     int m_nActive = 0;
-    CPaneEntry* m_Panes[PAGE_MAX_PANES];
+    CPaneLayout* m_Panes[PAGE_MAX_PANES];
     int m_bZoom = 0;
     int m_bInherit = 0;
     CString m_strName;

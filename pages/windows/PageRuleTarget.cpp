@@ -7,7 +7,7 @@
 #include "panes/PaneFrame.h"
 
 namespace {
-CPaneEntry* EntryOf(const CPageViewWnd* pView, int nPage, int nPane)
+CPaneLayout* EntryOf(const CPageViewWnd* pView, int nPage, int nPane)
 {
     CPageSet* pSet = pView->GetPageSet();
     CPageLayout* pPage = pSet != NULL ? pSet->GetPage(nPage) : NULL;

@@ -8,9 +8,9 @@
 #include "pages/PageUrl.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
-#include "pages/layout/PaneEntry.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneLayout.h"
 
 // Sent to the one pane left after a merge.
 #define WM_PAGE_LAST_PANE 0x60C
@@ -97,7 +97,7 @@ BOOL CPageViewCommands::Split(CPageSet* pSet, CPageLayout* pLayout, CPageSplitWn
         }
     }
     pSplit->ClearHistory();
-    CPaneEntry* pFirst = pLayout->GetEntry(nFirst);
+    CPaneLayout* pFirst = pLayout->GetEntry(nFirst);
     BOOL bSplit = nNew == 1 ? pSplit->Split(pActive, nKind, pFirst->m_pItems)
                             : pSplit->Split3(pActive, nKind, pFirst->m_pItems, pLayout->GetEntry(nFirst + 1)->m_pItems);
     if (!bSplit) {
@@ -114,7 +114,7 @@ BOOL CPageViewCommands::Merge(CPageSet* pSet, CPageLayout* pLayout, CPageSplitWn
 {
     if (pSet == NULL || pLayout == NULL || pSplit == NULL || pActive == NULL || pSplit->IsZoomed() || pSet->IsLock())
         return FALSE;
-    CPaneEntry* pEntry = pLayout->FindEntryByFrame(pActive);
+    CPaneLayout* pEntry = pLayout->FindEntryByFrame(pActive);
     CPaneItem* pItem = pEntry != NULL ? pEntry->GetActiveItem() : NULL;
     if (pItem != NULL && pItem->GetMode() != 0
         && ShowMessageID(pActive, 47080, MB_YESNO | MB_ICONEXCLAMATION) == IDNO)
@@ -137,7 +137,7 @@ BOOL CPageViewCommands::Merge(CPageSet* pSet, CPageLayout* pLayout, CPageSplitWn
             break;
         }
     }
-    CPaneEntry* pTaker = pLayout->FindEntryByFrame(pNeighbour);
+    CPaneLayout* pTaker = pLayout->FindEntryByFrame(pNeighbour);
     for (int i = 0; pTaker != NULL && i < pLayout->GetPaneNo(); ++i) {
         if (pLayout->GetEntry(i) == pTaker)
             pLayout->SetActive(i);

@@ -16,12 +16,12 @@
 #include "pages/layout/PageClipboard.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
-#include "pages/layout/PaneEntry.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneLayout.h"
 #include "panes/PaneWnd.h"
 
 #include <memory>
@@ -37,7 +37,7 @@ const int kChoicePane = 2;
 const int kChoiceMode = 3;
 
 // In a MultiSync pane every tab shows the pasted pane's symbol.
-void CheckInPastedSymbol(CPaneEntry* pTarget, CPaneEntry* pPasted)
+void CheckInPastedSymbol(CPaneLayout* pTarget, CPaneLayout* pPasted)
 {
     CPaneItem* pActive = pPasted->GetActiveItem();
     CModeData* pData = pActive != NULL ? pActive->GetActiveModeData() : NULL;
@@ -51,7 +51,7 @@ void CheckInPastedSymbol(CPaneEntry* pTarget, CPaneEntry* pPasted)
 }
 
 // Pasted items join the target's group.
-void JoinTarget(CPaneEntry* pTarget, CPaneEntry* pPasted)
+void JoinTarget(CPaneLayout* pTarget, CPaneLayout* pPasted)
 {
     const int nSyncID = pTarget->m_pItems->GetSize() > 0 ? pTarget->m_pItems->GetAt(0)->GetSyncID() : -1;
     for (INT_PTR i = 0; i < pPasted->m_pItems->GetSize(); ++i)
@@ -71,7 +71,7 @@ void CPageViewWnd::OnCopyPane()
     if (!IsTradeCommandEnabled(kCmdCopy, GetMainFrameOf(this), GetFrameMgr()))
         return;
     CPageLayout* pPage = GetActivePageLayout();
-    CPaneEntry* pEntry = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
+    CPaneLayout* pEntry = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
     CPaneWnd* pPane = m_pActiveFrame != NULL ? m_pActiveFrame->GetActivePaneWnd() : NULL;
     if (pEntry == NULL || (pPane != NULL && pPane->PreHandlePageCommand()))
         return;
@@ -90,7 +90,7 @@ void CPageViewWnd::OnPastePane(UINT nID)
     if (!IsTradeCommandEnabled(nID, GetMainFrameOf(this), GetFrameMgr()))
         return;
     CPageLayout* pPage = GetActivePageLayout();
-    CPaneEntry* pTarget = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
+    CPaneLayout* pTarget = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
     if (pTarget == NULL || pTarget->m_pItems == NULL || IsLocked() || !CPageClipboard().IsAvailable())
         return;
     int nChoice = kChoicePane;
@@ -100,7 +100,7 @@ void CPageViewWnd::OnPastePane(UINT nID)
             return;
         nChoice = dlg.GetChoice();
     }
-    auto pPasted = std::make_unique<CPaneEntry>();
+    auto pPasted = std::make_unique<CPaneLayout>();
     if (!CPageClipboard().Paste(pPasted.get(), GetMainFrameOf(this)) || pPasted->m_pItems == NULL)
         return;
     if (m_pPageSet->CheckPaneItemLimit(static_cast<int>(pPasted->m_pItems->GetSize())))
@@ -147,7 +147,7 @@ void CPageViewWnd::OnUpdatePastePane(CCmdUI* pCmdUI)
         && !m_pActiveFrame->IsRotating() && CPageClipboard().IsAvailable());
 }
 
-BOOL CPageViewWnd::PlacePastedPane(CPaneEntry* pTarget, CPaneEntry* pPasted, int nChoice)
+BOOL CPageViewWnd::PlacePastedPane(CPaneLayout* pTarget, CPaneLayout* pPasted, int nChoice)
 {
     CPaneItemArray* pTabs = pTarget->m_pItems;
     // Every tab of a pane lies over the pane's place.

@@ -18,7 +18,6 @@
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
-#include "pages/layout/PaneEntry.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageRuleMgr.h"
 #include "pages/windows/PageRuleTarget.h"
@@ -29,6 +28,7 @@
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneLayout.h"
 #include "panes/PaneWnd.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
@@ -327,7 +327,7 @@ void CPageViewWnd::PreparePaneFrames()
         return;
     for (int j = 0; j < GetPaneFrameCount(); ++j) {
         CPaneFrame* pFrame = GetPaneFrame(j);
-        CPaneEntry* pEntry = pPage->GetEntry(j);
+        CPaneLayout* pEntry = pPage->GetEntry(j);
         if (pFrame == NULL || pEntry == NULL)
             continue;
         pEntry->m_pFrameWnd = pFrame;
@@ -446,7 +446,7 @@ void CPageViewWnd::EnablePaneRotation(BOOL bEnable)
         CPaneFrame* pFrame = GetPaneFrame(j);
         if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL)
             continue;
-        CPaneEntry* pEntry = pPage != NULL ? pPage->GetEntry(j) : NULL;
+        CPaneLayout* pEntry = pPage != NULL ? pPage->GetEntry(j) : NULL;
         if (!bEnable)
             pFrame->KillTimer(PANEFRAME_ROTATE_TIMER);
         else if (pEntry != NULL && pEntry->m_bRotate)
@@ -634,7 +634,7 @@ void CPageViewWnd::SaveLayout()
                 pItem->SetRect(rc);
         }
         pPage->MoveEntryTo(i, i, pFrame->GetActiveItem());
-        if (CPaneEntry* pEntry = pPage->GetEntry(i))
+        if (CPaneLayout* pEntry = pPage->GetEntry(i))
             pEntry->m_pFrameWnd = pFrame;
     }
     CRect rcClient;
@@ -1093,7 +1093,7 @@ void CPageViewWnd::ApplyAddressParams(CString& strQuery)
         return;
     if (TakeParam(strQuery, "PaneTab,", strValue)) {
         for (int i = 0; i < pPage->GetPaneNo(); ++i) {
-            CPaneEntry* pEntry = pPage->GetEntry(i);
+            CPaneLayout* pEntry = pPage->GetEntry(i);
             if (pEntry == NULL || !pEntry->m_bAssignTab)
                 continue;
             const int nTab = atoi(strValue);
@@ -1149,7 +1149,7 @@ void CPageViewWnd::ApplyQueryToPage(int nPage, const CString& strQuery)
         CPaneItem* pItem = pPage->GetActiveItem(i);
         if (pItem != NULL && (nSyncID == -1 || pItem->GetSyncID() == nSyncID))
             pPage->SetPaneText(i, strSymbol);
-        CPaneEntry* pEntry = pPage->GetEntry(i);
+        CPaneLayout* pEntry = pPage->GetEntry(i);
         for (INT_PTR j = 0; pEntry != NULL && pEntry->m_pItems != NULL && j < pEntry->m_pItems->GetSize(); ++j) {
             CPaneItem* pTab = pEntry->m_pItems->GetAt(j);
             if (nSyncID == -1 || pTab->GetSyncID() == nSyncID)

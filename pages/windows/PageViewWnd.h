@@ -12,7 +12,7 @@
 
 class CListID;
 class CPageLayout;
-class CPaneEntry;
+class CPaneLayout;
 class CPageSet;
 class CPageSplitWnd;
 class CPaneFrame;
@@ -290,7 +290,7 @@ private:
     BOOL IsPageDocument() const;
     // The pasted pane in the active pane's place as the choice (0 to 3)
     // says; FALSE when nothing was pasted.
-    BOOL PlacePastedPane(CPaneEntry* pTarget, CPaneEntry* pPasted, int nChoice);
+    BOOL PlacePastedPane(CPaneLayout* pTarget, CPaneLayout* pPasted, int nChoice);
     // The current page's panes made anew from its layout.
     void RebuildCurrentPage();
     // Every tab of a MultiSync pane takes the pasted list, then the symbol;

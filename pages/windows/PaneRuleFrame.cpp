@@ -1,8 +1,8 @@
 #include "pages/windows/PaneRuleFrame.h"
 
-#include "pages/layout/PaneEntry.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneLayout.h"
 
 int CPaneRuleFrame::GetTabCount() const
 {

@@ -5,12 +5,12 @@
 
 #include "pages/windows/PageRuleView.h"
 
-class CPaneEntry;
+class CPaneLayout;
 class CPaneFrame;
 
 class CPaneRuleFrame : public IPageRuleFrame {
 public:
-    CPaneRuleFrame(CPaneFrame* pFrame, CPaneEntry* pEntry) : m_pFrame(pFrame), m_pEntry(pEntry) {}
+    CPaneRuleFrame(CPaneFrame* pFrame, CPaneLayout* pEntry) : m_pFrame(pFrame), m_pEntry(pEntry) {}
     ~CPaneRuleFrame() override = default;
 
     CPaneFrame* GetFrame() const { return m_pFrame; }
@@ -33,5 +33,5 @@ public:
 
 private:
     CPaneFrame* m_pFrame;
-    CPaneEntry* m_pEntry;
+    CPaneLayout* m_pEntry;
 };

@@ -6,10 +6,10 @@
 #include "frame/FrameMgr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
-#include "pages/layout/PaneEntry.h"
 #include "pages/windows/PageViewWnd.h"
 #include "pages/windows/ToolTipText.h"
 #include "panes/PaneFrame.h"
+#include "panes/PaneLayout.h"
 #include "platform/kit.h"
 
 BEGIN_MESSAGE_MAP(CTabBarWnd, CWnd)
@@ -121,8 +121,8 @@ void PaneCommandState(UINT nCommand, CPaneFrame* pFrame, const CPageSet& set, BO
     const BOOL bRotating = pFrame->IsRotating();
     const int nTabs = pFrame->GetTabCount();
     CPageLayout* pPage = pFrame->GetPageLayout();
-    CPaneEntry* pActive = pPage != NULL ? pPage->GetEntry(pPage->GetActive()) : NULL;
-    CPaneEntry* pOwn = pFrame->GetEntry();
+    CPaneLayout* pActive = pPage != NULL ? pPage->GetEntry(pPage->GetActive()) : NULL;
+    CPaneLayout* pOwn = pFrame->GetEntry();
     *pChecked = FALSE;
     switch (nCommand) {
     case 6124:

@@ -173,6 +173,9 @@ void CQuoteGridWnd::OnMouseMove(UINT nFlags, CPoint point)
 
 void CQuoteGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // The pane takes the keys that move its cursor.
+    if (CWnd* pPane = GetParent())
+        pPane->SetFocus();
     if (m_pSource == NULL || m_pSource->GetGridTitle() == NULL)
         return;
     int nRow = -1;

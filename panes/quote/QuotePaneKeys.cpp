@@ -1,25 +1,199 @@
 #include "panes/quote/QuotePaneWnd.h"
 
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "panes/PaneFrame.h"
+#include "panes/quote/QuoteModeData.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
+
+#include <algorithm>
+
+namespace {
+
+// The main window's link kinds: the symbol's page, and that page in a new window.
+constexpr int kOpenSymbolKind = 51;
+constexpr int kOpenSymbolNewWindowKind = 52;
+// The login server hears that the user's lists changed.
+constexpr int kListsChangedCode = 4;
+
+BOOL IsCtrlDown()
+{
+    return (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
+BOOL IsKnownSymbol(const CString& strSymbol)
+{
+    int nKind = 0;
+    return g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolInt(110, strSymbol, "", nKind);
+}
+
+} // namespace
+
+int CQuotePaneWnd::SkipSubTitleRow(int nRow, int nStep) const
+{
+    for (int r = nRow; r >= 0 && r < m_nRowCount; r += nStep) {
+        if (m_rows[static_cast<size_t>(r)].IsSymbolRow())
+            return r;
+    }
+    for (int r = nRow - nStep; r >= 0 && r < m_nRowCount; r -= nStep) {
+        if (m_rows[static_cast<size_t>(r)].IsSymbolRow())
+            return r;
+    }
+    return std::clamp(nRow, 0, std::max(m_nRowCount - 1, 0));
+}
+
+void CQuotePaneWnd::ShowCursorRow(BOOL bPage)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nPage = GetRowsPerScreen();
+    if (pData == NULL || nPage <= 0)
+        return;
+    const int nOld = pData->m_nScreenStart;
+    int nStart = nOld;
+    if (bPage)
+        nStart = m_nCurRow;
+    else if (m_nCurRow < nStart)
+        nStart = m_nCurRow;
+    else if (m_nCurRow >= nStart + nPage)
+        nStart = m_nCurRow - nPage + 1;
+    pData->m_nScreenStart = ClampScreenStart(nStart);
+    m_nFocusGrid = GetFocusGridForRow();
+    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
+        UpdateGrid(i, TRUE);
+    if (pData->m_nScreenStart != nOld) {
+        SetScrollState(-1, -1, pData->m_nScreenStart, 0);
+        SubscribeRows(pData->m_nScreenStart, FALSE);
+        InvalidateRows(TRUE);
+    }
+}
+
+void CQuotePaneWnd::SyncSelection()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL || m_nCurRow < 0 || m_nCurRow >= m_nRowCount || m_nCurRow == m_nPrevRow)
+        return;
+    const CQuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
+    if (!row.IsSymbolRow())
+        return;
+    pData->m_strActiveSymbolID = row.strSymbol;
+    if (IsKnownSymbol(row.strSymbol) && !IsBorderlessFullScreenOf(this))
+        BroadcastSymbol(row.strSymbol, TRUE);
+}
+
+BOOL CQuotePaneWnd::OpenCursorSymbol(BOOL bNewWindow)
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (pMain == NULL || m_nCurRow < 0 || m_nCurRow >= m_nRowCount)
+        return FALSE;
+    const CQuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
+    if (!row.IsSymbolRow() || !IsKnownSymbol(row.strSymbol))
+        return FALSE;
+    pMain->PostLinkCommand(bNewWindow ? kOpenSymbolNewWindowKind : kOpenSymbolKind, row.strSymbol);
+    return TRUE;
+}
+
+void CQuotePaneWnd::RemoveCursorSymbol()
+{
+    CString strCurrent;
+    BYTE bAtTop = 0;
+    BYTE bAtBottom = 0;
+    if (GetFocusGridForRow() < 0)
+        EnsureCursorPage();
+    ListEditDelete(strCurrent, bAtTop, bAtBottom);
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    // The list saves and the server hears of it whether or not the list took the removal.
+    if (pMgr != NULL)
+        pMgr->SaveSymbolList();
+    MUSCall("", -1, kListsChangedCode, "");
+}
+
+BOOL CQuotePaneWnd::MoveCursorToTile(BOOL bNext)
+{
+    const int nPerTile = GetRowsPerTile();
+    const int nFocus = GetFocusGridForRow();
+    if (nPerTile <= 0 || nFocus < 0)
+        return FALSE;
+    const int nTarget = nFocus + (bNext ? 1 : -1);
+    const int nRow = m_nCurRow + (bNext ? nPerTile : -nPerTile);
+    if (nTarget < 0 || nTarget >= static_cast<int>(m_grids.size()) || nRow < 0 || nRow >= m_nRowCount)
+        return FALSE;
+    m_nCurRow = SkipSubTitleRow(nRow, bNext ? 1 : -1);
+    ShowCursorRow(FALSE);
+    return TRUE;
+}
+
 void CQuotePaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    UINT nCode = SB_ENDSCROLL;
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL || m_pStockList == NULL || m_nRowCount == 0)
+        return;
+    m_nPrevRow = m_nCurRow;
+    const int nPage = GetRowsPerScreen();
+    BOOL bHandled = TRUE;
     switch (nChar) {
-    case VK_NEXT:
-        nCode = SB_PAGEDOWN;
+    case VK_SCROLL: {
+        CPaneFrame* pFrame = GetPaneFrameOf(this);
+        if (pFrame == NULL || pFrame->IsActivePaneFrame())
+            OnToggleCycle();
+        bHandled = FALSE;
         break;
+    }
     case VK_PRIOR:
-        nCode = SB_PAGEUP;
+        m_bKeyScroll = 1;
+        m_nCurRow = SkipSubTitleRow(std::max(m_nCurRow - nPage, 0), -1);
+        ShowCursorRow(TRUE);
         break;
-    case VK_DOWN:
-        nCode = SB_LINEDOWN;
+    case VK_NEXT:
+        if (pData->m_nScreenStart + nPage >= m_nRowCount) {
+            bHandled = FALSE;
+            break;
+        }
+        m_bKeyScroll = 1;
+        m_nCurRow = SkipSubTitleRow(std::min(m_nCurRow + nPage, m_nRowCount - 1), 1);
+        ShowCursorRow(TRUE);
+        break;
+    case VK_RIGHT:
+    case VK_LEFT:
+        if (IsCtrlDown())
+            OnScrollColumns(nChar == VK_RIGHT ? QUOTE_COLUMNS_RIGHT_ID : QUOTE_COLUMNS_LEFT_ID);
+        else
+            MoveCursorToTile(nChar == VK_RIGHT);
         break;
     case VK_UP:
-        nCode = SB_LINEUP;
+        if (m_nCurRow <= 0) {
+            bHandled = FALSE;
+            break;
+        }
+        m_nCurRow = SkipSubTitleRow(m_nCurRow - 1, -1);
+        ShowCursorRow(FALSE);
+        break;
+    case VK_DOWN:
+        if (m_nCurRow >= m_nRowCount - 1) {
+            bHandled = FALSE;
+            break;
+        }
+        m_nCurRow = SkipSubTitleRow(m_nCurRow + 1, 1);
+        ShowCursorRow(FALSE);
+        break;
+    case VK_DELETE:
+        RemoveCursorSymbol();
+        break;
+    case VK_RETURN:
+        if (OpenCursorSymbol(IsCtrlDown())) {
+            SyncSelection();
+            return;
+        }
+        bHandled = FALSE;
         break;
     default:
-        CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-        return;
+        bHandled = FALSE;
+        break;
     }
-    m_bKeyScroll = 1;
-    OnVScroll(nCode, 0, NULL);
+    m_bKeyScroll = 0;
+    if (bHandled)
+        SyncSelection();
+    CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }

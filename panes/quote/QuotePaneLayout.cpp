@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kTopBarHeight = 20;
 constexpr int kStripWidth = 16;
 // The gap the tile separators are drawn in.
 constexpr int kTileGap = 2;
@@ -24,14 +23,6 @@ CQuoteGridWnd* CQuotePaneWnd::GetGrid(int nIndex) const
 {
     return nIndex >= 0 && nIndex < static_cast<int>(m_grids.size()) ? m_grids[static_cast<size_t>(nIndex)].get()
                                                                       : NULL;
-}
-
-int CQuotePaneWnd::GetTopBarHeight()
-{
-    CQuoteModeData* pData = GetQuoteModeData();
-    if (pData == NULL || !pData->m_nShowTitle || pData->GetListID(1)->GetType() == 5)
-        return 0;
-    return kTopBarHeight;
 }
 
 int CQuotePaneWnd::GetTableHeight()
@@ -127,9 +118,7 @@ void CQuotePaneWnd::RecalcLayout(int cx, int cy, BOOL bRefresh)
     CQuoteModeData* pData = GetQuoteModeData();
     if (pData == NULL)
         return;
-    const int nTop = GetTopBarHeight();
-    if (nTop > 0)
-        InvalidateRect(CRect(0, 0, cx, nTop));
+    PlaceTopBar(CRect(0, 0, cx, cy), GetTopBarHeight());
     LayoutTiles(cx, cy, bRefresh, TRUE);
 }
 
@@ -329,14 +318,19 @@ void CQuotePaneWnd::DrawPane(CDC* pDC)
     CRect rect;
     GetClientRect(&rect);
     pDC->FillSolidRect(&rect, GetGridColor(20));
-    const int nTop = GetTopBarHeight();
-    if (nTop > 0 && m_pStockList != NULL) {
-        CRect rcBar(6, 0, rect.right, nTop);
-        pDC->SetBkMode(TRANSPARENT);
-        pDC->SelectStockObject(DEFAULT_GUI_FONT);
-        pDC->SetTextColor(GetGridColor(21));
-        pDC->DrawText(m_pStockList->GetName(), &rcBar, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (m_pStockList == NULL || m_pStockList->GetListID().GetType() != 1)
+        m_rcListLabel.SetRectEmpty();
+    CRect rcCombo;
+    if (m_cboList.GetSafeHwnd() != NULL && m_cboList.IsWindowVisible()) {
+        m_cboList.GetWindowRect(&rcCombo);
+        ScreenToClient(&rcCombo);
     }
+    CRect rcOverlap;
+    if (!rcOverlap.IntersectRect(&m_rcListLabel, &rcCombo))
+        DrawListLabel(pDC);
+    if (!rcOverlap.IntersectRect(&m_rcTitleLabel, &rcCombo))
+        DrawTitleLabel(pDC);
+    DrawListCaption(pDC);
     DrawTileSeparators(pDC);
 }
 

@@ -646,6 +646,8 @@ LRESULT CQuotePaneWnd::OnPaneListText(WPARAM wParam, LPARAM lParam)
         ReloadList();
         RebuildUnderlyingList();
         ReloadRows();
+        FillGroupCombo();
+        FillListCombo();
         Invalidate(FALSE);
         SetPageModified(1);
     }

@@ -144,6 +144,10 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         MeasureAllColumns(FALSE);
         bRelayout = bRepaint = TRUE;
     }
+    if (bRowsDone) {
+        FillGroupCombo();
+        FillListCombo();
+    }
     if (bRelayout)
         RecalcLayout(rect.Width(), rect.Height(), TRUE);
     if (bRepaint)

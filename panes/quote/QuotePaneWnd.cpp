@@ -36,6 +36,11 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
     ON_WM_TIMER()
     ON_WM_MOUSEWHEEL()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+    ON_WM_LBUTTONDOWN()
+    ON_CBN_SELENDOK(QUOTE_GROUP_COMBO_ID, OnGroupSelEndOk)
+    ON_CBN_SELENDOK(QUOTE_LIST_COMBO_ID, OnListSelEndOk)
     ON_COMMAND(QUOTE_DELETE_COLUMN_ID, OnDeleteColumn)
     ON_COMMAND(QUOTE_RESET_SYSTEM_FILES_ID, OnResetSystemFiles)
     ON_COMMAND(QUOTE_CYCLE_BUTTON_ID, OnToggleCycle)
@@ -77,6 +82,8 @@ int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     const int nStyle = m_pColorSet != NULL ? m_pColorSet->GetStyle() : 0;
     if (!m_scrollBar.Create(NULL, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_VERT, CRect(), this,
             QUOTE_SCROLLBAR_ID, 0, nStyle))
+        return -1;
+    if (!CreateCombos())
         return -1;
     m_pProgressDlg.reset(new (std::nothrow) CBackProcProgressDlg(this));
     return 0;
@@ -123,6 +130,9 @@ void CQuotePaneWnd::InitialUpdate()
     ReloadRows();
     ApplyGridSettings();
     RebuildUnderlyingList();
+    FillGroupCombo();
+    FillListCombo();
+    ApplyComboFonts();
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);

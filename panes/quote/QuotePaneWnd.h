@@ -5,7 +5,9 @@
 #pragma once
 
 #include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muSymbol/ListID.h"
 #include "outside/muUI/FlatScrollbar.h"
+#include "outside/muUI/MUCustomizeComboBox.h"
 #include "panes/PaneWnd.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/quote/QuoteGridWnd.h"
@@ -30,6 +32,8 @@ class CStockList;
 
 #define QUOTE_GRID_ID_BASE 8050
 #define QUOTE_SCROLLBAR_ID 8058
+#define QUOTE_GROUP_COMBO_ID 1242
+#define QUOTE_LIST_COMBO_ID 1243
 #define QUOTE_BACKPROC_IDLE 888
 #define QUOTE_BACKPROC_SHOWN 666
 // The cell service's message that it computed rows.
@@ -220,7 +224,8 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-    // Paging keys page as the scroll bar does.
+    // The cursor keys move the cursor row, a page or a tile at a time; the
+    // screen follows it, and the page the symbol under it.
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCalcFieldsReady(WPARAM wParam, LPARAM lParam);
@@ -447,4 +452,72 @@ private:
     BYTE m_bTextGrew = 0;
     BYTE m_bAutoFitColumns = 0;
     std::map<int, int> m_mapFieldWidths;
+
+    // The top bar: the group and list combos, the list's caption and the two
+    // labels that open the list's group editor and the column-set editor.
+public:
+    void FillGroupCombo();
+    void FillListCombo();
+    void ApplyComboFonts();
+    // The list the group combo's item stands for: the type and group of the
+    // selected group, its first list or sub-group; FALSE when it has none.
+    BOOL GetGroupItemList(int nItem, CListID* pID);
+    BOOL GetListItemList(int nItem, CListID* pID);
+    // Shows the list, broadcasts it to the pane's sync group and fills the combos.
+    void ChooseList(const CListID& id);
+    CMUCustomizeComboBox& GetGroupCombo() { return m_cboGroup; }
+    CMUCustomizeComboBox& GetListCombo() { return m_cboList; }
+    const CRect& GetListLabelRect() const { return m_rcListLabel; }
+    const CRect& GetTitleLabelRect() const { return m_rcTitleLabel; }
+    BOOL IsHotList() const { return m_bHotList != 0; }
+    BOOL IsHotTitle() const { return m_bHotTitle != 0; }
+    CString GetListCaption();
+
+    // The cursor: the nearest symbol row from nRow on in the direction nStep.
+    int SkipSubTitleRow(int nRow, int nStep) const;
+    // Scrolls the fewest rows that show the cursor row, or with bPage starts
+    // the screen at it; the tiles take the cursor.
+    void ShowCursorRow(BOOL bPage);
+    // The cursor row's symbol becomes the active one and goes to the page.
+    void SyncSelection();
+    // The main window opens the cursor row's symbol; FALSE on a sub-title
+    // row or a symbol the hub does not know.
+    BOOL OpenCursorSymbol(BOOL bNewWindow);
+    void RemoveCursorSymbol();
+    // The cursor to the same row of the tile beside; FALSE when that row
+    // does not exist.
+    BOOL MoveCursorToTile(BOOL bNext);
+    // The caption's font: a size larger than the text font.
+    CFont* GetLargeFont();
+
+protected:
+    afx_msg void OnGroupSelEndOk();
+    afx_msg void OnListSelEndOk();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+
+private:
+    BOOL CreateCombos();
+    BOOL UsesGroupCombo();
+    void PlaceTopBar(const CRect& rcClient, int nTop);
+    void DrawListLabel(CDC* pDC);
+    void DrawTitleLabel(CDC* pDC);
+    void DrawListCaption(CDC* pDC);
+    void DrawLabel(CDC* pDC, const CRect& rect, UINT nText, BOOL bHot);
+    void SetHotLabels(BOOL bHotList, BOOL bHotTitle);
+    void OnListLabelClick();
+    void OnTitleLabelClick();
+
+    CMUCustomizeComboBox m_cboGroup;
+    CMUCustomizeComboBox m_cboList;
+    // The selected group of each group combo item.
+    std::vector<int> m_groupItems;
+    std::vector<CListID> m_listItems;
+    CRect m_rcComboLast;
+    CRect m_rcListLabel;
+    CRect m_rcTitleLabel;
+    BYTE m_bHotList = 0;
+    BYTE m_bHotTitle = 0;
+    BYTE m_bTrackingMouse = 0;
 };

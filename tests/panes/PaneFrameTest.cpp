@@ -61,7 +61,7 @@ TEST_F(PaneFrameTest, TheTabBarShowsForTwoTabsOrShowTabAndLeavesRoomForTheMaximi
         SCOPED_TRACE(c.what);
         m_pageSet.Clear(TRUE);
         CPageLayout* pPage = AddPage(c.nPanes == 1 ? std::vector<CRect> {kWholePage} : kTwoPanes);
-        CPaneEntry* pEntry = pPage->GetEntry(0);
+        CPaneLayout* pEntry = pPage->GetEntry(0);
         pEntry->m_bShowTab = c.bShowTab;
         for (int i = 1; i < c.nTabs; ++i)
             pEntry->m_pItems->Add(new CPaneItem);
@@ -269,7 +269,7 @@ TEST_F(PaneFrameTest, TabsAreAddedAfterTheActiveOneAndClosedToTheOneBefore)
     CPageLayout* pPage = AddPage({kWholePage}, 4, 2);
     ASSERT_NE(Open(), nullptr);
     CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
-    CPaneEntry* pEntry = pPage->GetEntry(0);
+    CPaneLayout* pEntry = pPage->GetEntry(0);
     EXPECT_EQ(UpdateOf(pFrame, PANE_CLOSE_TAB_COMMAND).bEnabled, FALSE);
     pFrame->SendMessage(WM_COMMAND, PANE_ADD_TAB_COMMAND, 0);
     ASSERT_EQ(pFrame->GetPaneCount(), 2);
@@ -349,7 +349,7 @@ TEST_F(PaneFrameTest, AChangedListReachesTheTabsOnItUpToTheFirstTabWithoutAList)
 {
     CPageLayout* pPage = AddPage({kWholePage}, 1);
     pPage->GetActiveItem(0)->CreateModeData(1);
-    CPaneEntry* pEntry = pPage->GetEntry(0);
+    CPaneLayout* pEntry = pPage->GetEntry(0);
     for (int nMode : {0, 1}) {
         auto* pItem = new CPaneItem;
         pItem->SetMode(nMode);
@@ -388,7 +388,7 @@ protected:
     CPaneFrame* OpenThreeTabs()
     {
         m_pPage = AddPage({kWholePage});
-        CPaneEntry* pEntry = m_pPage->GetEntry(0);
+        CPaneLayout* pEntry = m_pPage->GetEntry(0);
         for (int i = 0; i < 2; ++i)
             pEntry->m_pItems->Add(new CPaneItem);
         pEntry->m_nActive = 1;

@@ -1,8 +1,8 @@
 #include "pages/layout/PageClipboard.h"
 
 #include "outside/muCommon/muCommon.h"
-#include "pages/layout/PaneEntry.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneLayout.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -73,7 +73,7 @@ CPaneItem* NewItem(int nMode, int nSyncID)
 
 TEST_F(PageClipboardTest, APaneCopiedComesBackWithItsTabsAndFlags)
 {
-    CPaneEntry entry;
+    CPaneLayout entry;
     entry.m_pItems = new CPaneItemArray;
     entry.m_pItems->Add(NewItem(1, 2));
     entry.m_pItems->Add(NewItem(4, 2));
@@ -86,7 +86,7 @@ TEST_F(PageClipboardTest, APaneCopiedComesBackWithItsTabsAndFlags)
     ASSERT_TRUE(clipboard.Copy(&entry, Owner()));
     EXPECT_TRUE(clipboard.IsAvailable());
 
-    CPaneEntry pasted;
+    CPaneLayout pasted;
     ASSERT_TRUE(clipboard.Paste(&pasted, Owner()));
     ASSERT_NE(pasted.m_pItems, nullptr);
     ASSERT_EQ(pasted.m_pItems->GetSize(), 2);
@@ -113,7 +113,7 @@ TEST_F(PageClipboardTest, ABlockThatIsNoPaneFailsAndLeavesTheClipboard)
     ::CloseClipboard();
 
     CPageClipboard clipboard;
-    CPaneEntry pasted;
+    CPaneLayout pasted;
     muResetErrCode();
     EXPECT_FALSE(clipboard.Paste(&pasted, Owner()));
     EXPECT_EQ(muGetErrCode(), 20003u);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -357,4 +358,46 @@ TEST_F(PageSetTest, EverySystemPageTheConfigurationNamesIsShippedAndOpens)
             EXPECT_NE(pPage->GetActiveItem(pPage->GetActive())->GetMode(), 0) << name;
         }
     }
+}
+
+// The home page as a save before its panes' class was renamed wrote it: it
+// saves as it came, and what it saves opens and saves again byte for byte.
+TEST_F(PageSetTest, AShippedPageSavesByteForByteAsItCame)
+{
+    const std::string golden =
+        "<Page Version=\"109\" FileDate=\"20261220\" PageNo=\"1\" Active=\"0\" System=\"1\" SyncSymbol=\"1\" "
+        "RotateTimer=\"3\">"
+        "<Pages Index=\"0\">"
+        "<Param Size=\"1000,1000\" Active=\"0\" PaneNo=\"3\" Zoom=\"0\" Inherit=\"1\" Name=\"看盤\" "
+        "ShowCrossLine=\"1\"/>"
+        "<PageRule/><Pane Index=\"0\" ModeNo=\"1\" Active=\"0\" RotateTime=\"3\"><Modes Index=\"0\">"
+        "<Param Rect=\"1,1,499,999\" Mode=\"4\" SyncID=\"1\"/>"
+        "<Mode Index=\"4\" Init=\"1\" ListID=\"2:TWSE,TW50\" ActiveSymbolID=\"2330.TW\" ShowTitle=\"1\" "
+        "LockSymbol=\"0\" Column=\"1\" CycleMode=\"0\" SortColumn=\"-1\" Ascending=\"0\" CycleTime=\"3\"/>"
+        "</Modes></Pane><Pane Index=\"1\" ModeNo=\"1\" Active=\"0\" RotateTime=\"3\"><Modes Index=\"0\">"
+        "<Param Rect=\"501,1,999,499\" Mode=\"1\" SyncID=\"1\"/>"
+        "<Mode Index=\"1\" Init=\"1\" SymbolID=\"2330.TW\" LockSymbol=\"0\" ShowTitle=\"1\" Layout=\"4\" "
+        "Subchart=\"3\" ShowTab=\"1\" Chart=\"1\" YScale=\"1\" Percent=\"5\" YScaleL=\"0\" YScaleU=\"0\" "
+        "YLabel=\"1\" LineColor=\"1\" ShowBenchmark=\"0\" Volume=\"2\" VolumeScale=\"1\" ShowInd=\"0\" Ind=\"0\" "
+        "RotatePaneID=\"3,18,19,22,36\"/>"
+        "</Modes></Pane><Pane Index=\"2\" ModeNo=\"1\" Active=\"0\" RotateTime=\"3\"><Modes Index=\"0\">"
+        "<Param Rect=\"501,501,999,999\" Mode=\"10\" SyncID=\"1\"/>"
+        "<Mode Index=\"10\" Init=\"1\" SymbolID=\"2330.TW\"/></Modes></Pane>"
+        "<SymbolList Index=\"0\"/><SymbolList Index=\"1\"/><SymbolList Index=\"2\"/>"
+        "<TitleList Index=\"0\"/><TitleList Index=\"1\"/><TitleList Index=\"2\"/></Pages></Page>";
+    CPageSet set;
+    ASSERT_TRUE(LoadSet(set, golden, TRUE));
+    const std::string saved(SaveSet(set));
+    // The header takes the checksum the save computes; the pages, their
+    // panes and lists stay as they came.
+    const auto pages = [](const std::string& xml) {
+        const size_t nFirst = std::min(xml.find("<Pages "), xml.size());
+        const size_t nEnd = xml.rfind("</Pages>");
+        return nEnd == std::string::npos || nEnd < nFirst ? std::string() : xml.substr(nFirst, nEnd - nFirst);
+    };
+    EXPECT_FALSE(pages(golden).empty());
+    EXPECT_EQ(pages(golden), pages(saved));
+    CPageSet reloaded;
+    ASSERT_TRUE(LoadSet(reloaded, saved, TRUE));
+    EXPECT_EQ(saved, std::string(SaveSet(reloaded)));
 }

@@ -2,8 +2,8 @@
 
 #include "app/muApp.h"
 #include "pages/layout/PageLayout.h"
-#include "pages/layout/PaneEntry.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneLayout.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/pages/windows/PageSplitDesktop.h"

@@ -1541,7 +1541,7 @@ TEST_F(PageViewWndTest, APasteIntoAMultiSyncPaneHandsEveryTabThePastedList)
         pData->SetInitFlag(1);
     }
     pPage->GetActiveItem(0)->GetActiveModeData()->SetListID(CListID(5, "WL"));
-    CPaneEntry* pTarget = pPage->GetEntry(1);
+    CPaneLayout* pTarget = pPage->GetEntry(1);
     pTarget->m_pItems->Add(new CPaneItem(*pPage->GetActiveItem(1)));
     pTarget->m_bMultiSync = TRUE;
     pTarget->m_bShowTab = TRUE;

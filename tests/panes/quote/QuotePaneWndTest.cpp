@@ -65,7 +65,7 @@ TEST_F(QuotePaneWndTest, ThreeScreensOfRowsAreSubscribedAroundTheScreen)
     EXPECT_NE(SendToPane(ZNS_SymbolChange, &first), 0);
     EXPECT_EQ(SendToPane(ZNS_SymbolChange, &last), 0);
     m_pPane->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
-    m_pPane->SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+    m_pPane->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
     EXPECT_EQ(m_pPane->m_data.m_nScreenStart, 24);
     EXPECT_EQ(m_pPane->GetGrid(1)->GetTopRow(), 28);
     EXPECT_EQ(SendToPane(ZNS_SymbolChange, &first), 0);
@@ -241,4 +241,111 @@ TEST_F(QuotePaneWndTest, AColumnWidensOnTheWidthTimerWhenATradeOutgrowsIt)
     SendTrade("2317.TW", 100000000);
     tick();
     EXPECT_GT(m_pPane->m_data.m_arrColumnWidth[2], nBefore);
+}
+
+// The top bar over the directory's groups: the group combo lists the groups
+// the settings select, the list combo the chosen group's sub-groups, and a
+// pick in either shows that list.
+TEST_F(QuotePaneWndTest, TheTopBarsCombosChooseTheGroupAndTheList)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CQuoteModeData& data = m_pPane->m_data;
+    data.m_arrGroupType = {2, 2, 1};
+    data.m_arrGroupID = {"TWSE", "TPEx", "1"};
+    data.SetListID(CListID(2, "TWSE"));
+    // Without selected groups only the list combo shows, at the left edge.
+    m_pPane->InitialUpdate();
+    PumpUntilIdle();
+    auto placeOf = [this](CWnd& combo) {
+        CRect rect;
+        combo.GetWindowRect(&rect);
+        m_pPane->ScreenToClient(&rect);
+        return rect;
+    };
+    EXPECT_FALSE(m_pPane->GetGroupCombo().IsWindowVisible());
+    EXPECT_TRUE(m_pPane->GetListCombo().IsWindowVisible());
+    EXPECT_EQ(placeOf(m_pPane->GetListCombo()).left, 0);
+
+    data.m_arrSelectedGroup = {0, 1, 2, 7};
+    m_pPane->InitialUpdate();
+    PumpUntilIdle();
+    CMUCustomizeComboBox& groups = m_pPane->GetGroupCombo();
+    CMUCustomizeComboBox& lists = m_pPane->GetListCombo();
+    ASSERT_GE(groups.GetCount(), 2);
+    EXPECT_EQ(groups.GetCurSel(), 0);
+    EXPECT_TRUE(groups.IsWindowVisible());
+    EXPECT_EQ(placeOf(lists).left, 156);
+    EXPECT_GT(m_pPane->GetTopBarHeight(), 0);
+    const CRect rcTitle = m_pPane->GetTitleLabelRect();
+    EXPECT_EQ(rcTitle.right, 600 - 6);
+    EXPECT_EQ(rcTitle.bottom, m_pPane->GetTopBarHeight());
+
+    // A sub-group picked in the list combo becomes the pane's list.
+    ASSERT_GE(lists.GetCount(), 2);
+    CListID picked;
+    ASSERT_TRUE(m_pPane->GetListItemList(1, &picked));
+    EXPECT_EQ(picked.GetType(), 2);
+    EXPECT_EQ(picked.GetID().Find("TWSE,"), 0);
+    lists.SetCurSel(1);
+    m_pPane->SendMessage(WM_COMMAND, MAKEWPARAM(QUOTE_LIST_COMBO_ID, CBN_SELENDOK),
+        reinterpret_cast<LPARAM>(lists.GetSafeHwnd()));
+    EXPECT_TRUE(*data.GetListID(0) == picked);
+    EXPECT_EQ(lists.GetCurSel(), 1);
+    EXPECT_GT(m_pPane->GetSymbolRowCount(), 0);
+
+    // The second group shows its first sub-group.
+    groups.SetCurSel(1);
+    m_pPane->SendMessage(WM_COMMAND, MAKEWPARAM(QUOTE_GROUP_COMBO_ID, CBN_SELENDOK),
+        reinterpret_cast<LPARAM>(groups.GetSafeHwnd()));
+    EXPECT_EQ(data.GetListID(0)->GetID().Find("TPEx"), 0);
+    EXPECT_EQ(groups.GetCurSel(), 1);
+    m_pPane->UpdateWindow();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/quote-topbar");
+
+    // A locked symbol keeps the list.
+    data.m_nLockSymbol = 1;
+    const CListID locked = *data.GetListID(0);
+    m_pPane->ChooseList(CListID(2, "TWSE"));
+    EXPECT_TRUE(*data.GetListID(0) == locked);
+}
+
+// Three tiles of four rows over forty symbols: the keys move the cursor and
+// the screen follows it.
+TEST_F(QuotePaneWndTest, TheCursorKeysMoveTheCursorRowAndTheScreenFollows)
+{
+    ASSERT_NE(Open(kForty, 3, 1), nullptr);
+    ASSERT_EQ(m_pPane->GetRowsPerScreen(), 12);
+    struct Step {
+        UINT nKey;
+        int nCursor;
+        int nScreen;
+    } steps[] = {
+        {VK_UP, 0, 0},        // Up at 0 stays
+        {VK_DOWN, 1, 0},
+        {VK_RIGHT, 5, 0},     // the same row of the next tile
+        {VK_RIGHT, 9, 0},
+        {VK_RIGHT, 9, 0},     // no tile after the last
+        {VK_LEFT, 5, 0},
+        {VK_PRIOR, 0, 0},     // never above row 0
+        {VK_NEXT, 12, 12},
+        {VK_NEXT, 24, 24},
+        {VK_NEXT, 36, 28},    // the last screen
+        {VK_NEXT, 36, 28},    // Page Down on the last page does nothing
+        {VK_DOWN, 37, 28},
+        {VK_DOWN, 38, 28},
+        {VK_DOWN, 39, 28},
+        {VK_DOWN, 39, 28},    // Down at the end stays
+        {VK_PRIOR, 27, 27},
+        {VK_UP, 26, 26},      // one line up past the top of the screen
+    };
+    for (const Step& step : steps) {
+        m_pPane->SendMessage(WM_KEYDOWN, step.nKey, 0);
+        EXPECT_EQ(m_pPane->GetCurRow(), step.nCursor) << step.nKey << " to " << step.nCursor;
+        EXPECT_EQ(m_pPane->m_data.m_nScreenStart, step.nScreen) << step.nKey << " to " << step.nCursor;
+        EXPECT_EQ(m_pPane->GetFocusGrid(), (step.nCursor - step.nScreen) / 4);
+    }
+    EXPECT_EQ(m_pPane->m_data.m_strActiveSymbolID, m_pPane->GetRows()[26].strSymbol);
+    // Outside a main window Enter opens nothing and the cursor stays.
+    m_pPane->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(m_pPane->GetCurRow(), 26);
 }

@@ -8,14 +8,14 @@ class CWnd;
 
 typedef CArray<CPaneItem*, CPaneItem*> CPaneItemArray;
 
-class CPaneEntry {
+class CPaneLayout {
 public:
-    CPaneEntry() = default;
-    virtual ~CPaneEntry();
-    CPaneEntry(const CPaneEntry&) = delete;
+    CPaneLayout() = default;
+    virtual ~CPaneLayout();
+    CPaneLayout(const CPaneLayout&) = delete;
     // Deep-copies the items and copies the flags; the text, the frame and
     // PRIndex stay.
-    CPaneEntry& operator=(const CPaneEntry& other);
+    CPaneLayout& operator=(const CPaneLayout& other);
 
     // Deletes the items of the array, then the array.
     void DeleteItems();

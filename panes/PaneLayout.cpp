@@ -1,15 +1,15 @@
-#include "pages/layout/PaneEntry.h"
+#include "panes/PaneLayout.h"
 
 #include "panes/PaneItem.h"
 
 #include <memory>
 
-CPaneEntry::~CPaneEntry()
+CPaneLayout::~CPaneLayout()
 {
     DeleteItems();
 }
 
-void CPaneEntry::DeleteItems()
+void CPaneLayout::DeleteItems()
 {
     if (m_pItems == NULL)
         return;
@@ -19,7 +19,7 @@ void CPaneEntry::DeleteItems()
     m_pItems = NULL;
 }
 
-CPaneEntry& CPaneEntry::operator=(const CPaneEntry& other)
+CPaneLayout& CPaneLayout::operator=(const CPaneLayout& other)
 {
     if (this == &other || other.m_pItems == NULL)
         return *this;
@@ -38,7 +38,7 @@ CPaneEntry& CPaneEntry::operator=(const CPaneEntry& other)
     return *this;
 }
 
-CPaneItem* CPaneEntry::GetActiveItem() const
+CPaneItem* CPaneLayout::GetActiveItem() const
 {
     if (m_pItems == NULL || m_nActive < 0 || m_nActive >= m_pItems->GetSize())
         return NULL;

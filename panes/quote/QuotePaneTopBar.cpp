@@ -1,0 +1,472 @@
+#include "panes/quote/QuotePaneWnd.h"
+
+#include "app/util/ColorSet.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muTitle/MUTitleMgr.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+#include "panes/quote/QuoteModeData.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
+#include "quotedata/TickGroupList.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT kListLabelText = 59288;
+constexpr UINT kTitleLabelText = 59289;
+constexpr UINT kUserListsText = 46001;
+constexpr UINT kComboListsText = 46004;
+constexpr int kComboWidth = 150;
+constexpr int kComboGap = 6;
+constexpr int kLabelGap = 6;
+
+CMUSymbolListMgr* ListMgr()
+{
+    return g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+}
+
+CString LoadText(UINT nID)
+{
+    CString strText;
+    strText.LoadString(nID);
+    return strText;
+}
+
+// Kinds 1 and 3 of the directory's groups stand behind list types 2 and 3.
+int GroupKindOfType(int nType)
+{
+    return nType == 2 ? 1 : 3;
+}
+
+CString GroupOfID(const CString& strID)
+{
+    const int nComma = strID.Find(',');
+    return nComma >= 0 ? strID.Left(nComma) : strID;
+}
+
+int TextHeight(CWnd* pWnd, CFont* pFont)
+{
+    if (pFont == NULL || pWnd->GetSafeHwnd() == NULL)
+        return 0;
+    CClientDC dc(pWnd);
+    CFont* pOld = dc.SelectObject(pFont);
+    const int cy = dc.GetTextExtent(CString("國")).cy;
+    dc.SelectObject(pOld);
+    return cy;
+}
+
+int TextWidth(CWnd* pWnd, CFont* pFont, const CString& strText)
+{
+    if (pFont == NULL || strText.IsEmpty())
+        return 0;
+    CClientDC dc(pWnd);
+    CFont* pOld = dc.SelectObject(pFont);
+    const int cx = dc.GetTextExtent(strText).cx;
+    dc.SelectObject(pOld);
+    return cx;
+}
+
+} // namespace
+
+CFont* CQuotePaneWnd::GetLargeFont()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CFont* pFont = pData != NULL ? pData->GetLargerFont(0) : NULL;
+    return pFont != NULL ? pFont : GetGridFont(FALSE);
+}
+
+BOOL CQuotePaneWnd::CreateCombos()
+{
+    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+    return m_cboGroup.Create(dwStyle, CRect(), this, QUOTE_GROUP_COMBO_ID)
+        && m_cboList.Create(dwStyle, CRect(), this, QUOTE_LIST_COMBO_ID);
+}
+
+int CQuotePaneWnd::GetTopBarHeight()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL || !pData->m_nShowTitle || pData->GetListID(1)->GetType() == 5)
+        return 0;
+    CFont* pLarge = GetLargeFont();
+    if (m_cboList.GetSafeHwnd() != NULL && !m_cboList.GetDroppedState())
+        m_rcComboLast = m_cboList.GetComboRect();
+    int h = m_rcComboLast.Height();
+    if (m_cboList.GetSafeHwnd() != NULL)
+        h = std::max(h, m_cboList.GetItemHeight(0));
+    return std::max(h, TextHeight(this, pLarge) + 4);
+}
+
+BOOL CQuotePaneWnd::UsesGroupCombo()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    return pData != NULL && m_cboGroup.GetSafeHwnd() != NULL && m_cboGroup.GetCount() > 0
+        && !pData->m_arrSelectedGroup.empty();
+}
+
+void CQuotePaneWnd::PlaceTopBar(const CRect& rcClient, int nTop)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (m_cboList.GetSafeHwnd() == NULL)
+        return;
+    const int nDropped = 7 * nTop;
+    CRect rcList(rcClient.left, rcClient.top, rcClient.left + kComboWidth, rcClient.top + nDropped);
+    if (UsesGroupCombo()) {
+        m_cboGroup.MoveWindow(CRect(rcList));
+        rcList.OffsetRect(kComboWidth + kComboGap, 0);
+    } else {
+        m_cboGroup.MoveWindow(CRect());
+    }
+    m_cboList.MoveWindow(rcList);
+    const BOOL bShow = nTop > 0;
+    m_cboGroup.ShowWindow(bShow && UsesGroupCombo() ? SW_SHOW : SW_HIDE);
+    m_cboList.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    m_rcListLabel.SetRectEmpty();
+    m_rcTitleLabel.SetRectEmpty();
+    CFont* pFont = pData != NULL ? GetGridFont(FALSE) : NULL;
+    if (!bShow || pFont == NULL)
+        return;
+    const CRect rcBand(rcClient.left, rcClient.top, rcClient.right, rcClient.top + nTop);
+    InvalidateRect(rcBand);
+    const int nTitle = TextWidth(this, pFont, LoadText(kTitleLabelText));
+    const int nList = TextWidth(this, pFont, LoadText(kListLabelText));
+    m_rcTitleLabel.SetRect(rcBand.right - kLabelGap - nTitle, rcBand.top, rcBand.right - kLabelGap, rcBand.bottom);
+    m_rcListLabel.SetRect(m_rcTitleLabel.left - kLabelGap - nList, rcBand.top, m_rcTitleLabel.left - kLabelGap,
+        rcBand.bottom);
+}
+
+BOOL CQuotePaneWnd::GetGroupItemList(int nItem, CListID* pID)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CMUSymbolListMgr* pMgr = ListMgr();
+    if (pData == NULL || pMgr == NULL || nItem < 0 || nItem >= static_cast<int>(m_groupItems.size()))
+        return FALSE;
+    const size_t nGroup = static_cast<size_t>(m_groupItems[static_cast<size_t>(nItem)]);
+    const int nType = static_cast<int>(pData->m_arrGroupType[nGroup]);
+    const CString strGroup = pData->m_arrGroupID[nGroup];
+    if (nType == 1 || nType == 6) {
+        MUSymbolListInfo info;
+        if (!pMgr->GetMUSymbolListInfo(0, &info, nType))
+            return FALSE;
+        *pID = CListID(nType, info.m_szID);
+        return TRUE;
+    }
+    HANDLE hGroup = NULL;
+    if (!pMgr->GetGroupHandle(GroupKindOfType(nType), strGroup, &hGroup, TRUE))
+        return FALSE;
+    GroupInfo info;
+    if (pMgr->GetGroupCount(GroupKindOfType(nType), hGroup) > 0
+        && pMgr->GetGroupInfo(GroupKindOfType(nType), hGroup, 0, &info))
+        *pID = CListID(nType, strGroup + "," + info.m_szID);
+    else
+        *pID = CListID(nType, strGroup);
+    return TRUE;
+}
+
+BOOL CQuotePaneWnd::GetListItemList(int nItem, CListID* pID)
+{
+    if (nItem < 0 || nItem >= static_cast<int>(m_listItems.size()))
+        return FALSE;
+    *pID = m_listItems[static_cast<size_t>(nItem)];
+    return TRUE;
+}
+
+void CQuotePaneWnd::FillGroupCombo()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CMUSymbolListMgr* pMgr = ListMgr();
+    if (m_cboGroup.GetSafeHwnd() == NULL)
+        return;
+    m_cboGroup.ResetContent();
+    m_groupItems.clear();
+    if (pData == NULL || pMgr == NULL)
+        return;
+    const CListID* pShown = pData->GetListID(0);
+    int nSelect = -1;
+    for (UINT nGroup : pData->m_arrSelectedGroup) {
+        if (nGroup >= pData->m_arrGroupType.size() || nGroup >= pData->m_arrGroupID.size())
+            continue;
+        const int nType = static_cast<int>(pData->m_arrGroupType[nGroup]);
+        const CString& strGroup = pData->m_arrGroupID[nGroup];
+        CString strName;
+        if (nType == 1 || nType == 6) {
+            if (pMgr->GetMUSymbolListCount(nType) > 0)
+                strName = LoadText(nType == 1 ? kUserListsText : kComboListsText);
+        } else if (nType == 2 || nType == 3) {
+            strName = pMgr->GetGroupName(GroupKindOfType(nType), strGroup);
+        }
+        if (strName.IsEmpty())
+            continue;
+        const int nItem = m_cboGroup.AddString(strName);
+        m_groupItems.push_back(static_cast<int>(nGroup));
+        if (nSelect < 0 && pShown->GetType() == nType
+            && (nType == 1 || nType == 6 || GroupOfID(pShown->GetID()) == strGroup))
+            nSelect = nItem;
+    }
+    m_cboGroup.SetCurSel(nSelect);
+    m_cboGroup.EnableWindow(!pData->IsSymbolLocked() && !pData->IsGroupLocked());
+}
+
+void CQuotePaneWnd::FillListCombo()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CMUSymbolListMgr* pMgr = ListMgr();
+    if (m_cboList.GetSafeHwnd() == NULL)
+        return;
+    m_cboList.ResetContent();
+    m_listItems.clear();
+    if (pData == NULL)
+        return;
+    const CListID shown = *pData->GetListID(0);
+    const int nType = shown.GetType();
+    if (pMgr != NULL && (nType == 1 || nType == 6)) {
+        MUSymbolListInfo info;
+        for (int i = 0; pMgr->GetMUSymbolListInfo(i, &info, nType); ++i) {
+            m_cboList.AddString(CString(info.m_szName));
+            m_listItems.emplace_back(nType, info.m_szID);
+        }
+    } else if (pMgr != NULL && (nType == 2 || nType == 3)) {
+        const CString strGroup = GroupOfID(shown.GetID());
+        HANDLE hGroup = NULL;
+        if (pMgr->GetGroupHandle(GroupKindOfType(nType), strGroup, &hGroup, TRUE)) {
+            GroupInfo info;
+            for (int i = 0; i < pMgr->GetGroupCount(GroupKindOfType(nType), hGroup); ++i) {
+                if (!pMgr->GetGroupInfo(GroupKindOfType(nType), hGroup, i, &info))
+                    continue;
+                m_cboList.AddString(CString(info.m_szName));
+                m_listItems.emplace_back(nType, strGroup + "," + info.m_szID);
+            }
+        }
+    }
+    if (m_listItems.empty() && m_pStockList != NULL) {
+        m_cboList.AddString(m_pStockList->GetName());
+        m_listItems.push_back(shown);
+    }
+    int nSelect = -1;
+    for (size_t i = 0; i < m_listItems.size() && nSelect < 0; ++i) {
+        if (m_listItems[i] == shown)
+            nSelect = static_cast<int>(i);
+    }
+    m_cboList.SetCurSel(nSelect >= 0 ? nSelect : (m_listItems.size() == 1 ? 0 : -1));
+    int nWidest = kComboWidth;
+    CFont* pFont = GetGridFont(FALSE);
+    for (int i = 0; i < m_cboList.GetCount(); ++i) {
+        CString strText;
+        m_cboList.GetLBText(i, strText);
+        nWidest = std::max(nWidest, TextWidth(this, pFont, strText));
+    }
+    m_cboList.SetDroppedWidth(static_cast<UINT>(kComboGap + nWidest));
+    m_cboList.EnableWindow(!pData->IsSymbolLocked());
+}
+
+void CQuotePaneWnd::ApplyComboFonts()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CFont* pFont = pData != NULL ? GetGridFont(FALSE) : NULL;
+    if (pFont == NULL)
+        return;
+    const int cy = TextHeight(this, pFont) + 2;
+    for (CMUCustomizeComboBox* pCombo : {&m_cboGroup, &m_cboList}) {
+        if (pCombo->GetSafeHwnd() == NULL)
+            continue;
+        pCombo->SetFont(pFont);
+        pCombo->SetItemHeight(-1, static_cast<UINT>(cy));
+        pCombo->SetItemHeight(0, static_cast<UINT>(cy));
+    }
+}
+
+void CQuotePaneWnd::ChooseList(const CListID& id)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL || pData->IsSymbolLocked())
+        return;
+    if (!(*pData->GetListID(0) == id)) {
+        pData->SetListID(id);
+        pData->m_nScreenStart = 0;
+        m_nCurRow = 0;
+        ReloadList();
+        RebuildUnderlyingList();
+        ReloadRows();
+        ApplyGridSettings();
+        if (CPaneItem* pItem = GetPaneItem()) {
+            if (CPageViewWnd* pView = GetPageViewOf(this)) {
+                CListID shown = id;
+                pView->BroadcastListID(this, pItem->GetSyncID(), &shown);
+            }
+        }
+        if (CPaneFrame* pFrame = GetPaneFrameOf(this))
+            pFrame->NotifyActiveListID();
+        SetPageModified(1);
+    }
+    FillGroupCombo();
+    FillListCombo();
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    Invalidate(FALSE);
+}
+
+void CQuotePaneWnd::OnGroupSelEndOk()
+{
+    CListID id;
+    if (GetGroupItemList(m_cboGroup.GetCurSel(), &id))
+        ChooseList(id);
+}
+
+void CQuotePaneWnd::OnListSelEndOk()
+{
+    CListID id;
+    if (GetListItemList(m_cboList.GetCurSel(), &id))
+        ChooseList(id);
+}
+
+CString CQuotePaneWnd::GetListCaption()
+{
+    auto* pSpecial = dynamic_cast<CSpecialList*>(m_pStockList);
+    return pSpecial != NULL ? pSpecial->GetSpecialSubtitle() : CString();
+}
+
+void CQuotePaneWnd::DrawListCaption(CDC* pDC)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nTop = GetTopBarHeight();
+    CFont* pLarge = pData != NULL ? GetLargeFont() : NULL;
+    const CString strCaption = GetListCaption();
+    if (nTop <= 0 || pLarge == NULL || strCaption.IsEmpty() || m_cboList.GetSafeHwnd() == NULL)
+        return;
+    CRect rcCombo;
+    m_cboList.GetWindowRect(&rcCombo);
+    ScreenToClient(&rcCombo);
+    CRect rcText(rcCombo.right + kComboGap, 0, 0, nTop);
+    if (!m_rcListLabel.IsRectEmpty())
+        rcText.right = m_rcListLabel.left;
+    else if (!m_rcTitleLabel.IsRectEmpty())
+        rcText.right = m_rcTitleLabel.left;
+    else
+        rcText.right = rcText.left + TextWidth(this, pLarge, strCaption);
+    CFont* pOld = pDC->SelectObject(pLarge);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(m_pColorSet != NULL ? GetGridColor(21) : RGB(0, 0, 0));
+    pDC->DrawText(strCaption, &rcText, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    pDC->SelectObject(pOld);
+}
+
+void CQuotePaneWnd::DrawLabel(CDC* pDC, const CRect& rect, UINT nText, BOOL bHot)
+{
+    CFont* pFont = GetGridFont(FALSE);
+    const COLORREF crText = GetGridColor(21);
+    CFont* pOld = pDC->SelectObject(pFont);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(crText);
+    CRect rcText(rect);
+    pDC->DrawText(LoadText(nText), &rcText, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    pDC->SelectObject(pOld);
+    if (bHot) {
+        const int cy = TextHeight(this, pFont);
+        const int y = std::min(rect.bottom - 1, rect.top + (rect.Height() + cy) / 2);
+        pDC->FillSolidRect(rect.left, y, rect.Width(), 1, crText);
+    }
+}
+
+void CQuotePaneWnd::DrawListLabel(CDC* pDC)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (IsBorderlessFullScreenOf(this) || pData == NULL || !pData->m_nShowTitle || m_pStockList == NULL)
+        return;
+    if (m_pStockList->GetListID().GetType() != 1 || pData->GetListID(1)->GetType() == 5) {
+        m_rcListLabel.SetRectEmpty();
+        return;
+    }
+    if (m_rcListLabel.IsRectEmpty() || GetGridFont(FALSE) == NULL)
+        return;
+    DrawLabel(pDC, m_rcListLabel, kListLabelText, m_bHotList);
+    pDC->FillSolidRect(m_rcListLabel.right + 2, m_rcListLabel.top + 1, 1, m_rcListLabel.Height() - 2,
+        GetGridColor(21));
+}
+
+void CQuotePaneWnd::DrawTitleLabel(CDC* pDC)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (IsBorderlessFullScreenOf(this) || pData == NULL || !pData->m_nShowTitle
+        || pData->GetListID(1)->GetType() == 5 || GetGridFont(FALSE) == NULL || m_rcTitleLabel.IsRectEmpty())
+        return;
+    pDC->FillSolidRect(&m_rcTitleLabel, GetGridColor(20));
+    DrawLabel(pDC, m_rcTitleLabel, kTitleLabelText, m_bHotTitle);
+}
+
+void CQuotePaneWnd::SetHotLabels(BOOL bHotList, BOOL bHotTitle)
+{
+    if ((m_bHotList != 0) != (bHotList != FALSE)) {
+        m_bHotList = static_cast<BYTE>(bHotList ? 1 : 0);
+        InvalidateRect(m_rcListLabel);
+    }
+    if ((m_bHotTitle != 0) != (bHotTitle != FALSE)) {
+        m_bHotTitle = static_cast<BYTE>(bHotTitle ? 1 : 0);
+        InvalidateRect(m_rcTitleLabel);
+    }
+}
+
+void CQuotePaneWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    SetHotLabels(m_rcListLabel.PtInRect(point), m_rcTitleLabel.PtInRect(point));
+    if (!m_bTrackingMouse && (m_bHotList || m_bHotTitle)) {
+        TRACKMOUSEEVENT tme = {};
+        tme.cbSize = sizeof(tme);
+        tme.dwFlags = TME_LEAVE;
+        tme.hwndTrack = GetSafeHwnd();
+        m_bTrackingMouse = static_cast<BYTE>(::TrackMouseEvent(&tme) ? 1 : 0);
+    }
+    CPaneWnd::OnMouseMove(nFlags, point);
+}
+
+void CQuotePaneWnd::OnMouseLeave()
+{
+    m_bTrackingMouse = 0;
+    SetHotLabels(FALSE, FALSE);
+}
+
+void CQuotePaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_rcTitleLabel.PtInRect(point))
+        OnTitleLabelClick();
+    else if (m_rcListLabel.PtInRect(point))
+        OnListLabelClick();
+    else
+        CPaneWnd::OnLButtonDown(nFlags, point);
+}
+
+void CQuotePaneWnd::OnListLabelClick()
+{
+    CMUSymbolListMgr* pMgr = ListMgr();
+    const CListID id = m_pStockList != NULL ? m_pStockList->GetListID() : CListID();
+    CSymbolList* pList = NULL;
+    if (pMgr == NULL || id.GetType() != 1 || !pMgr->GetSymbolList(id.GetID(), &pList, 1))
+        return;
+    if (!CMUSymbolListMgr::DoGroupListUI(pMgr, pMgr->GetSymbolTableMgr(), pList, 0, this, 0))
+        return;
+    ReloadList();
+    ReloadRows();
+    ApplyGridSettings();
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    Invalidate(FALSE);
+}
+
+void CQuotePaneWnd::OnTitleLabelClick()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CMUTitleMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
+    if (pData == NULL || pMgr == NULL || !pMgr->DoTitleEditUI(GetSafeHwnd(), pData->m_strTitleListID))
+        return;
+    LoadTitle();
+    ReloadRows();
+    ApplyGridSettings();
+    MeasureAllColumns(TRUE);
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    Invalidate(FALSE);
+}
