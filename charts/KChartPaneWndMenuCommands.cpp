@@ -103,7 +103,7 @@ BOOL CKChartPaneWnd::ApplyEditedCopy(const std::function<BOOL(CKChartModeData&)>
     if (pData == NULL || m_pChartWnd == NULL)
         return FALSE;
     CKChartModeData copy;
-    copy = *pData;
+    copy.CopyFrom(pData);
     if (!edit(copy) || !ApplyKChartSettings(pData, &copy))
         return FALSE;
     SetPageModified(2);

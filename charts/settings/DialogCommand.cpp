@@ -21,5 +21,5 @@ void CDialogCommand::Execute(CWnd* pWnd)
 
 void CDialogCommand::PrepareCopy(CKChartModeData& copy, CKChartModeData& data) const
 {
-    copy = data;
+    copy.CopyFrom(&data);
 }

@@ -19,7 +19,7 @@ void CRemoveSubChartCommand::Execute(CWnd* pWnd)
     if (pData == NULL)
         return;
     CKChartModeData copy;
-    copy = *pData;
+    copy.CopyFrom(pData);
     const int nFreq = copy.GetFreq();
     const int nType = copy.GetChartTypeOf(nFreq);
     const int nAreas = pPane->CountShownCharts();

@@ -13,7 +13,7 @@ void CShowAreasCommand::Execute(CWnd* pWnd)
     if (pData == NULL)
         return;
     CKChartModeData copy;
-    copy = *pData;
+    copy.CopyFrom(pData);
     copy.SetChartTypeAll(1);
     const int nFreq = copy.GetFreq();
     const int nShown = std::min(m_nAreas - 1, CKChartModeData::EXTRA_SLOT + 1);

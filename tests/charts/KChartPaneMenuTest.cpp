@@ -106,6 +106,8 @@ TEST_F(KChartPaneMenuTest, TheSettingsEntryOpensTheSheet)
 TEST_F(KChartPaneMenuTest, TheMenuChangesIndicatorFrequencyTypeAndOverlays)
 {
     ASSERT_NE(Open(FREQ_DAY), nullptr);
+    m_pPane->m_data.SetInitFlag(1);
+    m_pPane->m_data.SetTextFontFace("Liberation Sans");
     // A press selects the first sub-chart; 8651 shows indicator 1 of kind 0 there.
     CRect rc;
     m_pPane->GetChartWnd()->GetAreaRect(1, &rc);
@@ -132,6 +134,10 @@ TEST_F(KChartPaneMenuTest, TheMenuChangesIndicatorFrequencyTypeAndOverlays)
 
     RightClick(0, 8611);
     EXPECT_EQ(m_pPane->m_data.GetFreq(), FREQ_WEEK);
+    // A page saves a pane's settings only while they are marked as set up, so
+    // an edit keeps the pane's own marks and fonts.
+    EXPECT_EQ(m_pPane->m_data.GetInitFlag(), 1);
+    EXPECT_EQ(m_pPane->m_data.GetTextFontFace(), CString("Liberation Sans"));
 
     EXPECT_EQ(CKChartPaneWnd::IndicatorCommandOf(1031), 8831u);
     EXPECT_EQ(CKChartPaneWnd::IndicatorCommandOf(0), 0u);
