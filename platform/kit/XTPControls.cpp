@@ -10,6 +10,7 @@
 #include "platform/kit/XTPControlPopup.h"
 #include "platform/kit/XTPControlStatic.h"
 #include "platform/mfc/Menu.h"
+#include "platform/res/Resources.h"
 
 #include <algorithm>
 
@@ -17,12 +18,27 @@ IMPLEMENT_DYNAMIC(CXTPControls, CCmdTarget)
 
 namespace {
 
+// A bare command may have no string of its own, so it is looked up quietly:
+// the resource pack first, then the program.
+BOOL FindCommandString(UINT nId, CString& str)
+{
+    for (HINSTANCE hInstance : {ZulGetResourceHandle(), GetModuleHandle(NULL)}) {
+        LPCTSTR pszOwn = nullptr;
+        const int nLength = ::LoadString(hInstance, nId, reinterpret_cast<LPTSTR>(&pszOwn), 0);
+        if (nLength > 0 && pszOwn != nullptr) {
+            str = CString(pszOwn, nLength);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 // A command's string: "prompt\ntip"; the tip is the caption a bar shows.
 void TakeStrings(CXTPControl* pControl, int nId)
 {
     CString str;
     // Menu items come with their captions; only bare commands need their string.
-    if (nId <= 0 || !pControl->GetCaption().IsEmpty() || !str.LoadString(static_cast<UINT>(nId)))
+    if (nId <= 0 || !pControl->GetCaption().IsEmpty() || !FindCommandString(static_cast<UINT>(nId), str))
         return;
     int nLine = str.Find('\n');
     CString strPrompt = nLine < 0 ? str : str.Left(nLine);

@@ -31,6 +31,7 @@
 #include "tools/AlertExamineFrame.h"
 #include "tools/AlertTextPane.h"
 #include "tools/ExamineFrame.h"
+#include "trade/workspace/MutView.h"
 
 #include <gtest/gtest.h>
 
@@ -89,10 +90,15 @@ TEST_F(MainFrameTest, StartsMaximisedWithItsPageWorkspacesOnTheEmptyModule)
     ASSERT_NE(pFrame->GetStatusBar(), nullptr);
     EXPECT_EQ(pFrame->GetStatusBar()->GetDlgCtrlID(), AFX_IDW_STATUS_BAR);
 
-    // Children 0 and 2 and the fixed ones, each showing module 0 as a blank area.
+    // Children 0 and 2 and the fixed ones, each showing module 0 as a blank
+    // area; the trade pages (3 to 5) show it in the trade workspace.
     EXPECT_EQ(pFrame->GetChildFrameCount(), 6);
     for (int nChild : {0, 1, 2, 3, 4, 5}) {
         EXPECT_EQ(AddressOfChild(pFrame, nChild), "module://0") << nChild;
+        if (nChild >= 3) {
+            EXPECT_NE(dynamic_cast<CMutView*>(pFrame->FindChildFrame(nChild)->GetActiveView()), nullptr) << nChild;
+            continue;
+        }
         auto* pView = dynamic_cast<CmuView*>(pFrame->FindChildFrame(nChild)->GetActiveView());
         ASSERT_NE(pView, nullptr);
         EXPECT_TRUE(pView->GetContentWnd() != nullptr
