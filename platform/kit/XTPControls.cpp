@@ -9,6 +9,7 @@
 #include "platform/kit/XTPControlGallery.h"
 #include "platform/kit/XTPControlPopup.h"
 #include "platform/kit/XTPControlStatic.h"
+#include "platform/kernel/Module.h"
 #include "platform/mfc/Menu.h"
 #include "platform/res/Resources.h"
 
