@@ -292,6 +292,42 @@ TEST_F(muAppStartTest, TypedCharactersGoToTheSymbolBoxUnlessTheActivePaneKeepsTh
     }
 }
 
+// On the home page the tick board and the K-line chart share the table's
+// sync group: Down, Up and a click on a plain cell of a row move the
+// table's cursor, and both panes follow the cursor's symbol.
+TEST_F(muAppStartTest, TheHomePagesPanesFollowTheTablesCursorByKeyAndByClick)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    CPageViewWnd* pPage = ActivePage();
+    auto* pTable = PaneOfMode<CQuotePaneWnd>(4);
+    ASSERT_NE(pTable, nullptr);
+    pPage->SetActivePane(0, FALSE);
+    const auto expectFollowed = [&](int nRow, const char* pszStep) {
+        EXPECT_EQ(pTable->GetCurRow(), nRow) << pszStep;
+        ASSERT_LT(static_cast<size_t>(nRow), pTable->GetRows().size()) << pszStep;
+        const CString strSymbol = pTable->GetRows()[static_cast<size_t>(nRow)].strSymbol;
+        for (const CPaneShown& pane : PanesShown())
+            EXPECT_EQ(pane.strSymbol, strSymbol.GetString()) << pszStep << ", mode " << pane.nMode;
+    };
+    const int nStart = pTable->GetCurRow();
+    pTable->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    PumpUntilIdle();
+    expectFollowed(nStart + 1, "Down");
+    pTable->SendMessage(WM_KEYDOWN, VK_UP, 0);
+    PumpUntilIdle();
+    expectFollowed(nStart, "Up");
+    // A price cell holds no link: the click is the row's, not a link's.
+    CQuoteGridWnd* pGrid = pTable->GetGrid(0);
+    ASSERT_NE(pGrid, nullptr);
+    CRect rect;
+    ASSERT_TRUE(pGrid->GetCellRect(2, 2, &rect));
+    pGrid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    pGrid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    pGrid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    PumpUntilIdle();
+    expectFollowed(2, "click");
+}
+
 // An install whose system-file store lacks the home page (a damaged or an
 // old template): the start-up still ends on a page of the workspace.
 TEST_F(muAppStartTest, WithoutAHomePageInTheStoreTheWorkspaceTakesABlankPage)
