@@ -11,6 +11,7 @@
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "charts/KChartPaneWnd.h"
+#include "charts/TABaseWnd.h"
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
@@ -298,16 +299,24 @@ TEST_F(muAppStartTest, TypedCharactersGoToTheSymbolBoxUnlessTheActivePaneKeepsTh
 TEST_F(muAppStartTest, TheHomePagesPanesFollowTheTablesCursorByKeyAndByClick)
 {
     ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
-    CPageViewWnd* pPage = ActivePage();
     auto* pTable = PaneOfMode<CQuotePaneWnd>(4);
     ASSERT_NE(pTable, nullptr);
-    pPage->SetActivePane(0, FALSE);
     const auto expectFollowed = [&](int nRow, const char* pszStep) {
         EXPECT_EQ(pTable->GetCurRow(), nRow) << pszStep;
         ASSERT_LT(static_cast<size_t>(nRow), pTable->GetRows().size()) << pszStep;
         const CString strSymbol = pTable->GetRows()[static_cast<size_t>(nRow)].strSymbol;
         for (const CPaneShown& pane : PanesShown())
             EXPECT_EQ(pane.strSymbol, strSymbol.GetString()) << pszStep << ", mode " << pane.nMode;
+        // What the board and the chart draw, not only what their tabs keep.
+        auto* pTick = PaneOfMode<CTickPaneWnd>(1);
+        auto* pChart = PaneOfMode<CKChartPaneWnd>(10);
+        ASSERT_TRUE(pTick != nullptr && pChart != nullptr && pChart->GetChartWnd() != nullptr);
+        for (CStockKey* pKey : {pTick->GetStockKey(), pChart->GetChartWnd()->GetStockKey()}) {
+            CString strShown;
+            if (pKey != nullptr)
+                pKey->GetFieldString(MU_FIELD_ID, strShown);
+            EXPECT_EQ(strShown, strSymbol) << pszStep;
+        }
     };
     const int nStart = pTable->GetCurRow();
     pTable->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
