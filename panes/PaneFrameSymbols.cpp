@@ -30,8 +30,12 @@ void CPaneFrame::SetTabSymbol(int i, const CString& strSymbol)
     }
 }
 
-LRESULT CPaneFrame::OnPaneSymbol(WPARAM wParam, LPARAM)
+LRESULT CPaneFrame::OnPaneSymbol(WPARAM wParam, LPARAM lParam)
 {
+    // The shown pane takes the symbol itself and records it on its tab: a tab
+    // that already held it would leave the pane's data on the old one.
+    if (CPaneWnd* pWnd = GetActivePaneWnd(); pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
+        return pWnd->SendMessage(WM_PANE_SYMBOL, wParam, lParam);
     const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
     SetTabSymbol(GetActiveIndex(), pszSymbol != NULL ? CString(pszSymbol) : CString());
     return 1;

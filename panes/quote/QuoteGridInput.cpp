@@ -199,8 +199,9 @@ void CQuoteGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
         }
         if (m_pSource->GetSymbolKind(row.strSymbol) != 0 && !m_pSource->IsFullScreen())
             m_pSource->OnLinkClick(row.strSymbol, "");
-        CTableWndBase::OnLButtonDown(nFlags, point);
     }
+    // Any cell of a row moves the pane's cursor there.
+    CTableWndBase::OnLButtonDown(nFlags, point);
     IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
     if (GetColumnField(nCol) == 2 && pMgr != NULL)
         pMgr->OnMarkMouse(1, m_hWnd, point, 0);

@@ -65,12 +65,8 @@ void CQuotePaneWnd::OnCellClick(int nGrid, int nRow)
         return;
     m_nPrevRow = m_nCurRow;
     m_nCurRow = nClicked;
-    m_nFocusGrid = nGrid;
-    const CQuoteRow& row = m_rows[static_cast<size_t>(nClicked)];
-    if (row.IsSymbolRow()) {
-        pData->m_strActiveSymbolID = row.strSymbol;
-        BroadcastSymbol(row.strSymbol, TRUE);
-    }
+    ShowCursorRow(FALSE);
+    SyncSelection();
 }
 
 void CQuotePaneWnd::OnColumnResized(int nCol, int nWidth)

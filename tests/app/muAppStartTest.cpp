@@ -11,6 +11,7 @@
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "charts/KChartPaneWnd.h"
+#include "charts/TABaseWnd.h"
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
@@ -290,6 +291,50 @@ TEST_F(muAppStartTest, TypedCharactersGoToTheSymbolBoxUnlessTheActivePaneKeepsTh
                                                                << "'";
         PumpUntilIdle();
     }
+}
+
+// On the home page the tick board and the K-line chart share the table's
+// sync group: Down, Up and a click on a plain cell of a row move the
+// table's cursor, and both panes follow the cursor's symbol.
+TEST_F(muAppStartTest, TheHomePagesPanesFollowTheTablesCursorByKeyAndByClick)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    auto* pTable = PaneOfMode<CQuotePaneWnd>(4);
+    ASSERT_NE(pTable, nullptr);
+    const auto expectFollowed = [&](int nRow, const char* pszStep) {
+        EXPECT_EQ(pTable->GetCurRow(), nRow) << pszStep;
+        ASSERT_LT(static_cast<size_t>(nRow), pTable->GetRows().size()) << pszStep;
+        const CString strSymbol = pTable->GetRows()[static_cast<size_t>(nRow)].strSymbol;
+        for (const CPaneShown& pane : PanesShown())
+            EXPECT_EQ(pane.strSymbol, strSymbol.GetString()) << pszStep << ", mode " << pane.nMode;
+        // What the board and the chart draw, not only what their tabs keep.
+        auto* pTick = PaneOfMode<CTickPaneWnd>(1);
+        auto* pChart = PaneOfMode<CKChartPaneWnd>(10);
+        ASSERT_TRUE(pTick != nullptr && pChart != nullptr && pChart->GetChartWnd() != nullptr);
+        for (CStockKey* pKey : {pTick->GetStockKey(), pChart->GetChartWnd()->GetStockKey()}) {
+            CString strShown;
+            if (pKey != nullptr)
+                pKey->GetFieldString(MU_FIELD_ID, strShown);
+            EXPECT_EQ(strShown, strSymbol) << pszStep;
+        }
+    };
+    const int nStart = pTable->GetCurRow();
+    pTable->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    PumpUntilIdle();
+    expectFollowed(nStart + 1, "Down");
+    pTable->SendMessage(WM_KEYDOWN, VK_UP, 0);
+    PumpUntilIdle();
+    expectFollowed(nStart, "Up");
+    // A price cell holds no link: the click is the row's, not a link's.
+    CQuoteGridWnd* pGrid = pTable->GetGrid(0);
+    ASSERT_NE(pGrid, nullptr);
+    CRect rect;
+    ASSERT_TRUE(pGrid->GetCellRect(2, 2, &rect));
+    pGrid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    pGrid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    pGrid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    PumpUntilIdle();
+    expectFollowed(2, "click");
 }
 
 // An install whose system-file store lacks the home page (a damaged or an

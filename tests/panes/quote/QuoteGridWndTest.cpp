@@ -410,16 +410,17 @@ TEST_F(QuoteGridWndTest, ClicksAndHoverOnLinkCells)
         m_source.m_keys[pszSymbol] = std::make_unique<CStockKey>();
     ASSERT_NE(Open(kRows), nullptr);
     CMessageSpy spy(m_hParent);
-    // A plain click on a cell that is no link tells the pane nothing.
+    // A plain click on a cell that is no link tells the pane of the row, not of a link.
     const CRect rcLast = Cell(0, 2);
     Click(m_pGrid->GetSafeHwnd(), rcLast.left + 10, rcLast.top + rcLast.Height() / 2);
     PumpUntilIdle();
-    EXPECT_EQ(spy.Count(WM_NOTIFY), 0);
+    EXPECT_EQ(spy.Count(WM_NOTIFY), 1);
+    EXPECT_TRUE(m_source.m_strClicked.IsEmpty()) << m_source.m_strClicked;
     CRect rcHeader;
     m_pGrid->GetHeaderCellRect(2, &rcHeader);
     Click(m_pGrid->GetSafeHwnd(), rcHeader.left + 10, rcHeader.top + 4);
     PumpUntilIdle();
-    EXPECT_EQ(spy.Count(WM_NOTIFY), 1);
+    EXPECT_EQ(spy.Count(WM_NOTIFY), 2);
     // The code column is fixed: over its text the cell is a link, underlined
     // only for a symbol the table knows as one.
     struct Case {
