@@ -1,8 +1,7 @@
-// The edition's baskets (order buckets) as the trade layout names them: the
-// securities basket, the emerging-market one and the futures and options
-// one. Each collects the orders its trade bar hands over, lets the user
-// correct and check them and sends the checked rows; the futures basket
-// takes futures accounts.
+// The edition's securities baskets (order buckets) as the trade layout names
+// them: the securities basket and the emerging-market one. Each collects the
+// orders its trade bar hands over, lets the user correct and check them and
+// sends the checked rows.
 #pragma once
 
 #include "trade/views/ViewTradeM.h"
@@ -17,13 +16,4 @@ class CViewRAVTradeMEmerge : public CViewTradeM {
     DECLARE_DYNCREATE(CViewRAVTradeMEmerge)
 public:
     CViewRAVTradeMEmerge();
-};
-
-class CViewRAVTradeMFutOpt : public CViewTradeM {
-    DECLARE_DYNCREATE(CViewRAVTradeMFutOpt)
-public:
-    CViewRAVTradeMFutOpt();
-
-    // Futures and options accounts (types 0 and 2).
-    BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
 };
