@@ -16,6 +16,7 @@
 #include "trade/editions/ViewRAVTradeM.h"
 #include "trade/editions/ViewRAVTradeMFutOpt.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
+#include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,54 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, CheckedPositionsCloseAtTheCurrentPrice)
     ASSERT_EQ(m_pView->GetLastClosing().size(), 1u);
     EXPECT_EQ(m_pView->GetLastClosing()[0].GetSide(), 'B');
     EXPECT_EQ(m_pView->GetLastClosing()[0].GetQuantity(), 1);
+}
+
+TEST_F(ViewRAVFutOptTFXQueryOITest, TheFuturesBasketsCellEditsChangeTheClosingOrderTheyShow)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    m_pView->CheckBySide(TRUE);
+    ASSERT_TRUE(m_pView->ClosePositions());
+    std::vector<COrder> orders = m_pView->GetLastClosing();
+    CPtrArray closing;
+    for (COrder& order : orders)
+        if (order.m_nDeal == 1)
+            closing.Add(&order);
+    ASSERT_EQ(closing.GetSize(), 1);
+    auto* pBasket = CHoldingViewTest::CreateView<CViewRAVTradeMFutOpt>();
+    ASSERT_TRUE(pBasket->AddOrders(&closing));
+    CXTPReportRecord* pRow = pBasket->GetRecordAt(0);
+    COrder& order = *pBasket->GetOrderAt(0);
+    auto* pQuantity = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(FUTBASKET_COL_QUANTITY));
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRow->GetItem(FUTBASKET_COL_PRICE));
+    ASSERT_NE(pQuantity, nullptr);
+    ASSERT_NE(pPrice, nullptr);
+
+    pQuantity->SetNumber(1.5);
+    pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_QUANTITY);
+    EXPECT_EQ(order.GetQuantity(), 2) << "a part of a contract is refused";
+    EXPECT_EQ(pQuantity->GetNumber(), 2);
+    EXPECT_FALSE(CBrokerSimTradeSession::Boxes().empty());
+    pQuantity->SetNumber(1);
+    pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_QUANTITY);
+    EXPECT_EQ(order.GetQuantity(), 1);
+
+    pPrice->SetOption(4);
+    pBasket->OnCellChoice(pRow, FUTBASKET_COL_PRICE);
+    EXPECT_EQ(order.m_nPriceType, 4);
+    EXPECT_EQ(order.GetPrice(), 0);
+    EXPECT_EQ(order.GetTimeInForce(), 'I') << "a market order rests on no book";
+    pPrice->SetOption(0);
+    pBasket->OnCellChoice(pRow, FUTBASKET_COL_PRICE);
+    EXPECT_EQ(order.m_nPriceType, 0);
+    EXPECT_GT(order.GetPrice(), 0) << "the limit the quote fits";
+    EXPECT_EQ(order.GetTimeInForce(), 'R');
+
+    dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(FUTBASKET_COL_TIMEINFORCE))->SetValue('F');
+    pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_TIMEINFORCE);
+    EXPECT_EQ(order.GetTimeInForce(), 'F');
+    pBasket->DestroyWindow();
 }
 
 TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBasketByClassName)
