@@ -19,7 +19,7 @@
 
 #include <cmath>
 
-IMPLEMENT_DYNCREATE(CViewRAVTradeMFutOpt, CViewTradeM)
+IMPLEMENT_DYNCREATE(CViewRAVTradeMFutOpt, CViewRAVTradeM)
 
 namespace {
 
@@ -270,7 +270,7 @@ void CViewRAVTradeMFutOpt::SetTimeInForceChoices(CXTPReportRecord* pRecord)
 BOOL CViewRAVTradeMFutOpt::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != BN_CLICKED || LOWORD(wParam) != BASKET_LIMITPRICE_ID)
-        return CViewTradeM::OnCommand(wParam, lParam);
+        return CViewRAVTradeM::OnCommand(wParam, lParam);
     // Futures rows fill at the market.
     for (int i = 0; i < GetOrderCount(); ++i)
         SetRowPrice(GetRecordAt(i), TRUE);

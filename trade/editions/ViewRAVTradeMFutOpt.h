@@ -3,7 +3,7 @@
 // sent as futures orders of the service's futures accounts.
 #pragma once
 
-#include "trade/views/ViewTradeM.h"
+#include "trade/editions/ViewRAVTradeM.h"
 
 // Item indices of the futures basket's columns, as its rows hold the cells.
 enum {
@@ -20,7 +20,7 @@ enum {
     FUTBASKET_COL_SEND = 10,
 };
 
-class CViewRAVTradeMFutOpt : public CViewTradeM {
+class CViewRAVTradeMFutOpt : public CViewRAVTradeM {
     DECLARE_DYNCREATE(CViewRAVTradeMFutOpt)
 public:
     CViewRAVTradeMFutOpt();

@@ -10,6 +10,7 @@
 #include "outside/muStock/StockKeyProducts.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/TradeColor.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/workspace/MutView.h"
@@ -246,6 +247,12 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheFuturesBasketsCellEditsChangeTheClosingOr
     dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(FUTBASKET_COL_TIMEINFORCE))->SetValue('F');
     pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_TIMEINFORCE);
     EXPECT_EQ(order.GetTimeInForce(), 'F');
+
+    // The clock beside the buttons, in its trade colour.
+    CString strClock;
+    pBasket->GetClockLabel()->GetWindowText(strClock);
+    EXPECT_EQ(strClock, CTime::GetCurrentTime().Format("[%Y-%m-%d %H:%M]"));
+    EXPECT_EQ(pBasket->GetClockLabel()->GetStateColors().first, GetColor(41));
     pBasket->DestroyWindow();
 }
 
