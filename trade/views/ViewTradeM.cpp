@@ -97,12 +97,6 @@ CRowCmdLinkArray* OneButton(UINT nCommand, int nImage)
     return pLinks;
 }
 
-COrder* OrderOf(CXTPReportRecord* pRecord)
-{
-    auto* pRow = dynamic_cast<CStockTradeRec*>(pRecord);
-    return pRow != nullptr ? pRow->GetOrder() : nullptr;
-}
-
 // The price a limit order of the side starts at: the pooled key's fitting
 // price, 0 without a key.
 double FitPrice(const COrder& order)
@@ -257,13 +251,9 @@ void CViewTradeM::OnDestroy()
 BOOL CViewTradeM::BuildColumns()
 {
     for (const COLUMNDESC& desc : kColumns) {
-        std::unique_ptr<CObject> pObject(desc.pColumnClass->CreateObject());
-        auto* pColumn = dynamic_cast<CMutReportCol*>(pObject.get());
+        CMutReportCol* pColumn = MakeColumn(desc);
         if (pColumn == nullptr)
             return FALSE;
-        pObject.release();
-        pColumn->InitColumn(desc.nItemIndex, CStrUtil::LoadResourceString(desc.nCaptionID), desc.nWidth, FALSE,
-            desc.nIconID, desc.bSortable, desc.nAlignment, desc.bEditable, desc.bVisible, desc.bResizable);
         const int nPickerKind = IsHKMode() ? kHKPickerKind : 0;
         if (desc.nItemIndex == BASKET_COL_QUANTITY) {
             SetColumnPicker(pColumn, new CMutVolPicker(nPickerKind));
@@ -283,6 +273,24 @@ BOOL CViewTradeM::BuildColumns()
         m_wndReport.GetColumns()->Add(pColumn);
     }
     return TRUE;
+}
+
+COrder* CViewTradeM::RowOrder(CXTPReportRecord* pRecord)
+{
+    auto* pRow = dynamic_cast<CStockTradeRec*>(pRecord);
+    return pRow != nullptr ? pRow->GetOrder() : nullptr;
+}
+
+CMutReportCol* CViewTradeM::MakeColumn(const COLUMNDESC& desc)
+{
+    std::unique_ptr<CObject> pObject(desc.pColumnClass->CreateObject());
+    auto* pColumn = dynamic_cast<CMutReportCol*>(pObject.get());
+    if (pColumn == nullptr)
+        return nullptr;
+    pObject.release();
+    pColumn->InitColumn(desc.nItemIndex, CStrUtil::LoadResourceString(desc.nCaptionID), desc.nWidth, FALSE,
+        desc.nIconID, desc.bSortable, desc.nAlignment, desc.bEditable, desc.bVisible, desc.bResizable);
+    return pColumn;
 }
 
 void CViewTradeM::FillTradeTypeList(CXTPReportColumn* pColumn)
@@ -509,7 +517,7 @@ BOOL CViewTradeM::AddOrders(const CPtrArray* pOrders)
         if (pOrder == nullptr)
             continue;
         auto pCopy = std::make_unique<COrder>(*pOrder);
-        if (!AssignOrderAccount(kStockAccountKind, pCopy.get()))
+        if (!FillDefaultAccount(pCopy.get()))
             return FALSE;
         pCopy->m_bSelected = TRUE;
         if (!AddOrderRow(pCopy.release()))
@@ -517,6 +525,11 @@ BOOL CViewTradeM::AddOrders(const CPtrArray* pOrders)
     }
     m_wndReport.Populate();
     return TRUE;
+}
+
+BOOL CViewTradeM::FillDefaultAccount(COrder* pOrder)
+{
+    return AssignOrderAccount(kStockAccountKind, pOrder);
 }
 
 BOOL CViewTradeM::RemoveRow(CXTPReportRecord* pRecord)
@@ -559,7 +572,7 @@ CXTPReportRecord* CViewTradeM::GetRecordAt(int nRow) const
 
 COrder* CViewTradeM::GetOrderAt(int nRow) const
 {
-    return OrderOf(GetRecordAt(nRow));
+    return RowOrder(GetRecordAt(nRow));
 }
 
 BOOL CViewTradeM::IsKeepOrders() const
@@ -598,7 +611,7 @@ BOOL CViewTradeM::UpdateQuoteColumn(LPCTSTR pszSymbol, int nItem, CMutReportCtrl
     CXTPReportRecords* pRecords = pReport->GetRecords();
     for (int i = 0; i < pRecords->GetCount(); ++i) {
         CXTPReportRecord* pRecord = pRecords->GetAt(i);
-        COrder* pOrder = OrderOf(pRecord);
+        COrder* pOrder = RowOrder(pRecord);
         auto* pCell = dynamic_cast<CXTPReportRecordItemNumber*>(pRecord->GetItem(nItem));
         if (pOrder == nullptr || pCell == nullptr)
             continue;
@@ -626,7 +639,7 @@ void CViewTradeM::SetPriceType(CXTPReportRecord* pRecord, int nItem, BOOL bBuy)
 
 void CViewTradeM::SetPriceTypeEx(CXTPReportRecord* pRecord, int nItem, int nKind)
 {
-    COrder* pOrder = OrderOf(pRecord);
+    COrder* pOrder = RowOrder(pRecord);
     auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord != nullptr ? pRecord->GetItem(nItem) : nullptr);
     if (pOrder == nullptr || pCell == nullptr)
         return;
@@ -643,7 +656,7 @@ void CViewTradeM::SetPriceTypeEx(CXTPReportRecord* pRecord, int nItem, int nKind
 
 void CViewTradeM::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
 {
-    COrder* pOrder = OrderOf(pRecord);
+    COrder* pOrder = RowOrder(pRecord);
     if (pOrder == nullptr)
         return;
     switch (nItem) {
@@ -724,7 +737,7 @@ void CViewTradeM::OnQuantityEdited(CXTPReportRecord* pRecord, COrder& order)
 
 LRESULT CViewTradeM::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
 {
-    COrder* pOrder = OrderOf(pRecord);
+    COrder* pOrder = RowOrder(pRecord);
     if (pOrder == nullptr)
         return 0;
     if (nItem == BASKET_COL_SIDE) {
@@ -761,7 +774,7 @@ LRESULT CViewTradeM::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
 
 void CViewTradeM::ToggleHKMarketPrice(CXTPReportRecord* pRecord, BOOL bMarket)
 {
-    COrder* pOrder = OrderOf(pRecord);
+    COrder* pOrder = RowOrder(pRecord);
     auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(
         pRecord != nullptr ? pRecord->GetItem(BASKET_COL_PRICE) : nullptr);
     if (pOrder == nullptr || pCell == nullptr)
@@ -779,7 +792,7 @@ void CViewTradeM::ToggleHKMarketPrice(CXTPReportRecord* pRecord, BOOL bMarket)
 
 void CViewTradeM::OnGridClick(CXTPReportRecord* pRecord, int nItem)
 {
-    COrder* pOrder = OrderOf(pRecord);
+    COrder* pOrder = RowOrder(pRecord);
     if (pOrder == nullptr)
         return;
     if (nItem == BASKET_COL_CHECK) {
@@ -788,19 +801,27 @@ void CViewTradeM::OnGridClick(CXTPReportRecord* pRecord, int nItem)
         CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
         RefillOrderTypeColumn(pService != nullptr ? pService->AccCreditType(pOrder->GetAccount()) : 0);
     } else if (nItem == BASKET_COL_QUANTITY) {
-        const int nKind = VolumePickerKind(*pOrder);
-        if (CMutReportCol* pColumn = FindColumn(nItem); pColumn != nullptr && PickerKindOf(pColumn) != nKind)
-            SetColumnPicker(pColumn, new CMutVolPicker(nKind));
+        SetVolumePickerKind(nItem, VolumePickerKind(*pOrder));
     } else if (nItem == BASKET_COL_PRICE) {
-        const int nKind = PricePickerKind(*pOrder);
-        CMutReportCol* pColumn = FindColumn(nItem);
-        if (pColumn == nullptr || PickerKindOf(pColumn) == nKind)
-            return;
-        if (nKind == kDropPicker)
-            pColumn->SetPicker(nullptr, TRUE);
-        else
-            SetColumnPicker(pColumn, new CMutPricePicker2(nKind));
+        SetPricePickerKind(nItem, PricePickerKind(*pOrder));
     }
+}
+
+void CViewTradeM::SetVolumePickerKind(int nItem, int nKind)
+{
+    if (CMutReportCol* pColumn = FindColumn(nItem); pColumn != nullptr && PickerKindOf(pColumn) != nKind)
+        SetColumnPicker(pColumn, new CMutVolPicker(nKind));
+}
+
+void CViewTradeM::SetPricePickerKind(int nItem, int nKind)
+{
+    CMutReportCol* pColumn = FindColumn(nItem);
+    if (pColumn == nullptr || PickerKindOf(pColumn) == nKind)
+        return;
+    if (nKind == kDropPicker)
+        pColumn->SetPicker(nullptr, TRUE);
+    else
+        SetColumnPicker(pColumn, new CMutPricePicker2(nKind));
 }
 
 CMutReportCol* CViewTradeM::FindColumn(int nItem)
@@ -994,7 +1015,7 @@ BOOL CViewTradeM::HasRecord(const CXTPReportRecord* pRecord) const
 
 void CViewTradeM::SettleRow(CXTPReportRecord* pRecord)
 {
-    COrder* pOrder = HasRecord(pRecord) ? OrderOf(pRecord) : nullptr;
+    COrder* pOrder = HasRecord(pRecord) ? RowOrder(pRecord) : nullptr;
     if (pOrder == nullptr)
         return;
     if (!IsKeepOrders() && (pOrder->m_dwFlags & MUT_ORDER_ACCEPTED) != 0)

@@ -82,6 +82,9 @@ public:
     virtual BOOL AcceptAccount(const TSAccountRecord* pAccount);
     virtual BOOL UpdateLegQuote(CStockKey*, CXTPReportRecord*) { return TRUE; }
     virtual BOOL BuildColumns();
+    // An order without an account takes the active service's first one of
+    // the basket's kind; FALSE when the service has none.
+    virtual BOOL FillDefaultAccount(COrder* pOrder);
 
     BOOL RemoveAllRows();
     BOOL RemoveRow(CXTPReportRecord* pRecord);
@@ -114,15 +117,15 @@ public:
     // trading refused, then that row alone.
     BOOL SendRowOrder(CXTPReportRecord* pRecord);
     // The value of a cell changed (the grid's -57): the row's order follows.
-    void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem);
+    virtual void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem);
     // A choice of a cell (NM_ITEMCHOICECLICK); 1 when the view took it.
-    LRESULT OnCellChoice(CXTPReportRecord* pRecord, int nItem);
+    virtual LRESULT OnCellChoice(CXTPReportRecord* pRecord, int nItem);
     // A click on a row's quantity or price cell gives the column the picker
     // kind the row's market wants.
-    void OnGridClick(CXTPReportRecord* pRecord, int nItem);
+    virtual void OnGridClick(CXTPReportRecord* pRecord, int nItem);
     // An order for a row: an account of its market, its trade date, and a
     // question when it would not pass the order checks; FALSE when refused.
-    BOOL PrepareStockOrder(COrder* pOrder);
+    virtual BOOL PrepareStockOrder(COrder* pOrder);
     // 0x537: -2 adds one order, -14 a list; the sender keeps lParam.
     LRESULT OnTradeCommand(WPARAM wParam, LPARAM lParam);
 
@@ -163,6 +166,17 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
+    // The column the description names, made and set up; NULL when its
+    // class makes no report column.
+    static CMutReportCol* MakeColumn(const COLUMNDESC& desc);
+    void SetColumnPicker(CMutReportCol* pColumn, CMutPicker* pPicker);
+    // The column's picker becomes one of the kind unless it is; price kind
+    // -1 leaves the column without a picker.
+    void SetVolumePickerKind(int nItem, int nKind);
+    void SetPricePickerKind(int nItem, int nKind);
+    // The order a row shows; NULL for another record.
+    static COrder* RowOrder(CXTPReportRecord* pRecord);
+
     CMutReportCtrl m_wndReport;
     int m_nQuoteColumn = BASKET_COL_QUOTE;
 
@@ -187,7 +201,6 @@ private:
     CMutReportCol* FindColumn(int nItem);
     // -1 for a column without a picker.
     static int PickerKindOf(const CMutReportCol* pColumn);
-    void SetColumnPicker(CMutReportCol* pColumn, CMutPicker* pPicker);
     void OnGridKey(UINT nKey);
     void OnRowButton(CXTPReportRecord* pRecord, UINT nCommand);
     void OnTradeTypeChanged(CXTPReportRecord* pRecord, COrder& order);

@@ -4,21 +4,27 @@
 // product table lacks; merging and filtering; closing checked positions.
 #include "trade/editions/ViewRAVFutOptTFXQueryOI.h"
 
+#include "app/OrderKindText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyProducts.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/TradeColor.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/workspace/MutView.h"
 #include "trade/editions/ViewRAVTradeM.h"
+#include "trade/editions/ViewRAVTradeMFutOpt.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
+#include "trade/viewbase/MutRecItemCombo.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -196,6 +202,60 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, CheckedPositionsCloseAtTheCurrentPrice)
     EXPECT_EQ(m_pView->GetLastClosing()[0].GetQuantity(), 1);
 }
 
+TEST_F(ViewRAVFutOptTFXQueryOITest, TheFuturesBasketsCellEditsChangeTheClosingOrderTheyShow)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    m_pView->CheckBySide(TRUE);
+    ASSERT_TRUE(m_pView->ClosePositions());
+    std::vector<COrder> orders = m_pView->GetLastClosing();
+    CPtrArray closing;
+    for (COrder& order : orders)
+        if (order.m_nDeal == 1)
+            closing.Add(&order);
+    ASSERT_EQ(closing.GetSize(), 1);
+    auto* pBasket = CHoldingViewTest::CreateView<CViewRAVTradeMFutOpt>();
+    ASSERT_TRUE(pBasket->AddOrders(&closing));
+    CXTPReportRecord* pRow = pBasket->GetRecordAt(0);
+    COrder& order = *pBasket->GetOrderAt(0);
+    auto* pQuantity = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(FUTBASKET_COL_QUANTITY));
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRow->GetItem(FUTBASKET_COL_PRICE));
+    ASSERT_NE(pQuantity, nullptr);
+    ASSERT_NE(pPrice, nullptr);
+
+    pQuantity->SetNumber(1.5);
+    pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_QUANTITY);
+    EXPECT_EQ(order.GetQuantity(), 2) << "a part of a contract is refused";
+    EXPECT_EQ(pQuantity->GetNumber(), 2);
+    EXPECT_FALSE(CBrokerSimTradeSession::Boxes().empty());
+    pQuantity->SetNumber(1);
+    pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_QUANTITY);
+    EXPECT_EQ(order.GetQuantity(), 1);
+
+    pPrice->SetOption(4);
+    pBasket->OnCellChoice(pRow, FUTBASKET_COL_PRICE);
+    EXPECT_EQ(order.m_nPriceType, 4);
+    EXPECT_EQ(order.GetPrice(), 0);
+    EXPECT_EQ(order.GetTimeInForce(), 'I') << "a market order rests on no book";
+    pPrice->SetOption(0);
+    pBasket->OnCellChoice(pRow, FUTBASKET_COL_PRICE);
+    EXPECT_EQ(order.m_nPriceType, 0);
+    EXPECT_GT(order.GetPrice(), 0) << "the limit the quote fits";
+    EXPECT_EQ(order.GetTimeInForce(), 'R');
+
+    dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(FUTBASKET_COL_TIMEINFORCE))->SetValue('F');
+    pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_TIMEINFORCE);
+    EXPECT_EQ(order.GetTimeInForce(), 'F');
+
+    // The clock beside the buttons, in its trade colour.
+    CString strClock;
+    pBasket->GetClockLabel()->GetWindowText(strClock);
+    EXPECT_EQ(strClock, CTime::GetCurrentTime().Format("[%Y-%m-%d %H:%M]"));
+    EXPECT_EQ(pBasket->GetClockLabel()->GetStateColors().first, GetColor(41));
+    pBasket->DestroyWindow();
+}
+
 TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBasketByClassName)
 {
     LogIn();
@@ -232,9 +292,42 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBas
     ASSERT_NE(pFutBasket, nullptr) << "期權下單暫存匣 is made by its class name";
     // What the main window hands the basket of the group's order bucket.
     EXPECT_TRUE(pFutBasket->AddOrders(&closing));
-    EXPECT_EQ(pFutBasket->GetReport()->GetRecords()->GetCount(), 2);
+    ASSERT_EQ(pFutBasket->GetOrderCount(), 2);
+    // Each column shows the cell of its kind: the captions over the futures rows.
+    CXTPReportColumns* pColumns = pFutBasket->GetReport()->GetColumns();
+    ASSERT_EQ(pColumns->GetCount(), pFutBasket->GetRecordAt(0)->GetItemCount());
+    EXPECT_EQ(pColumns->Find(FUTBASKET_COL_SYMBOL)->GetCaption(), CString("商品"));
+    EXPECT_EQ(pColumns->Find(FUTBASKET_COL_QUANTITY)->GetCaption(), CString("口數"));
+    EXPECT_EQ(pColumns->Find(FUTBASKET_COL_PRICE)->GetCaption(), CString("委託價"));
+    for (int i = 0; i < pFutBasket->GetOrderCount(); ++i) {
+        CXTPReportRecord* pRow = pFutBasket->GetRecordAt(i);
+        const COrder& order = *pFutBasket->GetOrderAt(i);
+        const CString strSymbol = pRow->GetItem(FUTBASKET_COL_SYMBOL)->GetCaption(nullptr);
+        EXPECT_FALSE(strSymbol.IsEmpty());
+        EXPECT_EQ(strSymbol, order.FormatSymbolString(0));
+        EXPECT_EQ(dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(FUTBASKET_COL_QUANTITY))->GetNumber(),
+            order.GetQuantity());
+        EXPECT_EQ(dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(FUTBASKET_COL_PRICE))->GetNumber(),
+            order.GetPrice());
+        EXPECT_FALSE(pRow->GetItem(FUTBASKET_COL_QUOTE)->GetCaption(nullptr).IsEmpty()) << "the live price";
+        EXPECT_EQ(pRow->GetItem(FUTBASKET_COL_OPENCLOSE)->GetCaption(pColumns->Find(FUTBASKET_COL_OPENCLOSE)),
+            GetOrderKindName(order.m_nOpenClose));
+    }
     pFutBasket->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/edition-basket");
+
+    // The checked rows reach the desk as the closing orders they are.
+    const CString strAccount = pFutBasket->GetOrderAt(0)->GetAccount();
+    ASSERT_TRUE(pFutBasket->SendCheckedOrders());
+    std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(std::string(strAccount));
+    ASSERT_EQ(desk.size(), 2u);
+    int nContracts = 0;
+    for (const CBrokerSimOrderDesk::Order& placed : desk) {
+        EXPECT_EQ(placed.strSide, "S");
+        nContracts += std::stoi(placed.strOriginal);
+    }
+    EXPECT_EQ(nContracts, 5);
+    EXPECT_EQ(pFutBasket->GetOrderCount(), 0) << "accepted rows leave";
     pTradeView->DestroyWindow();
 }
 

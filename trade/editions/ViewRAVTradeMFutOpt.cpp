@@ -1,0 +1,279 @@
+#include "trade/editions/ViewRAVTradeMFutOpt.h"
+
+#include "app/OrderKindText.h"
+#include "frame/FrameMgr.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/MutPricePicker2.h"
+#include "outside/muTrade/MutVolPicker.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/TradeBar.h"
+#include "outside/muTrade/TradeServiceMut.h"
+#include "outside/muUtil/StrUtil.h"
+#include "platform/kit.h"
+#include "trade/viewbase/MutRecItemBS.h"
+#include "trade/viewbase/MutRecItemCheck.h"
+#include "trade/viewbase/MutRecItemCombo.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/MutReportCol.h"
+
+#include <cmath>
+
+IMPLEMENT_DYNCREATE(CViewRAVTradeMFutOpt, CViewRAVTradeM)
+
+namespace {
+
+const int kFutOptAccountKind = 2;
+const int kLimitPrice = 0;
+const int kMarketPrice = 4;
+const int kStrategyTradeType = 8;
+const int kNotWholeError = -12;
+const int kNotPositiveError = -3;
+const int kAnyTradeType = 999;
+const int kNoPickerKind = 255;
+const int kDropPicker = -1;
+// The day-trade box sets order kind 3 when checked, 2 when not.
+const int kDayTradeBoxBase = 2;
+
+const COLUMNDESC kColumns[] = {
+    {RUNTIME_CLASS(CMutRepColCheck), FUTBASKET_COL_CHECK, 37500, 36, 0, true, 1, true, true, false},
+    {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_DELETE, 37508, 38, -1, false, 1, false, true, false},
+    {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_ACCOUNT, 37502, 170, -1, true, 1, false, true, true},
+    {RUNTIME_CLASS(CMutRepColBS), FUTBASKET_COL_SIDE, 37504, 100, -1, true, 1, true, true, false},
+    {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_SYMBOL, 61034, 216, -1, true, 1, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_QUOTE, 37519, 64, -1, true, 2, false, true, true},
+    {RUNTIME_CLASS(CMutRepColVol), FUTBASKET_COL_QUANTITY, 37512, 96, 10, true, 2, true, true, false},
+    {RUNTIME_CLASS(CMutRepColPrice), FUTBASKET_COL_PRICE, 37520, 164, 10, true, 2, true, true, false},
+    {RUNTIME_CLASS(CMutRepColOT), FUTBASKET_COL_OPENCLOSE, 37513, 70, -1, true, 1, true, true, false},
+    {RUNTIME_CLASS(CMutRepColOT), FUTBASKET_COL_TIMEINFORCE, 37514, 60, -1, true, 1, true, true, false},
+    {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_SEND, 37518, 38, -1, false, 1, false, true, false},
+};
+
+int VolumePickerKind(const COrder& order)
+{
+    switch (order.m_nDeal) {
+    case 0:
+        return order.m_nTradeType == 1 ? 1 : 0;
+    case 1:
+    case 6:
+        return 2;
+    case 2:
+    case 3:
+        return 4;
+    case 4:
+        return 6;
+    case 5:
+        return 7;
+    default:
+        return kNoPickerKind;
+    }
+}
+
+int PricePickerKind(const COrder& order)
+{
+    switch (order.m_nDeal) {
+    case 1:
+    case 6:
+        return 2;
+    case 2:
+        return 4;
+    case 3:
+        return kDropPicker;
+    default:
+        return kNoPickerKind;
+    }
+}
+
+}
+
+CViewRAVTradeMFutOpt::CViewRAVTradeMFutOpt()
+{
+    m_wndTradeBar.SetTrade(MUT_TRADE_TYPE_FUTOPT);
+    m_nQuoteColumn = FUTBASKET_COL_QUOTE;
+}
+
+BOOL CViewRAVTradeMFutOpt::AcceptAccount(const TSAccountRecord* pAccount)
+{
+    return pAccount != nullptr && (pAccount->m_nType == 0 || pAccount->m_nType == 2);
+}
+
+BOOL CViewRAVTradeMFutOpt::FillDefaultAccount(COrder* pOrder)
+{
+    return AssignOrderAccount(kFutOptAccountKind, pOrder);
+}
+
+BOOL CViewRAVTradeMFutOpt::PrepareStockOrder(COrder* pOrder)
+{
+    return PrepareFutOptOrder(pOrder);
+}
+
+void CViewRAVTradeMFutOpt::SetTradeType(int nTradeType)
+{
+    CViewTrade::SetTradeType(nTradeType);
+}
+
+BOOL CViewRAVTradeMFutOpt::BuildColumns()
+{
+    for (const COLUMNDESC& desc : kColumns) {
+        CMutReportCol* pColumn = MakeColumn(desc);
+        if (pColumn == nullptr)
+            return FALSE;
+        if (desc.nItemIndex == FUTBASKET_COL_QUANTITY) {
+            SetColumnPicker(pColumn, new CMutVolPicker(2));
+        } else if (desc.nItemIndex == FUTBASKET_COL_PRICE) {
+            SetColumnPicker(pColumn, new CMutPricePicker2(2));
+            CXTPReportRecordItemEditOptions* pOptions = pColumn->GetEditOptions();
+            pOptions->GetConstraints()->RemoveAll();
+            for (int nKind : {kLimitPrice, kMarketPrice})
+                pOptions->AddConstraint(
+                    CStrUtil::LoadResourceString(static_cast<UINT>(59340 + nKind)), static_cast<DWORD_PTR>(nKind));
+        } else if (desc.nItemIndex == FUTBASKET_COL_OPENCLOSE) {
+            // The column names every kind a row's service may offer.
+            CXTPReportRecordItemEditOptions* pOptions = pColumn->GetEditOptions();
+            for (int nKind = MUT_OFFSET_AUTO; nKind <= MUT_OFFSET_DAYTRADE; ++nKind)
+                pOptions->AddConstraint(GetOrderKindName(nKind), static_cast<DWORD_PTR>(nKind));
+        }
+        m_wndReport.GetColumns()->Add(pColumn);
+    }
+    return TRUE;
+}
+
+void CViewRAVTradeMFutOpt::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    if (pOrder == nullptr)
+        return;
+    switch (nItem) {
+    case FUTBASKET_COL_QUANTITY:
+        OnQuantityEdited(pRecord, *pOrder);
+        break;
+    case FUTBASKET_COL_PRICE:
+        if (auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(nItem))) {
+            const BOOL bWasLimit = pOrder->m_nPriceType == kLimitPrice;
+            pCell->SetOption(kLimitPrice);
+            pOrder->m_nPriceType = kLimitPrice;
+            pOrder->m_dPrice = pCell->GetNumber();
+            if (!bWasLimit)
+                SetTimeInForceChoices(pRecord);
+        }
+        break;
+    case FUTBASKET_COL_OPENCLOSE:
+        if (auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(nItem)))
+            pOrder->m_nOpenClose = static_cast<int>(pCell->GetValue());
+        break;
+    case FUTBASKET_COL_TIMEINFORCE:
+        if (auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(nItem)))
+            pOrder->m_nCondition = static_cast<int>(pCell->GetValue());
+        break;
+    default:
+        break;
+    }
+}
+
+void CViewRAVTradeMFutOpt::OnQuantityEdited(CXTPReportRecord* pRecord, COrder& order)
+{
+    auto* pCell = dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(FUTBASKET_COL_QUANTITY));
+    if (pCell == nullptr)
+        return;
+    const double dValue = pCell->GetNumber();
+    // Checked before the cast: a value past the int range is no quantity.
+    if (dValue != std::floor(dValue) || dValue < 0 || dValue > order.GetMaxVol(nullptr)) {
+        const int nError = dValue > 0 ? kNotWholeError : kNotPositiveError;
+        ShowTopMessageStr(COrderUtil::OrderCheckErrorString(nError, "", kAnyTradeType), this, MB_OK);
+        pCell->SetNumber(order.m_nQty);
+        return;
+    }
+    order.m_nQty = static_cast<int>(dValue);
+}
+
+LRESULT CViewRAVTradeMFutOpt::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    if (pOrder == nullptr)
+        return 0;
+    if (nItem == FUTBASKET_COL_SIDE) {
+        auto* pSide = dynamic_cast<CMutRecItemBS*>(pRecord->GetItem(nItem));
+        pOrder->m_nBS = pSide != nullptr && pSide->GetSelected() == 1 ? 'S' : 'B';
+        return 1;
+    }
+    if (nItem != FUTBASKET_COL_PRICE)
+        return 0;
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(nItem));
+    if (pPrice == nullptr)
+        return 0;
+    const BOOL bMarket = pPrice->GetOption() == kMarketPrice;
+    SetRowPrice(pRecord, bMarket);
+    return bMarket ? 1 : 0;
+}
+
+void CViewRAVTradeMFutOpt::OnGridClick(CXTPReportRecord* pRecord, int nItem)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    if (pOrder == nullptr)
+        return;
+    if (nItem == FUTBASKET_COL_CHECK) {
+        pOrder->m_bSelected = pRecord->GetItem(FUTBASKET_COL_CHECK)->IsChecked();
+    } else if (nItem == FUTBASKET_COL_OPENCLOSE) {
+        if (auto* pBox = dynamic_cast<CMutRecItemCheck*>(pRecord->GetItem(nItem)))
+            pOrder->m_nOpenClose = kDayTradeBoxBase + (pBox->IsChecked() ? 1 : 0);
+    } else if (nItem == FUTBASKET_COL_QUANTITY) {
+        SetVolumePickerKind(nItem, VolumePickerKind(*pOrder));
+    } else if (nItem == FUTBASKET_COL_PRICE) {
+        SetPricePickerKind(nItem, PricePickerKind(*pOrder));
+    }
+}
+
+void CViewRAVTradeMFutOpt::SetRowPrice(CXTPReportRecord* pRecord, BOOL bMarket)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(
+        pRecord != nullptr ? pRecord->GetItem(FUTBASKET_COL_PRICE) : nullptr);
+    if (pOrder == nullptr || pCell == nullptr)
+        return;
+    pOrder->m_nPriceType = bMarket ? kMarketPrice : kLimitPrice;
+    pCell->SetOption(pOrder->m_nPriceType);
+    if (bMarket) {
+        pOrder->m_dPrice = 0;
+    } else {
+        CStockKey* pKey = StockMgr()->GetPoolStockKey(pOrder->m_strSymbol);
+        pOrder->m_dPrice = pKey != nullptr ? COrderUtil::GetFitPrice(pKey, pOrder->m_nBS) : 0;
+    }
+    SetTimeInForceChoices(pRecord);
+    CString strCaption;
+    if (!bMarket)
+        strCaption.Format("%g", pOrder->m_dPrice);
+    pCell->SetCaption(strCaption);
+    pCell->SetNumber(pOrder->m_dPrice);
+}
+
+void CViewRAVTradeMFutOpt::SetTimeInForceChoices(CXTPReportRecord* pRecord)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    auto* pCell = dynamic_cast<CMutRecItemCombo*>(
+        pRecord != nullptr ? pRecord->GetItem(FUTBASKET_COL_TIMEINFORCE) : nullptr);
+    if (pOrder == nullptr || pCell == nullptr || pOrder->m_nTradeType == kStrategyTradeType)
+        return;
+    const BOOL bMarket = pOrder->m_nPriceType == kMarketPrice;
+    if (bMarket && pOrder->m_nCondition == 'R')
+        pOrder->m_nCondition = 'I';
+    else if (!bMarket && pOrder->m_nCondition == 'I')
+        pOrder->m_nCondition = 'R';
+    CXTPReportRecordItemEditOptions* pOptions = pCell->GetEditOptions(nullptr);
+    pOptions->GetConstraints()->RemoveAll();
+    if (!bMarket)
+        pOptions->AddConstraint(CStrUtil::LoadResourceString(37279), 'R');
+    pOptions->AddConstraint(CStrUtil::LoadResourceString(37283), 'I');
+    pOptions->AddConstraint(CStrUtil::LoadResourceString(37282), 'F');
+    pCell->SetValue(static_cast<DWORD>(pOrder->m_nCondition));
+}
+
+BOOL CViewRAVTradeMFutOpt::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) != BN_CLICKED || LOWORD(wParam) != BASKET_LIMITPRICE_ID)
+        return CViewRAVTradeM::OnCommand(wParam, lParam);
+    // Futures rows fill at the market.
+    for (int i = 0; i < GetOrderCount(); ++i)
+        SetRowPrice(GetRecordAt(i), TRUE);
+    m_wndReport.Populate();
+    return TRUE;
+}
