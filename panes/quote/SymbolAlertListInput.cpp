@@ -205,6 +205,7 @@ int CSymbolAlertListWnd::GetPageRows()
 
 BOOL CSymbolAlertListWnd::OnMouseWheel(UINT, short zDelta, CPoint)
 {
+    SyncTopItem();
     const int nMax = std::max(GetItemCount() - GetPageRows(), 0);
     const int nTop = std::clamp(m_nTopItem + (zDelta > 0 ? -3 : 3), 0, nMax);
     if (nTop != m_nTopItem) {
@@ -216,6 +217,7 @@ BOOL CSymbolAlertListWnd::OnMouseWheel(UINT, short zDelta, CPoint)
 
 void CSymbolAlertListWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
 {
+    SyncTopItem();
     const int nPage = GetPageRows();
     const int nMax = std::max(GetItemCount() - nPage, 0);
     int nTop = m_nTopItem;
@@ -294,7 +296,15 @@ void CSymbolAlertListWnd::SetSortField(int nMode)
 void CSymbolAlertListWnd::SetTopItem(int nItem)
 {
     m_nTopItem = std::max(nItem, 0);
+    m_nTopFromEnd = GetItemCount() - m_nTopItem;
     UpdateScrollBar();
+}
+
+void CSymbolAlertListWnd::SyncTopItem()
+{
+    RUVModeData* pData = GetPaneData();
+    if (pData != nullptr && pData->GetSortField() == 0 && m_nTopItem > 0)
+        m_nTopItem = std::clamp(GetItemCount() - m_nTopFromEnd, 0, std::max(GetItemCount() - 1, 0));
 }
 
 void CSymbolAlertListWnd::UpdateScrollBar()
@@ -321,10 +331,15 @@ void CSymbolAlertListWnd::KeepRowsInView(int nOldCount, const CString& strTopSym
         UpdateScrollBar();
         return;
     }
-    // Arrivals go in above the rows in view; by symbol, the top row's symbol
-    // may move anywhere, so it is looked up again.
+    if (pData->GetSortField() == 0) {
+        SyncTopItem();
+        UpdateScrollBar();
+        return;
+    }
+    // By symbol, new symbols go in above and the top row's symbol may move
+    // anywhere, so it is looked up again.
     int nTop = m_nTopItem + GetItemCount() - nOldCount;
-    if (pData->GetSortField() == 1 && !strTopSymbol.IsEmpty()) {
+    if (!strTopSymbol.IsEmpty()) {
         std::lock_guard<std::recursive_mutex> lock(m_itemLock);
         if (SymbolAlertRecordList* pList = CurrentListLocked())
             for (size_t i = 0; i < pList->size(); ++i)

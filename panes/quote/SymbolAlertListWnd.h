@@ -218,6 +218,9 @@ private:
     // Keeps the rows in view where they were after a batch pushed rows in,
     // unless the list is at its top; nOldCount and strTopSymbol from before.
     void KeepRowsInView(int nOldCount, const CString& strTopSymbol);
+    // In arrival order the library's thread puts rows in above the top row at
+    // any time; the top row keeps its distance from the oldest row.
+    void SyncTopItem();
     int GetPageRows();
     void FinishHistory(int nHandle, const SymbolAlertRecordList& records);
     BOOL SortItems(int nKind, BOOL bProgress);
@@ -299,6 +302,7 @@ private:
     std::array<SymbolAlertRecordList, 3> m_tabItems;
     std::vector<int> m_newItemIndexes;
     int m_nTopItem = 0;
+    int m_nTopFromEnd = 0;
     std::vector<int> m_historyRequests;
     CMUTwoStateTextBtn m_btnTimeOrder;
     CMUTwoStateTextBtn m_btnSorted;
