@@ -276,6 +276,7 @@ void CSymbolAlertListWnd::PlaceTable(const CRect& rcClient, const CRect& rcTop, 
     const int nBottom = std::max(rcClient.bottom - rcBottom.Height(), nTop);
     MoveWindow(2, nTop, std::max(rcClient.Width() - 2, 0), nBottom - nTop, TRUE);
     RecalcLayout();
+    UpdateScrollBar();
     Invalidate();
 }
 

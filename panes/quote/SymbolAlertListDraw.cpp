@@ -79,6 +79,7 @@ int DirectionColor(int nDirection)
 
 void CSymbolAlertListWnd::DrawBackground(CDC* pDC, const RECT* pRect)
 {
+    SyncTopItem();
     CColorSet* pColors = GetColors();
     if (pColors == nullptr)
         return;

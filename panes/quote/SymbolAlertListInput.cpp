@@ -198,16 +198,53 @@ void CSymbolAlertListWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     CTableWndBase::OnLButtonDblClk(nFlags, point);
 }
 
+int CSymbolAlertListWnd::GetPageRows()
+{
+    return std::max(RowFromY(0), 1);
+}
+
 BOOL CSymbolAlertListWnd::OnMouseWheel(UINT, short zDelta, CPoint)
 {
-    const int nRows = std::max(RowFromY(0), 1);
-    const int nMax = std::max(GetItemCount() - nRows, 0);
+    SyncTopItem();
+    const int nMax = std::max(GetItemCount() - GetPageRows(), 0);
     const int nTop = std::clamp(m_nTopItem + (zDelta > 0 ? -3 : 3), 0, nMax);
     if (nTop != m_nTopItem) {
         SetTopItem(nTop);
         Invalidate(FALSE);
     }
     return TRUE;
+}
+
+void CSymbolAlertListWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
+{
+    SyncTopItem();
+    const int nPage = GetPageRows();
+    const int nMax = std::max(GetItemCount() - nPage, 0);
+    int nTop = m_nTopItem;
+    switch (nSBCode) {
+    case SB_LINEUP: --nTop; break;
+    case SB_LINEDOWN: ++nTop; break;
+    case SB_PAGEUP: nTop -= nPage; break;
+    case SB_PAGEDOWN: nTop += nPage; break;
+    case SB_TOP: nTop = 0; break;
+    case SB_BOTTOM: nTop = nMax; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        // The message's position has 16 bits; the bar's own holds every row.
+        SCROLLINFO si = {};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_TRACKPOS;
+        if (GetScrollInfo(SB_VERT, &si))
+            nTop = si.nTrackPos;
+        break;
+    }
+    default: return;
+    }
+    nTop = std::clamp(nTop, 0, nMax);
+    if (nTop != m_nTopItem) {
+        SetTopItem(nTop);
+        Invalidate(FALSE);
+    }
 }
 
 void CSymbolAlertListWnd::OnContextMenu(CWnd* pWnd, CPoint point)
@@ -259,4 +296,57 @@ void CSymbolAlertListWnd::SetSortField(int nMode)
 void CSymbolAlertListWnd::SetTopItem(int nItem)
 {
     m_nTopItem = std::max(nItem, 0);
+    m_nTopFromEnd = GetItemCount() - m_nTopItem;
+    UpdateScrollBar();
+}
+
+void CSymbolAlertListWnd::SyncTopItem()
+{
+    RUVModeData* pData = GetPaneData();
+    if (pData != nullptr && pData->GetSortField() == 0 && m_nTopItem > 0)
+        m_nTopItem = std::clamp(GetItemCount() - m_nTopFromEnd, 0, std::max(GetItemCount() - 1, 0));
+}
+
+void CSymbolAlertListWnd::UpdateScrollBar()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    const int nCount = GetItemCount();
+    const int nPage = GetPageRows();
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    si.nMax = std::max(nCount - 1, 0);
+    si.nPage = static_cast<UINT>(nPage);
+    si.nPos = m_nTopItem;
+    SetScrollInfo(SB_VERT, &si, TRUE);
+    ShowScrollBar(SB_VERT, nCount > nPage);
+}
+
+void CSymbolAlertListWnd::KeepRowsInView(int nOldCount, const CString& strTopSymbol)
+{
+    RUVModeData* pData = GetPaneData();
+    if (pData == nullptr || m_nTopItem <= 0) {
+        UpdateScrollBar();
+        return;
+    }
+    if (pData->GetSortField() == 0) {
+        SyncTopItem();
+        UpdateScrollBar();
+        return;
+    }
+    // By symbol, new symbols go in above and the top row's symbol may move
+    // anywhere, so it is looked up again.
+    int nTop = m_nTopItem + GetItemCount() - nOldCount;
+    if (!strTopSymbol.IsEmpty()) {
+        std::lock_guard<std::recursive_mutex> lock(m_itemLock);
+        if (SymbolAlertRecordList* pList = CurrentListLocked())
+            for (size_t i = 0; i < pList->size(); ++i)
+                if ((*pList)[i] != nullptr && (*pList)[i]->m_strSymbol.CompareNoCase(strTopSymbol) == 0) {
+                    nTop = static_cast<int>(i);
+                    break;
+                }
+    }
+    SetTopItem(std::clamp(nTop, 0, std::max(GetItemCount() - 1, 0)));
 }

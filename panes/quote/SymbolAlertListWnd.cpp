@@ -21,6 +21,7 @@ BEGIN_MESSAGE_MAP(CSymbolAlertListWnd, CTableWndBase)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEWHEEL()
+    ON_WM_VSCROLL()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_TIMER()
     ON_WM_DESTROY()
@@ -414,6 +415,11 @@ void CSymbolAlertListWnd::FinishBatch()
 {
     if (GetPaneData() == nullptr)
         return;
+    const int nOldCount = GetItemCount();
+    CString strTopSymbol;
+    if (m_nTopItem > 0)
+        if (const SymbolAlertRecordPtr pTop = GetRowRecord(0))
+            strTopSymbol = pTop->m_strSymbol;
     std::vector<int> arrivals;
     size_t nSize = 0;
     {
@@ -432,6 +438,7 @@ void CSymbolAlertListWnd::FinishBatch()
     RUVModeData* pData = GetPaneData();
     if (m_nSortState != 0 && pData != nullptr && pData->GetSortField() == 1)
         ResortTab(FALSE);
+    KeepRowsInView(nOldCount, strTopSymbol);
     if (bAnyChanged != 0)
         m_bNeedRedraw = 1;
 }
@@ -522,6 +529,7 @@ void CSymbolAlertListWnd::OnTimer(UINT_PTR nIDEvent)
         }
         if (m_bNeedRedraw != 0) {
             m_bNeedRedraw = 0;
+            UpdateScrollBar();
             Invalidate(FALSE);
         }
     }

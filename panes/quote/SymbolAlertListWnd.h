@@ -120,6 +120,8 @@ public:
     void FitColumnWidths();
     void SetTopItem(int nItem);
     int GetTopItem() const { return m_nTopItem; }
+    // The scroll bar's range, page and position from the rows and the top item.
+    void UpdateScrollBar();
     void OnTabChanged();
     void SetActive();
     void ClearActive();
@@ -177,6 +179,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
@@ -212,6 +215,13 @@ private:
     void UpdateFonts();
     void QueueSinkWork(CSinkWork work);
     void FinishBatch();
+    // Keeps the rows in view where they were after a batch pushed rows in,
+    // unless the list is at its top; nOldCount and strTopSymbol from before.
+    void KeepRowsInView(int nOldCount, const CString& strTopSymbol);
+    // In arrival order the library's thread puts rows in above the top row at
+    // any time; the top row keeps its distance from the oldest row.
+    void SyncTopItem();
+    int GetPageRows();
     void FinishHistory(int nHandle, const SymbolAlertRecordList& records);
     BOOL SortItems(int nKind, BOOL bProgress);
     void ClearAllLists();
@@ -292,6 +302,7 @@ private:
     std::array<SymbolAlertRecordList, 3> m_tabItems;
     std::vector<int> m_newItemIndexes;
     int m_nTopItem = 0;
+    int m_nTopFromEnd = 0;
     std::vector<int> m_historyRequests;
     CMUTwoStateTextBtn m_btnTimeOrder;
     CMUTwoStateTextBtn m_btnSorted;

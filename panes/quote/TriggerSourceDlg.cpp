@@ -36,6 +36,7 @@ BOOL CTriggerSourceDlg::OnInitDialog()
         else
             m_list.SetCheck(nIndex, item.second);
     }
+    CenterWindow();
     return TRUE;
 }
 
