@@ -108,7 +108,8 @@ int CSymbolAlertListWnd::GetFieldTextWidth(int nField, const CString& strText, B
     if (nField == 1 || nField == 208) {
         w = std::min(TextWidth(pText, strText), 6 * W) + 4;
     } else if (nField == 2) {
-        w = TextWidth(pText, strText) + W;
+        int nMarkCol = -1;
+        w = TextWidth(pText, strText) + (ShowsAlertMarks(&nMarkCol) ? 2 * W : W);
     } else if (IsDigitMarginField(nField)) {
         int nMargin = D;
         if (nField == 78 || nField == 269)
@@ -169,6 +170,8 @@ BOOL CSymbolAlertListWnd::MeasureItemWidths(CDC* pDC, int nItem, std::vector<int
     const int nCount = pPane->GetColumnCount();
     widths.assign(static_cast<size_t>(nCount), 0);
     CFont* pOld = pDC->SelectObject(pText);
+    int nMarkCol = -1;
+    const BOOL bMarks = ShowsAlertMarks(&nMarkCol);
     for (int nPos = 0; nPos < nCount; ++nPos) {
         const int f = pPane->GetColumnField(nPos);
         if (f == kNoValue)
@@ -178,7 +181,7 @@ BOOL CSymbolAlertListWnd::MeasureItemWidths(CDC* pDC, int nItem, std::vector<int
         int m = 0;
         if (f == 2 || f == 155 || f == 156 || f == 157 || f == 164) {
             pDC->SelectObject(pText);
-            m = pDC->GetTextExtent(t).cx + m_nCharWidth;
+            m = pDC->GetTextExtent(t).cx + (bMarks ? 2 * m_nCharWidth : m_nCharWidth);
         } else if (f == 47 || f == -9) {
             pDC->SelectObject(pDigit);
             m = pDC->GetTextExtent("88:88:888").cx;

@@ -165,6 +165,10 @@ void CSymbolAlertListWnd::DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC)
     if (nRow % 2 == 0)
         pDC->FillSolidRect(pRowRect, pColors->GetColor(kEvenRowBack));
     CTableWndBase::DrawRowCells(nRow, pRowRect, pDC);
+    const SymbolAlertRecordPtr pRecord = GetRowRecord(nRow);
+    int nMarkCol = -1;
+    if (pRecord != nullptr && !pRecord->m_strSymbol.IsEmpty() && ShowsAlertMarks(&nMarkCol))
+        DrawAlertMark(pDC, pRecord->m_strSymbol, pRowRect, nMarkCol);
 }
 
 void CSymbolAlertListWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
@@ -233,11 +237,15 @@ void CSymbolAlertListWnd::DrawCellText(int, int nRow, int nCol, CRect rect, CDC*
         strText = g_pStockMgr->GetSymbolTableMgr()->GetSymbolAndExchID(pRecord->m_strSymbol).first;
         pDC->SetTextColor(GetSymbolColor(pDC, pColors, pRecord->m_strSymbol));
         break;
-    case 2: case 155: case 156: case 157: case 164:
+    case 2: case 155: case 156: case 157: case 164: {
         if (strText.IsEmpty())
             strText = g_pStockMgr->GetSymbolTableMgr()->GetSymbolAndExchID(pRecord->m_strSymbol).first;
         pDC->SetTextColor(GetSymbolColor(pDC, pColors, pRecord->m_strSymbol));
+        int nMarkCol = -1;
+        if (ShowsAlertMarks(&nMarkCol))
+            rcText.right = std::max(rect.right - rect.Height(), rect.left);
         break;
+    }
     case 47: case -9:
         pDC->SetTextColor(pColors->GetColor(kNeutralColor));
         break;

@@ -120,6 +120,9 @@ void CSymbolAlertListWnd::OnMouseMove(UINT nFlags, CPoint point)
             InvalidateRect(&header, FALSE);
         }
     }
+    int nMarkCol = -1;
+    if (m_pAlertMgr != nullptr && ShowsAlertMarks(&nMarkCol))
+        m_pAlertMgr->OnMarkMouse(0, GetSafeHwnd(), point, 0);
     CTableWndBase::OnMouseMove(nFlags, point);
 }
 
@@ -151,6 +154,12 @@ void CSymbolAlertListWnd::OnLButtonDown(UINT nFlags, CPoint point)
         pPane->SetLinkSymbol(strSymbol);
         pPane->PublishSymbolToPage(strSymbol);
         pPane->BroadcastSymbol(strSymbol, TRUE);
+    }
+    int nMarkCol = -1;
+    if (IsLinkField(nField) && m_pAlertMgr != nullptr && ShowsAlertMarks(&nMarkCol)) {
+        m_pAlertMgr->OnMarkMouse(1, GetSafeHwnd(), point, m_nCurTab);
+        if (GetPaneData() != nullptr)
+            m_pAlertMgr->SetMarkFont(GetViewFont(0), 0, GetSafeHwnd());
     }
     CTableWndBase::OnLButtonDown(nFlags, point);
 }
@@ -295,6 +304,7 @@ void CSymbolAlertListWnd::SetSortField(int nMode)
 
 void CSymbolAlertListWnd::SetTopItem(int nItem)
 {
+    HideVisibleMarks();
     m_nTopItem = std::max(nItem, 0);
     m_nTopFromEnd = GetItemCount() - m_nTopItem;
     UpdateScrollBar();

@@ -1,6 +1,7 @@
 #include "panes/quote/SymbolAlertListWnd.h"
 
 #include "app/muApp.h"
+#include "app/util/WaitNoticeDlg.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
@@ -8,6 +9,7 @@
 #include "panes/tick/RUVPaneWnd.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -334,8 +336,7 @@ void CSymbolAlertListWnd::RebuildFlatItems()
 
 void CSymbolAlertListWnd::RebuildTabItems()
 {
-    if (m_pAlertMgr != nullptr && GetSafeHwnd() != NULL)
-        m_pAlertMgr->RemoveMarks(GetSafeHwnd(), "");
+    RemoveAllAlertMarks();
     std::lock_guard<std::recursive_mutex> items(m_itemLock);
     std::lock_guard<std::recursive_mutex> stage(m_stageLock);
     for (int nTab = 0; nTab < 3; ++nTab) {
@@ -548,8 +549,14 @@ void CSymbolAlertListWnd::DistributeNewItem(int nArrival, BYTE* pbChanged)
         m_bNeedLayout = 1;
 }
 
-BOOL CSymbolAlertListWnd::SortItems(int nKind, BOOL)
+BOOL CSymbolAlertListWnd::SortItems(int nKind, BOOL bProgress)
 {
+    std::unique_ptr<CWaitNoticeDlg> pNotice;
+    if (nKind != 0 && bProgress && GetSafeHwnd() != NULL) {
+        pNotice = std::make_unique<CWaitNoticeDlg>(this);
+        if (!pNotice->Show())
+            pNotice.reset();
+    }
     std::lock_guard<std::recursive_mutex> lock(m_itemLock);
     if (nKind == 0) {
         std::stable_sort(m_flatItems.begin(), m_flatItems.end(),
@@ -563,14 +570,15 @@ BOOL CSymbolAlertListWnd::SortItems(int nKind, BOOL)
         std::stable_sort(rows.begin(), rows.end(), CAlertCompare(1, FALSE, this));
     else
         std::stable_sort(rows.begin(), rows.end(), CAlertCompare(m_nSortField, m_nSortState == 1, this));
+    if (pNotice != nullptr)
+        pNotice->DestroyWindow();
     return TRUE;
 }
 
 void CSymbolAlertListWnd::ResortTab(BOOL bProgress)
 {
     SortItems(1, bProgress);
-    if (m_pAlertMgr != nullptr && GetSafeHwnd() != NULL)
-        m_pAlertMgr->RemoveMarks(GetSafeHwnd(), "");
+    RegisterTabMarks();
     Invalidate();
     SetColumnMode(1);
     RUVModeData* pData = GetPaneData();

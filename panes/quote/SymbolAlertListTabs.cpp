@@ -8,6 +8,7 @@
 #include "frame/TriggerSourceCatalog.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "pages/windows/ToolTipText.h"
 #include "panes/quote/TriggerSourceDlg.h"
 #include "panes/tick/RUVPaneWnd.h"
 
@@ -18,6 +19,12 @@ namespace {
 const UINT kTabTitles[3] = {47858, 64129, 64130};
 const int kBackColor = 20;
 const int kTabBitmap = 2;
+// Row tools are told apart from header tools by their ids; rows show no tip.
+const int kRowToolBase = 100;
+const int kSpreadColumnCode = 271;
+const UINT kSpreadTitle = 40119;
+const UINT kAscendingText = 40037;
+const UINT kDescendingText = 40038;
 const UINT kNothingCheckedText = 64125;
 
 } // namespace
@@ -65,8 +72,7 @@ void CSymbolAlertListWnd::OnTabChanged()
         return;
     m_nCurTab = std::clamp(m_tabCtrl.GetCurSel(), 0, 2);
     SortItems(1, FALSE);
-    if (m_pAlertMgr != nullptr)
-        m_pAlertMgr->RemoveMarks(GetSafeHwnd(), "");
+    RegisterTabMarks();
     SetTopItem(0);
     Invalidate();
     RUVModeData* pData = GetPaneData();
@@ -110,6 +116,7 @@ LRESULT CSymbolAlertListWnd::OnReset(WPARAM, LPARAM)
     ClearNameCaches();
     m_nHotRow = m_nHotCol = -1;
     m_nTopItem = 0;
+    RemoveAllAlertMarks();
     ClearAllLists();
     ClearDirIndexes(0, 2);
     {
@@ -183,4 +190,99 @@ int CSymbolAlertListWnd::ChooseTriggerSources()
             sources.push_back(indexes[item.first]);
     pData->SetSelectedSources(sources);
     return 1;
+}
+
+INT_PTR CSymbolAlertListWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    RUVPaneWnd* pPane = GetPane();
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    const int h = GetHeaderHeight();
+    INT_PTR nID = -1;
+    CRect rcTool;
+    if (point.y >= h) {
+        int nRow = -1;
+        int nCol = -1;
+        CRect rcCell;
+        if (pPane == nullptr || !HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell) || nCol >= GetColumnCount())
+            return -1;
+        const int nField = pPane->GetColumnField(nCol);
+        if (nField != 1 && nField != 2 && nField != 208)
+            return -1;
+        const int nRowHeight = GetRowHeight();
+        for (int i = 0; i < RowFromY(rcClient.Height()) && nRowHeight > 0; ++i) {
+            const CRect band(rcCell.left, h + i * nRowHeight, rcCell.right, h + (i + 1) * nRowHeight);
+            if (band.PtInRect(point)) {
+                nID = kRowToolBase + i;
+                rcTool = band;
+                break;
+            }
+        }
+    } else {
+        for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
+            CRect rect;
+            if (GetHeaderCellRect(nCol, &rect) && rect.PtInRect(point)) {
+                nID = nCol;
+                rcTool = rect;
+                break;
+            }
+        }
+    }
+    if (pTI != nullptr && nID >= 0) {
+        pTI->hwnd = GetSafeHwnd();
+        pTI->uId = static_cast<UINT_PTR>(nID);
+        pTI->rect = rcTool;
+        pTI->lpszText = LPSTR_TEXTCALLBACK;
+    }
+    return nID;
+}
+
+CString CSymbolAlertListWnd::GetHeaderTip(int nCol)
+{
+    RUVPaneWnd* pPane = GetPane();
+    if (pPane == nullptr)
+        return CString();
+    CString strTitle;
+    if (pPane->GetColumnCode(nCol) == kSpreadColumnCode) {
+        strTitle = LoadResString(kSpreadTitle);
+    } else if (const CTableColumn* pColumn = GetColumn(nCol)) {
+        strTitle = pColumn->strTitle;
+    } else {
+        return CString();
+    }
+    if (GetLastClickedHeader() != nCol || pPane->GetColumnField(nCol) != m_nSortField)
+        return strTitle;
+    const CString strDirection = m_nSortState == 1 ? LoadResString(kDescendingText)
+                               : m_nSortState == 2 ? LoadResString(kAscendingText)
+                                                   : CString();
+    CString strTip;
+    strTip.Format("%s %s", strTitle.GetString(), strDirection.GetString());
+    return strTip;
+}
+
+BOOL CSymbolAlertListWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    CWnd* pTip = GetThreadToolTip();
+    if (pTip == nullptr || pTip->GetSafeHwnd() == NULL)
+        return FALSE;
+    pTip->SendMessage(TTM_SETMAXTIPWIDTH, 0, 500);
+    pTip->ModifyStyle(0, TTS_NOPREFIX);
+    ::SendMessage(pNMHDR->hwndFrom, TTM_SETMAXTIPWIDTH, 0, 32767);
+    const INT_PTR nID = static_cast<INT_PTR>(pNMHDR->idFrom);
+    if (GetPane() == nullptr || nID >= kRowToolBase)
+        return FALSE;
+    const CString strTip = GetHeaderTip(static_cast<int>(nID));
+    if (strTip.IsEmpty())
+        return FALSE;
+    FillLongToolTipText(pNMHDR, strTip, m_pTipText, m_pTipTextW);
+    *pResult = 0;
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    return TRUE;
+}
+
+BOOL CSymbolAlertListWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_MOUSEMOVE && m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
+        m_pToolTip->RelayEvent(pMsg);
+    return CTableWndBase::PreTranslateMessage(pMsg);
 }

@@ -9,6 +9,8 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "panes/tick/RUVPaneWnd.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +31,8 @@ BEGIN_MESSAGE_MAP(CSymbolAlertListWnd, CTableWndBase)
     ON_MESSAGE(WM_ALERTLIST_RESORT, OnResort)
     ON_MESSAGE(WM_ALERTLIST_RESORT_NOTIFY, OnResortNotify)
     ON_MESSAGE(WM_APP + WM_ALERTLIST_RESET, OnSinkWork)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -88,6 +92,9 @@ BOOL CSymbolAlertListWnd::Create(CWnd* pParent, const CRect&, const CRect&, int)
     EnableToolTips(TRUE);
     if (GetColors() == nullptr)
         return FALSE;
+    m_pToolTip = std::make_unique<CToolTipCtrl>();
+    if (!m_pToolTip->Create(this))
+        return FALSE;
     const DWORD dwStyle = BS_CENTER | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     if (!m_btnTimeOrder.Create(LoadResString(kTimeOrderCaption), dwStyle, CRect(0, 0, 0, 0), pParent,
             ALERTLIST_TIME_ORDER_ID)
@@ -124,8 +131,7 @@ BOOL CSymbolAlertListWnd::Close()
     if (m_pAlertData != nullptr && m_bSinkAdded)
         m_pAlertData->RemoveSink(this);
     m_bSinkAdded = FALSE;
-    if (m_pAlertMgr != nullptr && GetSafeHwnd() != NULL)
-        m_pAlertMgr->RemoveMarks(GetSafeHwnd(), "");
+    RemoveAllAlertMarks();
     for (CWnd* pWnd : {static_cast<CWnd*>(&m_btnTimeOrder), static_cast<CWnd*>(&m_btnSorted),
              static_cast<CWnd*>(&m_findBar), static_cast<CWnd*>(&m_tabCtrl)})
         if (pWnd->GetSafeHwnd() != NULL)
@@ -149,7 +155,23 @@ void CSymbolAlertListWnd::UpdateFonts()
     dc.SelectObject(pOld);
 }
 
-BOOL CSymbolAlertListWnd::ApplySettings(CListID*, RUVModeData* pData)
+BOOL CSymbolAlertListWnd::ResolveFilterList(CListID* pListID, std::vector<CString>& symbols)
+{
+    CStockList* pList = nullptr;
+    if (pListID == nullptr || g_pStockMgr == NULL || !g_pStockMgr->CreateStockList(pListID, &pList, 1)
+        || pList == nullptr)
+        return FALSE;
+    for (int i = 0; i < pList->GetCount(); ++i) {
+        CString strSymbol;
+        pList->GetSymbolStr(i, strSymbol, FALSE);
+        if (!strSymbol.IsEmpty())
+            symbols.push_back(strSymbol);
+    }
+    pList->Release();
+    return TRUE;
+}
+
+BOOL CSymbolAlertListWnd::ApplySettings(CListID* pListID, RUVModeData* pData)
 {
     if (pData == nullptr)
         return FALSE;
@@ -173,11 +195,15 @@ BOOL CSymbolAlertListWnd::ApplySettings(CListID*, RUVModeData* pData)
     if (m_pAlertData == nullptr || m_pAlertMgr == nullptr)
         return FALSE;
     // Copied first: the sink's filters read the copy from the library's thread.
+    // With "FilterProd" only the alerts of the pane's list pass; a list that
+    // cannot be read lets none through.
+    std::vector<CString> filter;
+    const BOOL bFilterResolved = pData->GetFilterProd() != 0 && ResolveFilterList(pListID, filter);
     {
         std::lock_guard<std::recursive_mutex> lock(m_settingsLock);
         m_settings.CopyFrom(pData);
-        m_bHasFilterList = FALSE;
-        m_filterList.clear();
+        m_bHasFilterList = bFilterResolved;
+        m_filterList = std::move(filter);
     }
     LoadSpreadRules();
     for (int nHandle : m_historyRequests)
@@ -207,7 +233,7 @@ BOOL CSymbolAlertListWnd::ApplySettings(CListID*, RUVModeData* pData)
     m_nPrevSortField = m_nSortField = pData->GetSortColumn();
     m_nSortState = pData->GetAscending();
     SetSortField(pData->GetSortField());
-    return pData->GetFilterProd() == 0;
+    return pData->GetFilterProd() == 0 || bFilterResolved;
 }
 
 void CSymbolAlertListWnd::ClearAllLists()

@@ -7,6 +7,7 @@
 
 #include "app/util/FindBar.h"
 #include "outside/KWSymbolAlertData/ISymbolAlertSink.h"
+#include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "outside/muUI/MUTwoStateTextBtn.h"
 #include "panes/quote/IAlertCellSource.h"
 #include "panes/quote/ITSPaneView.h"
@@ -16,7 +17,9 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -127,7 +130,18 @@ public:
     void ClearActive();
     void AutoSizeColumns(BOOL bForce);
     void AutoSizeColumn(int nPos, BOOL bForce);
-    void RefreshVisibleMarks() {}
+    // The marks of the visible by-symbol rows, told to the manager again.
+    void RefreshVisibleMarks();
+
+    // Alert marks: the name column's square beside each by-symbol row.
+    BOOL GetAlertMarkColumn(int* pCol);
+    BOOL ShowsAlertMarks(int* pCol);
+    BOOL AddAlertMark(CDC* pDC, const CString& strSymbol, CRect* pRow, int nCol, int nTab);
+    BOOL UpdateAlertMark(CDC* pDC, const CString& strSymbol, CRect* pRow, int nCol, int nTab);
+    BOOL DrawAlertMark(CDC* pDC, const CString& strSymbol, CRect* pRow, int nCol);
+    const std::vector<CSymbolAlertMark>& GetAlertMarks() const { return m_alertMarks; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     // The rows: the arrival-order mode maps rows through the selected tab's index.
     int GetItemCount();
@@ -187,6 +201,7 @@ protected:
     afx_msg LRESULT OnResort(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnResortNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSinkWork(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -214,6 +229,8 @@ private:
     CFont* GetViewFont(int nType) const;
     void UpdateFonts();
     void QueueSinkWork(CSinkWork work);
+    // The symbols of the pane's list; FALSE when the list cannot be read.
+    static BOOL ResolveFilterList(CListID* pListID, std::vector<CString>& symbols);
     void FinishBatch();
     // Keeps the rows in view where they were after a batch pushed rows in,
     // unless the list is at its top; nOldCount and strTopSymbol from before.
@@ -271,6 +288,19 @@ private:
     void SetupTabs();
     void SetupTabColors();
     void SetButtonColors(BOOL bRedraw);
+
+    // Alert marks.
+    void* GetAlertInspector();
+    CSymbolAlertMark MakeAlertMark(const CString& strSymbol, const CRect* pRow, int nCol);
+    CSymbolAlertMark* FindAlertMark(const CString& strSymbol);
+    void RemoveAllAlertMarks();
+    // Every entry of the selected tab at its row, after a sort or a tab change.
+    void RegisterTabMarks();
+    // Before the rows scroll: the marks of the rows in view get empty squares.
+    void HideVisibleMarks();
+    // The symbols of the selected tab's first nRows rows from the top row.
+    void ForTopTabRows(int nRows, const std::function<void(int, const CString&)>& visit);
+    CString GetHeaderTip(int nCol);
 
     // Columns.
     void BuildColumns(std::vector<UINT>& widths);
@@ -351,4 +381,9 @@ private:
     std::deque<CSinkWork> m_work;
     BOOL m_bWorkPosted = FALSE;
     BOOL m_bSinkAdded = FALSE;
+    // Main thread only.
+    std::vector<CSymbolAlertMark> m_alertMarks;
+    std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    std::unique_ptr<char[]> m_pTipText;
+    std::unique_ptr<WCHAR[]> m_pTipTextW;
 };

@@ -1,200 +1,27 @@
-// The program started in this process as a newcomer starts it: a fresh
-// program folder, the login dialog answered by a person (the modal
-// responder), the simulated market behind the hub. What the main window shows
-// once the start-up is done (kind 20) is read from its objects.
-#include "app/muApp.h"
+// The program started as a newcomer starts it: what its pages show and how
+// they take typed symbols and clicks.
+#include "tests/app/StartedProgram.h"
 
-#include "app/AppPaths.h"
 #include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/util/SysParam.h"
-#include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
-#include "charts/KChartPaneWnd.h"
 #include "charts/TABaseWnd.h"
-#include "panes/ModeData.h"
-#include "panes/PaneFrame.h"
-#include "panes/PaneItem.h"
-#include "panes/PaneWnd.h"
-#include "panes/quote/QuotePaneWnd.h"
-#include "panes/tick/TickPaneWnd.h"
-#include "outside/muStock/StockKey.h"
-#include "outside/muStock/muStockConstants.h"
-#include "pages/document/muDoc.h"
-#include "pages/views/muView.h"
-#include "pages/windows/PageViewWnd.h"
-#include "platform/core/PathMap.h"
-#include "platform/kernel/AppPaths.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
-#include "platform/user/ModalResponder.h"
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
-#include <filesystem>
-#include <fstream>
 #include <cstdlib>
-#include <functional>
-#include <string>
-#include <vector>
+#include <fstream>
 
 namespace {
 
-const int kUserIdEdit = 6510;
-const int kPasswordEdit = 6511;
-const int kModalSteps = 1200;
 const UINT kEntryOpen = 5014;
 const char kHome[] = "page://[ZUL.RCFILE]\\Home";
 const char kSymbolQuote[] = "page://[ZUL.RCFILE]\\SymbolQuote";
 const char kBlank[] = "page://";
 
-struct CPaneShown {
-    int nMode;
-    std::string strSymbol;
-    CPaneWnd* pWnd;
-};
-
-class muAppStartTest : public CHeadlessDesktop {
-protected:
-    void SetUp() override
-    {
-        CHeadlessDesktop::SetUp();
-        ZulResetAppPaths();
-        // The shipped configuration under the name this program reads.
-        CString strName = GetProgramBaseName() + ".XML";
-        strName.MakeUpper();
-        std::filesystem::copy_file(ZulShareFolder() + "/ZULKOR.XML", ZulWritableRoot() + "/" + strName.GetString());
-    }
-    void TearDown() override
-    {
-        if (m_bStarted) {
-            if (CFrameMgr* pMgr = m_app.GetFrameMgr())
-                pMgr->CloseAll();
-            PumpUntilIdle();
-            m_app.ExitInstance();
-        }
-        ZulSetModalResponder(nullptr);
-        CHeadlessDesktop::TearDown();
-        ZulResetAppPaths();
-    }
-
-    // Starts the program, logs in through its dialog and runs it until
-    // READY holds or a minute of its time has passed.
-    bool Start(const std::function<bool()>& ready)
-    {
-        // Each time a dialog's loop idles: boxes are answered, the login
-        // dialog is filled in once, and the clock moves on for the login and
-        // the first refresh, which wait on it.
-        ZulSetModalResponder([this](const CModalRequest& request, INT_PTR* pResult) {
-            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
-                m_boxes.push_back(request.text.GetString());
-                *pResult = IDOK;
-                return true;
-            }
-            if (::GetDlgItem(request.hwnd, kUserIdEdit) != NULL && !m_bLoggedIn) {
-                m_bLoggedIn = true;
-                ::SetWindowText(::GetDlgItem(request.hwnd, kUserIdEdit), "newcomer");
-                ::SetWindowText(::GetDlgItem(request.hwnd, kPasswordEdit), "secret");
-                ::PostMessage(request.hwnd, WM_COMMAND, IDOK, 0);
-                return false;
-            }
-            if (++m_nModalSteps > kModalSteps) {
-                *pResult = 0;
-                return true;
-            }
-            AdvanceClock(100);
-            return false;
-        });
-        m_bStarted = m_app.InitInstance() != FALSE;
-        if (!m_bStarted)
-            return false;
-        for (int i = 0; i < 300 && !ready(); ++i) {
-            PumpUntilIdle();
-            AdvanceTime(100);
-        }
-        PumpUntilIdle();
-        return ready();
-    }
-
-    CMainFrame* MainFrame() const
-    {
-        CFrameMgr* pMgr = m_app.GetFrameMgr();
-        return pMgr != nullptr && pMgr->GetMainFrameCount() > 0 ? pMgr->GetMainFrameAt(0) : nullptr;
-    }
-    std::string FrameTitle() const
-    {
-        CString strTitle;
-        if (CMainFrame* pFrame = MainFrame())
-            pFrame->GetWindowText(strTitle);
-        return strTitle.GetString();
-    }
-    CmuDoc* ActiveDoc() const
-    {
-        CMainFrame* pFrame = MainFrame();
-        return pFrame != nullptr ? pFrame->GetActivePageDocument() : nullptr;
-    }
-    std::string ActiveAddress() const
-    {
-        CmuDoc* pDoc = ActiveDoc();
-        return pDoc != nullptr ? pDoc->GetAddress().GetString() : std::string();
-    }
-    std::string ActiveTitle() const
-    {
-        CmuDoc* pDoc = ActiveDoc();
-        return pDoc != nullptr ? pDoc->GetTitle().GetString() : std::string();
-    }
-    CPageViewWnd* ActivePage() const
-    {
-        CMainFrame* pFrame = MainFrame();
-        CmuView* pView = pFrame != nullptr ? pFrame->GetActivePageView() : nullptr;
-        return pView != nullptr ? pView->GetPageViewWnd() : nullptr;
-    }
-    std::vector<CPaneShown> PanesShown() const
-    {
-        std::vector<CPaneShown> panes;
-        CPageViewWnd* pPage = ActivePage();
-        for (int i = 0; pPage != nullptr && i < pPage->GetPaneFrameCount(); ++i) {
-            CPaneFrame* pFrame = pPage->GetPaneFrame(i);
-            CPaneItem* pItem = pFrame != nullptr ? pFrame->GetActiveItem() : nullptr;
-            CModeData* pData = pItem != nullptr ? pItem->GetActiveModeData() : nullptr;
-            CString strSymbol;
-            if (pData != nullptr)
-                pData->GetSymbolID(&strSymbol);
-            // The tick pane follows its sync group: its subscribed symbol.
-            auto* pTick = pFrame != nullptr ? dynamic_cast<CTickPaneWnd*>(pFrame->GetActivePaneWnd()) : nullptr;
-            if (strSymbol.IsEmpty() && pTick != nullptr && pTick->GetStockKey() != nullptr)
-                pTick->GetStockKey()->GetFieldString(MU_FIELD_ID, strSymbol);
-            panes.push_back({pItem != nullptr ? pItem->GetMode() : -1, strSymbol.GetString(),
-                pFrame != nullptr ? pFrame->GetActivePaneWnd() : nullptr});
-        }
-        return panes;
-    }
-    template <class TPane>
-    TPane* PaneOfMode(int nMode) const
-    {
-        for (const CPaneShown& pane : PanesShown())
-            if (pane.nMode == nMode)
-                return dynamic_cast<TPane*>(pane.pWnd);
-        return nullptr;
-    }
-    // The home page with the table's rows and the chart's bars.
-    bool IsHomeShown() const
-    {
-        auto* pTable = PaneOfMode<CQuotePaneWnd>(4);
-        auto* pChart = PaneOfMode<CKChartPaneWnd>(10);
-        int nBars = 0;
-        if (pChart != nullptr)
-            pChart->GetRecentHistory(&nBars);
-        return ActiveTitle() == "看盤" && pTable != nullptr && pTable->GetSymbolRowCount() > 0 && nBars > 0;
-    }
-
-    CmuApp m_app;
-    bool m_bStarted = false;
-    bool m_bLoggedIn = false;
-    int m_nModalSteps = 0;
-    std::vector<std::string> m_boxes;
-};
+class muAppStartTest : public CStartedProgram {};
 
 } // namespace
 

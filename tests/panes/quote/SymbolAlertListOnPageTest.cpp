@@ -1,0 +1,233 @@
+// The symbol alert list where a user meets it: the shipped 走勢 page of the
+// started program, filled by the simulated market's alerts.
+#include "tests/app/StartedProgram.h"
+
+#include "frame/HostApp.h"
+#include "frame/TriggerSourceCatalog.h"
+#include "outside/muUI/MUTabCtrl.h"
+#include "panes/quote/SymbolAlertListWnd.h"
+#include "panes/tick/RUVPaneWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char kSymbolQuote[] = "page://[ZUL.RCFILE]\\SymbolQuote";
+
+class SymbolAlertListOnPageTest : public CStartedProgram {
+protected:
+    // The page's alert list, told alerts of the market's trigger source as
+    // the alert service tells them: rising and falling ones of six symbols.
+    CSymbolAlertListWnd* OpenList()
+    {
+        if (!Start([this] { return IsHomeShown(); })) {
+            ADD_FAILURE() << "not started: " << ActiveTitle();
+            return nullptr;
+        }
+        MainFrame()->OpenPage(kSymbolQuote, 0);
+        PumpUntilIdle();
+        m_pPane = PaneOfMode<RUVPaneWnd>(5);
+        CSymbolAlertListWnd* pList = m_pPane != nullptr ? m_pPane->GetAlertList() : nullptr;
+        if (pList == nullptr)
+            return nullptr;
+        m_strSource = CTriggerSourceCatalog::GetInstance(m_app.GetFrameMgr()->GetHostApp()).GetTitle(1);
+        const char* const symbols[] = {"2330.TW", "2317.TW", "2454.TW", "1301.TW", "2882.TW", "1216.TW"};
+        for (int i = 0; i < 12; ++i)
+            pList->OnAlert(MakeAlert(symbols[i % 6], 1 + i % 2, 100.0 + i));
+        pList->OnServiceState(2);
+        PumpUntilIdle();
+        return pList;
+    }
+
+    SymbolAlertRecordPtr MakeAlert(const char* pszSymbol, int nDirection, double dPrice)
+    {
+        auto pAlert = std::make_shared<SymbolAlertRecord>();
+        pAlert->m_nTime = 100000 + m_nSent;
+        pAlert->m_strSymbol = pszSymbol;
+        pAlert->m_strAlertName = nDirection == 1 ? "創新高" : "創新低";
+        pAlert->m_nDirection = nDirection;
+        pAlert->m_dPrice = dPrice;
+        pAlert->m_dRefPrice = 100.0;
+        pAlert->m_strSource = m_strSource;
+        pAlert->m_nSequence = 1000000 + ++m_nSent;
+        return pAlert;
+    }
+
+    // A tool-tip request of the view for tool nID, as the tool tip sends it;
+    // empty when the view gives no text.
+    static CString TipOf(CSymbolAlertListWnd* pList, UINT_PTR nID)
+    {
+        TOOLTIPTEXTA request = {};
+        request.hdr.hwndFrom = pList->GetSafeHwnd();
+        request.hdr.idFrom = nID;
+        request.hdr.code = TTN_NEEDTEXTA;
+        pList->SendMessage(WM_NOTIFY, nID, reinterpret_cast<LPARAM>(&request));
+        return request.lpszText != nullptr && request.lpszText != LPSTR_TEXTCALLBACK ? CString(request.lpszText)
+                                                                                    : CString(request.szText);
+    }
+
+    static BOOL InTab(CSymbolAlertListWnd* pList, int nTab, const CString& strSymbol)
+    {
+        const SymbolAlertRecordList rows = pList->GetTabItems(nTab);
+        return std::any_of(rows.begin(), rows.end(),
+            [&](const SymbolAlertRecordPtr& p) { return p != nullptr && p->m_strSymbol == strSymbol; });
+    }
+
+    RUVPaneWnd* m_pPane = nullptr;
+    CString m_strSource;
+    int m_nSent = 0;
+};
+
+} // namespace
+
+// By symbol each row's alert mark is registered at the name column; a tab
+// change registers that tab's rows only, and arrival order shows none.
+TEST_F(SymbolAlertListOnPageTest, ByTheSymbolTheMarksFollowTheSelectedTab)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    int nCol = -1;
+    EXPECT_FALSE(pList->ShowsAlertMarks(&nCol)) << "arrival order shows no marks";
+    m_pPane->SwitchAlertMode(1);
+    PumpUntilIdle();
+    ASSERT_TRUE(pList->ShowsAlertMarks(&nCol));
+    EXPECT_EQ(nCol, 1) << "the name column, after the code";
+
+    auto* pTabs = dynamic_cast<CMUTabCtrl*>(m_pPane->GetDlgItem(ALERTLIST_TAB_ID));
+    ASSERT_NE(pTabs, nullptr);
+    for (int nTab : {1, 2, 0}) {
+        pTabs->SetCurSel(nTab, TRUE);
+        PumpUntilIdle();
+        ASSERT_EQ(pList->GetCurrentTab(), nTab);
+        const std::vector<CSymbolAlertMark>& marks = pList->GetAlertMarks();
+        EXPECT_EQ(marks.size(), pList->GetTabItems(nTab).size()) << "tab " << nTab;
+        for (const CSymbolAlertMark& mark : marks)
+            EXPECT_TRUE(InTab(pList, nTab, mark.m_strID)) << mark.m_strID.GetString() << " in tab " << nTab;
+    }
+    const size_t nMarks = pList->GetAlertMarks().size();
+    CRect rcRow(0, 20, 100, 40);
+    CClientDC dc(pList);
+    EXPECT_FALSE(pList->AddAlertMark(&dc, "2330.TW", &rcRow, nCol, 2)) << "a tab that is not shown";
+    EXPECT_EQ(pList->GetAlertMarks().size(), nMarks);
+
+    // The marks of the rows in view sit at the right end of the name cell.
+    const SymbolAlertRecordPtr pTop = pList->GetRowRecord(0);
+    ASSERT_NE(pTop, nullptr);
+    CRect rcCell;
+    ASSERT_TRUE(pList->GetCellRect(0, nCol, &rcCell));
+    const auto& marks = pList->GetAlertMarks();
+    auto it = std::find_if(marks.begin(), marks.end(),
+        [&](const CSymbolAlertMark& mark) { return mark.m_strID == pTop->m_strSymbol; });
+    ASSERT_NE(it, marks.end());
+    EXPECT_EQ(it->m_rect.right, rcCell.right - 2);
+    EXPECT_EQ(it->m_rect.Height(), rcCell.Height() - 2);
+
+    m_pPane->SwitchAlertMode(0);
+    PumpUntilIdle();
+    EXPECT_FALSE(pList->ShowsAlertMarks(&nCol));
+}
+
+// A header's tip is its title, with the sort direction only for the pressed
+// column of the sort; row tools get no tip.
+TEST_F(SymbolAlertListOnPageTest, HeaderTipsTellTheSortDirectionOfThePressedColumn)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    m_pPane->SwitchAlertMode(1);
+    PumpUntilIdle();
+    // The thread's tool tip is made by the first mouse move over a window
+    // that shows tips.
+    CRect rcFirst;
+    ASSERT_TRUE(pList->GetHeaderCellRect(0, &rcFirst));
+    MSG move = {};
+    move.hwnd = pList->GetSafeHwnd();
+    move.message = WM_MOUSEMOVE;
+    move.lParam = MAKELPARAM(rcFirst.CenterPoint().x, rcFirst.CenterPoint().y);
+    CWnd::RelayToolTipMessage(&move);
+    ASSERT_NE(GetThreadToolTip(), nullptr);
+    EXPECT_EQ(TipOf(pList, 100), "") << "a row tool";
+
+    const int nCol = 3;
+    const CString strTitle = pList->GetColumn(nCol)->strTitle;
+    ASSERT_FALSE(strTitle.IsEmpty());
+    EXPECT_EQ(TipOf(pList, static_cast<UINT_PTR>(nCol)), strTitle);
+
+    CRect rcHeader;
+    ASSERT_TRUE(pList->GetHeaderCellRect(nCol, &rcHeader));
+    const LPARAM at = MAKELPARAM(rcHeader.CenterPoint().x, rcHeader.CenterPoint().y);
+    pList->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    pList->SendMessage(WM_LBUTTONUP, 0, at);
+    PumpUntilIdle();
+    ASSERT_EQ(pList->GetSortState(), 1);
+    EXPECT_EQ(TipOf(pList, static_cast<UINT_PTR>(nCol)), strTitle) << "the header is no longer pressed";
+    // Held down again over the sorted column's header.
+    pList->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    EXPECT_EQ(TipOf(pList, static_cast<UINT_PTR>(nCol)), strTitle + " 遞減");
+    EXPECT_EQ(TipOf(pList, 0), pList->GetColumn(0)->strTitle) << "another column: its title alone";
+    pList->SendMessage(WM_LBUTTONUP, 0, at);
+    PumpUntilIdle();
+    EXPECT_EQ(pList->GetSortState(), 2);
+}
+
+// Scrolled down in arrival order, the rows in view stay where they are while
+// new alerts come in above them.
+TEST_F(SymbolAlertListOnPageTest, AScrolledListKeepsItsRowsAsAlertsArrive)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    for (int i = 0; i < 40; ++i)
+        pList->OnAlert(MakeAlert("2603.TW", 1, 50.0 + i));
+    pList->OnServiceState(2);
+    PumpUntilIdle();
+    pList->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    pList->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    PumpUntilIdle();
+    ASSERT_EQ(pList->GetTopItem(), 2);
+    const SymbolAlertRecordPtr pTop = pList->GetRowRecord(0);
+    ASSERT_NE(pTop, nullptr);
+    for (int i = 0; i < 3; ++i)
+        pList->OnAlert(MakeAlert("1101.TW", 1, 40.0));
+    pList->OnServiceState(2);
+    PumpUntilIdle();
+    EXPECT_EQ(pList->GetTopItem(), 5);
+    EXPECT_EQ(pList->GetRowRecord(0), pTop) << "the same alert heads the view";
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_POS;
+    ASSERT_TRUE(pList->GetScrollInfo(SB_VERT, &si));
+    EXPECT_EQ(si.nPos, 5) << "the scroll bar follows";
+
+    pList->SendMessage(WM_VSCROLL, SB_TOP, 0);
+    PumpUntilIdle();
+    pList->OnAlert(MakeAlert("1101.TW", 2, 39.0));
+    pList->OnServiceState(2);
+    PumpUntilIdle();
+    EXPECT_EQ(pList->GetTopItem(), 0) << "at the top, new alerts show";
+}
+
+// With the product filter on, only the alerts of the pane's own list show.
+TEST_F(SymbolAlertListOnPageTest, TheProductFilterKeepsTheAlertsOfThePanesList)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    RUVModeData* pData = m_pPane->GetTSModeData();
+    ASSERT_NE(pData, nullptr);
+    CListID id;
+    id.SetData(5, "2454.TW,9999.TW", 0);
+    pData->SetListID(id);
+    pData->SetFilterProd(1);
+    m_pPane->ApplyModeData(pData);
+    PumpUntilIdle();
+    pList->OnAlert(MakeAlert("2317.TW", 1, 50.0));
+    pList->OnAlert(MakeAlert("2454.TW", 2, 900.0));
+    pList->OnServiceState(2);
+    PumpUntilIdle();
+    const SymbolAlertRecordList rows = pList->GetFlatItems();
+    ASSERT_FALSE(rows.empty());
+    for (const SymbolAlertRecordPtr& p : rows)
+        EXPECT_EQ(p->m_strSymbol, "2454.TW");
+}
