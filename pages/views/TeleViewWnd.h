@@ -1,10 +1,15 @@
 // Numbered fixed-layout text pages of the quote server, teletext-like: the
-// page symbol's bytes fill a text grid row by row.
+// page symbol's bytes fill a text grid row by row. A page number typed into
+// the page box above the grid turns the page when the server's directory
+// lists it.
 #pragma once
 
+#include "pages/views/TelePageGroup.h"
 #include "pages/views/TextViewWnd.h"
+#include "platform/kit/XTFlatEdit.h"
 
 #include <memory>
+#include <vector>
 
 class CTextGridWnd;
 
@@ -29,13 +34,42 @@ public:
 
     CTextGridWnd* GetGrid() const { return m_pGrid.get(); }
 
+    // The page directory: the root group of symbol strSymbol.
+    void SetGroup(const CString& strSymbol, int nGroupID);
+    // FALSE when a server call failed; the groups read before it stay.
+    BOOL LoadGroups();
+    void ClearGroups();
+    int GetGroupCount() const { return static_cast<int>(m_groups.size()); }
+    // At most four digits, and nothing else.
+    static BOOL IsPageDigits(const CString& strText);
+    // "101" or "101.HK" becomes "0101.HK"; TRUE when the directory lists it
+    // (or it is the blank page 9999).
+    BOOL ValidatePageNumber(CString& strText);
+    // A refused number says so and leaves the page as it was.
+    BOOL GoToPage(const CString& strText);
+    BOOL OnPageEnter();
+    BOOL FocusPageEdit();
+    CEdit* GetPageEdit() { return &m_editPage; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg LRESULT OnStockNotify(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     // Blanks the grid and writes the whole page; FALSE without a page.
     BOOL ShowWholePage();
 
+    CString m_strGroupSymbol;
+    int m_nGroupID = 0;
+    std::vector<std::unique_ptr<CTelePageGroup>> m_groups;
+    CStatic m_wndCaption;
+    // The caption's background, in the colour set's background colour.
+    CBrush m_brushBack;
+    COLORREF m_crBrush = CLR_INVALID;
+    CXTFlatEdit m_editPage;
     std::unique_ptr<CTextGridWnd> m_pGrid;
 };

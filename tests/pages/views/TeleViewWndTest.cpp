@@ -1,14 +1,19 @@
 #include "pages/views/TeleViewWnd.h"
 
+#include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/views/TextGridWnd.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "quotedata/StockMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +83,94 @@ TEST_F(TeleViewWndTest, PageBytesLandRowByRowAndStopAtTheLastRow)
     EXPECT_FALSE(m_pView->WriteFixPageText(0, nullptr, 3));
     EXPECT_FALSE(m_pView->WriteFixPageText(0, "A", 0));
     EXPECT_FALSE(m_pView->WriteFixPageText(-1, "A", 1));
+}
+
+// Typed numbers become the directory's page symbols; only listed pages,
+// and the blank page 9999, are taken.
+TEST_F(TeleViewWndTest, PageNumbersAreNormalisedAndCheckedAgainstTheDirectory)
+{
+    EXPECT_GT(m_pView->GetGroupCount(), 0);
+    struct Case {
+        const char* pszTyped;
+        BOOL bTaken;
+        const char* pszNormal;
+    } const cases[] = {
+        {"101", TRUE, "0101.HK"},
+        {"101.hk", TRUE, "0101.HK"},
+        {"0101.HK", TRUE, "0101.HK"},
+        {"112", TRUE, "0112.HK"},
+        {"113", FALSE, "0113.HK"},
+        {"9999", TRUE, "9999.HK"},
+        {"12345", FALSE, "12345"},
+        {"1a", FALSE, "1a"},
+        {"101.TW", FALSE, "101.TW"},
+        {".HK", FALSE, "0000.HK"},
+        {"", FALSE, "0000.HK"},
+    };
+    for (const Case& c : cases) {
+        CString strText = c.pszTyped;
+        EXPECT_EQ(m_pView->ValidatePageNumber(strText), c.bTaken) << c.pszTyped;
+        EXPECT_EQ(strText, c.pszNormal) << c.pszTyped;
+    }
+}
+
+// Enter in the page box turns the page; a refused number says so and keeps
+// the page shown; a character typed elsewhere first moves into the box.
+TEST_F(TeleViewWndTest, ThePageBoxTurnsThePageOrSaysWhyNot)
+{
+    static const MU_WINDOW_CALLS s_calls = {
+        [](HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+            return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+        },
+        NULL, NULL};
+    muSetWindowCalls(&s_calls);
+    std::vector<CString> boxes;
+    CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR* pResult) {
+        boxes.push_back(request.text);
+        *pResult = IDOK;
+        return true;
+    });
+    CWnd* pEdit = m_pView->GetPageEdit();
+    ASSERT_NE(pEdit->GetSafeHwnd(), nullptr);
+    MSG typed = {};
+    typed.hwnd = m_pView->GetGrid()->GetSafeHwnd();
+    typed.message = WM_CHAR;
+    typed.wParam = '1';
+    EXPECT_FALSE(m_pView->PreTranslateMessage(&typed)) << "the character goes on";
+    EXPECT_EQ(::GetFocus(), pEdit->GetSafeHwnd());
+
+    pEdit->SetWindowText(" 105 ");
+    MSG enter = {};
+    enter.hwnd = pEdit->GetSafeHwnd();
+    enter.message = WM_CHAR;
+    enter.wParam = '\r';
+    EXPECT_TRUE(m_pView->PreTranslateMessage(&enter));
+    EXPECT_EQ(m_pView->GetSymbol(), "0105.HK");
+    EXPECT_EQ(Row(0).substr(0, 7), "0105.HK");
+    EXPECT_TRUE(boxes.empty());
+
+    pEdit->SetWindowText("777");
+    EXPECT_TRUE(m_pView->PreTranslateMessage(&enter));
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(m_pView->GetSymbol(), "0105.HK") << "a refused page leaves the view as it was";
+
+    pEdit->SetWindowText("   ");
+    EXPECT_TRUE(m_pView->PreTranslateMessage(&enter));
+    EXPECT_EQ(boxes.size(), 1u) << "white space alone is ignored";
+
+    EXPECT_TRUE(m_pView->GoToPage("9999"));
+    EXPECT_EQ(Row(0), std::string(80, ' ')) << "the blank page blanks the grid";
+    muSetWindowCalls(NULL);
+}
+
+// Kind 14 of the root group reads the directory again; another group's does nothing.
+TEST_F(TeleViewWndTest, AChangedRootGroupReloadsTheDirectory)
+{
+    short nRoot = ZN_FIXPAGE_ROOT_GROUP;
+    short nOther = 3;
+    EXPECT_EQ(m_pView->SendMessage(0x464, ZNS_GroupChange, reinterpret_cast<LPARAM>(&nRoot)), 1);
+    EXPECT_GT(m_pView->GetGroupCount(), 0);
+    EXPECT_EQ(m_pView->SendMessage(0x464, ZNS_GroupChange, reinterpret_cast<LPARAM>(&nOther)), 0);
 }
 
 } // namespace
