@@ -300,10 +300,13 @@ TEST_F(MutViewTest, TheTradeBarStandsOverTheTabsAndFollowsTheGroup)
 {
     std::string strLayout = "<GroupDocs><TradeBar><TradeStock><Order BS=\"N\"/></TradeStock></TradeBar>";
     for (int nID : {500, 501, 502, 512})
-        strLayout += "<GroupDoc ID=\"" + std::to_string(nID) + "\"><View-0 Class=\"CTabProbeView\"/></GroupDoc>";
+        strLayout += "<GroupDoc ID=\"" + std::to_string(nID) + "\"><View-0 Class=\"CTabProbeView\" Description=\"委託查詢\"/>"
+            + "<View-1 Class=\"CViewTitleBase\" Description=\"成交回報\"/></GroupDoc>";
     strLayout += "</GroupDocs>";
     CMutView* pView = OpenTradeView(strLayout.c_str());
     ASSERT_NE(pView, nullptr);
+    // Over the main window's own bars, for its picture.
+    ::SetWindowPos(pView->GetSafeHwnd(), HWND_TOP, 0, 0, 900, 300, 0);
     pView->SendMessage(WM_INITIALUPDATE);
     CTradeBar* pBar = pView->GetTradeBar();
     ASSERT_NE(pBar->GetSafeHwnd(), nullptr) << "the layout has a bar section";
@@ -318,6 +321,8 @@ TEST_F(MutViewTest, TheTradeBarStandsOverTheTabsAndFollowsTheGroup)
     pView->GetTabControl()->GetWindowRect(&rcTabs);
     EXPECT_GT(rcBar.Height(), 0);
     EXPECT_EQ(rcTabs.top, rcBar.bottom) << "the tabs below the bar";
+    PumpUntilIdle();
+    SaveWindowPng(pView->GetSafeHwnd(), "trade/workspace-bar");
 
     ASSERT_TRUE(pView->SwitchGroup(1));
     EXPECT_EQ(pBar->GetTradeType(), 1);
