@@ -460,3 +460,30 @@ TEST_F(MutViewTest, TabEntriesAreKeptByKeyAndALogoutEmptiesThem)
 }
 
 } // namespace
+
+namespace {
+
+// The main window's trade menu bar items: a command without a view whose
+// parameter is "CMD" posts its footer number to the main window.
+TEST_F(MutViewTest, AMenuCommandWithoutAViewPostsItsFooterAsACommand)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs/>"));
+    CTradePaneManager* pManager = m_pFrame->GetTradePaneManager();
+    CTradePane* pPane = pManager->FindPaneByID(-1);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
+        "<TradeMenu><TradeMenu2007><MenuItem Text=\"Web\" Url=\"0,0\" Param=\"CMD\" Footer=\"6801\"/>"
+        "<MenuItem Text=\"Page\" Url=\"0,0\" Param=\"page\" Footer=\"6802\"/></TradeMenu2007></TradeMenu>"));
+    CXTPControls controls;
+    ASSERT_TRUE(pPane->BuildMenuBarItems(&controls, 0));
+    MSG msg;
+    while (::PeekMessage(&msg, m_hFrame, WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+    }
+    EXPECT_FALSE(pManager->PostMenuCommand(7201, "page"));
+    EXPECT_FALSE(pManager->PostMenuCommand(7300, "CMD")) << "no such command";
+    ASSERT_TRUE(pManager->PostMenuCommand(7200, "CMD"));
+    ASSERT_TRUE(::PeekMessage(&msg, m_hFrame, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 6801u);
+}
+
+} // namespace
