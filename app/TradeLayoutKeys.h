@@ -20,6 +20,7 @@ inline constexpr char KEY_Text[] = "Text";
 inline constexpr char KEY_Url[] = "Url";
 inline constexpr char KEY_HtmlMode[] = "HtmlMode";
 inline constexpr char KEY_ViewCount[] = "ViewCount";
+inline constexpr char KEY_PreCreate[] = "PreCreate";
 inline constexpr char KEY_Description[] = "Description";
 inline constexpr char KEY_Tips[] = "Tips";
 inline constexpr char KEY_InitDoc[] = "InitDoc";

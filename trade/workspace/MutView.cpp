@@ -3,17 +3,23 @@
 #include "app/OrderTradeUtil.h"
 #include "app/TradeLayoutKeys.h"
 #include "app/muApp.h"
+#include "app/util/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/MutButtonTheme.h"
+#include "outside/muUtil/MuLogMgr.h"
 #include "platform/kit.h"
-#include "trade/workspace/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewBase.h"
+#include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/ViewTabContainer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 IMPLEMENT_DYNCREATE(CMutView, CView)
 
@@ -21,15 +27,43 @@ BEGIN_MESSAGE_MAP(CMutView, CView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_ZUL_GROUPSELECTED, OnGroupSelected)
+    ON_MESSAGE(MUTVIEW_WM_ACTIVATE_TAB, OnActivateTab)
     ON_NOTIFY(TCN_SELCHANGE, MUTVIEW_TAB_ID, OnTabSelChange)
 END_MESSAGE_MAP()
 
 namespace {
 const CMULog s_log;
 const int kFirstGroupDoc = 500;
-const UINT kTabViewID = AFX_IDW_PANE_FIRST;
+const UINT kFirstViewID = AFX_IDW_PANE_FIRST;
+const int kViewBarMode = 3;
+const int kHomeBarMode = 4;
+const int kHomeGroup = 12;
+const int kBackColor = 5;
+// A group lists no more views than this.
+const int kMaxViews = 256;
+
+void CancelRequest()
+{
+    if (DealMgr() != NULL)
+        DealMgr()->CancelRequest();
 }
+
+BOOL IsServiceLoggedIn()
+{
+    CDealMgr* pMgr = DealMgr();
+    if (pMgr == NULL)
+        return FALSE;
+    const int nState = pMgr->TradeConnState(pMgr->GetActService());
+    return nState == 2 || nState == 3;
+}
+
+CString ActiveTSID()
+{
+    return DealMgr() != NULL ? DealMgr()->GetActServiceTSID() : CString();
+}
+} // namespace
 
 pugi::xml_node CMutView::GroupDoc(int nGroup) const
 {
@@ -37,15 +71,114 @@ pugi::xml_node CMutView::GroupDoc(int nGroup) const
     return pLayout != NULL ? pLayout->FindGroupDoc(nGroup + kFirstGroupDoc) : pugi::xml_node();
 }
 
-BOOL CMutView::SetGroupDoc(int nGroup)
+pugi::xml_node CMutView::ViewSection(int nGroup, int nTab) const
+{
+    CString strSection;
+    strSection.Format("%s%d", KEY_ViewPrefix, nTab);
+    return GroupDoc(nGroup).child(strSection);
+}
+
+int CMutView::GroupTradeKind(int nGroup, int nLastKind)
+{
+    switch (nGroup) {
+    case 0:
+    case 4:
+    case 6:
+    case kHomeGroup:
+        return 0;
+    case 1:
+    case 7:
+        return nLastKind >= 1 && nLastKind <= 4 ? nLastKind : 1;
+    case 5:
+        return 7;
+    case 9:
+    case 10:
+        return 6;
+    case 11:
+        return 5;
+    default:
+        return MUTVIEW_NO_TRADE_KIND;
+    }
+}
+
+void CMutView::ApplyGroupTradeKind(int nGroup, BOOL bChanged)
+{
+    if (m_tradeBar.GetSafeHwnd() == NULL)
+        return;
+    const int nKind = GroupTradeKind(nGroup, m_nTradeKind);
+    if (nKind == MUTVIEW_NO_TRADE_KIND) {
+        m_tradeBar.EnableWindow(FALSE);
+        m_tradeBar.ShowWindow(SW_HIDE);
+        return;
+    }
+    m_tradeBar.EnableWindow(TRUE);
+    m_tradeBar.ShowWindow(SW_SHOW);
+    m_tradeBar.SetBarMode(nGroup == kHomeGroup ? kHomeBarMode : kViewBarMode);
+    // A new group's kind is asked again even when the bar has it already.
+    if (bChanged || m_tradeBar.GetTradeType() != nKind)
+        m_tradeBar.ChangeTrade(nKind);
+    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg())
+        pPage->OnServiceState(ActiveTSID(), IsServiceLoggedIn(), 0);
+}
+
+BOOL CMutView::SwitchGroup(int nGroup)
 {
     if (nGroup < 0 || nGroup >= MUTVIEW_NO_GROUP)
         return FALSE;
-    if (nGroup != m_nGroup)
-        m_nTab = GroupDoc(nGroup).attribute(KEY_InitView).as_int(0);
+    // Before its window the view only keeps the group and its opening tab.
+    if (m_hWnd == NULL) {
+        m_nGroup = nGroup;
+        m_nGroupID = nGroup + kFirstGroupDoc;
+        m_nTab = std::max(GroupDoc(nGroup).attribute(KEY_InitView).as_int(0), 0);
+        return TRUE;
+    }
+    if (m_tradeBar.GetSafeHwnd() != NULL && m_tradeBar.GetTradeType() >= 1 && m_tradeBar.GetTradeType() <= 4)
+        m_nTradeKind = m_tradeBar.GetTradeType();
+    const BOOL bChanged = m_nGroup != MUTVIEW_NO_GROUP;
+    CloseGroup();
+    ApplyGroupTradeKind(nGroup, bChanged);
     m_nGroup = nGroup;
-    ShowTabView();
+    m_nGroupID = nGroup + kFirstGroupDoc;
+    pugi::xml_node doc = GroupDoc(nGroup);
+    m_bSingleView = doc.attribute(KEY_HtmlMode).as_int(0) == 1;
+    BuildTabs();
+    const int nInitView = doc.attribute(KEY_InitView).as_int(-1);
+    m_nTab = nInitView >= 0 && nInitView < CountTabs() ? nInitView : 0;
+    SyncTabs();
+    Relayout();
+    // Callers read the shown view at once, so it is made here rather than
+    // when a posted activation arrives.
+    ActivateCurrentTab();
     return TRUE;
+}
+
+void CMutView::CloseGroup()
+{
+    if (m_nGroup >= MUTVIEW_NO_GROUP)
+        return;
+    CancelRequest();
+    pugi::xml_node doc = GroupDoc(m_nGroup);
+    if (doc) {
+        pugi::xml_attribute init = doc.attribute(KEY_InitView);
+        (init ? init : doc.append_attribute(KEY_InitView)).set_value(m_nTab);
+    }
+    m_bSyncingTabs = TRUE;
+    for (int i = 0; i < m_wndTab.GetItemCount(); ++i) {
+        ExchangeTabView(i, FALSE);
+        const HWND hView = m_wndTab.GetItem(i)->GetHandle();
+        m_wndTab.GetItem(i)->SetHandle(NULL);
+        if (hView != NULL && hView != (m_pSingleView != nullptr ? m_pSingleView->GetSafeHwnd() : NULL))
+            ::DestroyWindow(hView);
+    }
+    m_wndTab.DeleteAllItems();
+    m_bSyncingTabs = FALSE;
+    if (m_pSingleView != nullptr) {
+        CViewBase* pSingle = m_pSingleView;
+        m_pSingleView = nullptr;
+        pSingle->DestroyWindow();
+    }
+    m_nGroup = MUTVIEW_NO_GROUP;
+    m_nTab = 0;
 }
 
 std::pair<int, int> CMutView::GetViewTarget(LPCTSTR lpszName) const
@@ -72,17 +205,76 @@ BOOL CMutView::CreateTradeBar(LPCTSTR lpszTSID, CTradeBar* pBar, CWnd* pParent, 
     return bCreated;
 }
 
+void CMutView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    CTradeLayout* pLayout = GetTradeLayout(this, "");
+    const BOOL bBarSection = pLayout != NULL && pLayout->GetGroupDocs().child(KEY_TradeBar);
+    if (bBarSection && m_tradeBar.GetSafeHwnd() == NULL) {
+        if (CreateTradeBar(ActiveTSID(), &m_tradeBar, this, kViewBarMode, TRUE)) {
+            if (CMainFrame* pFrame = GetMainFrameOf(this))
+                m_tradeBar.SetOwner(pFrame);
+            m_tradeBar.ShowWindow(SW_SHOW);
+            m_tradeBar.UpdateWindow();
+        }
+    } else if (!bBarSection && m_tradeBar.GetSafeHwnd() != NULL) {
+        m_tradeBar.DestroyWindow();
+    }
+    Relayout();
+}
+
+HWND CMutView::GetActiveWnd() const
+{
+    if (m_bSingleView)
+        return m_pSingleView != nullptr ? m_pSingleView->GetSafeHwnd() : NULL;
+    CXTPTabManagerItem* pItem = m_nTab >= 0 && m_nTab < m_wndTab.GetItemCount() ? m_wndTab.GetItem(m_nTab) : nullptr;
+    return pItem != nullptr ? pItem->GetHandle() : NULL;
+}
+
+CViewBase* CMutView::GetTabView(int nTab) const
+{
+    if (nTab < 0 || nTab >= m_wndTab.GetItemCount())
+        return nullptr;
+    if (m_bSingleView)
+        return m_pSingleView;
+    return dynamic_cast<CViewBase*>(CWnd::FromHandlePermanent(m_wndTab.GetItem(nTab)->GetHandle()));
+}
+
+CString CMutView::GetTabCaption(int nTab) const
+{
+    if (nTab < 0 || nTab >= m_wndTab.GetItemCount())
+        return CString();
+    return m_wndTab.GetItem(nTab)->GetCaption();
+}
+
+CString CMutView::GetCurrentCaption() const
+{
+    if (m_bSingleView)
+        return GetTabCaption(0);
+    if (auto* pContainer = dynamic_cast<CViewTabContainer*>(GetTabView(m_nTab)))
+        return pContainer->GetCurrentCaption();
+    return GetTabCaption(m_nTab);
+}
+
 void CMutView::SelectTab(int nTab)
 {
+    // The shown tab is not set up again: the main window selects the tab
+    // that a group it just opened already shows.
+    if (m_hWnd == NULL && nTab >= 0)
+        m_nTab = nTab;
+    if (nTab < 0 || nTab >= CountTabs() || m_bSingleView || (nTab == m_nTab && GetActiveWnd() != NULL))
+        return;
     m_nTab = nTab;
-    ShowTabView();
+    SyncTabs();
+    CancelRequest();
+    ActivateCurrentTab();
 }
 
 void CMutView::SelectSubTab(int nSubTab)
 {
     if (nSubTab < 0)
         return;
-    if (auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(m_hActiveWnd)))
+    if (auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(GetActiveWnd())))
         pContainer->SelectSubView(nSubTab);
 }
 
@@ -98,6 +290,12 @@ LRESULT CMutView::OnGroupSelected(WPARAM, LPARAM lParam)
     return 1;
 }
 
+LRESULT CMutView::OnActivateTab(WPARAM, LPARAM)
+{
+    ActivateCurrentTab();
+    return 0;
+}
+
 CString CMutView::GetTitle() const
 {
     if (m_nGroup >= MUTVIEW_NO_GROUP)
@@ -105,66 +303,71 @@ CString CMutView::GetTitle() const
     return GroupDoc(m_nGroup).attribute(KEY_Description).as_string("");
 }
 
-pugi::xml_node CMutView::TabViewSection() const { return ViewSection(m_nGroup, m_nTab); }
-
-pugi::xml_node CMutView::ViewSection(int nGroup, int nTab) const
+void CMutView::ExchangeTabView(int nTab, BOOL bLoad)
 {
-    CString strSection;
-    strSection.Format("%s%d", KEY_ViewPrefix, nTab);
-    return GroupDoc(nGroup).child(strSection);
-}
-
-void CMutView::StoreShownView()
-{
-    auto* pView = dynamic_cast<CViewBase*>(CWnd::FromHandlePermanent(m_hActiveWnd));
-    pugi::xml_node section = ViewSection(m_nShownGroup, m_nShownTab);
-    if (pView == NULL || !section)
+    CViewBase* pView = GetTabView(nTab);
+    pugi::xml_node section = ViewSection(m_nGroup, nTab);
+    if (pView == nullptr || !section)
         return;
-    CXTPPropExchangeXMLNode layout(FALSE, section.parent(), section.name());
+    CXTPPropExchangeXMLNode layout(bLoad, section.parent(), section.name());
     layout.SetCompactMode(TRUE);
     pView->ExchangeLayout(&layout);
 }
 
-void CMutView::ExchangeGroupViews(BOOL bLoad)
+void CMutView::ExchangeGroupViews(BOOL bLoad, BOOL bAll)
 {
-    if (!bLoad) {
-        StoreShownView();
+    if (m_nGroup >= MUTVIEW_NO_GROUP || !GroupDoc(m_nGroup))
+        return;
+    if (!bAll) {
+        ExchangeTabView(m_nTab, bLoad);
         return;
     }
-    const HWND hGone = m_hActiveWnd;
-    m_hActiveWnd = NULL;
-    SyncTabs();
-    if (hGone != NULL)
-        ::DestroyWindow(hGone);
-    // A new login may bring a layout of other tabs.
-    m_nShownGroup = MUTVIEW_NO_GROUP;
-    m_nShownTab = -1;
-    ShowTabView();
+    for (int i = 0; i < m_wndTab.GetItemCount(); ++i)
+        ExchangeTabView(i, bLoad);
 }
 
-CString CMutView::TabViewClass() const
+void CMutView::OnServiceState(LPCTSTR lpszTSID, BOOL bLoggedIn, int nArg)
 {
-    return TabViewSection().attribute(KEY_Class).as_string("");
+    for (int i = 0; i < m_wndTab.GetItemCount(); ++i)
+        if (CViewBase* pView = GetTabView(i))
+            pView->OnTradeConnChanged(lpszTSID, bLoggedIn);
+    if (!bLoggedIn)
+        m_tabEntries.RemoveAll();
+    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg())
+        pPage->OnServiceState(lpszTSID, bLoggedIn, nArg);
 }
 
 void CMutView::BuildTabs()
 {
     m_bSyncingTabs = TRUE;
     m_wndTab.DeleteAllItems();
-    const int nTabs = CountTabs();
-    for (int i = 0; i < nTabs; ++i)
-        m_wndTab.InsertItem(i, ViewSection(m_nGroup, i).attribute(KEY_Description).as_string(""));
+    const int nViews = CountViews();
+    if (m_bSingleView) {
+        if (nViews > 0)
+            m_wndTab.InsertItem(0, ViewSection(m_nGroup, 0).attribute(KEY_Description).as_string(""));
+    } else {
+        for (int i = 0; i < nViews; ++i)
+            m_wndTab.InsertItem(i, ViewSection(m_nGroup, i).attribute(KEY_Description).as_string(""));
+    }
     m_bSyncingTabs = FALSE;
+    if (m_bSingleView) {
+        if (nViews > 0)
+            m_pSingleView = CreateTabView(0);
+        return;
+    }
+    if (GroupDoc(m_nGroup).attribute(KEY_PreCreate).as_int(0) != 1)
+        return;
+    for (int i = 0; i < nViews; ++i)
+        if (CViewBase* pView = CreateTabView(i))
+            m_wndTab.GetItem(i)->SetHandle(pView->GetSafeHwnd());
 }
 
 void CMutView::SyncTabs()
 {
-    if (m_wndTab.GetSafeHwnd() == NULL)
+    if (m_wndTab.GetSafeHwnd() == NULL || m_bSingleView)
         return;
     m_bSyncingTabs = TRUE;
-    for (int i = 0; i < m_wndTab.GetItemCount(); ++i)
-        m_wndTab.GetItem(i)->SetHandle(i == m_nShownTab ? m_hActiveWnd : NULL);
-    m_wndTab.SetCurSel(m_nShownTab);
+    m_wndTab.SetCurSel(m_nTab);
     m_bSyncingTabs = FALSE;
     m_wndTab.Reposition();
     m_wndTab.RedrawControl();
@@ -175,6 +378,7 @@ void CMutView::OnTabSelChange(NMHDR*, LRESULT* pResult)
     *pResult = 0;
     if (m_bSyncingTabs)
         return;
+    m_wndTab.Reposition();
     // Clicks made while the tab's view was being built are dropped.
     MSG msg;
     while (::PeekMessage(&msg, m_wndTab.GetSafeHwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) {
@@ -182,86 +386,97 @@ void CMutView::OnTabSelChange(NMHDR*, LRESULT* pResult)
     const int nTab = m_wndTab.GetCurSel();
     if (nTab < 0 || nTab == m_nTab)
         return;
+    m_nTab = nTab;
     // The view left has no use for its answer.
-    if (DealMgr() != NULL)
-        DealMgr()->CancelRequest();
-    SelectTab(nTab);
+    CancelRequest();
+    ActivateCurrentTab();
 }
 
-void CMutView::ShowTabView()
+CViewBase* CMutView::CreateTabView(int nTab)
 {
-    if (m_hWnd == NULL || (m_nGroup == m_nShownGroup && m_nTab == m_nShownTab))
-        return;
-    if (m_hActiveWnd != NULL) {
-        StoreShownView();
-        const HWND hGone = m_hActiveWnd;
-        m_hActiveWnd = NULL;
-        SyncTabs();
-        ::DestroyWindow(hGone);
+    pugi::xml_node section = ViewSection(m_nGroup, nTab);
+    if (!section)
+        return nullptr;
+    const CString strClass = section.attribute(KEY_Class).as_string(RUNTIME_CLASS(CViewBase)->m_lpszClassName);
+    CRuntimeClass* pClass = CRuntimeClass::FromName(strClass);
+    if (pClass == NULL || !pClass->IsDerivedFrom(RUNTIME_CLASS(CViewBase))) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMutView::CreateTabView() - no view class %s", (LPCTSTR)strClass);
+        return nullptr;
     }
-    if (m_nGroup != m_nShownGroup && m_wndTab.GetSafeHwnd() != NULL) {
-        m_nShownGroup = m_nGroup;
-        BuildTabs();
-    }
-    m_nShownGroup = m_nGroup;
-    m_nShownTab = m_nTab;
-    m_hActiveWnd = NULL;
-    const CString strClass = TabViewClass();
-    CRuntimeClass* pClass = strClass.IsEmpty() ? NULL : CRuntimeClass::FromName(strClass);
-    if (pClass == NULL || !pClass->IsDerivedFrom(RUNTIME_CLASS(CWnd))) {
-        if (!strClass.IsEmpty())
-            s_log(MULOG_LEVEL_ERROR).Write("CMutView::ShowTabView() - no view class %s", (LPCTSTR)strClass);
-        SyncTabs();
-        return;
-    }
-    auto* pView = static_cast<CWnd*>(pClass->CreateObject());
-    if (pView == NULL) {
-        SyncTabs();
-        return;
-    }
-    pugi::xml_node section = TabViewSection();
-    auto* pAccountView = dynamic_cast<CViewBase*>(pView);
-    if (pAccountView != NULL) {
-        pAccountView->SetOwner(this);
-        pAccountView->m_nViewID = section.attribute(KEY_Footer).as_int(0);
-        pAccountView->m_bShowTitle = section.attribute(KEY_NoTitle).as_int(0) != 1;
-    }
-    CRect rcClient;
-    GetClientRect(&rcClient);
+    auto* pView = static_cast<CViewBase*>(pClass->CreateObject());
+    if (pView == nullptr)
+        return nullptr;
+    pView->SetOwner(this);
+    pView->m_nViewID = section.attribute(KEY_Footer).as_int(0);
+    pView->m_bShowTitle = section.attribute(KEY_NoTitle).as_int(0) != 1;
     // A view that fails in its creation goes with its window.
-    if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rcClient, this, kTabViewID)) {
-        SyncTabs();
+    if (!pView->Create(NULL, NULL, WS_CHILD, CRect(), this, kFirstViewID + static_cast<UINT>(nTab)))
+        return nullptr;
+    pView->SetTradeType(section.attribute(KEY_ViewData).as_int(0));
+    CXTPPropExchangeXMLNode layout(TRUE, section.parent(), section.name());
+    layout.SetCompactMode(TRUE);
+    pView->ExchangeLayout(&layout);
+    return pView;
+}
+
+void CMutView::ActivateCurrentTab()
+{
+    if (m_hWnd == NULL || m_nGroup >= MUTVIEW_NO_GROUP)
         return;
+    CViewBase* pView = m_bSingleView ? m_pSingleView : GetTabView(m_nTab);
+    const BOOL bMade = pView == nullptr && !m_bSingleView && m_nTab < m_wndTab.GetItemCount();
+    if (bMade)
+        pView = CreateTabView(m_nTab);
+    if (pView == nullptr)
+        return;
+    // A new view is set up while it is hidden, so that none of its set-up
+    // paints; the strip then places and shows it.
+    pView->SendMessage(WM_INITIALUPDATE);
+    pView->OnTabActivated(m_nTabSwitchValue);
+    m_nTabSwitchValue = 0;
+    if (bMade) {
+        m_wndTab.GetItem(m_nTab)->SetHandle(pView->GetSafeHwnd());
+        SyncTabs();
     }
-    m_hActiveWnd = pView->GetSafeHwnd();
-    SyncTabs();
-    if (pAccountView != NULL) {
-        pAccountView->SetTradeType(section.attribute(KEY_ViewData).as_int(0));
-        CXTPPropExchangeXMLNode layout(TRUE, section.parent(), section.name());
-        layout.SetCompactMode(TRUE);
-        pAccountView->ExchangeLayout(&layout);
-        pAccountView->SendMessage(WM_INITIALUPDATE);
-        pAccountView->OnTabActivated(m_nTabSwitchValue);
-        m_nTabSwitchValue = 0;
-    }
+    if (m_bSingleView)
+        Relayout();
     // Account views are made hidden.
     pView->ShowWindow(SW_SHOW);
-    SyncTabs();
+    pView->UpdateWindow();
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->SetActiveView(pView, TRUE);
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->OnUpdateFrameTitle(TRUE);
+    CMuLogMgr::WriteLog("CMutView", "TAB_CHANGE", GetCurrentCaption());
+}
+
+int CMutView::CountViews() const
+{
+    // A missing section leaves its tab empty rather than ending the tabs.
+    const size_t nPrefix = strlen(KEY_ViewPrefix);
+    int nViews = 0;
+    for (pugi::xml_node view : GroupDoc(m_nGroup).children()) {
+        const char* pszName = view.name();
+        if (strncmp(pszName, KEY_ViewPrefix, nPrefix) != 0 || !isdigit(static_cast<unsigned char>(pszName[nPrefix])))
+            continue;
+        const int nIndex = atoi(pszName + nPrefix);
+        if (nIndex < kMaxViews)
+            nViews = std::max(nViews, nIndex + 1);
+    }
+    return nViews;
 }
 
 int CMutView::CountTabs() const
 {
-    int nTabs = 0;
-    while (ViewSection(m_nGroup, nTabs))
-        ++nTabs;
-    return nTabs;
+    return m_wndTab.GetSafeHwnd() != NULL ? m_wndTab.GetItemCount() : 0;
 }
 
 BOOL CMutView::PreTranslateMessage(MSG* pMsg)
 {
     if (CView::PreTranslateMessage(pMsg))
         return TRUE;
-    if (pMsg->message != WM_KEYDOWN || ::GetKeyState(VK_CONTROL) >= 0 || m_nGroup >= MUTVIEW_NO_GROUP)
+    if (pMsg->message != WM_KEYDOWN || ::GetKeyState(VK_CONTROL) >= 0 || m_nGroup >= MUTVIEW_NO_GROUP
+        || m_bSingleView)
         return FALSE;
     int nStep = 0;
     if (pMsg->wParam == VK_TAB)
@@ -277,7 +492,19 @@ BOOL CMutView::PreTranslateMessage(MSG* pMsg)
     return TRUE;
 }
 
-void CMutView::OnDraw(CDC*) {}
+void CMutView::OnDraw(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CColorSet* pColors = GetColorSetOf(this);
+    CXTPBufferDC dc(pDC->GetSafeHdc(), rcClient);
+    dc.FillSolidRect(rcClient, pColors != NULL ? pColors->GetColor(kBackColor) : ::GetSysColor(COLOR_BTNFACE));
+}
+
+BOOL CMutView::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
 
 int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -295,25 +522,52 @@ int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     pPaint->DisableLunaColors(FALSE);
     if (!m_wndTab.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, CRect(), this, MUTVIEW_TAB_ID))
         return -1;
-    ShowTabView();
+    // A group chosen before the window shows now.
+    if (m_nGroup < MUTVIEW_NO_GROUP) {
+        const int nGroup = m_nGroup;
+        m_nGroup = MUTVIEW_NO_GROUP;
+        SwitchGroup(nGroup);
+    }
     return 0;
 }
 
 void CMutView::OnDestroy()
 {
     CMainFrame* pFrame = GetMainFrameOf(this);
-    StoreShownView();
+    CloseGroup();
     if (CTradeLayout* pLayout = GetTradeLayout(this, ""))
         pLayout->ExchangeSavedOrders(FALSE, pFrame);
+    if (m_tradeBar.GetSafeHwnd() != NULL)
+        m_tradeBar.DestroyWindow();
     if (pFrame != NULL && pFrame->GetTradeView() == this)
         pFrame->SetTradeView(NULL);
-    m_hActiveWnd = NULL;
     CView::OnDestroy();
+}
+
+void CMutView::Relayout()
+{
+    if (m_hWnd == NULL)
+        return;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    int nTop = 0;
+    if (m_tradeBar.GetSafeHwnd() != NULL && m_tradeBar.IsWindowEnabled()) {
+        nTop = m_tradeBar.GetBarHeight();
+        m_tradeBar.MoveWindow(0, 0, rcClient.Width(), nTop);
+    }
+    const CRect rcRest(0, nTop, rcClient.Width(), std::max(static_cast<int>(rcClient.bottom), nTop));
+    if (m_wndTab.GetSafeHwnd() != NULL) {
+        m_wndTab.MoveWindow(rcRest);
+        m_wndTab.ShowWindow(m_bSingleView ? SW_HIDE : SW_SHOW);
+    }
+    if (m_bSingleView && m_pSingleView != nullptr && m_pSingleView->GetSafeHwnd() != NULL) {
+        m_pSingleView->MoveWindow(rcRest);
+        m_pSingleView->ShowWindow(SW_SHOW);
+    }
 }
 
 void CMutView::OnSize(UINT nType, int cx, int cy)
 {
     CView::OnSize(nType, cx, cy);
-    if (m_wndTab.GetSafeHwnd() != NULL)
-        m_wndTab.MoveWindow(0, 0, cx, cy);
+    Relayout();
 }

@@ -7,6 +7,7 @@
 #include "platform/kit.h"
 #include "trade/workspace/TradeLayout.h"
 
+#include <map>
 #include <memory>
 
 // What a trade pane holds.
@@ -18,6 +19,16 @@
 
 // The web trade window's control id.
 #define TRADEPANE_WEB_ID 11051
+
+class CXTPControls;
+
+// A trade menu command that runs a menu-item handler: the footer id of its
+// service's extra configuration and the handler's class (NULL when none is
+// registered by the name the menu gives).
+struct CTradeMenuHandler {
+    int nFooter = -1;
+    CRuntimeClass* pClass = nullptr;
+};
 
 class CTradePane : public CXTPDockingPane {
     DECLARE_DYNCREATE(CTradePane)
@@ -67,6 +78,19 @@ public:
     CTradeLayout* GetLayout() const { return m_pLayout.get(); }
     void SetLayout(std::unique_ptr<CTradeLayout> pLayout) { m_pLayout = std::move(pLayout); }
 
+    // What the trade menus' commands (7200 on, renumbered at each build)
+    // mean: the packed view address (view index << 16 | group id) of a
+    // command, the handler of a command without one, and a footer's
+    // parameter text.
+    std::map<UINT, DWORD>& GetMenuCommands() { return m_mapMenuCommands; }
+    std::map<UINT, CTradeMenuHandler>& GetMenuHandlers() { return m_mapMenuHandlers; }
+    std::map<int, CString>& GetFooterParams() { return m_mapFooterParams; }
+    // The layout menu part's "TradeMenu2007" items put into the menu bar's
+    // controls from nFirstPos on: popups and commands, a command tagged
+    // with its packed view address and carrying its "Param". FALSE without
+    // controls or that menu.
+    BOOL BuildMenuBarItems(CXTPControls* pControls, int nFirstPos);
+
 private:
     CString m_strTSID;
     int m_nKind;
@@ -74,4 +98,7 @@ private:
     CTradeBar m_tradeBar;
     CMUHtmlCtrl m_webTrade;
     std::unique_ptr<CTradeLayout> m_pLayout;
+    std::map<UINT, DWORD> m_mapMenuCommands;
+    std::map<UINT, CTradeMenuHandler> m_mapMenuHandlers;
+    std::map<int, CString> m_mapFooterParams;
 };

@@ -179,8 +179,13 @@ void CTradePaneManager::SetActivePane(int nPaneID)
     if (pPane->GetLayout() == nullptr)
         LoadServiceLayout(pPane);
     DealMgr()->SetActService(nPaneID - TRADEPANE_FIRST_ID);
-    if (m_pFrame != nullptr)
-        m_pFrame->BuildGroupViewBar();
+    if (m_pFrame == nullptr)
+        return;
+    m_pFrame->BuildGroupViewBar();
+    // The trade view's bar follows the new service's layout.
+    CMutView* pView = m_pFrame->GetTradeView();
+    if (pView != nullptr && pView->GetSafeHwnd() != NULL)
+        pView->SendMessage(WM_INITIALUPDATE);
 }
 
 BOOL CTradePaneManager::LoadServiceLayout(CTradePane* pPane, CLayoutBuilder* pBuilder)
@@ -231,11 +236,13 @@ BOOL CTradePaneManager::OnTradeServiceState(LPCSTR lpszTSID, int nState, int nAr
     if (nLoggedIn) {
         if (pLayout != nullptr)
             pLayout->ExchangeSavedOrders(TRUE, m_pFrame);
-        if (bShown)
-            pView->ExchangeGroupViews(TRUE);
+        if (bShown) {
+            pView->OnServiceState(lpszTSID, TRUE, nArg);
+            pView->ExchangeGroupViews(TRUE, TRUE);
+        }
     } else {
         if (bShown)
-            pView->ExchangeGroupViews(FALSE);
+            pView->ExchangeGroupViews(FALSE, TRUE);
         if (pLayout != nullptr)
             pLayout->ExchangeSavedOrders(FALSE, m_pFrame);
     }
@@ -244,7 +251,10 @@ BOOL CTradePaneManager::OnTradeServiceState(LPCSTR lpszTSID, int nState, int nAr
         pPane->NavigateWebTrade();
     else
         pPane->ResetWebTrade();
-    if (pView != nullptr)
+    // Only the shown service's views hear of it; the bar trades for any.
+    if (bShown && !nLoggedIn)
+        pView->OnServiceState(lpszTSID, FALSE, nArg);
+    else if (pView != nullptr && !bShown)
         pView->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
     return TRUE;
 }

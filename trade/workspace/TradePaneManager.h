@@ -101,9 +101,22 @@ public:
     // it has an odd-lot session, else 6729 and 6730. FALSE, adding nothing,
     // for any other symbol.
     BOOL AppendSymbolTradeItems(int nSymbolType, int nSubType, const CString& strSymbol, CMenu* pMenu);
-    // The main window's trade popup. The services' menu parts are not turned
-    // into menus yet: FALSE, and pMenu keeps what it has.
+    // The active service's trade menus from its layout's menu part: a popup
+    // per "PopupMenu" of "Trade", one popup each for "Query" and "Book"
+    // (their groups each closed by a separator), then the order pane's
+    // item (5069). Commands are numbered from 7200 and remembered by the
+    // active pane. FALSE, adding nothing, without an active pane or a menu
+    // part.
     BOOL BuildTradeMainMenu(CMenu* pMenu);
+    // The same items as three popups, one per section, their groups
+    // parted by separators, without the order pane's item.
+    BOOL BuildTradeMainMenu2(CMenu* pMenu);
+    // The packed view address of a menu command of the active pane.
+    BOOL LookupMenuCommand(UINT nID, DWORD& dwAddress) const;
+    BOOL LookupFooterParam(int nFooter, CString& strParam) const;
+    // A handler's command whose parameter is exactly "CMD" posts its footer
+    // number to the main window as a command; FALSE for any other.
+    BOOL PostMenuCommand(UINT nID, LPCTSTR pszParam);
     // The pending symbol, or a spread's two legs.
     void GetPendingSymbols(CString& strSymbol1, CString& strSymbol2) const;
     // The product the pending symbols make: a spread's id from its two

@@ -257,12 +257,17 @@ TEST_F(MutViewTest, TheTabStripCaptionsTheGroupsTabsAndAClickedTabShowsItsView)
     pTabs->SetCurSel(2);
     EXPECT_EQ(pView->GetActiveTab(), 2);
     EXPECT_NE(dynamic_cast<CViewTitleBase*>(CWnd::FromHandlePermanent(pView->GetActiveWnd())), nullptr);
-    EXPECT_EQ(pTabs->GetItem(0)->GetHandle(), nullptr) << "the view left goes";
+    const HWND hFirst = pTabs->GetItem(0)->GetHandle();
+    ASSERT_NE(hFirst, nullptr) << "the view left stays, hidden";
+    EXPECT_FALSE(::IsWindowVisible(hFirst));
     pTabs->SetCurSel(1);
     EXPECT_EQ(pView->GetActiveTab(), 1);
     EXPECT_EQ(pView->GetActiveWnd(), nullptr);
     pView->SelectTab(0);
     EXPECT_EQ(pTabs->GetCurSel(), 0) << "the strip follows the program's choice";
+    EXPECT_EQ(pView->GetActiveWnd(), hFirst);
+    EXPECT_EQ(dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(hFirst))->m_nSetUps, 2)
+        << "a kept view is set up again when shown";
 
     // Another group brings its own tabs.
     ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs><GroupDoc ID=\"501\"><View-0 Class=\"CTabProbeView\" "
@@ -271,6 +276,214 @@ TEST_F(MutViewTest, TheTabStripCaptionsTheGroupsTabsAndAClickedTabShowsItsView)
     ASSERT_EQ(pTabs->GetItemCount(), 1);
     EXPECT_EQ(pTabs->GetItem(0)->GetCaption(), "F");
     pView->DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MutViewTest, EachGroupGivesTheBarItsTradeKind)
+{
+    const struct {
+        int nGroup;
+        int nLastKind;
+        int nKind;
+    } cases[] = {{0, 99, 0}, {4, 3, 0}, {6, 99, 0}, {12, 99, 0}, {1, 99, 1}, {1, 3, 3}, {7, 2, 2}, {7, 5, 1},
+        {5, 99, 7}, {9, 99, 6}, {10, 1, 6}, {11, 99, 5}, {2, 1, 99}, {3, 99, 99}, {8, 1, 99}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CMutView::GroupTradeKind(c.nGroup, c.nLastKind), c.nKind) << c.nGroup << " " << c.nLastKind;
+}
+
+// The bar over the tabs: it takes the group's kind and mode, hides for the
+// groups without one and comes back with the kind it had before.
+TEST_F(MutViewTest, TheTradeBarStandsOverTheTabsAndFollowsTheGroup)
+{
+    std::string strLayout = "<GroupDocs><TradeBar><TradeStock><Order BS=\"N\"/></TradeStock></TradeBar>";
+    for (int nID : {500, 501, 502, 512})
+        strLayout += "<GroupDoc ID=\"" + std::to_string(nID) + "\"><View-0 Class=\"CTabProbeView\" Description=\"委託查詢\"/>"
+            + "<View-1 Class=\"CViewTitleBase\" Description=\"成交回報\"/></GroupDoc>";
+    strLayout += "</GroupDocs>";
+    CMutView* pView = OpenTradeView(strLayout.c_str());
+    ASSERT_NE(pView, nullptr);
+    // Over the main window's own bars, for its picture.
+    ::SetWindowPos(pView->GetSafeHwnd(), HWND_TOP, 0, 0, 900, 300, 0);
+    pView->SendMessage(WM_INITIALUPDATE);
+    CTradeBar* pBar = pView->GetTradeBar();
+    ASSERT_NE(pBar->GetSafeHwnd(), nullptr) << "the layout has a bar section";
+
+    ASSERT_TRUE(pView->SwitchGroup(0));
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    EXPECT_EQ(pBar->GetTradeType(), 0);
+    EXPECT_EQ(pBar->GetBarMode(), 3);
+    CRect rcBar;
+    CRect rcTabs;
+    pBar->GetWindowRect(&rcBar);
+    pView->GetTabControl()->GetWindowRect(&rcTabs);
+    EXPECT_GT(rcBar.Height(), 0);
+    EXPECT_EQ(rcTabs.top, rcBar.bottom) << "the tabs below the bar";
+    PumpUntilIdle();
+    SaveWindowPng(pView->GetSafeHwnd(), "trade/workspace-bar");
+
+    ASSERT_TRUE(pView->SwitchGroup(1));
+    EXPECT_EQ(pBar->GetTradeType(), 1);
+    pBar->ChangeTrade(2);
+    ASSERT_TRUE(pView->SwitchGroup(2));
+    EXPECT_FALSE(pBar->IsWindowVisible());
+    EXPECT_FALSE(pBar->IsWindowEnabled());
+    pView->GetTabControl()->GetWindowRect(&rcTabs);
+    EXPECT_EQ(rcTabs.top, rcBar.top) << "a hidden bar leaves its room to the tabs";
+    EXPECT_EQ(pView->GetLastTradeKind(), 2);
+
+    ASSERT_TRUE(pView->SwitchGroup(12));
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    EXPECT_EQ(pBar->GetBarMode(), 4);
+    ASSERT_TRUE(pView->SwitchGroup(1));
+    EXPECT_EQ(pBar->GetTradeType(), 2) << "the kind the bar had when a futures group was left";
+    EXPECT_EQ(pBar->GetBarMode(), 3);
+    EXPECT_FALSE(pView->SwitchGroup(13));
+    EXPECT_EQ(pView->GetGroupDocIndex(), 1);
+    pView->DestroyWindow();
+}
+
+// A group's views are made once and kept while it shows; leaving it writes
+// back the tab it was at, which it opens at next time.
+TEST_F(MutViewTest, SingleViewAndPreCreatedGroupsAndTheTabAGroupWasLeftAt)
+{
+    CMutView* pView = OpenTradeView(
+        "<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CTabProbeView\" Description=\"A\"/>"
+        "<View-1 Class=\"CTabProbeView\" Description=\"B\"/><View-2 Class=\"CTabProbeView\" Description=\"C\"/>"
+        "</GroupDoc><GroupDoc ID=\"501\" PreCreate=\"1\" InitView=\"1\"><View-0 Class=\"CTabProbeView\"/>"
+        "<View-1 Class=\"CTabProbeView\"/><View-2 Class=\"CNoSuchView\"/></GroupDoc>"
+        "<GroupDoc ID=\"508\" HtmlMode=\"1\"><View-0 Class=\"CTabProbeView\" Description=\"Home\"/>"
+        "<View-1 Class=\"CTabProbeView\"/></GroupDoc></GroupDocs>");
+    ASSERT_NE(pView, nullptr);
+    CXTPTabControl* pTabs = pView->GetTabControl();
+
+    ASSERT_TRUE(pView->SwitchGroup(1));
+    EXPECT_EQ(pView->GetActiveTab(), 1);
+    ASSERT_EQ(pTabs->GetItemCount(), 3);
+    ASSERT_NE(pView->GetTabView(0), nullptr) << "made with the group";
+    EXPECT_EQ(static_cast<CTabProbeView*>(pView->GetTabView(0))->m_nSetUps, 0) << "set up only when shown";
+    EXPECT_EQ(static_cast<CTabProbeView*>(pView->GetTabView(1))->m_nSetUps, 1);
+    EXPECT_EQ(pView->GetTabView(2), nullptr);
+    EXPECT_EQ(pView->GetTabView(3), nullptr);
+
+    ASSERT_TRUE(pView->SwitchGroup(8));
+    EXPECT_TRUE(pView->IsSingleView());
+    EXPECT_FALSE(pTabs->IsWindowVisible());
+    ASSERT_EQ(pTabs->GetItemCount(), 1);
+    EXPECT_EQ(pView->GetCurrentCaption(), "Home");
+    auto* pHome = dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(pView->GetActiveWnd()));
+    ASSERT_NE(pHome, nullptr);
+    EXPECT_TRUE(pHome->IsWindowVisible());
+    EXPECT_EQ(pHome->m_nSetUps, 1);
+    CRect rcHome;
+    pHome->GetWindowRect(&rcHome);
+    pView->ScreenToClient(&rcHome);
+    EXPECT_EQ(rcHome.top, 0) << "no tabs over it";
+
+    ASSERT_TRUE(pView->SwitchGroup(0));
+    EXPECT_FALSE(pView->IsSingleView());
+    EXPECT_TRUE(pTabs->IsWindowVisible());
+    EXPECT_EQ(pView->GetActiveTab(), 0);
+    pView->SelectTab(2);
+    EXPECT_EQ(pView->GetCurrentCaption(), "C");
+    ASSERT_TRUE(pView->SwitchGroup(1));
+    ASSERT_TRUE(pView->SwitchGroup(0));
+    EXPECT_EQ(pView->GetActiveTab(), 2) << "the tab the group was left at";
+    pView->DestroyWindow();
+}
+
+TEST_F(MutViewTest, TheSelectMessageTakesATabAndASubTabAndAValueReachesOneView)
+{
+    CMutView* pView = OpenTradeView(
+        "<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CTabProbeView\"/><View-1 Class=\"CTabProbeView\"/>"
+        "<View-2 Class=\"CTabProbeView\"/><View-3 Class=\"CViewTabContainer\" ViewData=\"3\">"
+        "<View-0 Class=\"CTabProbeView\" Description=\"X\"/><View-1 Class=\"CTabProbeView\" Description=\"Y\"/>"
+        "<View-2 Class=\"CTabProbeView\" Description=\"Z\"/></View-3></GroupDoc></GroupDocs>");
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(pView->SwitchGroup(0));
+    pView->SendMessage(WM_ZUL_GROUPSELECTED, 0, (2 << 16) | 3);
+    EXPECT_EQ(pView->GetActiveTab(), 3);
+    auto* pContainer = dynamic_cast<CViewTabContainer*>(pView->GetTabView(3));
+    ASSERT_NE(pContainer, nullptr);
+    EXPECT_EQ(pContainer->GetCurSel(), 2);
+    EXPECT_EQ(pView->GetCurrentCaption(), "Z") << "the container's own caption";
+
+    pView->SetTabSwitchValue(9);
+    pView->SelectTab(0);
+    auto* pFirst = static_cast<CTabProbeView*>(pView->GetTabView(0));
+    EXPECT_EQ(pFirst->m_nActivated, 9) << "a kept view takes it as a new one does";
+    pView->SelectTab(1);
+    EXPECT_EQ(static_cast<CTabProbeView*>(pView->GetTabView(1))->m_nActivated, 0) << "handed once";
+    pView->SendMessage(MUTVIEW_WM_ACTIVATE_TAB);
+    EXPECT_EQ(static_cast<CTabProbeView*>(pView->GetTabView(1))->m_nSetUps, 2);
+    pView->DestroyWindow();
+}
+
+TEST_F(MutViewTest, TabEntriesAreKeptByKeyAndALogoutEmptiesThem)
+{
+    CMutView* pView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CTabProbeView\"/>"
+                                    "<View-1 Class=\"CTabProbeView\"/></GroupDoc></GroupDocs>");
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(pView->SwitchGroup(0));
+    pView->SelectTab(1);
+    CTabEntryList* pEntries = pView->GetTabEntries();
+    CTabEntry* pFirst = pEntries->Add(std::make_unique<CTabEntry>("ACC", 1, 2));
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->m_nValue, 999);
+    pFirst->m_strText1 = "kept";
+    pFirst->m_anBlock2[3] = 7;
+    EXPECT_EQ(pEntries->Add(std::make_unique<CTabEntry>("ACC", 1, 2)), pFirst) << "one entry a key";
+    pEntries->Add(std::make_unique<CTabEntry>("ACC", 1, 3));
+    pEntries->Add(std::make_unique<CTabEntry>("OTHER", 1, 2));
+    EXPECT_EQ(pEntries->GetCount(), 3);
+    EXPECT_EQ(pEntries->Find("ACC", 1, 2)->m_strText1, "kept");
+    EXPECT_EQ(pEntries->Find("ACC", 2, 1), nullptr);
+    EXPECT_EQ(pEntries->FindAll("ACC").size(), 2u);
+    pFirst->Reset();
+    EXPECT_TRUE(pFirst->m_strText1.IsEmpty());
+    EXPECT_EQ(pFirst->m_anBlock2[3], 0);
+    EXPECT_EQ(pFirst->m_strKey, "ACC");
+
+    pView->OnServiceState("SIM1", TRUE, 0);
+    EXPECT_EQ(pEntries->GetCount(), 3);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(static_cast<CTabProbeView*>(pView->GetTabView(i))->m_strTSID, "SIM1");
+        EXPECT_TRUE(static_cast<CTabProbeView*>(pView->GetTabView(i))->m_bConnected);
+    }
+    pView->OnServiceState("SIM1", FALSE, 0);
+    EXPECT_EQ(pEntries->GetCount(), 0);
+    EXPECT_FALSE(static_cast<CTabProbeView*>(pView->GetTabView(0))->m_bConnected);
+    pView->DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+// The main window's trade menu bar items: a command without a view whose
+// parameter is "CMD" posts its footer number to the main window.
+TEST_F(MutViewTest, AMenuCommandWithoutAViewPostsItsFooterAsACommand)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs/>"));
+    CTradePaneManager* pManager = m_pFrame->GetTradePaneManager();
+    CTradePane* pPane = pManager->FindPaneByID(-1);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
+        "<TradeMenu><TradeMenu2007><MenuItem Text=\"Web\" Url=\"0,0\" Param=\"CMD\" Footer=\"6801\"/>"
+        "<MenuItem Text=\"Page\" Url=\"0,0\" Param=\"page\" Footer=\"6802\"/></TradeMenu2007></TradeMenu>"));
+    CXTPControls controls;
+    ASSERT_TRUE(pPane->BuildMenuBarItems(&controls, 0));
+    MSG msg;
+    while (::PeekMessage(&msg, m_hFrame, WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+    }
+    EXPECT_FALSE(pManager->PostMenuCommand(7201, "page"));
+    EXPECT_FALSE(pManager->PostMenuCommand(7300, "CMD")) << "no such command";
+    ASSERT_TRUE(pManager->PostMenuCommand(7200, "CMD"));
+    ASSERT_TRUE(::PeekMessage(&msg, m_hFrame, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 6801u);
 }
 
 } // namespace
