@@ -12,6 +12,7 @@
 #include "charts/settings/ShortcutCodeMap.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/FrameMgr.h"
+#include "servers/MgrZK2.h"
 #include "frame/FrameService.h"
 #include "frame/KWPaneManager.h"
 #include "app/util/RestorePagesDlg.h"
@@ -44,7 +45,6 @@ const UINT kAppTitle = 0xE000;
 const UINT kMsgCreateFailed = 35021;
 const UINT kErrStartFailed = 35001;
 const UINT kRestoreLastPages = 6013;
-const int kHomeMap = 1700;
 const UINT_PTR kTimer250 = 2;
 const UINT kTimer250Ms = 250;
 const int kRecentPages = 8;
@@ -161,6 +161,13 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_NOTIFY_RANGE(CBN_XTP_EXECUTE, 7200, 7499, OnTradeMenuExecute)
     ON_UPDATE_COMMAND_UI_RANGE(7200, 7499, OnUpdateTradeMenu)
     ON_UPDATE_COMMAND_UI_RANGE(6911, 6913, OnUpdateTradeMenu)
+    ON_COMMAND_RANGE(ID_TRADE_LOGIN_FIRST, ID_TRADE_LOGOUT_FIRST + ID_TRADE_MENU_SERVICES - 1, OnFrameMgrCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(
+        ID_TRADE_LOGIN_FIRST, ID_TRADE_LOGOUT_FIRST + ID_TRADE_MENU_SERVICES - 1, OnUpdateTradeServiceCommand)
+    ON_COMMAND_RANGE(
+        ID_TRADE_CHANGEPWD_FIRST, ID_TRADE_CHANGEPWD_FIRST + ID_TRADE_MENU_SERVICES - 1, OnFrameMgrCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(
+        ID_TRADE_CHANGEPWD_FIRST, ID_TRADE_CHANGEPWD_FIRST + ID_TRADE_MENU_SERVICES - 1, OnUpdateTradeServiceCommand)
     ON_COMMAND_RANGE(2001, 3500, OnModuleMenuCommand)
     ON_UPDATE_COMMAND_UI_RANGE(2001, 3500, OnUpdateModuleMenuCommand)
     ON_COMMAND_RANGE(20001, 24000, OnFavoriteCommand)
@@ -206,6 +213,10 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND_RANGE(6252, 6252, OnActivePaneCommand)
     ON_COMMAND_RANGE(6261, 6261, OnActivePaneCommand)
     ON_COMMAND_RANGE(6491, 6492, OnNewMainWindowCommand)
+    ON_COMMAND(6018, OnFrameMgrPageListCommand)
+    ON_UPDATE_COMMAND_UI(6018, OnUpdateWhileConnected)
+    ON_COMMAND(11070, OnNothingCommand)
+    ON_UPDATE_COMMAND_UI(11070, OnUpdateWhileConnected)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -616,19 +627,9 @@ BOOL CMainFrame::GetActivePageInfo(CString& strAddress, CString& strTitle, CStri
     return TRUE;
 }
 
-// Item nSlot of the configuration's home map, its first item for a slot past
-// the end; both empty without the map.
 void CMainFrame::GetDefaultHomePage(int nSlot, CString& strAddress, CString& strTitle)
 {
-    strAddress.Empty();
-    strTitle.Empty();
-    CMenuSet* pSet = GetZULXML()->GetMenuSet(kHomeMap);
-    CMenuMap map;
-    if (pSet == NULL || !pSet->GetMap(kHomeMap, map) || map.GetCount() == 0)
-        return;
-    const CMenuNode& node = map.m_nodes[nSlot >= 0 && nSlot < map.GetCount() ? static_cast<size_t>(nSlot) : 0];
-    strAddress = node.m_strUrl;
-    strTitle = node.m_strName;
+    GetModuleEntry1700(nSlot, strAddress, strTitle);
 }
 
 void CMainFrame::OnIdleStep(LONG)

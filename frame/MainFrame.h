@@ -128,6 +128,13 @@ public:
     BOOL GetActivePageInfo(CString& strAddress, CString& strTitle, CString& strError);
     // The home page of slot nSlot of the menu's home list; both empty without one.
     void GetDefaultHomePage(int nSlot, CString& strAddress, CString& strTitle);
+    // Item nIndex of map 1700 of the configuration, item 0 past its end.
+    void GetModuleEntry1700(int nIndex, CString& strUrl, CString& strName);
+    // The query server's account, for this run only: never stored.
+    void SetQueryAccount(const CString& strUser, const CString& strPassword);
+    void GetQueryAccount(CString& strUser, CString& strPassword) const;
+    BOOL IsShowFutureFin() const { return m_bShowFutureFin; }
+    int GetSalesMenuType() const { return m_nSalesMenuType; }
     CmuDoc* GetActivePageDocument();
     CmuView* GetActivePageView();
     CPageDocTemplate* GetPageTemplate() const { return m_pPageTemplate.get(); }
@@ -384,6 +391,8 @@ public:
     BOOL IsMenuGroup(int nType, const CString& strGroupID) const;
     // Once until the menu bar is made again or the favourites folder changes.
     void BuildFavoritesMenu(CMenu* pMenu);
+    // The identities of the active trade service, each with its login state.
+    void BuildIdentityMenu(CMenu* pMenu);
     BOOL IsNewsMenuItem(UINT nID);
     // Any thread: the favourites menu is built again when next opened.
     void OnFolderChanged() { m_bLayoutMenuBuilt = FALSE; }
@@ -426,7 +435,9 @@ public:
 
     // The trade entries of the menu bar.
     void CreateTradeLoginControl(XTP_COMMANDBARS_CREATECONTROL* pCreate);
+    void FillTradeLoginPopup(CXTPCommandBar* pPopup);
     void ArrangeTradeMenus();
+    static int GetMenuText(CMenu* pMenu, UINT nItem, CString& strText, UINT nFlags);
 
     // Popup 6257: menu 12, then the favourites, read afresh.
     void FillLayoutPopup(CXTPCommandBar* pPopup);
@@ -519,6 +530,10 @@ protected:
     afx_msg void OnRecentPage(UINT nID);
     afx_msg void OnTradeMenuExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnUpdateTradeMenu(CCmdUI* pCmdUI);
+    afx_msg void OnFrameMgrPageListCommand();
+    afx_msg void OnNothingCommand();
+    afx_msg void OnUpdateWhileConnected(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateTradeServiceCommand(CCmdUI* pCmdUI);
     afx_msg void OnModuleMenuCommand(UINT nID);
     afx_msg void OnUpdateModuleMenuCommand(CCmdUI* pCmdUI);
     afx_msg void OnFavoriteCommand(UINT nID);
@@ -787,6 +802,10 @@ public:
     afx_msg LRESULT OnLinkedSymbol(WPARAM wParam, LPARAM lParam);
 
 private:
+    CString m_strQueryUser;
+    CString m_strQueryPassword;
+    BOOL m_bShowFutureFin = TRUE;
+    int m_nSalesMenuType = 2;
     // 1 when the pane was open before the preview, 0 when not, -1 outside it.
     int m_nPreviewOrderPane = -1;
     int m_nPreviewReportPane = -1;

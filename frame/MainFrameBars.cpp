@@ -430,6 +430,9 @@ LRESULT CMainFrame::OnInitCommandsPopup(WPARAM wParam, LPARAM lParam)
     case 7101:
         FillPaneModePopup(pPopup, GetActivePaneMode());
         break;
+    case 7499:
+        FillTradeLoginPopup(pPopup);
+        break;
     default:
         FillRecentFiles(pPopup);
         break;

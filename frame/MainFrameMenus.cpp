@@ -48,8 +48,9 @@ const UINT kTopMenuPlaceholder = 58200;
 const UINT kSystemPopupCaption = 47281;
 const UINT kTradePopupCaption = 47282;
 const UINT kHotKeyFormat = 38246;
-const UINT kTradeLoginCaption = 10052;
-const UINT kTradeLoginKeep = 10054;
+const UINT kIdentityLoggedIn = 37376;
+const UINT kIdentityLoggedOut = 37374;
+const int kIdentityConnected = 2;
 
 const UINT kFirstRecent = 57616;
 const UINT kLastRecent = 57631;
@@ -543,72 +544,6 @@ CString CMainFrame::GetSymbolInputText()
     return CString();
 }
 
-void CMainFrame::CreateTradeLoginControl(XTP_COMMANDBARS_CREATECONTROL* pCreate)
-{
-    CString strCaption = LoadResString(kTradeLoginCaption);
-    CXTPControl* pControl = NULL;
-    if (!strCaption.IsEmpty()) {
-        pControl = CXTPControls::CreateControl(xtpControlButton);
-        pControl->SetCaption(strCaption);
-        pControl->SetDescription(strCaption);
-        pControl->SetTooltip(strCaption);
-        pCreate->strCaption = strCaption;
-    } else {
-        CXTPControlPopup* pPopup = CXTPControlPopup::CreateControlPopup(xtpControlPopup);
-        pPopup->SetStyle(xtpButtonCaption);
-        pPopup->SetCaption(pCreate->strCaption);
-        CMenu menu;
-        menu.CreatePopupMenu();
-        pPopup->SetCommandBar(&menu);
-        pPopup->GetCommandBar()->SetTitle(pCreate->strCaption);
-        pControl = pPopup;
-    }
-    pControl->SetID(static_cast<int>(pCreate->nID));
-    pControl->SetFlags(pControl->GetFlags() | 1);
-    pCreate->pControl = pControl;
-}
-
-void CMainFrame::ArrangeTradeMenus()
-{
-    CXTPCommandBar* pMenuBar = m_pCommandBars != NULL ? m_pCommandBars->GetMenuBar() : NULL;
-    CXTPControls* pControls = pMenuBar != NULL ? pMenuBar->GetControls() : NULL;
-    if (pControls == NULL)
-        return;
-    if (!LoadResString(kTradeLoginCaption).IsEmpty() && LoadResString(kTradeLoginKeep) != "1")
-        if (CXTPControl* pLogin = pControls->FindControl(7499))
-            pControls->Remove(pLogin);
-    CXTPControl* pMarker = pControls->FindControl(6910);
-    if (pMarker == NULL)
-        return;
-    pMarker->SetVisible(FALSE);
-    CXTPControl* pFirst = pControls->FindControl(6911);
-    if (pFirst == NULL)
-        return;
-    while (pControls->IndexOf(pFirst) > pControls->IndexOf(pMarker) + 1)
-        pControls->Remove(pControls->IndexOf(pMarker) + 1);
-    for (int nID = 6911; nID <= 6913; ++nID)
-        if (CXTPControl* pPopup = pControls->FindControl(nID))
-            pPopup->SetVisible(TRUE);
-}
-
-void CMainFrame::OnTradeMenuExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult)
-{
-    (void)pNotify;
-    if (nID != 7499)
-        return;
-    CString strUrl;
-    CMgrZK2* pMgr = GetMgrZK();
-    if (pMgr != NULL && pMgr->GetWebLoginPath(strUrl) && !strUrl.IsEmpty()) {
-        OpenAddress(strUrl);
-        *pResult = 1;
-    }
-}
-
-void CMainFrame::OnUpdateTradeMenu(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(TRUE);
-}
-
 void CMainFrame::FillRecentFiles(CXTPCommandBar* pPopup)
 {
     CXTPControls* pControls = pPopup != NULL ? pPopup->GetControls() : NULL;
@@ -718,4 +653,23 @@ void CMainFrame::OnApplySymbolList(NMHDR* pNotify, LRESULT* pResult)
     if (pPicker != NULL && pView != NULL && pPicker->GetSelectedListID(&id))
         pView->SendMessage(0x602, reinterpret_cast<WPARAM>(&id), 0);
     *pResult = 1;
+}
+
+void CMainFrame::BuildIdentityMenu(CMenu* pMenu)
+{
+    RUVUidInfo* pIdentity = pMenu != NULL ? GetRUVUidList()->Find(GetFrameActServiceTSID(this)) : NULL;
+    if (pIdentity == NULL || pIdentity->GetMultiUID() == 0)
+        return;
+    const CString strLoggedIn = LoadResString(kIdentityLoggedIn);
+    const CString strLoggedOut = LoadResString(kIdentityLoggedOut);
+    m_cmdRangeIdentities.Clear();
+    for (int i = 0; i < pIdentity->GetAssocCount(); ++i) {
+        const RUVUidAssoc* pAssoc = pIdentity->GetAssocAt(i);
+        const CString strName = pAssoc->GetDispUID().IsEmpty() ? pAssoc->GetUID() : pAssoc->GetDispUID();
+        CString strCaption;
+        strCaption.Format("%s (%s)", static_cast<LPCTSTR>(strName),
+            static_cast<LPCTSTR>(pAssoc->GetLoginState() == kIdentityConnected ? strLoggedIn : strLoggedOut));
+        if (WORD nID = m_cmdRangeIdentities.Add(pAssoc->GetUID(), strCaption, strCaption))
+            pMenu->AppendMenu(MF_STRING, nID, EscapeMenuAmpersands(strCaption));
+    }
 }

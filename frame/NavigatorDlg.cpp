@@ -7,6 +7,7 @@
 #include "app/util/FontRef.h"
 #include "frame/KWPaneManager.h"
 #include "frame/NavFavoriteTab.h"
+#include "frame/NavIndicatorTab.h"
 #include "frame/NavListTab.h"
 #include "frame/NavSymbolTab.h"
 #include "outside/muUtil/RegConfig.h"
@@ -64,7 +65,7 @@ int CNavigatorDlg::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_btnArrow.SetDirection(NAVARROW_LEFT);
     m_arrTabs.push_back(std::make_unique<CNavSymbolTab>());
     m_arrTabs.push_back(std::make_unique<CNavListTab>());
-    m_arrTabs.push_back(nullptr);
+    m_arrTabs.push_back(std::make_unique<CNavIndicatorTab>());
     m_arrTabs.push_back(std::make_unique<CNavFavoriteTab>());
     return 0;
 }

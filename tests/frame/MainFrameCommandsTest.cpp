@@ -8,6 +8,7 @@
 #include "html/NewsMessageBar.h"
 #include "pages/dialogs/NewPageDlg.h"
 #include "pages/views/muView.h"
+#include "servers/MgrZK2.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "tests/frame/StartedFrameMgr.h"
 
@@ -167,4 +168,18 @@ TEST_F(MainFrameCommandsTest, NewWindowCommandsOpenOneMoreMainWindow)
         m_pMgr->GetMainFrameAt(1)->DestroyWindow();
         PumpUntilIdle();
     }
+}
+
+// The trade services' items of the menu bar are the frame manager's, as in
+// the notification-icon menu: a service not connected offers only its login.
+TEST_F(MainFrameCommandsTest, TheTradeServicesItemsFollowTheManagersRules)
+{
+    for (UINT nFirst : {0u, static_cast<UINT>(ID_TRADE_MENU_SERVICES - 1)}) {
+        EXPECT_EQ(StateOf(ID_TRADE_LOGIN_FIRST + nFirst).nEnabled, 1) << nFirst;
+        EXPECT_EQ(StateOf(ID_TRADE_LOGOUT_FIRST + nFirst).nEnabled, 0) << nFirst;
+        EXPECT_EQ(StateOf(ID_TRADE_CHANGEPWD_FIRST + nFirst).nEnabled, 0) << nFirst;
+    }
+    Run(ID_TRADE_LOGOUT_FIRST);
+    ASSERT_NE(GetMgrZK(), nullptr);
+    EXPECT_EQ(GetMgrZK()->TradeConnState(0), 0);
 }

@@ -283,14 +283,20 @@ TEST_F(MainFrameMenusTest, AChosenItemGivesItsPopupItsPromptAndIcon)
     EXPECT_EQ(m_pFrame->GetToolBarIconId(6299), -1);
 }
 
-TEST_F(MainFrameMenusTest, TheTradeLoginEntryStaysWhenThePackKeepsIt)
+// The pack gives the trade login entry no caption of its own: it is the
+// popup of the trade menu and stays on the menu bar.
+TEST_F(MainFrameMenusTest, TheTradeLoginEntryIsAPopupThatStaysOnTheMenuBar)
 {
     CreateFrame();
+    EXPECT_TRUE(LoadResString(10052).IsEmpty());
     CXTPControl* pLogin = MenuBar()->FindControl(7499);
     ASSERT_NE(pLogin, nullptr);
-    EXPECT_EQ(pLogin->GetCaption(), LoadResString(10052));
-    EXPECT_EQ(pLogin->GetTooltip(), LoadResString(10052));
-    EXPECT_EQ(pLogin->GetType(), xtpControlButton);
+    EXPECT_EQ(pLogin->GetType(), xtpControlPopup);
+    EXPECT_FALSE(pLogin->GetCaption().IsEmpty());
+    auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pLogin);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_NE(pPopup->GetCommandBar(), nullptr);
+    EXPECT_EQ(pPopup->GetCommandBar()->GetTitle(), pLogin->GetCaption());
 }
 
 TEST_F(MainFrameMenusTest, TheTradeMarkerHidesAndWhatStoodBeforeTheTradePopupsGoes)
@@ -476,3 +482,28 @@ TEST_F(MainFrameHubMenusTest, AGroupMenuListsTheGroupsListsUnderThePattern)
 }
 
 } // namespace
+
+// Each identity of the active service: its display text (else its key) and
+// its login state; choosing one names its key. Nothing without the flag.
+TEST_F(MainFrameMenusTest, TheIdentityMenuListsEachIdentityWithItsLoginState)
+{
+    CreateFrame();
+    RUVUidInfo* pInfo = GetRUVUidList()->AddIfMissing("");
+    pInfo->AddAssoc("A123", "Main & co");
+    pInfo->AddAssoc("B456", "");
+    pInfo->SetAssocLoginState("B456", 2);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    m_pFrame->BuildIdentityMenu(&menu);
+    EXPECT_EQ(menu.GetMenuItemCount(), 0u) << "the identity does not allow several users";
+
+    pInfo->m_nMultiUID = 1;
+    m_pFrame->BuildIdentityMenu(&menu);
+    ASSERT_EQ(menu.GetMenuItemCount(), 2u);
+    EXPECT_EQ(MenuString(&menu, 0), "Main && co (" + LoadResString(37374) + ")");
+    EXPECT_EQ(MenuString(&menu, 1), "B456 (" + LoadResString(37376) + ")");
+    CString strKey, strCaption, strTip;
+    ASSERT_TRUE(m_pFrame->GetIdentityPool()->Lookup(static_cast<WORD>(menu.GetMenuItemID(1)), strKey, strCaption, strTip));
+    EXPECT_EQ(strKey, "B456");
+    EXPECT_EQ(strTip, strCaption);
+}

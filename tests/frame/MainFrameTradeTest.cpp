@@ -684,3 +684,70 @@ TEST_F(MainFrameTradeTest, AnOrderFromThePendingQuoteMovesTheActivePage)
 }
 
 } // namespace
+
+namespace {
+
+// The IDs of each service popup of a trade login popup, by service name.
+std::vector<std::pair<CString, std::vector<int>>> ServicePopups(CXTPCommandBar* pBar)
+{
+    std::vector<std::pair<CString, std::vector<int>>> popups;
+    for (int i = 0; i < pBar->GetControlCount(); ++i) {
+        auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pBar->GetControl(i));
+        if (pPopup == nullptr || pPopup->GetCommandBar() == nullptr)
+            continue;
+        std::vector<int> ids;
+        for (int j = 0; j < pPopup->GetCommandBar()->GetControlCount(); ++j)
+            ids.push_back(pPopup->GetCommandBar()->GetControl(j)->GetID());
+        popups.emplace_back(pPopup->GetCaption(), ids);
+    }
+    return popups;
+}
+
+} // namespace
+
+// Without a caption of its own the trade login entry is a popup: each
+// service's login, logout and password change, as the notification-icon menu
+// has them, so a desktop without one still logs in. It is filled again as it
+// opens, never twice over.
+TEST_F(MainFrameTradeTest, TheMenuBarsTradeLoginEntryHoldsEachServicesLoginAndLogout)
+{
+    CMainFrame* pFrame = Open();
+    CXTPCommandBar* pMenuBar = pFrame->GetCommandBars()->GetMenuBar();
+    auto* pLogin = DYNAMIC_DOWNCAST(CXTPControlPopup, pMenuBar->GetControls()->FindControl(7499));
+    ASSERT_NE(pLogin, nullptr);
+    EXPECT_TRUE(pLogin->IsVisible());
+    EXPECT_FALSE(pLogin->GetCaption().IsEmpty());
+    ASSERT_NE(pLogin->GetCommandBar(), nullptr);
+    const std::vector<std::pair<CString, std::vector<int>>> expected = {
+        {"Broker one", {ID_TRADE_LOGIN_FIRST, ID_TRADE_LOGOUT_FIRST, ID_TRADE_CHANGEPWD_FIRST}},
+        {"Broker two", {ID_TRADE_LOGIN_FIRST + 1, ID_TRADE_LOGOUT_FIRST + 1, ID_TRADE_CHANGEPWD_FIRST + 1}},
+    };
+    EXPECT_EQ(ServicePopups(pLogin->GetCommandBar()), expected);
+    for (int i = 0; i < 2; ++i) {
+        pFrame->SendMessage(WM_XTP_INITCOMMANDSPOPUP, 0, reinterpret_cast<LPARAM>(pLogin->GetCommandBar()));
+        EXPECT_EQ(ServicePopups(pLogin->GetCommandBar()), expected);
+    }
+    Close(pFrame);
+}
+
+// A trade item's tag names the group document in its low word and the tab
+// in its high word; a tag of 0 with no pane to resolve it does nothing.
+TEST_F(MainFrameTradeTest, ATradeMenuItemsTagOpensItsGroupDocumentAtItsTab)
+{
+    CMainFrame* pFrame = Open();
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    auto execute = [pFrame](UINT nID, DWORD dwTag) {
+        CXTPControl control;
+        control.SetID(static_cast<int>(nID));
+        control.SetTag(dwTag);
+        CXTPCommandBars::ExecuteControl(&control, pFrame);
+    };
+    execute(7201, 0);
+    EXPECT_EQ(view.GetGroupDocIndex(), MUTVIEW_NO_GROUP);
+    execute(7202, (2u << 16) | 501u);
+    EXPECT_EQ(view.GetGroupDocIndex(), 1);
+    EXPECT_EQ(view.GetActiveTab(), 2);
+    pFrame->SetTradeView(nullptr);
+    Close(pFrame);
+}

@@ -1,6 +1,8 @@
 #include "frame/KWPane.h"
 #include "frame/KWPaneManager.h"
+#include "charts/indicators/IndicatorCatalog.h"
 #include "frame/NavFavoriteTab.h"
+#include "frame/NavIndicatorTab.h"
 #include "frame/NavListTab.h"
 #include "frame/NavSymbolTab.h"
 #include "frame/NavigatorDlg.h"
@@ -8,6 +10,7 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/core/PathMap.h"
+#include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Input.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
@@ -457,10 +460,9 @@ TEST_F(NavigatorTest, TheFavouritesTabListsFoldersAndLinksAndOpensOneFolderPerLe
     pTab->SetFolder(ZulWindowsPath(root));
     m_pNavigator->ShowTabStrip(TRUE);
     m_pNavigator->ApplyStateText("1:0,1,2,3:3");
-    // The tab stands third: kind 2 has no page.
-    EXPECT_EQ(m_pNavigator->PositionOfKind(3), 2);
-    EXPECT_EQ(m_pNavigator->KindOfPosition(2), 3);
-    EXPECT_EQ(m_pNavigator->GetTabs().GetItemCount(), 3);
+    EXPECT_EQ(m_pNavigator->PositionOfKind(3), 3);
+    EXPECT_EQ(m_pNavigator->KindOfPosition(3), 3);
+    EXPECT_EQ(m_pNavigator->GetTabs().GetItemCount(), 4);
 
     std::vector<std::string> tops = Texts(NULL);
     std::sort(tops.begin(), tops.begin() + 2);
@@ -492,4 +494,58 @@ TEST_F(NavigatorTest, TheFavouritesTabListsFoldersAndLinksAndOpensOneFolderPerLe
     pick = Notify(tv, hG, TVN_SELCHANGED);
     EXPECT_FALSE(pTab->OnSelChanged(&pick)) << "a folder opens nothing";
     std::filesystem::remove_all(root);
+}
+
+// The catalogue's groups in their order, one open at a time; an indicator
+// picked reaches the main window as its command, a group node as nothing.
+TEST_F(NavigatorTest, TheIndicatorTabOpensOneGroupAtATimeAndSendsTheIndicatorsCommand)
+{
+    auto* pTab = dynamic_cast<CNavIndicatorTab*>(m_pNavigator->GetPage(2));
+    ASSERT_NE(pTab, nullptr);
+    m_pNavigator->ShowTabStrip(TRUE);
+    m_pNavigator->ApplyStateText("1:0,1,2,3:2");
+    std::vector<std::string> groups;
+    for (UINT nGroup : {1000u, 2000u, 0u, 100u, 200u})
+        groups.emplace_back(GetIndicatorGroupInfo(nGroup).strName.GetString());
+    ASSERT_EQ(Texts(NULL), groups);
+    HTREEITEM h1000 = m_pTree->GetRootItem();
+    HTREEITEM h2000 = m_pTree->GetNextSiblingItem(h1000);
+    std::vector<std::string> entries;
+    const int nCount = GetIndicatorGroupInfo(1000).nCount;
+    ASSERT_GT(nCount, 0);
+    for (int i = 0; i < nCount; ++i)
+        entries.emplace_back(BuildIndicatorGroup(1000, static_cast<UINT>(i)).command.second.GetString());
+
+    NMTREEVIEW tv;
+    auto open = [&](HTREEITEM hItem) {
+        tv = NMTREEVIEW{};
+        tv.hdr.code = TVN_ITEMEXPANDING;
+        tv.action = TVE_EXPAND;
+        tv.itemNew.hItem = hItem;
+        NAVNOTIFY n{m_pTree, m_pFrame, &tv.hdr, &m_lResult};
+        EXPECT_TRUE(pTab->OnItemExpanding(&n));
+    };
+    auto select = [&](HTREEITEM hItem) {
+        tv = NMTREEVIEW{};
+        tv.hdr.code = TVN_SELCHANGED;
+        tv.itemNew.hItem = hItem;
+        NAVNOTIFY n{m_pTree, m_pFrame, &tv.hdr, &m_lResult};
+        EXPECT_TRUE(pTab->OnSelChanged(&n));
+        std::vector<UINT> commands;
+        for (const MSG& msg : zultest::TakePosted(m_pFrame->GetSafeHwnd(), WM_COMMAND))
+            commands.push_back(LOWORD(msg.wParam));
+        return commands;
+    };
+    zultest::TakePosted(m_pFrame->GetSafeHwnd(), WM_COMMAND);
+    open(h1000);
+    EXPECT_EQ(Texts(h1000), entries);
+    open(h2000);
+    EXPECT_EQ(Texts(h1000), (std::vector<std::string>{""})) << "closed again, with its placeholder";
+    EXPECT_EQ(Image(h1000), NAVIMAGE_CLOSED);
+    open(h1000);
+    EXPECT_EQ(Texts(h1000), entries);
+
+    EXPECT_TRUE(select(h1000).empty());
+    HTREEITEM hFirst = m_pTree->GetChildItem(h1000);
+    EXPECT_EQ(select(hFirst), (std::vector<UINT>{static_cast<UINT>(BuildIndicatorGroup(1000, 0).command.first)}));
 }

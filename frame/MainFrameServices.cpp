@@ -1,0 +1,53 @@
+// Small services other windows ask of a main window, and the commands that
+// only hand on.
+#include "frame/MainFrame.h"
+
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "pages/MenuSet.h"
+#include "pages/ZULXML.h"
+
+namespace {
+const int kModuleMap1700 = 1700;
+const UINT kFrameMgrPageList = 1941;
+}
+
+void CMainFrame::GetModuleEntry1700(int nIndex, CString& strUrl, CString& strName)
+{
+    strUrl.Empty();
+    strName.Empty();
+    CMenuSet* pSet = GetZULXML()->GetMenuSet(kModuleMap1700);
+    CMenuMap map;
+    if (pSet == NULL || !pSet->GetMap(kModuleMap1700, map) || map.GetCount() == 0)
+        return;
+    const CMenuNode& node = map.m_nodes[nIndex >= 0 && nIndex < map.GetCount() ? static_cast<size_t>(nIndex) : 0];
+    strUrl = node.m_strUrl;
+    strName = node.m_strName;
+}
+
+void CMainFrame::SetQueryAccount(const CString& strUser, const CString& strPassword)
+{
+    m_strQueryUser = strUser;
+    m_strQueryPassword = strPassword;
+}
+
+void CMainFrame::GetQueryAccount(CString& strUser, CString& strPassword) const
+{
+    strUser = m_strQueryUser;
+    strPassword = m_strQueryPassword;
+}
+
+void CMainFrame::OnFrameMgrPageListCommand()
+{
+    if (CFrameMgr* pMgr = GetFrameMgr())
+        pMgr->SendMessage(WM_COMMAND, kFrameMgrPageList);
+}
+
+// Kept so that a configured menu item of this number stays a command.
+void CMainFrame::OnNothingCommand() {}
+
+void CMainFrame::OnUpdateWhileConnected(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsServerConnected());
+}

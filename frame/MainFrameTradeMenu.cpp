@@ -1,0 +1,175 @@
+// The trading entries of the menu bar: the trade login entry, the trade
+// popups and the items the active trade service puts in.
+#include "frame/MainFrame.h"
+
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "servers/MgrZK2.h"
+#include "trade/workspace/TradePaneManager.h"
+
+namespace {
+
+const UINT kTradeLoginCaption = 10052;
+const UINT kTradeLoginKeep = 10054;
+const UINT kTradeLoginID = 7499;
+const UINT kIdentityPopupCaption = 10055;
+const int kFirstGroupDoc = 500;
+
+// The services' own login, logout and password items go first, so that a
+// desktop without a notification area still logs in and out; the identities
+// of the active service and its trade menu follow.
+void FillTradeLoginMenu(CMainFrame* pFrame, CMenu* pMenu)
+{
+    CMgrZK2* pTrade = GetMgrZK();
+    if (pTrade != NULL && !IsBrokerEdition())
+        pTrade->BuildServiceMenu(pMenu);
+    CMenu identities;
+    if (identities.CreatePopupMenu()) {
+        pFrame->BuildIdentityMenu(&identities);
+        if (identities.GetMenuItemCount() > 0)
+            pMenu->AppendMenu(
+                MF_POPUP, reinterpret_cast<UINT_PTR>(identities.Detach()), LoadResString(kIdentityPopupCaption));
+        else
+            identities.DestroyMenu();
+    }
+    CTradePaneManager* pManager = pFrame->GetTradePaneManager();
+    if (pManager == NULL)
+        return;
+    CMenu trade;
+    if (!trade.CreatePopupMenu())
+        return;
+    if (pManager->BuildTradeMainMenu(&trade) && trade.GetMenuItemCount() > 0) {
+        if (pMenu->GetMenuItemCount() > 0)
+            pMenu->AppendMenu(MF_SEPARATOR);
+        while (trade.GetMenuItemCount() > 0) {
+            CString strText;
+            trade.GetMenuString(0, strText, MF_BYPOSITION);
+            CMenu* pSub = trade.GetSubMenu(0);
+            if (pSub != NULL) {
+                HMENU hSub = pSub->GetSafeHmenu();
+                trade.RemoveMenu(0, MF_BYPOSITION);
+                pMenu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), strText);
+            } else {
+                UINT nState = trade.GetMenuState(0, MF_BYPOSITION);
+                UINT nID = trade.GetMenuItemID(0);
+                trade.RemoveMenu(0, MF_BYPOSITION);
+                pMenu->AppendMenu((nState & MF_SEPARATOR) != 0 ? MF_SEPARATOR : MF_STRING, nID, strText);
+            }
+        }
+    }
+    trade.DestroyMenu();
+}
+
+} // namespace
+
+void CMainFrame::CreateTradeLoginControl(XTP_COMMANDBARS_CREATECONTROL* pCreate)
+{
+    CString strCaption = LoadResString(kTradeLoginCaption);
+    CXTPControl* pControl = NULL;
+    if (!strCaption.IsEmpty()) {
+        pControl = CXTPControls::CreateControl(xtpControlButton);
+        pControl->SetCaption(strCaption);
+        pControl->SetDescription(strCaption);
+        pControl->SetTooltip(strCaption);
+        pCreate->strCaption = strCaption;
+    } else {
+        CXTPControlPopup* pPopup = CXTPControlPopup::CreateControlPopup(xtpControlPopup);
+        pPopup->SetStyle(xtpButtonCaption);
+        pPopup->SetCaption(pCreate->strCaption);
+        CMenu menu;
+        menu.CreatePopupMenu();
+        FillTradeLoginMenu(this, &menu);
+        pPopup->SetCommandBar(&menu);
+        menu.DestroyMenu();
+        pPopup->GetCommandBar()->SetTitle(pCreate->strCaption);
+        pControl = pPopup;
+    }
+    pControl->SetID(static_cast<int>(pCreate->nID));
+    pControl->SetFlags(pControl->GetFlags() | 1);
+    pCreate->pControl = pControl;
+}
+
+// Services log in and the active service changes after the menu bar is made:
+// the popup is filled again each time it opens.
+void CMainFrame::FillTradeLoginPopup(CXTPCommandBar* pPopup)
+{
+    if (pPopup == NULL)
+        return;
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return;
+    FillTradeLoginMenu(this, &menu);
+    pPopup->GetControls()->RemoveAll();
+    pPopup->GetControls()->LoadMenu(&menu);
+    menu.DestroyMenu();
+}
+
+int CMainFrame::GetMenuText(CMenu* pMenu, UINT nItem, CString& strText, UINT nFlags)
+{
+    char szText[256] = {};
+    int nLength = pMenu != NULL ? pMenu->GetMenuString(nItem, szText, static_cast<int>(sizeof(szText)), nFlags) : 0;
+    strText = szText;
+    return nLength;
+}
+
+void CMainFrame::ArrangeTradeMenus()
+{
+    CXTPCommandBar* pMenuBar = m_pCommandBars != NULL ? m_pCommandBars->GetMenuBar() : NULL;
+    CXTPControls* pControls = pMenuBar != NULL ? pMenuBar->GetControls() : NULL;
+    if (pControls == NULL)
+        return;
+    if (!LoadResString(kTradeLoginCaption).IsEmpty() && LoadResString(kTradeLoginKeep) != "1")
+        if (CXTPControl* pLogin = pControls->FindControl(static_cast<int>(kTradeLoginID)))
+            pControls->Remove(pLogin);
+    CXTPControl* pMarker = pControls->FindControl(6910);
+    if (pMarker == NULL)
+        return;
+    pMarker->SetVisible(FALSE);
+    CXTPControl* pFirst = pControls->FindControl(6911);
+    if (pFirst == NULL)
+        return;
+    while (pControls->IndexOf(pFirst) > pControls->IndexOf(pMarker) + 1)
+        pControls->Remove(pControls->IndexOf(pMarker) + 1);
+    for (int nID = 6911; nID <= 6913; ++nID)
+        if (CXTPControl* pPopup = pControls->FindControl(nID))
+            pPopup->SetVisible(TRUE);
+}
+
+// A trade item's tag packs the group document (low word, from 500) and the
+// tab (high word); a tag of 0 is the active service pane's to resolve.
+void CMainFrame::OnTradeMenuExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult)
+{
+    if (nID == kTradeLoginID) {
+        CString strUrl;
+        CMgrZK2* pMgr = GetMgrZK();
+        if (pMgr != NULL && pMgr->GetWebLoginPath(strUrl) && !strUrl.IsEmpty()) {
+            OpenUrl(strUrl, 0);
+            *pResult = 1;
+        }
+        return;
+    }
+    CXTPControl* pControl = pNotify != NULL ? reinterpret_cast<NMXTPCONTROL*>(pNotify)->pControl : NULL;
+    if (pControl == NULL)
+        return;
+    const DWORD dwTag = static_cast<DWORD>(pControl->GetTag());
+    if (dwTag == 0)
+        return;
+    SelectGroupDoc(static_cast<int>(LOWORD(dwTag)) - kFirstGroupDoc, HIWORD(dwTag), pControl->GetParameter());
+    *pResult = 1;
+}
+
+void CMainFrame::OnUpdateTradeMenu(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+// The services' login, logout and password commands are the frame manager's,
+// as in the notification-icon menu, and enabled by its rules.
+void CMainFrame::OnUpdateTradeServiceCommand(CCmdUI* pCmdUI)
+{
+    CFrameMgr* pMgr = GetFrameMgr();
+    if (pMgr == NULL || !pMgr->OnCmdMsg(pCmdUI->m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), pCmdUI, NULL))
+        pCmdUI->Enable(FALSE);
+}
