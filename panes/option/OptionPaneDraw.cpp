@@ -172,7 +172,8 @@ void COptionPaneWnd::RecalcLayout()
         int nSum = 0;
         for (int nCol = 0; nCol < pTable->GetColumnCount(); ++nCol) {
             const CTableColumn* pColumn = pTable->GetColumn(nCol);
-            const int nWidth = std::max(TextWidth(&dc, pText, pColumn->strTitle) + 10, nPriceWidth);
+            const int nKept = KeptColumnWidth(bCall, nCol);
+            const int nWidth = nKept > 0 ? nKept : std::max(TextWidth(&dc, pText, pColumn->strTitle) + 10, nPriceWidth);
             widths.push_back(nWidth);
             nSum += nWidth;
         }

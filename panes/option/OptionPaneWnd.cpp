@@ -195,6 +195,41 @@ BOOL COptionPaneWnd::GetActiveSymbolID(CString* pID)
     return !m_strSymbolID.IsEmpty();
 }
 
+int COptionPaneWnd::KeptColumnWidth(BOOL bCall, INT_PTR nCol)
+{
+    COptionModeData* pData = GetOptionModeData();
+    const CUIntArray* pWidths = pData == NULL ? NULL : bCall ? pData->GetCallGridColWidths() : pData->GetPutGridColWidths();
+    // Widths kept for another column set do not apply.
+    if (pWidths == NULL || pWidths->GetSize() != m_arrColumnFields.GetSize() || nCol < 0 || nCol >= pWidths->GetSize())
+        return 0;
+    return std::max(static_cast<int>((*pWidths)[nCol]), CTableWndBase::kMinColumnWidth);
+}
+
+void COptionPaneWnd::SaveColumnWidth(BOOL bCall, int nCol, int nWidth)
+{
+    if (nCol < 0 || nCol >= GetColumnCount())
+        return;
+    nWidth = std::max(nWidth, CTableWndBase::kMinColumnWidth);
+    COptionQuoteTableWnd* pTable = GetTable(bCall);
+    if (pTable->GetSafeHwnd() != NULL)
+        pTable->SetColumnWidth(nCol, nWidth, TRUE);
+    if (COptionModeData* pData = GetOptionModeData()) {
+        CUIntArray widths;
+        // The table's widths as they now stand: the kept ones and the new one.
+        for (int i = 0; i < GetColumnCount(); ++i) {
+            const CTableColumn* pColumn = pTable->GetColumn(i);
+            widths.Add(static_cast<UINT>(i == nCol || pColumn == NULL ? nWidth : pColumn->nWidth));
+        }
+        if (bCall)
+            pData->SetCallGridColWidths(widths);
+        else
+            pData->SetPutGridColWidths(widths);
+        SetPageModified(2);
+    }
+    RecalcLayout();
+    RedrawAll();
+}
+
 void COptionPaneWnd::RebuildColumns()
 {
     m_arrColumnFields.Copy(m_arrTitleIDs);
@@ -209,7 +244,8 @@ void COptionPaneWnd::RebuildColumns()
                 strTitle = pTitles->GetFieldName(static_cast<int>(m_arrColumnFields[i]));
             else
                 strTitle.Format("%u", m_arrColumnFields[i]);
-            pTable->AddColumn(strTitle, 60, TRUE);
+            const int nKept = KeptColumnWidth(pTable == &m_tblCall, i);
+            pTable->AddColumn(strTitle, nKept > 0 ? nKept : kDefaultColumnWidth, TRUE);
         }
         pTable->SetFixedColumnCount(pTable->GetColumnCount());
     }
@@ -341,25 +377,37 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         *pResult = 0;
         return TRUE;
     }
+    if (pInfo != NULL && (nID == COptionQuoteTableWnd::kCallTableID || nID == COptionQuoteTableWnd::kPutTableID)
+        && (pInfo->hdr.code == TABLE_NOTIFY_COLUMNDRAG || pInfo->hdr.code == TABLE_NOTIFY_COLUMNWIDTH)) {
+        if (pInfo->hdr.code == TABLE_NOTIFY_COLUMNDRAG)
+            m_bHoldRefresh = pInfo->nWidth != 0;
+        else
+            SaveColumnWidth(nID == COptionQuoteTableWnd::kCallTableID, pInfo->nCol, pInfo->nWidth);
+        *pResult = 0;
+        return TRUE;
+    }
     return CPaneWnd::OnNotify(wParam, lParam, pResult);
 }
 
 void COptionPaneWnd::OnTimerTick()
 {
-    if (!IsReady() || m_pCurGroup == NULL)
+    if (!IsReady() || m_bHoldRefresh || m_pCurGroup == NULL || m_pCurGroup->nTopRow < 0)
         return;
-    const LONGLONG tNow = CTime::GetCurrentTime().GetTime();
+    // A mark stamped at S (its update plus a second) goes at S + 2.
+    const CTime limit = CTime::GetCurrentTime() - CTimeSpan(1);
+    const int nTop = m_pCurGroup->nTopRow;
     for (BOOL bCall : {TRUE, FALSE}) {
         CCalcFieldService* pService = GetFieldService(bCall);
-        if (pService == NULL)
-            continue;
-        for (int nRow = 0; nRow < pService->GetGroupCount(); ++nRow) {
-            std::vector<CCalcCell>* pCells = pService->GetCells(nRow);
-            for (size_t nCol = 0; pCells != NULL && nCol < pCells->size(); ++nCol) {
-                CCalcCell& cell = (*pCells)[nCol];
-                if (cell.bChanged && tNow - cell.tChanged >= kMarkSeconds) {
-                    cell.bChanged = FALSE;
-                    GetTable(bCall)->RedrawCell(nRow, static_cast<int>(nCol));
+        for (int nRow = 0; pService != NULL && nRow < m_nVisibleRows; ++nRow) {
+            CCalcFieldRow* pRow = pService->FindRow(nTop + nRow);
+            for (int nCol = 0; pRow != NULL && nCol < GetColumnCount(); ++nCol) {
+                int nCell = -1;
+                if (!pService->LookupColumn(GetColumnField(nCol), nCell) || nCell < 0 || nCell >= pRow->GetCellCount())
+                    continue;
+                CCalcFieldCell* pCell = pRow->GetCellPtr(nCell);
+                if (pCell->GetChanged() && pCell->GetStamp() < limit) {
+                    pCell->SetChanged(0);
+                    GetTable(bCall)->RedrawCell(nRow, nCol);
                 }
             }
         }
@@ -369,9 +417,11 @@ void COptionPaneWnd::OnTimerTick()
 BOOL COptionPaneWnd::IsCellMarked(BOOL bCall, int nRow, int nCol) const
 {
     CCalcFieldService* pService = GetFieldService(bCall);
-    std::vector<CCalcCell>* pCells = pService != NULL ? pService->GetCells(nRow) : NULL;
-    if (pCells == NULL || nCol < 0 || static_cast<size_t>(nCol) >= pCells->size())
+    if (pService == NULL || m_pCurGroup == NULL)
         return FALSE;
-    const CCalcCell& cell = (*pCells)[static_cast<size_t>(nCol)];
-    return cell.bChanged && CTime::GetCurrentTime().GetTime() - cell.tChanged < kMarkSeconds;
+    const int nRowKey = std::max(m_pCurGroup->nTopRow, 0) + nRow;
+    const int nField = GetColumnField(nCol);
+    const int nMarked = pService->IsFieldMarked(nRowKey, nField);
+    const int nMark = pService->GetFieldMark(nRowKey, nField);
+    return nMarked != static_cast<int>(CCalcFieldCell::kNoValue) && nMarked != 0 && nMark != 0;
 }

@@ -13,11 +13,13 @@
 #include "panes/option/OptionChainRecords.h"
 #include "panes/option/OptionQuoteTableWnd.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
 
 class CCalcFieldService;
+struct CInnerTimeValues;
 class CColorSet;
 class COptionModeData;
 class CStockKey;
@@ -33,9 +35,6 @@ class CStockKey;
 class COptionPaneWnd : public CPaneWnd, public ITimerSink {
     DECLARE_DYNCREATE(COptionPaneWnd)
 public:
-    // How long a changed cell stays marked, in seconds.
-    static constexpr int kMarkSeconds = 3;
-
     COptionPaneWnd();
     ~COptionPaneWnd() override;
 
@@ -47,7 +46,7 @@ public:
     void ApplyModeData(CModeData* pData) override;
     // A reload a hidden pane put off runs as it is shown.
     void OnShowView(BOOL bShow) override;
-    // The heartbeat: change marks older than kMarkSeconds go.
+    // The heartbeat: change marks go about three seconds after their change.
     void OnTimerTick() override;
 
     // Reloads the product's symbols and, with bSeries, the whole chain.
@@ -68,10 +67,12 @@ public:
     int GetColumnCount() const { return static_cast<int>(m_arrColumnFields.GetSize()); }
     CStockkeyPoolMgr* GetSeriesPool() { return &m_poolSeries; }
     CCalcFieldService* GetFieldService(BOOL bCall) const;
+    // The field services' key of a visible row.
+    int GetRowKey(int nRow) const { return (m_pCurGroup != NULL ? std::max(m_pCurGroup->nTopRow, 0) : 0) + nRow; }
     virtual CColorSet* GetColorSet();
     CFont* GetPaneFont(int nType);
     int GetVisibleRows() const { return m_nVisibleRows; }
-    // The cell was changed by a quote within the last kMarkSeconds.
+    // The cell changed by a quote and its mark has not gone yet.
     BOOL IsCellMarked(BOOL bCall, int nRow, int nCol) const;
     // A double click on a price hands the series and that price to the trade panes.
     BOOL SendCellToTrade(BOOL bCall, int nRow, int nCol);
@@ -135,6 +136,9 @@ private:
     // The symbol the series' formula fields are priced on: its month's
     // future when the market lists one, else the spot.
     CString UnderlyingSymbolOf(const SERIESREC* pSeries);
+    // The series' intrinsic and time values against its underlying, whose
+    // price in points it returns (the no-value double without one).
+    double GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues);
 
     // Layout and painting.
     void RecalcLayout();
@@ -153,6 +157,11 @@ private:
     int FindVisibleRow(const CString& strSymbol, BOOL* pCall) const;
     void UpdateOptionRow(BOOL bCall, int nRow);
     void RecalcVisibleRows();
+    static constexpr int kDefaultColumnWidth = 60;
+    // The settings' width of a column, while they hold one per column; else 0.
+    int KeptColumnWidth(BOOL bCall, INT_PTR nCol);
+    // A dropped column width of one table, kept in the settings.
+    void SaveColumnWidth(BOOL bCall, int nCol, int nWidth);
     // Reorders the group's rows by the sort column, natural order first.
     void SortRows();
     // A row's number of the field for a sort; the no-value mark without one.
@@ -207,4 +216,6 @@ private:
     std::set<CString> m_monthFutures;
     BOOL m_bSinkAdded = FALSE;
     int m_nComboWidth = 160;
+    // While a column border is dragged the heartbeat leaves the marks alone.
+    BOOL m_bHoldRefresh = FALSE;
 };
