@@ -148,7 +148,8 @@ void COptionPaneWnd::RecalcLayout()
 
     // The strip of 買權 | 履約價 | 賣權, then the tables with their field titles.
     m_rcTitleStrip.SetRect(rc.left, m_rcTopLine.bottom, rc.right, m_rcTopLine.bottom + nTextHeight + 6);
-    m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, rc.right, rc.bottom);
+    // The scroll bar's room at the right.
+    m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, std::max(rc.right - kScrollBarWidth, rc.left), rc.bottom);
     const int nMiddle = std::min(GetMiddleColumnWidth(&dc), std::max(m_rcBody.Width(), 0));
     int nMidLeft = m_rcBody.left + (m_rcBody.Width() - nMiddle) / 2;
     if (m_nShowType == 2)
@@ -198,6 +199,8 @@ void COptionPaneWnd::RecalcLayout()
     m_nVisibleRows = std::max(rowTable.RowFromY(0), 0);
     // The month (or strike) selector stands over the middle column's header.
     m_cboMonth.MoveWindow(m_rcStrikeCol.left, m_rcStrikeCol.top, m_rcStrikeCol.Width(), kComboListHeight, FALSE);
+    PlaceScrollBar();
+    UpdateScrollBar(TRUE);
 
     // The row buttons at the ends of the middle cells.
     m_arrCallHits.clear();

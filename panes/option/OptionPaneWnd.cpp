@@ -20,6 +20,8 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEWHEEL()
     ON_WM_TIMER()
+    ON_WM_VSCROLL()
+    ON_BN_CLICKED(OPTION_PAGE_BUTTON_ID, OnPageButton)
     ON_CBN_SELCHANGE(OPTION_MONTH_COMBO_ID, OnMonthSelected)
     ON_CBN_SELCHANGE(OPTION_UNDERLYING_COMBO_ID, OnUnderlyingComboSelected)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
@@ -29,7 +31,6 @@ END_MESSAGE_MAP()
 namespace {
 
 const int kComboDroppedHeight = 200;
-const UINT_PTR kPagingTimer = 9160;
 
 } // namespace
 
@@ -83,11 +84,13 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         || !m_cboUnderlying.Create(dwCombo, CRect(0, 0, m_nComboWidth, m_nComboWidth), this,
             OPTION_UNDERLYING_COMBO_ID))
         return -1;
-    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
         pTable->SetFixedColumnCount(0);
-        pTable->EnableColumnResize(FALSE);
-    }
-    GetColorSet();
+    CColorSet* pColors = GetColorSet();
+    if (!m_scrollV.Create(NULL, NULL, WS_CHILD | SBS_VERT, rcEmpty, this, OPTION_SCROLLBAR_ID, 0,
+            pColors != NULL ? pColors->GetStyle() : 0)
+        || !m_btnPage.Create("", WS_CHILD | WS_CLIPSIBLINGS | BS_CENTER, rcEmpty, this, OPTION_PAGE_BUTTON_ID))
+        return -1;
     return 0;
 }
 
@@ -280,7 +283,11 @@ BOOL COptionPaneWnd::OnEraseBkgnd(CDC*)
 
 BOOL COptionPaneWnd::OnMouseWheel(UINT, short zDelta, CPoint)
 {
-    return ScrollRows(zDelta > 0 ? -3 : 3);
+    // A page a notch, whatever the number of notches.
+    if (zDelta == 0 || zDelta % WHEEL_DELTA != 0)
+        return FALSE;
+    SendMessage(WM_VSCROLL, zDelta < 0 ? SB_PAGEDOWN : SB_PAGEUP, reinterpret_cast<LPARAM>(m_scrollV.GetSafeHwnd()));
+    return TRUE;
 }
 
 BOOL COptionPaneWnd::ScrollRows(int nRows)
@@ -295,6 +302,7 @@ BOOL COptionPaneWnd::ScrollRows(int nRows)
     RefreshSeriesQuoteList();
     RegisterComputedFields();
     RecalcLayout();
+    UpdateScrollBar(FALSE);
     RedrawAll();
     return TRUE;
 }

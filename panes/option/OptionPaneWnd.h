@@ -8,7 +8,9 @@
 
 #include "frame/TimerSink.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muUI/FlatScrollbar.h"
 #include "outside/muUI/MUCustomizeComboBox.h"
+#include "outside/muUI/MUTwoStateBtn.h"
 #include "panes/PaneWnd.h"
 #include "panes/option/OptionChainRecords.h"
 #include "panes/option/OptionQuoteTableWnd.h"
@@ -26,6 +28,8 @@ class CStockKey;
 
 #define OPTION_MONTH_COMBO_ID 1242
 #define OPTION_UNDERLYING_COMBO_ID 1245
+#define OPTION_PAGE_BUTTON_ID 1101
+#define OPTION_SCROLLBAR_ID 9165
 // The at-the-money notice and the strip captions.
 #define OPTION_CALL_TEXT 43401
 #define OPTION_PUT_TEXT 43402
@@ -53,6 +57,16 @@ public:
     BOOL ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL bKeepSelection, BOOL bNoTabRefresh);
     // The row of the strike nearest the spot's price; -1 without one.
     int FindAtTheMoneyRow();
+    // The chain's lines and the one shown first (-1 without a chain).
+    int GetLineCount() const;
+    int GetFirstLine() const;
+    // The settings keep the active item and the scroll position.
+    void SaveScrollPosition();
+    // The scroll bar and the page button follow the rows; bForce also while
+    // the bar is hidden.
+    void UpdateScrollBar(BOOL bForce);
+    CFlatScrollbar* GetScrollBar() { return &m_scrollV; }
+    CMUTwoStateBtn* GetPageButton() { return &m_btnPage; }
     // The top row moves by nRows, kept within the chain.
     BOOL ScrollRows(int nRows);
     // One step of the automatic paging: the next page of rows, back to the
@@ -95,6 +109,9 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Page button 1101: paging by the timer on or off.
+    afx_msg void OnPageButton();
     afx_msg void OnMonthSelected();
     afx_msg void OnUnderlyingComboSelected();
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
@@ -142,6 +159,9 @@ private:
 
     // Layout and painting.
     void RecalcLayout();
+    // The scroll bar right of the body, the page button under it.
+    void PlaceScrollBar();
+    void SetScrollPosition(int nLines, int nPos);
     int GetMiddleColumnWidth(CDC* pDC);
     CRect GetPaneRowRect(int nRow, BOOL bCallSide, BOOL bMiddle);
     void DrawQuoteLines(CDC* pDC);
@@ -216,6 +236,10 @@ private:
     std::set<CString> m_monthFutures;
     BOOL m_bSinkAdded = FALSE;
     int m_nComboWidth = 160;
+    static constexpr UINT_PTR kPagingTimer = 9160;
+    static constexpr int kScrollBarWidth = 16;
+    CFlatScrollbar m_scrollV;
+    CMUTwoStateBtn m_btnPage;
     // While a column border is dragged the heartbeat leaves the marks alone.
     BOOL m_bHoldRefresh = FALSE;
 };

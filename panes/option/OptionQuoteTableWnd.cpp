@@ -179,8 +179,9 @@ void COptionQuoteTableWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     CTableWndBase::OnLButtonDblClk(nFlags, point);
 }
 
-BOOL COptionQuoteTableWnd::OnMouseWheel(UINT, short zDelta, CPoint)
+BOOL COptionQuoteTableWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     COptionPaneWnd* pPane = GetPane();
-    return pPane != NULL && pPane->ScrollRows(zDelta > 0 ? -3 : 3);
+    return pPane != NULL && pPane->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(nFlags, static_cast<WORD>(zDelta)),
+        MAKELPARAM(pt.x, pt.y)) != 0;
 }

@@ -316,6 +316,71 @@ TEST_F(OptionPaneWndTest, PagingStepsAPageAtATimeAndStartsOverAfterTheLast)
         EXPECT_LE(nTop, n - v);
 }
 
+TEST_F(OptionPaneWndTest, TheScrollBarStepsLinesAndPagesWithinTheChain)
+{
+    CTestOptionPane* pPane = Open(1, 1, 240);
+    ASSERT_NE(pPane, nullptr);
+    const int v = pPane->GetVisibleRows();
+    const int n = pPane->GetLineCount();
+    ASSERT_GT(v, 0);
+    ASSERT_LT(2 * v, n);
+    const HWND hBar = pPane->GetScrollBar()->GetSafeHwnd();
+    auto scroll = [&](int nFrom, UINT nCode, UINT nPos = 0) {
+        pPane->ScrollRows(nFrom - pPane->GetFirstLine());
+        pPane->SendMessage(WM_VSCROLL, MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(hBar));
+        return pPane->GetFirstLine();
+    };
+    const int nEnd = n - v;
+    struct {
+        int nFrom;
+        UINT nCode;
+        UINT nPos;
+        int nExpected;
+    } const cases[] = {
+        {0, SB_LINEUP, 0, 0},
+        {0, SB_LINEDOWN, 0, 1},
+        {nEnd, SB_LINEDOWN, 0, nEnd},
+        {v + 1, SB_PAGEUP, 0, 1},
+        {1, SB_PAGEUP, 0, 0},
+        {0, SB_PAGEDOWN, 0, v},
+        {nEnd - 1, SB_PAGEDOWN, 0, nEnd},
+        {0, SB_THUMBTRACK, 3, 3},
+        {0, SB_THUMBPOSITION, static_cast<UINT>(n + 5), nEnd},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scroll(c.nFrom, c.nCode, c.nPos), c.nExpected) << c.nFrom << " code " << c.nCode;
+    SCROLLINFO info {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(pPane->GetScrollBar()->GetScrollInfo(&info, SIF_ALL));
+    EXPECT_EQ(info.nMax, n - 1);
+    EXPECT_EQ(static_cast<int>(info.nPage), v);
+    EXPECT_EQ(info.nPos, nEnd);
+    CString strExpected;
+    strExpected.Format("%s,%d", static_cast<LPCSTR>(pPane->m_data.GetActiveItem()), nEnd);
+    EXPECT_EQ(pPane->m_data.GetScrollPosInfo(), strExpected);
+
+    // A wheel notch is a page; the page button switches the timer's paging.
+    scroll(0, SB_THUMBPOSITION, 0);
+    pPane->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(pPane->GetFirstLine(), v);
+    CMUTwoStateBtn* pPage = pPane->GetPageButton();
+    EXPECT_TRUE(pPage->IsWindowEnabled());
+    EXPECT_EQ(pPage->GetCheck(), 0);
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(OPTION_PAGE_BUTTON_ID, BN_CLICKED),
+        reinterpret_cast<LPARAM>(pPage->GetSafeHwnd()));
+    EXPECT_EQ(pPage->GetCheck(), 1);
+    EXPECT_EQ(pPane->m_data.GetCycleMode(), 1);
+}
+
+TEST_F(OptionPaneWndTest, ThePageButtonIsOffWhenEveryLineFits)
+{
+    CTestOptionPane* pPane = Open(1, 1, 800);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_GE(pPane->GetVisibleRows(), pPane->GetLineCount());
+    EXPECT_FALSE(pPane->GetPageButton()->IsWindowEnabled());
+    EXPECT_EQ(pPane->GetPageButton()->GetCheck(), 0);
+}
+
 TEST_F(OptionPaneWndTest, OptionRowsRefillInPlaceAndRefreshWithTheCallersValues)
 {
     CTestOptionPane* pPane = Open();
