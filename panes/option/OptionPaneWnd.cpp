@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_WM_TIMER()
     ON_WM_VSCROLL()
     ON_BN_CLICKED(OPTION_PAGE_BUTTON_ID, OnPageButton)
+    ON_COMMAND_RANGE(OPTION_ARROW_FIRST_ID, OPTION_ARROW_LAST_ID, OnColumnArrow)
     ON_CBN_SELCHANGE(OPTION_MONTH_COMBO_ID, OnMonthSelected)
     ON_CBN_SELCHANGE(OPTION_UNDERLYING_COMBO_ID, OnUnderlyingComboSelected)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
@@ -91,6 +92,14 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
             pColors != NULL ? pColors->GetStyle() : 0)
         || !m_btnPage.Create("", WS_CHILD | WS_CLIPSIBLINGS | BS_CENTER, rcEmpty, this, OPTION_PAGE_BUTTON_ID))
         return -1;
+    const BOOL bTips = m_tips.Create(this);
+    for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID) {
+        const BOOL bForward = nID <= OPTION_ARROW_FIRST_ID + 1;
+        if (!GetArrow(nID)->Create(rcEmpty, this, nID, bForward, pColors))
+            return -1;
+        if (bTips)
+            m_tips.AddTool(GetArrow(nID), bForward ? OPTION_ARROW_ON_TIP : OPTION_ARROW_BACK_TIP);
+    }
     return 0;
 }
 
@@ -250,7 +259,8 @@ void COptionPaneWnd::RebuildColumns()
             const int nKept = KeptColumnWidth(pTable == &m_tblCall, i);
             pTable->AddColumn(strTitle, nKept > 0 ? nKept : kDefaultColumnWidth, TRUE);
         }
-        pTable->SetFixedColumnCount(pTable->GetColumnCount());
+        pTable->SetFixedColumnCount(0);
+        pTable->ScrollToColumn(0);
     }
     m_tblCall.SetSortMark(-1, 0);
     m_tblPut.SetSortMark(-1, 0);

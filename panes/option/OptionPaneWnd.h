@@ -12,8 +12,10 @@
 #include "outside/muUI/MUCustomizeComboBox.h"
 #include "outside/muUI/MUTwoStateBtn.h"
 #include "panes/PaneWnd.h"
+#include "panes/option/OptionArrowButton.h"
 #include "panes/option/OptionChainRecords.h"
 #include "panes/option/OptionQuoteTableWnd.h"
+#include "platform/mfc/ToolTipCtrl.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,6 +31,11 @@ class CStockKey;
 #define OPTION_MONTH_COMBO_ID 1242
 #define OPTION_UNDERLYING_COMBO_ID 1245
 #define OPTION_PAGE_BUTTON_ID 1101
+// Header arrows: 1102 and 1103 one column on, 1104 and 1105 one column back.
+#define OPTION_ARROW_FIRST_ID 1102
+#define OPTION_ARROW_LAST_ID 1105
+#define OPTION_ARROW_BACK_TIP 43405
+#define OPTION_ARROW_ON_TIP 43406
 #define OPTION_SCROLLBAR_ID 9165
 // The at-the-money notice and the strip captions.
 #define OPTION_CALL_TEXT 43401
@@ -67,6 +74,7 @@ public:
     void UpdateScrollBar(BOOL bForce);
     CFlatScrollbar* GetScrollBar() { return &m_scrollV; }
     CMUTwoStateBtn* GetPageButton() { return &m_btnPage; }
+    COptionArrowButton* GetArrow(UINT nID) { return &m_btnArrows[nID - OPTION_ARROW_FIRST_ID]; }
     // The top row moves by nRows, kept within the chain.
     BOOL ScrollRows(int nRows);
     // One step of the automatic paging: the next page of rows, back to the
@@ -112,6 +120,9 @@ protected:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // Page button 1101: paging by the timer on or off.
     afx_msg void OnPageButton();
+    // Both tables step one column on (1102, 1103) or back (1104, 1105).
+    afx_msg void OnColumnArrow(UINT nID);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     afx_msg void OnMonthSelected();
     afx_msg void OnUnderlyingComboSelected();
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
@@ -159,6 +170,9 @@ private:
 
     // Layout and painting.
     void RecalcLayout();
+    // The arrows at the ends of the side title parts, shown while a table
+    // has columns out of view on that side.
+    void LayoutArrows();
     // The scroll bar right of the body, the page button under it.
     void PlaceScrollBar();
     void SetScrollPosition(int nLines, int nPos);
@@ -240,6 +254,8 @@ private:
     static constexpr int kScrollBarWidth = 16;
     CFlatScrollbar m_scrollV;
     CMUTwoStateBtn m_btnPage;
+    COptionArrowButton m_btnArrows[4];
+    CToolTipCtrl m_tips;
     // While a column border is dragged the heartbeat leaves the marks alone.
     BOOL m_bHoldRefresh = FALSE;
 };

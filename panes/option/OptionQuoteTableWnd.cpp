@@ -139,6 +139,32 @@ void COptionQuoteTableWnd::DrawCellBody(int nRow, int nCol, const CRect& rcCell,
     DrawOptionCell(args);
 }
 
+int COptionQuoteTableWnd::GetFirstShownColumn(BOOL* pbWhole) const
+{
+    *pbWhole = FALSE;
+    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
+        const CTableColumn* pColumn = GetColumn(nCol);
+        if (pColumn->bShown && pColumn->bPartVisible) {
+            *pbWhole = pColumn->bFullyVisible;
+            return nCol;
+        }
+    }
+    return -1;
+}
+
+int COptionQuoteTableWnd::GetLastShownColumn(BOOL* pbWhole) const
+{
+    *pbWhole = FALSE;
+    for (int nCol = GetColumnCount() - 1; nCol >= 0; --nCol) {
+        const CTableColumn* pColumn = GetColumn(nCol);
+        if (pColumn->bShown && pColumn->bPartVisible) {
+            *pbWhole = pColumn->bFullyVisible;
+            return nCol;
+        }
+    }
+    return -1;
+}
+
 void COptionQuoteTableWnd::RedrawChangedCells(CCalcFieldService* pService, int nRow)
 {
     COptionPaneWnd* pPane = GetPane();

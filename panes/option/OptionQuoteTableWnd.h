@@ -23,6 +23,10 @@ public:
     void RedrawCell(int nRow, int nCol);
     // Draws straight away the cells of line nRow the service holds changed.
     void RedrawChangedCells(CCalcFieldService* pService, int nRow);
+    // The first or last column in view, -1 without; *pbWhole whether it is
+    // in view whole.
+    int GetFirstShownColumn(BOOL* pbWhole) const;
+    int GetLastShownColumn(BOOL* pbWhole) const;
     // The width the columns together take.
     int GetColumnsWidth() const;
 

@@ -381,6 +381,31 @@ TEST_F(OptionPaneWndTest, ThePageButtonIsOffWhenEveryLineFits)
     EXPECT_EQ(pPane->GetPageButton()->GetCheck(), 0);
 }
 
+TEST_F(OptionPaneWndTest, HeaderArrowsShowWhileColumnsAreOutOfViewAndStepBothTables)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID)
+        EXPECT_FALSE(pPane->GetArrow(nID)->IsWindowVisible()) << nID;
+    pPane->MoveWindow(0, 0, 640, 800);
+    PumpUntilIdle();
+    EXPECT_TRUE(pPane->GetArrow(1102)->IsWindowVisible());
+    EXPECT_TRUE(pPane->GetArrow(1103)->IsWindowVisible());
+    EXPECT_FALSE(pPane->GetArrow(1104)->IsWindowVisible());
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1102, BN_CLICKED), reinterpret_cast<LPARAM>(pPane->GetArrow(1102)->GetSafeHwnd()));
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 1);
+    EXPECT_EQ(pPane->GetTable(FALSE)->GetFirstScrolledColumn(), 1);
+    EXPECT_TRUE(pPane->GetArrow(1104)->IsWindowVisible());
+    PumpUntilIdle();
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/option/chain-narrow-stepped");
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1105, BN_CLICKED), reinterpret_cast<LPARAM>(pPane->GetArrow(1105)->GetSafeHwnd()));
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 0);
+    EXPECT_FALSE(pPane->GetArrow(1104)->IsWindowVisible());
+    // Back at the first column another step back does nothing.
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1104, BN_CLICKED), 0);
+    EXPECT_EQ(pPane->GetTable(FALSE)->GetFirstScrolledColumn(), 0);
+}
+
 TEST_F(OptionPaneWndTest, OptionRowsRefillInPlaceAndRefreshWithTheCallersValues)
 {
     CTestOptionPane* pPane = Open();
