@@ -527,3 +527,42 @@ TEST_F(OptionPaneWndTest, ADroppedColumnWidthIsKeptPerTableAndADragHoldsTheMarks
     pPane->OnTimerTick();
     EXPECT_FALSE(pPane->IsCellMarked(TRUE, 0, 2));
 }
+
+TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    const int nAtm = pPane->FindAtTheMoneyRow();
+    ASSERT_GE(nAtm, 0);
+    CStockKey* pCall = pPane->GetSeriesPool()->GetPoolStockKey(pGroup->calls[static_cast<size_t>(nAtm)]->szSymbol);
+    CStockKey* pPut = pPane->GetSeriesPool()->GetPoolStockKey(pGroup->puts[static_cast<size_t>(nAtm)]->szSymbol);
+    ASSERT_NE(pCall, nullptr);
+    ASSERT_NE(pPut, nullptr);
+    const double dForward = pCall->GetStrike();
+    auto value = [dForward](CStockKey* pKey, int nField) {
+        CString strText;
+        const double d = OptionFormulaText(pKey, dForward, nField, strText);
+        EXPECT_NE(strText, "--") << nField;
+        // The cell's number is the text in ten-thousandths or hundredths.
+        const long nCell = GetOptWarrantValue(pKey, NULL, nField, strText, dForward);
+        const double dScale = (nField >= 137 && nField <= 140) || nField == 144 ? 10000 : 100;
+        EXPECT_EQ(nCell, static_cast<long>(atof(strText) * dScale)) << nField;
+        return d;
+    };
+    EXPECT_GT(value(pCall, OPTFIELD_DELTA), 0.3);
+    EXPECT_LT(value(pPut, OPTFIELD_DELTA), -0.3);
+    EXPECT_GT(value(pCall, OPTFIELD_GAMMA), 0.0);
+    EXPECT_LT(value(pCall, OPTFIELD_THETA), 0.0);
+    EXPECT_GT(value(pCall, OPTFIELD_VEGA), 0.0);
+    EXPECT_GT(value(pCall, OPTFIELD_DAYS_LEFT), 0.0);
+    EXPECT_GT(value(pCall, OPTFIELD_PREMIUM), 0.0);
+    EXPECT_GT(value(pCall, OPTFIELD_LEVERAGE), 1.0);
+    value(pCall, OPTFIELD_RHO);
+    // A warrant field, and a series without a price to stand on, has none.
+    CString strText;
+    EXPECT_EQ(GetOptWarrantValue(pCall, NULL, OPTFIELD_WARRANT, strText, dForward),
+        static_cast<long>(static_cast<int>(0x80000000)));
+    EXPECT_EQ(OptionFormulaText(pCall, kNoValueDouble, OPTFIELD_DELTA, strText), kNoValueDouble);
+    EXPECT_EQ(strText, "--");
+}
