@@ -130,6 +130,35 @@ void COptionPaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
         ScrollRows(nNew - nFirst);
 }
 
+void COptionPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_SCROLL) {
+        if (COptionModeData* pData = GetOptionModeData()) {
+            m_bCycle = m_bCycle ? 0 : 1;
+            pData->SetCycleMode(m_bCycle);
+            UpdateScrollBar(FALSE);
+        }
+    } else if (nChar == VK_LEFT || nChar == VK_RIGHT) {
+        BOOL bWhole = FALSE;
+        const BOOL bAtEnd = nChar == VK_LEFT
+            ? m_tblCall.GetFirstShownColumn(&bWhole) == 0 && bWhole
+            : m_tblCall.GetLastShownColumn(&bWhole) == m_tblCall.GetColumnCount() - 1 && bWhole;
+        if (!bAtEnd)
+            SendMessage(WM_COMMAND, nChar == VK_LEFT ? OPTION_ARROW_FIRST_ID + 2 : OPTION_ARROW_FIRST_ID);
+    } else if (m_scrollV.GetSafeHwnd() != NULL && m_scrollV.IsWindowVisible() && m_pCurGroup != NULL
+        && m_nVisibleRows < GetLineCount()) {
+        const struct {
+            UINT nKey;
+            UINT nCode;
+        } keys[] = {{VK_UP, SB_LINEUP}, {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP}, {VK_NEXT, SB_PAGEDOWN}};
+        for (const auto& key : keys) {
+            if (key.nKey == nChar)
+                SendMessage(WM_VSCROLL, key.nCode, reinterpret_cast<LPARAM>(m_scrollV.GetSafeHwnd()));
+        }
+    }
+    CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
 void COptionPaneWnd::OnPageButton()
 {
     if (m_pCurGroup == NULL || m_nVisibleRows >= GetLineCount())

@@ -118,6 +118,9 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Scroll Lock pages by the timer; the arrows step columns and lines,
+    // Page Up and Page Down pages.
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     // Page button 1101: paging by the timer on or off.
     afx_msg void OnPageButton();
     // Both tables step one column on (1102, 1103) or back (1104, 1105).

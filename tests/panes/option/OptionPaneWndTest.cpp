@@ -363,6 +363,10 @@ TEST_F(OptionPaneWndTest, TheScrollBarStepsLinesAndPagesWithinTheChain)
     scroll(0, SB_THUMBPOSITION, 0);
     pPane->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
     EXPECT_EQ(pPane->GetFirstLine(), v);
+    pPane->SendMessage(WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(pPane->GetFirstLine(), v - 1);
+    pPane->SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+    EXPECT_EQ(pPane->GetFirstLine(), 0);
     CMUTwoStateBtn* pPage = pPane->GetPageButton();
     EXPECT_TRUE(pPage->IsWindowEnabled());
     EXPECT_EQ(pPage->GetCheck(), 0);
@@ -404,6 +408,11 @@ TEST_F(OptionPaneWndTest, HeaderArrowsShowWhileColumnsAreOutOfViewAndStepBothTab
     // Back at the first column another step back does nothing.
     pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1104, BN_CLICKED), 0);
     EXPECT_EQ(pPane->GetTable(FALSE)->GetFirstScrolledColumn(), 0);
+    // The arrow keys step the same way.
+    pPane->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 1);
+    pPane->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 0);
 }
 
 TEST_F(OptionPaneWndTest, OptionRowsRefillInPlaceAndRefreshWithTheCallersValues)
