@@ -302,21 +302,23 @@ BOOL CModeData::SaveCommon(IAttrSet* pSet, CommonBlock nBlock)
     });
 }
 
+void CModeData::ReadCommonInt(const CAttrSetHelper& helper, BOOL bStrict, LPCTSTR lpszName, int& nValue)
+{
+    if (bStrict) {
+        nValue = 0;
+        ReadIfPresent(helper, lpszName, nValue);
+    } else {
+        helper.GetOptionalAttr(lpszName, nValue, 0);
+    }
+}
+
 void CModeData::ReadCommon(const CAttrSetHelper& helper, CommonBlock nBlock, BOOL bStrict)
 {
-    const auto readInt = [&helper, bStrict](LPCTSTR lpszName, int& nValue) {
-        if (bStrict) {
-            nValue = 0;
-            ReadIfPresent(helper, lpszName, nValue);
-        } else {
-            helper.GetOptionalAttr(lpszName, nValue, 0);
-        }
-    };
     CString strText;
     CString strDigit;
     SystemFaces(strText, strDigit);
     int nSize = m_font.GetFontSize();
-    readInt("FontSize", nSize);
+    ReadCommonInt(helper, bStrict, "FontSize", nSize);
     m_font.SetFontSize(nSize);
     CString strTextFace = m_font.GetTextFace();
     CString strDigitFace = m_font.GetDigitFace();
@@ -324,13 +326,18 @@ void CModeData::ReadCommon(const CAttrSetHelper& helper, CommonBlock nBlock, BOO
     helper.GetOptionalAttr("DigitFontFace", strDigitFace, strDigit);
     m_font.SetTextFace(strTextFace);
     m_font.SetDigitFace(strDigitFace);
+    ReadSwitchAttrs(helper, nBlock, bStrict);
+}
+
+void CModeData::ReadSwitchAttrs(const CAttrSetHelper& helper, CommonBlock nBlock, BOOL bStrict)
+{
     if (nBlock == FONT_ONLY)
         return;
-    readInt("UseUserFont", m_bUseUserFont);
-    readInt("UseUserList", m_bUseUserList);
-    readInt("UseUserSymbol", m_bUseUserSymbol);
+    ReadCommonInt(helper, bStrict, "UseUserFont", m_bUseUserFont);
+    ReadCommonInt(helper, bStrict, "UseUserList", m_bUseUserList);
+    ReadCommonInt(helper, bStrict, "UseUserSymbol", m_bUseUserSymbol);
     if (nBlock == WITH_TRADE_BAR)
-        readInt("SyncTradeBar", m_bSyncTradeBar);
+        ReadCommonInt(helper, bStrict, "SyncTradeBar", m_bSyncTradeBar);
 }
 
 BOOL CModeData::LoadCommon(IAttrSet* pSet, CommonBlock nBlock)

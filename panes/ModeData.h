@@ -126,12 +126,15 @@ protected:
     // sit between them.
     void WriteFontAttrs(CAttrSetHelper& helper) const;
     void WriteSwitchAttrs(CAttrSetHelper& helper, CommonBlock nBlock) const;
+    void ReadSwitchAttrs(const CAttrSetHelper& helper, CommonBlock nBlock, BOOL bStrict);
     // bStrict: an attribute that is present but unreadable throws instead of
     // taking its default.
     void ReadCommon(const CAttrSetHelper& helper, CommonBlock nBlock, BOOL bStrict);
     // The value stays when the attribute is absent; an unreadable text throws.
     static void ReadIfPresent(const CAttrSetHelper& helper, LPCTSTR lpszName, int& nValue);
     static void ReadIfPresent(const CAttrSetHelper& helper, LPCTSTR lpszName, CUIntArray& values);
+    // Strict: ReadIfPresent from 0; else the attribute or 0.
+    static void ReadCommonInt(const CAttrSetHelper& helper, BOOL bStrict, LPCTSTR lpszName, int& nValue);
 
 private:
     BOOL ReadAttrs(IAttrSet* pSet, const std::function<void(const CAttrSetHelper&)>& read) const;

@@ -278,6 +278,46 @@ void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRe
 
 namespace {
 
+const int kUpdatedBack = 35;
+const int kUpdateFrame = 60;
+
+// A computed cell the service marks: a frame of colour 60 around the text,
+// or the cell filled with the updated background.
+void DrawComputedMark(CCellDraw& c)
+{
+    const CQuoteCellArgs& a = c.args;
+    if (a.pKey == NULL || a.pCalc == NULL)
+        return;
+    const int nMarked = a.pCalc->IsFieldMarked(a.nItem, a.nField);
+    const int nMark = a.pCalc->GetFieldMark(a.nItem, a.nField);
+    if (nMarked == kNoValue || nMark == kNoValue || nMarked == 0 || nMark == 0)
+        return;
+    if (!a.bFrameMark) {
+        c.pDC->FillSolidRect(&a.rcFill, c.Color(kUpdatedBack));
+        return;
+    }
+    const CSize d = c.Size("8");
+    const CRect& rc = c.rcText;
+    const int nBottom = std::min(rc.bottom - (rc.Height() - d.cy) / 2 - 1, static_cast<int>(rc.bottom));
+    const int nTop = std::max(nBottom - static_cast<int>(d.cy), static_cast<int>(rc.top));
+    int w = c.Size(c.strText).cx;
+    if ((a.nField == 48 || a.nField == 268 || a.nField == 103) && a.bShowMarks)
+        w += static_cast<int>(1.5 * d.cx);
+    else if ((a.nField == 78 || a.nField == 269) && a.bShowArrows)
+        w += 2 * d.cx + 1;
+    else if (a.nField == 79 || a.nField == 270)
+        w += 1;
+    const CRect rcFrame(std::max(static_cast<int>(rc.left), static_cast<int>(rc.right) - w) - 1, nTop, rc.right - 1,
+        nBottom);
+    if (rcFrame.Width() <= d.cx)
+        return;
+    const COLORREF cr = c.Color(kUpdateFrame);
+    c.pDC->FillSolidRect(rcFrame.left, rcFrame.top, rcFrame.Width(), 1, cr);
+    c.pDC->FillSolidRect(rcFrame.right - 1, rcFrame.top, 1, rcFrame.Height(), cr);
+    c.pDC->FillSolidRect(rcFrame.left, rcFrame.top, 1, rcFrame.Height(), cr);
+    c.pDC->FillSolidRect(rcFrame.left, rcFrame.bottom - 1, rcFrame.Width(), 1, cr);
+}
+
 // The pane's change marks compare the key's own texts; a cell drawn for the
 // first time starts its cell with that text, unmarked.
 void NoteFirstDrawn(const CQuoteCellArgs& args)
@@ -307,6 +347,8 @@ BOOL DrawCell(const CQuoteCellArgs& args, ECellTextKind nKind)
     NoteFirstDrawn(args);
     if (nKind == ECellTextKind::Quote && args.nForceColor != -1)
         c.crText = c.Color(args.nForceColor);
+    if (nKind == ECellTextKind::Option)
+        DrawComputedMark(c);
     pDC->SetTextColor(c.crText);
     const CRect rcInitial = args.rcText;
     if (args.pKey != NULL)
@@ -325,6 +367,11 @@ BOOL DrawCell(const CQuoteCellArgs& args, ECellTextKind nKind)
 BOOL DrawQuoteCell(const CQuoteCellArgs& args)
 {
     return DrawCell(args, ECellTextKind::Quote);
+}
+
+BOOL DrawOptionCell(const CQuoteCellArgs& args)
+{
+    return DrawCell(args, ECellTextKind::Option);
 }
 
 BOOL DrawListCell(const CQuoteCellArgs& args)

@@ -16,6 +16,9 @@ void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRe
 // The value of the field in its colour with its marks; "--" without a key.
 // TRUE when something was drawn.
 BOOL DrawQuoteCell(const CQuoteCellArgs& args);
+// The option tables' cell: GetOptionCellText's text, and the cell framed
+// (bFrameMark) or filled while the calculation service marks it.
+BOOL DrawOptionCell(const CQuoteCellArgs& args);
 // The sector and sortable grids' cell: GetListCellText's text with the
 // state marks always flagged, no forced colour, and an arrow in place of a
 // bid or ask price flagged 1 or 2.

@@ -13,6 +13,7 @@
 #include "quotedata/StockList.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <initializer_list>
 
@@ -48,8 +49,8 @@ private:
     // for a value no integer holds.
     int ServiceValue(int nField)
     {
-        const double dValue = a.pCalc->GetFieldValue(a.nItem, nField, text);
-        if (!(dValue > INT_MIN && dValue <= INT_MAX))
+        const double dValue = a.pCalc->GetFieldNumber(a.nItem, nField, 0, text);
+        if (dValue == DBL_MIN || !(dValue > INT_MIN && dValue <= INT_MAX))
             return kNoValue;
         return static_cast<int>(dValue);
     }
@@ -293,6 +294,11 @@ BOOL BuildCellText(const CQuoteCellArgs& args, ECellTextKind nKind, CString* pTe
 BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor, int* pValue)
 {
     return BuildCellText(args, ECellTextKind::Quote, pText, pColor, pValue);
+}
+
+BOOL GetOptionCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor, int* pValue)
+{
+    return BuildCellText(args, ECellTextKind::Option, pText, pColor, pValue);
 }
 
 BOOL GetListCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor, int* pValue)

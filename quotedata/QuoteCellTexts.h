@@ -47,6 +47,8 @@ struct CQuoteCellArgs {
     int nForceColor = -1;
     // The "*" and "#" state marks.
     BOOL bMarkFlag = TRUE;
+    // A cell pCalc marks is framed, else filled.
+    BOOL bFrameMark = TRUE;
 };
 
 
@@ -59,5 +61,7 @@ enum class ECellTextKind { Quote, Option, List };
 BOOL BuildCellText(const CQuoteCellArgs& args, ECellTextKind nKind, CString* pText, COLORREF* pColor, int* pValue);
 // The quote table's builder, with the quote table's colour rules.
 BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor, int* pValue = NULL);
+// The option tables' builder: pCalc's cell of row key nItem where it is given.
+BOOL GetOptionCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor, int* pValue = NULL);
 // The sector and sortable grids' builder: the row's symbol is args.pSymbols' entry.
 BOOL GetListCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor, int* pValue = NULL);

@@ -230,13 +230,7 @@ BOOL COptionModeData::Load(IAttrSet* pSet, int)
         helper.GetOptionalAttr("Separator", m_rcSeparator, CRect());
         helper.GetOptionalAttr("SymbolGroupInfo", m_strSymbolGroupInfo, "");
         helper.GetOptionalAttr("PriceGapInfo", m_strPriceGapInfo, "");
-        int nValue = 0;
-        helper.GetOptionalAttr("UseUserFont", nValue, 0);
-        SetUseUserFont(nValue);
-        helper.GetOptionalAttr("UseUserList", nValue, 0);
-        SetUseUserList(nValue);
-        helper.GetOptionalAttr("UseUserSymbol", nValue, 0);
-        SetUseUserSymbol(nValue);
+        ReadSwitchAttrs(helper, FONT_AND_SWITCHES, FALSE);
     } catch (CAttrSetException* pException) {
         pException->Delete();
         return FALSE;

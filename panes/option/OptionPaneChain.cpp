@@ -10,6 +10,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
+#include "panes/option/calc/QuoteCellFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -529,25 +530,41 @@ void COptionPaneWnd::RegisterComputedFields()
         if ((bCall && m_nShowType == 3) || (!bCall && m_nShowType == 2))
             continue;
         const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
-        std::vector<CString> symbols;
-        std::vector<CString> underlyings;
-        CUIntArray rows;
+        // One build per underlying price: the rows of a strike across the
+        // months stand each on its own month's future.
+        std::map<double, std::pair<CStringArray, CUIntArray>> byUnderlying;
+        std::map<double, std::vector<CInnerTimeValues>> valuesByUnderlying;
         for (int i = nTop; i < nEnd && i < static_cast<int>(list.size()); ++i) {
             const SERIESREC* pSeries = list[static_cast<size_t>(i)];
-            rows.Add(static_cast<UINT>(symbols.size()));
-            symbols.push_back(pSeries->IsPlaceholder() ? CString() : CString(pSeries->szSymbol));
-            underlyings.push_back(UnderlyingSymbolOf(pSeries));
+            if (pSeries->IsPlaceholder())
+                continue;
+            CInnerTimeValues values;
+            const double dUnderlying = GetValueTexts(pSeries, &values);
+            byUnderlying[dUnderlying].first.Add(pSeries->szSymbol);
+            byUnderlying[dUnderlying].second.Add(static_cast<UINT>(i));
+            valuesByUnderlying[dUnderlying].push_back(values);
         }
         auto pService = std::make_unique<CCalcFieldService>();
-        pService->SetRowUnderlyings(&m_poolUnderlying, underlyings);
-        pService->BuildRows(&m_poolSeries, symbols, m_arrColumnFields, rows);
-        // What the first build formatted is the base a tick compares with, not a change.
-        for (int nRow = 0; nRow < pService->GetGroupCount(); ++nRow) {
-            for (CCalcCell& cell : *pService->GetCells(nRow))
-                cell.bChanged = FALSE;
+        BYTE bReset = TRUE;
+        for (const auto& [dUnderlying, rows] : byUnderlying) {
+            pService->BuildOptionRows(&m_poolSeries, &m_poolUnderlying, &rows.first, &m_arrColumnFields, &rows.second,
+                &valuesByUnderlying[dUnderlying], bReset, dUnderlying);
+            bReset = FALSE;
         }
         (bCall ? m_pCallFieldService : m_pPutFieldService) = std::move(pService);
     }
+}
+
+double COptionPaneWnd::GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues)
+{
+    CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
+    const double dUnderlying = UnderlyingPrice(m_poolUnderlying.GetPoolStockKey(UnderlyingSymbolOf(pSeries)));
+    const double d114 = OptionFormulaText(pKey, dUnderlying, OPTFIELD_INTRINSIC, pValues->strText114);
+    const double d151 = OptionFormulaText(pKey, dUnderlying, OPTFIELD_TIME_VALUE, pValues->strText151);
+    const int nScale = pKey != NULL ? std::max(pKey->GetScale(), 1) : 1;
+    pValues->nNum114 = d114 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d114 * nScale);
+    pValues->nNum151 = d151 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d151 * nScale);
+    return dUnderlying;
 }
 
 CString COptionPaneWnd::UnderlyingSymbolOf(const SERIESREC* pSeries)

@@ -148,7 +148,8 @@ void COptionPaneWnd::RecalcLayout()
 
     // The strip of 買權 | 履約價 | 賣權, then the tables with their field titles.
     m_rcTitleStrip.SetRect(rc.left, m_rcTopLine.bottom, rc.right, m_rcTopLine.bottom + nTextHeight + 6);
-    m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, rc.right, rc.bottom);
+    // The scroll bar's room at the right.
+    m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, std::max(rc.right - kScrollBarWidth, rc.left), rc.bottom);
     const int nMiddle = std::min(GetMiddleColumnWidth(&dc), std::max(m_rcBody.Width(), 0));
     int nMidLeft = m_rcBody.left + (m_rcBody.Width() - nMiddle) / 2;
     if (m_nShowType == 2)
@@ -160,29 +161,21 @@ void COptionPaneWnd::RecalcLayout()
     m_rcTitleParts[1].SetRect(m_rcBody.left, m_rcTitleStrip.top, m_rcStrikeCol.left, m_rcTitleStrip.bottom);
     m_rcTitleParts[2].SetRect(m_rcStrikeCol.right, m_rcTitleStrip.top, m_rcBody.right, m_rcTitleStrip.bottom);
 
-    // Column widths: the wider of the title and a price; a side narrower
-    // than its columns shares its width out among them.
+    // Column widths: the kept ones, else the wider of the title and a price.
     const int nPriceWidth = TextWidth(&dc, pDigit, "00000.0") + 2 * CTableWndBase::kCellMargin + 4;
     for (BOOL bCall : {TRUE, FALSE}) {
         COptionQuoteTableWnd* pTable = GetTable(bCall);
         const CRect& rcSide = m_rcTitleParts[bCall ? 1 : 2];
         const BOOL bShown = (bCall && m_nShowType != 3) || (!bCall && m_nShowType != 2);
         pTable->SetRowHeight(nDigitHeight);
-        std::vector<int> widths;
-        int nSum = 0;
+        // Columns that do not fit stay out of view; the header arrows step to them.
         for (int nCol = 0; nCol < pTable->GetColumnCount(); ++nCol) {
-            const CTableColumn* pColumn = pTable->GetColumn(nCol);
-            const int nWidth = std::max(TextWidth(&dc, pText, pColumn->strTitle) + 10, nPriceWidth);
-            widths.push_back(nWidth);
-            nSum += nWidth;
+            const int nKept = KeptColumnWidth(bCall, nCol);
+            pTable->SetColumnWidth(nCol,
+                nKept > 0 ? nKept : std::max(TextWidth(&dc, pText, pTable->GetColumn(nCol)->strTitle) + 10, nPriceWidth),
+                FALSE);
         }
-        const int nSide = rcSide.Width();
-        for (size_t i = 0; i < widths.size(); ++i) {
-            if (nSum > nSide && nSum > 0)
-                widths[i] = std::max(widths[i] * nSide / nSum, static_cast<int>(CTableWndBase::kMinColumnWidth));
-            pTable->SetColumnWidth(static_cast<int>(i), widths[i], FALSE);
-        }
-        const int nWidth = std::min(pTable->GetColumnsWidth(), nSide);
+        const int nWidth = std::min(pTable->GetColumnsWidth(), rcSide.Width());
         CRect rcTable(rcSide.left, m_rcBody.top, rcSide.right, m_rcBody.bottom);
         // Both tables sit against the middle column.
         if (bCall)
@@ -197,6 +190,9 @@ void COptionPaneWnd::RecalcLayout()
     m_nVisibleRows = std::max(rowTable.RowFromY(0), 0);
     // The month (or strike) selector stands over the middle column's header.
     m_cboMonth.MoveWindow(m_rcStrikeCol.left, m_rcStrikeCol.top, m_rcStrikeCol.Width(), kComboListHeight, FALSE);
+    LayoutArrows();
+    PlaceScrollBar();
+    UpdateScrollBar(TRUE);
 
     // The row buttons at the ends of the middle cells.
     m_arrCallHits.clear();

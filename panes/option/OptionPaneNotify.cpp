@@ -84,15 +84,19 @@ void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nRow)
     if (pService == NULL || m_pCurGroup == NULL)
         return;
     const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
-    const size_t nAt = static_cast<size_t>(m_pCurGroup->nTopRow + nRow);
-    CStockKey* pKey = nAt < list.size() ? m_poolSeries.GetPoolStockKey(list[nAt]->szSymbol) : NULL;
-    if (pKey == NULL)
+    const int nRowKey = std::max(m_pCurGroup->nTopRow, 0) + nRow;
+    const SERIESREC* pSeries = nRowKey < static_cast<int>(list.size()) ? list[static_cast<size_t>(nRowKey)] : NULL;
+    CStockKey* pKey = pSeries != NULL && !pSeries->IsPlaceholder() ? m_poolSeries.GetPoolStockKey(pSeries->szSymbol) : NULL;
+    if (pKey == NULL || pService->FindRow(nRowKey) == NULL)
         return;
-    COptionQuoteTableWnd* pTable = GetTable(bCall);
-    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
-        if (pService->CalcSymbolFields(pKey, nRow, nCol, GetColumnField(nCol)))
-            pTable->RedrawCell(nRow, nCol);
-    }
+    CInnerTimeValues values;
+    const double dUnderlying = GetValueTexts(pSeries, &values);
+    CString strSpot;
+    pKey->GetSpotID(strSpot, 0);
+    pService->UpdateOptionRow(pKey, strSpot.IsEmpty() ? NULL : m_poolUnderlying.GetPoolStockKey(strSpot), nRowKey, NULL,
+        values.nNum114, values.nNum151, values.strText114, values.strText151, pKey->IsDefaultTickUpdated(), 0,
+        dUnderlying);
+    GetTable(bCall)->RedrawChangedCells(pService, nRow);
 }
 
 void COptionPaneWnd::SortByColumn(BOOL bCallTable, int nCol)
@@ -129,7 +133,7 @@ double COptionPaneWnd::SortValueOf(const SERIESREC* pSeries, int nField)
     double d = 0;
     if (IsOptionFormulaField(nField)) {
         const CString strUnderlying = UnderlyingSymbolOf(pSeries);
-        d = FormatOptionField(pKey, m_poolUnderlying.GetPoolStockKey(strUnderlying), nField, strText);
+        d = OptionFormulaText(pKey, UnderlyingPrice(m_poolUnderlying.GetPoolStockKey(strUnderlying)), nField, strText);
     } else {
         d = pKey->GetDoubleFieldString(nField, strText);
     }

@@ -20,6 +20,10 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEWHEEL()
     ON_WM_TIMER()
+    ON_WM_VSCROLL()
+    ON_WM_KEYDOWN()
+    ON_BN_CLICKED(OPTION_PAGE_BUTTON_ID, OnPageButton)
+    ON_COMMAND_RANGE(OPTION_ARROW_FIRST_ID, OPTION_ARROW_LAST_ID, OnColumnArrow)
     ON_CBN_SELCHANGE(OPTION_MONTH_COMBO_ID, OnMonthSelected)
     ON_CBN_SELCHANGE(OPTION_UNDERLYING_COMBO_ID, OnUnderlyingComboSelected)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
@@ -29,7 +33,6 @@ END_MESSAGE_MAP()
 namespace {
 
 const int kComboDroppedHeight = 200;
-const UINT_PTR kPagingTimer = 9160;
 
 } // namespace
 
@@ -83,11 +86,21 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         || !m_cboUnderlying.Create(dwCombo, CRect(0, 0, m_nComboWidth, m_nComboWidth), this,
             OPTION_UNDERLYING_COMBO_ID))
         return -1;
-    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
         pTable->SetFixedColumnCount(0);
-        pTable->EnableColumnResize(FALSE);
+    CColorSet* pColors = GetColorSet();
+    if (!m_scrollV.Create(NULL, NULL, WS_CHILD | SBS_VERT, rcEmpty, this, OPTION_SCROLLBAR_ID, 0,
+            pColors != NULL ? pColors->GetStyle() : 0)
+        || !m_btnPage.Create("", WS_CHILD | WS_CLIPSIBLINGS | BS_CENTER, rcEmpty, this, OPTION_PAGE_BUTTON_ID))
+        return -1;
+    const BOOL bTips = m_tips.Create(this);
+    for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID) {
+        const BOOL bForward = nID <= OPTION_ARROW_FIRST_ID + 1;
+        if (!GetArrow(nID)->Create(rcEmpty, this, nID, bForward, pColors))
+            return -1;
+        if (bTips)
+            m_tips.AddTool(GetArrow(nID), bForward ? OPTION_ARROW_ON_TIP : OPTION_ARROW_BACK_TIP);
     }
-    GetColorSet();
     return 0;
 }
 
@@ -195,6 +208,41 @@ BOOL COptionPaneWnd::GetActiveSymbolID(CString* pID)
     return !m_strSymbolID.IsEmpty();
 }
 
+int COptionPaneWnd::KeptColumnWidth(BOOL bCall, INT_PTR nCol)
+{
+    COptionModeData* pData = GetOptionModeData();
+    const CUIntArray* pWidths = pData == NULL ? NULL : bCall ? pData->GetCallGridColWidths() : pData->GetPutGridColWidths();
+    // Widths kept for another column set do not apply.
+    if (pWidths == NULL || pWidths->GetSize() != m_arrColumnFields.GetSize() || nCol < 0 || nCol >= pWidths->GetSize())
+        return 0;
+    return std::max(static_cast<int>((*pWidths)[nCol]), CTableWndBase::kMinColumnWidth);
+}
+
+void COptionPaneWnd::SaveColumnWidth(BOOL bCall, int nCol, int nWidth)
+{
+    if (nCol < 0 || nCol >= GetColumnCount())
+        return;
+    nWidth = std::max(nWidth, CTableWndBase::kMinColumnWidth);
+    COptionQuoteTableWnd* pTable = GetTable(bCall);
+    if (pTable->GetSafeHwnd() != NULL)
+        pTable->SetColumnWidth(nCol, nWidth, TRUE);
+    if (COptionModeData* pData = GetOptionModeData()) {
+        CUIntArray widths;
+        // The table's widths as they now stand: the kept ones and the new one.
+        for (int i = 0; i < GetColumnCount(); ++i) {
+            const CTableColumn* pColumn = pTable->GetColumn(i);
+            widths.Add(static_cast<UINT>(i == nCol || pColumn == NULL ? nWidth : pColumn->nWidth));
+        }
+        if (bCall)
+            pData->SetCallGridColWidths(widths);
+        else
+            pData->SetPutGridColWidths(widths);
+        SetPageModified(2);
+    }
+    RecalcLayout();
+    RedrawAll();
+}
+
 void COptionPaneWnd::RebuildColumns()
 {
     m_arrColumnFields.Copy(m_arrTitleIDs);
@@ -209,9 +257,11 @@ void COptionPaneWnd::RebuildColumns()
                 strTitle = pTitles->GetFieldName(static_cast<int>(m_arrColumnFields[i]));
             else
                 strTitle.Format("%u", m_arrColumnFields[i]);
-            pTable->AddColumn(strTitle, 60, TRUE);
+            const int nKept = KeptColumnWidth(pTable == &m_tblCall, i);
+            pTable->AddColumn(strTitle, nKept > 0 ? nKept : kDefaultColumnWidth, TRUE);
         }
-        pTable->SetFixedColumnCount(pTable->GetColumnCount());
+        pTable->SetFixedColumnCount(0);
+        pTable->ScrollToColumn(0);
     }
     m_tblCall.SetSortMark(-1, 0);
     m_tblPut.SetSortMark(-1, 0);
@@ -244,7 +294,11 @@ BOOL COptionPaneWnd::OnEraseBkgnd(CDC*)
 
 BOOL COptionPaneWnd::OnMouseWheel(UINT, short zDelta, CPoint)
 {
-    return ScrollRows(zDelta > 0 ? -3 : 3);
+    // A page a notch, whatever the number of notches.
+    if (zDelta == 0 || zDelta % WHEEL_DELTA != 0)
+        return FALSE;
+    SendMessage(WM_VSCROLL, zDelta < 0 ? SB_PAGEDOWN : SB_PAGEUP, reinterpret_cast<LPARAM>(m_scrollV.GetSafeHwnd()));
+    return TRUE;
 }
 
 BOOL COptionPaneWnd::ScrollRows(int nRows)
@@ -259,6 +313,7 @@ BOOL COptionPaneWnd::ScrollRows(int nRows)
     RefreshSeriesQuoteList();
     RegisterComputedFields();
     RecalcLayout();
+    UpdateScrollBar(FALSE);
     RedrawAll();
     return TRUE;
 }
@@ -341,25 +396,37 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         *pResult = 0;
         return TRUE;
     }
+    if (pInfo != NULL && (nID == COptionQuoteTableWnd::kCallTableID || nID == COptionQuoteTableWnd::kPutTableID)
+        && (pInfo->hdr.code == TABLE_NOTIFY_COLUMNDRAG || pInfo->hdr.code == TABLE_NOTIFY_COLUMNWIDTH)) {
+        if (pInfo->hdr.code == TABLE_NOTIFY_COLUMNDRAG)
+            m_bHoldRefresh = pInfo->nWidth != 0;
+        else
+            SaveColumnWidth(nID == COptionQuoteTableWnd::kCallTableID, pInfo->nCol, pInfo->nWidth);
+        *pResult = 0;
+        return TRUE;
+    }
     return CPaneWnd::OnNotify(wParam, lParam, pResult);
 }
 
 void COptionPaneWnd::OnTimerTick()
 {
-    if (!IsReady() || m_pCurGroup == NULL)
+    if (!IsReady() || m_bHoldRefresh || m_pCurGroup == NULL || m_pCurGroup->nTopRow < 0)
         return;
-    const LONGLONG tNow = CTime::GetCurrentTime().GetTime();
+    // A mark stamped at S (its update plus a second) goes at S + 2.
+    const CTime limit = CTime::GetCurrentTime() - CTimeSpan(1);
+    const int nTop = m_pCurGroup->nTopRow;
     for (BOOL bCall : {TRUE, FALSE}) {
         CCalcFieldService* pService = GetFieldService(bCall);
-        if (pService == NULL)
-            continue;
-        for (int nRow = 0; nRow < pService->GetGroupCount(); ++nRow) {
-            std::vector<CCalcCell>* pCells = pService->GetCells(nRow);
-            for (size_t nCol = 0; pCells != NULL && nCol < pCells->size(); ++nCol) {
-                CCalcCell& cell = (*pCells)[nCol];
-                if (cell.bChanged && tNow - cell.tChanged >= kMarkSeconds) {
-                    cell.bChanged = FALSE;
-                    GetTable(bCall)->RedrawCell(nRow, static_cast<int>(nCol));
+        for (int nRow = 0; pService != NULL && nRow < m_nVisibleRows; ++nRow) {
+            CCalcFieldRow* pRow = pService->FindRow(nTop + nRow);
+            for (int nCol = 0; pRow != NULL && nCol < GetColumnCount(); ++nCol) {
+                int nCell = -1;
+                if (!pService->LookupColumn(GetColumnField(nCol), nCell) || nCell < 0 || nCell >= pRow->GetCellCount())
+                    continue;
+                CCalcFieldCell* pCell = pRow->GetCellPtr(nCell);
+                if (pCell->GetChanged() && pCell->GetStamp() < limit) {
+                    pCell->SetChanged(0);
+                    GetTable(bCall)->RedrawCell(nRow, nCol);
                 }
             }
         }
@@ -369,9 +436,11 @@ void COptionPaneWnd::OnTimerTick()
 BOOL COptionPaneWnd::IsCellMarked(BOOL bCall, int nRow, int nCol) const
 {
     CCalcFieldService* pService = GetFieldService(bCall);
-    std::vector<CCalcCell>* pCells = pService != NULL ? pService->GetCells(nRow) : NULL;
-    if (pCells == NULL || nCol < 0 || static_cast<size_t>(nCol) >= pCells->size())
+    if (pService == NULL || m_pCurGroup == NULL)
         return FALSE;
-    const CCalcCell& cell = (*pCells)[static_cast<size_t>(nCol)];
-    return cell.bChanged && CTime::GetCurrentTime().GetTime() - cell.tChanged < kMarkSeconds;
+    const int nRowKey = std::max(m_pCurGroup->nTopRow, 0) + nRow;
+    const int nField = GetColumnField(nCol);
+    const int nMarked = pService->IsFieldMarked(nRowKey, nField);
+    const int nMark = pService->GetFieldMark(nRowKey, nField);
+    return nMarked != static_cast<int>(CCalcFieldCell::kNoValue) && nMarked != 0 && nMark != 0;
 }

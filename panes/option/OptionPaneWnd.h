@@ -8,22 +8,35 @@
 
 #include "frame/TimerSink.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muUI/FlatScrollbar.h"
 #include "outside/muUI/MUCustomizeComboBox.h"
+#include "outside/muUI/MUTwoStateBtn.h"
 #include "panes/PaneWnd.h"
+#include "panes/option/OptionArrowButton.h"
 #include "panes/option/OptionChainRecords.h"
 #include "panes/option/OptionQuoteTableWnd.h"
+#include "platform/mfc/ToolTipCtrl.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
 
 class CCalcFieldService;
+struct CInnerTimeValues;
 class CColorSet;
 class COptionModeData;
 class CStockKey;
 
 #define OPTION_MONTH_COMBO_ID 1242
 #define OPTION_UNDERLYING_COMBO_ID 1245
+#define OPTION_PAGE_BUTTON_ID 1101
+// Header arrows: 1102 and 1103 one column on, 1104 and 1105 one column back.
+#define OPTION_ARROW_FIRST_ID 1102
+#define OPTION_ARROW_LAST_ID 1105
+#define OPTION_ARROW_BACK_TIP 43405
+#define OPTION_ARROW_ON_TIP 43406
+#define OPTION_SCROLLBAR_ID 9165
 // The at-the-money notice and the strip captions.
 #define OPTION_CALL_TEXT 43401
 #define OPTION_PUT_TEXT 43402
@@ -33,9 +46,6 @@ class CStockKey;
 class COptionPaneWnd : public CPaneWnd, public ITimerSink {
     DECLARE_DYNCREATE(COptionPaneWnd)
 public:
-    // How long a changed cell stays marked, in seconds.
-    static constexpr int kMarkSeconds = 3;
-
     COptionPaneWnd();
     ~COptionPaneWnd() override;
 
@@ -47,13 +57,24 @@ public:
     void ApplyModeData(CModeData* pData) override;
     // A reload a hidden pane put off runs as it is shown.
     void OnShowView(BOOL bShow) override;
-    // The heartbeat: change marks older than kMarkSeconds go.
+    // The heartbeat: change marks go about three seconds after their change.
     void OnTimerTick() override;
 
     // Reloads the product's symbols and, with bSeries, the whole chain.
     BOOL ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL bKeepSelection, BOOL bNoTabRefresh);
     // The row of the strike nearest the spot's price; -1 without one.
     int FindAtTheMoneyRow();
+    // The chain's lines and the one shown first (-1 without a chain).
+    int GetLineCount() const;
+    int GetFirstLine() const;
+    // The settings keep the active item and the scroll position.
+    void SaveScrollPosition();
+    // The scroll bar and the page button follow the rows; bForce also while
+    // the bar is hidden.
+    void UpdateScrollBar(BOOL bForce);
+    CFlatScrollbar* GetScrollBar() { return &m_scrollV; }
+    CMUTwoStateBtn* GetPageButton() { return &m_btnPage; }
+    COptionArrowButton* GetArrow(UINT nID) { return &m_btnArrows[nID - OPTION_ARROW_FIRST_ID]; }
     // The top row moves by nRows, kept within the chain.
     BOOL ScrollRows(int nRows);
     // One step of the automatic paging: the next page of rows, back to the
@@ -68,10 +89,12 @@ public:
     int GetColumnCount() const { return static_cast<int>(m_arrColumnFields.GetSize()); }
     CStockkeyPoolMgr* GetSeriesPool() { return &m_poolSeries; }
     CCalcFieldService* GetFieldService(BOOL bCall) const;
+    // The field services' key of a visible row.
+    int GetRowKey(int nRow) const { return (m_pCurGroup != NULL ? std::max(m_pCurGroup->nTopRow, 0) : 0) + nRow; }
     virtual CColorSet* GetColorSet();
     CFont* GetPaneFont(int nType);
     int GetVisibleRows() const { return m_nVisibleRows; }
-    // The cell was changed by a quote within the last kMarkSeconds.
+    // The cell changed by a quote and its mark has not gone yet.
     BOOL IsCellMarked(BOOL bCall, int nRow, int nCol) const;
     // A double click on a price hands the series and that price to the trade panes.
     BOOL SendCellToTrade(BOOL bCall, int nRow, int nCol);
@@ -94,6 +117,15 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Scroll Lock pages by the timer; the arrows step columns and lines,
+    // Page Up and Page Down pages.
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Page button 1101: paging by the timer on or off.
+    afx_msg void OnPageButton();
+    // Both tables step one column on (1102, 1103) or back (1104, 1105).
+    afx_msg void OnColumnArrow(UINT nID);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     afx_msg void OnMonthSelected();
     afx_msg void OnUnderlyingComboSelected();
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
@@ -135,9 +167,18 @@ private:
     // The symbol the series' formula fields are priced on: its month's
     // future when the market lists one, else the spot.
     CString UnderlyingSymbolOf(const SERIESREC* pSeries);
+    // The series' intrinsic and time values against its underlying, whose
+    // price in points it returns (the no-value double without one).
+    double GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues);
 
     // Layout and painting.
     void RecalcLayout();
+    // The arrows at the ends of the side title parts, shown while a table
+    // has columns out of view on that side.
+    void LayoutArrows();
+    // The scroll bar right of the body, the page button under it.
+    void PlaceScrollBar();
+    void SetScrollPosition(int nLines, int nPos);
     int GetMiddleColumnWidth(CDC* pDC);
     CRect GetPaneRowRect(int nRow, BOOL bCallSide, BOOL bMiddle);
     void DrawQuoteLines(CDC* pDC);
@@ -153,6 +194,11 @@ private:
     int FindVisibleRow(const CString& strSymbol, BOOL* pCall) const;
     void UpdateOptionRow(BOOL bCall, int nRow);
     void RecalcVisibleRows();
+    static constexpr int kDefaultColumnWidth = 60;
+    // The settings' width of a column, while they hold one per column; else 0.
+    int KeptColumnWidth(BOOL bCall, INT_PTR nCol);
+    // A dropped column width of one table, kept in the settings.
+    void SaveColumnWidth(BOOL bCall, int nCol, int nWidth);
     // Reorders the group's rows by the sort column, natural order first.
     void SortRows();
     // A row's number of the field for a sort; the no-value mark without one.
@@ -207,4 +253,12 @@ private:
     std::set<CString> m_monthFutures;
     BOOL m_bSinkAdded = FALSE;
     int m_nComboWidth = 160;
+    static constexpr UINT_PTR kPagingTimer = 9160;
+    static constexpr int kScrollBarWidth = 16;
+    CFlatScrollbar m_scrollV;
+    CMUTwoStateBtn m_btnPage;
+    COptionArrowButton m_btnArrows[4];
+    CToolTipCtrl m_tips;
+    // While a column border is dragged the heartbeat leaves the marks alone.
+    BOOL m_bHoldRefresh = FALSE;
 };

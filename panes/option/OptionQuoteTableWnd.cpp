@@ -18,11 +18,9 @@ namespace {
 
 const int kBackColor = 20;
 const int kTextColor = 21;
-const int kUpdatedBack = 35;
 const int kHeaderText = 56;
 const int kHeaderBack = 211;
 const int kEvenLine = 58;
-const int kUpdateFrame = 60;
 const int kGridColor = 52;
 
 } // namespace
@@ -122,16 +120,12 @@ void COptionQuoteTableWnd::DrawCellBody(int nRow, int nCol, const CRect& rcCell,
     const BOOL bCall = IsCallTable();
     CRect rcText = rcCell;
     rcText.DeflateRect(1, 1);
-    const BOOL bMarked = pPane->IsCellMarked(bCall, nRow, nCol);
-    const BOOL bBack = GetSysParam() == NULL || GetSysParam()->GetShowDataUpdateBkClr();
-    if (bMarked && bBack && pColors != NULL)
-        pDC->FillSolidRect(&rcText, pColors->GetColor(kUpdatedBack));
     CQuoteCellArgs args;
     args.pWnd = this;
     args.pDC = pDC;
     args.pColorSet = pColors;
     args.nField = pPane->GetColumnField(nCol);
-    args.nItem = nRow;
+    args.nItem = pPane->GetRowKey(nRow);
     args.nCol = nCol;
     args.nRow = nRow;
     args.pKey = pKey;
@@ -139,12 +133,47 @@ void COptionQuoteTableWnd::DrawCellBody(int nRow, int nCol, const CRect& rcCell,
     args.rcText = rcText;
     args.rcText.right -= CTableWndBase::kCellMargin;
     args.rcFill = rcText;
-    args.pCells = pPane->GetFieldService(bCall);
+    args.pCalc = pPane->GetFieldService(bCall);
+    args.bFrameMark = GetSysParam() != NULL && !GetSysParam()->GetShowDataUpdateBkClr();
     pDC->SetBkMode(TRANSPARENT);
-    DrawQuoteCell(args);
-    if (bMarked && !bBack && pColors != NULL) {
-        CBrush brush(pColors->GetColor(kUpdateFrame));
-        pDC->FrameRect(&rcText, brush);
+    DrawOptionCell(args);
+}
+
+int COptionQuoteTableWnd::GetFirstShownColumn(BOOL* pbWhole) const
+{
+    *pbWhole = FALSE;
+    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
+        const CTableColumn* pColumn = GetColumn(nCol);
+        if (pColumn->bShown && pColumn->bPartVisible) {
+            *pbWhole = pColumn->bFullyVisible;
+            return nCol;
+        }
+    }
+    return -1;
+}
+
+int COptionQuoteTableWnd::GetLastShownColumn(BOOL* pbWhole) const
+{
+    *pbWhole = FALSE;
+    for (int nCol = GetColumnCount() - 1; nCol >= 0; --nCol) {
+        const CTableColumn* pColumn = GetColumn(nCol);
+        if (pColumn->bShown && pColumn->bPartVisible) {
+            *pbWhole = pColumn->bFullyVisible;
+            return nCol;
+        }
+    }
+    return -1;
+}
+
+void COptionQuoteTableWnd::RedrawChangedCells(CCalcFieldService* pService, int nRow)
+{
+    COptionPaneWnd* pPane = GetPane();
+    if (pService == NULL || pPane == NULL)
+        return;
+    const int nRowKey = pPane->GetRowKey(nRow);
+    for (int nCol = 0; nCol < pPane->GetColumnCount(); ++nCol) {
+        if (pService->GetFieldChanged(nRowKey, pPane->GetColumnField(nCol)) == 1)
+            RedrawCell(nRow, nCol);
     }
 }
 
@@ -176,8 +205,9 @@ void COptionQuoteTableWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     CTableWndBase::OnLButtonDblClk(nFlags, point);
 }
 
-BOOL COptionQuoteTableWnd::OnMouseWheel(UINT, short zDelta, CPoint)
+BOOL COptionQuoteTableWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     COptionPaneWnd* pPane = GetPane();
-    return pPane != NULL && pPane->ScrollRows(zDelta > 0 ? -3 : 3);
+    return pPane != NULL && pPane->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(nFlags, static_cast<WORD>(zDelta)),
+        MAKELPARAM(pt.x, pt.y)) != 0;
 }

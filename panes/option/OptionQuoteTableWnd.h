@@ -1,8 +1,8 @@
 // One half of the option chain: the call or the put series of the pane's
 // current group, one row per strike (or month), one column per quote field.
 // The table keeps no quote data: it asks its pane for the rows, the keys and
-// the computed cells, draws each cell with the quote cell painter and marks
-// a changed cell on its back for the three seconds the pane keeps the mark.
+// the computed cells, draws each cell with the option cell painter, which
+// marks a changed cell for the three seconds the pane keeps the mark.
 #pragma once
 
 #include "quotedata/TableWndBase.h"
@@ -21,6 +21,12 @@ public:
     void SetSortMark(int nCol, int nOrder);
     // Draws one cell straight away, as a tick changed it.
     void RedrawCell(int nRow, int nCol);
+    // Draws straight away the cells of line nRow the service holds changed.
+    void RedrawChangedCells(CCalcFieldService* pService, int nRow);
+    // The first or last column in view, -1 without; *pbWhole whether it is
+    // in view whole.
+    int GetFirstShownColumn(BOOL* pbWhole) const;
+    int GetLastShownColumn(BOOL* pbWhole) const;
     // The width the columns together take.
     int GetColumnsWidth() const;
 

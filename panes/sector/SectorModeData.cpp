@@ -157,13 +157,7 @@ BOOL CSectorModeData::Load(IAttrSet* pSet, int)
         helper.GetOptionalAttr("ScreenStart", m_arrScreenStart, noValues);
         helper.GetOptionalAttr("SortState", m_arrSortState, noValues);
         helper.GetOptionalAttr("SeparateRate", m_arrSeparateRate, noValues);
-        int nValue = 0;
-        helper.GetOptionalAttr("UseUserFont", nValue, 0);
-        SetUseUserFont(nValue);
-        helper.GetOptionalAttr("UseUserList", nValue, 0);
-        SetUseUserList(nValue);
-        helper.GetOptionalAttr("UseUserSymbol", nValue, 0);
-        SetUseUserSymbol(nValue);
+        ReadSwitchAttrs(helper, FONT_AND_SWITCHES, FALSE);
     } catch (CAttrSetException* pException) {
         pException->Delete();
         return FALSE;

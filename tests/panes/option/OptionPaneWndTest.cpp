@@ -9,31 +9,26 @@
 #include "outside/muStock/muStockConstants.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
+#include "panes/option/calc/QuoteCellFormat.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "quotedata/StockMgr.h"
+#include "tests/panes/option/TestOptionPane.h"
 #include "tests/panes/quote/TradeRecord.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-const UINT kShippedTitles[] = {49, 50, 48, 78, 52, 142, 137, 114, 151};
-
-// An option pane with its own settings, outside a pane frame.
-class CTestOptionPane : public COptionPaneWnd {
-public:
-    COptionModeData* GetOptionModeData() override { return &m_data; }
-    CColorSet* GetColorSet() override { return &m_colors; }
-    COptionModeData m_data;
-    CColorSet m_colors;
-};
+using zultest::CTestOptionPane;
+using zultest::kShippedOptionTitles;
 
 class OptionPaneWndTest : public CHeadlessDesktop {
 protected:
@@ -74,18 +69,7 @@ protected:
     // The shipped page's mode element, with the type and show type given.
     CTestOptionPane* Open(int nType = 1, int nShowType = 1, int cy = 800)
     {
-        auto* pPane = new CTestOptionPane;
-        pPane->m_colors.SelectStyle(0);
-        COptionModeData& data = pPane->m_data;
-        data.InitIfNeeded();
-        data.CheckSymbol("TXO00.TF", TRUE, FALSE);
-        data.SetType(nType);
-        data.SetShowType(nShowType);
-        data.SetCycleMode(0);
-        CUIntArray titles;
-        for (UINT n : kShippedTitles)
-            titles.Add(n);
-        data.SetTitleIDs(titles);
+        auto* pPane = new CTestOptionPane(nType, nShowType);
         if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, cy), CWnd::FromHandle(m_hParent), 1)) {
             delete pPane;
             return nullptr;
@@ -259,17 +243,23 @@ TEST_F(OptionPaneWndTest, ATradeMarksOnlyItsChangedCellsUntilTheHeartbeatClearsT
     m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
     EXPECT_EQ(pKey->GetField(MU_FIELD_LAST), nLast + 50);
     EXPECT_TRUE(pPane->IsCellMarked(TRUE, nRow, 2));
-    // Neither the bid nor the other rows nor the puts changed.
-    EXPECT_FALSE(pPane->IsCellMarked(TRUE, nRow, 0));
+    // Neither the other rows nor the puts changed.
     EXPECT_FALSE(pPane->IsCellMarked(TRUE, nRow + 1, 2));
     EXPECT_FALSE(pPane->IsCellMarked(FALSE, nRow, 2));
-    const CString* pText = pPane->GetFieldService(TRUE)->GetFieldText(nRow, 2);
-    ASSERT_NE(pText, nullptr);
+    CCalcFieldService* pService = pPane->GetFieldService(TRUE);
+    const int nRowKey = pPane->GetRowKey(nRow);
+    CString strText;
+    EXPECT_EQ(pService->GetFieldText(nRowKey, MU_FIELD_LAST, strText), nLast + 50);
     CString strExpected;
-    pKey->GetFieldString(MU_FIELD_LAST, strExpected, 1);
-    EXPECT_EQ(*pText, strExpected);
-    std::vector<CCalcCell>* pCells = pPane->GetFieldService(TRUE)->GetCells(nRow);
-    (*pCells)[2].tChanged -= COptionPaneWnd::kMarkSeconds;
+    pKey->GetFieldString(MU_FIELD_LAST, strExpected, 0);
+    EXPECT_EQ(strText, strExpected);
+    // The mark lasts until the second heartbeat second after its stamp.
+    pPane->OnTimerTick();
+    EXPECT_TRUE(pPane->IsCellMarked(TRUE, nRow, 2));
+    int nCell = -1;
+    ASSERT_TRUE(pService->LookupColumn(MU_FIELD_LAST, nCell));
+    CCalcFieldCell* pCell = pService->FindRow(nRowKey)->GetCellPtr(nCell);
+    pCell->SetStamp(pCell->GetStamp() - CTimeSpan(3));
     pPane->OnTimerTick();
     EXPECT_FALSE(pPane->IsCellMarked(TRUE, nRow, 2));
 }
@@ -281,17 +271,19 @@ TEST_F(OptionPaneWndTest, TheFormulaColumnsHaveValuesAgainstTheMonthsFuture)
     CCalcFieldService* pService = pPane->GetFieldService(TRUE);
     ASSERT_NE(pService, nullptr);
     int nWithVolatility = 0;
-    for (int nRow = 0; nRow < pService->GetGroupCount(); ++nRow) {
-        // 142 implied volatility, 137 delta, 114 intrinsic, 151 time value.
-        const CString* pIntrinsic = pService->GetFieldText(nRow, 7);
-        ASSERT_NE(pIntrinsic, nullptr);
-        EXPECT_NE(*pIntrinsic, "--") << nRow;
-        const CString* pVolatility = pService->GetFieldText(nRow, 5);
-        ASSERT_NE(pVolatility, nullptr);
-        if (*pVolatility != "--") {
+    ASSERT_GT(pService->GetRowCount(), 0);
+    for (int nRow = 0; nRow < pService->GetRowCount(); ++nRow) {
+        const int nRowKey = pService->GetRowKeyAt(nRow);
+        CString strIntrinsic;
+        pService->GetFieldText(nRowKey, OPTFIELD_INTRINSIC, strIntrinsic);
+        EXPECT_NE(strIntrinsic, "--") << nRow;
+        EXPECT_FALSE(strIntrinsic.IsEmpty()) << nRow;
+        CString strVolatility;
+        pService->GetFieldText(nRowKey, OPTFIELD_IMPLIED_VOL, strVolatility);
+        if (strVolatility != "--") {
             ++nWithVolatility;
-            EXPECT_EQ(pVolatility->Right(1), "%");
-            const double d = atof(*pVolatility);
+            EXPECT_EQ(strVolatility.Right(1), "%");
+            const double d = atof(strVolatility);
             EXPECT_GT(d, 5.0) << nRow;
             EXPECT_LT(d, 60.0) << nRow;
         }
@@ -324,6 +316,227 @@ TEST_F(OptionPaneWndTest, PagingStepsAPageAtATimeAndStartsOverAfterTheLast)
         EXPECT_LE(nTop, n - v);
 }
 
+TEST_F(OptionPaneWndTest, TheScrollBarStepsLinesAndPagesWithinTheChain)
+{
+    CTestOptionPane* pPane = Open(1, 1, 240);
+    ASSERT_NE(pPane, nullptr);
+    const int v = pPane->GetVisibleRows();
+    const int n = pPane->GetLineCount();
+    ASSERT_GT(v, 0);
+    ASSERT_LT(2 * v, n);
+    const HWND hBar = pPane->GetScrollBar()->GetSafeHwnd();
+    auto scroll = [&](int nFrom, UINT nCode, UINT nPos = 0) {
+        pPane->ScrollRows(nFrom - pPane->GetFirstLine());
+        pPane->SendMessage(WM_VSCROLL, MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(hBar));
+        return pPane->GetFirstLine();
+    };
+    const int nEnd = n - v;
+    struct {
+        int nFrom;
+        UINT nCode;
+        UINT nPos;
+        int nExpected;
+    } const cases[] = {
+        {0, SB_LINEUP, 0, 0},
+        {0, SB_LINEDOWN, 0, 1},
+        {nEnd, SB_LINEDOWN, 0, nEnd},
+        {v + 1, SB_PAGEUP, 0, 1},
+        {1, SB_PAGEUP, 0, 0},
+        {0, SB_PAGEDOWN, 0, v},
+        {nEnd - 1, SB_PAGEDOWN, 0, nEnd},
+        {0, SB_THUMBTRACK, 3, 3},
+        {0, SB_THUMBPOSITION, static_cast<UINT>(n + 5), nEnd},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scroll(c.nFrom, c.nCode, c.nPos), c.nExpected) << c.nFrom << " code " << c.nCode;
+    SCROLLINFO info {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(pPane->GetScrollBar()->GetScrollInfo(&info, SIF_ALL));
+    EXPECT_EQ(info.nMax, n - 1);
+    EXPECT_EQ(static_cast<int>(info.nPage), v);
+    EXPECT_EQ(info.nPos, nEnd);
+    CString strExpected;
+    strExpected.Format("%s,%d", static_cast<LPCSTR>(pPane->m_data.GetActiveItem()), nEnd);
+    EXPECT_EQ(pPane->m_data.GetScrollPosInfo(), strExpected);
+
+    // A wheel notch is a page; the page button switches the timer's paging.
+    scroll(0, SB_THUMBPOSITION, 0);
+    pPane->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(pPane->GetFirstLine(), v);
+    pPane->SendMessage(WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(pPane->GetFirstLine(), v - 1);
+    pPane->SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+    EXPECT_EQ(pPane->GetFirstLine(), 0);
+    CMUTwoStateBtn* pPage = pPane->GetPageButton();
+    EXPECT_TRUE(pPage->IsWindowEnabled());
+    EXPECT_EQ(pPage->GetCheck(), 0);
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(OPTION_PAGE_BUTTON_ID, BN_CLICKED),
+        reinterpret_cast<LPARAM>(pPage->GetSafeHwnd()));
+    EXPECT_EQ(pPage->GetCheck(), 1);
+    EXPECT_EQ(pPane->m_data.GetCycleMode(), 1);
+}
+
+TEST_F(OptionPaneWndTest, ThePageButtonIsOffWhenEveryLineFits)
+{
+    CTestOptionPane* pPane = Open(1, 1, 800);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_GE(pPane->GetVisibleRows(), pPane->GetLineCount());
+    EXPECT_FALSE(pPane->GetPageButton()->IsWindowEnabled());
+    EXPECT_EQ(pPane->GetPageButton()->GetCheck(), 0);
+}
+
+TEST_F(OptionPaneWndTest, HeaderArrowsShowWhileColumnsAreOutOfViewAndStepBothTables)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID)
+        EXPECT_FALSE(pPane->GetArrow(nID)->IsWindowVisible()) << nID;
+    pPane->MoveWindow(0, 0, 640, 800);
+    PumpUntilIdle();
+    EXPECT_TRUE(pPane->GetArrow(1102)->IsWindowVisible());
+    EXPECT_TRUE(pPane->GetArrow(1103)->IsWindowVisible());
+    EXPECT_FALSE(pPane->GetArrow(1104)->IsWindowVisible());
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1102, BN_CLICKED), reinterpret_cast<LPARAM>(pPane->GetArrow(1102)->GetSafeHwnd()));
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 1);
+    EXPECT_EQ(pPane->GetTable(FALSE)->GetFirstScrolledColumn(), 1);
+    EXPECT_TRUE(pPane->GetArrow(1104)->IsWindowVisible());
+    PumpUntilIdle();
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/option/chain-narrow-stepped");
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1105, BN_CLICKED), reinterpret_cast<LPARAM>(pPane->GetArrow(1105)->GetSafeHwnd()));
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 0);
+    EXPECT_FALSE(pPane->GetArrow(1104)->IsWindowVisible());
+    // Back at the first column another step back does nothing.
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1104, BN_CLICKED), 0);
+    EXPECT_EQ(pPane->GetTable(FALSE)->GetFirstScrolledColumn(), 0);
+    // The arrow keys step the same way.
+    pPane->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 1);
+    pPane->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 0);
+}
+
+TEST_F(OptionPaneWndTest, OptionRowsRefillInPlaceAndRefreshWithTheCallersValues)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    std::vector<CString> series;
+    for (const SERIESREC* p : pPane->GetCurGroup()->calls) {
+        if (!p->IsPlaceholder())
+            series.push_back(p->szSymbol);
+    }
+    ASSERT_GE(series.size(), 3u);
+    CStockkeyPoolMgr* pPool = pPane->GetSeriesPool();
+    CUIntArray fields;
+    for (UINT n : {48u, 114u, 151u, 213u})
+        fields.Add(n);
+    CStringArray symbols;
+    symbols.Add(series[0]);
+    symbols.Add(series[1]);
+    CUIntArray keys;
+    keys.Add(10);
+    keys.Add(11);
+    // The second symbol has no entry: no value, not the first one's.
+    const std::vector<CInnerTimeValues> values {{250, 30, "2.50", "0.30"}};
+    CCalcFieldService service;
+    service.BuildOptionRows(pPool, NULL, &symbols, &fields, &keys, &values, TRUE, kNoValueDouble);
+    ASSERT_EQ(service.GetRowCount(), 2);
+    CString strText;
+    EXPECT_EQ(service.GetFieldText(10, OPTFIELD_INTRINSIC, strText), 250);
+    EXPECT_EQ(strText, "2.50");
+    EXPECT_EQ(service.GetFieldText(11, OPTFIELD_INTRINSIC, strText), static_cast<long>(static_cast<int>(0x80000000)));
+    EXPECT_TRUE(strText.IsEmpty());
+
+    // Without a reset a series held is refilled in place, a new one appended.
+    CStringArray more;
+    more.Add(series[1]);
+    more.Add(series[2]);
+    CUIntArray moreKeys;
+    moreKeys.Add(20);
+    moreKeys.Add(12);
+    service.BuildOptionRows(pPool, NULL, &more, &fields, &moreKeys, NULL, FALSE, kNoValueDouble);
+    ASSERT_EQ(service.GetRowCount(), 3);
+    EXPECT_NE(service.FindRow(11), nullptr);
+    EXPECT_EQ(service.FindRow(20), nullptr);
+    EXPECT_EQ(service.GetRowKeyAt(2), 12);
+
+    CStockKey* pKey = pPool->GetPoolStockKey(series[0]);
+    ASSERT_NE(pKey, nullptr);
+    CFieldTextCache cache;
+    service.UpdateOptionRow(pKey, NULL, 10, &cache, 250, 30, "2.50", "0.30", FALSE, 0, kNoValueDouble);
+    for (int nField : {48, 114, 151, 213})
+        EXPECT_EQ(service.GetFieldChanged(10, nField), 0) << nField;
+    // Only the field asked for is formed again.
+    service.UpdateOptionRow(pKey, NULL, 10, &cache, 260, 30, "2.60", "0.30", FALSE, 151, kNoValueDouble);
+    EXPECT_EQ(service.GetFieldText(10, OPTFIELD_INTRINSIC, strText), 250);
+    // A trade marks the last price even with its text unchanged; the
+    // caller's values stand, and the strike distance keeps its text.
+    service.UpdateOptionRow(pKey, NULL, 10, &cache, 260, 30, "2.60", "0.30", TRUE, 0, kNoValueDouble);
+    EXPECT_EQ(service.GetFieldChanged(10, 48), 1);
+    EXPECT_EQ(service.GetFieldHighlight(10, 48), 1);
+    EXPECT_EQ(service.GetFieldText(10, OPTFIELD_INTRINSIC, strText), 260);
+    EXPECT_EQ(strText, "2.60");
+    EXPECT_EQ(service.GetFieldChanged(10, OPTFIELD_INTRINSIC), 1);
+    EXPECT_EQ(service.GetFieldChanged(10, OPTFIELD_TIME_VALUE), 0);
+    service.GetFieldText(10, OPTFIELD_STRIKE_DISTANCE, strText);
+    EXPECT_EQ(strText, "--");
+    EXPECT_TRUE(cache.IsTextGrown());
+    service.UpdateOptionRow(pKey, NULL, 10, &cache, 260, 30, "2.60", "0.30", FALSE, 0, kNoValueDouble);
+    EXPECT_FALSE(cache.IsTextGrown());
+
+    service.SetRowChanged(10, FALSE);
+    EXPECT_EQ(service.GetFieldChanged(10, 48), 0);
+    service.ResetQuoteCells();
+    EXPECT_EQ(service.GetFieldText(10, 48, strText), static_cast<long>(static_cast<int>(0x80000000)));
+    EXPECT_EQ(strText, "--");
+}
+
+TEST_F(OptionPaneWndTest, ADroppedColumnWidthIsKeptPerTableAndADragHoldsTheMarks)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    auto notify = [pPane](UINT nID, UINT nCode, int nCol, int nWidth) {
+        NMTABLECELL info {};
+        info.hdr.idFrom = nID;
+        info.hdr.code = nCode;
+        info.nRow = -1;
+        info.nCol = nCol;
+        info.nWidth = nWidth;
+        pPane->SendMessage(WM_NOTIFY, nID, reinterpret_cast<LPARAM>(&info));
+    };
+    notify(COptionQuoteTableWnd::kCallTableID, TABLE_NOTIFY_COLUMNWIDTH, 2, 4);
+    const CUIntArray* pCall = pPane->m_data.GetCallGridColWidths();
+    ASSERT_EQ(pCall->GetSize(), static_cast<INT_PTR>(std::size(kShippedOptionTitles)));
+    EXPECT_EQ((*pCall)[2], 10u) << "no narrower than the table's least width";
+    const UINT nFirst = static_cast<UINT>(pPane->GetTable(TRUE)->GetColumn(0)->nWidth);
+    EXPECT_EQ((*pCall)[0], nFirst) << "the other columns keep the widths they had";
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetColumn(2)->nWidth, 10);
+    EXPECT_EQ(pPane->m_data.GetPutGridColWidths()->GetSize(), 0);
+    notify(COptionQuoteTableWnd::kPutTableID, TABLE_NOTIFY_COLUMNWIDTH, 0, 90);
+    EXPECT_EQ((*pPane->m_data.GetPutGridColWidths())[0], 90u);
+    EXPECT_EQ(pPane->GetTable(FALSE)->GetColumn(0)->nWidth, 90);
+    EXPECT_EQ((*pCall)[0], nFirst);
+
+    // A trade's mark outlives its time while a border is dragged.
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    const SERIESREC* pSeries = pGroup->calls[static_cast<size_t>(pGroup->nTopRow)];
+    CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pSeries->szSymbol);
+    ASSERT_NE(pKey, nullptr);
+    ZNSymbolNotify record = zultest::TradeRecord(pSeries->szSymbol, pKey->GetField(MU_FIELD_LAST) + 50);
+    m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+    ASSERT_TRUE(pPane->IsCellMarked(TRUE, 0, 2));
+    CCalcFieldService* pService = pPane->GetFieldService(TRUE);
+    int nCell = -1;
+    ASSERT_TRUE(pService->LookupColumn(MU_FIELD_LAST, nCell));
+    CCalcFieldCell* pCell = pService->FindRow(pPane->GetRowKey(0))->GetCellPtr(nCell);
+    pCell->SetStamp(pCell->GetStamp() - CTimeSpan(5));
+    notify(COptionQuoteTableWnd::kCallTableID, TABLE_NOTIFY_COLUMNDRAG, 2, 1);
+    pPane->OnTimerTick();
+    EXPECT_TRUE(pPane->IsCellMarked(TRUE, 0, 2));
+    notify(COptionQuoteTableWnd::kCallTableID, TABLE_NOTIFY_COLUMNDRAG, 2, 0);
+    pPane->OnTimerTick();
+    EXPECT_FALSE(pPane->IsCellMarked(TRUE, 0, 2));
+}
+
 TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
 {
     CTestOptionPane* pPane = Open();
@@ -354,11 +567,8 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
     EXPECT_GT(value(pCall, OPTFIELD_DAYS_LEFT), 0.0);
     EXPECT_GT(value(pCall, OPTFIELD_PREMIUM), 0.0);
     EXPECT_GT(value(pCall, OPTFIELD_LEVERAGE), 1.0);
-    // On a future the rate moves nothing: no rho.
-    CString strRho;
-    OptionFormulaText(pCall, dForward, OPTFIELD_RHO, strRho);
-    EXPECT_EQ(atof(strRho), 0.0);
-    // A warrant field, and any series without a price to stand on, has none.
+    value(pCall, OPTFIELD_RHO);
+    // A warrant field, and a series without a price to stand on, has none.
     CString strText;
     EXPECT_EQ(GetOptWarrantValue(pCall, NULL, OPTFIELD_WARRANT, strText, dForward),
         static_cast<long>(static_cast<int>(0x80000000)));

@@ -1,0 +1,166 @@
+// The option pane over the simulated market's index options, 1280 x 800 (17
+// rows, 9 columns a side): a trade of a shown series through the hub, drawn
+// cell by cell, against the floor of drawing the same number of cells; the
+// whole pane painted; and a reload of the chain (3 months of 17 strikes,
+// calls and puts) beside the floor of the extended attributes it reads.
+#include "app/util/ColorSet.h"
+#include "outside/ZNProxy/ZNExtendedAttr.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "panes/option/calc/CalcFieldService.h"
+#include "tests/panes/option/TestOptionPane.h"
+#include "tests/panes/quote/TradeRecord.h"
+
+#include "bench/SimMarketHub.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+struct COptionFixture {
+    COptionFixture()
+    {
+        char folder[] = "/tmp/zul-optionbench-XXXXXX";
+        if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
+            return;
+        HMODULE hPack = ::LoadLibrary("muVersion");
+        if (hPack == NULL)
+            return;
+        AfxSetResourceHandle(hPack);
+        CStockKey::SetInfoData(17);
+        CColorSet::LoadConfig(COLORSET_RESOURCE_ID);
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1300, 820, NULL, NULL);
+        m_pPane = new zultest::CTestOptionPane(1, 1);
+        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 800), &m_parent, 1))
+            return;
+        m_pPane->InitialUpdate();
+        const CHAINGROUP* pGroup = m_pPane->GetCurGroup();
+        if (pGroup == NULL || m_pPane->GetVisibleRows() < 17)
+            return;
+        for (const std::vector<SERIESREC*>* pList : {&pGroup->calls, &pGroup->puts}) {
+            for (const SERIESREC* pSeries : *pList) {
+                if (!pSeries->IsPlaceholder())
+                    m_symbols.push_back(pSeries->szSymbol);
+            }
+        }
+        const SERIESREC* pTicked = pGroup->calls[static_cast<size_t>(pGroup->nTopRow)];
+        m_strTicked = pTicked->szSymbol;
+        CStockKey* pKey = m_pPane->GetSeriesPool()->GetPoolStockKey(m_strTicked);
+        m_nPrice = pKey != NULL ? pKey->GetField(MU_FIELD_LAST) : 0;
+        m_bReady = m_nPrice > 10 && !m_symbols.empty();
+    }
+    // Kept to the end of the process: the window system is gone before
+    // static destructors would run.
+    static COptionFixture* Get(benchmark::State& state)
+    {
+        static COptionFixture* pFixture = new COptionFixture;
+        if (pFixture->m_bReady)
+            return pFixture;
+        state.SkipWithError("the chain did not load 17 rows");
+        return nullptr;
+    }
+
+    // Two prices in turn, so every trade changes the row.
+    void Trade()
+    {
+        m_bUp = !m_bUp;
+        ZNSymbolNotify record = zultest::TradeRecord(m_strTicked, m_nPrice + (m_bUp ? 5 : -5));
+        m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+    }
+    int ChangedCells() const
+    {
+        int nChanged = 0;
+        for (int nCol = 0; nCol < m_pPane->GetColumnCount(); ++nCol)
+            nChanged += m_pPane->GetFieldService(TRUE)->GetFieldChanged(m_pPane->GetRowKey(0), m_pPane->GetColumnField(nCol)) == 1;
+        return nChanged;
+    }
+
+    BOOL m_bReady = FALSE;
+    CWnd m_hubParent;
+    CStockMgr m_hub;
+    CWnd m_parent;
+    zultest::CTestOptionPane* m_pPane = nullptr;
+    std::vector<CString> m_symbols;
+    CString m_strTicked;
+    int m_nPrice = 0;
+    BOOL m_bUp = FALSE;
+};
+
+void BM_SeriesTickThroughHub(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state)
+        pFixture->Trade();
+    state.counters["cells"] = pFixture->ChangedCells();
+}
+BENCHMARK(BM_SeriesTickThroughHub)->Unit(benchmark::kMicrosecond);
+
+// The cells a trade leaves changed, each drawn at once.
+void BM_FloorRedrawChangedCells(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    pFixture->Trade();
+    std::vector<int> columns;
+    CCalcFieldService* pService = pFixture->m_pPane->GetFieldService(TRUE);
+    for (int nCol = 0; nCol < pFixture->m_pPane->GetColumnCount(); ++nCol) {
+        if (pService->GetFieldChanged(pFixture->m_pPane->GetRowKey(0), pFixture->m_pPane->GetColumnField(nCol)) == 1)
+            columns.push_back(nCol);
+    }
+    COptionQuoteTableWnd* pTable = pFixture->m_pPane->GetTable(TRUE);
+    for (auto _ : state) {
+        for (int nCol : columns)
+            pTable->RedrawCell(0, nCol);
+    }
+    state.counters["cells"] = static_cast<double>(columns.size());
+}
+BENCHMARK(BM_FloorRedrawChangedCells)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintPane(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state)
+        pFixture->m_pPane->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+BENCHMARK(BM_PaintPane)->Unit(benchmark::kMillisecond);
+
+void BM_ReloadChain(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state)
+        pFixture->m_pPane->ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
+    state.counters["months"] = pFixture->m_pPane->GetMonthCount();
+}
+BENCHMARK(BM_ReloadChain)->Unit(benchmark::kMillisecond);
+
+// 102 look-ups of the series' attributes: the shown month's series three times.
+void BM_FloorExtendedAttrs(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    const size_t nCalls = 102;
+    for (auto _ : state) {
+        for (size_t i = 0; i < nCalls; ++i) {
+            char* pEntries = NULL;
+            int nCount = 0;
+            ZNGetExtendedAttr(pFixture->m_symbols[i % pFixture->m_symbols.size()], &pEntries, &nCount);
+            if (pEntries != NULL)
+                ZNFreeBuffer(pEntries);
+        }
+    }
+    state.counters["calls"] = static_cast<double>(nCalls);
+}
+BENCHMARK(BM_FloorExtendedAttrs)->Unit(benchmark::kMillisecond);
+
+} // namespace

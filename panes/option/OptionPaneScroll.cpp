@@ -1,0 +1,172 @@
+#include "panes/option/OptionPaneWnd.h"
+
+#include "app/util/ColorSet.h"
+#include "panes/option/OptionModeData.h"
+
+#include <algorithm>
+
+int COptionPaneWnd::GetLineCount() const
+{
+    if (m_pCurGroup == NULL)
+        return 0;
+    return static_cast<int>(std::max(m_pCurGroup->calls.size(), m_pCurGroup->puts.size()));
+}
+
+int COptionPaneWnd::GetFirstLine() const
+{
+    return m_pCurGroup != NULL ? m_pCurGroup->nTopRow : -1;
+}
+
+void COptionPaneWnd::SaveScrollPosition()
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL || m_scrollV.GetSafeHwnd() == NULL)
+        return;
+    CString strInfo;
+    strInfo.Format("%s,%d", static_cast<LPCSTR>(pData->GetActiveItem()), m_scrollV.GetScrollPos());
+    pData->SetScrollPosInfo(strInfo);
+}
+
+void COptionPaneWnd::PlaceScrollBar()
+{
+    if (m_scrollV.GetSafeHwnd() == NULL || GetOptionModeData() == NULL)
+        return;
+    CRect rcArea;
+    GetClientRect(&rcArea);
+    rcArea.DeflateRect(2, 2);
+    if (!m_rcBody.IsRectEmpty())
+        rcArea = m_rcBody;
+    // The body leaves the bar's room at its right.
+    const int x = rcArea.right;
+    int nTop = rcArea.top;
+    for (CWnd* pWnd : {static_cast<CWnd*>(&m_tblCall), static_cast<CWnd*>(&m_tblPut)}) {
+        CRect rc;
+        pWnd->GetWindowRect(&rc);
+        if (!rc.IsRectEmpty() && pWnd->IsWindowVisible()) {
+            ScreenToClient(&rc);
+            nTop = rc.top;
+            break;
+        }
+    }
+    m_btnPage.MoveWindow(x, rcArea.bottom - kScrollBarWidth, kScrollBarWidth, kScrollBarWidth, TRUE);
+    m_scrollV.MoveWindow(x, nTop, kScrollBarWidth, std::max(static_cast<int>(rcArea.bottom) - kScrollBarWidth - nTop, 0), TRUE);
+    m_scrollV.ShowWindow(SW_SHOWNA);
+    m_btnPage.ShowWindow(SW_SHOWNA);
+}
+
+void COptionPaneWnd::SetScrollPosition(int nLines, int nPos)
+{
+    SCROLLINFO info {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_DISABLENOSCROLL | SIF_RANGE | (nPos >= 0 ? SIF_POS : 0) | (m_nVisibleRows > 0 ? SIF_PAGE : 0);
+    info.nMin = 0;
+    info.nMax = std::max(nLines - 1, 0);
+    info.nPage = static_cast<UINT>(std::max(m_nVisibleRows, 0));
+    info.nPos = nPos;
+    info.nTrackPos = nPos;
+    m_scrollV.SetScrollInfo(&info, TRUE);
+    SaveScrollPosition();
+}
+
+void COptionPaneWnd::UpdateScrollBar(BOOL bForce)
+{
+    if (m_scrollV.GetSafeHwnd() == NULL || (!m_scrollV.IsWindowVisible() && !bForce) || m_pCurGroup == NULL
+        || m_pCurGroup->calls.empty())
+        return;
+    const int nLines = GetLineCount();
+    int nPos = m_pCurGroup->nTopRow;
+    // Rows below the top that no longer fill the page move it up.
+    if (nPos != 0 && m_nVisibleRows >= nLines - nPos) {
+        nPos = std::max(nPos - (m_nVisibleRows - (nLines - nPos)), 0);
+        m_pCurGroup->nTopRow = nPos;
+    }
+    SetScrollPosition(nLines, nPos);
+    if (m_nVisibleRows < nLines) {
+        m_btnPage.EnableWindow(TRUE);
+        m_btnPage.SetCheck(m_bCycle ? 1 : 0);
+        KillTimer(kPagingTimer);
+        if (m_bCycle) {
+            m_bCentred = 1;
+            SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);
+        }
+    } else {
+        m_btnPage.EnableWindow(FALSE);
+        m_btnPage.SetCheck(0);
+        KillTimer(kPagingTimer);
+    }
+    m_btnPage.Invalidate(FALSE);
+}
+
+void COptionPaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    if (m_pCurGroup == NULL)
+        return;
+    const int nLines = GetLineCount();
+    const int nFirst = std::max(GetFirstLine(), 0);
+    const int nLast = std::min(nFirst + m_nVisibleRows, nLines) - 1;
+    const int nEnd = std::max(nLines - m_nVisibleRows, 0);
+    int nNew = nFirst;
+    switch (nSBCode) {
+    case SB_LINEUP:
+        nNew = nFirst > 0 ? nFirst - 1 : nFirst;
+        break;
+    case SB_LINEDOWN:
+        nNew = nLast + 1 < nLines ? nFirst + 1 : nFirst;
+        break;
+    case SB_PAGEUP:
+        nNew = std::max(nFirst - m_nVisibleRows, 0);
+        break;
+    case SB_PAGEDOWN:
+        nNew = nFirst + m_nVisibleRows < nEnd ? nFirst + m_nVisibleRows : nEnd;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        nNew = std::clamp(static_cast<int>(nPos), 0, nEnd);
+        break;
+    default:
+        return;
+    }
+    if (nNew != nFirst)
+        ScrollRows(nNew - nFirst);
+}
+
+void COptionPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_SCROLL) {
+        if (COptionModeData* pData = GetOptionModeData()) {
+            m_bCycle = m_bCycle ? 0 : 1;
+            pData->SetCycleMode(m_bCycle);
+            UpdateScrollBar(FALSE);
+        }
+    } else if (nChar == VK_LEFT || nChar == VK_RIGHT) {
+        BOOL bWhole = FALSE;
+        const BOOL bAtEnd = nChar == VK_LEFT
+            ? m_tblCall.GetFirstShownColumn(&bWhole) == 0 && bWhole
+            : m_tblCall.GetLastShownColumn(&bWhole) == m_tblCall.GetColumnCount() - 1 && bWhole;
+        if (!bAtEnd)
+            SendMessage(WM_COMMAND, nChar == VK_LEFT ? OPTION_ARROW_FIRST_ID + 2 : OPTION_ARROW_FIRST_ID);
+    } else if (m_scrollV.GetSafeHwnd() != NULL && m_scrollV.IsWindowVisible() && m_pCurGroup != NULL
+        && m_nVisibleRows < GetLineCount()) {
+        const struct {
+            UINT nKey;
+            UINT nCode;
+        } keys[] = {{VK_UP, SB_LINEUP}, {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP}, {VK_NEXT, SB_PAGEDOWN}};
+        for (const auto& key : keys) {
+            if (key.nKey == nChar)
+                SendMessage(WM_VSCROLL, key.nCode, reinterpret_cast<LPARAM>(m_scrollV.GetSafeHwnd()));
+        }
+    }
+    CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void COptionPaneWnd::OnPageButton()
+{
+    if (m_pCurGroup == NULL || m_nVisibleRows >= GetLineCount())
+        return;
+    m_bCycle = m_bCycle ? 0 : 1;
+    if (COptionModeData* pData = GetOptionModeData()) {
+        pData->SetCycleMode(m_bCycle);
+        SetPageModified(2);
+    }
+    UpdateScrollBar(TRUE);
+}
