@@ -236,13 +236,13 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() GetTradeID is empty.");
         return fail(__LINE__);
     }
-    if (!bNewLogin && strTradeID != GetSetLoginID(nIndex, CString())) {
+    if (!bNewLogin && strTradeID != GetSetTradeUID(nIndex, CString())) {
         ShowMessageStr(pWnd, LoadText(IDS_RELOGIN_OTHER_UID), MB_OK);
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() Relogin different UID account.");
         return fail(__LINE__);
     }
     s_log(MULOG_LEVEL_TRACE).Write("Trade UID: %s", MULogTyped(strTradeID));
-    GetSetLoginID(nIndex, strTradeID);
+    GetSetTradeUID(nIndex, strTradeID);
     int nAccounts = pLogin->GetAccountCount();
     BOOL bTestAccount = pLogin->IsTestAccount();
     GetAppSettings()->SetTestAccount(bTestAccount);
@@ -358,7 +358,7 @@ BOOL CMgrZK2::SendLogoutRequest(int nIndex)
     ZKPPutText(info.szBranch, sizeof info.szBranch, m_login.m_values.strBranch);
     ZKPPutText(info.szAccount, sizeof info.szAccount, GetMethodLoginID());
     if (bBroker)
-        ZKPPutText(info.szLoginID, sizeof info.szLoginID, GetSetLoginID(nIndex, CString()));
+        ZKPPutText(info.szLoginID, sizeof info.szLoginID, GetSetTradeUID(nIndex, CString()));
     CTSPtr<ITSRequest> pRequest;
     if (!ZKPRequest_Logout(pObject.Get(), &pRequest, &info) || !pRequest) {
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::SendLogoutRequest() ZKPRequest_Logout fail.");

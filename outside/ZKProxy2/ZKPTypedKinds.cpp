@@ -62,10 +62,15 @@ enum {
     kOICurPrice = 33,
 };
 
-void PutDouble(ZKP_FUTOI& record, int nIndex, const CString& text)
+void PutDouble(BYTE* pRecord, int nOffset, const CString& text)
 {
     const double dValue = atof(text);
-    memcpy(record.data + ZKP_FUTOI_DOUBLE_OFFSET + 8 * nIndex, &dValue, sizeof dValue);
+    memcpy(pRecord + nOffset, &dValue, sizeof dValue);
+}
+
+void PutDouble(ZKP_FUTOI& record, int nIndex, const CString& text)
+{
+    PutDouble(record.data, ZKP_FUTOI_DOUBLE_OFFSET + 8 * nIndex, text);
 }
 
 BOOL ReadRecord(const CStringArray& fields, ZKP_FUTOI& record)
@@ -96,6 +101,95 @@ BOOL ReadRecord(const CStringArray& fields, ZKP_FUTOI& record)
     return TRUE;
 }
 
+// The short holding records: type, symbol, name.
+BOOL ReadRecord(const CStringArray& fields, ZKP_MYHOLDING& record)
+{
+    CString symbol = Field(fields, 1);
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutInt(record.data, ZKP_MYHOLDING_TYPE_OFFSET, atoi(Field(fields, 0)));
+    ZKPPutText(record.data, ZKP_MYHOLDING_SYMBOL_OFFSET, ZKP_MYHOLDING_SYMBOL_SIZE, symbol);
+    ZKPPutText(record.data, ZKP_MYHOLDING_NAME_OFFSET, ZKP_MYHOLDING_NAME_SIZE, Field(fields, 2));
+    return TRUE;
+}
+
+// The contracts-only open-interest records: type, contract, name, second
+// contract, its name.
+BOOL ReadRecord(const CStringArray& fields, ZKP_FUTMYOI& record)
+{
+    CString symbol = Field(fields, 1);
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutInt(record.data, ZKP_FUTMYOI_TYPE_OFFSET, atoi(Field(fields, 0)));
+    ZKPPutText(record.data, ZKP_FUTMYOI_SYMBOL_OFFSET, ZKP_FUTMYOI_SYMBOL_SIZE, symbol);
+    ZKPPutText(record.data, ZKP_FUTMYOI_NAME_OFFSET, ZKP_FUTMYOI_NAME_SIZE, Field(fields, 2));
+    ZKPPutText(record.data, ZKP_FUTMYOI_SYMBOL2_OFFSET, ZKP_FUTMYOI_SYMBOL_SIZE, Field(fields, 3));
+    ZKPPutText(record.data, ZKP_FUTMYOI_NAME2_OFFSET, ZKP_FUTMYOI_NAME_SIZE, Field(fields, 4));
+    return TRUE;
+}
+
+// Fields of the connector's closed-position records.
+enum {
+    kClosedType = 0,
+    kClosedDate = 1,
+    kClosedTime = 2,
+    kClosedSymbol = 3,
+    kClosedSide = 4,
+    kClosedQty = 5,
+    kClosedPrice = 6,
+    kClosedCurrency = 7,
+    kClosedGain = 11,
+    kClosedName = 13,
+    kClosedOrderNo = 14,
+    kClosedSymbol2 = 19,
+};
+
+// The trade type of a product type (0 and 3 futures, 1 and 2 options) and
+// whether a second leg is named.
+int ClosedTradeType(int nProductType, bool bTwoLegs)
+{
+    const bool bOption = nProductType == 1 || nProductType == 2;
+    return bOption ? (bTwoLegs ? 8 : 6) : (bTwoLegs ? 10 : 5);
+}
+
+BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYCLOSEDOI_REC& record)
+{
+    CString symbol = Field(fields, kClosedSymbol);
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    CString symbol2 = Field(fields, kClosedSymbol2);
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_TRADETYPE_OFFSET,
+        ClosedTradeType(atoi(Field(fields, kClosedType)), !symbol2.IsEmpty()));
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_DATE_OFFSET, atoi(Field(fields, kClosedDate)));
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_TIME_OFFSET, atoi(Field(fields, kClosedTime)));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_SYMBOL_OFFSET, ZKP_CLOSEDOI_SYMBOL_SIZE, symbol);
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_QTY_OFFSET, atoi(Field(fields, kClosedQty)));
+    PutDouble(record.data, ZKP_CLOSEDOI_PRICE_OFFSET, Field(fields, kClosedPrice));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_CURRENCY_OFFSET, ZKP_CLOSEDOI_CURRENCY_SIZE, Field(fields, kClosedCurrency));
+    PutDouble(record.data, ZKP_CLOSEDOI_GAIN_OFFSET, Field(fields, kClosedGain));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_NAME_OFFSET, ZKP_CLOSEDOI_NAME_SIZE, Field(fields, kClosedName));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_ORDERNO_OFFSET, ZKP_CLOSEDOI_ORDERNO_SIZE, Field(fields, kClosedOrderNo));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_SYMBOL2_OFFSET, ZKP_CLOSEDOI_SYMBOL2_SIZE, symbol2);
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_SIDE_OFFSET, atoi(Field(fields, kClosedSide)));
+    return TRUE;
+}
+
+// The page's parameters from a kind's information: the holdings and
+// open-interest pages take none, the closed positions their date range.
+void FillRow(const ZKP_QUERY_INFO2&, CStringArray&) {}
+void FillRow(const ZKP_TFX_QUERYOI_INFO&, CStringArray&) {}
+void FillRow(const ZKP_TFX_QUERYCLOSEDOI_INFO& info, CStringArray& row)
+{
+    CString date;
+    date.Format("%d", info.nFrom);
+    row.Add(date);
+    date.Format("%d", info.nTo);
+    row.Add(date);
+}
+
 template <class Record>
 class CZKTypedResult : public CTSRefCounted<ITSResultTyped<Record>> {
 public:
@@ -121,12 +215,14 @@ private:
 
 // The request of a kind; a kind without a page is refused by the proxy
 // itself, as the connector refuses an unknown one.
-int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const void* pInfo, int nKind, int nMarket, int nSubCmd)
+template <class Info>
+int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, int nKind, int nMarket, int nSubCmd)
 {
     CZKTSObject* pImpl = dynamic_cast<CZKTSObject*>(pObject);
     if (pImpl == NULL || ppRequest == NULL || pInfo == NULL)
         return 0;
-    *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind, nMarket, nSubCmd](CZKTSRequest& request) {
+    const Info info = *pInfo;
+    *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind, nMarket, nSubCmd, info](CZKTSRequest& request) {
         if (nMarket == 0) {
             s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest kind %d: the service has no page for it", nKind);
             CZKTSResult* pResult = new CZKTSResult(nKind, nSubCmd);
@@ -135,7 +231,7 @@ int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const void* pInfo, 
         }
         TSCertificate certificate;
         TSParamRows rows;
-        rows.AddRow();
+        FillRow(info, rows.AddRow());
         return ZKPGatewayRequest(request, nKind, nMarket, nSubCmd, NULL, certificate, rows);
     });
     return 1;

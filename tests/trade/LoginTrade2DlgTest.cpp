@@ -30,6 +30,8 @@ const int kKindLabel = 1141;
 const int kRemember = 1181;
 const int kKeepPassword = 1183;
 const int kSimulation = 1185;
+const int kNotice = 236;
+const int kNoticePlace = 1122;
 const UINT kLoginServerMsg = 0x46E;
 
 class CTestConfig : public CTSRefCounted<ITSConfig> {
@@ -315,6 +317,15 @@ TEST_F(LoginTrade2DlgTest, TheShippedServiceLogsInThroughTheTradingManager)
     dlg.SetTradeInfo(1, pConfig.Get());
     CString strBranch;
     EXPECT_EQ(RunModal([&] { return dlg.DoModal(); }, {[&](HWND hDlg) {
+        // The service's login notice stands over its hidden placeholder.
+        auto* pNotice = dynamic_cast<CHtmlMessageWnd*>(CWnd::FromHandlePermanent(::GetDlgItem(hDlg, kNotice)));
+        ASSERT_NE(pNotice, nullptr);
+        ASSERT_NE(pNotice->GetHtmlCtrl(), nullptr);
+        EXPECT_NE(pNotice->GetHtmlCtrl()->GetHTML().Find("模擬撮合"), -1) << pNotice->GetHtmlCtrl()->GetHTML().GetString();
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hDlg, kNoticePlace)));
+        CRect rcNotice;
+        pNotice->GetWindowRect(&rcNotice);
+        EXPECT_GT(rcNotice.Width(), 0);
         EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(hDlg, kRadioKind1 + 1)));
         ::SendMessage(::GetDlgItem(hDlg, kRadioKind1), BM_CLICK, 0, 0);
         ::SendMessage(::GetDlgItem(hDlg, kRadioKind1 + 1), BM_CLICK, 0, 0);
