@@ -97,8 +97,7 @@ public:
     BOOL TradeLogout(int nIndex);
     BOOL SendLogoutRequest(int nIndex);
     BOOL ReloginService(CString strTSID, int nIndex, CWnd* pWnd, int nType);
-    // The login id the method selects and the request's account text.
-    CString GetMethodLoginID() const;
+    // The request's account text: the chosen kind's id, after its branch where the kind has one.
     CString GetRequestAccount() const;
 
     // Password change and certificate checks.

@@ -341,15 +341,15 @@ void CLoginTrade2Dlg::LoadFields()
     CheckDlgButton(IDC_KEEP_PASSWORD, settings.m_bKeepPass ? BST_CHECKED : BST_UNCHECKED);
     // The kept trade password; the login server's own stays untouched.
     if (settings.m_bKeepPass)
-        m_edtPassword.SetWindowText(settings.m_values.strPassword);
+        m_edtPassword.SetWindowText(settings.GetSetTradePassword(CString()));
     for (int i = 0; i < m_cmbBranch.GetCount(); ++i) {
         ZKP_BRANCH_RECORD branch {};
-        if (m_pConfig->GetBranch(i, &branch) && settings.m_values.strBranch == branch.szCode) {
+        if (m_pConfig->GetBranch(i, &branch) && settings.GetSetTradeBranch(CString()) == branch.szCode) {
             m_cmbBranch.SetCurSel(i);
             break;
         }
     }
-    int nKind = settings.m_values.nMethod;
+    int nKind = settings.GetSetTradeMethod(0);
     int nIndex = KindIndex(nKind);
     CWnd* pRadio = nIndex >= 0 ? GetDlgItem(IDC_RADIO_KIND1 + nIndex) : NULL;
     if (pRadio != NULL && pRadio->IsWindowEnabled()) {
@@ -469,8 +469,8 @@ void CLoginTrade2Dlg::OnOK()
     CString strLoginData;
     pMus->SerializeLoginData(strLoginData);
     MUSDefaultLogin(strLoginData);
-    if (!pMus->HandleConn(pMgr->GetSetTradeUID(m_nServiceIndex, CString()), settings.m_values.strPassword, this,
-            GetServiceID())) {
+    if (!pMus->HandleConn(pMgr->GetSetTradeUID(m_nServiceIndex, CString()), settings.GetSetTradePassword(CString()),
+            this, GetServiceID())) {
         SetLoginIdle(TRUE);
         ShowTopMessageStr(LoadResString(IDS_CANNOT_START), this, MB_OK | MB_ICONERROR | MB_TOPMOST);
     }
@@ -502,7 +502,7 @@ BOOL CLoginTrade2Dlg::SaveFields()
     if (nIndex < 0)
         return FALSE;
     CTradeLoginSettings& settings = Settings();
-    settings.m_values.nMethod = nKind;
+    settings.GetSetTradeMethod(nKind);
     CString strText;
     GetDlgItemText(IDC_EDIT_KIND1 + nIndex, strText);
     CString strSuffix;
@@ -530,7 +530,7 @@ BOOL CLoginTrade2Dlg::SaveFields()
         m_edtPassword.SetFocus();
         return FALSE;
     }
-    settings.m_values.strPassword = strPassword;
+    settings.GetSetTradePassword(strPassword);
     if (nKind == 2) {
         int nSel = m_cmbBranch.GetCurSel();
         if (nSel < 0) {
@@ -543,7 +543,7 @@ BOOL CLoginTrade2Dlg::SaveFields()
             ShowMessageID(this, IDS_BAD_BRANCH, MB_OK | MB_ICONWARNING);
             return FALSE;
         }
-        settings.m_values.strBranch = branch.szCode;
+        settings.GetSetTradeBranch(branch.szCode);
     }
     settings.Save();
     return TRUE;

@@ -5,6 +5,8 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "platform/core/CodePage.h"
 
+#include <pugixml.hpp>
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -177,10 +179,35 @@ BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYCLOSEDOI_REC& record)
     return TRUE;
 }
 
+// A quota answer's information block: one Data element per symbol.
+BOOL ReadQuota(pugi::xml_node data, ZKP_QUOTA_REC& record)
+{
+    CString symbol = data.attribute("StockID").value();
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutText(record.data, ZKP_QUOTA_SYMBOL_OFFSET, ZKP_QUOTA_SYMBOL_SIZE, symbol);
+    ZKPPutText(record.data, ZKP_QUOTA_NAME_OFFSET, ZKP_QUOTA_NAME_SIZE, data.attribute("StockName").value());
+    const std::pair<const char*, int> values[] = { { "MarginQty", ZKP_QUOTA_MARGIN_OFFSET },
+        { "MarginRate", ZKP_QUOTA_MARGINRATE_OFFSET }, { "ShortQty", ZKP_QUOTA_SHORT_OFFSET },
+        { "ShortRate", ZKP_QUOTA_SHORTRATE_OFFSET } };
+    for (const auto& [pszName, nOffset] : values)
+        ZKPPutText(record.data, nOffset, ZKP_QUOTA_VALUE_SIZE, data.attribute(pszName).value());
+    ZKPPutInt(record.data, ZKP_QUOTA_MARGINDATE_OFFSET, data.attribute("MarginDate").as_int());
+    ZKPPutInt(record.data, ZKP_QUOTA_SHORTDATE_OFFSET, data.attribute("ShortDate").as_int());
+    record.data[ZKP_QUOTA_MARGINFLAG_OFFSET] = static_cast<BYTE>(data.attribute("MarginStop").as_int() != 0);
+    record.data[ZKP_QUOTA_SHORTFLAG_OFFSET] = static_cast<BYTE>(data.attribute("ShortStop").as_int() != 0);
+    return TRUE;
+}
+
 // The page's parameters from a kind's information: the holdings and
 // open-interest pages take none, the closed positions their date range.
 void FillRow(const ZKP_QUERY_INFO2&, CStringArray&) {}
 void FillRow(const ZKP_TFX_QUERYOI_INFO&, CStringArray&) {}
+void FillRow(const ZKP_QUOTA_INFO& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+}
 void FillRow(const ZKP_TFX_QUERYCLOSEDOI_INFO& info, CStringArray& row)
 {
     CString date;
@@ -205,6 +232,12 @@ public:
     {
         Record record {};
         m_valid.push_back(ReadRecord(fields, record));
+        m_records.push_back(record);
+    }
+    void AddQuota(pugi::xml_node data)
+    {
+        Record record {};
+        m_valid.push_back(ReadQuota(data, record));
         m_records.push_back(record);
     }
 
@@ -238,6 +271,28 @@ int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, 
 }
 
 template <class Record>
+void AddRecords(ITSResult& result, CZKTypedResult<Record>& typed)
+{
+    CStringArray fields;
+    for (int i = 0; i < result.GetRecordCount(); ++i)
+        if (result.GetRecord(i, fields))
+            typed.Add(fields);
+}
+
+// A quota comes as the answer's information block.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUOTA_REC>& typed)
+{
+    const CString data = result.GetData();
+    pugi::xml_document document;
+    if (!document.load_buffer(data.GetString(), data.GetLength(), pugi::parse_default, pugi::encoding_utf8))
+        return;
+    // An empty Data element is an answer without quota.
+    for (pugi::xml_node entry : document.child("Info").children("Data"))
+        if (entry.attributes_begin() != entry.attributes_end())
+            typed.AddQuota(entry);
+}
+
+template <class Record>
 int TypedResult(ITSResult* pResult, ITSResultTyped<Record>** ppTyped, int nKind)
 {
     if (pResult == NULL || ppTyped == NULL)
@@ -247,10 +302,7 @@ int TypedResult(ITSResult* pResult, ITSResultTyped<Record>** ppTyped, int nKind)
     if (nResultKind != nKind || pResult->GetResultCode() != 0)
         return 0;
     auto* pTyped = new CZKTypedResult<Record>;
-    CStringArray fields;
-    for (int i = 0; i < pResult->GetRecordCount(); ++i)
-        if (pResult->GetRecord(i, fields))
-            pTyped->Add(fields);
+    AddRecords(*pResult, *pTyped);
     *ppTyped = pTyped;
     return 1;
 }

@@ -144,6 +144,36 @@ struct ZKP_TFX_QUERYCLOSEDOI_REC {
     BYTE data[ZKP_CLOSEDOI_SIZE];
 };
 
+// A quota query: the symbol code (the symbol before its '.'; empty for
+// every symbol), and 0.
+struct ZKP_QUOTA_INFO {
+    char szSymbol[20];
+    int nFlag;
+};
+
+// One symbol's margin and short-sale quota: the symbol and its name, the
+// margin quota and rate, the short quota and rate (number texts; a quota
+// of "999999" has no limit), the dates they hold from (yyyymmdd) and
+// whether each is stopped (1).
+#define ZKP_QUOTA_SYMBOL_OFFSET 0
+#define ZKP_QUOTA_SYMBOL_SIZE 20
+#define ZKP_QUOTA_NAME_OFFSET 20
+#define ZKP_QUOTA_NAME_SIZE 49
+#define ZKP_QUOTA_VALUE_SIZE 256
+#define ZKP_QUOTA_MARGIN_OFFSET 69
+#define ZKP_QUOTA_MARGINRATE_OFFSET 325
+#define ZKP_QUOTA_SHORT_OFFSET 581
+#define ZKP_QUOTA_SHORTRATE_OFFSET 837
+#define ZKP_QUOTA_MARGINDATE_OFFSET 1096
+#define ZKP_QUOTA_SHORTDATE_OFFSET 1100
+#define ZKP_QUOTA_MARGINFLAG_OFFSET 1104
+#define ZKP_QUOTA_SHORTFLAG_OFFSET 1105
+#define ZKP_QUOTA_SIZE 1108
+
+struct ZKP_QUOTA_REC {
+    BYTE data[ZKP_QUOTA_SIZE];
+};
+
 // The records of a typed result; a record that could not be read is NULL.
 template <class Record>
 class ITSResultTyped : public ITSUnknown {
@@ -160,6 +190,7 @@ typedef ITSResultTyped<ZKP_FUTOI> ITSResultTFXQueryOI;
 typedef ITSResultTyped<ZKP_MYHOLDING> ITSResultMyHolding;
 typedef ITSResultTyped<ZKP_FUTMYOI> ITSResultTFXQueryMyOI;
 typedef ITSResultTyped<ZKP_TFX_QUERYCLOSEDOI_REC> ITSResultTFXQueryClosedOI;
+typedef ITSResultTyped<ZKP_QUOTA_REC> ITSResultQuota;
 
 // Request kinds of the table, as ITSRequest::GetKind and a result's kind
 // give them.
@@ -170,6 +201,7 @@ typedef ITSResultTyped<ZKP_TFX_QUERYCLOSEDOI_REC> ITSResultTFXQueryClosedOI;
 #define ZKP_REQ_QUERYMYHOLDING 24
 #define ZKP_REQ_TFXQUERYMYOI 25
 #define ZKP_REQ_TFXQUERYCLOSEDOI 26
+#define ZKP_REQ_QUOTA 27
 
 // ROW(kind name, request kind, information, market, sub-command, result record)
 #define ZKP_TYPED_KINDS(ROW)                                                          \
@@ -179,7 +211,8 @@ typedef ITSResultTyped<ZKP_TFX_QUERYCLOSEDOI_REC> ITSResultTFXQueryClosedOI;
     ROW(TFXQueryOI2, ZKP_REQ_TFXQUERYOI2, ZKP_TFX_QUERYOI_INFO, 4, 43, ZKP_FUTOI)      \
     ROW(QueryMyHolding, ZKP_REQ_QUERYMYHOLDING, ZKP_QUERY_INFO2, 2, 18, ZKP_MYHOLDING) \
     ROW(TFXQueryMyOI, ZKP_REQ_TFXQUERYMYOI, ZKP_TFX_QUERYOI_INFO, 4, 26, ZKP_FUTMYOI)  \
-    ROW(TFXQueryClosedOI, ZKP_REQ_TFXQUERYCLOSEDOI, ZKP_TFX_QUERYCLOSEDOI_INFO, 4, 20, ZKP_TFX_QUERYCLOSEDOI_REC)
+    ROW(TFXQueryClosedOI, ZKP_REQ_TFXQUERYCLOSEDOI, ZKP_TFX_QUERYCLOSEDOI_INFO, 4, 20, ZKP_TFX_QUERYCLOSEDOI_REC) \
+    ROW(Quota, ZKP_REQ_QUOTA, ZKP_QUOTA_INFO, 2, 20, ZKP_QUOTA_REC)
 
 #define ZKP_DECLARE_TYPED_KIND(Name, nKind, Info, nMarket, nSubCmd, Record)             \
     int ZKPRequest_##Name(ITSObject* pObject, ITSRequest** ppRequest, Info* pInfo); \

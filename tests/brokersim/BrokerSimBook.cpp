@@ -194,7 +194,8 @@ void CBrokerSimBook::FilledContract(const std::string& account, const std::strin
         closed.dOpenPrice = other->second.dAvgPrice;
         closed.dClosePrice = dPrice;
         // Selling closes a long position: the gain is what the price rose.
-        closed.dGain = (dPrice - closed.dOpenPrice) * dMultiplier * static_cast<double>(nClosed) * (cSide == 'S' ? 1 : -1);
+        closed.dGain
+            = (dPrice - closed.dOpenPrice) * dMultiplier * static_cast<double>(nClosed) * (cSide == 'S' ? 1 : -1);
         closed.strDate = date;
         closed.strTime = time;
         book.closed.push_back(closed);

@@ -100,4 +100,39 @@ TEST_F(TypedQueryKindsTest, AClosingFillIsAClosedPositionOfItsDay)
     EXPECT_EQ(Closed(0, 0)->GetCount(), 1);
 }
 
+TEST_F(TypedQueryKindsTest, ASymbolsQuotaComesFromTheServicesQuotaPage)
+{
+    ZKP_QUOTA_INFO info {};
+    ZKPPutText(info.szSymbol, sizeof info.szSymbol, "2330");
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_Quota(m_object.Get(), &request, &info), 1);
+    CTSPtr<ITSResult> result = Run(request.Get());
+    ASSERT_EQ(result->GetResultCode(), 0) << result->GetErrorText().GetString();
+    CTSPtr<ITSResultQuota> quota;
+    ASSERT_EQ(ZKPResult_Quota(result.Get(), &quota), 1);
+    ASSERT_EQ(quota->GetCount(), 1);
+    const BYTE* pRow = quota->GetRecord(0)->data;
+    EXPECT_EQ(std::string(ZKPGetText(pRow, 0, ZKP_QUOTA_SYMBOL_SIZE)), "2330.TW");
+    EXPECT_EQ(std::string(ZKPGetText(pRow, 20, ZKP_QUOTA_NAME_SIZE)), "台積電");
+    EXPECT_EQ(std::string(ZKPGetText(pRow, 69, ZKP_QUOTA_VALUE_SIZE)), "999999") << "margin without a limit";
+    EXPECT_EQ(std::string(ZKPGetText(pRow, 581, ZKP_QUOTA_VALUE_SIZE)), "500");
+    EXPECT_EQ(ZKPGetInt(pRow, 1096), Today());
+    EXPECT_EQ(pRow[1104], 0);
+
+    // A kind's answer rebuilt from its text reads the same; a symbol the
+    // service lists no quota for has none.
+    int nKind = 0;
+    int nSubKind = 0;
+    result->GetKind(&nKind, &nSubKind);
+    CTSPtr<ITSResult> rebuilt;
+    ASSERT_EQ(ZKPCreateResult(nKind, nSubKind, result->GetRawText(), &rebuilt), 1);
+    ASSERT_EQ(ZKPResult_Quota(rebuilt.Get(), &quota), 1);
+    EXPECT_EQ(quota->GetCount(), 1);
+    ZKPPutText(info.szSymbol, sizeof info.szSymbol, "NOSUCH");
+    ASSERT_EQ(ZKPRequest_Quota(m_object.Get(), &request, &info), 1);
+    result = Run(request.Get());
+    ASSERT_EQ(ZKPResult_Quota(result.Get(), &quota), 1);
+    EXPECT_EQ(quota->GetCount(), 0);
+}
+
 }
