@@ -9,6 +9,7 @@
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/test/TempFolder.h"
+#include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
 #include "trade/TradeLoginSettings.h"
 #include "trade/TradeSvcMuc2.h"
@@ -261,6 +262,30 @@ TEST_F(LoginTrade2DlgTest, OkWhileConnectingStopsAndALaterLoginServerReplyIsIgno
     EXPECT_EQ(dlg.m_nCalls, 0);
     EXPECT_EQ(nReply, 1);
     EXPECT_EQ(GetMgrZK()->TradeConnState(0), 0);
+}
+
+TEST_F(LoginTrade2DlgTest, TheLoginServersReplyDisconnectsOnAFailureAndEndsTheLoginOnSuccess)
+{
+    CTestLoginDlg dlg(&m_owner);
+    CString strStatus;
+    int nStateAfterFailure = -1;
+    EXPECT_EQ(Run(dlg, {[&](HWND hDlg) {
+        GetMgrZK()->TradeConnState(0, 1, FALSE);
+        int nCode = 3;
+        ::SendMessage(hDlg, kLoginServerMsg, 0, reinterpret_cast<LPARAM>(&nCode));
+        strStatus = ItemText(hDlg, kStatus);
+        nStateAfterFailure = GetMgrZK()->TradeConnState(0);
+        EXPECT_TRUE(::IsWindow(hDlg)) << "the dialog stays for another try";
+        nCode = 0;
+        ::SendMessage(hDlg, kLoginServerMsg, 0, reinterpret_cast<LPARAM>(&nCode));
+    }}),
+        IDOK);
+    CString strFailed;
+    strFailed.LoadString(CMgrMus::GetLoginMsgID(3, NULL));
+    EXPECT_NE(strStatus.Find(strFailed), -1) << strStatus.GetString();
+    EXPECT_EQ(nStateAfterFailure, 0);
+    EXPECT_EQ(GetMgrZK()->TradeConnState(0), 2) << "connected once the login server took it";
+    EXPECT_EQ(dlg.m_nCalls, 0) << "no second trade login";
 }
 
 TEST_F(LoginTrade2DlgTest, TheSimulationModeDecidesTheBoxAndTheSimulationType)
