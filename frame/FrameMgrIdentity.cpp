@@ -29,7 +29,7 @@ void CFrameMgr::SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd* 
     if (CMgrZK2* pTrade = GetMgrZK()) {
         int nIndex = pTrade->FindServiceIndex(strTSID);
         if (nIndex >= 0) {
-            pTrade->GetSetLoginID(nIndex, strIdentity);
+            pTrade->GetSetTradeUID(nIndex, strIdentity);
             // The login type the service's login method gives.
             pTrade->ReloginService(strTSID, nIndex, pParent, -1);
         }

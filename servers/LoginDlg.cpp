@@ -330,7 +330,7 @@ LRESULT CLoginDlg::OnLoginNotify(WPARAM wParam, LPARAM lParam)
             pSettings->GetSetName(m_strUserID);
             pSettings->GetSetPassword(m_strPassword);
             AddLog(LoadResString(37081));
-            RefreshAndConnect();
+            RefreshAndConnect(this);
             FinishLogin();
         }
         return 0;
@@ -375,11 +375,11 @@ void CLoginDlg::OnLoginFailed(int nCode)
     m_nRetry = 1;
 }
 
-void CLoginDlg::RefreshAndConnect()
+void CLoginDlg::RefreshAndConnect(CWnd* pParent)
 {
     CAppSettings* pSettings = GetAppSettings();
     if (!pSettings->GetLoginRefreshed()) {
-        CLoginRefreshDlg dlg(this);
+        CLoginRefreshDlg dlg(pParent);
         dlg.DoModal();
         return;
     }

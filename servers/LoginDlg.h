@@ -19,7 +19,9 @@ public:
     // The connection settings dialog over the store's values, the first
     // login server's address preset; IDOK stores them.
     static void RunConnectionSettings(CWnd* pParent);
-    // "hh:mm:ss text" and a line break at the end of a log edit.
+    // After a login: the refresh dialog over pParent while the base data
+    // are not current (it connects the quote feed itself), else the feed.
+    static void RefreshAndConnect(CWnd* pParent);
 
 protected:
     BOOL OnInitDialog() override;
@@ -39,8 +41,6 @@ private:
     BOOL ValidateHost();
     void AddLog(const CString& strText);
     void OnLoginFailed(int nCode);
-    // The feed connects once the base data are current.
-    void RefreshAndConnect();
     void FinishLogin();
 
     CXTFlatComboBox m_cmbHost;

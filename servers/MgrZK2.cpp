@@ -128,7 +128,7 @@ BOOL CMgrZK2::InitPos(CWnd* pParent)
         m_arServices.Add(new CTradeSvcMuc2(strTSID, strName));
         GetRUVUidList()->AddIfMissing(strTSID);
         GetRUVUidList()->SetDispName(strTSID, strName);
-        MUS_TS_INFO ts {};
+        MUS_TSINFO ts {};
         strncpy(ts.szID, strTSID, sizeof ts.szID - 1);
         strncpy(ts.szName, strName, sizeof ts.szName - 1);
         if (!MUSAddTS(&ts))
@@ -216,7 +216,7 @@ CString CMgrZK2::GetServiceID(int nIndex) const
     return pService != NULL ? pService->GetTSID() : CString();
 }
 
-CString CMgrZK2::GetSetLoginID(int nIndex, CString strNew)
+CString CMgrZK2::GetSetTradeUID(int nIndex, CString strNew)
 {
     CTradeSvcMuc2* pService = GetService(nIndex);
     if (pService == NULL)

@@ -44,13 +44,14 @@ public:
     // Empty for a bad index.
     CString GetServiceID(int nIndex) const;
     // A non-empty strNew replaces the login id first.
-    CString GetSetLoginID(int nIndex, CString strNew);
+    CString GetSetTradeUID(int nIndex, CString strNew);
     CTSPtr<ITSObject> GetServiceTSObject(int nIndex) const;
     CTSPtr<ITSObject> GetServiceTSObject(LPCTSTR pszTSID) const;
     void SetLastError(CString str) { m_strLastError = std::move(str); }
+    void ClearLastErrorText() { m_strLastError.Empty(); }
     CString GetLastError() const { return m_strLastError; }
     int GetLoginCode() const { return m_nLoginCode; }
-    int GetErrCode() const { return m_nErrCode; }
+    int GetLastErrorCode() const { return m_nErrCode; }
     CRequestTracker& GetTracker() { return m_tracker; }
 
     BOOL ConnectService(int nIndex, BOOL bConnect, int nMode);
@@ -96,8 +97,7 @@ public:
     BOOL TradeLogout(int nIndex);
     BOOL SendLogoutRequest(int nIndex);
     BOOL ReloginService(CString strTSID, int nIndex, CWnd* pWnd, int nType);
-    // The login id the method selects and the request's account text.
-    CString GetMethodLoginID() const;
+    // The request's account text: the chosen kind's id, after its branch where the kind has one.
     CString GetRequestAccount() const;
 
     // Password change and certificate checks.

@@ -62,25 +62,9 @@ LPCTSTR SetOrEmpty(const CString& strKey) { return strKey.IsEmpty() ? "empty" : 
 
 } // namespace
 
-CString CMgrZK2::GetMethodLoginID() const
-{
-    switch (m_login.m_values.nMethod) {
-    case 1:
-        return m_login.m_values.strPID;
-    case 2:
-        return m_login.m_values.strIVACNO;
-    case 4:
-        return m_login.m_values.strFOID;
-    case 8:
-        return m_login.m_values.strGenID;
-    default:
-        return CString();
-    }
-}
-
 CString CMgrZK2::GetRequestAccount() const
 {
-    CString strAccount = GetMethodLoginID();
+    CString strAccount = m_login.GetTradeID();
     if (m_login.m_values.nMethod == 2 || m_login.m_values.nMethod == 4)
         strAccount = m_login.m_values.strBranch + strAccount;
     return strAccount + m_login.m_values.strSerial;
@@ -236,13 +220,13 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() GetTradeID is empty.");
         return fail(__LINE__);
     }
-    if (!bNewLogin && strTradeID != GetSetLoginID(nIndex, CString())) {
+    if (!bNewLogin && strTradeID != GetSetTradeUID(nIndex, CString())) {
         ShowMessageStr(pWnd, LoadText(IDS_RELOGIN_OTHER_UID), MB_OK);
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() Relogin different UID account.");
         return fail(__LINE__);
     }
     s_log(MULOG_LEVEL_TRACE).Write("Trade UID: %s", MULogTyped(strTradeID));
-    GetSetLoginID(nIndex, strTradeID);
+    GetSetTradeUID(nIndex, strTradeID);
     int nAccounts = pLogin->GetAccountCount();
     BOOL bTestAccount = pLogin->IsTestAccount();
     GetAppSettings()->SetTestAccount(bTestAccount);
@@ -356,9 +340,9 @@ BOOL CMgrZK2::SendLogoutRequest(int nIndex)
     info.nTradeOnly = bBroker ? 0 : 1;
     info.nLoginType = MethodLoginType(m_login.m_values.nMethod);
     ZKPPutText(info.szBranch, sizeof info.szBranch, m_login.m_values.strBranch);
-    ZKPPutText(info.szAccount, sizeof info.szAccount, GetMethodLoginID());
+    ZKPPutText(info.szAccount, sizeof info.szAccount, m_login.GetTradeID());
     if (bBroker)
-        ZKPPutText(info.szLoginID, sizeof info.szLoginID, GetSetLoginID(nIndex, CString()));
+        ZKPPutText(info.szLoginID, sizeof info.szLoginID, GetSetTradeUID(nIndex, CString()));
     CTSPtr<ITSRequest> pRequest;
     if (!ZKPRequest_Logout(pObject.Get(), &pRequest, &info) || !pRequest) {
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::SendLogoutRequest() ZKPRequest_Logout fail.");

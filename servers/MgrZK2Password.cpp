@@ -39,7 +39,7 @@ BOOL CMgrZK2::ChangePwd(int nIndex, LPCTSTR pszNewPwd, LPCTSTR pszAccount, BOOL 
     if (bUseID && pszID != NULL)
         strLoginID = pszID;
     else if (!bUseID)
-        strLoginID = GetSetLoginID(nIndex, CString());
+        strLoginID = GetSetTradeUID(nIndex, CString());
     ZKPPutText(info.szLoginID, sizeof info.szLoginID, strLoginID);
     ZKPPutText(info.szOldPassword, sizeof info.szOldPassword, m_login.m_values.strPassword);
     ZKPPutText(info.szNewPassword, sizeof info.szNewPassword, pszNewPwd);

@@ -36,7 +36,7 @@ BOOL CMgrZK2::GetWebLoginPath(CString& strUrl)
     strPath.Replace("<WebLoginPath>", "");
     strPath.Replace("</WebLoginPath>", "");
     CString strQuery;
-    strQuery.Format(CString(MAKEINTRESOURCE(IDS_WEBLOGIN_QUERY)), GetMethodLoginID(),
+    strQuery.Format(CString(MAKEINTRESOURCE(IDS_WEBLOGIN_QUERY)), m_login.GetTradeID(),
         ZKPGetText(account.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE));
     strPath += strQuery;
     if (strPath.Left(8) == "https://")

@@ -7,6 +7,7 @@
 #include "app/util/NavigateInExplorer.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "quotedata/StockMgr.h"
@@ -28,6 +29,7 @@ const UINT kLoginServerMsg = 0x46E;
 const UINT kDataRefreshMsg = 0x5A7;
 const UINT kLoginDoneMsg = 0x5B1;
 const UINT kFutOptLoginCommand = 11069;
+const int kLoginNoticeKind = 10002;
 
 enum {
     IDC_RADIO_KIND1 = 6519,
@@ -40,6 +42,7 @@ enum {
     IDC_STRETCH_ROW = 6536,
     IDC_LOGO = 6537,
     IDC_NOTICE_PLACE = 1122,
+    IDC_NOTICE = 236,
     IDC_KIND_LABEL = 1141,
     IDC_SEPARATOR = 1142,
     IDC_VERSION0 = 1162,
@@ -192,8 +195,8 @@ BOOL CLoginTrade2Dlg::OnInitDialog()
         AppendStatus(LoadResString(CMgrMus::GetLoginMsgID(pMus->GetPendingError(), NULL)));
         pMus->SetPendingError(0);
     }
-    if (CWnd* pPlace = GetDlgItem(IDC_NOTICE_PLACE))
-        pPlace->ShowWindow(SW_HIDE);
+    if (!ShowLoginNotice())
+        return FALSE;
 
     CFrameMgr* pFrame = GetFrameMgr();
     int nVerType = pFrame != NULL ? pFrame->GetVerType() : -1;
@@ -214,6 +217,30 @@ BOOL CLoginTrade2Dlg::OnInitDialog()
     m_chkSimulation.EnableWindow(bShown);
     m_chkSimulation.SetCheck(m_nSimulationMode == 8 ? BST_CHECKED : BST_UNCHECKED);
     return FALSE;
+}
+
+BOOL CLoginTrade2Dlg::ShowLoginNotice()
+{
+    if (!m_wndNotice.Create(NULL, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, IDC_NOTICE))
+        return FALSE;
+    CWnd* pPlace = GetDlgItem(IDC_NOTICE_PLACE);
+    if (pPlace == NULL)
+        return TRUE;
+    CRect rcPlace;
+    pPlace->GetWindowRect(&rcPlace);
+    ScreenToClient(&rcPlace);
+    pPlace->ShowWindow(SW_HIDE);
+    CString strUrl;
+    CString strHtml;
+    int nWidth = 0;
+    int nHeight = 0;
+    DealMgr()->GetHtmlTextMessage(GetServiceID(), kLoginNoticeKind, "LoginDBMessage", strUrl, strHtml, nWidth, nHeight);
+    m_wndNotice.MoveWindow(&rcPlace);
+    if (!strUrl.IsEmpty())
+        m_wndNotice.Navigate(strUrl, CString());
+    else if (!strHtml.IsEmpty())
+        m_wndNotice.SetHTML(strHtml);
+    return TRUE;
 }
 
 BOOL CLoginTrade2Dlg::ShowService()
@@ -314,15 +341,15 @@ void CLoginTrade2Dlg::LoadFields()
     CheckDlgButton(IDC_KEEP_PASSWORD, settings.m_bKeepPass ? BST_CHECKED : BST_UNCHECKED);
     // The kept trade password; the login server's own stays untouched.
     if (settings.m_bKeepPass)
-        m_edtPassword.SetWindowText(settings.m_values.strPassword);
+        m_edtPassword.SetWindowText(settings.GetSetTradePassword(CString()));
     for (int i = 0; i < m_cmbBranch.GetCount(); ++i) {
         ZKP_BRANCH_RECORD branch {};
-        if (m_pConfig->GetBranch(i, &branch) && settings.m_values.strBranch == branch.szCode) {
+        if (m_pConfig->GetBranch(i, &branch) && settings.GetSetTradeBranch(CString()) == branch.szCode) {
             m_cmbBranch.SetCurSel(i);
             break;
         }
     }
-    int nKind = settings.m_values.nMethod;
+    int nKind = settings.GetSetTradeMethod(0);
     int nIndex = KindIndex(nKind);
     CWnd* pRadio = nIndex >= 0 ? GetDlgItem(IDC_RADIO_KIND1 + nIndex) : NULL;
     if (pRadio != NULL && pRadio->IsWindowEnabled()) {
@@ -410,7 +437,7 @@ void CLoginTrade2Dlg::OnOK()
         StopLogin();
         return;
     }
-    pMgr->SetLastError(CString());
+    pMgr->ClearLastErrorText();
     int nResult = -1;
     if (SaveFields()) {
         SetLoginIdle(FALSE);
@@ -422,7 +449,7 @@ void CLoginTrade2Dlg::OnOK()
         if (strMessage.IsEmpty())
             strMessage = LoadResString(IDS_LOGIN_FAILED);
         AppendStatus(strMessage);
-        if (nResult == 0 && pMgr->GetErrCode() != -1002 && pMgr->GetErrCode() != -1) {
+        if (nResult == 0 && pMgr->GetLastErrorCode() != -1002 && pMgr->GetLastErrorCode() != -1) {
             ShowMessageStr(this, strMessage, MB_OK | MB_ICONERROR);
             m_edtPassword.SetWindowText("");
             m_edtPassword.SetFocus();
@@ -438,8 +465,12 @@ void CLoginTrade2Dlg::OnOK()
         return;
     }
     CTradeLoginSettings& settings = Settings();
-    if (!GetMgrMus()->HandleConn(pMgr->GetSetLoginID(m_nServiceIndex, CString()), settings.m_values.strPassword, this,
-            GetServiceID())) {
+    CMgrMus* pMus = GetMgrMus();
+    CString strLoginData;
+    pMus->SerializeLoginData(strLoginData);
+    MUSDefaultLogin(strLoginData);
+    if (!pMus->HandleConn(pMgr->GetSetTradeUID(m_nServiceIndex, CString()), settings.GetSetTradePassword(CString()),
+            this, GetServiceID())) {
         SetLoginIdle(TRUE);
         ShowTopMessageStr(LoadResString(IDS_CANNOT_START), this, MB_OK | MB_ICONERROR | MB_TOPMOST);
     }
@@ -471,7 +502,7 @@ BOOL CLoginTrade2Dlg::SaveFields()
     if (nIndex < 0)
         return FALSE;
     CTradeLoginSettings& settings = Settings();
-    settings.m_values.nMethod = nKind;
+    settings.GetSetTradeMethod(nKind);
     CString strText;
     GetDlgItemText(IDC_EDIT_KIND1 + nIndex, strText);
     CString strSuffix;
@@ -499,7 +530,7 @@ BOOL CLoginTrade2Dlg::SaveFields()
         m_edtPassword.SetFocus();
         return FALSE;
     }
-    settings.m_values.strPassword = strPassword;
+    settings.GetSetTradePassword(strPassword);
     if (nKind == 2) {
         int nSel = m_cmbBranch.GetCurSel();
         if (nSel < 0) {
@@ -512,7 +543,7 @@ BOOL CLoginTrade2Dlg::SaveFields()
             ShowMessageID(this, IDS_BAD_BRANCH, MB_OK | MB_ICONWARNING);
             return FALSE;
         }
-        settings.m_values.strBranch = branch.szCode;
+        settings.GetSetTradeBranch(branch.szCode);
     }
     settings.Save();
     return TRUE;
@@ -533,7 +564,11 @@ LRESULT CLoginTrade2Dlg::OnLoginServerMsg(WPARAM wParam, LPARAM lParam)
         AppendStatus(LoadResString(CMgrMus::GetLoginMsgID(nCode, NULL)));
         return 0;
     }
+    CMgrMus* pMus = GetMgrMus();
+    pMus->ChangeServerGroup(TRUE, "");
+    pMus->ApplyDetectTime();
     AppendStatus(LoadResString(IDS_LOGIN_DONE));
+    CLoginDlg::RefreshAndConnect(this);
     FinishLogin(2);
     return 0;
 }
@@ -616,4 +651,6 @@ void CLoginTrade2Dlg::OnDestroy()
 {
     CXTResizeDialog::OnDestroy();
     KillTimer(kFocusTimer);
+    if (m_wndNotice.GetSafeHwnd() != NULL)
+        m_wndNotice.DestroyWindow();
 }

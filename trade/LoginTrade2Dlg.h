@@ -5,6 +5,7 @@
 // IDOK only once the login has fully succeeded.
 #pragma once
 
+#include "html/HtmlMessageWnd.h"
 #include "outside/ZKProxy2/TSConfig.h"
 #include "outside/muUI/BalloonEdit.h"
 #include "platform/kit.h"
@@ -40,6 +41,9 @@ protected:
 
 private:
     BOOL ShowService();
+    // The notice window over its placeholder, with the service's login
+    // notice; FALSE when the window could not be made.
+    BOOL ShowLoginNotice();
     BOOL InitLoginKinds();
     void LoadFields();
     void ApplyKind(int nKind);
@@ -68,6 +72,7 @@ private:
     CTSPtr<ITSConfig> m_pConfig;
     int m_nServiceIndex;
     HBITMAP m_hLogo;
+    CHtmlMessageWnd m_wndNotice;
     BOOL m_bStopRequested;
     BOOL m_bSingleKind;
 };

@@ -23,10 +23,23 @@ BOOL RUVServiceInfo::Load()
     std::map<WORD, std::vector<CActReportInfo>> reports;
     std::map<WORD, std::map<CString, CString>> sources;
     std::map<int, int> decimals;
+    std::vector<CMarketInfo> markets;
+    std::vector<CCurrencyInfo> currencies;
+    std::vector<CExchangeInfo> exchanges;
     const CDealMgr* pDealMgr = DealMgr();
     if (!pDealMgr->GetActReportInfoList(m_strTSID, reports) || !pDealMgr->GetSourceList(m_strTSID, sources)
-        || !pDealMgr->GetPriceFormatList(m_strTSID, decimals) || !pDealMgr->GetViewSetting(m_strTSID, m_viewSettings))
+        || !pDealMgr->GetPriceFormatList(m_strTSID, decimals) || !pDealMgr->GetViewSetting(m_strTSID, m_viewSettings)
+        || !pDealMgr->GetSupportMarket(m_strTSID, markets) || !pDealMgr->GetSupportCurrency(m_strTSID, currencies)
+        || !pDealMgr->GetSupportExchange(m_strTSID, exchanges))
         return FALSE;
+    // The first entry of a code holds.
+    for (const CMarketInfo& market : markets)
+        m_markets.emplace(market.m_strCode,
+            MarketEntry { market.m_strName, market.m_nValue1, market.m_nValue2, market.m_nFlag, market.m_nOrderType });
+    for (const CCurrencyInfo& currency : currencies)
+        m_currencies.emplace(currency.m_strCode, currency.m_strName);
+    for (const CExchangeInfo& exchange : exchanges)
+        m_exchanges.emplace(exchange.m_strCode, exchange.m_strName);
     for (const auto& [nGroup, infos] : reports)
         for (const CActReportInfo& info : infos)
             m_reportShow.emplace(std::make_pair(static_cast<int>(nGroup), info.m_nCode), info.m_nValue);

@@ -86,3 +86,24 @@ void CTradeLoginSettings::SetID(int nKind, const CString& strID)
     if (pField != NULL)
         m_values.*pField->pValue = strID;
 }
+
+CString CTradeLoginSettings::GetSetTradePassword(const CString& strNew)
+{
+    if (!strNew.IsEmpty())
+        m_values.strPassword = strNew;
+    return m_values.strPassword;
+}
+
+CString CTradeLoginSettings::GetSetTradeBranch(const CString& strNew)
+{
+    if (!strNew.IsEmpty())
+        m_values.strBranch = strNew;
+    return m_values.strBranch;
+}
+
+int CTradeLoginSettings::GetSetTradeMethod(int nNew)
+{
+    if (nNew != 0)
+        m_values.nMethod = nNew;
+    return m_values.nMethod;
+}

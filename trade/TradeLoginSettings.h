@@ -35,4 +35,11 @@ public:
     // The id of a kind 1, 2, 4 or 8; an empty text for any other kind.
     CString GetID(int nKind) const;
     void SetID(int nKind, const CString& strID);
+    // The id of the chosen kind.
+    CString GetTradeID() const { return GetID(m_values.nMethod); }
+    // A non-empty new value replaces the trade password or branch first; a
+    // non-zero one the chosen kind. The stored value comes back.
+    CString GetSetTradePassword(const CString& strNew);
+    CString GetSetTradeBranch(const CString& strNew);
+    int GetSetTradeMethod(int nNew);
 };

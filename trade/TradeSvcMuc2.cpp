@@ -1,7 +1,9 @@
 #include "trade/TradeSvcMuc2.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "servers/MgrZK2.h"
 
 namespace {
@@ -31,14 +33,41 @@ BOOL CTradeSvcMuc2::InitTSObject(CMgrZK2* pMgr, int)
 
 BOOL CTradeSvcMuc2::StartProcTradeData(CMgrZK2*, int)
 {
+    if (m_strTSID.IsEmpty() || !m_pTSObject)
+        return FALSE;
+    for (int i = 0; i < m_pTSObject->GetAccountCount(); ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        if (!m_pTSObject->GetAccount(i, &account)) {
+            s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() GetAccount fails.");
+            continue;
+        }
+        MUS_ACCOUNTINFO info {};
+        info.nType = ZKPGetInt(account.data, ZKP_ACC_KIND_OFFSET);
+        ZKPPutText(info.szTradeID, sizeof info.szTradeID,
+            ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE));
+        ZKPPutText(info.szDisplay, sizeof info.szDisplay, ZKPGetText(account.data, ZKP_ACC_TEXT_OFFSET, ZKP_ACC_TEXT_SIZE));
+        ZKPPutText(info.szUID, sizeof info.szUID, ZKPGetText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE));
+        ZKPPutText(info.szDispUID, sizeof info.szDispUID,
+            ZKPGetText(account.data, ZKP_ACC_DISPUID_OFFSET, ZKP_ACC_DISPUID_SIZE));
+        if (!MUSAddTSAccount(m_strTSID, &info))
+            s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() MUSAddTSAccount fails.");
+    }
+    if (!MUSSetTSStatus(m_strTSID, 1))
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() MUSSetTSStatus fail.");
     m_bProcessing = TRUE;
     return TRUE;
 }
 
 BOOL CTradeSvcMuc2::StopProcTradeData(CMgrZK2*, int)
 {
+    if (m_strTSID.IsEmpty() || !m_pTSObject)
+        return FALSE;
     m_bProcessing = FALSE;
     m_updateKinds.clear();
+    if (!MUSClearTSAccount(m_strTSID))
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StopProcTradeData() MUSClearTSAccount fail.");
+    if (!MUSSetTSStatus(m_strTSID, 0))
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StopProcTradeData() MUSSetTSStatus fail.");
     return TRUE;
 }
 

@@ -128,6 +128,7 @@ BOOL MUSFiniData()
     session.m_servers.clear();
     session.m_services.clear();
     session.m_tradeDates.clear();
+    session.m_tsAccounts.clear();
     session.m_strDefaultLogin.Empty();
     return TRUE;
 }
@@ -545,7 +546,7 @@ BOOL MUSMessageConfirm(DWORD dwSequence)
     return TRUE;
 }
 
-BOOL MUSAddTS(const MUS_TS_INFO* pInfo)
+BOOL MUSAddTS(const MUS_TSINFO* pInfo)
 {
     if (pInfo == NULL || memchr(pInfo->szID, '\0', sizeof pInfo->szID) == NULL
         || memchr(pInfo->szName, '\0', sizeof pInfo->szName) == NULL || pInfo->szID[0] == '\0')

@@ -8,7 +8,9 @@
 #include "outside/MUSProxy/MUSUpdateItem.h"
 #include "platform/core/Types.h"
 
-struct MUS_TS_INFO {
+#include <vector>
+
+struct MUS_TSINFO {
     char szID[MUS_TS_ID_SIZE];
     char szName[MUS_TS_NAME_SIZE];
 };
@@ -71,12 +73,23 @@ BOOL MUSGetAppInitState(int* pnState);
 BOOL MUSAppInitState(int nState);
 BOOL MUSGetUpdateInfo(CUpItemVector& items);
 BOOL MUSMessageConfirm(DWORD dwSequence);
-BOOL MUSAddTS(const MUS_TS_INFO* pInfo);
+BOOL MUSAddTS(const MUS_TSINFO* pInfo);
 // The trade date that the trade side set for a service and date kind; a
 // kind nobody set takes the simulated market's calendar: today when it
 // trades, else the last trading day before it. FALSE for an unknown service.
 BOOL MUSGetTDate(LPCSTR pszTSID, int nDateKind, MUS_TDATE* pDate, LPCSTR pszExtra);
 BOOL MUSSetTDate(LPCSTR pszTSID, int nDateKind, const MUS_TDATE* pDate);
+
+// The accounts of a logged-in trade service, its status (1 announced, 0
+// withdrawn) and each account's holdings: symbols joined by ",". FALSE for
+// a service MUSAddTS did not announce or a record that is not terminated.
+BOOL MUSAddTSAccount(LPCSTR pszTSID, const MUS_ACCOUNTINFO* pAccount);
+BOOL MUSClearTSAccount(LPCSTR pszTSID);
+BOOL MUSSetTSStatus(LPCSTR pszTSID, int nStatus);
+BOOL MUSSetAccountHolding(LPCSTR pszTSID, LPCSTR pszTradeID, int nAccType, LPCSTR pszHoldings);
+// What the server was told, as a service's own session asks for it.
+BOOL MUSGetTSAccounts(LPCSTR pszTSID, std::vector<MUS_ACCOUNTINFO>& accounts, int* pnStatus);
+BOOL MUSGetAccountHolding(LPCSTR pszTSID, LPCSTR pszTradeID, int nAccType, CString& strHoldings);
 
 BOOL MUSSetVersionInfoCallback(MUSINFOCALLBACK pfn, void* pUser);
 BOOL MUSSetConfigInfoCallback(MUSINFOCALLBACK pfn, void* pUser);

@@ -160,6 +160,23 @@ enum LoginInfoFlag {
 #define MUS_TS_ID_SIZE 32
 #define MUS_TS_NAME_SIZE 256
 
+// One account of a logged-in trade service (MUSAddTSAccount): its type
+// (MUS_ACCTYPE_*), trade id, display text, account UID and display UID;
+// texts NUL-terminated.
+#define MUS_ACCTYPE_STOCK 1
+#define MUS_ACCTYPE_FUTOPT 2
+#define MUS_ACCTYPE_HKSTOCK 3
+#define MUS_ACCOUNT_TRADEID_SIZE 32
+#define MUS_ACCOUNT_TEXT_SIZE 256
+struct MUS_ACCOUNTINFO {
+    int32_t nType;
+    char szTradeID[MUS_ACCOUNT_TRADEID_SIZE];
+    char szDisplay[MUS_ACCOUNT_TEXT_SIZE];
+    char szUID[MUS_ACCOUNT_TEXT_SIZE];
+    char szDispUID[MUS_ACCOUNT_TEXT_SIZE];
+};
+static_assert(sizeof(MUS_ACCOUNTINFO) == 804);
+
 // A trade type's trade date (MUSSetTDate, MUSGetTDate): the trade date and
 // the previous one as local-midnight time values (seconds since 1970), an
 // int passed through, and the sub trade type.

@@ -6,6 +6,7 @@
 #include "platform/kernel/TickCount.h"
 #include "platform/user/Messages.h"
 
+#include <algorithm>
 #include <sys/random.h>
 
 #include <cstring>
@@ -45,6 +46,13 @@ CMUSSession& CMUSSession::Get()
 {
     static CMUSSession s_session;
     return s_session;
+}
+
+BOOL CMUSSession::IsKnownService(LPCSTR pszTSID) const
+{
+    return pszTSID != NULL && *pszTSID != '\0'
+        && std::any_of(m_services.begin(), m_services.end(),
+            [pszTSID](const std::pair<CString, CString>& service) { return service.first == pszTSID; });
 }
 
 void CMUSSession::StartSession(const CString& strUser)

@@ -47,6 +47,14 @@ public:
     std::vector<std::pair<CString, CString>> m_services;
     // Keyed by service id, '\x01' and the date kind.
     std::map<CString, MUS_TDATE> m_tradeDates;
+    // The accounts announced of a service, by service id.
+    struct CTSAccounts {
+        int nStatus = 0;
+        std::vector<MUS_ACCOUNTINFO> accounts;
+        // By trade id, '\x01' and the account type.
+        std::map<CString, CString> holdings;
+    };
+    std::map<CString, CTSAccounts> m_tsAccounts;
     DWORD m_dwConfirmedSeq = 0;
     // The message servers a login names, MUS_VEX_ENTRY_SIZE bytes each.
     std::vector<BYTE> m_msgServers;
@@ -71,6 +79,8 @@ public:
     CString m_strClientSysMsgSeq;
 
     // The values of a fresh login of strUser; m_lock held.
+    // Under m_lock: whether MUSAddTS announced the service.
+    BOOL IsKnownService(LPCSTR pszTSID) const;
     void StartSession(const CString& strUser);
     // Forgets the user and the values; m_lock held.
     void EndSession();

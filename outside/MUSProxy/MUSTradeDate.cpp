@@ -5,7 +5,6 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/Clock.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -15,12 +14,6 @@ CString DateKey(LPCSTR pszTSID, int nDateKind)
     CString key;
     key.Format("%s\x01%d", pszTSID, nDateKind);
     return key;
-}
-
-BOOL IsKnownService(const CMUSSession& session, LPCSTR pszTSID)
-{
-    return std::any_of(session.m_services.begin(), session.m_services.end(),
-        [pszTSID](const std::pair<CString, CString>& service) { return service.first == pszTSID; });
 }
 
 int32_t LocalMidnight(LONG date)
@@ -39,7 +32,7 @@ BOOL MUSGetTDate(LPCSTR pszTSID, int nDateKind, MUS_TDATE* pDate, LPCSTR)
         return FALSE;
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
-    if (!IsKnownService(session, pszTSID))
+    if (!session.IsKnownService(pszTSID))
         return FALSE;
     auto it = session.m_tradeDates.find(DateKey(pszTSID, nDateKind));
     if (it != session.m_tradeDates.end()) {
@@ -59,7 +52,7 @@ BOOL MUSSetTDate(LPCSTR pszTSID, int nDateKind, const MUS_TDATE* pDate)
         return FALSE;
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
-    if (!IsKnownService(session, pszTSID))
+    if (!session.IsKnownService(pszTSID))
         return FALSE;
     session.m_tradeDates[DateKey(pszTSID, nDateKind)] = *pDate;
     return TRUE;

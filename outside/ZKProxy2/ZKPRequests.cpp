@@ -14,6 +14,7 @@
 #include "outside/ZKProxy2/ZKTSResultCASignCheck.h"
 #include "outside/ZKProxy2/ZKTSResultChangePwd.h"
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
+#include "outside/ZKProxy2/ZKTSResultTDate.h"
 #include "outside/ZKProxy2/ZKTradeUserStore.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarketTime.h"
@@ -83,46 +84,18 @@ void FillAccount(ZKP_ACCOUNT_INFO& record, const CZKTradeAccount& account, LPCTS
     ZKPPutText(record.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE, account.m_tradeID.c_str());
 }
 
-// Seconds since 1970 of a date's local midnight.
-int32_t LocalMidnight(LONG date)
-{
-    return static_cast<int32_t>(SimUtcMillis(date, 0) / 1000);
-}
-
-// The simulated market's time where it runs, so that the trading side tells
-// the day and time the quotes tell; the wall clock otherwise. UTC milliseconds.
-LONGLONG MarketNowMillis()
-{
-    LONGLONG nNow = 0;
-    return SimGetMarketNow(&nNow) ? nNow : CProcessClock::WallMicros() / 1000;
-}
-
-// The dates of the simulated market's calendar, one trade type and one
-// account type per account kind: today on a trading day, else the last
-// trading day, rolling over at the next trading day's midnight.
+// The trade dates of the simulated market's calendar, one trade type and
+// one account type per account kind.
 void AddTradeDates(CZKTSResultLogin& login, const std::vector<CZKTradeAccount>& accounts)
 {
-    LONG today = SimLocalDate(MarketNowMillis());
-    LONG date = SimIsTradingDay(today) ? today : SimPrevTradingDay(today);
-    LONG next = SimNextTradingDay(date);
     std::set<int> kinds;
     for (const CZKTradeAccount& account : accounts)
         kinds.insert(account.m_nKind);
-    for (int nKind : kinds) {
-        ZKP_TDATE_RECORD record {};
-        record.nDate = date;
-        record.nTimeNext = LocalMidnight(next);
-        record.nDateNext = next;
-        record.nDateLast = SimPrevTradingDay(date);
-        record.nTradeType = nKind;
-        record.nAccountType = nKind;
+    const CZKTSResultTDate dates(kinds);
+    for (const ZKP_TDATE_RECORD& record : dates.GetTDates())
         login.AddTDate(record);
-        ZKP_ACCTDATE_RECORD accRecord {};
-        accRecord.nDate = date;
-        accRecord.nTimeNext = LocalMidnight(next);
-        accRecord.nAccountType = nKind;
-        login.AddAccTDate(accRecord);
-    }
+    for (const ZKP_ACCTDATE_RECORD& record : dates.GetAccTDates())
+        login.AddAccTDate(record);
 }
 
 // The quote account of a broker-edition login: the simulated market's
@@ -305,7 +278,7 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
     AppendItem(text, ZKM_REPORT_HDR_MSGKEY, msgKey);
     AppendItem(text, ZKM_REPORT_HDR_KIND, kind);
     text += ZKM_REPORT_PARTS;
-    const LONGLONG nNow = MarketNowMillis();
+    const LONGLONG nNow = ZKPMarketNowMillis();
     const LONGLONG nSecond = SimLocalMillisOfDay(nNow) / 1000;
     CString date;
     date.Format("%08ld", static_cast<long>(SimLocalDate(nNow)));
@@ -451,6 +424,22 @@ int ZKPRequest_ChangePwd(ITSObject* pObject, ITSRequest** ppRequest, ZKP_CHANGEP
     return HandOut(pRequest, ppRequest);
 }
 
+int ZKPRequest_TDate(ITSObject* pObject, ITSRequest** ppRequest, ZKP_TDATE_Param* pParam)
+{
+    CZKTSObject* pImpl = Implementation(pObject);
+    if (pImpl == NULL || ppRequest == NULL || pParam == NULL)
+        return 0;
+    auto param = std::make_shared<ZKP_TDATE_Param>(*pParam);
+    CZKTSRequest* pRequest = new CZKTSRequest(ZKP_REQ_TDATE, pImpl, [param](CZKTSRequest&) {
+        CZKTSResult* pResult = new CZKTSResult(ZKP_REQ_TDATE, 0);
+        CTSPtr<CZKTSResultTDate> dates = CTSPtr<CZKTSResultTDate>::Adopt(new CZKTSResultTDate({ param->nAccountType }));
+        pResult->SetTDate(dates.Get());
+        return pResult;
+    });
+    pRequest->SetPrepare([param, pParam] { *param = *pParam; });
+    return HandOut(pRequest, ppRequest);
+}
+
 int ZKPRequest_CASignCheck(ITSObject* pObject, ITSRequest** ppRequest, ZKP_CASIGNCHECK* pInfo)
 {
     CZKTSObject* pImpl = Implementation(pObject);
@@ -523,6 +512,16 @@ int ZKPResult_Login(ITSResult* pResult, ITSResultLogin** ppLogin)
         return 0;
     *ppLogin = pAnswer->GetLogin();
     (*ppLogin)->AddRef();
+    return 1;
+}
+
+int ZKPResult_TDate(ITSResult* pResult, ITSResultTDate** ppTDate)
+{
+    CZKTSResult* pAnswer = Answer(pResult);
+    if (ppTDate == NULL || pAnswer == NULL || pAnswer->GetTDate() == NULL)
+        return 0;
+    *ppTDate = pAnswer->GetTDate();
+    (*ppTDate)->AddRef();
     return 1;
 }
 

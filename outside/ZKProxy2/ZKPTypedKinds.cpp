@@ -5,6 +5,8 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "platform/core/CodePage.h"
 
+#include <pugixml.hpp>
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -62,10 +64,15 @@ enum {
     kOICurPrice = 33,
 };
 
-void PutDouble(ZKP_FUTOI& record, int nIndex, const CString& text)
+void PutDouble(BYTE* pRecord, int nOffset, const CString& text)
 {
     const double dValue = atof(text);
-    memcpy(record.data + ZKP_FUTOI_DOUBLE_OFFSET + 8 * nIndex, &dValue, sizeof dValue);
+    memcpy(pRecord + nOffset, &dValue, sizeof dValue);
+}
+
+void PutDouble(ZKP_FUTOI& record, int nIndex, const CString& text)
+{
+    PutDouble(record.data, ZKP_FUTOI_DOUBLE_OFFSET + 8 * nIndex, text);
 }
 
 BOOL ReadRecord(const CStringArray& fields, ZKP_FUTOI& record)
@@ -96,6 +103,120 @@ BOOL ReadRecord(const CStringArray& fields, ZKP_FUTOI& record)
     return TRUE;
 }
 
+// The short holding records: type, symbol, name.
+BOOL ReadRecord(const CStringArray& fields, ZKP_MYHOLDING& record)
+{
+    CString symbol = Field(fields, 1);
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutInt(record.data, ZKP_MYHOLDING_TYPE_OFFSET, atoi(Field(fields, 0)));
+    ZKPPutText(record.data, ZKP_MYHOLDING_SYMBOL_OFFSET, ZKP_MYHOLDING_SYMBOL_SIZE, symbol);
+    ZKPPutText(record.data, ZKP_MYHOLDING_NAME_OFFSET, ZKP_MYHOLDING_NAME_SIZE, Field(fields, 2));
+    return TRUE;
+}
+
+// The contracts-only open-interest records: type, contract, name, second
+// contract, its name.
+BOOL ReadRecord(const CStringArray& fields, ZKP_FUTMYOI& record)
+{
+    CString symbol = Field(fields, 1);
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutInt(record.data, ZKP_FUTMYOI_TYPE_OFFSET, atoi(Field(fields, 0)));
+    ZKPPutText(record.data, ZKP_FUTMYOI_SYMBOL_OFFSET, ZKP_FUTMYOI_SYMBOL_SIZE, symbol);
+    ZKPPutText(record.data, ZKP_FUTMYOI_NAME_OFFSET, ZKP_FUTMYOI_NAME_SIZE, Field(fields, 2));
+    ZKPPutText(record.data, ZKP_FUTMYOI_SYMBOL2_OFFSET, ZKP_FUTMYOI_SYMBOL_SIZE, Field(fields, 3));
+    ZKPPutText(record.data, ZKP_FUTMYOI_NAME2_OFFSET, ZKP_FUTMYOI_NAME_SIZE, Field(fields, 4));
+    return TRUE;
+}
+
+// Fields of the connector's closed-position records.
+enum {
+    kClosedType = 0,
+    kClosedDate = 1,
+    kClosedTime = 2,
+    kClosedSymbol = 3,
+    kClosedSide = 4,
+    kClosedQty = 5,
+    kClosedPrice = 6,
+    kClosedCurrency = 7,
+    kClosedGain = 11,
+    kClosedName = 13,
+    kClosedOrderNo = 14,
+    kClosedSymbol2 = 19,
+};
+
+// The trade type of a product type (0 and 3 futures, 1 and 2 options) and
+// whether a second leg is named.
+int ClosedTradeType(int nProductType, bool bTwoLegs)
+{
+    const bool bOption = nProductType == 1 || nProductType == 2;
+    return bOption ? (bTwoLegs ? 8 : 6) : (bTwoLegs ? 10 : 5);
+}
+
+BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYCLOSEDOI_REC& record)
+{
+    CString symbol = Field(fields, kClosedSymbol);
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    CString symbol2 = Field(fields, kClosedSymbol2);
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_TRADETYPE_OFFSET,
+        ClosedTradeType(atoi(Field(fields, kClosedType)), !symbol2.IsEmpty()));
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_DATE_OFFSET, atoi(Field(fields, kClosedDate)));
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_TIME_OFFSET, atoi(Field(fields, kClosedTime)));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_SYMBOL_OFFSET, ZKP_CLOSEDOI_SYMBOL_SIZE, symbol);
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_QTY_OFFSET, atoi(Field(fields, kClosedQty)));
+    PutDouble(record.data, ZKP_CLOSEDOI_PRICE_OFFSET, Field(fields, kClosedPrice));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_CURRENCY_OFFSET, ZKP_CLOSEDOI_CURRENCY_SIZE, Field(fields, kClosedCurrency));
+    PutDouble(record.data, ZKP_CLOSEDOI_GAIN_OFFSET, Field(fields, kClosedGain));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_NAME_OFFSET, ZKP_CLOSEDOI_NAME_SIZE, Field(fields, kClosedName));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_ORDERNO_OFFSET, ZKP_CLOSEDOI_ORDERNO_SIZE, Field(fields, kClosedOrderNo));
+    ZKPPutText(record.data, ZKP_CLOSEDOI_SYMBOL2_OFFSET, ZKP_CLOSEDOI_SYMBOL2_SIZE, symbol2);
+    ZKPPutInt(record.data, ZKP_CLOSEDOI_SIDE_OFFSET, atoi(Field(fields, kClosedSide)));
+    return TRUE;
+}
+
+// A quota answer's information block: one Data element per symbol.
+BOOL ReadQuota(pugi::xml_node data, ZKP_QUOTA_REC& record)
+{
+    CString symbol = data.attribute("StockID").value();
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutText(record.data, ZKP_QUOTA_SYMBOL_OFFSET, ZKP_QUOTA_SYMBOL_SIZE, symbol);
+    ZKPPutText(record.data, ZKP_QUOTA_NAME_OFFSET, ZKP_QUOTA_NAME_SIZE, data.attribute("StockName").value());
+    const std::pair<const char*, int> values[] = { { "MarginQty", ZKP_QUOTA_MARGIN_OFFSET },
+        { "MarginRate", ZKP_QUOTA_MARGINRATE_OFFSET }, { "ShortQty", ZKP_QUOTA_SHORT_OFFSET },
+        { "ShortRate", ZKP_QUOTA_SHORTRATE_OFFSET } };
+    for (const auto& [pszName, nOffset] : values)
+        ZKPPutText(record.data, nOffset, ZKP_QUOTA_VALUE_SIZE, data.attribute(pszName).value());
+    ZKPPutInt(record.data, ZKP_QUOTA_MARGINDATE_OFFSET, data.attribute("MarginDate").as_int());
+    ZKPPutInt(record.data, ZKP_QUOTA_SHORTDATE_OFFSET, data.attribute("ShortDate").as_int());
+    record.data[ZKP_QUOTA_MARGINFLAG_OFFSET] = static_cast<BYTE>(data.attribute("MarginStop").as_int() != 0);
+    record.data[ZKP_QUOTA_SHORTFLAG_OFFSET] = static_cast<BYTE>(data.attribute("ShortStop").as_int() != 0);
+    return TRUE;
+}
+
+// The page's parameters from a kind's information: the holdings and
+// open-interest pages take none, the closed positions their date range.
+void FillRow(const ZKP_QUERY_INFO2&, CStringArray&) {}
+void FillRow(const ZKP_TFX_QUERYOI_INFO&, CStringArray&) {}
+void FillRow(const ZKP_QUOTA_INFO& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+}
+void FillRow(const ZKP_TFX_QUERYCLOSEDOI_INFO& info, CStringArray& row)
+{
+    CString date;
+    date.Format("%d", info.nFrom);
+    row.Add(date);
+    date.Format("%d", info.nTo);
+    row.Add(date);
+}
+
 template <class Record>
 class CZKTypedResult : public CTSRefCounted<ITSResultTyped<Record>> {
 public:
@@ -113,6 +234,12 @@ public:
         m_valid.push_back(ReadRecord(fields, record));
         m_records.push_back(record);
     }
+    void AddQuota(pugi::xml_node data)
+    {
+        Record record {};
+        m_valid.push_back(ReadQuota(data, record));
+        m_records.push_back(record);
+    }
 
 private:
     std::vector<Record> m_records;
@@ -121,12 +248,14 @@ private:
 
 // The request of a kind; a kind without a page is refused by the proxy
 // itself, as the connector refuses an unknown one.
-int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const void* pInfo, int nKind, int nMarket, int nSubCmd)
+template <class Info>
+int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, int nKind, int nMarket, int nSubCmd)
 {
     CZKTSObject* pImpl = dynamic_cast<CZKTSObject*>(pObject);
     if (pImpl == NULL || ppRequest == NULL || pInfo == NULL)
         return 0;
-    *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind, nMarket, nSubCmd](CZKTSRequest& request) {
+    const Info info = *pInfo;
+    *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind, nMarket, nSubCmd, info](CZKTSRequest& request) {
         if (nMarket == 0) {
             s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest kind %d: the service has no page for it", nKind);
             CZKTSResult* pResult = new CZKTSResult(nKind, nSubCmd);
@@ -135,10 +264,32 @@ int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const void* pInfo, 
         }
         TSCertificate certificate;
         TSParamRows rows;
-        rows.AddRow();
+        FillRow(info, rows.AddRow());
         return ZKPGatewayRequest(request, nKind, nMarket, nSubCmd, NULL, certificate, rows);
     });
     return 1;
+}
+
+template <class Record>
+void AddRecords(ITSResult& result, CZKTypedResult<Record>& typed)
+{
+    CStringArray fields;
+    for (int i = 0; i < result.GetRecordCount(); ++i)
+        if (result.GetRecord(i, fields))
+            typed.Add(fields);
+}
+
+// A quota comes as the answer's information block.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUOTA_REC>& typed)
+{
+    const CString data = result.GetData();
+    pugi::xml_document document;
+    if (!document.load_buffer(data.GetString(), data.GetLength(), pugi::parse_default, pugi::encoding_utf8))
+        return;
+    // An empty Data element is an answer without quota.
+    for (pugi::xml_node entry : document.child("Info").children("Data"))
+        if (entry.attributes_begin() != entry.attributes_end())
+            typed.AddQuota(entry);
 }
 
 template <class Record>
@@ -151,10 +302,7 @@ int TypedResult(ITSResult* pResult, ITSResultTyped<Record>** ppTyped, int nKind)
     if (nResultKind != nKind || pResult->GetResultCode() != 0)
         return 0;
     auto* pTyped = new CZKTypedResult<Record>;
-    CStringArray fields;
-    for (int i = 0; i < pResult->GetRecordCount(); ++i)
-        if (pResult->GetRecord(i, fields))
-            pTyped->Add(fields);
+    AddRecords(*pResult, *pTyped);
     *ppTyped = pTyped;
     return 1;
 }

@@ -79,6 +79,101 @@ struct ZKP_FUTOI {
     BYTE data[ZKP_FUTOI_SIZE];
 };
 
+// A securities account's holding, as the login server is told of it: the
+// product type, the symbol and its name.
+#define ZKP_MYHOLDING_TYPE_OFFSET 0
+#define ZKP_MYHOLDING_SYMBOL_OFFSET 4
+#define ZKP_MYHOLDING_SYMBOL_SIZE 20
+#define ZKP_MYHOLDING_NAME_OFFSET 24
+#define ZKP_MYHOLDING_NAME_SIZE 40
+#define ZKP_MYHOLDING_SIZE 64
+
+struct ZKP_MYHOLDING {
+    BYTE data[ZKP_MYHOLDING_SIZE];
+};
+
+// A futures and options account's held contract, as the login server is
+// told of it: the product type, the contract and the second leg's, then
+// their names.
+#define ZKP_FUTMYOI_TYPE_OFFSET 0
+#define ZKP_FUTMYOI_SYMBOL_OFFSET 4
+#define ZKP_FUTMYOI_SYMBOL_SIZE 69
+#define ZKP_FUTMYOI_SYMBOL2_OFFSET 73
+#define ZKP_FUTMYOI_NAME_OFFSET 142
+#define ZKP_FUTMYOI_NAME2_OFFSET 182
+#define ZKP_FUTMYOI_NAME_SIZE 40
+#define ZKP_FUTMYOI_SIZE 224
+
+struct ZKP_FUTMYOI {
+    BYTE data[ZKP_FUTMYOI_SIZE];
+};
+
+// A closed-positions query: the kind (8), and the first and last trade
+// dates as yyyymmdd.
+struct ZKP_TFX_QUERYCLOSEDOI_INFO {
+    int nKind = 8;
+    int nFrom = 0;
+    int nTo = 0;
+};
+
+// One closed position: the trade type (5 futures, 6 options, 10 and 8
+// their two-leg kinds), the closing deal's date (yyyymmdd) and time
+// (hhmmss), the contract, the quantity closed, the closing price, the
+// currency, the realised gain, the contract's name, the closing order's
+// number, the second leg's contract and the closing side (1 buy, 2 sell).
+#define ZKP_CLOSEDOI_TRADETYPE_OFFSET 0
+#define ZKP_CLOSEDOI_DATE_OFFSET 4
+#define ZKP_CLOSEDOI_TIME_OFFSET 8
+#define ZKP_CLOSEDOI_SYMBOL_OFFSET 12
+#define ZKP_CLOSEDOI_SYMBOL_SIZE 24
+#define ZKP_CLOSEDOI_QTY_OFFSET 36
+#define ZKP_CLOSEDOI_PRICE_OFFSET 40
+#define ZKP_CLOSEDOI_CURRENCY_OFFSET 48
+#define ZKP_CLOSEDOI_CURRENCY_SIZE 32
+#define ZKP_CLOSEDOI_GAIN_OFFSET 80
+#define ZKP_CLOSEDOI_NAME_OFFSET 96
+#define ZKP_CLOSEDOI_NAME_SIZE 49
+#define ZKP_CLOSEDOI_ORDERNO_OFFSET 145
+#define ZKP_CLOSEDOI_ORDERNO_SIZE 151
+#define ZKP_CLOSEDOI_SYMBOL2_OFFSET 296
+#define ZKP_CLOSEDOI_SYMBOL2_SIZE 120
+#define ZKP_CLOSEDOI_SIDE_OFFSET 416
+#define ZKP_CLOSEDOI_SIZE 420
+
+struct ZKP_TFX_QUERYCLOSEDOI_REC {
+    BYTE data[ZKP_CLOSEDOI_SIZE];
+};
+
+// A quota query: the symbol code (the symbol before its '.'; empty for
+// every symbol), and 0.
+struct ZKP_QUOTA_INFO {
+    char szSymbol[20];
+    int nFlag;
+};
+
+// One symbol's margin and short-sale quota: the symbol and its name, the
+// margin quota and rate, the short quota and rate (number texts; a quota
+// of "999999" has no limit), the dates they hold from (yyyymmdd) and
+// whether each is stopped (1).
+#define ZKP_QUOTA_SYMBOL_OFFSET 0
+#define ZKP_QUOTA_SYMBOL_SIZE 20
+#define ZKP_QUOTA_NAME_OFFSET 20
+#define ZKP_QUOTA_NAME_SIZE 49
+#define ZKP_QUOTA_VALUE_SIZE 256
+#define ZKP_QUOTA_MARGIN_OFFSET 69
+#define ZKP_QUOTA_MARGINRATE_OFFSET 325
+#define ZKP_QUOTA_SHORT_OFFSET 581
+#define ZKP_QUOTA_SHORTRATE_OFFSET 837
+#define ZKP_QUOTA_MARGINDATE_OFFSET 1096
+#define ZKP_QUOTA_SHORTDATE_OFFSET 1100
+#define ZKP_QUOTA_MARGINFLAG_OFFSET 1104
+#define ZKP_QUOTA_SHORTFLAG_OFFSET 1105
+#define ZKP_QUOTA_SIZE 1108
+
+struct ZKP_QUOTA_REC {
+    BYTE data[ZKP_QUOTA_SIZE];
+};
+
 // The records of a typed result; a record that could not be read is NULL.
 template <class Record>
 class ITSResultTyped : public ITSUnknown {
@@ -92,6 +187,10 @@ protected:
 
 typedef ITSResultTyped<ZKP_HOLDING> ITSResultHolding;
 typedef ITSResultTyped<ZKP_FUTOI> ITSResultTFXQueryOI;
+typedef ITSResultTyped<ZKP_MYHOLDING> ITSResultMyHolding;
+typedef ITSResultTyped<ZKP_FUTMYOI> ITSResultTFXQueryMyOI;
+typedef ITSResultTyped<ZKP_TFX_QUERYCLOSEDOI_REC> ITSResultTFXQueryClosedOI;
+typedef ITSResultTyped<ZKP_QUOTA_REC> ITSResultQuota;
 
 // Request kinds of the table, as ITSRequest::GetKind and a result's kind
 // give them.
@@ -99,13 +198,21 @@ typedef ITSResultTyped<ZKP_FUTOI> ITSResultTFXQueryOI;
 #define ZKP_REQ_HKQUERYHOLDING 21
 #define ZKP_REQ_TFXQUERYOI 22
 #define ZKP_REQ_TFXQUERYOI2 23
+#define ZKP_REQ_QUERYMYHOLDING 24
+#define ZKP_REQ_TFXQUERYMYOI 25
+#define ZKP_REQ_TFXQUERYCLOSEDOI 26
+#define ZKP_REQ_QUOTA 27
 
 // ROW(kind name, request kind, information, market, sub-command, result record)
 #define ZKP_TYPED_KINDS(ROW)                                                          \
     ROW(QueryHolding, ZKP_REQ_QUERYHOLDING, ZKP_QUERY_INFO2, 2, 6, ZKP_HOLDING)       \
     ROW(HKQueryHolding, ZKP_REQ_HKQUERYHOLDING, ZKP_QUERY_INFO2, 0, 0, ZKP_HOLDING)   \
     ROW(TFXQueryOI, ZKP_REQ_TFXQUERYOI, ZKP_TFX_QUERYOI_INFO, 4, 7, ZKP_FUTOI)        \
-    ROW(TFXQueryOI2, ZKP_REQ_TFXQUERYOI2, ZKP_TFX_QUERYOI_INFO, 4, 43, ZKP_FUTOI)
+    ROW(TFXQueryOI2, ZKP_REQ_TFXQUERYOI2, ZKP_TFX_QUERYOI_INFO, 4, 43, ZKP_FUTOI)      \
+    ROW(QueryMyHolding, ZKP_REQ_QUERYMYHOLDING, ZKP_QUERY_INFO2, 2, 18, ZKP_MYHOLDING) \
+    ROW(TFXQueryMyOI, ZKP_REQ_TFXQUERYMYOI, ZKP_TFX_QUERYOI_INFO, 4, 26, ZKP_FUTMYOI)  \
+    ROW(TFXQueryClosedOI, ZKP_REQ_TFXQUERYCLOSEDOI, ZKP_TFX_QUERYCLOSEDOI_INFO, 4, 20, ZKP_TFX_QUERYCLOSEDOI_REC) \
+    ROW(Quota, ZKP_REQ_QUOTA, ZKP_QUOTA_INFO, 2, 20, ZKP_QUOTA_REC)
 
 #define ZKP_DECLARE_TYPED_KIND(Name, nKind, Info, nMarket, nSubCmd, Record)             \
     int ZKPRequest_##Name(ITSObject* pObject, ITSRequest** ppRequest, Info* pInfo); \

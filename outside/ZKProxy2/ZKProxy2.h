@@ -11,6 +11,7 @@
 #include "outside/ZKProxy2/TSResultCASignCheck.h"
 #include "outside/ZKProxy2/TSResultChangePwd.h"
 #include "outside/ZKProxy2/TSResultLogin.h"
+#include "outside/ZKProxy2/TSResultTDate.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muUtil/RequestTracker.h"
 #include "platform/core/Types.h"
@@ -60,6 +61,9 @@ int ZKPRequest_Login(ITSObject* pObject, ITSRequest** ppRequest, ZKP_LOGIN_INFO*
 int ZKPRequest_Logout(ITSObject* pObject, ITSRequest** ppRequest, ZKP_LOGOUT_INFO* pInfo);
 int ZKPRequest_ChangePwd(ITSObject* pObject, ITSRequest** ppRequest, ZKP_CHANGEPWD_INFO* pInfo);
 int ZKPRequest_CASignCheck(ITSObject* pObject, ITSRequest** ppRequest, ZKP_CASIGNCHECK* pInfo);
+// The service's trade dates for an account type, from the simulated
+// market's calendar as a login tells them.
+int ZKPRequest_TDate(ITSObject* pObject, ITSRequest** ppRequest, ZKP_TDATE_Param* pParam);
 // A query named by its layout (letters, digits and '_' only); its answer's
 // data text is the service's Info element.
 int ZKPRequest_MIXQueryData(ITSObject* pObject, ITSRequest** ppRequest, LPCSTR pszLayout, ITSParam* pParam);
@@ -72,6 +76,7 @@ int ZKPRequest_Order(ITSObject* pObject, ITSRequest** ppRequest, int nMarket, in
 int ZKPResult_Login(ITSResult* pResult, ITSResultLogin** ppLogin);
 int ZKPResult_ChangePwd(ITSResult* pResult, ITSResultChangePwd** ppChangePwd);
 int ZKPResult_CASignCheck(ITSResult* pResult, ITSResultCASignCheck** ppCheck);
+int ZKPResult_TDate(ITSResult* pResult, ITSResultTDate** ppTDate);
 
 int ZKPCreateTSParam(ITSParam** ppParam);
 // The proxy's own certificate plug-in of that class id (compared without

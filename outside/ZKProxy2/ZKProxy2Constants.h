@@ -334,6 +334,7 @@ struct ZKP_QUOTE_ACCOUNT {
 #define ZKP_REQ_CASIGNCHECK 4
 #define ZKP_REQ_MIXQUERY 5
 #define ZKP_REQ_ORDER 6
+#define ZKP_REQ_TDATE 7
 
 // Results of the proxy's own failures, as the connector numbers its own.
 #define ZKP_ERROR_FAILED 8000
@@ -362,4 +363,9 @@ static_assert(sizeof(ZKP_LAST_SERVER) == 64);
 static_assert(sizeof(ZKP_TEXT_RECORD) == ZKP_TEXT_RECORD_SIZE);
 static_assert(sizeof(ZKP_BRANCH_RECORD) == ZKP_BRANCH_RECORD_SIZE);
 static_assert(sizeof(ZKP_TDATE_RECORD) == 2092);
+
+// A trade-date request: the account type whose dates are asked.
+struct ZKP_TDATE_Param {
+    int32_t nAccountType;
+};
 static_assert(sizeof(ZKP_ACCTDATE_RECORD) == 272);

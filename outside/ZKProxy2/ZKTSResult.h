@@ -1,11 +1,12 @@
 // CZKTSResult: the answer to one request: read from the connector's result
 // XML (Big5) into UTF-8, or set by the trading server's own answer, with the
-// typed answer of a login or password change attached.
+// typed answer of a login, password change or trade-date request attached.
 #pragma once
 
 #include "outside/ZKProxy2/TSResult.h"
 #include "outside/ZKProxy2/TSResultChangePwd.h"
 #include "outside/ZKProxy2/TSResultLogin.h"
+#include "outside/ZKProxy2/TSResultTDate.h"
 
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     void SetChangePwd(ITSResultChangePwd* pChangePwd) { m_changePwd = pChangePwd; }
     ITSResultLogin* GetLogin() const { return m_login.Get(); }
     ITSResultChangePwd* GetChangePwd() const { return m_changePwd.Get(); }
+    void SetTDate(ITSResultTDate* pTDate) { m_tdate = pTDate; }
+    ITSResultTDate* GetTDate() const { return m_tdate.Get(); }
 
     void GetKind(int* pnKind, int* pnSubKind) override;
     int GetResultCode() override { return m_nCode; }
@@ -44,4 +47,5 @@ private:
     std::vector<std::vector<CString>> m_records;
     CTSPtr<ITSResultLogin> m_login;
     CTSPtr<ITSResultChangePwd> m_changePwd;
+    CTSPtr<ITSResultTDate> m_tdate;
 };

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
@@ -12,6 +13,7 @@
 #include "platform/core/PtrArray.h"
 #include "platform/core/StringArray.h"
 #include "platform/core/Time.h"
+#include "platform/kernel/PrivateProfile.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/user/Window.h"
 
@@ -364,12 +366,48 @@ BOOL CDealMgr::UpdateAccount(const void* pRecord, int)
     return pRecord != NULL && m_nActService >= 0;
 }
 
+namespace {
+const char kTradeSettingFile[] = "TradeSetting.ini";
+const char kTradeSettingSection[] = "TradeSetting";
+}
+
 BOOL CDealMgr::LoadSetting(LPCTSTR lpszDataFolder)
 {
     if (lpszDataFolder == NULL || *lpszDataFolder == '\0')
         return FALSE;
     m_strSettingFolder = lpszDataFolder;
+    const CString strFile = m_strSettingFolder + "/" + kTradeSettingFile;
+    auto value = [&](LPCTSTR lpszKey, int nDefault) {
+        return static_cast<int>(::GetPrivateProfileInt(kTradeSettingSection, lpszKey, nDefault, strFile));
+    };
+    m_tradeSetting.SetPriceToOrder(value("PriceToOrder", m_tradeSetting.GetPriceToOrder()));
+    m_tradeSetting.SetStockBarType(value("StockBarType", m_tradeSetting.GetStockBarType()));
+    m_tradeSetting.SetBTWhere(value("BTWhere", m_tradeSetting.GetBTWhere()));
+    m_tradeSetting.SetSTOCKClearType(value("StockClearType", m_tradeSetting.GetSTOCKClearType()));
+    m_tradeSetting.SetFUTOPTClearType(value("FutOptClearType", m_tradeSetting.GetFUTOPTClearType()));
     return TRUE;
+}
+
+BOOL CDealMgr::SaveTradeSetting(const CTradePriceSetting& setting)
+{
+    m_tradeSetting = setting;
+    if (m_strSettingFolder.IsEmpty())
+        return FALSE;
+    const CString strFile = m_strSettingFolder + "/" + kTradeSettingFile;
+    const std::pair<LPCTSTR, int> values[] = {
+        { "PriceToOrder", setting.GetPriceToOrder() },
+        { "StockBarType", setting.GetStockBarType() },
+        { "BTWhere", setting.GetBTWhere() },
+        { "StockClearType", setting.GetSTOCKClearType() },
+        { "FutOptClearType", setting.GetFUTOPTClearType() },
+    };
+    BOOL bWritten = TRUE;
+    for (const auto& [lpszKey, nValue] : values) {
+        CString strValue;
+        strValue.Format("%d", nValue);
+        bWritten = ::WritePrivateProfileString(kTradeSettingSection, lpszKey, strValue, strFile) && bWritten;
+    }
+    return bWritten;
 }
 
 TradeDefaultSetting::TradeDefaultSetting()
@@ -629,6 +667,110 @@ BOOL CDealMgr::GetViewSetting(LPCTSTR lpszTSID, std::map<int, CViewSettingInfo>&
     return TRUE;
 }
 
+BOOL CDealMgr::GetSupportMarket(LPCTSTR lpszTSID, std::vector<CMarketInfo>& markets) const
+{
+    markets.clear();
+    std::vector<std::vector<CString>> entries;
+    if (!GetServiceEntries(lpszTSID, "Markets", entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.empty() || fields[0].IsEmpty())
+            continue;
+        CMarketInfo info;
+        info.m_strCode = fields[0];
+        info.m_strName = fields.size() > 1 ? fields[1] : fields[0];
+        int* const values[] = { &info.m_nValue1, &info.m_nValue2, &info.m_nFlag, &info.m_nOrderType };
+        for (size_t i = 0; i < 4 && i + 2 < fields.size(); ++i)
+            if (!fields[i + 2].IsEmpty())
+                *values[i] = atoi(fields[i + 2]);
+        markets.push_back(info);
+    }
+    return TRUE;
+}
+
+BOOL CDealMgr::GetCodeNames(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::vector<CCurrencyInfo>& names) const
+{
+    names.clear();
+    std::vector<std::vector<CString>> entries;
+    if (!GetServiceEntries(lpszTSID, lpszKey, entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries)
+        if (!fields[0].IsEmpty())
+            names.push_back({ fields[0], fields.size() > 1 ? fields[1] : fields[0] });
+    return TRUE;
+}
+
+BOOL CDealMgr::GetSupportCurrency(LPCTSTR lpszTSID, std::vector<CCurrencyInfo>& currencies) const
+{
+    return GetCodeNames(lpszTSID, "Currencies", currencies);
+}
+
+BOOL CDealMgr::GetSupportExchange(LPCTSTR lpszTSID, std::vector<CExchangeInfo>& exchanges) const
+{
+    return GetCodeNames(lpszTSID, "Exchanges", exchanges);
+}
+
+BOOL CDealMgr::GetKeyValues(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::map<CString, CString>& values) const
+{
+    values.clear();
+    std::vector<CCurrencyInfo> pairs;
+    if (!GetCodeNames(lpszTSID, lpszKey, pairs))
+        return FALSE;
+    for (const CCurrencyInfo& pair : pairs)
+        values[pair.m_strCode] = pair.m_strName;
+    return TRUE;
+}
+
+BOOL CDealMgr::GetExtraConfig(LPCTSTR lpszTSID, std::map<CString, CString>& values) const
+{
+    return GetKeyValues(lpszTSID, "ExtraConfig", values);
+}
+
+BOOL CDealMgr::GetBrokerInfo(LPCTSTR lpszTSID, std::map<CString, CString>& values) const
+{
+    return GetKeyValues(lpszTSID, "BrokerInfo", values);
+}
+
+BOOL CDealMgr::GetActionList(LPCTSTR lpszTSID, std::map<int, CString>& actions) const
+{
+    actions.clear();
+    std::map<CString, CString> values;
+    if (!GetKeyValues(lpszTSID, "Actions", values))
+        return FALSE;
+    for (const auto& [strNumber, strName] : values)
+        actions[atoi(strNumber)] = strName;
+    return TRUE;
+}
+
+BOOL CDealMgr::GetPwdSetting(LPCTSTR lpszTSID, int& nFirst, int& nSecond) const
+{
+    nFirst = 0;
+    nSecond = 0;
+    std::vector<std::vector<CString>> entries;
+    if (!GetServiceEntries(lpszTSID, "PwdRule", entries))
+        return FALSE;
+    if (!entries.empty()) {
+        nFirst = atoi(entries[0][0]);
+        nSecond = entries[0].size() > 1 ? atoi(entries[0][1]) : 0;
+    }
+    return TRUE;
+}
+
+CString CDealMgr::GetConfigExtraXml(LPCTSTR lpszTSID, LPCTSTR lpszKey) const
+{
+    CString strXml;
+    GetServiceValue(lpszTSID, lpszKey, strXml);
+    return strXml;
+}
+
+int CDealMgr::GetSupportTrade(LPCTSTR lpszTSID) const
+{
+    int nFlags = 0;
+    if (lpszTSID == NULL || ZKPFindTS(lpszTSID) < 0 || !ZKGetTSServiceType(lpszTSID, &nFlags, NULL, NULL))
+        return 0;
+    return nFlags & ~ZK_TSTYPE_LOGINBAR;
+}
+
 BOOL CDealMgr::GetSourceList(LPCTSTR lpszTSID, std::map<WORD, std::map<CString, CString>>& sources) const
 {
     sources.clear();
@@ -750,6 +892,37 @@ BOOL CDealMgr::GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting& set
 BOOL CDealMgr::GetHtmlTextMessage(LPCTSTR, int, CString& strText) const
 {
     strText.Empty();
+    return FALSE;
+}
+
+BOOL CDealMgr::GetHtmlTextMessage(LPCTSTR lpszTSID, int nKind, LPCTSTR lpszKey, CString& strUrl, CString& strHtml,
+    int& nWidth, int& nHeight) const
+{
+    strUrl.Empty();
+    strHtml.Empty();
+    nWidth = 0;
+    nHeight = 0;
+    std::vector<std::vector<CString>> entries;
+    GetServiceEntries(lpszTSID, "Notices", entries);
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.size() < 5 || atoi(fields[0]) != nKind || fields[1] != lpszKey)
+            continue;
+        // An address keeps the ':' the entry's fields were cut at.
+        CString strText = fields[4];
+        for (size_t i = 5; i < fields.size(); ++i)
+            strText += ":" + fields[i];
+        if (strText.Left(1) == "<") {
+            strHtml = strText;
+        } else {
+            const CString strScheme = strText.Left(8).MakeLower();
+            if (strScheme.Left(7) != "http://" && strScheme != "https://")
+                return FALSE;
+            strUrl = strText;
+        }
+        nWidth = atoi(fields[2]);
+        nHeight = atoi(fields[3]);
+        return TRUE;
+    }
     return FALSE;
 }
 

@@ -61,6 +61,24 @@ struct CViewSettingInfo {
     CString m_strTexts[6];
 };
 
+// A market a service trades, by its code: its name, two market numbers,
+// one more market value and its order type.
+struct CMarketInfo {
+    CString m_strCode;
+    CString m_strName;
+    int m_nValue1 = -1;
+    int m_nValue2 = -1;
+    int m_nFlag = 0;
+    int m_nOrderType = 0;
+};
+
+// A currency or an exchange a service names: its code and name.
+struct CCurrencyInfo {
+    CString m_strCode;
+    CString m_strName;
+};
+typedef CCurrencyInfo CExchangeInfo;
+
 struct CActReportInfo {
     int m_nCode = 0;
     int m_nValue = 0;
@@ -179,6 +197,27 @@ public:
     // A service's order sources by source kind, code to name, from
     // "Sources" ("kind:code:name;...").
     BOOL GetSourceList(LPCTSTR lpszTSID, std::map<WORD, std::map<CString, CString>>& sources) const;
+    // The markets a service trades, from its list entry's "Markets"
+    // ("code:name:value1:value2:flag:ordertype;..."), in the entry's order.
+    BOOL GetSupportMarket(LPCTSTR lpszTSID, std::vector<CMarketInfo>& markets) const;
+    // Its currencies and exchanges, from "Currencies" and "Exchanges"
+    // ("code:name;...").
+    BOOL GetSupportCurrency(LPCTSTR lpszTSID, std::vector<CCurrencyInfo>& currencies) const;
+    BOOL GetSupportExchange(LPCTSTR lpszTSID, std::vector<CExchangeInfo>& exchanges) const;
+    // Its extra configuration and broker information, from "ExtraConfig"
+    // and "BrokerInfo" ("key:value;...").
+    BOOL GetExtraConfig(LPCTSTR lpszTSID, std::map<CString, CString>& values) const;
+    BOOL GetBrokerInfo(LPCTSTR lpszTSID, std::map<CString, CString>& values) const;
+    // Its action names by number, from "Actions" ("number:name;...").
+    BOOL GetActionList(LPCTSTR lpszTSID, std::map<int, CString>& actions) const;
+    // Its password rule, from "PwdRule" ("first:second"); both 0 without one.
+    BOOL GetPwdSetting(LPCTSTR lpszTSID, int& nFirst, int& nSecond) const;
+    // The XML text a service keeps under a key ("TradeDefault"); empty
+    // without one.
+    CString GetConfigExtraXml(LPCTSTR lpszTSID, LPCTSTR lpszKey) const;
+    // The trade kinds (MUT_SUPPORT_*) a service offers, from its service
+    // type; 0 for a service the proxy does not offer.
+    int GetSupportTrade(LPCTSTR lpszTSID) const;
     // The decimals of a service's price formats, from "PriceFormats"
     // ("format:decimals;...").
     BOOL GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals) const;
@@ -207,6 +246,9 @@ public:
     int GetAccountSupportTrade(LPCTSTR lpszTSID = NULL) const;
     // Never NULL; the caller may change it.
     CTradePriceSetting* GetTradeSetting() { return &m_tradeSetting; }
+    // Takes the settings and keeps them in the setting folder, from where
+    // LoadSetting reads them again; FALSE when they could not be written.
+    BOOL SaveTradeSetting(const CTradePriceSetting& setting);
     // The units of a securities symbol; NULL for any other.
     const CTradeUnitConverter* GetTradeUnitConverter(LPCTSTR lpszSymbol) const;
     // The message servers' state, as the status bar last showed it.
@@ -216,6 +258,12 @@ public:
     // ILotSizeProvider: the board lot of a securities symbol.
     int GetLotSize(const char* pszSymbol, int* pFound) override;
     BOOL GetHtmlTextMessage(LPCTSTR lpszTSID, int nID, CString& strText) const;
+    // A service's notice of a kind and key (10002 "LoginDBMessage", 10003
+    // "PwdMessage", 10001 "StartMessage"), from its list entry's "Notices"
+    // ("kind:key:width:height:text;..."): a text that begins with '<' is the
+    // notice's HTML, an http(s) address its page; FALSE without one.
+    BOOL GetHtmlTextMessage(LPCTSTR lpszTSID, int nKind, LPCTSTR lpszKey, CString& strUrl, CString& strHtml,
+        int& nWidth, int& nHeight) const;
     BOOL GetMsgSpecialRefSetting(LPCTSTR lpszTSID, CString& strSpecialID, int& nKeyLength) const;
     BOOL XferErrorCode(LPCTSTR lpszCode, CString& strText) const;
     BOOL GetCASetting(LPCTSTR lpszTSID, int& nValue) const;
@@ -226,6 +274,9 @@ private:
     // between fields, blanks trimmed. FALSE for a service the proxy does
     // not offer.
     BOOL GetServiceEntries(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::vector<std::vector<CString>>& entries) const;
+    // "code:name;..." entries, the code standing for a missing name.
+    BOOL GetCodeNames(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::vector<CCurrencyInfo>& names) const;
+    BOOL GetKeyValues(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::map<CString, CString>& values) const;
     // The "Footers" entry of a view id: its fields, the address rejoined.
     BOOL FindFooterEntry(LPCTSTR lpszTSID, int nViewID, int& nHeight, CString& strAddress) const;
     // One order's request and reply; FALSE, with the reply's text in the

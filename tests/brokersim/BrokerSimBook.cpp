@@ -72,7 +72,8 @@ CBrokerSimBook::CBrokerSimBook(CBrokerSimMarket& market)
 
 bool CBrokerSimBook::Serves(const std::string& page)
 {
-    return page == "eRtPosition.aspx" || page == "efPosition.aspx" || page == "eQuota.aspx";
+    return page == "eRtPosition.aspx" || page == "efPosition.aspx" || page == "eQuota.aspx"
+        || page == "efClosedPosition.aspx";
 }
 
 CBrokerSimBook::Holdings CBrokerSimBook::StartingBook()
@@ -166,15 +167,38 @@ void CBrokerSimBook::Filled(const std::string& account, const std::string& symbo
     (bBuy ? quantities.nBoughtFilled : quantities.nSoldFilled) += nShares;
 }
 
+std::vector<CBrokerSimBook::Closed> CBrokerSimBook::GetClosed(const std::string& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return AccountOf(account).closed;
+}
+
 void CBrokerSimBook::FilledContract(const std::string& account, const std::string& contract, char cSide,
     long long nQty, double dPrice, int nOffset)
 {
+    CBrokerSimMarket::Symbol quote;
+    const double dMultiplier = m_market.Find(contract, &quote) ? static_cast<double>(quote.nMultiplier) : 1.0;
+    const std::string date = m_market.LocalTime("%Y%m%d");
+    const std::string time = m_market.LocalTime("%H%M%S");
     std::lock_guard<std::mutex> lock(m_mutex);
-    Positions& positions = AccountOf(account).positions;
+    Account& book = AccountOf(account);
+    Positions& positions = book.positions;
     char cOther = cSide == 'B' ? 'S' : 'B';
     auto other = positions.find({ contract, cOther });
     if (nOffset != 0 && other != positions.end()) {
         long long nClosed = std::min(nQty, other->second.nQty);
+        Closed closed;
+        closed.strContract = contract;
+        closed.cSide = cSide;
+        closed.nQty = nClosed;
+        closed.dOpenPrice = other->second.dAvgPrice;
+        closed.dClosePrice = dPrice;
+        // Selling closes a long position: the gain is what the price rose.
+        closed.dGain
+            = (dPrice - closed.dOpenPrice) * dMultiplier * static_cast<double>(nClosed) * (cSide == 'S' ? 1 : -1);
+        closed.strDate = date;
+        closed.strTime = time;
+        book.closed.push_back(closed);
         other->second.nQty -= nClosed;
         nQty -= nClosed;
         if (other->second.nQty == 0)
@@ -195,6 +219,8 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
         data = "<Data>" + ContractsPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "eQuota.aspx")
         data = QuotaPage(request.Field("p0"));
+    else if (request.strPage == "efClosedPosition.aspx")
+        data = "<Data>" + ClosedPage(request.Field("u0"), request.Field("p0"), request.Field("p1")) + "</Data>";
     else
         data = "<Data>" + PositionsPage(request.Field("u0")) + "</Data>";
     return "<?xml version='1.0' encoding='big5' ?><Result"
@@ -261,6 +287,36 @@ std::string CBrokerSimBook::ContractsPage(const std::string& account)
             + BrokerSimAttribute("Deposit", Price(dDeposit, 0)) + BrokerSimAttribute("Currency", "NTD")
             + BrokerSimAttribute("BQty", Number(cSide == 'B' ? position.nQty : 0))
             + BrokerSimAttribute("SQty", Number(cSide == 'S' ? position.nQty : 0)) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::ClosedPage(const std::string& account, const std::string& from, const std::string& to)
+{
+    std::vector<Closed> closed = GetClosed(account);
+    std::string rows;
+    int nNumber = 0;
+    for (const Closed& entry : closed) {
+        ++nNumber;
+        // yyyymmdd texts order as their dates do.
+        if ((!from.empty() && from != "0" && entry.strDate < from) || (!to.empty() && to != "0" && entry.strDate > to))
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        bool bQuoted = m_market.Find(entry.strContract, &quote);
+        int nDecimals = bQuoted ? quote.nDecimals : 2;
+        rows += "<Row" + BrokerSimAttribute("ProductType", bQuoted && quote.nKind == SIM_KIND_OPTION ? "1" : "0")
+            + BrokerSimAttribute("CommID", entry.strContract) + BrokerSimAttribute("CommName", quote.strName)
+            + BrokerSimAttribute("BS", Side(entry.cSide)) + BrokerSimAttribute("Qty", Number(entry.nQty))
+            + BrokerSimAttribute("AvgPrice", Price(entry.dClosePrice, nDecimals))
+            + BrokerSimAttribute("RefPrice", Price(entry.dOpenPrice, nDecimals + 2))
+            + BrokerSimAttribute("Gain", Price(entry.dGain, 0)) + BrokerSimAttribute("Fee", "0")
+            + BrokerSimAttribute("Tax", "0") + BrokerSimAttribute("Currency", "NTD")
+            + BrokerSimAttribute("OrderNo", "C" + Number(nNumber)) + BrokerSimAttribute("TDate", entry.strDate)
+            + BrokerSimAttribute("MatchTime", entry.strDate + " " + entry.strTime) + BrokerSimAttribute("Offset", "1")
+            + "><Detail><Subrow" + BrokerSimAttribute("OrgQty", Number(entry.nQty))
+            + BrokerSimAttribute("OrgPrice", Price(entry.dOpenPrice, nDecimals + 2))
+            + BrokerSimAttribute("OrgBS", Side(entry.cSide == 'B' ? 'S' : 'B')) + BrokerSimAttribute("OrgCurrency", "NTD")
+            + " /></Detail></Row>";
     }
     return rows;
 }

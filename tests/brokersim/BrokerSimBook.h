@@ -2,7 +2,7 @@
 // has not seen starts from a fixed book of securities holdings and futures
 // and options positions; the positions pages answer a row per symbol, or
 // per contract and side, named and priced from the simulated market. The
-// desk's fills move it.
+// desk's fills move it, and its closing fills are kept as closed positions.
 #pragma once
 
 #include "tests/brokersim/BrokerSimRequest.h"
@@ -41,6 +41,20 @@ public:
     // By contract ("FITX202701.TF") and side ('B', 'S').
     typedef std::map<std::pair<std::string, char>, Position> Positions;
 
+    // What one closing fill closed of a position: the closing side, the
+    // position's price and the fill's, the gain in the contract's currency,
+    // and the fill's Taipei date (yyyymmdd) and time (hhmmss).
+    struct Closed {
+        std::string strContract;
+        char cSide = 'B';
+        long long nQty = 0;
+        double dOpenPrice = 0;
+        double dClosePrice = 0;
+        double dGain = 0;
+        std::string strDate;
+        std::string strTime;
+    };
+
     explicit CBrokerSimBook(CBrokerSimMarket& market);
     CBrokerSimBook(const CBrokerSimBook&) = delete;
     CBrokerSimBook& operator=(const CBrokerSimBook&) = delete;
@@ -58,6 +72,8 @@ public:
     void FilledContract(const std::string& account, const std::string& contract, char cSide, long long nQty,
         double dPrice, int nOffset);
     Positions GetPositions(const std::string& account);
+    // The account's closed positions, oldest first.
+    std::vector<Closed> GetClosed(const std::string& account);
 
     // An account's holdings, the starting book for one not seen yet.
     Holdings GetHoldings(const std::string& account);
@@ -73,12 +89,15 @@ private:
     struct Account {
         Holdings holdings;
         Positions positions;
+        std::vector<Closed> closed;
     };
 
     // Under m_mutex.
     Account& AccountOf(const std::string& account);
     std::string PositionsPage(const std::string& account);
     std::string ContractsPage(const std::string& account);
+    // Closed between the two dates (yyyymmdd), each bound left out when empty.
+    std::string ClosedPage(const std::string& account, const std::string& from, const std::string& to);
     std::string QuotaPage(const std::string& symbol);
 
     CBrokerSimMarket& m_market;

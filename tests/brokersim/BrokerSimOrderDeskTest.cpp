@@ -258,6 +258,50 @@ TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
     EXPECT_EQ(nRows, 3u);
 }
 
+TEST_F(BrokerSimOrderDeskTest, ClosingFillsAreKeptAsClosedPositionsInTheirDateRange)
+{
+    std::string fitx = m_market.NearFuture("FITX");
+    std::string fimtx = m_market.NearFuture("FIMTX");
+    CBrokerSimBook::Positions start = m_book.GetPositions(kFutures);
+    double dShort = start[{ fimtx, 'S' }].dAvgPrice;
+    // An opening fill closes nothing.
+    Contract(fitx, "B", "1", "4", "0", "0");
+    EXPECT_TRUE(m_book.GetClosed(kFutures).empty());
+    Contract(fimtx, "B", "1", "4", "0", "1");
+    double dFimtx = Last(fimtx, m_nOpen);
+    std::vector<CBrokerSimBook::Closed> closed = m_book.GetClosed(kFutures);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].cSide, 'B');
+    EXPECT_EQ(closed[0].nQty, 1);
+    EXPECT_DOUBLE_EQ(closed[0].dOpenPrice, dShort);
+    // A short position gains what the price fell, 50 NTD a point.
+    EXPECT_NEAR(closed[0].dGain, (dShort - dFimtx) * 50, 1e-6);
+    EXPECT_EQ(closed[0].strDate, "20261228");
+    EXPECT_EQ(closed[0].strTime, "100000");
+
+    CBrokerSimRequest request;
+    request.strPage = "efClosedPosition.aspx";
+    request.form = { { "u0", kFutures }, { "p0", "20261228" }, { "p1", "20261228" } };
+    std::string page = m_book.Answer(request);
+    EXPECT_EQ(Attribute(page, "CommID"), fimtx) << page;
+    EXPECT_EQ(Attribute(page, "BS"), "B");
+    EXPECT_EQ(Attribute(page, "MatchTime"), "20261228 100000");
+    EXPECT_EQ(Attribute(page, "OrgBS"), "S");
+    EXPECT_NEAR(std::atof(Attribute(page, "Gain").c_str()), (dShort - dFimtx) * 50, 0.5);
+    struct {
+        const char* from;
+        const char* to;
+        bool bListed;
+    } ranges[] = { { "20261229", "20261231", false }, { "20261201", "20261227", false }, { "", "", true },
+        { "0", "0", true } };
+    for (const auto& r : ranges) {
+        request.form = { { "u0", kFutures }, { "p0", r.from }, { "p1", r.to } };
+        EXPECT_EQ(m_book.Answer(request).find("<Row") != std::string::npos, r.bListed) << r.from << "-" << r.to;
+    }
+    request.form = { { "u0", "F0000000" } };
+    EXPECT_EQ(m_book.Answer(request).find("<Row"), std::string::npos) << "another account closed nothing";
+}
+
 TEST_F(BrokerSimOrderDeskTest, TheFuturesPositionsPageValuesEachContractBySide)
 {
     std::string fitx = m_market.NearFuture("FITX");

@@ -205,8 +205,9 @@ int Help()
                "new account starts from --book or a fixed book (2330.TW, 2317.TW with odd\n"
                "shares, 2454.TW on margin, 2882.TW short) and the near FITX long 2, the near\n"
                "FIMTX short 1 and a near TXO call long 3, priced at the previous close;\n"
-               "fills move it. efMatch.aspx lists the day's futures and options fills and\n"
-               "eQuota.aspx a symbol's margin and short quota.\n",
+               "fills move it. efMatch.aspx lists the day's futures and options fills,\n"
+               "efClosedPosition.aspx the positions closing fills closed (p0, p1: from and\n"
+               "to dates) and eQuota.aspx a symbol's margin and short quota.\n",
         stdout);
     return 0;
 }

@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(ZKPGetTSObject("SIM1", &pObject, NULL));
         GetMgrZK()->GetService(0)->SetTSObject(pObject.Get());
         ASSERT_TRUE(DealMgr()->SetActService(0));
-        GetMgrZK()->GetSetLoginID(0, "PWD1");
+        GetMgrZK()->GetSetTradeUID(0, "PWD1");
         CTradeLoginValues values;
         values.strPassword = "old12a";
         GetMgrZK()->SetLoginValues(values);

@@ -2,6 +2,7 @@
 #include "ManagerTest.h"
 #include "app/GlobalServices.h"
 #include "html/AppSettings.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKSimCAPlugin.h"
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
@@ -337,6 +338,50 @@ TEST_F(MgrZK2Test, ALoginFillsTheIdentityAndALogoutClearsIt)
     m_mgr.TradeLogout(0);
     EXPECT_EQ(pIdentity->GetAssocCount(), 0);
     GetRUVUidList()->RemoveAll();
+}
+
+TEST_F(MgrZK2Test, StartingTheTradeDataAnnouncesTheAccountsToTheLoginServerAndStoppingWithdrawsThem)
+{
+    MUS_TSINFO ts {};
+    std::strcpy(ts.szID, "S0");
+    ASSERT_TRUE(MUSAddTS(&ts));
+    CFakeTSObject* pObject = m_mgr.AddFakeService("S0");
+    struct {
+        int nKind;
+        const char* pszTradeID;
+        const char* pszText;
+    } const accounts[] = { { ZKP_ACCKIND_STOCK, "9A01", "證券 9A01" }, { ZKP_ACCKIND_FUTOPT, "F9A01", "期貨 F9A01" } };
+    for (const auto& a : accounts) {
+        ZKP_ACCOUNT_INFO account {};
+        ZKPPutInt(account.data, ZKP_ACC_KIND_OFFSET, a.nKind);
+        ZKPPutText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, a.pszTradeID);
+        ZKPPutText(account.data, ZKP_ACC_TEXT_OFFSET, ZKP_ACC_TEXT_SIZE, a.pszText);
+        ZKPPutText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE, "U1");
+        ZKPPutText(account.data, ZKP_ACC_DISPUID_OFFSET, ZKP_ACC_DISPUID_SIZE, "u-one");
+        pObject->AddAccount(&account);
+    }
+    ASSERT_TRUE(m_mgr.SetTradeDataProcessing(0, TRUE));
+    std::vector<MUS_ACCOUNTINFO> announced;
+    int nStatus = -1;
+    ASSERT_TRUE(MUSGetTSAccounts("S0", announced, &nStatus));
+    EXPECT_EQ(nStatus, 1);
+    ASSERT_EQ(announced.size(), 2u);
+    for (size_t i = 0; i < announced.size(); ++i) {
+        EXPECT_EQ(announced[i].nType, accounts[i].nKind);
+        EXPECT_STREQ(announced[i].szTradeID, accounts[i].pszTradeID);
+        EXPECT_STREQ(announced[i].szDisplay, accounts[i].pszText);
+        EXPECT_STREQ(announced[i].szUID, "U1");
+        EXPECT_STREQ(announced[i].szDispUID, "u-one");
+    }
+    ASSERT_TRUE(MUSSetAccountHolding("S0", "9A01", MUS_ACCTYPE_STOCK, "2330.TW,2317.TW"));
+
+    ASSERT_TRUE(m_mgr.SetTradeDataProcessing(0, FALSE));
+    ASSERT_TRUE(MUSGetTSAccounts("S0", announced, &nStatus));
+    EXPECT_EQ(nStatus, 0);
+    EXPECT_TRUE(announced.empty());
+    CString strHoldings;
+    EXPECT_FALSE(MUSGetAccountHolding("S0", "9A01", MUS_ACCTYPE_STOCK, strHoldings)) << "the holdings go with them";
+    MUSFiniData();
 }
 
 // A forced change runs the password dialog and fails the login; without a

@@ -9,6 +9,7 @@
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/test/TempFolder.h"
+#include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
 #include "trade/TradeLoginSettings.h"
 #include "trade/TradeSvcMuc2.h"
@@ -30,6 +31,8 @@ const int kKindLabel = 1141;
 const int kRemember = 1181;
 const int kKeepPassword = 1183;
 const int kSimulation = 1185;
+const int kNotice = 236;
+const int kNoticePlace = 1122;
 const UINT kLoginServerMsg = 0x46E;
 
 class CTestConfig : public CTSRefCounted<ITSConfig> {
@@ -261,6 +264,30 @@ TEST_F(LoginTrade2DlgTest, OkWhileConnectingStopsAndALaterLoginServerReplyIsIgno
     EXPECT_EQ(GetMgrZK()->TradeConnState(0), 0);
 }
 
+TEST_F(LoginTrade2DlgTest, TheLoginServersReplyDisconnectsOnAFailureAndEndsTheLoginOnSuccess)
+{
+    CTestLoginDlg dlg(&m_owner);
+    CString strStatus;
+    int nStateAfterFailure = -1;
+    EXPECT_EQ(Run(dlg, {[&](HWND hDlg) {
+        GetMgrZK()->TradeConnState(0, 1, FALSE);
+        int nCode = 3;
+        ::SendMessage(hDlg, kLoginServerMsg, 0, reinterpret_cast<LPARAM>(&nCode));
+        strStatus = ItemText(hDlg, kStatus);
+        nStateAfterFailure = GetMgrZK()->TradeConnState(0);
+        EXPECT_TRUE(::IsWindow(hDlg)) << "the dialog stays for another try";
+        nCode = 0;
+        ::SendMessage(hDlg, kLoginServerMsg, 0, reinterpret_cast<LPARAM>(&nCode));
+    }}),
+        IDOK);
+    CString strFailed;
+    strFailed.LoadString(CMgrMus::GetLoginMsgID(3, NULL));
+    EXPECT_NE(strStatus.Find(strFailed), -1) << strStatus.GetString();
+    EXPECT_EQ(nStateAfterFailure, 0);
+    EXPECT_EQ(GetMgrZK()->TradeConnState(0), 2) << "connected once the login server took it";
+    EXPECT_EQ(dlg.m_nCalls, 0) << "no second trade login";
+}
+
 TEST_F(LoginTrade2DlgTest, TheSimulationModeDecidesTheBoxAndTheSimulationType)
 {
     struct Case {
@@ -315,6 +342,15 @@ TEST_F(LoginTrade2DlgTest, TheShippedServiceLogsInThroughTheTradingManager)
     dlg.SetTradeInfo(1, pConfig.Get());
     CString strBranch;
     EXPECT_EQ(RunModal([&] { return dlg.DoModal(); }, {[&](HWND hDlg) {
+        // The service's login notice stands over its hidden placeholder.
+        auto* pNotice = dynamic_cast<CHtmlMessageWnd*>(CWnd::FromHandlePermanent(::GetDlgItem(hDlg, kNotice)));
+        ASSERT_NE(pNotice, nullptr);
+        ASSERT_NE(pNotice->GetHtmlCtrl(), nullptr);
+        EXPECT_NE(pNotice->GetHtmlCtrl()->GetHTML().Find("模擬撮合"), -1) << pNotice->GetHtmlCtrl()->GetHTML().GetString();
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hDlg, kNoticePlace)));
+        CRect rcNotice;
+        pNotice->GetWindowRect(&rcNotice);
+        EXPECT_GT(rcNotice.Width(), 0);
         EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(hDlg, kRadioKind1 + 1)));
         ::SendMessage(::GetDlgItem(hDlg, kRadioKind1), BM_CLICK, 0, 0);
         ::SendMessage(::GetDlgItem(hDlg, kRadioKind1 + 1), BM_CLICK, 0, 0);

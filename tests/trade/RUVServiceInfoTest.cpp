@@ -2,6 +2,7 @@
 
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
 #include "platform/test/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ protected:
                "PriceFormats=3:1;4:12;5:0\n"
                "ViewSettings=12:3:last:60::1;14:::::;x:1\n"
                "Footers=12:40:https://broker.example/f?a=1;14:20:<b>Hi</b>\n"
+               "Markets=TW:上市:1:2:0:3;TW:again;OTC\nCurrencies=NTD:台幣;USD\nExchanges=TSE:證交所\n"
+               "ExtraConfig=Look:5\nBrokerInfo=Code:9800;Name:總公司\nActions=2:改量;1:刪單\nPwdRule=6:12\n"
+               "Notices=10002:LoginDBMessage:300:80:https://broker.example/n?a=1;"
+               "10001:StartMessage:400:300:<p>Hi</p>;10003:PwdMessage:0:0:file:///etc/passwd\n"
                "[TS1]\nID=SIM2\nName=Broker two\n";
         ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
         ResetTSServiceInfo();
@@ -83,6 +88,75 @@ TEST_F(RUVServiceInfoTest, TakesTheViewLimitsAndFootersOfTheServicesListEntry)
     EXPECT_EQ(strHtml, "<b>Hi</b>");
     EXPECT_FALSE(DealMgr()->GetFooter("SIM1", 13, strUrl, strHtml));
     EXPECT_FALSE(DealMgr()->GetFooter("SIM2", 12, strUrl, strHtml));
+}
+
+TEST_F(RUVServiceInfoTest, TakesTheMarketsCurrenciesRulesAndNoticesOfTheServicesListEntry)
+{
+    RUVServiceInfo* pInfo = GetTSServiceInfo("SIM1");
+    ASSERT_NE(pInfo, nullptr);
+    COrder order;
+    order.SetSymbol("2330.TW");
+    EXPECT_TRUE(pInfo->ApplyMarketInfo(&order, TRUE));
+    EXPECT_EQ(order.m_strMarketName, "上市") << "the first entry of a code holds";
+    EXPECT_EQ(order.m_anMarketValue[0], 1);
+    EXPECT_EQ(order.m_anMarketValue[1], 2);
+    order.SetSymbol("6488.OTC");
+    EXPECT_TRUE(pInfo->ApplyMarketInfo(&order, FALSE));
+    EXPECT_EQ(order.m_strMarketName, "OTC") << "a market without a name is named by its code";
+    EXPECT_EQ(order.m_anMarketValue[0], -1);
+    order.m_strCurrency = "NTD";
+    pInfo->ApplyCurrencyName(&order);
+    EXPECT_EQ(order.m_strCurrencyName, "台幣");
+    order.SetSymbol("2330.TSE");
+    EXPECT_TRUE(pInfo->ApplyExchangeName(&order));
+    EXPECT_EQ(order.m_strExchangeName, "證交所");
+
+    CDealMgr* pDealMgr = DealMgr();
+    std::map<CString, CString> values;
+    ASSERT_TRUE(pDealMgr->GetBrokerInfo("SIM1", values));
+    EXPECT_EQ(values["Name"], "總公司");
+    ASSERT_TRUE(pDealMgr->GetExtraConfig("SIM1", values));
+    EXPECT_EQ(values["Look"], "5");
+    std::map<int, CString> actions;
+    ASSERT_TRUE(pDealMgr->GetActionList("SIM1", actions));
+    EXPECT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[1], "刪單");
+    int nFirst = -1;
+    int nSecond = -1;
+    ASSERT_TRUE(pDealMgr->GetPwdSetting("SIM1", nFirst, nSecond));
+    EXPECT_EQ(nFirst, 6);
+    EXPECT_EQ(nSecond, 12);
+    ASSERT_TRUE(pDealMgr->GetPwdSetting("SIM2", nFirst, nSecond));
+    EXPECT_EQ(nFirst + nSecond, 0) << "no rule";
+    EXPECT_FALSE(pDealMgr->GetPwdSetting("NONE", nFirst, nSecond));
+    EXPECT_EQ(pDealMgr->GetSupportTrade("SIM1"), MUT_SUPPORT_STOCK | MUT_SUPPORT_FUTURES | MUT_SUPPORT_OPTIONS)
+        << "the service type's trade kinds, without its login-bar bit";
+    EXPECT_EQ(pDealMgr->GetSupportTrade("NONE"), 0);
+
+    struct {
+        int nKind;
+        const char* pszKey;
+        BOOL bFound;
+        const char* pszUrl;
+        const char* pszHtml;
+        int nWidth;
+    } const notices[] = {
+        { 10002, "LoginDBMessage", TRUE, "https://broker.example/n?a=1", "", 300 },
+        { 10001, "StartMessage", TRUE, "", "<p>Hi</p>", 400 },
+        { 10003, "PwdMessage", FALSE, "", "", 0 },
+        { 10001, "LoginDBMessage", FALSE, "", "", 0 },
+    };
+    for (const auto& c : notices) {
+        CString strUrl = "x";
+        CString strHtml = "x";
+        int nWidth = -1;
+        int nHeight = -1;
+        EXPECT_EQ(pDealMgr->GetHtmlTextMessage("SIM1", c.nKind, c.pszKey, strUrl, strHtml, nWidth, nHeight), c.bFound)
+            << c.pszKey;
+        EXPECT_EQ(strUrl, c.pszUrl) << c.pszKey;
+        EXPECT_EQ(strHtml, c.pszHtml) << c.pszKey;
+        EXPECT_EQ(nWidth, c.nWidth) << c.pszKey;
+    }
 }
 
 TEST_F(RUVServiceInfoTest, AServiceWithoutSettingsOrNotListedHasTheDefaults)

@@ -14,7 +14,7 @@ class MUSTradeDateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MUS_TS_INFO info {};
+        MUS_TSINFO info {};
         strcpy(info.szID, "KOR");
         strcpy(info.szName, "Sim broker");
         ASSERT_TRUE(MUSAddTS(&info));

@@ -404,6 +404,26 @@ TEST_F(TradeLoginTest, LoginAnswerCarriesTheTradeDatesOfTheCalendar)
     }
     ZKP_TDATE_RECORD beyond {};
     EXPECT_FALSE(login->GetTDate(2, &beyond));
+
+    // Asked again later for one account type: the same calendar, that type only.
+    ZKP_TDATE_Param param { ZKP_ACCKIND_FUTOPT };
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_TDate(object.Get(), &request, &param), 1);
+    EXPECT_EQ(request->GetKind(), ZKP_REQ_TDATE);
+    CTSPtr<ITSResult> result = Run(request.Get());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->GetResultCode(), 0);
+    CTSPtr<ITSResultTDate> dates;
+    ASSERT_EQ(ZKPResult_TDate(result.Get(), &dates), 1);
+    EXPECT_EQ(dates->GetServerTime() * 1000, SimUtcMillis(20261219, 10 * 3600000LL));
+    ASSERT_EQ(dates->GetTDateCount(), 1);
+    ZKP_TDATE_RECORD date {};
+    ASSERT_TRUE(dates->GetTDate(0, &date));
+    EXPECT_EQ(date.nDate, 20261218);
+    EXPECT_EQ(date.nAccountType, ZKP_ACCKIND_FUTOPT);
+    ASSERT_EQ(dates->GetAccTDateCount(), 1);
+    EXPECT_EQ(ZKPRequest_TDate(object.Get(), &request, nullptr), 0);
+    EXPECT_EQ(ZKPResult_TDate(result.Get(), nullptr), 0);
 }
 
 TEST_F(TradeLoginTest, OnlyABrokerEditionLoginCarriesTheQuoteAccount)

@@ -2,6 +2,7 @@
 #include "outside/muTrade/TradeColor.h"
 
 #include "platform/mfc/Wnd.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,29 @@ TEST(DealMgrTest, OnlySecuritiesHaveUnitsAndLots)
     EXPECT_FALSE(mgr.GetTradeSetting()->GetPriceToOrder());
     mgr.GetTradeSetting()->SetPriceToOrder(TRUE);
     EXPECT_TRUE(mgr.GetTradeSetting()->GetPriceToOrder());
+}
+
+TEST(DealMgrTest, SavedTradeSettingsComeBackAtTheNextLoad)
+{
+    zultest::CTempFolder folder;
+    CDealMgr mgr;
+    CTradePriceSetting setting;
+    EXPECT_FALSE(mgr.SaveTradeSetting(setting)) << "no setting folder yet";
+    ASSERT_TRUE(mgr.LoadSetting(folder.Path().c_str()));
+    setting.SetPriceToOrder(TRUE);
+    setting.SetStockBarType(2);
+    setting.SetBTWhere(1);
+    setting.SetSTOCKClearType(0x400);
+    setting.SetFUTOPTClearType(1);
+    ASSERT_TRUE(mgr.SaveTradeSetting(setting));
+    EXPECT_EQ(mgr.GetTradeSetting()->GetStockBarType(), 2) << "the live settings take them at once";
+
+    CDealMgr again;
+    ASSERT_TRUE(again.LoadSetting(folder.Path().c_str()));
+    const CTradePriceSetting* pLoaded = again.GetTradeSetting();
+    EXPECT_TRUE(pLoaded->GetPriceToOrder());
+    EXPECT_EQ(pLoaded->GetStockBarType(), 2);
+    EXPECT_EQ(pLoaded->GetBTWhere(), 1);
+    EXPECT_EQ(pLoaded->GetSTOCKClearType(), 0x400);
+    EXPECT_EQ(pLoaded->GetFUTOPTClearType(), 1);
 }

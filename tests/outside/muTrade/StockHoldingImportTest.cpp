@@ -4,12 +4,9 @@
 // without a page refused, and an answer rebuilt from its raw text.
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
-#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockHoldingImport.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
-#include "platform/test/desktop/PlainWindow.h"
-#include "tests/brokersim/BrokerSimTradeSession.h"
+#include "tests/outside/muTrade/BrokerSimAccountTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,39 +15,8 @@
 
 namespace {
 
-const char kAccount[] = "9801234";
-
-class StockHoldingImportTest : public CHeadlessDesktop {
+class StockHoldingImportTest : public CBrokerSimAccountTest {
 protected:
-    void SetUp() override
-    {
-        CHeadlessDesktop::SetUp();
-        m_hWnd = zultest::CreatePlainWindow();
-        ASSERT_NE(m_hWnd, nullptr);
-        ASSERT_TRUE(m_session.Start(m_hWnd));
-        ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
-        m_object = DealMgr()->GetTSObject();
-        ASSERT_TRUE(m_object);
-    }
-    void TearDown() override
-    {
-        m_object = CTSPtr<ITSObject>();
-        m_session.Stop();
-        DestroyWindow(m_hWnd);
-        CHeadlessDesktop::TearDown();
-    }
-
-    // The answer of a request sent for the account, run on this thread.
-    CTSPtr<ITSResult> Run(ITSRequest* pRequest)
-    {
-        ZKP_ACCOUNT_INFO account {};
-        EXPECT_TRUE(DealMgr()->BuildRequestAccInfo(m_object.Get(), &account, kAccount, "9A95", '\0'));
-        EXPECT_GE(pRequest->SetAccountInfo(&account), 0);
-        EXPECT_GE(pRequest->CallSync(), 0);
-        CTSPtr<ITSResult> result;
-        EXPECT_TRUE(pRequest->GetResult(&result));
-        return result;
-    }
     // The orders of an answer's holdings, by symbol.
     static std::map<std::string, COrder> Orders(ITSResult* pResult)
     {
@@ -64,10 +30,6 @@ protected:
         }
         return orders;
     }
-
-    HWND m_hWnd = nullptr;
-    CBrokerSimTradeSession m_session;
-    CTSPtr<ITSObject> m_object;
 };
 
 TEST_F(StockHoldingImportTest, TheStartingBookComesBackAsSellOrdersWithTheirShareCounts)
