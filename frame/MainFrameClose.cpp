@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "frame/CloseFrameDlg.h"
+#include "app/util/CloseChoiceDlg.h"
 #include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "pages/document/PageDocTemplate.h"
@@ -34,11 +34,15 @@ BOOL CMainFrame::ConfirmClose(BOOL bClosingAll)
             pFrameMgr->CloseAll();
         return FALSE;
     }
-    CCloseFrameDlg dlg(this);
-    INT_PTR nChoice = pFrameMgr->RunModal(&dlg);
-    if (nChoice == CCloseFrameDlg::kCloseAll)
+    CCloseChoiceDlg dlg(this);
+    const INT_PTR nResult = pFrameMgr->RunModal(&dlg);
+    if (nResult == IDCANCEL || nResult == -1)
+        return FALSE;
+    if (dlg.GetChoice() == 1) {
         pFrameMgr->CloseAll();
-    return nChoice == CCloseFrameDlg::kCloseThis;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 // The last window asks about the program, others whether the rest go too;

@@ -1,7 +1,7 @@
 #include "frame/FrameMgr.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "frame/CloseFrameDlg.h"
+#include "app/util/CloseChoiceDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/MonitorList.h"
 #include "frame/TimerSink.h"
@@ -287,7 +287,7 @@ TEST_F(FrameMgrAppTest, RequestsOpenOneWindowEachUpToTwiceTheLimitAndReuseFreedN
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
         // A window's close dialog: this window only.
         if (request.kind == ZUL_MODAL_DIALOG) {
-            *result = CCloseFrameDlg::kCloseThis;
+            *result = IDOK;
             return true;
         }
         boxes.push_back(request.text);

@@ -92,9 +92,11 @@ TEST_F(SymbolAlertListOnPageTest, ByTheSymbolTheMarksFollowTheSelectedTab)
     ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
     int nCol = -1;
     EXPECT_FALSE(pList->ShowsAlertMarks(&nCol)) << "arrival order shows no marks";
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/alert-list-time");
     m_pPane->SwitchAlertMode(1);
     PumpUntilIdle();
     ASSERT_TRUE(pList->ShowsAlertMarks(&nCol));
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/alert-list-symbol");
     EXPECT_EQ(nCol, 1) << "the name column, after the code";
 
     auto* pTabs = dynamic_cast<CMUTabCtrl*>(m_pPane->GetDlgItem(ALERTLIST_TAB_ID));
