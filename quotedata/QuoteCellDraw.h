@@ -13,6 +13,25 @@ BOOL IsTextField2(int nFieldID);
 // fields *pAlign becomes DT_RIGHT while the text or "1..." fits, else 0.
 void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRect rect, int nFieldID);
 
+class CFontRef;
+
+// Whether the service marks the row's field; a service that keeps no field
+// marks marks no cell.
+template <class TService>
+BOOL IsMarkedCell(TService* pService, int nRow, int nField)
+{
+    if constexpr (requires { pService->IsFieldMarked(nRow, nField) != 0 && pService->GetFieldMark(nRow, nField) != 0; })
+        return pService != NULL && pService->IsFieldMarked(nRow, nField) != 0 && pService->GetFieldMark(nRow, nField) != 0;
+    else
+        return FALSE;
+}
+
+// A marked cell: with bFrameMark a one-pixel frame of colour 60 around the
+// text and the room its marks take, else colour 35 behind the whole cell.
+// A text holding the market-price word is never marked.
+void DrawMarkedCell(CDC* pDC, CFontRef* pFont, CColorSet* pColors, CStockKey* pKey, const CString& strText,
+    CRect rcText, CRect rcCell, int nFieldID, BOOL bShowMarks, BOOL bShowArrows, BOOL bFrameMark);
+
 // The value of the field in its colour with its marks; "--" without a key.
 // TRUE when something was drawn.
 BOOL DrawQuoteCell(const CQuoteCellArgs& args);

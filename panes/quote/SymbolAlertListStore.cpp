@@ -572,7 +572,7 @@ void CSymbolAlertListWnd::ResortTab(BOOL bProgress)
     if (m_pAlertMgr != nullptr && GetSafeHwnd() != NULL)
         m_pAlertMgr->RemoveMarks(GetSafeHwnd(), "");
     Invalidate();
-    SetColumnMode(1);
+    SetLayoutMode(1);
     RUVModeData* pData = GetPaneData();
     AutoSizeColumns(pData != nullptr && pData->GetAutoCol() != 0);
 }
