@@ -405,14 +405,21 @@ BOOL CTableWndBase::GetCellRect(int nRow, int nCol, CRect* pRect) const
 
 BOOL CTableWndBase::HitTestCell(int x, int y, int* pRow, int* pCol, CRect* pCell) const
 {
-    if (y < GetHeaderHeight())
+    *pRow = -1;
+    *pCol = -1;
+    if (pCell != NULL)
+        pCell->SetRectEmpty();
+    const int nHeader = GetHeaderHeight();
+    const int nRowHeight = GetRowHeight();
+    if (y < nHeader || m_hWnd == NULL)
         return FALSE;
-    const int nRow = RowFromY(y);
-    int nTop = 0;
-    if (!RowTop(nRow, &nTop))
-        return FALSE;
-    const int nBottom = nTop + GetRowHeight();
-    if (y < nTop || y >= nBottom)
+    const int nRow = (y - nHeader) / nRowHeight;
+    const int nTop = nHeader + nRow * nRowHeight;
+    const int nBottom = nTop + nRowHeight;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    // Only a row past the client's bottom needs the full-screen count.
+    if (nBottom > rcClient.bottom && nRow >= RowFromY(0))
         return FALSE;
     // The columns shown run left to right, so the row is asked for once and
     // the scan ends at the first column right of the point.
