@@ -252,6 +252,18 @@ TEST_F(TableWndBaseTest, BordersAreHitWithinAPixelAndTheRightEdgeTakesTheColumnI
     EXPECT_EQ(nCol, 1);
     EXPECT_EQ(rcHeader, CRect(100, 0, 200, m_table->GetHeaderHeight()));
 
+    // A point in the header or below the rows is no cell, and says so.
+    int nRow = 7;
+    nCol = 7;
+    CRect rcCell(1, 1, 2, 2);
+    EXPECT_FALSE(m_table->HitTestCell(150, yHeader, &nRow, &nCol, &rcCell));
+    EXPECT_EQ(std::make_pair(nRow, nCol), std::make_pair(-1, -1));
+    EXPECT_TRUE(rcCell.IsRectEmpty());
+    const int yLastRow = m_table->GetHeaderHeight() + m_table->RowFromY(0) * m_table->GetRowHeight() - 1;
+    EXPECT_TRUE(m_table->HitTestCell(150, yLastRow, &nRow, &nCol, &rcCell));
+    EXPECT_EQ(nRow, m_table->RowFromY(0) - 1);
+    EXPECT_FALSE(m_table->HitTestCell(150, yLastRow + 1, &nRow, &nCol, &rcCell)) << "the part row below";
+
     CTableColumn info;
     ASSERT_TRUE(m_table->GetColumnInfo(3, &info));
     EXPECT_EQ(info.nWidth, 100);
