@@ -29,6 +29,8 @@ constexpr int kLimitUpBack = 31;
 constexpr int kLimitDownBack = 33;
 constexpr int kSideRatio = 80;
 constexpr int kRatioBack = 302;
+constexpr int kMarkFrame = 60;
+constexpr int kMarketPriceText = 40700;
 
 BOOL IsPriceField(int nField, ECellTextKind nKind)
 {
@@ -113,7 +115,9 @@ void DrawSideRatio(CCellDraw& c)
         nLeft = std::clamp(c.nValue, 0, 10000);
         nRest = 10000 - nLeft;
     }
-    DrawRatioBar(c.pDC, c.rcText, c.Color(kLimitDownBack), nLeft / 100.0, c.Color(kUpColor), nRest / 100.0,
+    // The list cells keep the earlier bar with its plain frame.
+    const auto draw = c.IsList() ? DrawRatioBar2 : DrawRatioBar;
+    draw(c.pDC, c.rcText, c.Color(kLimitDownBack), nLeft / 100.0, c.Color(kUpColor), nRest / 100.0,
         c.Color(kRatioBack), FALSE);
 }
 
@@ -128,7 +132,12 @@ void DrawPriceMarks(CCellDraw& c)
     if ((nState == '6' || nState == '3') && c.args.nField == kLastPrice && !HasQuoteStateMark(pKey))
         return;
     const int nField = c.args.nField;
-    if (c.args.bShowMarks && (nField == kLastPrice || nField == kSpotLastPrice || (nField == 103 && pKey->GetSymbolType() == 17))) {
+    const BOOL bMarked = nField == kLastPrice || nField == kSpotLastPrice || (nField == 103 && pKey->GetSymbolType() == 17);
+    if (c.args.bShowMarks && bMarked && c.IsList()) {
+        c.rcText = DrawQuoteStateMark2(c.pDC, c.pFont, c.args.pColorSet, c.rcText, nState, pKey->GetField(kLastPrice),
+            pKey->GetField(kPreviousPrice), c.Color(kNormalTextColor), c.Color(kUpColor), c.Color(kDownColor),
+            pKey->GetExchID(), pKey->GetField(kEntitlement), 0, c.MarkFlag());
+    } else if (c.args.bShowMarks && bMarked) {
         c.rcText = DrawQuoteStateMark(c.pDC, c.pFont, c.args.pColorSet, c.rcText, nState, pKey->GetField(12),
             pKey->GetField(kLastPrice), pKey->GetField(kPreviousPrice), c.Color(kNormalTextColor), c.Color(kUpColor),
             c.Color(kDownColor), pKey->GetExchID(), pKey->GetField(kEntitlement), TRUE, c.MarkFlag(), -1);
@@ -183,7 +192,8 @@ void DrawFieldExtras(CCellDraw& c)
         DrawSignedBarCell(c.pDC, c.args.pCells, c.rcText, c.Color(kUpColor), c.Color(kDownColor), c.nValue,
             c.Color(kRatioBack));
     } else if (nField == 126 || nField == 168) {
-        c.strText = DrawTrendMarks(c.pDC, c.pFont, c.rcText, c.strText, c.Color(kNormalTextColor), c.Color(kUpColor),
+        const auto draw = c.IsList() ? DrawTrendMarks2 : DrawTrendMarks;
+        c.strText = draw(c.pDC, c.pFont, c.rcText, c.strText, c.Color(kNormalTextColor), c.Color(kUpColor),
             c.Color(kDownColor));
     } else if (IsStateField(nField) && !c.IsList()) {
         c.rcText = DrawStateFieldMarks(c.args.pKey, c.args.bShowMarks, nField, c.pDC, c.pFont, c.rcText,
@@ -251,6 +261,47 @@ BOOL IsTextField2(int nFieldID)
         || std::find(std::begin(kStateSetNames), std::end(kStateSetNames), nFieldID) != std::end(kStateSetNames);
 }
 
+void DrawMarkedCell(CDC* pDC, CFontRef* pFont, CColorSet* pColors, CStockKey* pKey, const CString& strText,
+    CRect rcText, CRect rcCell, int nFieldID, BOOL bShowMarks, BOOL bShowArrows, BOOL bFrameMark)
+{
+    if (pDC == NULL)
+        return;
+    static const CString strMarketPrice = [] {
+        CString str;
+        str.LoadString(kMarketPriceText);
+        return str;
+    }();
+    if (!strMarketPrice.IsEmpty() && strText.Find(strMarketPrice) >= 0)
+        return;
+    if (!bFrameMark) {
+        FillCellBackground(NULL, pDC, pColors, pFont, pKey, rcCell);
+        return;
+    }
+    const CSize d = CalcCellTextSize(pDC, pFont, "8");
+    const int t = CalcCellTextSize(pDC, pFont, strText).cx;
+    CRect rcFrame;
+    rcFrame.bottom = std::min(static_cast<int>(rcText.bottom - (rcText.Height() - d.cy) / 2 - 1), static_cast<int>(rcText.bottom));
+    rcFrame.top = std::max(static_cast<int>(rcFrame.bottom - d.cy), static_cast<int>(rcText.top));
+    int w = t;
+    if (bShowMarks && (nFieldID == 48 || nFieldID == 268 || nFieldID == 103))
+        w += static_cast<int>(1.5 * d.cx);
+    if (bShowArrows && (nFieldID == 78 || nFieldID == 269))
+        w += 2 * d.cx + 1;
+    if (nFieldID == 79 || nFieldID == 270)
+        w += 1;
+    rcFrame.left = std::max(static_cast<int>(rcText.left), static_cast<int>(rcText.right) - w) - 1;
+    rcFrame.right = rcText.right - 2 + 1;
+    if (rcFrame.Width() <= d.cx || pColors == NULL)
+        return;
+    const COLORREF crFrame = pColors->GetColor(kMarkFrame);
+    const COLORREF crOld = pDC->GetBkColor();
+    pDC->FillSolidRect(rcFrame.left, rcFrame.top, rcFrame.Width(), 1, crFrame);
+    pDC->FillSolidRect(rcFrame.right - 1, rcFrame.top, 1, rcFrame.Height(), crFrame);
+    pDC->FillSolidRect(rcFrame.left, rcFrame.top, 1, rcFrame.Height(), crFrame);
+    pDC->FillSolidRect(rcFrame.left, rcFrame.bottom - 1, rcFrame.Width(), 1, crFrame);
+    pDC->SetBkColor(crOld);
+}
+
 void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRect rect, int nFieldID)
 {
     if (pDC == NULL || rect.IsRectEmpty() || strText.IsEmpty()) {
@@ -277,46 +328,6 @@ void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRe
 }
 
 namespace {
-
-const int kUpdatedBack = 35;
-const int kUpdateFrame = 60;
-
-// A computed cell the service marks: a frame of colour 60 around the text,
-// or the cell filled with the updated background.
-void DrawComputedMark(CCellDraw& c)
-{
-    const CQuoteCellArgs& a = c.args;
-    if (a.pKey == NULL || a.pCalc == NULL)
-        return;
-    const int nMarked = a.pCalc->IsFieldMarked(a.nItem, a.nField);
-    const int nMark = a.pCalc->GetFieldMark(a.nItem, a.nField);
-    if (nMarked == kNoValue || nMark == kNoValue || nMarked == 0 || nMark == 0)
-        return;
-    if (!a.bFrameMark) {
-        c.pDC->FillSolidRect(&a.rcFill, c.Color(kUpdatedBack));
-        return;
-    }
-    const CSize d = c.Size("8");
-    const CRect& rc = c.rcText;
-    const int nBottom = std::min(rc.bottom - (rc.Height() - d.cy) / 2 - 1, static_cast<int>(rc.bottom));
-    const int nTop = std::max(nBottom - static_cast<int>(d.cy), static_cast<int>(rc.top));
-    int w = c.Size(c.strText).cx;
-    if ((a.nField == 48 || a.nField == 268 || a.nField == 103) && a.bShowMarks)
-        w += static_cast<int>(1.5 * d.cx);
-    else if ((a.nField == 78 || a.nField == 269) && a.bShowArrows)
-        w += 2 * d.cx + 1;
-    else if (a.nField == 79 || a.nField == 270)
-        w += 1;
-    const CRect rcFrame(std::max(static_cast<int>(rc.left), static_cast<int>(rc.right) - w) - 1, nTop, rc.right - 1,
-        nBottom);
-    if (rcFrame.Width() <= d.cx)
-        return;
-    const COLORREF cr = c.Color(kUpdateFrame);
-    c.pDC->FillSolidRect(rcFrame.left, rcFrame.top, rcFrame.Width(), 1, cr);
-    c.pDC->FillSolidRect(rcFrame.right - 1, rcFrame.top, 1, rcFrame.Height(), cr);
-    c.pDC->FillSolidRect(rcFrame.left, rcFrame.top, 1, rcFrame.Height(), cr);
-    c.pDC->FillSolidRect(rcFrame.left, rcFrame.bottom - 1, rcFrame.Width(), 1, cr);
-}
 
 // The pane's change marks compare the key's own texts; a cell drawn for the
 // first time starts its cell with that text, unmarked.
@@ -347,10 +358,12 @@ BOOL DrawCell(const CQuoteCellArgs& args, ECellTextKind nKind)
     NoteFirstDrawn(args);
     if (nKind == ECellTextKind::Quote && args.nForceColor != -1)
         c.crText = c.Color(args.nForceColor);
-    if (nKind == ECellTextKind::Option)
-        DrawComputedMark(c);
     pDC->SetTextColor(c.crText);
     const CRect rcInitial = args.rcText;
+    // The computed-field service marks the cells whose value just changed.
+    if (nKind != ECellTextKind::List && args.pKey != NULL && IsMarkedCell(args.pCalc, args.nItem, args.nField))
+        DrawMarkedCell(pDC, c.pFont, args.pColorSet, args.pKey, c.strText, args.rcText, args.rcFill, args.nField,
+            args.bShowMarks, args.bShowArrows, args.bFrameMark);
     if (args.pKey != NULL)
         DrawFieldExtras(c);
     if (args.pNeedWidth != NULL)

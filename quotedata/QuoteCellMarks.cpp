@@ -17,6 +17,7 @@ namespace {
 constexpr int kNoValue = static_cast<int>(0x80000000);
 constexpr int kLimitUpBack = 31;
 constexpr int kLimitDownBack = 33;
+constexpr int kMarkedBack = 35;
 constexpr int kWarningColor = 470;
 constexpr int kStarColor = 474;
 constexpr int kDelayedColor = 545;
@@ -147,6 +148,18 @@ BOOL TakeMarkRoom(CRect* pRc, int nMark, CRect* pMark)
     return TRUE;
 }
 
+// The data's own kind comes before any state: "e", "d" or "c"; FALSE for live data.
+BOOL DrawDataKindMark(CDC* pDC, const CDataKind& kind, const CRect& rcMark, CColorSet* pColors)
+{
+    if (kind.bEod)
+        DrawMarkText(pDC, "e", rcMark, ColorOf(pColors, kEndOfDayColor));
+    else if (kind.bDelay)
+        DrawMarkText(pDC, "d", rcMark, ColorOf(pColors, kDelayedColor));
+    else if (kind.bClosed)
+        DrawMarkText(pDC, "c", rcMark, ColorOf(pColors, kClosedColor));
+    return kind.Any();
+}
+
 CString MeasuredMark(int nState, int nFlag, BOOL bMarkFlag, int nFieldKind, const CDataKind& kind)
 {
     if (bMarkFlag && (nState == '4' || nState == '6' || nState == '8') && nFieldKind != kTradeSideFieldKind)
@@ -162,26 +175,46 @@ CString MeasuredMark(int nState, int nFlag, BOOL bMarkFlag, int nFieldKind, cons
     return nFieldKind != kTradeSideFieldKind || !IsFlagged(nFlag) ? "s" : "*";
 }
 
-CString DrawTrendMarksIn(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
-                         COLORREF crUp, COLORREF crDown)
+// The uncached measure of the earlier routines.
+CSize UncachedTextSize(CDC* pDC, CFontRef* pFont, const CString& strText)
 {
-    if (strText.IsEmpty() || rc.IsRectEmpty())
+    if (pFont != NULL)
+        return pFont->DoCalcTextSize(pDC, strText);
+    return strText.IsEmpty() ? CSize(0, 0) : pDC->GetTextExtent(strText);
+}
+
+// The earlier routines draw with this system's own primitives and measure
+// without the cache.
+constexpr BOOL kEarlierForm = TRUE;
+
+CString DrawTrendMarksIn(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
+                         COLORREF crUp, COLORREF crDown, BOOL bEarlier)
+{
+    if (pDC == NULL || strText.IsEmpty() || rc.IsRectEmpty())
         return CString();
-    const CSize sizeMark = CalcCellTextSize(pDC, pFont, "s");
+    const CMarkFont font(pDC, pFont);
+    const CSize sizeMark = bEarlier ? UncachedTextSize(pDC, pFont, "s") : CalcCellTextSize(pDC, pFont, "s");
     const int w = sizeMark.cx;
     if (w <= 0)
         return CString();
     const int x = std::max(rc.right - kTrendMarks * w, static_cast<int>(rc.left));
-    const int yEven = rc.top + (rc.Height() - sizeMark.cy) / 2;
+    const int yEven = bEarlier ? rc.top : rc.top + (rc.Height() - sizeMark.cy) / 2;
     for (int i = 0; i < strText.GetLength(); ++i) {
         const int xBox = x + i * w;
         if (xBox + w > rc.right)
             break;
-        switch (strText[i]) {
-        case 'D': CDrawFunc::DrawArrow(pDC, FALSE, crDown, xBox, rc.top, w, sizeMark.cy, rc.Height()); break;
-        case 'U': CDrawFunc::DrawArrow(pDC, TRUE, crUp, xBox, rc.top, w, sizeMark.cy, rc.Height()); break;
-        case 'E': CDrawFunc::DrawEven(pDC, crNormal, xBox, yEven, w, sizeMark.cy); break;
-        default: break;
+        const char ch = strText[i];
+        if (ch == 'D' || ch == 'U') {
+            const BOOL bUp = ch == 'U';
+            if (bEarlier)
+                DrawUpDownArrow(pDC, bUp, bUp ? crUp : crDown, xBox, rc.top, w, sizeMark.cy, rc.Height());
+            else
+                CDrawFunc::DrawArrow(pDC, bUp, bUp ? crUp : crDown, xBox, rc.top, w, sizeMark.cy, rc.Height());
+        } else if (ch == 'E') {
+            if (bEarlier)
+                DrawEqualMark(pDC, crNormal, xBox, yEven, w, sizeMark.cy);
+            else
+                CDrawFunc::DrawEven(pDC, crNormal, xBox, yEven, w, sizeMark.cy);
         }
     }
     return CString();
@@ -226,6 +259,26 @@ void FillParts(CDC* pDC, const CRect& rcLeft, COLORREF crLeft, const CRect& rcRi
     pDC->SetBkColor(crOld);
 }
 
+void DrawRatioBarIn(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
+                    COLORREF crBack, BOOL bNoBackFill, BOOL bEarlier)
+{
+    CRect rcBar, rcLeft, rcRight;
+    BOOL bEmpty = FALSE;
+    if (pDC == NULL || !RatioBarParts(rc, dLeftPct, dRightPct, &rcBar, &rcLeft, &rcRight, &bEmpty))
+        return;
+    const COLORREF crOld = pDC->GetBkColor();
+    if (bEmpty && !bNoBackFill)
+        pDC->FillSolidRect(&rcBar, crBack);
+    pDC->SetBkColor(crOld);
+    if (bEarlier) {
+        CBrush brush(crBack);
+        pDC->FrameRect(&rcBar, brush);
+    } else {
+        CDrawFunc::DrawChartBorder(pDC, rcBar, crBack, 1);
+    }
+    FillParts(pDC, rcLeft, crLeft, rcRight, crRight);
+}
+
 // A UTF-8 character of three bytes from a lead byte of 0xE0 to 0xEF: the
 // double-byte characters of the old code pages.
 BOOL IsFullWidthPair(const CString& str)
@@ -256,13 +309,9 @@ CRect DrawQuoteStateMark(CDC* pDC, CFontRef* pFont, CColorSet* pColors, CRect rc
     if (!TakeMarkRoom(&rc, nMark, &rcMark))
         return rc;
     const BOOL bSimulated = (nState == '6' || nState == '3') && ShowsSimulated();
-    if (kind.bEod) {
-        DrawMarkText(pDC, "e", rcMark, ColorOf(pColors, kEndOfDayColor));
-    } else if (kind.bDelay) {
-        DrawMarkText(pDC, "d", rcMark, ColorOf(pColors, kDelayedColor));
-    } else if (kind.bClosed) {
-        DrawMarkText(pDC, "c", rcMark, ColorOf(pColors, kClosedColor));
-    } else if (bMarkFlag && nFieldKind != kTradeSideFieldKind
+    if (DrawDataKindMark(pDC, kind, rcMark, pColors))
+        return rc;
+    if (bMarkFlag && nFieldKind != kTradeSideFieldKind
                && (nState == '4' || nState == '7' || nState == '8' || bSimulated)) {
         DrawMarkText(pDC, "*", rcMark, ColorOf(pColors, kStarColor));
     } else if (nFieldKind == kTradeSideFieldKind && IsFlagged(nFlag)) {
@@ -285,6 +334,56 @@ CRect DrawQuoteStateMark(CDC* pDC, CFontRef* pFont, CColorSet* pColors, CRect rc
         }
     } else if (bMarkFlag && (nState == '5' || nState == '9')) {
         DrawMarkText(pDC, "#", rcMark, ColorOf(pColors, kStarColor));
+    }
+    return rc;
+}
+
+CRect DrawQuoteStateMark2(CDC* pDC, CFontRef* pFont, CColorSet* pColors, CRect rc, int nState, int nPrice,
+                          int nComparePrice, COLORREF crNormal, COLORREF crUp, COLORREF crDown, int nExchID, int nAuth,
+                          int, BOOL bMarkFlag)
+{
+    if (pDC == NULL)
+        return rc;
+    const CMarkFont font(pDC, pFont);
+    // Outside trading hours the data's kind is not told.
+    const CDataKind kind = CExchAuthUtil::IsInTradingTime(nState) ? DataKindOf(nExchID, nAuth) : CDataKind();
+    const BOOL bSimulated = (nState == '6' || nState == '3') && ShowsSimulated();
+    CString strMeasured = "s";
+    if (nState == '4' || nState == '7' || nState == '8' || bSimulated)
+        strMeasured = "*";
+    else if (nState == '5' || nState == '9')
+        strMeasured = "#";
+    else if (kind.bEod)
+        strMeasured = "e";
+    else if (kind.bDelay)
+        strMeasured = "d";
+    else if (kind.bClosed)
+        strMeasured = "c";
+    const int nMark = UncachedTextSize(pDC, pFont, strMeasured).cx;
+    CRect rcMark;
+    if (!TakeMarkRoom(&rc, nMark, &rcMark))
+        return rc;
+    if (DrawDataKindMark(pDC, kind, rcMark, pColors))
+        return rc;
+    if (nState == '1') {
+        DrawMarkText(pDC, "s", rcMark, crNormal);
+    } else if (nState == '2') {
+        DrawMarkText(pDC, "!", rcMark, ColorOf(pColors, kWarningColor));
+    } else if (nState == '4' || nState == '8' || nState == '5' || nState == '9') {
+        // Without the mark flag these states keep their room and show nothing.
+        if (bMarkFlag)
+            DrawMarkText(pDC, nState == '5' || nState == '9' ? "#" : "*", rcMark, ColorOf(pColors, kStarColor));
+    } else if (nState == '7' || bSimulated) {
+        DrawMarkText(pDC, "*", rcMark, ColorOf(pColors, kStarColor));
+    } else if (nComparePrice > 0) {
+        if (nPrice == nComparePrice) {
+            const int nEvenHeight = pFont != NULL ? pFont->GetHeight() : UncachedTextSize(pDC, pFont, "8").cy;
+            DrawEqualMark(pDC, crNormal, rcMark.left, rcMark.top, UncachedTextSize(pDC, pFont, "s").cx, nEvenHeight);
+        } else {
+            const BOOL bUp = nPrice > nComparePrice;
+            DrawUpDownArrow(pDC, bUp, bUp ? crUp : crDown, rcMark.left, rcMark.top, nMark,
+                UncachedTextSize(pDC, pFont, "8").cy, rcMark.Height());
+        }
     }
     return rc;
 }
@@ -343,26 +442,25 @@ CRect DrawStateFieldMarks(CStockKey* pKey, BOOL bShowMarks, int nFieldID, CDC* p
 CString DrawTrendMarks(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
                        COLORREF crUp, COLORREF crDown)
 {
-    if (pDC == NULL)
-        return CString();
-    const CMarkFont font(pDC, pFont);
-    return DrawTrendMarksIn(pDC, pFont, rc, strText, crNormal, crUp, crDown);
+    return DrawTrendMarksIn(pDC, pFont, rc, strText, crNormal, crUp, crDown, !kEarlierForm);
+}
+
+CString DrawTrendMarks2(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
+                        COLORREF crUp, COLORREF crDown)
+{
+    return DrawTrendMarksIn(pDC, pFont, rc, strText, crNormal, crUp, crDown, kEarlierForm);
 }
 
 void DrawRatioBar(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
                   COLORREF crBack, BOOL bNoBackFill)
 {
-    CRect rcBar, rcLeft, rcRight;
-    BOOL bEmpty = FALSE;
-    if (pDC == NULL || !RatioBarParts(rc, dLeftPct, dRightPct, &rcBar, &rcLeft, &rcRight, &bEmpty))
-        return;
-    if (bEmpty && !bNoBackFill) {
-        const COLORREF crOld = pDC->GetBkColor();
-        pDC->FillSolidRect(&rcBar, crBack);
-        pDC->SetBkColor(crOld);
-    }
-    CDrawFunc::DrawChartBorder(pDC, rcBar, crBack, 1);
-    FillParts(pDC, rcLeft, crLeft, rcRight, crRight);
+    DrawRatioBarIn(pDC, rc, crLeft, dLeftPct, crRight, dRightPct, crBack, bNoBackFill, !kEarlierForm);
+}
+
+void DrawRatioBar2(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
+                   COLORREF crBack, BOOL bNoBackFill)
+{
+    DrawRatioBarIn(pDC, rc, crLeft, dLeftPct, crRight, dRightPct, crBack, bNoBackFill, kEarlierForm);
 }
 
 void DrawSignedBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crPos, COLORREF crNeg, int nValue,
@@ -409,6 +507,15 @@ void DrawRangeBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crB
     pDC->FillSolidRect(&rcFill, crBar);
     pDC->SetBkColor(crOld);
     DrawOutOfRangeSign(pDC, rcBar, nValue < nMin, nValue > nMax);
+}
+
+void FillCellBackground(CWnd*, CDC* pDC, CColorSet* pColors, CFontRef*, CStockKey*, CRect rc)
+{
+    if (pDC == NULL || pColors == NULL || rc.IsRectEmpty())
+        return;
+    const COLORREF crOld = pDC->GetBkColor();
+    pDC->FillSolidRect(&rc, pColors->GetColor(kMarkedBack));
+    pDC->SetBkColor(crOld);
 }
 
 void DrawSymbolName(CDC* pDC, CStockKey* pKey, int, CRect rc, CString* pText, int nAlign, BOOL bSpread)

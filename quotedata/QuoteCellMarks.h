@@ -22,6 +22,13 @@ constexpr int kTradeSideFieldKind = 228;
 CRect DrawQuoteStateMark(CDC* pDC, CFontRef* pFont, CColorSet* pColors, CRect rc, int nState, int nFlag, int nPrice,
                          int nComparePrice, COLORREF crNormal, COLORREF crUp, COLORREF crDown, int nExchID, int nAuth,
                          BOOL bValidPrice, BOOL bMarkFlag, int nFieldKind);
+// The earlier form the option and list cells draw with: the data's kind
+// only in trading hours, "*" and "#" of states 4, 8, 5 and 9 only with
+// bMarkFlag (their room taken either way), and this system's own arrows,
+// measured without the font's cache.
+CRect DrawQuoteStateMark2(CDC* pDC, CFontRef* pFont, CColorSet* pColors, CRect rc, int nState, int nPrice,
+                          int nComparePrice, COLORREF crNormal, COLORREF crUp, COLORREF crDown, int nExchID, int nAuth,
+                          int nUnused, BOOL bMarkFlag);
 // The side flag's arrow ('1' down, '2' up) at the right of rc unless the data
 // or the state already carries a mark.
 CRect DrawLimitArrow(CDC* pDC, CFontRef* pFont, CRect rc, int nState, COLORREF crNormal, COLORREF crUp,
@@ -35,10 +42,17 @@ CRect DrawStateFieldMarks(CStockKey* pKey, BOOL bShowMarks, int nFieldID, CDC* p
 // the result is always empty.
 CString DrawTrendMarks(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
                        COLORREF crUp, COLORREF crDown);
+// DrawTrendMarks measured without the cache and drawn with this system's
+// own arrows and unchanged mark.
+CString DrawTrendMarks2(CDC* pDC, CFontRef* pFont, CRect rc, const CString& strText, COLORREF crNormal,
+                        COLORREF crUp, COLORREF crDown);
 // A bar split at dLeftPct between crLeft and crRight inside a crBack border;
 // both shares 0 fill it with crBack unless bNoBackFill.
 void DrawRatioBar(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
                   COLORREF crBack, BOOL bNoBackFill);
+// DrawRatioBar with its border a one-pixel frame of crBack.
+void DrawRatioBar2(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORREF crRight, double dRightPct,
+                   COLORREF crBack, BOOL bNoBackFill);
 // Field 161's bar against the largest change magnitude the service's rows
 // hold: negative values from the left in crNeg, positive ones in crPos, on
 // crBack; "-" or "+" for a value beyond the range.
@@ -48,6 +62,8 @@ void DrawSignedBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF cr
 // value outside the rows' range or an upper bound of 0, with "-" or "+"
 // outside it.
 void DrawRangeBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crBar, COLORREF crOther, int nValue);
+// The background of a cell the calculation service marks: colour 35 over rc.
+void FillCellBackground(CWnd* pWnd, CDC* pDC, CColorSet* pColors, CFontRef* pFont, CStockKey* pKey, CRect rc);
 // The name in rc with the alignment; a name of exactly two full-width
 // characters of the share and index types gets an ideographic space between
 // them when bSpread, and keeps it in pText.

@@ -47,7 +47,8 @@ struct CQuoteCellArgs {
     int nForceColor = -1;
     // The "*" and "#" state marks.
     BOOL bMarkFlag = TRUE;
-    // A cell pCalc marks is framed, else filled.
+    // A cell the service marks gets a frame around its text, else a
+    // background over the whole cell.
     BOOL bFrameMark = TRUE;
 };
 

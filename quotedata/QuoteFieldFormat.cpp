@@ -3,12 +3,14 @@
 #include "outside/muStock/StaticKey.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
+#include "quotedata/NumberText.h"
 #include "quotedata/QuoteValueFormat.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -36,7 +38,7 @@ BOOL IsOneOf(int n, std::initializer_list<int> values)
 
 double TextNumber(const CString& str)
 {
-    return std::atof(str.GetString());
+    return ReadNumber(str);
 }
 
 BOOL IsFractionSubType(int nSubType)
@@ -46,8 +48,9 @@ BOOL IsFractionSubType(int nSubType)
 
 void FormatInt(double x, CString& strText, double& r)
 {
-    strText.Format("%d", Truncate32(x));
-    r = TextNumber(strText);
+    const int n = Truncate32(x);
+    FormatInteger(&strText, n);
+    r = n;
 }
 
 void FormatAmountRead(double x, CString& strText, double& r, AmountFormatter pAmount)
@@ -99,14 +102,14 @@ BOOL FormatByType(const CString& strSymbol, int nSymbolType, int nSubType, CStri
             return TRUE;
         }
         const double y = x / 10000.0 + 1e-8;
-        const char* pszFormat = "%.2f";
+        int nDecimals = 2;
         if (!IsOneOf(nFieldID, {40, 41, 42, 43, 72, 74, 97, 98, 163})) {
             if (nSymbolType != 2 && nFieldID == 51)
-                pszFormat = nRef > 120000 ? "%.2f" : "%.4f";
+                nDecimals = nRef > 120000 ? 2 : 4;
             else if (nSymbolType == 2 && bAdaptive)
-                pszFormat = std::fabs(y) >= 10 ? "%.0f" : std::fabs(y) < 0.1 ? "%.4f" : "%.2f";
+                nDecimals = std::fabs(y) >= 10 ? 0 : std::fabs(y) < 0.1 ? 4 : 2;
         }
-        strText.Format(pszFormat, y);
+        FormatFixed(&strText, y, nDecimals);
         r = TextNumber(strText) * 10000.0;
         return TRUE;
     }
@@ -126,7 +129,7 @@ BOOL FormatByType(const CString& strSymbol, int nSymbolType, int nSubType, CStri
             if (y == 0.0)
                 strText = "0";
             else
-                strText.Format(static_cast<double>(nRef) * nMul >= 1e9 ? "%.2f" : "%.4f", y);
+                FormatFixed(&strText, y, static_cast<double>(nRef) * nMul >= 1e9 ? 2 : 4);
             r = TextNumber(strText) * 1e8;
         } else {
             FormatAmountRead(x, strText, r, FormatAmount);
@@ -168,7 +171,7 @@ BOOL FormatByType(const CString& strSymbol, int nSymbolType, int nSubType, CStri
             strText = "--";
             r = 0.0;
         } else {
-            strText.Format("%.0f", x / 1e6);
+            FormatFixed(&strText, x / 1e6, 0);
             r = TextNumber(strText) * 1e6;
         }
         return TRUE;
@@ -188,7 +191,7 @@ void FormatField(const CString& strSymbol, int nSymbolType, int nSubType, CStrin
     if (!FormatByType(strSymbol, nSymbolType, nSubType, strText, dValue, nFieldID, nRef, nMul, r, bAdaptive,
                       pAmount16))
         return;
-    *pText = strText;
+    *pText = std::move(strText);
     if (pOut == NULL)
         return;
     if (r != kNoValue && r != 0.0)

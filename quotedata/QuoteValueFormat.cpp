@@ -3,6 +3,7 @@
 #include "outside/muStock/StockAttr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
+#include "quotedata/NumberText.h"
 #include "quotedata/SymbolTypeText.h"
 
 #include <cmath>
@@ -16,10 +17,7 @@ constexpr UINT IDS_UNIT_1E12 = 41115;
 // The whole-thousands rule shared by both amount forms from 1e4 to 1e5.
 void FormatThousands(double dValue, CString* pText)
 {
-    if (std::trunc(dValue / 1000.0) * 1000.0 == dValue)
-        pText->Format("%.0fK", dValue / 1e3);
-    else
-        pText->Format("%.1fK", dValue / 1e3);
+    FormatFixed(pText, dValue / 1e3, std::trunc(dValue / 1000.0) * 1000.0 == dValue ? 0 : 1, "K");
 }
 
 void SetScaled(double* pScaled, double dValue)
@@ -57,15 +55,16 @@ void FormatAmountEx(double dValue, CString* pText, BOOL bTwoDecimals, double* pS
     struct Row {
         double dFrom;
         double dDivisor;
-        const char* pszFormat;
+        int nDecimals;
+        const char* pszUnit;
     };
-    static const Row rows[] = {{1e14, 1e12, "%.0fT"}, {1e12, 1e12, "%.2fT"}, {1e11, 1e9, "%.0fB"},
-                               {1e9, 1e9, "%.2fB"},   {1e8, 1e6, "%.0fM"},   {1e6, 1e6, "%.2fM"},
-                               {1e5, 1e3, "%.0fK"}};
+    static const Row rows[] = {{1e14, 1e12, 0, "T"}, {1e12, 1e12, 2, "T"}, {1e11, 1e9, 0, "B"},
+                               {1e9, 1e9, 2, "B"},   {1e8, 1e6, 0, "M"},   {1e6, 1e6, 2, "M"},
+                               {1e5, 1e3, 0, "K"}};
     const double dMagnitude = std::fabs(dValue);
     for (const Row& row : rows) {
         if (dMagnitude >= row.dFrom) {
-            pText->Format(row.pszFormat, dValue / row.dDivisor);
+            FormatFixed(pText, dValue / row.dDivisor, row.nDecimals, row.pszUnit);
             SetScaled(pScaled, dValue / row.dDivisor);
             return;
         }
@@ -75,7 +74,7 @@ void FormatAmountEx(double dValue, CString* pText, BOOL bTwoDecimals, double* pS
         SetScaled(pScaled, dValue / 1e3);
         return;
     }
-    pText->Format(bTwoDecimals ? "%.2f" : "%.f", dValue);
+    FormatFixed(pText, dValue, bTwoDecimals ? 2 : 0);
 }
 
 void FormatAmount(double dValue, CString* pText, BOOL bTwoDecimals)
@@ -89,22 +88,22 @@ void FormatAmountKM(double dValue, CString* pText, BOOL bTwoDecimals)
         return;
     const double dMagnitude = std::fabs(dValue);
     if (dMagnitude >= 1e8)
-        pText->Format("%.0fM", dValue / 1e6);
+        FormatFixed(pText, dValue / 1e6, 0, "M");
     else if (dMagnitude >= 1e6)
-        pText->Format("%.2fM", dValue / 1e6);
+        FormatFixed(pText, dValue / 1e6, 2, "M");
     else if (dMagnitude >= 1e5)
-        pText->Format("%.0fK", dValue / 1e3);
+        FormatFixed(pText, dValue / 1e3, 0, "K");
     else if (dMagnitude >= 1e4)
         FormatThousands(dValue, pText);
     else
-        pText->Format(bTwoDecimals ? "%.2f" : "%.f", dValue);
+        FormatFixed(pText, dValue, bTwoDecimals ? 2 : 0);
 }
 
 void ParseAmountText(CString strText, double* pValue)
 {
     if (pValue == NULL)
         return;
-    *pValue = std::atof(strText.GetString());
+    *pValue = ReadNumber(strText);
     if (strText.Find('K') >= 0)
         *pValue *= 1e3;
     else if (strText.Find('M') >= 0)

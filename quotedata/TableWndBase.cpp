@@ -1,11 +1,24 @@
 #include "quotedata/TableWndBase.h"
 
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "frame/MainFrame.h"
+#include "charts/MemDCCache.h"
+
 #include <algorithm>
 
 namespace {
 
-// How near a column's right edge the west-east cursor shows.
-constexpr int kBorderSlack = 3;
+// A border is hit strictly within this of a column's right edge.
+constexpr int kBorderSlack = 2;
+constexpr int kHeaderBack = 50;
+
+// One off-screen DC for every table: they paint in turn on the main thread.
+CMemDCCache& SharedMemDC()
+{
+    static CMemDCCache cache;
+    return cache;
+}
 
 } // namespace
 
@@ -43,6 +56,19 @@ BOOL CTableWndBase::RemoveAllColumns()
 {
     m_columns.clear();
     m_nLastClickedHeader = -1;
+    m_bHeaderPressed = FALSE;
+    return TRUE;
+}
+
+BOOL CTableWndBase::GetColumnInfo(int nCol, CTableColumn* pOut) const
+{
+    const CTableColumn* pColumn = GetColumn(nCol);
+    if (pColumn == NULL || pOut == NULL)
+        return FALSE;
+    pOut->nWidth = pColumn->nWidth;
+    pOut->strTitle = pColumn->strTitle;
+    pOut->bPartVisible = pColumn->bPartVisible;
+    pOut->rect = pColumn->rect;
     return TRUE;
 }
 
@@ -156,11 +182,12 @@ void CTableWndBase::RecalcLayout()
     RecalcColumns();
 }
 
-void CTableWndBase::ResetPressedHeader()
+void CTableWndBase::ClearHeaderPress()
 {
     for (CTableColumn& column : m_columns)
         column.bPressed = FALSE;
     m_nLastClickedHeader = -1;
+    m_bHeaderPressed = FALSE;
 }
 
 int CTableWndBase::FixedEdge() const
@@ -219,7 +246,7 @@ int CTableWndBase::RecalcColumns()
     const int nLimit = rcHeader.right + 1;
     const int xFixed = FixedEdge();
     auto width = [&](int i) { return m_columns[static_cast<size_t>(i)].nWidth; };
-    if (m_nColumnMode == 3 && m_nFirstScrolled < nCount) {
+    if (m_nLayoutMode == 3 && m_nFirstScrolled < nCount) {
         // Continued: the columns keep running from where the last page cut.
         int k = m_nFirstScrolled;
         m_columns[static_cast<size_t>(k)].bPartVisible = TRUE;
@@ -238,7 +265,7 @@ int CTableWndBase::RecalcColumns()
             m_nLastColumn = i;
             break;
         }
-    } else if (m_nColumnMode == 2) {
+    } else if (m_nLayoutMode == 2) {
         // Right-anchored: from the last column leftwards to the fixed edge.
         int xCursor = rcHeader.right;
         const int nLast = m_nLastColumn >= m_nFirstScrolled && m_nLastColumn < nCount ? m_nLastColumn : nCount - 1;
@@ -321,16 +348,26 @@ int CTableWndBase::CalcPageRightFirstColumn()
     return nNewFirst;
 }
 
+BOOL CTableWndBase::IsBorderlessFullScreen() const
+{
+    if (m_hWnd == NULL)
+        return FALSE;
+    CMainFrame* pFrame = GetMainFrameOf(const_cast<CTableWndBase*>(this));
+    return pFrame != NULL && pFrame->IsBorderlessFullScreen();
+}
+
 int CTableWndBase::RowFromY(int y) const
 {
     const int nRowHeight = GetRowHeight();
+    // Borderless full screen shows the row its last pixel would cut.
+    const int nExtra = IsBorderlessFullScreen() ? 1 : 0;
     if (y == 0) {
         CRect rect;
         if (m_hWnd != NULL)
             GetClientRect(&rect);
-        return std::max(0, (rect.Height() - GetHeaderHeight()) / nRowHeight);
+        return std::max(0, (rect.Height() - GetHeaderHeight() + nExtra) / nRowHeight);
     }
-    return std::max(0, (y - GetHeaderHeight()) / nRowHeight);
+    return std::max(0, (y - GetHeaderHeight() + nExtra) / nRowHeight);
 }
 
 BOOL CTableWndBase::RowTop(int nRow, int* pTop) const
@@ -368,14 +405,21 @@ BOOL CTableWndBase::GetCellRect(int nRow, int nCol, CRect* pRect) const
 
 BOOL CTableWndBase::HitTestCell(int x, int y, int* pRow, int* pCol, CRect* pCell) const
 {
-    if (y < GetHeaderHeight())
+    *pRow = -1;
+    *pCol = -1;
+    if (pCell != NULL)
+        pCell->SetRectEmpty();
+    const int nHeader = GetHeaderHeight();
+    const int nRowHeight = GetRowHeight();
+    if (y < nHeader || m_hWnd == NULL)
         return FALSE;
-    const int nRow = RowFromY(y);
-    int nTop = 0;
-    if (!RowTop(nRow, &nTop))
-        return FALSE;
-    const int nBottom = nTop + GetRowHeight();
-    if (y < nTop || y >= nBottom)
+    const int nRow = (y - nHeader) / nRowHeight;
+    const int nTop = nHeader + nRow * nRowHeight;
+    const int nBottom = nTop + nRowHeight;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    // Only a row past the client's bottom needs the full-screen count.
+    if (nBottom > rcClient.bottom && nRow >= RowFromY(0))
         return FALSE;
     // The columns shown run left to right, so the row is asked for once and
     // the scan ends at the first column right of the point.
@@ -394,6 +438,54 @@ BOOL CTableWndBase::HitTestCell(int x, int y, int* pRow, int* pCol, CRect* pCell
         return TRUE;
     }
     return FALSE;
+}
+
+BOOL CTableWndBase::HitTestHeader(int x, int y, int* pCol, CRect* pRect) const
+{
+    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
+        CRect rect;
+        if (GetHeaderCellRect(nCol, &rect) && rect.PtInRect(CPoint(x, y))) {
+            if (pCol != NULL)
+                *pCol = nCol;
+            if (pRect != NULL)
+                *pRect = rect;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CTableWndBase::HitTestColumnBorder(int x, int y, int* pCol)
+{
+    if (GetColumnCount() == 0 || !PtInHeader(x, y))
+        return FALSE;
+    int nFound = -1;
+    for (int nCol = 0; nCol < GetColumnCount() && nFound < 0; ++nCol) {
+        const CTableColumn& column = m_columns[static_cast<size_t>(nCol)];
+        if (column.bPartVisible && column.bFullyVisible && x > column.rect.right - kBorderSlack
+            && x < column.rect.right + kBorderSlack)
+            nFound = nCol;
+    }
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    // The column the right edge cuts can still be widened from that edge.
+    if (nFound < 0 && x == rcClient.right - kBorderSlack) {
+        int nSum = 0;
+        for (int nCol = 0; nCol < GetColumnCount() && nFound < 0; ++nCol) {
+            const CTableColumn& column = m_columns[static_cast<size_t>(nCol)];
+            if (!column.bPartVisible)
+                continue;
+            nSum += column.nWidth;
+            if (nSum > rcClient.right)
+                nFound = nCol;
+        }
+    }
+    if (nFound < 0)
+        return FALSE;
+    m_nResizeColumn = nFound;
+    if (pCol != NULL)
+        *pCol = nFound;
+    return TRUE;
 }
 
 BOOL CTableWndBase::PtInHeader(int x, int y) const
@@ -429,7 +521,57 @@ void CTableWndBase::InvalidateRow(int nRow, BOOL)
         InvalidateRect(&rect, FALSE);
 }
 
+void CTableWndBase::InvalidateCell(int nRow, int nCol)
+{
+    CRect rect;
+    if (m_hWnd != NULL && GetCellRect(nRow, nCol, &rect))
+        InvalidateRect(&rect, TRUE);
+}
+
+void CTableWndBase::InvalidateColumn(int nCol)
+{
+    const CTableColumn* pColumn = GetColumn(nCol);
+    if (m_hWnd == NULL || pColumn == NULL)
+        return;
+    CRect rect = pColumn->rect;
+    rect.top = 0;
+    rect.bottom = GetHeaderHeight() + RowFromY(0) * GetRowHeight();
+    InvalidateRect(&rect, TRUE);
+}
+
+void CTableWndBase::InvalidateColumnStrip(int nCol)
+{
+    const CTableColumn* pColumn = GetColumn(nCol);
+    if (m_hWnd == NULL || pColumn == NULL)
+        return;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CRect rect(pColumn->rect.left, 0, pColumn->rect.right, rcClient.bottom);
+    InvalidateRect(&rect, TRUE);
+}
+
+void CTableWndBase::InvalidateHeader(BOOL bErase)
+{
+    if (m_hWnd == NULL)
+        return;
+    CRect rect;
+    GetHeaderRect(&rect);
+    InvalidateRect(&rect, bErase);
+}
+
 void CTableWndBase::DrawHeaderCell(int, CRect*, CDC*) {}
+
+void CTableWndBase::DrawHeader(CRect* pHeaderRect, CDC* pDC, CRect rcClip)
+{
+    if (CColorSet* pColors = GetColorSetOf(this))
+        pDC->FillSolidRect(pHeaderRect, pColors->GetColor(kHeaderBack));
+    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
+        CRect rect;
+        CRect rcMeet;
+        if (GetHeaderCellRect(nCol, &rect) && rcMeet.IntersectRect(&rect, &rcClip))
+            DrawHeaderCell(nCol, &rect, pDC);
+    }
+}
 
 void CTableWndBase::DrawBackground(CDC*, const RECT*) {}
 
@@ -454,64 +596,42 @@ void CTableWndBase::DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC)
 
 void CTableWndBase::DrawTable(CDC* pDC)
 {
+    if (GetColumnCount() == 0 || m_columns[0].nWidth <= 0)
+        return;
     CRect rcClient;
     GetClientRect(&rcClient);
-    auto draw = [&](CDC* pDraw) {
-        DrawBackground(pDraw, &rcClient);
-        for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
-            CRect rect;
-            if (GetHeaderCellRect(nCol, &rect))
-                DrawHeaderCell(nCol, &rect, pDraw);
-        }
-        const int nRows = RowFromY(0);
-        for (int nRow = 0; nRow < nRows; ++nRow) {
-            CRect rcRow;
-            if (GetRowRect(nRow, &rcRow))
-                DrawRowCells(nRow, &rcRow, pDraw);
-        }
-    };
-    if (m_bMemDC)
-        PaintFromMemDC(pDC, rcClient, draw);
-    else
-        draw(pDC);
+    DrawBackground(pDC, &rcClient);
+    PaintTable(pDC, &rcClient);
 }
 
-void CTableWndBase::PaintFromMemDC(CDC* pTarget, const CRect& rcArea, const std::function<void(CDC*)>& draw)
+void CTableWndBase::PaintTable(CDC* pDC, const CRect* pClip)
 {
-    CDC memDC;
-    CBitmap bitmap;
-    if (rcArea.IsRectEmpty() || !memDC.CreateCompatibleDC(pTarget)
-        || !bitmap.CreateCompatibleBitmap(pTarget, rcArea.Width(), rcArea.Height())) {
+    CRect rcHeader;
+    GetHeaderRect(&rcHeader);
+    CRect rcMeet;
+    if (m_bShowHeader && rcMeet.IntersectRect(&rcHeader, pClip))
+        DrawHeader(&rcHeader, pDC, *pClip);
+    const int nRows = RowFromY(0);
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        CRect rcRow;
+        if (!GetRowRect(nRow, &rcRow))
+            break;
+        if (rcMeet.IntersectRect(&rcRow, pClip))
+            DrawRowCells(nRow, &rcRow, pDC);
+    }
+}
+
+void CTableWndBase::DrawBuffered(CDC* pTarget, const CRect& rcArea, const std::function<void(CDC*)>& draw)
+{
+    CDC* pMemDC = rcArea.IsRectEmpty() || rcArea.left < 0 || rcArea.top < 0
+        ? NULL
+        : SharedMemDC().GetMemDC(rcArea.right, rcArea.bottom, FALSE);
+    if (pMemDC == NULL) {
         draw(pTarget);
         return;
     }
-    CBitmap* pOld = memDC.SelectObject(&bitmap);
-    memDC.SetViewportOrg(-rcArea.left, -rcArea.top);
-    draw(&memDC);
-    memDC.SetViewportOrg(0, 0);
-    pTarget->BitBlt(rcArea.left, rcArea.top, rcArea.Width(), rcArea.Height(), &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(pOld);
-}
-
-int CTableWndBase::BorderAt(int x, int y) const
-{
-    if (!PtInHeader(x, y))
-        return -1;
-    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
-        if (IsColumnVisible(nCol) && std::abs(m_columns[static_cast<size_t>(nCol)].rect.right - x) <= kBorderSlack)
-            return nCol;
-    }
-    return -1;
-}
-
-int CTableWndBase::HeaderCellAt(int x, int y) const
-{
-    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
-        CRect rect;
-        if (GetHeaderCellRect(nCol, &rect) && rect.PtInRect(CPoint(x, y)))
-            return nCol;
-    }
-    return -1;
+    draw(pMemDC);
+    pTarget->BitBlt(rcArea.left, rcArea.top, rcArea.Width(), rcArea.Height(), pMemDC, rcArea.left, rcArea.top, SRCCOPY);
 }
 
 void CTableWndBase::Notify(UINT nCode, int nRow, int nCol, int nWidth)
@@ -535,8 +655,8 @@ void CTableWndBase::OnSize(UINT nType, int cx, int cy)
     if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
         return;
     // A resize keeps the page the right-anchored layout showed.
-    if (m_nColumnMode == 2)
-        m_nColumnMode = 3;
+    if (m_nLayoutMode == 2)
+        m_nLayoutMode = 3;
     RecalcLayout();
     Invalidate(TRUE);
 }
@@ -549,7 +669,21 @@ BOOL CTableWndBase::OnEraseBkgnd(CDC*)
 void CTableWndBase::OnPaint()
 {
     CPaintDC dc(this);
-    DrawTable(&dc);
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CRect rcClip(dc.m_ps.rcPaint);
+    CDC* pMemDC = m_bDoubleBuffered ? SharedMemDC().GetMemDC(rcClient.Width(), rcClient.Height(), FALSE) : NULL;
+    if (rcClip.IsRectEmpty()) {
+        if (pMemDC == NULL)
+            return;
+        rcClip = rcClient;
+    }
+    CDC* pDraw = pMemDC != NULL ? pMemDC : &dc;
+    DrawBackground(pDraw, &rcClip);
+    if (GetColumnCount() > 0 && m_columns[0].nWidth > 0 && IsWindowVisible())
+        PaintTable(pDraw, &rcClip);
+    if (pMemDC != NULL)
+        dc.BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pMemDC, rcClip.left, rcClip.top, SRCCOPY);
 }
 
 void CTableWndBase::DrawTrackLine(CPoint pt)
@@ -591,7 +725,7 @@ void CTableWndBase::OnEndColumnResize(int nCol)
 void CTableWndBase::OnMouseMove(UINT nFlags, CPoint point)
 {
     // The line follows the mouse; the width changes only when it is dropped.
-    if (nFlags == MK_LBUTTON && m_nResizeState != 0 && GetColumn(m_nDragColumn) != NULL) {
+    if (nFlags == MK_LBUTTON && m_bResizing && GetColumn(m_nDragColumn) != NULL) {
         const int xMin = m_columns[static_cast<size_t>(m_nDragColumn)].rect.left + kMinColumnWidth;
         DrawTrackLine(CPoint(std::max(static_cast<int>(point.x), xMin), point.y));
     }
@@ -600,9 +734,9 @@ void CTableWndBase::OnMouseMove(UINT nFlags, CPoint point)
 
 void CTableWndBase::OnLButtonDown(UINT, CPoint point)
 {
-    const int nBorder = BorderAt(point.x, point.y);
-    if (nBorder >= 0 && m_bResizeEnabled) {
-        m_nResizeState = 1;
+    int nBorder = -1;
+    if (HitTestColumnBorder(point.x, point.y, &nBorder) && m_bResizeEnabled) {
+        m_bResizing = TRUE;
         m_nDragColumn = nBorder;
         m_bTrackDrawn = FALSE;
         SetCapture();
@@ -610,10 +744,11 @@ void CTableWndBase::OnLButtonDown(UINT, CPoint point)
         OnBeginColumnResize(nBorder);
         return;
     }
-    const int nHeader = HeaderCellAt(point.x, point.y);
-    if (nHeader >= 0) {
-        ResetPressedHeader();
+    int nHeader = -1;
+    if (HitTestHeader(point.x, point.y, &nHeader, NULL)) {
+        ClearHeaderPress();
         m_nLastClickedHeader = nHeader;
+        m_bHeaderPressed = TRUE;
         m_columns[static_cast<size_t>(nHeader)].bPressed = TRUE;
         SetCapture();
         CRect rect;
@@ -631,8 +766,8 @@ void CTableWndBase::OnLButtonDown(UINT, CPoint point)
 
 void CTableWndBase::OnLButtonUp(UINT, CPoint point)
 {
-    if (m_nResizeState != 0) {
-        m_nResizeState = 0;
+    if (m_bResizing) {
+        m_bResizing = FALSE;
         const int nCol = m_nDragColumn;
         m_nDragColumn = -1;
         if (::GetCapture() == m_hWnd)
@@ -670,8 +805,8 @@ void CTableWndBase::OnLButtonUp(UINT, CPoint point)
 void CTableWndBase::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     // On a border whether or not borders may be dragged.
-    const int nBorder = BorderAt(point.x, point.y);
-    if (nBorder >= 0)
+    int nBorder = -1;
+    if (HitTestColumnBorder(point.x, point.y, &nBorder))
         Notify(TABLE_NOTIFY_HEADERDBLCLK, -1, nBorder, 0);
     CWnd::OnLButtonDblClk(nFlags, point);
 }
@@ -681,14 +816,14 @@ BOOL CTableWndBase::OnSetCursor(CWnd*, UINT, UINT)
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
-    const BOOL bBorder = m_nResizeState != 0 || BorderAt(point.x, point.y) >= 0;
+    const BOOL bBorder = m_bResizing || HitTestColumnBorder(point.x, point.y, NULL);
     ::SetCursor(::LoadCursor(NULL, bBorder ? IDC_SIZEWE : IDC_ARROW));
     return TRUE;
 }
 
 void CTableWndBase::OnCaptureChanged(CWnd* pWnd)
 {
-    if (m_nResizeState == 0 || pWnd == this)
+    if (!m_bResizing || pWnd == this)
         return;
     CancelColumnDrag();
 }
@@ -696,7 +831,7 @@ void CTableWndBase::OnCaptureChanged(CWnd* pWnd)
 void CTableWndBase::CancelColumnDrag()
 {
     const int nCol = m_nDragColumn;
-    m_nResizeState = 0;
+    m_bResizing = FALSE;
     m_nDragColumn = -1;
     if (::GetCapture() == m_hWnd)
         ReleaseCapture();
@@ -714,7 +849,7 @@ void CTableWndBase::OnCancelMode()
 {
     // A box or a menu that opens mid-drag ends the drag at the line's width
     // and a header press without a click.
-    if (m_nResizeState != 0) {
+    if (m_bResizing) {
         CancelColumnDrag();
     } else if (const CTableColumn* pPressed = GetColumn(m_nLastClickedHeader); pPressed != NULL && pPressed->bPressed) {
         m_columns[static_cast<size_t>(m_nLastClickedHeader)].bPressed = FALSE;

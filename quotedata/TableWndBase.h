@@ -51,6 +51,8 @@ public:
     BOOL RemoveAllColumns();
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
     const CTableColumn* GetColumn(int nCol) const;
+    // A copy of the column's width, title, visibility and rectangle.
+    BOOL GetColumnInfo(int nCol, CTableColumn* pOut) const;
     BOOL SetColumnTitle(int nCol, const CString& strTitle);
     BOOL SetColumnWidth(int nCol, int nWidth, BOOL bRedraw);
     BOOL IsColumnVisible(int nCol) const;
@@ -62,13 +64,13 @@ public:
     int GetHeaderHeight() const;
     void ShowHeader(BOOL bShow);
     BOOL SetFixedColumnCount(int nCount);
-    int GetFixedColumns() const { return m_nFixed; }
+    int GetFixedColumnCount() const { return m_nFixed; }
     int GetFirstScrolledColumn() const { return m_nFirstScrolled; }
     // 1 from the first scrolled column on; 2 anchored at the right edge,
     // ending with the last column (or the one a page right cut); 3 the
     // right-anchored page continued from its first column after a resize.
-    void SetColumnMode(int nMode) { m_nColumnMode = nMode; }
-    int GetColumnMode() const { return m_nColumnMode; }
+    void SetLayoutMode(int nMode) { m_nLayoutMode = nMode; }
+    int GetLayoutMode() const { return m_nLayoutMode; }
     BOOL ScrollToColumn(int nCol);
     BOOL ScrollColumns(int nCmd);
     // The first scrolled column of a page to the right; notes the cut column.
@@ -77,11 +79,15 @@ public:
     void SetLastColumn(int nCol) { m_nLastColumn = nCol; }
     void RecalcLayout();
 
-    BOOL IsResizingColumn() const { return m_nResizeState != 0; }
-    void SetResizeState(int nState) { m_nResizeState = nState; }
+    BOOL IsResizing() const { return m_bResizing; }
+    // Tables shown side by side follow each other's drags (8064's code).
+    void SetResizing(BOOL bResizing) { m_bResizing = bResizing; }
     int GetLastClickedHeader() const { return m_nLastClickedHeader; }
-    void ResetPressedHeader();
-    void EnableMemDC(BOOL bEnable) { m_bMemDC = bEnable; }
+    // Whether a header cell was pressed since the last ClearHeaderPress.
+    BOOL IsHeaderPressed() const { return m_bHeaderPressed; }
+    void ClearHeaderPress();
+    void SetDoubleBuffered(BOOL bDoubleBuffered) { m_bDoubleBuffered = bDoubleBuffered; }
+    BOOL IsDoubleBuffered() const { return m_bDoubleBuffered; }
     // Whether a press on a column border starts a resize.
     void EnableColumnResize(BOOL bEnable) { m_bResizeEnabled = bEnable; }
 
@@ -90,14 +96,27 @@ public:
     BOOL GetRowRect(int nRow, CRect* pRect) const;
     BOOL GetCellRect(int nRow, int nCol, CRect* pRect) const;
     BOOL HitTestCell(int x, int y, int* pRow, int* pCol, CRect* pCell) const;
+    BOOL HitTestHeader(int x, int y, int* pCol, CRect* pRect) const;
+    // A right border within a pixel of x, or the right edge's column at the
+    // client's right edge less 2; notes it as the column a drag resizes.
+    BOOL HitTestColumnBorder(int x, int y, int* pCol);
     BOOL PtInHeader(int x, int y) const;
     virtual void GetHeaderRect(CRect* pRect) const;
     virtual BOOL GetHeaderCellRect(int nCol, CRect* pRect) const;
     virtual void InvalidateRow(int nRow, BOOL bRowOnly);
+    void InvalidateCell(int nRow, int nCol);
+    // The column down to the last visible row.
+    void InvalidateColumn(int nCol);
+    // The column over the whole client height.
+    void InvalidateColumnStrip(int nCol);
+    void InvalidateHeader(BOOL bErase);
 
+    // Background and table into pDC, for panes that draw a table themselves.
     void DrawTable(CDC* pDC);
+    // The header and the rows that meet pClip.
+    void PaintTable(CDC* pDC, const CRect* pClip);
     // Draws through a bitmap of the area and copies it to pTarget at once.
-    void PaintFromMemDC(CDC* pTarget, const CRect& rcArea, const std::function<void(CDC*)>& draw);
+    void DrawBuffered(CDC* pTarget, const CRect& rcArea, const std::function<void(CDC*)>& draw);
 
 protected:
     virtual int RecalcColumns();
@@ -106,17 +125,15 @@ protected:
     virtual int GetTextHeight();
     virtual void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC);
     virtual void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC);
+    // Header cells of the visible columns that meet rcClip.
+    virtual void DrawHeader(CRect* pHeaderRect, CDC* pDC, CRect rcClip);
     // The resize's vertical line at pt.x, the one drawn before taken away.
     virtual void DrawTrackLine(CPoint pt);
     // Tell the parent a border drag starts or ends (8064 with 1 or 0).
     virtual void OnBeginColumnResize(int nCol);
     virtual void OnEndColumnResize(int nCol);
 
-    // The column whose right border lies under x, or -1.
-    int BorderAt(int x, int y) const;
-    int HeaderCellAt(int x, int y) const;
     void Notify(UINT nCode, int nRow, int nCol, int nWidth);
-    BOOL UsesMemDC() const { return m_bMemDC; }
     // The right edge of the fixed columns.
     int FixedEdge() const;
 
@@ -138,6 +155,7 @@ protected:
 private:
     // Whether the row fits on screen; its top y when it does.
     BOOL RowTop(int nRow, int* pTop) const;
+    BOOL IsBorderlessFullScreen() const;
     void XorTrackLine(int x);
     // A drag the button did not end keeps the width the line shows.
     void CancelColumnDrag();
@@ -145,13 +163,16 @@ private:
     int m_nFirstScrolled = 2;
     int m_nFixed = 2;
     int m_nLastClickedHeader = -1;
-    int m_nResizeState = 0;
+    BOOL m_bResizing = FALSE;
+    BOOL m_bHeaderPressed = FALSE;
     int m_nDragColumn = -1;
+    // The column whose border the last hit test found.
+    int m_nResizeColumn = -1;
     BOOL m_bShowHeader = TRUE;
     int m_nRowTextHeight = 0;
-    int m_nColumnMode = 1;
+    int m_nLayoutMode = 1;
     int m_nLastColumn = -1;
-    BOOL m_bMemDC = FALSE;
+    BOOL m_bDoubleBuffered = TRUE;
     BOOL m_bResizeEnabled = TRUE;
     int m_nTrackX = 0;
     BOOL m_bTrackDrawn = FALSE;

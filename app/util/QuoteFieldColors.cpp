@@ -225,38 +225,63 @@ COLORREF GetRuleColor(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, int nFi
     return crNeutral;
 }
 
-COLORREF GetPriceColor(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, long nValue, int nField, int nLimitMark,
+namespace {
+
+// The colour index of a price; -1 without a window, colour set or key.
+int PriceColorIndexOf(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, long nValue, int nField, int nLimitMark,
     int nSameAsLast, BOOL bCompare)
 {
     if (pWnd == NULL || pColorSet == NULL || pKey == NULL)
-        return 0;
-    CRiseFall colors = RiseFallOf(pColorSet, nField);
+        return -1;
+    const BOOL bSwapped = GetFieldColorSetting(nField, pColorSet) == FIELDCOLOR_COMPARE_SWAPPED;
+    const int nRise = bSwapped ? COLOR_FALL : COLOR_RISE;
+    const int nFall = bSwapped ? COLOR_RISE : COLOR_FALL;
+    const int nLimitUp = bSwapped ? COLOR_LIMITDOWN : COLOR_LIMITUP;
+    const int nLimitDown = bSwapped ? COLOR_LIMITUP : COLOR_LIMITDOWN;
     long nUp = pKey->GetField(10);
     long nDown = pKey->GetField(11);
     long nRef = pKey->GetField(6);
     CMainFrame* pFrame = GetMainFrameOf(pWnd);
     if (pFrame == NULL)
-        return pColorSet->GetColor(COLOR_NEUTRAL);
+        return COLOR_NEUTRAL;
     BOOL bFull = !bCompare && pFrame->IsBorderlessFullScreen();
     if (bFull && nLimitMark != 0) {
         if (nValue == nUp && nValue != QUOTE_NOVALUE)
-            return colors.crUp;
+            return nLimitUp;
         if (nValue == nDown && nValue != QUOTE_NOVALUE)
-            return colors.crDown;
+            return nLimitDown;
         nValue = pKey->GetField(48);
     }
     BOOL bPlain = (bFull && nLimitMark != 0) || (bCompare && nSameAsLast == 0);
     if (nValue != QUOTE_NOVALUE && nValue == nUp)
-        return bPlain ? colors.crRise : colors.crUp;
+        return bPlain ? nRise : nLimitUp;
     if (nValue != QUOTE_NOVALUE && nValue == nDown)
-        return bPlain ? colors.crFall : colors.crDown;
+        return bPlain ? nFall : nLimitDown;
     if (nValue != QUOTE_NOVALUE && nRef != QUOTE_NOVALUE) {
         if (nValue > nRef)
-            return colors.crRise;
+            return nRise;
         if (nValue < nRef)
-            return colors.crFall;
+            return nFall;
     }
-    return pColorSet->GetColor(COLOR_NEUTRAL);
+    return COLOR_NEUTRAL;
+}
+
+} // namespace
+
+COLORREF GetPriceColor(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, long nValue, int nField, int nLimitMark,
+    int nSameAsLast, BOOL bCompare)
+{
+    const int nIndex = PriceColorIndexOf(pWnd, pColorSet, pKey, nValue, nField, nLimitMark, nSameAsLast, bCompare);
+    return nIndex < 0 ? 0 : pColorSet->GetColor(nIndex);
+}
+
+int GetPriceColorIndex(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, long nValue, int nField, int nLimitMark,
+    int nSameAsLast, BOOL bCompare)
+{
+    if (nValue <= 0)
+        return COLOR_NEUTRAL;
+    const int nIndex = PriceColorIndexOf(pWnd, pColorSet, pKey, nValue, nField, nLimitMark, nSameAsLast, bCompare);
+    return nIndex < 0 ? COLOR_NEUTRAL : nIndex;
 }
 
 COLORREF GetCompareColor(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, int nField, long nValue,

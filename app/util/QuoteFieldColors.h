@@ -24,6 +24,10 @@ COLORREF GetCompareColor(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, int 
     CString strCell, int nColorOption);
 COLORREF GetPriceColor(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, long nValue, int nField, int nLimitMark,
     int nSameAsLast, BOOL bCompare);
+// The same rule's colour index (21, 28, 29, 347 or 348); 21 for a price not
+// above 0.
+int GetPriceColorIndex(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, long nValue, int nField, int nLimitMark,
+    int nSameAsLast, BOOL bCompare);
 BOOL GetSignedFieldColor(CColorSet* pColorSet, int nField, long nValue, COLORREF* pColor);
 int GetFieldColorSetting(int nField, CColorSet* pColorSet);
 // Brings the user's field colours to six per field of nCount title fields

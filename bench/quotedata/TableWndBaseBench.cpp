@@ -70,7 +70,7 @@ struct CTable {
 void RecalcColumns(benchmark::State& state)
 {
     CTable t;
-    t.table.SetColumnMode(static_cast<int>(state.range(0)));
+    t.table.SetLayoutMode(static_cast<int>(state.range(0)));
     t.table.SetLastColumn(kColumns - 1);
     for (auto _ : state) {
         t.table.RecalcLayout();

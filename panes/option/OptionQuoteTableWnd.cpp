@@ -191,7 +191,7 @@ void COptionQuoteTableWnd::RedrawCell(int nRow, int nCol)
         pDC->FillSolidRect(&rcCell, crBack);
         DrawCellBody(nRow, nCol, rcCell, pDC);
     };
-    PaintFromMemDC(&dc, rcCell, draw);
+    DrawBuffered(&dc, rcCell, draw);
 }
 
 void COptionQuoteTableWnd::OnLButtonDblClk(UINT nFlags, CPoint point)

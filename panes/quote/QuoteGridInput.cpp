@@ -71,7 +71,7 @@ END_MESSAGE_MAP()
 BOOL CQuoteGridWnd::IsLinkCell(int nCol) const
 {
     const int nField = GetColumnField(nCol);
-    return nField == QUOTE_SPOT_FIELD || (IsLinkField(nField) && nCol < GetFixedColumns());
+    return nField == QUOTE_SPOT_FIELD || (IsLinkField(nField) && nCol < GetFixedColumnCount());
 }
 
 BOOL CQuoteGridWnd::GetLinkTextRect(int nRow, int nCol, const CRect& rcCell, CRect* pText)
@@ -155,7 +155,9 @@ void CQuoteGridWnd::OnMouseMove(UINT nFlags, CPoint point)
         m_nHotHeader = -1;
     } else {
         InvalidateHover();
-        const int nHot = PtInHeader(point.x, point.y) && !IsResizingColumn() ? HeaderCellAt(point.x, point.y) : -1;
+        int nHot = -1;
+        if (PtInHeader(point.x, point.y) && !IsResizing())
+            HitTestHeader(point.x, point.y, &nHot, NULL);
         if (nHot != m_nHotHeader) {
             CRect rect;
             if (GetHeaderCellRect(m_nHotHeader, &rect))
@@ -300,7 +302,9 @@ void CQuoteGridWnd::OnContextMenu(CWnd*, CPoint point)
     } else {
         const BOOL bHeader = PtInHeader(ptClient.x, ptClient.y);
         m_bContextInHeader = static_cast<BYTE>(bHeader ? 1 : 0);
-        m_nContextHeader = bHeader ? HeaderCellAt(ptClient.x, ptClient.y) : -1;
+        m_nContextHeader = -1;
+        if (bHeader)
+            HitTestHeader(ptClient.x, ptClient.y, &m_nContextHeader, NULL);
     }
     if (CWnd* pParent = GetParent())
         pParent->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y));
@@ -389,7 +393,7 @@ BOOL CQuoteGridWnd::MoveSelectionUp()
 void CQuoteGridWnd::OnTimerTick()
 {
     CCalcFieldService* pMarks = m_pSource != NULL ? m_pSource->GetCellMarks() : NULL;
-    if (IsResizingColumn() || m_pSource == NULL || m_pSource->IsSplitterTracking() || m_nTopRow < 0
+    if (IsResizing() || m_pSource == NULL || m_pSource->IsSplitterTracking() || m_nTopRow < 0
         || pMarks == NULL || m_rowMap.empty() || m_hWnd == NULL)
         return;
     const LONGLONG tLimit = CTime::GetCurrentTime().GetTime() - 1;
@@ -504,7 +508,8 @@ INT_PTR CQuoteGridWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
             }
         }
     } else if (PtInHeader(point.x, point.y)) {
-        const int nHeader = HeaderCellAt(point.x, point.y);
+        int nHeader = -1;
+        HitTestHeader(point.x, point.y, &nHeader, NULL);
         if (nHeader >= 0 && nHeader < m_pSource->GetGridTitle()->GetColumnCount()) {
             nID = nHeader;
             GetHeaderCellRect(nHeader, &rcTool);

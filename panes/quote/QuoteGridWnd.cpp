@@ -121,7 +121,7 @@ void CQuoteGridWnd::RefreshTitleNames(int nTitleRow)
         return;
     const int nTitleColumns = std::min(pTitle->GetColumnCount(), GetColumnCount());
     for (int nCol = 0; nCol < nTitleColumns; ++nCol) {
-        if (nCol >= GetFixedColumns() && nCol < GetFirstScrolledColumn())
+        if (nCol >= GetFixedColumnCount() && nCol < GetFirstScrolledColumn())
             continue;
         const CString strName = pTitle->GetName(nCol, nTitleRow);
         if (strName == m_columns[static_cast<size_t>(nCol)].strTitle)
@@ -160,7 +160,7 @@ void CQuoteGridWnd::SetRowCount(int nCount)
 
 void CQuoteGridWnd::SetTopRow(int nRow)
 {
-    if (IsResizingColumn())
+    if (IsResizing())
         return;
     m_nTopRow = nRow;
     if (m_hWnd == NULL)
@@ -213,7 +213,7 @@ int CQuoteGridWnd::RecalcColumns()
         return 0;
     const int nCount = CTableWndBase::RecalcColumns();
     // A lone scrolled column has nowhere to scroll: it stays by the fixed ones.
-    const int nFixed = std::min(GetFixedColumns(), nCount);
+    const int nFixed = std::min(GetFixedColumnCount(), nCount);
     if (nCount - nFixed == 1 && m_columns[static_cast<size_t>(nFixed)].bShown) {
         CRect rcHeader;
         GetHeaderRect(&rcHeader);
@@ -431,6 +431,8 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         args.pCells = m_pSource->GetCellMarks();
         // Two-character names line up with the four-character ones.
         args.bSpreadName = TRUE;
+        CSysParam* pParam = GetSysParam();
+        args.bFrameMark = pParam == NULL || !pParam->GetShowDataUpdateBkClr();
         DrawQuoteCell(args);
         DrawHoverUnderline(nRow, nCol, *pRow, nField, rcText, strDrawn, pDC);
     }
@@ -583,8 +585,8 @@ void CQuoteGridWnd::RedrawCells(int nRow, const std::vector<int>& columns)
             CRect rect = rcCell;
             DrawCell(nRow, nCol, &rect, pDraw);
         };
-        if (UsesMemDC())
-            PaintFromMemDC(pDC.get(), rcCell, draw);
+        if (IsDoubleBuffered())
+            DrawBuffered(pDC.get(), rcCell, draw);
         else
             draw(pDC.get());
     }

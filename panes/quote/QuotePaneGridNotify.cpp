@@ -27,7 +27,7 @@ BOOL CQuotePaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         m_bColumnDrag = pInfo->nWidth != 0 ? 1 : 0;
         // The row search and the hot headers read the state on every tile.
         for (auto& pTile : m_grids)
-            pTile->SetResizeState(m_bColumnDrag);
+            pTile->SetResizing(m_bColumnDrag);
         pData->m_bAutoColumnWidth = 0;
         break;
     case TABLE_NOTIFY_CELLCLICK:

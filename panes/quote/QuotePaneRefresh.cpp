@@ -251,7 +251,7 @@ void CQuotePaneWnd::RefreshSpreadFields()
                     m_cells.CalcSymbolFields(pKey, row.nIndex, c, nField);
             }
             // A column being dragged wide is left alone until it is let go.
-            if (pGrid->IsResizingColumn())
+            if (pGrid->IsResizing())
                 break;
             RedrawFieldsCells(nGrid, j, fields.data(), static_cast<int>(fields.size()));
         }

@@ -202,7 +202,7 @@ BOOL CQuotePaneWnd::MeasureAllColumns(BOOL bFull)
         return FALSE;
     pData->m_nGridAlign = 1;
     for (auto& pGrid : m_grids)
-        pGrid->SetColumnMode(1);
+        pGrid->SetLayoutMode(1);
     const int nColumns = nTitleColumns + (pData->m_nShowMessageField != 0 ? 1 : 0);
     std::vector<UINT>& widths = pData->m_arrColumnWidth;
     if (widths.size() < static_cast<size_t>(nColumns))

@@ -304,7 +304,7 @@ void CSymbolAlertListWnd::FitColumnWidths()
     }
     if (!bGrew)
         return;
-    SetColumnMode(1);
+    SetLayoutMode(1);
     for (size_t i = 0; i < grown.size(); ++i)
         if (grown[i] > 0)
             SetColumnWidthIfExists(static_cast<int>(i), grown[i]);

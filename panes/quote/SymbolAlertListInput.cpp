@@ -74,7 +74,7 @@ BOOL CSymbolAlertListWnd::HitTestLinkText(int x, int y, int* pField, CString* pT
 
 int CSymbolAlertListWnd::HeaderColumnFromPoint(const POINT& point)
 {
-    if (IsResizingColumn() || !PtInHeader(point.x, point.y))
+    if (IsResizing() || !PtInHeader(point.x, point.y))
         return -1;
     for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
         CRect rect;
@@ -169,9 +169,9 @@ void CSymbolAlertListWnd::OnLButtonUp(UINT nFlags, CPoint point)
     RUVPaneWnd* pPane = GetPane();
     RUVModeData* pData = GetPaneData();
     const int nPressed = GetLastClickedHeader();
-    if (pPane != nullptr && pData != nullptr && pData->GetSortField() == 1 && nPressed >= 0 && !IsResizingColumn()) {
+    if (pPane != nullptr && pData != nullptr && pData->GetSortField() == 1 && nPressed >= 0 && !IsResizing()) {
         // The table lets go of the mouse only for a header it still holds pressed.
-        ResetPressedHeader();
+        ClearHeaderPress();
         if (::GetCapture() == GetSafeHwnd())
             ::ReleaseCapture();
         CRect rect;

@@ -580,7 +580,7 @@ void CSymbolAlertListWnd::ResortTab(BOOL bProgress)
     SortItems(1, bProgress);
     RegisterTabMarks();
     Invalidate();
-    SetColumnMode(1);
+    SetLayoutMode(1);
     RUVModeData* pData = GetPaneData();
     AutoSizeColumns(pData != nullptr && pData->GetAutoCol() != 0);
 }

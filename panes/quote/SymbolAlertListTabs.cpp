@@ -97,7 +97,7 @@ void CSymbolAlertListWnd::OnFind(BOOL bSecondMode, CString strText)
         ResortTab(FALSE);
     SetTopItem(0);
     Invalidate();
-    SetColumnMode(1);
+    SetLayoutMode(1);
     AutoSizeColumns(pData->GetAutoCol() != 0);
 }
 

@@ -115,7 +115,7 @@ BOOL CSymbolAlertListWnd::Create(CWnd* pParent, const CRect&, const CRect&, int)
     m_tabCtrl.SetTabFont(GetViewFont(0), TRUE);
     SetupTabColors();
     MeasureFieldTitles();
-    SetColumnMode(1);
+    SetLayoutMode(1);
     AutoSizeColumns(TRUE);
     if (CFont* pSmall = GetViewFont(2)) {
         m_btnTimeOrder.SetTextFont(pSmall, TRUE);
@@ -270,7 +270,7 @@ void CSymbolAlertListWnd::UpdateAppearance()
     m_tabCtrl.SetTabFont(GetViewFont(0), TRUE);
     if (RUVPaneWnd* pPane = GetPane())
         pPane->RecalcLayout();
-    SetColumnMode(1);
+    SetLayoutMode(1);
     AutoSizeColumns(TRUE);
 }
 

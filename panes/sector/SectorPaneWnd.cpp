@@ -358,7 +358,7 @@ BOOL CSectorPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
             m_grid.RelocateSelection();
         } else if (pInfo->hdr.code == TABLE_NOTIFY_COLUMNDRAG) {
             m_nColumnResize = pInfo->nWidth;
-            m_grid.SetResizeState(m_nColumnResize);
+            m_grid.SetResizing(m_nColumnResize);
         } else if (pInfo->hdr.code == TABLE_NOTIFY_CELLCLICK) {
             m_grid.SelectVisibleRow(pInfo->nRow);
         }

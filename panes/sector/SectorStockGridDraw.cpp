@@ -351,8 +351,8 @@ void CSectorStockGrid::DrawRowNow(int nVisibleRow)
         return;
     CClientDC dc(this);
     const auto draw = [&](CDC* pDC) { DrawRowCells(nVisibleRow, &rcRow, pDC); };
-    if (UsesMemDC())
-        PaintFromMemDC(&dc, rcRow, draw);
+    if (IsDoubleBuffered())
+        DrawBuffered(&dc, rcRow, draw);
     else
         draw(&dc);
 }
@@ -371,8 +371,8 @@ void CSectorStockGrid::DrawCellNow(int nVisibleRow, int nCol)
         if (pOld != NULL)
             pDC->SelectObject(pOld);
     };
-    if (UsesMemDC())
-        PaintFromMemDC(&dc, rcCell, draw);
+    if (IsDoubleBuffered())
+        DrawBuffered(&dc, rcCell, draw);
     else
         draw(&dc);
 }

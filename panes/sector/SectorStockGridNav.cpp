@@ -555,7 +555,7 @@ BOOL CSectorStockGrid::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         return TRUE;
     }
     // The columns fit themselves: no border is dragged.
-    if (BorderAt(pt.x, pt.y) >= 0)
+    if (HitTestColumnBorder(pt.x, pt.y, NULL))
         return CWnd::OnSetCursor(pWnd, nHitTest, message);
     return CTableWndBase::OnSetCursor(pWnd, nHitTest, message);
 }
@@ -567,7 +567,7 @@ void CSectorStockGrid::OnLButtonDown(UINT nFlags, CPoint point)
     int nCol = -1;
     CRect rcCell;
     if (!HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)) {
-        if (BorderAt(point.x, point.y) < 0)
+        if (!HitTestColumnBorder(point.x, point.y, NULL))
             CTableWndBase::OnLButtonDown(nFlags, point);
         return;
     }

@@ -128,7 +128,7 @@ int CSectorStockGrid::Create(CWnd* pParent, const RECT& rect, UINT nID)
     m_btnCycle.InitBitmap(kCycleBitmap, CSize(16, 16), 6);
     if (m_toolTip.Create(this))
         m_toolTip.AddTool(&m_btnCycle, LoadResString(kCycleTip));
-    EnableMemDC(TRUE);
+    SetDoubleBuffered(TRUE);
     SetTimer(kFlashTimer, 100, NULL);
     SetTimer(kCycleTimer, 3000, NULL);
     return 0;

@@ -327,7 +327,7 @@ void CSignalPaneWnd::OnSize(UINT nType, int cx, int cy)
         return;
     RecalcLayout(cx, cy);
     if (!m_grid.ColumnsOverflow()) {
-        m_grid.SetColumnMode(1);
+        m_grid.SetLayoutMode(1);
         ApplyStartColumn();
     }
     UpdateColumnArrows();
@@ -391,7 +391,7 @@ BOOL CSignalPaneWnd::WantKeyMessage(MSG* pMsg)
 void CSignalPaneWnd::OnTabSelChange()
 {
     m_grid.SelectList(m_tabs.GetCurSel());
-    m_grid.SetColumnMode(1);
+    m_grid.SetLayoutMode(1);
     ApplyStartColumn();
     RelayoutClient();
     UpdateColumnArrows();
@@ -640,7 +640,7 @@ void CSignalPaneWnd::UpdateColumnArrows()
         return;
     }
     const int nCount = m_grid.GetColumnCount();
-    const int f = m_grid.GetFixedColumns();
+    const int f = m_grid.GetFixedColumnCount();
     const int c = m_grid.GetFirstScrolledColumn();
     CRect rcClient;
     m_grid.GetClientRect(&rcClient);
@@ -682,7 +682,7 @@ void CSignalPaneWnd::OnColumnScroll(UINT nID)
         // Hidden columns take no step: back until a shown one or the fixed columns.
         while (m_grid.ScrollColumns(TABLE_SCROLL_LEFT)) {
             const CTableColumn* pColumn = m_grid.GetColumn(m_grid.GetFirstScrolledColumn());
-            if (pColumn == NULL || pColumn->bShown || m_grid.GetFirstScrolledColumn() <= m_grid.GetFixedColumns())
+            if (pColumn == NULL || pColumn->bShown || m_grid.GetFirstScrolledColumn() <= m_grid.GetFixedColumnCount())
                 break;
         }
     }
@@ -1011,7 +1011,7 @@ BOOL CSignalPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (pInfo != NULL && pInfo->hdr.idFrom == SIGNAL_GRID_ID && GetSignalModeData() != NULL) {
         switch (pInfo->hdr.code) {
         case TABLE_NOTIFY_COLUMNDRAG:
-            m_grid.SetResizeState(pInfo->nWidth);
+            m_grid.SetResizing(pInfo->nWidth);
             return TRUE;
         case TABLE_NOTIFY_COLUMNWIDTH:
             m_grid.SetColumnWidth(pInfo->nCol, pInfo->nWidth, FALSE);

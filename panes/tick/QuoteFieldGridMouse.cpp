@@ -254,7 +254,8 @@ BOOL CQuoteFieldGrid::IsOnSymbolLink(CPoint pt, const CRect& rcCell, int nRow) c
 
 int CQuoteFieldGrid::HitTestHeaderColumn(CPoint pt) const
 {
-    return PtInHeader(pt.x, pt.y) ? HeaderCellAt(pt.x, pt.y) : -1;
+    int nCol = -1;
+    return PtInHeader(pt.x, pt.y) && HitTestHeader(pt.x, pt.y, &nCol, NULL) ? nCol : -1;
 }
 
 void CQuoteFieldGrid::InvalidateHeaderColumn(int nCol)

@@ -148,8 +148,8 @@ void CQuoteFieldGrid::SetSortState(int nCol, int nState)
 void CQuoteFieldGrid::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (PtInHeader(point.x, point.y)) {
-        const int nCol = HeaderCellAt(point.x, point.y);
-        if (nCol >= 0)
+        int nCol = -1;
+        if (HitTestHeader(point.x, point.y, &nCol, NULL))
             m_nSortCol = nCol;
     }
     CTableWndBase::OnLButtonUp(nFlags, point);

@@ -1,5 +1,7 @@
 #include "quotedata/QuoteCellDraw.h"
 
+#include "app/util/FontRef.h"
+
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
@@ -295,6 +297,60 @@ TEST_F(QuoteCellDrawTest, TheFirstBidAndAskReadAgainAsTheirOwnFieldsAndNoQuoteIs
         EXPECT_EQ(strText, "--") << nField;
         EXPECT_EQ(nValue, nField == 2 ? 0 : kNoValue) << nField;
     }
+}
+
+namespace {
+
+// A service that marks the cells it lists, the mark itself 0 for some.
+struct CMarkingService {
+    std::map<std::pair<int, int>, int> marks;
+    int IsFieldMarked(int nRow, int nField) const { return marks.count({nRow, nField}) ? 1 : 0; }
+    int GetFieldMark(int nRow, int nField) const
+    {
+        const auto it = marks.find({nRow, nField});
+        return it != marks.end() ? it->second : 0;
+    }
+};
+
+struct CPlainService {};
+
+} // namespace
+
+TEST_F(QuoteCellDrawTest, AMarkedCellIsFramedAroundItsTextOrFilledBehindTheWholeCell)
+{
+    CMarkingService service;
+    service.marks = {{{0, 48}, 1}, {{1, 48}, 0}};
+    EXPECT_TRUE(IsMarkedCell(&service, 0, 48));
+    EXPECT_FALSE(IsMarkedCell(&service, 1, 48)) << "marked with a mark of 0";
+    EXPECT_FALSE(IsMarkedCell(&service, 0, 49));
+    EXPECT_FALSE(IsMarkedCell(static_cast<CMarkingService*>(nullptr), 0, 48));
+    CPlainService plain;
+    EXPECT_FALSE(IsMarkedCell(&plain, 0, 48)) << "a service without marks";
+
+    CFontRef* pFont = CFontRef::FromFont(&m_font);
+    const CRect rc(0, 0, kWidth, kHeight);
+    const COLORREF crFrame = CIndexColors::Of(60);
+    m_pCanvas->Clear();
+    DrawMarkedCell(m_pCanvas->DC(), pFont, &m_colors, &m_key, "1100", rc, rc, 48, TRUE, TRUE, TRUE);
+    // The frame's left edge reaches past the text by the mark's room, its right edge 2 inside the cell.
+    const int nLeft = m_pCanvas->FirstColumnOf(crFrame);
+    const int nText = pFont->CalcTextSizeCached(m_pCanvas->DC(), "1100").cx;
+    const int nDigit = pFont->CalcTextSizeCached(m_pCanvas->DC(), "8").cx;
+    EXPECT_EQ(nLeft, kWidth - nText - static_cast<int>(1.5 * nDigit) - 1);
+    EXPECT_EQ(m_pCanvas->Count(crFrame, CRect(kWidth - 1, 0, kWidth, kHeight)), 0);
+    EXPECT_GT(m_pCanvas->Count(crFrame, CRect(kWidth - 2, 0, kWidth - 1, kHeight)), 0);
+    EXPECT_EQ(m_pCanvas->Count(crFrame, CRect(0, kHeight / 2, kWidth, kHeight / 2 + 1)), 2) << "a frame, not a fill";
+    EXPECT_EQ(m_pCanvas->Count(CIndexColors::Of(35)), 0);
+    // The background style fills the whole cell.
+    m_pCanvas->Clear();
+    DrawMarkedCell(m_pCanvas->DC(), pFont, &m_colors, &m_key, "1100", rc, rc, 48, TRUE, TRUE, FALSE);
+    EXPECT_EQ(m_pCanvas->Count(CIndexColors::Of(35)), kWidth * kHeight);
+    EXPECT_EQ(m_pCanvas->Count(crFrame), 0);
+    // A frame no wider than a digit is not drawn.
+    m_pCanvas->Clear();
+    DrawMarkedCell(m_pCanvas->DC(), pFont, &m_colors, &m_key, "", CRect(0, 0, nDigit, kHeight), rc, 1, FALSE,
+        FALSE, TRUE);
+    EXPECT_EQ(m_pCanvas->Count(crFrame), 0);
 }
 
 TEST_F(QuoteCellDrawTest, AListCellDrawsAFlaggedBidAsAnArrowAndItsSymbolWithTheExchange)

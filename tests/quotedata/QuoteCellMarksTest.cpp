@@ -152,6 +152,51 @@ TEST_F(QuoteCellMarksTest, RatioBarsSplitAtTheLeftShare)
     EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
 }
 
+TEST_F(QuoteCellMarksTest, TheEarlierFormsKeepTheRoomAndTellTheDataKindOnlyInTradingHours)
+{
+    const CRect rc(0, 0, 120, 20);
+    auto mark2 = [&](int nState, int nPrice, int nCompare, int nAuth, BOOL bMarkFlag) {
+        m_pCanvas->Clear();
+        return DrawQuoteStateMark2(m_pCanvas->DC(), m_pFont.get(), &m_colors, rc, nState, nPrice, nCompare, kNormal,
+            kUp, kDown, 0, nAuth, 0, bMarkFlag);
+    };
+    // States 4 and 9 without the mark flag keep the room of their mark and draw nothing.
+    EXPECT_EQ(mark2('4', 0, 0, EXCHAUTH_REALTIME, FALSE).right, 119 - Width("*"));
+    EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
+    EXPECT_EQ(mark2('9', 0, 0, EXCHAUTH_REALTIME, FALSE).right, 119 - Width("#"));
+    EXPECT_EQ(m_pCanvas->Count(CCellCanvas::kBlank, TRUE), 0);
+    mark2('4', 0, 0, EXCHAUTH_REALTIME, TRUE);
+    EXPECT_GT(m_pCanvas->Count(CIndexColors::Of(474)), 0);
+    // State 7 shows "*" whatever the flag.
+    mark2('7', 0, 0, EXCHAUTH_REALTIME, FALSE);
+    EXPECT_GT(m_pCanvas->Count(CIndexColors::Of(474)), 0);
+    // In trading hours end-of-day data shows "e"; with no state the tick arrow shows.
+    mark2('1', 0, 0, EXCHAUTH_EOD, TRUE);
+    EXPECT_GT(m_pCanvas->Count(CIndexColors::Of(546)), 0);
+    const CRect rcArrow = mark2(0, 105, 100, EXCHAUTH_EOD, TRUE);
+    EXPECT_EQ(m_pCanvas->Count(CIndexColors::Of(546)), 0);
+    EXPECT_GT(m_pCanvas->Count(kUp, CRect(rcArrow.right, 0, 120, 20)), 0);
+
+    const int w = Width("s");
+    m_pCanvas->Clear();
+    EXPECT_EQ(DrawTrendMarks2(m_pCanvas->DC(), m_pFont.get(), rc, "UUUUUUUUUUUUD", kNormal, kUp, kDown), "");
+    EXPECT_GT(m_pCanvas->Count(kUp), 0);
+    EXPECT_EQ(m_pCanvas->Count(kDown), 0);
+    EXPECT_EQ(m_pCanvas->Count(kUp, CRect(0, 0, 120 - 12 * w, 20)), 0);
+
+    constexpr COLORREF kLeft = RGB(0, 0, 11);
+    constexpr COLORREF kRight = RGB(0, 0, 12);
+    constexpr COLORREF kBack = RGB(0, 0, 13);
+    m_pCanvas->Clear();
+    DrawRatioBar2(m_pCanvas->DC(), rc, kLeft, 100, kRight, 0, kBack, FALSE);
+    EXPECT_GT(m_pCanvas->Count(kLeft), 0);
+    EXPECT_EQ(m_pCanvas->Count(kRight), 0);
+    EXPECT_EQ(m_pCanvas->Count(kBack), 2 * 116 + 2 * 11) << "a one-pixel frame";
+    m_pCanvas->Clear();
+    DrawRatioBar2(m_pCanvas->DC(), rc, kLeft, 0, kRight, 0, kBack, FALSE);
+    EXPECT_EQ(m_pCanvas->Count(kBack), 116 * 13);
+}
+
 TEST_F(QuoteCellMarksTest, TwoCharacterNamesAreSpreadByAWholeIdeographicSpace)
 {
     CStockKey share;

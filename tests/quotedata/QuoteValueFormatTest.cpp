@@ -2,13 +2,19 @@
 
 #include "outside/muStock/StockAttr.h"
 #include "quotedata/QuoteFieldFormat.h"
+#include "quotedata/NumberText.h"
 #include "quotedata/QuoteFieldUtil.h"
 #include "quotedata/ScaleValueFormat.h"
 #include "quotedata/SymbolTypeText.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -48,6 +54,41 @@ TEST(QuoteValueFormatTest, AmountsByMagnitude)
     dScaled = -1.0;
     FormatAmountEx(12.0, &str, FALSE, &dScaled);
     EXPECT_DOUBLE_EQ(dScaled, -1.0);
+}
+
+TEST(QuoteValueFormatTest, FixedTextsAreWhatPrintfWritesAndReadBackAsAtofReads)
+{
+    std::mt19937 rng(73);
+    std::uniform_real_distribution<double> wide(-5e12, 5e12);
+    std::uniform_int_distribution<int> cents(-2000000, 2000000);
+    std::vector<double> values = {0.0, -0.0, 0.125, 0.375, 2.5, 3.5, -2.5, 1e-8, 0.005, 1.005, 999999.995, 1e20,
+        -2147483648.0, std::numeric_limits<double>::infinity(), std::nan("")};
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(wide(rng));
+        values.push_back(cents(rng) / 100.0 + 1e-8);
+        values.push_back(cents(rng) / 8.0);
+    }
+    char sz[512];
+    for (double d : values) {
+        for (int nDecimals : {0, 1, 2, 4}) {
+            std::snprintf(sz, sizeof(sz), "%.*fM", nDecimals, d);
+            CString str;
+            FormatFixed(&str, d, nDecimals, "M");
+            ASSERT_STREQ(str.GetString(), sz) << d << " " << nDecimals;
+            str.Delete(str.GetLength() - 1);
+            const double dBack = ReadNumber(str);
+            const double dAtof = std::atof(str.GetString());
+            ASSERT_TRUE(dBack == dAtof || (std::isnan(dBack) && std::isnan(dAtof))) << str.GetString();
+        }
+    }
+    CString strInt;
+    for (int n : {0, -1, 7, 2147483647, -2147483647 - 1}) {
+        FormatInteger(&strInt, n);
+        std::snprintf(sz, sizeof(sz), "%d", n);
+        EXPECT_STREQ(strInt.GetString(), sz);
+    }
+    for (const char* psz : {"--", "", " 12", "0x1A", "1e3", "12.5K", "-", "+3"})
+        EXPECT_EQ(ReadNumber(psz), std::atof(psz)) << psz;
 }
 
 TEST(QuoteValueFormatTest, AmountTextsReadBack)

@@ -109,7 +109,7 @@ TEST_F(TableWndBaseTest, PagingRightAnchorsTheCutColumnAtTheRightEdge)
     EXPECT_EQ(Spans(), (SpanList{{0, 100}, {100, 200}, {200, 300}, {300, 351}, {0, 0}}));
     // A page right ends with the column the edge cut; the first one is
     // clipped at the fixed edge.
-    m_table->SetColumnMode(2);
+    m_table->SetLayoutMode(2);
     EXPECT_TRUE(m_table->ScrollColumns(TABLE_SCROLL_RIGHT));
     EXPECT_EQ(m_table->GetLastColumn(), 3);
     EXPECT_EQ(Spans(), (SpanList{{0, 100}, {100, 150}, {150, 250}, {250, 350}, {0, 0}}));
@@ -119,12 +119,12 @@ TEST_F(TableWndBaseTest, PagingRightAnchorsTheCutColumnAtTheRightEdge)
 
     // A resize continues the right-anchored page from its first column.
     m_table->SetWindowPos(NULL, 0, 0, 360, 150, SWP_NOMOVE | SWP_NOZORDER);
-    EXPECT_EQ(m_table->GetColumnMode(), 3);
+    EXPECT_EQ(m_table->GetLayoutMode(), 3);
     EXPECT_EQ(Spans(), (SpanList{{0, 100}, {0, 0}, {100, 150}, {150, 250}, {250, 350}}));
     m_table->SetWindowPos(NULL, 0, 0, 350, 150, SWP_NOMOVE | SWP_NOZORDER);
 
     // A step left first shows the clipped first column whole, then moves.
-    m_table->SetColumnMode(1);
+    m_table->SetLayoutMode(1);
     EXPECT_FALSE(m_table->ScrollColumns(TABLE_SCROLL_LEFT));
     EXPECT_EQ(Spans()[2], std::make_pair(100, 200));
     EXPECT_TRUE(m_table->ScrollColumns(TABLE_SCROLL_LEFT));
@@ -139,10 +139,10 @@ TEST_F(TableWndBaseTest, CancelModeEndsADragAtItsWidthAndAHeaderPressWithoutACli
     const int yHeader = m_table->GetHeaderHeight() / 2;
     // Column 0's right border at 100, dragged to 160, then a box takes over.
     SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, yHeader));
-    ASSERT_TRUE(m_table->IsResizingColumn());
+    ASSERT_TRUE(m_table->IsResizing());
     SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(160, yHeader));
     SendMessage(hTable, WM_CANCELMODE, 0, 0);
-    EXPECT_FALSE(m_table->IsResizingColumn());
+    EXPECT_FALSE(m_table->IsResizing());
     EXPECT_NE(GetCapture(), hTable);
     SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(220, yHeader));
     SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(220, yHeader));
@@ -164,14 +164,14 @@ TEST_F(TableWndBaseTest, ADraggedBorderMovesATrackLineAndTheDropReportsTheWidth)
     const int yHeader = m_table->GetHeaderHeight() / 2;
     // Column 1 spans 100 to 200; dragged past its left edge the line stops 10 in.
     SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, yHeader));
-    ASSERT_TRUE(m_table->IsResizingColumn());
+    ASSERT_TRUE(m_table->IsResizing());
     SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260, yHeader));
     SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(270, yHeader));
     SendMessage(hTable, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(50, yHeader));
     EXPECT_EQ(m_table->m_lines, (std::vector<int>{260, 110})) << "only with the left button alone";
     EXPECT_EQ(m_table->GetColumn(1)->nWidth, 100) << "the width waits for the drop";
     SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(50, yHeader));
-    EXPECT_FALSE(m_table->IsResizingColumn());
+    EXPECT_FALSE(m_table->IsResizing());
     EXPECT_NE(GetCapture(), hTable);
     ASSERT_EQ(Codes(), (std::vector<UINT>{TABLE_NOTIFY_COLUMNDRAG, TABLE_NOTIFY_COLUMNDRAG, TABLE_NOTIFY_COLUMNWIDTH}));
     EXPECT_EQ(m_notices[0].nWidth, 1);
@@ -199,7 +199,7 @@ TEST_F(TableWndBaseTest, ADraggedBorderMovesATrackLineAndTheDropReportsTheWidth)
     m_table->EnableColumnResize(FALSE);
     const int xBorder = m_table->GetColumnRect(0).right;
     SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(xBorder, yHeader));
-    EXPECT_FALSE(m_table->IsResizingColumn()) << "borders are not dragged while resizing is off";
+    EXPECT_FALSE(m_table->IsResizing()) << "borders are not dragged while resizing is off";
     SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(xBorder, yHeader));
     m_notices.clear();
     SendMessage(hTable, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(xBorder, yHeader));
@@ -231,6 +231,109 @@ TEST_F(TableWndBaseTest, HeaderAndCellPressesReportWhereTheyLand)
     EXPECT_EQ(m_notices[0].nRow, 0);
     EXPECT_EQ(m_notices[0].nCol, 1);
     EXPECT_EQ(m_notices[1].nRow, -1);
+}
+
+TEST_F(TableWndBaseTest, BordersAreHitWithinAPixelAndTheRightEdgeTakesTheColumnItCuts)
+{
+    const int yHeader = m_table->GetHeaderHeight() / 2;
+    struct Case {
+        int x;
+        int nCol;
+    } cases[] = {{98, -1}, {99, 0}, {100, 0}, {101, 0}, {102, -1}, {199, 1}, {150, -1}, {348, 3}};
+    for (const Case& c : cases) {
+        int nCol = -1;
+        EXPECT_EQ(m_table->HitTestColumnBorder(c.x, yHeader, &nCol), c.nCol >= 0) << c.x;
+        EXPECT_EQ(nCol, c.nCol) << c.x;
+    }
+    int nCol = -1;
+    EXPECT_FALSE(m_table->HitTestColumnBorder(100, m_table->GetHeaderHeight() + 2, &nCol)) << "below the header";
+    CRect rcHeader;
+    EXPECT_TRUE(m_table->HitTestHeader(150, yHeader, &nCol, &rcHeader));
+    EXPECT_EQ(nCol, 1);
+    EXPECT_EQ(rcHeader, CRect(100, 0, 200, m_table->GetHeaderHeight()));
+
+    // A point in the header or below the rows is no cell, and says so.
+    int nRow = 7;
+    nCol = 7;
+    CRect rcCell(1, 1, 2, 2);
+    EXPECT_FALSE(m_table->HitTestCell(150, yHeader, &nRow, &nCol, &rcCell));
+    EXPECT_EQ(std::make_pair(nRow, nCol), std::make_pair(-1, -1));
+    EXPECT_TRUE(rcCell.IsRectEmpty());
+    const int yLastRow = m_table->GetHeaderHeight() + m_table->RowFromY(0) * m_table->GetRowHeight() - 1;
+    EXPECT_TRUE(m_table->HitTestCell(150, yLastRow, &nRow, &nCol, &rcCell));
+    EXPECT_EQ(nRow, m_table->RowFromY(0) - 1);
+    EXPECT_FALSE(m_table->HitTestCell(150, yLastRow + 1, &nRow, &nCol, &rcCell)) << "the part row below";
+
+    CTableColumn info;
+    ASSERT_TRUE(m_table->GetColumnInfo(3, &info));
+    EXPECT_EQ(info.nWidth, 100);
+    EXPECT_EQ(info.rect.right, 351);
+    EXPECT_FALSE(m_table->GetColumnInfo(5, &info));
+    EXPECT_FALSE(m_table->GetColumnInfo(0, nullptr));
+
+    // A header press is remembered until it is cleared.
+    HWND hTable = m_table->GetSafeHwnd();
+    SendMessage(hTable, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, yHeader));
+    SendMessage(hTable, WM_LBUTTONUP, 0, MAKELPARAM(150, yHeader));
+    EXPECT_TRUE(m_table->IsHeaderPressed());
+    m_table->ClearHeaderPress();
+    EXPECT_FALSE(m_table->IsHeaderPressed());
+    EXPECT_EQ(m_table->GetLastClickedHeader(), -1);
+
+    // The slots end at 200.
+    while (m_table->GetColumnCount() < TABLE_MAX_COLUMNS)
+        m_table->AddColumn("C", 10, TRUE);
+    EXPECT_EQ(m_table->AddColumn("C", 10, TRUE), -1);
+    EXPECT_EQ(m_table->GetColumnCount(), TABLE_MAX_COLUMNS);
+}
+
+namespace {
+
+// The rows and header cells a paint reaches.
+class CPaintLog : public CTableWndBase {
+public:
+    std::vector<int> m_rows;
+    std::vector<int> m_headers;
+
+protected:
+    int GetTextHeight() override { return 14; }
+    void DrawHeaderCell(int nCol, CRect*, CDC*) override { m_headers.push_back(nCol); }
+    void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC) override
+    {
+        m_rows.push_back(nRow);
+        CTableWndBase::DrawRowCells(nRow, pRowRect, pDC);
+    }
+};
+
+} // namespace
+
+TEST_F(TableWndBaseTest, APaintDrawsOnlyTheHeaderAndRowsItsClipMeets)
+{
+    CPaintLog table;
+    ASSERT_TRUE(table.Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 350, 150), 8052));
+    for (int i = 0; i < 3; ++i)
+        table.AddColumn("C", 100, TRUE);
+    table.SetFixedColumnCount(1);
+    table.RecalcLayout();
+    CClientDC dc(&table);
+    const int nRowHeight = table.GetRowHeight();
+    const int yRow2 = table.GetHeaderHeight() + 2 * nRowHeight;
+    const CRect rcClip(0, yRow2, 350, yRow2 + nRowHeight);
+    table.PaintTable(&dc, &rcClip);
+    EXPECT_EQ(table.m_rows, std::vector<int>{2});
+    EXPECT_TRUE(table.m_headers.empty());
+    const CRect rcHeaderClip(150, 0, 160, 2);
+    table.PaintTable(&dc, &rcHeaderClip);
+    EXPECT_EQ(table.m_headers, std::vector<int>{1});
+    table.m_rows.clear();
+    table.DrawTable(&dc);
+    EXPECT_EQ(static_cast<int>(table.m_rows.size()), table.RowFromY(0));
+    // A table without columns draws nothing.
+    table.m_rows.clear();
+    table.RemoveAllColumns();
+    table.DrawTable(&dc);
+    EXPECT_TRUE(table.m_rows.empty());
+    table.DestroyWindow();
 }
 
 TEST_F(TableWndBaseTest, ACancelBeforeAnyMoveKeepsTheWidth)

@@ -209,6 +209,24 @@ TEST_F(QuoteFieldColorsTest, LastPriceAgainstReferenceAndLimits)
     EXPECT_EQ(GetPriceColor(pNoWindow, &m_set, &m_key, Price(105), 48, 0, 0, FALSE), 0u);
 }
 
+TEST_F(QuoteFieldColorsTest, PriceColourIndexesFollowTheSameRule)
+{
+    struct {
+        int units;
+        int plain;
+        int swapped;
+    } cases[] = {{110, 347, 348}, {90, 348, 347}, {105, 28, 29}, {95, 29, 28}, {100, 21, 21}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetPriceColorIndex(m_pFrame, &m_set, &m_key, Price(c.units), 48, 0, 0, FALSE), c.plain) << c.units;
+    EXPECT_EQ(GetPriceColorIndex(m_pFrame, &m_set, &m_key, 0, 48, 0, 0, FALSE), 21) << "no price above 0";
+    EXPECT_EQ(GetPriceColorIndex(m_pFrame, &m_set, &m_key, -5, 48, 0, 0, FALSE), 21);
+    CWnd* pNoWindow = nullptr;
+    EXPECT_EQ(GetPriceColorIndex(pNoWindow, &m_set, &m_key, Price(105), 48, 0, 0, FALSE), 21);
+    SetFieldSetting(48, FIELDCOLOR_COMPARE_SWAPPED);
+    for (const auto& c : cases)
+        EXPECT_EQ(GetPriceColorIndex(m_pFrame, &m_set, &m_key, Price(c.units), 48, 0, 0, FALSE), c.swapped) << c.units;
+}
+
 TEST_F(QuoteFieldColorsTest, CompareColoursByWhereTheLastPriceStands)
 {
     SetQuote(110, 90, 100, 110, 110, static_cast<int>(Price(110)));

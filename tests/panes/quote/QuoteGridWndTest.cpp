@@ -392,7 +392,7 @@ TEST_F(QuoteGridWndTest, ASingleScrolledColumnStaysBesideTheFixedOnes)
     const std::vector<UINT> widths = {80, 80};
     m_pGrid->SetColumns(&widths, FALSE);
     for (int nMode : {1, 2}) {
-        m_pGrid->SetColumnMode(nMode);
+        m_pGrid->SetLayoutMode(nMode);
         EXPECT_FALSE(m_pGrid->ScrollColumns(TABLE_SCROLL_RIGHT));
         m_pGrid->RecalcLayout();
         EXPECT_EQ(m_pGrid->GetColumnRect(1).left, 80) << nMode;

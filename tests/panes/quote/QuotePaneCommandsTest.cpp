@@ -208,12 +208,12 @@ TEST_F(QuotePaneCommandsTest, EveryTileKnowsWhileOneTilesColumnBorderIsDragged)
     CQuoteGridWnd* pSecond = m_pPane->GetGrid(1);
     ASSERT_NE(pSecond, nullptr);
     const POINT border = PressColumnBorder(pSecond);
-    EXPECT_TRUE(pFirst->IsResizingColumn());
-    EXPECT_TRUE(pSecond->IsResizingColumn());
+    EXPECT_TRUE(pFirst->IsResizing());
+    EXPECT_TRUE(pSecond->IsResizing());
     ButtonOnScreen(WM_LBUTTONUP, border);
     PumpUntilIdle();
-    EXPECT_FALSE(pFirst->IsResizingColumn());
-    EXPECT_FALSE(pSecond->IsResizingColumn());
+    EXPECT_FALSE(pFirst->IsResizing());
+    EXPECT_FALSE(pSecond->IsResizing());
 }
 
 TEST_F(QuotePaneCommandsTest, ATitleOfTwoRowsShowsThemInTurn)

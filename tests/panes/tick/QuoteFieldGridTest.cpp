@@ -56,7 +56,7 @@ protected:
 
 TEST_F(QuoteFieldGridTest, EveryColumnIsFixedAndAZeroWidthOneIsNeitherShownNorHit)
 {
-    EXPECT_EQ(m_grid.GetFixedColumns(), 7);
+    EXPECT_EQ(m_grid.GetFixedColumnCount(), 7);
     EXPECT_FALSE(m_grid.IsColumnVisible(3));
     EXPECT_TRUE(m_grid.IsColumnVisible(4));
     const CRect rcNext = m_grid.GetColumnRect(4);

@@ -132,7 +132,7 @@ TEST_F(TickQuoteListWndTest, AnIndexListsItsDerivativesWithTheirQuotes)
     ASSERT_FALSE(pList->GetSymbols().empty());
     CQuoteFieldGrid* pGrid = pList->GetGrid();
     EXPECT_EQ(pGrid->GetColumnCount(), 8);
-    EXPECT_EQ(pGrid->GetFixedColumns(), 8);
+    EXPECT_EQ(pGrid->GetFixedColumnCount(), 8);
     EXPECT_EQ(pGrid->GetRowCount(), static_cast<int>(pList->GetSymbols().size()));
     EXPECT_FALSE(pList->GetSubscription().IsEmpty());
     EXPECT_TRUE(pGrid->IsWindowVisible());
