@@ -139,15 +139,15 @@ void CQuotePaneWnd::OnCycleTimer()
 
 void CQuotePaneWnd::RestartTitleTimer()
 {
-    if (m_title.GetLineCount() >= 2 && m_title.GetCycleTime() > 0)
-        SetTimer(QUOTE_TIMER_TITLE, static_cast<UINT>(m_title.GetCycleTime()) * 1000, NULL);
+    if (m_pTitle->GetLineCount() >= 2 && m_pTitle->GetCycleTime() > 0)
+        SetTimer(QUOTE_TIMER_TITLE, static_cast<UINT>(m_pTitle->GetCycleTime()) * 1000, NULL);
     else
         KillTimer(QUOTE_TIMER_TITLE);
 }
 
 void CQuotePaneWnd::ShowNextTitleGroup()
 {
-    const int nGroups = m_title.GetLineCount();
+    const int nGroups = m_pTitle->GetLineCount();
     if (nGroups < 2)
         return;
     m_nTitleGroup = (m_nTitleGroup + 1) % nGroups;

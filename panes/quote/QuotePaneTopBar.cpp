@@ -461,12 +461,5 @@ void CQuotePaneWnd::OnTitleLabelClick()
     CMUTitleMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     if (pData == NULL || pMgr == NULL || !pMgr->DoTitleEditUI(GetSafeHwnd(), pData->m_strTitleListID))
         return;
-    LoadTitle();
-    ReloadRows();
-    ApplyGridSettings();
-    MeasureAllColumns(TRUE);
-    CRect rect;
-    GetClientRect(&rect);
-    RecalcLayout(rect.Width(), rect.Height(), TRUE);
-    Invalidate(FALSE);
+    ReloadTitle();
 }
