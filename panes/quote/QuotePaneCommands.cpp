@@ -14,8 +14,6 @@ namespace {
 
 const UINT kResetSystemFilesCommand = 6122;
 const UINT kDeleteColumnQuestion = 59305;
-// The login server hands this code back to every window: titles changed.
-const int kTitlesChangedCode = 5;
 
 std::unique_ptr<CMUTitle> TitleWithColumns(const CMUTitle& title, const std::vector<MUTitleField>& columns)
 {
@@ -76,7 +74,7 @@ BOOL CQuotePaneWnd::EditTitleColumns(int nField)
     if (!bSaved)
         return FALSE;
     // Every pane that shows this title reloads it when the broadcast comes back.
-    MUSCall("", -1, kTitlesChangedCode, "");
+    MUSCall("", -1, QUOTE_TITLES_CHANGED_CODE, "");
     return TRUE;
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 enum : int {
     kListsChanged = 4,
-    kTitlesChanged = 5,
     kCueSwitch = 18,
     kColorsChanged = 27,
     kFieldColorsChanged = 28,
@@ -85,7 +84,7 @@ void CQuotePaneWnd::OnLoginCommand(int nCode, const char* pszText)
         if (!m_pStockList->IsUpToDate())
             ReloadChangedList(FALSE);
         break;
-    case kTitlesChanged:
+    case QUOTE_TITLES_CHANGED_CODE:
         OnTitlesChanged();
         break;
     case kCueSwitch:

@@ -1,6 +1,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "app/util/ColorSet.h"
+#include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "pages/windows/PageViewWnd.h"
@@ -462,4 +463,6 @@ void CQuotePaneWnd::OnTitleLabelClick()
     if (pData == NULL || pMgr == NULL || !pMgr->DoTitleEditUI(GetSafeHwnd(), pData->m_strTitleListID))
         return;
     ReloadTitle();
+    // The other panes of this title follow when the broadcast comes back.
+    MUSCall("", -1, QUOTE_TITLES_CHANGED_CODE, "");
 }

@@ -37,6 +37,8 @@ class CStockList;
 #define QUOTE_LIST_COMBO_ID 1243
 #define QUOTE_BACKPROC_IDLE 888
 #define QUOTE_BACKPROC_SHOWN 666
+// The login server hands this command back to every window: titles changed.
+#define QUOTE_TITLES_CHANGED_CODE 5
 // The cell service's message that it computed rows.
 #define WM_ZUL_CALCFIELDSREADY 0x9DC
 // Every three seconds the cues of each kind that have aged are cleared.

@@ -2,6 +2,8 @@
 
 #include "app/util/TitleColumnSet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/muTitle/muTitleConstants.h"
+#include "platform/test/desktop/DialogRun.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +90,53 @@ TEST_F(QuotePaneMessagesTest, AColumnDeletedInOnePaneLeavesEveryPaneOfThatTitle)
         EXPECT_EQ(pPane->HeaderField(2), 79);
     }
     pFirst->DestroyWindow();
+}
+
+namespace {
+
+// The editor's template comes from the language pack.
+class QuotePaneTitleEditorTest : public CQuotePanePackFixture {};
+
+} // namespace
+
+TEST_F(QuotePaneTitleEditorTest, TheTitleLabelOpensTheColumnSetEditorAndThePaneTakesItsColumns)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48"), nullptr);
+    // A group's list shows the top bar with its labels.
+    m_pPane->m_data.SetListID(CListID(2, "TWSE"));
+    m_pPane->InitialUpdate();
+    PumpUntilIdle();
+    const CRect rcTitle = m_pPane->GetTitleLabelRect();
+    ASSERT_FALSE(rcTitle.IsRectEmpty());
+    // The data folder the title file is written to.
+    const CString strData = GetAppPaths()->GetDataFolder();
+    ::CreateDirectory(strData.Left(strData.ReverseFind('\\')), NULL);
+    ASSERT_TRUE(::CreateDirectory(strData, NULL) || ::GetLastError() == ERROR_ALREADY_EXISTS);
+
+    zultest::CDialogRun run;
+    const CPoint click = rcTitle.CenterPoint();
+    run.Run(
+        [&] {
+            m_pPane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+            return static_cast<INT_PTR>(1);
+        },
+        [&](HWND hDlg) {
+            HWND hColumns = ::GetDlgItem(hDlg, MU_IDC_TITLECOLUMNS);
+            ::SendMessage(hColumns, LB_SETCURSEL, 2, 0);
+            HWND hFields = ::GetDlgItem(hDlg, MU_IDC_TITLEFIELDS);
+            const int nCount = static_cast<int>(::SendMessage(hFields, LB_GETCOUNT, 0, 0));
+            for (int nRow = 0; nRow < nCount; ++nRow) {
+                if (::SendMessage(hFields, LB_GETITEMDATA, nRow, 0) == 79)
+                    ::SendMessage(hFields, LB_SETCURSEL, nRow, 0);
+            }
+            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(MU_IDC_TITLEADD, BN_CLICKED),
+                reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, MU_IDC_TITLEADD)));
+            ::SendMessage(hDlg, WM_COMMAND, IDOK, 0);
+        });
+    EXPECT_EQ(run.m_nDialogs, 1);
+    EXPECT_EQ(m_pPane->GetGridTitle()->GetColumnCount(), 4);
+    EXPECT_EQ(m_pPane->HeaderField(3), 79);
+    std::unique_ptr<CMUTitle> pSaved(m_hub.GetTitleMgr()->GetTitle("T_TEST"));
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(pSaved->GetCount(), 4);
 }
