@@ -171,3 +171,44 @@ void CQuotePaneWnd::RelayoutTitle()
     Invalidate(FALSE);
     RestartTitleTimer();
 }
+
+LRESULT CQuotePaneWnd::OnSymbolChange(WPARAM wParam, LPARAM lParam)
+{
+    CPaneWnd::OnPaneSymbol(wParam, lParam);
+    CQuoteModeData* pData = GetQuoteModeData();
+    const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
+    CListID* pID = pData != NULL ? pData->GetListID(1) : NULL;
+    // A list given by its symbols, or a locked one, keeps its cursor.
+    if (pszSymbol == NULL || *pszSymbol == '\0' || pID == NULL || pID->GetType() == 5 || pData->IsSymbolLocked()
+        || m_grids.empty())
+        return 0;
+    int nRow = -1;
+    if (!FindSymbolRow(pszSymbol, &nRow))
+        return 0;
+    m_nCurRow = m_nPrevRow = nRow;
+    const int nStart = pData->m_nScreenStart;
+    if (nRow < nStart || nRow >= nStart + GetRowsPerScreen())
+        EnsureCursorPage();
+    ShowCursorRow(FALSE);
+    if (m_nFocusGrid < 0)
+        m_nCurRow = m_nPrevRow = m_nFocusGrid = 0;
+    // The page already hands the symbol on; the pane only takes it.
+    pData->m_strActiveSymbolID = pszSymbol;
+    SetPageModified(1);
+    return 0;
+}
+
+BOOL CQuotePaneWnd::FindSymbolRow(const CString& strSymbol, int* pRow) const
+{
+    *pRow = -1;
+    if (m_pStockList == NULL || strSymbol.IsEmpty())
+        return FALSE;
+    for (int nRow = 0; nRow < m_nRowCount; ++nRow) {
+        const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
+        if (row.IsSymbolRow() && row.strSymbol == strSymbol) {
+            *pRow = nRow;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}

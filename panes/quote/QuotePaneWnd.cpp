@@ -8,6 +8,7 @@
 #include "outside/muTitle/MUTitle.h"
 #include "outside/muStock/muStockConstants.h"
 #include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
 #include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/quote/QuotePaneSignalSink.h"
@@ -36,6 +37,7 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_MESSAGE(WM_SIGNAL_DATA_CHANGED, OnMessageFieldChange)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnMUSNotify)
+    ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolChange)
     ON_WM_TIMER()
     ON_WM_MOUSEWHEEL()
     ON_WM_MOUSEMOVE()

@@ -358,6 +358,9 @@ protected:
     void ReloadChangedList(BOOL bRefillCombos);
     // A title saved elsewhere: the columns again when this pane's changed.
     void OnTitlesChanged();
+    // Message 0x601: a symbol the page chose; the cursor goes to its row.
+    afx_msg LRESULT OnSymbolChange(WPARAM wParam, LPARAM lParam);
+    BOOL FindSymbolRow(const CString& strSymbol, int* pRow) const;
     // The title again from the manager, and the rows and tiles laid out for it.
     void ReloadTitle();
     void RelayoutTitle();

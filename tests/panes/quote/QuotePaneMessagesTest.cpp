@@ -3,6 +3,7 @@
 #include "app/util/TitleColumnSet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muTitle/muTitleConstants.h"
+#include "panes/PaneFrame.h"
 #include "platform/test/desktop/DialogRun.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +140,44 @@ TEST_F(QuotePaneTitleEditorTest, TheTitleLabelOpensTheColumnSetEditorAndThePaneT
     std::unique_ptr<CMUTitle> pSaved(m_hub.GetTitleMgr()->GetTitle("T_TEST"));
     ASSERT_NE(pSaved, nullptr);
     EXPECT_EQ(pSaved->GetCount(), 4);
+}
+
+TEST_F(QuotePaneMessagesTest, ASymbolChosenForThePageMovesTheCursorToItsRowAndPagesToIt)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    auto choose = [&](const CString& strSymbol) {
+        m_pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strSymbol)), 0);
+    };
+    // A list given by its symbols keeps its cursor.
+    choose("2454.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), 0);
+
+    m_pPane->m_data.SetListID(CListID(2, "TWSE"));
+    m_pPane->InitialUpdate();
+    PumpUntilIdle();
+    CListID sub;
+    ASSERT_TRUE(m_pPane->GetListItemList(1, &sub));
+    m_pPane->ChooseList(sub);
+    PumpUntilIdle();
+    const int nPage = m_pPane->GetRowsPerScreen();
+    ASSERT_GT(nPage, 0);
+    ASSERT_GT(m_pPane->GetSymbolRowCount(), nPage + 2);
+    int nFar = nPage + 1;
+    while (!m_pPane->GetRows()[static_cast<size_t>(nFar)].IsSymbolRow())
+        ++nFar;
+    const CString strFar = m_pPane->GetRows()[static_cast<size_t>(nFar)].strSymbol;
+    choose(strFar);
+    EXPECT_EQ(m_pPane->GetCurRow(), nFar);
+    const int nStart = m_pPane->m_data.m_nScreenStart;
+    EXPECT_LE(nStart, nFar);
+    EXPECT_LT(nFar, nStart + nPage);
+    EXPECT_EQ(m_pPane->m_data.m_strActiveSymbolID, strFar);
+
+    // An unknown symbol, or a locked list, changes nothing.
+    choose("NOSUCH.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), nFar);
+    m_pPane->m_data.m_nLockSymbol = 1;
+    choose(m_pPane->GetRows()[0].strSymbol);
+    EXPECT_EQ(m_pPane->GetCurRow(), nFar);
+    EXPECT_EQ(m_pPane->m_data.m_nScreenStart, nStart);
 }
