@@ -2,6 +2,7 @@
 
 #include "app/util/TitleColumnSet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/muTitleConstants.h"
 #include "panes/PaneFrame.h"
 #include "platform/test/desktop/DialogRun.h"
@@ -180,4 +181,26 @@ TEST_F(QuotePaneMessagesTest, ASymbolChosenForThePageMovesTheCursorToItsRowAndPa
     choose(m_pPane->GetRows()[0].strSymbol);
     EXPECT_EQ(m_pPane->GetCurRow(), nFar);
     EXPECT_EQ(m_pPane->m_data.m_nScreenStart, nStart);
+}
+
+TEST_F(QuotePaneMessagesTest, AUserListSavedElsewhereBringsItsNewRows)
+{
+    CMUSymbolListMgr* pLists = m_hub.GetSymbolListMgr();
+    ASSERT_TRUE(pLists->AddSymbolList("U_TEST", 1, "Mine", "2330.TW,2317.TW", FALSE));
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CListID id;
+    id.SetData(1, "U_TEST", 0);
+    m_pPane->m_data.SetListID(id);
+    m_pPane->InitialUpdate();
+    ASSERT_EQ(m_pPane->GetSymbolRowCount(), 2);
+
+    // Unchanged: the rows stay as they are.
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(4, ""));
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 2);
+
+    ASSERT_TRUE(pLists->AddSymbolList("U_TEST", 1, "Mine", "2330.TW,2317.TW,2454.TW", FALSE));
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(4, "ListCntChange"));
+    ASSERT_EQ(m_pPane->GetSymbolRowCount(), 3);
+    EXPECT_EQ(m_pPane->GetRows()[2].strSymbol, "2454.TW");
+    EXPECT_EQ(m_pPane->m_data.GetListID(0)->GetID(), "U_TEST");
 }
