@@ -203,4 +203,14 @@ TEST_F(QuotePaneMessagesTest, AUserListSavedElsewhereBringsItsNewRows)
     ASSERT_EQ(m_pPane->GetSymbolRowCount(), 3);
     EXPECT_EQ(m_pPane->GetRows()[2].strSymbol, "2454.TW");
     EXPECT_EQ(m_pPane->m_data.GetListID(0)->GetID(), "U_TEST");
+
+    // A trade login reloads the list only when its record says the lists changed.
+    ASSERT_TRUE(pLists->AddSymbolList("U_TEST", 1, "Mine", "2330.TW", FALSE));
+    std::vector<BYTE> login(MUS_NOTIFY_RECORD_SIZE, 0);
+    Notify(m_pPane, MUS_NOTIFY_TSLOGIN, login);
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 3);
+    const int nChanged = 1;
+    std::memcpy(login.data() + 32, &nChanged, sizeof(nChanged));
+    Notify(m_pPane, MUS_NOTIFY_TSLOGIN, login);
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 1);
 }
