@@ -641,7 +641,11 @@ LRESULT CQuotePaneWnd::OnPaneListText(WPARAM wParam, LPARAM lParam)
     if (pID == NULL || pData == NULL || pData->IsSymbolLocked())
         return 0;
     const CListID* pOld = pData->GetListID(1);
-    if (pOld == NULL || pOld->GetType() != pID->GetType() || pOld->GetID() != pID->GetID()) {
+    // A locked group takes lists of its own group only; codes always reload.
+    BOOL bChange = pOld == NULL || pID->GetType() == 5 || pOld->GetType() != pID->GetType() || pOld->GetID() != pID->GetID();
+    if (pOld != NULL && pData->IsGroupLocked() && pID->GetType() != 5)
+        bChange = pOld->IsEqualGroup(*pID) && !(*pOld == *pID);
+    if (bChange) {
         pData->SetListID(*pID);
         ReloadList();
         RebuildUnderlyingList();

@@ -4,6 +4,7 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/muTitleConstants.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "platform/test/desktop/DialogRun.h"
 
@@ -213,4 +214,32 @@ TEST_F(QuotePaneMessagesTest, AUserListSavedElsewhereBringsItsNewRows)
     std::memcpy(login.data() + 32, &nChanged, sizeof(nChanged));
     Notify(m_pPane, MUS_NOTIFY_TSLOGIN, login);
     EXPECT_EQ(m_pPane->GetSymbolRowCount(), 1);
+}
+
+TEST_F(QuotePaneMessagesTest, ALockedGroupTakesListsOfItsOwnGroupOnly)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    m_pPane->m_data.SetListID(CListID(2, "TWSE"));
+    m_pPane->InitialUpdate();
+    CListID first;
+    CListID second;
+    ASSERT_TRUE(m_pPane->GetListItemList(1, &first));
+    ASSERT_TRUE(m_pPane->GetListItemList(2, &second));
+    m_pPane->ChooseList(first);
+    m_pPane->m_data.m_bLockGroup = true;
+    auto send = [&](CListID id) { return m_pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), 0); };
+
+    EXPECT_EQ(send(CListID(2, "TPEx,1")), 1);
+    EXPECT_TRUE(*m_pPane->m_data.GetListID(0) == first);
+    send(second);
+    EXPECT_TRUE(*m_pPane->m_data.GetListID(0) == second);
+    // Codes are no group: they always come in.
+    CListID codes;
+    codes.SetData(5, kTwice, 0);
+    send(codes);
+    EXPECT_EQ(m_pPane->m_data.GetListID(0)->GetType(), 5);
+
+    EXPECT_TRUE(CListID(2, "TWSE,A").IsEqualGroup(CListID(2, "twse,B")));
+    EXPECT_FALSE(CListID(2, "TWSE,A").IsEqualGroup(CListID(3, "TWSE,A")));
+    EXPECT_FALSE(CListID(2, "TWSE").IsEqualGroup(CListID(2, "TWSEX")));
 }
