@@ -14,7 +14,7 @@ class CSymbolTableMgr;
 class CMUTitleMgr;
 class CListID;
 class CStockList;
-class CTitleSet;
+class CTitleColumnSet;
 
 class IStockMgr {
 public:
@@ -39,8 +39,8 @@ public:
     virtual BOOL GetDefaultListID(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) = 0;
     virtual BOOL GetDefaultGroupID(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) = 0;
     virtual BOOL LookUpSymbolInt(int nField, CString strSymbol, CString strExtra, int& nValue) = 0;
-    virtual BOOL CreateTitleSetByID(CString& strTitleID, CTitleSet** ppSet) = 0;
-    virtual BOOL CreateTitleSetByIndex(int nIndex, CTitleSet** ppSet) = 0;
+    virtual BOOL CreateTitleSetByID(CString& strTitleID, CTitleColumnSet** ppSet) = 0;
+    virtual BOOL CreateTitleSetByIndex(int nIndex, CTitleColumnSet** ppSet) = 0;
     virtual BOOL GetListFirstSymbol(CString& strSymbol, CListID* pID) = 0;
     virtual void ClearNewsHeadlines() = 0;
     virtual void RemoveNewsProviderHeadlines(LPCSTR pszProvider) = 0;

@@ -6,7 +6,7 @@
 #include "app/SymbolHistory.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
-#include "app/util/TitleSet.h"
+#include "app/util/TitleColumnSet.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
@@ -845,25 +845,25 @@ BOOL CStockMgr::GetDefaultTitleID(CString& strTitleID)
     return !strTitleID.IsEmpty();
 }
 
-BOOL CStockMgr::CreateTitleSet(const std::function<BOOL(CTitleSet&)>& select, CTitleSet** ppSet)
+BOOL CStockMgr::CreateTitleSet(const std::function<BOOL(CTitleColumnSet&)>& select, CTitleColumnSet** ppSet)
 {
     if (!::IsWindow(m_hWnd) || m_pTitleMgr == NULL || ppSet == NULL)
         return FALSE;
-    std::unique_ptr<CTitleSet> pSet(new (std::nothrow) CTitleSet(this, m_pTitleMgr));
+    std::unique_ptr<CTitleColumnSet> pSet(new (std::nothrow) CTitleColumnSet(this, m_pTitleMgr));
     if (pSet == NULL || !select(*pSet))
         return FALSE;
     *ppSet = pSet.release();
     return TRUE;
 }
 
-BOOL CStockMgr::CreateTitleSetByID(CString& strTitleID, CTitleSet** ppSet)
+BOOL CStockMgr::CreateTitleSetByID(CString& strTitleID, CTitleColumnSet** ppSet)
 {
-    return CreateTitleSet([&](CTitleSet& set) { return set.SelectByID(strTitleID); }, ppSet);
+    return CreateTitleSet([&](CTitleColumnSet& set) { return set.SelectByID(strTitleID); }, ppSet);
 }
 
-BOOL CStockMgr::CreateTitleSetByIndex(int nIndex, CTitleSet** ppSet)
+BOOL CStockMgr::CreateTitleSetByIndex(int nIndex, CTitleColumnSet** ppSet)
 {
-    return CreateTitleSet([&](CTitleSet& set) { return set.SelectByIndex(nIndex); }, ppSet);
+    return CreateTitleSet([&](CTitleColumnSet& set) { return set.SelectByIndex(nIndex); }, ppSet);
 }
 
 BOOL CStockMgr::CreateNewsTitleListObj(CNewsList** ppList)

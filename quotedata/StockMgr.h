@@ -70,8 +70,8 @@ public:
     BOOL GetDefaultListID(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) override;
     BOOL GetDefaultGroupID(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) override;
     BOOL LookUpSymbolInt(int nField, CString strSymbol, CString strExtra, int& nValue) override;
-    BOOL CreateTitleSetByID(CString& strTitleID, CTitleSet** ppSet) override;
-    BOOL CreateTitleSetByIndex(int nIndex, CTitleSet** ppSet) override;
+    BOOL CreateTitleSetByID(CString& strTitleID, CTitleColumnSet** ppSet) override;
+    BOOL CreateTitleSetByIndex(int nIndex, CTitleColumnSet** ppSet) override;
     BOOL GetListFirstSymbol(CString& strSymbol, CListID* pID) override;
     void ClearNewsHeadlines() override;
     void RemoveNewsProviderHeadlines(LPCSTR pszProvider) override;
@@ -149,7 +149,7 @@ private:
     BOOL GetAIDs(CStringArray* pAIDs, int nNeedLogin, BOOL bSalesAuth);
     BOOL ReadTradeNames(LPCSTR pszPath, const void* pRoot, CMapStringToString& map);
     void CloseHoles();
-    BOOL CreateTitleSet(const std::function<BOOL(CTitleSet&)>& select, CTitleSet** ppSet);
+    BOOL CreateTitleSet(const std::function<BOOL(CTitleColumnSet&)>& select, CTitleColumnSet** ppSet);
     static BOOL MakeStockKey(LPCSTR pszSymbol, CStockKey** ppKey, const std::function<BOOL(CStockKey&)>& setup);
 
     CPtrArray m_arNotifyWnd;

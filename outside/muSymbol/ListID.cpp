@@ -93,3 +93,12 @@ BOOL CListID::FromStringForList(LPCTSTR pszText)
     m_strList = text.Mid(second + 1);
     return TRUE;
 }
+
+BOOL CListID::IsEqualGroup(const CListID& other) const
+{
+    auto groupOf = [](const CString& strID) {
+        const int nComma = strID.Find(',');
+        return nComma < 0 ? strID : strID.Left(nComma);
+    };
+    return m_nType == other.m_nType && groupOf(m_strID).CompareNoCase(groupOf(other.m_strID)) == 0;
+}

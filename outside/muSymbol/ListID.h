@@ -35,6 +35,9 @@ public:
     void SetName(LPCTSTR pszName) { m_strName = pszName; }
     void SetSymbolList(LPCTSTR pszList) { m_strList = pszList; }
 
+    // Of the same type and group: the id's text before its first ",", in any case.
+    BOOL IsEqualGroup(const CListID& other) const;
+
     BOOL operator==(const CListID& other) const { return m_nType == other.m_nType && m_strID == other.m_strID; }
 
 private:

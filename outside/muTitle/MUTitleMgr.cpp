@@ -1,8 +1,10 @@
 #include "outside/muTitle/MUTitleMgr.h"
 
 #include "outside/muTitle/MUTitleFields.h"
+#include "outside/muTitle/TitleEditDlg.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PathMap.h"
+#include "platform/mfc.h"
 
 #include <pugixml.hpp>
 
@@ -312,7 +314,16 @@ BOOL CMUTitleMgr::DoTitleNewUI(HWND)
     return FALSE;
 }
 
-BOOL CMUTitleMgr::DoTitleEditUI(HWND, LPCTSTR)
+BOOL CMUTitleMgr::DoTitleEditUI(HWND hParent, LPCTSTR pszID)
 {
-    return FALSE;
+    std::unique_ptr<CMUTitle> pTitle(pszID != nullptr && *pszID != '\0' ? GetTitle(pszID) : nullptr);
+    if (pTitle == nullptr)
+        pTitle.reset(GetDefault());
+    if (pTitle == nullptr)
+        return FALSE;
+    CTitleEditDlg dlg(*this, *pTitle, CWnd::FromHandle(hParent));
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    const CMUTitle& edited = dlg.GetTitle();
+    return edited.IsSystemTitle() ? SaveSysTitleList(&edited) : AddNewTitle(&edited) && SaveTitleList();
 }

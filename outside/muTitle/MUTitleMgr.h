@@ -47,9 +47,12 @@ public:
     int GetFieldGroupNames(CStringArray& names, CUIntArray& ids) const;
     BOOL GetFieldGroupContent(int nGroupID, CUIntArray& fields) const;
 
-    // The editors are not part of this library's stand-in: nothing changes.
+    // The title list and new-title editors are not part of this library's
+    // stand-in: nothing changes.
     BOOL DoTitleListUI(HWND hParent);
     BOOL DoTitleNewUI(HWND hParent);
+    // The column-set editor over the title of the id (else the default one);
+    // TRUE when OK saved it.
     BOOL DoTitleEditUI(HWND hParent, LPCTSTR pszID);
 
 private:

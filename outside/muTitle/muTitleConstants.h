@@ -14,3 +14,20 @@ struct MUTitleField {
 // The titles' file in the user's data folder.
 #define MU_TITLE_FILE "Title.xml"
 const int MU_TITLE_VERSION = 1;
+
+// The column-set editor's template, texts and controls.
+const int MU_IDD_TITLEEDIT = 9740;
+const int MU_IDS_TITLELINE = 9741;
+const int MU_IDS_TITLEREFUSED = 9742;
+const int MU_IDC_TITLENAME = 1001;
+const int MU_IDC_TITLECYCLE = 1002;
+const int MU_IDC_TITLEGROUPS = 1003;
+const int MU_IDC_TITLEFIELDS = 1004;
+const int MU_IDC_TITLELINE = 1005;
+const int MU_IDC_TITLEADD = 1006;
+const int MU_IDC_TITLECOLUMNS = 1007;
+const int MU_IDC_TITLEUP = 1008;
+const int MU_IDC_TITLEDOWN = 1009;
+const int MU_IDC_TITLEDELETE = 1010;
+// The longest cycle a title takes, in seconds.
+const int MU_TITLE_CYCLE_MAX = 3600;

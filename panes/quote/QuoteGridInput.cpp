@@ -2,12 +2,12 @@
 #include "panes/quote/QuoteGridWnd.h"
 
 #include "app/util/SysParam.h"
+#include "app/util/TitleColumnSet.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "pages/windows/ToolTipText.h"
 #include "panes/option/calc/CalcFieldService.h"
-#include "panes/quote/QuoteTitle.h"
 #include "quotedata/QuoteCellDraw.h"
 
 #include <algorithm>
@@ -526,7 +526,7 @@ INT_PTR CQuoteGridWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 
 BOOL CQuoteGridWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    const CQuoteTitle* pTitle = m_pSource != NULL ? m_pSource->GetGridTitle() : NULL;
+    const CTitleColumnSet* pTitle = m_pSource != NULL ? m_pSource->GetGridTitle() : NULL;
     if (pTitle == NULL)
         return FALSE;
     ::SendMessage(pNMHDR->hwndFrom, TTM_SETMAXTIPWIDTH, 0, 32767);
@@ -537,7 +537,7 @@ BOOL CQuoteGridWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
         if (nCol >= pTitle->GetColumnCount())
             return FALSE;
         const int nField = GetColumnField(nCol);
-        strTip = nField == static_cast<int>(kHeaderTipField) ? LoadText(kHeaderTip) : pTitle->GetName(nCol, m_nTitleRow);
+        strTip = nField == static_cast<int>(kHeaderTipField) ? LoadText(kHeaderTip) : pTitle->GetFieldName(m_nTitleRow, nCol);
         if (nCol == GetLastClickedHeader() && nField == m_pSource->GetSortField() && m_nSortState > 0)
             strTip.Format("%s %s", static_cast<LPCTSTR>(strTip),
                 static_cast<LPCTSTR>(LoadText(m_nSortState == 1 ? kSortDown : kSortUp)));

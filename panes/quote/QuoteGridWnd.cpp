@@ -1,13 +1,13 @@
 #include "panes/quote/QuoteGridWnd.h"
 
 #include "app/util/SysParam.h"
+#include "app/util/TitleColumnSet.h"
 #include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "html/SymbolBadgeStyle.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
-#include "panes/quote/QuoteTitle.h"
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/QuoteCellDraw.h"
 
@@ -88,7 +88,7 @@ void CQuoteGridWnd::OnDestroy()
 
 BOOL CQuoteGridWnd::SetColumns(const std::vector<UINT>* pWidths, BOOL bSignalColumn)
 {
-    const CQuoteTitle* pTitle = m_pSource != NULL ? m_pSource->GetGridTitle() : NULL;
+    const CTitleColumnSet* pTitle = m_pSource != NULL ? m_pSource->GetGridTitle() : NULL;
     if (pTitle == NULL)
         return FALSE;
     RemoveAllColumns();
@@ -99,7 +99,7 @@ BOOL CQuoteGridWnd::SetColumns(const std::vector<UINT>* pWidths, BOOL bSignalCol
     for (int i = 0; i < nCount; ++i) {
         CString strName;
         if (i < nTitleColumns)
-            strName = pTitle->GetName(i, 0);
+            strName = pTitle->GetFieldName(0, i);
         else
             strName.LoadString(kSignalColumnName);
         // A column the page kept no width for fits its name.
@@ -116,14 +116,14 @@ BOOL CQuoteGridWnd::SetColumns(const std::vector<UINT>* pWidths, BOOL bSignalCol
 
 void CQuoteGridWnd::RefreshTitleNames(int nTitleRow)
 {
-    const CQuoteTitle* pTitle = m_pSource != NULL ? m_pSource->GetGridTitle() : NULL;
+    const CTitleColumnSet* pTitle = m_pSource != NULL ? m_pSource->GetGridTitle() : NULL;
     if (pTitle == NULL)
         return;
     const int nTitleColumns = std::min(pTitle->GetColumnCount(), GetColumnCount());
     for (int nCol = 0; nCol < nTitleColumns; ++nCol) {
         if (nCol >= GetFixedColumnCount() && nCol < GetFirstScrolledColumn())
             continue;
-        const CString strName = pTitle->GetName(nCol, nTitleRow);
+        const CString strName = pTitle->GetFieldName(nTitleRow, nCol);
         if (strName == m_columns[static_cast<size_t>(nCol)].strTitle)
             continue;
         SetColumnTitle(nCol, strName);
@@ -199,11 +199,11 @@ BOOL CQuoteGridWnd::HasListItemInView() const
 
 int CQuoteGridWnd::GetColumnField(int nCol) const
 {
-    const CQuoteTitle* pTitle = m_pSource != NULL ? m_pSource->GetGridTitle() : NULL;
+    const CTitleColumnSet* pTitle = m_pSource != NULL ? m_pSource->GetGridTitle() : NULL;
     if (pTitle == NULL || nCol < 0)
         return -1;
     if (nCol < pTitle->GetColumnCount())
-        return pTitle->GetField(nCol, m_nTitleRow);
+        return pTitle->GetFieldID(m_nTitleRow, nCol);
     return nCol == pTitle->GetColumnCount() ? QUOTE_SIGNAL_FIELD : -1;
 }
 

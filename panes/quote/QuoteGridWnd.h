@@ -17,8 +17,8 @@
 
 class CCalcFieldService;
 class CColorSet;
-class CQuoteTitle;
 class CStockKey;
+class CTitleColumnSet;
 
 #define QUOTE_SIGNAL_FIELD 1000
 #define QUOTE_KBAR_FIELD 253
@@ -29,7 +29,7 @@ class CStockKey;
 class CQuoteGridSource {
 public:
     virtual COLORREF GetGridColor(int nIndex) = 0;
-    virtual const CQuoteTitle* GetGridTitle() = 0;
+    virtual const CTitleColumnSet* GetGridTitle() = 0;
     // The text font, or with bDigits the digit font.
     virtual CFont* GetGridFont(BOOL bDigits) = 0;
     virtual int GetSortField() = 0;

@@ -14,8 +14,6 @@ namespace {
 
 const UINT kResetSystemFilesCommand = 6122;
 const UINT kDeleteColumnQuestion = 59305;
-// The login server hands this code back to every window: titles changed.
-const int kTitlesChangedCode = 5;
 
 std::unique_ptr<CMUTitle> TitleWithColumns(const CMUTitle& title, const std::vector<MUTitleField>& columns)
 {
@@ -76,7 +74,7 @@ BOOL CQuotePaneWnd::EditTitleColumns(int nField)
     if (!bSaved)
         return FALSE;
     // Every pane that shows this title reloads it when the broadcast comes back.
-    MUSCall("", -1, kTitlesChangedCode, "");
+    MUSCall("", -1, QUOTE_TITLES_CHANGED_CODE, "");
     return TRUE;
 }
 
@@ -139,15 +137,15 @@ void CQuotePaneWnd::OnCycleTimer()
 
 void CQuotePaneWnd::RestartTitleTimer()
 {
-    if (m_title.GetLineCount() >= 2 && m_title.GetCycleTime() > 0)
-        SetTimer(QUOTE_TIMER_TITLE, static_cast<UINT>(m_title.GetCycleTime()) * 1000, NULL);
+    if (m_pTitle->GetLineCount() >= 2 && m_pTitle->GetCycleTime() > 0)
+        SetTimer(QUOTE_TIMER_TITLE, static_cast<UINT>(m_pTitle->GetCycleTime()) * 1000, NULL);
     else
         KillTimer(QUOTE_TIMER_TITLE);
 }
 
 void CQuotePaneWnd::ShowNextTitleGroup()
 {
-    const int nGroups = m_title.GetLineCount();
+    const int nGroups = m_pTitle->GetLineCount();
     if (nGroups < 2)
         return;
     m_nTitleGroup = (m_nTitleGroup + 1) % nGroups;

@@ -24,7 +24,7 @@ BOOL CQuotePaneWnd::HasTitleField(int nField, BOOL bResetSort)
     CQuoteModeData* pData = GetQuoteModeData();
     if (pData == NULL)
         return FALSE;
-    if (m_title.HasField(nField))
+    if (m_pTitle->HasField(nField))
         return TRUE;
     if (bResetSort) {
         m_nSortField = -1;

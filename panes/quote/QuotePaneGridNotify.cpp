@@ -50,9 +50,9 @@ int CQuotePaneWnd::HeaderField(int nCol)
 {
     if (nCol < 0)
         return -1;
-    if (nCol < m_title.GetColumnCount())
-        return m_title.GetField(nCol, m_nTitleGroup);
-    return nCol == m_title.GetColumnCount() ? QUOTE_SIGNAL_FIELD : -1;
+    if (nCol < m_pTitle->GetColumnCount())
+        return m_pTitle->GetFieldID(m_nTitleGroup, nCol);
+    return nCol == m_pTitle->GetColumnCount() ? QUOTE_SIGNAL_FIELD : -1;
 }
 
 void CQuotePaneWnd::OnCellClick(int nGrid, int nRow)

@@ -102,7 +102,7 @@ CMenu* CQuotePaneWnd::BuildHeaderMenu(CMenu& menu, int nCol)
     if (fields.CreatePopupMenu() && AppendFieldMenus(&fields))
         pPopup->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(fields.Detach()), LoadResString(kInsertFieldText));
     // The code column and the message column cannot be deleted.
-    EnableByPosition(pPopup, 0, nCol != 0 && nCol < m_title.GetColumnCount());
+    EnableByPosition(pPopup, 0, nCol != 0 && nCol < m_pTitle->GetColumnCount());
     CustomizeContextMenu(pPopup);
     return pPopup;
 }

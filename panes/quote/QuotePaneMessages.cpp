@@ -1,7 +1,28 @@
 #include "panes/quote/QuotePaneWnd.h"
 
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/muTitle/MUTitle.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
+#include "quotedata/StockList.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+enum : int {
+    kListsChanged = 4,
+    kCueSwitch = 18,
+    kColorsChanged = 27,
+    kFieldColorsChanged = 28,
+    kQuoteStyleChanged = 29,
+};
+// A trade login record's flag that its lists changed.
+const size_t kTradeListFlagOffset = 32;
+const WPARAM kTradeListKind = 9;
+
+} // namespace
 
 LRESULT CQuotePaneWnd::OnRefresh(WPARAM, LPARAM)
 {
@@ -25,4 +46,169 @@ LRESULT CQuotePaneWnd::OnRefresh(WPARAM, LPARAM)
         m_relatedPool.UpdateStocksData(1, m_strRelatedSymbols);
     m_bDayStartSeen = 1;
     return 0;
+}
+
+LRESULT CQuotePaneWnd::OnMUSNotify(WPARAM wParam, LPARAM lParam)
+{
+    if (!IsReady() || lParam == 0)
+        return 0;
+    const auto* pRecord = reinterpret_cast<const BYTE*>(lParam);
+    if (wParam == MUS_NOTIFY_COMMAND) {
+        int nCode = 0;
+        std::memcpy(&nCode, pRecord + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCode));
+        const auto* pszText = reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET);
+        const size_t nTextMax = MUS_NOTIFY_RECORD_SIZE - MUS_NOTIFY_CMD_TEXT_OFFSET;
+        // A text that does not end inside the record is no command.
+        if (strnlen(pszText, nTextMax) < nTextMax)
+            OnLoginCommand(nCode, pszText);
+        return 0;
+    }
+    int nFlag = 1;
+    if (wParam == MUS_NOTIFY_TSLOGIN)
+        std::memcpy(&nFlag, pRecord + kTradeListFlagOffset, sizeof(nFlag));
+    if ((wParam == MUS_NOTIFY_TSLOGIN || wParam == kTradeListKind) && nFlag != 0 && m_pStockList != NULL)
+        ReloadChangedList(TRUE);
+    return 0;
+}
+
+void CQuotePaneWnd::OnLoginCommand(int nCode, const char* pszText)
+{
+    switch (nCode) {
+    case kListsChanged:
+        if (m_pStockList == NULL)
+            break;
+        if (GetQuoteModeData() != NULL && !GetQuoteModeData()->m_arrSelectedGroup.empty())
+            FillGroupCombo();
+        if (m_pStockList->GetListID().GetType() == 1 && CString(pszText).CompareNoCase("ListCntChange") == 0)
+            FillListCombo();
+        if (!m_pStockList->IsUpToDate())
+            ReloadChangedList(FALSE);
+        break;
+    case QUOTE_TITLES_CHANGED_CODE:
+        OnTitlesChanged();
+        break;
+    case kCueSwitch:
+        if (std::atoi(pszText) != 0) {
+            SetTimer(QUOTE_TIMER_WIDTHS, QUOTE_WIDTH_CHECK_MS, NULL);
+            SetTimer(QUOTE_TIMER_BKCUE, QUOTE_CUE_CHECK_MS, NULL);
+            SetTimer(QUOTE_TIMER_SIGNALCUE, QUOTE_CUE_CHECK_MS, NULL);
+            SetTimer(QUOTE_TIMER_MESSAGE, QUOTE_MESSAGE_PERIOD_MS, NULL);
+            m_bWidthCheck = 1;
+        } else {
+            KillTimer(QUOTE_TIMER_WIDTHS);
+        }
+        break;
+    case kColorsChanged:
+    case kFieldColorsChanged:
+    case kQuoteStyleChanged:
+        InvalidateRows(FALSE);
+        break;
+    default:
+        break;
+    }
+}
+
+void CQuotePaneWnd::ReloadChangedList(BOOL bRefillCombos)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL)
+        return;
+    const CListID oldID = m_pStockList->GetListID();
+    m_bDayStartSeen = 1;
+    m_nTitleGroup = 0;
+    m_nSortField = -1;
+    if (bRefillCombos)
+        FillGroupCombo();
+    pData->BindListID(pData->GetListID(0));
+    ReloadList();
+    RebuildUnderlyingList();
+    RelayoutAll();
+    if (bRefillCombos)
+        FillListCombo();
+    if (m_pStockList != NULL && !(m_pStockList->GetListID() == oldID)) {
+        pData->SetListID(m_pStockList->GetListID());
+        SetPageModified(1);
+    }
+}
+
+void CQuotePaneWnd::OnTitlesChanged()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    int nCycleChanged = 0;
+    int nFieldsChanged = 0;
+    if (pData == NULL || m_pTitle->GetTitleMgr() == NULL
+        || m_pTitle->IsSameAsManager(&nCycleChanged, &nFieldsChanged))
+        return;
+    m_bDayStartSeen = 1;
+    const CString strOldID = m_pTitle->GetTitleID();
+    LoadTitle();
+    if (nCycleChanged != 0 && nFieldsChanged == 0) {
+        RestartTitleTimer();
+        SetPageModified(2);
+        return;
+    }
+    // A deleted title gives way to the default one, which the page then keeps.
+    if (m_pTitle->GetTitleID() != strOldID && !m_pTitle->GetTitleID().IsEmpty())
+        pData->m_strTitleListID = m_pTitle->GetTitleID();
+    RelayoutTitle();
+    SetPageModified(2);
+}
+
+void CQuotePaneWnd::ReloadTitle()
+{
+    LoadTitle();
+    RelayoutTitle();
+}
+
+void CQuotePaneWnd::RelayoutTitle()
+{
+    ReloadRows();
+    ApplyGridSettings();
+    MeasureAllColumns(TRUE);
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    Invalidate(FALSE);
+    RestartTitleTimer();
+}
+
+LRESULT CQuotePaneWnd::OnSymbolChange(WPARAM wParam, LPARAM lParam)
+{
+    CPaneWnd::OnPaneSymbol(wParam, lParam);
+    CQuoteModeData* pData = GetQuoteModeData();
+    const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
+    CListID* pID = pData != NULL ? pData->GetListID(1) : NULL;
+    // A list given by its symbols, or a locked one, keeps its cursor.
+    if (pszSymbol == NULL || *pszSymbol == '\0' || pID == NULL || pID->GetType() == 5 || pData->IsSymbolLocked()
+        || m_grids.empty())
+        return 0;
+    int nRow = -1;
+    if (!FindSymbolRow(pszSymbol, &nRow))
+        return 0;
+    m_nCurRow = m_nPrevRow = nRow;
+    const int nStart = pData->m_nScreenStart;
+    if (nRow < nStart || nRow >= nStart + GetRowsPerScreen())
+        EnsureCursorPage();
+    ShowCursorRow(FALSE);
+    if (m_nFocusGrid < 0)
+        m_nCurRow = m_nPrevRow = m_nFocusGrid = 0;
+    // The page already hands the symbol on; the pane only takes it.
+    pData->m_strActiveSymbolID = pszSymbol;
+    SetPageModified(1);
+    return 0;
+}
+
+BOOL CQuotePaneWnd::FindSymbolRow(const CString& strSymbol, int* pRow) const
+{
+    *pRow = -1;
+    if (m_pStockList == NULL || strSymbol.IsEmpty())
+        return FALSE;
+    for (int nRow = 0; nRow < m_nRowCount; ++nRow) {
+        const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
+        if (row.IsSymbolRow() && row.strSymbol == strSymbol) {
+            *pRow = nRow;
+            return TRUE;
+        }
+    }
+    return FALSE;
 }

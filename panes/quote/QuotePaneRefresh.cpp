@@ -192,15 +192,15 @@ BOOL CQuotePaneWnd::UpdateKBar(int nItem, CStockKey* pKey)
 
 void CQuotePaneWnd::GetFieldColumns(int nField, std::vector<int>& columns)
 {
-    const int nLines = m_title.GetLineCount();
+    const int nLines = m_pTitle->GetLineCount();
     for (int nLine = 0; nLine < nLines; ++nLine) {
-        for (int c = 0; c < m_title.GetColumnCount(); ++c) {
-            if (m_title.GetField(c, nLine) == nField)
+        for (int c = 0; c < m_pTitle->GetColumnCount(); ++c) {
+            if (m_pTitle->GetFieldID(nLine, c) == nField)
                 columns.push_back(c);
         }
     }
     if (nField == QUOTE_SIGNAL_FIELD)
-        columns.push_back(m_title.GetColumnCount());
+        columns.push_back(m_pTitle->GetColumnCount());
 }
 
 void CQuotePaneWnd::RedrawFieldCells(int nGrid, int nRow, int nField)
@@ -233,7 +233,7 @@ void CQuotePaneWnd::RefreshSpreadFields()
         return;
     std::vector<int> fields;
     for (int nField : kSpreadFields) {
-        if (m_title.HasField(nField))
+        if (m_pTitle->HasField(nField))
             fields.push_back(nField);
     }
     if (fields.empty())
@@ -272,7 +272,7 @@ void CQuotePaneWnd::SubscribeSpots(BOOL bVisibleOnly)
 {
     BOOL bSpotFields = FALSE;
     for (int nField : kSpotFields)
-        bSpotFields = bSpotFields || m_title.HasField(nField);
+        bSpotFields = bSpotFields || m_pTitle->HasField(nField);
     if (!bSpotFields || GetQuoteModeData() == NULL || m_pStockList == NULL)
         return;
     m_underlyingPool.ClearPoolStockKey();
@@ -367,7 +367,7 @@ void CQuotePaneWnd::SubscribeRelated(BOOL bVisibleOnly)
 {
     BOOL bRelatedFields = FALSE;
     for (int nField : kRelatedFields)
-        bRelatedFields = bRelatedFields || m_title.HasField(nField);
+        bRelatedFields = bRelatedFields || m_pTitle->HasField(nField);
     if (!bRelatedFields || GetQuoteModeData() == NULL || m_pStockList == NULL)
         return;
     m_relatedPool.ClearPoolStockKey();
@@ -641,7 +641,11 @@ LRESULT CQuotePaneWnd::OnPaneListText(WPARAM wParam, LPARAM lParam)
     if (pID == NULL || pData == NULL || pData->IsSymbolLocked())
         return 0;
     const CListID* pOld = pData->GetListID(1);
-    if (pOld == NULL || pOld->GetType() != pID->GetType() || pOld->GetID() != pID->GetID()) {
+    // A locked group takes lists of its own group only; codes always reload.
+    BOOL bChange = pOld == NULL || pID->GetType() == 5 || pOld->GetType() != pID->GetType() || pOld->GetID() != pID->GetID();
+    if (pOld != NULL && pData->IsGroupLocked() && pID->GetType() != 5)
+        bChange = pOld->IsEqualGroup(*pID) && !(*pOld == *pID);
+    if (bChange) {
         pData->SetListID(*pID);
         ReloadList();
         RebuildUnderlyingList();

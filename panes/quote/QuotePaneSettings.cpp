@@ -37,7 +37,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
     old.CopyFrom(pCur);
     const int nOldGrids = pCur->m_nRow * pCur->m_nColumn;
     const CListID oldList = EffectiveListID(pCur, 1);
-    const int nTitleCycle = m_title.GetCycleTime();
+    const int nTitleCycle = m_pTitle->GetCycleTime();
     pCur->CopyFrom(pNew);
     BOOL bRelayout = FALSE;
     BOOL bRepaint = FALSE;
@@ -76,14 +76,14 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         bRelayout = bRepaint = TRUE;
     } else if (pCur->m_arrColumnWidth != old.m_arrColumnWidth) {
         if (pCur->m_arrColumnWidth.empty()) {
-            pCur->m_arrColumnWidth.assign(static_cast<size_t>(m_title.GetColumnCount()), 0);
+            pCur->m_arrColumnWidth.assign(static_cast<size_t>(m_pTitle->GetColumnCount()), 0);
             MeasureAllColumns(TRUE);
         } else {
             SetGridColumnWidths(FALSE);
         }
         bRelayout = bRepaint = TRUE;
     }
-    if (m_title.GetCycleTime() != nTitleCycle)
+    if (m_pTitle->GetCycleTime() != nTitleCycle)
         RestartTitleTimer();
     CRect rect;
     GetClientRect(&rect);

@@ -246,7 +246,7 @@ BOOL CQuotePaneWnd::ApplySavedOrder(CQuoteModeData* pData)
 
 void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
 {
-    if (pData == NULL || m_pStockList == NULL || m_title.GetColumnCount() == 0)
+    if (pData == NULL || m_pStockList == NULL || m_pTitle->GetColumnCount() == 0)
         return;
     m_nLastSortField = m_nSortField;
     m_nRowCount = static_cast<int>(m_rows.size());
@@ -314,7 +314,7 @@ void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
 void CQuotePaneWnd::SortByField(int nField, BOOL bToggle)
 {
     CQuoteModeData* pData = GetQuoteModeData();
-    if (pData == NULL || m_pStockList == NULL || m_title.GetColumnCount() == 0)
+    if (pData == NULL || m_pStockList == NULL || m_pTitle->GetColumnCount() == 0)
         return;
     if (bToggle) {
         if (nField != m_nSortField)

@@ -1,6 +1,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "app/util/ColorSet.h"
+#include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "pages/windows/PageViewWnd.h"
@@ -461,12 +462,7 @@ void CQuotePaneWnd::OnTitleLabelClick()
     CMUTitleMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     if (pData == NULL || pMgr == NULL || !pMgr->DoTitleEditUI(GetSafeHwnd(), pData->m_strTitleListID))
         return;
-    LoadTitle();
-    ReloadRows();
-    ApplyGridSettings();
-    MeasureAllColumns(TRUE);
-    CRect rect;
-    GetClientRect(&rect);
-    RecalcLayout(rect.Width(), rect.Height(), TRUE);
-    Invalidate(FALSE);
+    ReloadTitle();
+    // The other panes of this title follow when the broadcast comes back.
+    MUSCall("", -1, QUOTE_TITLES_CHANGED_CODE, "");
 }

@@ -41,7 +41,7 @@ BOOL IsDigitMarginField(int nField)
 
 BOOL CQuotePaneWnd::CanRunTimers()
 {
-    if (GetQuoteModeData() == NULL || m_bColumnDrag != 0 || m_title.GetColumnCount() == 0 || IsTimerPaused())
+    if (GetQuoteModeData() == NULL || m_bColumnDrag != 0 || m_pTitle->GetColumnCount() == 0 || IsTimerPaused())
         return FALSE;
     // Outside a main window there is no other page to be in.
     CMainFrame* pMain = GetMainFrameOf(this);
@@ -76,7 +76,7 @@ void CQuotePaneWnd::CheckColumnWidths()
         pData->m_bAutoColumnWidth = 1;
         SetTimer(QUOTE_TIMER_WIDTHS, QUOTE_WIDTH_CHECK_MS, NULL);
     }
-    const size_t nLast = static_cast<size_t>(std::max(m_title.GetColumnCount() - 1, 0));
+    const size_t nLast = static_cast<size_t>(std::max(m_pTitle->GetColumnCount() - 1, 0));
     const BOOL bLastMissing = nLast >= widths.size() || widths[nLast] == 0;
     if (widths.empty() || widths.front() == 0 || bLastMissing
         || (pData->m_nSortColumn > -1 && !HasTitleField(pData->m_nSortColumn, TRUE)))
@@ -156,7 +156,7 @@ int CQuotePaneWnd::MeasureColumnText(int nCol, int nField)
 {
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(GetGridFont(FALSE));
-    const int nWidth = dc.GetTextExtent(m_title.GetName(nCol, 0)).cx;
+    const int nWidth = dc.GetTextExtent(m_pTitle->GetFieldName(0, nCol)).cx;
     int nCells = 0;
     const auto [nFirst, nEnd] = MeasuredRows();
     for (int nRow = nFirst; nRow < nEnd; ++nRow) {
@@ -179,7 +179,7 @@ int CQuotePaneWnd::MeasureColumnText(int nCol, int nField)
 
 int CQuotePaneWnd::MeasureMessageColumn()
 {
-    const CTableColumn* pHeader = !m_grids.empty() ? m_grids.front()->GetColumn(m_title.GetColumnCount()) : NULL;
+    const CTableColumn* pHeader = !m_grids.empty() ? m_grids.front()->GetColumn(m_pTitle->GetColumnCount()) : NULL;
     int nWidth = pHeader != NULL ? MeasureFieldText(QUOTE_SIGNAL_FIELD, pHeader->strTitle) : 0;
     if (m_spSignalData == NULL)
         return nWidth;
@@ -197,7 +197,7 @@ int CQuotePaneWnd::MeasureMessageColumn()
 BOOL CQuotePaneWnd::MeasureAllColumns(BOOL bFull)
 {
     CQuoteModeData* pData = GetQuoteModeData();
-    const int nTitleColumns = m_title.GetColumnCount();
+    const int nTitleColumns = m_pTitle->GetColumnCount();
     if (pData == NULL || nTitleColumns == 0)
         return FALSE;
     pData->m_nGridAlign = 1;
@@ -213,8 +213,8 @@ BOOL CQuotePaneWnd::MeasureAllColumns(BOOL bFull)
         if (nCol == nTitleColumns) {
             nWidth = MeasureMessageColumn();
         } else {
-            for (int nGroup = 0; nGroup < std::max(m_title.GetLineCount(), 1); ++nGroup)
-                nWidth = std::max(nWidth, MeasureColumnText(nCol, m_title.GetField(nCol, nGroup)));
+            for (int nGroup = 0; nGroup < std::max(m_pTitle->GetLineCount(), 1); ++nGroup)
+                nWidth = std::max(nWidth, MeasureColumnText(nCol, m_pTitle->GetFieldID(nGroup, nCol)));
         }
         UINT& nStored = widths[static_cast<size_t>(nCol)];
         const UINT nNew = bFull ? static_cast<UINT>(nWidth) : std::max(nStored, static_cast<UINT>(nWidth));
@@ -231,7 +231,7 @@ BOOL CQuotePaneWnd::MeasureAllColumns(BOOL bFull)
 BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
 {
     CQuoteModeData* pData = GetQuoteModeData();
-    const int nTitleColumns = m_title.GetColumnCount();
+    const int nTitleColumns = m_pTitle->GetColumnCount();
     if (pData == NULL || nTitleColumns == 0 || m_pStockList == NULL || m_bTextGrew == 0)
         return FALSE;
     std::vector<UINT> widths = pData->m_arrColumnWidth;
@@ -240,9 +240,9 @@ BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
         widths.resize(static_cast<size_t>(nTitleColumns), 0);
     CFieldTextCache* pCache = m_cells.GetTextCache();
     CString strText;
-    for (int nGroup = 0; nGroup < std::max(m_title.GetLineCount(), 1); ++nGroup) {
+    for (int nGroup = 0; nGroup < std::max(m_pTitle->GetLineCount(), 1); ++nGroup) {
         for (int nCol = 0; nCol < nTitleColumns; ++nCol) {
-            const int nField = m_title.GetField(nCol, nGroup);
+            const int nField = m_pTitle->GetFieldID(nGroup, nCol);
             if (!pCache->LookupText(nField, strText))
                 continue;
             UINT& nWidth = widths[static_cast<size_t>(nCol)];
@@ -273,7 +273,7 @@ BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
 void CQuotePaneWnd::AutoFitColumn(int nCol)
 {
     CQuoteModeData* pData = GetQuoteModeData();
-    const int nTitleColumns = m_title.GetColumnCount();
+    const int nTitleColumns = m_pTitle->GetColumnCount();
     if (pData == NULL || nCol < 0 || nCol > nTitleColumns
         || (nCol == nTitleColumns && pData->m_nShowMessageField == 0))
         return;
@@ -283,7 +283,7 @@ void CQuotePaneWnd::AutoFitColumn(int nCol)
     } else {
         int nPrevField = -1;
         for (int nGroup = 0; nGroup < kFittedGroups; ++nGroup) {
-            const int nField = m_title.GetField(nCol, nGroup);
+            const int nField = m_pTitle->GetFieldID(nGroup, nCol);
             if (nField == nPrevField)
                 continue;
             nWidth = std::max(nWidth, MeasureColumnText(nCol, nField));

@@ -5,8 +5,10 @@
 #include "app/util/ColorSet.h"
 #include "app/util/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muTitle/MUTitle.h"
 #include "outside/muStock/muStockConstants.h"
 #include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
 #include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/quote/QuotePaneSignalSink.h"
@@ -34,6 +36,8 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_MESSAGE(WM_BACKPROC_REPLY, OnBackProcReply)
     ON_MESSAGE(WM_SIGNAL_DATA_CHANGED, OnMessageFieldChange)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnMUSNotify)
+    ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolChange)
     ON_WM_TIMER()
     ON_WM_MOUSEWHEEL()
     ON_WM_MOUSEMOVE()
@@ -56,7 +60,7 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_COMMAND_RANGE(QUOTE_EXPORT_ALL_ID, QUOTE_EXPORT_CURSOR_ID, OnExportToDDE)
 END_MESSAGE_MAP()
 
-CQuotePaneWnd::CQuotePaneWnd()
+CQuotePaneWnd::CQuotePaneWnd() : m_pTitle(std::make_unique<CTitleColumnSet>(this, nullptr))
 {
     s_nBackProcState = QUOTE_BACKPROC_IDLE;
     s_bBackProcComplete = FALSE;
@@ -316,7 +320,7 @@ void CQuotePaneWnd::ReloadRows()
     CQuoteModeData* pData = GetQuoteModeData();
     // The saved order holds where its sort column shows, and on a warrant
     // page always; one that no longer fits the rows is dropped.
-    const BOOL bRestore = IsWarrantPage() || (pData->m_nSortColumn > 0 && m_title.HasField(pData->m_nSortColumn));
+    const BOOL bRestore = IsWarrantPage() || (pData->m_nSortColumn > 0 && m_pTitle->HasField(pData->m_nSortColumn));
     if (bRestore && !pData->m_arrSortIdxInList.empty() && !ApplySavedOrder(pData)) {
         pData->m_arrSortIdxInList.clear();
         pData->m_arrSortIdx.clear();
@@ -328,8 +332,13 @@ void CQuotePaneWnd::LoadTitle()
     CQuoteModeData* pData = GetQuoteModeData();
     if (pData == NULL)
         return;
-    if (!CQuoteTitle::LoadFromHub(pData->m_strTitleListID, &m_title))
-        m_title = CQuoteTitle({{{1, 0, 0}}, {{2, 0, 0}}, {{48, 0, 0}}, {{78, 0, 0}}, {{79, 0, 0}}, {{80, 0, 0}}});
+    m_pTitle = std::make_unique<CTitleColumnSet>(this, g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL);
+    if (!m_pTitle->SelectByID(pData->m_strTitleListID)) {
+        auto pBuiltIn = std::make_unique<CMUTitle>("", "", 0, TRUE);
+        for (int nField : {1, 2, 48, 78, 79, 80})
+            pBuiltIn->AddTitleField({{nField, 0, 0}});
+        m_pTitle->HoldTitle(std::move(pBuiltIn));
+    }
     m_mapLastValues.clear();
     m_nTitleGroup = 0;
     for (auto& pGrid : m_grids)

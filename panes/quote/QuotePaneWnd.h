@@ -4,7 +4,9 @@
 // cells whose text it changed.
 #pragma once
 
+#include "app/util/TitleColumnSet.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muTitle/muTitleConstants.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUI/FlatScrollbar.h"
 #include "outside/muUI/MUCustomizeComboBox.h"
@@ -12,7 +14,6 @@
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/quote/QuoteGridWnd.h"
 #include "panes/quote/QuoteRow.h"
-#include "panes/quote/QuoteTitle.h"
 #include "quotedata/ReadWriteLock.h"
 #include "quotedata/StockTable.h"
 
@@ -36,6 +37,8 @@ class CStockList;
 #define QUOTE_LIST_COMBO_ID 1243
 #define QUOTE_BACKPROC_IDLE 888
 #define QUOTE_BACKPROC_SHOWN 666
+// The login server hands this command back to every window: titles changed.
+#define QUOTE_TITLES_CHANGED_CODE 5
 // The cell service's message that it computed rows.
 #define WM_ZUL_CALCFIELDSREADY 0x9DC
 // Every three seconds the cues of each kind that have aged are cleared.
@@ -124,7 +127,7 @@ public:
 
     // What the grids read.
     COLORREF GetGridColor(int nIndex) override;
-    const CQuoteTitle* GetGridTitle() override { return &m_title; }
+    const CTitleColumnSet* GetGridTitle() override { return m_pTitle.get(); }
     CFont* GetGridFont(BOOL bDigits) override;
     int GetSortField() override { return m_nSortField; }
     CStockKey* GetRowKey(const CString& strSymbol) override;
@@ -313,7 +316,8 @@ private:
     CString m_strRelatedSymbols;
     std::map<CString, CString> m_mapRelated;
     BYTE m_bDayStartSeen = 0;
-    CQuoteTitle m_title;
+    // Never null: without the hub it holds the built-in columns.
+    std::unique_ptr<CTitleColumnSet> m_pTitle;
     CCalcFieldService m_cells;
     CQuoteCueMap m_mapBkCues;
     CQuoteCueMap m_mapSignalCues;
@@ -347,6 +351,19 @@ protected:
     // Message 0x65A: the signal messages changed; the message column is drawn again.
     afx_msg LRESULT OnMessageFieldChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    // The login server's notices: command codes, and trade logins that change lists.
+    afx_msg LRESULT OnMUSNotify(WPARAM wParam, LPARAM lParam);
+    void OnLoginCommand(int nCode, const char* pszText);
+    // The list again from the manager; its id kept in the page when it changed.
+    void ReloadChangedList(BOOL bRefillCombos);
+    // A title saved elsewhere: the columns again when this pane's changed.
+    void OnTitlesChanged();
+    // Message 0x601: a symbol the page chose; the cursor goes to its row.
+    afx_msg LRESULT OnSymbolChange(WPARAM wParam, LPARAM lParam);
+    BOOL FindSymbolRow(const CString& strSymbol, int* pRow) const;
+    // The title again from the manager, and the rows and tiles laid out for it.
+    void ReloadTitle();
+    void RelayoutTitle();
 
 private:
     void CreateSignalData();

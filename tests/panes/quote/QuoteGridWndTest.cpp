@@ -1,11 +1,12 @@
 #include "panes/quote/QuoteGridWnd.h"
 
 #include "app/util/SysParam.h"
+#include "app/util/TitleColumnSet.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muTitle/MUTitle.h"
 #include "outside/muTrade/DealMgr.h"
 #include "panes/option/calc/CalcFieldService.h"
-#include "panes/quote/QuoteTitle.h"
 #include "platform/core/Clock.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
@@ -48,7 +49,14 @@ public:
         auto it = kReadable.find(nIndex);
         return it != kReadable.end() ? it->second : RGB(255, 255, 255);
     }
-    const CQuoteTitle* GetGridTitle() override { return &m_title; }
+    const CTitleColumnSet* GetGridTitle() override { return &m_title; }
+    void SetColumns(std::initializer_list<int> fields)
+    {
+        auto pTitle = std::make_unique<CMUTitle>("", "", 0, FALSE);
+        for (int nField : fields)
+            pTitle->AddTitleField({{nField, 0, 0}});
+        m_title.HoldTitle(std::move(pTitle));
+    }
     CFont* GetGridFont(BOOL) override { return &m_font; }
     int GetSortField() override { return m_nSortField; }
     CStockKey* GetRowKey(const CString& strSymbol) override
@@ -99,7 +107,7 @@ public:
     }
 
     CFont m_font;
-    CQuoteTitle m_title;
+    CTitleColumnSet m_title{nullptr, nullptr};
     int m_nSortField = -1;
     int m_nCueItem = -1;
     BOOL m_bFullScreen = FALSE;
@@ -160,7 +168,7 @@ protected:
     // Code (fixed), name, last, K-bar, in 80-pixel columns, over the rows.
     CQuoteGridWnd* Open(const std::vector<CQuoteRow>& rows, std::vector<UINT> widths = {80, 80, 80, 80})
     {
-        m_source.m_title = CQuoteTitle({{{1, 0, 0}}, {{2, 0, 0}}, {{48, 0, 0}}, {{253, 0, 0}}});
+        m_source.SetColumns({1, 2, 48, 253});
         if (m_pGrid != nullptr && ::IsWindow(m_pGrid->GetSafeHwnd()))
             m_pGrid->DestroyWindow();
         m_pGrid = std::make_unique<CQuoteGridWnd>();
@@ -385,7 +393,7 @@ TEST_F(QuoteGridWndTest, SelectionSkipsGroupRowsAndStopsAtAnEdgeOntoOne)
 
 TEST_F(QuoteGridWndTest, ASingleScrolledColumnStaysBesideTheFixedOnes)
 {
-    m_source.m_title = CQuoteTitle({{{1, 0, 0}}, {{48, 0, 0}}});
+    m_source.SetColumns({1, 48});
     m_pGrid = std::make_unique<CQuoteGridWnd>();
     ASSERT_TRUE(m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 100, 100), kGridID, &m_source));
     m_pGrid->SetFixedColumns(1);

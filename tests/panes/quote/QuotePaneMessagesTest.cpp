@@ -1,0 +1,245 @@
+#include "tests/panes/quote/QuotePaneFixture.h"
+
+#include "app/util/TitleColumnSet.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muTitle/muTitleConstants.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "platform/test/desktop/DialogRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class QuotePaneMessagesTest : public CQuotePaneFixture {
+protected:
+    static std::vector<BYTE> Command(int nCode, const char* pszText, BOOL bTerminated = TRUE)
+    {
+        std::vector<BYTE> record(MUS_NOTIFY_RECORD_SIZE, 0);
+        std::memcpy(record.data() + MUS_NOTIFY_CMD_CODE_OFFSET, &nCode, sizeof(nCode));
+        std::strcpy(reinterpret_cast<char*>(record.data() + MUS_NOTIFY_CMD_TEXT_OFFSET), pszText);
+        if (!bTerminated)
+            std::memset(record.data() + MUS_NOTIFY_CMD_TEXT_OFFSET, 'x', MUS_NOTIFY_RECORD_SIZE - MUS_NOTIFY_CMD_TEXT_OFFSET);
+        return record;
+    }
+
+    static void Notify(CQuotePaneWnd* pPane, WPARAM nKind, const std::vector<BYTE>& record)
+    {
+        pPane->SendMessage(WM_ZUL_LOGINNOTIFY, nKind, reinterpret_cast<LPARAM>(record.data()));
+    }
+
+    void SaveTitle(const char* pszFields, int nCycle)
+    {
+        ASSERT_TRUE(m_hub.GetTitleMgr()->AddNewTitle("T_TEST", "test", nCycle, pszFields));
+    }
+
+    const CTitleColumnSet* Title() { return m_pPane->GetGridTitle(); }
+};
+
+} // namespace
+
+TEST_F(QuotePaneMessagesTest, ATitleSavedElsewhereChangesThePanesColumns)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48"), nullptr);
+    ASSERT_EQ(Title()->GetColumnCount(), 3);
+
+    // Nothing differs: nothing to do.
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(5, ""));
+    EXPECT_EQ(Title()->GetColumnCount(), 3);
+
+    SaveTitle("1;2;48;79", 0);
+    // A text that runs past the record is no command.
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(5, "", FALSE));
+    EXPECT_EQ(Title()->GetColumnCount(), 3);
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(5, ""));
+    EXPECT_EQ(Title()->GetColumnCount(), 4);
+    EXPECT_EQ(m_pPane->HeaderField(3), 79);
+    ASSERT_NE(m_pPane->GetGrid(0)->GetColumn(3), nullptr);
+
+    // The cycle time alone: the same columns, the new time.
+    SaveTitle("1;2;48;79", 7);
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(5, ""));
+    EXPECT_EQ(Title()->GetCycleTime(), 7);
+    EXPECT_EQ(Title()->GetColumnCount(), 4);
+    EXPECT_EQ(m_pPane->m_data.m_strTitleListID, "T_TEST");
+
+    // A deleted title gives way to the default one, which the page keeps.
+    ASSERT_TRUE(m_hub.GetTitleMgr()->DeleteTitle("T_TEST"));
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(5, ""));
+    std::unique_ptr<CMUTitle> pDefault(m_hub.GetTitleMgr()->GetDefault());
+    ASSERT_NE(pDefault, nullptr);
+    EXPECT_EQ(Title()->GetTitleID(), pDefault->GetID());
+    EXPECT_EQ(m_pPane->m_data.m_strTitleListID, pDefault->GetID());
+}
+
+TEST_F(QuotePaneMessagesTest, AColumnDeletedInOnePaneLeavesEveryPaneOfThatTitle)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48;79"), nullptr);
+    CTestQuotePane* pFirst = m_pPane;
+    ASSERT_NE(Open(kForty, 1, 1, "1;2;48;79"), nullptr);
+    pFirst->SetHitColumn(2);
+    // Saved in the manager (the test's hub has no folder to write the file to).
+    pFirst->EditTitleColumns(0);
+    // The login server hands the broadcast back to every window.
+    for (CQuotePaneWnd* pPane : {static_cast<CQuotePaneWnd*>(pFirst), static_cast<CQuotePaneWnd*>(m_pPane)}) {
+        Notify(pPane, MUS_NOTIFY_COMMAND, Command(5, ""));
+        EXPECT_EQ(pPane->GetGridTitle()->GetColumnCount(), 3);
+        EXPECT_EQ(pPane->HeaderField(2), 79);
+    }
+    pFirst->DestroyWindow();
+}
+
+namespace {
+
+// The editor's template comes from the language pack.
+class QuotePaneTitleEditorTest : public CQuotePanePackFixture {};
+
+} // namespace
+
+TEST_F(QuotePaneTitleEditorTest, TheTitleLabelOpensTheColumnSetEditorAndThePaneTakesItsColumns)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48"), nullptr);
+    // A group's list shows the top bar with its labels.
+    m_pPane->m_data.SetListID(CListID(2, "TWSE"));
+    m_pPane->InitialUpdate();
+    PumpUntilIdle();
+    const CRect rcTitle = m_pPane->GetTitleLabelRect();
+    ASSERT_FALSE(rcTitle.IsRectEmpty());
+    // The data folder the title file is written to.
+    const CString strData = GetAppPaths()->GetDataFolder();
+    ::CreateDirectory(strData.Left(strData.ReverseFind('\\')), NULL);
+    ASSERT_TRUE(::CreateDirectory(strData, NULL) || ::GetLastError() == ERROR_ALREADY_EXISTS);
+
+    zultest::CDialogRun run;
+    const CPoint click = rcTitle.CenterPoint();
+    run.Run(
+        [&] {
+            m_pPane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+            return static_cast<INT_PTR>(1);
+        },
+        [&](HWND hDlg) {
+            HWND hColumns = ::GetDlgItem(hDlg, MU_IDC_TITLECOLUMNS);
+            ::SendMessage(hColumns, LB_SETCURSEL, 2, 0);
+            HWND hFields = ::GetDlgItem(hDlg, MU_IDC_TITLEFIELDS);
+            const int nCount = static_cast<int>(::SendMessage(hFields, LB_GETCOUNT, 0, 0));
+            for (int nRow = 0; nRow < nCount; ++nRow) {
+                if (::SendMessage(hFields, LB_GETITEMDATA, nRow, 0) == 79)
+                    ::SendMessage(hFields, LB_SETCURSEL, nRow, 0);
+            }
+            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(MU_IDC_TITLEADD, BN_CLICKED),
+                reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, MU_IDC_TITLEADD)));
+            ::SendMessage(hDlg, WM_COMMAND, IDOK, 0);
+        });
+    EXPECT_EQ(run.m_nDialogs, 1);
+    EXPECT_EQ(m_pPane->GetGridTitle()->GetColumnCount(), 4);
+    EXPECT_EQ(m_pPane->HeaderField(3), 79);
+    std::unique_ptr<CMUTitle> pSaved(m_hub.GetTitleMgr()->GetTitle("T_TEST"));
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(pSaved->GetCount(), 4);
+}
+
+TEST_F(QuotePaneMessagesTest, ASymbolChosenForThePageMovesTheCursorToItsRowAndPagesToIt)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    auto choose = [&](const CString& strSymbol) {
+        m_pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strSymbol)), 0);
+    };
+    // A list given by its symbols keeps its cursor.
+    choose("2454.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), 0);
+
+    m_pPane->m_data.SetListID(CListID(2, "TWSE"));
+    m_pPane->InitialUpdate();
+    PumpUntilIdle();
+    CListID sub;
+    ASSERT_TRUE(m_pPane->GetListItemList(1, &sub));
+    m_pPane->ChooseList(sub);
+    PumpUntilIdle();
+    const int nPage = m_pPane->GetRowsPerScreen();
+    ASSERT_GT(nPage, 0);
+    ASSERT_GT(m_pPane->GetSymbolRowCount(), nPage + 2);
+    int nFar = nPage + 1;
+    while (!m_pPane->GetRows()[static_cast<size_t>(nFar)].IsSymbolRow())
+        ++nFar;
+    const CString strFar = m_pPane->GetRows()[static_cast<size_t>(nFar)].strSymbol;
+    choose(strFar);
+    EXPECT_EQ(m_pPane->GetCurRow(), nFar);
+    const int nStart = m_pPane->m_data.m_nScreenStart;
+    EXPECT_LE(nStart, nFar);
+    EXPECT_LT(nFar, nStart + nPage);
+    EXPECT_EQ(m_pPane->m_data.m_strActiveSymbolID, strFar);
+
+    // An unknown symbol, or a locked list, changes nothing.
+    choose("NOSUCH.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), nFar);
+    m_pPane->m_data.m_nLockSymbol = 1;
+    choose(m_pPane->GetRows()[0].strSymbol);
+    EXPECT_EQ(m_pPane->GetCurRow(), nFar);
+    EXPECT_EQ(m_pPane->m_data.m_nScreenStart, nStart);
+}
+
+TEST_F(QuotePaneMessagesTest, AUserListSavedElsewhereBringsItsNewRows)
+{
+    CMUSymbolListMgr* pLists = m_hub.GetSymbolListMgr();
+    ASSERT_TRUE(pLists->AddSymbolList("U_TEST", 1, "Mine", "2330.TW,2317.TW", FALSE));
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CListID id;
+    id.SetData(1, "U_TEST", 0);
+    m_pPane->m_data.SetListID(id);
+    m_pPane->InitialUpdate();
+    ASSERT_EQ(m_pPane->GetSymbolRowCount(), 2);
+
+    // Unchanged: the rows stay as they are.
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(4, ""));
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 2);
+
+    ASSERT_TRUE(pLists->AddSymbolList("U_TEST", 1, "Mine", "2330.TW,2317.TW,2454.TW", FALSE));
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(4, "ListCntChange"));
+    ASSERT_EQ(m_pPane->GetSymbolRowCount(), 3);
+    EXPECT_EQ(m_pPane->GetRows()[2].strSymbol, "2454.TW");
+    EXPECT_EQ(m_pPane->m_data.GetListID(0)->GetID(), "U_TEST");
+
+    // A trade login reloads the list only when its record says the lists changed.
+    ASSERT_TRUE(pLists->AddSymbolList("U_TEST", 1, "Mine", "2330.TW", FALSE));
+    std::vector<BYTE> login(MUS_NOTIFY_RECORD_SIZE, 0);
+    Notify(m_pPane, MUS_NOTIFY_TSLOGIN, login);
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 3);
+    const int nChanged = 1;
+    std::memcpy(login.data() + 32, &nChanged, sizeof(nChanged));
+    Notify(m_pPane, MUS_NOTIFY_TSLOGIN, login);
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 1);
+}
+
+TEST_F(QuotePaneMessagesTest, ALockedGroupTakesListsOfItsOwnGroupOnly)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    m_pPane->m_data.SetListID(CListID(2, "TWSE"));
+    m_pPane->InitialUpdate();
+    CListID first;
+    CListID second;
+    ASSERT_TRUE(m_pPane->GetListItemList(1, &first));
+    ASSERT_TRUE(m_pPane->GetListItemList(2, &second));
+    m_pPane->ChooseList(first);
+    m_pPane->m_data.m_bLockGroup = true;
+    auto send = [&](CListID id) { return m_pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), 0); };
+
+    EXPECT_EQ(send(CListID(2, "TPEx,1")), 1);
+    EXPECT_TRUE(*m_pPane->m_data.GetListID(0) == first);
+    send(second);
+    EXPECT_TRUE(*m_pPane->m_data.GetListID(0) == second);
+    // Codes are no group: they always come in.
+    CListID codes;
+    codes.SetData(5, kTwice, 0);
+    send(codes);
+    EXPECT_EQ(m_pPane->m_data.GetListID(0)->GetType(), 5);
+
+    EXPECT_TRUE(CListID(2, "TWSE,A").IsEqualGroup(CListID(2, "twse,B")));
+    EXPECT_FALSE(CListID(2, "TWSE,A").IsEqualGroup(CListID(3, "TWSE,A")));
+    EXPECT_FALSE(CListID(2, "TWSE").IsEqualGroup(CListID(2, "TWSEX")));
+}
