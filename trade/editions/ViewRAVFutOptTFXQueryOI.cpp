@@ -760,15 +760,6 @@ void CViewRAVFutOptTFXQueryOI::ShowCheckMenu()
         m_pReport->CheckAllItems(nChosen == kCheckAll, FUTOI_COL_CHECK);
 }
 
-LRESULT CViewRAVFutOptTFXQueryOI::OnAccountDataChanged(WPARAM wParam, LPARAM lParam)
-{
-    if (!IsRequeryBroadcast(this, wParam, lParam, kAccountDataKind))
-        return 1;
-    SetUserQuery(FALSE);
-    Query();
-    return 1;
-}
-
 BOOL CViewRAVFutOptTFXQueryOI::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
@@ -814,17 +805,10 @@ BOOL CViewRAVFutOptTFXQueryOI::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* p
 
 LRESULT CViewRAVFutOptTFXQueryOI::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case VIEWTITLE_WM_ACCOUNT_CHANGED:
-        return OnAccountDataChanged(wParam, lParam);
-    case MUT_WM_QUOTE_NOTIFY:
-        if (LPCTSTR pszSymbol = GetQuoteNoticeSymbol(wParam, lParam))
-            OnSymbolQuote(pszSymbol);
-        return 1;
-    case MUT_WM_TRADE_NOTIFY:
-        OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam), 5);
-        return 0;
-    default:
-        return CViewTitleReport::WindowProc(message, wParam, lParam);
-    }
+    const AccountViewNotices notices {
+        kAccountDataKind, [this] { Query(); }, [this](LPCTSTR pszSymbol) { OnSymbolQuote(pszSymbol); }};
+    LRESULT lResult = 0;
+    if (HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult))
+        return lResult;
+    return CViewTitleReport::WindowProc(message, wParam, lParam);
 }

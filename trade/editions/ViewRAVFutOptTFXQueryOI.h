@@ -105,7 +105,6 @@ private:
     void InitSummaryList();
     void InitTradeTypes();
     void Subscribe();
-    LRESULT OnAccountDataChanged(WPARAM wParam, LPARAM lParam);
     void ShowCheckMenu();
 
     std::vector<COrder> m_raw;
