@@ -15,6 +15,7 @@
 #include "outside/simmarket/SimUniverse.h"
 #include "trade/editions/ViewRAVFutOptTFXQueryOI.h"
 #include "trade/editions/ViewRAVStockHolding.h"
+#include "trade/records/StockTradeRec.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@ namespace {
 const char kQuoted[] = "2330.TW";
 const char* const kOtherSymbols[] = {"2317.TW", "2454.TW", "2882.TW", "2303.TW", "2412.TW"};
 const int kHoldings = 200;
+const int kQuotedHolding = 3;
 const int kPositions = 300;
 
 template <class Record>
@@ -39,13 +41,14 @@ public:
     std::vector<Record> m_records;
 };
 
-// One holding of 2330.TW among 199 of other symbols, each a lot in cash.
+// One holding of 2330.TW, in view near the top, among 199 of other
+// symbols, each some lots in cash.
 CBenchResult<ZKP_HOLDING>* MakeHoldings()
 {
     auto* pResult = new CBenchResult<ZKP_HOLDING>;
     for (int i = 0; i < kHoldings; ++i) {
         ZKP_HOLDING record {};
-        const char* pszSymbol = i == kHoldings / 2 ? kQuoted : kOtherSymbols[i % 5];
+        const char* pszSymbol = i == kQuotedHolding ? kQuoted : kOtherSymbols[i % 5];
         ZKPPutText(record.data, ZKP_HOLDING_SYMBOL_OFFSET, ZKP_HOLDING_SYMBOL_SIZE, pszSymbol);
         ZKPPutInt(record.data, ZKP_HOLDING_QTY_OFFSET + 4 * (MUT_HOLD_CASH + MUT_HOLD_PREV), 1000 * (i + 1));
         pResult->m_records.push_back(record);
@@ -182,12 +185,30 @@ void BM_HoldingQuoteToRepaintedRow(benchmark::State& state)
 }
 BENCHMARK(BM_HoldingQuoteToRepaintedRow)->Unit(benchmark::kMicrosecond);
 
-// Floor: the grid of the same 200 holdings repainted alone.
-void BM_HoldingRepaintFloor(benchmark::State& state)
+// Floor: the bare grid repainting the quoted holding's row alone.
+void BM_HoldingRowRepaintFloor(benchmark::State& state)
+{
+    RunShownHoldings(state, [](CViewRAVStockHolding* pView) {
+        CXTPReportRows* pRows = pView->GetReport()->GetRows();
+        for (int i = 0; i < pRows->GetCount(); ++i) {
+            auto* pRecord = dynamic_cast<CStockTradeRec*>(pRows->GetAt(i)->GetRecord());
+            if (pRecord != nullptr && pRecord->GetOrder() != nullptr && pRecord->GetOrder()->GetSymbol() == kQuoted) {
+                CRect rc = pRows->GetAt(i)->GetRect();
+                pView->GetReport()->InvalidateRect(&rc, FALSE);
+                break;
+            }
+        }
+    });
+}
+BENCHMARK(BM_HoldingRowRepaintFloor)->Unit(benchmark::kMicrosecond);
+
+// The bare grid repainting the whole page of holdings, as the view's
+// quote step asks of it.
+void BM_HoldingPageRepaint(benchmark::State& state)
 {
     RunShownHoldings(state, [](CViewRAVStockHolding* pView) { pView->GetReport()->RedrawControl(); });
 }
-BENCHMARK(BM_HoldingRepaintFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoldingPageRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenInterestReload300(benchmark::State& state)
 {
