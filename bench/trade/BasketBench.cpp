@@ -4,11 +4,9 @@
 // benchmarks, and one order of the same basket alone), and a quote of a
 // symbol shown in 20 of 1,000 rows with the redraw, beside the repaint of
 // the same page alone.
-#include "bench/SimMarketHub.h"
+#include "bench/trade/TradeBenchSession.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
-#include "platform/mfc.h"
-#include "tests/brokersim/BrokerSimTradeSession.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/views/ViewTradeM.h"
@@ -19,7 +17,6 @@ namespace {
 
 const char kSymbol[] = "2330.TW";
 const char kOtherSymbol[] = "2317.TW";
-const char kAccount[] = "9801234";
 const int kSentRows = 100;
 const int kQuoteRows = 1000;
 const int kQuotedRows = 20;
@@ -30,8 +27,8 @@ COrder StockOrder(const char* pszSymbol)
     order.SetProductKind(0);
     order.SetProductCode(COrderUtil::Convert(COrderUtil::Transform(0)));
     order.SetMarket(COrderUtil::Transform(0));
-    order.SetAccount(kAccount);
-    order.m_strAccountName = kAccount;
+    order.SetAccount(CTradeBenchSession::kAccount);
+    order.m_strAccountName = CTradeBenchSession::kAccount;
     order.SetSymbol(pszSymbol);
     order.SetSide('B');
     order.SetQuantity(1000);
@@ -44,18 +41,10 @@ class CBasketFixture {
 public:
     CBasketFixture()
     {
-        m_hPack = ::LoadLibrary("muVersion");
-        AfxSetResourceHandle(m_hPack);
-        if (!m_notices.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr)
-            || !m_session.Start(m_notices.m_hWnd) || !StartSimMarketHub(m_hidden, m_hub))
+        if (!m_desk.m_bStarted)
             return;
-        g_pStockMgr = &m_hub;
-        if (m_session.Login(kAccount, "pw1234") != ZKP_LOGIN_OK)
-            return;
-        CBrokerSimTradeSession::RecordBoxes();
-        m_parent.CreateEx(0, AfxRegisterWndClass(0), "Bench", WS_POPUP | WS_VISIBLE, 0, 0, 1100, 600, nullptr, nullptr);
         m_pView = new CViewTradeM;
-        if (!m_pView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1100, 600), &m_parent, 0xE900))
+        if (!m_pView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1100, 600), &m_desk.m_parent, 0xE900))
             return;
         m_pView->SetTradeType(0);
         m_pView->OnInitialUpdate();
@@ -86,12 +75,7 @@ public:
         m_pView->GetReport()->Populate();
     }
 
-    HMODULE m_hPack = nullptr;
-    CWnd m_notices;
-    CBrokerSimTradeSession m_session;
-    CWnd m_hidden;
-    CStockMgr m_hub;
-    CWnd m_parent;
+    CTradeBenchSession m_desk {1100, 600};
     CViewTradeM* m_pView = nullptr;
     BOOL m_bReady = FALSE;
 };
@@ -105,7 +89,7 @@ void RunSend(benchmark::State& state, int nRows)
     for (auto _ : state) {
         state.PauseTiming();
         pFixture->FillRows(nRows, nRows);
-        pFixture->m_session.Sim().ClearRequests();
+        pFixture->m_desk.m_session.Sim().ClearRequests();
         state.ResumeTiming();
         if (!pFixture->m_pView->SendCheckedOrders() || pFixture->m_pView->GetOrderCount() != 0) {
             state.SkipWithError("the rows were not all taken");

@@ -2,6 +2,8 @@
 
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
+#include "outside/muTrade/muTradeConstants.h"
+#include "trade/viewbase/ViewTitleBase.h"
 #include "trade/workspace/MutView.h"
 
 namespace {
@@ -24,4 +26,29 @@ LPCTSTR GetQuoteNoticeSymbol(WPARAM wParam, LPARAM lParam)
 {
     const auto* pszSymbol = reinterpret_cast<LPCTSTR>(lParam);
     return wParam >= 3 && wParam <= 6 && pszSymbol != nullptr && *pszSymbol != '\0' ? pszSymbol : nullptr;
+}
+
+BOOL HandleAccountViewNotice(CViewTitleBase* pView, const AccountViewNotices& notices, UINT message, WPARAM wParam,
+    LPARAM lParam, LRESULT& lResult)
+{
+    switch (message) {
+    case VIEWTITLE_WM_ACCOUNT_CHANGED:
+        if (IsRequeryBroadcast(pView, wParam, lParam, notices.nDataKind)) {
+            pView->SetUserQuery(FALSE);
+            notices.query();
+        }
+        lResult = 1;
+        return TRUE;
+    case MUT_WM_QUOTE_NOTIFY:
+        if (LPCTSTR pszSymbol = GetQuoteNoticeSymbol(wParam, lParam))
+            notices.onQuote(pszSymbol);
+        lResult = 1;
+        return TRUE;
+    case MUT_WM_TRADE_NOTIFY:
+        pView->OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam), 5);
+        lResult = 0;
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }

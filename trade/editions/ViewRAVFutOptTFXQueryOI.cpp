@@ -292,6 +292,8 @@ void CViewRAVFutOptTFXQueryOI::OnDestroy()
 {
     StockMgr()->RemoveNotifyWnd(m_hWnd);
     ClearContent();
+    m_merged.clear();
+    HoldPositionKeys();
     CViewTitleReport::OnDestroy();
 }
 
@@ -354,6 +356,7 @@ void CViewRAVFutOptTFXQueryOI::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnect
     m_raw.clear();
     m_shown.clear();
     m_merged.clear();
+    HoldPositionKeys();
     m_summary.clear();
     if (m_wndSummary.GetSafeHwnd() != nullptr)
         m_wndSummary.DeleteAllItems();
@@ -460,6 +463,7 @@ BOOL CViewRAVFutOptTFXQueryOI::ReloadPositions(ITSResultTFXQueryOI* pResult)
         m_raw.push_back(order);
     }
     m_merged = MergePositions(m_raw);
+    HoldPositionKeys();
     BuildRows();
     RefreshPrices();
     return TRUE;
@@ -485,16 +489,37 @@ void CViewRAVFutOptTFXQueryOI::BuildRows()
     Subscribe();
 }
 
+void CViewRAVFutOptTFXQueryOI::HoldPositionKeys()
+{
+    std::vector<CString> symbols;
+    for (const COrder& order : m_merged) {
+        symbols.push_back(order.GetSymbol());
+        if (CFutOptTFXQueryOIRec::IsCombination(order) && !order.GetSymbol2().IsEmpty())
+            symbols.push_back(order.GetSymbol2());
+    }
+    std::sort(symbols.begin(), symbols.end());
+    symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
+    // The new keys are taken before the old go, so that a key of both is
+    // not dropped and made again.
+    for (const CString& strSymbol : symbols)
+        StockMgr()->AddPoolStockKey(strSymbol, 0);
+    for (const CString& strSymbol : m_heldSymbols)
+        StockMgr()->DelPoolStockKey(strSymbol);
+    m_heldSymbols = std::move(symbols);
+}
+
 void CViewRAVFutOptTFXQueryOI::Subscribe()
 {
+    // A key for each leg of each row, as clearing the rows gives them back;
+    // the prices are read after, once for each symbol.
     CString strSymbols;
-    for (const COrder& order : m_raw) {
+    for (const COrder& order : m_shown) {
         strSymbols += order.GetSymbol() + ",";
         if (CFutOptTFXQueryOIRec::IsCombination(order) && !order.GetSymbol2().IsEmpty())
             strSymbols += order.GetSymbol2() + ",";
     }
     strSymbols.TrimRight(",");
-    SubscribeSymbols(strSymbols, 1, FUTOI_COL_PRICE);
+    SubscribeSymbols(strSymbols, 1, -1);
 }
 
 CFutOptTFXQueryOIRec* CViewRAVFutOptTFXQueryOI::GetRow(int nIndex)
@@ -508,17 +533,10 @@ CFutOptTFXQueryOIRec* CViewRAVFutOptTFXQueryOI::GetRow(int nIndex)
 
 void CViewRAVFutOptTFXQueryOI::RefreshPrices()
 {
-    std::vector<CString> symbols;
-    for (const COrder& order : m_raw) {
-        symbols.push_back(order.GetSymbol());
-        if (CFutOptTFXQueryOIRec::IsCombination(order))
-            symbols.push_back(order.GetSymbol2());
-    }
-    std::sort(symbols.begin(), symbols.end());
-    symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
-    for (const CString& strSymbol : symbols)
-        if (!strSymbol.IsEmpty())
-            OnSymbolQuote(strSymbol);
+    // The prices first, then the sums over them once.
+    BOOL bChanged = FALSE;
+    for (const CString& strSymbol : m_heldSymbols)
+        ApplySymbolPrice(strSymbol, bChanged);
     RefreshProfitColumn(nullptr);
     RefreshReturnColumn();
     SumProfitByCurrency();
@@ -530,11 +548,26 @@ void CViewRAVFutOptTFXQueryOI::RefreshPrices()
 
 void CViewRAVFutOptTFXQueryOI::OnSymbolQuote(LPCTSTR lpszSymbol)
 {
-    if (lpszSymbol == nullptr || *lpszSymbol == '\0' || StockMgr() == nullptr)
+    BOOL bChanged = FALSE;
+    if (!ApplySymbolPrice(lpszSymbol, bChanged))
         return;
+    RefreshProfitColumn(lpszSymbol);
+    RefreshReturnColumn();
+    SumProfitByCurrency();
+    if (m_wndSummary.GetSafeHwnd() != nullptr && m_wndSummary.GetItemCount() > 0)
+        for (size_t i = 0; i < m_summary.size() && 2 * i + 2 < kSummaryColumns; ++i)
+            m_wndSummary.SetItemText(0, static_cast<int>(2 * i + 2), Money(m_summary[i].second) + " ");
+    if (bChanged)
+        m_pReport->RedrawControl();
+}
+
+BOOL CViewRAVFutOptTFXQueryOI::ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChanged)
+{
+    if (lpszSymbol == nullptr || *lpszSymbol == '\0' || StockMgr() == nullptr)
+        return FALSE;
     CStockKey* pKey = StockMgr()->GetPoolStockKey(lpszSymbol);
     if (pKey == nullptr)
-        return;
+        return FALSE;
     pKey->UpdateQuote();
     CString strPrice;
     const double dPrice = CStockMgr2::GetPriceNow(pKey, &strPrice, "");
@@ -545,7 +578,6 @@ void CViewRAVFutOptTFXQueryOI::OnSymbolQuote(LPCTSTR lpszSymbol)
             if (CFutOptTFXQueryOIRec::IsCombination(order) && order.GetSymbol2() == lpszSymbol)
                 order.m_adExt[MUT_OI_LEG_PRICE] = dPrice;
         }
-    BOOL bChanged = FALSE;
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; i < pRecords->GetCount(); ++i) {
         CFutOptTFXQueryOIRec* pRow = GetRow(i);
@@ -565,14 +597,7 @@ void CViewRAVFutOptTFXQueryOI::OnSymbolQuote(LPCTSTR lpszSymbol)
             bChanged = TRUE;
         }
     }
-    RefreshProfitColumn(lpszSymbol);
-    RefreshReturnColumn();
-    SumProfitByCurrency();
-    if (m_wndSummary.GetSafeHwnd() != nullptr && m_wndSummary.GetItemCount() > 0)
-        for (size_t i = 0; i < m_summary.size() && 2 * i + 2 < kSummaryColumns; ++i)
-            m_wndSummary.SetItemText(0, static_cast<int>(2 * i + 2), Money(m_summary[i].second) + " ");
-    if (bChanged)
-        m_pReport->RedrawControl();
+    return TRUE;
 }
 
 void CViewRAVFutOptTFXQueryOI::RefreshProfitColumn(LPCTSTR lpszSymbol)
@@ -582,13 +607,8 @@ void CViewRAVFutOptTFXQueryOI::RefreshProfitColumn(LPCTSTR lpszSymbol)
         CFutOptTFXQueryOIRec* pRow = GetRow(i);
         if (pRow == nullptr || (lpszSymbol != nullptr && pRow->GetOrder()->GetSymbol() != lpszSymbol))
             continue;
-        std::optional<double> total = 0.0;
-        for (const COrder& position : m_shown) {
-            if (!IsSamePosition(position, *pRow->GetOrder()))
-                continue;
-            const std::optional<double> profit = CalcFloatingProfit(position);
-            total = profit && total ? std::optional<double>(*total + *profit) : std::nullopt;
-        }
+        // The shown positions are merged: each row is one of them.
+        const std::optional<double> total = CalcFloatingProfit(*pRow->GetOrder());
         if (total)
             pRow->SetCell(FUTOI_COL_PROFIT, *total, Money(*total));
         else
@@ -760,15 +780,6 @@ void CViewRAVFutOptTFXQueryOI::ShowCheckMenu()
         m_pReport->CheckAllItems(nChosen == kCheckAll, FUTOI_COL_CHECK);
 }
 
-LRESULT CViewRAVFutOptTFXQueryOI::OnAccountDataChanged(WPARAM wParam, LPARAM lParam)
-{
-    if (!IsRequeryBroadcast(this, wParam, lParam, kAccountDataKind))
-        return 1;
-    SetUserQuery(FALSE);
-    Query();
-    return 1;
-}
-
 BOOL CViewRAVFutOptTFXQueryOI::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
@@ -814,17 +825,10 @@ BOOL CViewRAVFutOptTFXQueryOI::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* p
 
 LRESULT CViewRAVFutOptTFXQueryOI::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case VIEWTITLE_WM_ACCOUNT_CHANGED:
-        return OnAccountDataChanged(wParam, lParam);
-    case MUT_WM_QUOTE_NOTIFY:
-        if (LPCTSTR pszSymbol = GetQuoteNoticeSymbol(wParam, lParam))
-            OnSymbolQuote(pszSymbol);
-        return 1;
-    case MUT_WM_TRADE_NOTIFY:
-        OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam), 5);
-        return 0;
-    default:
-        return CViewTitleReport::WindowProc(message, wParam, lParam);
-    }
+    const AccountViewNotices notices {
+        kAccountDataKind, [this] { Query(); }, [this](LPCTSTR pszSymbol) { OnSymbolQuote(pszSymbol); }};
+    LRESULT lResult = 0;
+    if (HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult))
+        return lResult;
+    return CViewTitleReport::WindowProc(message, wParam, lParam);
 }

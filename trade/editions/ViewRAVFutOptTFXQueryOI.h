@@ -98,14 +98,19 @@ private:
     CComboBox* GetTradeTypeCombo();
     int GetChosenTradeType();
     void BuildRows();
+    // The symbol's live price into the positions and rows that show it;
+    // FALSE when the symbol has no pooled key.
+    BOOL ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChanged);
     void RefreshProfitColumn(LPCTSTR lpszSymbol);
     void RefreshReturnColumn();
     void SumProfitByCurrency();
     void ShowProfitSummary();
     void InitSummaryList();
     void InitTradeTypes();
+    // The summary counts every position, shown or not: the view holds a
+    // key for each leg of each, the rows' own keys besides.
+    void HoldPositionKeys();
     void Subscribe();
-    LRESULT OnAccountDataChanged(WPARAM wParam, LPARAM lParam);
     void ShowCheckMenu();
 
     std::vector<COrder> m_raw;
@@ -113,6 +118,7 @@ private:
     std::vector<COrder> m_merged;
     std::vector<std::pair<CString, double>> m_summary;
     std::vector<COrder> m_lastClosing;
+    std::vector<CString> m_heldSymbols;
     CXTListCtrl m_wndSummary;
     CComboBox m_wndTradeTypes;
 };

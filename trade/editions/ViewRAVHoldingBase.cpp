@@ -94,15 +94,6 @@ void CViewRAVHoldingBase::OnAccountSelected()
     PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
 }
 
-LRESULT CViewRAVHoldingBase::OnAccountDataChanged(WPARAM wParam, LPARAM lParam)
-{
-    if (!IsRequeryBroadcast(this, wParam, lParam, kHoldingDataKind))
-        return 1;
-    SetUserQuery(FALSE);
-    Query();
-    return 1;
-}
-
 BOOL CViewRAVHoldingBase::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
@@ -116,17 +107,10 @@ BOOL CViewRAVHoldingBase::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT CViewRAVHoldingBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case VIEWTITLE_WM_ACCOUNT_CHANGED:
-        return OnAccountDataChanged(wParam, lParam);
-    case MUT_WM_QUOTE_NOTIFY:
-        if (LPCTSTR pszSymbol = GetQuoteNoticeSymbol(wParam, lParam))
-            OnSymbolQuote(pszSymbol);
-        return 1;
-    case MUT_WM_TRADE_NOTIFY:
-        OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam), 5);
-        return 0;
-    default:
-        return CViewTitleReport::WindowProc(message, wParam, lParam);
-    }
+    const AccountViewNotices notices {
+        kHoldingDataKind, [this] { Query(); }, [this](LPCTSTR pszSymbol) { OnSymbolQuote(pszSymbol); }};
+    LRESULT lResult = 0;
+    if (HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult))
+        return lResult;
+    return CViewTitleReport::WindowProc(message, wParam, lParam);
 }

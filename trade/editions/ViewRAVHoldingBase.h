@@ -28,9 +28,6 @@ protected:
 
     // A new price of a symbol the rows show.
     virtual void OnSymbolQuote(LPCTSTR lpszSymbol) = 0;
-    // Another view's broadcast (its window, 1) re-queries only the active
-    // tab of the trade view while the trade workspace shows; (0, 0) always.
-    LRESULT OnAccountDataChanged(WPARAM wParam, LPARAM lParam);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

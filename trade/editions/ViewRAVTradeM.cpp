@@ -1,7 +1,11 @@
 #include "trade/editions/ViewRAVTradeM.h"
 
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/TradeColor.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
 
 IMPLEMENT_DYNCREATE(CViewRAVTradeM, CViewTradeM)
 IMPLEMENT_DYNCREATE(CViewRAVTradeMEmerge, CViewRAVTradeM)
@@ -14,28 +18,35 @@ END_MESSAGE_MAP()
 
 namespace {
 const int kEmergingTrade = 5;
+const int kFixedPriceTradeType = 2;
+const int kMarketPrice = 4;
 const UINT_PTR kClockTimer = 9237;
 const UINT kClockPeriodMs = 60000;
-const UINT kClockID = 761;
 const int kClockColor = 41;
-const int kClockGap = 8;
-const int kClockWidth = 130;
+const UINT kLabelIDs[] = {RAVBASKET_CHECKLABEL_ID, RAVBASKET_CLOCK_ID, RAVBASKET_PRICELABEL_ID, RAVBASKET_ORDERLABEL_ID};
+// What the basket base leaves where the template put it.
+const UINT kFollowers[] = {RAVBASKET_SEND_ID, BASKET_LOAD_ID, BASKET_SAVE_ID, RAVBASKET_CHECKLABEL_ID,
+    RAVBASKET_CLOCK_ID, RAVBASKET_PRICELABEL_ID, RAVBASKET_ORDERLABEL_ID};
 }
 
-CViewRAVTradeM::CViewRAVTradeM() = default;
+CViewRAVTradeM::CViewRAVTradeM() : CViewTradeM(RAVBASKET_TEMPLATE_ID) { }
 
 int CViewRAVTradeM::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CViewTradeM::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndClock.Create("", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, CRect(0, 0, 0, 0), this,
-            kClockID))
-        return -1;
-    m_wndClock.SetFont(GetFont());
-    m_wndClock.SetNormalColors(GetColor(kClockColor), ::GetSysColor(COLOR_BTNFACE));
+    GetClockLabel()->SetNormalColors(GetColor(kClockColor), ::GetSysColor(COLOR_BTNFACE));
     SetTimer(kClockTimer, kClockPeriodMs, nullptr);
-    UpdateClock();
     return 0;
+}
+
+void CViewRAVTradeM::DoDataExchange(CDataExchange* pDX)
+{
+    CViewTradeM::DoDataExchange(pDX);
+    for (size_t i = 0; i < m_labels.size(); ++i)
+        DDX_Control(pDX, static_cast<int>(kLabelIDs[i]), m_labels[i]);
+    DDX_Control(pDX, BASKET_DELETE_ID, m_btnDelete);
+    DDX_Control(pDX, RAVBASKET_SEND_ID, m_btnSend);
 }
 
 void CViewRAVTradeM::OnDestroy()
@@ -54,21 +65,90 @@ void CViewRAVTradeM::OnTimer(UINT_PTR nIDEvent)
 
 void CViewRAVTradeM::OnInitialUpdate()
 {
+    auto topOf = [this](UINT nID) {
+        CRect rc;
+        if (CWnd* pControl = GetDlgItem(nID)) {
+            pControl->GetWindowRect(&rc);
+            ScreenToClient(&rc);
+        }
+        return static_cast<int>(rc.top);
+    };
+    const int nTemplateTop = topOf(BASKET_SELECTALL_ID);
+    std::array<int, 7> tops {};
+    for (size_t i = 0; i < tops.size(); ++i)
+        tops[i] = topOf(kFollowers[i]);
     CViewTradeM::OnInitialUpdate();
-    CWnd* pSave = GetDlgItem(BASKET_SAVE_ID);
-    if (pSave == nullptr || m_wndClock.GetSafeHwnd() == nullptr)
+    FollowSelectAll(nTemplateTop, tops);
+    if (CWnd* pMarket = GetDlgItem(RAVBASKET_MARKETPRICE_ID))
+        pMarket->EnableWindow(m_wndTradeBar.GetTrade() != kEmergingTrade);
+    UpdateClock();
+    // The moved controls leave their former places drawn: the face is
+    // painted again under everything.
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CViewRAVTradeM::FollowSelectAll(int nTemplateTop, const std::array<int, 7>& tops)
+{
+    CWnd* pSelectAll = GetDlgItem(BASKET_SELECTALL_ID);
+    if (pSelectAll == nullptr)
         return;
-    CRect rc;
-    pSave->GetWindowRect(&rc);
-    ScreenToClient(&rc);
-    m_wndClock.MoveWindow(rc.right + kClockGap, rc.top, kClockWidth, rc.Height());
+    CRect rcSelectAll;
+    pSelectAll->GetWindowRect(&rcSelectAll);
+    ScreenToClient(&rcSelectAll);
+    const int dy = rcSelectAll.top - nTemplateTop;
+    for (size_t i = 0; i < tops.size(); ++i) {
+        CWnd* pControl = GetDlgItem(kFollowers[i]);
+        if (pControl == nullptr)
+            continue;
+        CRect rc;
+        pControl->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        pControl->SetWindowPos(nullptr, rc.left, tops[i] + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void CViewRAVTradeM::UpdateClock()
 {
-    if (m_wndClock.GetSafeHwnd() == nullptr)
+    if (GetClockLabel()->GetSafeHwnd() == nullptr)
         return;
-    m_wndClock.SetLabelText(CTime::GetCurrentTime().Format("[%Y-%m-%d %H:%M]"));
+    GetClockLabel()->SetLabelText(CTime::GetCurrentTime().Format("[%Y-%m-%d %H:%M]"));
+}
+
+void CViewRAVTradeM::FillMarketPrices()
+{
+    const BOOL bSimulated = DealMgr()->IsTradeSimType(0);
+    for (int i = 0; i < GetOrderCount(); ++i) {
+        COrder* pOrder = GetOrderAt(i);
+        CXTPReportRecord* pRecord = GetRecordAt(i);
+        if (pOrder == nullptr || pOrder->m_nTradeType == kFixedPriceTradeType)
+            continue;
+        if (!bSimulated) {
+            SetPriceTypeEx(pRecord, BASKET_COL_PRICE, kMarketPrice);
+            continue;
+        }
+        auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(BASKET_COL_PRICE));
+        CStockKey* pKey = StockMgr()->GetPoolStockKey(pOrder->m_strSymbol);
+        if (pCell == nullptr || pKey == nullptr)
+            continue;
+        pOrder->m_nPriceType = 0;
+        pOrder->m_dPrice = COrderUtil::GetFitPrice(pKey, pOrder->m_nBS);
+        pCell->SetOption(0);
+        pCell->SetNumber(pOrder->m_dPrice);
+    }
+    m_wndReport.Populate();
+}
+
+BOOL CViewRAVTradeM::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVBASKET_MARKETPRICE_ID) {
+        FillMarketPrices();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVBASKET_SEND_ID) {
+        SendCheckedOrders();
+        return TRUE;
+    }
+    return CViewTradeM::OnCommand(wParam, lParam);
 }
 
 CViewRAVTradeMEmerge::CViewRAVTradeMEmerge()

@@ -3,6 +3,7 @@
 #include "app/OrderKindText.h"
 #include "frame/FrameMgr.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/MutPricePicker2.h"
 #include "outside/muTrade/MutVolPicker.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -27,6 +28,7 @@ const int kFutOptAccountKind = 2;
 const int kLimitPrice = 0;
 const int kMarketPrice = 4;
 const int kStrategyTradeType = 8;
+const int kSpreadTradeType = 10;
 const int kNotWholeError = -12;
 const int kNotPositiveError = -3;
 const int kAnyTradeType = 999;
@@ -38,7 +40,7 @@ const int kDayTradeBoxBase = 2;
 const COLUMNDESC kColumns[] = {
     {RUNTIME_CLASS(CMutRepColCheck), FUTBASKET_COL_CHECK, 37500, 36, 0, true, 1, true, true, false},
     {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_DELETE, 37508, 38, -1, false, 1, false, true, false},
-    {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_ACCOUNT, 37502, 170, -1, true, 1, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_ACCOUNT, 37502, 170, -1, true, 1, true, true, true},
     {RUNTIME_CLASS(CMutRepColBS), FUTBASKET_COL_SIDE, 37504, 100, -1, true, 1, true, true, false},
     {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_SYMBOL, 61034, 216, -1, true, 1, false, true, true},
     {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_QUOTE, 37519, 64, -1, true, 2, false, true, true},
@@ -157,6 +159,9 @@ void CViewRAVTradeMFutOpt::OnCellValueChanged(CXTPReportRecord* pRecord, int nIt
                 SetTimeInForceChoices(pRecord);
         }
         break;
+    case FUTBASKET_COL_ACCOUNT:
+        OnAccountChosen(pRecord, *pOrder);
+        break;
     case FUTBASKET_COL_OPENCLOSE:
         if (auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(nItem)))
             pOrder->m_nOpenClose = static_cast<int>(pCell->GetValue());
@@ -184,6 +189,24 @@ void CViewRAVTradeMFutOpt::OnQuantityEdited(CXTPReportRecord* pRecord, COrder& o
         return;
     }
     order.m_nQty = static_cast<int>(dValue);
+}
+
+void CViewRAVTradeMFutOpt::OnAccountChosen(CXTPReportRecord* pRecord, COrder& order)
+{
+    auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(FUTBASKET_COL_ACCOUNT));
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+    if (pCell == nullptr || pService == nullptr)
+        return;
+    // The service's list may have changed since the row was made.
+    const std::vector<TSAccountRecord>& accounts = pService->GetAccounts();
+    const size_t nChosen = pCell->GetValue();
+    if (nChosen >= accounts.size() || accounts[nChosen].m_nType != kFutOptAccountKind)
+        return;
+    const TSAccountRecord& account = accounts[nChosen];
+    order.SetAccount(account.m_strID);
+    order.m_strAccountName = account.GetDisplayName();
+    order.m_strAccountText3 = account.m_strKey;
+    pCell->SetCaption(order.m_strAccountName);
 }
 
 LRESULT CViewRAVTradeMFutOpt::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
@@ -232,12 +255,7 @@ void CViewRAVTradeMFutOpt::SetRowPrice(CXTPReportRecord* pRecord, BOOL bMarket)
         return;
     pOrder->m_nPriceType = bMarket ? kMarketPrice : kLimitPrice;
     pCell->SetOption(pOrder->m_nPriceType);
-    if (bMarket) {
-        pOrder->m_dPrice = 0;
-    } else {
-        CStockKey* pKey = StockMgr()->GetPoolStockKey(pOrder->m_strSymbol);
-        pOrder->m_dPrice = pKey != nullptr ? COrderUtil::GetFitPrice(pKey, pOrder->m_nBS) : 0;
-    }
+    pOrder->m_dPrice = bMarket ? 0 : GetFitLimit(*pOrder);
     SetTimeInForceChoices(pRecord);
     CString strCaption;
     if (!bMarket)
@@ -267,13 +285,94 @@ void CViewRAVTradeMFutOpt::SetTimeInForceChoices(CXTPReportRecord* pRecord)
     pCell->SetValue(static_cast<DWORD>(pOrder->m_nCondition));
 }
 
-BOOL CViewRAVTradeMFutOpt::OnCommand(WPARAM wParam, LPARAM lParam)
+void CViewRAVTradeMFutOpt::FillMarketPrices()
 {
-    if (HIWORD(wParam) != BN_CLICKED || LOWORD(wParam) != BASKET_LIMITPRICE_ID)
-        return CViewRAVTradeM::OnCommand(wParam, lParam);
-    // Futures rows fill at the market.
     for (int i = 0; i < GetOrderCount(); ++i)
         SetRowPrice(GetRecordAt(i), TRUE);
     m_wndReport.Populate();
+}
+
+BOOL CViewRAVTradeMFutOpt::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // Futures rows fill at the market from either price button.
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == BASKET_LIMITPRICE_ID) {
+        FillMarketPrices();
+        return TRUE;
+    }
+    return CViewRAVTradeM::OnCommand(wParam, lParam);
+}
+
+double CViewRAVTradeMFutOpt::GetFitLimit(const COrder& order)
+{
+    CStockMgr2* pStocks = StockMgr();
+    if (order.m_nTradeType == kStrategyTradeType)
+        return CalcSpreadPrice(order.m_nDeal, pStocks->GetPoolStockKey(order.m_strSymbol),
+            pStocks->GetPoolStockKey(order.m_strSymbol2), order.m_nBS, order.m_anExt[MUT_OI_LEG_SIDE]);
+    CString strSymbol = order.m_strSymbol;
+    if (order.m_nTradeType == kSpreadTradeType)
+        COrderUtil::MakeFutureMProdID(order.m_strSymbol, order.m_strSymbol2, strSymbol);
+    CStockKey* pKey = pStocks->GetPoolStockKey(strSymbol);
+    return pKey != nullptr ? COrderUtil::GetFitPrice(pKey, order.m_nBS) : 0;
+}
+
+double CViewRAVTradeMFutOpt::CalcSpreadPrice(int nDeal, CStockKey* pKey1, CStockKey* pKey2, int nBS1, int nBS2)
+{
+    if (pKey1 == nullptr || pKey2 == nullptr || (nDeal != 3 && nDeal != 6))
+        return 0;
+    const double dPrice1 = COrderUtil::GetFitPrice(pKey1, nBS1);
+    const double dPrice2 = COrderUtil::GetFitPrice(pKey2, nBS2);
+    return nDeal == 3 && nBS1 == nBS2 ? dPrice2 + dPrice1 : dPrice2 - dPrice1;
+}
+
+double CViewRAVTradeMFutOpt::CalcComboPrice(const COrder& order)
+{
+    if (order.m_nTradeType == kStrategyTradeType)
+        return order.m_nBS == order.m_anExt[MUT_OI_LEG_SIDE] ? order.m_dPrice1 + order.m_adExt[MUT_OI_LEG_PRICE]
+                                                             : order.m_adExt[MUT_OI_LEG_PRICE] - order.m_dPrice1;
+    if (order.m_nTradeType == kSpreadTradeType)
+        return order.m_dPrice2;
+    return 0;
+}
+
+BOOL CViewRAVTradeMFutOpt::UpdateComboQuote(CStockKey* pKey, CXTPReportRecord* pRecord)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    auto* pCell = dynamic_cast<CXTPReportRecordItemNumber*>(
+        pRecord != nullptr ? pRecord->GetItem(FUTBASKET_COL_QUOTE) : nullptr);
+    if (pOrder == nullptr || pCell == nullptr || pKey == nullptr)
+        return FALSE;
+    CStockMgr2* pStocks = StockMgr();
+    if (pOrder->m_nTradeType == kSpreadTradeType) {
+        CString strProdID;
+        if (!COrderUtil::MakeFutureMProdID(pOrder->m_strSymbol, pOrder->m_strSymbol2, strProdID)
+            || pStocks->GetPoolStockKey(strProdID) != pKey)
+            return FALSE;
+        pOrder->m_dPrice2 = CStockMgr2::GetPriceNow(pKey, nullptr, "");
+    } else if (pOrder->m_nTradeType == kStrategyTradeType) {
+        if (pStocks->GetPoolStockKey(pOrder->m_strSymbol) != pKey && pStocks->GetPoolStockKey(pOrder->m_strSymbol2) != pKey)
+            return FALSE;
+        // Each leg is read from a key held for the read alone, so that a
+        // leg the row does not pool yet reads too.
+        double adLeg[2] = {0, 0};
+        const CString* apSymbol[2] = {&pOrder->m_strSymbol, &pOrder->m_strSymbol2};
+        for (int i = 0; i < 2; ++i) {
+            if (!pStocks->AddPoolStockKey(*apSymbol[i], 0))
+                continue;
+            if (CStockKey* pLeg = pStocks->GetPoolStockKey(*apSymbol[i])) {
+                pLeg->UpdateQuote();
+                adLeg[i] = CStockMgr2::GetPriceNow(pLeg, nullptr, "");
+            }
+            pStocks->DelPoolStockKey(*apSymbol[i]);
+        }
+        pOrder->m_dPrice1 = adLeg[0];
+        pOrder->m_adExt[MUT_OI_LEG_PRICE] = adLeg[1];
+    } else {
+        return FALSE;
+    }
+    const double dPrice = CalcComboPrice(*pOrder);
+    CString strText;
+    strText.Format("%g", dPrice);
+    pCell->SetCaption(strText);
+    pCell->SetValue(dPrice);
     return TRUE;
 }

@@ -23,11 +23,6 @@ const UINT kBuySide = 37143;
 const UINT kSellSide = 37144;
 const char* const kNoValue = "--";
 
-CString SideText(int nSide)
-{
-    return CStrUtil::LoadResourceString(nSide == 'B' ? kBuySide : nSide == 'S' ? kSellSide : kNeitherSide);
-}
-
 double ExtValue(const std::variant<std::monostate, double>& value)
 {
     const double* pValue = std::get_if<double>(&value);
@@ -64,7 +59,7 @@ CFutOptTFXQueryOIRec::CFutOptTFXQueryOIRec(BOOL bChecked, CRowCmdLinkArray* pBut
     } else {
         AddItem(new CXTPReportRecordItemText(""));
     }
-    CXTPReportRecordItem* pSide = AddItem(new CXTPReportRecordItemText(SideText(order.m_nBS)));
+    CXTPReportRecordItem* pSide = AddItem(new CXTPReportRecordItemText(GetSideText(order.m_nBS)));
     SetSideTextColor(pSide, pOrder, FALSE);
     AddItem(new CReportRecordItemProdID(order.FormatSymbolString(0), ""));
     AddItem(new CReportRecordItemNumber(order.GetQuantity(), -1, "", "", 0));
@@ -117,7 +112,7 @@ BOOL CFutOptTFXQueryOIRec::AddLegRow()
     pLeg->SetOrder(pOrder);
     for (int i = 0; i < FUTOI_COL_SIDE; ++i)
         pLeg->AddItem(new CXTPReportRecordItem);
-    CXTPReportRecordItem* pSide = pLeg->AddItem(new CXTPReportRecordItemText(SideText(pOrder->m_anExt[MUT_OI_LEG_SIDE])));
+    CXTPReportRecordItem* pSide = pLeg->AddItem(new CXTPReportRecordItemText(GetSideText(pOrder->m_anExt[MUT_OI_LEG_SIDE])));
     SetSideTextColor(pSide, pOrder, TRUE);
     pLeg->AddItem(new CReportRecordItemProdID(
         COrderUtil::FormatSymbolString(pOrder->GetSymbol2(), pOrder->m_strSymbolDisp2, 0), ""));
@@ -136,8 +131,19 @@ COLORREF CFutOptTFXQueryOIRec::GetSideColor()
 {
     COrder* pOrder = GetOrder();
     if (pOrder != nullptr && IsCombination(*pOrder))
-        return GetColor(pOrder->m_anExt[MUT_OI_LEG_SIDE] == 'B' ? 39 : pOrder->m_anExt[MUT_OI_LEG_SIDE] == 'S' ? 40 : 4);
+        return GetLegSideColor(*pOrder);
     return CStockTradeRec::GetSideColor();
+}
+
+CString CFutOptTFXQueryOIRec::GetSideText(int nSide)
+{
+    return CStrUtil::LoadResourceString(nSide == 'B' ? kBuySide : nSide == 'S' ? kSellSide : kNeitherSide);
+}
+
+COLORREF CFutOptTFXQueryOIRec::GetLegSideColor(const COrder& order)
+{
+    const int nSide = order.m_anExt[MUT_OI_LEG_SIDE];
+    return GetColor(nSide == 'B' ? 39 : nSide == 'S' ? 40 : 4);
 }
 
 double CFutOptTFXQueryOIRec::GetCellValue(int nColumn)

@@ -46,6 +46,10 @@ public:
     // The margin of the position: the first leg's, both for a combination.
     static double GetMargin(const COrder& order);
     static BOOL IsCombination(const COrder& order);
+    // The word of a side: buy, sell or neither.
+    static CString GetSideText(int nSide);
+    // A combination's colour: its second leg's side.
+    static COLORREF GetLegSideColor(const COrder& order);
 
     // A child row for the second leg of a combination; FALSE for any other.
     BOOL AddLegRow();

@@ -6,6 +6,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/TradeServiceMut.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/MutRecItemBS.h"
 #include "trade/viewbase/MutRecItemButtons.h"
@@ -24,6 +25,7 @@ const int kOpenCloseDayTrade = MUT_OFFSET_DAYTRADE;
 const int kDayTradeBoxValue = 4;
 // A strategy leg's button, its caption the text of the same number.
 const UINT kAdjustCommand = 6952;
+const int kFutOptAccountKind = 2;
 
 CXTPReportRecordItem* Text(const CString& strText)
 {
@@ -76,6 +78,29 @@ CXTPReportRecordItem* Condition(const COrder& order)
     pOptions->AddConstraint(CStrUtil::LoadResourceString(37283), 'I');
     pOptions->AddConstraint(CStrUtil::LoadResourceString(37282), 'F');
     return pCond;
+}
+
+// The active service's accounts of the kind, a choice each, its value the
+// account's place in the service's list; the cell shows the order's account.
+CXTPReportRecordItem* AccountChoice(const COrder& order, int nKind)
+{
+    auto* pChoice = new CMutRecItemCombo(static_cast<DWORD>(-1));
+    pChoice->SetCaption(order.m_strAccountName);
+    CXTPReportRecordItemEditOptions* pOptions = pChoice->GetEditOptions(nullptr);
+    pOptions->m_bConstraintEdit = TRUE;
+    pOptions->AddComboButton();
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+    if (pService == nullptr)
+        return pChoice;
+    const std::vector<TSAccountRecord>& accounts = pService->GetAccounts();
+    for (size_t i = 0; i < accounts.size(); ++i) {
+        if (accounts[i].m_nType != nKind)
+            continue;
+        pOptions->AddConstraint(accounts[i].GetDisplayName(), static_cast<DWORD_PTR>(i));
+        if (accounts[i].GetDisplayName() == order.m_strAccountName)
+            pChoice->SetValue(static_cast<DWORD>(i));
+    }
+    return pChoice;
 }
 
 CXTPReportRecordItem* PositionEffect(const COrder& order)
@@ -156,7 +181,7 @@ void CStockTradeRec::AddFutOptOrderCells(
     const BOOL bTwoLeg = IsTwoLeg(order.m_nDeal);
     AddItem(new CMutRecItemCheck(bChecked, ""));
     AddItem(Buttons(pButtons));
-    AddItem(Text(order.m_strAccountName));
+    AddItem(AccountChoice(order, kFutOptAccountKind));
     AddItem(Side(order, bTwoLeg));
     CString strSymbol = order.FormatSymbolString(0);
     CString strMerged;

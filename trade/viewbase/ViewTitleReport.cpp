@@ -213,7 +213,7 @@ void CViewTitleReport::ClearRecords(CXTPReportControl* pReport)
             continue;
         if (m_bPooledKeys) {
             StockMgr()->DelPoolStockKey(pOrder->GetSymbol());
-            if (pOrder->m_nDeal == kTwoLegKind)
+            if ((pOrder->m_nDeal == kTwoLegKind || pOrder->m_nDeal == 6) && !pOrder->GetSymbol2().IsEmpty())
                 StockMgr()->DelPoolStockKey(pOrder->GetSymbol2());
         }
         pRecord->SetOrder(nullptr);

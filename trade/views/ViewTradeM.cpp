@@ -616,7 +616,7 @@ BOOL CViewTradeM::UpdateQuoteColumn(LPCTSTR pszSymbol, int nItem, CMutReportCtrl
         if (pOrder == nullptr || pCell == nullptr)
             continue;
         if (pOrder->m_nTradeType == 8 || pOrder->m_nTradeType == 10) {
-            if (!UpdateLegQuote(pKey, pRecord))
+            if (!UpdateComboQuote(pKey, pRecord))
                 continue;
         } else {
             if (pOrder->m_strSymbol != pszSymbol)

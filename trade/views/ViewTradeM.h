@@ -80,7 +80,9 @@ public:
     virtual void ArrangeButtons() { }
     // Securities accounts (types 0, 1 and 4).
     virtual BOOL AcceptAccount(const TSAccountRecord* pAccount);
-    virtual BOOL UpdateLegQuote(CStockKey*, CXTPReportRecord*) { return TRUE; }
+    // A spread row's current price on a quote of pKey; FALSE when the key
+    // serves none of the row's legs.
+    virtual BOOL UpdateComboQuote(CStockKey*, CXTPReportRecord*) { return TRUE; }
     virtual BOOL BuildColumns();
     // An order without an account takes the active service's first one of
     // the basket's kind; FALSE when the service has none.

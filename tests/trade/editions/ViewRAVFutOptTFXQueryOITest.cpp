@@ -332,3 +332,29 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBas
 }
 
 }
+
+namespace {
+
+TEST_F(ViewRAVFutOptTFXQueryOITest, TheViewGivesBackEveryQuoteKeyItsRowsTook)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    const CString strCall = Row("TXO")->GetOrder()->GetSymbol();
+    const CString strFuture = Row("FITX")->GetOrder()->GetSymbol();
+    ASSERT_NE(StockMgr()->GetPoolStockKey(strCall), nullptr);
+    // Futures alone: the call's row goes, its key stays for the summary.
+    const std::vector<std::pair<CString, double>> summary = m_pView->GetProfitSummary();
+    m_pView->SelectTradeType(1);
+    ASSERT_EQ(m_pView->GetReport()->GetRecords()->GetCount(), 2);
+    EXPECT_NE(StockMgr()->GetPoolStockKey(strCall), nullptr);
+    EXPECT_EQ(m_pView->GetProfitSummary(), summary) << "the summary counts every position";
+    m_pView->SelectTradeType(0);
+    m_pView->SelectTradeType(0);
+    m_pView->DestroyWindow();
+    m_pView = nullptr;
+    EXPECT_EQ(StockMgr()->GetPoolStockKey(strCall), nullptr);
+    EXPECT_EQ(StockMgr()->GetPoolStockKey(strFuture), nullptr);
+}
+
+}

@@ -1,0 +1,247 @@
+// The futures basket over the simulated market and the brokerage test
+// service: a strategy's price from its legs, the account choice of a row,
+// and the buttons and labels of the edition's basket.
+#include "trade/editions/ViewRAVTradeMFutOpt.h"
+
+#include "outside/muStock/StockKey.h"
+#include "outside/muTrade/FutOptOIImport.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/TradeColor.h"
+#include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/viewbase/MutRecItemCombo.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const char kNear[] = "FITX202406.TF";
+const char kNext[] = "FITX202407.TF";
+
+class ViewRAVTradeMFutOptTest : public CHoldingViewTest {
+protected:
+    void SetUp() override
+    {
+        CHoldingViewTest::SetUp();
+        m_session.Sim().Market().SetClock(SimUtcMillis(20240614, 10 * 3600000LL), 0);
+        LogIn();
+        m_pBasket = CHoldingViewTest::CreateView<CViewRAVTradeMFutOpt>();
+    }
+    void TearDown() override
+    {
+        if (m_pBasket != nullptr)
+            m_pBasket->DestroyWindow();
+        CHoldingViewTest::TearDown();
+    }
+    // A two-leg order of the two months, the first leg bought.
+    static COrder Strategy(int nTradeType, char cSide1, char cSide2)
+    {
+        COrder order;
+        order.m_nDeal = 6;
+        order.SetTradeType(nTradeType);
+        order.SetSymbol(kNear);
+        order.SetSymbol2(kNext);
+        order.SetSide(cSide1);
+        order.m_anExt[MUT_OI_LEG_SIDE] = cSide2;
+        order.SetQuantity(1);
+        return order;
+    }
+    static COrder Future(const char* pszSymbol)
+    {
+        COrder order;
+        order.m_nDeal = 1;
+        order.SetTradeType(MUT_TT_FUTURES);
+        order.SetSymbol(pszSymbol);
+        order.SetSide('B');
+        order.SetQuantity(1);
+        return order;
+    }
+    BOOL Add(COrder order)
+    {
+        CPtrArray orders;
+        orders.Add(&order);
+        return m_pBasket->AddOrders(&orders);
+    }
+    static double PriceNow(const char* pszSymbol)
+    {
+        StockMgr()->AddPoolStockKey(pszSymbol, 0);
+        CStockKey* pKey = StockMgr()->GetPoolStockKey(pszSymbol);
+        if (pKey != nullptr)
+            pKey->UpdateQuote();
+        const double dPrice = CStockMgr2::GetPriceNow(pKey, nullptr, "");
+        StockMgr()->DelPoolStockKey(pszSymbol);
+        return dPrice;
+    }
+    double QuoteCell(int nRow)
+    {
+        auto* pCell = dynamic_cast<CXTPReportRecordItemNumber*>(m_pBasket->GetRecordAt(nRow)->GetItem(FUTBASKET_COL_QUOTE));
+        return pCell != nullptr ? pCell->GetValue() : -1;
+    }
+
+    CViewRAVTradeMFutOpt* m_pBasket = nullptr;
+};
+
+TEST_F(ViewRAVTradeMFutOptTest, AStrategysPriceJoinsItsLegsBySide)
+{
+    struct Case {
+        int nTradeType;
+        char cSide1;
+        char cSide2;
+        double dLeg1;
+        double dLeg2;
+        double dCurrent;
+        double dExpected;
+    };
+    const Case cases[] = {
+        {MUT_TT_OPTION_COMBO, 'B', 'B', 100, 30, 0, 130},
+        {MUT_TT_OPTION_COMBO, 'B', 'S', 100, 30, 0, -70},
+        {MUT_TT_OPTION_COMBO, 'S', 'B', 20, 50, 0, 30},
+        {MUT_TT_FUTURES_COMBO, 'B', 'S', 100, 30, 45, 45},
+        {MUT_TT_FUTURES, 'B', 'S', 100, 30, 45, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "trade type " << c.nTradeType << " " << c.cSide1 << c.cSide2);
+        COrder order = Strategy(c.nTradeType, c.cSide1, c.cSide2);
+        order.m_dPrice1 = c.dLeg1;
+        order.m_adExt[MUT_OI_LEG_PRICE] = c.dLeg2;
+        order.m_dPrice2 = c.dCurrent;
+        EXPECT_EQ(CViewRAVTradeMFutOpt::CalcComboPrice(order), c.dExpected);
+    }
+}
+
+TEST_F(ViewRAVTradeMFutOptTest, ASpreadsLimitFitsEachLegsQuoteForItsSide)
+{
+    StockMgr()->AddPoolStockKey(kNear, 0);
+    StockMgr()->AddPoolStockKey(kNext, 0);
+    CStockKey* pNear = StockMgr()->GetPoolStockKey(kNear);
+    CStockKey* pNext = StockMgr()->GetPoolStockKey(kNext);
+    ASSERT_NE(pNear, nullptr);
+    ASSERT_NE(pNext, nullptr);
+    const double dNearBuy = COrderUtil::GetFitPrice(pNear, 'B');
+    const double dNextSell = COrderUtil::GetFitPrice(pNext, 'S');
+    const double dNextBuy = COrderUtil::GetFitPrice(pNext, 'B');
+    ASSERT_GT(dNearBuy, 0);
+
+    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(6, pNear, pNext, 'B', 'S'), dNextSell - dNearBuy);
+    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(3, pNear, pNext, 'B', 'B'), dNextBuy + dNearBuy);
+    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(3, pNear, pNext, 'B', 'S'), dNextSell - dNearBuy);
+    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(1, pNear, pNext, 'B', 'S'), 0) << "a single leg is no spread";
+    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(6, pNear, nullptr, 'B', 'S'), 0);
+    StockMgr()->DelPoolStockKey(kNear);
+    StockMgr()->DelPoolStockKey(kNext);
+}
+
+TEST_F(ViewRAVTradeMFutOptTest, AStrategyRowShowsItsLegsPriceAndFollowsTheirQuotes)
+{
+    ASSERT_TRUE(Add(Strategy(MUT_TT_OPTION_COMBO, 'B', 'S')));
+    ASSERT_TRUE(Add(Future(kNear)));
+    ASSERT_EQ(m_pBasket->GetOrderCount(), 2);
+    // New rows go first: the strategy is the second row.
+    const COrder& strategy = *m_pBasket->GetOrderAt(1);
+    const double dNear = PriceNow(kNear);
+    const double dNext = PriceNow(kNext);
+    ASSERT_GT(dNear, 0);
+    EXPECT_EQ(strategy.m_dPrice1, dNear);
+    EXPECT_EQ(strategy.m_adExt[MUT_OI_LEG_PRICE], dNext);
+    EXPECT_EQ(QuoteCell(1), dNext - dNear);
+    EXPECT_EQ(strategy.m_dPrice2, dNext - dNear) << "the order's current price is the strategy's";
+    EXPECT_EQ(QuoteCell(0), dNear) << "a single future shows its own price";
+
+    // A quote of a symbol neither leg is leaves the strategy alone.
+    COrder& edited = *m_pBasket->GetOrderAt(1);
+    edited.m_dPrice1 = 0;
+    m_pBasket->SendMessage(BASKET_WM_QUOTE, 3, reinterpret_cast<LPARAM>("2330.TW"));
+    EXPECT_EQ(edited.m_dPrice1, 0);
+    m_pBasket->SendMessage(BASKET_WM_QUOTE, 3, reinterpret_cast<LPARAM>(kNext));
+    EXPECT_EQ(edited.m_dPrice1, dNear) << "either leg's quote reads both legs again";
+
+    // Removing the rows gives back every key they took.
+    m_pBasket->RemoveAllRows();
+    EXPECT_EQ(StockMgr()->GetPoolStockKey(kNear), nullptr);
+    EXPECT_EQ(StockMgr()->GetPoolStockKey(kNext), nullptr);
+}
+
+TEST_F(ViewRAVTradeMFutOptTest, TheAccountCellOffersTheServicesFuturesAccounts)
+{
+    ASSERT_TRUE(Add(Future(kNear)));
+    CXTPReportRecord* pRow = m_pBasket->GetRecordAt(0);
+    COrder& order = *m_pBasket->GetOrderAt(0);
+    auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(FUTBASKET_COL_ACCOUNT));
+    ASSERT_NE(pCell, nullptr);
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+    ASSERT_NE(pService, nullptr);
+    const std::vector<TSAccountRecord>& accounts = pService->GetAccounts();
+    std::vector<CString> futures;
+    size_t nLast = accounts.size();
+    for (size_t i = 0; i < accounts.size(); ++i)
+        if (accounts[i].m_nType == 2) {
+            futures.push_back(accounts[i].GetDisplayName());
+            nLast = i;
+        }
+    ASSERT_FALSE(futures.empty());
+    CXTPReportRecordItemConstraints* pChoices = pCell->GetEditOptions(nullptr)->GetConstraints();
+    ASSERT_EQ(pChoices->GetCount(), static_cast<int>(futures.size()));
+    for (int i = 0; i < pChoices->GetCount(); ++i)
+        EXPECT_EQ(pChoices->GetAt(i)->m_strConstraint, futures[static_cast<size_t>(i)]);
+    EXPECT_EQ(pCell->GetCaption(nullptr), order.m_strAccountName) << "the row shows the order's account";
+
+    pCell->SetValue(static_cast<DWORD>(nLast));
+    m_pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_ACCOUNT);
+    EXPECT_EQ(order.GetAccount(), accounts[nLast].m_strID);
+    EXPECT_EQ(order.m_strAccountName, accounts[nLast].GetDisplayName());
+    EXPECT_EQ(pCell->GetCaption(nullptr), accounts[nLast].GetDisplayName());
+
+    // A choice that is no futures account of the service changes nothing.
+    const CString strBefore = order.GetAccount();
+    pCell->SetValue(static_cast<DWORD>(accounts.size() + 3));
+    m_pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_ACCOUNT);
+    EXPECT_EQ(order.GetAccount(), strBefore);
+}
+
+TEST_F(ViewRAVTradeMFutOptTest, TheButtonsFillMarketPricesAndSendTheCheckedRows)
+{
+    ASSERT_TRUE(Add(Future(kNear)));
+    ASSERT_TRUE(Add(Future(kNext)));
+    m_pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(RAVBASKET_MARKETPRICE_ID, BN_CLICKED), 0);
+    for (int i = 0; i < m_pBasket->GetOrderCount(); ++i) {
+        EXPECT_EQ(m_pBasket->GetOrderAt(i)->m_nPriceType, 4);
+        EXPECT_EQ(m_pBasket->GetOrderAt(i)->GetTimeInForce(), 'I');
+    }
+
+    m_pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_UNSELECTALL_ID, BN_CLICKED), 0);
+    CBrokerSimTradeSession::Boxes().clear();
+    m_pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(RAVBASKET_SEND_ID, BN_CLICKED), 0);
+    EXPECT_EQ(m_pBasket->GetOrderCount(), 2) << "nothing checked, nothing sent";
+    EXPECT_FALSE(CBrokerSimTradeSession::Boxes().empty());
+
+    m_pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_SELECTALL_ID, BN_CLICKED), 0);
+    m_pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(RAVBASKET_SEND_ID, BN_CLICKED), 0);
+    EXPECT_EQ(m_pBasket->GetOrderCount(), 0) << "the desk took both market orders";
+}
+
+TEST_F(ViewRAVTradeMFutOptTest, TheLabelsTakeTheirOwnFontAndTheClockItsTradeColour)
+{
+    for (int i = 0; i < 4; ++i) {
+        CColorLabel* pLabel = m_pBasket->GetLabel(i);
+        ASSERT_NE(pLabel->GetSafeHwnd(), nullptr) << "label " << i << " is the template's";
+        ASSERT_NE(pLabel->GetOwnFont(), nullptr);
+        LOGFONT lf {};
+        pLabel->GetOwnFont()->GetLogFont(&lf);
+        EXPECT_EQ(lf.lfHeight, 15);
+    }
+    EXPECT_EQ(m_pBasket->GetClockLabel()->GetStateColors().first, GetColor(41));
+    CString strClock;
+    m_pBasket->GetClockLabel()->GetWindowText(strClock);
+    EXPECT_EQ(strClock, CTime::GetCurrentTime().Format("[%Y-%m-%d %H:%M]"));
+    // Every button of the row sits below the order bar.
+    CRect rcSelectAll;
+    CRect rcSend;
+    m_pBasket->GetDlgItem(BASKET_SELECTALL_ID)->GetWindowRect(&rcSelectAll);
+    m_pBasket->GetDlgItem(RAVBASKET_SEND_ID)->GetWindowRect(&rcSend);
+    EXPECT_EQ(rcSend.top, rcSelectAll.top);
+}
+
+}
