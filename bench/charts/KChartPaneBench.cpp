@@ -86,6 +86,11 @@ struct CPaneFixture {
         state.SkipWithError("the pane did not start");
         return nullptr;
     }
+    static CTAChartWnd* Chart(benchmark::State& state)
+    {
+        CPaneFixture* pFixture = Get(state);
+        return pFixture != nullptr ? pFixture->m_pChart : nullptr;
+    }
 
     BOOL m_bReady = FALSE;
     CWnd m_hubParent;
@@ -164,10 +169,9 @@ BENCHMARK(BM_DoUpdateTickSubChartsHidden);
 
 void BM_RepaintNewestColumn(benchmark::State& state)
 {
-    CPaneFixture* pFixture = CPaneFixture::Get(state);
-    if (pFixture == nullptr)
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
         return;
-    CTAChartWnd* pChart = pFixture->m_pChart;
     const CRect rcColumn(pChart->GetLastBarRect().left, pChart->GetChartArea().top, pChart->GetLastBarRect().right,
                          pChart->GetTimeAxisRect().bottom);
     for (auto _ : state) {
@@ -191,12 +195,11 @@ BENCHMARK(BM_FullPaint);
 
 void BM_LoadChartData(benchmark::State& state)
 {
-    CPaneFixture* pFixture = CPaneFixture::Get(state);
-    if (pFixture == nullptr)
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
         return;
-    CTAChartWnd* pChart = pFixture->m_pChart;
     for (auto _ : state)
-        benchmark::DoNotOptimize(pChart->LoadChartData(pFixture->m_pPane->GetStockKey(), FREQ_DAY, FALSE));
+        benchmark::DoNotOptimize(pChart->LoadChartData(pChart->GetStockKey(), FREQ_DAY, FALSE));
     PumpPending();
     state.counters["bars"] = pChart->GetTAObj()->GetBarCount();
 }
@@ -205,10 +208,9 @@ BENCHMARK(BM_LoadChartData);
 // A page back and a page forward in turn, inside the bars the key holds.
 void BM_ScrollBarWindowPage(benchmark::State& state)
 {
-    CPaneFixture* pFixture = CPaneFixture::Get(state);
-    if (pFixture == nullptr)
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
         return;
-    CTAChartWnd* pChart = pFixture->m_pChart;
     const int nPage = pChart->GetVisibleBars() - 1;
     int nSign = -1;
     int nMoved = 0;
@@ -225,10 +227,9 @@ BENCHMARK(BM_ScrollBarWindowPage);
 // Floor of a page's scroll: the indicators over the window shown.
 void BM_CalcCurrentTAFloor(benchmark::State& state)
 {
-    CPaneFixture* pFixture = CPaneFixture::Get(state);
-    if (pFixture == nullptr)
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
         return;
-    CTAChartWnd* pChart = pFixture->m_pChart;
     for (auto _ : state)
         benchmark::DoNotOptimize(pChart->CalcCurrentTA(pChart->GetFirstBar(), pChart->GetLastBar()));
 }
@@ -238,10 +239,9 @@ BENCHMARK(BM_CalcCurrentTAFloor);
 // down a few pixels: each move takes the line off and puts it on again.
 void BM_BorderDragMove(benchmark::State& state)
 {
-    CPaneFixture* pFixture = CPaneFixture::Get(state);
-    if (pFixture == nullptr)
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
         return;
-    CTAChartWnd* pChart = pFixture->m_pChart;
     CRect rcMain;
     pChart->GetAreaRect(0, &rcMain);
     pChart->StartBorderDrag(0);
@@ -259,10 +259,9 @@ BENCHMARK(BM_BorderDragMove);
 // Floor of a drag move: two rectangles of the line's size inverted on the window DC.
 void BM_InvertTwoRectsFloor(benchmark::State& state)
 {
-    CPaneFixture* pFixture = CPaneFixture::Get(state);
-    if (pFixture == nullptr)
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
         return;
-    CTAChartWnd* pChart = pFixture->m_pChart;
     CRect rcMain;
     pChart->GetAreaRect(0, &rcMain);
     CDC* pDC = pChart->GetDC();
