@@ -76,6 +76,7 @@ TEST_F(KChartPaneDataPanelTest, SubChartRowsFollowTheBarsRows)
     ASSERT_NE(pKD, nullptr);
     EXPECT_EQ(pKD->size(), 3u);
     SaveWindowPng(pPane->GetSafeHwnd(), "charts/kline-pane-subcharts");
+    SaveWindowPng(pPane->GetInspectWnd()->GetSafeHwnd(), "charts/kline-inspector");
 }
 
 TEST_F(KChartPaneDataPanelTest, ARemovedSubChartLeavesNoRows)
