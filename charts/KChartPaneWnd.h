@@ -33,6 +33,10 @@ class CTABaseWnd;
 #define KCHART_ID_ZOOM_RESET 8554
 #define KCHART_ID_SETTINGS 8555
 #define KCHART_ID_FREQ 8558
+#define KCHART_ID_ADD_TO_LIST 6118
+#define KCHART_ID_ADD_TO_LIST_TOO 6123
+#define KCHART_ID_FORWARD 6121
+#define KCHART_ID_COMPARE 8638
 #define KCHART_ID_FIRST_TYPE 8619
 #define KCHART_ID_LAST_TYPE 8625
 #define KCHART_ID_FIRST_OVERLAY 8626
@@ -169,6 +173,9 @@ protected:
     afx_msg void OnUpdateInspectTool(CCmdUI* pCmdUI);
     afx_msg void OnSettingsSheet();
     afx_msg void OnSettingsButton();
+    afx_msg void OnAddToListCommand();
+    afx_msg void OnCompareSymbolCommand();
+    afx_msg void OnForwardToMainFrame();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -206,6 +213,8 @@ private:
     // The chart area under a screen point for the menu: 0 the main chart, n
     // the n-th shown sub-chart, -1 none (the sixth slot counts as none).
     int FindMenuArea(CPoint ptScreen);
+    // Over the title strip or the compare title: the symbol's menu; FALSE elsewhere.
+    BOOL TrackTitleMenu(CPoint ptScreen);
     // Edits a copy of the settings and applies it; FALSE when edit refuses
     // or nothing was applied.
     BOOL ApplyEditedCopy(const std::function<BOOL(CKChartModeData&)>& edit);

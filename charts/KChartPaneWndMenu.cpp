@@ -99,6 +99,8 @@ void CKChartPaneWnd::OnContextMenu(CWnd*, CPoint point)
     if (pData == NULL || m_pChartWnd == NULL)
         return;
     CPaneActivateGuard guard(this);
+    if (TrackTitleMenu(point))
+        return;
     CMenu menu;
     if (!menu.LoadMenu(kChartMenu))
         return;

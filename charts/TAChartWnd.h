@@ -234,9 +234,14 @@ public:
     CRect GetPriceAxisRect() const { return m_rcPriceAxis; }
     CRect GetLastBarRect() const { return m_rcLastBar; }
     CRect GetBadgeRect() const { return m_rcBadge; }
-    // The badge's tool: its tip is the quote state's, else the trading state's.
+    // The badge's tool: its tip is the quote state's, else the trading state's;
+    // a bar's tool over the main chart: its name, date, prices and volume.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     BOOL GetBadgeTip(CString* pTip);
+    BOOL GetBarTip(CPoint point, CString* pTip);
+    // The cursor record of the bar under a point of the main chart; FALSE
+    // off it, right of the bars or while a tool is current.
+    BOOL ReadBarAt(CPoint point, CToolPoint* pCursor);
     const CSymbolAlertMark& GetAlertMark() const { return m_AlertMark; }
     int GetNoticeDate() const { return m_nNoticeDate; }
     // The date of a news notice: the number after the text's first five characters.

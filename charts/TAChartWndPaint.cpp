@@ -319,10 +319,10 @@ BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& group
     if (pKey == NULL || pBars == NULL)
         return FALSE;
     // The bar asked for, else the one at the inspector's line, or the newest.
-    MUHistData bar = pBars[2];
     CToolPoint cursor;
-    cursor.nDate = bar.lDate;
-    cursor.nTime = bar.lTime;
+    cursor.nPos = 0;
+    cursor.nDate = pBars[2].lDate;
+    cursor.nTime = pBars[2].lTime;
     const std::shared_ptr<CTool> pTool = CurrentTool(GetToolMgr());
     const CInspectorTool* pInspector = dynamic_cast<const CInspectorTool*>(pTool.get());
     const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
@@ -344,17 +344,13 @@ BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& group
             pFound = i >= 0 ? &pChartBars[i] : NULL;
         }
         if (pFound != NULL) {
-            bar = *pFound;
-            cursor.nDate = bar.lDate;
-            cursor.nTime = bar.lTime;
+            cursor.nPos = std::max(0, static_cast<int>(pFound - pChartBars) - m_pTAObj->GetLookBack());
+            cursor.nDate = pFound->lDate;
+            cursor.nTime = pFound->lTime;
         }
     }
-    CColorSet* pColors = GetChartColorSet();
-    const COLORREF crText = pColors != NULL ? pColors->GetColor(21) : RGB(255, 255, 255);
-    groups.assign(1, {});
-    for (const auto& [strLabel, strValue] : PanelValues(pKey, bar))
-        groups.front().push_back({strLabel, strValue, crText, CString()});
-    m_pTAObj->GetSubChartRowGroups(pKey, cursor, groups);
+    groups.clear();
+    m_pTAObj->GetDataRowGroups(pKey, cursor, groups, GetChartType());
     return TRUE;
 }
 

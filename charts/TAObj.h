@@ -432,6 +432,25 @@ public:
     BOOL CalcToolLabels(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, const CToolPoint& point, BOOL bLog,
         CString* pValue, CString* pTime, CPoint* pAt);
 
+    // The data-window rows of the bar at the cursor (flat: date, time for
+    // intraday bars, name, prices, change, its percentage and, on the main
+    // chart, the cursor's value) followed by the indicators' rows; appended
+    // to rows, their number returned, 0 for a negative position. For chart
+    // type 4 bFlag picks the rows' colour from the name row on.
+    int GetDataRows(CStockKey* pKey, int nChart, const CToolPoint& cursor, std::vector<TA_TITLE_ITEM>& rows,
+        BOOL bFlag, int nChartType);
+    int GetPriceRows(CStockKey* pKey, int nChart, const CToolPoint& cursor, std::vector<TA_TITLE_ITEM>& rows,
+        BOOL bFlag, int nChartType);
+    // The inspector's groups: the bar's, the overlays', then one a sub-chart;
+    // the rows' number returned, 0 for a negative position.
+    int GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectRowGroups& groups, int nChartType);
+    int GetPriceRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectRow>& group);
+    int GetMainIndicatorRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectRow>& group);
+    // The tip of the bar at the cursor's position (the newest past the bars
+    // shown); left as it was without bars.
+    void GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip);
+    // A bar's date (and time for intraday bars) as the quote strip and the tip show it.
+    static CString BarDateText(const MUHistData* pBar, int nFreq);
     // The data-window rows of the indicators at the cursor's bar. Flat: each
     // overlay's and sub-chart's line entries, and after the cursor's
     // sub-chart (nSubChart 1 for the first) the row of the cursor's value;
@@ -539,6 +558,11 @@ public:
     void DrawMarks(CDC* pDC, CModeData* pModeData, CRect rcPlot, int nBarWidth) const;
 
 private:
+    // The main data set's bar of the cursor's date and time key, -1 for none;
+    // FALSE without a key or a main data set.
+    BOOL FindCursorBar(CStockKey* pKey, const CToolPoint& cursor, int* pBar, int* pFrequency) const;
+    // The same, the cursor's bar becoming the selected one.
+    BOOL SelectCursorBar(CStockKey* pKey, const CToolPoint& cursor, int* pBar, int* pFrequency);
     // The index of the newest bar (bLast) or the first shown; -1 without bars.
     int GetReadoutBar(BOOL bLast) const;
     void CalcIntradayGrid(CDC* pDC, CFontRef* pFont, const MUHistData* pBars,

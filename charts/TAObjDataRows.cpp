@@ -1,5 +1,5 @@
-// The indicators' rows of the data window and the side panel for the bar at
-// the cursor.
+// The rows of the data window and the inspector for the bar at the cursor:
+// the flat form and the groups, the indicators' part of each.
 #include "charts/TAObj.h"
 
 #include "charts/indicators/TAIndicator.h"
@@ -16,36 +16,16 @@ constexpr UINT IDS_VALUE = 39018;
 constexpr int COLOR_TEXT = 21;
 constexpr size_t GROUP_ROWS = 10;
 
-BOOL IsSet(LONG lValue)
-{
-    return lValue != 0;
-}
+constexpr size_t MAIN_GROUP_ROWS = 20;
+constexpr int NO_MARK = static_cast<int>(0x80000000);
 
-// The bar the cursor's date and time find in the main data set.
-struct CursorBar {
-    // -1 for none.
-    int nBar = -1;
-    // Its date and prices are all set.
-    BOOL bComplete = FALSE;
-    int nFrequency = 0;
-};
-
-// FALSE without a key or a main data set.
-BOOL FindCursorBar(CTAObj& chart, CStockKey* pKey, const CToolPoint& cursor, CursorBar* pFound)
+// Flat rows count a bar complete when its fields are non-zero; the groups
+// also refuse the missing-value mark.
+BOOL IsComplete(const MUHistData& bar, BOOL bStrict)
 {
-    const std::shared_ptr<CTADataSeries> pMain = chart.GetMainDataSet();
-    if (pKey == NULL || !pMain)
-        return FALSE;
-    pFound->nFrequency = chart.GetFrequency(pKey);
-    const MUHistData* pBars = pMain->GetBars();
-    if (pBars == NULL)
-        return TRUE;
-    pFound->nBar = CTAObj::FindBarIndex(pFound->nFrequency, cursor.nDate, cursor.nTime, pBars, pMain->GetLength());
-    if (pFound->nBar >= 0) {
-        const MUHistData& bar = pBars[pFound->nBar];
-        pFound->bComplete =
-            IsSet(bar.lDate) && IsSet(bar.lOpen) && IsSet(bar.lHigh) && IsSet(bar.lLow) && IsSet(bar.lClose);
-    }
+    for (const int n : {bar.lDate, bar.lOpen, bar.lHigh, bar.lLow, bar.lClose})
+        if (n == 0 || (bStrict && (n < 0 || n == NO_MARK)))
+            return FALSE;
     return TRUE;
 }
 
@@ -61,24 +41,52 @@ int AddDataItems(CTAIndicator* pIndicator, CStockKey* pKey, int nBar, int nFrequ
     return n;
 }
 
+void AppendGroupRows(const std::vector<TA_TITLE_ITEM>& items, size_t nMax, std::vector<CInspectRow>& group)
+{
+    for (size_t i = 0; i < items.size() && i < nMax; ++i)
+        group.push_back({items[i].strText, items[i].strValue, items[i].crColor, items[i].strMark});
+}
+
 } // namespace
+
+BOOL CTAObj::FindCursorBar(CStockKey* pKey, const CToolPoint& cursor, int* pBar, int* pFrequency) const
+{
+    const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
+    *pBar = -1;
+    if (pKey == NULL || !pMain)
+        return FALSE;
+    *pFrequency = GetFrequency(pKey);
+    if (const MUHistData* pBars = pMain->GetBars(); pBars != NULL)
+        *pBar = FindBarIndex(*pFrequency, cursor.nDate, cursor.nTime, pBars, pMain->GetLength());
+    return TRUE;
+}
+
+int CTAObj::GetDataRows(CStockKey* pKey, int nChart, const CToolPoint& cursor, std::vector<TA_TITLE_ITEM>& rows,
+    BOOL bFlag, int nChartType)
+{
+    if (cursor.nPos < 0 || !GetMainDataSet())
+        return 0;
+    const int nRows = GetPriceRows(pKey, nChart, cursor, rows, bFlag, nChartType);
+    return nRows + GetIndicatorRows(pKey, nChart, cursor, rows);
+}
 
 int CTAObj::GetIndicatorRows(CStockKey* pKey, int nSubChart, const CToolPoint& cursor,
                              std::vector<TA_TITLE_ITEM>& rows)
 {
-    CursorBar at;
-    if (!FindCursorBar(*this, pKey, cursor, &at))
+    int nBar = -1;
+    int nFrequency = 0;
+    if (!FindCursorBar(pKey, cursor, &nBar, &nFrequency))
         return 0;
-    const int nFrequency = at.nFrequency;
+    const BOOL bComplete = nBar >= 0 && IsComplete(GetMainDataSet()->GetBars()[nBar], FALSE);
     int nRows = 0;
     for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator)
         if (pIndicator)
-            nRows += AddDataItems(pIndicator.get(), pKey, at.bComplete ? at.nBar : -1, nFrequency, rows);
+            nRows += AddDataItems(pIndicator.get(), pKey, bComplete ? nBar : -1, nFrequency, rows);
     for (size_t k = 0; k < m_arSubIndicator.size(); ++k) {
         CTAIndicator* pIndicator = m_arSubIndicator[k].get();
         if (pIndicator == NULL)
             continue;
-        nRows += AddDataItems(pIndicator, pKey, at.bComplete || pIndicator->GetID() < 3001 ? at.nBar : -1,
+        nRows += AddDataItems(pIndicator, pKey, bComplete || pIndicator->GetID() < 3001 ? nBar : -1,
                               nFrequency, rows);
         if (static_cast<int>(k) + 1 != nSubChart)
             continue;
@@ -99,10 +107,42 @@ int CTAObj::GetIndicatorRows(CStockKey* pKey, int nSubChart, const CToolPoint& c
     return nRows;
 }
 
+int CTAObj::GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectRowGroups& groups, int)
+{
+    if (cursor.nPos < 0)
+        return 0;
+    std::vector<CInspectRow> bar;
+    std::vector<CInspectRow> overlays;
+    int nRows = GetPriceRowGroup(pKey, cursor, bar);
+    nRows += GetMainIndicatorRowGroup(pKey, cursor, overlays);
+    groups.push_back(std::move(bar));
+    groups.push_back(std::move(overlays));
+    return nRows + GetSubChartRowGroups(pKey, cursor, groups);
+}
+
+int CTAObj::GetMainIndicatorRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectRow>& group)
+{
+    int nBar = -1;
+    int nFrequency = 0;
+    if (!FindCursorBar(pKey, cursor, &nBar, &nFrequency))
+        return 0;
+    const BOOL bComplete = nBar >= 0 && IsComplete(GetMainDataSet()->GetBars()[nBar], TRUE);
+    const size_t nAt = group.size();
+    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
+        if (!pIndicator)
+            continue;
+        std::vector<TA_TITLE_ITEM> items;
+        AddDataItems(pIndicator.get(), pKey, bComplete ? nBar : -1, nFrequency, items);
+        AppendGroupRows(items, MAIN_GROUP_ROWS, group);
+    }
+    return static_cast<int>(group.size() - nAt);
+}
+
 int CTAObj::GetSubChartRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectRowGroups& groups)
 {
-    CursorBar at;
-    if (!FindCursorBar(*this, pKey, cursor, &at))
+    int nBar = -1;
+    int nFrequency = 0;
+    if (!FindCursorBar(pKey, cursor, &nBar, &nFrequency))
         return 0;
     int nRows = 0;
     for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arSubIndicator) {
@@ -111,10 +151,9 @@ int CTAObj::GetSubChartRowGroups(CStockKey* pKey, const CToolPoint& cursor, CIns
         std::vector<TA_TITLE_ITEM> items(1);
         TA_TITLE_ITEM* pCursor = items.data();
         items.resize(static_cast<size_t>(pIndicator->GetTitleItems(&pCursor)));
-        AddDataItems(pIndicator.get(), pKey, at.nBar, at.nFrequency, items);
+        AddDataItems(pIndicator.get(), pKey, nBar, nFrequency, items);
         std::vector<CInspectRow>& group = groups.emplace_back();
-        for (size_t i = 0; i < items.size() && i < GROUP_ROWS; ++i)
-            group.push_back({items[i].strText, items[i].strValue, items[i].crColor, items[i].strMark});
+        AppendGroupRows(items, GROUP_ROWS, group);
         nRows += static_cast<int>(group.size());
     }
     return nRows;

@@ -97,7 +97,24 @@ CString PriceText(CStockKey* pKey, int nValue)
     return str;
 }
 
-CString DateText(const MUHistData* pBar, int nFreq)
+CString UnitText(int nSymbolType)
+{
+    if (nSymbolType == 1 || nSymbolType == 12)
+        return CStrUtil::LoadResourceString(41055);
+    if (nSymbolType == 2 || nSymbolType == 3 || nSymbolType == 4 || nSymbolType == 6 || nSymbolType == 13
+        || nSymbolType == 14)
+        return CStrUtil::LoadResourceString(41056);
+    return CString();
+}
+
+BOOL HasLimits(int nFreq)
+{
+    return CFrequencyUtility::IsTick(nFreq) || CFrequencyUtility::IsMin(nFreq) || CFrequencyUtility::IsDAdjustD(nFreq);
+}
+
+} // namespace
+
+CString CTAObj::BarDateText(const MUHistData* pBar, int nFreq)
 {
     if (pBar == NULL || pBar->lDate <= 0)
         return CStrUtil::LoadResourceString(41203);
@@ -120,23 +137,6 @@ CString DateText(const MUHistData* pBar, int nFreq)
         str.Format(CStrUtil::LoadResourceString(43760), y, m, d);
     return str;
 }
-
-CString UnitText(int nSymbolType)
-{
-    if (nSymbolType == 1 || nSymbolType == 12)
-        return CStrUtil::LoadResourceString(41055);
-    if (nSymbolType == 2 || nSymbolType == 3 || nSymbolType == 4 || nSymbolType == 6 || nSymbolType == 13
-        || nSymbolType == 14)
-        return CStrUtil::LoadResourceString(41056);
-    return CString();
-}
-
-BOOL HasLimits(int nFreq)
-{
-    return CFrequencyUtility::IsTick(nFreq) || CFrequencyUtility::IsMin(nFreq) || CFrequencyUtility::IsDAdjustD(nFreq);
-}
-
-} // namespace
 
 CRect CTAObj::DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rcQuote, BOOL bUnderline,
     COLORREF crText, CString* pSymbol)
@@ -191,7 +191,7 @@ CRect CTAObj::DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRec
         pPrev = bLast ? &pBars[1] : &pBars[0];
     }
     if (bGo) {
-        const CString strDate = DateText(pKey != NULL ? pShown : NULL, nFreq);
+        const CString strDate = BarDateText(pKey != NULL ? pShown : NULL, nFreq);
         bGo = strip.Fits(strip.Width(strip.m_pDigit, strDate) + strip.m_d);
         if (bGo)
             strip.Put(strip.m_pDigit, strDate, crText, strip.m_d);

@@ -33,6 +33,7 @@
 #include "panes/news/NewsProviderList.h"
 #include "quotedata/GroupList.h"
 #include "quotedata/StockList.h"
+#include "quotedata/StockNewsHeadlines.h"
 #include "quotedata/TickGroupList.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrMsg.h"
@@ -884,6 +885,18 @@ CNewsProviderList* CStockMgr::CreateNewsProviderList()
     if (pList == NULL || !GetNewsProviders(pList.get()))
         return NULL;
     return pList.release();
+}
+
+BOOL CStockMgr::CreateStockNewsHeadlines(LPCSTR pszKey1, LPCSTR pszKey2, int nKey, CStockNewsHeadlines** ppOut)
+{
+    if (ppOut == NULL)
+        return FALSE;
+    *ppOut = NULL;
+    std::unique_ptr<CStockNewsHeadlines> pList(new (std::nothrow) CStockNewsHeadlines);
+    if (pList == NULL || !pList->Setup(pszKey1, pszKey2, nKey))
+        return FALSE;
+    *ppOut = pList.release();
+    return TRUE;
 }
 
 BOOL CStockMgr::GetNewsProviders(CNewsProviderList* pList)

@@ -28,6 +28,7 @@ class AutoPlayMgr;
 class CStockAttr;
 class CMsgSymbol;
 class CNewsCage;
+class CStockNewsHeadlines;
 struct ZNNewsHeadline;
 
 class CStockMgr : public CWnd, public IStockMgr {
@@ -47,6 +48,8 @@ public:
     // A new headline list bound to the news cage; FALSE without a cage.
     BOOL CreateNewsTitleListObj(CNewsList** ppList) override;
     CNewsProviderList* CreateNewsProviderList() override;
+    // A new headline cache of one stock-news key, set up; the caller owns it.
+    BOOL CreateStockNewsHeadlines(LPCSTR pszKey1, LPCSTR pszKey2, int nKey, CStockNewsHeadlines** ppOut);
     CColorSet* GetColorSet() override { return m_pColorSet; }
     BOOL AddNotifyWnd(HWND hWnd) override;
     BOOL RemoveNotifyWnd(HWND hWnd) override;

@@ -39,6 +39,10 @@ int CPaneTabCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMUTabCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // A strip created again drops the tip of its earlier window, whose tools
+    // name a window that is gone.
+    if (m_toolTip.GetSafeHwnd() != NULL)
+        m_toolTip.DestroyWindow();
     m_toolTip.Create(this);
     return 0;
 }

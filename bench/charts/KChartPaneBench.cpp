@@ -1,9 +1,10 @@
 // The K-line pane over the simulated market, daily bars of 2330.TW in a
 // 1280 x 800 pane with four averages and the volume, MACD and KD sub-charts:
 // a tick through the chart window (and with the sub-charts hidden), the
-// repaint of the newest column, a full paint, a fresh load, and another
-// symbol's notification through the pane; against the floor of a send to a
-// window that only answers.
+// repaint of the newest column, a full paint, a fresh load, another symbol's
+// notification through the pane, a page of scrolling and a move of a border
+// drag; against the floors of a send to a window that only answers, the
+// indicators of the new window and two inverted rectangles.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
@@ -85,6 +86,11 @@ struct CPaneFixture {
         state.SkipWithError("the pane did not start");
         return nullptr;
     }
+    static CTAChartWnd* Chart(benchmark::State& state)
+    {
+        CPaneFixture* pFixture = Get(state);
+        return pFixture != nullptr ? pFixture->m_pChart : nullptr;
+    }
 
     BOOL m_bReady = FALSE;
     CWnd m_hubParent;
@@ -163,10 +169,9 @@ BENCHMARK(BM_DoUpdateTickSubChartsHidden);
 
 void BM_RepaintNewestColumn(benchmark::State& state)
 {
-    CPaneFixture* pFixture = CPaneFixture::Get(state);
-    if (pFixture == nullptr)
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
         return;
-    CTAChartWnd* pChart = pFixture->m_pChart;
     const CRect rcColumn(pChart->GetLastBarRect().left, pChart->GetChartArea().top, pChart->GetLastBarRect().right,
                          pChart->GetTimeAxisRect().bottom);
     for (auto _ : state) {
@@ -190,15 +195,82 @@ BENCHMARK(BM_FullPaint);
 
 void BM_LoadChartData(benchmark::State& state)
 {
-    CPaneFixture* pFixture = CPaneFixture::Get(state);
-    if (pFixture == nullptr)
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
         return;
-    CTAChartWnd* pChart = pFixture->m_pChart;
     for (auto _ : state)
-        benchmark::DoNotOptimize(pChart->LoadChartData(pFixture->m_pPane->GetStockKey(), FREQ_DAY, FALSE));
+        benchmark::DoNotOptimize(pChart->LoadChartData(pChart->GetStockKey(), FREQ_DAY, FALSE));
     PumpPending();
     state.counters["bars"] = pChart->GetTAObj()->GetBarCount();
 }
 BENCHMARK(BM_LoadChartData);
+
+// A page back and a page forward in turn, inside the bars the key holds.
+void BM_ScrollBarWindowPage(benchmark::State& state)
+{
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
+        return;
+    const int nPage = pChart->GetVisibleBars() - 1;
+    int nSign = -1;
+    int nMoved = 0;
+    for (auto _ : state) {
+        nMoved += pChart->ScrollBarWindow(nSign * nPage) ? 1 : 0;
+        nSign = -nSign;
+    }
+    ::ValidateRect(pChart->GetSafeHwnd(), NULL);
+    state.counters["page"] = nPage;
+    state.counters["moved"] = benchmark::Counter(nMoved, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ScrollBarWindowPage);
+
+// Floor of a page's scroll: the indicators over the window shown.
+void BM_CalcCurrentTAFloor(benchmark::State& state)
+{
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pChart->CalcCurrentTA(pChart->GetFirstBar(), pChart->GetLastBar()));
+}
+BENCHMARK(BM_CalcCurrentTAFloor);
+
+// The border between the main chart and the first sub-chart dragged up and
+// down a few pixels: each move takes the line off and puts it on again.
+void BM_BorderDragMove(benchmark::State& state)
+{
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
+        return;
+    CRect rcMain;
+    pChart->GetAreaRect(0, &rcMain);
+    pChart->StartBorderDrag(0);
+    int nStep = 0;
+    for (auto _ : state) {
+        const int y = rcMain.bottom - 20 + (nStep++ % 8);
+        pChart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(rcMain.CenterPoint().x, y));
+    }
+    pChart->EndBorderDrag(FALSE);
+    ::ReleaseCapture();
+    PumpPending();
+}
+BENCHMARK(BM_BorderDragMove);
+
+// Floor of a drag move: two rectangles of the line's size inverted on the window DC.
+void BM_InvertTwoRectsFloor(benchmark::State& state)
+{
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
+        return;
+    CRect rcMain;
+    pChart->GetAreaRect(0, &rcMain);
+    CDC* pDC = pChart->GetDC();
+    for (auto _ : state) {
+        ::PatBlt(pDC->GetSafeHdc(), rcMain.left, rcMain.bottom - 20, rcMain.Width(), 2, PATINVERT);
+        ::PatBlt(pDC->GetSafeHdc(), rcMain.left, rcMain.bottom - 19, rcMain.Width(), 2, PATINVERT);
+    }
+    pChart->ReleaseDC(pDC);
+}
+BENCHMARK(BM_InvertTwoRectsFloor);
 
 } // namespace

@@ -49,8 +49,13 @@ TEST_F(KChartPaneDataPanelTest, SubChartRowsFollowTheBarsRows)
     auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
     ASSERT_NE(pChart, nullptr);
     const CInspectRowGroups& groups = pPane->GetInspectWnd()->GetRows();
-    ASSERT_EQ(groups.size(), 1u + static_cast<size_t>(pChart->GetTAObj()->GetSubChartIndicatorCount()));
+    // The bar's group, the overlays', then one a sub-chart.
+    ASSERT_EQ(groups.size(), 2u + static_cast<size_t>(pChart->GetTAObj()->GetSubChartIndicatorCount()));
     EXPECT_FALSE(groups.front().empty());
+    size_t nOverlayLines = 0;
+    for (int i = 0; i < pChart->GetTAObj()->GetMainChartIndicatorCount(); ++i)
+        nOverlayLines += static_cast<size_t>(pChart->GetTAObj()->GetMainChartIndicator(i)->GetLineCount());
+    EXPECT_EQ(groups[1].size(), nOverlayLines);
 
     const std::vector<CInspectRow>* pMACD = GroupOf(groups, 44104);
     ASSERT_NE(pMACD, nullptr);
@@ -71,6 +76,7 @@ TEST_F(KChartPaneDataPanelTest, SubChartRowsFollowTheBarsRows)
     ASSERT_NE(pKD, nullptr);
     EXPECT_EQ(pKD->size(), 3u);
     SaveWindowPng(pPane->GetSafeHwnd(), "charts/kline-pane-subcharts");
+    SaveWindowPng(pPane->GetInspectWnd()->GetSafeHwnd(), "charts/kline-inspector");
 }
 
 TEST_F(KChartPaneDataPanelTest, ARemovedSubChartLeavesNoRows)

@@ -5,6 +5,7 @@
 #include "charts/settings/SubChartParam.h"
 #include "platform/kit.h"
 #include "tests/charts/KChartPaneFixture.h"
+#include "tests/frame/MainFrameParent.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,11 @@ protected:
     {
         CRect rc;
         m_pPane->GetChartWnd()->GetAreaRect(nArea, &rc);
-        CPoint point = rc.CenterPoint();
+        return RightClickAt(rc.CenterPoint(), nChoice);
+    }
+    // The same at a point of the chart window.
+    std::map<UINT, BOOL> RightClickAt(CPoint point, INT_PTR nChoice)
+    {
         m_pPane->GetChartWnd()->ClientToScreen(&point);
         std::map<UINT, BOOL> items;
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
@@ -92,6 +97,18 @@ TEST_F(KChartPaneMenuTest, TheChartsMenuFollowsTheAreaUnderTheClick)
         m_pPane->DestroyWindow();
         m_pPane = nullptr;
     }
+}
+
+// In a main window a right click on the title strip is the symbol's menu,
+// not the chart's.
+TEST_F(KChartPaneMenuTest, TheTitleStripHasTheSymbolsMenu)
+{
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, FALSE), nullptr);
+    ASSERT_NE(Open(FREQ_DAY), nullptr);
+    const CRect rcTitle = m_pPane->GetChartWnd()->GetTitleRect();
+    ASSERT_FALSE(rcTitle.IsRectEmpty());
+    EXPECT_EQ(RightClickAt(rcTitle.CenterPoint(), 0).count(6115u), 0u);
+    EXPECT_EQ(RightClick(0, 0).count(6115u), 1u);
 }
 
 TEST_F(KChartPaneMenuTest, TheSettingsEntryOpensTheSheet)

@@ -359,3 +359,23 @@ TEST_F(TAChartWndAnchorTest, APaintKeysThePanesDrawingsByTheShownSymbol)
     item.AddTool(rec);
     EXPECT_EQ(item.GetToolDataCommand().Find("[2330.TW]"), 0) << "so the page saves it";
 }
+
+// Over the main chart each bar tips its prices under a tool id of its own,
+// while no tool is current; right of the bars and off the chart nothing.
+TEST_F(TAChartWndAnchorTest, ABarTipsItsPricesWhileNoToolIsCurrent)
+{
+    CRect rcMain;
+    m_pChart->GetAreaRect(0, &rcMain);
+    const CPoint ptMid(rcMain.left + rcMain.Width() / 2, rcMain.CenterPoint().y);
+    EXPECT_EQ(m_pChart->OnToolHitTest(ptMid, nullptr), -1) << "the inspector speaks for the bars";
+    m_pMgr->SetCurrentTool(0);
+    const INT_PTR nMid = m_pChart->OnToolHitTest(ptMid, nullptr);
+    ASSERT_GE(nMid, 2);
+    const INT_PTR nLeft = m_pChart->OnToolHitTest(CPoint(rcMain.left + rcMain.Width() / 4, ptMid.y), nullptr);
+    EXPECT_GE(nLeft, 2);
+    EXPECT_LT(nLeft, nMid);
+    CString strTip;
+    ASSERT_TRUE(m_pChart->GetBarTip(ptMid, &strTip));
+    EXPECT_GE(strTip.Find(m_pChart->GetStockKey()->GetName()), 0) << strTip.GetString();
+    EXPECT_EQ(m_pChart->OnToolHitTest(CPoint(rcMain.left, rcMain.bottom + 40), nullptr), -1);
+}

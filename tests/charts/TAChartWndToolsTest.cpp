@@ -136,7 +136,7 @@ TEST_F(TAChartWndToolsTest, TheInspectorsRowsAreThoseOfTheBarUnderThePoint)
         const int prices[] = {tp.nOpen, tp.nHigh, tp.nLow, tp.nClose};
         for (int i = 0; i < 4; ++i) {
             CString strPrice;
-            pKey->GetPriceString(prices[i], strPrice);
+            pKey->GetPriceString(prices[i], strPrice, TRUE);
             EXPECT_STREQ(rows[static_cast<size_t>(i) + 1].strValue, strPrice) << tp.nDate << " " << i;
         }
     }
