@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <set>
@@ -464,4 +466,46 @@ TEST_F(TLBChartWndTest, HistoryGrowsTwoHundredSourceBarsAtATime)
         }
         pChart->DestroyWindow();
     }
+}
+
+// The value range spans the visible lines' ends; on the log scale the price
+// labels stand where the log mapping puts their values.
+TEST_F(TLBChartWndTest, LogScaleLabelsFollowTheLogMappingOverTheVisibleLines)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    CKChartModeData* pData = pChart->GetModeData();
+    CKChartModeData old;
+    old.CopyFrom(pData);
+    CKChartModeData logScale;
+    logScale.CopyFrom(pData);
+    logScale.SetCoordAll(2);
+    pChart->ApplyModeData(&old, &logScale, TRUE);
+    ASSERT_TRUE(pObj->IsLogScale());
+    int nChanged = 0;
+    ASSERT_TRUE(pChart->CalcKChartInfo(TRUE, &nChanged));
+
+    const double dHigh = pObj->GetValueHigh(0);
+    const double dLow = pObj->GetValueLow(0);
+    const std::vector<TLBLine>& lines = pObj->GetLines();
+    const int nEnd = std::min(pChart->GetLastBar() + 1, pObj->GetLineCount());
+    ASSERT_LT(pChart->GetFirstBar(), nEnd);
+    for (int i = pChart->GetFirstBar(); i < nEnd; ++i) {
+        EXPECT_LE(lines[static_cast<size_t>(i)].GetValue(0), dHigh) << i;
+        EXPECT_GE(lines[static_cast<size_t>(i)].GetValue(1), dLow) << i;
+    }
+    CRect rcMain;
+    pChart->GetAreaRect(0, &rcMain);
+    rcMain.bottom -= 1;
+    const double dScale = std::pow(10.0, pChart->GetStockKey()->GetDecimalPt());
+    const std::vector<CTAObj::LabelPos>& labels = pObj->GetPriceLabels();
+    ASSERT_GE(labels.size(), 2u);
+    int nOffLinear = 0;
+    for (const CTAObj::LabelPos& label : labels) {
+        const double dValue = std::round(std::atof(label.second) * dScale);
+        EXPECT_EQ(label.first, CTAObj::ValueToY(dValue, rcMain, dHigh, dLow, TRUE)) << label.second.GetString();
+        nOffLinear += label.first != CTAObj::ValueToY(dValue, rcMain, dHigh, dLow, FALSE);
+    }
+    EXPECT_GT(nOffLinear, 0) << "the range must be wide enough for the scales to differ";
 }
