@@ -251,6 +251,8 @@ public:
 protected:
     // A chart that keeps its bars in another kind of chart object.
     explicit CTAChartWnd(std::unique_ptr<CTAObj> pTAObj);
+    // The bar width one zoom command asks for; FALSE when it stays.
+    BOOL StepBarWidth(UINT nID);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);

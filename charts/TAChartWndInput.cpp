@@ -220,11 +220,11 @@ void CTAChartWnd::SelectNextArea(BOOL bForward)
     Invalidate(FALSE);
 }
 
-void CTAChartWnd::OnZoomCommand(UINT nID)
+BOOL CTAChartWnd::StepBarWidth(UINT nID)
 {
     CKChartModeData* pData = GetModeData();
     if (pData == NULL)
-        return;
+        return FALSE;
     BOOL bChanged = FALSE;
     switch (nID) {
     case KCHART_ID_NARROW:
@@ -244,10 +244,14 @@ void CTAChartWnd::OnZoomCommand(UINT nID)
     default:
         break;
     }
-    if (!bChanged)
+    return bChanged;
+}
+
+void CTAChartWnd::OnZoomCommand(UINT nID)
+{
+    CKChartModeData* pData = GetModeData();
+    if (pData == NULL || !StepBarWidth(nID))
         return;
-    CRect rcClient;
-    GetClientRect(&rcClient);
     CStockKey* pKey = GetStockKey();
     LoadChartData(pKey, GetEffectiveFrequency(pKey, pData), FALSE);
     SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);

@@ -417,9 +417,10 @@ public:
     // Drawing-tool anchors on the bars shown: a chart point's pixel, a stored
     // anchor's bar found again by date and time key, and a keyboard move by
     // bars and pixels. Chart 0 is the main chart, n sub-chart n.
-    BOOL AnchorToPoint(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor, BOOL bLog);
-    BOOL LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pAnchor,
-        BOOL* pVisible);
+    virtual BOOL AnchorToPoint(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor,
+        BOOL bLog);
+    virtual BOOL LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue,
+        CToolPoint* pAnchor, BOOL* pVisible);
     // The pixel's bar and value; FALSE right of the bars.
     BOOL PointToAnchor(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, POINT pt, CToolPoint* pAnchor, BOOL bLog);
     // *pAtLast: the anchor sits on the last bar shown. TRUE when it changed.

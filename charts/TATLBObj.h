@@ -81,6 +81,14 @@ public:
     // on, the blocks before it the look-back.
     BOOL ShowBlocks(CStockKey* pKey, int nFirst, int nScreen);
 
+    // Anchors on the whole line list, not only the blocks shown: a tool
+    // reaching past the view keeps its far end on its block, off the plot.
+    BOOL AnchorToPoint(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor,
+        BOOL bLog) override;
+    // TRUE with *pVisible FALSE when no line ends at the date and time key.
+    BOOL LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pAnchor,
+        BOOL* pVisible) override;
+
     // The K-line pass without its price series, then the blocks and the caption.
     void DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis, CRect rcPaint,
         BOOL bGrid, BOOL bLabelGrid, int nChartType, int nGap, int nFirst, int nLast, COLORREF crFrame, CFont* pFont,
@@ -98,6 +106,8 @@ private:
     // The rule for the next line with the bar's close; TRUE when it made one.
     BOOL AppendNextLine(const MUHistData& bar, int nReversal);
     static BOOL IsUsable(const MUHistData& bar);
+    // As the bar window's time key of the block the line shows.
+    int GetLineTimeKey(CStockKey* pKey, const TLBLine& line) const;
 
     std::unique_ptr<CTAObj> m_pSource;
     std::vector<MUHistData> m_arLineBars;

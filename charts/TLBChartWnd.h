@@ -44,6 +44,9 @@ public:
     // A new reversal count holds for every frequency; the blocks are built again.
     void ApplyModeData(CKChartModeData* pOld, CKChartModeData* pNew, BOOL bChanged) override;
 
+    // Input: zoom keeps the history and the right edge.
+    void OnZoomCommand(UINT nID) override;
+
     // Live.
     void OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult) override;
     void DoUpdateTick() override { UpdateTickBlocks(); }
@@ -90,6 +93,15 @@ private:
     void ShowNewest();
     BOOL ShowWindowBlocks();
     BOOL IsKeyOf(const char* pszSymbol);
+    // 51 for a minute chart's tick lists, 1 for the others.
+    int PeriodType();
+    void RepaintUnlessBusy(BOOL bNow);
+    // A reload that keeps in view the block at the old right edge.
+    void ReloadKeepingRightEdge();
+    // The current tool, working here, moves to the newest block and is anchored.
+    void ReattachCurrentTool();
+
+    static constexpr int INSPECTOR_TOOL = 13;
 
     CTATLBObj* m_pTLBObj;
     BOOL m_bHistoryFixed = FALSE;

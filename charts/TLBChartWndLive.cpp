@@ -5,6 +5,7 @@
 #include "charts/KChartPaneWnd.h"
 #include "charts/TATLBObj.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -38,15 +39,31 @@ void CTLBChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResu
             CTAChartWnd::OnZNSDataNotify(nKind, lParam, nKeyResult);
         return;
     case ZNS_SymbolDayStart:
-    case ZNS_SymbolTickListChange:
-    case ZNS_HistDataChange:
         CTAChartWnd::OnZNSDataNotify(nKind, lParam, nKeyResult);
+        return;
+    case ZNS_SymbolTickListChange: {
+        const auto* pNotify = reinterpret_cast<const ZNSymbolNotify*>(lParam);
+        if (pNotify == NULL || !IsKeyOf(pNotify->m_szCode) || pNotify->m_rebuilt.m_nList != PeriodType())
+            return;
+        ReloadKeepingRightEdge();
+        RepaintUnlessBusy(FALSE);
+        return;
+    }
+    case ZNS_HistDataChange:
+        if (nKeyResult == 0)
+            return;
+        m_pTLBObj->SetPreviousBarCount(m_pTLBObj->GetLineCount());
+        LoadChartData(pKey, GetEffectiveFrequency(pKey, pData), FALSE);
+        SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+        ReanchorTools(TRUE);
+        ReattachCurrentTool();
+        RepaintUnlessBusy(TRUE);
         return;
     case ZNS_SymbolTick: {
         const auto* pNotify = reinterpret_cast<const ZNSymbolNotify*>(lParam);
         if (pNotify == NULL || !IsKeyOf(pNotify->m_szCode))
             return;
-        const int nPeriodType = CFrequencyUtility::IsMin(GetEffectiveFrequency(pKey, pData)) ? 51 : 1;
+        const int nPeriodType = PeriodType();
         const int nLists = std::min(pNotify->m_lists.m_nCount, ZN_TICKLIST_MAX);
         BOOL bMatters = nLists <= 0;
         for (int i = 0; !bMatters && i < nLists; ++i)
@@ -58,6 +75,50 @@ void CTLBChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResu
     default:
         return;
     }
+}
+
+int CTLBChartWnd::PeriodType()
+{
+    return CFrequencyUtility::IsMin(GetEffectiveFrequency(GetStockKey(), GetModeData())) ? 51 : 1;
+}
+
+void CTLBChartWnd::RepaintUnlessBusy(BOOL bNow)
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    if (pPane != NULL && pPane->IsPageSplitBusy())
+        return;
+    Invalidate(FALSE);
+    if (bNow)
+        UpdateWindow();
+}
+
+void CTLBChartWnd::ReloadKeepingRightEdge()
+{
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    // Counted from the newest block: the reload starts the history over, so
+    // slot numbers from the oldest would name other blocks.
+    const int nFromEnd = std::max(0, m_nTotalSlots - 1 - m_nLastBar);
+    LoadChartData(pKey, GetEffectiveFrequency(pKey, pData), FALSE);
+    if (nFromEnd > 0)
+        ScrollBarWindow(-nFromEnd);
+    SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+}
+
+void CTLBChartWnd::ReattachCurrentTool()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL || !pMgr->IsToolWnd(this))
+        return;
+    double dValue = 0;
+    int nDate = 0;
+    int nTime = 0;
+    if (!GetAreaToolPoint(GetModeData(), 0, &dValue, &nDate, &nTime))
+        return;
+    RepositionTool(TRUE, FALSE, dValue, nDate, nTime);
+    if (pMgr->GetCurrentToolID() == INSPECTOR_TOOL)
+        FinishToolOperation(TRUE, FALSE);
+    SetToolAnchor(TRUE);
 }
 
 void CTLBChartWnd::UpdateTickBlocks()

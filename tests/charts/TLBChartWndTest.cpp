@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <set>
 
 namespace {
@@ -62,6 +65,52 @@ protected:
             EXPECT_EQ(a[i].nBeginDate, b[i].nBeginDate) << "step " << nStep << " line " << i;
         }
     }
+};
+
+// A chart over a made-up history of nTotal daily bars whose close steps up
+// every nPerBlock bars, so that each step makes one rising block (the first
+// two closes make one together).
+class CSyntheticTLBChart : public CTLBChartWnd {
+public:
+    CSyntheticTLBChart(int nTotal, int nPerBlock) : m_nTotal(nTotal), m_nPerBlock(nPerBlock) {}
+
+    // The source bars each load asked for.
+    std::vector<int> m_arAsked;
+
+protected:
+    BOOL ResetChartObject(CStockKey* pKey, int nVisible, BOOL bRefresh) override
+    {
+        if (!CTLBChartWnd::ResetChartObject(pKey, nVisible, bRefresh))
+            return FALSE;
+        GetTLBObj()->GetSource().SetBarCount(m_nTotal);
+        return TRUE;
+    }
+
+    BOOL LoadBars(CStockKey*, int, int, int, int, BOOL) override
+    {
+        m_arAsked.push_back(GetRequestBars());
+        const int nCount = std::min(GetRequestBars(), m_nTotal);
+        std::vector<MUHistData> bars(static_cast<size_t>(nCount));
+        for (int i = 0; i < nCount; ++i) {
+            const int nAt = m_nTotal - nCount + i;
+            MUHistData& bar = bars[static_cast<size_t>(i)];
+            std::tm day = {};
+            day.tm_year = 90;
+            day.tm_mday = 1 + nAt;
+            day.tm_hour = 12;
+            std::mktime(&day);
+            bar.lDate = (day.tm_year + 1900) * 10000 + (day.tm_mon + 1) * 100 + day.tm_mday;
+            bar.lTradeDate = bar.lDate;
+            bar.lClose = 1000 + (nAt + 1) / m_nPerBlock;
+            bar.lOpen = bar.lHigh = bar.lLow = bar.lClose;
+            bar.dVolume = 1;
+        }
+        return GetTLBObj()->SetLineBars(bars.data(), nCount);
+    }
+
+private:
+    int m_nTotal;
+    int m_nPerBlock;
 };
 
 } // namespace
@@ -282,4 +331,181 @@ TEST_F(TLBChartWndTest, KeysMoveByBlocksAndZoomWidensAndNarrowsThem)
     pChart->OnZoomCommand(KCHART_ID_NARROW);
     EXPECT_EQ(pChart->GetVisibleBars(), nVisible);
     EXPECT_EQ(pChart->GetLastBar(), pChart->GetTotalSlots() - 1);
+}
+
+TEST_F(TLBChartWndTest, ZoomKeepsTheLoadedHistoryAndTheRightEdge)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_MIN1);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    // Back far enough to have loaded more history, then to the middle of it.
+    pChart->ScrollChart(-(pChart->GetFirstBar() - 10));
+    pChart->ScrollChart(pChart->GetVisibleBars());
+    const int nAsked = pChart->GetRequestBars();
+    const size_t nRequests = pChart->GetRequestHistory().size();
+    const int nBlocks = pObj->GetLineCount();
+    const int nLast = pChart->GetLastBar();
+    const int nVisible = pChart->GetVisibleBars();
+    ASSERT_LT(nLast, pChart->GetTotalSlots() - 1);
+    ASSERT_GE(nLast, 2 * nVisible) << "room to narrow without reaching the oldest block";
+
+    pChart->OnZoomCommand(KCHART_ID_NARROW);
+    EXPECT_GT(pChart->GetVisibleBars(), nVisible);
+    for (int nStep = 0; nStep < 2; ++nStep) {
+        EXPECT_EQ(pChart->GetRequestBars(), nAsked) << nStep;
+        EXPECT_EQ(pChart->GetRequestHistory().size(), nRequests) << nStep;
+        EXPECT_EQ(pObj->GetLineCount(), nBlocks) << nStep;
+        EXPECT_EQ(pChart->GetLastBar(), nLast) << nStep;
+        EXPECT_EQ(pChart->GetFirstBar(), nLast - pChart->GetVisibleBars() + 1) << nStep;
+        EXPECT_EQ(pObj->GetFirstLine(), pChart->GetFirstBar()) << nStep;
+        EXPECT_EQ(pChart->GetTotalSlots(), nBlocks + 3) << nStep;
+        pChart->OnZoomCommand(KCHART_ID_WIDEN);
+    }
+    EXPECT_LE(pChart->GetVisibleBars(), nVisible);
+}
+
+// A rebuilt tick list reloads the blocks; a user reading older blocks keeps them in view.
+TEST_F(TLBChartWndTest, ARebuiltTickListReloadsAndKeepsTheRightEdge)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_MIN1);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    ZNSymbolNotify notify{};
+    std::strcpy(notify.m_szCode, "2330.tw");
+    // The daily list is not the minute chart's: no reload, no repaint.
+    notify.m_rebuilt.m_nList = 1;
+    pChart->ScrollChart(-5);
+    const int nLast = pChart->GetLastBar();
+    const int nFromEnd = pChart->GetTotalSlots() - 1 - nLast;
+    const int nEndDate = pObj->GetLines()[static_cast<size_t>(nLast)].nEndDate;
+    const int nEndTime = pObj->GetLines()[static_cast<size_t>(nLast)].nEndTime;
+    ::ValidateRect(pChart->GetSafeHwnd(), NULL);
+    pChart->OnZNSDataNotify(ZNS_SymbolTickListChange, reinterpret_cast<LPARAM>(&notify), 1);
+    CRect rcUpdate;
+    EXPECT_FALSE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcUpdate, FALSE));
+
+    notify.m_rebuilt.m_nList = 51;
+    pChart->OnZNSDataNotify(ZNS_SymbolTickListChange, reinterpret_cast<LPARAM>(&notify), 1);
+    EXPECT_EQ(pChart->GetTotalSlots() - 1 - pChart->GetLastBar(), nFromEnd);
+    const TLBLine& atEdge = pObj->GetLines()[static_cast<size_t>(pChart->GetLastBar())];
+    EXPECT_EQ(atEdge.nEndDate, nEndDate);
+    EXPECT_EQ(atEdge.nEndTime, nEndTime);
+    EXPECT_EQ(pObj->GetFirstLine(), pChart->GetFirstBar());
+    EXPECT_TRUE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcUpdate, FALSE));
+}
+
+// Changed history reloads only when the key took the change as its own.
+TEST_F(TLBChartWndTest, ChangedHistoryReloadsWhenTheKeyTookIt)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_MIN1);
+    ASSERT_NE(pChart, nullptr);
+    pChart->ScrollChart(-(pChart->GetFirstBar() - 10));
+    ASSERT_EQ(pChart->GetRequestHistory().size(), 2u);
+    ZNSymbolNotify notify{};
+    std::strcpy(notify.m_szCode, "2330.TW");
+    pChart->OnZNSDataNotify(ZNS_HistDataChange, reinterpret_cast<LPARAM>(&notify), 0);
+    EXPECT_EQ(pChart->GetRequestHistory().size(), 2u);
+    pChart->OnZNSDataNotify(ZNS_HistDataChange, reinterpret_cast<LPARAM>(&notify), 1);
+    EXPECT_EQ(pChart->GetRequestHistory().size(), 1u);
+    EXPECT_TRUE(pChart->ShowsNewestBar());
+    EXPECT_EQ(pChart->GetTLBObj()->GetBarCount(), pChart->GetTLBObj()->GetLineCount());
+}
+
+// Made-up histories: the loads ask 200 source bars more each time until three
+// screens of blocks stand, or stop once the history gives fewer than asked.
+TEST_F(TLBChartWndTest, HistoryGrowsTwoHundredSourceBarsAtATime)
+{
+    struct Case {
+        int nTotal;
+        int nPerBlock;
+        int nTLB;
+        std::vector<int> asked;
+        int nBlocks;
+    };
+    // A 40-block window; the blocks of 150 bars come from 149 steps up, the
+    // first close making none.
+    const Case cases[] = {
+        {150, 1, 3, {200, 200}, 149},
+        {5000, 5, 3, {200, 400, 600}, 120},
+        {5000, 5, 0, {200, 200}, 0},
+    };
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    for (const Case& c : cases) {
+        auto* pChart = new CSyntheticTLBChart(c.nTotal, c.nPerBlock);
+        pPane->m_data.SetTLBLineCountAll(c.nTLB);
+        ASSERT_TRUE(pChart->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 360), pPane, 300));
+        pChart->InitChart();
+        PumpUntilIdle();
+        // Width for exactly 40 blocks, then a fresh load.
+        const int nStep = pChart->GetModeData()->GetBarWidth();
+        pChart->MoveWindow(0, 0, 600 + 40 * nStep + 2 - pChart->GetChartArea().Width(), 360);
+        PumpUntilIdle();
+        pChart->m_arAsked.clear();
+        const BOOL bLoaded = pChart->LoadChartData(pChart->GetStockKey(), FREQ_DAY, FALSE);
+        EXPECT_EQ(pChart->GetVisibleBars(), 40) << c.nTotal;
+        EXPECT_EQ(pChart->m_arAsked, c.asked) << c.nTotal << " " << c.nTLB;
+        EXPECT_EQ(pChart->GetTLBObj()->GetLineCount(), c.nBlocks) << c.nTotal << " " << c.nTLB;
+        if (c.nBlocks == 0) {
+            // Without a reversal count nothing is shown and the history stops growing.
+            EXPECT_FALSE(bLoaded);
+            pChart->DestroyWindow();
+            continue;
+        }
+        ASSERT_TRUE(bLoaded);
+        EXPECT_EQ(pChart->GetRequestHistory(), std::vector<int>{c.asked.back()}) << c.nTotal << " " << c.nTLB;
+        EXPECT_TRUE(pChart->IsHistoryFixed()) << c.nTotal << " " << c.nTLB;
+        if (c.nBlocks == 120) {
+            // Scrolling to within 18 blocks of the oldest asks 800 and keeps block 18 first.
+            pChart->ScrollChart(-(pChart->GetFirstBar() - 10));
+            EXPECT_EQ(pChart->m_arAsked, (std::vector<int>{200, 400, 600, 800}));
+            EXPECT_EQ(pChart->GetRequestHistory(), (std::vector<int>{600, 800}));
+            EXPECT_EQ(pChart->GetTLBObj()->GetLineCount(), 160);
+            EXPECT_EQ(pChart->GetFirstBar(), CTLBChartWnd::HISTORY_EDGE);
+            EXPECT_EQ(pChart->GetTLBObj()->GetFirstLine(), CTLBChartWnd::HISTORY_EDGE);
+        }
+        pChart->DestroyWindow();
+    }
+}
+
+// The value range spans the visible lines' ends; on the log scale the price
+// labels stand where the log mapping puts their values.
+TEST_F(TLBChartWndTest, LogScaleLabelsFollowTheLogMappingOverTheVisibleLines)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    CKChartModeData* pData = pChart->GetModeData();
+    CKChartModeData old;
+    old.CopyFrom(pData);
+    CKChartModeData logScale;
+    logScale.CopyFrom(pData);
+    logScale.SetCoordAll(2);
+    pChart->ApplyModeData(&old, &logScale, TRUE);
+    ASSERT_TRUE(pObj->IsLogScale());
+    int nChanged = 0;
+    ASSERT_TRUE(pChart->CalcKChartInfo(TRUE, &nChanged));
+
+    const double dHigh = pObj->GetValueHigh(0);
+    const double dLow = pObj->GetValueLow(0);
+    const std::vector<TLBLine>& lines = pObj->GetLines();
+    const int nEnd = std::min(pChart->GetLastBar() + 1, pObj->GetLineCount());
+    ASSERT_LT(pChart->GetFirstBar(), nEnd);
+    for (int i = pChart->GetFirstBar(); i < nEnd; ++i) {
+        EXPECT_LE(lines[static_cast<size_t>(i)].GetValue(0), dHigh) << i;
+        EXPECT_GE(lines[static_cast<size_t>(i)].GetValue(1), dLow) << i;
+    }
+    CRect rcMain;
+    pChart->GetAreaRect(0, &rcMain);
+    rcMain.bottom -= 1;
+    const double dScale = std::pow(10.0, pChart->GetStockKey()->GetDecimalPt());
+    const std::vector<CTAObj::LabelPos>& labels = pObj->GetPriceLabels();
+    ASSERT_GE(labels.size(), 2u);
+    int nOffLinear = 0;
+    for (const CTAObj::LabelPos& label : labels) {
+        const double dValue = std::round(std::atof(label.second) * dScale);
+        EXPECT_EQ(label.first, CTAObj::ValueToY(dValue, rcMain, dHigh, dLow, TRUE)) << label.second.GetString();
+        nOffLinear += label.first != CTAObj::ValueToY(dValue, rcMain, dHigh, dLow, FALSE);
+    }
+    EXPECT_GT(nOffLinear, 0) << "the range must be wide enough for the scales to differ";
 }

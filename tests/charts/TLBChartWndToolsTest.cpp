@@ -177,3 +177,27 @@ TEST_F(TLBChartWndToolsTest, ATrendLineOnTheBlocksIsDrawnOverThem)
     PumpUntilIdle();
     SaveWindowPng(pChart->GetSafeHwnd(), "charts/tlb-tool");
 }
+
+// Scrolled back past a tool's newer end, the end is still found on its block,
+// right of the plot, so the line runs off the view toward it.
+TEST_F(TLBChartWndToolsTest, AnAnchorRightOfTheViewStaysOnItsBlock)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    const int nNewest = pObj->GetLineCount() - 1;
+    const CToolPoint newest = BlockPoint(pChart, nNewest);
+    pChart->ScrollChart(-pChart->GetVisibleBars());
+    ASSERT_LT(pChart->GetLastBar(), nNewest);
+    CToolPoint found;
+    BOOL bExact = FALSE;
+    ASSERT_TRUE(pChart->FindToolPoint(0, newest.nDate, newest.nTime, newest.dValue, &found, &bExact));
+    EXPECT_EQ(pChart->GetFirstBar() + found.nPos, nNewest);
+    EXPECT_EQ(found.nClose, pObj->GetLines()[static_cast<size_t>(nNewest)].lClose);
+    POINT pt = {};
+    EXPECT_FALSE(pChart->ToolPointToPixel(0, &found, &pt)) << "not shown";
+    ASSERT_TRUE(pObj->AnchorToPoint(0, pChart->GetChartArea(), 0, &pt, &found, FALSE));
+    EXPECT_GT(pt.x, pChart->GetChartArea().right);
+    // A date that ends no line is found nowhere.
+    EXPECT_FALSE(pChart->FindToolPoint(0, 19000104, 0, newest.dValue, &found, &bExact));
+}
