@@ -86,7 +86,8 @@ CString CSymbolAlertListWnd::GetSymbolName(int nField, const CString& strSymbol)
         return it->second;
     CString strName;
     if (nField == 2) {
-        strName = GetSymbolDisplayNameEx(strSymbol, "", FALSE, FALSE);
+        // The key comes from the symbol: with none the look-up answers the symbol itself.
+        strName = GetSymbolDisplayNameEx(strSymbol, "", FALSE, TRUE);
     } else if (CSymbolTableMgr* pTable = SymbolTable()) {
         pTable->LookUpSymbolGetString(nField, strSymbol, "", strName);
     }

@@ -131,6 +131,11 @@ TEST_F(SymbolAlertListOnPageTest, ByTheSymbolTheMarksFollowTheSelectedTab)
     m_pPane->SwitchAlertMode(0);
     PumpUntilIdle();
     EXPECT_FALSE(pList->ShowsAlertMarks(&nCol));
+
+    // The name column shows the symbol's name, not its code.
+    CString strName;
+    pList->GetFieldText(MakeAlert("2330.TW", 1, 1000.0), 2, &strName, 0);
+    EXPECT_EQ(strName, "台積電");
 }
 
 // A header's tip is its title, with the sort direction only for the pressed
