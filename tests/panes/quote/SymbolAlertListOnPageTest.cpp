@@ -238,3 +238,30 @@ TEST_F(SymbolAlertListOnPageTest, TheProductFilterKeepsTheAlertsOfThePanesList)
     for (const SymbolAlertRecordPtr& p : rows)
         EXPECT_EQ(p->m_strSymbol, "2454.TW");
 }
+
+// The pane's title link opens the trigger-source dialog over the list; the
+// market's source is there and checked.
+TEST_F(SymbolAlertListOnPageTest, TheTitleLinkOpensTheTriggerSources)
+{
+    ASSERT_NE(OpenList(), nullptr) << "no alert list on the page";
+    const CRect rcLink = m_pPane->GetTitleLinkRect();
+    ASSERT_FALSE(rcLink.IsRectEmpty());
+    int nDialogs = 0;
+    int nItems = -1;
+    CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+            *pResult = IDOK;
+            return true;
+        }
+        ++nDialogs;
+        nItems = static_cast<int>(::SendMessage(::GetDlgItem(request.hwnd, 1202), LB_GETCOUNT, 0, 0));
+        SaveWindowPng(request.hwnd, "panes/trigger-source-dlg");
+        ::SendMessage(request.hwnd, WM_COMMAND, IDCANCEL, 0);
+        return false;
+    });
+    const CPoint at = rcLink.CenterPoint();
+    m_pPane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(nItems, CTriggerSourceCatalog::SOURCE_COUNT);
+}
