@@ -317,7 +317,6 @@ void CLinkGridWnd::MoveSelection(int nItem)
     if (m_hWnd == NULL)
         return;
     InvalidateRect(&m_rcSelected);
-    UpdateWindow();
     if (m_pHost != NULL)
         m_pHost->EnsureVisible(nItem);
     m_rcSelected = GetCellRect(nItem);
@@ -411,9 +410,9 @@ void CLinkGridWnd::OnMouseMove(UINT, CPoint point)
     int nItem = HitTest(point, &rcCell);
     if (nItem < 0 || nItem == m_nSelection)
         return;
-    InvalidateRect(&m_rcSelected);
-    UpdateWindow();
+    // The selection changes first, so that the old cell repaints unselected.
     m_nSelection = nItem;
+    InvalidateRect(&m_rcSelected);
     m_rcSelected = rcCell;
     InvalidateRect(&m_rcSelected);
     UpdateWindow();
