@@ -20,9 +20,9 @@ END_MESSAGE_MAP()
 void CNavigationWnd::RefreshList()
 {
     CNavigationViewWnd::RefreshList();
-    m_bCentred = TRUE;
-    if (m_hWnd != NULL)
-        Invalidate();
+    m_grid.GetNavGrid().SetCentred(TRUE);
+    if (m_grid.m_hWnd != NULL)
+        m_grid.Invalidate();
 }
 
 void CNavigationWnd::OnEscape()

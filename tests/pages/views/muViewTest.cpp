@@ -10,6 +10,7 @@
 #include "outside/muUI/MUIconButton.h"
 #include "pages/PageUrl.h"
 #include "pages/views/MUPreviewView.h"
+#include "pages/views/LinkViewWnd.h"
 #include "pages/views/NavigationWnd.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
@@ -457,4 +458,20 @@ TEST_F(MuViewSlotTest, ThePreviewShowsThePagesPanesWithAHeaderAndAFooter)
     pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
     PumpUntilIdle();
     m_app.m_pMainWnd = NULL;
+}
+
+TEST_F(MuViewSlotTest, GroupAndModuleMapAddressesOpenTheirGridViews)
+{
+    CmuView* pView = Open("module://4?1,TWSE?11,4");
+    ASSERT_NE(pView, nullptr);
+    auto* pLinks = dynamic_cast<CLinkViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pLinks, nullptr);
+    EXPECT_STREQ(pLinks->GetQuery().strGroup, "TWSE");
+    EXPECT_EQ(pLinks->GetQuery().nLinkKind, 11);
+
+    pView = Open("module://5?1104");
+    ASSERT_NE(pView, nullptr);
+    auto* pNavigation = dynamic_cast<CNavigationViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pNavigation, nullptr);
+    EXPECT_EQ(pNavigation->GetModuleID(), 1104);
 }

@@ -1,0 +1,267 @@
+#include "pages/views/LinkViewWnd.h"
+
+#include "app/MucMgr.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "pages/document/muDoc.h"
+#include "pages/views/NavigationViewWnd.h"
+#include "quotedata/StockMgr.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CLinkViewWnd, CChildViewWnd)
+
+namespace {
+const UINT kMsgColorsChanged = 0x604;
+const UINT kMsgRefresh = 0x605;
+const UINT kMsgRefreshOther = 0x609;
+const WPARAM kGroupTypeChanged = 13;
+const WPARAM kGroupChanged = 14;
+const UINT kDefaultTitle = 47262;
+const int kDefaultColumns = 4;
+
+CString Bounded(const char* pszText, size_t nSize)
+{
+    return CString(pszText, static_cast<int>(strnlen(pszText, nSize)));
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CLinkViewWnd, CChildViewWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_KEYDOWN()
+    ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteNotify)
+    ON_MESSAGE(kMsgColorsChanged, OnColorsChanged)
+    ON_MESSAGE(kMsgRefresh, OnIgnored)
+    ON_MESSAGE(kMsgRefreshOther, OnIgnored)
+    ON_COMMAND_RANGE(6105, 6107, OnFontCommand)
+    ON_UPDATE_COMMAND_UI(6203, OnUpdateDisabled)
+    ON_UPDATE_COMMAND_UI_RANGE(6105, 6107, OnUpdateDisabled)
+    ON_UPDATE_COMMAND_UI_RANGE(5022, 5023, OnUpdateListCombo)
+END_MESSAGE_MAP()
+
+BOOL CLinkViewWnd::ParseQuery(const CString& strQuery, Query& query)
+{
+    query.nColumns = kDefaultColumns;
+    int nQuestion = strQuery.Find('?', 1);
+    if (nQuestion <= 0)
+        return FALSE;
+    CString strGroup = strQuery.Left(nQuestion);
+    CString strLink = strQuery.Mid(nQuestion + 1);
+    if (!strLink.IsEmpty() && strLink[0] == ';')
+        return FALSE;
+    int nSemicolon = strLink.Find(';', 1);
+    CString strSuffix;
+    if (nSemicolon > 0) {
+        strSuffix = strLink.Mid(nSemicolon);
+        strLink = strLink.Left(nSemicolon);
+    }
+    int nComma = strGroup.Find(',', 1);
+    if (nComma <= 0)
+        return FALSE;
+    query.nGroupKind = atoi(strGroup.Left(nComma));
+    query.strGroup = strGroup.Mid(nComma + 1);
+    query.strSuffix = strSuffix;
+    nComma = strLink.Find(',', 1);
+    if (nComma > 0) {
+        query.nLinkKind = atoi(strLink.Left(nComma));
+        query.nColumns = atoi(strLink.Mid(nComma + 1));
+    } else {
+        query.nLinkKind = atoi(strLink);
+    }
+    if (query.nColumns < 1)
+        query.nColumns = kDefaultColumns;
+    return TRUE;
+}
+
+BOOL CLinkViewWnd::ReadGroup(const CMUSymbolListMgr* pMgr, int nKind, const CString& strGroup, CString& strName,
+    Entries& entries)
+{
+    entries.clear();
+    HANDLE hGroup = NULL;
+    if (pMgr == NULL || !pMgr->GetGroupHandle(nKind, strGroup, &hGroup, FALSE) || hGroup == NULL)
+        return FALSE;
+    if (!pMgr->GetGroupName(nKind, strGroup, strName, FALSE))
+        return FALSE;
+    int nCount = pMgr->GetGroupCount(nKind, hGroup);
+    for (int i = 0; i < nCount; ++i) {
+        GroupInfo info = {};
+        pMgr->GetGroupInfo(nKind, hGroup, i, &info);
+        CString strCaption = Bounded(info.m_szName, sizeof(info.m_szName));
+        CString strID = Bounded(info.m_szID, sizeof(info.m_szID));
+        if (!strCaption.IsEmpty() && !strID.IsEmpty())
+            entries.emplace_back(strCaption, strID);
+    }
+    return TRUE;
+}
+
+CString CLinkViewWnd::MakeRequest(const Query& query, const CString& strLink)
+{
+    int nKind = query.nGroupKind == 3 || query.nGroupKind == 5 ? query.nGroupKind : query.nGroupKind + 1;
+    CString strText;
+    strText.Format("%d,%s,%s", nKind, query.strGroup.GetString(), strLink.GetString());
+    return strText + query.strSuffix;
+}
+
+int CLinkViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CChildViewWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (g_pStockMgr != NULL && !g_pStockMgr->AddNotifyWnd(m_hWnd))
+        return -1;
+    if (!m_grid.Create(this, LINKVIEW_GRID_ID))
+        return -1;
+    m_font.ResetFontSize();
+    Refresh();
+    return 0;
+}
+
+void CLinkViewWnd::OnDestroy()
+{
+    if (g_pStockMgr != NULL)
+        g_pStockMgr->RemoveNotifyWnd(m_hWnd);
+    CChildViewWnd::OnDestroy();
+}
+
+void CLinkViewWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CChildViewWnd::OnSize(nType, cx, cy);
+    if (cx > 0 && cy > 0 && m_grid.m_hWnd != NULL)
+        ShowAndMove(&m_grid, 0, 0, cx, cy);
+}
+
+void CLinkViewWnd::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (m_grid.m_hWnd != NULL)
+        m_grid.HandleKey(nChar);
+}
+
+BOOL CLinkViewWnd::HoldsSameEntries(const Entries& entries) const
+{
+    if (m_grid.GetCount() != static_cast<int>(entries.size()))
+        return FALSE;
+    Entries mine;
+    for (int i = 0; i < m_grid.GetCount(); ++i) {
+        CString strText;
+        CString strLink;
+        m_grid.GetItem(i, strText, strLink);
+        mine.emplace_back(strText, strLink);
+    }
+    return SameEntries(mine, entries);
+}
+
+BOOL CLinkViewWnd::SameEntries(Entries a, Entries b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+void CLinkViewWnd::Refresh()
+{
+    CmuDoc* pDoc = GetDocument();
+    Query query = m_query;
+    BOOL bNamed = ParseQuery(pDoc != NULL ? pDoc->GetUrlQuery() : CString(), query);
+    int nSelection = 0;
+    if (bNamed) {
+        m_query = query;
+        CString strName;
+        Entries entries;
+        CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+        if (ReadGroup(pMgr, m_query.nGroupKind, m_query.strGroup, strName, entries)) {
+            if (HoldsSameEntries(entries))
+                return;
+            m_grid.ClearTexts();
+            m_grid.ClearLinks();
+            m_grid.SetTitle(strName);
+            for (const auto& entry : entries)
+                m_grid.AddText(entry.first);
+            for (const auto& entry : entries)
+                m_grid.AddLink(entry.second);
+        } else {
+            m_grid.SetTitle(LoadResString(kDefaultTitle));
+            m_grid.ClearTexts();
+            m_grid.ClearLinks();
+            nSelection = -1;
+        }
+    } else {
+        m_query.nColumns = kDefaultColumns;
+    }
+    if (!m_grid.SetSelection(nSelection))
+        m_grid.GetGrid().SetSelection(-1);
+    m_grid.SetColumns(m_query.nColumns);
+    m_grid.RecalcRows();
+    ApplyFonts();
+    ApplyColors();
+}
+
+void CLinkViewWnd::ApplyFonts()
+{
+    CNavigationViewWnd::ApplyBoxFonts(m_grid, m_font);
+}
+
+void CLinkViewWnd::ApplyColors()
+{
+    CNavigationViewWnd::ApplyBoxColors(this, m_grid);
+}
+
+BOOL CLinkViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (wParam != LINKVIEW_GRID_ID)
+        return CChildViewWnd::OnNotify(wParam, lParam, pResult);
+    const auto* pNotify = reinterpret_cast<const LINKGRIDNOTIFY*>(lParam);
+    CString strText;
+    CString strLink;
+    if (pNotify != NULL && m_grid.GetItem(pNotify->nItem, strText, strLink) && !strLink.IsEmpty())
+        CNavigationViewWnd::PostLink(this, m_query.nLinkKind, MakeRequest(m_query, strLink));
+    if (pResult != NULL)
+        *pResult = 0;
+    return TRUE;
+}
+
+void CLinkViewWnd::Print(CDC* pDC, int, int nScale, CPrintInfo* pInfo)
+{
+    CNavigationViewWnd::PrintBox(this, m_grid, pDC, nScale, pInfo);
+}
+
+BOOL CLinkViewWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_CHAR && pMsg->wParam == ' ')
+        return FALSE;
+    return CChildViewWnd::PreTranslateMessage(pMsg);
+}
+
+LRESULT CLinkViewWnd::OnQuoteNotify(WPARAM wParam, LPARAM)
+{
+    if (wParam == kGroupTypeChanged || wParam == kGroupChanged)
+        Refresh();
+    return 0;
+}
+
+LRESULT CLinkViewWnd::OnColorsChanged(WPARAM, LPARAM)
+{
+    ApplyColors();
+    return 0;
+}
+
+LRESULT CLinkViewWnd::OnIgnored(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+void CLinkViewWnd::OnFontCommand(UINT nID)
+{
+    CNavigationViewWnd::StepFont(m_font, nID);
+}
+
+void CLinkViewWnd::OnUpdateDisabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}
+
+void CLinkViewWnd::OnUpdateListCombo(CCmdUI* pCmdUI)
+{
+    CNavigationViewWnd::ClearListCombo(pCmdUI);
+}
