@@ -3,19 +3,15 @@
 #include "app/MucMgr.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/document/muDoc.h"
-#include "pages/views/NavigationViewWnd.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-IMPLEMENT_DYNCREATE(CLinkViewWnd, CChildViewWnd)
+IMPLEMENT_DYNCREATE(CLinkViewWnd, CGridBoxViewWnd)
 
 namespace {
-const UINT kMsgColorsChanged = 0x604;
-const UINT kMsgRefresh = 0x605;
-const UINT kMsgRefreshOther = 0x609;
 const WPARAM kGroupTypeChanged = 13;
 const WPARAM kGroupChanged = 14;
 const UINT kDefaultTitle = 47262;
@@ -27,19 +23,8 @@ CString Bounded(const char* pszText, size_t nSize)
 }
 } // namespace
 
-BEGIN_MESSAGE_MAP(CLinkViewWnd, CChildViewWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_SIZE()
-    ON_WM_KEYDOWN()
+BEGIN_MESSAGE_MAP(CLinkViewWnd, CGridBoxViewWnd)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteNotify)
-    ON_MESSAGE(kMsgColorsChanged, OnColorsChanged)
-    ON_MESSAGE(kMsgRefresh, OnIgnored)
-    ON_MESSAGE(kMsgRefreshOther, OnIgnored)
-    ON_COMMAND_RANGE(6105, 6107, OnFontCommand)
-    ON_UPDATE_COMMAND_UI(6203, OnUpdateDisabled)
-    ON_UPDATE_COMMAND_UI_RANGE(6105, 6107, OnUpdateDisabled)
-    ON_UPDATE_COMMAND_UI_RANGE(5022, 5023, OnUpdateListCombo)
 END_MESSAGE_MAP()
 
 BOOL CLinkViewWnd::ParseQuery(const CString& strQuery, Query& query)
@@ -105,39 +90,6 @@ CString CLinkViewWnd::MakeRequest(const Query& query, const CString& strLink)
     return strText + query.strSuffix;
 }
 
-int CLinkViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    if (CChildViewWnd::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    if (g_pStockMgr != NULL && !g_pStockMgr->AddNotifyWnd(m_hWnd))
-        return -1;
-    if (!m_grid.Create(this, LINKVIEW_GRID_ID))
-        return -1;
-    m_font.ResetFontSize();
-    Refresh();
-    return 0;
-}
-
-void CLinkViewWnd::OnDestroy()
-{
-    if (g_pStockMgr != NULL)
-        g_pStockMgr->RemoveNotifyWnd(m_hWnd);
-    CChildViewWnd::OnDestroy();
-}
-
-void CLinkViewWnd::OnSize(UINT nType, int cx, int cy)
-{
-    CChildViewWnd::OnSize(nType, cx, cy);
-    if (cx > 0 && cy > 0 && m_grid.m_hWnd != NULL)
-        ShowAndMove(&m_grid, 0, 0, cx, cy);
-}
-
-void CLinkViewWnd::OnKeyDown(UINT nChar, UINT, UINT)
-{
-    if (m_grid.m_hWnd != NULL)
-        m_grid.HandleKey(nChar);
-}
-
 BOOL CLinkViewWnd::HoldsSameEntries(const Entries& entries) const
 {
     if (m_grid.GetCount() != static_cast<int>(entries.size()))
@@ -197,42 +149,6 @@ void CLinkViewWnd::Refresh()
     ApplyColors();
 }
 
-void CLinkViewWnd::ApplyFonts()
-{
-    CNavigationViewWnd::ApplyBoxFonts(m_grid, m_font);
-}
-
-void CLinkViewWnd::ApplyColors()
-{
-    CNavigationViewWnd::ApplyBoxColors(this, m_grid);
-}
-
-BOOL CLinkViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    if (wParam != LINKVIEW_GRID_ID)
-        return CChildViewWnd::OnNotify(wParam, lParam, pResult);
-    const auto* pNotify = reinterpret_cast<const LINKGRIDNOTIFY*>(lParam);
-    CString strText;
-    CString strLink;
-    if (pNotify != NULL && m_grid.GetItem(pNotify->nItem, strText, strLink) && !strLink.IsEmpty())
-        CNavigationViewWnd::PostLink(this, m_query.nLinkKind, MakeRequest(m_query, strLink));
-    if (pResult != NULL)
-        *pResult = 0;
-    return TRUE;
-}
-
-void CLinkViewWnd::Print(CDC* pDC, int, int nScale, CPrintInfo* pInfo)
-{
-    CNavigationViewWnd::PrintBox(this, m_grid, pDC, nScale, pInfo);
-}
-
-BOOL CLinkViewWnd::PreTranslateMessage(MSG* pMsg)
-{
-    if (pMsg->message == WM_CHAR && pMsg->wParam == ' ')
-        return FALSE;
-    return CChildViewWnd::PreTranslateMessage(pMsg);
-}
-
 LRESULT CLinkViewWnd::OnQuoteNotify(WPARAM wParam, LPARAM)
 {
     if (wParam == kGroupTypeChanged || wParam == kGroupChanged)
@@ -240,28 +156,3 @@ LRESULT CLinkViewWnd::OnQuoteNotify(WPARAM wParam, LPARAM)
     return 0;
 }
 
-LRESULT CLinkViewWnd::OnColorsChanged(WPARAM, LPARAM)
-{
-    ApplyColors();
-    return 0;
-}
-
-LRESULT CLinkViewWnd::OnIgnored(WPARAM, LPARAM)
-{
-    return 0;
-}
-
-void CLinkViewWnd::OnFontCommand(UINT nID)
-{
-    CNavigationViewWnd::StepFont(m_font, nID);
-}
-
-void CLinkViewWnd::OnUpdateDisabled(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(FALSE);
-}
-
-void CLinkViewWnd::OnUpdateListCombo(CCmdUI* pCmdUI)
-{
-    CNavigationViewWnd::ClearListCombo(pCmdUI);
-}

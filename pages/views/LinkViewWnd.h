@@ -4,18 +4,16 @@
 // "kind,group?linkkind[,columns][;suffix]".
 #pragma once
 
-#include "app/util/FontSetting.h"
-#include "pages/views/ChildViewWnd.h"
-#include "pages/views/LinkGridHostWnd.h"
+#include "pages/views/GridBoxViewWnd.h"
 
 #include <utility>
 #include <vector>
 
-#define LINKVIEW_GRID_ID 9570
+#define LINKVIEW_GRID_ID GRIDBOXVIEW_GRID_ID
 
 class CMUSymbolListMgr;
 
-class CLinkViewWnd : public CChildViewWnd {
+class CLinkViewWnd : public CGridBoxViewWnd {
     DECLARE_DYNCREATE(CLinkViewWnd)
 public:
     struct Query {
@@ -42,32 +40,22 @@ public:
     static CString MakeRequest(const Query& query, const CString& strLink);
 
     void Refresh();
-    void ApplyFonts();
-    void ApplyColors();
-    void Print(CDC* pDC, int nKind, int nScale, CPrintInfo* pInfo) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     const Query& GetQuery() const { return m_query; }
     CLinkGridHostWnd& GetGridBox() { return m_grid; }
 
 protected:
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnDestroy();
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    CLinkGridHostWnd& GetBox() override { return m_grid; }
+    void FillBox() override { Refresh(); }
+    CString MakeLinkText(const CString& strLink) override { return MakeRequest(m_query, strLink); }
+    int GetLinkKind() const override { return m_query.nLinkKind; }
+
     afx_msg LRESULT OnQuoteNotify(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnColorsChanged(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnIgnored(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnFontCommand(UINT nID);
-    afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);
-    afx_msg void OnUpdateListCombo(CCmdUI* pCmdUI);
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
 
 private:
     BOOL HoldsSameEntries(const Entries& entries) const;
 
     CLinkGridHostWnd m_grid;
-    CFontSetting m_font;
     Query m_query;
 };
