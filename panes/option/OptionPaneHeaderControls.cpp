@@ -55,10 +55,10 @@ void COptionPaneWnd::OnColumnArrow(UINT nID)
         const int nFirst = pTable->GetFirstScrolledColumn();
         if (bForward && nLast >= 0 && (nLast + 1 < pTable->GetColumnCount() || !bWhole)
             && nFirst + 1 < pTable->GetColumnCount()) {
-            pTable->SetColumnMode(1);
+            pTable->SetLayoutMode(1);
             bStepped = pTable->ScrollToColumn(nFirst + 1) || bStepped;
         } else if (!bForward && nFirst > 0) {
-            pTable->SetColumnMode(1);
+            pTable->SetLayoutMode(1);
             bStepped = pTable->ScrollToColumn(nFirst - 1) || bStepped;
         }
     }
