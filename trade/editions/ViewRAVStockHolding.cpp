@@ -447,10 +447,15 @@ BOOL CViewRAVStockHolding::UpdateLayout()
     return TRUE;
 }
 
-BOOL CViewRAVStockHolding::UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey*)
+// A row's values follow its own price alone: other symbols' rows stay.
+BOOL CViewRAVStockHolding::UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey)
 {
     CRAVStockHoldingRec* pRow = HoldingRow(pRecord);
-    if (pOrder == nullptr || pRow == nullptr)
+    if (pOrder == nullptr || pRow == nullptr || pKey == nullptr)
+        return FALSE;
+    CString strKeyID;
+    pKey->GetID(strKeyID, 0);
+    if (pOrder->GetSymbol() != strKeyID)
         return FALSE;
     pRow->SetCellValue(RAVHOLD_COL_CASH_VALUE, GetCashValue(*pOrder));
     pRow->SetCellValue(RAVHOLD_COL_MARGIN_VALUE, GetMarginValue(*pOrder));

@@ -219,8 +219,9 @@ BOOL CViewRAVStockHoldingBuy::UpdateRowAfterQuote(COrder* pOrder, CXTPReportReco
     if (m_editedPrices.count(std::string(pOrder->GetSymbol())) == 0 && pOrder->GetPrice() == 0 && pOrder->m_dPrice2 != 0) {
         pOrder->SetPrice(pOrder->m_dPrice2);
         pPrice->SetNumber(pOrder->m_dPrice2);
+        return TRUE;
     }
-    return TRUE;
+    return FALSE;
 }
 
 int CViewRAVStockHoldingBuy::VolumeFactor(const COrder&) const

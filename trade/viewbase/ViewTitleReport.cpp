@@ -235,7 +235,8 @@ BOOL CViewTitleReport::OnQuoteSymbol(LPCTSTR lpszSymbol, int nPriceColumn)
         return FALSE;
     pKey->UpdateQuote();
     const CString strKeyID = SymbolOf(pKey);
-    BOOL bChanged = FALSE;
+    BOOL bRedrawAll = FALSE;
+    std::vector<CXTPReportRecord*> changed;
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     const BOOL bVirtual = m_pReport->IsVirtualMode();
     for (int i = 0; i < pRecords->GetCount(); ++i) {
@@ -243,14 +244,15 @@ BOOL CViewTitleReport::OnQuoteSymbol(LPCTSTR lpszSymbol, int nPriceColumn)
         if (pRecord == nullptr)
             continue;
         if (bVirtual) {
-            bChanged |= UpdateQuoteColumns(pKey, i);
+            bRedrawAll |= UpdateQuoteColumns(pKey, i);
             continue;
         }
         COrder* pOrder = pRecord->GetOrder();
         if (pOrder == nullptr)
             continue;
+        BOOL bRowChanged = FALSE;
         if (pOrder->m_nDeal == kTwoLegKind || pOrder->m_nDeal == 6) {
-            bChanged |= UpdateComboQuote(pKey, pRecord) != 0;
+            bRowChanged = UpdateComboQuote(pKey, pRecord) != 0;
         } else if (pOrder->GetSymbol() == strKeyID) {
             CString strPrice;
             const double dPrice = CStockMgr2::GetPriceNow(pKey, &strPrice, "");
@@ -259,13 +261,33 @@ BOOL CViewTitleReport::OnQuoteSymbol(LPCTSTR lpszSymbol, int nPriceColumn)
                 pNumber->SetValue(dPrice);
                 pNumber->SetCaption(strPrice);
             }
-            bChanged = TRUE;
+            bRowChanged = TRUE;
         }
-        bChanged |= UpdateRowAfterQuote(pOrder, pRecord, pKey);
+        if (UpdateRowAfterQuote(pOrder, pRecord, pKey) || bRowChanged)
+            changed.push_back(pRecord);
     }
-    if (bChanged)
+    if (bRedrawAll || (!changed.empty() && changed.size() == static_cast<size_t>(pRecords->GetCount())))
         m_pReport->RedrawControl();
-    return bChanged;
+    else
+        RepaintRecords(changed);
+    return bRedrawAll || !changed.empty();
+}
+
+// A quote touches few rows of a long grid: repainting only theirs keeps the
+// quote stream from repainting the whole page each time.
+void CViewTitleReport::RepaintRecords(const std::vector<CXTPReportRecord*>& records)
+{
+    if (records.empty() || m_pReport->IsUpdateLocked())
+        return;
+    CXTPReportRows* pRows = m_pReport->GetRows();
+    for (CXTPReportRecord* pRecord : records) {
+        CXTPReportRow* pRow = pRows != nullptr ? pRows->Find(pRecord) : nullptr;
+        if (pRow == nullptr)
+            continue;
+        CRect rc = pRow->GetRect();
+        if (!rc.IsRectEmpty())
+            m_pReport->InvalidateRect(&rc, FALSE);
+    }
 }
 
 BOOL CViewTitleReport::AddPoolStockKey(const CString& strSymbol, int nKind)

@@ -79,6 +79,7 @@ public:
     virtual int UpdateComboQuote(CStockKey* pKey, CXTPReportRecord* pRecord);
     virtual void GetColumnStates(std::vector<std::pair<int, BOOL>>& states);
     virtual int GetRowDataCount();
+    // TRUE when the row shows something new after the quote of the key.
     virtual BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey);
     // Copies of the checked rows' orders, each knowing its row.
     virtual void CollectCheckedOrders(CXTPReportControl* pReport, CViewOrderSet& set, int nCheckColumn);
@@ -129,6 +130,7 @@ protected:
 
 private:
     int RunPipeline(CViewActionKey key, CViewOrderSet& set);
+    void RepaintRecords(const std::vector<CXTPReportRecord*>& records);
     CRowCmdLink* HitTestEntries(
         XTP_NM_REPORTRECORDITEM* pNotify, CRowCmdLinkArray* pLinks, int nArg, BOOL bPressed, BOOL bHover, BOOL bSecond);
 };

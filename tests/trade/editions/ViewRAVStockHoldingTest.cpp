@@ -6,6 +6,7 @@
 
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/StockHoldingImport.h"
+#include "outside/muTrade/muTradeConstants.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
@@ -120,6 +121,19 @@ TEST_F(ViewRAVStockHoldingTest, TheStartingBookShowsUnderItsHeaderWithPricesValu
     strShown.Remove(',');
     EXPECT_EQ(strShown, strCash);
     EXPECT_TRUE(pTotals->IsWindowVisible());
+
+    // A quote repaints its holding's row alone and keeps the totals whole.
+    CMutReportCtrl* pReport = m_pView->GetReport();
+    pReport->UpdateWindow();
+    m_pView->SendMessage(MUT_WM_QUOTE_NOTIFY, 3, reinterpret_cast<LPARAM>("2317.TW"));
+    CRect rcUpdate;
+    ASSERT_TRUE(::GetUpdateRect(pReport->m_hWnd, &rcUpdate, FALSE));
+    EXPECT_EQ(rcUpdate, pReport->GetRows()->Find(Row("2317.TW"))->GetRect());
+    double dAll = 0;
+    for (const char* pszSymbol : { "2330.TW", "2317.TW", "2454.TW", "2882.TW" })
+        for (int nColumn : { RAVHOLD_COL_CASH_VALUE, RAVHOLD_COL_MARGIN_VALUE, RAVHOLD_COL_SHORT_VALUE })
+            dAll += Row(pszSymbol)->GetCellValue(nColumn);
+    EXPECT_DOUBLE_EQ(m_pView->GetTotals()[3], dAll);
 
     // The row's sell button prefills its own order.
     m_pView->OnCommandLinkClick(Row("2330.TW"), RAVHOLD_CMD_SELL);

@@ -21,7 +21,13 @@ class CPipelineProbeView : public CViewTitleReport {
 public:
     int m_nConfirm = VIEWACTION_CONFIRMED;
     int m_nBuild = VIEWACTION_BUILT;
+    BOOL m_bRowsFollowAnyQuote = TRUE;
     std::vector<std::string> m_steps;
+
+    BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override
+    {
+        return m_bRowsFollowAnyQuote && CViewTitleReport::UpdateRowAfterQuote(pOrder, pRecord, pKey);
+    }
 
     int ConfirmAction(int, CViewOrderSet& set) override
     {
@@ -158,6 +164,56 @@ TEST_F(ViewTitleReportTest, ClearingReleasesThePooledKeysOfEachRowTwoForATwoLegO
                 StockMgr()->DelPoolStockKey(pszSymbol);
         }
     }
+}
+
+// What a quote leaves to repaint, before the grid paints it.
+TEST_F(ViewTitleReportTest, AQuoteRepaintsItsSymbolsRowsOrTheWholeGridWhenEveryRowFollowsIt)
+{
+    ASSERT_TRUE(zultest::StartSimulatedMarket());
+    m_pView->m_bPooledKeys = TRUE;
+    const char* const symbols[] = {"2317.TW", "2330.TW", "1101.TW"};
+    std::vector<CStockTradeRec*> rows;
+    for (const char* pszSymbol : symbols) {
+        ASSERT_TRUE(StockMgr()->AddPoolStockKey(pszSymbol, 0));
+        rows.push_back(AddRow(pszSymbol, FALSE));
+    }
+    CMutReportCtrl* pReport = m_pView->GetReport();
+    pReport->Populate();
+    m_host.ShowWindow(SW_SHOW);
+    m_pView->ShowWindow(SW_SHOW);
+    pReport->ShowWindow(SW_SHOW);
+    CRect rcClient;
+    pReport->GetClientRect(&rcClient);
+    struct Case {
+        const char* pszName;
+        BOOL bRowsFollowAnyQuote;
+        BOOL bWhole;
+    };
+    const Case cases[] = {{"its rows only", FALSE, FALSE}, {"every row follows", TRUE, TRUE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_pView->m_bRowsFollowAnyQuote = c.bRowsFollowAnyQuote;
+        pReport->UpdateWindow();
+        CRect rcUpdate;
+        ASSERT_FALSE(::GetUpdateRect(pReport->m_hWnd, &rcUpdate, FALSE));
+        EXPECT_TRUE(m_pView->OnQuoteSymbol("2330.TW", 1));
+        ASSERT_TRUE(::GetUpdateRect(pReport->m_hWnd, &rcUpdate, FALSE));
+        const CRect rcRow = pReport->GetRows()->Find(rows[1])->GetRect();
+        ASSERT_FALSE(rcRow.IsRectEmpty());
+        if (c.bWhole) {
+            EXPECT_EQ(rcUpdate, rcClient);
+        } else {
+            EXPECT_EQ(rcUpdate, rcRow);
+        }
+        EXPECT_GT(dynamic_cast<CXTPReportRecordItemNumber*>(rows[1]->GetItem(1))->GetValue(), 0);
+        EXPECT_EQ(dynamic_cast<CXTPReportRecordItemNumber*>(rows[0]->GetItem(1))->GetValue(), 0);
+    }
+    pReport->UpdateWindow();
+    m_pView->m_bRowsFollowAnyQuote = FALSE;
+    EXPECT_FALSE(m_pView->OnQuoteSymbol("2454.TW", 1)) << "no pooled key";
+    CRect rcUpdate;
+    EXPECT_FALSE(::GetUpdateRect(pReport->m_hWnd, &rcUpdate, FALSE));
+    m_pView->ClearContent();
 }
 
 TEST_F(ViewTitleReportTest, RenumberingCountsTopRowsWithNumberCellsFromOne)
