@@ -436,10 +436,10 @@ std::string Chunked(const std::string& chunks)
 }
 
 // check.aspx answers, once the connections refused or cut before are gone.
-bool Answers(int nPort)
+bool Answers(int nPort, const std::string& strBody = "")
 {
     for (int attempt = 0; attempt < 500; ++attempt) {
-        if (StatusOf(RawExchange(nPort, Post("/ts/check.aspx", ""))) == "HTTP/1.1 200")
+        if (StatusOf(RawExchange(nPort, Post("/ts/check.aspx", strBody))) == "HTTP/1.1 200")
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -486,9 +486,10 @@ TEST(BrokerSimLimitsTest, HoldsItsLimitsAndAnswersAfterThem)
     }
     EXPECT_TRUE(Answers(nPort));
 
-    // The record keeps the latest requests only.
+    // The record keeps the latest requests only. A closed exchange may still
+    // hold its slot for a moment, so each is sent until it is answered.
     for (int i = 0; i < 6; ++i)
-        RawExchange(nPort, Post("/ts/check.aspx", "n=" + std::to_string(i)));
+        ASSERT_TRUE(Answers(nPort, "n=" + std::to_string(i)));
     std::vector<CBrokerSimRequest> requests = sim.GetRequests();
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests.front().Field("n"), "2");
