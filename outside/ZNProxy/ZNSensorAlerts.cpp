@@ -78,12 +78,13 @@ std::vector<BYTE> CZNSensorAlerts::MakeRecord(const CSimAlertRule& rule, CSimMar
     builder["indentation"] = "";
     builder["emitUTF8"] = true;
     const std::string strJson = Json::writeString(builder, root);
-    std::vector<BYTE> record(2 + ID_LENGTH, ' ');
+    // Made at its full size: GCC 12 at -O3 warns falsely on a vector grown by insert.
+    std::vector<BYTE> record(2 + ID_LENGTH + strJson.size() + 1, ' ');
     record[0] = '0';
     record[1] = '2';
     std::memcpy(record.data() + 2, rule.m_strID.GetString(),
         std::min<size_t>(ID_LENGTH, static_cast<size_t>(rule.m_strID.GetLength())));
-    record.insert(record.end(), strJson.begin(), strJson.end());
-    record.push_back('\0');
+    std::memcpy(record.data() + 2 + ID_LENGTH, strJson.data(), strJson.size());
+    record.back() = '\0';
     return record;
 }
