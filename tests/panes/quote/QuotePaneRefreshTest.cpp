@@ -213,12 +213,16 @@ TEST_F(QuotePaneRefreshTest, RowsSharingARelatedContractBothRefreshWithIt)
     EXPECT_TRUE(m_pPane->IsRelatedSymbol(related.at("2330.TW")));
     EXPECT_EQ(m_pPane->GetRelatedListText(), related.at("2330.TW")) << "subscribed once";
 
-    // The related field's text as the hub's key gives it is drawn again
-    // once it differs from the cell's: so the cells start over here.
+    // Cells left stale: the related contract's trade forms those of its rows again.
     HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
     Mark(hGrid);
-    for (int nItem = 0; nItem < 3; ++nItem)
-        m_pPane->GetCellMarks()->ForgetItem(nItem);
+    CCalcFieldService* pCells = m_pPane->GetCellMarks();
+    int nColumn = -1;
+    ASSERT_TRUE(pCells->LookupColumn(66, nColumn));
+    for (int nItem = 0; nItem < 3; ++nItem) {
+        ASSERT_NE(pCells->FindRow(nItem), nullptr) << nItem;
+        pCells->FindRow(nItem)->GetCellPtr(nColumn)->SetText("stale");
+    }
     SendTrade("FITX202407.TF");
     const std::vector<std::string> redrawn = Redrawn(hGrid, 3, 4);
     EXPECT_EQ(redrawn[0][2], 'x');
