@@ -136,7 +136,7 @@ protected:
 
 private:
     // Settings.
-    void ReadModeSettings();
+    void ReadViewSettings();
     void RebuildColumns();
 
     // The chain.

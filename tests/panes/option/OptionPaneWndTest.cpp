@@ -209,6 +209,11 @@ TEST_F(OptionPaneWndTest, PutsOnlyHidesTheCallTable)
         EXPECT_EQ(rcTable.left, pOne->GetStrikeColumnRect().right) << nShowType;
         EXPECT_GT(pOne->GetVisibleRows(), 0) << nShowType;
     }
+    // An unknown show type shows both sides.
+    CTestOptionPane* pBoth = Open(1, 7);
+    ASSERT_NE(pBoth, nullptr);
+    EXPECT_TRUE(pBoth->GetTable(TRUE)->IsWindowVisible());
+    EXPECT_TRUE(pBoth->GetTable(FALSE)->IsWindowVisible());
 }
 
 TEST_F(OptionPaneWndTest, EachRowButtonTellsItsSeriesAndFollowsTheTopRow)
