@@ -271,10 +271,14 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
                 m_changedFields.clear();
                 const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
                 CStockKey* pSpotKey = GetSpotKey(row.strSymbol);
+                // A row left without cells is built again and drawn whole.
+                const BOOL bRebuilt = pData != NULL && m_cells.FindRow(nIndex) == NULL;
+                if (bRebuilt)
+                    BuildCellRows(pData->m_nScreenStart);
                 for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
                     const int nField = pGrid->GetColumnField(c);
                     if (nField > 0 && nField != QUOTE_SIGNAL_FIELD && nField != QUOTE_KBAR_FIELD
-                        && RefreshCell(row, pKey, pSpotKey, nField, bChanged))
+                        && (RefreshCell(row, pKey, pSpotKey, nField, bChanged) || bRebuilt))
                         m_changedFields.push_back(nField);
                 }
                 UpdateCellCues(nIndex, pKey, pData, bChanged);

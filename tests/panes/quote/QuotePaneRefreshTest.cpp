@@ -119,6 +119,19 @@ TEST_F(QuotePaneRefreshTest, KBarsAreKeptOnlyWithTheirColumnAndRedrawnOnAChange)
     EXPECT_EQ(Redrawn(hGrid, 2, 4)[1][3], 'x');
 }
 
+TEST_F(QuotePaneRefreshTest, ARowLeftWithoutCellsIsBuiltAgainAndDrawnWholeAtItsNextQuote)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48;253"), nullptr);
+    m_pPane->GetCellMarks()->Clear();
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    Mark(hGrid);
+    SendTrade("2317.TW", 5000);
+    const std::vector<std::string> redrawn = Redrawn(hGrid, 2, 4);
+    EXPECT_EQ(redrawn[1].substr(0, 3), "xxx");
+    EXPECT_EQ(redrawn[0], "....");
+    EXPECT_NE(m_pPane->GetCellMarks()->FindRow(1), nullptr);
+}
+
 TEST_F(QuotePaneRefreshTest, ASpreadTableChangeRedrawsOnlyTheSpreadColumn)
 {
     ASSERT_NE(Open(kTwice, 1, 1, "1;2;137;48"), nullptr);
