@@ -329,17 +329,6 @@ void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRe
 
 namespace {
 
-// The pane's change marks compare the key's own texts; a cell drawn for the
-// first time starts its cell with that text, unmarked.
-void NoteFirstDrawn(const CQuoteCellArgs& args)
-{
-    if (args.pCells == NULL || args.pKey == NULL || args.pCells->GetFieldText(args.nItem, args.nCol) != NULL)
-        return;
-    CString strText;
-    args.pKey->GetFieldString(args.nField, strText, 1);
-    args.pCells->NoteDrawnText(args.nItem, args.nCol, strText);
-}
-
 BOOL DrawCell(const CQuoteCellArgs& args, ECellTextKind nKind)
 {
     if (args.pDC == NULL)
@@ -355,7 +344,6 @@ BOOL DrawCell(const CQuoteCellArgs& args, ECellTextKind nKind)
     // the DC then does not switch between them.
     ::SelectObject(hdc, c.pFont->GetHandle());
     BuildCellText(args, nKind, &c.strText, &c.crText, &c.nValue);
-    NoteFirstDrawn(args);
     if (nKind == ECellTextKind::Quote && args.nForceColor != -1)
         c.crText = c.Color(args.nForceColor);
     pDC->SetTextColor(c.crText);

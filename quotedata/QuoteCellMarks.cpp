@@ -37,27 +37,22 @@ BOOL ShowsSimulated()
     return pParam != NULL && pParam->GetShowSimQuote();
 }
 
-constexpr int kChangeField = 79;
-constexpr int kRangeField = 160;
-
-// The least and largest value of a field over the service's rows; FALSE
-// when no row holds one.
-BOOL FieldRange(CCalcFieldService* pCalc, int nField, int* pMin, int* pMax)
+// The service's range of the bar's field over its rows, both ends from 0;
+// FALSE without rows.
+BOOL FieldRange(CCalcFieldService* pCalc, BOOL bChange, int* pMin, int* pMax)
 {
-    if (pCalc == NULL)
+    if (pCalc == NULL || pCalc->GetRowCount() == 0)
         return FALSE;
-    BOOL bAny = FALSE;
-    CString strIgnored;
-    for (int i = 0; i < pCalc->GetGroupCount(); ++i) {
-        const double dValue = pCalc->GetFieldValue(i, nField, strIgnored);
-        if (dValue == static_cast<double>(kNoValue))
-            continue;
-        const int nValue = static_cast<int>(dValue);
-        *pMin = bAny ? std::min(*pMin, nValue) : nValue;
-        *pMax = bAny ? std::max(*pMax, nValue) : nValue;
-        bAny = TRUE;
+    if (bChange) {
+        pCalc->RecalcRange79();
+        *pMin = static_cast<int>(pCalc->GetMin79());
+        *pMax = static_cast<int>(pCalc->GetMax79());
+    } else {
+        pCalc->RecalcRange160();
+        *pMin = static_cast<int>(pCalc->GetMin160());
+        *pMax = static_cast<int>(pCalc->GetMax160());
     }
-    return bAny;
+    return TRUE;
 }
 
 // The bars' room inside a cell; empty when none is left.
@@ -473,7 +468,7 @@ void DrawSignedBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF cr
         return;
     int nMin = 0;
     int nMax = 0;
-    FieldRange(pCalc, kChangeField, &nMin, &nMax);
+    FieldRange(pCalc, TRUE, &nMin, &nMax);
     const long long nScale = std::max(std::llabs(nMin), std::llabs(nMax));
     const COLORREF crOld = pDC->GetBkColor();
     pDC->FillSolidRect(&rcBar, crBack);
@@ -498,7 +493,7 @@ void DrawRangeBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crB
         return;
     int nMin = 0;
     int nMax = 0;
-    FieldRange(pCalc, kRangeField, &nMin, &nMax);
+    FieldRange(pCalc, FALSE, &nMin, &nMax);
     CRect rcFill = rcBar;
     // An upper bound of 0 with the value in range fills the cell: nothing to divide by.
     if (nMin <= nValue && nValue <= nMax && nMax != 0)

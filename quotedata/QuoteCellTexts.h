@@ -28,7 +28,7 @@ struct CQuoteCellArgs {
     int nRow = 0;
     // Receives the text as drawn.
     CString* pDrawn = NULL;
-    // The pane's cells, whose change marks compare with the text first drawn.
+    // The pane's computed cells, whose ranges scale the bar fields.
     CCalcFieldService* pCells = NULL;
     // The calculation service that stands in for the key, by row and field.
     CCalcFieldService* pCalc = NULL;

@@ -144,6 +144,23 @@ void AddRectToolTip(CToolTipCtrl* pTip, CWnd* pWnd, LPCTSTR lpszText, LPCRECT lp
         pTip->AddTool(pWnd, lpszText, lpRect, nID);
 }
 
+BOOL RemoveWindowToolTips(CToolTipCtrl* pTip, CWnd* pWnd)
+{
+    if (pTip == NULL || pWnd == NULL || pTip->GetSafeHwnd() == NULL)
+        return TRUE;
+    std::vector<UINT_PTR> ids;
+    for (int i = 0; i < pTip->GetToolCount(); ++i) {
+        TOOLINFO info = {};
+        info.cbSize = sizeof(info);
+        if (pTip->SendMessage(TTM_ENUMTOOLS, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info)) != 0
+            && info.hwnd == pWnd->GetSafeHwnd() && (info.uFlags & TTF_IDISHWND) == 0)
+            ids.push_back(info.uId);
+    }
+    for (UINT_PTR nID : ids)
+        pTip->DelTool(pWnd, nID);
+    return TRUE;
+}
+
 BOOL RemoveToolTip(CToolTipCtrl* pTip, CWnd* pWnd, UINT nID)
 {
     if (pTip == NULL || pWnd == NULL)

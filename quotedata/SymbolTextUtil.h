@@ -42,3 +42,5 @@ void AddCtrlToolTip(CToolTipCtrl* pTip, CWnd* pCtrl, LPCTSTR lpszText);
 void AddRectToolTip(CToolTipCtrl* pTip, CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRect, UINT nID);
 // Removes the tool of pWnd with nID, and any copies of it.
 BOOL RemoveToolTip(CToolTipCtrl* pTip, CWnd* pWnd, UINT nID);
+// Removes every area tool of pWnd.
+BOOL RemoveWindowToolTips(CToolTipCtrl* pTip, CWnd* pWnd);

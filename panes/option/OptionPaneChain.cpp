@@ -553,6 +553,7 @@ void COptionPaneWnd::RegisterComputedFields()
         }
         (bCall ? m_pCallFieldService : m_pPutFieldService) = std::move(pService);
     }
+    UpdateRowToolTips();
 }
 
 double COptionPaneWnd::GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues)

@@ -111,6 +111,64 @@ int COptionPaneWnd::GetMiddleColumnWidth(CDC* pDC)
     return std::max(a, TextWidth(pDC, pDigit, "000000/00 ") + 30);
 }
 
+int COptionPaneWnd::MeasureComboWidth(CComboBox* pCombo)
+{
+    constexpr int kLeast = 160;
+    CFont* pFont = GetOptionModeData() != NULL ? GetPaneFont(2) : NULL;
+    if (pFont == NULL || pCombo == NULL || pCombo->GetSafeHwnd() == NULL)
+        return kLeast;
+    CClientDC dc(pCombo);
+    int nWidth = kLeast;
+    for (int i = 0; i < pCombo->GetCount(); ++i) {
+        CString str;
+        pCombo->GetLBText(i, str);
+        if (!str.IsEmpty())
+            nWidth = std::max(nWidth, TextWidth(&dc, pFont, str));
+    }
+    return nWidth;
+}
+
+void COptionPaneWnd::SplitHeaderStrip(const CRect& rcStrip, int xMin)
+{
+    const CRect& k = m_rcStrikeCol;
+    m_rcTitleParts[0].SetRect(k.left, rcStrip.top, k.right, rcStrip.bottom);
+    if (m_nShowType == 1)
+        m_rcTitleParts[0].left = std::min(std::max(m_rcTitleParts[0].left, xMin + 32), k.right);
+    const CRect rcLeft(rcStrip.left, rcStrip.top, k.left, rcStrip.bottom);
+    const CRect rcRight(k.right, rcStrip.top, rcStrip.right, rcStrip.bottom);
+    m_rcTitleParts[1] = m_nShowType == 3 ? CRect() : m_nShowType == 2 ? rcRight : rcLeft;
+    m_rcTitleParts[2] = m_nShowType == 2 ? CRect() : rcRight;
+}
+
+BOOL COptionPaneWnd::PlaceTables(const CRect rc[2])
+{
+    if (rc == NULL)
+        return FALSE;
+    for (BOOL bCall : {TRUE, FALSE}) {
+        COptionQuoteTableWnd* pTable = GetTable(bCall);
+        const CRect& rcTable = rc[bCall ? 0 : 1];
+        pTable->MoveWindow(&rcTable, FALSE);
+        pTable->ShowWindow(rcTable.IsRectEmpty() ? SW_HIDE : SW_SHOWNA);
+        pTable->RecalcLayout();
+    }
+    return TRUE;
+}
+
+int COptionPaneWnd::GetRowsThatFit() const
+{
+    // A table's RowFromY(0) is the count of its rows that fit.
+    int nRows = m_tblCall.GetSafeHwnd() != NULL ? m_tblCall.RowFromY(0) : 0;
+    if (nRows <= 0 && m_tblPut.GetSafeHwnd() != NULL)
+        nRows = m_tblPut.RowFromY(0);
+    return std::max(nRows, 0);
+}
+
+BOOL COptionPaneWnd::NeedsVerticalScroll() const
+{
+    return m_pCurGroup != NULL && m_nVisibleRows >= 1
+        && m_nVisibleRows < static_cast<int>(m_pCurGroup->calls.size());
+}
+
 void COptionPaneWnd::RecalcLayout()
 {
     CRect rc;
@@ -127,13 +185,7 @@ void COptionPaneWnd::RecalcLayout()
     const int nComboHeight = std::max(rcCombo.Height(), nTextHeight + 6);
     // The top strip: the product selector, then the spot and futures lines.
     m_rcTopLine.SetRect(rc.left, rc.top, rc.right, rc.top + nComboHeight + 2 * kStripMargin);
-    int nComboWidth = TextWidth(&dc, pText, "國國國國國國") + 21;
-    for (int i = 0; i < m_cboUnderlying.GetCount(); ++i) {
-        CString str;
-        m_cboUnderlying.GetLBText(i, str);
-        nComboWidth = std::max(nComboWidth, TextWidth(&dc, pText, str) + 21);
-    }
-    m_nComboWidth = nComboWidth;
+    m_nComboWidth = MeasureComboWidth(&m_cboUnderlying);
     // A drop-down combo's height is its list's; its box keeps its own.
     m_cboUnderlying.MoveWindow(kStripMargin, m_rcTopLine.top + kStripMargin, m_nComboWidth, kComboListHeight, FALSE);
     CRect rcLines = m_rcTopLine;
@@ -151,22 +203,20 @@ void COptionPaneWnd::RecalcLayout()
     // The scroll bar's room at the right.
     m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, std::max(rc.right - kScrollBarWidth, rc.left), rc.bottom);
     const int nMiddle = std::min(GetMiddleColumnWidth(&dc), std::max(m_rcBody.Width(), 0));
-    int nMidLeft = m_rcBody.left + (m_rcBody.Width() - nMiddle) / 2;
-    if (m_nShowType == 2)
-        nMidLeft = m_rcBody.right - nMiddle;
-    else if (m_nShowType == 3)
-        nMidLeft = m_rcBody.left;
+    // One side alone stands right of the middle column.
+    const int nMidLeft = m_nShowType == 2 || m_nShowType == 3 ? m_rcBody.left
+                                                               : m_rcBody.left + (m_rcBody.Width() - nMiddle) / 2;
     m_rcStrikeCol.SetRect(nMidLeft, m_rcBody.top, nMidLeft + nMiddle, m_rcBody.bottom);
-    m_rcTitleParts[0].SetRect(m_rcStrikeCol.left, m_rcTitleStrip.top, m_rcStrikeCol.right, m_rcTitleStrip.bottom);
-    m_rcTitleParts[1].SetRect(m_rcBody.left, m_rcTitleStrip.top, m_rcStrikeCol.left, m_rcTitleStrip.bottom);
-    m_rcTitleParts[2].SetRect(m_rcStrikeCol.right, m_rcTitleStrip.top, m_rcBody.right, m_rcTitleStrip.bottom);
+    CRect rcStrip = m_rcTitleStrip;
+    rcStrip.right = m_rcBody.right;
+    SplitHeaderStrip(rcStrip, m_rcBody.left);
 
     // Column widths: the kept ones, else the wider of the title and a price.
     const int nPriceWidth = TextWidth(&dc, pDigit, "00000.0") + 2 * CTableWndBase::kCellMargin + 4;
+    CRect rcTables[2];
     for (BOOL bCall : {TRUE, FALSE}) {
         COptionQuoteTableWnd* pTable = GetTable(bCall);
         const CRect& rcSide = m_rcTitleParts[bCall ? 1 : 2];
-        const BOOL bShown = (bCall && m_nShowType != 3) || (!bCall && m_nShowType != 2);
         pTable->SetRowHeight(nDigitHeight);
         // Columns that do not fit stay out of view; the header arrows step to them.
         for (int nCol = 0; nCol < pTable->GetColumnCount(); ++nCol) {
@@ -177,17 +227,17 @@ void COptionPaneWnd::RecalcLayout()
         }
         const int nWidth = std::min(pTable->GetColumnsWidth(), rcSide.Width());
         CRect rcTable(rcSide.left, m_rcBody.top, rcSide.right, m_rcBody.bottom);
-        // Both tables sit against the middle column.
-        if (bCall)
+        // The tables sit against the middle column.
+        if (rcSide.IsRectEmpty())
+            rcTable.SetRectEmpty();
+        else if (bCall && m_nShowType == 1)
             rcTable.left = rcTable.right - nWidth;
         else
             rcTable.right = rcTable.left + nWidth;
-        pTable->MoveWindow(bShown ? rcTable : CRect(), FALSE);
-        pTable->ShowWindow(bShown ? SW_SHOWNA : SW_HIDE);
-        pTable->RecalcLayout();
+        rcTables[bCall ? 0 : 1] = rcTable;
     }
-    const COptionQuoteTableWnd& rowTable = m_nShowType == 3 ? m_tblPut : m_tblCall;
-    m_nVisibleRows = std::max(rowTable.RowFromY(0), 0);
+    PlaceTables(rcTables);
+    m_nVisibleRows = GetRowsThatFit();
     // The month (or strike) selector stands over the middle column's header.
     m_cboMonth.MoveWindow(m_rcStrikeCol.left, m_rcStrikeCol.top, m_rcStrikeCol.Width(), kComboListHeight, FALSE);
     LayoutArrows();
@@ -219,6 +269,7 @@ void COptionPaneWnd::RecalcLayout()
         if (m_nShowType != 2)
             m_arrPutHits.push_back(put);
     }
+    UpdateRowToolTips();
 }
 
 CRect COptionPaneWnd::GetPaneRowRect(int nRow, BOOL bCallSide, BOOL bMiddle)

@@ -81,7 +81,7 @@ void COptionPaneWnd::UpdateScrollBar(BOOL bForce)
         m_pCurGroup->nTopRow = nPos;
     }
     SetScrollPosition(nLines, nPos);
-    if (m_nVisibleRows < nLines) {
+    if (NeedsVerticalScroll()) {
         m_btnPage.EnableWindow(TRUE);
         m_btnPage.SetCheck(m_bCycle ? 1 : 0);
         KillTimer(kPagingTimer);

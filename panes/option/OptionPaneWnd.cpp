@@ -122,7 +122,7 @@ void COptionPaneWnd::OnDestroy()
     CPaneWnd::OnDestroy();
 }
 
-void COptionPaneWnd::ReadModeSettings()
+void COptionPaneWnd::ReadViewSettings()
 {
     COptionModeData* pData = GetOptionModeData();
     if (pData == NULL)
@@ -133,7 +133,9 @@ void COptionPaneWnd::ReadModeSettings()
     m_nType = pData->GetType() == 2 ? 2 : 1;
     m_bCycle = pData->GetCycleMode() != 0 ? 1 : 0;
     m_nCycleSec = pData->GetCycleSec();
-    m_nShowType = std::clamp(pData->GetShowType(), 1, 3);
+    // The spread view (4) is not built: it and any unknown type show both sides.
+    const int nShowType = pData->GetShowType();
+    m_nShowType = nShowType == 2 || nShowType == 3 ? nShowType : 1;
     m_bStrikeAscending = pData->GetPriceSortType() != 2 ? 1 : 0;
     m_arrTitleIDs.RemoveAll();
     const CUIntArray* pIDs = pData->GetTitleIDs();
@@ -157,7 +159,7 @@ void COptionPaneWnd::InitialUpdate()
         m_poolUnderlying.Init(ZUL_KEYPOOL_NAME);
         m_poolSeries.Init(ZUL_KEYPOOL_NAME);
     }
-    ReadModeSettings();
+    ReadViewSettings();
     RebuildColumns();
     FillUnderlyingCombo();
     CPaneWnd::InitialUpdate();
@@ -174,7 +176,7 @@ void COptionPaneWnd::ApplyModeData(CModeData* pData)
     m_bCentred = 0;
     m_nMonthSel = -1;
     m_nStrikeSel = -1;
-    ReadModeSettings();
+    ReadViewSettings();
     RebuildColumns();
     FillUnderlyingCombo();
     ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);

@@ -107,6 +107,7 @@ public:
     CMUCustomizeComboBox* GetUnderlyingCombo() { return &m_cboUnderlying; }
     COptionQuoteTableWnd* GetTable(BOOL bCall) { return bCall ? &m_tblCall : &m_tblPut; }
     CRect GetStrikeColumnRect() const { return m_rcStrikeCol; }
+    CToolTipCtrl* GetToolTips() { return &m_tips; }
     int GetSortColumn() const { return m_nSortColumn; }
     int GetSortOrder() const { return m_nSortOrder; }
 
@@ -135,7 +136,7 @@ protected:
 
 private:
     // Settings.
-    void ReadModeSettings();
+    void ReadViewSettings();
     void RebuildColumns();
 
     // The chain.
@@ -163,6 +164,9 @@ private:
     void RefreshSeriesQuoteList();
     // The field services' rows: the visible rows of each side.
     void RegisterComputedFields();
+    // A tip over each row button: its series, with its name when the symbol
+    // table knows one.
+    void UpdateRowToolTips();
     CStockKey* GetUnderlyingKey() const;
     // The symbol the series' formula fields are priced on: its month's
     // future when the market lists one, else the spot.
@@ -176,6 +180,15 @@ private:
     // The arrows at the ends of the side title parts, shown while a table
     // has columns out of view on that side.
     void LayoutArrows();
+    // The widest of the combo's items in the digit font, at least 160.
+    int MeasureComboWidth(CComboBox* pCombo);
+    // The middle, call and put parts of the title strip: the side shown
+    // alone stands right of the middle column.
+    void SplitHeaderStrip(const CRect& rcStrip, int xMin);
+    // Moves the tables to rc[0] and rc[1]; an empty one hides its table.
+    BOOL PlaceTables(const CRect rc[2]);
+    int GetRowsThatFit() const;
+    BOOL NeedsVerticalScroll() const;
     // The scroll bar right of the body, the page button under it.
     void PlaceScrollBar();
     void SetScrollPosition(int nLines, int nPos);

@@ -396,18 +396,18 @@ void CQuoteGridWnd::OnTimerTick()
     if (IsResizing() || m_pSource == NULL || m_pSource->IsSplitterTracking() || m_nTopRow < 0
         || pMarks == NULL || m_rowMap.empty() || m_hWnd == NULL)
         return;
-    const LONGLONG tLimit = CTime::GetCurrentTime().GetTime() - 1;
+    // A cell's stamp is its change plus a second.
+    const CTime limit = CTime::GetCurrentTime();
     CRect rcUnion;
     const int nFit = RowsThatFit();
     for (int j = 0; j < nFit && m_nTopRow + j < m_nRowCount; ++j) {
-        std::vector<CCalcCell>* pCells = pMarks->GetCells(GetItemOfRow(m_nTopRow + j));
-        if (pCells == NULL)
-            continue;
+        CCalcFieldRow* pRow = pMarks->FindRow(GetItemOfRow(m_nTopRow + j));
         BOOL bCleared = FALSE;
-        for (CCalcCell& cell : *pCells) {
-            if ((cell.bChanged || cell.bHighlight) && cell.tChanged <= tLimit) {
-                cell.bChanged = FALSE;
-                cell.bHighlight = FALSE;
+        for (int i = 0; pRow != NULL && i < pRow->GetCellCount(); ++i) {
+            CCalcFieldCell* pCell = pRow->GetCellPtr(i);
+            if ((pCell->GetChanged() != 0 || pCell->GetHighlight() != 0) && pCell->GetStamp() <= limit) {
+                pCell->SetChanged(0);
+                pCell->SetHighlight(0);
                 bCleared = TRUE;
             }
         }

@@ -599,12 +599,12 @@ BOOL CQuoteGridWnd::RedrawChangedCell(int nRowIndex)
     const int nItem = GetItemOfRow(nRowIndex);
     if (pMarks == NULL || nRow < 0 || nRow >= RowsThatFit() || nItem < 0)
         return FALSE;
-    std::vector<CCalcCell>* pCells = pMarks->GetCells(nItem);
-    if (pCells == NULL)
-        return FALSE;
-    for (size_t c = 0; c < pCells->size(); ++c) {
-        if ((*pCells)[c].bChanged) {
-            RedrawCell(nRow, static_cast<int>(c));
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        const int nChanged = pMarks->GetFieldChanged(nItem, GetColumnField(c));
+        if (nChanged == static_cast<int>(CCalcFieldCell::kNoValue))
+            return FALSE;
+        if (nChanged != 0) {
+            RedrawCell(nRow, c);
             return TRUE;
         }
     }

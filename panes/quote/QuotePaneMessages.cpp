@@ -29,8 +29,8 @@ LRESULT CQuotePaneWnd::OnRefresh(WPARAM, LPARAM)
     CQuoteModeData* pData = GetQuoteModeData();
     if (!IsReady() || pData == NULL || m_pStockList == NULL)
         return 0;
-    m_cells.Clear();
-    m_cells.GetTextCache()->Reset();
+    m_textCache.Reset();
+    BuildCellRows(pData->m_nScreenStart);
     m_mapBkCues.clear();
     m_mapSignalCues.clear();
     m_mapLastValues.clear();

@@ -266,18 +266,27 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
                 continue;
             bFound = TRUE;
             m_changedColumns.clear();
-            for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
-                const int nField = pGrid->GetColumnField(c);
-                if (nField > 0 && nField != QUOTE_SIGNAL_FIELD && nField != QUOTE_KBAR_FIELD
-                    && m_cells.CalcSymbolFields(pKey, nIndex, c, nField))
-                    m_changedColumns.push_back(c);
-            }
-            // A row listed twice takes its cue and K-bar once; every row shows them.
+            // A row listed twice takes its cells, cue and K-bar once; every row shows them.
             if (!bOnce) {
+                m_changedFields.clear();
+                const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
+                CStockKey* pSpotKey = GetSpotKey(row.strSymbol);
+                // A row left without cells is built again and drawn whole.
+                const BOOL bRebuilt = pData != NULL && m_cells.FindRow(nIndex) == NULL;
+                if (bRebuilt)
+                    BuildCellRows(pData->m_nScreenStart);
+                for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
+                    const int nField = pGrid->GetColumnField(c);
+                    if (nField > 0 && nField != QUOTE_SIGNAL_FIELD && nField != QUOTE_KBAR_FIELD
+                        && (RefreshCell(row, pKey, pSpotKey, nField, bChanged) || bRebuilt))
+                        m_changedFields.push_back(nField);
+                }
                 UpdateCellCues(nIndex, pKey, pData, bChanged);
                 bKBarChanged = UpdateKBar(nIndex, pKey);
                 bOnce = TRUE;
             }
+            for (int nField : m_changedFields)
+                GetFieldColumns(nField, m_changedColumns);
             if (pData != NULL && pData->m_nBkCue != 0 && bChanged)
                 GetFieldColumns(2, m_changedColumns);
             if (pData != NULL && pData->m_nSignalCue != 0)
@@ -288,7 +297,7 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
             std::sort(m_changedColumns.begin(), m_changedColumns.end());
             m_changedColumns.erase(std::unique(m_changedColumns.begin(), m_changedColumns.end()), m_changedColumns.end());
             pGrid->RedrawCells(j, m_changedColumns);
-            if (m_cells.GetTextCache()->IsTextGrown()) {
+            if (m_textCache.IsTextGrown()) {
                 m_bTextGrew = 1;
                 m_bWidthCheck = 1;
             }
@@ -335,10 +344,10 @@ void CQuotePaneWnd::SubscribeRows(int nTopRow, BOOL bNoStartup)
         m_keyPool.UpdateQuoteListWithData(m_dwQuoteList, strText, TRUE, bNoStartup);
     else
         m_dwQuoteList = m_keyPool.AddQuoteListWithData(strText, TRUE, bNoStartup, TRUE);
-    m_cells.Clear();
-    m_cells.GetTextCache()->Reset();
+    m_textCache.Reset();
     SubscribeSpots(TRUE);
     SubscribeRelated(TRUE);
+    BuildCellRows(nTopRow);
     LoadKBars(TRUE);
     if (m_bAutoFitColumns != 0 && !bNoStartup)
         FitColumnsToRows();

@@ -227,6 +227,27 @@ void CQuotePaneWnd::RedrawVisibleRows()
     }
 }
 
+void CQuotePaneWnd::BuildCellRows(int nTopRow)
+{
+    m_cells.SetStockList(m_pStockList);
+    const int nPage = GetRowsPerScreen();
+    const int nFirst = std::max(nTopRow - nPage, 0);
+    CUIntArray indexes;
+    for (int nRow = nFirst; nRow < nFirst + 3 * nPage && nRow < m_nRowCount; ++nRow) {
+        const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
+        if (!row.IsSymbolRow())
+            continue;
+        indexes.Add(static_cast<UINT>(row.nIndex));
+    }
+    m_cells.BuildQuoteRows(&m_keyPool, &m_underlyingPool, &m_relatedPool, m_pStockList, m_pTitle.get(), &indexes,
+        NULL, {}, &m_mapUnderlyingValues, &m_mapRelated, TRUE, TRUE);
+}
+
+BOOL CQuotePaneWnd::RefreshCell(const CQuoteRow& row, CStockKey* pKey, CStockKey* pSpotKey, int nField, BOOL bTick)
+{
+    return m_cells.UpdateQuoteRow(pKey, pSpotKey, NULL, NULL, row.nIndex, &m_textCache, bTick, nField);
+}
+
 void CQuotePaneWnd::RefreshSpreadFields()
 {
     if (m_pStockList == NULL)
@@ -242,13 +263,14 @@ void CQuotePaneWnd::RefreshSpreadFields()
         CQuoteGridWnd* pGrid = m_grids[static_cast<size_t>(nGrid)].get();
         for (int j = 0; j < pGrid->RowFromY(0) && pGrid->GetTopRow() + j < m_nRowCount; ++j) {
             const CQuoteRow& row = m_rows[static_cast<size_t>(pGrid->GetTopRow() + j)];
-            if (!row.IsSymbolRow() || row.nIndex >= m_cells.GetGroupCount())
+            if (!row.IsSymbolRow())
                 continue;
             CStockKey* pKey = m_keyPool.GetPoolStockKey(row.strSymbol);
+            CStockKey* pSpotKey = GetSpotKey(row.strSymbol);
             for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
                 const int nField = pGrid->GetColumnField(c);
                 if (std::find(fields.begin(), fields.end(), nField) != fields.end())
-                    m_cells.CalcSymbolFields(pKey, row.nIndex, c, nField);
+                    RefreshCell(row, pKey, pSpotKey, nField, FALSE);
             }
             // A column being dragged wide is left alone until it is let go.
             if (pGrid->IsResizing())
@@ -342,7 +364,7 @@ void CQuotePaneWnd::RefreshSpotCells(CStockKey* pSpotKey)
             for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
                 const int nField = pGrid->GetColumnField(c);
                 if (std::find(std::begin(kSpotFields), std::end(kSpotFields), nField) != std::end(kSpotFields))
-                    m_cells.CalcSymbolFields(nField >= 268 && nField <= 270 ? pSpotKey : pKey, row.nIndex, c, nField);
+                    RefreshCell(row, pKey, pSpotKey, nField, FALSE);
             }
             pGrid->RedrawChangedCell(pGrid->GetTopRow() + j);
         }
@@ -423,9 +445,10 @@ void CQuotePaneWnd::RefreshRelatedCells(CStockKey* pRelatedKey)
                 continue;
             for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
                 const int nField = pGrid->GetColumnField(c);
+                // The related contract's own text is the cell's.
                 if (std::find(std::begin(kRelatedFields), std::end(kRelatedFields), nField)
                     != std::end(kRelatedFields))
-                    m_cells.CalcSymbolFields(pRelatedKey, row.nIndex, c, nField);
+                    RefreshCell(row, pRelatedKey, NULL, nField, FALSE);
             }
             pGrid->RedrawChangedCell(pGrid->GetTopRow() + j);
         }

@@ -56,7 +56,7 @@ void CQuotePaneWnd::OnWidthTimer()
     ++m_nWidthTicks;
     if (m_nWidthTicks % 3 != 0)
         return;
-    CFieldTextCache* pCache = m_cells.GetTextCache();
+    CFieldTextCache* pCache = &m_textCache;
     const BOOL bFull = pCache->GetFullRefresh();
     pCache->SetFullRefresh(FALSE);
     const BOOL bChanged = bFull ? MeasureAllColumns(FALSE) : UpdateChangedColumnWidths();
@@ -164,9 +164,7 @@ int CQuotePaneWnd::MeasureColumnText(int nCol, int nField)
         if (!row.IsSymbolRow())
             continue;
         CString strText = "--";
-        if (const CString* pText = m_cells.GetFieldText(row.nIndex, nCol))
-            strText = *pText;
-        else if (CStockKey* pKey = m_keyPool.GetPoolStockKey(row.strSymbol))
+        if (CStockKey* pKey = m_keyPool.GetPoolStockKey(row.strSymbol))
             pKey->GetFieldString(nField, strText, 1);
         nCells = std::max(nCells, FieldTextWidth(&dc, nField, strText));
     }
@@ -238,7 +236,7 @@ BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
     const BOOL bMessages = pData->m_nShowMessageField != 0;
     if (widths.size() < static_cast<size_t>(nTitleColumns))
         widths.resize(static_cast<size_t>(nTitleColumns), 0);
-    CFieldTextCache* pCache = m_cells.GetTextCache();
+    CFieldTextCache* pCache = &m_textCache;
     CString strText;
     for (int nGroup = 0; nGroup < std::max(m_pTitle->GetLineCount(), 1); ++nGroup) {
         for (int nCol = 0; nCol < nTitleColumns; ++nCol) {

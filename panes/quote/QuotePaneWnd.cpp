@@ -290,7 +290,7 @@ void CQuotePaneWnd::ReloadRows()
     m_mapLastValues.clear();
     if (GetQuoteModeData() == NULL || m_pStockList == NULL) {
         m_nRowCount = 0;
-        m_cells.SetGroupCount(0);
+        m_cells.Clear();
         return;
     }
     // Headers sit between the entries at their place in the source list.
@@ -316,7 +316,7 @@ void CQuotePaneWnd::ReloadRows()
         m_rows.push_back(row);
     }
     m_nRowCount = static_cast<int>(m_rows.size());
-    m_cells.SetGroupCount(nCount);
+    BuildCellRows(GetQuoteModeData()->m_nScreenStart);
     CQuoteModeData* pData = GetQuoteModeData();
     // The saved order holds where its sort column shows, and on a warrant
     // page always; one that no longer fits the rows is dropped.

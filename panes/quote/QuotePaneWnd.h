@@ -258,6 +258,10 @@ private:
     int GetTableHeight();
 
     void SubscribeRows(int nTopRow, BOOL bNoStartup);
+    // The computed cells of the rows a subscription from nTopRow takes.
+    void BuildCellRows(int nTopRow);
+    // One field's cell of a row formed again; TRUE when it changed.
+    BOOL RefreshCell(const CQuoteRow& row, CStockKey* pKey, CStockKey* pSpotKey, int nField, BOOL bTick);
     CString BuildSymbolText(int nFirst, int nCount, CStockTable* pTable);
     void StopFeed();
     void ResumeFeed();
@@ -319,11 +323,13 @@ private:
     // Never null: without the hub it holds the built-in columns.
     std::unique_ptr<CTitleColumnSet> m_pTitle;
     CCalcFieldService m_cells;
+    CFieldTextCache m_textCache;
     CQuoteCueMap m_mapBkCues;
     CQuoteCueMap m_mapSignalCues;
     CQuoteKBarMap m_mapLastValues;
     // Kept between ticks so that a tick allocates nothing for it.
     std::vector<int> m_changedColumns;
+    std::vector<int> m_changedFields;
     CReadWriteLock m_listLock;
     int m_nHitCol = -1;
     int m_nMenuIndex = -1;

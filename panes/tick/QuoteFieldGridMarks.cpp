@@ -28,14 +28,15 @@ BOOL CQuoteFieldGrid::ClearMarks(LONGLONG tNow, CRect* pChanged)
     BOOL bAny = FALSE;
     const int nInView = GetRowsInView();
     for (int nRow = 0; nRow < nInView && m_nTopRow + nRow < m_nRowCount; ++nRow) {
-        std::vector<CCalcCell>* pCells = m_pService->GetCells(GetRowDataIndex(m_nTopRow + nRow));
-        if (pCells == NULL)
-            continue;
+        CCalcFieldRow* pCells = m_pService->FindRow(GetRowDataIndex(m_nTopRow + nRow));
         BOOL bRow = FALSE;
-        for (CCalcCell& cell : *pCells) {
-            if ((cell.bChanged || cell.bHighlight) && (tNow == 0 || cell.tChanged < tNow)) {
-                cell.bChanged = FALSE;
-                cell.bHighlight = FALSE;
+        for (int i = 0; pCells != NULL && i < pCells->GetCellCount(); ++i) {
+            CCalcFieldCell* pCell = pCells->GetCellPtr(i);
+            // A cell's stamp is its change plus a second.
+            if ((pCell->GetChanged() != 0 || pCell->GetHighlight() != 0)
+                && (tNow == 0 || pCell->GetStamp().GetTime() <= tNow)) {
+                pCell->SetChanged(0);
+                pCell->SetHighlight(0);
                 bRow = TRUE;
             }
         }
@@ -160,12 +161,10 @@ BOOL CQuoteFieldGrid::DrawAlertMark(const CString& strID, const CRect* pRect, CD
 
 BOOL CQuoteFieldGrid::RedrawChangedRow(int nDataIndex)
 {
-    const std::vector<CCalcCell>* pCells = m_pService != NULL ? m_pService->GetCells(nDataIndex) : NULL;
-    if (pCells == NULL)
-        return FALSE;
+    const CCalcFieldRow* pCells = m_pService != NULL ? m_pService->FindRow(nDataIndex) : NULL;
     BOOL bChanged = FALSE;
-    for (const CCalcCell& cell : *pCells)
-        bChanged = bChanged || cell.bChanged;
+    for (int i = 0; pCells != NULL && i < pCells->GetCellCount(); ++i)
+        bChanged = bChanged || pCells->GetCellPtr(i)->GetChanged() != 0;
     if (!bChanged)
         return FALSE;
     for (int nRow = 0; nRow < GetRowsInView(); ++nRow) {

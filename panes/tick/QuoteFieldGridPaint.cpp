@@ -108,9 +108,9 @@ void CQuoteFieldGrid::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     CFont* pFont = pData != NULL ? pData->GetFont(IsTextField(nField) ? 0 : 1) : NULL;
     CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     if (m_pService != NULL) {
-        const std::vector<CCalcCell>* pCells = m_pService->GetCells(nDataIndex);
-        if (pCells != NULL && static_cast<size_t>(nCol) < pCells->size()
-            && ((*pCells)[static_cast<size_t>(nCol)].bChanged || (*pCells)[static_cast<size_t>(nCol)].bHighlight))
+        const int nChanged = m_pService->GetFieldChanged(nDataIndex, nField);
+        const int nHighlight = m_pService->GetFieldHighlight(nDataIndex, nField);
+        if (nChanged != static_cast<int>(CCalcFieldCell::kNoValue) && (nChanged != 0 || nHighlight != 0))
             pDC->FillSolidRect(pRect, kUpdateBack);
     }
     CRect rcInner = *pRect;

@@ -1,5 +1,6 @@
 #include "panes/tick/QuoteFieldGrid.h"
 
+#include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/tick/TickModeData.h"
 
@@ -48,7 +49,7 @@ void CQuoteFieldGrid::BuildRows()
 {
     if (m_pService == NULL)
         return;
-    const int nCount = m_pService->GetGroupCount();
+    const int nCount = m_pService->GetRowCount();
     const int nColumns = std::min(static_cast<int>(m_arrFields.GetSize()), QUOTEGRID_MAX_COLUMNS);
     if (nCount <= 0 || nColumns <= 0)
         return;
@@ -59,17 +60,19 @@ void CQuoteFieldGrid::BuildRows()
     const int nValueCol = m_nSortCol >= 0 && m_nSortCol < nColumns ? m_nSortCol : -1;
     for (int i = 0; i < nCount; ++i) {
         CQuoteGridRow& row = m_rows[static_cast<size_t>(i)];
-        row.nDataIndex = i;
+        row.nDataIndex = m_pService->GetRowKeyAt(i);
+        CStockKey* pKey = KeyOfDataIndex(row.nDataIndex);
         for (int j = 0; j < nColumns; ++j) {
             const int nField = static_cast<int>(m_arrFields[j]);
             row.nFields[j] = nField;
             row.dValues[j] = 0.0;
+            row.strTexts[j].Empty();
+            m_pService->GetFieldText(row.nDataIndex, nField, row.strTexts[j]);
             if (j == nValueCol) {
-                row.dValues[j] = m_pService->GetFieldValue(i, nField, row.strTexts[j]);
+                // The key's own number orders finer than the cell's.
+                CString strRaw;
+                row.dValues[j] = pKey != NULL ? pKey->GetDoubleFieldString(nField, strRaw) : 0.0;
                 AdjustFieldValue(nField, &row.dValues[j], row.strTexts[j]);
-            } else {
-                const CString* pText = m_pService->GetFieldText(i, j);
-                row.strTexts[j] = pText != NULL ? *pText : CString();
             }
         }
     }
@@ -111,7 +114,7 @@ void CQuoteFieldGrid::SortRows()
         Invalidate(TRUE);
         return;
     }
-    if (m_pService->GetGroupCount() < 1 || m_rows.empty() || m_nSortCol < 0
+    if (m_pService->GetRowCount() < 1 || m_rows.empty() || m_nSortCol < 0
         || m_nSortCol >= QUOTEGRID_MAX_COLUMNS)
         return;
     const BOOL bNumeric = m_rows[0].nFields[m_nSortCol] != kNameField;
@@ -158,7 +161,7 @@ void CQuoteFieldGrid::OnLButtonUp(UINT nFlags, CPoint point)
 void CQuoteFieldGrid::RestoreSelection()
 {
     if (m_rows.empty() || m_pService == NULL || m_nSelDataIndex < 0
-        || m_nSelDataIndex >= m_pService->GetGroupCount())
+        || m_nSelDataIndex >= m_pService->GetRowCount())
         return;
     for (size_t i = 0; i < m_rows.size(); ++i) {
         if (m_rows[i].nDataIndex == m_nSelDataIndex) {

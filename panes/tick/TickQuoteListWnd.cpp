@@ -7,6 +7,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
+#include "panes/option/calc/QuoteCellFormat.h"
 #include "panes/quote/BackProcProgressDlg.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickNotifyRecord.h"
@@ -164,13 +165,14 @@ void CTickQuoteListWnd::SetUpGrid()
     m_nSelected = 0;
     m_grid.SetTopRow(0);
     Subscribe(FALSE);
-    CUIntArray fields;
+    CStringArray symbols;
     CUIntArray rows;
-    for (int nField : GetFields())
-        fields.Add(static_cast<UINT>(nField));
-    for (int i = 0; i < Count(); ++i)
+    for (int i = 0; i < Count(); ++i) {
+        symbols.Add(m_symbols[static_cast<size_t>(i)]);
         rows.Add(static_cast<UINT>(i));
-    m_service.BuildRows(&m_pool, m_symbols, fields, rows);
+    }
+    const std::vector<int>& fields = GetFields();
+    m_service.BuildRows(&m_pool, &symbols, fields.data(), static_cast<int>(fields.size()), &rows);
     m_grid.SetDataSource(Count() > 0 ? &m_service : NULL, GetGridKind(), TRUE);
 }
 
@@ -212,8 +214,19 @@ void CTickQuoteListWnd::Subscribe(BOOL bAll)
     else
         m_pool.UpdateQuoteListWithData(m_dwQuoteList, strCodes, TRUE, TRUE);
     m_grid.SetStockKeyPool(&m_pool);
-    if (m_service.CalcSymbolFields())
+    BOOL bChanged = FALSE;
+    for (int i = 0; i < Count(); ++i)
+        bChanged = CalcRow(i) || bChanged;
+    if (bChanged)
         m_grid.ClearViewHighlights();
+}
+
+BOOL CTickQuoteListWnd::CalcRow(int nRow)
+{
+    CStockKey* pKey = m_pool.GetPoolStockKey(m_symbols[static_cast<size_t>(nRow)]);
+    return pKey != NULL
+        && m_service.CalcSymbolFields(pKey, pKey->GetRelatedStockKey(), NULL, kNoValueDouble, NULL, nRow,
+            &m_textCache, FALSE, 0);
 }
 
 void CTickQuoteListWnd::Unsubscribe()
@@ -228,7 +241,7 @@ void CTickQuoteListWnd::Resize(int cx, int cy)
 {
     if (m_grid.GetSafeHwnd() == NULL || cx <= 0 || cy <= 0)
         return;
-    m_service.GetTextCache()->Reset();
+    m_textCache.Reset();
     const int nTopBefore = m_nTopRow;
     m_grid.MoveWindow(0, 0, cx, cy, FALSE);
     const int nInView = RowsInView();
@@ -269,9 +282,9 @@ void CTickQuoteListWnd::FitColumns()
         dc.SelectObject(pData->GetFont(nField == 2 ? 0 : 1));
         nWidth = std::max(nWidth, 2 * dc.GetTextExtent("0").cx);
         for (int r = 0; r < Count(); ++r) {
-            const CString* pText = m_service.GetFieldText(r, c);
-            if (pText != NULL)
-                nWidth = std::max(nWidth, dc.GetTextExtent(*pText).cx + 2 * CTableWndBase::kCellMargin);
+            CString strText;
+            if (m_service.GetFieldText(r, nField, strText) != CCalcFieldCell::kNoValue)
+                nWidth = std::max(nWidth, dc.GetTextExtent(strText).cx + 2 * CTableWndBase::kCellMargin);
         }
         if (c == 0)
             nWidth += dc.GetTextExtent(CQuoteFieldGrid::kSelectionMarker).cx;
@@ -453,7 +466,7 @@ void CTickQuoteListWnd::OnLayoutTick()
 {
     if (++m_nTickCount % kLayoutTicks != 0 || !m_bRefreshWanted)
         return;
-    CFieldTextCache* pProbe = m_service.GetTextCache();
+    CFieldTextCache* pProbe = &m_textCache;
     if (pProbe->GetFullRefresh()) {
         OnChangeFontSize();
         pProbe->SetFullRefresh(FALSE);
@@ -472,7 +485,7 @@ BOOL CTickQuoteListWnd::WidenToComputedTexts()
     CModeData* pData = GetModeData();
     if (pData == NULL || m_grid.GetSafeHwnd() == NULL)
         return TRUE;
-    const CFieldTextCache* pProbe = m_service.GetTextCache();
+    const CFieldTextCache* pProbe = &m_textCache;
     CClientDC dc(&m_grid);
     CFont* pOld = dc.SelectObject(pData->GetFont(0));
     int nTotal = 0;
@@ -505,7 +518,7 @@ LRESULT CTickQuoteListWnd::OnLoginCommand(WPARAM wParam, LPARAM lParam)
     memcpy(&nCode, reinterpret_cast<const BYTE*>(lParam) + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCode));
     if (nCode == 18) {
         m_bRefreshWanted = TRUE;
-        m_service.GetTextCache()->SetFullRefresh(TRUE);
+        m_textCache.SetFullRefresh(TRUE);
     } else if (nCode == 27 || nCode == 28) {
         m_grid.Invalidate();
     }
@@ -591,9 +604,9 @@ void CTickQuoteListWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
     m_pool.DoZNSDataNotify(nKind, pData);
     const CTickNotifyRecord record(nKind, pData);
     const auto found = m_mapRows.find(record.GetSymbol());
-    if (found == m_mapRows.end() || !m_service.CalcSymbolFields(found->second))
+    if (found == m_mapRows.end() || !CalcRow(found->second))
         return;
-    if (m_service.GetTextCache()->IsTextGrown())
+    if (m_textCache.IsTextGrown())
         m_bRefreshWanted = TRUE;
     if (IsRedrawDeferred())
         SetOwnerPaneDirty(TRUE);

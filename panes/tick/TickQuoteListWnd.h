@@ -51,7 +51,7 @@ public:
     int GetSelectedRow() const { return m_nSelected; }
     int GetBackProcJob() const { return m_nBackProcJob; }
     BOOL IsRefreshWanted() const { return m_bRefreshWanted; }
-    CFieldTextCache* GetWidthProbe() { return m_service.GetTextCache(); }
+    CFieldTextCache* GetWidthProbe() { return &m_textCache; }
 
 protected:
     // What the two lists differ in.
@@ -98,6 +98,9 @@ private:
     // FALSE when the widened columns no longer fit.
     BOOL WidenToComputedTexts();
     BOOL IsAllSubscribed() const;
+    // The row's computed cells formed again from its key; TRUE when one
+    // changed.
+    BOOL CalcRow(int nRow);
     int RowsInView() { return m_grid.GetRowsInView(); }
     int Count() const { return static_cast<int>(m_symbols.size()); }
 
@@ -105,6 +108,7 @@ private:
     CFlatScrollbar m_wndScrollBar;
     CStockkeyPoolMgr m_pool;
     CCalcFieldService m_service;
+    CFieldTextCache m_textCache;
     std::vector<CString> m_symbols;
     std::map<CString, int> m_mapRows;
     CString m_strSubscribed;

@@ -52,13 +52,11 @@ struct CGridFixture : CBenchPaneHost {
     {
         CCalcFieldService* pMarks = m_pPane->GetCellMarks();
         for (int j = 0; j < kRows; ++j) {
-            std::vector<CCalcCell>* pCells = pMarks->GetCells(m_pGrid->GetItemOfRow(m_pGrid->GetTopRow() + j));
-            if (pCells == NULL)
+            CCalcFieldRow* pRow = pMarks->FindRow(m_pGrid->GetItemOfRow(m_pGrid->GetTopRow() + j));
+            if (pRow == NULL || pRow->GetCellCount() == 0)
                 continue;
-            if (pCells->empty())
-                pCells->resize(1);
-            (*pCells)[0].bChanged = TRUE;
-            (*pCells)[0].tChanged = tChanged;
+            pRow->GetCellPtr(0)->SetChanged(1);
+            pRow->GetCellPtr(0)->SetStamp(CTime(tChanged + 1));
         }
     }
 

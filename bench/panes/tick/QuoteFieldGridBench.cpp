@@ -90,11 +90,17 @@ struct CGridFixture {
         }
         m_pool.AddQuoteListWithData(strCodes, TRUE, TRUE, TRUE);
         PumpPending();
-        m_service.BuildRows(&m_pool, symbols, fields, rows);
-        m_service.CalcSymbolFields();
+        CStringArray symbolArray;
+        std::vector<int> fieldIDs;
+        for (const CString& strSymbol : symbols)
+            symbolArray.Add(strSymbol);
+        for (INT_PTR c = 0; c < fields.GetSize(); ++c)
+            fieldIDs.push_back(static_cast<int>(fields[c]));
+        m_service.BuildRows(&m_pool, &symbolArray, fieldIDs.data(), kColumns, &rows);
         for (int i = 0; i < kRows; ++i) {
-            const CString* pText = m_service.GetFieldText(i, 3);
-            m_values.push_back(pText != NULL ? atof(*pText) : 0.0);
+            CString strText;
+            m_service.GetFieldText(i, fieldIDs[3], strText);
+            m_values.push_back(atof(strText));
         }
         m_grid.SetSymbols(symbols);
         m_grid.SetStockKeyPool(&m_pool);
@@ -118,9 +124,10 @@ struct CGridFixture {
     void MarkShownRows(LONGLONG tChanged)
     {
         for (int r = 0; r < kShown; ++r) {
-            for (CCalcCell& cell : *m_service.GetCells(m_grid.GetRowDataIndex(r))) {
-                cell.bChanged = TRUE;
-                cell.tChanged = tChanged;
+            CCalcFieldRow* pRow = m_service.FindRow(m_grid.GetRowDataIndex(r));
+            for (int i = 0; i < pRow->GetCellCount(); ++i) {
+                pRow->GetCellPtr(i)->SetChanged(1);
+                pRow->GetCellPtr(i)->SetStamp(CTime(tChanged + 1));
             }
         }
     }
@@ -167,7 +174,7 @@ void BM_RedrawChangedRow(benchmark::State& state)
     CQuoteFieldGrid& grid = pFixture->m_grid;
     const int nDataIndex = grid.GetRowDataIndex(grid.GetTopRow() + 3);
     for (auto _ : state) {
-        (*pFixture->m_service.GetCells(nDataIndex))[1].bChanged = TRUE;
+        pFixture->m_service.FindRow(nDataIndex)->GetCellPtr(1)->SetChanged(1);
         grid.RedrawChangedRow(nDataIndex);
     }
 }
@@ -179,12 +186,12 @@ void BM_RowTextsFloor(benchmark::State& state)
     if (pFixture == nullptr)
         return;
     CQuoteFieldGrid& grid = pFixture->m_grid;
-    const std::vector<CCalcCell>& cells = *pFixture->m_service.GetCells(grid.GetRowDataIndex(grid.GetTopRow() + 3));
+    const CCalcFieldRow& cells = *pFixture->m_service.FindRow(grid.GetRowDataIndex(grid.GetTopRow() + 3));
     for (auto _ : state) {
         CClientDC dc(&grid);
         for (int c = 0; c < kColumns; ++c) {
             CRect rc(c * 76, 4 * kRowHeight, (c + 1) * 76, 5 * kRowHeight);
-            dc.DrawText(cells[static_cast<size_t>(c)].strText, &rc,
+            dc.DrawText(cells.GetCellPtr(c)->Text(), &rc,
                 DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_RIGHT);
         }
     }

@@ -1,6 +1,7 @@
 #include "panes/option/calc/CalcFieldRow.h"
 
 #include "outside/muStock/StockKey.h"
+#include "quotedata/StockList.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/option/calc/FieldTextCache.h"
 #include "panes/option/calc/QuoteCellFormat.h"
@@ -17,17 +18,57 @@ BOOL IsOptionRowField(int nFieldID, BOOL bBuild)
     return nFieldID == OPTFIELD_INTRINSIC || nFieldID == OPTFIELD_TIME_VALUE || nFieldID == OPTFIELD_STRIKE_DISTANCE;
 }
 
-void FormOptionCell(CStockKey* pKey, CStockKey* pSpotKey, int nFieldID, CCalcFieldCell* pCell, CTime stamp,
-    const CInnerTimeValues& values, double dUnderlying, BOOL bBuild)
+// The formula fields the general refresh and the quote-pane fill form
+// against an underlying price.
+BOOL IsFormulaField(int nFieldID)
 {
-    if (IsOptionRowField(nFieldID, bBuild)) {
+    return (nFieldID >= 137 && nFieldID <= 144) || nFieldID == OPTFIELD_STRIKE_DISTANCE
+        || (nFieldID >= 265 && nFieldID <= 271);
+}
+
+void FormCell(CCalcFieldRow::ERefreshKind kind, const CCellInputs& in, int nFieldID, CCalcFieldCell* pCell,
+    BOOL bBuild)
+{
+    // The quote pane's refresh forms the formula fields as its fill did, so
+    // that a refresh does not blank them.
+    const BOOL bOption = kind == CCalcFieldRow::ERefreshKind::Option ? IsOptionRowField(nFieldID, bBuild)
+                                                                    : IsFormulaField(nFieldID);
+    if (bOption) {
         *pCell = CCalcFieldCell();
-        FormatOptionField(pKey, pSpotKey, nFieldID, pCell, stamp, values.nNum114, values.nNum151, values.strText114,
-            values.strText151, dUnderlying);
+        FormatOptionField(in.pKey, in.pSpotKey, nFieldID, pCell, in.stamp, in.values.nNum114, in.values.nNum151,
+            in.values.strText114, in.values.strText151, in.dUnderlying);
+    } else if (kind == CCalcFieldRow::ERefreshKind::Option) {
+        FormatField(in.pKey, in.pSpotKey, NULL, nFieldID, pCell, in.stamp, NULL, NULL);
     } else {
-        FormatField(pKey, pSpotKey, NULL, nFieldID, pCell, stamp, NULL, NULL);
+        FormatField(in.pKey, in.pSpotKey, in.pRelKey, nFieldID, pCell, in.stamp, in.pList, in.pUserData);
     }
 }
+
+CCellInputs OptionInputs(CStockKey* pKey, CStockKey* pSpotKey, const CInnerTimeValues& values, double dUnderlying,
+    CTime stamp)
+{
+    return CCellInputs {pKey, pSpotKey, NULL, NULL, NULL, values, dUnderlying, stamp};
+}
+
+// Holds the list for the time of a fill.
+class CListHold {
+public:
+    explicit CListHold(CStockList* pList) : m_pList(pList)
+    {
+        if (m_pList != NULL)
+            m_pList->AddRef();
+    }
+    ~CListHold()
+    {
+        if (m_pList != NULL)
+            m_pList->Release();
+    }
+    CListHold(const CListHold&) = delete;
+    CListHold& operator=(const CListHold&) = delete;
+
+private:
+    CStockList* m_pList;
+};
 
 } // namespace
 
@@ -74,10 +115,11 @@ void CCalcFieldRow::ResetQuoteCells()
 void CCalcFieldRow::FillOptionRow(const std::map<int, int>& columns, CStockKey* pKey, CStockKey* pSpotKey,
     const CInnerTimeValues& values, double dUnderlying)
 {
+    const CCellInputs in = OptionInputs(pKey, pSpotKey, values, dUnderlying, CTime(0));
     m_arrCells.assign(columns.size(), CCalcFieldCell());
     for (const auto& [nFieldID, nColumn] : columns) {
         if (nColumn >= 0 && nColumn < GetCellCount())
-            FormOptionCell(pKey, pSpotKey, nFieldID, GetCellPtr(nColumn), CTime(0), values, dUnderlying, TRUE);
+            FormCell(ERefreshKind::Option, in, nFieldID, GetCellPtr(nColumn), TRUE);
     }
 }
 
@@ -86,7 +128,56 @@ BOOL CCalcFieldRow::UpdateOptionCells(CStockKey* pKey, CStockKey* pSpotKey, CFie
 {
     if (pCache != NULL)
         pCache->SetTextGrown(FALSE);
-    if (pKey == NULL)
+    return RefreshCells(ERefreshKind::Option, OptionInputs(pKey, pSpotKey, values, dUnderlying, stamp), pCache, bTick,
+        nFieldID);
+}
+
+BOOL CCalcFieldRow::UpdateCells(const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick, int nFieldID)
+{
+    if (pCache != NULL)
+        pCache->SetTextGrown(FALSE);
+    return RefreshCells(ERefreshKind::General, in, pCache, bTick, nFieldID);
+}
+
+BOOL CCalcFieldRow::UpdateQuoteCells(const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick, int nFieldID)
+{
+    return RefreshCells(ERefreshKind::Quote, in, pCache, bTick, nFieldID);
+}
+
+void CCalcFieldRow::FillFromColumns(const std::map<int, int>& columns, CStockKey* pKey, CStockKey* pSpotKey,
+    CStockKey* pRelKey, CStockList* pList, void* pUserData, double dUnderlying, std::map<int, CString>* pWidest,
+    BOOL bVisible)
+{
+    const CListHold hold(pList);
+    const CCellInputs in {pKey, pSpotKey, pRelKey, pList, pUserData, CInnerTimeValues(), dUnderlying, CTime(0)};
+    m_arrCells.assign(columns.size(), CCalcFieldCell());
+    for (const auto& [nFieldID, nColumn] : columns) {
+        if (nColumn < 0 || nColumn >= GetCellCount())
+            continue;
+        CCalcFieldCell* pCell = GetCellPtr(nColumn);
+        FormCell(ERefreshKind::General, in, nFieldID, pCell, TRUE);
+        if (!bVisible || pWidest == NULL)
+            continue;
+        const auto it = pWidest->find(nFieldID);
+        if (it == pWidest->end() || it->second.GetLength() < pCell->Text().GetLength())
+            (*pWidest)[nFieldID] = pCell->Text();
+    }
+}
+
+void CCalcFieldRow::FillFromFieldList(CStockKey* pKey, const int* pFieldIDs, int nCount, CStockList* pList,
+    void* pUserData)
+{
+    const CListHold hold(pList);
+    m_arrCells.assign(static_cast<size_t>(pFieldIDs != NULL && nCount > 0 ? nCount : 0), CCalcFieldCell());
+    for (int i = 0; i < GetCellCount(); ++i)
+        FormatField(pKey, pKey != NULL ? pKey->GetRelatedStockKey() : NULL, NULL, pFieldIDs[i], GetCellPtr(i),
+            CTime(0), pList, pUserData);
+}
+
+BOOL CCalcFieldRow::RefreshCells(ERefreshKind kind, const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick,
+    int nFieldID)
+{
+    if (in.pKey == NULL)
         return FALSE;
     BOOL bChanged = FALSE;
     for (int i = 0; i < GetCellCount(); ++i) {
@@ -94,20 +185,27 @@ BOOL CCalcFieldRow::UpdateOptionCells(CStockKey* pKey, CStockKey* pSpotKey, CFie
         if (nFieldID >= 1 && nField != nFieldID)
             continue;
         CCalcFieldCell cell;
-        FormOptionCell(pKey, pSpotKey, nField, &cell, stamp, values, dUnderlying, FALSE);
-        bChanged = TakeOptionCell(i, cell, pCache, bTick) || bChanged;
+        FormCell(kind, in, nField, &cell, FALSE);
+        bChanged = TakeCell(kind, i, cell, in.pKey, pCache, bTick) || bChanged;
     }
     return bChanged;
 }
 
-BOOL CCalcFieldRow::TakeOptionCell(int i, const CCalcFieldCell& cell, CFieldTextCache* pCache, BOOL bTick)
+BOOL CCalcFieldRow::TakeCell(ERefreshKind kind, int i, const CCalcFieldCell& cell, CStockKey* pKey,
+    CFieldTextCache* pCache, BOOL bTick)
 {
     const CCalcFieldCell& old = m_arrCells[static_cast<size_t>(i)];
     const int f = cell.GetFieldID();
-    const BOOL bLast = f == 48 || f == 268;
-    const BOOL bChanged = !cell.IsSameAs(old) || (bTick && bLast) || (bLast && cell.GetState() != old.GetState())
-        || (IsStateField(f) && cell.GetState() != old.GetState()) || IsFlagChange(f, cell.GetFlags(), old.GetFlags())
-        || !old.ExtrasMatch(cell);
+    BOOL bChanged = !cell.IsSameAs(old) || !old.ExtrasMatch(cell);
+    if (kind == ERefreshKind::Quote) {
+        bChanged = bChanged || (f == 228 && (bTick || cell.GetField872() != old.GetField872()));
+    } else {
+        const BOOL bLast = f == 48 || (kind == ERefreshKind::Option && f == 268);
+        const BOOL bState = cell.GetState() != old.GetState();
+        bChanged = bChanged || (bLast && (bTick || bState)) || (IsStateField(f) && bState)
+            || IsFlagChange(f, cell.GetFlags(), old.GetFlags())
+            || (kind == ERefreshKind::General && bTick && f == 103 && pKey->GetSymbolType() == 17);
+    }
     if (!bChanged)
         return FALSE;
     CCalcFieldCell taken = cell;

@@ -11,6 +11,7 @@
 class CCalcFieldService;
 class CFieldTextCache;
 class CStockKey;
+class CStockList;
 
 // The caller's numbers and texts of fields 114 and 151 for one symbol.
 struct CInnerTimeValues {
@@ -18,6 +19,18 @@ struct CInnerTimeValues {
     long nNum151 = CCalcFieldCell::kNoValue;
     CString strText114;
     CString strText151;
+};
+
+// What one refresh forms a row's cells from.
+struct CCellInputs {
+    CStockKey* pKey = NULL;
+    CStockKey* pSpotKey = NULL;
+    CStockKey* pRelKey = NULL;
+    CStockList* pList = NULL;
+    void* pUserData = NULL;
+    CInnerTimeValues values;
+    double dUnderlying = -2147483648.0;
+    CTime stamp;
 };
 
 class CCalcFieldRow {
@@ -41,6 +54,16 @@ public:
     // Quote-dependent cells read "--" again, without a number.
     void ResetQuoteCells();
 
+    // The cells of a quote-pane row, one per column; a visible row's texts
+    // widen pWidest's.
+    void FillFromColumns(const std::map<int, int>& columns, CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey,
+        CStockList* pList, void* pUserData, double dUnderlying, std::map<int, CString>* pWidest, BOOL bVisible);
+    // Cell i of field pFieldIDs[i], its spot the key's inner key.
+    void FillFromFieldList(CStockKey* pKey, const int* pFieldIDs, int nCount, CStockList* pList, void* pUserData);
+    // The general and the quote pane's refreshes (nFieldID above 0: that
+    // field's cell only); TRUE when a cell changed.
+    BOOL UpdateCells(const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick, int nFieldID);
+    BOOL UpdateQuoteCells(const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick, int nFieldID);
     // The cells of an option series, one per column.
     void FillOptionRow(const std::map<int, int>& columns, CStockKey* pKey, CStockKey* pSpotKey,
         const CInnerTimeValues& values, double dUnderlying);
@@ -49,10 +72,15 @@ public:
     BOOL UpdateOptionCells(CStockKey* pKey, CStockKey* pSpotKey, CFieldTextCache* pCache,
         const CInnerTimeValues& values, BOOL bTick, int nFieldID, double dUnderlying, CTime stamp);
 
+    // Which refresh's formatters and change tests apply.
+    enum class ERefreshKind { General, Quote, Option };
+
 private:
-    // Puts the new cell in place of cell i when it differs by the option
-    // rows' tests; TRUE then.
-    BOOL TakeOptionCell(int i, const CCalcFieldCell& cell, CFieldTextCache* pCache, BOOL bTick);
+    BOOL RefreshCells(ERefreshKind kind, const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick, int nFieldID);
+    // Puts the new cell in place of cell i when it differs by the refresh's
+    // tests; TRUE then.
+    BOOL TakeCell(ERefreshKind kind, int i, const CCalcFieldCell& cell, CStockKey* pKey, CFieldTextCache* pCache,
+        BOOL bTick);
 
     int m_nRowKey = 0;
     CStringArray m_arrRelatedIDs;

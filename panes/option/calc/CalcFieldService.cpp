@@ -4,181 +4,16 @@
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "panes/option/calc/QuoteCellFormat.h"
 #include "platform/afx.h"
+#include "quotedata/StockList.h"
 
+#include <algorithm>
 #include <cfloat>
-
-void CCalcFieldService::SetGroupCount(int nCount)
-{
-    m_rows.assign(static_cast<size_t>(nCount > 0 ? nCount : 0), {});
-}
-
-CCalcCell* CCalcFieldService::CellAt(int nItem, int nCol)
-{
-    if (nItem < 0 || nItem >= GetGroupCount() || nCol < 0)
-        return NULL;
-    std::vector<CCalcCell>& cells = m_rows[static_cast<size_t>(nItem)];
-    if (static_cast<size_t>(nCol) >= cells.size())
-        cells.resize(static_cast<size_t>(nCol) + 1);
-    return &cells[static_cast<size_t>(nCol)];
-}
-
-namespace {
-
-// A field the quote data has no value of for these lists.
-constexpr int kNoValueField = 121;
-
-} // namespace
-
-BOOL CCalcFieldService::BuildRows(CStockkeyPoolMgr* pPool, const std::vector<CString>& symbols,
-    const CUIntArray& fields, const CUIntArray& rowKeys)
-{
-    m_pPool = pPool;
-    m_arrFields.Copy(fields);
-    m_rowSymbols.clear();
-    for (INT_PTR i = 0; i < rowKeys.GetSize(); ++i) {
-        const size_t nAt = rowKeys[i];
-        m_rowSymbols.push_back(nAt < symbols.size() ? symbols[nAt] : CString());
-    }
-    SetGroupCount(static_cast<int>(m_rowSymbols.size()));
-    if (pPool == NULL)
-        return FALSE;
-    CalcSymbolFields();
-    return TRUE;
-}
-
-BOOL CCalcFieldService::CalcSymbolFields()
-{
-    BOOL bChanged = FALSE;
-    for (int i = 0; i < static_cast<int>(m_rowSymbols.size()); ++i)
-        bChanged = CalcSymbolFields(i) || bChanged;
-    return bChanged;
-}
-
-BOOL CCalcFieldService::CalcSymbolFields(int nItem)
-{
-    if (m_pPool == NULL || nItem < 0 || nItem >= static_cast<int>(m_rowSymbols.size()))
-        return FALSE;
-    CStockKey* pKey = m_pPool->GetPoolStockKey(m_rowSymbols[static_cast<size_t>(nItem)]);
-    BOOL bChanged = FALSE;
-    for (INT_PTR c = 0; c < m_arrFields.GetSize(); ++c) {
-        const int nField = static_cast<int>(m_arrFields[c]);
-        bChanged = CalcSymbolFields(nField == kNoValueField ? NULL : pKey, nItem, static_cast<int>(c), nField)
-            || bChanged;
-    }
-    return bChanged;
-}
-
-double CCalcFieldService::GetFieldValue(int nItem, int nField, CString& strText) const
-{
-    strText.Empty();
-    if (nItem < 0 || nItem >= static_cast<int>(m_rowSymbols.size()))
-        return 0.0;
-    for (INT_PTR c = 0; c < m_arrFields.GetSize(); ++c) {
-        if (static_cast<int>(m_arrFields[c]) == nField) {
-            if (const CString* pText = GetFieldText(nItem, static_cast<int>(c)))
-                strText = *pText;
-            break;
-        }
-    }
-    CStockKey* pKey = m_pPool != NULL ? m_pPool->GetPoolStockKey(m_rowSymbols[static_cast<size_t>(nItem)]) : NULL;
-    if (pKey == NULL || nField == kNoValueField)
-        return 0.0;
-    CString strRaw;
-    return pKey->GetDoubleFieldString(nField, strRaw);
-}
-
-BOOL CCalcFieldService::CalcSymbolFields(CStockKey* pKey, int nItem, int nCol, int nField)
-{
-    CCalcCell* pCell = CellAt(nItem, nCol);
-    if (pCell == NULL)
-        return FALSE;
-    CString strText = "--";
-    if (pKey != NULL && IsOptionFormulaField(nField))
-        OptionFormulaText(pKey, UnderlyingPrice(UnderlyingKeyOf(nItem)), nField, strText);
-    else if (pKey != NULL)
-        pKey->GetFieldString(nField, strText, 1);
-    if (pCell->bFormatted && pCell->strText == strText)
-        return FALSE;
-    RecordLongestText(nField, strText);
-    pCell->strText = strText;
-    pCell->bFormatted = TRUE;
-    pCell->bChanged = TRUE;
-    pCell->tChanged = CTime::GetCurrentTime().GetTime();
-    return TRUE;
-}
-
-void CCalcFieldService::SetRowUnderlyings(CStockkeyPoolMgr* pPool, const std::vector<CString>& symbols)
-{
-    m_pUnderlyingPool = pPool;
-    m_rowUnderlyings = symbols;
-}
-
-CStockKey* CCalcFieldService::UnderlyingKeyOf(int nItem) const
-{
-    if (m_pUnderlyingPool == NULL || nItem < 0 || static_cast<size_t>(nItem) >= m_rowUnderlyings.size()
-        || m_rowUnderlyings[static_cast<size_t>(nItem)].IsEmpty())
-        return NULL;
-    return m_pUnderlyingPool->GetPoolStockKey(m_rowUnderlyings[static_cast<size_t>(nItem)]);
-}
-
-void CCalcFieldService::RecordLongestText(int nField, const CString& strText)
-{
-    // Lengths in bytes, as the window's column measure expects; the quote
-    // pane clears the grown flag itself once it has measured.
-    CString strLongest;
-    m_textCache.LookupText(nField, strLongest);
-    if (strText.GetLength() > strLongest.GetLength()) {
-        m_textCache.SetText(nField, strText);
-        m_textCache.SetTextGrown(TRUE);
-    }
-}
-
-void CCalcFieldService::NoteDrawnText(int nItem, int nCol, const CString& strText)
-{
-    CCalcCell* pCell = CellAt(nItem, nCol);
-    if (pCell != NULL && !pCell->bFormatted) {
-        pCell->strText = strText;
-        pCell->bFormatted = TRUE;
-    }
-}
-
-void CCalcFieldService::SetHighlight(int nItem, int nCol)
-{
-    if (CCalcCell* pCell = CellAt(nItem, nCol)) {
-        pCell->bHighlight = TRUE;
-        pCell->tChanged = CTime::GetCurrentTime().GetTime();
-    }
-}
-
-std::vector<CCalcCell>* CCalcFieldService::GetCells(int nItem)
-{
-    if (nItem < 0 || nItem >= GetGroupCount())
-        return NULL;
-    return &m_rows[static_cast<size_t>(nItem)];
-}
-
-const CString* CCalcFieldService::GetFieldText(int nItem, int nCol) const
-{
-    if (nItem < 0 || nItem >= GetGroupCount() || nCol < 0)
-        return NULL;
-    const std::vector<CCalcCell>& cells = m_rows[static_cast<size_t>(nItem)];
-    if (static_cast<size_t>(nCol) >= cells.size() || !cells[static_cast<size_t>(nCol)].bFormatted)
-        return NULL;
-    return &cells[static_cast<size_t>(nCol)].strText;
-}
-
-void CCalcFieldService::ForgetItem(int nItem)
-{
-    if (std::vector<CCalcCell>* pCells = GetCells(nItem))
-        pCells->clear();
-}
+#include <memory>
 
 void CCalcFieldService::Clear()
 {
     DeleteAllRows();
     ClearColumns();
-    for (std::vector<CCalcCell>& cells : m_rows)
-        cells.clear();
     m_inputCache.Clear();
 }
 
@@ -192,6 +27,17 @@ void CCalcFieldService::DeleteAllRows()
     for (CCalcFieldRow* pRow : m_arrRows)
         delete pRow;
     m_arrRows.clear();
+}
+
+void CCalcFieldService::BuildColumnsFromTitle(CTitleHolder* pTitle)
+{
+    ClearColumns();
+    if (pTitle == NULL || pTitle->GetColumnCount() == 0)
+        return;
+    for (int nLine = 0; nLine < pTitle->GetLineCount(); ++nLine) {
+        for (int nColumn = 0; nColumn < pTitle->GetColumnCount(); ++nColumn)
+            m_mapColumns.emplace(pTitle->GetFieldID(nLine, nColumn), GetColumnCount());
+    }
 }
 
 void CCalcFieldService::BuildColumnsFromFields(const int* pFieldIDs, int nCount)
@@ -383,4 +229,140 @@ BOOL CCalcFieldService::UpdateRange79(CStockKey* pKey)
         return TRUE;
     }
     return FALSE;
+}
+
+void CCalcFieldService::RecalcRange(int nCellField, long* pMin, long* pMax) const
+{
+    *pMin = 0;
+    *pMax = 0;
+    int nColumn = -1;
+    if (!LookupColumn(nCellField, nColumn))
+        return;
+    for (const CCalcFieldRow* pRow : m_arrRows) {
+        if (nColumn < 0 || nColumn >= pRow->GetCellCount())
+            continue;
+        const long nValue = pRow->GetCellPtr(nColumn)->GetValue();
+        if (nValue == CCalcFieldCell::kNoValue)
+            continue;
+        *pMin = std::min(*pMin, nValue);
+        *pMax = std::max(*pMax, nValue);
+    }
+}
+
+void CCalcFieldService::RecalcRange79()
+{
+    // Field 161 is the cell that shows field 79.
+    RecalcRange(161, &m_nMin79, &m_nMax79);
+}
+
+void CCalcFieldService::RecalcRange160()
+{
+    RecalcRange(160, &m_nMin160, &m_nMax160);
+}
+
+BOOL CCalcFieldService::UpdateMax160(CStockKey* pKey)
+{
+    if (pKey == NULL)
+        return FALSE;
+    CString strIgnored;
+    const double d = pKey->GetDoubleFieldString(160, strIgnored);
+    const long nValue = d > -2147483649.0 && d < 2147483648.0 ? static_cast<long>(d) : CCalcFieldCell::kNoValue;
+    if (nValue == CCalcFieldCell::kNoValue || nValue <= m_nMax160)
+        return FALSE;
+    m_nMax160 = nValue;
+    return TRUE;
+}
+
+void CCalcFieldService::BuildQuoteRows(CStockkeyPoolMgr* pSymbolPool, CStockkeyPoolMgr* pSpotPool,
+    CStockkeyPoolMgr* pRelatedPool, CStockList* pList, CTitleHolder* pTitle, const CUIntArray* pIndexes,
+    std::map<int, CString>* pWidest, const std::map<int, int>& visibleRows,
+    const std::map<CString, double>* pSpotPrices, const std::map<CString, CString>* pRelatedSymbols, BYTE bSpot,
+    BYTE bRelated)
+{
+    DeleteAllRows();
+    BuildColumnsFromTitle(pTitle);
+    BuildRowIndex(pIndexes);
+    const INT_PTR nCount = pIndexes != NULL ? pIndexes->GetSize() : 0;
+    m_arrRows.reserve(static_cast<size_t>(nCount));
+    for (INT_PTR i = 0; i < nCount; ++i) {
+        const int k = static_cast<int>((*pIndexes)[i]);
+        CString strSymbol;
+        if (pList != NULL)
+            pList->GetSymbolStr(k, strSymbol, FALSE);
+        CStockKey* pKey = pSymbolPool != NULL && !strSymbol.IsEmpty() ? pSymbolPool->GetPoolStockKey(strSymbol) : NULL;
+        auto pRow = std::make_unique<CCalcFieldRow>();
+        pRow->SetRelatedIDs(pKey);
+        double dPrice = kNoValueDouble;
+        CStockKey* pSpotKey = NULL;
+        CStockKey* pRelKey = NULL;
+        if ((bSpot || bRelated) && pKey != NULL) {
+            CString strSpot;
+            pKey->GetSpotID(strSpot, 0);
+            if (pSpotPool != NULL && !strSpot.IsEmpty())
+                pSpotKey = pSpotPool->GetPoolStockKey(strSpot);
+            LookupNumber(strSpot, &dPrice, pSpotPrices);
+            if (pRelatedPool != NULL && pRelatedSymbols != NULL) {
+                const auto related = pRelatedSymbols->find(strSymbol);
+                if (related != pRelatedSymbols->end())
+                    pRelKey = pRelatedPool->GetPoolStockKey(related->second);
+            }
+        }
+        pRow->FillFromColumns(m_mapColumns, pKey, pSpotKey, pRelKey, m_pStockList, m_pUserData, dPrice, pWidest,
+            visibleRows.count(k) != 0);
+        pRow->SetRowKey(k);
+        m_arrRows.push_back(pRow.release());
+    }
+}
+
+void CCalcFieldService::BuildRows(CStockkeyPoolMgr* pPool, const CStringArray* pSymbols, const int* pFieldIDs,
+    int nCount, const CUIntArray* pRowKeys)
+{
+    DeleteAllRows();
+    const INT_PTR nRows = pRowKeys != NULL ? pRowKeys->GetSize() : 0;
+    m_arrRows.reserve(static_cast<size_t>(nRows));
+    for (INT_PTR i = 0; i < nRows; ++i) {
+        const int k = static_cast<int>((*pRowKeys)[i]);
+        const BOOL bSymbol = pSymbols != NULL && k >= 0 && k < pSymbols->GetSize();
+        CStockKey* pKey = pPool != NULL && bSymbol ? pPool->GetPoolStockKey((*pSymbols)[k]) : NULL;
+        auto pRow = std::make_unique<CCalcFieldRow>();
+        pRow->SetRowKey(k);
+        pRow->FillFromFieldList(pKey, pFieldIDs, nCount, m_pStockList, m_pUserData);
+        m_arrRows.push_back(pRow.release());
+    }
+    BuildColumnsFromFields(pFieldIDs, nCount);
+    BuildRowIndex(pRowKeys);
+}
+
+CCellInputs CCalcFieldService::InputsOf(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey,
+    double dUnderlying) const
+{
+    return CCellInputs {pKey, pSpotKey, pRelKey, m_pStockList, m_pUserData, CInnerTimeValues(), dUnderlying,
+        CTime::GetCurrentTime() + CTimeSpan(1)};
+}
+
+BOOL CCalcFieldService::CalcSymbolFields(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey,
+    double dUnderlying, void*, int nRowKey, CFieldTextCache* pCache, BOOL bTick, int nFieldID)
+{
+    CCalcFieldRow* pRow = pKey != NULL ? FindRow(nRowKey) : NULL;
+    if (pRow == NULL)
+        return FALSE;
+    const BOOL bChanged = pRow->UpdateCells(InputsOf(pKey, pSpotKey, pRelKey, dUnderlying), pCache, bTick, nFieldID);
+    const int n79 = pKey->GetField(79);
+    if (n79 != static_cast<int>(CCalcFieldCell::kNoValue)) {
+        m_nMax79 = std::max(m_nMax79, static_cast<long>(n79));
+        m_nMin79 = std::min(m_nMin79, static_cast<long>(n79));
+    }
+    CCalcFieldCell cell;
+    if (pRow->GetCellByField(this, 160, cell))
+        m_nMax160 = std::max(m_nMax160, cell.GetValue());
+    return bChanged;
+}
+
+BOOL CCalcFieldService::UpdateQuoteRow(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey, void*,
+    int nRowKey, CFieldTextCache* pCache, BOOL bTick, int nFieldID)
+{
+    CCalcFieldRow* pRow = pKey != NULL ? FindRow(nRowKey) : NULL;
+    if (pRow == NULL)
+        return FALSE;
+    return pRow->UpdateQuoteCells(InputsOf(pKey, pSpotKey, pRelKey, kNoValueDouble), pCache, bTick, nFieldID);
 }

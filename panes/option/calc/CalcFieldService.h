@@ -1,10 +1,10 @@
 // The computed quote cells of one list window: one row per symbol, found by
 // the owner's row key, one cell per shown field, formed by the cell
 // formatting and compared on every refresh so that the window repaints,
-// marks and re-measures only what changed. The item and column cells below
-// them are the quote pane's and the tick grid's. Main thread only.
+// marks and re-measures only what changed. Main thread only.
 #pragma once
 
+#include "app/util/TitleHolder.h"
 #include "panes/option/calc/CalcFieldRow.h"
 #include "panes/option/calc/FieldTextCache.h"
 #include "quotedata/CalcInputCache.h"
@@ -15,16 +15,8 @@
 #include <vector>
 
 class CStockKey;
+class CStockList;
 class CStockkeyPoolMgr;
-
-struct CCalcCell {
-    CString strText;
-    BOOL bFormatted = FALSE;
-    BOOL bChanged = FALSE;
-    BOOL bHighlight = FALSE;
-    // Seconds since 1970 of the last change.
-    LONGLONG tChanged = 0;
-};
 
 class CCalcFieldService {
 public:
@@ -33,9 +25,18 @@ public:
     CCalcFieldService& operator=(const CCalcFieldService&) = delete;
     virtual ~CCalcFieldService();
 
+    // Deletes the rows and the columns; the row-index and symbol-ID maps
+    // keep their entries until the next build.
+    void Clear();
     void DeleteAllRows();
+    // The owner's list, held by the fills for their time.
+    void SetStockList(CStockList* pList) { m_pStockList = pList; }
+    // Handed to the cell formatting, which does not read it.
+    void SetUserData(void* p) { m_pUserData = p; }
 
-    // Columns: field id to the index of its cell in every row.
+    // Columns: field id to the index of its cell in every row; a title's
+    // first line's fields first, then the new ones of the lines below.
+    void BuildColumnsFromTitle(CTitleHolder* pTitle);
     void BuildColumnsFromFields(const int* pFieldIDs, int nCount);
     void BuildColumnsFromList(const CUIntArray* pFieldIDs);
     void ClearColumns() { m_mapColumns.clear(); }
@@ -88,47 +89,49 @@ public:
     // Widens the range by the key's field 79; TRUE when it moved.
     BOOL UpdateRange79(CStockKey* pKey);
 
-    // The items 0 to nCount - 1 are the rows the service keeps.
-    void SetGroupCount(int nCount);
-    int GetGroupCount() const { return static_cast<int>(m_rows.size()); }
+    long GetMax160() const { return m_nMax160; }
+    long GetMin160() const { return m_nMin160; }
+    void SetMax79(long n) { m_nMax79 = n; }
+    void SetMin79(long n) { m_nMin79 = n; }
+    void SetMax160(long n) { m_nMax160 = n; }
+    void SetMin160(long n) { m_nMin160 = n; }
+    // Both ends from 0 over the rows' field-161 cells (those that show field
+    // 79), or their field-160 cells.
+    void RecalcRange79();
+    void RecalcRange160();
+    // Raises the maximum to the key's field 160; TRUE when it moved.
+    BOOL UpdateMax160(CStockKey* pKey);
 
-    // One row per entry of rowKeys (an index into symbols), one cell per
-    // field, formatted from the pool's keys; FALSE without a pool.
-    BOOL BuildRows(CStockkeyPoolMgr* pPool, const std::vector<CString>& symbols, const CUIntArray& fields,
-        const CUIntArray& rowKeys);
-    // Every row built formatted again; TRUE when a cell changed.
-    BOOL CalcSymbolFields();
-    // The key of each row's underlying (by row, in the pool) that the option
-    // formula fields are worked out against.
-    void SetRowUnderlyings(CStockkeyPoolMgr* pPool, const std::vector<CString>& symbols);
-    // Row nItem of the rows built again; TRUE when a cell changed.
-    BOOL CalcSymbolFields(int nItem);
-    // The value of a field of a row built, and its cell's text; the
-    // no-value mark as -2147483648.0.
-    double GetFieldValue(int nItem, int nField, CString& strText) const;
-    // Formats the field of the key into the cell of the item's column and
-    // marks it changed, with the time, when the text differs; TRUE then.
-    BOOL CalcSymbolFields(CStockKey* pKey, int nItem, int nCol, int nField);
-    // The text a cell was first drawn with, without a change mark.
-    void NoteDrawnText(int nItem, int nCol, const CString& strText);
-    // Marks the cell for a highlight without a change of text.
-    void SetHighlight(int nItem, int nCol);
-    std::vector<CCalcCell>* GetCells(int nItem);
-    // NULL for a cell never formatted.
-    const CString* GetFieldText(int nItem, int nCol) const;
-    void ForgetItem(int nItem);
-    void Clear();
-    // The longest text formatted per field.
-    CFieldTextCache* GetTextCache() { return &m_textCache; }
+    // The quote pane: a row per list index of pIndexes, keyed by it, its
+    // cells from the title's fields; the spot and related keys (with bSpot,
+    // bRelated) from their pools; a visible row's texts widen pWidest's.
+    void BuildQuoteRows(CStockkeyPoolMgr* pSymbolPool, CStockkeyPoolMgr* pSpotPool, CStockkeyPoolMgr* pRelatedPool,
+        CStockList* pList, CTitleHolder* pTitle, const CUIntArray* pIndexes, std::map<int, CString>* pWidest,
+        const std::map<int, int>& visibleRows, const std::map<CString, double>* pSpotPrices,
+        const std::map<CString, CString>* pRelatedSymbols, BYTE bSpot, BYTE bRelated);
+    // A fixed field list: a row per entry k of pRowKeys, keyed by k, for
+    // the symbol pSymbols[k].
+    void BuildRows(CStockkeyPoolMgr* pPool, const CStringArray* pSymbols, const int* pFieldIDs, int nCount,
+        const CUIntArray* pRowKeys);
+    // The general refresh of a row (nFieldID above 0: that field's cell);
+    // bTick counts the last price as changed. TRUE when a cell changed;
+    // widens the field-79 range and raises the field-160 maximum.
+    BOOL CalcSymbolFields(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey, double dUnderlying,
+        void* pIgnored, int nRowKey, CFieldTextCache* pCache, BOOL bTick, int nFieldID);
+    // The quote pane's refresh: bTick counts field 228 as changed; the
+    // text-grown flag is left to the pane.
+    BOOL UpdateQuoteRow(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey, void* pIgnored, int nRowKey,
+        CFieldTextCache* pCache, BOOL bTick, int nFieldID);
+
     // The inputs each derived field was last computed with; emptied by Clear.
     CCalcInputCache* GetInputCache() { return &m_inputCache; }
 
 private:
     // The row's cell of the field; NULL without a row or a column.
     const CCalcFieldCell* CellOf(int nRowKey, int nFieldID, BOOL* pRowFound) const;
-    CCalcCell* CellAt(int nItem, int nCol);
-    void RecordLongestText(int nField, const CString& strText);
-    CStockKey* UnderlyingKeyOf(int nItem) const;
+    // The row's refresh inputs with the refresh's stamp.
+    CCellInputs InputsOf(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey, double dUnderlying) const;
+    void RecalcRange(int nCellField, long* pMin, long* pMax) const;
 
     std::vector<CCalcFieldRow*> m_arrRows;
     std::map<int, int> m_mapColumns;
@@ -136,13 +139,9 @@ private:
     std::map<CString, double> m_mapIDToRowKey;
     long m_nMax79 = 0;
     long m_nMin79 = 0;
-
-    std::vector<std::vector<CCalcCell>> m_rows;
-    CStockkeyPoolMgr* m_pPool = NULL;
-    std::vector<CString> m_rowSymbols;
-    CStockkeyPoolMgr* m_pUnderlyingPool = NULL;
-    std::vector<CString> m_rowUnderlyings;
-    CUIntArray m_arrFields;
-    CFieldTextCache m_textCache;
+    long m_nMax160 = 0;
+    long m_nMin160 = 0;
+    CStockList* m_pStockList = NULL;
+    void* m_pUserData = NULL;
     CCalcInputCache m_inputCache;
 };

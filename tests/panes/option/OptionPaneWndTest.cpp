@@ -194,6 +194,55 @@ TEST_F(OptionPaneWndTest, PutsOnlyHidesTheCallTable)
     EXPECT_EQ(pPane->GetFieldService(TRUE), nullptr);
     ASSERT_NE(pPane->GetFieldService(FALSE), nullptr);
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/option/chain-puts-only");
+
+    // A side shown alone stands right of the middle column, at the pane's left.
+    for (int nShowType : {2, 3}) {
+        CTestOptionPane* pOne = Open(1, nShowType);
+        ASSERT_NE(pOne, nullptr);
+        COptionQuoteTableWnd* pShown = pOne->GetTable(nShowType == 2);
+        EXPECT_FALSE(pOne->GetTable(nShowType != 2)->IsWindowVisible()) << nShowType;
+        ASSERT_TRUE(pShown->IsWindowVisible()) << nShowType;
+        CRect rcTable;
+        pShown->GetWindowRect(&rcTable);
+        pOne->ScreenToClient(&rcTable);
+        EXPECT_EQ(pOne->GetStrikeColumnRect().left, 0) << nShowType;
+        EXPECT_EQ(rcTable.left, pOne->GetStrikeColumnRect().right) << nShowType;
+        EXPECT_GT(pOne->GetVisibleRows(), 0) << nShowType;
+    }
+    // An unknown show type shows both sides.
+    CTestOptionPane* pBoth = Open(1, 7);
+    ASSERT_NE(pBoth, nullptr);
+    EXPECT_TRUE(pBoth->GetTable(TRUE)->IsWindowVisible());
+    EXPECT_TRUE(pBoth->GetTable(FALSE)->IsWindowVisible());
+}
+
+TEST_F(OptionPaneWndTest, EachRowButtonTellsItsSeriesAndFollowsTheTopRow)
+{
+    // The tip's series, without the name after it.
+    const auto tipOf = [](CTestOptionPane* pPane, UINT nID) {
+        CString strText;
+        pPane->GetToolTips()->GetText(strText, pPane, nID);
+        const int nComma = strText.Find(',');
+        return nComma < 0 ? strText : strText.Left(nComma);
+    };
+    // Short enough to scroll.
+    CTestOptionPane* pPane = Open(1, 1, 300);
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_GT(pPane->GetVisibleRows(), 1);
+    const int nTop = pGroup->nTopRow;
+    EXPECT_EQ(tipOf(pPane, 100), pGroup->calls[static_cast<size_t>(nTop)]->szSymbol);
+    EXPECT_EQ(tipOf(pPane, 201), pGroup->puts[static_cast<size_t>(nTop + 1)]->szSymbol);
+    const int nShown = pPane->GetVisibleRows();
+    EXPECT_TRUE(tipOf(pPane, 100 + nShown).IsEmpty()) << "no tool past the visible rows";
+    ASSERT_TRUE(pPane->ScrollRows(nTop > 0 ? -1 : 1));
+    EXPECT_EQ(tipOf(pPane, 100), pGroup->calls[static_cast<size_t>(pGroup->nTopRow)]->szSymbol);
+
+    CTestOptionPane* pPuts = Open(1, 3);
+    ASSERT_NE(pPuts, nullptr);
+    EXPECT_TRUE(tipOf(pPuts, 100).IsEmpty()) << "puts only: no call buttons";
+    EXPECT_EQ(tipOf(pPuts, 200), pPuts->GetCurGroup()->puts[static_cast<size_t>(pPuts->GetCurGroup()->nTopRow)]->szSymbol);
 }
 
 TEST_F(OptionPaneWndTest, HeaderClicksSortDescendingAscendingNatural)

@@ -337,17 +337,31 @@ TEST_F(QuoteGridWndTest, TheSweepClearsMarksASecondOldAndRepaintsOnlyTheirRows)
 {
     CProcessClock::SetWall(1'700'000'000LL * 1'000'000);
     ASSERT_NE(Open(kRows), nullptr);
-    m_source.m_marks.SetGroupCount(4);
-    CStockKey key;
-    m_source.m_marks.CalcSymbolFields(&key, 0, 2, 48);
+    CCalcFieldService& marks = m_source.m_marks;
+    const int fields[] = {1, 2, 48, 253};
+    CUIntArray items;
+    for (UINT n : {0u, 1u, 2u, 3u})
+        items.Add(n);
+    marks.BuildRows(NULL, NULL, fields, 4, &items);
+    // As a refresh marks a cell: stamped a second after the change.
+    const auto mark = [&](int nItem, int nCell, BOOL bHighlight) {
+        CCalcFieldCell* pCell = marks.FindRow(nItem)->GetCellPtr(nCell);
+        if (bHighlight)
+            pCell->SetHighlight(1);
+        else
+            pCell->SetChanged(1);
+        pCell->SetStamp(CTime::GetCurrentTime() + CTimeSpan(1));
+    };
+    const auto cell = [&](int nItem, int nCell) { return marks.FindRow(nItem)->GetCellPtr(nCell); };
+    mark(0, 2, FALSE);
     CProcessClock::Advance(1'000'000);
-    m_source.m_marks.CalcSymbolFields(&key, 3, 2, 48);
-    m_source.m_marks.SetHighlight(2, 1);
+    mark(3, 2, FALSE);
+    mark(2, 1, TRUE);
     PumpUntilIdle();
     m_pGrid->OnTimerTick();
-    EXPECT_FALSE((*m_source.m_marks.GetCells(0))[2].bChanged);
-    EXPECT_TRUE((*m_source.m_marks.GetCells(3))[2].bChanged);
-    EXPECT_TRUE((*m_source.m_marks.GetCells(2))[1].bHighlight);
+    EXPECT_EQ(cell(0, 2)->GetChanged(), 0);
+    EXPECT_EQ(cell(3, 2)->GetChanged(), 1);
+    EXPECT_EQ(cell(2, 1)->GetHighlight(), 1);
     CRect rcUpdate;
     ASSERT_TRUE(::GetUpdateRect(m_pGrid->GetSafeHwnd(), &rcUpdate, FALSE));
     CRect rcRow;
@@ -357,13 +371,13 @@ TEST_F(QuoteGridWndTest, TheSweepClearsMarksASecondOldAndRepaintsOnlyTheirRows)
     PumpUntilIdle();
     CProcessClock::Advance(1'000'000);
     m_pGrid->OnTimerTick();
-    EXPECT_FALSE((*m_source.m_marks.GetCells(3))[2].bChanged);
-    EXPECT_FALSE((*m_source.m_marks.GetCells(2))[1].bHighlight);
+    EXPECT_EQ(cell(3, 2)->GetChanged(), 0);
+    EXPECT_EQ(cell(2, 1)->GetHighlight(), 0);
     PumpUntilIdle();
     m_pGrid->OnTimerTick();
     EXPECT_FALSE(::GetUpdateRect(m_pGrid->GetSafeHwnd(), &rcUpdate, FALSE));
     // A row is redrawn at once from its first changed cell.
-    m_source.m_marks.CalcSymbolFields(&key, 1, 1, 2);
+    mark(1, 1, FALSE);
     EXPECT_TRUE(m_pGrid->RedrawChangedCell(1));
     EXPECT_FALSE(m_pGrid->RedrawChangedCell(0));
 }

@@ -119,6 +119,19 @@ TEST_F(QuotePaneRefreshTest, KBarsAreKeptOnlyWithTheirColumnAndRedrawnOnAChange)
     EXPECT_EQ(Redrawn(hGrid, 2, 4)[1][3], 'x');
 }
 
+TEST_F(QuotePaneRefreshTest, ARowLeftWithoutCellsIsBuiltAgainAndDrawnWholeAtItsNextQuote)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48;253"), nullptr);
+    m_pPane->GetCellMarks()->Clear();
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    Mark(hGrid);
+    SendTrade("2317.TW", 5000);
+    const std::vector<std::string> redrawn = Redrawn(hGrid, 2, 4);
+    EXPECT_EQ(redrawn[1].substr(0, 3), "xxx");
+    EXPECT_EQ(redrawn[0], "....");
+    EXPECT_NE(m_pPane->GetCellMarks()->FindRow(1), nullptr);
+}
+
 TEST_F(QuotePaneRefreshTest, ASpreadTableChangeRedrawsOnlyTheSpreadColumn)
 {
     ASSERT_NE(Open(kTwice, 1, 1, "1;2;137;48"), nullptr);
@@ -213,12 +226,16 @@ TEST_F(QuotePaneRefreshTest, RowsSharingARelatedContractBothRefreshWithIt)
     EXPECT_TRUE(m_pPane->IsRelatedSymbol(related.at("2330.TW")));
     EXPECT_EQ(m_pPane->GetRelatedListText(), related.at("2330.TW")) << "subscribed once";
 
-    // The related field's text as the hub's key gives it is drawn again
-    // once it differs from the cell's: so the cells start over here.
+    // Cells left stale: the related contract's trade forms those of its rows again.
     HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
     Mark(hGrid);
-    for (int nItem = 0; nItem < 3; ++nItem)
-        m_pPane->GetCellMarks()->ForgetItem(nItem);
+    CCalcFieldService* pCells = m_pPane->GetCellMarks();
+    int nColumn = -1;
+    ASSERT_TRUE(pCells->LookupColumn(66, nColumn));
+    for (int nItem = 0; nItem < 3; ++nItem) {
+        ASSERT_NE(pCells->FindRow(nItem), nullptr) << nItem;
+        pCells->FindRow(nItem)->GetCellPtr(nColumn)->SetText("stale");
+    }
     SendTrade("FITX202407.TF");
     const std::vector<std::string> redrawn = Redrawn(hGrid, 3, 4);
     EXPECT_EQ(redrawn[0][2], 'x');

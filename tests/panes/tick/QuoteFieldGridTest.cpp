@@ -29,14 +29,19 @@ protected:
         m_grid.AddColumns(widths, 0);
         m_grid.SetRowHeight(16);
         std::vector<CString> symbols;
+        CStringArray symbolArray;
         CUIntArray rows;
+        std::vector<int> fieldIDs;
         for (int i = 0; i < 20; ++i) {
             CString strSymbol;
             strSymbol.Format("S%02d.TW", i);
             symbols.push_back(strSymbol);
+            symbolArray.Add(strSymbol);
             rows.Add(static_cast<UINT>(i));
         }
-        m_service.BuildRows(NULL, symbols, fields, rows);
+        for (INT_PTR i = 0; i < fields.GetSize(); ++i)
+            fieldIDs.push_back(static_cast<int>(fields[i]));
+        m_service.BuildRows(NULL, &symbolArray, fieldIDs.data(), 7, &rows);
         m_grid.SetSymbols(symbols);
         m_grid.SetRowCount(20);
         m_grid.SetDataSource(&m_service, 18, TRUE);
@@ -116,26 +121,27 @@ TEST_F(QuoteFieldGridTest, TheSelectionStepsAndHandsItsEdgesToTheOwner)
 
 TEST_F(QuoteFieldGridTest, TheHeartbeatClearsOnlyTheMarksThatAreDue)
 {
-    const LONGLONG tNow = CTime::GetCurrentTime().GetTime();
-    ASSERT_TRUE(m_service.CalcSymbolFields(NULL, 1, 1, 48));
-    ASSERT_TRUE(m_service.CalcSymbolFields(NULL, 2, 1, 48));
-    std::vector<CCalcCell>* pDue = m_service.GetCells(1);
-    std::vector<CCalcCell>* pFresh = m_service.GetCells(2);
-    ASSERT_NE(pDue, nullptr);
-    ASSERT_NE(pFresh, nullptr);
-    ASSERT_GT(pDue->size(), 1u);
-    ASSERT_GT(pFresh->size(), 1u);
-    (*pDue)[1].bChanged = TRUE;
-    (*pDue)[1].tChanged = tNow - 2;
-    (*pFresh)[1].bChanged = TRUE;
-    (*pFresh)[1].tChanged = tNow + 60;
+    const CTime now = CTime::GetCurrentTime();
+    CCalcFieldRow* pDueRow = m_service.FindRow(1);
+    CCalcFieldRow* pFreshRow = m_service.FindRow(2);
+    ASSERT_NE(pDueRow, nullptr);
+    ASSERT_NE(pFreshRow, nullptr);
+    ASSERT_GT(pDueRow->GetCellCount(), 1);
+    ASSERT_GT(pFreshRow->GetCellCount(), 1);
+    CCalcFieldCell* pDue = pDueRow->GetCellPtr(1);
+    CCalcFieldCell* pFresh = pFreshRow->GetCellPtr(1);
+    // Stamped a second after the change.
+    pDue->SetChanged(1);
+    pDue->SetStamp(now - CTimeSpan(1));
+    pFresh->SetChanged(1);
+    pFresh->SetStamp(now + CTimeSpan(61));
     m_grid.OnTimerTick();
-    EXPECT_FALSE((*pDue)[1].bChanged);
-    EXPECT_TRUE((*pFresh)[1].bChanged);
+    EXPECT_EQ(pDue->GetChanged(), 0);
+    EXPECT_EQ(pFresh->GetChanged(), 1);
     EXPECT_TRUE(m_grid.RedrawChangedRow(2));
     EXPECT_FALSE(m_grid.RedrawChangedRow(1));
     m_grid.ClearViewHighlights();
-    EXPECT_FALSE((*pFresh)[1].bChanged);
+    EXPECT_EQ(pFresh->GetChanged(), 0);
 }
 
 TEST(QuoteGridRowLessTest, RowsOrderByValueTextOrData)

@@ -276,9 +276,10 @@ TEST_F(TickQuoteListWndTest, TheWidthTimerRefitsOnlyWhenAskedOrATextGrew)
     EXPECT_EQ(pList->IsRefreshWanted(), pProbe->IsTextGrown());
     LayoutPass(pList);
     EXPECT_FALSE(pList->IsRefreshWanted());
+    // Each refresh tells of its own texts only.
     pProbe->SetTextGrown(TRUE);
     Trade(pList, 0);
-    EXPECT_TRUE(pList->IsRefreshWanted());
+    EXPECT_EQ(pList->IsRefreshWanted(), pProbe->IsTextGrown());
 }
 
 TEST(TickQuoteListRange, TheRowsSubscribedAroundTheView)

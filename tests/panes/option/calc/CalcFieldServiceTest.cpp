@@ -1,9 +1,14 @@
 #include "panes/option/calc/CalcFieldService.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muTitle/MUTitle.h"
 #include "panes/option/calc/QuoteCellFormat.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
 
 TEST(FieldTextCacheTest, FlagsAndTextsFromConstructionToReset)
 {
@@ -29,38 +34,174 @@ TEST(FieldTextCacheTest, FlagsAndTextsFromConstructionToReset)
     EXPECT_FALSE(cache.LookupText(7, strText));
 }
 
-TEST(FieldTextCacheTest, TheServiceRecordsOnlyLongerTextsAndLeavesTheClearingToThePane)
+namespace {
+
+// A symbol's key whose quote the test sets, behind the quote library.
+class CalcFieldRefreshTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+        ASSERT_TRUE(m_key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+        SetQuote(100, 0);
+        m_service.BuildRows(NULL, NULL, kFields, 4, &Keys());
+    }
+    void SetQuote(int nLast, int nVolume)
+    {
+        int values[ZNF_COUNT];
+        for (int& value : values)
+            value = ZN_NOVALUE;
+        values[ZNF_LIMITUP] = 110;
+        values[ZNF_LIMITDOWN] = 90;
+        values[ZNF_REF] = 100;
+        values[ZNF_PRICE] = nLast;
+        values[ZNF_VOLUME] = nVolume;
+        BYTE* pData = new BYTE[ZN_QUOTEDATA_SIZE];
+        memcpy(pData, values, sizeof(values));
+        ASSERT_TRUE(m_key.SetQuoteData(pData, nullptr, ZN_QUOTEDATA_SIZE, FALSE));
+    }
+    static const CUIntArray& Keys()
+    {
+        static CUIntArray keys;
+        if (keys.GetSize() == 0)
+            keys.Add(7);
+        return keys;
+    }
+    // Every cell's changed flag down, as a window's sweep leaves them.
+    void Settle() { m_service.SetRowChanged(7, FALSE); }
+    BOOL General(BOOL bTick, int nFieldID)
+    {
+        return m_service.CalcSymbolFields(&m_key, NULL, NULL, kNoValueDouble, NULL, 7, &m_cache, bTick, nFieldID);
+    }
+    BOOL Quote(BOOL bTick, int nFieldID)
+    {
+        return m_service.UpdateQuoteRow(&m_key, NULL, NULL, NULL, 7, &m_cache, bTick, nFieldID);
+    }
+
+    static constexpr int kFields[] = {48, 49, 228, 137};
+    CStockKey m_key;
+    CCalcFieldService m_service;
+    CFieldTextCache m_cache;
+};
+
+} // namespace
+
+TEST_F(CalcFieldRefreshTest, ARefreshKeepsUnchangedCellsAndMarksOnlyItsField)
+{
+    ASSERT_TRUE(General(FALSE, 0)) << "the blank cells take the quote";
+    Settle();
+    EXPECT_FALSE(General(FALSE, 0)) << "nothing new";
+    SetQuote(101, 5);
+    EXPECT_TRUE(General(FALSE, 49)) << "the bid cell sees the trade through its extra";
+    EXPECT_EQ(m_service.GetFieldChanged(7, 49), 1);
+    EXPECT_EQ(m_service.GetFieldChanged(7, 48), 0) << "only the field asked for";
+    EXPECT_TRUE(General(FALSE, 48));
+    CString strText;
+    EXPECT_EQ(m_service.GetFieldText(7, 48, strText), m_key.GetFieldString(48, strText, 0));
+    EXPECT_EQ(m_service.GetFieldHighlight(7, 48), 1);
+    EXPECT_EQ(m_service.GetFieldText(8, 48, strText), CCalcFieldCell::kNoValue);
+    EXPECT_FALSE(General(FALSE, 0));
+    EXPECT_FALSE(m_service.CalcSymbolFields(&m_key, NULL, NULL, kNoValueDouble, NULL, 8, &m_cache, TRUE, 0))
+        << "a key without a row";
+    EXPECT_FALSE(m_service.CalcSymbolFields(NULL, NULL, NULL, kNoValueDouble, NULL, 7, &m_cache, TRUE, 0));
+}
+
+TEST_F(CalcFieldRefreshTest, ATickMarksTheLastPriceInTheGeneralRefreshAndField228InTheQuotePanes)
+{
+    ASSERT_TRUE(General(FALSE, 0));
+    struct {
+        BOOL bQuote;
+        int nField;
+        BOOL bChanged;
+    } const cases[] = {{FALSE, 48, TRUE}, {FALSE, 228, FALSE}, {TRUE, 48, FALSE}, {TRUE, 228, TRUE}};
+    for (const auto& c : cases) {
+        Settle();
+        EXPECT_EQ(c.bQuote ? Quote(TRUE, c.nField) : General(TRUE, c.nField), c.bChanged)
+            << (c.bQuote ? "quote " : "general ") << c.nField;
+    }
+}
+
+TEST_F(CalcFieldRefreshTest, TheGeneralRefreshClearsTheGrownFlagAndTheQuotePanesLeavesItToThePane)
+{
+    ASSERT_TRUE(General(FALSE, 0));
+    m_cache.Reset();
+    SetQuote(101, 0);
+    ASSERT_TRUE(General(FALSE, 48));
+    EXPECT_TRUE(m_cache.IsTextGrown()) << "the first text recorded";
+    EXPECT_FALSE(General(FALSE, 48));
+    EXPECT_FALSE(m_cache.IsTextGrown());
+
+    m_cache.Reset();
+    SetQuote(102, 0);
+    ASSERT_TRUE(Quote(FALSE, 48));
+    EXPECT_TRUE(m_cache.IsTextGrown());
+    EXPECT_FALSE(Quote(FALSE, 48));
+    EXPECT_TRUE(m_cache.IsTextGrown()) << "until the pane clears it";
+}
+
+TEST_F(CalcFieldRefreshTest, TheQuotePanesRefreshFormsTheOptionFieldsAsItsBuildDid)
+{
+    // Built as the fill forms them: a formula field of a stock reads "--".
+    CCalcFieldCell built;
+    FormatOptionField(&m_key, NULL, 137, &built, CTime(0), 0, 0, "", "", kNoValueDouble);
+    *m_service.FindRow(7)->GetCellPtr(3) = built;
+    Settle();
+    EXPECT_FALSE(Quote(FALSE, 137)) << "not blanked by the refresh";
+    CString strText;
+    m_service.GetFieldText(7, 137, strText);
+    EXPECT_EQ(strText, built.GetText());
+}
+
+TEST(CalcFieldServiceTest, ATitlesLinesAddOnlyTheirNewFieldsAfterTheFirstLines)
+{
+    auto pTitle = std::make_unique<CMUTitle>("", "", 0, FALSE);
+    pTitle->AddTitleField({{48, 49, 0}});
+    pTitle->AddTitleField({{2, 48, 50}});
+    CTitleHolder title(NULL, NULL);
+    title.HoldTitle(std::move(pTitle));
+    CCalcFieldService service;
+    service.BuildColumnsFromTitle(&title);
+    const std::pair<int, int> expected[] = {{48, 0}, {2, 1}, {49, 2}, {50, 3}};
+    EXPECT_EQ(service.GetColumnCount(), 4);
+    for (const auto& [nField, nColumn] : expected) {
+        int nAt = -1;
+        EXPECT_TRUE(service.LookupColumn(nField, nAt)) << nField;
+        EXPECT_EQ(nAt, nColumn) << nField;
+    }
+    service.BuildColumnsFromTitle(NULL);
+    EXPECT_EQ(service.GetColumnCount(), 0);
+}
+
+TEST(CalcFieldServiceTest, RangesRunFromZeroOverTheRowsCells)
 {
     CCalcFieldService service;
-    service.SetGroupCount(3);
-    CFieldTextCache* pCache = service.GetTextCache();
-    CStockKey key;
-    ASSERT_TRUE(key.Setup("2330.TW", 0, NULL, "ZUL", 1, FALSE));
-    CString strLong;
-    key.GetFieldString(1, strLong, 1);
-    ASSERT_GT(strLong.GetLength(), 2);
+    const int fields[] = {161, 160};
+    CUIntArray keys;
+    for (UINT n : {0u, 1u, 2u})
+        keys.Add(n);
+    service.BuildRows(NULL, NULL, fields, 2, &keys);
+    const long values[][2] = {{5, 30}, {7, 20}, {CCalcFieldCell::kNoValue, CCalcFieldCell::kNoValue}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 2; ++c)
+            service.FindRow(r)->GetCellPtr(c)->SetValue(values[r][c]);
+    }
+    service.SetMin79(3);
+    service.RecalcRange79();
+    EXPECT_EQ(service.GetMin79(), 0);
+    EXPECT_EQ(service.GetMax79(), 7);
+    service.RecalcRange160();
+    EXPECT_EQ(service.GetMin160(), 0);
+    EXPECT_EQ(service.GetMax160(), 30);
+    EXPECT_FALSE(service.UpdateMax160(NULL));
 
-    // A computed "--" is the first text of field 1.
-    EXPECT_TRUE(service.CalcSymbolFields(NULL, 0, 0, 1));
+    // A row key beyond the symbols builds a row of "--".
+    CStringArray symbols;
+    symbols.Add("A.TW");
+    service.BuildRows(NULL, &symbols, fields, 2, &keys);
     CString strText;
-    ASSERT_TRUE(pCache->LookupText(1, strText));
+    EXPECT_EQ(service.GetRowCount(), 3);
+    service.GetFieldText(2, 161, strText);
     EXPECT_EQ(strText, "--");
-    EXPECT_TRUE(pCache->IsTextGrown());
-    EXPECT_TRUE(pCache->IsTextGrown()) << "reading the flag does not clear it";
-
-    pCache->SetTextGrown(FALSE);
-    EXPECT_TRUE(service.CalcSymbolFields(&key, 1, 0, 1));
-    ASSERT_TRUE(pCache->LookupText(1, strText));
-    EXPECT_EQ(strText, strLong);
-    EXPECT_TRUE(pCache->IsTextGrown());
-
-    // A shorter text in another row changes its cell, not the record.
-    pCache->SetTextGrown(FALSE);
-    EXPECT_TRUE(service.CalcSymbolFields(NULL, 2, 0, 1));
-    ASSERT_TRUE(pCache->LookupText(1, strText));
-    EXPECT_EQ(strText, strLong);
-    EXPECT_FALSE(pCache->IsTextGrown());
-    EXPECT_FALSE(pCache->LookupText(2, strText));
 }
 
 TEST(CalcFieldCellTest, SamenessLooksAtNumberFieldAndExactTextOnly)
