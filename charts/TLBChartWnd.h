@@ -46,6 +46,10 @@ public:
 
     // Input: zoom keeps the history and the right edge.
     void OnZoomCommand(UINT nID) override;
+    // Numpad plus and minus widen and narrow the blocks.
+    BOOL OnHotKey(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // Also the characters numpad plus and minus type.
+    BOOL WantKeyMessage(MSG* pMsg) override;
 
     // Live.
     void OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult) override;

@@ -253,3 +253,31 @@ TEST_F(TLBChartWndToolsTest, TheNewsDateIsTheLastVisibleBlocks)
     pChart->UpdateNewsDate(nullptr, pChart->GetModeData(), TRUE);
     EXPECT_EQ(pChart->GetNewsDate(), lines[static_cast<size_t>(pChart->GetLastBar())].nEndDate);
 }
+
+// The numpad's plus and minus zoom the blocks, and the characters they type
+// stay with the chart; a minus of the main keys is typed text.
+TEST_F(TLBChartWndToolsTest, NumpadPlusAndMinusZoomTheBlocks)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    m_pItemPane->SetFocus();
+    const HWND hPane = m_pItemPane->GetSafeHwnd();
+    const int nVisible = pChart->GetVisibleBars();
+    PressKey(hPane, VK_ADD);
+    PumpUntilIdle();
+    EXPECT_LT(pChart->GetVisibleBars(), nVisible);
+    PressKey(hPane, VK_SUBTRACT);
+    PumpUntilIdle();
+    EXPECT_EQ(pChart->GetVisibleBars(), nVisible);
+
+    MSG typed = {};
+    typed.hwnd = hPane;
+    typed.message = WM_CHAR;
+    typed.wParam = '-';
+    KeyDown(hPane, VK_SUBTRACT);
+    PumpUntilIdle();
+    EXPECT_TRUE(m_pItemPane->WantKeyMessage(&typed));
+    KeyUp(hPane, VK_SUBTRACT);
+    PumpUntilIdle();
+    EXPECT_FALSE(m_pItemPane->WantKeyMessage(&typed));
+}
