@@ -449,7 +449,7 @@ public:
     int GetMainIndicatorRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectRow>& group);
     // The tip of the bar at the cursor's position (the newest past the bars
     // shown); left as it was without bars.
-    void GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip);
+    virtual void GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip);
     // A bar's date (and time for intraday bars) as the quote strip and the tip show it.
     static CString BarDateText(const MUHistData* pBar, int nFreq);
     // The data-window rows of the indicators at the cursor's bar. Flat: each
@@ -548,7 +548,8 @@ public:
         CRect rcMark, int nIndex, int nChartType, int nColor, int nHighY, int nLowY);
 
     // The passes.
-    CRect DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rc, BOOL bHot, COLORREF cr, CString* pID);
+    virtual CRect DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rc, BOOL bHot, COLORREF cr,
+        CString* pID);
     void DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis, CRect rcPaint,
         BOOL bGrid, BOOL bLabelGrid, int nChartType, int nGap, int nFirst, int nLast, COLORREF crFrame, CFont* pFont,
         int nLineWidth, BOOL bLog, BOOL bMarks, BOOL bAllTitles, BOOL bTitles);

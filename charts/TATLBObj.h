@@ -8,6 +8,8 @@
 #include "charts/TAObj.h"
 
 #include <memory>
+
+class CTitleStrip;
 #include <vector>
 
 // One line of the chart, made from the bar whose close ended it.
@@ -89,6 +91,29 @@ public:
     BOOL LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pAnchor,
         BOOL* pVisible) override;
 
+    // The title line above the chart, of the shown bar of pBars' three.
+    CRect DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rc, BOOL bHot, COLORREF cr,
+        CString* pID) override;
+    void DrawTitleLine(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rcTitle, BOOL bUnderline,
+        COLORREF crText);
+    // The change from the record before; without its close, no percentage.
+    void GetTitleChange(CStockKey* pKey, const MUHistData* pShown, const MUHistData* pPrev, CString* pChange,
+        CString* pPercent) const;
+    const CRect& GetTitleBox() const { return m_rcTitleBox; }
+    const CString& GetTitleID() const { return m_strTitleID; }
+
+    // The line under the cursor, found by the cursor's end date and time
+    // key: the data window's rows (date, name, prices, the cursor's value on
+    // the main chart, state, begin, end and the ends) and the tip.
+    int GetDataRows(CStockKey* pKey, int nChart, const CToolPoint& cursor, std::vector<TA_TITLE_ITEM>& rows,
+        BOOL bFlag, int nChartType);
+    int GetLineRows(CStockKey* pKey, int nChart, const CToolPoint& cursor, std::vector<TA_TITLE_ITEM>& rows,
+        BOOL bFlag, int nChartType);
+    void GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip) override;
+    void GetLineTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip);
+    // The line ending at the date with the time key; -1 without one.
+    int FindLine(CStockKey* pKey, int nDate, int nTimeKey) const;
+
     // The K-line pass without its price series, then the blocks and the caption.
     void DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis, CRect rcPaint,
         BOOL bGrid, BOOL bLabelGrid, int nChartType, int nGap, int nFirst, int nLast, COLORREF crFrame, CFont* pFont,
@@ -106,12 +131,18 @@ private:
     // The rule for the next line with the bar's close; TRUE when it made one.
     BOOL AppendNextLine(const MUHistData& bar, int nReversal);
     static BOOL IsUsable(const MUHistData& bar);
+    // The name, its alert box in the row's height, and the gap after them.
+    void DrawTitleName(CTitleStrip& strip, const CString& strID, BOOL bUnderline);
     // As the bar window's time key of the block the line shows.
     int GetLineTimeKey(CStockKey* pKey, const TLBLine& line) const;
 
     std::unique_ptr<CTAObj> m_pSource;
     std::vector<MUHistData> m_arLineBars;
     std::vector<TLBLine> m_arLines;
+    // The shown symbol and the box its alert mark goes in; empty in
+    // borderless full-screen display.
+    CString m_strTitleID;
+    CRect m_rcTitleBox;
     int m_nFirstLine = 0;
     int m_nEndLine = 0;
 };

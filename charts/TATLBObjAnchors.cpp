@@ -35,17 +35,10 @@ BOOL CTATLBObj::LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKe
     *pVisible = FALSE;
     if (m_arLineBars.empty() || m_arLines.empty())
         return FALSE;
-    const TLBLine* pFound = NULL;
-    int nFound = 0;
-    for (const TLBLine& line : m_arLines) {
-        if (line.nEndDate == nDate && GetLineTimeKey(pKey, line) == nTimeKey) {
-            pFound = &line;
-            break;
-        }
-        ++nFound;
-    }
-    if (pFound == NULL)
+    const int nFound = FindLine(pKey, nDate, nTimeKey);
+    if (nFound < 0)
         return TRUE;
+    const TLBLine* pFound = &m_arLines[static_cast<size_t>(nFound)];
     pAnchor->nPos = nFound - GetFirstLine();
     pAnchor->nDate = nDate;
     pAnchor->nTime = nTimeKey;

@@ -46,11 +46,19 @@ public:
 
     // Input: zoom keeps the history and the right edge.
     void OnZoomCommand(UINT nID) override;
+    // Numpad plus and minus widen and narrow the blocks.
+    BOOL OnHotKey(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // Also the characters numpad plus and minus type.
+    BOOL WantKeyMessage(MSG* pMsg) override;
 
     // Live.
     void OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult) override;
     void DoUpdateTick() override { UpdateTickBlocks(); }
     void UpdateTickBlocks();
+    // The news date of the last visible block, kept for the chart's date
+    // cursor; there is no news panel to tell.
+    void UpdateNewsDate(CStockKey* pKey, CKChartModeData* pData, BOOL bForce);
+    int GetNewsDate() const { return m_nNewsDate; }
 
     // Paint.
     void Print(CDC* pDC, int nScale) override;
@@ -98,9 +106,15 @@ private:
     void RepaintUnlessBusy(BOOL bNow);
     // A reload that keeps in view the block at the old right edge.
     void ReloadKeepingRightEdge();
-    // The current tool, working here, moves to the newest block and is anchored.
-    void ReattachCurrentTool();
+    // The current tool, working here, moves to the newest block and is
+    // anchored; a tool holding the mouse lets it go when the right edge left
+    // nEdge, and starts over.
+    void ReattachCurrentTool(int nEdge);
+    // The main chart's area, under regression tools drawn at this frequency:
+    // they follow the data.
+    void InvalidateToolCharts();
 
+    static constexpr int REGRESSION_TOOL = 11;
     static constexpr int INSPECTOR_TOOL = 13;
 
     CTATLBObj* m_pTLBObj;

@@ -1,5 +1,7 @@
 // Zoom keeps the history loaded so far and the right edge in view: a reload
-// from the newest block would throw away what the user scrolled back to.
+// from the newest block would throw away what the user scrolled back to. The
+// numpad's plus and minus zoom the blocks; the characters they type stay
+// with the chart instead of reaching the symbol box.
 #include "charts/TLBChartWnd.h"
 
 #include "charts/KChartPaneWnd.h"
@@ -54,4 +56,22 @@ void CTLBChartWnd::OnZoomCommand(UINT nID)
         pPane->SetFocus();
     Invalidate(FALSE);
     UpdateWindow();
+}
+
+BOOL CTLBChartWnd::OnHotKey(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    if (pPane != NULL && (nChar == VK_ADD || nChar == VK_SUBTRACT)) {
+        pPane->PostMessage(WM_COMMAND, nChar == VK_ADD ? KCHART_ID_WIDEN : KCHART_ID_NARROW);
+        return TRUE;
+    }
+    return CTAChartWnd::OnHotKey(nChar, nRepCnt, nFlags);
+}
+
+BOOL CTLBChartWnd::WantKeyMessage(MSG* pMsg)
+{
+    if (pMsg != NULL && pMsg->message == WM_CHAR
+        && ((pMsg->wParam == '+' && ::GetKeyState(VK_ADD) < 0) || (pMsg->wParam == '-' && ::GetKeyState(VK_SUBTRACT) < 0)))
+        return TRUE;
+    return CTAChartWnd::WantKeyMessage(pMsg);
 }

@@ -9,9 +9,16 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "panes/PaneItem.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace {
+
+constexpr int NO_DATE = static_cast<int>(0x80000000);
+
+} // namespace
 
 BOOL CTLBChartWnd::IsKeyOf(const char* pszSymbol)
 {
@@ -49,16 +56,22 @@ void CTLBChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResu
         RepaintUnlessBusy(FALSE);
         return;
     }
-    case ZNS_HistDataChange:
+    case ZNS_HistDataChange: {
         if (nKeyResult == 0)
             return;
+        // The scroll bar's right edge before the reload.
+        const int nEdge = m_nFirstBar + m_nVisibleBars - 1;
         m_pTLBObj->SetPreviousBarCount(m_pTLBObj->GetLineCount());
         LoadChartData(pKey, GetEffectiveFrequency(pKey, pData), FALSE);
+        if (pData->IsExtraSubChartShown(pData->GetFreq()))
+            UpdateNewsDate(pKey, pData, FALSE);
         SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
         ReanchorTools(TRUE);
-        ReattachCurrentTool();
+        ReattachCurrentTool(nEdge);
+        InvalidateToolCharts();
         RepaintUnlessBusy(TRUE);
         return;
+    }
     case ZNS_SymbolTick: {
         const auto* pNotify = reinterpret_cast<const ZNSymbolNotify*>(lParam);
         if (pNotify == NULL || !IsKeyOf(pNotify->m_szCode))
@@ -105,7 +118,7 @@ void CTLBChartWnd::ReloadKeepingRightEdge()
     SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
 }
 
-void CTLBChartWnd::ReattachCurrentTool()
+void CTLBChartWnd::ReattachCurrentTool(int nEdge)
 {
     CToolMgr* pMgr = GetToolMgr();
     if (pMgr == NULL || !pMgr->IsToolWnd(this))
@@ -113,12 +126,62 @@ void CTLBChartWnd::ReattachCurrentTool()
     double dValue = 0;
     int nDate = 0;
     int nTime = 0;
-    if (!GetAreaToolPoint(GetModeData(), 0, &dValue, &nDate, &nTime))
-        return;
-    RepositionTool(TRUE, FALSE, dValue, nDate, nTime);
-    if (pMgr->GetCurrentToolID() == INSPECTOR_TOOL)
-        FinishToolOperation(TRUE, FALSE);
+    if (GetAreaToolPoint(GetModeData(), 0, &dValue, &nDate, &nTime)) {
+        RepositionTool(TRUE, FALSE, dValue, nDate, nTime);
+        if (pMgr->GetCurrentToolID() == INSPECTOR_TOOL)
+            FinishToolOperation(TRUE, FALSE);
+        // A drag begun on blocks that moved would go on with the wrong ones.
+        if (m_nLastBar != nEdge && IsToolCapturing()) {
+            if (::GetCapture() == GetSafeHwnd())
+                ::ReleaseCapture();
+            OnCancelMode();
+            ReleaseTool();
+            AttachTool();
+        }
+    }
     SetToolAnchor(TRUE);
+    if (pMgr->GetCurrentToolID() == REGRESSION_TOOL && IsToolCapturing())
+        Invalidate(FALSE);
+}
+
+void CTLBChartWnd::InvalidateToolCharts()
+{
+    CPaneItem* pItem = GetPaneItem();
+    if (pItem == NULL)
+        return;
+    const int nFreq = GetEffectiveFrequency(GetStockKey(), GetModeData());
+    for (const CToolRecord& tool : pItem->GetToolList()) {
+        if (tool.nToolID == REGRESSION_TOOL && tool.nFrequency == nFreq && tool.strSubChart == "5") {
+            InvalidateRect(&m_rcArea[0], FALSE);
+            return;
+        }
+    }
+}
+
+void CTLBChartWnd::UpdateNewsDate(CStockKey* pKey, CKChartModeData* pData, BOOL bForce)
+{
+    if (pKey == NULL || pData == NULL)
+        return;
+    int nDate = 0;
+    if (pKey->IsQuoteValid()) {
+        nDate = pKey->GetEndDate();
+        if (nDate == NO_DATE)
+            nDate = pKey->GetTradingDate();
+        if (nDate == NO_DATE)
+            return;
+    }
+    nDate = std::max(nDate, m_nNoticeDate);
+    // The last visible block's end date, else the newest line's.
+    const std::vector<TLBLine>& lines = m_pTLBObj->GetLines();
+    const int nLine = std::min(m_nLastBar, static_cast<int>(lines.size()) - 1);
+    int nNewsDate = nDate;
+    if (nLine >= 0)
+        nNewsDate = lines[static_cast<size_t>(nLine)].nEndDate;
+    const int nDays = 0;
+    if (nNewsDate != m_nNewsDate || nDays != m_nNewsState || bForce) {
+        m_nNewsDate = nNewsDate;
+        m_nNewsState = nDays;
+    }
 }
 
 void CTLBChartWnd::UpdateTickBlocks()

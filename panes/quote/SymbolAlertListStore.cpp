@@ -56,41 +56,62 @@ CString ExpandUnits(const CString& strText)
 
 } // namespace
 
+CAlertCompare::Key CAlertCompare::MakeKey(const SymbolAlertRecordPtr& pRecord) const
+{
+    Key key;
+    key.bRecord = pRecord != nullptr && m_pSource != nullptr;
+    if (!key.bRecord)
+        return key;
+    CString strText;
+    const int nValue = m_pSource->GetFieldText(pRecord, m_nField, &strText, 0);
+    key.bHasValue = nValue != kNoValue && strText != "--";
+    if (!key.bHasValue)
+        return key;
+    if (m_nField == 78) {
+        strText = (nValue > 0 ? "" : "-") + strText;
+    } else if (m_nField == -4 || m_nField == 51 || m_nField == 52) {
+        strText = ExpandUnits(strText);
+    } else if (m_nField == 47 || m_nField == -9) {
+        CString strDated;
+        strDated.Format("%d%s", m_nField == -9 ? pRecord->m_nSecondDate : pRecord->m_nTriggerDate,
+            strText.GetString());
+        strText = strDated;
+    }
+    if (IsNumericField(m_nField))
+        key.dValue = atof(strText);
+    else
+        key.strText = strText;
+    return key;
+}
+
+bool CAlertCompare::Less(const Key& a, const Key& b) const
+{
+    if (!a.bRecord || !b.bRecord)
+        return a.bRecord && !b.bRecord;
+    // Records without a value follow every record with one, both ways.
+    if (!a.bHasValue || !b.bHasValue)
+        return a.bHasValue && !b.bHasValue;
+    if (IsNumericField(m_nField))
+        return m_bDescending != 0 ? a.dValue > b.dValue : a.dValue < b.dValue;
+    const int nOrder = strcmp(a.strText.GetString(), b.strText.GetString());
+    return m_bDescending != 0 ? nOrder > 0 : nOrder < 0;
+}
+
 bool CAlertCompare::operator()(const SymbolAlertRecordPtr& a, const SymbolAlertRecordPtr& b) const
 {
-    if (m_pSource == nullptr || a == nullptr || b == nullptr)
-        return a != nullptr && b == nullptr;
-    CString ta;
-    CString tb;
-    const int va = m_pSource->GetFieldText(a, m_nField, &ta, 0);
-    const int vb = m_pSource->GetFieldText(b, m_nField, &tb, 0);
-    const BOOL bHasA = va != kNoValue && ta != "--";
-    const BOOL bHasB = vb != kNoValue && tb != "--";
-    // Records without a value follow every record with one, both ways.
-    if (!bHasA || !bHasB)
-        return bHasA && !bHasB;
-    if (m_nField == 78) {
-        ta = (va > 0 ? "" : "-") + ta;
-        tb = (vb > 0 ? "" : "-") + tb;
-    } else if (m_nField == -4 || m_nField == 51 || m_nField == 52) {
-        ta = ExpandUnits(ta);
-        tb = ExpandUnits(tb);
-    } else if (m_nField == 47 || m_nField == -9) {
-        const BOOL bSecond = m_nField == -9;
-        CString strA;
-        CString strB;
-        strA.Format("%d%s", bSecond ? a->m_nSecondDate : a->m_nTriggerDate, ta.GetString());
-        strB.Format("%d%s", bSecond ? b->m_nSecondDate : b->m_nTriggerDate, tb.GetString());
-        ta = strA;
-        tb = strB;
-    }
-    if (IsNumericField(m_nField)) {
-        const double da = atof(ta);
-        const double db = atof(tb);
-        return m_bDescending != 0 ? da > db : da < db;
-    }
-    const int nOrder = strcmp(ta.GetString(), tb.GetString());
-    return m_bDescending != 0 ? nOrder > 0 : nOrder < 0;
+    return Less(MakeKey(a), MakeKey(b));
+}
+
+void CAlertCompare::Sort(SymbolAlertRecordList& rows) const
+{
+    std::vector<std::pair<Key, SymbolAlertRecordPtr>> keyed;
+    keyed.reserve(rows.size());
+    for (SymbolAlertRecordPtr& pRow : rows)
+        keyed.emplace_back(MakeKey(pRow), std::move(pRow));
+    std::stable_sort(keyed.begin(), keyed.end(),
+        [this](const auto& a, const auto& b) { return Less(a.first, b.first); });
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = std::move(keyed[i].second);
 }
 
 BOOL CSymbolAlertListWnd::IsFromSelectedSource(const SymbolAlertRecordPtr& pRecord, RUVModeData* pData)
@@ -567,9 +588,9 @@ BOOL CSymbolAlertListWnd::SortItems(int nKind, BOOL bProgress)
     }
     SymbolAlertRecordList& rows = m_tabItems[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))];
     if (m_nSortState == 0)
-        std::stable_sort(rows.begin(), rows.end(), CAlertCompare(1, FALSE, this));
+        CAlertCompare(1, FALSE, this).Sort(rows);
     else
-        std::stable_sort(rows.begin(), rows.end(), CAlertCompare(m_nSortField, m_nSortState == 1, this));
+        CAlertCompare(m_nSortField, m_nSortState == 1, this).Sort(rows);
     if (pNotice != nullptr)
         pNotice->DestroyWindow();
     return TRUE;

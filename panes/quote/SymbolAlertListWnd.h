@@ -63,6 +63,19 @@ public:
     }
     bool operator()(const SymbolAlertRecordPtr& a, const SymbolAlertRecordPtr& b) const;
 
+    // What the order reads of a record, taken once so that a sort does not
+    // format the field at every comparison.
+    struct Key {
+        BOOL bRecord = FALSE;
+        BOOL bHasValue = FALSE;
+        double dValue = 0;
+        CString strText;
+    };
+    Key MakeKey(const SymbolAlertRecordPtr& pRecord) const;
+    bool Less(const Key& a, const Key& b) const;
+    // A stable sort of rows by their keys.
+    void Sort(SymbolAlertRecordList& rows) const;
+
 private:
     int m_nField;
     BYTE m_bDescending;

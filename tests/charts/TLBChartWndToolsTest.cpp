@@ -2,6 +2,7 @@
 
 #include "charts/TATLBObj.h"
 #include "charts/tools/ToolMgr.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/StrUtil.h"
@@ -10,6 +11,8 @@
 #include "tests/frame/MainFrameParent.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -200,4 +203,81 @@ TEST_F(TLBChartWndToolsTest, AnAnchorRightOfTheViewStaysOnItsBlock)
     EXPECT_GT(pt.x, pChart->GetChartArea().right);
     // A date that ends no line is found nowhere.
     EXPECT_FALSE(pChart->FindToolPoint(0, 19000104, 0, newest.dValue, &found, &bExact));
+}
+
+// Changed history that moves the right edge ends a drag the current tool
+// holds the mouse for: the capture goes and the tool starts over in the
+// window, anchored; a reload that leaves the edge keeps the drag.
+TEST_F(TLBChartWndToolsTest, ChangedHistoryThatMovesTheEdgeEndsAToolsDrag)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_MIN1);
+    ASSERT_NE(pChart, nullptr);
+    CToolMgr* pMgr = pChart->GetToolMgr();
+    ASSERT_NE(pMgr, nullptr);
+    ASSERT_TRUE(pMgr->SetCurrentTool(1));
+    pMgr->AttachToolWnd(pChart);
+    ASSERT_TRUE(pMgr->IsToolWnd(pChart));
+    ZNSymbolNotify notify{};
+    std::strcpy(notify.m_szCode, "2330.TW");
+    auto grab = [&] {
+        pChart->SetCapture();
+        pChart->SetToolCapturing(TRUE);
+    };
+
+    grab();
+    pChart->OnZNSDataNotify(ZNS_HistDataChange, reinterpret_cast<LPARAM>(&notify), 1);
+    EXPECT_TRUE(pChart->IsToolCapturing()) << "the edge stayed";
+    EXPECT_EQ(::GetCapture(), pChart->GetSafeHwnd());
+
+    pChart->ScrollChart(-(pChart->GetFirstBar() - 10));
+    const int nEdge = pChart->GetLastBar();
+    grab();
+    pChart->OnZNSDataNotify(ZNS_HistDataChange, reinterpret_cast<LPARAM>(&notify), 1);
+    ASSERT_NE(pChart->GetLastBar(), nEdge);
+    EXPECT_FALSE(pChart->IsToolCapturing());
+    EXPECT_NE(::GetCapture(), pChart->GetSafeHwnd());
+    EXPECT_TRUE(pMgr->IsToolWnd(pChart));
+    EXPECT_TRUE(pChart->HasToolAnchor());
+    pMgr->SetCurrentTool(0);
+}
+
+// With no news panel the news date is only kept: the last visible block's.
+TEST_F(TLBChartWndToolsTest, TheNewsDateIsTheLastVisibleBlocks)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    const std::vector<TLBLine>& lines = pChart->GetTLBObj()->GetLines();
+    pChart->ScrollChart(-5);
+    pChart->UpdateNewsDate(pChart->GetStockKey(), pChart->GetModeData(), FALSE);
+    EXPECT_EQ(pChart->GetNewsDate(), lines[static_cast<size_t>(pChart->GetLastBar())].nEndDate);
+    pChart->UpdateNewsDate(nullptr, pChart->GetModeData(), TRUE);
+    EXPECT_EQ(pChart->GetNewsDate(), lines[static_cast<size_t>(pChart->GetLastBar())].nEndDate);
+}
+
+// The numpad's plus and minus zoom the blocks, and the characters they type
+// stay with the chart; a minus of the main keys is typed text.
+TEST_F(TLBChartWndToolsTest, NumpadPlusAndMinusZoomTheBlocks)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    m_pItemPane->SetFocus();
+    const HWND hPane = m_pItemPane->GetSafeHwnd();
+    const int nVisible = pChart->GetVisibleBars();
+    PressKey(hPane, VK_ADD);
+    PumpUntilIdle();
+    EXPECT_LT(pChart->GetVisibleBars(), nVisible);
+    PressKey(hPane, VK_SUBTRACT);
+    PumpUntilIdle();
+    EXPECT_EQ(pChart->GetVisibleBars(), nVisible);
+
+    MSG typed = {};
+    typed.hwnd = hPane;
+    typed.message = WM_CHAR;
+    typed.wParam = '-';
+    KeyDown(hPane, VK_SUBTRACT);
+    PumpUntilIdle();
+    EXPECT_TRUE(m_pItemPane->WantKeyMessage(&typed));
+    KeyUp(hPane, VK_SUBTRACT);
+    PumpUntilIdle();
+    EXPECT_FALSE(m_pItemPane->WantKeyMessage(&typed));
 }

@@ -2,13 +2,18 @@
 // started program, filled by the simulated market's alerts.
 #include "tests/app/StartedProgram.h"
 
+#include "app/util/ColorSet.h"
 #include "frame/HostApp.h"
 #include "frame/TriggerSourceCatalog.h"
 #include "outside/muUI/MUTabCtrl.h"
 #include "panes/quote/SymbolAlertListWnd.h"
+#include "panes/tick/RUVModeData.h"
 #include "panes/tick/RUVPaneWnd.h"
+#include "platform/user/WindowTable.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <algorithm>
 #include <memory>
@@ -76,6 +81,29 @@ protected:
         return std::any_of(rows.begin(), rows.end(),
             [&](const SymbolAlertRecordPtr& p) { return p != nullptr && p->m_strSymbol == strSymbol; });
     }
+
+    // The view's column showing nField; -1 without one.
+    static int ColumnOf(RUVPaneWnd* pPane, CSymbolAlertListWnd* pList, int nField)
+    {
+        for (int nCol = 0; nCol < pList->GetColumnCount(); ++nCol)
+            if (pPane->GetColumnField(nCol) == nField)
+                return nCol;
+        return -1;
+    }
+
+    // How many pixels of rc in the list's picture have the colour.
+    static int CountColour(const QImage& image, const CRect& rc, COLORREF cr)
+    {
+        int n = 0;
+        for (int y = std::max(0, int(rc.top)); y < std::min(image.height(), int(rc.bottom)); ++y)
+            for (int x = std::max(0, int(rc.left)); x < std::min(image.width(), int(rc.right)); ++x) {
+                const QRgb px = image.pixel(x, y);
+                n += qRed(px) == GetRValue(cr) && qGreen(px) == GetGValue(cr) && qBlue(px) == GetBValue(cr) ? 1 : 0;
+            }
+        return n;
+    }
+
+    COLORREF Colour(int nIndex) { return GetColorSetOf(m_pPane)->GetColor(nIndex); }
 
     RUVPaneWnd* m_pPane = nullptr;
     CString m_strSource;
@@ -264,4 +292,114 @@ TEST_F(SymbolAlertListOnPageTest, TheTitleLinkOpensTheTriggerSources)
     PumpUntilIdle();
     EXPECT_EQ(nDialogs, 1);
     EXPECT_EQ(nItems, CTriggerSourceCatalog::SOURCE_COUNT);
+}
+
+// In arrival order the newest alert heads the list: a price at the limit up
+// stands on the limit colours, a change has its triangle in the direction's
+// colour, and a cell too narrow for its text shows dots.
+TEST_F(SymbolAlertListOnPageTest, PricesChangesAndNarrowCellsAreDrawnInTheirColours)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    const int nPrice = ColumnOf(m_pPane, pList, 48);
+    const int nChange = ColumnOf(m_pPane, pList, 78);
+    ASSERT_GE(nPrice, 0);
+    ASSERT_GE(nChange, 0);
+    struct {
+        int nDirection;
+        double dPrice;
+        double dUpLimit;
+    } const cases[] = {{2, 95.0, 0.0}, {1, 110.0, 110.0}};
+    for (const auto& c : cases) {
+        SymbolAlertRecordPtr pAlert = MakeAlert("2603.TW", c.nDirection, c.dPrice);
+        pAlert->m_dUpLimit = c.dUpLimit;
+        pList->OnAlert(pAlert);
+    }
+    pList->OnServiceState(2);
+    pList->Invalidate();
+    PumpUntilIdle();
+    ASSERT_EQ(pList->GetRowRecord(0)->m_dPrice, 110.0);
+    const QImage image = ZulWindowImage(pList->GetSafeHwnd());
+    CRect rcLimit;
+    CRect rcPlain;
+    ASSERT_TRUE(pList->GetCellRect(0, nPrice, &rcLimit));
+    ASSERT_TRUE(pList->GetCellRect(1, nPrice, &rcPlain));
+    EXPECT_GT(CountColour(image, rcLimit, Colour(31)), 0) << "the limit-up background";
+    EXPECT_GT(CountColour(image, rcLimit, Colour(347)), 0) << "the limit-up text";
+    EXPECT_EQ(CountColour(image, rcPlain, Colour(31)), 0);
+    EXPECT_GT(CountColour(image, rcPlain, Colour(29)), 0) << "below the reference";
+    CRect rcUp;
+    CRect rcDown;
+    ASSERT_TRUE(pList->GetCellRect(0, nChange, &rcUp));
+    ASSERT_TRUE(pList->GetCellRect(1, nChange, &rcDown));
+    // The triangle stands left of the change's digits.
+    CRect rcUpLeft(rcUp.left, rcUp.top, rcUp.CenterPoint().x, rcUp.bottom);
+    CRect rcDownLeft(rcDown.left, rcDown.top, rcDown.CenterPoint().x, rcDown.bottom);
+    EXPECT_GT(CountColour(image, rcUpLeft, Colour(28)), 0);
+    EXPECT_EQ(CountColour(image, rcUp, Colour(29)), 0);
+    EXPECT_GT(CountColour(image, rcDownLeft, Colour(29)), 0);
+    EXPECT_EQ(CountColour(image, rcDown, Colour(28)), 0);
+
+    // Narrowed to a few pixels, the name shows as dots: nothing is drawn
+    // wider than "..." is.
+    const int nName = ColumnOf(m_pPane, pList, m_pPane->GetNameField());
+    ASSERT_GE(nName, 0);
+    CClientDC dc(pList);
+    CFont* pOld = dc.SelectObject(m_pPane->GetTSModeData()->GetFont(0));
+    const int nDots = dc.GetTextExtent("...").cx;
+    dc.SelectObject(pOld);
+    pList->SetColumnWidth(nName, nDots + 2, TRUE);
+    pList->Invalidate();
+    PumpUntilIdle();
+    const QImage narrow = ZulWindowImage(pList->GetSafeHwnd());
+    CRect rcName;
+    ASSERT_TRUE(pList->GetCellRect(0, nName, &rcName));
+    EXPECT_LE(rcName.Width(), nDots + 4);
+    SaveWindowPng(pList->GetSafeHwnd(), "panes/alert-list-narrow");
+    const COLORREF crBack = narrow.pixel(rcName.left + 1, rcName.bottom - 2) & 0xFFFFFF;
+    int nLeft = rcName.right;
+    int nRight = rcName.left;
+    for (int y = rcName.top + 1; y < rcName.bottom - 1; ++y)
+        for (int x = rcName.left; x < rcName.right; ++x)
+            if ((narrow.pixel(x, y) & 0xFFFFFF) != crBack) {
+                nLeft = std::min(nLeft, x);
+                nRight = std::max(nRight, x);
+            }
+    EXPECT_LE(nRight - nLeft + 1, nDots) << "dots, not the name";
+}
+
+// The header's sort arrow shows in by-symbol mode only: sorted there the
+// header changes, while in arrival order it is drawn as unsorted.
+TEST_F(SymbolAlertListOnPageTest, TheSortArrowShowsByTheSymbolOnly)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    m_pPane->SwitchAlertMode(1);
+    pList->Invalidate();
+    PumpUntilIdle();
+    const int nCol = ColumnOf(m_pPane, pList, 48);
+    ASSERT_GE(nCol, 0);
+    CRect rcHeader;
+    ASSERT_TRUE(pList->GetHeaderCellRect(nCol, &rcHeader));
+    auto header = [&] {
+        pList->Invalidate();
+        PumpUntilIdle();
+        return ZulWindowImage(pList->GetSafeHwnd()).copy(rcHeader.left, rcHeader.top, rcHeader.Width(),
+            rcHeader.Height());
+    };
+    const QImage unsorted = header();
+    const LPARAM at = MAKELPARAM(rcHeader.CenterPoint().x, rcHeader.CenterPoint().y);
+    pList->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    pList->SendMessage(WM_LBUTTONUP, 0, at);
+    PumpUntilIdle();
+    ASSERT_EQ(pList->GetSortState(), 1);
+    const QImage sorted = header();
+    // How many pixels have the header's text colour: the title's, and the arrow's.
+    auto ink = [&](const QImage& image) {
+        return CountColour(image, CRect(0, 0, image.width(), image.height()), Colour(56));
+    };
+    EXPECT_GT(ink(sorted), ink(unsorted) + 5) << "the arrow";
+    m_pPane->SwitchAlertMode(0);
+    ASSERT_TRUE(pList->GetHeaderCellRect(nCol, &rcHeader));
+    EXPECT_EQ(ink(header()), ink(unsorted)) << "no arrow in arrival order";
 }

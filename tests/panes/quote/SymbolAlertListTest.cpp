@@ -153,6 +153,12 @@ TEST(SymbolAlertCompare, IsAStrictWeakOrderWithValuelessRecordsLastBothWays)
             sorted.begin(), sorted.end(), [](const SymbolAlertRecordPtr& p) { return p->m_dPrice <= 0; });
         EXPECT_TRUE(std::all_of(firstNone, sorted.end(), [](const SymbolAlertRecordPtr& p) { return p->m_dPrice <= 0; }))
             << "\"--\" rows last, descending " << bDescending;
+        // The keyed sort of a view's rows is the stable sort by the comparison.
+        SymbolAlertRecordList stable = records;
+        std::stable_sort(stable.begin(), stable.end(), less);
+        SymbolAlertRecordList keyed = records;
+        less.Sort(keyed);
+        EXPECT_EQ(keyed, stable) << "descending " << bDescending;
     }
 }
 

@@ -1,0 +1,267 @@
+// The three-line-break chart's read-outs of 2330.TW on the simulated market:
+// the title line, the data window's rows of a line and the line's tip.
+#include "charts/TATLBObj.h"
+
+#include "app/SymbolInput.h"
+#include "charts/ToolPoint.h"
+#include "outside/muUtil/StrUtil.h"
+#include "tests/charts/ChartDrawFixture.h"
+
+using namespace chartdraw;
+
+namespace {
+
+class TATLBObjReadoutTest : public CChartDrawTest {
+protected:
+    void SetUp() override
+    {
+        CChartDrawTest::SetUp();
+        m_tlb.SetModeData(&m_settings);
+        m_tlb.SetColorSet(&m_colors);
+        m_colors.Set(28, UP);
+        m_colors.Set(29, DOWN);
+        m_colors.Set(25, PLAIN);
+    }
+
+    void TearDown() override
+    {
+        m_tlb.SetModeData(nullptr);
+        CChartDrawTest::TearDown();
+    }
+
+    // The lines of the key's bars at nFreq, the newest nScreen slots shown.
+    void LoadLines(int nFreq, int nScreen)
+    {
+        ConnectKey();
+        m_settings.SetFreq(nFreq);
+        m_settings.SetTLBLineCountAll(3);
+        ASSERT_TRUE(m_tlb.InitBarData(&m_colors, &m_key, 1, FALSE));
+        ASSERT_TRUE(m_tlb.LoadBarData(&m_key, 400, 400, 0, 0, TRUE));
+        ASSERT_GT(m_tlb.BuildLines(), 5);
+        m_nFirst = std::max(0, m_tlb.GetLineCount() - nScreen);
+        ASSERT_TRUE(m_tlb.ShowBlocks(&m_key, m_nFirst, nScreen));
+    }
+
+    // The cursor record of line nLine, as the cursor read-out fills it.
+    CToolPoint CursorOn(int nLine) const
+    {
+        const TLBLine& line = m_tlb.GetLines()[static_cast<size_t>(nLine)];
+        CToolPoint cursor;
+        cursor.nPos = nLine - m_nFirst;
+        cursor.nDate = line.nEndDate;
+        cursor.nTime = CFrequencyUtility::IsMin(m_tlb.GetFrequency(const_cast<CStockKey*>(&m_key))) ? line.nEndTime : 0;
+        cursor.nOpen = line.lOpen;
+        cursor.nHigh = static_cast<int>(line.GetValue(0));
+        cursor.nLow = static_cast<int>(line.GetValue(1));
+        cursor.nClose = line.lClose;
+        cursor.dValue = line.lClose;
+        return cursor;
+    }
+
+    // The first painted column at or right of x in rows y0 to y1.
+    int FirstPainted(int x, int cx, int y0, int y1)
+    {
+        for (; x < cx; ++x)
+            for (int y = y0; y < y1; ++y)
+                if (m_dc.GetPixel(x, y) != PAPER)
+                    return x;
+        return -1;
+    }
+
+    int PaintedRight(int cx, int y0, int y1)
+    {
+        int nRight = -1;
+        for (int x = 0; x < cx; ++x)
+            for (int y = y0; y < y1 && nRight < x; ++y)
+                nRight = m_dc.GetPixel(x, y) != PAPER ? x : nRight;
+        return nRight;
+    }
+
+    int TextWidth(CFont* pFont, const CString& str)
+    {
+        CFont* pOld = m_dc.SelectObject(pFont);
+        const int cx = m_dc.GetTextExtent(str).cx;
+        m_dc.SelectObject(pOld);
+        return cx;
+    }
+
+    CTATLBObj m_tlb;
+    int m_nFirst = 0;
+};
+
+CString Text(UINT nID)
+{
+    return CStrUtil::LoadResourceString(nID);
+}
+
+} // namespace
+
+// The name box is a square of the row's height less 8, 2 pixels right of the
+// name; the frequency follows the box and one digit's gap.
+TEST_F(TATLBObjReadoutTest, TheNameBoxIsASquareInTheRowAndTheFrequencyFollowsIt)
+{
+    ConnectKey();
+    m_settings.SetFreq(FREQ_DAY);
+    MakeDC(1200, 24);
+    MUHistData bars[3] = {};
+    CString strID;
+    const CRect rcBox = m_tlb.DrawQuote(&m_dc, &m_key, bars, CRect(0, 0, 1200, 24), FALSE, PLAIN, &strID);
+    EXPECT_EQ(strID, "2330.TW");
+    EXPECT_EQ(m_tlb.GetTitleID(), "2330.TW");
+    const int nName = TextWidth(m_settings.GetLargerFont(0), GetSymbolDisplayName("2330.TW", "", FALSE));
+    const int d = TextWidth(m_settings.GetLargerFont(1), "9");
+    EXPECT_EQ(rcBox, CRect(nName + 2, 4, nName + 18, 20));
+    // Nothing of the title is painted in the box; the frequency's text starts after it.
+    const int nNext = FirstPainted(nName + 1, 1200, 0, 24);
+    EXPECT_GE(nNext, nName + 16 + d);
+    EXPECT_LE(nNext, nName + 16 + d + 3);
+}
+
+// One field list for every frequency, the tick frequency not read as a
+// minute: a tick title is a minute title with another frequency name and
+// the seconds in its date.
+TEST_F(TATLBObjReadoutTest, ATickTitleHasTheMinuteTitlesFields)
+{
+    ConnectKey();
+    MakeDC(1600, 30);
+    const int nClose = m_key.GetField(48);
+    MUHistData bars[3] = {};
+    bars[1] = Bar(20240617, 3000.0, nClose - 10, nClose - 20, nClose, nClose - 30, 93000);
+    bars[1].lTradeDate = 20240617;
+    bars[2] = Bar(20240617, 3000.0, nClose, nClose - 10, nClose + 10, nClose - 20, 93005);
+    bars[2].lTradeDate = 20240617;
+    int nRight[2] = {};
+    int nWidths[2] = {};
+    const int freqs[] = {FREQ_MIN1, 1};
+    for (int i = 0; i < 2; ++i) {
+        m_settings.SetFreq(freqs[i]);
+        m_dc.FillSolidRect(0, 0, 1600, 30, PAPER);
+        m_tlb.DrawQuote(&m_dc, &m_key, bars, CRect(0, 0, 1600, 30), FALSE, PLAIN, nullptr);
+        nRight[i] = PaintedRight(1600, 0, 30);
+        nWidths[i] = TextWidth(m_settings.GetLargerFont(1), CTAObj::BarDateText(&bars[2], freqs[i]))
+            + TextWidth(m_settings.GetLargerFont(0), CFrequencyUtility::GetKChartString(freqs[i]));
+    }
+    EXPECT_NEAR(nRight[1] - nRight[0], nWidths[1] - nWidths[0], 1);
+    // The K-line chart's minute title is as long but for its wider gap after the name.
+    m_dc.FillSolidRect(0, 0, 1600, 30, PAPER);
+    m_chart.DrawQuote(&m_dc, &m_key, bars, CRect(0, 0, 1600, 30), FALSE, PLAIN, nullptr);
+    EXPECT_GT(PaintedRight(1600, 0, 30), nRight[0] - 40);
+}
+
+TEST_F(TATLBObjReadoutTest, TheTitleChangeNeedsOnlyThePredecessorsDates)
+{
+    ConnectKey();
+    const struct {
+        const char* pszCase;
+        int nPrevDate;
+        int nPrevClose;
+        int nClose;
+        BOOL bChange;
+        const char* pszPercent;
+    } cases[] = {
+        {"a rise", 20240614, 10000, 10100, TRUE, "+1.00"},
+        {"a fall", 20240614, 10000, 9900, TRUE, "-1.00"},
+        {"no predecessor close", 20240614, 0, 10100, TRUE, "--"},
+        {"no predecessor date", 0, 10000, 10100, FALSE, "0.00"},
+    };
+    for (const auto& c : cases) {
+        MUHistData prev = Bar(c.nPrevDate, 1.0, c.nPrevClose, 1, 1, 1);
+        prev.lTradeDate = c.nPrevDate;
+        MUHistData shown = Bar(20240617, 1.0, c.nClose, 1, 1, 1);
+        shown.lTradeDate = 20240617;
+        CString strChange;
+        CString strPercent;
+        m_tlb.GetTitleChange(&m_key, &shown, &prev, &strChange, &strPercent);
+        CString strExpected;
+        m_key.GetPriceChangeString(c.bChange ? c.nClose - c.nPrevClose : 0, strExpected);
+        if (c.bChange && c.nClose > c.nPrevClose)
+            strExpected = "+" + strExpected;
+        EXPECT_EQ(strChange, strExpected) << c.pszCase;
+        EXPECT_EQ(strPercent, c.pszPercent) << c.pszCase;
+    }
+}
+
+// A minute chart's rows: date, time, name, four prices, value, state, begin
+// date and time, end date and time, high end and low end.
+TEST_F(TATLBObjReadoutTest, AMinuteLineHasItsRowsInOrder)
+{
+    LoadLines(FREQ_MIN1, 40);
+    const int nLine = m_tlb.GetLineCount() - 2;
+    const TLBLine& line = m_tlb.GetLines()[static_cast<size_t>(nLine)];
+    std::vector<TA_TITLE_ITEM> rows;
+    ASSERT_EQ(m_tlb.GetDataRows(&m_key, 0, CursorOn(nLine), rows, FALSE, 6), 15);
+    EXPECT_EQ(m_tlb.GetSelectedBar(), nLine);
+    const UINT labels[] = {39003, 0, 39016, 41051, 41052, 41053, 41054, 39018, 47375, 41230, 0, 41231, 0, 44094,
+        44095};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        CString strLabel = labels[i] != 0 ? Text(labels[i]) : CString();
+        if (labels[i] == 47375)
+            strLabel += "3";
+        EXPECT_EQ(rows[i].strText, strLabel) << "row " << i;
+    }
+    CString strClose;
+    m_key.GetPriceString(line.lClose, strClose, TRUE);
+    EXPECT_EQ(rows[6].strValue, strClose);
+    EXPECT_EQ(rows[8].strValue, m_tlb.GetLineStateText(nLine));
+    EXPECT_EQ(rows[8].crColor, m_tlb.GetLineColor(nLine));
+    CString strEnd;
+    strEnd.Format("%02d:%02d:%02d", line.nEndTime / 10000, line.nEndTime / 100 % 100, line.nEndTime % 100);
+    EXPECT_EQ(rows[12].strValue, strEnd);
+    CString strHighEnd;
+    m_key.GetPriceString(static_cast<int>(line.GetValue(0)), strHighEnd, TRUE);
+    EXPECT_EQ(rows[13].strValue, strHighEnd);
+    // A sub-chart has no value row.
+    rows.clear();
+    EXPECT_EQ(m_tlb.GetLineRows(&m_key, 1, CursorOn(nLine), rows, FALSE, 6), 14);
+}
+
+TEST_F(TATLBObjReadoutTest, ARecordOfNoLineShowsNoPricesAndNoState)
+{
+    LoadLines(FREQ_DAY, 40);
+    CToolPoint cursor = CursorOn(m_tlb.GetLineCount() - 1);
+    cursor.nDate = 19990104;
+    std::vector<TA_TITLE_ITEM> rows;
+    ASSERT_EQ(m_tlb.GetLineRows(&m_key, 0, cursor, rows, FALSE, 6), 12);
+    for (size_t i = 2; i < 6; ++i)
+        EXPECT_EQ(rows[i].strValue, Text(41169)) << "row " << i;
+    EXPECT_EQ(rows[7].strValue, "");
+    EXPECT_EQ(rows[7].crColor, PLAIN);
+    EXPECT_EQ(rows[8].strValue, "1999/01/04");
+    EXPECT_EQ(rows[10].strValue, "");
+    EXPECT_EQ(rows[11].strValue, "");
+    // No lines, no rows.
+    CTATLBObj empty;
+    EXPECT_EQ(empty.GetLineRows(&m_key, 0, cursor, rows, FALSE, 6), 0);
+}
+
+// The tip tells of the line at the cursor, the last shown one past the lines,
+// with the line's volume in shares.
+TEST_F(TATLBObjReadoutTest, TheTipTellsTheLineAtTheCursor)
+{
+    LoadLines(FREQ_DAY, 40);
+    const int nLast = m_tlb.GetLineCount() - 1;
+    CString strTip;
+    CToolPoint cursor = CursorOn(nLast - 3);
+    m_tlb.GetBarTooltip(&m_key, cursor, &strTip);
+    const TLBLine& line = m_tlb.GetLines()[static_cast<size_t>(nLast - 3)];
+    CString strVolume;
+    strVolume.Format("%.0f", line.dVolume * m_tlb.GetLotSize());
+    EXPECT_NE(strTip.Find(m_key.GetName()), -1) << strTip.GetString();
+    EXPECT_EQ(strTip.Right(strVolume.GetLength()), strVolume) << strTip.GetString();
+    CString strDate;
+    strDate.Format("%d/%02d/%02d", line.nEndDate / 10000, line.nEndDate / 100 % 100, line.nEndDate % 100);
+    EXPECT_NE(strTip.Find(strDate), -1) << strTip.GetString();
+
+    cursor.nPos = 500;
+    strTip.Empty();
+    m_tlb.GetLineTooltip(&m_key, cursor, &strTip);
+    const TLBLine& last = m_tlb.GetLines()[static_cast<size_t>(nLast)];
+    strDate.Format("%d/%02d/%02d", last.nEndDate / 10000, last.nEndDate / 100 % 100, last.nEndDate % 100);
+    EXPECT_NE(strTip.Find(strDate), -1) << strTip.GetString();
+
+    // Before the first line nothing is written.
+    cursor.nPos = -m_nFirst - 1;
+    strTip = "kept";
+    m_tlb.GetLineTooltip(&m_key, cursor, &strTip);
+    EXPECT_EQ(strTip, "kept");
+}
