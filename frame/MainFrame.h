@@ -103,7 +103,7 @@ public:
     // Pane frames of a sync group draw its colour around them.
     BOOL IsShowSync() const { return m_bShowSync; }
     // Pane frames show their sync-group marks while it is set.
-    void SetShowSync(BOOL bShow) { m_bShowSync = bShow; }
+    void SetSyncMarks(BOOL bShow) { m_bShowSync = bShow; }
     BOOL IsFullScreen() const { return m_nDispMode == 1; }
     int GetDispMode() const { return m_nDispMode; }
     // 0 normal; 1 full screen with its own tool bar; 2 full screen without

@@ -122,7 +122,7 @@ void BM_FirstShowOfAnotherPage(benchmark::State& state)
             return;
         }
         state.ResumeTiming();
-        pView->GetTabBar()->SelectTab(1, TRUE);
+        pView->GetTabBar()->SetActiveTab(1, TRUE);
         PumpPending();
         state.PauseTiming();
         if (pView->GetPaneFrameCount() != kPanes) {
