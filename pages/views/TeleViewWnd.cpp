@@ -11,6 +11,7 @@
 #include "pages/views/TextGridWnd.h"
 
 #include <algorithm>
+#include <cstring>
 
 IMPLEMENT_DYNCREATE(CTeleViewWnd, CFixViewWnd)
 
@@ -346,11 +347,13 @@ BOOL CTeleViewWnd::OnFixPageNotify(int nKind, const char* pRecord)
     if (pRecord == NULL || m_pStockKey == NULL || m_pStockKey->OnZNSDataNotify(nKind, pRecord) == 0
         || !m_pStockKey->IsFixPageUpdated(GetPageID()))
         return FALSE;
-    const char* pszRanges = pRecord + kRangeOffset;
+    // The record's text may fill it to its end without a terminating zero.
+    const CString strRanges(pRecord + kRangeOffset,
+        static_cast<int>(strnlen(pRecord + kRangeOffset, static_cast<size_t>(ZN_NOTIFY_SIZE - kRangeOffset))));
     const char* pData = NULL;
-    if (*pszRanges != '\0') {
+    if (!strRanges.IsEmpty()) {
         CParamParser parser;
-        parser.fnParseParam(pszRanges);
+        parser.fnParseParam(strRanges);
         for (int i = 0; i < parser.fnGetLength(); ++i) {
             int nStart = 0;
             int nLength = 0;

@@ -210,6 +210,22 @@ TEST_F(TeleViewWndTest, AChangedPageRewritesOnlyItsRanges)
     EXPECT_NE(Row(9), strMarks);
 }
 
+// A range text that fills the record to its end is read up to there only.
+TEST_F(TeleViewWndTest, ARangeTextWithoutItsEndStopsAtTheRecordsEnd)
+{
+    const std::string strHeading = Row(0);
+    const std::string strMarks(80, '#');
+    ASSERT_TRUE(m_pView->WriteFixPageText(0, strMarks.data(), 80));
+    ZNFixPageNotify record = {};
+    strncpy(record.m_szCode, "0100.HK", sizeof(record.m_szCode) - 1);
+    record.m_nPageID = 100;
+    const std::string strFill = "0,80;";
+    for (size_t i = 0; i < sizeof(record.m_szRanges); ++i)
+        record.m_szRanges[i] = strFill[i % strFill.size()];
+    EXPECT_EQ(m_pView->SendMessage(0x464, ZNS_SymbolFixPageChange, reinterpret_cast<LPARAM>(&record)), 1);
+    EXPECT_EQ(Row(0), strHeading);
+}
+
 // The grid shows and the HTML control waits hidden over the grid's place.
 TEST_F(TeleViewWndTest, TeletextModeHidesTheHtmlControl)
 {
