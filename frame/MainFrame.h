@@ -26,6 +26,7 @@ class CAutoPlayItem;
 class CStockAttr;
 class CColorSet;
 class CFrameService;
+class CListID;
 class CKWPane;
 class CKWPaneManager;
 class CRestorePagesDlg;
@@ -102,7 +103,7 @@ public:
     // Pane frames of a sync group draw its colour around them.
     BOOL IsShowSync() const { return m_bShowSync; }
     // Pane frames show their sync-group marks while it is set.
-    void SetShowSync(BOOL bShow) { m_bShowSync = bShow; }
+    void SetSyncMarks(BOOL bShow) { m_bShowSync = bShow; }
     BOOL IsFullScreen() const { return m_nDispMode == 1; }
     int GetDispMode() const { return m_nDispMode; }
     // 0 normal; 1 full screen with its own tool bar; 2 full screen without
@@ -164,6 +165,9 @@ public:
     // the window's own kind of the child.
     int GetLayoutKind(int nChildID) const;
     void RefreshBarSymbolLists();
+    // Each bar's list chooser offers the lists of pane mode nMode and shows
+    // pList among them (nothing chosen for NULL or a list it does not offer).
+    void ShowListInBars(int nMode, const CListID* pList);
 
     // Page opening and the fixed children (1 and 3 to 5 beside the pages).
     // OpenUrl: TRUE when a command was recognised or a page opened; an

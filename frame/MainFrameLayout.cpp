@@ -5,7 +5,9 @@
 #include "frame/KWPaneManager.h"
 #include "frame/CommandBarHelpers.h"
 #include "frame/MUToolBar.h"
+#include "outside/muSymbol/ListID.h"
 #include "pages/views/muView.h"
+#include "quotedata/SymbolListComboPair.h"
 
 namespace {
 const int kOwnSchemeKind = 2;
@@ -137,6 +139,38 @@ void CMainFrame::RefreshBarSymbolLists()
         if (pBar->FindControl(static_cast<int>(kSymbolListGroupID)) != NULL
             || pBar->FindControl(static_cast<int>(kSymbolListID)) != NULL)
             pBar->Redraw();
+    }
+}
+
+namespace {
+
+BOOL SelectListIn(CSymbolListComboPair& picker, const CListID& list)
+{
+    for (int nGroup = 0; picker.SelectCategory(nGroup); ++nGroup) {
+        for (int nItem = 0; picker.SelectItem(nItem); ++nItem) {
+            CListID chosen;
+            if (picker.GetSelectedListID(&chosen) && chosen == list)
+                return TRUE;
+        }
+    }
+    picker.FillCategories(picker.GetMode());
+    return FALSE;
+}
+
+} // namespace
+
+void CMainFrame::ShowListInBars(int nMode, const CListID* pList)
+{
+    for (int i = 0; i < kPageBarSlots; ++i) {
+        CMUToolBar* pBar = m_pBars[i];
+        CSymbolListComboPair* pPicker = pBar != NULL ? pBar->GetListPicker() : NULL;
+        if (pPicker == NULL)
+            continue;
+        pPicker->FillCategories(nMode);
+        if (pList != NULL)
+            SelectListIn(*pPicker, *pList);
+        pBar->Redraw();
+        pBar->UpdateWindow();
     }
 }
 

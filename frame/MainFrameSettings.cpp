@@ -184,7 +184,7 @@ void CMainFrame::SaveLastUrls()
     CMDIChildWnd* pChild = FindChildFrame(0);
     auto* pDoc = pChild != NULL ? dynamic_cast<CmuDoc*>(pChild->GetActiveDocument()) : NULL;
     const CString strHome = GetZULXML()->GetHomeDoc()->GetAddress();
-    if (pDoc != NULL && !pDoc->IsSystemPage() && !pDoc->IsEmptySlot()) {
+    if (pDoc != NULL && !pDoc->IsSystemPageAddress() && !pDoc->IsEmptySlot()) {
         // The home page comes back by itself: it is not remembered.
         if (strHome.IsEmpty() || pDoc->GetAddress().CompareNoCase(strHome) != 0) {
             strAddress = pDoc->GetAddress();

@@ -197,7 +197,7 @@ void CPaneFrame::SetMultiSync(BOOL bMultiSync)
     SetEntryField(&CPaneLayout::m_bMultiSync, bMultiSync);
 }
 
-BOOL CPaneFrame::IsTabBarShown() const
+BOOL CPaneFrame::IsTabShown() const
 {
     if (GetPageLayout() == NULL)
         return FALSE;
@@ -332,7 +332,7 @@ void CPaneFrame::RecalcLayout()
         rc.DeflateRect(kBorder, kBorder);
     if (m_pMsgWnd != NULL)
         m_pMsgWnd->MoveWindow(&rc);
-    if (!IsTabBarShown() || bFullScreen) {
+    if (!IsTabShown() || bFullScreen) {
         m_pTabBar->MoveWindow(CRect(0, 0, 0, 0));
         m_pTabBar->ShowWindow(SW_HIDE);
         m_maximizeBtn.ShowWindow(SW_HIDE);
@@ -702,7 +702,7 @@ void CPaneFrame::HideContent(BOOL bHide)
 void CPaneFrame::SelectTabBarItem(int i)
 {
     if (m_pTabBar != NULL)
-        m_pTabBar->SelectTab(i, FALSE);
+        m_pTabBar->SetActiveTab(i, FALSE);
 }
 
 BOOL CPaneFrame::PreTranslateMessage(MSG* pMsg)

@@ -102,7 +102,7 @@ public:
 
     BOOL IsMultiSync() const;
     void SetMultiSync(BOOL bMultiSync);
-    BOOL IsTabBarShown() const;
+    BOOL IsTabShown() const;
     void SetShowTab(BOOL bShow);
     BOOL IsRotating() const;
     void SetRotate(BOOL bRotate);

@@ -130,7 +130,7 @@ void CPaneFrame::OnUpdateShowTabBar(CCmdUI* pCmdUI)
 {
     CPageSet* pSet = GetPageDocument();
     pCmdUI->Enable(pSet != NULL && GetPaneCount() <= 1 && !pSet->IsSystemPage() && !pSet->IsLock() && !pSet->IsRotate());
-    pCmdUI->SetCheck(IsTabBarShown());
+    pCmdUI->SetCheck(IsTabShown());
 }
 
 void CPaneFrame::OnShowTabBar()

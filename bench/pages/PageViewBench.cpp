@@ -9,6 +9,7 @@
 #include "pages/windows/TabBarWnd.h"
 #include "platform/mfc.h"
 
+#include "bench/BenchDesk.h"
 #include "bench/PumpPending.h"
 
 #include <benchmark/benchmark.h>
@@ -63,26 +64,6 @@ const std::string& Document()
     return s_text;
 }
 
-class CDesk {
-public:
-    CDesk()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        m_pFrame = new CFrameWnd;
-        m_pFrame->Create(nullptr, "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1280, 800));
-        PumpPending();
-    }
-    ~CDesk()
-    {
-        m_pFrame->DestroyWindow();
-        PumpPending();
-    }
-    CWnd* Parent() const { return m_pFrame; }
-
-private:
-    CFrameWnd* m_pFrame = nullptr;
-};
-
 BOOL LoadDocument(CPageSet& set)
 {
     CXmlDoc doc;
@@ -108,7 +89,7 @@ CPageViewWnd* OpenView(CPageSet& set, CWnd* pParent)
 
 void BM_OpenSixteenPageDocument(benchmark::State& state)
 {
-    CDesk desk;
+    CBenchDesk desk;
     for (auto _ : state) {
         auto pSet = std::make_unique<CPageSet>();
         if (!LoadDocument(*pSet)) {
@@ -131,7 +112,7 @@ BENCHMARK(BM_OpenSixteenPageDocument)->Unit(benchmark::kMillisecond);
 
 void BM_FirstShowOfAnotherPage(benchmark::State& state)
 {
-    CDesk desk;
+    CBenchDesk desk;
     for (auto _ : state) {
         state.PauseTiming();
         CPageSet set;
@@ -141,7 +122,7 @@ void BM_FirstShowOfAnotherPage(benchmark::State& state)
             return;
         }
         state.ResumeTiming();
-        pView->GetTabBar()->SelectTab(1, TRUE);
+        pView->GetTabBar()->SetActiveTab(1, TRUE);
         PumpPending();
         state.PauseTiming();
         if (pView->GetPaneFrameCount() != kPanes) {
@@ -181,7 +162,7 @@ void DestroyPlainPanes(std::vector<CWnd*>& panes)
 // The XML parsed, one plain window per page and the shown page's panes.
 void BM_OpenFloorParseAndPlainWindows(benchmark::State& state)
 {
-    CDesk desk;
+    CBenchDesk desk;
     for (auto _ : state) {
         CXmlDoc doc;
         benchmark::DoNotOptimize(doc.LoadString(Document().c_str()));
@@ -204,7 +185,7 @@ BENCHMARK(BM_OpenFloorParseAndPlainWindows)->Unit(benchmark::kMillisecond);
 
 void BM_FirstShowFloorPlainWindows(benchmark::State& state)
 {
-    CDesk desk;
+    CBenchDesk desk;
     for (auto _ : state) {
         std::vector<CWnd*> panes = MakePlainPanes(desk.Parent());
         PumpPending();

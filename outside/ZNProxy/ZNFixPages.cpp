@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNFixPages.h"
 
 #include "outside/ZNProxy/ZNBlock.h"
+#include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNServer.h"
 
 #include <cstdio>
@@ -63,7 +64,7 @@ void PutRow(std::string& page, int nRow, const char* pszText)
     page.replace(static_cast<size_t>(nRow) * ZN_FIXPAGE_COLUMNS, nLength, pszText, nLength);
 }
 
-// A heading with the server's clock, then the market's listings from a
+// A heading with the server's date and minute, then the market's listings from a
 // place that differs by page.
 std::string MakePage(const PageGroup& group, int nPage)
 {
@@ -71,8 +72,9 @@ std::string MakePage(const PageGroup& group, int nPage)
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
     char szRow[ZN_FIXPAGE_COLUMNS * 2];
-    snprintf(szRow, sizeof(szRow), "%04d.HK  %-24s %08d %06d", nPage, group.pszCode, server.Clock().GetServerDate(),
-        server.Clock().GetServerTime());
+    const int nTime = server.Clock().GetServerTime();
+    snprintf(szRow, sizeof(szRow), "%04d.HK  %-24s %08d %02d:%02d", nPage, group.pszCode, server.Clock().GetServerDate(),
+        nTime / 10000, nTime / 100 % 100);
     PutRow(page, 0, szRow);
     PutRow(page, 1, std::string(ZN_FIXPAGE_COLUMNS, '-').c_str());
     if (!server.Feed().IsOpen())
@@ -145,4 +147,19 @@ BOOL ZNGetGroupSymbol(int nGroupID, const char* pszCode, void** ppSymbols, int* 
         symbols.push_back(symbol);
     }
     return ZNHandOut(symbols, reinterpret_cast<char**>(ppSymbols), pnCount);
+}
+
+void ZNPostFixPageHeadings(CZNNotifier& notifier)
+{
+    if (!notifier.HasWindow())
+        return;
+    for (const PageGroup& group : kGroups) {
+        for (int nPage = group.nFirstPage; nPage <= group.nLastPage; ++nPage) {
+            ZNFixPageNotify record = {};
+            snprintf(record.m_szCode, sizeof(record.m_szCode), "%04d.HK", nPage);
+            record.m_nPageID = static_cast<short>(nPage);
+            snprintf(record.m_szRanges, sizeof(record.m_szRanges), "0,%d", ZN_FIXPAGE_COLUMNS);
+            notifier.Post(ZNS_SymbolFixPageChange, &record, sizeof(record));
+        }
+    }
 }

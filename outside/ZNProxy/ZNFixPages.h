@@ -2,6 +2,7 @@
 // sub-groups list the page symbols. Blocks are freed with ZNFreeBuffer.
 #pragma once
 
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "platform/core/Types.h"
 
 #include <cstddef>
@@ -39,3 +40,16 @@ int ZNFixPageID(const char* pszSymbol);
 // Up to nLength bytes of the page from nStart into pBuffer, row by row with
 // ZN_FIXPAGE_COLUMNS bytes a row; 0 for an unknown page or a range outside it.
 int ZNReadFixPage(int nPageID, int nStart, int nLength, char* pBuffer);
+
+// Kind 24: a page's changed bytes as "start,length" parts split by ';'; an
+// empty text is the whole page.
+struct ZNFixPageNotify {
+    char m_szCode[20];
+    short m_nPageID;
+    char m_szRanges[ZN_NOTIFY_SIZE - 22];
+};
+static_assert(offsetof(ZNFixPageNotify, m_szRanges) == 22);
+
+// The heading row carries the server's minute: each page tells it changed.
+class CZNNotifier;
+void ZNPostFixPageHeadings(CZNNotifier& notifier);

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNExchanges.h"
+#include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/ZNProxy/ZNSectors.h"
 #include "outside/simmarket/SimAlerts.h"
@@ -204,8 +205,15 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
             Dispatch(m_injected.front());
         m_injected.pop_front();
     }
-    if (m_feed.IsOpen())
+    if (m_feed.IsOpen()) {
         m_htmlData.PostChanges(m_symbols, m_book, m_notifier);
+        const int nMinute = ZNHhmmss(m_clock.ServerTime(now)) / 100;
+        if (nMinute != m_nFixPageMinute) {
+            if (m_nFixPageMinute >= 0)
+                ZNPostFixPageHeadings(m_notifier);
+            m_nFixPageMinute = nMinute;
+        }
+    }
     m_notifier.SetDeferring(FALSE);
     m_notifier.TakeDeferred(m_posts);
     if (!m_posts.empty()) {

@@ -101,6 +101,8 @@ private:
     DWORD m_nThreadId = 0;
     BOOL m_bStop = FALSE;
     LONG m_nToday = 0;
+    // The server's hhmm whose fixed-page headings were told; -1 before the first.
+    int m_nFixPageMinute = -1;
     ULONGLONG m_nRequested = 0;
     ULONGLONG m_nDone = 0;
     std::deque<CSimEvent> m_injected;

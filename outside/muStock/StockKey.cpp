@@ -603,6 +603,12 @@ BOOL CStockKey::IsMyRecord(const void* pRecord) const
 
 int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
 {
+    if (nKind == ZNS_SymbolFixPageChange) {
+        if (!m_bFixPage || !IsMyRecord(pRecord))
+            return 0;
+        m_bFixPageUpdated = static_cast<const ZNFixPageNotify*>(pRecord)->m_nPageID == m_nFixPageID;
+        return 1;
+    }
     if (nKind == ZNS_HistDataChange && IsMyRecord(pRecord)) {
         OnHistDataChange(static_cast<const ZNSymbolNotify*>(pRecord)->m_nFrequency);
         return 1;

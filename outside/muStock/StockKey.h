@@ -40,6 +40,8 @@ public:
     // The number of bytes from nStart (at most nLength) now in *ppData, which
     // the key keeps until the next read; 0 when the page or range is unknown.
     int ReadFixPageField(int nPageID, int nStart, int nLength, const char** ppData);
+    // The last kind-24 notification this key took named that page.
+    BOOL IsFixPageUpdated(int nPageID) const { return m_bFixPage && m_bFixPageUpdated && nPageID == m_nFixPageID; }
 
     // Makes this key a full copy of pSrc: attributes, quote and lists, for a
     // worker thread that reads it alone.
@@ -260,5 +262,6 @@ private:
     uint64_t m_nTickSubscribed = 0;
     BOOL m_bFixPage = FALSE;
     int m_nFixPageID = -1;
+    BOOL m_bFixPageUpdated = FALSE;
     std::vector<char> m_fixPageData;
 };

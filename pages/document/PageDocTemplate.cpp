@@ -119,7 +119,7 @@ void CPageDocTemplate::SetDefaultTitle(CDocument* pDocument)
         CMultiDocTemplate::SetDefaultTitle(pDocument);
         return;
     }
-    pDoc->SetTitle(CmuDoc::NextUntitledName());
+    pDoc->SetTitle(CmuDoc::MakeNewPageName());
     pDoc->SetModifiedLevel(0, TRUE, FALSE);
 }
 

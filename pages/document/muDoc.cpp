@@ -107,7 +107,7 @@ BOOL CmuDoc::IsBlankPage() const
     return m_url.GetKind() == PAGEURL_PAGE && m_url.GetPath().IsEmpty();
 }
 
-BOOL CmuDoc::IsSystemPage() const
+BOOL CmuDoc::IsSystemPageAddress() const
 {
     return IsPageAddress() && m_pPageSet != NULL && m_pPageSet->IsSystemPage();
 }
@@ -125,7 +125,7 @@ BOOL CmuDoc::StripHelpMarker(const CString& strIn, BOOL bAdd, CString& strOut)
     return nAt >= 0;
 }
 
-CString CmuDoc::NextUntitledName()
+CString CmuDoc::MakeNewPageName()
 {
     // A text without a number field gets the number after it.
     CString strFormat = LoadResString(kUntitledFormat);
@@ -338,7 +338,7 @@ BOOL CmuDoc::OnNewDocument()
         return FALSE;
     pPage.release();
     DeleteContents();
-    SetTitle(NextUntitledName());
+    SetTitle(MakeNewPageName());
     m_nModifiedLevel = 0;
     UpdateFrameCounts();
     pSet->SetShowTab(GetSysParam()->GetSingleBigTab());
@@ -557,7 +557,7 @@ BOOL CmuDoc::AutoSave()
 {
     if (!GetSysParam()->GetAutoSavePage() || IsNewPage())
         return FALSE;
-    return IsSystemPage() ? SaveSystemPage() : DoFileSave();
+    return IsSystemPageAddress() ? SaveSystemPage() : DoFileSave();
 }
 
 // In the unattended exit nothing asks: level 1 saves, the rest is logged.
@@ -569,7 +569,7 @@ BOOL CmuDoc::SaveModified()
         return FALSE;
     BOOL bAsk = FALSE;
     if (!IsNewPage()) {
-        if (IsSystemPage()) {
+        if (IsSystemPageAddress()) {
             AutoSave();
             return TRUE;
         }
@@ -590,7 +590,7 @@ BOOL CmuDoc::SaveModified()
         return TRUE;
     }
     if (strName.IsEmpty())
-        strName = NextUntitledName();
+        strName = MakeNewPageName();
     CString strAsk;
     strAsk.Format(LoadResString(kAskSave), strName.GetString());
     switch (ShowMessageStr(GetMainWnd(), strAsk, MB_YESNOCANCEL)) {

@@ -28,7 +28,7 @@ public:
     BOOL IsPageAddress() const { return m_url.GetKind() == PAGEURL_PAGE; }
     BOOL IsWebKind() const { return m_url.GetKind() == PAGEURL_HTTP || m_url.GetKind() == PAGEURL_HTTP2; }
     // A page whose page set came from the store of system pages.
-    BOOL IsSystemPage() const;
+    BOOL IsSystemPageAddress() const;
     BOOL IsModule() const { return m_url.GetKind() == PAGEURL_MODULE; }
     // The blank page, or the empty view of module 0 a new workspace shows:
     // nothing of the user's.
@@ -49,7 +49,7 @@ public:
     // removed; TRUE when strIn held it.
     static BOOL StripHelpMarker(const CString& strIn, BOOL bAdd, CString& strOut);
     // The next "untitled" name; the counter is shared and wraps after 9999.
-    static CString NextUntitledName();
+    static CString MakeNewPageName();
     static void ResetUntitledCounter();
 
     int GetModifiedLevel() const override { return m_nModifiedLevel; }

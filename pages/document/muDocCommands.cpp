@@ -184,7 +184,7 @@ void CmuDoc::UpdateTitle()
         switch (m_url.GetKind()) {
         case PAGEURL_PAGE:
             if (m_url.GetPath().IsEmpty())
-                strTitle = NextUntitledName();
+                strTitle = MakeNewPageName();
             else if ((strTitle = UrlTitle(m_url.GetPath())).IsEmpty())
                 strTitle = FileTitleOf(m_url.GetPath());
             break;
@@ -211,7 +211,7 @@ void CmuDoc::UpdateTitle()
 BOOL CmuDoc::CanSave() const
 {
     CmuApp* pApp = GetMuApp();
-    if (!IsPageAddress() || IsSystemPage() || m_pPageSet == NULL || m_pPageSet->GetActivePage() == NULL)
+    if (!IsPageAddress() || IsSystemPageAddress() || m_pPageSet == NULL || m_pPageSet->GetActivePage() == NULL)
         return FALSE;
     return (pApp != NULL && pApp->IsEditSystemPage()) || m_pPageSet->GetActivePage()->GetPageRule().IsEmpty();
 }
@@ -320,7 +320,7 @@ void CmuDoc::OnFileSave()
 {
     if (!IsPageAddress())
         return;
-    if (!IsSystemPage())
+    if (!IsSystemPageAddress())
         DoFileSave();
     else if (GetSysParam()->GetAutoSavePage())
         AutoSave();

@@ -85,6 +85,9 @@ int CGridBoxViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!GetBox().Create(this, GRIDBOXVIEW_GRID_ID))
         return -1;
     m_font.ResetFontSize();
+    // The bars' list choosers offer nothing while a list view is shown.
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->ShowListInBars(0, NULL);
     FillBox();
     ApplyFonts();
     ApplyColors();

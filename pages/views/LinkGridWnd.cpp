@@ -2,6 +2,8 @@
 
 #include "pages/views/LinkGridHostWnd.h"
 
+#include <numeric>
+
 namespace {
 const int kEdge = 2;
 const int kCellPadding = 12;
@@ -9,6 +11,7 @@ const int kRowPadding = 20;
 const int kTextInset = 4;
 const int kFitSlack = 4;
 const char kMeasureText[] = "國";
+const size_t kWideCaptions = 8;
 
 int SizeIndex(int nSize)
 {
@@ -40,6 +43,7 @@ BOOL CLinkGridWnd::AddText(LPCSTR pszText)
     if (pszText == NULL || *pszText == 0)
         return FALSE;
     m_captions.emplace_back(pszText);
+    m_bMeasureStale = TRUE;
     return TRUE;
 }
 
@@ -54,6 +58,7 @@ BOOL CLinkGridWnd::AddLink(LPCSTR pszLink)
 void CLinkGridWnd::ClearTexts()
 {
     m_captions.clear();
+    m_bMeasureStale = TRUE;
     m_bPlaceholder = FALSE;
 }
 
@@ -76,15 +81,40 @@ void CLinkGridWnd::MeasureCells()
 {
     m_nCellWidth = 0;
     m_nRowHeight = 0;
+    m_wideCaptions.clear();
     if (m_hWnd == NULL)
         return;
+    m_bMeasureStale = FALSE;
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(m_font.GetFont(0));
-    for (const CString& strText : m_captions)
-        m_nCellWidth = std::max(m_nCellWidth, static_cast<int>(dc.GetTextExtent(strText).cx));
+    std::vector<int> widths;
+    widths.reserve(m_captions.size());
+    for (const CString& strText : m_captions) {
+        widths.push_back(static_cast<int>(dc.GetTextExtent(strText).cx));
+        m_nCellWidth = std::max(m_nCellWidth, widths.back());
+    }
+    m_wideCaptions.resize(widths.size());
+    std::iota(m_wideCaptions.begin(), m_wideCaptions.end(), size_t(0));
+    const size_t nKept = std::min(m_wideCaptions.size(), kWideCaptions);
+    std::partial_sort(m_wideCaptions.begin(), m_wideCaptions.begin() + static_cast<std::ptrdiff_t>(nKept),
+        m_wideCaptions.end(), [&](size_t a, size_t b) { return widths[a] > widths[b]; });
+    m_wideCaptions.resize(nKept);
     m_nCellWidth += kCellPadding;
     m_nRowHeight = dc.GetTextExtent(kMeasureText).cy + kRowPadding;
     dc.SelectObject(pOld);
+}
+
+int CLinkGridWnd::MeasureWideCells()
+{
+    if (m_hWnd == NULL)
+        return 0;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(m_font.GetFont(0));
+    int nWidest = 0;
+    for (size_t i : m_wideCaptions)
+        nWidest = std::max(nWidest, static_cast<int>(dc.GetTextExtent(m_captions[i]).cx));
+    dc.SelectObject(pOld);
+    return nWidest + kCellPadding;
 }
 
 int CLinkGridWnd::MarginFor(int nWidth, int nColumns, int nCellWidth)
@@ -120,6 +150,9 @@ void CLinkGridWnd::SetFontSize(int nSize)
         Invalidate();
 }
 
+// Sizes are tried on the widest captions alone; as those are never wider
+// than all of them, the size found is measured whole and stepped down while
+// it does not fit.
 void CLinkGridWnd::FitFont()
 {
     if (m_font.GetFontSize() == 0 || m_hWnd == NULL)
@@ -128,16 +161,20 @@ void CLinkGridWnd::FitFont()
     GetClientRect(&rc);
     const auto& table = CFontSetting::GetSizeTable();
     int nIndex = SizeIndex(m_font.GetFontSize());
+    if (m_bMeasureStale)
+        MeasureCells();
+    auto fitsWidth = [&](int nCellWidth) { return m_nColumns * nCellWidth + kFitSlack < rc.Width(); };
     auto fits = [&](int nAt) {
         m_font.SetFontSize(table[static_cast<size_t>(nAt)]);
-        MeasureCells();
-        return m_nColumns * m_nCellWidth + kFitSlack < rc.Width();
+        return fitsWidth(MeasureWideCells());
     };
     while (nIndex > 0 && !fits(nIndex))
         --nIndex;
     while (nIndex + 1 < static_cast<int>(table.size()) && fits(nIndex + 1))
         ++nIndex;
     SetFontSize(table[static_cast<size_t>(nIndex)]);
+    while (nIndex > 0 && !fitsWidth(m_nCellWidth))
+        SetFontSize(table[static_cast<size_t>(--nIndex)]);
 }
 
 int CLinkGridWnd::GetColumnWidth() const

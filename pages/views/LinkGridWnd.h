@@ -84,7 +84,10 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
+    // Every caption at the font's size; the widest few are kept for FitFont.
     void MeasureCells();
+    // The cell width at the font's size from the widest captions alone.
+    int MeasureWideCells();
     void MoveSelection(int nItem);
     void NotifyParent(int nItem);
     int ColumnOf(int nItem) const;
@@ -98,6 +101,10 @@ private:
     CLinkGridHostWnd* m_pHost = NULL;
     std::vector<CString> m_captions;
     std::vector<CString> m_links;
+    // The widest captions of the last full measure, widest first.
+    std::vector<size_t> m_wideCaptions;
+    // Captions changed since the last full measure.
+    BOOL m_bMeasureStale = TRUE;
     int m_nFirst = 0;
     int m_nColumnOffset = 0;
     int m_nSelection = -1;

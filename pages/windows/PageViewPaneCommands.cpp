@@ -242,7 +242,7 @@ void CPageViewWnd::OnToggleSyncMarks()
     CMainFrame* pMain = GetMainFrameOf(this);
     if (pMain == NULL || IsZoomed())
         return;
-    pMain->SetShowSync(!pMain->IsShowSync());
+    pMain->SetSyncMarks(!pMain->IsShowSync());
     for (int j = 0; j < GetPaneFrameCount(); ++j) {
         if (CPaneFrame* pFrame = GetPaneFrame(j)) {
             pFrame->Invalidate();
@@ -340,7 +340,7 @@ void CPageViewWnd::OnOrderPages()
         m_pPageSet->GetPage(i)->SetName(names[i]);
         m_pTabBar->SetTabText(i, names[i]);
     }
-    m_pTabBar->SelectTab(nCurrent, FALSE);
+    m_pTabBar->SetActiveTab(nCurrent, FALSE);
     m_pTabBar->RecalcLayout();
 }
 

@@ -266,7 +266,7 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         }
         m_pTabBar->InsertTab(i, pPage->GetName());
         m_pTabBar->RecalcLayout();
-        m_pTabBar->SelectTab(m_nPage, FALSE);
+        m_pTabBar->SetActiveTab(m_nPage, FALSE);
         if (m_pRules != NULL)
             m_pRules->LoadRules(pPage, i);
     }
@@ -505,7 +505,7 @@ void CPageViewWnd::ShowNextPage()
     SwitchPage(m_nPage, nNext);
     if (CPageSplitWnd* pNext = GetCurrentSplit())
         pNext->ShowWindow(SW_SHOW);
-    m_pTabBar->SelectTab(nNext, FALSE);
+    m_pTabBar->SetActiveTab(nNext, FALSE);
     RaiseModifiedLevel(2);
 }
 
@@ -1085,7 +1085,7 @@ void CPageViewWnd::ApplyAddressParams(CString& strQuery)
             nPage = nTab;
             m_pPageSet->SetActive(nTab);
             m_nPage = nTab;
-            m_pTabBar->SelectTab(nTab, FALSE);
+            m_pTabBar->SetActiveTab(nTab, FALSE);
         }
     }
     CPageLayout* pPage = m_pPageSet->GetPage(nPage);
@@ -1255,7 +1255,7 @@ void CPageViewWnd::OnUpdateMergePane(CCmdUI* pCmdUI)
     BOOL bCan = FALSE;
     for (int nKind = MUUI_MERGE_LEFT; pSplit != NULL && m_pActiveFrame != NULL && nKind <= MUUI_MERGE_BELOW; ++nKind)
         bCan = bCan || pSplit->CanMergedBy(m_pActiveFrame, nKind);
-    pCmdUI->Enable(bCan && !IsZoomed() && !IsLocked() && !(pDoc != NULL && pDoc->IsPageAddress() && IsSystemPage()));
+    pCmdUI->Enable(bCan && !IsZoomed() && !IsLocked() && !(pDoc != NULL && pDoc->IsSystemPageAddress()));
 }
 
 void CPageViewWnd::OnSplitPane(UINT nID)
@@ -1316,9 +1316,9 @@ void CPageViewWnd::OnNewPage()
     const int nNew = m_nPage + 1;
     EnablePaneRotation(FALSE);
     ShowPagePanes(FALSE);
-    CString strName = CmuDoc::NextUntitledName();
+    CString strName = CmuDoc::MakeNewPageName();
     if (m_pPageSet->HasPageNamed(strName))
-        strName = CmuDoc::NextUntitledName();
+        strName = CmuDoc::MakeNewPageName();
     pPage->SetName(strName);
     const int nOldCount = m_pPageSet->GetPageCount();
     CPageLayout* pAdded = pPage.release();
@@ -1345,7 +1345,7 @@ void CPageViewWnd::OnNewPage()
         RecalcLayout(rc.Width(), rc.Height());
     }
     m_pTabBar->InsertTab(nNew, strName);
-    m_pTabBar->SelectTab(nNew, FALSE);
+    m_pTabBar->SetActiveTab(nNew, FALSE);
     m_pTabBar->RecalcLayout();
     PostViewSize();
     RaiseModifiedLevel(2);
@@ -1429,7 +1429,7 @@ BOOL CPageViewWnd::InsertPageFile(const CString& strPath)
         GetClientRect(&rc);
         RecalcLayout(rc.Width(), rc.Height());
     }
-    m_pTabBar->SelectTab(m_nPage, FALSE);
+    m_pTabBar->SetActiveTab(m_nPage, FALSE);
     m_pTabBar->RecalcLayout();
     PostViewSize();
     Invalidate();
@@ -1470,7 +1470,7 @@ void CPageViewWnd::OnDeletePage()
     if (CPageSplitWnd* pShown = GetCurrentSplit())
         pShown->ShowWindow(SW_SHOW);
     m_pTabBar->RemoveTab(h);
-    m_pTabBar->SelectTab(nNew, FALSE);
+    m_pTabBar->SetActiveTab(nNew, FALSE);
     m_pTabBar->RecalcLayout();
     if (GetSplitCount() == 1)
         SendMessage(WM_COMMAND, 6145, 0);

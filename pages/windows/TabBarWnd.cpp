@@ -206,7 +206,9 @@ BOOL CTabBarWnd::Create(CWnd* pParent, const CRect& rect, UINT nID)
 void CTabBarWnd::InsertTab(int nAt, const CString& strText)
 {
     nAt = nAt < 0 ? GetTabCount() : std::min(nAt, GetTabCount());
-    m_texts.insert(m_texts.begin() + nAt, strText);
+    CTabBarItem item;
+    item.m_strText = strText;
+    m_tabs.insert(m_tabs.begin() + nAt, item);
     if (m_nActive < 0)
         m_nActive = 0;
     else if (m_nActive >= nAt && GetTabCount() > 1)
@@ -218,7 +220,7 @@ BOOL CTabBarWnd::RemoveTab(int nTab)
 {
     if (nTab < 0 || nTab >= GetTabCount())
         return FALSE;
-    m_texts.erase(m_texts.begin() + nTab);
+    m_tabs.erase(m_tabs.begin() + nTab);
     m_bStale = TRUE;
     return TRUE;
 }
@@ -238,20 +240,20 @@ void CTabBarWnd::SetColorSet(CColorSet* pColors)
 
 CString CTabBarWnd::GetTabText(int nTab) const
 {
-    return nTab >= 0 && nTab < GetTabCount() ? m_texts[nTab] : CString();
+    return nTab >= 0 && nTab < GetTabCount() ? m_tabs[static_cast<size_t>(nTab)].m_strText : CString();
 }
 
 void CTabBarWnd::SetTabText(int nTab, const CString& strText)
 {
-    if (nTab >= 0 && nTab < GetTabCount() && m_texts[nTab] != strText) {
-        m_texts[nTab] = strText;
+    if (nTab >= 0 && nTab < GetTabCount() && m_tabs[static_cast<size_t>(nTab)].m_strText != strText) {
+        m_tabs[static_cast<size_t>(nTab)].m_strText = strText;
         m_bStale = TRUE;
         if (m_hWnd != NULL)
             Invalidate();
     }
 }
 
-void CTabBarWnd::SelectTab(int nTab, BOOL bNotify)
+void CTabBarWnd::SetActiveTab(int nTab, BOOL bNotify)
 {
     if (nTab < 0 || nTab >= GetTabCount())
         return;
@@ -317,7 +319,8 @@ CString CTabBarWnd::GetDisplayText(int nTab) const
     if (nTab < 0 || nTab >= GetTabCount())
         return CString();
     // Tabs inserted or removed since the layout show their own texts.
-    return m_display.size() == m_texts.size() ? m_display[static_cast<size_t>(nTab)] : m_texts[static_cast<size_t>(nTab)];
+    const CTabBarItem& item = m_tabs[static_cast<size_t>(nTab)];
+    return m_nLaidOutCount == GetTabCount() ? item.m_strDisplay : item.m_strText;
 }
 
 void CTabBarWnd::Layout()
@@ -327,12 +330,14 @@ void CTabBarWnd::Layout()
     GetClientRect(&rc);
     if (m_nActive < 0)
         m_nActive = 0;
-    m_display = m_texts;
-    for (size_t i = 0; i < m_display.size() && !m_strPrefix.IsEmpty(); ++i) {
-        if (static_cast<int>(i) == m_nActive)
+    m_nLaidOutCount = GetTabCount();
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        CString& strDisplay = m_tabs[i].m_strDisplay;
+        strDisplay = m_tabs[i].m_strText;
+        if (static_cast<int>(i) == m_nActive || m_strPrefix.IsEmpty())
             continue;
-        m_display[i].Replace(m_strPrefix, "");
-        m_display[i].TrimLeft();
+        strDisplay.Replace(m_strPrefix, "");
+        strDisplay.TrimLeft();
     }
     m_nButton = m_bVertical ? rc.Width() : rc.Height();
     const int nEdge = GetEdgeLength();
@@ -343,17 +348,15 @@ void CTabBarWnd::Layout()
     TEXTMETRIC tm = {};
     if (dc.GetTextMetrics(&tm) && tm.tmHeight > 0)
         nLine = tm.tmHeight;
-    std::vector<int> natural(static_cast<size_t>(nTabs));
     int nTotal = m_nButton + nEdge;
-    for (int i = 0; i < nTabs; ++i) {
-        const CString& strText = m_display[static_cast<size_t>(i)];
-        natural[static_cast<size_t>(i)] =
-            (m_bVertical ? CharacterCount(strText) * nLine : dc.GetTextExtent(strText).cx) + kTabPadding;
-        nTotal += natural[static_cast<size_t>(i)] + nEdge;
+    for (CTabBarItem& item : m_tabs) {
+        item.m_nLength =
+            (m_bVertical ? CharacterCount(item.m_strDisplay) * nLine : dc.GetTextExtent(item.m_strDisplay).cx) + kTabPadding;
+        item.m_nDrawnLength = item.m_nLength;
+        nTotal += item.m_nLength + nEdge;
     }
     if (pOldFont != NULL)
         dc.SelectObject(pOldFont);
-    m_lengths = natural;
     m_bScroll = FALSE;
     if (nTabs <= 1 || GetBarLength() >= nTotal) {
         m_nFirst = 0;
@@ -363,7 +366,7 @@ void CTabBarWnd::Layout()
     int nAvail = GetBarLength() - m_nButton - nEdge;
     nAvail = nAvail < 2 * m_nButton ? 0 : nAvail - 2 * m_nButton;
     m_bScroll = TRUE;
-    const auto cell = [&](int i) { return natural[static_cast<size_t>(i)] + nEdge; };
+    const auto cell = [&](int i) { return m_tabs[static_cast<size_t>(i)].m_nLength + nEdge; };
     if (m_nActive < m_nFirst) {
         m_nFirst = m_nActive;
     } else {
@@ -385,7 +388,7 @@ void CTabBarWnd::Layout()
         if (nRem >= cell(j)) {
             nRem -= cell(j);
         } else {
-            m_lengths[static_cast<size_t>(j)] = nRem;
+            m_tabs[static_cast<size_t>(j)].m_nDrawnLength = nRem;
             nRem = 0;
         }
     }
@@ -394,7 +397,7 @@ void CTabBarWnd::Layout()
         if (nRem >= cell(k)) {
             nRem -= cell(k);
         } else if (!m_bVertical && nRem > kPartTabRoom) {
-            m_lengths[static_cast<size_t>(k)] = nRem - kHorizontalEdge;
+            m_tabs[static_cast<size_t>(k)].m_nDrawnLength = nRem - kHorizontalEdge;
             nRem = 0;
         } else {
             break;
@@ -404,7 +407,7 @@ void CTabBarWnd::Layout()
     }
     if (!m_bVertical && nRem > 0 && m_nCount > 0) {
         for (int j = m_nFirst; j < m_nFirst + m_nCount; ++j)
-            m_lengths[static_cast<size_t>(j)] += nRem / m_nCount;
+            m_tabs[static_cast<size_t>(j)].m_nDrawnLength += nRem / m_nCount;
     }
 }
 
@@ -445,10 +448,10 @@ std::vector<CTabBarWnd::TabCells> CTabBarWnd::GetTabCells(CRect* pTrailing) cons
     const int nEdge = GetEdgeLength();
     const int nAreaEnd = m_bVertical ? rcArea.bottom : rcArea.right;
     int x = m_bVertical ? rcArea.top : rcArea.left;
-    for (int i = m_nFirst; i < m_nFirst + m_nCount && i < static_cast<int>(m_lengths.size()); ++i) {
+    for (int i = m_nFirst; i < m_nFirst + m_nCount && i < m_nLaidOutCount && i < GetTabCount(); ++i) {
         if (x + nEdge > nAreaEnd)
             return cells;
-        const int nBodyEnd = std::max(x + nEdge, std::min(x + nEdge + m_lengths[static_cast<size_t>(i)], nAreaEnd - nEdge));
+        const int nBodyEnd = std::max(x + nEdge, std::min(x + nEdge + m_tabs[static_cast<size_t>(i)].m_nDrawnLength, nAreaEnd - nEdge));
         cells.push_back({i, AlongBar(x, x + nEdge), AlongBar(x + nEdge, nBodyEnd)});
         x = nBodyEnd;
     }
@@ -630,16 +633,16 @@ void CTabBarWnd::OnLButtonDown(UINT, CPoint point)
         return;
     }
     if (GetButtonRect(1).PtInRect(point)) {
-        SelectTab(m_nActive - 1, TRUE);
+        SetActiveTab(m_nActive - 1, TRUE);
         return;
     }
     if (GetButtonRect(2).PtInRect(point)) {
-        SelectTab(m_nActive + 1, TRUE);
+        SetActiveTab(m_nActive + 1, TRUE);
         return;
     }
     const int nTab = HitTabs(point, NULL);
     if (nTab >= 0)
-        SelectTab(nTab, TRUE);
+        SetActiveTab(nTab, TRUE);
 }
 
 BOOL CTabBarWnd::AppendHostCommands(CMenu* pMenu, const CPageSet& set) const
@@ -687,7 +690,7 @@ void CTabBarWnd::TrackTabMenu(CPoint point)
     const UINT nTabState = !m_bVertical && pSet->IsRotate() ? MF_GRAYED : 0;
     for (int i = 0; i < GetTabCount(); ++i)
         menu.AppendMenu(MF_STRING | nTabState | (i == m_nActive ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1),
-            m_texts[static_cast<size_t>(i)]);
+            m_tabs[static_cast<size_t>(i)].m_strText);
     menu.AppendMenu(MF_SEPARATOR);
     const BOOL bCommands = AppendHostCommands(&menu, *pSet);
     pHost->PostMessage(WM_TABBAR_MENU, 0, 0);

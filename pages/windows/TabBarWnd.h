@@ -6,6 +6,7 @@
 // sprite bitmaps, one set per colour style.
 #pragma once
 
+#include "pages/windows/TabBarItem.h"
 #include "platform/mfc.h"
 
 #include <vector>
@@ -28,7 +29,7 @@ public:
     void InsertTab(int nAt, const CString& strText);
     // The active tab stays where it was; the owner selects one afterwards.
     BOOL RemoveTab(int nTab);
-    int GetTabCount() const { return static_cast<int>(m_texts.size()); }
+    int GetTabCount() const { return static_cast<int>(m_tabs.size()); }
     CString GetTabText(int nTab) const;
     void SetTabText(int nTab, const CString& strText);
     // Taken out of the texts shown on the tabs but the active one, from the
@@ -40,7 +41,8 @@ public:
     CString GetDisplayText(int nTab) const;
     int GetActiveTab() const { return m_nActive; }
     // With bNotify the parent hears of it as if the tab were clicked.
-    void SelectTab(int nTab, BOOL bNotify);
+    void SetActiveTab(int nTab, BOOL bNotify);
+    BOOL IsHorizontal() const { return !m_bVertical; }
     void RecalcLayout();
     void SetColorSet(CColorSet* pColors);
     // The whole bar, for printing as well as painting.
@@ -100,8 +102,10 @@ private:
     BOOL AppendHostCommands(CMenu* pMenu, const CPageSet& set) const;
 
     BOOL m_bVertical;
-    std::vector<CString> m_texts;
-    std::vector<CString> m_display;
+    std::vector<CTabBarItem> m_tabs;
+    // The tab count of the last layout: tabs inserted or removed since show
+    // their own texts.
+    int m_nLaidOutCount = 0;
     CString m_strPrefix;
     CFont m_font;
     int m_nActive = -1;
@@ -113,8 +117,6 @@ private:
     // Texts changed since the last layout.
     BOOL m_bStale = FALSE;
     int m_nStyle = 0;
-    // The tab bodies' lengths as laid out.
-    std::vector<int> m_lengths;
     COLORREF m_crBack = RGB(48, 48, 48);
     COLORREF m_crActiveBack = RGB(96, 96, 96);
     COLORREF m_crActiveText = RGB(224, 224, 224);

@@ -103,7 +103,7 @@ TEST_F(PaneFrameTest, ChoosingATabShowsItsWindowAndHidesTheOther)
     EXPECT_FALSE(pOther->IsReady());
     EXPECT_EQ(pOther->GetDlgCtrlID(), 101);
 
-    pFrame->GetTabBar()->SelectTab(1, TRUE);
+    pFrame->GetTabBar()->SetActiveTab(1, TRUE);
     EXPECT_EQ(pPage->GetEntry(0)->m_nActive, 1);
     EXPECT_FALSE(pFirst->IsWindowVisible());
     EXPECT_FALSE(pFirst->IsPaneActive());
@@ -250,7 +250,7 @@ TEST_F(PaneFrameTest, APictureOfAPaneWithThreeTabs)
     ASSERT_NE(Open(), nullptr);
     CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
     ASSERT_EQ(pFrame->GetTabBar()->GetTabCount(), 3);
-    pFrame->GetTabBar()->SelectTab(2, TRUE);
+    pFrame->GetTabBar()->SetActiveTab(2, TRUE);
     PumpUntilIdle();
     SaveWindowPng(pFrame->m_hWnd, "panes/pane-frame");
 }

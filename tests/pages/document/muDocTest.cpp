@@ -161,7 +161,7 @@ TEST_F(MuDocTest, SystemPagesTakeTheVariantOfTheMonitorWidth)
         }
         ASSERT_TRUE(bOpened) << muGetErrCode();
         EXPECT_EQ(doc.GetPageSet()->GetRotateTimer(), c.nPageNo);
-        EXPECT_TRUE(doc.IsSystemPage());
+        EXPECT_TRUE(doc.IsSystemPageAddress());
         EXPECT_EQ(doc.GetAddress(), c.pszAddress);
     }
 }
@@ -210,7 +210,7 @@ TEST_F(MuDocTest, AFailedOpenKeepsThePreviousPageSet)
     CString strA = GetAppPaths()->GetDataFolder() + "\\a.mup";
     ASSERT_TRUE(doc.OnOpenDocument("page://" + strA)) << muGetErrCode();
     EXPECT_EQ(doc.GetPageSet()->GetRotateTimer(), 7);
-    EXPECT_FALSE(doc.IsSystemPage());
+    EXPECT_FALSE(doc.IsSystemPageAddress());
 
     EXPECT_FALSE(doc.OnOpenDocument("page://" + GetAppPaths()->GetDataFolder() + "\\bad.mup"));
     EXPECT_EQ(muGetErrCode(), 35052u);
@@ -376,13 +376,13 @@ TEST_F(MuDocTest, ClosingAsksOnlyFromLevelTwoAndSavesLevelOneSilently)
 TEST_F(MuDocTest, UntitledNamesCountToNineThousandNineHundredNinetyNine)
 {
     CmuDoc::ResetUntitledCounter();
-    CString strFirst = CmuDoc::NextUntitledName();
+    CString strFirst = CmuDoc::MakeNewPageName();
     for (int i = 2; i < 9999; ++i)
-        CmuDoc::NextUntitledName();
-    CString strLast = CmuDoc::NextUntitledName();
+        CmuDoc::MakeNewPageName();
+    CString strLast = CmuDoc::MakeNewPageName();
     EXPECT_NE(strLast, strFirst);
     EXPECT_EQ(strLast.Right(4), "9999");
-    EXPECT_EQ(CmuDoc::NextUntitledName(), strFirst);
+    EXPECT_EQ(CmuDoc::MakeNewPageName(), strFirst);
 }
 
 TEST_F(MuDocTest, ATakenPageSetIsANewPageOfItsOwn)

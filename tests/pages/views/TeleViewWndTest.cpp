@@ -2,6 +2,7 @@
 
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/views/TextGridWnd.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -30,6 +31,7 @@ protected:
         ASSERT_TRUE(m_pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 600),
             CWnd::FromHandle(m_hParent), 1));
         ASSERT_NE(m_pView->GetGrid(), nullptr);
+        m_pView->InitialUpdate();
     }
     void TearDown() override
     {
@@ -37,6 +39,14 @@ protected:
         g_pStockMgr = m_pSaved;
         ZNFini();
         CHeadlessDesktop::TearDown();
+    }
+    LRESULT SendPageChange(const char* pszCode, int nPageID, const char* pszRanges)
+    {
+        ZNFixPageNotify record = {};
+        strncpy(record.m_szCode, pszCode, sizeof(record.m_szCode) - 1);
+        record.m_nPageID = static_cast<short>(nPageID);
+        strncpy(record.m_szRanges, pszRanges, sizeof(record.m_szRanges) - 1);
+        return m_pView->SendMessage(0x464, ZNS_SymbolFixPageChange, reinterpret_cast<LPARAM>(&record));
     }
     std::string Row(int nRow) const { return m_pView->GetGrid()->GetLine(nRow)->m_strText.GetString(); }
 
@@ -171,6 +181,113 @@ TEST_F(TeleViewWndTest, AChangedRootGroupReloadsTheDirectory)
     EXPECT_EQ(m_pView->SendMessage(0x464, ZNS_GroupChange, reinterpret_cast<LPARAM>(&nRoot)), 1);
     EXPECT_GT(m_pView->GetGroupCount(), 0);
     EXPECT_EQ(m_pView->SendMessage(0x464, ZNS_GroupChange, reinterpret_cast<LPARAM>(&nOther)), 0);
+}
+
+// Kind 24 rereads only the ranges it names, a range past a row's end goes on
+// at the next row; an empty list rereads the whole page; another page's
+// notice changes nothing.
+TEST_F(TeleViewWndTest, AChangedPageRewritesOnlyItsRanges)
+{
+    const std::string strHeading = Row(0);
+    const std::string strRow5 = Row(5);
+    const std::string strRow6 = Row(6);
+    const std::string strMarks(80, '#');
+    for (int nRow : {0, 5, 6, 9})
+        ASSERT_TRUE(m_pView->WriteFixPageText(nRow * 80, strMarks.data(), 80));
+
+    EXPECT_EQ(SendPageChange("0101.HK", 101, "0,80"), 0);
+    EXPECT_EQ(Row(0), strMarks) << "another page's notice";
+
+    EXPECT_EQ(SendPageChange("0100.HK", 100, "0,80;garbage;5*80+78,4;478,4"), 1);
+    EXPECT_EQ(Row(0), strHeading);
+    EXPECT_EQ(Row(5).substr(78), strRow5.substr(78));
+    EXPECT_EQ(Row(5).substr(0, 78), strMarks.substr(0, 78));
+    EXPECT_EQ(Row(6).substr(0, 2), strRow6.substr(0, 2));
+    EXPECT_EQ(Row(6).substr(2), strMarks.substr(2));
+
+    EXPECT_EQ(SendPageChange("0100.HK", 100, ""), 1);
+    EXPECT_EQ(Row(6), strRow6);
+    EXPECT_NE(Row(9), strMarks);
+}
+
+// A range text that fills the record to its end is read up to there only.
+TEST_F(TeleViewWndTest, ARangeTextWithoutItsEndStopsAtTheRecordsEnd)
+{
+    const std::string strHeading = Row(0);
+    const std::string strMarks(80, '#');
+    ASSERT_TRUE(m_pView->WriteFixPageText(0, strMarks.data(), 80));
+    ZNFixPageNotify record = {};
+    strncpy(record.m_szCode, "0100.HK", sizeof(record.m_szCode) - 1);
+    record.m_nPageID = 100;
+    const std::string strFill = "0,80;";
+    for (size_t i = 0; i < sizeof(record.m_szRanges); ++i)
+        record.m_szRanges[i] = strFill[i % strFill.size()];
+    EXPECT_EQ(m_pView->SendMessage(0x464, ZNS_SymbolFixPageChange, reinterpret_cast<LPARAM>(&record)), 1);
+    EXPECT_EQ(Row(0), strHeading);
+}
+
+// The grid shows and the HTML control waits hidden over the grid's place.
+TEST_F(TeleViewWndTest, TeletextModeHidesTheHtmlControl)
+{
+    EXPECT_TRUE(m_pView->IsTeleMode());
+    CMUHtmlCtrl* pHtml = m_pView->GetHtmlCtrl();
+    ASSERT_NE(pHtml, nullptr);
+    EXPECT_FALSE(pHtml->IsWindowVisible());
+    EXPECT_TRUE(m_pView->GetGrid()->IsWindowVisible());
+    CRect rcHtml;
+    CRect rcGrid;
+    pHtml->GetWindowRect(&rcHtml);
+    m_pView->GetGrid()->GetWindowRect(&rcGrid);
+    EXPECT_EQ(rcHtml, rcGrid);
+    EXPECT_EQ(m_pView->GetPageID(), 100);
+    EXPECT_EQ(m_pView->MakeDocumentTitle(), "-0100.HK") << "no document, no listed name";
+}
+
+// A hidden view holds no page; shown again it binds and fills it anew.
+TEST_F(TeleViewWndTest, HidingDropsThePageAndShowingBindsItAgain)
+{
+    m_pView->OnShowView(FALSE);
+    EXPECT_EQ(m_pView->GetPageID(), -1);
+    m_pView->WriteFixPageText(0, "XXXXXXX", 7);
+    m_pView->OnShowView(TRUE);
+    EXPECT_EQ(m_pView->GetPageID(), 100);
+    EXPECT_EQ(Row(0).substr(0, 7), "0100.HK");
+}
+
+// A client smaller than the content shows both bars; lines step 6 pixels,
+// pages the content's extent up to the last position; the full size hides
+// them again.
+TEST_F(TeleViewWndTest, ASmallClientScrollsTheContent)
+{
+    const CSize content = m_pView->GetContentSize();
+    ASSERT_GT(content.cx, 300);
+    ASSERT_GT(content.cy, 200);
+    m_pView->MoveWindow(0, 0, 300, 200);
+    EXPECT_TRUE(m_pView->HasHScroll());
+    EXPECT_TRUE(m_pView->HasVScroll());
+    CRect rcGrid;
+    m_pView->GetGrid()->GetWindowRect(&rcGrid);
+    m_pView->ScreenToClient(&rcGrid);
+    const int nTop = rcGrid.top;
+
+    m_pView->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), 6);
+    m_pView->GetGrid()->GetWindowRect(&rcGrid);
+    m_pView->ScreenToClient(&rcGrid);
+    EXPECT_EQ(rcGrid.top, nTop - 6) << "the children move with the content";
+    m_pView->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), m_pView->GetScrollLimit(SB_VERT) - 1);
+    m_pView->SendMessage(WM_VSCROLL, SB_LINEUP, 0);
+    m_pView->SendMessage(WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), 0);
+    m_pView->SendMessage(WM_HSCROLL, SB_LINEDOWN, 0);
+    m_pView->SendMessage(WM_HSCROLL, SB_LINEUP, 0);
+    m_pView->SendMessage(WM_HSCROLL, SB_LINEUP, 0);
+    EXPECT_EQ(m_pView->GetScrollPos(SB_HORZ), 0);
+
+    m_pView->MoveWindow(0, 0, 900, 600);
+    EXPECT_FALSE(m_pView->HasHScroll());
+    EXPECT_FALSE(m_pView->HasVScroll());
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST_F(PageViewWndTest, OpensOnTheActivePageAndBuildsOthersOnFirstShow)
     EXPECT_EQ(pView->GetTabBar()->GetTabText(2), "Three");
     EXPECT_EQ(pView->GetModifiedLevel(), 0);
 
-    pView->GetTabBar()->SelectTab(2, TRUE);
+    pView->GetTabBar()->SetActiveTab(2, TRUE);
     PumpUntilIdle();
     EXPECT_EQ(pView->GetCurrentPage(), 2);
     EXPECT_EQ(m_pageSet.GetActive(), 2);
@@ -149,7 +149,7 @@ TEST_F(PageViewWndTest, OpensOnTheActivePageAndBuildsOthersOnFirstShow)
 
     // Back to a page built before: its panes are kept, not made again.
     CWnd* pKept = pView->GetSplit(1)->GetPane(0);
-    pView->GetTabBar()->SelectTab(1, TRUE);
+    pView->GetTabBar()->SetActiveTab(1, TRUE);
     EXPECT_EQ(pView->GetPaneFrame(0), pKept);
 }
 
@@ -167,11 +167,11 @@ TEST_F(PageViewWndTest, PanesOfTheShownPageRunTheirTimersAndAHiddenPagesWait)
     CPaneWnd* pFirst = pView->GetPaneFrame(0)->GetActivePaneWnd();
     EXPECT_FALSE(paused(0));
     EXPECT_FALSE(paused(1));
-    pView->GetTabBar()->SelectTab(1, TRUE);
+    pView->GetTabBar()->SetActiveTab(1, TRUE);
     PumpUntilIdle();
     EXPECT_TRUE(pFirst->IsTimerPaused());
     EXPECT_FALSE(paused(0));
-    pView->GetTabBar()->SelectTab(0, TRUE);
+    pView->GetTabBar()->SetActiveTab(0, TRUE);
     PumpUntilIdle();
     EXPECT_FALSE(pFirst->IsTimerPaused());
 }
@@ -287,8 +287,8 @@ TEST_F(PageViewWndTest, SyncSymbolReachesOtherPagesBuiltOrNot)
     m_pageSet.SetSyncSymbol(TRUE);
     CPageViewWnd* pView = Open();
     ASSERT_NE(pView, nullptr);
-    pView->GetTabBar()->SelectTab(1, TRUE);
-    pView->GetTabBar()->SelectTab(0, TRUE);
+    pView->GetTabBar()->SetActiveTab(1, TRUE);
+    pView->GetTabBar()->SetActiveTab(0, TRUE);
 
     SendSymbol(pView, "2330");
     EXPECT_EQ(m_pageSet.GetSyncSymbolText(), "2330");
@@ -297,7 +297,7 @@ TEST_F(PageViewWndTest, SyncSymbolReachesOtherPagesBuiltOrNot)
     EXPECT_EQ(static_cast<CPaneFrame*>(pView->GetSplit(1)->GetPane(0))->GetTabSymbol(0), "");
 
     // Page three was never shown: its active pane's group shows it on first show.
-    pView->GetTabBar()->SelectTab(2, TRUE);
+    pView->GetTabBar()->SetActiveTab(2, TRUE);
     EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
     EXPECT_EQ(pView->GetPaneFrame(1)->GetTabSymbol(0), "2330");
 }
@@ -311,7 +311,7 @@ TEST_F(PageViewWndTest, SymbolStaysOnItsPageWithoutSyncSymbol)
     SendSymbol(pView, "2330");
     EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
     EXPECT_EQ(pView->GetPaneFrame(1)->GetTabSymbol(0), "");
-    pView->GetTabBar()->SelectTab(1, TRUE);
+    pView->GetTabBar()->SetActiveTab(1, TRUE);
     EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "");
     EXPECT_TRUE(m_pageSet.GetSyncSymbolText().IsEmpty());
 }
@@ -563,9 +563,9 @@ TEST_F(PageViewWndTest, ComponentPagesTakeTheIndexMembersBeforeTheSymbol)
     m_pageSet.SetSyncSymbol(TRUE);
     CPageViewWnd* pView = Open(new CIndexPageView);
     ASSERT_NE(pView, nullptr);
-    pView->GetTabBar()->SelectTab(1, TRUE);
-    pView->GetTabBar()->SelectTab(2, TRUE);
-    pView->GetTabBar()->SelectTab(0, TRUE);
+    pView->GetTabBar()->SetActiveTab(1, TRUE);
+    pView->GetTabBar()->SetActiveTab(2, TRUE);
+    pView->GetTabBar()->SetActiveTab(0, TRUE);
     CMessageSpy members(pView->GetSplit(1)->GetPane(0)->GetSafeHwnd());
     CMessageSpy plain(pView->GetSplit(2)->GetPane(0)->GetSafeHwnd());
 
@@ -688,7 +688,7 @@ TEST_F(PageViewWndTest, ANewPageFollowsTheCurrentOneAndShowsTheTabs)
     EXPECT_EQ(pView->GetModifiedLevel(), 2);
 
     // A second new page goes between, under another name.
-    pView->GetTabBar()->SelectTab(0, TRUE);
+    pView->GetTabBar()->SetActiveTab(0, TRUE);
     Command(pView, 6140);
     ASSERT_EQ(m_pageSet.GetPageCount(), 3);
     EXPECT_EQ(pView->GetCurrentPage(), 1);
@@ -724,7 +724,7 @@ TEST_F(PageViewWndTest, DeletingPagesShowsTheNeighbourAndTheLastHidesTheTabs)
     EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(0));
     EXPECT_TRUE(m_pageSet.IsShowTab());
 
-    pView->GetTabBar()->SelectTab(1, TRUE);
+    pView->GetTabBar()->SetActiveTab(1, TRUE);
     Command(pView, 6143);
     ASSERT_EQ(m_pageSet.GetPageCount(), 1);
     EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "Two");
@@ -1008,7 +1008,7 @@ TEST_F(PageViewWndTest, PanesOfAHiddenPageStopAndTheirTimersPause)
     EXPECT_TRUE(pFirst->IsPaneActive());
     EXPECT_FALSE(pFirst->IsTimerPaused());
 
-    pView->GetTabBar()->SelectTab(1, TRUE);
+    pView->GetTabBar()->SetActiveTab(1, TRUE);
     PumpUntilIdle();
     EXPECT_FALSE(pFirst->IsPaneActive());
     EXPECT_TRUE(pFirst->IsTimerPaused());
@@ -1017,7 +1017,7 @@ TEST_F(PageViewWndTest, PanesOfAHiddenPageStopAndTheirTimersPause)
     EXPECT_TRUE(pSecond->IsPaneActive());
     EXPECT_FALSE(pSecond->IsTimerPaused());
 
-    pView->GetTabBar()->SelectTab(0, TRUE);
+    pView->GetTabBar()->SetActiveTab(0, TRUE);
     PumpUntilIdle();
     EXPECT_TRUE(pFirst->IsPaneActive());
     EXPECT_FALSE(pFirst->IsTimerPaused());
@@ -1216,7 +1216,7 @@ TEST_F(PageViewWndTest, PageTabsThatDoNotFitScrollWithTheActiveOneInView)
     EXPECT_FALSE(pBar->GetButtonRect(2).IsRectEmpty());
 
     // The last page chosen: the tabs before it give way.
-    pBar->SelectTab(11, TRUE);
+    pBar->SetActiveTab(11, TRUE);
     pBar->RecalcLayout();
     EXPECT_EQ(pView->GetCurrentPage(), 11);
     EXPECT_EQ(pBar->GetFirstVisible() + pBar->GetVisibleCount() - 1, 11);
@@ -1230,7 +1230,7 @@ TEST_F(PageViewWndTest, PageTabsThatDoNotFitScrollWithTheActiveOneInView)
     EXPECT_EQ(pView->GetCurrentPage(), 10);
 
     // The active one before the first shown becomes the first.
-    pBar->SelectTab(0, TRUE);
+    pBar->SetActiveTab(0, TRUE);
     pBar->RecalcLayout();
     EXPECT_EQ(pBar->GetFirstVisible(), 0);
 }

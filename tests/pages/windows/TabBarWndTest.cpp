@@ -36,7 +36,7 @@ protected:
             return nullptr;
         for (const CString& strText : texts)
             pBar->InsertTab(-1, strText);
-        pBar->SelectTab(nActive, FALSE);
+        pBar->SetActiveTab(nActive, FALSE);
         return pBar;
     }
 
@@ -62,6 +62,7 @@ TEST_F(TabBarWndTest, HorizontalTabsTakeTheirTextsWidthsAfterTheMenuButton)
     const std::vector<CString> texts = {"2330.TW 台積電 成交明細", "分時走勢", "K 線"};
     CTabBarWnd* pBar = Make(FALSE, texts, 600, 0);
     ASSERT_NE(pBar, nullptr);
+    EXPECT_TRUE(pBar->IsHorizontal());
     EXPECT_FALSE(pBar->HasScrollButtons());
     EXPECT_EQ(pBar->GetButtonRect(0), CRect(0, 0, 16, 16));
     const std::vector<int> widths = Widths(pBar, texts);
@@ -136,7 +137,7 @@ TEST_F(TabBarWndTest, AnOverflowingHorizontalBarScrollsAndSharesWhatIsLeft)
     const CRect rcNext = pBar->GetButtonRect(2);
     pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcNext.CenterPoint().x, rcNext.CenterPoint().y));
     EXPECT_EQ(pBar->GetActiveTab(), 11);
-    pBar->SelectTab(0, FALSE);
+    pBar->SetActiveTab(0, FALSE);
     EXPECT_EQ(pBar->GetFirstVisible(), 0);
     const CRect rcPrev = pBar->GetButtonRect(1);
     pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcPrev.CenterPoint().x, rcPrev.CenterPoint().y));
@@ -148,6 +149,7 @@ TEST_F(TabBarWndTest, VerticalEdgeCellsSplitTheOtherWay)
     const std::vector<CString> texts = {"AB", "CD"};
     CTabBarWnd* pBar = Make(TRUE, texts, 400, 1);
     ASSERT_NE(pBar, nullptr);
+    EXPECT_FALSE(pBar->IsHorizontal());
     CClientDC dc(pBar);
     TEXTMETRIC tm = {};
     dc.GetTextMetrics(&tm);
@@ -204,7 +206,7 @@ TEST_F(TabBarWndTest, ThePrefixLeavesTheInactiveTabsAtTheNextLayout)
     };
     for (const Step& s : steps) {
         pBar->SetTabPrefix(s.prefix);
-        pBar->SelectTab(s.nActive, FALSE);
+        pBar->SetActiveTab(s.nActive, FALSE);
         pBar->RecalcLayout();
         std::vector<CString> shown;
         for (int i = 0; i < pBar->GetTabCount(); ++i)
