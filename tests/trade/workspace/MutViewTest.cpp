@@ -5,6 +5,8 @@
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "platform/kit.h"
+#include "platform/test/TempFolder.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/workspace/PaneLayout.h"
@@ -15,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 // Remembers the value its tab was switched to it with, how often it was set
@@ -342,6 +347,85 @@ TEST_F(MutViewTest, TheTradeBarStandsOverTheTabsAndFollowsTheGroup)
     EXPECT_EQ(pBar->GetBarMode(), 3);
     EXPECT_FALSE(pView->SwitchGroup(13));
     EXPECT_EQ(pView->GetGroupDocIndex(), 1);
+    pView->DestroyWindow();
+}
+
+// A bar made for another service, or a recreation, gives a new bar of the
+// active service at the shown group's kind; a layout without a bar section
+// takes the bar away.
+TEST_F(MutViewTest, RecreatingTheBarMakesItAnewForTheActiveServiceAndGroup)
+{
+    const std::string strGroups = "<GroupDoc ID=\"501\"><View-0 Class=\"CTabProbeView\" Description=\"期權委託查詢\"/></GroupDoc>";
+    CMutView* pView = OpenTradeView(
+        ("<GroupDocs><TradeBar><TradeStock><Order BS=\"N\"/></TradeStock></TradeBar>" + strGroups + "</GroupDocs>").c_str());
+    ASSERT_NE(pView, nullptr);
+    pView->SendMessage(WM_INITIALUPDATE);
+    CTradeBar* pBar = pView->GetTradeBar();
+    ASSERT_TRUE(pView->SwitchGroup(1));
+    const HWND hFirst = pBar->GetSafeHwnd();
+    ASSERT_NE(hFirst, nullptr);
+    const CString strTSID = pBar->GetTSID();
+    pBar->ChangeTrade(2);
+
+    pView->RecreateTradeBar();
+    ASSERT_NE(pBar->GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(::IsWindow(hFirst)) << "the old bar is gone";
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    EXPECT_EQ(pBar->GetTradeType(), 1) << "the futures group's kind";
+    EXPECT_EQ(pBar->GetBarMode(), 3);
+
+    pView->SendMessage(WM_INITIALUPDATE);
+    const HWND hKept = pBar->GetSafeHwnd();
+    EXPECT_EQ(pBar->GetSafeHwnd(), hKept) << "the active service's bar stays";
+    pBar->SetupMarketInfo(DealMgr(), "OTHER");
+    pView->SendMessage(WM_INITIALUPDATE);
+    EXPECT_EQ(pBar->GetTSID(), strTSID) << "another service's bar is made anew";
+    EXPECT_TRUE(pBar->IsWindowVisible());
+
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, ("<GroupDocs>" + strGroups + "</GroupDocs>").c_str()));
+    pView->RecreateTradeBar();
+    EXPECT_EQ(pBar->GetSafeHwnd(), nullptr) << "no bar section, no bar";
+    pView->DestroyWindow();
+}
+
+// The main window's print command reaches the trade view through its shown
+// tab's view: the print dialog, then a job of one page.
+TEST_F(MutViewTest, ThePrintCommandOfAShownTabPrintsTheTradeView)
+{
+    CMutView* pView = OpenTradeView(
+        "<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CTabProbeView\" Description=\"委託查詢\"/></GroupDoc></GroupDocs>");
+    ASSERT_NE(pView, nullptr);
+    pView->SendMessage(WM_INITIALUPDATE);
+    ASSERT_TRUE(pView->SwitchGroup(0));
+    CViewBase* pTab = pView->GetTabView(0);
+    ASSERT_NE(pTab, nullptr);
+    zultest::CTempFolder folder;
+    const std::string strFile = folder.File("trade.pdf");
+    int nDialogs = 0;
+    ZulSetModalResponder([&](const CModalRequest& request, INT_PTR*) {
+        if (request.kind != ZUL_MODAL_DIALOG)
+            return false;
+        ++nDialogs;
+        CWnd* pDlg = CWnd::FromHandle(request.hwnd);
+        pDlg->SendDlgItemMessage(cmb4, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(ZUL_PDF_PRINTER));
+        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(cmb4, CBN_SELCHANGE), 0);
+        pDlg->SetDlgItemText(edt4, strFile.c_str());
+        pDlg->SendMessage(WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    // The frame hands its active view the command first.
+    ASSERT_EQ(m_pFrame->GetActiveView(), pTab);
+    CCmdTarget* pTarget = pTab;
+    for (UINT nCommand : {static_cast<UINT>(MUTVIEW_CMD_PRINT), static_cast<UINT>(ID_FILE_PRINT)}) {
+        std::filesystem::remove(strFile);
+        EXPECT_TRUE(pTarget->OnCmdMsg(nCommand, CN_COMMAND, nullptr, nullptr)) << nCommand;
+        std::ifstream in(strFile, std::ios::binary);
+        const std::string strPdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(strPdf.find("/Type /Page"), std::string::npos) << nCommand;
+    }
+    EXPECT_EQ(nDialogs, 2);
+    ZulSetModalResponder(nullptr);
+    EXPECT_FALSE(pTarget->OnCmdMsg(6999, CN_COMMAND, nullptr, nullptr)) << "other commands stay the tab's";
     pView->DestroyWindow();
 }
 
