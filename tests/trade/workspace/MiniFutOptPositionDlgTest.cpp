@@ -87,6 +87,9 @@ TEST_F(MiniFutOptPositionDlgTest, ThePaneShowsTheAccountsPositionsAndALogoutEmpt
         EXPECT_EQ(pFound->GetItem(MODEOI_COL_QTY)->GetCaption(nullptr), CString(std::to_string(position.nQty).c_str()));
     }
 
+    PumpUntilIdle();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "trade/quick-report-positions");
+
     DealMgr()->SetConnState(0, DealMgr()->GetActServiceTSID());
     pDlg->RefreshByConnection();
     EXPECT_EQ(pRecords->GetCount(), 0);
