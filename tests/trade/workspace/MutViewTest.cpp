@@ -1,5 +1,6 @@
 #include "trade/workspace/MutView.h"
 
+#include "app/BrowserUtil.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 // Remembers the value its tab was switched to it with, how often it was set
 // up and the last connection it was told of.
@@ -568,6 +570,56 @@ TEST_F(MutViewTest, AMenuCommandWithoutAViewPostsItsFooterAsACommand)
     ASSERT_TRUE(pManager->PostMenuCommand(7200, "CMD"));
     ASSERT_TRUE(::PeekMessage(&msg, m_hFrame, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 6801u);
+}
+
+// An item naming a handler class runs it with the item's parameter: the
+// shipped handlers open web pages only; a class that is no handler, or none,
+// leaves the command to the rest of the dispatch.
+TEST_F(MutViewTest, AMenuItemsHandlerClassOpensItsWebPage)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs/>"));
+    CTradePaneManager* pManager = m_pFrame->GetTradePaneManager();
+    CTradePane* pPane = pManager->FindPaneByID(-1);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
+        "<TradeMenu><TradeMenu2007>"
+        "<MenuItem Text=\"Site\" Url=\"0,0\" Param=\"https://broker.example/\" Class=\"CMenuCustomHandler\" Footer=\"7011\"/>"
+        "<MenuItem Text=\"CA\" Url=\"0,0\" Param=\"https://broker.example/ca\" Class=\"CMenuKORCAHandler\" Footer=\"7005\"/>"
+        "<MenuItem Text=\"File\" Url=\"0,0\" Param=\"file:///etc/passwd\" Class=\"CMenuCustomHandler\" Footer=\"7012\"/>"
+        "<MenuItem Text=\"View\" Url=\"0,0\" Param=\"x\" Class=\"CMutView\" Footer=\"7013\"/>"
+        "<MenuItem Text=\"None\" Url=\"0,0\" Param=\"x\" Class=\"CMenuNoSuchHandler\" Footer=\"7014\"/>"
+        "</TradeMenu2007></TradeMenu>"));
+    CXTPControls controls;
+    ASSERT_TRUE(pPane->BuildMenuBarItems(&controls, 0));
+    std::vector<std::vector<std::string>> started;
+    SetBrowserLauncher([&started](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return TRUE;
+    });
+    const struct {
+        UINT nID;
+        const char* param;
+        BOOL bHandled;
+        const char* opened;
+    } cases[] = {
+        {7200, "https://broker.example/", TRUE, "https://broker.example/"},
+        {7201, "https://broker.example/ca", TRUE, "https://broker.example/ca"},
+        {7202, "file:///etc/passwd", TRUE, nullptr},
+        {7203, "x", FALSE, nullptr},
+        {7204, "x", FALSE, nullptr},
+        {7300, "https://broker.example/", FALSE, nullptr},
+    };
+    for (const auto& c : cases) {
+        started.clear();
+        EXPECT_EQ(pManager->InvokeMenuHandler(c.nID, c.param), c.bHandled) << c.nID;
+        if (c.opened == nullptr) {
+            EXPECT_TRUE(started.empty()) << c.nID;
+            continue;
+        }
+        ASSERT_EQ(started.size(), 1u) << c.nID;
+        EXPECT_EQ(started[0].back(), c.opened) << c.nID;
+    }
+    SetBrowserLauncher(nullptr);
 }
 
 } // namespace
