@@ -3,6 +3,8 @@
 #include "app/BrowserUtil.h"
 #include "outside/MULog/MULog.h"
 
+IMPLEMENT_DYNCREATE(CMenuKORCAHandler, CMenuCustomHandler)
+
 namespace {
 const CMULog s_log;
 }

@@ -2,11 +2,12 @@
 // brokerage's certificate address.
 #pragma once
 
-#include "platform/afx.h"
+#include "trade/MenuCustomHandler.h"
 
-class CMenuKORCAHandler {
+// As a trade menu item's handler it opens the item's address as the base does.
+class CMenuKORCAHandler : public CMenuCustomHandler {
+    DECLARE_DYNCREATE(CMenuKORCAHandler)
 public:
-    virtual ~CMenuKORCAHandler() = default;
 
     // The address in the user's browser; FALSE for an empty address.
     virtual BOOL OpenCAUrl(LPCTSTR pszUrl, LPCTSTR pszTSID);

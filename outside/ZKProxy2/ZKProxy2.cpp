@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -65,6 +66,17 @@ void DetachObjects(CZKProxyState& state)
             object->Detach();
     }
     state.m_objects.clear();
+}
+
+// A connector's library keeps its gateway in a static of its own, made when
+// the connector loads and so ended at exit before this state is: the
+// connectors are let go at exit while their gateways still live.
+void UnloadConnectorsAtExit()
+{
+    CZKProxyState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    DetachObjects(state);
+    state.m_connectors.clear();
 }
 
 }
@@ -193,6 +205,7 @@ ITSGateway* ZKPGetTSGateway(int nIndex)
             return NULL;
         loaded->GetGateway()->SetLotSizeProvider(state.m_pLotSize);
         connector = std::move(loaded);
+        [[maybe_unused]] static const int s_nAtExit = std::atexit(UnloadConnectorsAtExit);
     }
     return connector->GetGateway();
 }

@@ -9,7 +9,6 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeBar.h"
-#include "outside/muTrade/TradeServiceMut.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/kit.h"
 #include "trade/viewbase/MutRecItemBS.h"
@@ -160,7 +159,7 @@ void CViewRAVTradeMFutOpt::OnCellValueChanged(CXTPReportRecord* pRecord, int nIt
         }
         break;
     case FUTBASKET_COL_ACCOUNT:
-        OnAccountChosen(pRecord, *pOrder);
+        ChooseRowAccount(pRecord, nItem, kFutOptAccountKind, *pOrder);
         break;
     case FUTBASKET_COL_OPENCLOSE:
         if (auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(nItem)))
@@ -189,24 +188,6 @@ void CViewRAVTradeMFutOpt::OnQuantityEdited(CXTPReportRecord* pRecord, COrder& o
         return;
     }
     order.m_nQty = static_cast<int>(dValue);
-}
-
-void CViewRAVTradeMFutOpt::OnAccountChosen(CXTPReportRecord* pRecord, COrder& order)
-{
-    auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(FUTBASKET_COL_ACCOUNT));
-    CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
-    if (pCell == nullptr || pService == nullptr)
-        return;
-    // The service's list may have changed since the row was made.
-    const std::vector<TSAccountRecord>& accounts = pService->GetAccounts();
-    const size_t nChosen = pCell->GetValue();
-    if (nChosen >= accounts.size() || accounts[nChosen].m_nType != kFutOptAccountKind)
-        return;
-    const TSAccountRecord& account = accounts[nChosen];
-    order.SetAccount(account.m_strID);
-    order.m_strAccountName = account.GetDisplayName();
-    order.m_strAccountText3 = account.m_strKey;
-    pCell->SetCaption(order.m_strAccountName);
 }
 
 LRESULT CViewRAVTradeMFutOpt::OnCellChoice(CXTPReportRecord* pRecord, int nItem)

@@ -64,7 +64,6 @@ protected:
 
 private:
     void OnQuantityEdited(CXTPReportRecord* pRecord, COrder& order);
-    void OnAccountChosen(CXTPReportRecord* pRecord, COrder& order);
     // The limit the row's quote fits for its trade type.
     static double GetFitLimit(const COrder& order);
 };

@@ -25,6 +25,7 @@ const int kOpenCloseDayTrade = MUT_OFFSET_DAYTRADE;
 const int kDayTradeBoxValue = 4;
 // A strategy leg's button, its caption the text of the same number.
 const UINT kAdjustCommand = 6952;
+const int kStockAccountKind = 1;
 const int kFutOptAccountKind = 2;
 
 CXTPReportRecordItem* Text(const CString& strText)
@@ -147,7 +148,7 @@ void CStockTradeRec::AddStockOrderCells(
     const COrder& order = *pOrder;
     AddItem(new CMutRecItemCheck(bChecked, ""));
     AddItem(Buttons(pButtons));
-    AddItem(Text(order.m_strAccountName));
+    AddItem(AccountChoice(order, kStockAccountKind));
     AddItem(new CMutRecItemComboTT(static_cast<DWORD>(order.m_nTradeType)));
     CXTPReportRecordItem* pType = AddItem(new CMutRecItemComboOT(order.m_nOrderType));
     if (IsShareTradeType(order.m_nTradeType))
@@ -231,7 +232,7 @@ void CStockTradeRec::AddForeignOrderCells(
     const COrder& order = *pOrder;
     AddItem(new CMutRecItemCheck(bChecked, ""));
     AddItem(Buttons(pButtons));
-    AddItem(Text(order.m_strAccountName));
+    AddItem(AccountChoice(order, kStockAccountKind));
     AddItem(Fixed(Text(CStrUtil::LoadResourceString(37199))));
     AddItem(Fixed(Text(CStrUtil::LoadResourceString(48000))));
     AddItem(Side(order, FALSE));

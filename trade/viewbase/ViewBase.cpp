@@ -293,14 +293,30 @@ void CViewBase::OnReportHeaderClick(NMHDR* pNMHDR, LRESULT*)
     pReport->CheckAllItems(m_bCheckAll, nCheck);
 }
 
-CViewStateStore* CViewBase::FindHostStates() const
+CMutView* CViewBase::FindTradeView() const
 {
     CWnd* pOwner = GetOwner();
-    CWnd* pOwnersOwner = pOwner != nullptr ? pOwner->GetOwner() : nullptr;
     if (auto* pView = dynamic_cast<CMutView*>(pOwner))
+        return pView;
+    return dynamic_cast<CMutView*>(pOwner != nullptr ? pOwner->GetOwner() : nullptr);
+}
+
+BOOL CViewBase::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // The frame routes commands to its active view, a tab of the trade
+    // view, so the trade view's print commands would never reach it.
+    CMutView* pTradeView = CMutView::IsPrintCommand(nID) ? FindTradeView() : nullptr;
+    return pTradeView != nullptr && pTradeView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+CViewStateStore* CViewBase::FindHostStates() const
+{
+    if (CMutView* pView = FindTradeView())
         return pView->GetViewStates();
-    if (auto* pView = dynamic_cast<CMutView*>(pOwnersOwner))
-        return pView->GetViewStates();
+    CWnd* pOwner = GetOwner();
+    CWnd* pOwnersOwner = pOwner != nullptr ? pOwner->GetOwner() : nullptr;
     if (auto* pBook = dynamic_cast<CTradeBookWnd*>(pOwnersOwner))
         return pBook->GetViewStates();
     return nullptr;

@@ -8,6 +8,7 @@
 #include "platform/mfc.h"
 
 class CListCtrl;
+class CMutView;
 class COrder;
 class CViewState;
 class CViewStateStore;
@@ -87,6 +88,11 @@ protected:
     // The store of the trade view (owner or owner's owner) or of the trade
     // book (owner's owner) hosting the view; NULL for any other host.
     CViewStateStore* FindHostStates() const;
+    // The trade view hosting the view (owner or owner's owner); NULL for
+    // any other host.
+    CMutView* FindTradeView() const;
+    // What the view leaves of the print commands goes to its trade view.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

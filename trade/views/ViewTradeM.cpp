@@ -72,7 +72,7 @@ const char kBasketFilter[] = "Orders Data(*.xml)|*.xml||";
 const COLUMNDESC kColumns[] = {
     {RUNTIME_CLASS(CMutRepColCheck), BASKET_COL_CHECK, 37500, 36, 0, true, 1, true, true, false},
     {RUNTIME_CLASS(CMutReportCol), BASKET_COL_DELETE, 37508, 38, -1, false, 1, false, true, false},
-    {RUNTIME_CLASS(CMutReportCol), BASKET_COL_ACCOUNT, 37502, 170, -1, true, 1, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), BASKET_COL_ACCOUNT, 37502, 170, -1, true, 1, true, true, true},
     {RUNTIME_CLASS(CMutRepColOT), BASKET_COL_TRADETYPE, 37517, 80, -1, true, 1, true, true, false},
     {RUNTIME_CLASS(CMutRepColOT), BASKET_COL_ORDERTYPE, 37503, 80, -1, true, 1, true, true, false},
     {RUNTIME_CLASS(CMutRepColBS), BASKET_COL_SIDE, 37504, 100, -1, true, 1, true, true, false},
@@ -667,6 +667,9 @@ void CViewTradeM::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
     case BASKET_COL_TRADETYPE:
         OnTradeTypeChanged(pRecord, *pOrder);
         break;
+    case BASKET_COL_ACCOUNT:
+        ChooseRowAccount(pRecord, nItem, kStockAccountKind, *pOrder);
+        break;
     case BASKET_COL_QUANTITY:
         OnQuantityEdited(pRecord, *pOrder);
         break;
@@ -682,6 +685,24 @@ void CViewTradeM::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
     default:
         break;
     }
+}
+
+void CViewTradeM::ChooseRowAccount(CXTPReportRecord* pRecord, int nItem, int nKind, COrder& order)
+{
+    auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(nItem));
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+    if (pCell == nullptr || pService == nullptr)
+        return;
+    // The service's list may have changed since the row was made.
+    const std::vector<TSAccountRecord>& accounts = pService->GetAccounts();
+    const size_t nChosen = pCell->GetValue();
+    if (nChosen >= accounts.size() || accounts[nChosen].m_nType != nKind)
+        return;
+    const TSAccountRecord& account = accounts[nChosen];
+    order.SetAccount(account.m_strID);
+    order.m_strAccountName = account.GetDisplayName();
+    order.m_strAccountText3 = account.m_strKey;
+    pCell->SetCaption(order.m_strAccountName);
 }
 
 void CViewTradeM::OnTradeTypeChanged(CXTPReportRecord* pRecord, COrder& order)

@@ -178,6 +178,9 @@ protected:
     void SetPricePickerKind(int nItem, int nKind);
     // The order a row shows; NULL for another record.
     static COrder* RowOrder(CXTPReportRecord* pRecord);
+    // The row's account cell chose one of the active service's accounts:
+    // the order takes it when it is of the kind the row offers.
+    void ChooseRowAccount(CXTPReportRecord* pRecord, int nItem, int nKind, COrder& order);
 
     CMutReportCtrl m_wndReport;
     int m_nQuoteColumn = BASKET_COL_QUOTE;

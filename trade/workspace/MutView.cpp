@@ -24,6 +24,11 @@
 IMPLEMENT_DYNCREATE(CMutView, CView)
 
 BEGIN_MESSAGE_MAP(CMutView, CView)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+    ON_COMMAND(MUTVIEW_CMD_PRINT, CView::OnFilePrint)
+    ON_COMMAND(MUTVIEW_CMD_PREVIEW, CView::OnFilePrintPreview)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
@@ -208,6 +213,24 @@ BOOL CMutView::CreateTradeBar(LPCTSTR lpszTSID, CTradeBar* pBar, CWnd* pParent, 
 void CMutView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
+    // A bar made for another service shows that service's markets.
+    if (m_tradeBar.GetSafeHwnd() != NULL && m_tradeBar.GetTSID() != ActiveTSID())
+        RecreateTradeBar();
+    else
+        UpdateTradeBar();
+}
+
+void CMutView::RecreateTradeBar()
+{
+    if (m_tradeBar.GetSafeHwnd() != NULL)
+        m_tradeBar.DestroyWindow();
+    UpdateTradeBar();
+    if (m_nGroup != MUTVIEW_NO_GROUP)
+        ApplyGroupTradeKind(m_nGroup, TRUE);
+}
+
+void CMutView::UpdateTradeBar()
+{
     CTradeLayout* pLayout = GetTradeLayout(this, "");
     const BOOL bBarSection = pLayout != NULL && pLayout->GetGroupDocs().child(KEY_TradeBar);
     if (bBarSection && m_tradeBar.GetSafeHwnd() == NULL) {
@@ -491,6 +514,23 @@ BOOL CMutView::PreTranslateMessage(MSG* pMsg)
     SelectTab((m_nTab + nStep + nTabs) % nTabs);
     return TRUE;
 }
+
+BOOL CMutView::IsPrintCommand(UINT nID)
+{
+    return nID == ID_FILE_PRINT || nID == ID_FILE_PRINT_DIRECT || nID == ID_FILE_PRINT_PREVIEW
+        || nID == MUTVIEW_CMD_PRINT || nID == MUTVIEW_CMD_PREVIEW;
+}
+
+BOOL CMutView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
+}
+
+void CMutView::OnBeginPrinting(CDC*, CPrintInfo*) { }
+
+void CMutView::OnEndPrinting(CDC*, CPrintInfo*) { }
+
+void CMutView::OnPrint(CDC*, CPrintInfo*) { }
 
 void CMutView::OnDraw(CDC* pDC)
 {

@@ -23,6 +23,9 @@
 #define MUTVIEW_WM_ACTIVATE_TAB 0x55E
 // The bar's trade kind for a group that shows no bar.
 #define MUTVIEW_NO_TRADE_KIND 99
+// The main window's print and print-preview commands.
+#define MUTVIEW_CMD_PRINT 6008
+#define MUTVIEW_CMD_PREVIEW 6007
 
 class CViewBase;
 
@@ -118,7 +121,20 @@ public:
     // Ctrl+Tab and Ctrl+PageDown show the group's next tab, Ctrl+Shift+Tab
     // and Ctrl+PageUp its previous one, wrapping at both ends.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The bar follows the active service's layout; a bar of another
+    // service is made anew.
     void OnInitialUpdate() override;
+    // The bar is destroyed and, when the active service's layout has a
+    // "TradeBar" section, made again for that service at the shown group's
+    // trade kind.
+    void RecreateTradeBar();
+    static BOOL IsPrintCommand(UINT nID);
+    // The print commands go through the print dialog and job; the
+    // workspace puts nothing of its own on paper.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
 protected:
     // The background in the colour set's colour 5, drawn off screen.
@@ -154,6 +170,9 @@ private:
     void SyncTabs();
     // The bar takes the group's trade kind and mode, or hides.
     void ApplyGroupTradeKind(int nGroup, BOOL bChanged);
+    // The bar made when the layout has a "TradeBar" section and it has
+    // none, destroyed when the layout has none.
+    void UpdateTradeBar();
     // The bar on top at its own height, the tabs or the single view below.
     void Relayout();
 

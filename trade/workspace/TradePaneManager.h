@@ -117,6 +117,11 @@ public:
     // A handler's command whose parameter is exactly "CMD" posts its footer
     // number to the main window as a command; FALSE for any other.
     BOOL PostMenuCommand(UINT nID, LPCTSTR pszParam);
+    // A command of an item without a view whose entry names a handler class
+    // (one of CMenuCustomHandler): an object of it runs Execute with
+    // pszParam and the active service, and is deleted after; FALSE when the
+    // command names no such class.
+    BOOL InvokeMenuHandler(UINT nID, LPCTSTR pszParam);
     // The pending symbol, or a spread's two legs.
     void GetPendingSymbols(CString& strSymbol1, CString& strSymbol2) const;
     // The product the pending symbols make: a spread's id from its two

@@ -2,12 +2,14 @@
 
 #include "frame/MainFrame.h"
 #include "frame/TradePaneToggleWnd.h"
+#include "trade/MenuCustomHandler.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePane.h"
 
 #include <pugixml.hpp>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -156,6 +158,23 @@ BOOL CTradePaneManager::PostMenuCommand(UINT nID, LPCTSTR pszParam)
     if (it == pPane->GetMenuHandlers().end())
         return FALSE;
     m_pFrame->PostMessage(WM_COMMAND, static_cast<WPARAM>(it->second.nFooter), 0);
+    return TRUE;
+}
+
+BOOL CTradePaneManager::InvokeMenuHandler(UINT nID, LPCTSTR pszParam)
+{
+    CTradePane* pPane = FindPaneByID(-1);
+    if (pPane == nullptr)
+        return FALSE;
+    auto it = pPane->GetMenuHandlers().find(nID);
+    if (it == pPane->GetMenuHandlers().end() || it->second.pClass == nullptr
+        || !it->second.pClass->IsDerivedFrom(RUNTIME_CLASS(CMenuCustomHandler)))
+        return FALSE;
+    std::unique_ptr<CObject> pObject(it->second.pClass->CreateObject());
+    auto* pHandler = dynamic_cast<CMenuCustomHandler*>(pObject.get());
+    if (pHandler == nullptr)
+        return FALSE;
+    pHandler->Execute(pszParam != nullptr ? pszParam : "", pPane->GetTSID(), &it->second);
     return TRUE;
 }
 

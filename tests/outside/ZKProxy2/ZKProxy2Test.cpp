@@ -123,6 +123,21 @@ ZUL_TEST_CHILD(LoadsTheListedConnector)
     return nLoaded;
 }
 
+// Ends with the shipped connector loaded and no ZKPFini, as a program that
+// simply returns from main.
+ZUL_TEST_CHILD(ExitsWithTheConnectorLoaded)
+{
+    ZKPInit(NULL, "ZKProxy2", 1);
+    return ZKPGetTSGateway(0) != nullptr ? 0 : 2;
+}
+
+// The connector's gateway ends with its library's statics at exit; the proxy
+// lets the connector go before that, so the exit is clean.
+TEST_F(ZKProxy2Test, AProgramEndingWithAConnectorLoadedExitsCleanly)
+{
+    EXPECT_EQ(zultest::WaitChild(zultest::SpawnChild("ExitsWithTheConnectorLoaded")), 0);
+}
+
 // A connector of that name on the loader's search path (LD_LIBRARY_PATH, read
 // when a process starts) must not load: only the program's folders count.
 TEST_F(ZKProxy2Test, ABareLibraryNameLoadsOnlyFromTheProgramsFolders)

@@ -131,15 +131,16 @@ protected:
         pView->ShowWindow(SW_SHOW);
         return pView;
     }
-    // Pumps until the view's grid holds nRows rows, for at most ten seconds.
-    bool WaitForRows(CViewTitleReport* pView, int nRows)
+    // Pumps until the grid holds nRows rows, for at most ten seconds.
+    bool WaitForRows(CViewTitleReport* pView, int nRows) { return WaitForRows(pView->GetReport(), nRows); }
+    bool WaitForRows(CXTPReportControl* pReport, int nRows)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (pView->GetReport()->GetRecords()->GetCount() < nRows && std::chrono::steady_clock::now() < deadline) {
+        while (pReport->GetRecords()->GetCount() < nRows && std::chrono::steady_clock::now() < deadline) {
             PumpUntilIdle();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        return pView->GetReport()->GetRecords()->GetCount() == nRows;
+        return pReport->GetRecords()->GetCount() == nRows;
     }
 
     HMODULE m_hPack = nullptr;

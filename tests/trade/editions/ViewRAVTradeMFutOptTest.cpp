@@ -1,6 +1,6 @@
-// The futures basket over the simulated market and the brokerage test
-// service: a strategy's price from its legs, the account choice of a row,
-// and the buttons and labels of the edition's basket.
+// The edition's baskets over the simulated market and the brokerage test
+// service: a strategy's price from its legs, the account choice of each
+// basket's rows, and the buttons and labels of the edition's basket.
 #include "trade/editions/ViewRAVTradeMFutOpt.h"
 
 #include "outside/muStock/StockKey.h"
@@ -164,41 +164,93 @@ TEST_F(ViewRAVTradeMFutOptTest, AStrategyRowShowsItsLegsPriceAndFollowsTheirQuot
     EXPECT_EQ(StockMgr()->GetPoolStockKey(kNext), nullptr);
 }
 
-TEST_F(ViewRAVTradeMFutOptTest, TheAccountCellOffersTheServicesFuturesAccounts)
-{
-    ASSERT_TRUE(Add(Future(kNear)));
-    CXTPReportRecord* pRow = m_pBasket->GetRecordAt(0);
-    COrder& order = *m_pBasket->GetOrderAt(0);
-    auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(FUTBASKET_COL_ACCOUNT));
-    ASSERT_NE(pCell, nullptr);
-    CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
-    ASSERT_NE(pService, nullptr);
-    const std::vector<TSAccountRecord>& accounts = pService->GetAccounts();
-    std::vector<CString> futures;
-    size_t nLast = accounts.size();
-    for (size_t i = 0; i < accounts.size(); ++i)
-        if (accounts[i].m_nType == 2) {
-            futures.push_back(accounts[i].GetDisplayName());
-            nLast = i;
+// Each basket's account cell offers the active service's accounts of its
+// kind; a choice moves the row's order to that account.
+class BasketAccountChoiceTest : public CHoldingViewTest {
+protected:
+    void SetUp() override
+    {
+        CHoldingViewTest::SetUp();
+        m_session.Sim().Market().SetClock(SimUtcMillis(20240614, 10 * 3600000LL), 0);
+        LogIn();
+    }
+    static COrder Order(int nDeal, int nTradeType, const char* pszSymbol, int nQuantity)
+    {
+        COrder order;
+        order.m_nDeal = nDeal;
+        order.SetTradeType(nTradeType);
+        order.SetSymbol(pszSymbol);
+        order.SetSide('B');
+        order.SetQuantity(nQuantity);
+        return order;
+    }
+    template <class TBasket>
+    void ExpectAccountChoice(COrder order, int nColumn, int nKind)
+    {
+        TBasket* pBasket = CreateView<TBasket>();
+        CPtrArray orders;
+        orders.Add(&order);
+        ASSERT_TRUE(pBasket->AddOrders(&orders));
+        CXTPReportRecord* pRow = pBasket->GetRecordAt(0);
+        COrder& rowOrder = *pBasket->GetOrderAt(0);
+        auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(nColumn));
+        ASSERT_NE(pCell, nullptr);
+        CXTPReportColumn* pColumn = pBasket->GetReport()->GetColumns()->Find(nColumn);
+        ASSERT_NE(pColumn, nullptr);
+        EXPECT_TRUE(pColumn->IsEditable()) << "the user can open the choice";
+        CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+        ASSERT_NE(pService, nullptr);
+        const std::vector<TSAccountRecord>& accounts = pService->GetAccounts();
+        std::vector<CString> offered;
+        size_t nLast = accounts.size();
+        size_t nOther = accounts.size();
+        for (size_t i = 0; i < accounts.size(); ++i)
+            if (accounts[i].m_nType == nKind) {
+                offered.push_back(accounts[i].GetDisplayName());
+                nLast = i;
+            } else {
+                nOther = i;
+            }
+        ASSERT_FALSE(offered.empty());
+        CXTPReportRecordItemConstraints* pChoices = pCell->GetEditOptions(nullptr)->GetConstraints();
+        ASSERT_EQ(pChoices->GetCount(), static_cast<int>(offered.size()));
+        for (int i = 0; i < pChoices->GetCount(); ++i)
+            EXPECT_EQ(pChoices->GetAt(i)->m_strConstraint, offered[static_cast<size_t>(i)]);
+        EXPECT_EQ(pCell->GetCaption(nullptr), rowOrder.m_strAccountName) << "the row shows the order's account";
+
+        pCell->SetValue(static_cast<DWORD>(nLast));
+        pBasket->OnCellValueChanged(pRow, nColumn);
+        EXPECT_EQ(rowOrder.GetAccount(), accounts[nLast].m_strID);
+        EXPECT_EQ(rowOrder.m_strAccountName, accounts[nLast].GetDisplayName());
+        EXPECT_EQ(pCell->GetCaption(nullptr), accounts[nLast].GetDisplayName());
+
+        // Past the service's list, or an account of another kind: nothing changes.
+        std::vector<size_t> refused {accounts.size() + 3};
+        if (nOther < accounts.size())
+            refused.push_back(nOther);
+        for (size_t nChoice : refused) {
+            pCell->SetValue(static_cast<DWORD>(nChoice));
+            pBasket->OnCellValueChanged(pRow, nColumn);
+            EXPECT_EQ(rowOrder.GetAccount(), accounts[nLast].m_strID) << nChoice;
         }
-    ASSERT_FALSE(futures.empty());
-    CXTPReportRecordItemConstraints* pChoices = pCell->GetEditOptions(nullptr)->GetConstraints();
-    ASSERT_EQ(pChoices->GetCount(), static_cast<int>(futures.size()));
-    for (int i = 0; i < pChoices->GetCount(); ++i)
-        EXPECT_EQ(pChoices->GetAt(i)->m_strConstraint, futures[static_cast<size_t>(i)]);
-    EXPECT_EQ(pCell->GetCaption(nullptr), order.m_strAccountName) << "the row shows the order's account";
+        pBasket->DestroyWindow();
+    }
+};
 
-    pCell->SetValue(static_cast<DWORD>(nLast));
-    m_pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_ACCOUNT);
-    EXPECT_EQ(order.GetAccount(), accounts[nLast].m_strID);
-    EXPECT_EQ(order.m_strAccountName, accounts[nLast].GetDisplayName());
-    EXPECT_EQ(pCell->GetCaption(nullptr), accounts[nLast].GetDisplayName());
-
-    // A choice that is no futures account of the service changes nothing.
-    const CString strBefore = order.GetAccount();
-    pCell->SetValue(static_cast<DWORD>(accounts.size() + 3));
-    m_pBasket->OnCellValueChanged(pRow, FUTBASKET_COL_ACCOUNT);
-    EXPECT_EQ(order.GetAccount(), strBefore);
+TEST_F(BasketAccountChoiceTest, EachBasketOffersTheAccountsOfItsKind)
+{
+    {
+        SCOPED_TRACE("securities");
+        ExpectAccountChoice<CViewRAVTradeM>(Order(0, 0, "2330.TW", 1000), BASKET_COL_ACCOUNT, 1);
+    }
+    {
+        SCOPED_TRACE("emerging");
+        ExpectAccountChoice<CViewRAVTradeMEmerge>(Order(5, 5, "2330.TW", 1000), BASKET_COL_ACCOUNT, 1);
+    }
+    {
+        SCOPED_TRACE("futures");
+        ExpectAccountChoice<CViewRAVTradeMFutOpt>(Order(1, MUT_TT_FUTURES, kNear, 1), FUTBASKET_COL_ACCOUNT, 2);
+    }
 }
 
 TEST_F(ViewRAVTradeMFutOptTest, TheButtonsFillMarketPricesAndSendTheCheckedRows)

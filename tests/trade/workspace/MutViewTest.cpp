@@ -1,10 +1,13 @@
 #include "trade/workspace/MutView.h"
 
+#include "app/BrowserUtil.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "platform/kit.h"
+#include "platform/test/TempFolder.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/workspace/PaneLayout.h"
@@ -15,7 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 // Remembers the value its tab was switched to it with, how often it was set
 // up and the last connection it was told of.
@@ -345,6 +352,85 @@ TEST_F(MutViewTest, TheTradeBarStandsOverTheTabsAndFollowsTheGroup)
     pView->DestroyWindow();
 }
 
+// A bar made for another service, or a recreation, gives a new bar of the
+// active service at the shown group's kind; a layout without a bar section
+// takes the bar away.
+TEST_F(MutViewTest, RecreatingTheBarMakesItAnewForTheActiveServiceAndGroup)
+{
+    const std::string strGroups = "<GroupDoc ID=\"501\"><View-0 Class=\"CTabProbeView\" Description=\"期權委託查詢\"/></GroupDoc>";
+    CMutView* pView = OpenTradeView(
+        ("<GroupDocs><TradeBar><TradeStock><Order BS=\"N\"/></TradeStock></TradeBar>" + strGroups + "</GroupDocs>").c_str());
+    ASSERT_NE(pView, nullptr);
+    pView->SendMessage(WM_INITIALUPDATE);
+    CTradeBar* pBar = pView->GetTradeBar();
+    ASSERT_TRUE(pView->SwitchGroup(1));
+    const HWND hFirst = pBar->GetSafeHwnd();
+    ASSERT_NE(hFirst, nullptr);
+    const CString strTSID = pBar->GetTSID();
+    pBar->ChangeTrade(2);
+
+    pView->RecreateTradeBar();
+    ASSERT_NE(pBar->GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(::IsWindow(hFirst)) << "the old bar is gone";
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    EXPECT_EQ(pBar->GetTradeType(), 1) << "the futures group's kind";
+    EXPECT_EQ(pBar->GetBarMode(), 3);
+
+    pView->SendMessage(WM_INITIALUPDATE);
+    const HWND hKept = pBar->GetSafeHwnd();
+    EXPECT_EQ(pBar->GetSafeHwnd(), hKept) << "the active service's bar stays";
+    pBar->SetupMarketInfo(DealMgr(), "OTHER");
+    pView->SendMessage(WM_INITIALUPDATE);
+    EXPECT_EQ(pBar->GetTSID(), strTSID) << "another service's bar is made anew";
+    EXPECT_TRUE(pBar->IsWindowVisible());
+
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, ("<GroupDocs>" + strGroups + "</GroupDocs>").c_str()));
+    pView->RecreateTradeBar();
+    EXPECT_EQ(pBar->GetSafeHwnd(), nullptr) << "no bar section, no bar";
+    pView->DestroyWindow();
+}
+
+// The main window's print command reaches the trade view through its shown
+// tab's view: the print dialog, then a job of one page.
+TEST_F(MutViewTest, ThePrintCommandOfAShownTabPrintsTheTradeView)
+{
+    CMutView* pView = OpenTradeView(
+        "<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CTabProbeView\" Description=\"委託查詢\"/></GroupDoc></GroupDocs>");
+    ASSERT_NE(pView, nullptr);
+    pView->SendMessage(WM_INITIALUPDATE);
+    ASSERT_TRUE(pView->SwitchGroup(0));
+    CViewBase* pTab = pView->GetTabView(0);
+    ASSERT_NE(pTab, nullptr);
+    zultest::CTempFolder folder;
+    const std::string strFile = folder.File("trade.pdf");
+    int nDialogs = 0;
+    ZulSetModalResponder([&](const CModalRequest& request, INT_PTR*) {
+        if (request.kind != ZUL_MODAL_DIALOG)
+            return false;
+        ++nDialogs;
+        CWnd* pDlg = CWnd::FromHandle(request.hwnd);
+        pDlg->SendDlgItemMessage(cmb4, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(ZUL_PDF_PRINTER));
+        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(cmb4, CBN_SELCHANGE), 0);
+        pDlg->SetDlgItemText(edt4, strFile.c_str());
+        pDlg->SendMessage(WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    // The frame hands its active view the command first.
+    ASSERT_EQ(m_pFrame->GetActiveView(), pTab);
+    CCmdTarget* pTarget = pTab;
+    for (UINT nCommand : {static_cast<UINT>(MUTVIEW_CMD_PRINT), static_cast<UINT>(ID_FILE_PRINT)}) {
+        std::filesystem::remove(strFile);
+        EXPECT_TRUE(pTarget->OnCmdMsg(nCommand, CN_COMMAND, nullptr, nullptr)) << nCommand;
+        std::ifstream in(strFile, std::ios::binary);
+        const std::string strPdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(strPdf.find("/Type /Page"), std::string::npos) << nCommand;
+    }
+    EXPECT_EQ(nDialogs, 2);
+    ZulSetModalResponder(nullptr);
+    EXPECT_FALSE(pTarget->OnCmdMsg(6999, CN_COMMAND, nullptr, nullptr)) << "other commands stay the tab's";
+    pView->DestroyWindow();
+}
+
 // A group's views are made once and kept while it shows; leaving it writes
 // back the tab it was at, which it opens at next time.
 TEST_F(MutViewTest, SingleViewAndPreCreatedGroupsAndTheTabAGroupWasLeftAt)
@@ -484,6 +570,56 @@ TEST_F(MutViewTest, AMenuCommandWithoutAViewPostsItsFooterAsACommand)
     ASSERT_TRUE(pManager->PostMenuCommand(7200, "CMD"));
     ASSERT_TRUE(::PeekMessage(&msg, m_hFrame, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 6801u);
+}
+
+// An item naming a handler class runs it with the item's parameter: the
+// shipped handlers open web pages only; a class that is no handler, or none,
+// leaves the command to the rest of the dispatch.
+TEST_F(MutViewTest, AMenuItemsHandlerClassOpensItsWebPage)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs/>"));
+    CTradePaneManager* pManager = m_pFrame->GetTradePaneManager();
+    CTradePane* pPane = pManager->FindPaneByID(-1);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
+        "<TradeMenu><TradeMenu2007>"
+        "<MenuItem Text=\"Site\" Url=\"0,0\" Param=\"https://broker.example/\" Class=\"CMenuCustomHandler\" Footer=\"7011\"/>"
+        "<MenuItem Text=\"CA\" Url=\"0,0\" Param=\"https://broker.example/ca\" Class=\"CMenuKORCAHandler\" Footer=\"7005\"/>"
+        "<MenuItem Text=\"File\" Url=\"0,0\" Param=\"file:///etc/passwd\" Class=\"CMenuCustomHandler\" Footer=\"7012\"/>"
+        "<MenuItem Text=\"View\" Url=\"0,0\" Param=\"x\" Class=\"CMutView\" Footer=\"7013\"/>"
+        "<MenuItem Text=\"None\" Url=\"0,0\" Param=\"x\" Class=\"CMenuNoSuchHandler\" Footer=\"7014\"/>"
+        "</TradeMenu2007></TradeMenu>"));
+    CXTPControls controls;
+    ASSERT_TRUE(pPane->BuildMenuBarItems(&controls, 0));
+    std::vector<std::vector<std::string>> started;
+    SetBrowserLauncher([&started](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return TRUE;
+    });
+    const struct {
+        UINT nID;
+        const char* param;
+        BOOL bHandled;
+        const char* opened;
+    } cases[] = {
+        {7200, "https://broker.example/", TRUE, "https://broker.example/"},
+        {7201, "https://broker.example/ca", TRUE, "https://broker.example/ca"},
+        {7202, "file:///etc/passwd", TRUE, nullptr},
+        {7203, "x", FALSE, nullptr},
+        {7204, "x", FALSE, nullptr},
+        {7300, "https://broker.example/", FALSE, nullptr},
+    };
+    for (const auto& c : cases) {
+        started.clear();
+        EXPECT_EQ(pManager->InvokeMenuHandler(c.nID, c.param), c.bHandled) << c.nID;
+        if (c.opened == nullptr) {
+            EXPECT_TRUE(started.empty()) << c.nID;
+            continue;
+        }
+        ASSERT_EQ(started.size(), 1u) << c.nID;
+        EXPECT_EQ(started[0].back(), c.opened) << c.nID;
+    }
+    SetBrowserLauncher(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+// The small positions dialog of the quote pane: the open futures and
+// options positions of one account of the active trade service, equal
+// positions merged, and a click on a position's quantity a closing order in
+// the main window's trade pane. Its host gives it its window and the
+// refresh and connection messages.
+#pragma once
+
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeServiceMut.h"
+#include "platform/kit.h"
+#include "platform/kit/XTResizeDialog.h"
+
+#include <memory>
+#include <vector>
+
+class CMutReportCtrl;
+class CStockKey;
+
+#define MINIOI_TEMPLATE_ID 393
+#define MINIOI_ACCOUNT_ID 670
+#define MINIOI_QUERY_ID 743
+#define MINIOI_GRID_ID 6947
+// A trade notice and a refresh: the positions are asked for again.
+#define MINIOI_WM_TRADE_NOTICE 0x496
+#define MINIOI_WM_REFRESH 0x605
+// wParam the sending window (0 for none), lParam a kind; 2 after a query
+// the user made, which the other account windows follow.
+#define MINIOI_WM_ACCOUNT_CHANGED 0x563
+#define MINIOI_WM_REQUEST_DONE 0x539
+// wParam 8: lParam a block that starts with a service id, its connected
+// flag at byte 32.
+#define MINIOI_WM_CONN_NOTICE 0x46E
+#define MINIOI_WM_COLORSET 0x604
+// The trade pane's command for an order it is handed.
+#define MINIOI_CMD_ORDER 7125
+// The positions of every kind.
+#define MINIOI_KIND_ALL 7
+
+class CMiniFutOptPositionDlg : public CXTResizeDialog {
+public:
+    CMiniFutOptPositionDlg();
+    ~CMiniFutOptPositionDlg() override;
+
+    // bColorSet: the grid takes the main window's colour set.
+    BOOL Create(CWnd* pParent, BOOL bColorSet);
+    // The one account the dialog then lists, queried at once.
+    BOOL ShowAccount(const TSAccountRecord* pAccount);
+    // Logged in: the accounts anew and a query; else the request, the
+    // accounts and the rows go.
+    void RefreshByConnection();
+    // The active service's futures and options accounts (kinds 0 and 2), the
+    // first chosen; FALSE without any.
+    BOOL FillAccounts();
+    // A query of the chosen account when the dialog shows; nothing else.
+    void QueryPositions();
+    // The result's positions of the dialog's kind, merged, a row each;
+    // FALSE without a result or account.
+    BOOL BuildRows(ITSResultTFXQueryOI* pResult);
+
+    // Whether a position of trade type nType shows under kind nKind; the
+    // legs the kind's positions have go to *pLegs.
+    static BOOL MatchesKind(int nKind, int nType, int* pLegs);
+    // The order a click on cell nItem of a position hands the trade pane: the
+    // quantity cell of a single-leg position closes it, at the price its
+    // quote fits when pKey is given; any other the position as it is.
+    static COrder MakeOrder(const COrder& position, int nItem, CStockKey* pKey);
+
+    CMutReportCtrl* GetReport() const { return m_pReport.get(); }
+    CComboBox* GetAccountCombo() { return m_wndAccounts.GetSafeHwnd() != NULL ? &m_wndAccounts : nullptr; }
+    const TSAccountRecord* GetAccount() const { return m_pAccount; }
+    BOOL IsQueryPending() const { return static_cast<bool>(m_pending); }
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void UpdateAccount();
+    // The query button: a query, or the message that says why there is none.
+    void OnQueryButton();
+    void RunQuery(BOOL bAuto);
+    BOOL StartQuery();
+    void ReleasePendingRequest();
+    LRESULT OnRequestDone();
+    BOOL OnQueryResult();
+    LRESULT OnAccountChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnConnectionNotice(WPARAM wParam, LPARAM lParam);
+    void ApplyColorSet();
+    void OnLinkClick(CXTPReportRecord* pRecord, int nItem);
+    void ClearRows();
+    void PlaceReport();
+    void EnableQuery(BOOL bEnable);
+
+    std::unique_ptr<CMutReportCtrl> m_pReport;
+    CComboBox m_wndAccounts;
+    CTSPtr<ITSRequest> m_pending;
+    CTSPtr<ITSResultTFXQueryOI> m_result;
+    std::vector<TSAccountRecord> m_accounts;
+    const TSAccountRecord* m_pAccount = nullptr;
+    CStockkeyPoolMgr m_keys;
+    DWORD m_nQuoteList = 0;
+    int m_nKind = MINIOI_KIND_ALL;
+    BOOL m_bAutoQuery = FALSE;
+    BOOL m_bColorSet = FALSE;
+};
