@@ -119,6 +119,15 @@ public:
     // that answers.
     BOOL QueryCAStatus(int* pnState, int nType, CString& strCert);
     BOOL CheckCAStatus(int nType);
+    // Reports the certificate's sequence number; failures are only logged.
+    void SendTwoStageCertificationLog(CString strCASeqno);
+    // The brokerage's notice of a trade type 1 to 3, in that type's one
+    // modeless dialog; FALSE for another type.
+    BOOL ShowCANotice(LPCTSTR pszText, int nType);
+    // Signs the record's initial sign string with its plug-in and has the
+    // server verify it. TRUE once the server answered; its refusal is then
+    // the last error.
+    BOOL SignCheck(ITSObject* pObject, const ZKP_CA_INFO* pCA);
     void ReleaseCAPlugins(int nIndex);
 
     // Stored login values.

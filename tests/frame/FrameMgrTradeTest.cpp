@@ -13,6 +13,7 @@
 #include "platform/test/desktop/PostedMessages.h"
 #include "servers/MgrZK2.h"
 #include "tests/frame/FrameMgrDesktop.h"
+#include "tests/frame/SimTradeService.h"
 #include "tests/frame/StartedFrameMgr.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
@@ -67,19 +68,10 @@ protected:
     void SetUp() override
     {
         CStartedFrameMgr::SetUp();
-        const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
-        std::filesystem::create_directories(strConfig);
-        std::ofstream(strConfig + "/TradeService.ini")
-            << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\nServer=127.0.0.1\nPath=/brokersim\nPwdChangePolicy=1\n";
+        CTSPtr<ITSObject> pObject
+            = StartSimTradeManager(m_pMgr, "Server=127.0.0.1\nPath=/brokersim\nPwdChangePolicy=1\n");
+        ASSERT_TRUE(pObject);
         ASSERT_TRUE(CZKTradeUserStore().SetUser("SIM1", "PWD1", "old12a", {}));
-        // The manager starts as at a login: its window, the proxy and its services.
-        ASSERT_EQ(GetMgrZK()->GetSafeHwnd(), nullptr);
-        ASSERT_TRUE(GetMgrZK()->InitPos(m_pMgr));
-        ASSERT_EQ(GetMgrZK()->FindServiceIndex("SIM1"), 0);
-        CTSPtr<ITSObject> pObject;
-        ASSERT_TRUE(ZKPGetTSObject("SIM1", &pObject, NULL));
-        GetMgrZK()->GetService(0)->SetTSObject(pObject.Get());
-        ASSERT_TRUE(DealMgr()->SetActService(0));
         GetMgrZK()->GetSetTradeUID(0, "PWD1");
         CTradeLoginValues values;
         values.strPassword = "old12a";
