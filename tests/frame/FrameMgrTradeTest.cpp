@@ -2,6 +2,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -10,6 +11,7 @@
 #include "platform/mfc.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "servers/MgrZK2.h"
 #include "tests/frame/FrameMgrDesktop.h"
@@ -56,6 +58,20 @@ TEST_F(FrameMgrTradeTest, TheTrayItemsFollowEachServicesConnection)
     m_pMgr->SendMessage(WM_COMMAND, ID_TRADE_LOGIN_FIRST + static_cast<UINT>(nLast));
     EXPECT_EQ(GetMgrZK()->TradeConnState(0), 0);
     EXPECT_EQ(GetMgrZK()->TradeConnState(nLast), 0);
+}
+
+// The login server's last error text is the login message; a login that
+// succeeded leaves none, and the message is then the server's report 37224.
+TEST_F(FrameMgrTradeTest, TheLoginMessageIsTheLoginServersLastError)
+{
+    HWND hSink = zultest::CreatePlainWindow();
+    ASSERT_NE(hSink, nullptr);
+    ASSERT_TRUE(MUSLogin(hSink, "msguser", "secret1", "10.0.0.9", "mussvr", "", ""));
+    EXPECT_EQ(m_pMgr->GetLoginMessage(), "No login server at 10.0.0.9");
+    ASSERT_TRUE(MUSLogin(hSink, "msguser", "secret1", "127.0.0.1", "mussvr", "", ""));
+    EXPECT_EQ(m_pMgr->GetLoginMessage(), LoadResString(37224));
+    MUSLogout(hSink);
+    ::DestroyWindow(hSink);
 }
 
 namespace {
