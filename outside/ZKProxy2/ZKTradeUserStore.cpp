@@ -20,6 +20,9 @@ const char s_szChangePassword[] = "ChangePSW=1";
 const char s_szCertificate[] = "CA=1";
 const char s_szDemoChangePrefix[] = "PWD";
 const char s_szDemoCertificatePrefix[] = "CA";
+// A first "MU" login makes its identity and two more of that id and a suffix.
+const char s_szDemoMultiPrefix[] = "MU";
+const char* const s_apszDemoMultiSuffixes[] = { "A", "B" };
 
 BOOL HasPrefix(LPCTSTR lpszText, const char* pszPrefix)
 {
@@ -94,28 +97,36 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
         bServiceKnown = bServiceKnown || user.m_tsid == lpszTSID;
     const BOOL bDemoChange = HasPrefix(lpszID, s_szDemoChangePrefix);
     const BOOL bDemoCertificate = HasPrefix(lpszID, s_szDemoCertificatePrefix);
-    if (!bServiceKnown || (pUser == NULL && (bDemoChange || bDemoCertificate))) {
-        CUser user;
-        user.m_tsid = lpszTSID;
-        user.m_id = lpszID;
-        user.m_bChangePassword = bDemoChange;
-        user.m_bCertificate = bDemoCertificate;
-        CZKTradeAccount account;
-        account.m_nKind = ZKP_ACCKIND_STOCK;
-        account.m_tradeID = lpszID;
-        account.m_tradeKey = IsValidText(lpszBranch) ? lpszBranch : "";
-        user.m_accounts.push_back(account);
-        account.m_nKind = ZKP_ACCKIND_FUTOPT;
-        account.m_tradeID = std::string("F") + lpszID;
-        user.m_accounts.push_back(account);
-        if (!SetPassword(user, lpszPassword)) {
-            m_strLastError = "The trade identity could not be created.";
-            return StoreError;
+    const BOOL bDemoMulti = HasPrefix(lpszID, s_szDemoMultiPrefix);
+    if (!bServiceKnown || (pUser == NULL && (bDemoChange || bDemoCertificate || bDemoMulti))) {
+        std::vector<std::string> ids = { lpszID };
+        for (const char* pszSuffix : s_apszDemoMultiSuffixes) {
+            if (bDemoMulti && Find(users, lpszTSID, (std::string(lpszID) + pszSuffix).c_str()) == NULL)
+                ids.push_back(std::string(lpszID) + pszSuffix);
         }
-        users.push_back(user);
+        for (const std::string& id : ids) {
+            CUser user;
+            user.m_tsid = lpszTSID;
+            user.m_id = id;
+            user.m_bChangePassword = bDemoChange;
+            user.m_bCertificate = bDemoCertificate;
+            CZKTradeAccount account;
+            account.m_nKind = ZKP_ACCKIND_STOCK;
+            account.m_tradeID = id;
+            account.m_tradeKey = IsValidText(lpszBranch) ? lpszBranch : "";
+            user.m_accounts.push_back(account);
+            account.m_nKind = ZKP_ACCKIND_FUTOPT;
+            account.m_tradeID = "F" + id;
+            user.m_accounts.push_back(account);
+            if (!SetPassword(user, lpszPassword)) {
+                m_strLastError = "The trade identity could not be created.";
+                return StoreError;
+            }
+            users.push_back(user);
+        }
         if (!Save(users))
             return StoreError;
-        pUser = &users.back();
+        pUser = Find(users, lpszTSID, lpszID);
     } else if (!CheckPassword(pUser, lpszPassword)) {
         return Refused;
     }

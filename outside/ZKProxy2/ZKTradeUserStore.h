@@ -6,7 +6,9 @@
 // account of that id and a futures and options account of "F" and the id.
 // A first login whose id begins "PWD" makes a demo identity the same way,
 // whose password must be changed before it trades; one whose id begins "CA"
-// makes one whose logins need a certificate.
+// makes one whose logins need a certificate, and one whose id begins "MU"
+// makes it and two more identities, the id followed by "A" and by "B", with
+// the same password.
 #pragma once
 
 #include "outside/muUtil/PasswordDigest.h"

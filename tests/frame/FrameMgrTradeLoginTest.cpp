@@ -11,6 +11,7 @@
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PostedMessages.h"
+#include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/StartedFrameMgr.h"
@@ -31,7 +32,7 @@ namespace {
 const char kOtherCLSID[] = "{00000000-0000-0000-0000-000000000000}";
 
 // The stand-in's service SIM1 with its manager started as at a login.
-class FrameMgrTradeCertTest : public CStartedFrameMgr {
+class FrameMgrTradeLoginTest : public CStartedFrameMgr {
 protected:
     void SetUp() override
     {
@@ -95,7 +96,7 @@ protected:
 // plug-in's state check, reports the certificate's sequence number and asks
 // for the certificate dialog, whose sign check the server accepts: the
 // dialog closes by itself. No signer key reaches the log.
-TEST_F(FrameMgrTradeCertTest, ACertificateLoginIsCheckedSignedAndReported)
+TEST_F(FrameMgrTradeLoginTest, ACertificateLoginIsCheckedSignedAndReported)
 {
     const size_t nReported = CZKSimCertDesk::Get().GetDoubleVerifyLog().size();
     LogIn("CA01");
@@ -127,7 +128,7 @@ TEST_F(FrameMgrTradeCertTest, ACertificateLoginIsCheckedSignedAndReported)
 
 // The sign check's failures as its steps tell them; a refusal by the server
 // is a success of the check with the server's text.
-TEST_F(FrameMgrTradeCertTest, SignCheckTellsEachFailure)
+TEST_F(FrameMgrTradeLoginTest, SignCheckTellsEachFailure)
 {
     LogIn("CA02");
     zultest::TakePosted(GetMgrZK()->GetSafeHwnd(), WM_ZK2_CADIALOG);
@@ -165,7 +166,7 @@ TEST_F(FrameMgrTradeCertTest, SignCheckTellsEachFailure)
 
 // The certificate dialog checks each certificate once, whatever the trade
 // types sharing it, and grows for each message beyond the first.
-TEST_F(FrameMgrTradeCertTest, TheCertificateDialogChecksEachCertificateOnceAndGrowsForItsMessages)
+TEST_F(FrameMgrTradeLoginTest, TheCertificateDialogChecksEachCertificateOnceAndGrowsForItsMessages)
 {
     LogIn("CA03");
     zultest::TakePosted(GetMgrZK()->GetSafeHwnd(), WM_ZK2_CADIALOG);
@@ -224,7 +225,7 @@ TEST_F(FrameMgrTradeCertTest, TheCertificateDialogChecksEachCertificateOnceAndGr
 
 // Only the BODY element of a notice is shown, and a notice without one
 // leaves the dialog as it was.
-TEST_F(FrameMgrTradeCertTest, TheNoticeShowsOnlyItsBody)
+TEST_F(FrameMgrTradeLoginTest, TheNoticeShowsOnlyItsBody)
 {
     CTradeNoticeDlg dlg;
     dlg.SetNoticeHtml("<HTML><HEAD><SCRIPT>x</SCRIPT></HEAD><BODY><P>one</P></BODY></HTML>");
@@ -237,4 +238,87 @@ TEST_F(FrameMgrTradeCertTest, TheNoticeShowsOnlyItsBody)
     dlg.SetNoticeHtml("<BODY><P>two</P></BODY>");
     EXPECT_EQ(dlg.GetShownHtml(), "<BODY><P>two</P></BODY>");
     dlg.DestroyWindow();
+}
+
+// A first "MU" login holds two more identities: each logs in beside the main
+// one into the service's identity only, the service switches to one that is
+// logged in, and a logout leaves it out until it logs in again.
+TEST_F(FrameMgrTradeLoginTest, AdditionalIdentitiesLogInSwitchAndLogOut)
+{
+    LogIn("MU01");
+    zultest::TakePosted(GetMgrZK()->GetSafeHwnd(), WM_ZK2_CADIALOG);
+    CMgrZK2* pTrade = GetMgrZK();
+    RUVUidInfo* pIdentity = GetRUVUidList()->Find("SIM1");
+    ASSERT_NE(pIdentity, nullptr);
+    auto objectTradeIDs = [&] {
+        std::string ids;
+        for (int i = 0; i < m_pObject->GetAccountCount(); ++i) {
+            ZKP_ACCOUNT_INFO account {};
+            m_pObject->GetAccount(i, &account);
+            ids += ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE).GetString();
+            ids += ' ';
+        }
+        return ids;
+    };
+    EXPECT_EQ(objectTradeIDs(), "MU01 FMU01 ");
+
+    EXPECT_FALSE(pTrade->ConnectUID("SIM1", "MU01A", "wrong1", TRUE, NULL));
+    EXPECT_NE(pTrade->GetLastError(), "");
+    EXPECT_FALSE(pTrade->SwitchUID("SIM1", "MU01A"));
+    EXPECT_FALSE(pTrade->SwitchUID("SIM1", "NOBODY"));
+    EXPECT_EQ(objectTradeIDs(), "MU01 FMU01 ") << "an unknown UID changes nothing";
+
+    ASSERT_TRUE(pTrade->ConnectUID("SIM1", "MU01A", "cert12", TRUE, NULL)) << pTrade->GetLastError().GetString();
+    ASSERT_NE(pIdentity->FindAssoc("MU01A"), nullptr);
+    EXPECT_EQ(pIdentity->GetAssocLoginState("MU01A"), 1);
+    EXPECT_EQ(pIdentity->FindAssoc("MU01A")->GetAccountCount(), 2);
+    EXPECT_EQ(objectTradeIDs(), "MU01 FMU01 ") << "the service's object keeps the main identity";
+
+    ASSERT_TRUE(pTrade->SwitchUID("SIM1", "MU01A"));
+    EXPECT_EQ(pIdentity->GetUID(), "MU01A");
+    EXPECT_EQ(objectTradeIDs(), "MU01A FMU01A ");
+    ASSERT_TRUE(pTrade->SwitchUID("SIM1", "MU01"));
+    EXPECT_EQ(objectTradeIDs(), "MU01 FMU01 ");
+    // The message channels the switch bound end with the service.
+    GetMgrMsg()->RebindTradeService("SIM1", "MU01", TRUE);
+
+    ASSERT_TRUE(pTrade->ConnectUID("SIM1", "MU01A", NULL, FALSE, NULL));
+    EXPECT_EQ(pIdentity->GetAssocLoginState("MU01A"), 0);
+    EXPECT_EQ(pIdentity->FindAssoc("MU01A")->GetAccountCount(), 0);
+    EXPECT_FALSE(pTrade->SwitchUID("SIM1", "MU01A"));
+    ASSERT_TRUE(pTrade->ConnectUID("SIM1", "MU01A", "cert12", TRUE, NULL));
+    EXPECT_EQ(pIdentity->GetAssocLoginState("MU01A"), 1);
+    ASSERT_TRUE(pTrade->ConnectUID("SIM1", "MU01B", "cert12", TRUE, NULL));
+    EXPECT_EQ(pIdentity->FindAssoc("MU01B")->GetAccountCount(), 2);
+
+    const std::string log = zultest::ReadAll(CMULog::GetFilePath(MULOG_CHANNEL_MU).GetString());
+    EXPECT_EQ(log.find("cert12"), std::string::npos);
+}
+
+// Without a password the identity dialog asks again after each failure until
+// the user cancels.
+TEST_F(FrameMgrTradeLoginTest, AnIdentityWithoutAPasswordIsAskedForOneUntilCancelled)
+{
+    LogIn("MU02");
+    zultest::TakePosted(GetMgrZK()->GetSafeHwnd(), WM_ZK2_CADIALOG);
+    int nDialogs = 0;
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+            boxes.push_back(request.text);
+            *result = IDOK;
+            return true;
+        }
+        ++nDialogs;
+        if (nDialogs == 3) {
+            *result = IDCANCEL;
+            return true;
+        }
+        ::SetWindowText(::GetDlgItem(request.hwnd, 1121), "wrong1");
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    EXPECT_FALSE(GetMgrZK()->ConnectUID("SIM1", "MU02A", "", TRUE, NULL));
+    EXPECT_EQ(nDialogs, 3);
+    EXPECT_EQ(boxes.size(), 2u);
 }
