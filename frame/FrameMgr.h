@@ -203,6 +203,8 @@ public:
     static CString GetConnStateText(int nState);
     // The login server's current state as its text, for the windows' titles.
     CString GetCurrentConnStateText();
+    // The login server's last error text; string 37224 when it gave none.
+    CString GetLoginMessage() const;
     BOOL AddCommLogEntry(int nChannel, LPCTSTR pszText, int nValue);
     // Any thread; the main thread logs it with FlushPendingCommLogText.
     void SetPendingCommLogText(int nID, const CString& strText);

@@ -9,6 +9,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muTrade/DealMgr.h"
+#include "servers/MgrMus.h"
 #include "trade/WebLink.h"
 
 #include <cctype>
@@ -16,7 +17,7 @@
 namespace {
 const CMULog s_log;
 const int kLogServerMessage = 16;
-const UINT kOfflineText = 37224;
+const UINT kLoginServerErrorText = 37224;
 const int kFutPasswordPage = 10007;
 const char kSettings[] = "Settings";
 } // namespace
@@ -55,11 +56,18 @@ void CFrameMgr::ApplyNewPassword(CString strPassword)
     pSettings->LoginSecret(strPassword);
 }
 
+CString CFrameMgr::GetLoginMessage() const
+{
+    CString strText;
+    GetMgrMus()->GetLastErrorText(strText);
+    return strText.IsEmpty() ? LoadResString(kLoginServerErrorText) : strText;
+}
+
 // The login server took the login away (another place logged in with it).
 LRESULT CFrameMgr::OnOfflineLogout(WPARAM, LPARAM)
 {
     s_log(kLogServerMessage).Write("Do Offline logout\n");
-    CString strText = LoadResString(kOfflineText);
+    CString strText = LoadResString(kLoginServerErrorText);
     if (IsServerConnected())
         LogoutServer(1);
     ShowPopupLogout(strText);

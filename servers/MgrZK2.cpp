@@ -424,7 +424,3 @@ int CMgrZK2::GetServerAddress(CString& strServer, CString& strPath)
     return GetLastServer(strServer, strPath, 0, TRUE);
 }
 
-LRESULT CMgrZK2::OnCADialogRequest(WPARAM, LPARAM)
-{
-    return 1;
-}

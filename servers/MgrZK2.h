@@ -119,7 +119,26 @@ public:
     // that answers.
     BOOL QueryCAStatus(int* pnState, int nType, CString& strCert);
     BOOL CheckCAStatus(int nType);
+    // Reports the certificate's sequence number; failures are only logged.
+    void SendTwoStageCertificationLog(CString strCASeqno);
+    // The brokerage's notice of a trade type 1 to 3, in that type's one
+    // modeless dialog; FALSE for another type.
+    BOOL ShowCANotice(LPCTSTR pszText, int nType);
+    // Signs the record's initial sign string with its plug-in and has the
+    // server verify it. TRUE once the server answered; its refusal is then
+    // the last error.
+    BOOL SignCheck(ITSObject* pObject, const ZKP_CA_INFO* pCA);
     void ReleaseCAPlugins(int nIndex);
+
+    // Additional trade identities of a service. Without a password the
+    // identity password dialog asks until a login succeeds or is cancelled.
+    BOOL ConnectUID(LPCTSTR pszTSID, LPCTSTR pszID, LPCTSTR pszPwd, BOOL bConnect, CWnd* pWnd);
+    // The answer goes to the service's identity only, never to its object.
+    BOOL HandleConnUID(LPCTSTR pszTSID, LPCTSTR pszID, LPCTSTR pszPwd, CWnd* pWnd);
+    // The entry is logged out and its accounts dropped once the logout is sent.
+    BOOL HandleDisconnUID(LPCTSTR pszTSID, LPCTSTR pszID, CWnd* pWnd);
+    // A UID the identity does not hold as logged in changes nothing.
+    BOOL SwitchUID(LPCTSTR pszTSID, LPCTSTR pszUID);
 
     // Stored login values.
     BOOL GetWebLoginPath(CString& strUrl);
@@ -144,6 +163,8 @@ private:
     // trading request, each failing step logged with pszPrefix and set as
     // the last error from the template string.
     BOOL RunTradeLoginDialog(int nIndex);
+    // Logs a refused login and sets its text as the last error.
+    void SetLoginRefusal(ITSResultLogin& login, LPCTSTR pszPrefix);
     CTSPtr<ITSResult> RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID);
     void DeleteServices();
 

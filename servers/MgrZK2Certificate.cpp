@@ -12,8 +12,10 @@
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/SecretWipe.h"
+#include "trade/CertCheckDlg.h"
 #include "trade/MenuKORCAHandler.h"
 #include "trade/RUVServiceInfo.h"
+#include "trade/TradeNoticeDlg.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,6 +31,7 @@ const UINT IDS_CA_TITLE = 38235;
 const UINT IDS_CA_INSTALL_QUESTION = 38241;
 const UINT IDS_CA_CHECK_FAILED = 38242;
 const UINT IDS_TRADE_TYPE_FIRST = 37497;
+const int kCANoticeSlots = 3;
 
 CString LoadCAText(UINT nID)
 {
@@ -112,6 +115,8 @@ BOOL CMgrZK2::ProcessCAInfo(ITSObject* pObject, int nType, BOOL* pbRequire, BOOL
     ZKP_CA_INFO ca {};
     if (pObject == NULL || !pObject->GetCAInfo(nType, &ca))
         return TRUE;
+    if (ca.szMessage[0] != '\0')
+        ShowCANotice(ZKPGetText(ca.szMessage, sizeof ca.szMessage), nType);
     if (ca.nRequire != 0) {
         *pbRequire = TRUE;
         *pbCheck = ca.szSigner[0] != '\0' && ca.szInitSignString[0] != '\0';
@@ -190,7 +195,41 @@ BOOL CMgrZK2::CheckCAStatus(int nType)
             return FALSE;
         }
     }
+    SendTwoStageCertificationLog(strCert);
     return TRUE;
+}
+
+BOOL CMgrZK2::ShowCANotice(LPCTSTR pszText, int nType)
+{
+    if (nType < 1 || nType > kCANoticeSlots)
+        return FALSE;
+    if (m_arCANotice.GetSize() < kCANoticeSlots)
+        m_arCANotice.SetSize(kCANoticeSlots);
+    auto* pDialog = static_cast<CTradeNoticeDlg*>(m_arCANotice[nType - 1]);
+    if (pDialog == NULL) {
+        pDialog = new CTradeNoticeDlg;
+        m_arCANotice[nType - 1] = pDialog;
+    }
+    pDialog->SetNoticeHtml(pszText);
+    if (pDialog->GetSafeHwnd() == NULL && !pDialog->Create(IDD_TRADE_NOTICE, GetFrameMgr()))
+        return TRUE;
+    pDialog->ShowWindow(SW_SHOW);
+    if (pDialog->IsIconic())
+        pDialog->ShowWindow(SW_RESTORE);
+    pDialog->SetForegroundWindow();
+    return TRUE;
+}
+
+LRESULT CMgrZK2::OnCADialogRequest(WPARAM wParam, LPARAM)
+{
+    if (HIWORD(wParam) != 1)
+        return 1;
+    CCertCheckDlg dlg(this, GetMainFrameOf(NULL));
+    dlg.SetServiceID(GetServiceID(LOWORD(wParam)));
+    CFrameMgr* pFrame = GetFrameMgr();
+    if (pFrame != NULL)
+        pFrame->RunModal(&dlg);
+    return 1;
 }
 
 void CMgrZK2::ReleaseCAPlugins(int nIndex)

@@ -191,6 +191,15 @@ BOOL CMgrZK2::HandleConn(int nIndex, CWnd* pWnd, BOOL bNewLogin, int nType, int 
     return HandleConnResult(nIndex, pLogin.Get(), info.nTradeOnly, pWnd, bNewLogin);
 }
 
+void CMgrZK2::SetLoginRefusal(ITSResultLogin& login, LPCTSTR pszPrefix)
+{
+    const CString strCode = login.GetErrorCode();
+    const CString strDesc = login.GetErrorDesc();
+    s_log(MULOG_LEVEL_ERROR).Write("%s Login fail:LoginCode=%d ErrCode=%s Desc=%s", pszPrefix, login.GetLoginCode(),
+        strCode.GetString(), strDesc.GetString());
+    m_strLastError = DescAndCode(strDesc, strCode);
+}
+
 BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* pWnd, BOOL bNewLogin)
 {
     s_log(MULOG_LEVEL_TRACE).Write("Login Result:");
@@ -203,13 +212,8 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
         return fail(__LINE__);
     m_nLoginCode = pLogin->GetLoginCode();
     if (m_nLoginCode != 0) {
-        CString strCode = pLogin->GetErrorCode();
-        CString strDesc = pLogin->GetErrorDesc();
-        m_nErrCode = std::atoi(strCode);
-        CString strDetail;
-        strDetail.Format("LoginCode=%d ErrCode=%s Desc=%s", m_nLoginCode, strCode, strDesc);
-        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() Login fail:%s", strDetail);
-        m_strLastError = DescAndCode(strDesc, strCode);
+        m_nErrCode = std::atoi(pLogin->GetErrorCode());
+        SetLoginRefusal(*pLogin, "CMgrZK::HandleConnResult()");
         if (m_nLoginCode == ZKP_LOGIN_FORCEUPDATE)
             s_log(MULOG_LEVEL_TRACE).Write("CMgrZK::HandleConnResult() Login Force Update");
         return FALSE;

@@ -561,7 +561,10 @@ LRESULT CLoginTrade2Dlg::OnLoginServerMsg(WPARAM wParam, LPARAM lParam)
     if (nCode != 0) {
         SetLoginIdle(TRUE);
         GetMgrZK()->ConnectService(m_nServiceIndex, FALSE, TRUE);
-        AppendStatus(LoadResString(CMgrMus::GetLoginMsgID(nCode, NULL)));
+        CFrameMgr* pFrame = GetFrameMgr();
+        AppendStatus(nCode == MUS_LOGIN_LASTERROR && pFrame != NULL
+                ? pFrame->GetLoginMessage()
+                : LoadResString(CMgrMus::GetLoginMsgID(nCode, NULL)));
         return 0;
     }
     CMgrMus* pMus = GetMgrMus();

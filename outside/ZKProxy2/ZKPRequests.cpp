@@ -9,6 +9,7 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKSimCAPlugin.h"
+#include "outside/ZKProxy2/ZKSimCertDesk.h"
 #include "outside/ZKProxy2/ZKTSParam.h"
 #include "outside/ZKProxy2/ZKTSRequest.h"
 #include "outside/ZKProxy2/ZKTSResultCASignCheck.h"
@@ -17,17 +18,20 @@
 #include "outside/ZKProxy2/ZKTSResultTDate.h"
 #include "outside/ZKProxy2/ZKTradeUserStore.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/muUtil/SecretWipe.h"
 #include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Time.h"
 
+#include <pugixml.hpp>
 #include <sys/random.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -35,8 +39,6 @@ namespace {
 const CMULog s_log;
 
 // Markets and sub-commands of the connector.
-const int s_nMarketAccount = 1;
-const int s_nSubCASignCheck = 8;
 const int s_nMarketCross = 6;
 const int s_nMarketStock = 2;
 const int s_nSubNamedPage = 3;
@@ -44,6 +46,12 @@ const int s_nSubNamedPage = 3;
 const char s_szRefusedCode[] = "101";
 const char s_szRefusedDesc[] = "帳號或密碼錯誤";
 const char s_szStoreCode[] = "102";
+const char s_szSignRefused[] = "憑證簽章驗證失敗,請確認憑證後再登入。";
+// The named page the trading server itself answers: a certificate's
+// two-stage verification (an empty text, then the sequence number).
+const char s_szDoubleVerifyLog[] = "eDoubleVerifyLog";
+const char s_szCANotice[] = "<HTML><BODY><P>模擬券商憑證公告</P><P>本帳號下單須使用憑證簽章。"
+                            "登入後系統將檢查您的憑證並完成簽章驗證。</P></BODY></HTML>";
 
 CZKTSObject* Implementation(ITSObject* pObject)
 {
@@ -118,6 +126,37 @@ ZKP_QUOTE_ACCOUNT QuoteAccount(LPCTSTR lpszUser)
     return account;
 }
 
+// The certificate records of a login that needs one: the same certificate
+// for each of the identity's trade types, its notice given with the first.
+BOOL AddCertificates(CZKTSResultLogin& login, LPCTSTR lpszTSID, LPCTSTR lpszID,
+    const std::vector<CZKTradeAccount>& accounts)
+{
+    const CString signer = CString("CN=") + lpszID;
+    CString key;
+    CString initSign;
+    if (!CZKSimCertDesk::Get().Issue(lpszTSID, signer, key, initSign))
+        return FALSE;
+    std::set<int> kinds;
+    for (const CZKTradeAccount& account : accounts)
+        kinds.insert(account.m_nKind);
+    for (int nKind : kinds) {
+        ZKP_CA_INFO ca {};
+        ca.nTradeType = nKind;
+        ca.nRequire = 1;
+        ZKPPutText(ca.szCLSID, sizeof ca.szCLSID, ZKP_SIM_CA_CLSID);
+        ZKPPutText(ca.szParam, sizeof ca.szParam, lpszTSID);
+        ZKPPutText(ca.szSigner, sizeof ca.szSigner, signer);
+        ZKPPutText(ca.szSignerKey, sizeof ca.szSignerKey, key);
+        ZKPPutText(ca.szInitSignString, sizeof ca.szInitSignString, initSign);
+        if (nKind == *kinds.begin())
+            ZKPPutText(ca.szMessage, sizeof ca.szMessage, s_szCANotice);
+        login.SetCAInfo(ca);
+        SecretWipe(&ca, sizeof ca);
+    }
+    SecretWipe(key);
+    return TRUE;
+}
+
 CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
 {
     CString tsid = request.GetObject()->GetTSID();
@@ -128,7 +167,10 @@ CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
     CZKTradeUserStore store;
     std::vector<CZKTradeAccount> accounts;
     BOOL bChangePassword = FALSE;
-    CZKTradeUserStore::Outcome outcome = store.Verify(tsid, account, password, branch, accounts, &bChangePassword);
+    BOOL bCertificate = FALSE;
+    CZKTradeUserStore::Outcome outcome
+        = store.Verify(tsid, account, password, branch, accounts, &bChangePassword, &bCertificate);
+    SecretWipe(password);
     CTSPtr<CZKTSResultLogin> login = CTSPtr<CZKTSResultLogin>::Adopt(new CZKTSResultLogin);
     CZKTSResult* pResult = new CZKTSResult(ZKP_REQ_LOGIN, info.nLoginType);
     if (outcome == CZKTradeUserStore::StoreError) {
@@ -151,6 +193,10 @@ CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
         login->SetExtraText(ZKP_EXTRA_USER, "<UserExtra/>");
         login->SetExtraText(ZKP_EXTRA_TRADE, "<TradeExtra><MultiUID>1</MultiUID></TradeExtra>");
         AddTradeDates(*login.Get(), accounts);
+        if (bCertificate && !AddCertificates(*login.Get(), tsid, account, accounts)) {
+            pResult->SetOutcome(ZKP_ERROR_FAILED, s_szStoreCode, "The certificate challenge could not be made.");
+            return pResult;
+        }
         if (info.nTradeOnly == 0)
             login->SetQuoteAccount(QuoteAccount(account));
     }
@@ -447,12 +493,20 @@ int ZKPRequest_CASignCheck(ITSObject* pObject, ITSRequest** ppRequest, ZKP_CASIG
         return 0;
     CString signer = ZKPGetText(pInfo->szSigner, sizeof pInfo->szSigner);
     CZKTSRequest* pRequest = new CZKTSRequest(ZKP_REQ_CASIGNCHECK, pImpl, [signer](CZKTSRequest& request) {
-        TSCertificate certificate;
-        certificate.m_strCa0 = ZulUtf8ToBig5(signer);
-        certificate.m_strCa1 = ZulUtf8ToBig5(request.GetInitSignString());
-        certificate.m_strCa2 = request.GetSignature();
-        TSParamRows rows;
-        return ZKPGatewayRequest(request, ZKP_REQ_CASIGNCHECK, s_nMarketAccount, s_nSubCASignCheck, NULL, certificate, rows);
+        const CString tsid = request.GetObject()->GetTSID();
+        const BOOL bVerified
+            = CZKSimCertDesk::Get().Verify(tsid, signer, request.GetInitSignString(), request.GetSignature());
+        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_CASignCheck() %s: signature %s", tsid,
+            bVerified ? "verified" : "refused");
+        pugi::xml_document answer;
+        pugi::xml_node data = answer.append_child("Info").append_child("Data");
+        data.append_attribute("State") = bVerified ? 0 : 1;
+        data.append_attribute("Msg") = bVerified ? "" : s_szSignRefused;
+        std::ostringstream text;
+        answer.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+        CZKTSResult* pResult = new CZKTSResult(ZKP_REQ_CASIGNCHECK, 0);
+        pResult->SetData(text.str().c_str());
+        return pResult;
     });
     pRequest->SetInitSignString(ZKPGetText(pInfo->szInitSignString, sizeof pInfo->szInitSignString));
     return HandOut(pRequest, ppRequest);
@@ -472,6 +526,20 @@ int ZKPRequest_MIXQueryData(ITSObject* pObject, ITSRequest** ppRequest, LPCSTR p
     for (int i = 0; pParam != NULL && i < pParam->GetCount(); ++i)
         values.Add(ZulUtf8ToBig5(pParam->GetString(i)));
     CString layout(pszLayout);
+    if (layout == s_szDoubleVerifyLog) {
+        CString seqNo = values.GetSize() > 1 ? ZulBig5ToUtf8(values[1]) : CString();
+        CZKTSRequest* pRequest = new CZKTSRequest(ZKP_REQ_MIXQUERY, pImpl, [seqNo](CZKTSRequest& request) {
+            std::vector<ZKP_ACCOUNT_INFO> accounts = request.GetAccounts();
+            CString account = accounts.empty()
+                ? CString()
+                : ZKPGetText(accounts[0].data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE);
+            CZKSimCertDesk::Get().RecordDoubleVerify(request.GetObject()->GetTSID(), account, seqNo);
+            s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_MIXQueryData() %s: %s of %s recorded",
+                request.GetObject()->GetTSID(), s_szDoubleVerifyLog, MULogTyped(account));
+            return new CZKTSResult(ZKP_REQ_MIXQUERY, s_nSubNamedPage);
+        });
+        return HandOut(pRequest, ppRequest);
+    }
     auto shared = std::make_shared<CStringArray>();
     shared->Copy(values);
     CZKTSRequest* pRequest = new CZKTSRequest(ZKP_REQ_MIXQUERY, pImpl, [layout, shared](CZKTSRequest& request) {

@@ -18,6 +18,8 @@ public:
     // ZKP_ERROR_TRANSPORT.
     void ReadXml(const CString& strBig5Xml);
     void SetOutcome(int nCode, LPCTSTR lpszErrorCode, LPCTSTR lpszErrorText);
+    // The Info text of the trading server's own answer (UTF-8).
+    void SetData(const CString& strInfoXml) { m_strData = strInfoXml; }
     void SetLogin(ITSResultLogin* pLogin) { m_login = pLogin; }
     void SetChangePwd(ITSResultChangePwd* pChangePwd) { m_changePwd = pChangePwd; }
     ITSResultLogin* GetLogin() const { return m_login.Get(); }

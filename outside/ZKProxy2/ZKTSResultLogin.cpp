@@ -1,6 +1,15 @@
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 
+#include "outside/muUtil/SecretWipe.h"
+
 #include <cstring>
+
+CZKTSResultLogin::~CZKTSResultLogin()
+{
+    for (auto& entry : m_caInfos)
+        SecretWipe(&entry.second, sizeof entry.second);
+    SecretWipe(m_strAuthKey);
+}
 
 void CZKTSResultLogin::SetRefused(int nCode, LPCTSTR lpszErrorCode, LPCTSTR lpszErrorDesc)
 {
@@ -22,6 +31,15 @@ BOOL CZKTSResultLogin::GetAccount(int nIndex, ZKP_ACCOUNT_INFO* pAccount)
     if (pAccount == NULL || nIndex < 0 || nIndex >= GetAccountCount())
         return FALSE;
     *pAccount = m_accounts[nIndex];
+    return TRUE;
+}
+
+BOOL CZKTSResultLogin::GetCAInfo(int nTradeType, ZKP_CA_INFO* pInfo)
+{
+    auto it = m_caInfos.find(nTradeType);
+    if (pInfo == NULL || it == m_caInfos.end())
+        return FALSE;
+    *pInfo = it->second;
     return TRUE;
 }
 

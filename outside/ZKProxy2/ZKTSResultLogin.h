@@ -10,10 +10,14 @@
 class CZKTSResultLogin : public CTSRefCounted<ITSResultLogin> {
 public:
     CZKTSResultLogin() = default;
+    // The certificate records hold signer keys.
+    ~CZKTSResultLogin() override;
 
     void SetRefused(int nCode, LPCTSTR lpszErrorCode, LPCTSTR lpszErrorDesc);
     void SetIdentity(LPCTSTR lpszTradeID, LPCTSTR lpszAuthKey, long long nServerTime);
     void AddAccount(const ZKP_ACCOUNT_INFO& account) { m_accounts.push_back(account); }
+    // One record per trade type; a later one of the same type replaces it.
+    void SetCAInfo(const ZKP_CA_INFO& ca) { m_caInfos[ca.nTradeType] = ca; }
     void SetExtraText(int nKind, LPCTSTR lpszText) { m_extras[nKind] = lpszText; }
     void SetQuoteAccount(const ZKP_QUOTE_ACCOUNT& account);
     void AddTDate(const ZKP_TDATE_RECORD& record) { m_tdates.push_back(record); }
@@ -28,8 +32,7 @@ public:
     BOOL GetAccount(int nIndex, ZKP_ACCOUNT_INFO* pAccount) override;
     BOOL IsTestAccount() override { return FALSE; }
     CString GetAuthKey() override { return m_strAuthKey; }
-    // The simulated brokerage asks for no certificates.
-    BOOL GetCAInfo(int, ZKP_CA_INFO*) override { return FALSE; }
+    BOOL GetCAInfo(int nTradeType, ZKP_CA_INFO* pInfo) override;
     CString GetExtraText(int nKind) override;
     BOOL GetQuoteAccount(void* pRecord, int nSize) override;
     int GetTDateCount() override { return static_cast<int>(m_tdates.size()); }
@@ -47,6 +50,7 @@ private:
     CString m_strTradeID;
     CString m_strAuthKey;
     std::vector<ZKP_ACCOUNT_INFO> m_accounts;
+    std::map<int, ZKP_CA_INFO> m_caInfos;
     std::map<int, CString> m_extras;
     std::unique_ptr<ZKP_QUOTE_ACCOUNT> m_quoteAccount;
     std::vector<ZKP_TDATE_RECORD> m_tdates;

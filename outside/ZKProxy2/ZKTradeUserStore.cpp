@@ -14,9 +14,20 @@
 namespace {
 
 const char s_szHeader[] = "ZKTradeUsers 1";
-// The optional last field of an identity that must change its password.
+// The optional last fields: an identity that must change its password, one
+// whose logins need a certificate.
 const char s_szChangePassword[] = "ChangePSW=1";
+const char s_szCertificate[] = "CA=1";
 const char s_szDemoChangePrefix[] = "PWD";
+const char s_szDemoCertificatePrefix[] = "CA";
+// A first "MU" login makes its identity and two more of that id and a suffix.
+const char s_szDemoMultiPrefix[] = "MU";
+const char* const s_apszDemoMultiSuffixes[] = { "A", "B" };
+
+BOOL HasPrefix(LPCTSTR lpszText, const char* pszPrefix)
+{
+    return std::strncmp(lpszText, pszPrefix, std::strlen(pszPrefix)) == 0;
+}
 const CMULog s_log;
 
 // Accounts as "kind,TradeID,TradeKey" joined by ";".
@@ -66,12 +77,14 @@ CZKTradeUserStore::CZKTradeUserStore(const std::string& nativePath)
 }
 
 CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszPassword,
-    LPCTSTR lpszBranch, std::vector<CZKTradeAccount>& accounts, BOOL* pbChangePassword)
+    LPCTSTR lpszBranch, std::vector<CZKTradeAccount>& accounts, BOOL* pbChangePassword, BOOL* pbCertificate)
 {
     m_strLastError.Empty();
     accounts.clear();
     if (pbChangePassword != NULL)
         *pbChangePassword = FALSE;
+    if (pbCertificate != NULL)
+        *pbCertificate = FALSE;
     if (!IsValidText(lpszTSID) || !IsValidText(lpszID) || lpszPassword == NULL || *lpszPassword == '\0')
         return Refused;
     std::vector<CUser> users;
@@ -82,34 +95,46 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
     BOOL bServiceKnown = FALSE;
     for (const CUser& user : users)
         bServiceKnown = bServiceKnown || user.m_tsid == lpszTSID;
-    const BOOL bDemoChange = std::strncmp(lpszID, s_szDemoChangePrefix, sizeof s_szDemoChangePrefix - 1) == 0;
-    if (!bServiceKnown || (pUser == NULL && bDemoChange)) {
-        CUser user;
-        user.m_tsid = lpszTSID;
-        user.m_id = lpszID;
-        user.m_bChangePassword = bDemoChange;
-        CZKTradeAccount account;
-        account.m_nKind = ZKP_ACCKIND_STOCK;
-        account.m_tradeID = lpszID;
-        account.m_tradeKey = IsValidText(lpszBranch) ? lpszBranch : "";
-        user.m_accounts.push_back(account);
-        account.m_nKind = ZKP_ACCKIND_FUTOPT;
-        account.m_tradeID = std::string("F") + lpszID;
-        user.m_accounts.push_back(account);
-        if (!SetPassword(user, lpszPassword)) {
-            m_strLastError = "The trade identity could not be created.";
-            return StoreError;
+    const BOOL bDemoChange = HasPrefix(lpszID, s_szDemoChangePrefix);
+    const BOOL bDemoCertificate = HasPrefix(lpszID, s_szDemoCertificatePrefix);
+    const BOOL bDemoMulti = HasPrefix(lpszID, s_szDemoMultiPrefix);
+    if (!bServiceKnown || (pUser == NULL && (bDemoChange || bDemoCertificate || bDemoMulti))) {
+        std::vector<std::string> ids = { lpszID };
+        for (const char* pszSuffix : s_apszDemoMultiSuffixes) {
+            if (bDemoMulti && Find(users, lpszTSID, (std::string(lpszID) + pszSuffix).c_str()) == NULL)
+                ids.push_back(std::string(lpszID) + pszSuffix);
         }
-        users.push_back(user);
+        for (const std::string& id : ids) {
+            CUser user;
+            user.m_tsid = lpszTSID;
+            user.m_id = id;
+            user.m_bChangePassword = bDemoChange;
+            user.m_bCertificate = bDemoCertificate;
+            CZKTradeAccount account;
+            account.m_nKind = ZKP_ACCKIND_STOCK;
+            account.m_tradeID = id;
+            account.m_tradeKey = IsValidText(lpszBranch) ? lpszBranch : "";
+            user.m_accounts.push_back(account);
+            account.m_nKind = ZKP_ACCKIND_FUTOPT;
+            account.m_tradeID = "F" + id;
+            user.m_accounts.push_back(account);
+            if (!SetPassword(user, lpszPassword)) {
+                m_strLastError = "The trade identity could not be created.";
+                return StoreError;
+            }
+            users.push_back(user);
+        }
         if (!Save(users))
             return StoreError;
-        pUser = &users.back();
+        pUser = Find(users, lpszTSID, lpszID);
     } else if (!CheckPassword(pUser, lpszPassword)) {
         return Refused;
     }
     accounts = pUser->m_accounts;
     if (pbChangePassword != NULL)
         *pbChangePassword = pUser->m_bChangePassword;
+    if (pbCertificate != NULL)
+        *pbCertificate = pUser->m_bCertificate;
     return Accepted;
 }
 
@@ -178,12 +203,15 @@ BOOL CZKTradeUserStore::Load(std::vector<CUser>& users)
             || !std::getline(fields, iterations, '\t') || !std::getline(fields, salt, '\t')
             || !std::getline(fields, digest, '\t'))
             return Damaged(nLine);
-        std::string flags;
         std::getline(fields, accounts, '\t');
-        std::getline(fields, flags);
-        if (!flags.empty() && flags != s_szChangePassword)
-            return Damaged(nLine);
-        user.m_bChangePassword = !flags.empty();
+        for (std::string flag; std::getline(fields, flag, '\t');) {
+            if (flag == s_szChangePassword)
+                user.m_bChangePassword = TRUE;
+            else if (flag == s_szCertificate)
+                user.m_bCertificate = TRUE;
+            else
+                return Damaged(nLine);
+        }
         if (!CPasswordDigest::ReadIterations(iterations, user.m_nIterations)
             || !CPasswordDigest::FromHex(salt, user.m_salt) || !CPasswordDigest::FromHex(digest, user.m_digest)
             || !SplitAccounts(accounts, user.m_accounts))
@@ -207,7 +235,7 @@ BOOL CZKTradeUserStore::Save(const std::vector<CUser>& users)
         text += user.m_tsid + "\t" + user.m_id + "\t" + std::to_string(user.m_nIterations) + "\t"
             + CPasswordDigest::ToHex(user.m_salt) + "\t" + CPasswordDigest::ToHex(user.m_digest) + "\t"
             + JoinAccounts(user.m_accounts) + (user.m_bChangePassword ? std::string("\t") + s_szChangePassword : "")
-            + "\n";
+            + (user.m_bCertificate ? std::string("\t") + s_szCertificate : "") + "\n";
 
     if (!CPasswordDigest::SavePrivateFile(m_path, text)) {
         m_strLastError = "The trade identities file cannot be saved.";

@@ -5,7 +5,10 @@
 // first login's id and password as its first identity, with a securities
 // account of that id and a futures and options account of "F" and the id.
 // A first login whose id begins "PWD" makes a demo identity the same way,
-// whose password must be changed before it trades.
+// whose password must be changed before it trades; one whose id begins "CA"
+// makes one whose logins need a certificate, and one whose id begins "MU"
+// makes it and two more identities, the id followed by "A" and by "B", with
+// the same password.
 #pragma once
 
 #include "outside/muUtil/PasswordDigest.h"
@@ -32,9 +35,9 @@ public:
 
     // Refused alike for an unknown id and a wrong password. lpszBranch is
     // the first identity's account key; pbChangePassword tells whether the
-    // password must be changed.
+    // password must be changed, pbCertificate whether a certificate is.
     Outcome Verify(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszPassword, LPCTSTR lpszBranch,
-        std::vector<CZKTradeAccount>& accounts, BOOL* pbChangePassword = NULL);
+        std::vector<CZKTradeAccount>& accounts, BOOL* pbChangePassword = NULL, BOOL* pbCertificate = NULL);
     // An accepted change lifts the need to change.
     Outcome ChangePassword(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszOldPassword, LPCTSTR lpszNewPassword);
     // Adds or replaces an identity (the brokerage's provisioning).
@@ -54,6 +57,7 @@ private:
         std::string m_digest;
         std::vector<CZKTradeAccount> m_accounts;
         BOOL m_bChangePassword = FALSE;
+        BOOL m_bCertificate = FALSE;
     };
 
     BOOL Load(std::vector<CUser>& users);

@@ -2,6 +2,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -10,9 +11,11 @@
 #include "platform/mfc.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "servers/MgrZK2.h"
 #include "tests/frame/FrameMgrDesktop.h"
+#include "tests/frame/SimTradeService.h"
 #include "tests/frame/StartedFrameMgr.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
@@ -57,6 +60,20 @@ TEST_F(FrameMgrTradeTest, TheTrayItemsFollowEachServicesConnection)
     EXPECT_EQ(GetMgrZK()->TradeConnState(nLast), 0);
 }
 
+// The login server's last error text is the login message; a login that
+// succeeded leaves none, and the message is then the server's report 37224.
+TEST_F(FrameMgrTradeTest, TheLoginMessageIsTheLoginServersLastError)
+{
+    HWND hSink = zultest::CreatePlainWindow();
+    ASSERT_NE(hSink, nullptr);
+    ASSERT_TRUE(MUSLogin(hSink, "msguser", "secret1", "10.0.0.9", "mussvr", "", ""));
+    EXPECT_EQ(m_pMgr->GetLoginMessage(), "No login server at 10.0.0.9");
+    ASSERT_TRUE(MUSLogin(hSink, "msguser", "secret1", "127.0.0.1", "mussvr", "", ""));
+    EXPECT_EQ(m_pMgr->GetLoginMessage(), LoadResString(37224));
+    MUSLogout(hSink);
+    ::DestroyWindow(hSink);
+}
+
 namespace {
 
 // The stand-in's service SIM1, its list entry setting the password-change
@@ -67,19 +84,10 @@ protected:
     void SetUp() override
     {
         CStartedFrameMgr::SetUp();
-        const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
-        std::filesystem::create_directories(strConfig);
-        std::ofstream(strConfig + "/TradeService.ini")
-            << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\nServer=127.0.0.1\nPath=/brokersim\nPwdChangePolicy=1\n";
+        CTSPtr<ITSObject> pObject
+            = StartSimTradeManager(m_pMgr, "Server=127.0.0.1\nPath=/brokersim\nPwdChangePolicy=1\n");
+        ASSERT_TRUE(pObject);
         ASSERT_TRUE(CZKTradeUserStore().SetUser("SIM1", "PWD1", "old12a", {}));
-        // The manager starts as at a login: its window, the proxy and its services.
-        ASSERT_EQ(GetMgrZK()->GetSafeHwnd(), nullptr);
-        ASSERT_TRUE(GetMgrZK()->InitPos(m_pMgr));
-        ASSERT_EQ(GetMgrZK()->FindServiceIndex("SIM1"), 0);
-        CTSPtr<ITSObject> pObject;
-        ASSERT_TRUE(ZKPGetTSObject("SIM1", &pObject, NULL));
-        GetMgrZK()->GetService(0)->SetTSObject(pObject.Get());
-        ASSERT_TRUE(DealMgr()->SetActService(0));
         GetMgrZK()->GetSetTradeUID(0, "PWD1");
         CTradeLoginValues values;
         values.strPassword = "old12a";

@@ -5,6 +5,8 @@
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZKProxy2/ZKSimCAPlugin.h"
+#include "outside/ZKProxy2/ZKSimCertDesk.h"
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "outside/ZKProxy2/ZKTradeUserStore.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -24,6 +26,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -122,6 +126,24 @@ protected:
         if (!result || ZKPResult_ChangePwd(result.Get(), &changed) != 1 || !changed)
             return -1;
         return changed->GetCode();
+    }
+
+    // The sign check's state and message for a signature made under strKey;
+    // -1 when the cycle fails.
+    std::pair<int, CString> SignCheck(ITSObject* pObject, const ZKP_CA_INFO& ca, const char* pszKey)
+    {
+        ZKP_CASIGNCHECK check {};
+        ZKPPutText(check.szSigner, sizeof check.szSigner, ca.szSigner);
+        ZKPPutText(check.szInitSignString, sizeof check.szInitSignString, ca.szInitSignString);
+        CTSPtr<ITSRequest> request;
+        if (ZKPRequest_CASignCheck(pObject, &request, &check) != 1
+            || request->Sign(ZKPGetCAObject(ca.szCLSID), ca.szSigner, pszKey, ca.szCLSID) < 0)
+            return { -1, "" };
+        CTSPtr<ITSResult> result = Run(request.Get());
+        CTSPtr<ITSResultCASignCheck> signCheck;
+        if (!result || ZKPResult_CASignCheck(result.Get(), &signCheck) != 1)
+            return { -1, "" };
+        return { signCheck->GetState(), signCheck->GetMessage() };
     }
 
     std::string UsersPath() const { return m_home->File("Config/ZKTradeUsers.dat"); }
@@ -244,6 +266,69 @@ TEST_F(TradeLoginTest, ADemoPasswordIdentityMustChangeItsPasswordOnce)
     EXPECT_EQ(changeFlags("first1"), std::vector<int>());
     EXPECT_EQ(changeFlags("second2"), std::vector<int>({0, 0}));
     EXPECT_EQ(zultest::ReadAll(UsersPath()).find("first1"), std::string::npos);
+}
+
+// A first "CA" login makes an identity whose logins carry one certificate for
+// each trade type, with a fresh signer key and sign string each time; the
+// server accepts only the plug-in's signature under the latest key, and
+// records a two-stage verification.
+TEST_F(TradeLoginTest, ACertificateIdentityMustSignWithItsLatestChallenge)
+{
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    ZKP_CA_INFO none {};
+    CTSPtr<ITSResultLogin> plain = Login(object.Get(), "9801234", "pw1234");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->GetCAInfo(ZKP_ACCKIND_STOCK, &none));
+
+    CTSPtr<ITSResultLogin> first = Login(object.Get(), "CA01", "cert12");
+    ASSERT_TRUE(first);
+    ZKP_CA_INFO stock {};
+    ZKP_CA_INFO futures {};
+    ASSERT_TRUE(first->GetCAInfo(ZKP_ACCKIND_STOCK, &stock));
+    ASSERT_TRUE(first->GetCAInfo(ZKP_ACCKIND_FUTOPT, &futures));
+    EXPECT_FALSE(first->GetCAInfo(3, &none));
+    EXPECT_EQ(stock.nRequire, 1);
+    EXPECT_STREQ(stock.szCLSID, ZKP_SIM_CA_CLSID);
+    EXPECT_STREQ(stock.szSigner, "CN=CA01");
+    EXPECT_STREQ(futures.szSigner, stock.szSigner);
+    EXPECT_STREQ(futures.szSignerKey, stock.szSignerKey);
+    EXPECT_EQ(std::strlen(stock.szSignerKey), 64u);
+    EXPECT_NE(std::string(stock.szMessage).find("<BODY>"), std::string::npos);
+    EXPECT_STREQ(futures.szMessage, "");
+
+    EXPECT_EQ(SignCheck(object.Get(), stock, "not-the-key").first, 1);
+    EXPECT_NE(SignCheck(object.Get(), stock, "not-the-key").second, "");
+    EXPECT_EQ(SignCheck(object.Get(), stock, stock.szSignerKey), std::make_pair(0, CString()));
+
+    CTSPtr<ITSResultLogin> second = Login(object.Get(), "CA01", "cert12");
+    ZKP_CA_INFO renewed {};
+    ASSERT_TRUE(second && second->GetCAInfo(ZKP_ACCKIND_STOCK, &renewed));
+    EXPECT_STRNE(renewed.szSignerKey, stock.szSignerKey);
+    EXPECT_STRNE(renewed.szInitSignString, stock.szInitSignString);
+    EXPECT_EQ(SignCheck(object.Get(), stock, stock.szSignerKey).first, 1);
+    EXPECT_EQ(SignCheck(object.Get(), renewed, renewed.szSignerKey).first, 0);
+    EXPECT_EQ(Login(object.Get(), "CA01", "wrong1")->GetLoginCode(), ZKP_LOGIN_REFUSED);
+    EXPECT_EQ(zultest::ReadAll(UsersPath()).find(renewed.szSignerKey), std::string::npos);
+
+    CTSPtr<ITSParam> params;
+    ASSERT_EQ(ZKPCreateTSParam(&params), 1);
+    params->SetCount(2);
+    params->SetString(0, "");
+    params->SetString(1, "SIM0123");
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_MIXQueryData(object.Get(), &request, "eDoubleVerifyLog", params.Get()), 1);
+    ZKP_ACCOUNT_INFO account {};
+    second->GetAccount(0, &account);
+    ASSERT_GE(request->SetAccountInfo(&account), 0);
+    CTSPtr<ITSResult> result = Run(request.Get());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->GetResultCode(), 0);
+    std::vector<CZKSimCertDesk::CDoubleVerify> log = CZKSimCertDesk::Get().GetDoubleVerifyLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().m_strTSID, "KOR");
+    EXPECT_EQ(log.back().m_strAccount, "CA01");
+    EXPECT_EQ(log.back().m_strSeqNo, "SIM0123");
 }
 
 TEST_F(TradeLoginTest, NoPasswordReachesTheLog)
