@@ -503,7 +503,15 @@ public:
     void RemoveCursorSymbol();
     // The cursor to the same row of the tile beside; FALSE when that row
     // does not exist.
-    BOOL MoveCursorToTile(BOOL bNext);
+    BOOL MoveCursorToGrid(BOOL bNext);
+    // The cursor to row nRow of the tile with control id nTileID; nothing
+    // for a cell below the rows.
+    void SelectCell(int nRow, UINT nTileID);
+    // Up or Down one row, across a tile's edge by the tile order.
+    void MoveCursorByLine(BOOL bDown);
+    // The cursor on the settings' active symbol, else on the first symbol
+    // row, which the settings then take; the screen start it leaves.
+    int RestoreActiveRow();
     // The caption's font: a size larger than the text font.
     CFont* GetLargeFont();
 
