@@ -258,6 +258,7 @@ private:
     int GetTableHeight();
 
     void SubscribeRows(int nTopRow, BOOL bNoStartup);
+    // The rows' symbols as a list text; with pTable, that table holds them.
     CString BuildSymbolText(int nFirst, int nCount, CStockTable* pTable);
     void StopFeed();
     void ResumeFeed();
