@@ -31,6 +31,9 @@ const CTopGroup g_topGroups[] = {
     {ZN_EXCH_TWSE, "上市"}, {ZN_EXCH_TPEX, "上櫃"}, {ZN_EXCH_TAIFEX, "期貨選擇權"}, {ZN_EXCH_HKEX, "港股"},
 };
 
+const char g_tagGroupID[] = "TAG";
+const char g_tagGroupName[] = "指數成分";
+
 struct CBidAskGroup {
     LPCTSTR m_pszID;
     LPCTSTR m_pszName;
@@ -206,6 +209,7 @@ void CMUSymbolListMgr::BuildGroups()
         }
         m_groups.push_back(std::move(group));
     }
+    BuildTagGroups();
     auto bidAsk = std::make_unique<CGroup>();
     bidAsk->m_nKind = MU_GROUP_BIDASK;
     bidAsk->m_strID = "BA";
@@ -225,6 +229,38 @@ void CMUSymbolListMgr::BuildGroups()
     }
     m_bidAskGroups.push_back(std::move(bidAsk));
     BuildAlertGroups();
+}
+
+void CMUSymbolListMgr::BuildTagGroups()
+{
+    // Every market's tags in one special group, so that a tag's members
+    // from several exchanges show as one list.
+    auto tags = std::make_unique<CGroup>();
+    tags->m_nKind = MU_GROUP_SPECIAL;
+    tags->m_strID = g_tagGroupID;
+    tags->m_strName = g_tagGroupName;
+    std::map<CString, CGroup*> byTag;
+    CStockCatalog& catalog = CStockCatalog::Instance();
+    for (int i = 0; i < catalog.GetCount(); i++) {
+        const CStockCatalog::CEntry& entry = catalog.GetAt(i);
+        for (const CString& tag : entry.m_tags) {
+            if (tag.GetLength() > 16)
+                continue;
+            CGroup*& sub = byTag[tag];
+            if (sub == nullptr) {
+                tags->m_subs.push_back(std::make_unique<CGroup>());
+                sub = tags->m_subs.back().get();
+                sub->m_nKind = MU_GROUP_SPECIAL;
+                sub->m_strID = tag;
+                sub->m_strName = tag;
+            }
+            SymbolInfo info;
+            memcpy(&info, &entry.m_attr.m_info, sizeof(info));
+            sub->m_symbols.push_back(info);
+        }
+    }
+    if (!tags->m_subs.empty())
+        m_specialGroups.push_back(std::move(tags));
 }
 
 CMUSymbolListMgr::CList* CMUSymbolListMgr::FindList(LPCTSTR pszListID, int nType)

@@ -149,6 +149,7 @@ private:
     void LoadDefaults();
     BOOL LoadLists();
     void BuildGroups();
+    void BuildTagGroups();
     void BuildAlertGroups();
     CList* FindList(LPCTSTR pszListID, int nType);
     const CList* FindList(LPCTSTR pszListID, int nType) const;
