@@ -180,36 +180,15 @@ void CMUSymbolListMgr::BuildGroups()
     m_specialGroups.clear();
     m_bidAskGroups.clear();
     m_alertGroups.clear();
+    for (const CTopGroup& top : g_topGroups)
+        m_groups.push_back(TagGroup(MU_GROUP_NORMAL, CStockCatalog::GetExchName(top.m_nExchID), top.m_pszName,
+            top.m_nExchID));
+    // Every market's tags in one special group, so that a tag's members
+    // from several exchanges show as one list.
+    auto tags = TagGroup(MU_GROUP_SPECIAL, g_tagGroupID, g_tagGroupName, -1);
+    if (!tags->m_subs.empty())
+        m_specialGroups.push_back(std::move(tags));
     CStockCatalog& catalog = CStockCatalog::Instance();
-    for (const CTopGroup& top : g_topGroups) {
-        auto group = std::make_unique<CGroup>();
-        group->m_nKind = MU_GROUP_NORMAL;
-        group->m_strID = CStockCatalog::GetExchName(top.m_nExchID);
-        group->m_strName = top.m_pszName;
-        std::map<CString, CGroup*> byTag;
-        for (int i = 0; i < catalog.GetCount(); i++) {
-            const CStockCatalog::CEntry& entry = catalog.GetAt(i);
-            if (entry.m_attr.m_info.m_nExchID != top.m_nExchID)
-                continue;
-            for (const CString& tag : entry.m_tags) {
-                if (tag.GetLength() > 16)
-                    continue;
-                CGroup*& sub = byTag[tag];
-                if (sub == nullptr) {
-                    group->m_subs.push_back(std::make_unique<CGroup>());
-                    sub = group->m_subs.back().get();
-                    sub->m_nKind = MU_GROUP_NORMAL;
-                    sub->m_strID = tag;
-                    sub->m_strName = tag;
-                }
-                SymbolInfo info;
-                memcpy(&info, &entry.m_attr.m_info, sizeof(info));
-                sub->m_symbols.push_back(info);
-            }
-        }
-        m_groups.push_back(std::move(group));
-    }
-    BuildTagGroups();
     auto bidAsk = std::make_unique<CGroup>();
     bidAsk->m_nKind = MU_GROUP_BIDASK;
     bidAsk->m_strID = "BA";
@@ -231,26 +210,27 @@ void CMUSymbolListMgr::BuildGroups()
     BuildAlertGroups();
 }
 
-void CMUSymbolListMgr::BuildTagGroups()
+std::unique_ptr<CMUSymbolListMgr::CGroup> CMUSymbolListMgr::TagGroup(int nKind, LPCTSTR pszID, LPCTSTR pszName,
+    int nExchID)
 {
-    // Every market's tags in one special group, so that a tag's members
-    // from several exchanges show as one list.
-    auto tags = std::make_unique<CGroup>();
-    tags->m_nKind = MU_GROUP_SPECIAL;
-    tags->m_strID = g_tagGroupID;
-    tags->m_strName = g_tagGroupName;
+    auto group = std::make_unique<CGroup>();
+    group->m_nKind = nKind;
+    group->m_strID = pszID;
+    group->m_strName = pszName;
     std::map<CString, CGroup*> byTag;
     CStockCatalog& catalog = CStockCatalog::Instance();
     for (int i = 0; i < catalog.GetCount(); i++) {
         const CStockCatalog::CEntry& entry = catalog.GetAt(i);
+        if (nExchID >= 0 && entry.m_attr.m_info.m_nExchID != nExchID)
+            continue;
         for (const CString& tag : entry.m_tags) {
             if (tag.GetLength() > 16)
                 continue;
             CGroup*& sub = byTag[tag];
             if (sub == nullptr) {
-                tags->m_subs.push_back(std::make_unique<CGroup>());
-                sub = tags->m_subs.back().get();
-                sub->m_nKind = MU_GROUP_SPECIAL;
+                group->m_subs.push_back(std::make_unique<CGroup>());
+                sub = group->m_subs.back().get();
+                sub->m_nKind = nKind;
                 sub->m_strID = tag;
                 sub->m_strName = tag;
             }
@@ -259,8 +239,7 @@ void CMUSymbolListMgr::BuildTagGroups()
             sub->m_symbols.push_back(info);
         }
     }
-    if (!tags->m_subs.empty())
-        m_specialGroups.push_back(std::move(tags));
+    return group;
 }
 
 CMUSymbolListMgr::CList* CMUSymbolListMgr::FindList(LPCTSTR pszListID, int nType)
