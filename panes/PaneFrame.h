@@ -133,6 +133,24 @@ public:
     // A group-change record: the tabs on a type-6 list of that name refresh
     // it, up to the first tab without a list. TRUE when one matched.
     BOOL ApplyListChange(const void* pNotify);
+    // The item's symbol to every other tab: a ready window by 0x601, else the
+    // tab's settings unless they lock their symbol.
+    void SyncItemsToItem(CPaneItem* pItem, int nActive);
+    void SyncToActiveItem();
+    // The active tab's list to the others; in MultiSync mode the page then
+    // takes the active symbol.
+    void SyncListToItems();
+    // A page symbol for the tabs of sync group nSyncID other than pSender's,
+    // or for every tab with bAll.
+    void SendSymbolToTabs(const CString& strSymbol, BOOL bAll, CWnd* pSender, int nSyncID);
+    BOOL IsPaneNameUsed(const CString& strName, BOOL bWarn) const;
+    // pResult gets strName(n) when strName is taken, else it is emptied.
+    void MakeUniquePaneName(const CString& strName, CString* pResult) const;
+    // The page view changed the pane's items (pItems); the frame follows:
+    // the new tabs after iAfter, every tab with iActive shown, or tab i.
+    BOOL InsertItems(int iAfter, CPaneItemArray* pItems);
+    BOOL ReplaceItems(int iActive, CPaneItemArray* pItems);
+    BOOL ReplaceItem(int i, CPaneItemArray* pItems);
     CMsgWnd* GetMessageWnd() const { return m_pMsgWnd.get(); }
     // The tabs in the order a list order dialog handed back: row i shows old
     // tab order[i], renamed where names[i] differs from its old title.
@@ -234,6 +252,10 @@ private:
     BOOL CanEditTabs() const;
     // FALSE when the pane settings command stops at the frame.
     BOOL PassesPaneSettings() const;
+    // A pasted item whose tab name another tab has gets a numbered one.
+    void GiveUniqueName(CPaneItem* pItem) const;
+    // Both lists emptied after a window could not be made.
+    BOOL FailItems(const std::vector<CPaneWnd*>& made);
 
     std::vector<CPaneWnd*> m_wnds;
     // The page layout's; the frame only holds them.

@@ -1,13 +1,21 @@
-// What the tabs of a pane share of symbols: the symbol each tab shows or
-// will take when it is first shown.
+// What the tabs of a pane share of symbols and lists: the symbol each tab
+// shows or will take when it is first shown.
 #include "panes/PaneFrame.h"
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
 
 #include <cstring>
+
+namespace {
+
+const UINT kNameUsedText = 59325;
+
+} // namespace
 
 CString CPaneFrame::GetTabSymbol(int i) const
 {
@@ -63,4 +71,128 @@ BOOL CPaneFrame::ApplyListChange(const void* pNotify)
         }
     }
     return bMatched;
+}
+
+void CPaneFrame::SyncItemsToItem(CPaneItem* pItem, int nActive)
+{
+    CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
+    if (pData == NULL)
+        return;
+    CString strSymbol;
+    if (pData->HasListID() || pItem->GetMode() == 6)
+        pData->GetSymbolID(&strSymbol);
+    // An empty symbol would blank the other tabs.
+    if (!strSymbol.IsEmpty()) {
+        if (IsMultiSync())
+            SetPaneSyncSymbol(strSymbol);
+        for (int i = 0; i < GetTabCount(); ++i) {
+            CPaneWnd* pWnd = GetPaneWnd(i);
+            if (i == nActive || pWnd == NULL)
+                continue;
+            if (pWnd->GetSafeHwnd() != NULL && pWnd->IsReady()) {
+                pWnd->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(strSymbol.GetString()), 0);
+                continue;
+            }
+            CPaneItem* pOther = GetItem(i);
+            CModeData* pOtherData = pOther != NULL ? pOther->GetActiveModeData() : NULL;
+            if (pOtherData != NULL && !pOtherData->IsSymbolLocked()) {
+                pOtherData->CheckSymbol(strSymbol, TRUE, FALSE);
+                m_tabSymbols.resize(static_cast<size_t>(GetTabCount()));
+                m_tabSymbols[static_cast<size_t>(i)] = strSymbol;
+            }
+        }
+    }
+    for (int i = 0; i < GetTabCount(); ++i)
+        UpdateTab(i, TRUE);
+    RedrawTabBar();
+}
+
+void CPaneFrame::SyncToActiveItem()
+{
+    SyncItemsToItem(GetActiveItem(), GetActiveIndex());
+}
+
+void CPaneFrame::SyncListToItems()
+{
+    CPaneItem* pActive = GetActiveItem();
+    CModeData* pActiveData = pActive != NULL ? pActive->GetActiveModeData() : NULL;
+    if (pActive == NULL)
+        return;
+    const int nActive = GetActiveIndex();
+    CListID* pID = pActiveData != NULL ? pActiveData->GetListID(1) : NULL;
+    for (int i = 0; i < GetTabCount(); ++i) {
+        CPaneWnd* pWnd = GetPaneWnd(i);
+        CPaneItem* pItem = GetItem(i);
+        if (pID == NULL || i == nActive) {
+            UpdateTab(i, TRUE);
+            continue;
+        }
+        if (pWnd == NULL || pItem == NULL)
+            continue;
+        if (pWnd->GetSafeHwnd() != NULL && pWnd->IsReady()) {
+            pWnd->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(pID), 0);
+        } else {
+            CModeData* pData = pItem->GetActiveModeData();
+            CListID* pOwn = pData != NULL && pData->HasListID() ? pData->GetListID(1) : NULL;
+            if (pOwn != NULL)
+                pOwn->SetData(pID->GetType(), pID->GetID(), 1);
+        }
+        UpdateTab(i, FALSE);
+    }
+    RedrawTabBar();
+    CString strSymbol;
+    CPageViewWnd* pView = GetPageViewWnd();
+    if (IsMultiSync() && pID != NULL && pView != NULL && pActiveData->GetSymbolID(&strSymbol))
+        pView->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(strSymbol.GetString()), 0);
+}
+
+void CPaneFrame::SendSymbolToTabs(const CString& strSymbol, BOOL bAll, CWnd* pSender, int nSyncID)
+{
+    const int nActive = GetActiveIndex();
+    const BOOL bMultiSync = IsMultiSync();
+    const auto wSymbol = reinterpret_cast<WPARAM>(strSymbol.GetString());
+    for (int i = 0; i < GetTabCount(); ++i) {
+        CPaneWnd* pWnd = GetPaneWnd(i);
+        CPaneItem* pItem = GetItem(i);
+        if (pWnd == NULL || pItem == NULL)
+            continue;
+        if (!bAll && (pWnd == pSender || pItem->GetSyncID() != nSyncID))
+            continue;
+        const BOOL bReady = pWnd->GetSafeHwnd() != NULL && pWnd->IsReady();
+        if (i == nActive && (bReady || !bMultiSync)) {
+            if (pWnd->GetSafeHwnd() != NULL)
+                pWnd->SendMessage(WM_PANE_SYMBOL, wSymbol, 0);
+        } else if (bMultiSync) {
+            SetTabSymbol(i, strSymbol);
+        }
+    }
+    UpdateTabTexts(TRUE);
+}
+
+BOOL CPaneFrame::IsPaneNameUsed(const CString& strName, BOOL bWarn) const
+{
+    for (CPaneItem* pItem : m_items) {
+        if (pItem == NULL || pItem->GetPaneName() != strName)
+            continue;
+        if (bWarn)
+            muShowMessage(m_hWnd, kNameUsedText, MB_OK | MB_ICONWARNING);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CPaneFrame::MakeUniquePaneName(const CString& strName, CString* pResult) const
+{
+    if (pResult == NULL)
+        return;
+    pResult->Empty();
+    if (!IsPaneNameUsed(strName, FALSE))
+        return;
+    CString strTry;
+    for (int n = 1;; ++n) {
+        strTry.Format("%s(%d)", static_cast<LPCTSTR>(strName), n);
+        if (!IsPaneNameUsed(strTry, FALSE))
+            break;
+    }
+    *pResult = strTry;
 }

@@ -136,18 +136,15 @@ bool CTitleColumnSet::HasField(int nFieldID) const
 {
     if (nFieldID < 1 || m_pTitle == NULL)
         return false;
-    // Whole entries only: field 1 is not shown because field 10 is.
-    CString strID;
-    strID.Format("%d", nFieldID);
-    const CString strList = m_pTitle->GetFieldList();
-    int nStart = 0;
-    while (nStart <= strList.GetLength()) {
-        int nEnd = nStart;
-        while (nEnd < strList.GetLength() && strList[nEnd] != ',' && strList[nEnd] != ';')
-            ++nEnd;
-        if (strList.Mid(nStart, nEnd - nStart) == strID)
-            return true;
-        nStart = nEnd + 1;
+    // The columns' own field numbers: asked for every row a sort reads.
+    MUTitleField field;
+    for (int nCol = 0; nCol < m_pTitle->GetCount(); ++nCol) {
+        if (!ReadColumn(*m_pTitle, nCol, &field))
+            return false;
+        for (int nLine = 0; nLine < MU_TITLE_LINES; ++nLine) {
+            if (field.m_nField[nLine] == nFieldID)
+                return true;
+        }
     }
     return false;
 }

@@ -31,6 +31,9 @@ const CTopGroup g_topGroups[] = {
     {ZN_EXCH_TWSE, "上市"}, {ZN_EXCH_TPEX, "上櫃"}, {ZN_EXCH_TAIFEX, "期貨選擇權"}, {ZN_EXCH_HKEX, "港股"},
 };
 
+const char g_tagGroupID[] = "TAG";
+const char g_tagGroupName[] = "指數成分";
+
 struct CBidAskGroup {
     LPCTSTR m_pszID;
     LPCTSTR m_pszName;
@@ -177,35 +180,15 @@ void CMUSymbolListMgr::BuildGroups()
     m_specialGroups.clear();
     m_bidAskGroups.clear();
     m_alertGroups.clear();
+    for (const CTopGroup& top : g_topGroups)
+        m_groups.push_back(TagGroup(MU_GROUP_NORMAL, CStockCatalog::GetExchName(top.m_nExchID), top.m_pszName,
+            top.m_nExchID));
+    // Every market's tags in one special group, so that a tag's members
+    // from several exchanges show as one list.
+    auto tags = TagGroup(MU_GROUP_SPECIAL, g_tagGroupID, g_tagGroupName, -1);
+    if (!tags->m_subs.empty())
+        m_specialGroups.push_back(std::move(tags));
     CStockCatalog& catalog = CStockCatalog::Instance();
-    for (const CTopGroup& top : g_topGroups) {
-        auto group = std::make_unique<CGroup>();
-        group->m_nKind = MU_GROUP_NORMAL;
-        group->m_strID = CStockCatalog::GetExchName(top.m_nExchID);
-        group->m_strName = top.m_pszName;
-        std::map<CString, CGroup*> byTag;
-        for (int i = 0; i < catalog.GetCount(); i++) {
-            const CStockCatalog::CEntry& entry = catalog.GetAt(i);
-            if (entry.m_attr.m_info.m_nExchID != top.m_nExchID)
-                continue;
-            for (const CString& tag : entry.m_tags) {
-                if (tag.GetLength() > 16)
-                    continue;
-                CGroup*& sub = byTag[tag];
-                if (sub == nullptr) {
-                    group->m_subs.push_back(std::make_unique<CGroup>());
-                    sub = group->m_subs.back().get();
-                    sub->m_nKind = MU_GROUP_NORMAL;
-                    sub->m_strID = tag;
-                    sub->m_strName = tag;
-                }
-                SymbolInfo info;
-                memcpy(&info, &entry.m_attr.m_info, sizeof(info));
-                sub->m_symbols.push_back(info);
-            }
-        }
-        m_groups.push_back(std::move(group));
-    }
     auto bidAsk = std::make_unique<CGroup>();
     bidAsk->m_nKind = MU_GROUP_BIDASK;
     bidAsk->m_strID = "BA";
@@ -225,6 +208,38 @@ void CMUSymbolListMgr::BuildGroups()
     }
     m_bidAskGroups.push_back(std::move(bidAsk));
     BuildAlertGroups();
+}
+
+std::unique_ptr<CMUSymbolListMgr::CGroup> CMUSymbolListMgr::TagGroup(int nKind, LPCTSTR pszID, LPCTSTR pszName,
+    int nExchID)
+{
+    auto group = std::make_unique<CGroup>();
+    group->m_nKind = nKind;
+    group->m_strID = pszID;
+    group->m_strName = pszName;
+    std::map<CString, CGroup*> byTag;
+    CStockCatalog& catalog = CStockCatalog::Instance();
+    for (int i = 0; i < catalog.GetCount(); i++) {
+        const CStockCatalog::CEntry& entry = catalog.GetAt(i);
+        if (nExchID >= 0 && entry.m_attr.m_info.m_nExchID != nExchID)
+            continue;
+        for (const CString& tag : entry.m_tags) {
+            if (tag.GetLength() > 16)
+                continue;
+            CGroup*& sub = byTag[tag];
+            if (sub == nullptr) {
+                group->m_subs.push_back(std::make_unique<CGroup>());
+                sub = group->m_subs.back().get();
+                sub->m_nKind = nKind;
+                sub->m_strID = tag;
+                sub->m_strName = tag;
+            }
+            SymbolInfo info;
+            memcpy(&info, &entry.m_attr.m_info, sizeof(info));
+            sub->m_symbols.push_back(info);
+        }
+    }
+    return group;
 }
 
 CMUSymbolListMgr::CList* CMUSymbolListMgr::FindList(LPCTSTR pszListID, int nType)

@@ -149,6 +149,9 @@ private:
     void LoadDefaults();
     BOOL LoadLists();
     void BuildGroups();
+    // A group of kind nKind whose sub-groups are the tags of the exchange's
+    // symbols (every exchange's for a negative nExchID).
+    static std::unique_ptr<CGroup> TagGroup(int nKind, LPCTSTR pszID, LPCTSTR pszName, int nExchID);
     void BuildAlertGroups();
     CList* FindList(LPCTSTR pszListID, int nType);
     const CList* FindList(LPCTSTR pszListID, int nType) const;

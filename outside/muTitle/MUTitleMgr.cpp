@@ -309,9 +309,25 @@ BOOL CMUTitleMgr::DoTitleListUI(HWND)
     return FALSE;
 }
 
-BOOL CMUTitleMgr::DoTitleNewUI(HWND)
+CString CMUTitleMgr::NewUserTitleID() const
 {
-    return FALSE;
+    CString strID;
+    for (int n = 1;; ++n) {
+        strID.Format("USER_%d", n);
+        if (Find(strID) < 0)
+            return strID;
+    }
+}
+
+BOOL CMUTitleMgr::DoTitleNewUI(HWND hParent)
+{
+    // A new set starts empty, at the default set's cycle time.
+    std::unique_ptr<CMUTitle> pDefault(GetDefault());
+    CMUTitle fresh(NewUserTitleID(), "", pDefault != nullptr ? pDefault->GetCycleTime() : 0, FALSE);
+    CTitleEditDlg dlg(*this, fresh, CWnd::FromHandle(hParent));
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return AddNewTitle(&dlg.GetTitle()) && SaveTitleList();
 }
 
 BOOL CMUTitleMgr::DoTitleEditUI(HWND hParent, LPCTSTR pszID)

@@ -47,15 +47,19 @@ public:
     int GetFieldGroupNames(CStringArray& names, CUIntArray& ids) const;
     BOOL GetFieldGroupContent(int nGroupID, CUIntArray& fields) const;
 
-    // The title list and new-title editors are not part of this library's
-    // stand-in: nothing changes.
+    // The title list editor is not part of this library's stand-in: nothing
+    // changes.
     BOOL DoTitleListUI(HWND hParent);
+    // The column-set editor over a new user title; TRUE when OK saved it,
+    // as the last title.
     BOOL DoTitleNewUI(HWND hParent);
     // The column-set editor over the title of the id (else the default one);
     // TRUE when OK saved it.
     BOOL DoTitleEditUI(HWND hParent, LPCTSTR pszID);
 
 private:
+    // The first "USER_n" no title has.
+    CString NewUserTitleID() const;
     void LoadDefaults();
     BOOL Load();
     int Find(LPCTSTR pszID) const;

@@ -115,7 +115,8 @@ void CPageViewWnd::OnPastePane(UINT nID)
     const std::unique_ptr<CListID> pID(pSourceID != NULL ? new CListID(*pSourceID) : NULL);
     if (!PlacePastedPane(pTarget, pPasted.get(), nChoice))
         return;
-    RebuildCurrentPage();
+    if (!ShowPastedTabs(pTarget, nChoice))
+        RebuildCurrentPage();
     if (m_pActiveFrame != NULL && m_pActiveFrame->IsMultiSync())
         SyncPastedTabs(pID.get(), bSymbol ? &strSymbol : NULL);
 }
@@ -220,6 +221,24 @@ BOOL CPageViewWnd::PlacePastedPane(CPaneLayout* pTarget, CPaneLayout* pPasted, i
         pTarget->m_bShowTab = TRUE;
     RaiseModifiedLevel(2);
     return TRUE;
+}
+
+BOOL CPageViewWnd::ShowPastedTabs(CPaneLayout* pTarget, int nChoice)
+{
+    CPaneFrame* pFrame = m_pActiveFrame;
+    if (pFrame == NULL || pFrame->GetEntry() != pTarget)
+        return FALSE;
+    switch (nChoice) {
+    case kChoiceTabs:
+    case kChoiceActiveTab:
+        return pFrame->InsertItems(pTarget->m_nActive, pTarget->m_pItems);
+    case kChoicePane:
+        return pFrame->ReplaceItems(pTarget->m_nActive, pTarget->m_pItems);
+    case kChoiceMode:
+        return pFrame->ReplaceItem(pFrame->GetActiveIndex(), pTarget->m_pItems);
+    default:
+        return FALSE;
+    }
 }
 
 void CPageViewWnd::RebuildCurrentPage()

@@ -794,6 +794,10 @@ LRESULT CPageViewWnd::OnPageSymbol(WPARAM wParam, LPARAM lParam)
     if (IsWindowVisible())
         m_pActiveFrame->SetFocus();
     ApplyPageSymbol(FALSE, NULL, strSymbol);
+    if (m_pActiveFrame->IsMultiSync())
+        m_pActiveFrame->SyncToActiveItem();
+    else
+        m_pActiveFrame->UpdateTabTexts(TRUE);
     const int nSyncID = m_pActiveFrame->GetActiveItem()->GetSyncID();
     if (nSyncID != -1)
         SendSymbolToSyncGroup(GetCurrentSplit(), m_nPage, pPane, nSyncID, strSymbol);
@@ -858,6 +862,10 @@ LRESULT CPageViewWnd::OnPageList(WPARAM wParam, LPARAM lParam)
         pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strFirst)), 0);
         ApplyPageSymbol(TRUE, pID, strFirst);
     }
+    if (m_pActiveFrame != NULL && m_pActiveFrame->IsMultiSync())
+        m_pActiveFrame->SyncListToItems();
+    else if (m_pActiveFrame != NULL)
+        m_pActiveFrame->UpdateTabTexts(TRUE);
     CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
     if (pItem != NULL && pItem->GetSyncID() != -1)
         BroadcastListID(pPane, pItem->GetSyncID(), pID);
@@ -904,20 +912,9 @@ void CPageViewWnd::SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd*
         auto* pFrame = dynamic_cast<CPaneFrame*>(pSplit->GetPane(i));
         if (pFrame == NULL)
             continue;
-        const BOOL bMultiSync = pPage->IsMultiSync(i);
-        if (bMultiSync)
+        if (pPage->IsMultiSync(i))
             pPage->SetPaneText(i, pszSymbol);
-        for (int j = 0; j < pFrame->GetTabCount(); ++j) {
-            CPaneItem* pItem = pFrame->GetItem(j);
-            if (pItem == NULL || pItem->GetSyncID() != nSyncID)
-                continue;
-            if (j == pFrame->GetActiveTab() && pFrame->GetActivePaneWnd() == pSender)
-                continue;
-            if (j == pFrame->GetActiveTab() && (bMultiSync || j == pPage->GetActiveTab(i)))
-                pFrame->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(pszSymbol), 0);
-            else if (bMultiSync)
-                pFrame->SetTabSymbol(j, pszSymbol);
-        }
+        pFrame->SendSymbolToTabs(pszSymbol, FALSE, pSender, nSyncID);
     }
 }
 

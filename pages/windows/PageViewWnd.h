@@ -293,6 +293,9 @@ private:
     BOOL PlacePastedPane(CPaneLayout* pTarget, CPaneLayout* pPasted, int nChoice);
     // The current page's panes made anew from its layout.
     void RebuildCurrentPage();
+    // The active frame follows the pasted items in place; FALSE when the
+    // page has to be built again.
+    BOOL ShowPastedTabs(CPaneLayout* pTarget, int nChoice);
     // Every tab of a MultiSync pane takes the pasted list, then the symbol;
     // the first tab without settings, or no list, ends it.
     void SyncPastedTabs(CListID* pID, const CString* pSymbol);

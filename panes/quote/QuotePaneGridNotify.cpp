@@ -57,15 +57,9 @@ int CQuotePaneWnd::HeaderField(int nCol)
 
 void CQuotePaneWnd::OnCellClick(int nGrid, int nRow)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
     if (m_pStockList == NULL || m_pStockList->GetCount() == 0 || nRow < 0)
         return;
-    const int nClicked = pData->m_nScreenStart + nGrid * GetRowsPerTile() + nRow;
-    if (nClicked >= m_nRowCount || nClicked == m_nCurRow)
-        return;
-    m_nPrevRow = m_nCurRow;
-    m_nCurRow = nClicked;
-    ShowCursorRow(FALSE);
+    SelectCell(nRow, QUOTE_GRID_ID_BASE + static_cast<UINT>(nGrid));
     SyncSelection();
 }
 

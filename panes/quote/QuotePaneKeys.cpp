@@ -110,19 +110,96 @@ void CQuotePaneWnd::RemoveCursorSymbol()
     MUSCall("", -1, kListsChangedCode, "");
 }
 
-BOOL CQuotePaneWnd::MoveCursorToTile(BOOL bNext)
+void CQuotePaneWnd::SelectCell(int nRow, UINT nTileID)
 {
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nTile = static_cast<int>(nTileID) - QUOTE_GRID_ID_BASE;
+    if (pData == NULL || m_pStockList == NULL || nRow < 0 || nTile < 0 || nTile >= static_cast<int>(m_grids.size()))
+        return;
+    const int nRowInList = pData->m_nScreenStart + nTile * GetRowsPerTile() + nRow;
+    if (nRowInList >= m_nRowCount)
+        return;
+    const int nOldFocus = m_nFocusGrid;
+    m_nFocusGrid = nTile;
+    m_nPrevRow = m_nCurRow;
+    m_nCurRow = nRowInList;
+    if (m_nCurRow != m_nPrevRow)
+        m_nCurRow = SkipSubTitleRow(m_nCurRow, m_nCurRow > m_nPrevRow ? 1 : -1);
+    if (nOldFocus != nTile)
+        UpdateGrid(nOldFocus, TRUE);
+    UpdateGrid(nTile, TRUE);
+}
+
+BOOL CQuotePaneWnd::MoveCursorToGrid(BOOL bNext)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
     const int nPerTile = GetRowsPerTile();
     const int nFocus = GetFocusGridForRow();
-    if (nPerTile <= 0 || nFocus < 0)
+    if (pData == NULL || nPerTile <= 0 || nFocus < 0)
         return FALSE;
-    const int nTarget = nFocus + (bNext ? 1 : -1);
-    const int nRow = m_nCurRow + (bNext ? nPerTile : -nPerTile);
-    if (nTarget < 0 || nTarget >= static_cast<int>(m_grids.size()) || nRow < 0 || nRow >= m_nRowCount)
+    int nTarget = -1;
+    if (pData->m_nPaneOption != 0) {
+        // Numbered along the rows, the tile beside is the next by number.
+        nTarget = nFocus + (bNext ? 1 : -1);
+        CQuoteGridWnd* pTarget = GetGrid(nTarget);
+        if (pTarget == NULL || !pTarget->HasListItemInView())
+            return FALSE;
+    } else {
+        m_nFocusGrid = nFocus;
+        if (!FindNextGridWithRows(bNext, &nTarget))
+            return FALSE;
+    }
+    const int nStart = pData->m_nScreenStart;
+    const int nRow = m_nCurRow + (nTarget - nFocus) * nPerTile;
+    if (nRow < 0 || nRow >= m_nRowCount || nRow < nStart)
         return FALSE;
     m_nCurRow = SkipSubTitleRow(nRow, bNext ? 1 : -1);
     ShowCursorRow(FALSE);
     return TRUE;
+}
+
+void CQuotePaneWnd::MoveCursorByLine(BOOL bDown)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nPerTile = GetRowsPerTile();
+    const int nFocus = GetFocusGridForRow();
+    const int nOffset = nPerTile > 0 ? (m_nCurRow - pData->m_nScreenStart) % nPerTile : 0;
+    const BOOL bAtEdge = nFocus >= 0 && nOffset == (bDown ? nPerTile - 1 : 0);
+    m_nCurRow = SkipSubTitleRow(m_nCurRow + (bDown ? 1 : -1), bDown ? 1 : -1);
+    // With tiles numbered along the rows, the cursor crosses a tile's edge
+    // into the tile below or above it, then the next tile column.
+    if (bAtEdge && pData->m_nPaneOption != 0) {
+        m_nFocusGrid = nFocus;
+        MoveToNextGrid(bDown);
+        m_nCurRow = SkipSubTitleRow(m_nCurRow, bDown ? 1 : -1);
+    }
+    ShowCursorRow(FALSE);
+}
+
+int CQuotePaneWnd::RestoreActiveRow()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL || m_pStockList == NULL)
+        return 0;
+    CString strActive;
+    if (pData->GetSymbolID(&strActive)) {
+        int nRow = -1;
+        if (FindSymbolRow(strActive, &nRow)) {
+            m_nCurRow = m_nPrevRow = SkipSubTitleRow(nRow, nRow >= m_nCurRow ? 1 : -1);
+        } else {
+            m_nFocusGrid = 0;
+            m_nCurRow = m_nPrevRow = SkipSubTitleRow(0, 1);
+            const BOOL bPast = m_nCurRow >= m_nRowCount;
+            if (!bPast && !m_rows[static_cast<size_t>(m_nCurRow)].IsSymbolRow())
+                return pData->m_nScreenStart;
+            // The settings name the symbol the cursor shows, so that a sort
+            // keeps the cursor on it.
+            pData->CheckSymbol(bPast ? CString() : m_rows[static_cast<size_t>(m_nCurRow)].strSymbol, TRUE, FALSE);
+            pData->m_nScreenStart = 0;
+        }
+    }
+    pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart);
+    return pData->m_nScreenStart;
 }
 
 void CQuotePaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -160,23 +237,15 @@ void CQuotePaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (IsCtrlDown())
             OnScrollColumns(nChar == VK_RIGHT ? QUOTE_COLUMNS_RIGHT_ID : QUOTE_COLUMNS_LEFT_ID);
         else
-            MoveCursorToTile(nChar == VK_RIGHT);
+            MoveCursorToGrid(nChar == VK_RIGHT);
         break;
     case VK_UP:
-        if (m_nCurRow <= 0) {
-            bHandled = FALSE;
-            break;
-        }
-        m_nCurRow = SkipSubTitleRow(m_nCurRow - 1, -1);
-        ShowCursorRow(FALSE);
-        break;
     case VK_DOWN:
-        if (m_nCurRow >= m_nRowCount - 1) {
+        if (nChar == VK_UP ? m_nCurRow <= 0 : m_nCurRow >= m_nRowCount - 1) {
             bHandled = FALSE;
             break;
         }
-        m_nCurRow = SkipSubTitleRow(m_nCurRow + 1, 1);
-        ShowCursorRow(FALSE);
+        MoveCursorByLine(nChar == VK_DOWN);
         break;
     case VK_DELETE:
         RemoveCursorSymbol();

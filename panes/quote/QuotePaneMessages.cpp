@@ -38,8 +38,7 @@ LRESULT CQuotePaneWnd::OnRefresh(WPARAM, LPARAM)
         m_spSignalData->Reload();
     InvalidateRows(FALSE);
     UpdateWindow();
-    CStockTable scratch;
-    m_keyPool.UpdateStocksData(1, BuildSymbolText(pData->m_nScreenStart, GetRowsPerScreen(), &scratch));
+    m_keyPool.UpdateStocksData(1, BuildSymbolText(pData->m_nScreenStart, GetRowsPerScreen(), NULL));
     if (!m_strUnderlyingSymbols.IsEmpty())
         m_underlyingPool.UpdateStocksData(1, m_strUnderlyingSymbols);
     if (!m_strRelatedSymbols.IsEmpty())

@@ -355,14 +355,16 @@ void CQuotePaneWnd::SubscribeRows(int nTopRow, BOOL bNoStartup)
 
 CString CQuotePaneWnd::BuildSymbolText(int nFirst, int nCount, CStockTable* pTable)
 {
-    pTable->RemoveAll();
+    if (pTable != NULL)
+        pTable->RemoveAll();
     CString strText;
     for (int nRow = nFirst; nRow < nFirst + nCount && nRow < m_nRowCount; ++nRow) {
         const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
         if (!row.IsSymbolRow() || row.strSymbol.IsEmpty())
             continue;
         strText += row.strSymbol + ",";
-        pTable->Add(row.strSymbol, row.nIndex);
+        if (pTable != NULL)
+            pTable->Add(row.strSymbol, row.nIndex);
     }
     return strText;
 }

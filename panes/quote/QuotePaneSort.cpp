@@ -322,8 +322,7 @@ void CQuotePaneWnd::SortByField(int nField, BOOL bToggle)
         m_nSortOrder = (m_nSortOrder + 1) % 3;
     }
     m_nSortField = nField;
-    CStockTable symbols;
-    CString strText = BuildSymbolText(0, m_nRowCount, &symbols);
+    CString strText = BuildSymbolText(0, m_nRowCount, NULL);
     CollectUnderlyingSymbols(strText);
     s_nBackProcState = QUOTE_BACKPROC_IDLE;
     s_bBackProcComplete = FALSE;

@@ -120,7 +120,8 @@ void CQuotePaneWnd::InitialUpdate()
     CQuoteModeData* pData = GetQuoteModeData();
     if (pData == NULL)
         return;
-    if (!IsReady()) {
+    const BOOL bFirst = !IsReady();
+    if (bFirst) {
         m_keyPool.Init(ZUL_KEYPOOL_NAME);
         m_underlyingPool.Init(ZUL_KEYPOOL_NAME);
         m_nSortField = pData->m_nSortColumn;
@@ -133,6 +134,8 @@ void CQuotePaneWnd::InitialUpdate()
     ReloadList();
     ReloadRows();
     ApplyGridSettings();
+    if (bFirst)
+        RestoreActiveRow();
     RebuildUnderlyingList();
     FillGroupCombo();
     FillListCombo();

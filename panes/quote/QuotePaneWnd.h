@@ -262,6 +262,7 @@ private:
     void BuildCellRows(int nTopRow);
     // One field's cell of a row formed again; TRUE when it changed.
     BOOL RefreshCell(const CQuoteRow& row, CStockKey* pKey, CStockKey* pSpotKey, int nField, BOOL bTick);
+    // The rows' symbols as a list text; with pTable, that table holds them.
     CString BuildSymbolText(int nFirst, int nCount, CStockTable* pTable);
     void StopFeed();
     void ResumeFeed();
@@ -509,7 +510,15 @@ public:
     void RemoveCursorSymbol();
     // The cursor to the same row of the tile beside; FALSE when that row
     // does not exist.
-    BOOL MoveCursorToTile(BOOL bNext);
+    BOOL MoveCursorToGrid(BOOL bNext);
+    // The cursor to row nRow of the tile with control id nTileID; nothing
+    // for a cell below the rows.
+    void SelectCell(int nRow, UINT nTileID);
+    // Up or Down one row, across a tile's edge by the tile order.
+    void MoveCursorByLine(BOOL bDown);
+    // The cursor on the settings' active symbol, else on the first symbol
+    // row, which the settings then take; the screen start it leaves.
+    int RestoreActiveRow();
     // The caption's font: a size larger than the text font.
     CFont* GetLargeFont();
 

@@ -334,10 +334,9 @@ void RUVModeData::SetShowField(int i, int v)
 
 BOOL RUVModeData::SetColumnCount(int n)
 {
-    if (n < 0)
+    if (n < 1)
         return FALSE;
-    if (static_cast<int>(m_columnWidths.size()) != n)
-        m_columnWidths.assign(static_cast<size_t>(n), 0);
+    m_nColumn = n;
     return TRUE;
 }
 

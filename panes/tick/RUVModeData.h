@@ -92,8 +92,8 @@ public:
     int GetAutoCol() const { return m_nAutoCol; }
     RUVModeData& SetAutoCol(int n) { m_nAutoCol = n; return *this; }
     std::vector<UINT>& GetColumnWidths() { return m_columnWidths; }
-    int GetColumnCount() override { return static_cast<int>(m_columnWidths.size()); }
-    // A count other than the one held makes the list that many zeros.
+    // The pane frame's column commands: "Column", the view's tile columns.
+    int GetColumnCount() override { return m_nColumn; }
     BOOL SetColumnCount(int n) override;
     // An index outside the list is ignored.
     void SetColumnWidth(int i, int w, BOOL bPad);

@@ -222,7 +222,9 @@ void RUVPaneWnd::ApplyModeData(CModeData* pData)
     RUVModeData* pOwn = GetTSModeData();
     if (pNew == NULL || pOwn == NULL)
         return;
-    const BOOL bNewView = pNew->GetUIType() != pOwn->GetUIType() || m_pView == nullptr;
+    // The view lays out its tile columns as it is made.
+    const BOOL bNewView = pNew->GetUIType() != pOwn->GetUIType() || pNew->GetColumn() != pOwn->GetColumn()
+        || m_pView == nullptr;
     if (pNew != pOwn)
         pOwn->CopyFrom(pNew);
     if (bNewView)

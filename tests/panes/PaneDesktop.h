@@ -53,9 +53,11 @@ public:
     CListID* GetListID(int) override { return &m_listID; }
     BOOL HasListID() override { return TRUE; }
     BOOL AcceptListType(int nType) override { return nType != 2; }
+    BOOL IsSymbolLocked() override { return m_bLocked; }
 
     CString m_strSymbol;
     CListID m_listID;
+    BOOL m_bLocked = FALSE;
 };
 
 // What a command's update handler said.

@@ -2,6 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "charts/tools/ToolRecord.h"
+#include "modesettings/OptionModeSheet.h"
 #include "modesettings/WizardPage.h"
 #include "modesettings/WizardPropertySheet.h"
 #include "outside/muCommon/muCommon.h"
@@ -101,7 +102,8 @@ protected:
         GetModeDataClassTable().SetAt(5, m_pSavedColumnsClass);
     }
 
-    void Answer(int nModeButton, BOOL bFinish, INT_PTR nBoxAnswer = IDYES)
+    // With a picture name the wizard is saved as a PNG once the mode is chosen.
+    void Answer(int nModeButton, BOOL bFinish, INT_PTR nBoxAnswer = IDYES, const char* pszPicture = nullptr)
     {
         // The old one clears the process's responder as it goes.
         m_pResponder.reset();
@@ -121,6 +123,10 @@ protected:
             m_startIndex.push_back(pPage != nullptr ? pPage->GetModeIndex() : -2);
             if (pPage != nullptr && nModeButton > 0)
                 pPage->SendMessage(WM_COMMAND, MAKEWPARAM(WIZARDPAGE_FIRST_MODE_BUTTON + nModeButton - 1, BN_CLICKED), 0);
+            if (pszPicture != nullptr) {
+                pSheet->UpdateWindow();
+                SaveWindowPng(request.hwnd, pszPicture);
+            }
             if (bFinish)
                 pSheet->PressButton(PSBTN_FINISH);
             else
@@ -197,7 +203,7 @@ TEST_F(PaneFrameCommandsTest, FinishGivesTheTabTheChosenModeAndCancelLeavesIt)
     EXPECT_EQ(pItem->GetModeData(4), nullptr) << "cancelled, the item gains no settings";
 
     GetDefaultPaneItem()->GetModeData(4)->SetUseUserList(1);
-    Answer(4, TRUE);
+    Answer(4, TRUE, IDYES, "panes/mode-wizard");
     pFrame->SendMessage(WM_COMMAND, PANE_CHOOSE_MODE_COMMAND, 0);
     EXPECT_EQ(m_startIndex, (std::vector<int>{-1, -1})) << "a tab without a mode starts with none chosen";
     EXPECT_EQ(pItem->GetMode(), 4);
@@ -524,4 +530,24 @@ TEST_F(PaneFrameCommandsTest, ASettingsSheetEditsACopyThatOnlyOKHandsToThePane)
     EXPECT_FALSE(UpdateOf(pFrame, PANE_OPTION_SETTINGS_COMMAND).bEnabled);
     s_sheetRuns.bCanEdit = FALSE;
     EXPECT_FALSE(UpdateOf(pFrame, PANE_SIGNAL_SETTINGS_COMMAND).bEnabled);
+}
+
+TEST_F(PaneFrameCommandsTest, TheOptionTabsSheetOpensWithoutTheDefaultButtons)
+{
+    CPaneFrame* pFrame = OpenOnePane(6);
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(UpdateOf(pFrame, PANE_OPTION_SETTINGS_COMMAND).bEnabled);
+    std::vector<BOOL> shownButtons;
+    {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            auto* pSheet = dynamic_cast<COptionModeSheet*>(CWnd::FromHandle(request.hwnd));
+            shownButtons.push_back(pSheet != nullptr ? pSheet->IsShowDefaultButtons() : -1);
+            *pResult = IDCANCEL;
+            return true;
+        });
+        pFrame->SendMessage(WM_COMMAND, PANE_OPTION_SETTINGS_COMMAND, 0);
+    }
+    EXPECT_EQ(shownButtons, (std::vector<BOOL>{FALSE}));
+    ASSERT_TRUE(pFrame->SetActiveMode(4, FALSE));
+    EXPECT_FALSE(UpdateOf(pFrame, PANE_OPTION_SETTINGS_COMMAND).bEnabled);
 }

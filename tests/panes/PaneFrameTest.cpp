@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -572,4 +573,159 @@ TEST_F(PaneFrameTabEditTest, TheShownTabRunsItsTimersAndAHiddenOneWaits)
     EXPECT_TRUE(pFrame->GetPaneWnd(1)->IsTimerPaused());
     ASSERT_TRUE(pFrame->SelectMode(4, FALSE));
     EXPECT_FALSE(pFrame->GetActivePaneWnd()->IsTimerPaused()) << "a new mode's window in its place";
+}
+
+class PaneFrameSharingTest : public CPaneDesktop {
+protected:
+    // One pane of mode-1 tabs, the first shown, in the sync groups given.
+    CPaneFrame* OpenTabs(const std::vector<int>& syncIDs, BOOL bMultiSync)
+    {
+        CPageLayout* pPage = AddPage({kWholePage}, 1, syncIDs.front());
+        CPaneLayout* pEntry = pPage->GetEntry(0);
+        pEntry->m_bMultiSync = bMultiSync;
+        for (size_t i = 1; i < syncIDs.size(); ++i) {
+            auto* pItem = new CPaneItem;
+            pItem->SetMode(1);
+            pItem->SetSyncID(syncIDs[i]);
+            pEntry->m_pItems->Add(pItem);
+        }
+        for (INT_PTR i = 0; i < pEntry->m_pItems->GetSize(); ++i)
+            pEntry->m_pItems->GetAt(i)->CreateModeData(1);
+        return Open() != nullptr ? m_pView->GetPaneFrame(0) : nullptr;
+    }
+
+    static CString SymbolOf(CPaneFrame* pFrame, int i) { return SymbolDataOf(pFrame->GetItem(i), 1)->m_strSymbol; }
+};
+
+TEST_F(PaneFrameSharingTest, TheActiveTabsSymbolReachesTheOthersButALockedOne)
+{
+    CPaneFrame* pFrame = OpenTabs({-1, -1, -1}, TRUE);
+    ASSERT_NE(pFrame, nullptr);
+    for (int i = 0; i < 3; ++i)
+        SymbolDataOf(pFrame->GetItem(i), 1)->m_strSymbol = "1101.TW";
+    SymbolDataOf(pFrame->GetItem(1), 1)->m_bLocked = TRUE;
+    SymbolDataOf(pFrame->GetItem(0), 1)->m_strSymbol = "2330.TW";
+    pFrame->SyncToActiveItem();
+    EXPECT_EQ(SymbolOf(pFrame, 1), "1101.TW");
+    EXPECT_EQ(SymbolOf(pFrame, 2), "2330.TW");
+    EXPECT_EQ(pFrame->GetPaneSyncSymbol(), "2330.TW");
+
+    // A tab shown once takes it as its window's message.
+    pFrame->SelectTab(2, FALSE);
+    pFrame->SelectTab(0, FALSE);
+    ASSERT_TRUE(pFrame->GetPaneWnd(2)->IsReady());
+    SymbolDataOf(pFrame->GetItem(0), 1)->m_strSymbol = "2454.TW";
+    pFrame->SyncItemsToItem(pFrame->GetItem(0), 0);
+    EXPECT_EQ(SymbolOf(pFrame, 2), "2454.TW");
+    EXPECT_EQ(pFrame->GetTabSymbol(2), "2454.TW");
+}
+
+TEST_F(PaneFrameSharingTest, APageSymbolReachesTheTabsOfItsGroup)
+{
+    const struct {
+        const char* what;
+        BOOL bMultiSync;
+        BOOL bAll;
+        std::vector<const char*> expected;
+    } cases[] = {
+        {"MultiSync, group 1", TRUE, FALSE, {"NEW", "NEW", "OLD"}},
+        {"MultiSync, all", TRUE, TRUE, {"NEW", "NEW", "NEW"}},
+        {"one tab at a time", FALSE, FALSE, {"NEW", "OLD", "OLD"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pageSet.Clear(TRUE);
+        CPaneFrame* pFrame = OpenTabs({1, 1, 2}, c.bMultiSync);
+        ASSERT_NE(pFrame, nullptr);
+        for (int i = 0; i < 3; ++i)
+            SymbolDataOf(pFrame->GetItem(i), 1)->m_strSymbol = "OLD";
+        pFrame->SendSymbolToTabs("NEW", c.bAll, NULL, 1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(SymbolOf(pFrame, i), c.expected[static_cast<size_t>(i)]) << i;
+        // The sender's own tab is left out.
+        SymbolDataOf(pFrame->GetItem(0), 1)->m_strSymbol = "OLD";
+        pFrame->SendSymbolToTabs("NEWER", FALSE, pFrame->GetPaneWnd(0), 1);
+        EXPECT_EQ(SymbolOf(pFrame, 0), "OLD");
+        m_pView->DestroyWindow();
+        m_pView = nullptr;
+    }
+}
+
+TEST_F(PaneFrameSharingTest, TheActiveListReachesTheOtherTabs)
+{
+    CPaneFrame* pFrame = OpenTabs({-1, -1}, TRUE);
+    ASSERT_NE(pFrame, nullptr);
+    SymbolDataOf(pFrame->GetItem(0), 1)->m_listID.SetData(5, "WL", 0);
+    pFrame->SyncListToItems();
+    const CListID* pOther = &SymbolDataOf(pFrame->GetItem(1), 1)->m_listID;
+    EXPECT_EQ(pOther->GetType(), 5);
+    EXPECT_EQ(pOther->GetID(), "WL");
+}
+
+TEST_F(PaneFrameSharingTest, ATakenTabNameGetsTheFirstFreeNumber)
+{
+    CPaneFrame* pFrame = OpenTabs({-1, -1}, FALSE);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->GetItem(0)->SetPaneName("Mine");
+    pFrame->GetItem(1)->SetPaneName("Mine(1)");
+    const struct {
+        const char* pszName;
+        const char* pszResult;
+    } cases[] = {{"Free", ""}, {"Mine", "Mine(2)"}, {"Mine(1)", "Mine(1)(1)"}, {"mine", ""}};
+    for (const auto& c : cases) {
+        CString strResult = "stale";
+        pFrame->MakeUniquePaneName(c.pszName, &strResult);
+        EXPECT_EQ(strResult, c.pszResult) << c.pszName;
+    }
+    EXPECT_TRUE(pFrame->IsPaneNameUsed("Mine", FALSE));
+    EXPECT_FALSE(pFrame->IsPaneNameUsed("MINE", FALSE));
+}
+
+TEST_F(PaneFrameSharingTest, PastedTabsJoinInPlaceAndReplacedOnesTakeNewWindows)
+{
+    CPaneFrame* pFrame = OpenTabs({-1, -1}, FALSE);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->GetItem(0)->SetPaneName("Mine");
+    CPaneLayout* pEntry = pFrame->GetEntry();
+    auto* pPasted = new CPaneItem;
+    pPasted->SetMode(1);
+    pPasted->SetPaneName("Mine");
+    pEntry->m_pItems->InsertAt(1, pPasted);
+    ASSERT_TRUE(pFrame->InsertItems(0, pEntry->m_pItems));
+    ASSERT_EQ(pFrame->GetTabCount(), 3);
+    EXPECT_EQ(pFrame->GetItem(1), pPasted);
+    EXPECT_EQ(pPasted->GetPaneName(), "Mine(1)");
+    EXPECT_EQ(pFrame->GetActiveIndex(), 1);
+    EXPECT_TRUE(pFrame->GetPaneWnd(1)->IsWindowVisible());
+    EXPECT_EQ(pFrame->GetTabBar()->GetTabCount(), 3);
+    EXPECT_EQ(pFrame->GetTabBar()->GetTabText(1), "Mine(1)");
+
+    // The pane's items replaced by two: the surplus tab goes.
+    CPaneWnd* pOldShown = pFrame->GetActivePaneWnd();
+    auto pItems = std::make_unique<CPaneItemArray>();
+    for (int i = 0; i < 2; ++i) {
+        auto* pItem = new CPaneItem;
+        pItem->SetMode(i == 0 ? 0 : 1);
+        pItems->Add(pItem);
+    }
+    pEntry->DeleteItems();
+    pEntry->m_pItems = pItems.release();
+    ASSERT_TRUE(pFrame->ReplaceItems(1, pEntry->m_pItems));
+    PumpUntilIdle();
+    ASSERT_EQ(pFrame->GetTabCount(), 2);
+    EXPECT_EQ(pFrame->GetTabBar()->GetTabCount(), 2);
+    EXPECT_EQ(pFrame->GetActiveIndex(), 1);
+    EXPECT_NE(pFrame->GetActivePaneWnd(), pOldShown);
+    EXPECT_TRUE(pFrame->GetActivePaneWnd()->IsReady());
+    EXPECT_TRUE(pFrame->GetActivePaneWnd()->IsWindowVisible());
+    EXPECT_EQ(pFrame->GetPaneWnd(0)->GetDlgCtrlID(), 100);
+    EXPECT_EQ(pFrame->GetItem(0), pEntry->m_pItems->GetAt(0));
+
+    // One tab's window made again for its changed item.
+    CPaneWnd* pBefore = pFrame->GetPaneWnd(1);
+    pEntry->m_pItems->GetAt(1)->SetMode(4);
+    ASSERT_TRUE(pFrame->ReplaceItem(1, pEntry->m_pItems));
+    EXPECT_NE(pFrame->GetPaneWnd(1), pBefore);
+    EXPECT_EQ(pFrame->GetPaneWnd(1)->GetDlgCtrlID(), 104);
+    EXPECT_TRUE(pFrame->GetPaneWnd(1)->IsWindowVisible());
 }

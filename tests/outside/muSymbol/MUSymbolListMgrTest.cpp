@@ -126,7 +126,21 @@ TEST(MUSymbolListMgr, GroupsByExchangeAndTag)
     EXPECT_EQ(member.m_nExchID, ZN_EXCH_TWSE);
     EXPECT_FALSE(mgr.GetGroupSymbolInfo(sub, count, &member));
     EXPECT_FALSE(mgr.GetGroupHandle(MU_GROUP_NORMAL, "TWSE,NOSUCH", &sub, TRUE));
-    EXPECT_EQ(mgr.GetGroupCount(MU_GROUP_SPECIAL, nullptr), 0);
+
+    // The same tags as special groups, each over every market.
+    ASSERT_EQ(mgr.GetGroupCount(MU_GROUP_SPECIAL, nullptr), 1);
+    ASSERT_TRUE(mgr.GetGroupInfo(MU_GROUP_SPECIAL, nullptr, 0, &info));
+    EXPECT_EQ(info.m_nKind, MU_GROUP_SPECIAL);
+    HANDLE hTags = nullptr;
+    ASSERT_TRUE(mgr.GetGroupHandle(MU_GROUP_SPECIAL, info.m_szID, &hTags, TRUE));
+    for (const char* pszTag : {"TSE", "TSE23", "TW50"}) {
+        HANDLE hTag = nullptr;
+        ASSERT_TRUE(mgr.GetGroupHandle(MU_GROUP_SPECIAL, (std::string(info.m_szID) + "," + pszTag).c_str(), &hTag, TRUE))
+            << pszTag;
+        HANDLE hNormal = nullptr;
+        ASSERT_TRUE(mgr.GetGroupHandle(MU_GROUP_NORMAL, (std::string("TWSE,") + pszTag).c_str(), &hNormal, TRUE));
+        EXPECT_EQ(mgr.GetGroupSymbolCount(hTag), mgr.GetGroupSymbolCount(hNormal)) << pszTag;
+    }
 
     char* records = nullptr;
     int n = 0;

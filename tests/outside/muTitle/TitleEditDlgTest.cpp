@@ -170,3 +170,30 @@ TEST_F(TitleEditDlgTest, ASystemTitleKeepsItsNameAndCycleAndTakesItsColumns)
         Command(hDlg, IDCANCEL);
     }));
 }
+
+TEST_F(TitleEditDlgTest, ANewSetStartsEmptyAndIsSavedAsTheLastUserTitle)
+{
+    const int nBefore = m_mgr.GetCount();
+    const BOOL bSaved = m_run.Run([&] { return static_cast<INT_PTR>(m_mgr.DoTitleNewUI(m_hOwner)); },
+        [&](HWND hDlg) {
+            EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, MU_IDC_TITLECOLUMNS), LB_GETCOUNT, 0, 0), 0);
+            EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(hDlg, MU_IDC_TITLENAME)));
+            AddField(hDlg, 48, 0);
+            ::SetWindowText(::GetDlgItem(hDlg, MU_IDC_TITLENAME), "新的");
+            Command(hDlg, IDOK);
+        }) != 0;
+    EXPECT_TRUE(bSaved);
+    ASSERT_EQ(m_mgr.GetCount(), nBefore + 1);
+    std::unique_ptr<CMUTitle> pNew(m_mgr.GetTitle(nBefore));
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_FALSE(pNew->IsSystemTitle());
+    EXPECT_EQ(Saved(m_mgr, pNew->GetID()), "新的|" + std::to_string(pNew->GetCycleTime()) + "|48,0,0");
+    CMUTitleMgr again;
+    ASSERT_TRUE(again.Init(m_folder.Path().c_str()));
+    EXPECT_EQ(again.GetCount(), nBefore + 1);
+
+    // Cancelled, nothing is added.
+    EXPECT_FALSE(m_run.Run([&] { return static_cast<INT_PTR>(m_mgr.DoTitleNewUI(m_hOwner)); },
+        [&](HWND hDlg) { Command(hDlg, IDCANCEL); }));
+    EXPECT_EQ(m_mgr.GetCount(), nBefore + 1);
+}

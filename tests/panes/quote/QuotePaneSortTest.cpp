@@ -1,11 +1,14 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "app/util/ModalGuard.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/quote/BackProcProgressDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,4 +194,39 @@ TEST_F(QuotePaneSortTest, ASortWaitsForTheServersJobWhoseProgressShowsAndCanBeCa
     EXPECT_EQ(m_pPane->m_data.m_nAscending, 1);
     ASSERT_TRUE(DeliverBackProcRecord());
     EXPECT_EQ(Symbols(), sorted);
+}
+
+// A user list of two sections: a sort orders each section by itself, the
+// sub-title rows stay where they were and the cursor keeps its symbol.
+TEST_F(QuotePaneSortTest, EachSectionSortsByItselfUnderItsSubTitle)
+{
+    ASSERT_TRUE(m_hub.GetSymbolListMgr()->AddSymbolList(
+        "U_SECTIONS", 1, "Sections", "電子:,2330.TW,2317.TW,2454.TW,2308.TW,金融:,2881.TW,2882.TW,2891.TW", FALSE));
+    ASSERT_NE(Open(kEight, 2, 1), nullptr);
+    CListID id;
+    id.SetData(1, "U_SECTIONS", 0);
+    m_pPane->m_data.SetListID(id);
+    m_pPane->InitialUpdate();
+    ASSERT_EQ(m_pPane->GetRows().size(), 9U);
+    ASSERT_FALSE(m_pPane->GetRows()[0].IsSymbolRow());
+    ASSERT_FALSE(m_pPane->GetRows()[5].IsSymbolRow());
+    m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
+    const CString strCursor = m_pPane->GetRows()[2].strSymbol;
+
+    ClickHeader(2);
+    EXPECT_EQ(m_pPane->GetSortOrder(), 1);
+    const std::vector<CQuoteRow>& rows = m_pPane->GetRows();
+    EXPECT_FALSE(rows[0].IsSymbolRow());
+    EXPECT_FALSE(rows[5].IsSymbolRow());
+    for (const auto& section : {std::pair<size_t, size_t>(1, 5), std::pair<size_t, size_t>(6, 9)}) {
+        std::vector<int> lasts;
+        for (size_t i = section.first; i < section.second; ++i)
+            lasts.push_back(m_pPane->GetRowKey(rows[i].strSymbol)->GetField(MU_FIELD_LAST));
+        EXPECT_TRUE(std::is_sorted(lasts.rbegin(), lasts.rend())) << section.first;
+    }
+    EXPECT_EQ(rows[static_cast<size_t>(m_pPane->GetCurRow())].strSymbol, strCursor);
+    m_pPane->UpdateWindow();
+    for (int i = 0; i < m_pPane->GetGridCount(); ++i)
+        m_pPane->GetGrid(i)->UpdateWindow();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/quote-sorted");
 }

@@ -349,3 +349,58 @@ TEST_F(QuotePaneWndTest, TheCursorKeysMoveTheCursorRowAndTheScreenFollows)
     m_pPane->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_EQ(m_pPane->GetCurRow(), 26);
 }
+
+// Two tile rows of three tiles: Left and Right step to the tile beside,
+// Up and Down across a tile's edge go by the tile order.
+TEST_F(QuotePaneWndTest, AcrossATileEdgeTheCursorFollowsTheTileOrder)
+{
+    ASSERT_NE(Open(kForty, 2, 3), nullptr);
+    const int p = m_pPane->GetRowsPerTile();
+    ASSERT_GT(p, 1);
+    ASSERT_LE(5 * p, 40);
+    struct Step {
+        int nPaneOption;
+        int nFrom;
+        UINT nKey;
+        int nCursor;
+    } steps[] = {
+        // Tiles down the columns (r + 2c): the one beside is two on.
+        {0, 1, VK_RIGHT, 2 * p + 1},
+        {0, 4 * p, VK_RIGHT, p},          // after the last column, the next tile row
+        {0, p, VK_LEFT, 4 * p},
+        {0, p - 1, VK_DOWN, p},           // on into the tile below
+        {0, p, VK_UP, p - 1},
+        // Tiles along the rows (c + 3r): the one beside is the next.
+        {1, 1, VK_RIGHT, p + 1},
+        {1, p - 1, VK_DOWN, 3 * p},       // the tile below, not the one beside
+        {1, 4 * p - 1, VK_DOWN, p},       // after the bottom tile, the next tile column
+        {1, p, VK_UP, 4 * p - 1},         // before the top tile, the previous column's bottom
+        {1, 3 * p, VK_UP, p - 1},
+    };
+    for (const Step& step : steps) {
+        m_pPane->m_data.m_nPaneOption = step.nPaneOption;
+        m_pPane->SelectCell(step.nFrom % p, QUOTE_GRID_ID_BASE + static_cast<UINT>(step.nFrom / p));
+        ASSERT_EQ(m_pPane->GetCurRow(), step.nFrom);
+        m_pPane->SendMessage(WM_KEYDOWN, step.nKey, 0);
+        EXPECT_EQ(m_pPane->GetCurRow(), step.nCursor)
+            << "order " << step.nPaneOption << " from " << step.nFrom << " key " << step.nKey;
+        EXPECT_EQ(m_pPane->m_data.m_nScreenStart, 0);
+        EXPECT_EQ(m_pPane->GetFocusGrid(), step.nCursor / p);
+    }
+}
+
+TEST_F(QuotePaneWndTest, TheCursorStartsOnTheSavedSymbolElseOnTheFirstRow)
+{
+    ASSERT_NE(Open(kForty, 3, 1), nullptr);
+    const CString strSaved = m_pPane->GetRows()[25].strSymbol;
+    m_pPane->m_data.m_strActiveSymbolID = strSaved;
+    m_pPane->m_data.m_nScreenStart = 20;
+    EXPECT_EQ(m_pPane->RestoreActiveRow(), 20);
+    EXPECT_EQ(m_pPane->GetCurRow(), 25);
+
+    // A symbol gone from the list: the first row, which the settings take.
+    m_pPane->m_data.m_strActiveSymbolID = "9999.TW";
+    EXPECT_EQ(m_pPane->RestoreActiveRow(), 0);
+    EXPECT_EQ(m_pPane->GetCurRow(), 0);
+    EXPECT_EQ(m_pPane->m_data.m_strActiveSymbolID, m_pPane->GetRows()[0].strSymbol);
+}

@@ -33,7 +33,13 @@ TEST(RUVModeData, TheFrameworkCreatesItForModeFiveWithTheAlertListDefaults)
     RUVModeData data;
     EXPECT_EQ(data.GetMode(), 5);
     EXPECT_EQ(data.GetUIType(), 1);
-    EXPECT_EQ(data.GetColumnCount(), 21);
+    EXPECT_EQ(data.GetColumnWidths().size(), 21U);
+    // The frame's column commands set the tile columns and keep the widths.
+    EXPECT_EQ(data.GetColumnCount(), 1);
+    EXPECT_TRUE(data.SetColumnCount(3));
+    EXPECT_EQ(data.GetColumn(), 3);
+    EXPECT_EQ(data.GetColumnWidths().size(), 21U);
+    EXPECT_FALSE(data.SetColumnCount(0));
     EXPECT_EQ(data.GetAlertCheckFields(), Strings({"2", "3", "4", "6", "-1", "-8", "-3"}));
     EXPECT_EQ(data.GetSortColumn(), -999);
     // Without the strategy store only the quote server's alerts are there.

@@ -1,0 +1,19 @@
+// The option pane's settings sheet over a copy of the pane's settings; its
+// one page edits nothing yet, so the copy comes back as it was.
+#pragma once
+
+#include "modesettings/ModePropertySheet.h"
+#include "modesettings/OptionDisplayPage.h"
+#include "panes/option/OptionModeData.h"
+
+class COptionModeSheet : public CModePropertySheet {
+    DECLARE_DYNAMIC(COptionModeSheet)
+public:
+    explicit COptionModeSheet(CWnd* pParent);
+
+    CModeData* GetModeData() override { return &m_data; }
+
+private:
+    COptionModeData m_data;
+    COptionDisplayPage m_pageDisplay;
+};
