@@ -377,6 +377,8 @@ LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)
     DealMgr()->UpdateAccount(pszTSID);
     UpdateGroupViewButtons();
     m_pTradePaneManager->OnTradeServiceState(pszTSID, 2, 1);
+    // The service's own menu is known from now on.
+    ArrangeTradeMenus();
     return 1;
 }
 
