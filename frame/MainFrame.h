@@ -441,6 +441,9 @@ public:
     void CreateTradeMenuPopup(XTP_COMMANDBARS_CREATECONTROL* pCreate);
     void FillTradeLoginPopup(CXTPCommandBar* pPopup);
     void ArrangeTradeMenus();
+    // The trade menus are arranged again once the trade connection comes up,
+    // when the active service's menu is known.
+    void FollowTradeConnection();
     static int GetMenuText(CMenu* pMenu, UINT nItem, CString& strText, UINT nFlags);
 
     // Popup 6257: menu 12, then the favourites, read afresh.
@@ -646,6 +649,8 @@ private:
     BOOL m_bShowSync;
     BOOL m_bShowTickPane;
     BOOL m_bHelpDockShown;
+    // The trade connection state the menu bar's trade menus were arranged for.
+    int m_nMenuTradeState;
     BOOL m_bStatusBarShown;
     BOOL m_bLastPagesRestored;
     BOOL m_bClosing;

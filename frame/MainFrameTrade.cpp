@@ -367,6 +367,8 @@ void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
         m_pTradePaneManager->OnTradeServiceState(strTSID, nState, 0);
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
         pFrameMgr->SetTradeWindowsLoginState(nState, strTSID);
+    if (nState != 0 && m_pTradePaneManager != NULL && m_pTradePaneManager->GetActiveTSID() == strTSID)
+        ArrangeTradeMenus();
 }
 
 LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)

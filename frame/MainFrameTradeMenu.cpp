@@ -20,6 +20,8 @@ const int kTradeMarkerID = 6910;
 const int kFirstTradePopupID = 6911;
 const int kLastTradePopupID = 6913;
 const int kFirstGroupDoc = 500;
+const int kTradeConnected = 2;
+const int kTradeConnectedAgain = 3;
 
 // The services' own login, logout and password items go first, so that a
 // desktop without a notification area still logs in and out; the identities
@@ -173,6 +175,20 @@ void CMainFrame::ArrangeTradeMenus()
             CXTPCommandBar* pBar = pPopup->GetCommandBar();
             pPopup->SetVisible(!bInserted && pBar != NULL && pBar->GetControlCount() > 0);
         }
+    pMenuBar->OnRecalcLayout();
+    m_pCommandBars->RecalcFrameLayout();
+    pMenuBar->Redraw();
+}
+
+void CMainFrame::FollowTradeConnection()
+{
+    CMgrZK2* pTrade = GetMgrZK();
+    const int nState = pTrade != NULL ? pTrade->GetConnState() : 0;
+    if (nState == m_nMenuTradeState)
+        return;
+    m_nMenuTradeState = nState;
+    if (nState == kTradeConnected || nState == kTradeConnectedAgain)
+        ArrangeTradeMenus();
 }
 
 // A trade item's tag packs the group document (low word, from 500) and the

@@ -767,7 +767,11 @@ TEST_F(MainFrameTradeTest, TheActiveServicesMenuTakesTheTradePopupsPlaceOnceItLo
     ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
         "<TradeMenu><TradeMenu2007><MenuItem Text=\"Stocks\"><MenuItem Text=\"Orders\" Url=\"500,0\"/></MenuItem>"
         "</TradeMenu2007></TradeMenu>"));
-    pFrame->SendMessage(WM_ZUL_TRADELOGGEDIN, 0, reinterpret_cast<LPARAM>(pPane->GetTSID().GetString()));
+    BYTE record[64] = {};
+    memcpy(record, pPane->GetTSID().GetString(), static_cast<size_t>(pPane->GetTSID().GetLength()));
+    const int nConnected = 1;
+    memcpy(record + 32, &nConnected, sizeof(nConnected));
+    pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_TSLOGIN, reinterpret_cast<LPARAM>(record));
     CXTPControl* pFirst = pControls->GetAt(pControls->IndexOf(pMarker) + 1);
     ASSERT_NE(pFirst, nullptr);
     EXPECT_GE(pFirst->GetID(), 7200);
