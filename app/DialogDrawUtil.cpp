@@ -43,31 +43,3 @@ BOOL FitComboDropWidth(CComboBox* pCombo)
     pCombo->SetDroppedWidth(static_cast<UINT>(nWidth));
     return TRUE;
 }
-
-void PrintBitmapTiled(CDC* pSrcDC, CDC* pDstDC, const CRect& rect, BOOL bDirect)
-{
-    if (pSrcDC == NULL || pDstDC == NULL)
-        return;
-    if (bDirect) {
-        pDstDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), pSrcDC, rect.left, rect.top, SRCCOPY);
-        return;
-    }
-    const int nTile = 50;
-    CDC memDC;
-    if (!memDC.CreateCompatibleDC(NULL))
-        return;
-    ::SetMapMode(memDC.GetSafeHdc(), ::GetMapMode(pSrcDC->GetSafeHdc()));
-    CBitmap bitmap;
-    if (!bitmap.CreateCompatibleBitmap(pSrcDC, nTile, nTile))
-        return;
-    CBitmap* pOld = memDC.SelectObject(&bitmap);
-    for (int nY = rect.top; nY < rect.bottom; nY += nTile) {
-        int nHeight = std::min(nTile, static_cast<int>(rect.bottom - nY));
-        for (int nX = rect.left; nX < rect.right; nX += nTile) {
-            int nWidth = std::min(nTile, static_cast<int>(rect.right - nX));
-            memDC.BitBlt(0, 0, nWidth, nHeight, pSrcDC, nX, nY, SRCCOPY);
-            pDstDC->BitBlt(nX, nY, nWidth, nHeight, &memDC, 0, 0, SRCCOPY);
-        }
-    }
-    memDC.SelectObject(pOld);
-}

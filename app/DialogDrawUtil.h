@@ -1,4 +1,4 @@
-// Drawing aids of the dialogs and the tiled copy that printing uses.
+// Drawing aids of the dialogs.
 #pragma once
 
 #include "platform/mfc.h"
@@ -9,5 +9,3 @@
 void DrawEtchedLine(CDC* pDC, CDialog* pDialog, UINT nControlID, int nMargin);
 // The drop-down as wide as the widest item needs.
 BOOL FitComboDropWidth(CComboBox* pCombo);
-// Directly, or in tiles of 50 x 50 pixels through a memory bitmap.
-void PrintBitmapTiled(CDC* pSrcDC, CDC* pDstDC, const CRect& rect, BOOL bDirect);

@@ -754,7 +754,7 @@ BOOL CmuApp::OnIdle(LONG lCount)
     BOOL bMore = CWinApp::OnIdle(lCount);
     if (lCount >= 1 && lCount <= 9 && m_pFrameMgr != NULL) {
         for (int i = 0; i < m_pFrameMgr->GetMainFrameCount(); ++i)
-            m_pFrameMgr->GetMainFrameAt(i)->OnIdleStep(0);
+            m_pFrameMgr->GetMainFrameAt(i)->IdleStep(FALSE);
     }
     return bMore;
 }

@@ -20,8 +20,10 @@
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/StrUtil.h"
 #include "pages/layout/PageLayout.h"
+#include "pages/views/muView.h"
 #include "panes/PaneFrame.h"
 #include "pages/windows/PageViewWnd.h"
+#include "quotedata/DrawPrimitives.h"
 #include "quotedata/StockInfoNames.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
@@ -538,8 +540,11 @@ int CKChartPaneWnd::Print(CDC* pDC, int nScale)
         return 0;
     CRect rcClient;
     GetClientRect(&rcClient);
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
+    const BOOL bPreview = pView != NULL && pView->IsPrintPreview();
     static CMemDCCache s_cache;
-    CDC* pMemDC = s_cache.GetMemDC(rcClient.Width(), rcClient.Height(), TRUE);
+    CDC* pMemDC = s_cache.GetMemDC(rcClient.Width(), rcClient.Height(), !bPreview);
     CDC* pDraw = pMemDC != NULL ? pMemDC : pDC;
     const int nDrawScale = pMemDC != NULL ? 1 : nScale;
     CColorSet* pColors = GetChartColorSet();
@@ -565,7 +570,7 @@ int CKChartPaneWnd::Print(CDC* pDC, int nScale)
             [&] { buttons[i]->Printing(pDraw, KCHART_BUTTON_BITMAP, 16, 16, kButtons[i].nImage); });
     }
     if (pMemDC != NULL)
-        pDC->BitBlt(0, 0, rcClient.Width(), rcClient.Height(), pMemDC, 0, 0, SRCCOPY);
+        PaintFromMemDC(pDC, pMemDC, rcClient, bPreview);
     return 1;
 }
 

@@ -1,5 +1,6 @@
-// A list of tool-bar commands: each row shows the command's caption and
-// keeps its number; the separator is the pseudo command 333.
+// A list of tool-bar commands: each row shows the command's icon, as the
+// main window's command bars have it, and its caption, and keeps its
+// number; the separator is the pseudo command 333.
 #pragma once
 
 #include "platform/mfc.h"
@@ -19,6 +20,11 @@ public:
     BOOL MoveDown(int nIndex);
     // 0 for a row outside the list.
     UINT GetItemCommand(int nIndex) const;
+
+protected:
+    // Rows as tall as a tool-bar icon with its margin.
+    void PreSubclassWindow() override;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
 private:
     BOOL Move(int nIndex, int nStep);

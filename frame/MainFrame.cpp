@@ -97,6 +97,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(59393, OnUpdateStatusBarShown)
     ON_MESSAGE(0x5C3, OnDockBarsChanged)
     ON_MESSAGE(0x601, OnNavigatorSymbol)
+    ON_MESSAGE(0x5B1, OnDeferredStep)
+    ON_MESSAGE(0x5F4, OnOpenAddressMessage)
+    ON_MESSAGE(0x5C5, OnNothingMessage)
     ON_MESSAGE(0x602, OnNavigatorList)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
     ON_MESSAGE(WM_ZUL_MESSAGEDATA, OnMessageServerNotify)
@@ -197,6 +200,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND(6438, OnLoginServerInfo)
     ON_UPDATE_COMMAND_UI(6438, OnUpdateLoginServerInfo)
     ON_COMMAND_RANGE(6275, 6281, OnModulePageCommand)
+    ON_COMMAND_RANGE(7051, 7076, OnStockPageCommand)
+    ON_COMMAND(6439, OnWebBrowserCommand)
     ON_UPDATE_COMMAND_UI_RANGE(6275, 6281, OnUpdateModulePage)
     ON_COMMAND_RANGE(1910, 1919, OnFrameMgrCommand)
     ON_UPDATE_COMMAND_UI_RANGE(1910, 1919, OnUpdateFrameMgrCommand)
@@ -222,8 +227,8 @@ END_MESSAGE_MAP()
 CMainFrame::CMainFrame()
     : m_pModalDlg(NULL), m_pColorSet(NULL), m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_nPrevChildID(-1),
       m_nColorSet(0), m_nMatchPage(0), m_nFXOIPage(0), m_nMatchColorSet(0), m_bShowSync(TRUE), m_bShowTickPane(FALSE),
-      m_bHelpDockShown(FALSE), m_bStatusBarShown(TRUE), m_bLastPagesRestored(FALSE), m_bClosing(FALSE),
-      m_bPane6704WasShown(FALSE), m_bShowBottomNewsBar(FALSE), m_bShowMatchReportBar(FALSE), m_nTimer250(0), m_nLastPagesTimer(0), m_lIdleSteps(0)
+      m_bHelpDockShown(FALSE), m_nMenuTradeState(-1), m_bStatusBarShown(TRUE), m_bLastPagesRestored(FALSE), m_bClosing(FALSE),
+      m_bPane6704WasShown(FALSE), m_bShowBottomNewsBar(FALSE), m_bShowMatchReportBar(FALSE), m_nTimer250(0), m_nLastPagesTimer(0)
 {
 }
 
@@ -632,13 +637,18 @@ void CMainFrame::GetDefaultHomePage(int nSlot, CString& strAddress, CString& str
     GetModuleEntry1700(nSlot, strAddress, strTitle);
 }
 
-void CMainFrame::OnIdleStep(LONG)
+void CMainFrame::IdleStep(BOOL bUpdateUI)
 {
     if (!IsWindowEnabled())
         return;
-    ++m_lIdleSteps;
+    if (bUpdateUI) {
+        SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        return;
+    }
     if (m_pToolMgr != NULL)
         m_pToolMgr->IdleStep();
+    FollowTradeConnection();
     if (m_wndStatusBar.GetSafeHwnd() != NULL)
         m_wndStatusBar.RefreshTradePaneToggleTexts();
 }
@@ -707,10 +717,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kTimer250) {
         // An open modal dialog holds the idle loop: the bars are updated here.
-        if (IsWindowEnabled() && CModalGuard::GetModalCount() > 0) {
-            SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-            SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
-        }
+        if (CModalGuard::GetModalCount() > 0)
+            IdleStep(TRUE);
         return;
     }
     if (nIDEvent == m_nAutoPlayTimer && m_nAutoPlayTimer != 0) {

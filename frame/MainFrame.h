@@ -82,9 +82,10 @@ public:
     // lends its rectangle.
     void ShowAtStartUp(int nMode, CWnd* pPlaceLike);
 
-    // The idle step of the application's OnIdle; nothing while disabled.
-    void OnIdleStep(LONG lCount);
-    LONG GetIdleCount() const { return m_lIdleSteps; }
+    // Nothing while disabled. TRUE: the bars' update pass over the window and
+    // its descendants (the idle loop is held by a modal dialog); FALSE: the
+    // drawing tools' and the status bar's idle work.
+    void IdleStep(BOOL bUpdateUI);
     BOOL OpenAddress(LPCTSTR lpszAddress);
     CString GetLastAddress() const { return m_strLastAddress; }
 
@@ -439,14 +440,31 @@ public:
 
     // The trade entries of the menu bar.
     void CreateTradeLoginControl(XTP_COMMANDBARS_CREATECONTROL* pCreate);
+    // 6911 to 6913: the first three submenus of the active service's split
+    // trade menu; a missing or empty one leaves a hidden popup.
+    void CreateTradeMenuPopup(XTP_COMMANDBARS_CREATECONTROL* pCreate);
     void FillTradeLoginPopup(CXTPCommandBar* pPopup);
     void ArrangeTradeMenus();
+    // The trade menus are arranged again once the trade connection comes up,
+    // when the active service's menu is known.
+    void FollowTradeConnection();
     static int GetMenuText(CMenu* pMenu, UINT nItem, CString& strText, UINT nFlags);
 
     // Popup 6257: menu 12, then the favourites, read afresh.
     void FillLayoutPopup(CXTPCommandBar* pPopup);
     // The popup holding item 57616 lists the recent files in its place.
     void FillRecentFiles(CXTPCommandBar* pPopup);
+    // The stock pages of map 1104 in place of item 7051; the item hides
+    // without the map.
+    void FillStockPagesPopup(CXTPCommandBar* pPopup);
+    // The active page's symbol; empty without one.
+    CString GetActivePageSymbol();
+    // FALSE for kind 0 or no text; kind 1 runs the text in the active page's
+    // HTML view (FALSE without one); other kinds do nothing.
+    BOOL SendTextToHtmlView(int nKind, const CString& str);
+    // The address's macros expanded; a web address gets the symbol's area
+    // (field 136, "A-CN" by default) and the symbol in its placeholders.
+    CString BuildStockPageAddress(const CString& strAddress, CString strSymbol);
     // Pane mode 7, 10 or 16 gives popup 7101 that mode's menu.
     void FillPaneModePopup(CXTPCommandBar* pPopup, int nMode);
     // The mode of the pane now active, as its pane frame tells it; 0 for none.
@@ -539,6 +557,13 @@ protected:
     afx_msg void OnUpdateWhileConnected(CCmdUI* pCmdUI);
     afx_msg void OnUpdateTradeServiceCommand(CCmdUI* pCmdUI);
     afx_msg void OnModuleMenuCommand(UINT nID);
+    afx_msg void OnStockPageCommand(UINT nID);
+    // 1 reopens the help pane, 3 the saved display mode.
+    afx_msg LRESULT OnDeferredStep(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOpenAddressMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNothingMessage(WPARAM wParam, LPARAM lParam);
+    void ReopenHelpPane();
+    afx_msg void OnWebBrowserCommand();
     afx_msg void OnUpdateModuleMenuCommand(CCmdUI* pCmdUI);
     afx_msg void OnFavoriteCommand(UINT nID);
     afx_msg void OnUpdateFavoriteCommand(CCmdUI* pCmdUI);
@@ -628,6 +653,8 @@ private:
     BOOL m_bShowSync;
     BOOL m_bShowTickPane;
     BOOL m_bHelpDockShown;
+    // The trade connection state the menu bar's trade menus were arranged for.
+    int m_nMenuTradeState;
     BOOL m_bStatusBarShown;
     BOOL m_bLastPagesRestored;
     BOOL m_bClosing;
@@ -636,7 +663,6 @@ private:
     BOOL m_bShowMatchReportBar;
     UINT_PTR m_nTimer250;
     UINT_PTR m_nLastPagesTimer;
-    LONG m_lIdleSteps;
     CString m_strLastAddress;
     std::unique_ptr<CRecentPageList> m_pRecentPages;
     std::unique_ptr<CToolMgr> m_pToolMgr;

@@ -348,6 +348,9 @@ LRESULT CMainFrame::OnCreateControl(WPARAM wParam, LPARAM lParam)
     } else if (nID == 7499) {
         CreateTradeLoginControl(pCreate);
         return TRUE;
+    } else if (nID >= 6911 && nID <= 6913) {
+        CreateTradeMenuPopup(pCreate);
+        return TRUE;
     } else if (nID >= 6450 && nID <= 6458) {
         CXTPControlPopup* pPopup = NewCommandPopup(xtpControlPopup, nID, &m_menuMain[nID - 6450]);
         if (CXTPCommandBar* pSub = pPopup->GetCommandBar())
@@ -435,6 +438,7 @@ LRESULT CMainFrame::OnInitCommandsPopup(WPARAM wParam, LPARAM lParam)
         break;
     default:
         FillRecentFiles(pPopup);
+        FillStockPagesPopup(pPopup);
         break;
     }
     return 0;

@@ -5,8 +5,10 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "html/HtmlViewWnd.h"
 #include "pages/MenuSet.h"
 #include "pages/ZULXML.h"
+#include "pages/views/muView.h"
 
 namespace {
 const int kModuleMap1700 = 1700;
@@ -24,6 +26,22 @@ void CMainFrame::GetModuleEntry1700(int nIndex, CString& strUrl, CString& strNam
     const CMenuNode& node = map.m_nodes[nIndex >= 0 && nIndex < map.GetCount() ? static_cast<size_t>(nIndex) : 0];
     strUrl = node.m_strUrl;
     strName = node.m_strName;
+}
+
+// Kind 1 goes to the active page's HTML view, which runs "ExecTick",
+// "ExecK" and "ExecWarrant" and opens any other text on the HTML server.
+BOOL CMainFrame::SendTextToHtmlView(int nKind, const CString& str)
+{
+    if (nKind == 0 || str.IsEmpty())
+        return FALSE;
+    if (nKind != 1)
+        return TRUE;
+    CmuView* pView = GetActivePageView();
+    auto* pHtml = pView != NULL ? dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd()) : NULL;
+    if (pHtml == NULL)
+        return FALSE;
+    pHtml->ExecHelpCommand(str);
+    return TRUE;
 }
 
 void CMainFrame::SetQueryAccount(const CString& strUser, const CString& strPassword)

@@ -367,6 +367,8 @@ void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
         m_pTradePaneManager->OnTradeServiceState(strTSID, nState, 0);
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
         pFrameMgr->SetTradeWindowsLoginState(nState, strTSID);
+    if (nState != 0 && m_pTradePaneManager != NULL && m_pTradePaneManager->GetActiveTSID() == strTSID)
+        ArrangeTradeMenus();
 }
 
 LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)
@@ -377,6 +379,8 @@ LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)
     DealMgr()->UpdateAccount(pszTSID);
     UpdateGroupViewButtons();
     m_pTradePaneManager->OnTradeServiceState(pszTSID, 2, 1);
+    // The service's own menu is known from now on.
+    ArrangeTradeMenus();
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "servers/MgrZK2.h"
+#include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 
 namespace {
@@ -15,7 +16,12 @@ const UINT kTradeLoginCaption = 10052;
 const UINT kTradeLoginKeep = 10054;
 const UINT kTradeLoginID = 7499;
 const UINT kIdentityPopupCaption = 10055;
+const int kTradeMarkerID = 6910;
+const int kFirstTradePopupID = 6911;
+const int kLastTradePopupID = 6913;
 const int kFirstGroupDoc = 500;
+const int kTradeConnected = 2;
+const int kTradeConnectedAgain = 3;
 
 // The services' own login, logout and password items go first, so that a
 // desktop without a notification area still logs in and out; the identities
@@ -106,6 +112,34 @@ void CMainFrame::FillTradeLoginPopup(CXTPCommandBar* pPopup)
     menu.DestroyMenu();
 }
 
+void CMainFrame::CreateTradeMenuPopup(XTP_COMMANDBARS_CREATECONTROL* pCreate)
+{
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return;
+    if (m_pTradePaneManager != NULL)
+        m_pTradePaneManager->BuildTradeMainMenu2(&menu);
+    const int nPos = static_cast<int>(pCreate->nID) - kFirstTradePopupID;
+    CMenu* pSub = menu.GetSubMenu(nPos);
+    CString strText;
+    GetMenuText(&menu, static_cast<UINT>(nPos), strText, MF_BYPOSITION);
+    CXTPControlPopup* pPopup = CXTPControlPopup::CreateControlPopup(xtpControlPopup);
+    pPopup->SetStyle(xtpButtonCaption);
+    pPopup->SetID(static_cast<int>(pCreate->nID));
+    // A section the service's layout lacks is an empty submenu: no entry
+    // that opens nothing stands on the bar.
+    if (pSub != NULL && pSub->GetMenuItemCount() > 0 && !strText.IsEmpty()) {
+        pPopup->SetCaption(strText);
+        pPopup->SetCommandBar(pSub);
+        pCreate->strCaption = strText;
+    } else {
+        pPopup->SetCaption(pCreate->strCaption);
+        pPopup->SetVisible(FALSE);
+    }
+    pCreate->pControl = pPopup;
+    menu.DestroyMenu();
+}
+
 int CMainFrame::GetMenuText(CMenu* pMenu, UINT nItem, CString& strText, UINT nFlags)
 {
     char szText[256] = {};
@@ -123,18 +157,38 @@ void CMainFrame::ArrangeTradeMenus()
     if (!LoadResString(kTradeLoginCaption).IsEmpty() && LoadResString(kTradeLoginKeep) != "1")
         if (CXTPControl* pLogin = pControls->FindControl(static_cast<int>(kTradeLoginID)))
             pControls->Remove(pLogin);
-    CXTPControl* pMarker = pControls->FindControl(6910);
+    CXTPControl* pMarker = pControls->FindControl(kTradeMarkerID);
     if (pMarker == NULL)
         return;
     pMarker->SetVisible(FALSE);
-    CXTPControl* pFirst = pControls->FindControl(6911);
+    CXTPControl* pFirst = pControls->FindControl(kFirstTradePopupID);
     if (pFirst == NULL)
         return;
     while (pControls->IndexOf(pFirst) > pControls->IndexOf(pMarker) + 1)
         pControls->Remove(pControls->IndexOf(pMarker) + 1);
-    for (int nID = 6911; nID <= 6913; ++nID)
-        if (CXTPControl* pPopup = pControls->FindControl(nID))
-            pPopup->SetVisible(TRUE);
+    CTradePane* pPane = m_pTradePaneManager != NULL ? m_pTradePaneManager->FindPaneByID(-1) : NULL;
+    const int nBefore = pControls->GetCount();
+    const BOOL bInserted = pPane != NULL && pPane->BuildMenuBarItems(pControls, pControls->IndexOf(pFirst))
+        && pControls->GetCount() > nBefore;
+    for (int nID = kFirstTradePopupID; nID <= kLastTradePopupID; ++nID)
+        if (auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pControls->FindControl(nID))) {
+            CXTPCommandBar* pBar = pPopup->GetCommandBar();
+            pPopup->SetVisible(!bInserted && pBar != NULL && pBar->GetControlCount() > 0);
+        }
+    pMenuBar->OnRecalcLayout();
+    m_pCommandBars->RecalcFrameLayout();
+    pMenuBar->Redraw();
+}
+
+void CMainFrame::FollowTradeConnection()
+{
+    CMgrZK2* pTrade = GetMgrZK();
+    const int nState = pTrade != NULL ? pTrade->GetConnState() : 0;
+    if (nState == m_nMenuTradeState)
+        return;
+    m_nMenuTradeState = nState;
+    if (nState == kTradeConnected || nState == kTradeConnectedAgain)
+        ArrangeTradeMenus();
 }
 
 // A trade item's tag packs the group document (low word, from 500) and the

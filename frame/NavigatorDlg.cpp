@@ -9,6 +9,7 @@
 #include "frame/NavFavoriteTab.h"
 #include "frame/NavIndicatorTab.h"
 #include "frame/NavListTab.h"
+#include "frame/NavMenuTab.h"
 #include "frame/NavSymbolTab.h"
 #include "outside/muUtil/RegConfig.h"
 #include "platform/mfc/Bitmap.h"
@@ -67,6 +68,7 @@ int CNavigatorDlg::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_arrTabs.push_back(std::make_unique<CNavListTab>());
     m_arrTabs.push_back(std::make_unique<CNavIndicatorTab>());
     m_arrTabs.push_back(std::make_unique<CNavFavoriteTab>());
+    m_arrTabs.push_back(std::make_unique<CNavMenuTab>());
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -217,4 +218,68 @@ int ValueToX(int nValue, int nMin, int nMax, CRect rc)
     if (x >= rc.right)
         return rc.right - 1;
     return x;
+}
+
+void StretchDIBCopy(CDC* pDstDC, CDC* pSrcDC, CRect rcDst, CRect rcSrc)
+{
+    if (pDstDC == NULL || pSrcDC == NULL)
+        return;
+    HBITMAP hBitmap = static_cast<HBITMAP>(::GetCurrentObject(pSrcDC->GetSafeHdc(), OBJ_BITMAP));
+    BITMAP bm = {};
+    if (hBitmap == NULL || ::GetObject(hBitmap, sizeof(bm), &bm) == 0)
+        return;
+    const int nDepth = bm.bmPlanes * bm.bmBitsPixel;
+    const WORD nBits = nDepth <= 1 ? 1 : nDepth <= 4 ? 4 : nDepth <= 8 ? 8 : 24;
+    const size_t nColors = nBits <= 8 ? (size_t {1} << nBits) : 0;
+    std::vector<unsigned char> info(sizeof(BITMAPINFOHEADER) + nColors * sizeof(RGBQUAD));
+    auto* pInfo = reinterpret_cast<BITMAPINFO*>(info.data());
+    pInfo->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    pInfo->bmiHeader.biWidth = bm.bmWidth;
+    pInfo->bmiHeader.biHeight = bm.bmHeight;
+    pInfo->bmiHeader.biPlanes = 1;
+    pInfo->bmiHeader.biBitCount = nBits;
+    pInfo->bmiHeader.biCompression = BI_RGB;
+    ::GetDIBits(pSrcDC->GetSafeHdc(), hBitmap, 0, static_cast<UINT>(bm.bmHeight), NULL, pInfo, DIB_RGB_COLORS);
+    size_t nSize = pInfo->bmiHeader.biSizeImage;
+    if (nSize == 0)
+        nSize = static_cast<size_t>((nBits * bm.bmWidth + 31) / 32) * 4 * static_cast<size_t>(bm.bmHeight);
+    std::unique_ptr<unsigned char[]> bits(new (std::nothrow) unsigned char[nSize]);
+    if (!bits)
+        return;
+    if (::GetDIBits(pSrcDC->GetSafeHdc(), hBitmap, 0, static_cast<UINT>(bm.bmHeight), bits.get(), pInfo, DIB_RGB_COLORS) == 0)
+        return;
+    ::StretchDIBits(pDstDC->GetSafeHdc(), rcDst.left, rcDst.top, rcDst.Width(), rcDst.Height(), rcSrc.left, rcSrc.top,
+        rcSrc.Width(), rcSrc.Height(), bits.get(), pInfo, DIB_RGB_COLORS, SRCCOPY);
+}
+
+int PaintFromMemDC(CDC* pDstDC, CDC* pSrcDC, CRect rc, BOOL bDirect)
+{
+    if (pDstDC == NULL || pSrcDC == NULL || rc.IsRectEmpty())
+        return 0;
+    if (bDirect) {
+        pDstDC->BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), pSrcDC, rc.left, rc.top, SRCCOPY);
+        return 0;
+    }
+    const int nTile = 50;
+    CDC screen;
+    screen.Attach(::GetDC(NULL));
+    CDC memDC;
+    CBitmap bitmap;
+    if (memDC.CreateCompatibleDC(&screen) && bitmap.CreateCompatibleBitmap(&screen, nTile, nTile)) {
+        memDC.SetMapMode(screen.GetMapMode());
+        CBitmap* pOld = memDC.SelectObject(&bitmap);
+        for (int nY = rc.top; nY < rc.bottom; nY += nTile) {
+            const int nHeight = std::min(nTile, static_cast<int>(rc.bottom - nY));
+            for (int nX = rc.left; nX < rc.right; nX += nTile) {
+                const int nWidth = std::min(nTile, static_cast<int>(rc.right - nX));
+                memDC.BitBlt(0, 0, nWidth, nHeight, pSrcDC, nX, nY, SRCCOPY);
+                // Bottom-up rows: a short tile's rows end the DIB.
+                StretchDIBCopy(pDstDC, &memDC, CRect(nX, nY, nX + nWidth, nY + nHeight),
+                    CRect(0, nTile - nHeight, nWidth, nTile));
+            }
+        }
+        memDC.SelectObject(pOld);
+    }
+    ::ReleaseDC(NULL, screen.Detach());
+    return 0;
 }

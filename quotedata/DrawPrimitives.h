@@ -37,3 +37,9 @@ void DrawPatternLine(CDC* pDC, int x1, int y1, int x2, int y2, BYTE nPattern, CO
 void DrawEmbossedText(CDC* pDC, const CString& strText, CRect rc, COLORREF crShade, UINT nFormat);
 // The pixel column of nValue in rc scaled over nMin to nMax, inside rc.
 int ValueToX(int nValue, int nMin, int nMax, CRect rc);
+// rcSrc of the bitmap selected in pSrcDC, read as a device-independent
+// bitmap, to rcDst of pDstDC.
+void StretchDIBCopy(CDC* pDstDC, CDC* pSrcDC, CRect rcDst, CRect rcSrc);
+// rc of the memory DC to the same place in pDstDC: one copy when bDirect,
+// else in 50 x 50 tiles, each its own small DIB, as printer drivers want them.
+int PaintFromMemDC(CDC* pDstDC, CDC* pSrcDC, CRect rc, BOOL bDirect);

@@ -1,6 +1,5 @@
 #include "panes/index/AdvPaneWnd.h"
 
-#include "app/DialogDrawUtil.h"
 #include "app/KeyPoolName.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
@@ -16,6 +15,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/index/IndexPaneRecord.h"
 #include "platform/kit.h"
+#include "quotedata/DrawPrimitives.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
@@ -681,7 +681,7 @@ int CAdvPaneWnd::Print(CDC* pDC, int)
         return 0;
     }
     DrawPane(pMem);
-    PrintBitmapTiled(pMem, pDC, rc, bPreview);
+    PaintFromMemDC(pDC, pMem, rc, bPreview);
     return 0;
 }
 

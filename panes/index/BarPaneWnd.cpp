@@ -6,7 +6,6 @@
 #include "app/util/FontRef.h"
 #include "app/util/ModalGuard.h"
 #include "app/util/PaneActivateGuard.h"
-#include "app/DialogDrawUtil.h"
 #include "charts/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "modesettings/BarModeSheet.h"
@@ -17,6 +16,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/index/IndexPaneRecord.h"
 #include "platform/kit.h"
+#include "quotedata/DrawPrimitives.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
@@ -430,7 +430,7 @@ int CBarPaneWnd::Print(CDC* pDC, int)
         return 0;
     }
     DrawPane(pMem);
-    PrintBitmapTiled(pMem, pDC, rcClient, bPreview);
+    PaintFromMemDC(pDC, pMem, rcClient, bPreview);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/views/muView.h"
 #include "panes/tick/TickHtmlSink.h"
+#include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
 
@@ -77,7 +78,7 @@ void CTickHtmlSink::PrintPage(CDC* pDC, int nScale)
         return;
     }
     PrintHtmlCtrl(pMemDC, 1);
-    pDC->BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), pMemDC, 0, 0, SRCCOPY);
+    PaintFromMemDC(pDC, pMemDC, rc, bPreview);
 }
 
 void CTickHtmlSink::PrintHtmlCtrl(CDC* pDC, int nScale)

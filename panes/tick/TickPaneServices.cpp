@@ -13,6 +13,7 @@
 #include "panes/tick/TickKWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickOpenBAWnd.h"
+#include "quotedata/DrawPrimitives.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ int CTickPaneWnd::Print(CDC* pDC, int nScale)
         pDraw->SetViewportOrg(old.x, old.y);
     }
     if (pBuffer != NULL)
-        pDC->BitBlt(0, 0, rc.Width(), rc.Height(), pBuffer, 0, 0, SRCCOPY);
+        PaintFromMemDC(pDC, pBuffer, rc, bPreview);
     return 0;
 }
 

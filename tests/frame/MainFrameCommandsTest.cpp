@@ -1,12 +1,17 @@
 #include "frame/MainFrame.h"
 
+#include "app/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
+#include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainStatusBar.h"
 #include "html/AppSettings.h"
 #include "html/NewsMessageBar.h"
 #include "pages/dialogs/NewPageDlg.h"
+#include "outside/muUtil/XmlDoc.h"
+#include "pages/MenuSet.h"
+#include "pages/ZULXML.h"
 #include "pages/views/muView.h"
 #include "servers/MgrZK2.h"
 #include "platform/test/desktop/PostedMessages.h"
@@ -15,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -182,4 +188,87 @@ TEST_F(MainFrameCommandsTest, TheTradeServicesItemsFollowTheManagersRules)
     Run(ID_TRADE_LOGOUT_FIRST);
     ASSERT_NE(GetMgrZK(), nullptr);
     EXPECT_EQ(GetMgrZK()->TradeConnState(0), 0);
+}
+
+// The stock pages are map 1104's entries, named as the configuration names
+// them; each opens its address, a web one with the symbol's area filled in.
+TEST_F(MainFrameCommandsTest, TheStockPagesPopupListsMap1104AndEachItemOpensItsPage)
+{
+    CXmlDoc doc;
+    ASSERT_TRUE(doc.LoadString("<Configuration><Module><Map ID=\"1104\" Name=\"S\" Col=\"2\">"
+                               "<Node Name=\"One\" Url=\"page://x\\One\"/><Node Name=\"Two\" Url=\"ohttp://host/two.htm\"/>"
+                               "</Map></Module></Configuration>"));
+    CMenuSet* pSet = GetZULXML()->GetMenuSet(1104);
+    ASSERT_NE(pSet, nullptr);
+    ASSERT_TRUE(pSet->LoadModules(doc));
+    CXTPCommandBar* pMenuBar = m_pFrame->GetCommandBars()->GetMenuBar();
+    CXTPControl* pFirst = pMenuBar->FindControl(xtpControlError, 7051, FALSE, TRUE);
+    ASSERT_NE(pFirst, nullptr);
+    CXTPCommandBar* pPopup = pFirst->GetParent();
+    ASSERT_NE(pPopup, nullptr);
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        m_pFrame->FillStockPagesPopup(pPopup);
+        std::vector<CString> captions;
+        for (int i = 0; i < pPopup->GetControlCount(); ++i)
+            if (pPopup->GetControl(i)->GetID() >= 7051 && pPopup->GetControl(i)->GetID() <= 7076)
+                captions.push_back(pPopup->GetControl(i)->GetCaption());
+        EXPECT_EQ(captions, (std::vector<CString> {"One", "Two"}));
+    }
+    std::vector<std::string> launched;
+    SetBrowserLauncher([&launched](const std::vector<std::string>& argv) {
+        launched = argv;
+        return TRUE;
+    });
+    Run(7052);
+    ASSERT_FALSE(launched.empty());
+    EXPECT_EQ(launched.back(), "http://host/two.htm");
+    launched.clear();
+    Run(7053);
+    EXPECT_TRUE(launched.empty());
+    SetBrowserLauncher(nullptr);
+    pSet->RemoveAll();
+    m_pFrame->FillStockPagesPopup(pPopup);
+    EXPECT_FALSE(pFirst->IsVisible());
+
+    const CString strWeb = "http://host/stock.htm?a=[ZULSTKPAGE.AREA]&s=[ZULSTKPAGE.SYMBOL]";
+    EXPECT_EQ(m_pFrame->BuildStockPageAddress(strWeb, "NOSUCH.XX"), "http://host/stock.htm?a=A-CN&s=");
+    EXPECT_EQ(m_pFrame->BuildStockPageAddress(strWeb, ""), "http://host/stock.htm?a=A-CN&s=");
+    EXPECT_EQ(m_pFrame->BuildStockPageAddress("page://x\\P?[ZULSTKPAGE.SYMBOL]", "2330.TW"),
+        "page://x\\P?[ZULSTKPAGE.SYMBOL]");
+}
+
+// The browser opens at the home address of the language pack.
+TEST_F(MainFrameCommandsTest, TheWebBrowserCommandOpensTheDesktopsBrowserAtTheHomeAddress)
+{
+    std::vector<std::string> launched;
+    SetBrowserLauncher([&launched](const std::vector<std::string>& argv) {
+        launched = argv;
+        return TRUE;
+    });
+    Run(6439);
+    SetBrowserLauncher(nullptr);
+    ASSERT_FALSE(launched.empty());
+    EXPECT_EQ(launched.back(), std::string(LoadResString(39999)));
+}
+
+// The navigator's address message opens its address; step 3 of the deferred
+// steps leaves full screen unless the last display mode is to come back.
+TEST_F(MainFrameCommandsTest, TheAddressMessageOpensItsAddressAndStepThreeSetsTheDisplayMode)
+{
+    std::vector<std::string> launched;
+    SetBrowserLauncher([&launched](const std::vector<std::string>& argv) {
+        launched = argv;
+        return TRUE;
+    });
+    m_pFrame->SendMessage(0x5F4, reinterpret_cast<WPARAM>("ohttp://host/nav.htm"));
+    SetBrowserLauncher(nullptr);
+    ASSERT_FALSE(launched.empty());
+    EXPECT_EQ(launched.back(), "http://host/nav.htm");
+    EXPECT_EQ(m_pFrame->SendMessage(0x5C5), 0);
+
+    m_pFrame->SetDispMode(1);
+    ASSERT_EQ(m_pFrame->GetDispMode(), 1);
+    GetSysParam()->SetLastTVMode(FALSE);
+    m_pFrame->SendMessage(0x5B1, 3);
+    EXPECT_EQ(m_pFrame->GetDispMode(), 0);
 }

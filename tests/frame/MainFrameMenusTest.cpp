@@ -299,19 +299,23 @@ TEST_F(MainFrameMenusTest, TheTradeLoginEntryIsAPopupThatStaysOnTheMenuBar)
     EXPECT_EQ(pPopup->GetCommandBar()->GetTitle(), pLogin->GetCaption());
 }
 
+// Without a trade service the split trade popups have nothing to show.
 TEST_F(MainFrameMenusTest, TheTradeMarkerHidesAndWhatStoodBeforeTheTradePopupsGoes)
 {
     CreateFrame();
     CXTPControls* pControls = MenuBar()->GetControls();
-    pControls->Add(xtpControlButton, 6910);
-    pControls->Add(xtpControlButton, 7201);
-    pControls->Add(xtpControlButton, 7202);
-    pControls->Add(xtpControlPopup, 6911)->SetVisible(FALSE);
+    CXTPControl* pMarker = pControls->FindControl(6910);
+    ASSERT_NE(pMarker, nullptr);
+    pControls->Add(xtpControlButton, 7201, nullptr, pControls->IndexOf(pMarker) + 1);
+    pControls->Add(xtpControlButton, 7202, nullptr, pControls->IndexOf(pMarker) + 2);
     m_pFrame->ArrangeTradeMenus();
     int nMarker = pControls->IndexOf(pControls->FindControl(6910));
     EXPECT_FALSE(pControls->GetAt(nMarker)->IsVisible());
     EXPECT_EQ(pControls->GetAt(nMarker + 1)->GetID(), 6911);
-    EXPECT_TRUE(pControls->GetAt(nMarker + 1)->IsVisible());
+    for (int nID = 6911; nID <= 6913; ++nID) {
+        ASSERT_NE(pControls->FindControl(nID), nullptr) << nID;
+        EXPECT_FALSE(pControls->FindControl(nID)->IsVisible()) << nID;
+    }
     EXPECT_EQ(pControls->FindControl(7201), nullptr);
     EXPECT_NE(pControls->FindControl(7499), nullptr);
 }

@@ -751,3 +751,36 @@ TEST_F(MainFrameTradeTest, ATradeMenuItemsTagOpensItsGroupDocumentAtItsTab)
     pFrame->SetTradeView(nullptr);
     Close(pFrame);
 }
+
+// Once the active service logs in, its own menu stands on the menu bar in
+// the trade popups' place, and they hide; arranged again, nothing doubles.
+TEST_F(MainFrameTradeTest, TheActiveServicesMenuTakesTheTradePopupsPlaceOnceItLogsIn)
+{
+    CMainFrame* pFrame = Open();
+    CXTPControls* pControls = pFrame->GetCommandBars()->GetMenuBar()->GetControls();
+    CXTPControl* pMarker = pControls->FindControl(6910);
+    ASSERT_NE(pMarker, nullptr);
+    EXPECT_FALSE(pMarker->IsVisible());
+    ASSERT_TRUE(UsePaneLayout(pFrame, "<GroupDocs/>"));
+    CTradePane* pPane = pFrame->GetTradePaneManager()->FindPaneByID(-1);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
+        "<TradeMenu><TradeMenu2007><MenuItem Text=\"Stocks\"><MenuItem Text=\"Orders\" Url=\"500,0\"/></MenuItem>"
+        "</TradeMenu2007></TradeMenu>"));
+    BYTE record[64] = {};
+    memcpy(record, pPane->GetTSID().GetString(), static_cast<size_t>(pPane->GetTSID().GetLength()));
+    const int nConnected = 1;
+    memcpy(record + 32, &nConnected, sizeof(nConnected));
+    pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_TSLOGIN, reinterpret_cast<LPARAM>(record));
+    CXTPControl* pFirst = pControls->GetAt(pControls->IndexOf(pMarker) + 1);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_GE(pFirst->GetID(), 7200);
+    EXPECT_LE(pFirst->GetID(), 7498);
+    EXPECT_EQ(pFirst->GetCaption(), "Stocks");
+    for (int nID = 6911; nID <= 6913; ++nID)
+        EXPECT_FALSE(pControls->FindControl(nID)->IsVisible()) << nID;
+    const int nCount = pControls->GetCount();
+    pFrame->ArrangeTradeMenus();
+    EXPECT_EQ(pControls->GetCount(), nCount);
+    Close(pFrame);
+}

@@ -4,6 +4,7 @@
 #include "frame/NavFavoriteTab.h"
 #include "frame/NavIndicatorTab.h"
 #include "frame/NavListTab.h"
+#include "frame/NavMenuTab.h"
 #include "frame/NavSymbolTab.h"
 #include "frame/NavigatorDlg.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
@@ -389,7 +390,7 @@ TEST_F(NavigatorTest, ThePanelKeepsItsStateAndLaysOutByWidth)
 
     // The tab strip hidden: the menu tab counts as current, even when not shown.
     m_pNavigator->ApplyStateText("0:0,1,2,3:0");
-    CString strMenu = "<Menu/>";
+    CString strMenu = "<Menu><MenuItem Text=\"a\" Url=\"/a.htm\"/></Menu>";
     EXPECT_TRUE(m_pNavigator->PageMenuCommand(0, &strMenu));
     EXPECT_EQ(m_pNavigator->GetCurrentKind(), 4);
 
@@ -549,3 +550,64 @@ TEST_F(NavigatorTest, TheIndicatorTabOpensOneGroupAtATimeAndSendsTheIndicatorsCo
     HTREEITEM hFirst = m_pTree->GetChildItem(h1000);
     EXPECT_EQ(select(hFirst), (std::vector<UINT>{static_cast<UINT>(BuildIndicatorGroup(1000, 0).command.first)}));
 }
+
+// A page's menu: folders and items in document order, codes of digits
+// alone, the later of two same-coded items keeping the address; the same
+// text again (whatever its case) is not built anew.
+TEST_F(NavigatorTest, TheMenuTabShowsAPagesMenuAndSelectsItsItemsByCode)
+{
+    auto* pTab = dynamic_cast<CNavMenuTab*>(m_pNavigator->GetPage(4));
+    ASSERT_NE(pTab, nullptr);
+    m_pNavigator->ShowTabStrip(TRUE);
+    m_pNavigator->ApplyStateText("1:0,1,2,3,4:4");
+    EXPECT_EQ(m_pTree->GetCount(), 0u);
+    CString strMenu = "<Menu><PopupMenu Text=\"F\"><MenuItem Text=\"a\" Url=\"/a.htm\" Code=\"07\"/>"
+                      "<MenuItem Text=\"x\" Url=\"/x.htm\" Code=\"x\"/></PopupMenu>"
+                      "<MenuItem Text=\"b\" Url=\"/b1.htm\" Code=\"5\"/><MenuItem Text=\"c\" Url=\"/b2.htm\" Code=\"5\"/>"
+                      "<Other Text=\"o\"/><MenuItem Text=\"no address\"/></Menu>";
+    EXPECT_TRUE(pTab->OnPageMenu(0, &strMenu));
+    EXPECT_EQ(Texts(NULL), (std::vector<std::string> {"F", "b", "c"}));
+    HTREEITEM hFolder = Top("F");
+    EXPECT_EQ(Texts(hFolder), (std::vector<std::string> {"a", "x"}));
+    HTREEITEM hA = m_pTree->GetChildItem(hFolder);
+    CString strUpper = strMenu;
+    strUpper.MakeUpper();
+    EXPECT_TRUE(pTab->OnPageMenu(0, &strUpper));
+    EXPECT_EQ(m_pTree->GetChildItem(Top("F")), hA) << "built once";
+
+    CString strCode = "07";
+    EXPECT_TRUE(pTab->OnPageMenu(1, &strCode));
+    EXPECT_EQ(m_pTree->GetSelectedItem(), hA);
+    EXPECT_EQ(Image(hFolder), NAVIMAGE_OPEN);
+    EXPECT_TRUE(pTab->GetUrl().IsEmpty()) << "selecting by code navigates nowhere";
+    strCode = "7";
+    EXPECT_TRUE(pTab->OnPageMenu(1, &strCode));
+    EXPECT_EQ(m_pTree->GetSelectedItem(), hA) << "found only as written";
+
+    Select(pTab, hA);
+    EXPECT_EQ(pTab->GetCode(), "7");
+    EXPECT_EQ(pTab->GetUrl(), "/a.htm");
+    Select(pTab, m_pTree->GetNextSiblingItem(hA));
+    EXPECT_EQ(pTab->GetUrl(), "/a.htm") << "an item without a code goes nowhere";
+    for (const char* pszItem : {"b", "c"}) {
+        Select(pTab, Top(pszItem));
+        EXPECT_EQ(pTab->GetUrl(), "/b2.htm") << pszItem;
+    }
+
+    CString strBad = "<Menu><MenuItem";
+    EXPECT_FALSE(pTab->OnPageMenu(0, &strBad));
+    EXPECT_EQ(m_pTree->GetCount(), 0u);
+    CString strNone;
+    EXPECT_FALSE(pTab->OnPageMenu(2, &strNone));
+    EXPECT_TRUE(pTab->OnPageMenu(9, &strNone));
+}
+
+// Only kind 1 reaches a page's HTML view, and there must be one.
+TEST_F(NavigatorTest, TextsForTheHtmlViewNeedKindOneAndAView)
+{
+    EXPECT_FALSE(m_pFrame->SendTextToHtmlView(0, "ExecK"));
+    EXPECT_FALSE(m_pFrame->SendTextToHtmlView(1, ""));
+    EXPECT_TRUE(m_pFrame->SendTextToHtmlView(2, "ExecK"));
+    EXPECT_FALSE(m_pFrame->SendTextToHtmlView(1, "ExecK")) << "the active page shows no HTML view";
+}
+

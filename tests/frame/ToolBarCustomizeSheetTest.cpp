@@ -57,6 +57,7 @@ TEST_F(ToolBarCustomizeSheetTest, PagesOfferTheProgramsListAndGiveTheChosenComma
         CToolBarCustomizePage* pPage = sheet.GetPage(0);
         CCommandListBox& available = pPage->Available();
         CCommandListBox& chosen = pPage->Chosen();
+        EXPECT_EQ(available.GetItemHeight(0), 20) << "a row holds a tool-bar icon";
         // 7086 is never shown; 6017 and the menus 5031 to 5037 are never offered.
         EXPECT_EQ(CommandsOf(chosen), (std::vector<UINT>{6002, CMDLIST_SEPARATOR, 9999}));
         EXPECT_EQ(available.GetItemCommand(0), UINT(CMDLIST_SEPARATOR));

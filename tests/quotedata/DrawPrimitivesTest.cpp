@@ -176,3 +176,43 @@ TEST_F(DrawPrimitivesTest, ArrowsAreSixSeventhsOfTheirBoxWideAndTrianglesPointTh
         EXPECT_EQ(canvas.Count(RGB(0, 0, 0)) > 0, nOrder != 2) << nOrder;
     }
 }
+
+// A 120 x 60 rectangle goes in tiles 50, 50 and 20 wide in rows 50 and 10
+// high; each short tile must land where its rows were, as the direct copy.
+TEST_F(DrawPrimitivesTest, TheTiledCopyOfAMemoryDCEqualsTheDirectOne)
+{
+    constexpr int cx = 130;
+    constexpr int cy = 80;
+    CDC src, tiled, direct;
+    CBitmap srcBits, tiledBits, directBits;
+    CDC* pScreen = CDC::FromHandle(::GetDC(nullptr));
+    ASSERT_TRUE(src.CreateCompatibleDC(pScreen));
+    ASSERT_TRUE(tiled.CreateCompatibleDC(pScreen));
+    ASSERT_TRUE(direct.CreateCompatibleDC(pScreen));
+    ASSERT_TRUE(srcBits.CreateCompatibleBitmap(pScreen, cx, cy));
+    ASSERT_TRUE(tiledBits.CreateCompatibleBitmap(pScreen, cx, cy));
+    ASSERT_TRUE(directBits.CreateCompatibleBitmap(pScreen, cx, cy));
+    ::ReleaseDC(nullptr, pScreen->GetSafeHdc());
+    CBitmap* pOldSrc = src.SelectObject(&srcBits);
+    CBitmap* pOldTiled = tiled.SelectObject(&tiledBits);
+    CBitmap* pOldDirect = direct.SelectObject(&directBits);
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x)
+            src.SetPixel(x, y, RGB(x * 2, y * 3, (x + y) % 256));
+    tiled.FillSolidRect(0, 0, cx, cy, RGB(1, 1, 1));
+    direct.FillSolidRect(0, 0, cx, cy, RGB(1, 1, 1));
+
+    const CRect rect(5, 3, 125, 63);
+    EXPECT_EQ(PaintFromMemDC(&tiled, &src, rect, FALSE), 0);
+    EXPECT_EQ(PaintFromMemDC(&direct, &src, rect, TRUE), 0);
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x) {
+            const COLORREF expected = rect.PtInRect(CPoint(x, y)) ? src.GetPixel(x, y) : RGB(1, 1, 1);
+            ASSERT_EQ(tiled.GetPixel(x, y), expected) << x << "," << y;
+            ASSERT_EQ(direct.GetPixel(x, y), expected) << x << "," << y;
+        }
+    EXPECT_EQ(PaintFromMemDC(&tiled, nullptr, rect, FALSE), 0);
+    src.SelectObject(pOldSrc);
+    tiled.SelectObject(pOldTiled);
+    direct.SelectObject(pOldDirect);
+}

@@ -1,0 +1,62 @@
+// The window's deferred steps (0x5B1) and the address the navigator asks
+// the window to open (0x5F4).
+#include "frame/MainFrame.h"
+
+#include "app/GlobalServices.h"
+#include "app/util/SysParam.h"
+#include "frame/KWPaneManager.h"
+#include "pages/document/muDoc.h"
+
+namespace {
+const int kPageTabKind = 1;
+}
+
+LRESULT CMainFrame::OnDeferredStep(WPARAM wParam, LPARAM)
+{
+    switch (wParam) {
+    case 1:
+        ReopenHelpPane();
+        break;
+    case 3: {
+        CSysParam* pParam = GetSysParam();
+        if (pParam != NULL && pParam->GetLastTVMode())
+            RestoreDispMode();
+        else
+            SetDispMode(0);
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+// Once, while the help pane was shown when the settings were saved and a
+// page tab is current: a page of the kind the pane last served shows there.
+void CMainFrame::ReopenHelpPane()
+{
+    if (!m_bHelpDockShown || m_wndStatusBar.GetSafeHwnd() == NULL || m_wndStatusBar.GetCurTabKind() != kPageTabKind)
+        return;
+    m_bHelpDockShown = FALSE;
+    CmuDoc* pDoc = GetActivePageDocument();
+    if (m_pPaneManager == nullptr || pDoc == NULL)
+        return;
+    const CString strAddress = pDoc->GetAddress();
+    if (CKWPaneManager::PageKind(strAddress) != m_config.LoadInt("Setting", "szKWHelpDocType", 0))
+        return;
+    m_pPaneManager->SetPaneWanted(TRUE);
+    m_pPaneManager->ShowPageInPane(strAddress);
+}
+
+LRESULT CMainFrame::OnOpenAddressMessage(WPARAM wParam, LPARAM)
+{
+    const auto* pszAddress = reinterpret_cast<LPCTSTR>(wParam);
+    if (pszAddress != NULL && *pszAddress != '\0')
+        OpenUrl(pszAddress, 0);
+    return 0;
+}
+
+LRESULT CMainFrame::OnNothingMessage(WPARAM, LPARAM)
+{
+    return 0;
+}
