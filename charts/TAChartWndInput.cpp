@@ -190,7 +190,11 @@ void CTAChartWnd::ToggleMaximizeArea()
     if (pData == NULL)
         return;
     const int nFreq = pData->GetFreq();
-    if (pData->IsChartAreaMaximized(nFreq)) {
+    const BOOL bMaximized = pData->IsChartAreaMaximized(nFreq);
+    // The news area is no chart to maximise.
+    if (!bMaximized && IsNewsShown() && m_nSelectedArea == m_nAreaCount - 1)
+        return;
+    if (bMaximized) {
         pData->RestoreChartAreas(nFreq);
     } else if (m_nSelectedArea == 0) {
         pData->MaximizeChartArea(nFreq, 0, -1);
@@ -207,6 +211,7 @@ void CTAChartWnd::ToggleMaximizeArea()
     GetClientRect(&rcClient);
     CalcLayout(rcClient);
     CalcAreaRects(m_rcChart, m_rcArea.data(), &m_rcNews, FALSE);
+    PlaceChildren();
     ReloadIndicators(GetStockKey(), pData);
     Invalidate(FALSE);
 }
