@@ -39,7 +39,8 @@ void CKChartPaneWnd::ResubscribeStock()
 void CKChartPaneWnd::SetPaneSymbol(const CString& strSymbol)
 {
     CKChartModeData* pData = GetKChartModeData();
-    if (pData == NULL || strSymbol.IsEmpty() || strSymbol == m_strPoolSymbol || !pData->CheckSymbol(strSymbol, TRUE, FALSE))
+    if (pData == NULL || strSymbol.IsEmpty() || strSymbol.CompareNoCase(m_strPoolSymbol) == 0
+        || !pData->CheckSymbol(strSymbol, TRUE, FALSE))
         return;
     ResubscribeStock();
     LoadRecentHistory(GetStockKey(), pData->GetFreq(), -1);
@@ -146,7 +147,9 @@ void CKChartPaneWnd::OnTimer(UINT_PTR nIDEvent)
 LRESULT CKChartPaneWnd::OnSymbolMessage(WPARAM wParam, LPARAM)
 {
     const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
-    if (pszSymbol == NULL || *pszSymbol == '\0')
+    CKChartModeData* pData = GetKChartModeData();
+    // A locked symbol stays, on the chart and on the pane's tab.
+    if (pszSymbol == NULL || *pszSymbol == '\0' || (pData != NULL && pData->IsSymbolLocked()))
         return 0;
     SetPaneSymbol(pszSymbol);
     return CPaneWnd::OnPaneSymbol(wParam, 0);

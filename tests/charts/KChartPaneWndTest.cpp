@@ -195,6 +195,14 @@ TEST_F(KChartPaneWndTest, ASymbolHandedToThePaneMovesTheChart)
         EXPECT_EQ(std::string(strID), pszSymbol);
         EXPECT_EQ(std::string(pPane->m_data.GetSymbol()), pszSymbol);
     }
+    // A locked symbol stays; the same symbol in other letters is no change.
+    pPane->m_data.SetLockSymbol(1);
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2330.TW"), 0);
+    pPane->m_data.SetLockSymbol(0);
+    EXPECT_EQ(std::string(pPane->m_data.GetSymbol()), "2454.TW");
+    CStockKey* pKey = pPane->GetStockKey();
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2454.tw"), 0);
+    EXPECT_EQ(pPane->GetStockKey(), pKey);
 }
 
 TEST_F(KChartPaneWndTest, HistoryOfAnotherFrequencyNeverReachesTheChart)
