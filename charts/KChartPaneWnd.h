@@ -118,6 +118,9 @@ public:
 
     // Symbol, list and settings.
     BOOL ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData* pNew);
+    // The stored area heights of the settings' frequency back to 0; the
+    // pane's own settings when pData is NULL.
+    void ResetChartHeights(CKChartModeData* pData);
     // Steps through the watch list every cycle time while rotation is on.
     void RestartRotateTimer();
     void SetPaneSymbol(const CString& strSymbol);

@@ -90,6 +90,10 @@ BOOL CKChartPaneWnd::ExecuteCommandText(CString* pText)
     CSysParam* pParam = GetSysParam();
     m_spCommand = MakeCodeCommand(nIndex, pParam != NULL ? pParam->GetKeyBoardType() : 0);
     m_spCommand->Execute(this);
+    // The keys are the chart's again, so the next code typed replaces this one
+    // in the symbol box instead of running on behind it.
+    if (GetSafeHwnd() != NULL)
+        SetFocus();
     return TRUE;
 }
 

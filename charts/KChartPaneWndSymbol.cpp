@@ -2,6 +2,7 @@
 
 #include "charts/TABaseWnd.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
@@ -38,7 +39,8 @@ void CKChartPaneWnd::ResubscribeStock()
 void CKChartPaneWnd::SetPaneSymbol(const CString& strSymbol)
 {
     CKChartModeData* pData = GetKChartModeData();
-    if (pData == NULL || strSymbol.IsEmpty() || strSymbol == m_strPoolSymbol || !pData->CheckSymbol(strSymbol, TRUE, FALSE))
+    if (pData == NULL || strSymbol.IsEmpty() || strSymbol.CompareNoCase(m_strPoolSymbol) == 0
+        || !pData->CheckSymbol(strSymbol, TRUE, FALSE))
         return;
     ResubscribeStock();
     LoadRecentHistory(GetStockKey(), pData->GetFreq(), -1);
@@ -80,7 +82,12 @@ BOOL CKChartPaneWnd::ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData*
         RestartRotateTimer();
     }
     const int nType = pNew->GetChartTypeOf(pNew->GetFreq());
-    if (!IsKLineFamily(nType) || !IsKLineFamily(old.GetChartTypeOf(old.GetFreq()))) {
+    const int nOldType = old.GetChartTypeOf(old.GetFreq());
+    if (!IsKLineFamily(nType) || !IsKLineFamily(nOldType)) {
+        // The point-and-figure chart splits its window its own way.
+        if ((nType == 3) != (nOldType == 3))
+            ResetChartHeights(pNew);
+        CWnd* pOldChart = m_pChartWnd;
         // The type is compared with the settings still in use.
         if (!CreateChartWnd(nType))
             return FALSE;
@@ -88,6 +95,9 @@ BOOL CKChartPaneWnd::ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData*
         ResubscribeStock();
         m_pChartWnd->InitChart();
         SendMessage(WM_KCHART_RELAYOUT);
+        CToolMgr* pTools = GetToolMgrOf(this);
+        if (pTools != NULL && m_pChartWnd != pOldChart)
+            pTools->SetToolWnd(m_pChartWnd, TRUE);
         return TRUE;
     }
     const BOOL bSymbol = old.GetSymbol() != pNew->GetSymbol();
@@ -99,6 +109,18 @@ BOOL CKChartPaneWnd::ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData*
     m_nChartType = nType;
     SendMessage(WM_KCHART_RELAYOUT);
     return TRUE;
+}
+
+void CKChartPaneWnd::ResetChartHeights(CKChartModeData* pData)
+{
+    if (pData == NULL)
+        pData = GetKChartModeData();
+    if (pData == NULL)
+        return;
+    const int nFreq = pData->GetFreq();
+    pData->SetMainChartY(nFreq, 0);
+    for (int nSlot = 0; nSlot < CKChartModeData::SUB_CHART_COUNT; ++nSlot)
+        pData->SetSubChartY(nFreq, nSlot, 0);
 }
 
 void CKChartPaneWnd::RestartRotateTimer()
@@ -125,7 +147,9 @@ void CKChartPaneWnd::OnTimer(UINT_PTR nIDEvent)
 LRESULT CKChartPaneWnd::OnSymbolMessage(WPARAM wParam, LPARAM)
 {
     const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
-    if (pszSymbol == NULL || *pszSymbol == '\0')
+    CKChartModeData* pData = GetKChartModeData();
+    // A locked symbol stays, on the chart and on the pane's tab.
+    if (pszSymbol == NULL || *pszSymbol == '\0' || (pData != NULL && pData->IsSymbolLocked()))
         return 0;
     SetPaneSymbol(pszSymbol);
     return CPaneWnd::OnPaneSymbol(wParam, 0);

@@ -367,6 +367,22 @@ void CTAChartWnd::OnRefresh()
         return;
     LoadChartData(pKey, GetEffectiveFrequency(pKey, pData), TRUE);
     SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+    if (IsNewsShown()) {
+        m_wndNewsPanel.ResetNews();
+        UpdateNewsDate(pKey, pData, TRUE);
+    }
+    Invalidate(FALSE);
+    UpdateWindow();
+}
+
+void CTAChartWnd::OnColorSetChange()
+{
+    if (!m_rcNews.IsRectEmpty())
+        m_wndNewsPanel.OnColorSetChange();
+    if (m_wndToolValue.IsWindowVisible() || m_wndToolTime.IsWindowVisible()) {
+        m_wndToolValue.Invalidate(FALSE);
+        m_wndToolTime.Invalidate(FALSE);
+    }
     Invalidate(FALSE);
     UpdateWindow();
 }

@@ -57,6 +57,7 @@ public:
     void OnRefresh() override;
     void OnLoginStateChange(int nState) override;
     void OnChangeFontSize() override;
+    void OnColorSetChange() override;
     void OnShowTitleChange() override;
     void OnFrequencyChange() override;
     void OnIndicatorChange() override;
@@ -220,6 +221,9 @@ public:
     void DrawQuoteBadge(CDC* pDC, CRect* pRect);
     void DoUpdateTick(BOOL bFlag);
     void UpdateNewsDate(CStockKey* pKey, CKChartModeData* pData, BOOL bForce);
+    // The settings show the sixth sub-chart slot, the news area.
+    BOOL IsNewsShown();
+    CChartNewsPanel& GetNewsPanel() { return m_wndNewsPanel; }
 
     int GetFirstBar() const { return m_nFirstBar; }
     int GetLastBar() const { return m_nLastBar; }
@@ -317,7 +321,6 @@ private:
     void TrackBorderDrag(int y);
     // The half-tone line inverted on the window, so a second call removes it.
     void InvertDragLine();
-    BOOL IsNewsShown();
     // Reloads and, scrolled back, returns to the bars that were shown.
     void ReloadKeepingPlace(CStockKey* pKey, int nFreq);
     void OnIndicatorDataChange(CStockKey* pKey, CKChartModeData* pData, const ZNSymbolNotify* pNotify);

@@ -15,7 +15,7 @@
 // The least of the chart's input: the bar window scrolls, areas maximize and
 // are selected, by keys too, and the zoom buttons change the bar width.
 
-BOOL CTAChartWnd::OnHotKey(UINT nChar, UINT, UINT)
+BOOL CTAChartWnd::OnHotKey(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     CKChartPaneWnd* pPane = GetKChartPane();
     if (pPane == NULL)
@@ -60,7 +60,8 @@ BOOL CTAChartWnd::OnHotKey(UINT nChar, UINT, UINT)
         break;
     }
     // Scheme 0 leaves every key to the pane's own tables as well.
-    return bScheme1 && bNamed;
+    const BOOL bNews = IsNewsShown() && m_wndNewsPanel.OnKey(nChar, nRepCnt, nFlags);
+    return (bScheme1 && bNamed) || bNews;
 }
 
 void CTAChartWnd::ScrollChart(int nBars)
@@ -123,6 +124,9 @@ BOOL CTAChartWnd::ScrollBarWindow(int nDelta)
     CalcTimeAxis(m_rcChart, FALSE);
     m_nTotalSlots = m_nVisibleBars < nBars + m_nReserveBars ? nBars + m_nReserveBars : m_nVisibleBars;
     SyncScrollBar(m_nTotalSlots, nPage, m_nFirstBar);
+    // The news area lists the news of the bars in view.
+    if (IsNewsShown())
+        UpdateNewsDate(pKey, pData, FALSE);
     return TRUE;
 }
 
@@ -186,7 +190,11 @@ void CTAChartWnd::ToggleMaximizeArea()
     if (pData == NULL)
         return;
     const int nFreq = pData->GetFreq();
-    if (pData->IsChartAreaMaximized(nFreq)) {
+    const BOOL bMaximized = pData->IsChartAreaMaximized(nFreq);
+    // The news area is no chart to maximise.
+    if (!bMaximized && IsNewsShown() && m_nSelectedArea == m_nAreaCount - 1)
+        return;
+    if (bMaximized) {
         pData->RestoreChartAreas(nFreq);
     } else if (m_nSelectedArea == 0) {
         pData->MaximizeChartArea(nFreq, 0, -1);
@@ -203,6 +211,7 @@ void CTAChartWnd::ToggleMaximizeArea()
     GetClientRect(&rcClient);
     CalcLayout(rcClient);
     CalcAreaRects(m_rcChart, m_rcArea.data(), &m_rcNews, FALSE);
+    PlaceChildren();
     ReloadIndicators(GetStockKey(), pData);
     Invalidate(FALSE);
 }

@@ -295,6 +295,8 @@ void CTAChartWnd::OnChangeFontSize()
     CalcLayout(rcClient);
     CalcAreaRects(m_rcChart, m_rcArea.data(), &m_rcNews, TRUE);
     m_wndNewsPanel.MoveWindow(&m_rcNews);
+    if (IsNewsShown())
+        m_wndNewsPanel.OnChangeFontSize();
     const int nBars = GetLoadedBarCount();
     CStockKey* pKey = GetStockKey();
     m_nReserveBars = CalcReserveBars(GetEffectiveFrequency(pKey, pData), CalcVisibleBars(m_rcChart.Width(), GetBarStep()));

@@ -1,5 +1,6 @@
 #include "charts/TAChartWnd.h"
 
+#include "charts/ChartDates.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
@@ -7,6 +8,8 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "quotedata/StockMgr.h"
+#include "charts/tools/ToolMgr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,8 +52,12 @@ constexpr int NO_VALUE = static_cast<int>(0x80000000);
 void CTAChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult)
 {
     CKChartModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    if (IsNewsShown())
+        m_wndNewsPanel.OnNewsNotify(static_cast<UINT>(nKind), reinterpret_cast<void*>(lParam));
     CStockKey* pKey = GetStockKey();
-    if (pData == NULL || pKey == NULL)
+    if (pKey == NULL)
         return;
     CKChartPaneWnd* pPane = GetKChartPane();
     const BOOL bBusy = pPane != NULL && pPane->IsPageSplitBusy();
@@ -338,14 +345,32 @@ void CTAChartWnd::UpdateNewsDate(CStockKey* pKey, CKChartModeData* pData, BOOL b
             return;
     }
     nDate = std::max(nDate, m_nNoticeDate);
-    const int nDays = 0;
-    if (nDate != m_nNewsDate || nDays != m_nNewsState || bForce) {
+    CToolMgr* pMgr = GetToolMgr();
+    const BOOL bNoTool = pMgr == NULL || pMgr->GetCurrentToolID() == 0;
+    int nNewsDate = 0;
+    int nDays = 0;
+    m_pTAObj->GetSelectedBarDate(pKey, m_nLastBar, nDate, &nNewsDate, bNoTool);
+    if (nNewsDate != 0 && nNewsDate != 19700101)
+        m_pTAObj->GetDaysToDate(pKey, nNewsDate, GetEffectiveFrequency(pKey, pData), &nDays);
+    int nClose = 0;
+    int nNewest = 0;
+    int nTimeKey = 0;
+    if (nDate == 0 && m_pTAObj->GetInstantBarInfo(pKey, &nClose, &nNewest, &nTimeKey, TRUE))
+        nDate = nNewest;
+    CString strLatest;
+    const int nLatest = g_pStockMgr != NULL && g_pStockMgr->GetLatestNewsDate(strLatest) ? atoi(strLatest) : 0;
+    if (nLatest > nNewsDate && nNewsDate == nDate && nNewsDate > 0) {
+        nDays += ChartDaysBetween(nNewsDate, nLatest);
+        nNewsDate = nLatest;
+    }
+    const int nMode = nNewsDate < nDate ? 1 : (nDays < 2 ? 0 : 2);
+    if (nNewsDate != m_nNewsDate || nDays != m_nNewsState || bForce) {
         CString strID;
         pKey->GetID(strID, 0);
         CString strDate;
-        strDate.Format("%ld", static_cast<long>(nDate));
-        m_wndNewsPanel.SetNewsRange(strID, strDate, nDays, 0);
-        m_nNewsDate = nDate;
+        strDate.Format("%ld", static_cast<long>(nNewsDate));
+        m_wndNewsPanel.SetQuery(strID, strDate, nDays, nMode);
+        m_nNewsDate = nNewsDate;
         m_nNewsState = nDays;
     }
     m_wndNewsPanel.Invalidate(FALSE);

@@ -378,6 +378,8 @@ void CTAChartWnd::SetInspectorPoint(int nSubChart, int nFrequency, int nDate, in
     CToolPaneBase::SetInspectorPoint(nSubChart, nFrequency, nDate, nIndex, dValue);
     RefreshInspector();
     RefreshQuoteArea();
+    if (IsNewsShown())
+        UpdateNewsDate(GetStockKey(), GetModeData(), FALSE);
 }
 
 std::vector<std::pair<CString, CString>> CTAChartWnd::PanelValues(CStockKey* pKey, const MUHistData& bar)

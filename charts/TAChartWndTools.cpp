@@ -283,6 +283,9 @@ BOOL CTAChartWnd::GetSubChartScale(int nIndex, CToolArea* pScale)
 {
     if (nIndex < 0 || nIndex >= std::min<int>(m_nAreaCount, AREA_COUNT))
         return FALSE;
+    // The news area has no values to draw on.
+    if (nIndex == m_nAreaCount - 1 && IsNewsShown())
+        return FALSE;
     const CRect& rc = m_rcArea[static_cast<size_t>(nIndex)];
     if (rc.Width() <= 0 || rc.Height() <= 0)
         return FALSE;

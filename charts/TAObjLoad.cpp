@@ -1,11 +1,11 @@
 #include "charts/TAObj.h"
 
+#include "charts/ChartDates.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "panes/tick/TADataSeries.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <new>
 
@@ -24,19 +24,6 @@ bool HasDate(const MUHistData& bar)
 int DateOf(const MUHistData& bar)
 {
     return bar.lTradeDate > 0 ? bar.lTradeDate : bar.lDate;
-}
-
-int DayNumber(int nDate)
-{
-    using namespace std::chrono;
-    const sys_days day{year{nDate / 10000} / month{static_cast<unsigned>(nDate / 100 % 100)} /
-        std::chrono::day{static_cast<unsigned>(nDate % 100)}};
-    return day.time_since_epoch().count();
-}
-
-int DaysBetween(int nFrom, int nTo)
-{
-    return nFrom > 0 && nTo > 0 ? DayNumber(nTo) - DayNumber(nFrom) : 0;
 }
 
 } // namespace
@@ -518,10 +505,10 @@ void CTAObj::GetDaysToDate(CStockKey*, int nDate, int nFrequency, int* pDays) co
         if (s > n - 1)
             return;
         if (s == 0)
-            *pDays = DaysBetween(pBars[0].lDate, nDate) + 1;
+            *pDays = ChartDaysBetween(pBars[0].lDate, nDate) + 1;
         else if (pBars[s - 1].lDate > 0)
-            *pDays = DaysBetween(pBars[s - 1].lDate, nDate);
+            *pDays = ChartDaysBetween(pBars[s - 1].lDate, nDate);
         return;
     }
-    *pDays = pBars[s].lDate == m_nHistDate ? DaysBetween(pBars[s].lDate, nDate) + 1 : 1;
+    *pDays = pBars[s].lDate == m_nHistDate ? ChartDaysBetween(pBars[s].lDate, nDate) + 1 : 1;
 }

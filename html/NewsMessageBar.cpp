@@ -6,9 +6,11 @@
 #include "panes/news/NewsHtml.h"
 #include "panes/news/NewsList.h"
 #include "quotedata/StockMgr.h"
+#include "quotedata/StockNewsHeadlines.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -42,6 +44,12 @@ public:
         strPage = CNewsMessageBar::BuildPage(m_strTitle, m_strLinks, strBody);
         SetHTML(strPage);
         return TRUE;
+    }
+    // A page that no cage headline revises.
+    void ShowPage(const CString& strPage)
+    {
+        m_bShown = FALSE;
+        SetHTML(strPage);
     }
     CString* m_pPage = NULL;
 
@@ -117,6 +125,32 @@ BOOL CNewsMessageBar::ShowNewsItem(const NewsHeadline& headline, const CString& 
     auto* pArticle = static_cast<CNewsArticleHtml*>(m_pHtml.get());
     pArticle->SetArticle(headline, strLinks);
     return pArticle->Reload(m_strPage);
+}
+
+BOOL CNewsMessageBar::ShowStockNews(const void* pRecord)
+{
+    if (pRecord == NULL || m_pHtml == NULL || g_pStockMgr == NULL)
+        return FALSE;
+    ZNStockNewsHeadline headline;
+    memcpy(&headline, pRecord, sizeof(headline));
+    const CString strSymbol = NewsFieldText(headline.m_szKey, sizeof(headline.m_szKey));
+    const CString strDate = NewsFieldText(headline.m_szText2, sizeof(headline.m_szText2));
+    CStockNewsHeadlines* pMade = NULL;
+    if (!g_pStockMgr->CreateStockNewsHeadlines(strSymbol, strDate, 1, &pMade))
+        return FALSE;
+    const std::unique_ptr<CStockNewsHeadlines> pDay(pMade);
+    char* pText = NULL;
+    int nLength = 0;
+    if (!pDay->GetDetail(pDay->FindHeadline(&headline), &pText, &nLength))
+        return FALSE;
+    CString strBody(pText != NULL ? pText : "", pText != NULL ? nLength : 0);
+    ZNFreeBuffer(pText);
+    strBody.Trim();
+    CString strTitle = NewsFieldText(headline.m_szTitle, sizeof(headline.m_szTitle));
+    strTitle.TrimRight();
+    m_strPage = BuildPage(strTitle, BuildNewsSymbolLinks(strSymbol), strBody);
+    static_cast<CNewsArticleHtml*>(m_pHtml.get())->ShowPage(m_strPage);
+    return TRUE;
 }
 
 void CNewsMessageBar::LayoutControls(int cx, int cy)

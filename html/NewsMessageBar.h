@@ -26,6 +26,9 @@ public:
     BOOL ShowNews(CNewsList* pList, int nIndex);
     // A headline record with the link line made for it.
     BOOL ShowNewsItem(const NewsHeadline& headline, const CString& strLinks);
+    // The article of a 126-byte stock-news headline under a link to its
+    // symbol; FALSE for NULL or when the server gives no article.
+    BOOL ShowStockNews(const void* pRecord);
     const CString& GetPage() const { return m_strPage; }
     CMUHtmlCtrl* GetHtmlCtrl() const { return m_pHtml.get(); }
 

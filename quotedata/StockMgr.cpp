@@ -29,6 +29,7 @@
 #include "pages/PageNumberTable.h"
 #include "pages/ZULXML.h"
 #include "panes/news/NewsCage.h"
+#include "panes/news/NewsItemList.h"
 #include "panes/news/NewsList.h"
 #include "panes/news/NewsProviderList.h"
 #include "quotedata/GroupList.h"
@@ -872,6 +873,18 @@ BOOL CStockMgr::CreateNewsTitleListObj(CNewsList** ppList)
     if (m_pNewsCage == NULL || ppList == NULL)
         return FALSE;
     CNewsList* pList = new (std::nothrow) CNewsList;
+    if (pList == NULL)
+        return FALSE;
+    pList->Attach(m_pNewsCage);
+    *ppList = pList;
+    return TRUE;
+}
+
+BOOL CStockMgr::CreateNewsItemList(CNewsItemList** ppList)
+{
+    if (m_pNewsCage == NULL || ppList == NULL)
+        return FALSE;
+    CNewsItemList* pList = new (std::nothrow) CNewsItemList;
     if (pList == NULL)
         return FALSE;
     pList->Attach(m_pNewsCage);

@@ -28,6 +28,7 @@ class AutoPlayMgr;
 class CStockAttr;
 class CMsgSymbol;
 class CNewsCage;
+class CNewsItemList;
 class CStockNewsHeadlines;
 struct ZNNewsHeadline;
 
@@ -48,6 +49,8 @@ public:
     // A new headline list bound to the news cage; FALSE without a cage.
     BOOL CreateNewsTitleListObj(CNewsList** ppList) override;
     CNewsProviderList* CreateNewsProviderList() override;
+    // A new empty item list bound to the news cage; FALSE without a cage.
+    BOOL CreateNewsItemList(CNewsItemList** ppList);
     // A new headline cache of one stock-news key, set up; the caller owns it.
     BOOL CreateStockNewsHeadlines(LPCSTR pszKey1, LPCSTR pszKey2, int nKey, CStockNewsHeadlines** ppOut);
     CColorSet* GetColorSet() override { return m_pColorSet; }

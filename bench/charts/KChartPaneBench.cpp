@@ -3,8 +3,9 @@
 // a tick through the chart window (and with the sub-charts hidden), the
 // repaint of the newest column, a full paint, a fresh load, another symbol's
 // notification through the pane, a page of scrolling and a move of a border
-// drag; against the floors of a send to a window that only answers, the
-// indicators of the new window and two inverted rectangles.
+// drag, 500 bars back past the bars held; against the floors of a send to a
+// window that only answers, the indicators of the new window, the key's copy
+// of 500 records and two inverted rectangles.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
@@ -15,7 +16,9 @@
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "panes/tick/TADataSeries.h"
 
 #include "bench/AnswerWindow.h"
 #include "bench/PumpPending.h"
@@ -223,6 +226,49 @@ void BM_ScrollBarWindowPage(benchmark::State& state)
     state.counters["moved"] = benchmark::Counter(nMoved, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ScrollBarWindowPage);
+
+// 500 bars back from the newest, past the bars the chart object holds, so
+// it fetches them from the key; each run starts from a fresh load.
+void BM_ScrollIntoUnloadedHistory(benchmark::State& state)
+{
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
+        return;
+    int nMoved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pChart->LoadChartData(pChart->GetStockKey(), FREQ_DAY, FALSE);
+        pChart->SyncScrollBar(pChart->GetTotalSlots(), pChart->GetVisibleBars(), pChart->GetFirstBar());
+        state.ResumeTiming();
+        nMoved += pChart->ScrollBarWindow(-500) ? 1 : 0;
+    }
+    pChart->LoadChartData(pChart->GetStockKey(), FREQ_DAY, FALSE);
+    pChart->SyncScrollBar(pChart->GetTotalSlots(), pChart->GetVisibleBars(), pChart->GetFirstBar());
+    ::ValidateRect(pChart->GetSafeHwnd(), NULL);
+    state.counters["moved"] = benchmark::Counter(nMoved, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ScrollIntoUnloadedHistory);
+
+// Floor of that scroll: the key's copy of the 500 records before the first
+// bar the chart holds.
+void BM_KeyCopyOf500Records(benchmark::State& state)
+{
+    CTAChartWnd* pChart = CPaneFixture::Chart(state);
+    if (pChart == nullptr)
+        return;
+    CStockKey* pKey = pChart->GetStockKey();
+    const MUHistData* pFirst = pChart->GetTAObj()->GetMainDataSet()->GetBars();
+    const int nDate = pFirst != nullptr ? pFirst->lDate : 0;
+    int nCopied = 0;
+    for (auto _ : state) {
+        int nCount = 0;
+        MUHistData* pBars = pKey->GetNewKData(FREQ_DAY, nDate, 0, 0, 500, TRUE, FALSE, nCount);
+        nCopied = nCount;
+        ::operator delete(pBars);
+    }
+    state.counters["records"] = nCopied;
+}
+BENCHMARK(BM_KeyCopyOf500Records);
 
 // Floor of a page's scroll: the indicators over the window shown.
 void BM_CalcCurrentTAFloor(benchmark::State& state)

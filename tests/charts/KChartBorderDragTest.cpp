@@ -76,6 +76,8 @@ TEST_F(KChartBorderDragTest, ADragResizesBothAreasAndTheSettingsKeepThem)
     EXPECT_EQ(Area(1).top, y + 1);
     EXPECT_EQ(Area(1).bottom, rcSub.bottom);
     EXPECT_EQ(m_pPane->m_data.GetMainChartY(FREQ_DAY), Area(0).Height());
+    m_pChart->UpdateWindow();
+    SaveWindowPng(m_pChart->GetSafeHwnd(), "charts/kline-border-drag");
     const CRect rcNewMain = Area(0);
     const CRect rcNewSub = Area(1);
     m_pChart->InitChart();

@@ -19,7 +19,9 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
+#include "charts/tools/ToolMgr.h"
 #include "tests/charts/KChartPaneFixture.h"
+#include "tests/frame/MainFrameParent.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,36 @@ TEST_F(KChartPaneWndTest, TheKLineTypesShareOneWindowTheOthersReplaceIt)
     EXPECT_TRUE(pPane->GetChartWnd()->IsKindOf(RUNTIME_CLASS(CDuelChartWnd)));
 }
 
+// Settings of another kind of chart make a new chart window: the current
+// tool works on in it, and into or out of the point-and-figure chart the
+// stored area heights start over.
+TEST_F(KChartPaneWndTest, ANewChartWindowTakesTheToolAndThePointAndFigureChartNewHeights)
+{
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, FALSE), nullptr);
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    CToolMgr* pTools = CPaneWnd::GetToolMgrOf(pPane);
+    ASSERT_NE(pTools, nullptr);
+    pTools->SetToolWnd(pPane->GetChartWnd(), TRUE);
+    ASSERT_TRUE(pTools->IsToolWnd(pPane->GetChartWnd()));
+    for (const int nType : {3, 1}) {
+        pPane->m_data.SetMainChartY(FREQ_DAY, 150);
+        pPane->m_data.SetSubChartY(FREQ_DAY, 0, 60);
+        CKChartModeData copy;
+        copy.CopyFrom(&pPane->m_data);
+        copy.SetChartTypeAll(nType);
+        CWnd* pOld = pPane->GetChartWnd();
+        ASSERT_TRUE(pPane->ApplyKChartSettings(&pPane->m_data, &copy)) << nType;
+        ASSERT_NE(pPane->GetChartWnd(), pOld) << nType;
+        EXPECT_TRUE(pTools->IsToolWnd(pPane->GetChartWnd())) << nType;
+        EXPECT_EQ(pPane->m_data.GetChartTypeOf(FREQ_DAY), nType);
+        if (nType == 3) {
+            EXPECT_EQ(pPane->m_data.GetMainChartY(FREQ_DAY), 0);
+            EXPECT_EQ(pPane->m_data.GetSubChartY(FREQ_DAY, 0), 0);
+        }
+    }
+}
+
 TEST_F(KChartPaneWndTest, TheChartedFrequencyFollowsTheChartTypeAndTheData)
 {
     CTestKChartPane* pPane = Open(FREQ_DAY);
@@ -163,6 +195,14 @@ TEST_F(KChartPaneWndTest, ASymbolHandedToThePaneMovesTheChart)
         EXPECT_EQ(std::string(strID), pszSymbol);
         EXPECT_EQ(std::string(pPane->m_data.GetSymbol()), pszSymbol);
     }
+    // A locked symbol stays; the same symbol in other letters is no change.
+    pPane->m_data.SetLockSymbol(1);
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2330.TW"), 0);
+    pPane->m_data.SetLockSymbol(0);
+    EXPECT_EQ(std::string(pPane->m_data.GetSymbol()), "2454.TW");
+    CStockKey* pKey = pPane->GetStockKey();
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2454.tw"), 0);
+    EXPECT_EQ(pPane->GetStockKey(), pKey);
 }
 
 TEST_F(KChartPaneWndTest, HistoryOfAnotherFrequencyNeverReachesTheChart)

@@ -6,6 +6,7 @@
 #include "charts/settings/ShowAreasCommand.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TADataSeries.h"
+#include "charts/settings/SubChartParam.h"
 #include "tests/charts/KChartPaneFixture.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,45 @@ TEST_F(KChartScrollTest, AreaSelectionWrapsAndSkipsAHiddenMainChart)
     EXPECT_EQ(m_pPane->m_data.GetSelectedArea(), 1);
     pChart->SelectNextArea(FALSE);
     EXPECT_EQ(m_pPane->m_data.GetSelectedArea(), 1);
+}
+
+// Maximising fills the chart with the selected area and gives the others
+// no room; again, every area comes back. The news area is never maximised.
+TEST_F(KChartScrollTest, TheSelectedAreaMaximisesAndComesBack)
+{
+    CTAChartWnd* pChart = OpenDaily();
+    ASSERT_NE(pChart, nullptr);
+    CRect rcBefore[3];
+    for (int i = 0; i < 3; ++i)
+        pChart->GetAreaRect(i, &rcBefore[i]);
+    m_pPane->m_data.SetSelectedArea(1);
+    pChart->InitChart();
+    pChart->ToggleMaximizeArea();
+    CRect rcArea;
+    pChart->GetAreaRect(1, &rcArea);
+    EXPECT_GT(rcArea.Height(), rcBefore[0].Height() + rcBefore[1].Height());
+    pChart->GetAreaRect(0, &rcArea);
+    EXPECT_TRUE(rcArea.IsRectEmpty());
+    pChart->UpdateWindow();
+    SaveWindowPng(pChart->GetSafeHwnd(), "charts/kline-maximised");
+    pChart->ToggleMaximizeArea();
+    for (int i = 0; i < 3; ++i) {
+        pChart->GetAreaRect(i, &rcArea);
+        EXPECT_EQ(rcArea, rcBefore[i]) << i;
+    }
+
+    m_pPane->m_data.GetSubChartParam(FREQ_DAY, CKChartModeData::EXTRA_SLOT)->SetShown(TRUE);
+    const int nNews = m_pPane->CountShownCharts() - 1;
+    m_pPane->m_data.SetSelectedArea(nNews);
+    pChart->InitChart();
+    ASSERT_EQ(pChart->GetAreaCount() - 1, nNews);
+    CRect rcNews;
+    pChart->GetAreaRect(nNews, &rcNews);
+    pChart->ToggleMaximizeArea();
+    pChart->GetAreaRect(nNews, &rcArea);
+    EXPECT_EQ(rcArea, rcNews);
+    pChart->GetAreaRect(0, &rcArea);
+    EXPECT_FALSE(rcArea.IsRectEmpty());
 }
 
 // With every bar in view narrowing does nothing; widening a few bars goes on

@@ -1,0 +1,10 @@
+// Calendar days of yyyymmdd dates, for the chart's spans of days.
+#pragma once
+
+// Days since 1970-01-01.
+int ChartDayNumber(int nDate);
+int ChartDateFromDayNumber(int nDay);
+// Whole days from nFrom to nTo; 0 when either is not a date.
+int ChartDaysBetween(int nFrom, int nTo);
+// nDate moved by nDays through the calendar.
+int ChartAddDays(int nDate, int nDays);
