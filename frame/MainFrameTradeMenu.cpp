@@ -207,10 +207,20 @@ void CMainFrame::OnTradeMenuExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult)
     CXTPControl* pControl = pNotify != NULL ? reinterpret_cast<NMXTPCONTROL*>(pNotify)->pControl : NULL;
     if (pControl == NULL)
         return;
-    const DWORD dwTag = static_cast<DWORD>(pControl->GetTag());
-    if (dwTag == 0)
-        return;
-    SelectGroupDoc(static_cast<int>(LOWORD(dwTag)) - kFirstGroupDoc, HIWORD(dwTag), pControl->GetParameter());
+    DWORD dwTag = static_cast<DWORD>(pControl->GetTag());
+    const CString strParam = pControl->GetParameter();
+    if (dwTag == 0) {
+        // The service's own items: a command, a handler of its own, or a view address.
+        if (m_pTradePaneManager == NULL)
+            return;
+        if (m_pTradePaneManager->PostMenuCommand(nID, strParam) || m_pTradePaneManager->InvokeMenuHandler(nID, strParam)) {
+            *pResult = 1;
+            return;
+        }
+        if (!m_pTradePaneManager->LookupMenuCommand(nID, dwTag) || dwTag == 0)
+            return;
+    }
+    SelectGroupDoc(static_cast<int>(LOWORD(dwTag)) - kFirstGroupDoc, HIWORD(dwTag), strParam);
     *pResult = 1;
 }
 

@@ -765,7 +765,8 @@ TEST_F(MainFrameTradeTest, TheActiveServicesMenuTakesTheTradePopupsPlaceOnceItLo
     CTradePane* pPane = pFrame->GetTradePaneManager()->FindPaneByID(-1);
     ASSERT_NE(pPane, nullptr);
     ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
-        "<TradeMenu><TradeMenu2007><MenuItem Text=\"Stocks\"><MenuItem Text=\"Orders\" Url=\"500,0\"/></MenuItem>"
+        "<TradeMenu><TradeMenu2007><MenuItem Text=\"Stocks\"><MenuItem Text=\"Orders\" Url=\"500,0\"/>"
+        "<MenuItem Text=\"Pages\" Url=\"0,0\" Param=\"CMD\" Footer=\"6256\"/></MenuItem>"
         "</TradeMenu2007></TradeMenu>"));
     BYTE record[64] = {};
     memcpy(record, pPane->GetTSID().GetString(), static_cast<size_t>(pPane->GetTSID().GetLength()));
@@ -782,5 +783,19 @@ TEST_F(MainFrameTradeTest, TheActiveServicesMenuTakesTheTradePopupsPlaceOnceItLo
     const int nCount = pControls->GetCount();
     pFrame->ArrangeTradeMenus();
     EXPECT_EQ(pControls->GetCount(), nCount);
+
+    // An item of the service's own whose parameter is "CMD" posts its footer
+    // command to the window (arranging again made the items anew).
+    auto* pStocks = DYNAMIC_DOWNCAST(CXTPControlPopup, pControls->GetAt(pControls->IndexOf(pMarker) + 1));
+    ASSERT_NE(pStocks, nullptr);
+    CXTPControl* pPages = pStocks->GetCommandBar()->GetControls()->GetAt(1);
+    ASSERT_NE(pPages, nullptr);
+    EXPECT_EQ(pPages->GetTag(), 0u);
+    MSG msg;
+    while (::PeekMessage(&msg, pFrame->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+    }
+    CXTPCommandBars::ExecuteControl(pPages, pFrame);
+    ASSERT_TRUE(::PeekMessage(&msg, pFrame->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 6256u);
     Close(pFrame);
 }
