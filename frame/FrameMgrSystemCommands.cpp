@@ -20,7 +20,6 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
-#include "outside/muTitle/MUTitleMgr.h"
 #include "panes/reports/OrderReportSetDlg.h"
 #include "quotedata/StockMgr.h"
 #include "servers/AppList.h"
@@ -115,9 +114,8 @@ BOOL CFrameMgr::OnSystemCommand(UINT nID)
     }
     case ID_ZUL_EDITTITLELISTS: {
         CBusyMark busy(m_pBusyObj);
-        CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
-        if (!SendToFirstOpenMainFrame(WM_COMMAND, kEditTitleLists, 0) && pTitles != NULL)
-            pTitles->DoTitleListUI(NULL);
+        if (!SendToFirstOpenMainFrame(WM_COMMAND, kEditTitleLists, 0) && g_pStockMgr != NULL)
+            g_pStockMgr->EditTitleLists(NULL);
         return TRUE;
     }
     case ID_ZUL_FEEDDIALOG:

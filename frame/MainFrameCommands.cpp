@@ -13,7 +13,6 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/miniKWApp/miniKWApp.h"
-#include "outside/muTitle/MUTitleMgr.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "quotedata/StockMgr.h"
@@ -99,9 +98,8 @@ void CMainFrame::OnEditSymbolLists()
 void CMainFrame::OnEditTitleLists()
 {
     CModalGuard guard;
-    CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
-    if (CModalGuard::CanShowModal(this) && pTitles != NULL)
-        pTitles->DoTitleListUI(GetSafeHwnd());
+    if (CModalGuard::CanShowModal(this) && g_pStockMgr != NULL)
+        g_pStockMgr->EditTitleLists(this);
 }
 
 void CMainFrame::OnLoginServerCall(UINT nID)

@@ -58,6 +58,8 @@ void* const kHole = &s_hole;
 const DWORD kSlowFanOutMs = 200;
 const int kTradeInfoChange = 31;
 const int kExchangeMessages = 49;
+// Login-server call that tells every pane the titles changed.
+const int kTitlesChangedCall = 5;
 // A stored message text "12" + 16 bytes is the query server's ready notice.
 const char kTDFReadyPrefix[] = "12";
 const int kTDFReadyParamSize = 16;
@@ -960,4 +962,12 @@ BOOL CStockMgr::EditSymbolLists(CWnd* pParent)
 {
     return m_pSymbolListMgr != NULL
         && m_pSymbolListMgr->DoSymbolListUI(m_pSymbolListMgr, GetSymbolTableMgr(), pParent != NULL ? pParent->GetSafeHwnd() : NULL);
+}
+
+BOOL CStockMgr::EditTitleLists(CWnd* pParent)
+{
+    if (m_pTitleMgr == NULL || !m_pTitleMgr->DoTitleListUI(pParent != NULL ? pParent->GetSafeHwnd() : NULL))
+        return FALSE;
+    MUSCall("", -1, kTitlesChangedCall, "");
+    return TRUE;
 }

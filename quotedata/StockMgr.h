@@ -68,6 +68,9 @@ public:
     CMUTitleMgr* GetTitleMgr() override { return m_pTitleMgr; }
     // The symbol-list editor of the lists, modal over pParent.
     BOOL EditSymbolLists(CWnd* pParent);
+    // The title-list editor, modal over pParent; a save is announced so
+    // that every pane reloads its title.
+    BOOL EditTitleLists(CWnd* pParent);
     BOOL CheckSymbolList(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) override;
     BOOL AddSymbolList(CListID* pID) override;
     BOOL CreateStockList(CListID* pID, CStockList** ppList, int nFlag) override;

@@ -2,12 +2,14 @@
 
 #include "outside/muTitle/MUTitleFields.h"
 #include "outside/muTitle/TitleEditDlg.h"
+#include "outside/muTitle/TitleListDlg.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PathMap.h"
 #include "platform/mfc.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <sys/stat.h>
@@ -304,17 +306,45 @@ BOOL CMUTitleMgr::GetFieldGroupContent(int nGroupID, CUIntArray& fields) const
     return fields.GetSize() > 0;
 }
 
-BOOL CMUTitleMgr::DoTitleListUI(HWND)
+BOOL CMUTitleMgr::DoTitleListUI(HWND hParent)
 {
-    return FALSE;
+    CTitleListDlg dlg(*this, CWnd::FromHandle(hParent));
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    ReplaceTitles(dlg.GetTitles());
+    return SaveTitleList();
 }
 
-CString CMUTitleMgr::NewUserTitleID() const
+void CMUTitleMgr::ReplaceTitles(const std::vector<CMUTitle>& titles)
+{
+    std::vector<std::unique_ptr<CMUTitle>> kept;
+    for (auto& pTitle : m_titles) {
+        if (!pTitle->IsSystemTitle())
+            continue;
+        auto given = std::find_if(titles.begin(), titles.end(),
+            [&](const CMUTitle& title) { return title.IsSystemTitle() && title.GetID() == pTitle->GetID(); });
+        if (given != titles.end() && *given != *pTitle) {
+            CMUTitle edited(pTitle->GetID(), pTitle->GetName(), pTitle->GetCycleTime(), TRUE);
+            MUTitleField field;
+            for (int col = 0; given->GetTitleField(col, &field); col++)
+                edited.AddTitleField(field);
+            pTitle->Copy(edited);
+            m_editedSystem.insert(pTitle->GetID());
+        }
+        kept.push_back(std::move(pTitle));
+    }
+    m_titles = std::move(kept);
+    for (const CMUTitle& title : titles)
+        if (!title.IsSystemTitle())
+            AddNewTitle(&title);
+}
+
+CString CMUTitleMgr::NewUserTitleID(const std::function<bool(const CString&)>& taken)
 {
     CString strID;
     for (int n = 1;; ++n) {
         strID.Format("USER_%d", n);
-        if (Find(strID) < 0)
+        if (!taken(strID))
             return strID;
     }
 }
@@ -323,7 +353,8 @@ BOOL CMUTitleMgr::DoTitleNewUI(HWND hParent)
 {
     // A new set starts empty, at the default set's cycle time.
     std::unique_ptr<CMUTitle> pDefault(GetDefault());
-    CMUTitle fresh(NewUserTitleID(), "", pDefault != nullptr ? pDefault->GetCycleTime() : 0, FALSE);
+    const CString strID = NewUserTitleID([this](const CString& strTaken) { return Find(strTaken) >= 0; });
+    CMUTitle fresh(strID, "", pDefault != nullptr ? pDefault->GetCycleTime() : 0, FALSE);
     CTitleEditDlg dlg(*this, fresh, CWnd::FromHandle(hParent));
     if (dlg.DoModal() != IDOK)
         return FALSE;

@@ -7,6 +7,7 @@
 #include "platform/core/StringArray.h"
 #include "platform/core/UIntArray.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -47,8 +48,7 @@ public:
     int GetFieldGroupNames(CStringArray& names, CUIntArray& ids) const;
     BOOL GetFieldGroupContent(int nGroupID, CUIntArray& fields) const;
 
-    // The title list editor is not part of this library's stand-in: nothing
-    // changes.
+    // The title-list editor; TRUE when OK saved its titles in its order.
     BOOL DoTitleListUI(HWND hParent);
     // The column-set editor over a new user title; TRUE when OK saved it,
     // as the last title.
@@ -57,9 +57,13 @@ public:
     // TRUE when OK saved it.
     BOOL DoTitleEditUI(HWND hParent, LPCTSTR pszID);
 
+    // The first "USER_n" that is not taken.
+    static CString NewUserTitleID(const std::function<bool(const CString&)>& taken);
+
 private:
-    // The first "USER_n" no title has.
-    CString NewUserTitleID() const;
+    // The system titles' columns from TITLES, and the user titles as TITLES
+    // has them, in its order.
+    void ReplaceTitles(const std::vector<CMUTitle>& titles);
     void LoadDefaults();
     BOOL Load();
     int Find(LPCTSTR pszID) const;

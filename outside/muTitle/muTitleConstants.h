@@ -29,5 +29,13 @@ const int MU_IDC_TITLECOLUMNS = 1007;
 const int MU_IDC_TITLEUP = 1008;
 const int MU_IDC_TITLEDOWN = 1009;
 const int MU_IDC_TITLEDELETE = 1010;
+// The title-list editor's template, texts and controls (with the column-set
+// editor's up, down and delete buttons).
+const int MU_IDD_TITLELIST = 9743;
+const int MU_IDS_TITLENONAME = 9744;
+const int MU_IDC_TITLELIST = 1011;
+const int MU_IDC_TITLERENAME = 1012;
+const int MU_IDC_TITLENEW = 1013;
+const int MU_IDC_TITLEEDIT = 1014;
 // The longest cycle a title takes, in seconds.
 const int MU_TITLE_CYCLE_MAX = 3600;

@@ -1,14 +1,18 @@
 #include "app/GlobalServices.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/muTitle/MUTitleMgr.h"
 #include "pages/ZULXML.h"
 #include "platform/core/PathMap.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PostedMessages.h"
+#include "quotedata/StockMgr.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +134,25 @@ TEST_F(MainFrameLinksTest, ASymbolPopupChoiceRunsAfterTheMenuClosed)
     EXPECT_EQ(PostedCommands(), std::vector<UINT>{6411});
     Run(pPool->GetFreeID() + 500);
     EXPECT_TRUE(PostedCommands().empty());
+}
+
+// The title-list command the menu item posts opens the editor on every
+// title; OK keeps them.
+TEST_F(MainFrameLinksTest, TheTitleListCommandOpensTheEditorOverEveryTitle)
+{
+    CMUTitleMgr* pTitles = g_pStockMgr->GetTitleMgr();
+    ASSERT_NE(pTitles, nullptr);
+    ASSERT_TRUE(pTitles->AddNewTitle("MINE", "我的", 5, "1"));
+    const int nCount = pTitles->GetCount();
+    zultest::CDialogRun run;
+    run.Run([&] { Run(6411); return INT_PTR(0); },
+        [&](HWND hDlg) {
+            EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, MU_IDC_TITLELIST), LB_GETCOUNT, 0, 0), nCount);
+            ::SendMessage(hDlg, WM_COMMAND, IDOK, 0);
+        });
+    EXPECT_EQ(run.m_nDialogs, 1);
+    EXPECT_EQ(pTitles->GetCount(), nCount);
+    EXPECT_NE(std::unique_ptr<CMUTitle>(pTitles->GetTitle("MINE")), nullptr);
 }
 
 TEST_F(MainFrameLinksTest, TheSymbolPageCommandsWaitForASymbol)

@@ -197,3 +197,69 @@ TEST_F(TitleEditDlgTest, ANewSetStartsEmptyAndIsSavedAsTheLastUserTitle)
         [&](HWND hDlg) { Command(hDlg, IDCANCEL); }));
     EXPECT_EQ(m_mgr.GetCount(), nBefore + 1);
 }
+
+TEST_F(TitleEditDlgTest, TheTitleListRenamesReordersAndDeletesUserSetsAndSavesThem)
+{
+    ASSERT_TRUE(m_mgr.AddNewTitle("OURS", "大家", 3, "1"));
+    ASSERT_TRUE(m_mgr.AddNewTitle("OLD", "舊的", 3, "2"));
+    const int nSystem = m_mgr.GetCount() - 3;
+    const BOOL bSaved = m_run.Run([&] { return static_cast<INT_PTR>(m_mgr.DoTitleListUI(m_hOwner)); },
+        [&](HWND hDlg) {
+            HWND hList = ::GetDlgItem(hDlg, MU_IDC_TITLELIST);
+            EXPECT_EQ(::SendMessage(hList, LB_GETCOUNT, 0, 0), nSystem + 3);
+            // A system set is only edited.
+            Select(hDlg, MU_IDC_TITLELIST, 0, FALSE);
+            for (int nID : {MU_IDC_TITLENAME, MU_IDC_TITLERENAME, MU_IDC_TITLEDELETE, MU_IDC_TITLEUP, MU_IDC_TITLEDOWN})
+                EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(hDlg, nID))) << nID;
+            EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(hDlg, MU_IDC_TITLEEDIT)));
+            // The first user set cannot go above the system ones.
+            Select(hDlg, MU_IDC_TITLELIST, nSystem, FALSE);
+            EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(hDlg, MU_IDC_TITLEUP)));
+            Select(hDlg, MU_IDC_TITLELIST, nSystem + 2, FALSE);
+            Command(hDlg, MU_IDC_TITLEDELETE);
+            Select(hDlg, MU_IDC_TITLELIST, nSystem + 1, FALSE);
+            Command(hDlg, MU_IDC_TITLEUP);
+            ::SetWindowText(::GetDlgItem(hDlg, MU_IDC_TITLENAME), " 共用 ");
+            Command(hDlg, MU_IDC_TITLERENAME);
+            char szText[64] = {};
+            ::SendMessage(hList, LB_GETTEXT, nSystem, reinterpret_cast<LPARAM>(szText));
+            EXPECT_STREQ(szText, "共用");
+            EXPECT_EQ(::SendMessage(hList, LB_GETCURSEL, 0, 0), nSystem);
+            PumpUntilIdle();
+            SaveWindowPng(hDlg, "panes/title-list");
+            Command(hDlg, IDOK);
+        }) != 0;
+    EXPECT_TRUE(bSaved);
+    CMUTitleMgr again;
+    ASSERT_TRUE(again.Init(m_folder.Path().c_str()));
+    for (CMUTitleMgr* pMgr : {&m_mgr, &again}) {
+        ASSERT_EQ(pMgr->GetCount(), nSystem + 2);
+        std::unique_ptr<CMUTitle> pFirst(pMgr->GetTitle(nSystem));
+        std::unique_ptr<CMUTitle> pSecond(pMgr->GetTitle(nSystem + 1));
+        EXPECT_EQ(pFirst->GetID(), "OURS");
+        EXPECT_EQ(pSecond->GetID(), "MINE");
+        EXPECT_EQ(Saved(*pMgr, "OURS"), "共用|3|1,0,0");
+        EXPECT_EQ(Saved(*pMgr, "OLD"), "none");
+        EXPECT_EQ(Saved(*pMgr, "MINE"), "我的報價|5|1,0,0;2,0,0");
+    }
+}
+
+TEST_F(TitleEditDlgTest, AnEmptyNameIsRefusedAndACancelledTitleListChangesNothing)
+{
+    const int nCount = m_mgr.GetCount();
+    const BOOL bSaved = m_run.Run([&] { return static_cast<INT_PTR>(m_mgr.DoTitleListUI(m_hOwner)); },
+        [&](HWND hDlg) {
+            Select(hDlg, MU_IDC_TITLELIST, nCount - 1, FALSE);
+            ::SetWindowText(::GetDlgItem(hDlg, MU_IDC_TITLENAME), "  ");
+            Command(hDlg, MU_IDC_TITLERENAME);
+            char szText[64] = {};
+            ::SendMessage(::GetDlgItem(hDlg, MU_IDC_TITLELIST), LB_GETTEXT, nCount - 1, reinterpret_cast<LPARAM>(szText));
+            EXPECT_STREQ(szText, "我的報價");
+            Command(hDlg, MU_IDC_TITLEDELETE);
+            Command(hDlg, IDCANCEL);
+        }) != 0;
+    EXPECT_FALSE(bSaved);
+    EXPECT_EQ(m_run.m_boxes.size(), 1u);
+    EXPECT_EQ(m_mgr.GetCount(), nCount);
+    EXPECT_EQ(Saved(m_mgr, "MINE"), "我的報價|5|1,0,0;2,0,0");
+}
