@@ -9,15 +9,14 @@ CCommLog::CCommLog() : m_pDialogs{NULL, NULL}, m_nPendingID(-1), m_bPendingText(
 
 void CCommLog::SetChannelDialog(int nChannel, CCommLogDlg* pDlg)
 {
-    m_pDialogs[nChannel == 1 ? 1 : 0] = pDlg;
+    m_pDialogs[nChannel != 0 ? 1 : 0] = pDlg;
 }
 
 BOOL CCommLog::AddCommLogEntry(int nChannel, LPCTSTR pszText, int nValue)
 {
-    int nList = nChannel == 1 ? 1 : 0;
     CPtrArray entries;
-    entries.Add(AddCommLogNotice(nList, pszText, nValue));
-    CCommLogDlg* pDlg = m_pDialogs[nList];
+    entries.Add(AddCommLogNotice(nChannel, pszText, nValue));
+    CCommLogDlg* pDlg = m_pDialogs[nChannel != 0 ? 1 : 0];
     if (pDlg == NULL || !pDlg->AddEntries(entries))
         delete static_cast<CCommLogEntry*>(entries[0]);
     return TRUE;

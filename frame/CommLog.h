@@ -12,7 +12,7 @@ class CCommLog {
 public:
     CCommLog();
 
-    // The dialog that shows a channel's entries (channel 1, or 0 for any
+    // The dialog that shows a channel's entries (channel 0, or 1 for any
     // other value); NULL takes it away.
     void SetChannelDialog(int nChannel, CCommLogDlg* pDlg);
     BOOL AddCommLogEntry(int nChannel, LPCTSTR pszText, int nValue);

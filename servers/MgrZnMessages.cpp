@@ -20,6 +20,7 @@
 #include "panes/quote/AlertMsg.h"
 #include "html/AppSettings.h"
 #include "servers/InboxMessage.h"
+#include "servers/MsgInboxDlg.h"
 #include "servers/MgrMus.h"
 #include "servers/MsgRecStore.h"
 
@@ -395,6 +396,12 @@ void CMgrZn::HandleInstanceMessage(const pugi::xml_node& root, int nType, const 
     CPtrArray messages;
     messages.Add(&message);
     SaveMsgRecords(messages, m_strLang);
+    if (CMsgInboxDlg* pInbox = pFrameMgr->GetMsgWnd()) {
+        CPtrArray shown;
+        shown.Add(new CInboxMessage(message));
+        if (!pInbox->AddRecords(shown))
+            delete static_cast<CInboxMessage*>(shown[0]);
+    }
     CPopupInfo* pPopup = pFrameMgr->GetRTMsgInfo();
     pPopup->m_strText = message.m_strContent;
     pPopup->m_strLinkText = message.m_strTitle;

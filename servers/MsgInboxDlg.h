@@ -16,7 +16,20 @@ public:
     void SetNoticeUrl(const CString& strUrl) { m_strNoticeUrl = strUrl; }
     const CString& GetNoticeUrl() const { return m_strNoticeUrl; }
 
+    // Takes the CInboxMessages of ar over and shows them; FALSE (the caller
+    // keeps them) while the list is not made.
+    BOOL AddRecords(const CPtrArray& ar);
+    CXTPReportControl& GetReport() { return m_wndReport; }
+
+protected:
+    BOOL OnInitDialog() override;
+    afx_msg void OnLink();
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    CXTPReportControl m_wndReport;
+    HICON m_hIcon;
     CString m_strLink;
     CString m_strNoticeUrl;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
 
 #include <memory>
