@@ -18,6 +18,8 @@
 #include "panes/news/NewsBarModeData.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "quotedata/StockMgr.h"
 #include "tests/frame/StartedFrameMgr.h"
 
 #include <gtest/gtest.h>
@@ -339,4 +341,19 @@ TEST_F(MainFrameCommandsTest, TheNewsBarSettingsReachTheBarOnlyWithOK)
         EXPECT_EQ(nShownSel, 1) << c.nButton;
         EXPECT_EQ(pBar->GetSettings()->GetRows(), c.nRows) << c.nButton;
     }
+}
+
+// The login server's kinds 23 and 24 reach every window below the frame.
+TEST_F(MainFrameCommandsTest, TheLoginServersRefreshAndColourKindsReachTheWindowsBelow)
+{
+    CCountingWnd spy;
+    ASSERT_TRUE(spy.CreateEx(
+        0, AfxRegisterWndClass(0), "", WS_CHILD, 0, 0, 10, 10, m_pFrame->GetStatusBar()->GetSafeHwnd(), NULL));
+    for (int nKind : {23, 24}) {
+        BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+        memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nKind, sizeof(nKind));
+        m_pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    }
+    EXPECT_EQ(spy.Count(0x609), 1);
+    EXPECT_EQ(spy.Count(0x604), 1);
 }
