@@ -422,6 +422,8 @@ public:
     // posted to this window and which text it keeps.
     void PostLinkCommand(int nKind, const CString& strParam);
     int GetLinkKind() const { return m_nLinkKind; }
+    BOOL IsLinkFromMiniMode() const { return m_bLinkFromMiniMode; }
+    void SetLinkFromMiniMode(BOOL bSet) { m_bLinkFromMiniMode = bSet; }
     void OpenExpandedAddress(LPCTSTR pszText);
 
     // Menu-bar captions and visibility; tool-bar popup prompts.
@@ -562,6 +564,10 @@ protected:
     afx_msg LRESULT OnDeferredStep(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnOpenAddressMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNothingMessage(WPARAM wParam, LPARAM lParam);
+    // 0x40C, what the mini-mode window asks of its main window.
+    afx_msg LRESULT OnMiniModeRequest(WPARAM wParam, LPARAM lParam);
+    // 6264: the frame manager answers it, doing nothing.
+    afx_msg void OnFrameMgrDockCommand();
     void ReopenHelpPane();
     afx_msg void OnWebBrowserCommand();
     afx_msg void OnUpdateModuleMenuCommand(CCmdUI* pCmdUI);
@@ -795,6 +801,8 @@ protected:
     afx_msg void OnUpdateResetSystemPages(CCmdUI* pCmdUI);
     afx_msg void OnAboutCommand();
     afx_msg void OnFieldColors();
+    // 6254: the bottom news bar's settings; OK gives them to the bar.
+    afx_msg void OnNewsBarSettings();
     afx_msg void OnSymbolColors();
     afx_msg void OnAdapterAddresses();
     afx_msg void OnSystemParams();
@@ -832,6 +840,7 @@ public:
     afx_msg LRESULT OnLinkedSymbol(WPARAM wParam, LPARAM lParam);
 
 private:
+    BOOL m_bLinkFromMiniMode = FALSE;
     CString m_strQueryUser;
     CString m_strQueryPassword;
     BOOL m_bShowFutureFin = TRUE;

@@ -1,11 +1,57 @@
-// The main window hidden and shown again around mini mode.
+// The main window hidden and shown again around mini mode, and what the
+// mini-mode window asks of it.
 #include "frame/MainFrame.h"
 
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "html/NewsMessageBar.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 
 namespace {
 const UINT kNewsPopupState = 9593;
+const int kMiniModeLinkKind = 51;
+}
+
+LRESULT CMainFrame::OnMiniModeRequest(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pszText = reinterpret_cast<LPCTSTR>(lParam);
+    const CString strText = pszText != NULL ? CString(pszText) : CString();
+    CFrameMgr* pMgr = GetFrameMgr();
+    CNewsMessageBar* pNews = GetNewsPopup();
+    const BOOL bNews = pNews != NULL && pNews->GetSafeHwnd() != NULL;
+    switch (wParam) {
+    case 0:
+        PostMessage(WM_CLOSE);
+        break;
+    case 1:
+        if (pMgr != NULL)
+            pMgr->SetDisplayMode(2);
+        break;
+    case 2:
+        if (bNews && !pNews->IsSaving() && pNews->ShowNewsText(strText))
+            ShowBar(pNews, TRUE);
+        break;
+    case 3:
+        if (bNews)
+            pNews->SendMessage(WM_COMMAND, kNewsPopupState);
+        break;
+    case 4:
+    case 10:
+        if (pMgr != NULL)
+            pMgr->SetDisplayMode(0);
+        PostLinkCommand(kMiniModeLinkKind, strText);
+        if (wParam == 10)
+            m_bLinkFromMiniMode = TRUE;
+        break;
+    case 5:
+        if (pMgr != NULL)
+            pMgr->SetDisplayMode(0);
+        break;
+    default:
+        break;
+    }
+    return 0;
 }
 
 void CMainFrame::SetWindowsActive(BOOL bActive)

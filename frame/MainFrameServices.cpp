@@ -13,6 +13,7 @@
 namespace {
 const int kModuleMap1700 = 1700;
 const UINT kFrameMgrPageList = 1941;
+const UINT kFrameMgrDockCommand = 6264;
 }
 
 void CMainFrame::GetModuleEntry1700(int nIndex, CString& strUrl, CString& strName)
@@ -60,6 +61,12 @@ void CMainFrame::OnFrameMgrPageListCommand()
 {
     if (CFrameMgr* pMgr = GetFrameMgr())
         pMgr->SendMessage(WM_COMMAND, kFrameMgrPageList);
+}
+
+void CMainFrame::OnFrameMgrDockCommand()
+{
+    if (CFrameMgr* pMgr = GetFrameMgr())
+        pMgr->SendMessage(WM_COMMAND, kFrameMgrDockCommand);
 }
 
 // Kept so that a configured menu item of this number stays a command.

@@ -7,6 +7,7 @@
 #include "app/MucMgr.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/miniKWApp/miniKWApp.h"
 #include "outside/muTrade/DealMgr.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
@@ -23,6 +24,11 @@ const UINT kNoticePeriod = 300;
 const UINT kNoticeString = 43784;
 const int kConnStateCommand = 18;
 const int kAppInitCommand = 20;
+const int kMenusChangedCommand = 19;
+const int kRefreshCommand = 23;
+const int kColorSetCommand = 24;
+const UINT kMsgRefresh = 0x609;
+const UINT kMsgColorSetChanged = 0x604;
 const int kLoggedInState = 2;
 const LPARAM kMsgServersLost = 205;
 const UINT kMsgServersLostText = 38986;
@@ -109,7 +115,8 @@ LRESULT CMainFrame::OnMessageServerNotify(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// Command 18 carries "<state> <trade service id>".
+// Command 18 carries "<state> <trade service id>"; 19 with a text means
+// the menus changed; 23 and 24 are handed to the windows below.
 LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
 {
     const auto* pRecord = reinterpret_cast<const BYTE*>(lParam);
@@ -123,11 +130,30 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
         OnAppInitDone();
         return 0;
     }
-    if (nCommand != kConnStateCommand)
-        return 0;
     CString strText(reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET),
         static_cast<int>(strnlen(reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET),
             MUS_NOTIFY_RECORD_SIZE - MUS_NOTIFY_CMD_TEXT_OFFSET)));
+    if (nCommand == kMenusChangedCommand) {
+        if (!strText.IsEmpty())
+            RebuildMenus();
+        return 0;
+    }
+    if (nCommand == kRefreshCommand) {
+        SendMessageToDescendants(kMsgRefresh, 0, 0, TRUE, TRUE);
+        if (m_wndInspectPane.GetSafeHwnd() != NULL)
+            m_wndInspectPane.SendMessage(kMsgRefresh);
+        CFrameMgr* pMgr = GetFrameMgr();
+        IMiniWindow* pMini = pMgr != NULL ? pMgr->GetMiniWindow() : NULL;
+        if (pMini != NULL && pMini->GetHwnd() != NULL)
+            ::SendMessage(pMini->GetHwnd(), kMsgRefresh, 0, 0);
+        return 0;
+    }
+    if (nCommand == kColorSetCommand) {
+        SendMessageToDescendants(kMsgColorSetChanged, 0, 0, TRUE, TRUE);
+        return 0;
+    }
+    if (nCommand != kConnStateCommand)
+        return 0;
     int nState = 0;
     char szService[64] = {};
     if (sscanf(strText, "%d %63s", &nState, szService) < 1)

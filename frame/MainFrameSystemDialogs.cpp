@@ -5,6 +5,7 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FieldColorDlg.h"
 #include "app/util/ModalGuard.h"
+#include "app/util/NewsBarSetDlg.h"
 #include "app/util/SymbolColorDlg.h"
 #include "app/util/SysParam.h"
 #include "app/util/SysparamDlg.h"
@@ -107,6 +108,24 @@ void CMainFrame::OnFieldColors()
     pParams->Save();
     if (CFrameMgr* pFrames = GetFrameMgr())
         pFrames->ReloadTitleColorsAll();
+}
+
+void CMainFrame::OnNewsBarSettings()
+{
+    CModalGuard guard;
+    CNewsBarWnd* pBar = m_wndNewsBar.GetNewsBarWnd();
+    if (!CModalGuard::CanShowModal(this) || pBar->GetSafeHwnd() == NULL)
+        return;
+    CNewsBarSetDlg dlg(this);
+    dlg.SetSettings(*pBar->GetSettings());
+    if (dlg.DoModal() != IDOK)
+        return;
+    CNewsBarModeData settings;
+    dlg.GetSettings(settings);
+    pBar->SetSettings(&settings);
+    pBar->ApplyFont();
+    if (m_wndNewsBar.IsWindowVisible())
+        m_wndNewsBar.ShowNewsBar();
 }
 
 void CMainFrame::OnSymbolColors()

@@ -127,6 +127,15 @@ BOOL CNewsMessageBar::ShowNewsItem(const NewsHeadline& headline, const CString& 
     return pArticle->Reload(m_strPage);
 }
 
+BOOL CNewsMessageBar::ShowNewsText(const CString& strText)
+{
+    if (m_pHtml == NULL)
+        return FALSE;
+    m_strPage = BuildPage(CString(), CString(), NewsHtmlEscape(strText));
+    static_cast<CNewsArticleHtml*>(m_pHtml.get())->ShowPage(m_strPage);
+    return TRUE;
+}
+
 BOOL CNewsMessageBar::ShowStockNews(const void* pRecord)
 {
     if (pRecord == NULL || m_pHtml == NULL || g_pStockMgr == NULL)

@@ -29,6 +29,8 @@ public:
     // The article of a 126-byte stock-news headline under a link to its
     // symbol; FALSE for NULL or when the server gives no article.
     BOOL ShowStockNews(const void* pRecord);
+    // A plain text handed on from another window, shown escaped.
+    BOOL ShowNewsText(const CString& strText);
     const CString& GetPage() const { return m_strPage; }
     CMUHtmlCtrl* GetHtmlCtrl() const { return m_pHtml.get(); }
 

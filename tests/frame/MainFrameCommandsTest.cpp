@@ -7,6 +7,7 @@
 #include "frame/FrameMgr.h"
 #include "frame/MainStatusBar.h"
 #include "html/AppSettings.h"
+#include "html/MuDockFrame.h"
 #include "html/NewsMessageBar.h"
 #include "pages/dialogs/NewPageDlg.h"
 #include "outside/muUtil/XmlDoc.h"
@@ -14,7 +15,11 @@
 #include "pages/ZULXML.h"
 #include "pages/views/muView.h"
 #include "servers/MgrZK2.h"
+#include "panes/news/NewsBarModeData.h"
 #include "platform/test/desktop/PostedMessages.h"
+#include "platform/user/ModalResponder.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "quotedata/StockMgr.h"
 #include "tests/frame/StartedFrameMgr.h"
 
 #include <gtest/gtest.h>
@@ -271,4 +276,84 @@ TEST_F(MainFrameCommandsTest, TheAddressMessageOpensItsAddressAndStepThreeSetsTh
     GetSysParam()->SetLastTVMode(FALSE);
     m_pFrame->SendMessage(0x5B1, 3);
     EXPECT_EQ(m_pFrame->GetDispMode(), 0);
+}
+
+// The mini-mode window's requests: a text in the news popup, the popup
+// closed, links through kind 51 (request 10 marks it as from mini mode), and
+// the window closed.
+TEST_F(MainFrameCommandsTest, TheMiniModeWindowsRequestsReachTheNewsPopupLinksAndClose)
+{
+    CNewsMessageBar* pNews = m_pFrame->GetNewsPopup();
+    m_pFrame->SendMessage(0x40C, 2, reinterpret_cast<LPARAM>("a<b"));
+    PumpUntilIdle();
+    EXPECT_NE(pNews->GetPage().Find("a&lt;b"), -1);
+    EXPECT_TRUE(pNews->GetDockFrame()->IsWindowVisible());
+    m_pFrame->SendMessage(0x40C, 3);
+    PumpUntilIdle();
+    EXPECT_FALSE(pNews->GetDockFrame()->IsWindowVisible());
+
+    struct {
+        WPARAM nRequest;
+        BOOL bFromMiniMode;
+    } const cases[] = {{4, FALSE}, {10, TRUE}};
+    for (const auto& c : cases) {
+        m_pFrame->SetLinkFromMiniMode(FALSE);
+        m_pFrame->SendMessage(0x40C, c.nRequest, reinterpret_cast<LPARAM>("2330"));
+        EXPECT_EQ(m_pFrame->GetLinkKind(), 51) << c.nRequest;
+        EXPECT_EQ(PostedCommands(), std::vector<UINT> {6473}) << c.nRequest;
+        EXPECT_EQ(m_pFrame->IsLinkFromMiniMode(), c.bFromMiniMode) << c.nRequest;
+        EXPECT_EQ(m_pMgr->GetDisplayMode(), 0);
+    }
+
+    Run(6264);
+    ASSERT_TRUE(m_pMgr->CreateMainWindows(1, NULL));
+    PumpUntilIdle();
+    ASSERT_EQ(m_pMgr->GetMainFrameCount(), 2);
+    CScopedModalResponder yes([](const CModalRequest&, INT_PTR* pResult) {
+        *pResult = IDYES;
+        return true;
+    });
+    m_pMgr->GetMainFrameAt(1)->SendMessage(0x40C, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pMgr->GetMainFrameCount(), 1);
+}
+
+// The news bar's settings dialog starts from the bar's settings; OK gives
+// the bar the rows chosen, Cancel leaves them.
+TEST_F(MainFrameCommandsTest, TheNewsBarSettingsReachTheBarOnlyWithOK)
+{
+    CNewsBarWnd* pBar = m_pFrame->GetNewsBar()->GetNewsBarWnd();
+    pBar->GetSettings()->SetRows(CNewsBarModeData::MIN_ROWS + 1);
+    struct {
+        UINT nButton;
+        int nRows;
+    } const cases[] = {{IDCANCEL, CNewsBarModeData::MIN_ROWS + 1}, {IDOK, CNewsBarModeData::MIN_ROWS + 2}};
+    for (const auto& c : cases) {
+        int nShownSel = -1;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+            CWnd* pDlg = CWnd::FromHandle(request.hwnd);
+            nShownSel = static_cast<int>(pDlg->SendDlgItemMessage(1242, CB_GETCURSEL));
+            pDlg->SendDlgItemMessage(1242, CB_SETCURSEL, 2);
+            ::SendMessage(request.hwnd, WM_COMMAND, c.nButton, 0);
+            return false;
+        });
+        Run(6254);
+        EXPECT_EQ(nShownSel, 1) << c.nButton;
+        EXPECT_EQ(pBar->GetSettings()->GetRows(), c.nRows) << c.nButton;
+    }
+}
+
+// The login server's kinds 23 and 24 reach every window below the frame.
+TEST_F(MainFrameCommandsTest, TheLoginServersRefreshAndColourKindsReachTheWindowsBelow)
+{
+    CCountingWnd spy;
+    ASSERT_TRUE(spy.CreateEx(
+        0, AfxRegisterWndClass(0), "", WS_CHILD, 0, 0, 10, 10, m_pFrame->GetStatusBar()->GetSafeHwnd(), NULL));
+    for (int nKind : {23, 24}) {
+        BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+        memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nKind, sizeof(nKind));
+        m_pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    }
+    EXPECT_EQ(spy.Count(0x609), 1);
+    EXPECT_EQ(spy.Count(0x604), 1);
 }
