@@ -11,6 +11,7 @@
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/workspace/PaneLayout.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/viewbase/ViewTitleBase.h"
@@ -618,6 +619,55 @@ TEST_F(MutViewTest, AMenuItemsHandlerClassOpensItsWebPage)
         }
         ASSERT_EQ(started.size(), 1u) << c.nID;
         EXPECT_EQ(started[0].back(), c.opened) << c.nID;
+    }
+    SetBrowserLauncher(nullptr);
+}
+
+// The service's extra configuration, by an item's footer, gives the item
+// another address or another handler; what it leaves empty stays the item's.
+TEST_F(MutViewTest, TheServicesExtraConfigurationOverridesAnItemsAddressAndHandler)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs/>"));
+    CTradePaneManager* pManager = m_pFrame->GetTradePaneManager();
+    CTradePane* pPane = pManager->FindPaneByID(-1);
+    ASSERT_NE(pPane, nullptr);
+    RUVServiceInfo* pInfo = GetTSServiceInfo(pPane->GetTSID());
+    ASSERT_NE(pInfo, nullptr);
+    pInfo->SetExtraConfig("7011", "|https://other.example/help||");
+    pInfo->SetExtraConfig("7013", "||0|CMenuCustomHandler");
+    pInfo->SetExtraConfig("7014", "|https://third.example/|0|CMenuCustomHandler");
+    pInfo->SetExtraConfig("7015", "||0|CMutView");
+    ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
+        "<TradeMenu><TradeMenu2007>"
+        "<MenuItem Text=\"Site\" Url=\"0,0\" Param=\"https://broker.example/\" Class=\"CMenuCustomHandler\" Footer=\"7011\"/>"
+        "<MenuItem Text=\"View\" Url=\"0,0\" Param=\"https://view.example/\" Class=\"CMutView\" Footer=\"7013\"/>"
+        "<MenuItem Text=\"None\" Url=\"0,0\" Param=\"x\" Footer=\"7014\"/>"
+        "<MenuItem Text=\"Off\" Url=\"0,0\" Param=\"https://broker.example/\" Class=\"CMenuCustomHandler\" Footer=\"7015\"/>"
+        "<MenuItem Text=\"Own\" Url=\"0,0\" Param=\"https://broker.example/own\" Class=\"CMenuCustomHandler\" Footer=\"7016\"/>"
+        "</TradeMenu2007></TradeMenu>"));
+    CXTPControls controls;
+    ASSERT_TRUE(pPane->BuildMenuBarItems(&controls, 0));
+    std::vector<std::string> opened;
+    SetBrowserLauncher([&opened](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return TRUE;
+    });
+    const struct {
+        UINT nID;
+        const char* param;
+        BOOL bHandled;
+        const char* opened;
+    } cases[] = {
+        {7200, "https://broker.example/", TRUE, "https://other.example/help"},
+        {7201, "https://view.example/", TRUE, "https://view.example/"},
+        {7202, "x", TRUE, "https://third.example/"},
+        {7203, "https://broker.example/", FALSE, nullptr},
+        {7204, "https://broker.example/own", TRUE, "https://broker.example/own"},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        EXPECT_EQ(pManager->InvokeMenuHandler(c.nID, c.param), c.bHandled) << c.nID;
+        EXPECT_EQ(opened, c.opened != nullptr ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.nID;
     }
     SetBrowserLauncher(nullptr);
 }
