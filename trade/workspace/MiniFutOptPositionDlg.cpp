@@ -292,6 +292,9 @@ BOOL CMiniFutOptPositionDlg::OnQueryResult()
     if (ZKPResult_TFXQueryOI(result.Get(), &positions) == 0 || !positions)
         return FALSE;
     m_result = positions;
+    // The other account windows follow a query the user asked for.
+    if (!m_bAutoQuery && StockMgr()->GetSafeHwnd() != NULL)
+        ::PostMessage(StockMgr()->GetSafeHwnd(), MINIOI_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), kUserQueryKind);
     return BuildRows(m_result.Get());
 }
 

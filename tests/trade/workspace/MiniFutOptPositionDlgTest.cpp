@@ -8,6 +8,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "modesettings/QuickReportLayoutPage.h"
 #include "panes/QuickReportPaneWnd.h"
 #include "panes/reports/QuickReportModeData.h"
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +32,20 @@ class CTestQuickReportPane : public CQuickReportPaneWnd {
 public:
     CQuickReportModeData* GetQuickReportModeData() override { return &m_data; }
     CQuickReportModeData m_data;
+};
+
+// A window the trade side's stock manager tells of changed account data.
+class CAccountNoticeProbe : public CWnd {
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> m_notices;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == MINIOI_WM_ACCOUNT_CHANGED)
+            m_notices.emplace_back(wParam, lParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
 };
 
 class MiniFutOptPositionDlgTest : public CHoldingViewTest {
@@ -183,6 +200,40 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
     choose(5, IDOK);
     EXPECT_EQ(m_pPane->m_data.GetLayout(), 5);
     EXPECT_EQ(m_pPane->GetActivePage(), nullptr);
+}
+
+// A query the user asks for is told to the other account windows through
+// the trade side's stock manager; an automatic one is not, and the dialog
+// does not answer its own notice with another query.
+TEST_F(MiniFutOptPositionDlgTest, AQueryTheUserAsksForIsToldToTheOtherAccountWindows)
+{
+    // The stock manager's window, as the frame manager makes it at start.
+    ASSERT_TRUE(StockMgr()->Create(nullptr, 0));
+    LogIn();
+    CMiniFutOptPositionDlg* pDlg = OpenPane();
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3));
+    CAccountNoticeProbe probe;
+    ASSERT_TRUE(probe.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    StockMgr()->AddNotifyWnd(probe.GetSafeHwnd());
+
+    pDlg->SendMessage(WM_MU_REFRESH, 0, 0);
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3));
+    PumpUntilIdle();
+    EXPECT_TRUE(probe.m_notices.empty()) << "an automatic query tells no one";
+
+    CWnd* pQuery = pDlg->GetDlgItem(MINIOI_QUERY_ID);
+    ASSERT_NE(pQuery, nullptr);
+    pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(MINIOI_QUERY_ID, BN_CLICKED), reinterpret_cast<LPARAM>(pQuery->m_hWnd));
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3));
+    PumpUntilIdle();
+    ASSERT_EQ(probe.m_notices.size(), 1u);
+    EXPECT_EQ(probe.m_notices[0].first, reinterpret_cast<WPARAM>(pDlg->GetSafeHwnd()));
+    EXPECT_EQ(probe.m_notices[0].second, 2);
+    EXPECT_FALSE(pDlg->IsQueryPending() && !pQuery->IsWindowEnabled()) << "its own notice starts no query";
+    probe.DestroyWindow();
+    m_pPane->DestroyWindow();
+    m_pPane = nullptr;
+    StockMgr()->Fini();
 }
 
 TEST_F(MiniFutOptPositionDlgTest, AQuantityClickClosesASingleLegPositionAndOtherCellsHandItOverAsItIs)
