@@ -113,6 +113,18 @@ void CModePropertySheet::ReloadShownPages()
     }
 }
 
+BOOL CModePropertySheet::EditCopy(CModePropertySheet& sheet, CModeData& copy)
+{
+    CModeData* pData = sheet.GetModeData();
+    if (pData == NULL)
+        return FALSE;
+    pData->CopyFrom(&copy);
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    copy.CopyFrom(pData);
+    return TRUE;
+}
+
 BOOL CModePropertySheet::ApplyAllPages()
 {
     for (int i = 0; i < GetPageCount(); ++i) {

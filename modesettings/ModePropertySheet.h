@@ -28,6 +28,9 @@ public:
     const CString& GetInstanceName() const { return m_strInstance; }
     UINT GetInstanceMessage() const { return m_nInstanceMsg; }
 
+    // The sheet run modally on a copy of COPY, which takes the edited
+    // settings only when it ends with OK.
+    static BOOL EditCopy(CModePropertySheet& sheet, CModeData& copy);
     // Every shown page's SaveData, in order; FALSE at the first refusal.
     BOOL ApplyAllPages();
     // The save-as-default question; FALSE only on No.

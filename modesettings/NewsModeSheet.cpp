@@ -12,9 +12,5 @@ CNewsModeSheet::CNewsModeSheet(CWnd* pParent)
 BOOL CNewsModeSheet::EditSettings(CWnd* pParent, CNewsModeData& copy)
 {
     CNewsModeSheet sheet(pParent);
-    sheet.m_data.CopyFrom(&copy);
-    if (sheet.DoModal() != IDOK)
-        return FALSE;
-    copy.CopyFrom(&sheet.m_data);
-    return TRUE;
+    return EditCopy(sheet, copy);
 }

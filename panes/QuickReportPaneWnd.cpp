@@ -1,7 +1,14 @@
 #include "panes/QuickReportPaneWnd.h"
 
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/ModalGuard.h"
+#include "modesettings/QuickReportLayoutPage.h"
+#include "modesettings/QuickReportSettingsSheet.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+#include "panes/reports/QuickReportModeData.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
 
 IMPLEMENT_DYNCREATE(CQuickReportPaneWnd, CPaneWnd)
@@ -12,10 +19,13 @@ BEGIN_MESSAGE_MAP(CQuickReportPaneWnd, CPaneWnd)
     ON_WM_ERASEBKGND()
     ON_MESSAGE(QUICKREPORT_WM_COLORSET, OnColorSet)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
+    ON_COMMAND(QUICKREPORT_CMD_SETTINGS, OnSettings)
 END_MESSAGE_MAP()
 
 namespace {
 const int kPaneColor = 20;
+const UINT kModeCaption = 36001;
+const int kNamedLayouts = 6;
 }
 
 CQuickReportPaneWnd::CQuickReportPaneWnd() : m_pPositions(std::make_unique<CMiniFutOptPositionDlg>()) { }
@@ -30,16 +40,31 @@ BOOL CQuickReportPaneWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 CWnd* CQuickReportPaneWnd::GetActivePage() const
 {
-    return m_pPositions->GetSafeHwnd() != NULL ? m_pPositions.get() : nullptr;
+    return m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL ? m_pPositions.get() : nullptr;
 }
 
-CWnd* CQuickReportPaneWnd::BringUpPage()
+CQuickReportModeData* CQuickReportPaneWnd::GetQuickReportModeData()
 {
-    if (m_pPositions->GetSafeHwnd() == NULL && !m_pPositions->Create(this, TRUE))
+    return dynamic_cast<CQuickReportModeData*>(GetModeData(CQuickReportModeData::MODE));
+}
+
+int CQuickReportPaneWnd::GetLayout()
+{
+    CQuickReportModeData* pData = GetQuickReportModeData();
+    return pData != nullptr ? pData->GetLayout() : 0;
+}
+
+CWnd* CQuickReportPaneWnd::RebuildViews()
+{
+    if (m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL)
+        m_pPositions->DestroyWindow();
+    m_pPositions = std::make_unique<CMiniFutOptPositionDlg>();
+    if (GetLayout() != QUICKREPORT_LAYOUT_POSITIONS || !m_pPositions->Create(this, TRUE))
         return nullptr;
     m_pPositions->SendMessage(WM_COMMAND, QUICKREPORT_CMD_PAGEUP, 0);
-    m_pPositions->ShowWindow(SW_SHOW);
     m_pPositions->RefreshByConnection();
+    m_pPositions->ShowWindow(SW_SHOW);
+    m_pPositions->PostMessage(QUICKREPORT_WM_MAINFRAME, reinterpret_cast<WPARAM>(GetMainFrameOf(this)), 0);
     return m_pPositions.get();
 }
 
@@ -49,15 +74,54 @@ void CQuickReportPaneWnd::PostQuery()
         pPage->PostMessage(QUICKREPORT_WM_QUERY, 0, 0);
 }
 
+void CQuickReportPaneWnd::PlacePage()
+{
+    CRect rc;
+    GetClientRect(&rc);
+    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.Width(), rc.Height()));
+    PostQuery();
+}
+
 void CQuickReportPaneWnd::InitialUpdate()
 {
-    if (BringUpPage() != nullptr) {
-        CRect rc;
-        GetClientRect(&rc);
-        SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.Width(), rc.Height()));
-        PostQuery();
-    }
+    if (RebuildViews() != nullptr)
+        PlacePage();
     CPaneWnd::InitialUpdate();
+}
+
+CString CQuickReportPaneWnd::GetPaneTitle(BOOL)
+{
+    CPaneItem* pItem = GetPaneItem();
+    if (pItem == nullptr)
+        return CString();
+    CString strTitle = LoadResString(kModeCaption + static_cast<UINT>(pItem->GetMode()));
+    if (GetQuickReportModeData() == nullptr)
+        return strTitle;
+    const int nLayout = GetLayout();
+    const CString strName = nLayout >= 0 && nLayout < kNamedLayouts
+        ? LoadResString(QUICKREPORT_LAYOUT_NAME + static_cast<UINT>(nLayout))
+        : CString();
+    return strName + " " + strTitle;
+}
+
+void CQuickReportPaneWnd::OnSettings()
+{
+    CQuickReportModeData* pData = GetQuickReportModeData();
+    if (pData == nullptr || IsPageLocked())
+        return;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    CQuickReportModeData copy;
+    copy.CopyFrom(pData);
+    if (!CQuickReportSettingsSheet::EditSettings(this, copy) || copy.GetLayout() == pData->GetLayout())
+        return;
+    pData->SetLayout(copy.GetLayout());
+    Invalidate();
+    if (CPaneFrame* pFrame = GetPaneFrameOf(this))
+        pFrame->RefreshModeTabs(this);
+    if (RebuildViews() != nullptr)
+        PlacePage();
 }
 
 void CQuickReportPaneWnd::DrawPane(CDC* pDC)
@@ -132,7 +196,7 @@ LRESULT CQuickReportPaneWnd::OnRefresh(WPARAM, LPARAM)
 
 void CQuickReportPaneWnd::OnDestroy()
 {
-    if (m_pPositions->GetSafeHwnd() != NULL)
+    if (m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL)
         m_pPositions->DestroyWindow();
     CPaneWnd::OnDestroy();
 }

@@ -1,6 +1,7 @@
 // The window of mode 15, the quick report pane: it draws nothing of its own
-// and shows one of its page dialogs over its whole client area. Of its pages
-// the futures and options positions dialog is built; it is the one shown.
+// and shows one of its page dialogs over its whole client area, the one its
+// settings' "Layout" chooses. Of its pages the futures and options positions
+// dialog (layout 4) is built; another layout shows none.
 #pragma once
 
 #include "panes/PaneWnd.h"
@@ -8,12 +9,17 @@
 #include <memory>
 
 class CMiniFutOptPositionDlg;
+class CQuickReportModeData;
 
 // The command a page takes when it comes up.
 #define QUICKREPORT_CMD_PAGEUP 6496
 // Posted to the shown page: it asks for its data anew.
 #define QUICKREPORT_WM_QUERY 0x563
 #define QUICKREPORT_WM_COLORSET 0x604
+#define QUICKREPORT_CMD_SETTINGS 6115
+// Told to the page brought up: wParam the main window that owns the pane.
+#define QUICKREPORT_WM_MAINFRAME 0x5E0
+#define QUICKREPORT_LAYOUT_POSITIONS 4
 
 class CQuickReportPaneWnd : public CPaneWnd {
     DECLARE_DYNCREATE(CQuickReportPaneWnd)
@@ -29,6 +35,14 @@ public:
     BOOL HandleKey(UINT) override { return FALSE; }
     BOOL QueryAcceptSymbol(CString*, int* pResult) override;
     BOOL GetPrintScale(int* pScale) override;
+    // The layout's name (none past layout 5) and one blank before the mode's.
+    CString GetPaneTitle(BOOL bFull) override;
+
+    // The pane item's settings of mode 15; NULL without a pane item.
+    virtual CQuickReportModeData* GetQuickReportModeData();
+    // The pages made anew for the settings' layout, the chosen one's window
+    // made and brought up; that window, NULL when the layout shows none.
+    CWnd* RebuildViews();
 
     // The page shown; NULL before the pane's set-up.
     CWnd* GetActivePage() const;
@@ -41,12 +55,14 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnColorSet(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSettings();
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The page's window made, told of the trade connection and shown.
-    CWnd* BringUpPage();
+    int GetLayout();
     void PostQuery();
+    // The pane sized again, which places the page, and the page asked to query.
+    void PlacePage();
 
     std::unique_ptr<CMiniFutOptPositionDlg> m_pPositions;
 };

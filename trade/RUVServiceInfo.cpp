@@ -30,7 +30,7 @@ BOOL RUVServiceInfo::Load()
     if (!pDealMgr->GetActReportInfoList(m_strTSID, reports) || !pDealMgr->GetSourceList(m_strTSID, sources)
         || !pDealMgr->GetPriceFormatList(m_strTSID, decimals) || !pDealMgr->GetViewSetting(m_strTSID, m_viewSettings)
         || !pDealMgr->GetSupportMarket(m_strTSID, markets) || !pDealMgr->GetSupportCurrency(m_strTSID, currencies)
-        || !pDealMgr->GetSupportExchange(m_strTSID, exchanges))
+        || !pDealMgr->GetSupportExchange(m_strTSID, exchanges) || !pDealMgr->GetExtraConfig(m_strTSID, m_extraConfig))
         return FALSE;
     // The first entry of a code holds.
     for (const CMarketInfo& market : markets)
@@ -62,7 +62,28 @@ void RUVServiceInfo::Clear()
     m_markets.clear();
     m_currencies.clear();
     m_exchanges.clear();
+    m_extraConfig.clear();
     m_nRowColorMode = kRowColorUnread;
+}
+
+CString RUVServiceInfo::GetExtraConfigField(int nID, int nField) const
+{
+    CString strKey;
+    strKey.Format("%d", nID);
+    auto it = m_extraConfig.find(strKey);
+    if (it == m_extraConfig.end() || nField < 1)
+        return CString();
+    int nPos = 0;
+    for (int i = 1; nPos <= it->second.GetLength(); ++i) {
+        const int nBar = it->second.Find('|', nPos);
+        const int nEnd = nBar < 0 ? it->second.GetLength() : nBar;
+        if (i == nField)
+            return it->second.Mid(nPos, nEnd - nPos).Trim();
+        if (nBar < 0)
+            break;
+        nPos = nBar + 1;
+    }
+    return CString();
 }
 
 namespace {

@@ -62,6 +62,11 @@ public:
     // bSetType, order type; FALSE, the text becoming the market name, when
     // the service does not list it.
     BOOL ApplyMarketInfo(COrder* pOrder, BOOL bSetType) const;
+    // Field nField of the extra configuration entry of footer nID, whose
+    // value holds fields 1 to 4 split by '|': 2 a menu item's parameter, 4
+    // the name of its handler class. Empty when absent.
+    CString GetExtraConfigField(int nID, int nField) const;
+    void SetExtraConfig(LPCTSTR lpszKey, LPCTSTR lpszValue) { m_extraConfig[lpszKey] = lpszValue; }
     // The currency's name, the code itself when not listed.
     BOOL ApplyCurrencyName(COrder* pOrder) const;
     // The exchange's name, the code itself when not listed; FALSE for a
@@ -77,6 +82,7 @@ private:
     std::map<CString, MarketEntry> m_markets;
     std::map<CString, CString> m_currencies;
     std::map<CString, CString> m_exchanges;
+    std::map<CString, CString> m_extraConfig;
     // kRowColorUnread until read.
     mutable int m_nRowColorMode = kRowColorUnread;
     static const int kRowColorUnread = -2;

@@ -1142,13 +1142,15 @@ BOOL CStockKey::SetInfoData(int nType)
 const CPtrArray* CStockKey::GetInfoArray(int nType)
 {
     auto& tables = InfoTables();
-    if (nType == MU_INFO_MONEYFLOW || nType == MU_INFO_PRODUCTS) {
+    if (nType == MU_INFO_MONEYFLOW || nType == MU_INFO_PRODUCTS || nType == MU_INFO_UNDERLYINGS) {
         // The market's own tables, read when first asked for after a change.
         std::unique_ptr<CPtrArray>& table = tables[nType];
         if (!table)
             table = std::make_unique<CPtrArray>();
         if (table->IsEmpty() && nType == MU_INFO_MONEYFLOW)
             MuFillMoneyFlowTable(*table);
+        else if (table->IsEmpty() && nType == MU_INFO_UNDERLYINGS)
+            MuFillUnderlyingTable(*table);
         else if (table->IsEmpty())
             MuFillProductTable(*table);
     } else if (MuIsInfoList(nType)) {

@@ -723,7 +723,19 @@ BOOL CDealMgr::GetKeyValues(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::map<CString,
 
 BOOL CDealMgr::GetExtraConfig(LPCTSTR lpszTSID, std::map<CString, CString>& values) const
 {
-    return GetKeyValues(lpszTSID, "ExtraConfig", values);
+    values.clear();
+    std::vector<std::vector<CString>> entries;
+    if (!GetServiceEntries(lpszTSID, "ExtraConfig", entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries) {
+        if (fields[0].IsEmpty())
+            continue;
+        CString strValue = fields.size() > 1 ? fields[1] : fields[0];
+        for (size_t i = 2; i < fields.size(); ++i)
+            strValue += ":" + fields[i];
+        values[fields[0]] = strValue;
+    }
+    return TRUE;
 }
 
 BOOL CDealMgr::GetBrokerInfo(LPCTSTR lpszTSID, std::map<CString, CString>& values) const

@@ -205,7 +205,8 @@ public:
     BOOL GetSupportCurrency(LPCTSTR lpszTSID, std::vector<CCurrencyInfo>& currencies) const;
     BOOL GetSupportExchange(LPCTSTR lpszTSID, std::vector<CExchangeInfo>& exchanges) const;
     // Its extra configuration and broker information, from "ExtraConfig"
-    // and "BrokerInfo" ("key:value;...").
+    // and "BrokerInfo" ("key:value;..."); an extra configuration value is
+    // all after its key's ':', since its addresses hold ':' of their own.
     BOOL GetExtraConfig(LPCTSTR lpszTSID, std::map<CString, CString>& values) const;
     BOOL GetBrokerInfo(LPCTSTR lpszTSID, std::map<CString, CString>& values) const;
     // Its action names by number, from "Actions" ("number:name;...").

@@ -245,16 +245,22 @@ time_t COrderUtil::ConvertTime(int nDate, int nTime)
     return t == static_cast<time_t>(-1) ? 0 : t;
 }
 
-double COrderUtil::GetFitPrice(CStockKey* pKey, int nBS)
+long COrderUtil::GetFitPriceLong(CStockKey* pKey, int nBS, int* pDecimals)
 {
+    if (pDecimals != NULL)
+        *pDecimals = pKey != NULL ? pKey->GetDecimalPt() : 0;
     if (pKey == NULL || pKey->GetScale() <= 0)
         return 0;
     int nPrice = nBS == 'B' ? pKey->GetField(MU_FIELD_ASK1) : nBS == 'S' ? pKey->GetField(MU_FIELD_BID1) : 0;
     if (nPrice <= 0 || nPrice == MU_NOVALUE)
         nPrice = pKey->GetField(MU_FIELD_LAST);
-    if (nPrice <= 0 || nPrice == MU_NOVALUE)
-        return 0;
-    return static_cast<double>(nPrice) / pKey->GetScale();
+    return nPrice <= 0 || nPrice == MU_NOVALUE ? 0 : nPrice;
+}
+
+double COrderUtil::GetFitPrice(CStockKey* pKey, int nBS)
+{
+    const long nPrice = GetFitPriceLong(pKey, nBS, NULL);
+    return nPrice <= 0 ? 0 : static_cast<double>(nPrice) / pKey->GetScale();
 }
 
 CString COrderUtil::OrderCheckErrorString(int nCode, const CString& strSymbol, int)

@@ -55,6 +55,9 @@ public:
     // The price an order of the side fills at: the best ask for a buy, the
     // best bid for a sell, else the last price; 0 without a key or price.
     static double GetFitPrice(CStockKey* pKey, int nBS);
+    // GetFitPrice as the key's raw integer price, its decimal count into
+    // *pDecimals; 0 without a key or price.
+    static long GetFitPriceLong(CStockKey* pKey, int nBS, int* pDecimals);
     // The text of an IsValid or CheckVolValid code (negative codes too),
     // naming the symbol when given.
     static CString OrderCheckErrorString(int nCode, const CString& strSymbol, int nTradeType);

@@ -1,5 +1,6 @@
 #include "outside/muTrade/StockMgr2.h"
 
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
@@ -107,7 +108,8 @@ LRESULT CALLBACK CStockMgr2::WindowProc(HWND hWnd, UINT message, WPARAM wParam, 
     case MUT_WM_QUOTE_NOTIFY:
     case MUT_WM_LOGIN_NOTIFY:
     case MUT_WM_MESSAGE_NOTIFY:
-    case MUT_WM_TRADE_NOTIFY: {
+    case MUT_WM_TRADE_NOTIFY:
+    case MUT_WM_ACCOUNT_CHANGED: {
         CStockMgr2* pMgr = reinterpret_cast<CStockMgr2*>(GetWindowLongPtr(hWnd, GWLP_USERDATA));
         return pMgr != NULL ? pMgr->FanOut(message, wParam, lParam) : 0;
     }

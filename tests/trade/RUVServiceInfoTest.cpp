@@ -26,7 +26,7 @@ protected:
                "ViewSettings=12:3:last:60::1;14:::::;x:1\n"
                "Footers=12:40:https://broker.example/f?a=1;14:20:<b>Hi</b>\n"
                "Markets=TW:上市:1:2:0:3;TW:again;OTC\nCurrencies=NTD:台幣;USD\nExchanges=TSE:證交所\n"
-               "ExtraConfig=Look:5\nBrokerInfo=Code:9800;Name:總公司\nActions=2:改量;1:刪單\nPwdRule=6:12\n"
+               "ExtraConfig=Look:5;7020:Site|https://broker.example:8443/a|0|CMenuCustomHandler;7021:|| x\nBrokerInfo=Code:9800;Name:總公司\nActions=2:改量;1:刪單\nPwdRule=6:12\n"
                "Notices=10002:LoginDBMessage:300:80:https://broker.example/n?a=1;"
                "10001:StartMessage:400:300:<p>Hi</p>;10003:PwdMessage:0:0:file:///etc/passwd\n"
                "[TS1]\nID=SIM2\nName=Broker two\n";
@@ -117,6 +117,15 @@ TEST_F(RUVServiceInfoTest, TakesTheMarketsCurrenciesRulesAndNoticesOfTheServices
     EXPECT_EQ(values["Name"], "總公司");
     ASSERT_TRUE(pDealMgr->GetExtraConfig("SIM1", values));
     EXPECT_EQ(values["Look"], "5");
+    EXPECT_EQ(values["7020"], "Site|https://broker.example:8443/a|0|CMenuCustomHandler") << "an address keeps its ':'";
+    const struct {
+        int nID;
+        int nField;
+        const char* text;
+    } fields[] = {{7020, 1, "Site"}, {7020, 2, "https://broker.example:8443/a"}, {7020, 4, "CMenuCustomHandler"},
+        {7020, 5, ""}, {7020, 0, ""}, {7021, 2, ""}, {7021, 3, "x"}, {7021, 4, ""}, {7022, 2, ""}};
+    for (const auto& f : fields)
+        EXPECT_EQ(pInfo->GetExtraConfigField(f.nID, f.nField), CString(f.text)) << f.nID << " field " << f.nField;
     std::map<int, CString> actions;
     ASSERT_TRUE(pDealMgr->GetActionList("SIM1", actions));
     EXPECT_EQ(actions.size(), 2u);

@@ -13,6 +13,7 @@
 #include "outside/muTrade/TradeBarCtxBase.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "outside/muUtil/StrUtil.h"
+#include "trade/editions/FutOptRiskSummary.h"
 #include "trade/workspace/MutView.h"
 #include "trade/TradeMessages.h"
 #include "trade/editions/HoldingQuery.h"
@@ -313,6 +314,9 @@ void CViewRAVFutOptTFXQueryOI::OnInitialUpdate()
     if (m_wndSummary.GetSafeHwnd() == nullptr && GetDlgItem(FUTOI_SUMMARY_ID) != nullptr)
         m_wndSummary.SubclassDlgItem(FUTOI_SUMMARY_ID, this);
     InitSummaryList();
+    if (m_wndRisk.GetSafeHwnd() == nullptr && GetDlgItem(FUTOI_RISK_ID) != nullptr)
+        m_wndRisk.SubclassDlgItem(FUTOI_RISK_ID, this);
+    CFutOptRiskSummary::InitList(GetRiskList());
     InitTradeTypes();
     CStockKey::AddInfoData(MU_INFO_PRODUCTS);
     CViewTitleReport::OnInitialUpdate();
@@ -360,6 +364,8 @@ void CViewRAVFutOptTFXQueryOI::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnect
     m_summary.clear();
     if (m_wndSummary.GetSafeHwnd() != nullptr)
         m_wndSummary.DeleteAllItems();
+    if (m_wndRisk.GetSafeHwnd() != nullptr)
+        m_wndRisk.DeleteAllItems();
 }
 
 void CViewRAVFutOptTFXQueryOI::ClearContent()
@@ -465,8 +471,22 @@ BOOL CViewRAVFutOptTFXQueryOI::ReloadPositions(ITSResultTFXQueryOI* pResult)
     m_merged = MergePositions(m_raw);
     HoldPositionKeys();
     BuildRows();
+    ShowRiskSummary();
     RefreshPrices();
     return TRUE;
+}
+
+void CViewRAVFutOptTFXQueryOI::ShowRiskSummary()
+{
+    CFutOptRiskSummary::Fill(GetRiskList(), CFutOptRiskSummary::Calc(m_merged, [](const CString& strSymbol) {
+        return StockMgr() != nullptr ? StockMgr()->GetPoolStockKey(strSymbol) : nullptr;
+    }));
+}
+
+CRect CViewRAVFutOptTFXQueryOI::LayoutFooter(CRect* pRect, CWnd* pFooter)
+{
+    CRect rc = CViewTitleReport::LayoutFooter(pRect, pFooter);
+    return LayoutListCtrl(&rc, GetRiskList(), GetListWidth(0), VIEWBASE_LIST_ROWS);
 }
 
 void CViewRAVFutOptTFXQueryOI::BuildRows()

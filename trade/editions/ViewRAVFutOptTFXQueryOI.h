@@ -56,6 +56,9 @@ public:
     // (currency code, amount), NTD, UST and JPY first.
     const std::vector<std::pair<CString, double>>& GetProfitSummary() const { return m_summary; }
     CXTListCtrl* GetSummaryList() { return m_wndSummary.GetSafeHwnd() != nullptr ? &m_wndSummary : nullptr; }
+    // The risk summary of every position, a row per underlying, above the
+    // footer; hidden while empty.
+    CXTListCtrl* GetRiskList() { return m_wndRisk.GetSafeHwnd() != nullptr ? &m_wndRisk : nullptr; }
     CFutOptTFXQueryOIRec* GetRow(int nIndex);
     // Checks the rows of buy (or sell) positions, unchecks the rest.
     void CheckBySide(BOOL bBuy);
@@ -112,6 +115,8 @@ private:
     void HoldPositionKeys();
     void Subscribe();
     void ShowCheckMenu();
+    void ShowRiskSummary();
+    CRect LayoutFooter(CRect* pRect, CWnd* pFooter) override;
 
     std::vector<COrder> m_raw;
     std::vector<COrder> m_shown;
@@ -120,5 +125,6 @@ private:
     std::vector<COrder> m_lastClosing;
     std::vector<CString> m_heldSymbols;
     CXTListCtrl m_wndSummary;
+    CXTListCtrl m_wndRisk;
     CComboBox m_wndTradeTypes;
 };

@@ -17,6 +17,7 @@
 #include "trade/viewbase/MutReportCtrl.h"
 #include "trade/workspace/TradePaneManager.h"
 
+#include <algorithm>
 #include <cstring>
 
 BEGIN_MESSAGE_MAP(CMiniFutOptPositionDlg, CXTResizeDialog)
@@ -33,6 +34,11 @@ const UINT kNoAccounts = 37450;
 const UINT kChooseAccount = 37451;
 const LPARAM kUserQueryKind = 2;
 const int kConnectedFlagOffset = 32;
+const UINT kMenuFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON;
+
+// The kind menu: trade type and caption.
+const std::pair<int, UINT> kKinds[] = {
+    {MINIOI_KIND_ALL, 37293}, {5, 59554}, {10, 59555}, {6, 59556}, {8, 59557}};
 
 const COLUMNDESC kColumns[] = {
     {RUNTIME_CLASS(CMutReportCol), MODEOI_COL_SYMBOL, 59550, 60, -1, true, 4, false, true, true},
@@ -77,6 +83,7 @@ BOOL CMiniFutOptPositionDlg::OnInitDialog()
     StockMgr()->AddNotifyWnd(m_hWnd);
     CXTResizeDialog::OnInitDialog();
     FillAccounts();
+    SetupKindMenu();
     if (!m_pReport->CreateReport(this, MINIOI_GRID_ID, CRect(0, 0, 0, 0), kGridBitmap, kGridStyle))
         return FALSE;
     InitReportColumns(m_pReport.get(), kColumns, static_cast<int>(std::size(kColumns)));
@@ -90,6 +97,39 @@ void CMiniFutOptPositionDlg::DoDataExchange(CDataExchange* pDX)
 {
     CXTResizeDialog::DoDataExchange(pDX);
     DDX_Control(pDX, MINIOI_ACCOUNT_ID, m_wndAccounts);
+    DDX_Control(pDX, MINIOI_KIND_ID, m_wndKind);
+}
+
+void CMiniFutOptPositionDlg::SetupKindMenu()
+{
+    m_wndKind.Reset();
+    for (const auto& [nKind, nText] : kKinds)
+        m_wndKind.AppendItem(MF_STRING, static_cast<UINT_PTR>(nKind), CStrUtil::LoadResourceString(nText));
+    m_nKind = MINIOI_KIND_ALL;
+    ShowKindCaption();
+}
+
+void CMiniFutOptPositionDlg::ShowKindCaption()
+{
+    for (const auto& [nKind, nText] : kKinds)
+        if (nKind == m_nKind && m_wndKind.GetSafeHwnd() != NULL)
+            m_wndKind.SetWindowText(CStrUtil::LoadResourceString(nText));
+}
+
+void CMiniFutOptPositionDlg::OnKindButton()
+{
+    if (m_wndKind.GetSafeHwnd() == NULL)
+        return;
+    CRect rc;
+    m_wndKind.GetWindowRect(&rc);
+    const int nKind = static_cast<int>(m_wndKind.TrackMenu(this, kMenuFlags, rc.left, rc.bottom));
+    if (nKind == 0)
+        return;
+    ClearRows();
+    m_nKind = nKind;
+    m_bAutoQuery = TRUE;
+    ShowKindCaption();
+    OnQueryResult();
 }
 
 BOOL CMiniFutOptPositionDlg::FillAccounts()
@@ -252,6 +292,9 @@ BOOL CMiniFutOptPositionDlg::OnQueryResult()
     if (ZKPResult_TFXQueryOI(result.Get(), &positions) == 0 || !positions)
         return FALSE;
     m_result = positions;
+    // The other account windows follow a query the user asked for.
+    if (!m_bAutoQuery && StockMgr()->GetSafeHwnd() != NULL)
+        ::PostMessage(StockMgr()->GetSafeHwnd(), MINIOI_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), kUserQueryKind);
     return BuildRows(m_result.Get());
 }
 
@@ -301,19 +344,73 @@ BOOL CMiniFutOptPositionDlg::BuildRows(ITSResultTFXQueryOI* pResult)
     return TRUE;
 }
 
-COrder CMiniFutOptPositionDlg::MakeOrder(const COrder& position, int nItem, CStockKey* pKey)
+COrder CMiniFutOptPositionDlg::MakeOrder(const COrder& position, int nItem, CStockKey* pKey, CStockKey* pKey2)
 {
     COrder order(position);
     const int nType = order.GetTradeType();
-    if (nItem != MODEOI_COL_QTY || nType < 5 || nType > 7)
+    const bool bTwoLegs = nType == MUT_TT_OPTION_COMBO || nType == MUT_TT_FUTURES_COMBO;
+    if (nItem != MODEOI_COL_QTY || (!bTwoLegs && (nType < MUT_TT_FUTURES || nType > MUT_TT_FUTOPT)))
         return order;
-    order.m_nBS = Opposite(position.m_nBS);
-    if (pKey != nullptr) {
-        pKey->UpdateQuote();
-        order.m_dPrice = COrderUtil::GetFitPrice(pKey, order.m_nBS);
+    if (!bTwoLegs) {
+        order.m_nBS = Opposite(position.m_nBS);
+        if (pKey != nullptr) {
+            pKey->UpdateQuote();
+            order.m_dPrice = COrderUtil::GetFitPrice(pKey, order.m_nBS);
+        }
+        order.m_nOpenClose = 1;
+        return order;
     }
+    if (pKey == nullptr)
+        return order;
+    for (CStockKey* pLeg : {pKey, pKey2})
+        if (pLeg != nullptr)
+            pLeg->UpdateQuote();
+    // The order names each leg's side; its own side is the first leg's.
+    order.m_cSide1 = Opposite(position.m_nBS);
+    order.m_cSide2 = Opposite(position.m_anExt[MUT_OI_LEG_SIDE]);
+    order.m_anExt[MUT_OI_LEG_SIDE] = order.m_cSide2;
+    order.m_nBS = order.m_cSide1;
+    order.m_dPrice = position.m_nDeal == 3 ? ScaledSpread(pKey, pKey2, order.m_cSide1, order.m_cSide2)
+                                           : FitSpread(pKey, pKey2, order.m_cSide1, order.m_cSide2);
     order.m_nOpenClose = 1;
     return order;
+}
+
+double CMiniFutOptPositionDlg::ScaledSpread(CStockKey* pKey1, CStockKey* pKey2, int nSide1, int nSide2)
+{
+    if (pKey1 == nullptr || pKey2 == nullptr)
+        return 0;
+    int nDecimals1 = 0;
+    int nDecimals2 = 0;
+    const long nPrice1 = COrderUtil::GetFitPriceLong(pKey1, nSide1, &nDecimals1);
+    const long nPrice2 = COrderUtil::GetFitPriceLong(pKey2, nSide2, &nDecimals2);
+    return ScaledSpread(nPrice1, nDecimals1, nPrice2, nDecimals2, nSide1 == nSide2);
+}
+
+double CMiniFutOptPositionDlg::ScaledSpread(long nPrice1, int nDecimals1, long nPrice2, int nDecimals2, BOOL bSameSide)
+{
+    const int nDecimals = std::max(nDecimals1, nDecimals2);
+    const auto scaled = [nDecimals](long nPrice, int nOwn) {
+        long long nValue = nPrice;
+        for (int i = nOwn; i < nDecimals; ++i)
+            nValue *= 10;
+        return nValue;
+    };
+    const long long nValue = bSameSide ? scaled(nPrice2, nDecimals2) + scaled(nPrice1, nDecimals1)
+                                       : scaled(nPrice2, nDecimals2) - scaled(nPrice1, nDecimals1);
+    double dDivisor = 1;
+    for (int i = 0; i < nDecimals; ++i)
+        dDivisor *= 10;
+    return static_cast<double>(nValue) / dDivisor;
+}
+
+double CMiniFutOptPositionDlg::FitSpread(CStockKey* pKey1, CStockKey* pKey2, int nSide1, int nSide2)
+{
+    if (pKey1 == nullptr || pKey2 == nullptr)
+        return 0;
+    const double dPrice1 = COrderUtil::GetFitPrice(pKey1, nSide1);
+    const double dPrice2 = COrderUtil::GetFitPrice(pKey2, nSide2);
+    return dPrice1 > 0 && dPrice2 > 0 ? dPrice2 - dPrice1 : 0;
 }
 
 void CMiniFutOptPositionDlg::OnLinkClick(CXTPReportRecord* pRecord, int nItem)
@@ -326,7 +423,8 @@ void CMiniFutOptPositionDlg::OnLinkClick(CXTPReportRecord* pRecord, int nItem)
     if (pPanes == nullptr)
         return;
     const COrder& position = *pRow->GetOrder();
-    const COrder order = MakeOrder(position, nItem, m_keys.GetPoolStockKey(position.GetSymbol()));
+    CStockKey* pKey2 = position.GetSymbol2().IsEmpty() ? nullptr : m_keys.GetPoolStockKey(position.GetSymbol2());
+    const COrder order = MakeOrder(position, nItem, m_keys.GetPoolStockKey(position.GetSymbol()), pKey2);
     pPanes->PlaceOrder(MINIOI_CMD_ORDER, new COrder(order), -1);
 }
 
@@ -409,6 +507,10 @@ BOOL CMiniFutOptPositionDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (LOWORD(wParam) == MINIOI_QUERY_ID && HIWORD(wParam) == BN_CLICKED) {
         OnQueryButton();
+        return TRUE;
+    }
+    if (LOWORD(wParam) == MINIOI_KIND_ID && HIWORD(wParam) == BN_CLICKED) {
+        OnKindButton();
         return TRUE;
     }
     return CXTResizeDialog::OnCommand(wParam, lParam);

@@ -12,6 +12,7 @@
 #include "outside/muTrade/TradeServiceMut.h"
 #include "platform/kit.h"
 #include "platform/kit/XTResizeDialog.h"
+#include "trade/viewbase/MenuDropButton.h"
 
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@ class CStockKey;
 #define MINIOI_TEMPLATE_ID 393
 #define MINIOI_ACCOUNT_ID 670
 #define MINIOI_QUERY_ID 743
+#define MINIOI_KIND_ID 741
 #define MINIOI_GRID_ID 6947
 // A trade notice and a refresh: the positions are asked for again.
 #define MINIOI_WM_TRADE_NOTICE 0x496
@@ -64,12 +66,22 @@ public:
     // legs the kind's positions have go to *pLegs.
     static BOOL MatchesKind(int nKind, int nType, int* pLegs);
     // The order a click on cell nItem of a position hands the trade pane: the
-    // quantity cell of a single-leg position closes it, at the price its
-    // quote fits when pKey is given; any other the position as it is.
-    static COrder MakeOrder(const COrder& position, int nItem, CStockKey* pKey);
+    // quantity cell of a position closes it, a single leg at the price its
+    // quote pKey fits when given, two legs at their spread when the first
+    // leg's quote is given; any other cell the position as it is.
+    static COrder MakeOrder(const COrder& position, int nItem, CStockKey* pKey, CStockKey* pKey2);
+    // A combination's price from its legs' fit prices: the two raw prices
+    // brought to the larger decimal count, the second leg's plus the first's
+    // when their sides are equal, else less it; 0 without both keys.
+    static double ScaledSpread(CStockKey* pKey1, CStockKey* pKey2, int nSide1, int nSide2);
+    static double ScaledSpread(long nPrice1, int nDecimals1, long nPrice2, int nDecimals2, BOOL bSameSide);
+    // The second leg's fit price less the first's; 0 unless both are above 0.
+    static double FitSpread(CStockKey* pKey1, CStockKey* pKey2, int nSide1, int nSide2);
 
     CMutReportCtrl* GetReport() const { return m_pReport.get(); }
     CComboBox* GetAccountCombo() { return m_wndAccounts.GetSafeHwnd() != NULL ? &m_wndAccounts : nullptr; }
+    CMenuDropButton* GetKindButton() { return m_wndKind.GetSafeHwnd() != NULL ? &m_wndKind : nullptr; }
+    int GetKind() const { return m_nKind; }
     const TSAccountRecord* GetAccount() const { return m_pAccount; }
     BOOL IsQueryPending() const { return static_cast<bool>(m_pending); }
 
@@ -85,6 +97,11 @@ protected:
 
 private:
     void UpdateAccount();
+    // The kind menu's five trade types, all kinds chosen.
+    void SetupKindMenu();
+    // The kind chosen from the menu shows the last result again under it.
+    void OnKindButton();
+    void ShowKindCaption();
     // The query button: a query, or the message that says why there is none.
     void OnQueryButton();
     void RunQuery(BOOL bAuto);
@@ -102,6 +119,7 @@ private:
 
     std::unique_ptr<CMutReportCtrl> m_pReport;
     CComboBox m_wndAccounts;
+    CMenuDropButton m_wndKind;
     CTSPtr<ITSRequest> m_pending;
     CTSPtr<ITSResultTFXQueryOI> m_result;
     std::vector<TSAccountRecord> m_accounts;

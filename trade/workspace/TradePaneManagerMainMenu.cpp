@@ -3,6 +3,7 @@
 #include "frame/MainFrame.h"
 #include "frame/TradePaneToggleWnd.h"
 #include "trade/MenuCustomHandler.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePane.h"
 
@@ -167,14 +168,27 @@ BOOL CTradePaneManager::InvokeMenuHandler(UINT nID, LPCTSTR pszParam)
     if (pPane == nullptr)
         return FALSE;
     auto it = pPane->GetMenuHandlers().find(nID);
-    if (it == pPane->GetMenuHandlers().end() || it->second.pClass == nullptr
-        || !it->second.pClass->IsDerivedFrom(RUNTIME_CLASS(CMenuCustomHandler)))
+    if (it == pPane->GetMenuHandlers().end())
         return FALSE;
-    std::unique_ptr<CObject> pObject(it->second.pClass->CreateObject());
+    // The service's extra configuration may give the item's footer another
+    // address and handler.
+    CString strParam = pszParam != nullptr ? pszParam : "";
+    CRuntimeClass* pClass = it->second.pClass;
+    if (const RUVServiceInfo* pInfo = GetTSServiceInfo(pPane->GetTSID())) {
+        const CString strOwnParam = pInfo->GetExtraConfigField(it->second.nFooter, 2);
+        const CString strClass = pInfo->GetExtraConfigField(it->second.nFooter, 4);
+        if (!strOwnParam.IsEmpty())
+            strParam = strOwnParam;
+        if (!strClass.IsEmpty())
+            pClass = CRuntimeClass::FromName(strClass);
+    }
+    if (pClass == nullptr || !pClass->IsDerivedFrom(RUNTIME_CLASS(CMenuCustomHandler)))
+        return FALSE;
+    std::unique_ptr<CObject> pObject(pClass->CreateObject());
     auto* pHandler = dynamic_cast<CMenuCustomHandler*>(pObject.get());
     if (pHandler == nullptr)
         return FALSE;
-    pHandler->Execute(pszParam != nullptr ? pszParam : "", pPane->GetTSID(), &it->second);
+    pHandler->Execute(strParam, pPane->GetTSID(), &it->second);
     return TRUE;
 }
 

@@ -42,6 +42,18 @@ TEST(StockKeyProducts, TableTwelveListsEachProductWithItsPointValueAndUnderlying
     CStockKey::FreeInfoData();
 }
 
+TEST(StockKeyProducts, TableThirteenNamesEachUnderlyingOnce)
+{
+    const CPtrArray* pRows = CStockKey::GetInfoArray(MU_INFO_UNDERLYINGS);
+    ASSERT_NE(pRows, nullptr);
+    ASSERT_EQ(pRows->GetSize(), 1) << "the three products share their underlying";
+    const auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(0));
+    ASSERT_EQ(pRow->GetSize(), 2);
+    EXPECT_EQ(pRow->GetAt(0), "TSE.TW");
+    EXPECT_EQ(pRow->GetAt(1), "加權指數");
+    CStockKey::FreeInfoData();
+}
+
 TEST(StockKeyProducts, AContractsKeyAnswersItsProductAndAStocksNone)
 {
     ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));

@@ -14,6 +14,7 @@
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/workspace/MutView.h"
+#include "trade/editions/FutOptRiskSummary.h"
 #include "trade/editions/ViewRAVTradeM.h"
 #include "trade/editions/ViewRAVTradeMFutOpt.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
@@ -122,6 +123,34 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheStartingPositionsShowWithLivePricesProfit
     ASSERT_NE(m_pView->GetSummaryList(), nullptr);
     ASSERT_EQ(m_pView->GetSummaryList()->GetItemCount(), 1);
     EXPECT_EQ(m_pView->GetSummaryList()->GetItemText(0, 1), " NTD");
+}
+
+// The risk summary sums each leg's signed quantity times its figures per
+// underlying: a future's first figure is its point value, an option's are
+// the key's four risk fields, which the simulated market does not give.
+TEST_F(ViewRAVFutOptTFXQueryOITest, TheRiskSummarySumsTheLegsPerUnderlying)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    CXTListCtrl* pRisk = m_pView->GetRiskList();
+    ASSERT_NE(pRisk, nullptr);
+    ASSERT_EQ(pRisk->GetItemCount(), 1) << "the three positions share one underlying";
+    EXPECT_EQ(pRisk->GetItemText(0, 0), "加權指數");
+    EXPECT_EQ(pRisk->GetItemText(0, 1), "Delta");
+    EXPECT_EQ(pRisk->GetItemText(0, 2), "350.00") << "2 x 200 less 1 x 50";
+    for (int nColumn : {4, 6, 8})
+        EXPECT_EQ(pRisk->GetItemText(0, nColumn), "0.00") << nColumn;
+    EXPECT_TRUE(pRisk->IsWindowVisible());
+
+    std::vector<COrder> positions = {Position("FITX202406.TF", 'B', 2, 17000), Position("FITX202406.TF", 'S', 5, 17000),
+        Position("ZZZ9.TF", 'B', 1, 100)};
+    const auto rows = CFutOptRiskSummary::Calc(positions, [](const CString& strSymbol) {
+        return StockMgr() != nullptr ? StockMgr()->GetPoolStockKey(strSymbol) : nullptr;
+    });
+    ASSERT_EQ(rows.size(), 1u) << "a contract without a product adds nothing";
+    EXPECT_EQ(rows[0].strCode, "TSE.TW");
+    EXPECT_DOUBLE_EQ(rows[0].adSums[0], -600) << "quantities sum per symbol before they are valued";
 }
 
 TEST_F(ViewRAVFutOptTFXQueryOITest, APositionWhoseProductTheTableLacksShowsNoProfit)

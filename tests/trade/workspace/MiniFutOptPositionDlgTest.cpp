@@ -4,17 +4,49 @@
 // filter, and a logout emptying it.
 #include "trade/workspace/MiniFutOptPositionDlg.h"
 
+#include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/FutOptOIImport.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "modesettings/QuickReportLayoutPage.h"
 #include "panes/QuickReportPaneWnd.h"
+#include "panes/reports/QuickReportModeData.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/records/ModeViewFutOptOIRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
+#include "platform/user/ModalResponder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// A quick report pane with settings of its own, as a pane item gives them.
+class CTestQuickReportPane : public CQuickReportPaneWnd {
+public:
+    CQuickReportModeData* GetQuickReportModeData() override { return &m_data; }
+    CQuickReportModeData m_data;
+};
+
+// A window the trade side's stock manager tells of changed account data.
+class CAccountNoticeProbe : public CWnd {
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> m_notices;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == MINIOI_WM_ACCOUNT_CHANGED)
+            m_notices.emplace_back(wParam, lParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
 
 class MiniFutOptPositionDlgTest : public CHoldingViewTest {
 protected:
@@ -29,12 +61,13 @@ protected:
             m_pPane->DestroyWindow();
         CHoldingViewTest::TearDown();
     }
-    // A quick report pane over the host, set up as a page sets its panes up.
-    CMiniFutOptPositionDlg* OpenPane()
+    // A quick report pane of that layout over the host, set up as a page
+    // sets its panes up.
+    CMiniFutOptPositionDlg* OpenPane(int nLayout = QUICKREPORT_LAYOUT_POSITIONS)
     {
-        CRuntimeClass* pClass = CPaneWnd::GetPaneWndClass(15);
-        EXPECT_EQ(pClass, RUNTIME_CLASS(CQuickReportPaneWnd)) << "mode 15 is the quick report pane";
-        m_pPane = static_cast<CQuickReportPaneWnd*>(pClass->CreateObject());
+        EXPECT_EQ(CPaneWnd::GetPaneWndClass(15), RUNTIME_CLASS(CQuickReportPaneWnd)) << "mode 15 is the quick report pane";
+        m_pPane = new CTestQuickReportPane;
+        m_pPane->m_data.SetLayout(nLayout);
         EXPECT_TRUE(m_pPane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 1));
         m_pPane->InitialUpdate();
         return m_pPane->GetPositionsPage();
@@ -50,7 +83,7 @@ protected:
         return order;
     }
 
-    CQuickReportPaneWnd* m_pPane = nullptr;
+    CTestQuickReportPane* m_pPane = nullptr;
 };
 
 TEST_F(MiniFutOptPositionDlgTest, ThePaneShowsTheAccountsPositionsAndALogoutEmptiesIt)
@@ -90,11 +123,117 @@ TEST_F(MiniFutOptPositionDlgTest, ThePaneShowsTheAccountsPositionsAndALogoutEmpt
     PumpUntilIdle();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "trade/quick-report-positions");
 
+    // Each kind shows the last result again at once, with no new request.
+    CMenuDropButton* pKind = pDlg->GetKindButton();
+    ASSERT_NE(pKind, nullptr);
+    EXPECT_EQ(pKind->GetItemCount(), 5);
+    struct {
+        int nKind;
+        int nRows;
+        const char* caption;
+    } kinds[] = {{5, 2, "期貨"}, {6, 1, "選擇權"}, {10, 0, "期貨組合"}, {7, 3, "全部"}};
+    for (const auto& k : kinds) {
+        UINT nFlags = 0;
+        {
+            CScopedModalResponder choose([&](const CModalRequest& request, INT_PTR* pResult) {
+                nFlags = request.style;
+                *pResult = k.nKind;
+                return request.kind == ZUL_MODAL_MENU;
+            });
+            pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(MINIOI_KIND_ID, BN_CLICKED), reinterpret_cast<LPARAM>(pKind->m_hWnd));
+        }
+        EXPECT_EQ(nFlags & (TPM_RETURNCMD | TPM_NONOTIFY), static_cast<UINT>(TPM_RETURNCMD | TPM_NONOTIFY)) << k.nKind;
+        EXPECT_EQ(pDlg->GetKind(), k.nKind);
+        EXPECT_EQ(pRecords->GetCount(), k.nRows) << k.nKind;
+        CString strCaption;
+        pKind->GetWindowText(strCaption);
+        EXPECT_EQ(strCaption, CString(k.caption)) << k.nKind;
+    }
+
     DealMgr()->SetConnState(0, DealMgr()->GetActServiceTSID());
     pDlg->RefreshByConnection();
     EXPECT_EQ(pRecords->GetCount(), 0);
     EXPECT_EQ(pDlg->GetAccount(), nullptr);
     EXPECT_EQ(pDlg->GetAccountCombo()->GetCount(), 0);
+}
+
+// The settings sheet's layout list chooses the page: OK with another layout
+// makes the pages anew, Cancel or the same layout changes nothing.
+TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
+{
+    LogIn();
+    OpenPane(0);
+    EXPECT_EQ(m_pPane->GetActivePage(), nullptr) << "the order reports of layout 0 are not built";
+    auto choose = [&](int nLayout, INT_PTR nButton) {
+        zultest::CDialogRun run;
+        int nShown = -1;
+        run.Run([&] { return m_pPane->SendMessage(WM_COMMAND, QUICKREPORT_CMD_SETTINGS, 0); },
+            [&](HWND hSheet) {
+                HWND hPage = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                HWND hList = ::GetDlgItem(hPage, CQuickReportLayoutPage::LIST_ID);
+                ASSERT_NE(hList, nullptr);
+                EXPECT_EQ(::SendMessage(hList, LB_GETCOUNT, 0, 0), CQuickReportModeData::LAYOUT_COUNT);
+                nShown = static_cast<int>(::SendMessage(hList, LB_GETCURSEL, 0, 0));
+                ::SendMessage(hList, LB_SETCURSEL, static_cast<WPARAM>(nLayout), 0);
+                ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            });
+        EXPECT_EQ(run.m_nDialogs, 1);
+        return nShown;
+    };
+    EXPECT_EQ(choose(QUICKREPORT_LAYOUT_POSITIONS, IDCANCEL), 0) << "the list starts at the pane's layout";
+    EXPECT_EQ(m_pPane->m_data.GetLayout(), 0);
+    EXPECT_EQ(m_pPane->GetActivePage(), nullptr);
+
+    choose(QUICKREPORT_LAYOUT_POSITIONS, IDOK);
+    EXPECT_EQ(m_pPane->m_data.GetLayout(), QUICKREPORT_LAYOUT_POSITIONS);
+    CMiniFutOptPositionDlg* pDlg = m_pPane->GetPositionsPage();
+    ASSERT_NE(m_pPane->GetActivePage(), nullptr);
+    EXPECT_EQ(m_pPane->GetActivePage(), pDlg);
+    EXPECT_TRUE(pDlg->IsWindowVisible());
+    CRect rcPage;
+    pDlg->GetWindowRect(&rcPage);
+    EXPECT_EQ(rcPage.Size(), CSize(400, 300));
+    EXPECT_TRUE(WaitForRows(pDlg->GetReport(), 3)) << "the new page queries";
+
+    EXPECT_EQ(choose(QUICKREPORT_LAYOUT_POSITIONS, IDOK), QUICKREPORT_LAYOUT_POSITIONS);
+    EXPECT_EQ(m_pPane->GetPositionsPage(), pDlg) << "the same layout keeps the page";
+    choose(5, IDOK);
+    EXPECT_EQ(m_pPane->m_data.GetLayout(), 5);
+    EXPECT_EQ(m_pPane->GetActivePage(), nullptr);
+}
+
+// A query the user asks for is told to the other account windows through
+// the trade side's stock manager; an automatic one is not, and the dialog
+// does not answer its own notice with another query.
+TEST_F(MiniFutOptPositionDlgTest, AQueryTheUserAsksForIsToldToTheOtherAccountWindows)
+{
+    // The stock manager's window, as the frame manager makes it at start.
+    ASSERT_TRUE(StockMgr()->Create(nullptr, 0));
+    LogIn();
+    CMiniFutOptPositionDlg* pDlg = OpenPane();
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3));
+    CAccountNoticeProbe probe;
+    ASSERT_TRUE(probe.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    StockMgr()->AddNotifyWnd(probe.GetSafeHwnd());
+
+    pDlg->SendMessage(WM_MU_REFRESH, 0, 0);
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3));
+    PumpUntilIdle();
+    EXPECT_TRUE(probe.m_notices.empty()) << "an automatic query tells no one";
+
+    CWnd* pQuery = pDlg->GetDlgItem(MINIOI_QUERY_ID);
+    ASSERT_NE(pQuery, nullptr);
+    pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(MINIOI_QUERY_ID, BN_CLICKED), reinterpret_cast<LPARAM>(pQuery->m_hWnd));
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3));
+    PumpUntilIdle();
+    ASSERT_EQ(probe.m_notices.size(), 1u);
+    EXPECT_EQ(probe.m_notices[0].first, reinterpret_cast<WPARAM>(pDlg->GetSafeHwnd()));
+    EXPECT_EQ(probe.m_notices[0].second, 2);
+    EXPECT_FALSE(pDlg->IsQueryPending() && !pQuery->IsWindowEnabled()) << "its own notice starts no query";
+    probe.DestroyWindow();
+    m_pPane->DestroyWindow();
+    m_pPane = nullptr;
+    StockMgr()->Fini();
 }
 
 TEST_F(MiniFutOptPositionDlgTest, AQuantityClickClosesASingleLegPositionAndOtherCellsHandItOverAsItIs)
@@ -113,16 +252,68 @@ TEST_F(MiniFutOptPositionDlgTest, AQuantityClickClosesASingleLegPositionAndOther
         {"no side, quantity", 7, ' ', MODEOI_COL_QTY, 'N', 1},
         {"long future, symbol", 5, 'B', MODEOI_COL_SYMBOL, 'B',-1},
         {"long future, side", 5, 'B', MODEOI_COL_SIDE, 'B',-1},
-        {"spread, quantity", 10, 'B', MODEOI_COL_QTY, 'B',-1},
+        {"spread without a quote, quantity", 10, 'B', MODEOI_COL_QTY, 'B',-1},
     };
     for (const auto& c : cases) {
         const COrder position = Position(c.nType, c.cSide);
-        const COrder order = CMiniFutOptPositionDlg::MakeOrder(position, c.nItem, nullptr);
+        const COrder order = CMiniFutOptPositionDlg::MakeOrder(position, c.nItem, nullptr, nullptr);
         EXPECT_EQ(order.m_nBS, c.cOrderSide) << c.name;
         EXPECT_EQ(order.m_nOpenClose, c.nOpenClose < 0 ? position.m_nOpenClose : c.nOpenClose) << c.name;
         EXPECT_EQ(order.m_dPrice, 17000) << c.name << ": without a quote the price stays";
         EXPECT_EQ(order.GetQuantity(), 2) << c.name;
     }
+}
+
+TEST_F(MiniFutOptPositionDlgTest, AQuantityClickClosesBothLegsOfASpreadAtTheirQuotesSpread)
+{
+    CStockkeyPoolMgr keys(0);
+    keys.Init("");
+    const DWORD nList = keys.AddQuoteListWithData("FITX202406.TF,FITX202407.TF", TRUE, FALSE, TRUE);
+    ASSERT_NE(nList, 0u);
+    CStockKey* pNear = keys.GetPoolStockKey("FITX202406.TF");
+    CStockKey* pNext = keys.GetPoolStockKey("FITX202407.TF");
+    ASSERT_NE(pNear, nullptr);
+    ASSERT_NE(pNext, nullptr);
+    COrder spread = Position(10, 'B');
+    spread.m_nDeal = 6;
+    spread.SetSymbol2("FITX202407.TF");
+    spread.m_anExt[MUT_OI_LEG_SIDE] = 'S';
+
+    const COrder order = CMiniFutOptPositionDlg::MakeOrder(spread, MODEOI_COL_QTY, pNear, pNext);
+    EXPECT_EQ(order.m_cSide1, 'S');
+    EXPECT_EQ(order.m_cSide2, 'B');
+    EXPECT_EQ(order.m_nOpenClose, 1);
+    const double dNear = COrderUtil::GetFitPrice(pNear, 'S');
+    const double dNext = COrderUtil::GetFitPrice(pNext, 'B');
+    ASSERT_GT(dNear, 0) << "the market quotes the near month";
+    ASSERT_GT(dNext, 0) << "the market quotes the next month";
+    EXPECT_DOUBLE_EQ(order.m_dPrice, dNext - dNear);
+    EXPECT_EQ(CMiniFutOptPositionDlg::MakeOrder(spread, MODEOI_COL_QTY, pNear, nullptr).m_dPrice, 0)
+        << "a missing second quote gives no spread";
+    EXPECT_EQ(CMiniFutOptPositionDlg::MakeOrder(spread, MODEOI_COL_SYMBOL, pNear, pNext).m_dPrice, 17000);
+    keys.RemoveQuoteListWithData(nList);
+}
+
+TEST_F(MiniFutOptPositionDlgTest, AnOptionCombinationsLegPricesAreBroughtToOneDecimalCount)
+{
+    struct {
+        long nPrice1;
+        int nDecimals1;
+        long nPrice2;
+        int nDecimals2;
+        BOOL bSame;
+        double dSpread;
+    } cases[] = {
+        {15, 1, 25, 2, TRUE, 1.75},
+        {15, 1, 25, 2, FALSE, -1.25},
+        {25, 2, 15, 1, FALSE, 1.25},
+        {3, 0, 7, 0, FALSE, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(
+            CMiniFutOptPositionDlg::ScaledSpread(c.nPrice1, c.nDecimals1, c.nPrice2, c.nDecimals2, c.bSame), c.dSpread)
+            << c.nPrice1 << "/" << c.nPrice2 << " " << c.bSame;
+    EXPECT_EQ(CMiniFutOptPositionDlg::ScaledSpread(nullptr, nullptr, 'B', 'S'), 0);
 }
 
 TEST_F(MiniFutOptPositionDlgTest, EachKindListsItsTradeTypesAndTheirLegs)

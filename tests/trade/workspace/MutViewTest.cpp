@@ -11,6 +11,7 @@
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/workspace/PaneLayout.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/viewbase/ViewTitleBase.h"
@@ -572,54 +573,87 @@ TEST_F(MutViewTest, AMenuCommandWithoutAViewPostsItsFooterAsACommand)
     EXPECT_EQ(msg.wParam, 6801u);
 }
 
+// A menu command of a handler item, the parameter it is invoked with,
+// whether it is handled and the address it opens (none: nullptr).
+struct HandlerCase {
+    UINT nID;
+    const char* param;
+    BOOL bHandled;
+    const char* opened;
+};
+
+// The active pane's trade menu made of ITEMS (ids from 7200), each case
+// invoked in turn.
+void ExpectMenuHandlers(CTradePaneManager* pManager, const char* pszItems, const std::vector<HandlerCase>& cases)
+{
+    CTradePane* pPane = pManager->FindPaneByID(-1);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
+        (std::string("<TradeMenu><TradeMenu2007>") + pszItems + "</TradeMenu2007></TradeMenu>").c_str()));
+    CXTPControls controls;
+    ASSERT_TRUE(pPane->BuildMenuBarItems(&controls, 0));
+    std::vector<std::string> opened;
+    SetBrowserLauncher([&opened](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return TRUE;
+    });
+    for (const HandlerCase& c : cases) {
+        opened.clear();
+        EXPECT_EQ(pManager->InvokeMenuHandler(c.nID, c.param), c.bHandled) << c.nID;
+        EXPECT_EQ(opened, c.opened != nullptr ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.nID;
+    }
+    SetBrowserLauncher(nullptr);
+}
+
 // An item naming a handler class runs it with the item's parameter: the
 // shipped handlers open web pages only; a class that is no handler, or none,
 // leaves the command to the rest of the dispatch.
 TEST_F(MutViewTest, AMenuItemsHandlerClassOpensItsWebPage)
 {
     ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs/>"));
-    CTradePaneManager* pManager = m_pFrame->GetTradePaneManager();
-    CTradePane* pPane = pManager->FindPaneByID(-1);
-    ASSERT_NE(pPane, nullptr);
-    ASSERT_TRUE(pPane->GetLayout()->GetMenuNode()->LoadFromString(
-        "<TradeMenu><TradeMenu2007>"
+    ExpectMenuHandlers(m_pFrame->GetTradePaneManager(),
         "<MenuItem Text=\"Site\" Url=\"0,0\" Param=\"https://broker.example/\" Class=\"CMenuCustomHandler\" Footer=\"7011\"/>"
         "<MenuItem Text=\"CA\" Url=\"0,0\" Param=\"https://broker.example/ca\" Class=\"CMenuKORCAHandler\" Footer=\"7005\"/>"
         "<MenuItem Text=\"File\" Url=\"0,0\" Param=\"file:///etc/passwd\" Class=\"CMenuCustomHandler\" Footer=\"7012\"/>"
         "<MenuItem Text=\"View\" Url=\"0,0\" Param=\"x\" Class=\"CMutView\" Footer=\"7013\"/>"
-        "<MenuItem Text=\"None\" Url=\"0,0\" Param=\"x\" Class=\"CMenuNoSuchHandler\" Footer=\"7014\"/>"
-        "</TradeMenu2007></TradeMenu>"));
-    CXTPControls controls;
-    ASSERT_TRUE(pPane->BuildMenuBarItems(&controls, 0));
-    std::vector<std::vector<std::string>> started;
-    SetBrowserLauncher([&started](const std::vector<std::string>& argv) {
-        started.push_back(argv);
-        return TRUE;
-    });
-    const struct {
-        UINT nID;
-        const char* param;
-        BOOL bHandled;
-        const char* opened;
-    } cases[] = {
-        {7200, "https://broker.example/", TRUE, "https://broker.example/"},
-        {7201, "https://broker.example/ca", TRUE, "https://broker.example/ca"},
-        {7202, "file:///etc/passwd", TRUE, nullptr},
-        {7203, "x", FALSE, nullptr},
-        {7204, "x", FALSE, nullptr},
-        {7300, "https://broker.example/", FALSE, nullptr},
-    };
-    for (const auto& c : cases) {
-        started.clear();
-        EXPECT_EQ(pManager->InvokeMenuHandler(c.nID, c.param), c.bHandled) << c.nID;
-        if (c.opened == nullptr) {
-            EXPECT_TRUE(started.empty()) << c.nID;
-            continue;
-        }
-        ASSERT_EQ(started.size(), 1u) << c.nID;
-        EXPECT_EQ(started[0].back(), c.opened) << c.nID;
-    }
-    SetBrowserLauncher(nullptr);
+        "<MenuItem Text=\"None\" Url=\"0,0\" Param=\"x\" Class=\"CMenuNoSuchHandler\" Footer=\"7014\"/>",
+        {
+            {7200, "https://broker.example/", TRUE, "https://broker.example/"},
+            {7201, "https://broker.example/ca", TRUE, "https://broker.example/ca"},
+            {7202, "file:///etc/passwd", TRUE, nullptr},
+            {7203, "x", FALSE, nullptr},
+            {7204, "x", FALSE, nullptr},
+            {7300, "https://broker.example/", FALSE, nullptr},
+        });
+}
+
+// The service's extra configuration, by an item's footer, gives the item
+// another address or another handler; what it leaves empty stays the item's.
+TEST_F(MutViewTest, TheServicesExtraConfigurationOverridesAnItemsAddressAndHandler)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs/>"));
+    CTradePaneManager* pManager = m_pFrame->GetTradePaneManager();
+    CTradePane* pPane = pManager->FindPaneByID(-1);
+    ASSERT_NE(pPane, nullptr);
+    RUVServiceInfo* pInfo = GetTSServiceInfo(pPane->GetTSID());
+    ASSERT_NE(pInfo, nullptr);
+    pInfo->SetExtraConfig("7011", "|https://other.example/help||");
+    pInfo->SetExtraConfig("7013", "||0|CMenuCustomHandler");
+    pInfo->SetExtraConfig("7014", "|https://third.example/|0|CMenuCustomHandler");
+    pInfo->SetExtraConfig("7015", "||0|CMutView");
+    ExpectMenuHandlers(pManager,
+        "<MenuItem Text=\"Site\" Url=\"0,0\" Param=\"https://broker.example/\" Class=\"CMenuCustomHandler\" Footer=\"7011\"/>"
+        "<MenuItem Text=\"View\" Url=\"0,0\" Param=\"https://view.example/\" Class=\"CMutView\" Footer=\"7013\"/>"
+        "<MenuItem Text=\"None\" Url=\"0,0\" Param=\"x\" Footer=\"7014\"/>"
+        "<MenuItem Text=\"Off\" Url=\"0,0\" Param=\"https://broker.example/\" Class=\"CMenuCustomHandler\" Footer=\"7015\"/>"
+        "<MenuItem Text=\"Own\" Url=\"0,0\" Param=\"https://broker.example/own\" Class=\"CMenuCustomHandler\" Footer=\"7016\"/>",
+        {
+            {7200, "https://broker.example/", TRUE, "https://other.example/help"},
+            {7201, "https://view.example/", TRUE, "https://view.example/"},
+            {7202, "x", TRUE, "https://third.example/"},
+            {7203, "https://broker.example/", FALSE, nullptr},
+            {7204, "https://broker.example/own", TRUE, "https://broker.example/own"},
+        });
 }
 
 } // namespace
