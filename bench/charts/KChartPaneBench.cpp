@@ -16,6 +16,7 @@
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
+#include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
@@ -141,7 +142,9 @@ struct CInspectFixture {
         CToolMgr* pTools = m_pFrame->GetToolMgr();
         if (m_pChart == nullptr || !pTools->SetCurrentTool(kInspectTool))
             return;
+        // As F2 starts it: on the newest bar, the chart the inspected window.
         pTools->SetToolWnd(m_pChart, TRUE);
+        m_pChart->EnableDrawTool(TRUE);
         m_bReady = pTools->IsToolWnd(m_pChart) && m_pPane->IsInspectPanelOn();
     }
     static CInspectFixture* Get(benchmark::State& state)
@@ -388,17 +391,24 @@ void BM_InspectorMouseMove(benchmark::State& state)
     const int nStep = std::max(1, rcMain.Width() / std::max(1, pChart->GetVisibleBars()));
     const CPoint ptStart(rcMain.right - 40 * nStep, rcMain.CenterPoint().y);
     pChart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStart.x, ptStart.y));
+    CToolMgr* pTools = pFixture->m_pFrame->GetToolMgr();
+    auto* pInspector = static_cast<CInspectorTool*>(pTools->GetTool(CInspectFixture::kInspectTool).get());
     int nMove = 0;
+    int nNewBar = 0;
+    int nDate = pInspector->GetInspectedDate();
     for (auto _ : state) {
         const int nBar = nMove % 80 < 40 ? nMove % 40 : 39 - nMove % 40;
         ++nMove;
         pChart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptStart.x + nBar * nStep, ptStart.y));
         pChart->UpdateWindow();
         pFixture->m_pPane->GetInspectWnd()->UpdateWindow();
+        nNewBar += pInspector->GetInspectedDate() != nDate ? 1 : 0;
+        nDate = pInspector->GetInspectedDate();
     }
     pChart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptStart.x, ptStart.y));
     PumpPending();
-    state.counters["rows"] = static_cast<double>(pFixture->m_pPane->GetInspectWnd()->GetRows().size());
+    state.counters["row_groups"] = static_cast<double>(pFixture->m_pPane->GetInspectWnd()->GetRows().size());
+    state.counters["new_bar"] = benchmark::Counter(nNewBar, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_InspectorMouseMove)->Unit(benchmark::kMicrosecond);
 
