@@ -22,6 +22,7 @@
 #include "pages/layout/PageLayout.h"
 #include "pages/views/muView.h"
 #include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
 #include "pages/windows/PageViewWnd.h"
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/StockInfoNames.h"
@@ -78,6 +79,8 @@ BEGIN_MESSAGE_MAP(CKChartPaneWnd, CPaneWnd)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
     ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolMessage)
+    ON_MESSAGE(WM_KCHART_FORCE_SYMBOL, OnForcedSymbolMessage)
+    ON_MESSAGE(WM_PANE_LIST, OnListMessage)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -87,6 +90,7 @@ constexpr int kStrip = 16;
 constexpr int kButtonCount = 5;
 constexpr int kInspectTool = 13;
 constexpr int kSymbolLinkKind = 51;
+constexpr int kRefreshedData = 13;
 constexpr UINT kInspectWidthText = 47355;
 
 struct ButtonEntry {
@@ -448,6 +452,11 @@ void CKChartPaneWnd::InitialUpdate()
     if (strSymbol.IsEmpty() && pData->CheckSymbol(GetFirstListSymbol(), TRUE, TRUE))
         pData->SyncCompareSymbol();
     ResubscribeStock();
+    CPaneItem* pItem = GetPaneItem();
+    if (pItem == NULL)
+        return;
+    pItem->SetToolDataCommand(MigrateToolDataCommand(pItem->GetToolDataCommand()));
+    pItem->SetToolSymbol(pData->GetSymbol());
     const int nType = pData->GetChartTypeOf(pData->GetFreq());
     if (!CreateChartWnd(nType))
         return;
@@ -669,9 +678,19 @@ LRESULT CKChartPaneWnd::OnDrawToolChange(WPARAM, LPARAM lParam)
     return 0;
 }
 
+// The symbol's quote and bars are asked for again before the chart redraws.
 LRESULT CKChartPaneWnd::OnRefresh(WPARAM, LPARAM)
 {
-    if (IsReady() && m_pChartWnd != NULL)
+    CStockKey* pKey = GetStockKey();
+    if (!IsReady() || pKey == NULL)
+        return 0;
+    pKey->ClearBuffer(kRefreshedData);
+    pKey->UpdateQuote();
+    pKey->UpdateData(kRefreshedData);
+    if (CKChartModeData* pData = GetKChartModeData())
+        LoadRecentHistory(pKey, pData->GetFreq(), -1);
+    AddOwnQuoteData(pKey);
+    if (m_pChartWnd != NULL)
         m_pChartWnd->OnRefresh();
     return 0;
 }

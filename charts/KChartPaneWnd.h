@@ -26,6 +26,7 @@ class CTABaseWnd;
 
 #define WM_KCHART_DRAWTOOL 0x603
 #define WM_KCHART_CHART_TEXT 0x607
+#define WM_KCHART_FORCE_SYMBOL 0x608
 #define WM_KCHART_RELAYOUT 0x60C
 #define KCHART_ID_SCROLL 8551
 #define KCHART_ID_NARROW 8552
@@ -123,10 +124,16 @@ public:
     void ResetChartHeights(CKChartModeData* pData);
     // Steps through the watch list every cycle time while rotation is on.
     void RestartRotateTimer();
-    void SetPaneSymbol(const CString& strSymbol);
+    // bForce takes a locked symbol, and the shown one anew; TRUE when the
+    // chart moved to the symbol.
+    BOOL SetPaneSymbol(const CString& strSymbol, BOOL bForce);
     void ResubscribeStock();
     void RebuildSymbolList();
     CString GetFirstListSymbol();
+    // The page's drawing-tool text, renumbered when the page was saved in
+    // the format whose frequency numbers differ.
+    CString MigrateToolDataCommand(CString strCommand);
+    static CString RenumberToolFrequencies(const CString& strCommand);
     BOOL StepSymbolList(UINT nID);
     CShortcutCodeMap* GetShortcutCodeMap() const { return m_spCodeMap.get(); }
     // The command of a typed code's index; a no-op for an index without one.
@@ -192,6 +199,10 @@ protected:
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
     // A symbol the page hands the pane: the chart moves to it.
     afx_msg LRESULT OnSymbolMessage(WPARAM wParam, LPARAM lParam);
+    // As a handed symbol, also when it is locked or already shown.
+    afx_msg LRESULT OnForcedSymbolMessage(WPARAM wParam, LPARAM lParam);
+    // Another watch list; 1 when it has symbols.
+    afx_msg LRESULT OnListMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
@@ -211,6 +222,8 @@ private:
     // The pane's keys with no drawing tool current.
     BOOL RunKeyCommand(UINT nChar, BOOL bCtrl);
     void LoadShortcutCodeMap();
+    void ReattachChartTool();
+    void HideAlertInspector();
     // Under the modal guard, with the areas put back to normal first.
     void OpenSettingsSheet();
     // The chart area under a screen point for the menu: 0 the main chart, n

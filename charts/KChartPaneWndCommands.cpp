@@ -9,6 +9,7 @@
 #include "charts/settings/SymbolStepCommand.h"
 #include "charts/settings/ToggleHighLowCommand.h"
 #include "charts/settings/ToggleToolCommand.h"
+#include "panes/PaneFrame.h"
 #include "quotedata/StockList.h"
 
 // The pane's menu commands that need no dialog, the watch list stepped
@@ -45,6 +46,8 @@ void CKChartPaneWnd::OnChartCommand(UINT nID)
     }
 }
 
+// A symbol missing from the list steps to its first; an empty list stops
+// the step, also from the keys that skip the commands' update rule.
 BOOL CKChartPaneWnd::StepSymbolList(UINT nID)
 {
     CKChartModeData* pData = GetKChartModeData();
@@ -58,10 +61,24 @@ BOOL CKChartPaneWnd::StepSymbolList(UINT nID)
         if (strSymbol == pData->GetSymbol())
             nIndex = i;
     }
-    nIndex = nID == 6204 ? (nIndex <= 0 ? nCount - 1 : nIndex - 1) : (nIndex + 1) % nCount;
+    if (nIndex < 0)
+        nIndex = 0;
+    else if (nID == 6204)
+        nIndex = nIndex == 0 ? nCount - 1 : nIndex - 1;
+    else
+        nIndex = (nIndex + 1) % nCount;
     CString strNext;
     m_pSymbolList->GetSymbolStr(nIndex, strNext, FALSE);
-    SetPaneSymbol(strNext);
+    strNext.Trim();
+    if (strNext.IsEmpty() || strNext == pData->GetSymbol() || !SetPaneSymbol(strNext, FALSE))
+        return FALSE;
+    PublishSymbolToPage(CString());
+    if (CPaneFrame* pFrame = GetPaneFrameOf(this)) {
+        if (pFrame->IsMultiSync())
+            pFrame->SyncToActiveItem();
+        else
+            pFrame->UpdateTabTexts(TRUE);
+    }
     return TRUE;
 }
 

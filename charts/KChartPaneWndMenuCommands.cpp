@@ -4,6 +4,7 @@
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/muUtil/FrequencyUtility.h"
 
 #include <array>
@@ -15,6 +16,8 @@
 // settings sheet does.
 
 namespace {
+
+constexpr int kInspectTool = 13;
 
 // Chart types by command, from KCHART_ID_FIRST_TYPE on.
 constexpr std::array<int, 7> kTypeOfCommand = {0, 1, 2, 3, 4, 6, 5};
@@ -143,10 +146,19 @@ void CKChartPaneWnd::OnChartTypeCommand(UINT nID)
     if (m_pChartWnd != NULL && m_nChartType == pData->GetChartTypeOf(pData->GetFreq()))
         return;
     const int nType = m_nChartType;
-    ApplyEditedCopy([nType](CKChartModeData& copy) {
+    ReattachChartTool();
+    const BOOL bApplied = ApplyEditedCopy([nType](CKChartModeData& copy) {
         copy.SetChartTypeAll(nType);
         return TRUE;
     });
+    // The inspection tool follows into the chart now shown.
+    CToolMgr* pTools = GetToolMgrOf(this);
+    if (!bApplied || m_pChartWnd == NULL || pTools == NULL)
+        return;
+    if (pTools->GetCurrentToolID() == kInspectTool)
+        m_pChartWnd->EnableDrawTool(TRUE);
+    m_pChartWnd->Invalidate();
+    m_pChartWnd->UpdateWindow();
 }
 
 void CKChartPaneWnd::OnUpdateChartTypeCommand(CCmdUI* pCmdUI)

@@ -60,6 +60,7 @@ public:
     void SetPaneName(LPCTSTR pszName) { m_strPaneName = pszName; }
     CString GetToolDataCommand() const { return m_strToolDataCommand; }
     CString GetLoadedToolDataCommand() const { return m_strLoadedToolDataCommand; }
+    void SetToolDataCommand(const CString& strCommand) { m_strToolDataCommand = strCommand; }
     int GetLastTool() const { return m_nLastTool; }
     void SetLastTool(int nTool) { m_nLastTool = nTool; }
 

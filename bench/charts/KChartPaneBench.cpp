@@ -3,9 +3,10 @@
 // a tick through the chart window (and with the sub-charts hidden), the
 // repaint of the newest column, a full paint, a fresh load, another symbol's
 // notification through the pane, a page of scrolling and a move of a border
-// drag, 500 bars back past the bars held; against the floors of a send to a
-// window that only answers, the indicators of the new window, the key's copy
-// of 500 records and two inverted rectangles.
+// drag, 500 bars back past the bars held, and a move of the inspection tool;
+// against the floors of a send to a window that only answers, the indicators
+// of the new window, the key's copy of 500 records, two inverted rectangles
+// and the newest column's repaint.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
@@ -15,6 +16,9 @@
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
+#include "charts/tools/ExamineTool.h"
+#include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -23,9 +27,11 @@
 #include "bench/AnswerWindow.h"
 #include "bench/PumpPending.h"
 #include "bench/SimMarketHub.h"
+#include "panes/PaneItem.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,8 +40,10 @@ namespace {
 class CBenchKChartPane : public CKChartPaneWnd {
 public:
     CKChartModeData* GetKChartModeData() override { return &m_data; }
+    CPaneItem* GetPaneItem() override { return &m_item; }
     CColorSet* GetChartColorSet() override { return &m_colors; }
     CKChartModeData m_data;
+    CPaneItem m_item;
     CColorSet m_colors;
 };
 
@@ -81,9 +89,14 @@ struct CPaneFixture {
     }
     // Kept to the end of the process: the window system is gone before
     // static destructors would run.
-    static CPaneFixture* Get(benchmark::State& state)
+    static CPaneFixture* Instance()
     {
         static CPaneFixture* pFixture = new CPaneFixture;
+        return pFixture;
+    }
+    static CPaneFixture* Get(benchmark::State& state)
+    {
+        CPaneFixture* pFixture = Instance();
         if (pFixture->m_bReady)
             return pFixture;
         state.SkipWithError("the pane did not start");
@@ -102,6 +115,52 @@ struct CPaneFixture {
     CBenchKChartPane* m_pPane = nullptr;
     CTAChartWnd* m_pChart = nullptr;
     HWND m_hFloor = NULL;
+};
+
+// The same pane and chart in a main window, which gives it a tool manager,
+// with the side panel shown and the inspection tool current.
+struct CInspectFixture {
+    CInspectFixture()
+    {
+        CPaneFixture* pBase = CPaneFixture::Instance();
+        if (!pBase->m_bReady)
+            return;
+        m_pFrame = new CMainFrame;
+        if (!m_pFrame->CreateMain(0, "Main") || m_pFrame->GetToolMgr() == nullptr)
+            return;
+        m_pPane = new CBenchKChartPane;
+        if (!GetAppPaths()->LoadDefaultColorSet(&m_pPane->m_colors) || !m_pPane->m_colors.SelectStyle(0))
+            return;
+        m_pPane->m_data.CopyFrom(&pBase->m_pPane->m_data);
+        m_pPane->m_data.SetFixedShowInspectWnd(TRUE);
+        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 800), m_pFrame, 1))
+            return;
+        m_pPane->InitialUpdate();
+        m_pPane->SetPaneActive(TRUE);
+        PumpPending();
+        m_pChart = dynamic_cast<CTAChartWnd*>(m_pPane->GetChartWnd());
+        CToolMgr* pTools = m_pFrame->GetToolMgr();
+        if (m_pChart == nullptr || !pTools->SetCurrentTool(kInspectTool))
+            return;
+        // As F2 starts it: on the newest bar, the chart the inspected window.
+        pTools->SetToolWnd(m_pChart, TRUE);
+        m_pChart->EnableDrawTool(TRUE);
+        m_bReady = pTools->IsToolWnd(m_pChart) && m_pPane->IsInspectPanelOn();
+    }
+    static CInspectFixture* Get(benchmark::State& state)
+    {
+        static CInspectFixture* pFixture = new CInspectFixture;
+        if (pFixture->m_bReady)
+            return pFixture;
+        state.SkipWithError("the inspection tool did not start");
+        return nullptr;
+    }
+
+    static constexpr int kInspectTool = 13;
+    BOOL m_bReady = FALSE;
+    CMainFrame* m_pFrame = nullptr;
+    CBenchKChartPane* m_pPane = nullptr;
+    CTAChartWnd* m_pChart = nullptr;
 };
 
 void BM_SendFloor(benchmark::State& state)
@@ -318,5 +377,39 @@ void BM_InvertTwoRectsFloor(benchmark::State& state)
     pChart->ReleaseDC(pDC);
 }
 BENCHMARK(BM_InvertTwoRectsFloor);
+
+// The inspector dragged across the main chart a bar at a time, back and
+// forth over 40 bars: each move repaints the title line, the side panel's
+// rows and the two value labels. Floor: BM_RepaintNewestColumn.
+void BM_InspectorMouseMove(benchmark::State& state)
+{
+    CInspectFixture* pFixture = CInspectFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CTAChartWnd* pChart = pFixture->m_pChart;
+    const CRect rcMain = pChart->GetChartArea();
+    const int nStep = std::max(1, rcMain.Width() / std::max(1, pChart->GetVisibleBars()));
+    const CPoint ptStart(rcMain.right - 40 * nStep, rcMain.CenterPoint().y);
+    pChart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStart.x, ptStart.y));
+    CToolMgr* pTools = pFixture->m_pFrame->GetToolMgr();
+    auto* pInspector = static_cast<CInspectorTool*>(pTools->GetTool(CInspectFixture::kInspectTool).get());
+    int nMove = 0;
+    int nNewBar = 0;
+    int nDate = pInspector->GetInspectedDate();
+    for (auto _ : state) {
+        const int nBar = nMove % 80 < 40 ? nMove % 40 : 39 - nMove % 40;
+        ++nMove;
+        pChart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptStart.x + nBar * nStep, ptStart.y));
+        pChart->UpdateWindow();
+        pFixture->m_pPane->GetInspectWnd()->UpdateWindow();
+        nNewBar += pInspector->GetInspectedDate() != nDate ? 1 : 0;
+        nDate = pInspector->GetInspectedDate();
+    }
+    pChart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptStart.x, ptStart.y));
+    PumpPending();
+    state.counters["row_groups"] = static_cast<double>(pFixture->m_pPane->GetInspectWnd()->GetRows().size());
+    state.counters["new_bar"] = benchmark::Counter(nNewBar, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_InspectorMouseMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace

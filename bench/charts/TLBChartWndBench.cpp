@@ -17,6 +17,7 @@
 
 #include "bench/PumpPending.h"
 #include "bench/SimMarketHub.h"
+#include "panes/PaneItem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,8 +31,10 @@ constexpr int kBlocks = 200;
 class CBenchKChartPane : public CKChartPaneWnd {
 public:
     CKChartModeData* GetKChartModeData() override { return &m_data; }
+    CPaneItem* GetPaneItem() override { return &m_item; }
     CColorSet* GetChartColorSet() override { return m_pColors; }
     CKChartModeData m_data;
+    CPaneItem m_item;
     CColorSet* m_pColors = nullptr;
 };
 

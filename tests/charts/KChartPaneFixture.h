@@ -7,6 +7,7 @@
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"
 #include "charts/settings/KChartModeData.h"
+#include "panes/PaneItem.h"
 #include "platform/core/Clock.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -18,14 +19,17 @@
 #include <functional>
 #include <vector>
 
-// A K-line pane with its own settings and colours, outside a pane frame.
+// A K-line pane with its own settings and colours, outside a pane frame; its
+// item keeps drawn tools, as a pane of a page does.
 class CTestKChartPane : public CKChartPaneWnd {
 public:
     CKChartModeData* GetKChartModeData() override { return &m_data; }
+    CPaneItem* GetPaneItem() override { return &m_item; }
     CColorSet* GetChartColorSet() override { return m_pColors; }
     // The simulated market entitles everyone to live data.
     BOOL IsIntradayRestricted() override { return m_bEndOfDayOnly || CKChartPaneWnd::IsIntradayRestricted(); }
     CKChartModeData m_data;
+    CPaneItem m_item;
     CColorSet* m_pColors = nullptr;
     BOOL m_bEndOfDayOnly = FALSE;
 };

@@ -1,5 +1,6 @@
 #include "charts/KChartPaneWnd.h"
 
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "charts/TAChartWnd.h"
@@ -15,6 +16,7 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -60,7 +62,11 @@ protected:
     }
 };
 
-class KChartPaneWndTest : public CKChartPaneFixture {};
+class KChartPaneWndTest : public CKChartPaneFixture {
+protected:
+    // The hub makes lists only with its window, as in the program.
+    void GiveTheHubItsWindow() { ASSERT_TRUE(m_pStockMgr->Create(CWnd::FromHandle(m_hParent), ZUL_IDW_STOCKMGR)); }
+};
 
 } // namespace
 
@@ -630,4 +636,192 @@ TEST_F(KChartPaneWndTest, TheCompareSymbolStartsAsTheSymbolsBenchmark)
         for (const int nFreq : {FREQ_MIN1, FREQ_DAY, FREQ_YEAR})
             EXPECT_STREQ(data.GetMainChartParam(nFreq)->GetCompareSymbol(), c.pszCompare) << c.pszSymbol;
     }
+}
+
+// A handed symbol (0x601) and a forced one (0x608): the forced one takes a
+// locked symbol and the one already shown anew; both hand it to the item's
+// drawing tools.
+TEST_F(KChartPaneWndTest, AForcedSymbolTakesALockedAndTheShownSymbol)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    const struct {
+        UINT nMessage;
+        BOOL bLocked;
+        const char* pszSymbol;
+        const char* pszShown;
+        BOOL bToolsTaken;
+    } cases[] = {
+        {WM_PANE_SYMBOL, TRUE, "2317.TW", "2330.TW", FALSE},
+        {WM_KCHART_FORCE_SYMBOL, TRUE, "2317.TW", "2317.TW", TRUE},
+        {WM_PANE_SYMBOL, FALSE, "2317.tw", "2317.TW", FALSE},
+        {WM_KCHART_FORCE_SYMBOL, FALSE, "2317.TW", "2317.TW", TRUE},
+        {WM_KCHART_FORCE_SYMBOL, FALSE, "", "2317.TW", FALSE},
+        {WM_PANE_SYMBOL, FALSE, "2454.TW", "2454.TW", TRUE},
+    };
+    for (const auto& c : cases) {
+        pPane->m_data.SetLockSymbol(c.bLocked ? 1 : 0);
+        pPane->m_item.SetToolSymbol("");
+        EXPECT_EQ(pPane->SendMessage(c.nMessage, reinterpret_cast<WPARAM>(c.pszSymbol), 0), 0) << c.pszSymbol;
+        CString strID;
+        ASSERT_NE(pPane->GetStockKey(), nullptr);
+        pPane->GetStockKey()->GetID(strID, 0);
+        EXPECT_EQ(std::string(strID), c.pszShown) << c.nMessage << " " << c.pszSymbol;
+        EXPECT_EQ(!pPane->m_item.GetToolSymbol().IsEmpty(), c.bToolsTaken) << c.nMessage << " " << c.pszSymbol;
+    }
+}
+
+// Another watch list: a group pair is refused, an empty list is stored but
+// answers 0, a list the hub cannot make leaves the old one to step through.
+TEST_F(KChartPaneWndTest, AWatchListChangeKeepsTheSymbolAndAListThatFails)
+{
+    GiveTheHubItsWindow();
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    CListID pair(3, "A,B");
+    EXPECT_EQ(pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&pair), 0), 0);
+    EXPECT_NE(pPane->m_data.GetListID(1)->GetType(), 3);
+    CListID listed(5, "2317.TW,2454.TW");
+    EXPECT_EQ(pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&listed), 0), 1);
+    EXPECT_EQ(pPane->GetFirstListSymbol(), "2317.TW");
+    EXPECT_EQ(std::string(pPane->m_data.GetSymbol()), "2330.TW");
+    CListID unknown(7, "X");
+    EXPECT_EQ(pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&unknown), 0), 1);
+    EXPECT_EQ(pPane->GetFirstListSymbol(), "2317.TW");
+    CListID empty(5, "");
+    EXPECT_EQ(pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&empty), 0), 0);
+    EXPECT_EQ(pPane->m_data.GetListID(1)->GetType(), 5);
+    EXPECT_TRUE(pPane->m_data.GetListID(1)->GetID().IsEmpty());
+}
+
+// Stepping wraps at both ends, and a symbol missing from the list steps to
+// its first.
+TEST_F(KChartPaneWndTest, SteppingTheListWrapsAndStartsAtTheFirst)
+{
+    GiveTheHubItsWindow();
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    CListID listed(5, "2317.TW,2454.TW,2330.TW");
+    ASSERT_EQ(pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&listed), 0), 1);
+    const struct {
+        UINT nID;
+        const char* pszFrom;
+        const char* pszTo;
+    } cases[] = {{6205, "2330.TW", "2317.TW"}, {6204, "2317.TW", "2330.TW"}, {6204, "1101.TW", "2317.TW"},
+        {6205, "1101.TW", "2317.TW"}, {6205, "2317.TW", "2454.TW"}};
+    for (const auto& c : cases) {
+        pPane->m_data.CheckSymbol(c.pszFrom, TRUE, FALSE);
+        pPane->ResubscribeStock();
+        EXPECT_TRUE(pPane->StepSymbolList(c.nID)) << c.pszFrom;
+        EXPECT_EQ(std::string(pPane->m_data.GetSymbol()), c.pszTo) << c.nID << " " << c.pszFrom;
+        CString strID;
+        pPane->GetStockKey()->GetID(strID, 0);
+        EXPECT_EQ(std::string(strID), c.pszTo);
+    }
+    pPane->m_data.SetLockSymbol(1);
+    EXPECT_FALSE(pPane->StepSymbolList(6205));
+}
+
+// Drawing tools of pages saved in format 105 carry the old frequency numbers.
+TEST(KChartPaneToolDataTest, OldFrequencyNumbersAreRenumberedOncePerSymbol)
+{
+    auto tool = [](int nFreq) {
+        CToolRecord rec;
+        rec.nToolID = 3;
+        rec.strSubChart = "2";
+        rec.nFrequency = nFreq;
+        return rec;
+    };
+    CString strText;
+    strText = CMucMgr::MergeToolData("2330.TW", strText, CMucMgr::FormatToolList({tool(2), tool(12), tool(13)}));
+    strText = CMucMgr::MergeToolData("2317.TW", strText, CMucMgr::FormatToolList({tool(3), tool(0)}));
+    const CString strNew = CKChartPaneWnd::RenumberToolFrequencies(strText + "[2330.TW]");
+    const struct {
+        const char* pszKey;
+        std::vector<int> freqs;
+    } cases[] = {{"2330.TW", {12, 11, 0}}, {"2317.TW", {2, 0}}};
+    for (const auto& c : cases) {
+        std::vector<CToolRecord> tools;
+        CMucMgr::ParseToolData(c.pszKey, strNew, tools);
+        std::vector<int> freqs;
+        for (const CToolRecord& rec : tools)
+            freqs.push_back(rec.nFrequency);
+        EXPECT_EQ(freqs, c.freqs) << c.pszKey;
+    }
+    EXPECT_EQ(CKChartPaneWnd::RenumberToolFrequencies("no keys ["), "no keys [");
+}
+
+// The login server's setting kinds 4 and 26: an outdated list is made anew,
+// and the pane lays itself out again.
+TEST_F(KChartPaneWndTest, LoginSettingKindsRebuildTheListAndTheLayout)
+{
+    GiveTheHubItsWindow();
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    CListID listed(5, "2317.TW,2454.TW");
+    ASSERT_EQ(pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&listed), 0), 1);
+    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+    auto sendKind = [&](int nKind) {
+        std::memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nKind, sizeof(nKind));
+        pPane->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    };
+    sendKind(4);
+    EXPECT_EQ(pPane->GetFirstListSymbol(), "2317.TW");
+    CWnd* pChart = pPane->GetChartWnd();
+    pChart->MoveWindow(0, 0, 10, 10);
+    sendKind(26);
+    CRect rcChart;
+    pChart->GetWindowRect(&rcChart);
+    EXPECT_GT(rcChart.Width(), 100);
+}
+
+// The chart-type command with the inspection tool current: the tool works on
+// in the new chart window and follows it back.
+TEST_F(KChartPaneWndTest, TheInspectionToolFollowsTheChartTypeCommand)
+{
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, FALSE), nullptr);
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    CToolMgr* pTools = CPaneWnd::GetToolMgrOf(pPane);
+    ASSERT_NE(pTools, nullptr);
+    pTools->SetCurrentTool(13);
+    pTools->SetToolWnd(pPane->GetChartWnd(), TRUE);
+    for (const UINT nID : {8624u, 8620u}) {
+        CWnd* pOld = pPane->GetChartWnd();
+        pPane->SendMessage(WM_COMMAND, nID);
+        ASSERT_NE(pPane->GetChartWnd(), pOld) << nID;
+        EXPECT_TRUE(pTools->IsToolWnd(pPane->GetChartWnd())) << nID;
+        EXPECT_EQ(pTools->GetCurrentToolID(), 13);
+    }
+}
+
+// Settings that name a symbol the quote hub does not know keep the shown one.
+TEST_F(KChartPaneWndTest, EditedSettingsKeepTheSymbolForAnUnknownOne)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    for (const char* pszSymbol : {"NOSUCH.XX", "2317.TW"}) {
+        CKChartModeData copy;
+        copy.CopyFrom(&pPane->m_data);
+        copy.CheckSymbol(pszSymbol, TRUE, FALSE);
+        EXPECT_TRUE(pPane->ApplyKChartSettings(&pPane->m_data, &copy));
+    }
+    EXPECT_EQ(std::string(pPane->m_data.GetSymbol()), "2317.TW");
+    CString strID;
+    pPane->GetStockKey()->GetID(strID, 0);
+    EXPECT_EQ(std::string(strID), "2317.TW");
+}
+
+// A refresh asks for the symbol's data again and rebuilds the live bars from it.
+TEST_F(KChartPaneWndTest, ARefreshRebuildsTheLiveBars)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    CStockKey* pKey = pPane->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    std::memset(pPane->GetQuoteBars(), 0, sizeof(MUHistData) * KCHART_BAR_COUNT);
+    EXPECT_EQ(pPane->SendMessage(WM_MU_REFRESH), 0);
+    PumpUntilIdle();
+    EXPECT_EQ(pPane->GetQuoteBars()[2].lClose, pKey->GetField(48));
+    EXPECT_GT(pPane->GetQuoteBars()[1].lDate, 0);
 }

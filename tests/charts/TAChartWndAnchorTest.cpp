@@ -23,13 +23,6 @@ namespace {
 
 const int kInspector = 13;
 
-// A pane whose item keeps drawn tools, as a pane of a page does.
-class CToolItemPane : public CTestKChartPane {
-public:
-    CPaneItem* GetPaneItem() override { return &m_item; }
-    CPaneItem m_item;
-};
-
 // The daily chart in a pane of a main window, which gives it a tool manager.
 class TAChartWndAnchorTest : public CKChartPaneFixture {
 protected:
@@ -40,7 +33,7 @@ protected:
         ASSERT_NE(pFrame, nullptr);
         m_pMgr = pFrame->GetToolMgr();
         ASSERT_NE(m_pMgr, nullptr);
-        auto* pPane = new CToolItemPane;
+        auto* pPane = new CTestKChartPane;
         m_pPane = pPane;
         pPane->m_pColors = &m_colors;
         pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
@@ -307,7 +300,7 @@ TEST_F(TAChartWndAnchorTest, TheLabelsShowThePointsValueBesideThePricesAndItsDat
 
 TEST_F(TAChartWndAnchorTest, ThePanesToolsFindTheirBarsAgain)
 {
-    CPaneItem& item = static_cast<CToolItemPane*>(m_pPane)->m_item;
+    CPaneItem& item = m_pPane->m_item;
     const CToolPoint newest = Newest();
     CToolRecord line;
     line.nToolID = 1;
@@ -348,7 +341,7 @@ TEST_F(TAChartWndAnchorTest, ThePanesToolsFindTheirBarsAgain)
 
 TEST_F(TAChartWndAnchorTest, APaintKeysThePanesDrawingsByTheShownSymbol)
 {
-    CPaneItem& item = static_cast<CToolItemPane*>(m_pPane)->m_item;
+    CPaneItem& item = m_pPane->m_item;
     item.SetToolSymbol("");
     m_pChart->Invalidate(FALSE);
     m_pChart->UpdateWindow();

@@ -16,13 +16,6 @@
 
 namespace {
 
-// A pane whose item keeps drawn tools, as a pane of a page does.
-class CToolItemPane : public CTestKChartPane {
-public:
-    CPaneItem* GetPaneItem() override { return &m_item; }
-    CPaneItem m_item;
-};
-
 // The three-line-break chart in a pane of a main window, which gives it a tool manager.
 class TLBChartWndToolsTest : public CKChartPaneFixture {
 protected:
@@ -30,7 +23,7 @@ protected:
     {
         if (MakeMainFrameTheParent(m_hParent, FALSE) == nullptr)
             return nullptr;
-        auto* pPane = new CToolItemPane;
+        auto* pPane = new CTestKChartPane;
         m_pPane = m_pItemPane = pPane;
         pPane->m_pColors = &m_colors;
         pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
@@ -59,7 +52,7 @@ protected:
         return point;
     }
 
-    CToolItemPane* m_pItemPane = nullptr;
+    CTestKChartPane* m_pItemPane = nullptr;
 };
 
 } // namespace
