@@ -67,6 +67,7 @@ TEST_F(GroupLinkClickTest, AClickOnAGroupOpensTheHomePageOverThatGroup)
     CString strCaption;
     CString strLink;
     ASSERT_TRUE(pView->GetGridBox().GetItem(1, strCaption, strLink));
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/link-view");
     const CPoint at = grid.GetCellRect(1).CenterPoint();
     grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
@@ -77,4 +78,5 @@ TEST_F(GroupLinkClickTest, AClickOnAGroupOpensTheHomePageOverThatGroup)
     EXPECT_EQ(ActiveTitle(), "看盤");
     EXPECT_EQ(QuoteTableList(), "2:TWSE," + strLink) << strCaption;
     EXPECT_EQ(MainFrame()->GetLinkKind(), 11);
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/link-view-group-opened");
 }
