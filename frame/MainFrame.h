@@ -421,7 +421,10 @@ public:
     // Other windows' requests to open something: the kind picks the command
     // posted to this window and which text it keeps.
     void PostLinkCommand(int nKind, const CString& strParam);
+    // Kinds 11 to 49 name a symbol group; it is handed on as list-ID text.
+    static CString ConvertLinkParam(int nKind, LPCTSTR pszParam);
     int GetLinkKind() const { return m_nLinkKind; }
+    CString GetLinkParam() const { return m_strLinkParam; }
     BOOL IsLinkFromMiniMode() const { return m_bLinkFromMiniMode; }
     void SetLinkFromMiniMode(BOOL bSet) { m_bLinkFromMiniMode = bSet; }
     void OpenExpandedAddress(LPCTSTR pszText);

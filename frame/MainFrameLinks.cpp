@@ -5,6 +5,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/muStock/StaticKey.h"
+#include "outside/muSymbol/ListID.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
@@ -27,6 +28,8 @@ const UINT kCmdSymbolAddress = 6476;
 const UINT kCmdLinkQuiet1 = 6481;
 const UINT kCmdLinkQuiet2 = 6482;
 const UINT kSymbolPopupDelay = 500;
+const int kFirstGroupLink = 11;
+const int kLastGroupLink = 49;
 
 BOOL LookUpSymbolID(const CString& strText, CString& strID)
 {
@@ -181,12 +184,22 @@ void CMainFrame::OnSymbolPopupCommand2(UINT nID)
         OpenUrl(strExpanded, 0);
 }
 
+CString CMainFrame::ConvertLinkParam(int nKind, LPCTSTR pszParam)
+{
+    CListID id;
+    if (nKind >= kFirstGroupLink && nKind <= kLastGroupLink && id.ConvertFromGroupID(pszParam))
+        return id.GetString();
+    return pszParam != NULL ? pszParam : "";
+}
+
 void CMainFrame::PostLinkCommand(int nKind, const CString& strParam)
 {
     UINT nCmd = 0;
-    if ((nKind >= 0 && nKind <= 2) || nKind == 5 || nKind == 6 || (nKind >= 11 && nKind <= 30)
-        || (nKind >= 33 && nKind <= 49) || (nKind >= 63 && nKind <= 91)) {
+    if ((nKind >= 0 && nKind <= 2) || nKind == 5 || nKind == 6 || (nKind >= 63 && nKind <= 91)) {
         m_strLinkParam = strParam;
+        nCmd = kCmdLink;
+    } else if ((nKind >= kFirstGroupLink && nKind <= 30) || (nKind >= 33 && nKind <= kLastGroupLink)) {
+        m_strLinkParam = ConvertLinkParam(nKind, strParam);
         nCmd = kCmdLink;
     } else if (nKind == 31 || nKind == 32 || (nKind >= 50 && nKind <= 52)) {
         m_strSymbolCmd = strParam;

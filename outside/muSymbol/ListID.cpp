@@ -4,6 +4,21 @@
 
 #include <cstdlib>
 
+namespace {
+// Where the leading type number of 1 to 4 digits ends at chEnd; -1 without one.
+int TypeEnd(const CString& text, char chEnd)
+{
+    const int end = text.Find(chEnd);
+    if (end <= 0 || end > 4)
+        return -1;
+    for (int i = 0; i < end; i++) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+    }
+    return end;
+}
+} // namespace
+
 void CListID::SetData(int nType, LPCTSTR pszID, int nFlag)
 {
     m_nType = nType;
@@ -55,14 +70,20 @@ CString CListID::GetString() const
 BOOL CListID::FromString(LPCTSTR pszText)
 {
     const CString text = pszText != nullptr ? pszText : "";
-    const int colon = text.Find(':');
-    if (colon <= 0 || colon > 4)
+    const int colon = TypeEnd(text, ':');
+    if (colon < 0)
         return FALSE;
-    for (int i = 0; i < colon; i++) {
-        if (text[i] < '0' || text[i] > '9')
-            return FALSE;
-    }
     SetData(atoi(text.Left(colon)), text.Mid(colon + 1), m_nFlag);
+    return TRUE;
+}
+
+BOOL CListID::ConvertFromGroupID(LPCTSTR pszGroupID)
+{
+    const CString text = pszGroupID != nullptr ? pszGroupID : "";
+    const int comma = TypeEnd(text, ',');
+    if (comma < 0 || comma + 1 >= text.GetLength())
+        return FALSE;
+    SetData(atoi(text.Left(comma)), text.Mid(comma + 1), 1);
     return TRUE;
 }
 

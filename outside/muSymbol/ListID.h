@@ -30,6 +30,9 @@ public:
     // name and codes: "type:id|name|codes" (GetStringForList, FromStringForList).
     CString GetString() const;
     BOOL FromString(LPCTSTR pszText);
+    // A symbol-group id as link requests give it, "type,group[,sub]": the
+    // type and the group part; FALSE, unchanged, without both.
+    BOOL ConvertFromGroupID(LPCTSTR pszGroupID);
     CString GetStringForList() const;
     BOOL FromStringForList(LPCTSTR pszText);
     void SetName(LPCTSTR pszName) { m_strName = pszName; }

@@ -120,6 +120,33 @@ TEST_F(MainFrameLinksTest, ALinkRequestPostsTheCommandOfItsKind)
     }
 }
 
+// Kinds 11 to 49 hand a symbol group on as list-ID text; a text that names
+// no group, and every other kind, go on unchanged.
+TEST_F(MainFrameLinksTest, AGroupLinkKeepsItsGroupAsListIDText)
+{
+    struct {
+        int nKind;
+        const char* pszParam;
+        const char* pszKept;
+    } const cases[] = {
+        {11, "2,TWSE,M01", "2:TWSE,M01"},
+        {49, "3,TAG,ETF;PG,x", "3:TAG,ETF;PG,x"},
+        {30, "5,2330.TW", "5:2330.TW"},
+        {11, "TWSE,M01", "TWSE,M01"},
+        {11, "2,", "2,"},
+        {11, ",TWSE", ",TWSE"},
+        {11, "", ""},
+        {33, "2,TWSE,M01", "2:TWSE,M01"},
+        {2, "2,TWSE,M01", "2,TWSE,M01"},
+        {63, "2,TWSE,M01", "2,TWSE,M01"},
+    };
+    for (const auto& c : cases) {
+        m_pFrame->PostLinkCommand(c.nKind, c.pszParam);
+        EXPECT_EQ(PostedCommands(), std::vector<UINT>{6475}) << c.nKind << " " << c.pszParam;
+        EXPECT_EQ(m_pFrame->GetLinkParam(), c.pszKept) << c.nKind << " " << c.pszParam;
+    }
+}
+
 // A symbol-popup choice runs only after the menu closed: it comes back as a
 // posted command 500 higher and opens its address for the symbol then.
 TEST_F(MainFrameLinksTest, ASymbolPopupChoiceRunsAfterTheMenuClosed)
