@@ -59,8 +59,8 @@ void CTickPaneWnd::OnBenchmarkSettings()
         *pData->GetBenchmarkList(nKind) = *dlg.GetResultList(nKind);
         pData->GetBenchmarkList(nKind)->SaveToStockKey(m_pStockKey);
     }
-    if (auto* pChart = dynamic_cast<CTickChartWnd*>(GetChild(0)))
-        pChart->LoadBenchKeys();
+    if (auto* pChart = dynamic_cast<CTickChartWnd*>(GetChild(GetLayoutChild(0))))
+        pChart->OnChangeBenchmark();
     SetPageModified(2);
     Invalidate();
 }
