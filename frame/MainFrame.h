@@ -408,6 +408,12 @@ public:
     // menu for its type.
     CMenu* CreateSymbolPopupMenu(CStockAttr* pAttr);
     CMenu* BuildSymbolPopupMenu(int nSymbolType, int nSubType, LPCTSTR pszSymbol);
+    // The data kinds the login grants a symbol type and sub type
+    // (frame/MainFrameSymbolAuthority.cpp); the type's first entry when no
+    // sub type matches. 0 and empty when the login names none.
+    int GetSymbolAuthority(int nType, int nSubType, CString& str);
+    // The same look-up in a table "type,subtype:kinds;...".
+    static BOOL FindSymbolAuthority(const CString& strTable, int nType, int nSubType, CString& str);
     // The symbol the last symbol menu was built for.
     const CString& GetPopupSymbolText() const { return m_strPopupSymbolText; }
     // The text the symbol commands act on.

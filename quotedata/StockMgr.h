@@ -92,6 +92,9 @@ public:
     // The code of the symbol's first benchmark on the quote server; FALSE
     // leaves strBench as it was.
     BOOL GetBenchmarkSymbol(CString strCode, CString& strBench);
+    // A new list of the symbol's benchmarks on the quote server, each with
+    // its flag as the entry's tag; released by the caller.
+    BOOL CreateBenchmarkList(CStockAttr* pAttr, CStockList** ppList);
 
     CString GetHtmlHost() const { return m_strHtmlHost; }
     CString GetUserID() const { return m_strUserID; }

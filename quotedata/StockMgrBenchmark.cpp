@@ -2,12 +2,18 @@
 
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockAttr.h"
+#include "quotedata/StockList.h"
 
 #include <cstring>
+#include <functional>
 
-// The quote server's benchmark of a symbol: the code of its first benchmark.
+// The quote server's benchmarks of a symbol.
 
-BOOL CStockMgr::GetBenchmarkSymbol(CString strCode, CString& strBench)
+namespace {
+
+// pfnUse sees the server's records of the symbol; FALSE when it has none.
+BOOL WithBenchmarks(const CString& strCode, const std::function<BOOL(const char*, int)>& pfnUse)
 {
     char szCode[20] = {};
     std::strncpy(szCode, strCode, sizeof szCode - 1);
@@ -16,13 +22,37 @@ BOOL CStockMgr::GetBenchmarkSymbol(CString strCode, CString& strBench)
         return FALSE;
     char* pRecords = NULL;
     int nCount = 0;
-    BOOL bFound = FALSE;
-    if (ZNGetSymbolBenchmark(hSymbol, &pRecords, &nCount) && pRecords != NULL && nCount > 0) {
-        const char* pszCode = reinterpret_cast<const ZNBenchmark*>(pRecords)->m_info.m_szCode;
-        strBench = CString(pszCode, static_cast<int>(strnlen(pszCode, sizeof(ZNSymbolInfo::m_szCode))));
-        bFound = TRUE;
-    }
+    BOOL bDone = FALSE;
+    if (ZNGetSymbolBenchmark(hSymbol, &pRecords, &nCount) && pRecords != NULL && nCount > 0)
+        bDone = pfnUse(pRecords, nCount);
     ZNFreeBuffer(pRecords);
     ZNReleaseSymbol(hSymbol);
-    return bFound;
+    return bDone;
+}
+
+} // namespace
+
+BOOL CStockMgr::GetBenchmarkSymbol(CString strCode, CString& strBench)
+{
+    return WithBenchmarks(strCode, [&](const char* pRecords, int) {
+        const char* pszCode = reinterpret_cast<const ZNBenchmark*>(pRecords)->m_info.m_szCode;
+        strBench = CString(pszCode, static_cast<int>(strnlen(pszCode, sizeof(ZNSymbolInfo::m_szCode))));
+        return TRUE;
+    });
+}
+
+BOOL CStockMgr::CreateBenchmarkList(CStockAttr* pAttr, CStockList** ppList)
+{
+    CString strCode;
+    if (ppList == NULL || pAttr == NULL || pAttr->GetID(strCode, 0) == 0)
+        return FALSE;
+    return WithBenchmarks(strCode, [&](const char* pRecords, int nCount) {
+        auto* pList = new CStockList;
+        if (!pList->LoadBenchmarks(pRecords, nCount)) {
+            pList->Release();
+            return FALSE;
+        }
+        *ppList = pList;
+        return TRUE;
+    });
 }

@@ -82,11 +82,17 @@ enum LoginInfoFlag {
     LIF_GROUPNAME = 30,
     LIF_GROUPOTHERS = 31,
     LIF_GROUPOTHERNAMES = 32,
+    LIF_SYMBOLAUTH = 33,
 };
 
 // Exchanges every account of the simulated market is entitled to: all of
 // the quote side's exchange numbers (ZN_EXCH), Taiwan's stock exchange first.
 #define MUS_SIM_EXCH_AUTH "1,2,3,4,5,6,7"
+// The data kinds each symbol type and sub type may read, as
+// "type,subtype:kind,kind,...;...": kind 27 is the attribute page, which
+// indices and options lack.
+#define MUS_SIM_SYMBOL_AUTH \
+    "1,0:1,2,3,8,27;1,1:1,2,3,8,27;2,0:1,2,3;4,0:1,2,3,27;6,0:1,2,3,27;9,0:1,2,3;12,0:1,2,3,27;16,0:1,2,3,8,27"
 // Two of the simulated data server's three news providers.
 #define MUS_SIM_NEWS_AUTH "SIM,CNA"
 // The quote side's address: the simulated market.

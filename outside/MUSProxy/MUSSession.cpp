@@ -64,6 +64,7 @@ void CMUSSession::StartSession(const CString& strUser)
     m_values.clear();
     m_values[LIF_EXCH] = MUS_SIM_EXCH_AUTH;
     m_values[LIF_NEWS] = MUS_SIM_NEWS_AUTH;
+    m_values[LIF_SYMBOLAUTH] = MUS_SIM_SYMBOL_AUTH;
     m_values[LIF_APP] = "";
     m_values[LIF_LASTAUTHTIME] = strNow;
     m_values[LIF_ZNKEY] = MakeKey();

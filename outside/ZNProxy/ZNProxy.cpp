@@ -419,6 +419,8 @@ BOOL ZNGetSymbolBenchmark(ZNHANDLE hSymbol, char** ppRecords, int* pnCount)
         ZNBenchmark benchmark;
         memset(&benchmark, 0, sizeof(benchmark));
         benchmark.m_info = info;
+        // The first benchmark is the one shown unless the user chooses.
+        benchmark.m_nTag = benchmarks.empty() ? 1 : 0;
         benchmarks.push_back(benchmark);
     }
     return ZNHandOut(benchmarks, ppRecords, pnCount);

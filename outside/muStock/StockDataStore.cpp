@@ -76,6 +76,11 @@ void CStockDataStore::Load()
             for (pugi::xml_node item : array.children("Item"))
                 items.push_back(item.text().as_string());
         }
+        for (pugi::xml_node array : node.children("Ints")) {
+            std::vector<int>& items = entry.m_intArrays[array.attribute("Name").as_string()];
+            for (pugi::xml_node item : array.children("Item"))
+                items.push_back(item.text().as_int());
+        }
     }
 }
 
@@ -121,29 +126,61 @@ BOOL CStockDataStore::AddString(const CString& strKey, LPCSTR pszName, LPCSTR ps
     return TRUE;
 }
 
-BOOL CStockDataStore::GetString(const CString& strKey, LPCSTR pszName, int nIndex, CString& strValue)
+template <typename T>
+const std::vector<T>* CStockDataStore::FindArray(
+    const CString& strKey, LPCSTR pszName, std::map<std::string, std::vector<T>> CEntry::*pArrays)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
     Load();
     auto entry = m_entries.find(strKey.GetString());
     if (pszName == nullptr || entry == m_entries.end())
+        return nullptr;
+    auto found = (entry->second.*pArrays).find(pszName);
+    return found == (entry->second.*pArrays).end() ? nullptr : &found->second;
+}
+
+BOOL CStockDataStore::GetString(const CString& strKey, LPCSTR pszName, int nIndex, CString& strValue)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const std::vector<std::string>* pItems = FindArray(strKey, pszName, &CEntry::m_strings);
+    if (pItems == nullptr || nIndex < 0 || nIndex >= static_cast<int>(pItems->size()))
         return FALSE;
-    auto found = entry->second.m_strings.find(pszName);
-    if (found == entry->second.m_strings.end() || nIndex < 0 || nIndex >= static_cast<int>(found->second.size()))
-        return FALSE;
-    strValue = found->second[static_cast<size_t>(nIndex)].c_str();
+    strValue = (*pItems)[static_cast<size_t>(nIndex)].c_str();
     return TRUE;
 }
 
 int CStockDataStore::GetStringCount(const CString& strKey, LPCSTR pszName)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    const std::vector<std::string>* pItems = FindArray(strKey, pszName, &CEntry::m_strings);
+    return pItems == nullptr ? 0 : static_cast<int>(pItems->size());
+}
+
+BOOL CStockDataStore::AddArrayInt(const CString& strKey, LPCSTR pszName, int nValue)
+{
+    if (strKey.IsEmpty() || pszName == nullptr || *pszName == '\0')
+        return FALSE;
+    std::lock_guard<std::mutex> guard(m_lock);
+    Load();
+    m_entries[strKey.GetString()].m_intArrays[pszName].push_back(nValue);
+    return TRUE;
+}
+
+BOOL CStockDataStore::GetArrayInt(const CString& strKey, LPCSTR pszName, int nIndex, int& nValue)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const std::vector<int>* pItems = FindArray(strKey, pszName, &CEntry::m_intArrays);
+    if (pItems == nullptr || nIndex < 0 || nIndex >= static_cast<int>(pItems->size()))
+        return FALSE;
+    nValue = (*pItems)[static_cast<size_t>(nIndex)];
+    return TRUE;
+}
+
+BOOL CStockDataStore::RemoveArrayInts(const CString& strKey, LPCSTR pszName)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
     Load();
     auto entry = m_entries.find(strKey.GetString());
-    if (pszName == nullptr || entry == m_entries.end())
-        return 0;
-    auto found = entry->second.m_strings.find(pszName);
-    return found == entry->second.m_strings.end() ? 0 : static_cast<int>(found->second.size());
+    return pszName != nullptr && entry != m_entries.end() && entry->second.m_intArrays.erase(pszName) > 0;
 }
 
 BOOL CStockDataStore::RemoveStrings(const CString& strKey, LPCSTR pszName)
@@ -164,7 +201,7 @@ BOOL CStockDataStore::Save()
     decl.append_attribute("encoding") = "UTF-8";
     pugi::xml_node root = doc.append_child(m_pszRoot);
     for (const auto& entry : m_entries) {
-        if (entry.second.m_ints.empty() && entry.second.m_strings.empty())
+        if (entry.second.m_ints.empty() && entry.second.m_strings.empty() && entry.second.m_intArrays.empty())
             continue;
         pugi::xml_node node = root.append_child(m_pszEntry);
         node.append_attribute("ID") = entry.first.c_str();
@@ -178,6 +215,12 @@ BOOL CStockDataStore::Save()
             strings.append_attribute("Name") = array.first.c_str();
             for (const std::string& text : array.second)
                 strings.append_child("Item").text() = text.c_str();
+        }
+        for (const auto& array : entry.second.m_intArrays) {
+            pugi::xml_node ints = node.append_child("Ints");
+            ints.append_attribute("Name") = array.first.c_str();
+            for (int nValue : array.second)
+                ints.append_child("Item").text() = nValue;
         }
     }
     std::ostringstream text;

@@ -22,6 +22,9 @@ public:
     BOOL GetString(const CString& strKey, LPCSTR pszName, int nIndex, CString& strValue);
     int GetStringCount(const CString& strKey, LPCSTR pszName);
     BOOL RemoveStrings(const CString& strKey, LPCSTR pszName);
+    BOOL AddArrayInt(const CString& strKey, LPCSTR pszName, int nValue);
+    BOOL GetArrayInt(const CString& strKey, LPCSTR pszName, int nIndex, int& nValue);
+    BOOL RemoveArrayInts(const CString& strKey, LPCSTR pszName);
     BOOL Save();
 
     // Every store forgets what it read; the next use reads from pszFolder.
@@ -31,7 +34,13 @@ private:
     struct CEntry {
         std::map<std::string, int> m_ints;
         std::map<std::string, std::vector<std::string>> m_strings;
+        std::map<std::string, std::vector<int>> m_intArrays;
     };
+
+    // The entry's array under the name; NULL when there is none.
+    template <typename T>
+    const std::vector<T>* FindArray(
+        const CString& strKey, LPCSTR pszName, std::map<std::string, std::vector<T>> CEntry::*pArrays);
 
     void Load();
     std::string FilePath() const;

@@ -995,6 +995,21 @@ BOOL CStockKey::fnStockDataRemoveStringArray(LPCSTR pszName)
     return StockStore().RemoveStrings(StoreKey(), pszName);
 }
 
+BOOL CStockKey::fnStockDataArrayAddInt(LPCSTR pszName, int nValue)
+{
+    return StockStore().AddArrayInt(StoreKey(), pszName, nValue);
+}
+
+BOOL CStockKey::fnStockDataGetIntFromArray(LPCSTR pszName, int nIndex, int& nValue) const
+{
+    return StockStore().GetArrayInt(StoreKey(), pszName, nIndex, nValue);
+}
+
+BOOL CStockKey::fnStockDataRemoveIntArray(LPCSTR pszName)
+{
+    return StockStore().RemoveArrayInts(StoreKey(), pszName);
+}
+
 BOOL CStockKey::fnSymbolTypeGetInt(LPCSTR pszName, int& nValue) const
 {
     CString type;

@@ -137,6 +137,9 @@ public:
     BOOL fnStockDataGetStringFromArray(LPCSTR pszName, int nIndex, CString& strValue) const;
     int fnStockDataGetSizeOfStringArray(LPCSTR pszName) const;
     BOOL fnStockDataRemoveStringArray(LPCSTR pszName);
+    BOOL fnStockDataArrayAddInt(LPCSTR pszName, int nValue);
+    BOOL fnStockDataGetIntFromArray(LPCSTR pszName, int nIndex, int& nValue) const;
+    BOOL fnStockDataRemoveIntArray(LPCSTR pszName);
     BOOL fnSymbolTypeGetInt(LPCSTR pszName, int& nValue) const;
     BOOL fnSymbolTypeSetInt(LPCSTR pszName, int nValue);
     BOOL fnUpdateStockFile();

@@ -60,6 +60,9 @@ public:
     void SetDeferredUpdate(BOOL bDeferred) { m_bDeferredUpdate = bDeferred; }
 
 protected:
+    // A printed page's header (the main window's title, the page of pages)
+    // and footer (the time) around content of w by h (ChildViewPrint.cpp).
+    void PrintHeaderFooter(CDC* pDC, int w, int h, CPrintInfo* pInfo);
     // The user's key or right click stops the main window's page rotation;
     // F6 does not.
     void StopPageRotationOn(const MSG* pMsg);

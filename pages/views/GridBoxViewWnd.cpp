@@ -5,7 +5,6 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FontMgr2.h"
 #include "frame/MainFrame.h"
-#include "pages/windows/PageViewWnd.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
@@ -17,49 +16,12 @@ namespace {
 const UINT kMsgColorsChanged = 0x604;
 const UINT kMsgRefresh = 0x605;
 const UINT kMsgRefreshOther = 0x609;
-const UINT kPageOfPages = 47021;
 const int kColorBack = 20;
 const int kColorTitleText = 336;
 const int kColorTitleFrame = 337;
 const int kColorText = 335;
 const int kColorSelText = 334;
-const int kColorHeader = 46;
 
-void PrintHeaderFooter(CWnd* pView, CDC* pDC, int w, int h, CPrintInfo* pInfo)
-{
-    CFontMgr2* pFonts = GetFontMgr2();
-    CFontRef* pFont = NULL;
-    if (pFonts == NULL || !pFonts->GetDefaultFontRef(pFonts->GetMaxFontSize(), &pFont) || pFont == NULL)
-        return;
-    int nHorz = pDC->GetDeviceCaps(HORZRES);
-    int nVert = pDC->GetDeviceCaps(VERTRES);
-    int nOldMode = pDC->SetMapMode(MM_ISOTROPIC);
-    CSize oldWindow = pDC->SetWindowExt(w, h);
-    CSize oldViewport = pDC->SetViewportExt(2 * w, 2 * h);
-    CFont* pOld = pDC->SelectObject(pFont->GetFont());
-    CColorSet* pColors = GetColorSetOf(pView);
-    pDC->SetTextColor(pColors != NULL ? pColors->GetColor(kColorHeader) : RGB(0, 0, 0));
-    COLORREF crOldBack = pDC->SetBkColor(RGB(255, 255, 255));
-    CRect rcHeader(150, 0, nHorz - 150, 200);
-    CRect rcFooter(150, nVert - 100, nHorz - 150, nVert);
-    pDC->DPtoLP(&rcHeader);
-    pDC->DPtoLP(&rcFooter);
-    CString strCaption;
-    if (CWnd* pMain = pView->GetTopLevelParent())
-        pMain->GetWindowText(strCaption);
-    pDC->DrawText(strCaption, &rcHeader, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    CString strPages;
-    strPages.Format(LoadResString(kPageOfPages), pInfo->m_nCurPage, pInfo->GetMaxPage());
-    pDC->DrawText(strPages, &rcHeader, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-    SYSTEMTIME now = {};
-    ::GetLocalTime(&now);
-    pDC->DrawText(CPageViewWnd::FooterText(now), &rcFooter, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-    pDC->SetBkColor(crOldBack);
-    pDC->SelectObject(pOld);
-    pDC->SetMapMode(nOldMode);
-    pDC->SetWindowExt(oldWindow.cx, oldWindow.cy);
-    pDC->SetViewportExt(oldViewport.cx, oldViewport.cy);
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CGridBoxViewWnd, CChildViewWnd)
@@ -167,7 +129,7 @@ void CGridBoxViewWnd::Print(CDC* pDC, int, int nScale, CPrintInfo* pInfo)
         nOffsetY = 200;
     }
     if (pInfo != NULL && pInfo->GetMaxPage() != 0)
-        PrintHeaderFooter(this, pDC, w, h, pInfo);
+        PrintHeaderFooter(pDC, w, h, pInfo);
     int nOldMode = pDC->SetMapMode(MM_ISOTROPIC);
     CSize oldWindow = pDC->SetWindowExt(w, h);
     CSize oldViewport = pDC->SetViewportExt(w * nFactor, h * nFactor);

@@ -275,7 +275,7 @@ BOOL CTickChartWnd::LoadBenchKeys()
     if (pData->GetShowBenchmark()) {
         for (int i = 0; i < pList->GetCount(); ++i) {
             if (pList->IsChecked(i))
-                AddBenchKey(pList->GetSymbol(i));
+                AddBenchKey(pList->GetSymbolAt(i));
         }
         m_redrawAnchors.SizeBench(static_cast<int>(m_arrBenchKeys[GetBenchmarkSel()].GetSize()));
     }

@@ -32,8 +32,8 @@ CListID DefaultListID()
 CTickModeData::CTickModeData()
 {
     SetMode(1);
-    m_benchmarks.push_back(std::make_shared<CBenchmarkList>());
-    m_benchmarks.push_back(std::make_shared<CBenchmarkList>());
+    m_benchmarks.push_back(std::make_shared<CBenchmarkList>(CHECKSYMBOLLIST_BENCHMARK));
+    m_benchmarks.push_back(std::make_shared<CBenchmarkList>(CHECKSYMBOLLIST_RELATED));
     InitKindOrder();
 }
 

@@ -8,7 +8,7 @@
 
 #include "outside/muSymbol/ListID.h"
 #include "panes/ModeData.h"
-#include "panes/tick/CheckSymbolList.h"
+#include "pages/controls/CheckSymbolList.h"
 
 #include <memory>
 #include <utility>

@@ -13,7 +13,7 @@
 #include "outside/muStock/StockKey.h"
 #include "panes/PaneFrame.h"
 #include "panes/index/TickHKWnd.h"
-#include "panes/tick/CheckSymbolList.h"
+#include "pages/controls/CheckSymbolList.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/StockList.h"

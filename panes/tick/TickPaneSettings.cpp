@@ -11,6 +11,7 @@
 namespace {
 
 const UINT kSettingsText = 40034;
+const UINT kBenchmarkText = 60522;
 
 } // namespace
 
@@ -19,9 +20,12 @@ void CTickPaneWnd::CustomizeContextMenu(CMenu* pMenu)
     CPaneWnd::CustomizeContextMenu(pMenu);
     // Above the pane's options, the menu's last item.
     const int nCount = pMenu != NULL ? static_cast<int>(pMenu->GetMenuItemCount()) : 0;
-    if (nCount > 0 && GetModeData(1) != NULL)
+    if (nCount > 0 && GetModeData(1) != NULL) {
         pMenu->InsertMenu(static_cast<UINT>(nCount - 1), MF_BYPOSITION | MF_STRING | (IsPageLocked() ? MF_GRAYED : 0),
             TICK_SETTINGS_ID, LoadResString(kSettingsText));
+        pMenu->InsertMenu(static_cast<UINT>(nCount), MF_BYPOSITION | MF_STRING, TICK_BENCHMARK_SETTINGS_ID,
+            LoadResString(kBenchmarkText));
+    }
 }
 
 void CTickPaneWnd::OnPaneSettings()

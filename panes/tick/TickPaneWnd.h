@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class CCheckSymbolList;
 class CShortcutCodeMap;
 class CStockKey;
 class CStockList;
@@ -29,6 +30,7 @@ class CToolPaneBase;
 #define TICK_GROUP_ICON_ID 8987
 #define TICK_SETTINGS_ID 6115
 #define TICK_ADD_TO_LIST_ID 6118
+#define TICK_BENCHMARK_SETTINGS_ID 7511
 #define WM_DRAWTOOL_MODE 0x603
 #define WM_TICK_LOGIN_COMMAND 0x607
 #define WM_PAGE_FORCE_SYMBOL 0x608
@@ -85,6 +87,9 @@ public:
     virtual CRuntimeClass* GetChildClass(int nIndex);
     virtual BOOL CreateAllChildWnd();
     virtual void LoadBenchmark(CTickModeData* pData, CStockKey* pKey, BOOL bReload);
+    // The hub's list for the key, keeping the marks stored for the symbol
+    // (bReload or an empty list) or those pList shows; stored again.
+    void LoadBenchmarkList(CCheckSymbolList* pList, CStockKey* pKey, BOOL bReload);
     virtual void ApplyLayout(UINT nLayout);
     virtual BOOL IsToolChildActive(CToolPaneBase* pChild);
 
@@ -174,6 +179,8 @@ protected:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnPaneSettings();
     afx_msg void OnAddToSymbolList();
+    afx_msg void OnBenchmarkSettings();
+    afx_msg void OnUpdateBenchmarkSettings(CCmdUI* pCmdUI);
     void CustomizeContextMenu(CMenu* pMenu) override;
     DECLARE_MESSAGE_MAP()
 

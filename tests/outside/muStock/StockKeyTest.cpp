@@ -505,6 +505,10 @@ TEST(StockKey, StoresSurviveARestart)
         EXPECT_FALSE(key->fnStockDataRemoveInt("Gone"));
         ASSERT_TRUE(key->fnStockDataArrayAddString("Lists", "2317.TW"));
         ASSERT_TRUE(key->fnStockDataArrayAddString("Lists", "0050.TW"));
+        ASSERT_TRUE(key->fnStockDataArrayAddInt("Lists", 1));
+        ASSERT_TRUE(key->fnStockDataArrayAddInt("Lists", 0));
+        ASSERT_TRUE(key->fnStockDataArrayAddInt("Gone", 5));
+        ASSERT_TRUE(key->fnStockDataRemoveIntArray("Gone"));
         ASSERT_TRUE(key->fnSymbolTypeSetInt("Ind", 7));
         ASSERT_TRUE(key->fnUpdateStockFile());
         ASSERT_TRUE(key->fnUpdateSymbolFile());
@@ -524,6 +528,12 @@ TEST(StockKey, StoresSurviveARestart)
     EXPECT_TRUE(same->fnStockDataGetStringFromArray("Lists", 1, text));
     EXPECT_EQ(text, "0050.TW");
     EXPECT_EQ(other->fnStockDataGetSizeOfStringArray("Lists"), 0);
+    EXPECT_TRUE(same->fnStockDataGetIntFromArray("Lists", 0, value));
+    EXPECT_EQ(value, 1);
+    EXPECT_TRUE(same->fnStockDataGetIntFromArray("Lists", 1, value));
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(same->fnStockDataGetIntFromArray("Lists", 2, value));
+    EXPECT_FALSE(same->fnStockDataGetIntFromArray("Gone", 0, value));
     // The symbol type's store is shared by every stock, not by the index.
     EXPECT_TRUE(other->fnSymbolTypeGetInt("Ind", value));
     EXPECT_EQ(value, 7);

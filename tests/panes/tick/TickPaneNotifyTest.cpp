@@ -1,7 +1,7 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "outside/MUSProxy/MUSProxyConstants.h"
-#include "panes/tick/CheckSymbolList.h"
+#include "pages/controls/CheckSymbolList.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <vector>

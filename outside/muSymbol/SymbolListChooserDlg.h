@@ -10,10 +10,10 @@
 
 class CMUSymbolListMgr;
 
-class CSymbolListSelectDlg : public CDialog {
-    DECLARE_DYNAMIC(CSymbolListSelectDlg)
+class CSymbolListChooserDlg : public CDialog {
+    DECLARE_DYNAMIC(CSymbolListChooserDlg)
 public:
-    CSymbolListSelectDlg(const CMUSymbolListMgr& lists, int nType, const CString& strID, CWnd* pParent);
+    CSymbolListChooserDlg(const CMUSymbolListMgr& lists, int nType, const CString& strID, CWnd* pParent);
 
     int GetType() const { return m_nType; }
     const CString& GetID() const { return m_strID; }

@@ -1,11 +1,11 @@
-#include "outside/muSymbol/SymbolListSelectDlg.h"
+#include "outside/muSymbol/SymbolListChooserDlg.h"
 
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/mfc.h"
 
 #include <cstring>
 
-IMPLEMENT_DYNAMIC(CSymbolListSelectDlg, CDialog)
+IMPLEMENT_DYNAMIC(CSymbolListChooserDlg, CDialog)
 
 namespace {
 
@@ -16,23 +16,23 @@ const int kKinds[] = {1, 6};
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CSymbolListSelectDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSymbolListChooserDlg, CDialog)
     ON_LBN_DBLCLK(kList, OnListDblClk)
 END_MESSAGE_MAP()
 
-CSymbolListSelectDlg::CSymbolListSelectDlg(const CMUSymbolListMgr& lists, int nType, const CString& strID,
+CSymbolListChooserDlg::CSymbolListChooserDlg(const CMUSymbolListMgr& lists, int nType, const CString& strID,
     CWnd* pParent)
     : CDialog(kTemplate, pParent), m_lists(lists), m_nType(nType), m_strID(strID)
 {
 }
 
-void CSymbolListSelectDlg::DoDataExchange(CDataExchange* pDX)
+void CSymbolListChooserDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, kList, m_list);
 }
 
-BOOL CSymbolListSelectDlg::OnInitDialog()
+BOOL CSymbolListChooserDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_rows.clear();
@@ -54,7 +54,7 @@ BOOL CSymbolListSelectDlg::OnInitDialog()
     return TRUE;
 }
 
-void CSymbolListSelectDlg::OnOK()
+void CSymbolListChooserDlg::OnOK()
 {
     const int nItem = m_list.GetCurSel();
     if (nItem < 0 || nItem >= static_cast<int>(m_rows.size()))
@@ -64,7 +64,7 @@ void CSymbolListSelectDlg::OnOK()
     CDialog::OnOK();
 }
 
-void CSymbolListSelectDlg::OnListDblClk()
+void CSymbolListChooserDlg::OnListDblClk()
 {
     OnOK();
 }
@@ -74,7 +74,7 @@ BOOL CMUSymbolListMgr::DoSelectUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr*, HWND
 {
     if (pMgr == nullptr || pType == nullptr)
         return FALSE;
-    CSymbolListSelectDlg dlg(*pMgr, *pType, strID, CWnd::FromHandle(hOwner));
+    CSymbolListChooserDlg dlg(*pMgr, *pType, strID, CWnd::FromHandle(hOwner));
     if (dlg.DoModal() != IDOK)
         return FALSE;
     *pType = dlg.GetType();

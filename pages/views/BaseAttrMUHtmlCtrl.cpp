@@ -1,0 +1,3 @@
+#include "pages/views/BaseAttrMUHtmlCtrl.h"
+
+IMPLEMENT_DYNCREATE(CBaseAttrMUHtmlCtrl, CMUHtmlCtrl)

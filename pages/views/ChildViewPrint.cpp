@@ -1,0 +1,48 @@
+#include "pages/views/ChildViewWnd.h"
+
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "app/util/FontMgr2.h"
+#include "pages/windows/PageViewWnd.h"
+
+namespace {
+const UINT kPageOfPages = 47021;
+const int kColorHeader = 46;
+} // namespace
+
+void CChildViewWnd::PrintHeaderFooter(CDC* pDC, int w, int h, CPrintInfo* pInfo)
+{
+    CFontMgr2* pFonts = GetFontMgr2();
+    CFontRef* pFont = NULL;
+    if (pFonts == NULL || !pFonts->GetDefaultFontRef(pFonts->GetMaxFontSize(), &pFont) || pFont == NULL)
+        return;
+    int nHorz = pDC->GetDeviceCaps(HORZRES);
+    int nVert = pDC->GetDeviceCaps(VERTRES);
+    int nOldMode = pDC->SetMapMode(MM_ISOTROPIC);
+    CSize oldWindow = pDC->SetWindowExt(w, h);
+    CSize oldViewport = pDC->SetViewportExt(2 * w, 2 * h);
+    CFont* pOld = pDC->SelectObject(pFont->GetFont());
+    CColorSet* pColors = GetColorSetOf(this);
+    pDC->SetTextColor(pColors != NULL ? pColors->GetColor(kColorHeader) : RGB(0, 0, 0));
+    COLORREF crOldBack = pDC->SetBkColor(RGB(255, 255, 255));
+    CRect rcHeader(150, 0, nHorz - 150, 200);
+    CRect rcFooter(150, nVert - 100, nHorz - 150, nVert);
+    pDC->DPtoLP(&rcHeader);
+    pDC->DPtoLP(&rcFooter);
+    CString strCaption;
+    if (CWnd* pMain = GetTopLevelParent())
+        pMain->GetWindowText(strCaption);
+    pDC->DrawText(strCaption, &rcHeader, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    CString strPages;
+    strPages.Format(LoadResString(kPageOfPages), pInfo->m_nCurPage, pInfo->GetMaxPage());
+    pDC->DrawText(strPages, &rcHeader, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    SYSTEMTIME now = {};
+    ::GetLocalTime(&now);
+    pDC->DrawText(CPageViewWnd::FooterText(now), &rcFooter, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    pDC->SetBkColor(crOldBack);
+    pDC->SelectObject(pOld);
+    pDC->SetMapMode(nOldMode);
+    pDC->SetWindowExt(oldWindow.cx, oldWindow.cy);
+    pDC->SetViewportExt(oldViewport.cx, oldViewport.cy);
+}
