@@ -81,6 +81,11 @@ public:
     // nMode 0 the first start, 1 a further window (2 and 3 too); pPlaceLike
     // lends its rectangle.
     void ShowAtStartUp(int nMode, CWnd* pPlaceLike);
+    // The saved bars (the group bar hidden), the status bar's state and the
+    // window's settings, as a page workspace shows them.
+    void LoadPageBarLayout();
+    // Step 2 of the deferred steps, after the version type changed.
+    void RestorePageLayout();
 
     // Nothing while disabled. TRUE: the bars' update pass over the window and
     // its descendants (the idle loop is held by a modal dialog); FALSE: the
@@ -166,6 +171,8 @@ public:
     // the window's own kind of the child.
     int GetLayoutKind(int nChildID) const;
     void RefreshBarSymbolLists();
+    // Every list control of the page bars reads its groups and lists anew.
+    void ReloadBarSymbolLists();
     // Each bar's list chooser offers the lists of pane mode nMode and shows
     // pList among them (nothing chosen for NULL or a list it does not offer).
     void ShowListInBars(int nMode, const CListID* pList);
@@ -434,6 +441,10 @@ public:
     BOOL IsLinkFromMiniMode() const { return m_bLinkFromMiniMode; }
     void SetLinkFromMiniMode(BOOL bSet) { m_bLinkFromMiniMode = bSet; }
     void OpenExpandedAddress(LPCTSTR pszText);
+    // The configured sub-mode ids of a symbol menu by type and sub-type, and
+    // the list used when none is configured.
+    BOOL GetSubmodeIDs(int nSymbolType, int nSubType, CString& strIDs);
+    BOOL GetDefaultSubmodeIDs(CString& strIDs);
 
     // Menu-bar captions and visibility; tool-bar popup prompts.
     void ApplyTopMenuCaptions(CXTPCommandBar* pBar);
@@ -589,6 +600,11 @@ protected:
     afx_msg void OnCustomPageCommand(UINT nID);
     afx_msg void OnLinkCommand(UINT nID);
     afx_msg void OnSymbolInfoLink();
+    afx_msg void OnModule2000();
+    // Enabled in menus only.
+    afx_msg void OnUpdateMenuOnlyCommand(CCmdUI* pCmdUI);
+    // 26078: the news embed page, opened in the browser with a token.
+    afx_msg void OnNewsEmbedCommand();
     afx_msg void OnSymbolListGroup(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnSymbolList(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnApplySymbolList(NMHDR* pNotify, LRESULT* pResult);
@@ -785,6 +801,19 @@ private:
     CString m_strSymbolCmd;
     int m_nLinkKind = -1;
     CString m_strLinkParam;
+    // Values pages keep here for this run, by child, kind letter and key.
+    CMapStringToString m_mapWndText;
+
+public:
+    // 0x464 from the quote data hub: reloads, recolours or rebuilds what the
+    // kind touches, then hands the message to every command bar.
+    afx_msg LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam);
+    // A page's own values ('s' the indexed ones), kept per active child; a
+    // missing key gives an empty text.
+    void SetPageValue(int nIndex, const CString& str);
+    void GetPageValue(int nIndex, CString& str);
+    void SetPageValueByKey(char chKind, LPCTSTR pszKey, const CString& str);
+    void GetPageValueByKey(char chKind, LPCTSTR pszKey, CString& str);
 
 public:
     // The page dialogs, each TRUE only on OK and, but for the last two,

@@ -1,4 +1,4 @@
-// The window's deferred steps (0x5B1) and the address the navigator asks
+// The window's deferred steps (0x5B1), the page layout restored, and the address the navigator asks
 // the window to open (0x5F4).
 #include "frame/MainFrame.h"
 
@@ -17,6 +17,9 @@ LRESULT CMainFrame::OnDeferredStep(WPARAM wParam, LPARAM)
     case 1:
         ReopenHelpPane();
         break;
+    case 2:
+        RestorePageLayout();
+        break;
     case 3: {
         CSysParam* pParam = GetSysParam();
         if (pParam != NULL && pParam->GetLastTVMode())
@@ -29,6 +32,20 @@ LRESULT CMainFrame::OnDeferredStep(WPARAM wParam, LPARAM)
         break;
     }
     return 0;
+}
+
+// The version type changed: the window's settings key follows it, and a page
+// workspace takes the bars and settings saved under it.
+void CMainFrame::RestorePageLayout()
+{
+    SetWindowIndex(m_nFrameIndex);
+    if (GetTabKindByID(GetActiveChildID()) != kPageTabKind)
+        return;
+    SetRedraw(FALSE);
+    LoadPageBarLayout();
+    SetRedraw(TRUE);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+    RecalcLayout();
 }
 
 // Once, while the help pane was shown when the settings were saved and a

@@ -128,6 +128,13 @@ void CMainFrame::HidePageBars(BOOL bWithEazyBar)
         m_pBars[kEazyBarSlot]->SetVisible(FALSE);
 }
 
+void CMainFrame::ReloadBarSymbolLists()
+{
+    for (int i = 0; i < kPageBarSlots; ++i)
+        if (m_pBars[i] != NULL)
+            m_pBars[i]->RefreshSymbolLists();
+}
+
 // The pages have no symbol lists of their own yet: the bars' list controls
 // are only repainted.
 void CMainFrame::RefreshBarSymbolLists()

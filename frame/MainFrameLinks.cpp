@@ -17,6 +17,7 @@ const char kMenuSymbol[] = "[ZUL.MENUSYMBOL]";
 const char kHtmlServer[] = "[ZUL.HTMLSERVER]";
 const char kStrategyStore[] = "sz_StrategyStore";
 const UINT kDefaultSymbol = 47271;
+const UINT kQuoteCaption = 47096;
 const int kLookUpID = 1;
 const int kSymbolInfoLink = 5;
 const int kSymbolInfoKind = 16;
@@ -178,6 +179,11 @@ void CMainFrame::OnSymbolPopupCommand2(UINT nID)
     CString strTip;
     if (!m_cmdRangeMenu2.Lookup(static_cast<WORD>(nID - kSymbolPopupDelay), strUrl, strCaption, strTip))
         return;
+    // The quote item opens the page the symbol's market maps it to.
+    const CString strQuote = LoadResString(kQuoteCaption);
+    CString strMapped;
+    if (!strQuote.IsEmpty() && strQuote.CompareNoCase(strCaption) == 0 && GetSymbolMapPage(m_strSymbolCmd, strMapped))
+        strUrl = strMapped;
     CmuApp* pApp = GetMuApp();
     CString strExpanded = pApp != NULL ? pApp->ExpandMacros(strUrl, m_strSymbolCmd) : CString();
     if (!strExpanded.IsEmpty())

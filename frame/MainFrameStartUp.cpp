@@ -7,6 +7,10 @@
 #include <vector>
 
 namespace {
+const UINT kGroupBarID = 1013;
+}
+
+namespace {
 BOOL CALLBACK CollectMonitor(HMONITOR hMonitor, HDC, LPRECT, LPARAM lParam)
 {
     reinterpret_cast<std::vector<HMONITOR>*>(lParam)->push_back(hMonitor);
@@ -39,12 +43,7 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
     if (!CreateFixedChild(0))
         return;
     CreateFixedChild(2);
-    LoadBarState();
-    m_bStatusBarShown = GetStatusBar() != NULL && (GetStatusBar()->GetStyle() & WS_VISIBLE) != 0;
-    ApplyBarLayout();
-    LoadSettings();
-    if (m_pTradeReport != NULL && m_pTradeReport->GetSafeHwnd() != NULL)
-        m_pTradeReport->PostMessage(WM_COMMAND, ID_TRADEREPORT_RELAYOUT);
+    LoadPageBarLayout();
     ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
     ShowBar(GetMatchReportBar(), FALSE);
     CmuApp* pApp = GetMuApp();
@@ -60,6 +59,19 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
     PlaceAtStartUp(pPlaceLike);
     ShowWindow(SW_SHOWMAXIMIZED);
     UpdateWindow();
+}
+
+void CMainFrame::LoadPageBarLayout()
+{
+    LoadBarState();
+    m_bStatusBarShown = GetStatusBar() != NULL && (GetStatusBar()->GetStyle() & WS_VISIBLE) != 0;
+    if (CXTPCommandBars* pBars = GetCommandBars())
+        if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))
+            pGroupBar->SetVisible(FALSE);
+    ApplyBarLayout();
+    LoadSettings();
+    if (m_pTradeReport != NULL && m_pTradeReport->GetSafeHwnd() != NULL)
+        m_pTradeReport->PostMessage(WM_COMMAND, ID_TRADEREPORT_RELAYOUT);
 }
 
 // The saved monitor when no other main window is on it, else the first free

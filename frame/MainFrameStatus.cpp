@@ -22,6 +22,7 @@ const DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_B
 const int kStatusBarMinHeight = 22;
 const UINT kNoticePeriod = 300;
 const UINT kNoticeString = 43784;
+const int kListsChangedCommand = 4;
 const int kConnStateCommand = 18;
 const int kAppInitCommand = 20;
 const int kMenusChangedCommand = 19;
@@ -115,8 +116,8 @@ LRESULT CMainFrame::OnMessageServerNotify(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// Command 18 carries "<state> <trade service id>"; 19 with a text means
-// the menus changed; 23 and 24 are handed to the windows below.
+// Command 4 means the symbol lists changed; 18 carries "<state> <trade
+// service id>"; 19 with a text means the menus changed; 23 and 24 are handed to the windows below.
 LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
 {
     const auto* pRecord = reinterpret_cast<const BYTE*>(lParam);
@@ -133,6 +134,11 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     CString strText(reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET),
         static_cast<int>(strnlen(reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET),
             MUS_NOTIFY_RECORD_SIZE - MUS_NOTIFY_CMD_TEXT_OFFSET)));
+    if (nCommand == kListsChangedCommand) {
+        ReloadBarSymbolLists();
+        RefreshBarSymbolLists();
+        return 0;
+    }
     if (nCommand == kMenusChangedCommand) {
         if (!strText.IsEmpty())
             RebuildMenus();

@@ -44,17 +44,22 @@ std::string GetJsonString(const Json::Value& json, const std::string& strKey)
     return pMember != nullptr && pMember->isString() ? pMember->asString() : std::string();
 }
 
-std::shared_ptr<CStrategyAlertRec> ParseSensorAlertJson(const std::string& strJson)
+BOOL ParseJsonObject(const std::string& strJson, Json::Value& root)
 {
-    auto pRecord = std::make_shared<CStrategyAlertRec>();
-    Json::Value root;
     // One reader a thread: making one costs more than the parse.
     thread_local const std::unique_ptr<Json::CharReader> pReader = [] {
         Json::CharReaderBuilder builder;
         builder["allowComments"] = true;
         return std::unique_ptr<Json::CharReader>(builder.newCharReader());
     }();
-    if (!pReader->parse(strJson.data(), strJson.data() + strJson.size(), &root, nullptr) || !root.isObject())
+    return pReader->parse(strJson.data(), strJson.data() + strJson.size(), &root, nullptr) && root.isObject();
+}
+
+std::shared_ptr<CStrategyAlertRec> ParseSensorAlertJson(const std::string& strJson)
+{
+    auto pRecord = std::make_shared<CStrategyAlertRec>();
+    Json::Value root;
+    if (!ParseJsonObject(strJson, root))
         return pRecord;
     pRecord->m_strSymbol = GetJsonString(root, "Symbol").c_str();
     pRecord->m_strSensorID = GetJsonString(root, "SensorID").c_str();

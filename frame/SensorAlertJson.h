@@ -17,5 +17,7 @@ constexpr double kJsonNoNumber = -2147483648.0;
 std::shared_ptr<CStrategyAlertRec> ParseSensorAlertJson(const std::string& strJson);
 // kJsonNoNumber unless the member is numeric.
 double GetJsonNumber(const Json::Value& json, const std::string& strKey);
+// FALSE unless the text is a JSON object.
+BOOL ParseJsonObject(const std::string& strJson, Json::Value& root);
 // "" unless the member is a string.
 std::string GetJsonString(const Json::Value& json, const std::string& strKey);

@@ -1,5 +1,6 @@
 #include "frame/TriggerSourceCatalog.h"
 
+#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 
@@ -37,7 +38,7 @@ BOOL CTriggerSourceCatalog::IsAvailable(int nIndex) const
 {
     if (nIndex == 1)
         return TRUE;
-    return nIndex == 0 && IsStrategyStoreOffered();
+    return nIndex == 0 && !HasVEXServer() && IsStrategyStoreOffered();
 }
 
 BOOL CTriggerSourceCatalog::GetAvailable(std::vector<int>& available) const

@@ -17,8 +17,9 @@ public:
 
     // Empty for an unknown index.
     CString GetTitle(int nIndex) const;
-    // Source 1 always; source 0 while the strategy store's client is offered
-    // with both its address and its value.
+    // Source 1 always; source 0 while the login server names no query server
+    // and the strategy store's client is offered with both its address and
+    // its value.
     BOOL IsAvailable(int nIndex) const;
     // TRUE when no source is available.
     BOOL GetAvailable(std::vector<int>& available) const;

@@ -2,11 +2,14 @@
 // step sends it: the window, then every window below it (its page
 // workspaces, the status bar, the dock bars and every tool bar, the two user
 // bars included). The floor is a bare kit MDI frame with a status bar given
-// the same two sends.
+// the same two sends. Beside it, a quote notification (kind 3, the record's
+// type first) through the window to every command bar, against the same
+// message sent to a window that does nothing with it.
 #include "app/AppRegConfig.h"
 #include "frame/MUToolBar.h"
 #include "frame/MainFrame.h"
 #include "platform/user/Messages.h"
+#include "quotedata/StockMgr.h"
 
 #include "bench/PumpPending.h"
 
@@ -17,6 +20,8 @@
 #include <string>
 
 namespace {
+
+const WPARAM kQuoteKind = 3;
 
 // A scratch program folder and the language pack, once per run.
 void PrepareProgram()
@@ -59,23 +64,37 @@ int CountToolBars(CMainFrame* pFrame)
     return nBars;
 }
 
-void BM_MainWindowIdleUpdate(benchmark::State& state)
+// NULL, the benchmark skipped, when the window is not made.
+CMainFrame* StartMainWindow(benchmark::State& state)
 {
     PrepareProgram();
-    GiveUserBarsButtons();
     auto* pFrame = new CMainFrame;
     if (!pFrame->CreateMain(0, NULL)) {
         state.SkipWithError("the main window was not created");
-        return;
+        return nullptr;
     }
     PumpPending();
+    return pFrame;
+}
+
+void EndMainWindow(benchmark::State& state, CMainFrame* pFrame)
+{
+    state.counters["commandbars"] = pFrame->GetCommandBars() != nullptr ? pFrame->GetCommandBars()->GetCount() : 0;
+    pFrame->DestroyWindow();
+    PumpPending();
+}
+
+void BM_MainWindowIdleUpdate(benchmark::State& state)
+{
+    GiveUserBarsButtons();
+    CMainFrame* pFrame = StartMainWindow(state);
+    if (pFrame == nullptr)
+        return;
     for (auto _ : state)
         SendIdleUpdate(pFrame);
     state.counters["workspaces"] = pFrame->GetChildFrameCount();
     state.counters["toolbars"] = CountToolBars(pFrame);
-    state.counters["commandbars"] = pFrame->GetCommandBars() != nullptr ? pFrame->GetCommandBars()->GetCount() : 0;
-    pFrame->DestroyWindow();
-    PumpPending();
+    EndMainWindow(state, pFrame);
 }
 BENCHMARK(BM_MainWindowIdleUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -98,5 +117,32 @@ void BM_MainWindowIdleUpdateFloorBareFrame(benchmark::State& state)
     PumpPending();
 }
 BENCHMARK(BM_MainWindowIdleUpdateFloorBareFrame)->Unit(benchmark::kMicrosecond);
+
+short s_record[64] = {1};
+
+void BM_QuoteNotifyThroughTheMainWindow(benchmark::State& state)
+{
+    CMainFrame* pFrame = StartMainWindow(state);
+    if (pFrame == nullptr)
+        return;
+    for (auto _ : state)
+        pFrame->SendMessage(WM_ZUL_QUOTEDATA, kQuoteKind, reinterpret_cast<LPARAM>(s_record));
+    EndMainWindow(state, pFrame);
+}
+BENCHMARK(BM_QuoteNotifyThroughTheMainWindow)->Unit(benchmark::kNanosecond);
+
+void BM_QuoteNotifyFloorIdleWindow(benchmark::State& state)
+{
+    PrepareProgram();
+    CWnd wnd;
+    if (!wnd.CreateEx(0, AfxRegisterWndClass(0), "idle", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr)) {
+        state.SkipWithError("the window was not created");
+        return;
+    }
+    for (auto _ : state)
+        wnd.SendMessage(WM_ZUL_QUOTEDATA, kQuoteKind, reinterpret_cast<LPARAM>(s_record));
+    wnd.DestroyWindow();
+}
+BENCHMARK(BM_QuoteNotifyFloorIdleWindow)->Unit(benchmark::kNanosecond);
 
 } // namespace

@@ -419,9 +419,12 @@ BOOL MUSGetVEXInfo(BYTE* pRecord)
     std::lock_guard<std::mutex> guard(session.m_lock);
     if (!session.m_bLogin)
         return FALSE;
-    // No query server beside the simulated market: no server address and
-    // state 0; the message servers as configured.
+    // No query server beside the simulated market unless one is set: no
+    // server address and state 0; the message servers as configured.
     MUSCopyText(reinterpret_cast<char*>(pRecord) + MUS_VEX_NAME_OFFSET, MUS_VEX_NAME_SIZE, session.m_strUser);
+    MUSCopyText(reinterpret_cast<char*>(pRecord) + MUS_VEX_SERVER_OFFSET, MUS_VEX_SERVER_SIZE, session.m_strQueryServer);
+    memcpy(pRecord + MUS_VEX_STATE_OFFSET, &session.m_nQueryServerState, sizeof(int));
+    memcpy(pRecord + MUS_VEX_MODE_OFFSET, &session.m_nQueryServerState, sizeof(int));
     int nCount = static_cast<int>(session.m_msgServers.size() / MUS_VEX_ENTRY_SIZE);
     if (nCount > 0) {
         DWORD hBuffer = session.m_dwNextVexBuffer++;
@@ -461,6 +464,14 @@ void MUSSimSetMsgServers(const BYTE* pEntries, int nCount)
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
     session.m_msgServers.assign(pEntries, pEntries + (nCount > 0 && pEntries != NULL ? nCount * MUS_VEX_ENTRY_SIZE : 0));
+}
+
+void MUSSimSetQueryServer(LPCSTR pszServer, int nState)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_strQueryServer = pszServer != NULL ? pszServer : "";
+    session.m_nQueryServerState = nState;
 }
 
 BOOL MUSGetZNSInfo(BYTE* pRecord)

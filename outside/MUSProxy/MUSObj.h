@@ -63,6 +63,8 @@ const BYTE* MUSGetVEXBuffer(DWORD hBuffer);
 // The message servers the next query-server records list: nCount entries of
 // MUS_VEX_ENTRY_SIZE bytes.
 void MUSSimSetMsgServers(const BYTE* pEntries, int nCount);
+// The query server the next records name (empty: none) and its state.
+void MUSSimSetQueryServer(LPCSTR pszServer, int nState);
 // Fills the 518-byte quote-server address record: the simulated market.
 BOOL MUSGetZNSInfo(BYTE* pRecord);
 BOOL MUSGetHtmlHost(char* pBuffer, int nSize = MUS_ZNS_TEXT_SIZE);

@@ -58,6 +58,8 @@ public:
     DWORD m_dwConfirmedSeq = 0;
     // The message servers a login names, MUS_VEX_ENTRY_SIZE bytes each.
     std::vector<BYTE> m_msgServers;
+    CString m_strQueryServer;
+    int m_nQueryServerState = 0;
     // What MUSGetUpdateInfo hands out: server messages, configuration
     // files and module versions.
     std::vector<CUpItem> m_updateItems;

@@ -1,10 +1,12 @@
 #include "platform/kit/XTPControlCmdUI.h"
 
+#include "platform/kit/XTPCommandBar.h"
 #include "platform/kit/XTPControl.h"
 
 CXTPControlCmdUI::CXTPControlCmdUI(CXTPControl* pControl) : m_pControl(pControl)
 {
     m_nID = static_cast<UINT>(pControl->GetID());
+    m_pOther = pControl->GetParent();
 }
 
 void CXTPControlCmdUI::Enable(BOOL bOn)

@@ -1,4 +1,5 @@
-// The update handlers' view of a bar control: enabled, checked, caption.
+// The update handlers' view of a bar control: enabled, checked, caption;
+// m_pOther is the bar that holds the control.
 #pragma once
 
 #include "platform/mfc/CmdUI.h"

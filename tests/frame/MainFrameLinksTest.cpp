@@ -1,7 +1,10 @@
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSSession.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "pages/ZULXML.h"
+#include "pages/document/muDoc.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PostedMessages.h"
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,7 +30,20 @@ protected:
     void TearDown() override
     {
         MUSSetUserExtra("");
+        if (!m_strConfig.empty()) {
+            std::remove(m_strConfig.c_str());
+            GetZULXML()->Release();
+        }
         CSymbolSearchFixture::TearDown();
+    }
+    // A configuration of the test's own beside the program, gone after it.
+    void WriteConfig(const char* pszText)
+    {
+        CString strName = GetProgramBaseName() + ".xml";
+        strName.MakeUpper();
+        m_strConfig = ZulNativePath(GetAppPaths()->GetRootFolder()) + "/" + strName.GetString();
+        std::ofstream(m_strConfig) << pszText;
+        ASSERT_TRUE(GetZULXML()->Load());
     }
     std::vector<UINT> PostedCommands()
     {
@@ -36,6 +53,8 @@ protected:
         return commands;
     }
     void Run(UINT nID) { m_pFrame->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr); }
+
+    std::string m_strConfig;
 };
 
 // The box's symbol goes into the address only for an exchange the user may
@@ -203,15 +222,10 @@ TEST_F(MainFrameLinksTest, TheTradeModuleAddressComesFromItsModuleEntry)
     EXPECT_FALSE(m_pFrame->GetTradeModuleUrl(1, strUrl));
     EXPECT_TRUE(strUrl.IsEmpty());
 
-    CString strName = GetProgramBaseName() + ".xml";
-    strName.MakeUpper();
-    const std::string strPath = ZulNativePath(GetAppPaths()->GetRootFolder()) + "/"
-        + strName.GetString();
-    std::ofstream(strPath) << R"(<Configuration><SalesMenu><DefaultVersion>
+    WriteConfig(R"(<Configuration><SalesMenu><DefaultVersion>
   <Map ID="1500" Name="Trade" Col="2"><Node Name="Home" Url="page://TradeHome"/></Map>
   <Map ID="1505" Name="Password" Col="2"><Node Name="Change" Url="page://ChangePwd"/></Map>
-</DefaultVersion></SalesMenu></Configuration>)";
-    ASSERT_TRUE(GetZULXML()->Load());
+</DefaultVersion></SalesMenu></Configuration>)");
     struct {
         const char* pszChangePwd;
         const char* pszUrl;
@@ -226,6 +240,61 @@ TEST_F(MainFrameLinksTest, TheTradeModuleAddressComesFromItsModuleEntry)
         EXPECT_EQ(strUrl, c.pszUrl) << c.pszChangePwd;
     }
     MUSSetUserInfo(24, "", "");
-    std::remove(strPath.c_str());
-    GetZULXML()->Release();
+}
+
+// 6432 opens the favourites' top map once it loads; the check a picked item
+// meets on its way finds the command on.
+TEST_F(MainFrameLinksTest, TheFavouritesModuleCommandOpensTheFavouritesMap)
+{
+    const CString strFavorite = GetAppPaths()->GetFavoriteFolder();
+    ::CreateDirectory(strFavorite.Left(strFavorite.ReverseFind('\\')), NULL);
+    ::CreateDirectory(strFavorite, NULL);
+    CTestCmdUI state;
+    state.m_nID = 6432;
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(6432, CN_UPDATE_COMMAND_UI, &state, nullptr));
+    EXPECT_TRUE(state.m_bEnabled);
+    Run(6432);
+    CmuDoc* pDoc = m_pFrame->GetActivePageDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetAddress(), "module://5?2000");
+}
+
+// The quote item of a symbol menu opens the page the symbol's market maps it
+// to, not its own address; other items keep theirs.
+TEST_F(MainFrameLinksTest, TheSymbolMenusQuoteItemOpensTheSymbolsMappedPage)
+{
+    WriteConfig(R"(<Configuration><DefaultPageMap><ExchID ID="1">
+  <Symbol ST="1" SST="0" MapPage="command://sz_Map_SymbolMgr?[ZUL.SYMBOL]"/>
+</ExchID></DefaultPageMap></Configuration>)");
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        session.StartSession("u1");
+        session.m_values[LIF_EXCH] = "1";
+    }
+    m_pFrame->PostLinkCommand(50, "2330.TW");
+    PostedCommands();
+    CMenuCmdPool* pPool = m_pFrame->GetSymbolPopupPool();
+    WORD nQuote = pPool->Add("command://sz_Map_TitleMgr", LoadResString(47096), "");
+    WORD nOther = pPool->Add("command://sz_Map_TitleMgr", "Other", "");
+    Run(nQuote + 500);
+    EXPECT_EQ(PostedCommands(), std::vector<UINT>{6410});
+    Run(nOther + 500);
+    EXPECT_EQ(PostedCommands(), std::vector<UINT>{6411});
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.EndSession();
+}
+
+TEST_F(MainFrameLinksTest, TheSubmodeIDsComeFromTheConfigurationsTickModes)
+{
+    WriteConfig(R"(<Configuration><SymbolTickMode>
+  <TickMode SymbolType="6" SubType="0">4</TickMode>
+</SymbolTickMode></Configuration>)");
+    CString strIDs;
+    EXPECT_TRUE(m_pFrame->GetSubmodeIDs(6, 0, strIDs));
+    EXPECT_EQ(strIDs, "1,2,3,4");
+    EXPECT_FALSE(m_pFrame->GetSubmodeIDs(99, 0, strIDs));
+    EXPECT_TRUE(m_pFrame->GetDefaultSubmodeIDs(strIDs));
+    EXPECT_EQ(strIDs, "1,2,3");
 }

@@ -85,6 +85,8 @@ public:
     std::function<LRESULT(XTP_COMMANDBARS_CREATECONTROL*)> m_onCreateControl;
     std::function<void(CXTPPopupBar*)> m_onInitPopup;
     int m_nUpdates = 0;
+    // The kind of bar the last update came from, -1 for none.
+    int m_nUpdateBarType = -1;
     // The answer to a bar's context or expand popup; 0 lets it show.
     LRESULT m_lPopupMenuAnswer = 0;
 
@@ -100,6 +102,8 @@ protected:
     afx_msg void OnUpdateBuy(CCmdUI* pCmdUI)
     {
         ++m_nUpdates;
+        auto* pBar = dynamic_cast<CXTPCommandBar*>(pCmdUI->m_pOther);
+        m_nUpdateBarType = pBar != nullptr ? pBar->GetType() : -1;
         pCmdUI->SetCheck(1);
     }
     afx_msg void OnExecuteSell(NMHDR* pNMHDR, LRESULT* pResult)
@@ -666,6 +670,16 @@ TEST_F(XTPCommandBarsTest, ABarControlShowsItsTipOnceThePointerRestsOnIt)
         AdvanceTime(nDelay);
         EXPECT_FALSE(pTip->IsWindowVisible());
     }
+}
+
+// A handler asked for a bar's control learns the bar that holds it.
+TEST_F(XTPCommandBarsTest, AControlsUpdateHandlerLearnsItsBar)
+{
+    CXTPToolBar* pBar = Bars()->Add("Standard", xtpBarTop);
+    pBar->GetControls()->Add(xtpControlButton, ID_BUY);
+    pBar->OnUpdateCmdUI(m_pFrame, FALSE);
+    EXPECT_EQ(m_pFrame->m_nUpdateBarType, xtpBarTypeNormal);
+    EXPECT_TRUE(pBar->GetControl(0)->GetChecked());
 }
 
 TEST_F(XTPCommandBarsTest, ASubmenuOpensAfterAPauseOnItsItemAndClosesOnTheNext)
