@@ -258,7 +258,7 @@ void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
         m_dwQuoteList = m_keyPool.AddQuoteListWithData(strAll, TRUE, FALSE, TRUE);
     SubscribeSpots(FALSE);
     LoadSpotValues();
-    LoadKBars(FALSE);
+    RefreshLastValues(FALSE);
     SubscribeRelated(FALSE);
 
     const BOOL bText = IsTextSortField(nField);
