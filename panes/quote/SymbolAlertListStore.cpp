@@ -114,6 +114,8 @@ void CAlertCompare::Sort(SymbolAlertRecordList& rows) const
         rows[i] = std::move(keyed[i].second);
 }
 
+static_assert(CTriggerSourceCatalog::SOURCE_COUNT == 2, "a title for every trigger source");
+
 BOOL CSymbolAlertListWnd::IsFromSelectedSource(const SymbolAlertRecordPtr& pRecord, RUVModeData* pData)
 {
     CFrameMgr* pFrameMgr = GetFrameMgr();
@@ -121,9 +123,16 @@ BOOL CSymbolAlertListWnd::IsFromSelectedSource(const SymbolAlertRecordPtr& pReco
     if (pRecord == nullptr || pData == nullptr || pApp == nullptr)
         return FALSE;
     const CTriggerSourceCatalog& catalog = CTriggerSourceCatalog::GetInstance(pApp);
-    for (int nSource : pData->GetConfiguredTriggerSources())
-        if (catalog.IsAvailable(nSource) && catalog.GetTitle(nSource) == pRecord->m_strSource)
+    for (int nSource : pData->GetConfiguredTriggerSources()) {
+        if (nSource < 0 || nSource >= CTriggerSourceCatalog::SOURCE_COUNT)
+            continue;
+        // The titles are the program's own strings: read once, not at every alert.
+        CString& strTitle = m_sourceTitles[static_cast<size_t>(nSource)];
+        if (strTitle.IsEmpty())
+            strTitle = catalog.GetTitle(nSource);
+        if (strTitle == pRecord->m_strSource && catalog.IsAvailable(nSource))
             return TRUE;
+    }
     return FALSE;
 }
 
@@ -154,10 +163,9 @@ void CSymbolAlertListWnd::StoreRecord(const SymbolAlertRecordPtr& pRecord)
     }
     for (int nTab = 0; nTab < 3; ++nTab) {
         AddAlertName(pRecord, nTab);
-        if (!HasStageSymbol(pRecord->m_strSymbol, nTab))
+        // Both leave a tab that does not admit the record's direction as it is.
+        if (!UpdateStageRow(pRecord, nTab))
             AddStageRow(pRecord, FALSE, nTab);
-        else
-            UpdateStageRow(pRecord, nTab);
     }
 }
 

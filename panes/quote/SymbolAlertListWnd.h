@@ -399,6 +399,8 @@ private:
     std::vector<CString> m_filterList;
     BOOL m_bHasFilterList = FALSE;
     RUVModeData m_settings;
+    // The trigger sources' titles by source, as far as read.
+    std::array<CString, 2> m_sourceTitles;
     std::mutex m_activeLock;
     BYTE m_bActive = 1;
     // Handed from the library's thread to the main thread.
