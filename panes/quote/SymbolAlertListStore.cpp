@@ -161,6 +161,9 @@ void CSymbolAlertListWnd::StoreRecord(const SymbolAlertRecordPtr& pRecord)
         std::lock_guard<std::recursive_mutex> lock(m_masterLock);
         m_masterItems.push_front(pRecord);
     }
+    // Taken once for the three tabs; nothing takes the stage's lock and then the names'.
+    std::lock_guard<std::recursive_mutex> names(m_alertNameLock);
+    std::lock_guard<std::recursive_mutex> stage(m_stageLock);
     for (int nTab = 0; nTab < 3; ++nTab) {
         AddAlertName(pRecord, nTab);
         // Both leave a tab that does not admit the record's direction as it is.
@@ -174,7 +177,7 @@ void CSymbolAlertListWnd::AddAlertName(const SymbolAlertRecordPtr& pRecord, int 
     if (pRecord == nullptr || nTab < 0 || nTab > 2)
         return;
     std::lock_guard<std::recursive_mutex> lock(m_alertNameLock);
-    m_alertNames[static_cast<size_t>(nTab)][pRecord->m_strSymbol].insert(pRecord->m_strAlertName);
+    m_alertNames[static_cast<size_t>(nTab)][pRecord->m_strSymbol.GetString()].insert(pRecord->m_strAlertName);
 }
 
 void CSymbolAlertListWnd::ClearAlertNames()
@@ -291,7 +294,7 @@ BOOL CSymbolAlertListWnd::MatchesSearchText(const SymbolAlertRecordPtr& pRecord,
     if (nMode == 1) {
         std::lock_guard<std::recursive_mutex> lock(m_alertNameLock);
         const auto& names = m_alertNames[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))];
-        auto it = names.find(pRecord->m_strSymbol);
+        auto it = names.find(pRecord->m_strSymbol.GetString());
         if (it == names.end())
             return FALSE;
         for (CString strName : it->second) {

@@ -387,7 +387,8 @@ private:
     SymbolAlertRecordDeque m_masterItems;
     std::map<int, std::pair<CString, int>> m_lastSearch;
     std::recursive_mutex m_alertNameLock;
-    std::array<std::map<CString, std::set<CString>>, 3> m_alertNames;
+    // Each tab's alert names of a symbol, by its code as it came.
+    std::array<std::unordered_map<std::string, std::set<CString>>, 3> m_alertNames;
     int m_nPrevSortField = RUVModeData::NO_SORT_COLUMN;
     int m_nSortField = RUVModeData::NO_SORT_COLUMN;
     int m_nSortState = 0;
