@@ -85,7 +85,7 @@ void CLockedStockList::BuildTableBySecondCode()
     char szCode[32];
     for (int i = 0; i < m_pList->GetCount(); ++i)
         if (m_pList->GetSecondCode(i, szCode))
-            m_pList->GetTable()->Add(szCode, i);
+            m_pList->GetTable()->AddSymbol(szCode, i);
 }
 
 CString CLockedStockList::JoinCodes(CStringArray* pCodes)

@@ -255,7 +255,7 @@ void CStockList::BuildTable()
     for (int i = 0; i < GetCount(); ++i) {
         CString strCode = GetEntry(i)->GetCode();
         if (strCode.Find('.') >= 0)
-            m_table.Add(strCode, i);
+            m_table.AddSymbol(strCode, i);
     }
 }
 

@@ -7,7 +7,7 @@ CStockTable::CStockTable() = default;
 
 CStockTable::~CStockTable() = default;
 
-BOOL CStockTable::Add(LPCSTR pszCode, int nIndex)
+BOOL CStockTable::AddSymbol(LPCSTR pszCode, int nIndex)
 {
     if (pszCode == NULL || *pszCode == '\0')
         return FALSE;

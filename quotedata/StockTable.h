@@ -13,7 +13,7 @@ public:
     CStockTable(const CStockTable&) = delete;
     CStockTable& operator=(const CStockTable&) = delete;
 
-    BOOL Add(LPCSTR pszCode, int nIndex);
+    BOOL AddSymbol(LPCSTR pszCode, int nIndex);
     // This table only: the first index of the code.
     BOOL Lookup(LPCSTR pszCode, int& nIndex) const;
     // Every index of the code, down the chain, appended to pIndices.

@@ -116,9 +116,9 @@ void FillTable(CStockTable& table)
     char szCode[20];
     for (int i = 0; i < 2000; ++i) {
         snprintf(szCode, sizeof(szCode), "%04d.TW", 1000 + i);
-        table.Add(szCode, i);
+        table.AddSymbol(szCode, i);
     }
-    table.Add("1500.TW", 2000);
+    table.AddSymbol("1500.TW", 2000);
 }
 
 void BM_CollectIndices(benchmark::State& state)

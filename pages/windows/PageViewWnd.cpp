@@ -885,6 +885,15 @@ void CPageViewWnd::BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID)
     }
 }
 
+void CPageViewWnd::PostListLink(CListID* pID)
+{
+    // The main window's link kind of a list.
+    constexpr int kListLinkKind = 4;
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (pID != NULL && pMain != NULL)
+        pMain->PostLinkCommand(kListLinkKind, pID->GetString());
+}
+
 void CPageViewWnd::ApplySortColumn(const CString& strText)
 {
     const int nIDs = strText.Find("IDs:");

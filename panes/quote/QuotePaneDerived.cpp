@@ -71,6 +71,6 @@ void CQuotePaneWnd::RebuildUnderlyingList()
         CString strSymbol;
         m_pUnderlyingList->GetSymbolStr(i, strSymbol, FALSE);
         if (!strSymbol.IsEmpty())
-            m_mapUnderlyingSymbols.Add(strSymbol, i);
+            m_mapUnderlyingSymbols.AddSymbol(strSymbol, i);
     }
 }

@@ -45,29 +45,83 @@ int CQuotePaneWnd::SkipSubTitleRow(int nRow, int nStep) const
     return std::clamp(nRow, 0, std::max(m_nRowCount - 1, 0));
 }
 
-void CQuotePaneWnd::ShowCursorRow(BOOL bPage)
+void CQuotePaneWnd::UpdateCursorTiles()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
-    const int nPage = GetRowsPerScreen();
-    if (pData == NULL || nPage <= 0)
-        return;
-    const int nOld = pData->m_nScreenStart;
-    int nStart = nOld;
-    if (bPage)
-        nStart = m_nCurRow;
-    else if (m_nCurRow < nStart)
-        nStart = m_nCurRow;
-    else if (m_nCurRow >= nStart + nPage)
-        nStart = m_nCurRow - nPage + 1;
-    pData->m_nScreenStart = ClampScreenStart(nStart);
     m_nFocusGrid = GetFocusGridForRow();
     for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
         UpdateGrid(i, TRUE);
+}
+
+void CQuotePaneWnd::ScrollToCursor()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    EnsureCursorPage();
+    const int nTile = GetFocusGridForRow();
+    if (pData == NULL || nTile < 0)
+        return;
+    // The key that moved the cursor still counts it as moved from its old row.
+    const int nPrev = m_nPrevRow;
+    SelectCell(m_nCurRow - pData->m_nScreenStart - nTile * GetRowsPerTile(),
+        static_cast<UINT>(QUOTE_GRID_ID_BASE + nTile));
+    m_nPrevRow = nPrev;
+}
+
+void CQuotePaneWnd::PageCursor()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL || GetRowsPerScreen() <= 0)
+        return;
+    const int nOld = pData->m_nScreenStart;
+    pData->m_nScreenStart = ClampScreenStart(m_nCurRow);
+    UpdateCursorTiles();
     if (pData->m_nScreenStart != nOld) {
         SetScrollState(-1, -1, pData->m_nScreenStart, 0);
         SubscribeRows(pData->m_nScreenStart, FALSE);
         InvalidateRows(TRUE);
     }
+}
+
+BOOL CQuotePaneWnd::ScrollCursorIntoPage(BOOL bDown)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nPage = GetRowsPerScreen();
+    if (pData == NULL || nPage <= 0 || m_nRowCount == 0)
+        return FALSE;
+    const int nOld = pData->m_nScreenStart;
+    const int nOverhang = bDown ? m_nCurRow - (nOld + nPage - 1) : nOld - m_nCurRow;
+    if (nOverhang <= 0)
+        return FALSE;
+    pData->m_nScreenStart = ClampScreenStart(bDown ? nOld + nOverhang : nOld - nOverhang);
+    UpdateCursorTiles();
+    if (pData->m_nScreenStart != nOld) {
+        SetScrollState(-1, -1, pData->m_nScreenStart, 0);
+        SubscribeRows(pData->m_nScreenStart, FALSE);
+        InvalidateRows(TRUE);
+    }
+    return TRUE;
+}
+
+BOOL CQuotePaneWnd::MoveFocusGrid(BOOL bNext)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nPerTile = GetRowsPerTile();
+    if (pData == NULL || m_nFocusGrid < 0 || nPerTile <= 0)
+        return FALSE;
+    if (pData->m_nPaneOption != 0) {
+        UpdateCursorTiles();
+        return m_nFocusGrid >= 0;
+    }
+    const int nTile = m_nFocusGrid + (bNext ? 1 : -1);
+    CQuoteGridWnd* pTile = GetGrid(nTile);
+    if (pTile == NULL || !pTile->HasListItemInView())
+        return FALSE;
+    const int nFirst = pData->m_nScreenStart + nTile * nPerTile;
+    const int nRow = std::min(bNext ? nFirst : nFirst + nPerTile - 1, m_nRowCount - 1);
+    m_nCurRow = SkipSubTitleRow(nRow, bNext ? 1 : -1);
+    m_nFocusGrid = nTile;
+    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
+        UpdateGrid(i, TRUE);
+    return TRUE;
 }
 
 void CQuotePaneWnd::SyncSelection()
@@ -100,8 +154,9 @@ void CQuotePaneWnd::RemoveCursorSymbol()
     CString strCurrent;
     BYTE bAtTop = 0;
     BYTE bAtBottom = 0;
-    if (GetFocusGridForRow() < 0)
-        EnsureCursorPage();
+    const CListID* pList = GetEffectiveListID(GetQuoteModeData(), 1);
+    if (GetFocusGridForRow() < 0 && pList != NULL && pList->GetType() == 1)
+        ScrollToCursor();
     ListEditDelete(strCurrent, bAtTop, bAtBottom);
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
     // The list saves and the server hears of it whether or not the list took the removal.
@@ -154,7 +209,7 @@ BOOL CQuotePaneWnd::MoveCursorToGrid(BOOL bNext)
     if (nRow < 0 || nRow >= m_nRowCount || nRow < nStart)
         return FALSE;
     m_nCurRow = SkipSubTitleRow(nRow, bNext ? 1 : -1);
-    ShowCursorRow(FALSE);
+    UpdateCursorTiles();
     return TRUE;
 }
 
@@ -165,15 +220,26 @@ void CQuotePaneWnd::MoveCursorByLine(BOOL bDown)
     const int nFocus = GetFocusGridForRow();
     const int nOffset = nPerTile > 0 ? (m_nCurRow - pData->m_nScreenStart) % nPerTile : 0;
     const BOOL bAtEdge = nFocus >= 0 && nOffset == (bDown ? nPerTile - 1 : 0);
-    m_nCurRow = SkipSubTitleRow(m_nCurRow + (bDown ? 1 : -1), bDown ? 1 : -1);
-    // With tiles numbered along the rows, the cursor crosses a tile's edge
-    // into the tile below or above it, then the next tile column.
-    if (bAtEdge && pData->m_nPaneOption != 0) {
-        m_nFocusGrid = nFocus;
-        MoveToNextGrid(bDown);
-        m_nCurRow = SkipSubTitleRow(m_nCurRow, bDown ? 1 : -1);
+    const int nStep = bDown ? 1 : -1;
+    m_nCurRow = SkipSubTitleRow(m_nCurRow + nStep, nStep);
+    if (nFocus < 0) {
+        ScrollToCursor();
+        return;
     }
-    ShowCursorRow(FALSE);
+    m_nFocusGrid = nFocus;
+    if (bAtEdge && pData->m_nPaneOption != 0) {
+        // With tiles numbered along the rows, the cursor crosses a tile's
+        // edge into the tile below or above it, then the next tile column.
+        MoveToNextGrid(bDown);
+        m_nCurRow = SkipSubTitleRow(m_nCurRow, nStep);
+    } else if (bAtEdge && ScrollCursorIntoPage(bDown)) {
+        return;
+    } else if (bAtEdge) {
+        // The row past the tile's edge begins the tile beside it.
+        MoveFocusGrid(bDown);
+    }
+    if (!ScrollCursorIntoPage(bDown))
+        UpdateCursorTiles();
 }
 
 int CQuotePaneWnd::RestoreActiveRow()
@@ -221,7 +287,7 @@ void CQuotePaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_PRIOR:
         m_bKeyScroll = 1;
         m_nCurRow = SkipSubTitleRow(std::max(m_nCurRow - nPage, 0), -1);
-        ShowCursorRow(TRUE);
+        PageCursor();
         break;
     case VK_NEXT:
         if (pData->m_nScreenStart + nPage >= m_nRowCount) {
@@ -230,7 +296,7 @@ void CQuotePaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
         m_bKeyScroll = 1;
         m_nCurRow = SkipSubTitleRow(std::min(m_nCurRow + nPage, m_nRowCount - 1), 1);
-        ShowCursorRow(TRUE);
+        PageCursor();
         break;
     case VK_RIGHT:
     case VK_LEFT:

@@ -75,7 +75,7 @@ void CQuotePaneWnd::TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField)
     CPaneActivateGuard guard(this);
     if (CQuoteModeData* pData = GetQuoteModeData()) {
         pMenu->AppendMenu(MF_STRING, kAddToListCommand, LoadResString(kAddToListText));
-        if (pData->GetListID(0)->GetType() == 1)
+        if (GetEffectiveListID(pData, 1)->GetType() == 1)
             pMenu->AppendMenu(MF_STRING, kEditListCommand, LoadResString(kEditListText));
     }
     CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RIGHTBUTTON, ptMenu.x, ptMenu.y, pMain);

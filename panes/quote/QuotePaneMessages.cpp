@@ -2,6 +2,7 @@
 
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muTitle/MUTitle.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
 #include "quotedata/StockList.h"
@@ -30,8 +31,8 @@ LRESULT CQuotePaneWnd::OnRefresh(WPARAM, LPARAM)
     if (!IsReady() || pData == NULL || m_pStockList == NULL)
         return 0;
     m_textCache.Reset();
-    BuildCellRows(pData->m_nScreenStart);
-    m_mapBkCues.clear();
+    RebuildCalcServiceAround(pData->m_nScreenStart);
+    m_mapBkCue.clear();
     m_mapSignalCues.clear();
     m_mapLastValues.clear();
     if (ShowsMessageField() && m_spSignalData != NULL)
@@ -125,8 +126,13 @@ void CQuotePaneWnd::ReloadChangedList(BOOL bRefillCombos)
     if (bRefillCombos)
         FillListCombo();
     if (m_pStockList != NULL && !(m_pStockList->GetListID() == oldID)) {
-        pData->SetListID(m_pStockList->GetListID());
+        CListID newID = m_pStockList->GetListID();
+        pData->SetListID(newID);
         SetPageModified(1);
+        CPageViewWnd* pView = GetPageViewOf(this);
+        // Only the change notice hands the list on; kinds 8 and 9 keep it.
+        if (!bRefillCombos && m_bLinkListToFrame != 0 && pView != NULL)
+            pView->PostListLink(&newID);
     }
 }
 
@@ -187,8 +193,9 @@ LRESULT CQuotePaneWnd::OnSymbolChange(WPARAM wParam, LPARAM lParam)
     m_nCurRow = m_nPrevRow = nRow;
     const int nStart = pData->m_nScreenStart;
     if (nRow < nStart || nRow >= nStart + GetRowsPerScreen())
-        EnsureCursorPage();
-    ShowCursorRow(FALSE);
+        ScrollToCursor();
+    else
+        UpdateCursorTiles();
     if (m_nFocusGrid < 0)
         m_nCurRow = m_nPrevRow = m_nFocusGrid = 0;
     // The page already hands the symbol on; the pane only takes it.

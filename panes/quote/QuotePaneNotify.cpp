@@ -272,9 +272,9 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
                 const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
                 CStockKey* pSpotKey = GetSpotKey(row.strSymbol);
                 // A row left without cells is built again and drawn whole.
-                const BOOL bRebuilt = pData != NULL && m_cells.FindRow(nIndex) == NULL;
+                const BOOL bRebuilt = pData != NULL && m_pCalcService->FindRow(nIndex) == NULL;
                 if (bRebuilt)
-                    BuildCellRows(pData->m_nScreenStart);
+                    RebuildCalcServiceAround(pData->m_nScreenStart);
                 for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
                     const int nField = pGrid->GetColumnField(c);
                     if (nField > 0 && nField != QUOTE_SIGNAL_FIELD && nField != QUOTE_KBAR_FIELD
@@ -347,8 +347,8 @@ void CQuotePaneWnd::SubscribeRows(int nTopRow, BOOL bNoStartup)
     m_textCache.Reset();
     SubscribeSpots(TRUE);
     SubscribeRelated(TRUE);
-    BuildCellRows(nTopRow);
-    LoadKBars(TRUE);
+    RebuildCalcService(nCount, nFirst);
+    RefreshLastValues(TRUE);
     if (m_bAutoFitColumns != 0 && !bNoStartup)
         FitColumnsToRows();
 }
@@ -364,7 +364,7 @@ CString CQuotePaneWnd::BuildSymbolText(int nFirst, int nCount, CStockTable* pTab
             continue;
         strText += row.strSymbol + ",";
         if (pTable != NULL)
-            pTable->Add(row.strSymbol, row.nIndex);
+            pTable->AddSymbol(row.strSymbol, row.nIndex);
     }
     return strText;
 }

@@ -102,7 +102,7 @@ void CQuotePaneWnd::SetBkCue(int nItem, CStockKey* pKey)
     CQuoteCue cue;
     cue.nColor = GetCueColor(nItem, kBkCueField, pKey, &cue.bActive);
     cue.tExpiry = Now() + 1;
-    m_mapBkCues[{nItem, kBkCueField}] = cue;
+    m_mapBkCue[{nItem, kBkCueField}] = cue;
 }
 
 void CQuotePaneWnd::SetSignalCue(int nItem, int nField, CStockKey* pKey)
@@ -127,7 +127,7 @@ void CQuotePaneWnd::UpdateCellCues(int nItem, CStockKey* pKey, CQuoteModeData* p
 
 void CQuotePaneWnd::ExpireBkCues(BOOL bRedraw)
 {
-    ExpireCues(m_mapBkCues, kBkCueField, bRedraw);
+    ExpireCues(m_mapBkCue, kBkCueField, bRedraw);
 }
 
 void CQuotePaneWnd::ExpireSignalCues(BOOL bRedraw)
@@ -158,7 +158,7 @@ void CQuotePaneWnd::ExpireCues(CQuoteCueMap& map, int nField, BOOL bRedraw)
     }
 }
 
-void CQuotePaneWnd::LoadKBars(BOOL bVisibleOnly)
+void CQuotePaneWnd::RefreshLastValues(BOOL bVisibleOnly)
 {
     CQuoteModeData* pData = GetQuoteModeData();
     if (pData == NULL || !HasTitleField(QUOTE_KBAR_FIELD, FALSE))
@@ -227,25 +227,29 @@ void CQuotePaneWnd::RedrawVisibleRows()
     }
 }
 
-void CQuotePaneWnd::BuildCellRows(int nTopRow)
+void CQuotePaneWnd::RebuildCalcServiceAround(int nTopRow)
 {
-    m_cells.SetStockList(m_pStockList);
     const int nPage = GetRowsPerScreen();
-    const int nFirst = std::max(nTopRow - nPage, 0);
+    RebuildCalcService(3 * nPage, std::max(nTopRow - nPage, 0));
+}
+
+void CQuotePaneWnd::RebuildCalcService(int nCount, int nFirst)
+{
+    m_pCalcService->SetStockList(m_pStockList);
     CUIntArray indexes;
-    for (int nRow = nFirst; nRow < nFirst + 3 * nPage && nRow < m_nRowCount; ++nRow) {
+    for (int nRow = nFirst; nRow < nFirst + nCount && nRow < m_nRowCount; ++nRow) {
         const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
         if (!row.IsSymbolRow())
             continue;
         indexes.Add(static_cast<UINT>(row.nIndex));
     }
-    m_cells.BuildQuoteRows(&m_keyPool, &m_underlyingPool, &m_relatedPool, m_pStockList, m_pTitle.get(), &indexes,
+    m_pCalcService->BuildQuoteRows(&m_keyPool, &m_underlyingPool, &m_relatedPool, m_pStockList, m_pTitle.get(), &indexes,
         NULL, {}, &m_mapUnderlyingValues, &m_mapRelated, TRUE, TRUE);
 }
 
 BOOL CQuotePaneWnd::RefreshCell(const CQuoteRow& row, CStockKey* pKey, CStockKey* pSpotKey, int nField, BOOL bTick)
 {
-    return m_cells.UpdateQuoteRow(pKey, pSpotKey, NULL, NULL, row.nIndex, &m_textCache, bTick, nField);
+    return m_pCalcService->UpdateQuoteRow(pKey, pSpotKey, NULL, NULL, row.nIndex, &m_textCache, bTick, nField);
 }
 
 void CQuotePaneWnd::RefreshSpreadFields()

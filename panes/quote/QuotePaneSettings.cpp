@@ -13,14 +13,15 @@ BOOL GroupsChanged(const CQuoteModeData& oldData, const CQuoteModeData& newData)
     return oldData.m_arrGroupID != newData.m_arrGroupID || oldData.m_arrSelectedGroup != newData.m_arrSelectedGroup;
 }
 
-// A list of type 6 stands for every list of the pane.
-CListID EffectiveListID(CQuoteModeData* pData, int nWhich)
-{
-    CListID* pFirst = pData->GetListID(0);
-    return pFirst->GetType() == 6 ? *pFirst : *pData->GetListID(nWhich);
-}
-
 } // namespace
+
+CListID* CQuotePaneWnd::GetEffectiveListID(CQuoteModeData* pData, int nWhich)
+{
+    if (pData == NULL)
+        return NULL;
+    CListID* pFirst = pData->GetListID(0);
+    return pFirst->GetType() == 6 ? pFirst : pData->GetListID(nWhich);
+}
 
 void CQuotePaneWnd::ApplyModeData(CModeData* pData)
 {
@@ -36,7 +37,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
     CQuoteModeData old;
     old.CopyFrom(pCur);
     const int nOldGrids = pCur->m_nRow * pCur->m_nColumn;
-    const CListID oldList = EffectiveListID(pCur, 1);
+    const CListID oldList = *GetEffectiveListID(pCur, 1);
     const int nTitleCycle = m_pTitle->GetCycleTime();
     pCur->CopyFrom(pNew);
     BOOL bRelayout = FALSE;
@@ -47,7 +48,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         ReloadRows();
         bRowsDone = bRelayout = bRepaint = TRUE;
     }
-    const CListID newList = EffectiveListID(pCur, 1);
+    const CListID newList = *GetEffectiveListID(pCur, 1);
     if (newList.GetID() != oldList.GetID() || newList.GetType() != oldList.GetType()) {
         pNew->SetListID(newList);
         ReloadList();
@@ -60,6 +61,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         if (CPageViewWnd* pView = GetPageViewOf(this)) {
             CListID id = newList;
             pView->BroadcastListID(this, pItem->GetSyncID(), &id);
+            pView->PostListLink(&id);
         }
         bRelayout = bRepaint = TRUE;
     }
@@ -103,7 +105,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         bRepaint |= !cues.empty();
         cues.clear();
     };
-    applyCue(pCur->m_nBkCue, QUOTE_TIMER_BKCUE, m_mapBkCues);
+    applyCue(pCur->m_nBkCue, QUOTE_TIMER_BKCUE, m_mapBkCue);
     applyCue(pCur->m_nSignalCue, QUOTE_TIMER_SIGNALCUE, m_mapSignalCues);
     const BOOL bSubTitles = pCur->m_nShowSubTitle != old.m_nShowSubTitle;
     if (bSubTitles)

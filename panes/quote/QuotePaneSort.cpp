@@ -250,15 +250,18 @@ void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
         return;
     m_nLastSortField = m_nSortField;
     m_nRowCount = static_cast<int>(m_rows.size());
-    // Every row needs its quote for the order, not only the three screens.
-    const CString strAll = BuildSymbolText(0, m_nRowCount, &m_mapShownSymbols);
+    CRect rect;
+    GetClientRect(&rect);
+    // Every row needs its quote for the order, not only the three screens. A
+    // shown pane subscribes its screens again below, with their own table.
+    const CString strAll = BuildSymbolText(0, m_nRowCount, rect.IsRectEmpty() ? &m_mapShownSymbols : NULL);
     if (m_dwQuoteList != 0)
         m_keyPool.UpdateQuoteListWithData(m_dwQuoteList, strAll, TRUE, FALSE);
     else
         m_dwQuoteList = m_keyPool.AddQuoteListWithData(strAll, TRUE, FALSE, TRUE);
     SubscribeSpots(FALSE);
     LoadSpotValues();
-    LoadKBars(FALSE);
+    RefreshLastValues(FALSE);
     SubscribeRelated(FALSE);
 
     const BOOL bText = IsTextSortField(nField);
@@ -297,8 +300,6 @@ void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
     if (m_nSortOrder == 0)
         m_nSortField = -1;
     pData->SetSort(m_nSortField, m_nSortOrder);
-    CRect rect;
-    GetClientRect(&rect);
     if (rect.IsRectEmpty())
         return;
     pData->m_nScreenStart = ClampScreenStart(GetRowsPerScreen() * std::max(GetPageOfRow(m_nCurRow), 0));

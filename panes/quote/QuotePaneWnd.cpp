@@ -9,6 +9,7 @@
 #include "outside/muStock/muStockConstants.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
 #include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/quote/QuotePaneSignalSink.h"
@@ -130,6 +131,8 @@ void CQuotePaneWnd::InitialUpdate()
         CreateSignalData();
     }
     m_bShowSubTitle = static_cast<BYTE>(pData->m_nShowSubTitle != 0 ? 1 : 0);
+    const CPaneItem* pItem = GetPaneItem();
+    m_bLinkListToFrame = static_cast<BYTE>(pItem != NULL && pItem->GetSyncID() != -1 ? 1 : 0);
     LoadTitle();
     ReloadList();
     ReloadRows();
@@ -288,12 +291,12 @@ void CQuotePaneWnd::ReloadRows()
 {
     m_rows.clear();
     m_nSubTitleRows = 0;
-    m_mapBkCues.clear();
+    m_mapBkCue.clear();
     m_mapSignalCues.clear();
     m_mapLastValues.clear();
     if (GetQuoteModeData() == NULL || m_pStockList == NULL) {
         m_nRowCount = 0;
-        m_cells.Clear();
+        m_pCalcService->Clear();
         return;
     }
     // Headers sit between the entries at their place in the source list.
@@ -319,7 +322,7 @@ void CQuotePaneWnd::ReloadRows()
         m_rows.push_back(row);
     }
     m_nRowCount = static_cast<int>(m_rows.size());
-    BuildCellRows(GetQuoteModeData()->m_nScreenStart);
+    RebuildCalcServiceAround(GetQuoteModeData()->m_nScreenStart);
     CQuoteModeData* pData = GetQuoteModeData();
     // The saved order holds where its sort column shows, and on a warrant
     // page always; one that no longer fits the rows is dropped.
@@ -375,8 +378,8 @@ CStockKey* CQuotePaneWnd::GetSpotKey(const CString& strSymbol)
 BOOL CQuotePaneWnd::GetCellCue(int nItem, int nField, int* pColor)
 {
     *pColor = 20;
-    auto it = m_mapBkCues.find({nItem, nField});
-    if (it != m_mapBkCues.end()) {
+    auto it = m_mapBkCue.find({nItem, nField});
+    if (it != m_mapBkCue.end()) {
         *pColor = it->second.nColor;
     } else {
         it = m_mapSignalCues.find({nItem, nField});

@@ -93,6 +93,9 @@ public:
     CObject* GetActiveSymbolList() override;
     CString GetPaneTitle(BOOL bFull) override;
     virtual CQuoteModeData* GetQuoteModeData();
+    // The settings' list nWhich, or their list 0 when that is of type 6,
+    // which stands for every list of the pane; NULL without settings.
+    virtual CListID* GetEffectiveListID(CQuoteModeData* pData, int nWhich);
 
     int GetGridCount();
     CQuoteGridWnd* GetGrid(int nIndex) const;
@@ -134,7 +137,7 @@ public:
     CStockKey* GetSpotKey(const CString& strSymbol) override;
     BOOL GetCellCue(int nItem, int nField, int* pColor) override;
     BOOL GetKBar(int nItem, long* pValues) override;
-    CCalcFieldService* GetCellMarks() override { return &m_cells; }
+    CCalcFieldService* GetCellMarks() override { return m_pCalcService.get(); }
     CString GetMarkerText() override;
     BOOL GetSignalCueText(const CString& strSymbol, CString& strText, int* pColor) override;
     int GetSymbolKind(const CString& strSymbol) override;
@@ -150,10 +153,11 @@ public:
     int GetCueColor(int nItem, int nField, CStockKey* pKey, BYTE* pActive);
     void ExpireBkCues(BOOL bRedraw);
     void ExpireSignalCues(BOOL bRedraw);
-    const CQuoteCueMap& GetBkCueMap() const { return m_mapBkCues; }
+    const CQuoteCueMap& GetBkCueMap() const { return m_mapBkCue; }
     const CQuoteCueMap& GetSignalCueMap() const { return m_mapSignalCues; }
     const CQuoteKBarMap& GetKBarMap() const { return m_mapLastValues; }
-    void LoadKBars(BOOL bVisibleOnly);
+    // The last values of the rows (on screen only with bVisibleOnly).
+    void RefreshLastValues(BOOL bVisibleOnly);
     BOOL UpdateKBar(int nItem, CStockKey* pKey);
     void GetFieldColumns(int nField, std::vector<int>& columns);
     void RedrawFieldCells(int nGrid, int nRow, int nField);
@@ -258,8 +262,10 @@ private:
     int GetTableHeight();
 
     void SubscribeRows(int nTopRow, BOOL bNoStartup);
-    // The computed cells of the rows a subscription from nTopRow takes.
-    void BuildCellRows(int nTopRow);
+    // The computed cells of nCount rows from row nFirst.
+    void RebuildCalcService(int nCount, int nFirst);
+    // Those of the rows a subscription from nTopRow takes.
+    void RebuildCalcServiceAround(int nTopRow);
     // One field's cell of a row formed again; TRUE when it changed.
     BOOL RefreshCell(const CQuoteRow& row, CStockKey* pKey, CStockKey* pSpotKey, int nField, BOOL bTick);
     // The rows' symbols as a list text; with pTable, that table holds them.
@@ -321,11 +327,14 @@ private:
     CString m_strRelatedSymbols;
     std::map<CString, CString> m_mapRelated;
     BYTE m_bDayStartSeen = 0;
+    // A list the login server's change notice brings goes on to the main
+    // window; set while the pane shares its list with a sync group.
+    BYTE m_bLinkListToFrame = 0;
     // Never null: without the hub it holds the built-in columns.
     std::unique_ptr<CTitleColumnSet> m_pTitle;
-    CCalcFieldService m_cells;
+    std::unique_ptr<CCalcFieldService> m_pCalcService = std::make_unique<CCalcFieldService>();
     CFieldTextCache m_textCache;
-    CQuoteCueMap m_mapBkCues;
+    CQuoteCueMap m_mapBkCue;
     CQuoteCueMap m_mapSignalCues;
     CQuoteKBarMap m_mapLastValues;
     // Kept between ticks so that a tick allocates nothing for it.
@@ -499,9 +508,18 @@ public:
 
     // The cursor: the nearest symbol row from nRow on in the direction nStep.
     int SkipSubTitleRow(int nRow, int nStep) const;
-    // Scrolls the fewest rows that show the cursor row, or with bPage starts
-    // the screen at it; the tiles take the cursor.
-    void ShowCursorRow(BOOL bPage);
+    // The cursor's page on screen, and the tile holding the cursor takes it.
+    void ScrollToCursor();
+    // The screen starts at a cursor moved by a page; the tiles follow.
+    void PageCursor();
+    // The screen moves by the rows the cursor lies past its end (bDown) or
+    // above its start; FALSE when the cursor is on screen.
+    BOOL ScrollCursorIntoPage(BOOL bDown);
+    // The focus to the next or previous tile with rows, the cursor to its
+    // first or last row; FALSE without one.
+    BOOL MoveFocusGrid(BOOL bNext);
+    // The focus tile from the cursor row; every tile shows the cursor.
+    void UpdateCursorTiles();
     // The cursor row's symbol becomes the active one and goes to the page.
     void SyncSelection();
     // The main window opens the cursor row's symbol; FALSE on a sub-title

@@ -159,11 +159,7 @@ BOOL CSymbolAlertListWnd::MeasureItemWidths(CDC* pDC, int nItem, std::vector<int
     SymbolAlertRecordPtr pRecord;
     {
         std::lock_guard<std::recursive_mutex> lock(m_itemLock);
-        SymbolAlertRecordList* pList = CurrentListLocked();
-        const int nMapped = MapItemLocked(nItem);
-        if (pList == nullptr || nMapped < 0 || static_cast<size_t>(nMapped) >= pList->size())
-            return FALSE;
-        pRecord = (*pList)[static_cast<size_t>(nMapped)];
+        pRecord = CurrentRowLocked(MapItemLocked(nItem));
     }
     if (pRecord == nullptr || pRecord->m_strSymbol.IsEmpty())
         return FALSE;

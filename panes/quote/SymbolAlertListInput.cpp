@@ -351,10 +351,11 @@ void CSymbolAlertListWnd::KeepRowsInView(int nOldCount, const CString& strTopSym
     int nTop = m_nTopItem + GetItemCount() - nOldCount;
     if (!strTopSymbol.IsEmpty()) {
         std::lock_guard<std::recursive_mutex> lock(m_itemLock);
-        if (SymbolAlertRecordList* pList = CurrentListLocked())
-            for (size_t i = 0; i < pList->size(); ++i)
-                if ((*pList)[i] != nullptr && (*pList)[i]->m_strSymbol.CompareNoCase(strTopSymbol) == 0) {
-                    nTop = static_cast<int>(i);
+        const int nSize = static_cast<int>(CurrentSizeLocked());
+        for (int i = 0; i < nSize; ++i)
+            if (const SymbolAlertRecordPtr pRow = CurrentRowLocked(i))
+                if (pRow->m_strSymbol.CompareNoCase(strTopSymbol) == 0) {
+                    nTop = i;
                     break;
                 }
     }

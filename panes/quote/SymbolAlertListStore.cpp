@@ -114,6 +114,8 @@ void CAlertCompare::Sort(SymbolAlertRecordList& rows) const
         rows[i] = std::move(keyed[i].second);
 }
 
+static_assert(CTriggerSourceCatalog::SOURCE_COUNT == 2, "a title for every trigger source");
+
 BOOL CSymbolAlertListWnd::IsFromSelectedSource(const SymbolAlertRecordPtr& pRecord, RUVModeData* pData)
 {
     CFrameMgr* pFrameMgr = GetFrameMgr();
@@ -121,9 +123,16 @@ BOOL CSymbolAlertListWnd::IsFromSelectedSource(const SymbolAlertRecordPtr& pReco
     if (pRecord == nullptr || pData == nullptr || pApp == nullptr)
         return FALSE;
     const CTriggerSourceCatalog& catalog = CTriggerSourceCatalog::GetInstance(pApp);
-    for (int nSource : pData->GetConfiguredTriggerSources())
-        if (catalog.IsAvailable(nSource) && catalog.GetTitle(nSource) == pRecord->m_strSource)
+    for (int nSource : pData->GetConfiguredTriggerSources()) {
+        if (nSource < 0 || nSource >= CTriggerSourceCatalog::SOURCE_COUNT)
+            continue;
+        // The titles are the program's own strings: read once, not at every alert.
+        CString& strTitle = m_sourceTitles[static_cast<size_t>(nSource)];
+        if (strTitle.IsEmpty())
+            strTitle = catalog.GetTitle(nSource);
+        if (strTitle == pRecord->m_strSource && catalog.IsAvailable(nSource))
             return TRUE;
+    }
     return FALSE;
 }
 
@@ -150,14 +159,16 @@ void CSymbolAlertListWnd::StoreRecord(const SymbolAlertRecordPtr& pRecord)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(m_masterLock);
-        m_masterItems.insert(m_masterItems.begin(), pRecord);
+        m_masterItems.push_front(pRecord);
     }
+    // Taken once for the three tabs; nothing takes the stage's lock and then the names'.
+    std::lock_guard<std::recursive_mutex> names(m_alertNameLock);
+    std::lock_guard<std::recursive_mutex> stage(m_stageLock);
     for (int nTab = 0; nTab < 3; ++nTab) {
         AddAlertName(pRecord, nTab);
-        if (!HasStageSymbol(pRecord->m_strSymbol, nTab))
+        // Both leave a tab that does not admit the record's direction as it is.
+        if (!UpdateStageRow(pRecord, nTab))
             AddStageRow(pRecord, FALSE, nTab);
-        else
-            UpdateStageRow(pRecord, nTab);
     }
 }
 
@@ -166,7 +177,7 @@ void CSymbolAlertListWnd::AddAlertName(const SymbolAlertRecordPtr& pRecord, int 
     if (pRecord == nullptr || nTab < 0 || nTab > 2)
         return;
     std::lock_guard<std::recursive_mutex> lock(m_alertNameLock);
-    m_alertNames[static_cast<size_t>(nTab)][pRecord->m_strSymbol].insert(pRecord->m_strAlertName);
+    m_alertNames[static_cast<size_t>(nTab)][pRecord->m_strSymbol.GetString()].insert(pRecord->m_strAlertName);
 }
 
 void CSymbolAlertListWnd::ClearAlertNames()
@@ -184,13 +195,33 @@ BOOL CSymbolAlertListWnd::AddStageRow(const SymbolAlertRecordPtr& pRecord, BOOL 
     SymbolAlertRecordList& stage = m_stageItems[static_cast<size_t>(nTab)];
     if (stage.empty() || bAppend) {
         stage.push_back(pRecord);
+        m_stagePlaces[static_cast<size_t>(nTab)][StageKey(pRecord->m_strSymbol)] = stage.size() - 1;
         return TRUE;
     }
     auto it = std::find_if(stage.begin(), stage.end(), [&](const SymbolAlertRecordPtr& p) {
         return p != nullptr && strcmp(p->m_strSymbol.GetString(), pRecord->m_strSymbol.GetString()) > 0;
     });
-    stage.insert(it, pRecord);
+    const size_t nPlace = static_cast<size_t>(stage.insert(it, pRecord) - stage.begin());
+    IndexStageFrom(nTab, nPlace);
     return TRUE;
+}
+
+std::string CSymbolAlertListWnd::StageKey(const CString& strSymbol)
+{
+    std::string strKey(strSymbol.GetString());
+    for (char& c : strKey)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return strKey;
+}
+
+void CSymbolAlertListWnd::IndexStageFrom(int nTab, size_t nFirst)
+{
+    const SymbolAlertRecordList& stage = m_stageItems[static_cast<size_t>(nTab)];
+    auto& places = m_stagePlaces[static_cast<size_t>(nTab)];
+    for (size_t i = nFirst; i < stage.size(); ++i)
+        if (stage[i] != nullptr)
+            places[StageKey(stage[i]->m_strSymbol)] = i;
 }
 
 BOOL CSymbolAlertListWnd::UpdateStageRow(const SymbolAlertRecordPtr& pRecord, int nTab)
@@ -198,12 +229,12 @@ BOOL CSymbolAlertListWnd::UpdateStageRow(const SymbolAlertRecordPtr& pRecord, in
     if (pRecord == nullptr || nTab < 0 || nTab > 2 || !AdmittedByTab(*pRecord, nTab))
         return FALSE;
     std::lock_guard<std::recursive_mutex> lock(m_stageLock);
-    for (SymbolAlertRecordPtr& p : m_stageItems[static_cast<size_t>(nTab)])
-        if (p != nullptr && p->m_strSymbol.CompareNoCase(pRecord->m_strSymbol) == 0) {
-            p = pRecord;
-            return TRUE;
-        }
-    return FALSE;
+    const auto& places = m_stagePlaces[static_cast<size_t>(nTab)];
+    const auto it = places.find(StageKey(pRecord->m_strSymbol));
+    if (it == places.end())
+        return FALSE;
+    m_stageItems[static_cast<size_t>(nTab)][it->second] = pRecord;
+    return TRUE;
 }
 
 BOOL CSymbolAlertListWnd::HasStageSymbol(const CString& strSymbol, int nTab)
@@ -211,10 +242,8 @@ BOOL CSymbolAlertListWnd::HasStageSymbol(const CString& strSymbol, int nTab)
     if (strSymbol.IsEmpty() || nTab < 0 || nTab > 2)
         return FALSE;
     std::lock_guard<std::recursive_mutex> lock(m_stageLock);
-    for (const SymbolAlertRecordPtr& p : m_stageItems[static_cast<size_t>(nTab)])
-        if (p != nullptr && p->m_strSymbol.CompareNoCase(strSymbol) == 0)
-            return TRUE;
-    return FALSE;
+    const auto& places = m_stagePlaces[static_cast<size_t>(nTab)];
+    return places.find(StageKey(strSymbol)) != places.end() ? TRUE : FALSE;
 }
 
 void CSymbolAlertListWnd::RebuildStage()
@@ -223,6 +252,8 @@ void CSymbolAlertListWnd::RebuildStage()
         std::lock_guard<std::recursive_mutex> lock(m_stageLock);
         for (SymbolAlertRecordList& stage : m_stageItems)
             stage.clear();
+        for (auto& places : m_stagePlaces)
+            places.clear();
     }
     ClearAlertNames();
     std::lock_guard<std::recursive_mutex> lock(m_masterLock);
@@ -263,7 +294,7 @@ BOOL CSymbolAlertListWnd::MatchesSearchText(const SymbolAlertRecordPtr& pRecord,
     if (nMode == 1) {
         std::lock_guard<std::recursive_mutex> lock(m_alertNameLock);
         const auto& names = m_alertNames[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))];
-        auto it = names.find(pRecord->m_strSymbol);
+        auto it = names.find(pRecord->m_strSymbol.GetString());
         if (it == names.end())
             return FALSE;
         for (CString strName : it->second) {
@@ -376,9 +407,9 @@ void CSymbolAlertListWnd::AddToDirIndex(const SymbolAlertRecordPtr& pRecord)
     const CAlertDirIndex pair = {0, m_nItemCount};
     if (pRecord->m_nDirection == 1 || pRecord->m_nDirection == 2) {
         auto& index = m_dirIndexes[static_cast<size_t>(pRecord->m_nDirection)];
-        index.insert(index.begin(), pair);
+        index.push_front(pair);
     }
-    m_dirIndexes[0].insert(m_dirIndexes[0].begin(), pair);
+    m_dirIndexes[0].push_front(pair);
 }
 
 BOOL CSymbolAlertListWnd::RebuildDirIndex(int nWhich)
@@ -407,16 +438,26 @@ void CSymbolAlertListWnd::ClearDirIndexes(int nFirst, int nLast)
         m_dirIndexes[static_cast<size_t>(i)].clear();
 }
 
-SymbolAlertRecordList* CSymbolAlertListWnd::CurrentListLocked()
+size_t CSymbolAlertListWnd::CurrentSizeLocked()
 {
     RUVModeData* pData = GetPaneData();
     if (pData == nullptr)
-        return nullptr;
+        return 0;
     if (pData->GetSortField() == 0)
-        return &m_flatItems;
+        return m_flatItems.size();
     if (pData->GetSortField() == 1)
-        return &m_tabItems[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))];
-    return nullptr;
+        return m_tabItems[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))].size();
+    return 0;
+}
+
+SymbolAlertRecordPtr CSymbolAlertListWnd::CurrentRowLocked(int nItem)
+{
+    // Every entry the index yields is checked against the list before it is read.
+    if (nItem < 0 || static_cast<size_t>(nItem) >= CurrentSizeLocked())
+        return nullptr;
+    const size_t nAt = static_cast<size_t>(nItem);
+    return GetPaneData()->GetSortField() == 0 ? m_flatItems[nAt]
+                                             : m_tabItems[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))][nAt];
 }
 
 int CSymbolAlertListWnd::MapItemLocked(int nItem)
@@ -448,15 +489,13 @@ int CSymbolAlertListWnd::GetItemCount()
         return static_cast<int>(m_dirIndexes[static_cast<size_t>(std::clamp(m_nCurTab, 0, 2))].size());
     }
     std::lock_guard<std::recursive_mutex> lock(m_itemLock);
-    SymbolAlertRecordList* pList = CurrentListLocked();
-    return pList != nullptr ? static_cast<int>(pList->size()) : 0;
+    return static_cast<int>(CurrentSizeLocked());
 }
 
 int CSymbolAlertListWnd::GetListSize()
 {
     std::lock_guard<std::recursive_mutex> lock(m_itemLock);
-    SymbolAlertRecordList* pList = CurrentListLocked();
-    return pList != nullptr ? static_cast<int>(pList->size()) : 0;
+    return static_cast<int>(CurrentSizeLocked());
 }
 
 BOOL CSymbolAlertListWnd::IsCurrentListEmpty()
@@ -470,12 +509,7 @@ BOOL CSymbolAlertListWnd::IsCurrentListEmpty()
 SymbolAlertRecordPtr CSymbolAlertListWnd::GetRowRecord(int nRow)
 {
     std::lock_guard<std::recursive_mutex> lock(m_itemLock);
-    SymbolAlertRecordList* pList = CurrentListLocked();
-    const int nItem = MapItemLocked(nRow + m_nTopItem);
-    // Every entry the index yields is checked against the list before it is read.
-    if (pList == nullptr || nItem < 0 || static_cast<size_t>(nItem) >= pList->size())
-        return nullptr;
-    return (*pList)[static_cast<size_t>(nItem)];
+    return CurrentRowLocked(MapItemLocked(nRow + m_nTopItem));
 }
 
 BOOL CSymbolAlertListWnd::GetItemSymbol(int nRow, CString& strSymbol)
@@ -483,12 +517,10 @@ BOOL CSymbolAlertListWnd::GetItemSymbol(int nRow, CString& strSymbol)
     if (nRow < 0 || nRow >= GetItemCount())
         return FALSE;
     std::lock_guard<std::recursive_mutex> lock(m_itemLock);
-    SymbolAlertRecordList* pList = CurrentListLocked();
-    const int nItem = MapItemLocked(nRow);
-    if (pList == nullptr || nItem < 0 || static_cast<size_t>(nItem) >= pList->size()
-        || (*pList)[static_cast<size_t>(nItem)] == nullptr)
+    const SymbolAlertRecordPtr pRecord = CurrentRowLocked(MapItemLocked(nRow));
+    if (pRecord == nullptr)
         return FALSE;
-    strSymbol = (*pList)[static_cast<size_t>(nItem)]->m_strSymbol;
+    strSymbol = pRecord->m_strSymbol;
     return TRUE;
 }
 
@@ -609,7 +641,7 @@ void CSymbolAlertListWnd::ResortTab(BOOL bProgress)
 SymbolAlertRecordList CSymbolAlertListWnd::GetFlatItems()
 {
     std::lock_guard<std::recursive_mutex> lock(m_itemLock);
-    return m_flatItems;
+    return SymbolAlertRecordList(m_flatItems.begin(), m_flatItems.end());
 }
 
 SymbolAlertRecordList CSymbolAlertListWnd::GetTabItems(int nTab)
@@ -621,13 +653,14 @@ SymbolAlertRecordList CSymbolAlertListWnd::GetTabItems(int nTab)
 SymbolAlertRecordList CSymbolAlertListWnd::GetMasterItems()
 {
     std::lock_guard<std::recursive_mutex> lock(m_masterLock);
-    return m_masterItems;
+    return SymbolAlertRecordList(m_masterItems.begin(), m_masterItems.end());
 }
 
 std::vector<CAlertDirIndex> CSymbolAlertListWnd::GetDirIndexes(int nTab)
 {
     std::lock_guard<std::recursive_mutex> lock(m_dirLock);
-    return m_dirIndexes[static_cast<size_t>(std::clamp(nTab, 0, 2))];
+    const auto& index = m_dirIndexes[static_cast<size_t>(std::clamp(nTab, 0, 2))];
+    return std::vector<CAlertDirIndex>(index.begin(), index.end());
 }
 
 int CSymbolAlertListWnd::GetDirItemCount()

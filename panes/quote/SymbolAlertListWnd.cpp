@@ -252,6 +252,8 @@ void CSymbolAlertListWnd::ClearAllLists()
     std::lock_guard<std::recursive_mutex> lock(m_stageLock);
     for (SymbolAlertRecordList& items : m_stageItems)
         items.clear();
+    for (auto& places : m_stagePlaces)
+        places.clear();
 }
 
 void CSymbolAlertListWnd::UpdateAppearance()
@@ -347,7 +349,7 @@ int CSymbolAlertListWnd::OnAlert(SymbolAlertRecordPtr pRecord)
         StoreRecord(pRecord);
         if (MatchesSearch(pRecord)) {
             std::lock_guard<std::recursive_mutex> items(m_itemLock);
-            m_flatItems.insert(m_flatItems.begin(), pRecord);
+            m_flatItems.push_front(pRecord);
             m_newItemIndexes.push_back(static_cast<int>(m_flatItems.size()) - 1);
             AddToDirIndex(pRecord);
             bShown = TRUE;

@@ -22,6 +22,8 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,9 @@ struct ZNSpreadRule;
 #define ALERTLIST_TAB_ID 8426
 #define ALERTLIST_TIMER 1004
 #define ALERTLIST_NO_VALUE static_cast<int>(0x80000000)
+
+// The stores take each alert at the front; a deque does that in constant time.
+using SymbolAlertRecordDeque = std::deque<SymbolAlertRecordPtr>;
 
 // An index pair of the arrival-order index: its entry is the count of
 // records counted so far plus base less stamp.
@@ -280,9 +285,13 @@ private:
     void AddToTab(const SymbolAlertRecordPtr& pRecord, int nTab, BOOL bAppend);
     void UpdateTabRow(const SymbolAlertRecordPtr& pRecord, int nTab);
     void ResortTab(BOOL bProgress);
-    // Caller holds m_itemLock.
-    SymbolAlertRecordList* CurrentListLocked();
+    // Caller holds m_itemLock: the rows of the mode shown, by their place in it.
+    size_t CurrentSizeLocked();
+    SymbolAlertRecordPtr CurrentRowLocked(int nItem);
     int MapItemLocked(int nItem);
+    // Caller holds m_stageLock.
+    static std::string StageKey(const CString& strSymbol);
+    void IndexStageFrom(int nTab, size_t nFirst);
 
     // Fields.
     const CSymbolAttrs* GetSymbolAttrs(const CString& strSymbol);
@@ -341,7 +350,7 @@ private:
     IKWSymbolAlertData* m_pAlertData = nullptr;
     IKWSymbolAlertMgr* m_pAlertMgr = nullptr;
     std::recursive_mutex m_itemLock;
-    SymbolAlertRecordList m_flatItems;
+    SymbolAlertRecordDeque m_flatItems;
     std::array<SymbolAlertRecordList, 3> m_tabItems;
     std::vector<int> m_newItemIndexes;
     int m_nTopItem = 0;
@@ -366,16 +375,20 @@ private:
     CPaneTabCtrl m_tabCtrl;
     int m_nCurTab = 0;
     std::recursive_mutex m_dirLock;
-    std::array<std::vector<CAlertDirIndex>, 3> m_dirIndexes;
+    std::array<std::deque<CAlertDirIndex>, 3> m_dirIndexes;
     int m_nItemCount = 0;
     std::vector<int> m_columnWidths;
     std::recursive_mutex m_stageLock;
     std::array<SymbolAlertRecordList, 3> m_stageItems;
+    // Each stage row's place by its symbol without case, so that an alert
+    // finds its symbol's row without a walk through every row.
+    std::array<std::unordered_map<std::string, size_t>, 3> m_stagePlaces;
     std::recursive_mutex m_masterLock;
-    SymbolAlertRecordList m_masterItems;
+    SymbolAlertRecordDeque m_masterItems;
     std::map<int, std::pair<CString, int>> m_lastSearch;
     std::recursive_mutex m_alertNameLock;
-    std::array<std::map<CString, std::set<CString>>, 3> m_alertNames;
+    // Each tab's alert names of a symbol, by its code as it came.
+    std::array<std::unordered_map<std::string, std::set<CString>>, 3> m_alertNames;
     int m_nPrevSortField = RUVModeData::NO_SORT_COLUMN;
     int m_nSortField = RUVModeData::NO_SORT_COLUMN;
     int m_nSortState = 0;
@@ -387,6 +400,8 @@ private:
     std::vector<CString> m_filterList;
     BOOL m_bHasFilterList = FALSE;
     RUVModeData m_settings;
+    // The trigger sources' titles by source, as far as read.
+    std::array<CString, 2> m_sourceTitles;
     std::mutex m_activeLock;
     BYTE m_bActive = 1;
     // Handed from the library's thread to the main thread.

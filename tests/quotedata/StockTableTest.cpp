@@ -18,13 +18,13 @@ std::vector<int> Indices(const CStockTable& table, const char* pszCode)
 TEST(StockTableTest, ACodeHeldSeveralTimesIsFoundAtEveryIndex)
 {
     CStockTable table;
-    EXPECT_TRUE(table.Add("2330.TW", 0));
-    EXPECT_TRUE(table.Add("2317.TW", 1));
-    EXPECT_TRUE(table.Add("2330.TW", 2));
-    EXPECT_TRUE(table.Add("2330.TW", 2));
-    EXPECT_TRUE(table.Add("2330.TW", 5));
-    EXPECT_FALSE(table.Add("", 3));
-    EXPECT_FALSE(table.Add(NULL, 3));
+    EXPECT_TRUE(table.AddSymbol("2330.TW", 0));
+    EXPECT_TRUE(table.AddSymbol("2317.TW", 1));
+    EXPECT_TRUE(table.AddSymbol("2330.TW", 2));
+    EXPECT_TRUE(table.AddSymbol("2330.TW", 2));
+    EXPECT_TRUE(table.AddSymbol("2330.TW", 5));
+    EXPECT_FALSE(table.AddSymbol("", 3));
+    EXPECT_FALSE(table.AddSymbol(NULL, 3));
 
     EXPECT_EQ(Indices(table, "2330.TW"), (std::vector<int> {0, 2, 5}));
     EXPECT_EQ(Indices(table, "2317.TW"), (std::vector<int> {1}));

@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -194,19 +195,35 @@ void BM_AlertsIntoASearchedStore(benchmark::State& state)
 }
 BENCHMARK(BM_AlertsIntoASearchedStore)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
-void BM_FrontInsertsUnderALockFloor(benchmark::State& state)
+// 100 shared pointers put at the front of a store of 20,000 under a lock.
+template <typename Store, typename PushFront>
+void RunFrontInserts(benchmark::State& state, PushFront pushFront)
 {
-    std::vector<std::shared_ptr<int>> store(20000, std::make_shared<int>(0));
+    Store store(20000, std::make_shared<int>(0));
     std::mutex lock;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
             std::lock_guard<std::mutex> guard(lock);
-            store.insert(store.begin(), std::make_shared<int>(i));
+            pushFront(store, std::make_shared<int>(i));
         }
     }
     state.counters["store_at_end"] = static_cast<double>(store.size());
 }
+
+void BM_FrontInsertsUnderALockFloor(benchmark::State& state)
+{
+    RunFrontInserts<std::vector<std::shared_ptr<int>>>(
+        state, [](auto& store, std::shared_ptr<int> p) { store.insert(store.begin(), std::move(p)); });
+}
 BENCHMARK(BM_FrontInsertsUnderALockFloor)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// The store's own container: the same inserts at the front of a deque.
+void BM_FrontInsertsIntoADequeUnderALockFloor(benchmark::State& state)
+{
+    RunFrontInserts<std::deque<std::shared_ptr<int>>>(
+        state, [](auto& store, std::shared_ptr<int> p) { store.push_front(std::move(p)); });
+}
+BENCHMARK(BM_FrontInsertsIntoADequeUnderALockFloor)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 void BM_ResortTab(benchmark::State& state)
 {

@@ -350,6 +350,37 @@ TEST_F(QuotePaneWndTest, TheCursorKeysMoveTheCursorRowAndTheScreenFollows)
     EXPECT_EQ(m_pPane->GetCurRow(), 26);
 }
 
+// A cursor the wheel left off the screen: Up or Down brings back its page
+// (not the fewest rows), its tile holding it.
+TEST_F(QuotePaneWndTest, AKeyOnACursorOffTheScreenBringsBackItsPage)
+{
+    ASSERT_NE(Open(kForty, 3, 1), nullptr);
+    struct Case {
+        int nCursor;
+        UINT nKey;
+        int nCursorAfter;
+        int nScreen;
+    } cases[] = {
+        {5, VK_DOWN, 6, 0},
+        {5, VK_UP, 4, 0},
+        {13, VK_DOWN, 14, 12},
+    };
+    for (const Case& c : cases) {
+        const int nOnScreen = c.nCursor % 12;
+        m_pPane->m_data.m_nScreenStart = c.nCursor - nOnScreen;
+        m_pPane->SelectCell(nOnScreen % 4, QUOTE_GRID_ID_BASE + static_cast<UINT>(nOnScreen / 4));
+        ASSERT_EQ(m_pPane->GetCurRow(), c.nCursor);
+        m_pPane->m_data.m_nScreenStart = 28;
+        m_pPane->UpdateCursorTiles();
+        ASSERT_EQ(m_pPane->GetFocusGrid(), -1);
+        m_pPane->SendMessage(WM_KEYDOWN, c.nKey, 0);
+        EXPECT_EQ(m_pPane->GetCurRow(), c.nCursorAfter) << c.nCursor << " key " << c.nKey;
+        EXPECT_EQ(m_pPane->m_data.m_nScreenStart, c.nScreen) << c.nCursor << " key " << c.nKey;
+        EXPECT_EQ(m_pPane->GetFocusGrid(), (c.nCursorAfter - c.nScreen) / 4);
+        EXPECT_EQ(m_pPane->m_data.m_strActiveSymbolID, m_pPane->GetRows()[static_cast<size_t>(c.nCursorAfter)].strSymbol);
+    }
+}
+
 // Two tile rows of three tiles: Left and Right step to the tile beside,
 // Up and Down across a tile's edge go by the tile order.
 TEST_F(QuotePaneWndTest, AcrossATileEdgeTheCursorFollowsTheTileOrder)

@@ -244,6 +244,59 @@ TEST_F(SymbolAlertListOnPageTest, AScrolledListKeepsItsRowsAsAlertsArrive)
     EXPECT_EQ(pList->GetTopItem(), 0) << "at the top, new alerts show";
 }
 
+// A symbol's later alert, in any case, takes its row only in the tabs its
+// direction enters; the rows the stores rebuild are those the live alerts
+// left, and arrival order shows the newest first.
+TEST_F(SymbolAlertListOnPageTest, ASymbolsLaterAlertTakesItsRowWhereItsDirectionIsAdmitted)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    m_pPane->SwitchAlertMode(1);
+    PumpUntilIdle();
+    const SymbolAlertRecordPtr pRising = MakeAlert("2330.TW", 1, 120.0);
+    const SymbolAlertRecordPtr pFalling = MakeAlert("2330.tw", 2, 80.0);
+    const SymbolAlertRecordPtr pFirst = MakeAlert("0050.TW", 2, 150.0);
+    // The first code comes before every row, so the rows after it move on.
+    for (const SymbolAlertRecordPtr& p : {pFirst, pRising, pFalling})
+        pList->OnAlert(p);
+    pList->OnServiceState(2);
+    PumpUntilIdle();
+    auto rowOf = [&](int nTab, const char* pszSymbol) {
+        SymbolAlertRecordPtr pFound;
+        int nRows = 0;
+        for (const SymbolAlertRecordPtr& p : pList->GetTabItems(nTab))
+            if (p != nullptr && p->m_strSymbol.CompareNoCase(pszSymbol) == 0) {
+                pFound = p;
+                ++nRows;
+            }
+        EXPECT_LE(nRows, 1) << pszSymbol << " in tab " << nTab;
+        return pFound;
+    };
+    auto check = [&](const char* pszWhen) {
+        EXPECT_EQ(rowOf(0, "2330.TW"), pFalling) << pszWhen;
+        EXPECT_EQ(rowOf(1, "2330.TW"), pRising) << pszWhen;
+        EXPECT_EQ(rowOf(2, "2330.TW"), pFalling) << pszWhen;
+        EXPECT_EQ(rowOf(2, "0050.TW"), pFirst) << pszWhen;
+        EXPECT_EQ(rowOf(1, "0050.TW"), nullptr) << pszWhen;
+    };
+    check("live");
+    pList->OnFind(FALSE, "2");
+    pList->OnFind(FALSE, "");
+    PumpUntilIdle();
+    check("rebuilt");
+
+    m_pPane->SwitchAlertMode(0);
+    PumpUntilIdle();
+    const SymbolAlertRecordList flat = pList->GetFlatItems();
+    ASSERT_GE(flat.size(), 15u);
+    EXPECT_EQ(flat[0], pFalling);
+    EXPECT_EQ(flat[1], pRising);
+    EXPECT_EQ(flat[2], pFirst);
+    EXPECT_EQ(pList->GetDirIndexes(0).size(), flat.size());
+    for (int nRow = 0; nRow < 3; ++nRow)
+        EXPECT_EQ(pList->ItemFromRow(nRow), nRow);
+}
+
 // With the product filter on, only the alerts of the pane's own list show.
 TEST_F(SymbolAlertListOnPageTest, TheProductFilterKeepsTheAlertsOfThePanesList)
 {
