@@ -349,7 +349,8 @@ BOOL DrawCell(const CQuoteCellArgs& args, ECellTextKind nKind)
     pDC->SetTextColor(c.crText);
     const CRect rcInitial = args.rcText;
     // The computed-field service marks the cells whose value just changed.
-    if (nKind != ECellTextKind::List && args.pKey != NULL && IsMarkedCell(args.pCalc, args.nItem, args.nField))
+    if (nKind != ECellTextKind::List && args.bServiceMarks && args.pKey != NULL
+        && IsMarkedCell(args.pCalc, args.nItem, args.nField))
         DrawMarkedCell(pDC, c.pFont, args.pColorSet, args.pKey, c.strText, args.rcText, args.rcFill, args.nField,
             args.bShowMarks, args.bShowArrows, args.bFrameMark);
     if (args.pKey != NULL)

@@ -13,7 +13,6 @@
 #include "quotedata/StockList.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <climits>
 #include <initializer_list>
 
@@ -49,10 +48,8 @@ private:
     // for a value no integer holds.
     int ServiceValue(int nField)
     {
-        const double dValue = a.pCalc->GetFieldNumber(a.nItem, nField, 0, text);
-        if (dValue == DBL_MIN || !(dValue > INT_MIN && dValue <= INT_MAX))
-            return kNoValue;
-        return static_cast<int>(dValue);
+        const long nValue = a.pCalc->GetFieldText(a.nItem, nField, text);
+        return nValue > INT_MIN && nValue <= INT_MAX ? static_cast<int>(nValue) : kNoValue;
     }
 
     int ServiceOrKey(int nField, int nKeyField, int nMode)

@@ -50,6 +50,9 @@ struct CQuoteCellArgs {
     // A cell the service marks gets a frame around its text, else a
     // background over the whole cell.
     BOOL bFrameMark = TRUE;
+    // Whether the service's marks are drawn; a grid that cues changed cells
+    // itself takes only the texts.
+    BOOL bServiceMarks = TRUE;
 };
 
 

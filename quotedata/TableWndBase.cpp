@@ -584,10 +584,12 @@ void CTableWndBase::DrawCell(int, int, CRect*, CDC*) {}
 
 void CTableWndBase::DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC)
 {
+    // The row's rectangle gives every cell's top and bottom.
     for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
-        CRect rect;
-        if (!GetCellRect(nRow, nCol, &rect))
+        if (!IsColumnVisible(nCol))
             continue;
+        const CRect& rcColumn = m_columns[static_cast<size_t>(nCol)].rect;
+        CRect rect(rcColumn.left, pRowRect->top, rcColumn.right, pRowRect->bottom);
         if (rect.left >= pRowRect->right)
             break;
         DrawCell(nRow, nCol, &rect, pDC);

@@ -1,7 +1,5 @@
 #include "panes/option/OptionChainRecords.h"
 
-#include "outside/muStock/StockKey.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -68,23 +66,34 @@ int CompareStrikeTexts(const char* a, const char* b)
 
 BOOL ParseSeriesAttributes(const CString& strText, SERIESTERMS* pTerms)
 {
-    CString strValue;
-    if (!CStockKey::ParseExtAttr(strText, "V1", strValue))
+    // One pass over the entries, as the key's reader takes each: trimmed,
+    // named without regard to case, the first of a name standing.
+    CString values[6];
+    BOOL bFound[6] = {};
+    const int nLength = strText.GetLength();
+    for (int nStart = 0; nStart <= nLength;) {
+        int nEnd = strText.Find(';', nStart);
+        if (nEnd < 0)
+            nEnd = nLength;
+        CString strPart = strText.Mid(nStart, nEnd - nStart);
+        strPart.Trim();
+        if (strPart.GetLength() >= 3 && (strPart[0] == 'V' || strPart[0] == 'v') && strPart[1] >= '1'
+            && strPart[1] <= '6' && strPart[2] == '=') {
+            const int i = strPart[1] - '1';
+            if (!bFound[i]) {
+                bFound[i] = TRUE;
+                values[i] = strPart.Mid(3);
+            }
+        }
+        nStart = nEnd + 1;
+    }
+    if (!bFound[0] || !bFound[1] || !bFound[2] || !IsStrikeText(values[2].Trim()) || !bFound[3])
         return FALSE;
-    pTerms->nContract = atoi(strValue);
-    if (!CStockKey::ParseExtAttr(strText, "V2", strValue))
-        return FALSE;
-    CopyCut(pTerms->szCode, sizeof(pTerms->szCode), strValue);
-    if (!CStockKey::ParseExtAttr(strText, "V3", strValue) || !IsStrikeText(strValue.Trim()))
-        return FALSE;
-    CopyCut(pTerms->szStrike, sizeof(pTerms->szStrike), strValue);
-    if (!CStockKey::ParseExtAttr(strText, "V4", strValue))
-        return FALSE;
-    pTerms->nCall = strValue.CompareNoCase("C") == 0 ? 1 : 0;
-    CString strV5;
-    CString strV6;
-    const BOOL bKind = CStockKey::ParseExtAttr(strText, "V5", strV5) && CStockKey::ParseExtAttr(strText, "V6", strV6)
-        && !strV5.IsEmpty() && !strV6.IsEmpty();
-    CopyCut(pTerms->szKind, sizeof(pTerms->szKind), bKind ? strV5 + strV6 : CString("W6"));
+    pTerms->nContract = atoi(values[0]);
+    CopyCut(pTerms->szCode, sizeof(pTerms->szCode), values[1]);
+    CopyCut(pTerms->szStrike, sizeof(pTerms->szStrike), values[2]);
+    pTerms->nCall = values[3].CompareNoCase("C") == 0 ? 1 : 0;
+    const BOOL bKind = bFound[4] && bFound[5] && !values[4].IsEmpty() && !values[5].IsEmpty();
+    CopyCut(pTerms->szKind, sizeof(pTerms->szKind), bKind ? values[4] + values[5] : CString("W6"));
     return TRUE;
 }

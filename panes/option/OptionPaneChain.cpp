@@ -298,14 +298,13 @@ void COptionPaneWnd::AddSeriesToMonth(SERIESREC* pSeries)
 
 void COptionPaneWnd::AddSeriesToStrike(SERIESREC* pSeries)
 {
-    size_t nAt = 0;
-    int nCompare = 0;
-    for (; nAt < m_arrStrikes.size(); ++nAt) {
-        nCompare = CompareStrikeTexts(pSeries->terms.szStrike, m_arrStrikes[nAt]->szStrike);
-        if (nCompare != 0)
-            break;
-    }
-    STRIKEREC* pStrike = nAt < m_arrStrikes.size() && nCompare == 1 ? m_arrStrikes[nAt] : NULL;
+    // The strikes stay in ascending order: the first not below the series' own.
+    const auto it = std::partition_point(m_arrStrikes.begin(), m_arrStrikes.end(),
+        [&](const STRIKEREC* pStrike) { return CompareStrikeTexts(pSeries->terms.szStrike, pStrike->szStrike) == 0; });
+    const size_t nAt = static_cast<size_t>(it - m_arrStrikes.begin());
+    STRIKEREC* pStrike = it != m_arrStrikes.end() && CompareStrikeTexts(pSeries->terms.szStrike, (*it)->szStrike) == 1
+        ? *it
+        : NULL;
     if (pStrike == NULL) {
         pStrike = new STRIKEREC;
         CopyCut(pStrike->szStrike, sizeof(pStrike->szStrike), pSeries->terms.szStrike);
@@ -328,9 +327,9 @@ void COptionPaneWnd::FillSelectorCombo()
             m_cboMonth.SetItemData(m_cboMonth.AddString(pStrike->szStrike), kStrikeItem);
     }
     // The page's "ActiveItem" ("type,text") picks the item again.
-    int nSel = 0;
-    COptionModeData* pData = GetOptionModeData();
-    const CString strActive = pData != NULL ? pData->GetActiveItem() : CString();
+    const int nFirst = 0;
+    int nSel = m_nType == 1 ? AdjustMonthIndex(&nFirst) : nFirst;
+    const CString strActive = NormaliseActiveItem(GetOptionModeData());
     const int nComma = strActive.Find(',');
     if (nComma > 0 && atoi(strActive.Left(nComma)) == m_nType) {
         const int nFound = m_cboMonth.FindStringExact(-1, strActive.Mid(nComma + 1));
@@ -343,6 +342,16 @@ void COptionPaneWnd::FillSelectorCombo()
     if (m_cboMonth.GetCount() > 0)
         m_cboMonth.SetCurSel(nKept);
     m_cboMonth.Invalidate(FALSE);
+}
+
+int COptionPaneWnd::AdjustMonthIndex(const int* pIndex) const
+{
+    return *pIndex;
+}
+
+CString COptionPaneWnd::NormaliseActiveItem(COptionModeData* pData) const
+{
+    return pData != NULL ? pData->GetActiveItem() : CString();
 }
 
 MONTHREC* COptionPaneWnd::FindSelectedMonth(int* pIndex)

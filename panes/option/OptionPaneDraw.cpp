@@ -14,7 +14,6 @@ namespace {
 const int kBackColor = 20;
 const int kTextColor = 21;
 const int kSideTitleText = 56;
-const int kEvenLine = 58;
 const int kSideTitleBack = 211;
 const int kMiddleEven = 212;
 const int kMiddleOdd = 213;
@@ -140,6 +139,31 @@ void COptionPaneWnd::SplitHeaderStrip(const CRect& rcStrip, int xMin)
     m_rcTitleParts[2] = m_nShowType == 2 ? CRect() : rcRight;
 }
 
+void COptionPaneWnd::ApplyGridShowType()
+{
+    COptionModeData* pData = GetOptionModeData();
+    switch (m_nShowType) {
+    case 1:
+        if (pData != NULL && pData->GetShowArbitrage() != 0) {
+            m_tblCall.SetLayoutMode(1);
+            m_tblPut.SetLayoutMode(1);
+        }
+        m_tblCall.SetLeftAligned(FALSE);
+        m_tblPut.SetLeftAligned(TRUE);
+        break;
+    case 2:
+        m_tblCall.SetLayoutMode(1);
+        m_tblCall.SetLeftAligned(TRUE);
+        break;
+    case 3:
+        m_tblPut.SetLayoutMode(1);
+        m_tblPut.SetLeftAligned(TRUE);
+        break;
+    default:
+        break;
+    }
+}
+
 BOOL COptionPaneWnd::PlaceTables(const CRect rc[2])
 {
     if (rc == NULL)
@@ -225,17 +249,12 @@ void COptionPaneWnd::RecalcLayout()
                 nKept > 0 ? nKept : std::max(TextWidth(&dc, pText, pTable->GetColumn(nCol)->strTitle) + 10, nPriceWidth),
                 FALSE);
         }
-        const int nWidth = std::min(pTable->GetColumnsWidth(), rcSide.Width());
         CRect rcTable(rcSide.left, m_rcBody.top, rcSide.right, m_rcBody.bottom);
-        // The tables sit against the middle column.
         if (rcSide.IsRectEmpty())
             rcTable.SetRectEmpty();
-        else if (bCall && m_nShowType == 1)
-            rcTable.left = rcTable.right - nWidth;
-        else
-            rcTable.right = rcTable.left + nWidth;
         rcTables[bCall ? 0 : 1] = rcTable;
     }
+    ApplyGridShowType();
     PlaceTables(rcTables);
     m_nVisibleRows = GetRowsThatFit();
     // The month (or strike) selector stands over the middle column's header.
@@ -310,17 +329,63 @@ void COptionPaneWnd::DrawPane(CDC* pDC)
         rcClip = rc;
     CDC* pMem = PaneMemDC().GetMemDC(rc.Width(), rc.Height(), FALSE);
     CDC* pDraw = pMem != NULL ? pMem : pDC;
-    pDraw->FillSolidRect(&rc, pColors->GetColor(kBackColor));
+    const std::vector<CRect> areas = GetOwnAreas(rcClip);
+    for (const CRect& rcArea : areas)
+        pDraw->FillSolidRect(&rcArea, pColors->GetColor(kBackColor));
     if (IsReady()) {
         pDraw->SetBkMode(TRANSPARENT);
         DrawQuoteLines(pDraw);
         DrawTitleStrips(pDraw);
-        DrawRowStripes(pDraw);
         DrawMiddleColumn(pDraw);
         DrawRowButtons(pDraw);
     }
-    if (pMem != NULL)
-        pDC->BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pMem, rcClip.left, rcClip.top, SRCCOPY);
+    if (pMem == NULL)
+        return;
+    for (const CRect& rcArea : areas)
+        pDC->BitBlt(rcArea.left, rcArea.top, rcArea.Width(), rcArea.Height(), pMem, rcArea.left, rcArea.top, SRCCOPY);
+}
+
+std::vector<CRect> COptionPaneWnd::GetOwnAreas(const CRect& rcClip)
+{
+    CRect rc;
+    GetClientRect(&rc);
+    // The shown tables as bands across the body, left to right.
+    std::vector<CRect> tables;
+    for (BOOL bCall : {TRUE, FALSE}) {
+        COptionQuoteTableWnd* pTable = GetTable(bCall);
+        if (pTable->GetSafeHwnd() == NULL || !pTable->IsWindowVisible())
+            continue;
+        CRect rcTable;
+        pTable->GetWindowRect(&rcTable);
+        ScreenToClient(&rcTable);
+        tables.push_back(rcTable);
+    }
+    std::sort(tables.begin(), tables.end(), [](const CRect& a, const CRect& b) { return a.left < b.left; });
+    std::vector<CRect> areas;
+    auto add = [&](CRect r) {
+        if (r.IntersectRect(&r, &rcClip))
+            areas.push_back(r);
+    };
+    int nTop = rc.top;
+    int nBottom = rc.bottom;
+    if (!tables.empty()) {
+        nTop = tables.front().top;
+        nBottom = tables.front().bottom;
+        for (const CRect& r : tables) {
+            // Tables of different heights: the pane keeps all of it.
+            if (r.top != nTop || r.bottom != nBottom)
+                return {rcClip};
+        }
+    }
+    add(CRect(rc.left, rc.top, rc.right, nTop));
+    add(CRect(rc.left, nBottom, rc.right, rc.bottom));
+    int x = rc.left;
+    for (const CRect& r : tables) {
+        add(CRect(x, nTop, r.left, nBottom));
+        x = std::max(x, static_cast<int>(r.right));
+    }
+    add(CRect(x, nTop, rc.right, nBottom));
+    return areas;
 }
 
 void COptionPaneWnd::DrawQuoteLines(CDC* pDC)
@@ -374,18 +439,6 @@ void COptionPaneWnd::DrawTitleStrips(CDC* pDC)
         DrawCentred(pDC, pFont, LoadText(OPTION_PUT_TEXT), m_rcTitleParts[2]);
     if (pOld != NULL)
         pDC->SelectObject(pOld);
-}
-
-void COptionPaneWnd::DrawRowStripes(CDC* pDC)
-{
-    if (m_pCurGroup == NULL || m_nVisibleRows == 0)
-        return;
-    const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - m_pCurGroup->nTopRow);
-    const COLORREF cr = GetColorSet()->GetColor(kEvenLine);
-    for (int i = 0; i < nRows; i += 2) {
-        pDC->FillSolidRect(GetPaneRowRect(i, TRUE, FALSE), cr);
-        pDC->FillSolidRect(GetPaneRowRect(i, FALSE, FALSE), cr);
-    }
 }
 
 void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)

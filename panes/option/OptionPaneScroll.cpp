@@ -23,7 +23,7 @@ void COptionPaneWnd::SaveScrollPosition()
     if (pData == NULL || m_scrollV.GetSafeHwnd() == NULL)
         return;
     CString strInfo;
-    strInfo.Format("%s,%d", static_cast<LPCSTR>(pData->GetActiveItem()), m_scrollV.GetScrollPos());
+    strInfo.Format("%s,%d", static_cast<LPCSTR>(NormaliseActiveItem(pData)), m_scrollV.GetScrollPos());
     pData->SetScrollPosInfo(strInfo);
 }
 

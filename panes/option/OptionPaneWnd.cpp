@@ -86,8 +86,11 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         || !m_cboUnderlying.Create(dwCombo, CRect(0, 0, m_nComboWidth, m_nComboWidth), this,
             OPTION_UNDERLYING_COMBO_ID))
         return -1;
-    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
         pTable->SetFixedColumnCount(0);
+        // The window's own image is the buffer: a second one adds a copy.
+        pTable->SetDoubleBuffered(FALSE);
+    }
     CColorSet* pColors = GetColorSet();
     if (!m_scrollV.Create(NULL, NULL, WS_CHILD | SBS_VERT, rcEmpty, this, OPTION_SCROLLBAR_ID, 0,
             pColors != NULL ? pColors->GetStyle() : 0)
@@ -287,6 +290,14 @@ void COptionPaneWnd::OnSize(UINT nType, int cx, int cy)
         RegisterComputedFields();
     }
     Invalidate(FALSE);
+}
+
+BOOL COptionPaneWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    if (cs.lpszClass == NULL)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS);
+    return CPaneWnd::PreCreateWindow(cs);
 }
 
 BOOL COptionPaneWnd::OnEraseBkgnd(CDC*)

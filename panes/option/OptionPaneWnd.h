@@ -112,6 +112,8 @@ public:
     int GetSortOrder() const { return m_nSortOrder; }
 
 protected:
+    // The tables paint themselves; the pane leaves their area alone.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -156,6 +158,11 @@ private:
     MONTHREC* FindSelectedMonth(int* pIndex);
     STRIKEREC* FindSelectedStrike(int* pIndex);
     void SortSelectedRecord();
+    // The month shown by default and the saved active item as the months
+    // read them: every month the market lists is a regular one, so both
+    // stand as given.
+    int AdjustMonthIndex(const int* pIndex) const;
+    CString NormaliseActiveItem(COptionModeData* pData) const;
     // Each strike (or month) once, its call and put side by side; a side
     // without a series gets a placeholder.
     void PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts, BOOL bByStrike);
@@ -185,6 +192,8 @@ private:
     // The middle, call and put parts of the title strip: the side shown
     // alone stands right of the middle column.
     void SplitHeaderStrip(const CRect& rcStrip, int xMin);
+    // Each table's column start and scroll mode for the show type.
+    virtual void ApplyGridShowType();
     // Moves the tables to rc[0] and rc[1]; an empty one hides its table.
     BOOL PlaceTables(const CRect rc[2]);
     int GetRowsThatFit() const;
@@ -194,10 +203,11 @@ private:
     void SetScrollPosition(int nLines, int nPos);
     int GetMiddleColumnWidth(CDC* pDC);
     CRect GetPaneRowRect(int nRow, BOOL bCallSide, BOOL bMiddle);
+    // The parts of rcClip the shown tables leave to the pane.
+    std::vector<CRect> GetOwnAreas(const CRect& rcClip);
     void DrawQuoteLines(CDC* pDC);
     void DrawQuoteLine(CDC* pDC, CStockKey* pKey, const CRect& rcLine);
     void DrawTitleStrips(CDC* pDC);
-    void DrawRowStripes(CDC* pDC);
     void DrawMiddleColumn(CDC* pDC);
     void DrawRowButtons(CDC* pDC);
     void RedrawAll();

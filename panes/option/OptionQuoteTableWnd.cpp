@@ -27,7 +27,10 @@ const int kGridColor = 52;
 
 COptionPaneWnd* COptionQuoteTableWnd::GetPane() const
 {
-    return dynamic_cast<COptionPaneWnd*>(GetParent());
+    // The pane owns its tables, so their parent never changes.
+    if (m_pPane == NULL)
+        m_pPane = dynamic_cast<COptionPaneWnd*>(GetParent());
+    return m_pPane;
 }
 
 void COptionQuoteTableWnd::SetSortMark(int nCol, int nOrder)
@@ -38,12 +41,49 @@ void COptionQuoteTableWnd::SetSortMark(int nCol, int nOrder)
         Invalidate(FALSE);
 }
 
-int COptionQuoteTableWnd::GetColumnsWidth() const
+int COptionQuoteTableWnd::RecalcColumns()
 {
+    const int nResult = CTableWndBase::RecalcColumns();
+    if (!m_bLeftAligned && GetSafeHwnd() != NULL)
+        PushColumnsRight();
+    return nResult;
+}
+
+// The call table's columns meet the middle column while they all fit; in the
+// anchored modes only when the columns before the first scrolled one fit too.
+void COptionQuoteTableWnd::PushColumnsRight()
+{
+    CRect rcHeader;
+    GetHeaderRect(&rcHeader);
+    const int nCount = GetColumnCount();
+    const int nFirst = std::min(GetFirstScrolledColumn(), nCount);
+    auto width = [&](int i) {
+        const CTableColumn& column = m_columns[static_cast<size_t>(i)];
+        return column.bShown ? column.nWidth : 0;
+    };
     int nSum = 0;
-    for (const CTableColumn& column : m_columns)
-        nSum += column.bShown ? column.nWidth : 0;
-    return nSum;
+    for (int i = nFirst; i < nCount; ++i)
+        nSum += width(i);
+    if (nSum <= 0 || nSum >= rcHeader.Width())
+        return;
+    if (GetLayoutMode() != 1) {
+        for (int i = nFirst - 1; i >= 0 && nSum < rcHeader.Width(); --i)
+            nSum += width(i);
+        if (nSum >= rcHeader.Width())
+            return;
+    }
+    int nRight = rcHeader.left;
+    for (const CTableColumn& column : m_columns) {
+        if (column.bPartVisible)
+            nRight = std::max(nRight, static_cast<int>(column.rect.right));
+    }
+    const int nShift = rcHeader.right - nRight;
+    if (nShift <= 0)
+        return;
+    for (CTableColumn& column : m_columns) {
+        if (column.bPartVisible)
+            column.rect.OffsetRect(nShift, 0);
+    }
 }
 
 int COptionQuoteTableWnd::GetTextHeight()
@@ -58,16 +98,24 @@ void COptionQuoteTableWnd::DrawBackground(CDC* pDC, const RECT* pRect)
 {
     COptionPaneWnd* pPane = GetPane();
     CColorSet* pColors = pPane != NULL ? pPane->GetColorSet() : NULL;
-    pDC->FillSolidRect(pRect, pColors != NULL ? pColors->GetColor(kBackColor) : RGB(0, 0, 0));
-    if (pColors == NULL || pPane->GetCurGroup() == NULL)
-        return;
-    const CHAINGROUP* pGroup = pPane->GetCurGroup();
-    const int nRows = std::min(RowFromY(0), static_cast<int>(pGroup->calls.size()) - pGroup->nTopRow);
-    for (int nRow = 0; nRow < nRows; nRow += 2) {
+    const COLORREF crBack = pColors != NULL ? pColors->GetColor(kBackColor) : RGB(0, 0, 0);
+    const CHAINGROUP* pGroup = pPane != NULL ? pPane->GetCurGroup() : NULL;
+    const int nRows = pColors == NULL || pGroup == NULL
+        ? 0
+        : std::min(RowFromY(0), static_cast<int>(pGroup->calls.size()) - pGroup->nTopRow);
+    // Each pixel filled once: the stripes, the lines between and what is left.
+    int y = pRect->top;
+    for (int nRow = 0; nRow < nRows; ++nRow) {
         CRect rcRow;
-        if (GetRowRect(nRow, &rcRow))
-            pDC->FillSolidRect(&rcRow, pColors->GetColor(kEvenLine));
+        if (!GetRowRect(nRow, &rcRow) || !rcRow.IntersectRect(&rcRow, pRect))
+            continue;
+        if (rcRow.top > y)
+            pDC->FillSolidRect(pRect->left, y, pRect->right - pRect->left, rcRow.top - y, crBack);
+        pDC->FillSolidRect(&rcRow, nRow % 2 == 0 ? pColors->GetColor(kEvenLine) : crBack);
+        y = std::max(y, static_cast<int>(rcRow.bottom));
     }
+    if (pRect->bottom > y)
+        pDC->FillSolidRect(pRect->left, y, pRect->right - pRect->left, pRect->bottom - y, crBack);
 }
 
 void COptionQuoteTableWnd::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)

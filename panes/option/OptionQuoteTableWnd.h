@@ -27,10 +27,12 @@ public:
     // in view whole.
     int GetFirstShownColumn(BOOL* pbWhole) const;
     int GetLastShownColumn(BOOL* pbWhole) const;
-    // The width the columns together take.
-    int GetColumnsWidth() const;
+    // FALSE: columns that all fit stand against the right edge.
+    void SetLeftAligned(BOOL bLeftAligned) { m_bLeftAligned = bLeftAligned; }
+    BOOL IsLeftAligned() const { return m_bLeftAligned; }
 
 protected:
+    int RecalcColumns() override;
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
     void DrawBackground(CDC* pDC, const RECT* pRect) override;
     int GetTextHeight() override;
@@ -45,7 +47,10 @@ private:
     // The series shown in line nRow of the view; NULL for a placeholder.
     SERIESREC* SeriesAt(int nRow) const;
     void DrawCellBody(int nRow, int nCol, const CRect& rcCell, CDC* pDC);
+    void PushColumnsRight();
 
     int m_nSortCol = -1;
     int m_nSortOrder = 0;
+    BOOL m_bLeftAligned = TRUE;
+    mutable COptionPaneWnd* m_pPane = NULL;
 };

@@ -87,6 +87,7 @@ BOOL CQuoteGridWnd::GetLinkTextRect(int nRow, int nCol, const CRect& rcCell, CRe
     args.nCol = nCol;
     args.pKey = m_pRowKey;
     args.pCells = m_pSource->GetCellMarks();
+    args.pCalc = CellTexts(nItem, args.nField);
     CString strText;
     COLORREF crText = 0;
     if (!GetQuoteCellText(args, &strText, &crText))

@@ -324,6 +324,15 @@ CStockKey* CQuoteGridWnd::SpotKey(const CQuoteRow& row)
     return m_pSpotKey;
 }
 
+CCalcFieldService* CQuoteGridWnd::CellTexts(int nItem, int nField) const
+{
+    CCalcFieldService* pCells = m_pSource != NULL ? m_pSource->GetCellMarks() : NULL;
+    if (pCells == NULL || pCells->FindRow(nItem) == NULL
+        || InFields(nField, std::begin(kSpotValueFields), std::end(kSpotValueFields)))
+        return NULL;
+    return pCells;
+}
+
 void CQuoteGridWnd::DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC)
 {
     const CQuoteRow* pRow = m_pSource != NULL ? DrawableRow(nRow) : NULL;
@@ -429,6 +438,9 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         args.nRow = nRow;
         args.pDrawn = &strDrawn;
         args.pCells = m_pSource->GetCellMarks();
+        args.pCalc = CellTexts(pRow->nIndex, nField);
+        // The pane cues changed cells with its own backgrounds.
+        args.bServiceMarks = FALSE;
         // Two-character names line up with the four-character ones.
         args.bSpreadName = TRUE;
         CSysParam* pParam = GetSysParam();

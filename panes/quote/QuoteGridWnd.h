@@ -153,6 +153,9 @@ private:
     void LookUpKeys(const CQuoteRow& row);
     // The row's spot key, looked up when a column first asks for it.
     CStockKey* SpotKey(const CQuoteRow& row);
+    // The pane's computed cells while they hold the row; the spot's own
+    // values stay with the spot's key.
+    CCalcFieldService* CellTexts(int nItem, int nField) const;
     void DrawGridLines(int nRow, const CRect& rcRow, CDC* pDC);
     void DrawGroupTitle(int nRow, const CQuoteRow& row, CRect rcText, CDC* pDC);
     void DrawSignalCell(const CQuoteRow& row, CRect rcText, CDC* pDC);

@@ -35,6 +35,14 @@ BOOL IsOptionOnlyField(int nField)
     return InRange(nField, 137, 144) || nField == 213 || InRange(nField, 265, 273);
 }
 
+// Symbols whose trade sides the feed does not split.
+BOOL NoSideRatio(CStockKey* pKey)
+{
+    const int nType = pKey->GetSymbolType();
+    return (nType == 15 && pKey->GetSubType() != 1) || nType == 18 || nType == 13 || nType == 14
+        || pKey->GetField(47) < 1;
+}
+
 double NoValue(CString& strText)
 {
     strText = "--";
@@ -204,6 +212,8 @@ void FormatField(CStockKey* pKey, CStockKey* pSpotKey, CStockKey*, int nFieldID,
     CString strText;
     long nValue = kNoValue;
     if (IsOptionOnlyField(nFieldID)) {
+        strText.Empty();
+    } else if (nFieldID == 80 && NoSideRatio(pKey)) {
         strText.Empty();
     } else if (nFieldID == OPTFIELD_INTRINSIC || nFieldID == OPTFIELD_TIME_VALUE) {
         OptionFormulaText(pKey, UnderlyingPrice(pSpotKey), nFieldID, strText);

@@ -185,6 +185,34 @@ TEST_F(OptionPaneWndTest, TypeTwoShowsAStrikesMonths)
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/option/chain-by-strike");
 }
 
+TEST_F(OptionPaneWndTest, BothSidesColumnsMeetTheMiddleColumn)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    COptionQuoteTableWnd* pCall = pPane->GetTable(TRUE);
+    COptionQuoteTableWnd* pPut = pPane->GetTable(FALSE);
+    CRect rcCall;
+    pCall->GetClientRect(&rcCall);
+    const int nLast = pCall->GetColumnCount() - 1;
+    ASSERT_GT(nLast, 0);
+    // Every column fits, so the call side's last one ends at the table's edge
+    // beside the strikes, and the put side's first starts at its own.
+    EXPECT_TRUE(pCall->IsColumnVisible(0));
+    EXPECT_EQ(pCall->GetColumnRect(nLast).right, rcCall.right);
+    EXPECT_GT(pCall->GetColumnRect(0).left, 0);
+    EXPECT_EQ(pPut->GetColumnRect(0).left, 0);
+    CRect rcTable;
+    pCall->GetWindowRect(&rcTable);
+    pPane->ScreenToClient(&rcTable);
+    EXPECT_EQ(rcTable.right, pPane->GetStrikeColumnRect().left);
+    // A click lands on the column drawn there.
+    int nRow = -1;
+    int nCol = -1;
+    const CRect rcFirst = pCall->GetColumnRect(0);
+    ASSERT_TRUE(pCall->HitTestCell(rcFirst.left + 2, pCall->GetHeaderHeight() + 2, &nRow, &nCol, NULL));
+    EXPECT_EQ(nCol, 0);
+}
+
 TEST_F(OptionPaneWndTest, PutsOnlyHidesTheCallTable)
 {
     CTestOptionPane* pPane = Open(1, 3);
@@ -208,6 +236,10 @@ TEST_F(OptionPaneWndTest, PutsOnlyHidesTheCallTable)
         EXPECT_EQ(pOne->GetStrikeColumnRect().left, 0) << nShowType;
         EXPECT_EQ(rcTable.left, pOne->GetStrikeColumnRect().right) << nShowType;
         EXPECT_GT(pOne->GetVisibleRows(), 0) << nShowType;
+        // Its columns start at the middle column, stepped from the first.
+        EXPECT_TRUE(pShown->IsLeftAligned()) << nShowType;
+        EXPECT_EQ(pShown->GetLayoutMode(), 1) << nShowType;
+        EXPECT_EQ(pShown->GetColumnRect(0).left, 0) << nShowType;
     }
     // An unknown show type shows both sides.
     CTestOptionPane* pBoth = Open(1, 7);
