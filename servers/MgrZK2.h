@@ -159,13 +159,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Sends a request and waits for its result: the request cycle of every
-    // trading request, each failing step logged with pszPrefix and set as
-    // the last error from the template string.
     BOOL RunTradeLoginDialog(int nIndex);
     // Logs a refused login and sets its text as the last error.
     void SetLoginRefusal(ITSResultLogin& login, LPCTSTR pszPrefix);
-    CTSPtr<ITSResult> RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID);
+    // Sends a request and waits for its result: the request cycle of every
+    // trading request, each failing step logged with pszPrefix and set as
+    // the last error from the template string. With bLabelledCode a refused
+    // request's error is the trade manager's text for its code, else its
+    // code and message under their labels.
+    CTSPtr<ITSResult> RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID, BOOL bLabelledCode = FALSE);
     void DeleteServices();
 
     CArray<CTradeSvcMuc2*, CTradeSvcMuc2*> m_arServices;

@@ -33,6 +33,8 @@ const UINT IDS_WAIT_TIMEOUT = 37063;
 const UINT IDS_LOGOUT_QUESTION = 37024;
 const UINT IDS_RELOGIN_OTHER_UID = 38971;
 const UINT IDS_UPDATE_NOTICE = 37068;
+const UINT IDS_CODE_LABEL = 37438;
+const UINT IDS_MESSAGE_LABEL = 37439;
 const int REQUEST_WAIT_SECONDS = 120;
 
 CString LoadText(UINT nID)
@@ -57,6 +59,20 @@ CString DescAndCode(const CString& strDesc, const CString& strCode)
     return str;
 }
 
+// The template text stands in when both texts are empty.
+CString LabelledCode(const CString& strCode, const CString& strDesc, const CString& strTemplate)
+{
+    if (strCode.IsEmpty() && strDesc.IsEmpty()) {
+        CString str;
+        str.Format(strTemplate, "MgrZK", __LINE__);
+        return str;
+    }
+    CString str;
+    str.Format("%s:%s\n%s:%s", LoadText(IDS_CODE_LABEL).GetString(), strCode.GetString(),
+        LoadText(IDS_MESSAGE_LABEL).GetString(), strDesc.GetString());
+    return str;
+}
+
 // Keys reach the log only as present or missing.
 LPCTSTR SetOrEmpty(const CString& strKey) { return strKey.IsEmpty() ? "empty" : "set"; }
 
@@ -70,7 +86,7 @@ CString CMgrZK2::GetRequestAccount() const
     return strAccount + m_login.m_values.strSerial;
 }
 
-CTSPtr<ITSResult> CMgrZK2::RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID)
+CTSPtr<ITSResult> CMgrZK2::RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID, BOOL bLabelledCode)
 {
     CString strTemplate = LoadText(nTemplateID);
     auto fail = [&](int nLine) {
@@ -106,7 +122,12 @@ CTSPtr<ITSResult> CMgrZK2::RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, U
     int nCode = pResult->GetResultCode();
     if (nCode != 0) {
         s_log(MULOG_LEVEL_ERROR).Write("%s GetResultCode() is %d", pszPrefix, nCode);
-        m_strLastError = DescAndCode(pResult->GetErrorText(), pResult->GetErrorCode());
+        const CString strCode = pResult->GetErrorCode();
+        const CString strDesc = pResult->GetErrorText();
+        if (!bLabelledCode)
+            m_strLastError = DescAndCode(strDesc, strCode);
+        else if (!DealMgr()->XferErrorCode(strCode, m_strLastError))
+            m_strLastError = LabelledCode(strCode, strDesc, strTemplate);
         return CTSPtr<ITSResult>();
     }
     return pResult;

@@ -44,27 +44,13 @@ protected:
     void TearDown() override
     {
         m_pObject = CTSPtr<ITSObject>();
-        GetMgrZK()->TermPre();
-        GetMgrZK()->DestroyWindow();
-        GetRUVUidList()->RemoveAll();
-        ZKPFini();
+        StopSimTradeManager();
         CStartedFrameMgr::TearDown();
     }
 
-    // The trading server's answer to a login of pszID.
     CTSPtr<ITSResultLogin> ServerLogin(const char* pszID, const char* pszPassword)
     {
-        ZKP_LOGIN_INFO info {};
-        info.nTradeOnly = 1;
-        ZKPPutText(info.szAccount, sizeof info.szAccount, pszID);
-        ZKPPutText(info.szPassword, sizeof info.szPassword, pszPassword);
-        CTSPtr<ITSRequest> request;
-        CTSPtr<ITSResult> result;
-        CTSPtr<ITSResultLogin> login;
-        if (ZKPRequest_Login(m_pObject.Get(), &request, &info) == 1 && request->CallSync() >= 0
-            && request->GetResult(&result) && result)
-            ZKPResult_Login(result.Get(), &login);
-        return login;
+        return SimServerLogin(m_pObject.Get(), pszID, pszPassword);
     }
 
     CTSPtr<ITSResultLogin> LogIn(const char* pszID)
