@@ -578,6 +578,8 @@ protected:
     // 6699: the account manager of the active trade pane's service.
     afx_msg void OnTradeAccountMgr();
     afx_msg void OnUpdateTradeAccountMgr(CCmdUI* pCmdUI);
+    // 6422: the active service logged in under another account.
+    afx_msg void OnLoginOtherAccount();
     afx_msg void OnSymbolPopupCommand(UINT nID);
     afx_msg void OnSymbolPopupCommand2(UINT nID);
     afx_msg void OnCustomPageCommand(UINT nID);

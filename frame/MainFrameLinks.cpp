@@ -181,6 +181,12 @@ void CMainFrame::OnUpdateTradeAccountMgr(CCmdUI* pCmdUI)
     pCmdUI->Enable(pInfo != NULL && pInfo->GetMultiUID() != 0 && nIndex >= 0 && pTrade->TradeConnState(nIndex) == 2);
 }
 
+void CMainFrame::OnLoginOtherAccount()
+{
+    if (CMgrZK2* pTrade = GetMgrZK())
+        pTrade->LoginOtherAccount();
+}
+
 // The choice runs once the popup menu has closed.
 void CMainFrame::OnSymbolPopupCommand(UINT nID) { PostMessage(WM_COMMAND, nID + kSymbolPopupDelay, 0); }
 

@@ -383,10 +383,20 @@ BOOL CMgrZK2::SendLogoutRequest(int nIndex)
 
 BOOL CMgrZK2::ReloginService(CString strTSID, int nIndex, CWnd* pWnd, int nType)
 {
+    return RunServiceLogin(strTSID, nIndex, pWnd, nType, FALSE);
+}
+
+BOOL CMgrZK2::LoginService(CString strTSID, int nIndex, CWnd* pWnd, int nType)
+{
+    return RunServiceLogin(strTSID, nIndex, pWnd, nType, TRUE);
+}
+
+BOOL CMgrZK2::RunServiceLogin(const CString& strTSID, int nIndex, CWnd* pWnd, int nType, BOOL bNewLogin)
+{
     CTradeSvcMuc2* pService = FindService(strTSID);
     if (pService == NULL)
         return FALSE;
-    if (!HandleConn(nIndex, pWnd, FALSE, nType, 1))
+    if (!HandleConn(nIndex, pWnd, bNewLogin, nType, 1))
         return FALSE;
     pService->StopProcTradeData(this, nIndex);
     pService->StartProcTradeData(this, nIndex);

@@ -14,7 +14,7 @@
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
 #include "tests/frame/SimTradeService.h"
-#include "tests/frame/StartedFrameMgr.h"
+#include "tests/frame/SimTradeDesktop.h"
 #include "trade/CertCheckDlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeNoticeDlg.h"
@@ -32,22 +32,8 @@ namespace {
 const char kOtherCLSID[] = "{00000000-0000-0000-0000-000000000000}";
 
 // The stand-in's service SIM1 with its manager started as at a login.
-class FrameMgrTradeLoginTest : public CStartedFrameMgr {
+class FrameMgrTradeLoginTest : public CSimTradeDesktop {
 protected:
-    void SetUp() override
-    {
-        CStartedFrameMgr::SetUp();
-        m_pObject = StartSimTradeManager(m_pMgr, "");
-        ASSERT_TRUE(m_pObject);
-        GetRUVUidList()->AddIfMissing("SIM1");
-    }
-    void TearDown() override
-    {
-        m_pObject = CTSPtr<ITSObject>();
-        StopSimTradeManager();
-        CStartedFrameMgr::TearDown();
-    }
-
     CTSPtr<ITSResultLogin> ServerLogin(const char* pszID, const char* pszPassword)
     {
         return SimServerLogin(m_pObject.Get(), pszID, pszPassword);
@@ -72,7 +58,6 @@ protected:
         return ca;
     }
 
-    CTSPtr<ITSObject> m_pObject;
     zultest::CDialogRun m_run;
 };
 

@@ -10,7 +10,7 @@
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
 #include "tests/frame/SimTradeService.h"
-#include "tests/frame/StartedFrameMgr.h"
+#include "tests/frame/SimTradeDesktop.h"
 #include "trade/LoginQueryTradeDlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeAccountLoginDlg.h"
@@ -26,14 +26,13 @@ namespace {
 
 // The stand-in's service SIM1 logged in as "MU01", whose first login made
 // the accounts MU01A and MU01B with the same password.
-class TradeAccountMgrTest : public CStartedFrameMgr {
+class TradeAccountMgrTest : public CSimTradeDesktop {
 protected:
     void SetUp() override
     {
-        CStartedFrameMgr::SetUp();
-        m_pObject = StartSimTradeManager(m_pMgr, "");
-        ASSERT_TRUE(m_pObject);
-        GetRUVUidList()->AddIfMissing("SIM1");
+        CSimTradeDesktop::SetUp();
+        if (HasFatalFailure())
+            return;
         GetMgrZK()->GetSetTradeUID(0, "MU01");
         CTSPtr<ITSResultLogin> login = SimServerLogin(m_pObject.Get(), "MU01", "cert12");
         ASSERT_TRUE(login);
@@ -41,12 +40,6 @@ protected:
         zultest::TakePosted(GetMgrZK()->GetSafeHwnd(), WM_ZK2_CADIALOG);
         m_pIdentity = GetRUVUidList()->Find("SIM1");
         ASSERT_NE(m_pIdentity, nullptr);
-    }
-    void TearDown() override
-    {
-        m_pObject = CTSPtr<ITSObject>();
-        StopSimTradeManager();
-        CStartedFrameMgr::TearDown();
     }
 
     // Opens the manager; each time it is idle the next step acts on it, and
@@ -124,7 +117,6 @@ protected:
         return static_cast<int>(::SendMessage(::GetDlgItem(hDlg, IDC_ACCOUNT_MGR_LIST), LB_GETCURSEL, 0, 0));
     }
 
-    CTSPtr<ITSObject> m_pObject;
     RUVUidInfo* m_pIdentity = nullptr;
     std::vector<CString> m_boxes;
     int m_nLoginDialogs = 0;
