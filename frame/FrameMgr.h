@@ -339,6 +339,10 @@ public:
     // Makes pszIdentity the identity in use for the trade service; every main
     // window hears of a change before (0x5B2) and after (0x5B3) it.
     void SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd* pParent);
+    // Makes the associated account pszUID the service's account in use,
+    // logging it in first when it is logged out; every main window hears of
+    // a change before (0x5B2) and after (0x5B3) it.
+    void SwitchTradeAccount(LPCTSTR pszTSID, LPCTSTR pszUID, CWnd* pParent);
     // The mini order window of the quote panes, near pNear (the first main
     // window when NULL); FALSE without a window to show it by.
     BOOL ShowOrderDlg(CWnd* pNear);
@@ -363,8 +367,9 @@ public:
     // (made on first use, or again once its window is gone) over the first
     // main window. FALSE when the host cannot be shown.
     BOOL ShowTradeBook(BOOL bDialog);
-    // The trade-service dialog of a service whose identity is flagged.
-    BOOL ShowTradeServiceDlg(LPCTSTR pszTSID, CWnd* pParent);
+    // The account manager of a service whose identity allows several
+    // accounts; FALSE when it cannot open.
+    BOOL ShowTradeAccountMgr(LPCTSTR pszTSID, CWnd* pParent);
 
 protected:
     // The order window by pNear (the first main window when NULL), made

@@ -1,5 +1,5 @@
-// The frame manager's trade-service dialog and its switch of a trade
-// service's identity.
+// The frame manager's trade account manager and its switches of a trade
+// service's identity and account.
 #include "frame/FrameMgr.h"
 
 #include "app/GlobalServices.h"
@@ -8,7 +8,8 @@
 #include "servers/MgrZK2.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeMessages.h"
-#include "trade/TradeServiceDlg.h"
+#include "trade/TradeAccountLoginDlg.h"
+#include "trade/TradeAccountMgrDlg.h"
 
 void CFrameMgr::SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd* pParent)
 {
@@ -38,20 +39,46 @@ void CFrameMgr::SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd* 
         GetMainFrameAt(i)->SendMessage(WM_ZUL_TRADELOGGEDIN, 0, lTSID);
 }
 
-BOOL CFrameMgr::ShowTradeServiceDlg(LPCTSTR pszTSID, CWnd* pParent)
+void CFrameMgr::SwitchTradeAccount(LPCTSTR pszTSID, LPCTSTR pszUID, CWnd* pParent)
 {
-    const RUVUidInfo* pInfo = pszTSID != NULL ? GetRUVUidList()->Find(pszTSID) : NULL;
-    if (pInfo == NULL || pInfo->m_nMultiUID == 0)
-        return FALSE;
+    RUVUidInfo* pInfo = pszTSID != NULL ? GetRUVUidList()->Find(pszTSID) : NULL;
+    const RUVUidAssoc* pEntry = pInfo != NULL && pszUID != NULL ? pInfo->FindAssoc(pszUID) : NULL;
+    if (pEntry == NULL)
+        return;
     const CString strTSID = pszTSID;
+    const CString strUID = pszUID;
+    if (pEntry->GetLoginState() == 0) {
+        CTradeAccountLoginDlg dlg(strUID, pParent);
+        dlg.SetUidInfo(pInfo);
+        dlg.DoModal();
+        // The identity may have changed while the dialog ran.
+        pInfo = GetRUVUidList()->Find(strTSID);
+        pEntry = pInfo != NULL ? pInfo->FindAssoc(strUID) : NULL;
+        if (pEntry == NULL || pEntry->GetLoginState() == 0)
+            return;
+    }
+    if (pInfo->GetUID().CompareNoCase(strUID) == 0)
+        return;
+    // The windows read the service as they do at an identity switch.
+    const LPARAM lTSID = reinterpret_cast<LPARAM>(strTSID.GetString());
+    for (int i = 0; i < GetMainFrameCount(); ++i)
+        GetMainFrameAt(i)->SendMessage(WM_ZUL_TRADELOGGEDOUT, 0, lTSID);
+    if (CMgrZK2* pTrade = GetMgrZK())
+        pTrade->SwitchUID(strTSID, strUID);
+    for (int i = 0; i < GetMainFrameCount(); ++i)
+        GetMainFrameAt(i)->SendMessage(WM_ZUL_TRADELOGGEDIN, 0, lTSID);
+}
+
+BOOL CFrameMgr::ShowTradeAccountMgr(LPCTSTR pszTSID, CWnd* pParent)
+{
+    RUVUidInfo* pInfo = pszTSID != NULL ? GetRUVUidList()->Find(pszTSID) : NULL;
+    if (pInfo == NULL || pInfo->GetMultiUID() == 0)
+        return FALSE;
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(pParent))
         return FALSE;
-    CTradeServiceDlg dlg(*pInfo, pParent);
-    if (RunModal(&dlg) != IDOK)
-        return FALSE;
-    const CString strChosen = dlg.GetChosenUID();
-    if (!strChosen.IsEmpty())
-        SwitchTradeIdentity(strTSID, strChosen, pParent);
+    CTradeAccountMgrDlg dlg(pParent);
+    dlg.SetUidInfo(pInfo);
+    RunModal(&dlg);
     return TRUE;
 }

@@ -149,7 +149,7 @@ BOOL CFrameMgr::OnSystemCommand(UINT nID)
         ShowAlertHistory();
         return TRUE;
     case ID_ZUL_TRADESERVICE:
-        ShowTradeServiceDlg(DealMgr()->GetActServiceTSID(), GetMainFrameAt(0));
+        ShowTradeAccountMgr(DealMgr()->GetActServiceTSID(), GetMainFrameAt(0));
         return TRUE;
     case kAdapterAddresses: {
         CBusyMark busy(m_pBusyObj);

@@ -595,6 +595,11 @@ protected:
     afx_msg void OnUpdateFavoriteCommand(CCmdUI* pCmdUI);
     afx_msg void OnTradeIdentityCommand(UINT nID);
     afx_msg void OnUpdateTradeIdentityCommand(CCmdUI* pCmdUI);
+    // 6699: the account manager of the active trade pane's service.
+    afx_msg void OnTradeAccountMgr();
+    afx_msg void OnUpdateTradeAccountMgr(CCmdUI* pCmdUI);
+    // 6422: the active service logged in under another account.
+    afx_msg void OnLoginOtherAccount();
     afx_msg void OnSymbolPopupCommand(UINT nID);
     afx_msg void OnSymbolPopupCommand2(UINT nID);
     afx_msg void OnCustomPageCommand(UINT nID);

@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/TextUtil.h"
 #include "app/muApp.h"
@@ -9,6 +10,7 @@
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
+#include "servers/MgrZK2.h"
 #include "trade/RUVUidList.h"
 #include "trade/workspace/TradePaneManager.h"
 
@@ -167,6 +169,26 @@ void CMainFrame::OnUpdateTradeIdentityCommand(CCmdUI* pCmdUI)
     }
     pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(bCurrent);
+}
+
+void CMainFrame::OnTradeAccountMgr()
+{
+    if (CFrameMgr* pMgr = GetFrameMgr())
+        pMgr->ShowTradeAccountMgr(ActiveTradeService(this), this);
+}
+
+void CMainFrame::OnUpdateTradeAccountMgr(CCmdUI* pCmdUI)
+{
+    const RUVUidInfo* pInfo = GetRUVUidList()->Find(ActiveTradeService(this));
+    CMgrZK2* pTrade = GetMgrZK();
+    const int nIndex = pTrade != NULL && pInfo != NULL ? pTrade->FindServiceIndex(pInfo->m_strTSID) : -1;
+    pCmdUI->Enable(pInfo != NULL && pInfo->GetMultiUID() != 0 && nIndex >= 0 && pTrade->TradeConnState(nIndex) == 2);
+}
+
+void CMainFrame::OnLoginOtherAccount()
+{
+    if (CMgrZK2* pTrade = GetMgrZK())
+        pTrade->LoginOtherAccount();
 }
 
 // The choice runs once the popup menu has closed.

@@ -311,7 +311,8 @@ int CPaneFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_pMsgWnd = std::make_unique<CMsgWnd>();
         if (!m_pMsgWnd->Create(this, PANE_MESSAGE_WND_ID))
             return -1;
-        m_pMsgWnd->ShowWindow(SW_HIDE);
+        m_pMsgWnd->SetOwner(this);
+        m_pMsgWnd->Show(FALSE);
     }
     m_maximizeBtn.Create("", WS_CHILD | BS_PUSHBUTTON | BS_CENTER, CRect(0, 0, 0, 0), this, PANE_MAXIMIZE_ID);
     m_maximizeBtn.InitBitmap(93, CSize(16, 16), 0);

@@ -115,6 +115,8 @@ public:
     // Services of the login sequence.
     BOOL LoadTradeNames();
     BOOL GetTradeName(int nMarket, CString strTradeID, CString& strName);
+    // Appends every (ID, name) pair of market 0 (stocks) or 1 (futures).
+    BOOL CopyTradeNames(int nMarket, std::vector<std::pair<CString, CString>>* pPairs);
     BOOL UpdateTradeType();
     BOOL RefreshTradeWorkspace(int nStep);
     BOOL ReloadSalesAIDs(BOOL bSalesAuth);
@@ -123,6 +125,13 @@ public:
     BOOL GetAIDText(CString& strAIDs);
     void LogTradeMode(int nType);
     BOOL GetVexInfo(CString& strBranch, CString& strName, int nType, BOOL bNeedLogin);
+    // The match-report accounts joined by ",".
+    BOOL JoinAIDs(CString& strAIDs, int nNeedLogin, BOOL bSalesAuth);
+    // The message channels of the accounts added and removed, an account in
+    // both lists left as it is.
+    BOOL SyncAIDSubscriptions(CStringArray* pAdd, CStringArray* pRemove, int nType, BOOL bNeedLogin);
+    BOOL SubscribeMsgKey(CString strMsgID, CString strMsgKey, BOOL bAdd);
+    BOOL ClearMsgKey(CString strMsgID, CString strMsgKey);
     // The trade type the query server's mode gives: 0 normal, 1 sales, 2 VIP, 4 lobby.
     static int GetMatchReportMode();
 
@@ -138,6 +147,15 @@ public:
     // A new list of the attribute's related symbols of that kind, released by
     // the caller; FALSE for another kind or a symbol the server named none for.
     BOOL CreateRelatedList(CStockAttr* pAttr, int nRelation, CStockList** ppList);
+    // The quote server's IDs of the symbol's related symbols of kind 1 to 7.
+    BOOL GetRelatedSymbolIDs(CString strCode, int nRelation, CStringArray* pIDs);
+
+    // Look-ups in the stock library's information table 17; only rows of more
+    // than four columns count, compared exactly.
+    BOOL FindInfoRow(CString strKey, CStringArray& row);
+    BOOL GetInfoKinds(CStringArray& arKind, CStringArray& arName);
+    BOOL GetInfoSubKinds(CString strKind, CStringArray& arSub);
+    BOOL GetInfoItems(CString strKind, CString strSub, CStringArray& ar3, CStringArray& ar4);
 
 protected:
     afx_msg LRESULT OnQuoteDataNotify(WPARAM wParam, LPARAM lParam);

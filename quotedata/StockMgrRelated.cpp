@@ -2,6 +2,7 @@
 // symbol, handed out as stock lists of their own.
 #include "quotedata/StockMgr.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockAttr.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockListEntry.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kFirstRelation = 1;
 constexpr int kLastRelation = 7;
+// The server's ID records: blank-padded, without a terminator.
+constexpr size_t kRelatedIDSize = 19;
 
 // A list filled from codes rather than from the symbol-list store.
 class CRelatedList : public CStockList {
@@ -51,4 +54,33 @@ BOOL CStockMgr::CreateRelatedList(CStockAttr* pAttr, int nRelation, CStockList**
         pList->Append(strCode);
     *ppList = pList;
     return TRUE;
+}
+
+BOOL CStockMgr::GetRelatedSymbolIDs(CString strCode, int nRelation, CStringArray* pIDs)
+{
+    if (nRelation < kFirstRelation || nRelation > kLastRelation || pIDs == NULL)
+        return FALSE;
+    pIDs->RemoveAll();
+    if (strCode.IsEmpty())
+        return FALSE;
+    char szCode[20] = {};
+    std::strncpy(szCode, strCode, sizeof szCode - 1);
+    const ZNHANDLE hSymbol = ZNGetSymbol(szCode);
+    if (hSymbol == 0)
+        return FALSE;
+    char* pIDBlock = NULL;
+    int nCount = 0;
+    const BOOL bAnswered = ZNGetSymbolRelationID(hSymbol, nRelation, &pIDBlock, &nCount);
+    if (bAnswered && pIDBlock != NULL) {
+        for (int i = 0; i < nCount; ++i) {
+            const char* pID = pIDBlock + static_cast<size_t>(i) * kRelatedIDSize;
+            if (*pID == ' ')
+                continue;
+            CString strID(pID, static_cast<int>(strnlen(pID, kRelatedIDSize)));
+            pIDs->Add(strID.Trim());
+        }
+    }
+    ZNFreeBuffer(pIDBlock);
+    ZNReleaseSymbol(hSymbol);
+    return bAnswered;
 }

@@ -2,12 +2,14 @@
 // type and the match-report accounts of the query server.
 #include "quotedata/StockMgr.h"
 
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "servers/MgrMsg.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +97,20 @@ BOOL CStockMgr::GetTradeName(int nMarket, CString strTradeID, CString& strName)
     if (nMarket != 0 && nMarket != 1)
         return FALSE;
     return m_mapTradeName[nMarket].Lookup(strTradeID, strName);
+}
+
+BOOL CStockMgr::CopyTradeNames(int nMarket, std::vector<std::pair<CString, CString>>* pPairs)
+{
+    if ((nMarket != 0 && nMarket != 1) || pPairs == NULL)
+        return FALSE;
+    CMapStringToString& map = m_mapTradeName[nMarket];
+    for (POSITION pos = map.GetStartPosition(); pos != NULL;) {
+        CString strID;
+        CString strName;
+        map.GetNextAssoc(pos, strID, strName);
+        pPairs->emplace_back(strID, strName);
+    }
+    return TRUE;
 }
 
 BOOL CStockMgr::UpdateTradeType()
@@ -195,6 +211,69 @@ BOOL CStockMgr::ReloadSalesAIDs(BOOL bSalesAuth)
     }
     CmuApp* pApp = GetMuApp();
     LogTradeMode(pApp != NULL ? pApp->GetTradeType() : 0);
+    return TRUE;
+}
+
+BOOL CStockMgr::JoinAIDs(CString& strAIDs, int nNeedLogin, BOOL bSalesAuth)
+{
+    CStringArray aids;
+    if (!GetAIDs(&aids, nNeedLogin, bSalesAuth))
+        return FALSE;
+    strAIDs.Empty();
+    for (INT_PTR i = 0; i < aids.GetSize(); ++i)
+        strAIDs += (i > 0 ? "," : "") + aids.GetAt(i);
+    return TRUE;
+}
+
+BOOL CStockMgr::SubscribeMsgKey(CString strMsgID, CString strMsgKey, BOOL bAdd)
+{
+    CMgrMsg* pMsg = GetMgrMsg();
+    if (strMsgID.IsEmpty() || strMsgKey.IsEmpty() || pMsg == NULL)
+        return FALSE;
+    if (bAdd)
+        pMsg->AddRef(strMsgID, strMsgKey, 0);
+    else
+        pMsg->RemoveRef(strMsgID, strMsgKey);
+    return TRUE;
+}
+
+BOOL CStockMgr::ClearMsgKey(CString strMsgID, CString strMsgKey)
+{
+    CMgrMsg* pMsg = GetMgrMsg();
+    if (strMsgID.IsEmpty() || strMsgKey.IsEmpty() || pMsg == NULL)
+        return FALSE;
+    pMsg->ClearSymbolData(strMsgID, strMsgKey);
+    return TRUE;
+}
+
+BOOL CStockMgr::SyncAIDSubscriptions(CStringArray* pAdd, CStringArray* pRemove, int nType, BOOL bNeedLogin)
+{
+    CString strBranch;
+    CString strName;
+    if (!GetVexInfo(strBranch, strName, nType, bNeedLogin) || strBranch.IsEmpty())
+        return FALSE;
+    CStringArray add;
+    CStringArray remove;
+    if (pAdd != NULL)
+        add.Copy(*pAdd);
+    if (pRemove != NULL)
+        remove.Copy(*pRemove);
+    if (add.IsEmpty() && remove.IsEmpty())
+        return FALSE;
+    // An account in both lists keeps its channel as it is.
+    for (INT_PTR i = add.GetSize(); i-- > 0;) {
+        for (INT_PTR j = 0; j < remove.GetSize(); ++j) {
+            if (remove.GetAt(j) == add.GetAt(i)) {
+                remove.RemoveAt(j);
+                add.RemoveAt(i);
+                break;
+            }
+        }
+    }
+    for (INT_PTR i = 0; i < add.GetSize(); ++i)
+        SubscribeMsgKey(strBranch, add.GetAt(i), TRUE);
+    for (INT_PTR i = 0; i < remove.GetSize(); ++i)
+        SubscribeMsgKey(strBranch, remove.GetAt(i), FALSE);
     return TRUE;
 }
 

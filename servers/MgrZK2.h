@@ -97,6 +97,8 @@ public:
     BOOL TradeLogout(int nIndex);
     BOOL SendLogoutRequest(int nIndex);
     BOOL ReloginService(CString strTSID, int nIndex, CWnd* pWnd, int nType);
+    // The same login under whatever account the login values now name.
+    BOOL LoginService(CString strTSID, int nIndex, CWnd* pWnd, int nType);
     // The request's account text: the chosen kind's id, after its branch where the kind has one.
     CString GetRequestAccount() const;
 
@@ -141,6 +143,9 @@ public:
     BOOL SwitchUID(LPCTSTR pszTSID, LPCTSTR pszUID);
 
     // Stored login values.
+    // Main-window command 6422: the active service logged in again under
+    // another account of the same brokerage.
+    BOOL LoginOtherAccount();
     BOOL GetWebLoginPath(CString& strUrl);
     BOOL GetExtraValue(CString strName, CString& strValue);
     BOOL GetLastServer(CString& strServer, CString& strPath, int nIndex, BOOL bUseRegistry);
@@ -159,14 +164,17 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Sends a request and waits for its result: the request cycle of every
-    // trading request, each failing step logged with pszPrefix and set as
-    // the last error from the template string.
     BOOL RunTradeLoginDialog(int nIndex);
     // Logs a refused login and sets its text as the last error.
     void SetLoginRefusal(ITSResultLogin& login, LPCTSTR pszPrefix);
-    CTSPtr<ITSResult> RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID);
+    // Sends a request and waits for its result: the request cycle of every
+    // trading request, each failing step logged with pszPrefix and set as
+    // the last error from the template string. With bLabelledCode a refused
+    // request's error is the trade manager's text for its code, else its
+    // code and message under their labels.
+    CTSPtr<ITSResult> RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID, BOOL bLabelledCode = FALSE);
     void DeleteServices();
+    BOOL RunServiceLogin(const CString& strTSID, int nIndex, CWnd* pWnd, int nType, BOOL bNewLogin);
 
     CArray<CTradeSvcMuc2*, CTradeSvcMuc2*> m_arServices;
     CRequestTracker m_tracker;

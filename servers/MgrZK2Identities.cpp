@@ -11,6 +11,7 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrMsg.h"
+#include "trade/LoginQueryTradeDlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
 
@@ -71,7 +72,7 @@ BOOL CMgrZK2::HandleConnUID(LPCTSTR pszTSID, LPCTSTR pszID, LPCTSTR pszPwd, CWnd
         SecretWipe(&info, sizeof info);
         return fail(__LINE__);
     }
-    pResult = RunRequest(pRequest.Get(), "CMgrZK::HandleConnUID()", IDS_LOGIN_TEMPLATE);
+    pResult = RunRequest(pRequest.Get(), "CMgrZK::HandleConnUID()", IDS_LOGIN_TEMPLATE, TRUE);
     SecretWipe(&info, sizeof info);
     if (!pResult)
         return FALSE;
@@ -147,7 +148,7 @@ BOOL CMgrZK2::SwitchUID(LPCTSTR pszTSID, LPCTSTR pszUID)
     CTSPtr<ITSObject> pObject = GetServiceTSObject(pszTSID);
     RUVUidInfo* pIdentity = GetRUVUidList()->Find(pszTSID);
     RUVUidAssoc* pEntry = pIdentity != NULL ? pIdentity->FindAssoc(pszUID) : NULL;
-    const int nIndex = FindServiceIndex(pszTSID);
+    int nIndex = FindServiceIndex(pszTSID);
     // Checked first: stopping the service's trade processing for a UID it
     // cannot take would leave the service without it.
     if (!pObject || pEntry == NULL || pEntry->GetLoginState() == 0 || pEntry->GetAccountCount() == 0 || nIndex < 0)
@@ -163,7 +164,15 @@ BOOL CMgrZK2::SwitchUID(LPCTSTR pszTSID, LPCTSTR pszUID)
     for (int i = 0; i < pEntry->GetCARecordCount(); ++i)
         pObject->SetCAInfo(pEntry->GetCARecordAt(i));
     pIdentity->SetUID(pszUID);
-    pService->StartProcTradeData(this, nIndex);
+    {
+        CLoginQueryTradeDlg notice(NULL);
+        notice.DoModal();
+    }
+    // The services may have changed while the notice ran.
+    nIndex = FindServiceIndex(pszTSID);
+    pService = GetService(nIndex);
+    if (pService != NULL)
+        pService->StartProcTradeData(this, nIndex);
     if (pMsg != NULL)
         pMsg->RebindTradeService(pszTSID, pszUID, FALSE);
     s_log(MULOG_LEVEL_TRACE).Write("CMgrZK::SwitchUID() %s now trades as %s", pszTSID, MULogTyped(CString(pszUID)));

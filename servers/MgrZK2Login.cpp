@@ -33,6 +33,8 @@ const UINT IDS_WAIT_TIMEOUT = 37063;
 const UINT IDS_LOGOUT_QUESTION = 37024;
 const UINT IDS_RELOGIN_OTHER_UID = 38971;
 const UINT IDS_UPDATE_NOTICE = 37068;
+const UINT IDS_CODE_LABEL = 37438;
+const UINT IDS_MESSAGE_LABEL = 37439;
 const int REQUEST_WAIT_SECONDS = 120;
 
 CString LoadText(UINT nID)
@@ -57,6 +59,20 @@ CString DescAndCode(const CString& strDesc, const CString& strCode)
     return str;
 }
 
+// The template text stands in when both texts are empty.
+CString LabelledCode(const CString& strCode, const CString& strDesc, const CString& strTemplate)
+{
+    if (strCode.IsEmpty() && strDesc.IsEmpty()) {
+        CString str;
+        str.Format(strTemplate, "MgrZK", __LINE__);
+        return str;
+    }
+    CString str;
+    str.Format("%s:%s\n%s:%s", LoadText(IDS_CODE_LABEL).GetString(), strCode.GetString(),
+        LoadText(IDS_MESSAGE_LABEL).GetString(), strDesc.GetString());
+    return str;
+}
+
 // Keys reach the log only as present or missing.
 LPCTSTR SetOrEmpty(const CString& strKey) { return strKey.IsEmpty() ? "empty" : "set"; }
 
@@ -70,7 +86,7 @@ CString CMgrZK2::GetRequestAccount() const
     return strAccount + m_login.m_values.strSerial;
 }
 
-CTSPtr<ITSResult> CMgrZK2::RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID)
+CTSPtr<ITSResult> CMgrZK2::RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID, BOOL bLabelledCode)
 {
     CString strTemplate = LoadText(nTemplateID);
     auto fail = [&](int nLine) {
@@ -106,7 +122,12 @@ CTSPtr<ITSResult> CMgrZK2::RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, U
     int nCode = pResult->GetResultCode();
     if (nCode != 0) {
         s_log(MULOG_LEVEL_ERROR).Write("%s GetResultCode() is %d", pszPrefix, nCode);
-        m_strLastError = DescAndCode(pResult->GetErrorText(), pResult->GetErrorCode());
+        const CString strCode = pResult->GetErrorCode();
+        const CString strDesc = pResult->GetErrorText();
+        if (!bLabelledCode)
+            m_strLastError = DescAndCode(strDesc, strCode);
+        else if (!DealMgr()->XferErrorCode(strCode, m_strLastError))
+            m_strLastError = LabelledCode(strCode, strDesc, strTemplate);
         return CTSPtr<ITSResult>();
     }
     return pResult;
@@ -362,10 +383,20 @@ BOOL CMgrZK2::SendLogoutRequest(int nIndex)
 
 BOOL CMgrZK2::ReloginService(CString strTSID, int nIndex, CWnd* pWnd, int nType)
 {
+    return RunServiceLogin(strTSID, nIndex, pWnd, nType, FALSE);
+}
+
+BOOL CMgrZK2::LoginService(CString strTSID, int nIndex, CWnd* pWnd, int nType)
+{
+    return RunServiceLogin(strTSID, nIndex, pWnd, nType, TRUE);
+}
+
+BOOL CMgrZK2::RunServiceLogin(const CString& strTSID, int nIndex, CWnd* pWnd, int nType, BOOL bNewLogin)
+{
     CTradeSvcMuc2* pService = FindService(strTSID);
     if (pService == NULL)
         return FALSE;
-    if (!HandleConn(nIndex, pWnd, FALSE, nType, 1))
+    if (!HandleConn(nIndex, pWnd, bNewLogin, nType, 1))
         return FALSE;
     pService->StopProcTradeData(this, nIndex);
     pService->StartProcTradeData(this, nIndex);

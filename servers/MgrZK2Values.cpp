@@ -1,10 +1,18 @@
-// The values of the current trade login that the main window and the
-// connection dialogs read: the web login page, the login server's named
-// values and the last server and path.
+// The login under another account, and the values of the current trade
+// login that the main window and the connection dialogs read: the web login
+// page, the login server's named values and the last server and path.
 #include "servers/MgrZK2.h"
 
 #include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "app/util/ModalGuard.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "outside/MULog/MULog.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muUtil/SecretWipe.h"
+#include "trade/RUVReLoginDlg.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 
@@ -13,6 +21,15 @@
 namespace {
 
 const UINT IDS_WEBLOGIN_QUERY = 47450;
+const UINT IDS_NO_CONFIG = 37060;
+const CMULog s_log;
+
+CString LoadText(UINT nID)
+{
+    CString str;
+    str.LoadString(nID);
+    return str;
+}
 
 CString FixedText(const char* pField, size_t nSize)
 {
@@ -20,6 +37,43 @@ CString FixedText(const char* pField, size_t nSize)
 }
 
 } // namespace
+
+BOOL CMgrZK2::LoginOtherAccount()
+{
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(GetMainFrameOf(NULL)))
+        return FALSE;
+    CTSPtr<ITSObject> pObject = DealMgr()->GetTSObject();
+    if (!pObject)
+        return FALSE;
+    CTSPtr<ITSConfig> pConfig;
+    if (pObject->GetConfig(&pConfig) < 0 || !pConfig) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK2::LoginOtherAccount GetConfig fail.");
+        ShowTopMessageStr(LoadText(IDS_NO_CONFIG), GetMainFrameOf(NULL), MB_OK);
+        return FALSE;
+    }
+    CFrameMgr* pFrame = GetFrameMgr();
+    if (pFrame == NULL)
+        return FALSE;
+    RUVReLoginDlg dlg(GetMainFrameOf(NULL));
+    dlg.SetReloginInfo(0, pConfig, DealMgr()->GetActServiceTSID());
+    if (pFrame->RunModal(&dlg) != IDOK)
+        return TRUE;
+    const CString strNumber = m_login.m_values.strBranch + "-" + m_login.GetTradeID();
+    CTSPtr<ITSObject> pService = GetServiceTSObject(0);
+    for (int i = 0; pService && i < pService->GetAccountCount(); ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        if (pService->GetAccount(i, &account)
+            && ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE) == strNumber) {
+            PostChangePwdIfRequired(0, TRUE, &account);
+            SecretWipe(&account, sizeof account);
+            return TRUE;
+        }
+        SecretWipe(&account, sizeof account);
+    }
+    PostChangePwdIfRequired(0, TRUE, NULL);
+    return TRUE;
+}
 
 BOOL CMgrZK2::GetWebLoginPath(CString& strUrl)
 {

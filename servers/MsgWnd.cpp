@@ -1,6 +1,15 @@
 #include "servers/MsgWnd.h"
 
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+
+namespace {
+const int kBackColor = 20;
+const int kTextColor = 21;
+}
+
 BEGIN_MESSAGE_MAP(CMsgWnd, CWnd)
+    ON_WM_CREATE()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
@@ -11,22 +20,42 @@ BOOL CMsgWnd::Create(CWnd* pParent, UINT nID)
     return CWnd::Create(pszClass, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
 }
 
-void CMsgWnd::SetMessageText(const CString& strText)
+int CMsgWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    m_strText = strText;
-    if (m_hWnd != NULL)
-        Invalidate(FALSE);
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_font.ResetFontSize();
+    return 0;
+}
+
+void CMsgWnd::Show(BOOL bShow)
+{
+    ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    m_bShown = bShow;
 }
 
 void CMsgWnd::Draw(CDC* pDC, const CRect& rect)
 {
-    pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_WINDOW));
-    CFont* pOld = pDC->SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+    CColorSet* pColors = GetColorSetOf(this);
+    if (pDC == NULL || pColors == NULL)
+        return;
+    pDC->FillSolidRect(&rect, pColors->GetColor(kBackColor));
+    CFontRef* pFont = m_font.GetFont(0, TRUE);
+    if (pFont == NULL || pFont->GetFont() == NULL)
+        return;
+    CFont* pOld = pDC->SelectObject(pFont->GetFont());
     pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+    pDC->SetTextColor(pColors->GetColor(kTextColor));
     CRect rcText = rect;
-    pDC->DrawText(m_strText, &rcText, DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX);
+    pDC->DrawText(m_strText, &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     pDC->SelectObject(pOld);
+}
+
+void CMsgWnd::DrawContent(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(&rect);
+    Draw(pDC, rect);
 }
 
 void CMsgWnd::Print(CDC* pDC, int nScale)
@@ -41,9 +70,7 @@ void CMsgWnd::Print(CDC* pDC, int nScale)
 void CMsgWnd::OnPaint()
 {
     CPaintDC dc(this);
-    CRect rect;
-    GetClientRect(&rect);
-    Draw(&dc, rect);
+    DrawContent(&dc);
 }
 
 BOOL CMsgWnd::OnEraseBkgnd(CDC*)

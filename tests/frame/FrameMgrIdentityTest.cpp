@@ -6,7 +6,7 @@
 #include "tests/frame/FrameMgrDesktop.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeMessages.h"
-#include "trade/TradeServiceDlg.h"
+#include "trade/TradeAccountMgrDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -61,32 +61,31 @@ TEST_F(FrameMgrIdentityTest, AnotherKnownIdentitySwitchesWithTheWindowsTold)
     }
 }
 
-// The trade-service dialog needs a service with identities; the one chosen
-// in it becomes the service's identity.
-TEST_F(FrameMgrIdentityTest, TheTradeServiceDialogSwitchesToTheIdentityChosen)
+// The account manager needs a service whose identity allows several
+// accounts; it lists every account but the main one.
+TEST_F(FrameMgrIdentityTest, TheAccountManagerOpensForAnIdentityWithSeveralAccounts)
 {
     zultest::CDialogRun run;
-    EXPECT_FALSE(run.Run([&] { return m_pMgr->ShowTradeServiceDlg("TS9", m_pMgr->GetMainFrameAt(0)); }, [](HWND) {}));
+    EXPECT_FALSE(run.Run([&] { return m_pMgr->ShowTradeAccountMgr("TS9", m_pMgr->GetMainFrameAt(0)); }, [](HWND) {}));
     GetRUVUidList()->Find("TS1")->m_nMultiUID = 0;
-    EXPECT_FALSE(run.Run([&] { return m_pMgr->ShowTradeServiceDlg("TS1", m_pMgr->GetMainFrameAt(0)); }, [](HWND) {}));
+    EXPECT_FALSE(run.Run([&] { return m_pMgr->ShowTradeAccountMgr("TS1", m_pMgr->GetMainFrameAt(0)); }, [](HWND) {}));
     EXPECT_EQ(run.m_nDialogs, 0);
 
-    GetRUVUidList()->Find("TS1")->m_nMultiUID = 2;
+    RUVUidInfo* pInfo = GetRUVUidList()->Find("TS1");
+    pInfo->m_nMultiUID = 2;
+    pInfo->GetSetMainUID("A01");
+    pInfo->SetAssocLoginState("B02", 1);
     std::vector<std::string> rows;
-    const INT_PTR nResult = run.Run([&] { return m_pMgr->ShowTradeServiceDlg("TS1", m_pMgr->GetMainFrameAt(0)); },
+    EXPECT_TRUE(run.Run([&] { return m_pMgr->ShowTradeAccountMgr("TS1", m_pMgr->GetMainFrameAt(0)); },
         [&](HWND hDlg) {
-            HWND hList = ::GetDlgItem(hDlg, TRADESERVICE_IDC_LIST);
+            HWND hList = ::GetDlgItem(hDlg, IDC_ACCOUNT_MGR_LIST);
             const int nCount = static_cast<int>(::SendMessage(hList, LB_GETCOUNT, 0, 0));
             for (int i = 0; i < nCount; ++i) {
                 char szRow[64] = {};
                 ::SendMessage(hList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(szRow));
                 rows.push_back(szRow);
             }
-            EXPECT_EQ(::SendMessage(hList, LB_GETCURSEL, 0, 0), 0);
-            ::SendMessage(hList, LB_SETCURSEL, 1, 0);
-            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        });
-    EXPECT_TRUE(nResult);
-    EXPECT_EQ(rows, (std::vector<std::string> {"A01 *", "B02"}));
-    EXPECT_EQ(Current(), "B02");
+            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDC_ACCOUNT_MGR_CLOSE, BN_CLICKED), 0);
+        }));
+    EXPECT_EQ(rows, (std::vector<std::string> {"B02 (已登入)"}));
 }

@@ -14,7 +14,7 @@
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
 #include "tests/frame/SimTradeService.h"
-#include "tests/frame/StartedFrameMgr.h"
+#include "tests/frame/SimTradeDesktop.h"
 #include "trade/CertCheckDlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeNoticeDlg.h"
@@ -32,39 +32,11 @@ namespace {
 const char kOtherCLSID[] = "{00000000-0000-0000-0000-000000000000}";
 
 // The stand-in's service SIM1 with its manager started as at a login.
-class FrameMgrTradeLoginTest : public CStartedFrameMgr {
+class FrameMgrTradeLoginTest : public CSimTradeDesktop {
 protected:
-    void SetUp() override
-    {
-        CStartedFrameMgr::SetUp();
-        m_pObject = StartSimTradeManager(m_pMgr, "");
-        ASSERT_TRUE(m_pObject);
-        GetRUVUidList()->AddIfMissing("SIM1");
-    }
-    void TearDown() override
-    {
-        m_pObject = CTSPtr<ITSObject>();
-        GetMgrZK()->TermPre();
-        GetMgrZK()->DestroyWindow();
-        GetRUVUidList()->RemoveAll();
-        ZKPFini();
-        CStartedFrameMgr::TearDown();
-    }
-
-    // The trading server's answer to a login of pszID.
     CTSPtr<ITSResultLogin> ServerLogin(const char* pszID, const char* pszPassword)
     {
-        ZKP_LOGIN_INFO info {};
-        info.nTradeOnly = 1;
-        ZKPPutText(info.szAccount, sizeof info.szAccount, pszID);
-        ZKPPutText(info.szPassword, sizeof info.szPassword, pszPassword);
-        CTSPtr<ITSRequest> request;
-        CTSPtr<ITSResult> result;
-        CTSPtr<ITSResultLogin> login;
-        if (ZKPRequest_Login(m_pObject.Get(), &request, &info) == 1 && request->CallSync() >= 0
-            && request->GetResult(&result) && result)
-            ZKPResult_Login(result.Get(), &login);
-        return login;
+        return SimServerLogin(m_pObject.Get(), pszID, pszPassword);
     }
 
     CTSPtr<ITSResultLogin> LogIn(const char* pszID)
@@ -86,7 +58,6 @@ protected:
         return ca;
     }
 
-    CTSPtr<ITSObject> m_pObject;
     zultest::CDialogRun m_run;
 };
 

@@ -6,7 +6,9 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/kernel/AppPaths.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "servers/MgrZK2.h"
+#include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +45,31 @@ inline CTSPtr<ITSObject> StartSimTradeManager(CWnd* pParent, const std::string& 
         return CTSPtr<ITSObject>();
     GetMgrZK()->GetService(0)->SetTSObject(pObject.Get());
     return DealMgr()->SetActService(0) ? pObject : CTSPtr<ITSObject>();
+}
+
+// The manager, the identities and the proxy StartSimTradeManager started
+// ended again.
+inline void StopSimTradeManager()
+{
+    GetMgrZK()->TermPre();
+    GetMgrZK()->DestroyWindow();
+    GetRUVUidList()->RemoveAll();
+    ZKPFini();
+}
+
+// The trading server's answer to a login of pszID over pObject; empty when
+// a step fails.
+inline CTSPtr<ITSResultLogin> SimServerLogin(ITSObject* pObject, const char* pszID, const char* pszPassword)
+{
+    ZKP_LOGIN_INFO info {};
+    info.nTradeOnly = 1;
+    ZKPPutText(info.szAccount, sizeof info.szAccount, pszID);
+    ZKPPutText(info.szPassword, sizeof info.szPassword, pszPassword);
+    CTSPtr<ITSRequest> request;
+    CTSPtr<ITSResult> result;
+    CTSPtr<ITSResultLogin> login;
+    if (ZKPRequest_Login(pObject, &request, &info) == 1 && request->CallSync() >= 0 && request->GetResult(&result)
+        && result)
+        ZKPResult_Login(result.Get(), &login);
+    return login;
 }

@@ -530,7 +530,7 @@ TEST_F(PaneFrameTest, AWarrantPageCoversItsPanesWithAMessageThatAloneIsPrinted)
         if (pMsg != nullptr) {
             EXPECT_FALSE(pMsg->IsWindowVisible());
             EXPECT_EQ(ChildRect(pFrame, pMsg), rcContent) << "the whole content";
-            pMsg->SetMessageText("No warrants");
+            pMsg->SetText("No warrants");
         } else {
             // The maximise button prints beside the tab bar of a plain page.
             ASSERT_FALSE(rcButton.IsRectEmpty());
