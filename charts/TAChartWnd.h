@@ -205,6 +205,11 @@ public:
     void PlaceChildren();
     void DrawChart(CDC* pDC);
     void DrawChart(CDC* pDC, const CRect& rcPaint);
+    // How far a drawing went: the strip alone ends it for what is below.
+    enum ChartPart { kPartNone, kPartStripOnly, kPartWhole };
+    ChartPart DrawChartPart(CDC* pDC, const CRect& rcPaint);
+    // The update's pieces in the strip, the areas and the time axis, top first.
+    std::vector<CRect> PaintParts(CRgn* pUpdate, const CRect& rcPaint) const;
     void DrawToolLast(CDC* pDC);
     // The floating pane, then the pane's own panel, with the newest rows.
     void RefreshInspector() override;

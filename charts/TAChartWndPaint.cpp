@@ -19,6 +19,10 @@
 #include "tools/AlertTextPane.h"
 #include "tools/ExamineWnd.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 std::shared_ptr<CTool> CurrentTool(CToolMgr* pMgr)
@@ -51,6 +55,11 @@ void FrameArea(CDC* pDC, const CRect& rc, COLORREF cr)
 void CTAChartWnd::OnPaint()
 {
     m_bPrinting = FALSE;
+    // Taken before the paint empties it: a moved label at the foot and the
+    // strip at the top are two small pieces, not the whole chart between them.
+    CRgn rgnUpdate;
+    rgnUpdate.CreateRectRgn(0, 0, 0, 0);
+    const BOOL bPieces = ::GetUpdateRgn(GetSafeHwnd(), rgnUpdate, FALSE) == COMPLEXREGION;
     CPaintDC dc(this);
     if (GetKChartPane() == NULL)
         return;
@@ -63,15 +72,48 @@ void CTAChartWnd::OnPaint()
         return;
     CRect rcPaint = dc.m_ps.rcPaint;
     rcPaint.IntersectRect(&rcPaint, &rcClient);
-    // Clipped to what is repainted, whatever is drawn outside costs nothing:
-    // a tick repaints one column of a chart drawn whole.
-    CRgn rgnPaint;
-    rgnPaint.CreateRectRgnIndirect(&rcPaint);
-    pMemDC->SelectClipRgn(&rgnPaint);
-    DrawChart(pMemDC, rcPaint);
-    pMemDC->SelectClipRgn(NULL);
-    dc.BitBlt(rcPaint.left, rcPaint.top, rcPaint.Width(), rcPaint.Height(), pMemDC, rcPaint.left, rcPaint.top,
-              SRCCOPY);
+    CColorSet* pColors = GetChartColorSet();
+    BOOL bRows = FALSE;
+    BOOL bBlank = FALSE;
+    for (const CRect& rcPart : bPieces ? PaintParts(&rgnUpdate, rcPaint) : std::vector<CRect>{rcPaint}) {
+        // Clipped to what is repainted, whatever is drawn outside costs
+        // nothing: a tick repaints one column of a chart drawn whole.
+        CRgn rgnPart;
+        rgnPart.CreateRectRgnIndirect(&rcPart);
+        pMemDC->SelectClipRgn(&rgnPart);
+        if (bBlank && pColors != NULL) {
+            pMemDC->FillSolidRect(&rcPart, pColors->GetColor(20));
+        } else {
+            const ChartPart part = DrawChartPart(pMemDC, rcPart);
+            bRows = bRows || part == kPartWhole;
+            bBlank = part == kPartStripOnly;
+        }
+        pMemDC->SelectClipRgn(NULL);
+        dc.BitBlt(rcPart.left, rcPart.top, rcPart.Width(), rcPart.Height(), pMemDC, rcPart.left, rcPart.top,
+                  SRCCOPY);
+    }
+    if (bRows)
+        RefreshInspector();
+}
+
+std::vector<CRect> CTAChartWnd::PaintParts(CRgn* pUpdate, const CRect& rcPaint) const
+{
+    // Bands from the top: the strip first, as it may end the drawing.
+    const int nEdges[] = {rcPaint.top, m_rcQuote.bottom, m_rcTimeAxis.top, rcPaint.bottom};
+    if (!std::is_sorted(std::begin(nEdges), std::end(nEdges)))
+        return {rcPaint};
+    std::vector<CRect> parts;
+    for (size_t i = 0; i + 1 < std::size(nEdges); ++i) {
+        CRgn rgnBand;
+        rgnBand.CreateRectRgn(rcPaint.left, nEdges[i], rcPaint.right, nEdges[i + 1]);
+        CRgn rgnPart;
+        rgnPart.CreateRectRgn(0, 0, 0, 0);
+        CRect rcPart;
+        if (rgnPart.CombineRgn(pUpdate, &rgnBand, RGN_AND) != NULLREGION && rgnPart.GetRgnBox(&rcPart) != ERROR
+            && rcPart.IntersectRect(&rcPart, &rcPaint))
+            parts.push_back(rcPart);
+    }
+    return parts;
 }
 
 void CTAChartWnd::DrawChart(CDC* pDC)
@@ -83,26 +125,32 @@ void CTAChartWnd::DrawChart(CDC* pDC)
 
 void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
 {
+    if (DrawChartPart(pDC, rcPaint) == kPartWhole)
+        RefreshInspector();
+}
+
+CTAChartWnd::ChartPart CTAChartWnd::DrawChartPart(CDC* pDC, const CRect& rcPaint)
+{
     CKChartModeData* pData = GetModeData();
     CColorSet* pColors = GetChartColorSet();
     if (pDC == NULL || pData == NULL || pColors == NULL)
-        return;
+        return kPartNone;
     CRect rcWindow;
     GetClientRect(&rcWindow);
     // Only what the paint asks for is drawn: a tick repaints one column.
     const CRect& rcClient = rcPaint;
     pDC->FillSolidRect(&rcClient, pColors->GetColor(20));
     if (rcWindow.Height() < m_rcQuote.bottom)
-        return;
+        return kPartNone;
     if (!m_rcQuote.IsRectEmpty() && CRect().IntersectRect(&rcClient, &m_rcQuote)) {
         if (GetParent() == NULL)
-            return;
+            return kPartStripOnly;
         DrawQuoteStrip(pDC, pData);
         if (!DrawSymbolAlert(pDC))
-            return;
+            return kPartStripOnly;
     }
     if (DrawRestrictedNotice(pDC, m_rcChart))
-        return;
+        return kPartNone;
     const COLORREF crFrame = pColors->GetColor(70);
     CFont* pDigit = pData->GetSmallerFont(1);
     const int nDigit = FontHeight(pDC, pDigit);
@@ -112,8 +160,7 @@ void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
             FrameArea(pDC, m_rcArea[static_cast<size_t>(i)], crFrame);
         FrameArea(pDC, m_rcNews, crFrame);
         DrawToolLast(pDC);
-        RefreshInspector();
-        return;
+        return kPartWhole;
     }
     DrawAreas(pDC, pKey, pData, rcClient, crFrame, pDigit, nDigit);
     if (!m_rcNews.IsRectEmpty() && CRect().IntersectRect(&rcClient, &m_rcNews)) {
@@ -130,7 +177,7 @@ void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
         FrameArea(pDC, m_rcArea[static_cast<size_t>(nSelected)], pColors->GetColor(349));
     DrawPlacedTools(pDC);
     DrawToolLast(pDC);
-    RefreshInspector();
+    return kPartWhole;
 }
 
 // A printed chart shows no tool in use.
@@ -376,7 +423,9 @@ BOOL CTAChartWnd::ShowFloatingInspector()
 void CTAChartWnd::SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue)
 {
     CToolPaneBase::SetInspectorPoint(nSubChart, nFrequency, nDate, nIndex, dValue);
-    RefreshInspector();
+    // The strip's repaint brings the rows of the new bar; without one, now.
+    if (m_rcQuote.IsRectEmpty() || !IsWindowVisible())
+        RefreshInspector();
     RefreshQuoteArea();
     if (IsNewsShown())
         UpdateNewsDate(GetStockKey(), GetModeData(), FALSE);

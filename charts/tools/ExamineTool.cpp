@@ -179,14 +179,19 @@ BOOL CInspectorTool::UpdateInspector(CWnd* pWnd, BOOL bMoveAway, BOOL bShow)
         && pHost->FindToolPoint(nSubChart, inspected.nDate, inspected.nTime, inspected.dValue, &tp, &bShown);
     if (!(bFound && bShown) && !bCrossLine)
         return FALSE;
+    auto* pMain = dynamic_cast<CMainFrame*>(GetMainFrame());
+    CTextPane* pPane = pMain != NULL ? pMain->GetInspectPane() : NULL;
+    // The host shows the rows itself and the pane is hidden: it stays so,
+    // and it lays itself out anew once it may show.
+    CFrameWnd* pFrame = pPane != NULL ? pPane->GetFrame() : NULL;
+    if (!bShow && pFrame != NULL && !pFrame->IsWindowVisible())
+        return TRUE;
     std::vector<CInspectRow> rows(kRowCapacity);
     const int nRows = std::min(pHost->GetInspectorRows(nSubChart, &tp, rows.data()), kRowCapacity);
     if (nRows <= 0)
         return FALSE;
-    auto* pMain = dynamic_cast<CMainFrame*>(GetMainFrame());
     if (pMain == NULL)
         return TRUE;
-    CTextPane* pPane = pMain->GetInspectPane();
     if (pPane != NULL && pPane->GetSafeHwnd() != NULL)
         pPane->ShowInspection(pHost, tp, m_nFreq, nSubChart, nRows, rows.data(), bMoveAway, bShow);
     return TRUE;

@@ -421,12 +421,12 @@ void CToolPaneBase::RefreshInspector()
     auto* pMain = dynamic_cast<CMainFrame*>(pMgr->GetMainFrame());
     CTextPane* pPane = pMain != NULL ? pMain->GetInspectPane() : NULL;
     CFrameWnd* pFrame = pPane != NULL ? pPane->GetFrame() : NULL;
-    if (pFrame == NULL || !::IsWindow(pFrame->GetSafeHwnd()))
+    // A hidden pane has nothing to repaint; it is laid out anew when it shows.
+    if (pFrame == NULL || !::IsWindow(pFrame->GetSafeHwnd()) || !pFrame->IsWindowVisible())
         return;
     pFrame->Invalidate();
     pFrame->UpdateWindow();
-    if (pFrame->IsWindowVisible())
-        pTool->RefreshInspector(this);
+    pTool->RefreshInspector(this);
 }
 
 LRESULT CToolPaneBase::OnActivePaneChanged(WPARAM, LPARAM lParam)

@@ -147,4 +147,34 @@ TEST_F(TAChartWndToolsTest, TheInspectorsRowsAreThoseOfTheBarUnderThePoint)
     EXPECT_FALSE(pChart->ShowFloatingInspector());
 }
 
+// A move of the inspection tool repaints the strip at the top and a label at
+// the foot: the chart between them is not drawn again.
+TEST_F(TAChartWndToolsTest, ARepaintOfTwoPiecesLeavesTheChartBetweenThem)
+{
+    CTAChartWnd* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    pChart->UpdateWindow();
+    CRect rcMain;
+    pChart->GetAreaRect(0, &rcMain);
+    const CRect rcStrip = pChart->GetTitleRect();
+    const CRect rcFoot = pChart->GetTimeAxisRect();
+    ASSERT_FALSE(rcStrip.IsRectEmpty());
+    ASSERT_FALSE(rcFoot.IsRectEmpty());
+    const CPoint points[] = {{rcStrip.right - 3, rcStrip.top + 1}, rcMain.CenterPoint(),
+                             {rcMain.CenterPoint().x, rcFoot.bottom - 2}};
+    const COLORREF kMark = RGB(1, 2, 3);
+    HDC hdc = ::GetDC(pChart->GetSafeHwnd());
+    for (const CPoint& pt : points)
+        ::SetPixel(hdc, pt.x, pt.y, kMark);
+    for (const CPoint& pt : {points[0], points[2]}) {
+        const CRect rc(pt, CSize(1, 1));
+        pChart->InvalidateRect(&rc, FALSE);
+    }
+    pChart->UpdateWindow();
+    EXPECT_NE(::GetPixel(hdc, points[0].x, points[0].y), kMark) << "the strip";
+    EXPECT_EQ(::GetPixel(hdc, points[1].x, points[1].y), kMark) << "the main area";
+    EXPECT_NE(::GetPixel(hdc, points[2].x, points[2].y), kMark) << "the foot";
+    ::ReleaseDC(pChart->GetSafeHwnd(), hdc);
+}
+
 } // namespace

@@ -93,6 +93,7 @@ public:
     }
     int GetInspectorRows(int, CToolPoint* pPt, CInspectRow* pRows) override
     {
+        ++m_nRowAsks;
         for (int i = 0; i < m_nRows; ++i) {
             pRows[i].strLabel.Format("row%d", i);
             pRows[i].strValue.Format("%d/%.0f%s", pPt->nTime, pPt->dValue, static_cast<LPCSTR>(m_strUnit));
@@ -121,6 +122,7 @@ public:
     BOOL m_bFloating = TRUE;
     int m_nInspectedIndex = -1;
     int m_nInspectorPoints = 0;
+    int m_nRowAsks = 0;
 
 protected:
     void PostNcDestroy() override { delete this; }
@@ -377,8 +379,11 @@ TEST_F(ExamineToolTest, AClickCapturesOnlyWhenTheRowsCameAndThePaneShowsWhereThe
     // A chart whose pane lists the rows itself keeps the floating pane hidden.
     m_pHost->m_nRows = 3;
     m_pHost->m_bFloating = FALSE;
+    m_pHost->m_nRowAsks = 0;
     EXPECT_TRUE(Mouse(WM_LBUTTONDOWN, 40, 50));
+    Mouse(WM_MOUSEMOVE, 50, 50);
     EXPECT_FALSE(PaneShown());
+    EXPECT_EQ(m_pHost->m_nRowAsks, 0) << "no rows for the pane it keeps hidden";
     Mouse(WM_LBUTTONUP, 40, 50);
     m_pHost->m_bFloating = TRUE;
     EXPECT_TRUE(Mouse(WM_LBUTTONDOWN, 60, 50));
