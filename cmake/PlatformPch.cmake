@@ -1,22 +1,18 @@
 # Nine-tenths of what a file over the windowing platform compiles is the
-# platform's MFC header. It is compiled twice, for libraries (-fPIC) and for
-# programs (-fPIE), and every such target reuses one of the two.
+# platform's MFC header: it is compiled once, and every such target reuses it.
+# Programs compile position-independent code for it, as libraries do (Qt asks
+# the same of the programs that link it).
 set(zul_pch_source ${CMAKE_BINARY_DIR}/pch/PlatformPch.cpp)
 file(CONFIGURE OUTPUT ${zul_pch_source} CONTENT "")
-foreach(kind library program)
-    add_library(zul_pch_${kind} OBJECT ${zul_pch_source})
-    target_precompile_headers(zul_pch_${kind} PRIVATE ${CMAKE_SOURCE_DIR}/platform/mfc.h)
-endforeach()
-set_target_properties(zul_pch_program PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-target_compile_options(zul_pch_program PRIVATE -fPIE)
+add_library(zul_pch OBJECT ${zul_pch_source})
+target_precompile_headers(zul_pch PRIVATE ${CMAKE_SOURCE_DIR}/platform/mfc.h)
 
 function(zul_use_platform_pch target)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")
-        target_precompile_headers(${target} REUSE_FROM zul_pch_program)
-    else()
-        target_precompile_headers(${target} REUSE_FROM zul_pch_library)
+        target_compile_options(${target} PRIVATE -fPIC)
     endif()
+    target_precompile_headers(${target} REUSE_FROM zul_pch)
     set_property(GLOBAL APPEND PROPERTY zul_pch_targets ${target})
 endfunction()
 
