@@ -98,6 +98,23 @@ CString CBaseAttrViewWnd::ParsePageList(const CString& strAddress)
     return nBar >= 0 ? strText.Mid(nBar + 1) : CString();
 }
 
+CString CBaseAttrViewWnd::ReplacePageSymbol(const CString& strAddress, const CString& strSymbol)
+{
+    int nStart = strAddress.Find(kPageMark);
+    if (nStart >= 0) {
+        nStart += static_cast<int>(strlen(kPageMark));
+    } else {
+        nStart = strAddress.Find('?');
+        if (nStart < 0)
+            return strAddress;
+        ++nStart;
+    }
+    int nEnd = strAddress.Find('|', nStart);
+    if (nEnd < 0)
+        nEnd = strAddress.GetLength();
+    return strAddress.Left(nStart) + strSymbol + strAddress.Mid(nEnd);
+}
+
 CString CBaseAttrViewWnd::GetPageSymbol() const
 {
     CmuDoc* pDoc = GetDocument();
@@ -172,12 +189,8 @@ void CBaseAttrViewWnd::ReplaceDocSymbol(const CString& strSymbol)
     CmuDoc* pDoc = GetDocument();
     if (pDoc == NULL)
         return;
-    const CString strOld = GetPageSymbol();
-    CString strAddress = pDoc->GetAddress();
-    if (!strOld.IsEmpty())
-        strAddress.Replace(strOld, strSymbol);
     CPageUrl url = pDoc->GetPageUrl();
-    url.Parse(strAddress);
+    url.Parse(ReplacePageSymbol(pDoc->GetAddress(), strSymbol));
     pDoc->SetPageUrl(url);
     pDoc->AddToHistory();
 }

@@ -46,12 +46,13 @@ public:
     CString GetPageSymbol() const;
     static CString ParsePageSymbol(const CString& strQuery);
     static CString ParsePageList(const CString& strAddress);
+    // The symbol part alone becomes strSymbol; the list part, which may name
+    // the old symbol among its codes, stays.
+    static CString ReplacePageSymbol(const CString& strAddress, const CString& strSymbol);
 
     // FALSE when the hub gives no key for the symbol.
     BOOL BindSymbol(const CString& strSymbol);
     void SetSymbol(const CString& strSymbol);
-    // Every occurrence of the page symbol in the address, the list part
-    // included, becomes the new symbol.
     void ReplaceDocSymbol(const CString& strSymbol);
     // nDirection 0 the symbol before, 1 the one after; a page symbol not in
     // the list gives the list's first.

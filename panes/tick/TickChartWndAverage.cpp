@@ -87,11 +87,9 @@ BOOL CTickChartWnd::FindAvgSeriesIndex(CStockAttr*, int* pSeconds, int* pIndex, 
     return TRUE;
 }
 
-// No average, compare or odd-lot line is drawn yet.
+// No average, tick-by-tick compare or odd-lot line is drawn yet.
 void CTickChartWnd::DoDrawMinAvg(CDC*, CRect, int) {}
 
 void CTickChartWnd::DoDrawMinuteAVGData(CDC*, CRect, int) {}
-
-void CTickChartWnd::DoDrawMinBenchmark(CDC*, CRect, CStockKey*, int) {}
 
 void CTickChartWnd::DoDrawTickBenchmark(CDC*, CRect, CStockKey*, int) {}

@@ -289,6 +289,10 @@ BOOL CTickChartWnd::AddBenchKey(CString strSymbol)
         return FALSE;
     for (int nSeries : {m_nPointSeries, kTickMarkSeries, m_nTickSeries})
         pBench->UpdateTick(nSeries, 0, 0);
+    // A key of its own holds no quote or minutes until its next record: the
+    // snapshot gives the line at once.
+    if (!pBench->IsQuoteValid())
+        pBench->LoadSnapshot();
     m_arrBenchKeys[GetBenchmarkSel()].Add(pBench);
     return TRUE;
 }

@@ -14,22 +14,54 @@ void CTickPaneWnd::LoadBenchmark(CTickModeData* pData, CStockKey* pKey, BOOL bRe
 {
     if (pData == NULL)
         return;
-    for (int nKind = CHECKSYMBOLLIST_BENCHMARK; nKind <= CHECKSYMBOLLIST_RELATED; ++nKind)
-        LoadBenchmarkList(pData->GetBenchmarkList(nKind), pKey, bReload);
+    BOOL bAll = TRUE;
+    for (int nKind = CHECKSYMBOLLIST_BENCHMARK; nKind <= CHECKSYMBOLLIST_RELATED; ++nKind) {
+        if (!LoadBenchmarkList(pData->GetBenchmarkList(nKind), pKey, bReload))
+            bAll = FALSE;
+    }
+    // Before the quote connection the hub has no lists yet: the data to
+    // come asks again.
+    m_bBenchmarkPending = pKey != NULL && !bAll;
     if (pData->GetBenchmarkList(CHECKSYMBOLLIST_RELATED)->GetCount() == 0)
         pData->SetBenchmarkSel(0);
 }
 
-void CTickPaneWnd::LoadBenchmarkList(CCheckSymbolList* pList, CStockKey* pKey, BOOL bReload)
+void CTickPaneWnd::RetryBenchmark(CTickModeData* pData)
+{
+    if (!m_bBenchmarkPending || pData == NULL || m_pStockKey == NULL)
+        return;
+    auto count = [pData] {
+        return pData->GetBenchmarkList(CHECKSYMBOLLIST_BENCHMARK)->GetCount()
+            + pData->GetBenchmarkList(CHECKSYMBOLLIST_RELATED)->GetCount();
+    };
+    const int nBefore = count();
+    LoadBenchmark(pData, m_pStockKey, FALSE);
+    if (count() != nBefore)
+        RedrawBenchmark();
+}
+
+void CTickPaneWnd::RedrawBenchmark()
+{
+    if (auto* pChart = dynamic_cast<CTickChartWnd*>(GetChild(GetLayoutChild(0))))
+        pChart->OnChangeBenchmark();
+    Invalidate();
+}
+
+BOOL CTickPaneWnd::LoadBenchmarkList(CCheckSymbolList* pList, CStockKey* pKey, BOOL bReload)
 {
     if (pKey == NULL) {
         pList->RemoveAll();
-        return;
+        return FALSE;
     }
     // The hub's list of the day, with the marks the user set before: the
-    // stored ones on a reload, else the shown ones.
+    // stored ones on a reload, else the shown ones. An empty list stores
+    // nothing, so the marks stay for the day the hub has one.
     CCheckSymbolList defaults(pList->GetKind());
     defaults.BuildFromStockMgr(pKey);
+    if (defaults.GetCount() == 0) {
+        pList->RemoveAll();
+        return FALSE;
+    }
     if (bReload || pList->GetCount() == 0) {
         if (pKey->fnStockDataGetSizeOfStringArray(CCheckSymbolList::StoreName(pList->GetKind())) > 0) {
             CCheckSymbolList stored(pList->GetKind());
@@ -41,6 +73,7 @@ void CTickPaneWnd::LoadBenchmarkList(CCheckSymbolList* pList, CStockKey* pKey, B
     }
     defaults.SaveToStockKey(pKey);
     *pList = defaults;
+    return TRUE;
 }
 
 void CTickPaneWnd::OnBenchmarkSettings()
@@ -59,10 +92,8 @@ void CTickPaneWnd::OnBenchmarkSettings()
         *pData->GetBenchmarkList(nKind) = *dlg.GetResultList(nKind);
         pData->GetBenchmarkList(nKind)->SaveToStockKey(m_pStockKey);
     }
-    if (auto* pChart = dynamic_cast<CTickChartWnd*>(GetChild(GetLayoutChild(0))))
-        pChart->OnChangeBenchmark();
     SetPageModified(2);
-    Invalidate();
+    RedrawBenchmark();
 }
 
 void CTickPaneWnd::OnUpdateBenchmarkSettings(CCmdUI* pCmdUI)

@@ -192,6 +192,12 @@ LRESULT CTickPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         if (GetPaneFrameOf(this) != NULL && pRecord != NULL && pData != NULL)
             pData->BindWatchListID();
     }
+    if (nKind == ZNS_SystemStatus || nKind == ZNS_ExchSymbolChage) {
+        // A page made before the connection gets its key and lists as the data comes.
+        if (m_pStockKey == NULL && IsWindowVisible())
+            Reinitialise();
+        RetryBenchmark(pData);
+    }
     if (m_pStockKey == NULL)
         return 0;
     BOOL bListsValid = TRUE;
@@ -237,6 +243,7 @@ LRESULT CTickPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         case 3:
             if (pRecord != NULL && NamesPaneSymbol(pRecord, strID, strReadID) && m_pStockKey != NULL) {
                 m_pStockKey->UpdateQuote();
+                RetryBenchmark(pData);
                 Repaint(NULL);
             }
             break;

@@ -88,8 +88,9 @@ public:
     virtual BOOL CreateAllChildWnd();
     virtual void LoadBenchmark(CTickModeData* pData, CStockKey* pKey, BOOL bReload);
     // The hub's list for the key, keeping the marks stored for the symbol
-    // (bReload or an empty list) or those pList shows; stored again.
-    void LoadBenchmarkList(CCheckSymbolList* pList, CStockKey* pKey, BOOL bReload);
+    // (bReload or an empty list) or those pList shows; stored again. FALSE,
+    // with pList emptied and the store untouched, when the hub has none.
+    BOOL LoadBenchmarkList(CCheckSymbolList* pList, CStockKey* pKey, BOOL bReload);
     virtual void ApplyLayout(UINT nLayout);
     virtual BOOL IsToolChildActive(CToolPaneBase* pChild);
 
@@ -187,11 +188,16 @@ protected:
     // The pane's symbol, held by its own key pool.
     CStockkeyPoolMgr m_keyPool;
     CStockKey* m_pStockKey = NULL;
+    BOOL m_bBenchmarkPending = FALSE;
 
 private:
     static const UINT kFrameTimer = 3;
 
     void Reinitialise();
+    // Loads the lists the hub lacked at the last load, once it has them.
+    void RetryBenchmark(CTickModeData* pData);
+    // The first slot's chart takes the lists again.
+    void RedrawBenchmark();
     void CacheTitleRect();
     // Invalidates, or only marks the pane while the page's splitter moves.
     void Repaint(const CRect* pRect);

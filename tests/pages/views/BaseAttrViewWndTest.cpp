@@ -228,12 +228,31 @@ TEST_F(BaseAttrViewWndTest, StepsWalkTheListAndStopAtItsEnds)
     EXPECT_STREQ(strSymbol, "2330.TW");
 }
 
-TEST_F(BaseAttrViewWndTest, ANewSymbolReplacesEveryOccurrenceInTheAddress)
+TEST(BaseAttrViewWnd, ANewSymbolReplacesOnlyTheSymbolPart)
+{
+    struct Case {
+        const char* pszAddress;
+        const char* pszResult;
+    } const cases[] = {
+        // A code-set list naming the old symbol keeps its codes.
+        {"module://7?2330.TW|5:2317.TW,2330.TW", "module://7?2454.TW|5:2317.TW,2330.TW"},
+        {"module://7?2330.TW", "module://7?2454.TW"},
+        {"module://7?2330.TW|1:ID_3", "module://7?2454.TW|1:ID_3"},
+        {"module://7?X;PG,2330.TW|5:2330.TW", "module://7?X;PG,2454.TW|5:2330.TW"},
+        // A symbol that is part of a longer one's text.
+        {"module://7?2330|5:2330.TW", "module://7?2454.TW|5:2330.TW"},
+        {"module://7?", "module://7?2454.TW"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(CBaseAttrViewWnd::ReplacePageSymbol(c.pszAddress, "2454.TW"), c.pszResult) << c.pszAddress;
+}
+
+TEST_F(BaseAttrViewWndTest, ANewSymbolKeepsTheCodeSetListOfTheAddress)
 {
     CBaseAttrViewWnd* pView = Open("module://7?2330.TW|5:2317.TW,2330.TW");
     ASSERT_NE(pView, nullptr);
     pView->SetSymbol("2454.TW");
-    EXPECT_STREQ(Address(pView), "module://7?2454.TW|5:2317.TW,2454.TW");
+    EXPECT_STREQ(Address(pView), "module://7?2454.TW|5:2317.TW,2330.TW");
     CString strID;
     pView->GetStockKey()->GetID(strID, 0);
     EXPECT_STREQ(strID, "2454.TW");

@@ -263,6 +263,43 @@ TEST_F(TickChartPriceScaleTest, OverlaidBenchmarksOfTheSameDayWidenTheRange)
     EXPECT_EQ(m_pChart->ConvertBenchmarkPrice(pOther, 150, 100, nullptr, 200), 0);
 }
 
+TEST_F(TickChartPriceScaleTest, AComparedSymbolsMinutesDrawInItsColour)
+{
+    auto* pOther = new CStockKey;
+    m_pChart->AdoptBenchKey(0, pOther);
+    ASSERT_TRUE(pOther->Setup("2317.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(pOther->LoadSnapshot());
+    ASSERT_GT(pOther->GetTickCurrentIndex(MU_TICKLIST_MINUTES), 1);
+    ASSERT_TRUE(m_pChart->CalcPriceRangeByData(m_pKey, 4));
+    CRect plot;
+    ASSERT_TRUE(m_pChart->GetPriceChartRect(NULL, &plot));
+    CClientDC screen(m_pChart);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, plot.right, plot.bottom));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, plot.right, plot.bottom, RGB(255, 255, 255));
+    // Without a colour set the compare colour is 0.
+    ASSERT_EQ(m_pChart->GetColorSet(), nullptr);
+    const COLORREF cr = RGB(0, 0, 0);
+    auto drawn = [&] {
+        int n = 0;
+        for (int y = plot.top; y < plot.bottom; ++y) {
+            for (int x = plot.left; x < plot.right; ++x)
+                n += dc.GetPixel(x, y) == cr ? 1 : 0;
+        }
+        return n;
+    };
+    m_pChart->DoDrawMinBenchmark(&dc, plot, pOther, 0);
+    // From the session's start across the minutes it has.
+    EXPECT_GT(drawn(), 2 * pOther->GetTickCurrentIndex(MU_TICKLIST_MINUTES) / 3);
+    dc.FillSolidRect(0, 0, plot.right, plot.bottom, RGB(255, 255, 255));
+    m_pChart->DoDrawMinBenchmark(&dc, plot, nullptr, 0);
+    EXPECT_EQ(drawn(), 0);
+    dc.SelectObject(pOld);
+}
+
 class CRoundingChart : public CTickChartWnd {
 public:
     using CTickChartWnd::RoundIndexRange;

@@ -89,3 +89,27 @@ TEST_F(TickPaneBenchmarkTest, TheCommandNeedsAListWithEntries)
     state.DoUpdate(m_pTick, FALSE);
     EXPECT_EQ(state.nEnabled, 0);
 }
+
+// A load before the hub has a list keeps the user's stored marks, and the
+// list comes with the next exchange data.
+TEST_F(TickPaneBenchmarkTest, AListTheHubLacksKeepsTheStoredMarksAndComesWithTheData)
+{
+    CStockKey* pKey = m_pTick->GetStockKey();
+    const CString strStore = CCheckSymbolList::StoreName(CHECKSYMBOLLIST_RELATED);
+    CCheckSymbolList saved(CHECKSYMBOLLIST_RELATED);
+    saved.Add("2317.TW", FALSE);
+    saved.Add("2454.TW", TRUE);
+    saved.SaveToStockKey(pKey);
+    m_pTick->LoadBenchmark(&m_pTick->m_data, pKey, TRUE);
+    EXPECT_EQ(List(1)->GetCount(), 0);
+    EXPECT_EQ(pKey->fnStockDataGetSizeOfStringArray(strStore), 2);
+
+    m_pStockMgr->SetRelatedSymbols("2330.TW", 7, {"2317.TW", "2454.TW", "2303.TW"});
+    short nExch = 1;
+    m_pTick->SendMessage(WM_ZUL_QUOTEDATA, ZNS_ExchSymbolChage, reinterpret_cast<LPARAM>(&nExch));
+    ASSERT_EQ(List(1)->GetCount(), 3);
+    EXPECT_FALSE(List(1)->IsChecked(0)) << "the user's mark";
+    EXPECT_TRUE(List(1)->IsChecked(1));
+    EXPECT_TRUE(List(1)->IsChecked(2)) << "a new related symbol starts marked";
+    EXPECT_EQ(pKey->fnStockDataGetSizeOfStringArray(strStore), 3);
+}
