@@ -47,6 +47,7 @@
 #include "platform/user/ExitSignal.h"
 #include "quotedata/StockMgr.h"
 #include "trade/viewbase/MutRepImgMgr.h"
+#include "trade/workspace/TradePaneManager.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1216,7 +1217,9 @@ CColorSet* GetColorSetOf(CWnd* pWnd)
 
 CString GetFrameActServiceTSID(CWnd* pWnd)
 {
-    return CString();
+    CMainFrame* pFrame = pWnd != NULL ? GetMainFrameOf(pWnd) : NULL;
+    CTradePaneManager* pManager = pFrame != NULL ? pFrame->GetTradePaneManager() : NULL;
+    return pManager != NULL ? pManager->GetActiveTSID() : CString();
 }
 
 CWnd* GetThreadToolTip()

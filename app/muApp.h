@@ -186,6 +186,8 @@ CFrameMgr* GetFrameMgr();
 // main window, NULL when there is none.
 CMainFrame* GetMainFrameOf(CWnd* pWnd);
 CColorSet* GetColorSetOf(CWnd* pWnd);
+// The service of the active trade pane of the main window owning pWnd;
+// empty without such a window or pane.
 CString GetFrameActServiceTSID(CWnd* pWnd);
 CWnd* GetThreadToolTip();
 int ShowMessageStr(CWnd* pOwner, LPCTSTR lpszText, UINT nType);

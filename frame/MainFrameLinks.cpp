@@ -12,7 +12,6 @@
 #include "quotedata/StockMgr.h"
 #include "servers/MgrZK2.h"
 #include "trade/RUVUidList.h"
-#include "trade/workspace/TradePaneManager.h"
 
 namespace {
 const char kMenuSymbol[] = "[ZUL.MENUSYMBOL]";
@@ -59,12 +58,6 @@ BOOL IsHtmlExchange(const CString& strExch)
         nStart = nEnd + 1;
     }
     return FALSE;
-}
-
-CString ActiveTradeService(CMainFrame* pFrame)
-{
-    CTradePaneManager* pManager = pFrame->GetTradePaneManager();
-    return pManager != NULL ? pManager->GetActiveTSID() : CString();
 }
 
 CString SymbolUpToBar(const CString& strSymbol)
@@ -154,7 +147,7 @@ void CMainFrame::OnTradeIdentityCommand(UINT nID)
         return;
     CFrameMgr* pMgr = GetFrameMgr();
     if (pMgr != NULL)
-        pMgr->SwitchTradeIdentity(ActiveTradeService(this), strKey, this);
+        pMgr->SwitchTradeIdentity(GetFrameActServiceTSID(this), strKey, this);
 }
 
 void CMainFrame::OnUpdateTradeIdentityCommand(CCmdUI* pCmdUI)
@@ -164,7 +157,7 @@ void CMainFrame::OnUpdateTradeIdentityCommand(CCmdUI* pCmdUI)
     CString strTip;
     BOOL bCurrent = FALSE;
     if (m_cmdRangeIdentities.Lookup(static_cast<WORD>(pCmdUI->m_nID), strKey, strCaption, strTip)) {
-        RUVUidInfo* pInfo = GetRUVUidList()->Find(ActiveTradeService(this));
+        RUVUidInfo* pInfo = GetRUVUidList()->Find(GetFrameActServiceTSID(this));
         bCurrent = pInfo != NULL && pInfo->m_strCurUID.CompareNoCase(strKey) == 0;
     }
     pCmdUI->Enable(TRUE);
@@ -174,12 +167,12 @@ void CMainFrame::OnUpdateTradeIdentityCommand(CCmdUI* pCmdUI)
 void CMainFrame::OnTradeAccountMgr()
 {
     if (CFrameMgr* pMgr = GetFrameMgr())
-        pMgr->ShowTradeAccountMgr(ActiveTradeService(this), this);
+        pMgr->ShowTradeAccountMgr(GetFrameActServiceTSID(this), this);
 }
 
 void CMainFrame::OnUpdateTradeAccountMgr(CCmdUI* pCmdUI)
 {
-    const RUVUidInfo* pInfo = GetRUVUidList()->Find(ActiveTradeService(this));
+    const RUVUidInfo* pInfo = GetRUVUidList()->Find(GetFrameActServiceTSID(this));
     CMgrZK2* pTrade = GetMgrZK();
     const int nIndex = pTrade != NULL && pInfo != NULL ? pTrade->FindServiceIndex(pInfo->m_strTSID) : -1;
     pCmdUI->Enable(pInfo != NULL && pInfo->GetMultiUID() != 0 && nIndex >= 0 && pTrade->TradeConnState(nIndex) == 2);

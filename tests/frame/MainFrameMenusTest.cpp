@@ -10,6 +10,7 @@
 #include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kit.h"
+#include "tests/frame/IdentityPopup.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 #include "trade/RUVUidList.h"
@@ -212,14 +213,7 @@ TEST_F(MainFrameMenusTest, MenuVisibilityFollowsTheTradeTypeAndTheTradeIdentity)
         if (c.nMultiUID != 0)
             GetRUVUidList()->AddIfMissing("")->m_nMultiUID = c.nMultiUID;
 
-        CMenu identities;
-        identities.CreatePopupMenu();
-        identities.AppendMenu(MF_STRING, 6699, "Users");
-        CMenu popup7007;
-        popup7007.CreatePopupMenu();
-        popup7007.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(identities.Detach()), "Identity");
-        auto* p7007 = static_cast<CXTPControlPopup*>(MenuBar()->GetControls()->Add(xtpControlPopup, 7007));
-        p7007->SetCommandBar(&popup7007);
+        CXTPControlPopup* p7007 = AddIdentityPopup7007(MenuBar());
 
         m_pFrame->UpdateMenuBarItems(MenuBar());
         CXTPControl* p6262 = MenuBar()->FindControl(xtpControlError, 6262, FALSE, TRUE);

@@ -28,12 +28,14 @@
 #include "trade/workspace/MutView.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/TradeMessages.h"
+#include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
 #include "trade/views/ViewTrade.h"
 #include "trade/views/ViewTradeM.h"
 #include "trade/viewbase/ViewTitleBase.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
+#include "tests/frame/IdentityPopup.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/workspace/PaneLayout.h"
 
@@ -797,5 +799,33 @@ TEST_F(MainFrameTradeTest, TheActiveServicesMenuTakesTheTradePopupsPlaceOnceItLo
     CXTPCommandBars::ExecuteControl(pPages, pFrame);
     ASSERT_TRUE(::PeekMessage(&msg, pFrame->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 6256u);
+    Close(pFrame);
+}
+
+// The window's service is its active pane's, for the window and whatever lies
+// in it, so the identity popup follows the pane that is active.
+TEST_F(MainFrameTradeTest, TheWindowsServiceIsItsActivePanesAndTheIdentityPopupFollowsIt)
+{
+    CMainFrame* pFrame = Open();
+    GetRUVUidList()->AddIfMissing("SIM2")->m_nMultiUID = 1;
+    CXTPCommandBar* pMenuBar = pFrame->GetCommandBars()->GetMenuBar();
+    CXTPControlPopup* p7007 = AddIdentityPopup7007(pMenuBar);
+
+    EXPECT_EQ(GetFrameActServiceTSID(NULL), "");
+    struct {
+        int nPane;
+        const char* pszTSID;
+        BOOL bIdentity;
+    } const cases[] = {{1, "SIM2", TRUE}, {0, "SIM1", FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTSID);
+        pFrame->GetTradePaneManager()->SetActivePane(TRADEPANE_FIRST_ID + c.nPane);
+        EXPECT_EQ(GetFrameActServiceTSID(pFrame), c.pszTSID);
+        EXPECT_EQ(GetFrameActServiceTSID(pFrame->GetStatusBar()), c.pszTSID);
+        pFrame->UpdateMenuBarItems(pMenuBar);
+        EXPECT_EQ(p7007->GetCommandBar()->GetControl(0)->IsVisible(), c.bIdentity);
+    }
+    pMenuBar->GetControls()->Remove(p7007);
+    GetRUVUidList()->RemoveAll();
     Close(pFrame);
 }
