@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -304,14 +305,21 @@ void COptionPaneWnd::BuildSeriesRecords(const CStringArray& arrSeries)
 void COptionPaneWnd::AddSeriesToMonth(SERIESREC* pSeries)
 {
     const CString strKey = MonthKey(pSeries);
+    // The months' keys side by side in one buffer, so the search makes none.
+    char szMonthKey[sizeof(MONTHREC::szLabel) + sizeof(MONTHREC::szKind)];
+    auto compare = [&](const MONTHREC* p) {
+        snprintf(szMonthKey, sizeof(szMonthKey), "%s%s", p->szLabel, p->szKind);
+        return -strKey.CompareNoCase(szMonthKey);
+    };
     size_t nAt = 0;
+    int nOrder = 1;
     for (; nAt < m_arrMonths.size(); ++nAt) {
-        const MONTHREC* pMonth = m_arrMonths[nAt];
-        if ((CString(pMonth->szLabel) + pMonth->szKind).CompareNoCase(strKey) >= 0)
+        nOrder = compare(m_arrMonths[nAt]);
+        if (nOrder >= 0)
             break;
     }
     MONTHREC* pMonth = nAt < m_arrMonths.size() ? m_arrMonths[nAt] : NULL;
-    if (pMonth == NULL || (CString(pMonth->szLabel) + pMonth->szKind).CompareNoCase(strKey) != 0) {
+    if (pMonth == NULL || nOrder != 0) {
         pMonth = new MONTHREC;
         CopyCut(pMonth->szLabel, sizeof(pMonth->szLabel), FormatSeriesLabel(pSeries->terms));
         CopyCut(pMonth->szKind, 6, pSeries->terms.szKind);
