@@ -22,6 +22,8 @@ struct SERIESREC {
     int nRow = -1;
     char szSymbol[19] = {};
     CString strSpotID;
+    // The month's future its market names, read with its terms.
+    CString strFutureID;
     SERIESTERMS terms;
 
     BOOL IsPlaceholder() const { return nRow < 0; }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -56,14 +57,13 @@ BOOL GetRelatedSymbolIDs(const CString& strSymbol, int nRelation, CStringArray& 
     return bOk;
 }
 
-// The text of the series entry (kind 3) among a symbol's extended attributes.
-BOOL GetStringAttribute(const ZNExtendAttr* pEntries, int nCount, CString& strOut)
+// The text of the first entry of the kind among a symbol's extended attributes.
+BOOL GetAttributeText(const ZNExtendAttr* pEntries, int nCount, int nKind, CString& strOut)
 {
     for (int i = 0; pEntries != NULL && i < nCount; ++i) {
-        if (pEntries[i].m_nKind == ZN_EXTATTR_SERIES) {
+        if (pEntries[i].m_nKind == nKind) {
             strOut = CString(pEntries[i].m_szValue,
                 static_cast<int>(strnlen(pEntries[i].m_szValue, sizeof(pEntries[i].m_szValue))));
-            strOut.Trim();
             return TRUE;
         }
     }
@@ -147,6 +147,7 @@ BOOL COptionPaneWnd::ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL
     CPaneFrame* pFrame = GetPaneFrameOf(this);
     CStringArray arrSeries;
     if (!LoadChainSymbols(arrSeries, bU, bS)) {
+        ReleaseStaleUnderlyings();
         if (pFrame != NULL && !bNoTabRefresh)
             pFrame->RefreshModeTabs(this);
         RecalcLayout();
@@ -160,21 +161,40 @@ BOOL COptionPaneWnd::ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL
         if (GetFrameMgr() != NULL)
             m_bSinkAdded = GetFrameMgr()->AddTimerSink(this);
     }
+    ReleaseStaleUnderlyings();
     if (pFrame != NULL && !bNoTabRefresh)
         pFrame->RefreshModeTabs(this);
     RedrawAll();
     return TRUE;
 }
 
+BOOL COptionPaneWnd::HoldUnderlying(const CString& strSymbol)
+{
+    if (!m_poolUnderlying.AddPoolStockKey(strSymbol, FALSE, TRUE, TRUE))
+        return FALSE;
+    m_underlyingHeld.insert(strSymbol);
+    m_underlyingStale.erase(strSymbol);
+    return TRUE;
+}
+
+void COptionPaneWnd::ReleaseStaleUnderlyings()
+{
+    for (const CString& strSymbol : m_underlyingStale)
+        m_poolUnderlying.DelPoolStockKey(strSymbol);
+    m_underlyingStale.clear();
+}
+
 BOOL COptionPaneWnd::LoadChainSymbols(CStringArray& arrSeries, BOOL bUnderlying, BOOL bSeries)
 {
     if (bUnderlying) {
-        m_poolUnderlying.ClearPoolStockKey();
+        // Every key is asked for again; what no longer is goes after the load.
+        m_underlyingStale.insert(m_underlyingHeld.begin(), m_underlyingHeld.end());
+        m_underlyingHeld.clear();
         m_monthFutures.clear();
         m_strFuturesID.Empty();
         m_strRefSymbolID.Empty();
         if (!m_strSymbolID.IsEmpty())
-            m_poolUnderlying.AddPoolStockKey(m_strSymbolID, FALSE, TRUE, TRUE);
+            HoldUnderlying(m_strSymbolID);
     }
     CStockKey* pKey = GetUnderlyingKey();
     if (pKey == NULL)
@@ -182,11 +202,11 @@ BOOL COptionPaneWnd::LoadChainSymbols(CStringArray& arrSeries, BOOL bUnderlying,
     if (bUnderlying) {
         CString strFutures;
         if (pKey->GetExtAttrField(kFuturesAttr, "V1", strFutures) && !strFutures.IsEmpty()
-            && m_poolUnderlying.AddPoolStockKey(strFutures, FALSE, TRUE, TRUE))
+            && HoldUnderlying(strFutures))
             m_strFuturesID = strFutures;
         CString strSpot;
         if (pKey->GetSpotID(strSpot, 0) > 0 && !strSpot.IsEmpty()
-            && m_poolUnderlying.AddPoolStockKey(strSpot, FALSE, TRUE, TRUE))
+            && HoldUnderlying(strSpot))
             m_strRefSymbolID = strSpot;
     }
     if (!bUnderlying && !bSeries)
@@ -226,10 +246,10 @@ BOOL COptionPaneWnd::LoadUnlistedProduct(CStringArray& arrSeries, BOOL bUnderlyi
         CStockKey key;
         CString strSpot;
         if (key.Setup(arrSeries[0], 0, NULL, "", 1, FALSE) && key.GetSpotID(strSpot, 0) > 0 && !strSpot.IsEmpty()
-            && m_poolUnderlying.AddPoolStockKey(strSpot, FALSE, TRUE, TRUE))
+            && HoldUnderlying(strSpot))
             m_strRefSymbolID = strSpot;
         const CString strFutures = SeriesFutureOf(arrSeries[0]);
-        if (!strFutures.IsEmpty() && m_poolUnderlying.AddPoolStockKey(strFutures, FALSE, TRUE, TRUE)) {
+        if (!strFutures.IsEmpty() && HoldUnderlying(strFutures)) {
             m_strFuturesID = strFutures;
             m_monthFutures.insert(strFutures);
         }
@@ -262,12 +282,18 @@ void COptionPaneWnd::BuildSeriesRecords(const CStringArray& arrSeries)
                 ZNFreeBuffer(pEntries);
             continue;
         }
+        const auto* pAttrs = reinterpret_cast<const ZNExtendAttr*>(pEntries);
         CString strText;
-        const BOOL bText = GetStringAttribute(reinterpret_cast<const ZNExtendAttr*>(pEntries), nCount, strText);
+        const BOOL bText = GetAttributeText(pAttrs, nCount, ZN_EXTATTR_SERIES, strText);
+        strText.Trim();
+        CString strUnderlying;
+        GetAttributeText(pAttrs, nCount, ZN_EXTATTR_UNDERLYING, strUnderlying);
         ZNFreeBuffer(pEntries);
         auto pSeries = std::make_unique<SERIESREC>();
         if (!bText || strText.IsEmpty() || !ParseSeriesAttributes(strText, &pSeries->terms))
             continue;
+        if (!CStockKey::ParseExtAttr(strUnderlying, "V1", pSeries->strFutureID))
+            pSeries->strFutureID.Empty();
         pSeries->nRow = i;
         CopyCut(pSeries->szSymbol, sizeof(pSeries->szSymbol), strSymbol);
         AddSeriesToMonth(pSeries.get());
@@ -279,14 +305,21 @@ void COptionPaneWnd::BuildSeriesRecords(const CStringArray& arrSeries)
 void COptionPaneWnd::AddSeriesToMonth(SERIESREC* pSeries)
 {
     const CString strKey = MonthKey(pSeries);
+    // The months' keys side by side in one buffer, so the search makes none.
+    char szMonthKey[sizeof(MONTHREC::szLabel) + sizeof(MONTHREC::szKind)];
+    auto compare = [&](const MONTHREC* p) {
+        snprintf(szMonthKey, sizeof(szMonthKey), "%s%s", p->szLabel, p->szKind);
+        return -strKey.CompareNoCase(szMonthKey);
+    };
     size_t nAt = 0;
+    int nOrder = 1;
     for (; nAt < m_arrMonths.size(); ++nAt) {
-        const MONTHREC* pMonth = m_arrMonths[nAt];
-        if ((CString(pMonth->szLabel) + pMonth->szKind).CompareNoCase(strKey) >= 0)
+        nOrder = compare(m_arrMonths[nAt]);
+        if (nOrder >= 0)
             break;
     }
     MONTHREC* pMonth = nAt < m_arrMonths.size() ? m_arrMonths[nAt] : NULL;
-    if (pMonth == NULL || (CString(pMonth->szLabel) + pMonth->szKind).CompareNoCase(strKey) != 0) {
+    if (pMonth == NULL || nOrder != 0) {
         pMonth = new MONTHREC;
         CopyCut(pMonth->szLabel, sizeof(pMonth->szLabel), FormatSeriesLabel(pSeries->terms));
         CopyCut(pMonth->szKind, 6, pSeries->terms.szKind);
@@ -485,6 +518,7 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
     SortSelectedRecord();
     RebuildCurrentGroup();
     RecalcLayout();
+    const int nLaidTop = m_pCurGroup != NULL ? m_pCurGroup->nTopRow : -1;
     if (m_pCurGroup != NULL && !m_bCentred && m_nVisibleRows > 0) {
         const int nAtm = FindAtTheMoneyRow();
         if (nAtm >= 0) {
@@ -497,6 +531,9 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
         SortRows();
     RefreshSeriesQuoteList();
     RegisterComputedFields();
+    // The layout's row tips stand unless the page moved or was sorted since.
+    if (m_nSortOrder != 0 || (m_pCurGroup != NULL && m_pCurGroup->nTopRow != nLaidTop))
+        UpdateRowToolTips();
     RedrawAll();
 }
 
@@ -562,7 +599,6 @@ void COptionPaneWnd::RegisterComputedFields()
         }
         (bCall ? m_pCallFieldService : m_pPutFieldService) = std::move(pService);
     }
-    UpdateRowToolTips();
 }
 
 double COptionPaneWnd::GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues)
@@ -581,9 +617,9 @@ CString COptionPaneWnd::UnderlyingSymbolOf(const SERIESREC* pSeries)
 {
     // A series the market names its future of.
     if (!pSeries->IsPlaceholder()) {
-        const CString strOwn = SeriesFutureOf(pSeries->szSymbol);
+        const CString& strOwn = pSeries->strFutureID;
         if (!strOwn.IsEmpty() && (m_monthFutures.count(strOwn) != 0
-                || m_poolUnderlying.AddPoolStockKey(strOwn, FALSE, TRUE, TRUE))) {
+                || HoldUnderlying(strOwn))) {
             m_monthFutures.insert(strOwn);
             return strOwn;
         }
@@ -595,7 +631,7 @@ CString COptionPaneWnd::UnderlyingSymbolOf(const SERIESREC* pSeries)
         const CString strMonth = m_strFuturesID.Left(nNearest) + pSeries->terms.szCode + m_strFuturesID.Mid(nNearest + 2);
         if (m_monthFutures.count(strMonth) != 0)
             return strMonth;
-        if (m_poolUnderlying.AddPoolStockKey(strMonth, FALSE, TRUE, TRUE)) {
+        if (HoldUnderlying(strMonth)) {
             m_monthFutures.insert(strMonth);
             return strMonth;
         }

@@ -120,6 +120,8 @@ void COptionPaneWnd::OnDestroy()
     m_nSeriesListID = 0;
     m_poolSeries.ClearPoolStockKey();
     m_poolUnderlying.ClearPoolStockKey();
+    m_underlyingHeld.clear();
+    m_underlyingStale.clear();
     m_pCallFieldService.reset();
     m_pPutFieldService.reset();
     CPaneWnd::OnDestroy();

@@ -178,6 +178,10 @@ private:
     // The symbol the series' formula fields are priced on: its month's
     // future when the market lists one, else the spot.
     CString UnderlyingSymbolOf(const SERIESREC* pSeries);
+    // Puts the symbol's key into m_poolUnderlying, or keeps the one held.
+    BOOL HoldUnderlying(const CString& strSymbol);
+    // Lets go of the keys a reload did not ask for again.
+    void ReleaseStaleUnderlyings();
     // The series' intrinsic and time values against its underlying, whose
     // price in points it returns (the no-value double without one).
     double GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues);
@@ -274,6 +278,10 @@ private:
     std::unique_ptr<CCalcFieldService> m_pPutFieldService;
     // The month futures put into m_poolUnderlying.
     std::set<CString> m_monthFutures;
+    // The keys held in m_poolUnderlying, and those of the last load that a
+    // reload has not yet asked for again.
+    std::set<CString> m_underlyingHeld;
+    std::set<CString> m_underlyingStale;
     BOOL m_bSinkAdded = FALSE;
     int m_nComboWidth = 160;
     static constexpr UINT_PTR kPagingTimer = 9160;

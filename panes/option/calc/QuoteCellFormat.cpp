@@ -7,7 +7,9 @@
 #include "quotedata/QuoteFieldFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -67,6 +69,32 @@ double Percent(double d, CString& strText)
 {
     strText.Format("%.2f", d);
     return d;
+}
+
+// The solve is pure in its inputs, so its last answers are kept: a row's
+// fields and a reload over unchanged prices share one solve.
+BOOL SolveImpliedVolatility(const CSimOptionInput& input, double dPrice, double* pVolatility)
+{
+    struct CSolve {
+        double inputs[7] = {};
+        BOOL bOk = FALSE;
+        double dVolatility = 0;
+        bool bHeld = false;
+    };
+    thread_local std::array<CSolve, 256> solves;
+    const double inputs[7] = {input.m_dUnderlying, input.m_dStrike, input.m_dYears, input.m_dRate, input.m_dCarry,
+        input.m_bCall ? 1.0 : 0.0, dPrice};
+    size_t nHash = 0;
+    for (double d : inputs)
+        nHash = nHash * 1000003u ^ std::hash<double>()(d);
+    CSolve& solve = solves[nHash % solves.size()];
+    if (!solve.bHeld || !std::equal(std::begin(inputs), std::end(inputs), std::begin(solve.inputs))) {
+        std::copy(std::begin(inputs), std::end(inputs), std::begin(solve.inputs));
+        solve.bOk = SimImpliedVolatility(input, dPrice, &solve.dVolatility);
+        solve.bHeld = true;
+    }
+    *pVolatility = solve.dVolatility;
+    return solve.bOk;
 }
 
 // How far the spot stands in the money, in percent of the strike.
@@ -151,7 +179,7 @@ double OptionFormulaText(const CStockKey* pSeries, double dUnderlying, int nFiel
         return Percent((bCall ? dBreakEven - dUnderlying : dUnderlying - dBreakEven) * 100 / dUnderlying, strText);
     }
     double dVolatility = 0;
-    if (!SimImpliedVolatility(input, dLast, &dVolatility))
+    if (!SolveImpliedVolatility(input, dLast, &dVolatility))
         return NoValue(strText);
     if (nField == OPTFIELD_IMPLIED_VOL) {
         strText.Format("%.2f%%", dVolatility * 100);

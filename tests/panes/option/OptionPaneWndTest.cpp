@@ -7,6 +7,7 @@
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
+#include "outside/simmarket/SimOption.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/option/calc/QuoteCellFormat.h"
@@ -655,4 +656,25 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
         static_cast<long>(static_cast<int>(0x80000000)));
     EXPECT_EQ(OptionFormulaText(pCall, kNoValueDouble, OPTFIELD_DELTA, strText), kNoValueDouble);
     EXPECT_EQ(strText, "--");
+    // The implied volatility is solved once for the same inputs; a kept
+    // answer never stands for other ones.
+    CString strDays;
+    const double dDays = OptionFormulaText(pCall, dForward, OPTFIELD_DAYS_LEFT, strDays);
+    ASSERT_GT(dDays, 0.0);
+    const struct {
+        CStockKey* pKey;
+        double dForward;
+    } cases[] = {{pCall, dForward}, {pPut, dForward}, {pCall, dForward + 150}, {pPut, dForward - 150}, {pCall, dForward},
+        {pCall, dForward + 150}, {pPut, dForward}, {pPut, dForward - 150}};
+    for (const auto& c : cases) {
+        CString strImplied;
+        OptionFormulaText(c.pKey, c.dForward, OPTFIELD_IMPLIED_VOL, strImplied);
+        double dVolatility = 0;
+        CString strSolved = "--";
+        const CSimOptionInput input = SimBlackInput(c.dForward, dForward, dDays / 365.0, 0, c.pKey == pCall);
+        const double dLast = static_cast<double>(c.pKey->GetField(MU_FIELD_LAST)) / c.pKey->GetScale();
+        if (SimImpliedVolatility(input, dLast, &dVolatility))
+            strSolved.Format("%.2f%%", dVolatility * 100);
+        EXPECT_EQ(strImplied, strSolved) << (c.pKey == pCall ? "call at " : "put at ") << c.dForward;
+    }
 }
