@@ -573,6 +573,7 @@ protected:
     afx_msg void OnUpdateShowEazyBar(CCmdUI* pCmdUI);
     afx_msg void OnRecentPage(UINT nID);
     afx_msg void OnTradeMenuExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnDropButtonExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnUpdateTradeMenu(CCmdUI* pCmdUI);
     afx_msg void OnFrameMgrPageListCommand();
     afx_msg void OnNothingCommand();

@@ -290,6 +290,16 @@ void CMainFrame::SaveUserBars()
     }
 }
 
+// The face of a drop button whose command is its menu opens the menu, as its arrow does.
+void CMainFrame::OnDropButtonExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult)
+{
+    (void)nID;
+    CXTPControl* pControl = reinterpret_cast<NMXTPCONTROL*>(pNotify)->pControl;
+    if (pControl != NULL && pControl->GetParent() != NULL)
+        pControl->GetParent()->SetPopuped(pControl->GetIndex(), FALSE);
+    *pResult = 1;
+}
+
 LRESULT CMainFrame::OnCreateControl(WPARAM wParam, LPARAM lParam)
 {
     (void)wParam;

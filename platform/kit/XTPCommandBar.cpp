@@ -263,10 +263,8 @@ CXTPControl* CXTPCommandBar::GetPopupedControl() const
     return GetControl(m_nPopuped);
 }
 
-BOOL CXTPCommandBar::SetPopuped(int nPopuped, BOOL bPopuped)
+BOOL CXTPCommandBar::SetPopuped(int nPopuped, BOOL bKeyboard)
 {
-    if (!bPopuped)
-        nPopuped = -1;
     if (nPopuped == m_nPopuped)
         return TRUE;
     if (m_nPopuped != -1) {
@@ -289,6 +287,8 @@ BOOL CXTPCommandBar::SetPopuped(int nPopuped, BOOL bPopuped)
         m_nPopuped = -1;
         return FALSE;
     }
+    if (CXTPCommandBar* pBar = bKeyboard ? pPopup->GetCommandBar() : nullptr)
+        pBar->SetSelected(pBar->NextSelectable(-1, 1), TRUE);
     Redraw();
     return TRUE;
 }
@@ -345,19 +345,15 @@ BOOL CXTPCommandBar::ProcessSpecialKey(XTPSpecialKey key)
                                      : NextSelectable(m_nSelected, key == xtpKeyNext ? 1 : -1);
         SetPopuped(-1);
         SetSelected(nNext, TRUE);
-        if (bReopen && DYNAMIC_DOWNCAST(CXTPControlPopup, GetSelected()) != nullptr && SetPopuped(nNext))
-            if (auto* pBar = DYNAMIC_DOWNCAST(CXTPControlPopup, GetSelected())->GetCommandBar())
-                pBar->SetSelected(pBar->NextSelectable(-1, 1), TRUE);
+        if (bReopen && DYNAMIC_DOWNCAST(CXTPControlPopup, GetSelected()) != nullptr)
+            SetPopuped(nNext, TRUE);
         return TRUE;
     }
     case xtpKeyPopup:
     case xtpKeyReturn: {
         auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pSelected);
         if (pPopup != nullptr && (key == xtpKeyPopup || pPopup->GetType() != xtpControlSplitButtonPopup)) {
-            if (SetPopuped(m_nSelected) && pPopup->GetCommandBar() != nullptr) {
-                CXTPCommandBar* pBar = pPopup->GetCommandBar();
-                pBar->SetSelected(pBar->NextSelectable(-1, 1), TRUE);
-            }
+            SetPopuped(m_nSelected, TRUE);
             return TRUE;
         }
         if (key == xtpKeyReturn && pSelected != nullptr)
@@ -770,14 +766,7 @@ void CXTPCommandBar::OnLButtonDown(UINT nFlags, CPoint point)
         }
         BOOL bRun = !CXTPCommandBarsTracker::Get()->IsRunning();
         pPopup->OnClick(FALSE, point);
-        if (bRun && m_nPopuped == nHit && m_pCommandBars != nullptr) {
-            CWnd* pSite = GetSite();
-            CXTPControl* pChosen = nullptr;
-            UINT nID = CXTPCommandBarsTracker::Get()->Run(this, pSite != nullptr ? pSite->m_hWnd : nullptr, 0,
-                &pChosen);
-            if (nID != 0 && pChosen != nullptr)
-                CXTPCommandBars::ExecuteControl(pChosen, pSite);
-        }
+        TrackOpenedPopup(nHit, bRun);
         return;
     }
     pHit->SetPressed(TRUE);
@@ -800,10 +789,26 @@ void CXTPCommandBar::OnLButtonUp(UINT nFlags, CPoint point)
         // find it still pressed.
         pControl->SetPressed(FALSE);
         Redraw();
-        // Running the command may take the bar away: nothing after it.
+        HWND hwnd = m_hWnd;
+        BOOL bRun = !CXTPCommandBarsTracker::Get()->IsRunning();
         pControl->OnLButtonUp(point);
+        // Running the command may take the bar away; a split button's site
+        // may open the button's popup instead.
+        if (CWnd::FromHandlePermanent(hwnd) == this)
+            TrackOpenedPopup(i, bRun);
         return;
     }
+}
+
+void CXTPCommandBar::TrackOpenedPopup(int nIndex, BOOL bRun)
+{
+    if (!bRun || m_nPopuped != nIndex || m_pCommandBars == nullptr)
+        return;
+    CWnd* pSite = GetSite();
+    CXTPControl* pChosen = nullptr;
+    UINT nID = CXTPCommandBarsTracker::Get()->Run(this, pSite != nullptr ? pSite->m_hWnd : nullptr, 0, &pChosen);
+    if (nID != 0 && pChosen != nullptr)
+        CXTPCommandBars::ExecuteControl(pChosen, pSite);
 }
 
 void CXTPCommandBar::OnRButtonDown(UINT nFlags, CPoint point)

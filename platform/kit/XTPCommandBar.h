@@ -75,10 +75,12 @@ public:
     CXTPControl* GetSelected() const;
     int GetSelectedIndex() const { return m_nSelected; }
     virtual BOOL SetSelected(int nSelected, BOOL bKeyboard = FALSE);
-    // The control whose popup is open; SetPopuped closes it with FALSE.
+    // The control whose popup is open. SetPopuped opens the control's popup,
+    // closing the one open before; -1 closes it. Opened by the keyboard, the
+    // popup selects its first item.
     CXTPControl* GetPopupedControl() const;
     int GetPopupedIndex() const { return m_nPopuped; }
-    virtual BOOL SetPopuped(int nPopuped, BOOL bPopuped = TRUE);
+    virtual BOOL SetPopuped(int nPopuped, BOOL bKeyboard = FALSE);
     // A key in keyboard mode; TRUE when the bar took it.
     virtual BOOL OnTrackKey(UINT message, UINT nChar, LPARAM lParam);
     virtual BOOL ProcessSpecialKey(XTPSpecialKey key);
@@ -120,6 +122,8 @@ protected:
     void DoPaint(CDC* pDC) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // Controls past nLimit along the row are left out of it, the rest come back.
+    // Runs the menu loop over the popup a press or release opened, outside any other loop.
+    void TrackOpenedPopup(int nIndex, BOOL bRun);
     void HideWrapped(int nLimit, BOOL bColumn, std::vector<int>& starts, const std::vector<CSize>& sizes);
     // Next selectable control from nIndex in the direction.
     int NextSelectable(int nIndex, int nStep) const;

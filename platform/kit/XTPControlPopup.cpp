@@ -90,7 +90,7 @@ void CXTPControlPopup::OnClick(BOOL bKeyboard, CPoint pt)
         RedrawParent();
         return;
     }
-    m_pParent->SetPopuped(GetIndex(), TRUE);
+    m_pParent->SetPopuped(GetIndex(), bKeyboard);
 }
 
 // The bar hands the release to the control it pressed, clearing its pressed
@@ -108,7 +108,7 @@ void CXTPControlPopup::OnExecute()
     if (m_controlType == xtpControlSplitButtonPopup)
         CXTPControl::OnExecute();
     else if (m_pParent != nullptr)
-        m_pParent->SetPopuped(GetIndex(), TRUE);
+        m_pParent->SetPopuped(GetIndex());
 }
 
 CRect CXTPControlPopup::GetSplitArrowRect() const

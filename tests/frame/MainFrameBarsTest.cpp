@@ -14,6 +14,7 @@
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/frame/MainFrameFixture.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,29 @@ TEST_F(MainFrameBarsTest, TheHostedStaticHearsTheBarsPointingAndClicking)
     pHost->OnClick(FALSE, CPoint(0, 0));
     pHost->OnSetSelected(TRUE);
     EXPECT_FALSE(::IsWindow(pStatic->GetSafeHwnd()));
+}
+
+// Bar 7009 stands in the menu bar's place: a click on a menu's name opens it.
+TEST_F(MainFrameBarsTest, AClickOnAMenusNameInBar7009OpensTheMenu)
+{
+    m_pFrame->RebuildMenus();
+    CMUToolBar* pBar = m_pFrame->GetToolBarAt(11);
+    auto* pMenu = DYNAMIC_DOWNCAST(CXTPControlPopup, pBar->FindControl(5032));
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_NE(pMenu->GetCommandBar(), nullptr);
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    BOOL bShown = FALSE;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        *pResult = 0;
+        bShown = pBar->GetPopupedControl() == pMenu && ::IsWindowVisible(pMenu->GetCommandBar()->m_hWnd);
+        return true;
+    });
+    CRect rc = pMenu->GetRect();
+    Click(pBar->m_hWnd, rc.left + 6, rc.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(pBar->GetPopupedIndex(), -1);
 }
 
 TEST_F(MainFrameBarsTest, EnterWhileTheSearchBoxComposesFinishesTheCompositionOnly)

@@ -29,6 +29,8 @@ constexpr UINT IDR_STANDARD = 300;
 constexpr UINT ID_QUOTE = 301;
 constexpr UINT ID_CHART = 302;
 constexpr UINT ID_NEWS = 303;
+// A split button whose face opens its menu: its site answers the run by opening it.
+constexpr UINT ID_MENU_FACE = 304;
 constexpr UINT IDR_CONTEXT = 400;
 constexpr UINT ID_BUY = 401;
 constexpr UINT ID_SELL = 402;
@@ -112,6 +114,13 @@ protected:
         m_log.push_back("notify " + std::to_string(pNotify->pControl->GetID()));
         *pResult = 1;
     }
+    afx_msg void OnExecuteMenuFace(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        CXTPControl* pControl = reinterpret_cast<NMXTPCONTROL*>(pNMHDR)->pControl;
+        m_log.push_back("notify " + std::to_string(pControl->GetID()));
+        pControl->GetParent()->SetPopuped(pControl->GetIndex(), FALSE);
+        *pResult = 1;
+    }
     afx_msg LRESULT OnCreateControl(WPARAM, LPARAM lParam)
     {
         auto* pCreate = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(lParam);
@@ -140,6 +149,7 @@ BEGIN_MESSAGE_MAP(CBarsFrame, CXTPFrameWnd)
     ON_COMMAND_RANGE(100, 600, OnAnyCommand)
     ON_UPDATE_COMMAND_UI(ID_BUY, OnUpdateBuy)
     ON_NOTIFY(CBN_XTP_EXECUTE, ID_SELL, OnExecuteSell)
+    ON_NOTIFY(CBN_XTP_EXECUTE, ID_MENU_FACE, OnExecuteMenuFace)
     ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
     ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
     ON_MESSAGE(WM_XTP_TOOLBARCONTEXTMENU, OnToolBarContextMenu)
@@ -539,6 +549,68 @@ TEST_F(XTPCommandBarsTest, ASplitButtonsFaceRunsItsCommand)
     EXPECT_EQ(m_pFrame->m_log, std::vector<std::string>{"command " + std::to_string(ID_CHART)});
     EXPECT_FALSE(pBar->GetControl(1)->GetPressed());
     EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+}
+
+// A menu bar's item opens its popup on the press; a split button's face opens
+// it on the release when its site answers the run so. Either way the menu loop
+// tracks it and a press elsewhere closes it, running nothing.
+TEST_F(XTPCommandBarsTest, APressOnAMenuBarItemOrAReleaseOnAMenuFaceOpensItsPopup)
+{
+    CXTPToolBar* pBar = Bars()->Add("Menus", xtpBarTop);
+    ASSERT_NE(pBar, nullptr);
+    auto* pFace = static_cast<CXTPControlPopup*>(pBar->GetControls()->Add(xtpControlSplitButtonPopup, ID_MENU_FACE));
+    pFace->SetCaption("報價功能");
+    pFace->SetStyle(xtpButtonCaption);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+    pFace->SetCommandBar(menu.GetSubMenu(0));
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+
+    struct CCase {
+        const char* name;
+        CXTPControl* pControl;
+        int dxFromRight;
+        std::vector<std::string> log;
+    };
+    const CCase cases[] = {
+        {"menu bar item", Bars()->GetMenuBar()->GetControl(1), -1, {"popup 2"}},
+        {"menu face", pFace, 20, {"notify " + std::to_string(ID_MENU_FACE), "popup 3"}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CXTPCommandBar* pParent = c.pControl->GetParent();
+        CXTPCommandBar* pPopupBar = static_cast<CXTPControlPopup*>(c.pControl)->GetCommandBar();
+        ASSERT_NE(pPopupBar, nullptr);
+        CRect rc = c.pControl->GetRect();
+        POINT pt = {c.dxFromRight < 0 ? rc.CenterPoint().x : rc.right - c.dxFromRight, rc.CenterPoint().y};
+        ::ClientToScreen(pParent->m_hWnd, &pt);
+        int nLoops = 0;
+        BOOL bShown = FALSE;
+        WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
+            ++nLoops;
+            bShown = pInnermost == pPopupBar && pParent->GetPopupedControl() == c.pControl
+                && ::IsWindowVisible(pPopupBar->m_hWnd);
+            // A press away from the menus closes them.
+            POINT ptAway = {300, 300};
+            ::ClientToScreen(m_hFrame, &ptAway);
+            MoveMouseOnScreen(ptAway);
+            ButtonOnScreen(WM_LBUTTONDOWN, ptAway);
+            return false;
+        });
+        m_pFrame->m_log.clear();
+        MoveMouseOnScreen(pt);
+        ButtonOnScreen(WM_LBUTTONDOWN, pt);
+        PumpUntilIdle();
+        ButtonOnScreen(WM_LBUTTONUP, pt);
+        PumpUntilIdle();
+        EXPECT_EQ(nLoops, 1);
+        EXPECT_TRUE(bShown);
+        EXPECT_EQ(m_pFrame->m_log, c.log);
+        EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+        EXPECT_EQ(pParent->GetPopupedIndex(), -1);
+        ZulSetModalResponder(nullptr);
+    }
 }
 
 TEST_F(XTPCommandBarsTest, ABarsIconAndButtonSizesSetItsRowAndItDocksOnlyWhereItMay)
