@@ -11,6 +11,7 @@
 #include "outside/muSymbol/ListID.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/PageViewWnd.h"
 #include "pages/windows/TabBarWnd.h"
@@ -763,7 +764,17 @@ LRESULT CPaneFrame::OnTabChosen(WPARAM, LPARAM)
     SelectTab(m_pTabBar->GetActiveTab(), FALSE);
     if (pView != NULL && nOld != GetActiveIndex())
         pView->RaiseModifiedLevel(2);
+    RefreshChildCaption();
     return 0;
+}
+
+void CPaneFrame::RefreshChildCaption()
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CPageViewWnd* pView = GetPageViewWnd();
+    auto* pChild = pMain != NULL ? dynamic_cast<CChildFrame*>(pMain->MDIGetActive()) : NULL;
+    if (pChild != NULL && pView != NULL)
+        pChild->UpdateTitle(pView->IsZoomed());
 }
 
 LRESULT CPaneFrame::OnTabClose(WPARAM, LPARAM)

@@ -137,6 +137,8 @@ public:
     // tab's settings unless they lock their symbol.
     void SyncItemsToItem(CPaneItem* pItem, int nActive);
     void SyncToActiveItem();
+    // The main window's active child's caption, with the mode while a pane is zoomed.
+    void RefreshChildCaption();
     // The active tab's list to the others; in MultiSync mode the page then
     // takes the active symbol.
     void SyncListToItems();

@@ -38,8 +38,10 @@ void CPaneFrame::OnAddTab()
         || GetPaneCount() >= PANE_MAX_TABS)
         return;
     // The user picks the new tab's mode at once.
-    if (!pSet->CheckPaneItemLimit(1) && AddTab())
+    if (!pSet->CheckPaneItemLimit(1) && AddTab()) {
         PostMessage(WM_COMMAND, PANE_CHOOSE_MODE_COMMAND, 0);
+        RefreshChildCaption();
+    }
 }
 
 BOOL CPaneFrame::AddTab()

@@ -885,6 +885,14 @@ void CPageViewWnd::BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID)
     }
 }
 
+void CPageViewWnd::SyncActiveFrame()
+{
+    if (m_pActiveFrame != NULL && m_pActiveFrame->IsMultiSync()) {
+        m_pActiveFrame->SyncToActiveItem();
+        m_pActiveFrame->UpdateTabTexts(TRUE);
+    }
+}
+
 void CPageViewWnd::PostListLink(CListID* pID)
 {
     // The main window's link kind of a list.

@@ -126,6 +126,8 @@ public:
     // The list to the active panes of sync group nSyncID on the shown page,
     // but pSender.
     void BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID);
+    // The other tabs of a MultiSync active frame take its active tab's symbol.
+    void SyncActiveFrame();
     // A pane's new list goes on to the main window as a link request.
     void PostListLink(CListID* pID);
     // Restoring the system page (6121) is offered only on a system page.

@@ -116,7 +116,10 @@ void CQuotePaneWnd::OnToggleCycle()
         return;
     pData->m_nCycleMode = pData->m_nCycleMode != 0 ? 0 : 1;
     RestartCycleTimer();
+    m_btnCycle.SetCheck(pData->m_nCycleMode);
     SetPageModified(2);
+    if (CWnd* pParent = GetParent())
+        pParent->SetFocus();
 }
 
 void CQuotePaneWnd::RestartCycleTimer()
@@ -159,10 +162,30 @@ void CQuotePaneWnd::ShowNextTitleGroup()
 void CQuotePaneWnd::OnScrollColumns(UINT nID)
 {
     CQuoteModeData* pData = GetQuoteModeData();
-    if (pData == NULL || (pData->m_nGridAlign != 1 && pData->m_nGridAlign != 2))
+    CRect rect;
+    GetClientRect(&rect);
+    if (pData == NULL || !NeedsColumnButtons(rect.Width()))
         return;
-    for (auto& pGrid : m_grids)
-        pGrid->ScrollColumns(nID == QUOTE_COLUMNS_LEFT_ID ? TABLE_SCROLL_LEFT : TABLE_SCROLL_RIGHT);
+    const BOOL bLeft = nID == QUOTE_COLUMNS_LEFT_ID;
+    pData->m_nGridAlign = bLeft ? 1 : 2;
+    // Scrolling right leaves columns the pane no longer fits to their texts.
+    if (!bLeft)
+        pData->m_bAutoColumnWidth = 0;
+    for (auto& pGrid : m_grids) {
+        pGrid->SetLayoutMode(pData->m_nGridAlign);
+        pGrid->ScrollColumns(bLeft ? TABLE_SCROLL_LEFT : TABLE_SCROLL_RIGHT);
+    }
     if (!m_grids.empty())
         pData->m_nFirstCol = m_grids.front()->GetFirstScrolledColumn();
+    UpdateColumnButtons();
+    SetPageModified(2);
+    Invalidate(TRUE);
+}
+
+void CQuotePaneWnd::OnPartialSortButton()
+{
+    TogglePartialSort();
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData != NULL)
+        m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 1 : 0);
 }

@@ -1,6 +1,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "app/util/ModalGuard.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 
@@ -61,6 +62,8 @@ void CQuotePaneWnd::OnCellClick(int nGrid, int nRow)
         return;
     SelectCell(nRow, QUOTE_GRID_ID_BASE + static_cast<UINT>(nGrid));
     SyncSelection();
+    if (CPageViewWnd* pView = GetPageViewOf(this))
+        pView->SyncActiveFrame();
 }
 
 void CQuotePaneWnd::OnColumnResized(int nCol, int nWidth)

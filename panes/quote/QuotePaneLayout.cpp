@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kStripWidth = 16;
 // The gap the tile separators are drawn in.
 constexpr int kTileGap = 2;
 
@@ -144,19 +143,16 @@ void CQuotePaneWnd::LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths
         SubscribeRows(pData->m_nScreenStart, FALSE);
     if (bCheckWidths)
         CheckColumnWidths();
-    const BOOL bBorderless = IsBorderlessFullScreenOf(this);
-    if (bScroll) {
-        const int x = bBorderless ? rcTable.right : rcTable.right - kStripWidth;
-        m_scrollBar.MoveWindow(x, rcTable.top, kStripWidth, rcTable.Height());
-        m_scrollBar.ShowWindow(SW_SHOW);
-        if (!bBorderless)
-            rcTable.right -= kStripWidth;
-    } else {
-        m_scrollBar.ShowWindow(SW_HIDE);
-    }
+    const BOOL bColButtons = NeedsColumnButtons(cx);
+    PlaceColumnButtons(bColButtons, rcTable);
+    int cxTable = rcTable.right;
+    PlaceSideControls(pData, bScroll, bColButtons, rcTable, &cxTable);
+    rcTable.right = cxTable;
     PlaceGrids(rcTable);
     for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
         UpdateGrid(i, TRUE);
+    // The widths and the tiles' width decide which column buttons scroll.
+    UpdateColumnButtons();
 }
 
 void CQuotePaneWnd::PlaceGrids(const CRect& rcTable)

@@ -32,9 +32,6 @@ LRESULT CQuotePaneWnd::OnRefresh(WPARAM, LPARAM)
         return 0;
     m_textCache.Reset();
     RebuildCalcServiceAround(pData->m_nScreenStart);
-    m_mapBkCue.clear();
-    m_mapSignalCues.clear();
-    m_mapLastValues.clear();
     if (ShowsMessageField() && m_spSignalData != NULL)
         m_spSignalData->Reload();
     InvalidateRows(FALSE);

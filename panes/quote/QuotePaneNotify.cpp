@@ -347,10 +347,8 @@ void CQuotePaneWnd::SubscribeRows(int nTopRow, BOOL bNoStartup)
     m_textCache.Reset();
     SubscribeSpots(TRUE);
     SubscribeRelated(TRUE);
-    RebuildCalcService(nCount, nFirst);
-    RefreshLastValues(TRUE);
-    if (m_bAutoFitColumns != 0 && !bNoStartup)
-        FitColumnsToRows();
+    if (!bNoStartup)
+        RebuildCalcService(nCount, nFirst);
 }
 
 CString CQuotePaneWnd::BuildSymbolText(int nFirst, int nCount, CStockTable* pTable)

@@ -1,33 +1,45 @@
 #include "panes/quote/QuotePaneWnd.h"
 
+#include "panes/quote/QuoteModeData.h"
+
+namespace {
+
+// Draws the control where it stands, when it shows.
+template <class TDraw>
+void PrintControlAt(CWnd* pPane, CWnd& control, CDC* pDC, int nScale, TDraw draw)
+{
+    if (control.m_hWnd == NULL || !control.IsWindowVisible())
+        return;
+    CRect rect;
+    control.GetWindowRect(&rect);
+    pPane->ScreenToClient(&rect);
+    const CPoint ptOld = pDC->SetViewportOrg(0, 0);
+    pDC->SetViewportOrg(ptOld.x + rect.left * nScale, ptOld.y + rect.top * nScale);
+    draw();
+    pDC->SetViewportOrg(ptOld.x, ptOld.y);
+}
+
+} // namespace
+
 int CQuotePaneWnd::Print(CDC* pDC, int nScale)
 {
     DrawPane(pDC);
+    DrawTopBar(pDC);
     // The tiles are child windows: each draws its table where it stands.
-    for (auto& pGrid : m_grids) {
-        if (pGrid->m_hWnd == NULL || !pGrid->IsWindowVisible())
-            continue;
-        CRect rect;
-        pGrid->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        const CPoint ptOld = pDC->SetViewportOrg(0, 0);
-        pDC->SetViewportOrg(ptOld.x + rect.left * nScale, ptOld.y + rect.top * nScale);
-        pGrid->DrawTable(pDC);
-        pDC->SetViewportOrg(ptOld.x, ptOld.y);
-    }
+    for (auto& pGrid : m_grids)
+        PrintControlAt(this, *pGrid, pDC, nScale, [&] { pGrid->DrawTable(pDC); });
     PrintControls(pDC, nScale);
     return 0;
 }
 
 void CQuotePaneWnd::PrintControls(CDC* pDC, int nScale)
 {
-    if (m_scrollBar.m_hWnd == NULL || !m_scrollBar.IsWindowVisible())
-        return;
-    CRect rect;
-    m_scrollBar.GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    const CPoint ptOld = pDC->SetViewportOrg(0, 0);
-    pDC->SetViewportOrg(ptOld.x + rect.left * nScale, ptOld.y + rect.top * nScale);
-    m_scrollBar.Printing(pDC);
-    pDC->SetViewportOrg(ptOld.x, ptOld.y);
+    PrintControlAt(this, m_btnPartialSort, pDC, nScale, [&] { m_btnPartialSort.Printing(pDC); });
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData != NULL && pData->m_nShowHeader != 0) {
+        PrintControlAt(this, m_btnColRight, pDC, nScale, [&] { m_btnColRight.DrawButton(pDC); });
+        PrintControlAt(this, m_btnColLeft, pDC, nScale, [&] { m_btnColLeft.DrawButton(pDC); });
+    }
+    PrintControlAt(this, m_btnCycle, pDC, nScale, [&] { m_btnCycle.Printing(pDC); });
+    PrintControlAt(this, m_scrollBar, pDC, nScale, [&] { m_scrollBar.Printing(pDC); });
 }

@@ -235,6 +235,8 @@ void CQuotePaneWnd::RebuildCalcServiceAround(int nTopRow)
 
 void CQuotePaneWnd::RebuildCalcService(int nCount, int nFirst)
 {
+    if (m_pStockList == NULL || GetQuoteModeData() == NULL)
+        return;
     m_pCalcService->SetStockList(m_pStockList);
     CUIntArray indexes;
     for (int nRow = nFirst; nRow < nFirst + nCount && nRow < m_nRowCount; ++nRow) {
@@ -245,6 +247,12 @@ void CQuotePaneWnd::RebuildCalcService(int nCount, int nFirst)
     }
     m_pCalcService->BuildQuoteRows(&m_keyPool, &m_underlyingPool, &m_relatedPool, m_pStockList, m_pTitle.get(), &indexes,
         NULL, {}, &m_mapUnderlyingValues, &m_mapRelated, TRUE, TRUE);
+    if (m_bAutoFitColumns != 0)
+        FitColumnsToRows();
+    // Cues and K-bars of rows that left the window would show on the rows that came.
+    m_mapBkCue.clear();
+    m_mapSignalCues.clear();
+    RefreshLastValues(TRUE);
 }
 
 BOOL CQuotePaneWnd::RefreshCell(const CQuoteRow& row, CStockKey* pKey, CStockKey* pSpotKey, int nField, BOOL bTick)

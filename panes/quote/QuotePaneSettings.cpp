@@ -62,6 +62,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
             CListID id = newList;
             pView->BroadcastListID(this, pItem->GetSyncID(), &id);
             pView->PostListLink(&id);
+            pView->SyncActiveFrame();
         }
         bRelayout = bRepaint = TRUE;
     }

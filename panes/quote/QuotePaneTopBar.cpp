@@ -323,7 +323,7 @@ void CQuotePaneWnd::OnListSelEndOk()
         ChooseList(id);
 }
 
-CString CQuotePaneWnd::GetListCaption()
+CString CQuotePaneWnd::GetSpecialCaption()
 {
     auto* pSpecial = dynamic_cast<CSpecialList*>(m_pStockList);
     return pSpecial != NULL ? pSpecial->GetSpecialSubtitle() : CString();
@@ -334,7 +334,7 @@ void CQuotePaneWnd::DrawListCaption(CDC* pDC)
     CQuoteModeData* pData = GetQuoteModeData();
     const int nTop = GetTopBarHeight();
     CFont* pLarge = pData != NULL ? GetLargeFont() : NULL;
-    const CString strCaption = GetListCaption();
+    const CString strCaption = GetSpecialCaption();
     if (nTop <= 0 || pLarge == NULL || strCaption.IsEmpty() || m_cboList.GetSafeHwnd() == NULL)
         return;
     CRect rcCombo;

@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(QUOTE_SHOW_SUBTITLE_ID, OnToggleSubTitles)
     ON_COMMAND(QUOTE_PARTIAL_SORT_ID, OnPartialSort)
+    ON_COMMAND(QUOTE_PARTIAL_SORT_BUTTON_CMD, OnPartialSortButton)
     ON_COMMAND(QUOTE_EDIT_LIST_ID, OnEditList)
     ON_COMMAND(QUOTE_SETTINGS_ID, OnPaneSettings)
     ON_COMMAND_RANGE(QUOTE_EXPORT_ALL_ID, QUOTE_EXPORT_CURSOR_ID, OnExportToDDE)
@@ -88,7 +89,7 @@ int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_scrollBar.Create(NULL, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_VERT, CRect(), this,
             QUOTE_SCROLLBAR_ID, 0, nStyle))
         return -1;
-    if (!CreateCombos())
+    if (!CreateCombos() || !CreateSideControls())
         return -1;
     m_pProgressDlg.reset(new (std::nothrow) CBackProcProgressDlg(this));
     return 0;

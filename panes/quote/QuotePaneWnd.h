@@ -10,8 +10,10 @@
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUI/FlatScrollbar.h"
 #include "outside/muUI/MUCustomizeComboBox.h"
+#include "outside/muUI/MUTwoStateBtn.h"
 #include "panes/PaneWnd.h"
 #include "panes/option/calc/CalcFieldService.h"
+#include "panes/quote/QuoteColumnButton.h"
 #include "panes/quote/QuoteGridWnd.h"
 #include "panes/quote/QuoteRow.h"
 #include "quotedata/ReadWriteLock.h"
@@ -53,6 +55,9 @@ class CStockList;
 #define QUOTE_CYCLE_BUTTON_ID 8057
 #define QUOTE_COLUMNS_LEFT_ID 8068
 #define QUOTE_COLUMNS_RIGHT_ID 8069
+#define QUOTE_PARTIAL_SORT_BUTTON_ID 105000
+// A control's id reaches its parent's WM_COMMAND in 16 bits.
+#define QUOTE_PARTIAL_SORT_BUTTON_CMD (QUOTE_PARTIAL_SORT_BUTTON_ID & 0xFFFF)
 #define QUOTE_DELETE_COLUMN_ID 8155
 #define QUOTE_RESET_SYSTEM_FILES_ID 6121
 #define QUOTE_SHOW_SUBTITLE_ID 8009
@@ -87,7 +92,7 @@ public:
     void DrawPane(CDC* pDC) override;
     // The pane as shown, its tiles at their places times nScale.
     int Print(CDC* pDC, int nScale) override;
-    // The scroll bar at its place.
+    // The side strip's controls at their places.
     void PrintControls(CDC* pDC, int nScale);
     void SetPaneActive(BOOL bActive) override;
     CObject* GetActiveSymbolList() override;
@@ -504,7 +509,10 @@ public:
     const CRect& GetTitleLabelRect() const { return m_rcTitleLabel; }
     BOOL IsHotList() const { return m_bHotList != 0; }
     BOOL IsHotTitle() const { return m_bHotTitle != 0; }
+    // The list's name by its type, as the printed top band shows it.
     CString GetListCaption();
+    // The special list's caption beside the list combo.
+    CString GetSpecialCaption();
 
     // The cursor: the nearest symbol row from nRow on in the direction nStep.
     int SkipSubTitleRow(int nRow, int nStep) const;
@@ -570,4 +578,35 @@ private:
     BYTE m_bHotList = 0;
     BYTE m_bHotTitle = 0;
     BYTE m_bTrackingMouse = 0;
+
+    // The side strip: the scroll bar, the partial-sort and cycle buttons
+    // below it, and the two column-scroll buttons above it.
+public:
+    // Places the strip right of the table rT and narrows *pcx by it.
+    void PlaceSideControls(CQuoteModeData* pData, BOOL bScroll, BOOL bColButtons, const CRect& rT, int* pcx);
+    // TRUE when the stored widths do not fit a tile of a pane cx wide.
+    BOOL NeedsColumnButtons(int cx);
+    void UpdateColumnButtons();
+    // The first scrolled column a title starts at: after the code and a name.
+    int GetDefaultFirstCol();
+    // The printed top band: the list's caption, as the combos are not printed.
+    void DrawTopBar(CDC* pDC);
+    CMUTwoStateBtn& GetCycleButton() { return m_btnCycle; }
+    CMUTwoStateBtn& GetPartialSortButton() { return m_btnPartialSort; }
+    CQuoteColumnButton& GetColumnButton(BOOL bRight) { return bRight ? m_btnColRight : m_btnColLeft; }
+    CFlatScrollbar& GetScrollBar() { return m_scrollBar; }
+
+protected:
+    afx_msg void OnPartialSortButton();
+
+private:
+    BOOL CreateSideControls();
+    void PlaceColumnButtons(BOOL bColButtons, const CRect& rT);
+    BOOL HasSections();
+    int GetTileHeaderHeight();
+
+    CMUTwoStateBtn m_btnCycle;
+    CMUTwoStateBtn m_btnPartialSort;
+    CQuoteColumnButton m_btnColLeft;
+    CQuoteColumnButton m_btnColRight;
 };

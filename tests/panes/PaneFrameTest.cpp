@@ -729,3 +729,19 @@ TEST_F(PaneFrameSharingTest, PastedTabsJoinInPlaceAndReplacedOnesTakeNewWindows)
     EXPECT_EQ(pFrame->GetPaneWnd(1)->GetDlgCtrlID(), 104);
     EXPECT_TRUE(pFrame->GetPaneWnd(1)->IsWindowVisible());
 }
+
+TEST_F(PaneFrameSharingTest, ThePageSyncsItsActiveFrameOnlyWhenItSharesItsSymbol)
+{
+    for (BOOL bMultiSync : {FALSE, TRUE}) {
+        CPaneFrame* pFrame = OpenTabs({-1, -1}, bMultiSync);
+        ASSERT_NE(pFrame, nullptr);
+        m_pView->ActivatePaneFrame(pFrame);
+        SymbolDataOf(pFrame->GetItem(1), 1)->m_strSymbol = "1101.TW";
+        SymbolDataOf(pFrame->GetItem(0), 1)->m_strSymbol = "2330.TW";
+        m_pView->SyncActiveFrame();
+        EXPECT_EQ(SymbolOf(pFrame, 1), bMultiSync ? "2330.TW" : "1101.TW") << bMultiSync;
+        m_pView->DestroyWindow();
+        m_pView = nullptr;
+        m_pageSet.Clear(TRUE);
+    }
+}

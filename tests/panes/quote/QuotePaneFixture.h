@@ -69,12 +69,14 @@ protected:
     }
 
     // The title's columns are fields joined by ";"; by default code, name,
-    // last, change, change % and volume.
-    CTestQuotePane* Open(const char* pszCodes, int nRow, int nColumn, const char* pszTitle = "1;2;48;78;79;80")
+    // last, change, change % and volume; the column widths saved, when given.
+    CTestQuotePane* Open(const char* pszCodes, int nRow, int nColumn, const char* pszTitle = "1;2;48;78;79;80",
+        const std::vector<UINT>& widths = {})
     {
         m_pPane = new CTestQuotePane;
         m_hub.GetTitleMgr()->AddNewTitle("T_TEST", "test", 0, pszTitle);
         m_pPane->m_data.m_strTitleListID = "T_TEST";
+        m_pPane->m_data.m_arrColumnWidth = widths;
         m_pPane->m_data.m_nRow = nRow;
         m_pPane->m_data.m_nColumn = nColumn;
         CListID id;

@@ -371,6 +371,17 @@ TEST_F(QuotePaneRefreshTest, ARefreshMessageDropsCuesAndReloadsTheMessages)
     EXPECT_FALSE(m_pPane->GetBkCueMap().empty());
 }
 
+TEST_F(QuotePaneRefreshTest, ANewWindowOfRowsDropsTheCuesOfTheOldOne)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    m_pPane->m_data.m_nBkCue = 1;
+    TradeAgainstOpen("2330.TW", 1000);
+    ASSERT_FALSE(m_pPane->GetBkCueMap().empty());
+    m_pPane->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    ASSERT_GT(m_pPane->m_data.m_nScreenStart, 0);
+    EXPECT_TRUE(m_pPane->GetBkCueMap().empty());
+}
+
 TEST_F(QuotePaneRefreshTest, AListGivenInWParamBecomesThePanesRows)
 {
     ASSERT_NE(Open(kTwice, 1, 1), nullptr);
