@@ -1,5 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
+#include "app/MucMgr.h"
 #include "app/util/ModalGuard.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -10,10 +11,18 @@
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
+namespace {
+// The name of the symbol's stored benchmark selection.
+const UINT kBenchmarkSelName = 39124;
+}
+
 void CTickPaneWnd::LoadBenchmark(CTickModeData* pData, CStockKey* pKey, BOOL bReload)
 {
     if (pData == NULL)
         return;
+    int nSel = 0;
+    if (!LoadBenchmarkSel(pKey, &nSel))
+        nSel = 0;
     BOOL bAll = TRUE;
     for (int nKind = CHECKSYMBOLLIST_BENCHMARK; nKind <= CHECKSYMBOLLIST_RELATED; ++nKind) {
         if (!LoadBenchmarkList(pData->GetBenchmarkList(nKind), pKey, bReload))
@@ -23,7 +32,24 @@ void CTickPaneWnd::LoadBenchmark(CTickModeData* pData, CStockKey* pKey, BOOL bRe
     // come asks again.
     m_bBenchmarkPending = pKey != NULL && !bAll;
     if (pData->GetBenchmarkList(CHECKSYMBOLLIST_RELATED)->GetCount() == 0)
-        pData->SetBenchmarkSel(0);
+        nSel = 0;
+    pData->SetBenchmarkSel(nSel);
+}
+
+BOOL CTickPaneWnd::SaveBenchmarkSel(CStockKey* pKey, int nSel)
+{
+    if (pKey == NULL)
+        return FALSE;
+    const CString strName = LoadResString(kBenchmarkSelName);
+    pKey->fnStockDataRemoveInt(strName);
+    if (!pKey->fnStockDataSetInt(strName, nSel))
+        return FALSE;
+    return pKey->fnUpdateStockFile();
+}
+
+BOOL CTickPaneWnd::LoadBenchmarkSel(CStockKey* pKey, int* pSel)
+{
+    return pKey != NULL && pSel != NULL && pKey->fnStockDataGetInt(LoadResString(kBenchmarkSelName), *pSel);
 }
 
 void CTickPaneWnd::RetryBenchmark(CTickModeData* pData)
@@ -88,6 +114,7 @@ void CTickPaneWnd::OnBenchmarkSettings()
         return;
     pData->SetShowBenchmark(dlg.GetEnabled() != 0);
     pData->SetBenchmarkSel(dlg.GetListIndex());
+    SaveBenchmarkSel(m_pStockKey, pData->GetBenchmarkSel());
     for (int nKind = CHECKSYMBOLLIST_BENCHMARK; nKind <= CHECKSYMBOLLIST_RELATED; ++nKind) {
         *pData->GetBenchmarkList(nKind) = *dlg.GetResultList(nKind);
         pData->GetBenchmarkList(nKind)->SaveToStockKey(m_pStockKey);

@@ -91,6 +91,9 @@ public:
     // (bReload or an empty list) or those pList shows; stored again. FALSE,
     // with pList emptied and the store untouched, when the hub has none.
     BOOL LoadBenchmarkList(CCheckSymbolList* pList, CStockKey* pKey, BOOL bReload);
+    // The benchmark selection kept for the symbol in its key's store.
+    static BOOL SaveBenchmarkSel(CStockKey* pKey, int nSel);
+    static BOOL LoadBenchmarkSel(CStockKey* pKey, int* pSel);
     virtual void ApplyLayout(UINT nLayout);
     virtual BOOL IsToolChildActive(CToolPaneBase* pChild);
 

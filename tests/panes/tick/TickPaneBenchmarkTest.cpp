@@ -113,3 +113,22 @@ TEST_F(TickPaneBenchmarkTest, AListTheHubLacksKeepsTheStoredMarksAndComesWithThe
     EXPECT_TRUE(List(1)->IsChecked(2)) << "a new related symbol starts marked";
     EXPECT_EQ(pKey->fnStockDataGetSizeOfStringArray(strStore), 3);
 }
+
+// The selection is kept per symbol and read at the next load, unless the
+// related list it would name is empty.
+TEST_F(TickPaneBenchmarkTest, TheSelectionIsKeptForTheSymbolAndNeedsARelatedList)
+{
+    CStockKey* pKey = m_pTick->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    int nSel = -1;
+    EXPECT_FALSE(CTickPaneWnd::SaveBenchmarkSel(NULL, 1));
+    EXPECT_FALSE(CTickPaneWnd::LoadBenchmarkSel(NULL, &nSel));
+    EXPECT_TRUE(CTickPaneWnd::SaveBenchmarkSel(pKey, 1));
+    EXPECT_TRUE(CTickPaneWnd::SaveBenchmarkSel(pKey, 1));
+    ASSERT_TRUE(CTickPaneWnd::LoadBenchmarkSel(pKey, &nSel));
+    EXPECT_EQ(nSel, 1);
+    m_pTick->m_data.SetBenchmarkSel(1);
+    ASSERT_EQ(List(1)->GetCount(), 0);
+    m_pTick->LoadBenchmark(&m_pTick->m_data, pKey, TRUE);
+    EXPECT_EQ(m_pTick->m_data.GetBenchmarkSel(), 0);
+}
