@@ -221,7 +221,8 @@ TEST_F(PaneFrameCommandsTest, TheTabsOwnModeIsAskedAboutAndOnYesRebuiltWithTheWi
     ASSERT_NE(pFrame, nullptr);
     CPaneItem* pItem = pFrame->GetActiveItem();
     SymbolDataOf(pItem, 4)->m_strSymbol = "2330.TW";
-    CPaneWnd* pBefore = pFrame->GetActivePaneWnd();
+    // By handle: a rebuilt window may take the freed one's address.
+    const HWND hBefore = pFrame->GetActivePaneWnd()->GetSafeHwnd();
     CString strQuestion;
     strQuestion.LoadString(43511);
 
@@ -229,13 +230,13 @@ TEST_F(PaneFrameCommandsTest, TheTabsOwnModeIsAskedAboutAndOnYesRebuiltWithTheWi
     pFrame->SendMessage(WM_COMMAND, PANE_CHOOSE_MODE_COMMAND, 0);
     EXPECT_EQ(m_startIndex, (std::vector<int>{3})) << "the tab's mode is chosen at the start";
     EXPECT_EQ(m_boxTexts, (std::vector<CString>{strQuestion}));
-    EXPECT_EQ(pFrame->GetActivePaneWnd(), pBefore) << "No keeps the window";
+    EXPECT_EQ(pFrame->GetActivePaneWnd()->GetSafeHwnd(), hBefore) << "No keeps the window";
 
     Answer(0, TRUE, IDYES);
     pFrame->SendMessage(WM_COMMAND, PANE_CHOOSE_MODE_COMMAND, 0);
     EXPECT_EQ(m_boxTexts.size(), 2u);
     EXPECT_EQ(pItem->GetMode(), 4);
-    EXPECT_NE(pFrame->GetActivePaneWnd(), pBefore) << "Yes rebuilds the window";
+    EXPECT_NE(pFrame->GetActivePaneWnd()->GetSafeHwnd(), hBefore) << "Yes rebuilds the window";
     EXPECT_EQ(pFrame->GetActivePaneWnd()->GetDlgCtrlID(), PANE_WND_ID_BASE + 4);
     EXPECT_EQ(SymbolDataOf(pItem, 4)->m_strSymbol, "2330.TW") << "the copy started from the tab's own settings";
 }
