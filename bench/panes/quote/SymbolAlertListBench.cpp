@@ -148,9 +148,36 @@ struct CAlertListFixture {
         }
     }
 
+    // The program ends as its windows close: the stock managers end with the
+    // frame manager while the thread's window state is whole, not in the
+    // process's exit after it is gone.
+    void Close()
+    {
+        if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != NULL)
+            m_pFrame->DestroyWindow();
+        PumpPending();
+        if (m_pApp != nullptr && m_pApp->GetFrameMgr() != nullptr)
+            m_pApp->GetFrameMgr()->CloseAll();
+        PumpPending();
+        if (m_pApp != nullptr)
+            m_pApp->ExitInstance();
+        delete m_pApp;
+        m_pApp = nullptr;
+        ZNFini();
+    }
+
+    static CAlertListFixture*& Slot()
+    {
+        static CAlertListFixture* s_pFixture = nullptr;
+        return s_pFixture;
+    }
+
+    // Made on first use, closed by main once every benchmark ran.
     static CAlertListFixture* Get(benchmark::State& state)
     {
-        static CAlertListFixture* pFixture = new CAlertListFixture;
+        CAlertListFixture*& pFixture = Slot();
+        if (pFixture == nullptr)
+            pFixture = new CAlertListFixture;
         if (pFixture->m_bReady)
             return pFixture;
         state.SkipWithError("the pane did not start");
@@ -303,3 +330,24 @@ void BM_FullPaintFloor(benchmark::State& state)
 BENCHMARK(BM_FullPaintFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// fontconfig keeps its caches for the life of the process and never frees
+// them; a sanitizer build's leak check at exit would report them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    if (CAlertListFixture* pFixture = CAlertListFixture::Slot()) {
+        pFixture->Close();
+        delete pFixture;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
