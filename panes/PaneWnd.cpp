@@ -403,7 +403,7 @@ void CPaneWnd::SelectStock(CStockAttr* pAttr, CObject* pList, int, CString strTe
                                               : JoinSymbolAndList(strText, ListTextOf(pList, FALSE));
     if (strLink.IsEmpty())
         return;
-    BroadcastSymbol(strID, TRUE);
+    BroadcastSymbol(strID, TRUE, QuerySyncFlag());
     if (CMainFrame* pMain = GetMainFrameOf(this))
         pMain->SetCommandText(strLink);
 }
@@ -420,14 +420,20 @@ BOOL CPaneWnd::GetActiveSymbolLink(CString* pLink)
     return !strLink.IsEmpty();
 }
 
-void CPaneWnd::BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup)
+BYTE CPaneWnd::QuerySyncFlag()
+{
+    CPageViewWnd* pView = GetPageViewOf(this);
+    return pView != NULL ? pView->QuerySyncFlag() : FALSE;
+}
+
+void CPaneWnd::BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup, BYTE bFlag)
 {
     CPageViewWnd* pView = GetPageViewOf(this);
     CPaneItem* pItem = GetPaneItem();
     if (pView == NULL || strSymbol.IsEmpty())
         return;
     pView->ApplyPageSymbol(FALSE, NULL, strSymbol);
-    if (bToSyncGroup && pItem != NULL && pItem->GetSyncID() != -1)
+    if ((bToSyncGroup || bFlag != FALSE) && pItem != NULL && pItem->GetSyncID() != -1)
         pView->SendSymbolToSyncGroup(pView->GetCurrentSplit(), pView->GetCurrentPage(), this, pItem->GetSyncID(),
             strSymbol);
 }

@@ -91,8 +91,12 @@ public:
     // The item's "PaneName", else the mode's title: the tab's text.
     CString GetDisplayTitle(BOOL bFull);
     BOOL GetActiveSymbolLink(CString* pLink);
-    // The symbol to the page view, this pane as the sender.
-    void BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup);
+    // The symbol to the page view, this pane as the sender; to the pane's
+    // sync group with bToSyncGroup, or when bFlag says the page marks the
+    // pane for its broadcasting (QuerySyncFlag).
+    void BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup, BYTE bFlag = FALSE);
+    // The page view's sync flag for the pane; FALSE without a page view.
+    BYTE QuerySyncFlag();
     void PublishSymbolToPage(CString strSymbol);
     // List 1 of the active mode's settings to the pane's synchronisation
     // group; nothing for settings without one.

@@ -60,6 +60,10 @@ public:
     // The mode of the active pane's active tab; -1 without one.
     int GetActivePaneMode() const;
     std::shared_ptr<PageRuleMgr> GetRules() const { return m_pRules; }
+    // Whether the page's rules mark the active pane frame's active tab as
+    // one of the panes that take part in page-wide broadcasting ("Com" of
+    // type 34); a symbol chosen there also goes to its sync group.
+    BYTE QuerySyncFlag() const;
     CTabBarWnd* GetTabBar() const { return m_pTabBar.get(); }
     BOOL IsTracking() const;
     BOOL IsLocked() const;

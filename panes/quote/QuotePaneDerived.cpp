@@ -59,18 +59,12 @@ void CQuotePaneWnd::RebuildUnderlyingList()
         m_pUnderlyingList = NULL;
     }
     CString strSymbols;
-    if (!CollectUnderlyingSymbols(strSymbols) || g_pStockMgr == NULL)
-        return;
-    CListID id;
-    id.SetData(5, strSymbols, 0);
-    CStockList* pList = NULL;
-    if (g_pStockMgr->CreateStockList(&id, &pList, 1))
-        m_pUnderlyingList = pList;
-    m_mapUnderlyingSymbols.RemoveAll();
-    for (int i = 0; m_pUnderlyingList != NULL && i < m_pUnderlyingList->GetCount(); ++i) {
-        CString strSymbol;
-        m_pUnderlyingList->GetSymbolStr(i, strSymbol, FALSE);
-        if (!strSymbol.IsEmpty())
-            m_mapUnderlyingSymbols.AddSymbol(strSymbol, i);
+    if (CollectUnderlyingSymbols(strSymbols) && g_pStockMgr != NULL) {
+        CListID id;
+        id.SetData(5, strSymbols, 0);
+        CStockList* pList = NULL;
+        if (g_pStockMgr->CreateStockList(&id, &pList, 1))
+            m_pUnderlyingList = pList;
     }
+    RebuildUnderlyingIndex(0, FALSE);
 }

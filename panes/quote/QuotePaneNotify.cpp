@@ -16,9 +16,8 @@
 
 namespace {
 
-// Tick list 1 holds the trades.
-constexpr int kTradeList = 1;
-// The message kind of the signal messages.
+// Field 58's change is the trade of the group fields.
+constexpr int kGroupTradeField = 58;
 
 BOOL IsSymbolRecordKind(int nKind)
 {
@@ -44,6 +43,7 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         OnBackProcStatus(pRecord);
         return 0;
     }
+    NotifyUnderlyingList(nKind, pRecord);
     CArray<int> indices;
     const int nAccept = m_pStockList->OnDataNotify(nKind, pRecord, &indices, &m_mapShownSymbols);
     m_keyPool.DoZNSDataNotify(nKind, pRecord);
@@ -80,7 +80,7 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             RebuildSpecialRows();
             break;
         }
-        RefreshRows(indices);
+        RefreshRows(indices, IsFieldInTick(nKind, pRecord, kGroupTradeField));
         if (pSpot != NULL)
             RefreshSpotCells(pSpot);
         if (pRelated != NULL)
@@ -230,7 +230,7 @@ LRESULT CQuotePaneWnd::OnBackProcReply(WPARAM wParam, LPARAM)
     return 0;
 }
 
-void CQuotePaneWnd::RefreshRows(const CArray<int>& indices)
+void CQuotePaneWnd::RefreshRows(const CArray<int>& indices, BOOL bField58)
 {
     if (m_pStockList->GetCount() == 0 || m_rows.empty())
         return;
@@ -243,11 +243,11 @@ void CQuotePaneWnd::RefreshRows(const CArray<int>& indices)
         int nShown = 0;
         CStockKey* pKey = m_mapShownSymbols.Lookup(strSymbol, nShown) ? m_keyPool.GetPoolStockKey(strSymbol) : NULL;
         if (pKey != NULL)
-            RefreshRow(nIndex, pKey);
+            RefreshRow(nIndex, pKey, bField58);
     }
 }
 
-void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
+void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey, BOOL bField58)
 {
     CQuoteModeData* pData = GetQuoteModeData();
     const int nLastBefore = pKey->GetField(48);
@@ -277,8 +277,12 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
                     RebuildCalcServiceAround(pData->m_nScreenStart);
                 for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
                     const int nField = pGrid->GetColumnField(c);
-                    if (nField > 0 && nField != QUOTE_SIGNAL_FIELD && nField != QUOTE_KBAR_FIELD
-                        && (RefreshCell(row, pKey, pSpotKey, nField, bChanged) || bRebuilt))
+                    if (nField <= 0 || nField == QUOTE_SIGNAL_FIELD || nField == QUOTE_KBAR_FIELD)
+                        continue;
+                    const BOOL bCellChanged = IsGroupCalcField(nField)
+                        ? m_pCalcService->CalcGroupFields(pKey, pSpotKey, nIndex, &m_textCache, bField58, nField)
+                        : RefreshCell(row, pKey, pSpotKey, nField, bChanged);
+                    if (bCellChanged || bRebuilt)
                         m_changedFields.push_back(nField);
                 }
                 UpdateCellCues(nIndex, pKey, pData, bChanged);

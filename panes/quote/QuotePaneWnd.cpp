@@ -422,7 +422,7 @@ BOOL CQuotePaneWnd::IsFullScreen()
 
 void CQuotePaneWnd::OnLinkClick(const CString& strSymbol, const CString&)
 {
-    BroadcastSymbol(strSymbol, TRUE);
+    BroadcastSymbol(strSymbol, TRUE, QuerySyncFlag());
 }
 
 COLORREF CQuotePaneWnd::GetGridColor(int nIndex)

@@ -119,6 +119,17 @@ public:
     BOOL HasTitleField(int nField, BOOL bResetSort);
     BOOL CollectUnderlyingSymbols(CString& strSymbols);
     void RebuildUnderlyingList();
+    // m_mapUnderlyingSymbols from the underlying list; unless bNoRefresh the
+    // list takes up its entries' quotes, so that their notices reach it.
+    void RebuildUnderlyingIndex(int nUnused, BOOL bNoRefresh);
+    // The rows whose calculation group holds the symbol, computed again.
+    void RecalcUnderlyingRows(const CString& strSymbol);
+    // The fields computed over a group of symbols.
+    static BOOL IsGroupCalcField(int nField);
+    // A tick record (kind 5) that names the field among its changes.
+    static BOOL IsFieldInTick(int nKind, const void* pRecord, int nField);
+    // Every value of the table's first level.
+    static void CollectTableValues(const CStockTable& table, CArray<int>& values);
     // Any thread: whether the shown list holds the symbol.
     BOOL IsSymbolListed(const CString& strSymbol);
     // The list the pane shows now; the old one is deleted under the write lock.
@@ -176,6 +187,8 @@ public:
     BOOL IsSpotSymbol(const CString& strSpot) const;
     void RefreshSpotCells(CStockKey* pSpotKey);
     const CString& GetSpotListText() const { return m_strUnderlyingSymbols; }
+    CStockList* GetUnderlyingList() const { return m_pUnderlyingList; }
+    const CStockTable& GetUnderlyingIndex() const { return m_mapUnderlyingSymbols; }
     void SubscribeRelated(BOOL bVisibleOnly);
     CString GetRelatedSymbol(const CString& strSymbol);
     BOOL IsRelatedSymbol(const CString& strSymbol) const;
@@ -279,7 +292,7 @@ private:
     void ResumeFeed();
     void RelayoutAll();
     void InvalidateRows(BOOL bUpdate);
-    void RefreshRow(int nIndex, CStockKey* pKey);
+    void RefreshRow(int nIndex, CStockKey* pKey, BOOL bField58);
     void LoadTitle();
     // The rows a spot or related subscription walks.
     std::pair<int, int> SubscriptionRange(BOOL bVisibleOnly);
@@ -288,7 +301,11 @@ private:
     BOOL ReorderRows(const std::vector<UINT>& items);
     void ExpireCues(CQuoteCueMap& map, int nField, BOOL bRedraw);
     void HandRowsToGrids();
-    void RefreshRows(const CArray<int>& indices);
+    // bField58: the record changed field 58, the group fields' trade.
+    void RefreshRows(const CArray<int>& indices, BOOL bField58);
+    // A notice for the underlying list: its changed entries recompute the
+    // rows of their groups.
+    void NotifyUnderlyingList(int nKind, void* pRecord);
     void OnBackProcStatus(const void* pRecord);
     afx_msg LRESULT OnBackProcReply(WPARAM wParam, LPARAM lParam);
     void MarkOrRelayout();

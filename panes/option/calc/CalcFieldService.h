@@ -123,6 +123,18 @@ public:
     BOOL UpdateQuoteRow(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey, void* pIgnored, int nRowKey,
         CFieldTextCache* pCache, BOOL bTick, int nFieldID);
 
+    // Calculation groups (panes/option/calc/CalcFieldGroups.cpp): one per
+    // row, keeping the row's list index and the symbols its cells are
+    // computed over, the row's related IDs. nGroup below GetGroupCount.
+    int GetGroupCount() const { return GetRowCount(); }
+    void GetGroupSymbols(int nGroup, CStringArray& arr) const { GetRelatedIDs(nGroup, arr); }
+    int GetGroupListIndex(int nGroup) const { return GetRowKeyAt(nGroup); }
+    // A field computed over the row's group formed again (nFieldID above 0:
+    // that field's cell); a change of field 58 counts as the group's trade.
+    // TRUE when a cell changed.
+    BOOL CalcGroupFields(CStockKey* pKey, CStockKey* pSpotKey, int nRowKey, CFieldTextCache* pCache,
+        BOOL bField58Changed, int nFieldID);
+
     // The inputs each derived field was last computed with; emptied by Clear.
     CCalcInputCache* GetInputCache() { return &m_inputCache; }
 

@@ -507,6 +507,41 @@ TEST_F(PageViewWndTest, RulesOfAnyPageTakeTheSymbolBeforeTheSyncGroup)
     EXPECT_EQ(pView->GetPaneFrame(3)->GetTabSymbol(0), "2330");
 }
 
+TEST_F(PageViewWndTest, TheSyncFlagMarksTheActiveTabThePageBroadcastsFromAndReachesItsGroup)
+{
+    // Both panes in group 1; the rules mark the first tab of pane 1 alone.
+    CPageLayout* pPage = MakePage("One", {{CRect(1, 1, 199, 299), 1}, {CRect(201, 1, 399, 299), 1}});
+    pPage->SetPageRule("Com:34-1,0");
+    AddPage(pPage);
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPaneWnd* pFirst = pView->GetPaneFrame(0)->GetActivePaneWnd();
+    CPaneWnd* pSecond = pView->GetPaneFrame(1)->GetActivePaneWnd();
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_FALSE(pView->QuerySyncFlag());
+    EXPECT_FALSE(pFirst->QuerySyncFlag());
+
+    pView->SetActivePane(1, FALSE);
+    EXPECT_TRUE(pView->QuerySyncFlag());
+    EXPECT_TRUE(pSecond->QuerySyncFlag());
+    // Without the flag a pick that is not for the group stays in its pane;
+    // the marked pane's pick reaches its group all the same.
+    pSecond->BroadcastSymbol("2317", FALSE, FALSE);
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "");
+    pSecond->BroadcastSymbol("2330", FALSE, pSecond->QuerySyncFlag());
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
+
+    // A page without such rules marks nothing; nor does a pane outside a page.
+    pView->ShowNextPage();
+    PumpUntilIdle();
+    ASSERT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_FALSE(pView->QuerySyncFlag());
+    CPaneWnd loose;
+    EXPECT_FALSE(loose.QuerySyncFlag());
+}
+
 TEST_F(PageViewWndTest, ListChangesGoThroughTheRulesOrToTheActivePane)
 {
     AddPage(MakePage("One", {{CRect(1, 1, 133, 299), 1}, {CRect(135, 1, 266, 299), 1}, {CRect(268, 1, 399, 299), -1}},

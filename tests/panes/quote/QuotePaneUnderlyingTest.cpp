@@ -1,0 +1,154 @@
+#include "tests/panes/quote/QuotePaneFixture.h"
+
+#include "panes/option/calc/CalcFieldService.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class QuotePaneUnderlyingTest : public CQuotePaneFixture {
+protected:
+    // The symbols of the calculation group of the row of list index nIndex.
+    std::vector<CString> GroupOf(int nIndex)
+    {
+        CCalcFieldService* pService = m_pPane->GetCellMarks();
+        std::vector<CString> symbols;
+        for (int g = 0; g < pService->GetGroupCount(); ++g) {
+            if (pService->GetGroupListIndex(g) != nIndex)
+                continue;
+            CStringArray arr;
+            pService->GetGroupSymbols(g, arr);
+            for (int i = 0; i < static_cast<int>(arr.GetSize()); ++i)
+                symbols.push_back(arr[i]);
+        }
+        return symbols;
+    }
+
+    CString CellText(int nIndex, int nField)
+    {
+        CString strText;
+        m_pPane->GetCellMarks()->GetFieldText(nIndex, nField, strText);
+        return strText;
+    }
+};
+
+// Both futures follow the index; the stock follows nothing.
+const char kFutures[] = "FITX202406.TF,FITX202407.TF,2330.TW";
+
+TEST(QuotePaneGroupFields, TheGroupFieldsAreThoseOfTheirTable)
+{
+    const int group[] = {226, 229, 832, 842, 847, 849, 851, 852, 857, 860, 864, 873};
+    const int other[] = {225, 230, 831, 833, 846, 850, 853, 856, 858, 859, 865, 872, 874, 48, 0, -1};
+    for (int nField : group)
+        EXPECT_TRUE(CQuotePaneWnd::IsGroupCalcField(nField)) << nField;
+    for (int nField : other)
+        EXPECT_FALSE(CQuotePaneWnd::IsGroupCalcField(nField)) << nField;
+}
+
+TEST(QuotePaneGroupFields, OnlyATickNamesTheFieldsItChanged)
+{
+    ZNSymbolNotify record = zultest::TradeRecord("2330.TW", 600000);
+    record.m_lists.m_nCount = 2;
+    record.m_lists.m_nLists[1] = 58;
+    EXPECT_TRUE(CQuotePaneWnd::IsFieldInTick(ZNS_SymbolTick, &record, 58));
+    EXPECT_TRUE(CQuotePaneWnd::IsFieldInTick(ZNS_SymbolTick, &record, 1));
+    EXPECT_FALSE(CQuotePaneWnd::IsFieldInTick(ZNS_SymbolTick, &record, 48));
+    EXPECT_FALSE(CQuotePaneWnd::IsFieldInTick(ZNS_SymbolChange, &record, 58));
+    EXPECT_FALSE(CQuotePaneWnd::IsFieldInTick(ZNS_SymbolTick, nullptr, 58));
+    // A count past the record's room names nothing.
+    record.m_lists.m_nCount = 26;
+    EXPECT_FALSE(CQuotePaneWnd::IsFieldInTick(ZNS_SymbolTick, &record, 58));
+}
+
+TEST(QuotePaneGroupFields, TheTablesValuesAreThoseOfItsFirstLevel)
+{
+    CStockTable table;
+    table.AddSymbol("2330.TW", 0);
+    table.AddSymbol("2317.TW", 1);
+    table.AddSymbol("2330.TW", 2);
+    CArray<int> values;
+    values.Add(9);
+    CQuotePaneWnd::CollectTableValues(table, values);
+    std::vector<int> got(values.GetData(), values.GetData() + values.GetSize());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<int> {0, 1}));
+}
+
+TEST_F(QuotePaneUnderlyingTest, AnUnderlyingSharedByRowsIsListedOnceAndHeldByTheirGroups)
+{
+    ASSERT_NE(Open(kFutures, 1, 1, "1;2;159;48"), nullptr);
+    CStockList* pList = m_pPane->GetUnderlyingList();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->GetCount(), 1);
+    CString strSymbol;
+    pList->GetSymbolStr(0, strSymbol, FALSE);
+    EXPECT_EQ(strSymbol, "TSE.TW");
+    int nAt = -1;
+    EXPECT_TRUE(m_pPane->GetUnderlyingIndex().Lookup("TSE.TW", nAt));
+    EXPECT_EQ(nAt, 0);
+    EXPECT_EQ(GroupOf(0), (std::vector<CString> {"TSE.TW"}));
+    EXPECT_EQ(GroupOf(1), (std::vector<CString> {"TSE.TW"}));
+    EXPECT_TRUE(GroupOf(2).empty());
+}
+
+TEST_F(QuotePaneUnderlyingTest, ATitleWithoutUnderlyingFieldsKeepsNoUnderlyingList)
+{
+    ASSERT_NE(Open(kFutures, 1, 1, "1;2;48"), nullptr);
+    EXPECT_EQ(m_pPane->GetUnderlyingList(), nullptr);
+    EXPECT_EQ(m_pPane->GetUnderlyingIndex().GetCount(), 0);
+}
+
+TEST_F(QuotePaneUnderlyingTest, AChangedUnderlyingComputesOnlyTheRowsOfItsGroupsAgain)
+{
+    // The underlying's price column reads the index's last price.
+    ASSERT_NE(Open(kFutures, 1, 1, "1;2;159;268"), nullptr);
+    CStockKey* pIndex = m_pPane->GetSpotKey("FITX202406.TF");
+    ASSERT_NE(pIndex, nullptr);
+    const CString strBefore = CellText(0, 268);
+    const CString strStock = CellText(2, 268);
+    // The index trades higher, told to its key alone, not to the pane.
+    CStockkeyPoolMgr pool;
+    pool.Init(ZUL_KEYPOOL_NAME);
+    ASSERT_TRUE(pool.AddPoolStockKey("TSE.TW", TRUE, FALSE, TRUE));
+    // The server gives an index's points in hundredths of the key's.
+    ZNSymbolNotify record = zultest::TradeRecord("TSE.TW", pIndex->GetField(MU_FIELD_LAST) / 100 + 500);
+    pool.DoZNSDataNotify(ZNS_SymbolTick, &record);
+    pIndex->UpdateQuote();
+    CString strNow;
+    pIndex->GetFieldString(MU_FIELD_LAST, strNow, 1);
+    ASSERT_NE(strNow, strBefore);
+
+    m_pPane->RecalcUnderlyingRows("2330.TW");
+    EXPECT_EQ(CellText(0, 268), strBefore);
+    m_pPane->RecalcUnderlyingRows("TSE.TW");
+    EXPECT_NE(CellText(0, 268), strBefore);
+    EXPECT_EQ(CellText(0, 268), strNow);
+    EXPECT_EQ(CellText(1, 268), strNow);
+    EXPECT_EQ(CellText(2, 268), strStock);
+}
+
+TEST_F(QuotePaneUnderlyingTest, AGroupFieldIsRedrawnByTheGroupsTradeAlone)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48;228"), nullptr);
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    CStockKey* pKey = m_pPane->GetRowKey("2317.TW");
+    ASSERT_NE(pKey, nullptr);
+    Mark(hGrid);
+    SendTrade("2317.TW");
+    EXPECT_EQ(Redrawn(hGrid, 2, 4)[1][3], '.');
+    Mark(hGrid);
+    ZNSymbolNotify record = zultest::TradeRecord("2317.TW", pKey->GetField(MU_FIELD_LAST) + 1000);
+    record.m_lists.m_nCount = 2;
+    record.m_lists.m_nLists[1] = 58;
+    m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+    const std::vector<std::string> redrawn = Redrawn(hGrid, 2, 4);
+    EXPECT_EQ(redrawn[1][3], 'x');
+    EXPECT_EQ(redrawn[0], "....");
+}
+
+} // namespace
