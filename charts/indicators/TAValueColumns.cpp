@@ -7,7 +7,7 @@
 
 CTAValueColumns::CTAValueColumns(size_t nCapacity)
     : m_nCapacity(nCapacity), m_pDate(m_arOneDateTime), m_pTime(m_arOneDateTime + 1), m_pCount(&m_nOneCount),
-      m_pUsed(&m_bOneUsed), m_arOneDateTime{}, m_nOneCount(0), m_bOneUsed(0)
+      m_pUsed(&m_bOneUsed), m_arOneDateTime{}, m_nOneCount(0), m_bOneUsed(0), m_apFirst{}
 {
     if (nCapacity > 1) {
         // A line is read only below its slot's line count, and a date only
@@ -23,15 +23,15 @@ CTAValueColumns::CTAValueColumns(size_t nCapacity)
     }
 }
 
-double* CTAValueColumns::LineToWrite(UINT nLine)
+double* CTAValueColumns::MakeLine(UINT nLine)
 {
     if (nLine >= m_arLine.size())
         m_arLine.resize(static_cast<size_t>(nLine) + 1);
     std::unique_ptr<double[]>& line = m_arLine[nLine];
-    if (line == NULL) {
-        line = std::make_unique_for_overwrite<double[]>(m_nCapacity);
-        std::fill_n(line.get(), m_nCapacity, TA_EMPTY_VALUE);
-    }
+    line = std::make_unique_for_overwrite<double[]>(m_nCapacity);
+    std::fill_n(line.get(), m_nCapacity, TA_EMPTY_VALUE);
+    if (nLine < FIRST_LINES)
+        m_apFirst[nLine] = line.get();
     return line.get();
 }
 
@@ -42,7 +42,7 @@ void CTAValueColumns::MakeFirstLines(unsigned nFilled)
             LineToWrite(k);
 }
 
-void CTAValueColumns::SetFirstLines(size_t nSlot, double d0, double d1, double d2, double d3)
+void CTAValueColumns::SetMissingFirstLines(size_t nSlot, double d0, double d1, double d2, double d3)
 {
     if (m_pCount[nSlot] < FIRST_LINES)
         m_pCount[nSlot] = FIRST_LINES;

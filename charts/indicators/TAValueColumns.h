@@ -56,9 +56,18 @@ struct CTAValueColumns {
     CTAValueColumns& operator=(const CTAValueColumns&) = delete;
 
     // NULL while no record has written the line: all of it reads empty.
-    double* Line(UINT nLine) const { return nLine < m_arLine.size() ? m_arLine[nLine].get() : NULL; }
+    double* Line(UINT nLine) const
+    {
+        if (nLine < FIRST_LINES)
+            return m_apFirst[nLine];
+        return nLine < m_arLine.size() ? m_arLine[nLine].get() : NULL;
+    }
     // Made empty on first use.
-    double* LineToWrite(UINT nLine);
+    double* LineToWrite(UINT nLine)
+    {
+        double* pLine = Line(nLine);
+        return pLine != NULL ? pLine : MakeLine(nLine);
+    }
     // Slots [nFrom, nFrom + nCount) of from into [nTo, nTo + nCount); the
     // ranges may overlap when from is these columns.
     void MoveFrom(size_t nTo, const CTAValueColumns& from, size_t nFrom, size_t nCount);
@@ -71,7 +80,14 @@ struct CTAValueColumns {
     // never taken, makes the compiler keep the loop's running state in memory.
     CTAFirstLines FirstLines() const { return {m_pCount, Line(0), Line(1), Line(2), Line(3)}; }
     // Lines 0 to 3 of one record; a line is made only for a value.
-    void SetFirstLines(size_t nSlot, double d0, double d1, double d2, double d3);
+    void SetFirstLines(size_t nSlot, double d0, double d1, double d2, double d3)
+    {
+        const CTAFirstLines lines = FirstLines();
+        if (lines.pLine0 != NULL && lines.pLine1 != NULL && lines.pLine2 != NULL && lines.pLine3 != NULL)
+            lines.Set(nSlot, d0, d1, d2, d3);
+        else
+            SetMissingFirstLines(nSlot, d0, d1, d2, d3);
+    }
 
     const size_t m_nCapacity;
     int* m_pDate;
@@ -81,6 +97,9 @@ struct CTAValueColumns {
     unsigned char* m_pUsed;
 
 private:
+    double* MakeLine(UINT nLine);
+    void SetMissingFirstLines(size_t nSlot, double d0, double d1, double d2, double d3);
+
     std::unique_ptr<int[]> m_arDateTime;
     std::unique_ptr<UINT[]> m_arCount;
     std::unique_ptr<unsigned char[]> m_arUsed;
@@ -88,5 +107,8 @@ private:
     int m_arOneDateTime[2];
     UINT m_nOneCount;
     unsigned char m_bOneUsed;
+    // Lines 0 to 3, the ones a record writes at once, also kept apart: one
+    // load each.
+    double* m_apFirst[FIRST_LINES];
     std::vector<std::unique_ptr<double[]>> m_arLine;
 };
