@@ -9,10 +9,12 @@
 // Bars [nFirst, nEnd) of a checked stretch in runs that share a block:
 // run(i, nTo, nSlot, bars, values) for bars [i, nTo), bar i at slot nSlot of
 // bars and its record at the same slot of values. The state the caller keeps
-// across runs stays in its locals.
+// across runs stays in its locals. Lines 0 to 3 are made first, so that a
+// run finds them in FirstLines.
 template <class Run>
 inline void ForEachBlockRun(const CTABarSeries* pBars, CTAValueSeries* pValues, int nFirst, int nEnd, Run run)
 {
+    pValues->MakeFirstLines(nEnd, CTAValueColumns::ALL_FIRST);
     for (int i = nFirst; i < nEnd;) {
         size_t nSlot;
         const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
@@ -23,14 +25,13 @@ inline void ForEachBlockRun(const CTABarSeries* pBars, CTAValueSeries* pValues, 
     }
 }
 
-// Lines 0 to N - 1 of one block of value columns, the lines past the first
-// four made when first written.
+// Lines 0 to N - 1 of one block of value columns, made if need be.
 template <UINT N>
 struct CTALineColumns {
     explicit CTALineColumns(CTAValueColumns& columns) : pCount(columns.m_pCount)
     {
         for (UINT k = 0; k < N; ++k)
-            pLine[k] = k < CTAValueColumns::FIRST_LINES ? &columns.First(k, 0) : columns.MoreLineToWrite(k);
+            pLine[k] = columns.LineToWrite(k);
     }
 
     // What SetValue of each line leaves: the record holds at least N lines.

@@ -19,19 +19,19 @@ public:
     // The first slot of the first block of the largest size.
     static constexpr size_t EVEN_START = ((static_cast<size_t>(2) << DOUBLINGS) - 1) << FIRST_SHIFT;
 
-    static size_t BlockOf(size_t nIndex)
+    static constexpr size_t BlockOf(size_t nIndex)
     {
         if (nIndex < EVEN_START)
             return std::bit_width((nIndex >> FIRST_SHIFT) + 1) - 1;
         return DOUBLINGS + 1 + ((nIndex - EVEN_START) >> LAST_SHIFT);
     }
-    static size_t StartOf(size_t nBlock)
+    static constexpr size_t StartOf(size_t nBlock)
     {
         if (nBlock <= DOUBLINGS)
             return ((static_cast<size_t>(1) << nBlock) - 1) << FIRST_SHIFT;
         return EVEN_START + ((nBlock - DOUBLINGS - 1) << LAST_SHIFT);
     }
-    static size_t CapacityOf(size_t nBlock)
+    static constexpr size_t CapacityOf(size_t nBlock)
     {
         return static_cast<size_t>(1) << (std::min(nBlock, DOUBLINGS) + FIRST_SHIFT);
     }
@@ -62,6 +62,14 @@ public:
             nFrom += n;
             nCount -= n;
         }
+    }
+
+    // f(block) for each block that holds slots below nEnd.
+    template <class F>
+    void ForEachBlock(size_t nEnd, F f) const
+    {
+        for (size_t nBlock = 0; nBlock < m_arBlock.size() && StartOf(nBlock) < nEnd; ++nBlock)
+            f(*m_arBlock[nBlock]);
     }
 
     // Makes the blocks that hold slots [0, nSize); blocks are never freed.

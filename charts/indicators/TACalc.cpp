@@ -172,11 +172,13 @@ int CountUsableBars(const CTABarSeries* pBars, int nEnd, int nLimit)
     return nCount;
 }
 
-int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int nEnd)
+int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int nEnd, unsigned nFilled)
 {
     if (pBars == NULL || pValues == NULL || pBars->GetSize() == 0)
         return -1;
-    return std::min({nEnd, pBars->GetSize(), pValues->GetSize()});
+    const int nClipped = std::min({nEnd, pBars->GetSize(), pValues->GetSize()});
+    pValues->MakeFirstLines(nClipped, nFilled);
+    return nClipped;
 }
 
 double CalcBarPrice(const CTABar* pBar, UINT nKind)
@@ -201,7 +203,8 @@ BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         return FALSE;
     const int n = arParam[0];
     const UINT nKind = static_cast<UINT>(arParam[2]);
-    nEnd = ClipStretchEnd(pBars, pValues, nEnd);
+    // Lines 2 and 3 stay empty: they are never made.
+    nEnd = ClipStretchEnd(pBars, pValues, nEnd, 0x3);
     if (nEnd < 0 || n < 1)
         return FALSE;
     nFirst = std::max(nFirst, 0);
@@ -209,8 +212,7 @@ BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     WithPriceKind(nKind, [&](auto kind) {
         RunWindowSum<kind.value>(pBars, pValues, n, nFirst, nEnd, 1,
                                  [dPeriod](const CTAFirstLines& lines, size_t nSlot, bool bFull, double dSum) {
-                                     lines.Set(nSlot, bFull ? dSum / dPeriod : TA_EMPTY_VALUE, dSum, TA_EMPTY_VALUE,
-                                               TA_EMPTY_VALUE);
+                                     lines.SetLeading(nSlot, bFull ? dSum / dPeriod : TA_EMPTY_VALUE, dSum);
                                  });
     });
     return TRUE;
@@ -286,9 +288,9 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
         if (bRecords) {
             CTAValueColumns* pColumns = &pValues->ColumnsAt(i, nSlot);
             pUsed = pColumns->m_pUsed;
-            pLine = nLine < CTAValueColumns::FIRST_LINES ? &pColumns->First(nLine, 0) : pColumns->MoreLineToWrite(nLine);
-            pInput = &pColumns->First(3, 0);
-            pSum = pColumns->MoreLineToWrite(4);
+            pLine = pColumns->LineToWrite(nLine);
+            pInput = pColumns->LineToWrite(3);
+            pSum = pColumns->LineToWrite(4);
             nTo = static_cast<int>(std::min<size_t>(std::min(nLast, nSize), i + (pColumns->m_nCapacity - nSlot)));
             const UINT* pCount = pColumns->m_pCount;
             const size_t nSlotEnd = nSlot + static_cast<size_t>(nTo - i);

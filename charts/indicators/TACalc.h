@@ -17,8 +17,11 @@ inline bool IsUsableBarAt(const CTABarSeries* pBars, int nIndex);
 // How many usable bars end just before nEnd, counting at most nLimit.
 int CountUsableBars(const CTABarSeries* pBars, int nEnd, int nLimit);
 // The end of a stretch that every bar and every record holds; -1 when the
-// stretch cannot be computed at all.
-int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int nEnd);
+// stretch cannot be computed at all. Makes lines 0 to 3 of nFilled (bit k
+// for line k) below it: the lines the calculation's loops write, as they
+// find them made. A calculation that leaves a line empty leaves it out.
+int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int nEnd,
+                   unsigned nFilled = CTAValueColumns::ALL_FIRST);
 
 // Price kinds: 0 close, 1 high, 2 low, 3 (H+L+C)/3, 4 (H+L+2C)/4, 5 (O+H+L+C)/4,
 // 7 volume, anything else 0.

@@ -119,7 +119,7 @@ void CTAIndicator::GetLineRange(int nFirst, int nLast, int nLine, double* pMax, 
         const CTAValueColumns& columns = m_values.ColumnsAt(i, nSlot);
         const size_t nStop = nSlot + std::min(columns.m_nCapacity - nSlot, static_cast<size_t>(nEnd - i));
         i += static_cast<int>(nStop - nSlot);
-        const double* pLine = n < CTAValueColumns::FIRST_LINES ? &columns.First(n, 0) : columns.MoreLine(n);
+        const double* pLine = columns.Line(n);
         if (pLine == NULL)
             continue;
         for (size_t s = nSlot; s < nStop; ++s) {

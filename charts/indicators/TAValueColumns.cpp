@@ -1,33 +1,57 @@
 #include "charts/indicators/TAValueColumns.h"
 
+#include "charts/indicators/TAValueRecord.h"
+
+#include <algorithm>
 #include <cstring>
 
 CTAValueColumns::CTAValueColumns(size_t nCapacity)
     : m_nCapacity(nCapacity), m_pDate(m_arOneDateTime), m_pTime(m_arOneDateTime + 1), m_pCount(&m_nOneCount),
-      m_pFirst(m_arOneFirst), m_pUsed(&m_bOneUsed), m_arOneDateTime{}, m_nOneCount(0), m_arOneFirst{}, m_bOneUsed(0)
+      m_pUsed(&m_bOneUsed), m_arOneDateTime{}, m_nOneCount(0), m_bOneUsed(0), m_apFirst{}
 {
     if (nCapacity > 1) {
         // A line is read only below its slot's line count, and a date only
         // while the slot holds a record, which writes it first: the counts
-        // and used marks start at zero, the dates and lines as they come.
+        // and used marks start at zero, the dates as they come.
         m_arDateTime = std::make_unique_for_overwrite<int[]>(2 * nCapacity);
         m_arCount = std::make_unique<UINT[]>(nCapacity);
-        m_arFirst = std::make_unique_for_overwrite<double[]>(FIRST_LINES * nCapacity);
         m_arUsed = std::make_unique<unsigned char[]>(nCapacity);
         m_pDate = m_arDateTime.get();
         m_pTime = m_pDate + nCapacity;
         m_pCount = m_arCount.get();
-        m_pFirst = m_arFirst.get();
         m_pUsed = m_arUsed.get();
     }
 }
 
-double* CTAValueColumns::MoreLineToWrite(UINT nLine)
+double* CTAValueColumns::MakeLine(UINT nLine)
 {
-    const size_t nMore = nLine - FIRST_LINES;
-    while (m_arMore.size() <= nMore)
-        m_arMore.push_back(std::make_unique<double[]>(m_nCapacity));
-    return m_arMore[nMore].get();
+    if (nLine >= m_arLine.size())
+        m_arLine.resize(static_cast<size_t>(nLine) + 1);
+    std::unique_ptr<double[]>& line = m_arLine[nLine];
+    line = std::make_unique_for_overwrite<double[]>(m_nCapacity);
+    std::fill_n(line.get(), m_nCapacity, TA_EMPTY_VALUE);
+    if (nLine < FIRST_LINES)
+        m_apFirst[nLine] = line.get();
+    return line.get();
+}
+
+void CTAValueColumns::MakeFirstLines(unsigned nFilled)
+{
+    for (UINT k = 0; k < FIRST_LINES; ++k)
+        if ((nFilled & (1u << k)) != 0)
+            LineToWrite(k);
+}
+
+void CTAValueColumns::SetMissingFirstLines(size_t nSlot, double d0, double d1, double d2, double d3)
+{
+    if (m_pCount[nSlot] < FIRST_LINES)
+        m_pCount[nSlot] = FIRST_LINES;
+    const double arValue[FIRST_LINES] = {d0, d1, d2, d3};
+    for (UINT k = 0; k < FIRST_LINES; ++k) {
+        double* pLine = arValue[k] != TA_EMPTY_VALUE ? LineToWrite(k) : Line(k);
+        if (pLine != NULL)
+            pLine[nSlot] = arValue[k];
+    }
 }
 
 void CTAValueColumns::MoveFrom(size_t nTo, const CTAValueColumns& from, size_t nFrom, size_t nCount)
@@ -36,10 +60,13 @@ void CTAValueColumns::MoveFrom(size_t nTo, const CTAValueColumns& from, size_t n
     std::memmove(m_pTime + nTo, from.m_pTime + nFrom, nCount * sizeof(int));
     std::memmove(m_pCount + nTo, from.m_pCount + nFrom, nCount * sizeof(UINT));
     std::memmove(m_pUsed + nTo, from.m_pUsed + nFrom, nCount);
-    for (UINT nLine = 0; nLine < FIRST_LINES; ++nLine)
-        std::memmove(&First(nLine, nTo), &from.First(nLine, nFrom), nCount * sizeof(double));
-    // A line no record of from has written is past every moved count.
-    for (size_t nMore = 0; nMore < from.m_arMore.size(); ++nMore)
-        std::memmove(MoreLineToWrite(static_cast<UINT>(nMore + FIRST_LINES)) + nTo,
-            from.m_arMore[nMore].get() + nFrom, nCount * sizeof(double));
+    const UINT nLines = static_cast<UINT>(std::max(m_arLine.size(), from.m_arLine.size()));
+    for (UINT nLine = 0; nLine < nLines; ++nLine) {
+        // Read before a line of these columns is made: from may be them.
+        const double* pFrom = from.Line(nLine);
+        if (pFrom != NULL)
+            std::memmove(LineToWrite(nLine) + nTo, pFrom + nFrom, nCount * sizeof(double));
+        else if (double* pTo = Line(nLine))
+            std::fill_n(pTo + nTo, nCount, TA_EMPTY_VALUE);
+    }
 }

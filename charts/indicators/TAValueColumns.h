@@ -1,7 +1,8 @@
 // Value records stored column by column: date, time and line count, one array
 // per line, made once at a fixed capacity, so that a value keeps its address
-// for the columns' life. Lines 0 to 3, which most indicators write, are made
-// with the columns; higher lines when a record first writes them.
+// for the columns' life. A line's array is made when a record first writes a
+// value to it: until then every record reads it as empty, so an indicator
+// whose records hold four lines but fill one pays for one.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -25,6 +26,19 @@ struct CTAFirstLines {
         pLine3[nSlot] = d3;
     }
 
+    // Only the first lines given; the others keep what the preparation left
+    // them, empty, and need not exist.
+    template <class... Values>
+    void SetLeading(size_t nSlot, Values... values) const
+    {
+        static_assert(sizeof...(Values) >= 1 && sizeof...(Values) <= 4);
+        if (pCount[nSlot] < 4)
+            pCount[nSlot] = 4;
+        double* const arLine[4] = {pLine0, pLine1, pLine2, pLine3};
+        UINT k = 0;
+        ((arLine[k++][nSlot] = values), ...);
+    }
+
     UINT* pCount;
     double* pLine0;
     double* pLine1;
@@ -34,49 +48,67 @@ struct CTAFirstLines {
 
 struct CTAValueColumns {
     static constexpr UINT FIRST_LINES = 4;
+    // Masks of lines 0 to 3, bit k for line k.
+    static constexpr unsigned ALL_FIRST = 0xF;
 
     explicit CTAValueColumns(size_t nCapacity);
     CTAValueColumns(const CTAValueColumns&) = delete;
     CTAValueColumns& operator=(const CTAValueColumns&) = delete;
 
-    double& First(UINT nLine, size_t nSlot) const { return m_pFirst[nLine * m_nCapacity + nSlot]; }
-    // A line past the first ones; NULL while no record has written it.
-    double* MoreLine(UINT nLine) const
+    // NULL while no record has written the line: all of it reads empty.
+    double* Line(UINT nLine) const
     {
-        const size_t nMore = nLine - FIRST_LINES;
-        return nMore < m_arMore.size() ? m_arMore[nMore].get() : NULL;
+        if (nLine < FIRST_LINES)
+            return m_apFirst[nLine];
+        return nLine < m_arLine.size() ? m_arLine[nLine].get() : NULL;
     }
-    double* MoreLineToWrite(UINT nLine);
+    // Made empty on first use.
+    double* LineToWrite(UINT nLine)
+    {
+        double* pLine = Line(nLine);
+        return pLine != NULL ? pLine : MakeLine(nLine);
+    }
     // Slots [nFrom, nFrom + nCount) of from into [nTo, nTo + nCount); the
     // ranges may overlap when from is these columns.
     void MoveFrom(size_t nTo, const CTAValueColumns& from, size_t nFrom, size_t nCount);
 
-    CTAFirstLines FirstLines() const
+    // Makes lines 0 to 3 of nFilled.
+    void MakeFirstLines(unsigned nFilled);
+    // Lines 0 to 3 for the loops that write a block, NULL for a line not made:
+    // a calculation makes the lines it fills before its loop (ClipStretchEnd
+    // does), so that nothing here calls out. A call in the loop, even one
+    // never taken, makes the compiler keep the loop's running state in memory.
+    CTAFirstLines FirstLines() const { return {m_pCount, Line(0), Line(1), Line(2), Line(3)}; }
+    // Lines 0 to 3 of one record; a line is made only for a value.
+    void SetFirstLines(size_t nSlot, double d0, double d1, double d2, double d3)
     {
-        return {m_pCount, m_pFirst, m_pFirst + m_nCapacity, m_pFirst + 2 * m_nCapacity, m_pFirst + 3 * m_nCapacity};
-    }
-    void SetFirstLines(size_t nSlot, double d0, double d1, double d2, double d3) const
-    {
-        FirstLines().Set(nSlot, d0, d1, d2, d3);
+        const CTAFirstLines lines = FirstLines();
+        if (lines.pLine0 != NULL && lines.pLine1 != NULL && lines.pLine2 != NULL && lines.pLine3 != NULL)
+            lines.Set(nSlot, d0, d1, d2, d3);
+        else
+            SetMissingFirstLines(nSlot, d0, d1, d2, d3);
     }
 
     const size_t m_nCapacity;
     int* m_pDate;
     int* m_pTime;
     UINT* m_pCount;
-    double* m_pFirst;
     // Whether a series' slot holds a record.
     unsigned char* m_pUsed;
 
 private:
+    double* MakeLine(UINT nLine);
+    void SetMissingFirstLines(size_t nSlot, double d0, double d1, double d2, double d3);
+
     std::unique_ptr<int[]> m_arDateTime;
     std::unique_ptr<UINT[]> m_arCount;
-    std::unique_ptr<double[]> m_arFirst;
     std::unique_ptr<unsigned char[]> m_arUsed;
     // A lone record's columns are one slot: kept here, with no allocation.
     int m_arOneDateTime[2];
     UINT m_nOneCount;
-    double m_arOneFirst[FIRST_LINES];
     unsigned char m_bOneUsed;
-    std::vector<std::unique_ptr<double[]>> m_arMore;
+    // Lines 0 to 3, the ones a record writes at once, also kept apart: one
+    // load each.
+    double* m_apFirst[FIRST_LINES];
+    std::vector<std::unique_ptr<double[]>> m_arLine;
 };

@@ -24,14 +24,8 @@ void CTAValueRecord::CopyFrom(const CTAValueRecord& other)
     const UINT nCount = other.GetValueCount();
     m_pColumns->m_pCount[m_nSlot] = nCount;
     for (UINT k = 0; k < nCount; ++k)
-        Line(k) = other.GetValue(k);
-}
-
-double& CTAValueRecord::Line(UINT nLine)
-{
-    if (nLine < CTAValueColumns::FIRST_LINES)
-        return m_pColumns->First(nLine, m_nSlot);
-    return m_pColumns->MoreLineToWrite(nLine)[m_nSlot];
+        if (const double dValue = other.GetValue(k); dValue != TA_EMPTY_VALUE || m_pColumns->Line(k) != NULL)
+            Line(k) = dValue;
 }
 
 double& CTAValueRecord::GrowTo(double dValue, UINT nLine)

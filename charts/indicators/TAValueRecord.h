@@ -29,12 +29,16 @@ public:
 
     UINT GetValueCount() const { return m_pColumns->m_pCount[m_nSlot]; }
     // TA_EMPTY_VALUE for a line the record does not hold.
-    double GetValue(UINT nLine) const { return nLine < GetValueCount() ? HeldLine(nLine) : TA_EMPTY_VALUE; }
+    double GetValue(UINT nLine) const
+    {
+        const double* pLine = nLine < GetValueCount() ? m_pColumns->Line(nLine) : NULL;
+        return pLine != NULL ? pLine[m_nSlot] : TA_EMPTY_VALUE;
+    }
     // Grows the record with 0.0 up to nLine first.
     double& SetValue(double dValue, UINT nLine)
     {
         if (nLine < GetValueCount())
-            return HeldLine(nLine) = dValue;
+            return Line(nLine) = dValue;
         return GrowTo(dValue, nLine);
     }
 
@@ -48,15 +52,8 @@ private:
     // The series copies a record it is given into its own slot.
     void CopyFrom(const CTAValueRecord& other);
 
-    // A line below the count: its column exists.
-    double& HeldLine(UINT nLine) const
-    {
-        if (nLine < CTAValueColumns::FIRST_LINES)
-            return m_pColumns->First(nLine, m_nSlot);
-        return m_pColumns->MoreLine(nLine)[m_nSlot];
-    }
     // Any line, its column made if need be.
-    double& Line(UINT nLine);
+    double& Line(UINT nLine) { return m_pColumns->LineToWrite(nLine)[m_nSlot]; }
     double& GrowTo(double dValue, UINT nLine);
 
     CTAValueColumns* m_pColumns;

@@ -38,20 +38,26 @@ void PrepareKept(const SlotRun& run)
         }
         run.record.m_pDate[nSlot] = bBar ? pBarDate[nSlot] : 0;
         run.record.m_pTime[nSlot] = bBar ? pBarTime[nSlot] : 0;
-        lines.Set(nSlot, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+        if (lines.pCount[nSlot] < CTAValueColumns::FIRST_LINES)
+            lines.pCount[nSlot] = CTAValueColumns::FIRST_LINES;
+        // A line not made reads empty already.
+        for (double* pLine : {lines.pLine0, lines.pLine1, lines.pLine2, lines.pLine3})
+            if (pLine != NULL)
+                pLine[nSlot] = TA_EMPTY_VALUE;
     }
 }
 
 // New slots, filled column by column: what a whole calculation prepares.
 void PrepareNew(const SlotRun& run)
 {
-    const CTAFirstLines lines = run.record.FirstLines();
     const size_t s = run.nSlot;
     const size_t n = run.nCount;
     std::fill_n(run.record.m_pUsed + s, n, 1);
-    std::fill_n(lines.pCount + s, n, CTAValueColumns::FIRST_LINES);
-    for (double* pLine : {lines.pLine0, lines.pLine1, lines.pLine2, lines.pLine3})
-        std::fill_n(pLine + s, n, TA_EMPTY_VALUE);
+    std::fill_n(run.record.m_pCount + s, n, CTAValueColumns::FIRST_LINES);
+    // A line not made yet reads empty already.
+    for (UINT k = 0; k < CTAValueColumns::FIRST_LINES; ++k)
+        if (double* pLine = run.record.Line(k))
+            std::fill_n(pLine + s, n, TA_EMPTY_VALUE);
     const LONG* pBarDate = run.bar.Column(CTABarColumns::DATE);
     const LONG* pBarTime = run.bar.Column(CTABarColumns::TIME);
     const unsigned char* pBarUsed = run.bar.m_pUsed;

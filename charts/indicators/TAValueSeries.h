@@ -6,6 +6,8 @@
 #include "charts/indicators/TABlocks.h"
 #include "charts/indicators/TAValueRecord.h"
 
+#include <algorithm>
+
 class CTABarSeries;
 
 class CTAValueSeries {
@@ -51,6 +53,15 @@ public:
     CTAValueColumns& ColumnsAt(int nIndex, size_t& nSlot) const
     {
         return m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
+    }
+
+    // Makes lines 0 to 3 of nFilled (bit k for line k) for records below
+    // nEnd, before a loop writes them: until then they read empty, and an
+    // indicator pays only for the lines it fills.
+    void MakeFirstLines(int nEnd, unsigned nFilled) const
+    {
+        m_blocks.ForEachBlock(static_cast<size_t>(std::max(nEnd, 0)),
+            [nFilled](CTAValueColumns& columns) { columns.MakeFirstLines(nFilled); });
     }
 
     // Makes the records of bars [nFirst, nEnd) match the bars with empty lines

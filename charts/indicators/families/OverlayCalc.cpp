@@ -45,10 +45,12 @@ private:
     int m_nNext = 0;
 };
 
-// Bounds shared by the overlays: FALSE when there is nothing to compute.
-BOOL PrepareStretch(CTABarSeries* pBars, CTAValueSeries* pValues, int nPeriod, int& nFirst, int& nEnd)
+// Bounds shared by the overlays: FALSE when there is nothing to compute. The
+// lines of nFilled are made, the others stay empty.
+BOOL PrepareStretch(CTABarSeries* pBars, CTAValueSeries* pValues, int nPeriod, int& nFirst, int& nEnd,
+                    unsigned nFilled = CTAValueColumns::ALL_FIRST)
 {
-    nEnd = ClipStretchEnd(pBars, pValues, nEnd);
+    nEnd = ClipStretchEnd(pBars, pValues, nEnd, nFilled);
     if (nEnd < 0 || nPeriod < 1)
         return FALSE;
     nFirst = std::max(nFirst, 0);
@@ -184,7 +186,7 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
                               if (bFull) {
                                   if (pSquaresOf != &values) {
                                       pSquaresOf = &values;
-                                      pSquares = values.MoreLineToWrite(nSquaresLine);
+                                      pSquares = values.LineToWrite(nSquaresLine);
                                   }
                                   pSquares[nSlot] = dSquares;
                               }
@@ -251,7 +253,7 @@ BOOL CalcEMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         return FALSE;
     const int n = arParam[0];
     const UINT nKind = static_cast<UINT>(arParam[2]);
-    if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd))
+    if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd, 0x1))
         return FALSE;
     // Past n bars the run length no longer matters: the recurrence carries on.
     const int nLimit = n + 1;
@@ -275,7 +277,7 @@ BOOL CalcEMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
                       } else {
                           dValue = dLast * dKeep + SlotPrice(bars, nSlot, nKind) * dTake;
                       }
-                      lines.Set(nSlot, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                      lines.SetLeading(nSlot, dValue);
                       return dValue;
                   });
     return TRUE;
@@ -288,7 +290,7 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         return FALSE;
     const int n = arParam[0];
     const UINT nKind = static_cast<UINT>(arParam[2]);
-    if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd))
+    if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd, 0x7))
         return FALSE;
     // In 64 bits: n * (n + 1) overflows an int from n = 46341 on.
     const double dInverseWeights = 1.0 / static_cast<double>(static_cast<long long>(n) * (n + 1) / 2);
@@ -309,7 +311,7 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
                       const double dPrice = SlotPrice(bars, nSlot, nKind);
                       const double dOut = window.Push(dPrice);
                       if (nBefore + 1 < n) {
-                          lines.Set(nSlot, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                          lines.SetLeading(nSlot, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
                           return 0.0;
                       }
                       if (nBefore < n || i % RESUM_BARS == 0) {
@@ -322,7 +324,7 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
                           dWeighted = dWeighted - dPlain + n * dPrice;
                           dPlain = dPlain + dPrice - dOut;
                       }
-                      lines.Set(nSlot, dWeighted * dInverseWeights, dPlain, dWeighted, TA_EMPTY_VALUE);
+                      lines.SetLeading(nSlot, dWeighted * dInverseWeights, dPlain, dWeighted);
                       return 0.0;
                   });
     return TRUE;

@@ -43,8 +43,14 @@ void DivideFirstLine(CTAValueSeries* pValues, int nFirst, int nEnd, double dDivi
         size_t nSlot;
         CTAValueColumns& columns = pValues->ColumnsAt(i, nSlot);
         const int nTo = static_cast<int>(std::min<size_t>(nEnd, i + (columns.m_nCapacity - nSlot)));
+        // A line not made holds no value to divide.
+        double* pLine0 = columns.Line(0);
+        if (pLine0 == NULL) {
+            i = nTo;
+            continue;
+        }
         for (; i < nTo; ++i, ++nSlot) {
-            double& v = columns.First(0, nSlot);
+            double& v = pLine0[nSlot];
             if (columns.m_pUsed[nSlot] && columns.m_pCount[nSlot] > 0 && v != TA_EMPTY_VALUE)
                 v /= dDivisor;
         }

@@ -224,7 +224,7 @@ BOOL CalcVHF(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         lowest.Push(q, bars.Close(q));
     }
     ForEachBlockRun(pBars, pValues, nFirst, nEnd, [&](int q, int nTo, size_t nSlot, const CTABarColumns&, CTAValueColumns& columns) {
-        double* pLine0 = &columns.First(0, 0);
+        double* pLine0 = columns.Line(0);
         for (; q < nTo; ++q, ++nSlot) {
             highest.Push(q, bars.Close(q));
             lowest.Push(q, bars.Close(q));

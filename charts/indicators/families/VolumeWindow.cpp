@@ -42,7 +42,7 @@ void WriteLines(CTAValueSeries* pValues, int i, std::initializer_list<double> va
     // Straight into the columns, every line from 0 on: no gap to fill.
     UINT k = 0;
     for (double v : values) {
-        double* pLine = k < CTAValueColumns::FIRST_LINES ? &columns.First(k, 0) : columns.MoreLineToWrite(k);
+        double* pLine = columns.LineToWrite(k);
         pLine[nSlot] = v;
         ++k;
     }

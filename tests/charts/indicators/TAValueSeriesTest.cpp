@@ -1,6 +1,7 @@
 #include "charts/indicators/TAValueSeries.h"
 
 #include "charts/indicators/TACalc.h"
+#include "charts/indicators/families/OverlayCalc.h"
 
 #include "BarFixture.h"
 
@@ -185,4 +186,80 @@ TEST(TAValueSeriesTest, HeldBarAndRecordSurviveAMillionBarsOfGrowth)
     EXPECT_EQ(values.GetAt(0)->GetValue(0), 1.5);
     EXPECT_EQ(bars.GetAt(GROWN - 1)->GetClose(), GROWN - 1);
     EXPECT_EQ(values.GetAt(GROWN - 1)->GetValue(0), GROWN - 1 - 9.5);
+}
+
+// Which lines of the first block a series has made.
+std::vector<bool> MadeLines(const CTAValueSeries& values)
+{
+    size_t nSlot;
+    const CTAValueColumns& columns = values.ColumnsAt(0, nSlot);
+    std::vector<bool> made;
+    for (UINT k = 0; k < 6; ++k)
+        made.push_back(columns.Line(k) != NULL);
+    return made;
+}
+
+TEST(TAValueSeriesTest, ASeriesMakesOnlyTheLinesItsCalculationFills)
+{
+    CTABarSeries bars;
+    std::vector<LONG> closes;
+    for (int i = 0; i < 700; ++i)
+        closes.push_back(100 + i % 13);
+    FillCloses(bars, closes);
+    CTAValueSeries values;
+    PrepareAll(bars, values);
+    EXPECT_EQ(MadeLines(values), std::vector<bool>(6, false));
+    EXPECT_EQ(values.GetAt(5)->GetValueCount(), 4u);
+    EXPECT_EQ(values.GetAt(5)->GetValue(3), TA_EMPTY_VALUE);
+
+    struct Case {
+        const char* pszName;
+        std::initializer_list<int> params;
+        BOOL (*calc)(CTABarSeries*, CTAValueSeries*, const CArray<int, int>&, int, int, int);
+        std::vector<bool> made;
+    };
+    const Case cases[] = {
+        {"EMA", {5, 1, 0}, CalcMA, {true, false, false, false, false, false}},
+        {"SMA", {5, 0, 0}, CalcMA, {true, true, false, false, false, false}},
+        {"WMA", {5, 2, 0}, CalcMA, {true, true, true, false, false, false}},
+        {"Bollinger", {5, 200, 200, 1}, CalcBBand, {true, true, true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        CTAValueSeries one;
+        PrepareAll(bars, one);
+        CArray<int, int> params;
+        Params(params, c.params);
+        ASSERT_TRUE(c.calc(&bars, &one, params, 700, 0, 700)) << c.pszName;
+        EXPECT_EQ(MadeLines(one), c.made) << c.pszName;
+        // The lines left out read as the empty lines they were.
+        for (int i : {0, 4, 600}) {
+            ASSERT_EQ(one.GetAt(i)->GetValueCount(), c.made[4] && i >= 4 ? 5u : 4u) << c.pszName << " " << i;
+            for (UINT k = 0; k < 4; ++k) {
+                if (!c.made[k]) {
+                    EXPECT_EQ(one.GetAt(i)->GetValue(k), TA_EMPTY_VALUE) << c.pszName << " " << i << " " << k;
+                }
+            }
+        }
+        EXPECT_NE(one.GetAt(600)->GetValue(0), TA_EMPTY_VALUE) << c.pszName;
+    }
+}
+
+TEST(TAValueSeriesTest, ShiftCarriesLinesBetweenBlocksThatMadeDifferentOnes)
+{
+    CTABarSeries bars;
+    FillCloses(bars, std::vector<LONG>(700, 5));
+    CTAValueSeries values;
+    PrepareAll(bars, values);
+    // Line 2 exists only in the first block, line 1 only in the second.
+    values.GetAt(3)->SetValue(7.0, 2);
+    values.GetAt(303)->SetValue(5.0, 1);
+    values.SetValues(304, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+    EXPECT_EQ(MadeLines(values), std::vector<bool>({false, false, true, false, false, false}));
+
+    values.ShiftLeft(300);
+    EXPECT_EQ(values.GetAt(3)->GetValue(1), 5.0);
+    EXPECT_EQ(values.GetAt(3)->GetValue(2), TA_EMPTY_VALUE);
+    EXPECT_EQ(values.GetAt(3)->GetDate(), 20240101 + 303);
+    EXPECT_EQ(values.GetAt(4)->GetValue(1), TA_EMPTY_VALUE);
+    EXPECT_EQ(values.GetAt(400), nullptr);
 }
