@@ -142,7 +142,14 @@ TEST_F(MainFrameCommandsTest, TheManagersCommandsRunThereByItsRules)
 // inspector is closed first.
 TEST_F(MainFrameCommandsTest, EscapeClosesTheInspectorBeforeGoingBack)
 {
-    ASSERT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, 10), 1);
+    {
+        CScopedModalResponder finish([](const CModalRequest& request, INT_PTR*) {
+            if (auto* pSheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(request.hwnd)))
+                pSheet->PressButton(PSBTN_FINISH);
+            return false;
+        });
+        ASSERT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, 10), 1);
+    }
     PumpUntilIdle();
     zultest::TakePosted(m_pFrame->GetSafeHwnd(), WM_COMMAND);
     ASSERT_NE(m_pFrame->GetActivePageView(), nullptr);
