@@ -606,6 +606,9 @@ protected:
     afx_msg LRESULT OnMiniModeRequest(WPARAM wParam, LPARAM lParam);
     // 6264: the frame manager answers it, doing nothing.
     afx_msg void OnFrameMgrDockCommand();
+    // The frame manager's order dialog beside this window.
+    afx_msg void OnOrderDialogCommand();
+    afx_msg void OnSpreadsheetLink(UINT nID);
     void ReopenHelpPane();
     afx_msg void OnWebBrowserCommand();
     afx_msg void OnUpdateModuleMenuCommand(CCmdUI* pCmdUI);
