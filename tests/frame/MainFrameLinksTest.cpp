@@ -1,6 +1,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "pages/ZULXML.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -348,6 +350,17 @@ TEST_F(MainFrameLinksTest, TheTradeModulePopupListsTheCataloguesModulePages)
         ASSERT_EQ(pPopup->GetCommandBar()->GetControlCount(), 3);
         EXPECT_EQ(pPopup->GetCommandBar()->GetControl(2)->GetID(), 6281);
     }
+    // The login server's "logged in" notice builds the bar anew.
+    MUSSetConnState(1);
+    ASSERT_TRUE(m_pFrame->CreateMenuBar());
+    ASSERT_EQ(pControls->FindControl(7006), nullptr);
+    MUSSetConnState(2);
+    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+    const int nConnStateCommand = 18;
+    memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nConnStateCommand, sizeof nConnStateCommand);
+    strcpy(reinterpret_cast<char*>(record) + MUS_NOTIFY_CMD_TEXT_OFFSET, "2 ");
+    m_pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    EXPECT_NE(DYNAMIC_DOWNCAST(CXTPControlPopup, pControls->FindControl(7006)), nullptr);
     m_pApp->SetTradeType(0);
     MUSSetConnState(1);
 }
