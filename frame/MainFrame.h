@@ -215,6 +215,9 @@ public:
     BOOL RebuildFixedChild(int nChildID);
     BOOL OpenFixedChildPage(int nChildID);
     BOOL GetTradeModuleUrl(int nTradeType, CString& strUrl);
+    // The trade module of the configuration: 1500, or 1505 while the user
+    // must still change the password.
+    static int GetTradeMenuID();
 
     // Window settings and bar state.
     void LoadBarState();
@@ -436,6 +439,9 @@ public:
     void PostLinkCommand(int nKind, const CString& strParam);
     // Kinds 11 to 49 name a symbol group; it is handed on as list-ID text.
     static CString ConvertLinkParam(int nKind, LPCTSTR pszParam);
+    // The link opened over the module page of workspace nWorkspace, which
+    // becomes the active one.
+    void OpenLinkInWorkspace(int nWorkspace, int nKind, const CString& strParam);
     int GetLinkKind() const { return m_nLinkKind; }
     CString GetLinkParam() const { return m_strLinkParam; }
     BOOL IsLinkFromMiniMode() const { return m_bLinkFromMiniMode; }
@@ -466,6 +472,13 @@ public:
     // trade menu; a missing or empty one leaves a hidden popup.
     void CreateTradeMenuPopup(XTP_COMMANDBARS_CREATECONTROL* pCreate);
     void FillTradeLoginPopup(CXTPCommandBar* pPopup);
+    // Control 7006: while logged in with a trading edition, a popup of the
+    // configuration's trade module (nModule, or GetTradeMenuID() for -1)
+    // whose entries open the trade workspace's module pages; removed otherwise.
+    void BuildTradeMenu(int nModule);
+    // The entries of that popup: each item of the map the module's first
+    // address names, as command 6267 plus its module number.
+    static BOOL FillTradeModuleMenu(CMenu* pMenu, int nModule);
     void ArrangeTradeMenus();
     // The trade menus are arranged again once the trade connection comes up,
     // when the active service's menu is known.
@@ -580,15 +593,22 @@ protected:
     afx_msg void OnUpdateWhileConnected(CCmdUI* pCmdUI);
     afx_msg void OnUpdateTradeServiceCommand(CCmdUI* pCmdUI);
     afx_msg void OnModuleMenuCommand(UINT nID);
+    BOOL IsSalesMenuItem(UINT nID);
     afx_msg void OnStockPageCommand(UINT nID);
     // 1 reopens the help pane, 3 the saved display mode.
     afx_msg LRESULT OnDeferredStep(WPARAM wParam, LPARAM lParam);
+    // A connection state named for another trade service than this window's.
+    BOOL IsForeignTradeService(const CString& strService) const;
+    void OnLoggedIn();
     afx_msg LRESULT OnOpenAddressMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNothingMessage(WPARAM wParam, LPARAM lParam);
     // 0x40C, what the mini-mode window asks of its main window.
     afx_msg LRESULT OnMiniModeRequest(WPARAM wParam, LPARAM lParam);
     // 6264: the frame manager answers it, doing nothing.
     afx_msg void OnFrameMgrDockCommand();
+    // The frame manager's order dialog beside this window.
+    afx_msg void OnOrderDialogCommand();
+    afx_msg void OnSpreadsheetLink(UINT nID);
     void ReopenHelpPane();
     afx_msg void OnWebBrowserCommand();
     afx_msg void OnUpdateModuleMenuCommand(CCmdUI* pCmdUI);

@@ -143,6 +143,7 @@ BOOL CMainFrame::CreateMenuBar()
         }
     }
     ApplyTopMenuCaptions(pMenuBar);
+    BuildTradeMenu(-1);
     ArrangeTradeMenus();
     pMenuBar->SetFlags(xtpFlagStretched | xtpFlagHideMinimizeBox | xtpFlagHideMaximizeBox
         | xtpFlagIgnoreSetMenuMessage | xtpFlagHideMDIButtons);

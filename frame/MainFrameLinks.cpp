@@ -32,6 +32,8 @@ const UINT kCmdLinkQuiet2 = 6482;
 const UINT kSymbolPopupDelay = 500;
 const int kFirstGroupLink = 11;
 const int kLastGroupLink = 49;
+const int kSalesMenuModule = 5000;
+const int kSalesMenuSlot = 5;
 
 BOOL LookUpSymbolID(const CString& strText, CString& strID)
 {
@@ -105,6 +107,22 @@ CString CMainFrame::ExpandModuleAddress(const CString& strAddress, const CString
     return pApp->ExpandMacros(strUrl);
 }
 
+// An item of the sixth main menu tagged with the sales-menu module opens that
+// module, when the configuration has it, in place of its own address.
+BOOL CMainFrame::IsSalesMenuItem(UINT nID)
+{
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    if (m_menuMain[kSalesMenuSlot].GetSafeHmenu() == NULL || !m_menuMain[kSalesMenuSlot].GetMenuItemInfo(nID, &info, FALSE)
+        || info.dwItemData != static_cast<ULONG_PTR>(kSalesMenuModule))
+        return FALSE;
+    CZULXML* pXml = GetZULXML();
+    CMenuSet* pSet = pXml != NULL ? pXml->GetMenuSet(kSalesMenuModule) : NULL;
+    CMenuMap map;
+    return pSet != NULL && pSet->GetMap(kSalesMenuModule, map);
+}
+
 void CMainFrame::OnModuleMenuCommand(UINT nID)
 {
     CString strUrl;
@@ -112,6 +130,8 @@ void CMainFrame::OnModuleMenuCommand(UINT nID)
     CString strTip;
     if (!m_cmdRangeMenu.Lookup(static_cast<WORD>(nID), strUrl, strCaption, strTip))
         return;
+    if (IsSalesMenuItem(nID))
+        strUrl = CMenuSet::MakeModuleAddress(kSalesMenuModule);
     strUrl = ExpandModuleAddress(strUrl, GetSymbolInputText());
     AppendPageParam(strUrl);
     OpenUrl(strUrl, 0);
@@ -232,6 +252,21 @@ void CMainFrame::PostLinkCommand(int nKind, const CString& strParam)
     }
     m_nLinkKind = nKind;
     PostMessage(WM_COMMAND, nCmd, 0);
+}
+
+// The workspace is switched and its module page opened unseen, so the link
+// lands on a page already in place.
+void CMainFrame::OpenLinkInWorkspace(int nWorkspace, int nKind, const CString& strParam)
+{
+    SetRedraw(FALSE);
+    SwitchChildWorkspace(nWorkspace, FALSE, TRUE);
+    OpenUrl(CPageUrl::MakeModule0(), 0);
+    SetRedraw(TRUE);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    RecalcLayout();
+    if (CMDIChildWnd* pChild = FindChildFrame(nWorkspace))
+        MDIActivate(pChild);
+    PostLinkCommand(nKind, strParam);
 }
 
 void CMainFrame::OnCustomPageCommand(UINT nID)

@@ -6,6 +6,8 @@
 #include "app/util/AboutDlg.h"
 #include "app/util/ModalGuard.h"
 #include "frame/FrameMgr.h"
+#include "modesettings/WizardPage.h"
+#include "modesettings/WizardPropertySheet.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "pages/ZULXML.h"
@@ -18,12 +20,13 @@
 #include "pages/document/PageDocTemplate.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageSet.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 
 namespace {
 const UINT kMsgReopenFailed = 35041;
 const UINT kMsgLinkNotSaved = 35044;
-const int kFirstModeCommand = PANE_MODE_COMMAND_FIRST - 1;
 const UINT kNewPage = 6001;
 const UINT kOpenPage = 6002;
 
@@ -107,18 +110,31 @@ void CMainFrame::OnUpdatePageCommand(CCmdUI* pCmdUI)
     pCmdUI->Enable(IsTradeCommandEnabled(pCmdUI->m_nID, this, GetFrameMgr()));
 }
 
-// The pane-mode source of the new-page dialog: a blank page whose pane
-// takes the mode.
+// The pane-mode source of the new-page dialog: the settings wizard opens on
+// that mode, and only Finish makes a blank page whose pane takes the mode
+// chosen with the wizard's settings.
 LRESULT CMainFrame::OnNewPageFromMode(WPARAM wParam, LPARAM)
 {
     const int nMode = static_cast<int>(wParam);
-    if (nMode < 1 || nMode > PANE_MODE_COMMAND_LAST - kFirstModeCommand)
+    if (nMode < 1 || nMode > WIZARD_MODE_COUNT)
+        return 0;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return 0;
+    CWizardPropertySheet sheet("", this);
+    CWizardPage page;
+    sheet.m_nModeIndex = nMode - 1;
+    sheet.InitSettings(NULL);
+    sheet.AddPage(&page);
+    if (sheet.DoModal() != ID_WIZFINISH || sheet.m_nModeIndex < 0)
         return 0;
     if (OpenPageWithLayout(NEWPAGEDLG_BLANK_NAME, FALSE) == NULL)
         return 0;
-    OnCmdMsg(static_cast<UINT>(kFirstModeCommand + nMode), CN_COMMAND, NULL, NULL);
     RefreshBarSymbolLists();
-    return 1;
+    CmuView* pView = GetActivePageView();
+    CPageViewWnd* pPage = pView != NULL ? pView->GetPageViewWnd() : NULL;
+    CPaneFrame* pFrame = pPage != NULL ? pPage->GetActivePaneFrame() : NULL;
+    return pFrame != NULL && pFrame->TakeWizardMode(sheet, sheet.m_nModeIndex + 1) ? 1 : 0;
 }
 
 void CMainFrame::OnOpenPageCommand()

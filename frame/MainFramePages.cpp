@@ -332,9 +332,8 @@ BOOL CMainFrame::OpenFixedChildPage(int nChildID)
 }
 
 // The user who must still change the password gets the module's other entry.
-BOOL CMainFrame::GetTradeModuleUrl(int, CString& strUrl)
+int CMainFrame::GetTradeMenuID()
 {
-    strUrl.Empty();
     char szInfo[1024] = {};
     MUSGetUserInfo(kInfoChangePwd, szInfo, "", sizeof(szInfo));
     CString strFlag = szInfo;
@@ -342,7 +341,13 @@ BOOL CMainFrame::GetTradeModuleUrl(int, CString& strUrl)
     int nEnd = strFlag.Find('<');
     if (nEnd >= 0)
         strFlag = strFlag.Left(nEnd);
-    const int nModule = strFlag == "0" ? kTradeModuleNewPwd : kTradeModule;
+    return strFlag == "0" ? kTradeModuleNewPwd : kTradeModule;
+}
+
+BOOL CMainFrame::GetTradeModuleUrl(int, CString& strUrl)
+{
+    strUrl.Empty();
+    const int nModule = GetTradeMenuID();
     CMenuSet* pSet = GetZULXML()->GetMenuSet(nModule);
     CMenuMap entry;
     if (pSet == NULL || !pSet->GetMap(nModule, entry) || entry.GetCount() == 0)

@@ -2,10 +2,13 @@
 // only hand on.
 #include "frame/MainFrame.h"
 
+#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "html/HtmlViewWnd.h"
+#include "outside/muExcelAp/muExcelAp.h"
 #include "pages/MenuSet.h"
 #include "pages/ZULXML.h"
 #include "pages/views/muView.h"
@@ -14,6 +17,10 @@ namespace {
 const int kModuleMap1700 = 1700;
 const UINT kFrameMgrPageList = 1941;
 const UINT kFrameMgrDockCommand = 6264;
+const UINT kDdeQuoteCommand = 6427;
+const UINT kDdeKLineCommand = 6428;
+const UINT kDdeServerName = 47300;
+const UINT kMsgNoSpreadsheet = 47301;
 }
 
 void CMainFrame::GetModuleEntry1700(int nIndex, CString& strUrl, CString& strName)
@@ -67,6 +74,28 @@ void CMainFrame::OnFrameMgrDockCommand()
 {
     if (CFrameMgr* pMgr = GetFrameMgr())
         pMgr->SendMessage(WM_COMMAND, kFrameMgrDockCommand);
+}
+
+void CMainFrame::OnOrderDialogCommand()
+{
+    if (CFrameMgr* pMgr = GetFrameMgr())
+        pMgr->ShowOrderDlg(this);
+}
+
+// The spreadsheet links of the quotes, the K-lines and the history; the
+// library refuses them where no spreadsheet can be linked, and the user is told.
+void CMainFrame::OnSpreadsheetLink(UINT nID)
+{
+    const CString strServer = LoadResString(kDdeServerName);
+    BOOL bLinked = FALSE;
+    if (nID == kDdeQuoteCommand)
+        bLinked = DDEQuote(strServer, GetAppPaths()->GetDataFolder());
+    else if (nID == kDdeKLineCommand)
+        bLinked = DDEKLine(strServer);
+    else
+        bLinked = DDEHist(strServer);
+    if (!bLinked)
+        ShowMessageID(this, kMsgNoSpreadsheet, MB_OK | MB_ICONINFORMATION);
 }
 
 // Kept so that a configured menu item of this number stays a command.

@@ -2,6 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/ShellCmdData.h"
 #include "app/MucMgr.h"
@@ -9,6 +10,7 @@
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "outside/muTrade/DealMgr.h"
+#include "pages/ZULXML.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"
@@ -31,6 +33,8 @@ const int kColorSetCommand = 24;
 const UINT kMsgRefresh = 0x609;
 const UINT kMsgColorSetChanged = 0x604;
 const int kLoggedInState = 2;
+const UINT kMsgDeferredStep = 0x5B1;
+const WPARAM kReopenHelpStep = 1;
 const LPARAM kMsgServersLost = 205;
 const UINT kMsgServersLostText = 38986;
 const int kMessageLog = 1;
@@ -70,8 +74,7 @@ void CMainFrame::UpdateConnectionStatus(int nState, LPCTSTR pszService)
     if (GetStatusBar() == NULL)
         return;
     CString strService = pszService != NULL ? pszService : "";
-    if (!strService.IsEmpty() && m_pTradePaneManager != NULL
-        && strService.CompareNoCase(m_pTradePaneManager->GetActiveTSID()) != 0)
+    if (IsForeignTradeService(strService))
         return;
     int nCode = StatusCode(nState);
     if (nCode >= STATUSCONN_LOGGEDIN && nCode <= STATUSCONN_UNCHANGED) {
@@ -165,13 +168,41 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     if (sscanf(strText, "%d %63s", &nState, szService) < 1)
         return 0;
     UpdateConnectionStatus(nState, szService);
+    if (IsForeignTradeService(szService))
+        return 0;
+    if (nState == kLoggedInState)
+        OnLoggedIn();
+    RunPendingShellCommand(nState);
+    if (nState == kLoggedInState) {
+        CSysParam* pParam = GetSysParam();
+        if (pParam != NULL && !pParam->GetLastPage())
+            PostMessage(kMsgDeferredStep, kReopenHelpStep, 0);
+    }
+    return 0;
+}
+
+BOOL CMainFrame::IsForeignTradeService(const CString& strService) const
+{
+    return !strService.IsEmpty() && m_pTradePaneManager != NULL
+        && strService.CompareNoCase(m_pTradePaneManager->GetActiveTSID()) != 0;
+}
+
+// The user's own menus and the trade module come with the login: the
+// configuration reads them again and the bars and menus are built anew.
+void CMainFrame::OnLoggedIn()
+{
+    if (CZULXML* pXml = GetZULXML())
+        pXml->Reload();
+    CreateMenuBar();
+    RebuildMenus();
     // The store of the pages is made at login: before the start-up is done
     // the active workspace keeps its page.
     CmuApp* pApp = GetMuApp();
-    if (nState == kLoggedInState && pApp != NULL && pApp->IsAppInitDone())
+    if (pApp != NULL && pApp->IsAppInitDone())
         EnsureActiveChildPage(TRUE);
-    RunPendingShellCommand(nState);
-    return 0;
+    const int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
+    if (m_wndMatchReportBar.GetSafeHwnd() != NULL)
+        ShowBar(&m_wndMatchReportBar, nTradeType != 0 && nTradeType != 4 && m_bShowMatchReportBar);
 }
 
 // The start-up is done: the app reads its state anew, and the last pages or

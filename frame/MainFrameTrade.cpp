@@ -10,6 +10,7 @@
 #include "frame/KWPane.h"
 #include "frame/KWPaneManager.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muStock/StockKey.h"
@@ -43,7 +44,7 @@ const int kLastGroupDoc = 514;
 const UINT kShowTradeTab = 6469;
 const UINT kTradeCommand11069 = 11069;
 // The login server's trade login record: the service id, then its flag.
-const size_t kLoginRecordTSIDSize = 32;
+const size_t kLoginRecordTSIDSize = MUS_TSLOGIN_TSID_SIZE;
 const int kTradeLoggedIn = 2;
 const UINT kSendOrder = 7125;
 const UINT kNavigatorCollapse = 741;
@@ -363,6 +364,8 @@ void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
     int nConnected = 0;
     memcpy(&nConnected, pRecord + kLoginRecordTSIDSize, sizeof(nConnected));
     const int nState = nConnected != 0 ? kTradeLoggedIn : 0;
+    if (nState != 0)
+        UpdateGroupViewButtons();
     if (m_pTradePaneManager != NULL)
         m_pTradePaneManager->OnTradeServiceState(strTSID, nState, 0);
     if (CFrameMgr* pFrameMgr = GetFrameMgr())

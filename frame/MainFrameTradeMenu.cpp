@@ -6,6 +6,9 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "pages/PageUrl.h"
+#include "pages/ZULXML.h"
 #include "servers/MgrZK2.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
@@ -22,6 +25,9 @@ const int kLastTradePopupID = 6913;
 const int kFirstGroupDoc = 500;
 const int kTradeConnected = 2;
 const int kTradeConnectedAgain = 3;
+const int kTradeModuleMenuID = 7006;
+const UINT kTradeModuleCaption = 47451;
+const int kFirstModuleCommand = 6267;
 
 // The services' own login, logout and password items go first, so that a
 // desktop without a notification area still logs in and out; the identities
@@ -137,6 +143,64 @@ void CMainFrame::CreateTradeMenuPopup(XTP_COMMANDBARS_CREATECONTROL* pCreate)
         pPopup->SetVisible(FALSE);
     }
     pCreate->pControl = pPopup;
+    menu.DestroyMenu();
+}
+
+BOOL CMainFrame::FillTradeModuleMenu(CMenu* pMenu, int nModule)
+{
+    CZULXML* pXml = GetZULXML();
+    CMenuSet* pSet = pXml != NULL ? pXml->GetMenuSet(nModule) : NULL;
+    CMenuMap module;
+    if (pMenu == NULL || pSet == NULL || !pSet->GetMap(nModule, module))
+        return FALSE;
+    CString strCatalogue;
+    for (const CMenuNode& node : module.m_nodes)
+        if (!node.m_strUrl.IsEmpty()) {
+            CPageUrl url;
+            url.Parse(node.m_strUrl);
+            strCatalogue = url.GetQuery();
+            break;
+        }
+    CMenuMap catalogue;
+    const int nCatalogue = atoi(strCatalogue);
+    if (nCatalogue <= 0 || !pXml->GetMenuSet(nCatalogue) || !pXml->GetMenuSet(nCatalogue)->GetMap(nCatalogue, catalogue))
+        return FALSE;
+    for (const CMenuNode& node : catalogue.m_nodes) {
+        if (node.m_strUrl.IsEmpty())
+            continue;
+        CString strPath = node.m_strUrl.Mid(node.m_strUrl.Find("://") + 3);
+        const int nQuery = strPath.Find('?');
+        if (nQuery >= 0)
+            strPath = strPath.Left(nQuery);
+        CString strCaption = node.m_strName;
+        strCaption.Replace("&", "&&");
+        pMenu->AppendMenu(MF_STRING, static_cast<UINT_PTR>(kFirstModuleCommand + atoi(strPath)), strCaption);
+    }
+    return pMenu->GetMenuItemCount() > 0;
+}
+
+void CMainFrame::BuildTradeMenu(int nModule)
+{
+    CXTPCommandBar* pMenuBar = m_pCommandBars != NULL ? m_pCommandBars->GetMenuBar() : NULL;
+    CXTPControls* pControls = pMenuBar != NULL ? pMenuBar->GetControls() : NULL;
+    CXTPControl* pOld = pControls != NULL ? pControls->FindControl(kTradeModuleMenuID) : NULL;
+    if (pOld == NULL)
+        return;
+    CmuApp* pApp = GetMuApp();
+    const int nState = MUSGetConnState();
+    CMenu menu;
+    const BOOL bBuilt = (nState == kTradeConnected || nState == kTradeConnectedAgain) && pApp != NULL
+        && pApp->GetTradeType() != 0 && menu.CreatePopupMenu()
+        && FillTradeModuleMenu(&menu, nModule < 0 ? GetTradeMenuID() : nModule);
+    const int nIndex = pControls->IndexOf(pOld);
+    pControls->Remove(pOld);
+    if (!bBuilt)
+        return;
+    CXTPControlPopup* pPopup = CXTPControlPopup::CreateControlPopup(xtpControlPopup);
+    pPopup->SetStyle(xtpButtonCaption);
+    pPopup->SetCaption(LoadResString(kTradeModuleCaption));
+    pPopup->SetCommandBar(&menu);
+    pControls->Add(pPopup, kTradeModuleMenuID, NULL, nIndex);
     menu.DestroyMenu();
 }
 

@@ -108,3 +108,15 @@ void CPaneFrame::OnModeSettingsWizard(UINT nID)
     if (nMode != 0 && GetActiveItem() == pItem && TakeWizardSettings(sheet, pItem, nMode) != NULL)
         SelectMode(nMode, FALSE);
 }
+
+BOOL CPaneFrame::TakeWizardMode(CWizardPropertySheet& sheet, int nMode)
+{
+    CPaneItem* pItem = GetActiveItem();
+    if (pItem == NULL || nMode < 1 || nMode > WIZARD_MODE_COUNT)
+        return FALSE;
+    sheet.SetTargetPane(GetActivePaneWnd());
+    if (TakeWizardSettings(sheet, pItem, nMode) == NULL)
+        return FALSE;
+    SelectMode(nMode, FALSE);
+    return TRUE;
+}

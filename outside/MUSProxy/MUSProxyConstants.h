@@ -33,6 +33,9 @@
 #define MUS_NOTIFY_RECORD_SIZE 512
 #define MUS_NOTIFY_CMD_CODE_OFFSET 72
 #define MUS_NOTIFY_CMD_TEXT_OFFSET 76
+// The record of kind 8: the service id in its first bytes, then the
+// connected flag as a 32-bit number.
+#define MUS_TSLOGIN_TSID_SIZE 32
 
 // ConnectState.
 enum ConnectState {

@@ -47,13 +47,28 @@ BOOL MUSClearTSAccount(LPCSTR pszTSID)
     return TRUE;
 }
 
+// A change of a service's status is announced to the program as the
+// notification of a trade login: the service id, then the connected flag.
 BOOL MUSSetTSStatus(LPCSTR pszTSID, int nStatus)
 {
     CMUSSession& session = CMUSSession::Get();
-    std::lock_guard<std::mutex> guard(session.m_lock);
-    if (!session.IsKnownService(pszTSID))
-        return FALSE;
-    session.m_tsAccounts[pszTSID].nStatus = nStatus;
+    HWND hNotify = NULL;
+    {
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        if (!session.IsKnownService(pszTSID))
+            return FALSE;
+        int& nKept = session.m_tsAccounts[pszTSID].nStatus;
+        if (nKept != nStatus)
+            hNotify = session.m_hNotify;
+        nKept = nStatus;
+    }
+    if (hNotify != NULL) {
+        BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+        strncpy(reinterpret_cast<char*>(record), pszTSID, MUS_TSLOGIN_TSID_SIZE - 1);
+        const int nConnected = nStatus != 0 ? 1 : 0;
+        memcpy(record + MUS_TSLOGIN_TSID_SIZE, &nConnected, sizeof nConnected);
+        session.PostRecord(hNotify, MUS_NOTIFY_TSLOGIN, record);
+    }
     return TRUE;
 }
 

@@ -94,3 +94,21 @@ BOOL ddeQuoteSeltitle(HWND hWnd, LPCSTR pszServer, LPCSTR pszSymbols, LPCSTR psz
     CloseClipboard();
     return bSet;
 }
+
+BOOL DDEQuote(LPCSTR pszServer, LPCSTR)
+{
+    s_log(MULOG_LEVEL_SUMMARY).Write("DDEQuote() - %s: no spreadsheet can be linked here", pszServer != NULL ? pszServer : "");
+    return FALSE;
+}
+
+BOOL DDEKLine(LPCSTR pszServer)
+{
+    s_log(MULOG_LEVEL_SUMMARY).Write("DDEKLine() - %s: no spreadsheet can be linked here", pszServer != NULL ? pszServer : "");
+    return FALSE;
+}
+
+BOOL DDEHist(LPCSTR pszServer)
+{
+    s_log(MULOG_LEVEL_SUMMARY).Write("DDEHist() - %s: no spreadsheet can be linked here", pszServer != NULL ? pszServer : "");
+    return FALSE;
+}

@@ -20,3 +20,9 @@ BOOL IsExcelServerAvailable();
 BOOL ddeQuoteSeltitle(HWND hWnd, LPCSTR pszServer, LPCSTR pszSymbols, LPCSTR pszFields, int nFlag);
 // The table itself.
 CString ddeQuoteSelText(LPCSTR pszServer, LPCSTR pszSymbols, LPCSTR pszFields);
+// The spreadsheet links of the quotes (with the user's data folder), the
+// K-lines and the history under DDE server pszServer: FALSE, as no
+// spreadsheet can be linked here; each refusal is logged.
+BOOL DDEQuote(LPCSTR pszServer, LPCSTR pszDataFolder);
+BOOL DDEKLine(LPCSTR pszServer);
+BOOL DDEHist(LPCSTR pszServer);

@@ -2,9 +2,11 @@
 
 #include "app/BrowserUtil.h"
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "app/util/ColorSet.h"
 #include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
+#include "frame/MiniOrderDlg.h"
 #include "frame/MainStatusBar.h"
 #include "html/AppSettings.h"
 #include "html/MuDockFrame.h"
@@ -142,7 +144,14 @@ TEST_F(MainFrameCommandsTest, TheManagersCommandsRunThereByItsRules)
 // inspector is closed first.
 TEST_F(MainFrameCommandsTest, EscapeClosesTheInspectorBeforeGoingBack)
 {
-    ASSERT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, 10), 1);
+    {
+        CScopedModalResponder finish([](const CModalRequest& request, INT_PTR*) {
+            if (auto* pSheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(request.hwnd)))
+                pSheet->PressButton(PSBTN_FINISH);
+            return false;
+        });
+        ASSERT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, 10), 1);
+    }
     PumpUntilIdle();
     zultest::TakePosted(m_pFrame->GetSafeHwnd(), WM_COMMAND);
     ASSERT_NE(m_pFrame->GetActivePageView(), nullptr);
@@ -356,4 +365,29 @@ TEST_F(MainFrameCommandsTest, TheLoginServersRefreshAndColourKindsReachTheWindow
     }
     EXPECT_EQ(spy.Count(0x609), 1);
     EXPECT_EQ(spy.Count(0x604), 1);
+}
+
+// The spreadsheet links are refused here, and the user is told so once per
+// command; the order dialog opens beside the window that asks.
+TEST_F(MainFrameCommandsTest, SpreadsheetLinksTellTheUserAndTheOrderDialogOpens)
+{
+    std::vector<CString> boxes;
+    {
+        CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind != ZUL_MODAL_MESSAGEBOX)
+                return false;
+            boxes.push_back(request.text);
+            *pResult = IDOK;
+            return true;
+        });
+        for (UINT nID : {6427u, 6428u, 6429u})
+            Run(nID);
+    }
+    EXPECT_EQ(boxes, std::vector<CString>(3, LoadResString(47301)));
+
+    Run(6265);
+    PumpUntilIdle();
+    CMiniOrderDlg* pDialog = m_pMgr->GetOrderDlg();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->IsWindowVisible());
 }

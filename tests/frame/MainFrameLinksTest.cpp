@@ -1,6 +1,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "pages/ZULXML.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -297,4 +299,82 @@ TEST_F(MainFrameLinksTest, TheSubmodeIDsComeFromTheConfigurationsTickModes)
     EXPECT_FALSE(m_pFrame->GetSubmodeIDs(99, 0, strIDs));
     EXPECT_TRUE(m_pFrame->GetDefaultSubmodeIDs(strIDs));
     EXPECT_EQ(strIDs, "1,2,3");
+}
+
+// The trade module's popup lists the catalogue its first address names, each
+// entry as the command of its module page; it stands only while logged in
+// with a trading edition.
+TEST_F(MainFrameLinksTest, TheTradeModulePopupListsTheCataloguesModulePages)
+{
+    WriteConfig(R"(<Configuration><SalesMenu><DefaultVersion>
+  <Map ID="1500" Name="Trade" Col="2"><Node Name="Nothing" Url=""/><Node Name="All" Url="module://5?1501"/></Map>
+  <Map ID="1501" Name="Pages" Col="2">
+    <Node Name="Reports &amp; fills" Url="module://8"/>
+    <Node Name="Stock" Url="module://9?x=1"/>
+    <Node Name="Login data" Url="module://14"/>
+  </Map>
+</DefaultVersion></SalesMenu></Configuration>)");
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(CMainFrame::FillTradeModuleMenu(&menu, 1500));
+    ASSERT_EQ(menu.GetMenuItemCount(), 3);
+    const std::vector<std::pair<UINT, CString>> expected = {{6275, "Reports && fills"}, {6276, "Stock"}, {6281, "Login data"}};
+    for (int i = 0; i < 3; ++i) {
+        CString strText;
+        CMainFrame::GetMenuText(&menu, static_cast<UINT>(i), strText, MF_BYPOSITION);
+        EXPECT_EQ(menu.GetMenuItemID(i), expected[i].first);
+        EXPECT_EQ(strText, expected[i].second);
+    }
+    menu.DestroyMenu();
+    CMenu none;
+    ASSERT_TRUE(none.CreatePopupMenu());
+    EXPECT_FALSE(CMainFrame::FillTradeModuleMenu(&none, 1505)) << "a module the configuration lacks";
+    none.DestroyMenu();
+
+    CXTPControls* pControls = m_pFrame->GetCommandBars()->GetMenuBar()->GetControls();
+    struct {
+        int nTradeType;
+        int nConnState;
+        bool bPopup;
+    } const cases[] = {{0, 2, false}, {1, 1, false}, {1, 2, true}, {2, 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.nTradeType << ", state " << c.nConnState);
+        m_pApp->SetTradeType(c.nTradeType);
+        MUSSetConnState(c.nConnState);
+        ASSERT_TRUE(m_pFrame->CreateMenuBar());
+        auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pControls->FindControl(7006));
+        ASSERT_EQ(pPopup != nullptr, c.bPopup);
+        if (pPopup == nullptr)
+            continue;
+        EXPECT_EQ(pPopup->GetCaption(), LoadResString(47451));
+        ASSERT_EQ(pPopup->GetCommandBar()->GetControlCount(), 3);
+        EXPECT_EQ(pPopup->GetCommandBar()->GetControl(2)->GetID(), 6281);
+    }
+    // The login server's "logged in" notice builds the bar anew.
+    MUSSetConnState(1);
+    ASSERT_TRUE(m_pFrame->CreateMenuBar());
+    ASSERT_EQ(pControls->FindControl(7006), nullptr);
+    MUSSetConnState(2);
+    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+    const int nConnStateCommand = 18;
+    memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nConnStateCommand, sizeof nConnStateCommand);
+    strcpy(reinterpret_cast<char*>(record) + MUS_NOTIFY_CMD_TEXT_OFFSET, "2 ");
+    m_pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    EXPECT_NE(DYNAMIC_DOWNCAST(CXTPControlPopup, pControls->FindControl(7006)), nullptr);
+    m_pApp->SetTradeType(0);
+    MUSSetConnState(1);
+}
+
+// A link into another workspace lands on that workspace's module page,
+// which is active when the link's command runs.
+TEST_F(MainFrameLinksTest, ALinkInAWorkspaceOpensItsModulePageFirst)
+{
+    m_pFrame->OpenLinkInWorkspace(0, 0, "2330.TW");
+    EXPECT_EQ(m_pFrame->GetActiveChildID(), 0);
+    CmuDoc* pDoc = m_pFrame->GetActivePageDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetAddress(), "module://0");
+    EXPECT_EQ(PostedCommands(), std::vector<UINT>{6475});
+    EXPECT_EQ(m_pFrame->GetLinkKind(), 0);
+    EXPECT_EQ(m_pFrame->GetLinkParam(), "2330.TW");
 }

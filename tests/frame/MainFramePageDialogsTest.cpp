@@ -6,6 +6,8 @@
 #include "app/util/SysParam.h"
 #include "app/util/TempPageStore.h"
 #include "frame/FrameMgr.h"
+#include "modesettings/WizardPage.h"
+#include "modesettings/WizardPropertySheet.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "pages/dialogs/NewPageDlg.h"
 #include "pages/dialogs/OpenPageDlg.h"
@@ -77,12 +79,43 @@ protected:
 
 } // namespace
 
+// The wizard opens on the dialog's mode; Finish makes the page of the mode
+// then chosen, Cancel none.
 TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfThatMode)
 {
-    for (int nMode : {10, 1}) {
-        EXPECT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, static_cast<WPARAM>(nMode)), 1);
+    struct {
+        int nMode;
+        int nButton;
+        bool bFinish;
+        int nPageMode;
+    } const cases[] = {{10, 0, true, 10}, {1, 0, true, 1}, {2, 4, true, 4}, {10, 0, false, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.nMode << ", button " << c.nButton);
+        const void* pBefore = m_pFrame->GetActivePageView();
+        int nStartIndex = -2;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            auto* pSheet = dynamic_cast<CWizardPropertySheet*>(CWnd::FromHandle(request.hwnd));
+            if (pSheet == nullptr) {
+                *pResult = IDCANCEL;
+                return true;
+            }
+            auto* pPage = dynamic_cast<CWizardPage*>(pSheet->GetActivePage());
+            nStartIndex = pPage != nullptr ? pPage->GetModeIndex() : -1;
+            if (pPage != nullptr && c.nButton > 0)
+                pPage->SendMessage(WM_COMMAND, MAKEWPARAM(WIZARDPAGE_FIRST_MODE_BUTTON + c.nButton - 1, BN_CLICKED), 0);
+            if (c.bFinish)
+                pSheet->PressButton(PSBTN_FINISH);
+            else
+                pSheet->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            return false;
+        });
+        EXPECT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, static_cast<WPARAM>(c.nMode)), c.bFinish ? 1 : 0);
         PumpUntilIdle();
-        EXPECT_EQ(ActivePaneMode(), nMode);
+        EXPECT_EQ(nStartIndex, c.nMode - 1);
+        if (c.bFinish)
+            EXPECT_EQ(ActivePaneMode(), c.nPageMode);
+        else
+            EXPECT_EQ(static_cast<const void*>(m_pFrame->GetActivePageView()), pBefore) << "no page";
     }
     EXPECT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, 17), 0) << "no such mode";
 }
@@ -100,6 +133,11 @@ TEST_F(MainFramePageDialogsTest, NewAndOpenAskOnlyInVersionTypeZeroAndOpenWhatIs
     COpenPageDlg::SetSource(1);
     std::vector<UINT> dialogs;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        // The mode's settings wizard follows the new-page dialog's choice.
+        if (auto* pSheet = dynamic_cast<CWizardPropertySheet*>(CWnd::FromHandle(request.hwnd))) {
+            pSheet->PressButton(PSBTN_FINISH);
+            return false;
+        }
         const BOOL bNew = ::GetDlgItem(request.hwnd, NEWPAGEDLG_SOURCE_MODES) != NULL
             && ::GetDlgItem(request.hwnd, NEWPAGEDLG_BLANK) != NULL;
         dialogs.push_back(bNew ? NEWPAGEDLG_IDD : OPENPAGEDLG_IDD);

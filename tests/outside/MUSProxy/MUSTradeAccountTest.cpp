@@ -1,9 +1,16 @@
 // The accounts and holdings the trade side announces to the login server.
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/test/desktop/PostedMessages.h"
+#include "platform/user/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,4 +83,60 @@ TEST_F(MUSTradeAccountTest, AnUnknownServiceOrAnUnterminatedRecordIsRefused)
     EXPECT_FALSE(MUSGetTSAccounts("NONE", accounts, NULL));
     ASSERT_TRUE(MUSGetTSAccounts("KOR", accounts, NULL));
     EXPECT_TRUE(accounts.empty());
+}
+
+namespace {
+
+class MUSTradeStatusNoticeTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_hwnd = zultest::CreatePlainWindow(WS_OVERLAPPED);
+        ASSERT_NE(m_hwnd, nullptr);
+        MUS_TSINFO info {};
+        strcpy(info.szID, "KOR");
+        ASSERT_TRUE(MUSAddTS(&info));
+        ASSERT_TRUE(MUSSetNotify(m_hwnd));
+    }
+    void TearDown() override
+    {
+        MUSFiniData();
+        DestroyWindow(m_hwnd);
+        CHeadlessDesktop::TearDown();
+    }
+    // The service id and connected flag of each trade-login notice posted.
+    std::vector<std::pair<std::string, int>> Notices()
+    {
+        std::vector<std::pair<std::string, int>> notices;
+        for (const MSG& msg : zultest::TakePosted(m_hwnd, MUS_WM_NOTIFY)) {
+            BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+            int nKind = -1;
+            if (msg.wParam != MUS_NOTIFY_TSLOGIN || !MUSGetNotify(msg.lParam, record, &nKind))
+                continue;
+            int nConnected = -1;
+            memcpy(&nConnected, record + MUS_TSLOGIN_TSID_SIZE, sizeof nConnected);
+            notices.emplace_back(reinterpret_cast<const char*>(record), nConnected);
+        }
+        return notices;
+    }
+
+    HWND m_hwnd = NULL;
+};
+
+} // namespace
+
+// The program learns of a service's login and logout once each, however
+// often the trade side repeats the status.
+TEST_F(MUSTradeStatusNoticeTest, AChangedStatusIsAnnouncedAsTheServicesTradeLogin)
+{
+    using Expected = std::vector<std::pair<std::string, int>>;
+    ASSERT_TRUE(MUSSetTSStatus("KOR", 1));
+    EXPECT_EQ(Notices(), (Expected{{"KOR", 1}}));
+    ASSERT_TRUE(MUSSetTSStatus("KOR", 1));
+    EXPECT_TRUE(Notices().empty());
+    ASSERT_TRUE(MUSSetTSStatus("KOR", 0));
+    EXPECT_EQ(Notices(), (Expected{{"KOR", 0}}));
+    EXPECT_FALSE(MUSSetTSStatus("NONE", 1));
+    EXPECT_TRUE(Notices().empty());
 }
