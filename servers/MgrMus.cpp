@@ -23,6 +23,7 @@
 #include "servers/MgrZn.h"
 #include "servers/MsgInboxDlg.h"
 #include "servers/MusServerList.h"
+#include "servers/MusUpdates.h"
 #include "trade/PasswordChangeDlg.h"
 
 #include <pugixml.hpp>
@@ -307,6 +308,7 @@ BOOL CMgrMus::TermPre()
             WriteAuthList(list.pszName, pRecords, nCount);
         delete[] pRecords;
     }
+    GetMusUpdates()->StopCloseWait();
     MUSLogout(NULL);
     MUSPFini();
     return CMgrBase::TermPre();
