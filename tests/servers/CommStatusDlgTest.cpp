@@ -206,6 +206,8 @@ TEST_F(CommStatusDlgTest, TheGroupDialogMovesToTheConfirmedGroupOnly)
         ::SendMessage(hList, CB_SETCURSEL, 1, 0);
         dlg.SendMessage(WM_COMMAND, MAKEWPARAM(1242, CBN_SELENDOK), reinterpret_cast<LPARAM>(hList));
         EXPECT_EQ(dlg.GetSelectedName(), "East");
+        if (answer == IDYES)
+            SaveWindowPng(dlg.GetSafeHwnd(), "servers/server-group");
         auto boxes = AnswerBoxes({answer});
         dlg.SendMessage(WM_COMMAND, IDOK);
         EXPECT_EQ(dlg.GetNextServerGroupID(), answer == IDYES ? "G2" : "") << "East is part of South East";
