@@ -251,6 +251,7 @@ BOOL CMgrMus::InitPos(CWnd* pFrame)
     m_nClientID = MUSGetNewID(AppId());
     if (!MUSRegister(AppId(), m_nClientID))
         return FALSE;
+    GetMusUpdates()->SetClientID(m_nClientID);
     TakeServerList();
     int nLast = static_cast<int>(GetUserRegConfig()->LoadInt("Setting", "LastHostIdx", 0));
     if (nLast >= 0 && nLast < m_nServerCount && RecordBackup(GetServerRecord(nLast)) == 0)

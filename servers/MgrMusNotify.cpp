@@ -19,6 +19,7 @@
 #include "servers/AppList.h"
 #include "servers/MgrZn.h"
 #include "servers/MusUpdates.h"
+#include "tools/HistScheduleDlg.h"
 #include "trade/WebLink.h"
 
 #include <cstring>
@@ -46,6 +47,7 @@ enum {
     kCommandCloseWaitEnd = 1,
     kCommandCloseWaitAsk = 2,
     kCommandLoginDialog = 3,
+    kCommandReloadSchedule = 19,
     kCommandUpgradeContinue = 21,
     kCommandWebPage = 22,
     kCommandActReport = 33,
@@ -177,12 +179,21 @@ BOOL CMgrMus::OnServerCommand(const BYTE* pRecord)
         GetMusUpdates()->StopCloseWait();
         break;
     case kCommandCloseWaitAsk:
-        GetMusUpdates()->AskCloseWait(m_nClientID);
+        GetMusUpdates()->AskCloseWait();
         break;
     case kCommandLoginDialog:
         if (pFrame != NULL && !pFrame->IsLoginDlgActive(TRUE) && !pFrame->IsRunningModal() && GetConnState() == 0)
             nCommand = ID_ZUL_LOGIN;
         break;
+    case kCommandReloadSchedule: {
+        // "<application id>,<argument>"; other programs' schedules are theirs.
+        const CString strText(pszText, nTextLength);
+        const int nComma = strText.Find(',');
+        CHistScheduleDlg* pSchedule = pFrame != NULL ? pFrame->GetHistScheduleDlg() : NULL;
+        if (pSchedule != NULL && (nComma >= 0 ? strText.Left(nComma) : strText) == CmuApp::GetAppId())
+            pSchedule->ReloadScheduler(nComma >= 0 ? strText.Mid(nComma + 1) : CString());
+        break;
+    }
     case kCommandUpgradeContinue:
         if (pFrame != NULL)
             pFrame->UpgradeContinue(2);

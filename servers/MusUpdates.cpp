@@ -26,6 +26,8 @@ const int kSysMsgKind = 2;
 const int kConfigKind = 0;
 const UINT kConfigDone = 37037;
 const UINT kConfigFailed = 37031;
+// Kilobits per second: configuration files come in beside the quote feed.
+const int kConfigRate = 5120;
 const UINT kCloseAsk = 35005;
 const UINT kAppTitle = 0xE000;
 const int kTitleBytes = 24;
@@ -129,6 +131,7 @@ int FetchConfigFile(const CString& strUrl, const CString& strFile)
     if (!fetcher.Open())
         return -1;
     fetcher.SetBackupFolder(GetAppPath(NULL) + "\\Backup\\");
+    fetcher.SetRate(kConfigRate);
     const int nResult = fetcher.Download(strUrl, strFile, 1);
     fetcher.Close();
     return nResult;
@@ -227,49 +230,64 @@ BOOL CMusUpdates::IsCloseWaiting() const
     return m_bCloseWait;
 }
 
-BOOL CMusUpdates::StartCloseWait(long nClientID)
+BOOL CMusUpdates::IsClosePending() const
+{
+    std::lock_guard<std::mutex> guard(m_closeLock);
+    return m_bClosePending;
+}
+
+BOOL CMusUpdates::StartCloseWait()
 {
     CString strApp = CmuApp::GetAppId();
-    MUSCall(strApp, nClientID, 0, "%s %d", (LPCTSTR)strApp, static_cast<int>(nClientID));
+    MUSCall(strApp, m_nClientID, 0, "%s %d", (LPCTSTR)strApp, static_cast<int>(m_nClientID));
     if (m_closeWait.joinable())
         m_closeWait.join();
     {
         std::lock_guard<std::mutex> guard(m_closeLock);
         m_bCloseWait = TRUE;
+        m_bClosePending = TRUE;
     }
     CFrameMgr* pFrame = GetFrameMgr();
     m_closeWait = std::thread(&CMusUpdates::RunCloseWait, this, pFrame != NULL ? pFrame->GetSafeHwnd() : NULL);
     return TRUE;
 }
 
-void CMusUpdates::AskCloseWait(long nClientID)
+void CMusUpdates::AskCloseWait()
 {
     CFrameMgr* pFrame = GetFrameMgr();
-    if (IsCloseWaiting() || (pFrame != NULL && pFrame->GetMainFrameCount() > 0))
+    if (IsClosePending() || (pFrame != NULL && pFrame->GetMainFrameCount() > 0))
         return;
     CString strAsk;
     strAsk.Format(LoadResString(kCloseAsk), (LPCTSTR)LoadResString(kAppTitle));
     if (ShowMessageStr(pFrame, strAsk, MB_YESNO) == IDYES)
-        StartCloseWait(nClientID);
+        StartCloseWait();
 }
 
 void CMusUpdates::RunCloseWait(HWND hFrame)
+{
+    const BOOL bEnded = WaitForOtherPrograms(hFrame);
+    std::lock_guard<std::mutex> guard(m_closeLock);
+    if (!bEnded)
+        m_bCloseWait = FALSE;
+    m_bClosePending = FALSE;
+}
+
+BOOL CMusUpdates::WaitForOtherPrograms(HWND hFrame)
 {
     for (int i = 0; i < kCloseChecks; ++i) {
         if (MUSApCount("") <= 1) {
             if (hFrame != NULL)
                 ::PostMessage(hFrame, WM_CLOSE, 0, 0);
-            return;
+            return TRUE;
         }
         std::unique_lock<std::mutex> lock(m_closeLock);
         if (!m_bCloseWait)
-            return;
+            return TRUE;
         m_closeWake.wait_for(lock, std::chrono::milliseconds(1000), [this] { return !m_bCloseWait; });
         if (!m_bCloseWait)
-            return;
+            return TRUE;
     }
-    std::lock_guard<std::mutex> guard(m_closeLock);
-    m_bCloseWait = FALSE;
+    return FALSE;
 }
 
 void CMusUpdates::StopCloseWait()

@@ -29,21 +29,31 @@ public:
     // confirmed goes to the login server.
     BOOL MessageConfirm();
 
+    // This program's client of the login server, told to it at the wait.
+    void SetClientID(long nClientID) { m_nClientID = nClientID; }
     // Other programs still use the login client: the program ends once they
     // are gone, or gives up after 31 checks a second apart.
-    BOOL StartCloseWait(long nClientID);
+    BOOL StartCloseWait();
     // Asks first; only while no wait runs and no main window is open.
-    void AskCloseWait(long nClientID);
+    void AskCloseWait();
     // The wait ends without closing anything.
     void StopCloseWait();
+    // The wait flag: cleared by code 1, a stop or the last check.
     BOOL IsCloseWaiting() const;
+    // A close is waiting: from the start of a wait until its thread ends,
+    // however it ends.
+    BOOL IsClosePending() const;
 
 private:
     void RunCloseWait(HWND hFrame);
+    // FALSE when the checks ran out without the program closing.
+    BOOL WaitForOtherPrograms(HWND hFrame);
 
     mutable std::mutex m_closeLock;
     std::condition_variable m_closeWake;
     BOOL m_bCloseWait = FALSE;
+    BOOL m_bClosePending = FALSE;
+    long m_nClientID = -1;
     std::thread m_closeWait;
 };
 

@@ -21,6 +21,7 @@
 #include "tests/brokersim/BrokerSimFiles.h"
 #include "tests/brokersim/BrokerSimFront.h"
 #include "tests/app/LoadedApp.h"
+#include "tools/HistScheduleDlg.h"
 
 #include <gtest/gtest.h>
 #include <nettle/sha2.h>
@@ -312,6 +313,22 @@ TEST_F(MusUpdatesTest, ServerCommandsRunTheFrameManagersCommands)
     Command(34, "n3wSecret");
     EXPECT_EQ(GetAppSettings()->GetSetPassword(), "n3wSecret");
     EXPECT_EQ(Log().find("n3wSecret"), std::string::npos);
+
+    // 19 reloads the schedule of this program only, and only while it works.
+    CHistScheduleDlg* pSchedule = m_pMgr->GetHistScheduleDlg();
+    ASSERT_NE(pSchedule, nullptr);
+    const char kReload[] = "CHistScheduleDlg::ReloadScheduler";
+    const std::string strOwn = std::string(CmuApp::GetAppId().GetString()) + ",1";
+    Command(19, strOwn.c_str());
+    EXPECT_EQ(Log().find(kReload), std::string::npos) << "no work runs";
+    pSchedule->ResumeWork();
+    for (const char* pszOther : {"OTHER,1", "", ",1", "OTHER"})
+        Command(19, pszOther);
+    EXPECT_EQ(Log().find(kReload), std::string::npos);
+    Command(19, strOwn.c_str());
+    EXPECT_NE(Log().find(kReload), std::string::npos);
+    EXPECT_TRUE(pSchedule->IsWorking());
+    pSchedule->StopWork();
 }
 
 // Code 1 ends a running wait; a wait with no other program left closes the
@@ -320,14 +337,17 @@ TEST_F(MusUpdatesTest, TheCloseWaitEndsOnCodeOneOrWhenNoOtherProgramIsLeft)
 {
     CMUSSession& session = CMUSSession::Get();
     session.m_clients = {{"ZULKOR", 1}, {"OTHER", 2}};
-    ASSERT_TRUE(GetMusUpdates()->StartCloseWait(1));
+    GetMusUpdates()->SetClientID(1);
+    ASSERT_TRUE(GetMusUpdates()->StartCloseWait());
     EXPECT_TRUE(GetMusUpdates()->IsCloseWaiting());
+    EXPECT_TRUE(GetMusUpdates()->IsClosePending());
     DropNotices();
     Command(1, "");
     EXPECT_FALSE(GetMusUpdates()->IsCloseWaiting());
+    EXPECT_FALSE(GetMusUpdates()->IsClosePending());
 
     session.m_clients = {{"ZULKOR", 1}};
-    ASSERT_TRUE(GetMusUpdates()->StartCloseWait(1));
+    ASSERT_TRUE(GetMusUpdates()->StartCloseWait());
     MSG msg;
     bool bClosed = false;
     for (int i = 0; i < 200 && !bClosed; ++i) {
@@ -336,6 +356,8 @@ TEST_F(MusUpdatesTest, TheCloseWaitEndsOnCodeOneOrWhenNoOtherProgramIsLeft)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(bClosed);
+    GetMusUpdates()->StopCloseWait();
+    EXPECT_FALSE(GetMusUpdates()->IsClosePending());
 }
 
 // The stand-in's configuration file comes from the test brokerage's files
