@@ -39,6 +39,7 @@
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
 #include "servers/MsgInboxDlg.h"
+#include "servers/MusUpdates.h"
 
 #include <algorithm>
 #include <atomic>
@@ -114,6 +115,19 @@ BOOL CALLBACK FindEnabledVisible(HWND hWnd, LPARAM lParam)
         || !::IsWindowVisible(hWnd))
         return TRUE;
     pFind->hWnd = hWnd;
+    return FALSE;
+}
+
+// TRUE when the program ends with its last window; while other programs
+// still use the login client, an exit waits for them instead.
+BOOL EndsWithLastWindow(BOOL bExiting)
+{
+    if (MUSApCount(CmuApp::GetAppId()) <= 1)
+        return TRUE;
+    if (bExiting && !GetMusUpdates()->IsClosePending()) {
+        s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr - other applications still run: the exit waits for them");
+        GetMusUpdates()->StartCloseWait();
+    }
     return FALSE;
 }
 
@@ -299,11 +313,9 @@ BOOL CFrameMgr::RemoveMainFrame(CMainFrame* pFrame)
             m_pPluginRegistry->ResetPluginsOfFrame(pFrame, m_pHostApp);
         return TRUE;
     }
-    if (MUSApCount(CmuApp::GetAppId()) <= 1) {
+    if (EndsWithLastWindow(m_bClosingAll)) {
         m_bExiting = TRUE;
         SendMessage(WM_CLOSE);
-    } else if (m_bClosingAll) {
-        s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::RemoveMainFrame() - other applications still run");
     }
     return TRUE;
 }
@@ -652,8 +664,10 @@ void CFrameMgr::CloseAll()
     if (pApp != NULL)
         pApp->WriteProfileInt("Settings", "LastMonitorOpened", nCount == GetMonitorList()->GetCount() ? 0 : nCount);
     if (nCount == 0) {
-        m_bExiting = TRUE;
-        SendMessage(WM_CLOSE);
+        if (EndsWithLastWindow(TRUE)) {
+            m_bExiting = TRUE;
+            SendMessage(WM_CLOSE);
+        }
         return;
     }
     // Closes that ended before this one are still queued; counted against it,

@@ -6,6 +6,7 @@
 #include "pages/views/muView.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
+#include "servers/OtherAccountLogin.h"
 #include "trade/workspace/MutView.h"
 
 #include <iterator>
@@ -23,6 +24,7 @@ const UINT kStateOff = 38991;
 const UINT kStateConnecting = 38992;
 const UINT kStateOn = 38993;
 const UINT kCloseCommand = 57665;
+const UINT kFutOptLoginCommand = 11069;
 const UINT kRefreshCommand = 6203;
 const UINT kMsgRefresh = 0x605;
 
@@ -125,6 +127,11 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     if (nID == kCloseCommand) {
         PostMessage(WM_CLOSE);
+        return TRUE;
+    }
+    // 11069: the futures and options login of the active trade service.
+    if (nID == kFutOptLoginCommand) {
+        LoginOtherAccountEx(GetMgrZK());
         return TRUE;
     }
     // Refresh: every window below the active page view takes it.

@@ -2,9 +2,15 @@
 
 #include "app/util/FileUtil.h"
 #include "platform/kit.h"
+#include "platform/core/PathMap.h"
 #include "servers/CommLogEntry.h"
 
+#include <fstream>
+#include <string>
+
 namespace {
+
+const char kRoot[] = "CommLog";
 
 CString TodaysFile(int nList)
 {
@@ -21,11 +27,57 @@ void ExchangeEntry(CXTPPropExchange* pPX, CCommLogEntry& entry)
     PX_String(pPX, "Desc", entry.m_strDesc);
 }
 
+void WriteEntries(CXTPPropExchangeXMLNode& file, const CPtrArray& ar)
+{
+    file.SetLoading(FALSE);
+    CXTPPropExchangeEnumeratorPtr pEnum(file.GetEnumerator("Log"));
+    for (INT_PTR i = 0; i < ar.GetSize(); ++i) {
+        auto* pEntry = static_cast<CCommLogEntry*>(ar[i]);
+        if (pEntry == nullptr)
+            continue;
+        POSITION pos = pEnum->GetPosition(1);
+        CXTPPropExchangeSection sec(pEnum->GetNext(pos));
+        ExchangeEntry(sec, *pEntry);
+    }
+}
+
+// A day's file grows by a notice at a time all day: the new entries go in
+// before its closing tag, written as a whole save writes them, instead of
+// the file being read and written again. FALSE, with the file untouched,
+// when it does not end in that tag (a new, empty or foreign file).
+BOOL AppendToFile(const CString& strFile, const CPtrArray& ar)
+{
+    std::fstream file(ZulNativePath(strFile), std::ios::in | std::ios::out | std::ios::binary);
+    if (!file)
+        return FALSE;
+    const std::string strEnd = std::string("</") + kRoot + ">\n";
+    file.seekg(0, std::ios::end);
+    const std::streamoff nSize = file.tellg();
+    if (nSize < static_cast<std::streamoff>(strEnd.size()))
+        return FALSE;
+    std::string strTail(strEnd.size(), '\0');
+    file.seekg(nSize - static_cast<std::streamoff>(strEnd.size()));
+    if (!file.read(strTail.data(), static_cast<std::streamsize>(strTail.size())) || strTail != strEnd)
+        return FALSE;
+    CXTPPropExchangeXMLNode entries(TRUE, pugi::xml_node(), kRoot);
+    entries.SetCompactMode(TRUE);
+    WriteEntries(entries, ar);
+    const CString strXML = entries.GetXML(TRUE);
+    const int nFirst = strXML.Find('\n') + 1;
+    const int nLast = strXML.Find(strEnd.substr(0, strEnd.size() - 1).c_str(), nFirst);
+    if (nFirst <= 0 || nLast < nFirst)
+        return TRUE;
+    const std::string strAdded = std::string(strXML.Mid(nFirst, nLast - nFirst).GetString()) + strEnd;
+    file.seekp(nSize - static_cast<std::streamoff>(strEnd.size()));
+    file.write(strAdded.data(), static_cast<std::streamsize>(strAdded.size()));
+    return TRUE;
+}
+
 // One routine both ways, so that the file is read as it is written.
 void ExchangeCommLog(BOOL bLoad, int nList, CPtrArray& ar)
 {
     CString strFile = TodaysFile(nList);
-    CXTPPropExchangeXMLNode file(TRUE, pugi::xml_node(), "CommLog");
+    CXTPPropExchangeXMLNode file(TRUE, pugi::xml_node(), kRoot);
     file.SetCompactMode(TRUE);
     if (bLoad) {
         for (INT_PTR i = 0; i < ar.GetSize(); ++i)
@@ -43,17 +95,10 @@ void ExchangeCommLog(BOOL bLoad, int nList, CPtrArray& ar)
         }
         return;
     }
+    if (AppendToFile(strFile, ar))
+        return;
     file.LoadFromFile(strFile);
-    file.SetLoading(FALSE);
-    CXTPPropExchangeEnumeratorPtr pEnum(file.GetEnumerator("Log"));
-    for (INT_PTR i = 0; i < ar.GetSize(); ++i) {
-        auto* pEntry = static_cast<CCommLogEntry*>(ar[i]);
-        if (pEntry == nullptr)
-            continue;
-        POSITION pos = pEnum->GetPosition(1);
-        CXTPPropExchangeSection sec(pEnum->GetNext(pos));
-        ExchangeEntry(sec, *pEntry);
-    }
+    WriteEntries(file, ar);
     file.SaveToFile(strFile);
 }
 

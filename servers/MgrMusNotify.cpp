@@ -3,6 +3,7 @@
 // the quote hub.
 #include "servers/MgrMus.h"
 
+#include "app/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
@@ -12,9 +13,14 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muUtil/SecretWipe.h"
 #include "quotedata/StockMgr.h"
 #include "servers/AppList.h"
 #include "servers/MgrZn.h"
+#include "servers/MusUpdates.h"
+#include "tools/HistScheduleDlg.h"
+#include "trade/WebLink.h"
 
 #include <cstring>
 
@@ -22,7 +28,31 @@ namespace {
 const CMULog s_log;
 const int kLogServerMessage = 16;
 const UINT kOfflineNotice = 0x5AF;
-const int kCommandLoginDialog = 3;
+
+// The login server's commands (kind 3) that run one of the frame manager's.
+const struct {
+    int nCode;
+    UINT nCommand;
+} kFrameCommands[] = {
+    {6, ID_ZUL_ALERTSETUP},
+    {7, ID_ZUL_ALERTHISTORY},
+    {8, ID_ZUL_MSGINBOX},
+    {9, ID_ZUL_COMMSTATUS},
+    {10, ID_ZUL_UPGRADENOTICE},
+    {11, ID_ZUL_CHANGEPWD},
+    {31, ID_ZUL_ORDERREPORTSETTINGS},
+    {32, ID_ZUL_CHANGEPWD},
+};
+enum {
+    kCommandCloseWaitEnd = 1,
+    kCommandCloseWaitAsk = 2,
+    kCommandLoginDialog = 3,
+    kCommandReloadSchedule = 19,
+    kCommandUpgradeContinue = 21,
+    kCommandWebPage = 22,
+    kCommandActReport = 33,
+    kCommandNewPassword = 34,
+};
 
 const char kNoFileTime[] = "19701231235959";
 const long kUtc8Seconds = 8 * 3600;
@@ -78,6 +108,16 @@ LRESULT CMgrMus::OnDataNotify(WPARAM wParam, LPARAM lParam)
         s_log(kLogServerMessage).Write("Mus Notify: ZNKeyError");
         DoReLogin();
         return 0;
+    case MUS_NOTIFY_CONFIG:
+        s_log(kLogServerMessage).Write("Mus Notify: Differnet Config");
+        return GetMusUpdates()->DiffConfig();
+    case MUS_NOTIFY_VERSION:
+        s_log(kLogServerMessage).Write("Mus Notify: Differnet Version");
+        DiffVersion();
+        return 0;
+    case MUS_NOTIFY_MESSAGE:
+        s_log(kLogServerMessage).Write("Mus Notify: Differnet Message");
+        return GetMusUpdates()->DiffMessage();
     case MUS_NOTIFY_OFFLINE:
         s_log(kLogServerMessage).Write("Mus Notify: Offline");
         if (pFrame != NULL)
@@ -113,6 +153,11 @@ LRESULT CMgrMus::OnDataNotify(WPARAM wParam, LPARAM lParam)
     CStockMgr* pStockMgr = g_pStockMgr;
     if (pStockMgr != NULL && ::IsWindow(pStockMgr->GetSafeHwnd()))
         pStockMgr->SendMessage(MUS_WM_NOTIFY, wParam, reinterpret_cast<LPARAM>(record));
+    HWND hTradeMgr = StockMgr()->GetSafeHwnd();
+    if (hTradeMgr != NULL && ::IsWindow(hTradeMgr))
+        ::SendMessage(hTradeMgr, MUS_WM_NOTIFY, wParam, reinterpret_cast<LPARAM>(record));
+    // A new login password travels in the command's text.
+    SecretWipe(record, sizeof record);
     return 0;
 }
 
@@ -120,12 +165,65 @@ BOOL CMgrMus::OnServerCommand(const BYTE* pRecord)
 {
     int nCode = 0;
     std::memcpy(&nCode, pRecord + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof nCode);
+    const char* pszText = reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET);
+    const int nTextLength = static_cast<int>(strnlen(pszText, MUS_NOTIFY_RECORD_SIZE - MUS_NOTIFY_CMD_TEXT_OFFSET));
     CFrameMgr* pFrame = GetFrameMgr();
-    if (nCode != kCommandLoginDialog || pFrame == NULL || !::IsWindow(pFrame->GetSafeHwnd()))
+    if (pFrame != NULL && !::IsWindow(pFrame->GetSafeHwnd()))
+        pFrame = NULL;
+    UINT nCommand = 0;
+    for (const auto& entry : kFrameCommands)
+        if (entry.nCode == nCode)
+            nCommand = entry.nCommand;
+    switch (nCode) {
+    case kCommandCloseWaitEnd:
+        GetMusUpdates()->StopCloseWait();
+        break;
+    case kCommandCloseWaitAsk:
+        GetMusUpdates()->AskCloseWait();
+        break;
+    case kCommandLoginDialog:
+        if (pFrame != NULL && !pFrame->IsLoginDlgActive(TRUE) && !pFrame->IsRunningModal() && GetConnState() == 0)
+            nCommand = ID_ZUL_LOGIN;
+        break;
+    case kCommandReloadSchedule: {
+        // "<application id>,<argument>"; other programs' schedules are theirs.
+        const CString strText(pszText, nTextLength);
+        const int nComma = strText.Find(',');
+        CHistScheduleDlg* pSchedule = pFrame != NULL ? pFrame->GetHistScheduleDlg() : NULL;
+        if (pSchedule != NULL && (nComma >= 0 ? strText.Left(nComma) : strText) == CmuApp::GetAppId())
+            pSchedule->ReloadScheduler(nComma >= 0 ? strText.Mid(nComma + 1) : CString());
+        break;
+    }
+    case kCommandUpgradeContinue:
+        if (pFrame != NULL)
+            pFrame->UpgradeContinue(2);
+        break;
+    case kCommandWebPage: {
+        const CString strUrl(pszText, nTextLength);
+        if (IsWebLink(strUrl))
+            OpenUrlInDefaultBrowser(strUrl);
+        else
+            s_log(kLogServerMessage).Write("Mus command 22: not a web address");
+        break;
+    }
+    case kCommandActReport:
+        if (pFrame != NULL)
+            pFrame->ApplyActReportSettings(CString(pszText, nTextLength));
+        break;
+    case kCommandNewPassword: {
+        // The frame manager changes it on the server and keeps it.
+        CString strPassword(pszText, nTextLength);
+        if (pFrame != NULL)
+            pFrame->ApplyNewPassword(strPassword);
+        SecretWipe(strPassword);
+        break;
+    }
+    default:
+        break;
+    }
+    if (nCommand == 0 || pFrame == NULL)
         return FALSE;
-    if (pFrame->IsLoginDlgActive(TRUE) || pFrame->IsRunningModal() || GetConnState() != 0)
-        return FALSE;
-    return pFrame->PostMessage(WM_COMMAND, ID_ZUL_LOGIN);
+    return pFrame->PostMessage(WM_COMMAND, nCommand);
 }
 
 void CMgrMus::DoReLogin()

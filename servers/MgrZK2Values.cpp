@@ -2,6 +2,7 @@
 // login that the main window and the connection dialogs read: the web login
 // page, the login server's named values and the last server and path.
 #include "servers/MgrZK2.h"
+#include "servers/OtherAccountLogin.h"
 
 #include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
@@ -9,9 +10,12 @@
 #include "app/util/ModalGuard.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
+#include "html/AppSettings.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/SecretWipe.h"
+#include "trade/LoginOtherAccountDlg.h"
 #include "trade/RUVReLoginDlg.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -38,40 +42,71 @@ CString FixedText(const char* pField, size_t nSize)
 
 } // namespace
 
+CTSPtr<ITSConfig> OtherAccountConfig()
+{
+    CTSPtr<ITSConfig> pConfig;
+    CTSPtr<ITSObject> pObject = DealMgr()->GetTSObject();
+    if (!pObject)
+        return pConfig;
+    if (pObject->GetConfig(&pConfig) < 0 || !pConfig) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK2::LoginOtherAccount GetConfig fail.");
+        ShowTopMessageStr(LoadText(IDS_NO_CONFIG), GetMainFrameOf(NULL), MB_OK);
+        pConfig = CTSPtr<ITSConfig>();
+    }
+    return pConfig;
+}
+
+void CheckOtherAccountPassword(CMgrZK2* pTrade)
+{
+    const CTradeLoginSettings& login = pTrade->GetLoginSettings();
+    const CString strNumber = login.m_values.strBranch + "-" + login.GetTradeID();
+    CTSPtr<ITSObject> pService = pTrade->GetServiceTSObject(0);
+    for (int i = 0; pService && i < pService->GetAccountCount(); ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        if (pService->GetAccount(i, &account)
+            && ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE) == strNumber) {
+            pTrade->PostChangePwdIfRequired(0, TRUE, &account);
+            SecretWipe(&account, sizeof account);
+            return;
+        }
+        SecretWipe(&account, sizeof account);
+    }
+    pTrade->PostChangePwdIfRequired(0, TRUE, NULL);
+}
+
 BOOL CMgrZK2::LoginOtherAccount()
 {
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(GetMainFrameOf(NULL)))
         return FALSE;
-    CTSPtr<ITSObject> pObject = DealMgr()->GetTSObject();
-    if (!pObject)
+    CTSPtr<ITSConfig> pConfig = OtherAccountConfig();
+    if (!pConfig)
         return FALSE;
-    CTSPtr<ITSConfig> pConfig;
-    if (pObject->GetConfig(&pConfig) < 0 || !pConfig) {
-        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK2::LoginOtherAccount GetConfig fail.");
-        ShowTopMessageStr(LoadText(IDS_NO_CONFIG), GetMainFrameOf(NULL), MB_OK);
-        return FALSE;
-    }
     CFrameMgr* pFrame = GetFrameMgr();
     if (pFrame == NULL)
         return FALSE;
     RUVReLoginDlg dlg(GetMainFrameOf(NULL));
     dlg.SetReloginInfo(0, pConfig, DealMgr()->GetActServiceTSID());
-    if (pFrame->RunModal(&dlg) != IDOK)
-        return TRUE;
-    const CString strNumber = m_login.m_values.strBranch + "-" + m_login.GetTradeID();
-    CTSPtr<ITSObject> pService = GetServiceTSObject(0);
-    for (int i = 0; pService && i < pService->GetAccountCount(); ++i) {
-        ZKP_ACCOUNT_INFO account {};
-        if (pService->GetAccount(i, &account)
-            && ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE) == strNumber) {
-            PostChangePwdIfRequired(0, TRUE, &account);
-            SecretWipe(&account, sizeof account);
-            return TRUE;
-        }
-        SecretWipe(&account, sizeof account);
-    }
-    PostChangePwdIfRequired(0, TRUE, NULL);
+    if (pFrame->RunModal(&dlg) == IDOK)
+        CheckOtherAccountPassword(this);
+    return TRUE;
+}
+
+BOOL LoginOtherAccountEx(CMgrZK2* pTrade)
+{
+    CModalGuard guard;
+    if (pTrade == NULL || !CModalGuard::CanShowModal(GetMainFrameOf(NULL)))
+        return FALSE;
+    CTSPtr<ITSConfig> pConfig = OtherAccountConfig();
+    if (!pConfig)
+        return FALSE;
+    CLoginOtherAccountDlg dlg(GetMainFrameOf(NULL));
+    dlg.SetAccount(GetAppSettings()->GetSetName());
+    dlg.SetServiceID(DealMgr()->GetActServiceTSID());
+    if (GetFrameMgr() == NULL)
+        return FALSE;
+    if (muDoModal(&dlg) == IDOK)
+        CheckOtherAccountPassword(pTrade);
     return TRUE;
 }
 

@@ -14,6 +14,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "quotedata/StockMgr.h"
 #include "html/AppSettings.h"
+#include "servers/FeedSystemStatus.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrDDE.h"
 
@@ -109,6 +110,7 @@ LRESULT CMgrZn::OnDataNotify(WPARAM wParam, LPARAM lParam)
 
 void CMgrZn::OnSystemStatus(int nStatus)
 {
+    SetFeedSystemStatus(nStatus);
     CFrameMgr* pFrameMgr = GetFrameMgr();
     auto show = [&](int nState) {
         SetConnState(nState);

@@ -12,6 +12,10 @@ public:
     void ResumeWork() { m_bWorking = TRUE; }
     void StopWork() { m_bWorking = FALSE; }
     BOOL IsWorking() const { return m_bWorking; }
+    // The login server changed the schedule: while the work runs it stops,
+    // the schedule is read again and the work goes on. The text after the
+    // application id is not used.
+    void ReloadScheduler(const CString& strText);
 
 private:
     BOOL m_bWorking;

@@ -2,6 +2,8 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
+#include "outside/MUSProxy/MUSScenario.h"
+#include "outside/MUSProxy/MUSSim.h"
 #include "outside/MUSProxy/MUSUserStore.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/PrivateProfile.h"
@@ -125,6 +127,7 @@ BOOL MUSFiniData()
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
     session.EndSession();
+    MUSScenarioStop();
     session.m_servers.clear();
     session.m_services.clear();
     session.m_tradeDates.clear();
@@ -209,12 +212,17 @@ int MUSLogin(HWND hWnd, LPCSTR pszID, LPCSTR pszPassword, LPCSTR pszAddress, LPC
     }
     if (nCode == MUS_LOGIN_OK)
         AskClientInfo();
+    if (nCode == MUS_LOGIN_OK)
+        MUSScenarioStart(strUser);
+    else
+        MUSScenarioStop();
     s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s answered %d", MULogTyped(strUser), nCode);
     return PostMessage(hWnd, MUS_WM_NOTIFY, MUS_NOTIFY_LOGIN, nCode) ? 1 : 0;
 }
 
 BOOL MUSLogout(HWND)
 {
+    MUSScenarioStop();
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
     session.EndSession();
@@ -555,6 +563,29 @@ BOOL MUSMessageConfirm(DWORD dwSequence)
     std::lock_guard<std::mutex> guard(session.m_lock);
     session.m_dwConfirmedSeq = dwSequence;
     return TRUE;
+}
+
+void MUSSimSetUpdateItems(const std::vector<CUpItem>& items)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_updateItems = items;
+}
+
+BOOL MUSSimPostNotify(int nKind, const BYTE* pRecord)
+{
+    HWND hNotify = NULL;
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        hNotify = session.m_hNotify;
+    }
+    if (hNotify == NULL)
+        return FALSE;
+    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+    if (pRecord != NULL)
+        memcpy(record, pRecord, sizeof record);
+    return CMUSSession::Get().PostRecord(hNotify, nKind, record);
 }
 
 BOOL MUSAddTS(const MUS_TSINFO* pInfo)

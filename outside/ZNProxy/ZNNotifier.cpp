@@ -13,7 +13,9 @@ void CZNNotifier::Post(int nKind, const void* pRecord, int nLength)
 {
     if (m_hWnd == nullptr)
         return;
-    Send(nKind, m_table.Add(nKind, pRecord, nLength, m_clock.Now()));
+    const LONGLONG nNow = m_clock.Now();
+    CountFrame(nLength, nNow);
+    Send(nKind, m_table.Add(nKind, pRecord, nLength, nNow));
 }
 
 void CZNNotifier::PostSymbol(int nKind, const ZNSymbolNotify& update)
@@ -21,8 +23,18 @@ void CZNNotifier::PostSymbol(int nKind, const ZNSymbolNotify& update)
     if (m_hWnd == nullptr)
         return;
     LPARAM handle = 0;
-    if (m_table.Merge(nKind, update, m_clock.Now(), &handle))
+    const LONGLONG nNow = m_clock.Now();
+    CountFrame(static_cast<int>(sizeof update), nNow);
+    if (m_table.Merge(nKind, update, nNow, &handle))
         Send(nKind, handle);
+}
+
+void CZNNotifier::CountFrame(int nLength, LONGLONG nNow)
+{
+    ++m_nFrames;
+    m_nBytes += nLength;
+    if (nNow > 0)
+        m_tLastFrame = nNow / 1000;
 }
 
 void CZNNotifier::Send(int nKind, LPARAM hNotify)

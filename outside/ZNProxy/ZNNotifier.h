@@ -5,6 +5,7 @@
 #include "outside/ZNProxy/ZNNotifyTable.h"
 #include "outside/ZNProxy/ZNServerClock.h"
 
+#include <atomic>
 #include <vector>
 
 class CZNNotifier {
@@ -40,12 +41,22 @@ public:
     int GetPendingCount() { return m_table.GetCount(); }
     void Expire(LONGLONG nNow) { m_table.Expire(nNow); }
 
+    // What went out since the start: records, their bytes and the market
+    // time of the last one in seconds (0 before any).
+    int GetFrameCount() const { return m_nFrames; }
+    int GetFrameBytes() const { return m_nBytes; }
+    LONGLONG GetLastFrameTime() const { return m_tLastFrame; }
+
 private:
     void Send(int nKind, LPARAM hNotify);
+    void CountFrame(int nLength, LONGLONG nNow);
 
     const CZNServerClock& m_clock;
     HWND m_hWnd = nullptr;
     BOOL m_bDefer = FALSE;
     std::vector<CPost> m_deferred;
     CZNNotifyTable m_table;
+    std::atomic<int> m_nFrames {0};
+    std::atomic<int> m_nBytes {0};
+    std::atomic<LONGLONG> m_tLastFrame {0};
 };

@@ -18,7 +18,6 @@ struct CObjState {
     std::set<int> m_exchanges;
     BOOL m_bDB = FALSE;
     int m_nPull = 0;
-    int m_nFrames = 0;
 };
 
 CObjState& State()
@@ -136,7 +135,6 @@ BOOL ZNRTConnect(const ZNConnectionInfo* pInfo)
     {
         std::lock_guard<std::mutex> guard(State().m_lock);
         State().m_nPull = pInfo->m_nDataMode != 0 ? 1 : 0;
-        ++State().m_nFrames;
     }
     if (!CZNServer::Get().Connect()) {
         s_log(MULOG_LEVEL_ERROR).Write("ZNRTConnect() - the library is not initialised");
@@ -200,11 +198,11 @@ BOOL ZNSetPullFreq(int nExch, int nFreq)
 
 void ZNGetFrameSummary(int& nFrames, int& nBytes, int& nErrors, LONGLONG& tLast)
 {
-    std::lock_guard<std::mutex> guard(State().m_lock);
-    nFrames = State().m_nFrames;
-    nBytes = 0;
+    CZNNotifier& notifier = CZNServer::Get().Notifier();
+    nFrames = notifier.GetFrameCount();
+    nBytes = notifier.GetFrameBytes();
     nErrors = 0;
-    tLast = 0;
+    tLast = notifier.GetLastFrameTime();
 }
 
 BOOL ZNRefreshBegin(LPCSTR, LPCSTR, LPCSTR)

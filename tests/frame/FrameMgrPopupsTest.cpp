@@ -189,8 +189,8 @@ TEST_F(FrameMgrPopupsTest, WithShowPopupOffNothingIsShown)
     EXPECT_EQ(m_pMgr->GetPopup()->GetSafeHwnd(), nullptr);
 }
 
-// Kind-2 data is "text,N": N is stored as received on any click, and as read
-// and the link opened only from the link itself.
+// Kind-2 data is "text,N": N is stored as received on any click, and as read,
+// confirmed to the login server and the link opened only from the link itself.
 TEST_F(FrameMgrPopupsTest, TheSystemMessageLinkStoresItsSequenceAndOpensOnlyWebAddresses)
 {
     struct Case {
@@ -212,6 +212,7 @@ TEST_F(FrameMgrPopupsTest, TheSystemMessageLinkStoresItsSequenceAndOpensOnlyWebA
     for (const Case& c : cases) {
         GetAppSettings()->GetSetSysMsgSeq(0);
         GetAppSettings()->GetSetSysMsgSeq2(0);
+        CMUSSession::Get().m_dwConfirmedSeq = 0;
         m_launched.clear();
         m_pMgr->GetPopupInfo()->m_strLinkParam = c.address;
         ShowKind(2, c.data, 6541);
@@ -219,6 +220,7 @@ TEST_F(FrameMgrPopupsTest, TheSystemMessageLinkStoresItsSequenceAndOpensOnlyWebA
         EXPECT_TRUE(m_pMgr->IsPopupClosed()) << c.data;
         EXPECT_EQ(GetAppSettings()->GetSetSysMsgSeq2(), c.received) << c.data;
         EXPECT_EQ(GetAppSettings()->GetSetSysMsgSeq(), c.read) << c.data;
+        EXPECT_EQ(CMUSSession::Get().m_dwConfirmedSeq, static_cast<DWORD>(c.read)) << c.data;
         if (c.opened == nullptr) {
             EXPECT_TRUE(m_launched.empty()) << c.data;
         } else {

@@ -13,6 +13,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "servers/MusUpdates.h"
 #include "platform/core/Clock.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -357,6 +359,31 @@ TEST_F(FrameMgrAppTest, ExitAsksUnlessToldNotToAndRemembersHowManyWindowsWereOpe
         m_app->SetPendingUpdateImage("");
         EndProgram();
     }
+}
+
+// While another program still uses the login client, the exit closes the
+// windows and waits; the program ends once that one is gone.
+TEST_F(FrameMgrAppTest, AnExitWaitsForTheOtherProgramsOfTheLoginClient)
+{
+    CMUSSession& session = CMUSSession::Get();
+    const auto clients = session.m_clients;
+    session.m_clients = {{"ZULKOR", 1}, {"OTHER", 2}};
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+    pMgr->ExitUnattended();
+    WaitUntil([pMgr] { return pMgr->GetMainFrameCount() == 0; });
+    EXPECT_EQ(GetFrameMgr(), pMgr) << "the program waits";
+    EXPECT_TRUE(GetMusUpdates()->IsClosePending());
+    {
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        session.m_clients.erase("OTHER");
+    }
+    WaitUntil([] { return GetFrameMgr() == NULL; });
+    EXPECT_EQ(GetFrameMgr(), nullptr);
+    GetMusUpdates()->StopCloseWait();
+    EXPECT_FALSE(GetMusUpdates()->IsClosePending());
+    session.m_clients = clients;
+    EndProgram();
 }
 
 TEST_F(FrameMgrAppTest, NoWindowOpensOnceAllAreClosing)

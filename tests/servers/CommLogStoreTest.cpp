@@ -101,3 +101,39 @@ TEST_F(CommLogStoreTest, ANoticeIsSavedAtOnceAndHandedBackWithItsValue)
     DeleteAll(ar);
     EXPECT_FALSE(std::filesystem::exists(Folder() + "/CommActRpt" + Today() + ".xml"));
 }
+
+// A notice goes in before the closing tag, byte for byte as a whole save
+// writes it; a file that does not end in that tag is read and written whole.
+TEST_F(CommLogStoreTest, EntriesJoinTheEndOfTodaysFileAsAWholeSaveWouldWriteThem)
+{
+    const std::string strFile = Folder() + "/CommRT" + Today() + ".xml";
+    CPtrArray ar;
+    ar.Add(Entry(0, "first"));
+    SaveCommLog(0, ar);
+    DeleteAll(ar);
+    ar.Add(Entry(0, "a \"quoted\" <b> & 斷線"));
+    ar.Add(nullptr);
+    ar.Add(Entry(0, "third"));
+    SaveCommLog(0, ar);
+    DeleteAll(ar);
+    const std::string strAppended = zultest::ReadAll(strFile);
+
+    std::filesystem::remove(strFile);
+    ar.Add(Entry(0, "first"));
+    ar.Add(Entry(0, "a \"quoted\" <b> & 斷線"));
+    ar.Add(Entry(0, "third"));
+    SaveCommLog(0, ar);
+    DeleteAll(ar);
+    EXPECT_EQ(strAppended, zultest::ReadAll(strFile));
+
+    for (const char* pszFile : {"<CommLog />\n", "<CommLog><Log Desc=\"x\"/></CommLog>"}) {
+        std::ofstream(strFile, std::ios::trunc) << pszFile;
+        ar.Add(Entry(0, "added"));
+        SaveCommLog(0, ar);
+        DeleteAll(ar);
+        LoadCommLog(0, ar);
+        ASSERT_FALSE(ar.IsEmpty()) << pszFile;
+        EXPECT_EQ(static_cast<CCommLogEntry*>(ar[ar.GetSize() - 1])->m_strDesc, "added") << pszFile;
+        DeleteAll(ar);
+    }
+}

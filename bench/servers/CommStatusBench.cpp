@@ -1,0 +1,125 @@
+// The connection status dialog's twice-a-second tick (the feed's last frame
+// time and three counters written and painted) while the simulated market
+// feeds the program, beside its floor: one SetWindowText on the same dialog's
+// counter, painted.
+#include "app/muApp.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "quotedata/StockMgr.h"
+#include "servers/CommStatusDlg.h"
+
+#include "bench/PumpPending.h"
+#include "bench/ScratchHome.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+const UINT_PTR kTickTimer = 430;
+const UINT kFramesID = 7034;
+// Half a second of market between two ticks, as the dialog's timer sees it.
+const int kTickMs = 500;
+
+CScratchHome& Home()
+{
+    static CScratchHome s_home("zul-comm-status-bench");
+    return s_home;
+}
+
+struct CStatusFixture {
+    CStatusFixture()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        AfxSetResourceHandle(::LoadLibrary("muVersion"));
+        ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
+        ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
+        if (!Home().IsReady() || !ZNInit(nullptr, "", "ZN", "1") || !ZNRTConnect(&info))
+            return;
+        m_pApp = new CmuApp;
+        CmuApp::InstallWindowCalls();
+        if (!m_pApp->DoInitApp() || !m_pApp->InitFrameMgr(0) || g_pStockMgr == NULL)
+            return;
+        // The feed posts to the hub, and some of the busiest symbols make
+        // every half second bring frames.
+        if (!ZNSInit(g_pStockMgr->GetSafeHwnd(), 1, "ZUL", "1", 3)
+            || ZNAddQuote("2330.TW,2317.TW,2454.TW,2303.TW,2882.TW,2881.TW", 0, 0) == 0)
+            return;
+        if (!m_parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600),
+                nullptr, 0))
+            return;
+        m_pDlg = new CCommStatusDlg(&m_parent);
+        if (!m_pDlg->Create(CCommStatusDlg::IDD, &m_parent))
+            return;
+        m_pDlg->ShowWindow(SW_SHOW);
+        Feed();
+        m_bReady = true;
+    }
+
+    // The market moves on and the program takes what it posted, unmeasured.
+    static void Feed()
+    {
+        ZNSimAdvance(kTickMs);
+        PumpPending();
+    }
+
+    static CStatusFixture* Get(benchmark::State& state)
+    {
+        static CStatusFixture* pFixture = new CStatusFixture;
+        if (pFixture->m_bReady)
+            return pFixture;
+        state.SkipWithError("the program did not start");
+        return nullptr;
+    }
+
+    bool m_bReady = false;
+    CmuApp* m_pApp = nullptr;
+    CWnd m_parent;
+    CCommStatusDlg* m_pDlg = nullptr;
+};
+
+void BM_CommStatusTimerTick(benchmark::State& state)
+{
+    CStatusFixture* pFixture = CStatusFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CString strFirst;
+    pFixture->m_pDlg->SendMessage(WM_TIMER, kTickTimer, 0);
+    pFixture->m_pDlg->GetDlgItemText(kFramesID, strFirst);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CStatusFixture::Feed();
+        state.ResumeTiming();
+        pFixture->m_pDlg->SendMessage(WM_TIMER, kTickTimer, 0);
+        pFixture->m_pDlg->UpdateWindow();
+    }
+    CString strLast;
+    pFixture->m_pDlg->GetDlgItemText(kFramesID, strLast);
+    if (strLast == strFirst)
+        state.SkipWithError("the counters did not move");
+}
+BENCHMARK(BM_CommStatusTimerTick)->Unit(benchmark::kMicrosecond);
+
+// The floor: one new text on the frames counter, painted, with the same pause.
+void BM_CommStatusFloorOneSetWindowText(benchmark::State& state)
+{
+    CStatusFixture* pFixture = CStatusFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CWnd* pCounter = pFixture->m_pDlg->GetDlgItem(kFramesID);
+    UINT nValue = 0;
+    CString strText;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CStatusFixture::Feed();
+        strText.Format("%u", ++nValue);
+        state.ResumeTiming();
+        pCounter->SetWindowText(strText);
+        pFixture->m_pDlg->UpdateWindow();
+    }
+}
+BENCHMARK(BM_CommStatusFloorOneSetWindowText)->Unit(benchmark::kMicrosecond);
+
+} // namespace
