@@ -517,6 +517,9 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
         m_bCentred = 0;
     SortSelectedRecord();
     RebuildCurrentGroup();
+    // Read before the layout saves the position it gives.
+    if (!bReselect)
+        RestoreScrollPosition();
     RecalcLayout();
     const int nLaidTop = m_pCurGroup != NULL ? m_pCurGroup->nTopRow : -1;
     if (m_pCurGroup != NULL && !m_bCentred && m_nVisibleRows > 0) {
@@ -525,6 +528,9 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
             const int nLines = static_cast<int>(m_pCurGroup->calls.size());
             m_pCurGroup->nTopRow = std::clamp(nAtm - m_nVisibleRows / 2, 0, std::max(nLines - m_nVisibleRows, 0));
             m_bCentred = 1;
+            // The bar and the kept position follow the centred rows.
+            if (m_pCurGroup->nTopRow != nLaidTop)
+                UpdateScrollBar(TRUE);
         }
     }
     if (m_nSortOrder != 0)
@@ -535,6 +541,19 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
     if (m_nSortOrder != 0 || (m_pCurGroup != NULL && m_pCurGroup->nTopRow != nLaidTop))
         UpdateRowToolTips();
     RedrawAll();
+}
+
+void COptionPaneWnd::RestoreScrollPosition()
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL || m_pCurGroup == NULL)
+        return;
+    const CString strKey = NormaliseActiveItem(pData);
+    const CString strInfo = pData->GetScrollPosInfo();
+    // A page without an active item keeps ",row".
+    const int nAt = strKey.IsEmpty() ? 0 : strInfo.Find(strKey);
+    if (!strInfo.IsEmpty() && nAt >= 0)
+        m_pCurGroup->nTopRow = std::max(atoi(strInfo.Mid(nAt + strKey.GetLength() + 1)), 0);
 }
 
 void COptionPaneWnd::RefreshSeriesQuoteList()

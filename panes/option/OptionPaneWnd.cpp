@@ -168,7 +168,8 @@ void COptionPaneWnd::InitialUpdate()
     RebuildColumns();
     FillUnderlyingCombo();
     CPaneWnd::InitialUpdate();
-    ReloadChain(TRUE, TRUE, TRUE, FALSE, TRUE);
+    // The page's selection and scroll position stand.
+    ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
     if (m_bCycle)
         SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);
 }

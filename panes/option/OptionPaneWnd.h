@@ -167,6 +167,8 @@ private:
     // without a series gets a placeholder.
     void PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts, BOOL bByStrike);
     void ApplySelection(BOOL bReselect);
+    // The top row the page kept for the selected item ("item,row").
+    void RestoreScrollPosition();
     BOOL RebuildCurrentGroup();
     void RefreshSeriesQuoteList();
     // The field services' rows: the visible rows of each side.
@@ -188,9 +190,11 @@ private:
 
     // Layout and painting.
     void RecalcLayout();
+    // The header controls over the tables: their arrows.
+    virtual void LayoutGrids();
     // The arrows at the ends of the side title parts, shown while a table
     // has columns out of view on that side.
-    void LayoutArrows();
+    void LayoutArrowsSingle();
     // The widest of the combo's items in the digit font, at least 160.
     int MeasureComboWidth(CComboBox* pCombo);
     // The middle, call and put parts of the title strip: the side shown

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -67,10 +68,14 @@ protected:
         CHeadlessDesktop::TearDown();
     }
 
-    // The shipped page's mode element, with the type and show type given.
-    CTestOptionPane* Open(int nType = 1, int nShowType = 1, int cy = 800)
+    // The shipped page's mode element, with the type and show type given;
+    // prepare changes the settings before the pane first loads.
+    CTestOptionPane* Open(int nType = 1, int nShowType = 1, int cy = 800,
+        const std::function<void(CTestOptionPane*)>& prepare = {})
     {
         auto* pPane = new CTestOptionPane(nType, nShowType);
+        if (prepare)
+            prepare(pPane);
         if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, cy), CWnd::FromHandle(m_hParent), 1)) {
             delete pPane;
             return nullptr;
@@ -396,6 +401,58 @@ TEST_F(OptionPaneWndTest, PagingStepsAPageAtATimeAndStartsOverAfterTheLast)
     EXPECT_EQ(*(last + 1), 0);
     for (int nTop : tops)
         EXPECT_LE(nTop, n - v);
+}
+
+TEST_F(OptionPaneWndTest, TheScrollPositionFollowsTheCentredRowsAndStandsThroughAReload)
+{
+    CTestOptionPane* pPane = Open(1, 1, 240);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_LT(pPane->GetVisibleRows(), pPane->GetLineCount());
+    const int nCentred = pPane->GetFirstLine();
+    ASSERT_GT(nCentred, 0);
+    SCROLLINFO info {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(pPane->GetScrollBar()->GetScrollInfo(&info, SIF_ALL));
+    EXPECT_EQ(info.nPos, nCentred);
+    // The shipped page names no active item until a month is picked.
+    const CString strItem = pPane->m_data.GetActiveItem();
+    CString strExpected;
+    strExpected.Format("%s,%d", static_cast<LPCSTR>(strItem), nCentred);
+    EXPECT_EQ(pPane->m_data.GetScrollPosInfo(), strExpected);
+
+    // A reload that keeps the selection, as a changed symbol list asks,
+    // shows the rows the user scrolled to.
+    const int nScrolled = nCentred - 1;
+    pPane->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nScrolled),
+        reinterpret_cast<LPARAM>(pPane->GetScrollBar()->GetSafeHwnd()));
+    ASSERT_EQ(pPane->GetFirstLine(), nScrolled);
+    ASSERT_TRUE(pPane->ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE));
+    EXPECT_EQ(pPane->GetFirstLine(), nScrolled);
+    strExpected.Format("%s,%d", static_cast<LPCSTR>(strItem), nScrolled);
+    EXPECT_EQ(pPane->m_data.GetScrollPosInfo(), strExpected);
+}
+
+TEST_F(OptionPaneWndTest, APagePagingByTheTimerOpensAtItsSavedRows)
+{
+    CTestOptionPane* pProbe = Open(1, 1, 240);
+    ASSERT_NE(pProbe, nullptr);
+    const CString strItem = "1," + ComboText(pProbe->GetMonthCombo(), 1);
+    struct Case {
+        CString strInfo;
+        int nExpected;
+    };
+    // Another item's position, or none, leaves the first rows.
+    const Case cases[] = {{strItem + ",4", 4}, {"1,209901/Z9,4", 0}, {"", 0}, {strItem + ",-3", 0}};
+    for (const Case& c : cases) {
+        CTestOptionPane* pPane = Open(1, 1, 240, [&](CTestOptionPane* p) {
+            p->m_data.SetCycleMode(1);
+            p->m_data.SetActiveItem(strItem);
+            p->m_data.SetScrollPosInfo(c.strInfo);
+        });
+        ASSERT_NE(pPane, nullptr);
+        EXPECT_EQ(pPane->GetCurGroup()->strTitle, ComboText(pPane->GetMonthCombo(), 1));
+        EXPECT_EQ(pPane->GetFirstLine(), c.nExpected) << c.strInfo;
+    }
 }
 
 TEST_F(OptionPaneWndTest, TheScrollBarStepsLinesAndPagesWithinTheChain)
