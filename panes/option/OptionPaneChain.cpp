@@ -228,6 +228,7 @@ BOOL COptionPaneWnd::LoadUnlistedProduct(CStringArray& arrSeries, BOOL bUnderlyi
     int nCount = 0;
     arrSeries.RemoveAll();
     if (ZNEX2KWID2(-1, strCode, &pRecords, &nCount)) {
+        arrSeries.SetSize(0, nCount);
         for (int i = 0; i < nCount; ++i) {
             const auto* pInfo = reinterpret_cast<const ZNSymbolInfo*>(pRecords + static_cast<size_t>(i) * ZN_SYMBOLINFO_SIZE);
             const CString strID(pInfo->m_szCode, static_cast<int>(strnlen(pInfo->m_szCode, sizeof(pInfo->m_szCode))));
@@ -306,9 +307,13 @@ void COptionPaneWnd::AddSeriesToMonth(SERIESREC* pSeries)
 {
     const CString strKey = MonthKey(pSeries);
     // The months' keys side by side in one buffer, so the search makes none.
-    char szMonthKey[sizeof(MONTHREC::szLabel) + sizeof(MONTHREC::szKind)];
+    char szMonthKey[sizeof(MONTHREC::szLabel) + sizeof(MONTHREC::szKind) + 1];
     auto compare = [&](const MONTHREC* p) {
-        snprintf(szMonthKey, sizeof(szMonthKey), "%s%s", p->szLabel, p->szKind);
+        const size_t nLabel = strnlen(p->szLabel, sizeof(p->szLabel));
+        const size_t nKind = strnlen(p->szKind, sizeof(p->szKind));
+        memcpy(szMonthKey, p->szLabel, nLabel);
+        memcpy(szMonthKey + nLabel, p->szKind, nKind);
+        szMonthKey[nLabel + nKind] = '\0';
         return -strKey.CompareNoCase(szMonthKey);
     };
     size_t nAt = 0;
@@ -585,6 +590,16 @@ void COptionPaneWnd::RefreshSeriesQuoteList()
 
 void COptionPaneWnd::RegisterComputedFields()
 {
+    // The formulas run when the rows are first drawn, refreshed or sorted,
+    // once for what is shown then.
+    m_pCallFieldService.reset();
+    m_pPutFieldService.reset();
+    m_bFieldRowsStale = TRUE;
+}
+
+void COptionPaneWnd::BuildComputedFields()
+{
+    m_bFieldRowsStale = FALSE;
     m_pCallFieldService.reset();
     m_pPutFieldService.reset();
     if (m_pCurGroup == NULL)

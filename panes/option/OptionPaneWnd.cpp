@@ -63,8 +63,10 @@ CFont* COptionPaneWnd::GetPaneFont(int nType)
     return pData != NULL ? pData->GetFont(nType) : NULL;
 }
 
-CCalcFieldService* COptionPaneWnd::GetFieldService(BOOL bCall) const
+CCalcFieldService* COptionPaneWnd::GetFieldService(BOOL bCall)
 {
+    if (m_bFieldRowsStale)
+        BuildComputedFields();
     return bCall ? m_pCallFieldService.get() : m_pPutFieldService.get();
 }
 
@@ -449,7 +451,7 @@ void COptionPaneWnd::OnTimerTick()
     }
 }
 
-BOOL COptionPaneWnd::IsCellMarked(BOOL bCall, int nRow, int nCol) const
+BOOL COptionPaneWnd::IsCellMarked(BOOL bCall, int nRow, int nCol)
 {
     CCalcFieldService* pService = GetFieldService(bCall);
     if (pService == NULL || m_pCurGroup == NULL)

@@ -111,7 +111,8 @@ TEST(OptionChainRecordsTest, StrikeTextsCompareOnTheScaleOfTheLongerDecimals)
         int nResult;
     };
     const Case cases[] = {{"12.5", "12.50", 1}, {"100", "95.5", 0}, {"9.5", "10", 2}, {"23000", "23100", 2},
-        {"23100", "23000", 0}, {"0", "0", 1}};
+        {"23100", "23000", 0}, {"0", "0", 1}, {" 100", "100", 1}, {"100x", "100", 1}, {"999999999", "1000000000", 2},
+        {"1000000001", "1000000000", 0}, {"", "0", 1}};
     for (const Case& c : cases)
         EXPECT_EQ(CompareStrikeTexts(c.a, c.b), c.nResult) << c.a << " " << c.b;
 }
@@ -130,7 +131,21 @@ TEST(OptionChainRecordsTest, SeriesAttributesNeedTheFourValuesAndANumericStrike)
     EXPECT_EQ(terms.nCall, 0);
     EXPECT_STREQ(terms.szKind, "W2");
     EXPECT_EQ(FormatMonthLabel("202406/R4", "w6"), "202406/R4");
-    for (const char* pszBad : {"V1=202406;V2=F4;V3=23000", "V1=202406;V2=F4;V3=abc;V4=C", ""})
+    // Entries are trimmed, the strike's value too; the first of a name stands.
+    ASSERT_TRUE(ParseSeriesAttributes(" V1=202406 ; V2=F4 ;v3= 18000 ;V4=c;V4=P;V5=W;V6=", &terms));
+    EXPECT_EQ(terms.nContract, 202406);
+    EXPECT_STREQ(terms.szCode, "F4");
+    EXPECT_STREQ(terms.szStrike, "18000");
+    EXPECT_EQ(terms.nCall, 1);
+    EXPECT_STREQ(terms.szKind, "W6");
+    EXPECT_EQ(FormatSeriesLabel(terms), "202406/F4");
+    // Texts past their room are cut.
+    ASSERT_TRUE(ParseSeriesAttributes("V1=-7;V2=ABC;V3=123456789.5;V4=CALL;V5=WW;V6=345", &terms));
+    EXPECT_EQ(FormatSeriesLabel(terms), "-7/AB");
+    EXPECT_STREQ(terms.szStrike, "12345678");
+    EXPECT_EQ(terms.nCall, 0);
+    EXPECT_STREQ(terms.szKind, "WW34");
+    for (const char* pszBad : {"V1=202406;V2=F4;V3=23000", "V1=202406;V2=F4;V3=abc;V4=C", "", "V1=1;V2=A;V3= ;V4=C"})
         EXPECT_FALSE(ParseSeriesAttributes(pszBad, &terms)) << pszBad;
 }
 
@@ -376,6 +391,30 @@ TEST_F(OptionPaneWndTest, TheFormulaColumnsHaveValuesAgainstTheMonthsFuture)
         }
     }
     EXPECT_GT(nWithVolatility, 0);
+}
+
+TEST_F(OptionPaneWndTest, AReloadFormsTheComputedCellsAtTheirFirstReadWithTheSameTextsAndValues)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    auto cells = [&](BOOL bCall) {
+        std::vector<std::pair<CString, long>> out;
+        CCalcFieldService* pService = pPane->GetFieldService(bCall);
+        for (int nRow = 0; pService != NULL && nRow < pPane->GetVisibleRows(); ++nRow) {
+            for (int nCol = 0; nCol < pPane->GetColumnCount(); ++nCol) {
+                CString strText;
+                const long nValue = pService->GetFieldText(pPane->GetRowKey(nRow), pPane->GetColumnField(nCol), strText);
+                out.emplace_back(strText, nValue);
+            }
+        }
+        return out;
+    };
+    const auto calls = cells(TRUE);
+    const auto puts = cells(FALSE);
+    ASSERT_EQ(calls.size(), static_cast<size_t>(pPane->GetVisibleRows() * pPane->GetColumnCount()));
+    ASSERT_TRUE(pPane->ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE));
+    EXPECT_EQ(cells(TRUE), calls);
+    EXPECT_EQ(cells(FALSE), puts);
 }
 
 TEST_F(OptionPaneWndTest, PagingStepsAPageAtATimeAndStartsOverAfterTheLast)
