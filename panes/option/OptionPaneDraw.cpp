@@ -463,11 +463,15 @@ void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)
     const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - nFirst);
     const std::vector<SERIESREC*>& list = m_nShowType == 3 ? m_pCurGroup->puts : m_pCurGroup->calls;
     const int nTextHeight = FontHeight(pDC, pFont);
+    // The cells lie one row height apart from the first.
+    const CRect rcFirst = GetPaneRowRect(0, FALSE, TRUE);
+    const int nRowHeight = (m_nShowType == 3 ? m_tblPut : m_tblCall).GetRowHeight();
     for (int r = 0; r < nRows; ++r) {
         const SERIESREC* pSeries = list[static_cast<size_t>(nFirst + r)];
         if (m_nShowType != 1 && pSeries->IsPlaceholder())
             continue;
-        const CRect rcCell = GetPaneRowRect(r, FALSE, TRUE);
+        CRect rcCell = rcFirst;
+        rcCell.OffsetRect(0, r * nRowHeight);
         m_arrMiddleCells.push_back(rcCell);
         pDC->FillSolidRect(&rcCell, pColors->GetColor(r % 2 == 0 ? kMiddleEven : kMiddleOdd));
         const CString strText = m_nType == 1 ? CString(pSeries->terms.szStrike)
