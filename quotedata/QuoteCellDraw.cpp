@@ -336,13 +336,18 @@ BOOL DrawCell(const CQuoteCellArgs& args, ECellTextKind nKind)
     CDC* pDC = args.pDC;
     HDC hdc = pDC->GetSafeHdc();
     const HGDIOBJ hOldFont = ::GetCurrentObject(hdc, OBJ_FONT);
-    CFontRef* pFont = CFontRef::FromFont(args.pFont != NULL ? args.pFont : pDC->GetCurrentFont());
+    CFontRef* pFont = args.pFontRef != NULL
+        ? args.pFontRef
+        : CFontRef::FromFont(args.pFont != NULL ? args.pFont : pDC->GetCurrentFont());
     CCellDraw c {args, nKind, pDC, pFont, CString(), 0, kNoValue, args.rcText, FALSE};
     if (c.pFont == NULL)
         return FALSE;
     // The cell's font as the one handle the marks and the text draw in, which
-    // the DC then does not switch between them.
-    ::SelectObject(hdc, c.pFont->GetHandle());
+    // the DC then does not switch between them; a line of cells may hold it
+    // selected already.
+    const BOOL bSelect = hOldFont != c.pFont->GetHandle();
+    if (bSelect)
+        ::SelectObject(hdc, c.pFont->GetHandle());
     BuildCellText(args, nKind, &c.strText, &c.crText, &c.nValue);
     if (nKind == ECellTextKind::Quote && args.nForceColor != -1)
         c.crText = c.Color(args.nForceColor);
@@ -360,7 +365,8 @@ BOOL DrawCell(const CQuoteCellArgs& args, ECellTextKind nKind)
     DrawCellText(c);
     if (args.pDrawn != NULL)
         *args.pDrawn = c.strText;
-    ::SelectObject(hdc, hOldFont);
+    if (bSelect)
+        ::SelectObject(hdc, hOldFont);
     return !c.strText.IsEmpty() || c.bTriangle;
 }
 

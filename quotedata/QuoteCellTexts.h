@@ -10,6 +10,7 @@
 
 class CCalcFieldService;
 class CColorSet;
+class CFontRef;
 class CStockKey;
 class CStockList;
 
@@ -23,6 +24,8 @@ struct CQuoteCellArgs {
     CStockList* pList = NULL;
     CRect rcText;
     CFont* pFont = NULL;
+    // pFont's record when the caller holds it, so that a cell need not find it.
+    CFontRef* pFontRef = NULL;
     CRect rcFill;
     int nCol = 0;
     int nRow = 0;

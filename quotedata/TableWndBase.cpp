@@ -613,11 +613,12 @@ void CTableWndBase::PaintTable(CDC* pDC, const CRect* pClip)
     CRect rcMeet;
     if (m_bShowHeader && rcMeet.IntersectRect(&rcHeader, pClip))
         DrawHeader(&rcHeader, pDC, *pClip);
-    const int nRows = RowFromY(0);
+    // The rows lie one row height apart from the first.
+    CRect rcFirst;
+    const int nRows = GetRowRect(0, &rcFirst) ? RowFromY(0) : 0;
     for (int nRow = 0; nRow < nRows; ++nRow) {
-        CRect rcRow;
-        if (!GetRowRect(nRow, &rcRow))
-            break;
+        CRect rcRow = rcFirst;
+        rcRow.OffsetRect(0, nRow * GetRowHeight());
         if (rcMeet.IntersectRect(&rcRow, pClip))
             DrawRowCells(nRow, &rcRow, pDC);
     }

@@ -228,6 +228,7 @@ BOOL COptionPaneWnd::LoadUnlistedProduct(CStringArray& arrSeries, BOOL bUnderlyi
     int nCount = 0;
     arrSeries.RemoveAll();
     if (ZNEX2KWID2(-1, strCode, &pRecords, &nCount)) {
+        arrSeries.SetSize(0, nCount);
         for (int i = 0; i < nCount; ++i) {
             const auto* pInfo = reinterpret_cast<const ZNSymbolInfo*>(pRecords + static_cast<size_t>(i) * ZN_SYMBOLINFO_SIZE);
             const CString strID(pInfo->m_szCode, static_cast<int>(strnlen(pInfo->m_szCode, sizeof(pInfo->m_szCode))));
@@ -306,9 +307,13 @@ void COptionPaneWnd::AddSeriesToMonth(SERIESREC* pSeries)
 {
     const CString strKey = MonthKey(pSeries);
     // The months' keys side by side in one buffer, so the search makes none.
-    char szMonthKey[sizeof(MONTHREC::szLabel) + sizeof(MONTHREC::szKind)];
+    char szMonthKey[sizeof(MONTHREC::szLabel) + sizeof(MONTHREC::szKind) + 1];
     auto compare = [&](const MONTHREC* p) {
-        snprintf(szMonthKey, sizeof(szMonthKey), "%s%s", p->szLabel, p->szKind);
+        const size_t nLabel = strnlen(p->szLabel, sizeof(p->szLabel));
+        const size_t nKind = strnlen(p->szKind, sizeof(p->szKind));
+        memcpy(szMonthKey, p->szLabel, nLabel);
+        memcpy(szMonthKey + nLabel, p->szKind, nKind);
+        szMonthKey[nLabel + nKind] = '\0';
         return -strKey.CompareNoCase(szMonthKey);
     };
     size_t nAt = 0;
@@ -517,6 +522,9 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
         m_bCentred = 0;
     SortSelectedRecord();
     RebuildCurrentGroup();
+    // Read before the layout saves the position it gives.
+    if (!bReselect)
+        RestoreScrollPosition();
     RecalcLayout();
     const int nLaidTop = m_pCurGroup != NULL ? m_pCurGroup->nTopRow : -1;
     if (m_pCurGroup != NULL && !m_bCentred && m_nVisibleRows > 0) {
@@ -525,6 +533,9 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
             const int nLines = static_cast<int>(m_pCurGroup->calls.size());
             m_pCurGroup->nTopRow = std::clamp(nAtm - m_nVisibleRows / 2, 0, std::max(nLines - m_nVisibleRows, 0));
             m_bCentred = 1;
+            // The bar and the kept position follow the centred rows.
+            if (m_pCurGroup->nTopRow != nLaidTop)
+                UpdateScrollBar(TRUE);
         }
     }
     if (m_nSortOrder != 0)
@@ -535,6 +546,19 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
     if (m_nSortOrder != 0 || (m_pCurGroup != NULL && m_pCurGroup->nTopRow != nLaidTop))
         UpdateRowToolTips();
     RedrawAll();
+}
+
+void COptionPaneWnd::RestoreScrollPosition()
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL || m_pCurGroup == NULL)
+        return;
+    const CString strKey = NormaliseActiveItem(pData);
+    const CString strInfo = pData->GetScrollPosInfo();
+    // A page without an active item keeps ",row".
+    const int nAt = strKey.IsEmpty() ? 0 : strInfo.Find(strKey);
+    if (!strInfo.IsEmpty() && nAt >= 0)
+        m_pCurGroup->nTopRow = std::max(atoi(strInfo.Mid(nAt + strKey.GetLength() + 1)), 0);
 }
 
 void COptionPaneWnd::RefreshSeriesQuoteList()
@@ -566,6 +590,16 @@ void COptionPaneWnd::RefreshSeriesQuoteList()
 
 void COptionPaneWnd::RegisterComputedFields()
 {
+    // The formulas run when the rows are first drawn, refreshed or sorted,
+    // once for what is shown then.
+    m_pCallFieldService.reset();
+    m_pPutFieldService.reset();
+    m_bFieldRowsStale = TRUE;
+}
+
+void COptionPaneWnd::BuildComputedFields()
+{
+    m_bFieldRowsStale = FALSE;
     m_pCallFieldService.reset();
     m_pPutFieldService.reset();
     if (m_pCurGroup == NULL)

@@ -49,14 +49,17 @@ int FontHeight(CDC* pDC, CFont* pFont)
     return pRef != NULL ? pRef->DoCalcTextSize(pDC, "國").cy : pDC->GetTextExtent("0").cy;
 }
 
-// The text cut with "..." to the width.
-CString ElideToWidth(CDC* pDC, CFont* pFont, const CString& strText, int nWidth)
+// The text cut with "..." to the width; *pTextWidth the width of what it gives.
+CString ElideToWidth(CDC* pDC, CFont* pFont, const CString& strText, int nWidth, int* pTextWidth)
 {
-    if (TextWidth(pDC, pFont, strText) <= nWidth)
+    *pTextWidth = TextWidth(pDC, pFont, strText);
+    if (*pTextWidth <= nWidth)
         return strText;
     const int nDots = TextWidth(pDC, pFont, "...");
-    if (nDots >= nWidth)
+    if (nDots >= nWidth) {
+        *pTextWidth = nDots;
         return "...";
+    }
     CString str = strText;
     while (!str.IsEmpty() && TextWidth(pDC, pFont, str) + nDots > nWidth) {
         int nCut = str.GetLength() - 1;
@@ -66,16 +69,20 @@ CString ElideToWidth(CDC* pDC, CFont* pFont, const CString& strText, int nWidth)
         str = str.Left(nCut);
     }
     str.TrimRight();
-    return str + "...";
+    str += "...";
+    *pTextWidth = TextWidth(pDC, pFont, str);
+    return str;
 }
 
-void DrawCentred(CDC* pDC, CFont* pFont, const CString& strText, const CRect& rc)
+// nTextHeight: the font's, which the caller measures once for its texts.
+void DrawCentred(CDC* pDC, CFont* pFont, const CString& strText, const CRect& rc, int nTextHeight)
 {
     if (rc.Width() <= 0 || rc.Height() <= 0)
         return;
-    const CString str = ElideToWidth(pDC, pFont, strText, rc.Width());
-    const int x = rc.left + (rc.Width() - TextWidth(pDC, pFont, str)) / 2;
-    const int y = rc.top + (rc.Height() - FontHeight(pDC, pFont)) / 2;
+    int nTextWidth = 0;
+    const CString str = ElideToWidth(pDC, pFont, strText, rc.Width(), &nTextWidth);
+    const int x = rc.left + (rc.Width() - nTextWidth) / 2;
+    const int y = rc.top + (rc.Height() - nTextHeight) / 2;
     if (x > 0 && y > 0)
         pDC->TextOut(x, y, str);
 }
@@ -259,7 +266,7 @@ void COptionPaneWnd::RecalcLayout()
     m_nVisibleRows = GetRowsThatFit();
     // The month (or strike) selector stands over the middle column's header.
     m_cboMonth.MoveWindow(m_rcStrikeCol.left, m_rcStrikeCol.top, m_rcStrikeCol.Width(), kComboListHeight, FALSE);
-    LayoutArrows();
+    LayoutGrids();
     PlaceScrollBar();
     UpdateScrollBar(TRUE);
 
@@ -431,12 +438,14 @@ void COptionPaneWnd::DrawTitleStrips(CDC* pDC)
     CFont* pFont = GetPaneFont(0);
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     pDC->SetTextColor(pColors->GetColor(kTextColor));
-    DrawCentred(pDC, pFont, LoadText(m_nType == 1 ? OPTION_STRIKE_TEXT : OPTION_MONTH_TEXT), m_rcTitleParts[0]);
+    const int nTextHeight = FontHeight(pDC, pFont);
+    DrawCentred(pDC, pFont, LoadText(m_nType == 1 ? OPTION_STRIKE_TEXT : OPTION_MONTH_TEXT), m_rcTitleParts[0],
+        nTextHeight);
     pDC->SetTextColor(pColors->GetColor(kSideTitleText));
     if (m_nShowType != 3 && m_rcTitleParts[1].Width() > 32)
-        DrawCentred(pDC, pFont, LoadText(OPTION_CALL_TEXT), m_rcTitleParts[1]);
+        DrawCentred(pDC, pFont, LoadText(OPTION_CALL_TEXT), m_rcTitleParts[1], nTextHeight);
     if (m_nShowType != 2 && m_rcTitleParts[2].Width() > 32)
-        DrawCentred(pDC, pFont, LoadText(OPTION_PUT_TEXT), m_rcTitleParts[2]);
+        DrawCentred(pDC, pFont, LoadText(OPTION_PUT_TEXT), m_rcTitleParts[2], nTextHeight);
     if (pOld != NULL)
         pDC->SelectObject(pOld);
 }
@@ -453,16 +462,21 @@ void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)
     const int nFirst = m_pCurGroup->nTopRow;
     const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - nFirst);
     const std::vector<SERIESREC*>& list = m_nShowType == 3 ? m_pCurGroup->puts : m_pCurGroup->calls;
+    const int nTextHeight = FontHeight(pDC, pFont);
+    // The cells lie one row height apart from the first.
+    const CRect rcFirst = GetPaneRowRect(0, FALSE, TRUE);
+    const int nRowHeight = (m_nShowType == 3 ? m_tblPut : m_tblCall).GetRowHeight();
     for (int r = 0; r < nRows; ++r) {
         const SERIESREC* pSeries = list[static_cast<size_t>(nFirst + r)];
         if (m_nShowType != 1 && pSeries->IsPlaceholder())
             continue;
-        const CRect rcCell = GetPaneRowRect(r, FALSE, TRUE);
+        CRect rcCell = rcFirst;
+        rcCell.OffsetRect(0, r * nRowHeight);
         m_arrMiddleCells.push_back(rcCell);
         pDC->FillSolidRect(&rcCell, pColors->GetColor(r % 2 == 0 ? kMiddleEven : kMiddleOdd));
         const CString strText = m_nType == 1 ? CString(pSeries->terms.szStrike)
                                              : FormatMonthLabel(FormatSeriesLabel(pSeries->terms), pSeries->terms.szKind);
-        DrawCentred(pDC, pFont, strText, rcCell);
+        DrawCentred(pDC, pFont, strText, rcCell, nTextHeight);
     }
     if (pOld != NULL)
         pDC->SelectObject(pOld);

@@ -10,7 +10,12 @@ const int kArrowWidth = 16;
 
 } // namespace
 
-void COptionPaneWnd::LayoutArrows()
+void COptionPaneWnd::LayoutGrids()
+{
+    LayoutArrowsSingle();
+}
+
+void COptionPaneWnd::LayoutArrowsSingle()
 {
     BOOL bMoreOn = FALSE;
     BOOL bMoreBack = FALSE;

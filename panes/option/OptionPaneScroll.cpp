@@ -101,6 +101,8 @@ void COptionPaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
     if (m_pCurGroup == NULL)
         return;
+    // Rows the user placed stay: no centring until the next selection.
+    m_bCentred = 1;
     const int nLines = GetLineCount();
     const int nFirst = std::max(GetFirstLine(), 0);
     const int nLast = std::min(nFirst + m_nVisibleRows, nLines) - 1;

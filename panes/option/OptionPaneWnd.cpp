@@ -63,8 +63,10 @@ CFont* COptionPaneWnd::GetPaneFont(int nType)
     return pData != NULL ? pData->GetFont(nType) : NULL;
 }
 
-CCalcFieldService* COptionPaneWnd::GetFieldService(BOOL bCall) const
+CCalcFieldService* COptionPaneWnd::GetFieldService(BOOL bCall)
 {
+    if (m_bFieldRowsStale)
+        BuildComputedFields();
     return bCall ? m_pCallFieldService.get() : m_pPutFieldService.get();
 }
 
@@ -168,7 +170,8 @@ void COptionPaneWnd::InitialUpdate()
     RebuildColumns();
     FillUnderlyingCombo();
     CPaneWnd::InitialUpdate();
-    ReloadChain(TRUE, TRUE, TRUE, FALSE, TRUE);
+    // The page's selection and scroll position stand.
+    ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
     if (m_bCycle)
         SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);
 }
@@ -448,7 +451,7 @@ void COptionPaneWnd::OnTimerTick()
     }
 }
 
-BOOL COptionPaneWnd::IsCellMarked(BOOL bCall, int nRow, int nCol) const
+BOOL COptionPaneWnd::IsCellMarked(BOOL bCall, int nRow, int nCol)
 {
     CCalcFieldService* pService = GetFieldService(bCall);
     if (pService == NULL || m_pCurGroup == NULL)

@@ -88,14 +88,16 @@ public:
     int GetColumnField(int nCol) const;
     int GetColumnCount() const { return static_cast<int>(m_arrColumnFields.GetSize()); }
     CStockkeyPoolMgr* GetSeriesPool() { return &m_poolSeries; }
-    CCalcFieldService* GetFieldService(BOOL bCall) const;
+    // The side's computed cells, their rows built at the first read after a
+    // change of the rows shown.
+    CCalcFieldService* GetFieldService(BOOL bCall);
     // The field services' key of a visible row.
     int GetRowKey(int nRow) const { return (m_pCurGroup != NULL ? std::max(m_pCurGroup->nTopRow, 0) : 0) + nRow; }
     virtual CColorSet* GetColorSet();
     CFont* GetPaneFont(int nType);
     int GetVisibleRows() const { return m_nVisibleRows; }
     // The cell changed by a quote and its mark has not gone yet.
-    BOOL IsCellMarked(BOOL bCall, int nRow, int nCol) const;
+    BOOL IsCellMarked(BOOL bCall, int nRow, int nCol);
     // A double click on a price hands the series and that price to the trade panes.
     BOOL SendCellToTrade(BOOL bCall, int nRow, int nCol);
 
@@ -167,10 +169,14 @@ private:
     // without a series gets a placeholder.
     void PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts, BOOL bByStrike);
     void ApplySelection(BOOL bReselect);
+    // The top row the page kept for the selected item ("item,row").
+    void RestoreScrollPosition();
     BOOL RebuildCurrentGroup();
     void RefreshSeriesQuoteList();
-    // The field services' rows: the visible rows of each side.
+    // The field services' rows are built again: the visible rows of each
+    // side, once something reads them.
     void RegisterComputedFields();
+    void BuildComputedFields();
     // A tip over each row button: its series, with its name when the symbol
     // table knows one.
     void UpdateRowToolTips();
@@ -188,9 +194,11 @@ private:
 
     // Layout and painting.
     void RecalcLayout();
+    // The header controls over the tables: their arrows.
+    virtual void LayoutGrids();
     // The arrows at the ends of the side title parts, shown while a table
     // has columns out of view on that side.
-    void LayoutArrows();
+    void LayoutArrowsSingle();
     // The widest of the combo's items in the digit font, at least 160.
     int MeasureComboWidth(CComboBox* pCombo);
     // The middle, call and put parts of the title strip: the side shown
@@ -276,6 +284,7 @@ private:
     BYTE m_bCentred = 0;
     std::unique_ptr<CCalcFieldService> m_pCallFieldService;
     std::unique_ptr<CCalcFieldService> m_pPutFieldService;
+    BOOL m_bFieldRowsStale = FALSE;
     // The month futures put into m_poolUnderlying.
     std::set<CString> m_monthFutures;
     // The keys held in m_poolUnderlying, and those of the last load that a

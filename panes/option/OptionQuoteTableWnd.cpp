@@ -33,6 +33,14 @@ COptionPaneWnd* COptionQuoteTableWnd::GetPane() const
     return m_pPane;
 }
 
+BOOL COptionQuoteTableWnd::IsCallTable() const
+{
+    // The ID never changes once the window exists; reading it is a window look-up.
+    if (m_nCtrlID < 0 && GetSafeHwnd() != NULL)
+        m_nCtrlID = GetDlgCtrlID();
+    return m_nCtrlID == kCallTableID;
+}
+
 void COptionQuoteTableWnd::SetSortMark(int nCol, int nOrder)
 {
     m_nSortCol = nCol;
@@ -104,10 +112,14 @@ void COptionQuoteTableWnd::DrawBackground(CDC* pDC, const RECT* pRect)
         ? 0
         : std::min(RowFromY(0), static_cast<int>(pGroup->calls.size()) - pGroup->nTopRow);
     // Each pixel filled once: the stripes, the lines between and what is left.
+    // The lines lie one row height apart from the first.
+    CRect rcFirst;
+    const int nLines = nRows > 0 && GetRowRect(0, &rcFirst) ? nRows : 0;
     int y = pRect->top;
-    for (int nRow = 0; nRow < nRows; ++nRow) {
-        CRect rcRow;
-        if (!GetRowRect(nRow, &rcRow) || !rcRow.IntersectRect(&rcRow, pRect))
+    for (int nRow = 0; nRow < nLines; ++nRow) {
+        CRect rcRow = rcFirst;
+        rcRow.OffsetRect(0, nRow * GetRowHeight());
+        if (!rcRow.IntersectRect(&rcRow, pRect))
             continue;
         if (rcRow.top > y)
             pDC->FillSolidRect(pRect->left, y, pRect->right - pRect->left, rcRow.top - y, crBack);
@@ -152,37 +164,69 @@ SERIESREC* COptionQuoteTableWnd::SeriesAt(int nRow) const
     return nAt < list.size() && !list[nAt]->IsPlaceholder() ? list[nAt] : NULL;
 }
 
-void COptionQuoteTableWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
+COptionQuoteTableWnd::CLineDraw COptionQuoteTableWnd::LineDrawOf(int nRow, CDC* pDC) const
 {
-    DrawCellBody(nRow, nCol, *pRect, pDC);
+    CLineDraw line;
+    line.nRow = nRow;
+    line.pPane = GetPane();
+    line.pSeries = SeriesAt(nRow);
+    if (line.pPane == NULL || line.pSeries == NULL)
+        return line;
+    line.pKey = line.pPane->GetSeriesPool()->GetPoolStockKey(line.pSeries->szSymbol);
+    line.pColors = line.pPane->GetColorSet();
+    line.pFont = line.pPane->GetPaneFont(2);
+    // Without the pane's font the cells take the one the DC holds.
+    line.pFontRef = CFontRef::FromFont(line.pFont != NULL ? line.pFont : pDC->GetCurrentFont());
+    line.pCalc = line.pPane->GetFieldService(IsCallTable());
+    line.bFrameMark = GetSysParam() != NULL && !GetSysParam()->GetShowDataUpdateBkClr();
+    return line;
 }
 
-void COptionQuoteTableWnd::DrawCellBody(int nRow, int nCol, const CRect& rcCell, CDC* pDC)
+void COptionQuoteTableWnd::DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC)
 {
-    COptionPaneWnd* pPane = GetPane();
-    SERIESREC* pSeries = SeriesAt(nRow);
-    if (pPane == NULL || pSeries == NULL || rcCell.Width() <= 1)
+    const CLineDraw line = LineDrawOf(nRow, pDC);
+    // A line without a series draws no cell.
+    if (line.pPane == NULL || line.pSeries == NULL)
         return;
-    CColorSet* pColors = pPane->GetColorSet();
-    CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pSeries->szSymbol);
-    const BOOL bCall = IsCallTable();
+    // The line's font stays selected for all its cells.
+    const HGDIOBJ hOld = line.pFontRef != NULL ? ::SelectObject(pDC->GetSafeHdc(), line.pFontRef->GetHandle()) : NULL;
+    m_pLine = &line;
+    CTableWndBase::DrawRowCells(nRow, pRowRect, pDC);
+    m_pLine = NULL;
+    if (hOld != NULL)
+        ::SelectObject(pDC->GetSafeHdc(), hOld);
+}
+
+void COptionQuoteTableWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
+{
+    if (m_pLine != NULL && m_pLine->nRow == nRow)
+        DrawCellBody(*m_pLine, nCol, *pRect, pDC);
+    else
+        DrawCellBody(LineDrawOf(nRow, pDC), nCol, *pRect, pDC);
+}
+
+void COptionQuoteTableWnd::DrawCellBody(const CLineDraw& line, int nCol, const CRect& rcCell, CDC* pDC)
+{
+    if (line.pPane == NULL || line.pSeries == NULL || rcCell.Width() <= 1)
+        return;
     CRect rcText = rcCell;
     rcText.DeflateRect(1, 1);
     CQuoteCellArgs args;
     args.pWnd = this;
     args.pDC = pDC;
-    args.pColorSet = pColors;
-    args.nField = pPane->GetColumnField(nCol);
-    args.nItem = pPane->GetRowKey(nRow);
+    args.pColorSet = line.pColors;
+    args.nField = line.pPane->GetColumnField(nCol);
+    args.nItem = line.pPane->GetRowKey(line.nRow);
     args.nCol = nCol;
-    args.nRow = nRow;
-    args.pKey = pKey;
-    args.pFont = pPane->GetPaneFont(2);
+    args.nRow = line.nRow;
+    args.pKey = line.pKey;
+    args.pFont = line.pFont;
+    args.pFontRef = line.pFontRef;
     args.rcText = rcText;
     args.rcText.right -= CTableWndBase::kCellMargin;
     args.rcFill = rcText;
-    args.pCalc = pPane->GetFieldService(bCall);
-    args.bFrameMark = GetSysParam() != NULL && !GetSysParam()->GetShowDataUpdateBkClr();
+    args.pCalc = line.pCalc;
+    args.bFrameMark = line.bFrameMark;
     pDC->SetBkMode(TRANSPARENT);
     DrawOptionCell(args);
 }
@@ -237,7 +281,7 @@ void COptionQuoteTableWnd::RedrawCell(int nRow, int nCol)
     auto draw = [&](CDC* pDC) {
         const COLORREF crBack = pColors == NULL ? RGB(0, 0, 0) : pColors->GetColor(nRow % 2 == 0 ? kEvenLine : kBackColor);
         pDC->FillSolidRect(&rcCell, crBack);
-        DrawCellBody(nRow, nCol, rcCell, pDC);
+        DrawCellBody(LineDrawOf(nRow, pDC), nCol, rcCell, pDC);
     };
     DrawBuffered(&dc, rcCell, draw);
 }

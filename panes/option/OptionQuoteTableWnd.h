@@ -9,6 +9,9 @@
 
 class COptionPaneWnd;
 class CCalcFieldService;
+class CColorSet;
+class CFontRef;
+class CStockKey;
 struct SERIESREC;
 
 class COptionQuoteTableWnd : public CTableWndBase {
@@ -16,7 +19,7 @@ public:
     static constexpr int kCallTableID = 10;
     static constexpr int kPutTableID = 11;
 
-    BOOL IsCallTable() const { return GetDlgCtrlID() == kCallTableID; }
+    BOOL IsCallTable() const;
     // The sorted column's mark in the header: 0 none, 1 ascending, 2 descending.
     void SetSortMark(int nCol, int nOrder);
     // Draws one cell straight away, as a tick changed it.
@@ -36,6 +39,7 @@ protected:
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
     void DrawBackground(CDC* pDC, const RECT* pRect) override;
     int GetTextHeight() override;
+    void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC) override;
     void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
 
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -43,14 +47,32 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // What every cell of one line draws with, looked up once for the line.
+    struct CLineDraw {
+        int nRow = -1;
+        COptionPaneWnd* pPane = NULL;
+        SERIESREC* pSeries = NULL;
+        CStockKey* pKey = NULL;
+        CColorSet* pColors = NULL;
+        CFont* pFont = NULL;
+        CFontRef* pFontRef = NULL;
+        CCalcFieldService* pCalc = NULL;
+        BOOL bFrameMark = TRUE;
+    };
+
     COptionPaneWnd* GetPane() const;
     // The series shown in line nRow of the view; NULL for a placeholder.
     SERIESREC* SeriesAt(int nRow) const;
-    void DrawCellBody(int nRow, int nCol, const CRect& rcCell, CDC* pDC);
+    CLineDraw LineDrawOf(int nRow, CDC* pDC) const;
+    void DrawCellBody(const CLineDraw& line, int nCol, const CRect& rcCell, CDC* pDC);
     void PushColumnsRight();
 
     int m_nSortCol = -1;
     int m_nSortOrder = 0;
     BOOL m_bLeftAligned = TRUE;
     mutable COptionPaneWnd* m_pPane = NULL;
+    // The control ID read once the window exists: -1 before.
+    mutable int m_nCtrlID = -1;
+    // The line DrawRowCells is drawing, for its cells.
+    const CLineDraw* m_pLine = NULL;
 };

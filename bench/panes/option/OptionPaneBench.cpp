@@ -2,7 +2,8 @@
 // rows, 9 columns a side): a trade of a shown series through the hub, drawn
 // cell by cell, against the floor of drawing the same number of cells; the
 // whole pane painted; and a reload of the chain (3 months of 17 strikes,
-// calls and puts) beside the floor of the extended attributes it reads.
+// calls and puts), alone and with the computed cells it leaves to the first
+// draw, beside the floor of the extended attributes it reads.
 #include "app/util/ColorSet.h"
 #include "outside/ZNProxy/ZNExtendedAttr.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
@@ -142,6 +143,21 @@ void BM_ReloadChain(benchmark::State& state)
     state.counters["months"] = pFixture->m_pPane->GetMonthCount();
 }
 BENCHMARK(BM_ReloadChain)->Unit(benchmark::kMillisecond);
+
+// The reload with the computed cells of the rows shown, which the first draw
+// after it forms.
+void BM_ReloadChainWithCells(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state) {
+        pFixture->m_pPane->ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
+        benchmark::DoNotOptimize(pFixture->m_pPane->GetFieldService(TRUE));
+        benchmark::DoNotOptimize(pFixture->m_pPane->GetFieldService(FALSE));
+    }
+}
+BENCHMARK(BM_ReloadChainWithCells)->Unit(benchmark::kMillisecond);
 
 // 102 look-ups of the series' attributes: the shown month's series three times.
 void BM_FloorExtendedAttrs(benchmark::State& state)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -64,10 +65,24 @@ BOOL PricePoints(const CStockKey* pKey, BOOL bLastOnly, double* pd)
     return TRUE;
 }
 
+// The text "%.*f" gives, and the suffix: a reload forms a row's formula
+// fields for every series shown.
+void SetFixedText(CString& strText, double d, int nDecimals, const char* pszSuffix = "")
+{
+    char szText[64];
+    const std::to_chars_result result =
+        std::to_chars(szText, szText + sizeof(szText), d, std::chars_format::fixed, nDecimals);
+    if (result.ec != std::errc()) {
+        strText.Format("%.*f%s", nDecimals, d, pszSuffix);
+        return;
+    }
+    strText = CString(szText, static_cast<int>(result.ptr - szText)) + pszSuffix;
+}
+
 // Percent texts with two decimals; the number in hundredths.
 double Percent(double d, CString& strText)
 {
-    strText.Format("%.2f", d);
+    SetFixedText(strText, d, 2);
     return d;
 }
 
@@ -182,7 +197,7 @@ double OptionFormulaText(const CStockKey* pSeries, double dUnderlying, int nFiel
     if (!SolveImpliedVolatility(input, dLast, &dVolatility))
         return NoValue(strText);
     if (nField == OPTFIELD_IMPLIED_VOL) {
-        strText.Format("%.2f%%", dVolatility * 100);
+        SetFixedText(strText, dVolatility * 100, 2, "%");
         return dVolatility * 100;
     }
     CSimOptionInput priced = input;
@@ -199,7 +214,7 @@ double OptionFormulaText(const CStockKey* pSeries, double dUnderlying, int nFiel
         d = values.m_dRho / 100;
     else if (nField == OPTFIELD_LEVERAGE)
         return Percent(values.m_dDelta * dUnderlying / dLast, strText);
-    strText.Format(nField == OPTFIELD_GAMMA ? "%.5f" : "%.3f", d);
+    SetFixedText(strText, d, nField == OPTFIELD_GAMMA ? 5 : 3);
     return d;
 }
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -67,10 +68,14 @@ protected:
         CHeadlessDesktop::TearDown();
     }
 
-    // The shipped page's mode element, with the type and show type given.
-    CTestOptionPane* Open(int nType = 1, int nShowType = 1, int cy = 800)
+    // The shipped page's mode element, with the type and show type given;
+    // prepare changes the settings before the pane first loads.
+    CTestOptionPane* Open(int nType = 1, int nShowType = 1, int cy = 800,
+        const std::function<void(CTestOptionPane*)>& prepare = {})
     {
         auto* pPane = new CTestOptionPane(nType, nShowType);
+        if (prepare)
+            prepare(pPane);
         if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, cy), CWnd::FromHandle(m_hParent), 1)) {
             delete pPane;
             return nullptr;
@@ -106,7 +111,8 @@ TEST(OptionChainRecordsTest, StrikeTextsCompareOnTheScaleOfTheLongerDecimals)
         int nResult;
     };
     const Case cases[] = {{"12.5", "12.50", 1}, {"100", "95.5", 0}, {"9.5", "10", 2}, {"23000", "23100", 2},
-        {"23100", "23000", 0}, {"0", "0", 1}};
+        {"23100", "23000", 0}, {"0", "0", 1}, {" 100", "100", 1}, {"100x", "100", 1}, {"999999999", "1000000000", 2},
+        {"1000000001", "1000000000", 0}, {"", "0", 1}};
     for (const Case& c : cases)
         EXPECT_EQ(CompareStrikeTexts(c.a, c.b), c.nResult) << c.a << " " << c.b;
 }
@@ -125,7 +131,21 @@ TEST(OptionChainRecordsTest, SeriesAttributesNeedTheFourValuesAndANumericStrike)
     EXPECT_EQ(terms.nCall, 0);
     EXPECT_STREQ(terms.szKind, "W2");
     EXPECT_EQ(FormatMonthLabel("202406/R4", "w6"), "202406/R4");
-    for (const char* pszBad : {"V1=202406;V2=F4;V3=23000", "V1=202406;V2=F4;V3=abc;V4=C", ""})
+    // Entries are trimmed, the strike's value too; the first of a name stands.
+    ASSERT_TRUE(ParseSeriesAttributes(" V1=202406 ; V2=F4 ;v3= 18000 ;V4=c;V4=P;V5=W;V6=", &terms));
+    EXPECT_EQ(terms.nContract, 202406);
+    EXPECT_STREQ(terms.szCode, "F4");
+    EXPECT_STREQ(terms.szStrike, "18000");
+    EXPECT_EQ(terms.nCall, 1);
+    EXPECT_STREQ(terms.szKind, "W6");
+    EXPECT_EQ(FormatSeriesLabel(terms), "202406/F4");
+    // Texts past their room are cut.
+    ASSERT_TRUE(ParseSeriesAttributes("V1=-7;V2=ABC;V3=123456789.5;V4=CALL;V5=WW;V6=345", &terms));
+    EXPECT_EQ(FormatSeriesLabel(terms), "-7/AB");
+    EXPECT_STREQ(terms.szStrike, "12345678");
+    EXPECT_EQ(terms.nCall, 0);
+    EXPECT_STREQ(terms.szKind, "WW34");
+    for (const char* pszBad : {"V1=202406;V2=F4;V3=23000", "V1=202406;V2=F4;V3=abc;V4=C", "", "V1=1;V2=A;V3= ;V4=C"})
         EXPECT_FALSE(ParseSeriesAttributes(pszBad, &terms)) << pszBad;
 }
 
@@ -373,6 +393,30 @@ TEST_F(OptionPaneWndTest, TheFormulaColumnsHaveValuesAgainstTheMonthsFuture)
     EXPECT_GT(nWithVolatility, 0);
 }
 
+TEST_F(OptionPaneWndTest, AReloadFormsTheComputedCellsAtTheirFirstReadWithTheSameTextsAndValues)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    auto cells = [&](BOOL bCall) {
+        std::vector<std::pair<CString, long>> out;
+        CCalcFieldService* pService = pPane->GetFieldService(bCall);
+        for (int nRow = 0; pService != NULL && nRow < pPane->GetVisibleRows(); ++nRow) {
+            for (int nCol = 0; nCol < pPane->GetColumnCount(); ++nCol) {
+                CString strText;
+                const long nValue = pService->GetFieldText(pPane->GetRowKey(nRow), pPane->GetColumnField(nCol), strText);
+                out.emplace_back(strText, nValue);
+            }
+        }
+        return out;
+    };
+    const auto calls = cells(TRUE);
+    const auto puts = cells(FALSE);
+    ASSERT_EQ(calls.size(), static_cast<size_t>(pPane->GetVisibleRows() * pPane->GetColumnCount()));
+    ASSERT_TRUE(pPane->ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE));
+    EXPECT_EQ(cells(TRUE), calls);
+    EXPECT_EQ(cells(FALSE), puts);
+}
+
 TEST_F(OptionPaneWndTest, PagingStepsAPageAtATimeAndStartsOverAfterTheLast)
 {
     CTestOptionPane* pPane = Open(1, 1, 240);
@@ -396,6 +440,58 @@ TEST_F(OptionPaneWndTest, PagingStepsAPageAtATimeAndStartsOverAfterTheLast)
     EXPECT_EQ(*(last + 1), 0);
     for (int nTop : tops)
         EXPECT_LE(nTop, n - v);
+}
+
+TEST_F(OptionPaneWndTest, TheScrollPositionFollowsTheCentredRowsAndStandsThroughAReload)
+{
+    CTestOptionPane* pPane = Open(1, 1, 240);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_LT(pPane->GetVisibleRows(), pPane->GetLineCount());
+    const int nCentred = pPane->GetFirstLine();
+    ASSERT_GT(nCentred, 0);
+    SCROLLINFO info {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(pPane->GetScrollBar()->GetScrollInfo(&info, SIF_ALL));
+    EXPECT_EQ(info.nPos, nCentred);
+    // The shipped page names no active item until a month is picked.
+    const CString strItem = pPane->m_data.GetActiveItem();
+    CString strExpected;
+    strExpected.Format("%s,%d", static_cast<LPCSTR>(strItem), nCentred);
+    EXPECT_EQ(pPane->m_data.GetScrollPosInfo(), strExpected);
+
+    // A reload that keeps the selection, as a changed symbol list asks,
+    // shows the rows the user scrolled to.
+    const int nScrolled = nCentred - 1;
+    pPane->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nScrolled),
+        reinterpret_cast<LPARAM>(pPane->GetScrollBar()->GetSafeHwnd()));
+    ASSERT_EQ(pPane->GetFirstLine(), nScrolled);
+    ASSERT_TRUE(pPane->ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE));
+    EXPECT_EQ(pPane->GetFirstLine(), nScrolled);
+    strExpected.Format("%s,%d", static_cast<LPCSTR>(strItem), nScrolled);
+    EXPECT_EQ(pPane->m_data.GetScrollPosInfo(), strExpected);
+}
+
+TEST_F(OptionPaneWndTest, APagePagingByTheTimerOpensAtItsSavedRows)
+{
+    CTestOptionPane* pProbe = Open(1, 1, 240);
+    ASSERT_NE(pProbe, nullptr);
+    const CString strItem = "1," + ComboText(pProbe->GetMonthCombo(), 1);
+    struct Case {
+        CString strInfo;
+        int nExpected;
+    };
+    // Another item's position, or none, leaves the first rows.
+    const Case cases[] = {{strItem + ",4", 4}, {"1,209901/Z9,4", 0}, {"", 0}, {strItem + ",-3", 0}};
+    for (const Case& c : cases) {
+        CTestOptionPane* pPane = Open(1, 1, 240, [&](CTestOptionPane* p) {
+            p->m_data.SetCycleMode(1);
+            p->m_data.SetActiveItem(strItem);
+            p->m_data.SetScrollPosInfo(c.strInfo);
+        });
+        ASSERT_NE(pPane, nullptr);
+        EXPECT_EQ(pPane->GetCurGroup()->strTitle, ComboText(pPane->GetMonthCombo(), 1));
+        EXPECT_EQ(pPane->GetFirstLine(), c.nExpected) << c.strInfo;
+    }
 }
 
 TEST_F(OptionPaneWndTest, TheScrollBarStepsLinesAndPagesWithinTheChain)
