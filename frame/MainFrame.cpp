@@ -319,6 +319,13 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.style &= ~static_cast<LONG>(FWS_ADDTOTITLE);
     if (!CXTPMDIFrameWnd::PreCreateWindow(cs))
         return FALSE;
+    CRect rcStart;
+    if (GetStartUpWorkArea(&rcStart)) {
+        cs.x = rcStart.left;
+        cs.y = rcStart.top;
+        cs.cx = rcStart.Width();
+        cs.cy = rcStart.Height();
+    }
     WNDCLASS wc = {};
     HINSTANCE hInstance = AfxGetInstanceHandle();
     if (!::GetClassInfo(hInstance, ZUL_MAINWND_CLASS, &wc)) {

@@ -664,6 +664,8 @@ private:
     BOOL IsLoginServerCallAllowed() const;
     CMDIChildWnd* GetActiveChild() const;
     void PlaceAtStartUp(CWnd* pPlaceLike);
+    // The work area of the monitor the window starts on; FALSE leaves it where it is.
+    BOOL GetStartUpWorkArea(CRect* pRect);
     void EnterOwnSchemeLayout();
     void EnterCompactLayout(int nKind);
     void SetMenuBarVisible(BOOL bShow);

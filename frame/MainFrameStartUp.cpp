@@ -75,7 +75,9 @@ void CMainFrame::LoadPageBarLayout()
 }
 
 // The saved monitor when no other main window is on it, else the first free
-// one; without a free monitor the window stays where it was made.
+// one; without a free monitor the window stays where it was made. It is made
+// on that monitor's work area already (PreCreateWindow), so that nothing is
+// laid out and drawn at a size it leaves at once.
 void CMainFrame::PlaceAtStartUp(CWnd* pPlaceLike)
 {
     if (pPlaceLike != NULL && pPlaceLike->GetSafeHwnd() != NULL) {
@@ -84,6 +86,13 @@ void CMainFrame::PlaceAtStartUp(CWnd* pPlaceLike)
         MoveWindow(&rc);
         return;
     }
+    CRect rcWork;
+    if (GetStartUpWorkArea(&rcWork))
+        MoveWindow(&rcWork);
+}
+
+BOOL CMainFrame::GetStartUpWorkArea(CRect* pRect)
+{
     std::vector<HMONITOR> monitors = ListMonitors();
     int nLast = m_config.LoadInt(GetSettingSection(), "LastMonitor", -1);
     if (nLast < 0 || nLast >= static_cast<int>(monitors.size()))
@@ -97,6 +106,7 @@ void CMainFrame::PlaceAtStartUp(CWnd* pPlaceLike)
     MONITORINFO mi = {};
     mi.cbSize = sizeof(mi);
     if (hChosen == NULL || !::GetMonitorInfo(hChosen, &mi))
-        return;
-    MoveWindow(&mi.rcWork);
+        return FALSE;
+    *pRect = mi.rcWork;
+    return TRUE;
 }

@@ -1,7 +1,10 @@
-// Exec to the first painted main window, headless, against a minimal Qt
-// program showing one window in the same run. The terminal is bin/zulKOR as
-// installed beside this program; to start it on another date this program
-// runs the same application itself in a child, its wall clock moved on.
+// Exec to the first painted main window, and the resident memory five
+// seconds after the exec, against a minimal Qt program showing one window in
+// the same run. Headless unless QT_QPA_PLATFORM names another platform (xcb
+// on a display with a window manager shows the window on a screen). The
+// terminal is bin/zulKOR as installed beside this program; to start it on
+// another date this program runs the same application itself in a child,
+// its wall clock moved on.
 #include "app/muApp.h"
 #include "platform/core/Clock.h"
 #include "platform/kernel/CommandLine.h"
@@ -25,6 +28,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -95,21 +99,44 @@ int RunTerminal(int years)
     return AfxWinMain(nullptr, nullptr, line.GetBuffer(), SW_SHOWNORMAL);
 }
 
-// Milliseconds from the exec to the first paint signal; the child is then
-// asked to end and waited for, so that the next start finds no instance.
-double TimeToFirstPaint(const std::vector<std::string>& command)
+struct CStart {
+    // Milliseconds from the exec to the first paint signal, -1 without one.
+    double paintMs = -1;
+    // The child's resident kilobytes when asked, -1 when not asked.
+    long rssKb = -1;
+};
+
+long ResidentKb(pid_t pid)
+{
+    FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!status)
+        return -1;
+    long kb = -1;
+    char line[256];
+    while (kb < 0 && std::fgets(line, sizeof(line), status))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kb) != 1)
+            kb = -1;
+    std::fclose(status);
+    return kb;
+}
+
+// One start to the first paint signal, with the resident memory RSSAFTERMS
+// after the exec when that is positive; the child is then asked to end and
+// waited for, so that the next start finds no instance.
+CStart StartOnce(const std::vector<std::string>& command, int rssAfterMs = 0)
 {
     const std::string home = Scratch() + "/home";
     const std::string runtime = Scratch() + "/run";
     int fds[2];
+    CStart result;
     if (::pipe2(fds, O_CLOEXEC) != 0)
-        return -1;
+        return result;
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int signal = ::dup(fds[1]);
         setenv(kPaintSignal, std::to_string(signal).c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("ZUL_UNATTENDED", "1", 1);
         setenv("ZUL_HOME", home.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
@@ -129,6 +156,13 @@ double TimeToFirstPaint(const std::vector<std::string>& command)
     const bool painted = ::poll(&wait, 1, kTimeoutMs) == 1 && ::read(fds[0], &byte, 1) == 1;
     const auto end = std::chrono::steady_clock::now();
     ::close(fds[0]);
+    if (painted) {
+        result.paintMs = std::chrono::duration<double, std::milli>(end - start).count();
+        if (rssAfterMs > 0) {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(rssAfterMs));
+            result.rssKb = ResidentKb(pid);
+        }
+    }
     ::kill(pid, SIGTERM);
     int status = 0;
     for (int i = 0; i < 500 && ::waitpid(pid, &status, WNOHANG) == 0; ++i)
@@ -137,20 +171,18 @@ double TimeToFirstPaint(const std::vector<std::string>& command)
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
     }
-    if (!painted)
-        return -1;
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return result;
 }
 
 void RunStarts(benchmark::State& state, const std::vector<std::string>& command)
 {
     // One start first, so that every timed one finds the stores the first makes.
-    if (TimeToFirstPaint(command) < 0) {
+    if (StartOnce(command).paintMs < 0) {
         state.SkipWithError("no first paint");
         return;
     }
     for (auto _ : state) {
-        const double ms = TimeToFirstPaint(command);
+        const double ms = StartOnce(command).paintMs;
         if (ms < 0) {
             state.SkipWithError("no first paint");
             return;
@@ -159,16 +191,46 @@ void RunStarts(benchmark::State& state, const std::vector<std::string>& command)
     }
 }
 
+// Resident megabytes five seconds after the exec, the mean over the
+// iterations in the counter; the time is the paint's.
+void RunResident(benchmark::State& state, const std::vector<std::string>& command)
+{
+    if (StartOnce(command).paintMs < 0) {
+        state.SkipWithError("no first paint");
+        return;
+    }
+    double megabytes = 0;
+    for (auto _ : state) {
+        const CStart start = StartOnce(command, 5000);
+        if (start.rssKb < 0) {
+            state.SkipWithError("no resident size");
+            return;
+        }
+        megabytes += start.rssKb / 1024.0;
+        state.SetIterationTime(start.paintMs / 1000);
+    }
+    state.counters["rss_MB"] = benchmark::Counter(megabytes, benchmark::Counter::kAvgIterations);
+}
+
+std::vector<std::string> FloorCommand()
+{
+    return {SelfPath(), "--floor-window"};
+}
+
+std::vector<std::string> TerminalCommand()
+{
+    return {(std::filesystem::path(SelfPath()).parent_path() / "zulKOR").string()};
+}
+
 void BM_MinimalQtWindow(benchmark::State& state)
 {
-    RunStarts(state, {SelfPath(), "--floor-window"});
+    RunStarts(state, FloorCommand());
 }
 BENCHMARK(BM_MinimalQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_ZulKORToFirstPaint(benchmark::State& state)
 {
-    const std::string terminal = (std::filesystem::path(SelfPath()).parent_path() / "zulKOR").string();
-    RunStarts(state, {terminal});
+    RunStarts(state, TerminalCommand());
 }
 BENCHMARK(BM_ZulKORToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -178,6 +240,18 @@ void BM_TerminalToFirstPaint(benchmark::State& state)
     RunStarts(state, {SelfPath(), "--terminal", std::to_string(state.range(0))});
 }
 BENCHMARK(BM_TerminalToFirstPaint)->ArgName("years")->Arg(0)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_MinimalQtWindowResident(benchmark::State& state)
+{
+    RunResident(state, FloorCommand());
+}
+BENCHMARK(BM_MinimalQtWindowResident)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ZulKORResident(benchmark::State& state)
+{
+    RunResident(state, TerminalCommand());
+}
+BENCHMARK(BM_ZulKORResident)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

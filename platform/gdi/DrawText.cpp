@@ -191,7 +191,7 @@ int DrawTextEx(HDC hdc, LPTSTR text, int count, LPRECT rect, UINT format, LPDRAW
     }
     int bytes = count < 0 ? static_cast<int>(std::strlen(text)) : count;
     QString string = QString::fromUtf8(text, bytes);
-    const TEXTMETRIC& tm = dc->State().font->m_metrics;
+    const TEXTMETRIC& tm = dc->State().font->Metrics();
     int tabChars = (format & DT_TABSTOP) ? static_cast<int>((format >> 8) & 0xFF) : 8;
     if (params && params->iTabLength > 0)
         tabChars = params->iTabLength;

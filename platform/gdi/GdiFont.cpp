@@ -111,18 +111,17 @@ CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiRecord(OBJ_FONT), m_logFont(log
     ZulEnsureGuiApplication();
     m_logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
     QString face = QString::fromUtf8(m_logFont.lfFaceName, static_cast<int>(strnlen(m_logFont.lfFaceName, LF_FACESIZE)));
-    const FontFaceMetrics* known = ZulFindFontFace(face.isEmpty() ? QStringLiteral("System") : face);
+    m_known = ZulFindFontFace(face.isEmpty() ? QStringLiteral("System") : face);
 
     // Windows' own limit on a font's height.
     LONG height = std::clamp<LONG>(logFont.lfHeight, -16384, 16384);
-    int cell = 0;
     if (height == 0)
-        cell = kDefaultCell;
+        m_cell = kDefaultCell;
     else if (height > 0)
-        cell = height;
-    if (cell > 0) {
-        double ratio = known ? known->ascent + known->descent : 1.117;
-        m_em = std::max(1, static_cast<int>(std::lround(cell / ratio)));
+        m_cell = height;
+    if (m_cell > 0) {
+        double ratio = m_known ? m_known->ascent + m_known->descent : 1.117;
+        m_em = std::max(1, static_cast<int>(std::lround(m_cell / ratio)));
     } else {
         m_em = std::max(1, static_cast<int>(-height));
     }
@@ -141,7 +140,19 @@ CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiRecord(OBJ_FONT), m_logFont(log
         int average = std::max(1, natural.averageCharWidth());
         m_font.setStretch(std::clamp(static_cast<int>(100 * logFont.lfWidth / average), 1, 4000));
     }
+}
 
+const TEXTMETRIC& CGdiFont::Metrics() const
+{
+    std::call_once(m_measured, [this] { Measure(); });
+    return m_metrics;
+}
+
+void CGdiFont::Measure() const
+{
+    const FontFaceMetrics* known = m_known;
+    const int cell = m_cell;
+    const LOGFONT& logFont = m_logFont;
     QFontMetrics metrics(m_font);
     TEXTMETRIC& tm = m_metrics;
     if (known) {

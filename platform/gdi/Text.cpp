@@ -94,7 +94,7 @@ void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
         return;
     QPoint at = m_dc.ToImage(x, y);
     const CGdiFont& logical = *m_dc.State().font;
-    int ascent = static_cast<int>(std::lround(logical.m_metrics.tmAscent * (m_dc.IsScaled() ? std::fabs(m_dc.ScaleY()) : 1.0)));
+    int ascent = static_cast<int>(std::lround(logical.Metrics().tmAscent * (m_dc.IsScaled() ? std::fabs(m_dc.ScaleY()) : 1.0)));
     const QRgb ink = m_dc.Rgb(m_dc.State().textColor);
     CDirectPixels pixels;
     const bool direct = m_dc.DirectPixels(&pixels) && Fill(pixels, at, ascent, ink);
@@ -246,7 +246,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
         x = state.position.x;
         y = state.position.y;
     }
-    const TEXTMETRIC& tm = state.font->m_metrics;
+    const TEXTMETRIC& tm = state.font->Metrics();
     UINT horizontal = state.textAlign & TA_CENTER;
     UINT vertical = state.textAlign & TA_BASELINE;
     int left = horizontal == TA_RIGHT ? x - width : horizontal == TA_CENTER ? x - width / 2 : x;
@@ -296,7 +296,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR text, int count, LPSIZE size)
     }
     QString string = QString::fromUtf8(text, count);
     size->cx = string.isEmpty() ? 0 : ZulTextWidth(*dc, ZulFontOf(*dc), string);
-    size->cy = dc->State().font->m_metrics.tmHeight;
+    size->cy = dc->State().font->Metrics().tmHeight;
     return TRUE;
 }
 
@@ -334,7 +334,7 @@ BOOL GetTextExtentExPoint(HDC hdc, LPCTSTR text, int count, int maxExtent, LPINT
         *fit = fitted;
     if (size) {
         size->cx = extent;
-        size->cy = dc->State().font->m_metrics.tmHeight;
+        size->cy = dc->State().font->Metrics().tmHeight;
     }
     return TRUE;
 }
@@ -346,7 +346,7 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC metrics)
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    *metrics = dc->State().font->m_metrics;
+    *metrics = dc->State().font->Metrics();
     if (dc->IsScaled()) {
         LONG* heights[] = {&metrics->tmHeight, &metrics->tmAscent, &metrics->tmDescent, &metrics->tmInternalLeading,
             &metrics->tmExternalLeading};

@@ -271,6 +271,11 @@ TEST_F(MainFrameTest, AWindowReturnsToTheMonitorItWasClosedOn)
     HWND hWnd = pFrame->GetSafeHwnd();
     EXPECT_EQ(::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONULL), monitors[1]);
     EXPECT_TRUE(::IsZoomed(hWnd));
+    // Restored, it fills that monitor's work area.
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    ASSERT_TRUE(pFrame->GetWindowPlacement(&wp));
+    EXPECT_EQ(CRect(wp.rcNormalPosition), CRect(1920, -100, 3200, 924));
     MINMAXINFO info = {};
     pFrame->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(info.ptMaxTrackSize.x, 1280 + 12);

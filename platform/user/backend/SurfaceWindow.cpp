@@ -90,7 +90,7 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
     QRect area = ToQRect(screenRect);
     bool resized = area.size() != ToQRect(m_rect).size();
     m_rect = screenRect;
-    if (resized) {
+    if (resized && !m_pixels.isNull()) {
         QImage pixels(std::max(1, area.width()), std::max(1, area.height()), QImage::Format_RGB32);
         pixels.fill(Qt::white);
         QPainter painter(&pixels);
@@ -159,6 +159,9 @@ void CSurfaceWindow::ReportGeometry()
 
 void CSurfaceWindow::Blit(QPoint at, const QImage& pixels)
 {
+    // Hidden: the backing image is read whole when the window shows again.
+    if (m_pixels.isNull())
+        return;
     QPainter painter(&m_pixels);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(at, pixels);
@@ -171,6 +174,28 @@ void CSurfaceWindow::Reveal(bool show, bool minimized)
     m_wanted = show;
     m_minimized = !show && minimized;
     ApplyVisibility();
+    // Floating bars and dialogs are made shown and then hidden for most of
+    // the session: their copy would hold megabytes nobody sees.
+    if (!m_wanted && !m_minimized)
+        m_pixels = QImage();
+}
+
+void CSurfaceWindow::EnsurePixels()
+{
+    if (!m_pixels.isNull())
+        return;
+    m_pixels = QImage(std::max(1, int(m_rect.right - m_rect.left)), std::max(1, int(m_rect.bottom - m_rect.top)),
+        QImage::Format_RGB32);
+    m_pixels.fill(Qt::white);
+    auto record = ZulFindWindowRecord(m_hwnd);
+    if (record == nullptr)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    if (record->m_image == nullptr)
+        return;
+    QPainter painter(&m_pixels);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, *record->m_image);
 }
 
 void CSurfaceWindow::Activate()
@@ -188,6 +213,7 @@ void CSurfaceWindow::ApplyVisibility()
 {
     bool hasArea = !ToQRect(m_rect).isEmpty();
     if (m_wanted && hasArea) {
+        EnsurePixels();
         // Whether a shown window becomes active is the window system's choice,
         // made with the show; the platform's own activation on mapping is not news.
         if (windowState() & Qt::WindowMinimized)
@@ -322,6 +348,7 @@ void CSurfaceWindow::ExposureChanged()
 
 void CSurfaceWindow::paintEvent(QPaintEvent* event)
 {
+    EnsurePixels();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& rect : event->region())

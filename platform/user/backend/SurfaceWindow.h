@@ -17,6 +17,8 @@ public:
     CSurfaceWindow(HWND hwnd, const RECT& screenRect);
 
     HWND Handle() const { return m_hwnd; }
+    // Null while the window is hidden: a hidden window's copy is let go and
+    // taken again from its backing image when it is drawn or shown.
     const QImage& Pixels() const { return m_pixels; }
 
     // The HWND's screen rectangle and whether it is maximized; a new size
@@ -47,6 +49,7 @@ private:
     void Key(QKeyEvent* event, bool down);
     void StateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void ApplyVisibility();
+    void EnsurePixels();
     void ExposureChanged();
     // The platform's geometry changes reach the window system a moment after
     // the first of a burst, except the answers to our own requests.

@@ -592,6 +592,46 @@ TEST_F(QtBackendTest, PresentCopiesTheAskedRectangleOnTheDrawingThread)
     DestroyWindow(hwnd);
 }
 
+// A hidden window's copy is let go; shown again, the window shows what its
+// backing image holds, drawn while it was hidden too.
+TEST_F(QtBackendTest, AHiddenSurfaceLetsItsCopyGoAndShowsTheWindowAgain)
+{
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "ZulQtPlain";
+    RegisterClass(&wc);
+    HWND hwnd = CreateWindowEx(0, "ZulQtPlain", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    PumpUntilIdle();
+    m_backend->CreateSurface(hwnd, RECT{0, 0, 40, 30});
+    m_backend->ShowSurface(hwnd, true);
+    auto window = static_cast<CSurfaceWindow*>(m_backend->SurfaceWindow(hwnd));
+    ASSERT_NE(window, nullptr);
+    auto fill = [&](RECT rect, COLORREF color) {
+        HDC hdc = GetDC(hwnd);
+        HBRUSH brush = CreateSolidBrush(color);
+        FillRect(hdc, &rect, brush);
+        DeleteObject(brush);
+        ReleaseDC(hwnd, hdc);
+        m_backend->Present(hwnd, rect);
+    };
+    fill(RECT{0, 0, 40, 30}, RGB(0, 160, 0));
+    EXPECT_EQ(window->Pixels().pixel(5, 5) & 0xFFFFFF, 0x00A000u);
+
+    m_backend->ShowSurface(hwnd, false);
+    EXPECT_TRUE(window->Pixels().isNull());
+    fill(RECT{0, 0, 20, 30}, RGB(0, 0, 160));
+    EXPECT_TRUE(window->Pixels().isNull());
+
+    m_backend->ShowSurface(hwnd, true);
+    const QImage& shown = window->Pixels();
+    ASSERT_EQ(shown.size(), QSize(40, 30));
+    EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, 0x0000A0u);
+    EXPECT_EQ(shown.pixel(30, 5) & 0xFFFFFF, 0x00A000u);
+    m_backend->DestroySurface(hwnd);
+    DestroyWindow(hwnd);
+}
+
 class XvfbScreenTest : public CHeadlessDesktop {};
 
 TEST_F(XvfbScreenTest, MatchesTheHeadlessImage)
