@@ -90,7 +90,7 @@ void BM_CommLogAddNoticeTo5000(benchmark::State& state)
     for (INT_PTR i = 0; i < ar.GetSize(); ++i)
         delete static_cast<CCommLogEntry*>(ar[i]);
 }
-BENCHMARK(BM_CommLogAddNoticeTo5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommLogAddNoticeTo5000)->Unit(benchmark::kMicrosecond);
 
 void BM_CommLogFloorAppendInMemory(benchmark::State& state)
 {
@@ -111,6 +111,6 @@ void BM_CommLogFloorAppendInMemory(benchmark::State& state)
         benchmark::DoNotOptimize(log);
     }
 }
-BENCHMARK(BM_CommLogFloorAppendInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommLogFloorAppendInMemory)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,11 +1,12 @@
 // The connection status dialog's twice-a-second tick (the feed's last frame
-// time and three counters written and painted) while the simulated market
-// feeds the program, beside its floor: one SetWindowText on the same dialog's
-// counter, painted.
+// time and three counters written and painted) while trades of one symbol
+// come from the simulated market, beside its floor: one SetWindowText on the
+// same dialog's counter, painted.
 #include "app/muApp.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimTypes.h"
 #include "quotedata/StockMgr.h"
 #include "servers/CommStatusDlg.h"
 
@@ -20,8 +21,10 @@ namespace {
 
 const UINT_PTR kTickTimer = 430;
 const UINT kFramesID = 7034;
-// Half a second of market between two ticks, as the dialog's timer sees it.
+// Half a second between two ticks, as the dialog's timer sees it.
 const int kTickMs = 500;
+const char kSymbol[] = "2330.TW";
+const int kTradesPerTick = 20;
 
 CScratchHome& Home()
 {
@@ -34,7 +37,7 @@ struct CStatusFixture {
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         AfxSetResourceHandle(::LoadLibrary("muVersion"));
-        ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
+        ZNSimConfigure(7, m_tNow, 0);
         ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
         if (!Home().IsReady() || !ZNInit(nullptr, "", "ZN", "1") || !ZNRTConnect(&info))
             return;
@@ -42,13 +45,13 @@ struct CStatusFixture {
         CmuApp::InstallWindowCalls();
         if (!m_pApp->DoInitApp() || !m_pApp->InitFrameMgr(0) || g_pStockMgr == NULL)
             return;
-        // The feed posts to the hub, and some of the busiest symbols make
-        // every half second bring frames.
-        if (!ZNSInit(g_pStockMgr->GetSafeHwnd(), 1, "ZUL", "1", 3)
-            || ZNAddQuote("2330.TW,2317.TW,2454.TW,2303.TW,2882.TW,2881.TW", 0, 0) == 0)
-            return;
         if (!m_parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600),
-                nullptr, 0))
+                nullptr, 0)
+            || !m_feedSink.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0))
+            return;
+        // The feed counts what it posts to a window that lets it go.
+        m_nSymbol = ZNSimFindSymbol(kSymbol);
+        if (!ZNSInit(m_feedSink.GetSafeHwnd(), 1, "ZUL", "1", 3) || ZNAddQuote(kSymbol, 0, 0) == 0 || m_nSymbol < 0)
             return;
         m_pDlg = new CCommStatusDlg(&m_parent);
         if (!m_pDlg->Create(CCommStatusDlg::IDD, &m_parent))
@@ -58,10 +61,23 @@ struct CStatusFixture {
         m_bReady = true;
     }
 
-    // The market moves on and the program takes what it posted, unmeasured.
-    static void Feed()
+    // Half a second of trades in a busy symbol, and the program takes what
+    // the feed posted, unmeasured.
+    void Feed()
     {
         ZNSimAdvance(kTickMs);
+        for (int i = 0; i < kTradesPerTick; ++i) {
+            CSimEvent trade;
+            trade.m_nKind = SIM_EVENT_TICK;
+            trade.m_nSymbol = m_nSymbol;
+            trade.m_nTime = m_tNow + i;
+            trade.m_nPrice = 100000 + (m_nTotal % 7) * 500;
+            trade.m_nVolume = 3;
+            trade.m_nTotalVolume = m_nTotal += 3;
+            ZNSimInjectEvent(trade);
+        }
+        m_tNow += kTickMs;
+        ZNSimSync();
         PumpPending();
     }
 
@@ -75,8 +91,12 @@ struct CStatusFixture {
     }
 
     bool m_bReady = false;
+    LONGLONG m_tNow = SimUtcMillis(20240614, 10 * 3600000LL);
+    int m_nSymbol = -1;
+    LONGLONG m_nTotal = 0;
     CmuApp* m_pApp = nullptr;
     CWnd m_parent;
+    CWnd m_feedSink;
     CCommStatusDlg* m_pDlg = nullptr;
 };
 
@@ -90,7 +110,7 @@ void BM_CommStatusTimerTick(benchmark::State& state)
     pFixture->m_pDlg->GetDlgItemText(kFramesID, strFirst);
     for (auto _ : state) {
         state.PauseTiming();
-        CStatusFixture::Feed();
+        pFixture->Feed();
         state.ResumeTiming();
         pFixture->m_pDlg->SendMessage(WM_TIMER, kTickTimer, 0);
         pFixture->m_pDlg->UpdateWindow();
@@ -113,7 +133,7 @@ void BM_CommStatusFloorOneSetWindowText(benchmark::State& state)
     CString strText;
     for (auto _ : state) {
         state.PauseTiming();
-        CStatusFixture::Feed();
+        pFixture->Feed();
         strText.Format("%u", ++nValue);
         state.ResumeTiming();
         pCounter->SetWindowText(strText);
