@@ -79,6 +79,10 @@
 #define ZK_NOTIFY_MATCH_ORDERNO_OFFSET 116
 #define ZK_NOTIFY_MATCH_ORDERNO_SIZE 32
 #define ZK_NOTIFY_MATCH_FILLS_OFFSET 148
+// Which of the order's fills are new: the first one's number (1 the
+// order's first fill) and how many.
+#define ZK_NOTIFY_MATCH_SELECTOR1_OFFSET 152
+#define ZK_NOTIFY_MATCH_SELECTOR2_OFFSET 156
 // Kind 6: the account event code (1 and 3 ask for a new account query).
 #define ZK_NOTIFY_EVENT_CODE_OFFSET 116
 

@@ -46,6 +46,16 @@ CTimeMs TimeMs(int nDate, int nTime, int nMillis)
         nMillis);
 }
 
+// The shares of a unit of the service's quantities: board lots for trade
+// types 0 and 2 of a Taiwan symbol, else shares.
+int SharesPerUnit(int nDeal, int nTradeType, const CString& symbol)
+{
+    if (nDeal != 0 || (nTradeType != 0 && nTradeType != 2))
+        return 1;
+    const int nUnit = COrderUtil::GetVolUnit(MUT_MARKET_STOCK, symbol);
+    return nUnit > 0 ? nUnit : 1;
+}
+
 void ClearFigures(COrder& order)
 {
     for (int& nFigure : order.m_anExt)
@@ -71,15 +81,19 @@ BOOL ImportStockOrder(COrder& order, const ZKP_QUERYORDER_RECORD* pRecord, int n
     order.SetPriceType(ZKPGetInt(p, ZKP_QO_PRICETYPE_OFFSET));
     order.SetPrice(Double(p, ZKP_QO_PRICE_OFFSET));
     order.m_dMatchPrice = Double(p, ZKP_QO_AVGPRICE_OFFSET);
-    order.SetQuantity(ZKPGetInt(p, ZKP_QO_QTY_OFFSET));
-    order.m_nMatchQty = ZKPGetInt(p, ZKP_QO_QTYMATCHED_OFFSET);
-    order.m_nCancelQty = ZKPGetInt(p, ZKP_QO_QTYCANCEL_OFFSET);
+    if (nDeal == 0)
+        order.SetMarket(MUT_MARKET_STOCK);
+    const int nUnit = SharesPerUnit(nDeal, order.GetTradeType(), order.GetSymbol());
+    order.SetQuantity(ZKPGetInt(p, ZKP_QO_QTY_OFFSET) * nUnit);
+    order.m_nMatchQty = ZKPGetInt(p, ZKP_QO_QTYMATCHED_OFFSET) * nUnit;
+    order.m_nCancelQty = ZKPGetInt(p, ZKP_QO_QTYCANCEL_OFFSET) * nUnit;
     // What stays of the order once cancellations are taken off.
     order.m_nQty2 = order.GetQuantity() - order.m_nCancelQty;
     order.SetTimeInForce(static_cast<char>(ZKPGetInt(p, ZKP_QO_TIMEINFORCE_OFFSET)));
     const int nDate = ZKPGetInt(p, ZKP_QO_CREATEDATE_OFFSET);
     const int nTime = ZKPGetInt(p, ZKP_QO_CREATETIME_OFFSET);
     order.m_tOrderDate = COrderUtil::ConvertTime(nDate, 0);
+    order.m_tTradeDate = order.m_tOrderDate;
     order.m_tOrderTime = COrderUtil::ConvertTime(nDate, nTime);
     order.m_tmTime3 = TimeMs(nDate, nTime, ZKPGetInt(p, ZKP_QO_CREATEMS_OFFSET));
     order.m_tTime2 = COrderUtil::ConvertTime(ZKPGetInt(p, ZKP_QO_UPDATEDATE_OFFSET), ZKPGetInt(p, ZKP_QO_UPDATETIME_OFFSET));
@@ -115,7 +129,9 @@ BOOL ImportStockMatch(COrder& order, const ZKP_QUERYMATCH_RECORD* pRecord, int n
     order.SetOrderType(ZKPGetInt(p, ZKP_QM_ORDERTYPE_OFFSET));
     order.m_dMatchPrice = Double(p, ZKP_QM_PRICE_OFFSET);
     order.SetPrice(order.m_dMatchPrice);
-    order.m_nMatchQty = ZKPGetInt(p, ZKP_QM_QTY_OFFSET);
+    if (nDeal == 0)
+        order.SetMarket(MUT_MARKET_STOCK);
+    order.m_nMatchQty = ZKPGetInt(p, ZKP_QM_QTY_OFFSET) * SharesPerUnit(nDeal, order.GetTradeType(), order.GetSymbol());
     order.SetQuantity(order.m_nMatchQty);
     ClearFigures(order);
     order.m_adExt[0] = Double(p, ZKP_QM_AMOUNT_OFFSET);
@@ -169,6 +185,7 @@ BOOL COrder::ImportQueryFutOptData(const ZKP_TFX_QUERYORDER_RECORD* pRecord)
     const int nTradeType = ZKPGetInt(p, ZKP_TFO_TRADETYPE_OFFSET);
     m_nDeal = FutDeal(nTradeType);
     SetTradeType(nTradeType);
+    SetMarket(MUT_MARKET_FUTOPT);
     SetSymbol(ZKPGetText(p, ZKP_TFO_SYMBOL_OFFSET, ZKP_TFO_SYMBOL_SIZE));
     m_strSymbolDisp = ZKPGetText(p, ZKP_TFO_NAME_OFFSET, ZKP_TFO_NAME_SIZE);
     m_strSymbolName = m_strSymbolDisp;
@@ -191,6 +208,7 @@ BOOL COrder::ImportQueryFutOptData(const ZKP_TFX_QUERYORDER_RECORD* pRecord)
     const int nDate = ZKPGetInt(p, ZKP_TFO_CREATEDATE_OFFSET);
     const int nTime = ZKPGetInt(p, ZKP_TFO_CREATETIME_OFFSET);
     m_tOrderDate = COrderUtil::ConvertTime(nDate, 0);
+    m_tTradeDate = m_tOrderDate;
     m_tOrderTime = COrderUtil::ConvertTime(nDate, nTime);
     m_tmTime3 = TimeMs(nDate, nTime, ZKPGetInt(p, ZKP_TFO_CREATEMS_OFFSET));
     m_tTime2 = COrderUtil::ConvertTime(ZKPGetInt(p, ZKP_TFO_UPDATEDATE_OFFSET), ZKPGetInt(p, ZKP_TFO_UPDATETIME_OFFSET));

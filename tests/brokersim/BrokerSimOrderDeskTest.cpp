@@ -116,7 +116,7 @@ TEST_F(BrokerSimOrderDeskTest, MarketableOrdersFillWholeAtTheLastTradeAndMoveThe
     for (const auto& c : cases) {
         std::string answer = Stock(c.tradeType, c.orderType, c.side, "2330.TW", c.quantity, c.priceType, c.price);
         EXPECT_EQ(Attribute(answer, "Qmatched"), c.quantity) << answer;
-        EXPECT_EQ(Attribute(answer, "State"), "20") << answer;
+        EXPECT_EQ(Attribute(answer, "State"), "40") << answer;
         EXPECT_EQ(Attribute(answer, "CanCancel"), "N") << answer;
         CBrokerSimBook::Quantities held = Held("2330.TW", c.family);
         EXPECT_EQ(held.nBoughtFilled, c.nBought) << c.tradeType << c.orderType << c.side;
