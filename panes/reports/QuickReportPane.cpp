@@ -27,7 +27,7 @@ void CQuickReportPane::RefreshService()
     CDealMgr* pDeal = DealMgr();
     if (pDeal == nullptr || m_hWnd == NULL)
         return;
-    const CString strTSID = GetFrameActServiceTSID(this);
+    const CString strTSID = m_pImpl->GetActiveTSID();
     m_pImpl->OnServiceChanged(strTSID, pDeal->TradeConnState(ZKPFindTS(strTSID)) != 0);
 }
 

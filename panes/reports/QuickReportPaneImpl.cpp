@@ -73,6 +73,12 @@ CWnd* CQuickReportPaneImpl::GetDialog() const
     return m_pDialog;
 }
 
+CString CQuickReportPaneImpl::GetActiveTSID() const
+{
+    const CString strTSID = GetFrameActServiceTSID(m_pDialog);
+    return strTSID.IsEmpty() && GetMainFrameOf(m_pDialog) == nullptr ? DealMgr()->GetActServiceTSID() : strTSID;
+}
+
 CQuickReportModeData* CQuickReportPaneImpl::GetModeData() const
 {
     if (m_pDialog == nullptr || m_pDialog->GetSafeHwnd() == NULL)
@@ -149,7 +155,7 @@ void CQuickReportPaneImpl::Shutdown()
 {
     StockMgr()->RemoveNotifyWnd(m_pDialog->GetSafeHwnd());
     CancelRequests();
-    LoadAccounts(GetFrameActServiceTSID(m_pDialog), FALSE);
+    LoadAccounts(GetActiveTSID(), FALSE);
     for (UINT_PTR nTimer : {QUICKREPORT_TIMER_NOTICE, QUICKREPORT_TIMER_ORDERMARK, QUICKREPORT_TIMER_MATCHMARK})
         m_pDialog->KillTimer(nTimer);
     m_pOrderProvider.reset();
@@ -322,7 +328,7 @@ BOOL CQuickReportPaneImpl::FillServiceTSID(COrder* pOrder) const
 {
     if (pOrder == nullptr || !pOrder->GetTSID().IsEmpty())
         return FALSE;
-    pOrder->SetTSID(GetFrameActServiceTSID(m_pDialog));
+    pOrder->SetTSID(GetActiveTSID());
     return TRUE;
 }
 

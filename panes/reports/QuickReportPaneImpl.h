@@ -106,6 +106,9 @@ public:
     void OnBatchCommand();
     void OnRowCommand(NMHDR* pNotify);
     void OnOrderListClick(NMHDR* pNotify);
+    // A check box of the order list clicked: a virtual list keeps the check
+    // in its provider.
+    void OnOrderCheck(NMHDR* pNotify);
     BOOL RunCheckMenu(UINT nID);
     // By the layout: the order list's, the match list's or both queries.
     void Query(BOOL bAuto);
@@ -118,6 +121,9 @@ public:
 
     // For the providers and the layout styles.
     CWnd* GetDialog() const;
+    // The active trade service of the dialog's main window; the trade
+    // manager's for a dialog outside one.
+    CString GetActiveTSID() const;
     CQuickReportModeData* GetModeData() const;
     // The pane's layout number; 0 without settings.
     virtual int GetLayout() const;

@@ -95,6 +95,15 @@ void CQuickReportPaneImpl::OnOrderListClick(NMHDR* pNotify)
     SetAllChecks(m_bCheckAll ? FALSE : TRUE, TRUE);
 }
 
+void CQuickReportPaneImpl::OnOrderCheck(NMHDR* pNotify)
+{
+    if (!m_wndOrders.IsVirtualMode() || !m_pOrderProvider)
+        return;
+    LRESULT nResult = 0;
+    m_pOrderProvider->OnItemClick(pNotify, &nResult);
+    m_wndOrders.RedrawControl();
+}
+
 void CQuickReportPaneImpl::OnRowCommand(NMHDR* pNotify)
 {
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(pNotify);

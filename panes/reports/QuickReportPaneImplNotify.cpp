@@ -98,7 +98,7 @@ int CQuickReportPaneImpl::ReportFlagsOf(const BYTE*) const
 
 LRESULT CQuickReportPaneImpl::OnTradeNotify(WPARAM nKind, const BYTE* pRecord)
 {
-    if (pRecord == nullptr || ZKPGetText(pRecord, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE) != GetFrameActServiceTSID(m_pDialog))
+    if (pRecord == nullptr || ZKPGetText(pRecord, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE) != GetActiveTSID())
         return 1;
     const CString strAccount = ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE);
     const int nType = ZKPGetInt(pRecord, ZK_NOTIFY_ACCKIND_OFFSET);

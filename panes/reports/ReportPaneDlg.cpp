@@ -162,6 +162,10 @@ BOOL CReportPaneDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         if (bOrders)
             m_pImpl->OnRowCommand(pHeader);
         break;
+    case XTP_NM_REPORT_CHECKED:
+        if (bOrders)
+            m_pImpl->OnOrderCheck(pHeader);
+        break;
     case XTP_NM_REPORT_HYPERLINK:
         if (bOrders)
             nResult = m_pImpl->OnOrderItemClick(pHeader, pResult);
