@@ -89,6 +89,16 @@ std::shared_ptr<CQuickReportProvider> CreateQuickReportProvider(
     }
 }
 
+BOOL CQuickStockListProvider::ImportRecord(const BYTE* pRecord, COrder& order) const
+{
+    if (!ImportRaw(pRecord, order))
+        return FALSE;
+    m_pPane->FillServiceTSID(&order);
+    m_pPane->ApplyServiceInfo(&order);
+    m_pPane->FillAccountName(&order);
+    return TRUE;
+}
+
 int CQuickStockListProvider::DataRowOf(int nRow) const
 {
     if (nRow < 0)
@@ -125,10 +135,12 @@ void CQuickStockListProvider::SortRows(NMHDR* pNotify, LRESULT*)
         return;
     m_order.clear();
     m_order.reserve(m_rows.size());
+    // Only the account column sorts by what the pane adds to an order.
+    const BOOL bComplete = m_nSortItem == 0;
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
         COrder order;
-        if (const BYTE* pRecord = RowRecord(i))
-            ImportRecord(pRecord, order);
+        if (const BYTE* pRecord = RowRecord(i); pRecord != nullptr && ImportRaw(pRecord, order) && bComplete)
+            m_pPane->FillAccountName(&order);
         const CQuickReportSortKey key = m_nSortItem == GetSideItem()
             ? CQuickReportSortKey(Number(order.GetTradeType()), Number(order.GetSide()))
             : CQuickReportSortKey(GetSortKey(order, m_nSortItem), Number(0));
@@ -162,14 +174,9 @@ const BYTE* CQuickStockAuthProvider::RecordAt(int nRecord) const
     return pRecord != nullptr ? pRecord->data : nullptr;
 }
 
-BOOL CQuickStockAuthProvider::ImportRecord(const BYTE* pRecord, COrder& order) const
+BOOL CQuickStockAuthProvider::ImportRaw(const BYTE* pRecord, COrder& order) const
 {
-    if (!order.ImportQueryResData(reinterpret_cast<const ZKP_QUERYORDER_RECORD*>(pRecord)))
-        return FALSE;
-    m_pPane->FillServiceTSID(&order);
-    m_pPane->ApplyServiceInfo(&order);
-    m_pPane->FillAccountName(&order);
-    return TRUE;
+    return order.ImportQueryResData(reinterpret_cast<const ZKP_QUERYORDER_RECORD*>(pRecord));
 }
 
 BOOL CQuickStockAuthProvider::Query(BOOL bAuto)
@@ -421,14 +428,9 @@ const BYTE* CQuickStockMatchProvider::RecordAt(int nRecord) const
     return pRecord != nullptr ? pRecord->data : nullptr;
 }
 
-BOOL CQuickStockMatchProvider::ImportRecord(const BYTE* pRecord, COrder& order) const
+BOOL CQuickStockMatchProvider::ImportRaw(const BYTE* pRecord, COrder& order) const
 {
-    if (!order.ImportMatchResData(reinterpret_cast<const ZKP_QUERYMATCH_RECORD*>(pRecord)))
-        return FALSE;
-    m_pPane->FillServiceTSID(&order);
-    m_pPane->ApplyServiceInfo(&order);
-    m_pPane->FillAccountName(&order);
-    return TRUE;
+    return order.ImportMatchResData(reinterpret_cast<const ZKP_QUERYMATCH_RECORD*>(pRecord));
 }
 
 BOOL CQuickStockMatchProvider::Query(BOOL bAuto)

@@ -54,9 +54,11 @@ protected:
         int nRecord;
     };
     virtual const BYTE* RecordAt(int nRecord) const = 0;
-    // The order of a raw record, completed by the pane; FALSE when it does
+    // The order of a raw record as the proxy gives it; FALSE when it does
     // not import.
-    virtual BOOL ImportRecord(const BYTE* pRecord, COrder& order) const = 0;
+    virtual BOOL ImportRaw(const BYTE* pRecord, COrder& order) const = 0;
+    // The same completed by the pane: service, market and account name.
+    BOOL ImportRecord(const BYTE* pRecord, COrder& order) const;
     void EnterVirtualMode(BOOL bOrders);
     const BYTE* RowRecord(int nData) const;
 
@@ -92,7 +94,7 @@ public:
 
 protected:
     const BYTE* RecordAt(int nRecord) const override;
-    BOOL ImportRecord(const BYTE* pRecord, COrder& order) const override;
+    BOOL ImportRaw(const BYTE* pRecord, COrder& order) const override;
 
 private:
     BOOL SendQuery(BOOL bAuto);
@@ -119,7 +121,7 @@ public:
 protected:
     // Records of the answer by index; the pushed fills from -1 down.
     const BYTE* RecordAt(int nRecord) const override;
-    BOOL ImportRecord(const BYTE* pRecord, COrder& order) const override;
+    BOOL ImportRaw(const BYTE* pRecord, COrder& order) const override;
 
 private:
     BOOL SendQuery(BOOL bAuto);

@@ -206,3 +206,51 @@ TEST_F(QuickReportPaneTest, TheTradeReportPaneShowsBothListsSideBySide)
     SaveWindowPng(report.GetSafeHwnd(), "panes/reports/trade-report");
     report.DestroyWindow();
 }
+
+TEST_F(QuickReportPaneTest, BroadcastsAndLoginNoticesDecideWhenThePaneQueriesOrEmpties)
+{
+    SendBuy(false);
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; }));
+    // Each query makes the order list's request anew; the one held here
+    // keeps its address from being taken by the next.
+    CTSPtr<ITSRequest> last = pImpl->OrderRequest();
+    // Its own broadcast and another kind's ask for nothing.
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(pDlg->GetSafeHwnd()), 1);
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hHost), 2);
+    EXPECT_EQ(pImpl->OrderRequest().Get(), last.Get());
+    // Another pane's query of stocks, and one without parameters, query again.
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hHost), 1);
+    EXPECT_NE(pImpl->OrderRequest().Get(), last.Get());
+    last = pImpl->OrderRequest();
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, 0, 0);
+    EXPECT_NE(pImpl->OrderRequest().Get(), last.Get());
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; }));
+
+    // Login code 3 with another tag is ignored; "0 " empties the accounts.
+    BYTE login[ZK_NOTIFY_RECORD_SIZE] = {};
+    ZKPPutInt(login, 72, 17);
+    ZKPPutText(login, 76, 64, "0 " + DealMgr()->GetActServiceTSID());
+    EXPECT_EQ(pDlg->SendMessage(MUT_WM_LOGIN_NOTIFY, 3, reinterpret_cast<LPARAM>(login)), 0);
+    EXPECT_GT(pImpl->GetAccountBox().GetCount(), 0);
+    ZKPPutInt(login, 72, 18);
+    EXPECT_EQ(pDlg->SendMessage(MUT_WM_LOGIN_NOTIFY, 3, reinterpret_cast<LPARAM>(login)), 1);
+    EXPECT_EQ(pImpl->GetAccountBox().GetCount(), 0);
+    EXPECT_EQ(RowCount(orders), 0) << "the lists are emptied";
+    // Code 8, connected: the service's accounts again and a query.
+    BYTE service[ZK_NOTIFY_RECORD_SIZE] = {};
+    ZKPPutText(service, 0, 32, DealMgr()->GetActServiceTSID());
+    ZKPPutInt(service, 32, 1);
+    EXPECT_EQ(pDlg->SendMessage(MUT_WM_LOGIN_NOTIFY, 8, reinterpret_cast<LPARAM>(service)), 1);
+    EXPECT_GT(pImpl->GetAccountBox().GetCount(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; }));
+    BYTE empty[ZK_NOTIFY_RECORD_SIZE] = {};
+    EXPECT_EQ(pDlg->SendMessage(MUT_WM_LOGIN_NOTIFY, 8, reinterpret_cast<LPARAM>(empty)), 0);
+    // Enter and Escape keep the pane.
+    pDlg->SendMessage(WM_COMMAND, IDOK);
+    pDlg->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_TRUE(::IsWindow(pDlg->GetSafeHwnd()));
+}
