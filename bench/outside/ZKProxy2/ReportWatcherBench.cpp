@@ -6,11 +6,13 @@
 // service answering; beside it the floor, the connector parsing the same
 // two replies alone.
 #include "bench/BenchDesk.h"
+#include "bench/ThreadCpuSeconds.h"
 #include "connector/BrokerHttpClient.h"
 #include "connector/TradeResult.h"
 #include "outside/Zpak2/Zpak2.h"
 #include "connector/XMLParser_Match.h"
 #include "connector/XMLParser_QueryAll.h"
+#include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKOrderBook.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -88,17 +90,29 @@ void BM_WatcherRoundOf500OrdersAnd500Fills(benchmark::State& state)
     object = dynamic_cast<CZKTSObject*>(DealMgr()->GetTSObject().Get());
     CZKReportWatcher watcher(object.Get(), 2);
     size_t nNotices = 0;
+    double dThreadMs = 0;
+    int nRounds = 0;
     for (auto _ : state) {
         // Each measured round finds every order and fill new.
         watcher.RunRound();
         CZKOrderBook::Get().Clear();
-        zultest::TakePosted(hWnd, ZK_WM_NOTIFY);
-        double dStart = ProcessCpuSeconds();
+        const double dStart = ProcessCpuSeconds();
+        const double dThreadStart = ThreadCpuSeconds();
         watcher.RunRound();
         state.SetIterationTime(ProcessCpuSeconds() - dStart);
-        nNotices = zultest::TakePosted(hWnd, ZK_WM_NOTIFY).size();
+        dThreadMs += (ThreadCpuSeconds() - dThreadStart) * 1000;
+        ++nRounds;
+        // The lists fetch what was posted.
+        nNotices = 0;
+        for (const MSG& msg : zultest::TakePosted(hWnd, ZK_WM_NOTIFY)) {
+            BYTE record[ZK_NOTIFY_RECORD_SIZE];
+            int nKind = 0;
+            nNotices += ZKGetNotify(msg.lParam, record, &nKind) ? 1 : 0;
+        }
     }
     state.counters["notices"] = static_cast<double>(nNotices);
+    // The round's own thread, without the queries' threads and the service.
+    state.counters["watcher_thread_ms"] = nRounds > 0 ? dThreadMs / nRounds : 0;
     object = CTSPtr<CZKTSObject>();
     session.Stop();
 }
