@@ -106,15 +106,14 @@ std::vector<Match> CZKOrderBook::FindFills(const CString& tsid, const CString& a
 }
 
 template <class Match>
-int CZKOrderBook::CountFills(const CString& tsid, const CString& account, const CString& orderNo)
+std::map<std::string, int> CZKOrderBook::CountFills(const CString& tsid, const CString& account)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     auto& side = SideOf(AccountOf(tsid, account), static_cast<const Match*>(nullptr));
-    int nCount = 0;
+    std::map<std::string, int> counts;
     for (const Match& fill : side.fills)
-        if (ZKPRecordOrderNo(fill) == orderNo)
-            ++nCount;
-    return nCount;
+        ++counts[ZKPRecordOrderNo(fill).GetString()];
+    return counts;
 }
 
 void CZKOrderBook::Forget(const CString& tsid)
@@ -140,7 +139,7 @@ void CZKOrderBook::Clear()
         Order*, CString*);                                                                                        \
     template std::vector<Match> CZKOrderBook::FindFills<Match>(const CString&, const CString&, const CString&,     \
         const CString&, int, int);                                                                                \
-    template int CZKOrderBook::CountFills<Match>(const CString&, const CString&, const CString&);
+    template std::map<std::string, int> CZKOrderBook::CountFills<Match>(const CString&, const CString&);
 ZK_BOOK_SIDE(ZKP_QUERYORDER_RECORD, ZKP_QUERYMATCH_RECORD)
 ZK_BOOK_SIDE(ZKP_TFX_QUERYORDER_RECORD, ZKP_TFX_QUERYMATCH_RECORD)
 #undef ZK_BOOK_SIDE

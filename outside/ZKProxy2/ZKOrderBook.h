@@ -35,9 +35,9 @@ public:
     template <class Match>
     std::vector<Match> FindFills(const CString& tsid, const CString& account, const CString& oid,
         const CString& orderNo, int nFirst, int nCount);
-    // How many fills of an order the book holds.
+    // How many fills the book holds of each order, by order number.
     template <class Match>
-    int CountFills(const CString& tsid, const CString& account, const CString& orderNo);
+    std::map<std::string, int> CountFills(const CString& tsid, const CString& account);
 
     // Drops a service's accounts (logout) or everything.
     void Forget(const CString& tsid);

@@ -351,7 +351,8 @@ struct ZKP_QUOTE_ACCOUNT {
 // service may name "InitData", a file in Config with the connector's
 // settings XML, and the values its configuration answers ("WebLoginPath",
 // "Server", "Path", "LoginKinds"; "WebTrade", the address of its web trade
-// page; "ActReports", "Sources" and "PriceFormats", what its reports show).
+// page; "ActReports", "Sources" and "PriceFormats", what its reports show;
+// "ReportPoll", the seconds between the report watcher's rounds).
 #define ZK_TSLIST_FILE "Config\\TradeService.ini"
 #define ZK_TSLIST_SECTION "TradeService"
 #define ZK_DEFAULT_CONNECTOR "tsKOR"

@@ -210,9 +210,11 @@ BOOL WatchMarket(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nMar
             entry.first = ZKPRecordOID(fill);
         }
     }
+    const std::map<std::string, int> held = book.CountFills<Match>(tsid, tradeID);
     for (const CString& orderNo : orders) {
         const auto& entry = fillsOf[orderNo.GetString()];
-        const int nHeld = book.CountFills<Match>(tsid, tradeID, orderNo);
+        const auto found = held.find(orderNo.GetString());
+        const int nHeld = found != held.end() ? found->second : entry.second;
         PostFilled(pObject, account, nMarket, entry.first, orderNo, nHeld - entry.second + 1, entry.second);
     }
     return TRUE;
