@@ -645,10 +645,11 @@ void CQuickRecordListProvider::MergeFetched(ITSResultTFXQueryOrderMatch* pFetche
             AddRow(pOrder.release(), TRUE);
             continue;
         }
-        auto* pRow = static_cast<CStockTradeRec*>(m_pReport->GetRecords()->GetAt(nRow));
+        auto* pRow = static_cast<CQuickReportRow*>(m_pReport->GetRecords()->GetAt(nRow));
         m_pPane->FillServiceTSID(pOrder.get());
         m_pPane->FillAccountName(pOrder.get());
         *pRow->GetOrder() = *pOrder;
+        pRow->SyncLinks();
     }
 }
 
@@ -656,7 +657,7 @@ int CQuickRecordListProvider::FindRow(const COrder& order) const
 {
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
-        auto* pRow = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(i));
+        auto* pRow = dynamic_cast<CQuickReportRow*>(pRecords->GetAt(i));
         const COrder* pOther = pRow != nullptr ? pRow->GetOrder() : nullptr;
         if (pOther != nullptr && pOther->m_strOrderSeq == order.m_strOrderSeq && pOther->GetOrderNo() == order.GetOrderNo()
             && (!m_bMatches || pOther->m_tmTime3.GetTime() == order.m_tmTime3.GetTime()))

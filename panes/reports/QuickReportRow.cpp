@@ -31,6 +31,19 @@ CQuickReportRow::CQuickReportRow(
             pItem->SetEditable(TRUE);
         }
     }
+    SyncLinks();
+}
+
+void CQuickReportRow::SyncLinks()
+{
+    auto* pLinks = m_nLinks >= 0 ? dynamic_cast<CMutRecItemTextButtons*>(GetItem(m_nLinks)) : nullptr;
+    if (pLinks == nullptr || GetOrder() == nullptr)
+        return;
+    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i) {
+        CRowCmdText* pEntry = pLinks->GetEntry(i);
+        const DWORD dwBit = pEntry->m_nCmdID == QUICKREPORT_CMD_CANCEL ? MUT_OA_CANCEL : MUT_OA_MODIFY;
+        pEntry->m_bFramed = (GetOrder()->m_dwFlags2 & dwBit) != 0;
+    }
 }
 
 CQuickReportRow::~CQuickReportRow()

@@ -21,6 +21,8 @@ public:
     // The order the row shows at display row nRow.
     COrder OrderAt(int nRow) const;
     int GetLinkItem() const { return m_nLinks; }
+    // A row with its own order shows the links the order allows.
+    void SyncLinks();
 
 private:
     int m_nKind;
