@@ -68,6 +68,11 @@ struct ZKP_RTTRANS_RECORD {
     BYTE data[ZKP_RTT_SIZE];
 };
 
+// A deal of the deals query between two dates: the same fields.
+struct ZKP_QUERYTRANS_RECORD {
+    BYTE data[ZKP_RTT_SIZE];
+};
+
 // Unrealised gains of a symbol (empty for all), at most 19 characters.
 struct ZKP_UNGAINS_INFO {
     char szSymbol[20] = {};

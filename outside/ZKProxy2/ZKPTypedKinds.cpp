@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKGatewayRequest.h"
+#include "outside/ZKProxy2/ZKPAccountRecordRead.h"
 #include "outside/ZKProxy2/ZKPOrderRecordRead.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "platform/core/CodePage.h"
@@ -221,6 +222,23 @@ BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYMATCH_RECORD& record)
 {
     return ZKPReadOrderRecord(fields, record);
 }
+// The deals, gains and past fills queries' records.
+BOOL ReadRecord(const CStringArray& fields, ZKP_RTTRANS_RECORD& record)
+{
+    return ZKPReadAccountRecord(fields, record);
+}
+BOOL ReadRecord(const CStringArray& fields, ZKP_QUERYTRANS_RECORD& record)
+{
+    return ZKPReadAccountRecord(fields, record);
+}
+BOOL ReadRecord(const CStringArray& fields, ZKP_UNGAINS_REC& record)
+{
+    return ZKPReadAccountRecord(fields, record);
+}
+BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYHISMATCH_REC& record)
+{
+    return ZKPReadAccountRecord(fields, record);
+}
 // A kind without a page is refused before it is sent, so nothing reads
 // records of it.
 template <class Record>
@@ -251,12 +269,13 @@ BOOL Passes(const ZKP_TFX_QUERYMATCH_RECORD& record, const ZKP_FILTER_INFO* pFil
 {
     return ZKPPassesFilter(record, pFilter);
 }
+BOOL Passes(const ZKP_RTTRANS_RECORD& record, const ZKP_FILTER_INFO* pFilter)
+{
+    return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_RTT_SYMBOL_OFFSET, ZKP_RTT_SYMBOL_SIZE), pFilter);
+}
 BOOL Passes(const ZKP_FUTOI& record, const ZKP_FILTER_INFO* pFilter)
 {
-    if (pFilter == NULL || pFilter->szText1[0] == '\0')
-        return TRUE;
-    return ZKPGetText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE)
-        == ZKPGetText(pFilter->szText1, sizeof pFilter->szText1);
+    return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE), pFilter);
 }
 
 // The page's parameters from a kind's information: the holdings and
@@ -294,6 +313,28 @@ void FillListRow(const ListInfo& info, CStringArray& row)
 void FillRow(const ZKP_QUERY_INFO& info, CStringArray& row)
 {
     FillListRow(info, row);
+}
+// The deals between two dates, of a symbol or all.
+void FillRow(const ZKP_QUERYTRANS& info, CStringArray& row)
+{
+    CString date;
+    date.Format("%d", info.nFrom);
+    row.Add(date);
+    date.Format("%d", info.nTo);
+    row.Add(date);
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+}
+void FillRow(const ZKP_UNGAINS_INFO& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+}
+void FillRow(const ZKP_TFX_QUERYHISMATCH_INFO& info, CStringArray& row)
+{
+    CString date;
+    date.Format("%d", info.nFrom);
+    row.Add(date);
+    date.Format("%d", info.nTo);
+    row.Add(date);
 }
 void FillRow(const ZKP_TFX_QUERY_INFO& info, CStringArray& row)
 {
