@@ -205,69 +205,27 @@ BOOL ReadQuota(pugi::xml_node data, ZKP_QUOTA_REC& record)
     return TRUE;
 }
 
-// The order and fill queries' records.
-BOOL ReadRecord(const CStringArray& fields, ZKP_QUERYORDER_RECORD& record)
-{
-    return ZKPReadOrderRecord(fields, record);
-}
-BOOL ReadRecord(const CStringArray& fields, ZKP_QUERYMATCH_RECORD& record)
-{
-    return ZKPReadOrderRecord(fields, record);
-}
-BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYORDER_RECORD& record)
-{
-    return ZKPReadOrderRecord(fields, record);
-}
-BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYMATCH_RECORD& record)
-{
-    return ZKPReadOrderRecord(fields, record);
-}
-// The deals, gains and past fills queries' records.
-BOOL ReadRecord(const CStringArray& fields, ZKP_RTTRANS_RECORD& record)
-{
-    return ZKPReadAccountRecord(fields, record);
-}
-BOOL ReadRecord(const CStringArray& fields, ZKP_QUERYTRANS_RECORD& record)
-{
-    return ZKPReadAccountRecord(fields, record);
-}
-BOOL ReadRecord(const CStringArray& fields, ZKP_UNGAINS_REC& record)
-{
-    return ZKPReadAccountRecord(fields, record);
-}
-BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYHISMATCH_REC& record)
-{
-    return ZKPReadAccountRecord(fields, record);
-}
-// A kind without a page is refused before it is sent, so nothing reads
-// records of it.
+// The order, fill, deal, gain and past-fill queries' records; a kind
+// without a page is refused before it is sent, so nothing reads its records.
 template <class Record>
-BOOL ReadRecord(const CStringArray&, Record&)
+BOOL ReadRecord(const CStringArray& fields, Record& record)
 {
-    return FALSE;
+    if constexpr (requires { ZKPReadOrderRecord(fields, record); })
+        return ZKPReadOrderRecord(fields, record);
+    else if constexpr (requires { ZKPReadAccountRecord(fields, record); })
+        return ZKPReadAccountRecord(fields, record);
+    else
+        return FALSE;
 }
 
 // Records with a symbol pass a filter by it; the others always pass.
 template <class Record>
-BOOL Passes(const Record&, const ZKP_FILTER_INFO*)
+BOOL Passes(const Record& record, const ZKP_FILTER_INFO* pFilter)
 {
-    return TRUE;
-}
-BOOL Passes(const ZKP_QUERYORDER_RECORD& record, const ZKP_FILTER_INFO* pFilter)
-{
-    return ZKPPassesFilter(record, pFilter);
-}
-BOOL Passes(const ZKP_QUERYMATCH_RECORD& record, const ZKP_FILTER_INFO* pFilter)
-{
-    return ZKPPassesFilter(record, pFilter);
-}
-BOOL Passes(const ZKP_TFX_QUERYORDER_RECORD& record, const ZKP_FILTER_INFO* pFilter)
-{
-    return ZKPPassesFilter(record, pFilter);
-}
-BOOL Passes(const ZKP_TFX_QUERYMATCH_RECORD& record, const ZKP_FILTER_INFO* pFilter)
-{
-    return ZKPPassesFilter(record, pFilter);
+    if constexpr (requires { ZKPRecordSymbol(record); })
+        return ZKPPassesFilter(record, pFilter);
+    else
+        return TRUE;
 }
 BOOL Passes(const ZKP_RTTRANS_RECORD& record, const ZKP_FILTER_INFO* pFilter)
 {
