@@ -57,6 +57,31 @@ BOOL ReadDeal(const CStringArray& fields, const CDealFields& at, BYTE* p)
 
 }
 
+// The past orders page: id, account, date, side, order type, trade type,
+// symbol, price, quantities, state flag and order number.
+BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_QUERYHISORDER2_REC& record)
+{
+    BYTE* p = record.data;
+    memset(p, 0, sizeof record.data);
+    const CString oid = Field(fields, 0);
+    if (oid.IsEmpty())
+        return FALSE;
+    ZKPPutText(p, ZKP_QHO_OID_OFFSET, ZKP_QHO_ID_SIZE, oid);
+    ZKPPutText(p, ZKP_QHO_ACCOUNT_OFFSET, ZKP_QHO_ID_SIZE, Field(fields, 1));
+    ZKPPutInt(p, ZKP_QHO_DATE_OFFSET, IntField(fields, 2));
+    ZKPPutInt(p, ZKP_QHO_SIDE_OFFSET, IntField(fields, 7));
+    ZKPPutInt(p, ZKP_QHO_ORDERTYPE_OFFSET, IntField(fields, 6));
+    ZKPPutInt(p, ZKP_QHO_TRADETYPE_OFFSET, IntField(fields, 5));
+    ZKPPutText(p, ZKP_QHO_SYMBOL_OFFSET, ZKP_QHO_SYMBOL_SIZE, Field(fields, 8));
+    PutDoubleField(p, ZKP_QHO_PRICE_OFFSET, fields, 10);
+    ZKPPutInt(p, ZKP_QHO_QTY_OFFSET, IntField(fields, 9));
+    ZKPPutInt(p, ZKP_QHO_QTYMATCHED_OFFSET, IntField(fields, 14));
+    ZKPPutInt(p, ZKP_QHO_QTYCANCEL_OFFSET, IntField(fields, 13));
+    ZKPPutInt(p, ZKP_QHO_STATE_OFFSET, IntField(fields, 20));
+    ZKPPutText(p, ZKP_QHO_ORDERNO_OFFSET, ZKP_QHO_ID_SIZE, Field(fields, 12));
+    return TRUE;
+}
+
 BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_RTTRANS_RECORD& record)
 {
     return ReadDeal(fields, s_rtTrans, record.data);

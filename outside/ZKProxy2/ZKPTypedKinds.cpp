@@ -282,6 +282,14 @@ void FillRow(const ZKP_QUERYTRANS& info, CStringArray& row)
     row.Add(date);
     row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
 }
+void FillRow(const ZKP_QUERYHISORDER_INFO& info, CStringArray& row)
+{
+    CString text;
+    for (int nValue : { info.nFrom, info.nTo, info.nTradeType }) {
+        text.Format("%d", nValue);
+        row.Add(text);
+    }
+}
 void FillRow(const ZKP_UNGAINS_INFO& info, CStringArray& row)
 {
     row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
