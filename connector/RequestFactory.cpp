@@ -6,6 +6,8 @@
 #include "connector/XMLParser_MultiOrder.h"
 #include "connector/XMLParser_Order.h"
 #include "connector/XMLParser_QueryAll.h"
+#include "connector/XMLParser_QueryHisOrder.h"
+#include "connector/XMLParser_QueryHisOrder2.h"
 #include "connector/XMLParser_Quota.h"
 #include "connector/XMLParser_RtPosition.h"
 #include "connector/XMLParser_RtTrans.h"
@@ -81,6 +83,9 @@ const FactoryRow kStockRows[] = {
     { 45, &Create<CXMLParser_QueryAll> },
     { 46, &Create<CXMLParser_QueryAll> },
     { 47, &Create<CXMLParser_QueryAll> },
+    { 8, &Create<CXMLParser_QueryHisOrder> },
+    { 32, &Create<CXMLParser_QueryHisOrder2> },
+    { 33, &Create<CXMLParser_QueryHisOrder2> },
 };
 
 const FactoryRow kFutureRows[] = {

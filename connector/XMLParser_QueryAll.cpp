@@ -3,6 +3,7 @@
 #include "connector/MirrorAppend.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
+#include "connector/SplitFields.h"
 #include "connector/ServerClock.h"
 #include "connector/TradeResult.h"
 #include "outside/ZKProxy2/include/MirrorOrderActionRecord.h"
@@ -85,23 +86,6 @@ const FieldMapEntry kDetailMap[] = {
     { "", 0, -1, -1 },
 };
 
-// Date, time and time with milliseconds of an 18-character split into three
-// fields; bWriteEmpty writes them empty when the text does not split.
-template <class Set>
-void SplitInto(const CString& text, Set set, int nDate, int nTime, int nTimeMs, bool bWriteEmpty)
-{
-    CString date;
-    CString timeMs;
-    if (CXMLParser::SplitDateTimeMs(text, date, timeMs)) {
-        set(nDate, date);
-        set(nTime, timeMs.Left(6));
-        set(nTimeMs, timeMs);
-    } else if (bWriteEmpty) {
-        set(nDate, CString());
-        set(nTime, CString());
-        set(nTimeMs, CString());
-    }
-}
 
 // The order-state record's members, by the result field each holds.
 const struct {
@@ -174,10 +158,10 @@ BOOL CXMLParser_QueryAll::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& bui
     const CString state = builder.GetExtra(kXState);
     set(11, QtyByStateA(builder.GetField(7), builder.GetExtra(kXNext), builder.GetField(22), state));
     set(12, YesMask3(builder.GetExtra(kXCanCancel), builder.GetExtra(kXCanModify), builder.GetExtra(kXCanHigh)));
-    SplitInto(builder.GetExtra(kXCreateTime), set, 13, 14, 34, false);
+    SplitFields18(builder.GetExtra(kXCreateTime), set, 13, 14, 34, false);
     set(15, HighStateFlag(state));
-    SplitInto(builder.GetExtra(kXUpdateTime), set, 25, 26, 35, false);
-    SplitInto(builder.GetExtra(kXConfirmTime), set, 31, 32, 36, true);
+    SplitFields18(builder.GetExtra(kXUpdateTime), set, 25, 26, 35, false);
+    SplitFields18(builder.GetExtra(kXConfirmTime), set, 31, 32, 36, true);
     set(33, PriceTypeToCode(builder.GetExtra(kXCond)));
     if (builder.GetResult() == NULL || builder.GetResult()->GetMirror() == NULL)
         return TRUE;
@@ -198,14 +182,14 @@ BOOL CXMLParser_QueryAll::OnDetailEnd(pugi::xml_node detail, int, int nRow, int,
 {
     auto set = [&builder](int nField, const CString& text) { builder.SetDetailField(nField, text); };
     set(0, ActionCode(builder.GetDetailExtra(0)));
-    SplitInto(builder.GetDetailExtra(1), set, 1, 2, 11, false);
+    SplitFields18(builder.GetDetailExtra(1), set, 1, 2, 11, false);
     set(3, builder.GetDetailExtra(2));
     set(4, builder.GetDetailExtra(3));
     set(5, builder.GetDetailExtra(10));
     set(6, builder.GetDetailExtra(11));
     set(7, builder.GetDetailExtra(18));
     set(8, builder.GetDetailExtra(19));
-    SplitInto(builder.GetDetailExtra(20), set, 9, 10, 12, true);
+    SplitFields18(builder.GetDetailExtra(20), set, 9, 10, 12, true);
     set(14, PriceTypeToCode(detail.parent().parent().attribute("Cond").value()));
     auto* pOrder = COrderRowRules::RecordAt<CMirrorOrderStateRecord>(builder.GetResult(), nRow);
     if (pOrder == NULL)
@@ -230,6 +214,11 @@ int CXMLParser_QueryAll::CompareCreateTimes(pugi::xml_node first, pugi::xml_node
     if (!SplitDateTime(second.attribute("CreateTime").value(), date2, time2))
         date2 = time2 = "0";
     return CompareDateTime(std::atoi(date1), std::atoi(time1), std::atoi(date2), std::atoi(time2));
+}
+
+const FieldMapEntry* CXMLParser_QueryAll::DetailMap()
+{
+    return kDetailMap;
 }
 
 CString CXMLParser_QueryAll::ActionCode(const CString& text)

@@ -26,6 +26,8 @@ public:
     static int CompareCreateTimes(pugi::xml_node first, pugi::xml_node second);
     // The action codes the service names; any other is "99".
     static CString ActionCode(const CString& text);
+    // The actions' map, which the past orders read as well.
+    static const FieldMapEntry* DetailMap();
 
 private:
     int m_nKeptOrder = 0;

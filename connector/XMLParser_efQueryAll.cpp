@@ -3,6 +3,7 @@
 #include "connector/MirrorAppend.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
+#include "connector/SplitFields.h"
 #include "connector/TradeResult.h"
 #include "connector/XMLParser_QueryAll.h"
 #include "outside/ZKProxy2/include/FutOrderDetailRecord.h"
@@ -101,21 +102,6 @@ const FieldMapEntry kDetailMap[] = {
     { "", 0, -1, -1 },
 };
 
-// Writes date and time of a 15-character split; bWriteEmpty writes them
-// empty when the text does not split.
-template <class Set>
-void Split15Into(const CString& text, Set set, int nDate, int nTime, bool bWriteEmpty)
-{
-    CString date;
-    CString time;
-    if (CXMLParser::SplitDateTime(text, date, time)) {
-        set(nDate, date);
-        set(nTime, time);
-    } else if (bWriteEmpty) {
-        set(nDate, CString());
-        set(nTime, CString());
-    }
-}
 
 CString PreOrderFlag(const CString& text)
 {
@@ -149,15 +135,15 @@ BOOL CXMLParser_efQueryAll::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& b
     const CString state = builder.GetExtra(kXState);
     set(7, SideToCode(builder.GetExtra(kXSide)));
     set(10, SideToCode(builder.GetExtra(kXSide2)));
-    Split15Into(builder.GetExtra(kXCreateTime), set, 13, 14, false);
+    SplitFields15(builder.GetExtra(kXCreateTime), set, 13, 14, false);
     set(15, PriceTypeToCode(builder.GetExtra(kXCond)));
     set(21, HighStateFlag(state));
     set(25, PreOrderFlag(builder.GetExtra(kXPreOrder)));
     set(20, QtyByStateB(builder.GetField(17), builder.GetField(18), state));
-    Split15Into(builder.GetExtra(kXUpdateTime), set, 26, 27, false);
+    SplitFields15(builder.GetExtra(kXUpdateTime), set, 26, 27, false);
     set(28, YesMask2(builder.GetExtra(kXCanCancel), builder.GetExtra(kXCanModify)));
     set(29, builder.GetField(3));
-    Split15Into(builder.GetExtra(kXConfirmTime), set, 34, 35, true);
+    SplitFields15(builder.GetExtra(kXConfirmTime), set, 34, 35, true);
     set(38, PriceTypeToCode(builder.GetExtra(kXOrgCond)));
     MirrorResult* pMirror = COrderRowRules::MirrorOf(builder.GetResult());
     if (pMirror == NULL)
@@ -213,8 +199,8 @@ BOOL CXMLParser_efQueryAll::OnDetailEnd(pugi::xml_node, int, int nRow, int, CRec
 {
     auto set = [&builder](int nField, const CString& text) { builder.SetDetailField(nField, text); };
     set(0, CXMLParser_QueryAll::ActionCode(builder.GetDetailExtra(kDAction)));
-    Split15Into(builder.GetDetailExtra(kDCreateTime), set, 1, 2, false);
-    Split15Into(builder.GetDetailExtra(kDConfirmTime), set, 12, 13, true);
+    SplitFields15(builder.GetDetailExtra(kDCreateTime), set, 1, 2, false);
+    SplitFields15(builder.GetDetailExtra(kDConfirmTime), set, 12, 13, true);
     set(17, PriceTypeToCode(builder.GetDetailExtra(kDCond)));
     auto* pOrder = COrderRowRules::RecordAt<CFutOrderRecord>(builder.GetResult(), nRow);
     if (pOrder == NULL)

@@ -14,8 +14,9 @@ struct ZKP_QUERYHISORDER_INFO {
     int nFlag = 1;
 };
 
-// One past order with its actions: the account and order id, the trade
-// date, the trade type's code at ZKP_QHO_TRADETYPE_OFFSET.
+// One past order: its id and account, the trade date, side, order type,
+// the trade type's code at ZKP_QHO_TRADETYPE_OFFSET, the symbol, price,
+// quantities, 1 for a failed order, and the order number.
 #define ZKP_QHO_OID_OFFSET 0
 #define ZKP_QHO_ACCOUNT_OFFSET 32
 #define ZKP_QHO_ID_SIZE 32
@@ -65,6 +66,11 @@ struct ZKP_QUERYTRANS {
 #define ZKP_RTT_SIZE 208
 
 struct ZKP_RTTRANS_RECORD {
+    BYTE data[ZKP_RTT_SIZE];
+};
+
+// A deal of the deals query between two dates: the same fields.
+struct ZKP_QUERYTRANS_RECORD {
     BYTE data[ZKP_RTT_SIZE];
 };
 

@@ -38,13 +38,17 @@ CString ZKPRecordOrderNo(const ZKP_QUERYMATCH_RECORD& record);
 CString ZKPRecordOrderNo(const ZKP_TFX_QUERYORDER_RECORD& record);
 CString ZKPRecordOrderNo(const ZKP_TFX_QUERYMATCH_RECORD& record);
 
-// Whether a record passes a filter: always without one, else when its symbol
-// is the filter's first text (an empty text passes everything).
-template <class Record>
-BOOL ZKPPassesFilter(const Record& record, const ZKP_FILTER_INFO* pFilter)
+// Whether a record of the symbol passes a filter: always without one, else
+// when the symbol is the filter's first text (an empty text passes all).
+inline BOOL ZKPSymbolPasses(const CString& symbol, const ZKP_FILTER_INFO* pFilter)
 {
     if (pFilter == NULL || pFilter->szText1[0] == '\0')
         return TRUE;
-    CString symbol(pFilter->szText1, static_cast<int>(strnlen(pFilter->szText1, sizeof pFilter->szText1)));
-    return ZKPRecordSymbol(record) == symbol;
+    return symbol == CString(pFilter->szText1, static_cast<int>(strnlen(pFilter->szText1, sizeof pFilter->szText1)));
+}
+
+template <class Record>
+BOOL ZKPPassesFilter(const Record& record, const ZKP_FILTER_INFO* pFilter)
+{
+    return ZKPSymbolPasses(ZKPRecordSymbol(record), pFilter);
 }

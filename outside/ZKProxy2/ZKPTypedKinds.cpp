@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKGatewayRequest.h"
+#include "outside/ZKProxy2/ZKPAccountRecordRead.h"
 #include "outside/ZKProxy2/ZKPOrderRecordRead.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "platform/core/CodePage.h"
@@ -204,59 +205,35 @@ BOOL ReadQuota(pugi::xml_node data, ZKP_QUOTA_REC& record)
     return TRUE;
 }
 
-// The order and fill queries' records.
-BOOL ReadRecord(const CStringArray& fields, ZKP_QUERYORDER_RECORD& record)
-{
-    return ZKPReadOrderRecord(fields, record);
-}
-BOOL ReadRecord(const CStringArray& fields, ZKP_QUERYMATCH_RECORD& record)
-{
-    return ZKPReadOrderRecord(fields, record);
-}
-BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYORDER_RECORD& record)
-{
-    return ZKPReadOrderRecord(fields, record);
-}
-BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYMATCH_RECORD& record)
-{
-    return ZKPReadOrderRecord(fields, record);
-}
-// A kind without a page is refused before it is sent, so nothing reads
-// records of it.
+// The order, fill, deal, gain and past-fill queries' records; a kind
+// without a page is refused before it is sent, so nothing reads its records.
 template <class Record>
-BOOL ReadRecord(const CStringArray&, Record&)
+BOOL ReadRecord(const CStringArray& fields, Record& record)
 {
-    return FALSE;
+    if constexpr (requires { ZKPReadOrderRecord(fields, record); })
+        return ZKPReadOrderRecord(fields, record);
+    else if constexpr (requires { ZKPReadAccountRecord(fields, record); })
+        return ZKPReadAccountRecord(fields, record);
+    else
+        return FALSE;
 }
 
 // Records with a symbol pass a filter by it; the others always pass.
 template <class Record>
-BOOL Passes(const Record&, const ZKP_FILTER_INFO*)
+BOOL Passes(const Record& record, const ZKP_FILTER_INFO* pFilter)
 {
-    return TRUE;
+    if constexpr (requires { ZKPRecordSymbol(record); })
+        return ZKPPassesFilter(record, pFilter);
+    else
+        return TRUE;
 }
-BOOL Passes(const ZKP_QUERYORDER_RECORD& record, const ZKP_FILTER_INFO* pFilter)
+BOOL Passes(const ZKP_RTTRANS_RECORD& record, const ZKP_FILTER_INFO* pFilter)
 {
-    return ZKPPassesFilter(record, pFilter);
-}
-BOOL Passes(const ZKP_QUERYMATCH_RECORD& record, const ZKP_FILTER_INFO* pFilter)
-{
-    return ZKPPassesFilter(record, pFilter);
-}
-BOOL Passes(const ZKP_TFX_QUERYORDER_RECORD& record, const ZKP_FILTER_INFO* pFilter)
-{
-    return ZKPPassesFilter(record, pFilter);
-}
-BOOL Passes(const ZKP_TFX_QUERYMATCH_RECORD& record, const ZKP_FILTER_INFO* pFilter)
-{
-    return ZKPPassesFilter(record, pFilter);
+    return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_RTT_SYMBOL_OFFSET, ZKP_RTT_SYMBOL_SIZE), pFilter);
 }
 BOOL Passes(const ZKP_FUTOI& record, const ZKP_FILTER_INFO* pFilter)
 {
-    if (pFilter == NULL || pFilter->szText1[0] == '\0')
-        return TRUE;
-    return ZKPGetText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE)
-        == ZKPGetText(pFilter->szText1, sizeof pFilter->szText1);
+    return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE), pFilter);
 }
 
 // The page's parameters from a kind's information: the holdings and
@@ -294,6 +271,36 @@ void FillListRow(const ListInfo& info, CStringArray& row)
 void FillRow(const ZKP_QUERY_INFO& info, CStringArray& row)
 {
     FillListRow(info, row);
+}
+// The deals between two dates, of a symbol or all.
+void FillRow(const ZKP_QUERYTRANS& info, CStringArray& row)
+{
+    CString date;
+    date.Format("%d", info.nFrom);
+    row.Add(date);
+    date.Format("%d", info.nTo);
+    row.Add(date);
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+}
+void FillRow(const ZKP_QUERYHISORDER_INFO& info, CStringArray& row)
+{
+    CString text;
+    for (int nValue : { info.nFrom, info.nTo, info.nTradeType }) {
+        text.Format("%d", nValue);
+        row.Add(text);
+    }
+}
+void FillRow(const ZKP_UNGAINS_INFO& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+}
+void FillRow(const ZKP_TFX_QUERYHISMATCH_INFO& info, CStringArray& row)
+{
+    CString date;
+    date.Format("%d", info.nFrom);
+    row.Add(date);
+    date.Format("%d", info.nTo);
+    row.Add(date);
 }
 void FillRow(const ZKP_TFX_QUERY_INFO& info, CStringArray& row)
 {

@@ -4,6 +4,8 @@
 #include "connector/TradeResult.h"
 #include "connector/XMLParser_Match.h"
 #include "connector/XMLParser_QueryAll.h"
+#include "connector/XMLParser_QueryHisOrder.h"
+#include "connector/XMLParser_QueryHisOrder2.h"
 #include "connector/XMLParser_efQueryAll.h"
 #include "outside/ZKProxy2/include/FutOrderDetailRecord.h"
 #include "outside/ZKProxy2/include/FutOrderRecord.h"
@@ -209,4 +211,33 @@ TEST(OrderListQuery, AFuturesOrderListDropsTheFirstCellAndKeepsBothLegs)
     auto* pDetail = static_cast<CFutOrderDetailRecord*>(order.m_pDetails->GetAt(0));
     EXPECT_EQ(pDetail->Member(1), "0");
     EXPECT_EQ(pDetail->Member(11), "1") << "the action's side code";
+}
+
+TEST(OrderListQuery, PastOrdersTakeNothingOffAFailedOrder)
+{
+    CXMLParser_QueryHisOrder plain;
+    std::vector<Record> records = Records(plain,
+        "<Row OrderNo='A1' Qoriginal='5' Qcurrent='2' State='95' BS='S' CreateTime='20261225 093015' />"
+        "<Row OrderNo='A2' Qoriginal='5' Qcurrent='2' State='30' CreateTime='20261226 093015' />");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields[8], "A2") << "newest first";
+    EXPECT_EQ(records[0].fields[10], "3");
+    EXPECT_EQ(records[1].fields[10], "0");
+    EXPECT_EQ(records[1].fields[14], "1");
+    EXPECT_EQ(records[1].fields[3], "2");
+    EXPECT_EQ(records[1].fields[12], "20261225");
+
+    CXMLParser_QueryHisOrder2 detailed;
+    records = Records(detailed,
+        "<Row OID='9' OrderNo='A9' Qoriginal='5' Qcurrent='5' State='10' BS='B' Cond='F' CreateTime='20261225 093015'"
+        " ConfirmTime=''><Detail><Subrow Action='3' CreateTime='20261225 093020' Qcurrent='4' /></Detail></Row>");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fields[7], "1");
+    EXPECT_EQ(records[0].fields[3], "20261225");
+    EXPECT_EQ(records[0].fields[16], "");
+    EXPECT_EQ(records[0].fields[28], "1");
+    ASSERT_EQ(records[0].details.size(), 1u);
+    EXPECT_EQ(records[0].details[0][0], "3");
+    EXPECT_EQ(records[0].details[0][4], "4");
+    EXPECT_EQ(records[0].details[0][2], "093020");
 }

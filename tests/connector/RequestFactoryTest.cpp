@@ -32,6 +32,8 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 1, 2, 3, "eQueryAll.aspx" },
         { 1, 2, 11, "eQueryAll.aspx" },
         { 1, 2, 47, "eQueryAll.aspx" },
+        { 1, 2, 8, "eQueryHisOrder.aspx" },
+        { 1, 2, 32, "eQueryHisOrder.aspx" },
         { 0, 2, 1, NULL },
         { 30, 2, 1, NULL },
         { 1, 2, 16, NULL },
