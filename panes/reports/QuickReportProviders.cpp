@@ -135,12 +135,20 @@ void CQuickStockListProvider::SortRows(NMHDR* pNotify, LRESULT*)
         return;
     m_order.clear();
     m_order.reserve(m_rows.size());
-    // Only the account column sorts by what the pane adds to an order.
+    // Only the account column sorts by what the pane adds to an order. One
+    // scratch order takes every record in turn: each import sets the fields
+    // the keys read.
     const BOOL bComplete = m_nSortItem == 0;
+    const COrder empty;
+    COrder scratch;
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
-        COrder order;
-        if (const BYTE* pRecord = RowRecord(i); pRecord != nullptr && ImportRaw(pRecord, order) && bComplete)
-            m_pPane->FillAccountName(&order);
+        const BYTE* pRecord = RowRecord(i);
+        const bool bRead = pRecord != nullptr && ImportRaw(pRecord, scratch);
+        if (bRead && bComplete) {
+            scratch.m_strAccountName.Empty();
+            m_pPane->FillAccountName(&scratch);
+        }
+        const COrder& order = bRead ? scratch : empty;
         const CQuickReportSortKey key = m_nSortItem == GetSideItem()
             ? CQuickReportSortKey(Number(order.GetTradeType()), Number(order.GetSide()))
             : CQuickReportSortKey(GetSortKey(order, m_nSortItem), Number(0));

@@ -254,3 +254,41 @@ TEST_F(QuickReportPaneTest, BroadcastsAndLoginNoticesDecideWhenThePaneQueriesOrE
     pDlg->SendMessage(WM_COMMAND, IDCANCEL);
     EXPECT_TRUE(::IsWindow(pDlg->GetSafeHwnd()));
 }
+
+TEST_F(QuickReportPaneTest, AHeaderSortOrdersTheRowsAndUnsortedReturnsToTheAnswersOrder)
+{
+    SendBuy(false, 3000);
+    SendBuy(false, 1000);
+    SendBuy(false, 2000);
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 3; }));
+    CQuickReportProvider* pProvider = pImpl->GetOrderProvider();
+    const auto quantities = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < RowCount(orders); ++i)
+            shown.push_back(pProvider->GetOrder(i).GetQuantity());
+        return shown;
+    };
+    const std::vector<int> answered = quantities();
+    CXTPReportColumn* pQuantity = orders.GetColumns()->Find(8);
+    ASSERT_NE(pQuantity, nullptr);
+    NMHDR header {};
+    header.hwndFrom = orders.GetSafeHwnd();
+    header.idFrom = QUICKREPORT_ID_ORDERS;
+    header.code = static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED);
+    const auto sortBy = [&](CXTPReportColumn* pColumn, BOOL bIncreasing) {
+        orders.GetColumns()->SetSortColumn(pColumn, bIncreasing);
+        pDlg->SendMessage(QUICKREPORT_WM_HEADERCMD, reinterpret_cast<WPARAM>(pColumn), 0);
+        pDlg->SendMessage(WM_NOTIFY, QUICKREPORT_ID_ORDERS, reinterpret_cast<LPARAM>(&header));
+    };
+    sortBy(pQuantity, TRUE);
+    EXPECT_EQ(quantities(), (std::vector<int> {1000, 2000, 3000}));
+    sortBy(pQuantity, FALSE);
+    EXPECT_EQ(quantities(), (std::vector<int> {3000, 2000, 1000}));
+    orders.GetColumns()->GetSortOrder()->Clear();
+    pDlg->SendMessage(WM_NOTIFY, QUICKREPORT_ID_ORDERS, reinterpret_cast<LPARAM>(&header));
+    EXPECT_EQ(quantities(), answered) << "no sort column: the answer's order";
+}
