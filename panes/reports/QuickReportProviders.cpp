@@ -143,6 +143,11 @@ void CQuickStockListProvider::SortRows(NMHDR* pNotify, LRESULT*)
     COrder scratch;
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
         const BYTE* pRecord = RowRecord(i);
+        CQuickReportSortKey raw;
+        if (pRecord != nullptr && GetRecordSortKey(pRecord, m_nSortItem, raw)) {
+            m_order.emplace_back(raw, i);
+            continue;
+        }
         const bool bRead = pRecord != nullptr && ImportRaw(pRecord, scratch);
         if (bRead && bComplete) {
             scratch.m_strAccountName.Empty();
@@ -331,6 +336,36 @@ CQuickReportSortValue CQuickStockAuthProvider::GetSortKey(const COrder& order, i
         return Number(order.GetSide());
     default:
         return Nothing();
+    }
+}
+
+BOOL CQuickStockAuthProvider::GetRecordSortKey(const BYTE* pRecord, int nItem, CQuickReportSortKey& key) const
+{
+    // Only records the import takes: it refuses one without an order id.
+    if (ZKPGetText(pRecord, ZKP_QO_OID_OFFSET, ZKP_QO_ID_SIZE).IsEmpty())
+        return FALSE;
+    double dPrice = 0;
+    switch (nItem) {
+    case 1:
+        key = {Number(ZKPGetInt(pRecord, ZKP_QO_ORDERTYPE_OFFSET)), Number(0)};
+        return TRUE;
+    case 4:
+        key = {Text(ZKPGetText(pRecord, ZKP_QO_SYMBOL_OFFSET, ZKP_QO_SYMBOL_SIZE)), Number(0)};
+        return TRUE;
+    case 5: {
+        const int nSide = ZKPGetInt(pRecord, ZKP_QO_SIDE_OFFSET);
+        key = {Number(ZKPGetInt(pRecord, ZKP_QO_TRADETYPE_OFFSET)), Number(nSide == 1 ? 'B' : nSide == 2 ? 'S' : 0)};
+        return TRUE;
+    }
+    case 7:
+        std::memcpy(&dPrice, pRecord + ZKP_QO_PRICE_OFFSET, sizeof(dPrice));
+        key = {Number(dPrice), Number(0)};
+        return TRUE;
+    case 8:
+        key = {Number(ZKPGetInt(pRecord, ZKP_QO_QTY_OFFSET)), Number(0)};
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 

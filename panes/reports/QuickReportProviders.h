@@ -46,6 +46,9 @@ public:
     virtual CQuickReportSortValue GetSortKey(const COrder& order, int nItem) const = 0;
     // The item of the buy-sell column, which sorts by trade kind, then side.
     virtual int GetSideItem() const = 0;
+    // The key of a column the record holds as the order shows it, read
+    // without importing the record; FALSE for the other columns.
+    virtual BOOL GetRecordSortKey(const BYTE*, int, CQuickReportSortKey&) const { return FALSE; }
 
 protected:
     // A data row: its check and where its record is (RecordAt).
@@ -85,6 +88,7 @@ public:
 
     CQuickReportSortValue GetSortKey(const COrder& order, int nItem) const override;
     int GetSideItem() const override { return 5; }
+    BOOL GetRecordSortKey(const BYTE* pRecord, int nItem, CQuickReportSortKey& key) const override;
     void ResetList();
     BOOL RebuildList();
     BOOL MergeRecord(const ZKP_QUERYORDER_RECORD* pRecord);

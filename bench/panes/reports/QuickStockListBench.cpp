@@ -121,20 +121,22 @@ void BM_StockOrderPageFloor(benchmark::State& state)
 }
 BENCHMARK(BM_StockOrderPageFloor)->Unit(benchmark::kMillisecond);
 
+// By price (state.range(0) 7, read from the records) and by order time (13,
+// each record imported).
 void BM_StockOrderSortRows(benchmark::State& state)
 {
     CStockListFixture fixture;
     NMHDR header {};
     header.idFrom = QUICKREPORT_ID_ORDERS;
-    CXTPReportColumn* pPrice = fixture.list.GetColumns()->Find(7);
-    fixture.list.GetColumns()->SetSortColumn(pPrice, TRUE);
-    fixture.provider->SetSortItem(pPrice, 0);
+    CXTPReportColumn* pColumn = fixture.list.GetColumns()->Find(static_cast<int>(state.range(0)));
+    fixture.list.GetColumns()->SetSortColumn(pColumn, TRUE);
+    fixture.provider->SetSortItem(pColumn, 0);
     for (auto _ : state) {
         LRESULT nResult = 0;
         fixture.provider->SortRows(&header, &nResult);
     }
 }
-BENCHMARK(BM_StockOrderSortRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockOrderSortRows)->Arg(7)->Arg(13)->Unit(benchmark::kMillisecond);
 
 // Floor: the stable sort of the same keys, computed beforehand.
 void BM_StockOrderSortFloor(benchmark::State& state)
