@@ -42,7 +42,8 @@ void CQuickReportSingleListStyle::InitControls()
     CMutReportCtrl& matches = m_pImpl->GetMatchList();
     orders.ShowWindow(m_nLayout != 1 ? SW_SHOW : SW_HIDE);
     matches.ShowWindow(m_nLayout == 1 ? SW_SHOW : SW_HIDE);
-    m_pImpl->SetupStockKind();
+    // The lists take the columns and providers of the kind they show.
+    m_pImpl->SetupKind(m_pImpl->GetKindShown());
     ApplyColumns();
 }
 

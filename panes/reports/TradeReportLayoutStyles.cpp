@@ -55,7 +55,7 @@ void CTradeReportLayoutStyle::InitControls()
 {
     CreateLists();
     if (m_pImpl->GetOrderList().GetColumns()->GetCount() == 0)
-        m_pImpl->SetupStockKind();
+        m_pImpl->SetupKind(m_pImpl->GetKindShown());
     ApplyColumns();
 }
 

@@ -8,6 +8,8 @@
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/muTradeConstants.h"
+#include "outside/muUtil/StrUtil.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "panes/QuickReportPaneWnd.h"
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/reports/QuickReportPaneImpl.h"
@@ -15,13 +17,14 @@
 #include "panes/reports/TradeReportPane.h"
 #include "platform/core/PtrArray.h"
 #include "platform/test/desktop/PostedMessages.h"
-#include "outside/simmarket/SimCalendar.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -291,4 +294,45 @@ TEST_F(QuickReportPaneTest, AHeaderSortOrdersTheRowsAndUnsortedReturnsToTheAnswe
     orders.GetColumns()->GetSortOrder()->Clear();
     pDlg->SendMessage(WM_NOTIFY, QUICKREPORT_ID_ORDERS, reinterpret_cast<LPARAM>(&header));
     EXPECT_EQ(quantities(), answered) << "no sort column: the answer's order";
+}
+
+TEST_F(QuickReportPaneTest, TheCheckMenuSetsTheChecksAndABatchWithNoneCheckedSaysSo)
+{
+    SendBuy(false);
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(pImpl->GetOrderList()) == 1; }));
+    CQuickReportProvider* pProvider = pImpl->GetOrderProvider();
+    const auto choose = [&](UINT nCommand) {
+        CScopedModalResponder menu([&](const CModalRequest& request, INT_PTR* pResult) {
+            *pResult = static_cast<INT_PTR>(nCommand);
+            return request.kind == ZUL_MODAL_MENU;
+        });
+        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(QUICKREPORT_ID_CHECKMENU, BN_CLICKED), 0);
+    };
+    choose(58232);
+    EXPECT_TRUE(pProvider->IsRowChecked(0)) << "check all";
+    EXPECT_EQ(pImpl->GetCheckAll(), 1);
+    choose(58231);
+    EXPECT_FALSE(pProvider->IsRowChecked(0)) << "the sells only: the buy is cleared";
+    choose(58230);
+    EXPECT_TRUE(pProvider->IsRowChecked(0)) << "the buys";
+    choose(58233);
+    EXPECT_FALSE(pProvider->IsRowChecked(0)) << "none";
+    EXPECT_EQ(pImpl->GetCheckAll(), 0);
+    choose(58232);
+    pDlg->SendMessage(WM_COMMAND, QUICKREPORT_CMD_RELAYOUT, 0);
+    EXPECT_EQ(pImpl->GetCheckAll(), 0) << "a new layout resets the header toggle";
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(pImpl->GetOrderList()) == 1; }));
+    pProvider = pImpl->GetOrderProvider();
+    EXPECT_FALSE(pProvider->IsRowChecked(0));
+
+    CBrokerSimTradeSession::Boxes().clear();
+    pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(QUICKREPORT_ID_BATCH, BN_CLICKED), 0);
+    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(37462)));
+    PumpUntilIdle();
+    EXPECT_EQ(pProvider->GetOrder(0).m_nStatusCode, 10) << "nothing was cancelled";
 }
