@@ -421,6 +421,8 @@ void CQuickStockAuthProvider::PrepareItem(NMHDR* pNotify, LRESULT*)
         CRowCmdText* pEntry = pLinks->GetEntry(i);
         const DWORD dwBit = pEntry->m_nCmdID == QUICKREPORT_CMD_CANCEL ? 1 : pEntry->m_nCmdID == QUICKREPORT_CMD_MODIFYPRICE ? 2 : 4;
         pEntry->m_bFramed = (dwFlags & dwBit) != 0;
+        if (pEntry->m_bFramed)
+            pEntry->m_strCaption = CQuickReportRow::LinkCaption(pEntry->m_nCmdID);
     }
 }
 

@@ -20,8 +20,8 @@ CQuickReportRow::CQuickReportRow(
     for (int i = 0; i < nColumns; ++i) {
         if (i == nLinks) {
             auto* pLinks = new CRowCmdLinkArray;
-            pLinks->Add(new CRowCmdText(QUICKREPORT_CMD_CANCEL, CStrUtil::LoadResourceString(kCancelText), TRUE));
-            pLinks->Add(new CRowCmdText(QUICKREPORT_CMD_MODIFYPRICE, CStrUtil::LoadResourceString(kModifyText), TRUE));
+            pLinks->Add(new CRowCmdText(QUICKREPORT_CMD_CANCEL, LinkCaption(QUICKREPORT_CMD_CANCEL), TRUE));
+            pLinks->Add(new CRowCmdText(QUICKREPORT_CMD_MODIFYPRICE, LinkCaption(QUICKREPORT_CMD_MODIFYPRICE), TRUE));
             AddItem(new CMutRecItemTextButtons2(pLinks, 26));
             continue;
         }
@@ -32,6 +32,11 @@ CQuickReportRow::CQuickReportRow(
         }
     }
     SyncLinks();
+}
+
+CString CQuickReportRow::LinkCaption(UINT nCmdID)
+{
+    return CStrUtil::LoadResourceString(nCmdID == QUICKREPORT_CMD_CANCEL ? kCancelText : kModifyText);
 }
 
 void CQuickReportRow::SyncLinks()

@@ -23,6 +23,9 @@ public:
     int GetLinkItem() const { return m_nLinks; }
     // A row with its own order shows the links the order allows.
     void SyncLinks();
+    // The caption of a link command; a drawn strip empties the captions of
+    // the links it hides, so a shared cell sets them again.
+    static CString LinkCaption(UINT nCmdID);
 
 private:
     int m_nKind;
