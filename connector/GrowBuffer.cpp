@@ -2,6 +2,7 @@
 
 #include "platform/core/MemoryException.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,9 +53,11 @@ void CGrowBuffer::Grow(int nNeeded)
 {
     if (nNeeded <= m_nCapacity)
         return;
-    long long capacity = m_nCapacity;
-    while (capacity < nNeeded)
-        capacity += m_nGrowStep;
+    // Whole steps, at least half the block again: a long text is copied a
+    // few times, not once per step.
+    const long long nAtLeast = std::max<long long>(nNeeded, m_nCapacity + m_nCapacity / 2LL);
+    const long long nSteps = (nAtLeast - m_nCapacity + m_nGrowStep - 1) / m_nGrowStep;
+    const long long capacity = m_nCapacity + nSteps * m_nGrowStep;
     if (capacity > 0x7FFFFFFF)
         AfxThrowMemoryException();
     char* pNew = static_cast<char*>(std::malloc(static_cast<size_t>(capacity)));

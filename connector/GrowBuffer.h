@@ -1,5 +1,6 @@
 // A growable byte buffer for result texts, form bodies and record texts:
-// one block, grown in whole steps, never built by joining strings.
+// one block, grown in whole steps, at least half its size at a time,
+// never built by joining strings.
 #pragma once
 
 #include "platform/core/String.h"

@@ -7,3 +7,6 @@ class CMirrorRecord;
 struct MirrorResult;
 
 void AppendToMirror(CMirrorRecord* pRecord, MirrorResult& mirror);
+
+// Raises the mirror's latest-time mark to (nDate, dTime) when it is earlier.
+void RaiseMirrorMark(MirrorResult& mirror, int nDate, double dTime);

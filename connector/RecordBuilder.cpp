@@ -1,5 +1,7 @@
 #include "connector/RecordBuilder.h"
 
+#include <algorithm>
+
 #include "connector/RowAttributes.h"
 #include "outside/MULog/MULog.h"
 
@@ -172,7 +174,7 @@ BOOL CRecordBuilder::ParseNode(pugi::xml_node node, const FieldMapEntry* pMap, I
     if (rows.empty())
         return TRUE;
     if (m_bSort && m_pComparator != NULL && (m_nOrder == 1 || m_nOrder == -1))
-        Sort(rows, nContext, 0, static_cast<int>(rows.size()) - 1);
+        Sort(rows, nContext);
     int nRecord = -1;
     int nExtra = -1;
     HighestIndexes(pMap, nRecord, nExtra);
@@ -313,26 +315,13 @@ void CRecordBuilder::Details(pugi::xml_node row, IRowCallback* pCallback, int nC
     }
 }
 
-void CRecordBuilder::Sort(std::vector<pugi::xml_node>& rows, int nContext, int nLow, int nHigh)
+void CRecordBuilder::Sort(std::vector<pugi::xml_node>& rows, int nContext)
 {
-    // Quicksort with the first row of a range as the pivot.
-    while (nLow < nHigh) {
-        pugi::xml_node pivot = rows[static_cast<size_t>(nLow)];
-        int nStore = nLow;
-        for (int i = nLow + 1; i <= nHigh; ++i) {
-            int cmp = m_pComparator->CompareRows(&nContext, rows[static_cast<size_t>(i)], pivot);
-            if ((m_nOrder == 1 && cmp < 0) || (m_nOrder == -1 && cmp > 0)) {
-                ++nStore;
-                std::swap(rows[static_cast<size_t>(nStore)], rows[static_cast<size_t>(i)]);
-            }
-        }
-        std::swap(rows[static_cast<size_t>(nLow)], rows[static_cast<size_t>(nStore)]);
-        if (nStore - nLow < nHigh - nStore) {
-            Sort(rows, nContext, nLow, nStore - 1);
-            nLow = nStore + 1;
-        } else {
-            Sort(rows, nContext, nStore + 1, nHigh);
-            nHigh = nStore - 1;
-        }
-    }
+    // Stable: rows of equal keys keep the service's order, and a reply
+    // already in order (the usual one) costs n log n compares, not n².
+    std::stable_sort(rows.begin(), rows.end(), [this, nContext](pugi::xml_node first, pugi::xml_node second) {
+        int nCopy = nContext;
+        const int cmp = m_pComparator->CompareRows(&nCopy, first, second);
+        return m_nOrder == 1 ? cmp < 0 : cmp > 0;
+    });
 }

@@ -58,7 +58,7 @@ private:
         int nContext, int nRow, const FieldMapEntry* pDetailMap, CRowAttributes* pDetailValues);
     void Details(pugi::xml_node row, IRowCallback* pCallback, int nContext, int nRow, const FieldMapEntry* pDetailMap,
         CRowAttributes& detailValues);
-    void Sort(std::vector<pugi::xml_node>& rows, int nContext, int nLow, int nHigh);
+    void Sort(std::vector<pugi::xml_node>& rows, int nContext);
 
     CStringArray m_rowExtras;
     CStringArray m_rowFields;

@@ -1,9 +1,13 @@
 #include "connector/RequestFactory.h"
 
+#include "connector/XMLParser_Match.h"
 #include "connector/XMLParser_ModifyOrder.h"
 #include "connector/XMLParser_MultiCancelOrder.h"
 #include "connector/XMLParser_MultiOrder.h"
 #include "connector/XMLParser_Order.h"
+#include "connector/XMLParser_QueryAll.h"
+#include "connector/XMLParser_QueryHisOrder.h"
+#include "connector/XMLParser_QueryHisOrder2.h"
 #include "connector/XMLParser_Quota.h"
 #include "connector/XMLParser_RtPosition.h"
 #include "connector/XMLParser_RtTrans.h"
@@ -22,6 +26,7 @@
 #include "connector/XMLParser_efOrder.h"
 #include "connector/XMLParser_efPosition.h"
 #include "connector/XMLParser_efPosition2.h"
+#include "connector/XMLParser_efQueryAll.h"
 
 namespace {
 
@@ -69,6 +74,18 @@ const FactoryRow kStockRows[] = {
     { 35, &Create<CXMLParser_TransMoneyByDate> },
     { 43, &Create<CXMLParser_TransMoneyDetail> },
     { 24, &Create<CXMLParser_UnGains> },
+    { 4, &Create<CXMLParser_Match> },
+    { 23, &Create<CXMLParser_Match> },
+    { 3, &Create<CXMLParser_QueryAll> },
+    { 11, &Create<CXMLParser_QueryAll> },
+    { 14, &Create<CXMLParser_QueryAll> },
+    { 15, &Create<CXMLParser_QueryAll> },
+    { 45, &Create<CXMLParser_QueryAll> },
+    { 46, &Create<CXMLParser_QueryAll> },
+    { 47, &Create<CXMLParser_QueryAll> },
+    { 8, &Create<CXMLParser_QueryHisOrder> },
+    { 32, &Create<CXMLParser_QueryHisOrder2> },
+    { 33, &Create<CXMLParser_QueryHisOrder2> },
 };
 
 const FactoryRow kFutureRows[] = {
@@ -86,6 +103,13 @@ const FactoryRow kFutureRows[] = {
     { 20, &Create<CXMLParser_efClosedPosition> },
     { 21, &Create<CXMLParser_efClosedPosition> },
     { 24, &Create<CXMLParser_efCoverCall> },
+    { 3, &Create<CXMLParser_efQueryAll> },
+    { 15, &Create<CXMLParser_efQueryAll> },
+    { 16, &Create<CXMLParser_efQueryAll> },
+    { 17, &Create<CXMLParser_efQueryAll> },
+    { 44, &Create<CXMLParser_efQueryAll> },
+    { 45, &Create<CXMLParser_efQueryAll> },
+    { 46, &Create<CXMLParser_efQueryAll> },
 };
 
 template <size_t N>

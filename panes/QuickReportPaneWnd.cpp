@@ -9,6 +9,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "panes/reports/QuickReportModeData.h"
+#include "panes/reports/QuickReportPane.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
 
 IMPLEMENT_DYNCREATE(CQuickReportPaneWnd, CPaneWnd)
@@ -40,7 +41,17 @@ BOOL CQuickReportPaneWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 CWnd* CQuickReportPaneWnd::GetActivePage() const
 {
+    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
+        return m_pReport.get();
     return m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL ? m_pPositions.get() : nullptr;
+}
+
+void CQuickReportPaneWnd::DestroyPages()
+{
+    if (m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL)
+        m_pPositions->DestroyWindow();
+    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
+        m_pReport->DestroyWindow();
 }
 
 CQuickReportModeData* CQuickReportPaneWnd::GetQuickReportModeData()
@@ -56,10 +67,21 @@ int CQuickReportPaneWnd::GetLayout()
 
 CWnd* CQuickReportPaneWnd::RebuildViews()
 {
-    if (m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL)
-        m_pPositions->DestroyWindow();
+    DestroyPages();
     m_pPositions = std::make_unique<CMiniFutOptPositionDlg>();
-    if (GetLayout() != QUICKREPORT_LAYOUT_POSITIONS || !m_pPositions->Create(this, TRUE))
+    m_pReport = std::make_unique<CQuickReportPane>();
+    const int nLayout = GetLayout();
+    if (nLayout >= 0 && nLayout < QUICKREPORT_LAYOUT_REPORTS) {
+        if (!m_pReport->Create(this))
+            return nullptr;
+        CRect rc;
+        GetClientRect(&rc);
+        m_pReport->MoveWindow(&rc);
+        m_pReport->ShowWindow(SW_SHOW);
+        m_pReport->RefreshService();
+        return m_pReport.get();
+    }
+    if (nLayout != QUICKREPORT_LAYOUT_POSITIONS || !m_pPositions->Create(this, TRUE))
         return nullptr;
     m_pPositions->SendMessage(WM_COMMAND, QUICKREPORT_CMD_PAGEUP, 0);
     m_pPositions->RefreshByConnection();
@@ -196,7 +218,6 @@ LRESULT CQuickReportPaneWnd::OnRefresh(WPARAM, LPARAM)
 
 void CQuickReportPaneWnd::OnDestroy()
 {
-    if (m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL)
-        m_pPositions->DestroyWindow();
+    DestroyPages();
     CPaneWnd::OnDestroy();
 }

@@ -1,7 +1,8 @@
 // The window of mode 15, the quick report pane: it draws nothing of its own
 // and shows one of its page dialogs over its whole client area, the one its
-// settings' "Layout" chooses. Of its pages the futures and options positions
-// dialog (layout 4) is built; another layout shows none.
+// settings' "Layout" chooses: the order and match report dialog for layouts
+// 0 to 2, the futures and options positions dialog for layout 4; another
+// layout shows none.
 #pragma once
 
 #include "panes/PaneWnd.h"
@@ -9,6 +10,7 @@
 #include <memory>
 
 class CMiniFutOptPositionDlg;
+class CQuickReportPane;
 class CQuickReportModeData;
 
 // The command a page takes when it comes up.
@@ -20,6 +22,8 @@ class CQuickReportModeData;
 // Told to the page brought up: wParam the main window that owns the pane.
 #define QUICKREPORT_WM_MAINFRAME 0x5E0
 #define QUICKREPORT_LAYOUT_POSITIONS 4
+// Layouts below it show the report dialog.
+#define QUICKREPORT_LAYOUT_REPORTS 3
 
 class CQuickReportPaneWnd : public CPaneWnd {
     DECLARE_DYNCREATE(CQuickReportPaneWnd)
@@ -47,6 +51,7 @@ public:
     // The page shown; NULL before the pane's set-up.
     CWnd* GetActivePage() const;
     CMiniFutOptPositionDlg* GetPositionsPage() const { return m_pPositions.get(); }
+    CQuickReportPane* GetReportPage() const { return m_pReport.get(); }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -64,5 +69,8 @@ private:
     // The pane sized again, which places the page, and the page asked to query.
     void PlacePage();
 
+    void DestroyPages();
+
     std::unique_ptr<CMiniFutOptPositionDlg> m_pPositions;
+    std::unique_ptr<CQuickReportPane> m_pReport;
 };

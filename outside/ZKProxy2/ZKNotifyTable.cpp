@@ -1,7 +1,6 @@
 #include "outside/ZKProxy2/ZKNotifyTable.h"
 
 #include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -70,10 +69,6 @@ int CZKNotifyTable::GetCount()
 
 void CZKNotifyTable::Expire(ULONGLONG nNow)
 {
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        auto next = std::next(it);
-        if (IsExpired(it->second.m_nBorn, nNow))
-            m_entries.erase(it);
-        it = next;
-    }
+    while (!m_entries.empty() && IsExpired(m_entries.begin()->second.m_nBorn, nNow))
+        m_entries.erase(m_entries.begin());
 }

@@ -5,7 +5,7 @@
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 
 #include <mutex>
-#include <unordered_map>
+#include <map>
 
 class CZKNotifyTable {
 public:
@@ -32,5 +32,6 @@ private:
 
     std::mutex m_lock;
     LPARAM m_nLast = 0;
-    std::unordered_map<LPARAM, CEntry> m_entries;
+    // By handle, which is the order they were born in: the oldest go first.
+    std::map<LPARAM, CEntry> m_entries;
 };

@@ -317,3 +317,18 @@ void ZKSimSetMsgRecords(LPCSTR pszMsgID, LPCSTR pszMsgKey, long nRecordLength, c
         memcpy(held.m_data.data() + static_cast<size_t>(i) * static_cast<size_t>(held.m_nLength), records[i].GetString(), nText);
     }
 }
+
+void ZKSimAppendMsgRecord(LPCSTR pszMsgID, LPCSTR pszMsgKey, const CString& record)
+{
+    if (pszMsgID == NULL || pszMsgKey == NULL)
+        return;
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    CZKState::CRecords& held = state.m_records[MsgKey(pszMsgID, pszMsgKey)];
+    if (held.m_nLength <= 0)
+        held.m_nLength = ZK_SIM_MSG_RECORD_SIZE;
+    const size_t nLength = static_cast<size_t>(held.m_nLength);
+    const size_t nAt = held.m_data.size();
+    held.m_data.resize(nAt + nLength, 0);
+    memcpy(held.m_data.data() + nAt, record.GetString(), std::min(static_cast<size_t>(record.GetLength()), nLength));
+}

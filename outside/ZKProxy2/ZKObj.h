@@ -61,3 +61,8 @@ long ZKGetMsgSymbolData(void* hSymbol, BYTE** ppData, long* pnRecordLength, long
 // The simulated message server's records of a pair, replacing what it held:
 // each text cut or zero-padded to nRecordLength bytes.
 void ZKSimSetMsgRecords(LPCSTR pszMsgID, LPCSTR pszMsgKey, long nRecordLength, const CStringArray& records);
+// Appends one record to a pair's records: cut or zero-padded to the
+// length the pair's records have, ZK_SIM_MSG_RECORD_SIZE for a pair
+// without records.
+#define ZK_SIM_MSG_RECORD_SIZE 512
+void ZKSimAppendMsgRecord(LPCSTR pszMsgID, LPCSTR pszMsgKey, const CString& record);

@@ -7,7 +7,10 @@
 #include "outside/ZKProxy2/ZKGatewayRequest.h"
 #include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKOrderBook.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZKProxy2/ZKReportText.h"
+#include "outside/ZKProxy2/ZKReportWatcher.h"
 #include "outside/ZKProxy2/ZKSimCAPlugin.h"
 #include "outside/ZKProxy2/ZKSimCertDesk.h"
 #include "outside/ZKProxy2/ZKTSParam.h"
@@ -258,31 +261,6 @@ const int s_nRowQuantity = 5;
 const int s_nRowPriceType = 6;
 const int s_nRowPrice = 7;
 
-// Fields of a securities report body; its quantities are the row's, in
-// board lots.
-const int s_nRptStatus = 1;
-const int s_nRptOrderNo = 4;
-const int s_nRptTradeType = 5;
-const int s_nRptOrderType = 6;
-const int s_nRptPriceType = 7;
-const int s_nRptSide = 8;
-const int s_nRptSymbol = 9;
-const int s_nRptPrice = 18;
-const int s_nRptQuantity = 22;
-const int s_nRptQuantity2 = 23;
-const int s_nRptDate = 30;
-const int s_nRptTime = 31;
-const int s_nRptSource = 35;
-// Status of an order the server took.
-const char s_szAccepted[] = "0";
-
-void AppendItem(CString& text, int nTag, LPCTSTR lpszValue)
-{
-    if (!text.IsEmpty() && text[text.GetLength() - 1] != ZKM_REPORT_PARTS)
-        text += ZKM_REPORT_ITEMS;
-    text.AppendFormat("%d%c%s", nTag, ZKM_REPORT_VALUE, lpszValue);
-}
-
 // The session code a report gives for an order's trade type: odd lots '2',
 // fixed price '3', emerging '4', intraday odd lots '7', board lots '0'.
 CString ReportTradeType(const CString& tradeType)
@@ -316,14 +294,7 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
         msgKey = ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE);
     if (msgID.IsEmpty() || msgKey.IsEmpty())
         return CString();
-    CString kind;
-    kind.Format("%d", ZKM_REPORT_KIND_STOCK);
-    CString text;
-    AppendItem(text, ZKM_REPORT_HDR_CATEGORY, ZKM_REPORT_CATEGORY_TRADE);
-    AppendItem(text, ZKM_REPORT_HDR_MSGID, msgID);
-    AppendItem(text, ZKM_REPORT_HDR_MSGKEY, msgKey);
-    AppendItem(text, ZKM_REPORT_HDR_KIND, kind);
-    text += ZKM_REPORT_PARTS;
+    CString text = ZKPReportHeader(msgID, msgKey);
     const LONGLONG nNow = ZKPMarketNowMillis();
     const LONGLONG nSecond = SimLocalMillisOfDay(nNow) / 1000;
     CString date;
@@ -333,19 +304,19 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
         static_cast<int>(nSecond % 60));
     CString sideNumber = RowCell(row, s_nRowSide);
     CString side = sideNumber == "1" ? "B" : sideNumber == "2" ? "S" : "";
-    AppendItem(text, s_nRptStatus, s_szAccepted);
-    AppendItem(text, s_nRptOrderNo, lpszOrderNo);
-    AppendItem(text, s_nRptTradeType, ReportTradeType(RowCell(row, s_nRowTradeType)));
-    AppendItem(text, s_nRptOrderType, RowCell(row, s_nRowOrderType));
-    AppendItem(text, s_nRptPriceType, RowCell(row, s_nRowPriceType));
-    AppendItem(text, s_nRptSide, side);
-    AppendItem(text, s_nRptSymbol, RowCell(row, s_nRowSymbol));
-    AppendItem(text, s_nRptPrice, RowCell(row, s_nRowPrice));
-    AppendItem(text, s_nRptQuantity, RowCell(row, s_nRowQuantity));
-    AppendItem(text, s_nRptQuantity2, RowCell(row, s_nRowQuantity));
-    AppendItem(text, s_nRptDate, date);
-    AppendItem(text, s_nRptTime, time);
-    AppendItem(text, s_nRptSource, "0");
+    ZKPAppendReportItem(text, ZKM_RPT_STATUS, ZKM_RPT_ACCEPTED);
+    ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, lpszOrderNo);
+    ZKPAppendReportItem(text, ZKM_RPT_TRADETYPE, ReportTradeType(RowCell(row, s_nRowTradeType)));
+    ZKPAppendReportItem(text, ZKM_RPT_ORDERTYPE, RowCell(row, s_nRowOrderType));
+    ZKPAppendReportItem(text, ZKM_RPT_PRICETYPE, RowCell(row, s_nRowPriceType));
+    ZKPAppendReportItem(text, ZKM_RPT_SIDE, side);
+    ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, RowCell(row, s_nRowSymbol));
+    ZKPAppendReportItem(text, ZKM_RPT_PRICE, RowCell(row, s_nRowPrice));
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, RowCell(row, s_nRowQuantity));
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY2, RowCell(row, s_nRowQuantity));
+    ZKPAppendReportItem(text, ZKM_RPT_DATE, date);
+    ZKPAppendReportItem(text, ZKM_RPT_TIME, time);
+    ZKPAppendReportItem(text, ZKM_RPT_SOURCE, "0");
     return text;
 }
 
@@ -453,6 +424,8 @@ int ZKPRequest_Logout(ITSObject* pObject, ITSRequest** ppRequest, ZKP_LOGOUT_INF
     CZKTSRequest* pRequest = new CZKTSRequest(ZKP_REQ_LOGOUT, pImpl, [account](CZKTSRequest& request) {
         s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_Logout() %s: %s logged out", request.GetObject()->GetTSID(),
             MULogTyped(account));
+        CZKReportWatcher::StopFor(request.GetObject());
+        CZKOrderBook::Get().Forget(request.GetObject()->GetTSID());
         return new CZKTSResult(ZKP_REQ_LOGOUT, 0);
     });
     return HandOut(pRequest, ppRequest);

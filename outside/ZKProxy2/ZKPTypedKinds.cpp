@@ -2,6 +2,8 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKGatewayRequest.h"
+#include "outside/ZKProxy2/ZKPAccountRecordRead.h"
+#include "outside/ZKProxy2/ZKPOrderRecordRead.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "platform/core/CodePage.h"
 
@@ -9,6 +11,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -200,10 +205,44 @@ BOOL ReadQuota(pugi::xml_node data, ZKP_QUOTA_REC& record)
     return TRUE;
 }
 
+// The order, fill, deal, gain and past-fill queries' records; a kind
+// without a page is refused before it is sent, so nothing reads its records.
+template <class Record>
+BOOL ReadRecord(const CStringArray& fields, Record& record)
+{
+    if constexpr (requires { ZKPReadOrderRecord(fields, record); })
+        return ZKPReadOrderRecord(fields, record);
+    else if constexpr (requires { ZKPReadAccountRecord(fields, record); })
+        return ZKPReadAccountRecord(fields, record);
+    else
+        return FALSE;
+}
+
+// Records with a symbol pass a filter by it; the others always pass.
+template <class Record>
+BOOL Passes(const Record& record, const ZKP_FILTER_INFO* pFilter)
+{
+    if constexpr (requires { ZKPRecordSymbol(record); })
+        return ZKPPassesFilter(record, pFilter);
+    else
+        return TRUE;
+}
+BOOL Passes(const ZKP_RTTRANS_RECORD& record, const ZKP_FILTER_INFO* pFilter)
+{
+    return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_RTT_SYMBOL_OFFSET, ZKP_RTT_SYMBOL_SIZE), pFilter);
+}
+BOOL Passes(const ZKP_FUTOI& record, const ZKP_FILTER_INFO* pFilter)
+{
+    return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE), pFilter);
+}
+
 // The page's parameters from a kind's information: the holdings and
-// open-interest pages take none, the closed positions their date range.
-void FillRow(const ZKP_QUERY_INFO2&, CStringArray&) {}
-void FillRow(const ZKP_TFX_QUERYOI_INFO&, CStringArray&) {}
+// open-interest pages take none, the closed positions their date range,
+// the order and fill lists the query's date, trade type and texts.
+template <class Info>
+void FillRow(const Info&, CStringArray&)
+{
+}
 void FillRow(const ZKP_QUOTA_INFO& info, CStringArray& row)
 {
     row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
@@ -216,9 +255,60 @@ void FillRow(const ZKP_TFX_QUERYCLOSEDOI_INFO& info, CStringArray& row)
     date.Format("%d", info.nTo);
     row.Add(date);
 }
+template <class ListInfo>
+void FillListRow(const ListInfo& info, CStringArray& row)
+{
+    CString text;
+    text.Format("%d", info.nTradeType);
+    row.Add(text);
+    text.Format("%d", info.nDate);
+    row.Add(text);
+    row.Add(ZKPGetText(info.szText1, sizeof info.szText1));
+    row.Add(ZKPGetText(info.szText2, sizeof info.szText2));
+    // The fourth cell 0 asks for the rows newest first.
+    row.Add("0");
+}
+void FillRow(const ZKP_QUERY_INFO& info, CStringArray& row)
+{
+    FillListRow(info, row);
+}
+// The deals between two dates, of a symbol or all.
+void FillRow(const ZKP_QUERYTRANS& info, CStringArray& row)
+{
+    CString date;
+    date.Format("%d", info.nFrom);
+    row.Add(date);
+    date.Format("%d", info.nTo);
+    row.Add(date);
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+}
+void FillRow(const ZKP_QUERYHISORDER_INFO& info, CStringArray& row)
+{
+    CString text;
+    for (int nValue : { info.nFrom, info.nTo, info.nTradeType }) {
+        text.Format("%d", nValue);
+        row.Add(text);
+    }
+}
+void FillRow(const ZKP_UNGAINS_INFO& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+}
+void FillRow(const ZKP_TFX_QUERYHISMATCH_INFO& info, CStringArray& row)
+{
+    CString date;
+    date.Format("%d", info.nFrom);
+    row.Add(date);
+    date.Format("%d", info.nTo);
+    row.Add(date);
+}
+void FillRow(const ZKP_TFX_QUERY_INFO& info, CStringArray& row)
+{
+    FillListRow(info, row);
+}
 
 template <class Record>
-class CZKTypedResult : public CTSRefCounted<ITSResultTyped<Record>> {
+class CZKTypedResult : public CTSRefCounted<typename ZKPTypedResultOf<Record>::Type> {
 public:
     int GetCount() override { return static_cast<int>(m_records.size()); }
     const Record* GetRecord(int nIndex) override
@@ -228,22 +318,86 @@ public:
         return &m_records[nIndex];
     }
 
-    void Add(const CStringArray& fields)
+    void Add(const CStringArray& fields, const ZKP_FILTER_INFO* pFilter)
     {
         Record record {};
-        m_valid.push_back(ReadRecord(fields, record));
-        m_records.push_back(record);
+        BOOL bValid = ReadRecord(fields, record);
+        if (bValid && !Passes(record, pFilter))
+            return;
+        Keep(record, bValid);
     }
     void AddQuota(pugi::xml_node data)
     {
         Record record {};
-        m_valid.push_back(ReadQuota(data, record));
+        BOOL bValid = ReadQuota(data, record);
+        Keep(record, bValid);
+    }
+
+protected:
+    void Keep(const Record& record, BOOL bValid)
+    {
+        m_valid.push_back(bValid);
         m_records.push_back(record);
     }
 
-private:
-    std::vector<Record> m_records;
+    // A deque, so that records handed out stay where they are when more come.
+    std::deque<Record> m_records;
     std::vector<bool> m_valid;
+};
+
+// Order answers take fetched orders in by their key.
+template <class Record>
+class CZKOrderTypedResult : public CZKTypedResult<Record> {
+public:
+    int MergeRecord(const Record* pRecord, BOOL* pbNew) override
+    {
+        if (pRecord == NULL)
+            return -1;
+        const CString key = ZKPRecordKey(*pRecord);
+        if (key.IsEmpty())
+            return -1;
+        if (!m_bIndexed)
+            Reindex();
+        auto found = m_index.find(key.GetString());
+        if (pbNew != NULL)
+            *pbNew = found == m_index.end();
+        if (found != m_index.end()) {
+            this->m_records[found->second] = *pRecord;
+            this->m_valid[found->second] = true;
+            return found->second;
+        }
+        const int nIndex = static_cast<int>(this->m_records.size());
+        this->Keep(*pRecord, TRUE);
+        m_index.emplace(key.GetString(), nIndex);
+        return nIndex;
+    }
+
+private:
+    // Records without a key are never merged into; they still count.
+    void Reindex()
+    {
+        m_index.clear();
+        for (size_t i = 0; i < this->m_records.size(); ++i)
+            if (this->m_valid[i])
+                m_index.emplace(ZKPRecordKey(this->m_records[i]).GetString(), static_cast<int>(i));
+        m_bIndexed = true;
+    }
+
+    bool m_bIndexed = false;
+    std::unordered_map<std::string, int> m_index;
+};
+
+template <class Record>
+struct CZKTypedResultImpl {
+    typedef CZKTypedResult<Record> Type;
+};
+template <>
+struct CZKTypedResultImpl<ZKP_QUERYORDER_RECORD> {
+    typedef CZKOrderTypedResult<ZKP_QUERYORDER_RECORD> Type;
+};
+template <>
+struct CZKTypedResultImpl<ZKP_TFX_QUERYORDER_RECORD> {
+    typedef CZKOrderTypedResult<ZKP_TFX_QUERYORDER_RECORD> Type;
 };
 
 // The request of a kind; a kind without a page is refused by the proxy
@@ -271,16 +425,16 @@ int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, 
 }
 
 template <class Record>
-void AddRecords(ITSResult& result, CZKTypedResult<Record>& typed)
+void AddRecords(ITSResult& result, CZKTypedResult<Record>& typed, const ZKP_FILTER_INFO* pFilter)
 {
     CStringArray fields;
     for (int i = 0; i < result.GetRecordCount(); ++i)
         if (result.GetRecord(i, fields))
-            typed.Add(fields);
+            typed.Add(fields, pFilter);
 }
 
 // A quota comes as the answer's information block.
-void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUOTA_REC>& typed)
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUOTA_REC>& typed, const ZKP_FILTER_INFO*)
 {
     const CString data = result.GetData();
     pugi::xml_document document;
@@ -293,7 +447,8 @@ void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUOTA_REC>& typed)
 }
 
 template <class Record>
-int TypedResult(ITSResult* pResult, ITSResultTyped<Record>** ppTyped, int nKind)
+int TypedResult(ITSResult* pResult, typename ZKPTypedResultOf<Record>::Type** ppTyped, int nKind,
+    const ZKP_FILTER_INFO* pFilter)
 {
     if (pResult == NULL || ppTyped == NULL)
         return 0;
@@ -301,8 +456,8 @@ int TypedResult(ITSResult* pResult, ITSResultTyped<Record>** ppTyped, int nKind)
     pResult->GetKind(&nResultKind, NULL);
     if (nResultKind != nKind || pResult->GetResultCode() != 0)
         return 0;
-    auto* pTyped = new CZKTypedResult<Record>;
-    AddRecords(*pResult, *pTyped);
+    auto* pTyped = new typename CZKTypedResultImpl<Record>::Type;
+    AddRecords(*pResult, *pTyped, pFilter);
     *ppTyped = pTyped;
     return 1;
 }
@@ -314,9 +469,10 @@ int TypedResult(ITSResult* pResult, ITSResultTyped<Record>** ppTyped, int nKind)
     {                                                                               \
         return TypedRequest(pObject, ppRequest, pInfo, nKind, nMarket, nSubCmd);    \
     }                                                                               \
-    int ZKPResult_##Name(ITSResult* pResult, ITSResultTyped<Record>** ppTyped)      \
+    int ZKPResult_##Name(ITSResult* pResult, ZKPTypedResultOf<Record>::Type** ppTyped, \
+        const ZKP_FILTER_INFO* pFilter)                                             \
     {                                                                               \
-        return TypedResult(pResult, ppTyped, nKind);                                \
+        return TypedResult<Record>(pResult, ppTyped, nKind, pFilter);               \
     }
 ZKP_TYPED_KINDS(ZKP_DEFINE_TYPED_KIND)
 #undef ZKP_DEFINE_TYPED_KIND

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "outside/ZKProxy2/TSObject.h"
+#include "outside/ZKProxy2/ZKPAccountQueryRecords.h"
+#include "outside/ZKProxy2/ZKPOrderRecords.h"
 #include "outside/ZKProxy2/TSRequest.h"
 #include "outside/ZKProxy2/TSResult.h"
 #include "outside/ZKProxy2/TSUnknown.h"
@@ -185,12 +187,39 @@ protected:
     ~ITSResultTyped() = default;
 };
 
+// The typed result of a record: order records merge, the others only list.
+template <class Record>
+struct ZKPTypedResultOf {
+    typedef ITSResultTyped<Record> Type;
+};
+template <>
+struct ZKPTypedResultOf<ZKP_QUERYORDER_RECORD> {
+    typedef ITSResultOrderTyped<ZKP_QUERYORDER_RECORD> Type;
+};
+template <>
+struct ZKPTypedResultOf<ZKP_TFX_QUERYORDER_RECORD> {
+    typedef ITSResultOrderTyped<ZKP_TFX_QUERYORDER_RECORD> Type;
+};
+
 typedef ITSResultTyped<ZKP_HOLDING> ITSResultHolding;
 typedef ITSResultTyped<ZKP_FUTOI> ITSResultTFXQueryOI;
 typedef ITSResultTyped<ZKP_MYHOLDING> ITSResultMyHolding;
 typedef ITSResultTyped<ZKP_FUTMYOI> ITSResultTFXQueryMyOI;
 typedef ITSResultTyped<ZKP_TFX_QUERYCLOSEDOI_REC> ITSResultTFXQueryClosedOI;
 typedef ITSResultTyped<ZKP_QUOTA_REC> ITSResultQuota;
+typedef ITSResultOrderTyped<ZKP_QUERYORDER_RECORD> ITSResultQueryOrder;
+typedef ITSResultTyped<ZKP_QUERYMATCH_RECORD> ITSResultQueryMatch;
+typedef ITSResultOrderTyped<ZKP_TFX_QUERYORDER_RECORD> ITSResultTFXQueryOrder;
+typedef ITSResultTyped<ZKP_TFX_QUERYMATCH_RECORD> ITSResultTFXQueryMatch;
+typedef ITSResultTyped<ZKP_QUERYHISORDER2_REC> ITSResultHisOrder2;
+typedef ITSResultTyped<ZKP_RTTRANS_RECORD> ITSResultRtTrans;
+typedef ITSResultTyped<ZKP_QUERYTRANS_RECORD> ITSResultQueryTrans;
+typedef ITSResultTyped<ZKP_UNGAINS_REC> ITSResultUnGains;
+typedef ITSResultTyped<ZKP_TFX_QUERYHISMATCH_REC> ITSResultTFXQueryHisMatch;
+typedef ITSResultTyped<ZKP_TFX_PRIVILEGE_REC> ITSResultTFXQueryPrivilege;
+typedef ITSResultTyped<ZKP_TFX_REPORT3_REC> ITSResultTFXQueryReport3;
+typedef ITSResultTyped<ZKP_PURCHASEQUERY_REC> ITSResultPurchaseQuery;
+typedef ITSResultTyped<ZKP_PURCHASE_REPLY_REC> ITSResultPurchase;
 
 // Request kinds of the table, as ITSRequest::GetKind and a result's kind
 // give them.
@@ -202,6 +231,22 @@ typedef ITSResultTyped<ZKP_QUOTA_REC> ITSResultQuota;
 #define ZKP_REQ_TFXQUERYMYOI 25
 #define ZKP_REQ_TFXQUERYCLOSEDOI 26
 #define ZKP_REQ_QUOTA 27
+#define ZKP_REQ_QUERYALL 28
+#define ZKP_REQ_QUERYMATCH 29
+#define ZKP_REQ_TFXQUERYALL 30
+#define ZKP_REQ_TFXQUERYMATCH 31
+#define ZKP_REQ_HKQUERYMERGEORDER 32
+#define ZKP_REQ_HKQUERYMATCH 33
+#define ZKP_REQ_QUERYHISORDER2 34
+#define ZKP_REQ_QUERYTRANS 35
+#define ZKP_REQ_RTTRANS 36
+#define ZKP_REQ_UNGAINS 37
+#define ZKP_REQ_TFXQUERYHISMATCH 38
+#define ZKP_REQ_TFXQUERYPRIVILEGE 39
+#define ZKP_REQ_TFXQUERYREPORT3 40
+#define ZKP_REQ_PURCHASEQUERY 41
+#define ZKP_REQ_PURCHASEORDER 42
+#define ZKP_REQ_PURCHASECANCEL 43
 
 // ROW(kind name, request kind, information, market, sub-command, result record)
 #define ZKP_TYPED_KINDS(ROW)                                                          \
@@ -212,13 +257,45 @@ typedef ITSResultTyped<ZKP_QUOTA_REC> ITSResultQuota;
     ROW(QueryMyHolding, ZKP_REQ_QUERYMYHOLDING, ZKP_QUERY_INFO2, 2, 18, ZKP_MYHOLDING) \
     ROW(TFXQueryMyOI, ZKP_REQ_TFXQUERYMYOI, ZKP_TFX_QUERYOI_INFO, 4, 26, ZKP_FUTMYOI)  \
     ROW(TFXQueryClosedOI, ZKP_REQ_TFXQUERYCLOSEDOI, ZKP_TFX_QUERYCLOSEDOI_INFO, 4, 20, ZKP_TFX_QUERYCLOSEDOI_REC) \
-    ROW(Quota, ZKP_REQ_QUOTA, ZKP_QUOTA_INFO, 2, 20, ZKP_QUOTA_REC)
+    ROW(Quota, ZKP_REQ_QUOTA, ZKP_QUOTA_INFO, 2, 20, ZKP_QUOTA_REC)                   \
+    ROW(QueryAll, ZKP_REQ_QUERYALL, ZKP_QUERY_INFO, 2, 3, ZKP_QUERYORDER_RECORD)      \
+    ROW(QueryMatch, ZKP_REQ_QUERYMATCH, ZKP_QUERY_INFO, 2, 4, ZKP_QUERYMATCH_RECORD)  \
+    ROW(TFXQueryAll, ZKP_REQ_TFXQUERYALL, ZKP_TFX_QUERY_INFO, 4, 3, ZKP_TFX_QUERYORDER_RECORD) \
+    ROW(TFXQueryMatch, ZKP_REQ_TFXQUERYMATCH, ZKP_TFX_QUERY_INFO, 4, 4, ZKP_TFX_QUERYMATCH_RECORD) \
+    ROW(HKQueryMergeOrder, ZKP_REQ_HKQUERYMERGEORDER, ZKP_QUERY_INFO, 0, 0, ZKP_QUERYORDER_RECORD) \
+    ROW(HKQueryMatch, ZKP_REQ_HKQUERYMATCH, ZKP_QUERY_INFO, 0, 0, ZKP_QUERYMATCH_RECORD) \
+    ROW(QueryHisOrder2, ZKP_REQ_QUERYHISORDER2, ZKP_QUERYHISORDER_INFO, 2, 32, ZKP_QUERYHISORDER2_REC) \
+    ROW(QueryTrans, ZKP_REQ_QUERYTRANS, ZKP_QUERYTRANS, 2, 5, ZKP_QUERYTRANS_RECORD) \
+    ROW(RtTrans, ZKP_REQ_RTTRANS, ZKP_QUERYTRANS, 2, 39, ZKP_RTTRANS_RECORD)         \
+    ROW(UnGains, ZKP_REQ_UNGAINS, ZKP_UNGAINS_INFO, 2, 24, ZKP_UNGAINS_REC)          \
+    ROW(TFXQueryHisMatch, ZKP_REQ_TFXQUERYHISMATCH, ZKP_TFX_QUERYHISMATCH_INFO, 4, 6, ZKP_TFX_QUERYHISMATCH_REC) \
+    ROW(TFXQueryPrivilege, ZKP_REQ_TFXQUERYPRIVILEGE, ZKP_TFX_QUERYPRIVILEGE_INFO, 0, 0, ZKP_TFX_PRIVILEGE_REC) \
+    ROW(TFXQueryReport3, ZKP_REQ_TFXQUERYREPORT3, ZKP_TFX_QUERYREPORT3_INFO, 0, 0, ZKP_TFX_REPORT3_REC) \
+    ROW(PurchaseQuery, ZKP_REQ_PURCHASEQUERY, ZKP_PURCHASEQUERY_PARAM, 0, 0, ZKP_PURCHASEQUERY_REC) \
+    ROW(PurchaseOrder, ZKP_REQ_PURCHASEORDER, ZKP_PURCHASEORDER_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC) \
+    ROW(PurchaseCancel, ZKP_REQ_PURCHASECANCEL, ZKP_PURCHASECANCEL_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC)
 
+// A filter keeps the records of its symbol, where a record has one.
 #define ZKP_DECLARE_TYPED_KIND(Name, nKind, Info, nMarket, nSubCmd, Record)             \
     int ZKPRequest_##Name(ITSObject* pObject, ITSRequest** ppRequest, Info* pInfo); \
-    int ZKPResult_##Name(ITSResult* pResult, ITSResultTyped<Record>** ppTyped);
+    int ZKPResult_##Name(ITSResult* pResult, ZKPTypedResultOf<Record>::Type** ppTyped, \
+        const ZKP_FILTER_INFO* pFilter = NULL);
 ZKP_TYPED_KINDS(ZKP_DECLARE_TYPED_KIND)
 #undef ZKP_DECLARE_TYPED_KIND
+
+// Synchronous fetches of the order a trade notification names, answered
+// from the proxy's book of the account; an order the book does not hold is
+// asked of the service once, for at most ZKP_FETCH_TIMEOUT_MS. 0 without
+// an object, an account or a key, or when the order is not found.
+#define ZKP_FETCH_TIMEOUT_MS 5000
+int ZKPGet_QueryOrderMatch(ITSObject* pObject, const ZKP_ACCOUNT_INFO* pAccount, const ZKP_QUERYOID_INFO* pInfo,
+    ITSResultQueryOrderMatch** ppResult);
+int ZKPGet_QueryOrderMatch2(ITSObject* pObject, const ZKP_ACCOUNT_INFO* pAccount, const ZKP_QUERYORDERNO_INFO* pInfo,
+    ITSResultQueryOrderMatch** ppResult);
+int ZKPGet_TFXQueryOrderMatch(ITSObject* pObject, const ZKP_ACCOUNT_INFO* pAccount,
+    const ZKP_TFX_QUERYOID_INFO* pInfo, ITSResultTFXQueryOrderMatch** ppResult);
+int ZKPGet_TFXQueryOrderMatch2(ITSObject* pObject, const ZKP_ACCOUNT_INFO* pAccount,
+    const ZKP_TFX_QUERYORDERNO_INFO* pInfo, ITSResultTFXQueryOrderMatch** ppResult);
 
 // An answer equal to the one whose kind pair and raw text (GetRawText)
 // are given, with a reference for the caller; 0 for a text that is no

@@ -4,6 +4,9 @@
 #include "outside/ZKProxy2/TradeServiceList.h"
 #include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKNotifyTable.h"
+#include "outside/ZKProxy2/ZKOrderBook.h"
+#include "outside/ZKProxy2/ZKOrderQueries.h"
+#include "outside/ZKProxy2/ZKReportWatcher.h"
 #include "outside/ZKProxy2/ZKTSConfig.h"
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "platform/core/CodePage.h"
@@ -81,8 +84,18 @@ void UnloadConnectorsAtExit()
 
 }
 
+// The report watchers post through the proxy's state: they end before it
+// is taken.
+static void EndWatchers()
+{
+    CZKReportWatcher::JoinAll();
+    ZKPReleaseLingeringQueries();
+    CZKOrderBook::Get().Clear();
+}
+
 BOOL ZKPInit(HWND hWnd, LPCSTR, int)
 {
+    EndWatchers();
     CZKProxyState& state = State();
     std::lock_guard<std::mutex> guard(state.m_lock);
     state.m_hWnd = hWnd;
@@ -102,6 +115,7 @@ BOOL ZKPInit(HWND hWnd, LPCSTR, int)
 
 BOOL ZKPFini()
 {
+    EndWatchers();
     CZKProxyState& state = State();
     std::lock_guard<std::mutex> guard(state.m_lock);
     DetachObjects(state);

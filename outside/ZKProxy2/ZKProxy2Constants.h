@@ -79,6 +79,10 @@
 #define ZK_NOTIFY_MATCH_ORDERNO_OFFSET 116
 #define ZK_NOTIFY_MATCH_ORDERNO_SIZE 32
 #define ZK_NOTIFY_MATCH_FILLS_OFFSET 148
+// Which of the order's fills are new: the first one's number (1 the
+// order's first fill) and how many.
+#define ZK_NOTIFY_MATCH_SELECTOR1_OFFSET 152
+#define ZK_NOTIFY_MATCH_SELECTOR2_OFFSET 156
 // Kind 6: the account event code (1 and 3 ask for a new account query).
 #define ZK_NOTIFY_EVENT_CODE_OFFSET 116
 
@@ -347,7 +351,8 @@ struct ZKP_QUOTE_ACCOUNT {
 // service may name "InitData", a file in Config with the connector's
 // settings XML, and the values its configuration answers ("WebLoginPath",
 // "Server", "Path", "LoginKinds"; "WebTrade", the address of its web trade
-// page; "ActReports", "Sources" and "PriceFormats", what its reports show).
+// page; "ActReports", "Sources" and "PriceFormats", what its reports show;
+// "ReportPoll", the seconds between the report watcher's rounds).
 #define ZK_TSLIST_FILE "Config\\TradeService.ini"
 #define ZK_TSLIST_SECTION "TradeService"
 #define ZK_DEFAULT_CONNECTOR "tsKOR"

@@ -1,11 +1,15 @@
 #include "outside/ZKProxy2/ZKTSObject.h"
 
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZKProxy2/ZKReportWatcher.h"
 #include "outside/ZKProxy2/ZKTSConfig.h"
 
 #include <cstring>
 
 namespace {
+
+// The state of an object whose identity logged in.
+const int s_nLoggedIn = 2;
 
 CString TradeID(const ZKP_ACCOUNT_INFO& account)
 {
@@ -35,8 +39,14 @@ int CZKTSObject::GetConfig(ITSConfig** ppConfig)
 
 BOOL CZKTSObject::SetState(int nState)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_nState = nState;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_nState = nState;
+    }
+    if (nState == s_nLoggedIn)
+        CZKReportWatcher::StartFor(this);
+    else
+        CZKReportWatcher::StopFor(this);
     return TRUE;
 }
 
@@ -162,6 +172,7 @@ BOOL CZKTSObject::WithGateway(const std::function<void(ITSGateway*)>& call)
 
 void CZKTSObject::Detach()
 {
+    CZKReportWatcher::StopFor(this);
     std::lock_guard<std::mutex> guard(m_gatewayLock);
     m_pGateway = NULL;
 }

@@ -1,7 +1,8 @@
 // CZKTSObject: the trading-system object of one trade service. The proxy
 // makes one per service, hands out references, and detaches it from its
 // connector before unloading the connector; requests of a detached object
-// fail. Every member may be called from any thread.
+// fail. Every member may be called from any thread. A logged-in object
+// (state 2) has its report watcher; any other state stops it.
 #pragma once
 
 #include "outside/ZKProxy2/TSObject.h"
@@ -31,6 +32,7 @@ public:
     BOOL SetCAInfo(const ZKP_CA_INFO* pInfo) override;
     BOOL GetCAInfo(int nTradeType, ZKP_CA_INFO* pInfo) override;
 
+    const CZKTradeService& GetService() const { return m_service; }
     // The password the object keeps for an account number; empty when none.
     CString GetAccountPassword(LPCTSTR lpszTradeID);
     // Runs one connector call, one at a time; FALSE when detached.

@@ -17,6 +17,15 @@ CString NodeXml(pugi::xml_node node)
     return CString(out.str().c_str());
 }
 
+// A Big5 text in UTF-8; most of an answer is ASCII, which both share.
+CString Utf8(const char* pszBig5)
+{
+    for (const char* p = pszBig5; *p != '\0'; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return ZulBig5ToUtf8(pszBig5);
+    return pszBig5;
+}
+
 }
 
 CZKTSResult::CZKTSResult(int nKind, int nSubKind)
@@ -30,12 +39,13 @@ void CZKTSResult::ReadXml(const CString& strBig5Xml)
     m_records.clear();
     m_strData.Empty();
     m_strTime.Empty();
-    m_strRaw = ZulBig5ToUtf8(strBig5Xml);
-    m_strRaw.Replace("encoding='big5'", "encoding='utf-8'");
+    m_strRawBig5 = strBig5Xml;
 
+    // Read as bytes: no byte of a Big5 character is one of XML's marks, so
+    // only the texts kept are converted.
     pugi::xml_document document;
     pugi::xml_node result;
-    if (document.load_buffer(m_strRaw.GetString(), m_strRaw.GetLength(), pugi::parse_default, pugi::encoding_utf8))
+    if (document.load_buffer(strBig5Xml.GetString(), strBig5Xml.GetLength(), pugi::parse_default, pugi::encoding_utf8))
         result = document.child("Result");
     if (!result || !result.attribute("Code")) {
         SetOutcome(ZKP_ERROR_TRANSPORT, "", "The service's answer cannot be read.");
@@ -43,13 +53,13 @@ void CZKTSResult::ReadXml(const CString& strBig5Xml)
     }
     m_nCode = result.attribute("Code").as_int();
     pugi::xml_node error = result.child("Error");
-    m_strErrorCode = error.child_value("ErrCode");
-    m_strErrorText = error.child_value("Desc");
+    m_strErrorCode = Utf8(error.child_value("ErrCode"));
+    m_strErrorText = Utf8(error.child_value("Desc"));
 
     pugi::xml_node data = result.child("Data");
-    m_strTime = data.child_value("ServerTime");
+    m_strTime = Utf8(data.child_value("ServerTime"));
     if (pugi::xml_node info = data.child("Info"))
-        m_strData = NodeXml(info);
+        m_strData = ZulBig5ToUtf8(NodeXml(info));
     for (pugi::xml_node record : data.child("Records").children("Record")) {
         std::vector<CString> fields;
         for (pugi::xml_attribute field : record.attributes()) {
@@ -59,10 +69,17 @@ void CZKTSResult::ReadXml(const CString& strBig5Xml)
             size_t nIndex = static_cast<size_t>(atoi(pszName + 1));
             if (nIndex >= fields.size())
                 fields.resize(nIndex + 1);
-            fields[nIndex] = field.value();
+            fields[nIndex] = Utf8(field.value());
         }
         m_records.push_back(std::move(fields));
     }
+}
+
+CString CZKTSResult::GetRawText()
+{
+    CString raw = ZulBig5ToUtf8(m_strRawBig5);
+    raw.Replace("encoding='big5'", "encoding='utf-8'");
+    return raw;
 }
 
 void CZKTSResult::SetOutcome(int nCode, LPCTSTR lpszErrorCode, LPCTSTR lpszErrorText)

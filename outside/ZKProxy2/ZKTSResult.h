@@ -33,7 +33,8 @@ public:
     CString GetErrorText() override { return m_strErrorText; }
     CString GetTime() override { return m_strTime; }
     CString GetData() override { return m_strData; }
-    CString GetRawText() override { return m_strRaw; }
+    // In UTF-8, converted when asked: few answers are saved.
+    CString GetRawText() override;
     int GetRecordCount() override { return static_cast<int>(m_records.size()); }
     BOOL GetRecord(int nIndex, CStringArray& fields) override;
 
@@ -45,7 +46,7 @@ private:
     CString m_strErrorText;
     CString m_strTime;
     CString m_strData;
-    CString m_strRaw;
+    CString m_strRawBig5;
     std::vector<std::vector<CString>> m_records;
     CTSPtr<ITSResultLogin> m_login;
     CTSPtr<ITSResultChangePwd> m_changePwd;

@@ -10,6 +10,14 @@
 #include <variant>
 
 class CMsgSymbol;
+struct ZKP_PURCHASEQUERY_REC;
+struct ZKP_QUERYHISORDER2_REC;
+struct ZKP_QUERYMATCH_RECORD;
+struct ZKP_QUERYORDER_RECORD;
+struct ZKP_TFX_QUERYHISMATCH_REC;
+struct ZKP_TFX_QUERYMATCH_RECORD;
+struct ZKP_TFX_QUERYORDER_RECORD;
+struct ZKP_UNGAINS_REC;
 class CStockKey;
 class CXTPReportRecord;
 class CXTPPropExchange;
@@ -215,6 +223,20 @@ public:
     void ResetNewOrderResData();
     // Every field, by its member's name.
     virtual void DoPropExchange(CXTPPropExchange* pPX);
+
+    // The order, fill or position of one of the trading proxy's records;
+    // FALSE for NULL or a record without its id, the order then unchanged.
+    BOOL ImportQueryResData(const ZKP_QUERYORDER_RECORD* pRecord);
+    BOOL ImportMatchResData(const ZKP_QUERYMATCH_RECORD* pRecord);
+    BOOL ImportQueryFutOptData(const ZKP_TFX_QUERYORDER_RECORD* pRecord);
+    BOOL ImportFutOptQueryMatchData(const ZKP_TFX_QUERYMATCH_RECORD* pRecord);
+    BOOL ImportFutOptHisMatchData(const ZKP_TFX_QUERYHISMATCH_REC* pRecord);
+    BOOL ImportGEPHisOrderResData(const ZKP_QUERYHISORDER2_REC* pRecord);
+    BOOL ImportRAVStockUnGAINData(const ZKP_UNGAINS_REC* pRecord);
+    BOOL ImportStockPurchaseQueryData(const ZKP_PURCHASEQUERY_REC* pRecord);
+    // Hong Kong orders and fills come in the securities records.
+    BOOL ImportHKQueryResData(const ZKP_QUERYORDER_RECORD* pRecord);
+    BOOL ImportHKQueryMatchData(const ZKP_QUERYMATCH_RECORD* pRecord);
 
     virtual ~COrder() = default;
     COrder(const COrder&) = default;

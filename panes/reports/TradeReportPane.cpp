@@ -1,19 +1,12 @@
 #include "panes/reports/TradeReportPane.h"
 
+#include "panes/reports/TradeReportPaneImpl.h"
 #include "trade/workspace/TradePaneManager.h"
 
-namespace {
-const UINT kOrdersGridID = 3371;
-const UINT kFillsGridID = 3372;
-}
-
-BEGIN_MESSAGE_MAP(CTradeReportPane, CDialog)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
-
-CTradeReportPane::CTradeReportPane(CTradePaneManager* pManager)
-    : m_pManager(pManager), m_bAcross(TRUE), m_bConnected(FALSE)
+CTradeReportPane::CTradeReportPane(CTradePaneManager* pManager) : CReportPaneDlg(IDD_TRADEREPORTPANE), m_pManager(pManager)
 {
+    m_pImpl = std::make_shared<CTradeReportPaneImpl>(this, &m_settings);
+    m_pImpl->CreateLayoutStyles();
 }
 
 BOOL CTradeReportPane::Create(CWnd* pParent)
@@ -23,22 +16,24 @@ BOOL CTradeReportPane::Create(CWnd* pParent)
 
 BOOL CTradeReportPane::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    if (!m_gridOrders.Create(dwStyle, CRect(0, 0, 0, 0), this, kOrdersGridID)
-        || !m_gridFills.Create(dwStyle, CRect(0, 0, 0, 0), this, kFillsGridID))
-        return FALSE;
-    Relayout();
-    return TRUE;
+    CReportPaneDlg::OnInitDialog();
+    m_pImpl->InitKindButtonImages();
+    m_pImpl->InitNoticeIcon();
+    static_cast<CTradeReportPaneImpl*>(m_pImpl.get())->CreateCloseButton();
+    if (m_pManager != nullptr) {
+        const int nDirection = m_pManager->GetReportBarDirection();
+        m_settings.SetLayout(nDirection == xtpPaneDockLeft || nDirection == xtpPaneDockRight ? 1 : 2);
+    }
+    return m_pImpl->Initialize();
 }
 
 void CTradeReportPane::ApplyDockLayout()
 {
     const int nDirection = m_pManager != nullptr ? m_pManager->GetReportBarDirection() : xtpPaneDockBottom;
-    const BOOL bAcross = nDirection == xtpPaneDockTop || nDirection == xtpPaneDockBottom;
-    if (bAcross == m_bAcross)
+    const int nLayout = nDirection == xtpPaneDockLeft || nDirection == xtpPaneDockRight ? 1 : 2;
+    if (m_settings.GetLayout() == nLayout || (m_settings.GetLayout() == 0 && nLayout == 2))
         return;
-    m_bAcross = bAcross;
+    m_settings.SetLayout(nLayout);
     Relayout();
 }
 
@@ -46,31 +41,23 @@ void CTradeReportPane::SetServiceState(const CString& strTSID, BOOL bConnected)
 {
     m_strTSID = strTSID;
     m_bConnected = bConnected;
+    if (m_hWnd != NULL)
+        m_pImpl->OnServiceChanged(strTSID, bConnected);
 }
 
 void CTradeReportPane::Relayout()
 {
-    if (m_hWnd == nullptr || m_gridOrders.GetSafeHwnd() == nullptr || m_gridFills.GetSafeHwnd() == nullptr)
+    if (m_hWnd == NULL)
         return;
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    CRect rcOrders = rcClient;
-    CRect rcFills = rcClient;
-    if (m_bAcross) {
-        rcOrders.right = rcClient.left + rcClient.Width() / 2;
-        rcFills.left = rcOrders.right;
-    } else {
-        rcOrders.bottom = rcClient.top + rcClient.Height() / 2;
-        rcFills.top = rcOrders.bottom;
-    }
-    m_gridOrders.MoveWindow(&rcOrders);
-    m_gridFills.MoveWindow(&rcFills);
-    Invalidate();
+    m_pImpl->CancelRequests();
+    RemoveAllControls();
+    m_pImpl->Relayout();
+    m_pImpl->UpdateKindButtons();
 }
 
 void CTradeReportPane::ResetGrids()
 {
-    for (CXTPReportControl* pGrid : {&m_gridOrders, &m_gridFills}) {
+    for (CXTPReportControl* pGrid : {&GetGrid(0), &GetGrid(1)}) {
         if (pGrid->GetSafeHwnd() == nullptr)
             continue;
         pGrid->Populate();
@@ -78,21 +65,37 @@ void CTradeReportPane::ResetGrids()
     }
 }
 
-void CTradeReportPane::OnSize(UINT nType, int cx, int cy)
+void CTradeReportPane::FitListColumns()
 {
-    CDialog::OnSize(nType, cx, cy);
-    Relayout();
+    for (CMutReportCtrl* pList : {&m_pImpl->GetMatchList(), &m_pImpl->GetOrderList()})
+        if (pList->GetSafeHwnd() != NULL)
+            pList->AdjustColumnWidths(TRUE, std::make_pair(-1, 10));
+}
+
+CXTPReportControl& CTradeReportPane::GetGrid(int nIndex)
+{
+    return nIndex == 0 ? static_cast<CXTPReportControl&>(m_pImpl->GetOrderList()) : m_pImpl->GetMatchList();
 }
 
 BOOL CTradeReportPane::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) != ID_TRADEREPORT_RELAYOUT)
-        return CDialog::OnCommand(wParam, lParam);
-    Relayout();
-    return TRUE;
+    auto* pImpl = static_cast<CTradeReportPaneImpl*>(m_pImpl.get());
+    switch (LOWORD(wParam)) {
+    case ID_TRADEREPORT_RELAYOUT:
+        Relayout();
+        return TRUE;
+    case TRADEREPORT_ID_TOGGLE:
+        if (HIWORD(wParam) != BN_CLICKED)
+            break;
+        pImpl->ToggleLayout();
+        return TRUE;
+    case TRADEREPORT_ID_CLOSE:
+        if (HIWORD(wParam) != BN_CLICKED || m_pManager == nullptr)
+            break;
+        m_pManager->ClosePane(TRADEPANE_REPORT_ID);
+        return TRUE;
+    default:
+        break;
+    }
+    return CReportPaneDlg::OnCommand(wParam, lParam);
 }
-
-// Enter and Escape in a pane close nothing.
-void CTradeReportPane::OnOK() {}
-
-void CTradeReportPane::OnCancel() {}

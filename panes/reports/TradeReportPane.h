@@ -1,10 +1,14 @@
-// The content of the trade report pane 6703 (template 337): it follows the
-// active trade service and lays its report out across the frame when the
-// pane sits at the top or bottom, down the frame on either side.
+// The content of the trade report pane 6703 (template 337): the order and
+// match lists of the active trade service's accounts, as the quick report
+// shows them, laid out by the pane's settings: the order list alone, the
+// lists stacked when the pane sits at either side of the frame, side by
+// side when it sits at the top or bottom. 741 toggles between the single
+// list and the side-by-side lists, 743 closes the pane.
 #pragma once
 
+#include "panes/reports/ReportPaneDlg.h"
+#include "panes/reports/TradeReportModeData.h"
 #include "platform/kit/XTPReportControl.h"
-#include "platform/mfc.h"
 
 class CTradePaneManager;
 
@@ -12,41 +16,40 @@ class CTradePaneManager;
 // Lays the report out again to the client area.
 #define ID_TRADEREPORT_RELAYOUT 6496
 
-class CTradeReportPane : public CDialog {
+class CTradeReportPane : public CReportPaneDlg {
 public:
     explicit CTradeReportPane(CTradePaneManager* pManager);
 
     BOOL Create(CWnd* pParent);
     // The manager made anew for the frame.
     void SetManager(CTradePaneManager* pManager) { m_pManager = pManager; }
-    // Takes the manager's remembered side of the report pane.
+    // The layout the docking side asks for: stacked at either side, side by
+    // side at the top or bottom; the single list stays while chosen.
     void ApplyDockLayout();
+    // The service's accounts loaded and queried.
     void SetServiceState(const CString& strTSID, BOOL bConnected);
-    // Lays the two grids out over the client area: side by side across the
-    // frame, one above the other down it.
+    void OnServiceChanged(const CString& strTSID, BOOL bConnected) { SetServiceState(strTSID, bConnected); }
+    // The lists laid out again over the client area.
     void Relayout();
-    // Both grids show their records again.
+    // Both lists show their records again.
     void ResetGrids();
+    void FitListColumns();
     // 0 the orders, 1 the fills.
-    CXTPReportControl& GetGrid(int nIndex) { return nIndex == 0 ? m_gridOrders : m_gridFills; }
+    CXTPReportControl& GetGrid(int nIndex);
 
-    BOOL IsAcross() const { return m_bAcross; }
+    // The lists lie side by side.
+    BOOL IsAcross() const { return m_settings.GetLayout() == 2; }
     const CString& GetServiceID() const { return m_strTSID; }
     BOOL IsServiceConnected() const { return m_bConnected; }
+    CTradeReportModeData& GetSettings() { return m_settings; }
 
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    DECLARE_MESSAGE_MAP()
-    void OnOK() override;
-    void OnCancel() override;
 
 private:
     CTradePaneManager* m_pManager;
-    BOOL m_bAcross;
+    CTradeReportModeData m_settings;
     CString m_strTSID;
-    BOOL m_bConnected;
-    CXTPReportControl m_gridOrders;
-    CXTPReportControl m_gridFills;
+    BOOL m_bConnected = FALSE;
 };

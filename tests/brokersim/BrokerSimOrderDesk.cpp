@@ -15,7 +15,7 @@ namespace {
 // The service's state codes for an order that works, one filled and one
 // cancelled.
 const char kWorking[] = "10";
-const char kFilled[] = "20";
+const char kFilled[] = "40";
 const char kCancelled[] = "30";
 
 std::string Cell(const std::vector<std::string>& cells, int nIndex)
@@ -68,19 +68,20 @@ struct BrokerSimOrderLayout {
     int nSymbol2;
     int nOrderType; // securities: 0 cash, 1 and 3 margin, 2 and 4 short
     int nOffset; // futures: 0 opens, 1 closes, 2 either
+    int nCond; // the time in force
 };
 
 namespace {
 
 const BrokerSimOrderLayout kLayouts[] = {
-    { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1, -1, 4, 9, -1, 7 },
-    { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1, -1, 5, 10, -1, 8 },
-    { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, -1, 6, 2, 3, -1, -1, -1, -1, -1 },
-    { "efMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, -1 },
-    { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1, 1, 6, -1, 2, -1 },
-    { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1, 2, 7, -1, 3, -1 },
-    { "eModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'S', -1, -1, -1, 9, 4, 5, -1, -1, -1, -1, -1 },
-    { "eMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 4, 5, -1, -1, -1, -1, -1 },
+    { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1, -1, 4, 9, -1, 7, 8 },
+    { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1, -1, 5, 10, -1, 8, 9 },
+    { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, -1, 6, 2, 3, -1, -1, -1, -1, -1, -1 },
+    { "efMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, -1, -1 },
+    { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1, 1, 6, -1, 2, -1, 12 },
+    { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1, 2, 7, -1, 3, -1, 13 },
+    { "eModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'S', -1, -1, 13, 9, 4, 5, -1, -1, -1, -1, -1, -1 },
+    { "eMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 4, 5, -1, -1, -1, -1, -1, -1 },
 };
 
 // What the service answers a new order it will not take.
@@ -186,6 +187,11 @@ bool IsWorking(const CBrokerSimOrderDesk::Order& order)
     return order.strState == kWorking && order.nUnits > 0;
 }
 
+std::string CanAct(const CBrokerSimOrderDesk::Order& order)
+{
+    return order.strState == kWorking ? " CanCancel='Y' CanModify='Y'" : " CanCancel='N' CanModify='N'";
+}
+
 std::string OrderRow(const CBrokerSimOrderDesk::Order& order)
 {
     return "<Row" + BrokerSimAttribute("OrderNo", order.strOrderNo) + BrokerSimAttribute("TDate", order.strTDate)
@@ -194,8 +200,72 @@ std::string OrderRow(const CBrokerSimOrderDesk::Order& order)
         + BrokerSimAttribute("BS", order.strSide) + BrokerSimAttribute("Price", order.strPrice)
         + BrokerSimAttribute("Qoriginal", order.strOriginal) + BrokerSimAttribute("Qcurrent", order.strCurrent)
         + BrokerSimAttribute("Qmatched", order.strMatched) + BrokerSimAttribute("CreateTime", order.strCreated)
-        + BrokerSimAttribute("UpdateTime", order.strUpdated)
-        + (order.strState == kWorking ? " CanCancel='Y' CanModify='Y'" : " CanCancel='N' CanModify='N'") + " Code='0' />";
+        + BrokerSimAttribute("UpdateTime", order.strUpdated) + CanAct(order) + " Code='0' />";
+}
+
+// The side letter of a side cell ("1" or "B" buys, "2" or "S" sells).
+std::string SideLetter(const std::string& cell)
+{
+    char cSide = SideOf(cell);
+    return cSide != 0 ? std::string(1, cSide) : std::string();
+}
+
+std::string Subrows(const CBrokerSimOrderDesk::Order& order, bool bContract)
+{
+    std::string rows;
+    for (const auto& action : order.actions) {
+        rows += "<Subrow" + BrokerSimAttribute("Action", action.strAction)
+            + BrokerSimAttribute("CreateTime", bContract ? action.strTime.substr(0, 15) : action.strTime)
+            + BrokerSimAttribute("Qcancel", action.strQcancel) + BrokerSimAttribute("Qcurrent", action.strQcurrent);
+        if (bContract)
+            rows += BrokerSimAttribute("PriceMatch", action.strAction == "9" ? action.strPrice : std::string())
+                + BrokerSimAttribute("QtyMatch", action.strQmatched);
+        else
+            rows += BrokerSimAttribute("Price", action.strPrice) + BrokerSimAttribute("Qmatched", action.strQmatched);
+        rows += " />";
+    }
+    return rows.empty() ? rows : "<Detail>" + rows + "</Detail>";
+}
+
+std::string StockQueryRow(const CBrokerSimOrderDesk::Order& order)
+{
+    return "<Row" + BrokerSimAttribute("TDate", order.strTDate) + BrokerSimAttribute("TT", order.strTradeType)
+        + BrokerSimAttribute("StockID", order.strSymbol) + BrokerSimAttribute("StockName", order.strName)
+        + BrokerSimAttribute("BS", SideLetter(order.strSide)) + BrokerSimAttribute("OT", order.strOrderType)
+        + BrokerSimAttribute("PriceType", order.strPriceType) + BrokerSimAttribute("Price", order.strPrice)
+        + BrokerSimAttribute("Qoriginal", order.strOriginal) + BrokerSimAttribute("Qcurrent", order.strCurrent)
+        + BrokerSimAttribute("Qnext", order.strCurrent) + BrokerSimAttribute("Qmatched", order.strMatched)
+        + BrokerSimAttribute("OrderNo", order.strOrderNo) + BrokerSimAttribute("OID", order.strOID)
+        + BrokerSimAttribute("AID", order.strAccount) + BrokerSimAttribute("State", order.strState) + CanAct(order)
+        + BrokerSimAttribute("Cond", order.strCond) + BrokerSimAttribute("CreateTime", order.strCreated)
+        + BrokerSimAttribute("UpdateTime", order.strUpdated) + " Code='0'>" + Subrows(order, false) + "</Row>";
+}
+
+std::string FutQueryRow(const CBrokerSimOrderDesk::Order& order)
+{
+    return "<Row" + BrokerSimAttribute("TDate", order.strTDate) + BrokerSimAttribute("AID", order.strAccount)
+        + BrokerSimAttribute("OID", order.strOID) + BrokerSimAttribute("OrderNo", order.strOrderNo)
+        + BrokerSimAttribute("ProductType", order.bOption ? "1" : "0") + BrokerSimAttribute("CommID", order.strSymbol)
+        + BrokerSimAttribute("CommName", order.strName) + BrokerSimAttribute("CommID2", order.strSymbol2)
+        + BrokerSimAttribute("BS", SideLetter(order.strSide)) + BrokerSimAttribute("BS2", SideLetter(order.strSide2))
+        + BrokerSimAttribute("PriceType", order.strPriceType) + BrokerSimAttribute("Price", order.strPrice)
+        + BrokerSimAttribute("Offset", order.strOffset) + BrokerSimAttribute("Qoriginal", order.strOriginal)
+        + BrokerSimAttribute("Qcurrent", order.strCurrent) + BrokerSimAttribute("Qmatched", order.strMatched)
+        + BrokerSimAttribute("State", order.strState) + CanAct(order) + BrokerSimAttribute("Cond", order.strCond)
+        + BrokerSimAttribute("CreateTime", order.strCreated.substr(0, 15))
+        + BrokerSimAttribute("UpdateTime", order.strUpdated.substr(0, 15)) + " Code='0'>" + Subrows(order, true)
+        + "</Row>";
+}
+
+std::string ResultPage(const CBrokerSimMarket& market, const std::string& rows)
+{
+    return "<?xml version='1.0' encoding='big5' ?><Result"
+        + BrokerSimAttribute("ServerTime", market.LocalTime("%Y%m%d%H%M%S")) + "><Data>" + rows + "</Data></Result>";
+}
+
+bool IsQueryPage(const std::string& page)
+{
+    return page == "efMatch.aspx" || page == "eMatch.aspx" || page == "eQueryAll.aspx" || page == "efQueryAll.aspx";
 }
 
 } // namespace
@@ -207,15 +277,23 @@ CBrokerSimOrderDesk::CBrokerSimOrderDesk(CBrokerSimMarket& market, CBrokerSimBoo
 
 bool CBrokerSimOrderDesk::Serves(const std::string& page)
 {
-    return LayoutOf(page) != nullptr || page == "efMatch.aspx";
+    return LayoutOf(page) != nullptr || IsQueryPage(page);
 }
 
 std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
 {
-    if (request.strPage == "efMatch.aspx")
-        return "<?xml version='1.0' encoding='big5' ?><Result"
-            + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + "><Data>"
-            + FillsPage(request.Field("u0")) + "</Data></Result>";
+    if (IsQueryPage(request.strPage)) {
+        std::string rows;
+        for (const std::string& account : Split(request.Field("u0"), ',')) {
+            if (request.strPage == "efMatch.aspx")
+                rows += FillsPage(account);
+            else if (request.strPage == "eMatch.aspx")
+                rows += StockFillsPage(account);
+            else
+                rows += OrdersPage(account, request.strPage == "efQueryAll.aspx");
+        }
+        return ResultPage(m_market, rows);
+    }
     const BrokerSimOrderLayout& layout = *LayoutOf(request.strPage);
     std::vector<std::vector<std::string>> rows;
     if (layout.bBatch) {
@@ -256,7 +334,7 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
     order.strOrderNo = number;
     order.strOID = std::to_string(m_nNext++);
     order.strTDate = m_market.LocalTime("%Y%m%d");
-    order.strCreated = m_market.LocalTime("%Y%m%d %H%M%S");
+    order.strCreated = Stamp();
     order.strUpdated = order.strCreated;
     order.strSymbol = Cell(cells, layout.nSymbol);
     order.strSide = Cell(cells, layout.nSide);
@@ -273,10 +351,20 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
     order.bMarket = Number(Cell(cells, layout.nPriceType), 0) != 0;
     order.dLimit = std::strtod(order.strPrice.c_str(), nullptr);
     order.nOffset = Number(Cell(cells, layout.nOffset), 2);
+    order.strTradeType = Cell(cells, layout.nTradeType);
+    order.strOrderType = Cell(cells, layout.nOrderType);
+    order.strPriceType = Cell(cells, layout.nPriceType);
+    order.strCond = Cell(cells, layout.nCond);
+    order.strOffset = Cell(cells, layout.nOffset);
+    order.strSymbol2 = Cell(cells, layout.nSymbol2);
+    order.strSide2 = layout.nSymbol2 >= 0 ? Cell(cells, layout.nSymbol2 + 1) : std::string();
     order.nPlaced = m_market.Now();
     order.nSeen = order.nPlaced;
     CBrokerSimMarket::Symbol symbol;
     // Only a two-sided order of one listed symbol can fill.
+    if (m_market.Find(order.strSymbol, &symbol))
+        order.strName = symbol.strName;
+    AddAction(order, "0");
     if (order.cSide != 0 && Cell(cells, layout.nSymbol2).empty() && m_market.Find(order.strSymbol, &symbol)) {
         order.nUnitSize = bLots && !order.bContract ? 1000 : 1;
         order.bOption = symbol.nKind == SIM_KIND_OPTION;
@@ -295,7 +383,7 @@ void CBrokerSimOrderDesk::TryFillOnArrival(Order& order)
     if (!m_market.LastTrade(order.strSymbol, order.nPlaced, &dLast))
         return;
     if (order.bMarket || (order.cSide == 'B' ? order.dLimit >= dLast : order.dLimit <= dLast))
-        Fill(order, dLast);
+        FillOrder(order, dLast);
 }
 
 void CBrokerSimOrderDesk::FillResting()
@@ -308,24 +396,61 @@ void CBrokerSimOrderDesk::FillResting()
             double dLast = 0;
             if (order.bMarket) {
                 if (m_market.LastTrade(order.strSymbol, now, &dLast))
-                    Fill(order, dLast);
+                    FillOrder(order, dLast);
             } else if (m_market.TradedThrough(order.strSymbol, order.nSeen, now, order.cSide == 'B', order.dLimit)) {
-                Fill(order, order.dLimit);
+                FillOrder(order, order.dLimit);
             }
             order.nSeen = now;
         }
 }
 
-void CBrokerSimOrderDesk::Fill(Order& order, double dPrice)
+std::string CBrokerSimOrderDesk::Stamp() const
+{
+    char millis[8];
+    std::snprintf(millis, sizeof(millis), "%03d", static_cast<int>(((m_market.Now() % 1000) + 1000) % 1000));
+    return m_market.LocalTime("%Y%m%d %H%M%S") + millis;
+}
+
+void CBrokerSimOrderDesk::AddAction(Order& order, const char* pszAction)
+{
+    Action action;
+    action.strAction = pszAction;
+    action.strTime = order.strUpdated = Stamp();
+    long long nCancelled = std::strtoll(order.strOriginal.c_str(), nullptr, 10)
+        - std::strtoll(order.strCurrent.c_str(), nullptr, 10);
+    action.strQcancel = std::to_string(nCancelled);
+    action.strQcurrent = order.strCurrent;
+    action.strPrice = order.strPrice;
+    action.strQmatched = order.strMatched;
+    order.actions.push_back(action);
+}
+
+void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice)
 {
     order.strMatched = std::to_string(order.nUnits);
     order.strState = kFilled;
-    order.strUpdated = m_market.LocalTime("%Y%m%d %H%M%S");
     char price[32];
     std::snprintf(price, sizeof(price), "%.4f", dPrice);
     order.strFillPrice = price;
     order.strFillDate = m_market.LocalTime("%Y%m%d");
     order.strFillTime = m_market.LocalTime("%H%M%S");
+    Fill fill;
+    char omid[16];
+    std::snprintf(omid, sizeof(omid), "M%06d", m_nNextFill++);
+    fill.strOMID = omid;
+    fill.strOrderNo = order.strOrderNo;
+    fill.strOID = order.strOID;
+    fill.strDate = order.strFillDate;
+    fill.strTime = Stamp().substr(9);
+    fill.strPrice = price;
+    fill.strQty = order.strMatched;
+    // The broker's fee, and the sale's tax on securities, whole dollars.
+    const double dAmount = dPrice * static_cast<double>(order.nUnits * order.nUnitSize);
+    fill.strFee = std::to_string(order.bContract ? 50LL * order.nUnits : std::llround(dAmount * 0.001425));
+    fill.strTax = std::to_string(!order.bContract && order.cSide == 'S' ? std::llround(dAmount * 0.003) : 0LL);
+    order.fills.push_back(fill);
+    AddAction(order, "9");
+    order.actions.back().strPrice = price;
     if (order.bContract)
         m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, order.nUnits, dPrice, order.nOffset);
     else
@@ -351,19 +476,33 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
         return row + " Mode='1' Code='E409' CodeMsg='order no longer works' />";
     }
     long long nBefore = pOrder->nUnits;
+    const std::string price = Cell(cells, layout.nPrice);
     if (layout.kind == BrokerSimOrderLayout::KindCancel) {
         pOrder->strCurrent = "0";
         pOrder->strState = kCancelled;
         pOrder->nUnits = 0;
-    } else if (IsNumber(Cell(cells, layout.nQuantity))) {
-        pOrder->strCurrent = Cell(cells, layout.nQuantity);
-        if (nBefore > 0)
-            pOrder->nUnits = std::strtoll(pOrder->strCurrent.c_str(), nullptr, 10);
+    } else {
+        if (IsNumber(Cell(cells, layout.nQuantity))) {
+            pOrder->strCurrent = Cell(cells, layout.nQuantity);
+            if (nBefore > 0)
+                pOrder->nUnits = std::strtoll(pOrder->strCurrent.c_str(), nullptr, 10);
+        }
+        // A limit order takes a new price; the market looks at it afresh.
+        if (!pOrder->bMarket && IsDecimal(price) && std::strtod(price.c_str(), nullptr) > 0) {
+            pOrder->strPrice = price;
+            pOrder->dLimit = std::strtod(price.c_str(), nullptr);
+        }
     }
     if (!pOrder->bContract && pOrder->nUnits != nBefore)
         m_book.Ordered(account, pOrder->strSymbol, pOrder->family, pOrder->cSide,
             (pOrder->nUnits - nBefore) * pOrder->nUnitSize);
-    pOrder->strUpdated = m_market.LocalTime("%Y%m%d %H%M%S");
+    AddAction(*pOrder, layout.kind == BrokerSimOrderLayout::KindCancel ? "4" : "3");
+    // A changed order that works is placed anew at its price.
+    if (layout.kind != BrokerSimOrderLayout::KindCancel && IsWorking(*pOrder)) {
+        pOrder->nPlaced = m_market.Now();
+        pOrder->nSeen = pOrder->nPlaced;
+        TryFillOnArrival(*pOrder);
+    }
     return OrderRow(*pOrder);
 }
 
@@ -374,15 +513,62 @@ std::string CBrokerSimOrderDesk::FillsPage(const std::string& account) const
         return std::string();
     std::string today = m_market.LocalTime("%Y%m%d");
     std::string rows;
-    // A fill is all of its order; its id is the order's.
-    for (const Order& order : kept->second)
-        if (order.bContract && order.strState == kFilled && order.strFillDate == today)
-            rows += "<Row" + BrokerSimAttribute("TDate", order.strFillDate) + BrokerSimAttribute("AID", account)
+    for (const Order& order : kept->second) {
+        if (!order.bContract)
+            continue;
+        for (const Fill& fill : order.fills) {
+            if (fill.strDate != today)
+                continue;
+            rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("AID", account)
                 + BrokerSimAttribute("ProductType", order.bOption ? "1" : "0") + BrokerSimAttribute("CommID", order.strSymbol)
-                + BrokerSimAttribute("BS", std::string(1, order.cSide)) + BrokerSimAttribute("PriceMatch", order.strFillPrice)
-                + BrokerSimAttribute("QtyMatch", order.strMatched) + BrokerSimAttribute("OrderNo", order.strOrderNo)
-                + BrokerSimAttribute("OID", order.strOID) + BrokerSimAttribute("OMID", order.strOID)
-                + BrokerSimAttribute("MatchTime", order.strFillTime) + BrokerSimAttribute("Currency", "NTD") + " />";
+                + BrokerSimAttribute("CommName", order.strName) + BrokerSimAttribute("BS", std::string(1, order.cSide))
+                + BrokerSimAttribute("PriceMatch", fill.strPrice) + BrokerSimAttribute("QtyMatch", fill.strQty)
+                + BrokerSimAttribute("Offset", order.strOffset);
+            if (!order.strSymbol2.empty())
+                rows += BrokerSimAttribute("CommID2", order.strSymbol2) + BrokerSimAttribute("BS2", SideLetter(order.strSide2))
+                    + BrokerSimAttribute("PriceMatch2", fill.strPrice) + BrokerSimAttribute("QtyMatch2", fill.strQty);
+            rows += BrokerSimAttribute("OrderNo", order.strOrderNo) + BrokerSimAttribute("OID", order.strOID)
+                + BrokerSimAttribute("OMID", fill.strOMID) + BrokerSimAttribute("MatchTime", fill.strTime.substr(0, 6))
+                + BrokerSimAttribute("Fee", fill.strFee) + BrokerSimAttribute("Tax", fill.strTax)
+                + BrokerSimAttribute("Currency", "NTD") + " />";
+        }
+    }
+    return rows;
+}
+
+std::string CBrokerSimOrderDesk::StockFillsPage(const std::string& account) const
+{
+    auto kept = m_orders.find(account);
+    if (kept == m_orders.end())
+        return std::string();
+    std::string today = m_market.LocalTime("%Y%m%d");
+    std::string rows;
+    for (const Order& order : kept->second) {
+        if (order.bContract)
+            continue;
+        for (const Fill& fill : order.fills)
+            if (fill.strDate == today)
+                rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("TT", order.strTradeType)
+                    + BrokerSimAttribute("StockID", order.strSymbol) + BrokerSimAttribute("StockName", order.strName)
+                    + BrokerSimAttribute("BS", std::string(1, order.cSide)) + BrokerSimAttribute("OT", order.strOrderType)
+                    + BrokerSimAttribute("AID", account) + BrokerSimAttribute("OrderNo", order.strOrderNo)
+                    + BrokerSimAttribute("OID", order.strOID) + BrokerSimAttribute("OMID", fill.strOMID)
+                    + BrokerSimAttribute("Price", fill.strPrice) + BrokerSimAttribute("Qmatched", fill.strQty)
+                    + BrokerSimAttribute("MatchTime", fill.strTime) + BrokerSimAttribute("Fee", fill.strFee)
+                    + BrokerSimAttribute("Tax", fill.strTax) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimOrderDesk::OrdersPage(const std::string& account, bool bContracts) const
+{
+    auto kept = m_orders.find(account);
+    if (kept == m_orders.end())
+        return std::string();
+    std::string rows;
+    for (const Order& order : kept->second)
+        if (order.bContract == bContracts)
+            rows += bContracts ? FutQueryRow(order) : StockQueryRow(order);
     return rows;
 }
 

@@ -8,8 +8,11 @@
 // whole at the last trade when it is marketable on arrival (a market order
 // always is), or later at its limit once the market trades at or through it,
 // which the desk looks at on every request; nothing fills outside the
-// symbol's session. Fills move the account book; efMatch.aspx lists the
-// day's futures and options fills.
+// symbol's session. Fills move the account book. The query pages answer
+// from the kept orders of one account or several (u0 joined by ","):
+// eQueryAll.aspx and efQueryAll.aspx a row per order with a Detail/Subrow
+// per action (entry, change, cancellation, fill), eMatch.aspx and
+// efMatch.aspx a row per fill of the day.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -33,6 +36,29 @@ public:
     // The Result XML (Big5) for a request to one of the pages it serves.
     std::string Answer(const CBrokerSimRequest& request);
 
+    // One thing done to an order: the service's action code (0 entry,
+    // 3 change, 4 cancellation, 9 fill), its time and the quantities after it.
+    struct Action {
+        std::string strAction;
+        std::string strTime; // yyyymmdd hhmmssmmm
+        std::string strQcancel;
+        std::string strQcurrent;
+        std::string strPrice;
+        std::string strQmatched;
+    };
+    // One fill; a whole order fills at once.
+    struct Fill {
+        std::string strOMID;
+        std::string strOrderNo;
+        std::string strOID;
+        std::string strDate; // yyyymmdd
+        std::string strTime; // hhmmssmmm
+        std::string strPrice;
+        std::string strQty;
+        std::string strFee;
+        std::string strTax;
+    };
+
     // The orders kept for an account, in the order they came.
     struct Order {
         std::string strOrderNo;
@@ -47,6 +73,16 @@ public:
         std::string strCurrent;
         std::string strMatched = "0";
         std::string strState;
+        std::string strTradeType;
+        std::string strOrderType;
+        std::string strPriceType;
+        std::string strCond;
+        std::string strName; // Big5
+        std::string strOffset;
+        std::string strSymbol2;
+        std::string strSide2;
+        std::vector<Action> actions;
+        std::vector<Fill> fills;
         // What fills need: the book's side of it, in shares or contracts.
         std::string strAccount;
         bool bContract = false;
@@ -71,8 +107,13 @@ public:
     void FillResting();
 
 private:
-    void Fill(Order& order, double dPrice);
+    void FillOrder(Order& order, double dPrice);
+    void AddAction(Order& order, const char* pszAction);
+    // yyyymmdd hhmmssmmm of the market's clock.
+    std::string Stamp() const;
     std::string FillsPage(const std::string& account) const;
+    std::string StockFillsPage(const std::string& account) const;
+    std::string OrdersPage(const std::string& account, bool bContracts) const;
     void TryFillOnArrival(Order& order);
 
     std::string NewOrder(const BrokerSimOrderLayout& layout, const std::string& account, const std::vector<std::string>& cells);
@@ -83,4 +124,5 @@ private:
     CBrokerSimBook& m_book;
     std::map<std::string, std::vector<Order>> m_orders;
     int m_nNext = 1;
+    int m_nNextFill = 1;
 };

@@ -116,7 +116,7 @@ TEST_F(BrokerSimOrderDeskTest, MarketableOrdersFillWholeAtTheLastTradeAndMoveThe
     for (const auto& c : cases) {
         std::string answer = Stock(c.tradeType, c.orderType, c.side, "2330.TW", c.quantity, c.priceType, c.price);
         EXPECT_EQ(Attribute(answer, "Qmatched"), c.quantity) << answer;
-        EXPECT_EQ(Attribute(answer, "State"), "20") << answer;
+        EXPECT_EQ(Attribute(answer, "State"), "40") << answer;
         EXPECT_EQ(Attribute(answer, "CanCancel"), "N") << answer;
         CBrokerSimBook::Quantities held = Held("2330.TW", c.family);
         EXPECT_EQ(held.nBoughtFilled, c.nBought) << c.tradeType << c.orderType << c.side;
@@ -367,4 +367,38 @@ TEST(BrokerSimMarket, TheClockIsOneGivenOrTheTerminalsMarkets)
     EXPECT_FALSE(market.ReadClockSetting(path));
     EXPECT_EQ(market.Now(), nStart);
     std::remove(path);
+}
+
+TEST_F(BrokerSimOrderDeskTest, TheOrderListsAnswerEachAccountsOrdersWithTheirActions)
+{
+    const std::string working = Stock("0", "0", "B", "2330.TW", "2", "0", "1");
+    const std::string orderNo = Attribute(working, "OrderNo");
+    Stock("0", "0", "B", "2330.TW", "1", "4", "0");
+    Post("eMultiCancelOrder.aspx", kAccount, { "", std::string(kAccount) + "||0|0||" + orderNo + "|2330.TW|B|" });
+    Contract(m_market.NearFuture("FITX"), "S", "1", "4", "0", "2");
+
+    const std::string both = std::string(kAccount) + "," + kFutures;
+    const std::string orders = Post("eQueryAll.aspx", both, {});
+    // The stock account's two orders, cancelled and filled; no contract.
+    EXPECT_EQ(Attribute(orders, "State"), "30") << orders;
+    EXPECT_NE(orders.find("State='40'"), std::string::npos) << orders;
+    EXPECT_EQ(orders.find("CommID="), std::string::npos) << orders;
+    EXPECT_NE(orders.find("<Subrow Action='0'"), std::string::npos);
+    EXPECT_NE(orders.find("<Subrow Action='4'"), std::string::npos) << "the cancellation";
+    EXPECT_NE(orders.find("<Subrow Action='9'"), std::string::npos) << "the fill";
+    EXPECT_EQ(Attribute(orders, "CreateTime").size(), 18u) << "yyyymmdd hhmmssmmm";
+
+    const std::string fills = Post("eMatch.aspx", both, {});
+    EXPECT_EQ(Attribute(fills, "OMID"), "M000001") << fills;
+    EXPECT_EQ(Attribute(fills, "Qmatched"), "1");
+    EXPECT_EQ(Attribute(fills, "MatchTime").size(), 9u) << "hhmmssmmm";
+    EXPECT_FALSE(Attribute(fills, "StockName").empty());
+    EXPECT_NE(Attribute(fills, "Fee"), "0");
+
+    const std::string contracts = Post("efQueryAll.aspx", both, {});
+    EXPECT_EQ(Attribute(contracts, "AID"), kFutures) << contracts;
+    EXPECT_EQ(Attribute(contracts, "State"), "40");
+    EXPECT_EQ(Attribute(contracts, "BS"), "S");
+    const std::string futureFills = Post("efMatch.aspx", both, {});
+    EXPECT_EQ(Attribute(futureFills, "OMID"), "M000002") << futureFills;
 }

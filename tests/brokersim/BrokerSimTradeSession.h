@@ -25,7 +25,8 @@
 class CBrokerSimTradeSession {
 public:
     // hWnd receives the trading server's notices; strServiceValues are more
-    // "Key=value" lines of the service's list entry. FALSE when a step fails.
+    // "Key=value" lines of the service's list entry. The report watcher
+    // polls only where they name "ReportPoll". FALSE when a step fails.
     bool Start(HWND hWnd, const std::string& strServiceValues = "")
     {
         m_home = std::make_unique<zultest::CTempFolder>();
@@ -44,7 +45,8 @@ public:
             << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><Encrypt>0</Encrypt>"
             << "<TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
         std::ofstream(m_home->File("Config/TradeService.ini"))
-            << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n" << strServiceValues;
+            << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n"
+            << (strServiceValues.find("ReportPoll=") == std::string::npos ? "ReportPoll=0\n" : "") << strServiceValues;
         return ZKPInit(hWnd, "ZKProxy2", 1) && DealMgr()->SetActService(0)
             && m_tracker.Init(reinterpret_cast<HWND>(static_cast<intptr_t>(0x5A5C)), 1);
     }

@@ -12,6 +12,7 @@
 #include "outside/ZKProxy2/include/FutPositionRecord.h"
 #include "outside/ZKProxy2/include/MirrorResult.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "tests/connector/ConnectorRecords.h"
 #include "tests/connector/ConnectorRoundTrip.h"
 
 #include <pugixml.hpp>
@@ -24,38 +25,9 @@
 
 namespace {
 
+using conntest::Record;
+using conntest::Records;
 using conntest::ReplyOf;
-
-// Field number to text, per record in order; details under key -1 as
-// "F7=x F8=y" texts in order.
-struct Record {
-    std::map<int, std::string> fields;
-    std::vector<std::map<int, std::string>> details;
-};
-
-std::vector<Record> Records(CXMLParser& parser, const std::string& rows, MirrorResult* pMirror = nullptr)
-{
-    CTradeResult result;
-    result.SetMirror(pMirror);
-    EXPECT_TRUE(parser.ParseReply(ReplyOf(rows.c_str()), &result)) << rows;
-    pugi::xml_document document;
-    std::vector<Record> records;
-    if (!document.load_string(result.GetXml().GetString()))
-        return records;
-    for (pugi::xpath_node node : document.select_nodes("//Records/Record")) {
-        Record record;
-        for (pugi::xml_attribute attribute : node.node().attributes())
-            record.fields[std::atoi(attribute.name() + 1)] = attribute.value();
-        for (pugi::xml_node detail : node.node().children("Detail")) {
-            std::map<int, std::string> fields;
-            for (pugi::xml_attribute attribute : detail.attributes())
-                fields[std::atoi(attribute.name() + 1)] = attribute.value();
-            record.details.push_back(fields);
-        }
-        records.push_back(record);
-    }
-    return records;
-}
 
 } // namespace
 

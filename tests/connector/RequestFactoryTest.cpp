@@ -27,6 +27,13 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 1, 2, 35, "eTransMoney.aspx" },
         { 1, 2, 43, "eTransMoney.aspx" },
         { 1, 2, 24, "eUnGains.aspx" },
+        { 1, 2, 4, "eMatch.aspx" },
+        { 1, 2, 23, "eMatch.aspx" },
+        { 1, 2, 3, "eQueryAll.aspx" },
+        { 1, 2, 11, "eQueryAll.aspx" },
+        { 1, 2, 47, "eQueryAll.aspx" },
+        { 1, 2, 8, "eQueryHisOrder.aspx" },
+        { 1, 2, 32, "eQueryHisOrder.aspx" },
         { 0, 2, 1, NULL },
         { 30, 2, 1, NULL },
         { 1, 2, 16, NULL },
@@ -48,7 +55,9 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 2, 4, 24, "efCoverCall.aspx" },
         { 1, 4, 1, NULL },
         { 17, 4, 1, NULL },
-        { 2, 4, 3, NULL }, // the other futures queries are not built yet
+        { 2, 4, 3, "efQueryAll.aspx" },
+        { 2, 4, 46, "efQueryAll.aspx" },
+        { 2, 4, 9, NULL }, // the other futures queries are not built yet
         { 2, 4, 12, NULL },
         { 2, 4, 49, NULL },
         { 31, 5, 1, NULL }, // Hong Kong and cross-market pages are not built yet

@@ -2,6 +2,7 @@
 // the object hands its connector (Big5 texts, the layout as the page, the
 // accounts with the kept password) and how the connector's Big5 result XML
 // comes back as UTF-8 records and data.
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKSimCAPlugin.h"
@@ -297,4 +298,73 @@ TEST(ZKRecordTextTest, TextsAreCutAtWholeCharactersAndZeroPadded)
     // A field without its NUL is read to its end, never past it.
     BYTE full[4] = { 'A', 'B', 'C', 'D' };
     EXPECT_EQ(ZKPGetText(full, 0, 4), "ABCD");
+}
+
+TEST_F(TradeQueryTest, DealGainAndPastFillKindsReadTheirPagesRecords)
+{
+    auto answer = [this](const char* pszRecord) {
+        m_gateway.m_strReply = CString("<?xml version='1.0' encoding='big5' ?><Result Code='0'><Data><Records>")
+            + pszRecord + "</Records></Data></Result>";
+    };
+    ZKP_ACCOUNT_INFO account = QueryAccount();
+    CTSPtr<ITSRequest> request;
+
+    answer("<Record F0='20261228' F2='2330.TW' F3='x' F5='0' F6='2' F7='550.5' F8='3' F9='-1650' F26='093015' />");
+    ZKP_QUERYTRANS deals;
+    ZKPPutText(deals.szSymbol, sizeof deals.szSymbol, "2330.TW");
+    ASSERT_EQ(ZKPRequest_RtTrans(m_object.Get(), &request, &deals), 1);
+    ASSERT_GE(request->SetAccountInfo(&account), 0);
+    CTSPtr<ITSResult> result = Run(request.Get());
+    EXPECT_EQ(m_gateway.m_nMarket, 2);
+    EXPECT_EQ(m_gateway.m_nSubCmd, 39);
+    ASSERT_EQ(m_gateway.m_row.GetSize(), 3);
+    EXPECT_EQ(m_gateway.m_row[2], "2330.TW");
+    CTSPtr<ITSResultRtTrans> rtTrans;
+    ASSERT_EQ(ZKPResult_RtTrans(result.Get(), &rtTrans), 1);
+    ASSERT_EQ(rtTrans->GetCount(), 1);
+    const BYTE* pDeal = rtTrans->GetRecord(0)->data;
+    EXPECT_EQ(ZKPGetText(pDeal, ZKP_RTT_SYMBOL_OFFSET, ZKP_RTT_SYMBOL_SIZE), "2330.TW");
+    EXPECT_EQ(ZKPGetInt(pDeal, ZKP_RTT_SIDE_OFFSET), 2);
+    EXPECT_EQ(ZKPGetInt(pDeal, ZKP_RTT_QTY_OFFSET), 3);
+    EXPECT_EQ(ZKPGetInt(pDeal, ZKP_RTT_TIME_OFFSET), 93015);
+    double dNet = 0;
+    memcpy(&dNet, pDeal + ZKP_RTT_AMOUNTS_OFFSET, sizeof dNet);
+    EXPECT_DOUBLE_EQ(dNet, -1650);
+    ZKP_FILTER_INFO other;
+    ZKPPutText(other.szText1, sizeof other.szText1, "2317.TW");
+    ASSERT_EQ(ZKPResult_RtTrans(result.Get(), &rtTrans, &other), 1);
+    EXPECT_EQ(rtTrans->GetCount(), 0);
+
+    answer("<Record F1='2330.TW' F2='x' F3='0' F7='2000' F9='500' F10='1200' />");
+    ZKP_UNGAINS_INFO gains;
+    ASSERT_EQ(ZKPRequest_UnGains(m_object.Get(), &request, &gains), 1);
+    ASSERT_GE(request->SetAccountInfo(&account), 0);
+    result = Run(request.Get());
+    EXPECT_EQ(m_gateway.m_nSubCmd, 24);
+    CTSPtr<ITSResultUnGains> unGains;
+    ASSERT_EQ(ZKPResult_UnGains(result.Get(), &unGains), 1);
+    ASSERT_EQ(unGains->GetCount(), 1);
+    const BYTE* pGain = unGains->GetRecord(0)->data;
+    EXPECT_EQ(ZKPGetText(pGain, ZKP_UG_SYMBOL_OFFSET, ZKP_UG_SYMBOL_SIZE), "2330.TW");
+    EXPECT_EQ(ZKPGetInt(pGain, ZKP_UG_QTY_OFFSET), 2000);
+    double dGain = 0;
+    memcpy(&dGain, pGain + ZKP_UG_GAIN_OFFSET, sizeof dGain);
+    EXPECT_DOUBLE_EQ(dGain, 1200);
+
+    answer("<Record F0='20261228' F1='0' F2='FITXA7' F4='1' F5='23150' F6='2' F7='FITXB7' F9='2' F12='F0001' "
+           "F13='093015' />");
+    ZKP_TFX_QUERYHISMATCH_INFO past;
+    ASSERT_EQ(ZKPRequest_TFXQueryHisMatch(m_object.Get(), &request, &past), 1);
+    ASSERT_GE(request->SetAccountInfo(&account), 0);
+    result = Run(request.Get());
+    EXPECT_EQ(m_gateway.m_nMarket, 4);
+    EXPECT_EQ(m_gateway.m_nSubCmd, 6);
+    CTSPtr<ITSResultTFXQueryHisMatch> hisMatch;
+    ASSERT_EQ(ZKPResult_TFXQueryHisMatch(result.Get(), &hisMatch), 1);
+    ASSERT_EQ(hisMatch->GetCount(), 1);
+    EXPECT_EQ(ZKPGetInt(hisMatch->GetRecord(0)->data, ZKP_TFHM_TRADETYPE_OFFSET), 10) << "a spread";
+    const BYTE* pFill = hisMatch->GetRecord(0)->data;
+    EXPECT_EQ(ZKPGetInt(pFill, ZKP_TFHM_SIDE_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(pFill, ZKP_TFHM_SIDE2_OFFSET), 2);
+    EXPECT_EQ(ZKPGetText(pFill, ZKP_TFHM_ORDERNO_OFFSET, ZKP_TFHM_ORDERNO_SIZE), "F0001");
 }

@@ -162,8 +162,8 @@ TEST_F(MiniFutOptPositionDlgTest, ThePaneShowsTheAccountsPositionsAndALogoutEmpt
 TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
 {
     LogIn();
-    OpenPane(0);
-    EXPECT_EQ(m_pPane->GetActivePage(), nullptr) << "the order reports of layout 0 are not built";
+    OpenPane(3);
+    EXPECT_EQ(m_pPane->GetActivePage(), nullptr) << "layout 3's page is not built";
     auto choose = [&](int nLayout, INT_PTR nButton) {
         zultest::CDialogRun run;
         int nShown = -1;
@@ -180,8 +180,8 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
         EXPECT_EQ(run.m_nDialogs, 1);
         return nShown;
     };
-    EXPECT_EQ(choose(QUICKREPORT_LAYOUT_POSITIONS, IDCANCEL), 0) << "the list starts at the pane's layout";
-    EXPECT_EQ(m_pPane->m_data.GetLayout(), 0);
+    EXPECT_EQ(choose(QUICKREPORT_LAYOUT_POSITIONS, IDCANCEL), 3) << "the list starts at the pane's layout";
+    EXPECT_EQ(m_pPane->m_data.GetLayout(), 3);
     EXPECT_EQ(m_pPane->GetActivePage(), nullptr);
 
     choose(QUICKREPORT_LAYOUT_POSITIONS, IDOK);

@@ -1,0 +1,216 @@
+// The trading proxy's records of the account queries beside the order
+// lists: past orders, deals, unrealised gains, the futures account's past
+// fills, privileges and statements, and share subscriptions. Texts are
+// UTF-8, zero-padded; integers native 32-bit, doubles native.
+#pragma once
+
+#include "platform/core/Types.h"
+
+// Past orders between two trade dates (yyyymmdd) of a trade type (4 all).
+struct ZKP_QUERYHISORDER_INFO {
+    int nFrom = 0;
+    int nTo = 0;
+    int nTradeType = 4;
+    int nFlag = 1;
+};
+
+// One past order: its id and account, the trade date, side, order type,
+// the trade type's code at ZKP_QHO_TRADETYPE_OFFSET, the symbol, price,
+// quantities, 1 for a failed order, and the order number.
+#define ZKP_QHO_OID_OFFSET 0
+#define ZKP_QHO_ACCOUNT_OFFSET 32
+#define ZKP_QHO_ID_SIZE 32
+#define ZKP_QHO_DATE_OFFSET 64
+#define ZKP_QHO_SIDE_OFFSET 68
+#define ZKP_QHO_ORDERTYPE_OFFSET 72
+#define ZKP_QHO_TRADETYPE_OFFSET 76
+#define ZKP_QHO_SYMBOL_OFFSET 80
+#define ZKP_QHO_SYMBOL_SIZE 20
+#define ZKP_QHO_PRICE_OFFSET 104 // double
+#define ZKP_QHO_QTY_OFFSET 112
+#define ZKP_QHO_QTYMATCHED_OFFSET 116
+#define ZKP_QHO_QTYCANCEL_OFFSET 120
+#define ZKP_QHO_STATE_OFFSET 124
+#define ZKP_QHO_ORDERNO_OFFSET 128
+#define ZKP_QHO_SIZE 256
+
+struct ZKP_QUERYHISORDER2_REC {
+    BYTE data[ZKP_QHO_SIZE];
+};
+
+// Deals between two dates (yyyymmdd), 0 and a symbol (empty for all).
+struct ZKP_QUERYTRANS {
+    int nFrom = 0;
+    int nTo = 0;
+    int nFlag = 0;
+    char szSymbol[20] = {};
+};
+
+// One deal: the symbol and its name, the trade type, the side (1 buy), the
+// price and quantity, then its amounts.
+#define ZKP_RTT_SYMBOL_OFFSET 12
+#define ZKP_RTT_SYMBOL_SIZE 20
+#define ZKP_RTT_NAME_OFFSET 32
+#define ZKP_RTT_NAME_SIZE 40
+#define ZKP_RTT_DATE_OFFSET 76
+#define ZKP_RTT_TIME_OFFSET 80
+#define ZKP_RTT_TRADETYPE_OFFSET 84
+#define ZKP_RTT_ORDERTYPE_OFFSET 88
+#define ZKP_RTT_SIDE_OFFSET 92
+#define ZKP_RTT_PRICE_OFFSET 96 // double
+#define ZKP_RTT_QTY_OFFSET 104
+// Doubles from ZKP_RTT_AMOUNTS_OFFSET: net, amount, fee, tax, interest,
+// margin, loan, collateral, deposit, fees, other, proceeds.
+#define ZKP_RTT_AMOUNTS_OFFSET 112
+#define ZKP_RTT_AMOUNTS 12
+#define ZKP_RTT_SIZE 208
+
+struct ZKP_RTTRANS_RECORD {
+    BYTE data[ZKP_RTT_SIZE];
+};
+
+// A deal of the deals query between two dates: the same fields.
+struct ZKP_QUERYTRANS_RECORD {
+    BYTE data[ZKP_RTT_SIZE];
+};
+
+// Unrealised gains of a symbol (empty for all), at most 19 characters.
+struct ZKP_UNGAINS_INFO {
+    char szSymbol[20] = {};
+    int nFlag = 0;
+};
+
+// One position's unrealised gain: the symbol, its name, the trade
+// category, quantity, then the average price, cost, market value and gain.
+#define ZKP_UG_SYMBOL_OFFSET 0
+#define ZKP_UG_SYMBOL_SIZE 20
+#define ZKP_UG_NAME_OFFSET 20
+#define ZKP_UG_NAME_SIZE 40
+#define ZKP_UG_TRADETYPE_OFFSET 60
+#define ZKP_UG_QTY_OFFSET 64
+#define ZKP_UG_AVGPRICE_OFFSET 72 // double
+#define ZKP_UG_COST_OFFSET 80 // double
+#define ZKP_UG_VALUE_OFFSET 88 // double
+#define ZKP_UG_GAIN_OFFSET 96 // double
+#define ZKP_UG_SIZE 104
+
+struct ZKP_UNGAINS_REC {
+    BYTE data[ZKP_UG_SIZE];
+};
+
+// The futures account's past fills between two dates (yyyymmdd).
+struct ZKP_TFX_QUERYHISMATCH_INFO {
+    int nFrom = 0;
+    int nTo = 0;
+    int nTradeType = 5;
+    int nFlag = 1;
+};
+
+// One past futures or options fill; trade types 7 and 10 are two-leg.
+#define ZKP_TFHM_PRODUCT_OFFSET 0
+#define ZKP_TFHM_TRADETYPE_OFFSET 4
+#define ZKP_TFHM_DATE_OFFSET 8
+#define ZKP_TFHM_TIME_OFFSET 12
+#define ZKP_TFHM_SYMBOL_OFFSET 16
+#define ZKP_TFHM_SYMBOL2_OFFSET 48
+#define ZKP_TFHM_SYMBOL_SIZE 32
+#define ZKP_TFHM_SIDE_OFFSET 80
+#define ZKP_TFHM_SIDE2_OFFSET 84
+#define ZKP_TFHM_PRICE_OFFSET 88 // double
+#define ZKP_TFHM_PRICE2_OFFSET 96 // double
+#define ZKP_TFHM_QTY_OFFSET 104
+#define ZKP_TFHM_QTY2_OFFSET 108
+#define ZKP_TFHM_ORDERNO_OFFSET 112
+#define ZKP_TFHM_ORDERNO_SIZE 32
+#define ZKP_TFHM_SIZE 144
+
+struct ZKP_TFX_QUERYHISMATCH_REC {
+    BYTE data[ZKP_TFHM_SIZE];
+};
+
+// The futures account's trade privileges.
+struct ZKP_TFX_QUERYPRIVILEGE_INFO {
+    int nFlag = 1;
+};
+
+// One privilege: its code, its name and whether the account holds it.
+#define ZKP_TFP_CODE_OFFSET 0
+#define ZKP_TFP_CODE_SIZE 32
+#define ZKP_TFP_NAME_OFFSET 32
+#define ZKP_TFP_NAME_SIZE 64
+#define ZKP_TFP_HELD_OFFSET 96
+#define ZKP_TFP_SIZE 100
+
+struct ZKP_TFX_PRIVILEGE_REC {
+    BYTE data[ZKP_TFP_SIZE];
+};
+
+// A futures account statement of a kind between two dates (yyyymmdd).
+struct ZKP_TFX_QUERYREPORT3_INFO {
+    int nKind = 0;
+    int nFrom = 0;
+    int nTo = 0;
+};
+
+// One statement document's line of HTML.
+#define ZKP_TFR_TEXT_SIZE 1024
+
+struct ZKP_TFX_REPORT3_REC {
+    BYTE data[ZKP_TFR_TEXT_SIZE];
+};
+
+// The share subscriptions open between two dates (yyyymmdd); the kind is
+// 0 for every subscription.
+struct ZKP_PURCHASEQUERY_PARAM {
+    int nKind = 0;
+    int nFrom = 0;
+    int nTo = 0;
+};
+
+// A subscription applied for: the symbol and the subscription's date.
+struct ZKP_PURCHASEORDER_PARAM {
+    char szSymbol[32] = {};
+    int nDate = 0;
+};
+
+// A subscription withdrawn: the symbol, its date and the application key.
+struct ZKP_PURCHASECANCEL_PARAM {
+    char szSymbol[32] = {};
+    int nDate = 0;
+    char szKey[32] = {};
+};
+
+// One subscription: the symbol and its name, its dates, price, lot, fee,
+// whether it was applied for and the application's key.
+#define ZKP_PQ_SYMBOL_OFFSET 0
+#define ZKP_PQ_SYMBOL_SIZE 32
+#define ZKP_PQ_NAME_OFFSET 32
+#define ZKP_PQ_NAME_SIZE 40
+#define ZKP_PQ_FROM_OFFSET 72
+#define ZKP_PQ_TO_OFFSET 76
+#define ZKP_PQ_PRICE_OFFSET 80 // double
+#define ZKP_PQ_QTY_OFFSET 88
+#define ZKP_PQ_APPLIED_OFFSET 92
+#define ZKP_PQ_FEE_OFFSET 96 // double
+#define ZKP_PQ_KEY_OFFSET 104
+#define ZKP_PQ_KEY_SIZE 32
+#define ZKP_PQ_SIZE 136
+
+struct ZKP_PURCHASEQUERY_REC {
+    BYTE data[ZKP_PQ_SIZE];
+};
+
+// The answer to an application or withdrawal: its code and message.
+#define ZKP_PR_CODE_OFFSET 0
+#define ZKP_PR_CODE_SIZE 32
+#define ZKP_PR_MSG_OFFSET 32
+#define ZKP_PR_MSG_SIZE 256
+#define ZKP_PR_SIZE 288
+
+struct ZKP_PURCHASE_REPLY_REC {
+    BYTE data[ZKP_PR_SIZE];
+};
+
+static_assert(sizeof(ZKP_QUERYTRANS) == 32);
+static_assert(ZKP_RTT_AMOUNTS_OFFSET + 8 * ZKP_RTT_AMOUNTS <= ZKP_RTT_SIZE);
+static_assert(sizeof(ZKP_PURCHASEORDER_PARAM) == 36 && sizeof(ZKP_PURCHASECANCEL_PARAM) == 68);

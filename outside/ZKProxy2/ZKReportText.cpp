@@ -1,0 +1,23 @@
+#include "outside/ZKProxy2/ZKReportText.h"
+
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+
+void ZKPAppendReportItem(CString& text, int nTag, LPCTSTR lpszValue)
+{
+    if (!text.IsEmpty() && text[text.GetLength() - 1] != ZKM_REPORT_PARTS)
+        text += ZKM_REPORT_ITEMS;
+    text.AppendFormat("%d%c%s", nTag, ZKM_REPORT_VALUE, lpszValue);
+}
+
+CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey)
+{
+    CString kind;
+    kind.Format("%d", ZKM_REPORT_KIND_STOCK);
+    CString text;
+    ZKPAppendReportItem(text, ZKM_REPORT_HDR_CATEGORY, ZKM_REPORT_CATEGORY_TRADE);
+    ZKPAppendReportItem(text, ZKM_REPORT_HDR_MSGID, lpszMsgID);
+    ZKPAppendReportItem(text, ZKM_REPORT_HDR_MSGKEY, lpszMsgKey);
+    ZKPAppendReportItem(text, ZKM_REPORT_HDR_KIND, kind);
+    text += ZKM_REPORT_PARTS;
+    return text;
+}

@@ -1,0 +1,30 @@
+// The texts of the trade reports the simulated message server sends on an
+// account's channel: a header (category, channel, kind) and a body of
+// tagged items, as ZKProxy2Constants lays them out.
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+// Tags of a securities report's body; its quantities are the order's row's.
+#define ZKM_RPT_STATUS 1
+#define ZKM_RPT_ORDERNO 4
+#define ZKM_RPT_TRADETYPE 5
+#define ZKM_RPT_ORDERTYPE 6
+#define ZKM_RPT_PRICETYPE 7
+#define ZKM_RPT_SIDE 8
+#define ZKM_RPT_SYMBOL 9
+#define ZKM_RPT_PRICE 18
+#define ZKM_RPT_QUANTITY 22
+#define ZKM_RPT_QUANTITY2 23
+#define ZKM_RPT_DATE 30
+#define ZKM_RPT_TIME 31
+#define ZKM_RPT_SOURCE 35
+// Statuses: the server took the order, it changed, it filled.
+#define ZKM_RPT_ACCEPTED "0"
+#define ZKM_RPT_CHANGED "1"
+#define ZKM_RPT_FILLED "2"
+
+void ZKPAppendReportItem(CString& text, int nTag, LPCTSTR lpszValue);
+// The header of a securities trade report on the channel, up to its body.
+CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey);

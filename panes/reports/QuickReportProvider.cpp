@@ -1,0 +1,101 @@
+#include "panes/reports/QuickReportProvider.h"
+
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/DealMgr.h"
+#include "panes/reports/QuickReportPaneImpl.h"
+
+#include <algorithm>
+
+int CQuickReportProvider::HitTestLink(int nItem, CPoint* pPoint)
+{
+    if (pPoint == nullptr || m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
+        return 0;
+    CXTPReportRow* pRow = m_pReport->HitTest(*pPoint);
+    return pRow != nullptr && IsItemActive(nItem, pRow->GetIndex()) ? 1 : 0;
+}
+
+BOOL CQuickReportProvider::GetCheckedOrders(std::vector<COrder>& orders)
+{
+    CXTPReportRecords* pRecords = m_pReport != nullptr ? m_pReport->GetRecords() : nullptr;
+    if (pRecords == nullptr)
+        return FALSE;
+    const int nRows = IsVirtualMode() ? m_pReport->GetRows()->GetCount() : pRecords->GetCount();
+    for (int i = 0; i < nRows; ++i) {
+        if (!IsRowChecked(i))
+            continue;
+        COrder order = GetOrder(i);
+        order.m_nGridRow = i;
+        orders.push_back(order);
+    }
+    return TRUE;
+}
+
+BOOL CQuickReportProvider::IsVirtualMode() const
+{
+    return m_pReport != nullptr && m_pReport->IsVirtualMode();
+}
+
+BOOL CQuickReportProvider::ReportAccount(const BYTE* pRecord, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& info) const
+{
+    if (pRecord == nullptr || m_pPane == nullptr)
+        return FALSE;
+    object = DealMgr()->GetTSObject(ZKPGetText(pRecord, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE));
+    return object
+        && m_pPane->BuildAccInfoFor(object.Get(), &info, ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE),
+            ZKPGetInt(pRecord, ZK_NOTIFY_ACCKIND_OFFSET));
+}
+
+BOOL CQuickReportProvider::PrepareQuery(int nKind, CTSPtr<ITSRequest>& request) const
+{
+    TSAccountRecord account;
+    if (m_pPane == nullptr || !m_pPane->GetSelectedAccount(account) || !CQuickReportPaneImpl::KindAcceptsType(nKind, account.m_nType))
+        return FALSE;
+    if (request && request->IsPending())
+        request->Cancel();
+    return TRUE;
+}
+
+BOOL CQuickReportProvider::SendListQuery(
+    CTSPtr<ITSRequest>& request, int nList, const std::function<int(ITSObject*, ITSRequest**)>& make) const
+{
+    CTSPtr<ITSObject> object = DealMgr()->GetTSObject(DealMgr()->GetActServiceTSID());
+    if (!object)
+        return FALSE;
+    request = CTSPtr<ITSRequest>();
+    if (make(object.Get(), &request) == 0 || !request)
+        return FALSE;
+    ZKP_ACCOUNT_INFO account {};
+    if (!m_pPane->BuildAccInfo(object.Get(), &account) || request->SetAccountInfo(&account) < 0)
+        return FALSE;
+    return m_pPane->SendRequest(request.Get(), nList);
+}
+
+ZKP_QUERYORDERNO_INFO CQuickReportProvider::OrderNoFetch(const BYTE* pRecord, int nMode)
+{
+    ZKP_QUERYORDERNO_INFO fetch;
+    fetch.nCode = ZKPGetInt(pRecord, ZK_NOTIFY_MATCH_MARKET_OFFSET);
+    ZKPPutText(fetch.szID1, sizeof(fetch.szID1), ZKPGetText(pRecord, ZK_NOTIFY_MATCH_ID1_OFFSET, ZK_NOTIFY_MATCH_ID_SIZE));
+    ZKPPutText(fetch.szOrderNo, sizeof(fetch.szOrderNo), ZKPGetText(pRecord, ZK_NOTIFY_MATCH_ORDERNO_OFFSET, ZK_NOTIFY_MATCH_ORDERNO_SIZE));
+    fetch.nMode = nMode;
+    if (nMode == ZKP_FETCH_MATCHES) {
+        fetch.nSelector1 = ZKPGetInt(pRecord, ZK_NOTIFY_MATCH_FILLS_OFFSET + 4);
+        fetch.nSelector2 = ZKPGetInt(pRecord, ZK_NOTIFY_MATCH_FILLS_OFFSET + 8);
+    }
+    return fetch;
+}
+
+std::vector<ZKP_QUERYOID_INFO> CQuickReportProvider::IdFetches(const BYTE* pRecord, int nMode)
+{
+    std::vector<ZKP_QUERYOID_INFO> fetches;
+    const int nCount = std::min(ZKPGetInt(pRecord, ZK_NOTIFY_ORDER_COUNT_OFFSET), ZK_NOTIFY_ORDER_MAX);
+    for (int i = 0; i < nCount; ++i) {
+        ZKP_QUERYOID_INFO fetch;
+        fetch.nCode = ZKPGetInt(pRecord, ZK_NOTIFY_ORDER_MARKETS_OFFSET + 4 * i);
+        ZKPPutText(fetch.szOID, sizeof(fetch.szOID),
+            ZKPGetText(pRecord, ZK_NOTIFY_ORDER_IDS_OFFSET + ZK_NOTIFY_ORDER_ID_SIZE * i, ZK_NOTIFY_ORDER_ID_SIZE));
+        fetch.nMode = nMode;
+        fetches.push_back(fetch);
+    }
+    return fetches;
+}

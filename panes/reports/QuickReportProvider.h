@@ -1,0 +1,80 @@
+// CQuickReportProvider: what serves one list of the quick report pane for
+// one market kind: it sends the list's query, fills the list from the
+// result, takes the orders and fills the trading server pushes, and answers
+// the list's cell, click and sort events.
+#pragma once
+
+#include "outside/ZKProxy2/TSObject.h"
+#include "outside/ZKProxy2/ZKPOrderRecords.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muTrade/Order.h"
+#include "platform/kit.h"
+
+#include <functional>
+#include <vector>
+
+class CQuickReportPaneImpl;
+class CRowCmdLink;
+struct XTP_NM_REPORTRECORDITEM;
+
+// The kind codes a pane tells the others of its query by.
+#define QUICKREPORT_KINDCODE_STOCK 1
+#define QUICKREPORT_KINDCODE_FUTOPT 2
+#define QUICKREPORT_KINDCODE_HK 3
+
+class CQuickReportProvider {
+public:
+    CQuickReportProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane) : m_pReport(pReport), m_pPane(pPane) { }
+    virtual ~CQuickReportProvider() = default;
+
+    // TRUE: a request was sent and is under way.
+    virtual BOOL Query(BOOL bAuto) = 0;
+    // A pushed report of one order (0x496 kind 5) and of a set of order ids
+    // (kind 4); FALSE changes nothing.
+    virtual BOOL OnOrderReport(const BYTE* pRecord) = 0;
+    virtual BOOL OnMatchReport(const BYTE* pRecord) = 0;
+    // The request of the list is done: the list from its result.
+    virtual BOOL OnQueryResult() = 0;
+    // The item of the check column; one no column has for a list without.
+    virtual int GetCheckItem() = 0;
+
+    virtual int SetSortItem(CXTPReportColumn*, LPARAM) { return -1; }
+    virtual void ApplyDefaultSort() { }
+    virtual void OnLinkClick(NMHDR*, LRESULT*) { }
+    // The order a shown row stands for; an empty one for none.
+    virtual COrder GetOrder(int) { return COrder(); }
+    virtual void PrepareItem(NMHDR*, LRESULT*) { }
+    virtual CRowCmdLink* OnItemClick(NMHDR*, LRESULT*) { return nullptr; }
+    virtual int SetChecks(BOOL, BOOL) { return 0; }
+    virtual void SortRows(NMHDR*, LRESULT*) { }
+    virtual BOOL IsItemActive(int, int) { return FALSE; }
+    virtual bool IsRowChecked(int) { return false; }
+
+    // Whether the cell of item nItem under the point is a live link.
+    int HitTestLink(int nItem, CPoint* pPoint);
+    // Every checked row's order appended, each with its row.
+    BOOL GetCheckedOrders(std::vector<COrder>& orders);
+    BOOL IsVirtualMode() const;
+
+    CXTPReportControl* GetReport() const { return m_pReport; }
+    CQuickReportPaneImpl* GetPane() const { return m_pPane; }
+
+protected:
+    // The trading-system object of a 0x496 record's service and the
+    // request information of its account; FALSE for an account not listed.
+    BOOL ReportAccount(const BYTE* pRecord, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& info) const;
+    // FALSE without a selected account of the kind; the list's request still
+    // under way is cancelled, so only the new one answers.
+    BOOL PrepareQuery(int nKind, CTSPtr<ITSRequest>& request) const;
+    // The request made by make for the active service's object, given the
+    // selected account and started for list nList.
+    BOOL SendListQuery(CTSPtr<ITSRequest>& request, int nList,
+        const std::function<int(ITSObject*, ITSRequest**)>& make) const;
+    // The fetch of the one order a 0x496 kind-5 record names.
+    static ZKP_QUERYORDERNO_INFO OrderNoFetch(const BYTE* pRecord, int nMode);
+    // The fetches of the order ids a kind-4 record names, at most six.
+    static std::vector<ZKP_QUERYOID_INFO> IdFetches(const BYTE* pRecord, int nMode);
+
+    CXTPReportControl* m_pReport;
+    CQuickReportPaneImpl* m_pPane;
+};

@@ -1,0 +1,187 @@
+// The six query providers of the quick report's lists: stock orders and
+// fills (virtual lists over the held answer), futures and options orders
+// and fills, Hong Kong orders and fills (a record per row).
+#pragma once
+
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "panes/reports/QuickReportProvider.h"
+
+#include <memory>
+#include <vector>
+
+class CQuickReportPaneImpl;
+
+// A sort key part: nothing, a text, or a number; nothing sorts first.
+struct CQuickReportSortValue {
+    int nKind = 0;
+    CString strText;
+    double dValue = 0;
+    bool operator<(const CQuickReportSortValue& other) const;
+};
+typedef std::pair<CQuickReportSortValue, CQuickReportSortValue> CQuickReportSortKey;
+
+// Sorts the entries {key, data row} by key, equal keys kept in data order;
+// nDirection -1 decreasing, 1 increasing.
+void SortQuickReportEntries(std::vector<std::pair<CQuickReportSortKey, int>>& entries, int nDirection);
+
+std::shared_ptr<CQuickReportProvider> CreateQuickReportProvider(
+    int nKind, BOOL bMatches, CXTPReportControl* pReport, CQuickReportPaneImpl* pPane);
+
+// The virtual lists' common part: the held rows, the display order, the
+// sort column.
+class CQuickStockListProvider : public CQuickReportProvider {
+public:
+    using CQuickReportProvider::CQuickReportProvider;
+
+    int SetSortItem(CXTPReportColumn* pColumn, LPARAM) override;
+    void SortRows(NMHDR* pNotify, LRESULT* pResult) override;
+    COrder GetOrder(int nRow) override;
+
+    // The data row display row nRow shows; -1 past the rows.
+    int DataRowOf(int nRow) const;
+    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    int GetSortItem() const { return m_nSortItem; }
+
+    // The sort value of one column of an order.
+    virtual CQuickReportSortValue GetSortKey(const COrder& order, int nItem) const = 0;
+    // The item of the buy-sell column, which sorts by trade kind, then side.
+    virtual int GetSideItem() const = 0;
+    // The key of a column the record holds as the order shows it, read
+    // without importing the record; FALSE for the other columns.
+    virtual BOOL GetRecordSortKey(const BYTE*, int, CQuickReportSortKey&) const { return FALSE; }
+
+protected:
+    // A data row: its check and where its record is (RecordAt).
+    struct Row {
+        int nChecked;
+        int nRecord;
+    };
+    virtual const BYTE* RecordAt(int nRecord) const = 0;
+    // The order of a raw record as the proxy gives it; FALSE when it does
+    // not import.
+    virtual BOOL ImportRaw(const BYTE* pRecord, COrder& order) const = 0;
+    // The same completed by the pane: service, market and account name.
+    BOOL ImportRecord(const BYTE* pRecord, COrder& order) const;
+    void EnterVirtualMode(BOOL bOrders);
+    const BYTE* RowRecord(int nData) const;
+
+    std::vector<Row> m_rows;
+    std::vector<std::pair<CQuickReportSortKey, int>> m_order;
+    int m_nSortItem = -1;
+};
+
+class CQuickStockAuthProvider : public CQuickStockListProvider {
+public:
+    using CQuickStockListProvider::CQuickStockListProvider;
+
+    BOOL Query(BOOL bAuto) override;
+    BOOL OnOrderReport(const BYTE* pRecord) override;
+    BOOL OnMatchReport(const BYTE* pRecord) override;
+    BOOL OnQueryResult() override;
+    int GetCheckItem() override { return 2; }
+    void OnLinkClick(NMHDR* pNotify, LRESULT* pResult) override;
+    void PrepareItem(NMHDR* pNotify, LRESULT* pResult) override;
+    CRowCmdLink* OnItemClick(NMHDR* pNotify, LRESULT* pResult) override;
+    int SetChecks(BOOL bValue, BOOL bAll) override;
+    BOOL IsItemActive(int nItem, int nRow) override;
+    bool IsRowChecked(int nRow) override;
+
+    CQuickReportSortValue GetSortKey(const COrder& order, int nItem) const override;
+    int GetSideItem() const override { return 5; }
+    BOOL GetRecordSortKey(const BYTE* pRecord, int nItem, CQuickReportSortKey& key) const override;
+    void ResetList();
+    BOOL RebuildList();
+    BOOL MergeRecord(const ZKP_QUERYORDER_RECORD* pRecord);
+    void ToggleCheck(int nRow);
+    // A new result held as the list's answer, for a list built elsewhere.
+    void HoldResult(ITSResultQueryOrder* pResult) { m_result = pResult; }
+
+protected:
+    const BYTE* RecordAt(int nRecord) const override;
+    BOOL ImportRaw(const BYTE* pRecord, COrder& order) const override;
+
+private:
+    BOOL SendQuery(BOOL bAuto);
+
+    CTSPtr<ITSResultQueryOrder> m_result;
+};
+
+class CQuickStockMatchProvider : public CQuickStockListProvider {
+public:
+    using CQuickStockListProvider::CQuickStockListProvider;
+
+    BOOL Query(BOOL bAuto) override;
+    BOOL OnOrderReport(const BYTE* pRecord) override;
+    BOOL OnMatchReport(const BYTE* pRecord) override;
+    BOOL OnQueryResult() override;
+    int GetCheckItem() override { return 7; }
+
+    CQuickReportSortValue GetSortKey(const COrder& order, int nItem) const override;
+    int GetSideItem() const override { return 3; }
+    void ResetList();
+    BOOL RebuildList();
+    BOOL MergeRecords(const ZKP_QUERYMATCH_RECORD* pRecord);
+
+protected:
+    // Records of the answer by index; the pushed fills from -1 down.
+    const BYTE* RecordAt(int nRecord) const override;
+    BOOL ImportRaw(const BYTE* pRecord, COrder& order) const override;
+
+private:
+    BOOL SendQuery(BOOL bAuto);
+    // The fills of a fetched order merged; TRUE when one was new.
+    BOOL TakeMatches(ITSResultQueryOrderMatch* pFetched);
+
+    CTSPtr<ITSResultQueryMatch> m_result;
+    // Fills pushed since the answer.
+    std::vector<ZKP_QUERYMATCH_RECORD> m_pushed;
+};
+
+// The futures and options lists, and the Hong Kong ones: a record per row.
+class CQuickRecordListProvider : public CQuickReportProvider {
+public:
+    CQuickRecordListProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane, int nKind, BOOL bMatches)
+        : CQuickReportProvider(pReport, pPane), m_nKind(nKind), m_bMatches(bMatches) { }
+
+    BOOL Query(BOOL bAuto) override;
+    BOOL OnOrderReport(const BYTE* pRecord) override;
+    BOOL OnMatchReport(const BYTE* pRecord) override;
+    BOOL OnQueryResult() override;
+    int GetCheckItem() override;
+
+private:
+    BOOL SendQuery(BOOL bAuto);
+    void AddRow(COrder* pOrder, BOOL bFront);
+    // A fetched order, or its fills, into the list: a row it already has
+    // takes it, else a new row goes on top.
+    void MergeFetched(ITSResultTFXQueryOrderMatch* pFetched);
+    // The record of the list that shows the same order or fill; -1 for none.
+    int FindRow(const COrder& order) const;
+
+    int m_nKind;
+    BOOL m_bMatches;
+};
+
+class CQuickFutOptAuthProvider : public CQuickRecordListProvider {
+public:
+    CQuickFutOptAuthProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
+        : CQuickRecordListProvider(pReport, pPane, 1, FALSE) { }
+};
+
+class CQuickFutOptMatchProvider : public CQuickRecordListProvider {
+public:
+    CQuickFutOptMatchProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
+        : CQuickRecordListProvider(pReport, pPane, 1, TRUE) { }
+};
+
+class CQuickOverseasAuthProvider : public CQuickRecordListProvider {
+public:
+    CQuickOverseasAuthProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
+        : CQuickRecordListProvider(pReport, pPane, 2, FALSE) { }
+};
+
+class CQuickOverseasMatchProvider : public CQuickRecordListProvider {
+public:
+    CQuickOverseasMatchProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
+        : CQuickRecordListProvider(pReport, pPane, 2, TRUE) { }
+};

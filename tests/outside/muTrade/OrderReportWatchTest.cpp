@@ -1,0 +1,299 @@
+// The trading server's order and fill reports end to end, against the
+// brokerage test service's desk and book through the real connector: the
+// report watcher's rounds on a stopped process clock moved forward by the
+// test, the 0x496 notices they post, and the fetches of the notified order
+// that the lists make, answered from the proxy's book.
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZKProxy2/ZKReportWatcher.h"
+#include "outside/ZKProxy2/ZKTSObject.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/Clock.h"
+#include "platform/core/PtrArray.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/test/desktop/PostedMessages.h"
+#include "platform/user/Window.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char kAccount[] = "9801234";
+
+// One 0x496 notice as the lists read it.
+struct CNotice {
+    int nKind = -1;
+    BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+};
+
+class OrderReportWatchTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        // The process clock stands still; the test moves it.
+        CProcessClock::SetWall(CProcessClock::WallMicros());
+        m_hWnd = zultest::CreatePlainWindow();
+        ASSERT_NE(m_hWnd, nullptr);
+        ASSERT_TRUE(m_session.Start(m_hWnd, "ReportPoll=2\n"));
+        // A Monday in session, Taipei time, the market standing still.
+        LONGLONG nOpen = 0;
+        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
+        m_session.Sim().Market().SetClock(nOpen, 0);
+        ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+        m_object = DealMgr()->GetTSObject();
+        ASSERT_TRUE(m_object);
+        ASSERT_TRUE(WaitRounds(1)) << "the first round fills the book";
+        ASSERT_TRUE(Notices().empty()) << "the first round reports nothing";
+    }
+    void TearDown() override
+    {
+        m_object = CTSPtr<ITSObject>();
+        m_session.Stop();
+        DestroyWindow(m_hWnd);
+        CProcessClock::Reset();
+        CHeadlessDesktop::TearDown();
+    }
+
+    CZKTSObject* Object() { return dynamic_cast<CZKTSObject*>(m_object.Get()); }
+
+    // Real time bounds the wait; the watcher's clock is the process clock.
+    bool WaitRounds(int nRounds)
+    {
+        for (int i = 0; i < 1000 && CZKReportWatcher::RoundsOf(Object()) < nRounds; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return CZKReportWatcher::RoundsOf(Object()) >= nRounds;
+    }
+
+    // The next round: the clock moved by the poll period.
+    void NextRound()
+    {
+        const int nDone = CZKReportWatcher::RoundsOf(Object());
+        CProcessClock::Advance(2000000);
+        ASSERT_TRUE(WaitRounds(nDone + 1));
+    }
+
+    std::vector<CNotice> Notices()
+    {
+        std::vector<CNotice> notices;
+        for (const MSG& msg : zultest::TakePosted(m_hWnd, ZK_WM_NOTIFY)) {
+            CNotice notice;
+            if (ZKGetNotify(msg.lParam, notice.record, &notice.nKind))
+                notices.push_back(notice);
+        }
+        return notices;
+    }
+
+    static std::vector<CNotice> OfKind(const std::vector<CNotice>& notices, int nKind)
+    {
+        std::vector<CNotice> found;
+        for (const CNotice& notice : notices)
+            if (notice.nKind == nKind)
+                found.push_back(notice);
+        return found;
+    }
+
+    // A board-lot buy of 2330: at price 1 it works, at the market's price
+    // (price type 4) it fills at once.
+    COrder Buy(bool bMarket)
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount(kAccount);
+        order.SetSide('B');
+        order.SetSymbol("2330.TW");
+        order.SetQuantity(1000);
+        order.SetPriceType(bMarket ? 4 : 0);
+        order.SetPrice(bMarket ? 0 : 1);
+        order.SetTimeInForce('R');
+        return order;
+    }
+
+    void Send(COrder& order, AUTH_OPTION nAuth)
+    {
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = -1;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, nAuth, &nCount, NULL)) << order.GetReplyText().GetString();
+        Notices();
+    }
+
+    ZKP_ACCOUNT_INFO Account()
+    {
+        ZKP_ACCOUNT_INFO account {};
+        EXPECT_TRUE(DealMgr()->BuildRequestAccInfo(m_object.Get(), &account, kAccount, "9A95", '\0'));
+        return account;
+    }
+
+    // The order a kind-4 notice names, fetched as the order list does.
+    CTSPtr<ITSResultQueryOrderMatch> FetchById(const CNotice& notice, int nIndex, int nMode)
+    {
+        ZKP_QUERYOID_INFO info;
+        info.nCode = ZKPGetInt(notice.record, ZK_NOTIFY_ORDER_MARKETS_OFFSET + 4 * nIndex);
+        ZKPPutText(info.szOID, sizeof info.szOID,
+            ZKPGetText(notice.record, ZK_NOTIFY_ORDER_IDS_OFFSET + ZK_NOTIFY_ORDER_ID_SIZE * nIndex, ZK_NOTIFY_ORDER_ID_SIZE));
+        info.nMode = nMode;
+        ZKP_ACCOUNT_INFO account = Account();
+        CTSPtr<ITSResultQueryOrderMatch> fetched;
+        EXPECT_EQ(ZKPGet_QueryOrderMatch(m_object.Get(), &account, &info, &fetched), 1);
+        return fetched;
+    }
+
+    COrder Imported(const ZKP_QUERYORDER_RECORD* pRecord)
+    {
+        COrder order;
+        EXPECT_TRUE(order.ImportQueryResData(pRecord));
+        return order;
+    }
+
+    HWND m_hWnd = nullptr;
+    CBrokerSimTradeSession m_session;
+    CTSPtr<ITSObject> m_object;
+};
+
+} // namespace
+
+TEST_F(OrderReportWatchTest, AnOrderTakenIsReportedByItsIdAndFetchedFromTheBook)
+{
+    COrder order = Buy(false);
+    Send(order, MUT_AUTH_NEW);
+    NextRound();
+    std::vector<CNotice> changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u);
+    const BYTE* pRecord = changed[0].record;
+    EXPECT_EQ(std::string(ZKPGetText(pRecord, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE)), "KOR");
+    EXPECT_EQ(std::string(ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE)), kAccount);
+    EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_ORDER_COUNT_OFFSET), 1);
+
+    size_t nRequests = m_session.Sim().GetRequestCount();
+    CTSPtr<ITSResultQueryOrderMatch> fetched = FetchById(changed[0], 0, ZKP_FETCH_ORDER);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nRequests) << "the book answers a known order";
+    const ZKP_QUERYORDER_RECORD* pOrder = fetched->GetOrderRecord();
+    ASSERT_NE(pOrder, nullptr);
+    EXPECT_EQ(ZKPGetInt(pOrder->data, ZKP_QO_SVCSTATE_OFFSET), 10);
+    EXPECT_EQ(ZKPGetInt(pOrder->data, ZKP_QO_STATE_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(pOrder->data, ZKP_QO_FLAGS_OFFSET) & 3, 3) << "it may be cancelled and changed";
+    COrder shown = Imported(pOrder);
+    EXPECT_EQ(std::string(shown.GetSymbol()), "2330.TW");
+    EXPECT_EQ(shown.GetSide(), 'B');
+    EXPECT_EQ(shown.GetQuantity(), 1000);
+    EXPECT_EQ(shown.m_nMatchQty, 0);
+    EXPECT_FALSE(fetched->GetTime().IsEmpty());
+
+    NextRound();
+    EXPECT_TRUE(Notices().empty()) << "an order that did not change is not reported again";
+}
+
+TEST_F(OrderReportWatchTest, AFillIsReportedByItsOrdersNumbersAndShowsInTheOrder)
+{
+    COrder order = Buy(true);
+    Send(order, MUT_AUTH_NEW);
+    NextRound();
+    std::vector<CNotice> notices = Notices();
+    std::vector<CNotice> filled = OfKind(notices, ZK_NOTIFY_MATCH);
+    ASSERT_EQ(filled.size(), 1u);
+    ASSERT_EQ(OfKind(notices, ZK_NOTIFY_ORDERS).size(), 1u);
+    const BYTE* pRecord = filled[0].record;
+    EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_MATCH_FILLS_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_MATCH_SELECTOR1_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_MATCH_SELECTOR2_OFFSET), 1);
+
+    // As the match list fetches it: by the numbers, the fills.
+    ZKP_QUERYORDERNO_INFO info;
+    info.nCode = ZKPGetInt(pRecord, ZK_NOTIFY_MATCH_MARKET_OFFSET);
+    ZKPPutText(info.szID1, sizeof info.szID1, ZKPGetText(pRecord, ZK_NOTIFY_MATCH_ID1_OFFSET, ZK_NOTIFY_MATCH_ID_SIZE));
+    ZKPPutText(info.szOrderNo, sizeof info.szOrderNo,
+        ZKPGetText(pRecord, ZK_NOTIFY_MATCH_ORDERNO_OFFSET, ZK_NOTIFY_MATCH_ORDERNO_SIZE));
+    info.nMode = ZKP_FETCH_MATCHES;
+    info.nSelector1 = ZKPGetInt(pRecord, ZK_NOTIFY_MATCH_SELECTOR1_OFFSET);
+    info.nSelector2 = ZKPGetInt(pRecord, ZK_NOTIFY_MATCH_SELECTOR2_OFFSET);
+    ZKP_ACCOUNT_INFO account = Account();
+    CTSPtr<ITSResultQueryOrderMatch> fetched;
+    ASSERT_EQ(ZKPGet_QueryOrderMatch2(m_object.Get(), &account, &info, &fetched), 1);
+    ASSERT_EQ(fetched->GetMatchCount(), 1);
+    COrder fill;
+    ASSERT_TRUE(fill.ImportMatchResData(fetched->GetMatchRecord(0)));
+    EXPECT_EQ(fill.m_nMatchQty, 1000);
+    EXPECT_GT(fill.m_dMatchPrice, 0);
+    EXPECT_EQ(std::string(fill.GetOrderNo()), std::string(ZKPGetText(pRecord, ZK_NOTIFY_MATCH_ORDERNO_OFFSET, 32)));
+
+    // As the order list fetches it: the order, filled.
+    info.nMode = ZKP_FETCH_ORDER;
+    ASSERT_EQ(ZKPGet_QueryOrderMatch2(m_object.Get(), &account, &info, &fetched), 1);
+    ASSERT_NE(fetched->GetOrderRecord(), nullptr);
+    EXPECT_EQ(ZKPGetInt(fetched->GetOrderRecord()->data, ZKP_QO_SVCSTATE_OFFSET), 40);
+    EXPECT_EQ(Imported(fetched->GetOrderRecord()).m_nMatchQty, 1000);
+}
+
+TEST_F(OrderReportWatchTest, CancellingAndChangingAWorkingOrderAreReported)
+{
+    COrder order = Buy(false);
+    Send(order, MUT_AUTH_NEW);
+    NextRound();
+    std::vector<CNotice> changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u);
+    COrder working = Imported(FetchById(changed[0], 0, ZKP_FETCH_ORDER)->GetOrderRecord());
+
+    working.SetPrice(2);
+    Send(working, MUT_AUTH_MODIFY);
+    NextRound();
+    changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u);
+    COrder repriced = Imported(FetchById(changed[0], 0, ZKP_FETCH_ORDER)->GetOrderRecord());
+    EXPECT_DOUBLE_EQ(repriced.GetPrice(), 2);
+    EXPECT_EQ(repriced.m_nStatusCode, 10);
+
+    Send(repriced, MUT_AUTH_CANCEL);
+    NextRound();
+    changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u);
+    COrder cancelled = Imported(FetchById(changed[0], 0, ZKP_FETCH_ORDER)->GetOrderRecord());
+    EXPECT_EQ(cancelled.m_nStatusCode, 30);
+    EXPECT_EQ(cancelled.m_nCancelQty, 1000);
+    EXPECT_EQ(cancelled.m_dwFlags2 & MUT_OA_CANCEL, 0u) << "a cancelled order offers no cancel";
+}
+
+TEST_F(OrderReportWatchTest, EachReportJoinsTheAccountsMessageRecords)
+{
+    COrder order = Buy(true);
+    Send(order, MUT_AUTH_NEW);
+    NextRound();
+    void* hSymbol = NULL;
+    ASSERT_EQ(ZKAddMsg(ZKP_SIM_MSGID, kAccount, 0), 1);
+    hSymbol = ZKGetMsgSymbol(ZKP_SIM_MSGID, kAccount);
+    ASSERT_NE(hSymbol, nullptr);
+    EXPECT_EQ(ZKGetMsgSymbolCount(hSymbol), 2) << "the order's report and its fill's";
+    ZKReleaseMsgSymbol(hSymbol);
+    ZKRemoveMsg(ZKP_SIM_MSGID, kAccount);
+}
+
+TEST_F(OrderReportWatchTest, TheWatcherStopsAtLogout)
+{
+    ZKP_LOGOUT_INFO info {};
+    ZKPPutText(info.szAccount, sizeof info.szAccount, kAccount);
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_Logout(m_object.Get(), &request, &info), 1);
+    ASSERT_GE(request->CallSync(), 0);
+    EXPECT_FALSE(CZKReportWatcher::IsWatching(Object()));
+    const int nRounds = CZKReportWatcher::RoundsOf(Object());
+    COrder order = Buy(false);
+    Send(order, MUT_AUTH_NEW);
+    CProcessClock::Advance(10000000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(CZKReportWatcher::RoundsOf(Object()), nRounds);
+    EXPECT_TRUE(Notices().empty());
+}

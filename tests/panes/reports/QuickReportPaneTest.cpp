@@ -1,0 +1,338 @@
+// The quick report pane and the trade report pane over the brokerage test
+// service's desk and book through the real connector: the order list filled
+// by a query in virtual mode, an order the watcher reports put on top and
+// marked, a fill in the match list, and the checked orders cancelled.
+#include "panes/reports/QuickReportPane.h"
+
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/muTradeConstants.h"
+#include "outside/muUtil/StrUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "panes/QuickReportPaneWnd.h"
+#include "panes/reports/QuickReportModeData.h"
+#include "panes/reports/QuickReportPaneImpl.h"
+#include "panes/reports/QuickReportProvider.h"
+#include "panes/reports/TradeReportPane.h"
+#include "platform/core/PtrArray.h"
+#include "platform/test/desktop/PostedMessages.h"
+#include "platform/user/ModalResponder.h"
+#include "tests/trade/editions/HoldingViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace {
+
+class CTestQuickReportPane : public CQuickReportPaneWnd {
+public:
+    CQuickReportModeData* GetQuickReportModeData() override { return &m_data; }
+    CQuickReportModeData m_data;
+};
+
+class QuickReportPaneTest : public CHoldingViewTest {
+protected:
+    void SetUp() override
+    {
+        CHoldingViewTest::SetUp();
+        // A Monday in session, Taipei time, the market standing still.
+        ASSERT_TRUE(SimParseLocalMinute("202612281000", &m_nOpen));
+        m_session.Sim().Market().SetClock(m_nOpen, 0);
+        LogIn();
+    }
+    void TearDown() override
+    {
+        if (m_pPane != nullptr)
+            m_pPane->DestroyWindow();
+        CHoldingViewTest::TearDown();
+    }
+
+    CQuickReportPane* OpenPane(int nLayout)
+    {
+        m_pPane = new CTestQuickReportPane;
+        m_pPane->m_data.SetLayout(nLayout);
+        EXPECT_TRUE(m_pPane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1100, 400), &m_host, 1));
+        m_pPane->InitialUpdate();
+        return m_pPane->GetReportPage();
+    }
+
+    // A board-lot buy of 2330 sent: at price 1 it works, at the market's
+    // price it fills.
+    void SendBuy(bool bMarket, int nQuantity = 1000)
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount(kAccount);
+        order.SetSide('B');
+        order.SetSymbol("2330.TW");
+        order.SetQuantity(nQuantity);
+        order.SetPriceType(bMarket ? 4 : 0);
+        order.SetPrice(bMarket ? 0 : 1);
+        order.SetTimeInForce('R');
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = -1;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
+    }
+
+    static int RowCount(CXTPReportControl& list) { return list.GetRows()->GetCount(); }
+
+    bool PumpUntil(const std::function<bool()>& done, int nSeconds = 10)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            PumpUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+
+    // The trading server's notices handed on to the dialog, as the frame
+    // manager's trade side does; the kinds handed on.
+    std::vector<int> ForwardNotices(CWnd* pDialog)
+    {
+        std::vector<int> kinds;
+        for (const MSG& msg : zultest::TakePosted(m_hHost, ZK_WM_NOTIFY)) {
+            BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+            int nKind = -1;
+            if (!ZKGetNotify(msg.lParam, record, &nKind))
+                continue;
+            kinds.push_back(nKind);
+            pDialog->SendMessage(MUT_WM_TRADE_NOTIFY, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
+        }
+        return kinds;
+    }
+
+    CTestQuickReportPane* m_pPane = nullptr;
+    LONGLONG m_nOpen = 0;
+};
+
+} // namespace
+
+TEST_F(QuickReportPaneTest, AQueryListsTheAccountsOrdersAndAReportedOrderComesOnTopMarked)
+{
+    SendBuy(false);
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr) << "layout 0 shows the report dialog";
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    EXPECT_GE(pImpl->GetAccountBox().GetCount(), 1);
+    EXPECT_EQ(pImpl->GetAccountBox().GetCount(), static_cast<int>(pImpl->GetAccounts().size()));
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; })) << RowCount(orders);
+    EXPECT_TRUE(orders.IsVirtualMode());
+    EXPECT_TRUE(orders.IsWindowVisible());
+    EXPECT_FALSE(pImpl->GetMatchList().IsWindowVisible());
+    const COrder first = pImpl->GetOrderProvider()->GetOrder(0);
+    EXPECT_EQ(std::string(first.GetSymbol()), "2330.TW");
+    EXPECT_EQ(first.GetQuantity(), 1000);
+    EXPECT_TRUE(pImpl->IsRowMarked(&orders, orders.GetRows()->GetAt(0))) << "the first answer marks its newest row";
+
+    // A second order, reported by the watcher, goes on top and is marked.
+    pDlg->SendMessage(WM_TIMER, QUICKREPORT_TIMER_ORDERMARK);
+    EXPECT_FALSE(pImpl->IsRowMarked(&orders, orders.GetRows()->GetAt(0))) << "the mark ends with its timer";
+    m_session.Sim().Market().SetClock(m_nOpen + 60000, 0);
+    SendBuy(false, 2000);
+    std::vector<int> kinds;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (int nKind : ForwardNotices(pDlg))
+            kinds.push_back(nKind);
+        return RowCount(orders) == 2;
+    })) << "the report of the new order reaches the list";
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), ZK_NOTIFY_ORDERS), kinds.end());
+    EXPECT_EQ(pImpl->GetOrderProvider()->GetOrder(0).GetQuantity(), 2000) << "the new order is on top";
+    EXPECT_FALSE(pImpl->GetOrderProvider()->IsRowChecked(0)) << "and unchecked";
+    EXPECT_TRUE(pImpl->IsRowMarked(&orders, orders.GetRows()->GetAt(0)));
+    EXPECT_FALSE(pImpl->IsRowMarked(&orders, orders.GetRows()->GetAt(1)));
+    PumpUntilIdle();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report");
+}
+
+TEST_F(QuickReportPaneTest, TheMatchLayoutListsTheFillsAndTheCheckedOrdersAreCancelled)
+{
+    SendBuy(true);
+    CQuickReportPane* pDlg = OpenPane(1);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    CMutReportCtrl& matches = pImpl->GetMatchList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(matches) >= 1; })) << "the fill of the market order";
+    EXPECT_TRUE(matches.IsWindowVisible());
+    EXPECT_EQ(pImpl->GetMatchProvider()->GetOrder(0).m_nMatchQty, 1000);
+    m_pPane->DestroyWindow();
+    m_pPane = nullptr;
+
+    SendBuy(false);
+    pDlg = OpenPane(0);
+    pImpl = pDlg->GetImpl();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 2; }));
+    CQuickReportProvider* pProvider = pImpl->GetOrderProvider();
+    const int nWorking = pProvider->GetOrder(0).m_nStatusCode == 10 ? 0 : 1;
+    ASSERT_EQ(pProvider->GetOrder(nWorking).m_nStatusCode, 10);
+    // Only the working order can be cancelled, so only it takes the check.
+    pProvider->SetChecks(TRUE, TRUE);
+    EXPECT_TRUE(pProvider->IsRowChecked(nWorking));
+    EXPECT_FALSE(pProvider->IsRowChecked(1 - nWorking)) << "a filled order has no check";
+    pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(QUICKREPORT_ID_BATCH, BN_CLICKED), 0);
+    ASSERT_TRUE(PumpUntil([&] {
+        for (int i = 0; i < RowCount(orders); ++i)
+            if (pImpl->GetOrderProvider()->GetOrder(i).m_nStatusCode == 30)
+                return true;
+        return false;
+    })) << "the pane queries again and shows the order cancelled";
+}
+
+TEST_F(QuickReportPaneTest, TheTradeReportPaneShowsBothListsSideBySide)
+{
+    SendBuy(true);
+    SendBuy(false);
+    CTradeReportPane report(nullptr);
+    report.GetSettings().SetLayout(2);
+    ASSERT_TRUE(report.Create(&m_host));
+    report.MoveWindow(0, 0, 1100, 300);
+    report.ShowWindow(SW_SHOW);
+    report.SetServiceState(DealMgr()->GetActServiceTSID(), TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(report.GetGrid(0)) == 2 && RowCount(report.GetGrid(1)) >= 1; }));
+    EXPECT_TRUE(report.IsAcross());
+    CRect rcOrders;
+    CRect rcMatches;
+    report.GetGrid(0).GetWindowRect(&rcOrders);
+    report.GetGrid(1).GetWindowRect(&rcMatches);
+    EXPECT_LE(rcOrders.right, rcMatches.left);
+    EXPECT_EQ(rcOrders.Width(), rcMatches.Width()) << "fixed halves";
+    PumpUntilIdle();
+    SaveWindowPng(report.GetSafeHwnd(), "panes/reports/trade-report");
+    report.DestroyWindow();
+}
+
+TEST_F(QuickReportPaneTest, BroadcastsAndLoginNoticesDecideWhenThePaneQueriesOrEmpties)
+{
+    SendBuy(false);
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; }));
+    // Each query makes the order list's request anew; the one held here
+    // keeps its address from being taken by the next.
+    CTSPtr<ITSRequest> last = pImpl->OrderRequest();
+    // Its own broadcast and another kind's ask for nothing.
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(pDlg->GetSafeHwnd()), 1);
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hHost), 2);
+    EXPECT_EQ(pImpl->OrderRequest().Get(), last.Get());
+    // Another pane's query of stocks, and one without parameters, query again.
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hHost), 1);
+    EXPECT_NE(pImpl->OrderRequest().Get(), last.Get());
+    last = pImpl->OrderRequest();
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, 0, 0);
+    EXPECT_NE(pImpl->OrderRequest().Get(), last.Get());
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; }));
+
+    // Login code 3 with another tag is ignored; "0 " empties the accounts.
+    BYTE login[ZK_NOTIFY_RECORD_SIZE] = {};
+    ZKPPutInt(login, 72, 17);
+    ZKPPutText(login, 76, 64, "0 " + DealMgr()->GetActServiceTSID());
+    EXPECT_EQ(pDlg->SendMessage(MUT_WM_LOGIN_NOTIFY, 3, reinterpret_cast<LPARAM>(login)), 0);
+    EXPECT_GT(pImpl->GetAccountBox().GetCount(), 0);
+    ZKPPutInt(login, 72, 18);
+    EXPECT_EQ(pDlg->SendMessage(MUT_WM_LOGIN_NOTIFY, 3, reinterpret_cast<LPARAM>(login)), 1);
+    EXPECT_EQ(pImpl->GetAccountBox().GetCount(), 0);
+    EXPECT_EQ(RowCount(orders), 0) << "the lists are emptied";
+    // Code 8, connected: the service's accounts again and a query.
+    BYTE service[ZK_NOTIFY_RECORD_SIZE] = {};
+    ZKPPutText(service, 0, 32, DealMgr()->GetActServiceTSID());
+    ZKPPutInt(service, 32, 1);
+    EXPECT_EQ(pDlg->SendMessage(MUT_WM_LOGIN_NOTIFY, 8, reinterpret_cast<LPARAM>(service)), 1);
+    EXPECT_GT(pImpl->GetAccountBox().GetCount(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; }));
+    BYTE empty[ZK_NOTIFY_RECORD_SIZE] = {};
+    EXPECT_EQ(pDlg->SendMessage(MUT_WM_LOGIN_NOTIFY, 8, reinterpret_cast<LPARAM>(empty)), 0);
+    // Enter and Escape keep the pane.
+    pDlg->SendMessage(WM_COMMAND, IDOK);
+    pDlg->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_TRUE(::IsWindow(pDlg->GetSafeHwnd()));
+}
+
+TEST_F(QuickReportPaneTest, AHeaderSortOrdersTheRowsAndUnsortedReturnsToTheAnswersOrder)
+{
+    SendBuy(false, 3000);
+    SendBuy(false, 1000);
+    SendBuy(false, 2000);
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 3; }));
+    CQuickReportProvider* pProvider = pImpl->GetOrderProvider();
+    const auto quantities = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < RowCount(orders); ++i)
+            shown.push_back(pProvider->GetOrder(i).GetQuantity());
+        return shown;
+    };
+    const std::vector<int> answered = quantities();
+    CXTPReportColumn* pQuantity = orders.GetColumns()->Find(8);
+    ASSERT_NE(pQuantity, nullptr);
+    NMHDR header {};
+    header.hwndFrom = orders.GetSafeHwnd();
+    header.idFrom = QUICKREPORT_ID_ORDERS;
+    header.code = static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED);
+    const auto sortBy = [&](CXTPReportColumn* pColumn, BOOL bIncreasing) {
+        orders.GetColumns()->SetSortColumn(pColumn, bIncreasing);
+        pDlg->SendMessage(QUICKREPORT_WM_HEADERCMD, reinterpret_cast<WPARAM>(pColumn), 0);
+        pDlg->SendMessage(WM_NOTIFY, QUICKREPORT_ID_ORDERS, reinterpret_cast<LPARAM>(&header));
+    };
+    sortBy(pQuantity, TRUE);
+    EXPECT_EQ(quantities(), (std::vector<int> {1000, 2000, 3000}));
+    sortBy(pQuantity, FALSE);
+    EXPECT_EQ(quantities(), (std::vector<int> {3000, 2000, 1000}));
+    orders.GetColumns()->GetSortOrder()->Clear();
+    pDlg->SendMessage(WM_NOTIFY, QUICKREPORT_ID_ORDERS, reinterpret_cast<LPARAM>(&header));
+    EXPECT_EQ(quantities(), answered) << "no sort column: the answer's order";
+}
+
+TEST_F(QuickReportPaneTest, TheCheckMenuSetsTheChecksAndABatchWithNoneCheckedSaysSo)
+{
+    SendBuy(false);
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(pImpl->GetOrderList()) == 1; }));
+    CQuickReportProvider* pProvider = pImpl->GetOrderProvider();
+    const auto choose = [&](UINT nCommand) {
+        CScopedModalResponder menu([&](const CModalRequest& request, INT_PTR* pResult) {
+            *pResult = static_cast<INT_PTR>(nCommand);
+            return request.kind == ZUL_MODAL_MENU;
+        });
+        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(QUICKREPORT_ID_CHECKMENU, BN_CLICKED), 0);
+    };
+    choose(58232);
+    EXPECT_TRUE(pProvider->IsRowChecked(0)) << "check all";
+    EXPECT_EQ(pImpl->GetCheckAll(), 1);
+    choose(58231);
+    EXPECT_FALSE(pProvider->IsRowChecked(0)) << "the sells only: the buy is cleared";
+    choose(58230);
+    EXPECT_TRUE(pProvider->IsRowChecked(0)) << "the buys";
+    choose(58233);
+    EXPECT_FALSE(pProvider->IsRowChecked(0)) << "none";
+    EXPECT_EQ(pImpl->GetCheckAll(), 0);
+    choose(58232);
+    pDlg->SendMessage(WM_COMMAND, QUICKREPORT_CMD_RELAYOUT, 0);
+    EXPECT_EQ(pImpl->GetCheckAll(), 0) << "a new layout resets the header toggle";
+    pDlg->SendMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(pImpl->GetOrderList()) == 1; }));
+    pProvider = pImpl->GetOrderProvider();
+    EXPECT_FALSE(pProvider->IsRowChecked(0));
+
+    CBrokerSimTradeSession::Boxes().clear();
+    pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(QUICKREPORT_ID_BATCH, BN_CLICKED), 0);
+    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(37462)));
+    PumpUntilIdle();
+    EXPECT_EQ(pProvider->GetOrder(0).m_nStatusCode, 10) << "nothing was cancelled";
+}

@@ -1,0 +1,108 @@
+// The trade workspace's order query views over the brokerage test service's
+// desk: the securities accounts' orders listed, the checked working order
+// cancelled from the action button, and the futures and options view
+// querying its own accounts.
+#include "trade/queryviews/ViewRAVStockQueryOrder.h"
+
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/PtrArray.h"
+#include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/queryviews/edition/ViewRAVTFXQueryOrder.h"
+#include "trade/records/StockTradeRec.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+class ViewRAVStockQueryOrderTest : public CHoldingViewTest {
+protected:
+    void SetUp() override
+    {
+        CHoldingViewTest::SetUp();
+        LONGLONG nOpen = 0;
+        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
+        m_session.Sim().Market().SetClock(nOpen, 0);
+        LogIn();
+    }
+    void SendBuy(bool bMarket)
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount(kAccount);
+        order.SetSide('B');
+        order.SetSymbol("2330.TW");
+        order.SetQuantity(1000);
+        order.SetPriceType(bMarket ? 4 : 0);
+        order.SetPrice(bMarket ? 0 : 1);
+        order.SetTimeInForce('R');
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = -1;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
+    }
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            PumpUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    static COrder* OrderAt(CXTPReportControl* pReport, int nRow)
+    {
+        auto* pRecord = dynamic_cast<CStockTradeRec*>(pReport->GetRecords()->GetAt(nRow));
+        return pRecord != nullptr ? pRecord->GetOrder() : nullptr;
+    }
+};
+
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, TodaysOrdersAreListedAndTheCheckedOneIsCancelled)
+{
+    SendBuy(true);
+    SendBuy(false);
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    CMutReportCtrl* pReport = pView->GetReport();
+    ASSERT_TRUE(WaitForRows(pReport, 2));
+    int nWorking = -1;
+    for (int i = 0; i < 2; ++i)
+        if (OrderAt(pReport, i)->m_nStatusCode == 10)
+            nWorking = i;
+    ASSERT_GE(nWorking, 0);
+    PumpUntilIdle();
+    SaveWindowPng(pView->GetSafeHwnd(), "trade/query-order");
+    pReport->SetItemCheck(pReport->GetRecords()->GetAt(nWorking), pView->GetCheckItem(), TRUE);
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(QUERYVIEW_ACTION_ID, BN_CLICKED), 0);
+    EXPECT_TRUE(PumpUntil([&] {
+        for (int i = 0; i < pReport->GetRecords()->GetCount(); ++i)
+            if (COrder* pOrder = OrderAt(pReport, i); pOrder != nullptr && pOrder->m_nStatusCode == 30)
+                return true;
+        return false;
+    })) << "the view queries again and shows the order cancelled";
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, TheFuturesAndOptionsViewTakesOnlyItsAccounts)
+{
+    auto* pView = CreateView<CViewRAVTFXQueryOrder>();
+    PumpUntilIdle();
+    CComboBox* pCombo = pView->GetAccountCombo();
+    ASSERT_NE(pCombo, nullptr);
+    EXPECT_GT(pCombo->GetCount(), 0);
+    TSAccountRecord stock;
+    stock.m_nType = 1;
+    TSAccountRecord futures;
+    futures.m_nType = 2;
+    EXPECT_FALSE(pView->AcceptAccount(&stock));
+    EXPECT_TRUE(pView->AcceptAccount(&futures));
+    EXPECT_EQ(pView->GetReport()->GetColumns()->GetCount(), 17);
+    SaveWindowPng(pView->GetSafeHwnd(), "trade/query-order-futopt");
+    pView->DestroyWindow();
+}

@@ -1,0 +1,200 @@
+#include "trade/queryviews/ViewQueryOrderList.h"
+
+#include "app/muApp.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muUtil/StrUtil.h"
+#include "panes/reports/QuickReportColumns.h"
+#include "panes/reports/QuickReportPaneImpl.h"
+#include "panes/reports/QuickReportRow.h"
+#include "trade/editions/HoldingQuery.h"
+#include "trade/editions/ViewNotices.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CViewQueryOrderList, CViewQuery)
+
+BEGIN_MESSAGE_MAP(CViewQueryOrderList, CViewQuery)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_CBN_SELCHANGE(VIEWTITLE_COMBO_ID, OnAccountSelected)
+END_MESSAGE_MAP()
+
+namespace {
+const int kOrderDataKind = 1;
+const int kStockQueryKind = 4;
+const int kFutOptQueryKind = 8;
+const UINT kNothingChecked = 37462;
+}
+
+CViewQueryOrderList::CViewQueryOrderList(UINT nIDTemplate, int nKind) : CViewQuery(nIDTemplate), m_nKind(nKind)
+{
+    m_bPooledKeys = TRUE;
+}
+
+CViewQueryOrderList::~CViewQueryOrderList() = default;
+
+int CViewQueryOrderList::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CViewQuery::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    StockMgr()->AddNotifyWnd(m_hWnd);
+    ClearContent();
+    const CQuickReportColumnTable table = QuickReportColumns(m_nKind, FALSE);
+    InitReportColumns(m_pReport, table.pColumns, table.nCount);
+    m_pReport->Populate();
+    return 0;
+}
+
+void CViewQueryOrderList::OnDestroy()
+{
+    StockMgr()->RemoveNotifyWnd(m_hWnd);
+    ClearContent();
+    CViewQuery::OnDestroy();
+}
+
+int CViewQueryOrderList::GetCheckItem() const
+{
+    return m_nKind == CQuickReportPaneImpl::KIND_STOCK ? 2 : 1;
+}
+
+BOOL CViewQueryOrderList::AcceptAccount(const TSAccountRecord* pAccount)
+{
+    return pAccount != nullptr && CQuickReportPaneImpl::KindAcceptsType(m_nKind, pAccount->m_nType);
+}
+
+void CViewQueryOrderList::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
+{
+    CViewQuery::OnTradeConnChanged(pszTSID, bConnected);
+    ClearContent();
+}
+
+void CViewQueryOrderList::EnableControls(BOOL bEnable)
+{
+    for (UINT nID : {static_cast<UINT>(VIEWTITLE_QUERY_ID), static_cast<UINT>(QUERYVIEW_ACTION_ID)})
+        if (CWnd* pControl = GetDlgItem(nID))
+            pControl->EnableWindow(bEnable);
+}
+
+void CViewQueryOrderList::Query()
+{
+    CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID);
+    if (pQuery != nullptr && !pQuery->IsWindowEnabled()) {
+        SetRequeryPending(TRUE);
+        return;
+    }
+    CComboBox* pCombo = GetAccountCombo();
+    if (SetAccountIndex(pCombo != nullptr ? pCombo->GetCurSel() : -1, TRUE))
+        SendQuery();
+}
+
+BOOL CViewQueryOrderList::MakeRequest()
+{
+    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
+    if (!object || GetCurAccountData() == nullptr)
+        return FALSE;
+    CTSPtr<ITSRequest> request;
+    if (m_nKind == CQuickReportPaneImpl::KIND_STOCK) {
+        ZKP_QUERY_INFO info;
+        info.nDate = GetActiveTradeDate(0);
+        info.nTradeType = kStockQueryKind;
+        info.nFlag = IsUserQuery() ? 0 : 1;
+        if (ZKPRequest_QueryAll(object.Get(), &request, &info) == 0)
+            return FALSE;
+    } else {
+        ZKP_TFX_QUERY_INFO info;
+        info.nDate = 1;
+        info.nTradeType = kFutOptQueryKind;
+        info.nFlag = IsUserQuery() ? 0 : 1;
+        if (ZKPRequest_TFXQueryAll(object.Get(), &request, &info) == 0)
+            return FALSE;
+    }
+    return request && StartViewRequest(*this, request);
+}
+
+void CViewQueryOrderList::AddRow(COrder* pOrder)
+{
+    const TSAccountRecord* pAccount = GetCurAccountData();
+    if (pAccount != nullptr) {
+        pOrder->m_strAccountName = pAccount->GetDisplayName();
+        pOrder->m_strAccountText3 = pAccount->m_strKey;
+    }
+    pOrder->SetTSID(DealMgr()->GetActServiceTSID());
+    const CQuickReportColumnTable table = QuickReportColumns(m_nKind, FALSE);
+    m_pReport->AddRecord(new CQuickReportRow(m_nKind, FALSE, table.nCount, GetCheckItem(), GetCheckItem() + 1, nullptr, pOrder));
+}
+
+BOOL CViewQueryOrderList::HandleResult(ITSResult* pResult)
+{
+    ClearContent();
+    if (m_nKind == CQuickReportPaneImpl::KIND_STOCK) {
+        CTSPtr<ITSResultQueryOrder> orders;
+        if (ZKPResult_QueryAll(pResult, &orders) == 0 || !orders)
+            return FALSE;
+        for (int i = 0; i < orders->GetCount(); ++i)
+            if (auto order = std::make_unique<COrder>(); order->ImportQueryResData(orders->GetRecord(i)))
+                AddRow(order.release());
+    } else {
+        CTSPtr<ITSResultTFXQueryOrder> orders;
+        if (ZKPResult_TFXQueryAll(pResult, &orders) == 0 || !orders)
+            return FALSE;
+        for (int i = 0; i < orders->GetCount(); ++i)
+            if (auto order = std::make_unique<COrder>(); order->ImportQueryFutOptData(orders->GetRecord(i)))
+                AddRow(order.release());
+    }
+    SetTitleWithTime(pResult->GetTime());
+    m_pReport->Populate();
+    m_pReport->AdjustColumnWidths(TRUE, std::make_pair(-1, 10));
+    return TRUE;
+}
+
+CViewActionKey CViewQueryOrderList::GetCommandActionKey()
+{
+    return {QUICKREPORT_CMD_CANCEL, TRUE};
+}
+
+int CViewQueryOrderList::ConfirmAction(int, CViewOrderSet& set)
+{
+    if (!set.orders.empty())
+        return VIEWACTION_CONFIRMED;
+    ShowMessageStr(this, CStrUtil::LoadResourceString(kNothingChecked), MB_OK);
+    return VIEWACTION_NOTHING_SELECTED;
+}
+
+CViewBuildResult CViewQueryOrderList::BuildOrders(int, CViewOrderSet& set)
+{
+    CViewBuildResult built;
+    built.orders = set.orders;
+    built.nCode = VIEWACTION_BUILT;
+    return built;
+}
+
+void CViewQueryOrderList::OnAccountSelected()
+{
+    OnAccountChange();
+    PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+}
+
+BOOL CViewQueryOrderList::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
+        CViewQuery::OnCommand(wParam, lParam);
+        SetUserQuery(TRUE);
+        Query();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == QUERYVIEW_ACTION_ID) {
+        RunCommandAction(GetCheckItem());
+        Query();
+        return TRUE;
+    }
+    return CViewQuery::OnCommand(wParam, lParam);
+}
+
+LRESULT CViewQueryOrderList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const AccountViewNotices notices {kOrderDataKind, [this] { Query(); }, [](LPCTSTR) {}};
+    LRESULT lResult = 0;
+    if (HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult))
+        return lResult;
+    return CViewQuery::WindowProc(message, wParam, lParam);
+}

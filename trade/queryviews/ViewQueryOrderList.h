@@ -1,0 +1,46 @@
+// CViewQueryOrderList: the query views' order list: today's orders of the
+// selected account of a kind (stock, or futures and options) queried from
+// the trading proxy, a row each with its check and 刪/改 cells, the checked
+// orders cancelled by the action button (754), and a new query after every
+// order and fill the trading server reports.
+#pragma once
+
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "trade/views/ViewQuery.h"
+
+#define QUERYVIEW_ACTION_ID 754
+
+class CViewQueryOrderList : public CViewQuery {
+    DECLARE_DYNAMIC(CViewQueryOrderList)
+public:
+    ~CViewQueryOrderList() override;
+
+    void Query();
+    BOOL MakeRequest() override;
+    BOOL HandleResult(ITSResult* pResult) override;
+    BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    void EnableControls(BOOL bEnable) override;
+    // The item of the check column.
+    int GetCheckItem() const;
+
+protected:
+    // nKind 0 stock, 1 futures and options.
+    CViewQueryOrderList(UINT nIDTemplate, int nKind);
+
+    CViewActionKey GetCommandActionKey() override;
+    // The checked orders go as they are; none checked says so.
+    int ConfirmAction(int nActionID, CViewOrderSet& set) override;
+    CViewBuildResult BuildOrders(int nActionID, CViewOrderSet& set) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnAccountSelected();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void AddRow(COrder* pOrder);
+
+    int m_nKind;
+};
