@@ -39,7 +39,6 @@
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
 #include "servers/MsgInboxDlg.h"
-#include "servers/MusUpdates.h"
 
 #include <algorithm>
 #include <atomic>
@@ -124,9 +123,9 @@ BOOL EndsWithLastWindow(BOOL bExiting)
 {
     if (MUSApCount(CmuApp::GetAppId()) <= 1)
         return TRUE;
-    if (bExiting && !GetMusUpdates()->IsClosePending()) {
+    if (bExiting && !GetMgrMus()->IsClosePending()) {
         s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr - other applications still run: the exit waits for them");
-        GetMusUpdates()->StartCloseWait();
+        GetMgrMus()->StartCloseWait();
     }
     return FALSE;
 }

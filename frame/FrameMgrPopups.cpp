@@ -21,7 +21,6 @@
 #include "outside/muTrade/Order.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
-#include "servers/MusUpdates.h"
 #include "servers/UpdateMgr.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/WebLink.h"
@@ -318,7 +317,7 @@ void CFrameMgr::OnSystemPopupClick(CXTPPopupItem* pItem)
         if (nSequence == 0)
             break;
         GetAppSettings()->GetSetSysMsgSeq(static_cast<int>(nSequence));
-        GetMusUpdates()->MessageConfirm();
+        GetMgrMus()->MessageConfirm();
         CString strUrl = m_PopupInfo.m_strLinkParam;
         strUrl.Replace("@TSID", GetMgrZK()->GetServiceID(0));
         if (IsWebLink(strUrl))

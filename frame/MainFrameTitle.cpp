@@ -6,7 +6,6 @@
 #include "pages/views/muView.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
-#include "servers/OtherAccountLogin.h"
 #include "trade/workspace/MutView.h"
 
 #include <iterator>
@@ -131,7 +130,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     // 11069: the futures and options login of the active trade service.
     if (nID == kFutOptLoginCommand) {
-        LoginOtherAccountEx(GetMgrZK());
+        GetMgrZK()->LoginOtherAccountEx();
         return TRUE;
     }
     // Refresh: every window below the active page view takes it.

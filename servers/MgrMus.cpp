@@ -23,7 +23,6 @@
 #include "servers/MgrZn.h"
 #include "servers/MsgInboxDlg.h"
 #include "servers/MusServerList.h"
-#include "servers/MusUpdates.h"
 #include "trade/PasswordChangeDlg.h"
 
 #include <pugixml.hpp>
@@ -251,7 +250,7 @@ BOOL CMgrMus::InitPos(CWnd* pFrame)
     m_nClientID = MUSGetNewID(AppId());
     if (!MUSRegister(AppId(), m_nClientID))
         return FALSE;
-    GetMusUpdates()->SetClientID(m_nClientID);
+    SetClientID(m_nClientID);
     TakeServerList();
     int nLast = static_cast<int>(GetUserRegConfig()->LoadInt("Setting", "LastHostIdx", 0));
     if (nLast >= 0 && nLast < m_nServerCount && RecordBackup(GetServerRecord(nLast)) == 0)
@@ -309,7 +308,7 @@ BOOL CMgrMus::TermPre()
             WriteAuthList(list.pszName, pRecords, nCount);
         delete[] pRecords;
     }
-    GetMusUpdates()->StopCloseWait();
+    StopCloseWait();
     MUSLogout(NULL);
     MUSPFini();
     return CMgrBase::TermPre();

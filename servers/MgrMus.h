@@ -7,8 +7,9 @@
 #include "frame/GuardedInt.h"
 #include "outside/MUSProxy/MUSUpdateItem.h"
 #include "servers/MgrBase.h"
+#include "servers/MusUpdates.h"
 
-class CMgrMus : public CMgrBase {
+class CMgrMus : public CMgrBase, public CMusUpdates {
 public:
     CMgrMus();
     ~CMgrMus() override;

@@ -18,7 +18,6 @@
 #include "quotedata/StockMgr.h"
 #include "servers/AppList.h"
 #include "servers/MgrZn.h"
-#include "servers/MusUpdates.h"
 #include "tools/HistScheduleDlg.h"
 #include "trade/WebLink.h"
 
@@ -110,14 +109,14 @@ LRESULT CMgrMus::OnDataNotify(WPARAM wParam, LPARAM lParam)
         return 0;
     case MUS_NOTIFY_CONFIG:
         s_log(kLogServerMessage).Write("Mus Notify: Differnet Config");
-        return GetMusUpdates()->DiffConfig();
+        return DiffConfig();
     case MUS_NOTIFY_VERSION:
         s_log(kLogServerMessage).Write("Mus Notify: Differnet Version");
         DiffVersion();
         return 0;
     case MUS_NOTIFY_MESSAGE:
         s_log(kLogServerMessage).Write("Mus Notify: Differnet Message");
-        return GetMusUpdates()->DiffMessage();
+        return DiffMessage();
     case MUS_NOTIFY_OFFLINE:
         s_log(kLogServerMessage).Write("Mus Notify: Offline");
         if (pFrame != NULL)
@@ -176,10 +175,10 @@ BOOL CMgrMus::OnServerCommand(const BYTE* pRecord)
             nCommand = entry.nCommand;
     switch (nCode) {
     case kCommandCloseWaitEnd:
-        GetMusUpdates()->StopCloseWait();
+        StopCloseWait();
         break;
     case kCommandCloseWaitAsk:
-        GetMusUpdates()->AskCloseWait();
+        AskCloseWait();
         break;
     case kCommandLoginDialog:
         if (pFrame != NULL && !pFrame->IsLoginDlgActive(TRUE) && !pFrame->IsRunningModal() && GetConnState() == 0)

@@ -114,6 +114,11 @@ public:
     // The certificate records of the service's trade types; a required
     // certificate must pass its plug-in's state check.
     BOOL SetupCA(int nIndex);
+    // The same for the first account of kind nType alone; TRUE.
+    BOOL SetupTypeCA(int nIndex, int nType);
+    // Command 7002 to the active service's certificate plug-in, for its trade
+    // identity; FALSE for any other command or without a plug-in.
+    BOOL CAPluginCommand(int nCmd, CString strArg);
     // Both flags are set anew from the record of nType.
     BOOL ProcessCAInfo(ITSObject* pObject, int nType, BOOL* pbRequire, BOOL* pbCheck);
     // nType -1: the first record of types 1 to 3. The state and, for states
@@ -146,6 +151,10 @@ public:
     // Main-window command 6422: the active service logged in again under
     // another account of the same brokerage.
     BOOL LoginOtherAccount();
+    // Command 11069, the futures and options login of the user's account;
+    // FALSE when another modal dialog is open, without an active service,
+    // its configuration or the frame manager.
+    BOOL LoginOtherAccountEx();
     BOOL GetWebLoginPath(CString& strUrl);
     BOOL GetExtraValue(CString strName, CString& strValue);
     BOOL GetLastServer(CString& strServer, CString& strPath, int nIndex, BOOL bUseRegistry);

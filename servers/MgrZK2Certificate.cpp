@@ -15,6 +15,7 @@
 #include "trade/CertCheckDlg.h"
 #include "trade/MenuKORCAHandler.h"
 #include "trade/RUVServiceInfo.h"
+#include "trade/RUVUidList.h"
 #include "trade/TradeNoticeDlg.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ const UINT IDS_CA_INSTALL_QUESTION = 38241;
 const UINT IDS_CA_CHECK_FAILED = 38242;
 const UINT IDS_TRADE_TYPE_FIRST = 37497;
 const int kCANoticeSlots = 3;
+// The one plug-in command the frame manager hands on.
+const int kCAPluginSignCommand = 7002;
 
 CString LoadCAText(UINT nID)
 {
@@ -74,6 +77,26 @@ BOOL OpenCertificatePage(const CString& strTSID)
     return handler.OpenCAUrl(strUrl, strTSID);
 }
 
+// nType -1: the first record of types 1 to 3.
+BOOL FindCARecord(ITSObject* pObject, int nType, ZKP_CA_INFO* pCA)
+{
+    if (nType != -1)
+        return pObject->GetCAInfo(nType, pCA);
+    for (int nTry = 1; nTry <= 3; ++nTry)
+        if (pObject->GetCAInfo(nTry, pCA))
+            return TRUE;
+    return FALSE;
+}
+
+// The record's plug-in, initialised; NULL without one that starts.
+ICAPlugin* StartCAPlugin(const ZKP_CA_INFO& ca)
+{
+    if (ca.szCLSID[0] == '\0')
+        return NULL;
+    ICAPlugin* pPlugin = ZKPGetCAObject(ca.szCLSID);
+    return pPlugin != NULL && pPlugin->Init(ca.szParam) ? pPlugin : NULL;
+}
+
 } // namespace
 
 CString CMgrZK2::GetActiveTSID() const
@@ -108,6 +131,59 @@ BOOL CMgrZK2::SetupCA(int nIndex)
     return bRequire ? CheckCAStatus(-1) : TRUE;
 }
 
+BOOL CMgrZK2::SetupTypeCA(int nIndex, int nType)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject)
+        return FALSE;
+    BOOL bRequire = FALSE;
+    BOOL bCheck = FALSE;
+    const int nAccounts = pObject->GetAccountCount();
+    for (int i = 0; i < nAccounts; ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        if (!pObject->GetAccount(i, &account)) {
+            s_log(MULOG_LEVEL_ERROR).Write("SetupTypeCA Get Account Info Fail");
+            continue;
+        }
+        const int nKind = ZKPGetInt(account.data, ZKP_ACC_KIND_OFFSET);
+        SecretWipe(&account, sizeof account);
+        if (nKind != nType)
+            continue;
+        ProcessCAInfo(pObject.Get(), nType, &bRequire, &bCheck);
+        break;
+    }
+    if (bCheck && GetSafeHwnd() != NULL)
+        PostMessage(WM_ZK2_CADIALOG, MAKEWPARAM(nIndex, 1), 0);
+    if (bRequire)
+        CheckCAStatus(nType);
+    return TRUE;
+}
+
+BOOL CMgrZK2::CAPluginCommand(int nCmd, CString strArg)
+{
+    if (nCmd != kCAPluginSignCommand)
+        return FALSE;
+    const CString strTSID = GetActiveTSID();
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(strTSID);
+    RUVUidInfo* pIdentity = GetRUVUidList()->Find(strTSID);
+    if (!pObject || pIdentity == NULL)
+        return FALSE;
+    ZKP_CA_INFO ca {};
+    const BOOL bFound = FindCARecord(pObject.Get(), -1, &ca);
+    ICAPlugin* pPlugin = bFound ? StartCAPlugin(ca) : NULL;
+    SecretWipe(&ca, sizeof ca);
+    if (pPlugin == NULL)
+        return FALSE;
+    ZKP_CAREQUEST request {};
+    request.nCommand = 0;
+    ZKPPutText(request.szText1, sizeof request.szText1, pIdentity->GetUID());
+    ZKPPutText(request.szText2, sizeof request.szText2, strArg);
+    request.nValue = 1;
+    const BOOL bAccepted = pPlugin->Request(&request);
+    SecretWipe(&request, sizeof request);
+    return bAccepted;
+}
+
 BOOL CMgrZK2::ProcessCAInfo(ITSObject* pObject, int nType, BOOL* pbRequire, BOOL* pbCheck)
 {
     *pbRequire = FALSE;
@@ -132,23 +208,15 @@ BOOL CMgrZK2::QueryCAStatus(int* pnState, int nType, CString& strCert)
     if (!pObject || pnState == NULL)
         return FALSE;
     ZKP_CA_INFO ca {};
-    BOOL bFound = FALSE;
-    if (nType == -1) {
-        for (int nTry = 1; nTry <= 3 && !bFound; ++nTry)
-            bFound = pObject->GetCAInfo(nTry, &ca);
-    } else {
-        bFound = pObject->GetCAInfo(nType, &ca);
-    }
+    const BOOL bFound = FindCARecord(pObject.Get(), nType, &ca);
     ZKP_CAREQUEST request {};
     auto done = [&ca, &request](BOOL bResult) {
         SecretWipe(&ca, sizeof ca);
         SecretWipe(&request, sizeof request);
         return bResult;
     };
-    if (!bFound || ca.szCLSID[0] == '\0')
-        return done(FALSE);
-    ICAPlugin* pPlugin = ZKPGetCAObject(ca.szCLSID);
-    if (pPlugin == NULL || !pPlugin->Init(ca.szParam))
+    ICAPlugin* pPlugin = bFound ? StartCAPlugin(ca) : NULL;
+    if (pPlugin == NULL)
         return done(FALSE);
     int nSetting = 0;
     if (!DealMgr()->GetCASetting(strTSID, nSetting))

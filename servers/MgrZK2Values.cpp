@@ -92,10 +92,10 @@ BOOL CMgrZK2::LoginOtherAccount()
     return TRUE;
 }
 
-BOOL LoginOtherAccountEx(CMgrZK2* pTrade)
+BOOL CMgrZK2::LoginOtherAccountEx()
 {
     CModalGuard guard;
-    if (pTrade == NULL || !CModalGuard::CanShowModal(GetMainFrameOf(NULL)))
+    if (!CModalGuard::CanShowModal(GetMainFrameOf(NULL)))
         return FALSE;
     CTSPtr<ITSConfig> pConfig = OtherAccountConfig();
     if (!pConfig)
@@ -106,7 +106,7 @@ BOOL LoginOtherAccountEx(CMgrZK2* pTrade)
     if (GetFrameMgr() == NULL)
         return FALSE;
     if (muDoModal(&dlg) == IDOK)
-        CheckOtherAccountPassword(pTrade);
+        CheckOtherAccountPassword(this);
     return TRUE;
 }
 

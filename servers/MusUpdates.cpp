@@ -143,12 +143,6 @@ CMusUpdates::~CMusUpdates()
     StopCloseWait();
 }
 
-CMusUpdates* GetMusUpdates()
-{
-    static CMusUpdates s_updates;
-    return &s_updates;
-}
-
 LRESULT CMusUpdates::DiffMessage()
 {
     CUpdateItems updates;

@@ -1,7 +1,8 @@
 // What the login server changes while the user is logged in, as the login
 // module's notification handler runs it: new server messages, configuration
 // files to fetch, the confirmed message, and the wait for the other programs
-// that use the login client before the program ends.
+// that use the login client before the program ends. The login module
+// (CMgrMus) is one.
 #pragma once
 
 #include "platform/afx.h"
@@ -57,5 +58,3 @@ private:
     std::thread m_closeWait;
 };
 
-// The one of the login module.
-CMusUpdates* GetMusUpdates();

@@ -13,6 +13,3 @@ class CMgrZK2;
 CTSPtr<ITSConfig> OtherAccountConfig();
 // After the login: the forced password change of the account logged in.
 void CheckOtherAccountPassword(CMgrZK2* pTrade);
-// Command 11069; FALSE when another modal dialog is open, without an active
-// service, its configuration or the frame manager.
-BOOL LoginOtherAccountEx(CMgrZK2* pTrade);

@@ -52,6 +52,8 @@ BOOL CZKSimCAPlugin::Request(ZKP_CAREQUEST* pRequest)
         ZKPPutText(pRequest->szText2, sizeof pRequest->szText2, SequenceNumber(strText1));
         return TRUE;
     }
+    case ZKP_CA_CMD_IDENTITY:
+        return !strText1.IsEmpty();
     case ZKP_CA_CMD_SIGN: {
         CString strSignature = Signature(strText1, strText2);
         if (strSignature.IsEmpty())

@@ -2,7 +2,8 @@
 // certificate, answers its state with the certificate's sequence number and
 // signs with HMAC-SHA256 under the signer key. Commands: 4 the state of the
 // signer in the first text (the sequence number replaces the second text);
-// 1 signs the second text under the key in the first text.
+// 1 signs the second text under the key in the first text; 0 takes the
+// identity in the first text and its argument in the second.
 #pragma once
 
 #include "outside/ZKProxy2/CAPlugin.h"
@@ -12,6 +13,7 @@
 #include <mutex>
 
 #define ZKP_SIM_CA_CLSID "{5A4B5032-5349-4D43-4150-4C5547494E31}"
+#define ZKP_CA_CMD_IDENTITY 0
 #define ZKP_CA_CMD_SIGN 1
 #define ZKP_CA_CMD_STATE 4
 // The state of a valid certificate.

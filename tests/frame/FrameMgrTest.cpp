@@ -13,7 +13,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/MUSProxy/MUSSession.h"
-#include "servers/MusUpdates.h"
+#include "servers/MgrMus.h"
 #include "platform/core/Clock.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
@@ -373,15 +373,15 @@ TEST_F(FrameMgrAppTest, AnExitWaitsForTheOtherProgramsOfTheLoginClient)
     pMgr->ExitUnattended();
     WaitUntil([pMgr] { return pMgr->GetMainFrameCount() == 0; });
     EXPECT_EQ(GetFrameMgr(), pMgr) << "the program waits";
-    EXPECT_TRUE(GetMusUpdates()->IsClosePending());
+    EXPECT_TRUE(GetMgrMus()->IsClosePending());
     {
         std::lock_guard<std::mutex> guard(session.m_lock);
         session.m_clients.erase("OTHER");
     }
     WaitUntil([] { return GetFrameMgr() == NULL; });
     EXPECT_EQ(GetFrameMgr(), nullptr);
-    GetMusUpdates()->StopCloseWait();
-    EXPECT_FALSE(GetMusUpdates()->IsClosePending());
+    GetMgrMus()->StopCloseWait();
+    EXPECT_FALSE(GetMgrMus()->IsClosePending());
     session.m_clients = clients;
     EndProgram();
 }

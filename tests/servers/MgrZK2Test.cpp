@@ -497,6 +497,40 @@ TEST_F(MgrZK2Test, TheCertificateStateDecidesTheCheck)
     EXPECT_NE(Log().find("CheckCAStatus fail."), std::string::npos);
 }
 
+// One trade type's certificate alone is checked; the plug-in takes only its
+// sign command, for the service's trade identity.
+TEST_F(MgrZK2Test, OneTradeTypesCertificateAndThePluginsSignCommand)
+{
+    CScopedModalResponder responder([](const CModalRequest& request, INT_PTR* result) {
+        if (request.kind != ZUL_MODAL_MESSAGEBOX)
+            return false;
+        *result = IDCANCEL;
+        return true;
+    });
+    CFakeTSObject* pObject = m_mgr.AddFakeService("S0");
+    ZKP_ACCOUNT_INFO account {};
+    ZKPPutInt(account.data, ZKP_ACC_KIND_OFFSET, 2);
+    pObject->AddAccount(&account);
+    const ZKP_CA_INFO ca = SimCARecord(2, "CN=TYPE");
+    pObject->SetCAInfo(&ca);
+    CZKSimCAPlugin::Get().SetState("CN=TYPE", -3);
+    m_mgr.SetLastError("");
+    EXPECT_TRUE(m_mgr.SetupTypeCA(0, 5));
+    EXPECT_EQ(m_mgr.GetLastError(), CString());
+    EXPECT_TRUE(m_mgr.SetupTypeCA(0, 2));
+    EXPECT_EQ(m_mgr.GetLastError(), Text(38239));
+    CZKSimCAPlugin::Get().SetState("CN=TYPE", 1);
+
+    RUVUidInfo* pIdentity = GetRUVUidList()->AddIfMissing(m_mgr.GetServiceID(0));
+    ASSERT_NE(pIdentity, nullptr);
+    pIdentity->m_strCurUID = "";
+    EXPECT_FALSE(m_mgr.CAPluginCommand(7002, "ARG"));
+    pIdentity->m_strCurUID = "U1";
+    EXPECT_TRUE(m_mgr.CAPluginCommand(7002, "ARG"));
+    EXPECT_FALSE(m_mgr.CAPluginCommand(7001, "ARG"));
+    GetRUVUidList()->RemoveAll();
+}
+
 // The login hands its certificate records to the trading object; a required
 // certificate the plug-in refuses stops the login, one with a signer and an
 // initial sign string asks for the certificate dialog.

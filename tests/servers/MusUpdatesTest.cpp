@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override
     {
-        GetMusUpdates()->StopCloseWait();
+        GetMgrMus()->StopCloseWait();
         if (::IsWindow(m_hWndMgr)) {
             ClosePopup();
             m_pMgr->DestroyWindow();
@@ -337,17 +337,17 @@ TEST_F(MusUpdatesTest, TheCloseWaitEndsOnCodeOneOrWhenNoOtherProgramIsLeft)
 {
     CMUSSession& session = CMUSSession::Get();
     session.m_clients = {{"ZULKOR", 1}, {"OTHER", 2}};
-    GetMusUpdates()->SetClientID(1);
-    ASSERT_TRUE(GetMusUpdates()->StartCloseWait());
-    EXPECT_TRUE(GetMusUpdates()->IsCloseWaiting());
-    EXPECT_TRUE(GetMusUpdates()->IsClosePending());
+    GetMgrMus()->SetClientID(1);
+    ASSERT_TRUE(GetMgrMus()->StartCloseWait());
+    EXPECT_TRUE(GetMgrMus()->IsCloseWaiting());
+    EXPECT_TRUE(GetMgrMus()->IsClosePending());
     DropNotices();
     Command(1, "");
-    EXPECT_FALSE(GetMusUpdates()->IsCloseWaiting());
-    EXPECT_FALSE(GetMusUpdates()->IsClosePending());
+    EXPECT_FALSE(GetMgrMus()->IsCloseWaiting());
+    EXPECT_FALSE(GetMgrMus()->IsClosePending());
 
     session.m_clients = {{"ZULKOR", 1}};
-    ASSERT_TRUE(GetMusUpdates()->StartCloseWait());
+    ASSERT_TRUE(GetMgrMus()->StartCloseWait());
     MSG msg;
     bool bClosed = false;
     for (int i = 0; i < 200 && !bClosed; ++i) {
@@ -356,8 +356,8 @@ TEST_F(MusUpdatesTest, TheCloseWaitEndsOnCodeOneOrWhenNoOtherProgramIsLeft)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(bClosed);
-    GetMusUpdates()->StopCloseWait();
-    EXPECT_FALSE(GetMusUpdates()->IsClosePending());
+    GetMgrMus()->StopCloseWait();
+    EXPECT_FALSE(GetMgrMus()->IsClosePending());
 }
 
 // The stand-in's configuration file comes from the test brokerage's files

@@ -1,11 +1,10 @@
-#include "servers/OtherAccountLogin.h"
+#include "servers/MgrZK2.h"
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/util/ModalGuard.h"
 #include "html/AppSettings.h"
 #include "platform/user/ModalResponder.h"
-#include "servers/MgrZK2.h"
 #include "tests/frame/SimTradeDesktop.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +40,7 @@ TEST_F(OtherAccountLoginTest, TheFuturesLoginOpensWithTheUsersAccount)
         *result = IDCANCEL;
         return true;
     });
-    EXPECT_TRUE(LoginOtherAccountEx(GetMgrZK()));
+    EXPECT_TRUE(GetMgrZK()->LoginOtherAccountEx());
     EXPECT_EQ(nDialogs, 1);
     EXPECT_EQ(strAccount, "F0012345");
     EXPECT_FALSE(bEditable);
@@ -52,8 +51,7 @@ TEST_F(OtherAccountLoginTest, TheFuturesLoginOpensWithTheUsersAccount)
             *result = IDOK;
             return true;
         });
-        EXPECT_FALSE(LoginOtherAccountEx(GetMgrZK()));
+        EXPECT_FALSE(GetMgrZK()->LoginOtherAccountEx());
     }
     EXPECT_EQ(nDialogs, 1);
-    EXPECT_FALSE(LoginOtherAccountEx(NULL));
 }
