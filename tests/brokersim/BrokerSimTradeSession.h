@@ -98,6 +98,11 @@ public:
             ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, pszPassword);
             object->AddAccount(&account);
         }
+        for (int nType = 1; nType <= 3; ++nType) {
+            ZKP_CA_INFO ca {};
+            if (login->GetCAInfo(nType, &ca))
+                object->SetCAInfo(&ca);
+        }
         object->SetState(2);
         return ZKP_LOGIN_OK;
     }
