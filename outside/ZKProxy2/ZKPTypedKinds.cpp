@@ -1,6 +1,5 @@
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 
-#include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKGatewayRequest.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "platform/core/CodePage.h"
@@ -12,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-const CMULog s_log;
 
 // Fields of the connector's holding records: type, symbol, the 24 share
 // counts in the record's own order, then the name.
@@ -27,18 +24,42 @@ CString Field(const CStringArray& fields, int nField)
     return nField < fields.GetSize() ? fields[nField] : CString();
 }
 
-BOOL ReadRecord(const CStringArray& fields, ZKP_HOLDING& record)
+// A holding from the fields that hold its type, symbol, first of nQtyCount
+// share counts and name; the counts after them stay 0.
+BOOL ReadHolding(const CStringArray& fields, ZKP_HOLDING& record, int nTypeField, int nSymbolField,
+    int nFirstQtyField, int nQtyCount, int nNameField)
 {
-    CString symbol = Field(fields, s_nHoldingSymbolField);
+    CString symbol = Field(fields, nSymbolField);
     if (symbol.IsEmpty())
         return FALSE;
     memset(&record, 0, sizeof record);
-    ZKPPutInt(record.data, ZKP_HOLDING_TYPE_OFFSET, atoi(Field(fields, s_nHoldingTypeField)));
+    ZKPPutInt(record.data, ZKP_HOLDING_TYPE_OFFSET, atoi(Field(fields, nTypeField)));
     ZKPPutText(record.data, ZKP_HOLDING_SYMBOL_OFFSET, ZKP_HOLDING_SYMBOL_SIZE, symbol);
-    for (int i = 0; i < ZKP_HOLDING_QTY_COUNT; ++i)
-        ZKPPutInt(record.data, ZKP_HOLDING_QTY_OFFSET + 4 * i, atoi(Field(fields, s_nHoldingFirstQtyField + i)));
-    ZKPPutText(record.data, ZKP_HOLDING_NAME_OFFSET, ZKP_HOLDING_NAME_SIZE, Field(fields, s_nHoldingNameField));
+    for (int i = 0; i < nQtyCount; ++i)
+        ZKPPutInt(record.data, ZKP_HOLDING_QTY_OFFSET + 4 * i, atoi(Field(fields, nFirstQtyField + i)));
+    ZKPPutText(record.data, ZKP_HOLDING_NAME_OFFSET, ZKP_HOLDING_NAME_SIZE, Field(fields, nNameField));
     return TRUE;
+}
+
+BOOL ReadRecord(const CStringArray& fields, ZKP_HOLDING& record)
+{
+    return ReadHolding(fields, record, s_nHoldingTypeField, s_nHoldingSymbolField, s_nHoldingFirstQtyField,
+        ZKP_HOLDING_QTY_COUNT, s_nHoldingNameField);
+}
+
+// Fields of the connector's Hong Kong holding records: symbol, the cash
+// block's six counts in the record's order, currency, name and trade type.
+const int s_nHKSymbolField = 0;
+const int s_nHKFirstQtyField = 1;
+const int s_nHKQtyCount = 6;
+const int s_nHKNameField = 8;
+const int s_nHKTypeField = 9;
+
+// A Hong Kong account holds cash shares only: the other blocks stay 0.
+BOOL ReadHKHolding(const CStringArray& fields, ZKP_HOLDING& record)
+{
+    return ReadHolding(fields, record, s_nHKTypeField, s_nHKSymbolField, s_nHKFirstQtyField, s_nHKQtyCount,
+        s_nHKNameField);
 }
 
 // Fields of the connector's full open-interest records.
@@ -228,10 +249,10 @@ public:
         return &m_records[nIndex];
     }
 
-    void Add(const CStringArray& fields)
+    void Add(const CStringArray& fields, BOOL (*pRead)(const CStringArray&, Record&) = &ReadRecord)
     {
         Record record {};
-        m_valid.push_back(ReadRecord(fields, record));
+        m_valid.push_back(pRead(fields, record));
         m_records.push_back(record);
     }
     void AddQuota(pugi::xml_node data)
@@ -246,8 +267,7 @@ private:
     std::vector<bool> m_valid;
 };
 
-// The request of a kind; a kind without a page is refused by the proxy
-// itself, as the connector refuses an unknown one.
+// The request of a kind, to its page at the service.
 template <class Info>
 int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, int nKind, int nMarket, int nSubCmd)
 {
@@ -256,12 +276,6 @@ int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, 
         return 0;
     const Info info = *pInfo;
     *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind, nMarket, nSubCmd, info](CZKTSRequest& request) {
-        if (nMarket == 0) {
-            s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest kind %d: the service has no page for it", nKind);
-            CZKTSResult* pResult = new CZKTSResult(nKind, nSubCmd);
-            pResult->SetOutcome(ZKP_ERROR_REFUSED, "8003", "The service does not offer this query.");
-            return pResult;
-        }
         TSCertificate certificate;
         TSParamRows rows;
         FillRow(info, rows.AddRow());
@@ -277,6 +291,20 @@ void AddRecords(ITSResult& result, CZKTypedResult<Record>& typed)
     for (int i = 0; i < result.GetRecordCount(); ++i)
         if (result.GetRecord(i, fields))
             typed.Add(fields);
+}
+
+// The Hong Kong holdings come in their page's own fields.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_HOLDING>& typed)
+{
+    int nKind = 0;
+    result.GetKind(&nKind, NULL);
+    BOOL (*pRead)(const CStringArray&, ZKP_HOLDING&) = &ReadRecord;
+    if (nKind == ZKP_REQ_HKQUERYHOLDING)
+        pRead = &ReadHKHolding;
+    CStringArray fields;
+    for (int i = 0; i < result.GetRecordCount(); ++i)
+        if (result.GetRecord(i, fields))
+            typed.Add(fields, pRead);
 }
 
 // A quota comes as the answer's information block.

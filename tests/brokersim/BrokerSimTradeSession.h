@@ -41,7 +41,8 @@ public:
         m_sim.SetKeyLines(lines);
         m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
         std::ofstream(m_home->File("Config/KOR.xml"))
-            << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><Encrypt>0</Encrypt>"
+            << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><HKStockServer>"
+            << m_sim.GetBaseUrl() << "</HKStockServer><Encrypt>0</Encrypt>"
             << "<TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
         std::ofstream(m_home->File("Config/TradeService.ini"))
             << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n" << strServiceValues;
