@@ -26,6 +26,7 @@
 #include "connector/XMLParser_efOrder.h"
 #include "connector/XMLParser_efPosition.h"
 #include "connector/XMLParser_efPosition2.h"
+#include "connector/XMLParser_eHKRtPosition.h"
 #include "connector/XMLParser_efQueryAll.h"
 
 namespace {
@@ -112,6 +113,10 @@ const FactoryRow kFutureRows[] = {
     { 46, &Create<CXMLParser_efQueryAll> },
 };
 
+const FactoryRow kHKRows[] = {
+    { 7, &Create<CXMLParser_eHKRtPosition> },
+};
+
 template <size_t N>
 BOOL AddEndpoint(const FactoryRow (&rows)[N], int nSub, CPtrArray& endpoints)
 {
@@ -147,13 +152,15 @@ BOOL CreateEndpoints(int nCapabilities, int nMarket, int nSub, CPtrArray& endpoi
 {
     if (!IsMarketAllowed(nCapabilities, nMarket))
         return FALSE;
-    // Hong Kong and cross-market pages come with their own endpoints; until
-    // then those markets refuse every sub-command.
+    // Cross-market pages come with their own endpoints; until then that
+    // market refuses every sub-command.
     try {
         if (nMarket == TS_MARKET_STOCK)
             return AddEndpoint(kStockRows, nSub, endpoints);
         if (nMarket == TS_MARKET_FUTURE)
             return AddEndpoint(kFutureRows, nSub, endpoints);
+        if (nMarket == TS_MARKET_HK)
+            return AddEndpoint(kHKRows, nSub, endpoints);
     } catch (...) {
         return FALSE;
     }

@@ -32,18 +32,42 @@ CString Field(const CStringArray& fields, int nField)
     return nField < fields.GetSize() ? fields[nField] : CString();
 }
 
-BOOL ReadRecord(const CStringArray& fields, ZKP_HOLDING& record)
+// A holding from the fields that hold its type, symbol, first of nQtyCount
+// share counts and name; the counts after them stay 0.
+BOOL ReadHolding(const CStringArray& fields, ZKP_HOLDING& record, int nTypeField, int nSymbolField,
+    int nFirstQtyField, int nQtyCount, int nNameField)
 {
-    CString symbol = Field(fields, s_nHoldingSymbolField);
+    CString symbol = Field(fields, nSymbolField);
     if (symbol.IsEmpty())
         return FALSE;
     memset(&record, 0, sizeof record);
-    ZKPPutInt(record.data, ZKP_HOLDING_TYPE_OFFSET, atoi(Field(fields, s_nHoldingTypeField)));
+    ZKPPutInt(record.data, ZKP_HOLDING_TYPE_OFFSET, atoi(Field(fields, nTypeField)));
     ZKPPutText(record.data, ZKP_HOLDING_SYMBOL_OFFSET, ZKP_HOLDING_SYMBOL_SIZE, symbol);
-    for (int i = 0; i < ZKP_HOLDING_QTY_COUNT; ++i)
-        ZKPPutInt(record.data, ZKP_HOLDING_QTY_OFFSET + 4 * i, atoi(Field(fields, s_nHoldingFirstQtyField + i)));
-    ZKPPutText(record.data, ZKP_HOLDING_NAME_OFFSET, ZKP_HOLDING_NAME_SIZE, Field(fields, s_nHoldingNameField));
+    for (int i = 0; i < nQtyCount; ++i)
+        ZKPPutInt(record.data, ZKP_HOLDING_QTY_OFFSET + 4 * i, atoi(Field(fields, nFirstQtyField + i)));
+    ZKPPutText(record.data, ZKP_HOLDING_NAME_OFFSET, ZKP_HOLDING_NAME_SIZE, Field(fields, nNameField));
     return TRUE;
+}
+
+BOOL ReadRecord(const CStringArray& fields, ZKP_HOLDING& record)
+{
+    return ReadHolding(fields, record, s_nHoldingTypeField, s_nHoldingSymbolField, s_nHoldingFirstQtyField,
+        ZKP_HOLDING_QTY_COUNT, s_nHoldingNameField);
+}
+
+// Fields of the connector's Hong Kong holding records: symbol, the cash
+// block's six counts in the record's order, currency, name and trade type.
+const int s_nHKSymbolField = 0;
+const int s_nHKFirstQtyField = 1;
+const int s_nHKQtyCount = 6;
+const int s_nHKNameField = 8;
+const int s_nHKTypeField = 9;
+
+// A Hong Kong account holds cash shares only: the other blocks stay 0.
+BOOL ReadHKHolding(const CStringArray& fields, ZKP_HOLDING& record)
+{
+    return ReadHolding(fields, record, s_nHKTypeField, s_nHKSymbolField, s_nHKFirstQtyField, s_nHKQtyCount,
+        s_nHKNameField);
 }
 
 // Fields of the connector's full open-interest records.
@@ -318,10 +342,11 @@ public:
         return &m_records[nIndex];
     }
 
-    void Add(const CStringArray& fields, const ZKP_FILTER_INFO* pFilter)
+    void Add(const CStringArray& fields, const ZKP_FILTER_INFO* pFilter,
+        BOOL (*pRead)(const CStringArray&, Record&) = &ReadRecord)
     {
         Record record {};
-        BOOL bValid = ReadRecord(fields, record);
+        BOOL bValid = pRead(fields, record);
         if (bValid && !Passes(record, pFilter))
             return;
         Keep(record, bValid);
@@ -431,6 +456,20 @@ void AddRecords(ITSResult& result, CZKTypedResult<Record>& typed, const ZKP_FILT
     for (int i = 0; i < result.GetRecordCount(); ++i)
         if (result.GetRecord(i, fields))
             typed.Add(fields, pFilter);
+}
+
+// The Hong Kong holdings come in their page's own fields.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_HOLDING>& typed, const ZKP_FILTER_INFO* pFilter)
+{
+    int nKind = 0;
+    result.GetKind(&nKind, NULL);
+    BOOL (*pRead)(const CStringArray&, ZKP_HOLDING&) = &ReadRecord;
+    if (nKind == ZKP_REQ_HKQUERYHOLDING)
+        pRead = &ReadHKHolding;
+    CStringArray fields;
+    for (int i = 0; i < result.GetRecordCount(); ++i)
+        if (result.GetRecord(i, fields))
+            typed.Add(fields, pFilter, pRead);
 }
 
 // A quota comes as the answer's information block.

@@ -251,7 +251,7 @@ typedef ITSResultTyped<ZKP_PURCHASE_REPLY_REC> ITSResultPurchase;
 // ROW(kind name, request kind, information, market, sub-command, result record)
 #define ZKP_TYPED_KINDS(ROW)                                                          \
     ROW(QueryHolding, ZKP_REQ_QUERYHOLDING, ZKP_QUERY_INFO2, 2, 6, ZKP_HOLDING)       \
-    ROW(HKQueryHolding, ZKP_REQ_HKQUERYHOLDING, ZKP_QUERY_INFO2, 0, 0, ZKP_HOLDING)   \
+    ROW(HKQueryHolding, ZKP_REQ_HKQUERYHOLDING, ZKP_QUERY_INFO2, 5, 7, ZKP_HOLDING)   \
     ROW(TFXQueryOI, ZKP_REQ_TFXQUERYOI, ZKP_TFX_QUERYOI_INFO, 4, 7, ZKP_FUTOI)        \
     ROW(TFXQueryOI2, ZKP_REQ_TFXQUERYOI2, ZKP_TFX_QUERYOI_INFO, 4, 43, ZKP_FUTOI)      \
     ROW(QueryMyHolding, ZKP_REQ_QUERYMYHOLDING, ZKP_QUERY_INFO2, 2, 18, ZKP_MYHOLDING) \

@@ -23,6 +23,8 @@ const char s_szDemoCertificatePrefix[] = "CA";
 // A first "MU" login makes its identity and two more of that id and a suffix.
 const char s_szDemoMultiPrefix[] = "MU";
 const char* const s_apszDemoMultiSuffixes[] = { "A", "B" };
+// A first "HK" login's identity has a Hong Kong securities account besides.
+const char s_szDemoHKPrefix[] = "HK";
 
 BOOL HasPrefix(LPCTSTR lpszText, const char* pszPrefix)
 {
@@ -98,7 +100,8 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
     const BOOL bDemoChange = HasPrefix(lpszID, s_szDemoChangePrefix);
     const BOOL bDemoCertificate = HasPrefix(lpszID, s_szDemoCertificatePrefix);
     const BOOL bDemoMulti = HasPrefix(lpszID, s_szDemoMultiPrefix);
-    if (!bServiceKnown || (pUser == NULL && (bDemoChange || bDemoCertificate || bDemoMulti))) {
+    const BOOL bDemoHK = HasPrefix(lpszID, s_szDemoHKPrefix);
+    if (!bServiceKnown || (pUser == NULL && (bDemoChange || bDemoCertificate || bDemoMulti || bDemoHK))) {
         std::vector<std::string> ids = { lpszID };
         for (const char* pszSuffix : s_apszDemoMultiSuffixes) {
             if (bDemoMulti && Find(users, lpszTSID, (std::string(lpszID) + pszSuffix).c_str()) == NULL)
@@ -118,6 +121,11 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
             account.m_nKind = ZKP_ACCKIND_FUTOPT;
             account.m_tradeID = "F" + id;
             user.m_accounts.push_back(account);
+            if (bDemoHK) {
+                account.m_nKind = ZKP_ACCKIND_HKSTOCK;
+                account.m_tradeID = "H" + id;
+                user.m_accounts.push_back(account);
+            }
             if (!SetPassword(user, lpszPassword)) {
                 m_strLastError = "The trade identity could not be created.";
                 return StoreError;

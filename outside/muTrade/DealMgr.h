@@ -24,6 +24,10 @@ class COrder;
 class CPtrArray;
 class CWnd;
 
+// RequestDoSign's option: a request that must be signed even where the
+// service asks no certificate.
+#define MUT_SIGN_REQUIRED 1
+
 // What SendOrder does with its orders.
 typedef int AUTH_OPTION;
 #define MUT_AUTH_NEW 0
@@ -162,6 +166,16 @@ public:
     // request kind character. FALSE without an object or record.
     BOOL BuildRequestAccInfo(ITSObject* pObject, ZKP_ACCOUNT_INFO* pInfo, LPCTSTR lpszTradeID, LPCTSTR lpszTradeKey,
         char cKind) const;
+    // Signs a request for the service's login lpszUID with the certificate
+    // the login gave the account kind (1 securities, 2 futures and options,
+    // 3 Hong Kong) or, when nCertType is not -1, that trade type: the
+    // login's sign string, signed by the brokerage's plug-in while it holds
+    // the certificate valid. A kind the service asks no certificate for
+    // sends unsigned unless nOption is MUT_SIGN_REQUIRED. FALSE means do not
+    // send: no such service or login, no plug-in, or a refused signature.
+    // pParent is the window the request is sent from.
+    BOOL RequestDoSign(LPCTSTR lpszTSID, LPCTSTR lpszUID, ITSRequest* pRequest, int nAccKind, CWnd* pParent,
+        int nCertType, int nOption) const;
     // Sends, cancels (MUT_AUTH_CANCEL, through the service's multi-cancel
     // page) or changes (MUT_AUTH_MODIFY) securities, futures and options
     // orders (COrder*) on the calling thread, each for its service (the

@@ -73,7 +73,7 @@ CBrokerSimBook::CBrokerSimBook(CBrokerSimMarket& market)
 bool CBrokerSimBook::Serves(const std::string& page)
 {
     return page == "eRtPosition.aspx" || page == "efPosition.aspx" || page == "eQuota.aspx"
-        || page == "efClosedPosition.aspx";
+        || page == "efClosedPosition.aspx" || page == "eHKRtPosition.aspx";
 }
 
 CBrokerSimBook::Holdings CBrokerSimBook::StartingBook()
@@ -219,6 +219,8 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
         data = "<Data>" + ContractsPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "eQuota.aspx")
         data = QuotaPage(request.Field("p0"));
+    else if (request.strPage == "eHKRtPosition.aspx")
+        data = "<Data>" + HKPositionsPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "efClosedPosition.aspx")
         data = "<Data>" + ClosedPage(request.Field("u0"), request.Field("p0"), request.Field("p1")) + "</Data>";
     else

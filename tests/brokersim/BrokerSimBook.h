@@ -1,7 +1,8 @@
 // CBrokerSimBook: the test service's account book. An account the service
 // has not seen starts from a fixed book of securities holdings and futures
 // and options positions; the positions pages answer a row per symbol, or
-// per contract and side, named and priced from the simulated market. The
+// per contract and side, named and priced from the simulated market; a
+// Hong Kong account's page a row per stock. The
 // desk's fills move it, and its closing fills are kept as closed positions.
 #pragma once
 
@@ -78,6 +79,10 @@ public:
     // An account's holdings, the starting book for one not seen yet.
     Holdings GetHoldings(const std::string& account);
     static Holdings StartingBook();
+    // What a Hong Kong account starts from: cash shares only.
+    static Holdings StartingHKBook();
+    // A Hong Kong account's holdings, its starting book for one not seen yet.
+    Holdings GetHKHoldings(const std::string& account);
     // The book new accounts start from from now on.
     void SetStartingBook(const Holdings& book);
     // A book as text, a holding a line: "SYMBOL FAMILY SHARES" with FAMILY
@@ -99,9 +104,11 @@ private:
     // Closed between the two dates (yyyymmdd), each bound left out when empty.
     std::string ClosedPage(const std::string& account, const std::string& from, const std::string& to);
     std::string QuotaPage(const std::string& symbol);
+    std::string HKPositionsPage(const std::string& account);
 
     CBrokerSimMarket& m_market;
     std::mutex m_mutex;
     Holdings m_startingBook = StartingBook();
     std::map<std::string, Account> m_accounts;
+    std::map<std::string, Holdings> m_hkAccounts;
 };

@@ -42,7 +42,8 @@ public:
         m_sim.SetKeyLines(lines);
         m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
         std::ofstream(m_home->File("Config/KOR.xml"))
-            << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><Encrypt>0</Encrypt>"
+            << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><HKStockServer>"
+            << m_sim.GetBaseUrl() << "</HKStockServer><Encrypt>0</Encrypt>"
             << "<TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
         std::ofstream(m_home->File("Config/TradeService.ini"))
             << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n"
@@ -99,6 +100,11 @@ public:
             login->GetAccount(i, &account);
             ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, pszPassword);
             object->AddAccount(&account);
+        }
+        for (int nType = 1; nType <= 3; ++nType) {
+            ZKP_CA_INFO ca {};
+            if (login->GetCAInfo(nType, &ca))
+                object->SetCAInfo(&ca);
         }
         object->SetState(2);
         return ZKP_LOGIN_OK;

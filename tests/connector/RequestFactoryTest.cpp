@@ -60,8 +60,10 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 2, 4, 9, NULL }, // the other futures queries are not built yet
         { 2, 4, 12, NULL },
         { 2, 4, 49, NULL },
-        { 31, 5, 1, NULL }, // Hong Kong and cross-market pages are not built yet
-        { 31, 5, 1, NULL },
+        { 16, 5, 7, "eHKRtPosition.aspx" },
+        { 15, 5, 7, NULL },
+        { 31, 5, 1, NULL }, // the other Hong Kong and the cross-market pages are not built yet
+        { 31, 5, 25, NULL },
         { 31, 6, 1, NULL },
         { 31, 0, 1, NULL },
         { 31, 7, 1, NULL },

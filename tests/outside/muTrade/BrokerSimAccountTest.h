@@ -31,11 +31,11 @@ protected:
         CHeadlessDesktop::TearDown();
     }
 
-    // The answer of a request sent for the account.
-    CTSPtr<ITSResult> Run(ITSRequest* pRequest)
+    // The answer of a request sent for the account (another of the login's).
+    CTSPtr<ITSResult> Run(ITSRequest* pRequest, const char* pszAccount = kAccount)
     {
         ZKP_ACCOUNT_INFO account {};
-        EXPECT_TRUE(DealMgr()->BuildRequestAccInfo(m_object.Get(), &account, kAccount, "9A95", '\0'));
+        EXPECT_TRUE(DealMgr()->BuildRequestAccInfo(m_object.Get(), &account, pszAccount, "9A95", '\0'));
         EXPECT_GE(pRequest->SetAccountInfo(&account), 0);
         EXPECT_GE(pRequest->CallSync(), 0);
         CTSPtr<ITSResult> result;

@@ -1,7 +1,8 @@
 // The holdings query of the trading proxy's typed kinds against the
 // brokerage test service's account book, through the real connector: the
-// starting book as holding records and as orders of the trade side, a kind
-// without a page refused, and an answer rebuilt from its raw text.
+// starting book as holding records and as orders of the trade side, other
+// kinds' answers not read as holdings, and an answer rebuilt from its raw
+// text.
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
@@ -79,16 +80,13 @@ TEST_F(StockHoldingImportTest, TheStartingBookComesBackAsSellOrdersWithTheirShar
     EXPECT_EQ(ZKPCreateResult(nKind, nSubKind, "no answer", &rebuilt), 0);
 }
 
-TEST_F(StockHoldingImportTest, AKindWithoutAPageIsRefusedAndOtherAnswersAreNotHoldings)
+TEST_F(StockHoldingImportTest, OtherAnswersAreNotHoldings)
 {
     ZKP_QUERY_INFO2 info { 20261229, 1 };
     CTSPtr<ITSRequest> request;
-    ASSERT_EQ(ZKPRequest_HKQueryHolding(m_object.Get(), &request, &info), 1);
-    const size_t nBefore = m_session.Sim().GetRequestCount();
+    ASSERT_EQ(ZKPRequest_QueryMyHolding(m_object.Get(), &request, &info), 1);
     CTSPtr<ITSResult> result = Run(request.Get());
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->GetResultCode(), ZKP_ERROR_REFUSED);
-    EXPECT_EQ(m_session.Sim().GetRequestCount(), nBefore) << "nothing reaches the service";
     CTSPtr<ITSResultHolding> holdings;
     EXPECT_EQ(ZKPResult_HKQueryHolding(result.Get(), &holdings), 0);
     EXPECT_EQ(ZKPResult_QueryHolding(result.Get(), &holdings), 0);
