@@ -153,15 +153,15 @@ CString GetOrderSideText(const COrder* pOrder, UINT nParts)
     if (pOrder == NULL)
         return CString();
     CString strText;
-    if (pOrder->GetOrderKind() == 16) {
+    if (pOrder->GetOrderType() == 16) {
         strText = LoadResString(48009) + LoadResString(48008);
     } else {
         if (nParts & kFlagKind)
-            strText += TextOf(pOrder->GetOrderKind() == 5 ? 37204 : pOrder->GetOrderKind() == 6 ? 37205 : 0);
+            strText += TextOf(pOrder->GetOrderType() == 5 ? 37204 : pOrder->GetOrderType() == 6 ? 37205 : 0);
         if (nParts & kFlagSide)
             strText += TextOf(StockSideID(pOrder->GetSide()));
         if (nParts & kFlagType)
-            strText += TypePart(StockTypeID(pOrder->GetOrderType()));
+            strText += TypePart(StockTypeID(pOrder->GetTradeType()));
     }
     if ((nParts & kFlagTimeInForce) && !DealMgr()->IsTradeSimType(0))
         strText += GetConditionName(pOrder->GetTimeInForce());

@@ -211,12 +211,12 @@ TEST(OrderTradeUtil, ReportRowSideTextsJoinTheWordsTheirPartsAsk)
     auto pApp = zultest::MakeLoadedApp();
     ASSERT_FALSE(LoadResString(37201).IsEmpty());
     COrder margin;
-    margin.SetOrderKind(5);
+    margin.SetOrderType(5);
     margin.SetSide('S');
-    margin.SetOrderType(11);
+    margin.SetTradeType(11);
     margin.SetTimeInForce('I');
     COrder dayTrade;
-    dayTrade.SetOrderKind(16);
+    dayTrade.SetOrderType(16);
     dayTrade.SetSide('B');
     COrder leg;
     leg.m_nOpenClose = 1;
