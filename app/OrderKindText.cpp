@@ -147,3 +147,45 @@ CString FormatOrderConditionText(const COrder* pOrder, TCHAR chSide, UINT nFlags
         strText += GetTimeInForceName(pOrder->GetTimeInForce());
     return strText;
 }
+
+CString GetOrderSideText(const COrder* pOrder, UINT nParts)
+{
+    if (pOrder == NULL)
+        return CString();
+    CString strText;
+    if (pOrder->GetOrderType() == 16) {
+        strText = LoadResString(48009) + LoadResString(48008);
+    } else {
+        if (nParts & kFlagKind)
+            strText += TextOf(pOrder->GetOrderType() == 5 ? 37204 : pOrder->GetOrderType() == 6 ? 37205 : 0);
+        if (nParts & kFlagSide)
+            strText += TextOf(StockSideID(pOrder->GetSide()));
+        if (nParts & kFlagType)
+            strText += TypePart(StockTypeID(pOrder->GetTradeType()));
+    }
+    if ((nParts & kFlagTimeInForce) && !DealMgr()->IsTradeSimType(0))
+        strText += GetConditionName(pOrder->GetTimeInForce());
+    return strText;
+}
+
+CString GetLegSideText(const COrder* pOrder, int nBS, UINT nParts)
+{
+    if (pOrder == NULL)
+        return CString();
+    CString strText;
+    if (nParts & kFlagKind) {
+        const int nEffect = pOrder->m_nOpenClose;
+        strText += TextOf(nEffect == 0 ? 50355 : nEffect == 1 ? 50356 : nEffect == 3 ? 50361 : 0);
+    }
+    if (nParts & kFlagSide)
+        strText += TextOf(StockSideID(static_cast<TCHAR>(nBS)));
+    if (nParts & kFlagType)
+        strText += GetConditionName(pOrder->GetTimeInForce());
+    return strText;
+}
+
+CString GetConditionName(int nCondition)
+{
+    return nCondition == 'F' || nCondition == 'I' || nCondition == 'R' ? GetTimeInForceName(static_cast<char>(nCondition))
+                                                                       : CString();
+}

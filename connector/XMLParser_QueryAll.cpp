@@ -11,6 +11,7 @@
 #include "outside/ZKProxy2/include/MirrorResult.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -206,14 +207,36 @@ int CXMLParser_QueryAll::CompareRows(const int*, pugi::xml_node first, pugi::xml
     return CompareCreateTimes(first, second);
 }
 
+namespace {
+
+// A row's "CreateTime" as SplitDateTime reads it, "yyyymmdd hhmmss" and
+// milliseconds or not, 0 and 0 when it is neither; read in place, since a
+// sort reads it n log n times.
+void CreateTimeKey(pugi::xml_node row, int* pDate, int* pTime)
+{
+    const char* pszText = row.attribute("CreateTime").value();
+    const size_t nLength = std::strlen(pszText);
+    *pDate = *pTime = 0;
+    if ((nLength != 15 && nLength != 18) || pszText[8] != ' ')
+        return;
+    char date[9];
+    char time[7];
+    std::memcpy(date, pszText, 8);
+    date[8] = '\0';
+    std::memcpy(time, pszText + 9, 6);
+    time[6] = '\0';
+    *pDate = std::atoi(date);
+    *pTime = std::atoi(time);
+}
+
+} // namespace
+
 int CXMLParser_QueryAll::CompareCreateTimes(pugi::xml_node first, pugi::xml_node second)
 {
-    CString date1, time1, date2, time2;
-    if (!SplitDateTime(first.attribute("CreateTime").value(), date1, time1))
-        date1 = time1 = "0";
-    if (!SplitDateTime(second.attribute("CreateTime").value(), date2, time2))
-        date2 = time2 = "0";
-    return CompareDateTime(std::atoi(date1), std::atoi(time1), std::atoi(date2), std::atoi(time2));
+    int nDate1, nTime1, nDate2, nTime2;
+    CreateTimeKey(first, &nDate1, &nTime1);
+    CreateTimeKey(second, &nDate2, &nTime2);
+    return CompareDateTime(nDate1, nTime1, nDate2, nTime2);
 }
 
 const FieldMapEntry* CXMLParser_QueryAll::DetailMap()

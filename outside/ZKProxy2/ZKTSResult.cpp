@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -60,17 +61,16 @@ void CZKTSResult::ReadXml(const CString& strBig5Xml)
     m_strTime = Utf8(data.child_value("ServerTime"));
     if (pugi::xml_node info = data.child("Info"))
         m_strData = ZulBig5ToUtf8(NodeXml(info));
+    // Sized once per record: a list's records have tens of fields each.
     for (pugi::xml_node record : data.child("Records").children("Record")) {
-        std::vector<CString> fields;
-        for (pugi::xml_attribute field : record.attributes()) {
-            const char* pszName = field.name();
-            if (pszName[0] != 'F')
-                continue;
-            size_t nIndex = static_cast<size_t>(atoi(pszName + 1));
-            if (nIndex >= fields.size())
-                fields.resize(nIndex + 1);
-            fields[nIndex] = Utf8(field.value());
-        }
+        size_t nFields = 0;
+        for (pugi::xml_attribute field : record.attributes())
+            if (field.name()[0] == 'F')
+                nFields = std::max(nFields, static_cast<size_t>(atoi(field.name() + 1)) + 1);
+        std::vector<CString> fields(nFields);
+        for (pugi::xml_attribute field : record.attributes())
+            if (field.name()[0] == 'F')
+                fields[static_cast<size_t>(atoi(field.name() + 1))] = Utf8(field.value());
         m_records.push_back(std::move(fields));
     }
 }

@@ -127,11 +127,14 @@ void StockCancelRow(const COrder& order, CStringArray& row)
 
 // The cells of a securities change: the cancellation's first eight, the
 // original, new and filled volumes, two cells the service fills, the
-// price, its type and the condition.
+// price, its type and the condition. The service takes the account from
+// the request; cell 0 says what changes: "2" the price, "1" the quantity
+// (an order whose m_nChangeQty asks for a new quantity).
 void StockModifyRow(const COrder& order, CStringArray& row)
 {
     StockCancelRow(order, row);
     row.SetSize(8);
+    row[0] = order.m_nChangeQty != 0 ? "1" : "2";
     for (const CString& cell : { RowVolume(order, order.m_nQty), RowVolume(order, order.m_nQty - order.m_nCancelQty),
              RowVolume(order, order.m_nMatchQty), CString(), CString(), PriceText(order.GetPrice()),
              Number(order.GetPriceType()), TimeInForceNumber(order.GetTimeInForce()) })
@@ -155,12 +158,14 @@ void FutOptCancelRow(const COrder& order, CStringArray& row)
 
 // The cells of a futures or options change: account, trade date, id,
 // number, original quantity, product letter, the new quantity, the filled
-// one, the order type.
+// one, the order type, then the price type and price, two cells the
+// service fills, and the condition.
 void FutOptModifyRow(const COrder& order, CStringArray& row)
 {
     for (const CString& cell : { order.GetAccount(), DateText(order.m_tTradeDate), CString(), order.GetOrderNo(),
              Number(order.m_nQty), ProductLetter(order), Number(order.m_nQty - order.m_nCancelQty), Number(order.m_nMatchQty),
-             Number(order.GetOrderType()) })
+             Number(order.GetOrderType()), Number(order.GetPriceType()), PriceText(order.GetPrice()), CString(), CString(),
+             TimeInForceNumber(order.GetTimeInForce()) })
         row.Add(cell);
 }
 

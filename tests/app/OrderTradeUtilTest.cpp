@@ -1,8 +1,10 @@
 #include "app/MuAgent.h"
+#include "app/MucMgr.h"
 #include "app/OrderKindText.h"
 #include "app/OrderTradeUtil.h"
 #include "app/TAIndicatorDefaults.h"
 #include "app/TradeLayoutKeys.h"
+#include "tests/app/LoadedApp.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/TradeBarStock.h"
@@ -202,4 +204,37 @@ TEST(OrderTradeUtil, OrderPriceOfZeroGoesAtTheMarketOnMarketOrderPages)
     EXPECT_FALSE(bMarket);
     COrder order;
     EXPECT_FALSE(NormalizeOrderPrice(&order, NULL, &bMarket));
+}
+
+TEST(OrderTradeUtil, ReportRowSideTextsJoinTheWordsTheirPartsAsk)
+{
+    auto pApp = zultest::MakeLoadedApp();
+    ASSERT_FALSE(LoadResString(37201).IsEmpty());
+    COrder margin;
+    margin.SetOrderType(5);
+    margin.SetSide('S');
+    margin.SetTradeType(11);
+    margin.SetTimeInForce('I');
+    COrder dayTrade;
+    dayTrade.SetOrderType(16);
+    dayTrade.SetSide('B');
+    COrder leg;
+    leg.m_nOpenClose = 1;
+    leg.SetTimeInForce('F');
+    const struct {
+        CString text;
+        CString expected;
+    } cases[] = {
+        { GetOrderSideText(&margin, 7), LoadResString(37204) + LoadResString(37202) + "(" + LoadResString(38085) + ")" },
+        { GetOrderSideText(&margin, 2), LoadResString(37202) },
+        { GetOrderSideText(&dayTrade, 7), LoadResString(48009) + LoadResString(48008) },
+        { GetLegSideText(&leg, 'B', 7), LoadResString(50356) + LoadResString(37201) + LoadResString(37282) },
+        { GetLegSideText(&leg, 'S', 2), LoadResString(37202) },
+        { GetConditionName('R'), LoadResString(37279) },
+        { GetConditionName(0), CString() },
+        { GetOrderSideText(NULL, 15), CString() },
+        { GetLegSideText(NULL, 'B', 7), CString() },
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        EXPECT_EQ(std::string(cases[i].text), std::string(cases[i].expected)) << i;
 }

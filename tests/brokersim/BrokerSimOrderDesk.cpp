@@ -76,7 +76,7 @@ namespace {
 const BrokerSimOrderLayout kLayouts[] = {
     { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1, -1, 4, 9, -1, 7, 8 },
     { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1, -1, 5, 10, -1, 8, 9 },
-    { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, -1, 6, 2, 3, -1, -1, -1, -1, -1, -1 },
+    { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, 10, 6, 2, 3, -1, -1, -1, -1, -1, -1 },
     { "efMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, -1, -1 },
     { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1, 1, 6, -1, 2, -1, 12 },
     { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1, 2, 7, -1, 3, -1, 13 },
@@ -361,11 +361,14 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
     order.nPlaced = m_market.Now();
     order.nSeen = order.nPlaced;
     CBrokerSimMarket::Symbol symbol;
-    // Only a two-sided order of one listed symbol can fill.
+    // Only a two-sided order of listed symbols can fill.
     if (m_market.Find(order.strSymbol, &symbol))
         order.strName = symbol.strName;
     AddAction(order, "0");
-    if (order.cSide != 0 && Cell(cells, layout.nSymbol2).empty() && m_market.Find(order.strSymbol, &symbol)) {
+    order.cSide2 = SideOf(order.strSide2);
+    CBrokerSimMarket::Symbol leg2;
+    const bool bLegs = order.strSymbol2.empty() || (order.bContract && order.cSide2 != 0 && m_market.Find(order.strSymbol2, &leg2));
+    if (order.cSide != 0 && bLegs && m_market.Find(order.strSymbol, &symbol)) {
         order.nUnitSize = bLots && !order.bContract ? 1000 : 1;
         order.bOption = symbol.nKind == SIM_KIND_OPTION;
         order.nUnits = std::strtoll(order.strOriginal.c_str(), nullptr, 10);
@@ -379,6 +382,10 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
 
 void CBrokerSimOrderDesk::TryFillOnArrival(Order& order)
 {
+    if (!order.strSymbol2.empty()) {
+        TryFillSpread(order, order.nPlaced);
+        return;
+    }
     double dLast = 0;
     if (!m_market.LastTrade(order.strSymbol, order.nPlaced, &dLast))
         return;
@@ -394,7 +401,9 @@ void CBrokerSimOrderDesk::FillResting()
             if (!IsWorking(order) || now <= order.nSeen)
                 continue;
             double dLast = 0;
-            if (order.bMarket) {
+            if (!order.strSymbol2.empty()) {
+                TryFillSpread(order, now);
+            } else if (order.bMarket) {
                 if (m_market.LastTrade(order.strSymbol, now, &dLast))
                     FillOrder(order, dLast);
             } else if (m_market.TradedThrough(order.strSymbol, order.nSeen, now, order.cSide == 'B', order.dLimit)) {
@@ -425,6 +434,28 @@ void CBrokerSimOrderDesk::AddAction(Order& order, const char* pszAction)
     order.actions.push_back(action);
 }
 
+bool CBrokerSimOrderDesk::TryFillSpread(Order& order, LONGLONG nAt)
+{
+    double dLeg1 = 0;
+    double dLeg2 = 0;
+    if (!m_market.LastTrade(order.strSymbol, nAt, &dLeg1) || !m_market.LastTrade(order.strSymbol2, nAt, &dLeg2))
+        return false;
+    const double dNet = (order.cSide == 'B' ? dLeg1 : -dLeg1) + (order.cSide2 == 'B' ? dLeg2 : -dLeg2);
+    if (!order.bMarket && dNet > order.dLimit + 1e-9)
+        return false;
+    const long long nUnits = order.nUnits;
+    FillOrder(order, dNet);
+    Fill& fill = order.fills.back();
+    char price[32];
+    std::snprintf(price, sizeof(price), "%.4f", dLeg1);
+    fill.strPrice = price;
+    std::snprintf(price, sizeof(price), "%.4f", dLeg2);
+    fill.strPrice2 = price;
+    m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dLeg1, order.nOffset);
+    m_book.FilledContract(order.strAccount, order.strSymbol2, order.cSide2, nUnits, dLeg2, order.nOffset);
+    return true;
+}
+
 void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice)
 {
     order.strMatched = std::to_string(order.nUnits);
@@ -451,10 +482,11 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice)
     order.fills.push_back(fill);
     AddAction(order, "9");
     order.actions.back().strPrice = price;
-    if (order.bContract)
-        m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, order.nUnits, dPrice, order.nOffset);
-    else
+    // A spread's legs are booked at their own prices by TryFillSpread.
+    if (!order.bContract)
         m_book.Filled(order.strAccount, order.strSymbol, order.family, order.cSide, order.nUnits * order.nUnitSize);
+    else if (order.strSymbol2.empty())
+        m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, order.nUnits, dPrice, order.nOffset);
     order.nUnits = 0;
 }
 
@@ -526,7 +558,7 @@ std::string CBrokerSimOrderDesk::FillsPage(const std::string& account) const
                 + BrokerSimAttribute("Offset", order.strOffset);
             if (!order.strSymbol2.empty())
                 rows += BrokerSimAttribute("CommID2", order.strSymbol2) + BrokerSimAttribute("BS2", SideLetter(order.strSide2))
-                    + BrokerSimAttribute("PriceMatch2", fill.strPrice) + BrokerSimAttribute("QtyMatch2", fill.strQty);
+                    + BrokerSimAttribute("PriceMatch2", fill.strPrice2) + BrokerSimAttribute("QtyMatch2", fill.strQty);
             rows += BrokerSimAttribute("OrderNo", order.strOrderNo) + BrokerSimAttribute("OID", order.strOID)
                 + BrokerSimAttribute("OMID", fill.strOMID) + BrokerSimAttribute("MatchTime", fill.strTime.substr(0, 6))
                 + BrokerSimAttribute("Fee", fill.strFee) + BrokerSimAttribute("Tax", fill.strTax)

@@ -53,7 +53,8 @@ public:
         std::string strOID;
         std::string strDate; // yyyymmdd
         std::string strTime; // hhmmssmmm
-        std::string strPrice;
+        std::string strPrice; // a spread's: its first leg's
+        std::string strPrice2; // a spread's second leg's
         std::string strQty;
         std::string strFee;
         std::string strTax;
@@ -89,6 +90,7 @@ public:
         bool bOption = false;
         CBrokerSimBook::Family family = CBrokerSimBook::Cash;
         char cSide = 'B';
+        char cSide2 = 0; // a spread's second leg
         bool bMarket = false;
         double dLimit = 0;
         long long nUnits = 0;
@@ -108,6 +110,9 @@ public:
 
 private:
     void FillOrder(Order& order, double dPrice);
+    // A spread's legs fill together at their last trades when their net
+    // price, bought legs less sold ones, is no more than the order's limit.
+    bool TryFillSpread(Order& order, LONGLONG nAt);
     void AddAction(Order& order, const char* pszAction);
     // yyyymmdd hhmmssmmm of the market's clock.
     std::string Stamp() const;

@@ -402,3 +402,38 @@ TEST_F(BrokerSimOrderDeskTest, TheOrderListsAnswerEachAccountsOrdersWithTheirAct
     const std::string futureFills = Post("efMatch.aspx", both, {});
     EXPECT_EQ(Attribute(futureFills, "OMID"), "M000002") << futureFills;
 }
+
+TEST_F(BrokerSimOrderDeskTest, AMarketableSpreadFillsBothLegsAtTheirLastTrades)
+{
+    const std::string first = m_market.NearFuture("FITX");
+    const std::string second = m_market.NearCall("TXO");
+    ASSERT_FALSE(second.empty());
+    const double dLeg1 = Last(first, m_nOpen);
+    const double dLeg2 = Last(second, m_nOpen);
+    // Both legs bought: the package costs their sum.
+    auto spread = [&](double dLimit) {
+        char limit[32];
+        std::snprintf(limit, sizeof(limit), "%.4f", dLimit);
+        return Post("efOrder.aspx", kFutures, { kFutures, "0", first, "B", "0", limit, "1", "0", "0", second, "B", "", "Z2" });
+    };
+    CBrokerSimBook::Positions start = m_book.GetPositions(kFutures);
+
+    std::string resting = spread(dLeg1 + dLeg2 - 1);
+    EXPECT_EQ(Attribute(resting, "Qmatched"), "0") << resting;
+    EXPECT_EQ(Post("efMatch.aspx", kFutures, {}).find("CommID2"), std::string::npos);
+
+    std::string filled = spread(dLeg1 + dLeg2);
+    EXPECT_EQ(Attribute(filled, "Qmatched"), "1") << filled;
+    CBrokerSimBook::Positions after = m_book.GetPositions(kFutures);
+    // Both legs open (offset 0).
+    EXPECT_EQ((after[{ first, 'B' }].nQty), (start[{ first, 'B' }].nQty) + 1);
+    EXPECT_EQ((after[{ second, 'B' }].nQty), (start[{ second, 'B' }].nQty) + 1);
+    EXPECT_EQ(m_book.GetHoldings(kFutures).count(first), 0u) << "no shares";
+    const std::string fills = Post("efMatch.aspx", kFutures, {});
+    const size_t at = fills.find("CommID2");
+    ASSERT_NE(at, std::string::npos) << fills;
+    const size_t row = fills.rfind("<Row", at);
+    EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch", row).c_str()), dLeg1);
+    EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch2", row).c_str()), dLeg2);
+    EXPECT_EQ(Attribute(fills, "BS2", row), "B");
+}

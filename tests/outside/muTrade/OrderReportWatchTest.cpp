@@ -52,6 +52,8 @@ protected:
         LONGLONG nOpen = 0;
         ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
         m_session.Sim().Market().SetClock(nOpen, 0);
+        // The simulated message server lives as long as the process.
+        ZKSimSetMsgRecords(ZKP_SIM_MSGID, kAccount, ZK_SIM_MSG_RECORD_SIZE, CStringArray());
         ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
         m_object = DealMgr()->GetTSObject();
         ASSERT_TRUE(m_object);

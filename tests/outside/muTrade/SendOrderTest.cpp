@@ -398,6 +398,42 @@ TEST_F(SendOrderTest, OrdersAreChangedAndCancelledOnTheDesk)
     EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
 }
 
+TEST_F(SendOrderTest, AChangeCarriesTheNewPriceAndSaysWhetherItMovesThePrice)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    struct {
+        COrder order;
+        const char* pszAccount;
+        double dNewPrice;
+        const char* pszShownPrice;
+    } cases[] = {
+        { FuturesOrder(), "F9801234", 23100, "23100" },
+        { StockOrder(), "9801234", 549, "549" },
+    };
+    for (auto& c : cases) {
+        COrder& order = c.order;
+        int nOut = 0;
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_NEW, &nOut, NULL)) << order.GetReplyText().GetString();
+        order.SetPrice(c.dNewPrice);
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_MODIFY, &nOut, NULL)) << order.GetReplyText().GetString();
+        const bool bStock = order.GetProductKind() == 0;
+        if (bStock) {
+            EXPECT_EQ(m_sim.GetLastRequest().Field("p0"), "2") << "a price change";
+        }
+        std::vector<CBrokerSimOrderDesk::Order> kept = m_sim.GetDeskOrders(c.pszAccount);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(std::atof(kept[0].strPrice.c_str()), c.dNewPrice) << c.pszShownPrice;
+
+        order.m_nChangeQty = -1;
+        order.m_nCancelQty = bStock ? 1000 : 1;
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_MODIFY, &nOut, NULL)) << order.GetReplyText().GetString();
+        if (bStock) {
+            EXPECT_EQ(m_sim.GetLastRequest().Field("p0"), "1") << "a quantity change";
+        }
+        EXPECT_EQ(m_sim.GetDeskOrders(c.pszAccount)[0].strCurrent, bStock ? "1" : "2");
+    }
+}
+
 TEST_F(SendOrderTest, RefusalsAreShownInOneBoxAndNothingIsTaken)
 {
     ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
