@@ -50,7 +50,8 @@ BOOL CStockAttr::IsPriceField(int field)
         (field >= MU_FIELD_BID1 && field < MU_FIELD_BID1 + MU_BOOK_LEVELS) ||
         (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS) ||
         (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST
-        || field == MU_FIELD_AVERAGE;
+        || field == MU_FIELD_AVERAGE || field == MU_FIELD_ODDLAST || field == MU_FIELD_ODDHIGH || field == MU_FIELD_ODDLOW
+        || field == MU_FIELD_ODDCHANGE;
 }
 
 BOOL CStockAttr::IsCharField(int field)
@@ -75,7 +76,7 @@ int CStockAttr::GetFieldString(int nFieldID, int nValue, CString& strText, int n
         strText = TimeText(nValue);
     } else if (nFieldID == MU_FIELD_ASKSIDESHARE) {
         strText = FixedPointText(nValue, 2, 2) + "%";
-    } else if (nFieldID == MU_FIELD_CHANGEPCT) {
+    } else if (nFieldID == MU_FIELD_CHANGEPCT || nFieldID == MU_FIELD_ODDCHANGEPCT) {
         // Hundredths: exactly the digits "%.2f" of value / 100.0 gives.
         strText = FixedPointText(nValue, 2, 2);
         if (nMode == 1 || nMode == 2)

@@ -146,6 +146,7 @@ void CStockKey::Reset()
     std::fill(m_fields.begin(), m_fields.end(), MU_NOVALUE);
     m_ticks.clear();
     m_minutes.clear();
+    m_oddFold = COddLotFold();
     m_lists.clear();
     m_dbTables.clear();
     m_nBidSide = 0;
@@ -321,7 +322,7 @@ double CStockKey::GetDoubleFieldString(int nFieldID, CString& strText) const
         return static_cast<double>(MU_NOVALUE);
     if (IsPriceField(nFieldID))
         return static_cast<double>(value) / GetScale();
-    if (nFieldID == MU_FIELD_CHANGEPCT || nFieldID == MU_FIELD_ASKSIDESHARE)
+    if (nFieldID == MU_FIELD_CHANGEPCT || nFieldID == MU_FIELD_ASKSIDESHARE || nFieldID == MU_FIELD_ODDCHANGEPCT)
         return value / 100.0;
     return value;
 }
@@ -470,6 +471,7 @@ void CStockKey::RebuildMinutes()
     std::vector<CTick> ticks;
     ticks.swap(m_ticks);
     m_minutes.clear();
+    m_oddFold = COddLotFold();
     m_nBidSide = 0;
     m_nAskSide = 0;
     for (const CTick& tick : ticks)
@@ -529,6 +531,46 @@ void CStockKey::FetchTicks()
         ? static_cast<int>(std::lround(m_minutes.back().m_dDayAmount / m_minutes.back().m_dDayVolume)) : MU_NOVALUE);
     const long long nSides = static_cast<long long>(m_nBidSide) + m_nAskSide;
     SetField(MU_FIELD_ASKSIDESHARE, nSides > 0 ? static_cast<int>(m_nAskSide * 10000LL / nSides) : MU_NOVALUE);
+    UpdateOddLotFields();
+}
+
+void CStockKey::UpdateOddLotFields()
+{
+    if (!HasOddLots())
+        return;
+    if (m_oddFold.nBars > m_minutes.size())
+        m_oddFold = COddLotFold();
+    const auto fold = [](int nPrice, int& nHigh, int& nLow) {
+        if (nPrice == MU_NOVALUE)
+            return;
+        nHigh = nHigh == MU_NOVALUE ? nPrice : std::max(nHigh, nPrice);
+        nLow = nLow == MU_NOVALUE ? nPrice : std::min(nLow, nPrice);
+    };
+    // The last minute still trades: it is read again on every fetch.
+    for (; m_oddFold.nBars + 1 < m_minutes.size(); ++m_oddFold.nBars) {
+        const CMinute& bar = m_minutes[m_oddFold.nBars];
+        if (bar.m_nVolume > 0)
+            fold(OddLotPrice(bar), m_oddFold.nHigh, m_oddFold.nLow);
+    }
+    int nHigh = m_oddFold.nHigh;
+    int nLow = m_oddFold.nLow;
+    int nLast = MU_NOVALUE;
+    if (!m_minutes.empty() && m_minutes.back().m_nVolume > 0) {
+        nLast = OddLotPrice(m_minutes.back());
+        fold(nLast, nHigh, nLow);
+    }
+    for (size_t i = m_oddFold.nBars; nLast == MU_NOVALUE && i-- > 0;) {
+        if (m_minutes[i].m_nVolume > 0)
+            nLast = OddLotPrice(m_minutes[i]);
+    }
+    SetField(MU_FIELD_ODDLAST, nLast);
+    SetField(MU_FIELD_ODDHIGH, nHigh);
+    SetField(MU_FIELD_ODDLOW, nLow);
+    const int nRef = GetField(MU_FIELD_ODDREF);
+    const BOOL bChange = nLast != MU_NOVALUE && nRef != MU_NOVALUE;
+    SetField(MU_FIELD_ODDCHANGE, bChange ? nLast - nRef : MU_NOVALUE);
+    SetField(MU_FIELD_ODDCHANGEPCT, bChange && nRef != 0
+        ? static_cast<int>(static_cast<long long>(nLast - nRef) * 10000 / nRef) : MU_NOVALUE);
 }
 
 void CStockKey::Derive()
@@ -752,6 +794,7 @@ BOOL CStockKey::ClearBuffer(int)
 {
     m_ticks.clear();
     m_minutes.clear();
+    m_oddFold = COddLotFold();
     m_nBidSide = 0;
     m_nAskSide = 0;
     m_nTickUpdated = 0;
@@ -790,6 +833,7 @@ BOOL CStockKey::fnDupCopy(const CStockKey* pSrc)
     m_fields = pSrc->m_fields;
     m_ticks = pSrc->m_ticks;
     m_minutes = pSrc->m_minutes;
+    m_oddFold = pSrc->m_oddFold;
     m_lists = pSrc->m_lists;
     m_nDate = pSrc->m_nDate;
     m_nBidSide = pSrc->m_nBidSide;

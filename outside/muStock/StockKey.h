@@ -230,6 +230,10 @@ private:
     BOOL HasAverageList() const;
     int GetMinuteListField(int nList, const CMinute& bar, int nFieldID) const;
     int OddLotPrice(const CMinute& bar) const;
+    // Fields 228, 851, 852, 861 and 864: the odd lots' last, high and low
+    // prices and their change from the reference, in points and hundredths
+    // of a percent. The minutes before the last are folded once.
+    void UpdateOddLotFields();
     BOOL IsMyRecord(const void* pRecord) const;
     static BOOL IsNumberedList(int nList);
     void FetchList(int nList);
@@ -244,6 +248,12 @@ private:
     std::vector<int> m_fields;
     std::vector<CTick> m_ticks;
     std::vector<CMinute> m_minutes;
+    struct COddLotFold {
+        size_t nBars = 0;
+        int nHigh = MU_NOVALUE;
+        int nLow = MU_NOVALUE;
+    };
+    COddLotFold m_oddFold;
     std::map<int, std::vector<ZNListRow>> m_lists;
     std::unique_ptr<CStockKey> m_pInnerKey;
     struct CDBTable {

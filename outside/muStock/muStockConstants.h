@@ -207,3 +207,9 @@ const int MU_FIELD_AVERAGE = 77;
 const int MU_FIELD_ODDPRICE = 514;
 const int MU_FIELD_ODDDIF = 66;
 const int MU_FIELD_ODDREF = 850;
+// The odd lots' trades of the day, from the same minutes.
+const int MU_FIELD_ODDLAST = 228;
+const int MU_FIELD_ODDHIGH = 851;
+const int MU_FIELD_ODDLOW = 852;
+const int MU_FIELD_ODDCHANGE = 861;
+const int MU_FIELD_ODDCHANGEPCT = 864;

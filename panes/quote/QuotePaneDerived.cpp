@@ -66,5 +66,7 @@ void CQuotePaneWnd::RebuildUnderlyingList()
         if (g_pStockMgr->CreateStockList(&id, &pList, 1))
             m_pUnderlyingList = pList;
     }
+    // The service must not keep the list just given back.
+    m_pCalcService->SetUnderlyingList(m_pUnderlyingList, &m_mapUnderlyingSymbols);
     RebuildUnderlyingIndex(0, FALSE);
 }

@@ -164,6 +164,8 @@ void CQuotePaneWnd::ReloadTitle()
 
 void CQuotePaneWnd::RelayoutTitle()
 {
+    // A title that gains or loses the value-ratio fields gains or loses the underlying list.
+    RebuildUnderlyingList();
     ReloadRows();
     ApplyGridSettings();
     MeasureAllColumns(TRUE);

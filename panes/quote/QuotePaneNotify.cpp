@@ -286,6 +286,12 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey, BOOL bField58)
                         m_changedFields.push_back(nField);
                 }
                 UpdateCellCues(nIndex, pKey, pData, bChanged);
+                // Without the group's trade, a row that moved its bar's range redraws its bar.
+                for (int nField : {161, 160}) {
+                    if (!bField58 && m_pTitle->HasField(nField)
+                        && m_pCalcService->IsGroupFieldChanged(nField, nIndex, pKey))
+                        m_changedFields.push_back(nField);
+                }
                 bKBarChanged = UpdateKBar(nIndex, pKey);
                 bOnce = TRUE;
             }

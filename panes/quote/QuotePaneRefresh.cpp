@@ -245,10 +245,15 @@ void CQuotePaneWnd::RebuildCalcService(int nCount, int nFirst)
             continue;
         indexes.Add(static_cast<UINT>(row.nIndex));
     }
+    m_pCalcService->SetUnderlyingList(m_pUnderlyingList, &m_mapUnderlyingSymbols);
     m_pCalcService->BuildQuoteRows(&m_keyPool, &m_underlyingPool, &m_relatedPool, m_pStockList, m_pTitle.get(), &indexes,
         NULL, {}, &m_mapUnderlyingValues, &m_mapRelated, TRUE, TRUE);
     if (m_bAutoFitColumns != 0)
         FitColumnsToRows();
+    for (int nField : {161, 160}) {
+        if (HasTitleField(nField, FALSE))
+            m_pCalcService->CalcFieldGroup(nField);
+    }
     // Cues and K-bars of rows that left the window would show on the rows that came.
     m_mapBkCue.clear();
     m_mapSignalCues.clear();

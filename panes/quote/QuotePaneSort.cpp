@@ -4,6 +4,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "panes/option/calc/TurnoverShare.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 
@@ -164,6 +165,10 @@ BOOL CQuotePaneWnd::GetSortKey(const CQuoteRow& row, CStockKey* pKey, int nField
         pText->Empty();
         return *pValue != QUOTE_NO_SORT_VALUE;
     }
+    case 159:
+    case 160:
+        nValue = GetTurnoverShare(m_pUnderlyingList, &m_mapUnderlyingSymbols, pKey, *pText);
+        break;
     case 161:
         nValue = pKey->GetFieldString(MU_FIELD_CHANGEPCT, *pText);
         break;
@@ -188,7 +193,7 @@ BOOL CQuotePaneWnd::GetSortKey(const CQuoteRow& row, CStockKey* pKey, int nField
         return FALSE;
     default:
         // Derived fields have no figures of their own yet; they read "--".
-        if (IsOneOf(nField, {66, 159, 160, 217}) || IsInRange(nField, 137, 144) || IsInRange(nField, 265, 271))
+        if (IsOneOf(nField, {66, 217}) || IsInRange(nField, 137, 144) || IsInRange(nField, 265, 271))
             return FALSE;
         nValue = pKey->GetFieldString(MarkedField(pKey, nField), *pText);
         break;

@@ -112,6 +112,7 @@ void CQuotePaneWnd::OnDestroy()
     if (m_pUnderlyingList != NULL)
         m_pUnderlyingList->Release();
     m_pUnderlyingList = NULL;
+    m_pCalcService->SetUnderlyingList(NULL, &m_mapUnderlyingSymbols);
     ReplaceStockList(NULL);
     DestroyGrids();
     CPaneWnd::OnDestroy();

@@ -57,10 +57,17 @@ constexpr size_t kRecordCacheSize = 8;
 // road. The cache is owned by a thread-local that frees it when the thread ends.
 thread_local CRecordCacheEntry* t_recordCache = nullptr;
 thread_local CSentMessage* t_innermostSend = nullptr;
+// Set once the owner is gone: thread-locals destroyed after it may still send,
+// and those sends must go by the registry rather than make a cache again.
+thread_local bool t_recordCacheClosed = false;
 
 struct CRecordCacheOwner {
     std::unique_ptr<CRecordCacheEntry[]> entries = std::make_unique<CRecordCacheEntry[]>(kRecordCacheSize);
-    ~CRecordCacheOwner() { t_recordCache = nullptr; }
+    ~CRecordCacheOwner()
+    {
+        t_recordCache = nullptr;
+        t_recordCacheClosed = true;
+    }
 };
 
 CRecordCacheEntry& CacheEntryOf(HWND hwnd)
@@ -80,9 +87,12 @@ inline CWindowRecord* CachedRecordOfThisThread(HWND hwnd)
     return record != nullptr && record->IsAlive() ? record : nullptr;
 }
 
-// A live window of this thread, now in the cache; NULL otherwise.
+// A live window of this thread, now in the cache; NULL otherwise, and always
+// NULL once the thread's cache is gone.
 CWindowRecord* FindRecordOfThisThread(HWND hwnd)
 {
+    if (t_recordCacheClosed)
+        return nullptr;
     std::shared_ptr<CWindowRecord> record = ZulFindWindowRecord(hwnd);
     if (record == nullptr || record->ThreadId() != GetCurrentThreadId())
         return nullptr;

@@ -5,6 +5,7 @@
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/option/calc/FieldTextCache.h"
 #include "panes/option/calc/QuoteCellFormat.h"
+#include "panes/option/calc/TurnoverShare.h"
 
 namespace {
 
@@ -41,6 +42,11 @@ void FormCell(CCalcFieldRow::ERefreshKind kind, const CCellInputs& in, int nFiel
         FormatField(in.pKey, in.pSpotKey, NULL, nFieldID, pCell, in.stamp, NULL, NULL);
     } else {
         FormatField(in.pKey, in.pSpotKey, in.pRelKey, nFieldID, pCell, in.stamp, in.pList, in.pUserData);
+        if (in.bTurnoverShare && in.pKey != NULL && (nFieldID == 159 || nFieldID == 160)) {
+            CString strText;
+            pCell->SetValue(GetTurnoverShare(in.pRelatedList, in.pRelatedIndex, in.pKey, strText));
+            pCell->SetText(strText);
+        }
     }
 }
 
@@ -84,22 +90,7 @@ BOOL CCalcFieldRow::GetCellByField(const CCalcFieldService* pService, int nField
 
 void CCalcFieldRow::SetRelatedIDs(CStockKey* pKey)
 {
-    CString strIDs;
-    if (pKey == NULL || !pKey->GetExtAttrField(12, "V1", strIDs))
-        return;
-    int nStart = 0;
-    while (nStart <= strIDs.GetLength()) {
-        int nEnd = strIDs.Find(',', nStart);
-        if (nEnd < 0)
-            nEnd = strIDs.GetLength();
-        const CString strID = strIDs.Mid(nStart, nEnd - nStart);
-        BOOL bHeld = strID.IsEmpty();
-        for (INT_PTR i = 0; !bHeld && i < m_arrRelatedIDs.GetSize(); ++i)
-            bHeld = m_arrRelatedIDs[i] == strID;
-        if (!bHeld)
-            m_arrRelatedIDs.Add(strID);
-        nStart = nEnd + 1;
-    }
+    GetRelatedSymbols(pKey, m_arrRelatedIDs);
 }
 
 void CCalcFieldRow::ResetQuoteCells()
@@ -144,12 +135,10 @@ BOOL CCalcFieldRow::UpdateQuoteCells(const CCellInputs& in, CFieldTextCache* pCa
     return RefreshCells(ERefreshKind::Quote, in, pCache, bTick, nFieldID);
 }
 
-void CCalcFieldRow::FillFromColumns(const std::map<int, int>& columns, CStockKey* pKey, CStockKey* pSpotKey,
-    CStockKey* pRelKey, CStockList* pList, void* pUserData, double dUnderlying, std::map<int, CString>* pWidest,
-    BOOL bVisible)
+void CCalcFieldRow::FillFromColumns(const std::map<int, int>& columns, const CCellInputs& in,
+    std::map<int, CString>* pWidest, BOOL bVisible)
 {
-    const CListHold hold(pList);
-    const CCellInputs in {pKey, pSpotKey, pRelKey, pList, pUserData, CInnerTimeValues(), dUnderlying, CTime(0)};
+    const CListHold hold(in.pList);
     m_arrCells.assign(columns.size(), CCalcFieldCell());
     for (const auto& [nFieldID, nColumn] : columns) {
         if (nColumn < 0 || nColumn >= GetCellCount())

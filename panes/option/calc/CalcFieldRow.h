@@ -12,6 +12,7 @@ class CCalcFieldService;
 class CFieldTextCache;
 class CStockKey;
 class CStockList;
+class CStockTable;
 
 // The caller's numbers and texts of fields 114 and 151 for one symbol.
 struct CInnerTimeValues {
@@ -31,6 +32,11 @@ struct CCellInputs {
     CInnerTimeValues values;
     double dUnderlying = -2147483648.0;
     CTime stamp;
+    // Set by an owner that shows the value ratio: fields 159 and 160 are then
+    // its share over this list of related symbols (NULL: none, "--").
+    BOOL bTurnoverShare = FALSE;
+    CStockList* pRelatedList = NULL;
+    const CStockTable* pRelatedIndex = NULL;
 };
 
 class CCalcFieldRow {
@@ -56,8 +62,8 @@ public:
 
     // The cells of a quote-pane row, one per column; a visible row's texts
     // widen pWidest's.
-    void FillFromColumns(const std::map<int, int>& columns, CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey,
-        CStockList* pList, void* pUserData, double dUnderlying, std::map<int, CString>* pWidest, BOOL bVisible);
+    void FillFromColumns(const std::map<int, int>& columns, const CCellInputs& in, std::map<int, CString>* pWidest,
+        BOOL bVisible);
     // Cell i of field pFieldIDs[i], its spot the key's inner key.
     void FillFromFieldList(CStockKey* pKey, const int* pFieldIDs, int nCount, CStockList* pList, void* pUserData);
     // The general and the quote pane's refreshes (nFieldID above 0: that

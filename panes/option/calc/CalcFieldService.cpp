@@ -218,14 +218,17 @@ int CCalcFieldService::GetFieldHighlight(int nRowKey, int nFieldID) const
 BOOL CCalcFieldService::UpdateRange79(CStockKey* pKey)
 {
     const int nValue = pKey != NULL ? pKey->GetField(79) : static_cast<int>(CCalcFieldCell::kNoValue);
-    if (nValue == static_cast<int>(CCalcFieldCell::kNoValue))
-        return FALSE;
-    if (nValue > m_nMax79) {
-        m_nMax79 = nValue;
+    return nValue != static_cast<int>(CCalcFieldCell::kNoValue) && WidenRange(nValue, &m_nMin79, &m_nMax79);
+}
+
+BOOL CCalcFieldService::WidenRange(long nValue, long* pMin, long* pMax)
+{
+    if (nValue > *pMax) {
+        *pMax = nValue;
         return TRUE;
     }
-    if (nValue < m_nMin79) {
-        m_nMin79 = nValue;
+    if (nValue < *pMin) {
+        *pMin = nValue;
         return TRUE;
     }
     return FALSE;
@@ -273,6 +276,26 @@ BOOL CCalcFieldService::UpdateMax160(CStockKey* pKey)
     return TRUE;
 }
 
+void CCalcFieldService::CalcFieldGroup(int nField)
+{
+    if (nField == 160)
+        m_bGroup160 = TRUE;
+    else if (nField == 161)
+        m_bGroup161 = TRUE;
+}
+
+BOOL CCalcFieldService::IsGroupFieldChanged(int nField, int nRowKey, CStockKey* pKey)
+{
+    if (nField == 161)
+        return m_bGroup161 && UpdateRange79(pKey);
+    if (nField != 160 || !m_bGroup160)
+        return FALSE;
+    BOOL bRowFound = FALSE;
+    const CCalcFieldCell* pCell = CellOf(nRowKey, 160, &bRowFound);
+    const long nValue = pCell != NULL ? pCell->GetValue() : CCalcFieldCell::kNoValue;
+    return nValue != CCalcFieldCell::kNoValue && WidenRange(nValue, &m_nMin160, &m_nMax160);
+}
+
 void CCalcFieldService::BuildQuoteRows(CStockkeyPoolMgr* pSymbolPool, CStockkeyPoolMgr* pSpotPool,
     CStockkeyPoolMgr* pRelatedPool, CStockList* pList, CTitleHolder* pTitle, const CUIntArray* pIndexes,
     std::map<int, CString>* pWidest, const std::map<int, int>& visibleRows,
@@ -280,6 +303,8 @@ void CCalcFieldService::BuildQuoteRows(CStockkeyPoolMgr* pSymbolPool, CStockkeyP
     BYTE bRelated)
 {
     DeleteAllRows();
+    m_bGroup160 = FALSE;
+    m_bGroup161 = FALSE;
     BuildColumnsFromTitle(pTitle);
     BuildRowIndex(pIndexes);
     const INT_PTR nCount = pIndexes != NULL ? pIndexes->GetSize() : 0;
@@ -307,8 +332,9 @@ void CCalcFieldService::BuildQuoteRows(CStockkeyPoolMgr* pSymbolPool, CStockkeyP
                     pRelKey = pRelatedPool->GetPoolStockKey(related->second);
             }
         }
-        pRow->FillFromColumns(m_mapColumns, pKey, pSpotKey, pRelKey, m_pStockList, m_pUserData, dPrice, pWidest,
-            visibleRows.count(k) != 0);
+        CCellInputs in = InputsOf(pKey, pSpotKey, pRelKey, dPrice);
+        in.stamp = CTime(0);
+        pRow->FillFromColumns(m_mapColumns, in, pWidest, visibleRows.count(k) != 0);
         pRow->SetRowKey(k);
         m_arrRows.push_back(pRow.release());
     }
@@ -336,8 +362,19 @@ void CCalcFieldService::BuildRows(CStockkeyPoolMgr* pPool, const CStringArray* p
 CCellInputs CCalcFieldService::InputsOf(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey,
     double dUnderlying) const
 {
-    return CCellInputs {pKey, pSpotKey, pRelKey, m_pStockList, m_pUserData, CInnerTimeValues(), dUnderlying,
+    CCellInputs in {pKey, pSpotKey, pRelKey, m_pStockList, m_pUserData, CInnerTimeValues(), dUnderlying,
         CTime::GetCurrentTime() + CTimeSpan(1)};
+    in.bTurnoverShare = m_bTurnoverShare;
+    in.pRelatedList = m_pRelatedList;
+    in.pRelatedIndex = m_pRelatedIndex;
+    return in;
+}
+
+void CCalcFieldService::SetUnderlyingList(CStockList* pList, const CStockTable* pIndex)
+{
+    m_bTurnoverShare = TRUE;
+    m_pRelatedList = pList;
+    m_pRelatedIndex = pIndex;
 }
 
 BOOL CCalcFieldService::CalcSymbolFields(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey,

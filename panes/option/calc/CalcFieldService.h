@@ -16,6 +16,7 @@
 
 class CStockKey;
 class CStockList;
+class CStockTable;
 class CStockkeyPoolMgr;
 
 class CCalcFieldService {
@@ -33,6 +34,10 @@ public:
     void SetStockList(CStockList* pList) { m_pStockList = pList; }
     // Handed to the cell formatting, which does not read it.
     void SetUserData(void* p) { m_pUserData = p; }
+    // The quote pane's list of its rows' underlyings and its index: fields 159
+    // and 160 become the rows' value ratio over it from the next fill on (a
+    // NULL list: "--"). The owner keeps both alive while the service lives.
+    void SetUnderlyingList(CStockList* pList, const CStockTable* pIndex);
 
     // Columns: field id to the index of its cell in every row; a title's
     // first line's fields first, then the new ones of the lines below.
@@ -101,6 +106,14 @@ public:
     void RecalcRange160();
     // Raises the maximum to the key's field 160; TRUE when it moved.
     BOOL UpdateMax160(CStockKey* pKey);
+    // Keeps the range of field 161's (field 79's) or field 160's bars for
+    // IsGroupFieldChanged until the next BuildQuoteRows; other fields are
+    // ignored.
+    void CalcFieldGroup(int nField);
+    // Whether the row's value of field 161 (the key's field 79) or its field-160
+    // cell moved the kept range of that field, which takes it; FALSE for a
+    // range not kept.
+    BOOL IsGroupFieldChanged(int nField, int nRowKey, CStockKey* pKey);
 
     // The quote pane: a row per list index of pIndexes, keyed by it, its
     // cells from the title's fields; the spot and related keys (with bSpot,
@@ -144,6 +157,8 @@ private:
     // The row's refresh inputs with the refresh's stamp.
     CCellInputs InputsOf(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey, double dUnderlying) const;
     void RecalcRange(int nCellField, long* pMin, long* pMax) const;
+    // Moves the nearer end out to the value; TRUE when one moved.
+    static BOOL WidenRange(long nValue, long* pMin, long* pMax);
 
     std::vector<CCalcFieldRow*> m_arrRows;
     std::map<int, int> m_mapColumns;
@@ -155,5 +170,10 @@ private:
     long m_nMin160 = 0;
     CStockList* m_pStockList = NULL;
     void* m_pUserData = NULL;
+    BOOL m_bTurnoverShare = FALSE;
+    CStockList* m_pRelatedList = NULL;
+    const CStockTable* m_pRelatedIndex = NULL;
+    BOOL m_bGroup160 = FALSE;
+    BOOL m_bGroup161 = FALSE;
     CCalcInputCache m_inputCache;
 };

@@ -262,7 +262,7 @@ void FormatField(CStockKey* pKey, CStockKey* pSpotKey, CStockKey*, int nFieldID,
         OptionFormulaText(pKey, UnderlyingPrice(pSpotKey), nFieldID, strText);
         nValue = strText.GetLength();
     } else {
-        const int nMode = nFieldID == 78 ? 1 : nFieldID == 79 ? 2 : 0;
+        const int nMode = nFieldID == 78 || nFieldID == 863 ? 1 : nFieldID == 79 || nFieldID == 864 ? 2 : 0;
         nValue = pKey->GetFieldString(nFieldID, strText, nMode);
         if (nValue != kNoValue
             && (InList(nFieldID, {13, 14, 15, 51, 52, 96, 97, 98}) || InRange(nFieldID, 40, 43)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -183,6 +184,40 @@ TEST_F(StockKeyChartTest, TheAverageAndOddLotListsFollowTheMinutes)
     for (int nList : {MU_TICKLIST_AVERAGE, MU_TICKLIST_ODDPRICE, MU_TICKLIST_ODDDIF})
         EXPECT_EQ(index.GetTickCurrentIndex(nList), 0) << nList;
     EXPECT_EQ(index.GetField(MU_FIELD_ODDREF), MU_NOVALUE);
+}
+
+TEST_F(StockKeyChartTest, TheOddLotQuoteFieldsFollowTheOddLotList)
+{
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(key.LoadSnapshot());
+    const int nMinutes = key.GetTickCurrentIndex(MU_TICKLIST_ODDPRICE);
+    ASSERT_GT(nMinutes, 1);
+    int nHigh = MU_NOVALUE;
+    int nLow = MU_NOVALUE;
+    for (int m = 0; m < nMinutes; ++m) {
+        const int nOdd = key.GetTickField(MU_TICKLIST_ODDPRICE, m, MU_FIELD_ODDPRICE);
+        nHigh = nHigh == MU_NOVALUE ? nOdd : std::max(nHigh, nOdd);
+        nLow = nLow == MU_NOVALUE ? nOdd : std::min(nLow, nOdd);
+    }
+    const int nLast = key.GetTickField(MU_TICKLIST_ODDPRICE, nMinutes - 1, MU_FIELD_ODDPRICE);
+    const int nRef = key.GetField(MU_FIELD_ODDREF);
+    EXPECT_EQ(key.GetField(MU_FIELD_ODDLAST), nLast);
+    EXPECT_EQ(key.GetField(MU_FIELD_ODDHIGH), nHigh);
+    EXPECT_EQ(key.GetField(MU_FIELD_ODDLOW), nLow);
+    EXPECT_EQ(key.GetField(MU_FIELD_ODDCHANGE), nLast - nRef);
+    EXPECT_EQ(key.GetField(MU_FIELD_ODDCHANGEPCT), static_cast<int>((nLast - nRef) * 10000LL / nRef));
+    CString text;
+    key.GetFieldString(MU_FIELD_ODDLAST, text, 0);
+    EXPECT_STREQ(text, key.FormatPrice(nLast));
+    key.GetFieldString(MU_FIELD_ODDCHANGEPCT, text, 2);
+    EXPECT_EQ(text.Right(1), "%");
+
+    CStockKey index;
+    ASSERT_TRUE(index.Setup("TSE.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(index.LoadSnapshot());
+    for (int nField : {MU_FIELD_ODDLAST, MU_FIELD_ODDHIGH, MU_FIELD_ODDLOW, MU_FIELD_ODDCHANGE, MU_FIELD_ODDCHANGEPCT})
+        EXPECT_EQ(index.GetField(nField), MU_NOVALUE) << nField;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "quotedata/StockList.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,19 @@ protected:
 };
 
 } // namespace
+
+TEST_F(QuotePaneMessagesTest, ATitleThatGainsOrLosesTheValueRatioGainsOrLosesTheUnderlyingList)
+{
+    ASSERT_NE(Open("FITX202406.TF,2330.TW", 1, 1, "1;2;48"), nullptr);
+    EXPECT_EQ(m_pPane->GetUnderlyingList(), nullptr);
+    SaveTitle("1;2;48;159", 0);
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(5, ""));
+    ASSERT_NE(m_pPane->GetUnderlyingList(), nullptr);
+    EXPECT_EQ(m_pPane->GetUnderlyingList()->GetCount(), 1);
+    SaveTitle("1;2;48", 0);
+    Notify(m_pPane, MUS_NOTIFY_COMMAND, Command(5, ""));
+    EXPECT_EQ(m_pPane->GetUnderlyingList(), nullptr);
+}
 
 TEST_F(QuotePaneMessagesTest, ATitleSavedElsewhereChangesThePanesColumns)
 {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -149,6 +150,30 @@ TEST_F(QuotePaneUnderlyingTest, AGroupFieldIsRedrawnByTheGroupsTradeAlone)
     const std::vector<std::string> redrawn = Redrawn(hGrid, 2, 4);
     EXPECT_EQ(redrawn[1][3], 'x');
     EXPECT_EQ(redrawn[0], "....");
+}
+
+TEST_F(QuotePaneUnderlyingTest, TheValueRatioIsTheStockValueOverTheUnderlyingsVolume)
+{
+    // Two funds over the exchange's index, a future with no stock value.
+    ASSERT_NE(Open("0056.TW,00878.TW,FITX202406.TF", 1, 1, "1;2;159;160"), nullptr);
+    ASSERT_NE(m_pPane->GetUnderlyingList(), nullptr);
+    double dValues[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CString strText = CellText(i, 159);
+        ASSERT_NE(strText, "--");
+        EXPECT_EQ(strText.GetLength() - strText.Find('.'), 5);
+        CString strBar;
+        const long nShare = m_pPane->GetCellMarks()->GetFieldText(i, 160, strBar);
+        EXPECT_EQ(nShare, m_pPane->GetCellMarks()->GetFieldText(i, 159, strBar));
+        EXPECT_NEAR(nShare / 10000.0, std::atof(strText), 1e-9);
+        CStockKey* pKey = m_pPane->GetRowKey(i == 0 ? "0056.TW" : "00878.TW");
+        ASSERT_NE(pKey, nullptr);
+        ASSERT_TRUE(pKey->GetStockValue(dValues[i]));
+    }
+    // Over one index the shares stand as the stock values do.
+    EXPECT_NEAR(std::atof(CellText(0, 159)) / std::atof(CellText(1, 159)), dValues[0] / dValues[1], 1e-3);
+    EXPECT_EQ(CellText(2, 159), "--");
 }
 
 } // namespace

@@ -305,4 +305,47 @@ TEST_F(MessageQueueTest, RegisteredMessagesAreStableAndCaseBlind)
     EXPECT_EQ(RegisterWindowMessage(""), 0u);
 }
 
+LRESULT CALLBACK LateSendProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return message == WM_APP + 5 ? 77 : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// Made before the thread's first send, so destroyed after the thread's own
+// window state: it sends and destroys its window from there.
+struct CLateSender {
+    HWND hwnd = NULL;
+    std::atomic<LRESULT>* pAnswer = nullptr;
+    ~CLateSender()
+    {
+        if (hwnd == NULL)
+            return;
+        pAnswer->store(SendMessage(hwnd, WM_APP + 5, 0, 0));
+        DestroyWindow(hwnd);
+    }
+};
+
+thread_local CLateSender t_lateSender;
+
+TEST_F(MessageQueueTest, ThreadLocalsDestroyedLastStillReachTheirThreadsWindows)
+{
+    static ATOM atom = [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = LateSendProc;
+        wc.lpszClassName = "QueueLateSendWindow";
+        return RegisterClass(&wc);
+    }();
+    ASSERT_NE(atom, 0);
+    std::atomic<LRESULT> early{0};
+    std::atomic<LRESULT> late{0};
+    std::thread worker([&] {
+        t_lateSender.pAnswer = &late;
+        HWND hwnd = CreateWindowEx(0, "QueueLateSendWindow", "", WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        early = SendMessage(hwnd, WM_APP + 5, 0, 0);
+        t_lateSender.hwnd = hwnd;
+    });
+    worker.join();
+    EXPECT_EQ(early.load(), 77);
+    EXPECT_EQ(late.load(), 77);
+}
+
 } // namespace

@@ -121,6 +121,21 @@ TEST_F(CalcFieldRefreshTest, ATickMarksTheLastPriceInTheGeneralRefreshAndField22
     }
 }
 
+TEST_F(CalcFieldRefreshTest, AKeptBarRangeTellsWhenARowMovedIt)
+{
+    SetQuote(105, 5);
+    EXPECT_FALSE(m_service.IsGroupFieldChanged(161, 7, &m_key)) << "a range not kept";
+    m_service.CalcFieldGroup(161);
+    EXPECT_TRUE(m_service.IsGroupFieldChanged(161, 7, &m_key));
+    EXPECT_EQ(m_service.GetMax79(), m_key.GetField(79));
+    EXPECT_FALSE(m_service.IsGroupFieldChanged(161, 7, &m_key)) << "already within";
+    SetQuote(95, 5);
+    EXPECT_TRUE(m_service.IsGroupFieldChanged(161, 7, &m_key));
+    EXPECT_EQ(m_service.GetMin79(), m_key.GetField(79));
+    m_service.CalcFieldGroup(160);
+    EXPECT_FALSE(m_service.IsGroupFieldChanged(160, 7, &m_key)) << "a row without a field-160 cell";
+}
+
 TEST_F(CalcFieldRefreshTest, TheGeneralRefreshClearsTheGrownFlagAndTheQuotePanesLeavesItToThePane)
 {
     ASSERT_TRUE(General(FALSE, 0));

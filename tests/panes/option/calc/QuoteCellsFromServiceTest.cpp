@@ -83,6 +83,9 @@ protected:
                 // A depth price without a value: the key's path leaves the text
                 // empty, the cells keep the formatter's "--".
                 const int f = args.nField;
+                // The value ratio is the pane's, over its underlying list, which no key knows.
+                if (f == 159 || f == 160)
+                    continue;
                 const BOOL bDepth = (f >= 22 && f <= 26) || (f >= 32 && f <= 36);
                 if (bDepth && strKey.IsEmpty())
                     strKey = "--";
