@@ -934,6 +934,18 @@ BOOL CStockMgr::GetEarliestNewsDate(CString& str)
     return m_pNewsCage != NULL && m_pNewsCage->GetEarliestNewsDate(str);
 }
 
+void CStockMgr::AddNewsRef(LPCSTR pszProvider)
+{
+    if (m_pNewsCage != NULL)
+        m_pNewsCage->AddNews(pszProvider);
+}
+
+void CStockMgr::RemoveNewsRef(LPCSTR pszProvider)
+{
+    if (m_pNewsCage != NULL)
+        m_pNewsCage->RemoveNews(pszProvider);
+}
+
 void CStockMgr::ClearNewsHeadlines()
 {
     if (m_pNewsCage != NULL)

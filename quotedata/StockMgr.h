@@ -89,6 +89,10 @@ public:
     BOOL GetNewsDetail(const ZNNewsHeadline* pHeadline, char** ppText, int* pnLength);
     BOOL GetLatestNewsDate(CString& str);
     BOOL GetEarliestNewsDate(CString& str);
+    // One more or one fewer news subscription of the provider, of every
+    // provider for NULL or empty; nothing without a news cage.
+    void AddNewsRef(LPCSTR pszProvider);
+    void RemoveNewsRef(LPCSTR pszProvider);
     // The code of the symbol's first benchmark on the quote server; FALSE
     // leaves strBench as it was.
     BOOL GetBenchmarkSymbol(CString strCode, CString& strBench);

@@ -127,7 +127,14 @@ CString UserKeyPath(LPCTSTR lpszSection)
 
 BEGIN_MESSAGE_MAP(CMgrMus, CMgrBase)
     ON_MESSAGE(MUS_WM_NOTIFY, OnProxyNotify)
+    ON_MESSAGE(WM_ZUL_CLOSEWAITGAVEUP, OnCloseWaitEnded)
 END_MESSAGE_MAP()
+
+LRESULT CMgrMus::OnCloseWaitEnded(WPARAM, LPARAM)
+{
+    OnCloseWaitGaveUp();
+    return 0;
+}
 
 CMgrMus::CMgrMus()
     : CMgrBase("MgrMus"), m_bVerInfoWanted(FALSE), m_nServerCount(0), m_nActiveServer(0), m_nClientID(-1),
@@ -251,6 +258,7 @@ BOOL CMgrMus::InitPos(CWnd* pFrame)
     if (!MUSRegister(AppId(), m_nClientID))
         return FALSE;
     SetClientID(m_nClientID);
+    SetCloseWaitOwner(m_hWnd);
     TakeServerList();
     int nLast = static_cast<int>(GetUserRegConfig()->LoadInt("Setting", "LastHostIdx", 0));
     if (nLast >= 0 && nLast < m_nServerCount && RecordBackup(GetServerRecord(nLast)) == 0)

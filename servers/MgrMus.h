@@ -102,6 +102,7 @@ public:
     BOOL m_bVerInfoWanted;
 
 protected:
+    afx_msg LRESULT OnCloseWaitEnded(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -360,6 +360,36 @@ TEST_F(MusUpdatesTest, TheCloseWaitEndsOnCodeOneOrWhenNoOtherProgramIsLeft)
     EXPECT_FALSE(GetMgrMus()->IsClosePending());
 }
 
+// Checks that run out leave the program running: nothing is closed, the
+// wait flag is down, and the setup the exit was to run is forgotten on the
+// main thread.
+TEST_F(MusUpdatesTest, TheCloseWaitGivesUpAfterItsChecks)
+{
+    CMUSSession& session = CMUSSession::Get();
+    session.m_clients = {{"ZULKOR", 1}, {"OTHER", 2}};
+    CMgrMus* pMus = GetMgrMus();
+    ASSERT_TRUE(pMus->CMgrBase::InitPos(m_pMgr));
+    pMus->SetCloseWaitOwner(pMus->GetSafeHwnd());
+    pMus->SetCloseCheckInterval(2);
+    GetMuApp()->SetPendingUpdateImage("C:\\Download\\setup.qv!");
+    MSG msg;
+    while (::PeekMessage(&msg, m_hWndMgr, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+    }
+    ASSERT_TRUE(pMus->StartCloseWait());
+    for (int i = 0; i < 500 && pMus->IsClosePending(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(pMus->IsClosePending());
+    EXPECT_FALSE(pMus->IsCloseWaiting());
+    EXPECT_FALSE(::PeekMessage(&msg, m_hWndMgr, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+    EXPECT_EQ(GetMuApp()->GetPendingUpdateImage(), "C:\\Download\\setup.qv!");
+    PumpUntilIdle();
+    EXPECT_EQ(GetMuApp()->GetPendingUpdateImage(), "");
+    pMus->StopCloseWait();
+    pMus->SetCloseCheckInterval(1000);
+    pMus->SetCloseWaitOwner(NULL);
+    pMus->DestroyWindow();
+}
+
 // The stand-in's configuration file comes from the test brokerage's files
 // with its digest and its time in UTC+8.
 TEST_F(MusUpdatesTest, TheScenarioOffersTheServedNoticeFile)
