@@ -52,10 +52,10 @@ void CFrameMgr::OnConnState(int nState, LPCTSTR pszText)
     if (nState == 3) {
         GetAppSettings()->ExchangeRegistry(FALSE);
         if (m_pHistScheduleDlg != NULL)
-            m_pHistScheduleDlg->ResumeWork();
+            m_pHistScheduleDlg->StartScheduler();
     } else if (nState == 0) {
         if (m_pHistScheduleDlg != NULL) {
-            m_pHistScheduleDlg->StopWork();
+            m_pHistScheduleDlg->StopScheduler();
             if (m_pHistScheduleDlg->GetSafeHwnd() != NULL)
                 m_pHistScheduleDlg->PostMessage(WM_COMMAND, IDCANCEL);
         }

@@ -261,7 +261,7 @@ void CFrameMgr::DestroySystemObjects()
     DestroyObject(m_pUpgradeDlg);
     DestroyObject(m_pInvisibleChild);
     if (m_pHistScheduleDlg != NULL)
-        m_pHistScheduleDlg->StopWork();
+        m_pHistScheduleDlg->StopScheduler();
     DestroyObject(m_pHistScheduleDlg);
     DestroyObject(m_pLogViewerDlg);
     DestroyObject(m_pCommStatusDlg);

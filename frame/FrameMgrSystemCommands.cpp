@@ -109,13 +109,13 @@ BOOL CFrameMgr::OnSystemCommand(UINT nID)
     case ID_ZUL_EDITSYMBOLLISTS: {
         CBusyMark busy(m_pBusyObj);
         if (!SendToFirstOpenMainFrame(WM_COMMAND, kEditSymbolLists, 0) && g_pStockMgr != NULL)
-            g_pStockMgr->EditSymbolLists(NULL);
+            g_pStockMgr->DoSymbolListUI(NULL);
         return TRUE;
     }
     case ID_ZUL_EDITTITLELISTS: {
         CBusyMark busy(m_pBusyObj);
         if (!SendToFirstOpenMainFrame(WM_COMMAND, kEditTitleLists, 0) && g_pStockMgr != NULL)
-            g_pStockMgr->EditTitleLists(NULL);
+            g_pStockMgr->DoTitleListUI(NULL);
         return TRUE;
     }
     case ID_ZUL_FEEDDIALOG:

@@ -43,7 +43,7 @@ BOOL CFrameMgr::UpgradeInfoUpdate()
     for (auto& [strName, pEntry] : GetUpdateMgr()->GetEntries()) {
         CString strVersion, strLang, strUrl, strNote;
         if (pEntry->GetActiveCount() > 0 && pMus != NULL
-            && pMus->GetModuleVersion(strName, strVersion, strLang, strUrl, strNote)) {
+            && pMus->FindNewestUpdate(strName, strVersion, strLang, strUrl, strNote)) {
             bAny = TRUE;
             strLastOffer = strVersion;
             BOOL bSame = FALSE;

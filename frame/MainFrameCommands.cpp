@@ -87,7 +87,7 @@ void CMainFrame::OnUpdateMatchColorSet(CCmdUI* pCmdUI)
 void CMainFrame::OnEditSymbolLists()
 {
     CModalGuard guard;
-    if (!CModalGuard::CanShowModal(this) || g_pStockMgr == NULL || !g_pStockMgr->EditSymbolLists(this))
+    if (!CModalGuard::CanShowModal(this) || g_pStockMgr == NULL || !g_pStockMgr->DoSymbolListUI(GetSafeHwnd()))
         return;
     for (int nSlot = 0; nSlot < 10; ++nSlot)
         if (CMUToolBar* pBar = GetToolBarAt(nSlot))
@@ -99,7 +99,7 @@ void CMainFrame::OnEditTitleLists()
 {
     CModalGuard guard;
     if (CModalGuard::CanShowModal(this) && g_pStockMgr != NULL)
-        g_pStockMgr->EditTitleLists(this);
+        g_pStockMgr->DoTitleListUI(GetSafeHwnd());
 }
 
 void CMainFrame::OnLoginServerCall(UINT nID)

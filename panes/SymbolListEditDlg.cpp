@@ -138,7 +138,7 @@ BOOL CSymbolListEditDlg::ResolveTyped(BOOL bSearch, BOOL* pFound)
     CString strCode;
     BOOL bFound = !bSearch && !strText.IsEmpty() && g_pStockMgr != NULL
         && (g_pStockMgr->LookUpSymbolString(MU_LOOKUP_SYMBOLID, strText, "", strCode)
-            || g_pStockMgr->LookUpSymbolByName(strText, &strCode));
+            || g_pStockMgr->LookUpNameGetSymbolID(strText, strCode));
     if (!bFound) {
         CMUSymbolListMgr* pMgr = ListMgr();
         if (pMgr == NULL || !pMgr->DoSearchUI(m_hWnd, strText, strCode))

@@ -626,15 +626,10 @@ BOOL CStockMgr::CheckSymbolAuthorized(CString strSymbol, BOOL* pbAuthorized)
     return bFound;
 }
 
-BOOL CStockMgr::LookUpSymbolByName(const CString& strName, CString* pSymbol)
+BOOL CStockMgr::LookUpNameGetSymbolID(CString strName, CString& strID)
 {
     CSymbolTableMgr* pTable = GetSymbolTableMgr();
-    CString strSymbol;
-    if (pTable == NULL || !pTable->LookUpNameGetSymbolID(strName, strSymbol))
-        return FALSE;
-    if (pSymbol != NULL)
-        *pSymbol = strSymbol;
-    return TRUE;
+    return pTable != NULL && pTable->LookUpNameGetSymbolID(strName, strID);
 }
 
 CString CStockMgr::HandleDefaultExchangeSymbol(CString strSymbol)
@@ -934,6 +929,18 @@ BOOL CStockMgr::GetEarliestNewsDate(CString& str)
     return m_pNewsCage != NULL && m_pNewsCage->GetEarliestNewsDate(str);
 }
 
+void CStockMgr::AddNewsRef(LPCSTR pszProvider)
+{
+    if (m_pNewsCage != NULL)
+        m_pNewsCage->AddNews(pszProvider);
+}
+
+void CStockMgr::RemoveNewsRef(LPCSTR pszProvider)
+{
+    if (m_pNewsCage != NULL)
+        m_pNewsCage->RemoveNews(pszProvider);
+}
+
 void CStockMgr::ClearNewsHeadlines()
 {
     if (m_pNewsCage != NULL)
@@ -958,15 +965,14 @@ BOOL IsExcludedFieldID(int nFieldID)
     }
 }
 
-BOOL CStockMgr::EditSymbolLists(CWnd* pParent)
+BOOL CStockMgr::DoSymbolListUI(HWND hParent)
 {
-    return m_pSymbolListMgr != NULL
-        && m_pSymbolListMgr->DoSymbolListUI(m_pSymbolListMgr, GetSymbolTableMgr(), pParent != NULL ? pParent->GetSafeHwnd() : NULL);
+    return m_pSymbolListMgr != NULL && m_pSymbolListMgr->DoSymbolListUI(m_pSymbolListMgr, GetSymbolTableMgr(), hParent);
 }
 
-BOOL CStockMgr::EditTitleLists(CWnd* pParent)
+BOOL CStockMgr::DoTitleListUI(HWND hParent)
 {
-    if (m_pTitleMgr == NULL || !m_pTitleMgr->DoTitleListUI(pParent != NULL ? pParent->GetSafeHwnd() : NULL))
+    if (m_pTitleMgr == NULL || !m_pTitleMgr->DoTitleListUI(hParent))
         return FALSE;
     MUSCall("", -1, kTitlesChangedCall, "");
     return TRUE;

@@ -59,18 +59,19 @@ public:
     BOOL LookUpSymbolValue(int nField, CString strSymbol, CString strExtra, long& lValue) override;
     BOOL LookUpSymbolString(int nField, CString strSymbol, CString strExtra, CString& strValue) override;
     BOOL CheckSymbolAuthorized(CString strSymbol, BOOL* pbAuthorized) override;
-    // The symbol table's symbol of that whole name.
-    BOOL LookUpSymbolByName(const CString& strName, CString* pSymbol);
+    // The symbol table's symbol of that whole name; strID untouched when
+    // there is none.
+    BOOL LookUpNameGetSymbolID(CString strName, CString& strID);
     BOOL CreateStockKey(LPCSTR pszSymbol, CStockKey** ppKey, int nFlag) override;
     CString HandleDefaultExchangeSymbol(CString strSymbol) override;
     CMUSymbolListMgr* GetSymbolListMgr() override { return m_pSymbolListMgr; }
     CSymbolTableMgr* GetSymbolTableMgr() override;
     CMUTitleMgr* GetTitleMgr() override { return m_pTitleMgr; }
-    // The symbol-list editor of the lists, modal over pParent.
-    BOOL EditSymbolLists(CWnd* pParent);
-    // The title-list editor, modal over pParent; a save is announced so
+    // The symbol-list editor of the lists, modal over hParent.
+    BOOL DoSymbolListUI(HWND hParent);
+    // The title-list editor, modal over hParent; a save is announced so
     // that every pane reloads its title.
-    BOOL EditTitleLists(CWnd* pParent);
+    BOOL DoTitleListUI(HWND hParent);
     BOOL CheckSymbolList(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) override;
     BOOL AddSymbolList(CListID* pID) override;
     BOOL CreateStockList(CListID* pID, CStockList** ppList, int nFlag) override;
@@ -89,6 +90,10 @@ public:
     BOOL GetNewsDetail(const ZNNewsHeadline* pHeadline, char** ppText, int* pnLength);
     BOOL GetLatestNewsDate(CString& str);
     BOOL GetEarliestNewsDate(CString& str);
+    // One more or one fewer news subscription of the provider, of every
+    // provider for NULL or empty; nothing without a news cage.
+    void AddNewsRef(LPCSTR pszProvider);
+    void RemoveNewsRef(LPCSTR pszProvider);
     // The code of the symbol's first benchmark on the quote server; FALSE
     // leaves strBench as it was.
     BOOL GetBenchmarkSymbol(CString strCode, CString& strBench);

@@ -4,17 +4,14 @@
 #include "quotedata/StockMgr.h"
 
 #include "app/AppPaths.h"
+#include "app/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "outside/XmlKit3/XmlDocument.h"
 #include "outside/muRcFile/muRcFile.h"
-#include "platform/core/AtomicFile.h"
-#include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 
-#include <pugixml.hpp>
-
 #include <cstdlib>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -81,7 +78,7 @@ void CStockMgr::PrepareSysFileStore()
     const CString strContainer = JoinPath(strData, kContainer);
     const CString strRetired = JoinPath(strData, kRetiredContainer);
     if (!FileExists(JoinPath(strData, kTitleContainer)))
-        ::CopyFile(strTemplate, JoinPath(strData, kTitleContainer), FALSE);
+        ShellFileOperation(strTemplate, JoinPath(strData, kTitleContainer), FO_COPY);
     CmuApp* pApp = GetMuApp();
     CString strDatabase;
     strDatabase.Format(MURC_DB_FORMAT, MURC_DB_PREFIX, pApp != NULL ? (LPCTSTR)pApp->GetLangCode() : "TW");
@@ -94,7 +91,7 @@ void CStockMgr::PrepareSysFileStore()
                     e->Delete();
                 }
             } else {
-                ::CopyFile(strTemplate, strContainer, FALSE);
+                ShellFileOperation(strTemplate, strContainer, FO_COPY);
             }
         }
         if (FileExists(strContainer))
@@ -113,10 +110,10 @@ void CStockMgr::ApplyInitRule()
 {
     const CString strPath = JoinPath(GetAppPaths()->GetDataFolder(), kInitRuleFile);
     if (FileExists(strPath)) {
-        pugi::xml_document doc;
-        if (!doc.load_file(ZulNativePath(strPath).c_str(), pugi::parse_default, pugi::encoding_auto))
+        PugiXmlKit::CXmlDocument doc;
+        if (doc.LoadFile(strPath) != 0)
             return;
-        const int nValue = atoi(doc.select_node("/Setting/InitRule").node().attribute("value").value());
+        const int nValue = atoi(doc.SelectSingleNode("/Setting/InitRule").Attribute("value").Value());
         if (nValue >= kRuleVersion)
             return;
         const auto& table = RuleTable();
@@ -126,17 +123,10 @@ void CStockMgr::ApplyInitRule()
     } else {
         ResetSystemFiles(RuleTable()[kRuleVersion]);
     }
-    pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    pugi::xml_node rule = doc.append_child("Setting").append_child("InitRule");
-    rule.append_attribute("ver") = "1.0";
-    rule.append_attribute("value") = kRuleVersion;
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-    const std::string text = out.str();
-    CAtomicFile file;
-    if (file.Create(ZulNativePath(strPath)) && file.Write(text.data(), text.size()))
-        file.Commit();
+    PugiXmlKit::CXmlDocument doc;
+    doc.AppendDeclaration("1.0");
+    PugiXmlKit::CXmlNode rule = doc.AppendChild("Setting").AppendChild("InitRule");
+    rule.AppendAttribute("ver").SetValue("1.0");
+    rule.AppendAttribute("value").SetValue(kRuleVersion);
+    doc.SaveFile(strPath, "  ", pugi::format_indent);
 }

@@ -127,7 +127,14 @@ CString UserKeyPath(LPCTSTR lpszSection)
 
 BEGIN_MESSAGE_MAP(CMgrMus, CMgrBase)
     ON_MESSAGE(MUS_WM_NOTIFY, OnProxyNotify)
+    ON_MESSAGE(WM_ZUL_CLOSEWAITGAVEUP, OnCloseWaitEnded)
 END_MESSAGE_MAP()
+
+LRESULT CMgrMus::OnCloseWaitEnded(WPARAM, LPARAM)
+{
+    OnCloseWaitGaveUp();
+    return 0;
+}
 
 CMgrMus::CMgrMus()
     : CMgrBase("MgrMus"), m_bVerInfoWanted(FALSE), m_nServerCount(0), m_nActiveServer(0), m_nClientID(-1),
@@ -162,22 +169,22 @@ void CMgrMus::DiffVersion()
 // An item's entries for a module are offers: the time is the version, the
 // title its language, the detail its notes. An equal version does not
 // replace the one found first.
-BOOL CMgrMus::GetModuleVersion(CString strModule, CString& strVersion, CString& strLang, CString& strUrl,
-    CString& strNotes)
+BOOL CMgrMus::FindNewestUpdate(CString strName, CString& strVersion, CString& strTitle, CString& strAddress,
+    CString& strDetail)
 {
     CString strBest = "0.00";
     BOOL bFound = FALSE;
     for (const CUpItem* pItem : m_updates) {
-        if (pItem->m_strName != strModule)
+        if (pItem->m_strName != strName)
             continue;
         for (const CUpEntry& entry : pItem->m_entries) {
             if (entry.m_strAddress.IsEmpty() || !CompareVersion(entry.m_strTime, strBest, NULL))
                 continue;
             strBest = entry.m_strTime;
             strVersion = entry.m_strTime;
-            strLang = entry.m_strTitle;
-            strUrl = entry.m_strAddress;
-            strNotes = entry.m_strDetail;
+            strTitle = entry.m_strTitle;
+            strAddress = entry.m_strAddress;
+            strDetail = entry.m_strDetail;
             bFound = TRUE;
         }
     }
@@ -251,6 +258,7 @@ BOOL CMgrMus::InitPos(CWnd* pFrame)
     if (!MUSRegister(AppId(), m_nClientID))
         return FALSE;
     SetClientID(m_nClientID);
+    SetCloseWaitOwner(m_hWnd);
     TakeServerList();
     int nLast = static_cast<int>(GetUserRegConfig()->LoadInt("Setting", "LastHostIdx", 0));
     if (nLast >= 0 && nLast < m_nServerCount && RecordBackup(GetServerRecord(nLast)) == 0)

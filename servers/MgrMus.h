@@ -34,10 +34,11 @@ public:
     // New versions on the server: the update items are fetched again and,
     // when there are any, the frame manager offers the upgrades.
     void DiffVersion();
-    // The newest offer for strModule among the update items: its version,
-    // language, address and notes. FALSE when the server offers none.
-    BOOL GetModuleVersion(CString strModule, CString& strVersion, CString& strLang, CString& strUrl,
-        CString& strNotes);
+    // The newest offer for strName among the update items: its version,
+    // title (the language), address and detail (the notes). FALSE when the
+    // server offers none.
+    BOOL FindNewestUpdate(CString strName, CString& strVersion, CString& strTitle, CString& strAddress,
+        CString& strDetail);
     // The login server's password dialog; with bSkip TRUE at once. FALSE
     // when another modal dialog is open.
     BOOL RunChangePwdDialog(BOOL bSkip);
@@ -102,6 +103,7 @@ public:
     BOOL m_bVerInfoWanted;
 
 protected:
+    afx_msg LRESULT OnCloseWaitEnded(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

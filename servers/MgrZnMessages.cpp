@@ -23,6 +23,7 @@
 #include "servers/MsgInboxDlg.h"
 #include "servers/MgrMus.h"
 #include "servers/MsgRecStore.h"
+#include "servers/ServerMessageID.h"
 
 #include <pugixml.hpp>
 
@@ -112,21 +113,6 @@ BOOL ParseMessageDate(const CString& strDate, CTime& time)
         return FALSE;
     time = CTime(nYear, nMonth, nDay, nHour, nMinute, nSecond);
     return time.GetTime() > 0;
-}
-
-BOOL IsIDAccepted(int nIDType, const CString& strID)
-{
-    CString strFullID = GetAppSettings()->GetSetUserIDFull();
-    switch (nIDType) {
-    case 1:
-        return strID.CompareNoCase(CmuApp::GetAppId()) == 0;
-    case 2:
-        return strID.CompareNoCase(strFullID) == 0;
-    case 3:
-        return !strID.IsEmpty() && strFullID.Left(strID.GetLength()).CompareNoCase(strID) == 0;
-    default:
-        return FALSE;
-    }
 }
 }
 
@@ -285,7 +271,7 @@ void CMgrZn::HandleTextMessage(const char* pText, int nLen)
     CString strAppID = root.child_value("AppID");
     CString strID = root.child_value("ID");
     int nIDType = root.child("ID").attribute("Type").as_int(0);
-    if (strAppID != CmuApp::GetAppId() || !IsIDAccepted(nIDType, strID))
+    if (strAppID != CmuApp::GetAppId() || !IsServerMessageForUser(nIDType, strID, IsBrokerEdition()))
         return;
     CString strFrameTime = root.child_value("FrameTime");
     auto logMessage = [&] {

@@ -242,7 +242,8 @@ BOOL CMusUpdates::StartCloseWait()
         m_bClosePending = TRUE;
     }
     CFrameMgr* pFrame = GetFrameMgr();
-    m_closeWait = std::thread(&CMusUpdates::RunCloseWait, this, pFrame != NULL ? pFrame->GetSafeHwnd() : NULL);
+    m_closeWait
+        = std::thread(&CMusUpdates::RunCloseWait, this, pFrame != NULL ? pFrame->GetSafeHwnd() : NULL, m_hOwner);
     return TRUE;
 }
 
@@ -257,13 +258,24 @@ void CMusUpdates::AskCloseWait()
         StartCloseWait();
 }
 
-void CMusUpdates::RunCloseWait(HWND hFrame)
+void CMusUpdates::RunCloseWait(HWND hFrame, HWND hOwner)
 {
     const BOOL bEnded = WaitForOtherPrograms(hFrame);
     std::lock_guard<std::mutex> guard(m_closeLock);
-    if (!bEnded)
+    if (!bEnded) {
         m_bCloseWait = FALSE;
+        // The application's texts are the main thread's.
+        if (hOwner != NULL)
+            ::PostMessage(hOwner, WM_ZUL_CLOSEWAITGAVEUP, 0, 0);
+    }
     m_bClosePending = FALSE;
+}
+
+void CMusUpdates::OnCloseWaitGaveUp()
+{
+    s_log(kLogPopup).Write("CloseWait: other programs still use the login client; the program stays");
+    if (CmuApp* pApp = GetMuApp())
+        pApp->SetPendingUpdateImage("");
 }
 
 BOOL CMusUpdates::WaitForOtherPrograms(HWND hFrame)
@@ -277,7 +289,7 @@ BOOL CMusUpdates::WaitForOtherPrograms(HWND hFrame)
         std::unique_lock<std::mutex> lock(m_closeLock);
         if (!m_bCloseWait)
             return TRUE;
-        m_closeWake.wait_for(lock, std::chrono::milliseconds(1000), [this] { return !m_bCloseWait; });
+        m_closeWake.wait_for(lock, std::chrono::milliseconds(m_nCheckInterval.load()), [this] { return !m_bCloseWait; });
         if (!m_bCloseWait)
             return TRUE;
     }

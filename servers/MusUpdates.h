@@ -7,9 +7,14 @@
 
 #include "platform/afx.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+// To the wait's owner window when its checks ran out without the program
+// closing.
+#define WM_ZUL_CLOSEWAITGAVEUP (WM_APP + 1)
 
 class CMusUpdates {
 public:
@@ -32,6 +37,13 @@ public:
 
     // This program's client of the login server, told to it at the wait.
     void SetClientID(long nClientID) { m_nClientID = nClientID; }
+    // The window told when a wait gives up; it runs OnCloseWaitGaveUp.
+    void SetCloseWaitOwner(HWND hOwner) { m_hOwner = hOwner; }
+    // A second by default; tests wait less.
+    void SetCloseCheckInterval(int nMilliseconds) { m_nCheckInterval = nMilliseconds; }
+    // The program stays: the setup its exit was to run is forgotten, so a
+    // later exit asks again and runs none.
+    void OnCloseWaitGaveUp();
     // Other programs still use the login client: the program ends once they
     // are gone, or gives up after 31 checks a second apart.
     BOOL StartCloseWait();
@@ -46,7 +58,7 @@ public:
     BOOL IsClosePending() const;
 
 private:
-    void RunCloseWait(HWND hFrame);
+    void RunCloseWait(HWND hFrame, HWND hOwner);
     // FALSE when the checks ran out without the program closing.
     BOOL WaitForOtherPrograms(HWND hFrame);
 
@@ -55,6 +67,8 @@ private:
     BOOL m_bCloseWait = FALSE;
     BOOL m_bClosePending = FALSE;
     long m_nClientID = -1;
+    HWND m_hOwner = NULL;
+    std::atomic<int> m_nCheckInterval {1000};
     std::thread m_closeWait;
 };
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include <strings.h>
@@ -40,6 +41,9 @@ CNewsCage::CNewsCage() = default;
 
 CNewsCage::~CNewsCage()
 {
+    for (const auto& ref : m_newsRefs)
+        for (int i = 0; i < ref.second; ++i)
+            ZNRemoveNews(ref.first);
     RemoveProviders(NULL);
     FreeCategories();
 }
@@ -304,4 +308,39 @@ BOOL CNewsCage::GetEarliestNewsDate(CString& str) const
     long nLatest = 0;
     ChooseNewsDates(nEarliest, nLatest);
     return FormatNewsDate(nEarliest, str);
+}
+
+void CNewsCage::AddNews(LPCSTR pszProvider)
+{
+    if (pszProvider != NULL && *pszProvider != '\0') {
+        if (ZNAddNews(pszProvider))
+            ++m_newsRefs[pszProvider];
+        return;
+    }
+    for (CmuNewsProviderInfo* pEntry : m_providers)
+        if (pEntry != NULL)
+            AddNews(pEntry->GetCode());
+}
+
+void CNewsCage::RemoveNews(LPCSTR pszProvider)
+{
+    if (pszProvider == NULL || *pszProvider == '\0') {
+        for (auto it = m_newsRefs.begin(); it != m_newsRefs.end();) {
+            ZNRemoveNews(it->first);
+            it = --it->second > 0 ? std::next(it) : m_newsRefs.erase(it);
+        }
+        return;
+    }
+    auto it = m_newsRefs.find(pszProvider);
+    if (it == m_newsRefs.end())
+        return;
+    ZNRemoveNews(pszProvider);
+    if (--it->second == 0)
+        m_newsRefs.erase(it);
+}
+
+int CNewsCage::GetNewsRefCount(LPCSTR pszProvider) const
+{
+    auto it = m_newsRefs.find(pszProvider != NULL ? pszProvider : "");
+    return it != m_newsRefs.end() ? it->second : 0;
 }

@@ -8,6 +8,7 @@
 #include "panes/news/NewsRecords.h"
 #include "platform/afx.h"
 
+#include <map>
 #include <vector>
 
 class CmuNewsProviderInfo;
@@ -52,6 +53,14 @@ public:
     CNewsHeadlineStore& GetStore() { return m_store; }
     void RemoveProviderHeadlines(LPCSTR pszCode) { m_store.RemoveProvider(pszCode); }
 
+    // One more or one fewer subscription a window holds of a provider, or of
+    // every provider for NULL or empty. Counted apart from the entries' own,
+    // so a window can never drop a subscription it did not add; those still
+    // held when the cage goes are dropped with it.
+    void AddNews(LPCSTR pszProvider);
+    void RemoveNews(LPCSTR pszProvider);
+    int GetNewsRefCount(LPCSTR pszProvider) const;
+
 private:
     // nCount -1: the notification's own count.
     BOOL FetchNotified(const NewsNotifyRecord* pNotify, int nCount);
@@ -61,4 +70,5 @@ private:
     std::vector<NewsCategoryRecord> m_categories;
     std::vector<CmuNewsProviderInfo*> m_providers;
     CNewsHeadlineStore m_store;
+    std::map<CString, int> m_newsRefs;
 };

@@ -9,6 +9,7 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUnData/muUnData.h"
 #include "pages/AutoPlayMgr.h"
+#include "panes/news/NewsCage.h"
 #include "pages/PageNumberTable.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
@@ -247,6 +248,22 @@ TEST_F(InitialisedStockMgrTest, NewsKindsTheCageTakesAreFannedOut)
     // A news tick without its record is declined.
     EXPECT_EQ(Quote(18), 0);
     EXPECT_TRUE(Reached().empty());
+}
+
+// The hub's news references go to its cage; without one they do nothing.
+TEST_F(InitialisedStockMgrTest, NewsReferencesReachTheCage)
+{
+    const int nBefore = ZNGetNewsSubscriberCount("SIM");
+    m_hub.AddNewsRef("SIM");
+    EXPECT_EQ(ZNGetNewsSubscriberCount("SIM"), nBefore + 1);
+    EXPECT_EQ(m_hub.GetNewsCage()->GetNewsRefCount("SIM"), 1);
+    m_hub.RemoveNewsRef("SIM");
+    EXPECT_EQ(ZNGetNewsSubscriberCount("SIM"), nBefore);
+
+    CStockMgr bare;
+    bare.AddNewsRef("SIM");
+    bare.RemoveNewsRef(NULL);
+    EXPECT_EQ(ZNGetNewsSubscriberCount("SIM"), nBefore);
 }
 
 // The record has room for ten codes: a larger count is cut to ten, so the

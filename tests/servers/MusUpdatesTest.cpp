@@ -1,5 +1,6 @@
 #include "servers/MusUpdates.h"
 
+#include "app/AppPaths.h"
 #include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
@@ -22,6 +23,7 @@
 #include "tests/brokersim/BrokerSimFront.h"
 #include "tests/app/LoadedApp.h"
 #include "tools/HistScheduleDlg.h"
+#include "tools/HistScheduler.h"
 
 #include <gtest/gtest.h>
 #include <nettle/sha2.h>
@@ -313,22 +315,54 @@ TEST_F(MusUpdatesTest, ServerCommandsRunTheFrameManagersCommands)
     Command(34, "n3wSecret");
     EXPECT_EQ(GetAppSettings()->GetSetPassword(), "n3wSecret");
     EXPECT_EQ(Log().find("n3wSecret"), std::string::npos);
+}
 
-    // 19 reloads the schedule of this program only, and only while it works.
+// Command 19 names the program whose history-download schedule changed; this
+// one reads its configuration's schedule again, and work stopped stays stopped.
+TEST_F(MusUpdatesTest, CommandNineteenReadsThisProgramsScheduleAgain)
+{
+    const CString strConfig = GetAppPaths()->GetRootFolder() + "\\" + GetProgramBaseName() + ".XML";
+    auto writeConfig = [&](const char* pszGroups) {
+        CFile file;
+        ASSERT_TRUE(file.Open(strConfig, CFile::modeCreate | CFile::modeWrite));
+        const std::string strXml = std::string("<Configuration><HistData><Exch ID=\"1\"><Symbol Type=\"2\">") +
+            pszGroups + "</Symbol></Exch></HistData></Configuration>";
+        file.Write(strXml.data(), static_cast<UINT>(strXml.size()));
+    };
+    auto groupCount = [](CHistScheduleDlg* pDlg) {
+        CHistExch* pExch = pDlg->GetScheduler()->FindExch(1);
+        CHistNode* pType = pExch != NULL ? pExch->FindChild(2) : NULL;
+        return pType != NULL ? static_cast<int>(pType->GetCount()) : -1;
+    };
     CHistScheduleDlg* pSchedule = m_pMgr->GetHistScheduleDlg();
     ASSERT_NE(pSchedule, nullptr);
-    const char kReload[] = "CHistScheduleDlg::ReloadScheduler";
     const std::string strOwn = std::string(CmuApp::GetAppId().GetString()) + ",1";
     Command(19, strOwn.c_str());
-    EXPECT_EQ(Log().find(kReload), std::string::npos) << "no work runs";
-    pSchedule->ResumeWork();
+    EXPECT_EQ(pSchedule->GetScheduler(), nullptr) << "nothing is read before the quote feed first connects";
+
+    writeConfig(R"(<SchGroup ID="3" Time="23:00-06:00"><TA ID="7" FreqType="1"/></SchGroup>)");
+    m_pMgr->OnConnState(3, "");
+    DropNotices();
+    ASSERT_NE(pSchedule->GetScheduler(), nullptr);
+    EXPECT_TRUE(pSchedule->IsWorking());
+    EXPECT_EQ(groupCount(pSchedule), 1);
+
+    writeConfig(R"(<SchGroup ID="3" Time="23:00-06:00"/><SchGroup ID="4" Name="Day" Time="14:00-15:00"/>)");
     for (const char* pszOther : {"OTHER,1", "", ",1", "OTHER"})
         Command(19, pszOther);
-    EXPECT_EQ(Log().find(kReload), std::string::npos);
+    EXPECT_EQ(groupCount(pSchedule), 1) << "another program's schedule";
     Command(19, strOwn.c_str());
-    EXPECT_NE(Log().find(kReload), std::string::npos);
+    ASSERT_EQ(groupCount(pSchedule), 2);
+    EXPECT_EQ(pSchedule->GetScheduler()->FindGroup(1, 2, 4)->m_strName, "Day");
+    EXPECT_EQ(pSchedule->GetScheduler()->FindGroup(1, 2, 3)->GetEntryCount(), 0);
     EXPECT_TRUE(pSchedule->IsWorking());
-    pSchedule->StopWork();
+
+    m_pMgr->OnConnState(0, "");
+    DropNotices();
+    writeConfig("");
+    Command(19, strOwn.c_str());
+    EXPECT_EQ(groupCount(pSchedule), 0);
+    EXPECT_FALSE(pSchedule->IsWorking());
 }
 
 // Code 1 ends a running wait; a wait with no other program left closes the
@@ -358,6 +392,36 @@ TEST_F(MusUpdatesTest, TheCloseWaitEndsOnCodeOneOrWhenNoOtherProgramIsLeft)
     EXPECT_TRUE(bClosed);
     GetMgrMus()->StopCloseWait();
     EXPECT_FALSE(GetMgrMus()->IsClosePending());
+}
+
+// Checks that run out leave the program running: nothing is closed, the
+// wait flag is down, and the setup the exit was to run is forgotten on the
+// main thread.
+TEST_F(MusUpdatesTest, TheCloseWaitGivesUpAfterItsChecks)
+{
+    CMUSSession& session = CMUSSession::Get();
+    session.m_clients = {{"ZULKOR", 1}, {"OTHER", 2}};
+    CMgrMus* pMus = GetMgrMus();
+    ASSERT_TRUE(pMus->CMgrBase::InitPos(m_pMgr));
+    pMus->SetCloseWaitOwner(pMus->GetSafeHwnd());
+    pMus->SetCloseCheckInterval(2);
+    GetMuApp()->SetPendingUpdateImage("C:\\Download\\setup.qv!");
+    MSG msg;
+    while (::PeekMessage(&msg, m_hWndMgr, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+    }
+    ASSERT_TRUE(pMus->StartCloseWait());
+    for (int i = 0; i < 500 && pMus->IsClosePending(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(pMus->IsClosePending());
+    EXPECT_FALSE(pMus->IsCloseWaiting());
+    EXPECT_FALSE(::PeekMessage(&msg, m_hWndMgr, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+    EXPECT_EQ(GetMuApp()->GetPendingUpdateImage(), "C:\\Download\\setup.qv!");
+    PumpUntilIdle();
+    EXPECT_EQ(GetMuApp()->GetPendingUpdateImage(), "");
+    pMus->StopCloseWait();
+    pMus->SetCloseCheckInterval(1000);
+    pMus->SetCloseWaitOwner(NULL);
+    pMus->DestroyWindow();
 }
 
 // The stand-in's configuration file comes from the test brokerage's files

@@ -163,6 +163,46 @@ TEST_F(NewsCageTest, SubscriptionsStayBalancedAndTagsAreFreedOnce)
     EXPECT_EQ(ZNGetNewsTagArrayCount(), 0);
 }
 
+// A window's subscriptions come on top of the entries' own; a remove it
+// never added leaves the server as it was, and the cage takes what is left
+// with it.
+TEST_F(NewsCageTest, WindowSubscriptionsAreCountedPerProvider)
+{
+    const char* kCodes[] = {"SIM", "CNA", "MOPS"};
+    {
+        CNewsCage cage;
+        ASSERT_TRUE(cage.ReloadCategories());
+        cage.ReloadProviders(NULL);
+        cage.AddNews("SIM");
+        cage.AddNews("SIM");
+        cage.AddNews("OTHER");
+        EXPECT_EQ(ZNGetNewsSubscriberCount("SIM"), 3);
+        EXPECT_EQ(cage.GetNewsRefCount("SIM"), 2);
+        EXPECT_EQ(cage.GetNewsRefCount("OTHER"), 0);
+
+        cage.RemoveNews("CNA");
+        EXPECT_EQ(ZNGetNewsSubscriberCount("CNA"), 1);
+        cage.AddNews(NULL);
+        cage.AddNews("");
+        EXPECT_EQ(ZNGetNewsSubscriberCount("SIM"), 5);
+        EXPECT_EQ(ZNGetNewsSubscriberCount("CNA"), 3);
+        EXPECT_EQ(ZNGetNewsSubscriberCount("MOPS"), 3);
+
+        cage.RemoveNews(NULL);
+        EXPECT_EQ(ZNGetNewsSubscriberCount("SIM"), 4);
+        EXPECT_EQ(ZNGetNewsSubscriberCount("MOPS"), 2);
+        cage.RemoveNews("MOPS");
+        cage.RemoveNews("MOPS");
+        EXPECT_EQ(ZNGetNewsSubscriberCount("MOPS"), 1);
+        EXPECT_EQ(cage.GetNewsRefCount("MOPS"), 0);
+        // A reload keeps the windows' subscriptions.
+        cage.ReloadProviders(NULL);
+        EXPECT_EQ(ZNGetNewsSubscriberCount("SIM"), 4);
+    }
+    for (const char* pszCode : kCodes)
+        EXPECT_EQ(ZNGetNewsSubscriberCount(pszCode), 0) << pszCode;
+}
+
 TEST_F(NewsCageTest, FetchingPastTheDayRaisesItsCount)
 {
     LoadCage();
