@@ -1,6 +1,7 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "panes/option/calc/CalcFieldService.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockTable.h"
 
@@ -174,6 +175,45 @@ TEST_F(QuotePaneUnderlyingTest, TheValueRatioIsTheStockValueOverTheUnderlyingsVo
     // Over one index the shares stand as the stock values do.
     EXPECT_NEAR(std::atof(CellText(0, 159)) / std::atof(CellText(1, 159)), dValues[0] / dValues[1], 1e-3);
     EXPECT_EQ(CellText(2, 159), "--");
+}
+
+TEST_F(QuotePaneUnderlyingTest, APaneBuiltBeforeTheQuoteConnectionShowsTheValueRatioOnceConnected)
+{
+    // As at start-up: the page's panes are made before the login connects,
+    // when the server knows no symbol yet.
+    ZNFini();
+    ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
+    ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+    TakeServerRecords();
+    ASSERT_TRUE(m_hub.GetSymbolListMgr()->AddSymbolList("U_FUNDS", 1, "Funds", "0056.TW,00878.TW", FALSE));
+    ASSERT_NE(Open("0056.TW,00878.TW", 1, 1, "1;2;159;48"), nullptr);
+    CListID id;
+    id.SetData(1, "U_FUNDS", 0);
+    m_pPane->m_data.SetListID(id);
+    m_pPane->InitialUpdate();
+    PumpUntilIdle();
+    EXPECT_EQ(m_pPane->GetUnderlyingList(), nullptr);
+
+    ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
+    ASSERT_TRUE(ZNRTConnect(&info));
+    // The server's records reach the pane through the hub, in their order.
+    MSG msg;
+    while (::PeekMessage(&msg, m_hParent, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+        alignas(int) BYTE record[ZN_NOTIFY_SIZE] = {};
+        int nKind = ZNS_Invalid;
+        if (ZNGetNotify(msg.lParam, record, &nKind))
+            m_hub.SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
+    }
+    PumpUntilIdle();
+    CStockList* pList = m_pPane->GetUnderlyingList();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->GetCount(), 1);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CString strText = CellText(i, 159);
+        EXPECT_NE(strText, "--");
+        EXPECT_GT(std::atof(strText), 0);
+    }
 }
 
 } // namespace
