@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -153,28 +154,45 @@ TEST_F(QuotePaneUnderlyingTest, AGroupFieldIsRedrawnByTheGroupsTradeAlone)
     EXPECT_EQ(redrawn[0], "....");
 }
 
-TEST_F(QuotePaneUnderlyingTest, TheValueRatioIsTheStockValueOverTheUnderlyingsVolume)
+TEST_F(QuotePaneUnderlyingTest, TheValueRatioIsTheRowsPartOfItsUnderlyingsTradedValue)
 {
-    // Two funds over the exchange's index, a future with no stock value.
-    ASSERT_NE(Open("0056.TW,00878.TW,FITX202406.TF", 1, 1, "1;2;159;160"), nullptr);
-    ASSERT_NE(m_pPane->GetUnderlyingList(), nullptr);
-    double dValues[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
+    ASSERT_NE(Open("0056.TW,00878.TW,0050.TW,FITX202406.TF,2330.TW", 1, 1, "1;2;159;160"), nullptr);
+    CStockList* pUnderlyings = m_pPane->GetUnderlyingList();
+    ASSERT_NE(pUnderlyings, nullptr);
+    struct {
+        const char* code;
+        const char* underlying;
+    } cases[] = {
+        {"0056.TW", "TSE.TW"}, {"00878.TW", "TSE.TW"}, {"0050.TW", "TW50.TW"},
+        // A future has no traded value of its own here, a stock no underlying.
+        {"FITX202406.TF", nullptr}, {"2330.TW", nullptr},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].code);
         const CString strText = CellText(i, 159);
-        ASSERT_NE(strText, "--");
+        if (cases[i].underlying == nullptr) {
+            EXPECT_EQ(strText, "--");
+            continue;
+        }
+        CStockKey* pKey = m_pPane->GetRowKey(cases[i].code);
+        ASSERT_NE(pKey, nullptr);
+        double dValue = 0;
+        ASSERT_TRUE(pKey->GetStockValue(dValue));
+        int nAt = -1;
+        ASSERT_TRUE(m_pPane->GetUnderlyingIndex().Lookup(cases[i].underlying, nAt));
+        const int nIndexValue = pUnderlyings->GetStockKey(nAt)->GetField(52);
+        ASSERT_GT(nIndexValue, 0);
+        // A percentage, to four places, of the index's value in ten thousands.
+        const double dPercent = dValue / (nIndexValue * 10000.0) * 100;
         EXPECT_EQ(strText.GetLength() - strText.Find('.'), 5);
+        EXPECT_NEAR(std::atof(strText), dPercent, 1e-4);
+        EXPECT_GT(dPercent, 0.01);
+        EXPECT_LT(dPercent, 20);
         CString strBar;
         const long nShare = m_pPane->GetCellMarks()->GetFieldText(i, 160, strBar);
         EXPECT_EQ(nShare, m_pPane->GetCellMarks()->GetFieldText(i, 159, strBar));
         EXPECT_NEAR(nShare / 10000.0, std::atof(strText), 1e-9);
-        CStockKey* pKey = m_pPane->GetRowKey(i == 0 ? "0056.TW" : "00878.TW");
-        ASSERT_NE(pKey, nullptr);
-        ASSERT_TRUE(pKey->GetStockValue(dValues[i]));
     }
-    // Over one index the shares stand as the stock values do.
-    EXPECT_NEAR(std::atof(CellText(0, 159)) / std::atof(CellText(1, 159)), dValues[0] / dValues[1], 1e-3);
-    EXPECT_EQ(CellText(2, 159), "--");
 }
 
 TEST_F(QuotePaneUnderlyingTest, APaneBuiltBeforeTheQuoteConnectionShowsTheValueRatioOnceConnected)
