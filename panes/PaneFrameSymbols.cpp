@@ -54,7 +54,11 @@ BOOL CPaneFrame::ApplyListChange(const void* pNotify)
     const auto* pChange = static_cast<const ZNGroupChange*>(pNotify);
     if (pChange == NULL)
         return FALSE;
-    const CString strName(pChange->m_szName, static_cast<int>(strnlen(pChange->m_szName, sizeof(pChange->m_szName))));
+    // A name that does not end inside the record names no list.
+    const size_t nLength = strnlen(pChange->m_szName, sizeof(pChange->m_szName));
+    if (nLength == sizeof(pChange->m_szName))
+        return FALSE;
+    const CString strName(pChange->m_szName, static_cast<int>(nLength));
     const int nKind = pChange->m_nGroupType == 1 ? 2 : pChange->m_nGroupType == 3 ? 3 : pChange->m_nGroupType == 6 ? 6 : 0;
     BOOL bMatched = FALSE;
     for (int i = 0; i < GetTabCount(); ++i) {

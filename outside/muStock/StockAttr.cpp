@@ -60,7 +60,7 @@ void CStockAttr::SetAttr(const BaseAttr& attr)
     CStockCatalog::Instance().Load();
     const CStockCatalog::CEntry* entry = CStockCatalog::Instance().Find(code);
     m_nLimitPercent = entry != nullptr ? entry->m_nLimitPercent : 0;
-    m_dShares = entry != nullptr ? entry->m_dShares : 0;
+    m_nVolumeShares = entry != nullptr ? entry->m_nVolumeShares : 1;
     m_sessions = entry != nullptr ? entry->m_sessions : std::vector<CSimSession>();
     m_bands.clear();
     ZNSpreadRule rule;

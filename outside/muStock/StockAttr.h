@@ -140,8 +140,8 @@ protected:
     int m_nSubType = 0;
     int m_nFactor = 1;
     int m_nLimitPercent = 0;
-    // Shares outstanding, millions (0: none listed).
-    double m_dShares = 0;
+    // Shares one unit of its volume stands for.
+    LONG m_nVolumeShares = 1;
     // Price steps in raw prices; an upper bound of 0 is none.
     std::vector<CBand> m_bands;
     std::vector<CSimSession> m_sessions;

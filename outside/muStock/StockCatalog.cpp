@@ -128,7 +128,7 @@ void CStockCatalog::Add(const CSimMarket& market, const CSimInstrument& instrume
         CopyText(attr.m_szUnderlying, sizeof(attr.m_szUnderlying), market.GetInstrument(instrument.m_nUnderlying).m_strCode);
     entry.m_bands = instrument.m_ticks;
     entry.m_nLimitPercent = instrument.m_nLimitPercent;
-    entry.m_dShares = instrument.m_dShares;
+    entry.m_nVolumeShares = instrument.SharesPerVolumeUnit();
     entry.m_nDailyVolume = instrument.m_nDailyVolume;
     entry.m_sessions = instrument.m_sessions;
     entry.m_nState = instrument.m_nState;

@@ -30,8 +30,8 @@ public:
         BaseAttr m_attr;
         std::vector<CSimTickBand> m_bands;
         int m_nLimitPercent = 0;
-        // Shares outstanding, millions (0: none listed).
-        double m_dShares = 0;
+        // Shares one unit of its volume stands for.
+        LONG m_nVolumeShares = 1;
         // The usual volume of a day, in trading units.
         LONGLONG m_nDailyVolume = 0;
         std::vector<CSimSession> m_sessions;

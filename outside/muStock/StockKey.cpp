@@ -329,11 +329,24 @@ double CStockKey::GetDoubleFieldString(int nFieldID, CString& strText) const
 
 BOOL CStockKey::GetStockValue(double& dValue) const
 {
-    // The market value: the last price times the shares outstanding.
-    int last = GetField(MU_FIELD_LAST);
-    if (last == MU_NOVALUE || m_dShares <= 0)
+    // The day's traded value. An index carries it as its volume, in ten
+    // thousands of the currency; a share's is its volume at the day's average
+    // price (the last price until the trades are read).
+    const int volume = GetField(MU_FIELD_TOTALVOL);
+    if (volume == MU_NOVALUE)
         return FALSE;
-    dValue = static_cast<double>(last) / GetScale() * m_dShares * 1e6;
+    if (m_nType == MU_TYPE_INDEX) {
+        dValue = volume;
+        return TRUE;
+    }
+    if (m_nType != MU_TYPE_STOCK && m_nType != MU_TYPE_HKSTOCK)
+        return FALSE;
+    int price = GetField(MU_FIELD_AVERAGE);
+    if (price == MU_NOVALUE)
+        price = GetField(MU_FIELD_LAST);
+    if (price == MU_NOVALUE)
+        return FALSE;
+    dValue = static_cast<double>(price) / GetScale() * static_cast<double>(volume) * static_cast<double>(m_nVolumeShares);
     return TRUE;
 }
 

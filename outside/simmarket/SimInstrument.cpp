@@ -109,3 +109,9 @@ LONGLONG CSimInstrument::BookDepth() const
 {
     return std::max<LONGLONG>(2, m_nDailyVolume / std::max(1, SessionMinutes()) / 4);
 }
+
+LONG CSimInstrument::SharesPerVolumeUnit() const
+{
+    const BOOL bTaiwan = m_strExchange == "TWSE" || m_strExchange == "TPEx";
+    return bTaiwan ? std::max<LONG>(1, m_nLotSize) : 1;
+}

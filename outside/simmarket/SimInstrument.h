@@ -95,6 +95,9 @@ public:
     int SessionMinutes() const;
     // A book level holds 1 to this many units.
     LONGLONG BookDepth() const;
+    // Shares a unit of volume stands for: Taiwan counts board lots, other
+    // markets count shares (or contracts).
+    LONG SharesPerVolumeUnit() const;
     // The local minute of the n-th session minute.
     int MinuteAt(int index) const;
 };

@@ -459,7 +459,8 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
     const CSimInstrument& index = m_instruments[symbol];
     const int count = index.SessionMinutes();
     std::vector<double> sums(static_cast<size_t>(count), 0.0);
-    std::vector<LONGLONG> volumes(static_cast<size_t>(count), 0);
+    // An index's volume is its members' traded value, in ten thousands of the currency.
+    std::vector<double> amounts(static_cast<size_t>(count), 0.0);
     const bool breadth = index.m_nKind == SIM_KIND_BREADTH;
     std::vector<CSimBreadth> counts(breadth ? static_cast<size_t>(count) : 0);
     double denominator = 0;
@@ -472,13 +473,14 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
             HoldMinutes(member, daily.m_nRef, plan.m_bars);
         const double weight = index.m_weights[i];
         denominator += weight * static_cast<double>(member.m_nBase);
+        const double amountPerUnit = static_cast<double>(member.SharesPerVolumeUnit()) / Pow10(member.m_nDecimals) / 10000.0;
         LONGLONG last = daily.m_nRef;
         size_t next = 0;
         for (int k = 0; k < count; ++k) {
             const int minute = index.MinuteAt(k);
             while (next < plan.m_bars.size() && plan.m_bars[next].m_nTime <= minute) {
                 last = plan.m_bars[next].m_nClose;
-                volumes[k] += plan.m_bars[next].m_nVolume;
+                amounts[k] += amountPerUnit * static_cast<double>(plan.m_bars[next].m_nVolume) * static_cast<double>(last);
                 ++next;
             }
             sums[k] += weight * static_cast<double>(last);
@@ -497,8 +499,11 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
             }
         }
     }
-    // Published at the end of each minute, after every member's trades in it.
+    // Published at the end of each minute, after every member's trades in it;
+    // rounded as a running total, so that the day's volume loses no fractions.
     const LONGLONG dayStart = SimUtcMillis(date, 0);
+    double amountSoFar = 0;
+    LONGLONG publishedSoFar = 0;
     for (int k = 0; k < count; ++k) {
         const LONGLONG at = dayStart + index.MinuteAt(k) * 60000LL + 59000;
         if (breadth) {
@@ -506,7 +511,10 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
             continue;
         }
         const double value = static_cast<double>(index.m_nBase) * sums[k] / denominator;
-        day.m_ticks.push_back({at, index.RoundToGrid(value), volumes[k]});
+        amountSoFar += amounts[k];
+        const LONGLONG volume = std::llround(amountSoFar) - publishedSoFar;
+        publishedSoFar += volume;
+        day.m_ticks.push_back({at, index.RoundToGrid(value), volume});
     }
     if (breadth) {
         day.m_daily.m_nDate = date;

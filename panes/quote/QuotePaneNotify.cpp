@@ -31,8 +31,12 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
 {
     const int nKind = static_cast<int>(wParam);
     void* pRecord = reinterpret_cast<void*>(lParam);
-    if (!IsReady() || m_pStockList == NULL || GetQuoteModeData() == NULL || nKind == 0)
+    if (!IsReady() || m_pStockList == NULL || GetQuoteModeData() == NULL)
         return 0;
+    if (nKind == ZNS_SystemStatus) {
+        OnQuoteSystemStatus(pRecord);
+        return 0;
+    }
     if (nKind == ZNS_ExchAlert && pRecord == NULL)
         return 0;
     if (nKind == ZNS_ExchChange)
@@ -105,6 +109,20 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         break;
     }
     return nAccept;
+}
+
+void CQuotePaneWnd::OnQuoteSystemStatus(const void* pRecord)
+{
+    int nStatus = 0;
+    if (pRecord != NULL)
+        std::memcpy(&nStatus, pRecord, sizeof(nStatus));
+    // A pane built before the quote connection found no underlyings: the
+    // symbols' attributes come with the connection.
+    if (nStatus != ZNS_STATUS_CONNECTED || m_pUnderlyingList != NULL)
+        return;
+    RebuildUnderlyingList();
+    if (m_pUnderlyingList != NULL)
+        RebuildCalcServiceAround(GetQuoteModeData()->m_nScreenStart);
 }
 
 void CQuotePaneWnd::OnListChange(const void* pRecord)

@@ -459,6 +459,7 @@ private:
     void OnMessageData(const void* pRecord);
     // A changed type-6 list the pane frame matched reloads the pane's list.
     void OnListChange(const void* pRecord);
+    void OnQuoteSystemStatus(const void* pRecord);
 
     // Editing the pane's own list in place, on the cursor row: each step
     // hands back the cursor row's symbol and whether it is the first or the

@@ -381,6 +381,13 @@ TEST_F(PaneFrameTest, AChangedListReachesTheTabsOnItUpToTheFirstTabWithoutAList)
         EXPECT_EQ(pFrame->ApplyListChange(&change), c.bMatched) << c.pszName;
     }
     EXPECT_FALSE(pFrame->ApplyListChange(nullptr));
+    // "Mine" with no terminator inside the record is no name.
+    ZNGroupChange unended = {};
+    unended.m_nGroupType = 6;
+    std::memset(unended.m_szName, ' ', sizeof(unended.m_szName));
+    std::memcpy(unended.m_szName, "Mine", 4);
+    pFrame->GetItem(0)->GetActiveModeData()->GetListID(0)->SetData(6, CString("1,Mine") + CString(' ', 60), 0);
+    EXPECT_FALSE(pFrame->ApplyListChange(&unended));
 }
 
 class PaneFrameTabEditTest : public CPaneDesktop {

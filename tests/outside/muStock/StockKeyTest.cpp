@@ -144,12 +144,9 @@ TEST(StockKey, NotificationsUpdateOnlyTheirSymbolsChangedFields)
     EXPECT_EQ(text, "1.00%");
     key->GetFieldString(MU_FIELD_HIGH, text, 0);
     EXPECT_EQ(text, "--");
-    // Times read as the clock shows them; the market value is the price times the shares outstanding.
+    // Times read as the clock shows them.
     key->GetFieldString(MU_FIELD_TIME, text, 0);
     EXPECT_EQ(text, "09:30:15");
-    double dValue = 0;
-    ASSERT_TRUE(key->GetStockValue(dValue));
-    EXPECT_DOUBLE_EQ(dValue, 1010.0 * 25930e6);
 
     // A new day drops yesterday's values.
     ZNSymbolNotify nextDay = Record("2330.TW", {{ZNF_REF, 101000}});
@@ -191,9 +188,44 @@ TEST(StockKey, IndexPricesAreKeptInTenThousandths)
     EXPECT_EQ(index->GetField(MU_FIELD_LAST), 234567800);
     CString text;
     EXPECT_DOUBLE_EQ(index->GetDoubleFieldString(MU_FIELD_LAST, text), 23456.78);
-    // An index lists no shares of its own, so it has no market value.
-    double value = 0;
-    EXPECT_FALSE(index->GetStockValue(value));
+}
+
+TEST(StockKey, TheStockValueIsTheDaysTradedValue)
+{
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
+    CString option;
+    CString future;
+    ASSERT_TRUE(ListedContracts(option, future));
+    struct {
+        CString code;
+        std::vector<std::pair<int, int>> values;
+        BOOL has;
+        double value;
+    } cases[] = {
+        // Board lots of a thousand shares at the last price.
+        {"2330.TW", {{ZNF_PRICE, 101000}, {ZNF_TOTALVOLUME, 2500}}, TRUE, 1010.0 * 2500 * 1000},
+        {"0056.TW", {{ZNF_PRICE, 3650}, {ZNF_TOTALVOLUME, 40}}, TRUE, 36.5 * 40 * 1000},
+        // Hong Kong counts shares.
+        {"0700.HK", {{ZNF_PRICE, 405000}, {ZNF_TOTALVOLUME, 300}}, TRUE, 405.0 * 300},
+        // An index's volume is its traded value already, in ten thousands.
+        {"TSE.TW", {{ZNF_PRICE, 2345678}, {ZNF_TOTALVOLUME, 15860902}}, TRUE, 15860902},
+        {"TSE.TW", {{ZNF_REF, 2345678}, {ZNF_TOTALVOLUME, 0}}, TRUE, 0},
+        {"2330.TW", {{ZNF_TOTALVOLUME, 2500}}, FALSE, 0},
+        {"2330.TW", {{ZNF_PRICE, 101000}}, FALSE, 0},
+        {"TSE.TW", {{ZNF_PRICE, 2345678}}, FALSE, 0},
+        {future, {{ZNF_PRICE, 2000000}, {ZNF_TOTALVOLUME, 80}}, FALSE, 0},
+        {option, {{ZNF_PRICE, 1500}, {ZNF_TOTALVOLUME, 80}}, FALSE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        std::unique_ptr<CStockKey> key(MakeKey(c.code));
+        ZNSymbolNotify record = Record(c.code, c.values);
+        key->OnZNSDataNotify(ZNS_SymbolChange, &record);
+        double value = -1;
+        EXPECT_EQ(key->GetStockValue(value), c.has);
+        EXPECT_DOUBLE_EQ(value, c.has ? c.value : -1);
+    }
+    ZNFini();
 }
 
 TEST(StockKey, QuoteDataRoundTripsAndRejectsShortBlocks)

@@ -1,4 +1,5 @@
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimDay.h"
 #include "outside/simmarket/SimFeed.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimRandom.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -390,6 +392,36 @@ TEST(SimMarket, IndexFollowsItsMembers)
     CSimBar futureBar;
     ASSERT_TRUE(market.GetDailyBar(future, kToday, futureBar));
     EXPECT_NEAR(static_cast<double>(futureBar.m_nClose), bar.m_nClose / 100.0, bar.m_nClose / 100.0 * 0.03);
+}
+
+TEST(SimMarket, AnIndexsVolumeIsItsMembersTradedValueInTenThousands)
+{
+    CSimMarket market(ShippedUniverse(), kSeed, kToday);
+    struct {
+        const char* code;
+        LONG sharesPerUnit;
+    } cases[] = {{"TSE.TW", 1000}, {"TW50.TW", 1000}, {"OTC.TW", 1000}, {"HSI.HK", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const CSimInstrument& index = market.GetInstrument(market.Find(c.code));
+        std::shared_ptr<const CSimDay> day = market.GetDay(market.Find(c.code), kToday);
+        ASSERT_TRUE(day);
+        double value = 0;
+        for (int member : index.m_members) {
+            const CSimInstrument& stock = market.GetInstrument(member);
+            EXPECT_EQ(stock.SharesPerVolumeUnit(), c.sharesPerUnit);
+            for (const CSimTick& tick : market.GetDay(member, kToday)->m_ticks)
+                value += static_cast<double>(tick.m_nPrice) * static_cast<double>(tick.m_nVolume) * c.sharesPerUnit
+                    / std::pow(10.0, stock.m_nDecimals) / 10000.0;
+        }
+        LONGLONG volume = 0;
+        for (const CSimTick& tick : day->m_ticks)
+            volume += tick.m_nVolume;
+        // The index prices a minute's trades at the minute's close.
+        EXPECT_NEAR(static_cast<double>(volume), value, value * 0.01);
+        EXPECT_EQ(day->m_daily.m_nVolume, volume);
+        EXPECT_LT(volume, 2147483647LL);
+    }
 }
 
 // History asked before the live day or in the middle of it, in one order or

@@ -1,6 +1,7 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "panes/option/calc/CalcFieldService.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockTable.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -152,28 +154,84 @@ TEST_F(QuotePaneUnderlyingTest, AGroupFieldIsRedrawnByTheGroupsTradeAlone)
     EXPECT_EQ(redrawn[0], "....");
 }
 
-TEST_F(QuotePaneUnderlyingTest, TheValueRatioIsTheStockValueOverTheUnderlyingsVolume)
+TEST_F(QuotePaneUnderlyingTest, TheValueRatioIsTheRowsPartOfItsUnderlyingsTradedValue)
 {
-    // Two funds over the exchange's index, a future with no stock value.
-    ASSERT_NE(Open("0056.TW,00878.TW,FITX202406.TF", 1, 1, "1;2;159;160"), nullptr);
-    ASSERT_NE(m_pPane->GetUnderlyingList(), nullptr);
-    double dValues[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
+    ASSERT_NE(Open("0056.TW,00878.TW,0050.TW,FITX202406.TF,2330.TW", 1, 1, "1;2;159;160"), nullptr);
+    CStockList* pUnderlyings = m_pPane->GetUnderlyingList();
+    ASSERT_NE(pUnderlyings, nullptr);
+    struct {
+        const char* code;
+        const char* underlying;
+    } cases[] = {
+        {"0056.TW", "TSE.TW"}, {"00878.TW", "TSE.TW"}, {"0050.TW", "TW50.TW"},
+        // A future has no traded value of its own here, a stock no underlying.
+        {"FITX202406.TF", nullptr}, {"2330.TW", nullptr},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].code);
         const CString strText = CellText(i, 159);
-        ASSERT_NE(strText, "--");
+        if (cases[i].underlying == nullptr) {
+            EXPECT_EQ(strText, "--");
+            continue;
+        }
+        CStockKey* pKey = m_pPane->GetRowKey(cases[i].code);
+        ASSERT_NE(pKey, nullptr);
+        double dValue = 0;
+        ASSERT_TRUE(pKey->GetStockValue(dValue));
+        int nAt = -1;
+        ASSERT_TRUE(m_pPane->GetUnderlyingIndex().Lookup(cases[i].underlying, nAt));
+        const int nIndexValue = pUnderlyings->GetStockKey(nAt)->GetField(52);
+        ASSERT_GT(nIndexValue, 0);
+        // A percentage, to four places, of the index's value in ten thousands.
+        const double dPercent = dValue / (nIndexValue * 10000.0) * 100;
         EXPECT_EQ(strText.GetLength() - strText.Find('.'), 5);
+        EXPECT_NEAR(std::atof(strText), dPercent, 1e-4);
+        EXPECT_GT(dPercent, 0.01);
+        EXPECT_LT(dPercent, 20);
         CString strBar;
         const long nShare = m_pPane->GetCellMarks()->GetFieldText(i, 160, strBar);
         EXPECT_EQ(nShare, m_pPane->GetCellMarks()->GetFieldText(i, 159, strBar));
         EXPECT_NEAR(nShare / 10000.0, std::atof(strText), 1e-9);
-        CStockKey* pKey = m_pPane->GetRowKey(i == 0 ? "0056.TW" : "00878.TW");
-        ASSERT_NE(pKey, nullptr);
-        ASSERT_TRUE(pKey->GetStockValue(dValues[i]));
     }
-    // Over one index the shares stand as the stock values do.
-    EXPECT_NEAR(std::atof(CellText(0, 159)) / std::atof(CellText(1, 159)), dValues[0] / dValues[1], 1e-3);
-    EXPECT_EQ(CellText(2, 159), "--");
+}
+
+TEST_F(QuotePaneUnderlyingTest, APaneBuiltBeforeTheQuoteConnectionShowsTheValueRatioOnceConnected)
+{
+    // As at start-up: the page's panes are made before the login connects,
+    // when the server knows no symbol yet.
+    ZNFini();
+    ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
+    ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+    TakeServerRecords();
+    ASSERT_TRUE(m_hub.GetSymbolListMgr()->AddSymbolList("U_FUNDS", 1, "Funds", "0056.TW,00878.TW", FALSE));
+    ASSERT_NE(Open("0056.TW,00878.TW", 1, 1, "1;2;159;48"), nullptr);
+    CListID id;
+    id.SetData(1, "U_FUNDS", 0);
+    m_pPane->m_data.SetListID(id);
+    m_pPane->InitialUpdate();
+    PumpUntilIdle();
+    EXPECT_EQ(m_pPane->GetUnderlyingList(), nullptr);
+
+    ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
+    ASSERT_TRUE(ZNRTConnect(&info));
+    // The server's records reach the pane through the hub, in their order.
+    MSG msg;
+    while (::PeekMessage(&msg, m_hParent, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+        alignas(int) BYTE record[ZN_NOTIFY_SIZE] = {};
+        int nKind = ZNS_Invalid;
+        if (ZNGetNotify(msg.lParam, record, &nKind))
+            m_hub.SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
+    }
+    PumpUntilIdle();
+    CStockList* pList = m_pPane->GetUnderlyingList();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->GetCount(), 1);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CString strText = CellText(i, 159);
+        EXPECT_NE(strText, "--");
+        EXPECT_GT(std::atof(strText), 0);
+    }
 }
 
 } // namespace

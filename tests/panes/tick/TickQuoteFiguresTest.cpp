@@ -9,7 +9,6 @@
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTitle/MUTitle.h"
 #include "outside/muTitle/MUTitleMgr.h"
-#include "outside/simmarket/SimUniverse.h"
 #include "quotedata/QuoteCellDraw.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
@@ -101,18 +100,6 @@ protected:
         EXPECT_TRUE(server.Book().GetQuoteValues(nSymbol, values, &nDate));
         return values[ZNF_REF];
     }
-
-    // Shares outstanding, millions, as the market's universe lists them.
-    static double Shares()
-    {
-        CSimUniverse universe;
-        EXPECT_TRUE(universe.LoadDefault());
-        for (const CSimInstrument& instrument : universe.m_instruments) {
-            if (instrument.m_strCode == kCode)
-                return instrument.m_dShares;
-        }
-        return 0;
-    }
 };
 
 TEST_F(TickQuoteFiguresTest, TheTableAndTheBoardShowWhatTheMarketSent)
@@ -164,11 +151,12 @@ TEST_F(TickQuoteFiguresTest, TheTableAndTheBoardShowWhatTheMarketSent)
 
     // The board: every value of the last paint, and the ratio bar's shares.
     CString strValue;
-    strValue.Format("%.0f", static_cast<double>(nPrice) / 100 * Shares() * 1e6 / 1e8);
+    // The day's traded value: its lots of a thousand shares at the day's average price.
+    strValue.Format("%.0f", static_cast<double>(nPrice) / 100 * kVolume * 1000 / 1e4);
     std::map<int, CString> board = {
         {48, Price(nPrice)}, {78, Price(nChange)}, {79, strChangePct}, {8, Price(nPrice)}, {9, Price(nPrice)},
         {77, Price(nPrice)}, {225, "--"}, {14, "0"}, {96, "--"}, {47, "09:00:40"}, {51, Number(kVolume)},
-        {52, Number(kVolume)}, {13, "100"}, {6, Price(nRef)}, {7, Price(nPrice)}, {158, strValue + String(41463)},
+        {52, Number(kVolume)}, {13, "100"}, {6, Price(nRef)}, {7, Price(nPrice)}, {158, strValue + String(41461)},
         {15, Number(kVolume)}, {206, "--"},
     };
     // The two sides' totals of the book: its five levels while the depth is not asked for.
