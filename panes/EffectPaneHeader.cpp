@@ -29,14 +29,6 @@ bool HasValue(int n)
     return n != kNoValue;
 }
 
-int YMDOfSeconds(int nSeconds)
-{
-    if (nSeconds <= 0)
-        return 0;
-    const CTime t(static_cast<time_t>(nSeconds));
-    return t.GetYear() * 10000 + t.GetMonth() * 100 + t.GetDay();
-}
-
 CTime FromYMD(int nDate)
 {
     return CTime(nDate / 10000, nDate / 100 % 100, nDate % 100, 12, 0, 0);
@@ -170,7 +162,12 @@ BOOL CEffectPaneWnd::BuildLastBars(CStockKey* pKey, MUHistData* pBars)
     if (pKey == NULL || !pKey->IsQuoteValid() || pBars == NULL || GetEffectModeData() == NULL)
         return FALSE;
     std::fill(pBars, pBars + 3, MUHistData{});
-    const int nToday = YMDOfSeconds(pKey->GetField(3));
+    // The market's date of the quote, not its time read in this machine's zone.
+    const int nQuoteTime = pKey->GetField(3);
+    const int nTradingDate = pKey->GetTradingDate();
+    const int nToday = nQuoteTime > 0 && HasValue(nQuoteTime) && nTradingDate > 0 && HasValue(nTradingDate)
+                           ? nTradingDate
+                           : 0;
     const int nFreq = GetFrequency(pKey, GetEffectModeData());
     if (nFreq < FREQ_DAY || nFreq > FREQ_ADJ_MONTH)
         return FALSE;
@@ -263,117 +260,119 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
     if (m_bNameHot)
         pDC->FillSolidRect(w.left, m_rcName.bottom - 1, nNameWidth, 1, crName);
     w.left += nNameWidth + i / 3 + G;
-    // Date.
-    CString strDate = "--";
-    if (m_figures.nDate > 0 && m_figures.nTime > 0)
-        strDate.Format("%04d/%02d/%02d %02d:%02d:%02d", m_figures.nDate / 10000, m_figures.nDate / 100 % 100,
-            m_figures.nDate % 100, m_figures.nTime / 3600, m_figures.nTime / 60 % 60, m_figures.nTime % 60);
-    else if (m_figures.nDate > 0)
-        strDate.Format("%04d/%02d/%02d", m_figures.nDate / 10000, m_figures.nDate / 100 % 100, m_figures.nDate % 100);
-    const int nDateWidth = widthIn(pDigit, strDate);
-    if (w.Width() < nDateWidth)
-        goto done;
-    drawIn(pDigit, strDate, pColors->GetColor(kTextColor));
-    w.left += nDateWidth + G;
-    {
-        const int nDecimals = pKey != NULL ? pKey->GetDecimalPt() : 0;
-        double dScale = 1.0;
-        for (int k = 0; k < nDecimals; ++k)
-            dScale *= 10.0;
-        int nShown = nDecimals;
-        if (pKey != NULL)
-            pKey->FindSpread(1, &nShown);
-        const auto price = [&](int nValue) {
-            CString s;
-            s.Format("%.*f", nShown, nValue / dScale);
-            if (pKey != NULL && pKey->GetExchID() == 12)
-                TrimTrailingZeros(&s);
-            return s;
-        };
-        // Close.
-        CString strLabel;
-        strLabel.LoadString(60066);
-        const BOOL bClose = HasValue(m_figures.nClose) && m_figures.nClose != 0;
-        const CString strClose = bClose ? price(m_figures.nClose) : CString("--");
-        if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strClose))
-            goto done;
-        drawIn(pText, strLabel, pColors->GetColor(kTextColor));
-        w.left += widthIn(pText, strLabel) + H;
-        int nCloseColor = kTextColor;
-        if (m_figures.nRefClose > 0 && bClose)
-            nCloseColor = m_figures.nClose > m_figures.nRefClose  ? kUpColor
-                        : m_figures.nClose < m_figures.nRefClose ? kDownColor
-                                                                 : kTextColor;
-        pDC->SetBkMode(OPAQUE);
-        pDC->SetBkColor(pColors->GetColor(kBackColor));
-        drawIn(pDigit, strClose, pColors->GetColor(nCloseColor));
-        pDC->SetBkMode(TRANSPARENT);
-        w.left += widthIn(pDigit, strClose) + H + G;
-        // Change.
-        strLabel.LoadString(60067);
-        const BOOL bChange = HasValue(m_figures.nChange);
-        const CString strChange = bChange ? price(std::abs(m_figures.nChange)) : CString("--");
-        const int nDir = !bChange || m_figures.nChange == 0 ? 0 : (m_figures.nChange > 0 ? 1 : -1);
-        const int e = pData->GetFontSize() + 2;
-        if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strChange) + (nDir != 0 ? e : 0))
-            goto done;
-        drawIn(pText, strLabel, pColors->GetColor(kTextColor));
-        w.left += widthIn(pText, strLabel) + H;
-        COLORREF crChange = pColors->GetColor(kFlatColor);
-        if (nDir != 0) {
-            crChange = pColors->GetColor(nDir > 0 ? kUpColor : kDownColor);
-            const int mid = w.CenterPoint().y;
-            DrawUpDownTriangle(pDC, CRect(w.left, mid - e / 2, w.left + e, mid + e / 2), crChange, nDir > 0);
-            w.left += e;
-        }
-        drawIn(pDigit, strChange, crChange);
-        w.left += widthIn(pDigit, strChange) + G;
-        // Percent.
-        strLabel.LoadString(60068);
-        CString strPercent = "--";
-        if (HasValue(m_figures.nPercent))
-            strPercent.Format(m_figures.nPercent > 0 ? "+%.2f%%" : "%.2f%%", m_figures.nPercent / 100.0);
-        if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strPercent))
-            goto done;
-        drawIn(pText, strLabel, pColors->GetColor(kTextColor));
-        w.left += widthIn(pText, strLabel) + H;
-        const int nPercentColor = !HasValue(m_figures.nPercent) ? kDownColor
-                                : m_figures.nPercent > 0       ? kUpColor
-                                : m_figures.nPercent == 0      ? kFlatColor
-                                                               : kDownColor;
-        drawIn(pDigit, strPercent, pColors->GetColor(nPercentColor));
-        w.left += widthIn(pDigit, strPercent) + G;
-        // The two volume fields.
-        for (const int nField : {51, 52}) {
-            if (pKey == NULL)
-                break;
-            strLabel.LoadString(60018 + static_cast<UINT>(nField));
-            CString strValue;
-            const int nKind = pKey->GetField(5);
-            if (nField == 51 && (nKind == 52 || nKind == 53))
-                strValue.Format("%d", m_figures.nTickVolume);
-            else
-                pKey->GetFieldString(nField, strValue);
-            if (strValue.IsEmpty() || strValue[0] == '-')
-                strValue = "0";
-            CString strUnit;
-            GetSymbolTypeText(pKey, strUnit);
-            if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strValue) + widthIn(pText, strUnit))
-                goto done;
+    // Each item is drawn only while it fits; none after the first that does not.
+    [&] {
+        // Date.
+        CString strDate = "--";
+        if (m_figures.nDate > 0 && m_figures.nTime > 0)
+            strDate.Format("%04d/%02d/%02d %02d:%02d:%02d", m_figures.nDate / 10000, m_figures.nDate / 100 % 100,
+                m_figures.nDate % 100, m_figures.nTime / 3600, m_figures.nTime / 60 % 60, m_figures.nTime % 60);
+        else if (m_figures.nDate > 0)
+            strDate.Format("%04d/%02d/%02d", m_figures.nDate / 10000, m_figures.nDate / 100 % 100, m_figures.nDate % 100);
+        const int nDateWidth = widthIn(pDigit, strDate);
+        if (w.Width() < nDateWidth)
+            return;
+        drawIn(pDigit, strDate, pColors->GetColor(kTextColor));
+        w.left += nDateWidth + G;
+        {
+            const int nDecimals = pKey != NULL ? pKey->GetDecimalPt() : 0;
+            double dScale = 1.0;
+            for (int k = 0; k < nDecimals; ++k)
+                dScale *= 10.0;
+            int nShown = nDecimals;
+            if (pKey != NULL)
+                pKey->FindSpread(1, &nShown);
+            const auto price = [&](int nValue) {
+                CString s;
+                s.Format("%.*f", nShown, nValue / dScale);
+                if (pKey != NULL && pKey->GetExchID() == 12)
+                    TrimTrailingZeros(&s);
+                return s;
+            };
+            // Close.
+            CString strLabel;
+            strLabel.LoadString(60066);
+            const BOOL bClose = HasValue(m_figures.nClose) && m_figures.nClose != 0;
+            const CString strClose = bClose ? price(m_figures.nClose) : CString("--");
+            if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strClose))
+                return;
             drawIn(pText, strLabel, pColors->GetColor(kTextColor));
             w.left += widthIn(pText, strLabel) + H;
-            int nColor = kTextColor;
-            if (nField == 51) {
-                const int nSign = pKey->GetField(53);
-                nColor = nSign == '1' ? kDownColor : nSign == '2' ? kUpColor : kTextColor;
+            int nCloseColor = kTextColor;
+            if (m_figures.nRefClose > 0 && bClose)
+                nCloseColor = m_figures.nClose > m_figures.nRefClose  ? kUpColor
+                            : m_figures.nClose < m_figures.nRefClose ? kDownColor
+                                                                     : kTextColor;
+            pDC->SetBkMode(OPAQUE);
+            pDC->SetBkColor(pColors->GetColor(kBackColor));
+            drawIn(pDigit, strClose, pColors->GetColor(nCloseColor));
+            pDC->SetBkMode(TRANSPARENT);
+            w.left += widthIn(pDigit, strClose) + H + G;
+            // Change.
+            strLabel.LoadString(60067);
+            const BOOL bChange = HasValue(m_figures.nChange);
+            const CString strChange = bChange ? price(std::abs(m_figures.nChange)) : CString("--");
+            const int nDir = !bChange || m_figures.nChange == 0 ? 0 : (m_figures.nChange > 0 ? 1 : -1);
+            const int e = pData->GetFontSize() + 2;
+            if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strChange) + (nDir != 0 ? e : 0))
+                return;
+            drawIn(pText, strLabel, pColors->GetColor(kTextColor));
+            w.left += widthIn(pText, strLabel) + H;
+            COLORREF crChange = pColors->GetColor(kFlatColor);
+            if (nDir != 0) {
+                crChange = pColors->GetColor(nDir > 0 ? kUpColor : kDownColor);
+                const int mid = w.CenterPoint().y;
+                DrawUpDownTriangle(pDC, CRect(w.left, mid - e / 2, w.left + e, mid + e / 2), crChange, nDir > 0);
+                w.left += e;
             }
-            drawIn(pDigit, strValue, pColors->GetColor(nColor));
-            w.left += widthIn(pDigit, strValue) + H;
-            drawIn(pText, strUnit, pColors->GetColor(kTextColor));
-            w.left += widthIn(pText, strUnit) + G;
+            drawIn(pDigit, strChange, crChange);
+            w.left += widthIn(pDigit, strChange) + G;
+            // Percent.
+            strLabel.LoadString(60068);
+            CString strPercent = "--";
+            if (HasValue(m_figures.nPercent))
+                strPercent.Format(m_figures.nPercent > 0 ? "+%.2f%%" : "%.2f%%", m_figures.nPercent / 100.0);
+            if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strPercent))
+                return;
+            drawIn(pText, strLabel, pColors->GetColor(kTextColor));
+            w.left += widthIn(pText, strLabel) + H;
+            const int nPercentColor = !HasValue(m_figures.nPercent) ? kDownColor
+                                    : m_figures.nPercent > 0       ? kUpColor
+                                    : m_figures.nPercent == 0      ? kFlatColor
+                                                                   : kDownColor;
+            drawIn(pDigit, strPercent, pColors->GetColor(nPercentColor));
+            w.left += widthIn(pDigit, strPercent) + G;
+            // The two volume fields.
+            for (const int nField : {51, 52}) {
+                if (pKey == NULL)
+                    break;
+                strLabel.LoadString(60018 + static_cast<UINT>(nField));
+                CString strValue;
+                const int nKind = pKey->GetField(5);
+                if (nField == 51 && (nKind == 52 || nKind == 53))
+                    strValue.Format("%d", m_figures.nTickVolume);
+                else
+                    pKey->GetFieldString(nField, strValue);
+                if (strValue.IsEmpty() || strValue[0] == '-')
+                    strValue = "0";
+                CString strUnit;
+                GetSymbolTypeText(pKey, strUnit);
+                if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strValue) + widthIn(pText, strUnit))
+                    return;
+                drawIn(pText, strLabel, pColors->GetColor(kTextColor));
+                w.left += widthIn(pText, strLabel) + H;
+                int nColor = kTextColor;
+                if (nField == 51) {
+                    const int nSign = pKey->GetField(53);
+                    nColor = nSign == '1' ? kDownColor : nSign == '2' ? kUpColor : kTextColor;
+                }
+                drawIn(pDigit, strValue, pColors->GetColor(nColor));
+                w.left += widthIn(pDigit, strValue) + H;
+                drawIn(pText, strUnit, pColors->GetColor(kTextColor));
+                w.left += widthIn(pText, strUnit) + G;
+            }
         }
-    }
-done:
+    }();
     pDC->SelectObject(pOldFont);
     pDC->SetBkMode(nOldMode);
 }

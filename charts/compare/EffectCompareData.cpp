@@ -162,11 +162,11 @@ BOOL CEffectCompareWnd::MakeTodayBar(CStockKey* pKey)
 {
     if (GetSettings() == NULL || pKey == NULL || !pKey->IsQuoteValid() || pKey->GetTickCurrentIndex(1) == 0)
         return FALSE;
+    // The quote's own trading date: its time read in this machine's zone may
+    // fall on another day than the market's.
     const int nTime = pKey->GetField(3);
-    if (nTime <= 0)
-        return FALSE;
-    const int nDate = YMD(CTime(static_cast<time_t>(nTime)));
-    if (nDate == 0)
+    const int nDate = nTime > 0 && nTime != kNoValue ? pKey->GetTradingDate() : 0;
+    if (nDate <= 0 || nDate == kNoValue)
         return FALSE;
     m_todayBar = MUHistData{};
     m_todayBar.lDate = nDate;
