@@ -64,6 +64,11 @@ void CEffectCompareWnd::DrawLegend(CDC* pDC, CColorSet* pColors)
         const CString strText = LegendText(pKey, values, bHidePrice);
         const COLORREF cr = pColors->GetColor(nColor);
         const int nBox = 8;
+        // An item that does not fit whole is left out, and so are those after it.
+        if (x + nBox + 3 + pDC->GetTextExtent(strText).cx > m_rcLegend.right) {
+            x = m_rcLegend.right;
+            return;
+        }
         const int yMid = m_rcLegend.top + m_rcLegend.Height() / 2;
         pDC->FillSolidRect(x, yMid - nBox / 2, nBox, nBox, cr);
         x += nBox + 3;
