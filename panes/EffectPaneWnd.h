@@ -10,6 +10,7 @@
 #include "panes/PaneWnd.h"
 
 #include <array>
+#include <vector>
 
 class CEffectCompareWnd;
 class CEffectModeData;
@@ -60,7 +61,6 @@ public:
     CStockKey* GetMainStockKey();
     CStockKey* GetCompareKey(int i);
     CEffectCompareWnd* GetChart() const { return m_pChart; }
-    CDateRangeBar& GetDateBar() { return m_dateBar; }
     const CEffectFigures& GetFigures() const { return m_figures; }
     const CStringArray& GetCompareSymbols() const { return m_saCompareSymbols; }
 

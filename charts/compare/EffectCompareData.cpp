@@ -282,7 +282,6 @@ void CEffectCompareWnd::ReloadAll()
 int CEffectCompareWnd::BuildDateAxis()
 {
     m_setDates.clear();
-    m_nLastIndex = -1;
     CEffectModeData* pData = GetSettings();
     if (pData == NULL)
         return -1;
@@ -308,7 +307,6 @@ int CEffectCompareWnd::BuildDateAxis()
     add(GetMainKey());
     for (int i = 0; i < OTHER_COUNT; ++i)
         add(GetOtherKey(i));
-    m_nLastIndex = static_cast<int>(m_setDates.size()) - 1;
     return static_cast<int>(m_setDates.size());
 }
 

@@ -70,7 +70,6 @@ public:
     const CSeries* FindSeries(const CString& strSymbol) const;
     double GetMaxValue() const { return m_dMaxValue; }
     double GetMinValue() const { return m_dMinValue; }
-    const CRect& GetPlotRect() const { return m_rcChart; }
 
     static int XOfIndex(const CRect& rc, int i, int nFirst, int nLast);
     static int YOfValue(double v, const CRect& rc, double dTop, double dBottom);
@@ -115,7 +114,6 @@ private:
     double m_dStep = 0.0;
     std::array<std::deque<double>, OTHER_COUNT> m_dqOthers;
     std::deque<double> m_dqMain;
-    int m_nLastIndex = -1;
     std::set<int> m_setDates;
     int m_nFirstDate = -1;
 };
