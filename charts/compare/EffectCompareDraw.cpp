@@ -123,6 +123,15 @@ void CEffectCompareWnd::ComputeScale()
     m_dBottom = std::floor(dBottom / dStep) * dStep;
 }
 
+BOOL CEffectCompareWnd::PrepareScale()
+{
+    if (BuildDateAxis() < 1)
+        return FALSE;
+    BuildPercentSeries();
+    ComputeScale();
+    return TRUE;
+}
+
 void CEffectCompareWnd::DrawAll(CDC* pDC)
 {
     CColorSet* pColors = GetColorSetOf(this);
@@ -137,11 +146,9 @@ void CEffectCompareWnd::DrawAll(CDC* pDC)
     CFont* pFont = pData->GetSmallerFont(1);
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    if (BuildDateAxis() < 1) {
+    if (!PrepareScale()) {
         DrawEmpty(pDC, pColors);
     } else {
-        BuildPercentSeries();
-        ComputeScale();
         DrawGridAndAxes(pDC, pColors);
         DrawLines(pDC, pColors);
         DrawLegend(pDC, pColors);

@@ -49,6 +49,22 @@ public:
     int GetWndType() override { return 4097; }
     BOOL GetChartRect(CRect* pRect, int nSubChart) override;
     int GetSubChartCount() override { return 1; }
+    BOOL GetSubChartName(int nSubChart, CString* pName) override;
+    int FindSubChart(LPCSTR, BOOL) override { return 0; }
+    int GetDefaultSubChart() override { return 0; }
+    int HitTestSubChart(const POINT* pPt, CToolArea* pArea, BOOL bYOnly) override;
+    BOOL GetSubChartScale(int nSubChart, CToolArea* pArea) override;
+    // A tool point is a place on the date axis (nPos, nDate the axis key)
+    // and a percentage, on the scale of the last drawing.
+    BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
+    BOOL ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint) override;
+    BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange) override;
+    BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
+    BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
+        BOOL* pAtTop, BOOL* pAtBottom) override;
+    BOOL SetAnchorBarIndex(int nSubChart, CToolPoint* pPt, CToolAnchor* pAnchor, int nUnused, BOOL bFlag) override;
+    static int IndexOfX(const CRect& rc, int x, int nFirst, int nLast);
+    static double ValueOfY(const CRect& rc, int y, double dTop, double dBottom);
 
     // The period the settings choose: a preset ending now, from a date to
     // now, or two dates.
@@ -64,6 +80,9 @@ public:
     // The date axis from every series; its size.
     int BuildDateAxis();
     void BuildPercentSeries();
+    // The axis, the lines and the percent scale of the plot's height; FALSE
+    // without a date.
+    BOOL PrepareScale();
     const std::set<int>& GetDates() const { return m_setDates; }
     const std::deque<double>& GetMainPercents() const { return m_dqMain; }
     const std::deque<double>& GetOtherPercents(int i) const { return m_dqOthers[static_cast<size_t>(i)]; }

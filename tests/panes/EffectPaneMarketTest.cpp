@@ -161,3 +161,34 @@ TEST_F(EffectPaneMarketTest, ComparedSymbolsAreAddedAndRemovedWithTheirRefusals)
     pPane->GetEffectModeData()->GetOthersID(stored);
     EXPECT_TRUE(stored[1].IsEmpty());
 }
+
+TEST_F(EffectPaneMarketTest, ToolPointsAreAxisPlacesAndPercentagesOnTheDrawnScale)
+{
+    CEffectPaneWnd* pPane = OpenPane("2317.TW");
+    ASSERT_NE(pPane, nullptr);
+    CEffectCompareWnd* pChart = pPane->GetChart();
+    ASSERT_NE(pChart, nullptr);
+    ASSERT_TRUE(pChart->PrepareScale());
+
+    CRect rcPlot;
+    ASSERT_TRUE(pChart->GetChartRect(&rcPlot, 0));
+    ASSERT_FALSE(rcPlot.IsRectEmpty());
+    const POINT inside = {rcPlot.CenterPoint().x, rcPlot.CenterPoint().y};
+    CToolPoint tool;
+    ASSERT_TRUE(pChart->PixelToToolPoint(0, &inside, &tool));
+    EXPECT_EQ(tool.nDate, *std::next(pChart->GetDates().begin(), tool.nPos));
+    POINT back = {0, 0};
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &tool, &back));
+    EXPECT_NEAR(back.x, inside.x, rcPlot.Width() / static_cast<double>(pChart->GetDates().size()));
+    EXPECT_NEAR(back.y, inside.y, 1);
+
+    // Above the plot a point takes the top row; keys stop at the axis ends.
+    const POINT above = {rcPlot.left - 50, rcPlot.top - 40};
+    ASSERT_TRUE(pChart->PixelToToolPoint(0, &above, &tool));
+    EXPECT_EQ(tool.nPos, 0);
+    CToolPoint moved;
+    int nSubChart = -1;
+    ASSERT_TRUE(pChart->MoveToolPoint(0, &tool, &moved, -5, 0, &nSubChart, nullptr, nullptr));
+    EXPECT_EQ(moved.nPos, 0);
+    EXPECT_EQ(nSubChart, 0);
+}
