@@ -1,10 +1,13 @@
 #include "panes/EffectPaneWnd.h"
 
+#include "app/AppPaths.h"
 #include "app/SymbolInput.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/QuoteFieldColors.h"
 #include "charts/compare/EffectModeData.h"
+#include "html/SymbolBadgeStyle.h"
+#include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "quotedata/DrawPrimitives.h"
@@ -214,6 +217,42 @@ void CEffectPaneWnd::ComputeFigures()
     m_figures.nLimitDown = pKey->GetField(11);
 }
 
+void CEffectPaneWnd::DrawBadge(CDC* pDC, CEffectModeData* pData, const CRect& rcSquare)
+{
+    CColorSet* pColors = GetColorSetOf(this);
+    if (rcSquare.IsRectEmpty() || pData == NULL || m_pMainKey == nullptr || pColors == NULL)
+        return;
+    const char cKind = static_cast<char>(m_pMainKey->GetField(5));
+    const char cMark = static_cast<char>(m_pMainKey->GetField(12));
+    CString strLabel;
+    COLORREF crFirst = 0;
+    COLORREF crSecond = 0;
+    if (!GetQuoteMarkStyle(cKind, cMark, strLabel, crFirst, crSecond, pColors) || strLabel.IsEmpty())
+        if (!GetSymbolBadgeStyle(m_pMainKey->GetField(5), strLabel, &crFirst, &crSecond, pColors))
+            return;
+    if (strLabel.IsEmpty())
+        return;
+    CFont font;
+    if (!font.CreateFont(-(pData->GetFontSize() - 2), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, pData->GetTextFontFace()))
+        return;
+    CFont* pOld = pDC->SelectObject(&font);
+    CDrawFunc::DrawTextICON(pDC, rcSquare, strLabel, crFirst, crSecond);
+    pDC->SelectObject(pOld);
+}
+
+CString CEffectPaneWnd::GetBadgeTip()
+{
+    CString strTip;
+    if (m_pMainKey == nullptr)
+        return strTip;
+    const char cKind = static_cast<char>(m_pMainKey->GetField(5));
+    const char cMark = static_cast<char>(m_pMainKey->GetField(12));
+    if (!GetQuoteMarkTip(cKind, cMark, strTip) || strTip.IsEmpty())
+        GetSymbolBadgeTip(m_pMainKey->GetField(5), strTip);
+    return strTip;
+}
+
 void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
 {
     CFont* pText = pData->GetLargerFont(0);
@@ -250,7 +289,7 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
     if (HasBadge(pKey)) {
         const int s = i + 2;
         m_rcBadge = CRect(w.left, w.CenterPoint().y - s / 2, w.left + s, w.CenterPoint().y - s / 2 + s);
-        pDC->Draw3dRect(&m_rcBadge, crName, crName);
+        DrawBadge(pDC, pData, m_rcBadge);
         w.left += s + 3;
     }
     const int nNameWidth = widthIn(pText, strName);

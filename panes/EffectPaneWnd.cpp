@@ -17,12 +17,14 @@
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/index/IndexPaneRecord.h"
 #include "platform/kit.h"
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
+#include <cstring>
 
 IMPLEMENT_DYNCREATE(CEffectPaneWnd, CPaneWnd)
 
@@ -37,6 +39,8 @@ BEGIN_MESSAGE_MAP(CEffectPaneWnd, CPaneWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_KEYDOWN()
     ON_WM_CONTEXTMENU()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnDataNotify)
     ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolMessage)
     ON_MESSAGE(0x603, OnDrawToolMessage)
@@ -762,6 +766,38 @@ void CEffectPaneWnd::OnContextMenu(CWnd*, CPoint point)
     CustomizeContextMenu(pPopup);
     if (CMainFrame* pMain = GetMainFrameOf(this))
         CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, point.x, point.y, pMain);
+}
+
+INT_PTR CEffectPaneWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    if (m_pChart == nullptr || m_rcBadge.IsRectEmpty() || !m_rcBadge.PtInRect(point) || pTI == NULL)
+        return -1;
+    pTI->hwnd = GetSafeHwnd();
+    pTI->uId = 1;
+    pTI->rect = m_rcBadge;
+    pTI->lpszText = LPSTR_TEXTCALLBACK;
+    return 1;
+}
+
+BOOL CEffectPaneWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    ScreenToClient(&pt);
+    const CString strTip = m_rcBadge.PtInRect(pt) ? GetBadgeTip() : CString();
+    // At most 80 bytes into the notification's own buffer, cut between characters.
+    const int nLength = CutTextLength(strTip, 79);
+    if (pNMHDR->code == TTN_NEEDTEXTA) {
+        auto* pText = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
+        memcpy(pText->szText, strTip.GetString(), static_cast<size_t>(nLength));
+        pText->szText[nLength] = '\0';
+    } else {
+        auto* pText = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
+        const int nChars = ::MultiByteToWideChar(CP_UTF8, 0, strTip, nLength, pText->szText, 79);
+        pText->szText[std::max(nChars, 0)] = 0;
+    }
+    *pResult = 0;
+    return TRUE;
 }
 
 void CEffectPaneWnd::OnPaint()

@@ -75,6 +75,7 @@ public:
     CWnd* GetDrawToolWnd() override;
     CString GetPaneTitle(BOOL bWithSymbol) override;
     void SetPaneActive(BOOL bActive) override;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     BOOL SetSymbol(const CString& strSymbol, BOOL bForce);
     void StepSymbol(UINT nID, BOOL bAnnounce);
@@ -103,6 +104,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSymbolMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDrawToolMessage(WPARAM wParam, LPARAM lParam);
@@ -135,6 +137,9 @@ private:
     CString ResolveSymbolBoxText();
     void WriteOthersID();
     void DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle);
+    void DrawBadge(CDC* pDC, CEffectModeData* pData, const CRect& rcSquare);
+    // The quote mark's explanation, else the badge's; empty without either.
+    CString GetBadgeTip();
     void AppendQuoteBar(CStockKey* pKey, MUHistData* pBars, int nToday);
     void MergeQuoteIntoBar(CStockKey* pKey, MUHistData* pBars);
     int LivePrice(CStockKey* pKey, BOOL* pHas) const;
