@@ -192,3 +192,44 @@ TEST_F(EffectPaneMarketTest, ToolPointsAreAxisPlacesAndPercentagesOnTheDrawnScal
     EXPECT_EQ(moved.nPos, 0);
     EXPECT_EQ(nSubChart, 0);
 }
+
+TEST_F(EffectPaneMarketTest, ALockedSymbolStaysAndItsStepCommandsAreOff)
+{
+    CEffectPaneWnd* pPane = OpenPane("2317.TW");
+    ASSERT_NE(pPane, nullptr);
+    CEffectModeData* pData = pPane->GetEffectModeData();
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2454.TW"), 0);
+    EXPECT_EQ(pData->GetSymbol(), "2454.TW");
+    EXPECT_NE(pPane->GetMainStockKey(), nullptr);
+
+    pData->SetLockSymbol(1);
+    CString strOffered = "2330.TW";
+    EXPECT_FALSE(pPane->AcceptSymbol(&strOffered));
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2330.TW"), 0);
+    EXPECT_EQ(pData->GetSymbol(), "2454.TW");
+    for (const UINT nID : {6204u, 6205u}) {
+        EXPECT_EQ(UpdateOf(pPane, nID).bEnabled, FALSE) << nID;
+        pPane->SendMessage(WM_COMMAND, nID, 0);
+        EXPECT_EQ(pData->GetSymbol(), "2454.TW");
+    }
+}
+
+TEST_F(EffectPaneMarketTest, FrequencyAndRangeCommandsReloadTheLines)
+{
+    CEffectPaneWnd* pPane = OpenPane("2317.TW");
+    ASSERT_NE(pPane, nullptr);
+    CEffectCompareWnd* pChart = pPane->GetChart();
+    ASSERT_TRUE(pChart->PrepareScale());
+    const size_t nDaily = pChart->GetDates().size();
+    pPane->SendMessage(WM_COMMAND, 8611, 0);
+    EXPECT_EQ(pPane->GetEffectModeData()->GetFreqType(), 1);
+    EXPECT_EQ(UpdateOf(pPane, 8611).nChecked, 1);
+    ASSERT_TRUE(pChart->PrepareScale());
+    EXPECT_LT(pChart->GetDates().size(), nDaily / 3);
+
+    pPane->SendMessage(WM_COMMAND, 60026, 0);
+    EXPECT_EQ(pPane->GetEffectModeData()->GetRangeMode(), 0);
+    EXPECT_EQ(pPane->GetEffectModeData()->GetRangeType(), 0);
+    EXPECT_EQ(UpdateOf(pPane, 60026).nChecked, 1);
+    EXPECT_EQ(UpdateOf(pPane, 60027).nChecked, 0);
+}
