@@ -1,6 +1,7 @@
 #include "modesettings/EffectModeSheet.h"
 
 #include "app/MucMgr.h"
+#include "outside/muUtil/FrequencyUtility.h"
 
 IMPLEMENT_DYNAMIC(CEffectModeSheet, CModePropertySheet)
 
@@ -14,7 +15,6 @@ const int kDrawGridCheck = 1004;
 const int kHidePriceCheck = 1005;
 const int kLockSymbolCheck = 1006;
 const int kRotateCheck = 1007;
-const UINT kFirstFreqName = 8610;
 const UINT kFirstRangeName = 60026;
 const int kFreqCount = 3;
 const int kRangeCount = 10;
@@ -35,7 +35,7 @@ BOOL CEffectModePage::OnInitDialog()
     m_comboFreq.SubclassDlgItem(kFreqCombo, this);
     m_comboRange.SubclassDlgItem(kRangeCombo, this);
     for (int i = 0; i < kFreqCount; ++i)
-        m_comboFreq.AddString(LoadResString(kFirstFreqName + static_cast<UINT>(i)));
+        m_comboFreq.AddString(CFrequencyUtility::GetDlgString(FREQ_DAY + i));
     for (int i = 0; i < kRangeCount; ++i)
         m_comboRange.AddString(LoadResString(kFirstRangeName + static_cast<UINT>(i)));
     LoadData();

@@ -8,7 +8,7 @@
 #include "modesettings/ModePropertySheet.h"
 #include "platform/mfc/ComboBox.h"
 
-#define EFFECT_MODE_PAGE 9654
+#define EFFECT_MODE_PAGE 9655
 
 class CEffectModePage : public CModePropertyPage {
 public:
