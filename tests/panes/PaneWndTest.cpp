@@ -8,10 +8,13 @@
 #include "panes/PaneOptionDlg.h"
 #include "panes/UnassignedPaneWnd.h"
 #include "panes/UserPaneWnd.h"
+#include "panes/tick/TickModeData.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 class PaneWndTest : public CPaneDesktop {};
 
@@ -109,6 +112,41 @@ TEST_F(PaneWndTest, CommandsTheFrameDoesNotTakeReachTheShownPane)
     EXPECT_EQ(UpdateOf(pFrame, 6151 + 3).bEnabled, FALSE);
     pFrame->SendMessage(WM_COMMAND, 6151 + 3, 0);
     EXPECT_EQ(pQuote->GetMode(), 1);
+}
+
+// The tick pane's sub-mode shows and is written back only in its own mode;
+// the quote pane has none, so the box stays off and unchecked there.
+TEST_F(PaneWndTest, PaneOptionsCarryTheTickPanesOwnSubModeOnlyInModeOne)
+{
+    GetModeDataClassTable().SetAt(1, RUNTIME_CLASS(CTickModeData));
+    CPageLayout* pPage = AddPage({CRect(1, 1, 199, 299), CRect(201, 1, 399, 299)}, 1);
+    pPage->GetEntry(1)->GetActiveItem()->SetMode(4);
+    std::vector<CModeData*> data;
+    for (int i : {0, 1}) {
+        CPaneItem* pItem = pPage->GetEntry(i)->GetActiveItem();
+        data.push_back(pItem->CreateModeData(pItem->GetMode()));
+        ASSERT_NE(data.back(), nullptr);
+    }
+    auto* pTick = dynamic_cast<CTickModeData*>(data[0]);
+    ASSERT_NE(pTick, nullptr);
+    pTick->SetUserSubMode(1);
+    ASSERT_NE(Open(), nullptr);
+    for (int i : {0, 1}) {
+        UINT nShown = BST_INDETERMINATE;
+        BOOL bEnabled = TRUE;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+            HWND hSubMode = ::GetDlgItem(request.hwnd, IDC_PANE_SUB_MODE);
+            nShown = static_cast<UINT>(::SendMessage(hSubMode, BM_GETCHECK, 0, 0));
+            bEnabled = ::IsWindowEnabled(hSubMode);
+            ::SendMessage(hSubMode, BM_SETCHECK, i == 0 ? BST_UNCHECKED : BST_CHECKED, 0);
+            ::PostMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            return false;
+        });
+        m_pView->GetPaneFrame(i)->GetActivePaneWnd()->SendMessage(WM_COMMAND, PANE_OPTIONS_COMMAND, 0);
+        EXPECT_EQ(nShown, static_cast<UINT>(i == 0 ? BST_CHECKED : BST_UNCHECKED)) << i;
+        EXPECT_EQ(bEnabled, i == 0) << i;
+    }
+    EXPECT_EQ(pTick->GetUserSubMode(), 0);
 }
 
 TEST_F(PaneWndTest, PaneOptionsWriteTheSwitchesBackOnlyOnOK)
