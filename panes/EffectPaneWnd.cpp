@@ -1,6 +1,7 @@
 #include "panes/EffectPaneWnd.h"
 
 #include "app/KeyPoolName.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ModalGuard.h"
 #include "app/util/ColorSet.h"
@@ -12,6 +13,8 @@
 #include "frame/MainFrame.h"
 #include "modesettings/EffectModeSheet.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muSymbol/ListID.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
@@ -25,8 +28,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CEffectPaneWnd, CPaneWnd)
+
+namespace {
+
+// The page view hands a sync group's list by its name.
+constexpr UINT kListTextMessage = 0x608;
+constexpr UINT kAddToListCommand = 6118;
+constexpr UINT kAddToListText = 40031;
+constexpr UINT kResetSystemPagesCommand = 6121;
+constexpr UINT kMainResetSystemPages = 6122;
+constexpr int kSpecialListType = 3;
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CEffectPaneWnd, CPaneWnd)
     ON_WM_CREATE()
@@ -46,6 +62,10 @@ BEGIN_MESSAGE_MAP(CEffectPaneWnd, CPaneWnd)
     ON_MESSAGE(0x603, OnDrawToolMessage)
     ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChange)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
+    ON_MESSAGE(WM_PANE_LIST, OnListChange)
+    ON_MESSAGE(kListTextMessage, OnListText)
+    ON_COMMAND(kAddToListCommand, OnAddToList)
+    ON_COMMAND(kResetSystemPagesCommand, OnResetSystemPages)
     ON_COMMAND_RANGE(6105, 6107, OnFontSize)
     ON_COMMAND(6115, OnSettings)
     ON_COMMAND(6123, OnAddCompare)
@@ -694,6 +714,51 @@ LRESULT CEffectPaneWnd::OnColorSetChange(WPARAM, LPARAM)
     return 0;
 }
 
+LRESULT CEffectPaneWnd::OnListChange(WPARAM wParam, LPARAM)
+{
+    CEffectModeData* pData = GetEffectModeData();
+    auto* pID = reinterpret_cast<CListID*>(wParam);
+    if (pData == NULL || pID == NULL || pID->GetType() == kSpecialListType)
+        return 0;
+    pData->SetListID(*pID);
+    pData->BindWatchListID();
+    LoadWatchList();
+    SetPageModified(1);
+    if (m_pWatchList == NULL || m_pWatchList->GetCount() < 1)
+        return 0;
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->HideAlertInspector();
+    return 1;
+}
+
+LRESULT CEffectPaneWnd::OnListText(WPARAM wParam, LPARAM)
+{
+    CEffectModeData* pData = GetEffectModeData();
+    const auto* pszText = reinterpret_cast<LPCTSTR>(wParam);
+    if (pData != NULL && pszText != NULL && *pszText != '\0')
+        pData->BindWatchListID();
+    return 0;
+}
+
+void CEffectPaneWnd::OnAddToList()
+{
+    CModalGuard guard;
+    CEffectModeData* pData = GetEffectModeData();
+    if (m_pMainKey == nullptr || g_pStockMgr == NULL || !CModalGuard::CanShowModal(this))
+        return;
+    CMUSymbolListMgr* pLists = g_pStockMgr->GetSymbolListMgr();
+    if (pLists == NULL)
+        return;
+    pLists->DoSymbolAddUI(pLists, g_pStockMgr->GetSymbolTableMgr(), GetSafeHwnd(), KeyID(m_pMainKey),
+        pData != NULL ? pData->GetWatchListID().GetID() : CString());
+}
+
+void CEffectPaneWnd::OnResetSystemPages()
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->PostMessage(WM_COMMAND, kMainResetSystemPages, 0);
+}
+
 LRESULT CEffectPaneWnd::OnRefresh(WPARAM, LPARAM)
 {
     if (!IsReady())
@@ -751,20 +816,31 @@ void CEffectPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CEffectPaneWnd::OnContextMenu(CWnd*, CPoint point)
 {
-    if (GetEffectModeData() == NULL)
-        return;
     CPaneActivateGuard guard(this);
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CPoint ptClient = point;
+    ScreenToClient(&ptClient);
+    std::unique_ptr<CMenu> pSymbolMenu;
+    if (pMain != NULL && m_pMainKey != nullptr && m_rcName.PtInRect(ptClient))
+        pSymbolMenu.reset(pMain->CreateSymbolPopupMenu(m_pMainKey));
     CMenu menu;
-    if (!menu.LoadMenu(EFFECT_PANE_MENU))
-        return;
-    CMenu* pPopup = menu.GetSubMenu(0);
+    CMenu* pPopup = NULL;
+    if (pSymbolMenu != nullptr) {
+        SelectStock(m_pMainKey, m_pWatchList, 0, "");
+        pSymbolMenu->AppendMenu(MF_STRING, kAddToListCommand, LoadResString(kAddToListText));
+        pPopup = pSymbolMenu.get();
+        point = CPoint(m_rcName.left, m_rcName.bottom);
+        ClientToScreen(&point);
+    } else if (GetEffectModeData() != NULL && menu.LoadMenu(EFFECT_PANE_MENU)) {
+        pPopup = menu.GetSubMenu(0);
+    }
     if (pPopup == NULL)
         return;
     if (CPageViewWnd* pView = GetPageViewOf(this))
         pView->FilterPaneMenu(pPopup);
     AppendOptionsMenuItem(pPopup);
     CustomizeContextMenu(pPopup);
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (pMain != NULL)
         CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, point.x, point.y, pMain);
 }
 

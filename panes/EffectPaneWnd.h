@@ -110,6 +110,10 @@ protected:
     afx_msg LRESULT OnDrawToolMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListText(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnAddToList();
+    afx_msg void OnResetSystemPages();
     afx_msg void OnFontSize(UINT nID);
     afx_msg void OnSettings();
     afx_msg void OnAddCompare();

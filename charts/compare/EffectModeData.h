@@ -39,6 +39,7 @@ public:
     void ResetActiveSymbol() override;
     BOOL IsSymbolLocked() override { return m_bLockSymbol; }
     int BindWatchListID() { return BindListID(&m_watchListID); }
+    const CListID& GetWatchListID() const { return m_watchListID; }
 
     const CString& GetSymbol() const { return m_strSymbol; }
     void GetOthersID(CStringArray& out) const;

@@ -5,9 +5,12 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muSymbol/ListID.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/EffectPaneWnd.h"
 #include "panes/PaneFrame.h"
+#include "quotedata/StockMgr.h"
 #include "tests/panes/PaneDesktop.h"
 
 #include <gtest/gtest.h>
@@ -232,4 +235,47 @@ TEST_F(EffectPaneMarketTest, FrequencyAndRangeCommandsReloadTheLines)
     EXPECT_EQ(pPane->GetEffectModeData()->GetRangeType(), 0);
     EXPECT_EQ(UpdateOf(pPane, 60026).nChecked, 1);
     EXPECT_EQ(UpdateOf(pPane, 60027).nChecked, 0);
+}
+
+// A list of codes becomes the watch list the step commands walk; a special
+// list (type 3) is refused and an empty one is taken but answers 0.
+TEST_F(EffectPaneMarketTest, AListFromThePageBecomesTheWatchList)
+{
+    CWnd hubParent;
+    ASSERT_TRUE(hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    CStockMgr hub;
+    ASSERT_TRUE(hub.Create(&hubParent, ZUL_IDW_STOCKMGR));
+    ASSERT_TRUE(hub.Init());
+    g_pStockMgr = &hub;
+    struct CHubEnd {
+        CStockMgr& hub;
+        ~CHubEnd()
+        {
+            g_pStockMgr = NULL;
+            hub.Term();
+        }
+    } hubEnd {hub};
+    CEffectPaneWnd* pPane = OpenPane("2317.TW");
+    ASSERT_NE(pPane, nullptr);
+    CEffectModeData* pData = pPane->GetEffectModeData();
+    auto send = [&](CListID id) { return pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), 0); };
+    CListID codes;
+    codes.SetData(5, "2454.TW,0050.TW", 0);
+    EXPECT_EQ(send(CListID(3, "TSE")), 0);
+    EXPECT_NE(pData->GetWatchListID().GetType(), 3);
+    EXPECT_EQ(pPane->SendMessage(WM_PANE_LIST, 0, 0), 0);
+    m_pView->SetModifiedLevel(0);
+    EXPECT_EQ(send(codes), 1);
+    EXPECT_EQ(pData->GetWatchListID().GetType(), 5);
+    EXPECT_EQ(m_pView->GetModifiedLevel(), 1);
+    pPane->SendMessage(WM_COMMAND, 6205, 0);
+    EXPECT_EQ(pData->GetSymbol(), "2454.TW") << "a symbol not in the list steps to the first";
+    pPane->SendMessage(WM_COMMAND, 6205, 0);
+    EXPECT_EQ(pData->GetSymbol(), "0050.TW");
+    CListID none;
+    none.SetData(5, "", 0);
+    EXPECT_EQ(send(none), 0);
+    EXPECT_EQ(pPane->SendMessage(0x608, reinterpret_cast<WPARAM>(""), 0), 0);
+    m_pView->DestroyWindow();
+    m_pView = nullptr;
 }
