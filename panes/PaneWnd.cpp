@@ -15,7 +15,6 @@
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneOptionDlg.h"
-#include "panes/tick/TickModeData.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 #include "quotedata/TickGroupList.h"
@@ -665,15 +664,15 @@ void CPaneWnd::OnPaneOptions()
     dlg.SetUseUserFont(pData->GetUseUserFont());
     dlg.SetUseUserSymbol(pData->GetUseUserSymbol());
     dlg.SetUseUserList(pData->GetUseUserList());
-    auto* pTick = dynamic_cast<CTickModeData*>(pData);
-    dlg.SetSubModeFlag(pTick != NULL ? pTick->GetUserSubMode() : 0);
+    dlg.SetSubModeFlag(pData->GetUserSubMode());
+    dlg.SetDualSymbolFlag(pData->GetUserDualSymbol());
     dlg.SetSyncTradeBar(pData->GetSyncTradeBar());
     if (dlg.DoModal() != IDOK)
         return;
     pData->SetUseUserFont(dlg.GetUseUserFont());
     pData->SetUseUserSymbol(dlg.GetUseUserSymbol());
     pData->SetUseUserList(dlg.GetUseUserList());
-    if (pTick != NULL)
-        pTick->SetUserSubMode(dlg.GetSubModeFlag());
+    pData->SetUserSubMode(dlg.GetSubModeFlag());
+    pData->SetUserDualSymbol(dlg.GetDualSymbolFlag());
     pData->SetSyncTradeBar(dlg.GetSyncTradeBar());
 }

@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-
+#include "charts/settings/KChartModeData.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneOptionDlg.h"
@@ -114,39 +114,51 @@ TEST_F(PaneWndTest, CommandsTheFrameDoesNotTakeReachTheShownPane)
     EXPECT_EQ(pQuote->GetMode(), 1);
 }
 
-// The tick pane's sub-mode shows and is written back only in its own mode;
-// the quote pane has none, so the box stays off and unchecked there.
-TEST_F(PaneWndTest, PaneOptionsCarryTheTickPanesOwnSubModeOnlyInModeOne)
+// The tick pane's sub-mode (1184) and the K-line pane's second symbol (1185)
+// show and are written back each in its own mode only; the quote pane has
+// neither, so both stay off and unchecked there.
+TEST_F(PaneWndTest, PaneOptionsCarryTheTickAndKLinePanesOwnSwitchesInTheirModesOnly)
 {
     GetModeDataClassTable().SetAt(1, RUNTIME_CLASS(CTickModeData));
-    CPageLayout* pPage = AddPage({CRect(1, 1, 199, 299), CRect(201, 1, 399, 299)}, 1);
-    pPage->GetEntry(1)->GetActiveItem()->SetMode(4);
+    GetModeDataClassTable().SetAt(10, RUNTIME_CLASS(CKChartModeData));
+    const int kModes[] = {1, 10, 4};
+    CPageLayout* pPage = AddPage({CRect(1, 1, 129, 299), CRect(131, 1, 259, 299), CRect(261, 1, 399, 299)});
     std::vector<CModeData*> data;
-    for (int i : {0, 1}) {
+    for (int i = 0; i < 3; ++i) {
         CPaneItem* pItem = pPage->GetEntry(i)->GetActiveItem();
-        data.push_back(pItem->CreateModeData(pItem->GetMode()));
+        pItem->SetMode(kModes[i]);
+        data.push_back(pItem->CreateModeData(kModes[i]));
         ASSERT_NE(data.back(), nullptr);
+        data.back()->SetUserSubMode(1);
+        data.back()->SetUserDualSymbol(1);
     }
-    auto* pTick = dynamic_cast<CTickModeData*>(data[0]);
-    ASSERT_NE(pTick, nullptr);
-    pTick->SetUserSubMode(1);
     ASSERT_NE(Open(), nullptr);
-    for (int i : {0, 1}) {
-        UINT nShown = BST_INDETERMINATE;
-        BOOL bEnabled = TRUE;
+    for (int i = 0; i < 3; ++i) {
+        UINT nSub = BST_INDETERMINATE;
+        UINT nDual = BST_INDETERMINATE;
+        BOOL bSubEnabled = TRUE;
+        BOOL bDualEnabled = TRUE;
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
-            HWND hSubMode = ::GetDlgItem(request.hwnd, IDC_PANE_SUB_MODE);
-            nShown = static_cast<UINT>(::SendMessage(hSubMode, BM_GETCHECK, 0, 0));
-            bEnabled = ::IsWindowEnabled(hSubMode);
-            ::SendMessage(hSubMode, BM_SETCHECK, i == 0 ? BST_UNCHECKED : BST_CHECKED, 0);
+            HWND hSub = ::GetDlgItem(request.hwnd, IDC_PANE_SUB_MODE);
+            HWND hDual = ::GetDlgItem(request.hwnd, IDC_PANE_DUAL_SYMBOL);
+            nSub = static_cast<UINT>(::SendMessage(hSub, BM_GETCHECK, 0, 0));
+            nDual = static_cast<UINT>(::SendMessage(hDual, BM_GETCHECK, 0, 0));
+            bSubEnabled = ::IsWindowEnabled(hSub);
+            bDualEnabled = ::IsWindowEnabled(hDual);
+            ::SendMessage(hSub, BM_SETCHECK, BST_UNCHECKED, 0);
+            ::SendMessage(hDual, BM_SETCHECK, BST_UNCHECKED, 0);
             ::PostMessage(request.hwnd, WM_COMMAND, IDOK, 0);
             return false;
         });
         m_pView->GetPaneFrame(i)->GetActivePaneWnd()->SendMessage(WM_COMMAND, PANE_OPTIONS_COMMAND, 0);
-        EXPECT_EQ(nShown, static_cast<UINT>(i == 0 ? BST_CHECKED : BST_UNCHECKED)) << i;
-        EXPECT_EQ(bEnabled, i == 0) << i;
+        const int nMode = kModes[i];
+        EXPECT_EQ(nSub, static_cast<UINT>(nMode == 1 ? BST_CHECKED : BST_UNCHECKED)) << nMode;
+        EXPECT_EQ(nDual, static_cast<UINT>(nMode == 10 ? BST_CHECKED : BST_UNCHECKED)) << nMode;
+        EXPECT_EQ(bSubEnabled, nMode == 1) << nMode;
+        EXPECT_EQ(bDualEnabled, nMode == 10) << nMode;
     }
-    EXPECT_EQ(pTick->GetUserSubMode(), 0);
+    EXPECT_EQ(data[0]->GetUserSubMode(), 0);
+    EXPECT_EQ(data[1]->GetUserDualSymbol(), 0);
 }
 
 TEST_F(PaneWndTest, PaneOptionsWriteTheSwitchesBackOnlyOnOK)
