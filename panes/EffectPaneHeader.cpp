@@ -6,16 +6,21 @@
 #include "app/util/ColorSet.h"
 #include "app/util/QuoteFieldColors.h"
 #include "charts/compare/EffectModeData.h"
+#include "frame/MainFrame.h"
 #include "html/SymbolBadgeStyle.h"
 #include "outside/muGraphic/DrawFunc.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "panes/ModeData.h"
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/ScaleValueFormat.h"
 #include "quotedata/SymbolTypeText.h"
+#include "tools/AlertTextPane.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -25,6 +30,12 @@ constexpr int kFlatColor = 27;
 constexpr int kUpColor = 28;
 constexpr int kDownColor = 29;
 constexpr int kBackColor = 20;
+constexpr int kLimitUpBack = 31;
+constexpr int kLimitUpText = 347;
+constexpr int kLimitDownBack = 33;
+constexpr int kLimitDownText = 348;
+constexpr UINT kYuanText = 41055;
+constexpr UINT kPointText = 41056;
 
 bool HasValue(int n)
 {
@@ -253,6 +264,81 @@ CString CEffectPaneWnd::GetBadgeTip()
     return strTip;
 }
 
+CString CEffectPaneWnd::PriceUnitText(CStockKey* pKey)
+{
+    CString strUnit;
+    const int nType = pKey != NULL ? pKey->GetSymbolType() : 0;
+    if (nType == 1 || nType == 12)
+        strUnit.LoadString(kYuanText);
+    else if (nType == 2 || nType == 3 || nType == 4 || nType == 6 || nType == 13 || nType == 14)
+        strUnit.LoadString(kPointText);
+    return strUnit;
+}
+
+void CEffectPaneWnd::DrawPriceValue(CDC* pDC, CColorSet* pColors, CRect rc, const CString& strText, int nClose)
+{
+    int nBack = kBackColor;
+    int nText = kTextColor;
+    const int nFreq = GetFrequency(m_pMainKey, GetEffectModeData());
+    // A close at its day's limit is marked only where a bar is a day or less.
+    const BOOL bWithinDay =
+        CFrequencyUtility::IsTick(nFreq) || CFrequencyUtility::IsMin(nFreq) || CFrequencyUtility::IsDAdjustD(nFreq);
+    if (nClose != 0 && HasValue(nClose)) {
+        if (bWithinDay && nClose == m_figures.nLimitUp) {
+            nBack = kLimitUpBack;
+            nText = kLimitUpText;
+        } else if (bWithinDay && nClose == m_figures.nLimitDown) {
+            nBack = kLimitDownBack;
+            nText = kLimitDownText;
+        } else if (m_figures.nRefClose > 0 && m_figures.nRefClose != nClose) {
+            nText = m_figures.nRefClose < nClose ? kUpColor : kDownColor;
+        }
+    }
+    const int nOldMode = pDC->SetBkMode(OPAQUE);
+    const COLORREF crOldBack = pDC->SetBkColor(pColors->GetColor(nBack));
+    pDC->SetTextColor(pColors->GetColor(nText));
+    pDC->DrawText(strText, &rc, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    pDC->SetBkColor(crOldBack);
+    pDC->SetBkMode(nOldMode);
+}
+
+void CEffectPaneWnd::DrawAlertMark(CDC* pDC, const CString& strID, CRect& w, int nSide, int nGap)
+{
+    IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr();
+    if (pAlerts == NULL)
+        return;
+    const int nTop = w.CenterPoint().y - nSide / 2;
+    const CRect rcMark(w.left, nTop, w.left + nSide, nTop + nSide);
+    CRect rcInside;
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CAlertTextPane* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    const BOOL bFits = rcInside.IntersectRect(&rcMark, &w) && rcInside == rcMark;
+    std::vector<CSymbolAlertMark> marks(1);
+    if (!bFits || IsBorderlessFullScreenOf(this) || pInspector == NULL || !::IsWindow(pInspector->GetSafeHwnd())) {
+        if (!m_alertMark.m_strID.IsEmpty()) {
+            m_alertMark.m_rect.SetRectEmpty();
+            marks[0] = m_alertMark;
+            pAlerts->UpdateMarks(GetSafeHwnd(), marks, 1, 0);
+        }
+        return;
+    }
+    w.left += nGap + nSide / 2;
+    if (m_alertMark.m_strID != strID) {
+        if (!m_alertMark.m_strID.IsEmpty())
+            pAlerts->RemoveMarks(GetSafeHwnd(), m_alertMark.m_strID);
+        m_alertMark.m_strID = strID;
+        m_alertMark.m_rect = rcMark;
+        marks[0] = m_alertMark;
+        pAlerts->RegisterMarks(GetSafeHwnd(), marks, 0, pInspector->GetSafeHwnd(), NULL);
+    } else if (m_alertMark.m_rect != rcMark) {
+        m_alertMark.m_rect = rcMark;
+        marks[0] = m_alertMark;
+        pAlerts->UpdateMarks(GetSafeHwnd(), marks, 1, 0);
+    }
+    marks[0] = m_alertMark;
+    pAlerts->DrawMarks(GetSafeHwnd(), pDC, marks, 0);
+}
+
 void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
 {
     CFont* pText = pData->GetLargerFont(0);
@@ -297,7 +383,9 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
     m_rcName = CRect(w.left, w.top, w.left + nNameWidth + G, w.bottom);
     if (m_bNameHot)
         pDC->FillSolidRect(w.left, m_rcName.bottom - 1, nNameWidth, 1, crName);
-    w.left += nNameWidth + i / 3 + G;
+    w.left += nNameWidth + i / 3;
+    DrawAlertMark(pDC, strID, w, i, G);
+    w.left += G;
     // Each item is drawn only while it fits; none after the first that does not.
     [&] {
         // Date.
@@ -327,25 +415,21 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
                     TrimTrailingZeros(&s);
                 return s;
             };
-            // Close.
+            // Close, with the price unit after it.
             CString strLabel;
             strLabel.LoadString(60066);
             const BOOL bClose = HasValue(m_figures.nClose) && m_figures.nClose != 0;
             const CString strClose = bClose ? price(m_figures.nClose) : CString("--");
-            if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strClose))
+            const CString strUnit = bClose ? PriceUnitText(pKey) : CString();
+            if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strClose) + widthIn(pText, strUnit))
                 return;
             drawIn(pText, strLabel, pColors->GetColor(kTextColor));
             w.left += widthIn(pText, strLabel) + H;
-            int nCloseColor = kTextColor;
-            if (m_figures.nRefClose > 0 && bClose)
-                nCloseColor = m_figures.nClose > m_figures.nRefClose  ? kUpColor
-                            : m_figures.nClose < m_figures.nRefClose ? kDownColor
-                                                                     : kTextColor;
-            pDC->SetBkMode(OPAQUE);
-            pDC->SetBkColor(pColors->GetColor(kBackColor));
-            drawIn(pDigit, strClose, pColors->GetColor(nCloseColor));
-            pDC->SetBkMode(TRANSPARENT);
-            w.left += widthIn(pDigit, strClose) + H + G;
+            pDC->SelectObject(pDigit);
+            DrawPriceValue(pDC, pColors, w, strClose, bClose ? m_figures.nClose : 0);
+            w.left += widthIn(pDigit, strClose) + H;
+            drawIn(pText, strUnit, pColors->GetColor(kTextColor));
+            w.left += G + widthIn(pText, strUnit);
             // Change.
             strLabel.LoadString(60067);
             const BOOL bChange = HasValue(m_figures.nChange);

@@ -12,6 +12,7 @@
 #include "charts/compare/EffectModeData.h"
 #include "frame/MainFrame.h"
 #include "modesettings/EffectModeSheet.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -62,6 +63,7 @@ BEGIN_MESSAGE_MAP(CEffectPaneWnd, CPaneWnd)
     ON_MESSAGE(0x603, OnDrawToolMessage)
     ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChange)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_MESSAGE(WM_PANE_LIST, OnListChange)
     ON_MESSAGE(kListTextMessage, OnListText)
     ON_COMMAND(kAddToListCommand, OnAddToList)
@@ -195,6 +197,8 @@ int CEffectPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CEffectPaneWnd::OnDestroy()
 {
     StopRotation();
+    if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
+        pAlerts->RemoveMarks(GetSafeHwnd(), "");
     if (m_pChart != nullptr && m_pChart->GetSafeHwnd() != NULL)
         m_pChart->DestroyWindow();
     if (m_dateBar.GetSafeHwnd() != NULL)
@@ -788,6 +792,8 @@ void CEffectPaneWnd::OnMouseMove(UINT nFlags, CPoint point)
     tme.hwndTrack = GetSafeHwnd();
     tme.dwHoverTime = 1;
     ::TrackMouseEvent(&tme);
+    if (IKWSymbolAlertMgr* pAlerts = m_pMainKey != nullptr ? GetIKWSymbolAlertMgr() : NULL)
+        pAlerts->OnMarkMouse(0, GetSafeHwnd(), point, 0);
     const BOOL bHot = m_rcName.PtInRect(point);
     if (bHot != m_bNameHot) {
         m_bNameHot = bHot;
@@ -802,7 +808,22 @@ void CEffectPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
     CEffectModeData* pData = GetEffectModeData();
     if (m_pMainKey != nullptr && pData != NULL && m_rcName.PtInRect(point) && !pData->GetSymbol().IsEmpty())
         BroadcastSymbol(pData->GetSymbol(), TRUE);
+    IKWSymbolAlertMgr* pAlerts = m_pMainKey != nullptr ? GetIKWSymbolAlertMgr() : NULL;
+    if (pAlerts != NULL && !m_alertMark.m_rect.IsRectEmpty() && m_alertMark.m_rect.PtInRect(point))
+        pAlerts->OnMarkMouse(1, GetSafeHwnd(), point, 0);
     CPaneWnd::OnLButtonDown(nFlags, point);
+}
+
+LRESULT CEffectPaneWnd::OnMouseLeave(WPARAM, LPARAM)
+{
+    if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
+        pAlerts->OnMarkMouseLeave(GetSafeHwnd());
+    if (m_bNameHot) {
+        m_bNameHot = FALSE;
+        InvalidateRect(&m_rcName, FALSE);
+        UpdateWindow();
+    }
+    return 1;
 }
 
 void CEffectPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -7,6 +7,7 @@
 #include "app/util/DateRangeBar.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/muStockConstants.h"
+#include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "panes/PaneWnd.h"
 
 #include <array>
@@ -14,6 +15,7 @@
 
 class CEffectCompareWnd;
 class CEffectModeData;
+class CColorSet;
 class CStockKey;
 class CStockList;
 
@@ -110,6 +112,7 @@ protected:
     afx_msg LRESULT OnDrawToolMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnListChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnListText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnAddToList();
@@ -140,6 +143,13 @@ private:
     void StopRotation();
     CString ResolveSymbolBoxText();
     void WriteOthersID();
+    // The close opaque: marked at the day's limits, else coloured against
+    // the reference close.
+    void DrawPriceValue(CDC* pDC, CColorSet* pColors, CRect rc, const CString& strText, int nClose);
+    static CString PriceUnitText(CStockKey* pKey);
+    // The main symbol's alert mark, a square of side nSide at w's left;
+    // w.left moves past it when it is shown.
+    void DrawAlertMark(CDC* pDC, const CString& strID, CRect& w, int nSide, int nGap);
     void DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle);
     void DrawBadge(CDC* pDC, CEffectModeData* pData, const CRect& rcSquare);
     // The quote mark's explanation, else the badge's; empty without either.
@@ -153,6 +163,7 @@ private:
     CRect m_rcChart;
     CRect m_rcDateBar;
     CRect m_rcBadge;
+    CSymbolAlertMark m_alertMark;
     CStockKey* m_pMainKey = nullptr;
     std::array<CStockKey*, 6> m_pCompareKeys{};
     CStringArray m_saCompareSymbols;
