@@ -64,6 +64,9 @@ public:
     CStockKey* GetCompareKey(int i);
     CEffectCompareWnd* GetChart() const { return m_pChart; }
     const CEffectFigures& GetFigures() const { return m_figures; }
+    // What the header puts after the close: yuan for stocks, points for
+    // indexes and the like, nothing for the rest.
+    static CString PriceUnitText(CStockKey* pKey);
     const CStringArray& GetCompareSymbols() const { return m_saCompareSymbols; }
 
     void InitialUpdate() override;
@@ -146,7 +149,6 @@ private:
     // The close opaque: marked at the day's limits, else coloured against
     // the reference close.
     void DrawPriceValue(CDC* pDC, CColorSet* pColors, CRect rc, const CString& strText, int nClose);
-    static CString PriceUnitText(CStockKey* pKey);
     // The main symbol's alert mark, a square of side nSide at w's left;
     // w.left moves past it when it is shown.
     void DrawAlertMark(CDC* pDC, const CString& strID, CRect& w, int nSide, int nGap);

@@ -279,3 +279,18 @@ TEST_F(EffectPaneMarketTest, AListFromThePageBecomesTheWatchList)
     m_pView->DestroyWindow();
     m_pView = nullptr;
 }
+
+TEST_F(EffectPaneMarketTest, TheCloseIsFollowedByItsPriceUnit)
+{
+    struct Case {
+        const char* pszSymbol;
+        const char* pszUnit;
+    };
+    for (const Case& c : {Case {"2330.TW", "元"}, Case {"TSE.TW", "點"}}) {
+        CStockKey key;
+        ASSERT_TRUE(key.Setup(c.pszSymbol, 0, nullptr, "ZUL", 1, FALSE)) << c.pszSymbol;
+        ASSERT_TRUE(key.LoadSnapshot()) << c.pszSymbol;
+        EXPECT_EQ(CEffectPaneWnd::PriceUnitText(&key), c.pszUnit) << c.pszSymbol << " type " << key.GetSymbolType();
+    }
+    EXPECT_EQ(CEffectPaneWnd::PriceUnitText(nullptr), "");
+}
