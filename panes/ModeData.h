@@ -55,6 +55,12 @@ public:
     // without them.
     virtual int GetColumnCount() { return 0; }
     virtual BOOL SetColumnCount(int) { return FALSE; }
+    // The tick pane's own sub-mode and the K-line pane's own second symbol;
+    // 0, and a change ignored, for the other modes.
+    virtual int GetUserSubMode() const { return 0; }
+    virtual void SetUserSubMode(int) {}
+    virtual int GetUserDualSymbol() const { return 0; }
+    virtual void SetUserDualSymbol(int) {}
 
     int GetFontSize() const { return m_font.GetFontSize(); }
     void SetFontSize(int nSize) { m_font.SetFontSize(nSize); }

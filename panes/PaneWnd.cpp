@@ -664,11 +664,15 @@ void CPaneWnd::OnPaneOptions()
     dlg.SetUseUserFont(pData->GetUseUserFont());
     dlg.SetUseUserSymbol(pData->GetUseUserSymbol());
     dlg.SetUseUserList(pData->GetUseUserList());
+    dlg.SetSubModeFlag(pData->GetUserSubMode());
+    dlg.SetDualSymbolFlag(pData->GetUserDualSymbol());
     dlg.SetSyncTradeBar(pData->GetSyncTradeBar());
     if (dlg.DoModal() != IDOK)
         return;
     pData->SetUseUserFont(dlg.GetUseUserFont());
     pData->SetUseUserSymbol(dlg.GetUseUserSymbol());
     pData->SetUseUserList(dlg.GetUseUserList());
+    pData->SetUserSubMode(dlg.GetSubModeFlag());
+    pData->SetUserDualSymbol(dlg.GetDualSymbolFlag());
     pData->SetSyncTradeBar(dlg.GetSyncTradeBar());
 }

@@ -1,3 +1,176 @@
 #include "panes/UserPaneWnd.h"
 
+#include "app/muApp.h"
+#include "html/user/UserHtmlSinkEx.h"
+#include "html/user/UserPaneModeData.h"
+#include "outside/muUI/MUHtmlCtrl.h"
+#include "pages/layout/PageLayout.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+#include "quotedata/StockMgr.h"
+
+#include <new>
+
 IMPLEMENT_DYNCREATE(CUserPaneWnd, CPaneWnd)
+
+BEGIN_MESSAGE_MAP(CUserPaneWnd, CPaneWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_LBUTTONDOWN()
+    ON_MESSAGE(WM_PANE_LIST, OnListMessage)
+    ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChange)
+    ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kCaptionBase = 36001;
+
+} // namespace
+
+CUserPaneWnd::~CUserPaneWnd()
+{
+    delete m_pHtml;
+}
+
+CUserPaneModeData* CUserPaneWnd::GetUserModeData()
+{
+    return dynamic_cast<CUserPaneModeData*>(GetModeData(CUserPaneModeData::MODE));
+}
+
+int CUserPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CPaneWnd::OnCreate(lpCreateStruct) == -1 || !CreateHtml())
+        return -1;
+    return 0;
+}
+
+BOOL CUserPaneWnd::CreateHtml()
+{
+    delete m_pHtml;
+    m_pHtml = nullptr;
+    CPageViewWnd* pView = GetPageViewOf(this);
+    CPageLayout* pLayout = pView != NULL ? pView->GetActivePageLayout() : NULL;
+    if (pLayout == NULL)
+        return FALSE;
+    CUserHtmlSink* pHtml = pLayout->HasWarrantRule() ? new (std::nothrow) CUserHtmlSinkEx
+                                                     : new (std::nothrow) CUserHtmlSink;
+    if (pHtml == nullptr)
+        return FALSE;
+    if (!pHtml->Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, ID_HTML)) {
+        delete pHtml;
+        return FALSE;
+    }
+    m_pHtml = pHtml;
+    return TRUE;
+}
+
+void CUserPaneWnd::PlaceHtml()
+{
+    if (m_pHtml == nullptr || m_pHtml->GetSafeHwnd() == NULL)
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    m_pHtml->MoveWindow(&rc);
+}
+
+void CUserPaneWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CPaneWnd::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_pHtml != nullptr && m_pHtml->GetSafeHwnd() != NULL)
+        m_pHtml->MoveWindow(0, 0, cx, cy);
+}
+
+void CUserPaneWnd::InitialUpdate()
+{
+    CPageViewWnd* pView = GetPageViewOf(this);
+    CUserPaneModeData* pData = GetUserModeData();
+    if (pView == NULL || pView->GetActivePageLayout() == NULL || pData == NULL || m_pHtml == nullptr)
+        return;
+    if (CMUHtmlCtrl* pCtrl = m_pHtml->GetHtmlCtrl())
+        pCtrl->SetScroll(pData->GetShowScroll());
+    PlaceHtml();
+    m_pHtml->InitKeyPools();
+    LoadLink();
+}
+
+void CUserPaneWnd::LoadLink()
+{
+    CUserPaneModeData* pData = GetUserModeData();
+    if (pData == NULL || m_pHtml == nullptr)
+        return;
+    CmuApp* pApp = GetMuApp();
+    const CString strAddress = pApp != NULL ? pApp->ExpandMacros(pData->GetLinkAddr()) : pData->GetLinkAddr();
+    m_pHtml->NavigateWithUserKey(strAddress);
+}
+
+void CUserPaneWnd::SetPaneActive(BOOL bActive)
+{
+    // Showing the pane again runs InitialUpdate, which loads the page anew.
+    if (m_pHtml != nullptr && !bActive)
+        m_pHtml->ClearPagePool(FALSE);
+}
+
+BOOL CUserPaneWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (CPaneWnd::PreTranslateMessage(pMsg))
+        return TRUE;
+    return m_pHtml != nullptr && m_pHtml->GetSafeHwnd() != NULL && m_pHtml->PreTranslateMessage(pMsg);
+}
+
+void CUserPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    ActivateFrame();
+    CPaneWnd::OnLButtonDown(nFlags, point);
+}
+
+LRESULT CUserPaneWnd::OnListMessage(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CUserPaneWnd::OnColorSetChange(WPARAM, LPARAM)
+{
+    if (m_pHtml != nullptr && m_pHtml->GetSafeHwnd() != NULL)
+        m_pHtml->Invalidate();
+    return 0;
+}
+
+LRESULT CUserPaneWnd::OnRefresh(WPARAM, LPARAM)
+{
+    if (m_pHtml != nullptr && m_pHtml->GetSafeHwnd() != NULL)
+        m_pHtml->SendMessage(WM_MU_REFRESH, 0, 0);
+    return 0;
+}
+
+LRESULT CUserPaneWnd::OnLoginNotify(WPARAM, LPARAM)
+{
+    if (m_pHtml != nullptr) {
+        CStringArray args;
+        m_pHtml->FireEvent("OnUserListChange", args);
+    }
+    return 0;
+}
+
+void CUserPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)
+{
+    Print(pDC, nScale);
+}
+
+int CUserPaneWnd::Print(CDC* pDC, int nScale)
+{
+    if (pDC != NULL && m_pHtml != nullptr && m_pHtml->GetSafeHwnd() != NULL)
+        m_pHtml->Print(pDC, nScale, 0, NULL);
+    return 0;
+}
+
+CString CUserPaneWnd::GetPaneTitle(BOOL)
+{
+    CPaneItem* pItem = GetPaneItem();
+    CString strCaption;
+    if (pItem != NULL)
+        strCaption.LoadString(kCaptionBase + pItem->GetMode());
+    return strCaption;
+}

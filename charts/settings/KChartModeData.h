@@ -74,8 +74,8 @@ public:
     void SetShowHighLowPrice(int b) { m_bShowHighLowPrice = b; }
     BOOL GetFixedShowInspectWnd() const { return m_bFixedShowInspectWnd; }
     void SetFixedShowInspectWnd(BOOL b) { m_bFixedShowInspectWnd = b != FALSE; }
-    int GetUserDualSymbol() const { return m_bUserDualSymbol; }
-    void SetUserDualSymbol(int b) { m_bUserDualSymbol = b; }
+    int GetUserDualSymbol() const override { return m_bUserDualSymbol; }
+    void SetUserDualSymbol(int b) override { m_bUserDualSymbol = b; }
     // Set by Load; the chart window clears it once its layout used the
     // stored heights.
     int GetLoadedFlag() const { return m_bLoaded; }

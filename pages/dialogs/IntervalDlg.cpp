@@ -7,24 +7,30 @@ CIntervalDlg::CIntervalDlg(CWnd* pParent, int nMode, int nSeconds)
 
 BOOL CIntervalDlg::OnInitDialog()
 {
+    // The box is bound before the exchange so that it shows the seconds
+    // under its own range.
+    m_spinSeconds.SubclassDlgItem(INTERVALDLG_SECONDS, this);
+    m_spinSeconds.SetRange(INTERVALDLG_MIN, INTERVALDLG_MAX);
+    m_spinSeconds.SetDP(0);
+    m_spinSeconds.SetUseInnerMinMax(TRUE);
     CDialog::OnInitDialog();
+    m_spinSeconds.SetUsePrecision(true);
     CheckDlgButton(m_nMode == 0 ? INTERVALDLG_OFF : INTERVALDLG_ON, BST_CHECKED);
-    SetDlgItemInt(INTERVALDLG_SECONDS, static_cast<UINT>(m_nSeconds), FALSE);
     return TRUE;
+}
+
+void CIntervalDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_SpinBox(pDX, INTERVALDLG_SECONDS, m_spinSeconds, INTERVALDLG_MIN, INTERVALDLG_MAX, 0, m_nSeconds);
+    DDV_MinMaxSpinBox(pDX, INTERVALDLG_SECONDS, m_spinSeconds, INTERVALDLG_MIN, INTERVALDLG_MAX, 0, m_nSeconds);
 }
 
 void CIntervalDlg::OnOK()
 {
-    BOOL bNumber = FALSE;
-    const int nSeconds = static_cast<int>(GetDlgItemInt(INTERVALDLG_SECONDS, &bNumber, FALSE));
-    if (!bNumber || nSeconds < INTERVALDLG_MIN || nSeconds > INTERVALDLG_MAX) {
-        if (CWnd* pEdit = GetDlgItem(INTERVALDLG_SECONDS)) {
-            pEdit->SetFocus();
-            pEdit->SendMessage(EM_SETSEL, 0, -1);
-        }
+    const int nMode = IsDlgButtonChecked(INTERVALDLG_OFF) == BST_CHECKED ? 0 : 1;
+    if (!UpdateData(TRUE))
         return;
-    }
-    m_nMode = IsDlgButtonChecked(INTERVALDLG_OFF) == BST_CHECKED ? 0 : 1;
-    m_nSeconds = nSeconds;
-    CDialog::OnOK();
+    m_nMode = nMode;
+    EndDialog(IDOK);
 }

@@ -2,6 +2,7 @@
 // many seconds, 3 to 180.
 #pragma once
 
+#include "outside/muUI/MUSpinBox.h"
 #include "platform/mfc.h"
 
 #define INTERVALDLG_IDD 25183
@@ -22,9 +23,11 @@ public:
 protected:
     BOOL OnInitDialog() override;
     // Seconds outside the range keep the dialog open on them.
+    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 
 private:
+    CMUSpinBox m_spinSeconds;
     int m_nMode;
     int m_nSeconds;
 };

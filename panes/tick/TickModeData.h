@@ -178,8 +178,8 @@ public:
     void SetShowOddPriceDifForOdd(BOOL bShow) { m_bShowOddPriceDifForOdd = bShow != FALSE; }
     int GetChartCoordTypeForOdd() const { return m_nChartCoordTypeForOdd; }
     void SetChartCoordTypeForOdd(int nType) { m_nChartCoordTypeForOdd = nType; }
-    int GetUserSubMode() const { return m_nUserSubMode; }
-    void SetUserSubMode(int nMode) { m_nUserSubMode = nMode; }
+    int GetUserSubMode() const override { return m_nUserSubMode; }
+    void SetUserSubMode(int nMode) override { m_nUserSubMode = nMode; }
 
     // The kinds 1 to 46 in the order they are offered.
     const CUIntArray& GetKindOrder() const { return m_arrKindOrder; }

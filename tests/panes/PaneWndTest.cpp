@@ -2,16 +2,19 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-
+#include "charts/settings/KChartModeData.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneOptionDlg.h"
 #include "panes/UnassignedPaneWnd.h"
 #include "panes/UserPaneWnd.h"
+#include "panes/tick/TickModeData.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 class PaneWndTest : public CPaneDesktop {};
 
@@ -109,6 +112,53 @@ TEST_F(PaneWndTest, CommandsTheFrameDoesNotTakeReachTheShownPane)
     EXPECT_EQ(UpdateOf(pFrame, 6151 + 3).bEnabled, FALSE);
     pFrame->SendMessage(WM_COMMAND, 6151 + 3, 0);
     EXPECT_EQ(pQuote->GetMode(), 1);
+}
+
+// The tick pane's sub-mode (1184) and the K-line pane's second symbol (1185)
+// show and are written back each in its own mode only; the quote pane has
+// neither, so both stay off and unchecked there.
+TEST_F(PaneWndTest, PaneOptionsCarryTheTickAndKLinePanesOwnSwitchesInTheirModesOnly)
+{
+    GetModeDataClassTable().SetAt(1, RUNTIME_CLASS(CTickModeData));
+    GetModeDataClassTable().SetAt(10, RUNTIME_CLASS(CKChartModeData));
+    const int kModes[] = {1, 10, 4};
+    CPageLayout* pPage = AddPage({CRect(1, 1, 129, 299), CRect(131, 1, 259, 299), CRect(261, 1, 399, 299)});
+    std::vector<CModeData*> data;
+    for (int i = 0; i < 3; ++i) {
+        CPaneItem* pItem = pPage->GetEntry(i)->GetActiveItem();
+        pItem->SetMode(kModes[i]);
+        data.push_back(pItem->CreateModeData(kModes[i]));
+        ASSERT_NE(data.back(), nullptr);
+        data.back()->SetUserSubMode(1);
+        data.back()->SetUserDualSymbol(1);
+    }
+    ASSERT_NE(Open(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        UINT nSub = BST_INDETERMINATE;
+        UINT nDual = BST_INDETERMINATE;
+        BOOL bSubEnabled = TRUE;
+        BOOL bDualEnabled = TRUE;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+            HWND hSub = ::GetDlgItem(request.hwnd, IDC_PANE_SUB_MODE);
+            HWND hDual = ::GetDlgItem(request.hwnd, IDC_PANE_DUAL_SYMBOL);
+            nSub = static_cast<UINT>(::SendMessage(hSub, BM_GETCHECK, 0, 0));
+            nDual = static_cast<UINT>(::SendMessage(hDual, BM_GETCHECK, 0, 0));
+            bSubEnabled = ::IsWindowEnabled(hSub);
+            bDualEnabled = ::IsWindowEnabled(hDual);
+            ::SendMessage(hSub, BM_SETCHECK, BST_UNCHECKED, 0);
+            ::SendMessage(hDual, BM_SETCHECK, BST_UNCHECKED, 0);
+            ::PostMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            return false;
+        });
+        m_pView->GetPaneFrame(i)->GetActivePaneWnd()->SendMessage(WM_COMMAND, PANE_OPTIONS_COMMAND, 0);
+        const int nMode = kModes[i];
+        EXPECT_EQ(nSub, static_cast<UINT>(nMode == 1 ? BST_CHECKED : BST_UNCHECKED)) << nMode;
+        EXPECT_EQ(nDual, static_cast<UINT>(nMode == 10 ? BST_CHECKED : BST_UNCHECKED)) << nMode;
+        EXPECT_EQ(bSubEnabled, nMode == 1) << nMode;
+        EXPECT_EQ(bDualEnabled, nMode == 10) << nMode;
+    }
+    EXPECT_EQ(data[0]->GetUserSubMode(), 0);
+    EXPECT_EQ(data[1]->GetUserDualSymbol(), 0);
 }
 
 TEST_F(PaneWndTest, PaneOptionsWriteTheSwitchesBackOnlyOnOK)

@@ -1195,7 +1195,13 @@ TEST_F(PageViewWndTest, PagesTakeTheOrderAndTheRotationTheUserChooses)
     EXPECT_EQ(pView->GetSplit(1), pFirstSplit);
 
     {
+        int nRefusals = 0;
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                ++nRefusals;
+                *pResult = IDOK;
+                return true;
+            }
             ++nDialogs;
             HWND hOn = ::GetDlgItem(request.hwnd, INTERVALDLG_ON);
             ::SendMessage(::GetDlgItem(request.hwnd, INTERVALDLG_OFF), BM_SETCHECK, BST_UNCHECKED, 0);
@@ -1209,6 +1215,7 @@ TEST_F(PageViewWndTest, PagesTakeTheOrderAndTheRotationTheUserChooses)
             return false;
         });
         Command(pView, 6148);
+        EXPECT_EQ(nRefusals, 1);
     }
     EXPECT_EQ(nDialogs, 2);
     EXPECT_TRUE(m_pageSet.IsRotate());

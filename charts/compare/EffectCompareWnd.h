@@ -1,0 +1,138 @@
+// The comparison chart of the performance pane: one line per symbol, the
+// percentage change of each close from the symbol's first close in the
+// compared period, over one date axis, with a legend above the plot, the
+// dates below it and the percent scale at its right. It reaches its
+// settings and keys through its parent, the performance pane.
+#pragma once
+
+#include "charts/tools/ToolPaneBase.h"
+#include "outside/muStock/muStockConstants.h"
+
+#include <array>
+#include <deque>
+#include <set>
+#include <vector>
+
+class CColorSet;
+class CEffectModeData;
+class CEffectPaneWnd;
+class CStockKey;
+
+class CEffectCompareWnd : public CToolPaneBase {
+    DECLARE_DYNCREATE(CEffectCompareWnd)
+public:
+    static constexpr double MISSING = -2147483648.0;
+    static constexpr int OTHER_COUNT = 6;
+    static constexpr int MAIN_COLOR = 371;
+    static constexpr int FIRST_OTHER_COLOR = 372;
+
+    struct CSeries {
+        CString strSymbol;
+        std::vector<MUHistData> bars;
+    };
+
+    CEffectCompareWnd() = default;
+    ~CEffectCompareWnd() override = default;
+
+    BOOL Create(CWnd* pParent, UINT nID);
+
+    // The key's bars over the period with today's quote merged in; FALSE
+    // without a key.
+    BOOL BuildSeries(CStockKey* pKey, int nFreq);
+    void ClearSeries() { m_arr.clear(); m_nFirstDate = -1; }
+    void ReloadAll();
+    // A notification the main key answered (bHandled) or one of the
+    // compared keys may take; TRUE when the chart changed.
+    BOOL OnZNDataNotify(UINT nKind, const void* pData, BOOL bHandled);
+    void DrawAll(CDC* pDC);
+
+    int GetWndType() override { return 4097; }
+    BOOL GetChartRect(CRect* pRect, int nSubChart) override;
+    int GetSubChartCount() override { return 1; }
+    BOOL GetSubChartName(int nSubChart, CString* pName) override;
+    int FindSubChart(LPCSTR, BOOL) override { return 0; }
+    int GetDefaultSubChart() override { return 0; }
+    int HitTestSubChart(const POINT* pPt, CToolArea* pArea, BOOL bYOnly) override;
+    BOOL GetSubChartScale(int nSubChart, CToolArea* pArea) override;
+    // A tool point is a place on the date axis (nPos, nDate the axis key)
+    // and a percentage, on the scale of the last drawing.
+    BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
+    BOOL ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint) override;
+    BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange) override;
+    BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
+    BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
+        BOOL* pAtTop, BOOL* pAtBottom) override;
+    BOOL SetAnchorBarIndex(int nSubChart, CToolPoint* pPt, CToolAnchor* pAnchor, int nUnused, BOOL bFlag) override;
+    static int IndexOfX(const CRect& rc, int x, int nFirst, int nLast);
+    static double ValueOfY(const CRect& rc, int y, double dTop, double dBottom);
+
+    // The period the settings choose: a preset ending now, from a date to
+    // now, or two dates.
+    void GetDateRange(CTime* pStart, CTime* pEnd);
+    static CTime GetPresetStart(int nRangeType, const CTime& today);
+    static CTime PeriodStart(const CTime& t, int nFreq);
+    static int CountPeriods(int nFreq, const CTime& start, const CTime& end);
+    // The axis key of a yyyymmdd date: the date, yyyymm, or yyyymm and the
+    // week of the year.
+    static int PeriodKey(int nDate, int nFreqType);
+    static int YMD(const CTime& t) { return t.GetYear() * 10000 + t.GetMonth() * 100 + t.GetDay(); }
+
+    // The date axis from every series; its size.
+    int BuildDateAxis();
+    void BuildPercentSeries();
+    // The axis, the lines and the percent scale of the plot's height; FALSE
+    // without a date.
+    BOOL PrepareScale();
+    const std::set<int>& GetDates() const { return m_setDates; }
+    const std::deque<double>& GetMainPercents() const { return m_dqMain; }
+    const std::deque<double>& GetOtherPercents(int i) const { return m_dqOthers[static_cast<size_t>(i)]; }
+    const CSeries* FindSeries(const CString& strSymbol) const;
+    double GetMaxValue() const { return m_dMaxValue; }
+    double GetMinValue() const { return m_dMinValue; }
+
+    static int XOfIndex(const CRect& rc, int i, int nFirst, int nLast);
+    static int YOfValue(double v, const CRect& rc, double dTop, double dBottom);
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CEffectPaneWnd* GetPane() const;
+    CEffectModeData* GetSettings() const;
+    CStockKey* GetMainKey() const;
+    CStockKey* GetOtherKey(int i) const;
+    int GetFrequency(CStockKey* pKey) const;
+    BOOL MakeTodayBar(CStockKey* pKey);
+    void LoadSeries(CStockKey* pKey);
+    void BuildPercents(const CSeries* pSeries, std::deque<double>& out);
+
+    void Layout(const CRect& rc);
+    void ComputeScale();
+    void DrawGridAndAxes(CDC* pDC, CColorSet* pColors);
+    void DrawLines(CDC* pDC, CColorSet* pColors);
+    void DrawLegend(CDC* pDC, CColorSet* pColors);
+    void DrawEmpty(CDC* pDC, CColorSet* pColors);
+    void DrawLine(CDC* pDC, const std::deque<double>& values, COLORREF cr, int nWidth);
+    CString LegendText(CStockKey* pKey, const std::deque<double>& values, BOOL bHidePrice) const;
+
+    std::vector<CSeries> m_arr;
+    MUHistData m_todayBar{};
+    BOOL m_bTodayBar = FALSE;
+    CRect m_rcLegend;
+    CRect m_rcYAxis;
+    CRect m_rcXAxis;
+    CRect m_rcChart;
+    double m_dMaxValue = -1000.0;
+    double m_dMinValue = 10000000.0;
+    double m_dTop = 0.0;
+    double m_dBottom = 0.0;
+    double m_dStep = 0.0;
+    std::array<std::deque<double>, OTHER_COUNT> m_dqOthers;
+    std::deque<double> m_dqMain;
+    std::set<int> m_setDates;
+    int m_nFirstDate = -1;
+};

@@ -1,0 +1,3 @@
+#include "html/user/UserHtmlSinkEx.h"
+
+IMPLEMENT_DYNCREATE(CUserHtmlSinkEx, CUserHtmlSink)

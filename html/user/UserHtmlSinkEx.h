@@ -1,0 +1,8 @@
+// The user pane's HTML window on a page whose rule names a warrant page.
+#pragma once
+
+#include "html/user/UserHtmlSink.h"
+
+class CUserHtmlSinkEx : public CUserHtmlSink {
+    DECLARE_DYNCREATE(CUserHtmlSinkEx)
+};
