@@ -246,7 +246,10 @@ BOOL CTradePaneManager::OnTradeServiceState(LPCSTR lpszTSID, int nState, int nAr
         if (pLayout != nullptr)
             pLayout->ExchangeSavedOrders(FALSE, m_pFrame);
     }
-    pPane->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
+    CTradeBarCtxBase* pPage = pPane->GetTradeBar()->GetActiveTradeDlg();
+    pPage->OnServiceState(lpszTSID, nLoggedIn, nArg);
+    // The login brings the accounts the bar offers, the logout takes them.
+    pPage->SyncAccount();
     if (nLoggedIn)
         pPane->NavigateWebTrade();
     else

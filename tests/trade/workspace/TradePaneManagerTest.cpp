@@ -165,10 +165,15 @@ TEST_F(TradePaneManagerTest, TheServicesStatesAndOrdersReachItsPanesPage)
         BOOL bLoggedIn;
     } cases[] = {{"t1", 2, TRUE, TRUE}, {"T1", 1, TRUE, TRUE}, {"T1", 3, TRUE, TRUE}, {"T9", 0, FALSE, TRUE},
         {"", 0, FALSE, TRUE}, {"T1", 0, TRUE, FALSE}};
+    int nSyncs = pPage->GetSyncCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszTSID) + " " + std::to_string(c.nState));
         EXPECT_EQ(m_manager.OnTradeServiceState(c.pszTSID, c.nState, 1), c.bResult);
         EXPECT_EQ(pPage->IsLoggedIn(), c.bLoggedIn);
+        // A login or logout reads the service's accounts into the bar anew.
+        const bool bChanged = c.bResult && (c.nState == 0 || c.nState == 2);
+        EXPECT_EQ(pPage->GetSyncCount(), nSyncs + (bChanged ? 1 : 0));
+        nSyncs = pPage->GetSyncCount();
     }
     EXPECT_TRUE(m_pOrders->CreateContent(m_pFrame, FALSE));
     EXPECT_TRUE(m_pOrders->IsValid());
