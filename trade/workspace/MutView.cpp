@@ -122,8 +122,10 @@ void CMutView::ApplyGroupTradeKind(int nGroup, BOOL bChanged)
     // A new group's kind is asked again even when the bar has it already.
     if (bChanged || m_tradeBar.GetTradeType() != nKind)
         m_tradeBar.ChangeTrade(nKind);
-    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg())
+    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg()) {
         pPage->OnServiceState(ActiveTSID(), IsServiceLoggedIn(), 0);
+        pPage->SyncAccount();
+    }
 }
 
 BOOL CMutView::SwitchGroup(int nGroup)
@@ -356,8 +358,10 @@ void CMutView::OnServiceState(LPCTSTR lpszTSID, BOOL bLoggedIn, int nArg)
             pView->OnTradeConnChanged(lpszTSID, bLoggedIn);
     if (!bLoggedIn)
         m_tabEntries.RemoveAll();
-    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg())
+    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg()) {
         pPage->OnServiceState(lpszTSID, bLoggedIn, nArg);
+        pPage->SyncAccount();
+    }
 }
 
 void CMutView::BuildTabs()
@@ -455,6 +459,10 @@ void CMutView::ActivateCurrentTab()
     // A new view is set up while it is hidden, so that none of its set-up
     // paints; the strip then places and shows it.
     pView->SendMessage(WM_INITIALUPDATE);
+    // A view made after the login has not heard of it: it takes the
+    // service's accounts now.
+    if (bMade && IsServiceLoggedIn())
+        pView->OnTradeConnChanged(ActiveTSID(), TRUE);
     pView->OnTabActivated(m_nTabSwitchValue);
     m_nTabSwitchValue = 0;
     if (bMade) {
@@ -544,6 +552,13 @@ void CMutView::OnDraw(CDC* pDC)
 BOOL CMutView::OnEraseBkgnd(CDC*)
 {
     return TRUE;
+}
+
+// The tabs' views lie over the view's background, which must not paint them over.
+BOOL CMutView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    return CView::PreCreateWindow(cs);
 }
 
 int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -137,6 +137,7 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The background in the colour set's colour 5, drawn off screen.
     void OnDraw(CDC* pDC) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -219,6 +219,9 @@ CString CTradePaneManager::GetActiveTSID() const
 
 BOOL CTradePaneManager::OnTradeServiceState(LPCSTR lpszTSID, int nState, int nArg)
 {
+    // The account views and bars ask the trade manager whether the service is logged in.
+    if (lpszTSID != nullptr && *lpszTSID != '\0')
+        DealMgr()->SetConnState(nState, lpszTSID);
     if (nState == kConnecting)
         return TRUE;
     CTradePane* pPane = lpszTSID != nullptr && *lpszTSID != '\0' ? FindPaneByTSID(lpszTSID) : nullptr;

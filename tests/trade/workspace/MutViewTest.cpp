@@ -5,6 +5,7 @@
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muTrade/DealMgr.h"
 #include "platform/kit.h"
 #include "platform/test/TempFolder.h"
 #include "platform/user/ModalResponder.h"
@@ -15,6 +16,7 @@
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/viewbase/ViewTitleBase.h"
+#include "trade/workspace/TradePaneManager.h"
 #include "trade/workspace/ViewTabContainer.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,34 @@ TEST_F(MutViewTest, AnAccountViewTakesItsLayoutsSettingsAndShows)
     EXPECT_EQ(pView->m_nViewID, 7);
     EXPECT_FALSE(pView->m_bShowTitle);
     EXPECT_EQ(pView->GetTradeType(), 3);
+}
+
+TEST_F(MutViewTest, AViewMadeAfterTheLoginHearsOfItAndTheViewsAreNotPaintedOver)
+{
+    CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\">"
+                                           "<View-0 Class=\"CTabProbeView\"/><View-1 Class=\"CTabProbeView\"/>"
+                                           "</GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
+    EXPECT_NE(pTradeView->GetStyle() & WS_CLIPCHILDREN, 0u) << "the background would cover the tabs' views";
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    auto* pFirst = dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_TRUE(pFirst->m_strTSID.IsEmpty()) << "made before the login";
+    const CString strTSID = DealMgr()->GetActServiceTSID();
+    ASSERT_FALSE(strTSID.IsEmpty());
+    // The login's road keeps the state the views ask the trade manager for.
+    ASSERT_NE(m_pFrame->GetTradePaneManager(), nullptr);
+    m_pFrame->GetTradePaneManager()->OnTradeServiceState(strTSID, 2, 0);
+    EXPECT_EQ(DealMgr()->TradeConnState(ZKPFindTS(strTSID)), 2);
+    pTradeView->SelectTab(1);
+    auto* pSecond = dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->m_strTSID, strTSID);
+    EXPECT_TRUE(pSecond->m_bConnected);
+    pTradeView->SelectTab(0);
+    EXPECT_TRUE(pFirst->m_strTSID.IsEmpty()) << "a view made before is told by the login itself";
+    m_pFrame->GetTradePaneManager()->OnTradeServiceState(strTSID, 0, 0);
+    EXPECT_EQ(DealMgr()->TradeConnState(ZKPFindTS(strTSID)), 0);
 }
 
 TEST_F(MutViewTest, ASwitchedTabHandsItsValueToTheViewItShowsAndTargetsComeFromTheGroup)
