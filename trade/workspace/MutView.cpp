@@ -8,6 +8,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/MutButtonTheme.h"
+#include "outside/muTrade/TradeBarCtxBase.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "platform/kit.h"
 #include "trade/TradeMessages.h"
@@ -35,6 +36,7 @@ BEGIN_MESSAGE_MAP(CMutView, CView)
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_ZUL_GROUPSELECTED, OnGroupSelected)
     ON_MESSAGE(MUTVIEW_WM_ACTIVATE_TAB, OnActivateTab)
+    ON_MESSAGE(MUT_WM_TRADECMD, OnBarCommand)
     ON_NOTIFY(TCN_SELCHANGE, MUTVIEW_TAB_ID, OnTabSelChange)
 END_MESSAGE_MAP()
 
@@ -319,6 +321,16 @@ LRESULT CMutView::OnActivateTab(WPARAM, LPARAM)
 {
     ActivateCurrentTab();
     return 0;
+}
+
+LRESULT CMutView::OnBarCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<int>(wParam) == MUT_TRADECMD_SEND) {
+        CMainFrame* pFrame = GetMainFrameOf(this);
+        return pFrame != NULL ? pFrame->SendMessage(MUT_WM_TRADECMD, wParam, lParam) : 0;
+    }
+    const HWND hActive = GetActiveWnd();
+    return hActive != NULL ? ::SendMessage(hActive, MUT_WM_TRADECMD, wParam, lParam) : 0;
 }
 
 CString CMutView::GetTitle() const

@@ -6,6 +6,7 @@
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/TradeBarCtxBase.h"
 #include "platform/kit.h"
 #include "platform/test/TempFolder.h"
 #include "platform/user/ModalResponder.h"
@@ -39,8 +40,16 @@ public:
         m_strTSID = pszTSID;
         m_bConnected = bConnected;
     }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != MUT_WM_TRADECMD)
+            return CViewBase::WindowProc(message, wParam, lParam);
+        m_nBarCommand = static_cast<int>(wParam);
+        return 1;
+    }
     int m_nActivated = -1;
     int m_nSetUps = 0;
+    int m_nBarCommand = 0;
     CString m_strTSID;
     BOOL m_bConnected = FALSE;
 };
@@ -134,6 +143,22 @@ TEST_F(MutViewTest, AViewMadeAfterTheLoginHearsOfItAndTheViewsAreNotPaintedOver)
     EXPECT_TRUE(pFirst->m_strTSID.IsEmpty()) << "a view made before is told by the login itself";
     m_pFrame->GetTradePaneManager()->OnTradeServiceState(strTSID, 0, 0);
     EXPECT_EQ(DealMgr()->TradeConnState(ZKPFindTS(strTSID)), 0);
+}
+
+TEST_F(MutViewTest, TheBarsOrderToAddGoesToTheShownTabsView)
+{
+    CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"1\">"
+                                           "<View-0 Class=\"CTabProbeView\"/><View-1 Class=\"CTabProbeView\"/>"
+                                           "</GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
+    COrder order;
+    EXPECT_EQ(pTradeView->SendMessage(MUT_WM_TRADECMD, static_cast<WPARAM>(MUT_TRADECMD_ADD), reinterpret_cast<LPARAM>(&order)), 0)
+        << "no group, no view to take it";
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    auto* pShown = dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_EQ(pTradeView->SendMessage(MUT_WM_TRADECMD, static_cast<WPARAM>(MUT_TRADECMD_ADD), reinterpret_cast<LPARAM>(&order)), 1);
+    EXPECT_EQ(pShown->m_nBarCommand, MUT_TRADECMD_ADD);
 }
 
 TEST_F(MutViewTest, ASwitchedTabHandsItsValueToTheViewItShowsAndTargetsComeFromTheGroup)
