@@ -65,15 +65,20 @@ BOOL CMainFrame::RemoveChildFrame(CMDIChildWnd* pChild)
     return TRUE;
 }
 
-// The kinds the status bar's tab strip gives the children.
+// The status bar's tab strip owns the kinds; before it exists, the kinds it
+// gives its fixed tabs.
 int CMainFrame::GetTabKindByID(int nChildID) const
 {
     if (nChildID < 0)
         return 0;
+    if (m_wndStatusBar.GetSafeHwnd() != NULL)
+        return m_wndStatusBar.GetTabKindByID(nChildID);
     if (nChildID == 1)
         return 2;
-    if (nChildID >= 3 && nChildID <= 5)
+    if (nChildID == 2)
         return 3;
+    if (nChildID >= 3 && nChildID <= 5)
+        return nChildID + 1;
     return 1;
 }
 

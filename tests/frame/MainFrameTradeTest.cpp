@@ -579,9 +579,9 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsOnlyTheGroupBarWhoseButtonsFoll
     CMutView view;
     pFrame->SetTradeView(&view);
     ASSERT_TRUE(pFrame->ActivateChild(0, FALSE, FALSE));
-    ASSERT_TRUE(pFrame->HasChildFrame(3));
-    EXPECT_TRUE(pFrame->SwitchToChild(3, FALSE, FALSE));
-    EXPECT_EQ(pFrame->GetActiveChildID(), 3);
+    ASSERT_TRUE(pFrame->HasChildFrame(2));
+    EXPECT_TRUE(pFrame->SwitchToChild(2, FALSE, FALSE));
+    EXPECT_EQ(pFrame->GetActiveChildID(), 2);
     EXPECT_EQ(view.GetGroupDocIndex(), 0);
     for (int i = 0; i < pBars->GetCount(); ++i) {
         CXTPToolBar* pBar = pBars->GetAt(i);
