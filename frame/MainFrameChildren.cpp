@@ -65,20 +65,19 @@ BOOL CMainFrame::RemoveChildFrame(CMDIChildWnd* pChild)
     return TRUE;
 }
 
-// The status bar's tab strip owns the kinds; before it exists, the kinds it
-// gives its fixed tabs.
+// The status bar's tab strip owns the kind of each child it has a tab for;
+// a child without a tab keeps the kind of its fixed place.
 int CMainFrame::GetTabKindByID(int nChildID) const
 {
     if (nChildID < 0)
         return 0;
-    if (m_wndStatusBar.GetSafeHwnd() != NULL)
-        return m_wndStatusBar.GetTabKindByID(nChildID);
+    const int nTabKind = m_wndStatusBar.GetSafeHwnd() != NULL ? m_wndStatusBar.GetTabKindByID(nChildID) : 0;
+    if (nTabKind != 0)
+        return nTabKind;
     if (nChildID == 1)
         return 2;
-    if (nChildID == 2)
+    if (nChildID >= 2 && nChildID <= 5)
         return 3;
-    if (nChildID >= 3 && nChildID <= 5)
-        return nChildID + 1;
     return 1;
 }
 

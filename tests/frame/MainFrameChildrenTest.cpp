@@ -16,8 +16,13 @@ TEST_F(MainFrameChildrenTest, TheTradeTabsChildTakesTheStatusBarsKindAndTheTrade
 {
     CMainStatusBar* pStatus = m_pFrame->GetStatusBar();
     ASSERT_NE(pStatus, nullptr);
-    for (int nChild : {-1, 0, 1, 2, 3, 4, 5})
-        EXPECT_EQ(m_pFrame->GetTabKindByID(nChild), nChild < 0 ? 0 : pStatus->GetTabKindByID(nChild)) << nChild;
+    EXPECT_EQ(m_pFrame->GetTabKindByID(-1), 0);
+    for (int nChild : {0, 1, 2, 3, 4, 5}) {
+        if (pStatus->GetTabKindByID(nChild) != STATUSTAB_KIND_NONE) {
+            EXPECT_EQ(m_pFrame->GetTabKindByID(nChild), pStatus->GetTabKindByID(nChild)) << nChild;
+        }
+    }
+    EXPECT_EQ(pStatus->GetTabKindByID(STATUSTAB_ID_TRADE), STATUSTAB_KIND_TRADE);
     EXPECT_EQ(m_pFrame->GetTabKindByID(STATUSTAB_ID_TRADE), STATUSTAB_KIND_TRADE);
 
     if (!m_pFrame->HasChildFrame(STATUSTAB_ID_TRADE)) {
