@@ -76,8 +76,10 @@ int CMainFrame::GetTabKindByID(int nChildID) const
         return nTabKind;
     if (nChildID == 1)
         return 2;
-    if (nChildID >= 2 && nChildID <= 5)
+    if (nChildID == 2)
         return 3;
+    if (nChildID >= 3 && nChildID <= 5)
+        return nChildID + 1;
     return 1;
 }
 
