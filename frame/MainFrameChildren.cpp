@@ -65,15 +65,21 @@ BOOL CMainFrame::RemoveChildFrame(CMDIChildWnd* pChild)
     return TRUE;
 }
 
-// The kinds the status bar's tab strip gives the children.
+// The status bar's tab strip owns the kind of each child it has a tab for;
+// a child without a tab keeps the kind of its fixed place.
 int CMainFrame::GetTabKindByID(int nChildID) const
 {
     if (nChildID < 0)
         return 0;
+    const int nTabKind = m_wndStatusBar.GetSafeHwnd() != NULL ? m_wndStatusBar.GetTabKindByID(nChildID) : 0;
+    if (nTabKind != 0)
+        return nTabKind;
     if (nChildID == 1)
         return 2;
-    if (nChildID >= 3 && nChildID <= 5)
+    if (nChildID == 2)
         return 3;
+    if (nChildID >= 3 && nChildID <= 5)
+        return nChildID + 1;
     return 1;
 }
 

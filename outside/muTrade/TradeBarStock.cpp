@@ -269,12 +269,14 @@ BOOL CTradeBarStock::SubmitOrder()
     if (!BuildOrder(order))
         return FALSE;
     m_sendOrder = order;
+    // Docking moves the bar into the kit's pane container: its owner, not
+    // its parent, is the window that takes the order.
     CWnd* pBar = GetParent();
-    CWnd* pView = pBar != NULL ? pBar->GetParent() : NULL;
-    if (pView == NULL)
+    CWnd* pOwner = pBar != NULL ? pBar->GetOwner() : NULL;
+    if (pOwner == NULL)
         return FALSE;
     const WPARAM nCommand = static_cast<WPARAM>(GetWndMode() == 1 ? MUT_TRADECMD_ADD : MUT_TRADECMD_SEND);
-    pView->SendMessage(MUT_WM_TRADECMD, nCommand, reinterpret_cast<LPARAM>(&m_sendOrder));
+    pOwner->SendMessage(MUT_WM_TRADECMD, nCommand, reinterpret_cast<LPARAM>(&m_sendOrder));
     return TRUE;
 }
 

@@ -91,11 +91,11 @@ TEST_F(MainFrameTest, StartsMaximisedWithItsPageWorkspacesOnTheEmptyModule)
     EXPECT_EQ(pFrame->GetStatusBar()->GetDlgCtrlID(), AFX_IDW_STATUS_BAR);
 
     // Children 0 and 2 and the fixed ones, each showing module 0 as a blank
-    // area; the trade pages (3 to 5) show it in the trade workspace.
+    // area; the 交易 tab's child (2) shows it in the trade workspace.
     EXPECT_EQ(pFrame->GetChildFrameCount(), 6);
     for (int nChild : {0, 1, 2, 3, 4, 5}) {
         EXPECT_EQ(AddressOfChild(pFrame, nChild), "module://0") << nChild;
-        if (nChild >= 3) {
+        if (nChild == 2) {
             EXPECT_NE(dynamic_cast<CMutView*>(pFrame->FindChildFrame(nChild)->GetActiveView()), nullptr) << nChild;
             continue;
         }
@@ -369,10 +369,11 @@ TEST_F(MainFrameTest, WorkspacesSwitchWithTheirColourScheme)
     EXPECT_TRUE(pFrame->IsInActiveChildFrame(pFrame->FindChildFrame(1)->GetActiveView()));
     EXPECT_FALSE(pFrame->IsInActiveChildFrame(pFrame->FindChildFrame(0)));
 
+    // The trade workspace hides the page bars too, in the user's colours.
     pFrame->SendMessage(WM_COMMAND, 6462);
     EXPECT_EQ(pFrame->GetActiveChildID(), 2);
     EXPECT_FALSE(pFrame->GetToolBarAt(12)->IsVisible());
-    EXPECT_TRUE(pFrame->GetToolBarAt(7)->IsVisible());
+    EXPECT_FALSE(pFrame->GetToolBarAt(7)->IsVisible());
     EXPECT_EQ(pMenuBar->IsVisible(), bMenuShown);
     EXPECT_FALSE(pColors->IsAltMode());
     EXPECT_EQ(pColors->GetStyle(), pFrame->GetUserColorSet());
@@ -637,8 +638,8 @@ TEST_F(MainFrameTest, TheTradeWorkspaceHidesThePageBarsAndPaneUntilItIsLeft)
     ASSERT_TRUE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
 
     EXPECT_TRUE(pFrame->SwitchToChild(0, TRUE, TRUE));
-    EXPECT_TRUE(pFrame->SwitchToChild(3, TRUE, TRUE));
-    EXPECT_EQ(pFrame->GetActiveChildID(), 3);
+    EXPECT_TRUE(pFrame->SwitchToChild(2, TRUE, TRUE));
+    EXPECT_EQ(pFrame->GetActiveChildID(), 2);
     EXPECT_EQ(pFrame->GetPrevChildID(), 0);
     EXPECT_FALSE(pPageBar->IsVisible());
     EXPECT_FALSE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));

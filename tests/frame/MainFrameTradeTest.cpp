@@ -579,9 +579,9 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsOnlyTheGroupBarWhoseButtonsFoll
     CMutView view;
     pFrame->SetTradeView(&view);
     ASSERT_TRUE(pFrame->ActivateChild(0, FALSE, FALSE));
-    ASSERT_TRUE(pFrame->HasChildFrame(3));
-    EXPECT_TRUE(pFrame->SwitchToChild(3, FALSE, FALSE));
-    EXPECT_EQ(pFrame->GetActiveChildID(), 3);
+    ASSERT_TRUE(pFrame->HasChildFrame(2));
+    EXPECT_TRUE(pFrame->SwitchToChild(2, FALSE, FALSE));
+    EXPECT_EQ(pFrame->GetActiveChildID(), 2);
     EXPECT_EQ(view.GetGroupDocIndex(), 0);
     for (int i = 0; i < pBars->GetCount(); ++i) {
         CXTPToolBar* pBar = pBars->GetAt(i);
@@ -603,6 +603,7 @@ TEST_F(MainFrameTradeTest, AClickedFieldWithoutAQuoteSendsTheNoPriceMark)
     ASSERT_NE(pManager, nullptr);
     CStockKey key;
     BaseAttr attr {};
+    attr.m_nSymbolType = 1;
     strcpy(attr.m_info.m_szCode, "2330.TW");
     key.SetAttr(attr);
     CXTPDockingPane* pOrders = pManager->FindPaneByID(-1);
@@ -671,6 +672,7 @@ TEST_F(MainFrameTradeTest, AnOrderFromThePendingQuoteMovesTheActivePage)
              std::tuple {"2330.TW", 6729, "2330.TW"}, std::tuple {"2454.TW", 6730, "2454.TW"},
              std::tuple {"TX202701/202702.TF", 6729, "TX202701/202702.TF"}}) {
         SCOPED_TRACE(nCommand);
+        attr.m_nSymbolType = strstr(pszSymbol, ".TF") != nullptr ? 6 : 1;
         strcpy(attr.m_info.m_szCode, pszSymbol);
         key.SetAttr(attr);
         ASSERT_TRUE(pFrame->SendFieldToTradePane(&key, 17, TRUE, 0));

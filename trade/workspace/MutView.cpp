@@ -8,6 +8,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/MutButtonTheme.h"
+#include "outside/muTrade/TradeBarCtxBase.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "platform/kit.h"
 #include "trade/TradeMessages.h"
@@ -35,6 +36,7 @@ BEGIN_MESSAGE_MAP(CMutView, CView)
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_ZUL_GROUPSELECTED, OnGroupSelected)
     ON_MESSAGE(MUTVIEW_WM_ACTIVATE_TAB, OnActivateTab)
+    ON_MESSAGE(MUT_WM_TRADECMD, OnBarCommand)
     ON_NOTIFY(TCN_SELCHANGE, MUTVIEW_TAB_ID, OnTabSelChange)
 END_MESSAGE_MAP()
 
@@ -122,8 +124,10 @@ void CMutView::ApplyGroupTradeKind(int nGroup, BOOL bChanged)
     // A new group's kind is asked again even when the bar has it already.
     if (bChanged || m_tradeBar.GetTradeType() != nKind)
         m_tradeBar.ChangeTrade(nKind);
-    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg())
+    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg()) {
         pPage->OnServiceState(ActiveTSID(), IsServiceLoggedIn(), 0);
+        pPage->SyncAccount();
+    }
 }
 
 BOOL CMutView::SwitchGroup(int nGroup)
@@ -319,6 +323,16 @@ LRESULT CMutView::OnActivateTab(WPARAM, LPARAM)
     return 0;
 }
 
+LRESULT CMutView::OnBarCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<int>(wParam) == MUT_TRADECMD_SEND) {
+        CMainFrame* pFrame = GetMainFrameOf(this);
+        return pFrame != NULL ? pFrame->SendMessage(MUT_WM_TRADECMD, wParam, lParam) : 0;
+    }
+    const HWND hActive = GetActiveWnd();
+    return hActive != NULL ? ::SendMessage(hActive, MUT_WM_TRADECMD, wParam, lParam) : 0;
+}
+
 CString CMutView::GetTitle() const
 {
     if (m_nGroup >= MUTVIEW_NO_GROUP)
@@ -356,8 +370,10 @@ void CMutView::OnServiceState(LPCTSTR lpszTSID, BOOL bLoggedIn, int nArg)
             pView->OnTradeConnChanged(lpszTSID, bLoggedIn);
     if (!bLoggedIn)
         m_tabEntries.RemoveAll();
-    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg())
+    if (CTradeBarCtxBase* pPage = m_tradeBar.GetActiveTradeDlg()) {
         pPage->OnServiceState(lpszTSID, bLoggedIn, nArg);
+        pPage->SyncAccount();
+    }
 }
 
 void CMutView::BuildTabs()
@@ -455,6 +471,10 @@ void CMutView::ActivateCurrentTab()
     // A new view is set up while it is hidden, so that none of its set-up
     // paints; the strip then places and shows it.
     pView->SendMessage(WM_INITIALUPDATE);
+    // A view made after the login has not heard of it: it takes the
+    // service's accounts now.
+    if (bMade && IsServiceLoggedIn())
+        pView->OnTradeConnChanged(ActiveTSID(), TRUE);
     pView->OnTabActivated(m_nTabSwitchValue);
     m_nTabSwitchValue = 0;
     if (bMade) {
@@ -544,6 +564,13 @@ void CMutView::OnDraw(CDC* pDC)
 BOOL CMutView::OnEraseBkgnd(CDC*)
 {
     return TRUE;
+}
+
+// The tabs' views lie over the view's background, which must not paint them over.
+BOOL CMutView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    return CView::PreCreateWindow(cs);
 }
 
 int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)

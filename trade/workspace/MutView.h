@@ -137,6 +137,7 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The background in the colour set's colour 5, drawn off screen.
     void OnDraw(CDC* pDC) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -147,6 +148,9 @@ protected:
     // word (signed) the sub-tab; 0 keeps the group's opening tab.
     afx_msg LRESULT OnGroupSelected(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnActivateTab(WPARAM wParam, LPARAM lParam);
+    // The bar's order: one to send goes to the main window, which sends it
+    // through the trade panes; one to add goes to the shown tab's view.
+    afx_msg LRESULT OnBarCommand(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 

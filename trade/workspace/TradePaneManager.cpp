@@ -24,6 +24,7 @@
 #include "trade/workspace/TradePaneContext.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CTradePaneManager, CXTPDockingPaneManager)
@@ -41,6 +42,11 @@ constexpr int kLoggedIn = 2;
 // the frame manager's order window instead of the order pane.
 constexpr UINT kSendOrder = 7125;
 constexpr int kToOrderWindow = 1;
+// A quote field without a price; its order goes at the market price type.
+constexpr double kNoQuotePrice = 999999999.0;
+constexpr int kMarketPrice = 4;
+constexpr int kNoMarket = 99;
+constexpr int kNoOrderType = 999;
 // "No trading today": an order of a day without trading stops the batch.
 constexpr UINT kNoTradeDay = 37021;
 // The clear-after-send bits of the price setting's clear types.
@@ -219,6 +225,9 @@ CString CTradePaneManager::GetActiveTSID() const
 
 BOOL CTradePaneManager::OnTradeServiceState(LPCSTR lpszTSID, int nState, int nArg)
 {
+    // The account views and bars ask the trade manager whether the service is logged in.
+    if (lpszTSID != nullptr && *lpszTSID != '\0')
+        DealMgr()->SetConnState(nState, lpszTSID);
     if (nState == kConnecting)
         return TRUE;
     CTradePane* pPane = lpszTSID != nullptr && *lpszTSID != '\0' ? FindPaneByTSID(lpszTSID) : nullptr;
@@ -246,7 +255,10 @@ BOOL CTradePaneManager::OnTradeServiceState(LPCSTR lpszTSID, int nState, int nAr
         if (pLayout != nullptr)
             pLayout->ExchangeSavedOrders(FALSE, m_pFrame);
     }
-    pPane->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
+    CTradeBarCtxBase* pPage = pPane->GetTradeBar()->GetActiveTradeDlg();
+    pPage->OnServiceState(lpszTSID, nLoggedIn, nArg);
+    // The login brings the accounts the bar offers, the logout takes them.
+    pPage->SyncAccount();
     if (nLoggedIn)
         pPane->NavigateWebTrade();
     else
@@ -498,11 +510,67 @@ int CTradePaneManager::SendPendingOrder(UINT nCmd, int nArg)
 {
     if (m_pending.strSymbol.IsEmpty() || nCmd < 6725 || nCmd > 6730)
         return 0;
-    auto* pOrder = new COrder;
+    auto pOrder = std::make_unique<COrder>();
+    if (!BuildSymbolOrder(nCmd, pOrder.get(), nArg))
+        return 0;
+    return PlaceOrder(nCmd, pOrder.release(), nArg);
+}
+
+BOOL CTradePaneManager::BuildSymbolOrder(UINT nCmd, COrder* pOrder, int nCondition) const
+{
+    const int nKind = GetSymbolMarketKind(m_pending.nSymbolType, m_pending.nSubType);
+    if (pOrder == nullptr || m_pending.strSymbol.IsEmpty() || nKind == kNoMarket)
+        return FALSE;
     pOrder->SetSymbol(GetPendingProduct());
-    pOrder->SetSide(nCmd % 2 == 1 ? 'B' : 'S');
-    pOrder->SetPrice(m_pending.dPrice);
-    return PlaceOrder(nCmd, pOrder, nArg);
+    pOrder->SetSide(GetCommandSide(nCmd));
+    if (m_pending.dPrice == kNoQuotePrice) {
+        pOrder->SetPrice(0.0);
+        pOrder->SetPriceType(kMarketPrice);
+    } else {
+        pOrder->SetPrice(m_pending.dPrice);
+    }
+    int nType = GetCommandOrderType(nCmd, nKind);
+    if (nType == 0 || nType == 1 || nType == 11)
+        nType = nCondition == 1 ? 11 : 0;
+    pOrder->SetOrderType(nType == kNoOrderType ? 0 : nType);
+    pOrder->SetTimeInForce('R');
+    pOrder->SetQuantity(0);
+    return TRUE;
+}
+
+char CTradePaneManager::GetCommandSide(UINT nCmd)
+{
+    if (nCmd < 6725 || nCmd > 6730)
+        return 'N';
+    return nCmd % 2 == 1 ? 'B' : 'S';
+}
+
+int CTradePaneManager::GetCommandOrderType(UINT nCmd, int nKind)
+{
+    if (nCmd == 6725 || nCmd == 6726)
+        return 0;
+    if (nCmd == 6727 || nCmd == 6728)
+        return 11;
+    static const int kKindTypes[] = {0, 5, 6, 8, 100, 9, 10};
+    return nKind >= 0 && nKind < static_cast<int>(std::size(kKindTypes)) ? kKindTypes[nKind] : kNoOrderType;
+}
+
+int CTradePaneManager::GetSymbolMarketKind(int nSymbolType, int nSubType)
+{
+    switch (nSymbolType) {
+    case 1:
+        return 0;
+    case 6:
+        return nSubType == 1 ? 6 : 1;
+    case 9:
+        return 2;
+    case 12:
+        return 5;
+    case 16:
+        return 4;
+    default:
+        return kNoMarket;
+    }
 }
 
 double CTradePaneManager::FieldValueOf(const CStockKey& key, int nField)

@@ -130,6 +130,17 @@ public:
     // An order of the pending quote for command nCmd (6725 to 6730: the odd
     // ones buy) goes to the order pane; 0 when there is no pending symbol.
     int SendPendingOrder(UINT nCmd, int nArg);
+    // The pending quote's order for command nCmd into pOrder: its side,
+    // order type and price; FALSE for a symbol no market trades. A quote
+    // without a price (999999999) orders at the market.
+    BOOL BuildSymbolOrder(UINT nCmd, COrder* pOrder, int nCondition) const;
+    // 'B' for the buying commands 6725, 6727 and 6729, 'S' for 6726, 6728
+    // and 6730, else 'N'.
+    static char GetCommandSide(UINT nCmd);
+    // The order type command nCmd gives an order of market kind nKind.
+    static int GetCommandOrderType(UINT nCmd, int nKind);
+    // The market kind of a symbol type, 99 for one no market trades.
+    static int GetSymbolMarketKind(int nSymbolType, int nSubType);
 
     // The number a clicked field gives the order: for "--" the quote's
     // last price fields (228 then 850 for the second symbol's fields, else

@@ -5,6 +5,8 @@
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/TradeBarCtxBase.h"
 #include "platform/kit.h"
 #include "platform/test/TempFolder.h"
 #include "platform/user/ModalResponder.h"
@@ -15,6 +17,7 @@
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/viewbase/ViewTitleBase.h"
+#include "trade/workspace/TradePaneManager.h"
 #include "trade/workspace/ViewTabContainer.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +40,16 @@ public:
         m_strTSID = pszTSID;
         m_bConnected = bConnected;
     }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != MUT_WM_TRADECMD)
+            return CViewBase::WindowProc(message, wParam, lParam);
+        m_nBarCommand = static_cast<int>(wParam);
+        return 1;
+    }
     int m_nActivated = -1;
     int m_nSetUps = 0;
+    int m_nBarCommand = 0;
     CString m_strTSID;
     BOOL m_bConnected = FALSE;
 };
@@ -104,6 +115,50 @@ TEST_F(MutViewTest, AnAccountViewTakesItsLayoutsSettingsAndShows)
     EXPECT_EQ(pView->m_nViewID, 7);
     EXPECT_FALSE(pView->m_bShowTitle);
     EXPECT_EQ(pView->GetTradeType(), 3);
+}
+
+TEST_F(MutViewTest, AViewMadeAfterTheLoginHearsOfItAndTheViewsAreNotPaintedOver)
+{
+    CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\">"
+                                           "<View-0 Class=\"CTabProbeView\"/><View-1 Class=\"CTabProbeView\"/>"
+                                           "</GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
+    EXPECT_NE(pTradeView->GetStyle() & WS_CLIPCHILDREN, 0u) << "the background would cover the tabs' views";
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    auto* pFirst = dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_TRUE(pFirst->m_strTSID.IsEmpty()) << "made before the login";
+    const CString strTSID = DealMgr()->GetActServiceTSID();
+    ASSERT_FALSE(strTSID.IsEmpty());
+    // The login's road keeps the state the views ask the trade manager for.
+    ASSERT_NE(m_pFrame->GetTradePaneManager(), nullptr);
+    m_pFrame->GetTradePaneManager()->OnTradeServiceState(strTSID, 2, 0);
+    EXPECT_EQ(DealMgr()->TradeConnState(ZKPFindTS(strTSID)), 2);
+    pTradeView->SelectTab(1);
+    auto* pSecond = dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->m_strTSID, strTSID);
+    EXPECT_TRUE(pSecond->m_bConnected);
+    pTradeView->SelectTab(0);
+    EXPECT_TRUE(pFirst->m_strTSID.IsEmpty()) << "a view made before is told by the login itself";
+    m_pFrame->GetTradePaneManager()->OnTradeServiceState(strTSID, 0, 0);
+    EXPECT_EQ(DealMgr()->TradeConnState(ZKPFindTS(strTSID)), 0);
+}
+
+TEST_F(MutViewTest, TheBarsOrderToAddGoesToTheShownTabsView)
+{
+    CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"1\">"
+                                           "<View-0 Class=\"CTabProbeView\"/><View-1 Class=\"CTabProbeView\"/>"
+                                           "</GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
+    COrder order;
+    EXPECT_EQ(pTradeView->SendMessage(MUT_WM_TRADECMD, static_cast<WPARAM>(MUT_TRADECMD_ADD), reinterpret_cast<LPARAM>(&order)), 0)
+        << "no group, no view to take it";
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    auto* pShown = dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_EQ(pTradeView->SendMessage(MUT_WM_TRADECMD, static_cast<WPARAM>(MUT_TRADECMD_ADD), reinterpret_cast<LPARAM>(&order)), 1);
+    EXPECT_EQ(pShown->m_nBarCommand, MUT_TRADECMD_ADD);
 }
 
 TEST_F(MutViewTest, ASwitchedTabHandsItsValueToTheViewItShowsAndTargetsComeFromTheGroup)

@@ -31,6 +31,27 @@ TEST(TradePaneManagerFields, TradeFieldsAndTheirCommands)
     }
 }
 
+TEST(TradePaneManagerFields, ACommandsSideAndOrderType)
+{
+    struct Case {
+        UINT nCmd;
+        int nKind;
+        char cSide;
+        int nOrderType;
+    } cases[] = {
+        {6725, 1, 'B', 0}, {6726, 2, 'S', 0}, {6727, 0, 'B', 11}, {6728, 0, 'S', 11}, {6729, 0, 'B', 0},
+        {6730, 1, 'S', 5}, {6729, 2, 'B', 6}, {6729, 3, 'B', 8}, {6729, 4, 'B', 100}, {6729, 5, 'B', 9},
+        {6729, 6, 'B', 10}, {6729, 99, 'B', 999}, {6724, 0, 'N', 0}, {6731, 0, 'N', 0}, {0, 0, 'N', 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CTradePaneManager::GetCommandSide(c.nCmd), c.cSide) << c.nCmd;
+        EXPECT_EQ(CTradePaneManager::GetCommandOrderType(c.nCmd, c.nKind), c.nOrderType) << c.nCmd << " " << c.nKind;
+    }
+    const int kinds[][3] = {{1, 0, 0}, {6, 0, 1}, {6, 1, 6}, {9, 0, 2}, {12, 0, 5}, {16, 0, 4}, {3, 0, 99}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(CTradePaneManager::GetSymbolMarketKind(k[0], k[1]), k[2]) << k[0] << " " << k[1];
+}
+
 TEST(TradePaneContext, OffersOnlyTopAndBottom)
 {
     CTradePaneContext context;
@@ -165,10 +186,15 @@ TEST_F(TradePaneManagerTest, TheServicesStatesAndOrdersReachItsPanesPage)
         BOOL bLoggedIn;
     } cases[] = {{"t1", 2, TRUE, TRUE}, {"T1", 1, TRUE, TRUE}, {"T1", 3, TRUE, TRUE}, {"T9", 0, FALSE, TRUE},
         {"", 0, FALSE, TRUE}, {"T1", 0, TRUE, FALSE}};
+    int nSyncs = pPage->GetSyncCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszTSID) + " " + std::to_string(c.nState));
         EXPECT_EQ(m_manager.OnTradeServiceState(c.pszTSID, c.nState, 1), c.bResult);
         EXPECT_EQ(pPage->IsLoggedIn(), c.bLoggedIn);
+        // A login or logout reads the service's accounts into the bar anew.
+        const bool bChanged = c.bResult && (c.nState == 0 || c.nState == 2);
+        EXPECT_EQ(pPage->GetSyncCount(), nSyncs + (bChanged ? 1 : 0));
+        nSyncs = pPage->GetSyncCount();
     }
     EXPECT_TRUE(m_pOrders->CreateContent(m_pFrame, FALSE));
     EXPECT_TRUE(m_pOrders->IsValid());
@@ -254,3 +280,42 @@ TEST_F(TradePaneManagerTest, APendingSpreadKeepsItsTwoLegs)
 }
 
 } // namespace
+
+// The pending quote's order: its side and order type follow the command and
+// the symbol's market, a quote without a price orders at the market, and a
+// symbol no market trades gives none.
+TEST_F(TradePaneManagerTest, TheSymbolsOrderFollowsTheCommandAndItsMarket)
+{
+    struct Case {
+        int nSymbolType;
+        const char* pszSymbol;
+        double dPrice;
+        UINT nCmd;
+        int nCondition;
+        BOOL bBuilt;
+        char cSide;
+        int nOrderType;
+        int nPriceType;
+    } const cases[] = {
+        {1, "2330.TW", 550.5, 6729, 0, TRUE, 'B', 0, 0},
+        {1, "2330.TW", 550.5, 6730, 1, TRUE, 'S', 11, 0},
+        {1, "2330.TW", 999999999.0, 6727, 0, TRUE, 'B', 0, 4},
+        {6, "TX202701.TF", 23000, 6730, 0, TRUE, 'S', 5, 0},
+        {3, "TSE.TW", 20000, 6729, 0, FALSE, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszSymbol) + " " + std::to_string(c.nCmd));
+        ASSERT_TRUE(m_manager.PrepareSymbolOrder(c.nSymbolType, 0, c.pszSymbol, c.dPrice));
+        COrder order;
+        ASSERT_EQ(m_manager.BuildSymbolOrder(c.nCmd, &order, c.nCondition), c.bBuilt);
+        if (!c.bBuilt)
+            continue;
+        EXPECT_EQ(order.GetSymbol(), c.pszSymbol);
+        EXPECT_EQ(order.GetSide(), c.cSide);
+        EXPECT_EQ(order.GetOrderType(), c.nOrderType);
+        EXPECT_EQ(order.GetPriceType(), c.nPriceType);
+        EXPECT_DOUBLE_EQ(order.GetPrice(), c.nPriceType == 4 ? 0.0 : c.dPrice);
+        EXPECT_EQ(order.GetQuantity(), 0);
+    }
+    EXPECT_FALSE(m_manager.BuildSymbolOrder(6729, nullptr, 0));
+}

@@ -1,0 +1,38 @@
+#include "frame/MainFrame.h"
+
+#include "frame/MainStatusBar.h"
+#include "pages/document/PageDocTemplate.h"
+#include "tests/frame/MainFrameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainFrameChildrenTest : public CMainFrameFixture {};
+
+// The trade tab's child opens through the trade page template, so the tab
+// reaches the trade workspace instead of a blank page.
+TEST_F(MainFrameChildrenTest, TheTradeTabsChildTakesTheStatusBarsKindAndTheTradeTemplate)
+{
+    CMainStatusBar* pStatus = m_pFrame->GetStatusBar();
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(m_pFrame->GetTabKindByID(-1), 0);
+    for (int nChild : {0, 1, 2, 3, 4, 5}) {
+        if (pStatus->GetTabKindByID(nChild) != STATUSTAB_KIND_NONE) {
+            EXPECT_EQ(m_pFrame->GetTabKindByID(nChild), pStatus->GetTabKindByID(nChild)) << nChild;
+        }
+    }
+    EXPECT_EQ(pStatus->GetTabKindByID(STATUSTAB_ID_TRADE), STATUSTAB_KIND_TRADE);
+    EXPECT_EQ(m_pFrame->GetTabKindByID(STATUSTAB_ID_TRADE), STATUSTAB_KIND_TRADE);
+
+    if (!m_pFrame->HasChildFrame(STATUSTAB_ID_TRADE)) {
+        ASSERT_TRUE(m_pFrame->CreateFixedChild(STATUSTAB_ID_TRADE));
+    }
+    CMDIChildWnd* pChild = m_pFrame->FindChildFrame(STATUSTAB_ID_TRADE);
+    ASSERT_NE(pChild, nullptr);
+    CDocument* pDoc = pChild->GetActiveDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_NE(pDoc->GetDocTemplate(), m_pFrame->GetPageTemplate());
+}
+
+} // namespace
