@@ -110,6 +110,7 @@ public:
     BOOL IsShowSync() const { return m_bShowSync; }
     // Pane frames show their sync-group marks while it is set.
     void SetSyncMarks(BOOL bShow) { m_bShowSync = bShow; }
+    BOOL IsLoggedOut() const { return m_bLoggedOut; }
     BOOL IsFullScreen() const { return m_nDispMode == 1; }
     int GetDispMode() const { return m_nDispMode; }
     // 0 normal; 1 full screen with its own tool bar; 2 full screen without
@@ -600,6 +601,7 @@ protected:
     // A connection state named for another trade service than this window's.
     BOOL IsForeignTradeService(const CString& strService) const;
     void OnLoggedIn();
+    void OnLoggedOut();
     afx_msg LRESULT OnOpenAddressMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNothingMessage(WPARAM wParam, LPARAM lParam);
     // 0x40C, what the mini-mode window asks of its main window.
@@ -720,6 +722,8 @@ private:
     BOOL m_bPane6704WasShown;
     BOOL m_bShowBottomNewsBar;
     BOOL m_bShowMatchReportBar;
+    // The login server said the user logged out; a login clears it.
+    BOOL m_bLoggedOut = FALSE;
     UINT_PTR m_nTimer250;
     UINT_PTR m_nLastPagesTimer;
     CString m_strLastAddress;
