@@ -120,6 +120,21 @@ TEST_F(MainFrameCommandsTest, AColourSetTicksItselfAndTellsEveryWindowBelow)
     EXPECT_EQ(m_pFrame->GetColorSet()->GetStoredStyle(), 3) << "outside a kind-2 workspace the user's set stays";
 }
 
+// A window below the frame that only takes the new colours still paints
+// them: the whole window is painted again.
+TEST_F(MainFrameCommandsTest, AColourSetPaintsEveryShownWindowAgain)
+{
+    m_pFrame->ShowWindow(SW_SHOW);
+    CCountingWnd spy;
+    ASSERT_TRUE(spy.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+        m_pFrame->GetSafeHwnd(), NULL));
+    PumpUntilIdle();
+    const int nBefore = spy.Count(WM_PAINT);
+    Run(6402);
+    PumpUntilIdle();
+    EXPECT_GT(spy.Count(WM_PAINT), nBefore);
+}
+
 // The manager's own commands run in the manager, by its rules, whichever
 // main window's menu they come from; offline they wait like the others.
 TEST_F(MainFrameCommandsTest, TheManagersCommandsRunThereByItsRules)
