@@ -144,6 +144,8 @@ public:
     BOOL IsShowFutureFin() const { return m_bShowFutureFin; }
     int GetSalesMenuType() const { return m_nSalesMenuType; }
     CmuDoc* GetActivePageDocument();
+    // The active page document is a layout page locked against editing.
+    BOOL IsActivePageLocked();
     CmuView* GetActivePageView();
     CPageDocTemplate* GetPageTemplate() const { return m_pPageTemplate.get(); }
 
@@ -623,6 +625,8 @@ protected:
     afx_msg void OnUpdateTradeAccountMgr(CCmdUI* pCmdUI);
     // 6422: the active service logged in under another account.
     afx_msg void OnLoginOtherAccount();
+    // 1937: the trade manager's account maintenance.
+    afx_msg void OnMaintAcct();
     afx_msg void OnSymbolPopupCommand(UINT nID);
     afx_msg void OnSymbolPopupCommand2(UINT nID);
     afx_msg void OnCustomPageCommand(UINT nID);

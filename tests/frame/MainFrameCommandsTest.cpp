@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "app/AppPaths.h"
 #include "app/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
@@ -217,6 +218,38 @@ TEST_F(MainFrameCommandsTest, TheTradeServicesItemsFollowTheManagersRules)
     Run(ID_TRADE_LOGOUT_FIRST);
     ASSERT_NE(GetMgrZK(), nullptr);
     EXPECT_EQ(GetMgrZK()->TradeConnState(0), 0);
+}
+
+// The account maintenance waits for the login connection.
+TEST_F(MainFrameCommandsTest, TheAccountMaintenanceNeedsTheLoginConnection)
+{
+    EXPECT_EQ(StateOf(1937).nEnabled, 1);
+    SetServerConnState(0);
+    EXPECT_EQ(StateOf(1937).nEnabled, 0);
+}
+
+// Once the settings sheet closes with OK, the paths' user folder is the
+// user's own while settings are kept by account, else the shared one.
+TEST_F(MainFrameCommandsTest, TheSettingsSheetPutsThePathsInTheUsersOwnFolderByAccount)
+{
+    CStockMgr hub;
+    hub.SetUserID("A01");
+    g_pStockMgr = &hub;
+    CSysParam* pParams = GetSysParam();
+    const BOOL bSaved = pParams->GetSaveSettingByAcc();
+    for (const BOOL bByAccount : {TRUE, FALSE}) {
+        pParams->SetSaveSettingByAcc(bByAccount);
+        CScopedModalResponder ok([](const CModalRequest& request, INT_PTR*) {
+            if (auto* pSheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(request.hwnd)))
+                pSheet->PressButton(PSBTN_OK);
+            return false;
+        });
+        Run(6418);
+        EXPECT_EQ(GetAppPaths()->GetUserFolderName(), bByAccount ? "A01" : "") << bByAccount;
+    }
+    pParams->SetSaveSettingByAcc(bSaved);
+    GetAppPaths()->SetUserFolderName("");
+    g_pStockMgr = NULL;
 }
 
 // The stock pages are map 1104's entries, named as the configuration names

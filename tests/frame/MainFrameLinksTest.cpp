@@ -6,6 +6,7 @@
 #include "outside/muTitle/MUTitleMgr.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
+#include "pages/layout/PageSet.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PostedMessages.h"
@@ -408,6 +409,22 @@ TEST_F(MainFrameLinksTest, ALogoutSavesNamedPagesUnaskedAndKeepsUnnamedOnes)
     EXPECT_FALSE(m_pFrame->IsLoggedOut());
     MUSSetConnState(1);
     std::remove(ZulNativePath(strNamed).c_str());
+}
+
+// The active page is locked only as its page set says; a module page has none.
+TEST_F(MainFrameLinksTest, TheActivePageIsLockedAsItsPageSetSays)
+{
+    m_pFrame->OpenLinkInWorkspace(0, 0, "2330.TW");
+    ASSERT_NE(m_pFrame->GetActivePageDocument(), nullptr);
+    EXPECT_FALSE(m_pFrame->IsActivePageLocked());
+    ASSERT_TRUE(m_pFrame->ActivateChild(2, FALSE, FALSE));
+    ASSERT_TRUE(m_pFrame->OpenPageWithLayout("Blank", FALSE));
+    CPageSet* pSet = m_pFrame->GetActivePageDocument()->GetPageSet();
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_FALSE(m_pFrame->IsActivePageLocked());
+    pSet->SetLock(TRUE);
+    EXPECT_TRUE(m_pFrame->IsActivePageLocked());
+    pSet->SetLock(FALSE);
 }
 
 // A link into another workspace lands on that workspace's module page,
