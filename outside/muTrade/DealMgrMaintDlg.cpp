@@ -9,7 +9,9 @@ CDealMgrMaintDlg::CDealMgrMaintDlg(
 CString CDealMgrMaintDlg::FormatRow(const TSAccountRecord& account)
 {
     const CString strName = account.GetDisplayName();
-    return strName.IsEmpty() ? account.m_strID : account.m_strID + "  " + strName;
+    if (strName.IsEmpty() || strName == account.m_strID)
+        return account.m_strID;
+    return account.m_strID + "  " + strName;
 }
 
 BOOL CDealMgrMaintDlg::OnInitDialog()

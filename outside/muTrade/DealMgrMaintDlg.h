@@ -16,7 +16,8 @@ class CDealMgrMaintDlg : public CDialog {
 public:
     CDealMgrMaintDlg(const CString& strTSID, const std::vector<TSAccountRecord>& accounts, CWnd* pParent);
 
-    // An account's row: its id and its shown text.
+    // An account's row: its id and its shown text, the id once where the
+    // service shows the id itself.
     static CString FormatRow(const TSAccountRecord& account);
 
 protected:

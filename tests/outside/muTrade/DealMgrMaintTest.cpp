@@ -47,6 +47,7 @@ TEST(DealMgrMaintRowTest, ARowIsTheIdAndTheShownText)
         { Account("9801234", "王小明", "9800-9801234 王小明"), "9801234  9800-9801234 王小明" },
         { Account("9801234", "王小明", ""), "9801234  王小明" },
         { Account("9801234", "", ""), "9801234" },
+        { Account("9801234", "9801234", ""), "9801234" },
     };
     for (const auto& c : cases)
         EXPECT_STREQ(CDealMgrMaintDlg::FormatRow(c.account), c.pszRow);
