@@ -419,8 +419,7 @@ void CQuickStockAuthProvider::PrepareItem(NMHDR* pNotify, LRESULT*)
     const DWORD dwFlags = order.m_dwFlags2;
     for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i) {
         CRowCmdText* pEntry = pLinks->GetEntry(i);
-        const DWORD dwBit = pEntry->m_nCmdID == QUICKREPORT_CMD_CANCEL ? 1 : pEntry->m_nCmdID == QUICKREPORT_CMD_MODIFYPRICE ? 2 : 4;
-        pEntry->m_bFramed = (dwFlags & dwBit) != 0;
+        pEntry->m_bFramed = CQuickReportRow::IsLinkEnabled(pEntry->m_nCmdID, dwFlags);
         if (pEntry->m_bFramed)
             pEntry->m_strCaption = CQuickReportRow::LinkCaption(pEntry->m_nCmdID);
     }
@@ -696,6 +695,16 @@ void CQuickRecordListProvider::MergeFetched(ITSResultTFXQueryOrderMatch* pFetche
         *pRow->GetOrder() = *pOrder;
         pRow->SyncLinks();
     }
+}
+
+BOOL CQuickRecordListProvider::IsItemActive(int nItem, int nRow)
+{
+    const int nStateItem = m_nKind == CQuickReportPaneImpl::KIND_FUTOPT ? 10 : 12;
+    CXTPReportRows* pRows = m_pReport->GetRows();
+    if (m_bMatches || nItem != nStateItem || pRows == nullptr || nRow < 0 || nRow >= pRows->GetCount())
+        return FALSE;
+    auto* pRow = dynamic_cast<CQuickReportRow*>(pRows->GetAt(nRow)->GetRecord());
+    return pRow != nullptr && pRow->GetOrder() != nullptr && pRow->GetOrder()->m_nResult == 0;
 }
 
 int CQuickRecordListProvider::FindRow(const COrder& order) const

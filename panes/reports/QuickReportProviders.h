@@ -148,6 +148,8 @@ public:
     BOOL OnMatchReport(const BYTE* pRecord) override;
     BOOL OnQueryResult() override;
     int GetCheckItem() override;
+    // A refused order's state cell.
+    BOOL IsItemActive(int nItem, int nRow) override;
 
 private:
     BOOL SendQuery(BOOL bAuto);

@@ -8,8 +8,9 @@
 #include "panes/reports/QuickReportRow.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/editions/ViewNotices.h"
+#include "trade/queryviews/OrderStateFilter.h"
 
-#include <memory>
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CViewQueryOrderList, CViewQuery)
 
@@ -17,6 +18,7 @@ BEGIN_MESSAGE_MAP(CViewQueryOrderList, CViewQuery)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_CBN_SELCHANGE(VIEWTITLE_COMBO_ID, OnAccountSelected)
+    ON_CBN_SELCHANGE(ORDERSTATE_FILTER_COMBO_ID, OnStateSelected)
 END_MESSAGE_MAP()
 
 namespace {
@@ -24,6 +26,13 @@ const int kOrderDataKind = 1;
 const int kStockQueryKind = 4;
 const int kFutOptQueryKind = 8;
 const UINT kNothingChecked = 37462;
+
+struct StateEntry {
+    UINT nText;
+    int nFilter;
+};
+const StateEntry kStateEntries[] = {{37285, ORDERSTATE_ALL}, {37286, ORDERSTATE_OPEN}, {61115, ORDERSTATE_REFUSED},
+    {41416, ORDERSTATE_UNFILLED}};
 }
 
 CViewQueryOrderList::CViewQueryOrderList(UINT nIDTemplate, int nKind) : CViewQuery(nIDTemplate), m_nKind(nKind)
@@ -45,9 +54,16 @@ int CViewQueryOrderList::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
+void CViewQueryOrderList::OnInitialUpdate()
+{
+    CViewQuery::OnInitialUpdate();
+    FillStateCombo();
+}
+
 void CViewQueryOrderList::OnDestroy()
 {
     StockMgr()->RemoveNotifyWnd(m_hWnd);
+    m_answer.clear();
     ClearContent();
     CViewQuery::OnDestroy();
 }
@@ -65,7 +81,48 @@ BOOL CViewQueryOrderList::AcceptAccount(const TSAccountRecord* pAccount)
 void CViewQueryOrderList::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
 {
     CViewQuery::OnTradeConnChanged(pszTSID, bConnected);
+    m_answer.clear();
     ClearContent();
+}
+
+void CViewQueryOrderList::FillStateCombo()
+{
+    if (m_cbState.m_hWnd == NULL && ::GetDlgItem(m_hWnd, ORDERSTATE_FILTER_COMBO_ID) != NULL)
+        m_cbState.SubclassDlgItem(ORDERSTATE_FILTER_COMBO_ID, this);
+    if (m_cbState.m_hWnd == NULL)
+        return;
+    CComboBox* pCombo = &m_cbState;
+    const int nKept = std::max(pCombo->GetCurSel(), 0);
+    pCombo->ResetContent();
+    // The futures and options list has no unfilled entry.
+    const int nEntries = m_nKind == CQuickReportPaneImpl::KIND_STOCK ? 4 : 3;
+    for (int i = 0; i < nEntries; ++i) {
+        const int nIndex = pCombo->AddString(CStrUtil::LoadResourceString(kStateEntries[i].nText));
+        pCombo->SetItemData(nIndex, static_cast<DWORD_PTR>(kStateEntries[i].nFilter));
+    }
+    pCombo->SetCurSel(nKept < nEntries ? nKept : 0);
+}
+
+int CViewQueryOrderList::GetStateFilter() const
+{
+    const int nIndex = m_cbState.m_hWnd != NULL ? m_cbState.GetCurSel() : CB_ERR;
+    return nIndex == CB_ERR ? ORDERSTATE_ALL : static_cast<int>(m_cbState.GetItemData(nIndex));
+}
+
+void CViewQueryOrderList::OnStateSelected()
+{
+    Refill();
+}
+
+void CViewQueryOrderList::Refill()
+{
+    ClearContent();
+    const int nFilter = GetStateFilter();
+    for (const COrder& order : m_answer)
+        if (PassesOrderStateFilter(nFilter, order))
+            AddRow(new COrder(order));
+    m_pReport->Populate();
+    m_pReport->AdjustColumnWidths(TRUE, std::make_pair(-1, 10));
 }
 
 void CViewQueryOrderList::EnableControls(BOOL bEnable)
@@ -125,25 +182,25 @@ void CViewQueryOrderList::AddRow(COrder* pOrder)
 
 BOOL CViewQueryOrderList::HandleResult(ITSResult* pResult)
 {
+    m_answer.clear();
     ClearContent();
     if (m_nKind == CQuickReportPaneImpl::KIND_STOCK) {
         CTSPtr<ITSResultQueryOrder> orders;
         if (ZKPResult_QueryAll(pResult, &orders) == 0 || !orders)
             return FALSE;
         for (int i = 0; i < orders->GetCount(); ++i)
-            if (auto order = std::make_unique<COrder>(); order->ImportQueryResData(orders->GetRecord(i)))
-                AddRow(order.release());
+            if (COrder order; order.ImportQueryResData(orders->GetRecord(i)))
+                m_answer.push_back(std::move(order));
     } else {
         CTSPtr<ITSResultTFXQueryOrder> orders;
         if (ZKPResult_TFXQueryAll(pResult, &orders) == 0 || !orders)
             return FALSE;
         for (int i = 0; i < orders->GetCount(); ++i)
-            if (auto order = std::make_unique<COrder>(); order->ImportQueryFutOptData(orders->GetRecord(i)))
-                AddRow(order.release());
+            if (COrder order; order.ImportQueryFutOptData(orders->GetRecord(i)))
+                m_answer.push_back(std::move(order));
     }
     SetTitleWithTime(pResult->GetTime());
-    m_pReport->Populate();
-    m_pReport->AdjustColumnWidths(TRUE, std::make_pair(-1, 10));
+    Refill();
     return TRUE;
 }
 

@@ -1,12 +1,16 @@
 // CViewQueryOrderList: the query views' order list: today's orders of the
 // selected account of a kind (stock, or futures and options) queried from
-// the trading proxy, a row each with its check and 刪/改 cells, the checked
-// orders cancelled by the action button (754), and a new query after every
-// order and fill the trading server reports.
+// the trading proxy, a row each with its check and 刪/改 cells, those of the
+// state combo's filter (672) shown, the checked orders cancelled by the
+// action button (754), and a new query after every order and fill the
+// trading server reports.
 #pragma once
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "outside/muTrade/Order.h"
 #include "trade/views/ViewQuery.h"
+
+#include <vector>
 
 #define QUERYVIEW_ACTION_ID 754
 
@@ -21,8 +25,11 @@ public:
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     void EnableControls(BOOL bEnable) override;
+    void OnInitialUpdate() override;
     // The item of the check column.
     int GetCheckItem() const;
+    // The order-state filter (672); no window without the form's combo.
+    CComboBox& GetStateCombo() { return m_cbState; }
 
 protected:
     // nKind 0 stock, 1 futures and options.
@@ -37,10 +44,18 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnAccountSelected();
+    afx_msg void OnStateSelected();
     DECLARE_MESSAGE_MAP()
 
 private:
+    void FillStateCombo();
+    int GetStateFilter() const;
+    // The rows again from the held answer, through the state filter.
+    void Refill();
     void AddRow(COrder* pOrder);
 
     int m_nKind;
+    CComboBox m_cbState;
+    // The last answer's orders, shown or not.
+    std::vector<COrder> m_answer;
 };

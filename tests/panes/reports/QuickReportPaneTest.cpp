@@ -6,6 +6,7 @@
 
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "outside/muUtil/StrUtil.h"
@@ -14,11 +15,14 @@
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/reports/QuickReportPaneImpl.h"
 #include "panes/reports/QuickReportProvider.h"
+#include "panes/reports/QuickReportRow.h"
 #include "panes/reports/TradeReportPane.h"
 #include "platform/core/PtrArray.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/viewbase/MutRecItemTextButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +189,67 @@ TEST_F(QuickReportPaneTest, TheMatchLayoutListsTheFillsAndTheCheckedOrdersAreCan
                 return true;
         return false;
     })) << "the pane queries again and shows the order cancelled";
+}
+
+TEST_F(QuickReportPaneTest, TheChangeLinkRunsTheChangeDialogAndTheNewPriceReachesTheDesk)
+{
+    SendBuy(false);
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; }));
+    orders.RedrawControl();
+    orders.UpdateWindow();
+    // The virtual list's one template row holds the link cell last drawn.
+    auto* pLinks = dynamic_cast<CMutRecItemTextButtons*>(orders.GetRecords()->GetAt(0)->GetItem(3));
+    ASSERT_NE(pLinks, nullptr);
+    CRect rcChange;
+    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i)
+        if (pLinks->GetEntry(i)->m_nCmdID == QUICKREPORT_CMD_MODIFYPRICE)
+            rcChange = pLinks->GetEntry(i)->m_rcHit;
+    ASSERT_FALSE(rcChange.IsRectEmpty()) << "a working order offers 改";
+    // The program runs its dialogs through the outside libraries' window calls.
+    CmuApp::InstallWindowCalls();
+    struct CallsOff {
+        ~CallsOff() { muSetWindowCalls(NULL); }
+    } callsOff;
+
+    CString strOffered;
+    zultest::CDialogRun run;
+    run.Run([&] {
+        orders.SetFocusedRow(orders.GetRows()->GetAt(0));
+        Click(orders.m_hWnd, rcChange.CenterPoint().x, rcChange.CenterPoint().y);
+        PumpUntilIdle();
+        return IDOK;
+    }, [&](HWND hDlg) {
+        char szText[64] = {};
+        ::GetWindowText(::GetDlgItem(hDlg, 1002), szText, sizeof(szText));
+        strOffered = szText;
+        ::SetWindowText(::GetDlgItem(hDlg, 1002), "2");
+        ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(run.m_nDialogs, 1) << "the link opens the change dialog";
+    EXPECT_EQ(std::atof(strOffered.GetString()), 1.0) << "it offers the order's price";
+    const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(std::atof(desk[0].strPrice.c_str()), 2.0) << "the desk took the new price";
+    EXPECT_EQ(desk[0].strState, "10");
+    EXPECT_TRUE(PumpUntil([&] { return pImpl->GetOrderProvider()->GetOrder(0).GetPrice() == 2.0; }))
+        << "the pane queries again and shows the new price";
+
+    // A change the person cancels sends nothing.
+    run.Run([&] {
+        orders.RedrawControl();
+        orders.UpdateWindow();
+        Click(orders.m_hWnd, rcChange.CenterPoint().x, rcChange.CenterPoint().y);
+        PumpUntilIdle();
+        return IDOK;
+    }, [&](HWND hDlg) {
+        ::SetWindowText(::GetDlgItem(hDlg, 1002), "3");
+        ::SendMessage(::GetDlgItem(hDlg, IDCANCEL), BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(std::atof(m_session.Sim().GetDeskOrders(kAccount)[0].strPrice.c_str()), 2.0);
 }
 
 TEST_F(QuickReportPaneTest, TheTradeReportPaneShowsBothListsSideBySide)

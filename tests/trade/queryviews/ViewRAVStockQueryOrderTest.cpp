@@ -1,13 +1,14 @@
 // The trade workspace's order query views over the brokerage test service's
 // desk: the securities accounts' orders listed, the checked working order
-// cancelled from the action button, and the futures and options view
-// querying its own accounts.
+// cancelled from the action button, the state filter's entries, and the
+// futures and options view querying its own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
 
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/PtrArray.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/queryviews/OrderStateFilter.h"
 #include "trade/queryviews/edition/ViewRAVTFXQueryOrder.h"
 #include "trade/records/StockTradeRec.h"
 
@@ -54,6 +55,16 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return done();
+    }
+    // The state combo's entry of filter data nFilter selected, as a person does.
+    static void SelectState(CViewRAVStockQueryOrder* pView, int nFilter)
+    {
+        CComboBox& combo = pView->GetStateCombo();
+        for (int i = 0; i < combo.GetCount(); ++i)
+            if (static_cast<int>(combo.GetItemData(i)) == nFilter)
+                combo.SetCurSel(i);
+        pView->SendMessage(WM_COMMAND, MAKEWPARAM(ORDERSTATE_FILTER_COMBO_ID, CBN_SELCHANGE),
+            reinterpret_cast<LPARAM>(combo.m_hWnd));
     }
     static COrder* OrderAt(CXTPReportControl* pReport, int nRow)
     {
@@ -104,5 +115,66 @@ TEST_F(ViewRAVStockQueryOrderTest, TheFuturesAndOptionsViewTakesOnlyItsAccounts)
     EXPECT_TRUE(pView->AcceptAccount(&futures));
     EXPECT_EQ(pView->GetReport()->GetColumns()->GetCount(), 17);
     SaveWindowPng(pView->GetSafeHwnd(), "trade/query-order-futopt");
+    pView->DestroyWindow();
+}
+
+TEST(OrderStateFilterTest, EachEntryPassesItsOrders)
+{
+    // Quantity 5, state 1 accepted, 0 not yet, 2 refused.
+    struct {
+        int nState;
+        int nCancelled;
+        int nMatched;
+        bool bAll, bOpen, bRefused, bUnfilled;
+    } cases[] = {
+        {1, 0, 0, true, true, false, true},
+        {1, 0, 2, true, true, false, true},
+        {1, 0, 5, true, false, false, false},
+        {1, 5, 0, true, false, false, true},
+        {1, 3, 2, true, false, false, true},
+        {0, 0, 0, true, false, true, false},
+        {2, 0, 0, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        COrder order;
+        order.SetQuantity(5);
+        order.m_nResult = c.nState;
+        order.m_nCancelQty = c.nCancelled;
+        order.m_nMatchQty = c.nMatched;
+        const auto label = ::testing::Message() << "state " << c.nState << " cancelled " << c.nCancelled << " matched " << c.nMatched;
+        EXPECT_EQ(PassesOrderStateFilter(ORDERSTATE_ALL, order) != FALSE, c.bAll) << label;
+        EXPECT_EQ(PassesOrderStateFilter(ORDERSTATE_OPEN, order) != FALSE, c.bOpen) << label;
+        EXPECT_EQ(PassesOrderStateFilter(ORDERSTATE_REFUSED, order) != FALSE, c.bRefused) << label;
+        EXPECT_EQ(PassesOrderStateFilter(ORDERSTATE_UNFILLED, order) != FALSE, c.bUnfilled) << label;
+        EXPECT_TRUE(PassesOrderStateFilter(7, order)) << "unknown data passes everything";
+    }
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, TheStateFilterShowsItsOrdersOfTheHeldAnswer)
+{
+    SendBuy(false);
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    CMutReportCtrl* pReport = pView->GetReport();
+    ASSERT_TRUE(WaitForRows(pReport, 1));
+    ASSERT_EQ(pView->GetStateCombo().GetCount(), 4);
+    EXPECT_EQ(pView->GetStateCombo().GetCurSel(), 0);
+
+    // A market order fills at once.
+    SendBuy(true);
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitForRows(pReport, 2));
+    SelectState(pView, ORDERSTATE_UNFILLED);
+    ASSERT_EQ(pReport->GetRecords()->GetCount(), 1);
+    EXPECT_EQ(OrderAt(pReport, 0)->m_nMatchQty, 0) << "the filled order is not in the unfilled list";
+    SelectState(pView, ORDERSTATE_REFUSED);
+    EXPECT_EQ(pReport->GetRecords()->GetCount(), 0) << "brokersim accepted both";
+    SelectState(pView, ORDERSTATE_OPEN);
+    EXPECT_EQ(pReport->GetRecords()->GetCount(), 1);
+    SelectState(pView, ORDERSTATE_ALL);
+    EXPECT_EQ(pReport->GetRecords()->GetCount(), 2) << "a filter change refills from the held answer";
+
+    auto* pFutOpt = CreateView<CViewRAVTFXQueryOrder>();
+    EXPECT_EQ(pFutOpt->GetStateCombo().GetCount(), 3) << "no unfilled entry for futures and options";
+    pFutOpt->DestroyWindow();
     pView->DestroyWindow();
 }
