@@ -1,5 +1,7 @@
 #include "outside/muTrade/OrderModifyStock.h"
 
+#include "outside/muCommon/muCommon.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/StrUtil.h"
 
@@ -30,6 +32,14 @@ int COrderModifyStock::m_nModifyType = kPriceModify;
 COrderModifyStock::COrderModifyStock(COrder* pOrder, CWnd* pParent)
     : CDialog(IDD_ORDER_MODIFY, pParent), m_pOrder(pOrder), m_nType(m_nModifyType)
 {
+}
+
+INT_PTR COrderModifyStock::RunOn(COrder& order, int nModifyType, CWnd* pParent)
+{
+    m_nModifyType = nModifyType;
+    COrderModifyStock dialog(&order, pParent);
+    dialog.SetCreditType(DealMgr()->GetCreditType());
+    return muDoModal(&dialog);
 }
 
 BOOL COrderModifyStock::ApplyValue(int nModifyType, const CString& strValue, COrder& order)

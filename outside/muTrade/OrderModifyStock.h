@@ -17,6 +17,9 @@ public:
     static int m_nModifyType;
     void SetCreditType(int nCreditType) { m_nCreditType = nCreditType; }
     int GetCreditType() const { return m_nCreditType; }
+    // Runs the dialog on an order for a modify type with the trade
+    // manager's credit type; its end code, IDOK when the order carries the change.
+    static INT_PTR RunOn(COrder& order, int nModifyType, CWnd* pParent);
     // Writes a typed value into the order: a price above 0, or a quantity
     // from 1 to the order's open quantity. FALSE leaves the order as it was.
     static BOOL ApplyValue(int nModifyType, const CString& strValue, COrder& order);

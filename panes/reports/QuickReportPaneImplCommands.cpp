@@ -4,7 +4,6 @@
 #include "panes/reports/QuickReportPaneImpl.h"
 
 #include "app/muApp.h"
-#include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderModifyStock.h"
 #include "outside/muUtil/MuLogMgr.h"
@@ -185,10 +184,7 @@ BOOL CQuickReportPaneImpl::ChangeInDialog(UINT nCmd, std::vector<COrder>& orders
     // A change is of one order; a futures or options quantity is not changed here.
     if (orders.size() != 1 || (nCmd == kCmdModifyQty && IsFutOptDeal(orders.front().m_nDeal)))
         return FALSE;
-    COrderModifyStock dialog(&orders.front(), m_pDialog);
-    COrderModifyStock::m_nModifyType = nCmd == kCmdModifyPrice ? 1 : 0;
-    dialog.SetCreditType(DealMgr()->GetCreditType());
-    return muDoModal(&dialog) == IDOK;
+    return COrderModifyStock::RunOn(orders.front(), nCmd == kCmdModifyPrice ? 1 : 0, m_pDialog) == IDOK;
 }
 
 void CQuickReportPaneImpl::RunOrders(UINT nCmd, std::vector<COrder> orders)

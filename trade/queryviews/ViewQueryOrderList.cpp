@@ -1,6 +1,7 @@
 #include "trade/queryviews/ViewQueryOrderList.h"
 
 #include "app/muApp.h"
+#include "outside/muTrade/OrderModifyStock.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/reports/QuickReportColumns.h"
@@ -8,7 +9,11 @@
 #include "panes/reports/QuickReportRow.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/editions/ViewNotices.h"
+#include "platform/kit/XTPReportNotify.h"
 #include "trade/queryviews/OrderStateFilter.h"
+#include "trade/viewbase/MutRecItemTextButtons.h"
+#include "trade/views/ViewErrMsgBox.h"
+#include "trade/views/ViewRAVDetailDlg.h"
 
 #include <algorithm>
 
@@ -26,6 +31,9 @@ const int kOrderDataKind = 1;
 const int kStockQueryKind = 4;
 const int kFutOptQueryKind = 8;
 const UINT kNothingChecked = 37462;
+// A change dialog the person closed without a change.
+const int kChangeCancelled = 3;
+const int kSent = 1;
 
 struct StateEntry {
     UINT nText;
@@ -217,12 +225,82 @@ int CViewQueryOrderList::ConfirmAction(int, CViewOrderSet& set)
     return VIEWACTION_NOTHING_SELECTED;
 }
 
-CViewBuildResult CViewQueryOrderList::BuildOrders(int, CViewOrderSet& set)
+CViewBuildResult CViewQueryOrderList::BuildOrders(int nActionID, CViewOrderSet& set)
 {
     CViewBuildResult built;
     built.orders = set.orders;
     built.nCode = VIEWACTION_BUILT;
+    if (nActionID != QUICKREPORT_CMD_MODIFYPRICE && nActionID != QUICKREPORT_CMD_MODIFYQTY)
+        return built;
+    // A change is of one order; a futures or options quantity is not changed here.
+    if (built.orders.size() != 1 || (nActionID == QUICKREPORT_CMD_MODIFYQTY && m_nKind != CQuickReportPaneImpl::KIND_STOCK)) {
+        built.nCode = VIEWACTION_NOT_BUILT;
+        return built;
+    }
+    const int nType = nActionID == QUICKREPORT_CMD_MODIFYPRICE ? 1 : 0;
+    if (COrderModifyStock::RunOn(built.orders.front(), nType, this) != IDOK)
+        built.nCode = kChangeCancelled;
     return built;
+}
+
+int CViewQueryOrderList::AfterSend(int, const CViewBuildResult&, std::pair<int, int> sent)
+{
+    return sent.first ? kSent : kChangeCancelled;
+}
+
+UINT CViewQueryOrderList::HitLink(XTP_NM_REPORTRECORDITEM* pItem)
+{
+    auto* pLinks = pItem != nullptr ? dynamic_cast<CMutRecItemTextButtons*>(pItem->pItem) : nullptr;
+    if (pLinks == nullptr)
+        return 0;
+    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i) {
+        const CRowCmdText* pEntry = pLinks->GetEntry(i);
+        if (pEntry->m_bFramed && pEntry->m_rcHit.left <= pItem->pt.x && pEntry->m_rcHit.right >= pItem->pt.x)
+            return pEntry->m_nCmdID;
+    }
+    return 0;
+}
+
+void CViewQueryOrderList::OnRowLink(XTP_NM_REPORTRECORDITEM* pItem)
+{
+    const UINT nCmd = HitLink(pItem);
+    auto* pRecord = pItem->pRow != nullptr ? dynamic_cast<CStockTradeRec*>(pItem->pRow->GetRecord()) : nullptr;
+    if (nCmd == 0 || pRecord == nullptr || pRecord->GetOrder() == nullptr)
+        return;
+    if (nCmd == QUICKREPORT_CMD_DETAIL) {
+        CViewRAVDetailDlg::ShowForOrder(m_nKind, *pRecord->GetOrder(), this);
+        return;
+    }
+    pItem->pt.x = static_cast<LONG>(nCmd);
+    pItem->pt.y = 0;
+    if (RunNotifyAction(pItem) == kSent)
+        Query();
+}
+
+void CViewQueryOrderList::OnCellClick(XTP_NM_REPORTRECORDITEM* pItem)
+{
+    const int nStateItem = m_nKind == CQuickReportPaneImpl::KIND_STOCK ? 12 : 10;
+    auto* pRecord = pItem->pRow != nullptr ? dynamic_cast<CStockTradeRec*>(pItem->pRow->GetRecord()) : nullptr;
+    if (pItem->pColumn == nullptr || pItem->pColumn->GetItemIndex() != nStateItem || pRecord == nullptr
+        || pRecord->GetOrder() == nullptr || pRecord->GetOrder()->m_nResult != 0)
+        return;
+    CViewErrMsgBox::ShowForOrder(DealMgr()->GetActServiceTSID(), *pRecord->GetOrder(), this);
+}
+
+BOOL CViewQueryOrderList::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    if (pHeader == nullptr || pHeader->idFrom != VIEWREPORT_GRID_ID)
+        return CViewQuery::OnNotify(wParam, lParam, pResult);
+    auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
+    if (static_cast<int>(pHeader->code) == NM_ITEMBUTTONCLICK) {
+        OnRowLink(pItem);
+        *pResult = 1;
+        return TRUE;
+    }
+    if (static_cast<int>(pHeader->code) == static_cast<int>(NM_CLICK) && pItem->pRow != nullptr)
+        OnCellClick(pItem);
+    return CViewQuery::OnNotify(wParam, lParam, pResult);
 }
 
 void CViewQueryOrderList::OnAccountSelected()

@@ -2,8 +2,9 @@
 // selected account of a kind (stock, or futures and options) queried from
 // the trading proxy, a row each with its check and 刪/改 cells, those of the
 // state combo's filter (672) shown, the checked orders cancelled by the
-// action button (754), and a new query after every order and fill the
-// trading server reports.
+// action button (754), a row's 刪/改 run on its order, 明細 its detail, a
+// refused order's state cell its reply, and a new query after every order
+// and fill the trading server reports.
 #pragma once
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
@@ -38,8 +39,11 @@ protected:
     CViewActionKey GetCommandActionKey() override;
     // The checked orders go as they are; none checked says so.
     int ConfirmAction(int nActionID, CViewOrderSet& set) override;
+    // A change runs the change dialog on its one order first.
     CViewBuildResult BuildOrders(int nActionID, CViewOrderSet& set) override;
+    int AfterSend(int nActionID, const CViewBuildResult& built, std::pair<int, int> sent) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -53,6 +57,10 @@ private:
     // The rows again from the held answer, through the state filter.
     void Refill();
     void AddRow(COrder* pOrder);
+    // The command of the row link under a click; 0 for none.
+    static UINT HitLink(XTP_NM_REPORTRECORDITEM* pItem);
+    void OnRowLink(XTP_NM_REPORTRECORDITEM* pItem);
+    void OnCellClick(XTP_NM_REPORTRECORDITEM* pItem);
 
     int m_nKind;
     CComboBox m_cbState;

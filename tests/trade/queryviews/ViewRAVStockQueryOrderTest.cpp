@@ -1,16 +1,21 @@
 // The trade workspace's order query views over the brokerage test service's
 // desk: the securities accounts' orders listed, the checked working order
-// cancelled from the action button, the state filter's entries, and the
-// futures and options view querying its own accounts.
+// cancelled from the action button, a row's 改 through the change dialog,
+// the state filter's entries, and the futures and options view querying its
+// own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
 
+#include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/PtrArray.h"
+#include "platform/test/desktop/DialogRun.h"
+#include "panes/reports/QuickReportRow.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/queryviews/OrderStateFilter.h"
 #include "trade/queryviews/edition/ViewRAVTFXQueryOrder.h"
 #include "trade/records/StockTradeRec.h"
+#include "trade/viewbase/MutRecItemTextButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +102,47 @@ TEST_F(ViewRAVStockQueryOrderTest, TodaysOrdersAreListedAndTheCheckedOneIsCancel
                 return true;
         return false;
     })) << "the view queries again and shows the order cancelled";
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, ARowsChangeLinkRunsTheChangeDialogAndTheDeskTakesTheNewPrice)
+{
+    SendBuy(false);
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    CMutReportCtrl* pReport = pView->GetReport();
+    ASSERT_TRUE(WaitForRows(pReport, 1));
+    pReport->RedrawControl();
+    pReport->UpdateWindow();
+    auto* pLinks = dynamic_cast<CMutRecItemTextButtons*>(pReport->GetRecords()->GetAt(0)->GetItem(pView->GetCheckItem() + 1));
+    ASSERT_NE(pLinks, nullptr);
+    CRect rcChange;
+    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i)
+        if (pLinks->GetEntry(i)->m_nCmdID == QUICKREPORT_CMD_MODIFYPRICE && pLinks->GetEntry(i)->m_bFramed)
+            rcChange = pLinks->GetEntry(i)->m_rcHit;
+    ASSERT_FALSE(rcChange.IsRectEmpty()) << "a working order offers 改";
+    // The program runs its dialogs through the outside libraries' window calls.
+    CmuApp::InstallWindowCalls();
+    struct CallsOff {
+        ~CallsOff() { muSetWindowCalls(NULL); }
+    } callsOff;
+    zultest::CDialogRun run;
+    run.Run([&] {
+        pReport->SetFocusedRow(pReport->GetRows()->GetAt(0));
+        Click(pReport->m_hWnd, rcChange.CenterPoint().x, rcChange.CenterPoint().y);
+        PumpUntilIdle();
+        return IDOK;
+    }, [&](HWND hDlg) {
+        ::SetWindowText(::GetDlgItem(hDlg, 1002), "2");
+        ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(run.m_nDialogs, 1) << "the link opens the change dialog";
+    const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(std::atof(desk[0].strPrice.c_str()), 2.0);
+    EXPECT_TRUE(PumpUntil([&] {
+        COrder* pOrder = pReport->GetRecords()->GetCount() == 1 ? OrderAt(pReport, 0) : nullptr;
+        return pOrder != nullptr && pOrder->GetPrice() == 2.0;
+    })) << "the view queries again and shows the new price";
     pView->DestroyWindow();
 }
 
