@@ -65,9 +65,18 @@ const COLUMNDESC* TableRow(const COLUMNDESC* pTable, int nCount, int nItem)
     return nullptr;
 }
 
+// Each move and each visibility change lays the report out again: a
+// column already in place is left alone.
 void MoveColumn(CXTPReportColumns* pColumns, CXTPReportColumn* pColumn, int nPosition)
 {
-    pColumns->ChangeColumnOrder(nPosition, pColumn->GetItemIndex());
+    if (pColumns->IndexOf(pColumn) != nPosition)
+        pColumns->ChangeColumnOrder(nPosition, pColumn->GetItemIndex());
+}
+
+void ShowColumn(CXTPReportColumn* pColumn, BOOL bShow)
+{
+    if ((pColumn->IsVisible() != FALSE) != (bShow != FALSE))
+        pColumn->SetVisible(bShow);
 }
 }
 
@@ -94,7 +103,7 @@ void ArrangeColumnsByList(CXTPReportControl* pReport, const std::vector<int>& id
         if (pColumn == nullptr)
             continue;
         const COLUMNDESC* pRow = TableRow(pTable, nTableCount, ids[static_cast<size_t>(i)]);
-        pColumn->SetVisible(bTableVisibility && pRow != nullptr ? pRow->bVisible : TRUE);
+        ShowColumn(pColumn, bTableVisibility && pRow != nullptr ? pRow->bVisible : TRUE);
         MoveColumn(pColumns, pColumn, i);
     }
 }
@@ -109,7 +118,7 @@ void ArrangeColumnsByTable(CXTPReportControl* pReport, const COLUMNDESC* pTable,
         if (pColumn == nullptr)
             continue;
         const bool bHidden = std::find(hidden.begin(), hidden.end(), pTable[i].nItemIndex) != hidden.end();
-        pColumn->SetVisible(pTable[i].bVisible && !bHidden);
+        ShowColumn(pColumn, pTable[i].bVisible && !bHidden);
         MoveColumn(pColumns, pColumn, i);
     }
 }

@@ -112,14 +112,30 @@ const BYTE* CQuickStockListProvider::RowRecord(int nData) const
     return nData >= 0 && nData < static_cast<int>(m_rows.size()) ? RecordAt(m_rows[static_cast<size_t>(nData)].nRecord) : nullptr;
 }
 
+int CQuickStockListProvider::RowSequence(int nRow) const
+{
+    const BYTE* pRecord = RowRecord(DataRowOf(nRow));
+    int nSeq = 0;
+    if (pRecord == nullptr || GetRecordSequence(pRecord, nSeq))
+        return nSeq;
+    COrder order;
+    return ImportRaw(pRecord, order) ? QuickRowSequence(order) : 0;
+}
+
 COrder CQuickStockListProvider::GetOrder(int nRow)
 {
-    COrder order;
     const BYTE* pRecord = RowRecord(DataRowOf(nRow));
     if (pRecord == nullptr)
-        return order;
+        return COrder();
+    const size_t nSize = RecordSize();
+    if (nRow == m_nLastRow && m_lastRecord.size() == nSize && std::memcmp(m_lastRecord.data(), pRecord, nSize) == 0)
+        return m_lastOrder;
+    COrder order;
     ImportRecord(pRecord, order);
     order.m_nGridRow = nRow;
+    m_nLastRow = nRow;
+    m_lastRecord.assign(pRecord, pRecord + nSize);
+    m_lastOrder = order;
     return order;
 }
 
@@ -178,6 +194,11 @@ void CQuickStockListProvider::EnterVirtualMode(BOOL bOrders)
 }
 
 // Stock orders.
+
+size_t CQuickStockAuthProvider::RecordSize() const
+{
+    return sizeof(ZKP_QUERYORDER_RECORD::data);
+}
 
 const BYTE* CQuickStockAuthProvider::RecordAt(int nRecord) const
 {
@@ -364,9 +385,31 @@ BOOL CQuickStockAuthProvider::GetRecordSortKey(const BYTE* pRecord, int nItem, C
     case 8:
         key = {Number(ZKPGetInt(pRecord, ZKP_QO_QTY_OFFSET)), Number(0)};
         return TRUE;
+    case 13: {
+        // The written date and time order as the time they name; no date, no time.
+        const int nDate = ZKPGetInt(pRecord, ZKP_QO_CREATEDATE_OFFSET);
+        key = nDate > 0 ? CQuickReportSortKey(Number(static_cast<double>(nDate) * 1000000 + ZKPGetInt(pRecord, ZKP_QO_CREATETIME_OFFSET)),
+                              Number(ZKPGetInt(pRecord, ZKP_QO_CREATEMS_OFFSET)))
+                        : CQuickReportSortKey(Nothing(), Number(0));
+        return TRUE;
+    }
     default:
         return FALSE;
     }
+}
+
+BOOL CQuickStockAuthProvider::GetRecordSequence(const BYTE* pRecord, int& nSeq) const
+{
+    // A record without an order id does not import: its order says.
+    if (pRecord[ZKP_QO_OID_OFFSET] == 0)
+        return FALSE;
+    if (ZKPGetInt(pRecord, ZKP_QO_CREATEDATE_OFFSET) <= 0) {
+        nSeq = 0;
+        return TRUE;
+    }
+    const int nTime = ZKPGetInt(pRecord, ZKP_QO_CREATETIME_OFFSET);
+    nSeq = ((nTime / 10000 * 60 + nTime / 100 % 100) * 60 + nTime % 100) * 1000 + ZKPGetInt(pRecord, ZKP_QO_CREATEMS_OFFSET);
+    return TRUE;
 }
 
 bool CQuickStockAuthProvider::IsRowChecked(int nRow)
@@ -459,6 +502,11 @@ void CQuickStockAuthProvider::OnLinkClick(NMHDR*, LRESULT*)
 }
 
 // Stock fills.
+
+size_t CQuickStockMatchProvider::RecordSize() const
+{
+    return sizeof(ZKP_QUERYMATCH_RECORD::data);
+}
 
 const BYTE* CQuickStockMatchProvider::RecordAt(int nRecord) const
 {

@@ -49,6 +49,11 @@ public:
     // The key of a column the record holds as the order shows it, read
     // without importing the record; FALSE for the other columns.
     virtual BOOL GetRecordSortKey(const BYTE*, int, CQuickReportSortKey&) const { return FALSE; }
+    // The mark sequence of a record (QuickRowSequence of its order), read
+    // without importing it; FALSE when the record does not say.
+    virtual BOOL GetRecordSequence(const BYTE*, int&) const { return FALSE; }
+    // The mark sequence of display row nRow's order.
+    int RowSequence(int nRow) const;
 
 protected:
     // A data row: its check and where its record is (RecordAt).
@@ -57,6 +62,8 @@ protected:
         int nRecord;
     };
     virtual const BYTE* RecordAt(int nRecord) const = 0;
+    // The size of the records RecordAt gives.
+    virtual size_t RecordSize() const = 0;
     // The order of a raw record as the proxy gives it; FALSE when it does
     // not import.
     virtual BOOL ImportRaw(const BYTE* pRecord, COrder& order) const = 0;
@@ -68,6 +75,13 @@ protected:
     std::vector<Row> m_rows;
     std::vector<std::pair<CQuickReportSortKey, int>> m_order;
     int m_nSortItem = -1;
+
+private:
+    // The last row's order: a row's cells are drawn one after the other,
+    // each asking for the order, and the record it was read from.
+    int m_nLastRow = -1;
+    std::vector<BYTE> m_lastRecord;
+    COrder m_lastOrder;
 };
 
 class CQuickStockAuthProvider : public CQuickStockListProvider {
@@ -89,6 +103,7 @@ public:
     CQuickReportSortValue GetSortKey(const COrder& order, int nItem) const override;
     int GetSideItem() const override { return 5; }
     BOOL GetRecordSortKey(const BYTE* pRecord, int nItem, CQuickReportSortKey& key) const override;
+    BOOL GetRecordSequence(const BYTE* pRecord, int& nSeq) const override;
     void ResetList();
     BOOL RebuildList();
     BOOL MergeRecord(const ZKP_QUERYORDER_RECORD* pRecord);
@@ -98,6 +113,7 @@ public:
 
 protected:
     const BYTE* RecordAt(int nRecord) const override;
+    size_t RecordSize() const override;
     BOOL ImportRaw(const BYTE* pRecord, COrder& order) const override;
 
 private:
@@ -125,6 +141,7 @@ public:
 protected:
     // Records of the answer by index; the pushed fills from -1 down.
     const BYTE* RecordAt(int nRecord) const override;
+    size_t RecordSize() const override;
     BOOL ImportRaw(const BYTE* pRecord, COrder& order) const override;
 
 private:

@@ -112,26 +112,33 @@ struct CPushFixture {
             return;
         session.m_session.Sim().Market().SetClock(nOpen, 0);
         DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
-        pane.m_data.SetLayout(0);
-        if (!pane.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), &session.m_parent, 1))
+        // The pane's window deletes itself when destroyed.
+        pPane = new CBenchQuickReportPane;
+        pPane->m_data.SetLayout(0);
+        if (!pPane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), &session.m_parent, 1))
             return;
-        pane.InitialUpdate();
-        pDialog = pane.GetReportPage();
+        pPane->InitialUpdate();
+        pDialog = pPane->GetReportPage();
         if (pDialog == nullptr)
             return;
         CQuickReportPaneImpl* pImpl = pDialog->GetImpl();
         pList = &pImpl->GetOrderList();
-        PumpFor(500);
+        // The pane's own first query answered before its answer is replaced.
+        PumpFor(1500);
         pProvider = dynamic_cast<CQuickStockAuthProvider*>(pImpl->GetOrderProvider());
         if (pProvider == nullptr || !SendWorkingOrder())
             return;
-        PumpFor(300);
-        MSG msg;
-        while (::PeekMessage(&msg, session.m_notices.m_hWnd, ZK_WM_NOTIFY, ZK_WM_NOTIFY, PM_REMOVE)) {
-            int nKind = -1;
-            BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
-            if (ZKGetNotify(msg.lParam, record, &nKind) && nKind == ZK_NOTIFY_ORDERS)
-                notice.assign(record, record + ZK_NOTIFY_RECORD_SIZE);
+        // The notices go to the session's window, which nobody pumps but this.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (notice.empty() && std::chrono::steady_clock::now() < deadline) {
+            MSG msg;
+            while (::PeekMessage(&msg, session.m_notices.m_hWnd, ZK_WM_NOTIFY, ZK_WM_NOTIFY, PM_REMOVE)) {
+                int nKind = -1;
+                BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+                if (ZKGetNotify(msg.lParam, record, &nKind) && nKind == ZK_NOTIFY_ORDERS)
+                    notice.assign(record, record + ZK_NOTIFY_RECORD_SIZE);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (notice.empty())
             return;
@@ -140,11 +147,6 @@ struct CPushFixture {
         pProvider->RebuildList();
         pList->Populate();
         bReady = pList->GetRows()->GetCount() == kOrders;
-    }
-    ~CPushFixture()
-    {
-        if (pane.GetSafeHwnd() != NULL)
-            pane.DestroyWindow();
     }
     BOOL SendWorkingOrder()
     {
@@ -170,7 +172,7 @@ struct CPushFixture {
     }
 
     CTradeBenchSession session;
-    CBenchQuickReportPane pane;
+    CBenchQuickReportPane* pPane = nullptr;
     CQuickReportPane* pDialog = nullptr;
     CMutReportCtrl* pList = nullptr;
     CQuickStockAuthProvider* pProvider = nullptr;
@@ -178,9 +180,17 @@ struct CPushFixture {
     bool bReady = false;
 };
 
+// One pane and session for both benchmarks, left for the process's end: the
+// session's quote hub is the process's stock manager from then on.
+CPushFixture& Fixture()
+{
+    static CPushFixture* s_pFixture = new CPushFixture;
+    return *s_pFixture;
+}
+
 void BM_PushedOrderReportToPage(benchmark::State& state)
 {
-    CPushFixture fixture;
+    CPushFixture& fixture = Fixture();
     if (!fixture.bReady) {
         state.SkipWithError("the pane over the test service did not start");
         return;
@@ -196,7 +206,7 @@ BENCHMARK(BM_PushedOrderReportToPage)->Unit(benchmark::kMillisecond);
 // Floor: the proxy's fetch of the reported order from its book, alone.
 void BM_PushedOrderFetchFloor(benchmark::State& state)
 {
-    CPushFixture fixture;
+    CPushFixture& fixture = Fixture();
     if (!fixture.bReady) {
         state.SkipWithError("the pane over the test service did not start");
         return;
@@ -215,11 +225,16 @@ void BM_PushedOrderFetchFloor(benchmark::State& state)
     fetch.nCode = ZKPGetInt(pRecord, ZK_NOTIFY_ORDER_MARKETS_OFFSET);
     ZKPPutText(fetch.szOID, sizeof(fetch.szOID), ZKPGetText(pRecord, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE));
     fetch.nMode = ZKP_FETCH_ORDER;
+    CTSPtr<ITSResultQueryOrderMatch> first;
+    if (ZKPGet_QueryOrderMatch(object.Get(), &account, &fetch, &first) == 0 || !first || first->GetOrderRecord() == nullptr) {
+        state.SkipWithError("the proxy's book does not hold the reported order");
+        return;
+    }
     for (auto _ : state) {
         CTSPtr<ITSResultQueryOrderMatch> fetched;
         benchmark::DoNotOptimize(ZKPGet_QueryOrderMatch(object.Get(), &account, &fetch, &fetched));
     }
 }
-BENCHMARK(BM_PushedOrderFetchFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PushedOrderFetchFloor)->Unit(benchmark::kMicrosecond);
 
 }
