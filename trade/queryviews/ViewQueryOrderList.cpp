@@ -39,6 +39,12 @@ struct StateEntry {
     UINT nText;
     int nFilter;
 };
+const UINT kCheckBuy = 58230;
+const UINT kCheckSell = 58231;
+const UINT kCheckAll = 58232;
+const UINT kUncheckAll = 58233;
+const UINT kMenuFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON;
+
 const StateEntry kStateEntries[] = {{37285, ORDERSTATE_ALL}, {37286, ORDERSTATE_OPEN}, {61115, ORDERSTATE_REFUSED},
     {41416, ORDERSTATE_UNFILLED}};
 }
@@ -66,6 +72,38 @@ void CViewQueryOrderList::OnInitialUpdate()
 {
     CViewQuery::OnInitialUpdate();
     FillStateCombo();
+    if (m_btnSelect.m_hWnd == NULL && ::GetDlgItem(m_hWnd, QUERYVIEW_SELECTMENU_ID) != NULL)
+        m_btnSelect.SubclassDlgItem(QUERYVIEW_SELECTMENU_ID, this);
+}
+
+void CViewQueryOrderList::OnSelectionMenu()
+{
+    if (m_btnSelect.m_hWnd == NULL)
+        return;
+    m_btnSelect.Reset();
+    for (UINT nID : {kCheckBuy, kCheckSell, kCheckAll, kUncheckAll})
+        m_btnSelect.AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
+    CRect rc;
+    m_btnSelect.GetWindowRect(&rc);
+    if (const UINT nCmd = m_btnSelect.TrackMenu(this, kMenuFlags, rc.left, rc.bottom))
+        RunSelection(nCmd);
+}
+
+void CViewQueryOrderList::RunSelection(UINT nCmd)
+{
+    if (nCmd < kCheckBuy || nCmd > kUncheckAll)
+        return;
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
+        auto* pRecord = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(i));
+        const COrder* pOrder = pRecord != nullptr ? pRecord->GetOrder() : nullptr;
+        if (pOrder == nullptr || (pOrder->m_dwFlags2 & MUT_OA_CANCEL) == 0)
+            continue;
+        const BOOL bCheck = nCmd == kCheckAll || (nCmd == kCheckBuy && pOrder->GetSide() == 'B')
+            || (nCmd == kCheckSell && pOrder->GetSide() == 'S');
+        m_pReport->SetItemCheck(pRecord, GetCheckItem(), bCheck);
+    }
+    m_pReport->Populate();
 }
 
 void CViewQueryOrderList::OnDestroy()
@@ -315,6 +353,10 @@ BOOL CViewQueryOrderList::OnCommand(WPARAM wParam, LPARAM lParam)
         CViewQuery::OnCommand(wParam, lParam);
         SetUserQuery(TRUE);
         Query();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == QUERYVIEW_SELECTMENU_ID) {
+        OnSelectionMenu();
         return TRUE;
     }
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == QUERYVIEW_ACTION_ID) {

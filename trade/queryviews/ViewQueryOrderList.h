@@ -9,6 +9,7 @@
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/muTrade/Order.h"
+#include "trade/queryviews/DropDownMenuButton.h"
 #include "trade/views/ViewQuery.h"
 
 #include <vector>
@@ -31,6 +32,9 @@ public:
     int GetCheckItem() const;
     // The order-state filter (672); no window without the form's combo.
     CComboBox& GetStateCombo() { return m_cbState; }
+    // A selection-menu item (58230 to 58233): the cancellable rows of a
+    // side, or all of them, checked or unchecked; the others keep theirs.
+    void RunSelection(UINT nCmd);
 
 protected:
     // nKind 0 stock, 1 futures and options.
@@ -53,6 +57,7 @@ protected:
 
 private:
     void FillStateCombo();
+    void OnSelectionMenu();
     int GetStateFilter() const;
     // The rows again from the held answer, through the state filter.
     void Refill();
@@ -64,6 +69,7 @@ private:
 
     int m_nKind;
     CComboBox m_cbState;
+    CDropDownMenuButton m_btnSelect;
     // The last answer's orders, shown or not.
     std::vector<COrder> m_answer;
 };

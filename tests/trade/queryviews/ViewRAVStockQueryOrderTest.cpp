@@ -1,7 +1,7 @@
 // The trade workspace's order query views over the brokerage test service's
 // desk: the securities accounts' orders listed, the checked working order
 // cancelled from the action button, a row's 改 through the change dialog,
-// the state filter's entries, and the futures and options view querying its
+// the selection menu, the state filter's entries, and the futures and options view querying its
 // own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
 
@@ -10,6 +10,7 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/PtrArray.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "platform/user/ModalResponder.h"
 #include "panes/reports/QuickReportRow.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/queryviews/OrderStateFilter.h"
@@ -143,6 +144,38 @@ TEST_F(ViewRAVStockQueryOrderTest, ARowsChangeLinkRunsTheChangeDialogAndTheDeskT
         COrder* pOrder = pReport->GetRecords()->GetCount() == 1 ? OrderAt(pReport, 0) : nullptr;
         return pOrder != nullptr && pOrder->GetPrice() == 2.0;
     })) << "the view queries again and shows the new price";
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, TheSelectionMenuChecksOnlyTheCancellableOrdersOfItsSide)
+{
+    SendBuy(true);
+    SendBuy(false);
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    CMutReportCtrl* pReport = pView->GetReport();
+    ASSERT_TRUE(WaitForRows(pReport, 2));
+    auto checked = [&](bool bWorking) {
+        for (int i = 0; i < 2; ++i)
+            if ((OrderAt(pReport, i)->m_nStatusCode == 10) == bWorking)
+                return pReport->GetRecords()->GetAt(i)->GetItem(pView->GetCheckItem())->IsChecked() != FALSE;
+        return false;
+    };
+    // The person picks an item of the menu under the button.
+    UINT nPick = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        *result = request.kind == ZUL_MODAL_MENU ? static_cast<INT_PTR>(nPick) : IDCANCEL;
+        return true;
+    });
+    struct {
+        UINT nCmd;
+        bool bWorkingChecked;
+    } steps[] = {{58230, true}, {58231, false}, {58232, true}, {58233, false}};
+    for (const auto& step : steps) {
+        nPick = step.nCmd;
+        pView->SendMessage(WM_COMMAND, MAKEWPARAM(QUERYVIEW_SELECTMENU_ID, BN_CLICKED), 0);
+        EXPECT_EQ(checked(true), step.bWorkingChecked) << step.nCmd;
+        EXPECT_FALSE(checked(false)) << "the filled order is never checked, " << step.nCmd;
+    }
     pView->DestroyWindow();
 }
 
