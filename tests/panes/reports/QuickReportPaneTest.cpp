@@ -325,8 +325,11 @@ TEST_F(QuickReportPaneTest, BroadcastsAndLoginNoticesDecideWhenThePaneQueriesOrE
 
 TEST_F(QuickReportPaneTest, AHeaderSortOrdersTheRowsAndUnsortedReturnsToTheAnswersOrder)
 {
+    // A minute apart, so that the order time sorts them too.
     SendBuy(false, 3000);
+    m_session.Sim().Market().SetClock(m_nOpen + 60000, 0);
     SendBuy(false, 1000);
+    m_session.Sim().Market().SetClock(m_nOpen + 120000, 0);
     SendBuy(false, 2000);
     CQuickReportPane* pDlg = OpenPane(0);
     ASSERT_NE(pDlg, nullptr);
@@ -356,6 +359,12 @@ TEST_F(QuickReportPaneTest, AHeaderSortOrdersTheRowsAndUnsortedReturnsToTheAnswe
     EXPECT_EQ(quantities(), (std::vector<int> {1000, 2000, 3000}));
     sortBy(pQuantity, FALSE);
     EXPECT_EQ(quantities(), (std::vector<int> {3000, 2000, 1000}));
+    CXTPReportColumn* pTime = orders.GetColumns()->Find(13);
+    ASSERT_NE(pTime, nullptr);
+    sortBy(pTime, TRUE);
+    EXPECT_EQ(quantities(), (std::vector<int> {3000, 1000, 2000})) << "by the order time";
+    sortBy(pTime, FALSE);
+    EXPECT_EQ(quantities(), (std::vector<int> {2000, 1000, 3000}));
     orders.GetColumns()->GetSortOrder()->Clear();
     pDlg->SendMessage(WM_NOTIFY, QUICKREPORT_ID_ORDERS, reinterpret_cast<LPARAM>(&header));
     EXPECT_EQ(quantities(), answered) << "no sort column: the answer's order";
