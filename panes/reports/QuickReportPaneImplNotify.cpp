@@ -300,11 +300,12 @@ int SequenceOf(const COrder* pOrder, BOOL)
     return pOrder != nullptr ? QuickRowSequence(*pOrder) : 0;
 }
 
-// A stock list reads the sequence from its record: importing every row of
-// a long list to mark one new order would cost far more than the report.
-int RowSequenceOf(CQuickReportProvider* pProvider, int nRow, BOOL bSecond)
+// A stock list (pList, the provider as one) reads the sequence from its
+// record: importing every row of a long list to mark one new order would
+// cost far more than the report.
+int RowSequenceOf(CQuickReportProvider* pProvider, CQuickStockListProvider* pList, int nRow, BOOL bSecond)
 {
-    if (auto* pList = dynamic_cast<CQuickStockListProvider*>(pProvider))
+    if (pList != nullptr)
         return pList->RowSequence(nRow);
     const COrder order = pProvider->GetOrder(nRow);
     return SequenceOf(&order, bSecond);
@@ -324,8 +325,9 @@ int CQuickReportPaneImpl::MarkNewRows(CXTPReportControl* pReport, int nLastSeq, 
             return nLastSeq;
         const int nRows = pReport->GetRows()->GetCount();
         seen.reserve(static_cast<size_t>(nRows));
+        auto* pList = dynamic_cast<CQuickStockListProvider*>(pProvider);
         for (int i = 0; i < nRows; ++i) {
-            const int nSeq = RowSequenceOf(pProvider, i, bSecond);
+            const int nSeq = RowSequenceOf(pProvider, pList, i, bSecond);
             seen.emplace_back(i, nSeq);
             if (nSeq <= nMax)
                 continue;
@@ -365,8 +367,9 @@ void CQuickReportPaneImpl::UnmarkOldRows(CXTPReportControl* pReport, int nSeq, C
         if (pProvider == nullptr)
             return;
         std::vector<int>& marked = pReport == &m_wndOrders ? m_markedOrders : m_markedMatches;
+        auto* pList = dynamic_cast<CQuickStockListProvider*>(pProvider);
         marked.erase(std::remove_if(marked.begin(), marked.end(),
-                         [&](int nRow) { return RowSequenceOf(pProvider, nRow, bSecond) <= nSeq; }),
+                         [&](int nRow) { return RowSequenceOf(pProvider, pList, nRow, bSecond) <= nSeq; }),
             marked.end());
         return;
     }
