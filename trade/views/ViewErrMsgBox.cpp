@@ -7,6 +7,8 @@
 #include "outside/muUtil/StrUtil.h"
 #include "trade/TradeXmlInfo.h"
 
+#include <algorithm>
+
 namespace {
 const int IDC_ERR_TEXT = 1121;
 const UINT IDS_CODE_LABEL = 37438;
