@@ -128,7 +128,8 @@ void CQuickStockMatchQuery::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawA
     auto* pRecord = dynamic_cast<CStockTradeRec*>(pDrawArgs->pRow->GetRecord());
     pDrawArgs->pRow->SetSelected(pRecord != NULL && pRecord->IsMarked());
     CWnd* pParent = pDrawArgs->pControl != NULL ? pDrawArgs->pControl->GetParent() : NULL;
-    const int nColumn = pDrawArgs->pColumn != NULL ? pDrawArgs->pColumn->GetIndex() : -1;
+    // By the column's item: the panes move columns to the user's order.
+    const int nColumn = pDrawArgs->pColumn != NULL ? pDrawArgs->pColumn->GetItemIndex() : -1;
     if (m_bTradeReport)
         pItemMetrics->strText = GetTradeReportColumnText(dynamic_cast<CTradeReportPane*>(pParent), pDrawArgs->pRow, nColumn);
     else
