@@ -19,10 +19,8 @@ public:
     BOOL OnClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs) override;
     void OnMouseMove(UINT nFlags, CPoint point, CXTPReportControl* pControl = nullptr) override;
 
-    // The last mouse point over the strip; (-1, -1) after a click.
-    CPoint GetMousePoint() const { return m_ptMouse; }
-
 private:
     BOOL m_bRowColors;
+    // The last mouse point over the strip, forgotten at a click.
     CPoint m_ptMouse {-1, -1};
 };
