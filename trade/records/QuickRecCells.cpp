@@ -36,6 +36,11 @@ CXTPReportRecordItem* NewQuickTimeCell(time_t tTime, LPCTSTR lpszFormat)
     return pItem;
 }
 
+int QuickPriceDecimals(int nDecimals)
+{
+    return nDecimals < 0 ? 2 : nDecimals;
+}
+
 int QuickSideColorIndex(int nBS)
 {
     return nBS == 'B' ? 0 : nBS == 'S' ? 1 : 5;

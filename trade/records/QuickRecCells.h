@@ -13,6 +13,10 @@ class CRowCmdLinkArray;
 // time; an empty text cell for a time below 1.
 CXTPReportRecordItem* NewQuickTimeCell(time_t tTime, LPCTSTR lpszFormat);
 
+// A record's price decimals; an import that leaves them unset (below 0)
+// shows two.
+int QuickPriceDecimals(int nDecimals);
+
 // The trade colour of a side's text: buy, sell, neither.
 int QuickSideColorIndex(int nBS);
 void SetQuickSideColor(CXTPReportRecordItem* pItem, int nBS);

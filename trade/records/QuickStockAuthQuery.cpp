@@ -62,7 +62,7 @@ CString Volume(int nVolume, const COrder& order, const CString& strSuffix)
 CString Price(double dPrice, int nDecimals)
 {
     CString strText;
-    strText.Format(CStockTradeRec::GetPriceFormat(nDecimals), dPrice);
+    strText.Format(CStockTradeRec::GetPriceFormat(QuickPriceDecimals(nDecimals)), dPrice);
     return strText;
 }
 

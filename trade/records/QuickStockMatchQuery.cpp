@@ -16,6 +16,7 @@
 #include "platform/kit/XTPReportRecordItemDrawArgs.h"
 #include "platform/kit/XTPReportRecordItemMetrics.h"
 #include "platform/kit/XTPReportRow.h"
+#include "trade/records/QuickRecCells.h"
 
 IMPLEMENT_DYNAMIC(CQuickStockMatchQuery, CStockTradeRec)
 
@@ -84,7 +85,7 @@ CString CQuickStockMatchQuery::FormatColumnText(COrder* pOrder, int nColumn)
         return GetOrderSideText(pOrder, 7);
     case 4:
         strText.Format("%f", pOrder->m_dPrice);
-        return COrderUtil::ConvertNumber(strText, pOrder->m_nPriceDecimals);
+        return COrderUtil::ConvertNumber(strText, QuickPriceDecimals(pOrder->m_nPriceDecimals));
     case 5:
         strText.Format("%d%s", pOrder->m_nQty / nUnit, (LPCTSTR)VolumeSuffix(*pOrder));
         return strText;

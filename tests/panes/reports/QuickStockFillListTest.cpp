@@ -115,4 +115,6 @@ TEST_F(QuickStockFillListTest, TheFillListDrawsEachFillFromTheStockFillTemplateI
     fills.GetColumns()->ChangeColumnOrder(0, 6);
     EXPECT_EQ(DrawnText(fills, 0, 6), strTime);
     EXPECT_EQ(DrawnText(fills, 0, 0), std::string(fill.m_strOrderNo));
+    PumpUntilIdle();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-fills");
 }

@@ -116,6 +116,9 @@ TEST_F(QuickStockAuthQueryTest, TheTemplatesColumnTexts)
     EXPECT_EQ(Text(order, 5), std::string(GetOrderSideText(&order, 7)));
     EXPECT_EQ(m_template.GetItem(5)->GetTextColor(), GetColor(1));
     EXPECT_EQ(Text(order, 7), "15.50") << "untrimmed in the template";
+    order.m_nPriceDecimals = -1;
+    EXPECT_EQ(Text(order, 7), "15.50") << "without a decimal count, two";
+    order.m_nPriceDecimals = 2;
     EXPECT_EQ(Text(order, 8), "500");
     EXPECT_EQ(Text(order, 9), "500");
     EXPECT_EQ(Text(order, 14), "0");
