@@ -8,8 +8,10 @@
 #include "panes/reports/QuickReportPaneImpl.h"
 #include "panes/reports/QuickReportRow.h"
 #include "panes/reports/QuickReportRowTexts.h"
+#include "panes/reports/TradeReportPaneImpl.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "trade/editions/HoldingQuery.h"
+#include "trade/records/QuickStockMatchQuery.h"
 #include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
 
@@ -188,8 +190,11 @@ void CQuickStockListProvider::EnterVirtualMode(BOOL bOrders)
 {
     if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
         return;
-    const int nColumns = bOrders ? 19 : 7;
-    auto* pTemplate = new CQuickReportRow(0, !bOrders, nColumns, bOrders ? 2 : -1, bOrders ? 3 : -1, this, nullptr);
+    CXTPReportRecord* pTemplate = nullptr;
+    if (bOrders)
+        pTemplate = new CQuickReportRow(0, FALSE, 19, 2, 3, this, nullptr);
+    else
+        pTemplate = new CQuickStockMatchQuery(std::make_unique<COrder>(), dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr);
     m_pReport->SetVirtualMode(pTemplate, static_cast<int>(m_rows.size()));
 }
 
