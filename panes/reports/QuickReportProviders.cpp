@@ -11,6 +11,10 @@
 #include "panes/reports/TradeReportPaneImpl.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "trade/editions/HoldingQuery.h"
+#include "trade/records/QuickFutOptAuthQuery.h"
+#include "trade/records/QuickFutOptMatchQuery.h"
+#include "trade/records/QuickOverseasAuthQuery.h"
+#include "trade/records/QuickOverseasMatchQuery.h"
 #include "trade/records/QuickStockMatchQuery.h"
 #include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
@@ -50,6 +54,21 @@ CQuickReportSortValue TimeValue(const COrder& order)
 CString AccountText(const COrder& order)
 {
     return order.m_strAccountName.IsEmpty() ? order.GetAccount() : order.m_strAccountName;
+}
+
+// The button strip of an order row: cancel, cancel what is left, change
+// the price, each as the order's actions allow.
+std::unique_ptr<CRowCmdLinkArray> OrderRowButtons(const COrder& order)
+{
+    const DWORD kCancelLeft = 0x8;
+    auto pButtons = std::make_unique<CRowCmdLinkArray>();
+    if ((order.m_dwFlags2 & MUT_OA_CANCEL) != 0)
+        pButtons->Add(new CRowCmdLink(QUICKREPORT_CMD_CANCEL, 4, TRUE));
+    if ((order.m_dwFlags2 & kCancelLeft) != 0)
+        pButtons->Add(new CRowCmdLink(QUICKREPORT_CMD_CANCELLEFT, 4, TRUE));
+    if ((order.m_dwFlags2 & MUT_OA_MODIFY) != 0)
+        pButtons->Add(new CRowCmdLink(QUICKREPORT_CMD_MODIFYPRICE, 5, TRUE));
+    return pButtons;
 }
 
 
@@ -716,14 +735,33 @@ void CQuickRecordListProvider::AddRow(COrder* pOrder, BOOL bFront)
     m_pPane->FillServiceTSID(pOrder);
     m_pPane->ApplyServiceInfo(pOrder);
     m_pPane->FillAccountName(pOrder);
-    const CQuickReportColumnTable table = QuickReportColumns(m_nKind, m_bMatches);
-    const int nCheck = m_bMatches ? -1 : GetCheckItem();
-    const int nLinks = m_bMatches ? -1 : nCheck + 1;
-    auto* pRow = new CQuickReportRow(m_nKind, m_bMatches, table.nCount, nCheck, nLinks, nullptr, pOrder);
+    CXTPReportRecord* pRow = NewRow(pOrder);
     if (bFront)
         m_pReport->GetRecords()->InsertAt(0, pRow);
     else
         m_pReport->AddRecord(pRow);
+}
+
+CXTPReportRecord* CQuickRecordListProvider::NewRow(COrder* pOrder) const
+{
+    return m_bMatches ? NewMatchRow(pOrder) : NewOrderRow(pOrder);
+}
+
+CXTPReportRecord* CQuickRecordListProvider::NewMatchRow(COrder* pOrder) const
+{
+    const BOOL bTradeReport = dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr;
+    if (m_nKind == CQuickReportPaneImpl::KIND_FUTOPT)
+        return new CQuickFutOptMatchQuery(std::unique_ptr<COrder>(pOrder), bTradeReport);
+    return new CQuickOverseasMatchQuery(std::unique_ptr<COrder>(pOrder), bTradeReport);
+}
+
+CXTPReportRecord* CQuickRecordListProvider::NewOrderRow(COrder* pOrder) const
+{
+    const BOOL bTradeReport = dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr;
+    std::unique_ptr<CRowCmdLinkArray> pButtons = OrderRowButtons(*pOrder);
+    if (m_nKind == CQuickReportPaneImpl::KIND_FUTOPT)
+        return new CQuickFutOptAuthQuery(FALSE, std::move(pButtons), std::unique_ptr<COrder>(pOrder), bTradeReport);
+    return new CQuickOverseasAuthQuery(FALSE, std::move(pButtons), std::unique_ptr<COrder>(pOrder), bTradeReport);
 }
 
 void CQuickRecordListProvider::MergeFetched(ITSResultTFXQueryOrderMatch* pFetched)
@@ -742,11 +780,7 @@ void CQuickRecordListProvider::MergeFetched(ITSResultTFXQueryOrderMatch* pFetche
             AddRow(pOrder.release(), TRUE);
             continue;
         }
-        auto* pRow = static_cast<CQuickReportRow*>(m_pReport->GetRecords()->GetAt(nRow));
-        m_pPane->FillServiceTSID(pOrder.get());
-        m_pPane->FillAccountName(pOrder.get());
-        *pRow->GetOrder() = *pOrder;
-        pRow->SyncLinks();
+        ReplaceRow(nRow, pOrder.release());
     }
 }
 
@@ -756,15 +790,30 @@ BOOL CQuickRecordListProvider::IsItemActive(int nItem, int nRow)
     CXTPReportRows* pRows = m_pReport->GetRows();
     if (m_bMatches || nItem != nStateItem || pRows == nullptr || nRow < 0 || nRow >= pRows->GetCount())
         return FALSE;
-    auto* pRow = dynamic_cast<CQuickReportRow*>(pRows->GetAt(nRow)->GetRecord());
+    auto* pRow = dynamic_cast<CStockTradeRec*>(pRows->GetAt(nRow)->GetRecord());
     return pRow != nullptr && pRow->GetOrder() != nullptr && pRow->GetOrder()->m_nResult == 0;
+}
+
+void CQuickRecordListProvider::ReplaceRow(int nRow, COrder* pOrder)
+{
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    auto* pOld = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(nRow));
+    if (pOld != nullptr) {
+        delete pOld->GetOrder();
+        pOld->SetOrder(nullptr);
+    }
+    pRecords->RemoveAt(nRow);
+    m_pPane->FillServiceTSID(pOrder);
+    m_pPane->ApplyServiceInfo(pOrder);
+    m_pPane->FillAccountName(pOrder);
+    pRecords->InsertAt(nRow, NewRow(pOrder));
 }
 
 int CQuickRecordListProvider::FindRow(const COrder& order) const
 {
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
-        auto* pRow = dynamic_cast<CQuickReportRow*>(pRecords->GetAt(i));
+        auto* pRow = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(i));
         const COrder* pOther = pRow != nullptr ? pRow->GetOrder() : nullptr;
         if (pOther != nullptr && pOther->m_strOrderSeq == order.m_strOrderSeq && pOther->GetOrderNo() == order.GetOrderNo()
             && (!m_bMatches || pOther->m_tmTime3.GetTime() == order.m_tmTime3.GetTime()))

@@ -171,6 +171,13 @@ public:
 private:
     BOOL SendQuery(BOOL bAuto);
     void AddRow(COrder* pOrder, BOOL bFront);
+    // The list's row that shows pOrder and deletes nothing: the pane
+    // deletes the orders of the rows it removes.
+    CXTPReportRecord* NewRow(COrder* pOrder) const;
+    CXTPReportRecord* NewMatchRow(COrder* pOrder) const;
+    CXTPReportRecord* NewOrderRow(COrder* pOrder) const;
+    // Record nRow deleted with its order; a row of pOrder in its place.
+    void ReplaceRow(int nRow, COrder* pOrder);
     // A fetched order, or its fills, into the list: a row it already has
     // takes it, else a new row goes on top.
     void MergeFetched(ITSResultTFXQueryOrderMatch* pFetched);

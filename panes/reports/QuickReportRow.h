@@ -38,8 +38,10 @@ private:
     CQuickReportProvider* m_pProvider;
 };
 
-// The cancel, change-price, change-quantity and detail commands of the link cell.
+// The cancel, change-price, change-quantity, cancel-what-is-left and detail
+// commands of the order rows.
 #define QUICKREPORT_CMD_CANCEL 6901
 #define QUICKREPORT_CMD_MODIFYPRICE 6902
 #define QUICKREPORT_CMD_MODIFYQTY 6903
+#define QUICKREPORT_CMD_CANCELLEFT 6906
 #define QUICKREPORT_CMD_DETAIL 6914

@@ -1,7 +1,8 @@
 // The quick report pane and the trade report pane over the brokerage test
 // service's desk and book through the real connector: the order list filled
 // by a query in virtual mode, an order the watcher reports put on top and
-// marked, a fill in the match list, and the checked orders cancelled.
+// marked, a fill in the match list, the checked orders cancelled, and the
+// futures order list's row per order, merged again when reported.
 #include "panes/reports/QuickReportPane.h"
 
 #include "outside/ZKProxy2/ZKObj.h"
@@ -22,6 +23,8 @@
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/records/QuickFutOptAuthQuery.h"
+#include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,27 @@ protected:
         ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
     }
 
+    // One FITX contract bought at price 1: it works.
+    void SendFuturesBuy()
+    {
+        const std::string fitx = m_session.Sim().Market().NearFuture("FITX");
+        ASSERT_FALSE(fitx.empty());
+        COrder order;
+        order.SetProductKind(5);
+        order.SetMarket(COrderUtil::Transform(5));
+        order.SetAccount("F9801234");
+        order.SetOrderKind(5);
+        order.SetSide('B');
+        order.SetSymbol(fitx.c_str());
+        order.SetQuantity(1);
+        order.SetPriceType(0);
+        order.SetPrice(1);
+        order.SetTimeInForce('R');
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = -1;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
+    }
     static int RowCount(CXTPReportControl& list) { return list.GetRows()->GetCount(); }
 
     bool PumpUntil(const std::function<bool()>& done, int nSeconds = 10)
@@ -409,4 +433,39 @@ TEST_F(QuickReportPaneTest, TheCheckMenuSetsTheChecksAndABatchWithNoneCheckedSay
     EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(37462)));
     PumpUntilIdle();
     EXPECT_EQ(pProvider->GetOrder(0).m_nStatusCode, 10) << "nothing was cancelled";
+}
+
+TEST_F(QuickReportPaneTest, TheFuturesOrderListHasAnOrderRowPerOrderAndAReportedCancelReplacesIt)
+{
+    SendFuturesBuy();
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    pImpl->SetKindChosen(CQuickReportPaneImpl::KIND_FUTOPT);
+    pImpl->OnKindChosen();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; })) << RowCount(orders);
+    ASSERT_FALSE(orders.IsVirtualMode());
+    auto* pRow = dynamic_cast<CQuickFutOptAuthQuery*>(orders.GetRecords()->GetAt(0));
+    ASSERT_NE(pRow, nullptr);
+    ASSERT_NE(pRow->GetOrder(), nullptr);
+    EXPECT_EQ(std::string(pRow->GetOrder()->GetAccount()), "F9801234");
+    // A working order offers cancel and change, in that order.
+    auto* pButtons = dynamic_cast<CMutRecItemButtons*>(pRow->GetItem(2));
+    ASSERT_NE(pButtons, nullptr);
+    std::vector<UINT> commands;
+    for (int i = 0; i < pButtons->GetLinks()->GetSize(); ++i)
+        commands.push_back(pButtons->GetLinks()->GetLink(i)->m_nCmdID);
+    EXPECT_EQ(commands, (std::vector<UINT> {QUICKREPORT_CMD_CANCEL, QUICKREPORT_CMD_MODIFYPRICE}));
+
+    pRow->GetItem(pImpl->GetOrderProvider()->GetCheckItem())->SetChecked(TRUE);
+    pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(QUICKREPORT_ID_BATCH, BN_CLICKED), 0);
+    ASSERT_TRUE(PumpUntil([&] {
+        ForwardNotices(pDlg);
+        auto* pNow = dynamic_cast<CQuickFutOptAuthQuery*>(orders.GetRecords()->GetAt(0));
+        return RowCount(orders) == 1 && pNow != nullptr && pNow->GetOrder() != nullptr
+            && (pNow->GetOrder()->m_dwFlags2 & MUT_OA_CANCEL) == 0;
+    })) << "the cancelled order's row takes its place, with nothing left to cancel";
+    PumpUntilIdle();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-futures-orders");
 }

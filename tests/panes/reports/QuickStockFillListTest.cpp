@@ -1,7 +1,8 @@
-// The quick report's stock fill list over the test service's desk through
-// the real connector: its one template row is the stock fill row, whose
-// drawn cells show the fill of each row, in the column that holds them
-// whatever order the columns are in.
+// The quick report's fill lists over the test service's desk through the
+// real connector: the stock list's one template row is the stock fill row,
+// whose drawn cells show the fill of each row, in the column that holds
+// them whatever order the columns are in; the futures list has a futures
+// fill row per fill.
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -14,6 +15,7 @@
 #include "platform/kit/XTPReportRecordItemDrawArgs.h"
 #include "platform/kit/XTPReportRecordItemMetrics.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/records/QuickFutOptMatchQuery.h"
 #include "trade/records/QuickStockMatchQuery.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,43 @@ protected:
         orders.Add(&order);
         int nCount = -1;
         ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
+    }
+
+    // Two FITX contracts sold at the market's price: they fill.
+    void SellFuturesAtMarket()
+    {
+        const std::string fitx = m_session.Sim().Market().NearFuture("FITX");
+        ASSERT_FALSE(fitx.empty());
+        COrder order;
+        order.SetProductKind(5);
+        order.SetMarket(COrderUtil::Transform(5));
+        order.SetAccount("F9801234");
+        order.SetOrderKind(5);
+        order.SetSide('S');
+        order.SetSymbol(fitx.c_str());
+        order.SetQuantity(2);
+        order.SetPriceType(4);
+        order.SetTimeInForce('R');
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = -1;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
+    }
+    void OpenPane()
+    {
+        m_pPane = new CTestQuickReportPane;
+        m_pPane->m_data.SetLayout(1);
+        ASSERT_TRUE(m_pPane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1100, 400), &m_host, 1));
+        m_pPane->InitialUpdate();
+        ASSERT_NE(m_pPane->GetReportPage(), nullptr);
+    }
+    void WaitForRows(CXTPReportControl& list, int nRows)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (list.GetRows()->GetCount() < nRows && std::chrono::steady_clock::now() < deadline) {
+            PumpUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     // The text a drawn cell of the column of item nItem shows in row nRow.
@@ -117,4 +156,33 @@ TEST_F(QuickStockFillListTest, TheFillListDrawsEachFillFromTheStockFillTemplateI
     EXPECT_EQ(DrawnText(fills, 0, 0), std::string(fill.m_strOrderNo));
     PumpUntilIdle();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-fills");
+}
+
+TEST_F(QuickStockFillListTest, TheFuturesFillListHasAFuturesFillRowPerFillOfTheDesk)
+{
+    SellFuturesAtMarket();
+    OpenPane();
+    CQuickReportPaneImpl* pImpl = m_pPane->GetReportPage()->GetImpl();
+    pImpl->SetKindChosen(CQuickReportPaneImpl::KIND_FUTOPT);
+    pImpl->OnKindChosen();
+    CMutReportCtrl& fills = pImpl->GetMatchList();
+    WaitForRows(fills, 1);
+    ASSERT_EQ(fills.GetRows()->GetCount(), 1) << "the fill of the market order";
+    ASSERT_FALSE(fills.IsVirtualMode());
+    auto* pRow = dynamic_cast<CQuickFutOptMatchQuery*>(fills.GetRows()->GetAt(0)->GetRecord());
+    ASSERT_NE(pRow, nullptr);
+    ASSERT_NE(pRow->GetOrder(), nullptr);
+    EXPECT_EQ(std::string(pRow->GetOrder()->GetAccount()), "F9801234");
+    EXPECT_FALSE(pRow->GetOrder()->m_strOrderNo.IsEmpty());
+    EXPECT_EQ(std::string(pRow->GetItem(0)->GetCaption(nullptr)), std::string(pRow->GetOrder()->m_strOrderNo));
+    EXPECT_EQ(std::string(pRow->GetItem(5)->GetCaption(nullptr)), "2");
+
+    // Querying again leaves one row, its order the pane's to delete.
+    pImpl->Query(FALSE);
+    for (int i = 0; i < 50; ++i) {
+        PumpUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(fills.GetRows()->GetCount(), 1);
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-futures-fills");
 }
