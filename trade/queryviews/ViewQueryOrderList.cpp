@@ -45,6 +45,12 @@ const UINT kCheckAll = 58232;
 const UINT kUncheckAll = 58233;
 const UINT kMenuFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON;
 
+// The account, order date and condition columns of the two kinds' tables.
+const int kAccountItem = 0;
+const int kStockDateItem = 16;
+const int kFutOptDateItem = 14;
+const int kStockConditionItem = 6;
+
 const StateEntry kStateEntries[] = {{37285, ORDERSTATE_ALL}, {37286, ORDERSTATE_OPEN}, {61115, ORDERSTATE_REFUSED},
     {41416, ORDERSTATE_UNFILLED}};
 }
@@ -72,6 +78,7 @@ void CViewQueryOrderList::OnInitialUpdate()
 {
     CViewQuery::OnInitialUpdate();
     FillStateCombo();
+    ApplyDefaultColumns();
     if (m_btnSelect.m_hWnd == NULL && ::GetDlgItem(m_hWnd, QUERYVIEW_SELECTMENU_ID) != NULL)
         m_btnSelect.SubclassDlgItem(QUERYVIEW_SELECTMENU_ID, this);
 }
@@ -129,6 +136,20 @@ void CViewQueryOrderList::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
     CViewQuery::OnTradeConnChanged(pszTSID, bConnected);
     m_answer.clear();
     ClearContent();
+    ApplyDefaultColumns();
+}
+
+void CViewQueryOrderList::ApplyDefaultColumns()
+{
+    if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
+        return;
+    // One account needs no account column; a simulated service takes no
+    // time-in-force condition.
+    auto* pAccounts = static_cast<CComboBox*>(GetDlgItem(VIEWTITLE_COMBO_ID));
+    ShowColumns(m_pReport, {kAccountItem}, pAccounts == nullptr || pAccounts->GetCount() > 1);
+    ShowColumns(m_pReport, {m_nKind == CQuickReportPaneImpl::KIND_STOCK ? kStockDateItem : kFutOptDateItem}, FALSE);
+    if (m_nKind == CQuickReportPaneImpl::KIND_STOCK)
+        ShowColumns(m_pReport, {kStockConditionItem}, !DealMgr()->IsTradeSimType(1) && !DealMgr()->IsTradeSimType(2));
 }
 
 void CViewQueryOrderList::FillStateCombo()

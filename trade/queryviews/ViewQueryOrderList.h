@@ -26,6 +26,9 @@ public:
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    // The account column only for more than one account, the order date
+    // hidden, and a stock list's condition only on a real service.
+    void ApplyDefaultColumns();
     void EnableControls(BOOL bEnable) override;
     void OnInitialUpdate() override;
     // The item of the check column.

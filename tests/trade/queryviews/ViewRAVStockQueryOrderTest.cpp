@@ -1,8 +1,8 @@
 // The trade workspace's order query views over the brokerage test service's
 // desk: the securities accounts' orders listed, the checked working order
 // cancelled from the action button, a row's 改 through the change dialog,
-// the selection menu, the state filter's entries, and the futures and options view querying its
-// own accounts.
+// the selection menu, the state filter's entries, the default columns, and
+// the futures and options view querying its own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
 
 #include "outside/muCommon/muCommon.h"
@@ -255,5 +255,25 @@ TEST_F(ViewRAVStockQueryOrderTest, TheStateFilterShowsItsOrdersOfTheHeldAnswer)
     auto* pFutOpt = CreateView<CViewRAVTFXQueryOrder>();
     EXPECT_EQ(pFutOpt->GetStateCombo().GetCount(), 3) << "no unfilled entry for futures and options";
     pFutOpt->DestroyWindow();
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, TheDefaultColumnsFollowTheAccountCountAndTheService)
+{
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    CXTPReportColumns* pColumns = pView->GetReport()->GetColumns();
+    auto* pAccounts = static_cast<CComboBox*>(pView->GetDlgItem(VIEWTITLE_COMBO_ID));
+    ASSERT_NE(pAccounts, nullptr);
+    ASSERT_EQ(pAccounts->GetCount(), 1) << "the one securities account";
+    EXPECT_FALSE(pColumns->Find(0)->IsVisible()) << "one account needs no account column";
+    EXPECT_FALSE(pColumns->Find(16)->IsVisible()) << "the order date";
+    EXPECT_TRUE(pColumns->Find(6)->IsVisible()) << "the condition on a real service";
+
+    pAccounts->AddString("9805678");
+    DealMgr()->SetTradeSimType(1);
+    pView->ApplyDefaultColumns();
+    DealMgr()->SetTradeSimType(0);
+    EXPECT_TRUE(pColumns->Find(0)->IsVisible()) << "two accounts";
+    EXPECT_FALSE(pColumns->Find(6)->IsVisible()) << "no condition on a simulated service";
     pView->DestroyWindow();
 }
