@@ -1,8 +1,9 @@
 // The trade workspace's order query views over the brokerage test service's
 // desk: the securities accounts' orders listed, the checked working order
 // cancelled from the action button, a row's 改 through the change dialog,
-// the selection menu, the state filter's entries, the default columns, and
-// the futures and options view querying its own accounts.
+// the selection menu, the state filter's entries, the default columns, the
+// account broadcasts that do not query again, and the futures and options
+// view querying its own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
 
 #include "outside/muCommon/muCommon.h"
@@ -275,5 +276,21 @@ TEST_F(ViewRAVStockQueryOrderTest, TheDefaultColumnsFollowTheAccountCountAndTheS
     DealMgr()->SetTradeSimType(0);
     EXPECT_TRUE(pColumns->Find(0)->IsVisible()) << "two accounts";
     EXPECT_FALSE(pColumns->Find(6)->IsVisible()) << "no condition on a simulated service";
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, ItsOwnBroadcastAndOneToAViewNotShownAsATabDoNotQueryAgain)
+{
+    SendBuy(false);
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    ASSERT_TRUE(WaitForRows(pView->GetReport(), 1));
+    PumpUntilIdle();
+    const size_t nQueries = m_session.Sim().GetRequestCount();
+    pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()), 1);
+    pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hHost), 1);
+    PumpUntilIdle();
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nQueries);
+    pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return m_session.Sim().GetRequestCount() > nQueries; })) << "a plain re-query";
     pView->DestroyWindow();
 }
