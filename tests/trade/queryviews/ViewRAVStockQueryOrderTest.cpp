@@ -2,8 +2,8 @@
 // desk: the securities accounts' orders listed, the checked working order
 // cancelled from the action button, a row's 改 through the change dialog,
 // the selection menu, the state filter's entries, the default columns, the
-// account broadcasts that do not query again, and the futures and options
-// view querying its own accounts.
+// account broadcasts that do not query again, a header that does not sort,
+// and the futures and options view querying its own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
 
 #include "outside/muCommon/muCommon.h"
@@ -292,5 +292,39 @@ TEST_F(ViewRAVStockQueryOrderTest, ItsOwnBroadcastAndOneToAViewNotShownAsATabDoN
     EXPECT_EQ(m_session.Sim().GetRequestCount(), nQueries);
     pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
     EXPECT_TRUE(PumpUntil([&] { return m_session.Sim().GetRequestCount() > nQueries; })) << "a plain re-query";
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, AClickOnAHeaderThatDoesNotSortLeavesTheRowsAsTheyAre)
+{
+    SendBuy(true);
+    SendBuy(false);
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    CMutReportCtrl* pReport = pView->GetReport();
+    ASSERT_TRUE(WaitForRows(pReport, 2));
+    pReport->UpdateWindow();
+    const auto shownOrders = [&] {
+        std::vector<COrder*> shown;
+        for (int i = 0; i < pReport->GetRows()->GetCount(); ++i)
+            shown.push_back(static_cast<CStockTradeRec*>(pReport->GetRows()->GetAt(i)->GetRecord())->GetOrder());
+        return shown;
+    };
+    const auto clickHeader = [&](int nItem) {
+        const CRect rc = pReport->GetColumns()->Find(nItem)->GetRect();
+        const LPARAM point = MAKELPARAM(rc.CenterPoint().x, pReport->GetHeaderRect().CenterPoint().y);
+        pReport->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        pReport->SendMessage(WM_LBUTTONUP, 0, point);
+        PumpUntilIdle();
+    };
+    const std::vector<COrder*> answered = shownOrders();
+    ASSERT_FALSE(pReport->GetColumns()->Find(3)->IsSortable()) << "the 刪/改 column";
+    clickHeader(3);
+    EXPECT_EQ(pReport->GetColumns()->GetSortOrder()->GetCount(), 0);
+    EXPECT_EQ(shownOrders(), answered);
+
+    ASSERT_TRUE(pReport->GetColumns()->Find(12)->IsSortable()) << "the state column";
+    clickHeader(12);
+    ASSERT_EQ(pReport->GetColumns()->GetSortOrder()->GetCount(), 1);
+    EXPECT_EQ(pReport->GetColumns()->GetSortOrder()->GetAt(0), pReport->GetColumns()->Find(12));
     pView->DestroyWindow();
 }
