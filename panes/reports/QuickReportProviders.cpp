@@ -9,7 +9,10 @@
 #include "panes/reports/QuickReportRow.h"
 #include "panes/reports/QuickReportRowTexts.h"
 #include "panes/reports/TradeReportPaneImpl.h"
+#include "platform/kit/XTPReportColumns.h"
 #include "platform/kit/XTPReportNotify.h"
+#include "platform/kit/XTPReportRecordItemDateTime.h"
+#include "platform/kit/XTPReportRecordItemNumber.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/records/QuickFutOptAuthQuery.h"
 #include "trade/records/QuickFutOptMatchQuery.h"
@@ -30,6 +33,11 @@ const int kFutOptTradeType = 7;
 const int kHKQueryKind = 99;
 const int kOrderList = 0;
 const int kMatchList = 1;
+// Hong Kong order rows: the cells a new row's place is read from.
+const int kHKOrderTimeItem = 10;
+const int kHKPriceTypeItem = 13;
+const int kHKTopPriceType = 5;
+const int kHKMatchTimeItem = 6;
 
 CQuickReportSortValue Nothing()
 {
@@ -736,10 +744,59 @@ void CQuickRecordListProvider::AddRow(COrder* pOrder, BOOL bFront)
     m_pPane->ApplyServiceInfo(pOrder);
     m_pPane->FillAccountName(pOrder);
     CXTPReportRecord* pRow = NewRow(pOrder);
+    if (m_nKind == CQuickReportPaneImpl::KIND_HK && !m_bMatches) {
+        InsertByTime(m_pReport->GetRecords(), pRow, *pOrder, pOrder->m_nPriceType == kHKTopPriceType);
+        return;
+    }
     if (bFront)
         m_pReport->GetRecords()->InsertAt(0, pRow);
     else
         m_pReport->AddRecord(pRow);
+}
+
+BOOL CQuickRecordListProvider::InsertByTime(CXTPReportRecords* pRecords, CXTPReportRecord* pRow, const COrder& order, BOOL bTop)
+{
+    if (pRecords == nullptr) {
+        delete pRow;
+        return FALSE;
+    }
+    const COleDateTime tmOrder(order.m_tOrderTime);
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
+        CXTPReportRecord* pOther = pRecords->GetAt(i);
+        if (pOther == nullptr || !pOther->IsVisible())
+            continue;
+        auto* pKind = dynamic_cast<CXTPReportRecordItemNumber*>(pOther->GetItem(kHKPriceTypeItem));
+        CXTPReportRecordItem* pTimeItem = pOther->GetItem(kHKOrderTimeItem);
+        if (pKind == nullptr || pTimeItem == nullptr)
+            continue;
+        const BOOL bOtherTop = static_cast<int>(pKind->GetValue()) == kHKTopPriceType;
+        if (bTop && !bOtherTop) {
+            pRecords->InsertAt(i, pRow);
+            return TRUE;
+        }
+        if (bTop != bOtherTop)
+            continue;
+        auto* pTime = dynamic_cast<CXTPReportRecordItemDateTime*>(pTimeItem);
+        if (pTime == nullptr || pTime->GetValue().GetStatus() != COleDateTime::valid || pTime->GetValue() < tmOrder) {
+            pRecords->InsertAt(i, pRow);
+            return TRUE;
+        }
+    }
+    pRecords->Add(pRow);
+    return TRUE;
+}
+
+void CQuickRecordListProvider::ApplyDefaultSort()
+{
+    if (m_nKind != CQuickReportPaneImpl::KIND_HK)
+        return;
+    CXTPReportColumns* pColumns = m_pReport->GetColumns();
+    if (!m_bMatches) {
+        pColumns->ResetSortOrder();
+        return;
+    }
+    if (CXTPReportColumn* pColumn = pColumns->Find(kHKMatchTimeItem))
+        pColumns->SetSortColumn(pColumn, FALSE);
 }
 
 CXTPReportRecord* CQuickRecordListProvider::NewRow(COrder* pOrder) const
@@ -826,10 +883,18 @@ BOOL CQuickRecordListProvider::OnQueryResult()
 {
     CTSPtr<ITSRequest>& request = m_bMatches ? m_pPane->MatchRequest() : m_pPane->OrderRequest();
     CTSPtr<ITSResult> result;
-    if (m_nKind != CQuickReportPaneImpl::KIND_FUTOPT || !m_pPane->CheckResult(request.Get(), result))
+    const BOOL bHKOrders = m_nKind == CQuickReportPaneImpl::KIND_HK && !m_bMatches;
+    if ((m_nKind != CQuickReportPaneImpl::KIND_FUTOPT && !bHKOrders) || !m_pPane->CheckResult(request.Get(), result))
         return FALSE;
     std::vector<COrder*> orders;
-    if (m_bMatches) {
+    if (bHKOrders) {
+        CTSPtr<ZKPTypedResultOf<ZKP_QUERYORDER_RECORD>::Type> typed;
+        if (ZKPResult_HKQueryMergeOrder(result.Get(), &typed) == 0 || !typed)
+            return FALSE;
+        for (int i = 0; i < typed->GetCount(); ++i)
+            if (auto order = std::make_unique<COrder>(); order->ImportHKQueryResData(typed->GetRecord(i)))
+                orders.push_back(order.release());
+    } else if (m_bMatches) {
         CTSPtr<ITSResultTFXQueryMatch> typed;
         if (ZKPResult_TFXQueryMatch(result.Get(), &typed) == 0 || !typed || typed->GetCount() == 0)
             return FALSE;
@@ -845,7 +910,7 @@ BOOL CQuickRecordListProvider::OnQueryResult()
                 orders.push_back(order.release());
     }
     if (!m_pPane->IsAutoQuery())
-        m_pPane->BroadcastDataChanged(m_pPane->GetDialog()->GetSafeHwnd(), QUICKREPORT_KINDCODE_FUTOPT);
+        m_pPane->BroadcastDataChanged(m_pPane->GetDialog()->GetSafeHwnd(), bHKOrders ? QUICKREPORT_KINDCODE_HK : QUICKREPORT_KINDCODE_FUTOPT);
     m_pPane->ClearReport(m_pReport);
     for (COrder* pOrder : orders)
         AddRow(pOrder, FALSE);

@@ -167,6 +167,13 @@ public:
     int GetCheckItem() override;
     // A refused order's state cell.
     BOOL IsItemActive(int nItem, int nRow) override;
+    // Hong Kong orders keep the places their rows were given; Hong Kong
+    // fills show newest first.
+    void ApplyDefaultSort() override;
+    // Places pRow, the row of a Hong Kong order, among pRecords, which take
+    // it over: the orders of price type 5 (bTop) on top, each group newest
+    // first. FALSE, and pRow deleted, without records.
+    static BOOL InsertByTime(CXTPReportRecords* pRecords, CXTPReportRecord* pRow, const COrder& order, BOOL bTop);
 
 private:
     BOOL SendQuery(BOOL bAuto);
