@@ -128,8 +128,11 @@ void CQuickReportPaneImpl::OnRowCommand(NMHDR* pNotify)
         if (!ServesOrders(GetLayout()) || !m_pOrderProvider)
             return;
         LRESULT nResult = 0;
-        if (m_pOrderProvider->OnItemClick(pNotify, &nResult) == nullptr)
+        if (m_pOrderProvider->OnItemClick(pNotify, &nResult) == nullptr) {
+            // A check click changes only the row table: show it.
+            m_wndOrders.RedrawControl();
             return;
+        }
     } else if (auto* pRow = dynamic_cast<CStockTradeRec*>(pItem->pRow->GetRecord()); pRow == nullptr || pRow->GetOrder() == nullptr) {
         return;
     }

@@ -18,7 +18,10 @@
 #include "trade/records/QuickFutOptMatchQuery.h"
 #include "trade/records/QuickOverseasAuthQuery.h"
 #include "trade/records/QuickOverseasMatchQuery.h"
+#include "trade/records/QuickStockAuthQuery.h"
 #include "trade/records/QuickStockMatchQuery.h"
+#include "trade/viewbase/RecordItemVirtualCheck.h"
+#include "trade/viewbase/RecordItemVirtualText.h"
 #include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
 
@@ -217,11 +220,12 @@ void CQuickStockListProvider::EnterVirtualMode(BOOL bOrders)
 {
     if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
         return;
+    const BOOL bTradeReport = dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr;
     CXTPReportRecord* pTemplate = nullptr;
     if (bOrders)
-        pTemplate = new CQuickReportRow(0, FALSE, 19, 2, 3, this, nullptr);
+        pTemplate = new CQuickStockAuthQuery(std::make_unique<COrder>(), m_pPane->GetDialog()->GetSafeHwnd(), bTradeReport);
     else
-        pTemplate = new CQuickStockMatchQuery(std::make_unique<COrder>(), dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr);
+        pTemplate = new CQuickStockMatchQuery(std::make_unique<COrder>(), bTradeReport);
     m_pReport->SetVirtualMode(pTemplate, static_cast<int>(m_rows.size()));
 }
 
@@ -485,19 +489,36 @@ void CQuickStockAuthProvider::PrepareItem(NMHDR* pNotify, LRESULT*)
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(pNotify);
     if (pItem == nullptr || pItem->pItem == nullptr || pItem->pRow == nullptr || pItem->pColumn == nullptr)
         return;
-    if (pItem->pColumn->GetItemIndex() != 3)
-        return;
-    auto* pLinks = dynamic_cast<CMutRecItemTextButtons*>(pItem->pItem);
-    if (pLinks == nullptr)
-        return;
-    const COrder order = GetOrder(pItem->pRow->GetIndex());
-    const DWORD dwFlags = order.m_dwFlags2;
-    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i) {
-        CRowCmdText* pEntry = pLinks->GetEntry(i);
-        pEntry->m_bFramed = CQuickReportRow::IsLinkEnabled(pEntry->m_nCmdID, dwFlags);
-        if (pEntry->m_bFramed)
-            pEntry->m_strCaption = CQuickReportRow::LinkCaption(pEntry->m_nCmdID);
+    const int nRow = pItem->pRow->GetIndex();
+    const COrder order = GetOrder(nRow);
+    switch (pItem->pColumn->GetItemIndex()) {
+    case 2:
+        if (auto* pCheck = dynamic_cast<CRecordItemVirtualCheck*>(pItem->pItem)) {
+            const BOOL bCancellable = (order.m_dwFlags2 & 1) != 0;
+            pCheck->SetEditable(bCancellable);
+            pCheck->SetChecked(bCancellable && IsRowChecked(nRow));
+        }
+        break;
+    case 3:
+    case 18:
+        if (auto* pButtons = dynamic_cast<CMutRecItemButtons*>(pItem->pItem))
+            PickLink(pNotify, pButtons->GetLinks(), ButtonFlags(order, pItem->pColumn->GetItemIndex()), TRUE);
+        break;
+    case 12:
+        if (auto* pReply = dynamic_cast<CRecordItemVirtualText*>(pItem->pItem))
+            pReply->SetUnderline(order.m_nResult != 1);
+        break;
+    default:
+        break;
     }
+}
+
+UINT CQuickStockAuthProvider::ButtonFlags(const COrder& order, int nItem)
+{
+    // The detail button: every order the service took.
+    if (nItem == 18)
+        return order.m_nResult == 1 ? 0x100 : 0;
+    return order.m_dwFlags2;
 }
 
 CRowCmdLink* CQuickStockAuthProvider::OnItemClick(NMHDR* pNotify, LRESULT*)
@@ -506,27 +527,17 @@ CRowCmdLink* CQuickStockAuthProvider::OnItemClick(NMHDR* pNotify, LRESULT*)
     if (pItem == nullptr || pItem->pRow == nullptr || pItem->pColumn == nullptr)
         return nullptr;
     const int nRow = pItem->pRow->GetIndex();
-    const int nColumn = pItem->pColumn->GetItemIndex();
-    if (nColumn == 2) {
-        if ((GetOrder(nRow).m_dwFlags2 & 1) != 0)
+    const int nItem = pItem->pColumn->GetItemIndex();
+    const COrder order = GetOrder(nRow);
+    if (nItem == 2) {
+        if ((order.m_dwFlags2 & 1) != 0)
             ToggleCheck(nRow);
         return nullptr;
     }
-    auto* pLinks = dynamic_cast<CMutRecItemTextButtons*>(pItem->pItem);
-    if (nColumn != 3 || pLinks == nullptr)
+    auto* pButtons = dynamic_cast<CMutRecItemButtons*>(pItem->pItem);
+    if ((nItem != 3 && nItem != 18) || pButtons == nullptr)
         return nullptr;
-    PrepareItem(pNotify, nullptr);
-    CRowCmdLink* pPicked = nullptr;
-    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i) {
-        CRowCmdText* pEntry = pLinks->GetEntry(i);
-        if (pEntry->m_bFramed && pEntry->m_rcHit.left <= pItem->pt.x && pEntry->m_rcHit.right >= pItem->pt.x)
-            pPicked = pEntry;
-    }
-    if (pPicked != nullptr) {
-        pItem->pt.x = static_cast<LONG>(pPicked->m_nCmdID);
-        pItem->pt.y = 0;
-    }
-    return pPicked;
+    return PickLink(pNotify, pButtons->GetLinks(), ButtonFlags(order, nItem), TRUE);
 }
 
 void CQuickStockAuthProvider::OnLinkClick(NMHDR*, LRESULT*)

@@ -108,6 +108,10 @@ public:
     BOOL RebuildList();
     BOOL MergeRecord(const ZKP_QUERYORDER_RECORD* pRecord);
     void ToggleCheck(int nRow);
+    // The flags that set a button cell's links for an order: its action
+    // flags for the order's buttons, 0x100 for the detail of an order the
+    // service took.
+    static UINT ButtonFlags(const COrder& order, int nItem);
     // A new result held as the list's answer, for a list built elsewhere.
     void HoldResult(ITSResultQueryOrder* pResult) { m_result = pResult; }
 

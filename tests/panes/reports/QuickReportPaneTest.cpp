@@ -24,8 +24,8 @@
 #include "platform/user/ModalResponder.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/records/QuickFutOptAuthQuery.h"
+#include "trade/records/QuickStockAuthQuery.h"
 #include "trade/viewbase/MutRecItemButtons.h"
-#include "trade/viewbase/MutRecItemTextButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -225,14 +225,29 @@ TEST_F(QuickReportPaneTest, TheChangeLinkRunsTheChangeDialogAndTheNewPriceReache
     ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; }));
     orders.RedrawControl();
     orders.UpdateWindow();
-    // The virtual list's one template row holds the link cell last drawn.
-    auto* pLinks = dynamic_cast<CMutRecItemTextButtons*>(orders.GetRecords()->GetAt(0)->GetItem(3));
+    // The virtual list's one template row holds the button cell last drawn.
+    auto* pLinks = dynamic_cast<CMutRecItemButtons*>(orders.GetRecords()->GetAt(0)->GetItem(3));
     ASSERT_NE(pLinks, nullptr);
     CRect rcChange;
     for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i)
-        if (pLinks->GetEntry(i)->m_nCmdID == QUICKREPORT_CMD_MODIFYPRICE)
-            rcChange = pLinks->GetEntry(i)->m_rcHit;
+        if (pLinks->GetLinks()->GetLink(i)->m_bFramed && pLinks->GetLinks()->GetLink(i)->m_nCmdID == QUICKREPORT_CMD_MODIFYPRICE)
+            rcChange = pLinks->GetLinks()->GetLink(i)->m_rcHit;
     ASSERT_FALSE(rcChange.IsRectEmpty()) << "a working order offers 改";
+    ASSERT_NE(dynamic_cast<CQuickStockAuthQuery*>(orders.GetRecords()->GetAt(0)), nullptr);
+    std::vector<UINT> shown;
+    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i)
+        if (pLinks->GetLinks()->GetLink(i)->m_bFramed)
+            shown.push_back(pLinks->GetLinks()->GetLink(i)->m_nCmdID);
+    EXPECT_EQ(shown, (std::vector<UINT> {QUICKREPORT_CMD_CANCEL, QUICKREPORT_CMD_MODIFYPRICE})) << "its actions' buttons";
+    // The check cell's click reaches the pane, which checks the drawn row.
+    CXTPReportRow* pFirst = orders.GetRows()->GetAt(0);
+    const CRect rcCheck = pFirst->GetItemRect(orders.GetRecords()->GetAt(0)->GetItem(2));
+    Click(orders.m_hWnd, rcCheck.left + 8, rcCheck.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_TRUE(pImpl->GetOrderProvider()->IsRowChecked(0)) << "a click on the check cell checks the working order";
+    Click(orders.m_hWnd, rcCheck.left + 8, rcCheck.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_FALSE(pImpl->GetOrderProvider()->IsRowChecked(0)) << "and a second click clears it";
     // The program runs its dialogs through the outside libraries' window calls.
     CmuApp::InstallWindowCalls();
     struct CallsOff {
