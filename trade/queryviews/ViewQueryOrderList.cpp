@@ -1,6 +1,8 @@
 #include "trade/queryviews/ViewQueryOrderList.h"
 
 #include "app/muApp.h"
+#include "app/OrderKindText.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/OrderModifyStock.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
@@ -11,6 +13,9 @@
 #include "trade/editions/ViewNotices.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "trade/queryviews/OrderStateFilter.h"
+#include "trade/records/FutOptTFXQueryOIRec.h"
+#include "trade/records/QuickRecCells.h"
+#include "trade/viewbase/ReportRecordItemProdID.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
 #include "trade/views/ViewErrMsgBox.h"
 #include "trade/views/ViewRAVDetailDlg.h"
@@ -34,6 +39,8 @@ const UINT kNothingChecked = 37462;
 // A change dialog the person closed without a change.
 const int kChangeCancelled = 3;
 const int kSent = 1;
+const int kFutOptSymbolItem = 3;
+const int kFutOptSideItem = 4;
 
 struct StateEntry {
     UINT nText;
@@ -189,6 +196,7 @@ void CViewQueryOrderList::Refill()
         if (PassesOrderStateFilter(nFilter, order))
             AddRow(new COrder(order));
     m_pReport->Populate();
+    m_pReport->ExpandAll();
     m_pReport->AdjustColumnWidths(TRUE, std::make_pair(-1, 10));
 }
 
@@ -244,7 +252,30 @@ void CViewQueryOrderList::AddRow(COrder* pOrder)
     }
     pOrder->SetTSID(DealMgr()->GetActServiceTSID());
     const CQuickReportColumnTable table = QuickReportColumns(m_nKind, FALSE);
-    m_pReport->AddRecord(new CQuickReportRow(m_nKind, FALSE, table.nCount, GetCheckItem(), GetCheckItem() + 1, nullptr, pOrder));
+    auto* pRow = new CQuickReportRow(m_nKind, FALSE, table.nCount, GetCheckItem(), GetCheckItem() + 1, nullptr, pOrder);
+    m_pReport->AddRecord(pRow);
+    if (m_nKind == CQuickReportPaneImpl::KIND_FUTOPT)
+        AddLegRow(pRow, *pOrder, table.nCount);
+}
+
+void CViewQueryOrderList::AddLegRow(CXTPReportRecord* pRow, const COrder& order, int nItems)
+{
+    if (!CFutOptTFXQueryOIRec::IsCombination(order) || pRow->GetChilds() == nullptr)
+        return;
+    CString strSymbol;
+    CString strDisp;
+    COrderUtil::ConvertSymbol(order.m_strSymbol2, order.m_nDeal, strSymbol, strDisp);
+    const CString strShown = COrderUtil::FormatSymbolString(strSymbol, strDisp, 0);
+    auto* pLeg = new CXTPReportRecord;
+    for (int i = 0; i < nItems; ++i) {
+        if (i == kFutOptSymbolItem)
+            pLeg->AddItem(new CReportRecordItemProdID(strShown.IsEmpty() ? order.m_strSymbol2 : strShown, CString()));
+        else if (i == kFutOptSideItem)
+            SetQuickSideColor(pLeg->AddItem(new CXTPReportRecordItemText(GetLegSideText(&order, order.m_cSide2, 7))), order.m_cSide2);
+        else
+            pLeg->AddItem(new CXTPReportRecordItemText(CString()));
+    }
+    pRow->GetChilds()->Add(pLeg);
 }
 
 BOOL CViewQueryOrderList::HandleResult(ITSResult* pResult)

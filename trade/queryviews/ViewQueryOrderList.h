@@ -38,6 +38,10 @@ public:
     // A selection-menu item (58230 to 58233): the cancellable rows of a
     // side, or all of them, checked or unchecked; the others keep theirs.
     void RunSelection(UINT nCmd);
+    // A spread's or combination's second leg as a child row of pRow, the
+    // futures and options row of order: its side and symbol, the other
+    // nItems cells empty. Nothing for a single-leg order.
+    static void AddLegRow(CXTPReportRecord* pRow, const COrder& order, int nItems);
 
 protected:
     // nKind 0 stock, 1 futures and options.

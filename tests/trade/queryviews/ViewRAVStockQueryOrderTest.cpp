@@ -6,7 +6,9 @@
 // and the futures and options view querying its own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
 
+#include "app/OrderKindText.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/PtrArray.h"
@@ -228,6 +230,37 @@ TEST(OrderStateFilterTest, EachEntryPassesItsOrders)
         EXPECT_EQ(PassesOrderStateFilter(ORDERSTATE_UNFILLED, order) != FALSE, c.bUnfilled) << label;
         EXPECT_TRUE(PassesOrderStateFilter(7, order)) << "unknown data passes everything";
     }
+}
+
+TEST(ViewQueryOrderListTest, ASpreadHasARowForItsSecondLegAndASingleLegOrderNone)
+{
+    const int kItems = 17;
+    auto* pSpread = new COrder;
+    pSpread->SetTradeType(MUT_TT_FUTURES_COMBO);
+    pSpread->m_nDeal = 6;
+    pSpread->SetSymbol("FITXA7.TF");
+    pSpread->SetSymbol2("FITXB7.TF");
+    pSpread->SetSide('B');
+    pSpread->m_cSide2 = 'S';
+    CQuickReportRow spread(1, FALSE, kItems, 1, 2, nullptr, pSpread);
+    CViewQueryOrderList::AddLegRow(&spread, *pSpread, kItems);
+    ASSERT_EQ(spread.GetChilds()->GetCount(), 1);
+    CXTPReportRecord* pLeg = spread.GetChilds()->GetAt(0);
+    ASSERT_EQ(pLeg->GetItemCount(), kItems);
+    for (int i = 0; i < kItems; ++i) {
+        if (i != 3 && i != 4) {
+            EXPECT_TRUE(CString(pLeg->GetItem(i)->GetCaption(nullptr)).IsEmpty()) << "only the symbol and side: " << i;
+        }
+    }
+    EXPECT_EQ(CString(pLeg->GetItem(4)->GetCaption(nullptr)), GetLegSideText(pSpread, 'S', 7)) << "the second leg sells";
+    EXPECT_NE(CString(pLeg->GetItem(3)->GetCaption(nullptr)).Find("FITX"), -1);
+
+    auto* pSingle = new COrder;
+    pSingle->SetTradeType(MUT_TT_FUTURES);
+    pSingle->SetSymbol("FITXA7.TF");
+    CQuickReportRow single(1, FALSE, kItems, 1, 2, nullptr, pSingle);
+    CViewQueryOrderList::AddLegRow(&single, *pSingle, kItems);
+    EXPECT_EQ(single.GetChilds()->GetCount(), 0);
 }
 
 TEST_F(ViewRAVStockQueryOrderTest, TheStateFilterShowsItsOrdersOfTheHeldAnswer)
