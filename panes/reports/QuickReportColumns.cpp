@@ -23,7 +23,7 @@ COLUMNDESC LinkCol(int nItem, UINT nCaption, int nWidth, bool bShown)
     return {RUNTIME_CLASS(CMutReportCol), nItem, nCaption, nWidth, -1, false, L, false, bShown, false};
 }
 
-const COLUMNDESC kStockOrders[] = {Col(0, 51001, C, false), Col(1, 51025, C, false), CheckCol(2), LinkCol(3, 51002, 57, true),
+const COLUMNDESC kStockOrders[] = {Col(0, 51001, C, false), Col(1, 51025, C, false), CheckCol(2), LinkCol(3, 51002, 84, true),
     Col(4, 51005, C, true), Col(5, 51006, C, true), Col(6, 51032, C, true), Col(7, 51007, R, true), Col(8, 51011, R, true),
     Col(9, 51010, R, false), Col(10, 51012, R, true), Col(11, 51008, R, true), Col(12, 51017, C, true),
     Col(13, 51003, C, true), Col(14, 51016, R, false), Col(15, 51004, C, false), Col(16, 51029, C, false),
@@ -32,7 +32,7 @@ const COLUMNDESC kStockOrders[] = {Col(0, 51001, C, false), Col(1, 51025, C, fal
 const COLUMNDESC kStockMatches[] = {Col(0, 51001, C, false), Col(1, 51025, C, false), Col(2, 51005, C, true),
     Col(3, 51006, C, true), Col(4, 51007, R, true), Col(5, 51013, R, true), Col(6, 51003, C, true)};
 
-const COLUMNDESC kFutOptOrders[] = {Col(0, 51001, C, false), CheckCol(1), LinkCol(2, 51002, 38, true), Col(3, 51005, C, true),
+const COLUMNDESC kFutOptOrders[] = {Col(0, 51001, C, false), CheckCol(1), LinkCol(2, 51002, 84, true), Col(3, 51005, C, true),
     Col(4, 51006, C, true), Col(5, 51007, R, true), Col(6, 51011, R, false), Col(7, 51010, R, true), Col(8, 51012, R, true),
     Col(9, 51008, R, true), Col(10, 51017, C, true), Col(11, 51003, C, true), Col(12, 51016, R, false),
     Col(13, 51004, C, false), Col(14, 51029, C, false), Col(15, 51024, C, false),
@@ -65,9 +65,18 @@ const COLUMNDESC* TableRow(const COLUMNDESC* pTable, int nCount, int nItem)
     return nullptr;
 }
 
+// Each move and each visibility change lays the report out again: a
+// column already in place is left alone.
 void MoveColumn(CXTPReportColumns* pColumns, CXTPReportColumn* pColumn, int nPosition)
 {
-    pColumns->ChangeColumnOrder(nPosition, pColumn->GetItemIndex());
+    if (pColumns->IndexOf(pColumn) != nPosition)
+        pColumns->ChangeColumnOrder(nPosition, pColumn->GetItemIndex());
+}
+
+void ShowColumn(CXTPReportColumn* pColumn, BOOL bShow)
+{
+    if ((pColumn->IsVisible() != FALSE) != (bShow != FALSE))
+        pColumn->SetVisible(bShow);
 }
 }
 
@@ -94,7 +103,7 @@ void ArrangeColumnsByList(CXTPReportControl* pReport, const std::vector<int>& id
         if (pColumn == nullptr)
             continue;
         const COLUMNDESC* pRow = TableRow(pTable, nTableCount, ids[static_cast<size_t>(i)]);
-        pColumn->SetVisible(bTableVisibility && pRow != nullptr ? pRow->bVisible : TRUE);
+        ShowColumn(pColumn, bTableVisibility && pRow != nullptr ? pRow->bVisible : TRUE);
         MoveColumn(pColumns, pColumn, i);
     }
 }
@@ -109,7 +118,7 @@ void ArrangeColumnsByTable(CXTPReportControl* pReport, const COLUMNDESC* pTable,
         if (pColumn == nullptr)
             continue;
         const bool bHidden = std::find(hidden.begin(), hidden.end(), pTable[i].nItemIndex) != hidden.end();
-        pColumn->SetVisible(pTable[i].bVisible && !bHidden);
+        ShowColumn(pColumn, pTable[i].bVisible && !bHidden);
         MoveColumn(pColumns, pColumn, i);
     }
 }

@@ -105,7 +105,10 @@ public:
     void OnMatchListClick(NMHDR* pNotify);
     void OnBatchCommand();
     void OnRowCommand(NMHDR* pNotify);
+    // A click on a refused order's reply cell shows why it failed.
     void OnOrderListClick(NMHDR* pNotify);
+    // The order a row of the order list shows.
+    COrder OrderOfRow(CXTPReportRow* pRow) const;
     // A check box of the order list clicked: a virtual list keeps the check
     // in its provider.
     void OnOrderCheck(NMHDR* pNotify);
@@ -205,6 +208,9 @@ private:
     void BuildCheckMenu();
     void SetAllChecks(BOOL bValue, BOOL bAll);
     void RunOrders(UINT nCmd, std::vector<COrder> orders);
+    // The change dialog on the one order of a change: TRUE when the person
+    // confirmed it and the order carries the change.
+    BOOL ChangeInDialog(UINT nCmd, std::vector<COrder>& orders);
 
     CXTResizeDialog* m_pDialog;
     CMutReportCtrl m_wndOrders;

@@ -5,12 +5,16 @@
 
 #include "app/muApp.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/OrderModifyStock.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/reports/QuickReportPane.h"
 #include "panes/reports/QuickReportProvider.h"
+#include "panes/reports/QuickReportRow.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "trade/records/StockTradeRec.h"
+#include "trade/views/ViewErrMsgBox.h"
+#include "trade/views/ViewRAVDetailDlg.h"
 
 namespace {
 const UINT kCheckBuy = 58230;
@@ -39,6 +43,12 @@ LPCTSTR LogLabel(UINT nCmd)
     default:
         return "Unknow Trade";
     }
+}
+
+// Futures and options kinds, whose quantity is not changed from the list.
+bool IsFutOptDeal(int nDeal)
+{
+    return nDeal == 1 || nDeal == 2 || nDeal == 3 || nDeal == 6;
 }
 
 // The side an order is judged by: a futures and options order's second one.
@@ -88,8 +98,13 @@ void CQuickReportPaneImpl::SetAllChecks(BOOL bValue, BOOL bAll)
 void CQuickReportPaneImpl::OnOrderListClick(NMHDR* pNotify)
 {
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(pNotify);
-    if (pItem == nullptr || pItem->pRow != nullptr || pItem->pColumn == nullptr || !m_pOrderProvider)
+    if (pItem == nullptr || pItem->pColumn == nullptr || !m_pOrderProvider)
         return;
+    if (pItem->pRow != nullptr) {
+        if (m_pOrderProvider->IsItemActive(pItem->pColumn->GetItemIndex(), pItem->pRow->GetIndex()))
+            CViewErrMsgBox::ShowForOrder(GetActiveTSID(), OrderOfRow(pItem->pRow), GetDialog());
+        return;
+    }
     if (pItem->pColumn->GetItemIndex() != m_pOrderProvider->GetCheckItem())
         return;
     SetAllChecks(m_bCheckAll ? FALSE : TRUE, TRUE);
@@ -109,26 +124,43 @@ void CQuickReportPaneImpl::OnRowCommand(NMHDR* pNotify)
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(pNotify);
     if (pItem == nullptr || pItem->pRow == nullptr)
         return;
-    UINT nCmd = static_cast<UINT>(pItem->pt.x);
-    COrder order;
     if (m_wndOrders.IsVirtualMode()) {
         if (!ServesOrders(GetLayout()) || !m_pOrderProvider)
             return;
         LRESULT nResult = 0;
-        if (m_pOrderProvider->OnItemClick(pNotify, &nResult) == nullptr)
+        if (m_pOrderProvider->OnItemClick(pNotify, &nResult) == nullptr) {
+            // A check click changes only the row table: show it.
+            m_wndOrders.RedrawControl();
             return;
-        nCmd = static_cast<UINT>(pItem->pt.x);
-        order = m_pOrderProvider->GetOrder(pItem->pRow->GetIndex());
-    } else {
-        auto* pRow = dynamic_cast<CStockTradeRec*>(pItem->pRow->GetRecord());
-        if (pRow == nullptr || pRow->GetOrder() == nullptr)
-            return;
-        order = *pRow->GetOrder();
-        order.m_pGridRecord = pRow;
+        }
+    } else if (auto* pRow = dynamic_cast<CStockTradeRec*>(pItem->pRow->GetRecord()); pRow == nullptr || pRow->GetOrder() == nullptr) {
+        return;
+    }
+    const UINT nCmd = static_cast<UINT>(pItem->pt.x);
+    const COrder order = OrderOfRow(pItem->pRow);
+    if (nCmd == QUICKREPORT_CMD_DETAIL) {
+        if (m_nKindShown != KIND_HK) {
+            CMuLogMgr::WriteProcStart("Detail");
+            CViewRAVDetailDlg::ShowForOrder(m_nKindShown, order, GetDialog());
+            CMuLogMgr::WriteProcEnd("Detail");
+        }
+        return;
     }
     if (nCmd != kCmdCancel && nCmd != kCmdCancelOne && nCmd != kCmdModifyPrice && nCmd != kCmdModifyQty)
         return;
     RunOrders(nCmd, {order});
+}
+
+COrder CQuickReportPaneImpl::OrderOfRow(CXTPReportRow* pRow) const
+{
+    if (m_wndOrders.IsVirtualMode())
+        return m_pOrderProvider ? m_pOrderProvider->GetOrder(pRow->GetIndex()) : COrder();
+    auto* pRecord = dynamic_cast<CStockTradeRec*>(pRow->GetRecord());
+    if (pRecord == nullptr || pRecord->GetOrder() == nullptr)
+        return COrder();
+    COrder order = *pRecord->GetOrder();
+    order.m_pGridRecord = pRecord;
+    return order;
 }
 
 void CQuickReportPaneImpl::OnBatchCommand()
@@ -150,6 +182,14 @@ void CQuickReportPaneImpl::OnBatchCommand()
     RunOrders(kCmdCancel, std::move(orders));
 }
 
+BOOL CQuickReportPaneImpl::ChangeInDialog(UINT nCmd, std::vector<COrder>& orders)
+{
+    // A change is of one order; a futures or options quantity is not changed here.
+    if (orders.size() != 1 || (nCmd == kCmdModifyQty && IsFutOptDeal(orders.front().m_nDeal)))
+        return FALSE;
+    return COrderModifyStock::RunOn(orders.front(), nCmd == kCmdModifyPrice ? 1 : 0, m_pDialog) == IDOK;
+}
+
 void CQuickReportPaneImpl::RunOrders(UINT nCmd, std::vector<COrder> orders)
 {
     CMuLogMgr::WriteProcStart(LogLabel(nCmd));
@@ -158,10 +198,13 @@ void CQuickReportPaneImpl::RunOrders(UINT nCmd, std::vector<COrder> orders)
         CMuLogMgr::WriteProcEnd(LogLabel(nCmd));
         return;
     }
-    // The change dialogs are not built: only cancelling is sent.
-    if (nCmd != kCmdCancel && nCmd != kCmdCancelOne) {
-        CMuLogMgr::WriteProcEnd(LogLabel(nCmd));
-        return;
+    AUTH_OPTION nAuth = MUT_AUTH_CANCEL;
+    if (nCmd == kCmdModifyPrice || nCmd == kCmdModifyQty) {
+        if (!ChangeInDialog(nCmd, orders)) {
+            CMuLogMgr::WriteProcEnd(LogLabel(nCmd));
+            return;
+        }
+        nAuth = MUT_AUTH_MODIFY;
     }
     CPtrArray copies;
     copies.SetSize(static_cast<INT_PTR>(orders.size()));
@@ -175,7 +218,7 @@ void CQuickReportPaneImpl::RunOrders(UINT nCmd, std::vector<COrder> orders)
         copies.SetAt(static_cast<INT_PTR>(i), new COrder(order));
     }
     int nLink = 0;
-    DealMgr()->SendOrder(copies, MUT_AUTH_CANCEL, &nLink, m_pDialog);
+    DealMgr()->SendOrder(copies, nAuth, &nLink, m_pDialog);
     for (INT_PTR i = 0; i < copies.GetSize(); ++i)
         delete static_cast<COrder*>(copies.GetAt(i));
     m_pDialog->PostMessage(QUICKREPORT_WM_ACCOUNT_CHANGED, 0, 0);

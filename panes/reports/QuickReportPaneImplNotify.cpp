@@ -8,6 +8,7 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "panes/reports/QuickReportPane.h"
 #include "panes/reports/QuickReportProvider.h"
+#include "panes/reports/QuickReportProviders.h"
 #include "panes/reports/QuickReportRowTexts.h"
 #include "platform/core/Time.h"
 #include "trade/records/StockTradeRec.h"
@@ -298,6 +299,17 @@ int SequenceOf(const COrder* pOrder, BOOL)
 {
     return pOrder != nullptr ? QuickRowSequence(*pOrder) : 0;
 }
+
+// A stock list (pList, the provider as one) reads the sequence from its
+// record: importing every row of a long list to mark one new order would
+// cost far more than the report.
+int RowSequenceOf(CQuickReportProvider* pProvider, CQuickStockListProvider* pList, int nRow, BOOL bSecond)
+{
+    if (pList != nullptr)
+        return pList->RowSequence(nRow);
+    const COrder order = pProvider->GetOrder(nRow);
+    return SequenceOf(&order, bSecond);
+}
 }
 
 int CQuickReportPaneImpl::MarkNewRows(CXTPReportControl* pReport, int nLastSeq, CQuickReportProvider* pProvider, BOOL bSecond)
@@ -312,9 +324,10 @@ int CQuickReportPaneImpl::MarkNewRows(CXTPReportControl* pReport, int nLastSeq, 
         if (pProvider == nullptr)
             return nLastSeq;
         const int nRows = pReport->GetRows()->GetCount();
+        seen.reserve(static_cast<size_t>(nRows));
+        auto* pList = dynamic_cast<CQuickStockListProvider*>(pProvider);
         for (int i = 0; i < nRows; ++i) {
-            const COrder order = pProvider->GetOrder(i);
-            const int nSeq = SequenceOf(&order, bSecond);
+            const int nSeq = RowSequenceOf(pProvider, pList, i, bSecond);
             seen.emplace_back(i, nSeq);
             if (nSeq <= nMax)
                 continue;
@@ -354,11 +367,9 @@ void CQuickReportPaneImpl::UnmarkOldRows(CXTPReportControl* pReport, int nSeq, C
         if (pProvider == nullptr)
             return;
         std::vector<int>& marked = pReport == &m_wndOrders ? m_markedOrders : m_markedMatches;
+        auto* pList = dynamic_cast<CQuickStockListProvider*>(pProvider);
         marked.erase(std::remove_if(marked.begin(), marked.end(),
-                         [&](int nRow) {
-                             const COrder order = pProvider->GetOrder(nRow);
-                             return SequenceOf(&order, bSecond) <= nSeq;
-                         }),
+                         [&](int nRow) { return RowSequenceOf(pProvider, pList, nRow, bSecond) <= nSeq; }),
             marked.end());
         return;
     }

@@ -4,6 +4,9 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "panes/reports/QuickReportPaneImpl.h"
+#include "panes/reports/QuickReportRow.h"
+#include "platform/kit/XTPReportNotify.h"
+#include "trade/viewbase/MutRecItemButtons.h"
 
 #include <algorithm>
 
@@ -13,6 +16,49 @@ int CQuickReportProvider::HitTestLink(int nItem, CPoint* pPoint)
         return 0;
     CXTPReportRow* pRow = m_pReport->HitTest(*pPoint);
     return pRow != nullptr && IsItemActive(nItem, pRow->GetIndex()) ? 1 : 0;
+}
+
+CRowCmdLink* CQuickReportProvider::PickLink(NMHDR* pNotify, CRowCmdLinkArray* pLinks, UINT nFlags, BOOL bEnable)
+{
+    auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(pNotify);
+    if (pItem == nullptr || pItem->pColumn == nullptr || pLinks == nullptr)
+        return nullptr;
+    CRowCmdLink* pPicked = nullptr;
+    for (int i = 0; i < pLinks->GetSize(); ++i) {
+        CRowCmdLink* pLink = pLinks->GetLink(i);
+        pLink->m_bFramed = bEnable && SetLinkCommand(pItem->pColumn->GetItemIndex(), i, pLink, nFlags) == 1;
+        if (pLink->m_bFramed && pLink->m_rcHit.left <= pItem->pt.x && pLink->m_rcHit.right >= pItem->pt.x)
+            pPicked = pLink;
+    }
+    if (pPicked != nullptr) {
+        pItem->pt.x = static_cast<LONG>(pPicked->m_nCmdID);
+        pItem->pt.y = 0;
+    }
+    return pPicked;
+}
+
+int CQuickReportProvider::SetLinkCommand(int nItem, int nLink, CRowCmdLink* pLink, UINT nFlags)
+{
+    struct Command {
+        int nItem;
+        int nLink;
+        UINT nBit;
+        UINT nCmdID;
+        int nImage;
+    };
+    static const Command kCommands[] = {{3, 0, 0x1, QUICKREPORT_CMD_CANCEL, 4}, {3, 1, 0x2, QUICKREPORT_CMD_MODIFYPRICE, 5},
+        {3, 2, 0x4, QUICKREPORT_CMD_MODIFYQTY, 10}, {18, 0, 0x100, QUICKREPORT_CMD_DETAIL, 12}};
+    if (pLink == nullptr)
+        return -1;
+    for (const Command& command : kCommands)
+        if (command.nItem == nItem && command.nLink == nLink) {
+            if ((nFlags & command.nBit) == 0)
+                return 0;
+            pLink->m_nCmdID = command.nCmdID;
+            pLink->m_nImage = command.nImage;
+            return 1;
+        }
+    return 0;
 }
 
 BOOL CQuickReportProvider::GetCheckedOrders(std::vector<COrder>& orders)

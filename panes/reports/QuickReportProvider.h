@@ -15,6 +15,7 @@
 
 class CQuickReportPaneImpl;
 class CRowCmdLink;
+class CRowCmdLinkArray;
 struct XTP_NM_REPORTRECORDITEM;
 
 // The kind codes a pane tells the others of its query by.
@@ -55,6 +56,13 @@ public:
     // Every checked row's order appended, each with its row.
     BOOL GetCheckedOrders(std::vector<COrder>& orders);
     BOOL IsVirtualMode() const;
+    // Each of a button cell's links set for an order's action flags and
+    // shown when bEnable and set; the last shown link under the
+    // notification's point is picked, and the point's x takes its command.
+    static CRowCmdLink* PickLink(NMHDR* pNotify, CRowCmdLinkArray* pLinks, UINT nFlags, BOOL bEnable);
+    // 1 when link nLink of item nItem took its command and image from the
+    // flags, 0 when the flags leave it unset, -1 for no link.
+    static int SetLinkCommand(int nItem, int nLink, CRowCmdLink* pLink, UINT nFlags);
 
     CXTPReportControl* GetReport() const { return m_pReport; }
     CQuickReportPaneImpl* GetPane() const { return m_pPane; }

@@ -8,8 +8,20 @@
 #include "panes/reports/QuickReportPaneImpl.h"
 #include "panes/reports/QuickReportRow.h"
 #include "panes/reports/QuickReportRowTexts.h"
+#include "panes/reports/TradeReportPaneImpl.h"
+#include "platform/kit/XTPReportColumns.h"
 #include "platform/kit/XTPReportNotify.h"
+#include "platform/kit/XTPReportRecordItemDateTime.h"
+#include "platform/kit/XTPReportRecordItemNumber.h"
 #include "trade/editions/HoldingQuery.h"
+#include "trade/records/QuickFutOptAuthQuery.h"
+#include "trade/records/QuickFutOptMatchQuery.h"
+#include "trade/records/QuickOverseasAuthQuery.h"
+#include "trade/records/QuickOverseasMatchQuery.h"
+#include "trade/records/QuickStockAuthQuery.h"
+#include "trade/records/QuickStockMatchQuery.h"
+#include "trade/viewbase/RecordItemVirtualCheck.h"
+#include "trade/viewbase/RecordItemVirtualText.h"
 #include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
 
@@ -24,6 +36,11 @@ const int kFutOptTradeType = 7;
 const int kHKQueryKind = 99;
 const int kOrderList = 0;
 const int kMatchList = 1;
+// Hong Kong order rows: the cells a new row's place is read from.
+const int kHKOrderTimeItem = 10;
+const int kHKPriceTypeItem = 13;
+const int kHKTopPriceType = 5;
+const int kHKMatchTimeItem = 6;
 
 CQuickReportSortValue Nothing()
 {
@@ -48,6 +65,21 @@ CQuickReportSortValue TimeValue(const COrder& order)
 CString AccountText(const COrder& order)
 {
     return order.m_strAccountName.IsEmpty() ? order.GetAccount() : order.m_strAccountName;
+}
+
+// The button strip of an order row: cancel, cancel what is left, change
+// the price, each as the order's actions allow.
+std::unique_ptr<CRowCmdLinkArray> OrderRowButtons(const COrder& order)
+{
+    const DWORD kCancelLeft = 0x8;
+    auto pButtons = std::make_unique<CRowCmdLinkArray>();
+    if ((order.m_dwFlags2 & MUT_OA_CANCEL) != 0)
+        pButtons->Add(new CRowCmdLink(QUICKREPORT_CMD_CANCEL, 4, TRUE));
+    if ((order.m_dwFlags2 & kCancelLeft) != 0)
+        pButtons->Add(new CRowCmdLink(QUICKREPORT_CMD_CANCELLEFT, 4, TRUE));
+    if ((order.m_dwFlags2 & MUT_OA_MODIFY) != 0)
+        pButtons->Add(new CRowCmdLink(QUICKREPORT_CMD_MODIFYPRICE, 5, TRUE));
+    return pButtons;
 }
 
 
@@ -112,14 +144,30 @@ const BYTE* CQuickStockListProvider::RowRecord(int nData) const
     return nData >= 0 && nData < static_cast<int>(m_rows.size()) ? RecordAt(m_rows[static_cast<size_t>(nData)].nRecord) : nullptr;
 }
 
+int CQuickStockListProvider::RowSequence(int nRow) const
+{
+    const BYTE* pRecord = RowRecord(DataRowOf(nRow));
+    int nSeq = 0;
+    if (pRecord == nullptr || GetRecordSequence(pRecord, nSeq))
+        return nSeq;
+    COrder order;
+    return ImportRaw(pRecord, order) ? QuickRowSequence(order) : 0;
+}
+
 COrder CQuickStockListProvider::GetOrder(int nRow)
 {
-    COrder order;
     const BYTE* pRecord = RowRecord(DataRowOf(nRow));
     if (pRecord == nullptr)
-        return order;
+        return COrder();
+    const size_t nSize = RecordSize();
+    if (nRow == m_nLastRow && m_lastRecord.size() == nSize && std::memcmp(m_lastRecord.data(), pRecord, nSize) == 0)
+        return m_lastOrder;
+    COrder order;
     ImportRecord(pRecord, order);
     order.m_nGridRow = nRow;
+    m_nLastRow = nRow;
+    m_lastRecord.assign(pRecord, pRecord + nSize);
+    m_lastOrder = order;
     return order;
 }
 
@@ -172,12 +220,21 @@ void CQuickStockListProvider::EnterVirtualMode(BOOL bOrders)
 {
     if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
         return;
-    const int nColumns = bOrders ? 19 : 7;
-    auto* pTemplate = new CQuickReportRow(0, !bOrders, nColumns, bOrders ? 2 : -1, bOrders ? 3 : -1, this, nullptr);
+    const BOOL bTradeReport = dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr;
+    CXTPReportRecord* pTemplate = nullptr;
+    if (bOrders)
+        pTemplate = new CQuickStockAuthQuery(std::make_unique<COrder>(), m_pPane->GetDialog()->GetSafeHwnd(), bTradeReport);
+    else
+        pTemplate = new CQuickStockMatchQuery(std::make_unique<COrder>(), bTradeReport);
     m_pReport->SetVirtualMode(pTemplate, static_cast<int>(m_rows.size()));
 }
 
 // Stock orders.
+
+size_t CQuickStockAuthProvider::RecordSize() const
+{
+    return sizeof(ZKP_QUERYORDER_RECORD::data);
+}
 
 const BYTE* CQuickStockAuthProvider::RecordAt(int nRecord) const
 {
@@ -364,9 +421,31 @@ BOOL CQuickStockAuthProvider::GetRecordSortKey(const BYTE* pRecord, int nItem, C
     case 8:
         key = {Number(ZKPGetInt(pRecord, ZKP_QO_QTY_OFFSET)), Number(0)};
         return TRUE;
+    case 13: {
+        // The written date and time order as the time they name; no date, no time.
+        const int nDate = ZKPGetInt(pRecord, ZKP_QO_CREATEDATE_OFFSET);
+        key = nDate > 0 ? CQuickReportSortKey(Number(static_cast<double>(nDate) * 1000000 + ZKPGetInt(pRecord, ZKP_QO_CREATETIME_OFFSET)),
+                              Number(ZKPGetInt(pRecord, ZKP_QO_CREATEMS_OFFSET)))
+                        : CQuickReportSortKey(Nothing(), Number(0));
+        return TRUE;
+    }
     default:
         return FALSE;
     }
+}
+
+BOOL CQuickStockAuthProvider::GetRecordSequence(const BYTE* pRecord, int& nSeq) const
+{
+    // A record without an order id does not import: its order says.
+    if (pRecord[ZKP_QO_OID_OFFSET] == 0)
+        return FALSE;
+    if (ZKPGetInt(pRecord, ZKP_QO_CREATEDATE_OFFSET) <= 0) {
+        nSeq = 0;
+        return TRUE;
+    }
+    const int nTime = ZKPGetInt(pRecord, ZKP_QO_CREATETIME_OFFSET);
+    nSeq = ((nTime / 10000 * 60 + nTime / 100 % 100) * 60 + nTime % 100) * 1000 + ZKPGetInt(pRecord, ZKP_QO_CREATEMS_OFFSET);
+    return TRUE;
 }
 
 bool CQuickStockAuthProvider::IsRowChecked(int nRow)
@@ -410,20 +489,36 @@ void CQuickStockAuthProvider::PrepareItem(NMHDR* pNotify, LRESULT*)
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(pNotify);
     if (pItem == nullptr || pItem->pItem == nullptr || pItem->pRow == nullptr || pItem->pColumn == nullptr)
         return;
-    if (pItem->pColumn->GetItemIndex() != 3)
-        return;
-    auto* pLinks = dynamic_cast<CMutRecItemTextButtons*>(pItem->pItem);
-    if (pLinks == nullptr)
-        return;
-    const COrder order = GetOrder(pItem->pRow->GetIndex());
-    const DWORD dwFlags = order.m_dwFlags2;
-    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i) {
-        CRowCmdText* pEntry = pLinks->GetEntry(i);
-        const DWORD dwBit = pEntry->m_nCmdID == QUICKREPORT_CMD_CANCEL ? 1 : pEntry->m_nCmdID == QUICKREPORT_CMD_MODIFYPRICE ? 2 : 4;
-        pEntry->m_bFramed = (dwFlags & dwBit) != 0;
-        if (pEntry->m_bFramed)
-            pEntry->m_strCaption = CQuickReportRow::LinkCaption(pEntry->m_nCmdID);
+    const int nRow = pItem->pRow->GetIndex();
+    const COrder order = GetOrder(nRow);
+    switch (pItem->pColumn->GetItemIndex()) {
+    case 2:
+        if (auto* pCheck = dynamic_cast<CRecordItemVirtualCheck*>(pItem->pItem)) {
+            const BOOL bCancellable = (order.m_dwFlags2 & 1) != 0;
+            pCheck->SetEditable(bCancellable);
+            pCheck->SetChecked(bCancellable && IsRowChecked(nRow));
+        }
+        break;
+    case 3:
+    case 18:
+        if (auto* pButtons = dynamic_cast<CMutRecItemButtons*>(pItem->pItem))
+            PickLink(pNotify, pButtons->GetLinks(), ButtonFlags(order, pItem->pColumn->GetItemIndex()), TRUE);
+        break;
+    case 12:
+        if (auto* pReply = dynamic_cast<CRecordItemVirtualText*>(pItem->pItem))
+            pReply->SetUnderline(order.m_nResult != 1);
+        break;
+    default:
+        break;
     }
+}
+
+UINT CQuickStockAuthProvider::ButtonFlags(const COrder& order, int nItem)
+{
+    // The detail button: every order the service took.
+    if (nItem == 18)
+        return order.m_nResult == 1 ? 0x100 : 0;
+    return order.m_dwFlags2;
 }
 
 CRowCmdLink* CQuickStockAuthProvider::OnItemClick(NMHDR* pNotify, LRESULT*)
@@ -432,27 +527,17 @@ CRowCmdLink* CQuickStockAuthProvider::OnItemClick(NMHDR* pNotify, LRESULT*)
     if (pItem == nullptr || pItem->pRow == nullptr || pItem->pColumn == nullptr)
         return nullptr;
     const int nRow = pItem->pRow->GetIndex();
-    const int nColumn = pItem->pColumn->GetItemIndex();
-    if (nColumn == 2) {
-        if ((GetOrder(nRow).m_dwFlags2 & 1) != 0)
+    const int nItem = pItem->pColumn->GetItemIndex();
+    const COrder order = GetOrder(nRow);
+    if (nItem == 2) {
+        if ((order.m_dwFlags2 & 1) != 0)
             ToggleCheck(nRow);
         return nullptr;
     }
-    auto* pLinks = dynamic_cast<CMutRecItemTextButtons*>(pItem->pItem);
-    if (nColumn != 3 || pLinks == nullptr)
+    auto* pButtons = dynamic_cast<CMutRecItemButtons*>(pItem->pItem);
+    if ((nItem != 3 && nItem != 18) || pButtons == nullptr)
         return nullptr;
-    PrepareItem(pNotify, nullptr);
-    CRowCmdLink* pPicked = nullptr;
-    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i) {
-        CRowCmdText* pEntry = pLinks->GetEntry(i);
-        if (pEntry->m_bFramed && pEntry->m_rcHit.left <= pItem->pt.x && pEntry->m_rcHit.right >= pItem->pt.x)
-            pPicked = pEntry;
-    }
-    if (pPicked != nullptr) {
-        pItem->pt.x = static_cast<LONG>(pPicked->m_nCmdID);
-        pItem->pt.y = 0;
-    }
-    return pPicked;
+    return PickLink(pNotify, pButtons->GetLinks(), ButtonFlags(order, nItem), TRUE);
 }
 
 void CQuickStockAuthProvider::OnLinkClick(NMHDR*, LRESULT*)
@@ -460,6 +545,11 @@ void CQuickStockAuthProvider::OnLinkClick(NMHDR*, LRESULT*)
 }
 
 // Stock fills.
+
+size_t CQuickStockMatchProvider::RecordSize() const
+{
+    return sizeof(ZKP_QUERYMATCH_RECORD::data);
+}
 
 const BYTE* CQuickStockMatchProvider::RecordAt(int nRecord) const
 {
@@ -664,14 +754,82 @@ void CQuickRecordListProvider::AddRow(COrder* pOrder, BOOL bFront)
     m_pPane->FillServiceTSID(pOrder);
     m_pPane->ApplyServiceInfo(pOrder);
     m_pPane->FillAccountName(pOrder);
-    const CQuickReportColumnTable table = QuickReportColumns(m_nKind, m_bMatches);
-    const int nCheck = m_bMatches ? -1 : GetCheckItem();
-    const int nLinks = m_bMatches ? -1 : nCheck + 1;
-    auto* pRow = new CQuickReportRow(m_nKind, m_bMatches, table.nCount, nCheck, nLinks, nullptr, pOrder);
+    CXTPReportRecord* pRow = NewRow(pOrder);
+    if (m_nKind == CQuickReportPaneImpl::KIND_HK && !m_bMatches) {
+        InsertByTime(m_pReport->GetRecords(), pRow, *pOrder, pOrder->m_nPriceType == kHKTopPriceType);
+        return;
+    }
     if (bFront)
         m_pReport->GetRecords()->InsertAt(0, pRow);
     else
         m_pReport->AddRecord(pRow);
+}
+
+BOOL CQuickRecordListProvider::InsertByTime(CXTPReportRecords* pRecords, CXTPReportRecord* pRow, const COrder& order, BOOL bTop)
+{
+    if (pRecords == nullptr) {
+        delete pRow;
+        return FALSE;
+    }
+    const COleDateTime tmOrder(order.m_tOrderTime);
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
+        CXTPReportRecord* pOther = pRecords->GetAt(i);
+        if (pOther == nullptr || !pOther->IsVisible())
+            continue;
+        auto* pKind = dynamic_cast<CXTPReportRecordItemNumber*>(pOther->GetItem(kHKPriceTypeItem));
+        CXTPReportRecordItem* pTimeItem = pOther->GetItem(kHKOrderTimeItem);
+        if (pKind == nullptr || pTimeItem == nullptr)
+            continue;
+        const BOOL bOtherTop = static_cast<int>(pKind->GetValue()) == kHKTopPriceType;
+        if (bTop && !bOtherTop) {
+            pRecords->InsertAt(i, pRow);
+            return TRUE;
+        }
+        if (bTop != bOtherTop)
+            continue;
+        auto* pTime = dynamic_cast<CXTPReportRecordItemDateTime*>(pTimeItem);
+        if (pTime == nullptr || pTime->GetValue().GetStatus() != COleDateTime::valid || pTime->GetValue() < tmOrder) {
+            pRecords->InsertAt(i, pRow);
+            return TRUE;
+        }
+    }
+    pRecords->Add(pRow);
+    return TRUE;
+}
+
+void CQuickRecordListProvider::ApplyDefaultSort()
+{
+    if (m_nKind != CQuickReportPaneImpl::KIND_HK)
+        return;
+    CXTPReportColumns* pColumns = m_pReport->GetColumns();
+    if (!m_bMatches) {
+        pColumns->ResetSortOrder();
+        return;
+    }
+    if (CXTPReportColumn* pColumn = pColumns->Find(kHKMatchTimeItem))
+        pColumns->SetSortColumn(pColumn, FALSE);
+}
+
+CXTPReportRecord* CQuickRecordListProvider::NewRow(COrder* pOrder) const
+{
+    return m_bMatches ? NewMatchRow(pOrder) : NewOrderRow(pOrder);
+}
+
+CXTPReportRecord* CQuickRecordListProvider::NewMatchRow(COrder* pOrder) const
+{
+    const BOOL bTradeReport = dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr;
+    if (m_nKind == CQuickReportPaneImpl::KIND_FUTOPT)
+        return new CQuickFutOptMatchQuery(std::unique_ptr<COrder>(pOrder), bTradeReport);
+    return new CQuickOverseasMatchQuery(std::unique_ptr<COrder>(pOrder), bTradeReport);
+}
+
+CXTPReportRecord* CQuickRecordListProvider::NewOrderRow(COrder* pOrder) const
+{
+    const BOOL bTradeReport = dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr;
+    std::unique_ptr<CRowCmdLinkArray> pButtons = OrderRowButtons(*pOrder);
+    if (m_nKind == CQuickReportPaneImpl::KIND_FUTOPT)
+        return new CQuickFutOptAuthQuery(FALSE, std::move(pButtons), std::unique_ptr<COrder>(pOrder), bTradeReport);
+    return new CQuickOverseasAuthQuery(FALSE, std::move(pButtons), std::unique_ptr<COrder>(pOrder), bTradeReport);
 }
 
 void CQuickRecordListProvider::MergeFetched(ITSResultTFXQueryOrderMatch* pFetched)
@@ -690,19 +848,40 @@ void CQuickRecordListProvider::MergeFetched(ITSResultTFXQueryOrderMatch* pFetche
             AddRow(pOrder.release(), TRUE);
             continue;
         }
-        auto* pRow = static_cast<CQuickReportRow*>(m_pReport->GetRecords()->GetAt(nRow));
-        m_pPane->FillServiceTSID(pOrder.get());
-        m_pPane->FillAccountName(pOrder.get());
-        *pRow->GetOrder() = *pOrder;
-        pRow->SyncLinks();
+        ReplaceRow(nRow, pOrder.release());
     }
+}
+
+BOOL CQuickRecordListProvider::IsItemActive(int nItem, int nRow)
+{
+    const int nStateItem = m_nKind == CQuickReportPaneImpl::KIND_FUTOPT ? 10 : 12;
+    CXTPReportRows* pRows = m_pReport->GetRows();
+    if (m_bMatches || nItem != nStateItem || pRows == nullptr || nRow < 0 || nRow >= pRows->GetCount())
+        return FALSE;
+    auto* pRow = dynamic_cast<CStockTradeRec*>(pRows->GetAt(nRow)->GetRecord());
+    return pRow != nullptr && pRow->GetOrder() != nullptr && pRow->GetOrder()->m_nResult == 0;
+}
+
+void CQuickRecordListProvider::ReplaceRow(int nRow, COrder* pOrder)
+{
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    auto* pOld = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(nRow));
+    if (pOld != nullptr) {
+        delete pOld->GetOrder();
+        pOld->SetOrder(nullptr);
+    }
+    pRecords->RemoveAt(nRow);
+    m_pPane->FillServiceTSID(pOrder);
+    m_pPane->ApplyServiceInfo(pOrder);
+    m_pPane->FillAccountName(pOrder);
+    pRecords->InsertAt(nRow, NewRow(pOrder));
 }
 
 int CQuickRecordListProvider::FindRow(const COrder& order) const
 {
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
-        auto* pRow = dynamic_cast<CQuickReportRow*>(pRecords->GetAt(i));
+        auto* pRow = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(i));
         const COrder* pOther = pRow != nullptr ? pRow->GetOrder() : nullptr;
         if (pOther != nullptr && pOther->m_strOrderSeq == order.m_strOrderSeq && pOther->GetOrderNo() == order.GetOrderNo()
             && (!m_bMatches || pOther->m_tmTime3.GetTime() == order.m_tmTime3.GetTime()))
@@ -715,10 +894,18 @@ BOOL CQuickRecordListProvider::OnQueryResult()
 {
     CTSPtr<ITSRequest>& request = m_bMatches ? m_pPane->MatchRequest() : m_pPane->OrderRequest();
     CTSPtr<ITSResult> result;
-    if (m_nKind != CQuickReportPaneImpl::KIND_FUTOPT || !m_pPane->CheckResult(request.Get(), result))
+    const BOOL bHKOrders = m_nKind == CQuickReportPaneImpl::KIND_HK && !m_bMatches;
+    if ((m_nKind != CQuickReportPaneImpl::KIND_FUTOPT && !bHKOrders) || !m_pPane->CheckResult(request.Get(), result))
         return FALSE;
     std::vector<COrder*> orders;
-    if (m_bMatches) {
+    if (bHKOrders) {
+        CTSPtr<ZKPTypedResultOf<ZKP_QUERYORDER_RECORD>::Type> typed;
+        if (ZKPResult_HKQueryMergeOrder(result.Get(), &typed) == 0 || !typed)
+            return FALSE;
+        for (int i = 0; i < typed->GetCount(); ++i)
+            if (auto order = std::make_unique<COrder>(); order->ImportHKQueryResData(typed->GetRecord(i)))
+                orders.push_back(order.release());
+    } else if (m_bMatches) {
         CTSPtr<ITSResultTFXQueryMatch> typed;
         if (ZKPResult_TFXQueryMatch(result.Get(), &typed) == 0 || !typed || typed->GetCount() == 0)
             return FALSE;
@@ -734,7 +921,7 @@ BOOL CQuickRecordListProvider::OnQueryResult()
                 orders.push_back(order.release());
     }
     if (!m_pPane->IsAutoQuery())
-        m_pPane->BroadcastDataChanged(m_pPane->GetDialog()->GetSafeHwnd(), QUICKREPORT_KINDCODE_FUTOPT);
+        m_pPane->BroadcastDataChanged(m_pPane->GetDialog()->GetSafeHwnd(), bHKOrders ? QUICKREPORT_KINDCODE_HK : QUICKREPORT_KINDCODE_FUTOPT);
     m_pPane->ClearReport(m_pReport);
     for (COrder* pOrder : orders)
         AddRow(pOrder, FALSE);

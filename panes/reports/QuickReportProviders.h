@@ -49,6 +49,11 @@ public:
     // The key of a column the record holds as the order shows it, read
     // without importing the record; FALSE for the other columns.
     virtual BOOL GetRecordSortKey(const BYTE*, int, CQuickReportSortKey&) const { return FALSE; }
+    // The mark sequence of a record (QuickRowSequence of its order), read
+    // without importing it; FALSE when the record does not say.
+    virtual BOOL GetRecordSequence(const BYTE*, int&) const { return FALSE; }
+    // The mark sequence of display row nRow's order.
+    int RowSequence(int nRow) const;
 
 protected:
     // A data row: its check and where its record is (RecordAt).
@@ -57,6 +62,8 @@ protected:
         int nRecord;
     };
     virtual const BYTE* RecordAt(int nRecord) const = 0;
+    // The size of the records RecordAt gives.
+    virtual size_t RecordSize() const = 0;
     // The order of a raw record as the proxy gives it; FALSE when it does
     // not import.
     virtual BOOL ImportRaw(const BYTE* pRecord, COrder& order) const = 0;
@@ -68,6 +75,13 @@ protected:
     std::vector<Row> m_rows;
     std::vector<std::pair<CQuickReportSortKey, int>> m_order;
     int m_nSortItem = -1;
+
+private:
+    // The last row's order: a row's cells are drawn one after the other,
+    // each asking for the order, and the record it was read from.
+    int m_nLastRow = -1;
+    std::vector<BYTE> m_lastRecord;
+    COrder m_lastOrder;
 };
 
 class CQuickStockAuthProvider : public CQuickStockListProvider {
@@ -89,15 +103,21 @@ public:
     CQuickReportSortValue GetSortKey(const COrder& order, int nItem) const override;
     int GetSideItem() const override { return 5; }
     BOOL GetRecordSortKey(const BYTE* pRecord, int nItem, CQuickReportSortKey& key) const override;
+    BOOL GetRecordSequence(const BYTE* pRecord, int& nSeq) const override;
     void ResetList();
     BOOL RebuildList();
     BOOL MergeRecord(const ZKP_QUERYORDER_RECORD* pRecord);
     void ToggleCheck(int nRow);
+    // The flags that set a button cell's links for an order: its action
+    // flags for the order's buttons, 0x100 for the detail of an order the
+    // service took.
+    static UINT ButtonFlags(const COrder& order, int nItem);
     // A new result held as the list's answer, for a list built elsewhere.
     void HoldResult(ITSResultQueryOrder* pResult) { m_result = pResult; }
 
 protected:
     const BYTE* RecordAt(int nRecord) const override;
+    size_t RecordSize() const override;
     BOOL ImportRaw(const BYTE* pRecord, COrder& order) const override;
 
 private:
@@ -125,6 +145,7 @@ public:
 protected:
     // Records of the answer by index; the pushed fills from -1 down.
     const BYTE* RecordAt(int nRecord) const override;
+    size_t RecordSize() const override;
     BOOL ImportRaw(const BYTE* pRecord, COrder& order) const override;
 
 private:
@@ -148,10 +169,26 @@ public:
     BOOL OnMatchReport(const BYTE* pRecord) override;
     BOOL OnQueryResult() override;
     int GetCheckItem() override;
+    // A refused order's state cell.
+    BOOL IsItemActive(int nItem, int nRow) override;
+    // Hong Kong orders keep the places their rows were given; Hong Kong
+    // fills show newest first.
+    void ApplyDefaultSort() override;
+    // Places pRow, the row of a Hong Kong order, among pRecords, which take
+    // it over: the orders of price type 5 (bTop) on top, each group newest
+    // first. FALSE, and pRow deleted, without records.
+    static BOOL InsertByTime(CXTPReportRecords* pRecords, CXTPReportRecord* pRow, const COrder& order, BOOL bTop);
 
 private:
     BOOL SendQuery(BOOL bAuto);
     void AddRow(COrder* pOrder, BOOL bFront);
+    // The list's row that shows pOrder and deletes nothing: the pane
+    // deletes the orders of the rows it removes.
+    CXTPReportRecord* NewRow(COrder* pOrder) const;
+    CXTPReportRecord* NewMatchRow(COrder* pOrder) const;
+    CXTPReportRecord* NewOrderRow(COrder* pOrder) const;
+    // Record nRow deleted with its order; a row of pOrder in its place.
+    void ReplaceRow(int nRow, COrder* pOrder);
     // A fetched order, or its fills, into the list: a row it already has
     // takes it, else a new row goes on top.
     void MergeFetched(ITSResultTFXQueryOrderMatch* pFetched);

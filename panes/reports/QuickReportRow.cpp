@@ -5,11 +5,43 @@
 #include "panes/reports/QuickReportRowTexts.h"
 #include "platform/kit/XTPReportRecordItemDrawArgs.h"
 #include "platform/kit/XTPReportRecordItemMetrics.h"
+#include "panes/reports/QuickReportProviders.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
+
+#include <cstdlib>
 
 namespace {
 const UINT kCancelText = 51033;
 const UINT kModifyText = 51034;
+const UINT kDetailText = 51027;
+
+// A cell of a row with its own order: it holds the shown text so that a
+// header click sorts the rows, figures by value and empty cells first.
+class CQuickReportCell : public CXTPReportRecordItemText {
+public:
+    int Compare(CXTPReportColumn*, CXTPReportRecordItem* pItem) override
+    {
+        auto* pOther = dynamic_cast<CQuickReportCell*>(pItem);
+        if (pOther == nullptr)
+            return 1;
+        const CQuickReportSortValue mine = SortValue(), other = pOther->SortValue();
+        return mine < other ? -1 : other < mine ? 1 : 0;
+    }
+
+private:
+    CQuickReportSortValue SortValue() const
+    {
+        CString strPlain = m_strText;
+        strPlain.Remove(',');
+        if (strPlain.IsEmpty())
+            return {};
+        char* pEnd = nullptr;
+        const double dValue = std::strtod(strPlain.GetString(), &pEnd);
+        if (pEnd != nullptr && *pEnd == '\0')
+            return {2, CString(), dValue};
+        return {1, m_strText, 0};
+    }
+};
 }
 
 CQuickReportRow::CQuickReportRow(
@@ -22,10 +54,11 @@ CQuickReportRow::CQuickReportRow(
             auto* pLinks = new CRowCmdLinkArray;
             pLinks->Add(new CRowCmdText(QUICKREPORT_CMD_CANCEL, LinkCaption(QUICKREPORT_CMD_CANCEL), TRUE));
             pLinks->Add(new CRowCmdText(QUICKREPORT_CMD_MODIFYPRICE, LinkCaption(QUICKREPORT_CMD_MODIFYPRICE), TRUE));
+            pLinks->Add(new CRowCmdText(QUICKREPORT_CMD_DETAIL, LinkCaption(QUICKREPORT_CMD_DETAIL), TRUE));
             AddItem(new CMutRecItemTextButtons2(pLinks, 26));
             continue;
         }
-        CXTPReportRecordItem* pItem = AddItem(new CXTPReportRecordItemText(CString()));
+        CXTPReportRecordItem* pItem = AddItem(new CQuickReportCell);
         if (i == nCheck) {
             pItem->HasCheckbox(TRUE);
             pItem->SetEditable(TRUE);
@@ -36,18 +69,33 @@ CQuickReportRow::CQuickReportRow(
 
 CString CQuickReportRow::LinkCaption(UINT nCmdID)
 {
-    return CStrUtil::LoadResourceString(nCmdID == QUICKREPORT_CMD_CANCEL ? kCancelText : kModifyText);
+    return CStrUtil::LoadResourceString(
+        nCmdID == QUICKREPORT_CMD_CANCEL ? kCancelText : nCmdID == QUICKREPORT_CMD_DETAIL ? kDetailText : kModifyText);
+}
+
+BOOL CQuickReportRow::IsLinkEnabled(UINT nCmdID, DWORD dwActions)
+{
+    switch (nCmdID) {
+    case QUICKREPORT_CMD_CANCEL:
+        return (dwActions & MUT_OA_CANCEL) != 0;
+    case QUICKREPORT_CMD_DETAIL:
+        return TRUE;
+    default:
+        return (dwActions & MUT_OA_MODIFY) != 0;
+    }
 }
 
 void CQuickReportRow::SyncLinks()
 {
+    for (int i = 0; m_pProvider == nullptr && GetOrder() != nullptr && i < GetItemCount(); ++i)
+        if (auto* pCell = dynamic_cast<CQuickReportCell*>(GetItem(i)); pCell != nullptr && i != m_nCheck)
+            pCell->SetValue(m_bMatches ? QuickMatchCellText(m_nKind, *GetOrder(), i) : QuickOrderCellText(m_nKind, *GetOrder(), i));
     auto* pLinks = m_nLinks >= 0 ? dynamic_cast<CMutRecItemTextButtons*>(GetItem(m_nLinks)) : nullptr;
     if (pLinks == nullptr || GetOrder() == nullptr)
         return;
     for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i) {
         CRowCmdText* pEntry = pLinks->GetEntry(i);
-        const DWORD dwBit = pEntry->m_nCmdID == QUICKREPORT_CMD_CANCEL ? MUT_OA_CANCEL : MUT_OA_MODIFY;
-        pEntry->m_bFramed = (GetOrder()->m_dwFlags2 & dwBit) != 0;
+        pEntry->m_bFramed = IsLinkEnabled(pEntry->m_nCmdID, GetOrder()->m_dwFlags2);
     }
 }
 

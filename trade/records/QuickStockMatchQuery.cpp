@@ -16,6 +16,7 @@
 #include "platform/kit/XTPReportRecordItemDrawArgs.h"
 #include "platform/kit/XTPReportRecordItemMetrics.h"
 #include "platform/kit/XTPReportRow.h"
+#include "trade/records/QuickRecCells.h"
 
 IMPLEMENT_DYNAMIC(CQuickStockMatchQuery, CStockTradeRec)
 
@@ -84,7 +85,7 @@ CString CQuickStockMatchQuery::FormatColumnText(COrder* pOrder, int nColumn)
         return GetOrderSideText(pOrder, 7);
     case 4:
         strText.Format("%f", pOrder->m_dPrice);
-        return COrderUtil::ConvertNumber(strText, pOrder->m_nPriceDecimals);
+        return COrderUtil::ConvertNumber(strText, QuickPriceDecimals(pOrder->m_nPriceDecimals));
     case 5:
         strText.Format("%d%s", pOrder->m_nQty / nUnit, (LPCTSTR)VolumeSuffix(*pOrder));
         return strText;
@@ -128,7 +129,8 @@ void CQuickStockMatchQuery::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawA
     auto* pRecord = dynamic_cast<CStockTradeRec*>(pDrawArgs->pRow->GetRecord());
     pDrawArgs->pRow->SetSelected(pRecord != NULL && pRecord->IsMarked());
     CWnd* pParent = pDrawArgs->pControl != NULL ? pDrawArgs->pControl->GetParent() : NULL;
-    const int nColumn = pDrawArgs->pColumn != NULL ? pDrawArgs->pColumn->GetIndex() : -1;
+    // By the column's item: the panes move columns to the user's order.
+    const int nColumn = pDrawArgs->pColumn != NULL ? pDrawArgs->pColumn->GetItemIndex() : -1;
     if (m_bTradeReport)
         pItemMetrics->strText = GetTradeReportColumnText(dynamic_cast<CTradeReportPane*>(pParent), pDrawArgs->pRow, nColumn);
     else

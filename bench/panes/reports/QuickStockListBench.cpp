@@ -6,6 +6,7 @@
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "panes/reports/QuickReportColumns.h"
+#include "panes/reports/QuickReportPane.h"
 #include "panes/reports/QuickReportPaneImpl.h"
 #include "panes/reports/QuickReportProviders.h"
 
@@ -57,32 +58,33 @@ private:
     std::vector<ZKP_QUERYORDER_RECORD> m_records;
 };
 
-// A dialog-less pane object and its stock order list of 10,000 orders.
+// A quick report pane's dialog, made without its template, and its stock
+// order list of 10,000 orders: the list's template row reads each cell from
+// the pane's order provider and the pane answers its cells' questions.
 struct CStockListFixture {
     CStockListFixture()
     {
-        dialog.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), desk.Parent(), 1);
-        impl = std::make_unique<CQuickReportPaneImpl>(&dialog);
-        list.CreateReport(&dialog, QUICKREPORT_ID_ORDERS, CRect(0, 0, 1200, 800), 76, WS_CHILD | WS_VISIBLE | 0x115);
+        pane.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), desk.Parent(), 1);
+        CMutReportCtrl& orders = pane.GetImpl()->GetOrderList();
+        orders.CreateReport(&pane, QUICKREPORT_ID_ORDERS, CRect(0, 0, 1200, 800), 76, WS_CHILD | WS_VISIBLE | 0x115);
         const CQuickReportColumnTable table = QuickReportColumns(0, FALSE);
-        InitReportColumns(&list, table.pColumns, table.nCount);
-        provider = std::make_unique<CQuickStockAuthProvider>(&list, impl.get());
+        InitReportColumns(&orders, table.pColumns, table.nCount);
+        provider = dynamic_cast<CQuickStockAuthProvider*>(pane.GetImpl()->GetOrderProvider());
         CTSPtr<ITSResultQueryOrder> held(new CHeldOrders(kOrders));
         provider->HoldResult(held.Get());
         provider->RebuildList();
-        list.Populate();
+        orders.Populate();
     }
     ~CStockListFixture()
     {
         list.SetVirtualMode(nullptr, 0);
         list.DestroyWindow();
-        dialog.DestroyWindow();
+        pane.DestroyWindow();
     }
     CBenchDesk desk;
-    CXTResizeDialog dialog;
-    std::unique_ptr<CQuickReportPaneImpl> impl;
-    CMutReportCtrl list;
-    std::unique_ptr<CQuickStockAuthProvider> provider;
+    CQuickReportPane pane;
+    CMutReportCtrl& list = pane.GetImpl()->GetOrderList();
+    CQuickStockAuthProvider* provider = nullptr;
 };
 
 void DrawPage(CMutReportCtrl& list)

@@ -1,11 +1,13 @@
 // The quick report pane and the trade report pane over the brokerage test
 // service's desk and book through the real connector: the order list filled
 // by a query in virtual mode, an order the watcher reports put on top and
-// marked, a fill in the match list, and the checked orders cancelled.
+// marked, a fill in the match list, the checked orders cancelled, and the
+// futures order list's row per order, merged again when reported.
 #include "panes/reports/QuickReportPane.h"
 
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "outside/muUtil/StrUtil.h"
@@ -14,11 +16,16 @@
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/reports/QuickReportPaneImpl.h"
 #include "panes/reports/QuickReportProvider.h"
+#include "panes/reports/QuickReportRow.h"
 #include "panes/reports/TradeReportPane.h"
 #include "platform/core/PtrArray.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/records/QuickFutOptAuthQuery.h"
+#include "trade/records/QuickStockAuthQuery.h"
+#include "trade/viewbase/MutRecItemButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +88,27 @@ protected:
         ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
     }
 
+    // One FITX contract bought at price 1: it works.
+    void SendFuturesBuy()
+    {
+        const std::string fitx = m_session.Sim().Market().NearFuture("FITX");
+        ASSERT_FALSE(fitx.empty());
+        COrder order;
+        order.SetProductKind(5);
+        order.SetMarket(COrderUtil::Transform(5));
+        order.SetAccount("F9801234");
+        order.SetOrderKind(5);
+        order.SetSide('B');
+        order.SetSymbol(fitx.c_str());
+        order.SetQuantity(1);
+        order.SetPriceType(0);
+        order.SetPrice(1);
+        order.SetTimeInForce('R');
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = -1;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
+    }
     static int RowCount(CXTPReportControl& list) { return list.GetRows()->GetCount(); }
 
     bool PumpUntil(const std::function<bool()>& done, int nSeconds = 10)
@@ -187,6 +215,82 @@ TEST_F(QuickReportPaneTest, TheMatchLayoutListsTheFillsAndTheCheckedOrdersAreCan
     })) << "the pane queries again and shows the order cancelled";
 }
 
+TEST_F(QuickReportPaneTest, TheChangeLinkRunsTheChangeDialogAndTheNewPriceReachesTheDesk)
+{
+    SendBuy(false);
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; }));
+    orders.RedrawControl();
+    orders.UpdateWindow();
+    // The virtual list's one template row holds the button cell last drawn.
+    auto* pLinks = dynamic_cast<CMutRecItemButtons*>(orders.GetRecords()->GetAt(0)->GetItem(3));
+    ASSERT_NE(pLinks, nullptr);
+    CRect rcChange;
+    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i)
+        if (pLinks->GetLinks()->GetLink(i)->m_bFramed && pLinks->GetLinks()->GetLink(i)->m_nCmdID == QUICKREPORT_CMD_MODIFYPRICE)
+            rcChange = pLinks->GetLinks()->GetLink(i)->m_rcHit;
+    ASSERT_FALSE(rcChange.IsRectEmpty()) << "a working order offers 改";
+    ASSERT_NE(dynamic_cast<CQuickStockAuthQuery*>(orders.GetRecords()->GetAt(0)), nullptr);
+    std::vector<UINT> shown;
+    for (int i = 0; i < pLinks->GetLinks()->GetSize(); ++i)
+        if (pLinks->GetLinks()->GetLink(i)->m_bFramed)
+            shown.push_back(pLinks->GetLinks()->GetLink(i)->m_nCmdID);
+    EXPECT_EQ(shown, (std::vector<UINT> {QUICKREPORT_CMD_CANCEL, QUICKREPORT_CMD_MODIFYPRICE})) << "its actions' buttons";
+    // The check cell's click reaches the pane, which checks the drawn row.
+    CXTPReportRow* pFirst = orders.GetRows()->GetAt(0);
+    const CRect rcCheck = pFirst->GetItemRect(orders.GetRecords()->GetAt(0)->GetItem(2));
+    Click(orders.m_hWnd, rcCheck.left + 8, rcCheck.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_TRUE(pImpl->GetOrderProvider()->IsRowChecked(0)) << "a click on the check cell checks the working order";
+    Click(orders.m_hWnd, rcCheck.left + 8, rcCheck.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_FALSE(pImpl->GetOrderProvider()->IsRowChecked(0)) << "and a second click clears it";
+    // The program runs its dialogs through the outside libraries' window calls.
+    CmuApp::InstallWindowCalls();
+    struct CallsOff {
+        ~CallsOff() { muSetWindowCalls(NULL); }
+    } callsOff;
+
+    CString strOffered;
+    zultest::CDialogRun run;
+    run.Run([&] {
+        orders.SetFocusedRow(orders.GetRows()->GetAt(0));
+        Click(orders.m_hWnd, rcChange.CenterPoint().x, rcChange.CenterPoint().y);
+        PumpUntilIdle();
+        return IDOK;
+    }, [&](HWND hDlg) {
+        char szText[64] = {};
+        ::GetWindowText(::GetDlgItem(hDlg, 1002), szText, sizeof(szText));
+        strOffered = szText;
+        ::SetWindowText(::GetDlgItem(hDlg, 1002), "2");
+        ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(run.m_nDialogs, 1) << "the link opens the change dialog";
+    EXPECT_EQ(std::atof(strOffered.GetString()), 1.0) << "it offers the order's price";
+    const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(std::atof(desk[0].strPrice.c_str()), 2.0) << "the desk took the new price";
+    EXPECT_EQ(desk[0].strState, "10");
+    EXPECT_TRUE(PumpUntil([&] { return pImpl->GetOrderProvider()->GetOrder(0).GetPrice() == 2.0; }))
+        << "the pane queries again and shows the new price";
+
+    // A change the person cancels sends nothing.
+    run.Run([&] {
+        orders.RedrawControl();
+        orders.UpdateWindow();
+        Click(orders.m_hWnd, rcChange.CenterPoint().x, rcChange.CenterPoint().y);
+        PumpUntilIdle();
+        return IDOK;
+    }, [&](HWND hDlg) {
+        ::SetWindowText(::GetDlgItem(hDlg, 1002), "3");
+        ::SendMessage(::GetDlgItem(hDlg, IDCANCEL), BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(std::atof(m_session.Sim().GetDeskOrders(kAccount)[0].strPrice.c_str()), 2.0);
+}
+
 TEST_F(QuickReportPaneTest, TheTradeReportPaneShowsBothListsSideBySide)
 {
     SendBuy(true);
@@ -260,8 +364,11 @@ TEST_F(QuickReportPaneTest, BroadcastsAndLoginNoticesDecideWhenThePaneQueriesOrE
 
 TEST_F(QuickReportPaneTest, AHeaderSortOrdersTheRowsAndUnsortedReturnsToTheAnswersOrder)
 {
+    // A minute apart, so that the order time sorts them too.
     SendBuy(false, 3000);
+    m_session.Sim().Market().SetClock(m_nOpen + 60000, 0);
     SendBuy(false, 1000);
+    m_session.Sim().Market().SetClock(m_nOpen + 120000, 0);
     SendBuy(false, 2000);
     CQuickReportPane* pDlg = OpenPane(0);
     ASSERT_NE(pDlg, nullptr);
@@ -291,6 +398,12 @@ TEST_F(QuickReportPaneTest, AHeaderSortOrdersTheRowsAndUnsortedReturnsToTheAnswe
     EXPECT_EQ(quantities(), (std::vector<int> {1000, 2000, 3000}));
     sortBy(pQuantity, FALSE);
     EXPECT_EQ(quantities(), (std::vector<int> {3000, 2000, 1000}));
+    CXTPReportColumn* pTime = orders.GetColumns()->Find(13);
+    ASSERT_NE(pTime, nullptr);
+    sortBy(pTime, TRUE);
+    EXPECT_EQ(quantities(), (std::vector<int> {3000, 1000, 2000})) << "by the order time";
+    sortBy(pTime, FALSE);
+    EXPECT_EQ(quantities(), (std::vector<int> {2000, 1000, 3000}));
     orders.GetColumns()->GetSortOrder()->Clear();
     pDlg->SendMessage(WM_NOTIFY, QUICKREPORT_ID_ORDERS, reinterpret_cast<LPARAM>(&header));
     EXPECT_EQ(quantities(), answered) << "no sort column: the answer's order";
@@ -335,4 +448,39 @@ TEST_F(QuickReportPaneTest, TheCheckMenuSetsTheChecksAndABatchWithNoneCheckedSay
     EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(37462)));
     PumpUntilIdle();
     EXPECT_EQ(pProvider->GetOrder(0).m_nStatusCode, 10) << "nothing was cancelled";
+}
+
+TEST_F(QuickReportPaneTest, TheFuturesOrderListHasAnOrderRowPerOrderAndAReportedCancelReplacesIt)
+{
+    SendFuturesBuy();
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    pImpl->SetKindChosen(CQuickReportPaneImpl::KIND_FUTOPT);
+    pImpl->OnKindChosen();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; })) << RowCount(orders);
+    ASSERT_FALSE(orders.IsVirtualMode());
+    auto* pRow = dynamic_cast<CQuickFutOptAuthQuery*>(orders.GetRecords()->GetAt(0));
+    ASSERT_NE(pRow, nullptr);
+    ASSERT_NE(pRow->GetOrder(), nullptr);
+    EXPECT_EQ(std::string(pRow->GetOrder()->GetAccount()), "F9801234");
+    // A working order offers cancel and change, in that order.
+    auto* pButtons = dynamic_cast<CMutRecItemButtons*>(pRow->GetItem(2));
+    ASSERT_NE(pButtons, nullptr);
+    std::vector<UINT> commands;
+    for (int i = 0; i < pButtons->GetLinks()->GetSize(); ++i)
+        commands.push_back(pButtons->GetLinks()->GetLink(i)->m_nCmdID);
+    EXPECT_EQ(commands, (std::vector<UINT> {QUICKREPORT_CMD_CANCEL, QUICKREPORT_CMD_MODIFYPRICE}));
+
+    pRow->GetItem(pImpl->GetOrderProvider()->GetCheckItem())->SetChecked(TRUE);
+    pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(QUICKREPORT_ID_BATCH, BN_CLICKED), 0);
+    ASSERT_TRUE(PumpUntil([&] {
+        ForwardNotices(pDlg);
+        auto* pNow = dynamic_cast<CQuickFutOptAuthQuery*>(orders.GetRecords()->GetAt(0));
+        return RowCount(orders) == 1 && pNow != nullptr && pNow->GetOrder() != nullptr
+            && (pNow->GetOrder()->m_dwFlags2 & MUT_OA_CANCEL) == 0;
+    })) << "the cancelled order's row takes its place, with nothing left to cancel";
+    PumpUntilIdle();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-futures-orders");
 }

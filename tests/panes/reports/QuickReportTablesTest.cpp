@@ -1,14 +1,20 @@
 // The quick report's decisions as tables: which kind takes an account type,
 // what a trade notification asks of the pane, the login texts it follows,
-// and the stable order its lists sort their rows in.
+// the stable order its lists sort their rows in, and where a Hong Kong
+// order's row goes.
+#include "outside/muTrade/Order.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "panes/reports/QuickReportPaneImpl.h"
 #include "panes/reports/QuickReportProviders.h"
+#include "platform/kit/XTPReportRecords.h"
+#include "trade/records/QuickOverseasAuthQuery.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 typedef CQuickReportPaneImpl Impl;
@@ -123,4 +129,34 @@ TEST(QuickReportTables, RowsSortStablyWithNothingFirst)
     EXPECT_EQ(sides[0].second, 2);
     EXPECT_EQ(sides[1].second, 1);
     EXPECT_EQ(sides[2].second, 0);
+}
+
+TEST(QuickReportTables, HongKongOrdersOfPriceTypeFiveGoOnTopAndEachGroupNewestFirst)
+{
+    struct Placed {
+        const char* pszNo;
+        int nPriceType;
+        time_t tTime;
+    };
+    // G's time stops at E, whose time cell holds no date.
+    const Placed placed[] = {{"A", 1, 100000}, {"B", 5, 50000}, {"C", 1, 200000}, {"D", 5, 300000},
+        {"E", 1, 0}, {"F", 1, 150000}, {"G", 1, 50000}};
+    std::vector<std::unique_ptr<COrder>> orders;
+    CXTPReportRecords records;
+    for (const Placed& entry : placed) {
+        auto order = std::make_unique<COrder>();
+        order->m_strOrderNo = entry.pszNo;
+        order->m_nPriceType = entry.nPriceType;
+        order->m_tOrderTime = entry.tTime;
+        auto* pRow = new CQuickOverseasAuthQuery(FALSE, std::make_unique<CRowCmdLinkArray>(), std::unique_ptr<COrder>(order.get()), FALSE);
+        EXPECT_TRUE(CQuickRecordListProvider::InsertByTime(&records, pRow, *order, entry.nPriceType == 5));
+        orders.push_back(std::move(order));
+    }
+    CString strPlaced;
+    for (int i = 0; i < records.GetCount(); ++i)
+        strPlaced += static_cast<CStockTradeRec*>(records.GetAt(i))->GetOrder()->m_strOrderNo;
+    EXPECT_EQ(strPlaced, CString("DBCFAGE"));
+
+    EXPECT_FALSE(CQuickRecordListProvider::InsertByTime(nullptr,
+        new CQuickOverseasAuthQuery(FALSE, std::make_unique<CRowCmdLinkArray>(), std::unique_ptr<COrder>(orders[0].get()), FALSE), *orders[0], FALSE));
 }

@@ -42,6 +42,8 @@ TEST_F(QuickStockMatchQueryTest, AStockFillsColumnsShowItsNumberSymbolSidePriceV
     EXPECT_EQ(Text(fill, 2), "") << "no symbol text, whatever the long form says";
     EXPECT_EQ(Text(fill, 3), std::string(LoadResString(37201)));
     EXPECT_EQ(Text(fill, 4), "15.50");
+    fill.m_nPriceDecimals = -1;
+    EXPECT_EQ(Text(fill, 4), "15.50") << "a fill without a decimal count shows two";
     EXPECT_EQ(Text(fill, 6), "09:01:02.007");
     EXPECT_EQ(Text(fill, 7), "");
     EXPECT_EQ(m_row.FormatColumnText(NULL, 0), CString());
