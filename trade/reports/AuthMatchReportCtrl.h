@@ -31,6 +31,8 @@ public:
     // No records, no columns, no scroll range.
     virtual void ClearReport();
 
+    BOOL IsVScrollBarShown() const { return m_bVScrollBarVisible; }
+
     CReportRecordIterator BeginRecords() const { return CReportRecordIterator(GetRows(), GetRecords()); }
     CReportRecordIterator EndRecords() const { return CReportRecordIterator(); }
 
