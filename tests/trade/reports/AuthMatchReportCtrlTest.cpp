@@ -258,6 +258,46 @@ TEST_F(AuthMatchReportCtrlTest, RowsTakeTheEvenAndOddColours)
     dc.SelectObject(pOld);
 }
 
+// Where a header caption's ink starts and ends in a column 200 pixels wide.
+TEST_F(AuthMatchReportCtrlTest, HeaderCaptionsAlignLikeTheirColumns)
+{
+    CClientDC screen(&m_report);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 200, 24));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    auto inkSpan = [&](int nAlignment) {
+        CXTPReportColumn column(0, "", 200);
+        column.SetAlignment(nAlignment);
+        const CRect rc(0, 0, 200, 24);
+        m_pPaintManager->DrawColumn(&dc, &column, m_report.GetReportHeader(), rc);
+        std::vector<COLORREF> plain;
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < 24; ++y)
+                plain.push_back(dc.GetPixel(x, y));
+        column.SetCaption("WWWW");
+        m_pPaintManager->DrawColumn(&dc, &column, m_report.GetReportHeader(), rc);
+        std::pair<int, int> span { -1, -1 };
+        for (int x = 0; x < 195; ++x)
+            for (int y = 0; y < 24; ++y)
+                if (dc.GetPixel(x, y) != plain[static_cast<size_t>(x * 24 + y)]) {
+                    span.first = span.first < 0 ? x : span.first;
+                    span.second = x;
+                }
+        return span;
+    };
+    const std::pair<int, int> left = inkSpan(DT_LEFT);
+    const std::pair<int, int> right = inkSpan(DT_RIGHT);
+    const std::pair<int, int> centre = inkSpan(DT_CENTER);
+    dc.SelectObject(pOld);
+    ASSERT_GE(left.first, 0);
+    EXPECT_LT(left.first, 12);
+    EXPECT_GT(right.second, 185);
+    EXPECT_GT(right.first, 100);
+    EXPECT_NEAR((centre.first + centre.second) / 2, 100, 8);
+}
+
 TEST_F(AuthMatchReportCtrlTest, TextCellKeepsAColourPerSchemeAndLinksSymbols)
 {
     CAuthMatchReportRecordItemText item("2330", 12.5);
