@@ -4,6 +4,8 @@
 
 #include "pages/views/ChildViewWnd.h"
 
+#include <string>
+
 class CReportViewBase : public CChildViewWnd {
     DECLARE_DYNCREATE(CReportViewBase)
 public:
@@ -16,4 +18,11 @@ public:
     // page is not a report view.
     static BOOL GetQueryInfoOf(
         CWnd* pWnd, CString& strName, CString& strCode, CString& strAccount, CString& strKey, int nType);
+
+    // The report window's saved column layout, one segment per data kind.
+    const std::string& GetLayoutText() const { return m_strLayoutText; }
+    void SetLayoutText(const std::string& strText) { m_strLayoutText = strText; }
+
+private:
+    std::string m_strLayoutText;
 };
