@@ -1,5 +1,7 @@
 // The match report page shows the query-server login panel over its whole
-// client area, in login mode, and hands the query server's answers to it.
+// client area, in login mode, and hands the query server's answers to it;
+// the password page shows it in change mode.
+#include "trade/reports/LoginChDataView.h"
 #include "trade/reports/ReportView.h"
 
 #include "tests/frame/LanguagePackDesktop.h"
@@ -32,5 +34,21 @@ TEST_F(ReportViewPageTest, TheLoginPanelFillsThePage)
     EXPECT_EQ(pView->SendMessage(VEX_WM_NOTIFY, 0, 12345), 0) << "an answer of no request of the panel";
     EXPECT_FALSE(panel.IsPending());
     // A page view deletes itself with its window.
+    pView->DestroyWindow();
+}
+
+TEST_F(ReportViewPageTest, ThePasswordPageChangesPasswordsOverTheWholePage)
+{
+    for (int nType : { 0, 1, 2, 3, 4, 5 })
+        EXPECT_EQ(CLoginChDataView::IsAvailable(nType), nType == 1 || nType == 2 || nType == 4) << nType;
+    auto* pView = static_cast<CLoginChDataView*>(RUNTIME_CLASS(CLoginChDataView)->CreateObject());
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(pView->CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
+    CQueryLoginPanel& panel = pView->GetLoginPanel();
+    EXPECT_EQ(panel.GetMode(), CQueryLoginPanel::ChangePassword);
+    EXPECT_TRUE(panel.GetDlgItem(IDC_QUERYLOGIN_CONFIRM)->IsWindowVisible());
+    CRect rcPanel;
+    panel.GetClientRect(rcPanel);
+    EXPECT_EQ(rcPanel.Size(), CSize(640, 480));
     pView->DestroyWindow();
 }
