@@ -2,9 +2,13 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+
+#include <algorithm>
 
 namespace {
 const CMULog s_log;
@@ -21,7 +25,10 @@ void CHostApp::SetOwner(CFrameMgr* pOwner)
 
 int CHostApp::GetLoginState()
 {
-    return 2;
+    CMainFrame* pFrame = m_pOwner != NULL ? m_pOwner->GetMainFrameAt(0) : NULL;
+    if (pFrame == NULL)
+        return 2;
+    return pFrame->IsLoggedIn() ? 0 : 1;
 }
 
 CString CHostApp::GetAppValue(CString)
@@ -82,14 +89,33 @@ BOOL CHostApp::CanShowModal()
     return FALSE;
 }
 
-BOOL CHostApp::AddListener(IKWAppListener*)
+BOOL CHostApp::AddListener(IKWAppListener* pListener)
 {
-    return FALSE;
+    if (pListener == NULL || std::find(m_listeners.begin(), m_listeners.end(), pListener) != m_listeners.end())
+        return FALSE;
+    m_listeners.push_back(pListener);
+    return TRUE;
 }
 
-BOOL CHostApp::RemoveListener(IKWAppListener*)
+BOOL CHostApp::RemoveListener(IKWAppListener* pListener)
 {
-    return FALSE;
+    if (pListener == NULL)
+        return FALSE;
+    auto it = std::find(m_listeners.begin(), m_listeners.end(), pListener);
+    if (it != m_listeners.end())
+        m_listeners.erase(it);
+    return TRUE;
+}
+
+// A listener may remove itself while it is told: the walk is over a copy.
+void CHostApp::NotifyLoginState(int nState)
+{
+    if (nState != 0 && nState != 2)
+        return;
+    const std::vector<IKWAppListener*> listeners = m_listeners;
+    for (IKWAppListener* pListener : listeners)
+        if (std::find(m_listeners.begin(), m_listeners.end(), pListener) != m_listeners.end())
+            pListener->OnLoginStateChanged(nState == 0);
 }
 
 void* CHostApp::GetService(int nID)

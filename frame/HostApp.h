@@ -1,6 +1,6 @@
 // The frame manager's application service, handed to the plug-ins and the
-// alert libraries. Its trade service answers; the other operations give
-// their failure values.
+// alert libraries. Its trade service, its listeners and the login state
+// answer; the other operations give their failure values.
 #pragma once
 
 #include "frame/KWApp.h"
@@ -8,6 +8,7 @@
 #include "frame/PluginTradeService.h"
 
 #include <memory>
+#include <vector>
 
 class CFrameMgr;
 
@@ -48,8 +49,12 @@ public:
     IKWTradeService* GetTradeService() override;
     int Reserved19() override;
 
+    // A logout (0) and a login (2) reach the listeners; other states do not.
+    void NotifyLoginState(int nState);
+
 private:
     CFrameMgr* m_pOwner;
+    std::vector<IKWAppListener*> m_listeners;
     std::unique_ptr<CPluginTradeService> m_pTradeService;
     // Made on the first request for service 20.
     std::unique_ptr<CHostSettingService> m_pSettingService;

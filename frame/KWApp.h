@@ -5,9 +5,16 @@
 
 #include "platform/mfc.h"
 
-class IKWAppListener;
 class IKWFrameService;
 class IKWTradeService;
+
+class IKWAppListener {
+public:
+    virtual void OnLoginStateChanged(BOOL bLoggedOut) = 0;
+
+protected:
+    ~IKWAppListener() = default;
+};
 
 class IKWApp {
 public:

@@ -110,6 +110,7 @@ public:
     BOOL IsShowSync() const { return m_bShowSync; }
     // Pane frames show their sync-group marks while it is set.
     void SetSyncMarks(BOOL bShow) { m_bShowSync = bShow; }
+    BOOL IsLoggedOut() const { return m_bLoggedOut; }
     BOOL IsFullScreen() const { return m_nDispMode == 1; }
     int GetDispMode() const { return m_nDispMode; }
     // 0 normal; 1 full screen with its own tool bar; 2 full screen without
@@ -143,6 +144,8 @@ public:
     BOOL IsShowFutureFin() const { return m_bShowFutureFin; }
     int GetSalesMenuType() const { return m_nSalesMenuType; }
     CmuDoc* GetActivePageDocument();
+    // The active page document is a layout page locked against editing.
+    BOOL IsActivePageLocked();
     CmuView* GetActivePageView();
     CPageDocTemplate* GetPageTemplate() const { return m_pPageTemplate.get(); }
 
@@ -600,6 +603,7 @@ protected:
     // A connection state named for another trade service than this window's.
     BOOL IsForeignTradeService(const CString& strService) const;
     void OnLoggedIn();
+    void OnLoggedOut();
     afx_msg LRESULT OnOpenAddressMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNothingMessage(WPARAM wParam, LPARAM lParam);
     // 0x40C, what the mini-mode window asks of its main window.
@@ -621,6 +625,8 @@ protected:
     afx_msg void OnUpdateTradeAccountMgr(CCmdUI* pCmdUI);
     // 6422: the active service logged in under another account.
     afx_msg void OnLoginOtherAccount();
+    // 1937: the trade manager's account maintenance.
+    afx_msg void OnMaintAcct();
     afx_msg void OnSymbolPopupCommand(UINT nID);
     afx_msg void OnSymbolPopupCommand2(UINT nID);
     afx_msg void OnCustomPageCommand(UINT nID);
@@ -720,6 +726,8 @@ private:
     BOOL m_bPane6704WasShown;
     BOOL m_bShowBottomNewsBar;
     BOOL m_bShowMatchReportBar;
+    // The login server said the user logged out; a login clears it.
+    BOOL m_bLoggedOut = FALSE;
     UINT_PTR m_nTimer250;
     UINT_PTR m_nLastPagesTimer;
     CString m_strLastAddress;

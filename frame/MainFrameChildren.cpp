@@ -4,6 +4,7 @@
 #include "app/util/ColorSet.h"
 #include "app/util/SysParam.h"
 #include "pages/document/muDoc.h"
+#include "pages/layout/PageSet.h"
 #include "pages/ZULXML.h"
 #include "pages/views/muView.h"
 #include "pages/windows/ChildFrame.h"
@@ -81,6 +82,12 @@ CmuDoc* CMainFrame::GetActivePageDocument()
 {
     CMDIChildWnd* pChild = GetActiveChild();
     return pChild != NULL ? dynamic_cast<CmuDoc*>(pChild->GetActiveDocument()) : NULL;
+}
+
+BOOL CMainFrame::IsActivePageLocked()
+{
+    CmuDoc* pDoc = GetActivePageDocument();
+    return pDoc != NULL && pDoc->GetPageSet() != NULL && pDoc->GetPageSet()->IsLock();
 }
 
 CmuView* CMainFrame::GetActivePageView()

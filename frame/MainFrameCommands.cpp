@@ -49,6 +49,8 @@ void CMainFrame::OnColorSetCommand(UINT nID)
         m_pColorSet->SelectStyle(m_nColorSet);
     }
     SendMessageToDescendants(kMsgColorSetChanged, 0, 0, TRUE, TRUE);
+    // A window that only takes the new colours paints them once it is asked to.
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     CFrameMgr* pMgr = GetFrameMgr();
     IMiniWindow* pMini = pMgr != NULL ? pMgr->GetMiniWindow() : NULL;
     if (pMini != NULL && pMini->GetHwnd() != NULL)

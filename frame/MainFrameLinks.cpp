@@ -6,6 +6,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/muStock/StaticKey.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
@@ -203,6 +204,8 @@ void CMainFrame::OnLoginOtherAccount()
     if (CMgrZK2* pTrade = GetMgrZK())
         pTrade->LoginOtherAccount();
 }
+
+void CMainFrame::OnMaintAcct() { DealMgr()->SetMaintAcct(this); }
 
 // The choice runs once the popup menu has closed.
 void CMainFrame::OnSymbolPopupCommand(UINT nID) { PostMessage(WM_COMMAND, nID + kSymbolPopupDelay, 0); }

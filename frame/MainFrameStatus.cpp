@@ -4,13 +4,17 @@
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
+#include "frame/HostApp.h"
 #include "frame/ShellCmdData.h"
 #include "app/MucMgr.h"
+#include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "outside/muTrade/DealMgr.h"
 #include "pages/ZULXML.h"
+#include "pages/document/PageDocTemplate.h"
+#include "pages/document/muDoc.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"
@@ -19,6 +23,7 @@
 #include <cstring>
 
 namespace {
+const CMULog s_log;
 // Below the frame's client: a border on top.
 const DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
 const int kStatusBarMinHeight = 22;
@@ -173,6 +178,11 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     if (nState == kLoggedInState)
         OnLoggedIn();
     RunPendingShellCommand(nState);
+    if (nState == 0)
+        OnLoggedOut();
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    if (CHostApp* pHost = pFrameMgr != NULL ? pFrameMgr->GetHostApp() : NULL)
+        pHost->NotifyLoginState(nState);
     if (nState == kLoggedInState) {
         CSysParam* pParam = GetSysParam();
         if (pParam != NULL && !pParam->GetLastPage())
@@ -191,6 +201,7 @@ BOOL CMainFrame::IsForeignTradeService(const CString& strService) const
 // configuration reads them again and the bars and menus are built anew.
 void CMainFrame::OnLoggedIn()
 {
+    m_bLoggedOut = FALSE;
     if (CZULXML* pXml = GetZULXML())
         pXml->Reload();
     CreateMenuBar();
@@ -203,6 +214,28 @@ void CMainFrame::OnLoggedIn()
     const int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
     if (m_wndMatchReportBar.GetSafeHwnd() != NULL)
         ShowBar(&m_wndMatchReportBar, nTradeType != 0 && nTradeType != 4 && m_bShowMatchReportBar);
+}
+
+// A logout keeps the bars' layout and every page's changes without asking.
+// A page that has no name yet cannot be saved unasked: it stays open with its
+// changes, and closing the window asks for it.
+void CMainFrame::OnLoggedOut()
+{
+    SaveBarState();
+    for (CPageDocTemplate* pTemplate : {m_pPageTemplate.get(), m_pTradePageTemplate.get()}) {
+        if (pTemplate == NULL)
+            continue;
+        for (POSITION pos = pTemplate->GetFirstDocPosition(); pos != NULL;) {
+            auto* pDoc = dynamic_cast<CmuDoc*>(pTemplate->GetNextDoc(pos));
+            if (pDoc == NULL || pDoc->GetModifiedLevel() == 0 || !pDoc->IsPageAddress() || pDoc->IsNewPage())
+                continue;
+            BOOL bSaved = pDoc->IsSystemPageAddress() ? pDoc->SaveSystemPage() : pDoc->DoFileSave();
+            if (!bSaved)
+                s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnLoggedOut() page not saved: %s",
+                    pDoc->GetAddress().GetString());
+        }
+    }
+    m_bLoggedOut = TRUE;
 }
 
 // The start-up is done: the app reads its state anew, and the last pages or

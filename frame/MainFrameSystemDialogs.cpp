@@ -1,5 +1,7 @@
 #include "frame/MainFrame.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "app/util/AdapterAddressDlg.h"
 #include "app/util/ColorSet.h"
@@ -189,6 +191,8 @@ void CMainFrame::OnSystemParams()
         pFrames->CopyUserFolders(bNowByAccount);
         pFrames->CopyFrameSettings(bNowByAccount);
     }
+    GetAppPaths()->SetUserFolderName(
+        bNowByAccount && g_pStockMgr != NULL ? g_pStockMgr->GetUserID() : CString());
 }
 
 void CMainFrame::OnLogViewer()

@@ -6,17 +6,26 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "frame/IconPopup.h"
+#include "frame/TradeLoginButton.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
+#include "platform/kit/XTPControlCustom.h"
+#include "platform/mfc/Bitmap.h"
 #include "servers/MgrZK2.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 
+#include <memory>
+
 namespace {
 
 const UINT kTradeLoginCaption = 10052;
+const UINT kTradeLoginImage = 10053;
+// The popup's image; read as a text, "1" keeps the login entry on the bar.
 const UINT kTradeLoginKeep = 10054;
+const UINT kTradeLoginPopupImage = 10054;
 const UINT kTradeLoginID = 7499;
 const UINT kIdentityPopupCaption = 10055;
 const int kTradeMarkerID = 6910;
@@ -74,6 +83,16 @@ void FillTradeLoginMenu(CMainFrame* pFrame, CMenu* pMenu)
     trade.DestroyMenu();
 }
 
+// 0 by 0 when the pack has no such image.
+CSize BitmapSize(UINT nID)
+{
+    CBitmap bitmap;
+    BITMAP info = {};
+    if (!bitmap.LoadBitmap(nID) || bitmap.GetBitmap(&info) == 0)
+        return CSize(0, 0);
+    return CSize(info.bmWidth, info.bmHeight);
+}
+
 } // namespace
 
 void CMainFrame::CreateTradeLoginControl(XTP_COMMANDBARS_CREATECONTROL* pCreate)
@@ -81,15 +100,31 @@ void CMainFrame::CreateTradeLoginControl(XTP_COMMANDBARS_CREATECONTROL* pCreate)
     CString strCaption = LoadResString(kTradeLoginCaption);
     CXTPControl* pControl = NULL;
     if (!strCaption.IsEmpty()) {
-        pControl = CXTPControls::CreateControl(xtpControlButton);
+        if (CTradeLoginButton* pButton = CTradeLoginButton::Obtain(this, kTradeLoginID, kTradeLoginImage)) {
+            auto* pCustom = new CXTPControlCustom;
+            pCustom->SetControl(pButton);
+            pControl = pCustom;
+        } else {
+            pControl = CXTPControls::CreateControl(xtpControlButton);
+        }
         pControl->SetCaption(strCaption);
         pControl->SetDescription(strCaption);
         pControl->SetTooltip(strCaption);
         pCreate->strCaption = strCaption;
     } else {
-        CXTPControlPopup* pPopup = CXTPControlPopup::CreateControlPopup(xtpControlPopup);
-        pPopup->SetStyle(xtpButtonCaption);
-        pPopup->SetCaption(pCreate->strCaption);
+        CXTPControlPopup* pPopup = NULL;
+        const CSize szImage = BitmapSize(kTradeLoginPopupImage);
+        auto pIconPopup = std::make_unique<CIconPopup>();
+        if (szImage.cx > 0 && pIconPopup->SetIconFromBitmap(szImage.cx, szImage.cy, kTradeLoginPopupImage)) {
+            pPopup = pIconPopup.release();
+            pPopup->SetType(xtpControlPopup);
+            pPopup->SetStyle(xtpButtonIcon);
+            pPopup->SetCaption("");
+        } else {
+            pPopup = CXTPControlPopup::CreateControlPopup(xtpControlPopup);
+            pPopup->SetStyle(xtpButtonCaption);
+            pPopup->SetCaption(pCreate->strCaption);
+        }
         CMenu menu;
         menu.CreatePopupMenu();
         FillTradeLoginMenu(this, &menu);

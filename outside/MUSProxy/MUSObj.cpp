@@ -427,8 +427,8 @@ BOOL MUSGetVEXInfo(BYTE* pRecord)
     std::lock_guard<std::mutex> guard(session.m_lock);
     if (!session.m_bLogin)
         return FALSE;
-    // No query server beside the simulated market unless one is set: no
-    // server address and state 0; the message servers as configured.
+    if (session.m_nQueryServerState != 0)
+        MUSCopyText(reinterpret_cast<char*>(pRecord) + MUS_VEX_BRANCH_OFFSET, MUS_VEX_BRANCH_SIZE, MUS_SIM_VEX_BRANCH);
     MUSCopyText(reinterpret_cast<char*>(pRecord) + MUS_VEX_NAME_OFFSET, MUS_VEX_NAME_SIZE, session.m_strUser);
     MUSCopyText(reinterpret_cast<char*>(pRecord) + MUS_VEX_SERVER_OFFSET, MUS_VEX_SERVER_SIZE, session.m_strQueryServer);
     memcpy(pRecord + MUS_VEX_STATE_OFFSET, &session.m_nQueryServerState, sizeof(int));

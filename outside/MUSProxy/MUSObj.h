@@ -63,7 +63,8 @@ const BYTE* MUSGetVEXBuffer(DWORD hBuffer);
 // The message servers the next query-server records list: nCount entries of
 // MUS_VEX_ENTRY_SIZE bytes.
 void MUSSimSetMsgServers(const BYTE* pEntries, int nCount);
-// The query server the next records name (empty: none) and its state.
+// The query server's address the next records name (empty: none) and its
+// state, which is also its mode; state 0 names no query server at all.
 void MUSSimSetQueryServer(LPCSTR pszServer, int nState);
 // Fills the 518-byte quote-server address record: the simulated market.
 BOOL MUSGetZNSInfo(BYTE* pRecord);

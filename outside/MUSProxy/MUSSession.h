@@ -14,6 +14,13 @@
 #include <string>
 #include <vector>
 
+// The login server names the simulated broker's query server to every user,
+// as to a trading edition: its branch (the message id of match reports) and
+// mode 3, the match report for VIP customers. No query server runs beside
+// the simulated market, so the record gives no server address.
+#define MUS_SIM_VEX_BRANCH "9800"
+#define MUS_SIM_VEX_MODE 3
+
 typedef BOOL (*MUSINFOCALLBACK)(CString strKey, CString& strOut, void* pUser);
 
 class CMUSSession {
@@ -59,7 +66,8 @@ public:
     // The message servers a login names, MUS_VEX_ENTRY_SIZE bytes each.
     std::vector<BYTE> m_msgServers;
     CString m_strQueryServer;
-    int m_nQueryServerState = 0;
+    // 0: no query server is named, as to an edition without trading.
+    int m_nQueryServerState = MUS_SIM_VEX_MODE;
     // What MUSGetUpdateInfo hands out: server messages, configuration
     // files and module versions.
     std::vector<CUpItem> m_updateItems;

@@ -155,6 +155,10 @@ public:
     // The configuration object of a service (NULL or empty: the active one);
     // empty when there is none.
     CTSPtr<ITSConfig> GetConfigObject(LPCTSTR lpszTSID = NULL) const;
+    // The account maintenance dialog: the active service's logged-in
+    // accounts, modal over pFrame. FALSE, showing nothing, while the active
+    // service has no login.
+    BOOL SetMaintAcct(CWnd* pFrame);
     // A service's logged-in accounts, read anew from its trading-system
     // object; NULL for a service the proxy does not offer.
     CTradeServiceMut* GetTradeService(LPCTSTR lpszTSID);

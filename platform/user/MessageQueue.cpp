@@ -157,6 +157,22 @@ int ButtonVirtualKey(UINT message, WPARAM wParam)
     }
 }
 
+// A disabled top-level window (its modal dialog is up) takes no input. A press
+// there only brings the popup it waits on to the front, as Windows does.
+bool RefusedByDisabledTop(HWND target, UINT message)
+{
+    HWND top = GetAncestor(target, GA_ROOT);
+    if (top == NULL || IsWindowEnabled(top))
+        return false;
+    if (message == WM_MOUSEMOVE || IsButtonDown(message)) {
+        SendMessage(top, WM_SETCURSOR, reinterpret_cast<WPARAM>(top), MAKELPARAM(static_cast<WORD>(HTERROR), message));
+        HWND popup = IsButtonDown(message) && IsWindow(top) ? GetWindow(top, GW_ENABLEDPOPUP) : NULL;
+        if (popup != NULL)
+            SetActiveWindow(popup);
+    }
+    return true;
+}
+
 } // namespace
 
 CThreadQueue::CThreadQueue(DWORD threadId) : m_threadId(threadId), m_kernelSignal(std::make_shared<CQueueSignal>())
@@ -483,7 +499,11 @@ bool CThreadQueue::TakeInput(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMa
             if (it == m_input.end())
                 continue;
             if (!keep) {
+                // What no window takes still moves the keys and buttons: a
+                // release over a window that a modal dialog disabled since the
+                // press leaves the button up.
                 m_input.erase(it);
+                ReadInput(event);
                 continue;
             }
             it->cooked = true;
@@ -525,7 +545,7 @@ bool CThreadQueue::Cook(const CInputEvent& event, LPMSG msg)
             target = GetActiveWindow();
             system = true;
         }
-        if (target == NULL)
+        if (target == NULL || RefusedByDisabledTop(target, event.message))
             return false;
         UINT message = event.message;
         bool key = message == WM_KEYDOWN || message == WM_KEYUP;
@@ -573,6 +593,8 @@ bool CThreadQueue::CookMouse(const CInputEvent& event, LPMSG msg)
         return true;
     }
 
+    if (capture == NULL && RefusedByDisabledTop(target, event.message))
+        return false;
     LRESULT hit = HTCLIENT;
     if (capture == NULL) {
         hit = SendMessage(target, WM_NCHITTEST, 0, screen);

@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "app/AppPaths.h"
 #include "app/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
@@ -120,6 +121,21 @@ TEST_F(MainFrameCommandsTest, AColourSetTicksItselfAndTellsEveryWindowBelow)
     EXPECT_EQ(m_pFrame->GetColorSet()->GetStoredStyle(), 3) << "outside a kind-2 workspace the user's set stays";
 }
 
+// A window below the frame that only takes the new colours still paints
+// them: the whole window is painted again.
+TEST_F(MainFrameCommandsTest, AColourSetPaintsEveryShownWindowAgain)
+{
+    m_pFrame->ShowWindow(SW_SHOW);
+    CCountingWnd spy;
+    ASSERT_TRUE(spy.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+        m_pFrame->GetSafeHwnd(), NULL));
+    PumpUntilIdle();
+    const int nBefore = spy.Count(WM_PAINT);
+    Run(6402);
+    PumpUntilIdle();
+    EXPECT_GT(spy.Count(WM_PAINT), nBefore);
+}
+
 // The manager's own commands run in the manager, by its rules, whichever
 // main window's menu they come from; offline they wait like the others.
 TEST_F(MainFrameCommandsTest, TheManagersCommandsRunThereByItsRules)
@@ -202,6 +218,38 @@ TEST_F(MainFrameCommandsTest, TheTradeServicesItemsFollowTheManagersRules)
     Run(ID_TRADE_LOGOUT_FIRST);
     ASSERT_NE(GetMgrZK(), nullptr);
     EXPECT_EQ(GetMgrZK()->TradeConnState(0), 0);
+}
+
+// The account maintenance waits for the login connection.
+TEST_F(MainFrameCommandsTest, TheAccountMaintenanceNeedsTheLoginConnection)
+{
+    EXPECT_EQ(StateOf(1937).nEnabled, 1);
+    SetServerConnState(0);
+    EXPECT_EQ(StateOf(1937).nEnabled, 0);
+}
+
+// Once the settings sheet closes with OK, the paths' user folder is the
+// user's own while settings are kept by account, else the shared one.
+TEST_F(MainFrameCommandsTest, TheSettingsSheetPutsThePathsInTheUsersOwnFolderByAccount)
+{
+    CStockMgr hub;
+    hub.SetUserID("A01");
+    g_pStockMgr = &hub;
+    CSysParam* pParams = GetSysParam();
+    const BOOL bSaved = pParams->GetSaveSettingByAcc();
+    for (const BOOL bByAccount : {TRUE, FALSE}) {
+        pParams->SetSaveSettingByAcc(bByAccount);
+        CScopedModalResponder ok([](const CModalRequest& request, INT_PTR*) {
+            if (auto* pSheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(request.hwnd)))
+                pSheet->PressButton(PSBTN_OK);
+            return false;
+        });
+        Run(6418);
+        EXPECT_EQ(GetAppPaths()->GetUserFolderName(), bByAccount ? "A01" : "") << bByAccount;
+    }
+    pParams->SetSaveSettingByAcc(bSaved);
+    GetAppPaths()->SetUserFolderName("");
+    g_pStockMgr = NULL;
 }
 
 // The stock pages are map 1104's entries, named as the configuration names

@@ -6,9 +6,11 @@
 #include "outside/muTitle/MUTitleMgr.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
+#include "pages/layout/PageSet.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PostedMessages.h"
+#include "platform/user/ModalResponder.h"
 #include "quotedata/StockMgr.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -55,6 +58,15 @@ protected:
         return commands;
     }
     void Run(UINT nID) { m_pFrame->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr); }
+    // The login server's notice of a connection state ("<state> <service>").
+    void SendConnState(const char* pszText)
+    {
+        BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+        const int nConnStateCommand = 18;
+        memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nConnStateCommand, sizeof nConnStateCommand);
+        strcpy(reinterpret_cast<char*>(record) + MUS_NOTIFY_CMD_TEXT_OFFSET, pszText);
+        m_pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    }
 
     std::string m_strConfig;
 };
@@ -355,14 +367,64 @@ TEST_F(MainFrameLinksTest, TheTradeModulePopupListsTheCataloguesModulePages)
     ASSERT_TRUE(m_pFrame->CreateMenuBar());
     ASSERT_EQ(pControls->FindControl(7006), nullptr);
     MUSSetConnState(2);
-    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
-    const int nConnStateCommand = 18;
-    memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nConnStateCommand, sizeof nConnStateCommand);
-    strcpy(reinterpret_cast<char*>(record) + MUS_NOTIFY_CMD_TEXT_OFFSET, "2 ");
-    m_pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    SendConnState("2 ");
     EXPECT_NE(DYNAMIC_DOWNCAST(CXTPControlPopup, pControls->FindControl(7006)), nullptr);
     m_pApp->SetTradeType(0);
     MUSSetConnState(1);
+}
+
+// A logout saves a named page's changes without asking and keeps a page that
+// has no name yet with its changes; a login clears the logged-out mark.
+TEST_F(MainFrameLinksTest, ALogoutSavesNamedPagesUnaskedAndKeepsUnnamedOnes)
+{
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    ASSERT_TRUE(m_pFrame->OpenPageWithLayout("Blank", FALSE));
+    CmuDoc* pNamed = m_pFrame->GetActivePageDocument();
+    ASSERT_NE(pNamed, nullptr);
+    std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetDataFolder()));
+    const CString strNamed = GetAppPaths()->GetDataFolder() + "\\LogoutSaved.mup";
+    ASSERT_TRUE(pNamed->DoSave(strNamed, TRUE));
+    ASSERT_TRUE(pNamed->IsPageAddress());
+    ASSERT_FALSE(pNamed->IsNewPage());
+    ASSERT_TRUE(m_pFrame->ActivateChild(2, FALSE, FALSE));
+    ASSERT_TRUE(m_pFrame->OpenPageWithLayout("Blank", FALSE));
+    CmuDoc* pBlank = m_pFrame->GetActivePageDocument();
+    ASSERT_NE(pBlank, nullptr);
+    ASSERT_NE(pBlank, pNamed);
+    pNamed->SetModifiedLevel(2, FALSE, FALSE);
+    pBlank->SetModifiedLevel(2, FALSE, FALSE);
+    int nBoxes = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        ++nBoxes;
+        *pResult = IDCANCEL;
+        return true;
+    });
+    SendConnState("0 ");
+    EXPECT_EQ(nBoxes, 0);
+    EXPECT_TRUE(m_pFrame->IsLoggedOut());
+    EXPECT_EQ(pNamed->GetModifiedLevel(), 0);
+    EXPECT_EQ(pBlank->GetModifiedLevel(), 2);
+    MUSSetConnState(2);
+    SendConnState("2 ");
+    EXPECT_FALSE(m_pFrame->IsLoggedOut());
+    MUSSetConnState(1);
+    std::remove(ZulNativePath(strNamed).c_str());
+}
+
+// The active page is locked only as its page set says; a module page has none.
+TEST_F(MainFrameLinksTest, TheActivePageIsLockedAsItsPageSetSays)
+{
+    m_pFrame->OpenLinkInWorkspace(0, 0, "2330.TW");
+    ASSERT_NE(m_pFrame->GetActivePageDocument(), nullptr);
+    EXPECT_FALSE(m_pFrame->IsActivePageLocked());
+    ASSERT_TRUE(m_pFrame->ActivateChild(2, FALSE, FALSE));
+    ASSERT_TRUE(m_pFrame->OpenPageWithLayout("Blank", FALSE));
+    CPageSet* pSet = m_pFrame->GetActivePageDocument()->GetPageSet();
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_FALSE(m_pFrame->IsActivePageLocked());
+    pSet->SetLock(TRUE);
+    EXPECT_TRUE(m_pFrame->IsActivePageLocked());
+    pSet->SetLock(FALSE);
 }
 
 // A link into another workspace lands on that workspace's module page,

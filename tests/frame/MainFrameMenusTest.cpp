@@ -3,13 +3,17 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "frame/IconPopup.h"
 #include "frame/MUToolBar.h"
+#include "frame/TradeLoginButton.h"
 #include "frame/MainFrame.h"
 #include "app/util/RecentPageList.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kit.h"
+#include "platform/res/Resources.h"
+#include "platform/test/TempFolder.h"
 #include "tests/frame/IdentityPopup.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -291,6 +296,68 @@ TEST_F(MainFrameMenusTest, TheTradeLoginEntryIsAPopupThatStaysOnTheMenuBar)
     ASSERT_NE(pPopup, nullptr);
     ASSERT_NE(pPopup->GetCommandBar(), nullptr);
     EXPECT_EQ(pPopup->GetCommandBar()->GetTitle(), pLogin->GetCaption());
+}
+
+// A pack that names the login entry and gives it an image shows it as one
+// button of that image, made once however often the bar asks.
+TEST_F(MainFrameMenusTest, ANamedLoginEntryWithAnImageIsTheWindowsOneButton)
+{
+    CreateFrame();
+    zultest::CTempFolder folder;
+    const std::string image = ZulResourceFolder() + "/TW/cursors/drawtool08.png";
+    std::filesystem::copy_file(image, folder.Path() + "/login.png");
+    std::ofstream(folder.Path() + "/login.rc") << "STRINGTABLE\nBEGIN\n    10052 \"Login\"\nEND\n"
+                                                  "10053 BITMAP \"login.png\"\n";
+    HMODULE hPack = ::LoadLibrary(folder.Path().c_str());
+    ASSERT_NE(hPack, nullptr);
+    HINSTANCE hSaved = AfxGetResourceHandle();
+    AfxSetResourceHandle(hPack);
+    CXTPControl* pControls[2] = {};
+    for (CXTPControl*& pControl : pControls) {
+        XTP_COMMANDBARS_CREATECONTROL create;
+        create.nID = 7499;
+        m_pFrame->CreateTradeLoginControl(&create);
+        pControl = create.pControl;
+        EXPECT_EQ(create.strCaption, "Login");
+    }
+    AfxSetResourceHandle(hSaved);
+    ::FreeLibrary(hPack);
+    auto* pFirst = DYNAMIC_DOWNCAST(CXTPControlCustom, pControls[0]);
+    auto* pSecond = DYNAMIC_DOWNCAST(CXTPControlCustom, pControls[1]);
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    auto* pButton = dynamic_cast<CTradeLoginButton*>(pFirst->GetControl());
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_EQ(pSecond->GetControl(), pButton);
+    CRect rc;
+    pButton->GetClientRect(&rc);
+    EXPECT_EQ(rc.Size(), pButton->GetImageSize());
+    EXPECT_GT(rc.Width(), 0);
+    EXPECT_EQ(pFirst->GetID(), 7499);
+    EXPECT_EQ(pFirst->GetTooltip(), "Login");
+    EXPECT_EQ(pFirst->GetFlags() & 1, 1u);
+    delete pControls[0];
+    delete pControls[1];
+}
+
+// The popup's image is drawn in place of a caption; without one the popup
+// keeps its own size and nothing is set.
+TEST_F(MainFrameMenusTest, TheIconPopupTakesTheBitmapsIconAndSize)
+{
+    CIconPopup popup;
+    EXPECT_FALSE(popup.SetIconFromBitmap(16, 16, 1));
+    EXPECT_EQ(popup.GetIcon(), nullptr);
+    ASSERT_TRUE(popup.SetIconFromBitmap(20, 18, 7626));
+    ASSERT_NE(popup.GetIcon(), nullptr);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(7626));
+    BITMAP info = {};
+    bitmap.GetBitmap(&info);
+    const CSize size = popup.GetSize(nullptr);
+    if (CXTPImageManager::IsAlphaBitmapResource(7626))
+        EXPECT_EQ(size, CSize(info.bmWidth + 4, info.bmHeight + 4));
+    else
+        EXPECT_EQ(size, CSize(24, 22));
 }
 
 // Without a trade service the split trade popups have nothing to show.

@@ -4,16 +4,21 @@
 #include "frame/KWPlugin.h"
 #include "frame/PluginRegistry.h"
 #include "frame/PluginTradeService.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "platform/kernel/Module.h"
 #include "platform/test/TempFolder.h"
+#include "quotedata/StockMgr.h"
 #include "tests/frame/StartedFrameMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -162,6 +167,42 @@ TEST_F(MainFramePluginsTest, TheSettingServiceKeepsTheAlertHistoryChoice)
     EXPECT_FALSE(pService->GetAppValue("APPID").IsEmpty());
     EXPECT_STREQ(pService->GetAppValue(""), "");
     EXPECT_STREQ(pService->GetAppValue("NoSuchKey"), "");
+}
+
+class CLoginListener : public IKWAppListener {
+public:
+    void OnLoginStateChanged(BOOL bLoggedOut) override { m_told.push_back(bLoggedOut); }
+    std::vector<BOOL> m_told;
+};
+
+// The window's login notices reach the plug-ins' listeners: a logout as TRUE,
+// a login as FALSE, the other states not at all.
+TEST_F(MainFramePluginsTest, TheListenersAreToldOfLoginsAndLogouts)
+{
+    CHostApp* pApp = m_pMgr->GetHostApp();
+    ASSERT_NE(pApp, nullptr);
+    CLoginListener first;
+    CLoginListener second;
+    EXPECT_FALSE(pApp->AddListener(nullptr));
+    EXPECT_TRUE(pApp->AddListener(&first));
+    EXPECT_FALSE(pApp->AddListener(&first));
+    EXPECT_TRUE(pApp->AddListener(&second));
+    for (const char* pszText : {"2 ", "1 ", "3 ", "0 "}) {
+        BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+        const int nConnStateCommand = 18;
+        memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nConnStateCommand, sizeof nConnStateCommand);
+        strcpy(reinterpret_cast<char*>(record) + MUS_NOTIFY_CMD_TEXT_OFFSET, pszText);
+        m_pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    }
+    EXPECT_EQ(first.m_told, (std::vector<BOOL> {FALSE, TRUE}));
+    EXPECT_EQ(second.m_told, first.m_told);
+    EXPECT_TRUE(pApp->RemoveListener(&first));
+    EXPECT_FALSE(pApp->RemoveListener(nullptr));
+    pApp->NotifyLoginState(0);
+    EXPECT_EQ(first.m_told.size(), 2u);
+    EXPECT_EQ(second.m_told.size(), 3u);
+    EXPECT_TRUE(pApp->RemoveListener(&second));
+    EXPECT_EQ(pApp->GetLoginState(), m_pFrame->IsLoggedIn() ? 0 : 1);
 }
 
 } // namespace

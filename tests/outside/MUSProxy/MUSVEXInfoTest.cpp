@@ -59,4 +59,34 @@ TEST(MUSVEXInfoTest, TheMessageServersAreABufferUntilTheRecordIsReleased)
     session.EndSession();
 }
 
+// A login is told of the simulated broker's query server, as a trading
+// edition is; state 0 names none, as to an edition without trading.
+TEST(MUSVEXInfoTest, ALoginNamesTheSimulatedBrokersQueryServerUnlessSetOff)
+{
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        session.StartSession("u1");
+    }
+    struct Case {
+        int nState;
+        const char* pszBranch;
+    } cases[] = {{MUS_SIM_VEX_MODE, MUS_SIM_VEX_BRANCH}, {0, ""}, {2, MUS_SIM_VEX_BRANCH}};
+    for (const Case& c : cases) {
+        if (c.nState != MUS_SIM_VEX_MODE)
+            MUSSimSetQueryServer(NULL, c.nState);
+        BYTE record[MUS_VEX_RECORD_SIZE] = {};
+        ASSERT_TRUE(MUSGetVEXInfo(record));
+        EXPECT_STREQ(reinterpret_cast<const char*>(record + MUS_VEX_BRANCH_OFFSET), c.pszBranch) << c.nState;
+        int nMode = -1;
+        memcpy(&nMode, record + MUS_VEX_MODE_OFFSET, sizeof(nMode));
+        EXPECT_EQ(nMode, c.nState);
+        MUSFreeVEXInfo(record);
+    }
+    MUSSimSetQueryServer(NULL, MUS_SIM_VEX_MODE);
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.EndSession();
+}
+
 }

@@ -198,6 +198,44 @@ TEST_F(DialogTest, AChildParentHoldsItsTopLevelWindowUntilTheDialogEnds)
     ::DestroyWindow(hTop);
 }
 
+// While a modal dialog runs its owner takes no input: what a person clicks
+// and types there is refused, and what follows reaches the dialog.
+TEST_F(DialogTest, TheOwnerTakesNoInputWhileAModalDialogRuns)
+{
+    HWND hTop = zultest::CreatePlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700, 500);
+    HWND hEdit = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 500, 400, 100, 20, hTop, nullptr, nullptr,
+        nullptr);
+    ASSERT_NE(hEdit, nullptr);
+    int step = 0;
+    HWND hActive = nullptr;
+    CString ownerText;
+    CString nameText;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        switch (step++) {
+        case 0:
+            Click(hEdit, 5, 5);
+            TypeText(hEdit, "x");
+            return false;
+        case 1:
+            hActive = ::GetActiveWindow();
+            Click(::GetDlgItem(request.hwnd, 1001), 2, 2);
+            TypeText(request.hwnd, "y");
+            return false;
+        default:
+            CWnd::FromHandle(hEdit)->GetWindowText(ownerText);
+            CWnd::FromHandle(::GetDlgItem(request.hwnd, 1001))->GetWindowText(nameText);
+            *result = IDCANCEL;
+            return true;
+        }
+    });
+    COrderDialog dlg(CWnd::FromHandle(hTop));
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_NE(hActive, hTop);
+    EXPECT_EQ(ownerText, "");
+    EXPECT_NE(nameText.Find('y'), -1) << nameText.GetString();
+    ::DestroyWindow(hTop);
+}
+
 TEST_F(DialogTest, EnterSavesDataAndEscapeCancels)
 {
     struct Case {

@@ -1,4 +1,5 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/Input.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
@@ -175,6 +176,44 @@ TEST_F(FocusTest, APressInAChildIsToldToItsParentFirst)
     const CLogged& notice = *std::find_if(g_log.begin(), g_log.end(), [](const CLogged& e) { return e.msg == WM_PARENTNOTIFY; });
     EXPECT_EQ(LOWORD(notice.wParam), WM_LBUTTONDOWN);
     EXPECT_EQ(notice.lParam, MAKELPARAM(65, 6));
+}
+
+// A disabled window (its modal popup is up) takes no press, not even its
+// parent's notice of one; the press brings that popup to the front instead.
+TEST_F(FocusTest, APressOnADisabledWindowRaisesThePopupItWaitsOn)
+{
+    HWND popup = CreateWindowEx(0, "ZulFocusTest", "", WS_POPUP | WS_VISIBLE, 400, 0, 100, 100, m_top, nullptr,
+        nullptr, nullptr);
+    HWND other = CreateWindowEx(0, "ZulFocusTest", "", WS_POPUP | WS_VISIBLE, 600, 0, 100, 100, nullptr, nullptr,
+        nullptr, nullptr);
+    EnableWindow(m_top, FALSE);
+    ASSERT_EQ(GetActiveWindow(), other);
+    PumpUntilIdle();
+    g_log.clear();
+    Click(m_b, 5, 6);
+    PumpUntilIdle();
+    EXPECT_TRUE(std::none_of(g_log.begin(), g_log.end(), [&](const CLogged& e) {
+        return (e.hwnd == m_top || e.hwnd == m_b) && (e.msg == WM_PARENTNOTIFY || e.msg == WM_LBUTTONDOWN);
+    }));
+    EXPECT_EQ(GetActiveWindow(), popup);
+
+    EnableWindow(m_top, TRUE);
+    Click(m_b, 5, 6);
+    PumpUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), m_top);
+
+    // A press taken before the popup came up and its release refused after.
+    POINT pt = {5, 6};
+    ClientToScreen(m_b, &pt);
+    ButtonOnScreen(WM_LBUTTONDOWN, pt);
+    PumpUntilIdle();
+    EXPECT_LT(GetKeyState(VK_LBUTTON), 0);
+    EnableWindow(m_top, FALSE);
+    ButtonOnScreen(WM_LBUTTONUP, pt);
+    PumpUntilIdle();
+    EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
+    EnableWindow(m_top, TRUE);
+    DestroyWindow(other);
 }
 
 TEST_F(FocusTest, TrackMouseEventIsQueriedAndCancelled)
