@@ -138,8 +138,10 @@ void CQueryLoginPanel::ClearFields()
         for (CQueryLoginEdit& edit : m_edits)
             edit.SetWindowText("");
     }
-    if (CMainFrame* pFrame = GetMainFrame())
+    if (CMainFrame* pFrame = GetMainFrame()) {
         pFrame->SetQueryAccount("", "");
+        pFrame->SetQueryLoggedIn(FALSE);
+    }
 }
 
 void CQueryLoginPanel::ClearTexts()
@@ -377,8 +379,10 @@ LRESULT CQueryLoginPanel::OnVexResult(WPARAM wParam, LPARAM lParam)
     switch (nState) {
     case VEX_STATE_ACCEPTED: {
         if (m_nMode == Login) {
-            if (pFrame != NULL)
+            if (pFrame != NULL) {
                 pFrame->SetQueryAccount(m_strAccount, m_strSentPassword);
+                pFrame->SetQueryLoggedIn(TRUE);
+            }
         } else {
             CString strKeptAccount, strKeptPassword;
             if (pFrame != NULL) {
@@ -446,6 +450,7 @@ void CQueryLoginPanel::OnCancelButton()
     if (pFrame == NULL)
         return;
     pFrame->SetQueryAccount("", "");
+    pFrame->SetQueryLoggedIn(FALSE);
     CString strUrl;
     CmuApp* pApp = GetMuApp();
     if (pApp != NULL && pFrame->GetTradeModuleUrl(pApp->GetTradeType(), strUrl))

@@ -143,6 +143,7 @@ protected:
 
 TEST_F(QueryLoginPanelTest, DigitsMakeSevenAndAnAcceptedLoginIsKeptAndTold)
 {
+    EXPECT_FALSE(m_pFrame->IsQueryLoggedIn());
     struct Case {
         const char* pszTyped;
         const char* pszSent;
@@ -159,6 +160,7 @@ TEST_F(QueryLoginPanelTest, DigitsMakeSevenAndAnAcceptedLoginIsKeptAndTold)
     EXPECT_EQ(m_boxes, std::vector<std::string> { String(50300) }) << "0000 is no listed account";
     EXPECT_EQ(KeptAccount(), "AB123/pw1");
     EXPECT_EQ(m_pFrame->m_nQueryLogins, 2);
+    EXPECT_TRUE(m_pFrame->IsQueryLoggedIn());
 
     m_boxes.clear();
     Type(IDC_QUERYLOGIN_ACCOUNT, kAccount);
@@ -174,6 +176,10 @@ TEST_F(QueryLoginPanelTest, DigitsMakeSevenAndAnAcceptedLoginIsKeptAndTold)
     Send();
     EXPECT_TRUE(m_boxes.empty()) << "the kept account logs in again with its kept password";
     EXPECT_EQ(m_pFrame->m_nQueryLogins, 3);
+
+    m_panel.SendMessage(WM_COMMAND, IDC_QUERYLOGIN_CLEAR, 0);
+    EXPECT_FALSE(m_pFrame->IsQueryLoggedIn()) << "clearing the panel leaves the query login";
+    EXPECT_EQ(KeptAccount(), "/");
 }
 
 TEST_F(QueryLoginPanelTest, AnotherAccountWithoutPasswordOnlyMovesOnAndAnEmptyOneIsRefused)
