@@ -141,6 +141,10 @@ public:
     // The query server's account, for this run only: never stored.
     void SetQueryAccount(const CString& strUser, const CString& strPassword);
     void GetQueryAccount(CString& strUser, CString& strPassword) const;
+    // Whether the query server took this window's query account; every
+    // report page of the window shares it.
+    BOOL IsQueryLoggedIn() const;
+    void SetQueryLoggedIn(BOOL bLoggedIn);
     BOOL IsShowFutureFin() const { return m_bShowFutureFin; }
     int GetSalesMenuType() const { return m_nSalesMenuType; }
     CmuDoc* GetActivePageDocument();
@@ -917,6 +921,7 @@ private:
     BOOL m_bLinkFromMiniMode = FALSE;
     CString m_strQueryUser;
     CString m_strQueryPassword;
+    BOOL m_bQueryLoggedIn = FALSE;
     BOOL m_bShowFutureFin = TRUE;
     int m_nSalesMenuType = 2;
     // 1 when the pane was open before the preview, 0 when not, -1 outside it.

@@ -140,8 +140,20 @@ BOOL CStockMgr::GetVexInfo(CString& strBranch, CString& strName, int nType, BOOL
         strBranch = info.Text(MUS_VEX_BRANCH_OFFSET, MUS_VEX_BRANCH_SIZE);
         return TRUE;
     }
-    // Entries are buffer handles that no query server beside the simulated
-    // market hands out: no entry matches.
+    DWORD hEntries = 0;
+    memcpy(&hEntries, info.m_record + MUS_VEX_ENTRIES_OFFSET, sizeof(hEntries));
+    const BYTE* pEntries = hEntries != 0 ? MUSGetVEXBuffer(hEntries) : NULL;
+    const int nCount = pEntries != NULL ? info.Int(MUS_VEX_COUNT_OFFSET) : 0;
+    for (int i = 0; i < nCount; ++i) {
+        const BYTE* pEntry = pEntries + static_cast<size_t>(i) * MUS_VEX_ENTRY_SIZE;
+        short nEntryType = 0;
+        memcpy(&nEntryType, pEntry + MUS_VEX_ENTRY_TYPE_OFFSET, sizeof(nEntryType));
+        if (nEntryType == nType) {
+            const char* psz = reinterpret_cast<const char*>(pEntry) + MUS_VEX_ENTRY_NAME_OFFSET;
+            strBranch = CString(psz, static_cast<int>(strnlen(psz, MUS_VEX_ENTRY_TYPE_OFFSET)));
+            return TRUE;
+        }
+    }
     strBranch.Empty();
     return FALSE;
 }

@@ -137,12 +137,17 @@ BOOL CMgrMsg::InitPos(CWnd* pParent)
     str.LoadString(10017);
     if (str.IsEmpty())
         return FALSE;
-    return ZKMInit(GetSafeHwnd(), this) != 0;
+    if (ZKMInit(GetSafeHwnd(), this) == 0)
+        return FALSE;
+    // Query answers come back here and go on to the trade message window.
+    ZNMsgSetNotifyWnd(GetSafeHwnd());
+    return TRUE;
 }
 
 BOOL CMgrMsg::TermPre()
 {
     CTimeCostLog cost("MgrMsg TermPre");
+    ZNMsgSetNotifyWnd(NULL);
     StopWorker();
     DeleteAllConns();
     DeleteAllSymbols();

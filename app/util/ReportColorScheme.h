@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+#include <memory>
+
 class CReportColorScheme {
 public:
     CReportColorScheme() : m_nScheme(1) {}
@@ -17,3 +19,6 @@ public:
 private:
     int m_nScheme;
 };
+
+// A report window and its data kinds share one scheme object.
+typedef std::shared_ptr<CReportColorScheme> ColorSchemePtr;

@@ -418,6 +418,24 @@ BOOL MUSSetExtra(LPCSTR pszText)
     return TRUE;
 }
 
+// Without message servers set, the simulated broker's query server lists
+// its own two entries by market type, with no address to connect to.
+static std::vector<BYTE> MUSSimQueryEntries()
+{
+    std::vector<BYTE> entries(2 * MUS_VEX_ENTRY_SIZE, 0);
+    const struct {
+        const char* pszName;
+        short nType;
+    } kEntries[] = {{MUS_SIM_VEX_BRANCH, 0}, {MUS_SIM_VEX_REPORT_ID, 1}};
+    for (size_t i = 0; i < 2; ++i) {
+        BYTE* pEntry = entries.data() + i * MUS_VEX_ENTRY_SIZE;
+        MUSCopyText(reinterpret_cast<char*>(pEntry) + MUS_VEX_ENTRY_NAME_OFFSET, MUS_VEX_ENTRY_TYPE_OFFSET,
+            kEntries[i].pszName);
+        memcpy(pEntry + MUS_VEX_ENTRY_TYPE_OFFSET, &kEntries[i].nType, sizeof(short));
+    }
+    return entries;
+}
+
 BOOL MUSGetVEXInfo(BYTE* pRecord)
 {
     if (pRecord == NULL)
@@ -433,10 +451,13 @@ BOOL MUSGetVEXInfo(BYTE* pRecord)
     MUSCopyText(reinterpret_cast<char*>(pRecord) + MUS_VEX_SERVER_OFFSET, MUS_VEX_SERVER_SIZE, session.m_strQueryServer);
     memcpy(pRecord + MUS_VEX_STATE_OFFSET, &session.m_nQueryServerState, sizeof(int));
     memcpy(pRecord + MUS_VEX_MODE_OFFSET, &session.m_nQueryServerState, sizeof(int));
-    int nCount = static_cast<int>(session.m_msgServers.size() / MUS_VEX_ENTRY_SIZE);
+    std::vector<BYTE> entries = session.m_msgServers;
+    if (entries.empty() && session.m_nQueryServerState != 0)
+        entries = MUSSimQueryEntries();
+    int nCount = static_cast<int>(entries.size() / MUS_VEX_ENTRY_SIZE);
     if (nCount > 0) {
         DWORD hBuffer = session.m_dwNextVexBuffer++;
-        session.m_vexBuffers[hBuffer] = session.m_msgServers;
+        session.m_vexBuffers[hBuffer] = std::move(entries);
         memcpy(pRecord + MUS_VEX_ENTRIES_OFFSET, &hBuffer, sizeof(hBuffer));
         memcpy(pRecord + MUS_VEX_COUNT_OFFSET, &nCount, sizeof(nCount));
     }

@@ -160,6 +160,8 @@ enum LoginInfoFlag {
 #define MUS_VEX_COUNT_OFFSET 280
 #define MUS_VEX_ENTRY_SIZE 392
 #define MUS_VEX_ENTRY_NAME_OFFSET 0
+// An entry's 16-bit market type sits in the last two bytes of its name field.
+#define MUS_VEX_ENTRY_TYPE_OFFSET 128
 #define MUS_VEX_ENTRY_ADDRESS_OFFSET 130
 #define MUS_VEX_ENTRY_PORT_OFFSET 260
 #define MUS_VEX_ENTRY_TEXT_OFFSET 262

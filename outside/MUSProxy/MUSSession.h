@@ -20,6 +20,9 @@
 // the simulated market, so the record gives no server address.
 #define MUS_SIM_VEX_BRANCH "9800"
 #define MUS_SIM_VEX_MODE 3
+// Its entries by market type: the branch for type 0, and for type 1 the
+// message id under which the simulated market keeps the match reports.
+#define MUS_SIM_VEX_REPORT_ID "RPT"
 
 typedef BOOL (*MUSINFOCALLBACK)(CString strKey, CString& strOut, void* pUser);
 

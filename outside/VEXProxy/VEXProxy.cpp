@@ -1,10 +1,15 @@
 #include "outside/VEXProxy/VEXProxy.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSQueryAccount.h"
+#include "outside/VEXProxy/VEXUserStore.h"
 #include "platform/kernel/Error.h"
+#include "platform/user/Messages.h"
 
 #include <atomic>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -15,6 +20,77 @@ std::atomic<BOOL> s_bInit { FALSE };
 std::mutex s_readyLock;
 BOOL s_bAcceptReady = FALSE;
 CString s_strReady;
+
+class CVerifyAnswer : public IVEXVerify {
+public:
+    CVerifyAnswer(const char* pszName, int32_t nState)
+    {
+        memset(m_result, 0, sizeof m_result);
+        strncpy(reinterpret_cast<char*>(m_result), pszName, VEX_NAME_SIZE - 1);
+        memcpy(m_result + VEX_VERIFY_STATE_OFFSET, &nState, sizeof nState);
+    }
+    const BYTE* GetResult() const override { return m_result; }
+
+private:
+    BYTE m_result[VEX_VERIFY_RESULT_SIZE];
+};
+
+class CChangeAnswer : public IVEXChangePasswd {
+public:
+    explicit CChangeAnswer(long nState)
+        : m_nState(nState)
+    {
+    }
+    long GetState() const override { return m_nState; }
+
+private:
+    long m_nState;
+};
+
+struct CAnswer {
+    std::unique_ptr<CVerifyAnswer> pVerify;
+    std::unique_ptr<CChangeAnswer> pChange;
+};
+
+std::mutex s_answerLock;
+HWND s_hNotifyWnd = NULL;
+unsigned long s_nNextQuery = 1;
+std::map<unsigned long, CAnswer> s_answers;
+
+// A request's text, whether or not its field was terminated.
+template <size_t N>
+CString FieldText(const char (&field)[N])
+{
+    return CString(field, static_cast<int>(strnlen(field, N)));
+}
+
+long StateOf(CVEXUserStore::Outcome outcome)
+{
+    switch (outcome) {
+    case CVEXUserStore::Accepted:
+        return VEX_STATE_ACCEPTED;
+    case CVEXUserStore::Refused:
+        return VEX_STATE_REFUSED;
+    case CVEXUserStore::StoreError:
+        break;
+    }
+    return VEX_STATE_SERVER_ERROR;
+}
+
+BOOL PostAnswer(CAnswer answer, unsigned long* phQuery)
+{
+    std::lock_guard<std::mutex> guard(s_answerLock);
+    if (s_hNotifyWnd == NULL) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    const unsigned long hQuery = s_nNextQuery++;
+    if (!::PostMessage(s_hNotifyWnd, VEX_WM_NOTIFY, 0, static_cast<LPARAM>(hQuery)))
+        return FALSE;
+    s_answers[hQuery] = std::move(answer);
+    *phQuery = hQuery;
+    return TRUE;
+}
 
 BOOL NotAvailable()
 {
@@ -64,12 +140,86 @@ BOOL VEXFini()
 
 BOOL VEXProxyInit(HWND hWnd, int, LPCSTR, LPCSTR)
 {
-    return s_bInit && hWnd != NULL;
+    if (!s_bInit || hWnd == NULL)
+        return FALSE;
+    std::lock_guard<std::mutex> guard(s_answerLock);
+    s_hNotifyWnd = hWnd;
+    return TRUE;
 }
 
 BOOL VEXProxyFini()
 {
+    std::lock_guard<std::mutex> guard(s_answerLock);
+    s_hNotifyWnd = NULL;
+    s_answers.clear();
     return TRUE;
+}
+
+BOOL VEXVerify(const VEXParamVerify* pParam, unsigned long* phQuery)
+{
+    if (phQuery == NULL)
+        return FALSE;
+    *phQuery = 0;
+    if (pParam == NULL)
+        return FALSE;
+    const CString strAccount = FieldText(pParam->szAccount);
+    long nState = VEX_STATE_NOT_LISTED;
+    if (MUSIsAnnouncedAccount(strAccount))
+        nState = StateOf(CVEXUserStore().Verify(strAccount, FieldText(pParam->szPassword)));
+    s_log(MULOG_LEVEL_TRACE).Write("VEXVerify() %s: state %ld", strAccount.GetString(), nState);
+    CAnswer answer;
+    answer.pVerify = std::make_unique<CVerifyAnswer>(FieldText(pParam->szName).GetString(), static_cast<int32_t>(nState));
+    return PostAnswer(std::move(answer), phQuery);
+}
+
+BOOL VEXChangePwd(const VEXParamChangePwd* pParam, unsigned long* phQuery)
+{
+    if (phQuery == NULL)
+        return FALSE;
+    *phQuery = 0;
+    if (pParam == NULL)
+        return FALSE;
+    const CString strAccount = FieldText(pParam->szAccount);
+    long nState = VEX_STATE_NOT_LISTED;
+    if (MUSIsAnnouncedAccount(strAccount))
+        nState = StateOf(CVEXUserStore().ChangePassword(
+            strAccount, FieldText(pParam->szOldPassword), FieldText(pParam->szNewPassword)));
+    s_log(MULOG_LEVEL_TRACE).Write("VEXChangePwd() %s: state %ld", strAccount.GetString(), nState);
+    CAnswer answer;
+    answer.pChange = std::make_unique<CChangeAnswer>(nState);
+    return PostAnswer(std::move(answer), phQuery);
+}
+
+BOOL VEXGetInterfaceVerify(unsigned long hQuery, IVEXVerify** ppVerify)
+{
+    if (ppVerify == NULL)
+        return FALSE;
+    *ppVerify = NULL;
+    std::lock_guard<std::mutex> guard(s_answerLock);
+    auto it = s_answers.find(hQuery);
+    if (it == s_answers.end() || !it->second.pVerify)
+        return FALSE;
+    *ppVerify = it->second.pVerify.get();
+    return TRUE;
+}
+
+BOOL VEXGetInterfaceChangePasswd(unsigned long hQuery, IVEXChangePasswd** ppChange)
+{
+    if (ppChange == NULL)
+        return FALSE;
+    *ppChange = NULL;
+    std::lock_guard<std::mutex> guard(s_answerLock);
+    auto it = s_answers.find(hQuery);
+    if (it == s_answers.end() || !it->second.pChange)
+        return FALSE;
+    *ppChange = it->second.pChange.get();
+    return TRUE;
+}
+
+BOOL VEXRelease(unsigned long hQuery)
+{
+    std::lock_guard<std::mutex> guard(s_answerLock);
+    return s_answers.erase(hQuery) != 0;
 }
 
 BOOL VEXConnect(LPCSTR pszHost, LPCSTR pszPath)

@@ -1,12 +1,48 @@
 // VEXObj and VEXProxy: the query server. No query server runs beside the
 // simulated market: the library starts and stops, and every query answers
 // "not available" (FALSE with ERROR_NOT_SUPPORTED), but for the ready notices
-// a test makes it take.
+// a test makes it take and the query-account logins and password changes.
+// Those are answered from the server's own accounts (CVEXUserStore), only
+// for accounts the login server lists for a logged-in trade service; each
+// answer is posted as VEX_WM_NOTIFY (0, handle) to the window of
+// VEXProxyInit.
 #pragma once
 
 #include "outside/VEXProxy/VEXProxyConstants.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
+
+#pragma pack(push, 1)
+struct VEXParamVerify {
+    char szName[VEX_NAME_SIZE];
+    char szEntry[VEX_NAME_SIZE];
+    char szAccount[VEX_ACCOUNT_SIZE];
+    char szUser[VEX_USER_SIZE];
+    char szPassword[VEX_PASSWORD_SIZE];
+};
+struct VEXParamChangePwd {
+    char szName[VEX_NAME_SIZE];
+    char szEntry[VEX_NAME_SIZE];
+    char szAccount[VEX_ACCOUNT_SIZE];
+    char szOldPassword[VEX_PASSWORD_SIZE];
+    char szNewPassword[VEX_PASSWORD_SIZE];
+};
+#pragma pack(pop)
+static_assert(sizeof(VEXParamVerify) == 65);
+static_assert(sizeof(VEXParamChangePwd) == 55);
+
+// Answers, the proxy's until VEXRelease.
+class IVEXVerify {
+public:
+    virtual ~IVEXVerify() = default;
+    // VEX_VERIFY_RESULT_SIZE bytes, the state at VEX_VERIFY_STATE_OFFSET.
+    virtual const BYTE* GetResult() const = 0;
+};
+class IVEXChangePasswd {
+public:
+    virtual ~IVEXChangePasswd() = default;
+    virtual long GetState() const = 0;
+};
 
 // The answer of VEXGetSalesAuth; the caller deletes it.
 class CVEXSalesAuth {
@@ -25,12 +61,21 @@ BOOL VEXRegisterClassFactory();
 BOOL VEXFiniData();
 BOOL VEXFini();
 
+// hWnd is the window the answers go to, until VEXProxyFini.
 BOOL VEXProxyInit(HWND hWnd, int nMode, LPCSTR pszAppID, LPCSTR pszProxyName);
 BOOL VEXProxyFini();
 BOOL VEXConnect(LPCSTR pszHost, LPCSTR pszPath);
 BOOL VEXDisConnect();
 BOOL VEXIsConnected();
 BOOL VEXSetServerTime(long nDate, long nTime);
+
+// FALSE, *phQuery 0, without a request or a window to answer.
+BOOL VEXVerify(const VEXParamVerify* pParam, unsigned long* phQuery);
+BOOL VEXChangePwd(const VEXParamChangePwd* pParam, unsigned long* phQuery);
+// FALSE for a handle of another kind, unknown or released.
+BOOL VEXGetInterfaceVerify(unsigned long hQuery, IVEXVerify** ppVerify);
+BOOL VEXGetInterfaceChangePasswd(unsigned long hQuery, IVEXChangePasswd** ppChange);
+BOOL VEXRelease(unsigned long hQuery);
 
 BOOL VEXGetSalesAuth(const BYTE* pParam, CVEXSalesAuth** ppAuth);
 BOOL VEXUniqueAID(const BYTE* pParam);

@@ -12,3 +12,20 @@
 // Types of a sales-authorisation answer.
 #define VEX_SALESAUTH_ACCOUNTS 6
 #define VEX_SALESAUTH_DENIED 9
+
+// Request records of a query-account login and password change: texts
+// NUL-terminated within their fields.
+#define VEX_NAME_SIZE 11
+#define VEX_ACCOUNT_SIZE 11
+#define VEX_USER_SIZE 21
+#define VEX_PASSWORD_SIZE 11
+
+// The answer of a login: the server name, then the state.
+#define VEX_VERIFY_RESULT_SIZE 15
+#define VEX_VERIFY_STATE_OFFSET 11
+
+// States of a login or password change answer.
+#define VEX_STATE_ACCEPTED 6
+#define VEX_STATE_NOT_LISTED 7
+#define VEX_STATE_REFUSED 8
+#define VEX_STATE_SERVER_ERROR 12

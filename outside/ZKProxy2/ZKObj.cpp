@@ -4,13 +4,15 @@
 #include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKNotifyTable.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/simmarket/SimMsgRecords.h"
 #include "platform/kernel/TickCount.h"
 
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
+
+static_assert(ZK_SIM_MSG_RECORD_SIZE == CSimMsgRecords::kDefaultRecordLength);
 
 namespace {
 
@@ -31,11 +33,6 @@ struct CZKState {
     std::map<CString, int> m_serviceTypes;
     // Keyed by MsgKey(MsgID, MsgKey): a pair of CStrings would compare as pointers.
     std::map<CString, int> m_subscriptions;
-    struct CRecords {
-        long m_nLength = 0;
-        std::vector<BYTE> m_data;
-    };
-    std::map<CString, CRecords> m_records;
 };
 
 CString MsgKey(LPCSTR pszMsgID, LPCSTR pszMsgKey)
@@ -101,7 +98,7 @@ BOOL ZKFini()
     std::lock_guard<std::mutex> guard(state.m_lock);
     state.m_bInit = FALSE;
     state.m_subscriptions.clear();
-    state.m_records.clear();
+    CSimMsgRecords::Get().Clear();
     state.m_serviceTypes.clear();
     return TRUE;
 }
@@ -266,12 +263,7 @@ long ZKGetMsgSymbolCount(void* hSymbol)
     if (hSymbol == NULL)
         return 0;
     const auto* pSymbol = static_cast<const CZKMsgSymbol*>(hSymbol);
-    CZKState& state = State();
-    std::lock_guard<std::mutex> guard(state.m_lock);
-    auto it = state.m_records.find(MsgKey(pSymbol->m_strMsgID, pSymbol->m_strMsgKey));
-    if (it == state.m_records.end() || it->second.m_nLength <= 0)
-        return 0;
-    return static_cast<long>(it->second.m_data.size() / static_cast<size_t>(it->second.m_nLength));
+    return CSimMsgRecords::Get().GetCount(pSymbol->m_strMsgID, pSymbol->m_strMsgKey);
 }
 
 int ZKGetMsgSymbolHeader(void* hSymbol, MsgHeader* pHeader)
@@ -288,47 +280,25 @@ long ZKGetMsgSymbolData(void* hSymbol, BYTE** ppData, long* pnRecordLength, long
         return 0;
     *ppData = NULL;
     *pnRecordLength = 0;
-    long nHeld = ZKGetMsgSymbolCount(hSymbol);
-    if (nIndex < 1 || nCount < 1 || nIndex > nHeld)
+    if (hSymbol == NULL)
         return 0;
-    long nGiven = std::min(nCount, nHeld - nIndex + 1);
     const auto* pSymbol = static_cast<const CZKMsgSymbol*>(hSymbol);
-    CZKState& state = State();
-    std::lock_guard<std::mutex> guard(state.m_lock);
-    const CZKState::CRecords& records = state.m_records[MsgKey(pSymbol->m_strMsgID, pSymbol->m_strMsgKey)];
-    size_t nBytes = static_cast<size_t>(nGiven) * static_cast<size_t>(records.m_nLength);
-    *ppData = new BYTE[nBytes];
-    memcpy(*ppData, records.m_data.data() + static_cast<size_t>(nIndex - 1) * static_cast<size_t>(records.m_nLength), nBytes);
-    *pnRecordLength = records.m_nLength;
+    std::vector<BYTE> data;
+    long nGiven = CSimMsgRecords::Get().Read(pSymbol->m_strMsgID, pSymbol->m_strMsgKey, nIndex, nCount, &data,
+        pnRecordLength);
+    if (nGiven == 0)
+        return 0;
+    *ppData = new BYTE[data.size()];
+    memcpy(*ppData, data.data(), data.size());
     return nGiven;
 }
 
 void ZKSimSetMsgRecords(LPCSTR pszMsgID, LPCSTR pszMsgKey, long nRecordLength, const CStringArray& records)
 {
-    if (pszMsgID == NULL || pszMsgKey == NULL)
-        return;
-    CZKState& state = State();
-    std::lock_guard<std::mutex> guard(state.m_lock);
-    CZKState::CRecords& held = state.m_records[MsgKey(pszMsgID, pszMsgKey)];
-    held.m_nLength = std::max(nRecordLength, 0L);
-    held.m_data.assign(static_cast<size_t>(held.m_nLength) * static_cast<size_t>(records.GetSize()), 0);
-    for (INT_PTR i = 0; i < records.GetSize(); ++i) {
-        size_t nText = std::min(static_cast<size_t>(records[i].GetLength()), static_cast<size_t>(held.m_nLength));
-        memcpy(held.m_data.data() + static_cast<size_t>(i) * static_cast<size_t>(held.m_nLength), records[i].GetString(), nText);
-    }
+    CSimMsgRecords::Get().Set(pszMsgID, pszMsgKey, nRecordLength, records);
 }
 
 void ZKSimAppendMsgRecord(LPCSTR pszMsgID, LPCSTR pszMsgKey, const CString& record)
 {
-    if (pszMsgID == NULL || pszMsgKey == NULL)
-        return;
-    CZKState& state = State();
-    std::lock_guard<std::mutex> guard(state.m_lock);
-    CZKState::CRecords& held = state.m_records[MsgKey(pszMsgID, pszMsgKey)];
-    if (held.m_nLength <= 0)
-        held.m_nLength = ZK_SIM_MSG_RECORD_SIZE;
-    const size_t nLength = static_cast<size_t>(held.m_nLength);
-    const size_t nAt = held.m_data.size();
-    held.m_data.resize(nAt + nLength, 0);
-    memcpy(held.m_data.data() + nAt, record.GetString(), std::min(static_cast<size_t>(record.GetLength()), nLength));
+    CSimMsgRecords::Get().Append(pszMsgID, pszMsgKey, record);
 }

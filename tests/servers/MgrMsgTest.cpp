@@ -39,10 +39,15 @@ struct Seen {
 class CSpyWnd : public CWnd {
 public:
     std::vector<Seen> m_seen;
+    std::vector<LPARAM> m_tradeMsgs;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_MGRMSG_TRADEMSG) {
+            m_tradeMsgs.push_back(lParam);
+            return 0;
+        }
         if (message != ZKM_WM_NOTIFY)
             return CWnd::WindowProc(message, wParam, lParam);
         int nKind = static_cast<int>(wParam);
@@ -303,4 +308,20 @@ TEST_F(MgrMsgTest, TradeAccountChannelsTakeTheUsersDataMode)
     }
     pSettings->SetRTDataMode(nOldMode);
     pSettings->GetConnection().m_nNonAutoRTOption = nOldOption;
+}
+
+TEST_F(MgrMsgTest, QueryAnswersReachTheTradeMessageWindowUntilTheManagerStops)
+{
+    m_mgr.AddNotifyWnd(WM_MGRMSG_TRADEMSG, m_spy.m_hWnd);
+    MSGParamQuery request {};
+    strncpy(request.MsgID, "RPT", sizeof request.MsgID - 1);
+    strncpy(request.MsgKey, "9801234", sizeof request.MsgKey - 1);
+    UINT hQuery = 0;
+    ASSERT_TRUE(ZNMQuery(&request, &hQuery));
+    PumpUntilIdle();
+    EXPECT_EQ(m_spy.m_tradeMsgs, std::vector<LPARAM> { static_cast<LPARAM>(hQuery) });
+    ZNMRelease(hQuery);
+
+    m_mgr.TermPre();
+    EXPECT_FALSE(ZNMQuery(&request, &hQuery));
 }

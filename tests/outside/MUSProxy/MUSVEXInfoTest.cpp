@@ -50,9 +50,11 @@ TEST(MUSVEXInfoTest, TheMessageServersAreABufferUntilTheRecordIsReleased)
     MUSFreeVEXInfo(second);
     EXPECT_EQ(MUSGetVEXBuffer(0), nullptr);
 
+    // Without message servers, the query server's own two entries again.
     MUSSimSetMsgServers(NULL, 0);
     ASSERT_TRUE(MUSGetVEXInfo(record));
-    EXPECT_EQ(EntriesHandle(record), 0u);
+    memcpy(&nCount, record + MUS_VEX_COUNT_OFFSET, sizeof(nCount));
+    EXPECT_EQ(nCount, 2);
     MUSFreeVEXInfo(record);
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
@@ -83,6 +85,42 @@ TEST(MUSVEXInfoTest, ALoginNamesTheSimulatedBrokersQueryServerUnlessSetOff)
         EXPECT_EQ(nMode, c.nState);
         MUSFreeVEXInfo(record);
     }
+    MUSSimSetQueryServer(NULL, MUS_SIM_VEX_MODE);
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.EndSession();
+}
+
+// Without message servers set, the simulated query server lists its branch
+// as type 0 and the match reports' message id as type 1.
+TEST(MUSVEXInfoTest, TheSimulatedQueryServerListsItsEntriesByType)
+{
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        session.StartSession("u1");
+    }
+    BYTE record[MUS_VEX_RECORD_SIZE] = {};
+    ASSERT_TRUE(MUSGetVEXInfo(record));
+    int nCount = 0;
+    memcpy(&nCount, record + MUS_VEX_COUNT_OFFSET, sizeof(nCount));
+    ASSERT_EQ(nCount, 2);
+    const BYTE* pEntries = MUSGetVEXBuffer(EntriesHandle(record));
+    ASSERT_NE(pEntries, nullptr);
+    const char* kNames[] = {MUS_SIM_VEX_BRANCH, MUS_SIM_VEX_REPORT_ID};
+    for (short i = 0; i < 2; ++i) {
+        const BYTE* pEntry = pEntries + i * MUS_VEX_ENTRY_SIZE;
+        EXPECT_STREQ(reinterpret_cast<const char*>(pEntry + MUS_VEX_ENTRY_NAME_OFFSET), kNames[i]);
+        short nType = -1;
+        memcpy(&nType, pEntry + MUS_VEX_ENTRY_TYPE_OFFSET, sizeof(nType));
+        EXPECT_EQ(nType, i);
+    }
+    MUSFreeVEXInfo(record);
+
+    MUSSimSetQueryServer(NULL, 0);
+    ASSERT_TRUE(MUSGetVEXInfo(record));
+    EXPECT_EQ(EntriesHandle(record), 0u) << "no query server, no entries";
+    MUSFreeVEXInfo(record);
     MUSSimSetQueryServer(NULL, MUS_SIM_VEX_MODE);
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);

@@ -1,0 +1,62 @@
+// A row of an account report window: its own copy of the order it shows,
+// the pool key of the order's symbol and the window's colour scheme. The
+// constructor of each row class builds all cells at once; every drawn cell
+// asks the row for its colours.
+#pragma once
+
+#include "app/util/ReportColorScheme.h"
+#include "outside/muTrade/Order.h"
+#include "platform/kit/XTPReportRecord.h"
+
+#include <ctime>
+
+class CStockKey;
+class CXTPReportRecordItem;
+class CXTPReportRow;
+
+class CAuthMatchReportRec : public CXTPReportRecord {
+    DECLARE_DYNAMIC(CAuthMatchReportRec)
+public:
+    CAuthMatchReportRec();
+    CAuthMatchReportRec(const COrder* pOrder, CStockKey* pKey, ColorSchemePtr pColors);
+    ~CAuthMatchReportRec() override = default;
+
+    COrder* GetOrder() { return &m_order; }
+    const COrder* GetOrder() const { return &m_order; }
+    void SetOrder(const COrder& order) { m_order = order; }
+    CStockKey* GetStockKey() const { return m_pStockKey; }
+    void SetStockKey(CStockKey* pKey) { m_pStockKey = pKey; }
+    ColorSchemePtr GetColorScheme() const { return m_spColorScheme; }
+    void SetColorScheme(ColorSchemePtr pColors) { m_spColorScheme = std::move(pColors); }
+
+    void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics) override;
+
+    virtual COLORREF GetItemBackColor(CXTPReportRecordItem* pItem, COLORREF clrDefault) = 0;
+    virtual COLORREF GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault) = 0;
+    virtual COLORREF GetRowBackColor(BOOL bEven) = 0;
+
+    // The order's quantity still open, in lots: what neither the order nor
+    // its fills say filled.
+    static int CalcRemainVolume(const COrder* pOrder, const std::vector<COrder>& fills);
+
+protected:
+    COLORREF Color(int nID) const;
+
+    // The cells several rows build alike.
+    CXTPReportRecordItem* AddTimeCell(time_t tTime, LPCTSTR lpszNone);
+    CXTPReportRecordItem* AddSymbolCell();
+    CXTPReportRecordItem* AddTypeSideCell();
+    CXTPReportRecordItem* AddPriceCell(double dPrice);
+    CXTPReportRecordItem* AddQuantityCell(const COrder& order, int nShares, BOOL bBlankZero);
+    CXTPReportRecordItem* AddLotsCell(int nLots, BOOL bBlankZero);
+    CXTPReportRecordItem* AddAmountCell(double dAmount, BOOL bBlankZero);
+    CXTPReportRecordItem* AddCurrentPriceCell();
+    CXTPReportRecordItem* AddSourceCell();
+    CXTPReportRecordItem* AddStateCell();
+    CXTPReportRecordItem* AddPlainCells(int nCount);
+    CString QuantityPrefix() const;
+
+    COrder m_order;
+    CStockKey* m_pStockKey = nullptr;
+    ColorSchemePtr m_spColorScheme;
+};

@@ -1,0 +1,60 @@
+#include "panes/reports/MatchQueryRec.h"
+
+#include "outside/muStock/StockKey.h"
+#include "platform/kit/XTPReportRecordItemNumber.h"
+#include "platform/kit/XTPReportRecordItemText.h"
+#include "trade/viewbase/ReportRecordItemNumber.h"
+
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CMatchQueryRec, CAuthMatchReportRec)
+
+namespace {
+
+const int kNoValue = static_cast<int>(0x80000000);
+const int kChangeField = 78;
+const int kVolumeField = 52;
+
+} // namespace
+
+CMatchQueryRec::CMatchQueryRec(const COrder* pFill, CStockKey* pKey, ColorSchemePtr pColors)
+    : CAuthMatchReportRec(pFill, pKey, std::move(pColors))
+{
+    AddItem(new CXTPReportRecordItemText(m_order.GetOrderNo()));
+    AddSymbolCell();
+    AddTypeSideCell();
+    AddQuantityCell(m_order, m_order.GetQuantity(), FALSE);
+    AddPriceCell(m_order.GetPrice());
+    AddAmountCell(m_order.m_dMatchPrice * m_order.m_nMatchQty, FALSE);
+    AddTimeCell(m_order.m_tOrderTime, "--");
+    AddCurrentPriceCell();
+
+    CString strChange = "--";
+    if (m_pStockKey == NULL || m_pStockKey->GetFieldString(kChangeField, strChange, 0) == kNoValue)
+        strChange = "--";
+    m_order.m_vExtValue1 = atof(strChange);
+    auto* pChange = new CXTPReportRecordItemNumber(std::get<double>(m_order.m_vExtValue1));
+    pChange->SetCaption(strChange);
+    AddItem(pChange);
+
+    CString strVolume = "--";
+    if (m_pStockKey == NULL || m_pStockKey->GetFieldString(kVolumeField, strVolume, 0) == kNoValue)
+        strVolume = "--";
+    AddItem(new CReportRecordItemNumber(atol(strVolume), -1, CString(), CString(), 0));
+    AddSourceCell();
+}
+
+COLORREF CMatchQueryRec::GetItemBackColor(CXTPReportRecordItem*, COLORREF clrDefault)
+{
+    return clrDefault;
+}
+
+COLORREF CMatchQueryRec::GetItemTextColor(CXTPReportRecordItem*, CXTPReportRow*, COLORREF clrDefault)
+{
+    return clrDefault;
+}
+
+COLORREF CMatchQueryRec::GetRowBackColor(BOOL bEven)
+{
+    return Color(bEven ? 56 : 57);
+}

@@ -1,0 +1,85 @@
+#include "panes/reports/MatchTradeMergerRec.h"
+
+#include "outside/muStock/StockKey.h"
+#include "platform/kit/XTPReportRecordItemNumber.h"
+#include "platform/kit/XTPReportRecordItemText.h"
+#include "platform/kit/XTPReportRecords.h"
+#include "trade/reports/ReportFormat.h"
+#include "trade/viewbase/ReportRecordItemNumber.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CMatchTradeMergerRec, CAuthMatchReportRec)
+
+CMatchTradeMergerRec::CMatchTradeMergerRec(
+    const COrder* pOrder, const std::vector<COrder>& fills, CStockKey* pKey, ColorSchemePtr pColors)
+    : CAuthMatchReportRec(pOrder, pKey, std::move(pColors))
+{
+    time_t tLastFill = 0;
+    for (const COrder& fill : fills)
+        tLastFill = std::max(tLastFill, fill.m_tOrderTime);
+    AddItem(new CXTPReportRecordItemText(m_order.GetOrderNo()));
+    AddSymbolCell();
+    AddTypeSideCell();
+    AddQuantityCell(m_order, m_order.GetQuantity(), FALSE);
+    AddPriceCell(m_order.GetPrice());
+    AddTimeCell(m_order.m_tOrderTime, "--");
+    AddQuantityCell(m_order, m_order.m_nMatchQty, TRUE);
+    AddLotsCell(CalcRemainVolume(&m_order, fills), FALSE);
+    AddQuantityCell(m_order, m_order.m_nMatchQty, TRUE);
+    auto* pFillPrice = new CReportRecordItemNumber(m_order.m_dMatchPrice, -1, CString(), CString(), 0);
+    pFillPrice->SetCaption(FormatReportPrice(m_order.m_dMatchPrice, m_pStockKey, "%.2f"));
+    pFillPrice->SetBlankWhenZero(TRUE);
+    AddItem(pFillPrice);
+    AddAmountCell(m_order.m_dMatchPrice * m_order.m_nMatchQty, TRUE);
+    AddTimeCell(tLastFill, " ");
+    AddSourceCell();
+    AddFillRows(fills);
+}
+
+BOOL CMatchTradeMergerRec::AddFillRows(const std::vector<COrder>& fills)
+{
+    CXTPReportRecords* pChildren = GetChilds();
+    if (fills.empty() || pChildren == NULL)
+        return FALSE;
+    int nAccumulated = 0;
+    for (const COrder& fill : fills) {
+        nAccumulated += fill.m_nMatchQty;
+        auto* pChild = new CMatchTradeMergerRec();
+        pChild->SetOrder(m_order);
+        pChild->SetStockKey(m_pStockKey);
+        pChild->SetColorScheme(m_spColorScheme);
+        pChild->AddFillCells(fill, nAccumulated);
+        pChildren->Add(pChild);
+    }
+    return TRUE;
+}
+
+void CMatchTradeMergerRec::AddFillCells(const COrder& fill, int nAccumulated)
+{
+    AddPlainCells(6);
+    AddQuantityCell(m_order, fill.m_nMatchQty, FALSE);
+    AddPlainCells(1);
+    AddQuantityCell(m_order, nAccumulated, FALSE);
+    auto* pPrice = new CXTPReportRecordItemNumber(fill.m_dMatchPrice);
+    pPrice->SetCaption(FormatReportPrice(fill.m_dMatchPrice, m_pStockKey, "%.2f"));
+    AddItem(pPrice);
+    AddAmountCell(fill.m_dMatchPrice * fill.m_nMatchQty, FALSE);
+    AddTimeCell(fill.m_tOrderTime, "--");
+    AddPlainCells(1);
+}
+
+COLORREF CMatchTradeMergerRec::GetItemBackColor(CXTPReportRecordItem*, COLORREF clrDefault)
+{
+    return clrDefault;
+}
+
+COLORREF CMatchTradeMergerRec::GetItemTextColor(CXTPReportRecordItem*, CXTPReportRow*, COLORREF clrDefault)
+{
+    return clrDefault;
+}
+
+COLORREF CMatchTradeMergerRec::GetRowBackColor(BOOL bEven)
+{
+    return Color(bEven ? 77 : 78);
+}

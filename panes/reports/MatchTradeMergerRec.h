@@ -1,0 +1,25 @@
+// A row of the match report's merged view: one order and what filled of it
+// in 13 cells, with one child row per fill.
+#pragma once
+
+#include "panes/reports/AuthMatchReportRec.h"
+
+#include <vector>
+
+class CMatchTradeMergerRec : public CAuthMatchReportRec {
+    DECLARE_DYNAMIC(CMatchTradeMergerRec)
+public:
+    CMatchTradeMergerRec() = default;
+    CMatchTradeMergerRec(
+        const COrder* pOrder, const std::vector<COrder>& fills, CStockKey* pKey, ColorSchemePtr pColors);
+
+    // FALSE without fills or a child collection; the row is whole anyway.
+    BOOL AddFillRows(const std::vector<COrder>& fills);
+
+    COLORREF GetItemBackColor(CXTPReportRecordItem* pItem, COLORREF clrDefault) override;
+    COLORREF GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault) override;
+    COLORREF GetRowBackColor(BOOL bEven) override;
+
+private:
+    void AddFillCells(const COrder& fill, int nAccumulated);
+};

@@ -1,0 +1,148 @@
+// A message result taken into orders and fills: the trading proxy's report
+// texts in their order, another form of text skipped, the layouts, the
+// groups and the buy and sell totals.
+#include "outside/muTrade/OrderHelper.h"
+
+#include "outside/PostProxy/PostProxy.h"
+#include "outside/ZKProxy2/ZKReportText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const long kRecordLength = 256;
+
+// A result of fixed-length records, as the message server gives them.
+class CResult : public IMSGData {
+public:
+    explicit CResult(const std::vector<CString>& texts)
+    {
+        for (const CString& text : texts) {
+            std::string record(kRecordLength, '\0');
+            memcpy(record.data(), text.GetString(), std::min<size_t>(text.GetLength(), kRecordLength));
+            m_data += record;
+        }
+        m_nCount = static_cast<long>(texts.size());
+    }
+    int GetErrorCode() const override { return 0; }
+    const BYTE* GetHeader() const override { return NULL; }
+    char GetKind() const override { return ZNM_RESULT_FULL; }
+    long GetStatus3() const override { return 0; }
+    long GetRecordCount() const override { return m_nCount; }
+    long GetRecordLength() const override { return kRecordLength; }
+    const BYTE* GetRecord(long nIndex) const override
+    {
+        return nIndex >= 0 && nIndex < m_nCount ? reinterpret_cast<const BYTE*>(m_data.data()) + nIndex * kRecordLength
+                                               : NULL;
+    }
+
+private:
+    std::string m_data;
+    long m_nCount = 0;
+};
+
+CString Report(LPCTSTR lpszStatus, LPCTSTR lpszOrderNo, LPCTSTR lpszSide, LPCTSTR lpszSymbol, LPCTSTR lpszPrice,
+    LPCTSTR lpszQuantity, LPCTSTR lpszTime)
+{
+    CString text = ZKPReportHeader("RPT", "0012345");
+    ZKPAppendReportItem(text, ZKM_RPT_STATUS, lpszStatus);
+    ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, lpszOrderNo);
+    ZKPAppendReportItem(text, ZKM_RPT_SIDE, lpszSide);
+    ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, lpszSymbol);
+    ZKPAppendReportItem(text, ZKM_RPT_PRICE, lpszPrice);
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, lpszQuantity);
+    ZKPAppendReportItem(text, ZKM_RPT_DATE, "20261230");
+    ZKPAppendReportItem(text, ZKM_RPT_TIME, lpszTime);
+    return text;
+}
+
+// Two orders, one bought in two fills and one sold unfilled, a fill line of
+// another form between them.
+std::vector<CString> Day()
+{
+    return {
+        Report(ZKM_RPT_ACCEPTED, "A001", "B", "2330", "500", "3000", "090001"),
+        Report(ZKM_RPT_FILLED, "A001", "B", "2330", "500", "1000", "090002"),
+        "10\x06" "A001\x07" "11\x06" "500",
+        Report(ZKM_RPT_ACCEPTED, "A002", "S", "1101", "40", "2000", "090003"),
+        Report(ZKM_RPT_FILLED, "A001", "B", "2330", "499", "2000", "090004"),
+    };
+}
+
+} // namespace
+
+TEST(OrderHelperMsgTest, ReportsBecomeOrdersWithTheirFillsAndOtherTextsAreSkipped)
+{
+    COrderHelper helper;
+    CResult result(Day());
+    ASSERT_TRUE(helper.SetMsgData(&result));
+    EXPECT_FALSE(helper.SetMsgData(NULL));
+
+    CGroupOrderVector orders;
+    ASSERT_TRUE(helper.ViewLayoutAuthMatch(MUT_LAYOUT_BYTIME, 0, 0, orders));
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0].order.GetOrderNo(), "A001");
+    EXPECT_EQ(orders[0].order.GetSymbol(), "2330");
+    EXPECT_EQ(orders[0].order.GetSide(), 'B');
+    EXPECT_EQ(orders[0].order.GetQuantity(), 3000);
+    EXPECT_EQ(orders[0].order.m_nMatchQty, 3000);
+    EXPECT_NEAR(orders[0].order.m_dMatchPrice, (500.0 * 1000 + 499.0 * 2000) / 3000, 1e-9);
+    ASSERT_EQ(orders[0].fills.size(), 2u);
+    EXPECT_EQ(orders[0].fills[1].m_nMatchQty, 2000);
+    EXPECT_EQ(orders[1].order.GetOrderNo(), "A002");
+    EXPECT_TRUE(orders[1].fills.empty());
+
+    ASSERT_TRUE(helper.ViewLayoutAuthMatch(MUT_LAYOUT_FILLED, 0, 1, orders));
+    ASSERT_EQ(orders.size(), 1u) << "only the order that filled";
+
+    std::vector<COrder> fills;
+    ASSERT_TRUE(helper.ViewLayoutMatch(0, fills));
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_LT(fills[0].m_tOrderTime, fills[1].m_tOrderTime);
+
+    CGroupOrderMatchVector groups;
+    ASSERT_TRUE(helper.ViewLayoutMatchPrice(MUT_MATCHGROUP_SIDE, groups));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].nQuantity, 3000);
+    EXPECT_EQ(groups[0].nFills, 2);
+    ASSERT_TRUE(helper.ViewLayoutMatchPrice(MUT_MATCHGROUP_PRICE, groups));
+    EXPECT_EQ(groups.size(), 2u) << "two prices";
+}
+
+TEST(OrderHelperMsgTest, TheSummaryAddsTheFillsAndAChangeKeepsWhatFilled)
+{
+    COrderHelper helper;
+    CAuthMatchSummary summary;
+    EXPECT_FALSE(helper.AuthMatchCalcSummary(summary)) << "nothing taken";
+    CResult day(Day());
+    ASSERT_TRUE(helper.SetMsgData(&day));
+    CResult change({ Report(ZKM_RPT_CHANGED, "A002", "S", "1101", "41", "1500", "090010") });
+    ASSERT_TRUE(helper.SetMsgData(&change)) << "an incremental result adds to what is held";
+
+    ASSERT_TRUE(helper.AuthMatchCalcSummary(summary));
+    const double dBought = 500.0 * 1000 + 499.0 * 2000;
+    EXPECT_EQ(summary.w1, 3000);
+    EXPECT_EQ(summary.w3, 1);
+    EXPECT_EQ(summary.w5, -dBought);
+    EXPECT_EQ(summary.w7, 2);
+    EXPECT_EQ(summary.w9, dBought);
+    EXPECT_EQ(summary.w11, 0);
+    EXPECT_EQ(summary.w2, 0);
+    EXPECT_EQ(summary.w4, 1);
+    EXPECT_EQ(summary.w12, 1500) << "the sell order's changed quantity is still open";
+
+    CMsgStatus status { 5, 12, 20261230 };
+    helper.SetMsgStatus(status);
+    CMsgStatus taken;
+    helper.GetMsgStatus(taken);
+    EXPECT_EQ(taken.nStatus2, 12);
+    helper.CleanMsgData();
+    helper.CleanMsgStatus();
+    helper.GetMsgStatus(taken);
+    EXPECT_EQ(taken.nStatus1 + taken.nStatus2 + taken.nStatus3, 0);
+    EXPECT_FALSE(helper.AuthMatchCalcSummary(summary));
+}

@@ -1,0 +1,223 @@
+#include "trade/reports/MatchListData.h"
+
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muTrade/OrderHelper.h"
+#include "panes/reports/MatchQueryRec.h"
+#include "panes/reports/MatchSortRec.h"
+#include "panes/reports/MatchTradeMergerRec.h"
+#include "trade/reports/AuthMatchReportCtrl.h"
+#include "trade/reports/ReportLayoutTags.h"
+#include "trade/reports/ReportViewBase.h"
+#include "trade/reports/ZulReportPaintManager.h"
+#include "trade/viewbase/MutReportCol.h"
+
+namespace {
+
+COLUMNDESC Column(int nItem, UINT nCaptionID, int nAlignment)
+{
+    return { RUNTIME_CLASS(CMutReportCol), nItem, nCaptionID, 80, -1, true, nAlignment, false, true, true };
+}
+
+const CMatchListColors kSortColors = { 17, 15, 16, 18, 19, 20, { 7, 8, 9, 10, 11, 12, 13, 14 } };
+const CMatchListColors kQueryColors = { 54, 52, 53, 55, 56, 57, { 44, 45, 46, 47, 48, 49, 50, 51 } };
+const CMatchListColors kMergerColors = { 75, 73, 74, 76, 77, 78, { 65, 66, 67, 68, 69, 70, 71, 72 } };
+
+// The key of the order's symbol in the pool, added to it first; NULL
+// without a symbol or a pool.
+CStockKey* PoolKey(CStockkeyPoolMgr* pPool, const CString& strSymbol)
+{
+    if (pPool == NULL || strSymbol.IsEmpty())
+        return NULL;
+    pPool->AddPoolStockKey(strSymbol, FALSE, TRUE, TRUE);
+    return pPool->GetPoolStockKey(strSymbol);
+}
+
+} // namespace
+
+CMatchListData::CMatchListData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, const char* pszKind,
+    std::vector<COLUMNDESC> columns, UINT nTitleID, const CMatchListColors& colors)
+    : CReportDataBase(pReport, pFonts)
+    , m_strKind(pszKind)
+    , m_columns(std::move(columns))
+    , m_nTitleID(nTitleID)
+    , m_colors(colors)
+{
+}
+
+CReportViewBase* CMatchListData::GetHost() const
+{
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL)
+        return NULL;
+    CWnd* pWindow = m_pReport->GetParent();
+    return pWindow != NULL ? dynamic_cast<CReportViewBase*>(pWindow->GetParent()) : NULL;
+}
+
+void CMatchListData::SaveLayout()
+{
+    CReportViewBase* pHost = GetHost();
+    if (pHost == NULL)
+        return;
+    const std::string strClose = "/" + m_strKind;
+    pHost->SetLayoutText(MergeLayoutSegment(pHost->GetLayoutText(),
+        MakeLayoutSegment(m_strKind, strClose, GetColumnTags()), m_strKind, strClose));
+}
+
+CString CMatchListData::GetTitle()
+{
+    CString str;
+    str.LoadString(m_nTitleID);
+    return str;
+}
+
+void CMatchListData::ApplyColors(ColorSchemePtr pColors)
+{
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL || !pColors)
+        return;
+    auto* pPaint = dynamic_cast<CZulReportPaintManager*>(m_pReport->GetPaintManager());
+    if (pPaint == NULL)
+        return;
+    pPaint->m_clrCaptionText.SetCustomValue(pColors->GetColor(m_colors.nHeaderText));
+    pPaint->SetHeaderColors(pColors->GetColor(m_colors.nHeaderTop), pColors->GetColor(m_colors.nHeaderBottom));
+    pPaint->SetDividerColor(pColors->GetColor(m_colors.nSeparator));
+    pPaint->SetRowColors(pColors->GetColor(m_colors.nEvenRow), pColors->GetColor(m_colors.nOddRow));
+}
+
+COLORREF CMatchListData::GetSummaryColor(UINT nID, ColorSchemePtr pColors, BOOL bPositive)
+{
+    const CReportColorScheme scheme = pColors ? *pColors : CReportColorScheme();
+    if (nID >= 50011 && nID <= 50014)
+        return scheme.GetColor(m_colors.anSummary[nID - 50011]);
+    if (nID == 50015 || nID == 50016)
+        return scheme.GetColor(m_colors.anSummary[4 + 2 * (nID - 50015) + (bPositive ? 0 : 1)]);
+    return scheme.GetColor(1);
+}
+
+std::vector<std::string> CMatchListData::GetColumnTags()
+{
+    return GetReportColumnTags(m_strKind);
+}
+
+BOOL CMatchListData::InitPaintManager()
+{
+    if (m_pReport == NULL)
+        return FALSE;
+    m_pReport->SetPaintManager(new CZulReportPaintManager());
+    return TRUE;
+}
+
+UINT CMatchListData::SalesCaption(UINT nCaptionID, int nSalesMenuKind)
+{
+    if (nSalesMenuKind == 0 && nCaptionID >= 50056 && nCaptionID <= 50059)
+        return nCaptionID - 5;
+    if (nSalesMenuKind != 0 && nCaptionID >= 50051 && nCaptionID <= 50054)
+        return nCaptionID + 5;
+    return nCaptionID;
+}
+
+BOOL CMatchListData::InitColumns()
+{
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL)
+        return FALSE;
+    const std::vector<std::string> tags = GetColumnTags();
+    std::vector<BOOL> visible(tags.size(), TRUE);
+    std::pair<int, int> sort(-1, 0);
+    if (CReportViewBase* pHost = GetHost()) {
+        auto [segment, nAt] = FindLayoutSegment(pHost->GetLayoutText(), m_strKind, "/" + m_strKind);
+        if (nAt != std::string::npos) {
+            visible = ParseLayoutVisibility(segment, tags);
+            sort = ParseLayoutSort(segment, tags);
+        }
+    }
+    CMainFrame* pFrame = GetMainFrameOf(m_pReport);
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (pFrame != NULL)
+            m_columns[i].nCaptionID = SalesCaption(m_columns[i].nCaptionID, pFrame->GetSalesMenuType());
+        m_columns[i].bVisible = i < visible.size() ? visible[i] != FALSE : true;
+    }
+    m_pReport->GetColumns()->Clear();
+    if (!InitReportColumns(m_pReport, m_columns.data(), static_cast<int>(m_columns.size())))
+        return FALSE;
+    for (int i = 0; i < m_pReport->GetColumns()->GetCount(); ++i)
+        m_pReport->GetColumns()->GetAt(i)->SetSortIncreasing(FALSE);
+    ApplyLayoutSort(sort);
+    return TRUE;
+}
+
+CMatchSortDataTime::CMatchSortDataTime(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
+    : CMatchListData(pReport, pFonts, "CMatchSortDataTime",
+          { Column(0, 50032, DT_CENTER), Column(1, 50033, DT_CENTER), Column(2, 50034, DT_LEFT),
+              Column(3, 50035, DT_CENTER), Column(4, 50036, DT_CENTER), Column(5, 50037, DT_RIGHT),
+              Column(6, 50052, DT_RIGHT), Column(7, 50039, DT_CENTER), Column(8, 50040, DT_RIGHT),
+              Column(9, 50053, DT_RIGHT), Column(10, 50042, DT_RIGHT), Column(11, 50043, DT_RIGHT),
+              Column(12, 50044, DT_CENTER) },
+          50031, kSortColors)
+{
+}
+
+BOOL CMatchSortDataTime::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)
+{
+    CGroupOrderVector orders;
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL || pHelper == NULL
+        || !pHelper->ViewLayoutAuthMatch(MUT_LAYOUT_BYTIME, 0, 0, orders))
+        return FALSE;
+    for (const CGroupOrder& group : orders) {
+        if (group.order.GetSymbol().IsEmpty())
+            continue;
+        CStockKey* pKey = PoolKey(pPool, group.order.GetSymbol());
+        m_pReport->AddRecord(new CMatchSortRec(&group.order, group.fills, pKey, pColors));
+    }
+    return TRUE;
+}
+
+CMatchQueryData::CMatchQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
+    : CMatchListData(pReport, pFonts, "CMatchQueryData",
+          { Column(0, 50065, DT_CENTER), Column(1, 50066, DT_LEFT), Column(2, 50067, DT_CENTER),
+              Column(3, 50053, DT_RIGHT), Column(4, 50069, DT_RIGHT), Column(5, 50070, DT_RIGHT),
+              Column(6, 50071, DT_CENTER), Column(7, 50072, DT_RIGHT), Column(8, 50073, DT_RIGHT),
+              Column(9, 50074, DT_RIGHT), Column(10, 50075, DT_CENTER) },
+          50060, kQueryColors)
+{
+}
+
+BOOL CMatchQueryData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)
+{
+    std::vector<COrder> fills;
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL || pHelper == NULL
+        || !pHelper->ViewLayoutMatch(MUT_LAYOUT_BYTIME, fills))
+        return FALSE;
+    for (const COrder& fill : fills) {
+        if (fill.GetSymbol().IsEmpty())
+            continue;
+        m_pReport->AddRecord(new CMatchQueryRec(&fill, PoolKey(pPool, fill.GetSymbol()), pColors));
+    }
+    return TRUE;
+}
+
+CMatchTradeMergerData::CMatchTradeMergerData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
+    : CMatchListData(pReport, pFonts, "CMatchTradeMergerData",
+          { Column(0, 50090, DT_CENTER), Column(1, 50091, DT_LEFT), Column(2, 50092, DT_CENTER),
+              Column(3, 50051, DT_RIGHT), Column(4, 50094, DT_RIGHT), Column(5, 50095, DT_RIGHT),
+              Column(6, 50051, DT_RIGHT), Column(7, 50097, DT_RIGHT), Column(8, 50054, DT_RIGHT),
+              Column(9, 50099, DT_RIGHT), Column(10, 50100, DT_RIGHT), Column(11, 50101, DT_RIGHT),
+              Column(12, 50102, DT_CENTER) },
+          50080, kMergerColors)
+{
+}
+
+BOOL CMatchTradeMergerData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)
+{
+    CGroupOrderVector orders;
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL || pHelper == NULL
+        || !pHelper->ViewLayoutAuthMatch(MUT_LAYOUT_FILLED, 0, 1, orders))
+        return FALSE;
+    for (const CGroupOrder& group : orders) {
+        if (group.order.GetSymbol().IsEmpty())
+            continue;
+        CStockKey* pKey = PoolKey(pPool, group.order.GetSymbol());
+        m_pReport->AddRecord(new CMatchTradeMergerRec(&group.order, group.fills, pKey, pColors));
+    }
+    return TRUE;
+}

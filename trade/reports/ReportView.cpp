@@ -1,0 +1,80 @@
+#include "trade/reports/ReportView.h"
+
+#include "quotedata/StockMgr.h"
+
+namespace {
+
+const UINT kLoginPanelID = 9708;
+const UINT kTitleID = 42160;
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CReportView, CReportViewBase)
+
+BEGIN_MESSAGE_MAP(CReportView, CReportViewBase)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
+    ON_MESSAGE(VEX_WM_NOTIFY, OnQueryNotify)
+    ON_MESSAGE(WM_QUERYLOGIN_SUCCEEDED, OnQueryLogin)
+END_MESSAGE_MAP()
+
+int CReportView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CReportViewBase::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    // The query server's answers reach the page through the quote hub.
+    if (g_pStockMgr != NULL && !g_pStockMgr->AddNotifyWnd(GetSafeHwnd()))
+        return -1;
+    if (!m_wndLogin.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "",
+            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, kLoginPanelID))
+        return -1;
+    m_wndLogin.SetMode(CQueryLoginPanel::Login);
+    CString strTitle;
+    strTitle.LoadString(kTitleID);
+    m_wndLogin.SetTitle(strTitle);
+    return 0;
+}
+
+void CReportView::OnDestroy()
+{
+    if (g_pStockMgr != NULL)
+        g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+    CReportViewBase::OnDestroy();
+}
+
+void CReportView::OnSize(UINT nType, int cx, int cy)
+{
+    CReportViewBase::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED && m_wndLogin.GetSafeHwnd() != NULL)
+        m_wndLogin.MoveWindow(0, 0, cx, cy);
+}
+
+void CReportView::OnSetFocus(CWnd* pOldWnd)
+{
+    CReportViewBase::OnSetFocus(pOldWnd);
+    if (m_wndLogin.GetSafeHwnd() != NULL)
+        m_wndLogin.SetFieldFocus(0);
+}
+
+BOOL CReportView::PreTranslateMessage(MSG* pMsg)
+{
+    // What is typed into the panel's fields stays there, not in the symbol box.
+    if (m_wndLogin.GetSafeHwnd() != NULL && ::IsChild(m_wndLogin.GetSafeHwnd(), pMsg->hwnd))
+        return CWnd::PreTranslateMessage(pMsg);
+    return CReportViewBase::PreTranslateMessage(pMsg);
+}
+
+LRESULT CReportView::OnQueryNotify(WPARAM wParam, LPARAM lParam)
+{
+    if (m_wndLogin.GetSafeHwnd() != NULL)
+        m_wndLogin.SendMessage(VEX_WM_NOTIFY, wParam, lParam);
+    return 0;
+}
+
+LRESULT CReportView::OnQueryLogin(WPARAM, LPARAM)
+{
+    m_wndLogin.Invalidate();
+    return 0;
+}
