@@ -50,7 +50,6 @@ const UINT kTradePopupCaption = 47282;
 const UINT kHotKeyFormat = 38246;
 const UINT kIdentityLoggedIn = 37376;
 const UINT kIdentityLoggedOut = 37374;
-const int kIdentityConnected = 2;
 
 const UINT kFirstRecent = 57616;
 const UINT kLastRecent = 57631;
@@ -668,7 +667,7 @@ void CMainFrame::BuildIdentityMenu(CMenu* pMenu)
         const CString strName = pAssoc->GetDispUID().IsEmpty() ? pAssoc->GetUID() : pAssoc->GetDispUID();
         CString strCaption;
         strCaption.Format("%s (%s)", static_cast<LPCTSTR>(strName),
-            static_cast<LPCTSTR>(pAssoc->GetLoginState() == kIdentityConnected ? strLoggedIn : strLoggedOut));
+            static_cast<LPCTSTR>(pAssoc->GetLoginState() != 0 ? strLoggedIn : strLoggedOut));
         if (WORD nID = m_cmdRangeIdentities.Add(pAssoc->GetUID(), strCaption, strCaption))
             pMenu->AppendMenu(MF_STRING, nID, EscapeMenuAmpersands(strCaption));
     }

@@ -111,6 +111,8 @@ CMgrMsg::CMgrMsg()
 CMgrMsg::~CMgrMsg()
 {
     StopWorker();
+    // A manager ended without its term steps still frees its connections.
+    DeleteAllConns();
     for (INT_PTR i = 0; i < m_arQueue.GetSize(); ++i)
         delete static_cast<CTradeMsgItem*>(m_arQueue[i]);
 }

@@ -556,7 +556,8 @@ TEST_F(MainFrameMenusTest, TheIdentityMenuListsEachIdentityWithItsLoginState)
     RUVUidInfo* pInfo = GetRUVUidList()->AddIfMissing("");
     pInfo->AddAssoc("A123", "Main & co");
     pInfo->AddAssoc("B456", "");
-    pInfo->SetAssocLoginState("B456", 2);
+    // A login sets the entry's logged-in flag.
+    pInfo->SetAssocLoginState("B456", 1);
     CMenu menu;
     menu.CreatePopupMenu();
     m_pFrame->BuildIdentityMenu(&menu);

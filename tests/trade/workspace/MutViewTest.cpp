@@ -134,13 +134,15 @@ TEST_F(MutViewTest, AViewMadeAfterTheLoginHearsOfItAndTheViewsAreNotPaintedOver)
     ASSERT_NE(m_pFrame->GetTradePaneManager(), nullptr);
     m_pFrame->GetTradePaneManager()->OnTradeServiceState(strTSID, 2, 0);
     EXPECT_EQ(DealMgr()->TradeConnState(ZKPFindTS(strTSID)), 2);
+    EXPECT_EQ(pFirst->m_strTSID, strTSID) << "a view made before is told by the login itself";
+    pFirst->m_strTSID.Empty();
     pTradeView->SelectTab(1);
     auto* pSecond = dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(pSecond->m_strTSID, strTSID);
     EXPECT_TRUE(pSecond->m_bConnected);
     pTradeView->SelectTab(0);
-    EXPECT_TRUE(pFirst->m_strTSID.IsEmpty()) << "a view made before is told by the login itself";
+    EXPECT_TRUE(pFirst->m_strTSID.IsEmpty()) << "showing it again tells it nothing more";
     m_pFrame->GetTradePaneManager()->OnTradeServiceState(strTSID, 0, 0);
     EXPECT_EQ(DealMgr()->TradeConnState(ZKPFindTS(strTSID)), 0);
 }
