@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 IMPLEMENT_DYNCREATE(CViewRAVStockHoldingBuy, CViewRAVHoldingBase)
 IMPLEMENT_DYNCREATE(CViewRAVStockHoldingSell, CViewRAVStockHoldingBuy)
@@ -106,6 +107,19 @@ CStockTradeRec* OrderRow(CXTPReportRecord* pRecord)
     return pRow != nullptr && pRow->GetOrder() != nullptr ? pRow : nullptr;
 }
 
+// A row's order as a re-query makes it again.
+std::string RowKey(const COrder& order)
+{
+    return std::string(order.GetSymbol()) + '|' + std::to_string(order.GetTradeType()) + '|'
+        + std::to_string(order.GetOrderType()) + '|' + order.GetSide();
+}
+
+double CellNumber(CXTPReportRecord* pRecord, int nColumn)
+{
+    auto* pCell = dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(nColumn));
+    return pCell != nullptr ? pCell->GetNumber() : 0;
+}
+
 CRowCmdLinkArray* SendButton(int nImage)
 {
     auto* pLinks = new CRowCmdLinkArray;
@@ -174,10 +188,46 @@ void CViewRAVStockHoldingBuy::AddOrderRow(CStockTradeRec* pRow)
     m_pReport->AddRecord(pRow);
 }
 
+std::map<std::string, CViewRAVStockHoldingBuy::CKeptRow> CViewRAVStockHoldingBuy::KeepRows()
+{
+    std::map<std::string, CKeptRow> kept;
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
+        CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i));
+        if (pRow == nullptr)
+            continue;
+        kept[RowKey(*pRow->GetOrder())] = { pRow->GetItem(RAVORDER_COL_CHECK)->IsChecked(),
+            CellNumber(pRow, RAVORDER_COL_VOLUME), CellNumber(pRow, RAVORDER_COL_PRICE) };
+    }
+    return kept;
+}
+
+void CViewRAVStockHoldingBuy::RestoreRow(CStockTradeRec* pRow, const std::map<std::string, CKeptRow>& kept)
+{
+    const COrder& order = *pRow->GetOrder();
+    const std::string strKey = RowKey(order);
+    auto found = kept.find(strKey);
+    if (found == kept.end())
+        return;
+    pRow->GetItem(RAVORDER_COL_CHECK)->SetChecked(found->second.bChecked);
+    auto* pVolume = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(RAVORDER_COL_VOLUME));
+    if (pVolume != nullptr && m_editedVolumes.count(strKey) != 0) {
+        // Never more than the holding allows now.
+        pVolume->SetNumber(std::min(found->second.dVolume, pVolume->GetNumber()));
+        OnValueChanged(pRow, RAVORDER_COL_VOLUME);
+    }
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(RAVORDER_COL_PRICE));
+    if (pPrice != nullptr && m_editedPrices.count(std::string(order.GetSymbol())) != 0) {
+        pPrice->SetNumber(found->second.dPrice);
+        OnValueChanged(pRow, RAVORDER_COL_PRICE);
+    }
+}
+
 BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
 {
     if (pHoldings == nullptr)
         return FALSE;
+    const std::map<std::string, CKeptRow> kept = KeepRows();
     ClearContent();
     CString strSymbols;
     for (int i = 0; i < pHoldings->GetCount(); ++i) {
@@ -192,7 +242,9 @@ BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
         if (holding.GetTimeInForce() == ' ' || holding.GetTimeInForce() == '\0')
             holding.SetTimeInForce('R');
         for (COrder& order : MakeOrders(holding)) {
-            AddOrderRow(CreateRow(new COrder(order)));
+            CStockTradeRec* pRow = CreateRow(new COrder(order));
+            RestoreRow(pRow, kept);
+            AddOrderRow(pRow);
             strSymbols += order.GetSymbol() + ",";
         }
     }
@@ -237,6 +289,7 @@ void CViewRAVStockHoldingBuy::OnValueChanged(CXTPReportRecord* pRecord, int nCol
         return;
     COrder& order = *pRow->GetOrder();
     if (nColumn == RAVORDER_COL_VOLUME) {
+        m_editedVolumes.insert(RowKey(order));
         order.SetQuantity(static_cast<int>(pCell->GetNumber() * VolumeFactor(order)));
     } else if (nColumn == RAVORDER_COL_PRICE) {
         m_editedPrices.insert(std::string(order.GetSymbol()));

@@ -7,6 +7,7 @@
 
 #include "trade/editions/ViewRAVHoldingBase.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -61,12 +62,23 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // What the user set on a row: a re-query makes the rows anew.
+    struct CKeptRow {
+        BOOL bChecked;
+        double dVolume;
+        double dPrice;
+    };
+
     // The message of a failed check, the row focused; the check's code.
     int RefuseOrder(UINT nMessage, LPCTSTR lpszKey, int nCode, CXTPReportRecord* pRecord);
+    std::map<std::string, CKeptRow> KeepRows();
+    void RestoreRow(CStockTradeRec* pRow, const std::map<std::string, CKeptRow>& kept);
 
     UINT m_nTitleID;
     // The symbols whose price the user set.
     std::set<std::string> m_editedPrices;
+    // The rows whose volume the user set.
+    std::set<std::string> m_editedVolumes;
 };
 
 class CViewRAVStockHoldingSell : public CViewRAVStockHoldingBuy {

@@ -1,5 +1,26 @@
 #include "trade/viewbase/ViewTitleLabel.h"
 
+#include "outside/muTrade/TradeColor.h"
+#include "platform/kit.h"
+
+#include <algorithm>
+
+namespace {
+// The account views' gradient, top to bottom of the view.
+const int kViewGradientTop = 6;
+const int kViewGradientBottom = 4;
+
+// The gradient's colour at nY of nHeight.
+COLORREF GradientAt(int nY, int nHeight)
+{
+    const COLORREF clrTop = GetColor(kViewGradientTop);
+    const COLORREF clrBottom = GetColor(kViewGradientBottom);
+    const auto mix = [nY, nHeight](int nTop, int nBottom) { return nTop + (nBottom - nTop) * nY / nHeight; };
+    return RGB(mix(GetRValue(clrTop), GetRValue(clrBottom)), mix(GetGValue(clrTop), GetGValue(clrBottom)),
+        mix(GetBValue(clrTop), GetBValue(clrBottom)));
+}
+}
+
 BEGIN_MESSAGE_MAP(CViewTitleLabel, CStatic)
     ON_WM_CTLCOLOR_REFLECT()
     ON_WM_CTLCOLOR()
@@ -41,6 +62,20 @@ void CViewTitleLabel::SetLabelText(LPCTSTR lpszText)
 
 HBRUSH CViewTitleLabel::CtlColor(CDC* pDC, UINT)
 {
+    // The label's own surface holds whatever was last drawn there, and the
+    // view does not draw under its children: the label draws the view's
+    // gradient itself before its text.
+    if (CWnd* pParent = GetParent()) {
+        CRect rcParent;
+        pParent->GetClientRect(&rcParent);
+        CRect rcLabel;
+        GetWindowRect(&rcLabel);
+        pParent->ScreenToClient(&rcLabel);
+        const int nHeight = std::max(1, rcParent.Height());
+        const CRect rcOwn(0, 0, rcLabel.Width(), rcLabel.Height());
+        CXTPDrawHelpers::GradientFill(pDC, &rcOwn, GradientAt(std::clamp(rcLabel.top, 0, nHeight), nHeight),
+            GradientAt(std::clamp(rcLabel.bottom, 0, nHeight), nHeight), FALSE);
+    }
     pDC->SetTextColor(m_clrText);
     pDC->SetBkColor(m_clrBack);
     pDC->SetBkMode(TRANSPARENT);

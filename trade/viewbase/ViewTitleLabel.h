@@ -1,6 +1,6 @@
-// The title line of a titled account view: its text drawn straight onto the
-// view's gradient, with the parent repainting under it on every change so
-// that a shorter text leaves nothing of the longer one behind.
+// The title line of a titled account view: its text drawn over the part of
+// the view's gradient it covers, which it draws itself, so neither an
+// earlier text nor what was on screen before the view shows through.
 #pragma once
 
 #include "platform/mfc.h"

@@ -98,6 +98,41 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewOffersCashOddLotAndMarginSellsAndS
     pView->DestroyWindow();
 }
 
+TEST_F(ViewRAVStockHoldingBuyTest, ARequeryKeepsTheRowsTheUserCheckedAndTheVolumeTheyTyped)
+{
+    CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    CTSPtr<CGivenHoldings> holdings = CTSPtr<CGivenHoldings>::Adopt(new CGivenHoldings);
+    holdings->Add("2317.TW", MUT_HOLD_CASH + MUT_HOLD_PREV, 2000);
+    holdings->Add("2330.TW", MUT_HOLD_CASH + MUT_HOLD_PREV, 3000);
+    ASSERT_TRUE(pView->FillRows(holdings.Get()));
+    CStockTradeRec* pTsmc = Row(pView, 1);
+    ASSERT_NE(pTsmc, nullptr);
+    pTsmc->GetItem(RAVORDER_COL_CHECK)->SetChecked(TRUE);
+    dynamic_cast<CMutRecItemComboSpin*>(pTsmc->GetItem(RAVORDER_COL_VOLUME))->SetNumber(2);
+    pView->OnValueChanged(pTsmc, RAVORDER_COL_VOLUME);
+
+    // A fill elsewhere re-queries the account: 2330 is down to one lot.
+    CTSPtr<CGivenHoldings> after = CTSPtr<CGivenHoldings>::Adopt(new CGivenHoldings);
+    after->Add("2317.TW", MUT_HOLD_CASH + MUT_HOLD_PREV, 2000);
+    after->Add("2330.TW", MUT_HOLD_CASH + MUT_HOLD_PREV, 1000);
+    ASSERT_TRUE(pView->FillRows(after.Get()));
+    ASSERT_EQ(pView->GetReport()->GetRecords()->GetCount(), 2);
+    EXPECT_FALSE(Row(pView, 0)->GetItem(RAVORDER_COL_CHECK)->IsChecked());
+    pTsmc = Row(pView, 1);
+    EXPECT_TRUE(pTsmc->GetItem(RAVORDER_COL_CHECK)->IsChecked()) << "still checked";
+    EXPECT_EQ(pTsmc->GetOrder()->GetQuantity(), 1000) << "the typed 2 lots cut to the one held";
+
+    ASSERT_TRUE(pView->FillRows(holdings.Get()));
+    pTsmc = Row(pView, 1);
+    EXPECT_EQ(pTsmc->GetOrder()->GetQuantity(), 1000) << "the volume kept, not the holding's";
+    EXPECT_EQ(pView->SendCheckedOrders(), 1);
+    std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(desk[0].strSymbol, "2330.TW");
+    EXPECT_EQ(desk[0].strOriginal, "1");
+    pView->DestroyWindow();
+}
+
 TEST_F(ViewRAVStockHoldingBuyTest, TheBuyViewCoversTheShortPositionWithABuyOfCondition6)
 {
     CViewRAVStockHoldingBuy* pView = ShowView<CViewRAVStockHoldingBuy>(1);

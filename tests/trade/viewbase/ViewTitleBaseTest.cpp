@@ -9,6 +9,7 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Time.h"
@@ -747,6 +748,29 @@ TEST_F(ViewTitleBaseTest, AShorterLabelTextHasTheParentRepaintTheLabelsArea)
     EXPECT_EQ(strText, "W");
     CViewTitleLabel unmade;
     unmade.SetLabelText("nothing happens");
+    label.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+TEST_F(ViewTitleBaseTest, ALabelDrawsTheViewsGradientUnderItsText)
+{
+    m_pView->ShowWindow(SW_SHOW);
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_CHILD | WS_VISIBLE, 0, 0, 400, 100, m_pView->m_hWnd, nullptr));
+    CViewTitleLabel label;
+    ASSERT_TRUE(label.Create("title", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(10, 0, 110, 100), &parent, 4243));
+    CClientDC screen(&label);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 100, 100);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    // What was on screen there before: the label must not leave it showing.
+    dc.FillSolidRect(0, 0, 100, 100, RGB(0, 0, 0));
+    parent.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(label.m_hWnd));
+    EXPECT_EQ(dc.GetPixel(50, 0), GetColor(6)) << "the view's gradient at its top";
+    EXPECT_NE(dc.GetPixel(99, 99), RGB(0, 0, 0)) << "to the label's corner";
+    dc.SelectObject(pOld);
     label.DestroyWindow();
     parent.DestroyWindow();
 }
