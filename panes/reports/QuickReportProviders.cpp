@@ -156,19 +156,29 @@ int CQuickStockListProvider::RowSequence(int nRow) const
 
 COrder CQuickStockListProvider::GetOrder(int nRow)
 {
+    unsigned long long nStamp = 0;
+    return HeldOrder(nRow, nStamp);
+}
+
+const COrder& CQuickStockListProvider::HeldOrder(int nRow, unsigned long long& nStamp)
+{
     const BYTE* pRecord = RowRecord(DataRowOf(nRow));
-    if (pRecord == nullptr)
-        return COrder();
+    if (pRecord == nullptr) {
+        nStamp = 0;
+        return m_noOrder;
+    }
     const size_t nSize = RecordSize();
-    if (nRow == m_nLastRow && m_lastRecord.size() == nSize && std::memcmp(m_lastRecord.data(), pRecord, nSize) == 0)
-        return m_lastOrder;
-    COrder order;
-    ImportRecord(pRecord, order);
-    order.m_nGridRow = nRow;
-    m_nLastRow = nRow;
-    m_lastRecord.assign(pRecord, pRecord + nSize);
-    m_lastOrder = order;
-    return order;
+    if (nRow != m_nLastRow || m_lastRecord.size() != nSize || std::memcmp(m_lastRecord.data(), pRecord, nSize) != 0) {
+        COrder order;
+        ImportRecord(pRecord, order);
+        order.m_nGridRow = nRow;
+        m_lastOrder = std::move(order);
+        m_nLastRow = nRow;
+        m_lastRecord.assign(pRecord, pRecord + nSize);
+        m_nLastStamp = NewStamp();
+    }
+    nStamp = m_nLastStamp;
+    return m_lastOrder;
 }
 
 int CQuickStockListProvider::SetSortItem(CXTPReportColumn* pColumn, LPARAM)
@@ -481,7 +491,8 @@ int CQuickStockAuthProvider::SetChecks(BOOL bValue, BOOL bAll)
 
 BOOL CQuickStockAuthProvider::IsItemActive(int nItem, int nRow)
 {
-    return nItem == 12 && GetOrder(nRow).m_nResult == 0;
+    unsigned long long nStamp = 0;
+    return nItem == 12 && HeldOrder(nRow, nStamp).m_nResult == 0;
 }
 
 void CQuickStockAuthProvider::PrepareItem(NMHDR* pNotify, LRESULT*)
@@ -490,7 +501,8 @@ void CQuickStockAuthProvider::PrepareItem(NMHDR* pNotify, LRESULT*)
     if (pItem == nullptr || pItem->pItem == nullptr || pItem->pRow == nullptr || pItem->pColumn == nullptr)
         return;
     const int nRow = pItem->pRow->GetIndex();
-    const COrder order = GetOrder(nRow);
+    unsigned long long nStamp = 0;
+    const COrder& order = HeldOrder(nRow, nStamp);
     switch (pItem->pColumn->GetItemIndex()) {
     case 2:
         if (auto* pCheck = dynamic_cast<CRecordItemVirtualCheck*>(pItem->pItem)) {

@@ -36,6 +36,7 @@ public:
     int SetSortItem(CXTPReportColumn* pColumn, LPARAM) override;
     void SortRows(NMHDR* pNotify, LRESULT* pResult) override;
     COrder GetOrder(int nRow) override;
+    const COrder& HeldOrder(int nRow, unsigned long long& nStamp) override;
 
     // The data row display row nRow shows; -1 past the rows.
     int DataRowOf(int nRow) const;
@@ -78,10 +79,13 @@ protected:
 
 private:
     // The last row's order: a row's cells are drawn one after the other,
-    // each asking for the order, and the record it was read from.
+    // each asking for the order, and the record it was read from; its stamp
+    // changes with it.
     int m_nLastRow = -1;
     std::vector<BYTE> m_lastRecord;
     COrder m_lastOrder;
+    unsigned long long m_nLastStamp = 0;
+    const COrder m_noOrder;
 };
 
 class CQuickStockAuthProvider : public CQuickStockListProvider {
