@@ -162,23 +162,39 @@ COrder CQuickStockListProvider::GetOrder(int nRow)
 
 const COrder& CQuickStockListProvider::HeldOrder(int nRow, unsigned long long& nStamp)
 {
-    const BYTE* pRecord = RowRecord(DataRowOf(nRow));
+    // Two pages of rows.
+    const size_t kHeldRecords = 64;
+    const int nData = DataRowOf(nRow);
+    const BYTE* pRecord = RowRecord(nData);
     if (pRecord == nullptr) {
         nStamp = 0;
         return m_noOrder;
     }
+    const int nRecord = m_rows[static_cast<size_t>(nData)].nRecord;
+    m_held.resize(kHeldRecords);
+    Held& held = m_held[static_cast<size_t>(static_cast<unsigned>(nRecord)) % kHeldRecords];
     const size_t nSize = RecordSize();
-    if (nRow != m_nLastRow || m_lastRecord.size() != nSize || std::memcmp(m_lastRecord.data(), pRecord, nSize) != 0) {
+    if (!held.bHeld || held.nRecord != nRecord || held.record.size() != nSize
+        || std::memcmp(held.record.data(), pRecord, nSize) != 0) {
         COrder order;
         ImportRecord(pRecord, order);
-        order.m_nGridRow = nRow;
-        m_lastOrder = std::move(order);
-        m_nLastRow = nRow;
-        m_lastRecord.assign(pRecord, pRecord + nSize);
-        m_nLastStamp = NewStamp();
+        held.order = std::move(order);
+        held.nRecord = nRecord;
+        held.bHeld = true;
+        held.record.assign(pRecord, pRecord + nSize);
+        held.order.m_nGridRow = -1;
     }
-    nStamp = m_nLastStamp;
-    return m_lastOrder;
+    if (held.order.m_nGridRow != nRow) {
+        held.order.m_nGridRow = nRow;
+        held.nStamp = NewStamp();
+    }
+    nStamp = held.nStamp;
+    return held.order;
+}
+
+void CQuickStockListProvider::DropHeldOrders()
+{
+    m_held.clear();
 }
 
 int CQuickStockListProvider::SetSortItem(CXTPReportColumn* pColumn, LPARAM)
@@ -276,6 +292,7 @@ BOOL CQuickStockAuthProvider::SendQuery(BOOL bAuto)
 
 void CQuickStockAuthProvider::ResetList()
 {
+    DropHeldOrders();
     m_result = CTSPtr<ITSResultQueryOrder>();
     m_order.clear();
     m_rows.clear();
@@ -302,6 +319,7 @@ BOOL CQuickStockAuthProvider::RebuildList()
 {
     if (!m_result)
         return FALSE;
+    DropHeldOrders();
     m_pPane->ClearReport(m_pReport);
     m_rows.clear();
     for (int i = 0; i < m_result->GetCount(); ++i)
@@ -598,6 +616,7 @@ BOOL CQuickStockMatchProvider::SendQuery(BOOL bAuto)
 
 void CQuickStockMatchProvider::ResetList()
 {
+    DropHeldOrders();
     m_order.clear();
     m_rows.clear();
     m_pushed.clear();
