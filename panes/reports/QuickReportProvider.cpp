@@ -10,6 +10,20 @@
 
 #include <algorithm>
 
+unsigned long long CQuickReportProvider::NewStamp()
+{
+    // The lists live on the main thread.
+    static unsigned long long s_nStamp = 0;
+    return ++s_nStamp;
+}
+
+const COrder& CQuickReportProvider::HeldOrder(int nRow, unsigned long long& nStamp)
+{
+    m_heldOrder = GetOrder(nRow);
+    nStamp = NewStamp();
+    return m_heldOrder;
+}
+
 int CQuickReportProvider::HitTestLink(int nItem, CPoint* pPoint)
 {
     if (pPoint == nullptr || m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)

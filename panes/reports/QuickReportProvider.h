@@ -44,6 +44,10 @@ public:
     virtual void OnLinkClick(NMHDR*, LRESULT*) { }
     // The order a shown row stands for; an empty one for none.
     virtual COrder GetOrder(int) { return COrder(); }
+    // The same held by the provider, valid until its next call; nStamp
+    // takes a number no other held order has had, so a copy kept with its
+    // stamp stays good while the stamp comes back unchanged.
+    virtual const COrder& HeldOrder(int nRow, unsigned long long& nStamp);
     virtual void PrepareItem(NMHDR*, LRESULT*) { }
     virtual CRowCmdLink* OnItemClick(NMHDR*, LRESULT*) { return nullptr; }
     virtual int SetChecks(BOOL, BOOL) { return 0; }
@@ -68,6 +72,9 @@ public:
     CQuickReportPaneImpl* GetPane() const { return m_pPane; }
 
 protected:
+    // A stamp no held order has had yet; never 0.
+    static unsigned long long NewStamp();
+
     // The trading-system object of a 0x496 record's service and the
     // request information of its account; FALSE for an account not listed.
     BOOL ReportAccount(const BYTE* pRecord, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& info) const;
@@ -85,4 +92,7 @@ protected:
 
     CXTPReportControl* m_pReport;
     CQuickReportPaneImpl* m_pPane;
+
+private:
+    COrder m_heldOrder;
 };

@@ -156,19 +156,45 @@ int CQuickStockListProvider::RowSequence(int nRow) const
 
 COrder CQuickStockListProvider::GetOrder(int nRow)
 {
-    const BYTE* pRecord = RowRecord(DataRowOf(nRow));
-    if (pRecord == nullptr)
-        return COrder();
+    unsigned long long nStamp = 0;
+    return HeldOrder(nRow, nStamp);
+}
+
+const COrder& CQuickStockListProvider::HeldOrder(int nRow, unsigned long long& nStamp)
+{
+    // Two pages of rows.
+    const size_t kHeldRecords = 64;
+    const int nData = DataRowOf(nRow);
+    const BYTE* pRecord = RowRecord(nData);
+    if (pRecord == nullptr) {
+        nStamp = 0;
+        return m_noOrder;
+    }
+    const int nRecord = m_rows[static_cast<size_t>(nData)].nRecord;
+    m_held.resize(kHeldRecords);
+    Held& held = m_held[static_cast<size_t>(static_cast<unsigned>(nRecord)) % kHeldRecords];
     const size_t nSize = RecordSize();
-    if (nRow == m_nLastRow && m_lastRecord.size() == nSize && std::memcmp(m_lastRecord.data(), pRecord, nSize) == 0)
-        return m_lastOrder;
-    COrder order;
-    ImportRecord(pRecord, order);
-    order.m_nGridRow = nRow;
-    m_nLastRow = nRow;
-    m_lastRecord.assign(pRecord, pRecord + nSize);
-    m_lastOrder = order;
-    return order;
+    if (!held.bHeld || held.nRecord != nRecord || held.record.size() != nSize
+        || std::memcmp(held.record.data(), pRecord, nSize) != 0) {
+        COrder order;
+        ImportRecord(pRecord, order);
+        held.order = std::move(order);
+        held.nRecord = nRecord;
+        held.bHeld = true;
+        held.record.assign(pRecord, pRecord + nSize);
+        held.order.m_nGridRow = -1;
+    }
+    if (held.order.m_nGridRow != nRow) {
+        held.order.m_nGridRow = nRow;
+        held.nStamp = NewStamp();
+    }
+    nStamp = held.nStamp;
+    return held.order;
+}
+
+void CQuickStockListProvider::DropHeldOrders()
+{
+    m_held.clear();
 }
 
 int CQuickStockListProvider::SetSortItem(CXTPReportColumn* pColumn, LPARAM)
@@ -266,6 +292,7 @@ BOOL CQuickStockAuthProvider::SendQuery(BOOL bAuto)
 
 void CQuickStockAuthProvider::ResetList()
 {
+    DropHeldOrders();
     m_result = CTSPtr<ITSResultQueryOrder>();
     m_order.clear();
     m_rows.clear();
@@ -292,6 +319,7 @@ BOOL CQuickStockAuthProvider::RebuildList()
 {
     if (!m_result)
         return FALSE;
+    DropHeldOrders();
     m_pPane->ClearReport(m_pReport);
     m_rows.clear();
     for (int i = 0; i < m_result->GetCount(); ++i)
@@ -481,7 +509,8 @@ int CQuickStockAuthProvider::SetChecks(BOOL bValue, BOOL bAll)
 
 BOOL CQuickStockAuthProvider::IsItemActive(int nItem, int nRow)
 {
-    return nItem == 12 && GetOrder(nRow).m_nResult == 0;
+    unsigned long long nStamp = 0;
+    return nItem == 12 && HeldOrder(nRow, nStamp).m_nResult == 0;
 }
 
 void CQuickStockAuthProvider::PrepareItem(NMHDR* pNotify, LRESULT*)
@@ -490,7 +519,8 @@ void CQuickStockAuthProvider::PrepareItem(NMHDR* pNotify, LRESULT*)
     if (pItem == nullptr || pItem->pItem == nullptr || pItem->pRow == nullptr || pItem->pColumn == nullptr)
         return;
     const int nRow = pItem->pRow->GetIndex();
-    const COrder order = GetOrder(nRow);
+    unsigned long long nStamp = 0;
+    const COrder& order = HeldOrder(nRow, nStamp);
     switch (pItem->pColumn->GetItemIndex()) {
     case 2:
         if (auto* pCheck = dynamic_cast<CRecordItemVirtualCheck*>(pItem->pItem)) {
@@ -586,6 +616,7 @@ BOOL CQuickStockMatchProvider::SendQuery(BOOL bAuto)
 
 void CQuickStockMatchProvider::ResetList()
 {
+    DropHeldOrders();
     m_order.clear();
     m_rows.clear();
     m_pushed.clear();

@@ -36,6 +36,7 @@ public:
     int SetSortItem(CXTPReportColumn* pColumn, LPARAM) override;
     void SortRows(NMHDR* pNotify, LRESULT* pResult) override;
     COrder GetOrder(int nRow) override;
+    const COrder& HeldOrder(int nRow, unsigned long long& nStamp) override;
 
     // The data row display row nRow shows; -1 past the rows.
     int DataRowOf(int nRow) const;
@@ -71,17 +72,27 @@ protected:
     BOOL ImportRecord(const BYTE* pRecord, COrder& order) const;
     void EnterVirtualMode(BOOL bOrders);
     const BYTE* RowRecord(int nData) const;
+    // For a new list: what the pane adds to its orders may have changed.
+    void DropHeldOrders();
 
     std::vector<Row> m_rows;
     std::vector<std::pair<CQuickReportSortKey, int>> m_order;
     int m_nSortItem = -1;
 
 private:
-    // The last row's order: a row's cells are drawn one after the other,
-    // each asking for the order, and the record it was read from.
-    int m_nLastRow = -1;
-    std::vector<BYTE> m_lastRecord;
-    COrder m_lastOrder;
+    // The orders of the records last drawn, each with the record it was
+    // read from and a stamp that changes with it, placed by record: a
+    // row's cells each ask for its order, and a pushed order moves the
+    // page's rows but leaves their records.
+    struct Held {
+        int nRecord = 0;
+        bool bHeld = false;
+        std::vector<BYTE> record;
+        COrder order;
+        unsigned long long nStamp = 0;
+    };
+    std::vector<Held> m_held;
+    const COrder m_noOrder;
 };
 
 class CQuickStockAuthProvider : public CQuickStockListProvider {

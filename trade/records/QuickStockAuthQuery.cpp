@@ -216,7 +216,12 @@ CString CQuickStockAuthQuery::PaneColumnText(CReportPaneDlg* pPane, CXTPReportRo
     CQuickReportProvider* pOrders = pPane->GetImpl()->GetOrderProvider();
     if (pOrders == NULL || m_pOrder == NULL)
         return FormatColumnText(NULL, nItem);
-    *m_pOrder = pOrders->GetOrder(pRow->GetIndex());
+    unsigned long long nStamp = 0;
+    const COrder& order = pOrders->HeldOrder(pRow->GetIndex(), nStamp);
+    if (nStamp != m_nOrderStamp) {
+        *m_pOrder = order;
+        m_nOrderStamp = nStamp;
+    }
     return FormatColumnText(m_pOrder, nItem);
 }
 

@@ -40,5 +40,8 @@ private:
     CString PaneColumnText(CReportPaneDlg* pPane, CXTPReportRow* pRow, int nItem);
 
     BOOL m_bTradeReport = FALSE;
+    // The stamp of the provider's order the scratch order was copied from:
+    // a drawn row's cells take one copy, not one each.
+    unsigned long long m_nOrderStamp = 0;
     COLORREF m_clrText = 0;
 };

@@ -106,7 +106,12 @@ CString CQuickStockMatchQuery::PaneColumnText(CReportPaneDlg* pPane, CXTPReportR
     CQuickReportProvider* pFills = pPane->GetImpl()->GetMatchProvider();
     if (pFills == NULL || m_pOrder == NULL)
         return FormatColumnText(NULL, nItem);
-    *m_pOrder = pFills->GetOrder(pRow->GetIndex());
+    unsigned long long nStamp = 0;
+    const COrder& order = pFills->HeldOrder(pRow->GetIndex(), nStamp);
+    if (nStamp != m_nOrderStamp) {
+        *m_pOrder = order;
+        m_nOrderStamp = nStamp;
+    }
     return FormatColumnText(m_pOrder, nItem);
 }
 

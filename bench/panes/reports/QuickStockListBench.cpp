@@ -102,6 +102,21 @@ void BM_StockOrderPageVirtual(benchmark::State& state)
 }
 BENCHMARK(BM_StockOrderPageVirtual)->Unit(benchmark::kMillisecond);
 
+// The same with each page's orders imported again: the list shows two pages
+// in turn whose records the provider holds in the same places.
+void BM_StockOrderPageVirtualImported(benchmark::State& state)
+{
+    CStockListFixture fixture;
+    bool bSecond = false;
+    for (auto _ : state) {
+        fixture.list.SetTopRow(bSecond ? 64 : 0);
+        bSecond = !bSecond;
+        DrawPage(fixture.list);
+    }
+    state.SetLabel(std::to_string(fixture.list.GetRows()->GetCount()) + " rows");
+}
+BENCHMARK(BM_StockOrderPageVirtualImported)->Unit(benchmark::kMillisecond);
+
 // Floor: the same page of plain text records.
 void BM_StockOrderPageFloor(benchmark::State& state)
 {

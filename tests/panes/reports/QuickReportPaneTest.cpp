@@ -160,6 +160,20 @@ TEST_F(QuickReportPaneTest, AQueryListsTheAccountsOrdersAndAReportedOrderComesOn
     EXPECT_EQ(std::string(first.GetSymbol()), "2330.TW");
     EXPECT_EQ(first.GetQuantity(), 1000);
     EXPECT_TRUE(pImpl->IsRowMarked(&orders, orders.GetRows()->GetAt(0))) << "the first answer marks its newest row";
+    // The template draws a row from its one copy of the row's order, taken
+    // again once the row stands for another order. A new list has a new
+    // template.
+    auto templateRow = [&] { return dynamic_cast<CQuickStockAuthQuery*>(orders.GetRecords()->GetAt(0)); };
+    ASSERT_NE(templateRow(), nullptr);
+    auto drawnVolume = [&](int nRow) {
+        return std::string(templateRow()->GetQuickReportColumnText(pDlg, orders.GetRows()->GetAt(nRow), 8));
+    };
+    auto volumeOf = [&](int nRow) {
+        COrder order = pImpl->GetOrderProvider()->GetOrder(nRow);
+        return std::string(templateRow()->FormatColumnText(&order, 8));
+    };
+    const std::string strFirstVolume = drawnVolume(0);
+    EXPECT_EQ(strFirstVolume, volumeOf(0));
 
     // A second order, reported by the watcher, goes on top and is marked.
     pDlg->SendMessage(WM_TIMER, QUICKREPORT_TIMER_ORDERMARK);
@@ -175,6 +189,9 @@ TEST_F(QuickReportPaneTest, AQueryListsTheAccountsOrdersAndAReportedOrderComesOn
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), ZK_NOTIFY_ORDERS), kinds.end());
     EXPECT_EQ(pImpl->GetOrderProvider()->GetOrder(0).GetQuantity(), 2000) << "the new order is on top";
     EXPECT_FALSE(pImpl->GetOrderProvider()->IsRowChecked(0)) << "and unchecked";
+    EXPECT_EQ(drawnVolume(0), volumeOf(0)) << "the top row draws the new order";
+    EXPECT_NE(drawnVolume(0), strFirstVolume);
+    EXPECT_EQ(drawnVolume(1), strFirstVolume) << "the first order moved down";
     EXPECT_TRUE(pImpl->IsRowMarked(&orders, orders.GetRows()->GetAt(0)));
     EXPECT_FALSE(pImpl->IsRowMarked(&orders, orders.GetRows()->GetAt(1)));
     PumpUntilIdle();
