@@ -343,8 +343,16 @@ LRESULT CMainFrame::OnCreateControl(WPARAM wParam, LPARAM lParam)
             pCreate->pControl = pPopup;
             return TRUE;
         }
+        // Their menus are filled as they open: each starts with an empty one,
+        // since a popup without a menu does not open at all.
         if (nID == 6201 || nID == 6202 || nID == 7101 || nID == 7102 || (nID >= 6257 && nID <= 6260)) {
             pCreate->controlType = xtpControlSplitButtonPopup;
+            CMenu menu;
+            menu.CreatePopupMenu();
+            CXTPControlPopup* pPopup = NewCommandPopup(xtpControlSplitButtonPopup, nID, &menu);
+            menu.DestroyMenu();
+            pPopup->SetStyle(pCreate->buttonStyle);
+            pCreate->pControl = pPopup;
             return TRUE;
         }
         if (nID >= 5031 && nID <= 5039) {

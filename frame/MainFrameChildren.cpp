@@ -154,6 +154,9 @@ BOOL CMainFrame::ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
     RefreshBarSymbolLists();
     if (auto* pFrame = dynamic_cast<CChildFrame*>(pChild))
         pFrame->ActivateViewFrame(TRUE);
+    // The title names the workspace's kind, which the page children's own
+    // title updates leave to the window.
+    OnUpdateFrameTitle(TRUE);
     return TRUE;
 }
 

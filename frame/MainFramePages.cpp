@@ -288,10 +288,16 @@ BOOL CMainFrame::ShowFixedChildTab(BOOL bShow, int nChildID)
 
 BOOL CMainFrame::CreateFixedChild(int nChildID)
 {
-    CPageDocTemplate* pTemplate = GetTabKindByID(nChildID) == 3 ? m_pTradePageTemplate.get() : m_pPageTemplate.get();
+    const BOOL bTrade = GetTabKindByID(nChildID) == 3;
+    CPageDocTemplate* pTemplate = bTrade ? m_pTradePageTemplate.get() : m_pPageTemplate.get();
     if (pTemplate == NULL)
         return FALSE;
-    return pTemplate->OpenInSlot(CPageUrl::MakeModule0(), nChildID, 0) != NULL;
+    CDocument* pDoc = pTemplate->OpenInSlot(CPageUrl::MakeModule0(), nChildID, 0);
+    // The trade workspace shows no page: the window's title names its trade
+    // view instead of adding the blank page's name.
+    if (pDoc != NULL && bTrade)
+        pDoc->SetTitle("");
+    return pDoc != NULL;
 }
 
 // The frame that had the ID leaves the list; a new one takes the ID.

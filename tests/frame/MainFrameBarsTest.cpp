@@ -339,7 +339,7 @@ TEST_F(BarResourcesTest, BothPacksCarryTheToolBarsWithTheirImagesTheMenusAndTheK
             EXPECT_NE(hImages, nullptr) << bar.second;
             ::DeleteObject(hImages);
         }
-        for (UINT nMenu : {2u, 10u, 14u, 21u}) {
+        for (UINT nMenu : {2u, 10u, 14u, 17u, 20u, 21u}) {
             HMENU hMenu = ::LoadMenu(hPack, MAKEINTRESOURCE(nMenu));
             EXPECT_NE(hMenu, nullptr) << nMenu;
             ::DestroyMenu(hMenu);

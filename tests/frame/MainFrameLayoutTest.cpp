@@ -1,3 +1,4 @@
+#include "app/MucMgr.h"
 #include "frame/MUToolBar.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
@@ -121,4 +122,19 @@ TEST_F(MainFrameLayoutTest, AMaximisedWindowComesBackMaximised)
     EXPECT_EQ(m_pFrame->GetDispMode(), 0);
     EXPECT_TRUE(m_pFrame->IsZoomed());
     EXPECT_NE(m_pFrame->GetStyle() & WS_CAPTION, 0u);
+}
+
+// The trade workspace's title names the trade view in place of a page's.
+TEST_F(MainFrameLayoutTest, TheTradeWorkspacesTitleNamesTheTradeViewAndNoPage)
+{
+    ASSERT_TRUE(m_pFrame->CreateFixedChild(2));
+    ASSERT_TRUE(m_pFrame->ActivateChild(2, FALSE, FALSE));
+    PumpUntilIdle();
+    CString strTitle;
+    m_pFrame->GetWindowText(strTitle);
+    EXPECT_NE(strTitle.Find("][" + LoadResString(38230) + "]"), -1) << strTitle.GetString();
+    EXPECT_EQ(strTitle.Find(" - ["), -1) << strTitle.GetString();
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    m_pFrame->GetWindowText(strTitle);
+    EXPECT_EQ(strTitle.Find("][" + LoadResString(38230) + "]"), -1) << strTitle.GetString();
 }

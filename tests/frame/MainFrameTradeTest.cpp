@@ -4,6 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
+#include "frame/MUToolBar.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -731,6 +732,31 @@ TEST_F(MainFrameTradeTest, TheMenuBarsTradeLoginEntryHoldsEachServicesLoginAndLo
         pFrame->SendMessage(WM_XTP_INITCOMMANDSPOPUP, 0, reinterpret_cast<LPARAM>(pLogin->GetCommandBar()));
         EXPECT_EQ(ServicePopups(pLogin->GetCommandBar()), expected);
     }
+    Close(pFrame);
+}
+
+// A fresh window shows the easy tool bar in the menu bar's place: its trade
+// popup leads with the same trade login entry, so the services log in from it.
+TEST_F(MainFrameTradeTest, TheEasyBarsTradePopupLeadsWithTheTradeLoginEntry)
+{
+    CMainFrame* pFrame = Open();
+    auto* pTrade = DYNAMIC_DOWNCAST(CXTPControlPopup, pFrame->GetToolBarAt(11)->FindControl(6260));
+    ASSERT_NE(pTrade, nullptr);
+    ASSERT_NE(pTrade->GetCommandBar(), nullptr);
+    pFrame->RecalcLayout();
+    ASSERT_TRUE(pTrade->OnSetPopup(TRUE));
+    pTrade->OnSetPopup(FALSE);
+    ASSERT_GT(pTrade->GetCommandBar()->GetControlCount(), 0);
+    auto* pLogin = DYNAMIC_DOWNCAST(CXTPControlPopup, pTrade->GetCommandBar()->GetControl(0));
+    ASSERT_NE(pLogin, nullptr);
+    EXPECT_EQ(pLogin->GetID(), 7499);
+    EXPECT_FALSE(pLogin->GetCaption().IsEmpty());
+    ASSERT_NE(pLogin->GetCommandBar(), nullptr);
+    const std::vector<std::pair<CString, std::vector<int>>> expected = {
+        {"Broker one", {ID_TRADE_LOGIN_FIRST, ID_TRADE_LOGOUT_FIRST, ID_TRADE_CHANGEPWD_FIRST}},
+        {"Broker two", {ID_TRADE_LOGIN_FIRST + 1, ID_TRADE_LOGOUT_FIRST + 1, ID_TRADE_CHANGEPWD_FIRST + 1}},
+    };
+    EXPECT_EQ(ServicePopups(pLogin->GetCommandBar()), expected);
     Close(pFrame);
 }
 
