@@ -9,6 +9,8 @@
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/AttrSetHelper.h"
+#include "outside/muUtil/StrUtil.h"
+#include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
 #include <memory>
@@ -105,6 +107,39 @@ void CModeData::SetParam(const CString& strParam, int)
         SetParamSymbol(strSymbol);
     if (strParam.GetLength() > strSymbol.GetLength() + 1)
         SetParamOption(strParam.Mid(strSymbol.GetLength() + 1));
+}
+
+void CModeData::ApplySymbolListParam(const CString& strParam, BOOL bRespectLock, const CString& strCurrent)
+{
+    const CString strPart = CStrUtil::GetSubstringBefore(strParam, ';');
+    if (strPart.IsEmpty())
+        return;
+    CString strSymbol;
+    CString strList = strPart;
+    const int nBar = strPart.Find('|');
+    if (nBar > 0) {
+        strSymbol = strPart.Left(nBar);
+        strList = strPart.Mid(nBar + 1);
+    }
+    if (strList.Find(',') > 0) {
+        CListID id;
+        if (id.FromString(strList)) {
+            SetListID(id);
+            CStockList* pList = NULL;
+            if (strSymbol.IsEmpty() && g_pStockMgr != NULL && g_pStockMgr->CreateStockList(&id, &pList, 1)
+                && pList != NULL) {
+                if (pList->GetCount() > 0)
+                    pList->GetSymbolStr(0, strSymbol, FALSE);
+                pList->Release();
+            }
+        }
+    } else if (strSymbol.IsEmpty()) {
+        strSymbol = strList;
+    }
+    if (strSymbol.IsEmpty() || (bRespectLock && IsSymbolLocked()))
+        return;
+    if (strSymbol.CompareNoCase(strCurrent) != 0)
+        CheckSymbol(strSymbol, FALSE, FALSE);
 }
 
 void CModeData::SetParamSymbol(const CString&) {}

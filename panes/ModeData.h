@@ -122,6 +122,10 @@ public:
     void SetMode(int nMode) { m_nMode = nMode; }
 
 protected:
+    // "symbol|list;…", "list;…" or "symbol;…": the list becomes the mode's, and
+    // the symbol (else the list's first) its symbol unless locked when
+    // bRespectLock asks; strCurrent is the symbol held now.
+    void ApplySymbolListParam(const CString& strParam, BOOL bRespectLock, const CString& strCurrent);
     // FALSE when the set refuses a write.
     static BOOL WriteAttrs(IAttrSet* pSet, const std::function<void(CAttrSetHelper&)>& write);
     // The read runs on a fresh object of this class holding this base part,

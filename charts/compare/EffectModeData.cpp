@@ -4,8 +4,6 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
-#include "outside/muUtil/StrUtil.h"
-#include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
 #include <cstdlib>
@@ -97,35 +95,7 @@ void CEffectModeData::SetDefaults()
 
 void CEffectModeData::SetParam(const CString& strParam, int bRespectLock)
 {
-    const CString strPart = CStrUtil::GetSubstringBefore(strParam, ';');
-    if (strPart.IsEmpty())
-        return;
-    CString strSymbol;
-    CString strRest = strPart;
-    const int nBar = strPart.Find('|');
-    if (nBar > 0) {
-        strSymbol = strPart.Left(nBar);
-        strRest = strPart.Mid(nBar + 1);
-    }
-    if (strRest.Find(',') > 0) {
-        CListID id;
-        if (id.FromString(strRest)) {
-            SetListID(id);
-            CStockList* pList = NULL;
-            if (strSymbol.IsEmpty() && g_pStockMgr != NULL && g_pStockMgr->CreateStockList(&id, &pList, 1)
-                && pList != NULL) {
-                if (pList->GetCount() > 0)
-                    pList->GetSymbolStr(0, strSymbol, FALSE);
-                pList->Release();
-            }
-        }
-    } else if (strSymbol.IsEmpty()) {
-        strSymbol = strRest;
-    }
-    if (strSymbol.IsEmpty() || (bRespectLock && IsSymbolLocked()))
-        return;
-    if (strSymbol.CompareNoCase(m_strSymbol) != 0)
-        CheckSymbol(strSymbol, FALSE, FALSE);
+    ApplySymbolListParam(strParam, bRespectLock, m_strSymbol);
 }
 
 BOOL CEffectModeData::Save(IAttrSet* pSet, int)

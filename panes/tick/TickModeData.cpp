@@ -5,8 +5,6 @@
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "outside/muUtil/FrequencyUtility.h"
-#include "outside/muUtil/StrUtil.h"
-#include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
 IMPLEMENT_DYNCREATE(CTickModeData, CModeData)
@@ -406,35 +404,7 @@ void CTickModeData::SetDefaults()
 
 void CTickModeData::SetParam(const CString& strParam, BOOL bRespectLock)
 {
-    const CString strPart = CStrUtil::GetSubstringBefore(strParam, ';');
-    if (strPart.IsEmpty())
-        return;
-    CString strSymbol;
-    CString strList = strPart;
-    const int nBar = strPart.Find('|');
-    if (nBar > 0) {
-        strSymbol = strPart.Left(nBar);
-        strList = strPart.Mid(nBar + 1);
-    }
-    if (strList.Find(',') > 0) {
-        CListID id;
-        if (id.FromString(strList)) {
-            SetListID(id);
-            CStockList* pList = NULL;
-            if (strSymbol.IsEmpty() && g_pStockMgr != NULL && g_pStockMgr->CreateStockList(&id, &pList, 1)
-                && pList != NULL) {
-                if (pList->GetCount() > 0)
-                    pList->GetSymbolStr(0, strSymbol, FALSE);
-                pList->Release();
-            }
-        }
-    } else if (strSymbol.IsEmpty()) {
-        strSymbol = strList;
-    }
-    if (strSymbol.IsEmpty() || (bRespectLock && IsSymbolLocked()))
-        return;
-    if (strSymbol.CompareNoCase(m_strSymbol) != 0)
-        CheckSymbol(strSymbol, FALSE, FALSE);
+    ApplySymbolListParam(strParam, bRespectLock, m_strSymbol);
 }
 
 CListID* CTickModeData::GetListID(int nWhich)
