@@ -1,5 +1,6 @@
 #include "panes/EffectPaneWnd.h"
 
+#include "app/util/BufferedPaint.h"
 #include "app/KeyPoolName.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
@@ -900,19 +901,7 @@ BOOL CEffectPaneWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 void CEffectPaneWnd::OnPaint()
 {
     CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CDC mem;
-    CBitmap bitmap;
-    if (!mem.CreateCompatibleDC(&dc)
-        || !bitmap.CreateCompatibleBitmap(&dc, std::max(1, rc.Width()), std::max(1, rc.Height()))) {
-        DrawPane(&dc);
-        return;
-    }
-    CBitmap* pOld = mem.SelectObject(&bitmap);
-    DrawPane(&mem);
-    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
-    mem.SelectObject(pOld);
+    PaintBuffered(this, &dc, [this](CDC* pDC) { DrawPane(pDC); });
 }
 
 void CEffectPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)

@@ -1,5 +1,6 @@
 #include "app/util/DateRangeBar.h"
 
+#include "app/util/BufferedPaint.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "frame/MainFrame.h"
@@ -230,18 +231,7 @@ void CDateRangeBar::DrawBackground(CDC* pDC)
 void CDateRangeBar::OnPaint()
 {
     CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CDC mem;
-    CBitmap bitmap;
-    if (!mem.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, std::max(1, rc.Width()), std::max(1, rc.Height()))) {
-        DrawBackground(&dc);
-        return;
-    }
-    CBitmap* pOld = mem.SelectObject(&bitmap);
-    DrawBackground(&mem);
-    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
-    mem.SelectObject(pOld);
+    PaintBuffered(this, &dc, [this](CDC* pDC) { DrawBackground(pDC); });
     m_button.Invalidate();
     m_edit.Invalidate();
 }

@@ -1,5 +1,6 @@
 #include "charts/compare/EffectCompareWnd.h"
 
+#include "app/util/BufferedPaint.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "charts/compare/EffectModeData.h"
@@ -86,19 +87,7 @@ void CEffectCompareWnd::OnSize(UINT nType, int cx, int cy)
 void CEffectCompareWnd::OnPaint()
 {
     CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CDC mem;
-    CBitmap bitmap;
-    if (!mem.CreateCompatibleDC(&dc)
-        || !bitmap.CreateCompatibleBitmap(&dc, std::max(1, rc.Width()), std::max(1, rc.Height()))) {
-        DrawAll(&dc);
-        return;
-    }
-    CBitmap* pOld = mem.SelectObject(&bitmap);
-    DrawAll(&mem);
-    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
-    mem.SelectObject(pOld);
+    PaintBuffered(this, &dc, [this](CDC* pDC) { DrawAll(pDC); });
 }
 
 void CEffectCompareWnd::ComputeScale()

@@ -1,0 +1,20 @@
+#include "app/util/BufferedPaint.h"
+
+#include <algorithm>
+
+void PaintBuffered(CWnd* pWnd, CDC* pDC, const std::function<void(CDC*)>& draw)
+{
+    CRect rc;
+    pWnd->GetClientRect(&rc);
+    CDC mem;
+    CBitmap bitmap;
+    if (!mem.CreateCompatibleDC(pDC)
+        || !bitmap.CreateCompatibleBitmap(pDC, std::max(1, rc.Width()), std::max(1, rc.Height()))) {
+        draw(pDC);
+        return;
+    }
+    CBitmap* pOld = mem.SelectObject(&bitmap);
+    draw(&mem);
+    pDC->BitBlt(0, 0, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
+    mem.SelectObject(pOld);
+}
