@@ -31,6 +31,8 @@ const UINT kNoVolume = 46108;
 const UINT kCashText = 46109;
 const UINT kSendText = 46103;
 const UINT kAddText = 46104;
+// The exchange suffix of the Taiwan market's stock codes: a user types 2330.
+const char kStockSuffix[] = ".TW";
 
 struct Choice {
     UINT nText;
@@ -217,9 +219,21 @@ BOOL CTradeBarStock::LoadOrder(const COrder& order)
     return TRUE;
 }
 
+CString CTradeBarStock::SymbolText()
+{
+    const CString strTyped = ItemText(MUT_STOCKPAGE_SYMBOL);
+    if (GetDealType() != 0 || strTyped.IsEmpty() || strTyped.Find('.') >= 0 || ZNGetTradeSymbolInfo2(strTyped, NULL, 0))
+        return strTyped;
+    const CString strCode = strTyped + kStockSuffix;
+    if (!ZNGetTradeSymbolInfo2(strCode, NULL, 0))
+        return strTyped;
+    SetItemText(MUT_STOCKPAGE_SYMBOL, strCode);
+    return strCode;
+}
+
 BOOL CTradeBarStock::BuildOrder(COrder& order)
 {
-    const CString strSymbol = ItemText(MUT_STOCKPAGE_SYMBOL);
+    const CString strSymbol = SymbolText();
     char info[kSymbolInfoSize] = {};
     if (strSymbol.IsEmpty() || !ZNGetTradeSymbolInfo2(strSymbol, info, sizeof(info))) {
         CString strText;
@@ -287,7 +301,7 @@ CStockKey* CTradeBarStock::SymbolKey() const
 
 void CTradeBarStock::WatchSymbol()
 {
-    const CString strSymbol = ItemText(MUT_STOCKPAGE_SYMBOL);
+    const CString strSymbol = SymbolText();
     if (strSymbol == m_strWatched)
         return;
     if (!m_strWatched.IsEmpty())

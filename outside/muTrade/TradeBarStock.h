@@ -82,6 +82,9 @@ private:
     void ShowOrderTypes();
     // The symbol typed, pooled for its quote; the last one let go.
     void WatchSymbol();
+    // The symbol typed; a bare stock code the market lists with the
+    // market's suffix takes it, in the field too.
+    CString SymbolText();
     CStockKey* SymbolKey() const;
     CString ItemText(UINT nID) const;
     void SetItemText(UINT nID, const CString& strText);

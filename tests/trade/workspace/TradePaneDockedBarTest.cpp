@@ -6,6 +6,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeBar.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/SimulatedMarket.h"
 #include "trade/RUVServiceInfo.h"
@@ -96,6 +97,50 @@ TEST_F(TradePaneDockedBarTest, ADockedBarsOrderGoesToTheBarsOwner)
     ASSERT_EQ(m_owner.m_nCommands, 1);
     EXPECT_EQ(m_owner.m_nCommand, static_cast<WPARAM>(MUT_TRADECMD_SEND));
     EXPECT_EQ(pPage->GetKeptOrder().GetSymbol(), "2330.TW");
+}
+
+// A user types the bare stock code; the bar orders the listed symbol and
+// shows it, and a code the market lacks is refused.
+TEST_F(TradePaneDockedBarTest, ABareStockCodeOrdersTheListedSymbol)
+{
+    ASSERT_TRUE(CMutView::CreateTradeBar("SIM1", &m_bar, &m_owner, 2, FALSE));
+    auto* pPage = dynamic_cast<CTradeBarStock*>(m_bar.GetActiveTradeDlg());
+    ASSERT_NE(pPage, nullptr);
+    pPage->SyncAccount();
+    pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, "550.5");
+    pPage->SetDlgItemText(MUT_STOCKPAGE_LOTS, "1");
+    const struct {
+        const char* pszTyped;
+        bool bBuilt;
+        const char* pszSymbol;
+    } cases[] = {
+        {"2330", true, "2330.TW"},
+        {" 2317 ", true, "2317.TW"},
+        {"2330.TW", true, "2330.TW"},
+        {"9999", false, "9999"},
+        {"2330.HK", false, "2330.HK"},
+    };
+    int nRefused = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_MESSAGEBOX)
+            return false;
+        ++nRefused;
+        *pResult = IDOK;
+        return true;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTyped);
+        pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, c.pszTyped);
+        COrder order;
+        EXPECT_EQ(pPage->BuildOrder(order) == TRUE, c.bBuilt);
+        if (c.bBuilt) {
+            EXPECT_EQ(order.GetSymbol(), c.pszSymbol);
+        }
+        CString strShown;
+        pPage->GetDlgItemText(MUT_STOCKPAGE_SYMBOL, strShown);
+        EXPECT_EQ(strShown, c.pszSymbol);
+    }
+    EXPECT_EQ(nRefused, 2);
 }
 
 } // namespace
