@@ -159,6 +159,9 @@ void CStockKey::Reset()
         // The simulated market's values are not multiplied, and every user may see them live.
         m_fields[MU_FIELD_MULTIPLIER] = 1;
         m_fields[MU_FIELD_QUOTERIGHT] = 0;
+        // The market lets every listed share and fund be traded back the same day.
+        if (GetSymbolType() == MU_TYPE_STOCK)
+            m_fields[MU_FIELD_DAYTRADE] = 1;
         const int now = ZNGetServerTime();
         SetField(MU_FIELD_STATE, ScenarioState(*this, now >= 0 ? now / 10000 * 60 + now / 100 % 100 : -1));
     }

@@ -64,6 +64,8 @@ const int MU_FIELD_TICKPOS = 198;
 const int MU_FIELD_TICKLINK = 874;
 const int MU_FIELD_MULTIPLIER = 128;
 const int MU_FIELD_QUOTERIGHT = 714;
+// 1 when the symbol may be bought and sold back on the same day.
+const int MU_FIELD_DAYTRADE = 452;
 // Fields are numbered 1 .. MU_FIELD_MAX.
 const int MU_FIELD_MAX = 900;
 

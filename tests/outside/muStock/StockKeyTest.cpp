@@ -349,11 +349,12 @@ TEST(StockKey, KeysOfEachSymbolTypeCarryTheirFieldsAndLists)
         int m_nDecimalPt;
         BOOL m_bBook;
         BOOL m_bTotals;
+        int m_nDayTrade;
     } const cases[] = {
-        {"2330.TW", MU_TYPE_STOCK, 2, TRUE, FALSE},
-        {"TSE.TW", MU_TYPE_INDEX, 4, FALSE, TRUE},
-        {future, MU_TYPE_FUTURE, 0, TRUE, FALSE},
-        {option, MU_TYPE_OPTION, 1, TRUE, FALSE},
+        {"2330.TW", MU_TYPE_STOCK, 2, TRUE, FALSE, 1},
+        {"TSE.TW", MU_TYPE_INDEX, 4, FALSE, TRUE, MU_NOVALUE},
+        {future, MU_TYPE_FUTURE, 0, TRUE, FALSE, MU_NOVALUE},
+        {option, MU_TYPE_OPTION, 1, TRUE, FALSE, MU_NOVALUE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_strCode.GetString());
@@ -364,8 +365,9 @@ TEST(StockKey, KeysOfEachSymbolTypeCarryTheirFieldsAndLists)
         EXPECT_EQ(key->GetField(MU_FIELD_SCALE), key->GetScale());
         EXPECT_EQ(key->GetField(MU_FIELD_MULTIPLIER), 1);
         EXPECT_EQ(key->GetField(MU_FIELD_QUOTERIGHT), 0);
-        EXPECT_EQ(key->GetField(MU_FIELD_DATE), static_cast<int>(SimUtcMillis(date, 0) / 1000));
         CString text;
+        EXPECT_EQ(key->GetFieldString(MU_FIELD_DAYTRADE, text, 0), c.m_nDayTrade);
+        EXPECT_EQ(key->GetField(MU_FIELD_DATE), static_cast<int>(SimUtcMillis(date, 0) / 1000));
         key->GetFieldString(MU_FIELD_DATE, text, 0);
         EXPECT_EQ(text, "2024/06/14");
 
