@@ -488,6 +488,10 @@ void CMutView::ActivateCurrentTab()
     pView->UpdateWindow();
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->SetActiveView(pView, TRUE);
+    // The workspace's title is its tab's caption, which the main window
+    // takes from this view: the document names no page.
+    if (CDocument* pDoc = GetDocument())
+        pDoc->SetTitle("");
     if (CMainFrame* pMain = GetMainFrameOf(this))
         pMain->OnUpdateFrameTitle(TRUE);
     CMuLogMgr::WriteLog("CMutView", "TAB_CHANGE", GetCurrentCaption());

@@ -343,6 +343,25 @@ TEST_F(MutViewTest, TheTabStripCaptionsTheGroupsTabsAndAClickedTabShowsItsView)
     pView->DestroyWindow();
 }
 
+// The workspace's title is the shown tab's: a title its document had
+// before (the page it was made as) is cleared at each shown tab.
+TEST_F(MutViewTest, AShownTabClearsTheDocumentsTitle)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CTabProbeView\" "
+                                        "Description=\"Q\"/></GroupDoc></GroupDocs>"));
+    // The document goes with its last view.
+    auto* pDoc = new CDocument;
+    pDoc->SetTitle("[page]");
+    CCreateContext context;
+    context.m_pCurrentDoc = pDoc;
+    auto* pView = new CMutView;
+    ASSERT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), m_pFrame, 0x4000, &context));
+    ASSERT_TRUE(pView->SetGroupDoc(0));
+    PumpUntilIdle();
+    EXPECT_EQ(pDoc->GetTitle(), "");
+    pView->DestroyWindow();
+}
+
 } // namespace
 
 namespace {
