@@ -512,7 +512,7 @@ void CMgrMus::UpdateZNSInfo()
         g_pStockMgr->SetHtmlHost(szHost);
 }
 
-BOOL CMgrMus::ApplyDetectTime()
+BOOL CMgrMus::ReadLoginInfo()
 {
     BOOL bFound = FALSE;
     CString strTime = LoginValue(LIF_DETECTTIME, &bFound);
@@ -522,7 +522,7 @@ BOOL CMgrMus::ApplyDetectTime()
     return TRUE;
 }
 
-BOOL CMgrMus::ChangeServerGroup(BOOL bDefault, LPCTSTR pszGroup)
+BOOL CMgrMus::SelectServerGroup(BOOL bDefault, LPCTSTR pszGroup)
 {
     BOOL bResult = bDefault ? MUSServerGroupDefault() : MUSServerGroupNext(pszGroup);
     if (bResult)
@@ -707,7 +707,7 @@ int CMgrMus::HandleLoginResult(CWnd* pOwner, int nCode)
     CString strFreq = LoginValue(LIF_PULLFREQ, &bFound);
     if (bFound)
         GetMgrZn()->SetPullFreq(pSettings->GetSetExchID(), strFreq);
-    ApplyDetectTime();
+    ReadLoginInfo();
     SetExchServers();
     if (IsMatchReportMode()) {
         if (pFrame != NULL) {

@@ -57,8 +57,8 @@ public:
     void RefreshServerList();
     int GetZNSInfo(BYTE* pRecord);
     void UpdateZNSInfo();
-    BOOL ApplyDetectTime();
-    BOOL ChangeServerGroup(BOOL bDefault, LPCTSTR pszGroup);
+    BOOL ReadLoginInfo();
+    BOOL SelectServerGroup(BOOL bDefault, LPCTSTR pszGroup);
     void SetExchServers();
     void ApplyQuoteApiQuota();
     void GetHeaderBlock(CString& strOut);

@@ -255,7 +255,7 @@ void CMgrZn::LogServerRecord(LPCTSTR lpszWhich) const
 BOOL CMgrZn::SwapServerGroup(BOOL bDefault, LPCTSTR lpszGroup)
 {
     LogServerRecord("Old");
-    if (!GetMgrMus()->ChangeServerGroup(bDefault, lpszGroup)) {
+    if (!GetMgrMus()->SelectServerGroup(bDefault, lpszGroup)) {
         s_log(MULOG_LEVEL_TRACE).Write("New Server: No Server Group to swap");
         return TRUE;
     }

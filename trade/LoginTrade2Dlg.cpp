@@ -568,8 +568,8 @@ LRESULT CLoginTrade2Dlg::OnLoginServerMsg(WPARAM wParam, LPARAM lParam)
         return 0;
     }
     CMgrMus* pMus = GetMgrMus();
-    pMus->ChangeServerGroup(TRUE, "");
-    pMus->ApplyDetectTime();
+    pMus->SelectServerGroup(TRUE, "");
+    pMus->ReadLoginInfo();
     AppendStatus(LoadResString(IDS_LOGIN_DONE));
     CLoginDlg::RefreshAndConnect(this);
     FinishLogin(2);
