@@ -469,7 +469,13 @@ void CMutView::ActivateCurrentTab()
     if (pView == nullptr)
         return;
     // A new view is set up while it is hidden, so that none of its set-up
-    // paints; the strip then places and shows it.
+    // paints; the strip then shows it. It lays its controls out for its
+    // size as it is set up, so it takes the page's place first.
+    if (bMade) {
+        const CRect rcPage = m_wndTab.GetPageRect();
+        pView->SetWindowPos(nullptr, rcPage.left, rcPage.top, rcPage.Width(), rcPage.Height(),
+            SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     pView->SendMessage(WM_INITIALUPDATE);
     // A view made after the login has not heard of it: it takes the
     // service's accounts now.

@@ -34,7 +34,11 @@ class CTabProbeView : public CViewBase {
     DECLARE_DYNCREATE(CTabProbeView)
 public:
     void OnTabActivated(int nValue) override { m_nActivated = nValue; }
-    void OnInitialUpdate() override { ++m_nSetUps; }
+    void OnInitialUpdate() override
+    {
+        ++m_nSetUps;
+        GetClientRect(&m_rcSetUp);
+    }
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override
     {
         m_strTSID = pszTSID;
@@ -49,6 +53,7 @@ public:
     }
     int m_nActivated = -1;
     int m_nSetUps = 0;
+    CRect m_rcSetUp;
     int m_nBarCommand = 0;
     CString m_strTSID;
     BOOL m_bConnected = FALSE;
@@ -318,6 +323,10 @@ TEST_F(MutViewTest, TheTabStripCaptionsTheGroupsTabsAndAClickedTabShowsItsView)
     ::GetWindowRect(pView->GetActiveWnd(), &rcView);
     pView->ScreenToClient(&rcView);
     EXPECT_GT(rcView.top, 0) << "below the tabs";
+    auto* pProbe = dynamic_cast<CTabProbeView*>(CWnd::FromHandlePermanent(pView->GetActiveWnd()));
+    ASSERT_NE(pProbe, nullptr);
+    EXPECT_FALSE(pProbe->m_rcSetUp.IsRectEmpty()) << "a view lays itself out for its size as it is set up";
+    EXPECT_EQ(pProbe->m_rcSetUp.Size(), pTabs->GetPageRect().Size());
 
     pTabs->SetCurSel(2);
     EXPECT_EQ(pView->GetActiveTab(), 2);
