@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 int COrderUtil::Transform(int nProductKind)
 {
@@ -233,16 +234,40 @@ time_t COrderUtil::ConvertTime(int nDate, int nTime)
 {
     if (nDate <= 0)
         return 0;
+    const int nHour = nTime / 10000;
+    const int nMinute = nTime / 100 % 100;
+    const int nSecond = nTime % 100;
+    // mktime reads the time zone anew at every call; an order list converts
+    // many times of the same hours, so each thread keeps the start of the
+    // hour it converted last, with the zone it was converted in. Zones
+    // change their offset on the hour.
+    thread_local long long s_nHourKey = -1;
+    thread_local time_t s_hourStart = 0;
+    thread_local std::string s_strZone;
+    // An empty TZ is UTC, an unset one the system's zone.
+    const char* pszTZ = getenv("TZ");
+    const std::string strZone = pszTZ != NULL ? std::string("=") + pszTZ : std::string();
+    const bool bPlain = nHour >= 0 && nHour < 24 && nMinute >= 0 && nMinute < 60 && nSecond >= 0 && nSecond < 60;
+    const long long nHourKey = static_cast<long long>(nDate) * 100 + nHour;
+    if (bPlain && nHourKey == s_nHourKey && s_strZone == strZone)
+        return s_hourStart + nMinute * 60 + nSecond;
     struct tm tmLocal {};
     tmLocal.tm_year = nDate / 10000 - 1900;
     tmLocal.tm_mon = nDate / 100 % 100 - 1;
     tmLocal.tm_mday = nDate % 100;
-    tmLocal.tm_hour = nTime / 10000;
-    tmLocal.tm_min = nTime / 100 % 100;
-    tmLocal.tm_sec = nTime % 100;
+    tmLocal.tm_hour = nHour;
+    tmLocal.tm_min = bPlain ? 0 : nMinute;
+    tmLocal.tm_sec = bPlain ? 0 : nSecond;
     tmLocal.tm_isdst = -1;
-    time_t t = mktime(&tmLocal);
-    return t == static_cast<time_t>(-1) ? 0 : t;
+    const time_t t = mktime(&tmLocal);
+    if (t == static_cast<time_t>(-1))
+        return 0;
+    if (!bPlain)
+        return t;
+    s_nHourKey = nHourKey;
+    s_hourStart = t;
+    s_strZone = strZone;
+    return t + nMinute * 60 + nSecond;
 }
 
 long COrderUtil::GetFitPriceLong(CStockKey* pKey, int nBS, int* pDecimals)

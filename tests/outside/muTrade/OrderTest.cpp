@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
 
 TEST(OrderTest, ProductKindsMapToMarketsCodesAndLots)
 {
@@ -150,4 +153,52 @@ TEST(OrderTest, CopiesLeaveTheServiceInformationBehind)
     EXPECT_EQ(assigned.m_strOrderNo, "A0001");
     EXPECT_EQ(static_cast<RUVServiceInfo*>(copy.m_pServiceInfo), nullptr);
     EXPECT_EQ(static_cast<RUVServiceInfo*>(assigned.m_pServiceInfo), nullptr);
+}
+
+// A date and hhmmss time is the local time mktime gives, in whichever zone
+// the process is in, however the times before it ran; one across a change
+// of the offset too.
+TEST(OrderTest, ConvertedTimesAreTheLocalTimesOfTheZone)
+{
+    const char* pszOld = getenv("TZ");
+    const std::string strOld = pszOld != nullptr ? pszOld : "";
+    auto expected = [](int nDate, int nTime) {
+        struct tm when {};
+        when.tm_year = nDate / 10000 - 1900;
+        when.tm_mon = nDate / 100 % 100 - 1;
+        when.tm_mday = nDate % 100;
+        when.tm_hour = nTime / 10000;
+        when.tm_min = nTime / 100 % 100;
+        when.tm_sec = nTime % 100;
+        when.tm_isdst = -1;
+        return mktime(&when);
+    };
+    const struct {
+        int nDate;
+        int nTime;
+    } times[] = {
+        {20261230, 90000}, {20261230, 91530}, {20261230, 95959}, {20261230, 100000}, {20261231, 91530},
+        // Daylight time begins at 2:00 and ends at 2:00 in New York.
+        {20260308, 15959}, {20260308, 30000}, {20260308, 31000}, {20261101, 5959}, {20261101, 20000},
+        {20261101, 23000},
+        // Minutes and seconds beyond their range carry over.
+        {20261230, 96000}, {20261230, 95960},
+    };
+    for (const char* pszZone : {"Asia/Taipei", "America/New_York", "", "Asia/Taipei"}) {
+        SCOPED_TRACE(pszZone);
+        setenv("TZ", pszZone, 1);
+        tzset();
+        for (int nRound = 0; nRound < 2; ++nRound) {
+            for (const auto& t : times) {
+                SCOPED_TRACE(t.nDate * 1000000LL + t.nTime);
+                EXPECT_EQ(COrderUtil::ConvertTime(t.nDate, t.nTime), expected(t.nDate, t.nTime));
+            }
+        }
+    }
+    EXPECT_EQ(COrderUtil::ConvertTime(0, 90000), 0);
+    if (pszOld != nullptr)
+        setenv("TZ", strOld.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
