@@ -57,7 +57,8 @@ const char* const kNoValue = "--";
     { RUNTIME_CLASS(CMutReportCol), n, caption, width, -1, sortable, align, false, visible, true }
 
 const COLUMNDESC kColumns[FUTOI_COL_COUNT] = {
-    COL(FUTOI_COL_CHECK, 37920, 36, 1, false, true),
+    // The user checks a closable position's box: the column must be editable.
+    { RUNTIME_CLASS(CMutRepColCheck), FUTOI_COL_CHECK, 37920, 36, 0, true, 1, true, true, false },
     COL(FUTOI_COL_COMMAND, 37931, 38, 5, false, true),
     COL(FUTOI_COL_DATE, 37921, 76, 6, true, true),
     COL(FUTOI_COL_SIDE, 37922, 60, 5, true, true),

@@ -231,6 +231,33 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, CheckedPositionsCloseAtTheCurrentPrice)
     EXPECT_EQ(m_pView->GetLastClosing()[0].GetQuantity(), 1);
 }
 
+// A user's click on a closable position's box checks it, and a second
+// click clears it.
+TEST_F(ViewRAVFutOptTFXQueryOITest, AClickOnAPositionsBoxChecksIt)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    CMutReportCtrl* pReport = m_pView->GetReport();
+    CFutOptTFXQueryOIRec* pRow = Row("FITX");
+    ASSERT_NE(pRow, nullptr);
+    CXTPReportRow* pGridRow = pReport->GetRows()->Find(pRow);
+    ASSERT_NE(pGridRow, nullptr);
+    auto click = [&] {
+        pReport->SetFocusedRow(pGridRow);
+        pReport->RedrawControl();
+        pReport->UpdateWindow();
+        const CPoint pt(pReport->GetColumns()->Find(FUTOI_COL_CHECK)->GetRect().CenterPoint().x,
+            pGridRow->GetRect().CenterPoint().y);
+        Click(pReport->GetSafeHwnd(), pt.x, pt.y);
+        PumpUntilIdle();
+    };
+    click();
+    EXPECT_TRUE(pRow->GetItem(FUTOI_COL_CHECK)->IsChecked());
+    click();
+    EXPECT_FALSE(pRow->GetItem(FUTOI_COL_CHECK)->IsChecked());
+}
+
 TEST_F(ViewRAVFutOptTFXQueryOITest, TheFuturesBasketsCellEditsChangeTheClosingOrderTheyShow)
 {
     LogIn();
