@@ -76,6 +76,16 @@ public:
     // week of the year.
     static int PeriodKey(int nDate, int nFreqType);
     static int YMD(const CTime& t) { return t.GetYear() * 10000 + t.GetMonth() * 100 + t.GetDay(); }
+    // The axis keys of the range's first and last day under the settings'
+    // frequency, a weekly range widened to whole Sunday-to-Saturday weeks;
+    // FALSE without settings or for a month the calendar lacks.
+    BOOL ComputePeriodKeys(CTime tFrom, CTime tTo, int* pnFromKey, int* pnToKey) const;
+    static BOOL ComputePeriodKeysOf(int nFreqType, const CTime& tFrom, const CTime& tTo, int* pnFromKey, int* pnToKey);
+    // -1 for a month outside 1 to 12.
+    static int GetDaysInMonth(int nYear, int nMonth);
+    static BOOL IsCalendarLeapYear(int nYear);
+    // Some compared symbol of the settings has loaded bars.
+    BOOL HasOthersData(CEffectModeData* pMode) const;
 
     // The date axis from every series; its size.
     int BuildDateAxis();
