@@ -9,6 +9,7 @@
 #include "charts/ToolPoint.h"
 #include "charts/compare/EffectModeData.h"
 #include "outside/muStock/StockKey.h"
+#include "app/SymbolInput.h"
 #include "quotedata/ScaleValueFormat.h"
 #include "quotedata/StockMgr.h"
 #include "tools/ExamineRow.h"
@@ -24,6 +25,7 @@ const UINT kChangeCaption = 41065;
 const UINT kPerformanceCaption = 40571;
 const UINT kNoData = 41169;
 const UINT kWeekFormat = 60076;
+const UINT kToolLabelFormat = 43766;
 const int kDateColor = 21;
 const int kExchangeTrimmed = 12;
 
@@ -153,4 +155,43 @@ int CEffectCompareWnd::FillInspectRows(CToolPoint* pPt, CInspectRow* pRows, cons
             }
         }
     return nCount;
+}
+
+// The status text while a tool is drawn: the symbol, the point's date and the
+// main symbol's bar there with the point's value.
+void CEffectCompareWnd::FormatTimeLabel(int, CToolPoint* pPt, CString* pText)
+{
+    CEffectModeData* pData = GetSettings();
+    if (pPt == NULL || pText == NULL || pPt->nPos < 0 || pData == NULL)
+        return;
+    const int nKey = pPt->nDate;
+    CString strDate;
+    switch (pData->GetFreqType()) {
+    case 2:
+    case 5:
+        strDate.Format("%02d/%02d", nKey / 100, nKey % 100);
+        break;
+    case 1:
+    case 4:
+        strDate.Format("%02d/%02d Wk:%2d", nKey / 10000, nKey / 100 % 100, nKey % 100);
+        break;
+    default:
+        strDate.Format("%02d/%02d/%02d", nKey / 10000, nKey / 100 % 100, nKey % 100);
+        break;
+    }
+    const CString strSymbol = GetSymbolDisplayName(pData->GetSymbol(), "", pData->GetShowSymbolID());
+    const CString strFormat = LoadResString(kToolLabelFormat);
+    pText->Format(strFormat, static_cast<LPCTSTR>(strSymbol), static_cast<LPCTSTR>(strDate), 0.0, 0.0, 0.0, 0.0, 0.0);
+    const CSeries* pSeries = FindSeries(KeyID(GetMainKey()));
+    if (pSeries == NULL)
+        return;
+    const int nFreqType = pData->GetFreqType();
+    for (const MUHistData& bar : pSeries->bars) {
+        if (PeriodKey(bar.lTradeDate > 0 ? bar.lTradeDate : bar.lDate, nFreqType) != nKey)
+            continue;
+        const auto price = [](int nValue) { return nValue > 0 ? nValue / 100.0 : 0.0; };
+        pText->Format(strFormat, static_cast<LPCTSTR>(strSymbol), static_cast<LPCTSTR>(strDate), price(bar.lOpen),
+            price(bar.lHigh), price(bar.lLow), price(bar.lClose), pPt->dValue);
+        break;
+    }
 }

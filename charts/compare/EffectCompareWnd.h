@@ -73,6 +73,7 @@ public:
     // colours of the window's colour set; none without it.
     int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) override;
     int FillInspectRows(CToolPoint* pPt, CInspectRow* pRows, const CInspectColors& colors) const;
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) override;
     // An axis key as the inspection shows it: a day, a month, or a month and its week.
     static CString AxisDateText(int nKey, int nFreqType);
     static int IndexOfX(const CRect& rc, int x, int nFirst, int nLast);

@@ -347,6 +347,26 @@ TEST_F(EffectPaneMarketTest, TheInspectionOfADateGivesEachSymbolsCloseChangeAndP
     EXPECT_EQ(rows[4].crColor, RGB(2, 2, 2));
     EXPECT_EQ(rows[5].crColor, RGB(3, 3, 3));
 
+    // The status text of a tool point there: the date and the main symbol's bar.
+    HINSTANCE hOld = AfxGetResourceHandle();
+    HMODULE hPack = ::LoadLibrary("muVersion");
+    ASSERT_NE(hPack, nullptr);
+    AfxSetResourceHandle(hPack);
+    pt.dValue = 1.5;
+    CString strLabel;
+    pChart->FormatTimeLabel(0, &pt, &strLabel);
+    CString strBar;
+    strBar.Format("%.2f", bars[nAt].lClose / 100.0);
+    EXPECT_GE(strLabel.Find(strDate), 0) << strLabel;
+    EXPECT_GE(strLabel.Find(strBar), 0) << strLabel;
+    EXPECT_GE(strLabel.Find("1.50%"), 0) << strLabel;
+    pt.nPos = -1;
+    CString strNone;
+    pChart->FormatTimeLabel(0, &pt, &strNone);
+    EXPECT_TRUE(strNone.IsEmpty());
+    AfxSetResourceHandle(hOld);
+    ::FreeLibrary(hPack);
+
     // A weekly key reads as its month and week.
     EXPECT_EQ(CEffectCompareWnd::AxisDateText(20261203, 1).Left(7), "2026/12");
     EXPECT_EQ(CEffectCompareWnd::AxisDateText(202612, 2), "2026/12");
