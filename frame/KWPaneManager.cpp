@@ -2,6 +2,9 @@
 
 #include "app/MucMgr.h"
 #include "frame/KWPane.h"
+#include "frame/KWPaneAutoHidePanel.h"
+#include "frame/KWPaneMiniWnd.h"
+#include "frame/KWPaneTabbedContainer.h"
 #include "frame/NavigatorDlg.h"
 #include "pages/PageUrl.h"
 
@@ -47,9 +50,18 @@ BOOL CKWPaneManager::AttachNavigator(CFrameWnd* pFrame)
 
 CXTPDockingPaneBase* CKWPaneManager::OnCreatePane(XTPDockingPaneType type, CXTPDockingPaneLayout* pLayout)
 {
-    if (type == xtpPaneTypeDockingPane)
+    switch (type) {
+    case xtpPaneTypeDockingPane:
         return new CKWPane;
-    return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
+    case xtpPaneTypeTabbedContainer:
+        return new CKWPaneTabbedContainer;
+    case xtpPaneTypeMiniWnd:
+        return new CKWPaneMiniWnd;
+    case xtpPaneTypeAutoHidePanel:
+        return new CKWPaneAutoHidePanel;
+    default:
+        return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
+    }
 }
 
 BOOL CKWPaneManager::Install(CFrameWnd* pFrame, UINT nTitleID)
@@ -176,16 +188,19 @@ void CKWPaneManager::AdjustPaneWidth(int nPaneID, int nMode, int nWidth)
         || pContainer->GetContainer()->GetType() != xtpPaneTypeSplitterContainer || pContainer->IsFloating()
         || pContainer->IsHidden())
         return;
+    auto* pKWContainer = DYNAMIC_DOWNCAST(CKWPaneTabbedContainer, pContainer);
     const CRect rcNow = pContainer->GetPaneWindowRect();
     int nNewWidth = 0;
     if (nMode == 0) {
         if (nWidth >= rcNow.Width())
             return;
-        m_rcBeforeCollapse = rcNow;
+        if (pKWContainer != NULL)
+            pKWContainer->SetRememberedRect(rcNow);
         nNewWidth = nWidth;
         pPane->m_nLastWidth = nWidth;
     } else {
-        nNewWidth = m_rcBeforeCollapse.IsRectEmpty() ? pPane->m_nMinWidth : m_rcBeforeCollapse.Width();
+        const CRect rcRemembered = pKWContainer != NULL ? pKWContainer->GetRememberedRect() : CRect(0, 0, 0, 0);
+        nNewWidth = rcRemembered.IsRectEmpty() ? pPane->m_nMinWidth : rcRemembered.Width();
     }
     const XTPDockingPaneDirection direction = GetPaneDirection(pContainer);
     const BOOL bAcross = direction == xtpPaneDockLeft || direction == xtpPaneDockRight;

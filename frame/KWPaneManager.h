@@ -52,6 +52,4 @@ private:
     std::map<int, BOOL> m_wanted;
     std::map<int, int> m_tabs;
     int m_nCurrentKind;
-    // The pane's rectangle before it collapsed to a strip.
-    CRect m_rcBeforeCollapse;
 };

@@ -7,12 +7,14 @@
 #include "frame/CommandBarHelpers.h"
 #include "frame/CustomizableCommands.h"
 #include "frame/FAPSymbolComboBox.h"
+#include "pages/ZULXML.h"
 #include "quotedata/SymbolListComboPair.h"
 
 #include <algorithm>
 
 namespace {
 const UINT kDataNotify = 0x464;
+const int kFirstModeMenuPopup = 7130;
 }
 
 IMPLEMENT_SERIAL(CMUToolBar, CXTPToolBar, VERSIONABLE_SCHEMA | 18)
@@ -162,6 +164,37 @@ void CMUToolBar::RemoveControlByID(int nID)
 {
     if (CXTPControl* pControl = GetControls()->FindControl(xtpControlError, nID, FALSE, FALSE))
         GetControls()->Remove(pControl);
+}
+
+void CMUToolBar::AddMenuPopups(CMenu menus[10], CZULXML* pXml, int nSet)
+{
+    RemoveMenuPopups();
+    if (menus == NULL || pXml == NULL)
+        return;
+    const int nCount = std::min(pXml->GetMenuSetCount(nSet), CZULXML::kModeSetMenus);
+    for (int i = nCount - 1; i >= 0; --i) {
+        CString strCaption;
+        strCaption.Format("%s", static_cast<LPCTSTR>(pXml->GetMenuSetItem(nSet, i)->m_strName));
+        CXTPControlPopup* pPopup = CXTPControlPopup::CreateControlPopup(xtpControlPopup);
+        pPopup->SetID(kFirstModeMenuPopup + i);
+        pPopup->SetCaption(strCaption);
+        pPopup->SetTooltip(strCaption);
+        pPopup->SetTag(reinterpret_cast<DWORD_PTR>(this));
+        pPopup->SetStyle(xtpButtonCaption);
+        if (menus[i].GetSafeHmenu() != NULL)
+            pPopup->SetCommandBar(&menus[i]);
+        GetControls()->InsertAt(pPopup, 0);
+    }
+}
+
+void CMUToolBar::RemoveMenuPopups()
+{
+    for (int nID = kFirstModeMenuPopup;; ++nID) {
+        CXTPControl* pControl = GetControls()->FindControl(xtpControlPopup, nID, TRUE, FALSE);
+        if (pControl == NULL)
+            break;
+        GetControls()->Remove(pControl);
+    }
 }
 
 void CMUToolBar::RemoveGroupControls()

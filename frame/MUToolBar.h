@@ -10,6 +10,7 @@
 class CBarComboBox;
 class CFAPSymbolComboBox;
 class CSymbolListComboPair;
+class CZULXML;
 
 class CMUToolBar : public CXTPToolBar {
     DECLARE_SERIAL(CMUToolBar)
@@ -37,6 +38,11 @@ public:
     // The groups of kinds 1 and 3 and the lists of kinds 1 and 6 read again,
     // the choice kept.
     void RefreshSymbolLists();
+    // One popup per menu of the configuration's compact set nSet, at most
+    // ten, at the bar's left end numbered from 7130, popup i showing menus[i];
+    // the bar's earlier ones go first.
+    void AddMenuPopups(CMenu menus[10], CZULXML* pXml, int nSet);
+    void RemoveMenuPopups();
 
     BOOL ProcessSpecialKey(XTPSpecialKey key) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;

@@ -45,6 +45,7 @@ class CToolMgr;
 class CTradePane;
 class CTradePaneManager;
 class CTradeReportPane;
+class CTradeReportModeData;
 class CXTPDockingPane;
 class ISSFile;
 
@@ -147,6 +148,14 @@ public:
     void SetQueryLoggedIn(BOOL bLoggedIn);
     BOOL IsShowFutureFin() const { return m_bShowFutureFin; }
     int GetSalesMenuType() const { return m_nSalesMenuType; }
+    // The trade report pane's settings; NULL before the trade panes are made.
+    CTradeReportModeData* GetTradeReportData() const;
+    // The service's order pane (the active one for an empty id) shows its
+    // trade bar, made now.
+    void ActivateServicePane(LPCSTR pszTSID);
+    // The active service's order pane takes the bar mode the trade settings
+    // ask for and the trade view makes its bar again.
+    void ChangeTradeBarOfService();
     CmuDoc* GetActivePageDocument();
     // The active page document is a layout page locked against editing.
     BOOL IsActivePageLocked();
@@ -401,6 +410,11 @@ public:
     // and tooltip.
     BOOL InitMenuPools();
     BOOL BuildMainMenus();
+    // The compact layouts' menus, set n for layout kind 4 + n; FALSE when
+    // the configuration has no such sets.
+    BOOL BuildModeMenus();
+    // The menu array of a compact layout's set; NULL out of range.
+    CMenu* GetModeMenus(int nSet) { return nSet >= 0 && nSet < 3 ? m_menuMode[nSet] : NULL; }
     BOOL BuildMenu(CMenuCmdPool* pPool, const CMenuItemDef* pNode, CMenu* pMenu);
     BOOL BuildGroupMenu(CMenuCmdPool* pPool, CMenu* pMenu, int nType, const CString& strGroupID, const CString& strPattern);
     BOOL BuildNewsMenu(CMenuCmdPool* pPool, CMenu* pMenu, const CString& strPattern);
@@ -756,6 +770,7 @@ private:
     // A static control: the class library has no CStatic for the system to use.
     CWnd m_wndBarStatic;
     CMenu m_menuMain[9];
+    CMenu m_menuMode[3][10];
     std::atomic<BOOL> m_bLayoutMenuBuilt = FALSE;
     CStringList m_groupKeys;
     int m_nActivePaneMode = 0;

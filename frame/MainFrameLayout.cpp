@@ -6,6 +6,7 @@
 #include "frame/CommandBarHelpers.h"
 #include "frame/MUToolBar.h"
 #include "outside/muSymbol/ListID.h"
+#include "pages/ZULXML.h"
 #include "pages/views/muView.h"
 #include "quotedata/SymbolListComboPair.h"
 
@@ -87,8 +88,6 @@ void CMainFrame::EnterOwnSchemeLayout()
     SetRedraw(TRUE);
 }
 
-// The configuration has no mode-menu sets yet, so the HTML bar gets no
-// popups of its own.
 void CMainFrame::EnterCompactLayout(int nKind)
 {
     SaveBarState();
@@ -96,8 +95,11 @@ void CMainFrame::EnterCompactLayout(int nKind)
     if (m_wndStatusBar.IsTradePaneToggleShown())
         m_wndStatusBar.ShowTradePaneToggle(FALSE, kAllTogglePanes, FALSE);
     SetMenuBarVisible(FALSE);
-    if (m_pBars[kHtmlBarSlot] != NULL)
+    if (m_pBars[kHtmlBarSlot] != NULL) {
+        const int nSet = nKind - kFirstCompactKind;
+        m_pBars[kHtmlBarSlot]->AddMenuPopups(m_menuMode[nSet], GetZULXML(), nSet);
         m_pBars[kHtmlBarSlot]->SetVisible(nKind != kFirstCompactKind);
+    }
     HideNavigatorForLayout();
     HidePageBars(TRUE);
     SetRedraw(TRUE);

@@ -105,6 +105,7 @@ BOOL CMainFrame::InitMenuPools()
         muSetErrCode(kErrMenusFailed);
         return FALSE;
     }
+    BuildModeMenus();
     return TRUE;
 }
 
@@ -122,6 +123,27 @@ BOOL CMainFrame::BuildMainMenus()
         BuildMenu(&m_cmdRangeMenu, pXml->GetTopMenu(i), &m_menuMain[i]);
     }
     return TRUE;
+}
+
+BOOL CMainFrame::BuildModeMenus()
+{
+    CZULXML* pXml = GetZULXML();
+    if (pXml == NULL)
+        return FALSE;
+    static_assert(sizeof(m_menuMode) / sizeof(m_menuMode[0]) == CZULXML::kModeMenuSets, "a menu array per set");
+    static_assert(sizeof(m_menuMode[0]) / sizeof(CMenu) == CZULXML::kModeSetMenus, "a menu per set entry");
+    BOOL bAny = FALSE;
+    for (int nSet = 0; nSet < CZULXML::kModeMenuSets; ++nSet) {
+        for (CMenu& menu : m_menuMode[nSet])
+            menu.DestroyMenu();
+        const int nCount = std::min(pXml->GetMenuSetCount(nSet), CZULXML::kModeSetMenus);
+        for (int i = 0; i < nCount; ++i) {
+            m_menuMode[nSet][i].CreatePopupMenu();
+            BuildMenu(&m_cmdRangeMenu, pXml->GetMenuSetItem(nSet, i), &m_menuMode[nSet][i]);
+        }
+        bAny = bAny || nCount > 0;
+    }
+    return bAny;
 }
 
 BOOL CMainFrame::BuildMenu(CMenuCmdPool* pPool, const CMenuItemDef* pNode, CMenu* pMenu)
@@ -273,6 +295,7 @@ void CMainFrame::RebuildMenus()
     m_cmdRangeMenu2.Clear();
     GetPageNumberTable()->ClearSystemPages();
     BuildMainMenus();
+    BuildModeMenus();
     CXTPCommandBar* pMenuBar = m_pCommandBars != NULL ? m_pCommandBars->GetMenuBar() : NULL;
     if (pMenuBar != NULL)
         BindMenuPopups(pMenuBar, kFirstMenuBarPopup, kFirstMenuBarPopup + kMainMenuCount - 1);

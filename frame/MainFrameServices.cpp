@@ -9,9 +9,14 @@
 #include "frame/FrameMgr.h"
 #include "html/HtmlViewWnd.h"
 #include "outside/muExcelAp/muExcelAp.h"
+#include "outside/muTrade/DealMgr.h"
 #include "pages/MenuSet.h"
 #include "pages/ZULXML.h"
 #include "pages/views/muView.h"
+#include "panes/reports/TradeReportPane.h"
+#include "trade/workspace/MutView.h"
+#include "trade/workspace/TradePane.h"
+#include "trade/workspace/TradePaneManager.h"
 
 namespace {
 const int kModuleMap1700 = 1700;
@@ -21,6 +26,8 @@ const UINT kDdeQuoteCommand = 6427;
 const UINT kDdeKLineCommand = 6428;
 const UINT kDdeServerName = 47300;
 const UINT kMsgNoSpreadsheet = 47301;
+const int kBarModeFull = 1;
+const int kBarModeCompact = 4;
 }
 
 void CMainFrame::GetModuleEntry1700(int nIndex, CString& strUrl, CString& strName)
@@ -50,6 +57,31 @@ BOOL CMainFrame::SendTextToHtmlView(int nKind, const CString& str)
         return FALSE;
     pHtml->ExecHelpCommand(str);
     return TRUE;
+}
+
+CTradeReportModeData* CMainFrame::GetTradeReportData() const
+{
+    return m_pTradeReport ? &m_pTradeReport->GetSettings() : NULL;
+}
+
+void CMainFrame::ActivateServicePane(LPCSTR pszTSID)
+{
+    CTradePane* pPane = m_pTradePaneManager ? m_pTradePaneManager->FindPaneByTSID(pszTSID) : NULL;
+    if (pPane == NULL)
+        return;
+    pPane->SetKind(TRADEPANE_KIND_BAR);
+    pPane->CreateContent(this, FALSE);
+}
+
+void CMainFrame::ChangeTradeBarOfService()
+{
+    CTradePane* pPane = m_pTradePaneManager ? m_pTradePaneManager->FindPaneByTSID("") : NULL;
+    if (pPane == NULL)
+        return;
+    const BOOL bCompact = DealMgr()->GetTradeSetting()->GetTradeBarPaneType() == 1;
+    pPane->GetTradeBar()->SetBarMode(bCompact ? kBarModeCompact : kBarModeFull);
+    if (m_pTradeView != NULL)
+        m_pTradeView->RecreateTradeBar();
 }
 
 void CMainFrame::SetQueryAccount(const CString& strUser, const CString& strPassword)

@@ -40,6 +40,7 @@ CZULXML::~CZULXML()
 void CZULXML::LoadTables(CXmlDoc& doc)
 {
     LoadTopMenus(doc);
+    LoadModeMenus(doc);
     LoadUrls(doc);
     LoadSymbolTickModes(doc);
     LoadHomeDoc(doc);
@@ -82,6 +83,8 @@ void CZULXML::Release()
     m_urlDescriptions.RemoveAll();
     m_pageMap.Clear();
     m_topMenus.clear();
+    for (auto& menus : m_modeMenus)
+        menus.clear();
     m_tickModes.Clear();
     m_homeDoc = CHomeDoc();
     for (CMenuSet* pSet : {static_cast<CMenuSet*>(&m_moduleSet), static_cast<CMenuSet*>(&m_salesSet), &m_newsSet,

@@ -82,6 +82,13 @@ public:
     // NULL out of range.
     int GetTopMenuCount() const { return static_cast<int>(m_topMenus.size()); }
     CTopMenuDef* GetTopMenu(int nIndex) const;
+    // The compact layouts' menu sets: set n serves layout kind 4 + n, its
+    // menus "/Configuration/ModeMenu/MenuSet[@ID='n']/Menu[@ID='i']" for i
+    // from 0 up to the first missing one, at most ten; 0 and NULL out of range.
+    static constexpr int kModeMenuSets = 3;
+    static constexpr int kModeSetMenus = 10;
+    int GetMenuSetCount(int nSet) const;
+    CTopMenuDef* GetMenuSetItem(int nSet, int nIndex) const;
     // NULL when it cannot be made.
     static CMenuItemDef* NewMenuItem(LPCTSTR lpszText, LPCTSTR lpszUrl, LPCTSTR lpszDesc);
 
@@ -103,6 +110,7 @@ private:
     BOOL LoadUrls(CXmlDoc& doc);
     BOOL LoadPageMaps(CXmlDoc& doc);
     void LoadTopMenus(CXmlDoc& doc);
+    void LoadModeMenus(const CXmlDoc& doc);
     void ReadTopMenus(const CXmlDoc& doc, const CString& strRoot, BOOL bStopAtGap, int nIndex);
     BOOL LoadUserTopMenus();
     void LoadReplaceMenu();
@@ -126,6 +134,7 @@ private:
     std::map<CString, int> m_menuMapIDs;
     CMapStringToString m_replaceMenu;
     std::vector<std::unique_ptr<CTopMenuDef>> m_topMenus;
+    std::vector<std::unique_ptr<CTopMenuDef>> m_modeMenus[kModeMenuSets];
 };
 
 // The one configuration reader.

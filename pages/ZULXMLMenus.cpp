@@ -109,6 +109,31 @@ void CZULXML::LoadTopMenus(CXmlDoc& doc)
     LoadUserTopMenus();
 }
 
+void CZULXML::LoadModeMenus(const CXmlDoc& doc)
+{
+    for (int nSet = 0; nSet < kModeMenuSets; ++nSet) {
+        auto& menus = m_modeMenus[nSet];
+        menus.clear();
+        CString strPath;
+        strPath.Format("/Configuration/ModeMenu/MenuSet[@ID='%d']/Menu", nSet);
+        std::vector<pugi::xml_node> byID = MenusByID(doc, strPath, kModeSetMenus);
+        for (size_t n = 0; n < byID.size() && byID[n]; ++n)
+            menus.push_back(ReadTopMenu(byID[n], static_cast<int>(n)));
+    }
+}
+
+int CZULXML::GetMenuSetCount(int nSet) const
+{
+    return nSet >= 0 && nSet < kModeMenuSets ? static_cast<int>(m_modeMenus[nSet].size()) : 0;
+}
+
+CTopMenuDef* CZULXML::GetMenuSetItem(int nSet, int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetMenuSetCount(nSet))
+        return NULL;
+    return m_modeMenus[nSet][static_cast<size_t>(nIndex)].get();
+}
+
 BOOL CZULXML::LoadUserTopMenus()
 {
     std::vector<char> xml(kUserMenuSize, '\0');

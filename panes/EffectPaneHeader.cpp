@@ -339,6 +339,20 @@ void CEffectPaneWnd::DrawAlertMark(CDC* pDC, const CString& strID, CRect& w, int
     pAlerts->DrawMarks(GetSafeHwnd(), pDC, marks, 0);
 }
 
+// Printer fonts of other faces run wider than their screen measure.
+double CEffectPaneWnd::PrintFactor(CDC* pDC, CFont* pDigit)
+{
+    if (pDC == NULL || !pDC->IsPrinting())
+        return 1.0;
+    LOGFONT lf {};
+    if (pDigit != NULL && pDigit->GetLogFont(&lf) != 0) {
+        const char c = lf.lfFaceName[0];
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return 1.0;
+    }
+    return 1.1;
+}
+
 void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
 {
     CFont* pText = pData->GetLargerFont(0);
@@ -354,6 +368,8 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
     pDC->SelectObject(pText);
     const int i = std::max(1, pDC->GetTextExtent("國").cy - 1);
     const UINT nFlags = DT_LEFT | DT_SINGLELINE | DT_VCENTER;
+    const double dFactor = PrintFactor(pDC, pDigit);
+    const auto fits = [&w, dFactor](int nNeed) { return w.Width() >= nNeed * dFactor; };
     const auto widthIn = [pDC](CFont* pFont, const CString& s) {
         CFont* pOld = pDC->SelectObject(pFont);
         const int cx = pDC->GetTextExtent(s).cx;
@@ -396,7 +412,7 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
         else if (m_figures.nDate > 0)
             strDate.Format("%04d/%02d/%02d", m_figures.nDate / 10000, m_figures.nDate / 100 % 100, m_figures.nDate % 100);
         const int nDateWidth = widthIn(pDigit, strDate);
-        if (w.Width() < nDateWidth)
+        if (!fits(nDateWidth))
             return;
         drawIn(pDigit, strDate, pColors->GetColor(kTextColor));
         w.left += nDateWidth + G;
@@ -421,7 +437,7 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
             const BOOL bClose = HasValue(m_figures.nClose) && m_figures.nClose != 0;
             const CString strClose = bClose ? price(m_figures.nClose) : CString("--");
             const CString strUnit = bClose ? PriceUnitText(pKey) : CString();
-            if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strClose) + widthIn(pText, strUnit))
+            if (!fits(G + widthIn(pText, strLabel) + widthIn(pDigit, strClose) + widthIn(pText, strUnit)))
                 return;
             drawIn(pText, strLabel, pColors->GetColor(kTextColor));
             w.left += widthIn(pText, strLabel) + H;
@@ -436,7 +452,7 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
             const CString strChange = bChange ? price(std::abs(m_figures.nChange)) : CString("--");
             const int nDir = !bChange || m_figures.nChange == 0 ? 0 : (m_figures.nChange > 0 ? 1 : -1);
             const int e = pData->GetFontSize() + 2;
-            if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strChange) + (nDir != 0 ? e : 0))
+            if (!fits(G + widthIn(pText, strLabel) + widthIn(pDigit, strChange) + (nDir != 0 ? e : 0)))
                 return;
             drawIn(pText, strLabel, pColors->GetColor(kTextColor));
             w.left += widthIn(pText, strLabel) + H;
@@ -454,7 +470,7 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
             CString strPercent = "--";
             if (HasValue(m_figures.nPercent))
                 strPercent.Format(m_figures.nPercent > 0 ? "+%.2f%%" : "%.2f%%", m_figures.nPercent / 100.0);
-            if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strPercent))
+            if (!fits(G + widthIn(pText, strLabel) + widthIn(pDigit, strPercent)))
                 return;
             drawIn(pText, strLabel, pColors->GetColor(kTextColor));
             w.left += widthIn(pText, strLabel) + H;
@@ -479,7 +495,7 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
                     strValue = "0";
                 CString strUnit;
                 GetSymbolTypeText(pKey, strUnit);
-                if (w.Width() < G + widthIn(pText, strLabel) + widthIn(pDigit, strValue) + widthIn(pText, strUnit))
+                if (!fits(G + widthIn(pText, strLabel) + widthIn(pDigit, strValue) + widthIn(pText, strUnit)))
                     return;
                 drawIn(pText, strLabel, pColors->GetColor(kTextColor));
                 w.left += widthIn(pText, strLabel) + H;

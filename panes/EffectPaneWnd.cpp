@@ -13,6 +13,7 @@
 #include "charts/compare/EffectModeData.h"
 #include "frame/MainFrame.h"
 #include "modesettings/EffectModeSheet.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
@@ -43,6 +44,11 @@ constexpr UINT kAddToListText = 40031;
 constexpr UINT kResetSystemPagesCommand = 6121;
 constexpr UINT kMainResetSystemPages = 6122;
 constexpr int kSpecialListType = 3;
+constexpr int kNotifyLogLevel = 256;
+constexpr int kKeyStateField = 48;
+constexpr int kDayStartKind = 3;
+
+const CMULog s_log;
 
 } // namespace
 
@@ -678,7 +684,11 @@ LRESULT CEffectPaneWnd::OnDataNotify(WPARAM wParam, LPARAM lParam)
         Invalidate();
         return 1;
     }
+    if (m_pMainKey != nullptr)
+        s_log(kNotifyLogLevel, "Pane16").Write("%d", m_pMainKey->GetField(kKeyStateField));
     const int nAnswer = m_keyPool.DoZNSDataNotify(nKind, pRecord);
+    if (m_pMainKey != nullptr && nKind == kDayStartKind && pRecord != nullptr)
+        s_log(kNotifyLogLevel, "Pane10").Write("%s %d", static_cast<LPCTSTR>(pRecord), nAnswer);
     if (nAnswer == 0)
         return 0;
     if (nKind == 3 || nKind == 10)

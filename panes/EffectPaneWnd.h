@@ -67,6 +67,9 @@ public:
     // What the header puts after the close: yuan for stocks, points for
     // indexes and the like, nothing for the rest.
     static CString PriceUnitText(CStockKey* pKey);
+    // What the header's fit test multiplies its widths by: 1.1 on a printer
+    // unless the digit font's face begins with a Latin letter, else 1.0.
+    static double PrintFactor(CDC* pDC, CFont* pDigit);
     const CStringArray& GetCompareSymbols() const { return m_saCompareSymbols; }
 
     void InitialUpdate() override;

@@ -1,13 +1,19 @@
 #include "panes/UserPaneWnd.h"
 
 #include "app/muApp.h"
+#include "app/util/ModalGuard.h"
+#include "app/util/PaneActivateGuard.h"
+#include "frame/MainFrame.h"
 #include "html/user/UserHtmlSinkEx.h"
 #include "html/user/UserPaneModeData.h"
+#include "modesettings/UserModeSheet.h"
 #include "outside/muUI/MUHtmlCtrl.h"
+#include "pages/layout/PageSet.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "platform/kit.h"
 #include "quotedata/StockMgr.h"
 
 #include <new>
@@ -22,11 +28,16 @@ BEGIN_MESSAGE_MAP(CUserPaneWnd, CPaneWnd)
     ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChange)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(kSettingsCommand, OnSettings)
+    ON_COMMAND(kResetSystemPagesCommand, OnResetSystemPages)
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr int kCaptionBase = 36001;
+constexpr UINT kPaneMenu = 9651;
+constexpr UINT kMainResetSystemPages = 6122;
 
 } // namespace
 
@@ -152,6 +163,53 @@ LRESULT CUserPaneWnd::OnLoginNotify(WPARAM, LPARAM)
         m_pHtml->FireEvent("OnUserListChange", args);
     }
     return 0;
+}
+
+void CUserPaneWnd::OnSettings()
+{
+    CUserPaneModeData* pData = GetUserModeData();
+    if (pData == NULL || IsPageLocked() || !CModalGuard::CanShowModal(this))
+        return;
+    const int nOldScroll = pData->GetShowScroll();
+    CUserModeSheet sheet(this);
+    sheet.GetUserModeData()->CopyFrom(pData);
+    if (sheet.DoModal() != IDOK)
+        return;
+    pData->CopyFrom(sheet.GetUserModeData());
+    if (pData->GetShowScroll() != nOldScroll && m_pHtml != nullptr) {
+        if (CMUHtmlCtrl* pCtrl = m_pHtml->GetHtmlCtrl())
+            pCtrl->SetScroll(pData->GetShowScroll());
+        PlaceHtml();
+    }
+    LoadLink();
+    SetPageModified(2);
+}
+
+void CUserPaneWnd::OnResetSystemPages()
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->PostMessage(WM_COMMAND, kMainResetSystemPages, 0);
+}
+
+// No menu while the frame's tabs or the page's pages rotate.
+void CUserPaneWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    CPaneFrame* pFrame = GetPaneFrameOf(this);
+    CPageViewWnd* pView = GetPageViewOf(this);
+    CPageSet* pSet = GetPageSet();
+    if (pFrame == NULL || pFrame->IsRotating() || pView == NULL || (pSet != NULL && pSet->IsRotate()))
+        return;
+    CPaneActivateGuard guard(this);
+    CMenu menu;
+    if (!menu.LoadMenu(kPaneMenu))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    if (pPopup == NULL)
+        return;
+    pView->FilterPaneMenu(pPopup);
+    CustomizeContextMenu(pPopup);
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, point.x, point.y, pMain);
 }
 
 void CUserPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)

@@ -12,6 +12,8 @@ class CUserPaneWnd : public CPaneWnd {
     DECLARE_DYNCREATE(CUserPaneWnd)
 public:
     static constexpr UINT ID_HTML = 9650;
+    static constexpr UINT kSettingsCommand = 6115;
+    static constexpr UINT kResetSystemPagesCommand = 6121;
 
     ~CUserPaneWnd() override;
 
@@ -35,6 +37,9 @@ protected:
     afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnSettings();
+    afx_msg void OnResetSystemPages();
     DECLARE_MESSAGE_MAP()
 
 private:

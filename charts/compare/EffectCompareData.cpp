@@ -289,8 +289,12 @@ int CEffectCompareWnd::BuildDateAxis()
     CTime end = start;
     GetDateRange(&start, &end);
     const int nFreqType = pData->GetFreqType();
-    const int nLower = m_nFirstDate > 0 ? PeriodKey(m_nFirstDate, nFreqType) : PeriodKey(YMD(start), nFreqType);
-    const int nUpper = PeriodKey(YMD(end), nFreqType);
+    int nLower = 0;
+    int nUpper = 0;
+    if (!ComputePeriodKeys(start, end, &nLower, &nUpper))
+        return -1;
+    if (m_nFirstDate > 0)
+        nLower = PeriodKey(m_nFirstDate, nFreqType);
     const auto add = [&](CStockKey* pKey) {
         const CSeries* pSeries = pKey != NULL ? FindSeries(KeyID(pKey)) : NULL;
         if (pSeries == NULL)

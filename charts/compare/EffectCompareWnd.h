@@ -63,6 +63,19 @@ public:
     BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
         BOOL* pAtTop, BOOL* pAtBottom) override;
     BOOL SetAnchorBarIndex(int nSubChart, CToolPoint* pPt, CToolAnchor* pAnchor, int nUnused, BOOL bFlag) override;
+    struct CInspectColors {
+        COLORREF crDate = 0;
+        COLORREF crMain = 0;
+        std::array<COLORREF, OTHER_COUNT> crOthers {};
+    };
+    // The point's date, then four lines (name, close, change, performance)
+    // for the main symbol and for each compared one that has bars, in the
+    // colours of the window's colour set; none without it.
+    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) override;
+    int FillInspectRows(CToolPoint* pPt, CInspectRow* pRows, const CInspectColors& colors) const;
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) override;
+    // An axis key as the inspection shows it: a day, a month, or a month and its week.
+    static CString AxisDateText(int nKey, int nFreqType);
     static int IndexOfX(const CRect& rc, int x, int nFirst, int nLast);
     static double ValueOfY(const CRect& rc, int y, double dTop, double dBottom);
 
@@ -76,6 +89,16 @@ public:
     // week of the year.
     static int PeriodKey(int nDate, int nFreqType);
     static int YMD(const CTime& t) { return t.GetYear() * 10000 + t.GetMonth() * 100 + t.GetDay(); }
+    // The axis keys of the range's first and last day under the settings'
+    // frequency, a weekly range widened to whole Sunday-to-Saturday weeks;
+    // FALSE without settings or for a month the calendar lacks.
+    BOOL ComputePeriodKeys(CTime tFrom, CTime tTo, int* pnFromKey, int* pnToKey) const;
+    static BOOL ComputePeriodKeysOf(int nFreqType, const CTime& tFrom, const CTime& tTo, int* pnFromKey, int* pnToKey);
+    // -1 for a month outside 1 to 12.
+    static int GetDaysInMonth(int nYear, int nMonth);
+    static BOOL IsCalendarLeapYear(int nYear);
+    // Some compared symbol of the settings has loaded bars.
+    BOOL HasOthersData(CEffectModeData* pMode) const;
 
     // The date axis from every series; its size.
     int BuildDateAxis();
@@ -117,6 +140,8 @@ private:
     void DrawLegend(CDC* pDC, CColorSet* pColors);
     void DrawEmpty(CDC* pDC, CColorSet* pColors);
     void DrawLine(CDC* pDC, const std::deque<double>& values, COLORREF cr, int nWidth);
+    // The symbol's four lines at the date; none without its bars.
+    int AppendSymbolRows(CStockKey* pKey, int nKey, COLORREF cr, CInspectRow* pRows) const;
     CString LegendText(CStockKey* pKey, const std::deque<double>& values, BOOL bHidePrice) const;
 
     std::vector<CSeries> m_arr;

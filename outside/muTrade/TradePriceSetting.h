@@ -20,6 +20,8 @@ public:
     void SetSTOCKClearType(int nType) { m_nStockClearType = nType; }
     int GetFUTOPTClearType() const { return m_nFutOptClearType; }
     void SetFUTOPTClearType(int nType) { m_nFutOptClearType = nType; }
+    // 1 puts an order pane's trade bar in its compact mode.
+    int GetTradeBarPaneType() const { return m_nTradeBarPaneType; }
 
 private:
     BOOL m_bPriceToOrder = FALSE;
@@ -27,4 +29,5 @@ private:
     int m_nBTWhere = 0;
     int m_nStockClearType = 0;
     int m_nFutOptClearType = 0;
+    int m_nTradeBarPaneType = 0;
 };

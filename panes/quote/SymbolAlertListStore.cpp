@@ -5,7 +5,7 @@
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
-#include "frame/TriggerSourceCatalog.h"
+#include "frame/SourceKindHelper.h"
 #include "panes/tick/RUVPaneWnd.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ void CAlertCompare::Sort(SymbolAlertRecordList& rows) const
         rows[i] = std::move(keyed[i].second);
 }
 
-static_assert(CTriggerSourceCatalog::SOURCE_COUNT == 2, "a title for every trigger source");
+static_assert(CSourceKindHelper::KIND_COUNT == 2, "a title for every trigger source");
 
 BOOL CSymbolAlertListWnd::IsFromSelectedSource(const SymbolAlertRecordPtr& pRecord, RUVModeData* pData)
 {
@@ -122,15 +122,15 @@ BOOL CSymbolAlertListWnd::IsFromSelectedSource(const SymbolAlertRecordPtr& pReco
     IKWApp* pApp = pFrameMgr != nullptr ? pFrameMgr->GetHostApp() : nullptr;
     if (pRecord == nullptr || pData == nullptr || pApp == nullptr)
         return FALSE;
-    const CTriggerSourceCatalog& catalog = CTriggerSourceCatalog::GetInstance(pApp);
+    const CSourceKindHelper& helper = GetSourceKindHelper(pApp);
     for (int nSource : pData->GetConfiguredTriggerSources()) {
-        if (nSource < 0 || nSource >= CTriggerSourceCatalog::SOURCE_COUNT)
+        if (nSource < 0 || nSource >= CSourceKindHelper::KIND_COUNT)
             continue;
         // The titles are the program's own strings: read once, not at every alert.
         CString& strTitle = m_sourceTitles[static_cast<size_t>(nSource)];
         if (strTitle.IsEmpty())
-            strTitle = catalog.GetTitle(nSource);
-        if (strTitle == pRecord->m_strSource && catalog.IsAvailable(nSource))
+            strTitle = helper.GetKindName(nSource);
+        if (strTitle == pRecord->m_strSource && helper.IsKindAvailable(nSource))
             return TRUE;
     }
     return FALSE;

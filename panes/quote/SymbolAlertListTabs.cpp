@@ -5,7 +5,7 @@
 #include "app/util/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
-#include "frame/TriggerSourceCatalog.h"
+#include "frame/SourceKindHelper.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "pages/windows/ToolTipText.h"
@@ -156,15 +156,15 @@ BOOL CSymbolAlertListWnd::CollectTriggerSources(std::vector<std::pair<CString, i
     RUVModeData* pData = GetPaneData();
     if (pData == nullptr || pApp == nullptr)
         return FALSE;
-    const CTriggerSourceCatalog& catalog = CTriggerSourceCatalog::GetInstance(pApp);
+    const CSourceKindHelper& helper = GetSourceKindHelper(pApp);
     std::vector<int> available;
-    if (catalog.GetAvailable(available))
+    if (!helper.FillKinds(available))
         return FALSE;
     const std::vector<int>& selected = pData->GetConfiguredTriggerSources();
-    for (int i = 0; i < CTriggerSourceCatalog::SOURCE_COUNT; ++i) {
-        const CString strTitle = catalog.GetTitle(i);
+    for (int i = 0; i < CSourceKindHelper::KIND_COUNT; ++i) {
+        const CString strTitle = helper.GetKindName(i);
         const BOOL bSelected = std::find(selected.begin(), selected.end(), i) != selected.end();
-        items.emplace_back(strTitle, catalog.IsAvailable(i) ? (bSelected ? 1 : 0) : -1);
+        items.emplace_back(strTitle, helper.IsKindAvailable(i) ? (bSelected ? 1 : 0) : -1);
         indexes[strTitle] = i;
     }
     return TRUE;

@@ -3,7 +3,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
-#include "frame/TriggerSourceCatalog.h"
+#include "frame/SourceKindHelper.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "quotedata/StockMgr.h"
 
@@ -385,10 +385,10 @@ BOOL RUVModeData::ParseTriggerSources(const CString& strText)
 
 BOOL RUVModeData::UpdateEffectiveTriggerSources()
 {
-    const CTriggerSourceCatalog& catalog = CTriggerSourceCatalog::GetInstance(KWApp());
+    const CSourceKindHelper& helper = GetSourceKindHelper(KWApp());
     m_effectiveSources.clear();
     for (int nSource : m_configuredSources)
-        if (catalog.IsAvailable(nSource))
+        if (helper.IsKindAvailable(nSource))
             m_effectiveSources.push_back(nSource);
     return TRUE;
 }
@@ -410,7 +410,7 @@ void RUVModeData::ApplyTriggerSources(const std::vector<int>& sources)
 void RUVModeData::MergeTriggerSources(const std::vector<int>& added, const std::vector<int>& removed)
 {
     std::vector<int> configured;
-    for (int nSource = 0; nSource < CTriggerSourceCatalog::SOURCE_COUNT; ++nSource) {
+    for (int nSource = 0; nSource < CSourceKindHelper::KIND_COUNT; ++nSource) {
         const BOOL bChanged = Contains(added, nSource) || Contains(removed, nSource);
         if (bChanged ? Contains(added, nSource) : Contains(m_configuredSources, nSource))
             configured.push_back(nSource);

@@ -1,5 +1,6 @@
 #include "app/MucMgr.h"
 #include "frame/MUToolBar.h"
+#include "pages/ZULXML.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,10 @@ TEST_F(MainFrameLayoutTest, CompactWorkspacesHideThePageBarsUntilAPageWorkspaceR
         EXPECT_FALSE(Shown(11)) << c.nChild;
         EXPECT_FALSE(m_pMenuBar->IsVisible()) << c.nChild;
         EXPECT_EQ(Shown(13), c.bHtmlBar) << c.nChild;
+        const int nSet = c.nKind - 4;
+        CXTPControl* pFirst = m_pFrame->GetToolBarAt(13)->GetControlCount() > 0
+            ? m_pFrame->GetToolBarAt(13)->GetControl(0) : nullptr;
+        EXPECT_EQ(pFirst != nullptr && pFirst->GetID() == 7130, GetZULXML()->GetMenuSetCount(nSet) > 0) << c.nChild;
         ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
         EXPECT_TRUE(Shown(7)) << c.nChild;
         EXPECT_EQ(Shown(11), bEazyShown) << c.nChild;

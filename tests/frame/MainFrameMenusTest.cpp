@@ -199,6 +199,50 @@ TEST_F(MainFrameMenusTest, ARebuildNumbersAfreshAndRebindsThePopups)
     EXPECT_EQ(m_pFrame->GetModuleMenuPool()->GetCount(), 1);
 }
 
+// The compact workspaces' sets become their menus, and the HTML bar leads
+// with one popup per menu of a set.
+TEST_F(MainFrameMenusTest, ACompactWorkspacesMenuSetLeadsTheHtmlBar)
+{
+    WriteConfig(R"(<Configuration><TopMenu>
+  <Menu ID="0" name="Quote"><MenuItem Text="New" Url="page://new"/></Menu>
+</TopMenu><ModeMenu><MenuSet ID="1">
+  <Menu ID="0" name="Fast"><MenuItem Text="One" Url="page://one"/><MenuItem Text="Two" Url="page://two"/></Menu>
+  <Menu ID="1" name="Info"><MenuItem Text="Web" Url="http://web"/></Menu>
+</MenuSet></ModeMenu></Configuration>)");
+    CreateFrame();
+    EXPECT_TRUE(m_pFrame->BuildModeMenus());
+    CMenu* pSet = m_pFrame->GetModeMenus(1);
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_EQ(pSet[0].GetMenuItemCount(), 2);
+    EXPECT_EQ(MenuString(&pSet[1], 0), "Web");
+    EXPECT_EQ(m_pFrame->GetModeMenus(0)[0].GetSafeHmenu(), nullptr);
+    EXPECT_EQ(m_pFrame->GetModeMenus(3), nullptr);
+
+    CMUToolBar* pHtmlBar = m_pFrame->GetToolBarAt(13);
+    ASSERT_NE(pHtmlBar, nullptr);
+    const int nOwn = pHtmlBar->GetControlCount();
+    pHtmlBar->AddMenuPopups(pSet, GetZULXML(), 1);
+    ASSERT_EQ(pHtmlBar->GetControlCount(), nOwn + 2);
+    EXPECT_EQ(pHtmlBar->GetControl(0)->GetID(), 7130);
+    EXPECT_EQ(pHtmlBar->GetControl(0)->GetCaption(), "Fast");
+    EXPECT_EQ(pHtmlBar->GetControl(0)->GetTooltip(), "Fast");
+    EXPECT_EQ(pHtmlBar->GetControl(1)->GetID(), 7131);
+    CXTPCommandBar* pFast = SubBarOf(pHtmlBar, 7130);
+    ASSERT_NE(pFast, nullptr);
+    EXPECT_EQ(CaptionsOf(pFast), (std::vector<CString> {"One", "Two"}));
+    // Built again, the bar holds one set only; an empty set leaves none.
+    pHtmlBar->AddMenuPopups(pSet, GetZULXML(), 1);
+    EXPECT_EQ(pHtmlBar->GetControlCount(), nOwn + 2);
+    pHtmlBar->AddMenuPopups(m_pFrame->GetModeMenus(0), GetZULXML(), 0);
+    EXPECT_EQ(pHtmlBar->GetControlCount(), nOwn);
+    EXPECT_EQ(pHtmlBar->FindControl(xtpControlError, 7130, FALSE, FALSE), nullptr);
+
+    WriteConfig(ConfigWithMenus(1));
+    ASSERT_TRUE(GetZULXML()->Load());
+    EXPECT_FALSE(m_pFrame->BuildModeMenus());
+    EXPECT_EQ(m_pFrame->GetModeMenus(1)[0].GetSafeHmenu(), nullptr);
+}
+
 // The trade type decides 6262 and 6263 in the system menu; a trade identity
 // that allows several users shows the popup holding 6699.
 TEST_F(MainFrameMenusTest, MenuVisibilityFollowsTheTradeTypeAndTheTradeIdentity)

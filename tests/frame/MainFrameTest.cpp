@@ -9,6 +9,9 @@
 #include "charts/tools/ToolMgr.h"
 #include "frame/FrameService.h"
 #include "frame/KWPane.h"
+#include "frame/KWPaneAutoHidePanel.h"
+#include "frame/KWPaneMiniWnd.h"
+#include "frame/KWPaneTabbedContainer.h"
 #include "frame/KWPaneManager.h"
 #include "app/util/RestorePagesDlg.h"
 #include "frame/MUToolBar.h"
@@ -739,6 +742,74 @@ TEST_F(MainFrameTest, TheNavigatorPaneIsWantedPerPageKind)
     pPanes->SetCurrentKind(2);
     ASSERT_TRUE(pPanes->GetPaneWanted(&bWanted));
     EXPECT_TRUE(bWanted);
+}
+
+// The navigator's container hides only a pane allowed to hide; a floating
+// window's close only hides it; the auto-hide side takes no room.
+TEST_F(MainFrameTest, ThePanesContainersHideOnlyWhatMayHideAndTakeNoRoomAutoHidden)
+{
+    CMainFrame* pFrame = Open(0);
+    CKWPaneManager* pPanes = pFrame->GetPaneManager();
+    ASSERT_NE(pPanes, nullptr);
+    pFrame->ShowWindow(SW_SHOW);
+    pFrame->TogglePane(KWPANE_NAVIGATOR_ID, TRUE);
+    PumpUntilIdle();
+    auto* pPane = dynamic_cast<CKWPane*>(pFrame->FindPane(KWPANE_NAVIGATOR_ID));
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_TRUE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+    auto* pContainer = dynamic_cast<CKWPaneTabbedContainer*>(pPane->GetTabbedContainer());
+    ASSERT_NE(pContainer, nullptr);
+    CXTPDockingPaneCaptionButton* pClose = pContainer->FindCaptionButton(XTP_IDS_DOCKINGPANE_CLOSE);
+    CXTPDockingPaneCaptionButton* pHide = pContainer->FindCaptionButton(XTP_IDS_DOCKINGPANE_AUTOHIDE);
+    ASSERT_TRUE(pClose != nullptr && pHide != nullptr);
+    EXPECT_TRUE(pContainer->IsCaptionButtonVisible(pClose));
+    EXPECT_FALSE(pContainer->IsCaptionButtonVisible(pHide));
+    pContainer->OnCaptionButtonClick(pClose);
+    EXPECT_TRUE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+    pPane->m_bHideAllowed = 1;
+    EXPECT_TRUE(pContainer->IsCaptionButtonVisible(pHide));
+    pContainer->OnCaptionButtonClick(pClose);
+    EXPECT_FALSE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+
+    // A pane of the window's own that floats.
+    CXTPDockingPane* pFloating = pPanes->CreatePane(7777, CRect(0, 0, 200, 150), xtpPaneDockRight);
+    ASSERT_NE(pFloating, nullptr);
+    auto* pMini = dynamic_cast<CKWPaneMiniWnd*>(pPanes->FloatPane(pFloating, CRect(100, 100, 300, 250)));
+    ASSERT_NE(pMini, nullptr);
+    PumpUntilIdle();
+    EXPECT_EQ(pMini->GetStyle() & WS_THICKFRAME, 0u);
+    ASSERT_TRUE(pMini->IsWindowVisible());
+    CXTPDockingPaneCaptionButton* pMiniClose = pMini->GetTopContainer()->FindCaptionButton(XTP_IDS_DOCKINGPANE_CLOSE);
+    ASSERT_NE(pMiniClose, nullptr);
+    pMini->GetTopContainer()->OnCaptionButtonClick(pMiniClose);
+    EXPECT_FALSE(pMini->IsWindowVisible());
+    EXPECT_FALSE(pFloating->IsClosed());
+    CRect rcWork;
+    ASSERT_TRUE(::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0));
+    pMini->SetWindowPos(nullptr, 100, rcWork.bottom - 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pMini->ToggleShown();
+    EXPECT_TRUE(pMini->IsWindowVisible());
+    CRect rcMini;
+    pMini->GetWindowRect(&rcMini);
+    EXPECT_EQ(rcMini.bottom, rcWork.bottom);
+
+    // Docked back and hidden into its side, it leaves the client as it was.
+    pPanes->ToggleDocking(pMini->GetTopContainer());
+    PumpUntilIdle();
+    CXTPDockingPaneTabbedContainer* pDocked = pFloating->GetTabbedContainer();
+    ASSERT_NE(pDocked, nullptr);
+    ASSERT_EQ(pDocked->GetMiniWnd(), nullptr);
+    pPanes->RecalcFrameLayout();
+    const CRect rcClientBefore = pPanes->GetClientPane()->GetPaneWindowRect();
+    pPanes->HidePane(pDocked);
+    pPanes->RecalcFrameLayout();
+    PumpUntilIdle();
+    auto* pPanel = dynamic_cast<CKWPaneAutoHidePanel*>(pDocked->GetContainer());
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(pPanel->GetPaneWindowRect().Width(), 0);
+    EXPECT_GT(pPanes->GetClientPane()->GetPaneWindowRect().Width(), rcClientBefore.Width());
+    pPanel->ShowPane(pFloating);
+    EXPECT_FALSE(pPanel->IsPaneShown(pFloating));
 }
 
 // The bottom news bar follows its command and comes back as it was left;

@@ -280,6 +280,28 @@ TEST_F(MainFrameTradeTest, AnOrderPaneMakesItsContentAndItsPageFollowsTheService
     GetMgrZn()->SetConnState(0);
 }
 
+// A launch login gives the service's pane its order bar and the bar the
+// mode the trade settings ask for.
+TEST_F(MainFrameTradeTest, AServicesPaneTakesItsOrderBarAndTheSettingsBarMode)
+{
+    CMainFrame* pFrame = Open();
+    EXPECT_NE(pFrame->GetTradeReportData(), nullptr);
+    CTradePane* pSecond = OrderPane(pFrame, 1);
+    ASSERT_NE(pSecond, nullptr);
+    pSecond->SetKind(TRADEPANE_KIND_WEB);
+    pFrame->ActivateServicePane("sim2");
+    EXPECT_EQ(pSecond->GetKind(), TRADEPANE_KIND_BAR);
+    EXPECT_EQ(pSecond->GetChild()->GetSafeHwnd(), pSecond->GetTradeBar()->GetSafeHwnd());
+    pFrame->ActivateServicePane("NOSUCH");
+
+    CTradePane* pActive = pFrame->GetTradePaneManager()->FindPaneByTSID("");
+    ASSERT_NE(pActive, nullptr);
+    pActive->GetTradeBar()->SetBarMode(4);
+    ASSERT_EQ(DealMgr()->GetTradeSetting()->GetTradeBarPaneType(), 0);
+    pFrame->ChangeTradeBarOfService();
+    EXPECT_EQ(pActive->GetTradeBar()->GetBarMode(), 1);
+}
+
 TEST_F(MainFrameTradeTest, TheLoginServersTradeLoginRecordReachesItsServicesPane)
 {
     CMainFrame* pFrame = Open();

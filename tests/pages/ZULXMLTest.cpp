@@ -245,6 +245,34 @@ TEST_F(ZULXMLTest, TopMenusRunFromZeroToTheFirstMissingID)
     EXPECT_EQ(pXml->GetTopMenuCount(), 0);
 }
 
+// Each compact layout's set stops at its first gap and at ten menus.
+TEST_F(ZULXMLTest, ModeMenuSetsRunFromZeroAndHoldTenMenusAtMost)
+{
+    std::string config = "<Configuration><ModeMenu>"
+                         "<MenuSet ID=\"0\"><Menu ID=\"1\" name=\"b\"/><Menu ID=\"0\" name=\"a\">"
+                         "<MenuItem Text=\"x\" Url=\"page://x\"/></Menu><Menu ID=\"3\" name=\"gap\"/></MenuSet>"
+                         "<MenuSet ID=\"2\">";
+    for (int i = 0; i < 12; ++i)
+        config += "<Menu ID=\"" + std::to_string(i) + "\" name=\"m" + std::to_string(i) + "\"/>";
+    config += "</MenuSet><MenuSet ID=\"3\"><Menu ID=\"0\" name=\"no such set\"/></MenuSet>"
+              "</ModeMenu></Configuration>";
+    WriteConfig(config);
+    CZULXML* pXml = GetZULXML();
+    ASSERT_TRUE(pXml->Load());
+    EXPECT_EQ(pXml->GetMenuSetCount(0), 2);
+    EXPECT_EQ(pXml->GetMenuSetItem(0, 0)->m_strName, "a");
+    EXPECT_EQ(pXml->GetMenuSetItem(0, 0)->GetChildCount(), 1);
+    EXPECT_EQ(pXml->GetMenuSetItem(0, 1)->m_strName, "b");
+    EXPECT_EQ(pXml->GetMenuSetItem(0, 2), nullptr);
+    EXPECT_EQ(pXml->GetMenuSetCount(1), 0);
+    EXPECT_EQ(pXml->GetMenuSetCount(2), CZULXML::kModeSetMenus);
+    EXPECT_EQ(pXml->GetMenuSetItem(2, 9)->m_strName, "m9");
+    EXPECT_EQ(pXml->GetMenuSetCount(3), 0);
+    EXPECT_EQ(pXml->GetMenuSetItem(-1, 0), nullptr);
+    pXml->Release();
+    EXPECT_EQ(pXml->GetMenuSetCount(0), 0);
+}
+
 TEST_F(ZULXMLTest, TheShippedDocumentIsFoundInTheInstall)
 {
     CString shipped = ZulFindInstallFileWindows("ZULKOR.XML");
@@ -262,7 +290,11 @@ TEST_F(ZULXMLTest, TheShippedDocumentIsFoundInTheInstall)
     ASSERT_TRUE(map.Load(&doc));
     EXPECT_TRUE(map.IsSpecialPage(doc.SelectSingleNode("//Urls/Item[@Type='0']").attribute("Url").as_string()));
     EXPECT_FALSE(map.GetMapPage("1,1,0").IsEmpty());
-
+    for (int nSet = 0; nSet < CZULXML::kModeMenuSets; ++nSet) {
+        CString xpath;
+        xpath.Format("/Configuration/ModeMenu/MenuSet[@ID='%d']/Menu[@ID='0']/MenuItem", nSet);
+        EXPECT_TRUE(doc.SelectSingleNode(xpath)) << nSet;
+    }
 }
 
 // Without a document beside the program the install's copy answers; a damaged

@@ -12,6 +12,8 @@
 #include "panes/PaneFrame.h"
 #include "quotedata/StockMgr.h"
 #include "tests/panes/PaneDesktop.h"
+#include "charts/ToolPoint.h"
+#include "tools/ExamineRow.h"
 
 #include <gtest/gtest.h>
 
@@ -293,4 +295,79 @@ TEST_F(EffectPaneMarketTest, TheCloseIsFollowedByItsPriceUnit)
         EXPECT_EQ(CEffectPaneWnd::PriceUnitText(&key), c.pszUnit) << c.pszSymbol << " type " << key.GetSymbolType();
     }
     EXPECT_EQ(CEffectPaneWnd::PriceUnitText(nullptr), "");
+}
+
+// The inspection of a date: the date, then the main symbol's and each
+// compared symbol's name, close, change and performance there.
+TEST_F(EffectPaneMarketTest, TheInspectionOfADateGivesEachSymbolsCloseChangeAndPerformance)
+{
+    CEffectPaneWnd* pPane = OpenPane("2317.TW,2454.TW");
+    ASSERT_NE(pPane, nullptr);
+    CEffectCompareWnd* pChart = pPane->GetChart();
+    ASSERT_NE(pChart, nullptr);
+    ASSERT_GT(pChart->BuildDateAxis(), 100);
+    const std::vector<int> axis(pChart->GetDates().begin(), pChart->GetDates().end());
+    const int nDate = axis[40];
+    CToolPoint pt;
+    pt.nPos = 40;
+    pt.nDate = nDate;
+    std::vector<CInspectRow> rows(64);
+    // Without a main window there is no colour set to draw them in.
+    EXPECT_EQ(pChart->GetInspectorRows(0, &pt, rows.data()), 0);
+    CEffectCompareWnd::CInspectColors colors;
+    colors.crDate = RGB(1, 1, 1);
+    colors.crMain = RGB(2, 2, 2);
+    colors.crOthers[0] = RGB(3, 3, 3);
+    ASSERT_EQ(pChart->FillInspectRows(&pt, rows.data(), colors), 13);
+    EXPECT_EQ(rows[0].crColor, RGB(1, 1, 1));
+    CString strDate;
+    strDate.Format("%4d/%02d/%02d", nDate / 10000, nDate / 100 % 100, nDate % 100);
+    EXPECT_EQ(rows[0].strValue, strDate);
+
+    const std::vector<MUHistData> bars = DailyBars("2330.TW", 200);
+    size_t nBase = 0;
+    while (nBase < bars.size() && bars[nBase].lDate < axis.front())
+        ++nBase;
+    size_t nAt = 0;
+    while (nAt < bars.size() && bars[nAt].lDate != nDate)
+        ++nAt;
+    ASSERT_TRUE(nBase < bars.size() && nAt < bars.size() && nAt > 0);
+    CStockKey* pKey = pPane->GetMainStockKey();
+    int nShown = pKey->GetDecimalPt();
+    pKey->FindSpread(1, &nShown);
+    CString strClose;
+    strClose.Format("%.*f", nShown, bars[nAt].lClose / std::pow(10.0, pKey->GetDecimalPt()));
+    CString strChange;
+    strChange.Format("%.2f%%", (bars[nAt].lClose - bars[nAt - 1].lClose) * 100.0 / bars[nAt - 1].lClose);
+    CString strPerformance;
+    strPerformance.Format("%.2f%%", (bars[nAt].lClose - bars[nBase].lClose) * 100.0 / bars[nBase].lClose);
+    EXPECT_EQ(rows[2].strValue, strClose);
+    EXPECT_EQ(rows[3].strValue, strChange);
+    EXPECT_EQ(rows[4].strValue, strPerformance);
+    EXPECT_EQ(rows[4].crColor, RGB(2, 2, 2));
+    EXPECT_EQ(rows[5].crColor, RGB(3, 3, 3));
+
+    // The status text of a tool point there: the date and the main symbol's bar.
+    HINSTANCE hOld = AfxGetResourceHandle();
+    HMODULE hPack = ::LoadLibrary("muVersion");
+    ASSERT_NE(hPack, nullptr);
+    AfxSetResourceHandle(hPack);
+    pt.dValue = 1.5;
+    CString strLabel;
+    pChart->FormatTimeLabel(0, &pt, &strLabel);
+    CString strBar;
+    strBar.Format("%.2f", bars[nAt].lClose / 100.0);
+    EXPECT_GE(strLabel.Find(strDate), 0) << strLabel;
+    EXPECT_GE(strLabel.Find(strBar), 0) << strLabel;
+    EXPECT_GE(strLabel.Find("1.50%"), 0) << strLabel;
+    pt.nPos = -1;
+    CString strNone;
+    pChart->FormatTimeLabel(0, &pt, &strNone);
+    EXPECT_TRUE(strNone.IsEmpty());
+    AfxSetResourceHandle(hOld);
+    ::FreeLibrary(hPack);
+
+    // A weekly key reads as its month and week.
+    EXPECT_EQ(CEffectCompareWnd::AxisDateText(20261203, 1).Left(7), "2026/12");
+    EXPECT_EQ(CEffectCompareWnd::AxisDateText(202612, 2), "2026/12");
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 void Fill(CStringArray& out, std::initializer_list<const char*> items)
@@ -69,4 +71,23 @@ TEST(EffectPaneWnd, ALiveQuoteStartsANewBarOnlyInANewPeriod)
     EXPECT_TRUE(CEffectPaneWnd::IsNewPeriod(20261130, 20261201, FREQ_MONTH));
     EXPECT_TRUE(CEffectPaneWnd::IsNewPeriod(20261229, 20261230, FREQ_DAY));
     EXPECT_FALSE(CEffectPaneWnd::HasBadge(NULL));
+}
+
+TEST(EffectPaneWnd, APrinterWidensTheHeadersItemsUnlessTheDigitFaceIsLatin)
+{
+    CDC dc;
+    LOGFONT lf {};
+    lf.lfHeight = -12;
+    std::strcpy(lf.lfFaceName, "Arial");
+    CFont latin;
+    ASSERT_TRUE(latin.CreateFontIndirect(&lf));
+    std::strcpy(lf.lfFaceName, "\xE6\x96\xB0\xE7\xB4\xB0\xE6\x98\x8E\xE9\xAB\x94");
+    CFont other;
+    ASSERT_TRUE(other.CreateFontIndirect(&lf));
+    EXPECT_EQ(CEffectPaneWnd::PrintFactor(&dc, &other), 1.0);
+    dc.m_bPrinting = TRUE;
+    EXPECT_EQ(CEffectPaneWnd::PrintFactor(&dc, &latin), 1.0);
+    EXPECT_EQ(CEffectPaneWnd::PrintFactor(&dc, &other), 1.1);
+    EXPECT_EQ(CEffectPaneWnd::PrintFactor(&dc, nullptr), 1.1);
+    EXPECT_EQ(CEffectPaneWnd::PrintFactor(nullptr, &latin), 1.0);
 }

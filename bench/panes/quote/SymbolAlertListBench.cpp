@@ -6,7 +6,7 @@
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
 #include "frame/MainFrame.h"
-#include "frame/TriggerSourceCatalog.h"
+#include "frame/SourceKindHelper.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -109,7 +109,7 @@ struct CAlertListFixture {
         CmuApp::InstallWindowCalls();
         if (!m_pApp->DoInitApp() || !m_pApp->InitFrameMgr(0) || g_pStockMgr == NULL)
             return;
-        SourceTitle() = CTriggerSourceCatalog::GetInstance(m_pApp->GetFrameMgr()->GetHostApp()).GetTitle(1);
+        SourceTitle() = GetSourceKindHelper(m_pApp->GetFrameMgr()->GetHostApp()).GetKindName(1);
         m_pFrame = new CMainFrame;
         if (!m_pFrame->CreateMain(0, "Bench"))
             return;

@@ -66,3 +66,52 @@ TEST(EffectCompareWnd, SlotsAndValuesMapToPixels)
     EXPECT_EQ(CEffectCompareWnd::YOfValue(0.0, rc, 10.0, -10.0), 100);
     EXPECT_EQ(CEffectCompareWnd::YOfValue(-10.0, rc, 10.0, -10.0), 200);
 }
+
+// 2024/1/1 is a Monday: a weekly range from Tuesday 2 to Wednesday 31 January
+// is widened to Sunday 31 December and Saturday 3 February.
+TEST(EffectCompareWnd, PeriodKeysWidenAWeeklyRangeToWholeWeeks)
+{
+    struct Case {
+        int nFreqType, nFrom, nTo, nFromDay, nToDay;
+    };
+    const Case cases[] = {
+        {1, 20240102, 20240131, 20231231, 20240203},
+        {4, 20240102, 20240131, 20231231, 20240203},
+        {1, 20240306, 20241227, 20240303, 20241228},
+        {1, 20240301, 20240229, 20240225, 20240302},
+        {1, 20241008, 20241230, 20241006, 20250104},
+        {0, 20240102, 20240131, 20240102, 20240131},
+        {2, 20240102, 20240131, 20240102, 20240131},
+    };
+    for (const Case& c : cases) {
+        int nFrom = 0;
+        int nTo = 0;
+        ASSERT_TRUE(CEffectCompareWnd::ComputePeriodKeysOf(c.nFreqType, Day(c.nFrom), Day(c.nTo), &nFrom, &nTo))
+            << c.nFrom;
+        EXPECT_EQ(nFrom, CEffectCompareWnd::PeriodKey(c.nFromDay, c.nFreqType)) << c.nFreqType << " " << c.nFrom;
+        EXPECT_EQ(nTo, CEffectCompareWnd::PeriodKey(c.nToDay, c.nFreqType)) << c.nFreqType << " " << c.nTo;
+    }
+    // Another frequency keeps what the caller gave, through the key routine.
+    int nFrom = 20240102;
+    int nTo = 20240131;
+    ASSERT_TRUE(CEffectCompareWnd::ComputePeriodKeysOf(7, Day(20240102), Day(20240131), &nFrom, &nTo));
+    EXPECT_EQ(nFrom, CEffectCompareWnd::PeriodKey(20240102, 7));
+    EXPECT_FALSE(CEffectCompareWnd::ComputePeriodKeysOf(1, Day(20240102), Day(20240131), nullptr, &nTo));
+    EXPECT_FALSE(CEffectCompareWnd().ComputePeriodKeys(Day(20240102), Day(20240131), &nFrom, &nTo));
+}
+
+TEST(EffectCompareWnd, TheCalendarsMonthsAndLeapYears)
+{
+    EXPECT_TRUE(CEffectCompareWnd::IsCalendarLeapYear(2000));
+    EXPECT_TRUE(CEffectCompareWnd::IsCalendarLeapYear(2024));
+    EXPECT_FALSE(CEffectCompareWnd::IsCalendarLeapYear(1900));
+    EXPECT_FALSE(CEffectCompareWnd::IsCalendarLeapYear(3200));
+    EXPECT_FALSE(CEffectCompareWnd::IsCalendarLeapYear(2023));
+    EXPECT_EQ(CEffectCompareWnd::GetDaysInMonth(2000, 2), 29);
+    EXPECT_EQ(CEffectCompareWnd::GetDaysInMonth(1900, 2), 28);
+    EXPECT_EQ(CEffectCompareWnd::GetDaysInMonth(2024, 4), 30);
+    EXPECT_EQ(CEffectCompareWnd::GetDaysInMonth(2024, 12), 31);
+    EXPECT_EQ(CEffectCompareWnd::GetDaysInMonth(2024, 0), -1);
+    EXPECT_EQ(CEffectCompareWnd::GetDaysInMonth(2024, 13), -1);
+    EXPECT_FALSE(CEffectCompareWnd().HasOthersData(nullptr));
+}

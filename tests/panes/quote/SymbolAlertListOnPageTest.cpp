@@ -4,7 +4,7 @@
 
 #include "app/util/ColorSet.h"
 #include "frame/HostApp.h"
-#include "frame/TriggerSourceCatalog.h"
+#include "frame/SourceKindHelper.h"
 #include "outside/muUI/MUTabCtrl.h"
 #include "panes/quote/SymbolAlertListWnd.h"
 #include "panes/tick/RUVModeData.h"
@@ -39,7 +39,7 @@ protected:
         CSymbolAlertListWnd* pList = m_pPane != nullptr ? m_pPane->GetAlertList() : nullptr;
         if (pList == nullptr)
             return nullptr;
-        m_strSource = CTriggerSourceCatalog::GetInstance(m_app.GetFrameMgr()->GetHostApp()).GetTitle(1);
+        m_strSource = GetSourceKindHelper(m_app.GetFrameMgr()->GetHostApp()).GetKindName(1);
         const char* const symbols[] = {"2330.TW", "2317.TW", "2454.TW", "1301.TW", "2882.TW", "1216.TW"};
         for (int i = 0; i < 12; ++i)
             pList->OnAlert(MakeAlert(symbols[i % 6], 1 + i % 2, 100.0 + i));
@@ -344,7 +344,7 @@ TEST_F(SymbolAlertListOnPageTest, TheTitleLinkOpensTheTriggerSources)
     m_pPane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     PumpUntilIdle();
     EXPECT_EQ(nDialogs, 1);
-    EXPECT_EQ(nItems, CTriggerSourceCatalog::SOURCE_COUNT);
+    EXPECT_EQ(nItems, CSourceKindHelper::KIND_COUNT);
 }
 
 // In arrival order the newest alert heads the list: a price at the limit up

@@ -1,6 +1,6 @@
 #include "panes/tick/RUVModeData.h"
 
-#include "frame/TriggerSourceCatalog.h"
+#include "frame/SourceKindHelper.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "panes/ModeDataClassTable.h"
@@ -157,9 +157,9 @@ TEST(RUVModeData, TheStrategyStoreSourceIsUsedWhileTheStoreIsOffered)
     ASSERT_TRUE(InitKWSymbolAlertData(&alertMgr));
     COfferedStrategyStore store;
     OfferKWStrategyStoreClient(&store);
-    const CTriggerSourceCatalog& catalog = CTriggerSourceCatalog::GetInstance(NULL);
-    EXPECT_TRUE(catalog.IsAvailable(0));
-    EXPECT_FALSE(catalog.IsAvailable(2));
+    const CSourceKindHelper& helper = GetSourceKindHelper(NULL);
+    EXPECT_TRUE(helper.IsKindAvailable(0));
+    EXPECT_FALSE(helper.IsKindAvailable(2));
     RUVModeData data;
     EXPECT_EQ(data.GetTriggerSources(), std::vector<int>({0, 1}));
     // Chosen away while offered, the source stays away once it is back.
@@ -169,7 +169,7 @@ TEST(RUVModeData, TheStrategyStoreSourceIsUsedWhileTheStoreIsOffered)
     data.SetSelectedSources({});
     EXPECT_TRUE(data.GetConfiguredTriggerSources().empty());
     std::vector<int> available;
-    EXPECT_FALSE(catalog.GetAvailable(available));
+    EXPECT_TRUE(helper.FillKinds(available));
     EXPECT_EQ(available, std::vector<int>({1}));
     FinitKWSymbolAlertData();
 }

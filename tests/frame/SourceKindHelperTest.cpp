@@ -1,4 +1,4 @@
-#include "frame/TriggerSourceCatalog.h"
+#include "frame/SourceKindHelper.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSSession.h"
@@ -17,7 +17,7 @@ public:
     CString GetAddress() override { return "amp;"; }
 };
 
-class TriggerSourceCatalogTest : public ::testing::Test {
+class SourceKindHelperTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -38,7 +38,7 @@ protected:
     static std::vector<int> Available()
     {
         std::vector<int> available;
-        CTriggerSourceCatalog::GetInstance(NULL).GetAvailable(available);
+        GetSourceKindHelper(NULL).FillKinds(available);
         return available;
     }
 
@@ -47,7 +47,7 @@ protected:
 
 // The store's source needs the store with an address, and no query server
 // named by the login server.
-TEST_F(TriggerSourceCatalogTest, TheStoreSourceIsOfferedOnlyWithoutAQueryServerAndWithTheStoresAddress)
+TEST_F(SourceKindHelperTest, TheStoreSourceIsOfferedOnlyWithoutAQueryServerAndWithTheStoresAddress)
 {
     COfferedStrategyStore store;
     CAddresslessStore addressless;
@@ -66,7 +66,7 @@ TEST_F(TriggerSourceCatalogTest, TheStoreSourceIsOfferedOnlyWithoutAQueryServerA
         MUSSimSetQueryServer(c.pszQueryServer, 2);
         EXPECT_EQ(Available(), c.expected) << c.pszQueryServer;
     }
-    EXPECT_FALSE(CTriggerSourceCatalog::GetInstance(NULL).IsAvailable(2));
+    EXPECT_FALSE(GetSourceKindHelper(NULL).IsKindAvailable(2));
 }
 
 } // namespace

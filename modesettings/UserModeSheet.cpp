@@ -1,0 +1,61 @@
+#include "modesettings/UserModeSheet.h"
+
+IMPLEMENT_DYNAMIC(CUserModeSheet, CModePropertySheet)
+
+namespace {
+
+const char* const kInstance = "72FF4F47-5057-44bd-A237-E13515492216";
+const int kLinkEdit = 1121;
+const int kScrollCheck = 1181;
+
+} // namespace
+
+CUserLinkPage::CUserLinkPage() : CModePropertyPage(USER_LINK_PAGE) {}
+
+CUserPaneModeData* CUserLinkPage::GetUserModeData() const
+{
+    auto* pSheet = dynamic_cast<CUserModeSheet*>(GetSheet());
+    return pSheet != NULL ? pSheet->GetUserModeData() : NULL;
+}
+
+BOOL CUserLinkPage::OnInitDialog()
+{
+    CModePropertyPage::OnInitDialog();
+    LoadData();
+    return TRUE;
+}
+
+void CUserLinkPage::LoadData()
+{
+    CUserPaneModeData* pData = GetUserModeData();
+    if (pData == NULL)
+        return;
+    m_strLink = pData->GetLinkAddr();
+    SetDlgItemText(kLinkEdit, m_strLink);
+    SetCheck(kScrollCheck, pData->GetShowScroll());
+}
+
+BOOL CUserLinkPage::SaveData()
+{
+    CUserPaneModeData* pData = GetUserModeData();
+    if (pData == NULL || GetSafeHwnd() == NULL)
+        return TRUE;
+    GetDlgItemText(kLinkEdit, m_strLink);
+    pData->SetLinkAddr(m_strLink);
+    return TRUE;
+}
+
+// The scroll bars are taken as they are clicked.
+BOOL CUserLinkPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == kScrollCheck && HIWORD(wParam) == BN_CLICKED)
+        if (CUserPaneModeData* pData = GetUserModeData())
+            pData->SetShowScroll(IsChecked(kScrollCheck));
+    return CModePropertyPage::OnCommand(wParam, lParam);
+}
+
+CUserModeSheet::CUserModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, CUserPaneModeData::MODE)
+{
+    ShowDefaultButtons(FALSE);
+    AddPage(&m_page);
+}
