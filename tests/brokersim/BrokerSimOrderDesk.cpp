@@ -305,7 +305,9 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
             const std::vector<std::string> accounts = Split(request.Field("u0"), ',');
             return LookUpPage(accounts.empty() ? std::string() : accounts.front(), orderNo, date);
         }
-        if (!IsNumber(date) || std::atoi(date.c_str()) < 19000101)
+        // A list of the day asks by the date its login was given, which
+        // need not be the market's: only one order is asked by its date.
+        if (orderNo.empty() || !IsNumber(date) || std::atoi(date.c_str()) < 19000101)
             date.clear();
         std::string rows;
         for (const std::string& account : Split(request.Field("u0"), ',')) {

@@ -13,7 +13,7 @@
 // eQueryAll.aspx and efQueryAll.aspx a row per order with a Detail/Subrow
 // per action (entry, change, cancellation, fill), eMatch.aspx and
 // efMatch.aspx a row per fill of the day. An order list's order number
-// cell keeps one order, its date cell one day's; "1,<order number>-<date>"
+// cell keeps one order, and then its date cell one day's; "1,<order number>-<date>"
 // in the stock list's is a named look-up, answered with that order's reply
 // code and message as the fields of the reply's Data element.
 #pragma once
