@@ -1,5 +1,6 @@
 #include "connector/RequestFactory.h"
 
+#include "connector/XMLParser_Command.h"
 #include "connector/XMLParser_Match.h"
 #include "connector/XMLParser_ModifyOrder.h"
 #include "connector/XMLParser_MultiCancelOrder.h"
@@ -113,6 +114,10 @@ const FactoryRow kFutureRows[] = {
     { 46, &Create<CXMLParser_efQueryAll> },
 };
 
+const FactoryRow kCrossRows[] = {
+    { 3, &Create<CXMLParser_Command> },
+};
+
 const FactoryRow kHKRows[] = {
     { 7, &Create<CXMLParser_eHKRtPosition> },
 };
@@ -152,8 +157,6 @@ BOOL CreateEndpoints(int nCapabilities, int nMarket, int nSub, CPtrArray& endpoi
 {
     if (!IsMarketAllowed(nCapabilities, nMarket))
         return FALSE;
-    // Cross-market pages come with their own endpoints; until then that
-    // market refuses every sub-command.
     try {
         if (nMarket == TS_MARKET_STOCK)
             return AddEndpoint(kStockRows, nSub, endpoints);
@@ -161,6 +164,8 @@ BOOL CreateEndpoints(int nCapabilities, int nMarket, int nSub, CPtrArray& endpoi
             return AddEndpoint(kFutureRows, nSub, endpoints);
         if (nMarket == TS_MARKET_HK)
             return AddEndpoint(kHKRows, nSub, endpoints);
+        if (nMarket == TS_MARKET_CROSS)
+            return AddEndpoint(kCrossRows, nSub, endpoints);
     } catch (...) {
         return FALSE;
     }

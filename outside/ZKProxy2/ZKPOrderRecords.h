@@ -254,6 +254,100 @@ struct ZKP_TFX_QUERYMATCH_RECORD {
     BYTE data[ZKP_TFM_SIZE];
 };
 
+// One entry of a securities order's history, as the detail queries answer
+// it: the order's own fields, then what the entry did. The entry kind is the
+// service's action code (0 entry, 3 change, 4 cancellation, 5 fill); the
+// quantities are the entry's own (ordered, cancelled or filled by it) and
+// the open quantity after it. The flag word is 1 for an entry that takes
+// quantity back (a change or a cancellation).
+#define ZKP_QD_DEAL_OFFSET 0
+#define ZKP_QD_TRADETYPE_OFFSET 4
+#define ZKP_QD_SYMBOL_OFFSET 8
+#define ZKP_QD_SYMBOL_SIZE 20
+// 1 buy, 2 sell.
+#define ZKP_QD_SIDE_OFFSET 28
+#define ZKP_QD_ORDERTYPE_OFFSET 32
+#define ZKP_QD_PRICETYPE_OFFSET 36
+#define ZKP_QD_PRICE_OFFSET 40 // double: the order's price, a fill's own price
+#define ZKP_QD_KIND_OFFSET 48
+#define ZKP_QD_QTYOPEN_OFFSET 52
+#define ZKP_QD_QTYORDER_OFFSET 56
+#define ZKP_QD_QTYCANCEL_OFFSET 60
+#define ZKP_QD_QTYMATCHED_OFFSET 64
+#define ZKP_QD_DATE_OFFSET 68
+#define ZKP_QD_TIME_OFFSET 72
+#define ZKP_QD_MS_OFFSET 76
+#define ZKP_QD_FLAG_OFFSET 80
+// 1 the entry succeeded.
+#define ZKP_QD_RESULT_OFFSET 84
+// 'R', 'I', 'F'.
+#define ZKP_QD_TIMEINFORCE_OFFSET 88
+#define ZKP_QD_ORDERNO_OFFSET 92
+#define ZKP_QD_OID_OFFSET 124
+#define ZKP_QD_ACCOUNT_OFFSET 156
+#define ZKP_QD_ID_SIZE 32
+#define ZKP_QD_NAME_OFFSET 188
+#define ZKP_QD_NAME_SIZE 40
+#define ZKP_QD_SIZE 232
+
+struct ZKP_QUERYORDERDETAIL_RECORD {
+    BYTE data[ZKP_QD_SIZE];
+};
+
+// One entry of a futures or options order's history. The offsets the order
+// detail dialog writes itself when it makes a record of an order are fixed;
+// the entry kind is at ZKP_TFD_KIND_OFFSET as in the stock record.
+#define ZKP_TFD_DATE_OFFSET 0
+#define ZKP_TFD_TRADETYPE_OFFSET 4
+#define ZKP_TFD_SYMBOL_OFFSET 8
+#define ZKP_TFD_SYMBOL_SIZE 20
+#define ZKP_TFD_NAME_OFFSET 28
+#define ZKP_TFD_NAME_SIZE 49
+// 1 buy, 2 sell.
+#define ZKP_TFD_SIDE_OFFSET 80
+#define ZKP_TFD_PRICE_OFFSET 88 // double
+#define ZKP_TFD_QTYORDER_OFFSET 96
+// 0 opens, 1 closes, 2 either.
+#define ZKP_TFD_OFFSETKIND_OFFSET 100
+#define ZKP_TFD_SYMBOL2_OFFSET 108
+#define ZKP_TFD_NAME2_OFFSET 128
+#define ZKP_TFD_SIDE2_OFFSET 180
+#define ZKP_TFD_ORDERNO2_OFFSET 184
+#define ZKP_TFD_ORDERNO_OFFSET 216
+#define ZKP_TFD_ID_SIZE 32
+#define ZKP_TFD_QTYMATCHED_OFFSET 248
+#define ZKP_TFD_QTYCANCEL_OFFSET 252
+#define ZKP_TFD_QTYOPEN_OFFSET 256
+#define ZKP_TFD_UPDATEDATE_OFFSET 260
+#define ZKP_TFD_UPDATETIME_OFFSET 264
+#define ZKP_TFD_ERROR_OFFSET 268
+#define ZKP_TFD_MESSAGE_OFFSET 272
+#define ZKP_TFD_MESSAGE_SIZE 256
+#define ZKP_TFD_CODE_OFFSET 528
+#define ZKP_TFD_OID_OFFSET 560
+// 1 working, 2 done.
+#define ZKP_TFD_STATUS_OFFSET 592
+#define ZKP_TFD_TIMEINFORCE_OFFSET 596 // byte: 'R', 'I', 'F'
+#define ZKP_TFD_ACCOUNT_OFFSET 597
+#define ZKP_TFD_PRODUCT_OFFSET 632
+#define ZKP_TFD_MATCHPRICE_OFFSET 640 // double
+#define ZKP_TFD_CREATEDATE_OFFSET 648
+#define ZKP_TFD_CREATETIME_OFFSET 652
+#define ZKP_TFD_CURRENCY_OFFSET 656
+#define ZKP_TFD_CURRENCY_SIZE 16
+#define ZKP_TFD_SOURCE_OFFSET 672
+#define ZKP_TFD_SOURCE_SIZE 256
+#define ZKP_TFD_KIND_OFFSET 960
+#define ZKP_TFD_KINDDATE_OFFSET 964
+#define ZKP_TFD_KINDTIME_OFFSET 968
+#define ZKP_TFD_PRICETYPE_OFFSET 1080
+#define ZKP_TFD_CONDITION_OFFSET 1084
+#define ZKP_TFD_SIZE 1088
+
+struct ZKP_TFX_QUERYORDERDETAIL_RECORD {
+    BYTE data[ZKP_TFD_SIZE];
+};
+
 static_assert(sizeof(ZKP_QUERY_INFO) == 80);
 static_assert(offsetof(ZKP_QUERY_INFO, szText2) == 44 && offsetof(ZKP_QUERY_INFO, nReserved) == 76);
 static_assert(sizeof(ZKP_TFX_QUERY_INFO) == 80);
@@ -272,6 +366,12 @@ static_assert(ZKP_QM_ACCOUNT_OFFSET + ZKP_QM_ID_SIZE <= ZKP_QM_ORDERNO_OFFSET);
 static_assert(ZKP_TFO_KEY_OFFSET + ZKP_TFO_KEY_SIZE == ZKP_TFO_QTYMATCHED_OFFSET);
 static_assert(ZKP_TFO_SOURCE_OFFSET + ZKP_TFO_SOURCE_SIZE == ZKP_TFO_SIZE);
 static_assert(sizeof(ZKP_TFX_QUERYMATCH_RECORD) == 392);
+static_assert(sizeof(ZKP_QUERYORDERDETAIL_RECORD) == ZKP_QD_SIZE && ZKP_QD_PRICE_OFFSET % 8 == 0);
+static_assert(ZKP_QD_NAME_OFFSET + ZKP_QD_NAME_SIZE <= ZKP_QD_SIZE);
+static_assert(sizeof(ZKP_TFX_QUERYORDERDETAIL_RECORD) == 1088);
+static_assert(ZKP_TFD_PRICE_OFFSET % 8 == 0 && ZKP_TFD_MATCHPRICE_OFFSET % 8 == 0);
+static_assert(ZKP_TFD_ACCOUNT_OFFSET + ZKP_TFD_ID_SIZE <= ZKP_TFD_PRODUCT_OFFSET);
+static_assert(ZKP_TFD_SOURCE_OFFSET + ZKP_TFD_SOURCE_SIZE <= ZKP_TFD_KIND_OFFSET);
 static_assert(ZKP_TFM_SOURCE_OFFSET + ZKP_TFM_ID_SIZE <= ZKP_TFM_SIZE);
 
 // The records of an order query's answer, which also takes orders fetched

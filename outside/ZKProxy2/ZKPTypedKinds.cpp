@@ -3,6 +3,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKGatewayRequest.h"
 #include "outside/ZKProxy2/ZKPAccountRecordRead.h"
+#include "outside/ZKProxy2/ZKPOrderDetailRead.h"
 #include "outside/ZKProxy2/ZKPOrderRecordRead.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "platform/core/CodePage.h"
@@ -331,6 +332,21 @@ void FillRow(const ZKP_TFX_QUERY_INFO& info, CStringArray& row)
     FillListRow(info, row);
 }
 
+// A kind's parameters: its information's, but the futures history by date
+// asks for the date its information keeps last.
+template <class Info>
+void FillKindRow(int, const Info& info, CStringArray& row)
+{
+    FillRow(info, row);
+}
+void FillKindRow(int nKind, const ZKP_TFX_QUERY_INFO& info, CStringArray& row)
+{
+    ZKP_TFX_QUERY_INFO asked = info;
+    if (nKind == ZKP_REQ_TFXQUERYORDERDETAILBYTDATE)
+        asked.nDate = info.nReserved;
+    FillRow(asked, row);
+}
+
 template <class Record>
 class CZKTypedResult : public CTSRefCounted<typename ZKPTypedResultOf<Record>::Type> {
 public:
@@ -351,6 +367,7 @@ public:
             return;
         Keep(record, bValid);
     }
+    void AddRead(const Record& record) { Keep(record, TRUE); }
     void AddQuota(pugi::xml_node data)
     {
         Record record {};
@@ -443,7 +460,7 @@ int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, 
         }
         TSCertificate certificate;
         TSParamRows rows;
-        FillRow(info, rows.AddRow());
+        FillKindRow(nKind, info, rows.AddRow());
         return ZKPGatewayRequest(request, nKind, nMarket, nSubCmd, NULL, certificate, rows);
     });
     return 1;
@@ -470,6 +487,26 @@ void AddRecords(ITSResult& result, CZKTypedResult<ZKP_HOLDING>& typed, const ZKP
     for (int i = 0; i < result.GetRecordCount(); ++i)
         if (result.GetRecord(i, fields))
             typed.Add(fields, pFilter, pRead);
+}
+
+// An order's history: an entry of its record each, the orders one after
+// the other.
+template <class Detail>
+void AddDetails(ITSResult& result, CZKTypedResult<Detail>& typed)
+{
+    std::vector<Detail> details;
+    for (const ZKPOrderWithEntries& order : ZKPReadOrdersWithEntries(result.GetRawText()))
+        ZKPReadOrderDetails(order, details);
+    for (const Detail& detail : details)
+        typed.AddRead(detail);
+}
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUERYORDERDETAIL_RECORD>& typed, const ZKP_FILTER_INFO*)
+{
+    AddDetails(result, typed);
+}
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_TFX_QUERYORDERDETAIL_RECORD>& typed, const ZKP_FILTER_INFO*)
+{
+    AddDetails(result, typed);
 }
 
 // A quota comes as the answer's information block.

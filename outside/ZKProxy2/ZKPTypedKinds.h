@@ -220,6 +220,8 @@ typedef ITSResultTyped<ZKP_TFX_PRIVILEGE_REC> ITSResultTFXQueryPrivilege;
 typedef ITSResultTyped<ZKP_TFX_REPORT3_REC> ITSResultTFXQueryReport3;
 typedef ITSResultTyped<ZKP_PURCHASEQUERY_REC> ITSResultPurchaseQuery;
 typedef ITSResultTyped<ZKP_PURCHASE_REPLY_REC> ITSResultPurchase;
+typedef ITSResultTyped<ZKP_QUERYORDERDETAIL_RECORD> ITSResultQueryOrderDetail;
+typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDetail;
 
 // Request kinds of the table, as ITSRequest::GetKind and a result's kind
 // give them.
@@ -247,8 +249,17 @@ typedef ITSResultTyped<ZKP_PURCHASE_REPLY_REC> ITSResultPurchase;
 #define ZKP_REQ_PURCHASEQUERY 41
 #define ZKP_REQ_PURCHASEORDER 42
 #define ZKP_REQ_PURCHASECANCEL 43
+#define ZKP_REQ_QUERYORDER 44
+#define ZKP_REQ_QUERYORDERDETAIL 45
+#define ZKP_REQ_QUERYORDERDETAILBYTDATE 46
+#define ZKP_REQ_TFXQUERYORDER 47
+#define ZKP_REQ_TFXQUERYORDERDETAIL 48
+#define ZKP_REQ_TFXQUERYORDERDETAILBYTDATE 49
 
-// ROW(kind name, request kind, information, market, sub-command, result record)
+// ROW(kind name, request kind, information, market, sub-command, result record).
+// The one-order kinds ask the order lists for the order number of the
+// information's second text; the futures history by date takes the date
+// from the information's last word.
 #define ZKP_TYPED_KINDS(ROW)                                                          \
     ROW(QueryHolding, ZKP_REQ_QUERYHOLDING, ZKP_QUERY_INFO2, 2, 6, ZKP_HOLDING)       \
     ROW(HKQueryHolding, ZKP_REQ_HKQUERYHOLDING, ZKP_QUERY_INFO2, 5, 7, ZKP_HOLDING)   \
@@ -273,7 +284,14 @@ typedef ITSResultTyped<ZKP_PURCHASE_REPLY_REC> ITSResultPurchase;
     ROW(TFXQueryReport3, ZKP_REQ_TFXQUERYREPORT3, ZKP_TFX_QUERYREPORT3_INFO, 0, 0, ZKP_TFX_REPORT3_REC) \
     ROW(PurchaseQuery, ZKP_REQ_PURCHASEQUERY, ZKP_PURCHASEQUERY_PARAM, 0, 0, ZKP_PURCHASEQUERY_REC) \
     ROW(PurchaseOrder, ZKP_REQ_PURCHASEORDER, ZKP_PURCHASEORDER_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC) \
-    ROW(PurchaseCancel, ZKP_REQ_PURCHASECANCEL, ZKP_PURCHASECANCEL_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC)
+    ROW(PurchaseCancel, ZKP_REQ_PURCHASECANCEL, ZKP_PURCHASECANCEL_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC) \
+    ROW(QueryOrder, ZKP_REQ_QUERYORDER, ZKP_QUERY_INFO, 2, 3, ZKP_QUERYORDER_RECORD)  \
+    ROW(QueryOrderDetail, ZKP_REQ_QUERYORDERDETAIL, ZKP_QUERY_INFO, 2, 14, ZKP_QUERYORDERDETAIL_RECORD) \
+    ROW(QueryOrderDetailByTDate, ZKP_REQ_QUERYORDERDETAILBYTDATE, ZKP_QUERY_INFO, 2, 14, ZKP_QUERYORDERDETAIL_RECORD) \
+    ROW(TFXQueryOrder, ZKP_REQ_TFXQUERYORDER, ZKP_TFX_QUERY_INFO, 4, 3, ZKP_TFX_QUERYORDER_RECORD) \
+    ROW(TFXQueryOrderDetail, ZKP_REQ_TFXQUERYORDERDETAIL, ZKP_TFX_QUERY_INFO, 4, 3, ZKP_TFX_QUERYORDERDETAIL_RECORD) \
+    ROW(TFXQueryOrderDetailByTDate, ZKP_REQ_TFXQUERYORDERDETAILBYTDATE, ZKP_TFX_QUERY_INFO, 4, 3, \
+        ZKP_TFX_QUERYORDERDETAIL_RECORD)
 
 // A filter keeps the records of its symbol, where a record has one.
 #define ZKP_DECLARE_TYPED_KIND(Name, nKind, Info, nMarket, nSubCmd, Record)             \

@@ -14,8 +14,10 @@ struct ZKP_PURCHASEQUERY_REC;
 struct ZKP_QUERYHISORDER2_REC;
 struct ZKP_QUERYMATCH_RECORD;
 struct ZKP_QUERYORDER_RECORD;
+struct ZKP_QUERYORDERDETAIL_RECORD;
 struct ZKP_TFX_QUERYHISMATCH_REC;
 struct ZKP_TFX_QUERYMATCH_RECORD;
+struct ZKP_TFX_QUERYORDERDETAIL_RECORD;
 struct ZKP_TFX_QUERYORDER_RECORD;
 struct ZKP_UNGAINS_REC;
 class CStockKey;
@@ -237,6 +239,11 @@ public:
     // Hong Kong orders and fills come in the securities records.
     BOOL ImportHKQueryResData(const ZKP_QUERYORDER_RECORD* pRecord);
     BOOL ImportHKQueryMatchData(const ZKP_QUERYMATCH_RECORD* pRecord);
+    // One entry of an order's history into a copy of the order: the entry
+    // kind in m_dwFlags2, what the entry ordered, cancelled or filled, the
+    // open quantity after it in m_nQty2 and its time.
+    BOOL ImportQueryDetailData(const ZKP_QUERYORDERDETAIL_RECORD* pRecord);
+    BOOL ImportFutOptQueryDetailData(const ZKP_TFX_QUERYORDERDETAIL_RECORD* pRecord);
 
     virtual ~COrder() = default;
     COrder(const COrder&) = default;

@@ -17,6 +17,8 @@ namespace {
 const char kWorking[] = "10";
 const char kFilled[] = "40";
 const char kCancelled[] = "30";
+// The action code of a fill.
+const char kFillAction[] = "5";
 
 std::string Cell(const std::vector<std::string>& cells, int nIndex)
 {
@@ -218,7 +220,7 @@ std::string Subrows(const CBrokerSimOrderDesk::Order& order, bool bContract)
             + BrokerSimAttribute("CreateTime", bContract ? action.strTime.substr(0, 15) : action.strTime)
             + BrokerSimAttribute("Qcancel", action.strQcancel) + BrokerSimAttribute("Qcurrent", action.strQcurrent);
         if (bContract)
-            rows += BrokerSimAttribute("PriceMatch", action.strAction == "9" ? action.strPrice : std::string())
+            rows += BrokerSimAttribute("PriceMatch", action.strAction == kFillAction ? action.strPrice : std::string())
                 + BrokerSimAttribute("QtyMatch", action.strQmatched);
         else
             rows += BrokerSimAttribute("Price", action.strPrice) + BrokerSimAttribute("Qmatched", action.strQmatched);
@@ -263,6 +265,17 @@ std::string ResultPage(const CBrokerSimMarket& market, const std::string& rows)
         + BrokerSimAttribute("ServerTime", market.LocalTime("%Y%m%d%H%M%S")) + "><Data>" + rows + "</Data></Result>";
 }
 
+// A named look-up asks for one order by "1,<order number>-<trade date>".
+bool ReadLookUpKey(std::string key, std::string* pOrderNo, std::string* pDate)
+{
+    const size_t nDash = key.rfind('-');
+    if (key.compare(0, 2, "1,") != 0 || nDash == std::string::npos || nDash < 2)
+        return false;
+    *pOrderNo = key.substr(2, nDash - 2);
+    *pDate = key.substr(nDash + 1);
+    return !pOrderNo->empty() && IsNumber(*pDate);
+}
+
 bool IsQueryPage(const std::string& page)
 {
     return page == "efMatch.aspx" || page == "eMatch.aspx" || page == "eQueryAll.aspx" || page == "efQueryAll.aspx";
@@ -283,6 +296,19 @@ bool CBrokerSimOrderDesk::Serves(const std::string& page)
 std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
 {
     if (IsQueryPage(request.strPage)) {
+        // The stock list's cells: the trade type, the date, a text and an
+        // order number; the futures list's lack the trade type.
+        const bool bContracts = request.strPage == "efQueryAll.aspx";
+        std::string orderNo = request.Field(bContracts ? "p2" : "p3");
+        std::string date = request.Field(bContracts ? "p0" : "p1");
+        if (request.strPage == "eQueryAll.aspx" && ReadLookUpKey(orderNo, &orderNo, &date)) {
+            const std::vector<std::string> accounts = Split(request.Field("u0"), ',');
+            return LookUpPage(accounts.empty() ? std::string() : accounts.front(), orderNo, date);
+        }
+        // A list of the day asks by the date its login was given, which
+        // need not be the market's: only one order is asked by its date.
+        if (orderNo.empty() || !IsNumber(date) || std::atoi(date.c_str()) < 19000101)
+            date.clear();
         std::string rows;
         for (const std::string& account : Split(request.Field("u0"), ',')) {
             if (request.strPage == "efMatch.aspx")
@@ -290,7 +316,7 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
             else if (request.strPage == "eMatch.aspx")
                 rows += StockFillsPage(account);
             else
-                rows += OrdersPage(account, request.strPage == "efQueryAll.aspx");
+                rows += OrdersPage(account, bContracts, orderNo, date);
         }
         return ResultPage(m_market, rows);
     }
@@ -480,7 +506,7 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice)
     fill.strFee = std::to_string(order.bContract ? 50LL * order.nUnits : std::llround(dAmount * 0.001425));
     fill.strTax = std::to_string(!order.bContract && order.cSide == 'S' ? std::llround(dAmount * 0.003) : 0LL);
     order.fills.push_back(fill);
-    AddAction(order, "9");
+    AddAction(order, kFillAction);
     order.actions.back().strPrice = price;
     // A spread's legs are booked at their own prices by TryFillSpread.
     if (!order.bContract)
@@ -592,16 +618,36 @@ std::string CBrokerSimOrderDesk::StockFillsPage(const std::string& account) cons
     return rows;
 }
 
-std::string CBrokerSimOrderDesk::OrdersPage(const std::string& account, bool bContracts) const
+std::string CBrokerSimOrderDesk::OrdersPage(const std::string& account, bool bContracts, const std::string& orderNo,
+    const std::string& date) const
 {
     auto kept = m_orders.find(account);
     if (kept == m_orders.end())
         return std::string();
     std::string rows;
     for (const Order& order : kept->second)
-        if (order.bContract == bContracts)
+        if (order.bContract == bContracts && (orderNo.empty() || order.strOrderNo == orderNo)
+            && (date.empty() || order.strTDate == date))
             rows += bContracts ? FutQueryRow(order) : StockQueryRow(order);
     return rows;
+}
+
+std::string CBrokerSimOrderDesk::LookUpPage(const std::string& account, const std::string& orderNo,
+    const std::string& date) const
+{
+    std::string code = "E404";
+    std::string message = "no such order";
+    auto kept = m_orders.find(account);
+    if (kept != m_orders.end())
+        for (const Order& order : kept->second)
+            if (order.strOrderNo == orderNo && order.strTDate == date) {
+                code = "0";
+                message = order.strState == kFilled ? "filled" : order.strState == kCancelled ? "cancelled" : "working";
+            }
+    return "<?xml version='1.0' encoding='big5' ?><Result"
+        + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + "><Data"
+        + BrokerSimAttribute("OrderNo", orderNo) + BrokerSimAttribute("TDate", date) + BrokerSimAttribute("Code", code)
+        + BrokerSimAttribute("Msg", message) + " /></Result>";
 }
 
 CBrokerSimOrderDesk::Order* CBrokerSimOrderDesk::Find(const std::string& account, const std::string& orderNo,

@@ -12,7 +12,10 @@
 // from the kept orders of one account or several (u0 joined by ","):
 // eQueryAll.aspx and efQueryAll.aspx a row per order with a Detail/Subrow
 // per action (entry, change, cancellation, fill), eMatch.aspx and
-// efMatch.aspx a row per fill of the day.
+// efMatch.aspx a row per fill of the day. An order list's order number
+// cell keeps one order, and then its date cell one day's; "1,<order number>-<date>"
+// in the stock list's is a named look-up, answered with that order's reply
+// code and message as the fields of the reply's Data element.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -37,7 +40,7 @@ public:
     std::string Answer(const CBrokerSimRequest& request);
 
     // One thing done to an order: the service's action code (0 entry,
-    // 3 change, 4 cancellation, 9 fill), its time and the quantities after it.
+    // 3 change, 4 cancellation, 5 fill), its time and the quantities after it.
     struct Action {
         std::string strAction;
         std::string strTime; // yyyymmdd hhmmssmmm
@@ -118,7 +121,11 @@ private:
     std::string Stamp() const;
     std::string FillsPage(const std::string& account) const;
     std::string StockFillsPage(const std::string& account) const;
-    std::string OrdersPage(const std::string& account, bool bContracts) const;
+    // An order number or a date (yyyymmdd) keeps only the orders of it.
+    std::string OrdersPage(const std::string& account, bool bContracts, const std::string& orderNo,
+        const std::string& date) const;
+    // One order's reply code and message, as the named look-up asks them.
+    std::string LookUpPage(const std::string& account, const std::string& orderNo, const std::string& date) const;
     void TryFillOnArrival(Order& order);
 
     std::string NewOrder(const BrokerSimOrderLayout& layout, const std::string& account, const std::vector<std::string>& cells);

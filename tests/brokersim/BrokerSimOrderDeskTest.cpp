@@ -369,6 +369,35 @@ TEST(BrokerSimMarket, TheClockIsOneGivenOrTheTerminalsMarkets)
     std::remove(path);
 }
 
+TEST_F(BrokerSimOrderDeskTest, OneOrderIsAskedByItsNumberAndDateAndLookedUpByName)
+{
+    const std::string first = Attribute(Stock("0", "0", "B", "2330.TW", "2", "0", "1"), "OrderNo");
+    const std::string second = Attribute(Stock("0", "0", "B", "2330.TW", "1", "4", "0"), "OrderNo");
+    const std::string today = m_market.LocalTime("%Y%m%d");
+
+    const std::string one = Post("eQueryAll.aspx", kAccount, { "", today, "", second, "0" });
+    EXPECT_EQ(Attribute(one, "OrderNo"), second) << one;
+    EXPECT_EQ(one.find(first), std::string::npos) << "only the order asked";
+    EXPECT_NE(one.find("<Subrow Action='0'"), std::string::npos);
+    EXPECT_NE(one.find("<Subrow Action='5'"), std::string::npos);
+    EXPECT_EQ(Attribute(Post("eQueryAll.aspx", kAccount, { "", "20000103", "", second, "0" }), "OrderNo"), "")
+        << "another day's";
+
+    struct {
+        std::string key;
+        const char* code;
+        const char* message;
+    } lookUps[] = { { "1," + first + "-" + today, "0", "working" }, { "1," + second + "-" + today, "0", "filled" },
+        { "1," + first + "-20000103", "E404", "no such order" } };
+    for (const auto& c : lookUps) {
+        const std::string answer = Post("eQueryAll.aspx", kAccount, { "0", "0", "0", c.key, "0" });
+        EXPECT_EQ(answer.find("<Row"), std::string::npos) << answer;
+        EXPECT_NE(answer.find("<Data OrderNo="), std::string::npos) << answer;
+        EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.key;
+        EXPECT_EQ(Attribute(answer, "Msg"), c.message) << c.key;
+    }
+}
+
 TEST_F(BrokerSimOrderDeskTest, TheOrderListsAnswerEachAccountsOrdersWithTheirActions)
 {
     const std::string working = Stock("0", "0", "B", "2330.TW", "2", "0", "1");
@@ -385,7 +414,7 @@ TEST_F(BrokerSimOrderDeskTest, TheOrderListsAnswerEachAccountsOrdersWithTheirAct
     EXPECT_EQ(orders.find("CommID="), std::string::npos) << orders;
     EXPECT_NE(orders.find("<Subrow Action='0'"), std::string::npos);
     EXPECT_NE(orders.find("<Subrow Action='4'"), std::string::npos) << "the cancellation";
-    EXPECT_NE(orders.find("<Subrow Action='9'"), std::string::npos) << "the fill";
+    EXPECT_NE(orders.find("<Subrow Action='5'"), std::string::npos) << "the fill";
     EXPECT_EQ(Attribute(orders, "CreateTime").size(), 18u) << "yyyymmdd hhmmssmmm";
 
     const std::string fills = Post("eMatch.aspx", both, {});

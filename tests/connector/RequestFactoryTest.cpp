@@ -65,6 +65,7 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 31, 5, 1, NULL }, // the other Hong Kong and the cross-market pages are not built yet
         { 31, 5, 25, NULL },
         { 31, 6, 1, NULL },
+        { 0, 6, 3, ".aspx" }, // a named page, without its name
         { 31, 0, 1, NULL },
         { 31, 7, 1, NULL },
     };
@@ -78,6 +79,23 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         }
         for (INT_PTR i = 0; i < endpoints.GetSize(); ++i)
             delete static_cast<CXMLParser*>(endpoints[i]);
+    }
+}
+
+TEST(RequestFactory, ANamedPageIsItsCommandAndNoOtherAddress)
+{
+    const struct {
+        const char* command;
+        const char* page;
+    } cases[] = { { "eQueryAll", "eQueryAll.aspx" }, { "e_Gains2", "e_Gains2.aspx" }, { "../eOrder", ".aspx" },
+        { "eGains?x=1", ".aspx" }, { "", ".aspx" } };
+    for (const auto& c : cases) {
+        CPtrArray endpoints;
+        ASSERT_TRUE(CreateEndpoints(0, TS_MARKET_CROSS, 3, endpoints));
+        auto* pEndpoint = static_cast<CXMLParser*>(endpoints[0]);
+        pEndpoint->SetRequestTag(c.command);
+        EXPECT_STREQ(pEndpoint->GetPage(), c.page) << c.command;
+        delete pEndpoint;
     }
 }
 

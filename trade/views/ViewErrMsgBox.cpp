@@ -1,6 +1,8 @@
 #include "trade/views/ViewErrMsgBox.h"
 
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/MuLogMgr.h"
@@ -109,7 +111,7 @@ CString CViewErrMsgBox::LookUpMixed() const
         return Failure(2, "ZKPRequest_MIXQueryData", "FAIL");
     ZKP_ACCOUNT_INFO account {};
     if (!DealMgr()->BuildRequestAccInfo(pObject.Get(), &account, m_pOrder->GetAccount(), m_pOrder->m_strAccountText3, kAccountKind)
-        || pRequest->SetAccountInfo(&account) == 0)
+        || pRequest->SetAccountInfo(&account) < 0)
         return Failure(3, "SetAccountInfo", "FAIL");
     CTSPtr<ITSResult> pResult;
     if (!DealMgr()->HandleRequest(pRequest.Get(), &pResult, 0, 1) || !pResult)
@@ -129,8 +131,34 @@ CString CViewErrMsgBox::LookUpFutures() const
     CTSPtr<ITSObject> pObject = DealMgr()->GetTSObject(m_strServiceId);
     if (!pObject)
         return Failure(1, "GetTSObject", "ITSObject");
-    // The proxy offers no single futures order query: the request cannot be made.
-    return Failure(2, "ZKPRequest_TFXQueryOrder", "FAIL");
+    ZKP_TFX_QUERY_INFO info;
+    info.nDate = static_cast<int>(m_pOrder->m_dwFlags & 2);
+    info.nTradeType = m_pOrder->GetTradeType();
+    info.nFlag = 1;
+    ZKPPutText(info.szText1, sizeof info.szText1, m_pOrder->m_strOrderSeq);
+    ZKPPutText(info.szText2, sizeof info.szText2, m_pOrder->GetOrderNo());
+    CTSPtr<ITSRequest> pRequest;
+    if (ZKPRequest_TFXQueryOrder(pObject.Get(), &pRequest, &info) == 0 || !pRequest)
+        return Failure(2, "ZKPRequest_TFXQueryOrder", "FAIL");
+    ZKP_ACCOUNT_INFO account {};
+    if (!DealMgr()->BuildRequestAccInfo(pObject.Get(), &account, m_pOrder->GetAccount(), m_pOrder->m_strAccountText3, kAccountKind)
+        || pRequest->SetAccountInfo(&account) < 0)
+        return Failure(3, "SetAccountInfo", "FAIL");
+    CTSPtr<ITSResult> pResult;
+    if (!DealMgr()->HandleRequest(pRequest.Get(), &pResult, 0, 1) || !pResult)
+        return Failure(4, "HandleRequest", "FAIL");
+    if (pResult->GetResultCode() != 0)
+        return Failure(5, "HandleRequest", "GetResultCode != 0");
+    CTSPtr<ITSResultTFXQueryOrder> pOrders;
+    if (ZKPResult_TFXQueryOrder(pResult.Get(), &pOrders) == 0 || !pOrders)
+        return Failure(6, "ZKPResult_TFXQueryOrder", "FAIL");
+    if (pOrders->GetCount() != 1)
+        CMuLogMgr::WriteLog("CViewErrMsgBox", "FAIL_HYPERLINK", "RECCOUNT");
+    const ZKP_TFX_QUERYORDER_RECORD* pRecord = pOrders->GetCount() > 0 ? pOrders->GetRecord(0) : NULL;
+    if (pRecord == NULL)
+        return CString();
+    return FormatPair(ZKPGetText(pRecord->data, ZKP_TFO_CODE_OFFSET, ZKP_TFO_CODE_SIZE),
+        ZKPGetText(pRecord->data, ZKP_TFO_CODEMSG_OFFSET, ZKP_TFO_CODEMSG_SIZE));
 }
 
 void CViewErrMsgBox::FitToText(const CString& strText)

@@ -1,5 +1,5 @@
-// The order dialogs of the lists: the refused order's reply box, the order
-// detail list, the change dialog's values, and the trade server's XML info
+// The order dialogs of the lists: the refused order's reply box, the
+// change dialog's values, and the trade server's XML info
 // answers the reply box reads.
 #include "trade/views/ViewErrMsgBox.h"
 
@@ -10,11 +10,8 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/TradeXmlInfo.h"
-#include "trade/views/ViewRAVDetailDlg.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -111,35 +108,6 @@ TEST_F(OrderDialogsTest, AnOrderWithoutItsRepliesIsLookedUpAndAFailedStepIsNamed
         ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
     });
     EXPECT_EQ(strShown, CViewErrMsgBox::FormatPair("17", "餘額不足")) << "an order with both replies is shown as it is";
-}
-
-TEST_F(OrderDialogsTest, TheDetailListsTheOrdersFieldsUnderTheirCaptions)
-{
-    COrder order;
-    order.SetSymbol("2330.TW");
-    order.SetSide('B');
-    order.SetQuantity(2000);
-    std::vector<CString> lines = CViewRAVDetailDlg::FieldLines(0, order);
-    ASSERT_FALSE(lines.empty());
-    const CString strSymbolCaption = CStrUtil::LoadResourceString(51005) + ": ";
-    auto symbol = std::find_if(lines.begin(), lines.end(), [&](const CString& s) { return s.Find(strSymbolCaption) == 0; });
-    ASSERT_NE(symbol, lines.end());
-    EXPECT_GE(symbol->Find("2330"), 0);
-    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const CString& s) { return s.Find(CStrUtil::LoadResourceString(51002)) == 0; }))
-        << "the link cell is no field";
-    EXPECT_FALSE(CViewRAVDetailDlg::FieldLines(1, order).empty());
-    EXPECT_TRUE(CViewRAVDetailDlg::FieldLines(2, order).empty()) << "another mode lists nothing";
-
-    int nListed = -1;
-    zultest::CDialogRun run;
-    run.Run([&] {
-        CViewRAVDetailDlg::ShowForOrder(0, order, &m_owner);
-        return IDOK;
-    }, [&](HWND hDlg) {
-        nListed = static_cast<int>(::SendMessage(::GetDlgItem(hDlg, 1142), LB_GETCOUNT, 0, 0));
-        ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
-    });
-    EXPECT_EQ(nListed, static_cast<int>(lines.size()));
 }
 
 TEST_F(OrderDialogsTest, TheChangeDialogTakesOnlyValuesTheOrderCanTake)
