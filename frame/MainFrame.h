@@ -265,6 +265,9 @@ public:
     int GetUserColorSet() const { return m_nColorSet; }
     int GetMatchColorSet() const { return m_nMatchColorSet; }
     void SetMatchColorSet(int nSet) { m_nMatchColorSet = nSet; }
+    // The match report's data kind ("MatchPage").
+    int GetMatchPage() const { return m_nMatchPage; }
+    void SetMatchPage(int nPage) { m_nMatchPage = nPage; }
     // Child index to "title;address" of a page still to open there.
     std::map<int, CString>& GetPendingPages() { return m_mapPendingPages; }
 

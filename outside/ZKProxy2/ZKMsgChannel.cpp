@@ -90,6 +90,29 @@ BOOL CZKMsgChannel::PostState(LPCTSTR lpszNames, int nState)
     return FALSE;
 }
 
+BOOL CZKMsgChannel::PostRecords(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey, long nFirst, long nCount)
+{
+    std::vector<BYTE> record(ZKM_NOTIFY_RECORD_SIZE, 0);
+    ZKPPutText(record.data(), ZKM_NOTIFY_MSGID_OFFSET, ZKM_NOTIFY_MSGID_SIZE, lpszMsgID);
+    ZKPPutText(record.data(), ZKM_NOTIFY_MSGKEY_OFFSET, ZKM_NOTIFY_INSTANCE_OFFSET - ZKM_NOTIFY_MSGKEY_OFFSET, lpszMsgKey);
+    ZKPPutInt(record.data(), ZKM_NOTIFY_INDEX_OFFSET, static_cast<int>(nFirst));
+    ZKPPutInt(record.data(), ZKM_NOTIFY_COUNT_OFFSET, static_cast<int>(nCount));
+    HWND hWnd = NULL;
+    UINT handle = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_hWnd == NULL)
+            return FALSE;
+        hWnd = m_hWnd;
+        handle = Keep(ZKM_NOTIFY_RANGE, std::move(record));
+    }
+    if (PostMessage(hWnd, ZKM_WM_NOTIFY, ZKM_NOTIFY_RANGE, static_cast<LPARAM>(handle)))
+        return TRUE;
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_notices.erase(handle);
+    return FALSE;
+}
+
 BOOL CZKMsgChannel::PostReport(const CString& text)
 {
     {

@@ -30,6 +30,9 @@ public:
 
     // Kind 0 to the window; FALSE without a window or when the post fails.
     BOOL PostState(LPCTSTR lpszNames, int nState);
+    // Kind 3 to the window: nCount records of the pair from nFirst (from 1)
+    // are new. FALSE without a window or when the post fails.
+    BOOL PostRecords(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey, long nFirst, long nCount);
     // Queues a report for the event; FALSE when the channel is not started.
     BOOL PostReport(const CString& text);
 

@@ -300,5 +300,10 @@ void ZKSimSetMsgRecords(LPCSTR pszMsgID, LPCSTR pszMsgKey, long nRecordLength, c
 
 void ZKSimAppendMsgRecord(LPCSTR pszMsgID, LPCSTR pszMsgKey, const CString& record)
 {
-    CSimMsgRecords::Get().Append(pszMsgID, pszMsgKey, record);
+    CSimMsgRecords& records = CSimMsgRecords::Get();
+    records.Append(pszMsgID, pszMsgKey, record);
+    // A subscribed pair's message manager hears of the new record.
+    CZKMsgSymbol probe { pszMsgID, pszMsgKey };
+    if (IsSubscribed(&probe))
+        CZKMsgChannel::Get().PostRecords(pszMsgID, pszMsgKey, records.GetCount(pszMsgID, pszMsgKey), 1);
 }

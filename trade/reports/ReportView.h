@@ -1,15 +1,17 @@
 // The page of the stock match report (module 8): the query-server login
-// panel, through which the user logs in with the trade account before the
-// report shows.
+// panel, through which the user logs in with the trade account, and once
+// logged in the match report window over the whole page.
 #pragma once
 
 #include "trade/reports/QueryLoginPanel.h"
+#include "trade/reports/ReportMatchWnd.h"
 #include "trade/reports/ReportViewBase.h"
 
 class CReportView : public CReportViewBase {
     DECLARE_DYNCREATE(CReportView)
 public:
     CQueryLoginPanel& GetLoginPanel() { return m_wndLogin; }
+    CReportMatchWnd& GetReportWnd() { return m_wndReport; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -19,8 +21,17 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg LRESULT OnQueryNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQueryLogin(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMessageData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMsgQueryReady(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The report while logged in to the query server, else the login panel.
+    void ShowLoginOrReport();
+    // The hub's notifications the report window follows, while it shows.
+    LRESULT PassToReport(UINT nMsg, WPARAM wParam, LPARAM lParam);
+
     CQueryLoginPanel m_wndLogin;
+    CReportMatchWnd m_wndReport;
 };

@@ -19,10 +19,23 @@ public:
     static BOOL GetQueryInfoOf(
         CWnd* pWnd, CString& strName, CString& strCode, CString& strAccount, CString& strKey, int nType);
 
+    // The main window's query login flag; FALSE without a main window.
+    BOOL IsQueryLoggedIn();
+    // The messages of (the service's code of nType, the query account) at
+    // the message manager; FALSE when either is unknown, and unsubscribing
+    // also while not logged in to the query server.
+    BOOL SubscribeQueryMessages(int nType);
+    BOOL UnsubscribeQueryMessages(int nType);
+    // The report windows' fonts: the system parameters' faces and size.
+    int GetReportFontSize();
+    void GetFontFaces(CString& strText, CString& strDigit);
+
     // The report window's saved column layout, one segment per data kind.
     const std::string& GetLayoutText() const { return m_strLayoutText; }
     void SetLayoutText(const std::string& strText) { m_strLayoutText = strText; }
 
 private:
+    BOOL ReferQueryMessages(int nType, BOOL bAdd);
+
     std::string m_strLayoutText;
 };

@@ -1,0 +1,173 @@
+// The match report window on its page: the account it asks for, the data
+// kind "MatchPage" chooses and steps through, one query at a time for a run
+// of message notices, a full result that replaces the rows, a failed query
+// start that does not stop the window, and bands that leave the grid no
+// room in a window too low for them.
+#include "trade/reports/ReportMatchWnd.h"
+
+#include "frame/MainFrame.h"
+#include "outside/MUSProxy/MUSSession.h"
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKReportText.h"
+#include "outside/simmarket/SimMsgRecords.h"
+#include "platform/kit/XTPReportRecords.h"
+#include "quotedata/StockMgr.h"
+#include "servers/MsgSymbol.h"
+#include "tests/frame/LanguagePackDesktop.h"
+#include "trade/reports/MatchListData.h"
+#include "trade/reports/ReportView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+const char kAccount[] = "0012345";
+
+CString Report(LPCTSTR lpszStatus, LPCTSTR lpszOrderNo, LPCTSTR lpszQuantity)
+{
+    CString text = ZKPReportHeader("RPT", kAccount);
+    ZKPAppendReportItem(text, ZKM_RPT_STATUS, lpszStatus);
+    ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, lpszOrderNo);
+    ZKPAppendReportItem(text, ZKM_RPT_SIDE, "B");
+    ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, "2330");
+    ZKPAppendReportItem(text, ZKM_RPT_PRICE, "500");
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, lpszQuantity);
+    return text;
+}
+
+class ReportMatchWndTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        {
+            CMUSSession& session = CMUSSession::Get();
+            std::lock_guard<std::mutex> guard(session.m_lock);
+            session.StartSession("u1");
+        }
+        g_pStockMgr = &m_hub;
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->CreateMain(0, "Main"));
+        m_pFrame->SetQueryAccount(kAccount, "");
+        m_pView = static_cast<CReportView*>(RUNTIME_CLASS(CReportView)->CreateObject());
+        ASSERT_TRUE(m_pView->CreateEx(0, nullptr, "page", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, m_pFrame->m_hWnd, nullptr));
+        CStringArray records;
+        records.Add(Report(ZKM_RPT_ACCEPTED, "A001", "3000"));
+        records.Add(Report(ZKM_RPT_FILLED, "A001", "1000"));
+        ZKSimSetMsgRecords("RPT", kAccount, CSimMsgRecords::kDefaultRecordLength, records);
+    }
+    void TearDown() override
+    {
+        ZNMsgSetNotifyWnd(NULL);
+        CSimMsgRecords::Get().Clear();
+        m_pFrame->DestroyWindow();
+        g_pStockMgr = NULL;
+        {
+            CMUSSession& session = CMUSSession::Get();
+            std::lock_guard<std::mutex> guard(session.m_lock);
+            session.EndSession();
+        }
+        CLanguagePackDesktop::TearDown();
+    }
+
+    CReportMatchWnd& Window() { return m_pView->GetReportWnd(); }
+    // Logged in: the page shows the window, which starts; answers come to it.
+    void Start()
+    {
+        m_pFrame->SetQueryLoggedIn(TRUE);
+        m_pView->SendMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
+        ZNMsgSetNotifyWnd(Window().GetSafeHwnd());
+    }
+    int Rows() { return Window().GetReport().GetRecords()->GetCount(); }
+    LRESULT Notice(WPARAM nKind, LPCTSTR lpszKey = kAccount)
+    {
+        CMsgSymbol symbol(0, -1, "RPT", lpszKey, lpszKey, 0);
+        return Window().SendMessage(0x478, nKind, reinterpret_cast<LPARAM>(&symbol));
+    }
+
+    CStockMgr m_hub;
+    CMainFrame* m_pFrame = nullptr;
+    CReportView* m_pView = nullptr;
+};
+
+} // namespace
+
+TEST_F(ReportMatchWndTest, TheWindowAsksForTheQueryAccountsMatchReports)
+{
+    EXPECT_FALSE(Window().IsWindowVisible()) << "the login panel first";
+    Start();
+    EXPECT_TRUE(Window().IsWindowVisible());
+    EXPECT_FALSE(m_pView->GetLoginPanel().IsWindowVisible());
+    EXPECT_STREQ(Window().GetRequest().MsgID, "RPT");
+    EXPECT_STREQ(Window().GetRequest().MsgKey, kAccount);
+    EXPECT_EQ(Notice(3, "0099999"), 0) << "another account's notice";
+    EXPECT_EQ(Notice(7), 0) << "a kind the window does not know";
+    EXPECT_EQ(Notice(1), 1) << "a renewed header queries everything";
+    PumpUntilIdle();
+    EXPECT_EQ(Rows(), 1) << "one order with its fill";
+    EXPECT_EQ(Window().GetQueryHandle(), 0u);
+}
+
+TEST_F(ReportMatchWndTest, NoticesWhileAQueryIsOutStartNoOther)
+{
+    Start();
+    ASSERT_EQ(Notice(3), 1);
+    const UINT hFirst = Window().GetQueryHandle();
+    EXPECT_NE(hFirst, 0u);
+    EXPECT_TRUE(Window().IsQueryPending());
+    ASSERT_EQ(Notice(3), 1);
+    EXPECT_EQ(Window().GetQueryHandle(), hFirst) << "only the status numbers change";
+    PumpUntilIdle();
+    EXPECT_FALSE(Window().IsQueryPending());
+    EXPECT_EQ(Rows(), 1);
+    // Every record again, as a full result: the rows are replaced, not doubled.
+    Window().SendMessage(WM_REPORT_REFRESH, 0, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(ReportMatchWndTest, AQueryThatCannotStartLeavesTheNextNoticeFree)
+{
+    Start();
+    ZNMsgSetNotifyWnd(NULL);
+    EXPECT_EQ(Notice(3), 0);
+    EXPECT_FALSE(Window().IsQueryPending());
+    ZNMsgSetNotifyWnd(Window().GetSafeHwnd());
+    EXPECT_EQ(Notice(3), 1);
+    PumpUntilIdle();
+    EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(ReportMatchWndTest, MatchPageChoosesTheKindAndSteps)
+{
+    for (int nStray : { 1, 7 }) {
+        m_pFrame->SetMatchPage(nStray);
+        Start();
+        EXPECT_NE(dynamic_cast<CMatchSortDataTime*>(Window().GetDataKind()), nullptr) << nStray;
+        EXPECT_EQ(m_pFrame->GetMatchPage(), 0) << nStray;
+    }
+    const int steps[][2] = { { 0, 2 }, { 2, 3 }, { 5, 0 }, { 1, 2 } };
+    for (const auto& step : steps) {
+        m_pFrame->SetMatchPage(step[0]);
+        Window().NextDataKind();
+        EXPECT_EQ(m_pFrame->GetMatchPage(), step[1]) << step[0];
+    }
+    m_pFrame->SetMatchPage(2);
+    Window().NextDataKind();
+    EXPECT_NE(dynamic_cast<CMatchTradeMergerData*>(Window().GetDataKind()), nullptr);
+    PumpUntilIdle();
+    EXPECT_EQ(Rows(), 1) << "the new kind is queried at once";
+}
+
+TEST_F(ReportMatchWndTest, AWindowTooLowForItsBandsGivesTheGridNoRoom)
+{
+    Start();
+    Window().RecalcLayout(CRect(0, 0, 800, 600));
+    EXPECT_GT(Window().GetReportRect().Height(), 400);
+    EXPECT_LE(Window().GetReportRect().bottom, Window().GetSummaryRect().top);
+    Window().RecalcLayout(CRect(0, 0, 800, 30));
+    EXPECT_TRUE(Window().GetReportRect().IsRectEmpty());
+}
