@@ -43,6 +43,7 @@
 #include "platform/kernel/RegistryStore.h"
 #include "platform/kernel/SystemInfo.h"
 #include "platform/kernel/TickCount.h"
+#include "platform/mfc/PropertySheet.h"
 #include "platform/res/Resources.h"
 #include "platform/user/ExitSignal.h"
 #include "quotedata/StockMgr.h"
@@ -228,6 +229,8 @@ int WindowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nT
 
 INT_PTR WindowDoModal(CWnd* pDialog)
 {
+    if (auto* pSheet = dynamic_cast<CPropertySheet*>(pDialog))
+        return pSheet->DoModal();
     auto* pModal = dynamic_cast<CDialog*>(pDialog);
     return pModal != NULL ? pModal->DoModal() : -1;
 }

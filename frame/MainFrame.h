@@ -646,6 +646,9 @@ protected:
     afx_msg void OnUpdateTradeAccountMgr(CCmdUI* pCmdUI);
     // 6422: the active service logged in under another account.
     afx_msg void OnLoginOtherAccount();
+    // 6423 and 6424: the trade settings and the trade safety limits.
+    afx_msg void OnTradeSetting();
+    afx_msg void OnTradeSafeSetting();
     // 1937: the trade manager's account maintenance.
     afx_msg void OnMaintAcct();
     afx_msg void OnSymbolPopupCommand(UINT nID);

@@ -13,6 +13,7 @@
 #include "quotedata/StockMgr.h"
 #include "servers/MgrZK2.h"
 #include "trade/RUVUidList.h"
+#include "trade/settings/TradeSettingCommands.h"
 
 namespace {
 const char kMenuSymbol[] = "[ZUL.MENUSYMBOL]";
@@ -204,6 +205,10 @@ void CMainFrame::OnLoginOtherAccount()
     if (CMgrZK2* pTrade = GetMgrZK())
         pTrade->LoginOtherAccount();
 }
+
+void CMainFrame::OnTradeSetting() { RunTradeSettingDlg(this); }
+
+void CMainFrame::OnTradeSafeSetting() { RunTradeSafeSettingDlg(this); }
 
 void CMainFrame::OnMaintAcct() { DealMgr()->SetMaintAcct(this); }
 

@@ -543,7 +543,7 @@ LRESULT CStockMgr::OnTradeLoginState(WPARAM wParam, LPARAM lParam)
         m_pSymbolListMgr->UpdateTSLogin(reinterpret_cast<const char*>(pRecord));
     if (IntAt(pRecord, 32) != 0) {
         DealMgr()->UpdateAccount(pRecord, 0);
-        DealMgr()->LoadSetting(GetAppPaths()->GetDataFolder());
+        DealMgr()->LoadSetting(GetAppPaths()->GetConfigFolder());
         if (CFrameMgr* pFrame = GetFrameMgr())
             pFrame->GetActReportNotifier()->UpdateActiveService();
         SendNotifyWndMsg(WM_ZUL_LOGINNOTIFY, wParam, lParam);

@@ -5,6 +5,7 @@
 #include "outside/muUtil/PasswordDigest.h"
 #include "platform/kernel/AppPaths.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,17 @@ const char s_szDemoMultiPrefix[] = "MU";
 const char* const s_apszDemoMultiSuffixes[] = { "A", "B" };
 // A first "HK" login's identity has a Hong Kong securities account besides.
 const char s_szDemoHKPrefix[] = "HK";
+
+// Every new identity of the first login kinds also gets an account under
+// each branch of the demonstration brokerage, logged in by branch and
+// account number ("branch-number", the number of seven digits) with the
+// identity's password.
+struct CDemoBranch {
+    const char* pszCode;
+    int nKind;
+};
+const CDemoBranch s_demoBranches[] = { { "9800", ZKP_ACCKIND_STOCK }, { "9810", ZKP_ACCKIND_FUTOPT } };
+const int s_nAccountDigits = 7;
 
 BOOL HasPrefix(LPCTSTR lpszText, const char* pszPrefix)
 {
@@ -94,6 +106,8 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
         return StoreError;
 
     CUser* pUser = Find(users, lpszTSID, lpszID);
+    if (pUser == NULL && IsValidText(lpszBranch))
+        pUser = Find(users, lpszTSID, (std::string(lpszBranch) + "-" + lpszID).c_str());
     BOOL bServiceKnown = FALSE;
     for (const CUser& user : users)
         bServiceKnown = bServiceKnown || user.m_tsid == lpszTSID;
@@ -131,6 +145,10 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
                 return StoreError;
             }
             users.push_back(user);
+            if (!AddBranchAccounts(users, user, lpszPassword)) {
+                m_strLastError = "The trade identity's branch accounts could not be created.";
+                return StoreError;
+            }
         }
         if (!Save(users))
             return StoreError;
@@ -144,6 +162,31 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
     if (pbCertificate != NULL)
         *pbCertificate = pUser->m_bCertificate;
     return Accepted;
+}
+
+BOOL CZKTradeUserStore::AddBranchAccounts(std::vector<CUser>& users, const CUser& owner, LPCTSTR lpszPassword)
+{
+    for (const CDemoBranch& branch : s_demoBranches) {
+        const std::string prefix = std::string(branch.pszCode) + "-";
+        int nNumber = 1;
+        for (const CUser& user : users) {
+            if (user.m_tsid == owner.m_tsid && user.m_id.compare(0, prefix.size(), prefix) == 0)
+                ++nNumber;
+        }
+        const std::string number = std::to_string(nNumber);
+        CUser user;
+        user.m_tsid = owner.m_tsid;
+        user.m_id = prefix + std::string(static_cast<size_t>(std::max(0, s_nAccountDigits - static_cast<int>(number.size()))), '0') + number;
+        CZKTradeAccount account;
+        account.m_nKind = branch.nKind;
+        account.m_tradeID = user.m_id;
+        account.m_tradeKey = branch.pszCode;
+        user.m_accounts.push_back(account);
+        if (!SetPassword(user, lpszPassword))
+            return FALSE;
+        users.push_back(user);
+    }
+    return TRUE;
 }
 
 CZKTradeUserStore::Outcome CZKTradeUserStore::ChangePassword(

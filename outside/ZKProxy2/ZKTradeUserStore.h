@@ -8,7 +8,10 @@
 // whose password must be changed before it trades; one whose id begins "CA"
 // makes one whose logins need a certificate, and one whose id begins "MU"
 // makes it and two more identities, the id followed by "A" and by "B", with
-// the same password.
+// the same password. Each identity made so also gets a securities account
+// under branch 9800 and a futures account under branch 9810, numbered in
+// turn ("9800-0000001"), which a login by branch and account number reaches
+// with the same password.
 #pragma once
 
 #include "outside/muUtil/PasswordDigest.h"
@@ -65,6 +68,7 @@ private:
     BOOL Damaged(int nLine);
     BOOL Save(const std::vector<CUser>& users);
     CUser* Find(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszID);
+    static BOOL AddBranchAccounts(std::vector<CUser>& users, const CUser& owner, LPCTSTR lpszPassword);
     BOOL CheckPassword(const CUser* pUser, LPCTSTR lpszPassword) const;
     static BOOL IsValidText(LPCTSTR lpszText);
     static BOOL SetPassword(CUser& user, LPCTSTR lpszPassword);

@@ -194,6 +194,23 @@ BOOL ZNGetTradeSymbolInfo2(LPCSTR pszSymbol, void* pBuffer, int nLength)
     return TRUE;
 }
 
+BOOL ZNGetTradeID(LPCSTR pszSymbol, char* pBuffer, int nSize)
+{
+    if (pBuffer == NULL || nSize <= 0)
+        return FALSE;
+    *pBuffer = '\0';
+    ZNSymbolInfo info;
+    if (!ZNGetTradeSymbolInfo2(pszSymbol, &info, sizeof(info)))
+        return FALSE;
+    const char* pszCode = info.m_szCode;
+    const size_t nLength = strcspn(pszCode, ".");
+    if (nLength == 0 || nLength >= static_cast<size_t>(nSize))
+        return FALSE;
+    memcpy(pBuffer, pszCode, nLength);
+    pBuffer[nLength] = '\0';
+    return TRUE;
+}
+
 BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL)
 {
     CZNServer& server = CZNServer::Get();

@@ -110,6 +110,10 @@ BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount);
 // Whether the market lists one symbol a trade may name; its information
 // record, cut to nLength bytes, into pBuffer when given.
 BOOL ZNGetTradeSymbolInfo2(LPCSTR pszSymbol, void* pBuffer, int nLength);
+// The code a trade names one listed symbol by (its code without the
+// exchange suffix) into pBuffer of nSize bytes; FALSE, the buffer emptied,
+// for a symbol the market does not list or a buffer too small.
+BOOL ZNGetTradeID(LPCSTR pszSymbol, char* pBuffer, int nSize);
 BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL bFlag);
 BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount);
 BOOL ZNGetQuote(void* pRequest, int nLength, int nCount, LPCSTR pszAppID);

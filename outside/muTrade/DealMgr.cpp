@@ -13,14 +13,18 @@
 #include "platform/core/PtrArray.h"
 #include "platform/core/StringArray.h"
 #include "platform/core/Time.h"
-#include "platform/kernel/PrivateProfile.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/PathMap.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/user/Window.h"
+
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace {
 
@@ -372,24 +376,28 @@ BOOL CDealMgr::UpdateAccount(const void* pRecord, int)
 }
 
 namespace {
-const char kTradeSettingFile[] = "TradeSetting.ini";
-const char kTradeSettingSection[] = "TradeSetting";
-}
+const char kTradeSettingFile[] = "TradeSetting.xml";
+const char kTradeSettingRoot[] = "TradeSetting";
+} // namespace
 
-BOOL CDealMgr::LoadSetting(LPCTSTR lpszDataFolder)
+BOOL CDealMgr::LoadSetting(LPCTSTR lpszFolder)
 {
-    if (lpszDataFolder == NULL || *lpszDataFolder == '\0')
+    if (lpszFolder == NULL || *lpszFolder == '\0')
         return FALSE;
-    m_strSettingFolder = lpszDataFolder;
-    const CString strFile = m_strSettingFolder + "/" + kTradeSettingFile;
-    auto value = [&](LPCTSTR lpszKey, int nDefault) {
-        return static_cast<int>(::GetPrivateProfileInt(kTradeSettingSection, lpszKey, nDefault, strFile));
-    };
-    m_tradeSetting.SetPriceToOrder(value("PriceToOrder", m_tradeSetting.GetPriceToOrder()));
-    m_tradeSetting.SetStockBarType(value("StockBarType", m_tradeSetting.GetStockBarType()));
-    m_tradeSetting.SetBTWhere(value("BTWhere", m_tradeSetting.GetBTWhere()));
-    m_tradeSetting.SetSTOCKClearType(value("StockClearType", m_tradeSetting.GetSTOCKClearType()));
-    m_tradeSetting.SetFUTOPTClearType(value("FutOptClearType", m_tradeSetting.GetFUTOPTClearType()));
+    m_strSettingFolder = lpszFolder;
+    m_tradeSetting = CTradePriceSetting();
+    const CString strFile = m_strSettingFolder + "\\" + kTradeSettingFile;
+    pugi::xml_document doc;
+    const pugi::xml_parse_result result = doc.load_file(ZulNativePath(strFile).c_str());
+    if (result.status == pugi::status_file_not_found)
+        return TRUE;
+    const pugi::xml_node root = doc.child(kTradeSettingRoot);
+    if (!result || !root) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::LoadSetting() %s unreadable (%s), defaults taken.\n", strFile,
+            result ? "no root" : result.description());
+        return TRUE;
+    }
+    m_tradeSetting.Read(root);
     return TRUE;
 }
 
@@ -398,21 +406,19 @@ BOOL CDealMgr::SaveTradeSetting(const CTradePriceSetting& setting)
     m_tradeSetting = setting;
     if (m_strSettingFolder.IsEmpty())
         return FALSE;
-    const CString strFile = m_strSettingFolder + "/" + kTradeSettingFile;
-    const std::pair<LPCTSTR, int> values[] = {
-        { "PriceToOrder", setting.GetPriceToOrder() },
-        { "StockBarType", setting.GetStockBarType() },
-        { "BTWhere", setting.GetBTWhere() },
-        { "StockClearType", setting.GetSTOCKClearType() },
-        { "FutOptClearType", setting.GetFUTOPTClearType() },
-    };
-    BOOL bWritten = TRUE;
-    for (const auto& [lpszKey, nValue] : values) {
-        CString strValue;
-        strValue.Format("%d", nValue);
-        bWritten = ::WritePrivateProfileString(kTradeSettingSection, lpszKey, strValue, strFile) && bWritten;
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(kTradeSettingRoot);
+    setting.Write(root);
+    std::ostringstream text;
+    doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    const std::string bytes = text.str();
+    const CString strFile = m_strSettingFolder + "\\" + kTradeSettingFile;
+    CAtomicFile file;
+    if (!file.Create(ZulNativePath(strFile)) || !file.Write(bytes.data(), bytes.size()) || !file.Commit()) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SaveTradeSetting() %s not written.\n", strFile);
+        return FALSE;
     }
-    return bWritten;
+    return TRUE;
 }
 
 TradeDefaultSetting::TradeDefaultSetting()

@@ -138,7 +138,9 @@ public:
     BOOL UpdateAccount(LPCTSTR lpszTSID);
     // A service's account record; bLogout 1 when the service logged out.
     BOOL UpdateAccount(const void* pRecord, int bLogout);
-    BOOL LoadSetting(LPCTSTR lpszDataFolder);
+    // The trade settings kept in the folder's TradeSetting.xml; a missing or
+    // unreadable file gives the defaults (the second with a log line).
+    BOOL LoadSetting(LPCTSTR lpszFolder);
     const CString& GetSettingFolder() const { return m_strSettingFolder; }
 
     // The simulation type of the coming login: 0 none, 1 or 2.

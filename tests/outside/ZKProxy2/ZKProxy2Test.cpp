@@ -94,7 +94,7 @@ TEST_F(ZKProxy2Test, TheShippedServiceLoadsTheConnectorWithItsSettings)
     CTSPtr<ITSConfig> config;
     ASSERT_GE(object->GetConfig(&config), 0);
     EXPECT_EQ(config->GetLoginKinds(), 3);
-    EXPECT_EQ(config->GetBranchCount(), 1);
+    EXPECT_EQ(config->GetBranchCount(), 2) << "a securities and a futures branch";
 }
 
 TEST_F(ZKProxy2Test, ConnectorLoadsThroughGetTSObject)

@@ -1,10 +1,18 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/TradeColor.h"
 
+#include "platform/core/PathMap.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 TEST(DealMgrTest, ColoursComeFromTheLanguagePacksText)
 {
@@ -63,27 +71,71 @@ TEST(DealMgrTest, OnlySecuritiesHaveUnitsAndLots)
     EXPECT_TRUE(mgr.GetTradeSetting()->GetPriceToOrder());
 }
 
+// The whole object comes back after a restart; a broken file gives the
+// defaults, and a failed write keeps the file that was there.
 TEST(DealMgrTest, SavedTradeSettingsComeBackAtTheNextLoad)
 {
     zultest::CTempFolder folder;
     CDealMgr mgr;
     CTradePriceSetting setting;
     EXPECT_FALSE(mgr.SaveTradeSetting(setting)) << "no setting folder yet";
-    ASSERT_TRUE(mgr.LoadSetting(folder.Path().c_str()));
+    ASSERT_TRUE(mgr.LoadSetting(ZulWindowsPath(folder.Path())));
     setting.SetPriceToOrder(TRUE);
     setting.SetStockBarType(2);
     setting.SetBTWhere(1);
     setting.SetSTOCKClearType(0x400);
     setting.SetFUTOPTClearType(1);
+    setting.SetOPTIONClearType(0x2332);
+    setting.SetHKClearType(0x4302);
+    setting.SetSettlement(0);
+    setting.GetTPSettingType(0)->SetDefPieces(12);
+    setting.GetTPSettingType(0)->SetDefBuySell(ZK_BS_SELL);
+    setting.GetTPSettingType(5)->SetBarPriceType(2);
+    setting.GetTPSettingType(4)->SetShowBarRTPrice(FALSE);
+    CTradeSafeSetting* pSafe = setting.GetSafeSetting();
+    pSafe->SetSTOCKSetting(0x31);
+    pSafe->SetSTOCKVOL(499);
+    pSafe->SetTFXDetailSet(2);
+    pSafe->SetHKSettleCurType(1);
+    CStringArray symbols;
+    symbols.Add("2330");
+    symbols.Add("2317 & <\"x\">");
+    pSafe->SetArNoProd(symbols);
     ASSERT_TRUE(mgr.SaveTradeSetting(setting));
     EXPECT_EQ(mgr.GetTradeSetting()->GetStockBarType(), 2) << "the live settings take them at once";
 
     CDealMgr again;
-    ASSERT_TRUE(again.LoadSetting(folder.Path().c_str()));
-    const CTradePriceSetting* pLoaded = again.GetTradeSetting();
-    EXPECT_TRUE(pLoaded->GetPriceToOrder());
-    EXPECT_EQ(pLoaded->GetStockBarType(), 2);
-    EXPECT_EQ(pLoaded->GetBTWhere(), 1);
-    EXPECT_EQ(pLoaded->GetSTOCKClearType(), 0x400);
-    EXPECT_EQ(pLoaded->GetFUTOPTClearType(), 1);
+    ASSERT_TRUE(again.LoadSetting(ZulWindowsPath(folder.Path())));
+    EXPECT_TRUE(*again.GetTradeSetting() == setting);
+
+    const std::string file = folder.File("TradeSetting.xml");
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(file, std::ios::trunc) << text.substr(0, text.size() / 2);
+    CDealMgr broken;
+    ASSERT_TRUE(broken.LoadSetting(ZulWindowsPath(folder.Path())));
+    EXPECT_TRUE(*broken.GetTradeSetting() == CTradePriceSetting()) << "a truncated file gives the defaults";
+}
+
+TEST(DealMgrTest, AFailedSaveKeepsTheOldFile)
+{
+    zultest::CTempFolder folder;
+    CDealMgr mgr;
+    ASSERT_TRUE(mgr.LoadSetting(ZulWindowsPath(folder.Path())));
+    CTradePriceSetting setting;
+    setting.SetBTWhere(1);
+    ASSERT_TRUE(mgr.SaveTradeSetting(setting));
+    ::chmod(folder.Path().c_str(), 0500);
+    setting.SetBTWhere(2);
+    const BOOL bSaved = mgr.SaveTradeSetting(setting);
+    ::chmod(folder.Path().c_str(), 0700);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(bSaved);
+    }
+    CDealMgr again;
+    ASSERT_TRUE(again.LoadSetting(ZulWindowsPath(folder.Path())));
+    EXPECT_EQ(again.GetTradeSetting()->GetBTWhere(), bSaved ? 2 : 1);
 }
