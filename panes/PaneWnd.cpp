@@ -19,6 +19,8 @@
 #include "quotedata/StockMgr.h"
 #include "quotedata/TickGroupList.h"
 
+#include <array>
+
 IMPLEMENT_DYNCREATE(CPaneWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CPaneWnd, CWnd)
@@ -58,6 +60,12 @@ constexpr LPCSTR kWndClassNames[17] = {"CUnassignedPaneWnd", "CTickPaneWnd", "CB
     "CKChartPaneWnd", "CNewsPaneWnd", "CMultiChartPaneWnd", "CUserPaneWnd", "CMatchReportPaneWnd",
     "CQuickReportPaneWnd", "CEffectPaneWnd"};
 
+std::array<CRuntimeClass*, 17>& HostPaneWndClasses()
+{
+    static std::array<CRuntimeClass*, 17> classes {};
+    return classes;
+}
+
 } // namespace
 
 BOOL CPaneWnd::IsModeOffered(int nMode)
@@ -75,8 +83,16 @@ CRuntimeClass* CPaneWnd::GetPaneWndClass(int nMode)
 {
     if (nMode < 0 || nMode > 16)
         return NULL;
+    if (CRuntimeClass* pHost = HostPaneWndClasses()[static_cast<size_t>(nMode)])
+        return pHost;
     CRuntimeClass* pClass = CRuntimeClass::FromName(kWndClassNames[nMode]);
     return pClass != NULL && pClass->IsDerivedFrom(RUNTIME_CLASS(CPaneWnd)) ? pClass : RUNTIME_CLASS(CPaneWnd);
+}
+
+void CPaneWnd::SetPaneWndClass(int nMode, CRuntimeClass* pClass)
+{
+    if (nMode >= 0 && nMode <= 16 && (pClass == NULL || pClass->IsDerivedFrom(RUNTIME_CLASS(CPaneWnd))))
+        HostPaneWndClasses()[static_cast<size_t>(nMode)] = pClass;
 }
 
 CPaneItem* CPaneWnd::GetPaneItem()

@@ -29,6 +29,9 @@ public:
 
     // The pane window class of the mode; NULL outside 0 to 16.
     static CRuntimeClass* GetPaneWndClass(int nMode);
+    // A host that brings its own window for a mode puts its class here; NULL
+    // gives the mode its own window again.
+    static void SetPaneWndClass(int nMode, CRuntimeClass* pClass);
     // Whether the pane menu offers the mode: never 16, 14 only to traders.
     static BOOL IsModeOffered(int nMode);
 

@@ -334,7 +334,9 @@ void COptionPaneWnd::DrawPane(CDC* pDC)
     ::GetClipBox(pDC->GetSafeHdc(), &rcClip);
     if (rcClip.IsRectEmpty())
         rcClip = rc;
-    CDC* pMem = PaneMemDC().GetMemDC(rc.Width(), rc.Height(), FALSE);
+    // On screen the window's own image is the buffer, and a second one adds a
+    // copy; a printer takes the pane as one picture.
+    CDC* pMem = pDC->IsPrinting() ? PaneMemDC().GetMemDC(rc.Width(), rc.Height(), FALSE) : NULL;
     CDC* pDraw = pMem != NULL ? pMem : pDC;
     const std::vector<CRect> areas = GetOwnAreas(rcClip);
     for (const CRect& rcArea : areas)

@@ -6,16 +6,34 @@
 #include "outside/muUtil/XmlDoc.h"
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/panes/KeptModeClasses.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+// The pages here carry made-up settings of every mode.
+const CKeptModeClasses kKeptModes;
+
 namespace {
 
 class AppPathsTest : public CHeadlessDesktop {
 protected:
+    // The writable root follows this test's home, not one an earlier test
+    // left behind.
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        ZulResetAppPaths();
+    }
+    void TearDown() override
+    {
+        CHeadlessDesktop::TearDown();
+        ZulResetAppPaths();
+    }
+
     CAppPaths m_paths;
 };
 

@@ -24,12 +24,16 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "quotedata/StockMgr.h"
 #include "tests/frame/StartedFrameMgr.h"
+#include "tests/panes/KeptModeClasses.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+// The pages here carry made-up settings of every mode.
+const CKeptModeClasses kKeptModes;
 
 namespace {
 

@@ -39,6 +39,7 @@
 #include "tests/frame/IdentityPopup.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/workspace/PaneLayout.h"
+#include "tests/panes/KeptModeClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,9 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+// The pages here carry made-up settings of every mode.
+const CKeptModeClasses kKeptModes;
 
 namespace {
 

@@ -53,10 +53,10 @@ public:
 };
 IMPLEMENT_DYNCREATE(CColumnsModeData, CModeData)
 
-// The program has no time-and-sales pane, so this one takes its class name:
-// it records what it is handed and the commands that reach it.
-class RUVPaneWnd : public CPaneWnd {
-    DECLARE_DYNCREATE(RUVPaneWnd)
+// The list pane's window in place of mode 5's own: it records what it is
+// handed and the commands that reach it.
+class CRecordingPaneWnd : public CPaneWnd {
+    DECLARE_DYNCREATE(CRecordingPaneWnd)
 public:
     void ApplyModeData(CModeData* pData) override
     {
@@ -78,7 +78,7 @@ public:
     std::vector<UINT> m_commands;
     BOOL m_bAppliedOwn = FALSE;
 };
-IMPLEMENT_DYNCREATE(RUVPaneWnd, CPaneWnd)
+IMPLEMENT_DYNCREATE(CRecordingPaneWnd, CPaneWnd)
 
 // A wizard run: the mode button pressed on the first page (0 for none)
 // and whether Finish or Cancel ends it; message boxes get the answer given.
@@ -89,6 +89,7 @@ protected:
         CPaneDesktop::SetUp();
         m_pSavedColumnsClass = GetModeDataClass(5);
         GetModeDataClassTable().SetAt(5, RUNTIME_CLASS(CColumnsModeData));
+        CPaneWnd::SetPaneWndClass(5, RUNTIME_CLASS(CRecordingPaneWnd));
         GetDefaultPaneItem()->SetDefault();
         static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, NULL, NULL};
         muSetWindowCalls(&s_calls);
@@ -100,6 +101,7 @@ protected:
         GetDefaultPaneItem()->SetDefault();
         CPaneDesktop::TearDown();
         GetModeDataClassTable().SetAt(5, m_pSavedColumnsClass);
+        CPaneWnd::SetPaneWndClass(5, NULL);
     }
 
     // With a picture name the wizard is saved as a PNG once the mode is chosen.
@@ -144,10 +146,10 @@ protected:
     }
 
     // A tab of mode 5 whose window records what it is handed.
-    RUVPaneWnd* OpenListPane()
+    CRecordingPaneWnd* OpenListPane()
     {
         m_pFrame = OpenOnePane(5);
-        return m_pFrame != nullptr ? dynamic_cast<RUVPaneWnd*>(m_pFrame->GetActivePaneWnd()) : nullptr;
+        return m_pFrame != nullptr ? dynamic_cast<CRecordingPaneWnd*>(m_pFrame->GetActivePaneWnd()) : nullptr;
     }
 
     CColumnsModeData* OwnColumns()
@@ -405,7 +407,7 @@ TEST_F(PaneFrameCommandsTest, DeletingTheToolsEmptiesTheTabAndItsStoredTools)
 
 TEST_F(PaneFrameCommandsTest, AColumnCountReachesTheListPaneAsACopyAndOtherModesIgnoreIt)
 {
-    RUVPaneWnd* pWnd = OpenListPane();
+    CRecordingPaneWnd* pWnd = OpenListPane();
     ASSERT_NE(pWnd, nullptr);
     CPaneFrame* pFrame = m_pFrame;
     CColumnsModeData* pOwn = OwnColumns();
@@ -426,7 +428,7 @@ TEST_F(PaneFrameCommandsTest, ModeSettingsCommandsFollowTheModeAndTheForwardedOn
 {
     CPaneFrame* pFrame = OpenOnePane(5);
     ASSERT_NE(pFrame, nullptr);
-    auto* pWnd = dynamic_cast<RUVPaneWnd*>(pFrame->GetActivePaneWnd());
+    auto* pWnd = dynamic_cast<CRecordingPaneWnd*>(pFrame->GetActivePaneWnd());
     ASSERT_NE(pWnd, nullptr);
     struct Case {
         UINT nID;
@@ -459,7 +461,7 @@ TEST_F(PaneFrameCommandsTest, ACancelledColumnTitleDialogStillHandsItsCopyOver)
 {
     CPaneFrame* pFrame = OpenOnePane(5);
     ASSERT_NE(pFrame, nullptr);
-    auto* pWnd = dynamic_cast<RUVPaneWnd*>(pFrame->GetActivePaneWnd());
+    auto* pWnd = dynamic_cast<CRecordingPaneWnd*>(pFrame->GetActivePaneWnd());
     ASSERT_NE(pWnd, nullptr);
     Answer(0, FALSE);
     CPaneSettingsDispatch(pFrame).OnModeSettings(PANE_COLUMN_TITLE_COMMAND);
@@ -494,7 +496,7 @@ TEST_F(PaneFrameCommandsTest, ASettingsSheetEditsACopyThatOnlyOKHandsToThePane)
     EXPECT_FALSE(CPaneSettingsDispatch::RegisterSheet(PANE_SIGNAL_SETTINGS_COMMAND, {nullptr, nullptr}));
     ASSERT_TRUE(CPaneSettingsDispatch::RegisterSheet(PANE_SIGNAL_SETTINGS_COMMAND, kRecordingSheet));
     s_sheetRuns = {};
-    RUVPaneWnd* pWnd = OpenListPane();
+    CRecordingPaneWnd* pWnd = OpenListPane();
     ASSERT_NE(pWnd, nullptr);
     CPaneFrame* pFrame = m_pFrame;
     CColumnsModeData* pOwn = OwnColumns();

@@ -13,6 +13,8 @@
 #include "outside/muCommon/muCommon.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
+#include "tests/panes/KeptModeClasses.h"
+#include "tests/panes/PlainPaneWnds.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,10 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// The pages here carry made-up settings of every mode, shown by plain panes.
+const CKeptModeClasses kKeptModes;
+const CPlainPaneWnds kPlainPanes;
 
 namespace {
 

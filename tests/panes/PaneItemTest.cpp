@@ -5,10 +5,14 @@
 #include "panes/ModeData.h"
 #include "tests/panes/ModeXml.h"
 #include "tests/panes/PaneDesktop.h"
+#include "tests/panes/KeptModeClasses.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+// The pages here carry made-up settings of every mode.
+const CKeptModeClasses kKeptModes;
 
 TEST(PaneItem, ATabKeepsItsParamAndTheModeItShows)
 {

@@ -24,9 +24,18 @@ TEST_F(PaneWndTest, TheModeTableGivesAWindowClassForModesZeroToSixteenOnly)
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(17), nullptr);
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(0), RUNTIME_CLASS(CUnassignedPaneWnd));
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(13), RUNTIME_CLASS(CUserPaneWnd));
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(5), CRuntimeClass::FromName("RUVPaneWnd"));
     // A mode whose window is not built shows the base, which names it.
-    for (int nMode : {1, 4, 16})
+    for (int nMode : {12, 14})
         EXPECT_EQ(CPaneWnd::GetPaneWndClass(nMode), RUNTIME_CLASS(CPaneWnd)) << nMode;
+    // A host's own window stands in for the mode's until it is taken back;
+    // a class that is no pane window is refused.
+    CPaneWnd::SetPaneWndClass(13, RUNTIME_CLASS(CUnassignedPaneWnd));
+    CPaneWnd::SetPaneWndClass(12, RUNTIME_CLASS(CWnd));
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(13), RUNTIME_CLASS(CUnassignedPaneWnd));
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(12), RUNTIME_CLASS(CPaneWnd));
+    CPaneWnd::SetPaneWndClass(13, NULL);
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(13), RUNTIME_CLASS(CUserPaneWnd));
     EXPECT_EQ(GetModeDataClass(0), nullptr);
     EXPECT_EQ(GetModeDataClass(17), nullptr);
     EXPECT_NE(GetModeDataClass(16), nullptr);

@@ -16,6 +16,7 @@
 #include "platform/user/ModalResponder.h"
 #include "quotedata/StockMgr.h"
 #include "tests/frame/MainFrameFixture.h"
+#include "tests/panes/KeptModeClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+// The pages here carry made-up settings of every mode.
+const CKeptModeClasses kKeptModes;
 
 namespace {
 

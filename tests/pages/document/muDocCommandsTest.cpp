@@ -26,6 +26,7 @@
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/panes/KeptModeClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+// The pages here carry made-up settings of every mode.
+const CKeptModeClasses kKeptModes;
 
 namespace {
 

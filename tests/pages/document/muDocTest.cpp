@@ -24,6 +24,7 @@
 #include "platform/user/ModalResponder.h"
 #include "platform/user/backend/HeadlessBackend.h"
 #include "platform/user/WindowSystem.h"
+#include "tests/panes/KeptModeClasses.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -32,6 +33,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+// The pages here carry made-up settings of every mode.
+const CKeptModeClasses kKeptModes;
 
 namespace {
 

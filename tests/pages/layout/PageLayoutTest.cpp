@@ -7,11 +7,15 @@
 #include "outside/muUtil/XmlDoc.h"
 #include "panes/PaneItem.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
+#include "tests/panes/KeptModeClasses.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+// The pages here carry made-up settings of every mode.
+const CKeptModeClasses kKeptModes;
 
 namespace {
 

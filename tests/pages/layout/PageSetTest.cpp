@@ -15,6 +15,7 @@
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
+#include "tests/panes/KeptModeClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,9 @@
 #include <fstream>
 #include <set>
 #include <string>
+
+// The pages here carry made-up settings of every mode.
+const CKeptModeClasses kKeptModes;
 
 namespace {
 
