@@ -78,6 +78,12 @@ BOOL CReportView::PreTranslateMessage(MSG* pMsg)
     // What is typed into the panel's fields stays there, not in the symbol box.
     if (m_wndLogin.GetSafeHwnd() != NULL && ::IsChild(m_wndLogin.GetSafeHwnd(), pMsg->hwnd))
         return CWnd::PreTranslateMessage(pMsg);
+    // "-" steps the report through its data kinds.
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_SUBTRACT || pMsg->wParam == VK_OEM_MINUS)
+        && m_wndReport.GetSafeHwnd() != NULL && m_wndReport.IsWindowVisible()) {
+        m_wndReport.NextDataKind();
+        return TRUE;
+    }
     return CReportViewBase::PreTranslateMessage(pMsg);
 }
 

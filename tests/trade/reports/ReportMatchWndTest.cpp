@@ -141,7 +141,7 @@ TEST_F(ReportMatchWndTest, AQueryThatCannotStartLeavesTheNextNoticeFree)
     EXPECT_EQ(Rows(), 1);
 }
 
-TEST_F(ReportMatchWndTest, MatchPageChoosesTheKindAndSteps)
+TEST_F(ReportMatchWndTest, MatchPageChoosesTheKindAndStepsThroughFive)
 {
     for (int nStray : { 1, 7 }) {
         m_pFrame->SetMatchPage(nStray);
@@ -149,7 +149,7 @@ TEST_F(ReportMatchWndTest, MatchPageChoosesTheKindAndSteps)
         EXPECT_NE(dynamic_cast<CMatchSortDataTime*>(Window().GetDataKind()), nullptr) << nStray;
         EXPECT_EQ(m_pFrame->GetMatchPage(), 0) << nStray;
     }
-    const int steps[][2] = { { 0, 2 }, { 2, 3 }, { 5, 0 }, { 1, 2 } };
+    const int steps[][2] = { { 0, 2 }, { 2, 3 }, { 3, 4 }, { 4, 5 }, { 5, 0 }, { 1, 2 } };
     for (const auto& step : steps) {
         m_pFrame->SetMatchPage(step[0]);
         Window().NextDataKind();
