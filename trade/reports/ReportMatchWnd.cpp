@@ -6,7 +6,7 @@
 #include "panes/reports/AuthMatchReportRec.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "servers/MsgSymbol.h"
-#include "trade/reports/MatchListData.h"
+#include "trade/reports/MatchGroupData.h"
 #include "trade/reports/ReportColumnMenu.h"
 #include "trade/reports/ReportFormat.h"
 #include "trade/reports/ReportViewBase.h"
@@ -176,6 +176,12 @@ BOOL CReportMatchWnd::SetupDataKind()
         break;
     case 3:
         pData = std::make_shared<CMatchTradeMergerData>(&m_report, &m_fonts);
+        break;
+    case 4:
+        pData = std::make_shared<CMatchArrangeByAuthNoData>(&m_report, &m_fonts);
+        break;
+    case 5:
+        pData = std::make_shared<CMatchStatisticsByBSData>(&m_report, &m_fonts);
         break;
     default:
         pData = std::make_shared<CMatchSortDataTime>(&m_report, &m_fonts);

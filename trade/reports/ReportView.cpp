@@ -1,11 +1,17 @@
 #include "trade/reports/ReportView.h"
 
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
 #include "quotedata/StockMgr.h"
 
 namespace {
 
 const UINT kLoginPanelID = 9708;
+const UINT kLeftTickID = 9695;
+const UINT kRightTickID = 9696;
 const UINT kTitleID = 42160;
+const int kLineColor = 2;
+const int kFocusColor = 3;
 
 } // namespace
 
@@ -16,6 +22,8 @@ BEGIN_MESSAGE_MAP(CReportView, CReportViewBase)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_REPORT_TICKCLICKED, OnTickClicked)
     ON_MESSAGE(VEX_WM_NOTIFY, OnQueryNotify)
     ON_MESSAGE(WM_QUERYLOGIN_SUCCEEDED, OnQueryLogin)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
@@ -35,6 +43,10 @@ int CReportView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_wndReport.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "",
             WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, CReportMatchWnd::kWindowID))
+        return -1;
+    const LPCTSTR lpszTickClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW));
+    if (!m_wndTickL.CreateEx(0, lpszTickClass, "", WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, kLeftTickID)
+        || !m_wndTickR.CreateEx(0, lpszTickClass, "", WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, kRightTickID))
         return -1;
     m_wndLogin.SetMode(CQueryLoginPanel::Login);
     CString strTitle;
@@ -58,16 +70,14 @@ void CReportView::OnSize(UINT nType, int cx, int cy)
     CReportViewBase::OnSize(nType, cx, cy);
     if (nType == SIZE_MINIMIZED)
         return;
-    if (m_wndLogin.GetSafeHwnd() != NULL)
-        m_wndLogin.MoveWindow(0, 0, cx, cy);
-    if (m_wndReport.GetSafeHwnd() != NULL)
-        m_wndReport.MoveWindow(0, 0, cx, cy);
+    RecalcLayout();
+    Invalidate();
 }
 
 void CReportView::OnSetFocus(CWnd* pOldWnd)
 {
     CReportViewBase::OnSetFocus(pOldWnd);
-    if (m_wndReport.IsWindowVisible())
+    if (m_wndReport.GetSafeHwnd() != NULL && m_wndReport.IsWindowVisible())
         m_wndReport.GetReport().SetFocus();
     else if (m_wndLogin.GetSafeHwnd() != NULL)
         m_wndLogin.SetFieldFocus(0);
@@ -78,6 +88,12 @@ BOOL CReportView::PreTranslateMessage(MSG* pMsg)
     // What is typed into the panel's fields stays there, not in the symbol box.
     if (m_wndLogin.GetSafeHwnd() != NULL && ::IsChild(m_wndLogin.GetSafeHwnd(), pMsg->hwnd))
         return CWnd::PreTranslateMessage(pMsg);
+    // "-" steps the report through its data kinds.
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_SUBTRACT || pMsg->wParam == VK_OEM_MINUS)
+        && m_wndReport.GetSafeHwnd() != NULL && m_wndReport.IsWindowVisible()) {
+        m_wndReport.NextDataKind();
+        return TRUE;
+    }
     return CReportViewBase::PreTranslateMessage(pMsg);
 }
 
@@ -100,16 +116,73 @@ void CReportView::ShowLoginOrReport()
         return;
     if (!IsQueryLoggedIn()) {
         m_wndReport.Reset();
-        m_wndReport.ShowWindow(SW_HIDE);
-        m_wndLogin.ShowWindow(SW_SHOW);
+        RecalcLayout();
         m_wndLogin.Invalidate();
         return;
     }
-    m_wndLogin.ShowWindow(SW_HIDE);
-    m_wndReport.ShowWindow(SW_SHOW);
     m_wndReport.Reset();
     m_wndReport.StartReport();
+    m_wndTickL.InitialUpdate();
+    m_wndTickR.InitialUpdate();
+    RecalcLayout();
     m_wndReport.GetReport().SetFocus();
+}
+
+void CReportView::RecalcLayout()
+{
+    if (m_wndLogin.GetSafeHwnd() == NULL || m_wndReport.GetSafeHwnd() == NULL || m_wndTickL.GetSafeHwnd() == NULL
+        || m_wndTickR.GetSafeHwnd() == NULL)
+        return;
+    CRect rcClient;
+    GetClientRect(rcClient);
+    const BOOL bLoggedIn = IsQueryLoggedIn();
+    m_wndLogin.ShowWindow(bLoggedIn ? SW_HIDE : SW_SHOW);
+    m_wndReport.ShowWindow(bLoggedIn ? SW_SHOW : SW_HIDE);
+    m_wndTickL.ShowWindow(bLoggedIn ? SW_SHOW : SW_HIDE);
+    m_wndTickR.ShowWindow(bLoggedIn ? SW_SHOW : SW_HIDE);
+    if (!bLoggedIn) {
+        m_wndLogin.MoveWindow(rcClient);
+        return;
+    }
+    const int W = rcClient.Width();
+    const int H = rcClient.Height();
+    m_wndReport.MoveWindow(0, 0, W, H / 2);
+    if (rcClient.IsRectEmpty() || H / 2 == 0)
+        return;
+    m_rcFrame[0].SetRect(0, H / 2, W / 2, H);
+    m_rcFrame[1].SetRect(W / 2, H / 2, W, H);
+    m_rcFrame[0].DeflateRect(1, 1);
+    m_rcFrame[1].DeflateRect(1, 1);
+    m_wndTickL.MoveWindow(m_rcFrame[0]);
+    m_wndTickR.MoveWindow(m_rcFrame[1]);
+}
+
+void CReportView::OnPaint()
+{
+    CPaintDC dc(this);
+    if (!m_wndTickR.IsWindowVisible())
+        return;
+    CReportColorScheme colors;
+    if (CMainFrame* pFrame = GetMainFrameOf(this))
+        colors.SetScheme(pFrame->GetMatchColorSet());
+    CRect rcClient;
+    GetClientRect(rcClient);
+    const COLORREF clrLine = colors.GetColor(kLineColor);
+    dc.FillSolidRect(0, rcClient.Height() / 2 - 1, rcClient.Width(), 2, clrLine);
+    for (int i = 0; i < 2; ++i) {
+        CRect rcBorder = m_rcFrame[i];
+        rcBorder.InflateRect(1, 1);
+        CBrush brush(m_nFocusWnd == i + 1 ? colors.GetColor(kFocusColor) : clrLine);
+        dc.FrameRect(rcBorder, static_cast<HBRUSH>(brush.GetSafeHandle()));
+    }
+}
+
+LRESULT CReportView::OnTickClicked(WPARAM wParam, LPARAM)
+{
+    SetFocus();
+    m_nFocusWnd = wParam == 1 ? 1 : 2;
+    Invalidate();
+    return 0;
 }
 
 LRESULT CReportView::PassToReport(UINT nMsg, WPARAM wParam, LPARAM lParam)

@@ -1,10 +1,11 @@
 // The page of the stock match report (module 8): the query-server login
 // panel, through which the user logs in with the trade account, and once
-// logged in the match report window over the whole page.
+// logged in the match report window over two tick windows.
 #pragma once
 
 #include "trade/reports/QueryLoginPanel.h"
 #include "trade/reports/ReportMatchWnd.h"
+#include "trade/reports/ReportTickWnd.h"
 #include "trade/reports/ReportViewBase.h"
 
 class CReportView : public CReportViewBase {
@@ -12,6 +13,9 @@ class CReportView : public CReportViewBase {
 public:
     CQueryLoginPanel& GetLoginPanel() { return m_wndLogin; }
     CReportMatchWnd& GetReportWnd() { return m_wndReport; }
+    CReportTickWnd& GetLeftTickWnd() { return m_wndTickL; }
+    CReportTickWndR& GetRightTickWnd() { return m_wndTickR; }
+    int GetFocusSide() const { return m_nFocusWnd; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -19,6 +23,8 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnTickClicked(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQueryNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQueryLogin(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
@@ -29,9 +35,16 @@ protected:
 private:
     // The report while logged in to the query server, else the login panel.
     void ShowLoginOrReport();
+    // The login panel over the page, or the report over the two tick windows.
+    void RecalcLayout();
     // The hub's notifications the report window follows, while it shows.
     LRESULT PassToReport(UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     CQueryLoginPanel m_wndLogin;
     CReportMatchWnd m_wndReport;
+    CReportTickWnd m_wndTickL;
+    CReportTickWndR m_wndTickR;
+    // The side that takes typed symbols: 1 left, 2 right.
+    int m_nFocusWnd = 1;
+    CRect m_rcFrame[2];
 };

@@ -141,7 +141,7 @@ TEST_F(ReportMatchWndTest, AQueryThatCannotStartLeavesTheNextNoticeFree)
     EXPECT_EQ(Rows(), 1);
 }
 
-TEST_F(ReportMatchWndTest, MatchPageChoosesTheKindAndSteps)
+TEST_F(ReportMatchWndTest, MatchPageChoosesTheKindAndStepsThroughFive)
 {
     for (int nStray : { 1, 7 }) {
         m_pFrame->SetMatchPage(nStray);
@@ -149,7 +149,7 @@ TEST_F(ReportMatchWndTest, MatchPageChoosesTheKindAndSteps)
         EXPECT_NE(dynamic_cast<CMatchSortDataTime*>(Window().GetDataKind()), nullptr) << nStray;
         EXPECT_EQ(m_pFrame->GetMatchPage(), 0) << nStray;
     }
-    const int steps[][2] = { { 0, 2 }, { 2, 3 }, { 5, 0 }, { 1, 2 } };
+    const int steps[][2] = { { 0, 2 }, { 2, 3 }, { 3, 4 }, { 4, 5 }, { 5, 0 }, { 1, 2 } };
     for (const auto& step : steps) {
         m_pFrame->SetMatchPage(step[0]);
         Window().NextDataKind();
@@ -170,4 +170,32 @@ TEST_F(ReportMatchWndTest, AWindowTooLowForItsBandsGivesTheGridNoRoom)
     EXPECT_LE(Window().GetReportRect().bottom, Window().GetSummaryRect().top);
     Window().RecalcLayout(CRect(0, 0, 800, 30));
     EXPECT_TRUE(Window().GetReportRect().IsRectEmpty());
+}
+
+TEST_F(ReportMatchWndTest, TheReportSitsOverTwoTickWindowsAndAClickMovesTheFocusSide)
+{
+    Start();
+    CRect rcReport;
+    Window().GetWindowRect(rcReport);
+    m_pView->ScreenToClient(rcReport);
+    EXPECT_EQ(rcReport, CRect(0, 0, 800, 300));
+    ASSERT_TRUE(m_pView->GetLeftTickWnd().IsWindowVisible());
+    ASSERT_TRUE(m_pView->GetRightTickWnd().IsWindowVisible());
+    CRect rcRight;
+    m_pView->GetRightTickWnd().GetWindowRect(rcRight);
+    m_pView->ScreenToClient(rcRight);
+    EXPECT_EQ(rcRight, CRect(401, 301, 799, 599));
+    CString strLeft;
+    CString strRight;
+    ASSERT_TRUE(m_pView->GetLeftTickWnd().GetModeData(1)->GetSymbolID(&strLeft));
+    ASSERT_TRUE(m_pView->GetRightTickWnd().GetModeData(1)->GetSymbolID(&strRight));
+    EXPECT_EQ(strLeft, "TSE.TW");
+    EXPECT_EQ(strRight, "1101.TW") << "the right window's own settings";
+    EXPECT_EQ(m_pView->GetFocusSide(), 1);
+    m_pView->GetRightTickWnd().SendMessage(WM_RBUTTONDOWN, 0, 0);
+    EXPECT_EQ(m_pView->GetFocusSide(), 2);
+    m_pView->GetLeftTickWnd().SendMessage(WM_LBUTTONDOWN, 0, 0);
+    EXPECT_EQ(m_pView->GetFocusSide(), 1);
+    m_pView->GetLeftTickWnd().SendMessage(WM_COMMAND, 6106, 0);
+    EXPECT_EQ(m_pView->GetLeftTickWnd().GetModeData(1)->GetFontSize(), 12) << "the page's font commands pass it by";
 }

@@ -1,0 +1,62 @@
+// The grouped kinds of the stock match report: the fills arranged by order
+// number, and the fills of each symbol with its buy and sell totals. Each
+// group's fill rows are followed by a buy subtotal when it bought, a sell
+// subtotal when it sold, and a blank row; the kinds build every cell and
+// colour themselves.
+#pragma once
+
+#include "outside/muTrade/Order.h"
+#include "trade/reports/MatchListData.h"
+
+#include <vector>
+
+class CStockKey;
+
+class CMatchGroupData : public CMatchListData {
+public:
+    CMatchGroupData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, const char* pszKind,
+        std::vector<COLUMNDESC> columns, UINT nTitleID, const int* pnCellColors);
+
+    BOOL FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors) override;
+
+    // Colours of the cells: NO, STOCK, buy, sell, MATCHVOL, MATCHAMOUNT,
+    // price up, down, unchanged, subtotal rows.
+    enum CellColor { NoColor, StockColor, BuyColor, SellColor, VolColor, AmountColor, UpColor, DownColor, FlatColor,
+        SubtotalColor, CellColorCount };
+
+protected:
+    // The fills of each group, in the order they are shown.
+    virtual BOOL GetGroups(COrderHelper* pHelper, std::vector<std::vector<COrder>>& groups) = 0;
+    BOOL HasNoColumn() const { return m_bNoColumn; }
+
+private:
+    struct CCell {
+        CString strText;
+        double dValue;
+        int nColor;
+        CString strTooltip;
+    };
+    void AddRow(const std::vector<CCell>& cells, ColorSchemePtr pColors);
+    std::vector<CCell> FillCells(const COrder& fill, CStockKey* pKey);
+    std::vector<CCell> SubtotalCells(const std::vector<COrder>& fills, char cSide);
+    CString FormatVolume(const COrder& first, int nQuantity) const;
+
+    int m_anCellColors[CellColorCount];
+    BOOL m_bNoColumn;
+};
+
+class CMatchArrangeByAuthNoData : public CMatchGroupData {
+public:
+    CMatchArrangeByAuthNoData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts);
+
+protected:
+    BOOL GetGroups(COrderHelper* pHelper, std::vector<std::vector<COrder>>& groups) override;
+};
+
+class CMatchStatisticsByBSData : public CMatchGroupData {
+public:
+    CMatchStatisticsByBSData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts);
+
+protected:
+    BOOL GetGroups(COrderHelper* pHelper, std::vector<std::vector<COrder>>& groups) override;
+};
