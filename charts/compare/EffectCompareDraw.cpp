@@ -28,6 +28,7 @@ constexpr int kGridColor = 73;
 constexpr int kDateColor = 74;
 constexpr int kLegendHeight = 20;
 constexpr int kXAxisHeight = 20;
+constexpr UINT kCursorLabelID = 9000;
 
 } // namespace
 
@@ -38,7 +39,10 @@ BOOL CEffectCompareWnd::Create(CWnd* pParent, UINT nID)
 
 int CEffectCompareWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    return CToolPaneBase::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
+    if (CToolPaneBase::OnCreate(lpCreateStruct) == -1 || !m_wndXValue.Create(this, kCursorLabelID)
+        || !m_wndYValue.Create(this, kCursorLabelID))
+        return -1;
+    return 0;
 }
 
 BOOL CEffectCompareWnd::GetChartRect(CRect* pRect, int)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "charts/tools/ToolPaneBase.h"
+#include "charts/tools/ToolYValueWnd.h"
 #include "outside/muStock/muStockConstants.h"
 
 #include <array>
@@ -74,6 +75,11 @@ public:
     int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) override;
     int FillInspectRows(CToolPoint* pPt, CInspectRow* pRows, const CInspectColors& colors) const;
     void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) override;
+    // The cursor's date on the date strip and its value on the value strip,
+    // each in a label of its own; both hidden without bShow.
+    void ShowValueMark(double dValue, int nSubChart, CToolPoint pt, COLORREF clr, BOOL bShow) override;
+    const CToolYValueWnd& GetDateLabel() const { return m_wndXValue; }
+    const CToolYValueWnd& GetValueLabel() const { return m_wndYValue; }
     // An axis key as the inspection shows it: a day, a month, or a month and its week.
     static CString AxisDateText(int nKey, int nFreqType);
     static int IndexOfX(const CRect& rc, int x, int nFirst, int nLast);
@@ -145,6 +151,8 @@ private:
     CString LegendText(CStockKey* pKey, const std::deque<double>& values, BOOL bHidePrice) const;
 
     std::vector<CSeries> m_arr;
+    CToolYValueWnd m_wndXValue;
+    CToolYValueWnd m_wndYValue;
     MUHistData m_todayBar{};
     BOOL m_bTodayBar = FALSE;
     CRect m_rcLegend;

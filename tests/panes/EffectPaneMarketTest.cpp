@@ -196,6 +196,33 @@ TEST_F(EffectPaneMarketTest, ToolPointsAreAxisPlacesAndPercentagesOnTheDrawnScal
     ASSERT_TRUE(pChart->MoveToolPoint(0, &tool, &moved, -5, 0, &nSubChart, nullptr, nullptr));
     EXPECT_EQ(moved.nPos, 0);
     EXPECT_EQ(nSubChart, 0);
+
+    // The cursor's labels: its date on the date strip below the point, its
+    // value at the value strip; gone again when the cursor leaves.
+    ASSERT_TRUE(pChart->PixelToToolPoint(0, &inside, &tool));
+    pChart->ShowValueMark(0.0, 0, tool, 0, TRUE);
+    const CToolYValueWnd& date = pChart->GetDateLabel();
+    const CToolYValueWnd& value = pChart->GetValueLabel();
+    ASSERT_TRUE(date.IsWindowVisible());
+    ASSERT_TRUE(value.IsWindowVisible());
+    EXPECT_EQ(date.GetText(), CEffectCompareWnd::AxisDateText(tool.nDate, 0));
+    CString strValue;
+    strValue.Format("%.1f", tool.dValue);
+    EXPECT_EQ(value.GetText(), strValue);
+    CRect rcDate;
+    date.GetWindowRect(&rcDate);
+    pChart->ScreenToClient(&rcDate);
+    EXPECT_NEAR(rcDate.CenterPoint().x, back.x, 1);
+    EXPECT_GE(rcDate.top, rcPlot.bottom);
+    CRect rcValue;
+    value.GetWindowRect(&rcValue);
+    pChart->ScreenToClient(&rcValue);
+    EXPECT_GE(rcValue.left, rcPlot.right);
+    pChart->ShowValueMark(0.0, 3, tool, 0, FALSE);
+    EXPECT_TRUE(date.IsWindowVisible());
+    pChart->ShowValueMark(0.0, 0, tool, 0, FALSE);
+    EXPECT_FALSE(date.IsWindowVisible());
+    EXPECT_FALSE(value.IsWindowVisible());
 }
 
 TEST_F(EffectPaneMarketTest, ALockedSymbolStaysAndItsStepCommandsAreOff)
