@@ -312,8 +312,10 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
     ZKPAppendReportItem(text, ZKM_RPT_SIDE, side);
     ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, RowCell(row, s_nRowSymbol));
     ZKPAppendReportItem(text, ZKM_RPT_PRICE, RowCell(row, s_nRowPrice));
-    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, RowCell(row, s_nRowQuantity));
-    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY2, RowCell(row, s_nRowQuantity));
+    CString shares;
+    shares.Format("%d", ZKPReportShares(atoi(RowCell(row, s_nRowTradeType)), atoi(RowCell(row, s_nRowQuantity))));
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, shares);
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY2, shares);
     ZKPAppendReportItem(text, ZKM_RPT_DATE, date);
     ZKPAppendReportItem(text, ZKM_RPT_TIME, time);
     ZKPAppendReportItem(text, ZKM_RPT_SOURCE, "0");

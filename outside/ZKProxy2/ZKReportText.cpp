@@ -9,6 +9,12 @@ void ZKPAppendReportItem(CString& text, int nTag, LPCTSTR lpszValue)
     text.AppendFormat("%d%c%s", nTag, ZKM_REPORT_VALUE, lpszValue);
 }
 
+int ZKPReportShares(int nTradeType, int nQuantity)
+{
+    const int nBoardLot = 1000;
+    return nTradeType == 0 || nTradeType == 2 ? nQuantity * nBoardLot : nQuantity;
+}
+
 CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey)
 {
     CString kind;

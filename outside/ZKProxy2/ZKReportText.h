@@ -6,7 +6,7 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
-// Tags of a securities report's body; its quantities are the order's row's.
+// Tags of a securities report's body; its quantities count shares.
 #define ZKM_RPT_STATUS 1
 #define ZKM_RPT_ORDERNO 4
 #define ZKM_RPT_TRADETYPE 5
@@ -26,5 +26,9 @@
 #define ZKM_RPT_FILLED "2"
 
 void ZKPAppendReportItem(CString& text, int nTag, LPCTSTR lpszValue);
+// The shares of a quantity the trading service counts in its own units:
+// board lots of 1,000 shares for trade types 0 (board lots) and 2 (fixed
+// price), else shares.
+int ZKPReportShares(int nTradeType, int nQuantity);
 // The header of a securities trade report on the channel, up to its body.
 CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey);

@@ -136,7 +136,8 @@ CReport ReportOf(const ZKP_QUERYORDER_RECORD& order)
     report.symbol = ZKPRecordSymbol(order);
     report.nSide = ZKPGetInt(order.data, ZKP_QO_SIDE_OFFSET);
     report.dPrice = Double(order.data, ZKP_QO_PRICE_OFFSET);
-    report.nQty = ZKPGetInt(order.data, ZKP_QO_QTYCURRENT_OFFSET);
+    report.nQty = ZKPReportShares(
+        ZKPGetInt(order.data, ZKP_QO_TRADETYPE_OFFSET), ZKPGetInt(order.data, ZKP_QO_QTYCURRENT_OFFSET));
     return report;
 }
 
@@ -160,7 +161,7 @@ CReport ReportOf(const ZKP_QUERYMATCH_RECORD& fill)
     report.symbol = ZKPRecordSymbol(fill);
     report.nSide = ZKPGetInt(fill.data, ZKP_QM_SIDE_OFFSET);
     report.dPrice = Double(fill.data, ZKP_QM_PRICE_OFFSET);
-    report.nQty = ZKPGetInt(fill.data, ZKP_QM_QTY_OFFSET);
+    report.nQty = ZKPReportShares(ZKPGetInt(fill.data, ZKP_QM_TRADETYPE_OFFSET), ZKPGetInt(fill.data, ZKP_QM_QTY_OFFSET));
     return report;
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,23 @@ const int s_nAccountDigits = 7;
 BOOL HasPrefix(LPCTSTR lpszText, const char* pszPrefix)
 {
     return std::strncmp(lpszText, pszPrefix, std::strlen(pszPrefix)) == 0;
+}
+
+// Securities accounts are 7 digits, as the query server and the reports read
+// them; the first number handed out when a login id is not one already.
+const int s_nAccountDigits = 7;
+const long s_nFirstAccount = 1000001;
+const long s_nLastAccount = 9999999;
+
+BOOL IsAccountNumber(const std::string& text)
+{
+    if (text.size() != static_cast<size_t>(s_nAccountDigits))
+        return FALSE;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return FALSE;
+    }
+    return TRUE;
 }
 const CMULog s_log;
 
@@ -129,11 +148,16 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
             user.m_bCertificate = bDemoCertificate;
             CZKTradeAccount account;
             account.m_nKind = ZKP_ACCKIND_STOCK;
-            account.m_tradeID = id;
+            account.m_tradeID = NewAccountNumber(users, id);
+            if (account.m_tradeID.empty()) {
+                m_strLastError = "No securities account number is left.";
+                return StoreError;
+            }
             account.m_tradeKey = IsValidText(lpszBranch) ? lpszBranch : "";
             user.m_accounts.push_back(account);
             account.m_nKind = ZKP_ACCKIND_FUTOPT;
-            account.m_tradeID = "F" + id;
+            const std::string number = account.m_tradeID;
+            account.m_tradeID = "F" + number;
             user.m_accounts.push_back(account);
             if (bDemoHK) {
                 account.m_nKind = ZKP_ACCKIND_HKSTOCK;
@@ -293,6 +317,27 @@ BOOL CZKTradeUserStore::Save(const std::vector<CUser>& users)
         return FALSE;
     }
     return TRUE;
+}
+
+std::string CZKTradeUserStore::NewAccountNumber(const std::vector<CUser>& users, const std::string& id)
+{
+    BOOL bIdTaken = FALSE;
+    long nLast = s_nFirstAccount - 1;
+    for (const CUser& user : users) {
+        for (const CZKTradeAccount& account : user.m_accounts) {
+            if (account.m_nKind != ZKP_ACCKIND_STOCK || !IsAccountNumber(account.m_tradeID))
+                continue;
+            bIdTaken = bIdTaken || account.m_tradeID == id;
+            nLast = std::max(nLast, std::strtol(account.m_tradeID.c_str(), NULL, 10));
+        }
+    }
+    if (IsAccountNumber(id) && !bIdTaken)
+        return id;
+    if (nLast >= s_nLastAccount)
+        return "";
+    char szNumber[16];
+    std::snprintf(szNumber, sizeof(szNumber), "%.7ld", nLast + 1);
+    return szNumber;
 }
 
 CZKTradeUserStore::CUser* CZKTradeUserStore::Find(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszID)

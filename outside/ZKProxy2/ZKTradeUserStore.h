@@ -2,8 +2,10 @@
 // login id a salted PBKDF2-HMAC-SHA256 digest of the trade password (never
 // the password) and the accounts a login gives. The file is readable by its
 // owner only and saved whole. A service without any identity yet takes the
-// first login's id and password as its first identity, with a securities
-// account of that id and a futures and options account of "F" and the id.
+// first login's id and password as its first identity, with a 7-digit
+// securities account (the id itself when it is a free 7-digit number, else
+// the next number free in the store) and a futures and options account of
+// "F" and that number.
 // A first login whose id begins "PWD" makes a demo identity the same way,
 // whose password must be changed before it trades; one whose id begins "CA"
 // makes one whose logins need a certificate, and one whose id begins "MU"
@@ -69,6 +71,8 @@ private:
     BOOL Save(const std::vector<CUser>& users);
     CUser* Find(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszID);
     static BOOL AddBranchAccounts(std::vector<CUser>& users, const CUser& owner, LPCTSTR lpszPassword);
+    // Empty when every number is taken.
+    static std::string NewAccountNumber(const std::vector<CUser>& users, const std::string& id);
     BOOL CheckPassword(const CUser* pUser, LPCTSTR lpszPassword) const;
     static BOOL IsValidText(LPCTSTR lpszText);
     static BOOL SetPassword(CUser& user, LPCTSTR lpszPassword);

@@ -4,6 +4,7 @@
 #include "outside/muTrade/OrderHelper.h"
 
 #include "outside/PostProxy/PostProxy.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/ZKProxy2/ZKReportText.h"
 
@@ -98,6 +99,7 @@ BOOL COrderHelper::AddReportText(const CString& strText)
 
     COrder report;
     report.SetOrderNo(strOrderNo);
+    report.SetMarket(MUT_MARKET_STOCK);
     report.SetSymbol(body[ZKM_RPT_SYMBOL]);
     report.SetSide(strSide[0]);
     report.SetAccount(header[ZKM_REPORT_HDR_MSGKEY]);

@@ -76,7 +76,8 @@ TEST_F(FrameMgrTradeLoginTest, ACertificateLoginIsCheckedSignedAndReported)
 
     std::vector<CZKSimCertDesk::CDoubleVerify> reported = CZKSimCertDesk::Get().GetDoubleVerifyLog();
     ASSERT_EQ(reported.size(), nReported + 1);
-    EXPECT_EQ(reported.back().m_strAccount, "CA01");
+    // The identity's own 7-digit securities account, the first the store hands out.
+    EXPECT_EQ(reported.back().m_strAccount, "1000001");
     EXPECT_EQ(reported.back().m_strSeqNo, CZKSimCAPlugin::SequenceNumber("CN=CA01"));
 
     std::vector<MSG> posted = zultest::TakePosted(GetMgrZK()->GetSafeHwnd(), WM_ZK2_CADIALOG);
@@ -231,25 +232,25 @@ TEST_F(FrameMgrTradeLoginTest, AdditionalIdentitiesLogInSwitchAndLogOut)
         }
         return ids;
     };
-    EXPECT_EQ(objectTradeIDs(), "MU01 FMU01 ");
+    EXPECT_EQ(objectTradeIDs(), "1000001 F1000001 ");
 
     EXPECT_FALSE(pTrade->ConnectUID("SIM1", "MU01A", "wrong1", TRUE, NULL));
     EXPECT_NE(pTrade->GetLastError(), "");
     EXPECT_FALSE(pTrade->SwitchUID("SIM1", "MU01A"));
     EXPECT_FALSE(pTrade->SwitchUID("SIM1", "NOBODY"));
-    EXPECT_EQ(objectTradeIDs(), "MU01 FMU01 ") << "an unknown UID changes nothing";
+    EXPECT_EQ(objectTradeIDs(), "1000001 F1000001 ") << "an unknown UID changes nothing";
 
     ASSERT_TRUE(pTrade->ConnectUID("SIM1", "MU01A", "cert12", TRUE, NULL)) << pTrade->GetLastError().GetString();
     ASSERT_NE(pIdentity->FindAssoc("MU01A"), nullptr);
     EXPECT_EQ(pIdentity->GetAssocLoginState("MU01A"), 1);
     EXPECT_EQ(pIdentity->FindAssoc("MU01A")->GetAccountCount(), 2);
-    EXPECT_EQ(objectTradeIDs(), "MU01 FMU01 ") << "the service's object keeps the main identity";
+    EXPECT_EQ(objectTradeIDs(), "1000001 F1000001 ") << "the service's object keeps the main identity";
 
     ASSERT_TRUE(pTrade->SwitchUID("SIM1", "MU01A"));
     EXPECT_EQ(pIdentity->GetUID(), "MU01A");
-    EXPECT_EQ(objectTradeIDs(), "MU01A FMU01A ");
+    EXPECT_EQ(objectTradeIDs(), "1000002 F1000002 ");
     ASSERT_TRUE(pTrade->SwitchUID("SIM1", "MU01"));
-    EXPECT_EQ(objectTradeIDs(), "MU01 FMU01 ");
+    EXPECT_EQ(objectTradeIDs(), "1000001 F1000001 ");
     // The message channels the switch bound end with the service.
     GetMgrMsg()->RebindTradeService("SIM1", "MU01", TRUE);
 

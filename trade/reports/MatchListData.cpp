@@ -8,17 +8,31 @@
 #include "panes/reports/MatchQueryRec.h"
 #include "panes/reports/MatchSortRec.h"
 #include "panes/reports/MatchTradeMergerRec.h"
+#include "platform/kit/XTPReportRecordItemNumber.h"
+#include "platform/kit/XTPReportRecords.h"
 #include "trade/reports/AuthMatchReportCtrl.h"
 #include "trade/reports/ReportLayoutTags.h"
 #include "trade/reports/ReportViewBase.h"
 #include "trade/reports/ZulReportPaintManager.h"
 #include "trade/viewbase/MutReportCol.h"
 
+#include <cstdlib>
+
 namespace {
 
 COLUMNDESC Column(int nItem, UINT nCaptionID, int nAlignment)
 {
     return { RUNTIME_CLASS(CMutReportCol), nItem, nCaptionID, 80, -1, true, nAlignment, false, true, true };
+}
+
+const int kNoValue = static_cast<int>(0x80000000);
+const int kPriceField = 48;
+const int kChangeField = 78;
+
+// Rows of the helper's order groups take no quotes.
+BOOL IsGroupRow(const COrder& order)
+{
+    return order.GetOrderType() == 3 || order.GetOrderType() == 6;
 }
 
 const CMatchListColors kSortColors = { 17, 15, 16, 18, 19, 20, { 7, 8, 9, 10, 11, 12, 13, 14 } };
@@ -146,6 +160,75 @@ BOOL CMatchListData::InitColumns()
     return TRUE;
 }
 
+BOOL CMatchListData::OnQuoteUpdate(COrderHelper*, CStockkeyPoolMgr* pPool, CString strSymbol, ColorSchemePtr)
+{
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL || m_pReport->GetRecords()->GetCount() == 0
+        || strSymbol.IsEmpty() || pPool == NULL)
+        return FALSE;
+    CStockKey* pKey = pPool->GetPoolStockKey(strSymbol);
+    if (pKey == NULL)
+        return FALSE;
+    pKey->UpdateQuote();
+    return UpdateLiveRows(pKey);
+}
+
+BOOL CMatchListData::OnQuoteRefresh(COrderHelper*, CStockkeyPoolMgr*, ColorSchemePtr)
+{
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL)
+        return FALSE;
+    return UpdateLiveRows(NULL);
+}
+
+BOOL CMatchListData::ContainsSymbol(COrderHelper*, CStockkeyPoolMgr*, CString strSymbol)
+{
+    if (m_pReport == NULL || strSymbol.IsEmpty())
+        return FALSE;
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
+        const auto* pRecord = DYNAMIC_DOWNCAST(CAuthMatchReportRec, pRecords->GetAt(i));
+        if (pRecord != NULL && !IsGroupRow(*pRecord->GetOrder()) && pRecord->GetOrder()->GetSymbol() == strSymbol)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CMatchListData::UpdateLiveRows(CStockKey* pOnly)
+{
+    if (m_liveCells.empty())
+        return FALSE;
+    BOOL bChanged = FALSE;
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
+        auto* pRecord = DYNAMIC_DOWNCAST(CAuthMatchReportRec, pRecords->GetAt(i));
+        if (pRecord == NULL || IsGroupRow(*pRecord->GetOrder()))
+            continue;
+        CStockKey* pKey = pRecord->GetStockKey();
+        if (pKey == NULL || (pOnly != NULL && pKey != pOnly))
+            continue;
+        if (pOnly == NULL)
+            pKey->UpdateQuote();
+        for (const CLiveCell& cell : m_liveCells) {
+            auto* pItem = DYNAMIC_DOWNCAST(CXTPReportRecordItemNumber, pRecord->GetItem(cell.nItem));
+            if (pItem == NULL)
+                continue;
+            CString strText;
+            if (pKey->GetFieldString(cell.nField, strText, 0) == kNoValue || strText.IsEmpty())
+                strText = "--";
+            const double dValue = atof(strText);
+            if (cell.nField == kPriceField)
+                pRecord->GetOrder()->m_dPrice2 = dValue;
+            else
+                pRecord->GetOrder()->m_vExtValue1 = dValue;
+            pItem->SetValue(dValue);
+            pItem->SetCaption(strText);
+            bChanged = TRUE;
+        }
+    }
+    if (bChanged)
+        m_pReport->RedrawControl();
+    return bChanged;
+}
+
 CMatchSortDataTime::CMatchSortDataTime(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
     : CMatchListData(pReport, pFonts, "CMatchSortDataTime",
           { Column(0, 50032, DT_CENTER), Column(1, 50033, DT_CENTER), Column(2, 50034, DT_LEFT),
@@ -155,6 +238,7 @@ CMatchSortDataTime::CMatchSortDataTime(CAuthMatchReportCtrl* pReport, CReportFon
               Column(12, 50044, DT_CENTER) },
           50031, kSortColors)
 {
+    m_liveCells = { { 11, kPriceField } };
 }
 
 BOOL CMatchSortDataTime::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)
@@ -180,6 +264,7 @@ CMatchQueryData::CMatchQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pF
               Column(9, 50074, DT_RIGHT), Column(10, 50075, DT_CENTER) },
           50060, kQueryColors)
 {
+    m_liveCells = { { 7, kPriceField }, { 8, kChangeField } };
 }
 
 BOOL CMatchQueryData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)

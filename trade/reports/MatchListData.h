@@ -10,6 +10,7 @@
 #include <vector>
 
 class CReportViewBase;
+class CStockKey;
 
 // Colour ids of a kind's header, rows and summary.
 struct CMatchListColors {
@@ -35,17 +36,31 @@ public:
     std::vector<std::string> GetColumnTags() override;
     BOOL InitPaintManager() override;
     BOOL InitColumns() override;
+    // The rows' live cells follow the symbol's quote; group rows never do.
+    BOOL OnQuoteUpdate(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, CString strSymbol, ColorSchemePtr pColors) override;
+    BOOL OnQuoteRefresh(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors) override;
+    BOOL ContainsSymbol(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, CString strSymbol) override;
 
     // A caption of the quantity columns for the main window's sales-menu kind.
     static UINT SalesCaption(UINT nCaptionID, int nSalesMenuKind);
 
 protected:
+    // A row cell that shows a quote field: its item and the field.
+    struct CLiveCell {
+        int nItem;
+        int nField;
+    };
+
     CReportViewBase* GetHost() const;
+    // The live cells of the rows of pOnly (every row with a key when NULL,
+    // each key's quote updated first); whether a row changed.
+    BOOL UpdateLiveRows(CStockKey* pOnly);
 
     std::string m_strKind;
     std::vector<COLUMNDESC> m_columns;
     UINT m_nTitleID;
     CMatchListColors m_colors;
+    std::vector<CLiveCell> m_liveCells;
 };
 
 class CMatchSortDataTime : public CMatchListData {

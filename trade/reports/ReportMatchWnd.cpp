@@ -3,6 +3,8 @@
 #include "app/KeyPoolName.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockkeyStore.h"
 #include "panes/reports/AuthMatchReportRec.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "servers/MsgSymbol.h"
@@ -14,6 +16,8 @@
 
 #include <cstring>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -359,7 +363,18 @@ LRESULT CReportMatchWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
 {
     if (wParam < 3 || wParam > 6 || lParam == 0)
         return 0;
-    return m_pool.DoZNSDataNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam)) != 0;
+    const int nKind = static_cast<int>(wParam);
+    const void* pRecord = reinterpret_cast<const void*>(lParam);
+    std::string_view code;
+    if (!CStockkeyStore::RecordCode(nKind, pRecord, code) || code.empty() || m_pool.DoZNSDataNotify(nKind, pRecord) == 0)
+        return 0;
+    const CString strSymbol(std::string(code).c_str());
+    CStockKey* pKey = m_pool.GetPoolStockKey(strSymbol);
+    if (pKey != NULL)
+        pKey->UpdateQuote();
+    if (m_data && m_data->ContainsSymbol(&m_helper, &m_pool, strSymbol))
+        m_data->OnQuoteUpdate(&m_helper, &m_pool, strSymbol, m_colors);
+    return 1;
 }
 
 LRESULT CReportMatchWnd::OnReportScroll(WPARAM, LPARAM)

@@ -327,7 +327,9 @@ TEST_F(TradeLoginTest, ACertificateIdentityMustSignWithItsLatestChallenge)
     std::vector<CZKSimCertDesk::CDoubleVerify> log = CZKSimCertDesk::Get().GetDoubleVerifyLog();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().m_strTSID, "KOR");
-    EXPECT_EQ(log.back().m_strAccount, "CA01");
+    // The certificate identity's own securities account, the next number after the first identity's.
+    EXPECT_EQ(log.back().m_strAccount, "9801235");
+    EXPECT_EQ(log.back().m_strAccount, ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE));
     EXPECT_EQ(log.back().m_strSeqNo, "SIM0123");
 }
 
@@ -396,6 +398,35 @@ TEST(TradeUserStore, DamagedEntriesFailTheLoginAndAreKept)
     MULogFini();
     std::string all = logs.AllText();
     EXPECT_NE(all.find("damaged entry on line 2"), std::string::npos) << all;
+}
+
+TEST(TradeUserStore, NewIdentitiesGetFreeSevenDigitAccounts)
+{
+    zultest::CTempFolder folder;
+    CZKTradeUserStore store(folder.File("ZKTradeUsers.dat"));
+    const struct {
+        const char* pszTSID;
+        const char* pszID;
+        const char* pszStock;
+    } logins[] = {
+        { "KOR", "A123456789", "1000001" },
+        { "KOR", "MU12", "1000002" },
+        { "KOR", "MU12A", "1000003" },
+        { "KOR", "MU12B", "1000004" },
+        { "SIM2", "1000001", "1000005" },
+        { "SIM3", "7654321", "7654321" },
+        { "SIM4", "42", "7654322" },
+        { "KOR", "A123456789", "1000001" },
+    };
+    for (const auto& login : logins) {
+        std::vector<CZKTradeAccount> accounts;
+        ASSERT_EQ(store.Verify(login.pszTSID, login.pszID, "pw1234", "9A95", accounts), CZKTradeUserStore::Accepted)
+            << login.pszID;
+        ASSERT_EQ(accounts.size(), 2u) << login.pszID;
+        EXPECT_EQ(accounts[0].m_nKind, ZKP_ACCKIND_STOCK);
+        EXPECT_EQ(accounts[0].m_tradeID, login.pszStock) << login.pszID;
+        EXPECT_EQ(accounts[1].m_tradeID, std::string("F") + login.pszStock) << login.pszID;
+    }
 }
 
 TEST_F(TradeLoginTest, LogoutAnswersWithoutWaiting)

@@ -89,6 +89,7 @@ TEST(OrderHelperMsgTest, ReportsBecomeOrdersWithTheirFillsAndOtherTextsAreSkippe
     EXPECT_EQ(orders[0].order.GetSymbol(), "2330");
     EXPECT_EQ(orders[0].order.GetSide(), 'B');
     EXPECT_EQ(orders[0].order.GetQuantity(), 3000);
+    EXPECT_EQ(orders[0].order.GetVolUnit(), 1000) << "a securities report counts shares of board lots";
     EXPECT_EQ(orders[0].order.m_nMatchQty, 3000);
     EXPECT_NEAR(orders[0].order.m_dMatchPrice, (500.0 * 1000 + 499.0 * 2000) / 3000, 1e-9);
     ASSERT_EQ(orders[0].fills.size(), 2u);

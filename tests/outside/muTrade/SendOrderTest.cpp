@@ -304,7 +304,9 @@ TEST_F(SendOrderTest, TakenOrderIsReportedOnTheAccountsMessageChannel)
     EXPECT_EQ(body[8], "B");
     EXPECT_EQ(body[9], "2330");
     EXPECT_EQ(body[18], "550.5");
-    EXPECT_EQ(body[22], "2");
+    // The order's 2 board lots, counted in shares.
+    EXPECT_EQ(body[22], "2000");
+    EXPECT_EQ(body[23], "2000");
     EXPECT_EQ(body[35], "0");
     EXPECT_EQ(body[30], "20241216");
     EXPECT_EQ(body[31], "093005");

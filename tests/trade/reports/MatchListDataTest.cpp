@@ -4,7 +4,11 @@
 // sales-menu kinds and the summary colours.
 #include "trade/reports/MatchListData.h"
 
+#include "app/KeyPoolName.h"
 #include "outside/ZKProxy2/ZKReportText.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muStock/muStockConstants.h"
 #include "outside/muTrade/OrderHelper.h"
 #include "panes/reports/MatchSortRec.h"
 #include "trade/reports/AuthMatchReportCtrl.h"
@@ -13,7 +17,10 @@
 #include "platform/kit/XTPReportColumn.h"
 #include "platform/kit/XTPReportColumns.h"
 #include "platform/kit/XTPReportRecords.h"
+#include "platform/kit/XTPReportRecordItem.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/panes/quote/TradeRecord.h"
+#include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +28,14 @@
 
 namespace {
 
-CString Report(LPCTSTR lpszStatus, LPCTSTR lpszOrderNo, LPCTSTR lpszSide, LPCTSTR lpszQuantity)
+CString Report(LPCTSTR lpszStatus, LPCTSTR lpszOrderNo, LPCTSTR lpszSide, LPCTSTR lpszQuantity,
+    LPCTSTR lpszSymbol = "2330")
 {
     CString text = ZKPReportHeader("RPT", "0012345");
     ZKPAppendReportItem(text, ZKM_RPT_STATUS, lpszStatus);
     ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, lpszOrderNo);
     ZKPAppendReportItem(text, ZKM_RPT_SIDE, lpszSide);
-    ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, "2330");
+    ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, lpszSymbol);
     ZKPAppendReportItem(text, ZKM_RPT_PRICE, "500");
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, lpszQuantity);
     return text;
@@ -119,4 +127,73 @@ TEST_F(MatchListDataTest, CaptionsFollowTheSalesMenuKindAndSummaryColoursTheKind
     EXPECT_EQ(fills.GetSummaryColor(50015, m_pColors, FALSE), m_pColors->GetColor(49));
     EXPECT_EQ(fills.GetSummaryColor(50016, m_pColors, TRUE), m_pColors->GetColor(50));
     EXPECT_EQ(fills.GetSummaryColor(50030, m_pColors, TRUE), m_pColors->GetColor(1));
+}
+
+// The time and fill kinds' live cells follow a trade of their symbol; a
+// symbol no row shows changes nothing, and the merged kind has no live cell.
+TEST_F(MatchListDataTest, LivePriceCellsFollowTheirSymbolsTrades)
+{
+    ASSERT_TRUE(zultest::StartSimulatedMarket());
+    {
+        COrderHelper helper;
+        for (const CString& text : { Report(ZKM_RPT_ACCEPTED, "B001", "B", "1000", "2330.TW"),
+                 Report(ZKM_RPT_FILLED, "B001", "B", "1000", "2330.TW"),
+                 Report(ZKM_RPT_ACCEPTED, "B002", "S", "1000", "2317.TW"),
+                 Report(ZKM_RPT_FILLED, "B002", "S", "1000", "2317.TW") })
+            ASSERT_TRUE(helper.AddReportText(text));
+        CStockkeyPoolMgr pool;
+        ASSERT_TRUE(pool.Init(ZUL_KEYPOOL_NAME));
+        // The first kind follows a trade; the second shows its symbol's quote again over a stale cell.
+        const struct {
+            std::unique_ptr<CReportDataBase> pKind;
+            int nPriceItem;
+            const char* pszSymbol;
+        } kinds[] = {
+            { std::make_unique<CMatchSortDataTime>(&m_report, nullptr), 11, "2330.TW" },
+            { std::make_unique<CMatchQueryData>(&m_report, nullptr), 7, "2317.TW" },
+        };
+        for (const auto& kind : kinds) {
+            ASSERT_TRUE(kind.pKind->InitReport());
+            ASSERT_TRUE(kind.pKind->LoadData(&helper, &pool, m_pColors, SB_TOP, 0, TRUE));
+            ASSERT_EQ(m_report.GetRecords()->GetCount(), 2);
+            CAuthMatchReportRec* pRow = nullptr;
+            CAuthMatchReportRec* pOther = nullptr;
+            for (int i = 0; i < 2; ++i) {
+                auto* pRecord = dynamic_cast<CAuthMatchReportRec*>(m_report.GetRecords()->GetAt(i));
+                ASSERT_NE(pRecord, nullptr);
+                (pRecord->GetOrder()->GetSymbol() == kind.pszSymbol ? pRow : pOther) = pRecord;
+            }
+            ASSERT_NE(pRow, nullptr);
+            ASSERT_NE(pOther, nullptr);
+            CStockKey* pKey = pool.GetPoolStockKey(kind.pszSymbol);
+            ASSERT_NE(pKey, nullptr);
+            EXPECT_TRUE(kind.pKind->ContainsSymbol(&helper, &pool, kind.pszSymbol));
+            EXPECT_FALSE(kind.pKind->ContainsSymbol(&helper, &pool, "1101.TW"));
+
+            const CString strBefore = pRow->GetItem(kind.nPriceItem)->GetCaption(nullptr);
+            const CString strOtherBefore = pOther->GetItem(kind.nPriceItem)->GetCaption(nullptr);
+            if (&kind == &kinds[0]) {
+                pKey->UpdateQuote();
+                ZNSymbolNotify record = zultest::TradeRecord(kind.pszSymbol, pKey->GetField(MU_FIELD_LAST) + 500);
+                ASSERT_NE(pool.DoZNSDataNotify(ZNS_SymbolTick, &record), 0);
+            } else {
+                pRow->GetItem(kind.nPriceItem)->SetCaption("stale");
+            }
+            ASSERT_TRUE(kind.pKind->OnQuoteUpdate(&helper, &pool, kind.pszSymbol, m_pColors));
+            CString strExpected;
+            pKey->GetFieldString(MU_FIELD_LAST, strExpected, 0);
+            if (&kind == &kinds[0]) {
+                EXPECT_NE(strExpected, strBefore) << "the trade moved the price";
+            }
+            EXPECT_EQ(pRow->GetItem(kind.nPriceItem)->GetCaption(nullptr), strExpected);
+            EXPECT_DOUBLE_EQ(pRow->GetOrder()->m_dPrice2, atof(strExpected));
+            EXPECT_EQ(pOther->GetItem(kind.nPriceItem)->GetCaption(nullptr), strOtherBefore) << "another symbol's row";
+            EXPECT_FALSE(kind.pKind->OnQuoteUpdate(&helper, &pool, "1101.TW", m_pColors)) << "no row of that symbol";
+        }
+        CMatchTradeMergerData merged(&m_report, nullptr);
+        ASSERT_TRUE(merged.InitReport());
+        ASSERT_TRUE(merged.LoadData(&helper, &pool, m_pColors, SB_TOP, 0, TRUE));
+        EXPECT_FALSE(merged.OnQuoteUpdate(&helper, &pool, "2330.TW", m_pColors));
+    }
+    ZNFini();
 }
