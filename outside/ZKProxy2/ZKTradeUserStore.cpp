@@ -38,7 +38,6 @@ struct CDemoBranch {
     int nKind;
 };
 const CDemoBranch s_demoBranches[] = { { "9800", ZKP_ACCKIND_STOCK }, { "9810", ZKP_ACCKIND_FUTOPT } };
-const int s_nAccountDigits = 7;
 
 BOOL HasPrefix(LPCTSTR lpszText, const char* pszPrefix)
 {
