@@ -53,6 +53,10 @@ public:
     // The day's limits as integer prices; FALSE, leaving them, without.
     static BOOL GetProdUpDowmLimit(CStockKey* pKey, int* pnUp, int* pnDown);
 
+    // A number as the option tables write it ("9000", "8999.5"); 0 for
+    // NULL or text that is no number.
+    static double Str2Dbl(LPCTSTR lpszText);
+
     // The option and futures products of the trade side.
     static CFutOptSymbolArray arrOption;
     static CFutOptSymbolArray arrFutures;
