@@ -64,9 +64,11 @@ std::unique_ptr<CSymbolInfoFutOpt> ParseContract(const ZNSymbolInfo& info, const
     return pInfo;
 }
 
-// The expiry and unit of each record, from the market's base attributes.
-void ReadAttributes(std::vector<std::unique_ptr<CSymbolInfoFutOpt>>& records)
+// The expiry and unit of each record, from the market's base attributes,
+// and the symbol they are priced from.
+CString ReadAttributes(std::vector<std::unique_ptr<CSymbolInfoFutOpt>>& records)
 {
+    CString strIndexID;
     CString strCodes;
     for (const auto& pInfo : records)
         strCodes += (strCodes.IsEmpty() ? "" : ",") + pInfo->GetSymbolID();
@@ -83,10 +85,13 @@ void ReadAttributes(std::vector<std::unique_ptr<CSymbolInfoFutOpt>>& records)
                     pInfo->m_nUnit = attr.m_nMultiplier;
                 }
             }
+            if (strIndexID.IsEmpty())
+                strIndexID = CString(attr.m_szUnderlying, static_cast<int>(strnlen(attr.m_szUnderlying, sizeof(attr.m_szUnderlying))));
         }
     }
     if (pAttrs != nullptr)
         ZNFreeBuffer(pAttrs);
+    return strIndexID;
 }
 
 std::unique_ptr<CStrikeMonth> ReadProduct(const CString& strTargetID)
@@ -110,8 +115,9 @@ std::unique_ptr<CStrikeMonth> ReadProduct(const CString& strTargetID)
         ZNFreeBuffer(pRecords);
     if (records.empty())
         return nullptr;
-    ReadAttributes(records);
+    const CString strIndexID = ReadAttributes(records);
     auto pMonth = std::make_unique<CStrikeMonth>(strTargetID, strProduct, records.front()->m_nUnit);
+    pMonth->SetIndexID(strIndexID);
     for (auto& pInfo : records)
         pMonth->Add(std::move(pInfo));
     return pMonth;

@@ -76,6 +76,11 @@ public:
     BOOL DelPoolStockKey(LPCTSTR lpszSymbol);
 
 private:
+    // A product the market lists no symbol of ("TXO00.TF") is priced by
+    // the symbol its contracts name as their underlying.
+    static CString ProductIndexID(LPCTSTR lpszProductID);
+    CString PooledCode(LPCTSTR lpszSymbol) const;
+
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT FanOut(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -85,6 +90,7 @@ private:
     std::vector<HWND> m_notifyWnds;
     CStockkeyPoolMgr m_keyPool;
     std::map<CString, int> m_keyHolds;
+    std::map<CString, CString> m_productKeys;
 };
 
 // The one trade-side stock manager; never NULL.

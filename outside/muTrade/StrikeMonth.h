@@ -20,6 +20,9 @@ public:
     // The product's own id, which its quotes are asked for by.
     const CString& GetUnderlying() const { return m_strTargetID; }
     int GetContractUnit() const { return m_nUnit; }
+    // The listed symbol whose price is the product's ("TSE.TW").
+    const CString& GetIndexID() const { return m_strIndexID; }
+    void SetIndexID(LPCTSTR lpszIndexID) { m_strIndexID = lpszIndexID != nullptr ? lpszIndexID : ""; }
 
     int GetMonthCount() const { return static_cast<int>(m_months.size()); }
     // NULL past the last month.
@@ -39,6 +42,7 @@ private:
     CString m_strTargetID;
     CString m_strProduct;
     int m_nUnit;
+    CString m_strIndexID;
     std::vector<std::unique_ptr<CSymbolInfoFutOpt>> m_records;
     std::vector<std::unique_ptr<COptSymbolList>> m_months;
     std::vector<CSymbolInfoFutOpt*> m_futures;
