@@ -161,6 +161,67 @@ TEST_F(RuleTest, CandidatesCoverTheMonthWithTheDefaultMarkedOnce)
     }
 }
 
+// Each one-month rule's default legs in pack order, as the option type, where
+// its strike is (f floor, c ceiling, n nearest to the price) and the side; and
+// whether it takes a gap, so that a gap of 100 loses one candidate.
+TEST_F(RuleTest, EachOneMonthRuleBuildsItsOwnLegsInOrder)
+{
+    const struct {
+        const char* pszClass;
+        const char* pszLegs;
+        BOOL bGap;
+    } cases[] = {
+        {"CRule00", "CfB", FALSE},
+        {"CRule01", "PfS", FALSE},
+        {"CRule02", "CcS CfB", TRUE},
+        {"CRule03", "PfB PcS", TRUE},
+        {"CRule04", "CfB PfS", FALSE},
+        {"CRule05", "CcB CcB CfS", TRUE},
+        {"CRule10", "PcB", FALSE},
+        {"CRule11", "CcS", FALSE},
+        {"CRule12", "PcB PfS", TRUE},
+        {"CRule13", "CcB CfS", TRUE},
+        {"CRule14", "CcS PcB", FALSE},
+        {"CRule15", "PfB PfB PcS", TRUE},
+        {"CRule20", "CnS PnS", FALSE},
+        {"CRule21", "CcS PfS", TRUE},
+        {"CRule26", "CfB CcS CcS", TRUE},
+        {"CRule27", "PcB PfS PfS", TRUE},
+        {"CRule30", "CnB PnB", FALSE},
+        {"CRule31", "CcB PfB", TRUE},
+    };
+    for (const auto& c : cases) {
+        CRuleBase* pRule = Make(c.pszClass);
+        ASSERT_NE(pRule, nullptr);
+        double dFloor = 0;
+        double dCeiling = 0;
+        FloorAndCeiling(&dFloor, &dCeiling);
+        ASSERT_TRUE(pRule->SelectStrikes(0)) << c.pszClass;
+        const CStrategyPack& pack = pRule->GetPack();
+        const CString strLegs = c.pszLegs;
+        ASSERT_EQ(pack.GetLegCount(), (strLegs.GetLength() + 1) / 4) << c.pszClass;
+        for (int i = 0; i < pack.GetLegCount(); ++i) {
+            const CSymbolInfoFutOpt* pLeg = pack.GetLeg(i);
+            const char cType = strLegs[i * 4];
+            const char cWhere = strLegs[i * 4 + 1];
+            EXPECT_EQ(pLeg->m_nCallFlag != 0, cType == 'C') << c.pszClass << " leg " << i;
+            EXPECT_EQ(pack.GetSide(i), strLegs[i * 4 + 2]) << c.pszClass << " leg " << i;
+            if (cWhere == 'f')
+                EXPECT_EQ(Strike(pLeg), dFloor) << c.pszClass << " leg " << i;
+            else if (cWhere == 'c')
+                EXPECT_EQ(Strike(pLeg), dCeiling) << c.pszClass << " leg " << i;
+            else
+                EXPECT_TRUE(Strike(pLeg) == dFloor || Strike(pLeg) == dCeiling) << c.pszClass;
+        }
+        EXPECT_NE(pack.m_nDefault, 0) << c.pszClass;
+        EXPECT_EQ(pRule->UsesStrikeGap(), c.bGap) << c.pszClass;
+        CStrategyPackVector packs;
+        ASSERT_TRUE(pRule->BuildStrategyPack(c.bGap ? 100 : 0, &packs, 0)) << c.pszClass;
+        EXPECT_EQ(packs.GetSize(), NearMonth()->GetCount() / 2 - (c.bGap ? 1 : 0)) << c.pszClass;
+        EXPECT_EQ(Marked(packs), 1) << c.pszClass;
+    }
+}
+
 TEST_F(RuleTest, AMissingMonthOrProductFailsAndLeavesTheVectorAlone)
 {
     CRuleBase* pRule = Make("CRule02");
