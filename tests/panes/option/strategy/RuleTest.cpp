@@ -222,6 +222,57 @@ TEST_F(RuleTest, EachOneMonthRuleBuildsItsOwnLegsInOrder)
     }
 }
 
+// The two-month rules the same way, each leg led by its month (M the month
+// at the index, F the one after it).
+TEST_F(RuleTest, EachTwoMonthRuleTakesItsLegsFromBothMonths)
+{
+    const struct {
+        const char* pszClass;
+        const char* pszLegs;
+        BOOL bGap;
+    } cases[] = {
+        {"CRule06", "FCfB MCcS", TRUE},
+        {"CRule07", "FCcB MCfS", TRUE},
+        {"CRule08", "FCcB FCcB MCfS", TRUE},
+        {"CRule09", "FCcB MCcS", FALSE},
+        {"CRule16", "FPcB MPfS", TRUE},
+        {"CRule17", "FPfB MPcS", TRUE},
+        {"CRule18", "FPfB FPfB MPcS", TRUE},
+        {"CRule19", "FPfB MPfS", FALSE},
+        {"CRule22", "MCfS FCfB", FALSE},
+        {"CRule23", "MPcS FPcB", FALSE},
+    };
+    CStrikeMonth* pProduct = CStockMgr2::arrOption.LookupFromTargetID("TXO00.TF");
+    ASSERT_NE(pProduct, nullptr);
+    for (const auto& c : cases) {
+        CRuleBase* pRule = Make(c.pszClass);
+        ASSERT_NE(pRule, nullptr);
+        double dFloor = 0;
+        double dCeiling = 0;
+        FloorAndCeiling(&dFloor, &dCeiling);
+        ASSERT_TRUE(pRule->SelectStrikes(0)) << c.pszClass;
+        const CStrategyPack& pack = pRule->GetPack();
+        const CString strLegs = c.pszLegs;
+        ASSERT_EQ(pack.GetLegCount(), (strLegs.GetLength() + 1) / 5) << c.pszClass;
+        for (int i = 0; i < pack.GetLegCount(); ++i) {
+            const CSymbolInfoFutOpt* pLeg = pack.GetLeg(i);
+            const COptSymbolList* pMonth = pProduct->GetMonth(strLegs[i * 5] == 'M' ? 0 : 1);
+            EXPECT_EQ(pLeg->m_nMonth, pMonth->GetMonth()) << c.pszClass << " leg " << i;
+            EXPECT_EQ(pLeg->m_nCallFlag != 0, strLegs[i * 5 + 1] == 'C') << c.pszClass << " leg " << i;
+            EXPECT_EQ(Strike(pLeg), strLegs[i * 5 + 2] == 'f' ? dFloor : dCeiling) << c.pszClass << " leg " << i;
+            EXPECT_EQ(pack.GetSide(i), strLegs[i * 5 + 3]) << c.pszClass << " leg " << i;
+        }
+        EXPECT_EQ(pRule->UsesStrikeGap(), c.bGap) << c.pszClass;
+        CStrategyPackVector packs;
+        ASSERT_TRUE(pRule->BuildStrategyPack(c.bGap ? 100 : 0, &packs, 0)) << c.pszClass;
+        EXPECT_EQ(packs.GetSize(), NearMonth()->GetCount() / 2 - (c.bGap ? 1 : 0)) << c.pszClass;
+        EXPECT_EQ(Marked(packs), 1) << c.pszClass;
+        // Index 1 takes the second and third months; there is no fourth.
+        EXPECT_TRUE(pRule->SelectStrikes(1)) << c.pszClass;
+        EXPECT_EQ(pRule->GetPack().GetLeg(0)->m_nMonth, pProduct->GetMonth(strLegs[0] == 'M' ? 1 : 2)->GetMonth());
+    }
+}
+
 TEST_F(RuleTest, AMissingMonthOrProductFailsAndLeavesTheVectorAlone)
 {
     CRuleBase* pRule = Make("CRule02");
