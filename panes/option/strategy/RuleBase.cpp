@@ -126,6 +126,12 @@ BOOL CRuleBase::NearestPair(const COptSymbolList* pList, double dPrice, CSymbolI
     return TRUE;
 }
 
+CSymbolInfoFutOpt* CRuleBase::GetMiniFutures(int nMonth)
+{
+    CStrikeMonth* pProduct = CStockMgr2::arrFutures.LookupFromTargetID("FIMTX00.TF");
+    return pProduct != NULL ? pProduct->GetFutures(nMonth) : NULL;
+}
+
 void CRuleBase::ResetPack()
 {
     m_pack.RemoveAllLegs();

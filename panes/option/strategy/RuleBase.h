@@ -50,6 +50,10 @@ protected:
     static BOOL NearestPair(const COptSymbolList* pList, double dPrice, CSymbolInfoFutOpt** ppCall,
         CSymbolInfoFutOpt** ppPut);
 
+    // The mini index future ("FIMTX00.TF") at the month index, nearest
+    // first; NULL without one.
+    static CSymbolInfoFutOpt* GetMiniFutures(int nMonth);
+
     // Starts a selection: the pack emptied.
     void ResetPack();
     // The mark goes on the rule's pack once any selection has set it.

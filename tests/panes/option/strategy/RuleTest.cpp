@@ -273,6 +273,66 @@ TEST_F(RuleTest, EachTwoMonthRuleTakesItsLegsFromBothMonths)
     }
 }
 
+// The butterfly, the condor, the mixed calendar and the two futures rules:
+// legs by their strikes' distance from the floor strike, in steps of 100.
+TEST_F(RuleTest, WingedCalendarAndFuturesRulesBuildTheirFourOrTwoLegs)
+{
+    CStrikeMonth* pProduct = CStockMgr2::arrOption.LookupFromTargetID("TXO00.TF");
+    CStrikeMonth* pMini = CStockMgr2::arrFutures.LookupFromTargetID("FIMTX00.TF");
+    ASSERT_NE(pProduct, nullptr);
+    ASSERT_NE(pMini, nullptr);
+    const struct {
+        const char* pszClass;
+        // Each leg: month (M, F or X for the future), type, steps above the floor (a digit, "-" one below), side.
+        const char* pszLegs;
+        int nFewer;
+    } cases[] = {
+        {"CRule24", "", 2},
+        {"CRule25", "MC0S MC-B MP1S MP2B", 3},
+        {"CRule32", "FC1B MC1S FP0B MP0S", 1},
+        {"CRule010", "XF0B MC1S", 0},
+        {"CRule110", "XF0S MP0S", 0},
+    };
+    for (const auto& c : cases) {
+        CRuleBase* pRule = Make(c.pszClass);
+        ASSERT_NE(pRule, nullptr);
+        double dFloor = 0;
+        double dCeiling = 0;
+        FloorAndCeiling(&dFloor, &dCeiling);
+        ASSERT_TRUE(pRule->SelectStrikes(0)) << c.pszClass;
+        const CStrategyPack& pack = pRule->GetPack();
+        CString strLegs = c.pszLegs;
+        if (strLegs.IsEmpty()) {
+            // The butterfly's body is the nearest strike, its wings a step off.
+            const CString strBody = pack.GetLeg(0)->m_strStrike;
+            strLegs = Strike(pack.GetLeg(0)) == dFloor ? "MC0S MC-B MP0S MP1B" : "MC1S MC0B MP1S MP2B";
+            EXPECT_EQ(pack.GetLeg(2)->m_strStrike, strBody);
+        }
+        ASSERT_EQ(pack.GetLegCount(), (strLegs.GetLength() + 1) / 5) << c.pszClass;
+        for (int i = 0; i < pack.GetLegCount(); ++i) {
+            const CSymbolInfoFutOpt* pLeg = pack.GetLeg(i);
+            const char cMonth = strLegs[i * 5];
+            if (cMonth == 'X') {
+                EXPECT_EQ(pLeg, pMini->GetFutures(0)) << c.pszClass;
+            } else {
+                EXPECT_EQ(pLeg->m_nMonth, pProduct->GetMonth(cMonth == 'M' ? 0 : 1)->GetMonth()) << c.pszClass << " leg " << i;
+                EXPECT_EQ(pLeg->m_nCallFlag != 0, strLegs[i * 5 + 1] == 'C') << c.pszClass << " leg " << i;
+                const int nSteps = strLegs[i * 5 + 2] == '-' ? -1 : strLegs[i * 5 + 2] - '0';
+                EXPECT_EQ(Strike(pLeg), dFloor + 100.0 * nSteps) << c.pszClass << " leg " << i;
+            }
+            EXPECT_EQ(pack.GetSide(i), strLegs[i * 5 + 3]) << c.pszClass << " leg " << i;
+        }
+        CStrategyPackVector packs;
+        ASSERT_TRUE(pRule->BuildStrategyPack(pRule->UsesStrikeGap() ? 100 : 0, &packs, 0)) << c.pszClass;
+        EXPECT_EQ(packs.GetSize(), NearMonth()->GetCount() / 2 - c.nFewer) << c.pszClass;
+        EXPECT_EQ(Marked(packs), 1) << c.pszClass;
+    }
+    // The futures rules take the next contract on index 1.
+    CRuleBase* pRule = Make("CRule010");
+    ASSERT_TRUE(pRule->SelectStrikes(1));
+    EXPECT_EQ(pRule->GetPack().GetLeg(0), pMini->GetFutures(1));
+}
+
 TEST_F(RuleTest, AMissingMonthOrProductFailsAndLeavesTheVectorAlone)
 {
     CRuleBase* pRule = Make("CRule02");
