@@ -273,11 +273,11 @@ CPaneWnd* CPaneFrame::CreateModeWnd(int nMode, const CRect& rect)
         delete pObject;
         return NULL;
     }
+    // A pane window goes with its window, so one that fails to create has
+    // gone already.
     if (!pWnd->Create(NULL, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, this,
-            PANE_WND_ID_BASE + static_cast<UINT>(nMode))) {
-        delete pWnd;
+            PANE_WND_ID_BASE + static_cast<UINT>(nMode)))
         return NULL;
-    }
     return pWnd;
 }
 

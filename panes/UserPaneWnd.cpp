@@ -41,11 +41,6 @@ constexpr UINT kMainResetSystemPages = 6122;
 
 } // namespace
 
-CUserPaneWnd::~CUserPaneWnd()
-{
-    delete m_pHtml;
-}
-
 CUserPaneModeData* CUserPaneWnd::GetUserModeData()
 {
     return dynamic_cast<CUserPaneModeData*>(GetModeData(CUserPaneModeData::MODE));
@@ -60,7 +55,10 @@ int CUserPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CUserPaneWnd::CreateHtml()
 {
-    delete m_pHtml;
+    // The HTML window goes with its window, as every content window does:
+    // the pane never frees it, not even after a failed creation.
+    if (m_pHtml != nullptr && m_pHtml->GetSafeHwnd() != NULL)
+        m_pHtml->DestroyWindow();
     m_pHtml = nullptr;
     CPageViewWnd* pView = GetPageViewOf(this);
     CPageLayout* pLayout = pView != NULL ? pView->GetActivePageLayout() : NULL;
@@ -70,10 +68,8 @@ BOOL CUserPaneWnd::CreateHtml()
                                                      : new (std::nothrow) CUserHtmlSink;
     if (pHtml == nullptr)
         return FALSE;
-    if (!pHtml->Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, ID_HTML)) {
-        delete pHtml;
+    if (!pHtml->Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, ID_HTML))
         return FALSE;
-    }
     m_pHtml = pHtml;
     return TRUE;
 }

@@ -15,8 +15,6 @@ public:
     static constexpr UINT kSettingsCommand = 6115;
     static constexpr UINT kResetSystemPagesCommand = 6121;
 
-    ~CUserPaneWnd() override;
-
     void InitialUpdate() override;
     void PrintAt(CDC* pDC, int nScale, int nArg, CRect rcPage, int dx, int dy) override;
     int Print(CDC* pDC, int nScale) override;
@@ -46,5 +44,6 @@ private:
     BOOL CreateHtml();
     void PlaceHtml();
 
+    // Not owned: it goes with its window, a child of the pane's.
     CUserHtmlSink* m_pHtml = nullptr;
 };

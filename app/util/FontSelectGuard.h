@@ -1,24 +1,25 @@
 // Selects a font into a DC for one scope and the previous one back after it.
 #pragma once
 
-#include "platform/mfc.h"
+#include "app/util/GdiSelectGuard.h"
 
-class CFontSelectGuard {
+class CFontSelectGuard : public CGdiSelectGuard {
 public:
     // Nothing is selected unless both are given.
     CFontSelectGuard(CDC* pDC, CFont* pFont)
-        : m_pDC(pDC), m_pOld(pDC != NULL && pFont != NULL ? pDC->SelectObject(pFont) : NULL)
+        : CGdiSelectGuard(pDC), m_bHasFont(pFont != NULL),
+          m_pOld(pDC != NULL && pFont != NULL ? pDC->SelectObject(pFont) : NULL)
     {
     }
-    ~CFontSelectGuard()
+    // A DC that lost its handle meanwhile is left alone.
+    ~CFontSelectGuard() override
     {
-        if (m_pOld != NULL)
-            m_pDC->SelectObject(m_pOld);
+        CDC* pDC = GetLiveDC();
+        if (m_bHasFont && m_pOld != NULL && pDC != NULL)
+            pDC->SelectObject(m_pOld);
     }
-    CFontSelectGuard(const CFontSelectGuard&) = delete;
-    CFontSelectGuard& operator=(const CFontSelectGuard&) = delete;
 
 private:
-    CDC* m_pDC;
+    BOOL m_bHasFont;
     CFont* m_pOld;
 };

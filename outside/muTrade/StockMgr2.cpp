@@ -79,15 +79,19 @@ BOOL CStockMgr2::AddPoolStockKey(LPCTSTR lpszSymbol, int)
     }
     // The quote hub's rounds feed every pool's keys, this one's too.
     m_keyPool.Init("muTrade");
-    if (!m_keyPool.AddPoolStockKey(lpszSymbol, TRUE, TRUE, FALSE))
-        return FALSE;
+    if (!m_keyPool.AddPoolStockKey(lpszSymbol, TRUE, TRUE, FALSE)) {
+        const CString strIndexID = ProductIndexID(lpszSymbol);
+        if (strIndexID.IsEmpty() || !m_keyPool.AddPoolStockKey(strIndexID, TRUE, TRUE, FALSE))
+            return FALSE;
+        m_productKeys[lpszSymbol] = strIndexID;
+    }
     m_keyHolds[lpszSymbol] = 1;
     return TRUE;
 }
 
 CStockKey* CStockMgr2::GetPoolStockKey(LPCTSTR lpszSymbol) const
 {
-    return lpszSymbol != NULL && m_keyHolds.count(lpszSymbol) != 0 ? m_keyPool.GetPoolStockKey(lpszSymbol) : NULL;
+    return lpszSymbol != NULL && m_keyHolds.count(lpszSymbol) != 0 ? m_keyPool.GetPoolStockKey(PooledCode(lpszSymbol)) : NULL;
 }
 
 BOOL CStockMgr2::DelPoolStockKey(LPCTSTR lpszSymbol)
@@ -96,8 +100,13 @@ BOOL CStockMgr2::DelPoolStockKey(LPCTSTR lpszSymbol)
     if (held == m_keyHolds.end())
         return FALSE;
     if (--held->second == 0) {
-        m_keyPool.DelPoolStockKey(lpszSymbol);
+        // A key held under its own name and for a product goes with the last.
+        const CString strCode = PooledCode(lpszSymbol);
+        m_productKeys.erase(lpszSymbol);
         m_keyHolds.erase(held);
+        if (m_keyHolds.count(strCode) == 0 && std::none_of(m_productKeys.begin(), m_productKeys.end(),
+                [&](const auto& product) { return product.second == strCode; }))
+            m_keyPool.DelPoolStockKey(strCode);
     }
     return TRUE;
 }

@@ -53,6 +53,10 @@ public:
     // The day's limits as integer prices; FALSE, leaving them, without.
     static BOOL GetProdUpDowmLimit(CStockKey* pKey, int* pnUp, int* pnDown);
 
+    // A number as the option tables write it ("9000", "8999.5"); 0 for
+    // NULL or text that is no number.
+    static double Str2Dbl(LPCTSTR lpszText);
+
     // The option and futures products of the trade side.
     static CFutOptSymbolArray arrOption;
     static CFutOptSymbolArray arrFutures;
@@ -72,6 +76,11 @@ public:
     BOOL DelPoolStockKey(LPCTSTR lpszSymbol);
 
 private:
+    // A product the market lists no symbol of ("TXO00.TF") is priced by
+    // the symbol its contracts name as their underlying.
+    static CString ProductIndexID(LPCTSTR lpszProductID);
+    CString PooledCode(LPCTSTR lpszSymbol) const;
+
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT FanOut(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -81,6 +90,7 @@ private:
     std::vector<HWND> m_notifyWnds;
     CStockkeyPoolMgr m_keyPool;
     std::map<CString, int> m_keyHolds;
+    std::map<CString, CString> m_productKeys;
 };
 
 // The one trade-side stock manager; never NULL.

@@ -4,6 +4,7 @@
 #include "app/util/FontRef.h"
 #include "charts/MemDCCache.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
 #include "panes/option/OptionModeData.h"
 #include "quotedata/QuoteCellDraw.h"
 
@@ -411,6 +412,10 @@ void COptionPaneWnd::DrawQuoteLine(CDC* pDC, CStockKey* pKey, const CRect& rcLin
         return;
     CFont* pDigit = GetPaneFont(2);
     const int nDigit = TextWidth(pDC, pDigit, "0");
+    // Until the first figure of its day (an index publishes at the end of its
+    // session's first minute) a line shows the reference, which the chain's
+    // formulas price from meanwhile.
+    const BOOL bNoLast = pKey->GetField(MU_FIELD_LAST) == MU_NOVALUE;
     int x = rcLine.left;
     for (UINT nField : kQuoteLineFields) {
         const int nWidth = nDigit * (nField == 2 ? kLineNameWidth : kLineFieldWidth);
@@ -418,7 +423,7 @@ void COptionPaneWnd::DrawQuoteLine(CDC* pDC, CStockKey* pKey, const CRect& rcLin
         args.pWnd = this;
         args.pDC = pDC;
         args.pColorSet = GetColorSet();
-        args.nField = static_cast<int>(nField);
+        args.nField = static_cast<int>(nField) == MU_FIELD_LAST && bNoLast ? MU_FIELD_REF : static_cast<int>(nField);
         args.pKey = pKey;
         args.pFont = nField == 2 ? GetPaneFont(0) : pDigit;
         args.rcText.SetRect(x, rcLine.top, std::min(x + nWidth, static_cast<int>(rcLine.right)), rcLine.bottom);

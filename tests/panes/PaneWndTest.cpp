@@ -64,6 +64,20 @@ TEST_F(PaneWndTest, APaneOutsideAFrameHasNoModeAndSwallowsRightClicks)
     pPane->DestroyWindow();
 }
 
+// Without a main window the user pane's HTML window cannot be made; it goes
+// with its window, so the pane that asked for it must not free it again.
+TEST_F(PaneWndTest, AUserPaneWhoseHtmlWindowFailsLeavesNothingToFreeTwice)
+{
+    CPageLayout* pPage = AddPage({CRect(1, 1, 399, 299)}, 13);
+    pPage->GetEntry(0)->m_pItems->GetAt(0)->CreateModeData(13);
+    ASSERT_NE(Open(), nullptr);
+    // The pane fails, and with it its frame.
+    EXPECT_EQ(m_pView->GetPaneFrame(0), nullptr);
+    m_pView->DestroyWindow();
+    m_pView = nullptr;
+    PumpUntilIdle();
+}
+
 TEST_F(PaneWndTest, TheTabTextIsThePaneNameElseTheModeCaption)
 {
     CPageLayout* pPage = AddPage({CRect(1, 1, 399, 299)}, 4);

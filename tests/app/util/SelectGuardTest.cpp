@@ -1,0 +1,70 @@
+// The scope guards put the DC's previous font back only when they selected
+// one and the DC still has its handle; the token walk skips runs of
+// separators, so that it never yields an empty token.
+#include "app/util/FontSelectGuard.h"
+#include "app/util/TokenIterator.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class SelectGuardTest : public CHeadlessDesktop {};
+
+std::vector<std::string> Tokens(const std::string& text, const char* pszSeparators)
+{
+    std::vector<std::string> tokens;
+    for (CTokenIterator it(text.data(), text.data() + text.size(), Delimiters(pszSeparators)), end; it != end; ++it)
+        tokens.push_back(*it);
+    return tokens;
+}
+
+TEST_F(SelectGuardTest, AFontIsSelectedForTheBlockOnlyWhenBothAreGiven)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(120, "Arial"));
+    const HGDIOBJ hBefore = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT);
+    {
+        CFontSelectGuard guard(&dc, &font);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT), font.GetSafeHandle());
+    }
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT), hBefore);
+    {
+        CFontSelectGuard noFont(&dc, NULL);
+        CFontSelectGuard noDC(NULL, &font);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT), hBefore);
+    }
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT), hBefore);
+    // A DC that lost its handle within the block is not touched.
+    {
+        CFontSelectGuard guard(&dc, &font);
+        dc.DeleteDC();
+    }
+    EXPECT_EQ(dc.GetSafeHdc(), nullptr);
+}
+
+TEST_F(SelectGuardTest, TokensAreTheRunsBetweenSeparators)
+{
+    const struct {
+        const char* pszText;
+        const char* pszSeparators;
+        std::vector<std::string> tokens;
+    } cases[] = {
+        {",a,,b,", ",", {"a", "b"}},
+        {"a b\tc", " \t", {"a", "b", "c"}},
+        {"", ",", {}},
+        {",,,", ",", {}},
+        {"abc", "", {"abc"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Tokens(c.pszText, c.pszSeparators), c.tokens) << c.pszText;
+    const CTokenIterator end;
+    EXPECT_TRUE(end == end);
+}
+
+} // namespace
