@@ -133,6 +133,8 @@ private:
     CEffectPaneWnd* GetPane() const;
     CEffectModeData* GetSettings() const;
     CStockKey* GetMainKey() const;
+    // The main or compared key a notification record names, else NULL.
+    CStockKey* FindKey(const void* pRecord) const;
     CStockKey* GetOtherKey(int i) const;
     int GetFrequency(CStockKey* pKey) const;
     BOOL MakeTodayBar(CStockKey* pKey);
