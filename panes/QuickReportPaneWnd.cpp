@@ -4,6 +4,10 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/ModalGuard.h"
+#include "app/util/PaneActivateGuard.h"
+#include "frame/MainFrame.h"
+#include "pages/windows/PageViewWnd.h"
+#include "platform/kit.h"
 #include "modesettings/QuickReportLayoutPage.h"
 #include "modesettings/QuickReportSettingsSheet.h"
 #include "panes/PaneFrame.h"
@@ -21,9 +25,16 @@ BEGIN_MESSAGE_MAP(CQuickReportPaneWnd, CPaneWnd)
     ON_MESSAGE(QUICKREPORT_WM_COLORSET, OnColorSet)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
     ON_COMMAND(QUICKREPORT_CMD_SETTINGS, OnSettings)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(QUICKREPORT_CMD_RESET_SYSTEM, OnResetSystemPages)
+    ON_COMMAND(QUICKREPORT_CMD_ZOOM, OnZoomPane)
 END_MESSAGE_MAP()
 
 namespace {
+const UINT kMainResetSystemPages = 6122;
+const int kPrintTextColor = 21;
 const int kPaneColor = 20;
 const UINT kModeCaption = 36001;
 const int kNamedLayouts = 6;
@@ -220,4 +231,78 @@ void CQuickReportPaneWnd::OnDestroy()
 {
     DestroyPages();
     CPaneWnd::OnDestroy();
+}
+
+void CQuickReportPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)
+{
+    Print(pDC, nScale);
+}
+
+int CQuickReportPaneWnd::Print(CDC* pDC, int)
+{
+    CColorSet* pColors = GetColorSetOf(this);
+    if (pDC == nullptr || pColors == nullptr)
+        return 0;
+    DrawPane(pDC);
+    CRect rc;
+    GetClientRect(&rc);
+    const COLORREF crOldText = pDC->SetTextColor(pColors->GetColor(kPrintTextColor));
+    const COLORREF crOldBack = pDC->SetBkColor(pColors->GetColor(kPaneColor));
+    pDC->DrawText(LoadResString(QUICKREPORT_PRINT_NOTICE), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetBkColor(crOldBack);
+    pDC->SetTextColor(crOldText);
+    return 0;
+}
+
+void CQuickReportPaneWnd::RedrawIfDirty(BOOL bDefer)
+{
+    if (bDefer || !IsDirty())
+        return;
+    Invalidate();
+    SetDirty(FALSE);
+}
+
+void CQuickReportPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    ActivateFrame();
+    CPaneWnd::OnLButtonDown(nFlags, point);
+}
+
+void CQuickReportPaneWnd::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    ActivateFrame();
+    CPaneWnd::OnRButtonDown(nFlags, point);
+}
+
+void CQuickReportPaneWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    CPaneActivateGuard guard(this);
+    CMenu menu;
+    if (!menu.LoadMenu(QUICKREPORT_PANE_MENU))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    if (pPopup == nullptr)
+        return;
+    if (CPageViewWnd* pView = GetPageViewOf(this))
+        pView->FilterPaneMenu(pPopup);
+    CustomizeContextMenu(pPopup);
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, point.x, point.y, pMain);
+}
+
+void CQuickReportPaneWnd::OnResetSystemPages()
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->PostMessage(WM_COMMAND, kMainResetSystemPages, 0);
+}
+
+void CQuickReportPaneWnd::OnZoomPane()
+{
+    CPageViewWnd* pView = GetPageViewOf(this);
+    if (pView == nullptr)
+        return;
+    if (pView->IsZoomed())
+        pView->Zoom(FALSE);
+    else if (pView->CanZoom())
+        pView->Zoom(TRUE);
 }

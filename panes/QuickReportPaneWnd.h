@@ -24,6 +24,11 @@ class CQuickReportModeData;
 #define QUICKREPORT_LAYOUT_POSITIONS 4
 // Layouts below it show the report dialog.
 #define QUICKREPORT_LAYOUT_REPORTS 3
+#define QUICKREPORT_PANE_MENU 9652
+// The system pages reset by the main window, and the pane zoomed by the page.
+#define QUICKREPORT_CMD_RESET_SYSTEM 6121
+#define QUICKREPORT_CMD_ZOOM 6206
+#define QUICKREPORT_PRINT_NOTICE 59499
 
 class CQuickReportPaneWnd : public CPaneWnd {
     DECLARE_DYNCREATE(CQuickReportPaneWnd)
@@ -39,6 +44,10 @@ public:
     BOOL HandleKey(UINT) override { return FALSE; }
     BOOL QueryAcceptSymbol(CString*, int* pResult) override;
     BOOL GetPrintScale(int* pScale) override;
+    void PrintAt(CDC* pDC, int nScale, int nArg, CRect rcPage, int dx, int dy) override;
+    // The background and only the report's print notice, centred.
+    int Print(CDC* pDC, int nScale) override;
+    void RedrawIfDirty(BOOL bDefer) override;
     // The layout's name (none past layout 5) and one blank before the mode's.
     CString GetPaneTitle(BOOL bFull) override;
 
@@ -61,6 +70,11 @@ protected:
     afx_msg LRESULT OnColorSet(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSettings();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnResetSystemPages();
+    afx_msg void OnZoomPane();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -501,3 +501,18 @@ TEST_F(QuickReportPaneTest, TheFuturesOrderListHasAnOrderRowPerOrderAndAReported
     PumpUntilIdle();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-futures-orders");
 }
+
+TEST_F(QuickReportPaneTest, TheHongKongHoldingsLayoutShowsNoPageYetAndADirtyPaneRedrawsOnlyWhenNotDeferred)
+{
+    OpenPane(5);
+    ASSERT_NE(m_pPane, nullptr);
+    EXPECT_EQ(m_pPane->GetActivePage(), nullptr);
+    m_pPane->SetDirty(TRUE);
+    m_pPane->RedrawIfDirty(TRUE);
+    EXPECT_TRUE(m_pPane->IsDirty());
+    m_pPane->RedrawIfDirty(FALSE);
+    EXPECT_FALSE(m_pPane->IsDirty());
+    // Outside a main window there is no colour set: printing draws nothing.
+    CClientDC dc(m_pPane);
+    EXPECT_EQ(m_pPane->Print(&dc, 1), 0);
+}
