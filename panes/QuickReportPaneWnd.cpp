@@ -15,6 +15,10 @@
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/reports/QuickReportPane.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
+#include "trade/workspace/MiniTradeDlgReport.h"
+#include "trade/workspace/ModeViewHKStockHolding.h"
+#include "trade/workspace/ModeViewHtmlDlg.h"
+#include "trade/workspace/ModeViewStockHolding.h"
 
 IMPLEMENT_DYNCREATE(CQuickReportPaneWnd, CPaneWnd)
 
@@ -54,6 +58,8 @@ CWnd* CQuickReportPaneWnd::GetActivePage() const
 {
     if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
         return m_pReport.get();
+    if (m_pCaptionView != nullptr && m_pCaptionView->GetSafeHwnd() != NULL)
+        return m_pCaptionView.get();
     return m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL ? m_pPositions.get() : nullptr;
 }
 
@@ -63,6 +69,8 @@ void CQuickReportPaneWnd::DestroyPages()
         m_pPositions->DestroyWindow();
     if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
         m_pReport->DestroyWindow();
+    if (m_pCaptionView != nullptr && m_pCaptionView->GetSafeHwnd() != NULL)
+        m_pCaptionView->DestroyWindow();
 }
 
 CQuickReportModeData* CQuickReportPaneWnd::GetQuickReportModeData()
@@ -76,9 +84,28 @@ int CQuickReportPaneWnd::GetLayout()
     return pData != nullptr ? pData->GetLayout() : 0;
 }
 
+std::unique_ptr<CMiniCaptionView> CQuickReportPaneWnd::MakeCaptionView(int nLayout)
+{
+    switch (nLayout) {
+    case 3:
+        return std::make_unique<CModeViewStockHolding>();
+    case 5:
+        return std::make_unique<CModeViewHKStockHolding>();
+    case 6:
+        return std::make_unique<CModeViewHtmlDlg>(3);
+    case 7:
+        return std::make_unique<CModeViewHtmlDlg>(4);
+    case 8:
+        return std::make_unique<CMiniTradeDlgReport>();
+    default:
+        return nullptr;
+    }
+}
+
 CWnd* CQuickReportPaneWnd::RebuildViews()
 {
     DestroyPages();
+    m_pCaptionView.reset();
     m_pPositions = std::make_unique<CMiniFutOptPositionDlg>();
     m_pReport = std::make_unique<CQuickReportPane>();
     const int nLayout = GetLayout();
@@ -91,6 +118,16 @@ CWnd* CQuickReportPaneWnd::RebuildViews()
         m_pReport->ShowWindow(SW_SHOW);
         m_pReport->RefreshService();
         return m_pReport.get();
+    }
+    m_pCaptionView = MakeCaptionView(nLayout);
+    if (m_pCaptionView != nullptr) {
+        if (!m_pCaptionView->Create(this))
+            return nullptr;
+        m_pCaptionView->SendMessage(WM_COMMAND, QUICKREPORT_CMD_PAGEUP, 0);
+        m_pCaptionView->RefreshByConnection();
+        m_pCaptionView->ShowWindow(SW_SHOW);
+        m_pCaptionView->PostMessage(QUICKREPORT_WM_MAINFRAME, reinterpret_cast<WPARAM>(GetMainFrameOf(this)), 0);
+        return m_pCaptionView.get();
     }
     if (nLayout != QUICKREPORT_LAYOUT_POSITIONS || !m_pPositions->Create(this, TRUE))
         return nullptr;

@@ -1,14 +1,15 @@
 // The window of mode 15, the quick report pane: it draws nothing of its own
 // and shows one of its page dialogs over its whole client area, the one its
 // settings' "Layout" chooses: the order and match report dialog for layouts
-// 0 to 2, the futures and options positions dialog for layout 4; another
-// layout shows none.
+// 0 to 2, the futures and options positions dialog for layout 4, and for
+// layouts 3 and 5 to 8 the holdings, web and quick order views.
 #pragma once
 
 #include "panes/PaneWnd.h"
 
 #include <memory>
 
+class CMiniCaptionView;
 class CMiniFutOptPositionDlg;
 class CQuickReportPane;
 class CQuickReportModeData;
@@ -61,6 +62,7 @@ public:
     CWnd* GetActivePage() const;
     CMiniFutOptPositionDlg* GetPositionsPage() const { return m_pPositions.get(); }
     CQuickReportPane* GetReportPage() const { return m_pReport.get(); }
+    CMiniCaptionView* GetCaptionView() const { return m_pCaptionView.get(); }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -84,7 +86,11 @@ private:
     void PlacePage();
 
     void DestroyPages();
+    // The view of a layout of 3 and 5 to 8, without its window; else nullptr.
+    static std::unique_ptr<CMiniCaptionView> MakeCaptionView(int nLayout);
 
     std::unique_ptr<CMiniFutOptPositionDlg> m_pPositions;
     std::unique_ptr<CQuickReportPane> m_pReport;
+    // The view of layouts 3 and 5 to 8, made for the layout.
+    std::unique_ptr<CMiniCaptionView> m_pCaptionView;
 };
