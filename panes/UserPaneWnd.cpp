@@ -22,6 +22,7 @@ IMPLEMENT_DYNCREATE(CUserPaneWnd, CPaneWnd)
 
 BEGIN_MESSAGE_MAP(CUserPaneWnd, CPaneWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
     ON_MESSAGE(WM_PANE_LIST, OnListMessage)
@@ -41,14 +42,18 @@ constexpr UINT kMainResetSystemPages = 6122;
 
 } // namespace
 
-CUserPaneWnd::~CUserPaneWnd()
-{
-    delete m_pHtml;
-}
+CUserPaneWnd::~CUserPaneWnd() = default;
 
 CUserPaneModeData* CUserPaneWnd::GetUserModeData()
 {
     return dynamic_cast<CUserPaneModeData*>(GetModeData(CUserPaneModeData::MODE));
+}
+
+void CUserPaneWnd::OnDestroy()
+{
+    // The HTML window goes with the pane's and deletes itself then.
+    m_pHtml = nullptr;
+    CPaneWnd::OnDestroy();
 }
 
 int CUserPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -60,7 +65,9 @@ int CUserPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CUserPaneWnd::CreateHtml()
 {
-    delete m_pHtml;
+    // The HTML window deletes itself when it is destroyed.
+    if (m_pHtml != nullptr)
+        m_pHtml->DestroyWindow();
     m_pHtml = nullptr;
     CPageViewWnd* pView = GetPageViewOf(this);
     CPageLayout* pLayout = pView != NULL ? pView->GetActivePageLayout() : NULL;
@@ -70,10 +77,9 @@ BOOL CUserPaneWnd::CreateHtml()
                                                      : new (std::nothrow) CUserHtmlSink;
     if (pHtml == nullptr)
         return FALSE;
-    if (!pHtml->Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, ID_HTML)) {
-        delete pHtml;
+    // A window that fails to come up has been destroyed, and so deleted.
+    if (!pHtml->Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, ID_HTML))
         return FALSE;
-    }
     m_pHtml = pHtml;
     return TRUE;
 }
