@@ -206,8 +206,10 @@ void CEffectPaneWnd::OnDestroy()
     StopRotation();
     if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
         pAlerts->RemoveMarks(GetSafeHwnd(), "");
-    if (m_pChart != nullptr && m_pChart->GetSafeHwnd() != NULL)
+    if (m_pChart != nullptr && m_pChart->GetSafeHwnd() != NULL) {
+        m_pChart->RemoveAllAlertMarks();
         m_pChart->DestroyWindow();
+    }
     if (m_dateBar.GetSafeHwnd() != NULL)
         m_dateBar.DestroyWindow();
     CPaneWnd::OnDestroy();

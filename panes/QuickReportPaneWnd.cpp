@@ -4,6 +4,10 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/ModalGuard.h"
+#include "app/util/PaneActivateGuard.h"
+#include "frame/MainFrame.h"
+#include "pages/windows/PageViewWnd.h"
+#include "platform/kit.h"
 #include "modesettings/QuickReportLayoutPage.h"
 #include "modesettings/QuickReportSettingsSheet.h"
 #include "panes/PaneFrame.h"
@@ -11,6 +15,10 @@
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/reports/QuickReportPane.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
+#include "trade/workspace/MiniTradeDlgReport.h"
+#include "trade/workspace/ModeViewHKStockHolding.h"
+#include "trade/workspace/ModeViewHtmlDlg.h"
+#include "trade/workspace/ModeViewStockHolding.h"
 
 IMPLEMENT_DYNCREATE(CQuickReportPaneWnd, CPaneWnd)
 
@@ -21,9 +29,16 @@ BEGIN_MESSAGE_MAP(CQuickReportPaneWnd, CPaneWnd)
     ON_MESSAGE(QUICKREPORT_WM_COLORSET, OnColorSet)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
     ON_COMMAND(QUICKREPORT_CMD_SETTINGS, OnSettings)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(QUICKREPORT_CMD_RESET_SYSTEM, OnResetSystemPages)
+    ON_COMMAND(QUICKREPORT_CMD_ZOOM, OnZoomPane)
 END_MESSAGE_MAP()
 
 namespace {
+const UINT kMainResetSystemPages = 6122;
+const int kPrintTextColor = 21;
 const int kPaneColor = 20;
 const UINT kModeCaption = 36001;
 const int kNamedLayouts = 6;
@@ -43,6 +58,8 @@ CWnd* CQuickReportPaneWnd::GetActivePage() const
 {
     if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
         return m_pReport.get();
+    if (m_pCaptionView != nullptr && m_pCaptionView->GetSafeHwnd() != NULL)
+        return m_pCaptionView.get();
     return m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL ? m_pPositions.get() : nullptr;
 }
 
@@ -52,6 +69,8 @@ void CQuickReportPaneWnd::DestroyPages()
         m_pPositions->DestroyWindow();
     if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
         m_pReport->DestroyWindow();
+    if (m_pCaptionView != nullptr && m_pCaptionView->GetSafeHwnd() != NULL)
+        m_pCaptionView->DestroyWindow();
 }
 
 CQuickReportModeData* CQuickReportPaneWnd::GetQuickReportModeData()
@@ -65,9 +84,28 @@ int CQuickReportPaneWnd::GetLayout()
     return pData != nullptr ? pData->GetLayout() : 0;
 }
 
+std::unique_ptr<CMiniCaptionView> CQuickReportPaneWnd::MakeCaptionView(int nLayout)
+{
+    switch (nLayout) {
+    case 3:
+        return std::make_unique<CModeViewStockHolding>();
+    case 5:
+        return std::make_unique<CModeViewHKStockHolding>();
+    case 6:
+        return std::make_unique<CModeViewHtmlDlg>(3);
+    case 7:
+        return std::make_unique<CModeViewHtmlDlg>(4);
+    case 8:
+        return std::make_unique<CMiniTradeDlgReport>();
+    default:
+        return nullptr;
+    }
+}
+
 CWnd* CQuickReportPaneWnd::RebuildViews()
 {
     DestroyPages();
+    m_pCaptionView.reset();
     m_pPositions = std::make_unique<CMiniFutOptPositionDlg>();
     m_pReport = std::make_unique<CQuickReportPane>();
     const int nLayout = GetLayout();
@@ -80,6 +118,16 @@ CWnd* CQuickReportPaneWnd::RebuildViews()
         m_pReport->ShowWindow(SW_SHOW);
         m_pReport->RefreshService();
         return m_pReport.get();
+    }
+    m_pCaptionView = MakeCaptionView(nLayout);
+    if (m_pCaptionView != nullptr) {
+        if (!m_pCaptionView->Create(this))
+            return nullptr;
+        m_pCaptionView->SendMessage(WM_COMMAND, QUICKREPORT_CMD_PAGEUP, 0);
+        m_pCaptionView->RefreshByConnection();
+        m_pCaptionView->ShowWindow(SW_SHOW);
+        m_pCaptionView->PostMessage(QUICKREPORT_WM_MAINFRAME, reinterpret_cast<WPARAM>(GetMainFrameOf(this)), 0);
+        return m_pCaptionView.get();
     }
     if (nLayout != QUICKREPORT_LAYOUT_POSITIONS || !m_pPositions->Create(this, TRUE))
         return nullptr;
@@ -220,4 +268,78 @@ void CQuickReportPaneWnd::OnDestroy()
 {
     DestroyPages();
     CPaneWnd::OnDestroy();
+}
+
+void CQuickReportPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)
+{
+    Print(pDC, nScale);
+}
+
+int CQuickReportPaneWnd::Print(CDC* pDC, int)
+{
+    CColorSet* pColors = GetColorSetOf(this);
+    if (pDC == nullptr || pColors == nullptr)
+        return 0;
+    DrawPane(pDC);
+    CRect rc;
+    GetClientRect(&rc);
+    const COLORREF crOldText = pDC->SetTextColor(pColors->GetColor(kPrintTextColor));
+    const COLORREF crOldBack = pDC->SetBkColor(pColors->GetColor(kPaneColor));
+    pDC->DrawText(LoadResString(QUICKREPORT_PRINT_NOTICE), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetBkColor(crOldBack);
+    pDC->SetTextColor(crOldText);
+    return 0;
+}
+
+void CQuickReportPaneWnd::RedrawIfDirty(BOOL bDefer)
+{
+    if (bDefer || !IsDirty())
+        return;
+    Invalidate();
+    SetDirty(FALSE);
+}
+
+void CQuickReportPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    ActivateFrame();
+    CPaneWnd::OnLButtonDown(nFlags, point);
+}
+
+void CQuickReportPaneWnd::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    ActivateFrame();
+    CPaneWnd::OnRButtonDown(nFlags, point);
+}
+
+void CQuickReportPaneWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    CPaneActivateGuard guard(this);
+    CMenu menu;
+    if (!menu.LoadMenu(QUICKREPORT_PANE_MENU))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    if (pPopup == nullptr)
+        return;
+    if (CPageViewWnd* pView = GetPageViewOf(this))
+        pView->FilterPaneMenu(pPopup);
+    CustomizeContextMenu(pPopup);
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, point.x, point.y, pMain);
+}
+
+void CQuickReportPaneWnd::OnResetSystemPages()
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->PostMessage(WM_COMMAND, kMainResetSystemPages, 0);
+}
+
+void CQuickReportPaneWnd::OnZoomPane()
+{
+    CPageViewWnd* pView = GetPageViewOf(this);
+    if (pView == nullptr)
+        return;
+    if (pView->IsZoomed())
+        pView->Zoom(FALSE);
+    else if (pView->CanZoom())
+        pView->Zoom(TRUE);
 }

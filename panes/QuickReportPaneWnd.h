@@ -1,14 +1,15 @@
 // The window of mode 15, the quick report pane: it draws nothing of its own
 // and shows one of its page dialogs over its whole client area, the one its
 // settings' "Layout" chooses: the order and match report dialog for layouts
-// 0 to 2, the futures and options positions dialog for layout 4; another
-// layout shows none.
+// 0 to 2, the futures and options positions dialog for layout 4, and for
+// layouts 3 and 5 to 8 the holdings, web and quick order views.
 #pragma once
 
 #include "panes/PaneWnd.h"
 
 #include <memory>
 
+class CMiniCaptionView;
 class CMiniFutOptPositionDlg;
 class CQuickReportPane;
 class CQuickReportModeData;
@@ -24,6 +25,11 @@ class CQuickReportModeData;
 #define QUICKREPORT_LAYOUT_POSITIONS 4
 // Layouts below it show the report dialog.
 #define QUICKREPORT_LAYOUT_REPORTS 3
+#define QUICKREPORT_PANE_MENU 9652
+// The system pages reset by the main window, and the pane zoomed by the page.
+#define QUICKREPORT_CMD_RESET_SYSTEM 6121
+#define QUICKREPORT_CMD_ZOOM 6206
+#define QUICKREPORT_PRINT_NOTICE 59499
 
 class CQuickReportPaneWnd : public CPaneWnd {
     DECLARE_DYNCREATE(CQuickReportPaneWnd)
@@ -39,6 +45,10 @@ public:
     BOOL HandleKey(UINT) override { return FALSE; }
     BOOL QueryAcceptSymbol(CString*, int* pResult) override;
     BOOL GetPrintScale(int* pScale) override;
+    void PrintAt(CDC* pDC, int nScale, int nArg, CRect rcPage, int dx, int dy) override;
+    // The background and only the report's print notice, centred.
+    int Print(CDC* pDC, int nScale) override;
+    void RedrawIfDirty(BOOL bDefer) override;
     // The layout's name (none past layout 5) and one blank before the mode's.
     CString GetPaneTitle(BOOL bFull) override;
 
@@ -52,6 +62,7 @@ public:
     CWnd* GetActivePage() const;
     CMiniFutOptPositionDlg* GetPositionsPage() const { return m_pPositions.get(); }
     CQuickReportPane* GetReportPage() const { return m_pReport.get(); }
+    CMiniCaptionView* GetCaptionView() const { return m_pCaptionView.get(); }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -61,6 +72,11 @@ protected:
     afx_msg LRESULT OnColorSet(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSettings();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnResetSystemPages();
+    afx_msg void OnZoomPane();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -70,7 +86,11 @@ private:
     void PlacePage();
 
     void DestroyPages();
+    // The view of a layout of 3 and 5 to 8, without its window; else nullptr.
+    static std::unique_ptr<CMiniCaptionView> MakeCaptionView(int nLayout);
 
     std::unique_ptr<CMiniFutOptPositionDlg> m_pPositions;
     std::unique_ptr<CQuickReportPane> m_pReport;
+    // The view of layouts 3 and 5 to 8, made for the layout.
+    std::unique_ptr<CMiniCaptionView> m_pCaptionView;
 };

@@ -22,6 +22,7 @@ IMPLEMENT_DYNCREATE(CUserPaneWnd, CPaneWnd)
 
 BEGIN_MESSAGE_MAP(CUserPaneWnd, CPaneWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
     ON_MESSAGE(WM_PANE_LIST, OnListMessage)
@@ -44,6 +45,13 @@ constexpr UINT kMainResetSystemPages = 6122;
 CUserPaneModeData* CUserPaneWnd::GetUserModeData()
 {
     return dynamic_cast<CUserPaneModeData*>(GetModeData(CUserPaneModeData::MODE));
+}
+
+void CUserPaneWnd::OnDestroy()
+{
+    // The HTML window goes with the pane's and deletes itself then.
+    m_pHtml = nullptr;
+    CPaneWnd::OnDestroy();
 }
 
 int CUserPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)

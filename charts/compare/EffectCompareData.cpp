@@ -1,11 +1,13 @@
 #include "charts/compare/EffectCompareWnd.h"
 
 #include "charts/compare/EffectModeData.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "panes/EffectPaneWnd.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -258,6 +260,20 @@ void CEffectCompareWnd::LoadSeries(CStockKey* pKey)
     m_arr.push_back(std::move(series));
 }
 
+CStockKey* CEffectCompareWnd::FindKey(const void* pRecord) const
+{
+    if (pRecord == NULL)
+        return NULL;
+    const auto* pNotify = static_cast<const ZNSymbolNotify*>(pRecord);
+    const CString strCode(pNotify->m_szCode, static_cast<int>(strnlen(pNotify->m_szCode, sizeof(pNotify->m_szCode))));
+    if (KeyID(GetMainKey()) == strCode)
+        return GetMainKey();
+    for (int i = 0; i < OTHER_COUNT; ++i)
+        if (CStockKey* pKey = GetOtherKey(i); pKey != NULL && KeyID(pKey) == strCode)
+            return pKey;
+    return NULL;
+}
+
 const CEffectCompareWnd::CSeries* CEffectCompareWnd::FindSeries(const CString& strSymbol) const
 {
     for (const CSeries& series : m_arr)
@@ -367,14 +383,25 @@ void CEffectCompareWnd::BuildPercentSeries()
     }
 }
 
-BOOL CEffectCompareWnd::OnZNDataNotify(UINT nKind, const void*, BOOL bHandled)
+BOOL CEffectCompareWnd::OnZNDataNotify(UINT nKind, const void* pData, BOOL bHandled)
 {
     if (GetSettings() == NULL || GetMainKey() == NULL)
         return FALSE;
     switch (nKind) {
-    case 3:
     case 4:
     case 5:
+        // A quote or a tick moves only its own symbol's last bar.
+        if (!bHandled)
+            return FALSE;
+        if (CStockKey* pKey = FindKey(pData)) {
+            BuildSeries(pKey, 0);
+            if (GetSafeHwnd() != NULL)
+                Invalidate(FALSE);
+        } else {
+            ReloadAll();
+        }
+        return TRUE;
+    case 3:
     case 6:
     case 10:
     case 13:

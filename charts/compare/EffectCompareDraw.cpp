@@ -16,6 +16,8 @@ BEGIN_MESSAGE_MAP(CEffectCompareWnd, CToolPaneBase)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipNeedText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipNeedText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -42,6 +44,11 @@ int CEffectCompareWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CToolPaneBase::OnCreate(lpCreateStruct) == -1 || !m_wndXValue.Create(this, kCursorLabelID)
         || !m_wndYValue.Create(this, kCursorLabelID))
         return -1;
+    // Lent to the alert manager for its marks' tips.
+    m_pToolTip = std::make_unique<CToolTipCtrl>();
+    if (!m_pToolTip->Create(this))
+        m_pToolTip.reset();
+    EnableToolTips(TRUE);
     return 0;
 }
 

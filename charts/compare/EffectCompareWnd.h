@@ -7,10 +7,12 @@
 
 #include "charts/tools/ToolPaneBase.h"
 #include "charts/tools/ToolYValueWnd.h"
+#include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "outside/muStock/muStockConstants.h"
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -119,6 +121,22 @@ public:
     double GetMaxValue() const { return m_dMaxValue; }
     double GetMinValue() const { return m_dMinValue; }
 
+    // The legend's alert marks: the main symbol's at the place the legend
+    // gives, the compared symbols' registered and drawn after the legend.
+    void DrawMainAlertMark(CDC* pDC, CRect* pLine, const CString& strSymbol, int nDigitWidth);
+    void SyncOtherAlertMarks(CDC* pDC);
+    void RemoveAllAlertMarks();
+    BOOL HitTestMainBadge(CPoint point, CRect* pRect) const;
+    // The first compared slot whose badge holds the point, else -1.
+    int HitTestOtherBadge(CPoint point, CRect* pRect) const;
+    // The tip of the badge under the point: a compared one before the main one.
+    CString BadgeTipAt(CPoint point) const;
+    static CString BadgeTipOf(CStockKey* pKey);
+    const CSymbolAlertMark& GetMainMark() const { return m_markMain; }
+    const std::vector<CSymbolAlertMark>& GetOtherMarks() const { return m_vecOtherMarks; }
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     static int XOfIndex(const CRect& rc, int i, int nFirst, int nLast);
     static int YOfValue(double v, const CRect& rc, double dTop, double dBottom);
 
@@ -127,12 +145,15 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     afx_msg void OnPaint();
+    afx_msg BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     CEffectPaneWnd* GetPane() const;
     CEffectModeData* GetSettings() const;
     CStockKey* GetMainKey() const;
+    // The main or compared key a notification record names, else NULL.
+    CStockKey* FindKey(const void* pRecord) const;
     CStockKey* GetOtherKey(int i) const;
     int GetFrequency(CStockKey* pKey) const;
     BOOL MakeTodayBar(CStockKey* pKey);
@@ -148,7 +169,10 @@ private:
     void DrawLine(CDC* pDC, const std::deque<double>& values, COLORREF cr, int nWidth);
     // The symbol's four lines at the date; none without its bars.
     int AppendSymbolRows(CStockKey* pKey, int nKey, COLORREF cr, CInspectRow* pRows) const;
+    CString LegendName(CStockKey* pKey) const;
     CString LegendText(CStockKey* pKey, const std::deque<double>& values, BOOL bHidePrice) const;
+    // The key's state badge at x on the legend; the x after it.
+    int DrawBadge(CDC* pDC, CStockKey* pKey, int x, CColorSet* pColors, CRect* pBadge);
 
     std::vector<CSeries> m_arr;
     CToolYValueWnd m_wndXValue;
@@ -168,4 +192,10 @@ private:
     std::deque<double> m_dqMain;
     std::set<int> m_setDates;
     int m_nFirstDate = -1;
+    CSymbolAlertMark m_markMain;
+    std::vector<CSymbolAlertMark> m_vecOtherMarks;
+    std::vector<CSymbolAlertMark> m_vecOtherMarksNew;
+    std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    CRect m_rcMainBadge;
+    std::array<CRect, OTHER_COUNT> m_rcOtherBadge;
 };

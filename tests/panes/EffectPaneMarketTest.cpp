@@ -398,3 +398,27 @@ TEST_F(EffectPaneMarketTest, TheInspectionOfADateGivesEachSymbolsCloseChangeAndP
     EXPECT_EQ(CEffectCompareWnd::AxisDateText(20261203, 1).Left(7), "2026/12");
     EXPECT_EQ(CEffectCompareWnd::AxisDateText(202612, 2), "2026/12");
 }
+
+TEST_F(EffectPaneMarketTest, OutsideAMainWindowTheLegendRegistersNoAlertMarksAndPlainNamesGiveNoTip)
+{
+    CEffectPaneWnd* pPane = OpenPane("2317.TW,2454.TW");
+    ASSERT_NE(pPane, nullptr);
+    CEffectCompareWnd* pChart = pPane->GetChart();
+    ASSERT_NE(pChart, nullptr);
+    pChart->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    // No alert inspector to lend the manager: nothing is registered.
+    EXPECT_TRUE(pChart->GetMainMark().m_strID.IsEmpty());
+    EXPECT_TRUE(pChart->GetOtherMarks().empty());
+    // The simulated symbols trade normally, so no badge is drawn or tipped.
+    CRect rc;
+    pChart->GetClientRect(&rc);
+    for (const CPoint pt : {CPoint(8, 10), CPoint(rc.Width() / 2, 10)}) {
+        TOOLINFO info {};
+        EXPECT_FALSE(pChart->HitTestMainBadge(pt, nullptr));
+        EXPECT_EQ(pChart->HitTestOtherBadge(pt, nullptr), -1);
+        EXPECT_EQ(pChart->OnToolHitTest(pt, &info), -1);
+        EXPECT_TRUE(pChart->BadgeTipAt(pt).IsEmpty());
+    }
+    EXPECT_EQ(pChart->OnToolHitTest(CPoint(8, 10), nullptr), -1);
+    pChart->RemoveAllAlertMarks();
+}

@@ -5,6 +5,7 @@
 // futures order list's row per order, merged again when reported.
 #include "panes/reports/QuickReportPane.h"
 
+#include "app/MucMgr.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muCommon/muCommon.h"
@@ -26,6 +27,8 @@
 #include "trade/records/QuickFutOptAuthQuery.h"
 #include "trade/records/QuickStockAuthQuery.h"
 #include "trade/viewbase/MutRecItemButtons.h"
+#include "trade/workspace/MiniCaptionView.h"
+#include "trade/workspace/ModeViewHtmlDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -500,4 +503,41 @@ TEST_F(QuickReportPaneTest, TheFuturesOrderListHasAnOrderRowPerOrderAndAReported
     })) << "the cancelled order's row takes its place, with nothing left to cancel";
     PumpUntilIdle();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-futures-orders");
+}
+
+TEST_F(QuickReportPaneTest, TheHoldingsWebAndOrderLayoutsShowTheirViewsAndADirtyPaneRedrawsOnlyWhenNotDeferred)
+{
+    struct Case {
+        int nLayout;
+        UINT nCaption;
+        int nHtmlKind;
+    };
+    for (const Case& c : {Case {3, 51058, 0}, Case {5, 51060, 0}, Case {6, 51061, 3}, Case {7, 51062, 4},
+             Case {8, 51063, 0}}) {
+        if (m_pPane != nullptr)
+            m_pPane->DestroyWindow();
+        m_pPane = nullptr;
+        OpenPane(c.nLayout);
+        ASSERT_NE(m_pPane, nullptr);
+        CMiniCaptionView* pView = m_pPane->GetCaptionView();
+        ASSERT_NE(pView, nullptr) << c.nLayout;
+        EXPECT_EQ(m_pPane->GetActivePage(), pView) << c.nLayout;
+        EXPECT_TRUE(pView->IsWindowVisible()) << c.nLayout;
+        EXPECT_EQ(pView->GetCaption(), LoadResString(c.nCaption)) << c.nLayout;
+        auto* pHtml = dynamic_cast<CModeViewHtmlDlg*>(pView);
+        EXPECT_EQ(pHtml != nullptr ? pHtml->GetKind() : 0, c.nHtmlKind) << c.nLayout;
+        CRect rcPane;
+        CRect rcView;
+        m_pPane->GetClientRect(&rcPane);
+        pView->GetClientRect(&rcView);
+        EXPECT_EQ(rcView.Size(), rcPane.Size()) << c.nLayout;
+    }
+    m_pPane->SetDirty(TRUE);
+    m_pPane->RedrawIfDirty(TRUE);
+    EXPECT_TRUE(m_pPane->IsDirty());
+    m_pPane->RedrawIfDirty(FALSE);
+    EXPECT_FALSE(m_pPane->IsDirty());
+    // Outside a main window there is no colour set: printing draws nothing.
+    CClientDC dc(m_pPane);
+    EXPECT_EQ(m_pPane->Print(&dc, 1), 0);
 }

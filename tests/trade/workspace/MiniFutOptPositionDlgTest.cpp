@@ -2,6 +2,7 @@
 // simulated market and the brokerage test service's book: the starting
 // positions as its rows, the closing order a quantity click makes, the kind
 // filter, and a logout emptying it.
+#include "trade/workspace/MiniCaptionView.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
 
 #include "outside/muStock/StockKey.h"
@@ -163,7 +164,8 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
 {
     LogIn();
     OpenPane(3);
-    EXPECT_EQ(m_pPane->GetActivePage(), nullptr) << "layout 3's page is not built";
+    ASSERT_NE(m_pPane->GetCaptionView(), nullptr);
+    EXPECT_EQ(m_pPane->GetActivePage(), m_pPane->GetCaptionView()) << "layout 3 shows the holdings view";
     auto choose = [&](int nLayout, INT_PTR nButton) {
         zultest::CDialogRun run;
         int nShown = -1;
@@ -182,7 +184,7 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
     };
     EXPECT_EQ(choose(QUICKREPORT_LAYOUT_POSITIONS, IDCANCEL), 3) << "the list starts at the pane's layout";
     EXPECT_EQ(m_pPane->m_data.GetLayout(), 3);
-    EXPECT_EQ(m_pPane->GetActivePage(), nullptr);
+    EXPECT_EQ(m_pPane->GetActivePage(), m_pPane->GetCaptionView());
 
     choose(QUICKREPORT_LAYOUT_POSITIONS, IDOK);
     EXPECT_EQ(m_pPane->m_data.GetLayout(), QUICKREPORT_LAYOUT_POSITIONS);
@@ -199,7 +201,9 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
     EXPECT_EQ(m_pPane->GetPositionsPage(), pDlg) << "the same layout keeps the page";
     choose(5, IDOK);
     EXPECT_EQ(m_pPane->m_data.GetLayout(), 5);
-    EXPECT_EQ(m_pPane->GetActivePage(), nullptr);
+    ASSERT_NE(m_pPane->GetCaptionView(), nullptr);
+    EXPECT_EQ(m_pPane->GetActivePage(), m_pPane->GetCaptionView());
+    EXPECT_EQ(m_pPane->GetPositionsPage()->GetSafeHwnd(), nullptr);
 }
 
 // A query the user asks for is told to the other account windows through

@@ -1,0 +1,3 @@
+#include "trade/workspace/MiniTradeDlgReport.h"
+
+CMiniTradeDlgReport::CMiniTradeDlgReport() : CMiniCaptionView(51063) {}

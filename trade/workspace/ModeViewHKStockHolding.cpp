@@ -1,0 +1,3 @@
+#include "trade/workspace/ModeViewHKStockHolding.h"
+
+CModeViewHKStockHolding::CModeViewHKStockHolding() : CMiniCaptionView(51060) {}

@@ -1,0 +1,3 @@
+#include "trade/workspace/ModeViewStockHolding.h"
+
+CModeViewStockHolding::CModeViewStockHolding() : CMiniCaptionView(51058) {}
