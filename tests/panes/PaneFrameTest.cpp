@@ -45,6 +45,14 @@ CSymbolModeData* SymbolDataOf(CPaneItem* pItem, int nMode)
     return dynamic_cast<CSymbolModeData*>(pItem->GetModeData(nMode));
 }
 
+// A pane window whose creation fails: like every pane window it frees itself.
+class CRefusingPaneWnd : public CPaneWnd {
+    DECLARE_DYNCREATE(CRefusingPaneWnd)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(CRefusingPaneWnd, CPaneWnd)
+
 } // namespace
 
 class PaneFrameTest : public CPaneDesktop {};
@@ -162,6 +170,21 @@ TEST_F(PaneFrameTest, ChangingAModeCarriesTheSymbolAndAnAcceptedList)
     EXPECT_NE(dynamic_cast<CUnassignedPaneWnd*>(pFrame->GetActivePaneWnd()), nullptr);
     EXPECT_TRUE(pFrame->SelectMode(1, FALSE));
     EXPECT_EQ(pFrame->GetActivePaneWnd()->GetDlgCtrlID(), 101);
+}
+
+TEST_F(PaneFrameTest, AModeWhoseWindowFailsLeavesTheTabAsItWas)
+{
+    CPageLayout* pPage = AddPage({kWholePage}, 1);
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    CPaneWnd* pOld = pFrame->GetActivePaneWnd();
+    CPaneWnd::SetPaneWndClass(4, RUNTIME_CLASS(CRefusingPaneWnd));
+
+    EXPECT_FALSE(pFrame->SetActiveMode(4, FALSE));
+    CPaneWnd::SetPaneWndClass(4, RUNTIME_CLASS(CPaneWnd));
+    EXPECT_EQ(pFrame->GetActiveItem()->GetMode(), 1);
+    EXPECT_EQ(pFrame->GetActivePaneWnd(), pOld);
+    EXPECT_EQ(pPage->GetActiveItem(0)->GetMode(), 1);
 }
 
 TEST_F(PaneFrameTest, AnUnassignedTabTakesThePageSymbolElseTheMultiSyncSymbol)
