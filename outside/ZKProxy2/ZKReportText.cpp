@@ -9,10 +9,10 @@ void ZKPAppendReportItem(CString& text, int nTag, LPCTSTR lpszValue)
     text.AppendFormat("%d%c%s", nTag, ZKM_REPORT_VALUE, lpszValue);
 }
 
-CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey)
+CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey, int nKind)
 {
     CString kind;
-    kind.Format("%d", ZKM_REPORT_KIND_STOCK);
+    kind.Format("%d", nKind);
     CString text;
     ZKPAppendReportItem(text, ZKM_REPORT_HDR_CATEGORY, ZKM_REPORT_CATEGORY_TRADE);
     ZKPAppendReportItem(text, ZKM_REPORT_HDR_MSGID, lpszMsgID);

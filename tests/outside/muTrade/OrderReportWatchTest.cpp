@@ -4,6 +4,8 @@
 // test, the 0x496 notices they post, and the fetches of the notified order
 // that the lists make, answered from the proxy's book.
 #include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKReportText.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKReportWatcher.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -281,6 +284,86 @@ TEST_F(OrderReportWatchTest, EachReportJoinsTheAccountsMessageRecords)
     EXPECT_EQ(ZKGetMsgSymbolCount(hSymbol), 2) << "the order's report and its fill's";
     ZKReleaseMsgSymbol(hSymbol);
     ZKRemoveMsg(ZKP_SIM_MSGID, kAccount);
+}
+
+// The reports the message channel hands the terminal, as their texts.
+class CReportTexts : public ITradeMsgEvent {
+public:
+    BOOL TradeMsgNotify(int nKind, UINT hNotify) override
+    {
+        long nLength = 0;
+        if (nKind != ZKM_NOTIFY_TRADEMSG || !ZKMGetDynamicDataLength(hNotify, &nLength) || nLength <= 0)
+            return FALSE;
+        std::vector<BYTE> data(static_cast<size_t>(nLength) + 1);
+        int bOK = 0;
+        ZKMGetDynamicData(hNotify, data.data(), &bOK);
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_texts.emplace_back(reinterpret_cast<const char*>(data.data()), static_cast<size_t>(nLength));
+        return TRUE;
+    }
+    std::vector<std::string> Taken()
+    {
+        for (int i = 0; i < 200; ++i) {
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                if (!m_texts.empty())
+                    break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<std::string> texts;
+        texts.swap(m_texts);
+        return texts;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_texts;
+};
+
+// The body item of a report text, "" when absent.
+std::string ReportItem(const std::string& text, int nTag)
+{
+    const std::string key = std::to_string(nTag) + ZKM_REPORT_VALUE;
+    const size_t nBody = text.find(ZKM_REPORT_PARTS);
+    for (size_t nAt = nBody; nAt != std::string::npos && nAt < text.size(); nAt = text.find(ZKM_REPORT_ITEMS, nAt)) {
+        ++nAt;
+        if (text.compare(nAt, key.size(), key) == 0)
+            return text.substr(nAt + key.size(), text.find(ZKM_REPORT_ITEMS, nAt) - nAt - key.size());
+    }
+    return std::string();
+}
+
+TEST_F(OrderReportWatchTest, FillsAndCancellationsGoToTheMessageChannelAsDynamicReports)
+{
+    static CReportTexts s_reports;
+    ASSERT_TRUE(ZKMInit(m_hWnd, &s_reports));
+    COrder order = Buy(true);
+    Send(order, MUT_AUTH_NEW);
+    ASSERT_EQ(s_reports.Taken().size(), 1u) << "the taken order's report";
+    NextRound();
+    std::vector<std::string> texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u) << "the fill's, not a change beside it";
+    EXPECT_NE(texts[0].find(std::string("5") + ZKM_REPORT_VALUE + "3"), std::string::npos) << "kind 3";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_FILLED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1") << "in board lots, as the book holds it";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SIDE), "B");
+
+    COrder working = Buy(false);
+    Send(working, MUT_AUTH_NEW);
+    s_reports.Taken();
+    NextRound();
+    std::vector<CNotice> changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u);
+    COrder listed = Imported(FetchById(changed[0], 0, ZKP_FETCH_ORDER)->GetOrderRecord());
+    Send(listed, MUT_AUTH_CANCEL);
+    s_reports.Taken();
+    NextRound();
+    texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_CANCELLED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1");
 }
 
 TEST_F(OrderReportWatchTest, TheWatcherStopsAtLogout)
