@@ -15,6 +15,7 @@
 #include "platform/core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -24,6 +25,10 @@
 namespace {
 
 const CMULog s_log;
+
+// The pair of a futures and options account's fill texts; securities fills
+// join the reports' own pair.
+const char s_szFutOptFillMsgID[] = "RPTF";
 
 // A round's queries wait no longer than a fetch does.
 const int s_nRoundTimeoutMs = ZKP_FETCH_TIMEOUT_MS;
@@ -153,6 +158,43 @@ void PostDynamicReport(const ZKP_ACCOUNT_INFO& account, const CString& msgKey, c
     CZKMsgChannel::Get().PostReport(text);
 }
 
+// A text field of a fill text: cut or blank-padded on the right.
+CString Fixed(const CString& text, int nWidth)
+{
+    CString value = text.Left(nWidth);
+    while (value.GetLength() < nWidth)
+        value += ' ';
+    return value;
+}
+
+// The fixed text of a fill as the match report windows read it: "10" for
+// securities (77 characters, prices with 2 implied decimals), "11" for
+// futures and options (94 characters, 3 implied decimals, one leg).
+CString FillText(const ZKP_ACCOUNT_INFO& account, const CReport& report, int nSerial)
+{
+    static const int s_nAccountModulus = 10000000;
+    const int nAccount = std::atoi(TradeID(account)) % s_nAccountModulus;
+    const char cSide = report.nSide == 1 ? 'B' : report.nSide == 2 ? 'S' : ' ';
+    CString symbol = report.symbol;
+    const int nDot = symbol.Find('.');
+    if (nDot > 0)
+        symbol = symbol.Left(nDot);
+    const LONGLONG nNow = ZKPMarketNowMillis();
+    const CString when = ReportDate(nNow) + ReportTime(nNow);
+    CString text;
+    if (!report.bFutures) {
+        text.Format("10%02d%07d%s0%c%c%s%08lld%08d%s%s%08d", 1, nAccount, Fixed(report.orderNo, 5).GetString(),
+            '0', cSide, Fixed(symbol, 6).GetString(), std::llround(report.dPrice * 100), report.nQty,
+            Fixed("", 14).GetString(), when.GetString(), nSerial);
+        return text;
+    }
+    text.Format("11%c%02d%07d%s%c R0%s%c%010lld%s%04d%s%s%08d", report.bOption ? 'O' : 'F', 1, nAccount,
+        Fixed(report.orderNo, 5).GetString(), cSide, Fixed(symbol, 10).GetString(), cSide,
+        std::llround(report.dPrice * 1000), Fixed("", 21).GetString(), report.nQty, Fixed("", 5).GetString(),
+        when.GetString(), nSerial);
+    return text;
+}
+
 void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
 {
     CString msgKey = ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE);
@@ -176,6 +218,11 @@ void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
     // only a fill is told by the fill's own report.
     if (strcmp(report.pszStatus, ZKM_RPT_CHANGED) != 0)
         PostDynamicReport(account, msgKey, report);
+    if (strcmp(report.pszStatus, ZKM_RPT_FILLED) == 0) {
+        static std::atomic<int> s_nSerial { 0 };
+        ZKSimAppendMsgRecord(report.bFutures ? s_szFutOptFillMsgID : ZKP_SIM_MSGID, msgKey,
+            FillText(account, report, ++s_nSerial));
+    }
 }
 
 double Double(const BYTE* pRecord, int nOffset)

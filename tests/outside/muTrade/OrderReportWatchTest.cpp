@@ -281,7 +281,20 @@ TEST_F(OrderReportWatchTest, EachReportJoinsTheAccountsMessageRecords)
     ASSERT_EQ(ZKAddMsg(ZKP_SIM_MSGID, kAccount, 0), 1);
     hSymbol = ZKGetMsgSymbol(ZKP_SIM_MSGID, kAccount);
     ASSERT_NE(hSymbol, nullptr);
-    EXPECT_EQ(ZKGetMsgSymbolCount(hSymbol), 2) << "the order's report and its fill's";
+    ASSERT_EQ(ZKGetMsgSymbolCount(hSymbol), 3) << "the order's report, its fill's and the fill's text";
+    BYTE* pData = nullptr;
+    long nLength = 0;
+    ASSERT_EQ(ZKGetMsgSymbolData(hSymbol, &pData, &nLength, 3, 1), 1);
+    ASSERT_GE(nLength, 94);
+    const std::string fill(reinterpret_cast<const char*>(pData), strnlen(reinterpret_cast<const char*>(pData), nLength));
+    delete[] pData;
+    ASSERT_EQ(fill.size(), 77u);
+    EXPECT_EQ(fill.substr(0, 2), "10");
+    EXPECT_EQ(fill.substr(4, 7), kAccount);
+    EXPECT_EQ(fill[18], 'B');
+    EXPECT_EQ(fill.substr(19, 6), "2330  ");
+    EXPECT_EQ(std::atoi(fill.substr(33, 8).c_str()), 1);
+    EXPECT_GT(std::atoi(fill.substr(25, 8).c_str()), 0);
     ZKReleaseMsgSymbol(hSymbol);
     ZKRemoveMsg(ZKP_SIM_MSGID, kAccount);
 }
