@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -60,17 +61,17 @@ void CMatchReportLineList::Insert(const CMatchReportLine& line)
 {
     CString strTime;
     const int nTime = line.GetTime(strTime);
+    CEntry entry { line, line.GetDedupKey() };
     size_t nPlace = m_lines.size();
     for (size_t i = 0; i < m_lines.size(); ++i) {
-        const int nAt = m_lines[i].GetTime(strTime);
+        const int nAt = m_lines[i].line.GetTime(strTime);
         if (nAt < nTime) {
             nPlace = i;
             break;
         }
         if (nAt == nTime) {
-            const CString strKey = line.GetDedupKey();
-            for (const CMatchReportLine& held : m_lines)
-                if (held.HasDedupKey(strKey))
+            for (const CEntry& held : m_lines)
+                if (held.strKey == entry.strKey)
                     return;
             nPlace = i;
             break;
@@ -79,9 +80,9 @@ void CMatchReportLineList::Insert(const CMatchReportLine& line)
     if (nPlace < m_lines.size()) {
         if (m_lines.size() >= MATCHREPORT_MAX_LINES)
             m_lines.pop_back();
-        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(nPlace), line);
+        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(nPlace), std::move(entry));
     } else if (m_lines.size() < MATCHREPORT_MAX_LINES) {
-        m_lines.push_back(line);
+        m_lines.push_back(std::move(entry));
     }
 }
 
@@ -93,13 +94,14 @@ void CMatchReportLineList::Filter(const CStringArray& arIDs, const CStringArray&
         ids.insert(arIDs[i].GetString());
     for (INT_PTR i = 0; i < arAccounts.GetSize(); ++i)
         accounts.insert(arAccounts[i].GetString());
-    std::vector<CMatchReportLine> kept;
-    for (const CMatchReportLine& line : m_lines) {
+    std::vector<CEntry> kept;
+    for (const CEntry& entry : m_lines) {
         CString strAccount;
+        const CMatchReportLine& line = entry.line;
         line.GetAccount(strAccount);
         const bool bMatch = ids.count(line.GetMsgID().GetString()) != 0 && accounts.count(strAccount.GetString()) != 0;
         if (bMatch != (bRemove != FALSE))
-            kept.push_back(line);
+            kept.push_back(entry);
     }
     m_lines.swap(kept);
 }
@@ -108,14 +110,15 @@ void CMatchReportLineList::RemoveChanged(CMsgSymbol* pSymbol)
 {
     if (pSymbol == NULL)
         return;
-    std::vector<CMatchReportLine> kept;
-    for (const CMatchReportLine& line : m_lines) {
+    std::vector<CEntry> kept;
+    for (const CEntry& entry : m_lines) {
         CString strAccount;
+        const CMatchReportLine& line = entry.line;
         line.GetAccount(strAccount);
         if (line.GetMsgID() == pSymbol->m_strMsgID && strAccount == pSymbol->m_strMsgKey
             && pSymbol->IsChanged(line.GetIndex()))
             continue;
-        kept.push_back(line);
+        kept.push_back(entry);
     }
     m_lines.swap(kept);
 }
@@ -131,6 +134,6 @@ BOOL CMatchReportLineList::GetLine(int nIndex, CMatchReportLine* pLine) const
 {
     if (pLine == NULL || nIndex < 0 || nIndex >= GetCount())
         return FALSE;
-    *pLine = m_lines[static_cast<size_t>(nIndex)];
+    *pLine = m_lines[static_cast<size_t>(nIndex)].line;
     return TRUE;
 }

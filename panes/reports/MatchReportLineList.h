@@ -31,5 +31,10 @@ public:
     static int ParseText(const CString& strText, int nIndex, const CString& strID, CMatchReportLine lines[2]);
 
 private:
-    std::vector<CMatchReportLine> m_lines;
+    // Each line with its duplicate key, made once.
+    struct CEntry {
+        CMatchReportLine line;
+        CString strKey;
+    };
+    std::vector<CEntry> m_lines;
 };
