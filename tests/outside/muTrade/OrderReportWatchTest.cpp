@@ -354,9 +354,14 @@ TEST_F(OrderReportWatchTest, FillsAndCancellationsGoToTheMessageChannelAsDynamic
     ASSERT_TRUE(ZKMInit(m_hWnd, &s_reports));
     COrder order = Buy(true);
     Send(order, MUT_AUTH_NEW);
-    ASSERT_EQ(s_reports.Taken().size(), 1u) << "the taken order's report";
-    NextRound();
     std::vector<std::string> texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u) << "the taken order's report";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_ACCEPTED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_ORDERNO), std::string(order.GetOrderNo().GetString()));
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SIDE), "B");
+    NextRound();
+    texts = s_reports.Taken();
     ASSERT_EQ(texts.size(), 1u) << "the fill's, not a change beside it";
     EXPECT_NE(texts[0].find(std::string("5") + ZKM_REPORT_VALUE + "3"), std::string::npos) << "kind 3";
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_FILLED);
@@ -371,7 +376,7 @@ TEST_F(OrderReportWatchTest, FillsAndCancellationsGoToTheMessageChannelAsDynamic
     ASSERT_EQ(changed.size(), 1u);
     COrder listed = Imported(FetchById(changed[0], 0, ZKP_FETCH_ORDER)->GetOrderRecord());
     Send(listed, MUT_AUTH_CANCEL);
-    s_reports.Taken();
+    EXPECT_TRUE(s_reports.Taken().empty()) << "a cancel takes no new order";
     NextRound();
     texts = s_reports.Taken();
     ASSERT_EQ(texts.size(), 1u);
