@@ -11,7 +11,7 @@
 #include "frame/PopupInfo.h"
 #include "html/WinActReportDlg.h"
 #include "outside/miniKWApp/miniKWApp.h"
-#include "panes/reports/ActReportNotifier.h"
+#include "panes/reports/ActReportNotifyWnd.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
@@ -180,7 +180,7 @@ public:
     // At the end: the alert libraries end and the alert history forgets the
     // application service.
     void FiniSymbolAlerts();
-    CActReportNotifier* GetActReportNotifier() { return &m_actReportNotifier; }
+    CActReportNotifyWnd* GetActReportNotifier() { return &m_actReportNotifier; }
     // The program icon, and in the broker edition the message icon.
     void CreateTrayIcon();
     // The message icon once the login server asks for it, with the status
@@ -534,7 +534,7 @@ private:
     CHostApp* m_pHostApp;
     CPluginRegistry* m_pPluginRegistry;
     CPluginSite* m_pPluginSite;
-    CActReportNotifier m_actReportNotifier;
+    CActReportNotifyWnd m_actReportNotifier;
     CXTPPopupControl* m_pLastDataPopup = NULL;
     CXTPPopupControl* m_pWarnPopup[5] = {};
     CXTPPopupControl* m_pWarnToast = NULL;

@@ -20,7 +20,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
-#include "panes/reports/OrderReportSetDlg.h"
+#include "panes/reports/ActReportSetDlg.h"
 #include "quotedata/StockMgr.h"
 #include "servers/AppList.h"
 #include "servers/CommLogDlg.h"
@@ -356,17 +356,17 @@ LRESULT CFrameMgr::OnAlertHistory(WPARAM, LPARAM)
     return 0;
 }
 
-// The order-report settings; a style that keeps the report list closed
-// hides it at once.
+// The report notification settings; a style of popups of their own hides
+// the report list at once.
 void CFrameMgr::RunOrderReportSettings()
 {
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(this))
         return;
-    COrderReportSetDlg dlg(GetMainFrameAt(0));
+    CActReportSetDlg dlg(GetMainFrameAt(0));
     if (RunModal(&dlg) != IDOK)
         return;
-    if ((GetAppSettings()->GetActReportStyle() & ORDERREPORT_STYLE_NOLIST) != 0 && m_pActReportDlg != nullptr
+    if ((GetAppSettings()->GetActReportStyle() & ACTREPORT_STYLE_POPUPS) != 0 && m_pActReportDlg != nullptr
         && m_pActReportDlg->GetSafeHwnd() != NULL)
         m_pActReportDlg->ShowWindow(SW_HIDE);
 }

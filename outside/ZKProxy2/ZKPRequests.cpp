@@ -252,6 +252,10 @@ BOOL IsLayoutName(LPCSTR pszLayout)
 const int s_nOrderNoField = 1;
 const int s_nOrderIDField = 3;
 
+// The order request's sub-command of a new order; a change or a cancel
+// row holds other cells and takes no new order.
+const int s_nSubNewOrder = 1;
+
 // Cells of a securities order row, as CDealMgr::SendOrder lays it out.
 const int s_nRowTradeType = 1;
 const int s_nRowOrderType = 2;
@@ -324,8 +328,8 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
 
 // What the trading server tells the terminal of an order it took: the
 // order changed, so the views of its account look it up (0x496 kind 4), and
-// a securities order's report goes out on the account's message channel.
-void NotifyOrderTaken(CZKTSRequest& request, int nMarket, const CStringArray& row, CZKTSResult* pResult)
+// a new securities order's report goes out on the account's message channel.
+void NotifyOrderTaken(CZKTSRequest& request, int nMarket, int nSubCmd, const CStringArray& row, CZKTSResult* pResult)
 {
     CStringArray fields;
     if (pResult->GetResultCode() != 0 || !pResult->GetRecord(0, fields))
@@ -348,7 +352,7 @@ void NotifyOrderTaken(CZKTSRequest& request, int nMarket, const CStringArray& ro
     ZKPPutInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET, nMarket);
     ZKPPutText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, orderID);
     ZKPPostNotify(ZK_NOTIFY_ORDERS, record);
-    if (nMarket != s_nMarketStock)
+    if (nMarket != s_nMarketStock || nSubCmd != s_nSubNewOrder)
         return;
     CString report = StockReport(accounts[0], row, orderNo.IsEmpty() ? orderID : orderNo);
     if (!report.IsEmpty())
@@ -542,7 +546,7 @@ int ZKPRequest_Order(ITSObject* pObject, ITSRequest** ppRequest, int nMarket, in
         TSParamRows rows;
         rows.AddRow().Copy(*cells);
         CZKTSResult* pResult = ZKPGatewayRequest(request, ZKP_REQ_ORDER, nMarket, nSubCmd, NULL, certificate, rows);
-        NotifyOrderTaken(request, nMarket, *original, pResult);
+        NotifyOrderTaken(request, nMarket, nSubCmd, *original, pResult);
         return pResult;
     });
     return HandOut(pRequest, ppRequest);

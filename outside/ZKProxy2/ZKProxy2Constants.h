@@ -352,7 +352,8 @@ struct ZKP_QUOTE_ACCOUNT {
 // settings XML, and the values its configuration answers ("WebLoginPath",
 // "Server", "Path", "LoginKinds"; "WebTrade", the address of its web trade
 // page; "ActReports", "Sources" and "PriceFormats", what its reports show;
-// "ReportPoll", the seconds between the report watcher's rounds).
+// "ReportPoll", the seconds between the report watcher's rounds; "ReportStatus",
+// the flags, names and command templates of its report statuses).
 #define ZK_TSLIST_FILE "Config\\TradeService.ini"
 #define ZK_TSLIST_SECTION "TradeService"
 #define ZK_DEFAULT_CONNECTOR "tsKOR"

@@ -15,10 +15,10 @@ int ZKPReportShares(int nTradeType, int nQuantity)
     return nTradeType == 0 || nTradeType == 2 ? nQuantity * nBoardLot : nQuantity;
 }
 
-CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey)
+CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey, int nKind)
 {
     CString kind;
-    kind.Format("%d", ZKM_REPORT_KIND_STOCK);
+    kind.Format("%d", nKind);
     CString text;
     ZKPAppendReportItem(text, ZKM_REPORT_HDR_CATEGORY, ZKM_REPORT_CATEGORY_TRADE);
     ZKPAppendReportItem(text, ZKM_REPORT_HDR_MSGID, lpszMsgID);

@@ -3,6 +3,7 @@
 // tagged items, as ZKProxy2Constants lays them out.
 #pragma once
 
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -20,10 +21,17 @@
 #define ZKM_RPT_DATE 30
 #define ZKM_RPT_TIME 31
 #define ZKM_RPT_SOURCE 35
+// A futures and options report's own tags.
+#define ZKM_RPT_FO_SYMBOL 10
+#define ZKM_RPT_FO_PRODUCT 12
+#define ZKM_RPT_FO_PRICE 19
 // Statuses: the server took the order, it changed, it filled.
 #define ZKM_RPT_ACCEPTED "0"
 #define ZKM_RPT_CHANGED "1"
 #define ZKM_RPT_FILLED "2"
+#define ZKM_RPT_CANCELLED "3"
+// The report kind of futures and options; securities are ZKM_REPORT_KIND_STOCK.
+#define ZKM_REPORT_KIND_FUTOPT 4
 
 void ZKPAppendReportItem(CString& text, int nTag, LPCTSTR lpszValue);
 // The shares of a quantity the trading service counts in its own units:
@@ -31,4 +39,4 @@ void ZKPAppendReportItem(CString& text, int nTag, LPCTSTR lpszValue);
 // price), else shares.
 int ZKPReportShares(int nTradeType, int nQuantity);
 // The header of a securities trade report on the channel, up to its body.
-CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey);
+CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey, int nKind = ZKM_REPORT_KIND_STOCK);

@@ -1,6 +1,7 @@
 #include "outside/ZKProxy2/ZKReportWatcher.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKOrderBook.h"
 #include "outside/ZKProxy2/ZKOrderQueries.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -23,6 +25,10 @@
 namespace {
 
 const CMULog s_log;
+
+// The pair of a futures and options account's fill texts; securities fills
+// join the reports' own pair.
+const char s_szFutOptFillMsgID[] = "RPTF";
 
 // A round's queries wait no longer than a fetch does.
 const int s_nRoundTimeoutMs = ZKP_FETCH_TIMEOUT_MS;
@@ -94,7 +100,100 @@ struct CReport {
     int nSide = 0;
     double dPrice = 0;
     int nQty = 0;
+    // Futures and options: whether an option, as the report's product letter tells.
+    bool bFutures = false;
+    bool bOption = false;
 };
+
+// The service's futures and options records number options 1 and 2.
+bool IsOptionProduct(int nProduct)
+{
+    return nProduct == 1 || nProduct == 2;
+}
+
+CString ReportDate(LONGLONG nNow)
+{
+    CString value;
+    value.Format("%08ld", static_cast<long>(SimLocalDate(nNow)));
+    return value;
+}
+
+CString ReportTime(LONGLONG nNow)
+{
+    const LONGLONG nSecond = SimLocalMillisOfDay(nNow) / 1000;
+    CString value;
+    value.Format("%02d%02d%02d", static_cast<int>(nSecond / 3600), static_cast<int>(nSecond / 60 % 60),
+        static_cast<int>(nSecond % 60));
+    return value;
+}
+
+// The dynamic report the message channel hands the terminal: kind 3 for
+// securities, kind 4 for futures and options, on the account's own channel.
+void PostDynamicReport(const ZKP_ACCOUNT_INFO& account, const CString& msgKey, const CReport& report)
+{
+    const CString msgID = ZKPGetText(account.data, ZKP_ACC_MSGID_OFFSET, ZKP_ACC_MSGID_SIZE);
+    if (msgID.IsEmpty() || msgKey.IsEmpty())
+        return;
+    CString text = ZKPReportHeader(msgID, msgKey, report.bFutures ? ZKM_REPORT_KIND_FUTOPT : ZKM_REPORT_KIND_STOCK);
+    const LONGLONG nNow = ZKPMarketNowMillis();
+    CString value;
+    ZKPAppendReportItem(text, ZKM_RPT_STATUS, report.pszStatus);
+    ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, report.orderNo);
+    ZKPAppendReportItem(text, ZKM_RPT_SIDE, report.nSide == 1 ? "B" : report.nSide == 2 ? "S" : "");
+    value.Format("%g", report.dPrice);
+    if (report.bFutures) {
+        ZKPAppendReportItem(text, ZKM_RPT_FO_SYMBOL, report.symbol);
+        ZKPAppendReportItem(text, ZKM_RPT_FO_PRODUCT, report.bOption ? "O" : "F");
+        ZKPAppendReportItem(text, ZKM_RPT_FO_PRICE, value);
+    } else {
+        ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, report.symbol);
+        ZKPAppendReportItem(text, ZKM_RPT_PRICE, value);
+    }
+    value.Format("%d", report.nQty);
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, value);
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY2, value);
+    ZKPAppendReportItem(text, ZKM_RPT_DATE, ReportDate(nNow));
+    ZKPAppendReportItem(text, ZKM_RPT_TIME, ReportTime(nNow));
+    ZKPAppendReportItem(text, ZKM_RPT_SOURCE, "0");
+    CZKMsgChannel::Get().PostReport(text);
+}
+
+// A text field of a fill text: cut or blank-padded on the right.
+CString Fixed(const CString& text, int nWidth)
+{
+    CString value = text.Left(nWidth);
+    while (value.GetLength() < nWidth)
+        value += ' ';
+    return value;
+}
+
+// The fixed text of a fill as the match report windows read it: "10" for
+// securities (77 characters, prices with 2 implied decimals), "11" for
+// futures and options (94 characters, 3 implied decimals, one leg).
+CString FillText(const ZKP_ACCOUNT_INFO& account, const CReport& report, int nSerial)
+{
+    static const int s_nAccountModulus = 10000000;
+    const int nAccount = std::atoi(TradeID(account)) % s_nAccountModulus;
+    const char cSide = report.nSide == 1 ? 'B' : report.nSide == 2 ? 'S' : ' ';
+    CString symbol = report.symbol;
+    const int nDot = symbol.Find('.');
+    if (nDot > 0)
+        symbol = symbol.Left(nDot);
+    const LONGLONG nNow = ZKPMarketNowMillis();
+    const CString when = ReportDate(nNow) + ReportTime(nNow);
+    CString text;
+    if (!report.bFutures) {
+        text.Format("10%02d%07d%s0%c%c%s%08lld%08d%s%s%08d", 1, nAccount, Fixed(report.orderNo, 5).GetString(),
+            '0', cSide, Fixed(symbol, 6).GetString(), std::llround(report.dPrice * 100), report.nQty,
+            Fixed("", 14).GetString(), when.GetString(), nSerial);
+        return text;
+    }
+    text.Format("11%c%02d%07d%s%c R0%s%c%010lld%s%04d%s%s%08d", report.bOption ? 'O' : 'F', 1, nAccount,
+        Fixed(report.orderNo, 5).GetString(), cSide, Fixed(symbol, 10).GetString(), cSide,
+        std::llround(report.dPrice * 1000), Fixed("", 21).GetString(), report.nQty, Fixed("", 5).GetString(),
+        when.GetString(), nSerial);
+    return text;
+}
 
 void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
 {
@@ -103,7 +202,6 @@ void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
         msgKey = TradeID(account);
     CString text = ZKPReportHeader(ZKP_SIM_MSGID, msgKey);
     const LONGLONG nNow = ZKPMarketNowMillis();
-    const LONGLONG nSecond = SimLocalMillisOfDay(nNow) / 1000;
     CString value;
     ZKPAppendReportItem(text, ZKM_RPT_STATUS, report.pszStatus);
     ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, report.orderNo);
@@ -113,12 +211,18 @@ void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
     ZKPAppendReportItem(text, ZKM_RPT_PRICE, value);
     value.Format("%d", report.nQty);
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, value);
-    value.Format("%08ld", static_cast<long>(SimLocalDate(nNow)));
-    ZKPAppendReportItem(text, ZKM_RPT_DATE, value);
-    value.Format("%02d%02d%02d", static_cast<int>(nSecond / 3600), static_cast<int>(nSecond / 60 % 60),
-        static_cast<int>(nSecond % 60));
-    ZKPAppendReportItem(text, ZKM_RPT_TIME, value);
+    ZKPAppendReportItem(text, ZKM_RPT_DATE, ReportDate(nNow));
+    ZKPAppendReportItem(text, ZKM_RPT_TIME, ReportTime(nNow));
     ZKSimAppendMsgRecord(ZKP_SIM_MSGID, msgKey, text);
+    // The taken report went out with the order's answer; a change that is
+    // only a fill is told by the fill's own report.
+    if (strcmp(report.pszStatus, ZKM_RPT_CHANGED) != 0)
+        PostDynamicReport(account, msgKey, report);
+    if (strcmp(report.pszStatus, ZKM_RPT_FILLED) == 0) {
+        static std::atomic<int> s_nSerial { 0 };
+        ZKSimAppendMsgRecord(report.bFutures ? s_szFutOptFillMsgID : ZKP_SIM_MSGID, msgKey,
+            FillText(account, report, ++s_nSerial));
+    }
 }
 
 double Double(const BYTE* pRecord, int nOffset)
@@ -136,8 +240,13 @@ CReport ReportOf(const ZKP_QUERYORDER_RECORD& order)
     report.symbol = ZKPRecordSymbol(order);
     report.nSide = ZKPGetInt(order.data, ZKP_QO_SIDE_OFFSET);
     report.dPrice = Double(order.data, ZKP_QO_PRICE_OFFSET);
-    report.nQty = ZKPReportShares(
-        ZKPGetInt(order.data, ZKP_QO_TRADETYPE_OFFSET), ZKPGetInt(order.data, ZKP_QO_QTYCURRENT_OFFSET));
+    const int nTradeType = ZKPGetInt(order.data, ZKP_QO_TRADETYPE_OFFSET);
+    report.nQty = ZKPReportShares(nTradeType, ZKPGetInt(order.data, ZKP_QO_QTYCURRENT_OFFSET));
+    const int nCancelled = ZKPGetInt(order.data, ZKP_QO_QTYCANCEL_OFFSET);
+    if (nCancelled > 0 && report.nQty == 0) {
+        report.pszStatus = ZKM_RPT_CANCELLED;
+        report.nQty = ZKPReportShares(nTradeType, nCancelled);
+    }
     return report;
 }
 
@@ -150,6 +259,13 @@ CReport ReportOf(const ZKP_TFX_QUERYORDER_RECORD& order)
     report.nSide = ZKPGetInt(order.data, ZKP_TFO_SIDE1_OFFSET);
     report.dPrice = Double(order.data, ZKP_TFO_PRICE_OFFSET);
     report.nQty = ZKPGetInt(order.data, ZKP_TFO_QTYCURRENT_OFFSET);
+    const int nCancelled = ZKPGetInt(order.data, ZKP_TFO_QTYCANCEL_OFFSET);
+    if (nCancelled > 0 && report.nQty == 0) {
+        report.pszStatus = ZKM_RPT_CANCELLED;
+        report.nQty = nCancelled;
+    }
+    report.bFutures = true;
+    report.bOption = IsOptionProduct(ZKPGetInt(order.data, ZKP_TFO_PRODUCT_OFFSET));
     return report;
 }
 
@@ -174,6 +290,8 @@ CReport ReportOf(const ZKP_TFX_QUERYMATCH_RECORD& fill)
     report.nSide = ZKPGetInt(fill.data, ZKP_TFM_SIDE_OFFSET);
     report.dPrice = Double(fill.data, ZKP_TFM_PRICE_OFFSET);
     report.nQty = ZKPGetInt(fill.data, ZKP_TFM_QTY_OFFSET);
+    report.bFutures = true;
+    report.bOption = IsOptionProduct(ZKPGetInt(fill.data, ZKP_TFM_PRODUCT_OFFSET));
     return report;
 }
 

@@ -5,7 +5,8 @@
 // book, and for each change posts 0x496 through ZKPPostNotify: kind 4 with
 // the ids of the orders that changed, kind 5 with the numbers of an order
 // that filled. Each report also joins the account's simulated message
-// records. The first round of an account only fills the book. It never
+// records, and each fill and cancellation goes to the message channel as a
+// dynamic report (kind 3 securities, 4 futures and options). The first round of an account only fills the book. It never
 // touches a window; it stops at logout and is joined by ZKPFini.
 #pragma once
 

@@ -1,15 +1,348 @@
 #include "panes/reports/MatchReportBarWnd.h"
 
+#include "app/LoginEntitlements.h"
+#include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "panes/reports/MatchReportBarData.h"
+#include "panes/reports/MatchReportListWnd.h"
+#include "quotedata/StockMgr.h"
+#include "servers/MsgSymbol.h"
+
+#include <cstring>
+
 IMPLEMENT_DYNCREATE(CMatchReportBarWnd, CWnd)
 
+namespace {
+
+const CMULog s_log;
+
+const UINT kToggleBar = 6262;
+const UINT kBarSettings = 6263;
+const UINT kColorSetChanged = 0x604;
+const UINT kColorSetSwitched = 0x60B;
+// The login server's broadcast of the trade connection's state.
+const int kConnStateCommand = 18;
+// The function the login grants for the subscription of fills.
+const int kMatchReportFunction = 14;
+const int kTableRebuilt = 1;
+
+BOOL Contains(const CStringArray& values, const CString& strValue)
+{
+    for (INT_PTR i = 0; i < values.GetSize(); ++i)
+        if (values[i] == strValue)
+            return TRUE;
+    return FALSE;
+}
+
+}
+
 BEGIN_MESSAGE_MAP(CMatchReportBarWnd, CWnd)
-    ON_WM_PAINT()
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_COMMAND(kToggleBar, OnToggleBar)
+    ON_UPDATE_COMMAND_UI(kToggleBar, OnUpdateToggleBar)
+    ON_COMMAND(kBarSettings, OnBarSettings)
+    ON_UPDATE_COMMAND_UI(kBarSettings, OnUpdateBarSettings)
+    ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
+    ON_MESSAGE(WM_ZUL_MESSAGEDATA, OnMessageData)
+    ON_MESSAGE(kColorSetChanged, OnColorSetChange)
+    ON_MESSAGE(kColorSetSwitched, OnColorSetChange)
 END_MESSAGE_MAP()
 
-void CMatchReportBarWnd::OnPaint()
+CMatchReportBarWnd::CMatchReportBarWnd() = default;
+
+CMatchReportBarWnd::~CMatchReportBarWnd() = default;
+
+CMatchReportBarData* CMatchReportBarWnd::GetSettings() const
 {
-    CPaintDC dc(this);
-    CRect rcClient;
-    GetClientRect(rcClient);
-    dc.FillSolidRect(rcClient, ::GetSysColor(COLOR_BTNFACE));
+    return m_pList != NULL ? m_pList->GetBarSettings() : NULL;
+}
+
+void CMatchReportBarWnd::InitLayout()
+{
+    if (m_pList == NULL)
+        return;
+    m_pList->ResetLayout();
+    m_bInitialized = TRUE;
+}
+
+int CMatchReportBarWnd::GetHeaderHeight() const
+{
+    return m_pList != NULL ? m_pList->GetHeaderHeight() : 0;
+}
+
+int CMatchReportBarWnd::GetRowHeight() const
+{
+    return m_pList != NULL ? m_pList->GetRowHeight() : 0;
+}
+
+int CMatchReportBarWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    auto pList = std::make_unique<CMatchReportBarListWnd>();
+    if (pList->Create(this, CRect(0, 0, 0, 0), CMatchReportBarListWnd::LIST_ID) == 0)
+        m_pList = std::move(pList);
+    else if (pList->GetSafeHwnd() != NULL)
+        pList->DestroyWindow();
+    if (g_pStockMgr != NULL)
+        g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
+    if (m_pList != NULL) {
+        m_pList->SetFocus();
+        m_pList->EnableWindow(TRUE);
+    }
+    return 0;
+}
+
+void CMatchReportBarWnd::OnDestroy()
+{
+    if (g_pStockMgr != NULL)
+        g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+    if (m_pList != NULL && m_pList->GetSafeHwnd() != NULL)
+        m_pList->DestroyWindow();
+    m_pList.reset();
+    CWnd::OnDestroy();
+}
+
+void CMatchReportBarWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_pList == NULL)
+        return;
+    m_pList->SetWindowPos(NULL, 0, 2, cx, cy, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+void CMatchReportBarWnd::PostToMainWindow(UINT nCommand)
+{
+    if (CWnd* pMain = GetTopLevelParent())
+        pMain->PostMessage(WM_COMMAND, nCommand, 0);
+}
+
+void CMatchReportBarWnd::OnToggleBar()
+{
+    PostToMainWindow(kToggleBar);
+}
+
+void CMatchReportBarWnd::OnUpdateToggleBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(TRUE);
+}
+
+void CMatchReportBarWnd::OnBarSettings()
+{
+    PostToMainWindow(kBarSettings);
+}
+
+void CMatchReportBarWnd::OnUpdateBarSettings(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+LRESULT CMatchReportBarWnd::OnQuoteData(WPARAM wParam, LPARAM)
+{
+    if (wParam == kTableRebuilt && GetSettings() != NULL) {
+        m_pList->ClearReports();
+        m_pList->Invalidate();
+    }
+    return 0;
+}
+
+LRESULT CMatchReportBarWnd::OnLoginNotify(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != MUS_NOTIFY_COMMAND || lParam == 0)
+        return 0;
+    const BYTE* pRecord = reinterpret_cast<const BYTE*>(lParam);
+    int nCommand = 0;
+    memcpy(&nCommand, pRecord + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCommand));
+    const char* pszText = reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET);
+    if (nCommand != kConnStateCommand || pszText[0] == '\0')
+        return 0;
+    int nState = 0;
+    char szWord[64] = {};
+    if (sscanf(pszText, "%d %63s", &nState, szWord) < 1)
+        return 0;
+    if ((nState == 2 || nState == 3) && IsFunctionAllowed(kMatchReportFunction))
+        AddAccount(TRUE);
+    else if (nState == 0)
+        AddAccount(FALSE);
+    return 1;
+}
+
+LRESULT CMatchReportBarWnd::OnMessageData(WPARAM wParam, LPARAM lParam)
+{
+    return OnMsgNotify(static_cast<UINT>(wParam), reinterpret_cast<CMsgSymbol*>(lParam));
+}
+
+LRESULT CMatchReportBarWnd::OnMsgNotify(UINT nKind, CMsgSymbol* pSymbol)
+{
+    if (m_pList == NULL || nKind > NOTIFY_KINDS)
+        return 0;
+    if (nKind == 0)
+        return 1;
+    if (pSymbol == NULL)
+        return 0;
+    if (nKind == 1 || nKind == 4) {
+        CStringArray ids;
+        CStringArray accounts;
+        ids.Add(pSymbol->m_strMsgID);
+        accounts.Add(pSymbol->m_strMsgKey);
+        m_pList->RemoveReports(ids, accounts);
+        m_pList->Invalidate();
+    }
+    s_log(MULOG_LEVEL_TRACE).Write("CMatchReportBarWnd::OnMsgNotify:%d, ID=%s, Key=%s\n", nKind,
+        pSymbol->m_strMsgID.GetString(), pSymbol->m_strMsgKey.GetString());
+    if (nKind == 2 || nKind == 3)
+        AddNotify(nKind, pSymbol);
+    return 1;
+}
+
+BOOL CMatchReportBarWnd::AddNotify(UINT, CMsgSymbol* pSymbol)
+{
+    if (!IsMyID(pSymbol)) {
+        s_log(MULOG_LEVEL_TRACE).Write("CMatchReportBarWnd::AddNotify:!IsMyID, ID=%s",
+            pSymbol != NULL ? pSymbol->m_strMsgID.GetString() : "");
+        return FALSE;
+    }
+    if (m_pList == NULL)
+        return FALSE;
+    m_pList->AddReports(pSymbol);
+    m_pList->Invalidate();
+    return TRUE;
+}
+
+BOOL CMatchReportBarWnd::IsUserAccount(const CString& strAccount)
+{
+    CString strName;
+    return g_pStockMgr != NULL
+        && (g_pStockMgr->GetTradeName(0, strAccount, strName) || g_pStockMgr->GetTradeName(1, strAccount, strName));
+}
+
+BOOL CMatchReportBarWnd::IsMyID(CMsgSymbol* pSymbol)
+{
+    CMatchReportBarData* pSettings = GetSettings();
+    if (pSymbol == NULL || pSettings == NULL || !Contains(m_arMsgIDs, pSymbol->m_strMsgID)
+        || !IsUserAccount(pSymbol->m_strMsgKey))
+        return FALSE;
+    CStringArray accounts;
+    pSettings->GetAccounts(&accounts);
+    return Contains(accounts, pSymbol->m_strMsgKey);
+}
+
+void CMatchReportBarWnd::AddAccount(BOOL bAdd)
+{
+    CMatchReportBarData* pSettings = GetSettings();
+    if (pSettings == NULL || g_pStockMgr == NULL)
+        return;
+    CStringArray accounts;
+    pSettings->GetAccounts(&accounts);
+    CUIntArray types;
+    pSettings->GetDisType(&types);
+    const char* pszWay = bAdd ? "true" : "false";
+    if (bAdd) {
+        CStringArray own;
+        for (INT_PTR i = 0; i < accounts.GetSize(); ++i)
+            if (IsUserAccount(accounts[i]))
+                own.Add(accounts[i]);
+        if (own.IsEmpty())
+            return;
+        accounts.Copy(own);
+        m_arMsgIDs.RemoveAll();
+        for (INT_PTR i = 0; i < types.GetSize(); ++i) {
+            CString strID;
+            CString strName;
+            g_pStockMgr->GetVexInfo(strID, strName, static_cast<int>(types[i]), TRUE);
+            m_arMsgIDs.Add(strID);
+        }
+    } else {
+        m_arMsgIDs.RemoveAll();
+    }
+    for (INT_PTR i = 0; i < types.GetSize(); ++i) {
+        CString strLine;
+        for (INT_PTR j = 0; j < accounts.GetSize(); ++j)
+            strLine += accounts[j] + ", ";
+        s_log(MULOG_LEVEL_SUMMARY).Write("CMatchReportBarWnd::AddAccount(%s): %u\n%s\n", pszWay, types[i],
+            strLine.GetString());
+        g_pStockMgr->SyncAIDSubscriptions(bAdd ? &accounts : NULL, bAdd ? NULL : &accounts,
+            static_cast<int>(types[i]), bAdd);
+    }
+}
+
+BOOL CMatchReportBarWnd::TypesDiffer(const CUIntArray& a, const CUIntArray& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return TRUE;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i) {
+        BOOL bFound = FALSE;
+        for (INT_PTR j = 0; j < b.GetSize() && !bFound; ++j)
+            bFound = a[i] == b[j];
+        if (!bFound)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CMatchReportBarWnd::UpdateSubscription(CMatchReportBarData* pOld, CMatchReportBarData* pNew)
+{
+    if (pOld == NULL || pNew == NULL || m_pList == NULL)
+        return FALSE;
+    CStringArray oldAccounts;
+    CStringArray newAccounts;
+    pOld->GetAccounts(&oldAccounts);
+    pNew->GetAccounts(&newAccounts);
+    BOOL bSameAccounts = oldAccounts.GetSize() == newAccounts.GetSize();
+    for (INT_PTR i = 0; i < newAccounts.GetSize() && bSameAccounts; ++i)
+        bSameAccounts = Contains(oldAccounts, newAccounts[i]);
+    CUIntArray oldTypes;
+    CUIntArray newTypes;
+    pOld->GetDisType(&oldTypes);
+    pNew->GetDisType(&newTypes);
+    if (bSameAccounts && !TypesDiffer(oldTypes, newTypes))
+        return FALSE;
+    m_pList->ClearReports();
+    m_pList->Invalidate();
+    CStringArray own;
+    for (INT_PTR i = 0; i < newAccounts.GetSize(); ++i)
+        if (IsUserAccount(newAccounts[i]))
+            own.Add(newAccounts[i]);
+    m_arMsgIDs.RemoveAll();
+    for (INT_PTR i = 0; i < newTypes.GetSize(); ++i) {
+        CString strID;
+        CString strName;
+        if (g_pStockMgr != NULL)
+            g_pStockMgr->GetVexInfo(strID, strName, static_cast<int>(newTypes[i]), FALSE);
+        m_arMsgIDs.Add(strID);
+    }
+    if (g_pStockMgr == NULL)
+        return TRUE;
+    for (INT_PTR i = 0; i < oldTypes.GetSize(); ++i)
+        g_pStockMgr->SyncAIDSubscriptions(NULL, &oldAccounts, static_cast<int>(oldTypes[i]), FALSE);
+    for (INT_PTR i = 0; i < newTypes.GetSize(); ++i)
+        g_pStockMgr->SyncAIDSubscriptions(&own, NULL, static_cast<int>(newTypes[i]), FALSE);
+    return TRUE;
+}
+
+BOOL CMatchReportBarWnd::ApplySettings(CObject* pNew)
+{
+    auto* pData = dynamic_cast<CMatchReportBarData*>(pNew);
+    CMatchReportBarData* pOld = GetSettings();
+    if (pOld == NULL || pData == NULL || !m_bInitialized)
+        return FALSE;
+    const BOOL bRows = pOld->GetRows() != pData->GetRows();
+    UpdateSubscription(pOld, pData);
+    const BOOL bFont = pOld->GetFontSize() != pData->GetFontSize()
+        || pOld->GetTextFontFace() != pData->GetTextFontFace() || pOld->GetDigitFontFace() != pData->GetDigitFontFace();
+    m_pList->CopySettings(pData);
+    if (bFont)
+        m_pList->ApplyFont();
+    return bRows || bFont;
+}
+
+LRESULT CMatchReportBarWnd::OnColorSetChange(WPARAM, LPARAM)
+{
+    if (m_pList != NULL)
+        m_pList->OnColorSetChange();
+    return 0;
 }

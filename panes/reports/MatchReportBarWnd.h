@@ -1,25 +1,65 @@
-// The match report bar at a main window's bottom. This first form holds no
-// list yet: it is created by its host, reports no rows and asks no resize.
+// The match report bar at a main window's bottom: a list of the user's own
+// fills as they arrive. It subscribes its accounts at the message server
+// when the trade connection comes up, takes the fills of its own
+// subscriptions from the quote hub's notifications, and clears its lines
+// when the accounts, the market types or the symbol tables change.
 #pragma once
 
 #include "platform/mfc.h"
 
+#include <memory>
+
+class CMatchReportBarData;
+class CMatchReportBarListWnd;
+class CMsgSymbol;
+
 class CMatchReportBarWnd : public CWnd {
     DECLARE_DYNCREATE(CMatchReportBarWnd)
 public:
-    CMatchReportBarWnd() = default;
+    static constexpr UINT NOTIFY_KINDS = 4;
+
+    CMatchReportBarWnd();
+    ~CMatchReportBarWnd() override;
 
     BOOL IsInitialized() const { return m_bInitialized; }
-    void InitLayout() { m_bInitialized = TRUE; }
+    void InitLayout();
     // TRUE when the host must resize the bar.
-    BOOL ApplySettings(CObject*) { return FALSE; }
-    int GetHeaderHeight() const { return 0; }
-    int GetRowHeight() const { return 0; }
+    BOOL ApplySettings(CObject* pNew);
+    int GetHeaderHeight() const;
+    int GetRowHeight() const;
+
+    LRESULT OnMsgNotify(UINT nKind, CMsgSymbol* pSymbol);
+    BOOL AddNotify(UINT nKind, CMsgSymbol* pSymbol);
+    BOOL IsMyID(CMsgSymbol* pSymbol);
+    void AddAccount(BOOL bAdd);
+    BOOL UpdateSubscription(CMatchReportBarData* pOld, CMatchReportBarData* pNew);
+    static BOOL TypesDiffer(const CUIntArray& a, const CUIntArray& b);
+
+    CMatchReportBarListWnd* GetList() const { return m_pList.get(); }
+    const CStringArray& GetMsgIDs() const { return m_arMsgIDs; }
 
 protected:
-    afx_msg void OnPaint();
+    // The settings the bar works by: its list's, copied from the main window's.
+    CMatchReportBarData* GetSettings() const;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnToggleBar();
+    afx_msg void OnUpdateToggleBar(CCmdUI* pCmdUI);
+    afx_msg void OnBarSettings();
+    afx_msg void OnUpdateBarSettings(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMessageData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    static BOOL IsUserAccount(const CString& strAccount);
+    void PostToMainWindow(UINT nCommand);
+
+    std::unique_ptr<CMatchReportBarListWnd> m_pList;
     BOOL m_bInitialized = FALSE;
+    CStringArray m_arMsgIDs;
 };

@@ -4,7 +4,7 @@
 #include "frame/MainFrame.h"
 #include "frame/UidInputDlg.h"
 #include "html/AppSettings.h"
-#include "panes/reports/OrderReportSetDlg.h"
+#include "panes/reports/ActReportSetDlg.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/ModalResponder.h"
@@ -187,30 +187,29 @@ TEST_F(FrameMgrSystemCommandsTest, TheIdentityBoxNeedsAnIdentity)
 
 } // namespace
 
-// The order-report settings keep the report style's two bits and the sound,
-// and the registry with them; cancelled, nothing changes.
+// The report settings keep the report style and the sound, and the
+// registry with them; cancelled, nothing changes.
 TEST_F(FrameMgrSystemCommandsTest, TheOrderReportSettingsKeepTheStyleAndTheSound)
 {
     CAppSettings* pSettings = GetAppSettings();
-    pSettings->SetActReportStyle(0x04 | ORDERREPORT_STYLE_LIST);
+    pSettings->SetActReportStyle(ACTREPORT_STYLE_LIST);
     CAppSettings::SetActReportSound(1);
     zultest::CDialogRun run;
     for (int nButton : {IDCANCEL, IDOK}) {
         // The menu offers it in the broker edition only; the command itself runs.
         run.Run([&] { return static_cast<INT_PTR>(m_pMgr->OnSystemCommand(ID_ZUL_ORDERREPORTSETTINGS)); },
             [&](HWND hDlg) {
-                EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_LIST), BM_GETCHECK, 0, 0), 1);
-                EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_NOLIST), BM_GETCHECK, 0, 0), 0);
-                EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_SOUND), BM_GETCHECK, 0, 0), 1);
-                ::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_LIST), BM_CLICK, 0, 0);
-                ::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_NOLIST), BM_CLICK, 0, 0);
-                ::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_SOUND), BM_CLICK, 0, 0);
+                EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, ACTREPORTSET_IDC_STYLE_LIST), BM_GETCHECK, 0, 0), 1);
+                EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, ACTREPORTSET_IDC_STYLE_POPUPS), BM_GETCHECK, 0, 0), 0);
+                EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, ACTREPORTSET_IDC_SOUND), BM_GETCHECK, 0, 0), 1);
+                ::SendMessage(::GetDlgItem(hDlg, ACTREPORTSET_IDC_STYLE_POPUPS), BM_CLICK, 0, 0);
+                ::SendMessage(::GetDlgItem(hDlg, ACTREPORTSET_IDC_SOUND), BM_CLICK, 0, 0);
                 ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
             });
     }
     EXPECT_EQ(run.m_nDialogs, 2);
-    EXPECT_EQ(pSettings->GetActReportStyle(), 0x04 | ORDERREPORT_STYLE_NOLIST);
+    EXPECT_EQ(pSettings->GetActReportStyle(), ACTREPORT_STYLE_POPUPS);
     EXPECT_EQ(CAppSettings::GetActReportSound(), 0);
-    EXPECT_EQ(AfxGetApp()->GetProfileInt("Settings", "ActReportStyle", -1), 0x04 | ORDERREPORT_STYLE_NOLIST);
+    EXPECT_EQ(AfxGetApp()->GetProfileInt("Settings", "ActReportStyle", -1), ACTREPORT_STYLE_POPUPS);
     EXPECT_EQ(AfxGetApp()->GetProfileInt("Settings", "ActReportSound", -1), 0);
 }

@@ -4,6 +4,8 @@
 // test, the 0x496 notices they post, and the fetches of the notified order
 // that the lists make, answered from the proxy's book.
 #include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKReportText.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKReportWatcher.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -278,9 +281,107 @@ TEST_F(OrderReportWatchTest, EachReportJoinsTheAccountsMessageRecords)
     ASSERT_EQ(ZKAddMsg(ZKP_SIM_MSGID, kAccount, 0), 1);
     hSymbol = ZKGetMsgSymbol(ZKP_SIM_MSGID, kAccount);
     ASSERT_NE(hSymbol, nullptr);
-    EXPECT_EQ(ZKGetMsgSymbolCount(hSymbol), 2) << "the order's report and its fill's";
+    ASSERT_EQ(ZKGetMsgSymbolCount(hSymbol), 3) << "the order's report, its fill's and the fill's text";
+    BYTE* pData = nullptr;
+    long nLength = 0;
+    ASSERT_EQ(ZKGetMsgSymbolData(hSymbol, &pData, &nLength, 3, 1), 1);
+    ASSERT_GE(nLength, 94);
+    const std::string fill(reinterpret_cast<const char*>(pData), strnlen(reinterpret_cast<const char*>(pData), nLength));
+    delete[] pData;
+    ASSERT_EQ(fill.size(), 77u);
+    EXPECT_EQ(fill.substr(0, 2), "10");
+    EXPECT_EQ(fill.substr(4, 7), kAccount);
+    EXPECT_EQ(fill[18], 'B');
+    EXPECT_EQ(fill.substr(19, 6), "2330  ");
+    EXPECT_EQ(std::atoi(fill.substr(33, 8).c_str()), 1);
+    EXPECT_GT(std::atoi(fill.substr(25, 8).c_str()), 0);
     ZKReleaseMsgSymbol(hSymbol);
     ZKRemoveMsg(ZKP_SIM_MSGID, kAccount);
+}
+
+// The reports the message channel hands the terminal, as their texts.
+class CReportTexts : public ITradeMsgEvent {
+public:
+    BOOL TradeMsgNotify(int nKind, UINT hNotify) override
+    {
+        long nLength = 0;
+        if (nKind != ZKM_NOTIFY_TRADEMSG || !ZKMGetDynamicDataLength(hNotify, &nLength) || nLength <= 0)
+            return FALSE;
+        std::vector<BYTE> data(static_cast<size_t>(nLength) + 1);
+        int bOK = 0;
+        ZKMGetDynamicData(hNotify, data.data(), &bOK);
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_texts.emplace_back(reinterpret_cast<const char*>(data.data()), static_cast<size_t>(nLength));
+        return TRUE;
+    }
+    std::vector<std::string> Taken()
+    {
+        for (int i = 0; i < 200; ++i) {
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                if (!m_texts.empty())
+                    break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<std::string> texts;
+        texts.swap(m_texts);
+        return texts;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_texts;
+};
+
+// The body item of a report text, "" when absent.
+std::string ReportItem(const std::string& text, int nTag)
+{
+    const std::string key = std::to_string(nTag) + ZKM_REPORT_VALUE;
+    const size_t nBody = text.find(ZKM_REPORT_PARTS);
+    for (size_t nAt = nBody; nAt != std::string::npos && nAt < text.size(); nAt = text.find(ZKM_REPORT_ITEMS, nAt)) {
+        ++nAt;
+        if (text.compare(nAt, key.size(), key) == 0)
+            return text.substr(nAt + key.size(), text.find(ZKM_REPORT_ITEMS, nAt) - nAt - key.size());
+    }
+    return std::string();
+}
+
+TEST_F(OrderReportWatchTest, FillsAndCancellationsGoToTheMessageChannelAsDynamicReports)
+{
+    static CReportTexts s_reports;
+    ASSERT_TRUE(ZKMInit(m_hWnd, &s_reports));
+    COrder order = Buy(true);
+    Send(order, MUT_AUTH_NEW);
+    std::vector<std::string> texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u) << "the taken order's report";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_ACCEPTED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_ORDERNO), std::string(order.GetOrderNo().GetString()));
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SIDE), "B");
+    NextRound();
+    texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u) << "the fill's, not a change beside it";
+    EXPECT_NE(texts[0].find(std::string("5") + ZKM_REPORT_VALUE + "3"), std::string::npos) << "kind 3";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_FILLED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1") << "in board lots, as the book holds it";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SIDE), "B");
+
+    COrder working = Buy(false);
+    Send(working, MUT_AUTH_NEW);
+    s_reports.Taken();
+    NextRound();
+    std::vector<CNotice> changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u);
+    COrder listed = Imported(FetchById(changed[0], 0, ZKP_FETCH_ORDER)->GetOrderRecord());
+    Send(listed, MUT_AUTH_CANCEL);
+    EXPECT_TRUE(s_reports.Taken().empty()) << "a cancel takes no new order";
+    NextRound();
+    texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_CANCELLED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1");
 }
 
 TEST_F(OrderReportWatchTest, TheWatcherStopsAtLogout)
