@@ -124,7 +124,7 @@ TEST_F(OrderDetailDlgTest, AFilledOrderShowsItsEntryThenItsFillUnderItsSummary)
         EXPECT_EQ(Caption(pReport, 0, RAVSD_OPEN), "1");
         EXPECT_EQ(Caption(pReport, 1, RAVSD_MATCHED), "1");
         EXPECT_EQ(Caption(pReport, 1, RAVSD_OPEN), "0") << "nothing left open after the fill";
-        EXPECT_EQ(Caption(pReport, 0, RAVSD_SIDE), CStrUtil::LoadResourceString(37143));
+        EXPECT_EQ(Caption(pReport, 0, RAVSD_SYMBOL), "2330.TW");
         EXPECT_EQ(dialog.GetHeader().GetSide(), 'B');
         EXPECT_NE(dialog.GetHeader().GetLine(1).Find(order.GetOrderNo()), -1);
         EXPECT_NE(dialog.GetHeader().GetLine(2).Find("2330"), -1);
