@@ -1,4 +1,5 @@
-// The order query rows and the order detail row, cell by cell: volumes in
+// The order query rows, the order detail row and the holdings row, cell by
+// cell: volumes in
 // lots or shares, price kinds, fill prices, failed messages as links, and a
 // combination's leg row.
 #include "outside/muTrade/Order.h"
@@ -8,6 +9,7 @@
 #include "tests/app/LoadedApp.h"
 #include "trade/records/DetailRec.h"
 #include "trade/records/FutOptQueryOrder.h"
+#include "trade/records/StockHoldingRec.h"
 #include "trade/records/StockQueryRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 
@@ -264,4 +266,46 @@ TEST_F(QueryRowsTest, ACombinationsDetailRowHasOneLegRow)
     EXPECT_EQ(Caption(*pLeg, 3), "2") << "no unit word";
     EXPECT_EQ(Caption(*pLeg, 7), "2");
     EXPECT_EQ(Caption(*pLeg, 8), "20.00");
+}
+
+TEST_F(QueryRowsTest, AHoldingRowShowsFiveQuantitiesOfEachGroupAndASellButtonForWhatItCanSell)
+{
+    auto pOrder = StockOrder();
+    for (int i = 0; i < 20; ++i)
+        pOrder->m_anExt[i] = 100 + i;
+    pOrder->m_anExt[4] = -5;
+    CStockHoldingRec row(std::move(pOrder));
+    std::unique_ptr<COrder> pOwned(row.GetOrder());
+    ASSERT_EQ(row.GetItemCount(), 21);
+    const char* const shown[] = { "100", "102", "-5", "103", "105", "106", "108", "110", "109", "111", "112", "114",
+        "116", "115", "117" };
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(Caption(row, 3 + i), shown[i]) << "cell " << 3 + i;
+    EXPECT_EQ(Caption(row, HOLDING_COL_PRICE), "0");
+    EXPECT_EQ(Caption(row, HOLDING_COL_VALUE), "0");
+    EXPECT_EQ(Caption(row, 19), "--");
+    EXPECT_EQ(Caption(row, 20), "--");
+
+    struct Case {
+        int nIndex;
+        int nButtons;
+    };
+    const Case cases[] = { { 9, 1 }, { 17, 1 }, { 1, 0 }, { 7, 0 }, { 13, 0 }, { 18, 0 }, { 19, 0 }, { -1, 0 } };
+    for (const Case& c : cases) {
+        auto pOne = StockOrder();
+        if (c.nIndex >= 0)
+            pOne->m_anExt[c.nIndex] = 1000;
+        CStockHoldingRec one(std::move(pOne));
+        std::unique_ptr<COrder> pOneOwned(one.GetOrder());
+        auto* pStrip = dynamic_cast<CMutRecItemButtons*>(one.GetItem(1));
+        ASSERT_NE(pStrip, nullptr);
+        ASSERT_EQ(pStrip->GetLinks()->GetSize(), c.nButtons) << "figure " << c.nIndex;
+        if (c.nButtons == 1) {
+            EXPECT_EQ(pStrip->GetLinks()->GetLink(0)->m_nCmdID, static_cast<UINT>(HOLDING_CMD_SELL));
+        }
+        if (c.nButtons == 0) {
+            for (int i = 3; i < 18; ++i)
+                EXPECT_NE(Caption(one, i), "1,000") << "figure " << c.nIndex << " is not shown";
+        }
+    }
 }
