@@ -1,5 +1,5 @@
-// The order query rows, the order detail row and the holdings row, cell by
-// cell: volumes in
+// The order query rows, the order detail row, the holdings row and the
+// order lines made from holdings and deals, cell by cell: volumes in
 // lots or shares, price kinds, fill prices, failed messages as links, and a
 // combination's leg row.
 #include "outside/muTrade/Order.h"
@@ -9,9 +9,12 @@
 #include "tests/app/LoadedApp.h"
 #include "trade/records/DetailRec.h"
 #include "trade/records/FutOptQueryOrder.h"
+#include "trade/records/StockHRLTradeRec.h"
+#include "trade/records/StockHoldingDealRec.h"
 #include "trade/records/StockHoldingRec.h"
 #include "trade/records/StockQueryRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
 
 #include <gtest/gtest.h>
 
@@ -308,4 +311,60 @@ TEST_F(QueryRowsTest, AHoldingRowShowsFiveQuantitiesOfEachGroupAndASellButtonFor
                 EXPECT_NE(Caption(one, i), "1,000") << "figure " << c.nIndex << " is not shown";
         }
     }
+}
+
+TEST_F(QueryRowsTest, AHoldingOrDealLineIsColouredByItsOrderTypeAndCountsInItsUnit)
+{
+    struct Case {
+        int nOrderType;
+        int nColor;
+    };
+    const Case cases[] = { { 0, 36 }, { 5, 37 }, { 6, 38 }, { 7, 29 } };
+    for (const Case& c : cases) {
+        auto pOrder = StockOrder();
+        pOrder->SetOrderType(c.nOrderType);
+        CStockHoldingDealRec row(FALSE, nullptr, pOrder.get());
+        ASSERT_EQ(row.GetItemCount(), 8);
+        XTP_REPORTRECORDITEM_DRAWARGS args {};
+        XTP_REPORTRECORDITEM_METRICS metrics;
+        row.GetItemMetrics(&args, &metrics);
+        EXPECT_EQ(metrics.clrBackground, GetColor(c.nColor)) << "order type " << c.nOrderType;
+        EXPECT_EQ(Caption(row, 5), "   5 " + std::string(pOrder->GetVolUnitTypeString())) << "5,000 shares in lots";
+        EXPECT_EQ(dynamic_cast<CMutRecItemComboSpin*>(row.GetItem(6))->GetNumber(), 5);
+    }
+    EXPECT_EQ(CStockHoldingDealRec::GetOrderTypeColorIndex(nullptr), 29);
+
+    auto pHK = StockOrder();
+    pHK->m_nDeal = 4;
+    pHK->m_nQty = 1000;
+    CStockHoldingDealRec hk(FALSE, nullptr, pHK.get());
+    EXPECT_EQ(Caption(hk, 5), "1000 " + std::string(pHK->GetVolUnitTypeString())) << "Hong Kong counts shares";
+    EXPECT_EQ(dynamic_cast<CMutRecItemComboSpin*>(hk.GetItem(6))->GetNumber(), 1000);
+    EXPECT_NE(dynamic_cast<CXTPReportRecordItemNumber*>(hk.GetItem(HOLDINGDEAL_COL_PRICE)), nullptr);
+
+    CStockHoldingDealRec empty(FALSE, nullptr, nullptr);
+    EXPECT_EQ(empty.GetItemCount(), 0);
+    EXPECT_EQ(empty.GetOrder(), nullptr);
+}
+
+TEST_F(QueryRowsTest, AnHRLLineShowsTheMarketPriceSwitchOnlyWhereTheMarketHasOne)
+{
+    auto pOrder = StockOrder();
+    pOrder->SetPriceType(5);
+    CStockHRLTradeRec row(TRUE, nullptr, pOrder.get());
+    ASSERT_EQ(row.GetItemCount(), 12);
+    EXPECT_FALSE(row.GetItem(11)->GetHasCheckbox());
+    EXPECT_TRUE(row.GetItem(11)->IsChecked());
+    EXPECT_EQ(Caption(row, 11), "");
+
+    pOrder->m_nMarketAttr = 1;
+    CStockHRLTradeRec priced(TRUE, nullptr, pOrder.get());
+    EXPECT_TRUE(priced.GetItem(11)->GetHasCheckbox());
+    EXPECT_EQ(Caption(priced, 11), Res(37230));
+
+    auto pFut = FutOrder();
+    CStockHRLTradeRec fut(TRUE, nullptr, pFut.get());
+    CStockTradeRec entry(TRUE, nullptr, pFut.get(), nullptr);
+    EXPECT_EQ(fut.GetItemCount(), entry.GetItemCount()) << "the futures entry line";
+    EXPECT_EQ(fut.GetOrder(), pFut.get());
 }
