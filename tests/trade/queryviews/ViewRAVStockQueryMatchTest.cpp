@@ -90,6 +90,9 @@ TEST_F(ViewRAVStockQueryMatchTest, AFillIsListedWithItsQuantityPriceAndAmount)
     ASSERT_TRUE(pQty && pPrice && pAmount);
     EXPECT_EQ(pQty->GetValue(), 1000) << "shares";
     EXPECT_GT(pPrice->GetValue(), 0);
+    CString strPrice;
+    strPrice.Format("%.2f", pPrice->GetValue());
+    EXPECT_EQ(Caption(pReport, 0, RAVQM_PRICE), strPrice) << "two decimals when the fill has no count";
     EXPECT_DOUBLE_EQ(pAmount->GetValue(), pPrice->GetValue() * 1000) << "the buy's total";
     EXPECT_EQ(Caption(pReport, 0, RAVQM_TIME).Left(19), "2026/12/28 10:00:00");
     PumpUntilIdle();

@@ -69,8 +69,11 @@ CString CRAVStockQueryMatchRec::PriceText(const COrder& order)
     // A group that sums to no quantity keeps price 0: its price type says what it was.
     if (order.m_dMatchPrice == 0)
         return CStrUtil::LoadResourceString(order.GetPriceType() == 4 ? 37229 : 38082);
+    // A fill read back from the service carries no decimal count; six
+    // decimals of a board price say nothing.
+    const int nDecimals = order.GetPriceDecimals() >= 0 ? order.GetPriceDecimals() : 2;
     CString strText;
-    strText.Format(GetPriceFormat(order.GetPriceDecimals()), order.m_dMatchPrice);
+    strText.Format(GetPriceFormat(nDecimals), order.m_dMatchPrice);
     return strText;
 }
 
