@@ -442,6 +442,14 @@ struct CZKTypedResultImpl<ZKP_TFX_QUERYORDER_RECORD> {
     typedef CZKOrderTypedResult<ZKP_TFX_QUERYORDER_RECORD> Type;
 };
 
+CZKTSResult* RefusedResult(int nKind, int nSubCmd)
+{
+    s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest kind %d: the service has no page for it", nKind);
+    CZKTSResult* pResult = new CZKTSResult(nKind, nSubCmd);
+    pResult->SetOutcome(ZKP_ERROR_REFUSED, "8003", "The service does not offer this query.");
+    return pResult;
+}
+
 // The request of a kind; a kind without a page is refused by the proxy
 // itself, as the connector refuses an unknown one.
 template <class Info>
@@ -452,12 +460,8 @@ int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, 
         return 0;
     const Info info = *pInfo;
     *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind, nMarket, nSubCmd, info](CZKTSRequest& request) {
-        if (nMarket == 0) {
-            s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest kind %d: the service has no page for it", nKind);
-            CZKTSResult* pResult = new CZKTSResult(nKind, nSubCmd);
-            pResult->SetOutcome(ZKP_ERROR_REFUSED, "8003", "The service does not offer this query.");
-            return pResult;
-        }
+        if (nMarket == 0)
+            return RefusedResult(nKind, nSubCmd);
         TSCertificate certificate;
         TSParamRows rows;
         FillKindRow(nKind, info, rows.AddRow());
@@ -552,6 +556,16 @@ int TypedResult(ITSResult* pResult, typename ZKPTypedResultOf<Record>::Type** pp
     }
 ZKP_TYPED_KINDS(ZKP_DEFINE_TYPED_KIND)
 #undef ZKP_DEFINE_TYPED_KIND
+
+int ZKPRequest_QueryCredit(ITSObject* pObject, ITSRequest** ppRequest)
+{
+    CZKTSObject* pImpl = dynamic_cast<CZKTSObject*>(pObject);
+    if (pImpl == NULL || ppRequest == NULL)
+        return 0;
+    *ppRequest = new CZKTSRequest(
+        ZKP_REQ_QUERYCREDIT, pImpl, [](CZKTSRequest&) { return RefusedResult(ZKP_REQ_QUERYCREDIT, 0); });
+    return 1;
+}
 
 int ZKPCreateResult(int nKind, int nSubKind, LPCTSTR lpszText, ITSResult** ppResult)
 {

@@ -255,6 +255,7 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
 #define ZKP_REQ_TFXQUERYORDER 47
 #define ZKP_REQ_TFXQUERYORDERDETAIL 48
 #define ZKP_REQ_TFXQUERYORDERDETAILBYTDATE 49
+#define ZKP_REQ_QUERYCREDIT 50
 
 // ROW(kind name, request kind, information, market, sub-command, result record).
 // The one-order kinds ask the order lists for the order number of the
@@ -292,6 +293,10 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
     ROW(TFXQueryOrderDetail, ZKP_REQ_TFXQUERYORDERDETAIL, ZKP_TFX_QUERY_INFO, 4, 3, ZKP_TFX_QUERYORDERDETAIL_RECORD) \
     ROW(TFXQueryOrderDetailByTDate, ZKP_REQ_TFXQUERYORDERDETAILBYTDATE, ZKP_TFX_QUERY_INFO, 4, 3, \
         ZKP_TFX_QUERYORDERDETAIL_RECORD)
+
+// The account's credit positions, asked with no information. The service
+// has no page for them yet, so the proxy refuses the query itself.
+int ZKPRequest_QueryCredit(ITSObject* pObject, ITSRequest** ppRequest);
 
 // A filter keeps the records of its symbol, where a record has one.
 #define ZKP_DECLARE_TYPED_KIND(Name, nKind, Info, nMarket, nSubCmd, Record)             \

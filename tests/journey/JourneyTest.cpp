@@ -49,7 +49,7 @@ const char kShare[] = ZUL_JOURNEY_SHARE;
 const char kScreenSize[] = "1280x900x24";
 // What the program's own environment may not take from the test's.
 const char* const kDropped[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ZUL_HOME", "XDG_RUNTIME_DIR",
-    "ZUL_UNATTENDED"};
+    "ZUL_UNATTENDED", "DBUS_SESSION_BUS_ADDRESS"};
 
 bool OnPath(const std::string& tool)
 {
@@ -503,8 +503,13 @@ protected:
     void StartProgram()
     {
         m_program = Spawn({kProgram},
+            // A session bus that is not there: without one, the bus library
+            // forks its launcher from a thread, and under the address
+            // sanitizer that child can hang on a lock another thread held,
+            // with the program waiting on it before its first window.
             ChildEnvironment({"DISPLAY=" + m_screen.Display(), "ZUL_HOME=" + Home(),
-                "XDG_RUNTIME_DIR=" + (m_scratch / "run").string()}),
+                "XDG_RUNTIME_DIR=" + (m_scratch / "run").string(),
+                "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (m_scratch / "no-session-bus").string()}),
             (m_artifacts / "program.log").string());
         ASSERT_GT(m_program, 0) << "cannot start " << kProgram;
     }

@@ -36,11 +36,6 @@ CString CRAVStockDetailRec::ConditionText(int nCondition)
     }
 }
 
-CString CRAVStockDetailRec::SideText(int nSide)
-{
-    return CStrUtil::LoadResourceString(nSide == 'B' ? 37143 : nSide == 'S' ? 37144 : 37142);
-}
-
 CString CRAVStockDetailRec::PriceText(int nTradeType, int nPriceType, double dPrice)
 {
     if (nTradeType == 2 && dPrice == 0)
@@ -79,8 +74,8 @@ CRAVStockDetailRec::CRAVStockDetailRec(const ZKP_QUERYORDERDETAIL_RECORD* pRecor
     const int nKind = ZKPGetInt(p, ZKP_QD_KIND_OFFSET);
     const int nFill = 5;
     AddItem(new CXTPReportRecordItemText(EntryText(nKind)));
-    CXTPReportRecordItem* pSide = AddItem(new CXTPReportRecordItemText(SideText(SideOf(ZKPGetInt(p, ZKP_QD_SIDE_OFFSET)))));
-    SetSideTextColorByTSID(pSide, CString(), SideOf(ZKPGetInt(p, ZKP_QD_SIDE_OFFSET)));
+    CXTPReportRecordItem* pSymbol = AddItem(new CXTPReportRecordItemText(ZKPGetText(p, ZKP_QD_SYMBOL_OFFSET, ZKP_QD_SYMBOL_SIZE)));
+    SetSideTextColorByTSID(pSymbol, CString(), SideOf(ZKPGetInt(p, ZKP_QD_SIDE_OFFSET)));
     AddItem(new CXTPReportRecordItemText(ConditionText(ZKPGetInt(p, ZKP_QD_TIMEINFORCE_OFFSET))));
     AddItem(new CXTPReportRecordItemNumber(ZKPGetInt(p, ZKP_QD_QTYORDER_OFFSET), "%.0f"));
     const double dPrice = DoubleAt(p, ZKP_QD_PRICE_OFFSET);

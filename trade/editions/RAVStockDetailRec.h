@@ -1,5 +1,5 @@
 // CRAVStockDetailRec: one entry of a securities order's history as a row of
-// the order detail dialog: what it did, the side, the condition, the
+// the order detail dialog: what it did, the symbol, the condition, the
 // order's quantity, the price, what it cancelled and filled, the quantity
 // left open, its time, the order number and the outcome. Items 3 and 5 to
 // 7 are number cells the dialog reads and rewrites; the row's tag is the
@@ -13,7 +13,7 @@ struct ZKP_QUERYORDERDETAIL_RECORD;
 
 // Items of the row, as the dialog's stock columns name them.
 enum {
-    RAVSD_ENTRY = 0, RAVSD_SIDE, RAVSD_COND, RAVSD_QTY, RAVSD_PRICE, RAVSD_CANCEL, RAVSD_MATCHED, RAVSD_OPEN,
+    RAVSD_ENTRY = 0, RAVSD_SYMBOL, RAVSD_COND, RAVSD_QTY, RAVSD_PRICE, RAVSD_CANCEL, RAVSD_MATCHED, RAVSD_OPEN,
     RAVSD_TIME, RAVSD_ORDERNO, RAVSD_RESULT, RAVSD_ITEMS
 };
 
@@ -25,7 +25,6 @@ public:
     // The text of an entry kind (the service's action code); empty for one
     // no table names.
     static CString EntryText(int nKind);
-    static CString SideText(int nSide);
     static CString ConditionText(int nCondition);
     // A price of 0 shows the kind of its price (market, limit up, ...).
     static CString PriceText(int nTradeType, int nPriceType, double dPrice);

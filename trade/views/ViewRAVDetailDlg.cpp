@@ -45,7 +45,7 @@ const int kRight = DT_RIGHT | DT_VCENTER;
 
 const COLUMNDESC kStockColumns[] = {
     DETAIL_COLUMN(RAVSD_ENTRY, 61022, 96, kCentre, true),
-    DETAIL_COLUMN(RAVSD_SIDE, 61007, 96, kCentre, true),
+    DETAIL_COLUMN(RAVSD_SYMBOL, 61007, 96, kCentre, true),
     DETAIL_COLUMN(RAVSD_COND, 61040, 96, kCentre, true),
     DETAIL_COLUMN(RAVSD_QTY, 61103, 96, kRight, true),
     DETAIL_COLUMN(RAVSD_PRICE, 61010, 96, kRight, true),

@@ -105,6 +105,25 @@ TEST_F(OrderDetailKindsTest, AFilledOrdersHistoryIsItsEntryThenItsFill)
     EXPECT_EQ(ZKPGetInt(pFill, ZKP_QD_QTYOPEN_OFFSET), 0);
     EXPECT_GT(DoubleAt(pFill, ZKP_QD_PRICE_OFFSET), 0) << "the fill's own price";
 
+    // Into a copy of the order: what each entry did, in shares.
+    COrder entry;
+    entry.SetPrice(0);
+    ASSERT_TRUE(entry.ImportQueryDetailData(history->GetRecord(0)));
+    EXPECT_EQ(entry.m_dwFlags2, 0u);
+    EXPECT_EQ(entry.GetQuantity(), 1000);
+    EXPECT_EQ(entry.m_nQty2, 1000);
+    EXPECT_EQ(entry.GetOrderNo(), filled);
+    COrder fill = entry;
+    ASSERT_TRUE(fill.ImportQueryDetailData(history->GetRecord(1)));
+    EXPECT_EQ(fill.m_dwFlags2, 5u);
+    EXPECT_EQ(fill.m_nMatchQty, 1000);
+    EXPECT_EQ(fill.GetQuantity(), 0);
+    EXPECT_EQ(fill.m_nQty2, 0);
+    EXPECT_DOUBLE_EQ(fill.m_dMatchPrice, DoubleAt(pFill, ZKP_QD_PRICE_OFFSET));
+    EXPECT_DOUBLE_EQ(fill.GetPrice(), 0) << "a market order keeps its price";
+    EXPECT_EQ(fill.m_nResult, 1);
+    EXPECT_FALSE(fill.ImportQueryDetailData(NULL));
+
     history = StockHistory(working, kToday);
     ASSERT_TRUE(history);
     ASSERT_EQ(history->GetCount(), 1);
@@ -159,6 +178,12 @@ TEST_F(OrderDetailKindsTest, AFuturesHistoryIsAskedByTheDateItsInformationKeepsL
         EXPECT_EQ(ZKPGetInt(pFill, ZKP_TFD_DATE_OFFSET), kToday);
         EXPECT_GT(DoubleAt(pFill, ZKP_TFD_MATCHPRICE_OFFSET), 0);
         EXPECT_EQ(ZKPGetInt(pFill, ZKP_TFD_ERROR_OFFSET), 0);
+        COrder imported;
+        ASSERT_TRUE(imported.ImportFutOptQueryDetailData(history->GetRecord(1)));
+        EXPECT_EQ(imported.m_dwFlags2, 5u);
+        EXPECT_EQ(imported.m_nMatchQty, 2);
+        EXPECT_EQ(imported.GetSide(), 'S');
+        EXPECT_EQ(imported.m_nResult, 1);
     }
 }
 

@@ -2,7 +2,8 @@
 // test service's desk: a filled order's entry then its fill with the open
 // quantities left, the summary header, the futures history by its date,
 // the query and close buttons by their keys, an order without numbers that
-// asks nothing, and a desk order's reply code and message read by name.
+// asks nothing, and a desk order's reply code and message read by name or,
+// for a futures order, from the futures list.
 #include "trade/views/ViewRAVDetailDlg.h"
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
@@ -124,7 +125,7 @@ TEST_F(OrderDetailDlgTest, AFilledOrderShowsItsEntryThenItsFillUnderItsSummary)
         EXPECT_EQ(Caption(pReport, 0, RAVSD_OPEN), "1");
         EXPECT_EQ(Caption(pReport, 1, RAVSD_MATCHED), "1");
         EXPECT_EQ(Caption(pReport, 1, RAVSD_OPEN), "0") << "nothing left open after the fill";
-        EXPECT_EQ(Caption(pReport, 0, RAVSD_SIDE), CStrUtil::LoadResourceString(37143));
+        EXPECT_EQ(Caption(pReport, 0, RAVSD_SYMBOL), "2330.TW");
         EXPECT_EQ(dialog.GetHeader().GetSide(), 'B');
         EXPECT_NE(dialog.GetHeader().GetLine(1).Find(order.GetOrderNo()), -1);
         EXPECT_NE(dialog.GetHeader().GetLine(2).Find("2330"), -1);
@@ -210,4 +211,15 @@ TEST_F(OrderDetailDlgTest, TheReplyBoxReadsADeskOrdersCodeAndMessageByName)
         ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
     });
     EXPECT_EQ(strShown, CViewErrMsgBox::FormatPair("0", "filled"));
+}
+
+TEST_F(OrderDetailDlgTest, AFuturesOrdersReplyIsLookedUpInTheFuturesList)
+{
+    const std::string fitx = m_session.Sim().Market().NearFuture("FITX");
+    COrder order = SentOrder("F9801234", 5, 'S', fitx.c_str(), 2);
+    ASSERT_EQ(order.m_nDeal, 1);
+    CViewErrMsgBox box(DealMgr()->GetActServiceTSID(), &order, &m_host);
+    zultest::CDialogRun run;
+    run.Run([&] { return box.DoModal(); }, [&](HWND hDlg) { ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0); });
+    EXPECT_EQ(box.GetShownText(), CViewErrMsgBox::FormatPair("0", "")) << "the desk's order, taken";
 }

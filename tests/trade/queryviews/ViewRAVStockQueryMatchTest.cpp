@@ -1,0 +1,133 @@
+// The trade workspace's 成交回報 over the brokerage test service's desk: a
+// filled order's fill listed with its quantity, price and amount, the
+// trade-type filter, the grouped list's columns, and the groups' sums.
+#include "trade/queryviews/edition/ViewRAVStockQueryMatch.h"
+
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muUtil/StrUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/PtrArray.h"
+#include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
+#include "trade/viewbase/MutReportCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class ViewRAVStockQueryMatchTest : public CHoldingViewTest {
+protected:
+    void SetUp() override
+    {
+        CHoldingViewTest::SetUp();
+        LONGLONG nOpen = 0;
+        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
+        m_session.Sim().Market().SetClock(nOpen, 0);
+        LogIn();
+    }
+    void SendBuy()
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount(kAccount);
+        order.SetSide('B');
+        order.SetSymbol("2330.TW");
+        order.SetQuantity(1000);
+        order.SetPriceType(4);
+        order.SetTimeInForce('R');
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = -1;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
+    }
+    static CString Caption(CXTPReportControl* pReport, int nRow, int nItem)
+    {
+        return pReport->GetRecords()->GetAt(nRow)->GetItem(nItem)->GetCaption(pReport->GetColumns()->Find(nItem));
+    }
+    static void Select(CViewRAVStockQueryMatch* pView, CComboBox& combo, int nData, int nID)
+    {
+        for (int i = 0; i < combo.GetCount(); ++i)
+            if (static_cast<int>(combo.GetItemData(i)) == nData)
+                combo.SetCurSel(i);
+        pView->SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo.m_hWnd));
+    }
+    static ZKP_QUERYMATCH_RECORD Fill(const char* pszOrderNo, const char* pszFillId, int nQty, double dPrice)
+    {
+        ZKP_QUERYMATCH_RECORD record {};
+        ZKPPutText(record.data, ZKP_QM_ORDERNO_OFFSET, ZKP_QM_ID_SIZE, pszOrderNo);
+        ZKPPutText(record.data, ZKP_QM_OMID_OFFSET, ZKP_QM_ID_SIZE, pszFillId);
+        ZKPPutText(record.data, ZKP_QM_SYMBOL_OFFSET, ZKP_QM_SYMBOL_SIZE, "2330.TW");
+        ZKPPutInt(record.data, ZKP_QM_QTY_OFFSET, nQty);
+        const double dAmount = nQty * dPrice;
+        memcpy(record.data + ZKP_QM_PRICE_OFFSET, &dPrice, sizeof dPrice);
+        memcpy(record.data + ZKP_QM_AMOUNT_OFFSET, &dAmount, sizeof dAmount);
+        return record;
+    }
+    static double Price(const ZKP_QUERYMATCH_RECORD& record)
+    {
+        double dPrice = 0;
+        memcpy(&dPrice, record.data + ZKP_QM_PRICE_OFFSET, sizeof dPrice);
+        return dPrice;
+    }
+};
+
+}
+
+TEST_F(ViewRAVStockQueryMatchTest, AFillIsListedWithItsQuantityPriceAndAmount)
+{
+    SendBuy();
+    auto* pView = CreateView<CViewRAVStockQueryMatch>();
+    CMutReportCtrl* pReport = pView->GetReport();
+    ASSERT_TRUE(WaitForRows(pReport, 1));
+    EXPECT_NE(Caption(pReport, 0, RAVQM_SYMBOL).Find("2330"), -1);
+    auto* pQty = dynamic_cast<CXTPReportRecordItemNumber*>(pReport->GetRecords()->GetAt(0)->GetItem(RAVQM_QTY));
+    auto* pPrice = dynamic_cast<CXTPReportRecordItemNumber*>(pReport->GetRecords()->GetAt(0)->GetItem(RAVQM_PRICE));
+    auto* pAmount = dynamic_cast<CXTPReportRecordItemNumber*>(pReport->GetRecords()->GetAt(0)->GetItem(RAVQM_AMOUNT));
+    ASSERT_TRUE(pQty && pPrice && pAmount);
+    EXPECT_EQ(pQty->GetValue(), 1000) << "shares";
+    EXPECT_GT(pPrice->GetValue(), 0);
+    CString strPrice;
+    strPrice.Format("%.2f", pPrice->GetValue());
+    EXPECT_EQ(Caption(pReport, 0, RAVQM_PRICE), strPrice) << "two decimals when the fill has no count";
+    EXPECT_DOUBLE_EQ(pAmount->GetValue(), pPrice->GetValue() * 1000) << "the buy's total";
+    EXPECT_EQ(Caption(pReport, 0, RAVQM_TIME).Left(19), "2026/12/28 10:00:00");
+    PumpUntilIdle();
+    SaveWindowPng(pView->GetSafeHwnd(), "trade/query-match");
+
+    Select(pView, pView->GetTradeTypeCombo(), 2, RAVQUERYMATCH_TRADETYPE_ID);
+    EXPECT_EQ(pReport->GetRecords()->GetCount(), 0) << "no after-hours fill";
+    Select(pView, pView->GetTradeTypeCombo(), 4, RAVQUERYMATCH_TRADETYPE_ID);
+    EXPECT_EQ(pReport->GetRecords()->GetCount(), 1);
+
+    Select(pView, pView->GetGroupingCombo(), 0, RAVQUERYMATCH_GROUPING_ID);
+    EXPECT_TRUE(pView->IsGrouped());
+    EXPECT_FALSE(pReport->GetColumns()->Find(RAVQM_ORDERNO)->IsVisible());
+    EXPECT_FALSE(pReport->GetColumns()->Find(RAVQM_TIME)->IsVisible());
+    EXPECT_EQ(pReport->GetColumns()->Find(RAVQM_PRICE)->GetCaption(), CStrUtil::LoadResourceString(61111));
+    EXPECT_EQ(pReport->GetRecords()->GetCount(), 1);
+    Select(pView, pView->GetGroupingCombo(), 1, RAVQUERYMATCH_GROUPING_ID);
+    EXPECT_TRUE(pReport->GetColumns()->Find(RAVQM_ORDERNO)->IsVisible());
+    EXPECT_EQ(pReport->GetColumns()->Find(RAVQM_PRICE)->GetCaption(), CStrUtil::LoadResourceString(61033));
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryMatchTest, GroupsSumTheirFillsOnceAndStandHighestKeyFirst)
+{
+    CViewRAVStockQueryMatch::CGroups groups;
+    EXPECT_TRUE(groups.Merge(Fill("A0001", "M1", 2, 100)));
+    EXPECT_FALSE(groups.Merge(Fill("A0001", "M2", 2, 110))) << "a new fill of a known order";
+    EXPECT_FALSE(groups.Merge(Fill("A0001", "M2", 3, 110))) << "a newer version of a known fill";
+    EXPECT_TRUE(groups.Merge(Fill("B0002", "M3", 1, 50)));
+    EXPECT_TRUE(groups.Merge(Fill("A0000", "M4", 0, 0)));
+    const std::vector<ZKP_QUERYMATCH_RECORD> shown = groups.InKeyOrder();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(ZKPGetText(shown[0].data, ZKP_QM_ORDERNO_OFFSET, ZKP_QM_ID_SIZE), "B0002");
+    EXPECT_EQ(ZKPGetText(shown[1].data, ZKP_QM_ORDERNO_OFFSET, ZKP_QM_ID_SIZE), "A0001");
+    EXPECT_EQ(ZKPGetInt(shown[1].data, ZKP_QM_QTY_OFFSET), 5) << "2 + 3, the second fill counted once";
+    EXPECT_DOUBLE_EQ(Price(shown[1]), (200.0 + 330.0) / 5);
+    EXPECT_DOUBLE_EQ(Price(shown[2]), 0) << "a group of no quantity is not divided";
+}

@@ -1,0 +1,372 @@
+#include "trade/queryviews/edition/ViewRAVStockQueryMatch.h"
+
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muUtil/StrUtil.h"
+#include "panes/reports/QuickReportColumns.h"
+#include "trade/editions/HoldingQuery.h"
+#include "trade/editions/ViewNotices.h"
+#include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
+#include "trade/viewbase/MutReportCol.h"
+#include "trade/viewbase/MutReportCtrl.h"
+
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CViewRAVStockQueryMatch, CViewQuery)
+
+BEGIN_MESSAGE_MAP(CViewRAVStockQueryMatch, CViewQuery)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_CBN_SELCHANGE(VIEWTITLE_COMBO_ID, OnAccountSelected)
+END_MESSAGE_MAP()
+
+namespace {
+
+const int kMatchDataKind = 1;
+const int kAllTradeTypes = 4;
+const UINT kPriceCaption = 61033;
+const UINT kAveragePriceCaption = 61111;
+const int kCentre = DT_CENTER | DT_VCENTER;
+const int kRight = DT_RIGHT | DT_VCENTER;
+
+#define MATCH_COLUMN(item, caption, width, sortable, align) \
+    { RUNTIME_CLASS(CMutReportCol), item, caption, width, -1, sortable, align, false, true, true }
+
+const COLUMNDESC kColumns[] = {
+    MATCH_COLUMN(RAVQM_ROW, 61002, 36, false, kCentre),
+    MATCH_COLUMN(RAVQM_ACCOUNT, 61020, 180, true, kCentre),
+    MATCH_COLUMN(RAVQM_ORDERNO, 61004, 180, true, kCentre),
+    MATCH_COLUMN(RAVQM_TRADETYPE, 61005, 180, true, kCentre),
+    MATCH_COLUMN(RAVQM_KIND, 61006, 180, true, kCentre),
+    MATCH_COLUMN(RAVQM_SYMBOL, 61007, 180, true, kCentre),
+    MATCH_COLUMN(RAVQM_QTY, 61014, 180, true, kRight),
+    MATCH_COLUMN(RAVQM_PRICE, kPriceCaption, 180, true, kRight),
+    MATCH_COLUMN(RAVQM_AMOUNT, 61019, 180, true, kRight),
+    MATCH_COLUMN(RAVQM_TIME, 61017, 180, true, kCentre),
+    MATCH_COLUMN(RAVQM_SOURCE, 61030, 180, true, kCentre),
+};
+
+#undef MATCH_COLUMN
+
+// The trade-type filter's entries: caption and trade type (4 all).
+const std::pair<UINT, int> kTradeTypes[] = { { 61071, 4 }, { 61077, 0 }, { 61078, 2 }, { 38083, 11 }, { 38084, 1 } };
+// The grouping entries: 0 grouped, 1 a row per fill.
+const std::pair<UINT, int> kGroupings[] = { { 61081, 0 }, { 61080, 1 } };
+
+double DoubleAt(const BYTE* pRecord, int nOffset)
+{
+    double dValue = 0;
+    memcpy(&dValue, pRecord + nOffset, sizeof dValue);
+    return dValue;
+}
+
+void PutDouble(BYTE* pRecord, int nOffset, double dValue)
+{
+    memcpy(pRecord + nOffset, &dValue, sizeof dValue);
+}
+
+CString RecordKey(const ZKP_QUERYMATCH_RECORD& record, int nFirstOffset)
+{
+    const BYTE* p = record.data;
+    CString strKey;
+    strKey.Format("%s_%d_%d_%d_%s", ZKPGetText(p, nFirstOffset, ZKP_QM_ID_SIZE).GetString(),
+        ZKPGetInt(p, ZKP_QM_TRADETYPE_OFFSET), ZKPGetInt(p, ZKP_QM_SIDE_OFFSET), ZKPGetInt(p, ZKP_QM_ORDERTYPE_OFFSET),
+        ZKPGetText(p, ZKP_QM_SYMBOL_OFFSET, ZKP_QM_SYMBOL_SIZE).GetString());
+    return strKey;
+}
+
+// A group that sums to no quantity keeps price 0 rather than divide by it.
+void SetAverage(BYTE* p)
+{
+    const int nQty = ZKPGetInt(p, ZKP_QM_QTY_OFFSET);
+    PutDouble(p, ZKP_QM_PRICE_OFFSET, nQty != 0 ? DoubleAt(p, ZKP_QM_AMOUNT_OFFSET) / nQty : 0);
+}
+
+void FillCombo(CComboBox& combo, const std::pair<UINT, int>* pEntries, size_t nCount)
+{
+    combo.ResetContent();
+    for (size_t i = 0; i < nCount; ++i)
+        combo.SetItemData(combo.AddString(CStrUtil::LoadResourceString(pEntries[i].first)),
+            static_cast<DWORD_PTR>(pEntries[i].second));
+}
+
+}
+
+CString CViewRAVStockQueryMatch::GroupKey(const ZKP_QUERYMATCH_RECORD& record)
+{
+    return RecordKey(record, ZKP_QM_ORDERNO_OFFSET);
+}
+
+CString CViewRAVStockQueryMatch::MatchKey(const ZKP_QUERYMATCH_RECORD& record)
+{
+    return RecordKey(record, ZKP_QM_OMID_OFFSET);
+}
+
+BOOL CViewRAVStockQueryMatch::CGroups::Merge(const ZKP_QUERYMATCH_RECORD& record)
+{
+    const CString strGroup = GroupKey(record);
+    const CString strMatch = MatchKey(record);
+    auto group = m_groups.find(strGroup);
+    auto match = m_matches.find(strMatch);
+    BOOL bNew = FALSE;
+    if (group == m_groups.end()) {
+        m_groups.emplace(strGroup, record);
+        bNew = TRUE;
+    } else {
+        BYTE* p = group->second.data;
+        int nQty = ZKPGetInt(record.data, ZKP_QM_QTY_OFFSET);
+        double dAmount = DoubleAt(record.data, ZKP_QM_AMOUNT_OFFSET);
+        if (match != m_matches.end()) {
+            nQty -= ZKPGetInt(match->second.data, ZKP_QM_QTY_OFFSET);
+            dAmount -= DoubleAt(match->second.data, ZKP_QM_AMOUNT_OFFSET);
+        }
+        ZKPPutInt(p, ZKP_QM_QTY_OFFSET, ZKPGetInt(p, ZKP_QM_QTY_OFFSET) + nQty);
+        PutDouble(p, ZKP_QM_AMOUNT_OFFSET, DoubleAt(p, ZKP_QM_AMOUNT_OFFSET) + dAmount);
+        SetAverage(p);
+    }
+    m_matches[strMatch] = record;
+    return bNew;
+}
+
+std::vector<ZKP_QUERYMATCH_RECORD> CViewRAVStockQueryMatch::CGroups::InKeyOrder() const
+{
+    std::vector<ZKP_QUERYMATCH_RECORD> groups;
+    for (auto it = m_groups.rbegin(); it != m_groups.rend(); ++it)
+        groups.push_back(it->second);
+    return groups;
+}
+
+void CViewRAVStockQueryMatch::CGroups::Clear()
+{
+    m_groups.clear();
+    m_matches.clear();
+}
+
+CViewRAVStockQueryMatch::CViewRAVStockQueryMatch() : CViewQuery(RAVQUERYMATCH_TEMPLATE_ID) { }
+
+CViewRAVStockQueryMatch::~CViewRAVStockQueryMatch() = default;
+
+int CViewRAVStockQueryMatch::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CViewQuery::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    StockMgr()->AddNotifyWnd(m_hWnd);
+    ClearContent();
+    InitReportColumns(m_pReport, kColumns, static_cast<int>(std::size(kColumns)));
+    m_pReport->Populate();
+    return 0;
+}
+
+void CViewRAVStockQueryMatch::OnDestroy()
+{
+    StockMgr()->RemoveNotifyWnd(m_hWnd);
+    DropAnswer();
+    CViewQuery::OnDestroy();
+}
+
+void CViewRAVStockQueryMatch::OnInitialUpdate()
+{
+    CViewQuery::OnInitialUpdate();
+    DropAnswer();
+    if (CWnd* pSymbol = GetDlgItem(RAVQUERYMATCH_SYMBOL_ID))
+        pSymbol->SetWindowText("");
+    FillTradeTypeCombo();
+    FillGroupingCombo();
+    ApplyDefaultColumns();
+    m_pReport->AdjustColumnWidths(TRUE, std::make_pair(RAVQM_ACCOUNT, 60));
+}
+
+void CViewRAVStockQueryMatch::FillTradeTypeCombo()
+{
+    if (m_cbTradeType.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVQUERYMATCH_TRADETYPE_ID) != NULL)
+        m_cbTradeType.SubclassDlgItem(RAVQUERYMATCH_TRADETYPE_ID, this);
+    if (m_cbTradeType.m_hWnd == NULL)
+        return;
+    const int nKept = std::max(m_cbTradeType.GetCurSel(), 0);
+    FillCombo(m_cbTradeType, kTradeTypes, std::size(kTradeTypes));
+    m_cbTradeType.SetCurSel(nKept < m_cbTradeType.GetCount() ? nKept : 0);
+}
+
+void CViewRAVStockQueryMatch::FillGroupingCombo()
+{
+    if (m_cbGrouping.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVQUERYMATCH_GROUPING_ID) != NULL)
+        m_cbGrouping.SubclassDlgItem(RAVQUERYMATCH_GROUPING_ID, this);
+    if (m_cbGrouping.m_hWnd == NULL)
+        return;
+    const int nKept = m_cbGrouping.GetCurSel();
+    FillCombo(m_cbGrouping, kGroupings, std::size(kGroupings));
+    m_cbGrouping.SetCurSel(nKept >= 0 && nKept < m_cbGrouping.GetCount() ? nKept : 1);
+}
+
+BOOL CViewRAVStockQueryMatch::IsGrouped() const
+{
+    const int nIndex = m_cbGrouping.m_hWnd != NULL ? m_cbGrouping.GetCurSel() : CB_ERR;
+    return nIndex != CB_ERR && m_cbGrouping.GetItemData(nIndex) == 0;
+}
+
+void CViewRAVStockQueryMatch::ApplyDefaultColumns()
+{
+    if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
+        return;
+    auto* pAccounts = static_cast<CComboBox*>(GetDlgItem(VIEWTITLE_COMBO_ID));
+    ShowColumns(m_pReport, {RAVQM_ACCOUNT}, pAccounts == nullptr || pAccounts->GetCount() > 1);
+    ShowColumns(m_pReport, {RAVQM_ROW, RAVQM_SOURCE}, FALSE);
+    if (m_cbGrouping.m_hWnd == NULL)
+        return;
+    const BOOL bGrouped = IsGrouped();
+    ShowColumns(m_pReport, {RAVQM_ORDERNO, RAVQM_TIME}, !bGrouped);
+    if (CXTPReportColumn* pPrice = m_pReport->GetColumns()->Find(RAVQM_PRICE))
+        pPrice->SetCaption(CStrUtil::LoadResourceString(bGrouped ? kAveragePriceCaption : kPriceCaption));
+}
+
+BOOL CViewRAVStockQueryMatch::PassesTradeType(const ZKP_QUERYMATCH_RECORD& record) const
+{
+    const int nIndex = m_cbTradeType.m_hWnd != NULL ? m_cbTradeType.GetCurSel() : CB_ERR;
+    if (nIndex == CB_ERR)
+        return m_cbTradeType.m_hWnd == NULL;
+    const int nTradeType = static_cast<int>(m_cbTradeType.GetItemData(nIndex));
+    return nTradeType == kAllTradeTypes || nTradeType == ZKPGetInt(record.data, ZKP_QM_TRADETYPE_OFFSET);
+}
+
+BOOL CViewRAVStockQueryMatch::AcceptAccount(const TSAccountRecord* pAccount)
+{
+    return pAccount != nullptr && (pAccount->m_nType == 0 || pAccount->m_nType == 1 || pAccount->m_nType == 4);
+}
+
+void CViewRAVStockQueryMatch::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
+{
+    CViewQuery::OnTradeConnChanged(pszTSID, bConnected);
+    if (!bConnected)
+        DropAnswer();
+    ApplyDefaultColumns();
+}
+
+void CViewRAVStockQueryMatch::EnableControls(BOOL bEnable)
+{
+    if (CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID))
+        pQuery->EnableWindow(bEnable);
+}
+
+void CViewRAVStockQueryMatch::Query()
+{
+    CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID);
+    if (pQuery != nullptr && !pQuery->IsWindowEnabled()) {
+        SetRequeryPending(TRUE);
+        return;
+    }
+    CComboBox* pCombo = GetAccountCombo();
+    if (SetAccountIndex(pCombo != nullptr ? pCombo->GetCurSel() : -1, TRUE))
+        SendQuery();
+}
+
+BOOL CViewRAVStockQueryMatch::MakeRequest()
+{
+    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
+    if (!object || GetCurAccountData() == nullptr)
+        return FALSE;
+    ZKP_QUERY_INFO info;
+    info.nDate = GetActiveTradeDate(0);
+    info.nTradeType = kAllTradeTypes;
+    info.nFlag = IsUserQuery() ? 0 : 1;
+    CTSPtr<ITSRequest> request;
+    if (ZKPRequest_QueryMatch(object.Get(), &request, &info) == 0)
+        return FALSE;
+    return request && StartViewRequest(*this, request);
+}
+
+BOOL CViewRAVStockQueryMatch::HandleResult(ITSResult* pResult)
+{
+    DropAnswer();
+    ZKP_FILTER_INFO filter;
+    CString strSymbol;
+    if (CWnd* pSymbol = GetDlgItem(RAVQUERYMATCH_SYMBOL_ID))
+        pSymbol->GetWindowText(strSymbol);
+    strSymbol.Trim();
+    ZKPPutText(filter.szText1, sizeof filter.szText1, strSymbol);
+    if (ZKPResult_QueryMatch(pResult, &m_pAnswer, strSymbol.IsEmpty() ? NULL : &filter) == 0 || !m_pAnswer)
+        return FALSE;
+    SetTitleWithTime(pResult->GetTime());
+    Refill();
+    return TRUE;
+}
+
+void CViewRAVStockQueryMatch::DropAnswer()
+{
+    m_pAnswer = CTSPtr<ITSResultQueryMatch>();
+    m_groups.Clear();
+    ClearContent();
+}
+
+void CViewRAVStockQueryMatch::AddRow(const ZKP_QUERYMATCH_RECORD& record)
+{
+    auto* pOrder = new COrder;
+    if (!pOrder->ImportMatchResData(&record)) {
+        delete pOrder;
+        return;
+    }
+    pOrder->SetTSID(DealMgr()->GetActServiceTSID());
+    if (const TSAccountRecord* pAccount = GetCurAccountData())
+        pOrder->m_strAccountName = pAccount->GetDisplayName();
+    m_pReport->AddRecord(new CRAVStockQueryMatchRec(pOrder, m_pReport->GetRecords()->GetCount()));
+}
+
+void CViewRAVStockQueryMatch::Refill()
+{
+    ClearContent();
+    m_groups.Clear();
+    if (!m_pAnswer)
+        return;
+    const BOOL bGrouped = IsGrouped();
+    for (int i = 0; i < m_pAnswer->GetCount(); ++i) {
+        const ZKP_QUERYMATCH_RECORD* pRecord = m_pAnswer->GetRecord(i);
+        if (pRecord == NULL || !PassesTradeType(*pRecord))
+            continue;
+        if (bGrouped)
+            m_groups.Merge(*pRecord);
+        else
+            AddRow(*pRecord);
+    }
+    if (bGrouped)
+        for (const ZKP_QUERYMATCH_RECORD& group : m_groups.InKeyOrder())
+            AddRow(group);
+    m_pReport->Populate();
+    m_pReport->AdjustColumnWidths(TRUE, std::make_pair(RAVQM_ACCOUNT, 60));
+}
+
+void CViewRAVStockQueryMatch::OnAccountSelected()
+{
+    OnAccountChange();
+    PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+}
+
+BOOL CViewRAVStockQueryMatch::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
+        CViewQuery::OnCommand(wParam, lParam);
+        SetUserQuery(TRUE);
+        Query();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == RAVQUERYMATCH_TRADETYPE_ID) {
+        Refill();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == RAVQUERYMATCH_GROUPING_ID) {
+        ApplyDefaultColumns();
+        Refill();
+        return TRUE;
+    }
+    return CViewQuery::OnCommand(wParam, lParam);
+}
+
+LRESULT CViewRAVStockQueryMatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const AccountViewNotices notices {kMatchDataKind, [this] { Query(); }, [](LPCTSTR) {}};
+    LRESULT lResult = 0;
+    if (HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult))
+        return lResult;
+    return CViewQuery::WindowProc(message, wParam, lParam);
+}

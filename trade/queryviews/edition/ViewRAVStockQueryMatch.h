@@ -1,0 +1,77 @@
+// CViewRAVStockQueryMatch: the trade workspace's 證券 → 成交回報: today's
+// fills of the selected securities account (form 25232), a row each or a
+// row per order's fills taken together (672), of one trade type (671) and
+// of the symbol typed (1121), queried again after every order and fill the
+// trading server reports.
+#pragma once
+
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "trade/views/ViewQuery.h"
+
+#include <map>
+#include <vector>
+
+#define RAVQUERYMATCH_TEMPLATE_ID 25232
+#define RAVQUERYMATCH_TRADETYPE_ID 671
+#define RAVQUERYMATCH_GROUPING_ID 672
+#define RAVQUERYMATCH_SYMBOL_ID 1121
+
+class CViewRAVStockQueryMatch : public CViewQuery {
+    DECLARE_DYNCREATE(CViewRAVStockQueryMatch)
+public:
+    CViewRAVStockQueryMatch();
+    ~CViewRAVStockQueryMatch() override;
+
+    void Query();
+    BOOL MakeRequest() override;
+    BOOL HandleResult(ITSResult* pResult) override;
+    BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    void OnInitialUpdate() override;
+    void EnableControls(BOOL bEnable) override;
+    // The account column for more than one account; in the grouped list no
+    // order number and time, and the price is the average.
+    void ApplyDefaultColumns();
+
+    CComboBox& GetTradeTypeCombo() { return m_cbTradeType; }
+    CComboBox& GetGroupingCombo() { return m_cbGrouping; }
+    BOOL IsGrouped() const;
+
+    // The fills of one order taken together: their quantities and amounts
+    // summed, the price their average. A newer version of a fill already
+    // counted adds only what changed. TRUE for a new group.
+    class CGroups {
+    public:
+        BOOL Merge(const ZKP_QUERYMATCH_RECORD& record);
+        // The groups by their key, highest first.
+        std::vector<ZKP_QUERYMATCH_RECORD> InKeyOrder() const;
+        void Clear();
+
+    private:
+        std::map<CString, ZKP_QUERYMATCH_RECORD> m_groups;
+        std::map<CString, ZKP_QUERYMATCH_RECORD> m_matches;
+    };
+    static CString GroupKey(const ZKP_QUERYMATCH_RECORD& record);
+    static CString MatchKey(const ZKP_QUERYMATCH_RECORD& record);
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnAccountSelected();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillTradeTypeCombo();
+    void FillGroupingCombo();
+    BOOL PassesTradeType(const ZKP_QUERYMATCH_RECORD& record) const;
+    void Refill();
+    void AddRow(const ZKP_QUERYMATCH_RECORD& record);
+    void DropAnswer();
+
+    CComboBox m_cbTradeType;
+    CComboBox m_cbGrouping;
+    CTSPtr<ITSResultQueryMatch> m_pAnswer;
+    CGroups m_groups;
+};
