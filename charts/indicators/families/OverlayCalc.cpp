@@ -227,6 +227,91 @@ BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
     return TRUE;
 }
 
+// The weighted average over a checked stretch, for one price kind. One step
+// drops every weight by one (less the plain sum) and adds the new price at
+// weight n; both sums carry on from lines 1 and 2 of the bar before, the same
+// doubles. The bars go in chunks that end where the sums are summed again, so
+// a chunk of usable bars behind a full window runs with no branch a bar, its
+// prices kept behind the window's last n as in RunWindowSum.
+template <UINT KIND>
+void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd)
+{
+    // In 64 bits: n * (n + 1) overflows an int from n = 46341 on.
+    const double dInverseWeights = 1.0 / static_cast<double>(static_cast<long long>(n) * (n + 1) / 2);
+    const double dTopWeight = n;
+    int nRun = CountUsableBars(pBars, nFirst, n);
+    double dPlain = 0.0, dWeighted = 0.0;
+    if (nRun >= n) {
+        dPlain = pValues->ElementAt(nFirst - 1)->GetValue(1);
+        dWeighted = pValues->ElementAt(nFirst - 1)->GetValue(2);
+    }
+    const size_t nWindow = static_cast<size_t>(n);
+    std::vector<double> arPrice(nWindow + static_cast<size_t>(std::clamp(nEnd - nFirst, 0, RESUM_BARS)));
+    for (int b = 0; b < nRun; ++b)
+        arPrice[nWindow - static_cast<size_t>(nRun - b)] = CalcBarPriceAt(pBars, nFirst - nRun + b, KIND);
+    double* pChunk = arPrice.data() + nWindow;
+    // The window ending at price j, summed directly, oldest at weight 1.
+    const auto resum = [&](int j) {
+        dPlain = dWeighted = 0.0;
+        for (int w = 0; w < n; ++w) {
+            const double dIn = pChunk[j - n + 1 + w];
+            dPlain += dIn;
+            dWeighted += dIn * (w + 1);
+        }
+    };
+    for (int i = nFirst; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        const CTAFirstLines lines = pValues->ColumnsAt(i, nSlot).FirstLines();
+        const int nNextResum = (i / RESUM_BARS + 1) * RESUM_BARS;
+        const int nCount = std::min(SlotRunEnd(bars, nSlot, i, nEnd), nNextResum) - i;
+        const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+        int nUsable = 0;
+        for (int j = 0; j < nCount; ++j)
+            nUsable += pDate[j] > 0;
+        for (int j = 0; j < nCount; ++j)
+            pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
+        if (nUsable == nCount && nRun == n) {
+            int j = 0;
+            if (i % RESUM_BARS == 0) {
+                resum(0);
+                lines.SetLeading(nSlot, dWeighted * dInverseWeights, dPlain, dWeighted);
+                j = 1;
+            }
+            for (; j < nCount; ++j) {
+                const double dPrice = pChunk[j];
+                dWeighted = dWeighted + (dTopWeight * dPrice - dPlain);
+                dPlain = dPlain + (dPrice - pChunk[j - n]);
+                lines.SetLeading(nSlot + static_cast<size_t>(j), dWeighted * dInverseWeights, dPlain, dWeighted);
+            }
+        } else {
+            for (int j = 0; j < nCount; ++j) {
+                const size_t nAt = nSlot + static_cast<size_t>(j);
+                if (pDate[j] <= 0) {
+                    nRun = 0;
+                    continue;
+                }
+                const int nBefore = nRun;
+                nRun = std::min(nRun + 1, n);
+                if (nRun < n) {
+                    lines.SetLeading(nAt, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                    continue;
+                }
+                if (nBefore < n || (i + j) % RESUM_BARS == 0) {
+                    resum(j);
+                } else {
+                    const double dPrice = pChunk[j];
+                    dWeighted = dWeighted + (dTopWeight * dPrice - dPlain);
+                    dPlain = dPlain + (dPrice - pChunk[j - n]);
+                }
+                lines.SetLeading(nAt, dWeighted * dInverseWeights, dPlain, dWeighted);
+            }
+        }
+        std::copy(pChunk + nCount - n, pChunk + nCount, arPrice.data());
+        i += nCount;
+    }
+}
+
 } // namespace
 
 BOOL CalcMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nBars, int nFirst,
@@ -289,44 +374,10 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (arParam.GetSize() < 3)
         return FALSE;
     const int n = arParam[0];
-    const UINT nKind = static_cast<UINT>(arParam[2]);
     if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd, 0x7))
         return FALSE;
-    // In 64 bits: n * (n + 1) overflows an int from n = 46341 on.
-    const double dInverseWeights = 1.0 / static_cast<double>(static_cast<long long>(n) * (n + 1) / 2);
-    PriceRing window(pBars, nFirst, n, nKind);
-    // The weighted sum slides with the plain one: one step drops every weight
-    // by one (less the plain sum) and adds the new price at weight n. Both
-    // carry on from lines 1 and 2 of the bar before, the same doubles.
-    const int nRun = CountUsableBars(pBars, nFirst, n);
-    double dStoredPlain = 0.0, dStoredWeighted = 0.0;
-    if (nRun >= n) {
-        dStoredPlain = pValues->ElementAt(nFirst - 1)->GetValue(1);
-        dStoredWeighted = pValues->ElementAt(nFirst - 1)->GetValue(2);
-    }
-    RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, 0.0,
-                  [=, window = std::move(window), dPlain = dStoredPlain, dWeighted = dStoredWeighted](
-                      int i, int nBefore, double, const CTABarColumns& bars, const CTAFirstLines& lines,
-                      CTAValueColumns&, size_t nSlot) mutable {
-                      const double dPrice = SlotPrice(bars, nSlot, nKind);
-                      const double dOut = window.Push(dPrice);
-                      if (nBefore + 1 < n) {
-                          lines.SetLeading(nSlot, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
-                          return 0.0;
-                      }
-                      if (nBefore < n || i % RESUM_BARS == 0) {
-                          dPlain = dWeighted = 0.0;
-                          window.ForEach([&](int w, double dIn) {
-                              dPlain += dIn;
-                              dWeighted += dIn * (w + 1);
-                          });
-                      } else {
-                          dWeighted = dWeighted - dPlain + n * dPrice;
-                          dPlain = dPlain + dPrice - dOut;
-                      }
-                      lines.SetLeading(nSlot, dWeighted * dInverseWeights, dPlain, dWeighted);
-                      return 0.0;
-                  });
+    WithPriceKind(static_cast<UINT>(arParam[2]),
+                  [&](auto kind) { RunWeightedSums<kind.value>(pBars, pValues, n, nFirst, nEnd); });
     return TRUE;
 }
 
