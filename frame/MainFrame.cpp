@@ -323,8 +323,11 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.style &= ~static_cast<LONG>(FWS_ADDTOTITLE);
     if (!CXTPMDIFrameWnd::PreCreateWindow(cs))
         return FALSE;
+    // Made at the size it is maximised to, so that nothing is laid out twice.
     CRect rcStart;
     if (GetStartUpWorkArea(&rcStart)) {
+        rcStart.InflateRect(::GetSystemMetrics(SM_CXFRAME) + ::GetSystemMetrics(SM_CXPADDEDBORDER),
+            ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CXPADDEDBORDER));
         cs.x = rcStart.left;
         cs.y = rcStart.top;
         cs.cx = rcStart.Width();

@@ -57,7 +57,6 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
     for (int nChild : {1, 3, 4, 5})
         RebuildFixedChild(nChild);
     PlaceAtStartUp(pPlaceLike);
-    ShowWindow(SW_SHOWMAXIMIZED);
     UpdateWindow();
 }
 
@@ -76,19 +75,26 @@ void CMainFrame::LoadPageBarLayout()
 
 // The saved monitor when no other main window is on it, else the first free
 // one; without a free monitor the window stays where it was made. It is made
-// on that monitor's work area already (PreCreateWindow), so that nothing is
-// laid out and drawn at a size it leaves at once.
+// at that monitor's maximised size already (PreCreateWindow), so the maximise
+// changes only its state, and restored it fills the work area.
 void CMainFrame::PlaceAtStartUp(CWnd* pPlaceLike)
 {
     if (pPlaceLike != NULL && pPlaceLike->GetSafeHwnd() != NULL) {
         CRect rc;
         pPlaceLike->GetWindowRect(&rc);
         MoveWindow(&rc);
+        ShowWindow(SW_SHOWMAXIMIZED);
         return;
     }
+    ShowWindow(SW_SHOWMAXIMIZED);
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
     CRect rcWork;
-    if (GetStartUpWorkArea(&rcWork))
-        MoveWindow(&rcWork);
+    if (GetStartUpWorkArea(&rcWork) && GetWindowPlacement(&wp)) {
+        wp.rcNormalPosition = rcWork;
+        wp.showCmd = SW_SHOWMAXIMIZED;
+        SetWindowPlacement(&wp);
+    }
 }
 
 BOOL CMainFrame::GetStartUpWorkArea(CRect* pRect)

@@ -76,6 +76,8 @@ CMuDockFrame::~CMuDockFrame() {}
 CMuDockFrame* CMuDockFrame::FloatBar(CFrameWnd* pFrame, CControlBar* pBar)
 {
     pBar->EnableDocking(0);
+    // Hidden before it floats, its frame is made without being shown and drawn.
+    pBar->ShowWindow(SW_HIDE);
     CRuntimeClass* pOldClass = pFrame->m_pFloatingFrameClass;
     pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(CMuDockFrame);
     pFrame->FloatControlBar(pBar, CPoint(3000, 3000), kFloatStyle);
@@ -87,8 +89,7 @@ CMuDockFrame* CMuDockFrame::FloatBar(CFrameWnd* pFrame, CControlBar* pBar)
     CRect rcMain;
     pFrame->GetWindowRect(&rcMain);
     pDockFrame->SetWindowPos(NULL, rcMain.left + rcMain.Width() / 10, rcMain.top + rcMain.Height() / 4, 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    pFrame->ShowControlBar(pBar, FALSE, FALSE);
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return pDockFrame;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -99,59 +100,61 @@ size_t NextToGrow(const unsigned char* pUsed, const UINT* pCount, size_t nFrom, 
     return dLastSum;
 }
 
-// A kind that prices every bar at 0.
-constexpr UINT PRICE_NONE = 6;
-
-// Calls run with the price kind as a constant, so that a loop picks the
-// price once, not once per bar.
-template <class Run>
-auto WithPriceKind(UINT nKind, Run run)
+// The column a price kind reads alone; FIELDS for a kind that mixes them.
+constexpr CTABarColumns::Field SingleColumn(UINT nKind)
 {
-    switch (nKind) {
-    case 0:
-        return run(std::integral_constant<UINT, 0>());
-    case 1:
-        return run(std::integral_constant<UINT, 1>());
-    case 2:
-        return run(std::integral_constant<UINT, 2>());
-    case 3:
-        return run(std::integral_constant<UINT, 3>());
-    case 4:
-        return run(std::integral_constant<UINT, 4>());
-    case 5:
-        return run(std::integral_constant<UINT, 5>());
-    case 7:
-        return run(std::integral_constant<UINT, 7>());
-    default:
-        return run(std::integral_constant<UINT, PRICE_NONE>());
-    }
+    return nKind == 0 ? CTABarColumns::CLOSE
+           : nKind == 1 ? CTABarColumns::HIGH
+           : nKind == 2 ? CTABarColumns::LOW
+                        : CTABarColumns::FIELDS;
 }
 
-// The price of the usable bars of [nFirst, nEnd) that beats every other one.
-template <UINT KIND, class Beats>
-double RunExtreme(const CTABarSeries* pBars, int nFirst, int nEnd, double dStart, Beats beats)
+// The highest (else lowest) price of the usable bars of [nFirst, nEnd),
+// dStart when none beats it. A kind of one column is read from its integers,
+// an unusable bar's price masked out, so that the loop has no branch a bar
+// and goes in vector registers.
+template <UINT KIND, bool HIGHEST>
+double RunExtreme(const CTABarSeries* pBars, int nFirst, int nEnd, double dStart)
 {
+    const auto beats = [](double dPrice, double dBest) { return HIGHEST ? dPrice >= dBest : dPrice <= dBest; };
     double dBest = dStart;
     for (int i = std::max(nFirst, 0); i < nEnd;) {
         size_t nSlot;
         const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
-        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
-            if (!IsUsableSlot(bars, nSlot))
-                continue;
-            const double dPrice = SlotPrice(bars, nSlot, KIND);
-            if (beats(dPrice, dBest))
-                dBest = dPrice;
+        const int nTo = SlotRunEnd(bars, nSlot, i, nEnd);
+        constexpr CTABarColumns::Field FIELD = SingleColumn(KIND);
+        if constexpr (FIELD != CTABarColumns::FIELDS) {
+            const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+            const LONG* pPrice = bars.Column(FIELD) + nSlot;
+            constexpr double NONE = HIGHEST ? -std::numeric_limits<double>::infinity()
+                                            : std::numeric_limits<double>::infinity();
+            double dRun = NONE;
+            for (int j = 0; j < nTo - i; ++j) {
+                const double dPrice = pDate[j] > 0 ? static_cast<double>(pPrice[j]) : NONE;
+                dRun = HIGHEST ? std::max(dRun, dPrice) : std::min(dRun, dPrice);
+            }
+            if (dRun != NONE && beats(dRun, dBest))
+                dBest = dRun;
+            i = nTo;
+        } else {
+            for (; i < nTo; ++i, ++nSlot) {
+                if (!IsUsableSlot(bars, nSlot))
+                    continue;
+                const double dPrice = SlotPrice(bars, nSlot, KIND);
+                if (beats(dPrice, dBest))
+                    dBest = dPrice;
+            }
         }
     }
     return dBest;
 }
 
-template <class Beats>
-double CalcExtreme(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind, double dStart, Beats beats)
+template <bool HIGHEST>
+double CalcExtreme(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind, double dStart)
 {
     if (pBars == NULL || nEnd > pBars->GetSize())
         return TA_EMPTY_VALUE;
-    return WithPriceKind(nKind, [&](auto kind) { return RunExtreme<kind.value>(pBars, nFirst, nEnd, dStart, beats); });
+    return WithPriceKind(nKind, [&](auto kind) { return RunExtreme<kind.value, HIGHEST>(pBars, nFirst, nEnd, dStart); });
 }
 
 } // namespace
@@ -188,12 +191,12 @@ double CalcBarPrice(const CTABar* pBar, UINT nKind)
 
 double CalcHighest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind)
 {
-    return CalcExtreme(pBars, nFirst, nEnd, nKind, DBL_MIN, [](double dPrice, double dHi) { return dPrice >= dHi; });
+    return CalcExtreme<true>(pBars, nFirst, nEnd, nKind, DBL_MIN);
 }
 
 double CalcLowest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind)
 {
-    return CalcExtreme(pBars, nFirst, nEnd, nKind, DBL_MAX, [](double dPrice, double dLo) { return dPrice <= dLo; });
+    return CalcExtreme<false>(pBars, nFirst, nEnd, nKind, DBL_MAX);
 }
 
 BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nBars, int nFirst,

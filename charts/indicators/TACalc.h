@@ -8,6 +8,7 @@
 #include "charts/indicators/TAValueSeries.h"
 
 #include <algorithm>
+#include <type_traits>
 
 // A bar that exists and whose date is a real date.
 BOOL IsUsableBar(const CTABar* pBar);
@@ -130,4 +131,32 @@ inline double CalcBarPriceAt(const CTABarSeries* pBars, int nIndex, UINT nKind)
     size_t nSlot;
     const CTABarColumns& columns = pBars->ColumnsAt(nIndex, nSlot);
     return BarPriceOf(CTAColumnBar{columns, nSlot}, nKind);
+}
+
+// A kind that prices every bar at 0.
+constexpr UINT PRICE_NONE = 6;
+
+// Calls run with the price kind as a constant, so that a loop picks the
+// price once, not once per bar.
+template <class Run>
+auto WithPriceKind(UINT nKind, Run run)
+{
+    switch (nKind) {
+    case 0:
+        return run(std::integral_constant<UINT, 0>());
+    case 1:
+        return run(std::integral_constant<UINT, 1>());
+    case 2:
+        return run(std::integral_constant<UINT, 2>());
+    case 3:
+        return run(std::integral_constant<UINT, 3>());
+    case 4:
+        return run(std::integral_constant<UINT, 4>());
+    case 5:
+        return run(std::integral_constant<UINT, 5>());
+    case 7:
+        return run(std::integral_constant<UINT, 7>());
+    default:
+        return run(std::integral_constant<UINT, PRICE_NONE>());
+    }
 }

@@ -53,8 +53,7 @@ BOOL CTradeBookBar::Create(CFrameWnd* pParent, UINT nCaptionID, UINT nID)
         return FALSE;
     ::SetWindowLong(m_hWnd, GWL_EXSTYLE, WS_EX_TRANSPARENT);
     m_pDockFrame->SetWindowPos(NULL, rcWork.left + rcWork.Width() / 10, rcWork.top + rcWork.Height() / 4, 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    pParent->ShowControlBar(this, FALSE, FALSE);
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 

@@ -21,6 +21,7 @@ IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
     ON_WM_SIZE()
     ON_WM_NCHITTEST()
+    ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(WM_GETTEXT, OnGetText)
     ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
@@ -414,8 +415,19 @@ void CStatusBar::OnSize(UINT nType, int cx, int cy)
 
 void CStatusBar::OnLayoutChanged()
 {
+    m_bGripLaidOut = HasSizeGrip();
     if (m_hWnd != nullptr)
         Invalidate();
+}
+
+// Maximising or restoring the frame at the same size leaves the bar's size
+// alone but takes the grip away or brings it back: the panes move.
+LRESULT CStatusBar::OnSizeParent(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT lResult = CControlBar::OnSizeParent(wParam, lParam);
+    if (HasSizeGrip() != m_bGripLaidOut)
+        OnLayoutChanged();
+    return lResult;
 }
 
 LRESULT CStatusBar::OnNcHitTest(CPoint point)

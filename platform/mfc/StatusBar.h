@@ -97,6 +97,7 @@ protected:
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
@@ -110,6 +111,8 @@ protected:
     // Gap between panes, and the pane's border and text margin on each side.
     int m_cxPaneGap;
     int m_cxPaneBorder;
+    // Whether the panes were last placed beside a grip.
+    BOOL m_bGripLaidOut = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

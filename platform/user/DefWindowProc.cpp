@@ -401,9 +401,10 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
             client = record->m_rcClient;
             origin = {record->m_rcWindow.left + client.left, record->m_rcWindow.top + client.top};
         }
-        if ((pos->flags & SWP_NOCLIENTMOVE) == 0)
+        bool stateChanged = (pos->flags & SWP_STATECHANGED) != 0;
+        if ((pos->flags & SWP_NOCLIENTMOVE) == 0 || stateChanged)
             SendMessage(hWnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
-        if ((pos->flags & SWP_NOCLIENTSIZE) == 0) {
+        if ((pos->flags & SWP_NOCLIENTSIZE) == 0 || stateChanged) {
             WPARAM kind = IsIconic(hWnd) ? SIZE_MINIMIZED : IsZoomed(hWnd) ? SIZE_MAXIMIZED : SIZE_RESTORED;
             SendMessage(hWnd, WM_SIZE, kind, MAKELPARAM(client.right - client.left, client.bottom - client.top));
         }

@@ -235,12 +235,15 @@ BOOL AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu)
     return AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0);
 }
 
-BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags)
+namespace {
+
+// Only ShowWindow may say the show state changed: that alone makes a same-sized maximise send WM_SIZE.
+BOOL PlaceWindow(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags)
 {
     auto record = ZulCheckWindow(hWnd);
     if (record == nullptr || record->m_root)
         return FALSE;
-    WINDOWPOS pos = {hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & 0x7FFF};
+    WINDOWPOS pos = {hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags};
     RECT oldWindow;
     bool wasVisible;
     {
@@ -377,6 +380,13 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     return TRUE;
 }
 
+} // namespace
+
+BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags)
+{
+    return PlaceWindow(hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & 0x7FFF);
+}
+
 BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint)
 {
     return SetWindowPos(hWnd, nullptr, X, Y, nWidth, nHeight,
@@ -481,7 +491,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         return wasVisible;
     if (state == Minimize && !child)
         TellOwnedWindows(hWnd, false);
-    SetWindowPos(hWnd, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
+    PlaceWindow(hWnd, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
         flags);
     if (minimized && state != Keep && state != Minimize && !child)
         TellOwnedWindows(hWnd, true);

@@ -125,83 +125,166 @@ struct BandShape {
     }
 };
 
-// The bands over a checked stretch, for one kind, and for one band a side or
-// any number: each picks its loop once, not once per bar.
-template <BandKind KIND, bool ONE_BAND>
+// The channel of one band a side needs only the window's sum: no copy of
+// the prices.
+void RunChannelOneBand(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& shape, int n, int nFirst,
+                       int nEnd)
+{
+    RunWindowSum<PRICE_CLOSE>(pBars, pValues, n, nFirst, nEnd, 3,
+                              [shape, n](const CTAFirstLines& lines, size_t nSlot, bool bFull, double dSum) {
+                                  const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
+                                  lines.Set(nSlot, bFull ? shape.Band<BAND_CHANNEL>(0, M, 0.0) : TA_EMPTY_VALUE, M,
+                                            bFull ? shape.Band<BAND_CHANNEL>(2, M, 0.0) : TA_EMPTY_VALUE, dSum);
+                              });
+}
+
+// The bands over a checked stretch, for one kind and any number of bands, a
+// record at a time.
+template <BandKind KIND>
 void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& shape, int n, int nFirst, int nEnd)
 {
     const int k = shape.k;
     const UINT nSumLine = static_cast<UINT>(2 * k + 1);
-    // The channel of one band a side needs only the window's sum: no copy of
-    // the prices.
-    if constexpr (KIND == BAND_CHANNEL && ONE_BAND) {
-        RunWindowSum<PRICE_CLOSE>(pBars, pValues, n, nFirst, nEnd, nSumLine,
-                                  [shape, n](const CTAFirstLines& lines, size_t nSlot, bool bFull, double dSum) {
-                                      const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
-                                      lines.Set(nSlot, bFull ? shape.Band<KIND>(0, M, 0.0) : TA_EMPTY_VALUE, M,
-                                                bFull ? shape.Band<KIND>(2, M, 0.0) : TA_EMPTY_VALUE, dSum);
-                                  });
-    } else {
-        PriceRing window(pBars, nFirst, n, PRICE_CLOSE);
-        const int nRun = CountUsableBars(pBars, nFirst, n);
-        // The sum carries on as the state: the same double as the stored one; so
-        // does the deviation's sum of squares, kept on the line after the sum.
-        const UINT nSquaresLine = nSumLine + 1;
-        const double dStoredSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
-        const double dStoredSquares =
-            KIND == BAND_BOLLINGER && nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(nSquaresLine) : 0.0;
-        // The deviation's factors of one band a side, as Band works them out.
-        const double dUpperFactor = shape.dUpper / 100.0, dLowerFactor = shape.dLower / 100.0;
-        const double dInverseN = 1.0 / n;
-        RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, dStoredSum,
-                      [=, window = std::move(window), dSquares = dStoredSquares,
-                       pSquaresOf = static_cast<CTAValueColumns*>(nullptr), pSquares = static_cast<double*>(nullptr)](
-                          int i, int nBefore, double dSum, const CTABarColumns& bars, const CTAFirstLines& lines,
-                          CTAValueColumns& values, size_t nSlot) mutable {
-                          const double dClose = SlotPrice(bars, nSlot, PRICE_CLOSE);
-                          const double dOut = window.Push(dClose);
-                          const double dLastSum = dSum;
-                          if (nBefore == 0)
-                              dSum = dClose;
-                          else if (nBefore < n)
-                              dSum = dSum + dClose;
-                          else
-                              dSum = dClose + (dSum - dOut);
+    PriceRing window(pBars, nFirst, n, PRICE_CLOSE);
+    const int nRun = CountUsableBars(pBars, nFirst, n);
+    // The sum carries on as the state: the same double as the stored one; so
+    // does the deviation's sum of squares, kept on the line after the sum.
+    const UINT nSquaresLine = nSumLine + 1;
+    const double dStoredSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
+    const double dStoredSquares =
+        KIND == BAND_BOLLINGER && nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(nSquaresLine) : 0.0;
+    const double dInverseN = 1.0 / n;
+    RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, dStoredSum,
+                  [=, window = std::move(window), dSquares = dStoredSquares](int i, int nBefore, double dSum,
+                                                                         const CTABarColumns& bars,
+                                                                         const CTAFirstLines&, CTAValueColumns&,
+                                                                         size_t nSlot) mutable {
+                      const double dClose = SlotPrice(bars, nSlot, PRICE_CLOSE);
+                      const double dOut = window.Push(dClose);
+                      const double dLastSum = dSum;
+                      if (nBefore == 0)
+                          dSum = dClose;
+                      else if (nBefore < n)
+                          dSum = dSum + dClose;
+                      else
+                          dSum = dClose + (dSum - dOut);
 
-                          const bool bFull = std::min(nBefore + 1, n) == n;
-                          const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
-                          double D = 0.0;
-                          if (KIND == BAND_BOLLINGER && bFull) {
-                              dSquares = nBefore < n || i % RESUM_BARS == 0
-                                             ? SquaredDeviations(window, M)
-                                             : SlideSquaredDeviations(dSquares, dClose, dOut, dLastSum * dInverseN, M);
-                              D = std::sqrt(dSquares * dInverseN);
-                          }
-                          if constexpr (ONE_BAND) {
-                              lines.Set(nSlot, bFull ? M + dUpperFactor * D : TA_EMPTY_VALUE, M,
-                                        bFull ? M - dLowerFactor * D : TA_EMPTY_VALUE, dSum);
-                              // A bar without a whole window holds the four lines a fresh
-                              // calculation gives it, whatever it held before.
-                              values.m_pCount[nSlot] = bFull ? nSquaresLine + 1 : CTAValueColumns::FIRST_LINES;
-                              if (bFull) {
-                                  if (pSquaresOf != &values) {
-                                      pSquaresOf = &values;
-                                      pSquares = values.LineToWrite(nSquaresLine);
-                                  }
-                                  pSquares[nSlot] = dSquares;
-                              }
-                          } else {
-                              const CTAValueRecordRef pRecord = pValues->ElementAt(i);
-                              for (int j = 0; j <= 2 * k; ++j) {
-                                  const double dLine = bFull && j != k ? shape.Band<KIND>(j, M, D) : M;
-                                  pRecord->SetValue(dLine, static_cast<UINT>(j));
-                              }
-                              pRecord->SetValue(dSum, nSumLine);
-                              if constexpr (KIND == BAND_BOLLINGER)
-                                  pRecord->SetValue(bFull ? dSquares : TA_EMPTY_VALUE, nSquaresLine);
-                          }
-                          return dSum;
-                      });
+                      const bool bFull = std::min(nBefore + 1, n) == n;
+                      const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
+                      double D = 0.0;
+                      if (KIND == BAND_BOLLINGER && bFull) {
+                          dSquares = nBefore < n || i % RESUM_BARS == 0
+                                         ? SquaredDeviations(window, M)
+                                         : SlideSquaredDeviations(dSquares, dClose, dOut, dLastSum * dInverseN, M);
+                          D = std::sqrt(dSquares * dInverseN);
+                      }
+                      const CTAValueRecordRef pRecord = pValues->ElementAt(i);
+                      for (int j = 0; j <= 2 * k; ++j) {
+                          const double dLine = bFull && j != k ? shape.Band<KIND>(j, M, D) : M;
+                          pRecord->SetValue(dLine, static_cast<UINT>(j));
+                      }
+                      pRecord->SetValue(dSum, nSumLine);
+                      if constexpr (KIND == BAND_BOLLINGER)
+                          pRecord->SetValue(bFull ? dSquares : TA_EMPTY_VALUE, nSquaresLine);
+                      return dSum;
+                  });
+}
+
+// The Bollinger bands of one band a side: lines 0 to 3 the bands, the average
+// and the sum, line 4 the squared deviations. The sum and the squares carry on
+// from the bar before, the same doubles. The bars go in chunks that end where
+// the squares are summed again, their closes kept behind the window's last n
+// as in RunWindowSum, so a chunk of usable bars behind a full window runs with
+// no branch a bar.
+void RunBollingerOneBand(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& shape, int n, int nFirst,
+                         int nEnd)
+{
+    constexpr UINT SUM_LINE = 3, SQUARES_LINE = 4;
+    int nRun = CountUsableBars(pBars, nFirst, n);
+    double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(SUM_LINE) : 0.0;
+    double dSquares = nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(SQUARES_LINE) : 0.0;
+    // The deviation's factors, as Band works them out.
+    const double dUpperFactor = shape.dUpper / 100.0, dLowerFactor = shape.dLower / 100.0;
+    const double dInverseN = 1.0 / n;
+    const size_t nWindow = static_cast<size_t>(n);
+    std::vector<double> arPrice(nWindow + static_cast<size_t>(std::clamp(nEnd - nFirst, 0, RESUM_BARS)));
+    for (int b = 0; b < nRun; ++b)
+        arPrice[nWindow - static_cast<size_t>(nRun - b)] = CalcBarPriceAt(pBars, nFirst - nRun + b, PRICE_CLOSE);
+    double* pChunk = arPrice.data() + nWindow;
+    // The squared deviations from M of the window ending at close j, oldest first.
+    const auto resum = [&](int j, double M) {
+        double dResum = 0.0;
+        for (int w = 0; w < n; ++w) {
+            const double d = pChunk[j - n + 1 + w] - M;
+            dResum += d * d;
+        }
+        return dResum;
+    };
+    for (int i = nFirst; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        CTAValueColumns& values = pValues->ColumnsAt(i, nSlot);
+        const CTAFirstLines lines = values.FirstLines();
+        const int nNextResum = (i / RESUM_BARS + 1) * RESUM_BARS;
+        const int nCount = std::min(SlotRunEnd(bars, nSlot, i, nEnd), nNextResum) - i;
+        const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+        int nUsable = 0;
+        for (int j = 0; j < nCount; ++j)
+            nUsable += pDate[j] > 0;
+        for (int j = 0; j < nCount; ++j)
+            pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), PRICE_CLOSE);
+        double* pSquares = nRun + nUsable >= n ? values.LineToWrite(SQUARES_LINE) : NULL;
+        // A bar with a whole window: its lines, and the count of a record that holds the squares.
+        const auto writeFull = [&](size_t nAt, double M) {
+            const double D = std::sqrt(dSquares * dInverseN);
+            lines.Set(nAt, M + dUpperFactor * D, M, M - dLowerFactor * D, dSum);
+            values.m_pCount[nAt] = SQUARES_LINE + 1;
+            pSquares[nAt] = dSquares;
+        };
+        if (nUsable == nCount && nRun == n) {
+            for (int j = 0; j < nCount; ++j) {
+                const double dClose = pChunk[j], dOut = pChunk[j - n];
+                const double dLastSum = dSum;
+                dSum = dClose + (dSum - dOut);
+                const double M = dSum / n;
+                dSquares = j == 0 && i % RESUM_BARS == 0
+                               ? resum(j, M)
+                               : SlideSquaredDeviations(dSquares, dClose, dOut, dLastSum * dInverseN, M);
+                writeFull(nSlot + static_cast<size_t>(j), M);
+            }
+        } else {
+            for (int j = 0; j < nCount; ++j) {
+                const size_t nAt = nSlot + static_cast<size_t>(j);
+                if (pDate[j] <= 0) {
+                    nRun = 0;
+                    continue;
+                }
+                const double dClose = pChunk[j];
+                const double dLastSum = dSum;
+                if (nRun == 0)
+                    dSum = dClose;
+                else if (nRun < n)
+                    dSum = dSum + dClose;
+                else
+                    dSum = dClose + (dSum - pChunk[j - n]);
+                const int nBefore = nRun;
+                nRun = std::min(nRun + 1, n);
+                if (nRun < n) {
+                    // A bar without a whole window holds the four lines a fresh
+                    // calculation gives it, whatever it held before.
+                    lines.Set(nAt, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, dSum);
+                    values.m_pCount[nAt] = CTAValueColumns::FIRST_LINES;
+                    continue;
+                }
+                const double M = dSum / n;
+                dSquares = nBefore < n || (i + j) % RESUM_BARS == 0
+                               ? resum(j, M)
+                               : SlideSquaredDeviations(dSquares, dClose, pChunk[j - n], dLastSum * dInverseN, M);
+                writeFull(nAt, M);
+            }
+        }
+        std::copy(pChunk + nCount - n, pChunk + nCount, arPrice.data());
+        i += nCount;
     }
 }
 
@@ -217,14 +300,99 @@ BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
     // One band a side fills lines 0 to 3, which the columns take at once.
     const bool bOneBand = shape.k == 1;
     if (kind == BAND_CHANNEL && bOneBand)
-        RunBands<BAND_CHANNEL, true>(pBars, pValues, shape, n, nFirst, nEnd);
+        RunChannelOneBand(pBars, pValues, shape, n, nFirst, nEnd);
     else if (kind == BAND_CHANNEL)
-        RunBands<BAND_CHANNEL, false>(pBars, pValues, shape, n, nFirst, nEnd);
+        RunBands<BAND_CHANNEL>(pBars, pValues, shape, n, nFirst, nEnd);
     else if (bOneBand)
-        RunBands<BAND_BOLLINGER, true>(pBars, pValues, shape, n, nFirst, nEnd);
+        RunBollingerOneBand(pBars, pValues, shape, n, nFirst, nEnd);
     else
-        RunBands<BAND_BOLLINGER, false>(pBars, pValues, shape, n, nFirst, nEnd);
+        RunBands<BAND_BOLLINGER>(pBars, pValues, shape, n, nFirst, nEnd);
     return TRUE;
+}
+
+// The weighted average over a checked stretch, for one price kind. One step
+// drops every weight by one (less the plain sum) and adds the new price at
+// weight n; both sums carry on from lines 1 and 2 of the bar before, the same
+// doubles. The bars go in chunks that end where the sums are summed again, so
+// a chunk of usable bars behind a full window runs with no branch a bar, its
+// prices kept behind the window's last n as in RunWindowSum.
+template <UINT KIND>
+void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd)
+{
+    // In 64 bits: n * (n + 1) overflows an int from n = 46341 on.
+    const double dInverseWeights = 1.0 / static_cast<double>(static_cast<long long>(n) * (n + 1) / 2);
+    const double dTopWeight = n;
+    int nRun = CountUsableBars(pBars, nFirst, n);
+    double dPlain = 0.0, dWeighted = 0.0;
+    if (nRun >= n) {
+        dPlain = pValues->ElementAt(nFirst - 1)->GetValue(1);
+        dWeighted = pValues->ElementAt(nFirst - 1)->GetValue(2);
+    }
+    const size_t nWindow = static_cast<size_t>(n);
+    std::vector<double> arPrice(nWindow + static_cast<size_t>(std::clamp(nEnd - nFirst, 0, RESUM_BARS)));
+    for (int b = 0; b < nRun; ++b)
+        arPrice[nWindow - static_cast<size_t>(nRun - b)] = CalcBarPriceAt(pBars, nFirst - nRun + b, KIND);
+    double* pChunk = arPrice.data() + nWindow;
+    // The window ending at price j, summed directly, oldest at weight 1.
+    const auto resum = [&](int j) {
+        dPlain = dWeighted = 0.0;
+        for (int w = 0; w < n; ++w) {
+            const double dIn = pChunk[j - n + 1 + w];
+            dPlain += dIn;
+            dWeighted += dIn * (w + 1);
+        }
+    };
+    for (int i = nFirst; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        const CTAFirstLines lines = pValues->ColumnsAt(i, nSlot).FirstLines();
+        const int nNextResum = (i / RESUM_BARS + 1) * RESUM_BARS;
+        const int nCount = std::min(SlotRunEnd(bars, nSlot, i, nEnd), nNextResum) - i;
+        const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+        int nUsable = 0;
+        for (int j = 0; j < nCount; ++j)
+            nUsable += pDate[j] > 0;
+        for (int j = 0; j < nCount; ++j)
+            pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
+        if (nUsable == nCount && nRun == n) {
+            int j = 0;
+            if (i % RESUM_BARS == 0) {
+                resum(0);
+                lines.SetLeading(nSlot, dWeighted * dInverseWeights, dPlain, dWeighted);
+                j = 1;
+            }
+            for (; j < nCount; ++j) {
+                const double dPrice = pChunk[j];
+                dWeighted = dWeighted + (dTopWeight * dPrice - dPlain);
+                dPlain = dPlain + (dPrice - pChunk[j - n]);
+                lines.SetLeading(nSlot + static_cast<size_t>(j), dWeighted * dInverseWeights, dPlain, dWeighted);
+            }
+        } else {
+            for (int j = 0; j < nCount; ++j) {
+                const size_t nAt = nSlot + static_cast<size_t>(j);
+                if (pDate[j] <= 0) {
+                    nRun = 0;
+                    continue;
+                }
+                const int nBefore = nRun;
+                nRun = std::min(nRun + 1, n);
+                if (nRun < n) {
+                    lines.SetLeading(nAt, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                    continue;
+                }
+                if (nBefore < n || (i + j) % RESUM_BARS == 0) {
+                    resum(j);
+                } else {
+                    const double dPrice = pChunk[j];
+                    dWeighted = dWeighted + (dTopWeight * dPrice - dPlain);
+                    dPlain = dPlain + (dPrice - pChunk[j - n]);
+                }
+                lines.SetLeading(nAt, dWeighted * dInverseWeights, dPlain, dWeighted);
+            }
+        }
+        std::copy(pChunk + nCount - n, pChunk + nCount, arPrice.data());
+        i += nCount;
+    }
 }
 
 } // namespace
@@ -289,44 +457,10 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (arParam.GetSize() < 3)
         return FALSE;
     const int n = arParam[0];
-    const UINT nKind = static_cast<UINT>(arParam[2]);
     if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd, 0x7))
         return FALSE;
-    // In 64 bits: n * (n + 1) overflows an int from n = 46341 on.
-    const double dInverseWeights = 1.0 / static_cast<double>(static_cast<long long>(n) * (n + 1) / 2);
-    PriceRing window(pBars, nFirst, n, nKind);
-    // The weighted sum slides with the plain one: one step drops every weight
-    // by one (less the plain sum) and adds the new price at weight n. Both
-    // carry on from lines 1 and 2 of the bar before, the same doubles.
-    const int nRun = CountUsableBars(pBars, nFirst, n);
-    double dStoredPlain = 0.0, dStoredWeighted = 0.0;
-    if (nRun >= n) {
-        dStoredPlain = pValues->ElementAt(nFirst - 1)->GetValue(1);
-        dStoredWeighted = pValues->ElementAt(nFirst - 1)->GetValue(2);
-    }
-    RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, 0.0,
-                  [=, window = std::move(window), dPlain = dStoredPlain, dWeighted = dStoredWeighted](
-                      int i, int nBefore, double, const CTABarColumns& bars, const CTAFirstLines& lines,
-                      CTAValueColumns&, size_t nSlot) mutable {
-                      const double dPrice = SlotPrice(bars, nSlot, nKind);
-                      const double dOut = window.Push(dPrice);
-                      if (nBefore + 1 < n) {
-                          lines.SetLeading(nSlot, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
-                          return 0.0;
-                      }
-                      if (nBefore < n || i % RESUM_BARS == 0) {
-                          dPlain = dWeighted = 0.0;
-                          window.ForEach([&](int w, double dIn) {
-                              dPlain += dIn;
-                              dWeighted += dIn * (w + 1);
-                          });
-                      } else {
-                          dWeighted = dWeighted - dPlain + n * dPrice;
-                          dPlain = dPlain + dPrice - dOut;
-                      }
-                      lines.SetLeading(nSlot, dWeighted * dInverseWeights, dPlain, dWeighted);
-                      return 0.0;
-                  });
+    WithPriceKind(static_cast<UINT>(arParam[2]),
+                  [&](auto kind) { RunWeightedSums<kind.value>(pBars, pValues, n, nFirst, nEnd); });
     return TRUE;
 }
 

@@ -328,7 +328,7 @@ TEST(OverlayCalcTest, TicksUpdateExactlyAsAFullRecalculation)
     const std::vector<Case> cases = {
         {"sma", CalcMA, {20, 0, 3}},         {"ema", CalcMA, {12, 1, 0}},
         {"wma", CalcMA, {9, 2, 5}},          {"channel", CalcMAChannel, {10, 3, 3, 1}},
-        {"bband", CalcBBand, {20, 200, 200, 2}},
+        {"bband", CalcBBand, {20, 200, 200, 2}}, {"bband one a side", CalcBBand, {20, 200, 200, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

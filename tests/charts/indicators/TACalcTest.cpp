@@ -6,6 +6,8 @@
 
 #include <cfloat>
 #include <climits>
+#include <random>
+#include <utility>
 
 const double E = TA_EMPTY_VALUE;
 
@@ -41,6 +43,38 @@ TEST(TACalcTest, HighestAndLowestSkipUnusableBars)
     EXPECT_EQ(CalcLowest(&bars, 1, 2, 0), DBL_MAX);
     FillCloses(bars, {0, 0});
     EXPECT_EQ(CalcHighest(&bars, 0, 2, 0), DBL_MIN);
+}
+
+// Across many blocks, with gaps and some prices at or below zero, each kind
+// finds what a walk bar by bar finds.
+TEST(TACalcTest, HighestAndLowestOverManyBlocksMatchABarByBarWalk)
+{
+    const int nBars = 20000;
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> price(-50, 90000);
+    CTABarSeries bars;
+    bars.SetSize(nBars);
+    for (int i = 0; i < nBars; ++i) {
+        const LONG c = price(rng);
+        const LONG lDate = rng() % 37 == 0 ? 0 : 20000101 + i;
+        bars.SetAt(i, new CTABar(lDate, 0, c + 3, c + price(rng) % 40, c - 7, c, 10.0));
+    }
+    const std::pair<int, int> ranges[] = {{0, nBars}, {100, 15000}, {4090, 4100}, {nBars - 20, nBars}, {7, 8}};
+    for (const auto& [nFirst, nEnd] : ranges) {
+        for (UINT kind = 0; kind <= 5; ++kind) {
+            double dHigh = DBL_MIN, dLow = DBL_MAX;
+            for (int i = nFirst; i < nEnd; ++i) {
+                const CTABarRef pBar = bars.GetAt(i);
+                if (!IsUsableBar(pBar))
+                    continue;
+                const double d = CalcBarPrice(pBar, kind);
+                dHigh = d >= dHigh ? d : dHigh;
+                dLow = d <= dLow ? d : dLow;
+            }
+            EXPECT_EQ(CalcHighest(&bars, nFirst, nEnd, kind), dHigh) << nFirst << " kind " << kind;
+            EXPECT_EQ(CalcLowest(&bars, nFirst, nEnd, kind), dLow) << nFirst << " kind " << kind;
+        }
+    }
 }
 
 TEST(TACalcTest, SMAOfTheWorkedExample)

@@ -139,6 +139,45 @@ TEST_F(XTPStatusBarTest, AControlLiesOverItsPaneAndFollowsIt)
     EXPECT_TRUE(::IsWindow(clock.m_hWnd));
 }
 
+// A frame maximised or restored at the size it already has shows or hides the
+// grip: the clock's control follows its pane though the bar keeps its size.
+TEST_F(XTPStatusBarTest, AControlFollowsItsPaneWhenTheGripComesAndGoes)
+{
+    m_bar.SetPaneInfo(1, ID_SEPARATOR, SBPS_STRETCH | SBPS_NOBORDERS, 100);
+    CWnd clock;
+    ASSERT_TRUE(clock.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &m_bar, 1));
+    ASSERT_TRUE(m_bar.AddControl(&clock, ID_PANE_CLOCK, FALSE));
+    m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+    CRect rcMax;
+    m_pFrame->GetWindowRect(&rcMax);
+    m_pFrame->ShowWindow(SW_RESTORE);
+    m_pFrame->MoveWindow(&rcMax);
+    CRect rcBar;
+    m_bar.GetWindowRect(&rcBar);
+
+    const int cxGrip = ::GetSystemMetrics(SM_CXVSCROLL);
+    struct {
+        const char* name;
+        int nCmdShow;
+        int cxRight;
+    } const cases[] = {{"maximised", SW_SHOWMAXIMIZED, 0}, {"restored", SW_RESTORE, cxGrip}};
+    for (const auto& c : cases) {
+        m_pFrame->ShowWindow(c.nCmdShow);
+        CRect rcNow;
+        m_bar.GetWindowRect(&rcNow);
+        ASSERT_EQ(rcNow, rcBar) << c.name;
+        CRect client, clockPane, clockRect;
+        m_bar.GetClientRect(&client);
+        m_bar.GetItemRect(4, &clockPane);
+        EXPECT_EQ(clockPane.right, client.right - c.cxRight) << c.name;
+        clock.GetWindowRect(&clockRect);
+        m_bar.ScreenToClient(&clockRect);
+        clockPane.DeflateRect(1, 1);
+        EXPECT_EQ(clockRect, clockPane) << c.name;
+    }
+    EXPECT_TRUE(m_bar.RemoveIndicator(ID_PANE_CLOCK));
+}
+
 TEST_F(XTPStatusBarTest, PanesDrawInTheirOwnColoursAndAlignment)
 {
     const COLORREF red = RGB(200, 0, 0);

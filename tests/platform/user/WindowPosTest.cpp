@@ -87,6 +87,50 @@ TEST_F(WindowPosTest, AMoveAloneLeavesTheFrame)
     DestroyWindow(hwnd);
 }
 
+// A maximise or restore that keeps the size still tells the window its new state;
+// a caller cannot claim a state change through SetWindowPos.
+TEST_F(WindowPosTest, AStateChangeAloneSendsTheSize)
+{
+    HWND probe = Create(300, 200);
+    ShowWindow(probe, SW_SHOWMAXIMIZED);
+    RECT rcMax = {};
+    GetWindowRect(probe, &rcMax);
+    DestroyWindow(probe);
+
+    HWND hwnd = CreateWindowEx(0, "ZulWindowPosTest", "行情 2330", WS_OVERLAPPEDWINDOW, rcMax.left, rcMax.top,
+        rcMax.right - rcMax.left, rcMax.bottom - rcMax.top, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    PumpUntilIdle();
+    RECT rcClient = {};
+    GetClientRect(hwnd, &rcClient);
+    const LPARAM size = MAKELPARAM(rcClient.right, rcClient.bottom);
+    CMessageSpy spy(hwnd);
+    struct {
+        const char* name;
+        int nCmdShow;
+        WPARAM kind;
+    } const cases[] = {{"maximise", SW_SHOWMAXIMIZED, SIZE_MAXIMIZED}, {"restore", SW_RESTORE, SIZE_RESTORED}};
+    for (const auto& c : cases) {
+        spy.Clear();
+        ShowWindow(hwnd, c.nCmdShow);
+        RECT rc = {};
+        GetWindowRect(hwnd, &rc);
+        ASSERT_TRUE(EqualRect(&rc, &rcMax)) << c.name;
+        std::vector<CSpiedMessage> sizes;
+        for (const auto& m : spy.Messages())
+            if (m.message == WM_SIZE)
+                sizes.push_back(m);
+        ASSERT_EQ(sizes.size(), 1u) << c.name;
+        EXPECT_EQ(sizes[0].wParam, c.kind) << c.name;
+        EXPECT_EQ(sizes[0].lParam, size) << c.name;
+    }
+    spy.Clear();
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | 0x8000);
+    EXPECT_EQ(spy.Count(WM_SIZE), 0);
+    EXPECT_EQ(spy.Count(WM_MOVE), 0);
+    DestroyWindow(hwnd);
+}
+
 // A restore brings a window minimized from maximized back maximized; showing
 // it normal, or a restore of a window minimized from its normal size, does not.
 TEST_F(WindowPosTest, ARestoreBringsBackWhatTheMinimizeLeft)
