@@ -43,6 +43,8 @@ protected:
         m_object = DealMgr()->GetTSObject("SIM1");
         ASSERT_TRUE(m_object);
         m_object->ResetAccounts();
+        // The program folder is kept from the first test of the process.
+        std::filesystem::create_directories(ZulNativePath(GetAppPath()));
         m_strFile = GetAppPath() + "\\MutOrders";
         std::filesystem::remove(ZulNativePath(m_strFile));
     }
