@@ -22,6 +22,7 @@
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePaneContext.h"
+#include "trade/workspace/TradePaneTabbedContainer.h"
 
 #include <algorithm>
 #include <iterator>
@@ -91,6 +92,8 @@ CXTPDockingPaneBase* CTradePaneManager::OnCreatePane(XTPDockingPaneType type, CX
         pPane->SetKind(DealMgr()->GetTradeBarType() == MUT_TRADEBAR_WEB ? TRADEPANE_KIND_WEB : TRADEPANE_KIND_BAR);
         return pPane;
     }
+    if (type == xtpPaneTypeTabbedContainer)
+        return new CTradePaneTabbedContainer;
     return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
 }
 
