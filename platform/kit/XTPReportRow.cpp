@@ -163,11 +163,14 @@ void CXTPReportRow::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP
 {
     CXTPReportPaintManager* pPaintManager = m_pControl->GetPaintManager();
     pItemMetrics->pFont = pPaintManager->GetTextFont();
-    pItemMetrics->clrForeground = IsSelected() && m_pControl->HasFocusOrShowsSelection()
-        ? static_cast<COLORREF>(pPaintManager->m_clrHighlightText)
-        : static_cast<COLORREF>(pPaintManager->m_clrWindowText);
+    const BOOL bHighlighted = IsSelected() && m_pControl->HasFocusOrShowsSelection();
+    pItemMetrics->clrForeground = bHighlighted ? static_cast<COLORREF>(pPaintManager->m_clrHighlightText)
+                                               : static_cast<COLORREF>(pPaintManager->m_clrWindowText);
     if (m_pRecord != nullptr)
         m_pRecord->GetItemMetrics(pDrawArgs, pItemMetrics);
+    // A record's own background would hide the highlight its text is coloured for.
+    if (bHighlighted)
+        pItemMetrics->clrBackground = XTP_REPORT_COLOR_DEFAULT;
     m_pControl->SendItemMetricsToParent(pDrawArgs, pItemMetrics);
 }
 

@@ -162,9 +162,7 @@ void CBrokerSimBook::Filled(const std::string& account, const std::string& symbo
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Quantities& quantities = AccountOf(account).holdings[symbol][family];
-    bool bBuy = cSide == 'B';
-    (bBuy ? quantities.nBoughtOrdered : quantities.nSoldOrdered) -= nShares;
-    (bBuy ? quantities.nBoughtFilled : quantities.nSoldFilled) += nShares;
+    (cSide == 'B' ? quantities.nBoughtFilled : quantities.nSoldFilled) += nShares;
 }
 
 std::vector<CBrokerSimBook::Closed> CBrokerSimBook::GetClosed(const std::string& account)

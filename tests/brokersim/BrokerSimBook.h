@@ -66,7 +66,8 @@ public:
 
     // An order taken (SHARES > 0) or withdrawn (< 0) before it fills.
     void Ordered(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares);
-    // A fill of what was ordered: from ordered to filled.
+    // A fill of what was ordered; the ordered count keeps it, as it counts the
+    // day's orders, filled or not.
     void Filled(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares);
     // A futures or options fill: OFFSET 0 opens, 1 closes and anything else
     // closes the other side first and opens the rest.

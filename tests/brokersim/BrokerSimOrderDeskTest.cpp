@@ -121,7 +121,8 @@ TEST_F(BrokerSimOrderDeskTest, MarketableOrdersFillWholeAtTheLastTradeAndMoveThe
         CBrokerSimBook::Quantities held = Held("2330.TW", c.family);
         EXPECT_EQ(held.nBoughtFilled, c.nBought) << c.tradeType << c.orderType << c.side;
         EXPECT_EQ(held.nSoldFilled, c.nSold) << c.tradeType << c.orderType << c.side;
-        EXPECT_EQ(held.nBoughtOrdered + held.nSoldOrdered, 0);
+        EXPECT_EQ(held.nBoughtOrdered, c.nBought);
+        EXPECT_EQ(held.nSoldOrdered, c.nSold);
     }
     // The positions page shows the fills.
     CBrokerSimRequest request;
@@ -169,7 +170,7 @@ TEST_F(BrokerSimOrderDeskTest, ARestingOrderFillsAtItsLimitOnceTheMarketTradesTh
     CBrokerSimOrderDesk::Order order = m_desk.GetOrders(kAccount)[0];
     EXPECT_EQ(order.strMatched, "1");
     EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtFilled, 1000);
-    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtOrdered, 0);
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtOrdered, 1000) << "the day's orders keep the filled one";
 
     // A filled order can no longer be cancelled.
     std::string cancel = Post("eMultiCancelOrder.aspx", kAccount,

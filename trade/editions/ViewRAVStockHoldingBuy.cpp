@@ -455,9 +455,11 @@ std::vector<COrder> CViewRAVStockHoldingEqual::MakeOrders(const COrder& holding)
     if (nCashSF / nUnit > nCashBO / nUnit)
         orders.push_back(RowOrder(holding, 0, nCashSF - nCashBO, 0, 'S'));
     if (CViewRAVStockHolding::IsDayTradeSymbol(holding.GetSymbol())) {
+        // Today's sales net today's buys first, as the other rows net theirs.
+        const int nCashSO = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SO);
         const int nCashBF = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_BF);
-        const int nAvail = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_PREV) + nCashBF - Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SO);
-        const int nBought = WholeLots(std::min(nCashBF, nAvail));
+        const int nAvail = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_PREV) + nCashBF - nCashSO;
+        const int nBought = WholeLots(std::min(nCashBF - nCashSO, nAvail));
         if (nBought > 0)
             orders.push_back(RowOrder(holding, nTradeType, nBought, 0, 'B'));
     }

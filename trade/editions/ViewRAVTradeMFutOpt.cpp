@@ -89,7 +89,10 @@ int PricePickerKind(const COrder& order)
 
 CViewRAVTradeMFutOpt::CViewRAVTradeMFutOpt()
 {
+    // In the workspace the bar makes no window, yet its page's kind decides
+    // which saved rows the basket takes back.
     m_wndTradeBar.SetTrade(MUT_TRADE_TYPE_FUTOPT);
+    m_wndTradeBar.ChangeTrade(MUT_TRADE_TYPE_FUTOPT);
     m_nQuoteColumn = FUTBASKET_COL_QUOTE;
 }
 

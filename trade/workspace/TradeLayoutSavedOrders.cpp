@@ -5,15 +5,20 @@
 
 #include "app/util/FileUtil.h"
 #include "frame/MainFrame.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeServiceMut.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace {
 
 const char kSavedRoot[] = "YQConfig";
+// The trade manager's states of a logged-in service.
+const int kLoggedInStates[] = {2, 3};
 const char kSavedFile[] = "MutOrders";
 const char* const kBarSections[] = {"TradeStock", "TradeFutures", "TradeOption", "TradeOptionM", "TradeHK"};
 
@@ -60,9 +65,17 @@ void ResetBars(pugi::xml_node view, char cSide)
 
 BOOL CTradeLayout::ExchangeSavedOrders(BOOL bLoad, CWnd* pMainFrame)
 {
-    CTradeServiceMut* pService
-        = DealMgr()->GetTradeService(m_strTSID.IsEmpty() ? DealMgr()->GetActServiceTSID() : m_strTSID);
-    if (pService == NULL || pService->GetAccounts().empty())
+    const CString strTSID = m_strTSID.IsEmpty() ? DealMgr()->GetActServiceTSID() : m_strTSID;
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(strTSID);
+    if (pService == NULL)
+        return FALSE;
+    // Rows are put back only for the service's own accounts. A logout is
+    // told after the login server took the accounts, while the service
+    // still counts as logged in: its rows are kept then.
+    const int nState = DealMgr()->TradeConnState(ZKPFindTS(strTSID));
+    const BOOL bLoggedIn
+        = std::find(std::begin(kLoggedInStates), std::end(kLoggedInStates), nState) != std::end(kLoggedInStates);
+    if (pService->GetAccounts().empty() && (bLoad || !bLoggedIn))
         return FALSE;
     auto* pFrame = dynamic_cast<CMainFrame*>(pMainFrame);
     const CString strFile = GetAppPath() + "\\" + kSavedFile;

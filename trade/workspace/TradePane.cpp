@@ -3,8 +3,10 @@
 #include "app/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/util/FileUtil.h"
+#include "app/util/NavigateInExplorer.h"
 #include "app/MucMgr.h"
 #include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/TSConfig.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/core/PathMap.h"
 #include "servers/MgrZK2.h"
@@ -84,6 +86,18 @@ BOOL CTradePane::NavigateWebTrade()
         return FALSE;
     strUrl.Trim();
     return IsWebLink(strUrl) && m_webTrade.Navigate(strUrl);
+}
+
+BOOL CTradePane::OpenServiceHomePage()
+{
+    CTSPtr<ITSConfig> pConfig = m_strTSID.IsEmpty() ? CTSPtr<ITSConfig>() : DealMgr()->GetConfigObject(m_strTSID);
+    ZKP_TEXT_RECORD record {};
+    record.nKind = ZKP_TEXT_WEBLINK;
+    if (!pConfig || !pConfig->QueryText(&record))
+        return FALSE;
+    CString strLink(record.szText);
+    strLink.Trim();
+    return IsWebLink(strLink) && NavigateInExplorer(strLink, CString(), CString(), CString());
 }
 
 void CTradePane::ResetWebTrade()

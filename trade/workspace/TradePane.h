@@ -63,6 +63,9 @@ public:
     BOOL NavigateWebTrade();
     // The web trade window drops its page (a logout).
     void ResetWebTrade();
+    // The service's home page ("WebLink") in an outside browser window;
+    // FALSE, opening nothing, without a service or a web address.
+    BOOL OpenServiceHomePage();
     // A floating pane's window is hidden (bHide), shown (bShow) or toggled;
     // FALSE for a pane that does not float.
     BOOL ShowFloating(BOOL bHide, BOOL bShow);

@@ -22,6 +22,7 @@
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePaneContext.h"
+#include "trade/workspace/TradePaneTabbedContainer.h"
 
 #include <algorithm>
 #include <iterator>
@@ -91,6 +92,8 @@ CXTPDockingPaneBase* CTradePaneManager::OnCreatePane(XTPDockingPaneType type, CX
         pPane->SetKind(DealMgr()->GetTradeBarType() == MUT_TRADEBAR_WEB ? TRADEPANE_KIND_WEB : TRADEPANE_KIND_BAR);
         return pPane;
     }
+    if (type == xtpPaneTypeTabbedContainer)
+        return new CTradePaneTabbedContainer;
     return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
 }
 
@@ -225,9 +228,21 @@ CString CTradePaneManager::GetActiveTSID() const
 
 BOOL CTradePaneManager::OnTradeServiceState(LPCSTR lpszTSID, int nState, int nArg)
 {
-    // The account views and bars ask the trade manager whether the service is logged in.
-    if (lpszTSID != nullptr && *lpszTSID != '\0')
+    // The account views and bars ask the trade manager whether the service
+    // is logged in. The login server withdraws a service's accounts before
+    // its logout is told, so the service counts as logged in until its
+    // views and saved orders have kept their rows.
+    const BOOL bNamed = lpszTSID != nullptr && *lpszTSID != '\0';
+    if (bNamed && nState != 0)
         DealMgr()->SetConnState(nState, lpszTSID);
+    const BOOL bResult = ApplyTradeServiceState(lpszTSID, nState, nArg);
+    if (bNamed && nState == 0)
+        DealMgr()->SetConnState(0, lpszTSID);
+    return bResult;
+}
+
+BOOL CTradePaneManager::ApplyTradeServiceState(LPCSTR lpszTSID, int nState, int nArg)
+{
     if (nState == kConnecting)
         return TRUE;
     CTradePane* pPane = lpszTSID != nullptr && *lpszTSID != '\0' ? FindPaneByTSID(lpszTSID) : nullptr;

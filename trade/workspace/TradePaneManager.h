@@ -165,6 +165,8 @@ public:
     CXTPDockingPaneBase* OnCreatePane(XTPDockingPaneType type, CXTPDockingPaneLayout* pLayout) override;
 
 protected:
+    // OnTradeServiceState's pass over the pane, its views and its bars.
+    BOOL ApplyTradeServiceState(LPCSTR lpszTSID, int nState, int nArg);
     // The side a shown pane of that kind is docked on, -1 when none shows.
     int ShownDirection(CXTPDockingPane* pPane) const;
     // The quote's symbol split into a spread's legs when it is one.

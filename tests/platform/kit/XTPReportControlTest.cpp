@@ -576,6 +576,14 @@ TEST_F(XTPReportControlTest, EachRowIsFilledBeforeItsCellsAndTheirMetricsReachTh
     CRect rcRow = m_report.GetRows()->GetAt(1)->GetRect();
     EXPECT_EQ(dc.GetPixel(Column(0)->GetRect().left + 1, rcRow.top + 2), RGB(200, 0, 0));
     EXPECT_EQ(dc.GetPixel(Column(1)->GetRect().right - 2, rcRow.top + 2), RGB(0, 0, 200));
+
+    // A selected row keeps the highlight under its highlight text; the parent still has the last say.
+    m_report.GetRows()->GetAt(1)->SetSelected(TRUE);
+    m_report.OnDraw(&dc);
+    const COLORREF clrHighlight = m_report.GetPaintManager()->m_clrHighlight;
+    EXPECT_EQ(dc.GetPixel(Column(0)->GetRect().left + 1, rcRow.top + 2), clrHighlight);
+    EXPECT_EQ(dc.GetPixel(Column(0)->GetRect().left + 1, m_report.GetRows()->GetAt(0)->GetRect().top + 2), RGB(200, 0, 0));
+    EXPECT_EQ(dc.GetPixel(Column(1)->GetRect().right - 2, rcRow.top + 2), RGB(0, 0, 200));
     dc.SelectObject(pOld);
 }
 

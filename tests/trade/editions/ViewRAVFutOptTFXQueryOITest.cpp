@@ -384,6 +384,20 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBas
     }
     EXPECT_EQ(nContracts, 5);
     EXPECT_EQ(pFutBasket->GetOrderCount(), 0) << "accepted rows leave";
+
+    // The rows the basket writes into its layout at a logout it takes back
+    // at the next login: its futures row fits its bar's kind.
+    ASSERT_TRUE(pFutBasket->AddOrders(&closing));
+    CXTPPropExchangeXMLNode kept(FALSE, pugi::xml_node(), "View-2");
+    kept.SetCompactMode(TRUE);
+    pFutBasket->ExchangeLayout(&kept);
+    CXTPPropExchangeXMLNode back(TRUE, pugi::xml_node(), "View-2");
+    ASSERT_TRUE(back.LoadFromString(kept.GetXML()));
+    pFutBasket->ExchangeLayout(&back);
+    bool bFutures = false;
+    for (int i = 0; i < pFutBasket->GetOrderCount(); ++i)
+        bFutures = bFutures || pFutBasket->GetOrderAt(i)->GetSymbol().Find("FITX") == 0;
+    EXPECT_TRUE(bFutures);
     pTradeView->DestroyWindow();
 }
 

@@ -185,6 +185,38 @@ TEST_F(ViewRAVStockHoldingBuyTest, HoldingsMakeOnlyTheOrdersTheirCountsAllow)
     EXPECT_EQ(emerging[0].GetQuantity(), 1500) << "not cut to whole lots";
 }
 
+TEST_F(ViewRAVStockHoldingBuyTest, TheEqualViewSellsBackOnlyTheDaysBuysItsSalesHaveNotOffset)
+{
+    CViewRAVStockHoldingEqual equal;
+    struct {
+        int nPrevious;
+        int nBought;
+        int nSold;
+        int nSellBack;
+    } cases[] = {
+        { 0, 2000, 0, 2000 },
+        { 0, 2500, 0, 2000 },
+        { 3000, 2000, 1000, 1000 },
+        { 3000, 2000, 2000, 0 },
+        { 3000, 2000, 3000, 0 },
+        { 0, 2000, 1500, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.nPrevious << " held, " << c.nBought << " bought, " << c.nSold << " sold");
+        COrder holding;
+        holding.SetSymbol("2330.TW");
+        holding.SetVolUnit(1000);
+        holding.m_anExt[MUT_HOLD_CASH + MUT_HOLD_PREV] = c.nPrevious;
+        holding.m_anExt[MUT_HOLD_CASH + MUT_HOLD_BF] = c.nBought;
+        holding.m_anExt[MUT_HOLD_CASH + MUT_HOLD_SO] = c.nSold;
+        int nSellBack = 0;
+        for (const COrder& order : equal.MakeOrders(holding))
+            if (order.GetSide() == 'B' && order.GetOrderType() == 0)
+                nSellBack += order.GetQuantity();
+        EXPECT_EQ(nSellBack, c.nSellBack);
+    }
+}
+
 TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViewsAsItsFifthToSeventhTabs)
 {
     CMainFrame* pFrame = OpenTradeFrame("ZulHoldingSellTabsTest");

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ protected:
         m_object = DealMgr()->GetTSObject("SIM1");
         ASSERT_TRUE(m_object);
         m_object->ResetAccounts();
+        // The program folder is kept from the first test of the process.
+        std::filesystem::create_directories(ZulNativePath(GetAppPath()));
         m_strFile = GetAppPath() + "\\MutOrders";
         std::filesystem::remove(ZulNativePath(m_strFile));
     }
@@ -113,6 +116,28 @@ TEST_F(TradeLayoutSavedOrdersTest, ABasketKeepsItsOwnAccountsRowsEmptiedThroughL
     EXPECT_EQ(Basket(after).child("Orders").children("Order").begin()->attribute("Account").as_string(),
         std::string("a1"))
         << "a text that does not parse changes nothing";
+}
+
+// The login server takes a service's accounts before its logout is told:
+// a service still logged in keeps its rows then, though it lists no
+// accounts, but a login without accounts puts none back.
+TEST_F(TradeLayoutSavedOrdersTest, ALogoutToldAfterTheAccountsWentKeepsTheRows)
+{
+    CTradeLayout before;
+    ASSERT_TRUE(before.LoadText(kLayout));
+    DealMgr()->SetConnState(2, "SIM1");
+    EXPECT_TRUE(before.ExchangeSavedOrders(FALSE, nullptr));
+    DealMgr()->SetConnState(0, "SIM1");
+    ASSERT_TRUE(FileExists(m_strFile));
+
+    CTradeLayout after;
+    ASSERT_TRUE(after.LoadText(kLayout));
+    EXPECT_FALSE(after.ExchangeSavedOrders(TRUE, nullptr));
+    AddAccount("A1");
+    ASSERT_TRUE(after.ExchangeSavedOrders(TRUE, nullptr));
+    const pugi::xml_node orders = Basket(after).child("Orders");
+    ASSERT_EQ(std::distance(orders.children("Order").begin(), orders.children("Order").end()), 1);
+    EXPECT_STREQ(orders.child("Order").attribute("Account").as_string(), "a1");
 }
 
 } // namespace

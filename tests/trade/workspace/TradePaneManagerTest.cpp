@@ -1,6 +1,10 @@
+#include "app/BrowserUtil.h"
+#include "frame/TradePaneTheme.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/TradeBarCtxBase.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/kit.h"
 #include "platform/kit/XTPCommandBarsTracker.h"
 #include "platform/user/ModalResponder.h"
@@ -8,8 +12,15 @@
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneContext.h"
 #include "trade/workspace/TradePaneManager.h"
+#include "trade/workspace/TradePaneTabbedContainer.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +144,46 @@ TEST_F(TradePaneManagerTest, OrderPaneStacksOnTheReportPane)
     EXPECT_EQ(m_manager.HandleTradeMessage(-8, nullptr), 1);
     EXPECT_FALSE(m_manager.IsPaneVisible(m_pOrders));
     EXPECT_FALSE(m_pReport->ShowFloating(TRUE, FALSE));
+}
+
+TEST_F(TradePaneManagerTest, TheHelpButtonOpensTheSelectedServicesHomePage)
+{
+    const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
+    std::filesystem::create_directories(strConfig);
+    ZulResetAppPaths();
+    std::ofstream(strConfig + "/TradeService.ini")
+        << "[TradeService]\nCount=2\n[TS0]\nID=SIM1\nName=Broker one\nWebLink= https://broker.example/home \n"
+           "[TS1]\nID=SIM2\nName=Broker two\nWebLink=file:///etc/passwd\n";
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    std::vector<std::vector<std::string>> launched;
+    SetBrowserLauncher([&launched](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return TRUE;
+    });
+    struct Case {
+        const char* pszTSID;
+        std::vector<std::vector<std::string>> launched;
+    } cases[] = {
+        {"SIM1", {{"xdg-open", "https://broker.example/home"}}},
+        {"SIM2", {}}, // a configured link that is no web address opens nothing
+        {"", {}},
+    };
+    int nID = TRADEPANE_FIRST_ID + 1;
+    for (const Case& c : cases) {
+        launched.clear();
+        CTradePane* pPane = Pane(nID++, TRADEPANE_KIND_BAR, c.pszTSID);
+        m_manager.DockTradePane(pPane, xtpPaneDockBottom);
+        PumpUntilIdle();
+        auto* pContainer = dynamic_cast<CTradePaneTabbedContainer*>(pPane->GetTabbedContainer());
+        ASSERT_NE(pContainer, nullptr) << c.pszTSID;
+        CXTPDockingPaneCaptionButton* pButton = pContainer->FindCaptionButton(ID_TRADEPANE_HELP);
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_TRUE(pContainer->IsCaptionButtonVisible(pButton)) << "shown while docked";
+        pContainer->OnCaptionButtonClick(pButton);
+        EXPECT_EQ(launched, c.launched) << c.pszTSID;
+    }
+    SetBrowserLauncher(nullptr);
+    ZKPFini();
 }
 
 TEST_F(TradePaneManagerTest, PaneMenuListsTheOrderPanesAndGivesTheChosenId)
