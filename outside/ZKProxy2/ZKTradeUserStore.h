@@ -68,6 +68,7 @@ private:
     BOOL Damaged(int nLine);
     BOOL Save(const std::vector<CUser>& users);
     CUser* Find(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszID);
+    CUser* FindBranchAccount(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszBranch, LPCTSTR lpszID);
     static BOOL AddBranchAccounts(std::vector<CUser>& users, const CUser& owner, LPCTSTR lpszPassword);
     BOOL CheckPassword(const CUser* pUser, LPCTSTR lpszPassword) const;
     static BOOL IsValidText(LPCTSTR lpszText);
