@@ -215,14 +215,15 @@ BOOL ZNGetKWID(int nKind, LPCSTR pszCode, char* pBuffer, int nSize)
 {
     if (pBuffer == NULL || nSize <= 0)
         return FALSE;
+    const std::string code = pszCode != NULL ? pszCode : "";
     *pBuffer = '\0';
-    if (nKind < 1 || nKind > 3 || pszCode == NULL)
+    if (nKind < 1 || nKind > 3)
         return FALSE;
     CZNServer& server = CZNServer::Get();
     ZNSymbolInfo info;
     {
         auto lock = server.Lock();
-        if (!server.Symbols().GetSymbolInfo(server.Symbols().FindByTradeCode(pszCode), info))
+        if (!server.Symbols().GetSymbolInfo(server.Symbols().FindByTradeCode(code.c_str()), info))
             return FALSE;
     }
     const size_t nLength = strnlen(info.m_szCode, sizeof info.m_szCode);
