@@ -48,8 +48,10 @@ TEST_F(StartMessageDlgTest, OpensTopmostInTheCornerAtItsSize)
         EXPECT_EQ(rcHtml.right, rcClient.right - 7);
         EXPECT_EQ(rcCancel.right, rcHtml.right);
         EXPECT_EQ(rcCancel.top, rcHtml.bottom + 9);
-        if (size.cx != 0)
+        if (size.cx != 0) {
+            PumpUntilIdle();
             SaveWindowPng(dialog.GetSafeHwnd(), "trade/start-message");
+        }
 
         dialog.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(0, 0));
         EXPECT_EQ(ChildRect(dialog, 235), rcHtml) << "a zero size is ignored";
