@@ -389,7 +389,7 @@ void CMgrZK2::NotifyTimeChange(LPCTSTR pszTSID)
 {
     for (INT_PTR i = 0; i < m_arServices.GetSize(); ++i) {
         if (pszTSID == NULL || *pszTSID == '\0' || m_arServices[i]->GetTSID() == pszTSID)
-            m_arServices[i]->WakeDateCheck();
+            m_arServices[i]->RequestTDateRefresh();
     }
 }
 
