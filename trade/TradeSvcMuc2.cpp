@@ -5,12 +5,17 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muUtil/SecretWipe.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZKProxy2/TSResultLogin.h"
 #include "outside/ZKProxy2/TSResultTDate.h"
 #include "platform/core/Clock.h"
 #include "platform/kernel/KernelObject.h"
 #include "platform/kernel/Sync.h"
 #include "servers/MgrZK2.h"
+#include "trade/HoldingHanlderHK.h"
+#include "trade/HoldingHanlderStock.h"
+#include "trade/HoldingHanlderTFX.h"
 
 #include <ctime>
 
@@ -20,6 +25,22 @@ const CMULog s_log;
 const DWORD kRequestWaitMs = 120000;
 const DWORD kIdleWaitMs = 1000;
 const long long kRefreshSeconds = 1800;
+const long long kHoldingSeconds = 1800;
+const long long kHoldingRetrySeconds = 60;
+
+std::unique_ptr<CHoldingHanlder> MakeHandler(int nAccountType)
+{
+    switch (nAccountType) {
+    case MUS_ACCTYPE_STOCK:
+        return std::make_unique<CHoldingHanlderStock>();
+    case MUS_ACCTYPE_FUTOPT:
+        return std::make_unique<CHoldingHanlderTFX>();
+    case MUS_ACCTYPE_HKSTOCK:
+        return std::make_unique<CHoldingHanlderHK>();
+    default:
+        return nullptr;
+    }
+}
 
 // Seconds since 1970 of the date's local midnight; 0 or less when the date is
 // not one.
@@ -104,6 +125,8 @@ BOOL CTradeSvcMuc2::StartProcTradeData(CMgrZK2*, int)
 {
     if (m_strTSID.IsEmpty() || !m_pTSObject)
         return FALSE;
+    // The handlers and account types are only changed while no worker reads them.
+    StopThread();
     for (int i = 0; i < m_pTSObject->GetAccountCount(); ++i) {
         ZKP_ACCOUNT_INFO account {};
         if (!m_pTSObject->GetAccount(i, &account)) {
@@ -118,11 +141,21 @@ BOOL CTradeSvcMuc2::StartProcTradeData(CMgrZK2*, int)
         ZKPPutText(info.szUID, sizeof info.szUID, ZKPGetText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE));
         ZKPPutText(info.szDispUID, sizeof info.szDispUID,
             ZKPGetText(account.data, ZKP_ACC_DISPUID_OFFSET, ZKP_ACC_DISPUID_SIZE));
-        if (!MUSAddTSAccount(m_strTSID, &info))
+        if (!MUSAddTSAccount(m_strTSID, &info)) {
             s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() MUSAddTSAccount fails.");
-        const int nType = info.nType;
-        if (DealMgr()->GetTradeBarType() == 0)
-            AddAccountType(nType);
+            SecretWipe(&account, sizeof account);
+            continue;
+        }
+        if (DealMgr()->GetTradeBarType() == 0) {
+            std::unique_ptr<CHoldingHanlder> pHandler = MakeHandler(info.nType);
+            if (pHandler) {
+                pHandler->SetOwner(this);
+                pHandler->SetAccountData(account);
+                m_handlers.push_back(std::move(pHandler));
+            }
+            AddAccountType(info.nType);
+        }
+        SecretWipe(&account, sizeof account);
     }
     if (!MUSSetTSStatus(m_strTSID, 1))
         s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() MUSSetTSStatus fail.");
@@ -137,7 +170,6 @@ BOOL CTradeSvcMuc2::StopProcTradeData(CMgrZK2*, int)
     if (m_strTSID.IsEmpty() || !m_pTSObject)
         return FALSE;
     m_bProcessing = FALSE;
-    m_updateKinds.clear();
     StopThread();
     if (!MUSClearTSAccount(m_strTSID))
         s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StopProcTradeData() MUSClearTSAccount fail.");
@@ -146,10 +178,20 @@ BOOL CTradeSvcMuc2::StopProcTradeData(CMgrZK2*, int)
     return TRUE;
 }
 
-void CTradeSvcMuc2::RequestUpdate(int nKind)
+void CTradeSvcMuc2::MarkHoldingPending(int nAccountType)
 {
-    m_updateKinds.insert(nKind);
+    for (auto& pHandler : m_handlers) {
+        if (pHandler->GetAccountType() == nAccountType) {
+            pHandler->MarkPending();
+            return;
+        }
+    }
+}
+
+BOOL CTradeSvcMuc2::RequestHoldingUpdate()
+{
     m_evHolding.SetEvent();
+    return TRUE;
 }
 
 BOOL CTradeSvcMuc2::RequestTDateRefresh()
@@ -215,6 +257,7 @@ BOOL CTradeSvcMuc2::StopThread()
         return TRUE;
     m_evStop.SetEvent();
     m_worker.join();
+    m_handlers.clear();
     std::lock_guard<std::mutex> guard(m_lock);
     m_tdates.clear();
     m_accountTypes.clear();
@@ -232,19 +275,57 @@ void CTradeSvcMuc2::WorkerLoop()
     }
     if (bEmpty)
         UpdateTDates(-1, hStop, bContinue);
+    if (!bContinue)
+        return;
+    const BOOL bFirst = RunHoldings(FALSE, hStop, bContinue);
+    if (!bContinue)
+        return;
+    ScheduleHoldingUpdate(bFirst);
     const HANDLE handles[3] = { hStop, m_evHolding, m_evTDate };
     while (bContinue) {
         const DWORD dwWait = WaitForMultipleObjects(3, handles, FALSE, kIdleWaitMs);
         if (dwWait == WAIT_OBJECT_0) {
             bContinue = FALSE;
+        } else if (dwWait == WAIT_OBJECT_0 + 1) {
+            const BOOL bResult = RunHoldings(TRUE, hStop, bContinue);
+            if (bContinue)
+                ScheduleHoldingUpdate(bResult);
         } else if (dwWait == WAIT_OBJECT_0 + 2) {
             UpdateTDates(-1, hStop, bContinue);
         } else if (dwWait == WAIT_TIMEOUT) {
+            const long long nNow = Now();
+            if (nNow >= m_nNextHolding) {
+                const BOOL bResult = RunHoldings(FALSE, hStop, bContinue);
+                if (!bContinue)
+                    break;
+                ScheduleHoldingUpdate(bResult);
+            }
             int nAccountType = 0;
-            if (CheckNextTDate(Now(), nAccountType))
+            if (CheckNextTDate(nNow, nAccountType))
                 UpdateTDates(nAccountType, hStop, bContinue);
         }
     }
+}
+
+// The handlers' own results do not count: a failed list is asked again at the next full cycle.
+BOOL CTradeSvcMuc2::RunHoldings(BOOL bPendingOnly, HANDLE hStop, BOOL& bContinue)
+{
+    if (!m_pTSObject)
+        return FALSE;
+    for (auto& pHandler : m_handlers) {
+        if (bPendingOnly)
+            pHandler->RunIfPending(hStop, &bContinue);
+        else
+            pHandler->Update(hStop, &bContinue);
+        if (!bContinue)
+            break;
+    }
+    return TRUE;
+}
+
+void CTradeSvcMuc2::ScheduleHoldingUpdate(BOOL bResult)
+{
+    m_nNextHolding = Now() + (bResult ? kHoldingSeconds : kHoldingRetrySeconds);
 }
 
 void CTradeSvcMuc2::AddAccountType(int nAccountType)

@@ -9,12 +9,13 @@
 #include "platform/kernel/Event.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
-#include <set>
 #include <thread>
 #include <vector>
 
+class CHoldingHanlder;
 class CMgrZK2;
 class ITSResultLogin;
 class ITSResultTDate;
@@ -55,10 +56,11 @@ public:
     BOOL StartProcTradeData(CMgrZK2* pMgr, int nIndex);
     BOOL StopProcTradeData(CMgrZK2* pMgr, int nIndex);
     BOOL IsProcessingTradeData() const { return m_bProcessing; }
-    // Marks the holding updater of the kind and wakes the worker.
-    void RequestUpdate(int nKind);
-    BOOL IsUpdateRequested(int nKind) const { return m_updateKinds.count(nKind) != 0; }
+    // The first holding handler of the account type runs at the next holding wake-up.
+    void MarkHoldingPending(int nAccountType);
+    BOOL RequestHoldingUpdate();
     BOOL RequestTDateRefresh();
+    int GetHoldingHandlerCount() const { return static_cast<int>(m_handlers.size()); }
     // The value the service keeps under a key; 0 when none.
     int GetValue(int nKey) const;
     // Re-reads the display name from the service's configuration.
@@ -87,6 +89,8 @@ public:
 
 private:
     void WorkerLoop();
+    BOOL RunHoldings(BOOL bPendingOnly, HANDLE hStop, BOOL& bContinue);
+    void ScheduleHoldingUpdate(BOOL bResult);
     BOOL UpdateTDates(int nAccountType, HANDLE hStop, BOOL& bContinue);
     void ScheduleTDateRefresh(BOOL bResult, int nAccountType);
     template <class Source>
@@ -101,7 +105,8 @@ private:
     CString m_strName;
     CTSPtr<ITSObject> m_pTSObject;
     BOOL m_bProcessing = FALSE;
-    std::set<int> m_updateKinds;
+    std::vector<std::unique_ptr<CHoldingHanlder>> m_handlers;
+    long long m_nNextHolding = 0;
     mutable std::mutex m_lock;
     std::map<CString, TDateNode> m_tdates;
     std::map<uint16_t, AccTDateNode> m_accTDates;

@@ -247,6 +247,7 @@ typedef ITSResultTyped<ZKP_PURCHASE_REPLY_REC> ITSResultPurchase;
 #define ZKP_REQ_PURCHASEQUERY 41
 #define ZKP_REQ_PURCHASEORDER 42
 #define ZKP_REQ_PURCHASECANCEL 43
+#define ZKP_REQ_QUERYHKMYHOLDING 44
 
 // ROW(kind name, request kind, information, market, sub-command, result record)
 #define ZKP_TYPED_KINDS(ROW)                                                          \
@@ -273,7 +274,8 @@ typedef ITSResultTyped<ZKP_PURCHASE_REPLY_REC> ITSResultPurchase;
     ROW(TFXQueryReport3, ZKP_REQ_TFXQUERYREPORT3, ZKP_TFX_QUERYREPORT3_INFO, 0, 0, ZKP_TFX_REPORT3_REC) \
     ROW(PurchaseQuery, ZKP_REQ_PURCHASEQUERY, ZKP_PURCHASEQUERY_PARAM, 0, 0, ZKP_PURCHASEQUERY_REC) \
     ROW(PurchaseOrder, ZKP_REQ_PURCHASEORDER, ZKP_PURCHASEORDER_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC) \
-    ROW(PurchaseCancel, ZKP_REQ_PURCHASECANCEL, ZKP_PURCHASECANCEL_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC)
+    ROW(PurchaseCancel, ZKP_REQ_PURCHASECANCEL, ZKP_PURCHASECANCEL_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC) \
+    ROW(QueryHKMyHolding, ZKP_REQ_QUERYHKMYHOLDING, ZKP_QUERY_INFO2, 0, 0, ZKP_MYHOLDING)
 
 // A filter keeps the records of its symbol, where a record has one.
 #define ZKP_DECLARE_TYPED_KIND(Name, nKind, Info, nMarket, nSubCmd, Record)             \
