@@ -91,23 +91,12 @@ BOOL CHoldingHanlder::TellHoldings(const CString& strList, LPCSTR pszWho) const
     return TRUE;
 }
 
-void CHoldingHanlder::Append(CString& strList, const BYTE* pRow, int nOffset, int nSize, BOOL bOnce)
+void CHoldingHanlder::Append(CString& strList, const BYTE* pRow, int nOffset, int nSize, std::set<CString>* pSeen)
 {
     CString text = ZKPGetText(pRow, nOffset, nSize);
     text.TrimRight(' ');
-    if (text.IsEmpty())
+    if (text.IsEmpty() || (pSeen != NULL && !pSeen->insert(text).second))
         return;
-    if (bOnce && !strList.IsEmpty()) {
-        int nStart = 0;
-        while (nStart <= strList.GetLength()) {
-            int nEnd = strList.Find(',', nStart);
-            if (nEnd < 0)
-                nEnd = strList.GetLength();
-            if (strList.Mid(nStart, nEnd - nStart) == text)
-                return;
-            nStart = nEnd + 1;
-        }
-    }
     if (!strList.IsEmpty())
         strList += ",";
     strList += text;

@@ -8,6 +8,7 @@
 #include "platform/afx.h"
 
 #include <atomic>
+#include <set>
 
 class CTradeSvcMuc2;
 
@@ -37,8 +38,9 @@ protected:
     // Hands the account to the request, calls it and waits for its result.
     CTSPtr<ITSResult> Send(ITSRequest& request, HANDLE hStop, BOOL* pContinue, LPCSTR pszWho, BOOL bLogSetup);
     BOOL TellHoldings(const CString& strList, LPCSTR pszWho) const;
-    // Adds the row's text at nOffset, trailing blanks trimmed; with bOnce a text already listed is left out.
-    static void Append(CString& strList, const BYTE* pRow, int nOffset, int nSize, BOOL bOnce);
+    // Adds the row's text at nOffset, trailing blanks trimmed; with pSeen, the
+    // texts listed so far, a text already listed is left out.
+    static void Append(CString& strList, const BYTE* pRow, int nOffset, int nSize, std::set<CString>* pSeen);
 
     CTradeSvcMuc2* m_pOwner = NULL;
 

@@ -31,7 +31,7 @@ BOOL CHoldingHanlderHK::Update(HANDLE hStop, BOOL* pContinue)
     CString strList;
     for (int i = 0; i < pRows->GetCount(); ++i) {
         const BYTE* pRow = pRows->GetRecord(i)->data;
-        Append(strList, pRow, ZKP_MYHOLDING_SYMBOL_OFFSET, ZKP_MYHOLDING_SYMBOL_SIZE, FALSE);
+        Append(strList, pRow, ZKP_MYHOLDING_SYMBOL_OFFSET, ZKP_MYHOLDING_SYMBOL_SIZE, NULL);
     }
     return TellHoldings(strList, s_szWho);
 }

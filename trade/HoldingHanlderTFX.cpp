@@ -30,10 +30,11 @@ BOOL CHoldingHanlderTFX::Update(HANDLE hStop, BOOL* pContinue)
         return FALSE;
     }
     CString strList;
+    std::set<CString> seen;
     for (int i = 0; i < pRows->GetCount(); ++i) {
         const BYTE* pRow = pRows->GetRecord(i)->data;
-        Append(strList, pRow, ZKP_FUTMYOI_SYMBOL_OFFSET, ZKP_FUTMYOI_SYMBOL_SIZE, TRUE);
-        Append(strList, pRow, ZKP_FUTMYOI_SYMBOL2_OFFSET, ZKP_FUTMYOI_SYMBOL_SIZE, TRUE);
+        Append(strList, pRow, ZKP_FUTMYOI_SYMBOL_OFFSET, ZKP_FUTMYOI_SYMBOL_SIZE, &seen);
+        Append(strList, pRow, ZKP_FUTMYOI_SYMBOL2_OFFSET, ZKP_FUTMYOI_SYMBOL_SIZE, &seen);
     }
     return TellHoldings(strList, s_szWho);
 }

@@ -31,13 +31,14 @@ struct Row {
 CString ListOf(const std::vector<Row>& rows, BOOL bBothOnce)
 {
     CString list;
+    std::set<CString> seen;
     for (const Row& row : rows) {
         BYTE data[80] {};
         std::strcpy(reinterpret_cast<char*>(data) + 4, row.pszFirst);
         std::strcpy(reinterpret_cast<char*>(data) + 40, row.pszSecond);
-        CProbeHanlder::Append(list, data, 4, 36, bBothOnce);
+        CProbeHanlder::Append(list, data, 4, 36, bBothOnce ? &seen : NULL);
         if (bBothOnce)
-            CProbeHanlder::Append(list, data, 40, 36, TRUE);
+            CProbeHanlder::Append(list, data, 40, 36, &seen);
     }
     return list;
 }
