@@ -15,7 +15,7 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/user/WindowSystem.h"
 #include "servers/MusServerList.h"
-#include "trade/TradeServiceStatusDlg.h"
+#include "trade/TradeSvcConnectDlg.h"
 
 #include <cstdio>
 
@@ -372,7 +372,7 @@ BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr)
     }
     pMgr->CloseSplash();
     if (IsBrokerEdition()) {
-        CTradeServiceStatusDlg dlg;
+        CTradeSvcConnectDlg dlg;
         if (dlg.DoModal() != IDYES)
             return FALSE;
         if (pFrame != NULL)

@@ -37,7 +37,7 @@ class CPluginRegistry;
 class IKWPlugin;
 class CPluginSite;
 class CServerClock;
-class CStartMsgDlg;
+class CStartMessageDlg;
 class CTradeBookBar;
 class CTradeBookDlg;
 class CTradeSvcCache;
@@ -523,7 +523,7 @@ private:
     CCommStatusDlg* m_pCommStatusDlg;
     CLogViewerDlg* m_pLogViewerDlg;
     CHistScheduleDlg* m_pHistScheduleDlg;
-    CStartMsgDlg* m_pStartMsgDlg;
+    CStartMessageDlg* m_pStartMessageDlg;
     CWnd* m_pInvisibleChild;
     CTradeSvcCache* m_pTradeSvcCache;
     CFrameDialogBar* m_pDialogBar;

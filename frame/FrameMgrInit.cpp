@@ -36,7 +36,7 @@
 #include "servers/MsgInboxDlg.h"
 #include "servers/MsgRecStore.h"
 #include "tools/HistScheduleDlg.h"
-#include "trade/StartMsgDlg.h"
+#include "trade/StartMessageDlg.h"
 #include "trade/TradeSvcCache.h"
 
 #include <algorithm>
@@ -187,7 +187,7 @@ void CFrameMgr::CreateSystemDialogs()
     m_pCommStatusDlg = new CCommStatusDlg(this);
     m_pLogViewerDlg = new CLogViewerDlg(kLogViewerTemplate, this);
     m_pHistScheduleDlg = new CHistScheduleDlg(this);
-    m_pStartMsgDlg = new CStartMsgDlg(this);
+    m_pStartMessageDlg = new CStartMessageDlg(NULL, 0, 0);
     m_pInvisibleChild = new CWnd;
     m_pTradeSvcCache = new CTradeSvcCache;
     CreateMsgRecFolder();
@@ -266,7 +266,7 @@ void CFrameMgr::DestroySystemObjects()
     DestroyObject(m_pLogViewerDlg);
     DestroyObject(m_pCommStatusDlg);
     DestroyObject(m_pInboxDlg);
-    DestroyObject(m_pStartMsgDlg);
+    DestroyObject(m_pStartMessageDlg);
     delete m_pTradeSvcCache;
     m_pTradeSvcCache = NULL;
     DestroyObject(m_pDialogBar);

@@ -30,7 +30,7 @@
 #include "servers/MgrZn.h"
 #include "servers/MsgInboxDlg.h"
 #include "tools/HistScheduleDlg.h"
-#include "trade/StartMsgDlg.h"
+#include "trade/StartMessageDlg.h"
 
 #include <vector>
 
@@ -43,6 +43,7 @@ const UINT kEditTitleLists = 6411;
 const UINT kAdapterAddresses = 25178;
 const int kLoginTypeNoAccount = 2;
 const int kStartMessage = 10001;
+const char kStartMessageKey[] = "StartMessage";
 const int kRefreshColors = 24;
 const UINT kInboxTemplate = 238;
 
@@ -314,17 +315,26 @@ void CFrameMgr::RunCompanionHelpByName(CString strText)
     SendMessage(WM_COMMAND, ID_ZUL_PROGRAMHELP);
 }
 
-// The start message of a trade service, as the service's HTML, in the start
+// The start message of a trade service, its page or its HTML, in the start
 // message window; FALSE when the service has none.
 int CFrameMgr::ShowStartMessage(LPCTSTR lpszServiceID)
 {
     CDealMgr* pDeal = DealMgr();
+    CString strUrl;
     CString strHtml;
-    if (m_pStartMsgDlg == NULL || pDeal == NULL || !pDeal->GetHtmlTextMessage(lpszServiceID, kStartMessage, strHtml)
-        || strHtml.IsEmpty())
+    int nWidth = 0;
+    int nHeight = 0;
+    if (m_pStartMessageDlg == NULL || pDeal == NULL
+        || !pDeal->GetHtmlTextMessage(lpszServiceID, kStartMessage, kStartMessageKey, strUrl, strHtml, nWidth, nHeight))
         return FALSE;
-    m_pStartMsgDlg->m_strHtml = strHtml;
-    ShowSystemDialog(m_pStartMsgDlg, CStartMsgDlg::IDD, this);
+    m_pStartMessageDlg->SetSize(nWidth, nHeight);
+    if (!strUrl.IsEmpty())
+        m_pStartMessageDlg->SetUrl(strUrl);
+    else if (!strHtml.IsEmpty())
+        m_pStartMessageDlg->SetHtmlText(strHtml);
+    else
+        return FALSE;
+    ShowSystemDialog(m_pStartMessageDlg, CStartMessageDlg::IDD, this);
     return TRUE;
 }
 

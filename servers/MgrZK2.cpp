@@ -373,15 +373,19 @@ BOOL CMgrZK2::BuildServiceMenu(CMenu* pMenu)
 void CMgrZK2::RequestServiceUpdate(int nIndex, int nKind)
 {
     CTradeSvcMuc2* pService = GetService(nIndex);
-    if (pService != NULL)
-        pService->RequestUpdate(nKind);
+    if (pService != NULL) {
+        pService->MarkHoldingPending(nKind);
+        pService->RequestHoldingUpdate();
+    }
 }
 
 void CMgrZK2::RequestServiceUpdate(LPCTSTR pszTSID, int nKind)
 {
     for (INT_PTR i = 0; i < m_arServices.GetSize(); ++i) {
-        if (pszTSID == NULL || *pszTSID == '\0' || m_arServices[i]->GetTSID() == pszTSID)
-            m_arServices[i]->RequestUpdate(nKind);
+        if (pszTSID == NULL || *pszTSID == '\0' || m_arServices[i]->GetTSID() == pszTSID) {
+            m_arServices[i]->MarkHoldingPending(nKind);
+            m_arServices[i]->RequestHoldingUpdate();
+        }
     }
 }
 
@@ -389,7 +393,7 @@ void CMgrZK2::NotifyTimeChange(LPCTSTR pszTSID)
 {
     for (INT_PTR i = 0; i < m_arServices.GetSize(); ++i) {
         if (pszTSID == NULL || *pszTSID == '\0' || m_arServices[i]->GetTSID() == pszTSID)
-            m_arServices[i]->WakeDateCheck();
+            m_arServices[i]->RequestTDateRefresh();
     }
 }
 

@@ -288,6 +288,9 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
             SetOrEmpty(ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE)));
     }
     StoreIdentityLogin(*pIdentity, *pLogin, strTradeID);
+    s_log(MULOG_LEVEL_TRACE).Write("Handle Trade Date...");
+    if (CTradeSvcMuc2* pService = GetService(nIndex))
+        pService->ApplyLoginTDate(pLogin);
     for (int nType = 1; nType <= 3; ++nType) {
         ZKP_CA_INFO ca {};
         if (pLogin->GetCAInfo(nType, &ca))

@@ -3,6 +3,7 @@
 #include "app/MucMgr.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrZK2.h"
 #include "trade/TradeLoginSettings.h"
 
@@ -31,9 +32,11 @@ BOOL CLoginOtherAccountDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_ACCOUNT, m_strAccount);
     GetDlgItem(IDC_ACCOUNT)->EnableWindow(FALSE);
-    const CTradeLoginSettings& settings = GetMgrZK()->GetLoginSettings();
+    CTradeLoginSettings& settings = GetMgrZK()->GetLoginSettings();
     if (GetDlgItem(IDC_KEEP_PASSWORD) != NULL && settings.m_bKeepFutOptPass) {
-        SetDlgItemText(IDC_PASSWORD, settings.m_strFutOptPass);
+        CString strKept = settings.GetSetFutOptPassword(CString());
+        SetDlgItemText(IDC_PASSWORD, strKept);
+        SecretWipe(strKept);
         CheckDlgButton(IDC_KEEP_PASSWORD, BST_CHECKED);
     }
     return TRUE;
@@ -67,6 +70,7 @@ BOOL CLoginOtherAccountDlg::DoLogin()
     strAccount.Trim();
     strPassword.Trim();
     if (strAccount.IsEmpty()) {
+        SecretWipe(strPassword);
         ShowMessageID(this, IDS_NO_ACCOUNT, MB_OK | MB_ICONEXCLAMATION);
         GetDlgItem(IDC_ACCOUNT)->SetFocus();
         return FALSE;
@@ -76,13 +80,16 @@ BOOL CLoginOtherAccountDlg::DoLogin()
         GetDlgItem(IDC_PASSWORD)->SetFocus();
         return FALSE;
     }
-    if (m_strServiceID.IsEmpty())
+    if (m_strServiceID.IsEmpty()) {
+        SecretWipe(strPassword);
         return FALSE;
+    }
     CMgrZK2* pMgr = GetMgrZK();
     CTradeLoginSettings& settings = pMgr->GetLoginSettings();
     settings.m_values.strFOID = strAccount;
-    settings.m_strFutOptPass = strPassword;
-    settings.m_values.strPassword = strPassword;
+    settings.GetSetFutOptPassword(strPassword);
+    settings.GetSetTradePassword(strPassword);
+    SecretWipe(strPassword);
     settings.Save();
     if (pMgr->ReloginService(m_strServiceID, 0, this, kFutOptLoginType))
         return TRUE;

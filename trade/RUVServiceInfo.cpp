@@ -4,6 +4,8 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/StrUtil.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -30,8 +32,12 @@ BOOL RUVServiceInfo::Load()
     if (!pDealMgr->GetActReportInfoList(m_strTSID, reports) || !pDealMgr->GetSourceList(m_strTSID, sources)
         || !pDealMgr->GetPriceFormatList(m_strTSID, decimals) || !pDealMgr->GetViewSetting(m_strTSID, m_viewSettings)
         || !pDealMgr->GetSupportMarket(m_strTSID, markets) || !pDealMgr->GetSupportCurrency(m_strTSID, currencies)
-        || !pDealMgr->GetSupportExchange(m_strTSID, exchanges) || !pDealMgr->GetExtraConfig(m_strTSID, m_extraConfig))
+        || !pDealMgr->GetSupportExchange(m_strTSID, exchanges) || !pDealMgr->GetExtraConfig(m_strTSID, m_extraConfig)
+        || !pDealMgr->GetActionList(m_strTSID, m_actions)
+        || !pDealMgr->GetPwdSetting(m_strTSID, m_anPwdSetting[0], m_anPwdSetting[1])) {
+        Clear();
         return FALSE;
+    }
     // The first entry of a code holds.
     for (const CMarketInfo& market : markets)
         m_markets.emplace(market.m_strCode,
@@ -63,7 +69,71 @@ void RUVServiceInfo::Clear()
     m_currencies.clear();
     m_exchanges.clear();
     m_extraConfig.clear();
+    m_actions.clear();
+    m_anPwdSetting[0] = m_anPwdSetting[1] = 0;
     m_nRowColorMode = kRowColorUnread;
+}
+
+BOOL RUVServiceInfo::FindMarket(LPCTSTR lpszCode, CMarketInfo& market) const
+{
+    auto it = m_markets.find(lpszCode);
+    if (it == m_markets.end())
+        return FALSE;
+    market.m_strName = it->second.strName;
+    market.m_nValue1 = it->second.nValue1;
+    market.m_nValue2 = it->second.nValue2;
+    market.m_nFlag = it->second.nFlag;
+    market.m_nOrderType = it->second.nOrderType;
+    return TRUE;
+}
+
+CString RUVServiceInfo::GetCurrencyName(LPCTSTR lpszCode) const
+{
+    auto it = m_currencies.find(lpszCode);
+    return it != m_currencies.end() ? it->second : CString(lpszCode);
+}
+
+int RUVServiceInfo::GetActReportValue(int nKind, int nCode) const
+{
+    auto it = m_reportShow.find(std::make_pair(nKind, nCode));
+    return it != m_reportShow.end() ? it->second : 0;
+}
+
+BOOL RUVServiceInfo::GetExtraConfigEntry(int nSwitch, CString& strText) const
+{
+    static const char* const s_keys[] = { "LoginDB", "LoginConfirm", "TradeBar", "QueryOrder", "MatchOrder", "Logout" };
+    if (nSwitch < 0 || nSwitch >= static_cast<int>(std::size(s_keys)))
+        return FALSE;
+    auto it = m_extraConfig.find(s_keys[nSwitch]);
+    if (it == m_extraConfig.end())
+        return FALSE;
+    strText = it->second;
+    return TRUE;
+}
+
+BOOL RUVServiceInfo::GetPwdSetting(int* pnFirst, int* pnSecond) const
+{
+    if (pnFirst != NULL)
+        *pnFirst = m_anPwdSetting[0];
+    if (pnSecond != NULL)
+        *pnSecond = m_anPwdSetting[1];
+    return TRUE;
+}
+
+BOOL RUVServiceInfo::GetBrokerInfo(std::map<CString, CString>* pValues) const
+{
+    return pValues != NULL && DealMgr()->GetBrokerInfo(m_strTSID, *pValues);
+}
+
+CString FormatValue(double dValue, int nDecimals)
+{
+    CString text;
+    if (nDecimals < 0) {
+        text.Format("%f", dValue);
+        return text;
+    }
+    text.Format("%.*f", std::min(nDecimals, kMaxDecimals), dValue);
+    return text;
 }
 
 CString RUVServiceInfo::GetExtraConfigField(int nID, int nField) const

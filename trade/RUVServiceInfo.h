@@ -72,6 +72,23 @@ public:
     // The exchange's name, the code itself when not listed; FALSE for a
     // symbol without '.'.
     BOOL ApplyExchangeName(COrder* pOrder) const;
+    // The name and values of the market with that code; FALSE when not listed.
+    BOOL FindMarket(LPCTSTR lpszCode, CMarketInfo& market) const;
+    // The currency's name, the code itself when not listed.
+    CString GetCurrencyName(LPCTSTR lpszCode) const;
+    // The value of report code nCode of report kind nKind; 0 when not listed.
+    int GetActReportValue(int nKind, int nCode) const;
+
+    // The service's switches: 0 LoginDB, 1 LoginConfirm, 2 TradeBar,
+    // 3 QueryOrder, 4 MatchOrder, 5 Logout. FALSE for a switch the service
+    // does not set or one not listed.
+    BOOL GetExtraConfigEntry(int nSwitch, CString& strText) const;
+    // The password rule's two values, as loaded.
+    BOOL GetPwdSetting(int* pnFirst, int* pnSecond) const;
+    // Asked of the trade manager each time; FALSE for a NULL map.
+    BOOL GetBrokerInfo(std::map<CString, CString>* pValues) const;
+    // The actions the service names, by number.
+    const std::map<int, CString>& GetActions() const { return m_actions; }
 
 private:
     CString m_strTSID;
@@ -83,6 +100,8 @@ private:
     std::map<CString, CString> m_currencies;
     std::map<CString, CString> m_exchanges;
     std::map<CString, CString> m_extraConfig;
+    std::map<int, CString> m_actions;
+    int m_anPwdSetting[2] = { 0, 0 };
     // kRowColorUnread until read.
     mutable int m_nRowColorMode = kRowColorUnread;
     static const int kRowColorUnread = -2;
@@ -91,5 +110,7 @@ private:
 // The information of service lpszTSID, made and loaded on first use; NULL
 // for an empty id. An entry whose load failed stays, empty.
 RUVServiceInfo* GetTSServiceInfo(LPCTSTR lpszTSID);
+// The value with nDecimals decimals; with a negative count "%f"'s six.
+CString FormatValue(double dValue, int nDecimals);
 // Forgets every service's information (a new login list).
 void ResetTSServiceInfo();

@@ -94,6 +94,13 @@ CString CTradeLoginSettings::GetSetTradePassword(const CString& strNew)
     return m_values.strPassword;
 }
 
+CString CTradeLoginSettings::GetSetFutOptPassword(const CString& strNew)
+{
+    if (!strNew.IsEmpty())
+        m_strFutOptPass = strNew;
+    return m_strFutOptPass;
+}
+
 CString CTradeLoginSettings::GetSetTradeBranch(const CString& strNew)
 {
     if (!strNew.IsEmpty())

@@ -40,6 +40,7 @@ public:
     // A non-empty new value replaces the trade password or branch first; a
     // non-zero one the chosen kind. The stored value comes back.
     CString GetSetTradePassword(const CString& strNew);
+    CString GetSetFutOptPassword(const CString& strNew);
     CString GetSetTradeBranch(const CString& strNew);
     int GetSetTradeMethod(int nNew);
 };

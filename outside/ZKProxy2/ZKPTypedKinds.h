@@ -256,6 +256,7 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
 #define ZKP_REQ_TFXQUERYORDERDETAIL 48
 #define ZKP_REQ_TFXQUERYORDERDETAILBYTDATE 49
 #define ZKP_REQ_QUERYCREDIT 50
+#define ZKP_REQ_QUERYHKMYHOLDING 51
 
 // ROW(kind name, request kind, information, market, sub-command, result record).
 // The one-order kinds ask the order lists for the order number of the
@@ -292,7 +293,8 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
     ROW(TFXQueryOrder, ZKP_REQ_TFXQUERYORDER, ZKP_TFX_QUERY_INFO, 4, 3, ZKP_TFX_QUERYORDER_RECORD) \
     ROW(TFXQueryOrderDetail, ZKP_REQ_TFXQUERYORDERDETAIL, ZKP_TFX_QUERY_INFO, 4, 3, ZKP_TFX_QUERYORDERDETAIL_RECORD) \
     ROW(TFXQueryOrderDetailByTDate, ZKP_REQ_TFXQUERYORDERDETAILBYTDATE, ZKP_TFX_QUERY_INFO, 4, 3, \
-        ZKP_TFX_QUERYORDERDETAIL_RECORD)
+        ZKP_TFX_QUERYORDERDETAIL_RECORD)                                              \
+    ROW(QueryHKMyHolding, ZKP_REQ_QUERYHKMYHOLDING, ZKP_QUERY_INFO2, 0, 0, ZKP_MYHOLDING)
 
 // The account's credit positions, asked with no information. The service
 // has no page for them yet, so the proxy refuses the query itself.

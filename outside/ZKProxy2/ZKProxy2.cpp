@@ -33,7 +33,18 @@ struct CZKProxyState {
     std::vector<std::unique_ptr<CZKConnector>> m_connectors;
     std::vector<CTSPtr<CZKTSObject>> m_objects;
     ILotSizeProvider* m_pLotSize = NULL;
+    // Why the last ZKPGetTSObject failed: its type (0 none) and two texts.
+    int m_nErrorType = 0;
+    CString m_strError1;
+    CString m_strError2;
 };
+
+void SetLastTSError(CZKProxyState& state, int nType, LPCSTR pszTSID, LPCSTR pszText)
+{
+    state.m_nErrorType = nType;
+    state.m_strError1 = pszTSID != NULL ? pszTSID : "";
+    state.m_strError2 = pszText;
+}
 
 CZKProxyState& State()
 {
@@ -230,14 +241,19 @@ int ZKPGetTSObject(LPCSTR pszTSID, ITSObject** ppObject, const ZKP_NOTIFYPARAM*)
         return 0;
     *ppObject = NULL;
     int nIndex = ZKPFindTS(pszTSID);
-    if (nIndex < 0)
-        return 0;
-    ITSGateway* pGateway = ZKPGetTSGateway(nIndex);
     CZKProxyState& state = State();
+    if (nIndex < 0) {
+        std::lock_guard<std::mutex> guard(state.m_lock);
+        SetLastTSError(state, ZK_ERROR_NOSERVICE, pszTSID, "no such trade service");
+        return 0;
+    }
+    ITSGateway* pGateway = ZKPGetTSGateway(nIndex);
     std::lock_guard<std::mutex> guard(state.m_lock);
     const CZKTradeService* pService = state.m_services.Get(nIndex);
-    if (pGateway == NULL || pService == NULL || nIndex >= static_cast<int>(state.m_objects.size()))
+    if (pGateway == NULL || pService == NULL || nIndex >= static_cast<int>(state.m_objects.size())) {
+        SetLastTSError(state, ZK_ERROR_NOCONNECTOR, pszTSID, "the connector library does not load");
         return 0;
+    }
     CTSPtr<CZKTSObject>& object = state.m_objects[nIndex];
     if (!object) {
         CString settings = ReadInitData(*pService);
@@ -246,13 +262,30 @@ int ZKPGetTSObject(LPCSTR pszTSID, ITSObject** ppObject, const ZKP_NOTIFYPARAM*)
         pGateway->SetCapabilities(0x01 | 0x02 | 0x04 | 0x10);
         if (settings.IsEmpty() || pGateway->Init(settings) != 1) {
             s_log(MULOG_LEVEL_ERROR).Write("ZKPGetTSObject() connector of %s refuses its settings", pszTSID);
+            SetLastTSError(state, ZK_ERROR_SETTINGS, pszTSID, "the connector refuses its settings");
             return 0;
         }
         object = CTSPtr<CZKTSObject>::Adopt(new CZKTSObject(*pService, pGateway));
     }
+    SetLastTSError(state, 0, "", "");
     *ppObject = object.Get();
     (*ppObject)->AddRef();
     return 1;
+}
+
+BOOL ZKGetLastError(int* pnType, CString* pstrFirst, CString* pstrSecond)
+{
+    CZKProxyState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    if (state.m_nErrorType == 0)
+        return FALSE;
+    if (pnType != NULL)
+        *pnType = state.m_nErrorType;
+    if (pstrFirst != NULL)
+        *pstrFirst = state.m_strError1;
+    if (pstrSecond != NULL)
+        *pstrSecond = state.m_strError2;
+    return TRUE;
 }
 
 HBITMAP ZKLoadBitmap(LPCSTR pszTSID)

@@ -47,6 +47,13 @@ ITSGateway* ZKPGetTSGateway(int nIndex);
 
 // The logo of a service's connector, the caller's to delete; NULL when none.
 HBITMAP ZKLoadBitmap(LPCSTR pszTSID);
+// Why the last ZKPGetTSObject failed: the service is unknown, its connector
+// library does not load, the connector refuses its settings; the service's
+// ID and a text with it. FALSE after a success or before any call.
+#define ZK_ERROR_NOSERVICE 4
+#define ZK_ERROR_NOCONNECTOR 1
+#define ZK_ERROR_SETTINGS 2
+BOOL ZKGetLastError(int* pnType, CString* pstrFirst, CString* pstrSecond);
 
 // The trading-system object of a service, stored into *ppObject at once
 // with a reference for the caller, so the tracker of pNotify is never

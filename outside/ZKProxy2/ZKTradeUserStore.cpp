@@ -125,7 +125,7 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
 
     CUser* pUser = Find(users, lpszTSID, lpszID);
     if (pUser == NULL && IsValidText(lpszBranch))
-        pUser = Find(users, lpszTSID, (std::string(lpszBranch) + "-" + lpszID).c_str());
+        pUser = FindBranchAccount(users, lpszTSID, lpszBranch, lpszID);
     BOOL bServiceKnown = FALSE;
     for (const CUser& user : users)
         bServiceKnown = bServiceKnown || user.m_tsid == lpszTSID;
@@ -185,6 +185,20 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
     if (pbCertificate != NULL)
         *pbCertificate = pUser->m_bCertificate;
     return Accepted;
+}
+
+// A login by branch names the account with or without the branch in front.
+CZKTradeUserStore::CUser* CZKTradeUserStore::FindBranchAccount(
+    std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszBranch, LPCTSTR lpszID)
+{
+    const std::string branch = lpszBranch;
+    std::string number = lpszID;
+    if (CUser* pUser = Find(users, lpszTSID, (branch + "-" + number).c_str()))
+        return pUser;
+    if (number.size() <= branch.size() || number.compare(0, branch.size(), branch) != 0)
+        return NULL;
+    number.erase(0, branch.size());
+    return Find(users, lpszTSID, (branch + "-" + number).c_str());
 }
 
 BOOL CZKTradeUserStore::AddBranchAccounts(std::vector<CUser>& users, const CUser& owner, LPCTSTR lpszPassword)

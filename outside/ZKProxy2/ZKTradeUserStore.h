@@ -70,6 +70,7 @@ private:
     BOOL Damaged(int nLine);
     BOOL Save(const std::vector<CUser>& users);
     CUser* Find(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszID);
+    CUser* FindBranchAccount(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszBranch, LPCTSTR lpszID);
     static BOOL AddBranchAccounts(std::vector<CUser>& users, const CUser& owner, LPCTSTR lpszPassword);
     // Empty when every number is taken.
     static std::string NewAccountNumber(const std::vector<CUser>& users, const std::string& id);

@@ -211,6 +211,29 @@ BOOL ZNGetTradeID(LPCSTR pszSymbol, char* pBuffer, int nSize)
     return TRUE;
 }
 
+BOOL ZNGetKWID(int nKind, LPCSTR pszCode, char* pBuffer, int nSize)
+{
+    if (pBuffer == NULL || nSize <= 0)
+        return FALSE;
+    const std::string code = pszCode != NULL ? pszCode : "";
+    *pBuffer = '\0';
+    if (nKind < 1 || nKind > 3)
+        return FALSE;
+    CZNServer& server = CZNServer::Get();
+    ZNSymbolInfo info;
+    {
+        auto lock = server.Lock();
+        if (!server.Symbols().GetSymbolInfo(server.Symbols().FindByTradeCode(code.c_str()), info))
+            return FALSE;
+    }
+    const size_t nLength = strnlen(info.m_szCode, sizeof info.m_szCode);
+    if (nLength == 0 || nLength >= static_cast<size_t>(nSize))
+        return FALSE;
+    memcpy(pBuffer, info.m_szCode, nLength);
+    pBuffer[nLength] = '\0';
+    return TRUE;
+}
+
 BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL)
 {
     CZNServer& server = CZNServer::Get();

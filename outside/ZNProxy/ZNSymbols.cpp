@@ -23,6 +23,21 @@ int CZNSymbols::FindSymbol(LPCSTR pszCode) const
     return code.IsEmpty() ? -1 : m_feed.Market().Find(code);
 }
 
+int CZNSymbols::FindByTradeCode(LPCSTR pszCode) const
+{
+    if (!m_feed.IsOpen() || pszCode == nullptr || *pszCode == '\0')
+        return -1;
+    const size_t length = strlen(pszCode);
+    const CSimMarket& market = m_feed.Market();
+    for (int i = 0; i < market.GetCount(); ++i) {
+        const CString& code = market.GetInstrument(i).m_strCode;
+        if (static_cast<size_t>(code.GetLength()) >= length && strncmp(code, pszCode, length) == 0
+            && (code[static_cast<int>(length)] == '.' || code[static_cast<int>(length)] == '\0'))
+            return i;
+    }
+    return -1;
+}
+
 std::vector<int> CZNSymbols::ParseCodes(LPCSTR pszCodes) const
 {
     std::vector<int> symbols;

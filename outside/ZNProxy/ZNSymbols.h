@@ -13,6 +13,9 @@ public:
 
     // -1 when not listed or the market is not open.
     int FindSymbol(LPCSTR pszCode) const;
+    // The first symbol whose code without its exchange suffix is pszCode; -1
+    // without one.
+    int FindByTradeCode(LPCSTR pszCode) const;
     // Symbols of a comma-separated text, in order; -1 for an unknown code.
     std::vector<int> ParseCodes(LPCSTR pszCodes) const;
     BOOL GetSymbolInfo(int nSymbol, ZNSymbolInfo& info) const;

@@ -70,3 +70,13 @@ BOOL CXMLHelper::ParseXMLFile(LPCTSTR lpszPath, pugi::xml_document& doc)
     }
     return TRUE;
 }
+
+BOOL CXMLHelper::ParseXML(LPCTSTR lpszText, pugi::xml_document& doc)
+{
+    doc.reset();
+    if (lpszText == NULL || !doc.load_string(lpszText)) {
+        doc.reset();
+        return FALSE;
+    }
+    return TRUE;
+}

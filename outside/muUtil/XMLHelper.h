@@ -12,4 +12,6 @@ public:
     // FALSE, leaving doc empty, when the file is missing or unreadable, its
     // bytes do not convert, or it is not well-formed.
     static BOOL ParseXMLFile(LPCTSTR lpszPath, pugi::xml_document& doc);
+    // The same for a text already in memory (UTF-8).
+    static BOOL ParseXML(LPCTSTR lpszText, pugi::xml_document& doc);
 };

@@ -184,3 +184,42 @@ TEST_F(RUVServiceInfoTest, AServiceWithoutSettingsOrNotListedHasTheDefaults)
 }
 
 } // namespace
+
+TEST_F(RUVServiceInfoTest, TheCacheAnswersTheServicesSwitchesMarketsAndRulesWithTheirDefaults)
+{
+    RUVServiceInfo* pInfo = GetTSServiceInfo("SIM1");
+    ASSERT_NE(pInfo, nullptr);
+    CMarketInfo market;
+    ASSERT_TRUE(pInfo->FindMarket("TW", market));
+    EXPECT_EQ(market.m_strName, "上市");
+    EXPECT_EQ(market.m_nOrderType, 3);
+    EXPECT_FALSE(pInfo->FindMarket("HK", market));
+    EXPECT_EQ(pInfo->GetCurrencyName("NTD"), "台幣");
+    EXPECT_EQ(pInfo->GetCurrencyName("JPY"), "JPY");
+    EXPECT_EQ(pInfo->GetActReportValue(2, 8), -1);
+    EXPECT_EQ(pInfo->GetActReportValue(2, 9), 0) << "a code not listed";
+    CString strText = "x";
+    EXPECT_FALSE(pInfo->GetExtraConfigEntry(2, strText)) << "TradeBar is not set";
+    EXPECT_FALSE(pInfo->GetExtraConfigEntry(6, strText));
+    EXPECT_EQ(strText, "x");
+    int nFirst = 0;
+    int nSecond = 0;
+    EXPECT_TRUE(pInfo->GetPwdSetting(&nFirst, &nSecond));
+    EXPECT_EQ(nFirst, 6);
+    EXPECT_EQ(nSecond, 12);
+    EXPECT_EQ(pInfo->GetActions().size(), 2u);
+    std::map<CString, CString> broker;
+    EXPECT_FALSE(pInfo->GetBrokerInfo(NULL));
+    ASSERT_TRUE(pInfo->GetBrokerInfo(&broker));
+    EXPECT_EQ(broker["Code"], "9800");
+    EXPECT_EQ(FormatValue(1.5, 2), "1.50");
+    EXPECT_EQ(FormatValue(1.5, -1), "1.500000");
+
+    pInfo->SetExtraConfig("Logout", "https://broker.example/out");
+    ASSERT_TRUE(pInfo->GetExtraConfigEntry(5, strText));
+    EXPECT_EQ(strText, "https://broker.example/out");
+    pInfo->Clear();
+    EXPECT_TRUE(pInfo->GetPwdSetting(&nFirst, &nSecond));
+    EXPECT_EQ(nFirst + nSecond, 0);
+    EXPECT_TRUE(pInfo->GetActions().empty());
+}

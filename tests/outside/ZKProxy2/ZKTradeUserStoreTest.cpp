@@ -29,6 +29,7 @@ TEST(ZKTradeUserStoreTest, NewIdentitiesBringBranchAccounts)
     const Case cases[] = {
         {"9800", "0000001", "Zz9test1pw", CZKTradeUserStore::Accepted, ZKP_ACCKIND_STOCK, "9800-0000001"},
         {"9810", "0000001", "Zz9test1pw", CZKTradeUserStore::Accepted, ZKP_ACCKIND_FUTOPT, "9810-0000001"},
+        {"9800", "98000000001", "Zz9test1pw", CZKTradeUserStore::Accepted, ZKP_ACCKIND_STOCK, "9800-0000001"},
         {"9800", "0000002", "Mu9test1pw", CZKTradeUserStore::Accepted, ZKP_ACCKIND_STOCK, "9800-0000002"},
         {"9810", "0000004", "Mu9test1pw", CZKTradeUserStore::Accepted, ZKP_ACCKIND_FUTOPT, "9810-0000004"},
         {"9800", "0000001", "Mu9test1pw", CZKTradeUserStore::Refused, 0, ""},

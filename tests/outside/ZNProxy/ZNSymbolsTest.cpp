@@ -148,3 +148,20 @@ TEST_F(ZNSymbolsTest, ExtendedAttributesGiveTheUnderlying)
 }
 
 } // namespace
+
+// A trade names a listed symbol by its code without the exchange suffix,
+// and that code leads back to the symbol; a buffer too small gives nothing.
+TEST_F(ZNSymbolsTest, TradeIDsAndSymbolIDsMirrorEachOther)
+{
+    char szID[32] = {};
+    ASSERT_TRUE(ZNGetTradeID("2330.TW", szID, sizeof szID));
+    EXPECT_STREQ(szID, "2330");
+    ASSERT_TRUE(ZNGetKWID(1, szID, szID, sizeof szID));
+    EXPECT_STREQ(szID, "2330.TW");
+    EXPECT_FALSE(ZNGetTradeID("NOSUCH.TW", szID, sizeof szID));
+    EXPECT_STREQ(szID, "");
+    EXPECT_FALSE(ZNGetKWID(1, "NOSUCH", szID, sizeof szID));
+    EXPECT_FALSE(ZNGetKWID(0, "2330", szID, sizeof szID)) << "no such kind";
+    char szSmall[4] = {};
+    EXPECT_FALSE(ZNGetTradeID("2330.TW", szSmall, sizeof szSmall));
+}

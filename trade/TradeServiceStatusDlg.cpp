@@ -1,3 +1,0 @@
-#include "trade/TradeServiceStatusDlg.h"
-
-CTradeServiceStatusDlg::CTradeServiceStatusDlg(CWnd* pParent) : CDialog(IDD_TRADE_SERVICE_STATUS, pParent) {}
