@@ -322,6 +322,7 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY2, shares);
     ZKPAppendReportItem(text, ZKM_RPT_DATE, date);
     ZKPAppendReportItem(text, ZKM_RPT_TIME, time);
+    ZKPAppendReportItem(text, ZKM_RPT_INSHARES, "1");
     ZKPAppendReportItem(text, ZKM_RPT_SOURCE, "0");
     return text;
 }

@@ -21,6 +21,8 @@
 #define ZKM_RPT_DATE 30
 #define ZKM_RPT_TIME 31
 #define ZKM_RPT_SOURCE 35
+// "1": a securities report's quantities count shares, not board lots.
+#define ZKM_RPT_INSHARES 33
 // A futures and options report's own tags.
 #define ZKM_RPT_FO_SYMBOL 10
 #define ZKM_RPT_FO_PRODUCT 12

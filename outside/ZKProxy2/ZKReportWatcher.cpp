@@ -154,6 +154,8 @@ void PostDynamicReport(const ZKP_ACCOUNT_INFO& account, const CString& msgKey, c
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY2, value);
     ZKPAppendReportItem(text, ZKM_RPT_DATE, ReportDate(nNow));
     ZKPAppendReportItem(text, ZKM_RPT_TIME, ReportTime(nNow));
+    if (!report.bFutures)
+        ZKPAppendReportItem(text, ZKM_RPT_INSHARES, "1");
     ZKPAppendReportItem(text, ZKM_RPT_SOURCE, "0");
     CZKMsgChannel::Get().PostReport(text);
 }

@@ -251,8 +251,15 @@ int CActReportNotifyWnd::LotSize(const CString& strSymbol) const
 
 void CActReportNotifyWnd::SetQuantities(const CActReportFields& body, COrder* pOrder, BOOL bFutures) const
 {
-    const int nQ1 = atoi(Field(body, 22));
-    const int nQ2 = atoi(Field(body, 23));
+    // A securities report in shares (field 33 "1") counts every quantity in
+    // shares; the cards and rows count board lots.
+    int nLot = 1;
+    if (!bFutures && atoi(Field(body, 33)) == 1 && (pOrder->m_nTradeType == 0 || pOrder->m_nTradeType == 2)) {
+        const int nSize = LotSize(pOrder->m_strSymbol);
+        nLot = nSize > 1 ? nSize : 1000;
+    }
+    const int nQ1 = atoi(Field(body, 22)) / nLot;
+    const int nQ2 = atoi(Field(body, 23)) / nLot;
     const int nFlags = pOrder->m_nReportFlags;
     if (nFlags & MUT_RPT_QTYCHANGE) {
         pOrder->m_nQty = nQ1;
@@ -262,12 +269,7 @@ void CActReportNotifyWnd::SetQuantities(const CActReportFields& body, COrder* pO
     } else if (nFlags & MUT_RPT_CANCEL) {
         pOrder->m_nCancelQty = nQ1;
     } else if (nFlags & MUT_RPT_FILL) {
-        int nMatch = nQ1;
-        if (!bFutures && atoi(Field(body, 33)) == 1 && (pOrder->m_nTradeType == 0 || pOrder->m_nTradeType == 2)) {
-            const int nLot = LotSize(pOrder->m_strSymbol);
-            nMatch /= nLot > 1 ? nLot : 1000;
-        }
-        pOrder->m_nMatchQty = nMatch;
+        pOrder->m_nMatchQty = nQ1;
         if (bFutures && (pOrder->m_nTradeType == 8 || pOrder->m_nTradeType == 10))
             pOrder->m_dPrice = pOrder->m_cSide1 == pOrder->m_cSide2 ? pOrder->m_dPrice2 + pOrder->m_dPrice1
                                                                     : pOrder->m_dPrice2 - pOrder->m_dPrice1;

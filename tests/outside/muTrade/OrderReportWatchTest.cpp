@@ -293,7 +293,7 @@ TEST_F(OrderReportWatchTest, EachReportJoinsTheAccountsMessageRecords)
     EXPECT_EQ(fill.substr(4, 7), kAccount);
     EXPECT_EQ(fill[18], 'B');
     EXPECT_EQ(fill.substr(19, 6), "2330  ");
-    EXPECT_EQ(std::atoi(fill.substr(33, 8).c_str()), 1);
+    EXPECT_EQ(std::atoi(fill.substr(33, 8).c_str()), 1000) << "in shares";
     EXPECT_GT(std::atoi(fill.substr(25, 8).c_str()), 0);
     ZKReleaseMsgSymbol(hSymbol);
     ZKRemoveMsg(ZKP_SIM_MSGID, kAccount);
@@ -358,14 +358,16 @@ TEST_F(OrderReportWatchTest, FillsAndCancellationsGoToTheMessageChannelAsDynamic
     ASSERT_EQ(texts.size(), 1u) << "the taken order's report";
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_ACCEPTED);
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_ORDERNO), std::string(order.GetOrderNo().GetString()));
-    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1000");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_INSHARES), "1");
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SIDE), "B");
     NextRound();
     texts = s_reports.Taken();
     ASSERT_EQ(texts.size(), 1u) << "the fill's, not a change beside it";
     EXPECT_NE(texts[0].find(std::string("5") + ZKM_REPORT_VALUE + "3"), std::string::npos) << "kind 3";
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_FILLED);
-    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1") << "in board lots, as the book holds it";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1000") << "in shares, as field 33 says";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_INSHARES), "1");
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SIDE), "B");
 
     COrder working = Buy(false);
@@ -381,7 +383,7 @@ TEST_F(OrderReportWatchTest, FillsAndCancellationsGoToTheMessageChannelAsDynamic
     texts = s_reports.Taken();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_CANCELLED);
-    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1000");
 }
 
 TEST_F(OrderReportWatchTest, TheWatcherStopsAtLogout)

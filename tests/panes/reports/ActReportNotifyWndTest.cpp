@@ -189,6 +189,10 @@ TEST_F(ActReportNotifyWndTest, SecuritiesFillsCountedInLotsAreDividedByTheLotSiz
         ASSERT_TRUE(Parse(Report("2", 3, { { 1, "2" }, { 5, "0" }, { 9, "2330" }, { 22, "3000" }, { 33, "1" } }),
             order));
         EXPECT_EQ(order.m_nMatchQty, nMatch);
+        COrder taken;
+        ASSERT_TRUE(Parse(Report("2", 3, { { 1, "0" }, { 5, "0" }, { 9, "2330" }, { 22, "3000" }, { 33, "1" } }),
+            taken));
+        EXPECT_EQ(taken.m_nQty, nMatch) << "an order's quantity in shares counts lots too";
     }
     COrder odd;
     ASSERT_TRUE(Parse(Report("2", 3, { { 1, "2" }, { 5, "2" }, { 9, "2330" }, { 22, "3000" }, { 33, "1" } }), odd));
