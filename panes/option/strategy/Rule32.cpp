@@ -14,28 +14,12 @@ BOOL CRule32::SelectStrikes(int nMonth)
     double dPrice = 0;
     if (!GetMonthLists(nMonth, &pNear, &pFar) || !GetPrice(&dPrice))
         return FALSE;
-    for (int i = 0; i < pFar->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pFarCall = pFar->GetAt(i);
-        if (!IsType(pFarCall, TRUE) || StrikeOf(pFarCall) <= dPrice)
-            continue;
-        CSymbolInfoFutOpt* pNearCall = pNear->GetOptSymbolInfo(pFarCall->m_strStrike, 1);
-        if (pNearCall == NULL)
-            continue;
-        m_pack.AddLeg(pFarCall, 'B');
-        m_pack.AddLeg(pNearCall, 'S');
-        break;
-    }
-    for (int i = pFar->GetCount() - 1; i >= 0; --i) {
-        CSymbolInfoFutOpt* pFarPut = pFar->GetAt(i);
-        if (!IsType(pFarPut, FALSE) || StrikeOf(pFarPut) > dPrice)
-            continue;
-        CSymbolInfoFutOpt* pNearPut = pNear->GetOptSymbolInfo(pFarPut->m_strStrike, 0);
-        if (pNearPut == NULL)
-            continue;
-        m_pack.AddLeg(pFarPut, 'B');
-        m_pack.AddLeg(pNearPut, 'S');
-        break;
-    }
+    CSymbolInfoFutOpt* pFarLeg = NULL;
+    CSymbolInfoFutOpt* pNearLeg = NULL;
+    if (FindCalendar(pNear, pFar, TRUE, TRUE, dPrice, &pFarLeg, &pNearLeg))
+        AddCalendar(&m_pack, pFarLeg, pNearLeg, TRUE);
+    if (FindCalendar(pNear, pFar, FALSE, FALSE, dPrice, &pFarLeg, &pNearLeg))
+        AddCalendar(&m_pack, pFarLeg, pNearLeg, TRUE);
     MarkPack();
     return HasLegs(4);
 }
@@ -58,10 +42,8 @@ BOOL CRule32::BuildStrategyPack(int nStrikeGap, CStrategyPackVector* pDest, int 
         if (pNearPut == NULL || pNearCall == NULL)
             continue;
         auto pCandidate = std::make_unique<CStrategyPack>();
-        pCandidate->AddLeg(pFarCall, 'B');
-        pCandidate->AddLeg(pNearCall, 'S');
-        pCandidate->AddLeg(pFarPut, 'B');
-        pCandidate->AddLeg(pNearPut, 'S');
+        AddCalendar(pCandidate.get(), pFarCall, pNearCall, TRUE);
+        AddCalendar(pCandidate.get(), pFarPut, pNearPut, TRUE);
         AddCandidate(std::move(pCandidate), pDest, &bMarked);
     }
     return TRUE;

@@ -145,3 +145,382 @@ void CRuleBase::AddCandidate(std::unique_ptr<CStrategyPack> pCandidate, CStrateg
     }
     pDest->Add(pCandidate.release());
 }
+
+BOOL CRuleBase::FindCalendar(const COptSymbolList* pNear, const COptSymbolList* pFar, BOOL bCall, BOOL bAbove,
+    double dPrice, CSymbolInfoFutOpt** ppFar, CSymbolInfoFutOpt** ppNear)
+{
+    const int nCount = pFar->GetCount();
+    for (int n = 0; n < nCount; ++n) {
+        CSymbolInfoFutOpt* pFarLeg = pFar->GetAt(bAbove ? n : nCount - 1 - n);
+        if (!IsType(pFarLeg, bCall) || (StrikeOf(pFarLeg) > dPrice) != (bAbove != FALSE))
+            continue;
+        CSymbolInfoFutOpt* pNearLeg = pNear->GetOptSymbolInfo(pFarLeg->m_strStrike, bCall ? 1 : 0);
+        if (pNearLeg == NULL)
+            continue;
+        *ppFar = pFarLeg;
+        *ppNear = pNearLeg;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CRuleBase::AddCalendar(CStrategyPack* pPack, CSymbolInfoFutOpt* pFar, CSymbolInfoFutOpt* pNear, BOOL bFarFirst)
+{
+    if (bFarFirst) {
+        pPack->AddLeg(pFar, 'B');
+        pPack->AddLeg(pNear, 'S');
+    } else {
+        pPack->AddLeg(pNear, 'S');
+        pPack->AddLeg(pFar, 'B');
+    }
+}
+
+BOOL CRuleBase::SelectCalendar(int nMonth, BOOL bCall, BOOL bAbove, BOOL bFarFirst)
+{
+    ResetPack();
+    COptSymbolList* pNear = NULL;
+    COptSymbolList* pFar = NULL;
+    double dPrice = 0;
+    if (!GetMonthLists(nMonth, &pNear, &pFar) || !GetPrice(&dPrice))
+        return FALSE;
+    CSymbolInfoFutOpt* pFarLeg = NULL;
+    CSymbolInfoFutOpt* pNearLeg = NULL;
+    if (FindCalendar(pNear, pFar, bCall, bAbove, dPrice, &pFarLeg, &pNearLeg))
+        AddCalendar(&m_pack, pFarLeg, pNearLeg, bFarFirst);
+    MarkPack();
+    return HasLegs(2);
+}
+
+BOOL CRuleBase::BuildCalendars(int nMonth, CStrategyPackVector* pDest, BOOL bCall, BOOL bFarFirst)
+{
+    COptSymbolList* pNear = NULL;
+    COptSymbolList* pFar = NULL;
+    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, &pFar))
+        return FALSE;
+    SelectStrikes(nMonth);
+    BOOL bMarked = FALSE;
+    for (int i = 0; i < pFar->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pFarLeg = pFar->GetAt(i);
+        if (!IsType(pFarLeg, bCall))
+            continue;
+        CSymbolInfoFutOpt* pNearLeg = pNear->GetOptSymbolInfo(pFarLeg->m_strStrike, bCall ? 1 : 0);
+        if (pNearLeg == NULL)
+            continue;
+        auto pCandidate = std::make_unique<CStrategyPack>();
+        AddCalendar(pCandidate.get(), pFarLeg, pNearLeg, bFarFirst);
+        AddCandidate(std::move(pCandidate), pDest, &bMarked);
+    }
+    return TRUE;
+}
+
+BOOL CRuleBase::SelectDiagonal(int nMonth, BOOL bCall, BOOL bFarAbove, int nFarLegs)
+{
+    ResetPack();
+    COptSymbolList* pNear = NULL;
+    COptSymbolList* pFar = NULL;
+    double dPrice = 0;
+    if (!GetMonthLists(nMonth, &pNear, &pFar) || !GetPrice(&dPrice))
+        return FALSE;
+    if (CSymbolInfoFutOpt* pLeg = bFarAbove ? CeilingStrike(pFar, bCall, dPrice) : FloorStrike(pFar, bCall, dPrice)) {
+        for (int n = 0; n < nFarLegs; ++n)
+            m_pack.AddLeg(pLeg, 'B');
+    }
+    if (CSymbolInfoFutOpt* pLeg = bFarAbove ? FloorStrike(pNear, bCall, dPrice) : CeilingStrike(pNear, bCall, dPrice))
+        m_pack.AddLeg(pLeg, 'S');
+    MarkPack();
+    return HasLegs(nFarLegs + 1);
+}
+
+BOOL CRuleBase::BuildDiagonals(int nStrikeGap, int nMonth, CStrategyPackVector* pDest, BOOL bCall, BOOL bAnchorFar,
+    int nFarLegs, BOOL bFarFirst)
+{
+    COptSymbolList* pNear = NULL;
+    COptSymbolList* pFar = NULL;
+    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, &pFar))
+        return FALSE;
+    SelectStrikes(nMonth);
+    BOOL bMarked = FALSE;
+    const COptSymbolList* pAnchors = bAnchorFar ? pFar : pNear;
+    const COptSymbolList* pOthers = bAnchorFar ? pNear : pFar;
+    for (int i = 0; i < pAnchors->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pAnchor = pAnchors->GetAt(i);
+        if (!IsType(pAnchor, bCall))
+            continue;
+        CSymbolInfoFutOpt* pPartner = pOthers->GetOptSymbolInfo(StrikeOf(pAnchor) + nStrikeGap, bCall ? 1 : 0);
+        if (pPartner == NULL)
+            continue;
+        CSymbolInfoFutOpt* pFarLeg = bAnchorFar ? pAnchor : pPartner;
+        CSymbolInfoFutOpt* pNearLeg = bAnchorFar ? pPartner : pAnchor;
+        auto pCandidate = std::make_unique<CStrategyPack>();
+        if (!bFarFirst)
+            pCandidate->AddLeg(pNearLeg, 'S');
+        for (int n = 0; n < nFarLegs; ++n)
+            pCandidate->AddLeg(pFarLeg, 'B');
+        if (bFarFirst)
+            pCandidate->AddLeg(pNearLeg, 'S');
+        AddCandidate(std::move(pCandidate), pDest, &bMarked);
+    }
+    return TRUE;
+}
+
+BOOL CRuleBase::SelectSingle(int nMonth, BOOL bCall, BOOL bAbove, char chSide, BOOL bNeedPrice)
+{
+    ResetPack();
+    COptSymbolList* pNear = NULL;
+    double dPrice = 0;
+    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice) || (bNeedPrice && dPrice == 0))
+        return FALSE;
+    if (CSymbolInfoFutOpt* pLeg = bAbove ? CeilingStrike(pNear, bCall, dPrice) : FloorStrike(pNear, bCall, dPrice)) {
+        m_pack.AddLeg(pLeg, chSide);
+        MarkPack();
+    }
+    return HasLegs(1);
+}
+
+BOOL CRuleBase::BuildSingles(int nMonth, CStrategyPackVector* pDest, BOOL bCall, char chSide)
+{
+    COptSymbolList* pNear = NULL;
+    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+        return FALSE;
+    SelectStrikes(nMonth);
+    BOOL bMarked = FALSE;
+    for (int i = 0; i < pNear->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pLeg = pNear->GetAt(i);
+        if (!IsType(pLeg, bCall))
+            continue;
+        auto pCandidate = std::make_unique<CStrategyPack>();
+        pCandidate->AddLeg(pLeg, chSide);
+        AddCandidate(std::move(pCandidate), pDest, &bMarked);
+    }
+    return TRUE;
+}
+
+BOOL CRuleBase::SelectStraddle(int nMonth, char chSide)
+{
+    ResetPack();
+    COptSymbolList* pNear = NULL;
+    double dPrice = 0;
+    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+        return FALSE;
+    CSymbolInfoFutOpt* pCall = NULL;
+    CSymbolInfoFutOpt* pPut = NULL;
+    if (!NearestPair(pNear, dPrice, &pCall, &pPut))
+        return FALSE;
+    m_pack.AddLeg(pCall, chSide);
+    m_pack.AddLeg(pPut, chSide);
+    MarkPack();
+    return HasLegs(2);
+}
+
+BOOL CRuleBase::SelectSynthetic(int nMonth, BOOL bAnchorCall, BOOL bAbove, char chCallSide, char chPutSide)
+{
+    ResetPack();
+    COptSymbolList* pNear = NULL;
+    double dPrice = 0;
+    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+        return FALSE;
+    const int nCount = pNear->GetCount();
+    for (int n = 0; n < nCount; ++n) {
+        CSymbolInfoFutOpt* pAnchor = pNear->GetAt(bAbove ? n : nCount - 1 - n);
+        if (!IsType(pAnchor, bAnchorCall) || (StrikeOf(pAnchor) > dPrice) != (bAbove != FALSE))
+            continue;
+        CSymbolInfoFutOpt* pOther =
+            pNear->GetOptSymbolInfo(pAnchor->m_strStrike, pAnchor->m_nYear, pAnchor->m_nMonth, bAnchorCall ? 0 : 1);
+        if (pOther == NULL)
+            continue;
+        m_pack.AddLeg(bAnchorCall ? pAnchor : pOther, chCallSide);
+        m_pack.AddLeg(bAnchorCall ? pOther : pAnchor, chPutSide);
+        break;
+    }
+    MarkPack();
+    return HasLegs(2);
+}
+
+BOOL CRuleBase::BuildPairs(int nMonth, CStrategyPackVector* pDest, BOOL bAnchorCall, char chCallSide, char chPutSide)
+{
+    COptSymbolList* pNear = NULL;
+    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+        return FALSE;
+    SelectStrikes(nMonth);
+    BOOL bMarked = FALSE;
+    for (int i = 0; i < pNear->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pAnchor = pNear->GetAt(i);
+        if (!IsType(pAnchor, bAnchorCall))
+            continue;
+        CSymbolInfoFutOpt* pOther =
+            pNear->GetOptSymbolInfo(pAnchor->m_strStrike, pAnchor->m_nYear, pAnchor->m_nMonth, bAnchorCall ? 0 : 1);
+        if (pOther == NULL)
+            continue;
+        auto pCandidate = std::make_unique<CStrategyPack>();
+        pCandidate->AddLeg(bAnchorCall ? pAnchor : pOther, chCallSide);
+        pCandidate->AddLeg(bAnchorCall ? pOther : pAnchor, chPutSide);
+        AddCandidate(std::move(pCandidate), pDest, &bMarked);
+    }
+    return TRUE;
+}
+
+BOOL CRuleBase::SelectStrangle(int nMonth, char chSide)
+{
+    ResetPack();
+    COptSymbolList* pNear = NULL;
+    double dPrice = 0;
+    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+        return FALSE;
+    if (CSymbolInfoFutOpt* pCall = CeilingStrike(pNear, TRUE, dPrice))
+        m_pack.AddLeg(pCall, chSide);
+    if (CSymbolInfoFutOpt* pPut = FloorStrike(pNear, FALSE, dPrice))
+        m_pack.AddLeg(pPut, chSide);
+    MarkPack();
+    return HasLegs(2);
+}
+
+BOOL CRuleBase::BuildStrangles(int nStrikeGap, int nMonth, CStrategyPackVector* pDest, char chSide)
+{
+    COptSymbolList* pNear = NULL;
+    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+        return FALSE;
+    SelectStrikes(nMonth);
+    BOOL bMarked = FALSE;
+    for (int i = 0; i < pNear->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pPut = pNear->GetAt(i);
+        if (!IsType(pPut, FALSE))
+            continue;
+        CSymbolInfoFutOpt* pCall = pNear->GetOptSymbolInfo(StrikeOf(pPut) + nStrikeGap, pPut->m_nYear, pPut->m_nMonth, 1);
+        if (pCall == NULL)
+            continue;
+        auto pCandidate = std::make_unique<CStrategyPack>();
+        pCandidate->AddLeg(pCall, chSide);
+        pCandidate->AddLeg(pPut, chSide);
+        AddCandidate(std::move(pCandidate), pDest, &bMarked);
+    }
+    return TRUE;
+}
+
+BOOL CRuleBase::SelectVertical(int nMonth, BOOL bCall, BOOL bCeilingFirst, char chFirstSide)
+{
+    ResetPack();
+    COptSymbolList* pNear = NULL;
+    double dPrice = 0;
+    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+        return FALSE;
+    CSymbolInfoFutOpt* pCeiling = CeilingStrike(pNear, bCall, dPrice);
+    CSymbolInfoFutOpt* pFloor = FloorStrike(pNear, bCall, dPrice);
+    if (CSymbolInfoFutOpt* pLeg = bCeilingFirst ? pCeiling : pFloor)
+        m_pack.AddLeg(pLeg, chFirstSide);
+    if (CSymbolInfoFutOpt* pLeg = bCeilingFirst ? pFloor : pCeiling)
+        m_pack.AddLeg(pLeg, OtherSide(chFirstSide));
+    MarkPack();
+    return HasLegs(2);
+}
+
+BOOL CRuleBase::BuildVerticals(int nStrikeGap, int nMonth, CStrategyPackVector* pDest, BOOL bCall, BOOL bUpperFirst,
+    char chUpperSide)
+{
+    COptSymbolList* pNear = NULL;
+    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+        return FALSE;
+    SelectStrikes(nMonth);
+    BOOL bMarked = FALSE;
+    for (int i = 0; i < pNear->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pLower = pNear->GetAt(i);
+        if (!IsType(pLower, bCall))
+            continue;
+        CSymbolInfoFutOpt* pUpper =
+            pNear->GetOptSymbolInfo(StrikeOf(pLower) + nStrikeGap, pLower->m_nYear, pLower->m_nMonth, bCall ? 1 : 0);
+        if (pUpper == NULL)
+            continue;
+        auto pCandidate = std::make_unique<CStrategyPack>();
+        if (bUpperFirst) {
+            pCandidate->AddLeg(pUpper, chUpperSide);
+            pCandidate->AddLeg(pLower, OtherSide(chUpperSide));
+        } else {
+            pCandidate->AddLeg(pLower, OtherSide(chUpperSide));
+            pCandidate->AddLeg(pUpper, chUpperSide);
+        }
+        AddCandidate(std::move(pCandidate), pDest, &bMarked);
+    }
+    return TRUE;
+}
+
+BOOL CRuleBase::SelectRatio(int nMonth, BOOL bCall, BOOL bBuyCeiling, int nBuy, int nSell)
+{
+    ResetPack();
+    COptSymbolList* pNear = NULL;
+    double dPrice = 0;
+    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+        return FALSE;
+    CSymbolInfoFutOpt* pCeiling = CeilingStrike(pNear, bCall, dPrice);
+    CSymbolInfoFutOpt* pFloor = FloorStrike(pNear, bCall, dPrice);
+    if (CSymbolInfoFutOpt* pLeg = bBuyCeiling ? pCeiling : pFloor) {
+        for (int n = 0; n < nBuy; ++n)
+            m_pack.AddLeg(pLeg, 'B');
+    }
+    if (CSymbolInfoFutOpt* pLeg = bBuyCeiling ? pFloor : pCeiling) {
+        for (int n = 0; n < nSell; ++n)
+            m_pack.AddLeg(pLeg, 'S');
+    }
+    MarkPack();
+    return HasLegs(nBuy + nSell);
+}
+
+BOOL CRuleBase::BuildRatios(int nStrikeGap, int nMonth, CStrategyPackVector* pDest, BOOL bCall, BOOL bBuyUpper,
+    int nBuy, int nSell)
+{
+    COptSymbolList* pNear = NULL;
+    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+        return FALSE;
+    SelectStrikes(nMonth);
+    BOOL bMarked = FALSE;
+    for (int i = 0; i < pNear->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pLower = pNear->GetAt(i);
+        if (!IsType(pLower, bCall))
+            continue;
+        CSymbolInfoFutOpt* pUpper =
+            pNear->GetOptSymbolInfo(StrikeOf(pLower) + nStrikeGap, pLower->m_nYear, pLower->m_nMonth, bCall ? 1 : 0);
+        if (pUpper == NULL)
+            continue;
+        auto pCandidate = std::make_unique<CStrategyPack>();
+        for (int n = 0; n < nBuy; ++n)
+            pCandidate->AddLeg(bBuyUpper ? pUpper : pLower, 'B');
+        for (int n = 0; n < nSell; ++n)
+            pCandidate->AddLeg(bBuyUpper ? pLower : pUpper, 'S');
+        AddCandidate(std::move(pCandidate), pDest, &bMarked);
+    }
+    return TRUE;
+}
+
+BOOL CRuleBase::SelectWithFutures(int nMonth, char chFuturesSide, BOOL bCall, BOOL bAbove, char chOptionSide)
+{
+    ResetPack();
+    COptSymbolList* pNear = NULL;
+    double dPrice = 0;
+    CSymbolInfoFutOpt* pFutures = GetMiniFutures(nMonth);
+    if (pFutures == NULL || !GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+        return FALSE;
+    m_pack.AddLeg(pFutures, chFuturesSide);
+    if (CSymbolInfoFutOpt* pLeg = bAbove ? CeilingStrike(pNear, bCall, dPrice) : FloorStrike(pNear, bCall, dPrice))
+        m_pack.AddLeg(pLeg, chOptionSide);
+    MarkPack();
+    return HasLegs(2);
+}
+
+BOOL CRuleBase::BuildWithFutures(int nMonth, CStrategyPackVector* pDest, char chFuturesSide, BOOL bCall,
+    char chOptionSide)
+{
+    COptSymbolList* pNear = NULL;
+    CSymbolInfoFutOpt* pFutures = GetMiniFutures(nMonth);
+    if (pDest == NULL || pFutures == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+        return FALSE;
+    SelectStrikes(nMonth);
+    BOOL bMarked = FALSE;
+    for (int i = 0; i < pNear->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pLeg = pNear->GetAt(i);
+        if (!IsType(pLeg, bCall))
+            continue;
+        auto pCandidate = std::make_unique<CStrategyPack>();
+        pCandidate->AddLeg(pFutures, chFuturesSide);
+        pCandidate->AddLeg(pLeg, chOptionSide);
+        AddCandidate(std::move(pCandidate), pDest, &bMarked);
+    }
+    return TRUE;
+}
