@@ -9,10 +9,9 @@ IMPLEMENT_SERIAL(CRule24, CRuleBase, 0)
 
 BOOL CRule24::SelectStrikes(int nMonth)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice))
         return FALSE;
     CSymbolInfoFutOpt* pCall = NULL;
     CSymbolInfoFutOpt* pPut = NULL;
@@ -46,9 +45,8 @@ BOOL CRule24::SelectStrikes(int nMonth)
 BOOL CRule24::BuildStrategyPack(int nStrikeGap, CStrategyPackVector* pDest, int nMonth)
 {
     COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+    if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     CSymbolInfoFutOpt* pPrevious = NULL;
     for (int i = 0; i < pNear->GetCount(); pPrevious = pNear->GetAt(i), ++i) {

@@ -8,10 +8,9 @@ IMPLEMENT_SERIAL(CRule25, CRuleBase, 0)
 
 BOOL CRule25::SelectStrikes(int nMonth)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice))
         return FALSE;
     CSymbolInfoFutOpt* pCall = FloorStrike(pNear, TRUE, dPrice);
     CSymbolInfoFutOpt* pPut = CeilingStrike(pNear, FALSE, dPrice);
@@ -38,9 +37,8 @@ BOOL CRule25::SelectStrikes(int nMonth)
 BOOL CRule25::BuildStrategyPack(int nStrikeGap, CStrategyPackVector* pDest, int nMonth)
 {
     COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+    if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     for (int i = 0; i < pNear->GetCount(); ++i) {
         CSymbolInfoFutOpt* pCall = pNear->GetAt(i);

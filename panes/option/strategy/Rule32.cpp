@@ -8,11 +8,10 @@ IMPLEMENT_SERIAL(CRule32, CRuleBase, 0)
 
 BOOL CRule32::SelectStrikes(int nMonth)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     COptSymbolList* pFar = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, &pFar) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, &pFar, &dPrice))
         return FALSE;
     CSymbolInfoFutOpt* pFarLeg = NULL;
     CSymbolInfoFutOpt* pNearLeg = NULL;
@@ -28,9 +27,8 @@ BOOL CRule32::BuildStrategyPack(int nStrikeGap, CStrategyPackVector* pDest, int 
 {
     COptSymbolList* pNear = NULL;
     COptSymbolList* pFar = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, &pFar))
+    if (!StartCandidates(nMonth, pDest, &pNear, &pFar))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     for (int i = 0; i < pFar->GetCount(); ++i) {
         CSymbolInfoFutOpt* pFarPut = pFar->GetAt(i);

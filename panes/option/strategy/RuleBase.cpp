@@ -137,6 +137,20 @@ void CRuleBase::ResetPack()
     m_pack.RemoveAllLegs();
 }
 
+BOOL CRuleBase::StartSelection(int nMonth, COptSymbolList** ppNear, COptSymbolList** ppFar, double* pdPrice)
+{
+    ResetPack();
+    return GetMonthLists(nMonth, ppNear, ppFar) && GetPrice(pdPrice);
+}
+
+BOOL CRuleBase::StartCandidates(int nMonth, CStrategyPackVector* pDest, COptSymbolList** ppNear, COptSymbolList** ppFar)
+{
+    if (pDest == NULL || !GetMonthLists(nMonth, ppNear, ppFar))
+        return FALSE;
+    SelectStrikes(nMonth);
+    return TRUE;
+}
+
 void CRuleBase::AddCandidate(std::unique_ptr<CStrategyPack> pCandidate, CStrategyPackVector* pDest, BOOL* pbMarked) const
 {
     if (!*pbMarked && *pCandidate == m_pack) {
@@ -177,11 +191,10 @@ void CRuleBase::AddCalendar(CStrategyPack* pPack, CSymbolInfoFutOpt* pFar, CSymb
 
 BOOL CRuleBase::SelectCalendar(int nMonth, BOOL bCall, BOOL bAbove, BOOL bFarFirst)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     COptSymbolList* pFar = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, &pFar) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, &pFar, &dPrice))
         return FALSE;
     CSymbolInfoFutOpt* pFarLeg = NULL;
     CSymbolInfoFutOpt* pNearLeg = NULL;
@@ -195,9 +208,8 @@ BOOL CRuleBase::BuildCalendars(int nMonth, CStrategyPackVector* pDest, BOOL bCal
 {
     COptSymbolList* pNear = NULL;
     COptSymbolList* pFar = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, &pFar))
+    if (!StartCandidates(nMonth, pDest, &pNear, &pFar))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     for (int i = 0; i < pFar->GetCount(); ++i) {
         CSymbolInfoFutOpt* pFarLeg = pFar->GetAt(i);
@@ -215,11 +227,10 @@ BOOL CRuleBase::BuildCalendars(int nMonth, CStrategyPackVector* pDest, BOOL bCal
 
 BOOL CRuleBase::SelectDiagonal(int nMonth, BOOL bCall, BOOL bFarAbove, int nFarLegs)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     COptSymbolList* pFar = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, &pFar) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, &pFar, &dPrice))
         return FALSE;
     if (CSymbolInfoFutOpt* pLeg = bFarAbove ? CeilingStrike(pFar, bCall, dPrice) : FloorStrike(pFar, bCall, dPrice)) {
         for (int n = 0; n < nFarLegs; ++n)
@@ -236,9 +247,8 @@ BOOL CRuleBase::BuildDiagonals(int nStrikeGap, int nMonth, CStrategyPackVector* 
 {
     COptSymbolList* pNear = NULL;
     COptSymbolList* pFar = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, &pFar))
+    if (!StartCandidates(nMonth, pDest, &pNear, &pFar))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     const COptSymbolList* pAnchors = bAnchorFar ? pFar : pNear;
     const COptSymbolList* pOthers = bAnchorFar ? pNear : pFar;
@@ -265,10 +275,9 @@ BOOL CRuleBase::BuildDiagonals(int nStrikeGap, int nMonth, CStrategyPackVector* 
 
 BOOL CRuleBase::SelectSingle(int nMonth, BOOL bCall, BOOL bAbove, char chSide, BOOL bNeedPrice)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice) || (bNeedPrice && dPrice == 0))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice) || (bNeedPrice && dPrice == 0))
         return FALSE;
     if (CSymbolInfoFutOpt* pLeg = bAbove ? CeilingStrike(pNear, bCall, dPrice) : FloorStrike(pNear, bCall, dPrice)) {
         m_pack.AddLeg(pLeg, chSide);
@@ -280,9 +289,8 @@ BOOL CRuleBase::SelectSingle(int nMonth, BOOL bCall, BOOL bAbove, char chSide, B
 BOOL CRuleBase::BuildSingles(int nMonth, CStrategyPackVector* pDest, BOOL bCall, char chSide)
 {
     COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+    if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     for (int i = 0; i < pNear->GetCount(); ++i) {
         CSymbolInfoFutOpt* pLeg = pNear->GetAt(i);
@@ -297,10 +305,9 @@ BOOL CRuleBase::BuildSingles(int nMonth, CStrategyPackVector* pDest, BOOL bCall,
 
 BOOL CRuleBase::SelectStraddle(int nMonth, char chSide)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice))
         return FALSE;
     CSymbolInfoFutOpt* pCall = NULL;
     CSymbolInfoFutOpt* pPut = NULL;
@@ -314,10 +321,9 @@ BOOL CRuleBase::SelectStraddle(int nMonth, char chSide)
 
 BOOL CRuleBase::SelectSynthetic(int nMonth, BOOL bAnchorCall, BOOL bAbove, char chCallSide, char chPutSide)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice))
         return FALSE;
     const int nCount = pNear->GetCount();
     for (int n = 0; n < nCount; ++n) {
@@ -339,9 +345,8 @@ BOOL CRuleBase::SelectSynthetic(int nMonth, BOOL bAnchorCall, BOOL bAbove, char 
 BOOL CRuleBase::BuildPairs(int nMonth, CStrategyPackVector* pDest, BOOL bAnchorCall, char chCallSide, char chPutSide)
 {
     COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+    if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     for (int i = 0; i < pNear->GetCount(); ++i) {
         CSymbolInfoFutOpt* pAnchor = pNear->GetAt(i);
@@ -361,10 +366,9 @@ BOOL CRuleBase::BuildPairs(int nMonth, CStrategyPackVector* pDest, BOOL bAnchorC
 
 BOOL CRuleBase::SelectStrangle(int nMonth, char chSide)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice))
         return FALSE;
     if (CSymbolInfoFutOpt* pCall = CeilingStrike(pNear, TRUE, dPrice))
         m_pack.AddLeg(pCall, chSide);
@@ -377,9 +381,8 @@ BOOL CRuleBase::SelectStrangle(int nMonth, char chSide)
 BOOL CRuleBase::BuildStrangles(int nStrikeGap, int nMonth, CStrategyPackVector* pDest, char chSide)
 {
     COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+    if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     for (int i = 0; i < pNear->GetCount(); ++i) {
         CSymbolInfoFutOpt* pPut = pNear->GetAt(i);
@@ -398,10 +401,9 @@ BOOL CRuleBase::BuildStrangles(int nStrikeGap, int nMonth, CStrategyPackVector* 
 
 BOOL CRuleBase::SelectVertical(int nMonth, BOOL bCall, BOOL bCeilingFirst, char chFirstSide)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice))
         return FALSE;
     CSymbolInfoFutOpt* pCeiling = CeilingStrike(pNear, bCall, dPrice);
     CSymbolInfoFutOpt* pFloor = FloorStrike(pNear, bCall, dPrice);
@@ -417,9 +419,8 @@ BOOL CRuleBase::BuildVerticals(int nStrikeGap, int nMonth, CStrategyPackVector* 
     char chUpperSide)
 {
     COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+    if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     for (int i = 0; i < pNear->GetCount(); ++i) {
         CSymbolInfoFutOpt* pLower = pNear->GetAt(i);
@@ -444,10 +445,9 @@ BOOL CRuleBase::BuildVerticals(int nStrikeGap, int nMonth, CStrategyPackVector* 
 
 BOOL CRuleBase::SelectRatio(int nMonth, BOOL bCall, BOOL bBuyCeiling, int nBuy, int nSell)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice))
         return FALSE;
     CSymbolInfoFutOpt* pCeiling = CeilingStrike(pNear, bCall, dPrice);
     CSymbolInfoFutOpt* pFloor = FloorStrike(pNear, bCall, dPrice);
@@ -467,9 +467,8 @@ BOOL CRuleBase::BuildRatios(int nStrikeGap, int nMonth, CStrategyPackVector* pDe
     int nBuy, int nSell)
 {
     COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+    if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     for (int i = 0; i < pNear->GetCount(); ++i) {
         CSymbolInfoFutOpt* pLower = pNear->GetAt(i);
@@ -491,11 +490,10 @@ BOOL CRuleBase::BuildRatios(int nStrikeGap, int nMonth, CStrategyPackVector* pDe
 
 BOOL CRuleBase::SelectWithFutures(int nMonth, char chFuturesSide, BOOL bCall, BOOL bAbove, char chOptionSide)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
     CSymbolInfoFutOpt* pFutures = GetMiniFutures(nMonth);
-    if (pFutures == NULL || !GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice) || pFutures == NULL)
         return FALSE;
     m_pack.AddLeg(pFutures, chFuturesSide);
     if (CSymbolInfoFutOpt* pLeg = bAbove ? CeilingStrike(pNear, bCall, dPrice) : FloorStrike(pNear, bCall, dPrice))
@@ -509,9 +507,8 @@ BOOL CRuleBase::BuildWithFutures(int nMonth, CStrategyPackVector* pDest, char ch
 {
     COptSymbolList* pNear = NULL;
     CSymbolInfoFutOpt* pFutures = GetMiniFutures(nMonth);
-    if (pDest == NULL || pFutures == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+    if (pFutures == NULL || !StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     for (int i = 0; i < pNear->GetCount(); ++i) {
         CSymbolInfoFutOpt* pLeg = pNear->GetAt(i);

@@ -56,6 +56,11 @@ protected:
 
     // Starts a selection: the pack emptied.
     void ResetPack();
+    // The pack emptied, then the month lists and the price; FALSE without either.
+    BOOL StartSelection(int nMonth, COptSymbolList** ppNear, COptSymbolList** ppFar, double* pdPrice);
+    // The month lists for candidates, and the rule's own selection made
+    // first so that its equal can be marked.
+    BOOL StartCandidates(int nMonth, CStrategyPackVector* pDest, COptSymbolList** ppNear, COptSymbolList** ppFar);
     // The mark goes on the rule's pack once any selection has set it.
     void MarkPack() { m_pack.m_nDefault = 1; }
     BOOL HasLegs(int nCount) const { return m_pack.GetLegCount() == nCount; }
