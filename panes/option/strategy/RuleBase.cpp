@@ -137,6 +137,26 @@ void CRuleBase::ResetPack()
     m_pack.RemoveAllLegs();
 }
 
+void CRuleBase::AddCandidates(const COptSymbolList* pList, BOOL bCall, CStrategyPackVector* pDest,
+    const std::function<BOOL(CSymbolInfoFutOpt*, CStrategyPack*)>& fnFill) const
+{
+    BOOL bMarked = FALSE;
+    for (int i = 0; i < pList->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pAnchor = pList->GetAt(i);
+        if (!IsType(pAnchor, bCall))
+            continue;
+        auto pCandidate = std::make_unique<CStrategyPack>();
+        if (fnFill(pAnchor, pCandidate.get()))
+            AddCandidate(std::move(pCandidate), pDest, &bMarked);
+    }
+}
+
+CSymbolInfoFutOpt* CRuleBase::UpperStrike(const COptSymbolList* pList, const CSymbolInfoFutOpt* pLower, int nStrikeGap,
+    BOOL bCall)
+{
+    return pList->GetOptSymbolInfo(StrikeOf(pLower) + nStrikeGap, pLower->m_nYear, pLower->m_nMonth, bCall ? 1 : 0);
+}
+
 BOOL CRuleBase::StartSelection(int nMonth, COptSymbolList** ppNear, COptSymbolList** ppFar, double* pdPrice)
 {
     ResetPack();
@@ -210,18 +230,13 @@ BOOL CRuleBase::BuildCalendars(int nMonth, CStrategyPackVector* pDest, BOOL bCal
     COptSymbolList* pFar = NULL;
     if (!StartCandidates(nMonth, pDest, &pNear, &pFar))
         return FALSE;
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pFar->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pFarLeg = pFar->GetAt(i);
-        if (!IsType(pFarLeg, bCall))
-            continue;
+    AddCandidates(pFar, bCall, pDest, [&](CSymbolInfoFutOpt* pFarLeg, CStrategyPack* pCandidate) {
         CSymbolInfoFutOpt* pNearLeg = pNear->GetOptSymbolInfo(pFarLeg->m_strStrike, bCall ? 1 : 0);
         if (pNearLeg == NULL)
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
-        AddCalendar(pCandidate.get(), pFarLeg, pNearLeg, bFarFirst);
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+            return FALSE;
+        AddCalendar(pCandidate, pFarLeg, pNearLeg, bFarFirst);
+        return TRUE;
+    });
     return TRUE;
 }
 
@@ -249,27 +264,21 @@ BOOL CRuleBase::BuildDiagonals(int nStrikeGap, int nMonth, CStrategyPackVector* 
     COptSymbolList* pFar = NULL;
     if (!StartCandidates(nMonth, pDest, &pNear, &pFar))
         return FALSE;
-    BOOL bMarked = FALSE;
-    const COptSymbolList* pAnchors = bAnchorFar ? pFar : pNear;
     const COptSymbolList* pOthers = bAnchorFar ? pNear : pFar;
-    for (int i = 0; i < pAnchors->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pAnchor = pAnchors->GetAt(i);
-        if (!IsType(pAnchor, bCall))
-            continue;
+    AddCandidates(bAnchorFar ? pFar : pNear, bCall, pDest, [&](CSymbolInfoFutOpt* pAnchor, CStrategyPack* pCandidate) {
         CSymbolInfoFutOpt* pPartner = pOthers->GetOptSymbolInfo(StrikeOf(pAnchor) + nStrikeGap, bCall ? 1 : 0);
         if (pPartner == NULL)
-            continue;
+            return FALSE;
         CSymbolInfoFutOpt* pFarLeg = bAnchorFar ? pAnchor : pPartner;
         CSymbolInfoFutOpt* pNearLeg = bAnchorFar ? pPartner : pAnchor;
-        auto pCandidate = std::make_unique<CStrategyPack>();
         if (!bFarFirst)
             pCandidate->AddLeg(pNearLeg, 'S');
         for (int n = 0; n < nFarLegs; ++n)
             pCandidate->AddLeg(pFarLeg, 'B');
         if (bFarFirst)
             pCandidate->AddLeg(pNearLeg, 'S');
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+        return TRUE;
+    });
     return TRUE;
 }
 
@@ -291,15 +300,10 @@ BOOL CRuleBase::BuildSingles(int nMonth, CStrategyPackVector* pDest, BOOL bCall,
     COptSymbolList* pNear = NULL;
     if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pNear->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pLeg = pNear->GetAt(i);
-        if (!IsType(pLeg, bCall))
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
+    AddCandidates(pNear, bCall, pDest, [&](CSymbolInfoFutOpt* pLeg, CStrategyPack* pCandidate) {
         pCandidate->AddLeg(pLeg, chSide);
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+        return TRUE;
+    });
     return TRUE;
 }
 
@@ -347,20 +351,15 @@ BOOL CRuleBase::BuildPairs(int nMonth, CStrategyPackVector* pDest, BOOL bAnchorC
     COptSymbolList* pNear = NULL;
     if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pNear->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pAnchor = pNear->GetAt(i);
-        if (!IsType(pAnchor, bAnchorCall))
-            continue;
+    AddCandidates(pNear, bAnchorCall, pDest, [&](CSymbolInfoFutOpt* pAnchor, CStrategyPack* pCandidate) {
         CSymbolInfoFutOpt* pOther =
             pNear->GetOptSymbolInfo(pAnchor->m_strStrike, pAnchor->m_nYear, pAnchor->m_nMonth, bAnchorCall ? 0 : 1);
         if (pOther == NULL)
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
+            return FALSE;
         pCandidate->AddLeg(bAnchorCall ? pAnchor : pOther, chCallSide);
         pCandidate->AddLeg(bAnchorCall ? pOther : pAnchor, chPutSide);
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+        return TRUE;
+    });
     return TRUE;
 }
 
@@ -383,19 +382,14 @@ BOOL CRuleBase::BuildStrangles(int nStrikeGap, int nMonth, CStrategyPackVector* 
     COptSymbolList* pNear = NULL;
     if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pNear->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pPut = pNear->GetAt(i);
-        if (!IsType(pPut, FALSE))
-            continue;
+    AddCandidates(pNear, FALSE, pDest, [&](CSymbolInfoFutOpt* pPut, CStrategyPack* pCandidate) {
         CSymbolInfoFutOpt* pCall = pNear->GetOptSymbolInfo(StrikeOf(pPut) + nStrikeGap, pPut->m_nYear, pPut->m_nMonth, 1);
         if (pCall == NULL)
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
+            return FALSE;
         pCandidate->AddLeg(pCall, chSide);
         pCandidate->AddLeg(pPut, chSide);
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+        return TRUE;
+    });
     return TRUE;
 }
 
@@ -421,16 +415,10 @@ BOOL CRuleBase::BuildVerticals(int nStrikeGap, int nMonth, CStrategyPackVector* 
     COptSymbolList* pNear = NULL;
     if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pNear->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pLower = pNear->GetAt(i);
-        if (!IsType(pLower, bCall))
-            continue;
-        CSymbolInfoFutOpt* pUpper =
-            pNear->GetOptSymbolInfo(StrikeOf(pLower) + nStrikeGap, pLower->m_nYear, pLower->m_nMonth, bCall ? 1 : 0);
+    AddCandidates(pNear, bCall, pDest, [&](CSymbolInfoFutOpt* pLower, CStrategyPack* pCandidate) {
+        CSymbolInfoFutOpt* pUpper = UpperStrike(pNear, pLower, nStrikeGap, bCall);
         if (pUpper == NULL)
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
+            return FALSE;
         if (bUpperFirst) {
             pCandidate->AddLeg(pUpper, chUpperSide);
             pCandidate->AddLeg(pLower, OtherSide(chUpperSide));
@@ -438,8 +426,8 @@ BOOL CRuleBase::BuildVerticals(int nStrikeGap, int nMonth, CStrategyPackVector* 
             pCandidate->AddLeg(pLower, OtherSide(chUpperSide));
             pCandidate->AddLeg(pUpper, chUpperSide);
         }
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+        return TRUE;
+    });
     return TRUE;
 }
 
@@ -469,22 +457,16 @@ BOOL CRuleBase::BuildRatios(int nStrikeGap, int nMonth, CStrategyPackVector* pDe
     COptSymbolList* pNear = NULL;
     if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pNear->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pLower = pNear->GetAt(i);
-        if (!IsType(pLower, bCall))
-            continue;
-        CSymbolInfoFutOpt* pUpper =
-            pNear->GetOptSymbolInfo(StrikeOf(pLower) + nStrikeGap, pLower->m_nYear, pLower->m_nMonth, bCall ? 1 : 0);
+    AddCandidates(pNear, bCall, pDest, [&](CSymbolInfoFutOpt* pLower, CStrategyPack* pCandidate) {
+        CSymbolInfoFutOpt* pUpper = UpperStrike(pNear, pLower, nStrikeGap, bCall);
         if (pUpper == NULL)
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
+            return FALSE;
         for (int n = 0; n < nBuy; ++n)
             pCandidate->AddLeg(bBuyUpper ? pUpper : pLower, 'B');
         for (int n = 0; n < nSell; ++n)
             pCandidate->AddLeg(bBuyUpper ? pLower : pUpper, 'S');
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+        return TRUE;
+    });
     return TRUE;
 }
 
@@ -509,15 +491,10 @@ BOOL CRuleBase::BuildWithFutures(int nMonth, CStrategyPackVector* pDest, char ch
     CSymbolInfoFutOpt* pFutures = GetMiniFutures(nMonth);
     if (pFutures == NULL || !StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pNear->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pLeg = pNear->GetAt(i);
-        if (!IsType(pLeg, bCall))
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
+    AddCandidates(pNear, bCall, pDest, [&](CSymbolInfoFutOpt* pLeg, CStrategyPack* pCandidate) {
         pCandidate->AddLeg(pFutures, chFuturesSide);
         pCandidate->AddLeg(pLeg, chOptionSide);
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+        return TRUE;
+    });
     return TRUE;
 }

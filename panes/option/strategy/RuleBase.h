@@ -8,6 +8,7 @@
 #include "outside/muTrade/StrategyPack.h"
 #include "platform/mfc.h"
 
+#include <functional>
 #include <memory>
 
 class COptSymbolList;
@@ -67,6 +68,13 @@ protected:
 
     // Appends a candidate, marked when it is the first equal to the pack.
     void AddCandidate(std::unique_ptr<CStrategyPack> pCandidate, CStrategyPackVector* pDest, BOOL* pbMarked) const;
+    // One candidate for each option of the type in the list, in its order,
+    // with the legs fnFill gives it; fnFill answers FALSE to leave one out.
+    void AddCandidates(const COptSymbolList* pList, BOOL bCall, CStrategyPackVector* pDest,
+        const std::function<BOOL(CSymbolInfoFutOpt*, CStrategyPack*)>& fnFill) const;
+    // The option of the type in pLower's month at its strike plus the gap.
+    static CSymbolInfoFutOpt* UpperStrike(const COptSymbolList* pList, const CSymbolInfoFutOpt* pLower, int nStrikeGap,
+        BOOL bCall);
 
     // A calendar spread's far leg of the type, with the near month's at the
     // same strike: the lowest such strike above the price, or with bAbove
