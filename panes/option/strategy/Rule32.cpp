@@ -29,20 +29,15 @@ BOOL CRule32::BuildStrategyPack(int nStrikeGap, CStrategyPackVector* pDest, int 
     COptSymbolList* pFar = NULL;
     if (!StartCandidates(nMonth, pDest, &pNear, &pFar))
         return FALSE;
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pFar->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pFarPut = pFar->GetAt(i);
-        if (!IsType(pFarPut, FALSE))
-            continue;
+    AddCandidates(pFar, FALSE, pDest, [&](CSymbolInfoFutOpt* pFarPut, CStrategyPack* pCandidate) {
         CSymbolInfoFutOpt* pNearPut = pNear->GetOptSymbolInfo(pFarPut->m_strStrike, 0);
         CSymbolInfoFutOpt* pFarCall = pFar->GetOptSymbolInfo(StrikeOf(pFarPut) + nStrikeGap, 1);
         CSymbolInfoFutOpt* pNearCall = pFarCall != NULL ? pNear->GetOptSymbolInfo(pFarCall->m_strStrike, 1) : NULL;
         if (pNearPut == NULL || pNearCall == NULL)
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
-        AddCalendar(pCandidate.get(), pFarCall, pNearCall, TRUE);
-        AddCalendar(pCandidate.get(), pFarPut, pNearPut, TRUE);
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+            return FALSE;
+        AddCalendar(pCandidate, pFarCall, pNearCall, TRUE);
+        AddCalendar(pCandidate, pFarPut, pNearPut, TRUE);
+        return TRUE;
+    });
     return TRUE;
 }
