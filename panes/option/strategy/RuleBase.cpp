@@ -102,6 +102,35 @@ CSymbolInfoFutOpt* CRuleBase::CeilingStrike(const COptSymbolList* pList, BOOL bC
     return NULL;
 }
 
+CSymbolInfoFutOpt* CRuleBase::BelowStrike(const COptSymbolList* pList, BOOL bCall, double dStrike)
+{
+    for (int i = pList->GetCount() - 1; i >= 0; --i) {
+        CSymbolInfoFutOpt* pInfo = pList->GetAt(i);
+        if (IsType(pInfo, bCall) && StrikeOf(pInfo) < dStrike)
+            return pInfo;
+    }
+    return NULL;
+}
+
+CSymbolInfoFutOpt* CRuleBase::AtOrAboveStrike(const COptSymbolList* pList, BOOL bCall, double dStrike)
+{
+    for (int i = 0; i < pList->GetCount(); ++i) {
+        CSymbolInfoFutOpt* pInfo = pList->GetAt(i);
+        if (IsType(pInfo, bCall) && StrikeOf(pInfo) >= dStrike)
+            return pInfo;
+    }
+    return NULL;
+}
+
+void CRuleBase::AddWings(CStrategyPack* pPack, CSymbolInfoFutOpt* pCall, CSymbolInfoFutOpt* pLower,
+    CSymbolInfoFutOpt* pPut, CSymbolInfoFutOpt* pUpper)
+{
+    pPack->AddLeg(pCall, 'S');
+    pPack->AddLeg(pLower, 'B');
+    pPack->AddLeg(pPut, 'S');
+    pPack->AddLeg(pUpper, 'B');
+}
+
 BOOL CRuleBase::NearestPair(const COptSymbolList* pList, double dPrice, CSymbolInfoFutOpt** ppCall,
     CSymbolInfoFutOpt** ppPut)
 {

@@ -47,6 +47,12 @@ protected:
     static CSymbolInfoFutOpt* FloorStrike(const COptSymbolList* pList, BOOL bCall, double dPrice);
     // The lowest strike above the price, walking from the start.
     static CSymbolInfoFutOpt* CeilingStrike(const COptSymbolList* pList, BOOL bCall, double dPrice);
+    // The highest strike strictly below, and the lowest at or above, a strike.
+    static CSymbolInfoFutOpt* BelowStrike(const COptSymbolList* pList, BOOL bCall, double dStrike);
+    static CSymbolInfoFutOpt* AtOrAboveStrike(const COptSymbolList* pList, BOOL bCall, double dStrike);
+    // A winged spread's legs: the call and the put sold, each with its wing bought after it.
+    static void AddWings(CStrategyPack* pPack, CSymbolInfoFutOpt* pCall, CSymbolInfoFutOpt* pLower,
+        CSymbolInfoFutOpt* pPut, CSymbolInfoFutOpt* pUpper);
     // The strike nearest the price, the first of equals, as its call and put.
     static BOOL NearestPair(const COptSymbolList* pList, double dPrice, CSymbolInfoFutOpt** ppCall,
         CSymbolInfoFutOpt** ppPut);
