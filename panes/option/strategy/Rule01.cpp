@@ -1,39 +1,15 @@
 #include "panes/option/strategy/Rule01.h"
 
-#include "outside/muTrade/OptSymbolList.h"
-#include "outside/muTrade/SymbolInfoFutOpt.h"
 #include "platform/core/Archive.h"
 
 IMPLEMENT_SERIAL(CRule01, CRuleBase, 0)
 
 BOOL CRule01::SelectStrikes(int nMonth)
 {
-    ResetPack();
-    COptSymbolList* pNear = NULL;
-    double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
-        return FALSE;
-    if (CSymbolInfoFutOpt* pLeg = FloorStrike(pNear, FALSE, dPrice)) {
-        m_pack.AddLeg(pLeg, 'S');
-        MarkPack();
-    }
-    return HasLegs(1);
+    return SelectSingle(nMonth, FALSE, FALSE, 'S', FALSE);
 }
 
 BOOL CRule01::BuildStrategyPack(int, CStrategyPackVector* pDest, int nMonth)
 {
-    COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
-        return FALSE;
-    SelectStrikes(nMonth);
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pNear->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pAnchor = pNear->GetAt(i);
-        if (!IsType(pAnchor, FALSE))
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
-        pCandidate->AddLeg(pAnchor, 'S');
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
-    return TRUE;
+    return BuildSingles(nMonth, pDest, FALSE, 'S');
 }

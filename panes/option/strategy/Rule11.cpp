@@ -1,39 +1,15 @@
 #include "panes/option/strategy/Rule11.h"
 
-#include "outside/muTrade/OptSymbolList.h"
-#include "outside/muTrade/SymbolInfoFutOpt.h"
 #include "platform/core/Archive.h"
 
 IMPLEMENT_SERIAL(CRule11, CRuleBase, 0)
 
 BOOL CRule11::SelectStrikes(int nMonth)
 {
-    ResetPack();
-    COptSymbolList* pNear = NULL;
-    double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
-        return FALSE;
-    if (CSymbolInfoFutOpt* pLeg = CeilingStrike(pNear, TRUE, dPrice)) {
-        m_pack.AddLeg(pLeg, 'S');
-        MarkPack();
-    }
-    return HasLegs(1);
+    return SelectSingle(nMonth, TRUE, TRUE, 'S', FALSE);
 }
 
 BOOL CRule11::BuildStrategyPack(int, CStrategyPackVector* pDest, int nMonth)
 {
-    COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
-        return FALSE;
-    SelectStrikes(nMonth);
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pNear->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pAnchor = pNear->GetAt(i);
-        if (!IsType(pAnchor, TRUE))
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
-        pCandidate->AddLeg(pAnchor, 'S');
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
-    return TRUE;
+    return BuildSingles(nMonth, pDest, TRUE, 'S');
 }

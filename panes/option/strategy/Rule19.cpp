@@ -1,54 +1,15 @@
 #include "panes/option/strategy/Rule19.h"
 
-#include "outside/muTrade/OptSymbolList.h"
-#include "outside/muTrade/SymbolInfoFutOpt.h"
 #include "platform/core/Archive.h"
 
 IMPLEMENT_SERIAL(CRule19, CRuleBase, 0)
 
 BOOL CRule19::SelectStrikes(int nMonth)
 {
-    ResetPack();
-    COptSymbolList* pNear = NULL;
-    COptSymbolList* pFar = NULL;
-    double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, &pFar) || !GetPrice(&dPrice))
-        return FALSE;
-    for (int i = pFar->GetCount() - 1; i >= 0; --i) {
-        CSymbolInfoFutOpt* pFarLeg = pFar->GetAt(i);
-        if (!IsType(pFarLeg, FALSE) || StrikeOf(pFarLeg) > dPrice)
-            continue;
-        CSymbolInfoFutOpt* pNearLeg = pNear->GetOptSymbolInfo(pFarLeg->m_strStrike, 0);
-        if (pNearLeg == NULL)
-            continue;
-        m_pack.AddLeg(pFarLeg, 'B');
-        m_pack.AddLeg(pNearLeg, 'S');
-        break;
-    }
-    MarkPack();
-    return HasLegs(2);
+    return SelectCalendar(nMonth, FALSE, FALSE, TRUE);
 }
 
 BOOL CRule19::BuildStrategyPack(int, CStrategyPackVector* pDest, int nMonth)
 {
-    COptSymbolList* pNear = NULL;
-    COptSymbolList* pFar = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, &pFar))
-        return FALSE;
-    SelectStrikes(nMonth);
-    BOOL bMarked = FALSE;
-    const COptSymbolList* pAnchors = pFar;
-    for (int i = 0; i < pAnchors->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pAnchor = pAnchors->GetAt(i);
-        if (!IsType(pAnchor, FALSE))
-            continue;
-        CSymbolInfoFutOpt* pPartner = pNear->GetOptSymbolInfo(pAnchor->m_strStrike, 0);
-        if (pPartner == NULL)
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
-        pCandidate->AddLeg(pAnchor, 'B');
-        pCandidate->AddLeg(pPartner, 'S');
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
-    return TRUE;
+    return BuildCalendars(nMonth, pDest, FALSE, TRUE);
 }

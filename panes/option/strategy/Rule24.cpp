@@ -9,10 +9,9 @@ IMPLEMENT_SERIAL(CRule24, CRuleBase, 0)
 
 BOOL CRule24::SelectStrikes(int nMonth)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, NULL, &dPrice))
         return FALSE;
     CSymbolInfoFutOpt* pCall = NULL;
     CSymbolInfoFutOpt* pPut = NULL;
@@ -23,22 +22,11 @@ BOOL CRule24::SelectStrikes(int nMonth)
     if (pList == NULL)
         return FALSE;
     const double dBody = StrikeOf(pCall);
-    CSymbolInfoFutOpt* pLower = NULL;
-    for (int i = pList->GetCount() - 1; i >= 0 && pLower == NULL; --i) {
-        if (IsType(pList->GetAt(i), TRUE) && StrikeOf(pList->GetAt(i)) < dBody)
-            pLower = pList->GetAt(i);
-    }
-    CSymbolInfoFutOpt* pUpper = NULL;
-    for (int i = 0; i < pList->GetCount() && pUpper == NULL; ++i) {
-        if (IsType(pList->GetAt(i), FALSE) && StrikeOf(pList->GetAt(i)) > dBody)
-            pUpper = pList->GetAt(i);
-    }
+    CSymbolInfoFutOpt* pLower = BelowStrike(pList, TRUE, dBody);
+    CSymbolInfoFutOpt* pUpper = CeilingStrike(pList, FALSE, dBody);
     if (pLower == NULL || pUpper == NULL)
         return FALSE;
-    m_pack.AddLeg(pCall, 'S');
-    m_pack.AddLeg(pLower, 'B');
-    m_pack.AddLeg(pPut, 'S');
-    m_pack.AddLeg(pUpper, 'B');
+    AddWings(&m_pack, pCall, pLower, pPut, pUpper);
     MarkPack();
     return HasLegs(4);
 }
@@ -46,9 +34,8 @@ BOOL CRule24::SelectStrikes(int nMonth)
 BOOL CRule24::BuildStrategyPack(int nStrikeGap, CStrategyPackVector* pDest, int nMonth)
 {
     COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
+    if (!StartCandidates(nMonth, pDest, &pNear, NULL))
         return FALSE;
-    SelectStrikes(nMonth);
     BOOL bMarked = FALSE;
     CSymbolInfoFutOpt* pPrevious = NULL;
     for (int i = 0; i < pNear->GetCount(); pPrevious = pNear->GetAt(i), ++i) {
@@ -58,23 +45,12 @@ BOOL CRule24::BuildStrategyPack(int nStrikeGap, CStrategyPackVector* pDest, int 
         CSymbolInfoFutOpt* pCall = pPrevious->m_nCallFlag != 0 ? pPrevious : pCurrent;
         CSymbolInfoFutOpt* pPut = pPrevious->m_nCallFlag != 0 ? pCurrent : pPrevious;
         const double dBody = StrikeOf(pCall);
-        CSymbolInfoFutOpt* pLower = NULL;
-        for (int j = pNear->GetCount() - 1; j >= 0 && pLower == NULL; --j) {
-            if (IsType(pNear->GetAt(j), TRUE) && StrikeOf(pNear->GetAt(j)) <= dBody - nStrikeGap)
-                pLower = pNear->GetAt(j);
-        }
-        CSymbolInfoFutOpt* pUpper = NULL;
-        for (int j = 0; j < pNear->GetCount() && pUpper == NULL; ++j) {
-            if (IsType(pNear->GetAt(j), FALSE) && StrikeOf(pNear->GetAt(j)) >= dBody + nStrikeGap)
-                pUpper = pNear->GetAt(j);
-        }
+        CSymbolInfoFutOpt* pLower = FloorStrike(pNear, TRUE, dBody - nStrikeGap);
+        CSymbolInfoFutOpt* pUpper = AtOrAboveStrike(pNear, FALSE, dBody + nStrikeGap);
         if (pLower == NULL || pUpper == NULL)
             continue;
         auto pCandidate = std::make_unique<CStrategyPack>();
-        pCandidate->AddLeg(pCall, 'S');
-        pCandidate->AddLeg(pLower, 'B');
-        pCandidate->AddLeg(pPut, 'S');
-        pCandidate->AddLeg(pUpper, 'B');
+        AddWings(pCandidate.get(), pCall, pLower, pPut, pUpper);
         AddCandidate(std::move(pCandidate), pDest, &bMarked);
     }
     return TRUE;

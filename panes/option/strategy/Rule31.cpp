@@ -1,46 +1,15 @@
 #include "panes/option/strategy/Rule31.h"
 
-#include "outside/muTrade/OptSymbolList.h"
-#include "outside/muTrade/SymbolInfoFutOpt.h"
 #include "platform/core/Archive.h"
 
 IMPLEMENT_SERIAL(CRule31, CRuleBase, 0)
 
 BOOL CRule31::SelectStrikes(int nMonth)
 {
-    ResetPack();
-    COptSymbolList* pNear = NULL;
-    double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, NULL) || !GetPrice(&dPrice))
-        return FALSE;
-    if (CSymbolInfoFutOpt* pLeg = CeilingStrike(pNear, TRUE, dPrice)) {
-        m_pack.AddLeg(pLeg, 'B');
-    }
-    if (CSymbolInfoFutOpt* pLeg = FloorStrike(pNear, FALSE, dPrice)) {
-        m_pack.AddLeg(pLeg, 'B');
-    }
-    MarkPack();
-    return HasLegs(2);
+    return SelectStrangle(nMonth, 'B');
 }
 
 BOOL CRule31::BuildStrategyPack(int nStrikeGap, CStrategyPackVector* pDest, int nMonth)
 {
-    COptSymbolList* pNear = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, NULL))
-        return FALSE;
-    SelectStrikes(nMonth);
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pNear->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pAnchor = pNear->GetAt(i);
-        if (!IsType(pAnchor, FALSE))
-            continue;
-        CSymbolInfoFutOpt* pPartner = pNear->GetOptSymbolInfo(StrikeOf(pAnchor) + nStrikeGap, pAnchor->m_nYear, pAnchor->m_nMonth, 1);
-        if (pPartner == NULL)
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
-        pCandidate->AddLeg(pPartner, 'B');
-        pCandidate->AddLeg(pAnchor, 'B');
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
-    return TRUE;
+    return BuildStrangles(nStrikeGap, nMonth, pDest, 'B');
 }

@@ -8,34 +8,17 @@ IMPLEMENT_SERIAL(CRule32, CRuleBase, 0)
 
 BOOL CRule32::SelectStrikes(int nMonth)
 {
-    ResetPack();
     COptSymbolList* pNear = NULL;
     COptSymbolList* pFar = NULL;
     double dPrice = 0;
-    if (!GetMonthLists(nMonth, &pNear, &pFar) || !GetPrice(&dPrice))
+    if (!StartSelection(nMonth, &pNear, &pFar, &dPrice))
         return FALSE;
-    for (int i = 0; i < pFar->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pFarCall = pFar->GetAt(i);
-        if (!IsType(pFarCall, TRUE) || StrikeOf(pFarCall) <= dPrice)
-            continue;
-        CSymbolInfoFutOpt* pNearCall = pNear->GetOptSymbolInfo(pFarCall->m_strStrike, 1);
-        if (pNearCall == NULL)
-            continue;
-        m_pack.AddLeg(pFarCall, 'B');
-        m_pack.AddLeg(pNearCall, 'S');
-        break;
-    }
-    for (int i = pFar->GetCount() - 1; i >= 0; --i) {
-        CSymbolInfoFutOpt* pFarPut = pFar->GetAt(i);
-        if (!IsType(pFarPut, FALSE) || StrikeOf(pFarPut) > dPrice)
-            continue;
-        CSymbolInfoFutOpt* pNearPut = pNear->GetOptSymbolInfo(pFarPut->m_strStrike, 0);
-        if (pNearPut == NULL)
-            continue;
-        m_pack.AddLeg(pFarPut, 'B');
-        m_pack.AddLeg(pNearPut, 'S');
-        break;
-    }
+    CSymbolInfoFutOpt* pFarLeg = NULL;
+    CSymbolInfoFutOpt* pNearLeg = NULL;
+    if (FindCalendar(pNear, pFar, TRUE, TRUE, dPrice, &pFarLeg, &pNearLeg))
+        AddCalendar(&m_pack, pFarLeg, pNearLeg, TRUE);
+    if (FindCalendar(pNear, pFar, FALSE, FALSE, dPrice, &pFarLeg, &pNearLeg))
+        AddCalendar(&m_pack, pFarLeg, pNearLeg, TRUE);
     MarkPack();
     return HasLegs(4);
 }
@@ -44,25 +27,17 @@ BOOL CRule32::BuildStrategyPack(int nStrikeGap, CStrategyPackVector* pDest, int 
 {
     COptSymbolList* pNear = NULL;
     COptSymbolList* pFar = NULL;
-    if (pDest == NULL || !GetMonthLists(nMonth, &pNear, &pFar))
+    if (!StartCandidates(nMonth, pDest, &pNear, &pFar))
         return FALSE;
-    SelectStrikes(nMonth);
-    BOOL bMarked = FALSE;
-    for (int i = 0; i < pFar->GetCount(); ++i) {
-        CSymbolInfoFutOpt* pFarPut = pFar->GetAt(i);
-        if (!IsType(pFarPut, FALSE))
-            continue;
+    AddCandidates(pFar, FALSE, pDest, [&](CSymbolInfoFutOpt* pFarPut, CStrategyPack* pCandidate) {
         CSymbolInfoFutOpt* pNearPut = pNear->GetOptSymbolInfo(pFarPut->m_strStrike, 0);
         CSymbolInfoFutOpt* pFarCall = pFar->GetOptSymbolInfo(StrikeOf(pFarPut) + nStrikeGap, 1);
         CSymbolInfoFutOpt* pNearCall = pFarCall != NULL ? pNear->GetOptSymbolInfo(pFarCall->m_strStrike, 1) : NULL;
         if (pNearPut == NULL || pNearCall == NULL)
-            continue;
-        auto pCandidate = std::make_unique<CStrategyPack>();
-        pCandidate->AddLeg(pFarCall, 'B');
-        pCandidate->AddLeg(pNearCall, 'S');
-        pCandidate->AddLeg(pFarPut, 'B');
-        pCandidate->AddLeg(pNearPut, 'S');
-        AddCandidate(std::move(pCandidate), pDest, &bMarked);
-    }
+            return FALSE;
+        AddCalendar(pCandidate, pFarCall, pNearCall, TRUE);
+        AddCalendar(pCandidate, pFarPut, pNearPut, TRUE);
+        return TRUE;
+    });
     return TRUE;
 }

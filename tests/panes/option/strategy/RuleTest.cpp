@@ -65,6 +65,29 @@ protected:
         }
     }
 
+    // The rule made and its default legs picked in month 0, beside the
+    // floor and ceiling strikes; NULL when either fails.
+    CRuleBase* Selected(LPCSTR pszClass, double* pdFloor, double* pdCeiling)
+    {
+        CRuleBase* pRule = Make(pszClass);
+        if (pRule == nullptr)
+            return nullptr;
+        FloorAndCeiling(pdFloor, pdCeiling);
+        const BOOL bSelected = pRule->SelectStrikes(0);
+        EXPECT_TRUE(bSelected) << pszClass;
+        return bSelected ? pRule : nullptr;
+    }
+
+    // Month 0's candidates, with a gap of 100 when the rule takes one: one a
+    // strike but the nFewer the rule cannot fill, and one of them marked.
+    void ExpectCandidates(CRuleBase* pRule, int nFewer, LPCSTR pszClass)
+    {
+        CStrategyPackVector packs;
+        ASSERT_TRUE(pRule->BuildStrategyPack(pRule->UsesStrikeGap() ? 100 : 0, &packs, 0)) << pszClass;
+        EXPECT_EQ(packs.GetSize(), NearMonth()->GetCount() / 2 - nFewer) << pszClass;
+        EXPECT_EQ(Marked(packs), 1) << pszClass;
+    }
+
     static int Marked(const CStrategyPackVector& packs)
     {
         int n = 0;
@@ -191,12 +214,10 @@ TEST_F(RuleTest, EachOneMonthRuleBuildsItsOwnLegsInOrder)
         {"CRule31", "CcB PfB", TRUE},
     };
     for (const auto& c : cases) {
-        CRuleBase* pRule = Make(c.pszClass);
-        ASSERT_NE(pRule, nullptr);
         double dFloor = 0;
         double dCeiling = 0;
-        FloorAndCeiling(&dFloor, &dCeiling);
-        ASSERT_TRUE(pRule->SelectStrikes(0)) << c.pszClass;
+        CRuleBase* pRule = Selected(c.pszClass, &dFloor, &dCeiling);
+        ASSERT_NE(pRule, nullptr);
         const CStrategyPack& pack = pRule->GetPack();
         const CString strLegs = c.pszLegs;
         ASSERT_EQ(pack.GetLegCount(), (strLegs.GetLength() + 1) / 4) << c.pszClass;
@@ -215,10 +236,7 @@ TEST_F(RuleTest, EachOneMonthRuleBuildsItsOwnLegsInOrder)
         }
         EXPECT_NE(pack.m_nDefault, 0) << c.pszClass;
         EXPECT_EQ(pRule->UsesStrikeGap(), c.bGap) << c.pszClass;
-        CStrategyPackVector packs;
-        ASSERT_TRUE(pRule->BuildStrategyPack(c.bGap ? 100 : 0, &packs, 0)) << c.pszClass;
-        EXPECT_EQ(packs.GetSize(), NearMonth()->GetCount() / 2 - (c.bGap ? 1 : 0)) << c.pszClass;
-        EXPECT_EQ(Marked(packs), 1) << c.pszClass;
+        ExpectCandidates(pRule, c.bGap ? 1 : 0, c.pszClass);
     }
 }
 
@@ -245,12 +263,10 @@ TEST_F(RuleTest, EachTwoMonthRuleTakesItsLegsFromBothMonths)
     CStrikeMonth* pProduct = CStockMgr2::arrOption.LookupFromTargetID("TXO00.TF");
     ASSERT_NE(pProduct, nullptr);
     for (const auto& c : cases) {
-        CRuleBase* pRule = Make(c.pszClass);
-        ASSERT_NE(pRule, nullptr);
         double dFloor = 0;
         double dCeiling = 0;
-        FloorAndCeiling(&dFloor, &dCeiling);
-        ASSERT_TRUE(pRule->SelectStrikes(0)) << c.pszClass;
+        CRuleBase* pRule = Selected(c.pszClass, &dFloor, &dCeiling);
+        ASSERT_NE(pRule, nullptr);
         const CStrategyPack& pack = pRule->GetPack();
         const CString strLegs = c.pszLegs;
         ASSERT_EQ(pack.GetLegCount(), (strLegs.GetLength() + 1) / 5) << c.pszClass;
@@ -263,10 +279,7 @@ TEST_F(RuleTest, EachTwoMonthRuleTakesItsLegsFromBothMonths)
             EXPECT_EQ(pack.GetSide(i), strLegs[i * 5 + 3]) << c.pszClass << " leg " << i;
         }
         EXPECT_EQ(pRule->UsesStrikeGap(), c.bGap) << c.pszClass;
-        CStrategyPackVector packs;
-        ASSERT_TRUE(pRule->BuildStrategyPack(c.bGap ? 100 : 0, &packs, 0)) << c.pszClass;
-        EXPECT_EQ(packs.GetSize(), NearMonth()->GetCount() / 2 - (c.bGap ? 1 : 0)) << c.pszClass;
-        EXPECT_EQ(Marked(packs), 1) << c.pszClass;
+        ExpectCandidates(pRule, c.bGap ? 1 : 0, c.pszClass);
         // Index 1 takes the second and third months; there is no fourth.
         EXPECT_TRUE(pRule->SelectStrikes(1)) << c.pszClass;
         EXPECT_EQ(pRule->GetPack().GetLeg(0)->m_nMonth, pProduct->GetMonth(strLegs[0] == 'M' ? 1 : 2)->GetMonth());
@@ -294,12 +307,10 @@ TEST_F(RuleTest, WingedCalendarAndFuturesRulesBuildTheirFourOrTwoLegs)
         {"CRule110", "XF0S MP0S", 0},
     };
     for (const auto& c : cases) {
-        CRuleBase* pRule = Make(c.pszClass);
-        ASSERT_NE(pRule, nullptr);
         double dFloor = 0;
         double dCeiling = 0;
-        FloorAndCeiling(&dFloor, &dCeiling);
-        ASSERT_TRUE(pRule->SelectStrikes(0)) << c.pszClass;
+        CRuleBase* pRule = Selected(c.pszClass, &dFloor, &dCeiling);
+        ASSERT_NE(pRule, nullptr);
         const CStrategyPack& pack = pRule->GetPack();
         CString strLegs = c.pszLegs;
         if (strLegs.IsEmpty()) {
@@ -322,10 +333,7 @@ TEST_F(RuleTest, WingedCalendarAndFuturesRulesBuildTheirFourOrTwoLegs)
             }
             EXPECT_EQ(pack.GetSide(i), strLegs[i * 5 + 3]) << c.pszClass << " leg " << i;
         }
-        CStrategyPackVector packs;
-        ASSERT_TRUE(pRule->BuildStrategyPack(pRule->UsesStrikeGap() ? 100 : 0, &packs, 0)) << c.pszClass;
-        EXPECT_EQ(packs.GetSize(), NearMonth()->GetCount() / 2 - c.nFewer) << c.pszClass;
-        EXPECT_EQ(Marked(packs), 1) << c.pszClass;
+        ExpectCandidates(pRule, c.nFewer, c.pszClass);
     }
     // The futures rules take the next contract on index 1.
     CRuleBase* pRule = Make("CRule010");
