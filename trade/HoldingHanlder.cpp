@@ -91,6 +91,14 @@ BOOL CHoldingHanlder::TellHoldings(const CString& strList, LPCSTR pszWho) const
     return TRUE;
 }
 
+BOOL CHoldingHanlder::TellHoldings(ITSResultMyHolding& rows, LPCSTR pszWho) const
+{
+    CString strList;
+    for (int i = 0; i < rows.GetCount(); ++i)
+        Append(strList, rows.GetRecord(i)->data, ZKP_MYHOLDING_SYMBOL_OFFSET, ZKP_MYHOLDING_SYMBOL_SIZE, NULL);
+    return TellHoldings(strList, pszWho);
+}
+
 void CHoldingHanlder::Append(CString& strList, const BYTE* pRow, int nOffset, int nSize, std::set<CString>* pSeen)
 {
     CString text = ZKPGetText(pRow, nOffset, nSize);

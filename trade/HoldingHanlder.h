@@ -4,6 +4,7 @@
 
 #include "outside/ZKProxy2/TSRequest.h"
 #include "outside/ZKProxy2/TSResult.h"
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "platform/afx.h"
 
@@ -38,6 +39,8 @@ protected:
     // Hands the account to the request, calls it and waits for its result.
     CTSPtr<ITSResult> Send(ITSRequest& request, HANDLE hStop, BOOL* pContinue, LPCSTR pszWho, BOOL bLogSetup);
     BOOL TellHoldings(const CString& strList, LPCSTR pszWho) const;
+    // The symbols of the stock-style holding rows, each as it stands.
+    BOOL TellHoldings(ITSResultMyHolding& rows, LPCSTR pszWho) const;
     // Adds the row's text at nOffset, trailing blanks trimmed; with pSeen, the
     // texts listed so far, a text already listed is left out.
     static void Append(CString& strList, const BYTE* pRow, int nOffset, int nSize, std::set<CString>* pSeen);

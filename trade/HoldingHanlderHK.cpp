@@ -28,10 +28,5 @@ BOOL CHoldingHanlderHK::Update(HANDLE hStop, BOOL* pContinue)
         s_log(MULOG_LEVEL_ERROR).Write("%s ZKPResult_HKQueryHolding fail.", s_szWho);
         return FALSE;
     }
-    CString strList;
-    for (int i = 0; i < pRows->GetCount(); ++i) {
-        const BYTE* pRow = pRows->GetRecord(i)->data;
-        Append(strList, pRow, ZKP_MYHOLDING_SYMBOL_OFFSET, ZKP_MYHOLDING_SYMBOL_SIZE, NULL);
-    }
-    return TellHoldings(strList, s_szWho);
+    return TellHoldings(*pRows.Get(), s_szWho);
 }

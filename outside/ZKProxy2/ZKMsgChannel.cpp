@@ -69,11 +69,8 @@ void CZKMsgChannel::Expire(ULONGLONG nNow)
     }
 }
 
-BOOL CZKMsgChannel::PostState(LPCTSTR lpszNames, int nState)
+BOOL CZKMsgChannel::PostToWindow(int nKind, std::vector<BYTE> record)
 {
-    std::vector<BYTE> record(ZKM_NOTIFY_RECORD_SIZE, 0);
-    ZKPPutText(record.data(), ZKM_NOTIFY_NAMES_OFFSET, ZKM_NOTIFY_NAMES_SIZE, lpszNames);
-    ZKPPutInt(record.data(), ZKM_NOTIFY_STATE_OFFSET, nState);
     HWND hWnd = NULL;
     UINT handle = 0;
     {
@@ -81,13 +78,21 @@ BOOL CZKMsgChannel::PostState(LPCTSTR lpszNames, int nState)
         if (m_hWnd == NULL)
             return FALSE;
         hWnd = m_hWnd;
-        handle = Keep(ZKM_NOTIFY_CONNSTATE, std::move(record));
+        handle = Keep(nKind, std::move(record));
     }
-    if (PostMessage(hWnd, ZKM_WM_NOTIFY, ZKM_NOTIFY_CONNSTATE, static_cast<LPARAM>(handle)))
+    if (PostMessage(hWnd, ZKM_WM_NOTIFY, nKind, static_cast<LPARAM>(handle)))
         return TRUE;
     std::lock_guard<std::mutex> guard(m_lock);
     m_notices.erase(handle);
     return FALSE;
+}
+
+BOOL CZKMsgChannel::PostState(LPCTSTR lpszNames, int nState)
+{
+    std::vector<BYTE> record(ZKM_NOTIFY_RECORD_SIZE, 0);
+    ZKPPutText(record.data(), ZKM_NOTIFY_NAMES_OFFSET, ZKM_NOTIFY_NAMES_SIZE, lpszNames);
+    ZKPPutInt(record.data(), ZKM_NOTIFY_STATE_OFFSET, nState);
+    return PostToWindow(ZKM_NOTIFY_CONNSTATE, std::move(record));
 }
 
 BOOL CZKMsgChannel::PostRecords(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey, long nFirst, long nCount)
@@ -97,20 +102,7 @@ BOOL CZKMsgChannel::PostRecords(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey, long nFir
     ZKPPutText(record.data(), ZKM_NOTIFY_MSGKEY_OFFSET, ZKM_NOTIFY_INSTANCE_OFFSET - ZKM_NOTIFY_MSGKEY_OFFSET, lpszMsgKey);
     ZKPPutInt(record.data(), ZKM_NOTIFY_INDEX_OFFSET, static_cast<int>(nFirst));
     ZKPPutInt(record.data(), ZKM_NOTIFY_COUNT_OFFSET, static_cast<int>(nCount));
-    HWND hWnd = NULL;
-    UINT handle = 0;
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        if (m_hWnd == NULL)
-            return FALSE;
-        hWnd = m_hWnd;
-        handle = Keep(ZKM_NOTIFY_RANGE, std::move(record));
-    }
-    if (PostMessage(hWnd, ZKM_WM_NOTIFY, ZKM_NOTIFY_RANGE, static_cast<LPARAM>(handle)))
-        return TRUE;
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_notices.erase(handle);
-    return FALSE;
+    return PostToWindow(ZKM_NOTIFY_RANGE, std::move(record));
 }
 
 BOOL CZKMsgChannel::PostReport(const CString& text)

@@ -52,6 +52,8 @@ private:
     };
 
     UINT Keep(int nKind, std::vector<BYTE> data);
+    // The notice is dropped again when the post fails.
+    BOOL PostToWindow(int nKind, std::vector<BYTE> record);
     void Expire(ULONGLONG nNow);
     void Run();
 

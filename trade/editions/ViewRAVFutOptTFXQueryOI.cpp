@@ -413,18 +413,6 @@ int CViewRAVFutOptTFXQueryOI::GetChosenTradeType()
     return nIndex >= 0 ? static_cast<int>(pCombo->GetItemData(nIndex)) : -1;
 }
 
-void CViewRAVFutOptTFXQueryOI::Query()
-{
-    CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID);
-    if (pQuery != nullptr && !pQuery->IsWindowEnabled()) {
-        SetRequeryPending(TRUE);
-        return;
-    }
-    CComboBox* pCombo = GetAccountCombo();
-    if (SetAccountIndex(pCombo != nullptr ? pCombo->GetCurSel() : -1, TRUE))
-        SendQuery();
-}
-
 BOOL CViewRAVFutOptTFXQueryOI::MakeRequest()
 {
     const int nChosen = GetChosenTradeType();

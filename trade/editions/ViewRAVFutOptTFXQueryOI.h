@@ -72,8 +72,6 @@ public:
     // Re-reads the live prices of every shown leg.
     void RefreshPrices();
     void OnSymbolQuote(LPCTSTR lpszSymbol);
-    // A query now, or once the one running is done.
-    void Query();
     void SelectTradeType(int nIndex);
 
     void SetTradeType(int nTradeType) override;

@@ -62,18 +62,6 @@ BOOL CViewRAVHoldingBase::AcceptAccount(const TSAccountRecord* pAccount)
         && std::find(std::begin(kAcceptedTypes), std::end(kAcceptedTypes), pAccount->m_nType) != std::end(kAcceptedTypes);
 }
 
-void CViewRAVHoldingBase::Query()
-{
-    CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID);
-    if (pQuery != nullptr && !pQuery->IsWindowEnabled()) {
-        SetRequeryPending(TRUE);
-        return;
-    }
-    CComboBox* pCombo = GetAccountCombo();
-    if (SetAccountIndex(pCombo != nullptr ? pCombo->GetCurSel() : -1, TRUE))
-        SendQuery();
-}
-
 BOOL CViewRAVHoldingBase::MakeRequest()
 {
     return RequestHoldings(*this);

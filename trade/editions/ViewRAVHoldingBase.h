@@ -14,9 +14,6 @@ public:
 
     // The rows of a result; FALSE for NULL.
     virtual BOOL FillRows(ITSResultHolding* pHoldings) = 0;
-    // A query now, or once the one running is done.
-    void Query();
-
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     void EnableControls(BOOL bEnable) override;
     BOOL MakeRequest() override;

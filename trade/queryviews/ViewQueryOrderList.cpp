@@ -207,18 +207,6 @@ void CViewQueryOrderList::EnableControls(BOOL bEnable)
             pControl->EnableWindow(bEnable);
 }
 
-void CViewQueryOrderList::Query()
-{
-    CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID);
-    if (pQuery != nullptr && !pQuery->IsWindowEnabled()) {
-        SetRequeryPending(TRUE);
-        return;
-    }
-    CComboBox* pCombo = GetAccountCombo();
-    if (SetAccountIndex(pCombo != nullptr ? pCombo->GetCurSel() : -1, TRUE))
-        SendQuery();
-}
-
 BOOL CViewQueryOrderList::MakeRequest()
 {
     CTSPtr<ITSObject> object = DealMgr()->GetTSObject();

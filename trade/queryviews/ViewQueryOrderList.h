@@ -21,7 +21,6 @@ class CViewQueryOrderList : public CViewQuery {
 public:
     ~CViewQueryOrderList() override;
 
-    void Query();
     BOOL MakeRequest() override;
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;

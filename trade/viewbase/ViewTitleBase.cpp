@@ -183,6 +183,18 @@ BOOL CViewTitleBase::SetRequestNotify(const CTSPtr<ITSRequest>& request)
     return TRUE;
 }
 
+void CViewTitleBase::Query()
+{
+    CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID);
+    if (pQuery != nullptr && !pQuery->IsWindowEnabled()) {
+        SetRequeryPending(TRUE);
+        return;
+    }
+    CComboBox* pCombo = GetAccountCombo();
+    if (SetAccountIndex(pCombo != nullptr ? pCombo->GetCurSel() : -1, TRUE))
+        SendQuery();
+}
+
 BOOL CViewTitleBase::SendQuery()
 {
     if (m_bUserQuery)

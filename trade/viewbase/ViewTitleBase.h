@@ -93,6 +93,8 @@ public:
     // The template's account choice (670); NULL without one.
     CComboBox* GetAccountCombo() const;
 
+    // A query for the chosen account now, or once the one running is done.
+    void Query();
     BOOL SendQuery();
     void AddPendingRequest(const CTSPtr<ITSRequest>& request);
     void RemovePendingRequest(const CTSPtr<ITSRequest>& request);

@@ -86,6 +86,21 @@ CString CViewErrMsgBox::Failure(int nStep, LPCTSTR lpszStep, LPCTSTR lpszWord) c
     return strText;
 }
 
+BOOL CViewErrMsgBox::Send(ITSObject* pObject, ITSRequest* pRequest, CTSPtr<ITSResult>& pResult, CString& strFailure) const
+{
+    ZKP_ACCOUNT_INFO account {};
+    if (!DealMgr()->BuildRequestAccInfo(pObject, &account, m_pOrder->GetAccount(), m_pOrder->m_strAccountText3, kAccountKind)
+        || pRequest->SetAccountInfo(&account) < 0)
+        strFailure = Failure(3, "SetAccountInfo", "FAIL");
+    else if (!DealMgr()->HandleRequest(pRequest, &pResult, 0, 1) || !pResult)
+        strFailure = Failure(4, "HandleRequest", "FAIL");
+    else if (pResult->GetResultCode() != 0)
+        strFailure = Failure(5, "HandleRequest", "GetResultCode != 0");
+    else
+        return TRUE;
+    return FALSE;
+}
+
 CString CViewErrMsgBox::LookUpMixed() const
 {
     CTSPtr<ITSObject> pObject = DealMgr()->GetTSObject(m_strServiceId);
@@ -109,15 +124,10 @@ CString CViewErrMsgBox::LookUpMixed() const
     CTSPtr<ITSRequest> pRequest;
     if (ZKPRequest_MIXQueryData(pObject.Get(), &pRequest, "eQueryAll", pParam.Get()) == 0 || !pRequest)
         return Failure(2, "ZKPRequest_MIXQueryData", "FAIL");
-    ZKP_ACCOUNT_INFO account {};
-    if (!DealMgr()->BuildRequestAccInfo(pObject.Get(), &account, m_pOrder->GetAccount(), m_pOrder->m_strAccountText3, kAccountKind)
-        || pRequest->SetAccountInfo(&account) < 0)
-        return Failure(3, "SetAccountInfo", "FAIL");
     CTSPtr<ITSResult> pResult;
-    if (!DealMgr()->HandleRequest(pRequest.Get(), &pResult, 0, 1) || !pResult)
-        return Failure(4, "HandleRequest", "FAIL");
-    if (pResult->GetResultCode() != 0)
-        return Failure(5, "HandleRequest", "GetResultCode != 0");
+    CString strFailure;
+    if (!Send(pObject.Get(), pRequest.Get(), pResult, strFailure))
+        return strFailure;
     const CString strData = pResult->GetData();
     std::vector<TradeXmlInfoRow> rows;
     if (strData.IsEmpty() || !ReadTradeXmlInfo(strData, rows) || rows.empty())
@@ -140,15 +150,10 @@ CString CViewErrMsgBox::LookUpFutures() const
     CTSPtr<ITSRequest> pRequest;
     if (ZKPRequest_TFXQueryOrder(pObject.Get(), &pRequest, &info) == 0 || !pRequest)
         return Failure(2, "ZKPRequest_TFXQueryOrder", "FAIL");
-    ZKP_ACCOUNT_INFO account {};
-    if (!DealMgr()->BuildRequestAccInfo(pObject.Get(), &account, m_pOrder->GetAccount(), m_pOrder->m_strAccountText3, kAccountKind)
-        || pRequest->SetAccountInfo(&account) < 0)
-        return Failure(3, "SetAccountInfo", "FAIL");
     CTSPtr<ITSResult> pResult;
-    if (!DealMgr()->HandleRequest(pRequest.Get(), &pResult, 0, 1) || !pResult)
-        return Failure(4, "HandleRequest", "FAIL");
-    if (pResult->GetResultCode() != 0)
-        return Failure(5, "HandleRequest", "GetResultCode != 0");
+    CString strFailure;
+    if (!Send(pObject.Get(), pRequest.Get(), pResult, strFailure))
+        return strFailure;
     CTSPtr<ITSResultTFXQueryOrder> pOrders;
     if (ZKPResult_TFXQueryOrder(pResult.Get(), &pOrders) == 0 || !pOrders)
         return Failure(6, "ZKPResult_TFXQueryOrder", "FAIL");

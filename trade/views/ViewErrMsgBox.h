@@ -2,9 +2,11 @@
 // texts it shows them; given the order it asks the trading server.
 #pragma once
 
+#include "outside/ZKProxy2/TSRequest.h"
 #include "platform/mfc.h"
 
 class COrder;
+class ITSObject;
 
 #define IDD_VIEW_ERRMSGBOX 25160
 
@@ -28,6 +30,9 @@ private:
     CString LookUpMixed() const;
     CString LookUpFutures() const;
     CString Failure(int nStep, LPCTSTR lpszStep, LPCTSTR lpszWord) const;
+    // The order's account set on the request, then the answer; on a failure
+    // strFailure is the text to show.
+    BOOL Send(ITSObject* pObject, ITSRequest* pRequest, CTSPtr<ITSResult>& pResult, CString& strFailure) const;
     void FitToText(const CString& strText);
 
     COrder* m_pOrder;

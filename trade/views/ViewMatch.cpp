@@ -28,6 +28,13 @@ const LISTCOLDESC kFutOptColumns[] = { { 37400, 0, 76 }, { 37401, 0, 130 }, { 37
 // The futures trade types to ask for: caption and trade type.
 const std::pair<UINT, int> kFutOptTypes[] = { { 37293, 7 }, { 37290, 5 }, { 37370, 10 }, { 37291, 6 }, { 37292, 8 } };
 
+BOOL SetAccount(ITSObject* pObject, ITSRequest* pRequest, const TSAccountRecord& record)
+{
+    ZKP_ACCOUNT_INFO account {};
+    return DealMgr()->BuildRequestAccInfo(pObject, &account, record.m_strID, record.m_strKey, kAccountKind)
+        && pRequest->SetAccountInfo(&account) >= 0;
+}
+
 double Figure(const std::variant<std::monostate, double>& value)
 {
     return std::holds_alternative<double>(value) ? std::get<double>(value) : 0;
@@ -240,9 +247,7 @@ int CViewMatch::QueryStock()
     CTSPtr<ITSRequest> request;
     if (ZKPRequest_QueryMatch(object.Get(), &request, &info) == 0 || !request)
         return 0;
-    ZKP_ACCOUNT_INFO account {};
-    if (!DealMgr()->BuildRequestAccInfo(object.Get(), &account, pAccount->m_strID, pAccount->m_strKey, kAccountKind)
-        || request->SetAccountInfo(&account) < 0)
+    if (!SetAccount(object.Get(), request.Get(), *pAccount))
         return 0;
     CTSPtr<ITSResult> result;
     CTSPtr<ITSResultQueryMatch> typed;
@@ -289,9 +294,7 @@ int CViewMatch::QueryFutures()
     CTSPtr<ITSRequest> request;
     if (ZKPRequest_TFXQueryMatch(object.Get(), &request, &info) == 0 || !request)
         return 0;
-    ZKP_ACCOUNT_INFO account {};
-    if (!DealMgr()->BuildRequestAccInfo(object.Get(), &account, pAccount->m_strID, pAccount->m_strKey, kAccountKind)
-        || request->SetAccountInfo(&account) < 0)
+    if (!SetAccount(object.Get(), request.Get(), *pAccount))
         return 0;
     CTSPtr<ITSResult> result;
     CTSPtr<ITSResultTFXQueryMatch> typed;

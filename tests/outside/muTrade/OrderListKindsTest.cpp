@@ -6,9 +6,8 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
-#include "outside/simmarket/SimCalendar.h"
 #include "platform/core/PtrArray.h"
-#include "tests/outside/muTrade/BrokerSimAccountTest.h"
+#include "tests/outside/muTrade/OpenDeskAccountTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,35 +28,8 @@ std::string TextAt(const BYTE* pRecord, int nOffset, int nSize)
     return std::string(ZKPGetText(pRecord, nOffset, nSize));
 }
 
-class OrderListKindsTest : public CBrokerSimAccountTest {
+class OrderListKindsTest : public COpenDeskAccountTest {
 protected:
-    void SetUp() override
-    {
-        CBrokerSimAccountTest::SetUp();
-        LONGLONG nOpen = 0;
-        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
-        m_session.Sim().Market().SetClock(nOpen, 0);
-    }
-
-    // A board-lot buy at a limit (working) or the market's price (filled).
-    void Buy(const char* pszSymbol, double dLimit)
-    {
-        COrder order;
-        order.SetProductKind(0);
-        order.SetMarket(COrderUtil::Transform(0));
-        order.SetAccount(kAccount);
-        order.SetSide('B');
-        order.SetSymbol(pszSymbol);
-        order.SetQuantity(1000);
-        order.SetPriceType(dLimit > 0 ? 0 : 4);
-        order.SetPrice(dLimit);
-        order.SetTimeInForce('R');
-        CPtrArray orders;
-        orders.Add(&order);
-        int nCount = 0;
-        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
-    }
-
     template <class Info>
     CTSPtr<ITSResult> Answer(int (*pRequest)(ITSObject*, ITSRequest**, Info*), Info info)
     {

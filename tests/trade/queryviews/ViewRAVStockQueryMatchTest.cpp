@@ -4,11 +4,8 @@
 #include "trade/queryviews/edition/ViewRAVStockQueryMatch.h"
 
 #include "outside/ZKProxy2/ZKRecordText.h"
-#include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
-#include "outside/simmarket/SimCalendar.h"
-#include "platform/core/PtrArray.h"
-#include "tests/trade/editions/HoldingViewFixture.h"
+#include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
@@ -18,32 +15,8 @@
 
 namespace {
 
-class ViewRAVStockQueryMatchTest : public CHoldingViewTest {
+class ViewRAVStockQueryMatchTest : public COrderDeskTest {
 protected:
-    void SetUp() override
-    {
-        CHoldingViewTest::SetUp();
-        LONGLONG nOpen = 0;
-        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
-        m_session.Sim().Market().SetClock(nOpen, 0);
-        LogIn();
-    }
-    void SendBuy()
-    {
-        COrder order;
-        order.SetProductKind(0);
-        order.SetMarket(COrderUtil::Transform(0));
-        order.SetAccount(kAccount);
-        order.SetSide('B');
-        order.SetSymbol("2330.TW");
-        order.SetQuantity(1000);
-        order.SetPriceType(4);
-        order.SetTimeInForce('R');
-        CPtrArray orders;
-        orders.Add(&order);
-        int nCount = -1;
-        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
-    }
     static CString Caption(CXTPReportControl* pReport, int nRow, int nItem)
     {
         return pReport->GetRecords()->GetAt(nRow)->GetItem(nItem)->GetCaption(pReport->GetColumns()->Find(nItem));

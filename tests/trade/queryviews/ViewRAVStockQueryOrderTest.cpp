@@ -9,13 +9,10 @@
 #include "app/OrderKindText.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/FutOptOIImport.h"
-#include "outside/muTrade/OrderUtil.h"
-#include "outside/simmarket/SimCalendar.h"
-#include "platform/core/PtrArray.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/user/ModalResponder.h"
 #include "panes/reports/QuickReportRow.h"
-#include "tests/trade/editions/HoldingViewFixture.h"
+#include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/queryviews/OrderStateFilter.h"
 #include "trade/queryviews/edition/ViewRAVTFXQueryOrder.h"
 #include "trade/records/StockTradeRec.h"
@@ -29,33 +26,8 @@
 
 namespace {
 
-class ViewRAVStockQueryOrderTest : public CHoldingViewTest {
+class ViewRAVStockQueryOrderTest : public COrderDeskTest {
 protected:
-    void SetUp() override
-    {
-        CHoldingViewTest::SetUp();
-        LONGLONG nOpen = 0;
-        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
-        m_session.Sim().Market().SetClock(nOpen, 0);
-        LogIn();
-    }
-    void SendBuy(bool bMarket)
-    {
-        COrder order;
-        order.SetProductKind(0);
-        order.SetMarket(COrderUtil::Transform(0));
-        order.SetAccount(kAccount);
-        order.SetSide('B');
-        order.SetSymbol("2330.TW");
-        order.SetQuantity(1000);
-        order.SetPriceType(bMarket ? 4 : 0);
-        order.SetPrice(bMarket ? 0 : 1);
-        order.SetTimeInForce('R');
-        CPtrArray orders;
-        orders.Add(&order);
-        int nCount = -1;
-        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
-    }
     bool PumpUntil(const std::function<bool()>& done)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -10,10 +10,9 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
-#include "outside/simmarket/SimCalendar.h"
 #include "platform/core/PtrArray.h"
 #include "platform/test/desktop/DialogRun.h"
-#include "tests/trade/editions/HoldingViewFixture.h"
+#include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/editions/RAVStockDetailRec.h"
 #include "trade/editions/RAVTFXQueryDetailRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
@@ -26,17 +25,8 @@
 
 namespace {
 
-class OrderDetailDlgTest : public CHoldingViewTest {
+class OrderDetailDlgTest : public COrderDeskTest {
 protected:
-    void SetUp() override
-    {
-        CHoldingViewTest::SetUp();
-        LONGLONG nOpen = 0;
-        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
-        m_session.Sim().Market().SetClock(nOpen, 0);
-        LogIn();
-    }
-
     // The order of today's list, as the order query view imports it.
     COrder SentOrder(const char* pszAccount, int nProduct, char cSide, const char* pszSymbol, int nQuantity)
     {

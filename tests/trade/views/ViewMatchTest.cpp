@@ -3,10 +3,7 @@
 // futures view lists no figures.
 #include "trade/views/ViewMatch.h"
 
-#include "outside/muTrade/OrderUtil.h"
-#include "outside/simmarket/SimCalendar.h"
-#include "platform/core/PtrArray.h"
-#include "tests/trade/editions/HoldingViewFixture.h"
+#include "tests/trade/editions/OrderDeskFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,32 +11,8 @@
 
 namespace {
 
-class ViewMatchTest : public CHoldingViewTest {
+class ViewMatchTest : public COrderDeskTest {
 protected:
-    void SetUp() override
-    {
-        CHoldingViewTest::SetUp();
-        LONGLONG nOpen = 0;
-        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
-        m_session.Sim().Market().SetClock(nOpen, 0);
-        LogIn();
-    }
-    void SendBuy()
-    {
-        COrder order;
-        order.SetProductKind(0);
-        order.SetMarket(COrderUtil::Transform(0));
-        order.SetAccount(kAccount);
-        order.SetSide('B');
-        order.SetSymbol("2330.TW");
-        order.SetQuantity(1000);
-        order.SetPriceType(4);
-        order.SetTimeInForce('R');
-        CPtrArray orders;
-        orders.Add(&order);
-        int nCount = -1;
-        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
-    }
     // A summary value without its thousands marks.
     static double Total(CViewMatch* pView, int nValue)
     {

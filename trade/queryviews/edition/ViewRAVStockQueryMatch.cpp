@@ -250,18 +250,6 @@ void CViewRAVStockQueryMatch::EnableControls(BOOL bEnable)
         pQuery->EnableWindow(bEnable);
 }
 
-void CViewRAVStockQueryMatch::Query()
-{
-    CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID);
-    if (pQuery != nullptr && !pQuery->IsWindowEnabled()) {
-        SetRequeryPending(TRUE);
-        return;
-    }
-    CComboBox* pCombo = GetAccountCombo();
-    if (SetAccountIndex(pCombo != nullptr ? pCombo->GetCurSel() : -1, TRUE))
-        SendQuery();
-}
-
 BOOL CViewRAVStockQueryMatch::MakeRequest()
 {
     CTSPtr<ITSObject> object = DealMgr()->GetTSObject();

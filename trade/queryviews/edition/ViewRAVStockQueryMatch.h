@@ -22,7 +22,6 @@ public:
     CViewRAVStockQueryMatch();
     ~CViewRAVStockQueryMatch() override;
 
-    void Query();
     BOOL MakeRequest() override;
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;

@@ -1,0 +1,40 @@
+// The holding views' desktop at 10:00 of a trade day, logged in, where a
+// market buy fills at once and a buy limited to 1 rests.
+#pragma once
+
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/PtrArray.h"
+#include "tests/trade/editions/HoldingViewFixture.h"
+
+#include <gtest/gtest.h>
+
+class COrderDeskTest : public CHoldingViewTest {
+protected:
+    void SetUp() override
+    {
+        CHoldingViewTest::SetUp();
+        LONGLONG nOpen = 0;
+        ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
+        m_session.Sim().Market().SetClock(nOpen, 0);
+        LogIn();
+    }
+    // A board lot of 2330.TW bought on the test account.
+    void SendBuy(bool bMarket = true)
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount(kAccount);
+        order.SetSide('B');
+        order.SetSymbol("2330.TW");
+        order.SetQuantity(1000);
+        order.SetPriceType(bMarket ? 4 : 0);
+        order.SetPrice(bMarket ? 0 : 1);
+        order.SetTimeInForce('R');
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = -1;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
+    }
+};
