@@ -5,6 +5,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/QuoteFieldColors.h"
+#include "charts/compare/EffectCompareWnd.h"
 #include "charts/compare/EffectModeData.h"
 #include "frame/MainFrame.h"
 #include "html/SymbolBadgeStyle.h"
@@ -45,14 +46,6 @@ bool HasValue(int n)
 CTime FromYMD(int nDate)
 {
     return CTime(nDate / 10000, nDate / 100 % 100, nDate % 100, 12, 0, 0);
-}
-
-CString KeyID(CStockKey* pKey)
-{
-    CString strID;
-    if (pKey != NULL)
-        pKey->GetID(strID, 0);
-    return strID;
 }
 
 } // namespace
@@ -383,7 +376,7 @@ void CEffectPaneWnd::DrawHeader(CDC* pDC, CEffectModeData* pData, CRect rcTitle)
         pDC->DrawText(s, &rc, nFlags | nExtra);
     };
     CStockKey* pKey = m_pMainKey;
-    const CString strID = pKey != NULL ? KeyID(pKey) : pData->GetSymbol();
+    const CString strID = pKey != NULL ? CEffectCompareWnd::KeyID(pKey) : pData->GetSymbol();
     // Name, with its badge before it.
     const CString strName = GetSymbolDisplayName(strID, "", pData->GetShowSymbolID());
     const COLORREF crName = GetSymbolColor2(strID, pColors);

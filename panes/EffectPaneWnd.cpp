@@ -97,14 +97,6 @@ constexpr int kFillColor = 20;
 constexpr int kCaptionBase = 36001;
 constexpr UINT kDuplicateNotice = 60071;
 
-CString KeyID(CStockKey* pKey)
-{
-    CString strID;
-    if (pKey != NULL)
-        pKey->GetID(strID, 0);
-    return strID;
-}
-
 } // namespace
 
 CEffectPaneWnd::CEffectPaneWnd() : m_pChart(new CEffectCompareWnd)
@@ -766,7 +758,7 @@ void CEffectPaneWnd::OnAddToList()
     CMUSymbolListMgr* pLists = g_pStockMgr->GetSymbolListMgr();
     if (pLists == NULL)
         return;
-    pLists->DoSymbolAddUI(pLists, g_pStockMgr->GetSymbolTableMgr(), GetSafeHwnd(), KeyID(m_pMainKey),
+    pLists->DoSymbolAddUI(pLists, g_pStockMgr->GetSymbolTableMgr(), GetSafeHwnd(), CEffectCompareWnd::KeyID(m_pMainKey),
         pData != NULL ? pData->GetWatchListID().GetID() : CString());
 }
 
@@ -974,7 +966,7 @@ void CEffectPaneWnd::DrawPane(CDC* pDC)
 
 BOOL CEffectPaneWnd::GetActiveSymbolID(CString* pID)
 {
-    const CString strID = KeyID(m_pMainKey);
+    const CString strID = CEffectCompareWnd::KeyID(m_pMainKey);
     if (strID.IsEmpty())
         return FALSE;
     if (pID != NULL)

@@ -37,14 +37,6 @@ long WeekAnchor(const CTime& t)
     return static_cast<long>(day.GetTime() / 86400) - day.GetDayOfWeek();
 }
 
-CString KeyID(CStockKey* pKey)
-{
-    CString strID;
-    if (pKey != NULL)
-        pKey->GetID(strID, 0);
-    return strID;
-}
-
 } // namespace
 
 CEffectPaneWnd* CEffectCompareWnd::GetPane() const
@@ -413,4 +405,12 @@ BOOL CEffectCompareWnd::OnZNDataNotify(UINT nKind, const void* pData, BOOL bHand
     default:
         return FALSE;
     }
+}
+
+CString CEffectCompareWnd::KeyID(CStockKey* pKey)
+{
+    CString strID;
+    if (pKey != NULL)
+        pKey->GetID(strID, 0);
+    return strID;
 }

@@ -6,18 +6,6 @@
 #include "panes/ModeData.h"
 #include "quotedata/StockMgr.h"
 
-namespace {
-
-CString KeyID(CStockKey* pKey)
-{
-    CString strID;
-    if (pKey != NULL)
-        pKey->GetID(strID, 0);
-    return strID;
-}
-
-} // namespace
-
 CString CEffectCompareWnd::LegendName(CStockKey* pKey) const
 {
     const CString strID = KeyID(pKey);

@@ -29,14 +29,6 @@ const UINT kToolLabelFormat = 43766;
 const int kDateColor = 21;
 const int kExchangeTrimmed = 12;
 
-CString KeyID(CStockKey* pKey)
-{
-    CString strID;
-    if (pKey != NULL)
-        pKey->GetID(strID, 0);
-    return strID;
-}
-
 } // namespace
 
 CString CEffectCompareWnd::AxisDateText(int nKey, int nFreqType)

@@ -83,6 +83,8 @@ public:
     const CToolYValueWnd& GetDateLabel() const { return m_wndXValue; }
     const CToolYValueWnd& GetValueLabel() const { return m_wndYValue; }
     // An axis key as the inspection shows it: a day, a month, or a month and its week.
+    // A key's symbol ID; empty without a key.
+    static CString KeyID(CStockKey* pKey);
     static CString AxisDateText(int nKey, int nFreqType);
     static int IndexOfX(const CRect& rc, int x, int nFirst, int nLast);
     static double ValueOfY(const CRect& rc, int y, double dTop, double dBottom);
