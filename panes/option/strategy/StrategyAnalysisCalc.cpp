@@ -97,49 +97,48 @@ void CStrategyAnalysisDlg::Recalculate(BOOL bRebuildTable)
     const auto curveAt = [&](int c) -> CStrategyCurve& {
         return c < nCount ? m_legs.GetLeg(c)->m_curve : m_legs.m_curve;
     };
-    m_legs.m_ranges[0][0] = DBL_MAX;
-    m_legs.m_ranges[0][1] = DBL_MIN;
+    for (auto& range : m_legs.m_ranges) {
+        range[0] = DBL_MAX;
+        range[1] = DBL_MIN;
+    }
     const int nPrice = static_cast<int>(dPrice + 0.5);
+    const int nPoints = pPL != nullptr ? pPL->nPoints : 0;
+    // The point nearest the underlying's price, the first of equals.
     int nRemembered = 0;
-    if (pPL != nullptr) {
-        const double* pValue = pPL->pValues;
-        int nBestDistance = INT_MAX;
-        for (int c = 0; c <= nCount; ++c) {
-            CStrategyCurve& curve = curveAt(c);
-            for (int g = 0; g < pPL->nPoints; ++g, ++pValue) {
-                UpdateRange(m_legs.m_ranges[0], *pValue);
-                const int nPointPrice = g * m_legs.m_nPriceStep + m_legs.m_nFirstPrice;
-                if (std::abs(nPointPrice - nPrice) < nBestDistance) {
-                    nBestDistance = std::abs(nPointPrice - nPrice);
-                    nRemembered = g;
-                }
-                curve.AddPoint(new StrategyCurvePoint(g, nPointPrice, *pValue));
+    for (int g = 1; g < nPoints; ++g) {
+        if (std::abs(g * m_legs.m_nPriceStep + m_legs.m_nFirstPrice - nPrice) <
+            std::abs(nRemembered * m_legs.m_nPriceStep + m_legs.m_nFirstPrice - nPrice))
+            nRemembered = g;
+    }
+    // One pass a curve: each point is made with its profit and its greeks.
+    const int nGreekPoints = pGreek != nullptr ? std::min(pGreek->nPoints, nPoints) : 0;
+    double dLong = 0, dShort = 0;
+    for (int c = 0; c <= nCount && nPoints > 0; ++c) {
+        CStrategyCurve& curve = curveAt(c);
+        const double* pProfit = pPL->pValues + static_cast<size_t>(c) * nPoints;
+        const size_t nGreekBase = static_cast<size_t>(c) * (pGreek != nullptr ? pGreek->nPoints : 0);
+        for (int g = 0; g < nPoints; ++g) {
+            UpdateRange(m_legs.m_ranges[0], pProfit[g]);
+            StrategyCurvePoint* pPoint = curve.AddPoint(g, g * m_legs.m_nPriceStep + m_legs.m_nFirstPrice, pProfit[g]);
+            if (g >= nGreekPoints)
+                continue;
+            for (int s = 0; s < kGreekCount; ++s) {
+                const double dValue = pGreek->pValues[s][nGreekBase + g];
+                UpdateRange(m_legs.m_ranges[s + 1], dValue);
+                pPoint->values[s + 1] = dValue;
+            }
+            if (g == nRemembered && c < nCount) {
+                const COptionCalcEng::Item& item = m_legs.GetItems()[c];
+                const double dDelta = pPoint->values[1];
+                if (dDelta > 0)
+                    dLong += item.nQty * dDelta * item.nMultiplier;
+                else
+                    dShort += std::fabs(item.nQty * dDelta * item.nMultiplier);
             }
         }
     }
     if (pGreek != nullptr) {
-        double dLong = 0, dShort = 0;
         for (int s = 0; s < kGreekCount; ++s) {
-            double(&range)[2] = m_legs.m_ranges[s + 1];
-            range[0] = DBL_MAX;
-            range[1] = DBL_MIN;
-            const double* pValue = pGreek->pValues[s];
-            for (int c = 0; c <= nCount; ++c) {
-                CStrategyCurve& curve = curveAt(c);
-                for (int g = 0; g < pGreek->nPoints; ++g, ++pValue) {
-                    UpdateRange(range, *pValue);
-                    if (g < curve.GetPointCount())
-                        curve.GetPoint(g)->values[s + 1] = *pValue;
-                    if (g == nRemembered && s == 0 && c < nCount) {
-                        const COptionCalcEng::Item& item = m_legs.GetItems()[c];
-                        const double dDelta = item.nQty * *pValue * item.nMultiplier;
-                        if (*pValue > 0)
-                            dLong += dDelta;
-                        else
-                            dShort += std::fabs(dDelta);
-                    }
-                }
-            }
             if (nRemembered < m_legs.m_curve.GetPointCount())
                 SetStatCell(s, kGreekColumn,
                     Format(s == 1 ? "%.4f" : "%.2f", m_legs.m_curve.GetPoint(nRemembered)->values[s + 1]));

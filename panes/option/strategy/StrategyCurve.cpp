@@ -1,22 +1,28 @@
 #include "panes/option/strategy/StrategyCurve.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
-StrategyCurvePoint::StrategyCurvePoint(int nIndexIn, int nPriceIn, double dPL)
-    : nIndex(nIndexIn), nPrice(nPriceIn), values {dPL, 0, 0, 0, 0, 0}, positions {}
-{
-}
+namespace {
 
-CStrategyCurve::~CStrategyCurve()
-{
-    RemoveAllPoints();
-}
+const size_t kBlockPoints = 1024;
 
-void CStrategyCurve::RemoveAllPoints()
+} // namespace
+
+StrategyCurvePoint* CStrategyCurve::AddPoint(int nIndex, int nPrice, double dPL)
 {
-    for (INT_PTR i = 0; i < m_points.GetSize(); ++i)
-        delete m_points[i];
-    m_points.RemoveAll();
+    const size_t n = m_points.size();
+    if (n / kBlockPoints == m_blocks.size())
+        m_blocks.push_back(std::make_unique<StrategyCurvePoint[]>(kBlockPoints));
+    StrategyCurvePoint* pPoint = &m_blocks[n / kBlockPoints][n % kBlockPoints];
+    pPoint->nIndex = nIndex;
+    pPoint->nPrice = nPrice;
+    pPoint->values[0] = dPL;
+    std::fill(std::begin(pPoint->values) + 1, std::end(pPoint->values), 0.0);
+    std::fill(std::begin(pPoint->positions), std::end(pPoint->positions), POINT {0, 0});
+    m_points.push_back(pPoint);
+    return pPoint;
 }
 
 int CStrategyCurve::FindNearestPoint(int nSeries, int x, BOOL* pbExact, int* pnNearestX) const
@@ -26,7 +32,7 @@ int CStrategyCurve::FindNearestPoint(int nSeries, int x, BOOL* pbExact, int* pnN
     int nBest = -1;
     int nBestDistance = 0;
     for (int i = 0; i < GetPointCount(); ++i) {
-        const int nX = m_points[i]->positions[nSeries].x;
+        const int nX = GetPoint(i)->positions[nSeries].x;
         if (nX == x) {
             if (pbExact != nullptr)
                 *pbExact = TRUE;
@@ -40,6 +46,6 @@ int CStrategyCurve::FindNearestPoint(int nSeries, int x, BOOL* pbExact, int* pnN
         }
     }
     if (nBest >= 0 && pnNearestX != nullptr)
-        *pnNearestX = m_points[nBest]->positions[nSeries].x;
+        *pnNearestX = GetPoint(nBest)->positions[nSeries].x;
     return nBest;
 }

@@ -266,7 +266,11 @@ double CStrategyPLChart::GetValueRange(int nSeries) const
 {
     if (m_pModel == nullptr || nSeries < 0 || nSeries >= STRATEGY_SERIES_COUNT)
         return 0;
-    return std::max(std::fabs(m_pModel->m_ranges[nSeries][0]), std::fabs(m_pModel->m_ranges[nSeries][1]));
+    // A range that took no value yet still has its minimum above its maximum.
+    const double(&range)[2] = m_pModel->m_ranges[nSeries];
+    if (range[0] > range[1])
+        return 0;
+    return std::max(std::fabs(range[0]), std::fabs(range[1]));
 }
 
 double CStrategyPLChart::ValueFromY(int y, int nSeries) const

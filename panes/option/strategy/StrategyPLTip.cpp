@@ -131,8 +131,11 @@ void CStrategyPLTip::OnPaint()
         const CString strValue = Token(m_lines[i], 1);
         const CString strColour = Token(m_lines[i], 2);
         dc.SetTextColor(static_cast<COLORREF>(strtoul(strColour, nullptr, 10)));
-        dc.DrawText(strLabel, rcLine, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
         dc.DrawText(strValue, rcLine, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+        // A long symbol name gives way to the value.
+        CRect rcLabel = rcLine;
+        rcLabel.right -= dc.GetTextExtent(strValue).cx + 4;
+        dc.DrawText(strLabel, rcLabel, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     }
     dc.SelectObject(pOldFont);
 }

@@ -121,7 +121,7 @@ TEST_F(StrategyLegListTest, AQuoteRepricesEveryMarketLegOfItsSymbolAndNoLimitLeg
     EXPECT_EQ(list.GetItems()[1].dPrice, dPrice);
     EXPECT_EQ(list.GetItems()[2].dPrice, 1);
     // Cleared curves drop their points and the statistics.
-    list.m_curve.AddPoint(new StrategyCurvePoint(0, 100, 1));
+    list.m_curve.AddPoint(0, 100, 1);
     list.m_stats[3] = 5;
     list.m_breakEvens.Add(1);
     list.ClearCurves();

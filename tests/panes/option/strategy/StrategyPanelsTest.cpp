@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -384,7 +385,6 @@ TEST_F(StrategyPanelsTest, TheChartDrawsTheChosenCurvesAndReadsThemOutUnderTheMo
     EXPECT_EQ(tip.m_lines[0], strLine);
     EXPECT_EQ(tip.m_lines[1].Find("買進-"), 0);
     EXPECT_EQ(tip.m_lines[2].Find("賣出-"), 0);
-    SaveWindowPng(m_analysis.GetSafeHwnd(), "panes/option/strategy-payoff");
 
     // Leaving the plot ends the read-out.
     MoveMouse(chart.GetSafeHwnd(), 2, 2);
@@ -392,6 +392,38 @@ TEST_F(StrategyPanelsTest, TheChartDrawsTheChosenCurvesAndReadsThemOutUnderTheMo
     EXPECT_FALSE(chart.IsReadoutRunning());
     EXPECT_FALSE(tip.IsWindowVisible());
     EXPECT_EQ(chart.GetMousePoint(), CPoint(-1, -1));
+}
+
+TEST_F(StrategyPanelsTest, TheNextMonthsIronCondorIsPicturedWithItsReadout)
+{
+    CreatePanels(&m_stat);
+    // Puts three and one strikes below bought and sold, calls one and three
+    // above sold and bought.
+    for (auto [nStep, bCall, cSide] : {std::tuple {-3, FALSE, 'B'}, std::tuple {-1, FALSE, 'S'},
+             std::tuple {1, TRUE, 'S'}, std::tuple {3, TRUE, 'B'}}) {
+        CSymbolInfoFutOpt* pInfo = zultest::CStrategyLegs::Option(nStep, bCall, 1);
+        ASSERT_NE(pInfo, nullptr);
+        COrder* pOrder = m_legs.Leg(pInfo, cSide, 1, 0);
+        pOrder->SetPrice(pOrder->m_dPrice2);
+        ASSERT_TRUE(m_analysis.AddLeg(pOrder));
+    }
+    CStrategyLegList& legs = m_analysis.GetLegList();
+    // At the expiry: the condor's flat top between its sold strikes.
+    m_analysis.GetDlgItem(STRATEGY_ANALYSIS_DAYS)->SetWindowText("1");
+    ASSERT_EQ(legs.m_breakEvens.GetSize(), 2);
+    EXPECT_GT(legs.m_stats[3], 0);
+    EXPECT_LT(legs.m_stats[5], 0);
+    CStrategyPLChart& chart = m_analysis.GetChart();
+    chart.UpdateWindow();
+    PumpUntilIdle();
+    const CRect rcPlot = chart.GetPlotRect();
+    MoveMouse(chart.GetSafeHwnd(), rcPlot.CenterPoint().x, rcPlot.top + rcPlot.Height() / 3);
+    PumpUntilIdle();
+    ASSERT_TRUE(chart.GetTip().IsWindowVisible());
+    EXPECT_EQ(chart.GetTip().m_lines.GetSize(), 5);
+    SaveWindowPng(m_analysis.GetSafeHwnd(), "panes/option/strategy-payoff");
+    SaveWindowPng(chart.GetTip().GetSafeHwnd(), "panes/option/strategy-payoff-readout");
+    SaveWindowPng(m_stat.GetSafeHwnd(), "panes/option/strategy-stats");
 }
 
 TEST(StrategyPLChartScale, PriceLabelsStartAtAWholeHundredAndNeverCrowd)
@@ -414,9 +446,7 @@ TEST(StrategyCurveReadout, TheExactPointElseTheNearestTheLeftOneOnATie)
 {
     CStrategyCurve curve;
     for (int i = 0; i < 3; ++i) {
-        auto* pPoint = new StrategyCurvePoint(i, 100 + i, 0);
-        pPoint->positions[0].x = 10 + 10 * i;
-        curve.AddPoint(pPoint);
+        curve.AddPoint(i, 100 + i, 0)->positions[0].x = 10 + 10 * i;
     }
     BOOL bExact = FALSE;
     int nX = 0;
