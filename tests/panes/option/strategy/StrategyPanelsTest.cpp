@@ -386,6 +386,37 @@ TEST_F(StrategyPanelsTest, TheChartDrawsTheChosenCurvesAndReadsThemOutUnderTheMo
     EXPECT_EQ(tip.m_lines[1].Find("買進-"), 0);
     EXPECT_EQ(tip.m_lines[2].Find("賣出-"), 0);
 
+    // The right arrow moves the cursor, and the read-out with it, a pixel on.
+    CPoint ptBefore;
+    ::GetCursorPos(&ptBefore);
+    PressKey(chart.GetSafeHwnd(), VK_RIGHT);
+    PumpUntilIdle();
+    CPoint ptAfter;
+    ::GetCursorPos(&ptAfter);
+    EXPECT_EQ(ptAfter, CPoint(ptBefore.x + 1, ptBefore.y));
+
+    // A click on the popup hides it and reaches the chart beneath.
+    CRect rcTip, rcChart;
+    tip.GetWindowRect(&rcTip);
+    chart.GetWindowRect(&rcChart);
+    ASSERT_TRUE(rcChart.PtInRect(rcTip.CenterPoint()));
+    ASSERT_EQ(::WindowFromPoint(rcTip.CenterPoint()), tip.GetSafeHwnd());
+    CMessageSpy beneath(chart.GetSafeHwnd());
+    ButtonOnScreen(WM_LBUTTONDOWN, rcTip.CenterPoint());
+    PumpUntilIdle();
+    ButtonOnScreen(WM_LBUTTONUP, rcTip.CenterPoint());
+    PumpUntilIdle();
+    EXPECT_FALSE(tip.IsWindowVisible());
+    EXPECT_EQ(beneath.Count(WM_LBUTTONDOWN), 1);
+    ASSERT_GE(beneath.Count(WM_MOUSEACTIVATE), 1);
+
+    // The panel's colour message recolours the strategy's curve or a leg's.
+    m_analysis.SendMessage(STRATEGY_WM_ANALYSIS, 0, RGB(1, 2, 3));
+    m_analysis.SendMessage(STRATEGY_WM_ANALYSIS, 2, RGB(4, 5, 6));
+    EXPECT_EQ(m_analysis.SendMessage(STRATEGY_WM_ANALYSIS, 9, RGB(7, 8, 9)), 1);
+    EXPECT_EQ(legs.m_curve.m_crColor, RGB(1, 2, 3));
+    EXPECT_EQ(legs.GetLeg(1)->m_curve.m_crColor, RGB(4, 5, 6));
+
     // Leaving the plot ends the read-out.
     MoveMouse(chart.GetSafeHwnd(), 2, 2);
     PumpUntilIdle();
