@@ -57,12 +57,25 @@ public:
         m_dMean = std::log(dPrice) - 0.5 * dDeviation * dDeviation;
     }
     // P(S < x) and E[S; S < x].
-    double Below(double x) const { return x > 0 ? SimNormalCdf(Z(x)) : 0.0; }
-    double MeanBelow(double x) const { return x > 0 ? m_dPrice * SimNormalCdf(Z(x) - m_dDeviation) : 0.0; }
+    void Below(double x, double* pdMass, double* pdMean) const
+    {
+        if (!(x > 0)) {
+            *pdMass = *pdMean = 0;
+            return;
+        }
+        const double z = (std::log(x) - m_dMean) / m_dDeviation;
+        *pdMass = SimNormalCdf(z);
+        *pdMean = m_dPrice * SimNormalCdf(z - m_dDeviation);
+    }
+    double Mass(double x) const
+    {
+        double dMass = 0, dMean = 0;
+        Below(x, &dMass, &dMean);
+        return dMass;
+    }
+    double Price() const { return m_dPrice; }
 
 private:
-    double Z(double x) const { return (std::log(x) - m_dMean) / m_dDeviation; }
-
     double m_dPrice;
     double m_dDeviation;
     double m_dMean;
@@ -85,13 +98,24 @@ struct CCurve {
         const int j = std::clamp(static_cast<int>(std::floor((x - nFirst) / nStep)), 0, Count() - 2);
         return values[j] + Slope(j) * (x - Price(j));
     }
+    // The last point of the straight run that starts at point j: an expiry's
+    // profit bends only at the strikes, so few points need the law.
+    int RunEnd(int j) const
+    {
+        const double dSlope = Slope(j);
+        const double dTolerance = 1e-9 * std::max(1.0, std::fabs(dSlope));
+        int k = j + 1;
+        while (k + 1 < Count() && std::fabs(Slope(k) - dSlope) <= dTolerance)
+            ++k;
+        return k;
+    }
 };
 
-// E[f(S); a < S < b] for f linear through (a, fa) with slope; b may be infinite.
-double LinearMean(const CLognormal& law, double a, double b, double fa, double dSlope)
+// E[f(S); a < S < b] for f linear with the slope through fa at a, from the
+// law's P(S < x) and E[S; S < x] at both ends.
+double LinearMean(double a, double fa, double dSlope, double dMassA, double dMassB, double dMeanA, double dMeanB)
 {
-    const double dIntercept = fa - dSlope * a;
-    return dIntercept * (law.Below(b) - law.Below(a)) + dSlope * (law.MeanBelow(b) - law.MeanBelow(a));
+    return (fa - dSlope * a) * (dMassB - dMassA) + dSlope * (dMeanB - dMeanA);
 }
 
 void FillExpectation(const CCurve& curve, double dPrice, double dDeviation, COptionCalcEng::StatData& stat)
@@ -104,27 +128,32 @@ void FillExpectation(const CCurve& curve, double dPrice, double dDeviation, COpt
     }
     const CLognormal law(dPrice, dDeviation);
     const int nLast = curve.Count() - 1;
-    double dExpected = LinearMean(law, 0, curve.Price(0), curve.values[0], curve.Slope(0));
-    dExpected += LinearMean(law, curve.Price(nLast), HUGE_VAL, curve.values[nLast], curve.Slope(nLast - 1));
-    double dProbability = 0;
-    if (curve.values[0] > 0)
-        dProbability += law.Below(curve.Price(0));
-    if (curve.values[nLast] > 0)
-        dProbability += 1.0 - law.Below(curve.Price(nLast));
-    double dBelowA = law.Below(curve.Price(0));
-    for (int j = 0; j < nLast; ++j) {
-        const double a = curve.Price(j), b = curve.Price(j + 1);
-        const double fa = curve.values[j], fb = curve.values[j + 1];
-        const double dBelowB = law.Below(b);
-        dExpected += LinearMean(law, a, b, fa, curve.Slope(j));
+    double dMassA = 0, dMeanA = 0;
+    law.Below(curve.Price(0), &dMassA, &dMeanA);
+    double dExpected = LinearMean(0, curve.values[0] - curve.Slope(0) * curve.Price(0), curve.Slope(0), 0, dMassA, 0,
+        dMeanA);
+    double dProbability = curve.values[0] > 0 ? dMassA : 0.0;
+    for (int j = 0; j < nLast;) {
+        const int k = curve.RunEnd(j);
+        const double a = curve.Price(j), b = curve.Price(k);
+        const double fa = curve.values[j], fb = curve.values[k];
+        double dMassB = 0, dMeanB = 0;
+        law.Below(b, &dMassB, &dMeanB);
+        dExpected += LinearMean(a, fa, (fb - fa) / (b - a), dMassA, dMassB, dMeanA, dMeanB);
         if (fa > 0 && fb > 0) {
-            dProbability += dBelowB - dBelowA;
+            dProbability += dMassB - dMassA;
         } else if (fa > 0 || fb > 0) {
             const double dRoot = a + (b - a) * fa / (fa - fb);
-            dProbability += fa > 0 ? law.Below(dRoot) - dBelowA : dBelowB - law.Below(dRoot);
+            dProbability += fa > 0 ? law.Mass(dRoot) - dMassA : dMassB - law.Mass(dRoot);
         }
-        dBelowA = dBelowB;
+        dMassA = dMassB;
+        dMeanA = dMeanB;
+        j = k;
     }
+    const double b = curve.Price(nLast);
+    dExpected += LinearMean(b, curve.values[nLast], curve.Slope(nLast - 1), dMassA, 1.0, dMeanA, law.Price());
+    if (curve.values[nLast] > 0)
+        dProbability += 1.0 - dMassA;
     stat.dExpectedPL = dExpected;
     stat.dProfitProbability = std::clamp(dProbability, 0.0, 1.0);
 }
@@ -176,7 +205,7 @@ void FillBreakEvens(const CCurve& curve, bool bInterpolate, COptionCalcEng::Stat
 } // namespace
 
 COptionCalcEng::PLSeries::PLSeries(int nCurves, int nPointCount)
-    : nPoints(nPointCount), pValues(new double[static_cast<size_t>(nCurves) * nPointCount]())
+    : nPoints(nPointCount), pValues(new double[static_cast<size_t>(nCurves) * nPointCount])
 {
 }
 
@@ -188,7 +217,7 @@ COptionCalcEng::PLSeries::~PLSeries()
 COptionCalcEng::GreekSeries::GreekSeries(int nCurves, int nPointCount) : nPoints(nPointCount), pValues {}
 {
     for (double*& pSeries : pValues)
-        pSeries = new double[static_cast<size_t>(nCurves) * nPointCount]();
+        pSeries = new double[static_cast<size_t>(nCurves) * nPointCount];
 }
 
 COptionCalcEng::GreekSeries::~GreekSeries()
@@ -244,53 +273,58 @@ COptionCalcEng::StatData* COptionCalcEng::CalcStrategyStat(int nCount, const Ite
     }
     PLSeries* pPL = ppPL != nullptr ? new PLSeries(nCount + 1, nPoints) : nullptr;
     GreekSeries* pGreek = ppGreek != nullptr ? new GreekSeries(nCount + 1, nPoints) : nullptr;
-    std::vector<double> expiry(nPoints);
-    for (int j = 0; j < nPoints; ++j) {
-        const double S = static_cast<double>(nFirst) + static_cast<double>(j) * nPriceStep;
-        double dSum = 0;
-        double dExpirySum = 0;
-        double greekSums[5] = {};
-        for (int i = 0; i < nCount; ++i) {
-            const Item& item = pItems[i];
-            const double dWeight = Side(item) * item.nQty * item.nMultiplier;
+    // Leg by leg, so that each pass writes a few arrays in order; the sums
+    // take the legs in item order at every point.
+    std::vector<double> expiry(nPoints, 0.0);
+    const size_t nSumAt = static_cast<size_t>(nCount) * nPoints;
+    if (pPL != nullptr)
+        std::fill(pPL->pValues + nSumAt, pPL->pValues + nSumAt + nPoints, 0.0);
+    if (pGreek != nullptr) {
+        for (double* pSeries : pGreek->pValues)
+            std::fill(pSeries + nSumAt, pSeries + nSumAt + nPoints, 0.0);
+    }
+    const bool bShown = pPL != nullptr || pGreek != nullptr;
+    for (int i = 0; i < nCount; ++i) {
+        const Item& item = pItems[i];
+        const double dSide = Side(item);
+        const double dWeight = dSide * item.nQty * item.nMultiplier;
+        const size_t nLegAt = static_cast<size_t>(i) * nPoints;
+        for (int j = 0; j < nPoints; ++j) {
+            const double S = static_cast<double>(nFirst) + static_cast<double>(j) * nPriceStep;
             double dValue = S;
             double dExpiryValue = S;
             double greeks[5] = {1.0, 0, 0, 0, 0};
             if (!IsFutures(item)) {
-                const CSimOptionInput input = LegInput(item, S, shownYears[i], dSigma);
                 if (pGreek != nullptr) {
-                    const CSimOptionValues values = SimOptionValues(input);
+                    const CSimOptionValues values = SimOptionValues(LegInput(item, S, shownYears[i], dSigma));
                     dValue = values.m_dPrice;
                     greeks[0] = values.m_dDelta;
                     greeks[1] = values.m_dGamma;
                     greeks[2] = values.m_dThetaPerDay;
                     greeks[3] = values.m_dVega / 100.0;
                     greeks[4] = values.m_dRho / 100.0;
-                } else {
-                    dValue = SimOptionPrice(input);
+                } else if (bShown) {
+                    dValue = SimOptionPrice(LegInput(item, S, shownYears[i], dSigma));
                 }
-                dExpiryValue = expiryYears[i] == shownYears[i]
-                                   ? dValue
-                                   : SimOptionPrice(LegInput(item, S, expiryYears[i], dSigma));
+                if (bShown && expiryYears[i] == shownYears[i])
+                    dExpiryValue = dValue;
+                else if (expiryYears[i] == 0)
+                    dExpiryValue = SimIntrinsicValue(S - item.dDPS, item.nStrike, item.nCall != 0 ? TRUE : FALSE);
+                else
+                    dExpiryValue = SimOptionPrice(LegInput(item, S, expiryYears[i], dSigma));
             }
-            const double dPL = dWeight * (dValue - item.dPrice);
-            dSum += dPL;
-            dExpirySum += dWeight * (dExpiryValue - item.dPrice);
-            if (pPL != nullptr)
-                pPL->pValues[static_cast<size_t>(i) * nPoints + j] = dPL;
+            expiry[j] += dWeight * (dExpiryValue - item.dPrice);
+            if (pPL != nullptr) {
+                const double dPL = dWeight * (dValue - item.dPrice);
+                pPL->pValues[nLegAt + j] = dPL;
+                pPL->pValues[nSumAt + j] += dPL;
+            }
             if (pGreek != nullptr) {
                 for (int g = 0; g < 5; ++g) {
-                    pGreek->pValues[g][static_cast<size_t>(i) * nPoints + j] = Side(item) * greeks[g];
-                    greekSums[g] += dWeight * greeks[g];
+                    pGreek->pValues[g][nLegAt + j] = dSide * greeks[g];
+                    pGreek->pValues[g][nSumAt + j] += dWeight * greeks[g];
                 }
             }
-        }
-        expiry[j] = dExpirySum;
-        if (pPL != nullptr)
-            pPL->pValues[static_cast<size_t>(nCount) * nPoints + j] = dSum;
-        if (pGreek != nullptr) {
-            for (int g = 0; g < 5; ++g)
-                pGreek->pValues[g][static_cast<size_t>(nCount) * nPoints + j] = greekSums[g];
         }
     }
 

@@ -35,7 +35,8 @@ public:
     };
 
     // The profit and loss over the price points: each leg's curve in item
-    // order, then the whole strategy's, nPoints values each.
+    // order, then the whole strategy's, nPoints values each; the calculator
+    // writes every value.
     struct PLSeries {
         PLSeries(int nCurves, int nPointCount);
         virtual ~PLSeries();
