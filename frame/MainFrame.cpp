@@ -250,7 +250,7 @@ END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
     : m_pModalDlg(NULL), m_pColorSet(NULL), m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_nPrevChildID(-1),
-      m_nColorSet(0), m_nMatchPage(0), m_nFXOIPage(0), m_nMatchColorSet(0), m_bShowSync(TRUE), m_bShowTickPane(FALSE),
+      m_nColorSet(0), m_nMatchPage(0), m_nFXOIPage(0), m_nMatchColorSet(0), m_bShowSync(TRUE), m_bShowTickPane(TRUE),
       m_bHelpDockShown(FALSE), m_nMenuTradeState(-1), m_bStatusBarShown(TRUE), m_bLastPagesRestored(FALSE), m_bClosing(FALSE),
       m_bPane6704WasShown(FALSE), m_bShowBottomNewsBar(FALSE), m_bShowMatchReportBar(FALSE), m_nTimer250(0), m_nLastPagesTimer(0)
 {

@@ -265,6 +265,9 @@ public:
     int GetUserColorSet() const { return m_nColorSet; }
     int GetMatchColorSet() const { return m_nMatchColorSet; }
     void SetMatchColorSet(int nSet) { m_nMatchColorSet = nSet; }
+    // Whether the report pages show their tick windows ("ShowTickPane").
+    BOOL IsTickPaneShown() const { return m_bShowTickPane; }
+    void SetTickPaneShown(BOOL bShow) { m_bShowTickPane = bShow; }
     // The match report's data kind ("MatchPage").
     int GetMatchPage() const { return m_nMatchPage; }
     void SetMatchPage(int nPage) { m_nMatchPage = nPage; }

@@ -344,7 +344,11 @@ public:
     int m_nPriceFormat = 0;
     int m_nAccountType = 0;
     int m_nQty4 = 0;
+    // The report code, and what the service's report list says of it.
     int m_nStatusCode = 0;
+    int m_nReportValue = 0;
+    CString m_strReportName;
+    CString m_strReportText;
     CString m_strUID;
     CString m_strNote;
     CString m_strSymbolName;

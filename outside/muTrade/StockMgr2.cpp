@@ -94,6 +94,18 @@ CStockKey* CStockMgr2::GetPoolStockKey(LPCTSTR lpszSymbol) const
     return lpszSymbol != NULL && m_keyHolds.count(lpszSymbol) != 0 ? m_keyPool.GetPoolStockKey(PooledCode(lpszSymbol)) : NULL;
 }
 
+int CStockMgr2::GetStockKeyRefCount(CStockKey* pKey) const
+{
+    int nHolds = 0;
+    if (pKey != NULL) {
+        for (const auto& [strSymbol, nHeld] : m_keyHolds) {
+            if (m_keyPool.GetPoolStockKey(PooledCode(strSymbol)) == pKey)
+                nHolds += nHeld;
+        }
+    }
+    return nHolds;
+}
+
 BOOL CStockMgr2::DelPoolStockKey(LPCTSTR lpszSymbol)
 {
     auto held = lpszSymbol != NULL ? m_keyHolds.find(lpszSymbol) : m_keyHolds.end();

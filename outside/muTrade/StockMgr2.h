@@ -57,6 +57,25 @@ public:
     // NULL or text that is no number.
     static double Str2Dbl(LPCTSTR lpszText);
 
+    // The current price of a pooled symbol and its text; 0 and an empty
+    // text when the symbol is not pooled or has no price.
+    double GetPriceNow(LPCTSTR lpszSymbol, CString* pText) const;
+    // Calendar days from the key's trading date to its contract's expiry;
+    // 0 without a key, an expiry or a date, and after the expiry.
+    static int RemainDay(CStockKey* pKey);
+    // The dividend points an option month's forward loses: the index pays
+    // none in this market.
+    static double GetOptionDPS(LPCTSTR lpszProduct, int nYear, int nMonth);
+    // A quote field as a double: 219 the volatility the symbol moves at (a
+    // fraction), 185 the volatility its options are priced at (percent;
+    // an option's own); any other field its raw value. -2147483648.0 when
+    // the key has no value.
+    static double StkFieldDouble(CStockKey* pKey, int nField);
+    // The yearly riskless rate options are priced at.
+    static double GetRisklessRData();
+    // How many holds of the pool keep this key; 0 for a key not pooled.
+    int GetStockKeyRefCount(CStockKey* pKey) const;
+
     // The option and futures products of the trade side.
     static CFutOptSymbolArray arrOption;
     static CFutOptSymbolArray arrFutures;

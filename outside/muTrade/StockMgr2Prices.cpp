@@ -45,6 +45,11 @@ double CStockMgr2::GetPriceNow(CStockKey* pKey, CString* pText, LPCTSTR lpszDefa
     return static_cast<double>(nPrice) / GetDecimalBase(pKey, 0);
 }
 
+double CStockMgr2::GetPriceNow(LPCTSTR lpszSymbol, CString* pText) const
+{
+    return GetPriceNow(GetPoolStockKey(lpszSymbol), pText, "");
+}
+
 int CStockMgr2::GetDecimalBase(CStockKey* pKey, int)
 {
     return pKey != NULL && pKey->GetScale() > 0 ? pKey->GetScale() : 1;

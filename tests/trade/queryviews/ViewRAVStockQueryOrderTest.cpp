@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -68,6 +69,11 @@ TEST_F(ViewRAVStockQueryOrderTest, TodaysOrdersAreListedAndTheCheckedOneIsCancel
         if (OrderAt(pReport, i)->m_nStatusCode == 10)
             nWorking = i;
     ASSERT_GE(nWorking, 0);
+    const int nFilled = 1 - nWorking;
+    const COrder* pFilled = OrderAt(pReport, nFilled);
+    EXPECT_GT(pFilled->m_dMatchPrice, 0) << "the desk's fill price is the order's average";
+    CString strAverage = pReport->GetRecords()->GetAt(nFilled)->GetItem(11)->GetCaption(nullptr);
+    EXPECT_FALSE(strAverage.IsEmpty() || std::atof(strAverage) == 0) << "成交均價 of the filled market buy";
     PumpUntilIdle();
     SaveWindowPng(pView->GetSafeHwnd(), "trade/query-order");
     pReport->SetItemCheck(pReport->GetRecords()->GetAt(nWorking), pView->GetCheckItem(), TRUE);
