@@ -7,19 +7,22 @@
 
 #include <vector>
 
+class CStrategyPackVector;
+
 class CViewStrategyDeal : public CViewBase {
     DECLARE_DYNCREATE(CViewStrategyDeal)
 public:
     CViewStrategyDeal() = default;
 
-    // Copies of the list's legs (COrder*), after the old ones unless bClear;
-    // the caller keeps the list.
-    void LoadLegs(const CPtrArray* pLegs, BOOL bClear, BOOL bFlag);
+    // One leg a pack's leg, with its side, after the old legs unless
+    // bClear; the caller keeps the vector and its packs.
+    void AddStrategyPacks(const CStrategyPackVector* pPacks, BOOL bClear, BOOL bUncheck);
     int GetLegCount() const { return static_cast<int>(m_legs.size()); }
-    // The second flag of the last load.
-    BOOL GetLoadFlag() const { return m_bLoadFlag; }
+    const COrder& GetLeg(int i) const { return m_legs.at(static_cast<size_t>(i)); }
+    // The uncheck flag of the last addition.
+    BOOL GetUncheckFlag() const { return m_bUncheck; }
 
 private:
     std::vector<COrder> m_legs;
-    BOOL m_bLoadFlag = FALSE;
+    BOOL m_bUncheck = FALSE;
 };
