@@ -11,7 +11,9 @@
 #include "outside/muUtil/StrUtil.h"
 #include "platform/kit.h"
 #include "trade/editions/HoldingQuery.h"
+#include "trade/records/StockHoldingDealRec.h"
 #include "trade/records/StockHoldingRec.h"
+#include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/ColumnFit.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/MutReportCol.h"
@@ -73,6 +75,9 @@ const COLUMNDESC kColumns[] = {
 };
 
 #undef HCOL
+
+const int kSendImage = 4;
+const int kPriceColumn = 7;
 
 COrder* RowOrder(CXTPReportRecord* pRecord)
 {
@@ -316,6 +321,84 @@ void CViewHolding::InsertPendingRow(CXTPReportRecord* pRecord)
         }
     }
     m_listPending.push_back(pRecord);
+}
+
+BOOL CViewHolding::CreateOrderLineColumns(UINT nHeldCaption, int nButtonWidth, int nVolumeWidth)
+{
+    const COLUMNDESC columns[] = {
+        { RUNTIME_CLASS(CMutRepColCheck), 0, 37570, 36, 0, true, DT_LEFT, true, true, true },
+        { RUNTIME_CLASS(CMutReportCol), 1, 37576, nButtonWidth, -1, false, DT_CENTER, false, true, true },
+        { RUNTIME_CLASS(CMutReportCol), 2, 37571, 60, -1, true, DT_LEFT, false, true, true },
+        { RUNTIME_CLASS(CMutReportCol), 3, 37572, 180, -1, true, DT_LEFT, false, true, true },
+        { RUNTIME_CLASS(CMutReportCol), 4, 37577, 64, -1, true, DT_RIGHT, false, true, true },
+        { RUNTIME_CLASS(CMutReportCol), 5, nHeldCaption, 110, -1, true, DT_RIGHT, false, true, true },
+        { RUNTIME_CLASS(CMutRepColVol), 6, 37574, nVolumeWidth, 10, true, DT_LEFT, true, true, true },
+        { RUNTIME_CLASS(CMutRepColPrice), kPriceColumn, 37575, 240, 10, true, DT_LEFT, true, true, true },
+    };
+    if (!InitReportColumns(m_pReport, columns, static_cast<int>(std::size(columns))))
+        return FALSE;
+    m_pReport->SetFocus();
+    return TRUE;
+}
+
+CStockHoldingDealRec* CViewHolding::MakeOrderLine(
+    const COrder& holding, int nShares, int nOrderType, char cSide, BOOL bKeepPriceType)
+{
+    if (nShares <= 0)
+        return nullptr;
+    auto pOrder = std::make_unique<COrder>(holding);
+    pOrder->SetTradeType(GetTradeType());
+    pOrder->SetQuantity(nShares);
+    pOrder->SetOrderType(nOrderType);
+    pOrder->SetSide(cSide);
+    if (!bKeepPriceType)
+        pOrder->SetPriceType(0);
+    AddPoolStockKey(pOrder->GetSymbol(), 0);
+    if (CStockKey* pKey = StockMgr()->GetPoolStockKey(pOrder->GetSymbol()))
+        pOrder->SetPrice(CStockMgr2::GetPriceNow(pKey, nullptr, ""));
+    auto* pButtons = new CRowCmdLinkArray;
+    pButtons->Add(new CRowCmdLink(VIEWHOLDING_CMD_SEND, kSendImage, TRUE));
+    return new CStockHoldingDealRec(FALSE, pButtons, pOrder.release());
+}
+
+void CViewHolding::MoveButtonsLeft(std::initializer_list<UINT> ids, int nDistance)
+{
+    for (UINT nID : ids) {
+        CWnd* pButton = GetDlgItem(nID);
+        if (pButton == nullptr)
+            continue;
+        CRect rc;
+        pButton->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        pButton->MoveWindow(rc.left - nDistance, rc.top, rc.Width(), rc.Height());
+    }
+}
+
+void CViewHolding::HidePriceChoice()
+{
+    CWnd* pPriceAll = GetSafeHwnd() != NULL ? GetDlgItem(VIEWHOLDING_PRICEALL_ID) : nullptr;
+    CWnd* pSend = pPriceAll != nullptr ? GetDlgItem(VIEWHOLDING_SEND_ID) : nullptr;
+    if (pSend == nullptr || !pPriceAll->IsWindowEnabled())
+        return;
+    CRect rcPriceAll;
+    CRect rcSend;
+    pPriceAll->GetWindowRect(&rcPriceAll);
+    pSend->GetWindowRect(&rcSend);
+    pPriceAll->EnableWindow(FALSE);
+    pPriceAll->ShowWindow(SW_HIDE);
+    MoveButtonsLeft({ VIEWHOLDING_SEND_ID }, rcSend.left - rcPriceAll.left);
+    if (CXTPReportColumn* pPrice = m_pReport->GetColumns()->Find(m_nPriceColumn)) {
+        pPrice->SetVisible(FALSE);
+        m_pReport->RedrawControl();
+    }
+}
+
+BOOL CViewHolding::RunCheckButton(UINT nID)
+{
+    if (nID != VIEWHOLDING_CHECKALL_ID && nID != VIEWHOLDING_UNCHECKALL_ID)
+        return FALSE;
+    m_pReport->CheckAllItems(nID == VIEWHOLDING_CHECKALL_ID, m_nCheckColumn);
+    return TRUE;
 }
 
 double CViewHolding::ShownValue(double dValue)

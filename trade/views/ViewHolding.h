@@ -10,11 +10,17 @@
 #include "platform/kit/XTListCtrl.h"
 #include "trade/viewbase/ViewTitleReport.h"
 
+#include <initializer_list>
 #include <vector>
+
+class CStockHoldingDealRec;
 
 #define VIEWHOLDING_TEMPLATE_ID 406
 #define VIEWHOLDING_TOTAL_ID 1203
+#define VIEWHOLDING_CHECKALL_ID 750
+#define VIEWHOLDING_UNCHECKALL_ID 751
 #define VIEWHOLDING_SEND_ID 754
+#define VIEWHOLDING_PRICEALL_ID 755
 // Row commands: send the row now, and the sell shortcut.
 #define VIEWHOLDING_CMD_SEND 6904
 #define VIEWHOLDING_CMD_SELL 6908
@@ -70,6 +76,20 @@ protected:
 
     // The grid's columns of this view; FALSE when one cannot be made.
     BOOL CreateHoldingColumns();
+    // The order lines of the views that turn holdings into orders: check,
+    // button, kind, symbol, price, the volume held (caption nHeldCaption),
+    // and the volume and price to send.
+    BOOL CreateOrderLineColumns(UINT nHeldCaption, int nButtonWidth, int nVolumeWidth);
+    // A line of nShares of the holding as an order of the type and side at
+    // the price of the moment; NULL below one share. With bKeepPriceType the
+    // holding's price type stays, else it is a limit order.
+    CStockHoldingDealRec* MakeOrderLine(const COrder& holding, int nShares, int nOrderType, char cSide, BOOL bKeepPriceType);
+    // A fixed-price session has no price to choose: the price-all button and
+    // the price column go, and the send button takes the button's place.
+    void HidePriceChoice();
+    void MoveButtonsLeft(std::initializer_list<UINT> ids, int nDistance);
+    // The check column's buttons: all, none.
+    BOOL RunCheckButton(UINT nID);
     // The row's order handed to the workspace target (order, query or
     // pre-order view); nothing outside a trade document view.
     void PostToTarget(const COrder& order, LPCTSTR lpszTarget);

@@ -1,15 +1,8 @@
 #include "trade/views/ViewTodayDeal.h"
 
-#include "outside/muStock/StockKey.h"
 #include "outside/muTrade/StockHoldingImport.h"
-#include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
-#include "platform/kit.h"
 #include "trade/records/StockHoldingDealRec.h"
-#include "trade/viewbase/MutRecItemButtons.h"
-#include "trade/viewbase/MutReportCol.h"
-
-#include <memory>
 
 IMPLEMENT_DYNCREATE(CViewTodayDeal, CViewHolding)
 
@@ -23,20 +16,8 @@ const UINT kTitle = 37307;
 const UINT kFixedPriceTitle = 37308;
 const int kFixedPriceTradeType = 2;
 const int kLot = 1000;
-const int kSendImage = 4;
 const int kSellType = 5;
 const int kBuyType = 6;
-
-const COLUMNDESC kColumns[] = {
-    { RUNTIME_CLASS(CMutRepColCheck), 0, 37570, 36, 0, true, DT_LEFT, true, true, true },
-    { RUNTIME_CLASS(CMutReportCol), 1, 37576, 39, -1, false, DT_CENTER, false, true, true },
-    { RUNTIME_CLASS(CMutReportCol), 2, 37571, 60, -1, true, DT_LEFT, false, true, true },
-    { RUNTIME_CLASS(CMutReportCol), 3, 37572, 180, -1, true, DT_LEFT, false, true, true },
-    { RUNTIME_CLASS(CMutReportCol), 4, 37577, 64, -1, true, DT_RIGHT, false, true, true },
-    { RUNTIME_CLASS(CMutReportCol), 5, 37589, 110, -1, true, DT_RIGHT, false, true, true },
-    { RUNTIME_CLASS(CMutRepColVol), 6, 37574, 110, 10, true, DT_LEFT, true, true, true },
-    { RUNTIME_CLASS(CMutRepColPrice), 7, 37575, 240, 10, true, DT_LEFT, true, true, true },
-};
 
 }
 
@@ -61,9 +42,10 @@ int CViewTodayDeal::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // no quote notices, so the rows keep the prices they were made with.
     if (CViewTitleReport::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!InitReportColumns(m_pReport, kColumns, static_cast<int>(std::size(kColumns))))
+    if (!CreateOrderLineColumns(37589, 39, 110))
         return -1;
-    ApplyTradeTypeLayout();
+    if (GetTradeType() == kFixedPriceTradeType)
+        HidePriceChoice();
     return 0;
 }
 
@@ -77,32 +59,8 @@ void CViewTodayDeal::SetTradeType(int nTradeType)
 {
     CViewHolding::SetTradeType(nTradeType);
     m_strTitle = CStrUtil::LoadResourceString(nTradeType == kFixedPriceTradeType ? kFixedPriceTitle : kTitle);
-    ApplyTradeTypeLayout();
-}
-
-void CViewTodayDeal::ApplyTradeTypeLayout()
-{
-    CWnd* pPriceAll = GetSafeHwnd() != NULL ? GetDlgItem(VIEWTODAYDEAL_PRICEALL_ID) : nullptr;
-    if (GetTradeType() != kFixedPriceTradeType || pPriceAll == nullptr || !pPriceAll->IsWindowEnabled())
-        return;
-    // A fixed-price session has no price to choose: the send button takes
-    // the place of the price-all button.
-    CWnd* pSend = GetDlgItem(VIEWHOLDING_SEND_ID);
-    CRect rcPriceAll;
-    pPriceAll->GetWindowRect(&rcPriceAll);
-    ScreenToClient(&rcPriceAll);
-    pPriceAll->EnableWindow(FALSE);
-    pPriceAll->ShowWindow(SW_HIDE);
-    if (pSend != nullptr) {
-        CRect rcSend;
-        pSend->GetWindowRect(&rcSend);
-        ScreenToClient(&rcSend);
-        pSend->MoveWindow(rcPriceAll.left, rcSend.top, rcSend.Width(), rcSend.Height());
-    }
-    if (CXTPReportColumn* pPrice = m_pReport != nullptr ? m_pReport->GetColumns()->Find(m_nPriceColumn) : nullptr) {
-        pPrice->SetVisible(FALSE);
-        m_pReport->RedrawControl();
-    }
+    if (nTradeType == kFixedPriceTradeType && m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
+        HidePriceChoice();
 }
 
 int CViewTodayDeal::WholeLots(int nShares)
@@ -110,45 +68,27 @@ int CViewTodayDeal::WholeLots(int nShares)
     return nShares > 0 ? nShares / kLot * kLot : 0;
 }
 
-void CViewTodayDeal::QueueRow(const COrder& holding, int nShares, int nOrderType, char cSide)
-{
-    if (nShares <= 0)
-        return;
-    auto pOrder = std::make_unique<COrder>(holding);
-    pOrder->SetTradeType(GetTradeType());
-    pOrder->SetQuantity(nShares);
-    pOrder->SetOrderType(nOrderType);
-    pOrder->SetSide(cSide);
-    pOrder->SetPriceType(0);
-    AddPoolStockKey(pOrder->GetSymbol(), 0);
-    if (CStockKey* pKey = StockMgr()->GetPoolStockKey(pOrder->GetSymbol()))
-        pOrder->SetPrice(CStockMgr2::GetPriceNow(pKey, nullptr, ""));
-    auto* pButtons = new CRowCmdLinkArray;
-    pButtons->Add(new CRowCmdLink(VIEWHOLDING_CMD_SEND, kSendImage, TRUE));
-    InsertPendingRow(new CStockHoldingDealRec(FALSE, pButtons, pOrder.release()));
-}
-
 BOOL CViewTodayDeal::AddOrderRow(COrder* pOrder)
 {
     if (pOrder == nullptr)
         return FALSE;
     const int* pFigures = pOrder->m_anExt;
-    QueueRow(*pOrder, WholeLots(pFigures[MUT_HOLD_MARGIN + MUT_HOLD_BF] - pFigures[MUT_HOLD_SHORT + MUT_HOLD_SO]),
-        kSellType, 'S');
-    QueueRow(*pOrder, WholeLots(pFigures[MUT_HOLD_SHORT + MUT_HOLD_SF] - pFigures[MUT_HOLD_MARGIN + MUT_HOLD_BO]),
-        kBuyType, 'B');
+    const int nSell = WholeLots(pFigures[MUT_HOLD_MARGIN + MUT_HOLD_BF] - pFigures[MUT_HOLD_SHORT + MUT_HOLD_SO]);
+    const int nBuy = WholeLots(pFigures[MUT_HOLD_SHORT + MUT_HOLD_SF] - pFigures[MUT_HOLD_MARGIN + MUT_HOLD_BO]);
+    if (CStockHoldingDealRec* pLine = MakeOrderLine(*pOrder, nSell, kSellType, 'S', FALSE))
+        InsertPendingRow(pLine);
+    if (CStockHoldingDealRec* pLine = MakeOrderLine(*pOrder, nBuy, kBuyType, 'B', FALSE))
+        InsertPendingRow(pLine);
     delete pOrder;
     return TRUE;
 }
 
 BOOL CViewTodayDeal::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (HIWORD(wParam) == BN_CLICKED && RunCheckButton(LOWORD(wParam)))
+        return TRUE;
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (LOWORD(wParam)) {
-        case VIEWTODAYDEAL_CHECKALL_ID:
-        case VIEWTODAYDEAL_UNCHECKALL_ID:
-            m_pReport->CheckAllItems(LOWORD(wParam) == VIEWTODAYDEAL_CHECKALL_ID, m_nCheckColumn);
-            return TRUE;
         case VIEWTODAYDEAL_CHECKSELLS_ID:
             CheckRowsByOrderType(kSellType, m_nCheckColumn);
             return TRUE;

@@ -8,11 +8,8 @@
 #include "trade/views/ViewHolding.h"
 
 #define VIEWTODAYDEAL_TEMPLATE_ID 409
-#define VIEWTODAYDEAL_CHECKALL_ID 750
-#define VIEWTODAYDEAL_UNCHECKALL_ID 751
 #define VIEWTODAYDEAL_CHECKSELLS_ID 752
 #define VIEWTODAYDEAL_CHECKBUYS_ID 753
-#define VIEWTODAYDEAL_PRICEALL_ID 755
 
 class CViewTodayDeal : public CViewHolding {
     DECLARE_DYNCREATE(CViewTodayDeal)
@@ -34,9 +31,4 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
-
-private:
-    // A row closing nShares of the holding, or nothing for none.
-    void QueueRow(const COrder& holding, int nShares, int nOrderType, char cSide);
-    void ApplyTradeTypeLayout();
 };

@@ -10,6 +10,8 @@
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/records/StockHoldingDealRec.h"
 #include "trade/records/StockHoldingRec.h"
+#include "trade/views/ViewHoldingBuy.h"
+#include "trade/views/ViewHoldingSell.h"
 #include "trade/views/ViewTodayDeal.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,46 @@ TEST_F(ViewHoldingTest, AFilledMarginBuyIsTheDaysSellWhichReachesTheDeskExchange
     pDeals->DestroyWindow();
 }
 
+TEST_F(ViewHoldingTest, TheSellViewOffersMarginLinesFirstAndTheBuyViewTheShortsInWholeLots)
+{
+    auto* pSell = CreateView<CViewHoldingSell>();
+    ASSERT_TRUE(pSell->RunQuery());
+    CXTPReportRecords* pRecords = pSell->GetReport()->GetRecords();
+    std::vector<int> types;
+    for (int i = 0; i < pRecords->GetCount(); ++i)
+        types.push_back(static_cast<CStockTradeRec*>(pRecords->GetAt(i))->GetOrder()->GetOrderType());
+    EXPECT_EQ(types, (std::vector<int> { 5, 0, 0 })) << "2454.TW on margin, then the cash shares of 2317.TW and 2330.TW";
+    CStockTradeRec* pCash = Row(pSell, "2330.TW", 0);
+    ASSERT_NE(pCash, nullptr);
+    EXPECT_EQ(pCash->GetOrder()->GetQuantity(), 3000);
+    EXPECT_EQ(pCash->GetOrder()->GetSide(), 'S');
+    pSell->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWHOLDINGSELL_CHECKMARGIN_ID, BN_CLICKED), 0);
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
+        const bool bMargin = static_cast<CStockTradeRec*>(pRecords->GetAt(i))->GetOrder()->GetOrderType() == 5;
+        EXPECT_EQ(pRecords->GetAt(i)->GetItem(0)->IsChecked() != FALSE, bMargin) << i;
+    }
+    PumpUntilIdle();
+    SaveWindowPng(pSell->GetSafeHwnd(), "trade/holding-sell");
+    pSell->DestroyWindow();
+
+    auto* pBuy = CreateView<CViewHoldingBuy>();
+    ASSERT_TRUE(pBuy->RunQuery());
+    ASSERT_EQ(pBuy->GetReport()->GetRecords()->GetCount(), 1);
+    CStockTradeRec* pShort = Row(pBuy, "2882.TW", 6);
+    ASSERT_NE(pShort, nullptr);
+    EXPECT_EQ(pShort->GetOrder()->GetSide(), 'B');
+    EXPECT_EQ(pShort->GetOrder()->GetQuantity(), 2000);
+    pBuy->DestroyWindow();
+
+    // A fixed-price session has no price to choose.
+    auto* pFixed = new CViewHoldingSell;
+    ASSERT_TRUE(pFixed->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &m_host, 0xE901));
+    pFixed->SetTradeType(2);
+    EXPECT_FALSE(pFixed->GetReport()->GetColumns()->Find(7)->IsVisible());
+    EXPECT_FALSE(pFixed->GetDlgItem(VIEWHOLDING_PRICEALL_ID)->IsWindowVisible());
+    pFixed->DestroyWindow();
+}
+
 TEST(ViewHoldingRulesTest, ShownValuesQueuedRowsWholeLotsAndEditedVolumes)
 {
     EXPECT_EQ(CViewHolding::ShownValue(12345.9985), 12345);
@@ -145,6 +187,14 @@ TEST(ViewHoldingRulesTest, ShownValuesQueuedRowsWholeLotsAndEditedVolumes)
     } lots[] = { { 1999, 1000 }, { 999, 0 }, { 3000, 3000 }, { -500, 0 } };
     for (const auto& c : lots)
         EXPECT_EQ(CViewTodayDeal::WholeLots(c.nShares), c.nLots) << c.nShares;
+
+    struct {
+        int nShares;
+        int nTradeType;
+        int nSold;
+    } sells[] = { { 2500, 0, 2000 }, { 999, 0, 0 }, { -10, 0, 0 }, { 2500, 1, 500 }, { 3000, 1, 0 } };
+    for (const auto& c : sells)
+        EXPECT_EQ(CViewHoldingSell::SellableShares(c.nShares, c.nTradeType), c.nSold) << c.nShares << " " << c.nTradeType;
 
     COrder order;
     order.SetTradeType(0);
