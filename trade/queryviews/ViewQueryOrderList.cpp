@@ -83,7 +83,7 @@ int CViewQueryOrderList::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CViewQueryOrderList::OnInitialUpdate()
 {
-    CViewQuery::OnInitialUpdate();
+    CViewTitleReport::OnInitialUpdate();
     FillStateCombo();
     ApplyDefaultColumns();
     if (m_btnSelect.m_hWnd == NULL && ::GetDlgItem(m_hWnd, QUERYVIEW_SELECTMENU_ID) != NULL)
@@ -205,6 +205,22 @@ void CViewQueryOrderList::EnableControls(BOOL bEnable)
     for (UINT nID : {static_cast<UINT>(VIEWTITLE_QUERY_ID), static_cast<UINT>(QUERYVIEW_ACTION_ID)})
         if (CWnd* pControl = GetDlgItem(nID))
             pControl->EnableWindow(bEnable);
+}
+
+int CViewQueryOrderList::QueryStock()
+{
+    CViewTitleBase::Query();
+    return 1;
+}
+
+int CViewQueryOrderList::QueryFutOpt()
+{
+    return QueryStock();
+}
+
+void CViewQueryOrderList::SetTradeType(int nTradeType)
+{
+    CViewTitleReport::SetTradeType(nTradeType);
 }
 
 BOOL CViewQueryOrderList::MakeRequest()
@@ -369,7 +385,7 @@ BOOL CViewQueryOrderList::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResul
 {
     auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
     if (pHeader == nullptr || pHeader->idFrom != VIEWREPORT_GRID_ID)
-        return CViewQuery::OnNotify(wParam, lParam, pResult);
+        return CViewTitleReport::OnNotify(wParam, lParam, pResult);
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
     if (static_cast<int>(pHeader->code) == NM_ITEMBUTTONCLICK) {
         OnRowLink(pItem);
@@ -378,7 +394,7 @@ BOOL CViewQueryOrderList::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResul
     }
     if (static_cast<int>(pHeader->code) == static_cast<int>(NM_CLICK) && pItem->pRow != nullptr)
         OnCellClick(pItem);
-    return CViewQuery::OnNotify(wParam, lParam, pResult);
+    return CViewTitleReport::OnNotify(wParam, lParam, pResult);
 }
 
 void CViewQueryOrderList::OnAccountSelected()
@@ -390,7 +406,7 @@ void CViewQueryOrderList::OnAccountSelected()
 BOOL CViewQueryOrderList::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
-        CViewQuery::OnCommand(wParam, lParam);
+        CViewTitleReport::OnCommand(wParam, lParam);
         SetUserQuery(TRUE);
         Query();
         return TRUE;
@@ -404,7 +420,7 @@ BOOL CViewQueryOrderList::OnCommand(WPARAM wParam, LPARAM lParam)
         Query();
         return TRUE;
     }
-    return CViewQuery::OnCommand(wParam, lParam);
+    return CViewTitleReport::OnCommand(wParam, lParam);
 }
 
 LRESULT CViewQueryOrderList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

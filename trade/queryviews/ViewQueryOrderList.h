@@ -22,6 +22,11 @@ public:
     ~CViewQueryOrderList() override;
 
     BOOL MakeRequest() override;
+    // Both kinds run the request cycle; the view's kind chooses the request.
+    int QueryStock() override;
+    int QueryFutOpt() override;
+    // The title stays the view's own.
+    void SetTradeType(int nTradeType) override;
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;

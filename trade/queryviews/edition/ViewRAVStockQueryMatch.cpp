@@ -169,7 +169,7 @@ void CViewRAVStockQueryMatch::OnDestroy()
 
 void CViewRAVStockQueryMatch::OnInitialUpdate()
 {
-    CViewQuery::OnInitialUpdate();
+    CViewTitleReport::OnInitialUpdate();
     DropAnswer();
     if (CWnd* pSymbol = GetDlgItem(RAVQUERYMATCH_SYMBOL_ID))
         pSymbol->SetWindowText("");
@@ -248,6 +248,22 @@ void CViewRAVStockQueryMatch::EnableControls(BOOL bEnable)
 {
     if (CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID))
         pQuery->EnableWindow(bEnable);
+}
+
+int CViewRAVStockQueryMatch::QueryStock()
+{
+    CViewTitleBase::Query();
+    return 1;
+}
+
+int CViewRAVStockQueryMatch::QueryFutOpt()
+{
+    return QueryStock();
+}
+
+void CViewRAVStockQueryMatch::SetTradeType(int nTradeType)
+{
+    CViewTitleReport::SetTradeType(nTradeType);
 }
 
 BOOL CViewRAVStockQueryMatch::MakeRequest()
@@ -333,7 +349,7 @@ void CViewRAVStockQueryMatch::OnAccountSelected()
 BOOL CViewRAVStockQueryMatch::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
-        CViewQuery::OnCommand(wParam, lParam);
+        CViewTitleReport::OnCommand(wParam, lParam);
         SetUserQuery(TRUE);
         Query();
         return TRUE;
@@ -347,7 +363,7 @@ BOOL CViewRAVStockQueryMatch::OnCommand(WPARAM wParam, LPARAM lParam)
         Refill();
         return TRUE;
     }
-    return CViewQuery::OnCommand(wParam, lParam);
+    return CViewTitleReport::OnCommand(wParam, lParam);
 }
 
 LRESULT CViewRAVStockQueryMatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
