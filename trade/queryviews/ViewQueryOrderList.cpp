@@ -2,6 +2,7 @@
 
 #include "app/muApp.h"
 #include "app/OrderKindText.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/OrderModifyStock.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -13,6 +14,7 @@
 #include "trade/editions/ViewNotices.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "trade/queryviews/OrderStateFilter.h"
+#include "trade/queryviews/ReportFetches.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/records/QuickRecCells.h"
 #include "trade/viewbase/ReportRecordItemProdID.h"
@@ -302,6 +304,66 @@ BOOL CViewQueryOrderList::HandleResult(ITSResult* pResult)
                 m_answer.push_back(std::move(order));
     }
     SetTitleWithTime(pResult->GetTime());
+    Refill();
+    return TRUE;
+}
+
+BOOL CViewQueryOrderList::ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const
+{
+    const TSAccountRecord* pAccount = GetCurAccountData();
+    object = DealMgr()->GetTSObject();
+    if (pNotice == nullptr || pAccount == nullptr || !object
+        || pAccount->m_strID != ZKPGetText(static_cast<const BYTE*>(pNotice), ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE))
+        return FALSE;
+    return DealMgr()->BuildRequestAccInfo(object.Get(), &account, pAccount->m_strID, pAccount->m_strKey, '\0');
+}
+
+BOOL CViewQueryOrderList::FetchOrder(
+    ITSObject* pObject, const ZKP_ACCOUNT_INFO& account, const ZKP_QUERYOID_INFO& fetch, COrder& order) const
+{
+    if (m_nKind == CQuickReportPaneImpl::KIND_STOCK) {
+        CTSPtr<ITSResultQueryOrderMatch> fetched;
+        return ZKPGet_QueryOrderMatch(pObject, &account, &fetch, &fetched) != 0 && fetched
+            && order.ImportQueryResData(fetched->GetOrderRecord());
+    }
+    CTSPtr<ITSResultTFXQueryOrderMatch> fetched;
+    return ZKPGet_TFXQueryOrderMatch(pObject, &account, &fetch, &fetched) != 0 && fetched
+        && order.ImportQueryFutOptData(fetched->GetOrderRecord());
+}
+
+void CViewQueryOrderList::MergeOrder(const COrder& order)
+{
+    auto known = std::find_if(m_answer.begin(), m_answer.end(),
+        [&order](const COrder& held) { return held.m_strOrderSeq == order.m_strOrderSeq; });
+    if (known != m_answer.end())
+        *known = order;
+    else
+        m_answer.insert(m_answer.begin(), order);
+}
+
+BOOL CViewQueryOrderList::OnOrderNotify(const void* pNotice)
+{
+    CTSPtr<ITSObject> object;
+    ZKP_ACCOUNT_INFO account {};
+    if (!ReportAccount(pNotice, object, account))
+        return FALSE;
+    // An order that cannot be fetched is passed over; the others still are.
+    for (const ZKP_QUERYOID_INFO& fetch : ReportOrderFetches(static_cast<const BYTE*>(pNotice), ZKP_FETCH_ORDER))
+        if (COrder order; FetchOrder(object.Get(), account, fetch, order))
+            MergeOrder(order);
+    Refill();
+    return TRUE;
+}
+
+BOOL CViewQueryOrderList::OnMatchNotify(const void* pNotice)
+{
+    CTSPtr<ITSObject> object;
+    ZKP_ACCOUNT_INFO account {};
+    COrder order;
+    if (!ReportAccount(pNotice, object, account)
+        || !FetchOrder(object.Get(), account, ReportFillOrderFetch(static_cast<const BYTE*>(pNotice), ZKP_FETCH_ORDER), order))
+        return FALSE;
+    MergeOrder(order);
     Refill();
     return TRUE;
 }

@@ -7,12 +7,13 @@
 #include "outside/muUtil/StrUtil.h"
 #include "panes/reports/QuickReportColumns.h"
 #include "trade/TradeMessages.h"
-#include "trade/workspace/MutView.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/editions/ViewNotices.h"
+#include "trade/queryviews/ReportFetches.h"
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
+#include "trade/workspace/MutView.h"
 
 #include <algorithm>
 #include <cstring>
@@ -91,36 +92,6 @@ void SetAverage(BYTE* p)
 {
     const int nQty = ZKPGetInt(p, ZKP_QM_QTY_OFFSET);
     PutDouble(p, ZKP_QM_PRICE_OFFSET, nQty != 0 ? DoubleAt(p, ZKP_QM_AMOUNT_OFFSET) / nQty : 0);
-}
-
-// The fetch of the fills a report names by the order's numbers.
-ZKP_QUERYORDERNO_INFO FillsFetch(const BYTE* pNotice)
-{
-    ZKP_QUERYORDERNO_INFO fetch;
-    fetch.nCode = ZKPGetInt(pNotice, ZK_NOTIFY_MATCH_MARKET_OFFSET);
-    ZKPPutText(fetch.szID1, sizeof fetch.szID1, ZKPGetText(pNotice, ZK_NOTIFY_MATCH_ID1_OFFSET, ZK_NOTIFY_MATCH_ID_SIZE));
-    ZKPPutText(fetch.szOrderNo, sizeof fetch.szOrderNo,
-        ZKPGetText(pNotice, ZK_NOTIFY_MATCH_ORDERNO_OFFSET, ZK_NOTIFY_MATCH_ORDERNO_SIZE));
-    fetch.nMode = ZKP_FETCH_MATCHES;
-    fetch.nSelector1 = ZKPGetInt(pNotice, ZK_NOTIFY_MATCH_SELECTOR1_OFFSET);
-    fetch.nSelector2 = ZKPGetInt(pNotice, ZK_NOTIFY_MATCH_SELECTOR2_OFFSET);
-    return fetch;
-}
-
-// The fetches of the fills of each order a report of orders lists.
-std::vector<ZKP_QUERYOID_INFO> OrderFetches(const BYTE* pNotice)
-{
-    std::vector<ZKP_QUERYOID_INFO> fetches;
-    const int nCount = std::min(ZKPGetInt(pNotice, ZK_NOTIFY_ORDER_COUNT_OFFSET), ZK_NOTIFY_ORDER_MAX);
-    for (int i = 0; i < nCount; ++i) {
-        ZKP_QUERYOID_INFO fetch;
-        fetch.nCode = ZKPGetInt(pNotice, ZK_NOTIFY_ORDER_MARKETS_OFFSET + 4 * i);
-        ZKPPutText(fetch.szOID, sizeof fetch.szOID,
-            ZKPGetText(pNotice, ZK_NOTIFY_ORDER_IDS_OFFSET + ZK_NOTIFY_ORDER_ID_SIZE * i, ZK_NOTIFY_ORDER_ID_SIZE));
-        fetch.nMode = ZKP_FETCH_MATCHES;
-        fetches.push_back(fetch);
-    }
-    return fetches;
 }
 
 void FillCombo(CComboBox& combo, const std::pair<UINT, int>* pEntries, size_t nCount)
@@ -452,7 +423,7 @@ BOOL CViewRAVStockQueryMatch::OnMatchNotify(const void* pNotice)
     if (pNotice == nullptr || ZKPGetInt(static_cast<const BYTE*>(pNotice), ZK_NOTIFY_MATCH_FILLS_OFFSET) == 0
         || !m_pAnswer || !ReportAccount(pNotice, object, account))
         return FALSE;
-    const ZKP_QUERYORDERNO_INFO fetch = FillsFetch(static_cast<const BYTE*>(pNotice));
+    const ZKP_QUERYORDERNO_INFO fetch = ReportFillFetch(static_cast<const BYTE*>(pNotice), ZKP_FETCH_MATCHES);
     CTSPtr<ITSResultQueryOrderMatch> fetched;
     if (ZKPGet_QueryOrderMatch2(object.Get(), &account, &fetch, &fetched) == 0 || !fetched)
         return FALSE;
@@ -469,7 +440,7 @@ BOOL CViewRAVStockQueryMatch::OnOrderNotify(const void* pNotice)
     if (pNotice == nullptr || !m_pAnswer || !ReportAccount(pNotice, object, account))
         return FALSE;
     // An order that cannot be fetched is passed over; the others still are.
-    for (const ZKP_QUERYOID_INFO& fetch : OrderFetches(static_cast<const BYTE*>(pNotice))) {
+    for (const ZKP_QUERYOID_INFO& fetch : ReportOrderFetches(static_cast<const BYTE*>(pNotice), ZKP_FETCH_MATCHES)) {
         CTSPtr<ITSResultQueryOrderMatch> fetched;
         if (ZKPGet_QueryOrderMatch(object.Get(), &account, &fetch, &fetched) == 0 || !fetched)
             continue;
