@@ -22,6 +22,7 @@
 #include "trade/workspace/MutView.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CViewHolding, CViewTitleReport)
@@ -77,6 +78,11 @@ const COLUMNDESC kColumns[] = {
 #undef HCOL
 
 const int kSendImage = 4;
+// A price cell's options of the day's limits, and the stock key's fields holding them.
+const int kLimitUpOption = 1;
+const int kLimitDownOption = 2;
+const int kLimitUpField = 10;
+const int kLimitDownField = 11;
 const int kPriceColumn = 7;
 
 COrder* RowOrder(CXTPReportRecord* pRecord)
@@ -470,6 +476,31 @@ void CViewHolding::OnValueChanged(CXTPReportRecord* pRecord, int nColumn)
     }
 }
 
+BOOL CViewHolding::OnPriceChoice(CXTPReportRecord* pRecord)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    auto* pCell = pOrder != nullptr ? dynamic_cast<CMutRecItemComboSpinRadio*>(pRecord->GetItem(m_nPriceColumn)) : nullptr;
+    if (pCell == nullptr)
+        return FALSE;
+    const int nOption = pCell->GetOption();
+    pOrder->SetPriceType(nOption);
+    CStockKey* pKey = StockMgr()->GetPoolStockKey(pOrder->GetSymbol());
+    if (nOption == 0) {
+        pOrder->SetPrice(CStockMgr2::GetPriceNow(pKey, nullptr, pOrder->GetSymbol()));
+    } else if ((nOption == kLimitUpOption || nOption == kLimitDownOption) && pKey != nullptr) {
+        // The day's limit price of the side: up for a buy, down for a sell.
+        CString strText;
+        pKey->GetFieldString(nOption == kLimitUpOption ? kLimitUpField : kLimitDownField, strText);
+        const int nBase = CStockMgr2::GetDecimalBase(pKey, 0);
+        if (nBase > 0)
+            pOrder->SetPrice(std::atoi(strText) / static_cast<double>(nBase));
+    } else {
+        return FALSE;
+    }
+    pCell->SetNumber(pOrder->GetPrice());
+    return TRUE;
+}
+
 void CViewHolding::PostToTarget(const COrder& order, LPCTSTR lpszTarget)
 {
     auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
@@ -618,7 +649,7 @@ BOOL CViewHolding::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         return CViewTitleReport::OnNotify(wParam, lParam, pResult);
     const int nCode = static_cast<int>(pHeader->code);
     const bool bOurs = nCode == static_cast<int>(NM_DBLCLK) || nCode == NM_ITEMBUTTONCLICK
-        || nCode == XTP_NM_REPORT_VALUECHANGED;
+        || nCode == NM_ITEMCHOICECLICK || nCode == XTP_NM_REPORT_VALUECHANGED;
     if (!bOurs)
         return CViewTitleReport::OnNotify(wParam, lParam, pResult);
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
@@ -631,6 +662,9 @@ BOOL CViewHolding::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     } else if (nCode == NM_ITEMBUTTONCLICK) {
         RunRowCommand(pRecord, static_cast<UINT>(pItem->pt.x));
         *pResult = 1;
+    } else if (nCode == NM_ITEMCHOICECLICK) {
+        if (nColumn == m_nPriceColumn && OnPriceChoice(pRecord))
+            *pResult = 1;
     } else {
         OnValueChanged(pRecord, nColumn);
     }

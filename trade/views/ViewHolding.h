@@ -53,6 +53,9 @@ public:
     // A row command (send, sell shortcut) on the row's order.
     void RunRowCommand(CXTPReportRecord* pRecord, UINT nCommand);
     void SendCheckedRows();
+    // The price cell's option chosen: the current price, or the day's limit
+    // of the option's side; FALSE for an option without a price of its own.
+    BOOL OnPriceChoice(CXTPReportRecord* pRecord);
     // An edited price or volume cell of the row.
     void OnValueChanged(CXTPReportRecord* pRecord, int nColumn);
 

@@ -10,6 +10,7 @@
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/records/StockHoldingDealRec.h"
 #include "trade/records/StockHoldingRec.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/views/ViewHoldingBuy.h"
 #include "trade/views/ViewHoldingSell.h"
 #include "trade/views/ViewTodayDeal.h"
@@ -148,6 +149,16 @@ TEST_F(ViewHoldingTest, TheSellViewOffersMarginLinesFirstAndTheBuyViewTheShortsI
     ASSERT_NE(pCash, nullptr);
     EXPECT_EQ(pCash->GetOrder()->GetQuantity(), 3000);
     EXPECT_EQ(pCash->GetOrder()->GetSide(), 'S');
+    // A volume typed in lots, and the price option of the order's own price.
+    auto* pVolume = dynamic_cast<CMutRecItemComboSpin*>(pCash->GetItem(6));
+    ASSERT_NE(pVolume, nullptr);
+    pVolume->SetNumber(2);
+    pSell->OnValueChanged(pCash, 6);
+    EXPECT_EQ(pCash->GetOrder()->GetQuantity(), 2000);
+    pCash->GetOrder()->SetPrice(0);
+    ASSERT_TRUE(pSell->OnPriceChoice(pCash));
+    EXPECT_GT(pCash->GetOrder()->GetPrice(), 0) << "the current price";
+    EXPECT_EQ(dynamic_cast<CMutRecItemComboSpin*>(pCash->GetItem(7))->GetNumber(), pCash->GetOrder()->GetPrice());
     pSell->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWHOLDINGSELL_CHECKMARGIN_ID, BN_CLICKED), 0);
     for (int i = 0; i < pRecords->GetCount(); ++i) {
         const bool bMargin = static_cast<CStockTradeRec*>(pRecords->GetAt(i))->GetOrder()->GetOrderType() == 5;
