@@ -339,3 +339,39 @@ TEST_F(ViewRAVStockQueryOrderTest, AClickOnAHeaderThatDoesNotSortLeavesTheRowsAs
     EXPECT_EQ(pReport->GetColumns()->GetSortOrder()->GetAt(0), pReport->GetColumns()->Find(12));
     pView->DestroyWindow();
 }
+
+TEST_F(ViewRAVStockQueryOrderTest, TheFuturesViewMergesAReportedOrderWithoutANewQuery)
+{
+    auto* pView = CreateView<CViewRAVTFXQueryOrder>();
+    ASSERT_TRUE(PumpUntil([&] { return !pView->GetTimeText().IsEmpty(); })) << "the first query answered";
+    ASSERT_EQ(pView->GetReport()->GetRecords()->GetCount(), 0);
+
+    COrder order;
+    order.SetProductKind(5);
+    order.SetMarket(COrderUtil::Transform(5));
+    order.SetAccount("F9801234");
+    order.SetOrderKind(5);
+    order.SetSide('B');
+    order.SetSymbol(m_session.Sim().Market().NearFuture("FITX").c_str());
+    order.SetQuantity(1);
+    order.SetPriceType(0);
+    order.SetPrice(1);
+    order.SetTimeInForce('R');
+    CPtrArray orders;
+    orders.Add(&order);
+    int nCount = 0;
+    ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
+    const CBrokerSimOrderDesk::Order placed = m_session.Sim().GetDeskOrders("F9801234").back();
+
+    std::vector<BYTE> notice(ZK_NOTIFY_RECORD_SIZE, 0);
+    ZKPPutText(notice.data(), ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, DealMgr()->GetActServiceTSID());
+    ZKPPutText(notice.data(), ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE, "F9801234");
+    ZKPPutInt(notice.data(), ZK_NOTIFY_ORDER_COUNT_OFFSET, 1);
+    ZKPPutText(notice.data(), ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, placed.strOID.c_str());
+    ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
+    ASSERT_EQ(pView->GetReport()->GetRecords()->GetCount(), 1) << "listed at once, with no query to wait for";
+    EXPECT_EQ(OrderAt(pView->GetReport(), 0)->GetOrderNo(), CString(placed.strOrderNo.c_str()));
+    ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
+    EXPECT_EQ(pView->GetAnswer().size(), 1u) << "a newer version takes the old one's place";
+    pView->DestroyWindow();
+}
