@@ -28,6 +28,7 @@
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneWnd.h"
+#include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/TradeReportPane.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
@@ -94,6 +95,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(6253, OnUpdateBottomNewsBar)
     ON_COMMAND(6262, OnToggleMatchReportBar)
     ON_UPDATE_COMMAND_UI(6262, OnUpdateMatchReportBar)
+    ON_COMMAND(6263, OnMatchReportBarSettings)
+    ON_UPDATE_COMMAND_UI(6263, OnUpdateMatchReportBarSettings)
     ON_COMMAND(59393, OnToggleStatusBar)
     ON_UPDATE_COMMAND_UI(59393, OnUpdateStatusBarShown)
     ON_MESSAGE(0x5C3, OnDockBarsChanged)

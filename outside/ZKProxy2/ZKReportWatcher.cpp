@@ -100,10 +100,59 @@ struct CReport {
     int nSide = 0;
     double dPrice = 0;
     int nQty = 0;
+    // A working order's cancelled quantity, as its row holds it.
+    int nCancelled = 0;
+    // A change of the order's price or quantity, not only a fill.
+    bool bPlainChange = false;
     // Futures and options: whether an option, as the report's product letter tells.
     bool bFutures = false;
     bool bOption = false;
 };
+
+// What the watcher saw of a working order last: a row whose price or
+// cancelled quantity moved since was changed by the user, while a row that
+// changed with neither was only filled.
+struct COrderSeen {
+    double dPrice = 0;
+    int nCancelled = 0;
+};
+
+struct CSeenOrders {
+    std::mutex m_lock;
+    std::map<std::string, COrderSeen> m_orders;
+};
+
+CSeenOrders& SeenOrders()
+{
+    static CSeenOrders s_seen;
+    return s_seen;
+}
+
+// TRUE for a change of the price or a reduction of a still working order.
+// An order seen the first time has no earlier price: only a reduction tells.
+bool NotePlainChange(const CString& key, double dPrice, int nCancelled, int nWorking)
+{
+    CSeenOrders& seen = SeenOrders();
+    std::lock_guard<std::mutex> guard(seen.m_lock);
+    auto found = seen.m_orders.find(key.GetString());
+    const bool bChanged = found != seen.m_orders.end()
+        ? found->second.dPrice != dPrice || found->second.nCancelled < nCancelled
+        : nCancelled > 0;
+    COrderSeen& entry = seen.m_orders[key.GetString()];
+    entry.dPrice = dPrice;
+    entry.nCancelled = nCancelled;
+    return bChanged && nWorking > 0;
+}
+
+// A service's orders are numbered anew after its logout.
+void ForgetSeenOrders(const CString& tsid)
+{
+    CSeenOrders& seen = SeenOrders();
+    std::lock_guard<std::mutex> guard(seen.m_lock);
+    const std::string prefix = std::string(tsid.GetString()) + "|";
+    for (auto it = seen.m_orders.lower_bound(prefix); it != seen.m_orders.end() && it->first.rfind(prefix, 0) == 0;)
+        it = seen.m_orders.erase(it);
+}
 
 // The service's futures and options records number options 1 and 2.
 bool IsOptionProduct(int nProduct)
@@ -218,7 +267,7 @@ void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
     ZKSimAppendMsgRecord(ZKP_SIM_MSGID, msgKey, text);
     // The taken report went out with the order's answer; a change that is
     // only a fill is told by the fill's own report.
-    if (strcmp(report.pszStatus, ZKM_RPT_CHANGED) != 0)
+    if (strcmp(report.pszStatus, ZKM_RPT_CHANGED) != 0 || report.bPlainChange)
         PostDynamicReport(account, msgKey, report);
     if (strcmp(report.pszStatus, ZKM_RPT_FILLED) == 0) {
         static std::atomic<int> s_nSerial { 0 };
@@ -245,6 +294,7 @@ CReport ReportOf(const ZKP_QUERYORDER_RECORD& order)
     const int nTradeType = ZKPGetInt(order.data, ZKP_QO_TRADETYPE_OFFSET);
     report.nQty = ZKPReportShares(nTradeType, ZKPGetInt(order.data, ZKP_QO_QTYCURRENT_OFFSET));
     const int nCancelled = ZKPGetInt(order.data, ZKP_QO_QTYCANCEL_OFFSET);
+    report.nCancelled = nCancelled;
     if (nCancelled > 0 && report.nQty == 0) {
         report.pszStatus = ZKM_RPT_CANCELLED;
         report.nQty = ZKPReportShares(nTradeType, nCancelled);
@@ -262,6 +312,7 @@ CReport ReportOf(const ZKP_TFX_QUERYORDER_RECORD& order)
     report.dPrice = Double(order.data, ZKP_TFO_PRICE_OFFSET);
     report.nQty = ZKPGetInt(order.data, ZKP_TFO_QTYCURRENT_OFFSET);
     const int nCancelled = ZKPGetInt(order.data, ZKP_TFO_QTYCANCEL_OFFSET);
+    report.nCancelled = nCancelled;
     if (nCancelled > 0 && report.nQty == 0) {
         report.pszStatus = ZKM_RPT_CANCELLED;
         report.nQty = nCancelled;
@@ -315,8 +366,13 @@ BOOL WatchMarket(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nMar
     const CString tradeID = TradeID(account);
     for (const CString& oid : changed) {
         Order order;
-        if (book.FindOrder(tsid, tradeID, oid, CString(), &order, NULL))
-            AppendReport(account, ReportOf(order));
+        if (!book.FindOrder(tsid, tradeID, oid, CString(), &order, NULL))
+            continue;
+        CReport report = ReportOf(order);
+        const bool bWorking = strcmp(report.pszStatus, ZKM_RPT_CHANGED) == 0;
+        report.bPlainChange = NotePlainChange(tsid + "|" + tradeID + "|" + report.orderNo, report.dPrice,
+                                  report.nCancelled, bWorking ? report.nQty : 0);
+        AppendReport(account, report);
     }
     PostChanged(pObject, account, nMarket, changed);
     // The new fills by their order, in the order they came.
@@ -457,6 +513,8 @@ void CZKReportWatcher::StopFor(CZKTSObject* pObject)
     auto held = watchers.m_watchers.find(pObject);
     if (held != watchers.m_watchers.end() && held->second)
         held->second->RequestStop();
+    if (pObject != NULL)
+        ForgetSeenOrders(pObject->GetTSID());
 }
 
 void CZKReportWatcher::JoinAll()

@@ -386,6 +386,30 @@ TEST_F(OrderReportWatchTest, FillsAndCancellationsGoToTheMessageChannelAsDynamic
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1000");
 }
 
+TEST_F(OrderReportWatchTest, APriceChangeIsReportedAsAChangeAndAFillAloneIsNot)
+{
+    static CReportTexts s_reports;
+    ASSERT_TRUE(ZKMInit(m_hWnd, &s_reports));
+    COrder working = Buy(false);
+    Send(working, MUT_AUTH_NEW);
+    s_reports.Taken();
+    NextRound();
+    EXPECT_TRUE(s_reports.Taken().empty()) << "the order first seen working";
+    std::vector<CNotice> changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u);
+    COrder listed = Imported(FetchById(changed[0], 0, ZKP_FETCH_ORDER)->GetOrderRecord());
+    listed.SetPrice(2);
+    Send(listed, MUT_AUTH_MODIFY);
+    NextRound();
+    std::vector<std::string> texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_CHANGED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_PRICE), "2");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1000") << "still working, in shares";
+    NextRound();
+    EXPECT_TRUE(s_reports.Taken().empty()) << "nothing moved since";
+}
+
 TEST_F(OrderReportWatchTest, TheWatcherStopsAtLogout)
 {
     ZKP_LOGOUT_INFO info {};
