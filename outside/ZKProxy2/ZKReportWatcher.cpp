@@ -104,6 +104,8 @@ struct CReport {
     int nCancelled = 0;
     // A change of the order's price or quantity, not only a fill.
     bool bPlainChange = false;
+    // Securities: the desk's order type (cash, financing, short sale).
+    CString orderType;
     // Futures and options: whether an option, as the report's product letter tells.
     bool bFutures = false;
     bool bOption = false;
@@ -257,6 +259,8 @@ void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
     ZKPAppendReportItem(text, ZKM_RPT_STATUS, report.pszStatus);
     ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, report.orderNo);
     ZKPAppendReportItem(text, ZKM_RPT_SIDE, report.nSide == 1 ? "B" : report.nSide == 2 ? "S" : "");
+    if (!report.orderType.IsEmpty())
+        ZKPAppendReportItem(text, ZKM_RPT_ORDERTYPE, report.orderType);
     ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, report.symbol);
     value.Format("%g", report.dPrice);
     ZKPAppendReportItem(text, ZKM_RPT_PRICE, value);
@@ -291,6 +295,7 @@ CReport ReportOf(const ZKP_QUERYORDER_RECORD& order)
     report.symbol = ZKPRecordSymbol(order);
     report.nSide = ZKPGetInt(order.data, ZKP_QO_SIDE_OFFSET);
     report.dPrice = Double(order.data, ZKP_QO_PRICE_OFFSET);
+    report.orderType.Format("%d", ZKPGetInt(order.data, ZKP_QO_ORDERTYPE_OFFSET));
     const int nTradeType = ZKPGetInt(order.data, ZKP_QO_TRADETYPE_OFFSET);
     report.nQty = ZKPReportShares(nTradeType, ZKPGetInt(order.data, ZKP_QO_QTYCURRENT_OFFSET));
     const int nCancelled = ZKPGetInt(order.data, ZKP_QO_QTYCANCEL_OFFSET);
@@ -330,6 +335,7 @@ CReport ReportOf(const ZKP_QUERYMATCH_RECORD& fill)
     report.symbol = ZKPRecordSymbol(fill);
     report.nSide = ZKPGetInt(fill.data, ZKP_QM_SIDE_OFFSET);
     report.dPrice = Double(fill.data, ZKP_QM_PRICE_OFFSET);
+    report.orderType.Format("%d", ZKPGetInt(fill.data, ZKP_QM_ORDERTYPE_OFFSET));
     report.nQty = ZKPReportShares(ZKPGetInt(fill.data, ZKP_QM_TRADETYPE_OFFSET), ZKPGetInt(fill.data, ZKP_QM_QTY_OFFSET));
     return report;
 }
