@@ -31,6 +31,8 @@ void CKWPaneMiniWnd::ToggleShown()
         ShowWindow(SW_HIDE);
         return;
     }
+    // Expanded first, so its whole height is kept on the work area.
+    Expand();
     CRect rcWork;
     CRect rcWindow;
     GetWindowRect(&rcWindow);

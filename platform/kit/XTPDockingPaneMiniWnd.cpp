@@ -14,7 +14,8 @@ BEGIN_MESSAGE_MAP(CXTPDockingPaneMiniWnd, CMiniFrameWnd)
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CXTPDockingPaneMiniWnd::CXTPDockingPaneMiniWnd() : CXTPDockingPaneBase(xtpPaneTypeMiniWnd), m_pTopContainer(nullptr), m_dockDirection(xtpPaneDockLeft)
+CXTPDockingPaneMiniWnd::CXTPDockingPaneMiniWnd() : CXTPDockingPaneBase(xtpPaneTypeMiniWnd), m_pTopContainer(nullptr), m_dockDirection(xtpPaneDockLeft),
+      m_bCollapsed(FALSE), m_nExpandedHeight(0)
 {
 }
 
@@ -91,6 +92,33 @@ void CXTPDockingPaneMiniWnd::UpdateVisibility()
     }
     if (m_pTopContainer != nullptr)
         m_pTopContainer->ShowContainer(this, bShow);
+}
+
+void CXTPDockingPaneMiniWnd::Collapse()
+{
+    if (m_hWnd == nullptr || m_bCollapsed || m_pTopContainer == nullptr)
+        return;
+    CRect rcWindow;
+    CRect rcClient;
+    GetWindowRect(&rcWindow);
+    GetClientRect(&rcClient);
+    const int nCaption = m_pTopContainer->GetCaptionRect().bottom;
+    m_nExpandedHeight = rcWindow.Height();
+    m_bCollapsed = TRUE;
+    SetWindowPos(nullptr, 0, 0, rcWindow.Width(), rcWindow.Height() - rcClient.Height() + nCaption,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
+}
+
+void CXTPDockingPaneMiniWnd::Expand()
+{
+    if (m_hWnd == nullptr || !m_bCollapsed)
+        return;
+    m_bCollapsed = FALSE;
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    SetWindowPos(nullptr, 0, 0, rcWindow.Width(), m_nExpandedHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
 }
 
 BOOL CXTPDockingPaneMiniWnd::IsEmpty() const { return m_pTopContainer == nullptr || m_pTopContainer->IsEmpty(); }

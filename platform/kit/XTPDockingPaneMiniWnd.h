@@ -29,6 +29,11 @@ public:
 
     // Shows the window when it holds an open pane, hides it otherwise.
     void UpdateVisibility();
+    // Rolled up to its container's caption, its height kept; expanded back
+    // to that height. Either does nothing when the window is already so.
+    void Collapse();
+    void Expand();
+    BOOL IsCollapsed() const { return m_bCollapsed; }
 
     BOOL IsEmpty() const override;
     void RemovePane(CXTPDockingPaneBase* pPane) override;
@@ -42,4 +47,6 @@ protected:
 
     CXTPDockingPaneTabbedContainer* m_pTopContainer;
     XTPDockingPaneDirection m_dockDirection;
+    BOOL m_bCollapsed;
+    int m_nExpandedHeight;
 };
