@@ -5,6 +5,7 @@
 #include "platform/kit/XTPDockingPaneTabbedContainer.h"
 
 #include "platform/mfc/WndClass.h"
+#include "platform/user/SystemMetrics.h"
 
 #include <cstdio>
 
@@ -118,6 +119,28 @@ void CXTPDockingPaneMiniWnd::Expand()
     CRect rcWindow;
     GetWindowRect(&rcWindow);
     SetWindowPos(nullptr, 0, 0, rcWindow.Width(), m_nExpandedHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
+}
+
+void CXTPDockingPaneMiniWnd::ToggleShown()
+{
+    if (m_hWnd == nullptr)
+        return;
+    if ((GetStyle() & WS_VISIBLE) != 0) {
+        ShowWindow(SW_HIDE);
+        return;
+    }
+    // Expanded first, so its whole height is kept on the work area; a top
+    // this close to the area's bottom leaves the window out of reach.
+    const int nBottomSlack = 2;
+    Expand();
+    CRect rcWork;
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    if (::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0) && rcWindow.top >= rcWork.bottom - nBottomSlack)
+        SetWindowPos(nullptr, rcWindow.left, rcWork.bottom - rcWindow.Height(), 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(SW_SHOWNA);
     RecalcLayout();
 }
 

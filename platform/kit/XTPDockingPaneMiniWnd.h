@@ -34,6 +34,9 @@ public:
     void Collapse();
     void Expand();
     BOOL IsCollapsed() const { return m_bCollapsed; }
+    // Hidden when shown; otherwise expanded and shown without activation,
+    // moved up onto the work area when its top lies at the area's bottom.
+    void ToggleShown();
 
     BOOL IsEmpty() const override;
     void RemovePane(CXTPDockingPaneBase* pPane) override;
