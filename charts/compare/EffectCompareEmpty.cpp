@@ -124,9 +124,12 @@ void CEffectCompareWnd::DrawXLabels(CDC* pDC, COLORREF crText, CFont* pFont)
     for (size_t i = 0; i < m_arrXLabelPos.size() && i < m_arrXLabelText.size(); ++i) {
         const int x = m_arrXLabelPos[i];
         const CSize sz = pDC->GetTextExtent(m_arrXLabelText[i]);
-        pDC->FillSolidRect(x, rcStrip.top, 1, sz.cy / 2, crText);
-        // Below the tick, to the strip's bottom.
-        CRect rcText(x - nHalfDigit, rcStrip.top + sz.cy / 2, rcStrip.right, std::max(rcStrip.bottom, rcStrip.top + sz.cy / 2 + sz.cy));
+        // The text sits on the strip's bottom; the tick above it, at most
+        // half the text's height.
+        const int nTextHeight = static_cast<int>(sz.cy);
+        const int nTick = std::max(2, std::min(nTextHeight / 2, rcStrip.Height() - nTextHeight));
+        pDC->FillSolidRect(x, rcStrip.top, 1, nTick, crText);
+        CRect rcText(x - nHalfDigit, rcStrip.bottom - nTextHeight, rcStrip.right, rcStrip.bottom);
         pDC->DrawText(m_arrXLabelText[i], &rcText, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     }
     pDC->SetTextColor(crOld);
