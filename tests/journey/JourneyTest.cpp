@@ -1,7 +1,8 @@
 // The program as a newcomer meets it: bin/zulKOR on a virtual X server with
 // openbox, driven by xdotool's keys and clicks, the screen kept as PNGs under
-// test-artifacts/journey/. Skipped only where Xvfb, openbox, xdotool or
-// wmctrl is missing. Places are given in the main window's pixels at the screen's size.
+// test-artifacts/journey/; the trade beside the brokerage test service run
+// as its own process on a free port. Skipped only where Xvfb, openbox,
+// xdotool or wmctrl is missing. Places are given in the main window's pixels at the screen's size.
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
@@ -18,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,10 +28,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -46,6 +50,7 @@ using namespace std::chrono_literals;
 const char kProgram[] = ZUL_JOURNEY_PROGRAM;
 const char kArtifacts[] = ZUL_JOURNEY_ARTIFACTS;
 const char kShare[] = ZUL_JOURNEY_SHARE;
+const char kBrokerSim[] = ZUL_JOURNEY_BROKERSIM;
 const char kScreenSize[] = "1280x900x24";
 // What the program's own environment may not take from the test's.
 const char* const kDropped[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ZUL_HOME", "XDG_RUNTIME_DIR",
@@ -140,6 +145,36 @@ std::string ReadFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A loopback port no one listens on now; 0 when none was found.
+int FreePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+bool Listens(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool bListens = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bListens;
 }
 
 // Where the journey's market stands still: a Monday at 09:30, Taipei time.
@@ -364,6 +399,7 @@ protected:
             Save("unfinished");
             Stop(m_program);
         }
+        Stop(m_brokerage);
         m_app.reset();
         ::unsetenv("DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM");
@@ -570,6 +606,93 @@ protected:
         Save("07-after-the-sheet");
     }
 
+    // The brokerage test service as its own process on a free port, which
+    // the home's service settings name; its market follows the terminal's.
+    void StartTheBrokerage()
+    {
+        const int port = FreePort();
+        ASSERT_GT(port, 0);
+        fs::create_directories(fs::path(Home()) / "Config");
+        std::string settings = ReadFile(fs::path(kShare) / "Config" / "SimBroker.xml");
+        for (std::size_t at = settings.find("47380"); at != std::string::npos; at = settings.find("47380", at))
+            settings.replace(at, 5, std::to_string(port));
+        std::ofstream(fs::path(Home()) / "Config" / "SimBroker.xml", std::ios::binary) << settings;
+        const fs::path ini = fs::exists(fs::path(Home()) / "mu.ini") ? fs::path(Home()) / "mu.ini" : fs::path(kShare) / "mu.ini";
+        m_brokerage = Spawn({kBrokerSim, "--settings", (fs::path(Home()) / "Config" / "SimBroker.xml").string(),
+                                "--tskor-keys", (fs::path(Home()) / "Config" / "tsKOR.keys").string(), "--market-ini",
+                                ini.string()},
+            ChildEnvironment({}), (m_artifacts / "brokersim.log").string());
+        ASSERT_GT(m_brokerage, 0) << "cannot start " << kBrokerSim;
+        ASSERT_TRUE(WaitUntil([&] { return Listens(port); }, 30s)) << "the brokerage did not listen on " << port;
+    }
+
+    // The menu bar's 交易登入 ▸ 模擬券商 ▸ 登入, and the demo identity.
+    void LogInToTrade()
+    {
+        Click(900, 300);
+        Key("ctrl+F10");
+        std::this_thread::sleep_for(1500ms);
+        OpenMenu(m_main.width - 42, 44);
+        Click(m_main.width - 60, 67);
+        Click(m_main.width - 204, 71);
+        const std::string dialog = WaitForWindow("交易登入$", 30s);
+        ASSERT_FALSE(dialog.empty()) << "no trade login window";
+        const CArea area = Geometry(dialog);
+        Activate(dialog);
+        Type("A123456789");
+        Xdotool({"mousemove", std::to_string(area.x + 296), std::to_string(area.y + 219), "click", "1"});
+        Type("pw1234");
+        Save("1-login");
+        Key("Return");
+        ASSERT_FALSE(WaitForWindow("已連線", 60s).empty()) << "the trade login did not connect";
+        std::this_thread::sleep_for(2s);
+    }
+
+    // In the order pane: 2330.TW, 買, 1 張, 市價, 送出; its report window shows.
+    void BuyAtTheMarket()
+    {
+        Click(316, 826);
+        Type("2330.TW");
+        Key("Tab");
+        Click(655, 826);
+        Click(632, 859);
+        Click(655, 852);
+        ASSERT_FALSE(WaitForWindow("^委託與成交回報$", 30s).empty()) << "no report of the order";
+        std::this_thread::sleep_for(3s);
+        Save("2-order");
+    }
+
+    // Whether the grid's first row is drawn in a row's colour, not the
+    // empty grid's.
+    bool ShowsAFirstRow() const
+    {
+        return Part(600, 258, 1, 1).pixelColor(0, 0) != Part(600, 420, 1, 1).pixelColor(0, 0);
+    }
+
+    // The trade workspace's 證券 group: 委託查詢 with its 明細, 成交回報, 即時庫存.
+    void LookAtTheTradeViews()
+    {
+        Click(108, 880);
+        std::this_thread::sleep_for(4s);
+        Click(44, 155);
+        EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "委託查詢 lists no order";
+        Save("3-order-query");
+        Click(95, 258);
+        const std::string detail = WaitForWindow("^委託明細$", 30s);
+        ASSERT_FALSE(detail.empty()) << "明細 opened no order detail";
+        std::this_thread::sleep_for(3s);
+        Save("4-order-detail");
+        Activate(detail);
+        Key("alt+c");
+        ASSERT_TRUE(WaitUntil([&] { return WaitForWindow("^委託明細$", 0ms).empty(); }, 20s)) << "Alt+C left the detail open";
+        Click(103, 155);
+        EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lists no fill";
+        Save("5-deals");
+        Click(260, 155);
+        std::this_thread::sleep_for(4s);
+        Save("6-holdings");
+    }
+
     // The window's close box, then Yes to the question whether to end.
     void CloseTheWindow()
     {
@@ -652,6 +775,7 @@ protected:
     CVirtualScreen m_screen;
     std::unique_ptr<QGuiApplication> m_app;
     pid_t m_program = -1;
+    pid_t m_brokerage = -1;
     CArea m_main;
 };
 
@@ -754,6 +878,22 @@ TEST_F(Journey, TheTickPanesSettingsSheet)
     ASSERT_TRUE(WaitUntil([&] { return WaitForWindow("^走勢設定$", 0ms).empty(); }, 20s)) << "OK left the sheet open";
     std::this_thread::sleep_for(1s);
     Save("12-after-the-tick-sheet");
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// A new user's trade: the trade login, a market buy of 2330 from the order
+// pane, and the order, its history, its fill and the holding in the trade
+// workspace, all through the connector from the brokerage's own process.
+TEST_F(Journey, ABuyFromTheOrderPaneToTheHolding)
+{
+    StartTheBrokerage();
+    StartProgram();
+    LogIn();
+    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+    LogInToTrade();
+    BuyAtTheMarket();
+    LookAtTheTradeViews();
     CloseTheWindow();
     ExpectACleanEnd();
 }
