@@ -373,7 +373,7 @@ public:
     BOOL IsBottomNewsBarOn() const { return m_bShowBottomNewsBar; }
     BOOL IsMatchReportBarOn() const { return m_bShowMatchReportBar; }
     // The match report bar's settings, read from the window's registry
-    // section the first time they are asked for.
+    // section when first asked for after a login.
     CMatchReportBarData* GetMatchReportBarData();
     // The bar laid out and given the settings again, its host sized to its rows.
     void SetupMatchReportBar();

@@ -16,6 +16,9 @@ CMatchReportBarData* CMainFrame::GetMatchReportBarData()
 
 void CMainFrame::SetupMatchReportBar()
 {
+    // Read again at each login: the accounts read back only under the
+    // query server's ID, which a login brings.
+    m_pMatchReportBarData.reset();
     if (m_wndMatchReportBar.GetSafeHwnd() != NULL)
         m_wndMatchReportBar.ApplyBarSettings(GetMatchReportBarData(), TRUE);
 }

@@ -210,6 +210,13 @@ CMatchReportModeSheet::CMatchReportModeSheet(CWnd* pParent)
     AddPage(&m_account);
 }
 
+BOOL CMatchReportModeSheet::PreTranslateMessage(MSG* pMsg)
+{
+    if (GetActivePage() == &m_account && m_account.GetAccountEditor().PreTranslateMessage(pMsg))
+        return TRUE;
+    return CModePropertySheet::PreTranslateMessage(pMsg);
+}
+
 BOOL CMatchReportModeSheet::EditSettings(CWnd* pParent, CMatchReportModeData& copy)
 {
     CMatchReportModeSheet sheet(pParent);

@@ -74,6 +74,8 @@ public:
 
     CModeData* GetModeData() override { return &m_data; }
     CMatchReportModeData* GetMatchReportModeData() { return &m_data; }
+    // Enter in the account page's edits adds the account rather than closing the sheet.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 private:
     CMatchReportModeData m_data;

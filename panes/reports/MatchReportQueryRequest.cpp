@@ -46,9 +46,11 @@ LRESULT OpenMatchReportQuery(CWnd* pWnd, const MatchReportQueryRequest* pRequest
         pXml->GetUrlItem(kStockUrlItem, strStock);
     else if (pRequest->m_nMarket == 5 || pRequest->m_nMarket == 6)
         pXml->GetUrlItem(kFutOptUrlItem, strFutOpt);
-    const CString strUrl = BuildMatchReportQueryUrl(*pRequest, strStock, strFutOpt);
+    CString strUrl = BuildMatchReportQueryUrl(*pRequest, strStock, strFutOpt);
     if (strUrl.IsEmpty())
         return 0;
+    if (CmuApp* pApp = GetMuApp())
+        strUrl = pApp->ExpandMacros(strUrl);
     pMain->OpenUrl(strUrl, 0);
     pMain->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
     return 1;
