@@ -192,6 +192,8 @@ void CViewStrategy::OnCardButton(UINT nID)
     if (nID < VIEWSTRATEGY_FIRST_CMD || nID > VIEWSTRATEGY_LAST_CMD || nCard >= m_cards.GetSize())
         return;
     CStrategyPane* pCard = m_cards[nCard];
+    // The button's tip is no help over what the button opens.
+    m_wndTip.HideTipWindow();
     CStrategyPackVector* pPacks = nullptr;
     if ((nID - VIEWSTRATEGY_FIRST_CMD) % 2 == 0) {
         CRuleBase* pRule = pCard->GetRule();
