@@ -1,33 +1,34 @@
 #include "outside/muUI/NumEdit.h"
 
-#include "platform/mfc/MessageMap.h"
-
 IMPLEMENT_DYNAMIC(CNumEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CNumEdit, CEdit)
-ON_WM_CHAR()
+    ON_WM_CHAR()
 END_MESSAGE_MAP()
 
-BOOL CNumEdit::IsAccepted(UINT nChar, const CString& strText, int nCaret)
+BOOL CNumEdit::IsAllowedChar(UINT nChar) const
 {
-    // Control characters (backspace, the clipboard's keys) edit as usual.
-    if (nChar < ' ' || (nChar >= '0' && nChar <= '9'))
+    // Control characters (backspace, the clipboard keys) edit as usual.
+    if (nChar < 0x20 || (nChar >= '0' && nChar <= '9'))
         return TRUE;
+    int nStart = 0;
+    int nEnd = 0;
+    GetSel(nStart, nEnd);
+    CString strText;
+    GetWindowText(strText);
+    const CString strKept = strText.Left(nStart) + strText.Mid(nEnd);
     if (nChar == '.')
-        return strText.Find('.') < 0;
-    return nChar == '-' && nCaret == 0 && strText.Find('-') < 0;
+        return strKept.Find('.') < 0;
+    if (nChar == '-')
+        return nStart == 0 && strKept.Find('-') < 0;
+    return FALSE;
 }
 
 void CNumEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    CString strText;
-    GetWindowText(strText);
-    int nStart = 0, nEnd = 0;
-    GetSel(nStart, nEnd);
-    // What is selected goes with the character.
-    strText.Delete(nStart, nEnd - nStart);
-    if (IsAccepted(nChar, strText, nStart))
-        CEdit::OnChar(nChar, nRepCnt, nFlags);
-    else
-        MessageBeep(MB_OK);
+    if (!IsAllowedChar(nChar)) {
+        ::MessageBeep(MB_OK);
+        return;
+    }
+    CEdit::OnChar(nChar, nRepCnt, nFlags);
 }

@@ -1,5 +1,5 @@
-// CNumEdit: an edit that takes a decimal number only: digits, one point and
-// a leading minus; other characters are refused as they are typed.
+// CNumEdit: an edit that takes only what can make a decimal number: digits,
+// one point and a leading minus; other typed characters are refused.
 #pragma once
 
 #include "platform/mfc/Edit.h"
@@ -9,8 +9,8 @@ class CNumEdit : public CEdit {
 public:
     CNumEdit() = default;
 
-    // Whether the character may go in at the caret of a text holding strText.
-    static BOOL IsAccepted(UINT nChar, const CString& strText, int nCaret);
+    // Whether the character may go into the text at the selection.
+    BOOL IsAllowedChar(UINT nChar) const;
 
 protected:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);

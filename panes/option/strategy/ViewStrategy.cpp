@@ -2,8 +2,10 @@
 
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/StrategyPack.h"
 #include "panes/option/strategy/RuleBase.h"
+#include "panes/option/strategy/StrategyListDlg.h"
 #include "trade/TradeMessages.h"
 #include "trade/workspace/MutView.h"
 
@@ -190,13 +192,23 @@ void CViewStrategy::OnCardButton(UINT nID)
     if (nID < VIEWSTRATEGY_FIRST_CMD || nID > VIEWSTRATEGY_LAST_CMD || nCard >= m_cards.GetSize())
         return;
     CStrategyPane* pCard = m_cards[nCard];
-    if ((nID - VIEWSTRATEGY_FIRST_CMD) % 2 != 0)
-        return;
-    CRuleBase* pRule = pCard->GetRule();
-    if (pRule == nullptr || !pRule->SelectStrikes(0))
-        return;
-    auto* pPacks = new CStrategyPackVector;
-    pPacks->Add(new CStrategyPack(pRule->GetPack()));
+    // The button's tip is no help over what the button opens.
+    m_wndTip.HideTipWindow();
+    CStrategyPackVector* pPacks = nullptr;
+    if ((nID - VIEWSTRATEGY_FIRST_CMD) % 2 == 0) {
+        CRuleBase* pRule = pCard->GetRule();
+        if (pRule == nullptr || !pRule->SelectStrikes(0))
+            return;
+        pPacks = new CStrategyPackVector;
+        pPacks->Add(new CStrategyPack(pRule->GetPack()));
+    } else {
+        CStrategyListDlg dlg(pCard, this);
+        dlg.SetResultSlot(&pPacks);
+        if (muDoModal(&dlg) != IDOK) {
+            delete pPacks;
+            return;
+        }
+    }
     PostPacks(pPacks);
 }
 
