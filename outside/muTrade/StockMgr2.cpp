@@ -94,6 +94,15 @@ CStockKey* CStockMgr2::GetPoolStockKey(LPCTSTR lpszSymbol) const
     return lpszSymbol != NULL && m_keyHolds.count(lpszSymbol) != 0 ? m_keyPool.GetPoolStockKey(PooledCode(lpszSymbol)) : NULL;
 }
 
+int CStockMgr2::GetStockKeyRefCount(CStockKey* pKey) const
+{
+    int nCount = 0;
+    for (const auto& held : m_keyHolds)
+        if (pKey != NULL && GetPoolStockKey(held.first) == pKey)
+            nCount += held.second;
+    return nCount;
+}
+
 BOOL CStockMgr2::DelPoolStockKey(LPCTSTR lpszSymbol)
 {
     auto held = lpszSymbol != NULL ? m_keyHolds.find(lpszSymbol) : m_keyHolds.end();

@@ -41,6 +41,8 @@ public:
     // The current price (the last, else the reference) and its text;
     // without one 0, the text lpszDefault.
     static double GetPriceNow(CStockKey* pKey, CString* pText, LPCTSTR lpszDefault);
+    // The same for a pooled symbol; 0 and an empty text when it is not pooled.
+    double GetPriceNow(LPCTSTR lpszSymbol, CString* pText) const;
     // What the key's integer prices are divided by; 1 without a key.
     static int GetDecimalBase(CStockKey* pKey, int nFlag);
     // The symbol's trading unit and whether volumes count in units (Taiwan
@@ -74,6 +76,9 @@ public:
     CStockKey* GetPoolStockKey(LPCTSTR lpszSymbol) const;
     // FALSE for a symbol not pooled.
     BOOL DelPoolStockKey(LPCTSTR lpszSymbol);
+    // How many holds the pooled key has, over every name it is held by; 0
+    // for NULL or a key not pooled.
+    int GetStockKeyRefCount(CStockKey* pKey) const;
 
 private:
     // A product the market lists no symbol of ("TXO00.TF") is priced by

@@ -30,6 +30,11 @@ BOOL CStockMgr2::GetNewStockKey(LPCTSTR lpszSymbol, CStockKey** ppKey, BOOL bWit
     return TRUE;
 }
 
+double CStockMgr2::GetPriceNow(LPCTSTR lpszSymbol, CString* pText) const
+{
+    return GetPriceNow(GetPoolStockKey(lpszSymbol), pText, "");
+}
+
 double CStockMgr2::GetPriceNow(CStockKey* pKey, CString* pText, LPCTSTR lpszDefault)
 {
     int nPrice = pKey != NULL ? pKey->GetField(MU_FIELD_LAST) : MU_NOVALUE;
