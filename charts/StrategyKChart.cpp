@@ -138,6 +138,9 @@ int CStrategyKChart::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CStrategyKChart::OnDestroy()
 {
     StockMgr()->RemoveNotifyWnd(GetSafeHwnd());
+    // The index's hold goes with the window that took it, so that no key
+    // outlives the trade side's pool.
+    StockMgr()->DelPoolStockKey(m_strSymbol);
     CToolPaneBase::OnDestroy();
 }
 

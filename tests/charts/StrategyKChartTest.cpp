@@ -29,7 +29,7 @@ protected:
     {
         m_chart.DestroyWindow();
         m_host.DestroyWindow();
-        StockMgr()->DelPoolStockKey("TSE.TW");
+        EXPECT_EQ(StockMgr()->GetPoolStockKey("TSE.TW"), nullptr) << "the chart's hold goes with it";
         ZNFini();
         CLanguagePackDesktop::TearDown();
     }
