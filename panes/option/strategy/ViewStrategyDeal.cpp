@@ -18,7 +18,6 @@ constexpr UINT kStockNotify = 0x464;
 constexpr UINT kKickIdle = 0x36A;
 constexpr UINT kTitleString = 37336;
 constexpr UINT kPlaceholderID = 665;
-constexpr UINT kKeepOrderID = 730;
 constexpr UINT kButtonIDs[] = {740, 741, 742, 743, 744, 750, 751, 752, 757, 758, 759, 753};
 constexpr DWORD kButtonStyle = 0x1010;
 constexpr int kChartPane = 3;
@@ -35,6 +34,9 @@ BEGIN_MESSAGE_MAP(CViewStrategyDeal, CViewTitleReport)
     ON_MESSAGE(XTPWM_DOCKINGPANE_NOTIFY, OnDockingPaneNotify)
     ON_MESSAGE(kStockNotify, OnQuoteData)
     ON_COMMAND(750, OnCheckAll)
+    ON_COMMAND_RANGE(740, 741, OnAddLeg)
+    ON_COMMAND(751, OnDeleteChecked)
+    ON_COMMAND(752, OnSendLegs)
 END_MESSAGE_MAP()
 
 CViewStrategyDeal::CViewStrategyDeal() : CViewTitleReport(FORM_ID)
@@ -53,8 +55,8 @@ void CViewStrategyDeal::DoDataExchange(CDataExchange* pDX)
     for (size_t i = 0; i < m_buttons.size(); ++i)
         if (GetDlgItem(static_cast<int>(kButtonIDs[i])) != nullptr && m_buttons[i].GetSafeHwnd() == nullptr)
             m_buttons[i].SubclassDlgItem(kButtonIDs[i], this);
-    if (GetDlgItem(kKeepOrderID) != nullptr && m_btnKeepOrder.GetSafeHwnd() == nullptr)
-        m_btnKeepOrder.SubclassDlgItem(kKeepOrderID, this);
+    if (GetDlgItem(KEEP_ORDER_ID) != nullptr && m_btnKeepOrder.GetSafeHwnd() == nullptr)
+        m_btnKeepOrder.SubclassDlgItem(KEEP_ORDER_ID, this);
 }
 
 int CViewStrategyDeal::OnCreate(LPCREATESTRUCT lpCreateStruct)

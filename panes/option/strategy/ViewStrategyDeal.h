@@ -19,6 +19,7 @@ class CViewStrategyDeal : public CViewTitleReport {
 public:
     static constexpr UINT FORM_ID = 421;
     static constexpr UINT CHART_ID = 346;
+    static constexpr UINT KEEP_ORDER_ID = 730;
     static constexpr int COL_CHECK = 0;
     static constexpr int COL_DELETE = 1;
     static constexpr int COL_SIDE = 2;
@@ -68,6 +69,10 @@ public:
 
     void OnInitialUpdate() override;
     void ClearContent() override;
+    // The futures and options accounts; the file and send buttons only
+    // while connected.
+    BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     int GetCheckColumn() override { return COL_CHECK; }
 
     // Grid notifications, by the cell.
@@ -87,6 +92,12 @@ protected:
     afx_msg LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
     afx_msg void OnCheckAll();
+    // 740 an option leg, 741 a futures leg, through the symbol picker.
+    afx_msg void OnAddLeg(UINT nID);
+    afx_msg void OnDeleteChecked();
+    // The checked legs as one batch for the chosen account; KeepOrder off
+    // drops the legs the desk took, the others are reset to be sent again.
+    afx_msg void OnSendLegs();
     DECLARE_MESSAGE_MAP()
 
 private:
