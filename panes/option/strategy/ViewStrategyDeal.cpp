@@ -55,14 +55,10 @@ void CViewStrategyDeal::DoDataExchange(CDataExchange* pDX)
     for (size_t i = 0; i < m_buttons.size(); ++i)
         if (GetDlgItem(static_cast<int>(kButtonIDs[i])) != nullptr && m_buttons[i].GetSafeHwnd() == nullptr)
             m_buttons[i].SubclassDlgItem(kButtonIDs[i], this);
-    if (GetDlgItem(KEEP_ORDER_ID) != nullptr && m_btnKeepOrder.GetSafeHwnd() == nullptr)
-        m_btnKeepOrder.SubclassDlgItem(KEEP_ORDER_ID, this);
 }
 
 int CViewStrategyDeal::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    lpCreateStruct->style |= WS_CLIPCHILDREN;
-    ModifyStyle(0, WS_CLIPCHILDREN);
     if (CViewTitleReport::OnCreate(lpCreateStruct) == -1)
         return -1;
     UpdateData(FALSE);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "outside/muTrade/Order.h"
-#include "panes/option/strategy/ColoredButton.h"
 #include "platform/kit.h"
 #include "trade/viewbase/ViewTitleReport.h"
 
@@ -109,7 +108,6 @@ private:
     CXTPReportColumn* FindColumn(int nItem) const;
 
     std::array<CXTButton, 12> m_buttons;
-    CColoredButton m_btnKeepOrder;
     CXTPDockingPaneManager m_paneManager;
     CWnd* m_pChart = nullptr;
     IStrategyChart* m_pChartIface = nullptr;
