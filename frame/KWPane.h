@@ -9,6 +9,9 @@ class CKWPane : public CXTPDockingPane {
 public:
     CKWPane();
 
+    // The width each layout offers becomes the pane's ideal width first.
+    void OnSizeParent(CWnd* pParent, CRect rect, LPVOID lpLayout) override;
+
     int m_nMinWidth;
     int m_nLastWidth;
     // While set, loading and saving the dialog's state is skipped and told done.

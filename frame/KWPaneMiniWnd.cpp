@@ -1,10 +1,5 @@
 #include "frame/KWPaneMiniWnd.h"
 
-namespace {
-// A top this close to the work area's bottom leaves the window out of reach.
-const int kBottomSlack = 2;
-}
-
 IMPLEMENT_DYNCREATE(CKWPaneMiniWnd, CXTPDockingPaneMiniWnd)
 
 BOOL CKWPaneMiniWnd::Create(CWnd* pOwner, const CRect& rect)
@@ -21,22 +16,4 @@ void CKWPaneMiniWnd::OnCaptionButtonClick(CXTPDockingPaneCaptionButton* pButton)
         ToggleShown();
     else
         CXTPDockingPaneMiniWnd::OnCaptionButtonClick(pButton);
-}
-
-void CKWPaneMiniWnd::ToggleShown()
-{
-    if (m_hWnd == NULL)
-        return;
-    if ((GetStyle() & WS_VISIBLE) != 0) {
-        ShowWindow(SW_HIDE);
-        return;
-    }
-    CRect rcWork;
-    CRect rcWindow;
-    GetWindowRect(&rcWindow);
-    if (::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0) && rcWindow.top >= rcWork.bottom - kBottomSlack)
-        SetWindowPos(NULL, rcWindow.left, rcWork.bottom - rcWindow.Height(), 0, 0,
-            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(SW_SHOWNA);
-    RecalcLayout();
 }

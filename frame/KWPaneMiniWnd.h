@@ -10,8 +10,4 @@ class CKWPaneMiniWnd : public CXTPDockingPaneMiniWnd {
 public:
     BOOL Create(CWnd* pOwner, const CRect& rect) override;
     void OnCaptionButtonClick(CXTPDockingPaneCaptionButton* pButton) override;
-
-    // Hidden when shown; otherwise shown without activation, moved up when
-    // its top lies at the work area's bottom.
-    void ToggleShown();
 };

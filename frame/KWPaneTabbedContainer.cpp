@@ -8,7 +8,22 @@ BEGIN_MESSAGE_MAP(CKWPaneTabbedContainer, CXTPDockingPaneTabbedContainer)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
+namespace {
+const UINT kCloseTip = 62918;
+const UINT kHideTip = 62919;
+} // namespace
+
 CKWPaneTabbedContainer::CKWPaneTabbedContainer() : m_rcRemembered(0, 0, 0, 0) {}
+
+CString CKWPaneTabbedContainer::GetCaptionButtonTooltip(CXTPDockingPaneCaptionButton* pButton)
+{
+    if (pButton == NULL || pButton->GetID() != XTP_IDS_DOCKINGPANE_CLOSE || GetMiniWnd() != NULL)
+        return CXTPDockingPaneTabbedContainer::GetCaptionButtonTooltip(pButton);
+    auto* pKWPane = DYNAMIC_DOWNCAST(CKWPane, GetSelected());
+    CString strTip;
+    strTip.LoadString(pKWPane == NULL || pKWPane->m_bHideAllowed ? kCloseTip : kHideTip);
+    return strTip;
+}
 
 BOOL CKWPaneTabbedContainer::IsCaptionButtonVisible(CXTPDockingPaneCaptionButton* pButton)
 {

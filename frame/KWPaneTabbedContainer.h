@@ -17,6 +17,9 @@ public:
 
     BOOL IsCaptionButtonVisible(CXTPDockingPaneCaptionButton* pButton) override;
     void OnCaptionButtonClick(CXTPDockingPaneCaptionButton* pButton) override;
+    // Close tells whether it closes the pane or, where the pane may not
+    // hide, only hides it to its strip.
+    CString GetCaptionButtonTooltip(CXTPDockingPaneCaptionButton* pButton) override;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);

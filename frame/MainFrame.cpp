@@ -28,6 +28,7 @@
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneWnd.h"
+#include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/TradeReportPane.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
@@ -94,6 +95,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(6253, OnUpdateBottomNewsBar)
     ON_COMMAND(6262, OnToggleMatchReportBar)
     ON_UPDATE_COMMAND_UI(6262, OnUpdateMatchReportBar)
+    ON_COMMAND(6263, OnMatchReportBarSettings)
+    ON_UPDATE_COMMAND_UI(6263, OnUpdateMatchReportBarSettings)
     ON_COMMAND(59393, OnToggleStatusBar)
     ON_UPDATE_COMMAND_UI(59393, OnUpdateStatusBarShown)
     ON_MESSAGE(0x5C3, OnDockBarsChanged)
@@ -250,7 +253,7 @@ END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
     : m_pModalDlg(NULL), m_pColorSet(NULL), m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_nPrevChildID(-1),
-      m_nColorSet(0), m_nMatchPage(0), m_nFXOIPage(0), m_nMatchColorSet(0), m_bShowSync(TRUE), m_bShowTickPane(FALSE),
+      m_nColorSet(0), m_nMatchPage(0), m_nFXOIPage(0), m_nMatchColorSet(0), m_bShowSync(TRUE), m_bShowTickPane(TRUE),
       m_bHelpDockShown(FALSE), m_nMenuTradeState(-1), m_bStatusBarShown(TRUE), m_bLastPagesRestored(FALSE), m_bClosing(FALSE),
       m_bPane6704WasShown(FALSE), m_bShowBottomNewsBar(FALSE), m_bShowMatchReportBar(FALSE), m_nTimer250(0), m_nLastPagesTimer(0)
 {

@@ -22,6 +22,7 @@
 #include <vector>
 
 class CAlertTextPane;
+class CMatchReportBarData;
 class CAutoPlayItem;
 class CStockAttr;
 class CColorSet;
@@ -265,6 +266,9 @@ public:
     int GetUserColorSet() const { return m_nColorSet; }
     int GetMatchColorSet() const { return m_nMatchColorSet; }
     void SetMatchColorSet(int nSet) { m_nMatchColorSet = nSet; }
+    // Whether the report pages show their tick windows ("ShowTickPane").
+    BOOL IsTickPaneShown() const { return m_bShowTickPane; }
+    void SetTickPaneShown(BOOL bShow) { m_bShowTickPane = bShow; }
     // The match report's data kind ("MatchPage").
     int GetMatchPage() const { return m_nMatchPage; }
     void SetMatchPage(int nPage) { m_nMatchPage = nPage; }
@@ -368,6 +372,11 @@ public:
     void HideAlertInspector();
     BOOL IsBottomNewsBarOn() const { return m_bShowBottomNewsBar; }
     BOOL IsMatchReportBarOn() const { return m_bShowMatchReportBar; }
+    // The match report bar's settings, read from the window's registry
+    // section the first time they are asked for.
+    CMatchReportBarData* GetMatchReportBarData();
+    // The bar laid out and given the settings again, its host sized to its rows.
+    void SetupMatchReportBar();
 
     // The hidden HTML control and the pool lent to the pages' HTML views.
     CMUHtmlCtrl* GetHtmlCtrl() { return &m_htmlCtrl; }
@@ -564,6 +573,8 @@ protected:
     afx_msg void OnUpdateBottomNewsBar(CCmdUI* pCmdUI);
     afx_msg void OnToggleMatchReportBar();
     afx_msg void OnUpdateMatchReportBar(CCmdUI* pCmdUI);
+    afx_msg void OnMatchReportBarSettings();
+    afx_msg void OnUpdateMatchReportBarSettings(CCmdUI* pCmdUI);
     afx_msg void OnToggleStatusBar();
     afx_msg void OnUpdateStatusBarShown(CCmdUI* pCmdUI);
     afx_msg LRESULT OnDockBarsChanged(WPARAM wParam, LPARAM lParam);
@@ -719,6 +730,7 @@ private:
     std::unique_ptr<CTradePaneManager> m_pTradePaneManager;
     // The content of report pane 6703.
     std::unique_ptr<CTradeReportPane> m_pTradeReport;
+    std::unique_ptr<CMatchReportBarData> m_pMatchReportBarData;
     CMutView* m_pTradeView = NULL;
     std::unique_ptr<CPageDocTemplate> m_pPageTemplate;
     std::unique_ptr<CPageDocTemplate> m_pTradePageTemplate;

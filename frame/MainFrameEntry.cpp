@@ -195,7 +195,11 @@ BOOL CMainFrame::HandleEntry(CString strText, UINT nCmd)
             return FALSE;
         if (GetSysParam()->GetRemRecentSymbol())
             AddRecentSymbol(strID);
-        if (IsActivePaneNotQuoteTable())
+        // A module page that shows symbols itself takes them, whatever pane
+        // was active before it.
+        CmuView* pView = GetActivePageView();
+        CChildViewWnd* pContent = pView != NULL && pView->HasContent() ? pView->GetContentWnd() : NULL;
+        if (IsActivePaneNotQuoteTable() || (pContent != NULL && pContent->TakesTypedSymbol(strID)))
             return OpenSymbol(strID, nCmd == kEntryNewWindow);
         return OpenNamedPage(strID, 1);
     }

@@ -212,6 +212,7 @@ void CMainFrame::OnLoggedIn()
     if (pApp != NULL && pApp->IsAppInitDone())
         EnsureActiveChildPage(TRUE);
     const int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
+    SetupMatchReportBar();
     if (m_wndMatchReportBar.GetSafeHwnd() != NULL)
         ShowBar(&m_wndMatchReportBar, nTradeType != 0 && nTradeType != 4 && m_bShowMatchReportBar);
 }

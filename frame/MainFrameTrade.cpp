@@ -17,6 +17,7 @@
 #include "quotedata/StockMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/StrategyPack.h"
 #include "outside/muTrade/TradeUtility.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
@@ -161,6 +162,8 @@ void FreeTradePost(const MSG& msg)
         delete reinterpret_cast<COrder*>(msg.lParam);
         break;
     case WM_ZUL_STRATEGYLEGS:
+        delete reinterpret_cast<CStrategyPackVector*>(msg.lParam);
+        break;
     case WM_ZUL_MULTIORDERS:
         DeleteOrderList(reinterpret_cast<CPtrArray*>(msg.lParam));
         break;
@@ -794,12 +797,11 @@ LRESULT CMainFrame::OnTradeOrder(WPARAM wParam, LPARAM lParam)
 
 LRESULT CMainFrame::OnStrategyLegs(WPARAM wParam, LPARAM lParam)
 {
-    auto* pLegs = reinterpret_cast<CPtrArray*>(lParam);
-    if (m_pTradeView != NULL && pLegs != NULL && SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "")) {
+    std::unique_ptr<CStrategyPackVector> pPacks(reinterpret_cast<CStrategyPackVector*>(lParam));
+    if (m_pTradeView != NULL && pPacks != NULL && SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "")) {
         if (auto* pDeal = ActiveViewAs<CViewStrategyDeal>(m_pTradeView))
-            pDeal->LoadLegs(pLegs, FALSE, TRUE);
+            pDeal->AddStrategyPacks(pPacks.get(), FALSE, TRUE);
     }
-    DeleteOrderList(pLegs);
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "html/MatchReportBarHost.h"
 
+#include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportBarWnd.h"
 
 #include <algorithm>
@@ -30,6 +31,19 @@ BOOL CMatchReportBarHost::Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, 
         return FALSE;
     }
     return TRUE;
+}
+
+void CMatchReportBarHost::ApplyBarSettings(CMatchReportBarData* pData, BOOL bForce)
+{
+    if (m_pReportBar == NULL || m_pReportBar->GetSafeHwnd() == NULL || pData == NULL)
+        return;
+    if (!m_pReportBar->IsInitialized())
+        m_pReportBar->InitLayout();
+    if (!m_pReportBar->ApplySettings(pData) && !bForce)
+        return;
+    m_sizeDocked.cy = m_pReportBar->GetHeaderHeight() + m_pReportBar->GetRowHeight() * pData->GetRows() + 6;
+    if (CFrameWnd* pFrame = GetDockingFrame())
+        pFrame->RecalcLayout();
 }
 
 void CMatchReportBarHost::LayoutControls(int cx, int cy)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CMatchReportBarData;
 class CMatchReportBarWnd;
 
 class CMatchReportBarHost : public CSizingDialogBar {
@@ -17,7 +18,9 @@ public:
     // The hosted report bar has id 9232.
     BOOL Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, CFont* pFont);
     CMatchReportBarWnd* GetReportBarWnd() const { return m_pReportBar.get(); }
-
+    // Lays the bar out the first time, gives it the settings and, when the
+    // rows or fonts changed or bForce, takes the height of their rows.
+    void ApplyBarSettings(CMatchReportBarData* pData, BOOL bForce);
 
 protected:
     void LayoutControls(int cx, int cy) override;

@@ -1,7 +1,9 @@
-// The activity report list: one row per order or fill report, newest last,
-// in a modeless window of the frame manager. The list owns each row's
-// order; a click on a row posts 0x5CB to the window told (wParam 1, lParam
-// the row's record), and the delete button frees the selected row.
+// The activity report window: the order and fill reports since start-up as
+// cards, newest first, in a modeless window of the frame manager. The user
+// shows all cards, the order reports or the fill reports, deletes one card
+// or, after a confirmation, all of them, and chooses which report kinds
+// raise the window. The window owns each card's order; a click on a card
+// posts 0x5CB to the window told (wParam 1, lParam the card).
 #pragma once
 
 #include "frame/ActReportContent.h"
@@ -12,28 +14,62 @@
 
 class COrder;
 
-// A row was chosen: wParam 1, lParam its record.
+// A card was chosen: wParam 1, lParam the card.
 #define WM_ZUL_OPENORDERREPORT 0x5CB
+
+// One card: its kind (icon 0 to 6), its category (0 other, 1 order report,
+// 2 fill report) and its four texts.
+struct ActReportEntry {
+    virtual ~ActReportEntry() = default;
+
+    int m_nKind = 0;
+    int m_nCategory = 0;
+    CString m_strTitle;
+    CString m_strLine1;
+    CString m_strLine2;
+    CString m_strTime;
+    // Set by a deletion; the card goes at the next rebuild.
+    BOOL m_bDeleted = FALSE;
+    std::unique_ptr<COrder> m_pOrder;
+
+    // The kind and category by the order's report flags and side.
+    void Classify();
+};
 
 class CWinActReportDlg : public CDialog {
 public:
     enum { IDD = 26090 };
+    enum { FILTER_ALL = 0, FILTER_ORDERS = 1, FILTER_FILLS = 2 };
 
     CWinActReportDlg();
     ~CWinActReportDlg() override;
 
-    // Hidden until the first report; pNotify hears the row clicks.
+    // Hidden until the first report; pNotify hears the card clicks.
     BOOL Create(CWnd* pParent, CWnd* pNotify);
-    // The rows' font; the caller keeps it.
+    // The cards' font; the caller keeps it.
     void SetRowFont(CFont* pFont);
 
     // Takes the order, also when the window is missing.
     void AddReport(COrder* pOrder, const CActReportContent& content);
-    int GetReportCount() const { return static_cast<int>(m_rows.size()); }
-    // The order of a record the list still holds; NULL for one it freed.
+    // The cards not deleted.
+    int GetReportCount() const;
+    void CountReports(int& nAll, int& nOrders, int& nFills) const;
+    // The order of a card the window still shows; NULL for one deleted.
     COrder* FindOrder(LPARAM lRecord) const;
-    // Frees row nIndex with its order; FALSE out of range.
+    // Deletes shown card nIndex; FALSE out of range.
     BOOL DeleteReport(int nIndex);
+    ActReportEntry* GetShownReport(int nRow) const;
+    int GetShownCount() const { return static_cast<int>(m_shown.size()); }
+    int GetFilter() const { return m_nFilter; }
+    void SetFilter(int nFilter);
+    // Frees the deleted cards, or with bAll every card, and lists anew the
+    // cards the filter lets through.
+    void ResetData(BOOL bAll);
+    // The list and the filter captions, once for a burst of reports.
+    void RefreshReport();
+    BOOL IsDirty() const { return m_bDirty; }
+    // Order reports (0) or fill reports (1) raise the window or no longer do.
+    static void ToggleWarnKind(int nKind);
 
     // FALSE until the frame manager first puts the window in the corner.
     BOOL IsPlaced() const { return m_bPlaced; }
@@ -43,19 +79,25 @@ protected:
     BOOL OnInitDialog() override;
     afx_msg void OnRowChosen();
     afx_msg void OnDeleteRow();
+    afx_msg void OnFilter(UINT nID);
+    afx_msg void OnSettingsMenu();
+    afx_msg void OnDeleteAll();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
-    struct CReportRow {
-        std::unique_ptr<COrder> m_pOrder;
-        CString m_strText;
-    };
-
     CListBox* GetList();
-    void AddRowText(const CReportRow& row);
+    static CString CardText(const ActReportEntry& entry);
+    BOOL Passes(const ActReportEntry& entry) const;
+    void UpdateFilterCaptions();
 
     CListBox m_list;
-    std::vector<std::unique_ptr<CReportRow>> m_rows;
+    // Newest first: every card, and the cards the filter lets through.
+    std::vector<std::unique_ptr<ActReportEntry>> m_all;
+    std::vector<ActReportEntry*> m_shown;
+    int m_nFilter = FILTER_ALL;
+    BOOL m_bDirty = FALSE;
     HWND m_hWndNotify;
     CFont* m_pRowFont;
     BOOL m_bPlaced;

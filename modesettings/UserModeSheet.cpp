@@ -1,5 +1,9 @@
 #include "modesettings/UserModeSheet.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "panes/PaneItem.h"
+
 IMPLEMENT_DYNAMIC(CUserModeSheet, CModePropertySheet)
 
 namespace {
@@ -56,6 +60,35 @@ BOOL CUserLinkPage::OnCommand(WPARAM wParam, LPARAM lParam)
 
 CUserModeSheet::CUserModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, CUserPaneModeData::MODE)
 {
-    ShowDefaultButtons(FALSE);
     AddPage(&m_page);
+}
+
+CUserPaneModeData* CUserModeSheet::GetDefaultSettings()
+{
+    CPaneItem* pItem = GetDefaultPaneItem();
+    return pItem != NULL ? dynamic_cast<CUserPaneModeData*>(pItem->GetModeData(CUserPaneModeData::MODE)) : NULL;
+}
+
+void CUserModeSheet::OnRestoreDefaults()
+{
+    if (!ConfirmDefaultsQuestion(MODESHEET_RESTORE_DEFAULTS))
+        return;
+    CUserPaneModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL)
+        return;
+    m_data.CopyFrom(pDefaults);
+    m_data.Validate();
+    ReloadShownPages();
+}
+
+BOOL CUserModeSheet::OnSaveAsDefault()
+{
+    if (!ApplyAllPages() || !ConfirmSaveAsDefault())
+        return FALSE;
+    CUserPaneModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL)
+        return FALSE;
+    pDefaults->CopyFrom(&m_data);
+    pDefaults->SetInitFlag(1);
+    return GetAppPaths()->SaveDefaultPaneItem();
 }

@@ -785,6 +785,8 @@ LRESULT CEffectPaneWnd::OnRefresh(WPARAM, LPARAM)
             pKey->UpdateData(5);
         }
     FeedChart();
+    if (m_pChart != nullptr)
+        m_pChart->ResetSeries();
     Invalidate();
     return 0;
 }

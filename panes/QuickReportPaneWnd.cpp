@@ -14,11 +14,8 @@
 #include "panes/PaneItem.h"
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/reports/QuickReportPane.h"
+#include "trade/workspace/MiniCaptionView.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
-#include "trade/workspace/MiniTradeDlgReport.h"
-#include "trade/workspace/ModeViewHKStockHolding.h"
-#include "trade/workspace/ModeViewHtmlDlg.h"
-#include "trade/workspace/ModeViewStockHolding.h"
 
 IMPLEMENT_DYNCREATE(CQuickReportPaneWnd, CPaneWnd)
 
@@ -44,7 +41,10 @@ const UINT kModeCaption = 36001;
 const int kNamedLayouts = 6;
 }
 
-CQuickReportPaneWnd::CQuickReportPaneWnd() : m_pPositions(std::make_unique<CMiniFutOptPositionDlg>()) { }
+CQuickReportPaneWnd::CQuickReportPaneWnd()
+{
+    MakeViews(3);
+}
 
 CQuickReportPaneWnd::~CQuickReportPaneWnd() = default;
 
@@ -54,23 +54,54 @@ BOOL CQuickReportPaneWnd::PreCreateWindow(CREATESTRUCT& cs)
     return CPaneWnd::PreCreateWindow(cs);
 }
 
+void CQuickReportPaneWnd::MakeViews(int nHtmlKind)
+{
+    m_views.clear();
+    using Holder = CQuickReportViewHolder;
+    for (const Holder::Kind nKind : {Holder::REPORT, Holder::STOCK_HOLDING, Holder::FUTOPT_POSITIONS,
+             Holder::HK_STOCK_HOLDING, Holder::MINI_TRADE})
+        m_views.emplace_back(nKind);
+    if (nHtmlKind != 0)
+        m_views.emplace_back(Holder::HTML, nHtmlKind);
+}
+
+CQuickReportViewHolder* CQuickReportPaneWnd::FindActiveView()
+{
+    const int nKind = CQuickReportViewHolder::KindOfLayout(GetLayout());
+    for (CQuickReportViewHolder& view : m_views)
+        if (view.GetKind() == nKind)
+            return &view;
+    return nullptr;
+}
+
 CWnd* CQuickReportPaneWnd::GetActivePage() const
 {
-    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
-        return m_pReport.get();
-    if (m_pCaptionView != nullptr && m_pCaptionView->GetSafeHwnd() != NULL)
-        return m_pCaptionView.get();
-    return m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL ? m_pPositions.get() : nullptr;
+    for (const CQuickReportViewHolder& view : m_views)
+        if (CWnd* pWnd = view.GetWnd(); pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
+            return pWnd;
+    return nullptr;
+}
+
+CMiniFutOptPositionDlg* CQuickReportPaneWnd::GetPositionsPage() const
+{
+    return FindView<CMiniFutOptPositionDlg>();
+}
+
+CQuickReportPane* CQuickReportPaneWnd::GetReportPage() const
+{
+    return FindView<CQuickReportPane>();
+}
+
+CMiniCaptionView* CQuickReportPaneWnd::GetCaptionView() const
+{
+    return dynamic_cast<CMiniCaptionView*>(GetActivePage());
 }
 
 void CQuickReportPaneWnd::DestroyPages()
 {
-    if (m_pPositions != nullptr && m_pPositions->GetSafeHwnd() != NULL)
-        m_pPositions->DestroyWindow();
-    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
-        m_pReport->DestroyWindow();
-    if (m_pCaptionView != nullptr && m_pCaptionView->GetSafeHwnd() != NULL)
-        m_pCaptionView->DestroyWindow();
+    for (const CQuickReportViewHolder& view : m_views)
+        if (CWnd* pWnd = view.GetWnd(); pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
+            pWnd->DestroyWindow();
 }
 
 CQuickReportModeData* CQuickReportPaneWnd::GetQuickReportModeData()
@@ -84,58 +115,20 @@ int CQuickReportPaneWnd::GetLayout()
     return pData != nullptr ? pData->GetLayout() : 0;
 }
 
-std::unique_ptr<CMiniCaptionView> CQuickReportPaneWnd::MakeCaptionView(int nLayout)
-{
-    switch (nLayout) {
-    case 3:
-        return std::make_unique<CModeViewStockHolding>();
-    case 5:
-        return std::make_unique<CModeViewHKStockHolding>();
-    case 6:
-        return std::make_unique<CModeViewHtmlDlg>(3);
-    case 7:
-        return std::make_unique<CModeViewHtmlDlg>(4);
-    case 8:
-        return std::make_unique<CMiniTradeDlgReport>();
-    default:
-        return nullptr;
-    }
-}
-
 CWnd* CQuickReportPaneWnd::RebuildViews()
 {
     DestroyPages();
-    m_pCaptionView.reset();
-    m_pPositions = std::make_unique<CMiniFutOptPositionDlg>();
-    m_pReport = std::make_unique<CQuickReportPane>();
     const int nLayout = GetLayout();
-    if (nLayout >= 0 && nLayout < QUICKREPORT_LAYOUT_REPORTS) {
-        if (!m_pReport->Create(this))
-            return nullptr;
-        CRect rc;
-        GetClientRect(&rc);
-        m_pReport->MoveWindow(&rc);
-        m_pReport->ShowWindow(SW_SHOW);
-        m_pReport->RefreshService();
-        return m_pReport.get();
-    }
-    m_pCaptionView = MakeCaptionView(nLayout);
-    if (m_pCaptionView != nullptr) {
-        if (!m_pCaptionView->Create(this))
-            return nullptr;
-        m_pCaptionView->SendMessage(WM_COMMAND, QUICKREPORT_CMD_PAGEUP, 0);
-        m_pCaptionView->RefreshByConnection();
-        m_pCaptionView->ShowWindow(SW_SHOW);
-        m_pCaptionView->PostMessage(QUICKREPORT_WM_MAINFRAME, reinterpret_cast<WPARAM>(GetMainFrameOf(this)), 0);
-        return m_pCaptionView.get();
-    }
-    if (nLayout != QUICKREPORT_LAYOUT_POSITIONS || !m_pPositions->Create(this, TRUE))
+    MakeViews(nLayout == 6 ? 3 : nLayout == 7 ? 4 : 0);
+    CQuickReportViewHolder* pView = FindActiveView();
+    if (pView == nullptr || !pView->Create(this))
         return nullptr;
-    m_pPositions->SendMessage(WM_COMMAND, QUICKREPORT_CMD_PAGEUP, 0);
-    m_pPositions->RefreshByConnection();
-    m_pPositions->ShowWindow(SW_SHOW);
-    m_pPositions->PostMessage(QUICKREPORT_WM_MAINFRAME, reinterpret_cast<WPARAM>(GetMainFrameOf(this)), 0);
-    return m_pPositions.get();
+    CWnd* pWnd = pView->GetWnd();
+    pWnd->SendMessage(WM_COMMAND, QUICKREPORT_CMD_PAGEUP, 0);
+    pView->RefreshByConnection();
+    pWnd->ShowWindow(SW_SHOW);
+    pWnd->PostMessage(QUICKREPORT_WM_MAINFRAME, reinterpret_cast<WPARAM>(GetMainFrameOf(this)), 0);
+    return pWnd;
 }
 
 void CQuickReportPaneWnd::PostQuery()

@@ -1,13 +1,15 @@
 // The window of mode 15, the quick report pane: it draws nothing of its own
-// and shows one of its page dialogs over its whole client area, the one its
+// and shows one of its six views over its whole client area, the one its
 // settings' "Layout" chooses: the order and match report dialog for layouts
 // 0 to 2, the futures and options positions dialog for layout 4, and for
-// layouts 3 and 5 to 8 the holdings, web and quick order views.
+// layouts 3 and 5 to 8 the holdings, web and quick order views. It keeps
+// every view's object; only the shown one has a window.
 #pragma once
 
 #include "panes/PaneWnd.h"
+#include "panes/QuickReportViewHolder.h"
 
-#include <memory>
+#include <vector>
 
 class CMiniCaptionView;
 class CMiniFutOptPositionDlg;
@@ -60,9 +62,11 @@ public:
 
     // The page shown; NULL before the pane's set-up.
     CWnd* GetActivePage() const;
-    CMiniFutOptPositionDlg* GetPositionsPage() const { return m_pPositions.get(); }
-    CQuickReportPane* GetReportPage() const { return m_pReport.get(); }
-    CMiniCaptionView* GetCaptionView() const { return m_pCaptionView.get(); }
+    CMiniFutOptPositionDlg* GetPositionsPage() const;
+    CQuickReportPane* GetReportPage() const;
+    // The shown view when it is one of the views that show their caption.
+    CMiniCaptionView* GetCaptionView() const;
+    const std::vector<CQuickReportViewHolder>& GetViews() const { return m_views; }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -86,11 +90,17 @@ private:
     void PlacePage();
 
     void DestroyPages();
-    // The view of a layout of 3 and 5 to 8, without its window; else nullptr.
-    static std::unique_ptr<CMiniCaptionView> MakeCaptionView(int nLayout);
+    // The objects of every view without windows, the web view of kind nHtmlKind.
+    void MakeViews(int nHtmlKind);
+    // The holder of the settings' layout; nullptr when it shows none.
+    CQuickReportViewHolder* FindActiveView();
+    template <class T> T* FindView() const
+    {
+        for (const CQuickReportViewHolder& view : m_views)
+            if (T* p = view.Get<T>())
+                return p;
+        return nullptr;
+    }
 
-    std::unique_ptr<CMiniFutOptPositionDlg> m_pPositions;
-    std::unique_ptr<CQuickReportPane> m_pReport;
-    // The view of layouts 3 and 5 to 8, made for the layout.
-    std::unique_ptr<CMiniCaptionView> m_pCaptionView;
+    std::vector<CQuickReportViewHolder> m_views;
 };

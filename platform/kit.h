@@ -17,6 +17,7 @@
 #include "platform/kit/XTDefines.h"
 #include "platform/kit/XTButton.h"
 #include "platform/kit/XTButtonTheme.h"
+#include "platform/kit/XTTipWindow.h"
 #include "platform/kit/XTCheckListBox.h"
 #include "platform/kit/XTColorPicker.h"
 #include "platform/kit/XTFlatComboBox.h"

@@ -14,6 +14,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrMsg.h"
+#include "trade/LoginQueryTradeDlg.h"
 #include "trade/LoginTrade2Dlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
@@ -273,10 +274,13 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
     pObject->SetLoginInfo(&loginInfo);
     if (bNewLogin)
         pObject->ResetAccounts();
+    ClearLoginQueryFilter();
+    EnableLoginQueryFilter();
     for (int i = 0; i < nAccounts; ++i) {
         ZKP_ACCOUNT_INFO account {};
         if (!pLogin->GetAccount(i, &account))
             continue;
+        AddLoginQueryAccount(ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE));
         ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, m_login.m_values.strPassword);
         pObject->AddAccount(&account);
         pIdentity->AddAccount(account);

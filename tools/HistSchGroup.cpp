@@ -2,11 +2,16 @@
 
 #include "app/util/DateTimeText.h"
 #include "app/util/RegistryManagerEx.h"
+#include "outside/MULog/MULog.h"
+#include "tools/HistDownloadJob.h"
+#include "tools/HistExeQueue.h"
 
 #include <cctype>
 #include <cstdlib>
 
 namespace {
+
+const CMULog s_log;
 
 // A year of days: past it an exchange closed on every day of the week
 // would never find its window.
@@ -33,9 +38,107 @@ BOOL ParseClock(const CString& strPart, int* pHour, int* pMinute)
 
 } // namespace
 
+CHistSchGroup::CHistSchGroup(int nID, CHistSymbolType* pType) : CHistNode(nID, -1, pType), m_pType(pType) {}
+
 CHistSchGroup::~CHistSchGroup()
 {
+    {
+        std::lock_guard<std::recursive_mutex> guard(HistJobLock());
+        if (m_pQueue != NULL)
+            m_pQueue->Del(this);
+        m_pJob.reset();
+    }
     ClearEntries();
+}
+
+BOOL CHistSchGroup::HasJob() const
+{
+    std::lock_guard<std::recursive_mutex> guard(HistJobLock());
+    return m_pJob != nullptr;
+}
+
+BOOL CHistSchGroup::IsQueued() const
+{
+    std::lock_guard<std::recursive_mutex> guard(HistJobLock());
+    return m_pQueue != NULL;
+}
+
+BOOL CHistSchGroup::IsManualRunning() const
+{
+    std::lock_guard<std::recursive_mutex> guard(HistJobLock());
+    return m_pJob != nullptr && m_pJob->m_bManual;
+}
+
+void CHistSchGroup::Tick(BOOL bRun, CHistExeQueue* pQueue, CWnd* pOwner)
+{
+    std::lock_guard<std::recursive_mutex> guard(HistJobLock());
+    const time_t tNow = CTime::GetCurrentTime().GetTime();
+    const time_t tStart = m_tNextDutyStart;
+    const time_t tEnd = tStart + m_nDuration;
+    const BOOL bInWindow = tStart <= tNow && tNow <= tEnd;
+    if (!bInWindow && tNow > tEnd && (m_pJob == nullptr || m_pJob->m_bManual))
+        NextDutyUpdate();
+    if (!bRun) {
+        if (m_pJob != nullptr)
+            UpdateCancel();
+        return;
+    }
+    if (m_nPolicy != 0 && bInWindow) {
+        const time_t tLast = GetLastDuty();
+        if (tLast != -1 && IsSameDay(CTime(tLast), CTime(tNow)))
+            return;
+        if (m_pJob != nullptr || m_pQueue != NULL || pOwner == NULL || pQueue == NULL)
+            return;
+        m_nProgressDone = 0;
+        m_nProgressTotal = 0;
+        pQueue->Add(this);
+        return;
+    }
+    if (m_pJob != nullptr && !m_pJob->m_bManual) {
+        UpdateCancel();
+        return;
+    }
+    if (m_pQueue != NULL)
+        m_pQueue->Del(this);
+}
+
+BOOL CHistSchGroup::StartUpdate(CWnd* pOwner, BOOL bManual)
+{
+    std::lock_guard<std::recursive_mutex> guard(HistJobLock());
+    m_pJob.reset();
+    CHistExch* pExch = GetExch();
+    if (m_pType == NULL || pExch == NULL)
+        return FALSE;
+    m_pJob = std::make_unique<CHistDownloadJob>(this);
+    m_pJob->m_nExchID = pExch->m_nID;
+    m_pJob->m_nTypeID = m_pType->m_nID;
+    m_pJob->m_strSubType = m_pType->m_strName2;
+    m_pJob->m_bManual = bManual;
+    m_pJob->Start(pOwner);
+    s_log(MULOG_LEVEL_SUMMARY).Write("%s%s", bManual ? "UpdateNow: " : "ScheduleNow: ", m_strName);
+    return TRUE;
+}
+
+// The job stays until its end is handled, so the queue does not start it again.
+void CHistSchGroup::UpdateCancel()
+{
+    std::lock_guard<std::recursive_mutex> guard(HistJobLock());
+    if (m_pJob == nullptr)
+        return;
+    m_pJob->Stop();
+    s_log(MULOG_LEVEL_SUMMARY).Write("UpdateCancel: %s", m_strName);
+}
+
+void CHistSchGroup::EndJob()
+{
+    std::lock_guard<std::recursive_mutex> guard(HistJobLock());
+    const BOOL bManual = m_pJob != nullptr && m_pJob->m_bManual;
+    if (!bManual) {
+        if (m_pQueue != NULL)
+            m_pQueue->Del(this);
+        NextDutyUpdate();
+    }
+    m_pJob.reset();
 }
 
 void CHistSchGroup::ClearEntries()

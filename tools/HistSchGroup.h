@@ -8,11 +8,18 @@
 #include "tools/HistSymbolType.h"
 #include "tools/HistTA.h"
 
+#include <atomic>
+#include <memory>
+
+class CHistDownloadJob;
+class CHistExeQueue;
+class CWnd;
+
 class CHistSchGroup : public CHistNode {
 public:
     enum { StateRunning = 0, StatePending = 1, StateDoneToday = 2, StateDisabled = 3, StateQueued = 4 };
 
-    CHistSchGroup(int nID, CHistSymbolType* pType) : CHistNode(nID, -1, pType), m_pType(pType) {}
+    CHistSchGroup(int nID, CHistSymbolType* pType);
     ~CHistSchGroup() override;
 
     // Its entries, not child nodes.
@@ -39,6 +46,28 @@ public:
     // "exchange,type,group" of its registry entries.
     CString RegistryEntry() const;
 
+    // The scheduler's five-second look at the window (bRun), or its stop
+    // (every download cancelled): a window that has come queues the group
+    // on pQueue, one that has passed moves on and cancels a scheduled
+    // download; the user's own download runs on. pOwner is told of the
+    // downloads; without it nothing is queued.
+    void Tick(BOOL bRun, CHistExeQueue* pQueue, CWnd* pOwner);
+    // FALSE, starting nothing, without a symbol type and exchange. A
+    // finished job still attached goes first.
+    BOOL StartUpdate(CWnd* pOwner, BOOL bManual);
+    void UpdateCancel();
+    BOOL HasJob() const;
+    BOOL IsQueued() const;
+    BOOL IsManualRunning() const;
+    // The owner's handling of a download's end: a scheduled group leaves
+    // its queue and moves to its next window; the job goes.
+    void EndJob();
+
+    // Set under HistJobLock.
+    CHistExeQueue* m_pQueue = NULL;
+    std::atomic<int> m_nProgressTotal { 0 };
+    std::atomic<int> m_nProgressDone { 0 };
+
     int m_nDefault = 0;
     time_t m_tNextDutyStart = -1;
     int m_nDuration = 0;
@@ -50,4 +79,5 @@ public:
 private:
     // Owned CHistTA entries, in configuration order.
     CPtrArray m_entries;
+    std::unique_ptr<CHistDownloadJob> m_pJob;
 };

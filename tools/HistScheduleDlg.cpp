@@ -1,15 +1,31 @@
 #include "tools/HistScheduleDlg.h"
 
 #include "outside/MULog/MULog.h"
+#include "tools/HistDownloadJob.h"
 #include "tools/HistScheduler.h"
 
 namespace {
 const CMULog s_log;
 }
 
-CHistScheduleDlg::CHistScheduleDlg(CWnd* pParent) : CDialog(IDD, pParent), m_bWorking(FALSE) {}
+BEGIN_MESSAGE_MAP(CHistScheduleDlg, CDialog)
+    ON_WM_DESTROY()
+    ON_MESSAGE(WM_REFRESH_PROGRESS, OnDownloadEnd)
+    ON_MESSAGE(WM_HIST_PROGRESS, OnDownloadProgress)
+END_MESSAGE_MAP()
 
-CHistScheduleDlg::~CHistScheduleDlg() = default;
+CHistScheduleDlg::CHistScheduleDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+
+CHistScheduleDlg::~CHistScheduleDlg()
+{
+    if (m_pScheduler != NULL)
+        m_pScheduler->StopThread();
+}
+
+BOOL CHistScheduleDlg::IsWorking() const
+{
+    return m_pScheduler != NULL && m_pScheduler->IsThreadRunning();
+}
 
 BOOL CHistScheduleDlg::StartScheduler()
 {
@@ -20,16 +36,23 @@ BOOL CHistScheduleDlg::StartScheduler()
             return FALSE;
         }
     }
-    m_bWorking = TRUE;
+    // The downloads report to the window, so it exists, hidden, before any starts.
+    if (GetSafeHwnd() == NULL)
+        Create(IDD, m_pParentWnd);
+    m_pScheduler->SetOwner(GetSafeHwnd() != NULL ? this : NULL);
+    if (!m_pScheduler->StartThread()) {
+        s_log(MULOG_LEVEL_ERROR).Write("CHistScheduleDlg HistData Scheduler Start Fail");
+        return FALSE;
+    }
     s_log(MULOG_LEVEL_SUMMARY).Write("HistData Scheduler Start");
     return TRUE;
 }
 
 void CHistScheduleDlg::StopScheduler()
 {
-    if (m_pScheduler == NULL || !m_bWorking)
+    if (m_pScheduler == NULL || !m_pScheduler->IsThreadRunning())
         return;
-    m_bWorking = FALSE;
+    m_pScheduler->StopThread();
     s_log(MULOG_LEVEL_SUMMARY).Write("HistData Scheduler Stop");
 }
 
@@ -39,9 +62,33 @@ void CHistScheduleDlg::ReloadScheduler(const CString&)
 {
     if (m_pScheduler == NULL)
         return;
-    const BOOL bWorked = m_bWorking;
-    m_bWorking = FALSE;
+    const BOOL bWorked = m_pScheduler->IsThreadRunning();
+    m_pScheduler->StopThread();
     m_pScheduler->Load();
-    m_bWorking = bWorked;
+    if (bWorked)
+        m_pScheduler->StartThread();
     s_log(MULOG_LEVEL_TRACE).Write("CHistScheduleDlg::ReloadScheduler - the schedule is read again");
+}
+
+void CHistScheduleDlg::OnDestroy()
+{
+    if (m_pScheduler != NULL) {
+        m_pScheduler->StopThread();
+        m_pScheduler->SetOwner(NULL);
+    }
+    CDialog::OnDestroy();
+}
+
+// An end of a group the schedule no longer holds (it was read again) is dropped.
+LRESULT CHistScheduleDlg::OnDownloadEnd(WPARAM, LPARAM lParam)
+{
+    CHistSchGroup* pGroup = reinterpret_cast<CHistSchGroup*>(lParam);
+    if (m_pScheduler != NULL && m_pScheduler->HoldsGroup(pGroup))
+        pGroup->EndJob();
+    return 1;
+}
+
+LRESULT CHistScheduleDlg::OnDownloadProgress(WPARAM, LPARAM)
+{
+    return 1;
 }

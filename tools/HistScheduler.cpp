@@ -8,6 +8,8 @@
 
 namespace {
 
+const DWORD kTickMs = 5000;
+
 CString ReadText(pugi::xml_node node, LPCTSTR lpszName)
 {
     return CXmlUtil::GetAttr(node, lpszName).Left(127);
@@ -61,6 +63,85 @@ void LoadGroup(pugi::xml_node xmlGroup, CHistSchGroup* pGroup, CRegistryManagerE
 
 } // namespace
 
+CHistScheduler::~CHistScheduler()
+{
+    StopThread();
+    m_queue.Clear();
+}
+
+BOOL CHistScheduler::StartThread()
+{
+    if (m_thread.joinable())
+        return TRUE;
+    m_evTerm.ResetEvent();
+    try {
+        m_thread = std::thread([this] { ThreadProc(); });
+    } catch (const std::system_error&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CHistScheduler::ThreadProc()
+{
+    const HANDLE hTerm = m_evTerm;
+    for (;;) {
+        const DWORD dwWait = WaitForSingleObject(hTerm, kTickMs);
+        if (dwWait == WAIT_OBJECT_0)
+            return;
+        if (dwWait == WAIT_TIMEOUT)
+            Tick(TRUE);
+    }
+}
+
+// The thread's waits hold the end event, so it ends within one tick.
+void CHistScheduler::StopThread()
+{
+    if (!m_thread.joinable())
+        return;
+    Tick(FALSE);
+    m_evTerm.SetEvent();
+    m_thread.join();
+}
+
+void CHistScheduler::Tick(BOOL bRun)
+{
+    CPtrArray exchanges;
+    m_root.Collect(exchanges);
+    const CTime tNow = CTime::GetCurrentTime();
+    for (INT_PTR e = 0; e < exchanges.GetSize(); ++e) {
+        const CHistExch* pExch = static_cast<CHistExch*>(exchanges[e]);
+        if (bRun && pExch->IsClosed(tNow))
+            continue;
+        CPtrArray types;
+        pExch->Collect(types);
+        for (INT_PTR t = 0; t < types.GetSize(); ++t) {
+            CPtrArray groups;
+            static_cast<CHistNode*>(types[t])->Collect(groups);
+            for (INT_PTR g = 0; g < groups.GetSize(); ++g)
+                static_cast<CHistSchGroup*>(groups[g])->Tick(bRun, &m_queue, m_pOwner);
+        }
+    }
+}
+
+BOOL CHistScheduler::HoldsGroup(const CHistSchGroup* pGroup) const
+{
+    CPtrArray exchanges;
+    m_root.Collect(exchanges);
+    for (INT_PTR e = 0; e < exchanges.GetSize(); ++e) {
+        CPtrArray types;
+        static_cast<CHistNode*>(exchanges[e])->Collect(types);
+        for (INT_PTR t = 0; t < types.GetSize(); ++t) {
+            CPtrArray groups;
+            static_cast<CHistNode*>(types[t])->Collect(groups);
+            for (INT_PTR g = 0; g < groups.GetSize(); ++g)
+                if (groups[g] == pGroup)
+                    return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 BOOL CHistScheduler::Load()
 {
     CXmlDoc doc;
@@ -72,6 +153,7 @@ BOOL CHistScheduler::Load()
 void CHistScheduler::LoadFrom(const CXmlDoc& doc)
 {
     const pugi::xpath_node_set exchanges = doc.SelectNodes("/Configuration/HistData/Exch");
+    m_queue.Clear();
     m_root.Clear();
     CRegistryManagerEx reg(HKEY_CURRENT_USER, KEY_READ);
     int nIndex = 0;

@@ -5,6 +5,7 @@
 #include "platform/core/ByteArray.h"
 #include "platform/core/String.h"
 
+#include <atomic>
 #include <ctime>
 
 class CHistSchGroup;
@@ -21,6 +22,6 @@ public:
     int m_nID;
     CByteArray m_freqTypes;
     CHistSchGroup* m_pGroup;
-    // -1 until a download of the entry completes.
-    time_t m_tLastDuty = -1;
+    // -1 until a download of the entry completes; a download's thread sets it.
+    std::atomic<time_t> m_tLastDuty { -1 };
 };

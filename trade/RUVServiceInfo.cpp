@@ -46,9 +46,11 @@ BOOL RUVServiceInfo::Load()
         m_currencies.emplace(currency.m_strCode, currency.m_strName);
     for (const CExchangeInfo& exchange : exchanges)
         m_exchanges.emplace(exchange.m_strCode, exchange.m_strName);
-    for (const auto& [nGroup, infos] : reports)
+    for (const auto& [nGroup, infos] : reports) {
         for (const CActReportInfo& info : infos)
             m_reportShow.emplace(std::make_pair(static_cast<int>(nGroup), info.m_nCode), info.m_nValue);
+        m_reports[nGroup] = infos;
+    }
     // A source code is one character.
     for (const auto& [nKind, names] : sources)
         for (const auto& [strCode, strName] : names)
@@ -64,6 +66,7 @@ void RUVServiceInfo::Clear()
     m_decimals.clear();
     m_sources.clear();
     m_reportShow.clear();
+    m_reports.clear();
     m_viewSettings.clear();
     m_markets.clear();
     m_currencies.clear();
@@ -97,6 +100,36 @@ int RUVServiceInfo::GetActReportValue(int nKind, int nCode) const
 {
     auto it = m_reportShow.find(std::make_pair(nKind, nCode));
     return it != m_reportShow.end() ? it->second : 0;
+}
+
+int RUVServiceInfo::GetActReportThirdValue(int nKind, int nCode) const
+{
+    auto kind = m_reports.find(nKind);
+    if (kind == m_reports.end())
+        return 1;
+    for (const CActReportInfo& info : kind->second)
+        if (info.m_nCode == nCode)
+            return info.m_nThirdValue;
+    return 1;
+}
+
+BOOL RUVServiceInfo::ApplyActReportInfo(int nKind, COrder* pOrder) const
+{
+    auto kind = m_reports.find(nKind);
+    if (pOrder == NULL || kind == m_reports.end())
+        return FALSE;
+    for (const CActReportInfo& info : kind->second) {
+        if (info.m_nCode == pOrder->m_nStatusCode) {
+            pOrder->m_nReportValue = info.m_nValue;
+            pOrder->m_strReportName = info.m_strName;
+            pOrder->m_strReportText = info.m_strText;
+            return TRUE;
+        }
+    }
+    pOrder->m_nReportValue = 0;
+    pOrder->m_strReportName.Format("%02d", pOrder->m_nStatusCode);
+    pOrder->m_strReportText.Empty();
+    return FALSE;
 }
 
 BOOL RUVServiceInfo::GetExtraConfigEntry(int nSwitch, CString& strText) const
@@ -267,7 +300,7 @@ void ResetTSServiceInfo()
     Services().clear();
 }
 
-int RUVServiceInfo::GetRowColorMode() const
+int RUVServiceInfo::GetColorMode() const
 {
     if (m_nRowColorMode == kRowColorUnread) {
         TradeDefaultSetting setting;
@@ -276,10 +309,17 @@ int RUVServiceInfo::GetRowColorMode() const
     return m_nRowColorMode;
 }
 
-int RUVServiceInfo::GetViewSetting(int nViewID, int nValue) const
+namespace {
+BOOL IsValueField(int nField)
+{
+    return nField == 0 || nField == 1 || nField == 3 || nField == 5;
+}
+}
+
+int RUVServiceInfo::GetViewSettingValue(int nViewID, int nValue) const
 {
     auto found = m_viewSettings.find(nViewID);
-    if (found == m_viewSettings.end() || nValue < 1 || nValue > 5)
+    if (found == m_viewSettings.end() || !IsValueField(nValue))
         return -1;
     return found->second.m_nValues[nValue];
 }
@@ -287,9 +327,13 @@ int RUVServiceInfo::GetViewSetting(int nViewID, int nValue) const
 CString RUVServiceInfo::GetViewSettingText(int nViewID, int nText) const
 {
     auto found = m_viewSettings.find(nViewID);
-    if (found == m_viewSettings.end() || nText < 1 || nText > 5)
+    if (found == m_viewSettings.end() || nText < 0 || nText > 5)
         return CString();
-    return found->second.m_strTexts[nText];
+    if (!IsValueField(nText))
+        return found->second.m_strTexts[nText];
+    CString strText;
+    strText.Format("%d", found->second.m_nValues[nText]);
+    return strText;
 }
 
 void RUVServiceInfo::SetViewSetting(int nViewID, int nValue, int nSetting)

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 class COrder;
 
@@ -38,11 +39,13 @@ public:
     // How the service's report rows are coloured (its trade defaults' third
     // value): 0 by side, 1 alternating with side-coloured text; -1 without
     // defaults. Read once and kept until Clear.
-    int GetRowColorMode() const;
-    void SetRowColorMode(int nMode) { m_nRowColorMode = nMode; }
-    // Value 1, 3 or 5 of an account view's limits; -1 where none is set.
-    int GetViewSetting(int nViewID, int nValue) const;
-    // Text 2 or 4; empty where none is set.
+    int GetColorMode() const;
+    void SetColorMode(int nMode) { m_nRowColorMode = nMode; }
+    // Value 0, 1, 3 or 5 of an account view's limits; -1 where none is set
+    // and for the text fields.
+    int GetViewSettingValue(int nViewID, int nValue) const;
+    // Any of the six fields as text, the values as decimals; empty for a
+    // view the service does not list or a field past 5.
     CString GetViewSettingText(int nViewID, int nText) const;
     void SetViewSetting(int nViewID, int nValue, int nSetting);
 
@@ -78,6 +81,13 @@ public:
     CString GetCurrencyName(LPCTSTR lpszCode) const;
     // The value of report code nCode of report kind nKind; 0 when not listed.
     int GetActReportValue(int nKind, int nCode) const;
+    // Its third value; 1 when not listed.
+    int GetActReportThirdValue(int nKind, int nCode) const;
+    // The order's report code's value, name and second text from kind
+    // nKind's list; FALSE, with value 0, the code as two digits for its name
+    // and no text, when the list does not hold the code. FALSE for a NULL
+    // order or a kind not listed, the order untouched.
+    BOOL ApplyActReportInfo(int nKind, COrder* pOrder) const;
 
     // The service's switches: 0 LoginDB, 1 LoginConfirm, 2 TradeBar,
     // 3 QueryOrder, 4 MatchOrder, 5 Logout. FALSE for a switch the service
@@ -95,6 +105,7 @@ private:
     std::map<int, int> m_decimals;
     std::map<std::pair<WORD, TCHAR>, CString> m_sources;
     std::map<std::pair<int, int>, int> m_reportShow;
+    std::map<int, std::vector<CActReportInfo>> m_reports;
     std::map<int, CViewSettingInfo> m_viewSettings;
     std::map<CString, MarketEntry> m_markets;
     std::map<CString, CString> m_currencies;

@@ -8,7 +8,7 @@
 #define WM_ZUL_TRADECOMMAND 0x537
 // An order (COrder*) for the active order view; wParam LOWORD group, HIWORD tab.
 #define WM_ZUL_TRADEORDER 0x55F
-// Option strategy legs (CPtrArray of COrder*); wParam as above.
+// Option strategies (a CStrategyPackVector, its packs with it); wParam as above.
 #define WM_ZUL_STRATEGYLEGS 0x560
 // Orders for the multi-order view (CPtrArray of COrder*); wParam as above.
 #define WM_ZUL_MULTIORDERS 0x561

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
@@ -81,6 +82,23 @@ CString NodeKey(int nTradeType, int nSubTradeType)
 }
 
 // Waits for the answer's event or the stop; cancels the request otherwise.
+// The non-empty entries of a list separated by ",".
+std::vector<CString> SplitList(const char* pszList)
+{
+    std::vector<CString> entries;
+    CString list(pszList);
+    int nStart = 0;
+    while (nStart <= list.GetLength()) {
+        int nEnd = list.Find(',', nStart);
+        if (nEnd < 0)
+            nEnd = list.GetLength();
+        if (nEnd > nStart)
+            entries.push_back(list.Mid(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    return entries;
+}
+
 BOOL WaitForAnswer(ITSRequest& request, HANDLE hAnswer, HANDLE hStop, BOOL& bContinue, LPCSTR pszWho)
 {
     const HANDLE handles[2] = { hAnswer, hStop };
@@ -88,7 +106,7 @@ BOOL WaitForAnswer(ITSRequest& request, HANDLE hAnswer, HANDLE hStop, BOOL& bCon
     if (dwWait == WAIT_OBJECT_0)
         return TRUE;
     if (request.Cancel() < 0)
-        s_log(MULOG_LEVEL_ERROR).Write("%s Cancel fail.", pszWho);
+        s_log(MULOG_LEVEL_ERROR).Write("%s Cancel fail.\n", pszWho);
     if (dwWait == WAIT_OBJECT_0 + 1)
         bContinue = FALSE;
     return FALSE;
@@ -114,7 +132,7 @@ BOOL CTradeSvcMuc2::InitTSObject(CMgrZK2* pMgr, int)
     ZKP_NOTIFYPARAM notify = pMgr->GetTracker().GetNotifyParam();
     ITSObject* pObject = NULL;
     if (ZKPGetTSObject(m_strTSID, &pObject, &notify) == 0 || pObject == NULL) {
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::InitTSObject() no object for %s", m_strTSID);
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::InitTSObject() ZKPGetTSObject fails.\n");
         return FALSE;
     }
     m_pTSObject = CTSPtr<ITSObject>::Adopt(pObject);
@@ -130,7 +148,7 @@ BOOL CTradeSvcMuc2::StartProcTradeData(CMgrZK2*, int)
     for (int i = 0; i < m_pTSObject->GetAccountCount(); ++i) {
         ZKP_ACCOUNT_INFO account {};
         if (!m_pTSObject->GetAccount(i, &account)) {
-            s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() GetAccount fails.");
+            s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() GetAccount fails.\n");
             continue;
         }
         MUS_ACCOUNTINFO info {};
@@ -142,7 +160,7 @@ BOOL CTradeSvcMuc2::StartProcTradeData(CMgrZK2*, int)
         ZKPPutText(info.szDispUID, sizeof info.szDispUID,
             ZKPGetText(account.data, ZKP_ACC_DISPUID_OFFSET, ZKP_ACC_DISPUID_SIZE));
         if (!MUSAddTSAccount(m_strTSID, &info)) {
-            s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() MUSAddTSAccount fails.");
+            s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() MUSAddTSAccount fails.\n");
             SecretWipe(&account, sizeof account);
             continue;
         }
@@ -158,9 +176,9 @@ BOOL CTradeSvcMuc2::StartProcTradeData(CMgrZK2*, int)
         SecretWipe(&account, sizeof account);
     }
     if (!MUSSetTSStatus(m_strTSID, 1))
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() MUSSetTSStatus fail.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() MUSSetTSStatus fail.\n");
     if (DealMgr()->GetTradeBarType() == 0 && !StartThread())
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() StartThread fail.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartProcTradeData() StartThread fail.\n");
     m_bProcessing = TRUE;
     return TRUE;
 }
@@ -172,9 +190,9 @@ BOOL CTradeSvcMuc2::StopProcTradeData(CMgrZK2*, int)
     m_bProcessing = FALSE;
     StopThread();
     if (!MUSClearTSAccount(m_strTSID))
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StopProcTradeData() MUSClearTSAccount fail.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StopProcTradeData() MUSClearTSAccount fail.\n");
     if (!MUSSetTSStatus(m_strTSID, 0))
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StopProcTradeData() MUSSetTSStatus fail.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StopProcTradeData() MUSSetTSStatus fail.\n");
     return TRUE;
 }
 
@@ -244,7 +262,7 @@ BOOL CTradeSvcMuc2::StartThread()
     try {
         m_worker = std::thread([this] { WorkerLoop(); });
     } catch (const std::system_error&) {
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartThread() the worker cannot start.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::StartThread() AfxBeginThread fail.\n");
         return FALSE;
     }
     return TRUE;
@@ -378,7 +396,7 @@ BOOL CTradeSvcMuc2::UpdateTDate(int nAccountType, HANDLE hStop, BOOL& bContinue)
     ZKP_TDATE_Param param { nAccountType };
     ITSRequest* pRaw = NULL;
     if (ZKPRequest_TDate(m_pTSObject.Get(), &pRaw, &param) == 0 || pRaw == NULL) {
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() ZKPRequest_TDate fail.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() ZKPRequest_TDate fail.\n");
         return FALSE;
     }
     CTSPtr<ITSRequest> pRequest = CTSPtr<ITSRequest>::Adopt(pRaw);
@@ -386,7 +404,7 @@ BOOL CTradeSvcMuc2::UpdateTDate(int nAccountType, HANDLE hStop, BOOL& bContinue)
     ZKP_CALLINFO call { 0, 0, hAnswer };
     BOOL bAnswered = FALSE;
     if (pRequest->Call(&call) < 0)
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() Call fail.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() Call fail.\n");
     else
         bAnswered = WaitForAnswer(*pRequest.Get(), hAnswer, hStop, bContinue, "CTradeSvcMuc2::UpdateTDate()");
     CloseHandle(hAnswer);
@@ -394,16 +412,16 @@ BOOL CTradeSvcMuc2::UpdateTDate(int nAccountType, HANDLE hStop, BOOL& bContinue)
         return FALSE;
     CTSPtr<ITSResult> pResult;
     if (!pRequest->GetResult(&pResult) || !pResult) {
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() GetResult fail.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() GetResult fail.\n");
         return FALSE;
     }
     if (const int nCode = pResult->GetResultCode(); nCode != 0) {
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() GetResultCode() is %d", nCode);
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() GetResultCode() is %d\n", nCode);
         return FALSE;
     }
     CTSPtr<ITSResultTDate> pTDate;
     if (ZKPResult_TDate(pResult.Get(), &pTDate) == 0 || !pTDate) {
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() ZKPResult_TDate fail.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::UpdateTDate() ZKPResult_TDate fail.\n");
         return FALSE;
     }
     ApplyTDates(*pTDate.Get(), FALSE);
@@ -424,6 +442,8 @@ void CTradeSvcMuc2::ApplyTDates(Source& source, BOOL bLogin)
     if (nServer <= 0)
         nServer = nNow;
     const long long nOffset = nNow - nServer;
+    MUSClearTDateSubTTMap(m_strTSID);
+    ZKTDateClearSubTTMap(m_strTSID);
     for (int i = 0; i < source.GetAccTDateCount(); ++i) {
         ZKP_ACCTDATE_RECORD record {};
         if (source.GetAccTDate(i, &record))
@@ -450,8 +470,9 @@ BOOL CTradeSvcMuc2::SetTDate(int nTradeType, const ZKP_TDATE_RECORD& source, lon
     if (source.nDate == 0)
         return FALSE;
     if (!IsValidDate(source.nDate) || !IsValidDate(source.nDateNext) || !IsValidDate(source.nDateLast)) {
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::SetTDate() invalid dates %d %d %d", source.nDate,
-            source.nDateNext, source.nDateLast);
+        s_log(MULOG_LEVEL_ERROR)
+            .Write("CTradeSvcMuc2::SetTDate() date/dateNext/dateLast is invalid.date=%d dateNext=%d dateLast=%d\n",
+                source.nDate, source.nDateNext, source.nDateLast);
         return FALSE;
     }
     ZKP_TDATE_RECORD record = source;
@@ -459,7 +480,7 @@ BOOL CTradeSvcMuc2::SetTDate(int nTradeType, const ZKP_TDATE_RECORD& source, lon
     {
         std::lock_guard<std::mutex> guard(m_lock);
         if (record.nTimeNext == 0) {
-            s_log(MULOG_LEVEL_TRACE).Write("CTradeSvcMuc2::SetTDate() timeNext is 0");
+            s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::SetTDate() timeNext is invalid.\n");
             record.nTimeNext = static_cast<int32_t>(Now() - nOffset + RandomDelay());
         }
         TDateNode& node = m_tdates.try_emplace(NodeKey(nTradeType, record.nSubTradeType), TDateNode {}).first->second;
@@ -469,8 +490,17 @@ BOOL CTradeSvcMuc2::SetTDate(int nTradeType, const ZKP_TDATE_RECORD& source, lon
     MUS_TDATE date { static_cast<int32_t>(LocalMidnight(record.nDate)), record.nDateValue,
         static_cast<int32_t>(LocalMidnight(record.nDateLast)), record.nSubTradeType };
     if (!MUSSetTDate(m_strTSID, nTradeType, &date)) {
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::SetTDate() MUSSetTDate fail.");
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::SetTDate() MUSSetTDate fail.\n");
         return FALSE;
+    }
+    const ZK_TDATE zkDate { date.nTDate, date.nValue, date.nPrevTDate, date.nSubTT };
+    if (!ZKSetTDate(m_strTSID, nTradeType, &zkDate)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::SetTDate() ZKSetTDate fail.\n");
+        return FALSE;
+    }
+    for (const CString& strID : SplitList(record.szIDList)) {
+        MUSSetID2SubTT(m_strTSID, strID, nTradeType, record.nSubTradeType);
+        ZKSetID2SubTT(m_strTSID, strID, nTradeType, record.nSubTradeType);
     }
     return TRUE;
 }
@@ -480,20 +510,32 @@ BOOL CTradeSvcMuc2::SetAccTDate(int nAccountType, const ZKP_ACCTDATE_RECORD& sou
     if (source.nDate == 0)
         return FALSE;
     if (!IsValidDate(source.nDate)) {
-        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::SetAccTDate() invalid date %d", source.nDate);
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::SetAccTDate() date is invalid.date=%d\n", source.nDate);
         return FALSE;
     }
     ZKP_ACCTDATE_RECORD record = source;
     record.szSubTradeTypes[sizeof record.szSubTradeTypes - 1] = '\0';
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (record.nTimeNext == 0) {
-        s_log(MULOG_LEVEL_TRACE).Write("CTradeSvcMuc2::SetAccTDate() timeNext is 0");
-        record.nTimeNext = static_cast<int32_t>(Now() - nOffset + RandomDelay());
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (record.nTimeNext == 0) {
+            s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::SetAccTDate() timeNext is invalid.\n");
+            record.nTimeNext = static_cast<int32_t>(Now() - nOffset + RandomDelay());
+        }
+        AccTDateNode& node
+            = m_accTDates.try_emplace(static_cast<uint16_t>(nAccountType), AccTDateNode {}).first->second;
+        node.record = record;
+        node.nNextAdjust = record.nTimeNext + nOffset;
     }
-    AccTDateNode& node
-        = m_accTDates.try_emplace(static_cast<uint16_t>(nAccountType), AccTDateNode {}).first->second;
-    node.record = record;
-    node.nNextAdjust = record.nTimeNext + nOffset;
+    const MUS_ACCTDATE date { static_cast<int32_t>(LocalMidnight(record.nDate)) };
+    if (!MUSSetAccTDate(m_strTSID, nAccountType, &date)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::SetAccTDate() MUSSetAccTDate fail.\n");
+        return FALSE;
+    }
+    for (const CString& strSubTT : SplitList(record.szSubTradeTypes)) {
+        const int nSubTT = atoi(strSubTT);
+        MUSSetSubTT2Session(m_strTSID, nSubTT, record.nSession);
+        ZKSetSubTT2Session(m_strTSID, nSubTT, record.nSession);
+    }
     return TRUE;
 }
 
@@ -519,9 +561,10 @@ BOOL CTradeSvcMuc2::CheckNextTDate(long long nNow, int& nAccountType)
             MUS_TDATE date { static_cast<int32_t>(LocalMidnight(node.record.nDateNext)), node.record.nNextValue,
                 static_cast<int32_t>(LocalMidnight(node.record.nDateLast)), 0 };
             if (!MUSSetTDate(m_strTSID, nType, &date))
-                s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::CheckNextTDate() MUSSetTDate fail.");
-            s_log(MULOG_LEVEL_SUMMARY).Write("CTradeSvcMuc2::CheckNextTDate() type %d adjusts at %s", nType,
-                LocalStamp(node.nNextAdjust));
+                s_log(MULOG_LEVEL_ERROR).Write("CTradeSvcMuc2::CheckNextTDate() MUSSetTDate fail.\n");
+            s_log(MULOG_LEVEL_SUMMARY)
+                .Write("CTradeSvcMuc2::CheckNextTDate(): NextAdjust Expire: Type=%d AdjustTime=%s", nType,
+                    LocalStamp(node.nNextAdjust));
             nAccountType = node.record.nAccountType;
             node.nNextAdjust = nNow + RandomDelay();
             return TRUE;
@@ -546,7 +589,7 @@ BOOL CTradeSvcMuc2::DueAccTDate(long long nNow, int& nAccountType)
         AccTDateNode& node = entry.second;
         if (node.record.nDate <= 0 || nNow < node.nNextAdjust)
             continue;
-        s_log(MULOG_LEVEL_SUMMARY).Write("CTradeSvcMuc2::CheckNextAccTDate() account type %d adjusts at %s",
+        s_log(MULOG_LEVEL_SUMMARY).Write("CTradeSvcMuc2::CheckNextAccTDate(): NextAdjust Expire: AccType=%d AdjustTime=%s",
             node.record.nAccountType, LocalStamp(node.nNextAdjust));
         nAccountType = node.record.nAccountType;
         node.nNextAdjust = nNow + RandomDelay();

@@ -1,6 +1,7 @@
 #include "charts/compare/EffectCompareWnd.h"
 
 #include "charts/compare/EffectModeData.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -278,11 +279,18 @@ void CEffectCompareWnd::ReloadAll()
 {
     if (GetSettings() == NULL)
         return;
+    // A tool on the old lines is taken off and set again on the new last date.
+    CToolMgr* pMgr = GetToolMgr();
+    const BOOL bTool = pMgr != NULL && pMgr->IsToolWnd(this);
+    if (bTool)
+        ReleaseTool();
     ClearSeries();
     BuildSeries(GetMainKey(), 0);
     for (int i = 0; i < OTHER_COUNT; ++i)
         if (CStockKey* pKey = GetOtherKey(i))
             BuildSeries(pKey, 0);
+    if (bTool)
+        SyncToolToLast(TRUE);
     if (GetSafeHwnd() != NULL)
         Invalidate(FALSE);
 }
@@ -387,6 +395,10 @@ BOOL CEffectCompareWnd::OnZNDataNotify(UINT nKind, const void* pData, BOOL bHand
             return FALSE;
         if (CStockKey* pKey = FindKey(pData)) {
             BuildSeries(pKey, 0);
+            // A tool that follows the newest bar moves with it.
+            CToolMgr* pMgr = GetToolMgr();
+            if (pMgr != NULL && HasToolAnchor() && pMgr->IsToolWnd(this))
+                SyncToolToLast(FALSE);
             if (GetSafeHwnd() != NULL)
                 Invalidate(FALSE);
         } else {

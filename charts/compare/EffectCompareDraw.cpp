@@ -16,6 +16,8 @@ BEGIN_MESSAGE_MAP(CEffectCompareWnd, CToolPaneBase)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
+    ON_WM_SETCURSOR()
+    ON_MESSAGE(0x603, OnModeChange)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipNeedText)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipNeedText)
 END_MESSAGE_MAP()
@@ -161,11 +163,12 @@ void CEffectCompareWnd::DrawAll(CDC* pDC)
 
 void CEffectCompareWnd::DrawEmpty(CDC* pDC, CColorSet* pColors)
 {
+    CEffectModeData* pData = GetSettings();
     CRect rcPlot = m_rcChart;
     rcPlot.InflateRect(1, 1);
-    pDC->FillSolidRect(&rcPlot, pColors->GetColor(kPlotColor));
-    pDC->Draw3dRect(&rcPlot, pColors->GetColor(kFrameColor), pColors->GetColor(kFrameColor));
     DrawLegend(pDC, pColors);
+    DrawEmptyChart(pDC, pColors, rcPlot, pData);
+    DrawXLabels(pDC, pColors->GetColor(kDateColor), pData != NULL ? pData->GetSmallerFont(1) : NULL);
 }
 
 void CEffectCompareWnd::DrawGridAndAxes(CDC* pDC, CColorSet* pColors)

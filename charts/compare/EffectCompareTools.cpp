@@ -1,8 +1,11 @@
 #include "charts/compare/EffectCompareWnd.h"
 
 #include "charts/ToolPoint.h"
+#include "charts/compare/EffectModeData.h"
 #include "charts/tools/ToolArea.h"
+#include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolRecord.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/EffectPaneWnd.h"
 
 #include <algorithm>
@@ -138,4 +141,82 @@ BOOL CEffectCompareWnd::SetAnchorBarIndex(int, CToolPoint* pPt, CToolAnchor* pAn
         return FALSE;
     pAnchor->nBarIndex = pPt->nPos;
     return TRUE;
+}
+
+int CEffectCompareWnd::FindBarByKey(int nKey, const CString& strSymbol) const
+{
+    CEffectModeData* pData = GetSettings();
+    const CSeries* pSeries = FindSeries(strSymbol);
+    if (nKey <= 0 || pData == NULL || pSeries == NULL)
+        return -1;
+    const int nFreqType = pData->GetFreqType();
+    const std::vector<MUHistData>& bars = pSeries->bars;
+    const auto it = std::lower_bound(bars.begin(), bars.end(), nKey, [nFreqType](const MUHistData& bar, int k) {
+        return PeriodKey(bar.lTradeDate > 0 ? bar.lTradeDate : bar.lDate, nFreqType) < k;
+    });
+    if (it == bars.end() || PeriodKey(it->lTradeDate > 0 ? it->lTradeDate : it->lDate, nFreqType) != nKey
+        || it->lClose <= 0)
+        return -1;
+    return static_cast<int>(std::distance(bars.begin(), it));
+}
+
+BOOL CEffectCompareWnd::SyncToolToLast(BOOL bFlag)
+{
+    CEffectModeData* pData = GetSettings();
+    if (pData == NULL || BuildDateAxis() < 1)
+        return FALSE;
+    CStringArray symbols;
+    symbols.Add(pData->GetSymbol());
+    CStringArray others;
+    pData->GetOthersID(others);
+    symbols.Append(others);
+    const int nLast = *m_setDates.rbegin();
+    for (INT_PTR i = 0; i < symbols.GetSize(); ++i) {
+        if (symbols[i].IsEmpty())
+            continue;
+        const int nBar = FindBarByKey(nLast, symbols[i]);
+        const CSeries* pSeries = nBar >= 0 ? FindSeries(symbols[i]) : NULL;
+        if (pSeries == NULL)
+            continue;
+        const int nFirstClose = pSeries->bars.front().lClose;
+        const double dValue = nFirstClose > 0
+            ? (pSeries->bars[static_cast<size_t>(nBar)].lClose - nFirstClose) * 100.0 / nFirstClose
+            : 0.0;
+        AttachTool();
+        RepositionTool(TRUE, bFlag, dValue, nLast, static_cast<int>(m_setDates.size()) - 1);
+        FinishToolOperation(TRUE, bFlag);
+        SetToolAnchor(TRUE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CEffectCompareWnd::ResetSeries()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (GetSettings() != NULL && pMgr != NULL && pMgr->IsToolWnd(this)) {
+        ReleaseTool();
+        AttachTool();
+        SyncToolToLast(TRUE);
+    }
+    if (GetSafeHwnd() != NULL)
+        Invalidate(TRUE);
+}
+
+LRESULT CEffectCompareWnd::OnModeChange(WPARAM, LPARAM lParam)
+{
+    if (lParam == 1)
+        SyncToolToLast(TRUE);
+    return 0;
+}
+
+BOOL CEffectCompareWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    CPageViewWnd* pView = CPaneWnd::GetPageViewOf(this);
+    HCURSOR hCursor = NULL;
+    if (pView != NULL && pView->GetSyncAssignCursor(&hCursor) && hCursor != NULL) {
+        ::SetCursor(hCursor);
+        return TRUE;
+    }
+    return CToolPaneBase::OnSetCursor(pWnd, nHitTest, message);
 }

@@ -109,6 +109,19 @@ public:
     static BOOL IsCalendarLeapYear(int nYear);
     // Some compared symbol of the settings has loaded bars.
     BOOL HasOthersData(CEffectModeData* pMode) const;
+    // The frame, the dates of the pane's range and the grid of a plot with
+    // nothing to draw; the dates, placed anew, are kept for the date strip.
+    void DrawEmptyChart(CDC* pDC, CColorSet* pColors, CRect rcChart, CEffectModeData* pMode);
+    const std::vector<int>& GetXLabelPos() const { return m_arrXLabelPos; }
+    const std::vector<CString>& GetXLabelText() const { return m_arrXLabelText; }
+    // After the pane's refresh rebuilt every series: the drawing tool is
+    // taken back and set on the last date, and everything repainted.
+    void ResetSeries();
+    // The current tool on the last axis date at the first symbol's
+    // performance there; FALSE without such a bar.
+    BOOL SyncToolToLast(BOOL bFlag);
+    // The bar of the symbol's series at an axis key; -1 without one with a close.
+    int FindBarByKey(int nKey, const CString& strSymbol) const;
 
     // The date axis from every series; its size.
     int BuildDateAxis();
@@ -147,6 +160,8 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     afx_msg void OnPaint();
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnModeChange(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
@@ -168,6 +183,11 @@ private:
     void DrawLines(CDC* pDC, CColorSet* pColors);
     void DrawLegend(CDC* pDC, CColorSet* pColors);
     void DrawEmpty(CDC* pDC, CColorSet* pColors);
+    // A label rectangle meets none placed before it.
+    BOOL CanPlaceXLabel(const CRect& rc) const;
+    // One label at each day of the walk whose year (or month) is new.
+    void WalkDayLabels(CDC* pDC, const CRect& rcChart, const CTime& tStart, int nDays, BOOL bMonths, int nGap);
+    void DrawXLabels(CDC* pDC, COLORREF crText, CFont* pFont);
     void DrawLine(CDC* pDC, const std::deque<double>& values, COLORREF cr, int nWidth);
     // The symbol's four lines at the date; none without its bars.
     int AppendSymbolRows(CStockKey* pKey, int nKey, COLORREF cr, CInspectRow* pRows) const;
@@ -193,6 +213,9 @@ private:
     std::array<std::deque<double>, OTHER_COUNT> m_dqOthers;
     std::deque<double> m_dqMain;
     std::set<int> m_setDates;
+    std::vector<int> m_arrXLabelPos;
+    std::vector<CString> m_arrXLabelText;
+    std::vector<CRect> m_arrXLabelRect;
     int m_nFirstDate = -1;
     CSymbolAlertMark m_markMain;
     std::vector<CSymbolAlertMark> m_vecOtherMarks;

@@ -131,6 +131,8 @@ BOOL MUSFiniData()
     session.m_servers.clear();
     session.m_services.clear();
     session.m_tradeDates.clear();
+    session.m_accTDates.clear();
+    session.m_subTTMaps.clear();
     session.m_tsAccounts.clear();
     session.m_strDefaultLogin.Empty();
     return TRUE;

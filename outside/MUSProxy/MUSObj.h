@@ -82,6 +82,17 @@ BOOL MUSAddTS(const MUS_TSINFO* pInfo);
 // trades, else the last trading day before it. FALSE for an unknown service.
 BOOL MUSGetTDate(LPCSTR pszTSID, int nDateKind, MUS_TDATE* pDate, LPCSTR pszExtra);
 BOOL MUSSetTDate(LPCSTR pszTSID, int nDateKind, const MUS_TDATE* pDate);
+// An account type's trade date, and the two maps of a service's sub trade
+// types: an ID to its trade and sub trade type, a sub trade type to its
+// session. FALSE for a service MUSAddTS did not announce; the getters also
+// for an entry nobody set.
+BOOL MUSSetAccTDate(LPCSTR pszTSID, int nAccType, const MUS_ACCTDATE* pDate);
+BOOL MUSGetAccTDate(LPCSTR pszTSID, int nAccType, MUS_ACCTDATE* pDate);
+BOOL MUSClearTDateSubTTMap(LPCSTR pszTSID);
+BOOL MUSSetID2SubTT(LPCSTR pszTSID, LPCSTR pszID, int nTradeType, int nSubTT);
+BOOL MUSGetID2SubTT(LPCSTR pszTSID, LPCSTR pszID, int* pnTradeType, int* pnSubTT);
+BOOL MUSSetSubTT2Session(LPCSTR pszTSID, int nSubTT, int nSession);
+BOOL MUSGetSubTT2Session(LPCSTR pszTSID, int nSubTT, int* pnSession);
 
 // The accounts of a logged-in trade service, its status (1 announced, 0
 // withdrawn) and each account's holdings: symbols joined by ",". FALSE for

@@ -199,6 +199,12 @@ struct MUS_TDATE {
 };
 static_assert(sizeof(MUS_TDATE) == 16);
 
+// An account type's trade date (MUSSetAccTDate): its local-midnight time value.
+struct MUS_ACCTDATE {
+    int32_t nTDate;
+};
+static_assert(sizeof(MUS_ACCTDATE) == 4);
+
 // The users file under the writable root's Config folder.
 #define MUS_USERS_FOLDER "Config"
 #define MUS_USERS_FILE "MUSUsers.dat"

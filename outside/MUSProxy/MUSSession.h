@@ -57,6 +57,15 @@ public:
     std::vector<std::pair<CString, CString>> m_services;
     // Keyed by service id, '\x01' and the date kind.
     std::map<CString, MUS_TDATE> m_tradeDates;
+    // Keyed as the trade dates, by account type.
+    std::map<CString, MUS_ACCTDATE> m_accTDates;
+    // A service's sub trade types: by ID its trade and sub trade type, by
+    // sub trade type its session.
+    struct CSubTTMaps {
+        std::map<CString, std::pair<int, int>> idToSubTT;
+        std::map<int, int> subTTToSession;
+    };
+    std::map<CString, CSubTTMaps> m_subTTMaps;
     // The accounts announced of a service, by service id.
     struct CTSAccounts {
         int nStatus = 0;

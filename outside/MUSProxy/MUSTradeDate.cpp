@@ -57,3 +57,97 @@ BOOL MUSSetTDate(LPCSTR pszTSID, int nDateKind, const MUS_TDATE* pDate)
     session.m_tradeDates[DateKey(pszTSID, nDateKind)] = *pDate;
     return TRUE;
 }
+
+BOOL MUSSetAccTDate(LPCSTR pszTSID, int nAccType, const MUS_ACCTDATE* pDate)
+{
+    if (pszTSID == NULL || *pszTSID == '\0' || pDate == NULL)
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.IsKnownService(pszTSID))
+        return FALSE;
+    session.m_accTDates[DateKey(pszTSID, nAccType)] = *pDate;
+    return TRUE;
+}
+
+BOOL MUSGetAccTDate(LPCSTR pszTSID, int nAccType, MUS_ACCTDATE* pDate)
+{
+    if (pszTSID == NULL || pDate == NULL)
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    auto it = session.m_accTDates.find(DateKey(pszTSID, nAccType));
+    if (it == session.m_accTDates.end())
+        return FALSE;
+    *pDate = it->second;
+    return TRUE;
+}
+
+BOOL MUSClearTDateSubTTMap(LPCSTR pszTSID)
+{
+    if (pszTSID == NULL || *pszTSID == '\0')
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.IsKnownService(pszTSID))
+        return FALSE;
+    session.m_subTTMaps.erase(pszTSID);
+    return TRUE;
+}
+
+BOOL MUSSetID2SubTT(LPCSTR pszTSID, LPCSTR pszID, int nTradeType, int nSubTT)
+{
+    if (pszTSID == NULL || *pszTSID == '\0' || pszID == NULL || *pszID == '\0')
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.IsKnownService(pszTSID))
+        return FALSE;
+    session.m_subTTMaps[pszTSID].idToSubTT[pszID] = { nTradeType, nSubTT };
+    return TRUE;
+}
+
+BOOL MUSGetID2SubTT(LPCSTR pszTSID, LPCSTR pszID, int* pnTradeType, int* pnSubTT)
+{
+    if (pszTSID == NULL || pszID == NULL || pnTradeType == NULL || pnSubTT == NULL)
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    auto maps = session.m_subTTMaps.find(pszTSID);
+    if (maps == session.m_subTTMaps.end())
+        return FALSE;
+    auto it = maps->second.idToSubTT.find(pszID);
+    if (it == maps->second.idToSubTT.end())
+        return FALSE;
+    *pnTradeType = it->second.first;
+    *pnSubTT = it->second.second;
+    return TRUE;
+}
+
+BOOL MUSSetSubTT2Session(LPCSTR pszTSID, int nSubTT, int nSession)
+{
+    if (pszTSID == NULL || *pszTSID == '\0')
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.IsKnownService(pszTSID))
+        return FALSE;
+    session.m_subTTMaps[pszTSID].subTTToSession[nSubTT] = nSession;
+    return TRUE;
+}
+
+BOOL MUSGetSubTT2Session(LPCSTR pszTSID, int nSubTT, int* pnSession)
+{
+    if (pszTSID == NULL || pnSession == NULL)
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    auto maps = session.m_subTTMaps.find(pszTSID);
+    if (maps == session.m_subTTMaps.end())
+        return FALSE;
+    auto it = maps->second.subTTToSession.find(nSubTT);
+    if (it == maps->second.subTTToSession.end())
+        return FALSE;
+    *pnSession = it->second;
+    return TRUE;
+}

@@ -23,6 +23,17 @@ BOOL ZKSetAuth(LPCSTR pszZNKey);
 BOOL ZKSetServerTime(long nDate, long nTime);
 // The server time ZKSetServerTime was last given; FALSE before it was given one.
 BOOL ZKSimGetServerTime(long* pnDate, long* pnTime);
+// The trading-server layer's copy of each service's trade dates and sub
+// trade-type maps, as the login server keeps them; FALSE without a service
+// ID or a record. The ZKSimGet calls read back what was set (FALSE for an
+// entry nobody set).
+BOOL ZKSetTDate(LPCSTR pszTSID, int nTradeType, const ZK_TDATE* pDate);
+BOOL ZKTDateClearSubTTMap(LPCSTR pszTSID);
+BOOL ZKSetID2SubTT(LPCSTR pszTSID, LPCSTR pszID, int nTradeType, int nSubTT);
+BOOL ZKSetSubTT2Session(LPCSTR pszTSID, int nSubTT, int nSession);
+BOOL ZKSimGetTDate(LPCSTR pszTSID, int nTradeType, ZK_TDATE* pDate);
+BOOL ZKSimGetID2SubTT(LPCSTR pszTSID, LPCSTR pszID, int* pnTradeType, int* pnSubTT);
+BOOL ZKSimGetSubTT2Session(LPCSTR pszTSID, int nSubTT, int* pnSession);
 void ZKSetExecOrderType(int nType);
 int ZKGetExecOrderType();
 // The service's type flags, bar mode and whether it carries quotes; FALSE

@@ -557,14 +557,30 @@ int TypedResult(ITSResult* pResult, typename ZKPTypedResultOf<Record>::Type** pp
 ZKP_TYPED_KINDS(ZKP_DEFINE_TYPED_KIND)
 #undef ZKP_DEFINE_TYPED_KIND
 
-int ZKPRequest_QueryCredit(ITSObject* pObject, ITSRequest** ppRequest)
+namespace {
+int RefusedRequest(int nKind, ITSObject* pObject, ITSRequest** ppRequest)
 {
     CZKTSObject* pImpl = dynamic_cast<CZKTSObject*>(pObject);
     if (pImpl == NULL || ppRequest == NULL)
         return 0;
-    *ppRequest = new CZKTSRequest(
-        ZKP_REQ_QUERYCREDIT, pImpl, [](CZKTSRequest&) { return RefusedResult(ZKP_REQ_QUERYCREDIT, 0); });
+    *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind](CZKTSRequest&) { return RefusedResult(nKind, 0); });
     return 1;
+}
+}
+
+int ZKPRequest_QueryCredit(ITSObject* pObject, ITSRequest** ppRequest)
+{
+    return RefusedRequest(ZKP_REQ_QUERYCREDIT, pObject, ppRequest);
+}
+
+int ZKPRequest_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest)
+{
+    return RefusedRequest(ZKP_REQ_QUERYTRADE, pObject, ppRequest);
+}
+
+int ZKPRequest_TFX_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest)
+{
+    return RefusedRequest(ZKP_REQ_TFXQUERYTRADE, pObject, ppRequest);
 }
 
 int ZKPCreateResult(int nKind, int nSubKind, LPCTSTR lpszText, ITSResult** ppResult)

@@ -257,6 +257,8 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
 #define ZKP_REQ_TFXQUERYORDERDETAILBYTDATE 49
 #define ZKP_REQ_QUERYCREDIT 50
 #define ZKP_REQ_QUERYHKMYHOLDING 51
+#define ZKP_REQ_QUERYTRADE 52
+#define ZKP_REQ_TFXQUERYTRADE 53
 
 // ROW(kind name, request kind, information, market, sub-command, result record).
 // The one-order kinds ask the order lists for the order number of the
@@ -299,6 +301,11 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
 // The account's credit positions, asked with no information. The service
 // has no page for them yet, so the proxy refuses the query itself.
 int ZKPRequest_QueryCredit(ITSObject* pObject, ITSRequest** ppRequest);
+// Today's trades of a securities or a futures and options account, asked
+// with the request's account information. The service has no page for them
+// yet, so the proxy refuses them itself.
+int ZKPRequest_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest);
+int ZKPRequest_TFX_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest);
 
 // A filter keeps the records of its symbol, where a record has one.
 #define ZKP_DECLARE_TYPED_KIND(Name, nKind, Info, nMarket, nSubCmd, Record)             \

@@ -282,6 +282,16 @@ struct ZKP_TDATE_RECORD {
     int32_t nAccountType;
 };
 
+// The trading-server layer's copy of a trade type's date (ZKSetTDate), laid
+// out as the login server's: the trade date and the previous one as
+// local-midnight time values, an int passed through, the sub trade type.
+struct ZK_TDATE {
+    int32_t nTDate;
+    int32_t nValue;
+    int32_t nPrevTDate;
+    int32_t nSubTT;
+};
+
 // One account type's date.
 struct ZKP_ACCTDATE_RECORD {
     int32_t nDate;
@@ -369,6 +379,7 @@ static_assert(sizeof(ZKP_LAST_SERVER) == 64);
 static_assert(sizeof(ZKP_TEXT_RECORD) == ZKP_TEXT_RECORD_SIZE);
 static_assert(sizeof(ZKP_BRANCH_RECORD) == ZKP_BRANCH_RECORD_SIZE);
 static_assert(sizeof(ZKP_TDATE_RECORD) == 2092);
+static_assert(sizeof(ZK_TDATE) == 16);
 
 // A trade-date request: the account type whose dates are asked.
 struct ZKP_TDATE_Param {

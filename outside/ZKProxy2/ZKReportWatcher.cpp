@@ -100,10 +100,61 @@ struct CReport {
     int nSide = 0;
     double dPrice = 0;
     int nQty = 0;
+    // A working order's cancelled quantity, as its row holds it.
+    int nCancelled = 0;
+    // A change of the order's price or quantity, not only a fill.
+    bool bPlainChange = false;
+    // Securities: the desk's order type (cash, financing, short sale).
+    CString orderType;
     // Futures and options: whether an option, as the report's product letter tells.
     bool bFutures = false;
     bool bOption = false;
 };
+
+// What the watcher saw of a working order last: a row whose price or
+// cancelled quantity moved since was changed by the user, while a row that
+// changed with neither was only filled.
+struct COrderSeen {
+    double dPrice = 0;
+    int nCancelled = 0;
+};
+
+struct CSeenOrders {
+    std::mutex m_lock;
+    std::map<std::string, COrderSeen> m_orders;
+};
+
+CSeenOrders& SeenOrders()
+{
+    static CSeenOrders s_seen;
+    return s_seen;
+}
+
+// TRUE for a change of the price or a reduction of a still working order.
+// An order seen the first time has no earlier price: only a reduction tells.
+bool NotePlainChange(const CString& key, double dPrice, int nCancelled, int nWorking)
+{
+    CSeenOrders& seen = SeenOrders();
+    std::lock_guard<std::mutex> guard(seen.m_lock);
+    auto found = seen.m_orders.find(key.GetString());
+    const bool bChanged = found != seen.m_orders.end()
+        ? found->second.dPrice != dPrice || found->second.nCancelled < nCancelled
+        : nCancelled > 0;
+    COrderSeen& entry = seen.m_orders[key.GetString()];
+    entry.dPrice = dPrice;
+    entry.nCancelled = nCancelled;
+    return bChanged && nWorking > 0;
+}
+
+// A service's orders are numbered anew after its logout.
+void ForgetSeenOrders(const CString& tsid)
+{
+    CSeenOrders& seen = SeenOrders();
+    std::lock_guard<std::mutex> guard(seen.m_lock);
+    const std::string prefix = std::string(tsid.GetString()) + "|";
+    for (auto it = seen.m_orders.lower_bound(prefix); it != seen.m_orders.end() && it->first.rfind(prefix, 0) == 0;)
+        it = seen.m_orders.erase(it);
+}
 
 // The service's futures and options records number options 1 and 2.
 bool IsOptionProduct(int nProduct)
@@ -208,6 +259,8 @@ void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
     ZKPAppendReportItem(text, ZKM_RPT_STATUS, report.pszStatus);
     ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, report.orderNo);
     ZKPAppendReportItem(text, ZKM_RPT_SIDE, report.nSide == 1 ? "B" : report.nSide == 2 ? "S" : "");
+    if (!report.orderType.IsEmpty())
+        ZKPAppendReportItem(text, ZKM_RPT_ORDERTYPE, report.orderType);
     ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, report.symbol);
     value.Format("%g", report.dPrice);
     ZKPAppendReportItem(text, ZKM_RPT_PRICE, value);
@@ -218,7 +271,7 @@ void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
     ZKSimAppendMsgRecord(ZKP_SIM_MSGID, msgKey, text);
     // The taken report went out with the order's answer; a change that is
     // only a fill is told by the fill's own report.
-    if (strcmp(report.pszStatus, ZKM_RPT_CHANGED) != 0)
+    if (strcmp(report.pszStatus, ZKM_RPT_CHANGED) != 0 || report.bPlainChange)
         PostDynamicReport(account, msgKey, report);
     if (strcmp(report.pszStatus, ZKM_RPT_FILLED) == 0) {
         static std::atomic<int> s_nSerial { 0 };
@@ -242,9 +295,11 @@ CReport ReportOf(const ZKP_QUERYORDER_RECORD& order)
     report.symbol = ZKPRecordSymbol(order);
     report.nSide = ZKPGetInt(order.data, ZKP_QO_SIDE_OFFSET);
     report.dPrice = Double(order.data, ZKP_QO_PRICE_OFFSET);
+    report.orderType.Format("%d", ZKPGetInt(order.data, ZKP_QO_ORDERTYPE_OFFSET));
     const int nTradeType = ZKPGetInt(order.data, ZKP_QO_TRADETYPE_OFFSET);
     report.nQty = ZKPReportShares(nTradeType, ZKPGetInt(order.data, ZKP_QO_QTYCURRENT_OFFSET));
     const int nCancelled = ZKPGetInt(order.data, ZKP_QO_QTYCANCEL_OFFSET);
+    report.nCancelled = nCancelled;
     if (nCancelled > 0 && report.nQty == 0) {
         report.pszStatus = ZKM_RPT_CANCELLED;
         report.nQty = ZKPReportShares(nTradeType, nCancelled);
@@ -262,6 +317,7 @@ CReport ReportOf(const ZKP_TFX_QUERYORDER_RECORD& order)
     report.dPrice = Double(order.data, ZKP_TFO_PRICE_OFFSET);
     report.nQty = ZKPGetInt(order.data, ZKP_TFO_QTYCURRENT_OFFSET);
     const int nCancelled = ZKPGetInt(order.data, ZKP_TFO_QTYCANCEL_OFFSET);
+    report.nCancelled = nCancelled;
     if (nCancelled > 0 && report.nQty == 0) {
         report.pszStatus = ZKM_RPT_CANCELLED;
         report.nQty = nCancelled;
@@ -279,6 +335,7 @@ CReport ReportOf(const ZKP_QUERYMATCH_RECORD& fill)
     report.symbol = ZKPRecordSymbol(fill);
     report.nSide = ZKPGetInt(fill.data, ZKP_QM_SIDE_OFFSET);
     report.dPrice = Double(fill.data, ZKP_QM_PRICE_OFFSET);
+    report.orderType.Format("%d", ZKPGetInt(fill.data, ZKP_QM_ORDERTYPE_OFFSET));
     report.nQty = ZKPReportShares(ZKPGetInt(fill.data, ZKP_QM_TRADETYPE_OFFSET), ZKPGetInt(fill.data, ZKP_QM_QTY_OFFSET));
     return report;
 }
@@ -315,8 +372,13 @@ BOOL WatchMarket(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nMar
     const CString tradeID = TradeID(account);
     for (const CString& oid : changed) {
         Order order;
-        if (book.FindOrder(tsid, tradeID, oid, CString(), &order, NULL))
-            AppendReport(account, ReportOf(order));
+        if (!book.FindOrder(tsid, tradeID, oid, CString(), &order, NULL))
+            continue;
+        CReport report = ReportOf(order);
+        const bool bWorking = strcmp(report.pszStatus, ZKM_RPT_CHANGED) == 0;
+        report.bPlainChange = NotePlainChange(tsid + "|" + tradeID + "|" + report.orderNo, report.dPrice,
+                                  report.nCancelled, bWorking ? report.nQty : 0);
+        AppendReport(account, report);
     }
     PostChanged(pObject, account, nMarket, changed);
     // The new fills by their order, in the order they came.
@@ -457,6 +519,8 @@ void CZKReportWatcher::StopFor(CZKTSObject* pObject)
     auto held = watchers.m_watchers.find(pObject);
     if (held != watchers.m_watchers.end() && held->second)
         held->second->RequestStop();
+    if (pObject != NULL)
+        ForgetSeenOrders(pObject->GetTSID());
 }
 
 void CZKReportWatcher::JoinAll()

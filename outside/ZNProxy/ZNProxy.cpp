@@ -217,7 +217,8 @@ BOOL ZNGetKWID(int nKind, LPCSTR pszCode, char* pBuffer, int nSize)
         return FALSE;
     const std::string code = pszCode != NULL ? pszCode : "";
     *pBuffer = '\0';
-    if (nKind < 1 || nKind > 3)
+    // -1 asks for a symbol of any kind.
+    if (nKind != -1 && (nKind < 1 || nKind > 3))
         return FALSE;
     CZNServer& server = CZNServer::Get();
     ZNSymbolInfo info;

@@ -115,8 +115,8 @@ BOOL ZNGetTradeSymbolInfo2(LPCSTR pszSymbol, void* pBuffer, int nLength);
 // for a symbol the market does not list or a buffer too small.
 BOOL ZNGetTradeID(LPCSTR pszSymbol, char* pBuffer, int nSize);
 // The terminal's symbol ID of a brokerage's code of a kind (1 securities, 2
-// futures, 3 options) into pBuffer of nSize bytes; FALSE, the buffer
-// emptied, for another kind, an unknown code or a buffer too small.
+// futures, 3 options, -1 any) into pBuffer of nSize bytes; FALSE, the
+// buffer emptied, for another kind, an unknown code or a buffer too small.
 BOOL ZNGetKWID(int nKind, LPCSTR pszCode, char* pBuffer, int nSize);
 BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL bFlag);
 BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount);

@@ -708,6 +708,10 @@ BOOL CDealMgr::GetActReportInfoList(LPCTSTR lpszTSID, std::map<WORD, std::vector
         info.m_nValue = atoi(fields[2]);
         if (fields.size() > 3)
             info.m_strName = fields[3];
+        if (fields.size() > 4 && !fields[4].IsEmpty())
+            info.m_nThirdValue = atoi(fields[4]);
+        if (fields.size() > 5)
+            info.m_strText = fields[5];
         reports[static_cast<WORD>(atoi(fields[0]))].push_back(info);
     }
     return TRUE;

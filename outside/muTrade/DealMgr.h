@@ -83,10 +83,14 @@ struct CCurrencyInfo {
 };
 typedef CCurrencyInfo CExchangeInfo;
 
+// A report code of an account type: its value, a third value (1 when the
+// entry gives none), its name and a second text.
 struct CActReportInfo {
     int m_nCode = 0;
     int m_nValue = 0;
+    int m_nThirdValue = 1;
     CString m_strName;
+    CString m_strText;
 };
 
 // The position effects of GetOffSetAry: automatic to day trade.

@@ -306,7 +306,6 @@ void COrder::DoPropExchange(CXTPPropExchange* pPX)
     PX_Bool(pPX, "Selected", m_bSelected, FALSE);
     PX_DWord(pPX, "EntryKind", m_dwEntryKind, 0);
     PX_Int(pPX, "ProductKind", m_nProductKind, 0);
-    PX_Double(pPX, "CurrentPrice", m_dCurrentPrice, 0.0);
     PX_Char(pPX, "ProductCode", m_cProductCode);
     PX_Int(pPX, "Market2", m_nMarket, 0);
     PX_Int(pPX, "OrderKind", m_nOrderKind, 0);

@@ -103,8 +103,8 @@ public:
     int GetLegKind() const { return m_nDeal; }
     void SetLegKind(int nKind) { m_nDeal = nKind; }
     // The symbol's last traded price as a strategy leg last saw it.
-    double GetCurrentPrice() const { return m_dCurrentPrice; }
-    void SetCurrentPrice(double dPrice) { m_dCurrentPrice = dPrice; }
+    double GetCurrentPrice() const { return m_dPrice2; }
+    void SetCurrentPrice(double dPrice) { m_dPrice2 = dPrice; }
     int GetProductKind() const { return m_nProductKind; }
     void SetProductKind(int nKind) { m_nProductKind = nKind; }
     char GetProductCode() const { return m_cProductCode; }
@@ -353,7 +353,11 @@ public:
     int m_nPriceFormat = 0;
     int m_nAccountType = 0;
     int m_nQty4 = 0;
+    // The report code, and what the service's report list says of it.
     int m_nStatusCode = 0;
+    int m_nReportValue = 0;
+    CString m_strReportName;
+    CString m_strReportText;
     CString m_strUID;
     CString m_strNote;
     CString m_strSymbolName;
@@ -375,7 +379,6 @@ public:
 
 private:
     int m_nProductKind = 0;
-    double m_dCurrentPrice = 0.0;
     char m_cProductCode = '\0';
     int m_nMarket = 0;
     int m_nOrderKind = 0;

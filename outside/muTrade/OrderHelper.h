@@ -5,6 +5,7 @@
 #pragma once
 
 #include "outside/muTrade/AuthMatchSummary.h"
+#include "outside/muTrade/CreditRecords.h"
 #include "outside/muTrade/GroupOrder.h"
 #include "outside/muTrade/MsgStatus.h"
 #include "platform/core/String.h"
@@ -45,10 +46,20 @@ public:
     static CString GetFeeSpec();
     static CString GetTaxSpec();
 
+    // The account's credit position of the last financing query: FALSE and
+    // NULL while none is held.
+    BOOL CreditSummary(CBookReport& report) const;
+    CCreditVector* ViewLayoutCredit();
+    void SetCredit(const CBookReport& report, const CCreditVector& positions);
+    void CleanCredit();
+
 private:
     CGroupOrder* FindOrder(const CString& strOrderNo);
 
     CMsgStatus m_msgStatus;
     CGroupOrderVector m_orders;
     CGroupOrderMatchVector m_matchGroups;
+    BOOL m_bCredit = FALSE;
+    CBookReport m_credit;
+    CCreditVector m_credits;
 };

@@ -80,6 +80,20 @@ BOOL COrderHelper::SetMsgData(IMSGData* pData)
     return TRUE;
 }
 
+namespace {
+
+// The desk's order types 1 and 3 buy and sell on financing, 2 and 4 sell
+// short and buy back; the rest are cash.
+int OrderKindOf(const CString& strOrderType)
+{
+    const int nType = atoi(strOrderType);
+    if (nType == 1 || nType == 3)
+        return MUT_CREDIT_FINANCING;
+    return nType == 2 || nType == 4 ? MUT_CREDIT_SHORTSALE : 0;
+}
+
+} // namespace
+
 BOOL COrderHelper::AddReportText(const CString& strText)
 {
     const int nParts = strText.Find(ZKM_REPORT_PARTS);
@@ -102,6 +116,7 @@ BOOL COrderHelper::AddReportText(const CString& strText)
     report.SetMarket(MUT_MARKET_STOCK);
     report.SetSymbol(body[ZKM_RPT_SYMBOL]);
     report.SetSide(strSide[0]);
+    report.SetOrderKind(OrderKindOf(body[ZKM_RPT_ORDERTYPE]));
     report.SetAccount(header[ZKM_REPORT_HDR_MSGKEY]);
     report.m_tOrderTime = ReportTime(body[ZKM_RPT_DATE], body[ZKM_RPT_TIME]);
     const double dPrice = atof(body[ZKM_RPT_PRICE]);

@@ -96,11 +96,14 @@ CStockKey* CStockMgr2::GetPoolStockKey(LPCTSTR lpszSymbol) const
 
 int CStockMgr2::GetStockKeyRefCount(CStockKey* pKey) const
 {
-    int nCount = 0;
-    for (const auto& held : m_keyHolds)
-        if (pKey != NULL && GetPoolStockKey(held.first) == pKey)
-            nCount += held.second;
-    return nCount;
+    int nHolds = 0;
+    if (pKey != NULL) {
+        for (const auto& [strSymbol, nHeld] : m_keyHolds) {
+            if (m_keyPool.GetPoolStockKey(PooledCode(strSymbol)) == pKey)
+                nHolds += nHeld;
+        }
+    }
+    return nHolds;
 }
 
 BOOL CStockMgr2::DelPoolStockKey(LPCTSTR lpszSymbol)

@@ -41,8 +41,6 @@ public:
     // The current price (the last, else the reference) and its text;
     // without one 0, the text lpszDefault.
     static double GetPriceNow(CStockKey* pKey, CString* pText, LPCTSTR lpszDefault);
-    // The same for a pooled symbol; 0 and an empty text when it is not pooled.
-    double GetPriceNow(LPCTSTR lpszSymbol, CString* pText) const;
     // What the key's integer prices are divided by; 1 without a key.
     static int GetDecimalBase(CStockKey* pKey, int nFlag);
     // The symbol's trading unit and whether volumes count in units (Taiwan
@@ -58,6 +56,25 @@ public:
     // A number as the option tables write it ("9000", "8999.5"); 0 for
     // NULL or text that is no number.
     static double Str2Dbl(LPCTSTR lpszText);
+
+    // The current price of a pooled symbol and its text; 0 and an empty
+    // text when the symbol is not pooled or has no price.
+    double GetPriceNow(LPCTSTR lpszSymbol, CString* pText) const;
+    // Calendar days from the key's trading date to its contract's expiry;
+    // 0 without a key, an expiry or a date, and after the expiry.
+    static int RemainDay(CStockKey* pKey);
+    // The dividend points an option month's forward loses: the index pays
+    // none in this market.
+    static double GetOptionDPS(LPCTSTR lpszProduct, int nYear, int nMonth);
+    // A quote field as a double: 219 the volatility the symbol moves at (a
+    // fraction), 185 the volatility its options are priced at (percent;
+    // an option's own); any other field its raw value. -2147483648.0 when
+    // the key has no value.
+    static double StkFieldDouble(CStockKey* pKey, int nField);
+    // The yearly riskless rate options are priced at.
+    static double GetRisklessRData();
+    // How many holds of the pool keep this key; 0 for a key not pooled.
+    int GetStockKeyRefCount(CStockKey* pKey) const;
 
     // The option and futures products of the trade side.
     static CFutOptSymbolArray arrOption;
@@ -76,9 +93,6 @@ public:
     CStockKey* GetPoolStockKey(LPCTSTR lpszSymbol) const;
     // FALSE for a symbol not pooled.
     BOOL DelPoolStockKey(LPCTSTR lpszSymbol);
-    // How many holds the pooled key has, over every name it is held by; 0
-    // for NULL or a key not pooled.
-    int GetStockKeyRefCount(CStockKey* pKey) const;
 
 private:
     // A product the market lists no symbol of ("TXO00.TF") is priced by

@@ -30,11 +30,6 @@ BOOL CStockMgr2::GetNewStockKey(LPCTSTR lpszSymbol, CStockKey** ppKey, BOOL bWit
     return TRUE;
 }
 
-double CStockMgr2::GetPriceNow(LPCTSTR lpszSymbol, CString* pText) const
-{
-    return GetPriceNow(GetPoolStockKey(lpszSymbol), pText, "");
-}
-
 double CStockMgr2::GetPriceNow(CStockKey* pKey, CString* pText, LPCTSTR lpszDefault)
 {
     int nPrice = pKey != NULL ? pKey->GetField(MU_FIELD_LAST) : MU_NOVALUE;
@@ -48,6 +43,11 @@ double CStockMgr2::GetPriceNow(CStockKey* pKey, CString* pText, LPCTSTR lpszDefa
     if (pText != NULL)
         pKey->GetPriceString(nPrice, *pText, 1);
     return static_cast<double>(nPrice) / GetDecimalBase(pKey, 0);
+}
+
+double CStockMgr2::GetPriceNow(LPCTSTR lpszSymbol, CString* pText) const
+{
+    return GetPriceNow(GetPoolStockKey(lpszSymbol), pText, "");
 }
 
 int CStockMgr2::GetDecimalBase(CStockKey* pKey, int)

@@ -156,7 +156,19 @@ BOOL CMUHtmlCtrl::SetScroll(BOOL bScroll)
 {
     m_bScroll = bScroll;
     m_bNeedRecalcScroll = TRUE;
+    if (m_hWnd != NULL) {
+        m_bNeedRecalcScroll = FALSE;
+        UpdateScrollBars();
+    }
     return TRUE;
+}
+
+void CMUHtmlCtrl::UpdateScrollBars()
+{
+    if (m_bScroll)
+        CHtmlView::UpdateScrollBars();
+    else if (m_hWnd != NULL)
+        ShowScrollBar(SB_BOTH, FALSE);
 }
 
 BOOL CMUHtmlCtrl::SetCustomScrollType(int nType)

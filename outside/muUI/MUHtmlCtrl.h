@@ -50,6 +50,7 @@ public:
     BOOL SetbHandleLink(BOOL bHandle);
     BOOL SetbFilterKeyboard(int nKeyboardType);
     BOOL SetMustHaveScroll(BOOL bVert, BOOL bHorz);
+    // Without scroll bars the page still scrolls by the keys and the wheel.
     BOOL SetScroll(BOOL bScroll);
     BOOL SetCustomScrollType(int nType);
     BOOL SetScrollBarColor(int nStyle);
@@ -58,6 +59,7 @@ public:
     int GetFilterKeyboard() const { return m_nFilterKeyboard; }
     BOOL IsNoticeParent() const { return m_bNoticeParent; }
     BOOL IsScroll() const { return m_bScroll; }
+    void UpdateScrollBars() override;
     int GetCustomScrollType() const { return m_nCustomScrollType; }
     BOOL HasContextMenu() const { return m_bContextMenu; }
 

@@ -38,6 +38,9 @@ public:
     virtual BOOL IsFollowingSymbol() const { return FALSE; }
     // Whether text typed into the content goes to the symbol box.
     virtual BOOL AcceptSymbolInput() { return TRUE; }
+    // Whether a module's content takes a symbol chosen in the symbol box
+    // (sent to it as 0x601); a page's panes answer for a page.
+    virtual BOOL TakesTypedSymbol(const CString&) { return FALSE; }
     virtual BOOL OnDocumentClose() { return TRUE; }
     virtual BOOL OnToolCommand(UINT) { return FALSE; }
     virtual BOOL OnHotKey(UINT nKey) { return HandleDefaultHotKey(nKey); }

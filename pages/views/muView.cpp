@@ -612,6 +612,8 @@ BOOL CmuView::RouteSymbolInput(CString& strText, BOOL bAsk)
         return FALSE;
     if (CPageViewWnd* pPage = GetPageViewWnd())
         return pPage->PaneAcceptsSymbol(&strText, bAsk);
+    if (HasContent() && m_pContentWnd->TakesTypedSymbol(strText))
+        return TRUE;
     return pDoc->IsModule() && pDoc->GetModuleID() == kNavigationModule && CNavigationWnd::AcceptsSymbol(strText);
 }
 

@@ -3,8 +3,11 @@
 #include "app/LoginEntitlements.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/MUSProxy/MUSQueryAccount.h"
 #include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportListWnd.h"
+#include "panes/reports/MatchReportQueryRequest.h"
+#include "platform/kit/XTPCommandBars.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MsgSymbol.h"
 
@@ -18,6 +21,7 @@ const CMULog s_log;
 
 const UINT kToggleBar = 6262;
 const UINT kBarSettings = 6263;
+const UINT kBarMenu = 9420;
 const UINT kColorSetChanged = 0x604;
 const UINT kColorSetSwitched = 0x60B;
 // The login server's broadcast of the trade connection's state.
@@ -40,6 +44,8 @@ BEGIN_MESSAGE_MAP(CMatchReportBarWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_MATCHREPORT_BAR_QUERY, OnQueryLink)
     ON_COMMAND(kToggleBar, OnToggleBar)
     ON_UPDATE_COMMAND_UI(kToggleBar, OnUpdateToggleBar)
     ON_COMMAND(kBarSettings, OnBarSettings)
@@ -114,6 +120,20 @@ void CMatchReportBarWnd::OnSize(UINT nType, int cx, int cy)
     m_pList->SetWindowPos(NULL, 0, 2, cx, cy, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
+void CMatchReportBarWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(kBarMenu))
+        return;
+    if (CMenu* pPopup = menu.GetSubMenu(0))
+        CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+LRESULT CMatchReportBarWnd::OnQueryLink(WPARAM wParam, LPARAM)
+{
+    return OpenMatchReportQuery(this, reinterpret_cast<const MatchReportQueryRequest*>(wParam));
+}
+
 void CMatchReportBarWnd::PostToMainWindow(UINT nCommand)
 {
     if (CWnd* pMain = GetTopLevelParent())
@@ -150,19 +170,24 @@ LRESULT CMatchReportBarWnd::OnQuoteData(WPARAM wParam, LPARAM)
     return 0;
 }
 
-LRESULT CMatchReportBarWnd::OnLoginNotify(WPARAM wParam, LPARAM lParam)
+BOOL CMatchReportBarWnd::ReadConnState(WPARAM wParam, LPARAM lParam, int* pState)
 {
-    if (wParam != MUS_NOTIFY_COMMAND || lParam == 0)
-        return 0;
+    if (wParam != MUS_NOTIFY_COMMAND || lParam == 0 || pState == NULL)
+        return FALSE;
     const BYTE* pRecord = reinterpret_cast<const BYTE*>(lParam);
     int nCommand = 0;
     memcpy(&nCommand, pRecord + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCommand));
     const char* pszText = reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET);
     if (nCommand != kConnStateCommand || pszText[0] == '\0')
-        return 0;
-    int nState = 0;
+        return FALSE;
     char szWord[64] = {};
-    if (sscanf(pszText, "%d %63s", &nState, szWord) < 1)
+    return sscanf(pszText, "%d %63s", pState, szWord) >= 1;
+}
+
+LRESULT CMatchReportBarWnd::OnLoginNotify(WPARAM wParam, LPARAM lParam)
+{
+    int nState = 0;
+    if (!ReadConnState(wParam, lParam, &nState))
         return 0;
     if ((nState == 2 || nState == 3) && IsFunctionAllowed(kMatchReportFunction))
         AddAccount(TRUE);
@@ -216,8 +241,11 @@ BOOL CMatchReportBarWnd::AddNotify(UINT, CMsgSymbol* pSymbol)
 BOOL CMatchReportBarWnd::IsUserAccount(const CString& strAccount)
 {
     CString strName;
-    return g_pStockMgr != NULL
-        && (g_pStockMgr->GetTradeName(0, strAccount, strName) || g_pStockMgr->GetTradeName(1, strAccount, strName));
+    if (g_pStockMgr != NULL
+        && (g_pStockMgr->GetTradeName(0, strAccount, strName) || g_pStockMgr->GetTradeName(1, strAccount, strName)))
+        return TRUE;
+    // An account of a trade service the user is logged in to.
+    return MUSIsAnnouncedAccount(strAccount);
 }
 
 BOOL CMatchReportBarWnd::IsMyID(CMsgSymbol* pSymbol)

@@ -34,6 +34,11 @@ public:
     void AddAccount(BOOL bAdd);
     BOOL UpdateSubscription(CMatchReportBarData* pOld, CMatchReportBarData* pNew);
     static BOOL TypesDiffer(const CUIntArray& a, const CUIntArray& b);
+    // The trade connection's state of a login-server notice of type 18;
+    // FALSE when the notice is another or holds no number.
+    static BOOL ReadConnState(WPARAM wParam, LPARAM lParam, int* pState);
+    // Whether the login knows the account as one of the user's.
+    static BOOL IsUserAccount(const CString& strAccount);
 
     CMatchReportBarListWnd* GetList() const { return m_pList.get(); }
     const CStringArray& GetMsgIDs() const { return m_arMsgIDs; }
@@ -45,6 +50,8 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg LRESULT OnQueryLink(WPARAM wParam, LPARAM lParam);
     afx_msg void OnToggleBar();
     afx_msg void OnUpdateToggleBar(CCmdUI* pCmdUI);
     afx_msg void OnBarSettings();
@@ -56,7 +63,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static BOOL IsUserAccount(const CString& strAccount);
     void PostToMainWindow(UINT nCommand);
 
     std::unique_ptr<CMatchReportBarListWnd> m_pList;

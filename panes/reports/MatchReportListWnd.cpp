@@ -7,6 +7,9 @@
 #include "app/util/FontRef.h"
 #include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportColor.h"
+#include "panes/reports/MatchReportModeData.h"
+#include "panes/reports/MatchReportQueryRequest.h"
+#include "panes/PaneWnd.h"
 
 #include <algorithm>
 
@@ -94,6 +97,9 @@ BEGIN_MESSAGE_MAP(CMatchReportListWnd, CTableWndBase)
     ON_WM_SETCURSOR()
     ON_WM_KEYDOWN()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
 CMatchReportListWnd::CMatchReportListWnd()
@@ -351,7 +357,14 @@ void CMatchReportListWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         if (bLine && !line.IsSecondLeg()) {
             rcText.DeflateRect(0, 1);
             pDC->SetTextColor(Color(21));
-            pDC->DrawText(LoadResString(IDS_MATCH_QUERY_LINK), &rcText, DT_LEFT | kTextFormat);
+            const CString strLink = LoadResString(IDS_MATCH_QUERY_LINK);
+            pDC->DrawText(strLink, &rcText, DT_LEFT | kTextFormat);
+            if (nRow == m_nHotRow && !strLink.IsEmpty()) {
+                const CSize size = pDC->GetTextExtent(strLink);
+                const int nBottom = rcText.top + (rcText.Height() + size.cy) / 2;
+                const int nWidth = std::min(static_cast<int>(size.cx), rcText.Width());
+                pDC->FillSolidRect(rcText.left, nBottom - 1, nWidth, 1, Color(21));
+            }
         }
     } else {
         CMatchReportColor colors;
@@ -464,6 +477,65 @@ void CMatchReportListWnd::OnLButtonDown(UINT nFlags, CPoint point)
     CWnd::OnLButtonDown(nFlags, point);
 }
 
+CRect CMatchReportListWnd::GetLinkRect(const CRect& rcCell)
+{
+    CRect rcLink = rcCell;
+    CClientDC dc(this);
+    const int nWidth = TextWidth(&dc, ColumnFont(4), LoadResString(IDS_MATCH_QUERY_LINK));
+    rcLink.right = std::min(rcCell.right, static_cast<int>(rcCell.left + nWidth));
+    return rcLink;
+}
+
+void CMatchReportListWnd::SetHotRow(int nRow)
+{
+    if (nRow == m_nHotRow)
+        return;
+    const int nOld = m_nHotRow;
+    m_nHotRow = nRow;
+    if (nOld >= 0)
+        InvalidateRow(nOld, TRUE);
+    if (nRow >= 0)
+        InvalidateRow(nRow, TRUE);
+}
+
+void CMatchReportListWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
+    ::TrackMouseEvent(&track);
+    int nRow = -1;
+    int nCol = -1;
+    CRect rcCell;
+    if (HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell) && nCol == 0)
+        SetHotRow(GetLinkRect(rcCell).PtInRect(point) ? nRow : -1);
+    CTableWndBase::OnMouseMove(nFlags, point);
+}
+
+void CMatchReportListWnd::OnMouseLeave()
+{
+    SetHotRow(-1);
+}
+
+void CMatchReportListWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    int nRow = -1;
+    int nCol = -1;
+    CRect rcCell;
+    CMatchReportLine line;
+    CWnd* pParent = GetParent();
+    if (pParent != NULL && HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell) && nCol == 0
+        && m_Lines.GetLine(m_nTopLine + nRow, &line) && !line.IsSecondLeg()) {
+        MatchReportQueryRequest request;
+        line.GetAccount(request.m_strAccount);
+        request.m_nMarket = line.GetMarket();
+        if (!request.m_strAccount.IsEmpty()) {
+            const UINT nMessage = GetQueryMessage();
+            pParent->SendMessage(nMessage, reinterpret_cast<WPARAM>(&request), nMessage);
+            return;
+        }
+    }
+    CWnd::OnLButtonDblClk(nFlags, point);
+}
+
 BEGIN_MESSAGE_MAP(CMatchReportBarListWnd, CMatchReportListWnd)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -490,8 +562,41 @@ void CMatchReportBarListWnd::CopySettings(const CMatchReportBarData* pData)
         m_pSettings->CopyFrom(pData);
 }
 
+UINT CMatchReportBarListWnd::GetQueryMessage() const
+{
+    return WM_MATCHREPORT_BAR_QUERY;
+}
+
 void CMatchReportBarListWnd::OnDestroy()
 {
     m_pSettings.reset();
     CMatchReportListWnd::OnDestroy();
+}
+
+CModeData* CMatchReportPaneListWnd::GetSettings()
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetParent());
+    return pPane != NULL ? pPane->GetModeData(CMatchReportModeData::MODE) : NULL;
+}
+
+UINT CMatchReportPaneListWnd::GetQueryMessage() const
+{
+    return WM_MATCHREPORT_PANE_QUERY;
+}
+
+void CMatchReportPaneListWnd::Print(CDC* pDC, int nScale)
+{
+    if (pDC == NULL || GetSafeHwnd() == NULL)
+        return;
+    DrawTable(pDC);
+    if (m_wndScrollBar.GetSafeHwnd() == NULL || !m_wndScrollBar.IsWindowVisible())
+        return;
+    CRect rcBar;
+    m_wndScrollBar.GetWindowRect(&rcBar);
+    ScreenToClient(&rcBar);
+    const CPoint ptShift(rcBar.left * nScale, rcBar.top * nScale);
+    const CPoint ptOrigin = pDC->SetViewportOrg(0, 0);
+    pDC->SetViewportOrg(ptOrigin.x + ptShift.x, ptOrigin.y + ptShift.y);
+    m_wndScrollBar.Printing(pDC);
+    pDC->SetViewportOrg(ptOrigin.x, ptOrigin.y);
 }

@@ -13,6 +13,7 @@
 
 class CModeData;
 class CMatchReportBarData;
+class CPaneWnd;
 
 class CMatchReportListWnd : public CTableWndBase {
 public:
@@ -43,9 +44,15 @@ public:
     const CMatchReportLineList& GetLines() const { return m_Lines; }
     CMatchReportLineList& GetLines() { return m_Lines; }
     int GetTopLine() const { return m_nTopLine; }
+    int GetHotRow() const { return m_nHotRow; }
     CFlatScrollbar& GetScrollBar() { return m_wndScrollBar; }
 
 protected:
+    // The message a double-click on a query link sends the parent.
+    virtual UINT GetQueryMessage() const = 0;
+    // The left part of a link cell the link text covers.
+    CRect GetLinkRect(const CRect& rcCell);
+
     int RecalcColumns() override;
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
     void DrawBackground(CDC* pDC, const RECT* pRect) override;
@@ -61,16 +68,22 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
     DECLARE_MESSAGE_MAP()
 
+    CFlatScrollbar m_wndScrollBar;
+
 private:
+    void SetHotRow(int nRow);
     CFont* ColumnFont(int nCol);
     COLORREF Color(int nIndex) const;
     int VisibleRows() const;
 
-    CFlatScrollbar m_wndScrollBar;
     CMatchReportLineList m_Lines;
     int m_nTopLine = 0;
+    int m_nHotRow = -1;
     SCROLLINFO m_ScrollInfo;
 };
 
@@ -88,9 +101,23 @@ public:
     void CopySettings(const CMatchReportBarData* pData);
 
 protected:
+    UINT GetQueryMessage() const override;
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     std::unique_ptr<CMatchReportBarData> m_pSettings;
+};
+
+// The pane's list: the settings of its pane's match report mode.
+class CMatchReportPaneListWnd : public CMatchReportListWnd {
+public:
+    static constexpr UINT LIST_ID = 9191;
+
+    CModeData* GetSettings() override;
+    // The table, then the scroll bar where it stands in the list.
+    void Print(CDC* pDC, int nScale);
+
+protected:
+    UINT GetQueryMessage() const override;
 };

@@ -146,12 +146,27 @@ const BYTE* CQuickStockListProvider::RowRecord(int nData) const
 
 int CQuickStockListProvider::RowSequence(int nRow) const
 {
-    const BYTE* pRecord = RowRecord(DataRowOf(nRow));
+    const int nData = DataRowOf(nRow);
+    const BYTE* pRecord = RowRecord(nData);
+    if (pRecord == nullptr)
+        return 0;
+    const Row& row = m_rows[static_cast<size_t>(nData)];
+    if (row.nSeq != kUnknownSequence)
+        return row.nSeq;
     int nSeq = 0;
-    if (pRecord == nullptr || GetRecordSequence(pRecord, nSeq))
-        return nSeq;
-    COrder order;
-    return ImportRaw(pRecord, order) ? QuickRowSequence(order) : 0;
+    if (!GetRecordSequence(pRecord, nSeq)) {
+        COrder order;
+        nSeq = ImportRaw(pRecord, order) ? QuickRowSequence(order) : 0;
+    }
+    row.nSeq = nSeq;
+    return nSeq;
+}
+
+void CQuickStockListProvider::ForgetSequences(int nRecord)
+{
+    for (Row& row : m_rows)
+        if (row.nRecord == nRecord)
+            row.nSeq = kUnknownSequence;
 }
 
 COrder CQuickStockListProvider::GetOrder(int nRow)
@@ -340,6 +355,8 @@ BOOL CQuickStockAuthProvider::MergeRecord(const ZKP_QUERYORDER_RECORD* pRecord)
         return FALSE;
     if (bNew)
         m_rows.insert(m_rows.begin(), Row {0, nIndex});
+    else
+        ForgetSequences(nIndex);
     return TRUE;
 }
 

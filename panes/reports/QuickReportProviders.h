@@ -57,11 +57,14 @@ public:
     int RowSequence(int nRow) const;
 
 protected:
-    // A data row: its check and where its record is (RecordAt).
+    // A data row: its check, where its record is (RecordAt) and its mark
+    // sequence once asked for: marking a pushed order reads every row's.
     struct Row {
         int nChecked;
         int nRecord;
+        mutable int nSeq = kUnknownSequence;
     };
+    static const int kUnknownSequence = -1;
     virtual const BYTE* RecordAt(int nRecord) const = 0;
     // The size of the records RecordAt gives.
     virtual size_t RecordSize() const = 0;
@@ -72,6 +75,8 @@ protected:
     BOOL ImportRecord(const BYTE* pRecord, COrder& order) const;
     void EnterVirtualMode(BOOL bOrders);
     const BYTE* RowRecord(int nData) const;
+    // Record nRecord changed in place: its rows' sequences are read anew.
+    void ForgetSequences(int nRecord);
     // For a new list: what the pane adds to its orders may have changed.
     void DropHeldOrders();
 

@@ -5,6 +5,7 @@
 #include "platform/kit/XTPDockingPaneTabbedContainer.h"
 
 #include "platform/mfc/WndClass.h"
+#include "platform/user/SystemMetrics.h"
 
 #include <cstdio>
 
@@ -14,7 +15,8 @@ BEGIN_MESSAGE_MAP(CXTPDockingPaneMiniWnd, CMiniFrameWnd)
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CXTPDockingPaneMiniWnd::CXTPDockingPaneMiniWnd() : CXTPDockingPaneBase(xtpPaneTypeMiniWnd), m_pTopContainer(nullptr), m_dockDirection(xtpPaneDockLeft)
+CXTPDockingPaneMiniWnd::CXTPDockingPaneMiniWnd() : CXTPDockingPaneBase(xtpPaneTypeMiniWnd), m_pTopContainer(nullptr), m_dockDirection(xtpPaneDockLeft),
+      m_bCollapsed(FALSE), m_nExpandedHeight(0)
 {
 }
 
@@ -91,6 +93,55 @@ void CXTPDockingPaneMiniWnd::UpdateVisibility()
     }
     if (m_pTopContainer != nullptr)
         m_pTopContainer->ShowContainer(this, bShow);
+}
+
+void CXTPDockingPaneMiniWnd::Collapse()
+{
+    if (m_hWnd == nullptr || m_bCollapsed || m_pTopContainer == nullptr)
+        return;
+    CRect rcWindow;
+    CRect rcClient;
+    GetWindowRect(&rcWindow);
+    GetClientRect(&rcClient);
+    const int nCaption = m_pTopContainer->GetCaptionRect().bottom;
+    m_nExpandedHeight = rcWindow.Height();
+    m_bCollapsed = TRUE;
+    SetWindowPos(nullptr, 0, 0, rcWindow.Width(), rcWindow.Height() - rcClient.Height() + nCaption,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
+}
+
+void CXTPDockingPaneMiniWnd::Expand()
+{
+    if (m_hWnd == nullptr || !m_bCollapsed)
+        return;
+    m_bCollapsed = FALSE;
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    SetWindowPos(nullptr, 0, 0, rcWindow.Width(), m_nExpandedHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
+}
+
+void CXTPDockingPaneMiniWnd::ToggleShown()
+{
+    if (m_hWnd == nullptr)
+        return;
+    if ((GetStyle() & WS_VISIBLE) != 0) {
+        ShowWindow(SW_HIDE);
+        return;
+    }
+    // Expanded first, so its whole height is kept on the work area; a top
+    // this close to the area's bottom leaves the window out of reach.
+    const int nBottomSlack = 2;
+    Expand();
+    CRect rcWork;
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    if (::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0) && rcWindow.top >= rcWork.bottom - nBottomSlack)
+        SetWindowPos(nullptr, rcWindow.left, rcWork.bottom - rcWindow.Height(), 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(SW_SHOWNA);
+    RecalcLayout();
 }
 
 BOOL CXTPDockingPaneMiniWnd::IsEmpty() const { return m_pTopContainer == nullptr || m_pTopContainer->IsEmpty(); }

@@ -29,6 +29,14 @@ public:
 
     // Shows the window when it holds an open pane, hides it otherwise.
     void UpdateVisibility();
+    // Rolled up to its container's caption, its height kept; expanded back
+    // to that height. Either does nothing when the window is already so.
+    void Collapse();
+    void Expand();
+    BOOL IsCollapsed() const { return m_bCollapsed; }
+    // Hidden when shown; otherwise expanded and shown without activation,
+    // moved up onto the work area when its top lies at the area's bottom.
+    void ToggleShown();
 
     BOOL IsEmpty() const override;
     void RemovePane(CXTPDockingPaneBase* pPane) override;
@@ -42,4 +50,6 @@ protected:
 
     CXTPDockingPaneTabbedContainer* m_pTopContainer;
     XTPDockingPaneDirection m_dockDirection;
+    BOOL m_bCollapsed;
+    int m_nExpandedHeight;
 };

@@ -1,5 +1,6 @@
 #include "platform/kit/XTPDockingPaneTabbedContainer.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/kit/XTPDockingPane.h"
 #include "platform/kit/XTPCommandBars.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CXTPDockingPaneTabbedContainer, CWnd)
 
@@ -329,6 +331,7 @@ BOOL CXTPDockingPaneTabbedContainer::EnsureWindow(CWnd* pParent)
         std::fprintf(stderr, "CXTPDockingPaneTabbedContainer::EnsureWindow: the window could not be made\n");
         return FALSE;
     }
+    EnableToolTips(TRUE);
     return TRUE;
 }
 
@@ -583,8 +586,54 @@ BOOL CXTPDockingPaneTabbedContainer::OnCommand(WPARAM wParam, LPARAM lParam)
     return pSite != nullptr && pSite->SendMessage(WM_COMMAND, wParam, lParam) != 0;
 }
 
+CString CXTPDockingPaneTabbedContainer::GetCaptionButtonTooltip(CXTPDockingPaneCaptionButton* pButton)
+{
+    CString strTip;
+    if (pButton != nullptr && !strTip.LoadString(static_cast<UINT>(pButton->GetID())))
+        strTip.Empty();
+    return strTip;
+}
+
+INT_PTR CXTPDockingPaneTabbedContainer::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    CXTPDockingPaneCaptionButton* pButton = CaptionButtonAt(point);
+    if (pButton == nullptr)
+        return -1;
+    if (pTI != nullptr) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = static_cast<UINT_PTR>(pButton->GetID());
+        pTI->lpszText = LPSTR_TEXTCALLBACK;
+        pTI->rect = pButton->GetRect();
+    }
+    return pButton->GetID();
+}
+
 BOOL CXTPDockingPaneTabbedContainer::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    if (pHeader != nullptr && (pHeader->code == TTN_NEEDTEXTA || pHeader->code == TTN_NEEDTEXTW)) {
+        CXTPDockingPaneCaptionButton* pButton = FindCaptionButton(static_cast<int>(pHeader->idFrom));
+        if (pButton == nullptr)
+            return FALSE;
+        const CString strTip = GetCaptionButtonTooltip(pButton);
+        if (pHeader->code == TTN_NEEDTEXTA) {
+            auto* pText = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+            // Cut on a character's first byte.
+            size_t nLength = std::min(static_cast<size_t>(strTip.GetLength()), sizeof(pText->szText) - 1);
+            while (nLength > 0 && nLength < static_cast<size_t>(strTip.GetLength())
+                && (static_cast<unsigned char>(strTip[static_cast<int>(nLength)]) & 0xC0) == 0x80)
+                --nLength;
+            memcpy(pText->szText, strTip.GetString(), nLength);
+            pText->szText[nLength] = '\0';
+        } else {
+            auto* pText = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+            const int nChars = ::MultiByteToWideChar(CP_UTF8, 0, strTip, -1, pText->szText,
+                static_cast<int>(sizeof(pText->szText) / sizeof(pText->szText[0])));
+            pText->szText[nChars > 0 ? nChars - 1 : 0] = 0;
+        }
+        *pResult = 0;
+        return TRUE;
+    }
     CWnd* pSite = m_pManager != nullptr ? m_pManager->GetSite() : nullptr;
     if (pSite == nullptr)
         return FALSE;

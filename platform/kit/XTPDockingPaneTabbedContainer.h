@@ -45,6 +45,11 @@ public:
     // A click on a shown button; the kit's own ids close, hide or pin,
     // maximise or restore in a row of panes, or list the panes in a menu.
     virtual void OnCaptionButtonClick(CXTPDockingPaneCaptionButton* pButton);
+    // The tip of a caption button: the resource text of its id, empty when
+    // there is none.
+    virtual CString GetCaptionButtonTooltip(CXTPDockingPaneCaptionButton* pButton);
+    // A shown caption button is a tool of the thread's tip, by its id.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     // The row or column it is docked in; NULL when floating or auto-hidden.
     CXTPDockingPaneSplitterContainer* GetSplitter() const;
     CRect GetCaptionRect() const;

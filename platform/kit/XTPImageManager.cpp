@@ -84,7 +84,7 @@ BOOL CXTPImageManager::SetIcons(
     CBitmap& bmpIcons, const UINT* pCommands, int nCount, CSize szIcon, XTPImageState imageState)
 {
     BITMAP bm = {};
-    if (bmpIcons.GetSafeHandle() == nullptr || pCommands == nullptr || nCount <= 0 || szIcon.cx <= 0 ||
+    if (bmpIcons.GetSafeHandle() == nullptr || nCount <= 0 || szIcon.cx <= 0 ||
         szIcon.cy <= 0 || bmpIcons.GetBitmap(&bm) == 0)
         return FALSE;
     HIMAGELIST himl = ::ImageList_Create(szIcon.cx, szIcon.cy, ILC_COLOR32 | ILC_MASK, nCount, 0);
@@ -93,14 +93,15 @@ BOOL CXTPImageManager::SetIcons(
     BOOL bOk = ::ImageList_AddMasked(himl, bmpIcons, m_clrMask) == 0;
     int nImages = bOk ? ::ImageList_GetImageCount(himl) : 0;
     for (int i = 0; i < nCount && i < nImages; ++i) {
-        if (pCommands[i] == 0)
+        const UINT nCommand = pCommands != nullptr ? pCommands[i] : static_cast<UINT>(i);
+        if (pCommands != nullptr && nCommand == 0)
             continue;
         HICON hIcon = ::ImageList_GetIcon(himl, i, ILD_NORMAL);
         if (hIcon == nullptr) {
             bOk = FALSE;
             break;
         }
-        IconOf(pCommands[i], szIcon).SetIcon(hIcon, imageState);
+        IconOf(nCommand, szIcon).SetIcon(hIcon, imageState);
         ::DestroyIcon(hIcon);
     }
     ::ImageList_Destroy(himl);

@@ -30,7 +30,8 @@ public:
     // buttons' command ids; from its bitmap of the same id or from bmpIcons.
     BOOL SetIcons(UINT nIDResourceToolBar, XTPImageState imageState = xtpImageNormal);
     BOOL SetIcons(UINT nIDResourceToolBar, CBitmap& bmpIcons, XTPImageState imageState = xtpImageNormal);
-    // nCount images of szIcon side by side, under pCommands (0 skips one).
+    // nCount images of szIcon side by side, under pCommands (0 skips one),
+    // or with pCommands NULL each under its index.
     BOOL SetIcons(CBitmap& bmpIcons, const UINT* pCommands, int nCount, CSize szIcon,
         XTPImageState imageState = xtpImageNormal);
     // A zero size takes the icon's own.

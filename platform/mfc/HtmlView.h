@@ -71,7 +71,8 @@ public:
     // Lays the page out again with the style sheet GetDefaultStyleSheet gives
     // now, and recalculates the scroll bars.
     void Relayout();
-    void UpdateScrollBars();
+    // The bars for the page's size and place; a view that shows none hides them.
+    virtual void UpdateScrollBars();
 
     // Draws the page as the window shows it into PDC at its viewport origin,
     // NSCALE times as large.

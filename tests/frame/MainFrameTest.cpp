@@ -759,15 +759,37 @@ TEST_F(MainFrameTest, ThePanesContainersHideOnlyWhatMayHideAndTakeNoRoomAutoHidd
     ASSERT_TRUE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
     auto* pContainer = dynamic_cast<CKWPaneTabbedContainer*>(pPane->GetTabbedContainer());
     ASSERT_NE(pContainer, nullptr);
+    // Each layout leaves the pane's ideal width at the width it was given.
+    pContainer->SetWindowPos(nullptr, 0, 0, 301, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pContainer->Reposition();
+    EXPECT_GT(pPane->GetPaneWindowRect().Width(), 0);
+    EXPECT_EQ(pPane->GetDockingSize().cx, pPane->GetPaneWindowRect().Width());
     CXTPDockingPaneCaptionButton* pClose = pContainer->FindCaptionButton(XTP_IDS_DOCKINGPANE_CLOSE);
     CXTPDockingPaneCaptionButton* pHide = pContainer->FindCaptionButton(XTP_IDS_DOCKINGPANE_AUTOHIDE);
     ASSERT_TRUE(pClose != nullptr && pHide != nullptr);
     EXPECT_TRUE(pContainer->IsCaptionButtonVisible(pClose));
     EXPECT_FALSE(pContainer->IsCaptionButtonVisible(pHide));
+    // The close button's tip says what it does: here it only hides the pane
+    // to its strip. The tip control asks for it by the button's id.
+    pContainer->Reposition();
+    EXPECT_EQ(pContainer->OnToolHitTest(pClose->GetRect().CenterPoint(), nullptr), XTP_IDS_DOCKINGPANE_CLOSE);
+    EXPECT_EQ(pContainer->OnToolHitTest(CPoint(-5, -5), nullptr), -1);
+    const auto askTip = [pContainer](int nID) {
+        NMTTDISPINFOA info = {};
+        info.hdr.code = TTN_NEEDTEXTA;
+        info.hdr.idFrom = static_cast<UINT_PTR>(nID);
+        info.lpszText = info.szText;
+        pContainer->SendMessage(WM_NOTIFY, static_cast<WPARAM>(nID), reinterpret_cast<LPARAM>(&info));
+        return CString(info.szText);
+    };
+    EXPECT_EQ(askTip(XTP_IDS_DOCKINGPANE_CLOSE), LoadResString(62919));
     pContainer->OnCaptionButtonClick(pClose);
     EXPECT_TRUE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
     pPane->m_bHideAllowed = 1;
     EXPECT_TRUE(pContainer->IsCaptionButtonVisible(pHide));
+    EXPECT_EQ(askTip(XTP_IDS_DOCKINGPANE_CLOSE), LoadResString(62918));
+    EXPECT_FALSE(askTip(XTP_IDS_DOCKINGPANE_AUTOHIDE).IsEmpty());
+    EXPECT_EQ(askTip(XTP_IDS_DOCKINGPANE_AUTOHIDE), LoadResString(XTP_IDS_DOCKINGPANE_AUTOHIDE));
     pContainer->OnCaptionButtonClick(pClose);
     EXPECT_FALSE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
 
@@ -787,11 +809,22 @@ TEST_F(MainFrameTest, ThePanesContainersHideOnlyWhatMayHideAndTakeNoRoomAutoHidd
     CRect rcWork;
     ASSERT_TRUE(::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0));
     pMini->SetWindowPos(nullptr, 100, rcWork.bottom - 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rcFull;
+    pMini->GetWindowRect(&rcFull);
+    // Rolled up to its caption while hidden, it comes back whole.
+    pMini->Collapse();
+    CRect rcRolled;
+    pMini->GetWindowRect(&rcRolled);
+    EXPECT_TRUE(pMini->IsCollapsed());
+    EXPECT_LT(rcRolled.Height(), rcFull.Height() / 2);
+    EXPECT_GT(rcRolled.Height(), 0);
     pMini->ToggleShown();
     EXPECT_TRUE(pMini->IsWindowVisible());
+    EXPECT_FALSE(pMini->IsCollapsed());
     CRect rcMini;
     pMini->GetWindowRect(&rcMini);
     EXPECT_EQ(rcMini.bottom, rcWork.bottom);
+    EXPECT_EQ(rcMini.Height(), rcFull.Height());
 
     // Docked back and hidden into its side, it leaves the client as it was.
     pPanes->ToggleDocking(pMini->GetTopContainer());

@@ -10,6 +10,8 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/StrategyPack.h"
+#include "outside/muTrade/SymbolInfoFutOpt.h"
 #include "outside/muTrade/TradeBarCtxBase.h"
 #include "outside/muTrade/TradeUtility.h"
 #include "panes/option/strategy/ViewStrategyDeal.h"
@@ -466,6 +468,24 @@ CPtrArray* TwoOrders()
     return pOrders;
 }
 
+// A strategy of a call bought and a put sold, and one of the call alone.
+CStrategyPackVector* TwoStrategies()
+{
+    static CSymbolInfoFutOpt call;
+    static CSymbolInfoFutOpt put;
+    std::strcpy(call.m_info.m_szCode, "TXO24000F4.TF");
+    std::strcpy(put.m_info.m_szCode, "TXO24000R4.TF");
+    auto* pPacks = new CStrategyPackVector;
+    auto* pPack = new CStrategyPack;
+    pPack->AddLeg(&call, 'B');
+    pPack->AddLeg(&put, 'S');
+    pPacks->Add(pPack);
+    pPack = new CStrategyPack;
+    pPack->AddLeg(&call, 'B');
+    pPacks->Add(pPack);
+    return pPacks;
+}
+
 template <class T>
 T* ActiveView(CMutView* pView)
 {
@@ -512,12 +532,14 @@ TEST_F(MainFrameTradeTest, TheActiveTabsViewTakesQueriesOrdersAndLegs)
     auto* pMulti = ActiveView<CViewTradeM>(pView);
     ASSERT_NE(pMulti, nullptr);
     EXPECT_EQ(pMulti->GetOrderCount(), 2);
-    pFrame->SendMessage(WM_ZUL_STRATEGYLEGS, MAKEWPARAM(12, 4), reinterpret_cast<LPARAM>(TwoOrders()));
-    pFrame->SendMessage(WM_ZUL_STRATEGYLEGS, MAKEWPARAM(12, 4), reinterpret_cast<LPARAM>(TwoOrders()));
+    pFrame->SendMessage(WM_ZUL_STRATEGYLEGS, MAKEWPARAM(12, 4), reinterpret_cast<LPARAM>(TwoStrategies()));
+    pFrame->SendMessage(WM_ZUL_STRATEGYLEGS, MAKEWPARAM(12, 4), reinterpret_cast<LPARAM>(TwoStrategies()));
     auto* pDeal = ActiveView<CViewStrategyDeal>(pView);
     ASSERT_NE(pDeal, nullptr);
-    EXPECT_EQ(pDeal->GetLegCount(), 4) << "legs are added, not replacing";
-    EXPECT_TRUE(pDeal->GetLoadFlag());
+    // Symbols the market does not list are no strategy products: the view
+    // took the packs and added none of their legs.
+    EXPECT_EQ(pDeal->GetLegCount(), 0);
+    EXPECT_TRUE(pDeal->GetUncheckFlag());
 
     // A tab whose class is unknown has no view; the records still go.
     pFrame->SendMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(12, 5), reinterpret_cast<LPARAM>(TwoOrders()));
@@ -552,7 +574,7 @@ TEST_F(MainFrameTradeTest, EveryRecordHandedToTheWindowIsFreedEvenWhenStillQueue
             reinterpret_cast<LPARAM>(new CTradeViewKind {9, 1}));
         ::PostMessage(hWnd, WM_ZUL_TRADEORDER, MAKEWPARAM(0, 2), reinterpret_cast<LPARAM>(new COrder));
         ::PostMessage(hWnd, WM_ZUL_TRADEORDER, MAKEWPARAM(7, 2), reinterpret_cast<LPARAM>(new COrder));
-        ::PostMessage(hWnd, WM_ZUL_STRATEGYLEGS, MAKEWPARAM(0, 1), reinterpret_cast<LPARAM>(TwoOrders()));
+        ::PostMessage(hWnd, WM_ZUL_STRATEGYLEGS, MAKEWPARAM(0, 1), reinterpret_cast<LPARAM>(TwoStrategies()));
         ::PostMessage(hWnd, WM_ZUL_MULTIORDERS, MAKEWPARAM(1, 2), reinterpret_cast<LPARAM>(TwoOrders()));
     };
     // Without a trade view, then with one that takes the group documents.

@@ -171,13 +171,26 @@ TEST_F(TradeAccountMgrTest, AddedAccountsLogInAndTheServiceFollowsTheAccountInUs
             EXPECT_EQ(Lines(hDlg), (std::vector<std::string> {"MU01A (已登入)"}));
             EXPECT_EQ(m_pIdentity->FindAssoc("MU01B"), nullptr);
             EXPECT_EQ(m_pIdentity->GetUID(), "MU01");
+            Add(hDlg, "MU01B", "cert12");
+        },
+        [&](HWND hDlg) {
+            EXPECT_EQ(Lines(hDlg), (std::vector<std::string> {"MU01A (已登入)", "MU01B (已登入)"}))
+                << "an account deleted after its logout is added again";
+            EXPECT_EQ(m_pIdentity->GetUID(), "MU01B");
+            Press(hDlg, IDC_ACCOUNT_MGR_DELETE);
+        },
+        [&](HWND hDlg) {
+            EXPECT_EQ(Lines(hDlg), (std::vector<std::string> {"MU01A (已登入)"}));
+            EXPECT_EQ(Selected(hDlg), 0);
+            EXPECT_EQ(m_pIdentity->GetUID(), "MU01") << "deleting the account in use switches back";
             Press(hDlg, IDC_ACCOUNT_MGR_CLOSE);
         },
     });
-    EXPECT_EQ(m_nLoginDialogs, 2);
-    EXPECT_EQ(m_nNotices, 3) << "each switch shows the brokerage's post-login notice";
+    EXPECT_EQ(m_nLoginDialogs, 3);
+    EXPECT_EQ(m_nNotices, 5) << "each switch shows the brokerage's post-login notice";
     const std::vector<CString> expected {LoadResString(59383), LoadResString(59383),
-        LoadResString(59389) + "MU01\n" + LoadResString(59391), LoadResString(59385)};
+        LoadResString(59389) + "MU01\n" + LoadResString(59391), LoadResString(59385), LoadResString(59383),
+        LoadResString(59386)};
     EXPECT_EQ(m_boxes, expected);
     // The message channels the switches bound end with the service.
     GetMgrMsg()->RebindTradeService("SIM1", "MU01", TRUE);

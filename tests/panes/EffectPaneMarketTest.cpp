@@ -1,5 +1,6 @@
 // The performance pane on a page over the simulated market on a stopped
 // clock: its header figures and its chart's lines against the market's bars.
+#include "app/util/ColorSet.h"
 #include "charts/compare/EffectCompareWnd.h"
 #include "charts/compare/EffectModeData.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -421,4 +423,64 @@ TEST_F(EffectPaneMarketTest, OutsideAMainWindowTheLegendRegistersNoAlertMarksAnd
     }
     EXPECT_EQ(pChart->OnToolHitTest(CPoint(8, 10), nullptr), -1);
     pChart->RemoveAllAlertMarks();
+}
+
+// With nothing plotted the range's dates still label the plot: a year label
+// where the range starts, then the first day of each month where it fits;
+// a weekly chart labels years only, and a range of one day or before 1971
+// labels nothing.
+TEST_F(EffectPaneMarketTest, TheEmptyChartLabelsTheRangesYearsAndMonths)
+{
+    CEffectPaneWnd* pPane = OpenPane("2317.TW");
+    ASSERT_NE(pPane, nullptr);
+    CEffectCompareWnd* pChart = pPane->GetChart();
+    CEffectModeData* pData = pPane->GetEffectModeData();
+    CColorSet colors;
+    CColorSet* pColors = &colors;
+    CRect rcPlot;
+    ASSERT_TRUE(pChart->GetChartRect(&rcPlot, 0));
+    CClientDC dc(pChart);
+    const auto labels = [&] {
+        pChart->DrawEmptyChart(&dc, pColors, rcPlot, pData);
+        std::vector<CString> texts(pChart->GetXLabelText().begin(), pChart->GetXLabelText().end());
+        return texts;
+    };
+
+    std::vector<CString> texts = labels();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "2026/06");
+    for (size_t i = 1; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i].Right(3), "/01") << texts[i];
+    const std::vector<int>& xs = pChart->GetXLabelPos();
+    EXPECT_TRUE(std::is_sorted(xs.begin() + 1, xs.end()));
+    EXPECT_LE(xs.back(), rcPlot.right);
+
+    pData->SetFreqType(1);
+    pData->SetStartDate(CTime(2025, 11, 3, 0, 0, 0));
+    texts = labels();
+    EXPECT_EQ(texts, (std::vector<CString> {"2025/11", "2026/01"}));
+
+    for (const CTime& start : {CTime(2026, 12, 30, 9, 0, 0), CTime(1970, 5, 1, 0, 0, 0)}) {
+        pData->SetStartDate(start);
+        EXPECT_TRUE(labels().empty()) << start.GetYear();
+    }
+}
+
+// The pane's refresh rebuilds every line and keeps it: nothing is dropped
+// after the rebuild, and the last axis date has the main symbol's bar the
+// drawing tool is set on.
+TEST_F(EffectPaneMarketTest, ARefreshKeepsTheLinesItRebuilt)
+{
+    CEffectPaneWnd* pPane = OpenPane("2317.TW");
+    ASSERT_NE(pPane, nullptr);
+    CEffectCompareWnd* pChart = pPane->GetChart();
+    pPane->SendMessage(WM_MU_REFRESH, 0, 0);
+    PumpUntilIdle();
+    ASSERT_TRUE(pChart->PrepareScale());
+    EXPECT_GT(pChart->GetDates().size(), 100u);
+    EXPECT_EQ(pChart->GetMainPercents().size(), pChart->GetDates().size());
+    const int nLast = *pChart->GetDates().rbegin();
+    EXPECT_GE(pChart->FindBarByKey(nLast, "2330.TW"), 0);
+    EXPECT_EQ(pChart->FindBarByKey(nLast, "1101.TW"), -1);
+    EXPECT_EQ(pChart->FindBarByKey(0, "2330.TW"), -1);
 }

@@ -25,9 +25,10 @@ TEST_F(PaneWndTest, TheModeTableGivesAWindowClassForModesZeroToSixteenOnly)
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(0), RUNTIME_CLASS(CUnassignedPaneWnd));
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(13), RUNTIME_CLASS(CUserPaneWnd));
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(5), CRuntimeClass::FromName("RUVPaneWnd"));
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(14), CRuntimeClass::FromName("CMatchReportPaneWnd"));
+    EXPECT_NE(CPaneWnd::GetPaneWndClass(14), RUNTIME_CLASS(CPaneWnd));
     // A mode whose window is not built shows the base, which names it.
-    for (int nMode : {12, 14})
-        EXPECT_EQ(CPaneWnd::GetPaneWndClass(nMode), RUNTIME_CLASS(CPaneWnd)) << nMode;
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(12), RUNTIME_CLASS(CPaneWnd));
     // A host's own window stands in for the mode's until it is taken back;
     // a class that is no pane window is refused.
     CPaneWnd::SetPaneWndClass(13, RUNTIME_CLASS(CUnassignedPaneWnd));

@@ -1,14 +1,22 @@
 #include "tools/HistScheduler.h"
 
 #include "app/util/RegistryManagerEx.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "platform/core/Clock.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "tests/app/LoadedApp.h"
+#include "tools/HistDownloadJob.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,7 +75,143 @@ protected:
     CHistScheduler m_scheduler;
 };
 
+// Two night groups of the simulated market's listed stocks, each a day's
+// bars of its own TA entry.
+const char kNightConfig[] = R"(<Configuration><HistData><Exch ID="1" WeekDay="1,7">
+  <Symbol Type="1" Name="Stocks">
+    <SchGroup ID="1" Name="A" Time="23:00-06:00"><TA ID="3" FreqType="8"/></SchGroup>
+    <SchGroup ID="2" Name="B" Time="23:00-06:00"><TA ID="4" FreqType="8"/></SchGroup>
+  </Symbol></Exch></HistData></Configuration>)";
+
+// The schedule window's part: every end it is told of, and the end handled
+// as the window handles it.
+class CEndRecorder : public CWnd {
+public:
+    CHistScheduler* m_pScheduler = nullptr;
+    std::vector<std::pair<WPARAM, CHistSchGroup*>> m_ends;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_REFRESH_PROGRESS) {
+            CHistSchGroup* pGroup = reinterpret_cast<CHistSchGroup*>(lParam);
+            m_ends.emplace_back(wParam, pGroup);
+            if (m_pScheduler->HoldsGroup(pGroup))
+                pGroup->EndJob();
+            return 1;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class HistDownloadTest : public HistSchedulerTest {
+protected:
+    void SetUp() override
+    {
+        HistSchedulerTest::SetUp();
+        ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20260304, 10 * 3600000LL)));
+        SetNow(At(4, 23, 30));
+        WriteDword("HistPolicy", "1,1,1", 1);
+        WriteDword("HistPolicy", "1,1,2", 1);
+        // Long ago, whatever an earlier test of this process completed.
+        WriteDword("HistLastDuty", "1,1,1,3,8", 0);
+        WriteDword("HistLastDuty", "1,1,2,4,8", 0);
+        Load(kNightConfig);
+        m_owner.m_pScheduler = &m_scheduler;
+        ASSERT_TRUE(m_owner.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+        m_scheduler.SetOwner(&m_owner);
+    }
+    void TearDown() override
+    {
+        ZNSimHoldBackHist(FALSE);
+        m_scheduler.StopThread();
+        m_scheduler.Tick(FALSE);
+        m_owner.DestroyWindow();
+        ZNFini();
+        HistSchedulerTest::TearDown();
+    }
+    // Serves the window until it has heard of nEnds ends.
+    void PumpUntilEnds(size_t nEnds)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (m_owner.m_ends.size() < nEnds && std::chrono::steady_clock::now() < until) {
+            PumpUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    CEndRecorder m_owner;
+};
+
 } // namespace
+
+TEST_F(HistDownloadTest, WindowsThatOpenTogetherDownloadOneAfterTheOtherAndAreNotQueuedAgainThatDay)
+{
+    ZNSimHoldBackHist(TRUE);
+    m_scheduler.Tick(TRUE);
+    ASSERT_EQ(m_scheduler.GetQueue().GetCount(), 2);
+    CHistSchGroup* pFirst = m_scheduler.GetQueue().GetOldest();
+    CHistSchGroup* pSecond = pFirst == m_scheduler.FindGroup(1, 1, 1) ? m_scheduler.FindGroup(1, 1, 2)
+                                                                        : m_scheduler.FindGroup(1, 1, 1);
+    EXPECT_TRUE(pFirst->HasJob());
+    EXPECT_FALSE(pFirst->IsManualRunning()) << "the queue started it";
+    EXPECT_FALSE(pSecond->HasJob()) << "one download at a time";
+    m_scheduler.Tick(TRUE);
+    EXPECT_EQ(m_scheduler.GetQueue().GetCount(), 2) << "a queued group is not queued twice";
+
+    ZNSimHoldBackHist(FALSE);
+    PumpUntilEnds(2);
+    ASSERT_EQ(m_owner.m_ends.size(), 2u);
+    EXPECT_EQ(m_owner.m_ends[0], std::make_pair(WPARAM(1), pFirst));
+    EXPECT_EQ(m_owner.m_ends[1], std::make_pair(WPARAM(1), pSecond)) << "the second starts when the first ends";
+    EXPECT_GT(pFirst->m_nProgressTotal.load(), 0);
+    EXPECT_EQ(pFirst->m_nProgressDone.load(), pFirst->m_nProgressTotal.load());
+    EXPECT_EQ(m_scheduler.GetQueue().GetCount(), 0);
+    EXPECT_EQ(pFirst->GetEntry(0)->m_tLastDuty.load(), At(4, 23, 30).GetTime());
+    EXPECT_EQ(pFirst->GetNextDuty(), At(5, 23).GetTime()) << "the next window";
+    DWORD dwLast = 0;
+    EXPECT_TRUE(CRegistryManagerEx(HKEY_CURRENT_USER, KEY_READ).GetProfileDword("HistLastDuty", "1,1,1,3,8", &dwLast));
+    EXPECT_EQ(static_cast<time_t>(dwLast), At(4, 23, 30).GetTime());
+
+    m_scheduler.Tick(TRUE);
+    EXPECT_EQ(m_scheduler.GetQueue().GetCount(), 0) << "done today";
+}
+
+TEST_F(HistDownloadTest, AWindowsEndCancelsAScheduledDownloadButNotTheUsersOwn)
+{
+    ZNSimHoldBackHist(TRUE);
+    CHistSchGroup* pOwn = m_scheduler.FindGroup(1, 1, 2);
+    ASSERT_TRUE(pOwn->StartUpdate(&m_owner, TRUE));
+    WriteDword("HistPolicy", "1,1,2", 0);
+    pOwn->m_nPolicy = 0;
+    m_scheduler.Tick(TRUE);
+    CHistSchGroup* pScheduled = m_scheduler.FindGroup(1, 1, 1);
+    ASSERT_TRUE(pScheduled->HasJob());
+
+    SetNow(At(5, 6, 30));
+    m_scheduler.Tick(TRUE);
+    PumpUntilEnds(1);
+    ASSERT_EQ(m_owner.m_ends.size(), 1u);
+    EXPECT_EQ(m_owner.m_ends[0], std::make_pair(WPARAM(0), pScheduled));
+    EXPECT_FALSE(pScheduled->HasJob());
+    EXPECT_EQ(pScheduled->GetEntry(0)->m_tLastDuty.load(), 0) << "a cancelled download completes nothing";
+    EXPECT_TRUE(pOwn->IsManualRunning()) << "the user's download runs on";
+
+    m_scheduler.Tick(FALSE);
+    PumpUntilEnds(2);
+    ASSERT_EQ(m_owner.m_ends.size(), 2u);
+    EXPECT_EQ(m_owner.m_ends[1], std::make_pair(WPARAM(0), pOwn)) << "the scheduler's stop cancels every download";
+}
+
+TEST_F(HistDownloadTest, TheThreadStartsAndStopsAtOnce)
+{
+    ASSERT_TRUE(m_scheduler.StartThread());
+    EXPECT_TRUE(m_scheduler.StartThread()) << "already running";
+    const auto start = std::chrono::steady_clock::now();
+    m_scheduler.StopThread();
+    EXPECT_FALSE(m_scheduler.IsThreadRunning());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
 
 TEST_F(HistSchedulerTest, TheTreeIsReadInItsOrderAndRepeatedIdsAddToTheFirstElement)
 {
@@ -181,7 +325,7 @@ TEST_F(HistSchedulerTest, TheRegistryGivesPolicyWindowAndCompletionsAndADayDoneM
     EXPECT_EQ(pNight->m_nDuration, 1800);
     EXPECT_EQ(pNight->m_tDefaultStart, At(4, 23).GetTime());
     EXPECT_EQ(pNight->m_nDefaultDuration, 7 * 3600);
-    EXPECT_EQ(pNight->GetEntry(1)->m_tLastDuty, At(3, 23).GetTime());
+    EXPECT_EQ(pNight->GetEntry(1)->m_tLastDuty.load(), At(3, 23).GetTime());
     EXPECT_EQ(pNight->GetLastDuty(), At(3, 23, 30).GetTime());
     EXPECT_EQ(pNight->GetState(), CHistSchGroup::StatePending) << "last done yesterday";
 

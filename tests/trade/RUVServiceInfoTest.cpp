@@ -21,7 +21,7 @@ protected:
         std::ofstream(File("Config/TradeService.ini"))
             << "[TradeService]\nCount=2\n"
                "[TS0]\nID=SIM1\nName=Broker one\n"
-               "ActReports=1:7:0:Cancelled; 1:7:5 ;2:8:-1;;x\nSources=1:W:Web;2:W:App;1:AB:Two letters;1::None\n"
+               "ActReports=1:7:0:Cancelled:4:已取消; 1:7:5 ;2:8:-1;;x\nSources=1:W:Web;2:W:App;1:AB:Two letters;1::None\n"
                "PriceFormats=3:1;4:12;5:0\n"
                "ViewSettings=12:3:last:60::1;14:::::;x:1\n"
                "Footers=12:40:https://broker.example/f?a=1;14:20:<b>Hi</b>\n"
@@ -68,16 +68,53 @@ TEST_F(RUVServiceInfoTest, TakesTheReportSettingsOfTheServicesListEntry)
     EXPECT_EQ(pInfo->FormatPrice(12.34567, 4), "12.3457");
 }
 
+TEST_F(RUVServiceInfoTest, AReportCodeGivesAnOrderItsValueNameAndText)
+{
+    RUVServiceInfo* pInfo = GetTSServiceInfo("SIM1");
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(pInfo->GetActReportThirdValue(1, 7), 4);
+    EXPECT_EQ(pInfo->GetActReportThirdValue(2, 8), 1) << "an entry without a third value";
+    EXPECT_EQ(pInfo->GetActReportThirdValue(1, 9), 1);
+    EXPECT_EQ(pInfo->GetActReportThirdValue(5, 7), 1);
+    EXPECT_EQ(pInfo->GetActReportValue(1, 9), 0);
+
+    COrder order;
+    order.m_nStatusCode = 7;
+    order.m_nReportValue = 9;
+    EXPECT_TRUE(pInfo->ApplyActReportInfo(1, &order));
+    EXPECT_EQ(order.m_nReportValue, 0);
+    EXPECT_EQ(order.m_strReportName, "Cancelled");
+    EXPECT_EQ(order.m_strReportText, "已取消");
+    order.m_nStatusCode = 7;
+    EXPECT_FALSE(pInfo->ApplyActReportInfo(5, &order)) << "a kind not listed";
+    EXPECT_EQ(order.m_strReportName, "Cancelled") << "leaves the order untouched";
+    order.m_nStatusCode = 9;
+    order.m_nReportValue = 3;
+    EXPECT_FALSE(pInfo->ApplyActReportInfo(1, &order));
+    EXPECT_EQ(order.m_nReportValue, 0);
+    EXPECT_EQ(order.m_strReportName, "09");
+    EXPECT_EQ(order.m_strReportText, "");
+    EXPECT_FALSE(pInfo->ApplyActReportInfo(1, NULL));
+}
+
 TEST_F(RUVServiceInfoTest, TakesTheViewLimitsAndFootersOfTheServicesListEntry)
 {
     RUVServiceInfo* pInfo = GetTSServiceInfo("SIM1");
     ASSERT_NE(pInfo, nullptr);
-    EXPECT_EQ(pInfo->GetViewSetting(12, 1), 3);
+    EXPECT_EQ(pInfo->GetViewSettingValue(12, 1), 3);
     EXPECT_EQ(pInfo->GetViewSettingText(12, 2), "last");
-    EXPECT_EQ(pInfo->GetViewSetting(12, 3), 60);
-    EXPECT_EQ(pInfo->GetViewSetting(12, 5), 1);
-    EXPECT_EQ(pInfo->GetViewSetting(14, 1), -1) << "an empty field sets nothing";
-    EXPECT_EQ(pInfo->GetViewSetting(13, 1), -1);
+    EXPECT_EQ(pInfo->GetViewSettingValue(12, 3), 60);
+    EXPECT_EQ(pInfo->GetViewSettingValue(12, 5), 1);
+    EXPECT_EQ(pInfo->GetViewSettingValue(14, 1), -1) << "an empty field sets nothing";
+    EXPECT_EQ(pInfo->GetViewSettingValue(13, 1), -1);
+    EXPECT_EQ(pInfo->GetViewSettingValue(12, 2), -1) << "field 2 is a text";
+    struct {
+        int nView;
+        int nField;
+        const char* pszText;
+    } const texts[] = { { 12, 1, "3" }, { 12, 2, "last" }, { 12, 0, "-1" }, { 12, 6, "" }, { 13, 1, "" } };
+    for (const auto& c : texts)
+        EXPECT_EQ(pInfo->GetViewSettingText(c.nView, c.nField), c.pszText) << c.nView << "/" << c.nField;
 
     CString strUrl;
     CString strHtml;

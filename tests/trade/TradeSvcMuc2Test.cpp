@@ -2,6 +2,7 @@
 // date, when a date rolls over, and how the worker ends.
 
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "platform/core/Clock.h"
 #include "trade/TradeSvcMuc2.h"
@@ -72,6 +73,18 @@ TEST_F(TradeSvcMuc2Test, ATradeDateTellsTheLoginServerAndRollsOverAtTheServersTi
     EXPECT_EQ(told.nTDate, Midnight(20260105));
     EXPECT_EQ(told.nValue, 7);
     EXPECT_EQ(told.nPrevTDate, Midnight(20260102));
+    ZK_TDATE layer {};
+    ASSERT_TRUE(ZKSimGetTDate("T1", 3, &layer));
+    EXPECT_EQ(layer.nTDate, told.nTDate);
+    EXPECT_EQ(layer.nValue, 7);
+    for (LPCSTR pszID : { "A", "B" }) {
+        int nTradeType = 0;
+        int nSubTT = -1;
+        ASSERT_TRUE(MUSGetID2SubTT("T1", pszID, &nTradeType, &nSubTT)) << pszID;
+        EXPECT_EQ(nTradeType, 3);
+        EXPECT_EQ(nSubTT, 0);
+        ASSERT_TRUE(ZKSimGetID2SubTT("T1", pszID, &nTradeType, &nSubTT)) << pszID;
+    }
     TDateNode node {};
     ASSERT_TRUE(m_service.FindTDate(3, 0, node));
     EXPECT_EQ(node.nNextAdjust, Now() + 3600) << "the server's time moved to the local clock";
@@ -91,6 +104,8 @@ TEST_F(TradeSvcMuc2Test, ATradeDateTellsTheLoginServerAndRollsOverAtTheServersTi
     EXPECT_EQ(told.nValue, 8);
     EXPECT_EQ(told.nPrevTDate, Midnight(20260102));
     EXPECT_EQ(told.nSubTT, 0);
+    ASSERT_TRUE(ZKSimGetTDate("T1", 3, &layer));
+    EXPECT_EQ(layer.nTDate, Midnight(20260105)) << "the trading layer is not told of a roll-over";
     ASSERT_TRUE(m_service.FindTDate(3, 0, node));
     EXPECT_GE(node.nNextAdjust, Now() + 3600);
     EXPECT_LT(node.nNextAdjust, Now() + 3600 + 60);
@@ -127,7 +142,21 @@ TEST_F(TradeSvcMuc2Test, BadRecordsAreRefusedAndAMissingRollOverTimeComesWithinA
     ZKP_ACCTDATE_RECORD acc {};
     acc.nDate = 20260105;
     acc.nAccountType = 4;
+    std::strcpy(acc.szSubTradeTypes, "2,,5");
+    acc.nSession = 3;
     ASSERT_TRUE(m_service.SetAccTDate(4, acc, 0));
+    MUS_ACCTDATE accTold {};
+    ASSERT_TRUE(MUSGetAccTDate("T1", 4, &accTold));
+    EXPECT_EQ(accTold.nTDate, Midnight(20260105));
+    for (int nSubTT : { 2, 5 }) {
+        int nSession = 0;
+        ASSERT_TRUE(MUSGetSubTT2Session("T1", nSubTT, &nSession)) << nSubTT;
+        EXPECT_EQ(nSession, 3);
+        ASSERT_TRUE(ZKSimGetSubTT2Session("T1", nSubTT, &nSession)) << nSubTT;
+        EXPECT_EQ(nSession, 3);
+    }
+    acc.nDate = 20261340;
+    EXPECT_FALSE(m_service.SetAccTDate(4, acc, 0));
     int nAccountType = 0;
     EXPECT_FALSE(m_service.CheckNextAccTDate(Now() - 1, nAccountType));
     ASSERT_TRUE(m_service.CheckNextAccTDate(Now() + 60, nAccountType));
@@ -143,8 +172,14 @@ TEST_F(TradeSvcMuc2Test, TheLoginsAccountTypesAreKeptOnceEach)
     second.nSubTradeType = 1;
     login.AddTDate(second);
     login.AddTDate(Record(3, 2, static_cast<int>(Now() + 60)));
+    ASSERT_TRUE(MUSSetID2SubTT("T1", "OLD", 9, 9));
     m_service.ApplyLoginTDate(&login);
     EXPECT_EQ(m_service.GetAccountTypes(), (std::vector<int> { 1, 2 }));
+    int nTradeType = 0;
+    int nSubTT = 0;
+    EXPECT_FALSE(MUSGetID2SubTT("T1", "OLD", &nTradeType, &nSubTT)) << "a new answer's maps replace the old";
+    ASSERT_TRUE(MUSGetID2SubTT("T1", "A", &nTradeType, &nSubTT));
+    EXPECT_EQ(nTradeType, 3) << "the last record naming an ID holds it";
 }
 
 TEST_F(TradeSvcMuc2Test, StoppingTheWorkerEndsItWithinOneWait)

@@ -2,6 +2,7 @@
 
 #include "app/muApp.h"
 #include "app/OrderKindText.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/OrderModifyStock.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -13,6 +14,7 @@
 #include "trade/editions/ViewNotices.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "trade/queryviews/OrderStateFilter.h"
+#include "trade/queryviews/ReportFetches.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/records/QuickRecCells.h"
 #include "trade/viewbase/ReportRecordItemProdID.h"
@@ -83,7 +85,7 @@ int CViewQueryOrderList::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CViewQueryOrderList::OnInitialUpdate()
 {
-    CViewQuery::OnInitialUpdate();
+    CViewTitleReport::OnInitialUpdate();
     FillStateCombo();
     ApplyDefaultColumns();
     if (m_btnSelect.m_hWnd == NULL && ::GetDlgItem(m_hWnd, QUERYVIEW_SELECTMENU_ID) != NULL)
@@ -207,6 +209,22 @@ void CViewQueryOrderList::EnableControls(BOOL bEnable)
             pControl->EnableWindow(bEnable);
 }
 
+int CViewQueryOrderList::QueryStock()
+{
+    CViewTitleBase::Query();
+    return 1;
+}
+
+int CViewQueryOrderList::QueryFutOpt()
+{
+    return QueryStock();
+}
+
+void CViewQueryOrderList::SetTradeType(int nTradeType)
+{
+    CViewTitleReport::SetTradeType(nTradeType);
+}
+
 BOOL CViewQueryOrderList::MakeRequest()
 {
     CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
@@ -290,6 +308,66 @@ BOOL CViewQueryOrderList::HandleResult(ITSResult* pResult)
     return TRUE;
 }
 
+BOOL CViewQueryOrderList::ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const
+{
+    const TSAccountRecord* pAccount = GetCurAccountData();
+    object = DealMgr()->GetTSObject();
+    if (pNotice == nullptr || pAccount == nullptr || !object
+        || pAccount->m_strID != ZKPGetText(static_cast<const BYTE*>(pNotice), ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE))
+        return FALSE;
+    return DealMgr()->BuildRequestAccInfo(object.Get(), &account, pAccount->m_strID, pAccount->m_strKey, '\0');
+}
+
+BOOL CViewQueryOrderList::FetchOrder(
+    ITSObject* pObject, const ZKP_ACCOUNT_INFO& account, const ZKP_QUERYOID_INFO& fetch, COrder& order) const
+{
+    if (m_nKind == CQuickReportPaneImpl::KIND_STOCK) {
+        CTSPtr<ITSResultQueryOrderMatch> fetched;
+        return ZKPGet_QueryOrderMatch(pObject, &account, &fetch, &fetched) != 0 && fetched
+            && order.ImportQueryResData(fetched->GetOrderRecord());
+    }
+    CTSPtr<ITSResultTFXQueryOrderMatch> fetched;
+    return ZKPGet_TFXQueryOrderMatch(pObject, &account, &fetch, &fetched) != 0 && fetched
+        && order.ImportQueryFutOptData(fetched->GetOrderRecord());
+}
+
+void CViewQueryOrderList::MergeOrder(const COrder& order)
+{
+    auto known = std::find_if(m_answer.begin(), m_answer.end(),
+        [&order](const COrder& held) { return held.m_strOrderSeq == order.m_strOrderSeq; });
+    if (known != m_answer.end())
+        *known = order;
+    else
+        m_answer.insert(m_answer.begin(), order);
+}
+
+BOOL CViewQueryOrderList::OnOrderNotify(const void* pNotice)
+{
+    CTSPtr<ITSObject> object;
+    ZKP_ACCOUNT_INFO account {};
+    if (!ReportAccount(pNotice, object, account))
+        return FALSE;
+    // An order that cannot be fetched is passed over; the others still are.
+    for (const ZKP_QUERYOID_INFO& fetch : ReportOrderFetches(static_cast<const BYTE*>(pNotice), ZKP_FETCH_ORDER))
+        if (COrder order; FetchOrder(object.Get(), account, fetch, order))
+            MergeOrder(order);
+    Refill();
+    return TRUE;
+}
+
+BOOL CViewQueryOrderList::OnMatchNotify(const void* pNotice)
+{
+    CTSPtr<ITSObject> object;
+    ZKP_ACCOUNT_INFO account {};
+    COrder order;
+    if (!ReportAccount(pNotice, object, account)
+        || !FetchOrder(object.Get(), account, ReportFillOrderFetch(static_cast<const BYTE*>(pNotice), ZKP_FETCH_ORDER), order))
+        return FALSE;
+    MergeOrder(order);
+    Refill();
+    return TRUE;
+}
+
 CViewActionKey CViewQueryOrderList::GetCommandActionKey()
 {
     return {QUICKREPORT_CMD_CANCEL, TRUE};
@@ -369,7 +447,7 @@ BOOL CViewQueryOrderList::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResul
 {
     auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
     if (pHeader == nullptr || pHeader->idFrom != VIEWREPORT_GRID_ID)
-        return CViewQuery::OnNotify(wParam, lParam, pResult);
+        return CViewTitleReport::OnNotify(wParam, lParam, pResult);
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
     if (static_cast<int>(pHeader->code) == NM_ITEMBUTTONCLICK) {
         OnRowLink(pItem);
@@ -378,7 +456,7 @@ BOOL CViewQueryOrderList::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResul
     }
     if (static_cast<int>(pHeader->code) == static_cast<int>(NM_CLICK) && pItem->pRow != nullptr)
         OnCellClick(pItem);
-    return CViewQuery::OnNotify(wParam, lParam, pResult);
+    return CViewTitleReport::OnNotify(wParam, lParam, pResult);
 }
 
 void CViewQueryOrderList::OnAccountSelected()
@@ -390,7 +468,7 @@ void CViewQueryOrderList::OnAccountSelected()
 BOOL CViewQueryOrderList::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
-        CViewQuery::OnCommand(wParam, lParam);
+        CViewTitleReport::OnCommand(wParam, lParam);
         SetUserQuery(TRUE);
         Query();
         return TRUE;
@@ -404,7 +482,7 @@ BOOL CViewQueryOrderList::OnCommand(WPARAM wParam, LPARAM lParam)
         Query();
         return TRUE;
     }
-    return CViewQuery::OnCommand(wParam, lParam);
+    return CViewTitleReport::OnCommand(wParam, lParam);
 }
 
 LRESULT CViewQueryOrderList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

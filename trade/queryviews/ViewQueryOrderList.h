@@ -3,8 +3,8 @@
 // the trading proxy, a row each with its check and 刪/改 cells, those of the
 // state combo's filter (672) shown, the checked orders cancelled by the
 // action button (754), a row's 刪/改 run on its order, 明細 its detail, a
-// refused order's state cell its reply, and a new query after every order
-// and fill the trading server reports.
+// refused order's state cell its reply; the orders the trading server
+// reports, and those of its fill reports, are fetched and merged in.
 #pragma once
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
@@ -22,9 +22,22 @@ public:
     ~CViewQueryOrderList() override;
 
     BOOL MakeRequest() override;
+    // Both kinds run the request cycle; the view's kind chooses the request.
+    int QueryStock() override;
+    int QueryFutOpt() override;
+    // The title stays the view's own.
+    void SetTradeType(int nTradeType) override;
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    // A trade server's report of orders, or of an order's fills: the orders
+    // fetched and merged into the held answer, without a new query.
+    BOOL OnOrderNotify(const void* pNotice) override;
+    BOOL OnMatchNotify(const void* pNotice) override;
+    // An order merged into the held answer: a new one first, a newer
+    // version in the place of the old.
+    void MergeOrder(const COrder& order);
+    const std::vector<COrder>& GetAnswer() const { return m_answer; }
     // The account column only for more than one account, the order date
     // hidden, and a stock list's condition only on a real service.
     void ApplyDefaultColumns();
@@ -67,6 +80,10 @@ private:
     int GetStateFilter() const;
     // The rows again from the held answer, through the state filter.
     void Refill();
+    // The report's account, when it is the one shown.
+    BOOL ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const;
+    // The order of a fetch from the proxy's book; FALSE when it has none.
+    BOOL FetchOrder(ITSObject* pObject, const ZKP_ACCOUNT_INFO& account, const ZKP_QUERYOID_INFO& fetch, COrder& order) const;
     void AddRow(COrder* pOrder);
     // The command of the row link under a click; 0 for none.
     static UINT HitLink(XTP_NM_REPORTRECORDITEM* pItem);

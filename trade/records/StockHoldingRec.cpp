@@ -44,7 +44,8 @@ CStockHoldingRec::CStockHoldingRec(std::unique_ptr<COrder> pOrder)
         for (int nOffset : kShownInGroup)
             AddItem(Quantity(order.m_anExt[nFirst + nOffset]));
     }
-    AddItem(Quantity(0));
+    // A value is whole dollars: its own decimals would show millions in exponent form.
+    AddItem(new CReportRecordItemNumber(0, 0, "", "", 0));
     AddItem(NoValue());
     AddItem(NoValue());
     SetOrder(pOrder.release());

@@ -27,7 +27,7 @@ namespace {
 int RowColorMode(LPCTSTR lpszTSID)
 {
     RUVServiceInfo* pInfo = GetTSServiceInfo(lpszTSID);
-    return pInfo != NULL ? pInfo->GetRowColorMode() : -1;
+    return pInfo != NULL ? pInfo->GetColorMode() : -1;
 }
 
 int SideTextColor(int nBS)

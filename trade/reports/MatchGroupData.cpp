@@ -24,6 +24,8 @@ const UINT kSellText = 37202;
 const UINT kSubtotalText = 58345;
 const UINT kBuySubtotalText = 58346;
 const UINT kSellSubtotalText = 58347;
+const int kField10Back = 3;
+const int kField11Back = 4;
 
 COLUMNDESC Column(int nItem, UINT nCaptionID, int nAlignment)
 {
@@ -101,22 +103,39 @@ std::vector<CMatchGroupData::CCell> CMatchGroupData::FillCells(const COrder& fil
     strSide += fill.GetSide() == 'B' ? Text(kBuyText) : fill.GetSide() == 'S' ? Text(kSellText) : CString();
     cells.push_back({ strSide, kNoNumber, nSideColor, CString() });
     cells.push_back({ FormatReportPrice(fill.m_dMatchPrice, pKey, "%.2f"), fill.m_dMatchPrice, nSideColor, CString() });
+    MarkLimitPrice(cells.back(), fill.GetSymbol(), pKey);
     cells.push_back({ FormatVolume(fill, fill.m_nMatchQty), static_cast<double>(fill.m_nMatchQty),
         m_anCellColors[VolColor], CString() });
     const double dAmount = fill.m_dMatchPrice * fill.m_nMatchQty;
     cells.push_back({ Number("%.0f", dAmount), dAmount, m_anCellColors[AmountColor], CString() });
-    CString strLast = "--";
-    int nPriceColor = kPlainColor;
-    double dLast = kNoNumber;
+    cells.push_back(LivePriceCell(fill.GetSymbol(), pKey));
+    return cells;
+}
+
+CMatchGroupData::CCell CMatchGroupData::LivePriceCell(const CString& strSymbol, CStockKey* pKey) const
+{
+    CCell cell { "--", kNoNumber, kPlainColor, CString() };
     if (pKey != NULL && pKey->GetField(kLastPriceField) != MU_NOVALUE) {
-        pKey->GetFieldString(kLastPriceField, strLast);
-        dLast = std::atof(strLast);
+        pKey->GetFieldString(kLastPriceField, cell.strText);
+        cell.dValue = std::atof(cell.strText);
         const int nChange = pKey->GetField(kChangeField);
         if (nChange != MU_NOVALUE)
-            nPriceColor = m_anCellColors[nChange > 0 ? UpColor : nChange < 0 ? DownColor : FlatColor];
+            cell.nColor = m_anCellColors[nChange > 0 ? UpColor : nChange < 0 ? DownColor : FlatColor];
+        MarkLimitPrice(cell, strSymbol, pKey);
     }
-    cells.push_back({ strLast, dLast, nPriceColor, CString() });
-    return cells;
+    return cell;
+}
+
+void CMatchGroupData::MarkLimitPrice(CCell& cell, const CString& strSymbol, CStockKey* pKey)
+{
+    const std::string strID = strSymbol.GetString();
+    if (MatchesQuoteField10(strID, cell.dValue, pKey))
+        cell.nBack = kField10Back;
+    else if (MatchesQuoteField11(strID, cell.dValue, pKey))
+        cell.nBack = kField11Back;
+    else
+        return;
+    cell.nColor = kPlainColor;
 }
 
 std::vector<CMatchGroupData::CCell> CMatchGroupData::SubtotalCells(const std::vector<COrder>& fills, char cSide)
@@ -146,25 +165,38 @@ std::vector<CMatchGroupData::CCell> CMatchGroupData::SubtotalCells(const std::ve
 void CMatchGroupData::AddRow(const std::vector<CCell>& cells, ColorSchemePtr pColors)
 {
     auto* pRecord = new CXTPReportRecord;
-    const int nScheme = pColors ? pColors->GetScheme() : 1;
     for (const CCell& cell : cells) {
         auto* pItem = new CAuthMatchReportRecordItemText(cell.strText, cell.dValue);
         if (!cell.strTooltip.IsEmpty())
             pItem->SetTooltip(cell.strTooltip);
-        // One text colour per scheme, so that a scheme switch only selects one.
-        for (UINT nIndex = 0; nIndex < 2; ++nIndex) {
-            pItem->SetColorIndex(nIndex);
-            if (pColors) {
-                pColors->SetScheme(static_cast<int>(nIndex));
-                pItem->SetColor(pColors->GetColor(cell.nColor));
-            }
-        }
-        pItem->SetColorIndex(static_cast<UINT>(nScheme));
+        ApplyCell(pItem, cell, pColors);
         pRecord->AddItem(pItem);
     }
-    if (pColors)
-        pColors->SetScheme(nScheme);
     m_pReport->AddRecord(pRecord);
+}
+
+void CMatchGroupData::ApplyCell(CXTPReportRecordItem* pCell, const CCell& cell, ColorSchemePtr pColors)
+{
+    auto* pItem = DYNAMIC_DOWNCAST(CAuthMatchReportRecordItemText, pCell);
+    if (pItem == NULL)
+        return;
+    pItem->CXTPReportRecordItemText::SetValue(cell.strText);
+    pItem->SetCaption(cell.strText);
+    pItem->SetValue(cell.dValue);
+    const int nScheme = pColors ? pColors->GetScheme() : 1;
+    // One text colour per scheme, so that a scheme switch only selects one.
+    for (UINT nIndex = 0; nIndex < 2; ++nIndex) {
+        pItem->SetColorIndex(nIndex);
+        if (pColors) {
+            pColors->SetScheme(static_cast<int>(nIndex));
+            pItem->SetColor(pColors->GetColor(cell.nColor));
+        }
+    }
+    pItem->SetColorIndex(static_cast<UINT>(nScheme));
+    if (pColors) {
+        pColors->SetScheme(nScheme);
+        pItem->SetBackgroundColor(cell.nBack >= 0 ? pColors->GetColor(cell.nBack) : XTP_REPORT_COLOR_DEFAULT);
+    }
 }
 
 BOOL CMatchGroupData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)
@@ -182,12 +214,14 @@ BOOL CMatchGroupData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool
                 bWhole = FALSE;
                 break;
             }
+            COrder shown = fill;
+            shown.SetSymbol(GetKWSymbol(fill.GetSymbol()));
             CStockKey* pKey = NULL;
             if (pPool != NULL) {
-                pPool->AddPoolStockKey(fill.GetSymbol(), FALSE, TRUE, TRUE);
-                pKey = pPool->GetPoolStockKey(fill.GetSymbol());
+                pPool->AddPoolStockKey(shown.GetSymbol(), FALSE, TRUE, TRUE);
+                pKey = pPool->GetPoolStockKey(shown.GetSymbol());
             }
-            AddRow(FillCells(fill, pKey), pColors);
+            AddRow(FillCells(shown, pKey), pColors);
             bBuy = bBuy || fill.GetSide() == 'B';
             bSell = bSell || fill.GetSide() == 'S';
         }
@@ -258,4 +292,81 @@ BOOL CMatchStatisticsByBSData::GetGroups(COrderHelper* pHelper, std::vector<std:
         groups[static_cast<size_t>(it - symbols.begin())].push_back(fill);
     }
     return TRUE;
+}
+
+BOOL CMatchGroupData::GetShownRows(int& nFirst, int& nCount) const
+{
+    const int nRows = m_pReport->GetRows()->GetCount();
+    nFirst = 0;
+    nCount = nRows;
+    if (!m_pReport->IsVScrollBarShown())
+        return TRUE;
+    SCROLLINFO info {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    if (!m_pReport->GetScrollInfo(SB_VERT, &info) || info.nPage == 0)
+        return FALSE;
+    nFirst = std::clamp(info.nPos, 0, nRows);
+    nCount = std::min(static_cast<int>(info.nPage), nRows - nFirst);
+    return TRUE;
+}
+
+BOOL CMatchGroupData::OnQuoteUpdate(COrderHelper*, CStockkeyPoolMgr* pPool, CString strSymbol, ColorSchemePtr pColors)
+{
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL || m_pReport->GetRecords()->GetCount() == 0
+        || pPool == NULL || strSymbol.IsEmpty())
+        return FALSE;
+    CStockKey* pKey = pPool->GetPoolStockKey(strSymbol);
+    int nFirst = 0;
+    int nCount = 0;
+    if (pKey == NULL || !GetShownRows(nFirst, nCount))
+        return FALSE;
+    const CString strName = pKey->GetName();
+    for (int i = nFirst; i < nFirst + nCount; ++i) {
+        CXTPReportRecord* pRecord = m_pReport->GetRows()->GetAt(i)->GetRecord();
+        CXTPReportRecordItem* pStock = pRecord != NULL ? pRecord->GetItem(StockItem()) : NULL;
+        if (pStock == NULL || pStock->GetCaption(NULL) != strName)
+            continue;
+        ApplyCell(pRecord->GetItem(LivePriceItem()), LivePriceCell(pStock->GetTooltip(), pKey), pColors);
+    }
+    m_pReport->RedrawControl();
+    return TRUE;
+}
+
+BOOL CMatchGroupData::OnQuoteRefresh(COrderHelper*, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)
+{
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL || pPool == NULL)
+        return FALSE;
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
+        CXTPReportRecord* pRecord = pRecords->GetAt(i);
+        CXTPReportRecordItem* pStock = pRecord->GetItem(StockItem());
+        const CString strSymbol = pStock != NULL ? pStock->GetTooltip() : CString();
+        CStockKey* pKey = strSymbol.IsEmpty() ? NULL : pPool->GetPoolStockKey(strSymbol);
+        if (pKey == NULL)
+            continue;
+        pKey->UpdateQuote();
+        ApplyCell(pRecord->GetItem(LivePriceItem()), LivePriceCell(strSymbol, pKey), pColors);
+    }
+    m_pReport->RedrawControl();
+    return TRUE;
+}
+
+BOOL CMatchGroupData::ContainsSymbol(COrderHelper*, CStockkeyPoolMgr* pPool, CString strSymbol)
+{
+    if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL || pPool == NULL || strSymbol.IsEmpty())
+        return FALSE;
+    CStockKey* pKey = pPool->GetPoolStockKey(strSymbol);
+    int nFirst = 0;
+    int nCount = 0;
+    if (pKey == NULL || !GetShownRows(nFirst, nCount))
+        return FALSE;
+    const CString strName = pKey->GetName();
+    for (int i = nFirst; i < nFirst + nCount; ++i) {
+        CXTPReportRecord* pRecord = m_pReport->GetRows()->GetAt(i)->GetRecord();
+        CXTPReportRecordItem* pStock = pRecord != NULL ? pRecord->GetItem(StockItem()) : NULL;
+        if (pStock != NULL && pStock->GetCaption(NULL) == strName)
+            return TRUE;
+    }
+    return FALSE;
 }

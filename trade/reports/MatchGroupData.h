@@ -18,6 +18,11 @@ public:
         std::vector<COLUMNDESC> columns, UINT nTitleID, const int* pnCellColors);
 
     BOOL FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors) override;
+    // The rows on screen whose STOCK cell names the symbol's key take its
+    // last price; a refresh gives every row its own key's.
+    BOOL OnQuoteUpdate(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, CString strSymbol, ColorSchemePtr pColors) override;
+    BOOL OnQuoteRefresh(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors) override;
+    BOOL ContainsSymbol(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, CString strSymbol) override;
 
     // Colours of the cells: NO, STOCK, buy, sell, MATCHVOL, MATCHAMOUNT,
     // price up, down, unchanged, subtotal rows.
@@ -30,13 +35,26 @@ protected:
     BOOL HasNoColumn() const { return m_bNoColumn; }
 
 private:
+    // A cell: its text and number, its text colour, its tooltip and the
+    // scheme colour of its background (-1 the report's).
     struct CCell {
         CString strText;
         double dValue;
         int nColor;
         CString strTooltip;
+        int nBack = -1;
     };
     void AddRow(const std::vector<CCell>& cells, ColorSchemePtr pColors);
+    static void ApplyCell(CXTPReportRecordItem* pItem, const CCell& cell, ColorSchemePtr pColors);
+    // The last price cell of a symbol, coloured by its change.
+    CCell LivePriceCell(const CString& strSymbol, CStockKey* pKey) const;
+    // A price cell at the symbol's quote field 10 or 11 shows it.
+    static void MarkLimitPrice(CCell& cell, const CString& strSymbol, CStockKey* pKey);
+    // The rows on screen: the scrolled page, or all while they fit; FALSE
+    // when the scroll bar cannot say.
+    BOOL GetShownRows(int& nFirst, int& nCount) const;
+    int StockItem() const { return m_bNoColumn ? 1 : 0; }
+    int LivePriceItem() const { return static_cast<int>(m_columns.size()) - 1; }
     std::vector<CCell> FillCells(const COrder& fill, CStockKey* pKey);
     std::vector<CCell> SubtotalCells(const std::vector<COrder>& fills, char cSide);
     CString FormatVolume(const COrder& first, int nQuantity) const;

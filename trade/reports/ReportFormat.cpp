@@ -1,11 +1,16 @@
 #include "trade/reports/ReportFormat.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockAttr.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "quotedata/StockMgr.h"
 #include "trade/reports/AuthMatchReportCtrl.h"
 #include "trade/reports/ReportFonts.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdlib>
 #include <cmath>
 
 namespace {
@@ -70,6 +75,46 @@ CString FormatReportPrice(double dValue, const CStockAttr* pAttr, LPCSTR pszForm
     }
     pAttr->GetPriceString(nUnits, text, 0);
     return text;
+}
+
+CString GetKWSymbol(const CString& strSymbol)
+{
+    char szID[20] = {};
+    return ZNGetKWID(-1, strSymbol, szID, sizeof szID) ? CString(szID) : strSymbol;
+}
+
+namespace {
+
+bool MatchesQuoteField(int nField, int nItem, const std::string& strSymbol, double dPrice, CStockKey* pKey)
+{
+    double dValue = 0;
+    if (pKey != NULL && pKey->IsQuoteValid()) {
+        CString strText;
+        const int nResult = pKey->GetFieldString(nField, strText, 0);
+        if (nResult != 0 && nResult != MU_NOVALUE)
+            dValue = std::atof(strText);
+    }
+    if (dValue == 0) {
+        CString strText;
+        if (g_pStockMgr == NULL || !g_pStockMgr->LookUpSymbolString(nItem, strSymbol.c_str(), "", strText))
+            return false;
+        dValue = std::atof(strText);
+        if (dValue == 0)
+            return false;
+    }
+    return FormatReportPrice(dValue, pKey, "%.2f") == FormatReportPrice(dPrice, pKey, "%.2f");
+}
+
+} // namespace
+
+bool MatchesQuoteField10(const std::string& strSymbol, double dPrice, CStockKey* pKey)
+{
+    return MatchesQuoteField(10, 170, strSymbol, dPrice, pKey);
+}
+
+bool MatchesQuoteField11(const std::string& strSymbol, double dPrice, CStockKey* pKey)
+{
+    return MatchesQuoteField(11, 171, strSymbol, dPrice, pKey);
 }
 
 bool IsSymbolType6(const std::string&, const CStockAttr* pAttr)

@@ -48,6 +48,7 @@ int CReportView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_wndTickL.CreateEx(0, lpszTickClass, "", WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, kLeftTickID)
         || !m_wndTickR.CreateEx(0, lpszTickClass, "", WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, kRightTickID))
         return -1;
+    LoadFocus();
     m_wndLogin.SetMode(CQueryLoginPanel::Login);
     CString strTitle;
     strTitle.LoadString(kTitleID);
@@ -88,10 +89,19 @@ BOOL CReportView::PreTranslateMessage(MSG* pMsg)
     // What is typed into the panel's fields stays there, not in the symbol box.
     if (m_wndLogin.GetSafeHwnd() != NULL && ::IsChild(m_wndLogin.GetSafeHwnd(), pMsg->hwnd))
         return CWnd::PreTranslateMessage(pMsg);
+    const BOOL bShown = m_wndReport.GetSafeHwnd() != NULL && m_wndReport.IsWindowVisible();
     // "-" steps the report through its data kinds.
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_SUBTRACT || pMsg->wParam == VK_OEM_MINUS)
-        && m_wndReport.GetSafeHwnd() != NULL && m_wndReport.IsWindowVisible()) {
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_SUBTRACT || pMsg->wParam == VK_OEM_MINUS) && bShown) {
         m_wndReport.NextDataKind();
+        return TRUE;
+    }
+    // Tab moves the symbol focus to the other tick window.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && bShown) {
+        SetFocusSide(m_nFocusWnd == 1 ? 2 : 1);
+        return TRUE;
+    }
+    if (pMsg->message == WM_CHAR && pMsg->wParam == '/' && bShown) {
+        ToggleTickPane();
         return TRUE;
     }
     return CReportViewBase::PreTranslateMessage(pMsg);
@@ -136,16 +146,23 @@ void CReportView::RecalcLayout()
     CRect rcClient;
     GetClientRect(rcClient);
     const BOOL bLoggedIn = IsQueryLoggedIn();
+    const BOOL bTicks = bLoggedIn && IsTickPaneShown();
     m_wndLogin.ShowWindow(bLoggedIn ? SW_HIDE : SW_SHOW);
     m_wndReport.ShowWindow(bLoggedIn ? SW_SHOW : SW_HIDE);
-    m_wndTickL.ShowWindow(bLoggedIn ? SW_SHOW : SW_HIDE);
-    m_wndTickR.ShowWindow(bLoggedIn ? SW_SHOW : SW_HIDE);
+    m_wndTickL.ShowWindow(bTicks ? SW_SHOW : SW_HIDE);
+    m_wndTickR.ShowWindow(bTicks ? SW_SHOW : SW_HIDE);
+    m_rcFrame[0].SetRectEmpty();
+    m_rcFrame[1].SetRectEmpty();
     if (!bLoggedIn) {
         m_wndLogin.MoveWindow(rcClient);
         return;
     }
     const int W = rcClient.Width();
     const int H = rcClient.Height();
+    if (!bTicks) {
+        m_wndReport.MoveWindow(rcClient);
+        return;
+    }
     m_wndReport.MoveWindow(0, 0, W, H / 2);
     if (rcClient.IsRectEmpty() || H / 2 == 0)
         return;
@@ -172,7 +189,7 @@ void CReportView::OnPaint()
     for (int i = 0; i < 2; ++i) {
         CRect rcBorder = m_rcFrame[i];
         rcBorder.InflateRect(1, 1);
-        CBrush brush(m_nFocusWnd == i + 1 ? colors.GetColor(kFocusColor) : clrLine);
+        CBrush brush((i == 0) == (m_nFocusWnd == 1) ? colors.GetColor(kFocusColor) : clrLine);
         dc.FrameRect(rcBorder, static_cast<HBRUSH>(brush.GetSafeHandle()));
     }
 }
@@ -180,9 +197,15 @@ void CReportView::OnPaint()
 LRESULT CReportView::OnTickClicked(WPARAM wParam, LPARAM)
 {
     SetFocus();
-    m_nFocusWnd = wParam == 1 ? 1 : 2;
-    Invalidate();
+    SetFocusSide(wParam == 1 ? 1 : 2);
     return 0;
+}
+
+CTickPaneWnd* CReportView::GetTickWnd(int nSide)
+{
+    if (nSide == 1)
+        return &m_wndTickL;
+    return nSide == 2 ? &m_wndTickR : NULL;
 }
 
 LRESULT CReportView::PassToReport(UINT nMsg, WPARAM wParam, LPARAM lParam)

@@ -15,10 +15,12 @@ public:
     CReportMatchWnd& GetReportWnd() { return m_wndReport; }
     CReportTickWnd& GetLeftTickWnd() { return m_wndTickL; }
     CReportTickWndR& GetRightTickWnd() { return m_wndTickR; }
-    int GetFocusSide() const { return m_nFocusWnd; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    void RecalcLayout() override;
+    CTickPaneWnd* GetTickWnd(int nSide) override;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -35,8 +37,6 @@ protected:
 private:
     // The report while logged in to the query server, else the login panel.
     void ShowLoginOrReport();
-    // The login panel over the page, or the report over the two tick windows.
-    void RecalcLayout();
     // The hub's notifications the report window follows, while it shows.
     LRESULT PassToReport(UINT nMsg, WPARAM wParam, LPARAM lParam);
 
@@ -44,7 +44,5 @@ private:
     CReportMatchWnd m_wndReport;
     CReportTickWnd m_wndTickL;
     CReportTickWndR m_wndTickR;
-    // The side that takes typed symbols: 1 left, 2 right.
-    int m_nFocusWnd = 1;
     CRect m_rcFrame[2];
 };

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class CTickPaneWnd;
+
 class CReportViewBase : public CChildViewWnd {
     DECLARE_DYNCREATE(CReportViewBase)
 public:
@@ -30,9 +32,43 @@ public:
     int GetReportFontSize();
     void GetFontFaces(CString& strText, CString& strDigit);
 
+    // The side that takes typed symbols: 1 the left tick window, any other
+    // stored value the right.
+    int GetFocusSide() const { return m_nFocusWnd; }
+    // Whether the main window's report pages show their tick windows; on
+    // without a main window. Toggling lays this page out anew; the other
+    // pages follow at their next layout.
+    BOOL IsTickPaneShown();
+    void ShowTickPane(BOOL bShow);
+    void ToggleTickPane();
+    // A symbol the tick windows show: the symbol table gives its type and
+    // sub-type, the type lies from 1 to 12, and a type 4 is not of sub-type
+    // 1 or 2.
+    static BOOL IsReportSymbol(const CString& strSymbol);
+    BOOL TakesTypedSymbol(const CString& strSymbol) override;
+
     // The report window's saved column layout, one segment per data kind.
     const std::string& GetLayoutText() const { return m_strLayoutText; }
     void SetLayoutText(const std::string& strText) { m_strLayoutText = strText; }
+
+protected:
+    // The login panel, or the report over the tick windows while shown.
+    virtual void RecalcLayout() {}
+    // The tick window of side 1 or 2; NULL for a page without them.
+    virtual CTickPaneWnd* GetTickWnd(int) { return NULL; }
+    // To the focus side's tick window while the tick windows show, else to
+    // the main window's first symbol page.
+    virtual void ShowFocusSymbol(LPCTSTR lpszSymbol, LPARAM lParam);
+    // Side 1 or 2 takes the focus, kept as "FocusWnd".
+    void SetFocusSide(int nSide);
+    // The kept focus side, and the kept focus symbols into the tick windows'
+    // settings before they start.
+    void LoadFocus();
+
+    afx_msg LRESULT OnSymbol(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    int m_nFocusWnd = 1;
 
 private:
     BOOL ReferQueryMessages(int nType, BOOL bAdd);

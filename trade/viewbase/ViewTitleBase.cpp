@@ -551,7 +551,7 @@ void CViewTitleBase::SetTitleWithTime(LPCTSTR pszTime)
 int CViewTitleBase::GetViewLimit(int nValue) const
 {
     const RUVServiceInfo* pInfo = GetTSServiceInfo(DealMgr()->GetActServiceTSID());
-    return pInfo != nullptr ? pInfo->GetViewSetting(m_nViewID, nValue) : -1;
+    return pInfo != nullptr ? pInfo->GetViewSettingValue(m_nViewID, nValue) : -1;
 }
 
 int CViewTitleBase::GetRefreshInterval() const

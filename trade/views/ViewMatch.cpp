@@ -7,6 +7,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
+#include "trade/views/ViewQuery.h"
 
 #include <variant>
 
@@ -47,12 +48,6 @@ CString Number(LPCTSTR lpszFormat, double dValue)
     return COrderUtil::ConvertNumber(strText, -1);
 }
 
-// The securities trade types; the others are futures and options.
-bool IsStockTradeType(int nTradeType)
-{
-    return (nTradeType >= 0 && nTradeType <= 4) || nTradeType == 9 || nTradeType == 11;
-}
-
 }
 
 CViewMatch::CViewMatch() : CViewMatch(VIEWMATCH_TEMPLATE_ID) {}
@@ -75,7 +70,7 @@ void CViewMatch::DoDataExchange(CDataExchange* pDX)
 
 BOOL CViewMatch::IsStockView() const
 {
-    return IsStockTradeType(GetTradeType());
+    return CViewQuery::IsStockTradeType(GetTradeType());
 }
 
 void CViewMatch::SetTradeType(int nTradeType)

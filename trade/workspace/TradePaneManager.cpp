@@ -22,6 +22,7 @@
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePaneContext.h"
+#include "trade/workspace/TradePaneMiniWnd.h"
 #include "trade/workspace/TradePaneTabbedContainer.h"
 
 #include <algorithm>
@@ -94,6 +95,8 @@ CXTPDockingPaneBase* CTradePaneManager::OnCreatePane(XTPDockingPaneType type, CX
     }
     if (type == xtpPaneTypeTabbedContainer)
         return new CTradePaneTabbedContainer;
+    if (type == xtpPaneTypeMiniWnd)
+        return new CTradePaneMiniWnd;
     return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
 }
 

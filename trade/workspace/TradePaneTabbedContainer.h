@@ -1,5 +1,7 @@
-// The trade panes' tabbed container: its help caption button opens the
-// selected pane's service home page while the container is docked.
+// The trade panes' tabbed container: docked, its help caption button opens
+// the selected pane's service home page, its close button hides the
+// selected pane and it has no auto-hide button; floating, its buttons are
+// its window's, and a right click on its caption lists the window's panes.
 #pragma once
 
 #include "platform/kit.h"
@@ -10,4 +12,8 @@ public:
 
     BOOL IsCaptionButtonVisible(CXTPDockingPaneCaptionButton* pButton) override;
     void OnCaptionButtonClick(CXTPDockingPaneCaptionButton* pButton) override;
+
+protected:
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
 };

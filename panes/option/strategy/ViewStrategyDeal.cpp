@@ -1,8 +1,12 @@
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
 #include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/StrategyPack.h"
+#include "outside/muTrade/SymbolInfoFutOpt.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/option/strategy/IStrategyChart.h"
+#include "panes/option/strategy/StrategyAnalysisDlg.h"
+#include "panes/option/strategy/StrategyStatDlg.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
@@ -20,6 +24,8 @@ constexpr UINT kTitleString = 37336;
 constexpr UINT kPlaceholderID = 665;
 constexpr UINT kButtonIDs[] = {740, 741, 742, 743, 744, 750, 751, 752, 757, 758, 759, 753};
 constexpr DWORD kButtonStyle = 0x1010;
+constexpr int kStatPane = 1;
+constexpr int kAnalysisPane = 2;
 constexpr int kChartPane = 3;
 constexpr int kPaneOptions = 15;
 constexpr char kChartClass[] = "CStrategyKChart";
@@ -84,6 +90,63 @@ void CViewStrategyDeal::OnInitialUpdate()
     CWnd* pPlaceholder = GetDlgItem(kPlaceholderID);
     if (pPlaceholder == nullptr)
         return;
+    CRect rcPlace;
+    pPlaceholder->GetWindowRect(&rcPlace);
+    ScreenToClient(&rcPlace);
+    pPlaceholder->DestroyWindow();
+    CreatePanels();
+    if (m_pChart != nullptr && m_pStat != nullptr && m_pAnalysis != nullptr
+        && m_paneManager.InstallDockingPanes(this, TRUE)) {
+        m_paneManager.SetTheme(2);
+        m_paneManager.UseSplitterTracker(TRUE);
+        m_paneManager.SetShowContentsWhileDragging(FALSE);
+        m_paneManager.SetAlphaDockingContext(FALSE);
+        const int nWidth = rcArea.Width();
+        const int nHeight = rcArea.Height();
+        CRect rcStat;
+        m_pStat->GetWindowRect(&rcStat);
+        const int nStat = rcStat.Height();
+        CXTPDockingPane* pAnalysis =
+            m_paneManager.CreatePane(kAnalysisPane, CRect(0, 0, nWidth / 2, 3 * nHeight / 5), xtpPaneDockBottom);
+        CXTPDockingPane* pStat =
+            m_paneManager.CreatePane(kStatPane, CRect(0, 0, nWidth / 2, nStat), xtpPaneDockLeft, pAnalysis);
+        CXTPDockingPane* pChart = m_paneManager.CreatePane(kChartPane,
+            CRect(0, 0, nWidth / 2, 3 * nHeight / 5 - nStat), xtpPaneDockBottom, pStat);
+        for (CXTPDockingPane* pPane : {pAnalysis, pStat, pChart})
+            if (pPane != nullptr)
+                pPane->SetOptions(kPaneOptions);
+        if (pStat != nullptr) {
+            // The statistics keep their height while the splitters move.
+            pStat->SetMinTrackSize(CSize(1, nStat));
+            pStat->SetMaxTrackSize(CSize(rcArea.Width(), nStat));
+        }
+        RepositionBars(0, 0xFFFF, 0, CWnd::reposQuery, &rcArea, &rcArea);
+    }
+    PlaceGrid(rcArea, rcPlace.top);
+    if (m_pAnalysis != nullptr) {
+        m_pAnalysis->SetStatDlg(m_pStat.get());
+        if (m_pStat != nullptr)
+            m_pStat->SetNotifyWnd(m_pAnalysis->GetSafeHwnd());
+        CXTPReportRecords* pRecords = GetReport()->GetRecords();
+        for (int i = 0; i < pRecords->GetCount(); ++i)
+            if (CStockTradeRec* pRow = LegRow(pRecords->GetAt(i)); pRow != nullptr && pRow->GetOrder() != nullptr
+                && IsLegChecked(pRow))
+                m_pAnalysis->AddLeg(pRow->GetOrder());
+    }
+}
+
+void CViewStrategyDeal::CreatePanels()
+{
+    if (m_pStat == nullptr) {
+        auto pStat = std::make_unique<CStrategyStatDlg>(this);
+        if (pStat->Create(this))
+            m_pStat = std::move(pStat);
+    }
+    if (m_pAnalysis == nullptr) {
+        auto pAnalysis = std::make_unique<CStrategyAnalysisDlg>(this);
+        if (pAnalysis->Create(this))
+            m_pAnalysis = std::move(pAnalysis);
+    }
     if (m_pChart == nullptr) {
         CRuntimeClass* pClass = CRuntimeClass::FromName(kChartClass);
         CObject* pObject = pClass != nullptr ? pClass->CreateObject() : nullptr;
@@ -96,23 +159,6 @@ void CViewStrategyDeal::OnInitialUpdate()
             m_pChartIface = nullptr;
         }
     }
-    CRect rcPlace;
-    pPlaceholder->GetWindowRect(&rcPlace);
-    ScreenToClient(&rcPlace);
-    pPlaceholder->DestroyWindow();
-    if (m_pChart != nullptr && m_paneManager.InstallDockingPanes(this, TRUE)) {
-        m_paneManager.SetTheme(2);
-        m_paneManager.UseSplitterTracker(TRUE);
-        m_paneManager.SetShowContentsWhileDragging(FALSE);
-        m_paneManager.SetAlphaDockingContext(FALSE);
-        const int nWidth = rcArea.Width();
-        const int nHeight = rcArea.Height();
-        if (CXTPDockingPane* pPane = m_paneManager.CreatePane(kChartPane, CRect(0, 0, nWidth / 2, 3 * nHeight / 5),
-                xtpPaneDockBottom))
-            pPane->SetOptions(kPaneOptions);
-        RepositionBars(0, 0xFFFF, 0, CWnd::reposQuery, &rcArea, &rcArea);
-    }
-    PlaceGrid(rcArea, rcPlace.top);
 }
 
 void CViewStrategyDeal::PlaceGrid(const CRect& rcArea, int nTop)
@@ -154,8 +200,14 @@ LRESULT CViewStrategyDeal::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == XTP_DPN_SHOWWINDOW) {
         auto* pPane = reinterpret_cast<CXTPDockingPane*>(lParam);
-        if (pPane != nullptr && !pPane->IsValid() && pPane->GetID() == kChartPane && m_pChart != nullptr)
-            pPane->Attach(m_pChart);
+        if (pPane != nullptr && !pPane->IsValid()) {
+            if (pPane->GetID() == kStatPane && m_pStat != nullptr)
+                pPane->Attach(m_pStat.get());
+            else if (pPane->GetID() == kAnalysisPane && m_pAnalysis != nullptr)
+                pPane->Attach(m_pAnalysis.get());
+            else if (pPane->GetID() == kChartPane && m_pChart != nullptr)
+                pPane->Attach(m_pChart);
+        }
         return TRUE;
     }
     if (wParam == XTP_DPN_ACTION && lParam != 0) {
@@ -177,6 +229,14 @@ LRESULT CViewStrategyDeal::OnQuoteData(WPARAM wParam, LPARAM lParam)
         if (!strSymbol.IsEmpty()) {
             BOOL bChanged = FALSE;
             UpdateLegQuotes(strSymbol, COL_PRICE_NOW, GetReport(), &bChanged);
+            const BOOL bAuto = m_pStat != nullptr && m_pStat->IsAutoRecalc();
+            if (m_pAnalysis != nullptr && bChanged) {
+                m_pAnalysis->UpdateMarketPrices(strSymbol);
+                if (bAuto)
+                    m_pAnalysis->Recalculate(FALSE);
+            } else if (m_pAnalysis != nullptr && strSymbol == m_pAnalysis->GetUnderlying() && bAuto) {
+                m_pAnalysis->Recalculate(FALSE);
+            }
         }
     }
     if (m_pChartIface != nullptr)
@@ -192,6 +252,18 @@ void CViewStrategyDeal::OnCheckAll()
 void CViewStrategyDeal::OnDestroy()
 {
     StockMgr()->RemoveNotifyWnd(GetSafeHwnd());
+    if (m_pAnalysis != nullptr) {
+        m_pAnalysis->SetStatDlg(nullptr);
+        if (m_pAnalysis->GetSafeHwnd() != nullptr)
+            m_pAnalysis->DestroyWindow();
+        m_pAnalysis.reset();
+    }
+    if (m_pStat != nullptr) {
+        m_pStat->SetNotifyWnd(nullptr);
+        if (m_pStat->GetSafeHwnd() != nullptr)
+            m_pStat->DestroyWindow();
+        m_pStat.reset();
+    }
     if (m_pChart != nullptr && m_pChart->GetSafeHwnd() != nullptr)
         m_pChart->DestroyWindow();
     delete m_pChart;
@@ -218,7 +290,7 @@ BOOL CViewStrategyDeal::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         return TRUE;
     }
     if (nCode != static_cast<int>(NM_CLICK) && nCode != NM_ITEMBUTTONCLICK && nCode != NM_ITEMCHOICECLICK
-        && nCode != XTP_NM_REPORT_VALUECHANGED)
+        && nCode != XTP_NM_REPORT_CHECKED && nCode != XTP_NM_REPORT_VALUECHANGED)
         return CViewTitleReport::OnNotify(wParam, lParam, pResult);
     auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
     CXTPReportRecord* pRecord = pItem->pRow != nullptr ? pItem->pRow->GetRecord() : nullptr;
@@ -232,27 +304,43 @@ BOOL CViewStrategyDeal::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         *pResult = OnRowCommand(pRecord, static_cast<UINT>(pItem->pt.x));
     else if (nCode == NM_ITEMCHOICECLICK)
         *pResult = OnCellToggled(pRecord, nColumn);
+    else if (nCode == XTP_NM_REPORT_CHECKED)
+        OnLegChecked(pRecord, nColumn);
     else
         OnValueChanged(pRecord, nColumn);
     return TRUE;
 }
 
-void CViewStrategyDeal::LoadLegs(const CPtrArray* pLegs, BOOL bClear, BOOL bFlag)
+BOOL CViewStrategyDeal::AddStrategyPacks(const CStrategyPackVector* pPacks, BOOL bClear, BOOL bUncheck)
 {
-    if (bClear)
-        ClearLegs();
-    m_bLoadFlag = bFlag;
-    if (pLegs == nullptr)
-        return;
-    for (INT_PTR i = 0; i < pLegs->GetSize(); ++i) {
-        const auto* pLeg = static_cast<const COrder*>(pLegs->GetAt(i));
-        if (pLeg == nullptr)
-            continue;
-        auto pOrder = std::make_unique<COrder>(*pLeg);
-        pOrder->m_dwFlags |= MUT_OF_STRATEGY;
-        const int nHolds = SubscribeSymbol(pOrder->GetSymbol());
-        AddLegRow(pOrder.release(), nHolds);
+    CWaitCursor wait;
+    m_bLoading = TRUE;
+    m_bUncheck = bUncheck;
+    if (pPacks == nullptr) {
+        m_bLoading = FALSE;
+        return FALSE;
     }
-    if (GetReport()->GetSafeHwnd() != nullptr)
-        GetReport()->Populate();
+    CMutReportCtrl* pGrid = GetReport();
+    if (bClear) {
+        ClearLegs();
+        pGrid->Populate();
+    } else if (bUncheck) {
+        CheckAllLegs(FALSE);
+    }
+    for (INT_PTR i = 0; i < pPacks->GetSize(); ++i) {
+        const CStrategyPack* pPack = pPacks->GetAt(i);
+        for (int nLeg = 0; pPack != nullptr && nLeg < pPack->GetLegCount(); ++nLeg) {
+            const CSymbolInfoFutOpt* pInfo = pPack->GetLeg(nLeg);
+            BYTE record[96] = {};
+            if (pInfo == nullptr || !IsDealedProd(pInfo->GetSymbolID(), record))
+                continue;
+            short nKind = 0;
+            std::memcpy(&nKind, record + 91, sizeof(nKind));
+            AddLeg(pInfo->GetSymbolID(), pInfo->GetName(), pPack->GetSide(nLeg), nKind == 9, -1);
+        }
+    }
+    if (pGrid->GetSafeHwnd() != nullptr)
+        pGrid->Populate();
+    m_bLoading = FALSE;
+    return TRUE;
 }

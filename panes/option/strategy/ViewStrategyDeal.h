@@ -11,6 +11,9 @@
 #include <memory>
 
 class CStockTradeRec;
+class CStrategyAnalysisDlg;
+class CStrategyPackVector;
+class CStrategyStatDlg;
 class IStrategyChart;
 
 class CViewStrategyDeal : public CViewTitleReport {
@@ -34,13 +37,15 @@ public:
     CViewStrategyDeal();
     ~CViewStrategyDeal() override;
 
-    // Copies of the list's legs, after the old ones unless bClear; the
-    // caller keeps the list.
-    void LoadLegs(const CPtrArray* pLegs, BOOL bClear, BOOL bFlag);
-    // The legs now in the grid.
+    // Every pack's legs that are strategy products, each with its pack's
+    // side and quantity 1, after the legs there (cleared with bClear, else
+    // unchecked with bUncheck); FALSE for NULL. The caller keeps the vector.
+    BOOL AddStrategyPacks(const CStrategyPackVector* pPacks, BOOL bClear, BOOL bUncheck);
+    // The legs now in the grid, and one of them; NULL outside them.
     int GetLegCount() const;
-    // The second flag of the last load.
-    BOOL GetLoadFlag() const { return m_bLoadFlag; }
+    const COrder* GetLeg(int i) const;
+    // The uncheck flag of the last addition.
+    BOOL GetUncheckFlag() const { return m_bUncheck; }
 
     // The leg grid.
     BOOL CreateColumns();
@@ -62,6 +67,8 @@ public:
     static CStockTradeRec* LegRow(CXTPReportRecord* pRecord);
     static BOOL IsLegChecked(CXTPReportRecord* pRecord);
     IStrategyChart* GetChart() const { return m_pChartIface; }
+    CStrategyAnalysisDlg* GetAnalysisPanel() const { return m_pAnalysis.get(); }
+    CStrategyStatDlg* GetStatPanel() const { return m_pStat.get(); }
     CWnd* GetChartWnd() const { return m_pChart; }
     BOOL IsLoading() const { return m_bLoading; }
     void SetLoading(BOOL bLoading) { m_bLoading = bLoading; }
@@ -75,6 +82,7 @@ public:
     int GetCheckColumn() override { return COL_CHECK; }
 
     // Grid notifications, by the cell.
+    void OnLegChecked(CXTPReportRecord* pRow, int nColumn);
     void OnGridClick(CXTPReportRecord* pRow, CXTPReportColumn* pColumn);
     void OnGridKeyDown(UINT nKey);
     LRESULT OnRowCommand(CXTPReportRecord* pRow, UINT nCommand);
@@ -109,9 +117,16 @@ private:
 
     std::array<CXTButton, 12> m_buttons;
     CXTPDockingPaneManager m_paneManager;
+    // A checked leg's change reaches the analysis panel, which keeps the
+    // checked legs; bPrice: only its price, then a recalculation.
+    void LegChanged(CXTPReportRecord* pRow, BOOL bPrice);
+    void CreatePanels();
+
+    std::unique_ptr<CStrategyStatDlg> m_pStat;
+    std::unique_ptr<CStrategyAnalysisDlg> m_pAnalysis;
     CWnd* m_pChart = nullptr;
     IStrategyChart* m_pChartIface = nullptr;
     BOOL m_bLoading = FALSE;
-    BOOL m_bLoadFlag = FALSE;
+    BOOL m_bUncheck = FALSE;
     BOOL m_bAllChecked = FALSE;
 };

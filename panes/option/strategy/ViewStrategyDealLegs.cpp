@@ -23,6 +23,7 @@
 #include "trade/viewbase/MutReportCtrl.h"
 #include "app/muApp.h"
 #include "panes/option/strategy/IStrategyChart.h"
+#include "panes/option/strategy/StrategyAnalysisDlg.h"
 
 #include <algorithm>
 #include <cstring>
@@ -139,6 +140,17 @@ int CViewStrategyDeal::GetLegCount() const
     return nCount;
 }
 
+const COrder* CViewStrategyDeal::GetLeg(int i) const
+{
+    CXTPReportRecords* pRecords = GetReport()->GetRecords();
+    for (int nRow = 0, nLeg = 0; nRow < pRecords->GetCount(); ++nRow) {
+        CStockTradeRec* pRow = LegRow(pRecords->GetAt(nRow));
+        if (pRow != nullptr && pRow->GetOrder() != nullptr && nLeg++ == i)
+            return pRow->GetOrder();
+    }
+    return nullptr;
+}
+
 CXTPReportColumn* CViewStrategyDeal::FindColumn(int nItem) const
 {
     return GetReport()->GetColumns()->Find(nItem);
@@ -216,7 +228,23 @@ CStockTradeRec* CViewStrategyDeal::AddLegRow(COrder* pOrder, int nHolds)
     auto pRow = std::make_unique<CStockTradeRec>(TRUE, pCommands.release(), pOrder, nullptr);
     pRow->SetPriceInitialised(nHolds > 1);
     GetReport()->AddRecord(pRow.get());
+    if (m_pAnalysis != nullptr)
+        m_pAnalysis->AddLeg(pOrder);
     return pRow.release();
+}
+
+void CViewStrategyDeal::LegChanged(CXTPReportRecord* pRecord, BOOL bPrice)
+{
+    CStockTradeRec* pRow = LegRow(pRecord);
+    COrder* pOrder = pRow != nullptr ? pRow->GetOrder() : nullptr;
+    if (pOrder == nullptr || m_pAnalysis == nullptr || !IsLegChecked(pRow))
+        return;
+    if (!bPrice) {
+        m_pAnalysis->RefreshLeg(pOrder);
+        return;
+    }
+    m_pAnalysis->UpdateLegPrice(pOrder);
+    m_pAnalysis->Recalculate(FALSE);
 }
 
 BOOL CViewStrategyDeal::AddLeg(LPCTSTR lpszSymbol, LPCTSTR lpszName, int nSide, BOOL bOption, int nVolume)
@@ -256,6 +284,8 @@ void CViewStrategyDeal::ReleaseLeg(CStockTradeRec* pRow)
     COrder* pOrder = pRow->GetOrder();
     if (pOrder == nullptr)
         return;
+    if (m_pAnalysis != nullptr && IsLegChecked(pRow))
+        m_pAnalysis->RemoveLeg(pOrder);
     StockMgr()->DelPoolStockKey(pOrder->GetSymbol());
     delete pOrder;
     pRow->SetOrder(nullptr);
@@ -294,6 +324,13 @@ void CViewStrategyDeal::CheckAllLegs(BOOL bCheck)
             continue;
         pCheck->SetChecked(bCheck);
         bChanged = TRUE;
+        CStockTradeRec* pRow = LegRow(pRecords->GetAt(i));
+        if (m_pAnalysis != nullptr && pRow != nullptr && pRow->GetOrder() != nullptr) {
+            if (bCheck)
+                m_pAnalysis->AddLeg(pRow->GetOrder());
+            else
+                m_pAnalysis->RemoveLeg(pRow->GetOrder());
+        }
     }
     if (bChanged)
         GetReport()->Populate();
@@ -347,6 +384,7 @@ BOOL CViewStrategyDeal::UpdateLegQuotes(LPCTSTR lpszSymbol, int nColumn, CXTPRep
                     SetPriceCell(pRow, dPrice, strText);
                 }
                 pRow->SetPriceInitialised(TRUE);
+                LegChanged(pRow, TRUE);
             }
             bChanged = TRUE;
         }
@@ -395,6 +433,17 @@ BOOL CViewStrategyDeal::IsDealedProd(LPCTSTR lpszID, void* pSymbolInfo)
     return bDealed;
 }
 
+void CViewStrategyDeal::OnLegChecked(CXTPReportRecord* pRecord, int nColumn)
+{
+    CStockTradeRec* pRow = LegRow(pRecord);
+    if (nColumn != COL_CHECK || pRow == nullptr || pRow->GetOrder() == nullptr || m_pAnalysis == nullptr)
+        return;
+    if (IsLegChecked(pRow))
+        m_pAnalysis->AddLeg(pRow->GetOrder());
+    else
+        m_pAnalysis->RemoveLeg(pRow->GetOrder());
+}
+
 void CViewStrategyDeal::OnGridClick(CXTPReportRecord* pRecord, CXTPReportColumn* pColumn)
 {
     if (pColumn == nullptr)
@@ -419,9 +468,10 @@ void CViewStrategyDeal::OnGridKeyDown(UINT nKey)
     CStockTradeRec* pRow = LegRow(pRecord);
     if (pRow == nullptr || pRow->GetOrder() == nullptr)
         return;
-    if (nKey == VK_SPACE)
+    if (nKey == VK_SPACE) {
         pGrid->ToggleItemCheck(pRow, COL_CHECK);
-    else if (nKey == VK_DELETE)
+        OnLegChecked(pRow, COL_CHECK);
+    } else if (nKey == VK_DELETE)
         DeleteLeg(pRow);
     else
         return;
@@ -462,6 +512,7 @@ LRESULT CViewStrategyDeal::OnRowCommand(CXTPReportRecord* pRecord, UINT nCommand
     if (pOrder->GetPriceType() == kPriceLimit)
         SetPriceCell(pRow, dPrice, strText);
     pRow->SetPriceInitialised(nHolds > 1);
+    LegChanged(pRow, FALSE);
     GetReport()->RedrawControl();
     return 0;
 }
@@ -495,7 +546,10 @@ void CViewStrategyDeal::OnValueChanged(CXTPReportRecord* pRecord, int nColumn)
                 pEdit->SetSel(strText.GetLength(), strText.GetLength());
             }
         }
-        pOrder->SetQuantity(nQuantity);
+        if (pOrder->GetQuantity() != nQuantity) {
+            pOrder->SetQuantity(nQuantity);
+            LegChanged(pRow, FALSE);
+        }
     } else if (nColumn == COL_PRICE) {
         CMutRecItemComboSpinButton* pCell = PriceCell(pRow);
         if (pCell == nullptr)
@@ -506,6 +560,7 @@ void CViewStrategyDeal::OnValueChanged(CXTPReportRecord* pRecord, int nColumn)
         pRow->SetPriceInitialised(TRUE);
         if (pOrder->GetTimeInForce() != 'R')
             SetTimeInForce(pRow, pOrder, 'R');
+        LegChanged(pRow, TRUE);
     }
 }
 
@@ -518,6 +573,7 @@ LRESULT CViewStrategyDeal::OnCellToggled(CXTPReportRecord* pRecord, int nColumn)
     if (nColumn == COL_SIDE) {
         auto* pSide = dynamic_cast<CMutRecItemBS*>(pRow->GetItem(COL_SIDE));
         pOrder->SetSide(pSide != nullptr && pSide->GetSelected() == 1 ? 'S' : 'B');
+        LegChanged(pRow, FALSE);
         return 1;
     }
     if (nColumn != COL_PRICE)
@@ -539,6 +595,7 @@ LRESULT CViewStrategyDeal::OnCellToggled(CXTPReportRecord* pRecord, int nColumn)
         SetTimeInForce(pRow, pOrder, 'I');
     else if (nType == 0 && pOrder->GetTimeInForce() != 'R')
         SetTimeInForce(pRow, pOrder, 'R');
+    LegChanged(pRow, TRUE);
     GetReport()->RedrawControl();
     return nResult;
 }

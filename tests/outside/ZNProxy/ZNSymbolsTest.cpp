@@ -162,6 +162,8 @@ TEST_F(ZNSymbolsTest, TradeIDsAndSymbolIDsMirrorEachOther)
     EXPECT_STREQ(szID, "");
     EXPECT_FALSE(ZNGetKWID(1, "NOSUCH", szID, sizeof szID));
     EXPECT_FALSE(ZNGetKWID(0, "2330", szID, sizeof szID)) << "no such kind";
+    ASSERT_TRUE(ZNGetKWID(-1, "2330", szID, sizeof szID)) << "any kind";
+    EXPECT_STREQ(szID, "2330.TW");
     char szSmall[4] = {};
     EXPECT_FALSE(ZNGetTradeID("2330.TW", szSmall, sizeof szSmall));
 }

@@ -103,7 +103,7 @@ TEST(OrderExchangeTest, EveryFieldRoundTripsByteForByte)
         "<Ext18>123</Ext18><Ext19>130</Ext19><Ext20>137</Ext20><Ext21>144</Ext21><Ext22>151</Ext22>"
         "<Ext23>158</Ext23><OIAdjust0>0</OIAdjust0><OIAdjust1>0</OIAdjust1><OIAdjust2>9</OIAdjust2>"
         "<OIAdjust3>0</OIAdjust3><Selected>1</Selected><EntryKind>4</EntryKind>"
-        "<ProductKind>0</ProductKind><CurrentPrice>0</CurrentPrice><ProductCode>0</ProductCode><Market2>4</Market2>"
+        "<ProductKind>0</ProductKind><ProductCode>0</ProductCode><Market2>4</Market2>"
         "<OrderKind>0</OrderKind><OrderType2>0</OrderType2><Trigger>3</Trigger><Record>0</Record>"
         "<VolUnit>0</VolUnit><Text1/><Name/><OptID/><FutID/><Account>F002</Account><ClientID/>"
         "<ReplyCode>0</ReplyCode><ReplyText/></Order>";

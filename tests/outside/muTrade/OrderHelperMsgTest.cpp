@@ -147,3 +147,30 @@ TEST(OrderHelperMsgTest, TheSummaryAddsTheFillsAndAChangeKeepsWhatFilled)
     EXPECT_EQ(taken.nStatus1 + taken.nStatus2 + taken.nStatus3, 0);
     EXPECT_FALSE(helper.AuthMatchCalcSummary(summary));
 }
+
+// The desk's order type tells a financing or short-sale order from a cash
+// one; a fill that comes before its order tells it too.
+TEST(OrderHelperMsgTest, TheOrderTypeTellsTheCreditKind)
+{
+    const struct {
+        LPCTSTR lpszType;
+        int nKind;
+    } cases[] = { { "1", 5 }, { "3", 5 }, { "2", 6 }, { "4", 6 }, { "0", 0 }, { "", 0 } };
+    for (const auto& c : cases) {
+        COrderHelper helper;
+        CString accepted = Report(ZKM_RPT_ACCEPTED, "C001", "B", "2330", "500", "1000", "090001");
+        CString fill = Report(ZKM_RPT_FILLED, "C002", "S", "2317", "100", "1000", "090002");
+        if (*c.lpszType != '\0') {
+            ZKPAppendReportItem(accepted, ZKM_RPT_ORDERTYPE, c.lpszType);
+            ZKPAppendReportItem(fill, ZKM_RPT_ORDERTYPE, c.lpszType);
+        }
+        ASSERT_TRUE(helper.AddReportText(accepted));
+        ASSERT_TRUE(helper.AddReportText(fill));
+        CGroupOrderVector orders;
+        ASSERT_TRUE(helper.ViewLayoutAuthMatch(MUT_LAYOUT_BYTIME, 0, 0, orders));
+        ASSERT_EQ(orders.size(), 2u);
+        for (const CGroupOrder& order : orders)
+            EXPECT_EQ(order.order.GetOrderKind(), c.nKind) << c.lpszType << " " << order.order.GetOrderNo();
+        EXPECT_EQ(orders[1].fills.front().GetOrderKind(), c.nKind) << c.lpszType;
+    }
+}

@@ -12,6 +12,7 @@
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderHelper.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/Clock.h"
@@ -299,6 +300,38 @@ TEST_F(OrderReportWatchTest, EachReportJoinsTheAccountsMessageRecords)
     ZKRemoveMsg(ZKP_SIM_MSGID, kAccount);
 }
 
+// A financing buy's reports carry its order type, so the account's match
+// report tells it from a cash buy.
+TEST_F(OrderReportWatchTest, AFinancingBuysReportsSayItIsOne)
+{
+    COrder order = Buy(true);
+    order.SetOrderType(1);
+    Send(order, MUT_AUTH_NEW);
+    NextRound();
+    ASSERT_EQ(ZKAddMsg(ZKP_SIM_MSGID, kAccount, 0), 1);
+    void* hSymbol = ZKGetMsgSymbol(ZKP_SIM_MSGID, kAccount);
+    ASSERT_NE(hSymbol, nullptr);
+    const long nCount = ZKGetMsgSymbolCount(hSymbol);
+    ASSERT_EQ(nCount, 3);
+    COrderHelper helper;
+    for (long i = 1; i <= nCount; ++i) {
+        BYTE* pData = nullptr;
+        long nLength = 0;
+        ASSERT_EQ(ZKGetMsgSymbolData(hSymbol, &pData, &nLength, i, 1), 1);
+        const CString text(reinterpret_cast<const char*>(pData), static_cast<int>(strnlen(reinterpret_cast<const char*>(pData), nLength)));
+        delete[] pData;
+        helper.AddReportText(text);
+    }
+    ZKReleaseMsgSymbol(hSymbol);
+    ZKRemoveMsg(ZKP_SIM_MSGID, kAccount);
+    CGroupOrderVector orders;
+    ASSERT_TRUE(helper.ViewLayoutAuthMatch(MUT_LAYOUT_BYTIME, 0, 0, orders));
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].order.GetOrderKind(), MUT_CREDIT_FINANCING);
+    ASSERT_EQ(orders[0].fills.size(), 1u);
+    EXPECT_EQ(orders[0].fills[0].GetOrderKind(), MUT_CREDIT_FINANCING) << "the watcher's fill report says so too";
+}
+
 // The reports the message channel hands the terminal, as their texts.
 class CReportTexts : public ITradeMsgEvent {
 public:
@@ -384,6 +417,30 @@ TEST_F(OrderReportWatchTest, FillsAndCancellationsGoToTheMessageChannelAsDynamic
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_CANCELLED);
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1000");
+}
+
+TEST_F(OrderReportWatchTest, APriceChangeIsReportedAsAChangeAndAFillAloneIsNot)
+{
+    static CReportTexts s_reports;
+    ASSERT_TRUE(ZKMInit(m_hWnd, &s_reports));
+    COrder working = Buy(false);
+    Send(working, MUT_AUTH_NEW);
+    s_reports.Taken();
+    NextRound();
+    EXPECT_TRUE(s_reports.Taken().empty()) << "the order first seen working";
+    std::vector<CNotice> changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u);
+    COrder listed = Imported(FetchById(changed[0], 0, ZKP_FETCH_ORDER)->GetOrderRecord());
+    listed.SetPrice(2);
+    Send(listed, MUT_AUTH_MODIFY);
+    NextRound();
+    std::vector<std::string> texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_CHANGED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_PRICE), "2");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1000") << "still working, in shares";
+    NextRound();
+    EXPECT_TRUE(s_reports.Taken().empty()) << "nothing moved since";
 }
 
 TEST_F(OrderReportWatchTest, TheWatcherStopsAtLogout)

@@ -266,3 +266,23 @@ TEST_F(MUHtmlCtrlTest, PrintsThePageAtItsScale)
     EXPECT_EQ(dc.GetPixel(3, 2), RGB(255, 0, 0));
     dc.SelectObject(pOld);
 }
+
+// A long page has its scroll bar; switched off, the bar goes and stays
+// gone as the page is laid out again; switched on, it comes back.
+TEST_F(MUHtmlCtrlTest, ScrollBarsFollowTheScrollSwitch)
+{
+    std::string html = "<html><body>";
+    for (int i = 0; i < 80; ++i)
+        html += "<p>line " + std::to_string(i) + "</p>";
+    html += "</body></html>";
+    const auto hasBar = [this] { return (m_html.GetStyle() & WS_VSCROLL) != 0; };
+    Show(html);
+    EXPECT_TRUE(hasBar());
+    m_html.SetScroll(FALSE);
+    EXPECT_FALSE(hasBar());
+    m_html.MoveWindow(0, 0, 380, 280);
+    Show(html);
+    EXPECT_FALSE(hasBar());
+    m_html.SetScroll(TRUE);
+    EXPECT_TRUE(hasBar());
+}

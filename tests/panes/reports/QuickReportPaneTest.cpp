@@ -541,3 +541,42 @@ TEST_F(QuickReportPaneTest, TheHoldingsWebAndOrderLayoutsShowTheirViewsAndADirty
     CClientDC dc(m_pPane);
     EXPECT_EQ(m_pPane->Print(&dc, 1), 0);
 }
+
+// The pane keeps an object of each view and gives only the layout's a
+// window: five views and, for layouts 6 and 7, the web view of kind 3 or 4.
+TEST_F(QuickReportPaneTest, EachLayoutShowsItsOwnViewAndOnlyThatOneHasAWindow)
+{
+    using Holder = CQuickReportViewHolder;
+    struct Case {
+        int nLayout;
+        int nKind;
+        size_t nViews;
+    };
+    for (const Case& c : {Case {0, Holder::REPORT, 5}, Case {2, Holder::REPORT, 5}, Case {3, Holder::STOCK_HOLDING, 5},
+             Case {4, Holder::FUTOPT_POSITIONS, 5}, Case {5, Holder::HK_STOCK_HOLDING, 5}, Case {6, Holder::HTML, 6},
+             Case {7, Holder::HTML, 6}, Case {8, Holder::MINI_TRADE, 5}}) {
+        EXPECT_EQ(Holder::KindOfLayout(c.nLayout), c.nKind) << c.nLayout;
+        if (m_pPane != nullptr)
+            m_pPane->DestroyWindow();
+        OpenPane(c.nLayout);
+        const std::vector<Holder>& views = m_pPane->GetViews();
+        EXPECT_EQ(views.size(), c.nViews) << c.nLayout;
+        int nWindows = 0;
+        for (const Holder& view : views) {
+            const bool bShown = view.GetWnd()->GetSafeHwnd() != NULL;
+            nWindows += bShown ? 1 : 0;
+            if (bShown) {
+                EXPECT_EQ(view.GetKind(), c.nKind) << c.nLayout;
+            }
+        }
+        EXPECT_EQ(nWindows, 1) << c.nLayout;
+        const auto* pHtml = views.back().Get<CModeViewHtmlDlg>();
+        EXPECT_EQ(pHtml != nullptr ? pHtml->GetKind() : 0, c.nLayout == 6 ? 3 : c.nLayout == 7 ? 4 : 0) << c.nLayout;
+    }
+    EXPECT_EQ(Holder::KindOfLayout(9), -1);
+    m_pPane->DestroyWindow();
+    m_pPane = nullptr;
+    CTestQuickReportPane fresh;
+    ASSERT_EQ(fresh.GetViews().size(), 6u);
+    EXPECT_EQ(fresh.GetViews().back().Get<CModeViewHtmlDlg>()->GetKind(), 3);
+}

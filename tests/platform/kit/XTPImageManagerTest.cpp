@@ -137,3 +137,18 @@ TEST_F(XTPImageManagerTest, IconsKeepTheirStatesAndTheNearestWidthAnswers)
     EXPECT_EQ(DrawnPixel(pNews, xtpImageChecked, 7, 7), kColours[2]);
     EXPECT_FALSE(CXTPImageManager::IsAlphaBitmapResource(IDR_MAINBAR));
 }
+
+TEST_F(XTPImageManagerTest, AStripWithoutCommandsKeepsEachImageUnderItsIndexFromZero)
+{
+    CBitmap bmp;
+    ASSERT_TRUE(bmp.LoadBitmap(IDR_MAINBAR));
+    CXTPImageManager images;
+    images.SetMaskColor(kFace);
+    ASSERT_TRUE(images.SetIcons(bmp, nullptr, 3, CSize(16, 15)));
+    for (UINT i = 0; i < 3; ++i) {
+        CXTPImageManagerIcon* pIcon = images.GetImage(i, 16);
+        ASSERT_NE(pIcon, nullptr) << i;
+        EXPECT_EQ(DrawnPixel(pIcon, xtpImageNormal, 7, 7), kColours[i]);
+    }
+    EXPECT_FALSE(images.Lookup(3));
+}

@@ -9,6 +9,7 @@
 #include "outside/muTrade/muTradeConstants.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
+#include "tests/trade/editions/OrderDeskFixture.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/workspace/MutView.h"
 #include "trade/editions/RAVStockHoldingRec.h"
@@ -143,6 +144,25 @@ TEST_F(ViewRAVStockHoldingTest, TheStartingBookShowsUnderItsHeaderWithPricesValu
     // The cash previous cell of a holding of 3 lots prefills a sell of 3000.
     m_pView->OnHyperlinkClick(Row("2330.TW"), RAVHOLD_COL_CASH_PREV, 0);
     EXPECT_EQ(m_pView->GetLastPrefill()->GetQuantity(), 3000);
+}
+
+class ViewRAVStockHoldingAfterBuyTest : public COrderDeskTest {};
+
+TEST_F(ViewRAVStockHoldingAfterBuyTest, AFilledBuyShowsAsBothOrderedAndFilled)
+{
+    SendBuy(true);
+    auto* pView = CreateView<CViewRAVStockHolding>();
+    ASSERT_TRUE(WaitForRows(pView, 4));
+    CRAVStockHoldingRec* pRow = nullptr;
+    for (int i = 0; i < pView->GetReport()->GetRecords()->GetCount(); ++i)
+        if (auto* pRec = dynamic_cast<CRAVStockHoldingRec*>(pView->GetReport()->GetRecords()->GetAt(i));
+            pRec != nullptr && pRec->GetOrder()->GetSymbol() == "2330.TW")
+            pRow = pRec;
+    ASSERT_NE(pRow, nullptr);
+    EXPECT_EQ(pRow->GetCellValue(RAVHOLD_COL_CASH_PREV + 1), 1) << "bought, ordered";
+    EXPECT_EQ(pRow->GetCellValue(RAVHOLD_COL_CASH_BF), 1) << "bought, filled";
+    EXPECT_EQ(pRow->GetCellValue(RAVHOLD_COL_CASH_CUR), 4);
+    pView->DestroyWindow();
 }
 
 TEST_F(ViewRAVStockHoldingTest, OnlyAnotherViewsBroadcastToTheActiveTabOrAPlainRequeryQueriesAgain)

@@ -1,17 +1,22 @@
 // The trade workspace's 成交回報 over the brokerage test service's desk: a
 // filled order's fill listed with its quantity, price and amount, the
-// trade-type filter, the grouped list's columns, and the groups' sums.
+// trade-type filter, the grouped list's columns, the groups' sums, and the
+// reported fills merged in without a new query.
 #include "trade/queryviews/edition/ViewRAVStockQueryMatch.h"
 
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
+#include "trade/TradeMessages.h"
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -103,4 +108,62 @@ TEST_F(ViewRAVStockQueryMatchTest, GroupsSumTheirFillsOnceAndStandHighestKeyFirs
     EXPECT_EQ(ZKPGetInt(shown[1].data, ZKP_QM_QTY_OFFSET), 5) << "2 + 3, the second fill counted once";
     EXPECT_DOUBLE_EQ(Price(shown[1]), (200.0 + 330.0) / 5);
     EXPECT_DOUBLE_EQ(Price(shown[2]), 0) << "a group of no quantity is not divided";
+}
+
+namespace {
+
+// The trade server's report of an order's first fill, as its watcher posts it.
+std::vector<BYTE> FillNotice(const CBrokerSimOrderDesk::Order& order, const char* pszAccount)
+{
+    std::vector<BYTE> notice(ZK_NOTIFY_RECORD_SIZE, 0);
+    BYTE* p = notice.data();
+    ZKPPutText(p, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, DealMgr()->GetActServiceTSID());
+    ZKPPutText(p, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE, pszAccount);
+    ZKPPutText(p, ZK_NOTIFY_MATCH_ID1_OFFSET, ZK_NOTIFY_MATCH_ID_SIZE, order.strOID.c_str());
+    ZKPPutText(p, ZK_NOTIFY_MATCH_ORDERNO_OFFSET, ZK_NOTIFY_MATCH_ORDERNO_SIZE, order.strOrderNo.c_str());
+    ZKPPutInt(p, ZK_NOTIFY_MATCH_FILLS_OFFSET, 1);
+    ZKPPutInt(p, ZK_NOTIFY_MATCH_SELECTOR1_OFFSET, 1);
+    ZKPPutInt(p, ZK_NOTIFY_MATCH_SELECTOR2_OFFSET, 1);
+    return notice;
+}
+
+}
+
+TEST_F(ViewRAVStockQueryMatchTest, AReportedFillIsMergedWithoutANewQueryAndItsNewerVersionAddsNoRow)
+{
+    auto* pView = CreateView<CViewRAVStockQueryMatch>();
+    CMutReportCtrl* pReport = pView->GetReport();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!pView->HasAnswer() && std::chrono::steady_clock::now() < deadline) {
+        PumpUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(pView->HasAnswer()) << "the first query answered, with no fills";
+    ASSERT_EQ(pReport->GetRecords()->GetCount(), 0);
+
+    SendBuy();
+    const auto first = FillNotice(m_session.Sim().GetDeskOrders(kAccount).back(), kAccount);
+    ASSERT_TRUE(pView->OnMatchNotify(first.data()));
+    ASSERT_EQ(pReport->GetRecords()->GetCount(), 1) << "shown at once, with no query to wait for";
+    EXPECT_EQ(Caption(pReport, 0, RAVQM_QTY), "1張");
+    ASSERT_TRUE(pView->OnMatchNotify(first.data()));
+    EXPECT_EQ(pReport->GetRecords()->GetCount(), 1) << "a fill already listed adds no row";
+
+    SendBuy();
+    const CBrokerSimOrderDesk::Order second = m_session.Sim().GetDeskOrders(kAccount).back();
+    ASSERT_TRUE(pView->OnMatchNotify(FillNotice(second, kAccount).data()));
+    ASSERT_EQ(pReport->GetRecords()->GetCount(), 2);
+    EXPECT_EQ(Caption(pReport, 0, RAVQM_ORDERNO), CString(second.strOrderNo.c_str())) << "the newest fill first";
+
+    Select(pView, pView->GetGroupingCombo(), 0, RAVQUERYMATCH_GROUPING_ID);
+    EXPECT_EQ(pReport->GetRecords()->GetCount(), 2) << "two orders, two groups";
+    ASSERT_TRUE(pView->OnMatchNotify(first.data()));
+    EXPECT_EQ(pReport->GetRecords()->GetCount(), 2);
+
+    // The emerging-stock group lists its own trade type; the securities group all.
+    pView->SendMessage(WM_ZUL_GROUPCHANGED, 0, 0);
+    CComboBox& types = pView->GetTradeTypeCombo();
+    EXPECT_EQ(types.GetItemData(types.GetCurSel()), 4u);
+    EXPECT_FALSE(pView->OnMatchNotify(nullptr));
+    pView->DestroyWindow();
 }

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -68,6 +69,11 @@ TEST_F(ViewRAVStockQueryOrderTest, TodaysOrdersAreListedAndTheCheckedOneIsCancel
         if (OrderAt(pReport, i)->m_nStatusCode == 10)
             nWorking = i;
     ASSERT_GE(nWorking, 0);
+    const int nFilled = 1 - nWorking;
+    const COrder* pFilled = OrderAt(pReport, nFilled);
+    EXPECT_GT(pFilled->m_dMatchPrice, 0) << "the desk's fill price is the order's average";
+    CString strAverage = pReport->GetRecords()->GetAt(nFilled)->GetItem(11)->GetCaption(nullptr);
+    EXPECT_FALSE(strAverage.IsEmpty() || std::atof(strAverage) == 0) << "成交均價 of the filled market buy";
     PumpUntilIdle();
     SaveWindowPng(pView->GetSafeHwnd(), "trade/query-order");
     pReport->SetItemCheck(pReport->GetRecords()->GetAt(nWorking), pView->GetCheckItem(), TRUE);
@@ -331,5 +337,41 @@ TEST_F(ViewRAVStockQueryOrderTest, AClickOnAHeaderThatDoesNotSortLeavesTheRowsAs
     clickHeader(12);
     ASSERT_EQ(pReport->GetColumns()->GetSortOrder()->GetCount(), 1);
     EXPECT_EQ(pReport->GetColumns()->GetSortOrder()->GetAt(0), pReport->GetColumns()->Find(12));
+    pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, TheFuturesViewMergesAReportedOrderWithoutANewQuery)
+{
+    auto* pView = CreateView<CViewRAVTFXQueryOrder>();
+    ASSERT_TRUE(PumpUntil([&] { return !pView->GetTimeText().IsEmpty(); })) << "the first query answered";
+    ASSERT_EQ(pView->GetReport()->GetRecords()->GetCount(), 0);
+
+    COrder order;
+    order.SetProductKind(5);
+    order.SetMarket(COrderUtil::Transform(5));
+    order.SetAccount("F9801234");
+    order.SetOrderKind(5);
+    order.SetSide('B');
+    order.SetSymbol(m_session.Sim().Market().NearFuture("FITX").c_str());
+    order.SetQuantity(1);
+    order.SetPriceType(0);
+    order.SetPrice(1);
+    order.SetTimeInForce('R');
+    CPtrArray orders;
+    orders.Add(&order);
+    int nCount = 0;
+    ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
+    const CBrokerSimOrderDesk::Order placed = m_session.Sim().GetDeskOrders("F9801234").back();
+
+    std::vector<BYTE> notice(ZK_NOTIFY_RECORD_SIZE, 0);
+    ZKPPutText(notice.data(), ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, DealMgr()->GetActServiceTSID());
+    ZKPPutText(notice.data(), ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE, "F9801234");
+    ZKPPutInt(notice.data(), ZK_NOTIFY_ORDER_COUNT_OFFSET, 1);
+    ZKPPutText(notice.data(), ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, placed.strOID.c_str());
+    ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
+    ASSERT_EQ(pView->GetReport()->GetRecords()->GetCount(), 1) << "listed at once, with no query to wait for";
+    EXPECT_EQ(OrderAt(pView->GetReport(), 0)->GetOrderNo(), CString(placed.strOrderNo.c_str()));
+    ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
+    EXPECT_EQ(pView->GetAnswer().size(), 1u) << "a newer version takes the old one's place";
     pView->DestroyWindow();
 }

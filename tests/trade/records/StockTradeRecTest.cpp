@@ -98,7 +98,7 @@ TEST_F(StockTradeRecColorTest, RowsTakeTheColoursOfTheServicesMode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nMode);
-        GetTSServiceInfo("SIM1")->SetRowColorMode(c.nMode);
+        GetTSServiceInfo("SIM1")->SetColorMode(c.nMode);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Background(i), GetColor(c.anBackground[i])) << i;
         CXTPReportRecordItemText cell("S");
@@ -106,7 +106,7 @@ TEST_F(StockTradeRecColorTest, RowsTakeTheColoursOfTheServicesMode)
         EXPECT_EQ(cell.GetTextColor() == GetColor(1), c.bSideText);
     }
     // A row without an order keeps the default background.
-    GetTSServiceInfo("SIM1")->SetRowColorMode(0);
+    GetTSServiceInfo("SIM1")->SetColorMode(0);
     static_cast<CStockTradeRec*>(m_grid.GetRows()->GetAt(0)->GetRecord())->SetOrder(nullptr);
     EXPECT_EQ(Background(0), GetColor(14));
 }

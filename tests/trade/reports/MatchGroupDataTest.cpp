@@ -3,7 +3,11 @@
 // only when it sold, and a blank row.
 #include "trade/reports/MatchGroupData.h"
 
+#include "app/KeyPoolName.h"
 #include "outside/ZKProxy2/ZKReportText.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muStock/muStockConstants.h"
 #include "outside/muTrade/OrderHelper.h"
 #include "trade/reports/AuthMatchReportCtrl.h"
 #include "trade/reports/AuthMatchReportRecordItemText.h"
@@ -12,6 +16,8 @@
 #include "platform/kit/XTPReportColumns.h"
 #include "platform/kit/XTPReportRecords.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/panes/quote/TradeRecord.h"
+#include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +26,15 @@
 
 namespace {
 
-CString Report(LPCTSTR lpszStatus, LPCTSTR lpszOrderNo, LPCTSTR lpszSide, LPCTSTR lpszSymbol, LPCTSTR lpszQuantity)
+CString Report(LPCTSTR lpszStatus, LPCTSTR lpszOrderNo, LPCTSTR lpszSide, LPCTSTR lpszSymbol, LPCTSTR lpszQuantity,
+    LPCTSTR lpszPrice = "500")
 {
     CString text = ZKPReportHeader("RPT", "0012345");
     ZKPAppendReportItem(text, ZKM_RPT_STATUS, lpszStatus);
     ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, lpszOrderNo);
     ZKPAppendReportItem(text, ZKM_RPT_SIDE, lpszSide);
     ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, lpszSymbol);
-    ZKPAppendReportItem(text, ZKM_RPT_PRICE, "500");
+    ZKPAppendReportItem(text, ZKM_RPT_PRICE, lpszPrice);
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, lpszQuantity);
     return text;
 }
@@ -110,4 +117,52 @@ TEST_F(MatchGroupDataTest, ASymbolsFillsOfBothSidesGetBothSubtotals)
     EXPECT_EQ(sides[2], strBuy.GetString());
     EXPECT_EQ(sides[3], strSell.GetString());
     EXPECT_EQ(Column(2)[2], "500.0000");
+}
+
+// A brokerage code takes the quote server's symbol; its rows' last price
+// follows the symbol's trades, and a fill at the symbol's quote field 10
+// shows on that field's background.
+TEST_F(MatchGroupDataTest, GroupedRowsFollowTheirSymbolsPriceAndMarkALimitFill)
+{
+    ASSERT_TRUE(zultest::StartSimulatedMarket());
+    {
+        CStockkeyPoolMgr pool;
+        ASSERT_TRUE(pool.Init(ZUL_KEYPOOL_NAME));
+        pool.AddPoolStockKey("2330.TW", FALSE, TRUE, TRUE);
+        CStockKey* pKey = pool.GetPoolStockKey("2330.TW");
+        ASSERT_NE(pKey, nullptr);
+        pKey->UpdateQuote();
+        CString strLimit;
+        ASSERT_NE(pKey->GetFieldString(10, strLimit, 0), MU_NOVALUE);
+        ASSERT_NE(atof(strLimit), 0.0);
+        Add({ Report(ZKM_RPT_ACCEPTED, "A001", "B", "2330", "1000", strLimit),
+            Report(ZKM_RPT_FILLED, "A001", "B", "2330", "1000", strLimit) });
+        CMatchArrangeByAuthNoData byOrder(&m_report, nullptr);
+        ASSERT_TRUE(byOrder.InitReport());
+        ASSERT_TRUE(byOrder.LoadData(&m_helper, &pool, m_pColors, SB_TOP, 0, TRUE));
+        m_report.Populate();
+        CXTPReportRecord* pFill = m_report.GetRecords()->GetAt(0);
+        EXPECT_EQ(pFill->GetItem(1)->GetTooltip(), "2330.TW");
+        EXPECT_EQ(pFill->GetItem(3)->GetBackgroundColor(), m_pColors->GetColor(3)) << "a fill at field 10";
+        EXPECT_EQ(m_report.GetRecords()->GetAt(1)->GetItem(3)->GetBackgroundColor(), XTP_REPORT_COLOR_DEFAULT)
+            << "the subtotal's average is no quoted price";
+        EXPECT_TRUE(byOrder.ContainsSymbol(&m_helper, &pool, "2330.TW"));
+        EXPECT_FALSE(byOrder.ContainsSymbol(&m_helper, &pool, "1101.TW"));
+
+        const CString strBefore = pFill->GetItem(6)->GetCaption(nullptr);
+        ZNSymbolNotify record = zultest::TradeRecord("2330.TW", pKey->GetField(MU_FIELD_LAST) - 500);
+        ASSERT_NE(pool.DoZNSDataNotify(ZNS_SymbolTick, &record), 0);
+        pKey->UpdateQuote();
+        ASSERT_TRUE(byOrder.OnQuoteUpdate(&m_helper, &pool, "2330.TW", m_pColors));
+        CString strLast;
+        pKey->GetFieldString(MU_FIELD_LAST, strLast, 0);
+        EXPECT_NE(strLast, strBefore) << "the trade moved the price";
+        EXPECT_EQ(pFill->GetItem(6)->GetCaption(nullptr), strLast);
+        EXPECT_FALSE(byOrder.OnQuoteUpdate(&m_helper, &pool, "1101.TW", m_pColors)) << "no key of that symbol";
+
+        pFill->GetItem(6)->SetCaption("stale");
+        ASSERT_TRUE(byOrder.OnQuoteRefresh(&m_helper, &pool, m_pColors));
+        EXPECT_EQ(pFill->GetItem(6)->GetCaption(nullptr), strLast) << "a refresh gives every row its key's price";
+    }
+    ZNFini();
 }

@@ -5,15 +5,18 @@
 // room in a window too low for them.
 #include "trade/reports/ReportMatchWnd.h"
 
+#include "app/AppRegConfig.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKReportText.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
 #include "outside/simmarket/SimMsgRecords.h"
 #include "platform/kit/XTPReportRecords.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MsgSymbol.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/quotedata/SimulatedMarket.h"
 #include "trade/reports/MatchListData.h"
 #include "trade/reports/ReportView.h"
 
@@ -21,6 +24,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -198,4 +202,89 @@ TEST_F(ReportMatchWndTest, TheReportSitsOverTwoTickWindowsAndAClickMovesTheFocus
     EXPECT_EQ(m_pView->GetFocusSide(), 1);
     m_pView->GetLeftTickWnd().SendMessage(WM_COMMAND, 6106, 0);
     EXPECT_EQ(m_pView->GetLeftTickWnd().GetModeData(1)->GetFontSize(), 12) << "the page's font commands pass it by";
+}
+
+namespace {
+// With the simulated market's symbol table, which says which symbols the
+// tick windows take.
+class ReportMatchWndMarketTest : public ReportMatchWndTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(zultest::StartSimulatedMarket());
+        ReportMatchWndTest::SetUp();
+        ASSERT_TRUE(m_hub.Init());
+    }
+    void TearDown() override
+    {
+        ReportMatchWndTest::TearDown();
+        ZNFini();
+    }
+};
+} // namespace
+
+TEST_F(ReportMatchWndMarketTest, TabSlashAndTypedSymbolsServeTheFocusSideAndAreKept)
+{
+    {
+        CAppRegConfig reg;
+        ASSERT_TRUE(reg.Init(m_pFrame->GetIndex(), 0));
+        reg.Save("ReportViewProperty", "FocusWnd", 1);
+        reg.Save("ReportViewProperty", "RFocusSymbol", "");
+    }
+    Start();
+    MSG tab { m_pView->GetReportWnd().GetReport().GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {} };
+    EXPECT_TRUE(m_pView->PreTranslateMessage(&tab));
+    EXPECT_EQ(m_pView->GetFocusSide(), 2);
+
+    EXPECT_FALSE(m_pView->TakesTypedSymbol("NOSUCH.TW"));
+    ASSERT_TRUE(m_pView->TakesTypedSymbol("2330.TW"));
+    m_pView->SendMessage(0x601, reinterpret_cast<WPARAM>("2330.TW"), 0);
+    CString strRight;
+    ASSERT_TRUE(m_pView->GetRightTickWnd().GetModeData(1)->GetSymbolID(&strRight));
+    EXPECT_EQ(strRight, "2330.TW");
+    CString strLeft;
+    ASSERT_TRUE(m_pView->GetLeftTickWnd().GetModeData(1)->GetSymbolID(&strLeft));
+    EXPECT_EQ(strLeft, "TSE.TW") << "only the focus side takes it";
+
+    MSG slash { m_pView->GetReportWnd().GetReport().GetSafeHwnd(), WM_CHAR, '/', 0, 0, {} };
+    EXPECT_TRUE(m_pView->PreTranslateMessage(&slash));
+    EXPECT_FALSE(m_pFrame->IsTickPaneShown());
+    EXPECT_FALSE(m_pView->GetRightTickWnd().IsWindowVisible());
+    CRect rcReport;
+    Window().GetWindowRect(rcReport);
+    m_pView->ScreenToClient(rcReport);
+    EXPECT_EQ(rcReport, CRect(0, 0, 800, 600)) << "the report takes the whole page";
+    EXPECT_TRUE(m_pView->PreTranslateMessage(&slash));
+    EXPECT_TRUE(m_pView->GetRightTickWnd().IsWindowVisible());
+
+    // A page opened anew starts on the kept side with the kept symbol.
+    auto* pAgain = static_cast<CReportView*>(RUNTIME_CLASS(CReportView)->CreateObject());
+    ASSERT_TRUE(pAgain->CreateEx(0, nullptr, "page", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, m_pFrame->m_hWnd, nullptr));
+    EXPECT_EQ(pAgain->GetFocusSide(), 2);
+    CString strKept;
+    ASSERT_TRUE(pAgain->GetRightTickWnd().GetModeData(1)->GetSymbolID(&strKept));
+    EXPECT_EQ(strKept, "2330.TW");
+    pAgain->DestroyWindow();
+}
+
+TEST_F(ReportMatchWndMarketTest, OnlySymbolsOfTypesOneToTwelveReachTheTickWindows)
+{
+    // Every kind the symbol table holds, judged by its own type: types 0 and
+    // 13 on, and warrants of sub-types 1 and 2, are refused.
+    std::vector<SymbolInfo> all;
+    m_hub.GetSymbolTableMgr()->GetAllSymbols(all);
+    int nAccepted = 0;
+    int nRefused = 0;
+    for (const SymbolInfo& info : all) {
+        const CString strSymbol(info.m_szCode);
+        long lType = 0;
+        long lSubType = 0;
+        ASSERT_TRUE(m_hub.LookUpSymbolValue(110, strSymbol, "", lType));
+        ASSERT_TRUE(m_hub.LookUpSymbolValue(111, strSymbol, "", lSubType));
+        const bool bWanted = lType >= 1 && lType <= 12 && !(lType == 4 && (lSubType == 1 || lSubType == 2));
+        EXPECT_EQ(CReportViewBase::IsReportSymbol(strSymbol) != FALSE, bWanted) << strSymbol << " " << lType << "/" << lSubType;
+        (bWanted ? nAccepted : nRefused)++;
+    }
+    EXPECT_GT(nAccepted, 0);
+    EXPECT_GT(nRefused, 0) << "the table holds symbols the pages refuse";
 }

@@ -5,10 +5,17 @@
 
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "app/KeyPoolName.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/AuthMatchSummary.h"
+#include "outside/muTrade/OrderHelper.h"
+#include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -64,4 +71,85 @@ TEST_F(ReportSummaryTest, TheElementsTextIsWhatLiesBetweenItsTags)
     EXPECT_EQ(CReportSummary::StripXmlElement("<NetRule>1</NetRule>"), "1");
     EXPECT_EQ(CReportSummary::StripXmlElement("plain"), "plain");
     EXPECT_EQ(CReportSummary::StripXmlElement("a>b"), "b");
+}
+
+// The maintenance ratio of the credit positions at their symbols' last
+// prices: financed shares over their loans; positions that nothing stands
+// against keep the ratio shown before.
+TEST(ReportSummaryCreditTest, TheRatioValuesPositionsAtTheirLastPrices)
+{
+    ASSERT_TRUE(zultest::StartSimulatedMarket());
+    {
+        CStockkeyPoolMgr pool;
+        ASSERT_TRUE(pool.Init(ZUL_KEYPOOL_NAME));
+        COrderHelper helper;
+        CReportSummary summary;
+        EXPECT_EQ(summary.CalcMaintenanceRatio(&helper, &pool), 0.0) << "no positions";
+
+        CCredit financed;
+        financed.strSymbol = "2330";
+        financed.nQuantity = 1000;
+        financed.nKind = MUT_CREDIT_FINANCING;
+        financed.dAmount1 = 30000;
+        CBookReport report;
+        report.nStatus = 0;
+        helper.SetCredit(report, { financed });
+        const double dRatio = summary.CalcMaintenanceRatio(&helper, &pool);
+        EXPECT_EQ(helper.ViewLayoutCredit()->front().strSymbol, "2330.TW") << "the quote server's form, kept";
+        CStockKey* pKey = pool.GetPoolStockKey("2330.TW");
+        ASSERT_NE(pKey, nullptr);
+        CString strLast;
+        pKey->GetFieldString(48, strLast, 0);
+        ASSERT_GT(std::atof(strLast), 0.0);
+        EXPECT_NEAR(dRatio, std::atof(strLast) * 1000 / 30000, 1e-9);
+        EXPECT_EQ(summary.GetMaintenanceRatio(), dRatio);
+
+        CCredit shortSale;
+        shortSale.strSymbol = "NOSUCH.TW";
+        shortSale.nQuantity = 2000;
+        shortSale.nKind = MUT_CREDIT_SHORTSALE;
+        shortSale.dAmount1 = 90000;
+        shortSale.dAmount2 = 100000;
+        helper.SetCredit(report, { shortSale });
+        EXPECT_EQ(summary.CalcMaintenanceRatio(&helper, &pool), dRatio) << "no quote: nothing stands against it";
+        helper.CleanCredit();
+        EXPECT_EQ(helper.ViewLayoutCredit(), nullptr);
+    }
+    ZNFini();
+}
+
+// An account without credit data still shows itself and cell 2; its
+// amounts show "--" and its state nothing. With data, cell 3 shows the
+// ratio beside the fifth amount.
+TEST(ReportSummaryCreditTest, CellsOfAnAccountWithAndWithoutCreditData)
+{
+    char account[64] = {};
+    std::strcpy(account + 11, "9800");
+    std::strcpy(account + 22, "1000001");
+    COrderHelper helper;
+    CReportSummary summary;
+    CString texts[8];
+    EXPECT_FALSE(summary.FormatCreditSummary(&helper, account, texts, nullptr)) << "no summary held";
+
+    CBookReport report;
+    report.nStatus = -1;
+    report.c6 = 1200;
+    report.c7 = 300;
+    helper.SetCredit(report, {});
+    int nStatus = 0;
+    ASSERT_TRUE(summary.FormatCreditSummary(&helper, account, texts, &nStatus));
+    EXPECT_EQ(nStatus, -1);
+    EXPECT_EQ(texts[0], "9800 - 1000001");
+    EXPECT_EQ(texts[1], "1,200 (300)");
+    for (int i : { 2, 3, 4, 6, 7 })
+        EXPECT_EQ(texts[i], "--") << i;
+    EXPECT_TRUE(texts[5].IsEmpty());
+
+    report.nStatus = 0;
+    report.c1 = 1234567;
+    report.c5 = 12.345;
+    helper.SetCredit(report, {});
+    ASSERT_TRUE(summary.FormatCreditSummary(&helper, account, texts, &nStatus));
+    EXPECT_EQ(texts[2], "12.35% (0.00%)") << "no ratio computed yet";
+    EXPECT_EQ(texts[3], "1,234,567");
 }

@@ -12,6 +12,7 @@
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneContext.h"
 #include "trade/workspace/TradePaneManager.h"
+#include "trade/workspace/TradePaneMiniWnd.h"
 #include "trade/workspace/TradePaneTabbedContainer.h"
 
 #include <gtest/gtest.h>
@@ -369,4 +370,62 @@ TEST_F(TradePaneManagerTest, TheSymbolsOrderFollowsTheCommandAndItsMarket)
         EXPECT_EQ(order.GetQuantity(), 0);
     }
     EXPECT_FALSE(m_manager.BuildSymbolOrder(6729, nullptr, 0));
+}
+
+// Docked, the close button hides the selected pane and there is no
+// auto-hide button. Floating, the window has no sizing border, its help
+// button opens the service's home page and its close button hides the
+// window and shows it again, expanded.
+TEST_F(TradePaneManagerTest, TheFloatingWindowsButtonsOpenTheHomePageAndHideOrShowIt)
+{
+    const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
+    std::filesystem::create_directories(strConfig);
+    ZulResetAppPaths();
+    std::ofstream(strConfig + "/TradeService.ini")
+        << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\nWebLink=https://broker.example/home\n";
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    std::vector<std::vector<std::string>> launched;
+    SetBrowserLauncher([&launched](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return TRUE;
+    });
+    CTradePane* pPane = Pane(TRADEPANE_FIRST_ID + 1, TRADEPANE_KIND_BAR, "SIM1");
+    m_manager.DockTradePane(pPane, xtpPaneDockBottom);
+    PumpUntilIdle();
+    auto* pDocked = dynamic_cast<CTradePaneTabbedContainer*>(pPane->GetTabbedContainer());
+    ASSERT_NE(pDocked, nullptr);
+    CXTPDockingPaneCaptionButton* pAutoHide = pDocked->AddCaptionButton(XTP_IDS_DOCKINGPANE_AUTOHIDE);
+    EXPECT_FALSE(pDocked->IsCaptionButtonVisible(pAutoHide));
+    CXTPDockingPaneCaptionButton* pDockedClose = pDocked->FindCaptionButton(XTP_IDS_DOCKINGPANE_CLOSE);
+    ASSERT_NE(pDockedClose, nullptr);
+    EXPECT_TRUE(pDocked->IsCaptionButtonVisible(pDockedClose));
+
+    auto* pMini = dynamic_cast<CTradePaneMiniWnd*>(m_manager.FloatPane(pDocked, CRect(100, 100, 400, 260)));
+    ASSERT_NE(pMini, nullptr);
+    PumpUntilIdle();
+    EXPECT_EQ(pMini->GetStyle() & WS_THICKFRAME, 0u);
+    ASSERT_TRUE(pMini->IsWindowVisible());
+    CXTPDockingPaneTabbedContainer* pTop = pMini->GetTopContainer();
+    CXTPDockingPaneCaptionButton* pHelp = pTop->FindCaptionButton(ID_TRADEPANE_HELP);
+    CXTPDockingPaneCaptionButton* pClose = pTop->FindCaptionButton(XTP_IDS_DOCKINGPANE_CLOSE);
+    ASSERT_TRUE(pHelp != nullptr && pClose != nullptr);
+    EXPECT_TRUE(pTop->IsCaptionButtonVisible(pHelp));
+    EXPECT_TRUE(pTop->IsCaptionButtonVisible(pClose));
+    pTop->OnCaptionButtonClick(pHelp);
+    EXPECT_EQ(launched, (std::vector<std::vector<std::string>> {{"xdg-open", "https://broker.example/home"}}));
+
+    CRect rcFull;
+    pMini->GetWindowRect(&rcFull);
+    pTop->OnCaptionButtonClick(pClose);
+    EXPECT_FALSE(pMini->IsWindowVisible());
+    EXPECT_FALSE(pPane->IsClosed());
+    pMini->Collapse();
+    pTop->OnCaptionButtonClick(pClose);
+    EXPECT_TRUE(pMini->IsWindowVisible());
+    EXPECT_FALSE(pMini->IsCollapsed());
+    CRect rcShown;
+    pMini->GetWindowRect(&rcShown);
+    EXPECT_EQ(rcShown, rcFull);
+    SetBrowserLauncher(nullptr);
+    ZKPFini();
 }

@@ -6,11 +6,14 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/reports/QuickReportColumns.h"
+#include "trade/TradeMessages.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/editions/ViewNotices.h"
+#include "trade/queryviews/ReportFetches.h"
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
+#include "trade/workspace/MutView.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,6 +56,12 @@ const COLUMNDESC kColumns[] = {
 
 // The trade-type filter's entries: caption and trade type (4 all).
 const std::pair<UINT, int> kTradeTypes[] = { { 61071, 4 }, { 61077, 0 }, { 61078, 2 }, { 38083, 11 }, { 38084, 1 } };
+// The emerging-stock entry, where the trade bar trades them.
+const std::pair<UINT, int> kEmergingType { 58190, 9 };
+const int kEmergingTrade = 0x20;
+const int kEmergingGroup = 11;
+const int kOddLotGroup = 5;
+const int kOddLotEntry = 3;
 // The grouping entries: 0 grouped, 1 a row per fill.
 const std::pair<UINT, int> kGroupings[] = { { 61081, 0 }, { 61080, 1 } };
 
@@ -169,7 +178,7 @@ void CViewRAVStockQueryMatch::OnDestroy()
 
 void CViewRAVStockQueryMatch::OnInitialUpdate()
 {
-    CViewQuery::OnInitialUpdate();
+    CViewTitleReport::OnInitialUpdate();
     DropAnswer();
     if (CWnd* pSymbol = GetDlgItem(RAVQUERYMATCH_SYMBOL_ID))
         pSymbol->SetWindowText("");
@@ -187,7 +196,37 @@ void CViewRAVStockQueryMatch::FillTradeTypeCombo()
         return;
     const int nKept = std::max(m_cbTradeType.GetCurSel(), 0);
     FillCombo(m_cbTradeType, kTradeTypes, std::size(kTradeTypes));
+    auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
+    if (pOwner != nullptr && (pOwner->GetTradeBar()->GetSupportTrade() & kEmergingTrade) != 0)
+        m_cbTradeType.SetItemData(m_cbTradeType.AddString(CStrUtil::LoadResourceString(kEmergingType.first)),
+            static_cast<DWORD_PTR>(kEmergingType.second));
     m_cbTradeType.SetCurSel(nKept < m_cbTradeType.GetCount() ? nKept : 0);
+    if (pOwner != nullptr && pOwner->GetGroupDocIndex() == kEmergingGroup) {
+        m_cbTradeType.SetCurSel(0);
+        SelectTradeType(kEmergingType.second);
+    } else if (pOwner != nullptr && pOwner->GetGroupDocIndex() == kOddLotGroup) {
+        m_cbTradeType.SetCurSel(kOddLotEntry);
+    }
+}
+
+void CViewRAVStockQueryMatch::SelectTradeType(int nTradeType)
+{
+    for (int i = 0; i < m_cbTradeType.GetCount(); ++i)
+        if (static_cast<int>(m_cbTradeType.GetItemData(i)) == nTradeType)
+            m_cbTradeType.SetCurSel(i);
+}
+
+void CViewRAVStockQueryMatch::OnGroupChanged(int nGroup)
+{
+    if (m_cbTradeType.m_hWnd == NULL)
+        return;
+    if (nGroup == 0)
+        SelectTradeType(kAllTradeTypes);
+    else if (nGroup == kEmergingGroup)
+        SelectTradeType(kEmergingType.second);
+    else
+        return;
+    Refill();
 }
 
 void CViewRAVStockQueryMatch::FillGroupingCombo()
@@ -250,6 +289,22 @@ void CViewRAVStockQueryMatch::EnableControls(BOOL bEnable)
         pQuery->EnableWindow(bEnable);
 }
 
+int CViewRAVStockQueryMatch::QueryStock()
+{
+    CViewTitleBase::Query();
+    return 1;
+}
+
+int CViewRAVStockQueryMatch::QueryFutOpt()
+{
+    return QueryStock();
+}
+
+void CViewRAVStockQueryMatch::SetTradeType(int nTradeType)
+{
+    CViewTitleReport::SetTradeType(nTradeType);
+}
+
 BOOL CViewRAVStockQueryMatch::MakeRequest()
 {
     CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
@@ -276,6 +331,9 @@ BOOL CViewRAVStockQueryMatch::HandleResult(ITSResult* pResult)
     ZKPPutText(filter.szText1, sizeof filter.szText1, strSymbol);
     if (ZKPResult_QueryMatch(pResult, &m_pAnswer, strSymbol.IsEmpty() ? NULL : &filter) == 0 || !m_pAnswer)
         return FALSE;
+    for (int i = 0; i < m_pAnswer->GetCount(); ++i)
+        if (const ZKP_QUERYMATCH_RECORD* pRecord = m_pAnswer->GetRecord(i))
+            m_records.push_back(*pRecord);
     SetTitleWithTime(pResult->GetTime());
     Refill();
     return TRUE;
@@ -284,6 +342,7 @@ BOOL CViewRAVStockQueryMatch::HandleResult(ITSResult* pResult)
 void CViewRAVStockQueryMatch::DropAnswer()
 {
     m_pAnswer = CTSPtr<ITSResultQueryMatch>();
+    m_records.clear();
     m_groups.Clear();
     ClearContent();
 }
@@ -308,20 +367,88 @@ void CViewRAVStockQueryMatch::Refill()
     if (!m_pAnswer)
         return;
     const BOOL bGrouped = IsGrouped();
-    for (int i = 0; i < m_pAnswer->GetCount(); ++i) {
-        const ZKP_QUERYMATCH_RECORD* pRecord = m_pAnswer->GetRecord(i);
-        if (pRecord == NULL || !PassesTradeType(*pRecord))
+    for (const ZKP_QUERYMATCH_RECORD& record : m_records) {
+        if (!PassesTradeType(record))
             continue;
         if (bGrouped)
-            m_groups.Merge(*pRecord);
+            m_groups.Merge(record);
         else
-            AddRow(*pRecord);
+            AddRow(record);
     }
     if (bGrouped)
         for (const ZKP_QUERYMATCH_RECORD& group : m_groups.InKeyOrder())
             AddRow(group);
     m_pReport->Populate();
     m_pReport->AdjustColumnWidths(TRUE, std::make_pair(RAVQM_ACCOUNT, 60));
+}
+
+BOOL CViewRAVStockQueryMatch::ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const
+{
+    const auto* pRecord = static_cast<const BYTE*>(pNotice);
+    object = DealMgr()->GetTSObject();
+    const CString strAccount = ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE);
+    CComboBox* pAccounts = GetAccountCombo();
+    for (int i = 0; object && pAccounts != nullptr && i < pAccounts->GetCount(); ++i) {
+        const auto* pEntry = static_cast<const TSAccountRecord*>(pAccounts->GetItemDataPtr(i));
+        if (pEntry != nullptr && pEntry->m_strID == strAccount)
+            return DealMgr()->BuildRequestAccInfo(object.Get(), &account, pEntry->m_strID, pEntry->m_strKey, '\0');
+    }
+    return FALSE;
+}
+
+BOOL CViewRAVStockQueryMatch::AddMatchRecord(const ZKP_QUERYMATCH_RECORD* pRecord)
+{
+    if (pRecord == nullptr || !m_pAnswer)
+        return FALSE;
+    const CString strKey = MatchKey(*pRecord);
+    auto known = std::find_if(m_records.begin(), m_records.end(),
+        [&strKey](const ZKP_QUERYMATCH_RECORD& record) { return MatchKey(record) == strKey; });
+    if (known != m_records.end())
+        *known = *pRecord;
+    else
+        m_records.insert(m_records.begin(), *pRecord);
+    return PassesTradeType(*pRecord);
+}
+
+void CViewRAVStockQueryMatch::ShowMerged()
+{
+    Refill();
+    m_pReport->SetTopRow(0);
+}
+
+BOOL CViewRAVStockQueryMatch::OnMatchNotify(const void* pNotice)
+{
+    CTSPtr<ITSObject> object;
+    ZKP_ACCOUNT_INFO account {};
+    if (pNotice == nullptr || ZKPGetInt(static_cast<const BYTE*>(pNotice), ZK_NOTIFY_MATCH_FILLS_OFFSET) == 0
+        || !m_pAnswer || !ReportAccount(pNotice, object, account))
+        return FALSE;
+    const ZKP_QUERYORDERNO_INFO fetch = ReportFillFetch(static_cast<const BYTE*>(pNotice), ZKP_FETCH_MATCHES);
+    CTSPtr<ITSResultQueryOrderMatch> fetched;
+    if (ZKPGet_QueryOrderMatch2(object.Get(), &account, &fetch, &fetched) == 0 || !fetched)
+        return FALSE;
+    for (int i = 0; i < fetched->GetMatchCount(); ++i)
+        AddMatchRecord(fetched->GetMatchRecord(i));
+    ShowMerged();
+    return TRUE;
+}
+
+BOOL CViewRAVStockQueryMatch::OnOrderNotify(const void* pNotice)
+{
+    CTSPtr<ITSObject> object;
+    ZKP_ACCOUNT_INFO account {};
+    if (pNotice == nullptr || !m_pAnswer || !ReportAccount(pNotice, object, account))
+        return FALSE;
+    // An order that cannot be fetched is passed over; the others still are.
+    for (const ZKP_QUERYOID_INFO& fetch : ReportOrderFetches(static_cast<const BYTE*>(pNotice), ZKP_FETCH_MATCHES)) {
+        CTSPtr<ITSResultQueryOrderMatch> fetched;
+        if (ZKPGet_QueryOrderMatch(object.Get(), &account, &fetch, &fetched) == 0 || !fetched)
+            continue;
+        for (int i = 0; i < fetched->GetMatchCount(); ++i)
+            AddMatchRecord(fetched->GetMatchRecord(i));
+    }
+    ShowMerged();
+    return TRUE;
 }
 
 void CViewRAVStockQueryMatch::OnAccountSelected()
@@ -333,7 +460,7 @@ void CViewRAVStockQueryMatch::OnAccountSelected()
 BOOL CViewRAVStockQueryMatch::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
-        CViewQuery::OnCommand(wParam, lParam);
+        CViewTitleReport::OnCommand(wParam, lParam);
         SetUserQuery(TRUE);
         Query();
         return TRUE;
@@ -347,11 +474,15 @@ BOOL CViewRAVStockQueryMatch::OnCommand(WPARAM wParam, LPARAM lParam)
         Refill();
         return TRUE;
     }
-    return CViewQuery::OnCommand(wParam, lParam);
+    return CViewTitleReport::OnCommand(wParam, lParam);
 }
 
 LRESULT CViewRAVStockQueryMatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_ZUL_GROUPCHANGED) {
+        OnGroupChanged(static_cast<int>(wParam));
+        return 0;
+    }
     const AccountViewNotices notices {kMatchDataKind, [this] { Query(); }, [](LPCTSTR) {}};
     LRESULT lResult = 0;
     if (HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult))

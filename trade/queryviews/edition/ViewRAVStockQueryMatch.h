@@ -1,8 +1,8 @@
 // CViewRAVStockQueryMatch: the trade workspace's 證券 → 成交回報: today's
 // fills of the selected securities account (form 25232), a row each or a
 // row per order's fills taken together (672), of one trade type (671) and
-// of the symbol typed (1121), queried again after every order and fill the
-// trading server reports.
+// of the symbol typed (1121); the fills of every order and fill the trading
+// server reports are fetched and merged in.
 #pragma once
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
@@ -23,6 +23,11 @@ public:
     ~CViewRAVStockQueryMatch() override;
 
     BOOL MakeRequest() override;
+    // Both kinds run the request cycle; the view's kind chooses the request.
+    int QueryStock() override;
+    int QueryFutOpt() override;
+    // The title stays the view's own.
+    void SetTradeType(int nTradeType) override;
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
@@ -35,6 +40,18 @@ public:
     CComboBox& GetTradeTypeCombo() { return m_cbTradeType; }
     CComboBox& GetGroupingCombo() { return m_cbGrouping; }
     BOOL IsGrouped() const;
+    BOOL HasAnswer() const { return m_pAnswer ? TRUE : FALSE; }
+    // A trade server's report of an order's new fills, or of orders: their
+    // fills fetched and merged into the held answer, without a new query.
+    BOOL OnMatchNotify(const void* pNotice) override;
+    BOOL OnOrderNotify(const void* pNotice) override;
+    // A fill merged into the held answer: in the row list a new fill comes
+    // first, a newer version of a known one changes its row. FALSE when it
+    // is not shown.
+    BOOL AddMatchRecord(const ZKP_QUERYMATCH_RECORD* pRecord);
+    // The trade group shown: the securities group lists every trade type,
+    // the emerging-stock group its own.
+    void OnGroupChanged(int nGroup);
 
     // The fills of one order taken together: their quantities and amounts
     // summed, the price their average. A newer version of a fill already
@@ -65,6 +82,10 @@ private:
     void FillTradeTypeCombo();
     void FillGroupingCombo();
     BOOL PassesTradeType(const ZKP_QUERYMATCH_RECORD& record) const;
+    void SelectTradeType(int nTradeType);
+    // The account of a report, when the view lists it.
+    BOOL ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const;
+    void ShowMerged();
     void Refill();
     void AddRow(const ZKP_QUERYMATCH_RECORD& record);
     void DropAnswer();
@@ -72,5 +93,8 @@ private:
     CComboBox m_cbTradeType;
     CComboBox m_cbGrouping;
     CTSPtr<ITSResultQueryMatch> m_pAnswer;
+    // The held answer's fills, with those reports brought merged in: a new
+    // one first, a newer version in the place of the old.
+    std::vector<ZKP_QUERYMATCH_RECORD> m_records;
     CGroups m_groups;
 };

@@ -6,6 +6,9 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/StrikeMonth.h"
 #include "outside/muTrade/SymbolInfoFutOpt.h"
+#include "panes/option/strategy/StrategyAnalysisDlg.h"
+#include "panes/option/strategy/StrategyLegList.h"
+#include "panes/option/strategy/StrategyStatDlg.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/SimulatedMarket.h"
 #include "trade/records/StockTradeRec.h"
@@ -241,4 +244,28 @@ TEST_F(ViewStrategyDealTest, QuotesWhileLoadingAreDropped)
     m_pView->SetLoading(FALSE);
     m_pView->SendMessage(0x464, 4, reinterpret_cast<LPARAM>(szSymbol));
     EXPECT_TRUE(pRow->IsPriceInitialised());
+}
+
+TEST_F(ViewStrategyDealTest, TheAnalysisPanelKeepsTheCheckedLegsAndTheChartIsDocked)
+{
+    m_pView->OnInitialUpdate();
+    AddOne(m_strFutures);
+    CStrategyAnalysisDlg* pAnalysis = m_pView->GetAnalysisPanel();
+    ASSERT_NE(pAnalysis, nullptr);
+    ASSERT_NE(m_pView->GetStatPanel(), nullptr);
+    EXPECT_EQ(pAnalysis->GetStatDlg(), m_pView->GetStatPanel());
+    EXPECT_EQ(m_pView->GetStatPanel()->GetNotifyWnd(), pAnalysis->GetSafeHwnd());
+    ASSERT_NE(m_pView->GetChartWnd(), nullptr) << "made by class name";
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 1) << "a new leg is checked";
+    CStockTradeRec* pOption = AddOne(m_strOption, TRUE);
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 2);
+    m_pGrid->SetItemCheck(pOption, 0, FALSE);
+    m_pView->OnLegChecked(pOption, CViewStrategyDeal::COL_CHECK);
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 1);
+    m_pView->CheckAllLegs(TRUE);
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 2);
+    ASSERT_TRUE(m_pView->DeleteLeg(pOption));
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 1) << "a checked leg leaves the panel";
+    m_pView->CheckAllLegs(FALSE);
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 0);
 }
