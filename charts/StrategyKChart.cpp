@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -138,6 +139,9 @@ int CStrategyKChart::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CStrategyKChart::OnDestroy()
 {
     StockMgr()->RemoveNotifyWnd(GetSafeHwnd());
+    // The index's hold goes with the window that took it, so that no key
+    // outlives the trade side's pool.
+    StockMgr()->DelPoolStockKey(m_strSymbol);
     CToolPaneBase::OnDestroy();
 }
 
@@ -207,6 +211,10 @@ BOOL CStrategyKChart::RecalcChart(int nFreq)
     CStockKey* pKey = GetStockKey();
     if (pKey == NULL)
         return FALSE;
+    // A key just pooled has no quote until the hub's next round, and the
+    // price range is taken from it.
+    if (!pKey->IsQuoteValid())
+        pKey->LoadSnapshot();
     CRect rcClient;
     if (GetSafeHwnd() != NULL)
         GetClientRect(&rcClient);
@@ -250,8 +258,10 @@ BOOL CStrategyKChart::CalcScales(BOOL* pChanged)
     CalcBarOffset();
     const CRect& rcMain = m_rcSub[0];
     m_chart.CalcMABackInfo(rcMain.left, rcMain.top, rcMain.right, rcMain.bottom, m_nBarOffset);
+    // The index's integer prices pass 100000000 (four decimals), so the
+    // lowest starts above any price the market can give.
     double dHigh = -100000000.0;
-    double dLow = 100000000.0;
+    double dLow = std::numeric_limits<double>::max();
     m_chart.CalcMainChartHighLow(pKey, &m_modeData, rcMain, &dHigh, &dLow, TRUE, FALSE, FALSE);
     BOOL bChanged = dHigh > m_dHigh[0] || dLow < m_dLow[0];
     m_dHigh[0] = dHigh;

@@ -10,12 +10,13 @@
 #include "charts/tools/ToolPaneBase.h"
 #include "charts/tools/ToolYValueWnd.h"
 #include "outside/muUI/MUIconButton.h"
+#include "panes/option/strategy/IStrategyChart.h"
 
 #include <array>
 
 class CStockKey;
 
-class CStrategyKChart : public CToolPaneBase {
+class CStrategyKChart : public CToolPaneBase, public IStrategyChart {
     DECLARE_DYNCREATE(CStrategyKChart)
 public:
     static constexpr UINT FREQ_BUTTON_ID = 8998;
@@ -26,13 +27,13 @@ public:
     ~CStrategyKChart() override = default;
 
     // The stock manager's data notification for symbol; 0.
-    virtual LRESULT OnQuoteNotify(UINT nKind, const void* pRecord, LPCTSTR lpszSymbol);
+    LRESULT OnQuoteNotify(UINT nKind, const void* pRecord, LPCTSTR lpszSymbol) override;
     virtual void Refresh(BOOL bRecalc);
     virtual void RefreshTools();
     virtual void Relayout();
     virtual void DrawChart(CDC* pDC);
     // A leg row was clicked; the chart keeps to the index.
-    void SetLegSymbol(LPCTSTR) {}
+    void SetLegSymbol(LPCTSTR) override {}
     // The cursor's value and time beside the axes; bShow FALSE hides them.
     void ShowCursorInfo(double dValue, int nSubChart, const CToolPoint& pt, BOOL bShow);
 

@@ -427,10 +427,16 @@ struct ZNBaseAttr {
     // The annual volatility the market moves the symbol with, in hundredths
     // of a percent.
     int m_nVolatility;
-    char m_pad[ZN_BASEATTR_SIZE - 96 - 44 - 36 - 8];
+    char m_pad[458 - 184];
+    // The exchange's code of a futures or option product as the trade side
+    // names it: an option product's own ("TXO"), a futures product's with
+    // the regular session's letter N ("FITXN"); empty for other symbols.
+    char m_szProductCode[16];
+    char m_pad2[ZN_BASEATTR_SIZE - 458 - 16];
 };
 static_assert(offsetof(ZNBaseAttr, m_nSymbolType) == 96);
 static_assert(offsetof(ZNBaseAttr, m_nSubType) == 176);
+static_assert(offsetof(ZNBaseAttr, m_szProductCode) == 458);
 static_assert(sizeof(ZNBaseAttr) == ZN_BASEATTR_SIZE);
 
 // 184 bytes: one exchange of ZNGetExch.

@@ -3,6 +3,8 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
@@ -510,6 +512,10 @@ BOOL CDealMgr::SendOrder(const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, 
             continue;
         }
         pOrder->m_dwFlags |= MUT_ORDER_ACCEPTED;
+        if (nAuth == MUT_AUTH_NEW && !IsInSession(COrderUtil::Transform(pOrder->GetProductKind())))
+            pOrder->m_dwFlags |= MUT_ORDER_PREORDER;
+        else
+            pOrder->m_dwFlags &= ~static_cast<DWORD>(MUT_ORDER_PREORDER);
         ++nTaken;
     }
     if (pOut != NULL)
@@ -600,6 +606,55 @@ BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
     if (nAuth == MUT_AUTH_CANCEL)
         order.m_dwFlags2 &= ~static_cast<DWORD>(MUT_OA_CANCEL);
     return TRUE;
+}
+
+BOOL CDealMgr::IsInSession(int nMarket)
+{
+    LONGLONG nNowMillis = 0;
+    if (!SimGetMarketNow(&nNowMillis))
+        nNowMillis = CProcessClock::WallMicros() / 1000;
+    if (!SimIsTradingDay(SimLocalDate(nNowMillis)))
+        return FALSE;
+    // The regular sessions, minutes of the day in Taipei: the futures
+    // exchange's and the stock exchange's.
+    const LONGLONG nMinute = SimLocalMillisOfDay(nNowMillis) / 60000;
+    return nMarket == MUT_MARKET_FUTOPT ? nMinute >= 525 && nMinute < 825 : nMinute >= 540 && nMinute < 810;
+}
+
+BOOL CDealMgr::IsInGroup(LPCTSTR lpszID, int nTable, const CString& strProduct, CString strGroup)
+{
+    // The trade side's product groups; table 2 holds the futures products.
+    static const struct {
+        int nTable;
+        const char* pszGroup;
+        const char* pszProducts[4];
+    } kGroups[] = {{2, "V5", {"FITXN", "FIMTXN", "FITX", "FIMTX"}}};
+    if (lpszID == NULL || *lpszID == '\0')
+        return FALSE;
+    char* pRecords = NULL;
+    int nCount = 0;
+    if (!ZNGetBaseAttrs(lpszID, &pRecords, &nCount, TRUE) || pRecords == NULL || nCount < 1) {
+        ZNFreeBuffer(pRecords);
+        return FALSE;
+    }
+    ZNBaseAttr attr;
+    std::memcpy(&attr, pRecords, sizeof(attr));
+    ZNFreeBuffer(pRecords);
+    CString strCode(attr.m_szProductCode, static_cast<int>(strnlen(attr.m_szProductCode, sizeof(attr.m_szProductCode))));
+    strCode.Trim();
+    strGroup.Trim();
+    for (const auto& group : kGroups) {
+        if (group.nTable != nTable || strGroup.CompareNoCase(group.pszGroup) != 0)
+            continue;
+        BOOL bNamed = strProduct.IsEmpty();
+        BOOL bHolds = FALSE;
+        for (const char* pszProduct : group.pszProducts) {
+            bNamed |= strProduct.CompareNoCase(pszProduct) == 0;
+            bHolds |= strCode.CompareNoCase(pszProduct) == 0;
+        }
+        return bNamed && bHolds;
+    }
+    return FALSE;
 }
 
 BOOL CDealMgr::GetOrderTDate(COrder* pOrder) const

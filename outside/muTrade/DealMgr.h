@@ -204,6 +204,13 @@ public:
     // where it runs); MUT_ORDER_NOTDATE on a day without trading (weekends,
     // New Year's Day). FALSE for NULL or without a trade date.
     BOOL GetOrderTDate(COrder* pOrder) const;
+    // Whether the market (MUT_MARKET_FUTOPT, else the stock market) is in
+    // its regular session now; an order taken outside it is a pre-order.
+    static BOOL IsInSession(int nMarket);
+    // Whether the symbol's product is in a product group of table nTable
+    // (2 the futures products) that also holds strProduct (any product when
+    // empty); FALSE for a symbol the market does not know.
+    static BOOL IsInGroup(LPCTSTR lpszID, int nTable, const CString& strProduct, CString strGroup);
     // The views call it before another view takes over; the manager's own
     // requests run to their answer on the calling thread, so none waits.
     void CancelRequest() {}

@@ -66,9 +66,12 @@ class RUVServiceInfo;
 #define MUT_RPT_LIKENEW 0x800
 #define MUT_RPT_PRICECHANGE 0x1000
 
-// Status bits of a send (m_dwFlags): the service took the order; it has no
-// trade date.
+// Status bits of a send (m_dwFlags): the service took the order; it took
+// it as a pre-order, outside the product's session, for the next one (a
+// sent order's bit, which a queried order's part-cancel mark shares); it
+// has no trade date.
 #define MUT_ORDER_ACCEPTED 0x01
+#define MUT_ORDER_PREORDER 0x02
 #define MUT_ORDER_NOTDATE 0x08
 
 // A pointer that copies of its holder do not take over.
@@ -96,6 +99,12 @@ public:
 
     // Product kind (0 stocks, 5 and 10 futures, 6 options, 9, 100 to 199
     // foreign) and the code COrderUtil converts it to.
+    // A strategy leg's kind, its deal: 1 futures, 2 option.
+    int GetLegKind() const { return m_nDeal; }
+    void SetLegKind(int nKind) { m_nDeal = nKind; }
+    // The symbol's last traded price as a strategy leg last saw it.
+    double GetCurrentPrice() const { return m_dPrice2; }
+    void SetCurrentPrice(double dPrice) { m_dPrice2 = dPrice; }
     int GetProductKind() const { return m_nProductKind; }
     void SetProductKind(int nKind) { m_nProductKind = nKind; }
     char GetProductCode() const { return m_cProductCode; }

@@ -29,7 +29,7 @@ protected:
     {
         m_chart.DestroyWindow();
         m_host.DestroyWindow();
-        StockMgr()->DelPoolStockKey("TSE.TW");
+        EXPECT_EQ(StockMgr()->GetPoolStockKey("TSE.TW"), nullptr) << "the chart's hold goes with it";
         ZNFini();
         CLanguagePackDesktop::TearDown();
     }
@@ -67,6 +67,11 @@ TEST_F(StrategyKChartTest, EightHundredPixelsOfDaysShowAHundredSlotsTwoOfThemEmp
     EXPECT_EQ(m_chart.GetLastIndex() - m_chart.GetFirstIndex() + 1, 100);
     EXPECT_EQ(m_chart.GetLastIndex() - (nBars - 1), 2) << "empty slots after the newest bar";
     EXPECT_FALSE(m_chart.GetButtonRect().IsRectEmpty());
+    const double dHigh = m_chart.GetChartObject().GetValueHigh(0);
+    const double dLow = m_chart.GetChartObject().GetValueLow(0);
+    // The index's integer prices are above 100000000.
+    EXPECT_GT(dLow, 100000000.0) << "the main area spans the bars shown";
+    EXPECT_LT(dHigh, 1.5 * dLow);
     const CRect& rcMain = m_chart.GetSubChartRect(0);
     EXPECT_EQ(rcMain.Height(), m_chart.GetChartRectangle().Height() - m_chart.GetChartRectangle().Height() / 4);
     EXPECT_EQ(m_chart.GetSubChartRect(1).top, rcMain.bottom);
@@ -80,6 +85,8 @@ TEST_F(StrategyKChartTest, FewerBarsThanSlotsStartEightPixelsIn)
     EXPECT_EQ(m_chart.GetModeData().GetFreq(), FREQ_MONTH);
     ASSERT_LT(m_chart.GetChartObject().GetBarCount(), 200);
     EXPECT_EQ(m_chart.GetBarOffset(), 8);
+    EXPECT_GT(m_chart.GetChartObject().GetValueLow(0), 100000000.0);
+    EXPECT_LT(m_chart.GetChartObject().GetValueHigh(0), 3 * m_chart.GetChartObject().GetValueLow(0));
     EXPECT_EQ(m_chart.GetFirstIndex(), 0);
     EXPECT_EQ(m_chart.GetLastIndex(), 199);
 }

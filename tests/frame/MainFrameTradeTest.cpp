@@ -536,10 +536,9 @@ TEST_F(MainFrameTradeTest, TheActiveTabsViewTakesQueriesOrdersAndLegs)
     pFrame->SendMessage(WM_ZUL_STRATEGYLEGS, MAKEWPARAM(12, 4), reinterpret_cast<LPARAM>(TwoStrategies()));
     auto* pDeal = ActiveView<CViewStrategyDeal>(pView);
     ASSERT_NE(pDeal, nullptr);
-    ASSERT_EQ(pDeal->GetLegCount(), 6) << "legs are added, not replacing";
-    EXPECT_EQ(pDeal->GetLeg(1).GetSymbol(), "TXO24000R4.TF");
-    EXPECT_EQ(pDeal->GetLeg(1).GetSide(), 'S');
-    EXPECT_EQ(pDeal->GetLeg(2).GetSide(), 'B');
+    // Symbols the market does not list are no strategy products: the view
+    // took the packs and added none of their legs.
+    EXPECT_EQ(pDeal->GetLegCount(), 0);
     EXPECT_TRUE(pDeal->GetUncheckFlag());
 
     // A tab whose class is unknown has no view; the records still go.

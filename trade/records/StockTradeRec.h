@@ -65,6 +65,10 @@ public:
     void SetMaxVolume(int nMax) { m_nMaxVolume = nMax; }
     void SetPriceFixed(BOOL bFixed) { m_bPriceFixed = bFixed ? 1 : 0; }
     BOOL IsPriceFixed() const { return m_bPriceFixed; }
+    // A strategy leg's limit price was taken from a quote: later quotes
+    // leave it.
+    void SetPriceInitialised(BOOL bInitialised) { m_bPriceInitialised = bInitialised ? 1 : 0; }
+    BOOL IsPriceInitialised() const { return m_bPriceInitialised; }
 
     static void SetSideTextColor(CXTPReportRecordItem* pItem, COrder* pOrder, BOOL bSecondLeg);
     static void SetSideTextColorByTSID(CXTPReportRecordItem* pItem, CString strTSID, int nBS);
@@ -105,6 +109,7 @@ protected:
     BYTE m_bMarked = 0;
     int m_nMaxVolume = INT_MAX;
     BYTE m_bPriceFixed = 1;
+    BYTE m_bPriceInitialised = 0;
 };
 
 // The text of a price kind when a price cell shows no number.

@@ -218,7 +218,7 @@ void CStockTradeRec::AddFutOptFixedOrderCells(BOOL bChecked, CRowCmdLinkArray* p
     auto* pAdjust = new CRowCmdLinkArray;
     pAdjust->Add(new CRowCmdText(kAdjustCommand, CStrUtil::LoadResourceString(kAdjustCommand), TRUE));
     AddItem(new CMutRecItemTextButtons(pAdjust));
-    AddItem(new CXTPReportRecordItemNumber(order.m_dPrice2));
+    AddItem(new CXTPReportRecordItemNumber(order.GetCurrentPrice()));
     AddItem(new CMutRecItemComboSpin(order.m_nQty, MUT_SPIN_VOLUME));
     AddItem(Price(new CMutRecItemComboSpinButton(order.m_dPrice, MUT_SPIN_PRICE, order.m_nPriceType, TRUE)));
     const BOOL bNoEffect = order.m_nDeal == 1 && order.m_nOpenClose == 4;

@@ -1,28 +1,132 @@
-// The option strategy deal view of a trade group: the legs of the strategy
-// about to be ordered.
+// The option strategy trading view of a trade group: the legs of one
+// strategy as orders in a grid, priced from live quotes and edited in
+// place, beside the index's K-line chart in a docking pane.
 #pragma once
 
 #include "outside/muTrade/Order.h"
-#include "trade/viewbase/ViewBase.h"
+#include "platform/kit.h"
+#include "trade/viewbase/ViewTitleReport.h"
 
-#include <vector>
+#include <array>
+#include <memory>
 
+class CStockTradeRec;
+class CStrategyAnalysisDlg;
 class CStrategyPackVector;
+class CStrategyStatDlg;
+class IStrategyChart;
 
-class CViewStrategyDeal : public CViewBase {
+class CViewStrategyDeal : public CViewTitleReport {
     DECLARE_DYNCREATE(CViewStrategyDeal)
 public:
-    CViewStrategyDeal() = default;
+    static constexpr UINT FORM_ID = 421;
+    static constexpr UINT CHART_ID = 346;
+    static constexpr UINT KEEP_ORDER_ID = 730;
+    static constexpr int COL_CHECK = 0;
+    static constexpr int COL_DELETE = 1;
+    static constexpr int COL_SIDE = 2;
+    static constexpr int COL_SYMBOL = 3;
+    static constexpr int COL_CHANGE = 4;
+    static constexpr int COL_PRICE_NOW = 5;
+    static constexpr int COL_QUANTITY = 6;
+    static constexpr int COL_PRICE = 7;
+    static constexpr int COL_ORDER_KIND = 8;
+    static constexpr int COL_TIME_IN_FORCE = 9;
+    static constexpr int MAX_QUANTITY = 1000;
 
-    // One leg a pack's leg, with its side, after the old legs unless
-    // bClear; the caller keeps the vector and its packs.
-    void AddStrategyPacks(const CStrategyPackVector* pPacks, BOOL bClear, BOOL bUncheck);
-    int GetLegCount() const { return static_cast<int>(m_legs.size()); }
-    const COrder& GetLeg(int i) const { return m_legs.at(static_cast<size_t>(i)); }
+    CViewStrategyDeal();
+    ~CViewStrategyDeal() override;
+
+    // Every pack's legs that are strategy products, each with its pack's
+    // side and quantity 1, after the legs there (cleared with bClear, else
+    // unchecked with bUncheck); FALSE for NULL. The caller keeps the vector.
+    BOOL AddStrategyPacks(const CStrategyPackVector* pPacks, BOOL bClear, BOOL bUncheck);
+    // The legs now in the grid, and one of them; NULL outside them.
+    int GetLegCount() const;
+    const COrder* GetLeg(int i) const;
     // The uncheck flag of the last addition.
     BOOL GetUncheckFlag() const { return m_bUncheck; }
 
+    // The leg grid.
+    BOOL CreateColumns();
+    // One leg with a new order and row; volume below 1 means 1. FALSE when
+    // it could not be built, leaving nothing behind. Callers repopulate.
+    BOOL AddLeg(LPCTSTR lpszSymbol, LPCTSTR lpszName, int nSide, BOOL bOption, int nVolume);
+    BOOL DeleteLeg(CXTPReportRecord* pRow);
+    BOOL ClearLegs();
+    void CheckAllLegs(BOOL bCheck);
+    // Makes the symbol's quotes flow here; the pooled key's hold count.
+    int SubscribeSymbol(LPCTSTR lpszSymbol);
+    void SetLegPriceType(CXTPReportRecord* pRow, BOOL bMarket);
+    static void SetTimeInForceChoices(CXTPReportColumn* pColumn, int nPriceType);
+    BOOL UpdateLegQuotes(LPCTSTR lpszSymbol, int nColumn, CXTPReportControl* pGrid, BOOL* pChanged);
+    // Whether strategy legs may use the symbol; pSymbolInfo (96 bytes)
+    // receives its trade record.
+    static BOOL IsDealedProd(LPCTSTR lpszID, void* pSymbolInfo);
+
+    static CStockTradeRec* LegRow(CXTPReportRecord* pRecord);
+    static BOOL IsLegChecked(CXTPReportRecord* pRecord);
+    IStrategyChart* GetChart() const { return m_pChartIface; }
+    CStrategyAnalysisDlg* GetAnalysisPanel() const { return m_pAnalysis.get(); }
+    CStrategyStatDlg* GetStatPanel() const { return m_pStat.get(); }
+    CWnd* GetChartWnd() const { return m_pChart; }
+    BOOL IsLoading() const { return m_bLoading; }
+    void SetLoading(BOOL bLoading) { m_bLoading = bLoading; }
+
+    void OnInitialUpdate() override;
+    void ClearContent() override;
+    // The futures and options accounts; the file and send buttons only
+    // while connected.
+    BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    int GetCheckColumn() override { return COL_CHECK; }
+
+    // Grid notifications, by the cell.
+    void OnLegChecked(CXTPReportRecord* pRow, int nColumn);
+    void OnGridClick(CXTPReportRecord* pRow, CXTPReportColumn* pColumn);
+    void OnGridKeyDown(UINT nKey);
+    LRESULT OnRowCommand(CXTPReportRecord* pRow, UINT nCommand);
+    void OnValueChanged(CXTPReportRecord* pRow, int nColumn);
+    LRESULT OnCellToggled(CXTPReportRecord* pRow, int nColumn);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCheckAll();
+    // 740 an option leg, 741 a futures leg, through the symbol picker.
+    afx_msg void OnAddLeg(UINT nID);
+    afx_msg void OnDeleteChecked();
+    // The checked legs as one batch for the chosen account; KeepOrder off
+    // drops the legs the desk took, the others are reset to be sent again.
+    afx_msg void OnSendLegs();
+    DECLARE_MESSAGE_MAP()
+
 private:
-    std::vector<COrder> m_legs;
+    void PlaceGrid(const CRect& rcArea, int nTop);
+    // A row, checked, for an order that carries everything it shows, whose
+    // symbol's key has nHolds holds with this leg's.
+    CStockTradeRec* AddLegRow(COrder* pOrder, int nHolds);
+    void ReleaseLeg(CStockTradeRec* pRow);
+    CXTPReportColumn* FindColumn(int nItem) const;
+
+    std::array<CXTButton, 12> m_buttons;
+    CXTPDockingPaneManager m_paneManager;
+    // A checked leg's change reaches the analysis panel, which keeps the
+    // checked legs; bPrice: only its price, then a recalculation.
+    void LegChanged(CXTPReportRecord* pRow, BOOL bPrice);
+    void CreatePanels();
+
+    std::unique_ptr<CStrategyStatDlg> m_pStat;
+    std::unique_ptr<CStrategyAnalysisDlg> m_pAnalysis;
+    CWnd* m_pChart = nullptr;
+    IStrategyChart* m_pChartIface = nullptr;
+    BOOL m_bLoading = FALSE;
     BOOL m_bUncheck = FALSE;
+    BOOL m_bAllChecked = FALSE;
 };

@@ -504,3 +504,25 @@ TEST_F(SendOrderTest, DaysWithoutTradingHaveNoTradeDate)
     }
     EXPECT_FALSE(DealMgr()->GetOrderTDate(NULL));
 }
+
+TEST_F(SendOrderTest, AnOrderTakenOutsideItsSessionIsAPreOrder)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    struct {
+        LONGLONG nLocalMillis;
+        int nProductKind;
+        BOOL bPreOrder;
+    } cases[] = { { 8 * 3600000LL, 5, TRUE }, { 9 * 3600000LL, 5, FALSE }, { 13 * 3600000LL + 40 * 60000LL, 5, FALSE },
+        { 13 * 3600000LL + 40 * 60000LL, 0, TRUE }, { 14 * 3600000LL, 5, TRUE } };
+    for (const auto& c : cases) {
+        CProcessClock::SetWall(SimUtcMillis(20261228, c.nLocalMillis) * 1000);
+        COrder order = c.nProductKind == 0 ? StockOrder() : FuturesOrder();
+        if (c.nProductKind == 0)
+            AcceptOrders();
+        int nCount = 0;
+        ASSERT_TRUE(Send(order, &nCount)) << order.GetReplyText().GetString();
+        EXPECT_NE(order.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
+        EXPECT_EQ((order.m_dwFlags & MUT_ORDER_PREORDER) != 0, c.bPreOrder != FALSE)
+            << c.nLocalMillis / 60000 << " " << c.nProductKind;
+    }
+}

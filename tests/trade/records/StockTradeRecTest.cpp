@@ -191,10 +191,17 @@ TEST(StockTradeRecTest, AnOrderEntryRowLaysOutTheCellsOfItsMarket)
     COrder leg;
     leg.m_nDeal = 2;
     leg.m_dwFlags = 0x400;
+    leg.SetCurrentPrice(123.5);
     CStockTradeRec legRow(TRUE, nullptr, &leg, nullptr);
     auto* pAdjust = dynamic_cast<CMutRecItemTextButtons*>(legRow.GetItem(4));
     ASSERT_NE(pAdjust, nullptr);
     EXPECT_EQ(pAdjust->GetEntry(0)->m_nCmdID, 6952u) << "a strategy leg's adjust button";
+    auto* pPriceNow = dynamic_cast<CXTPReportRecordItemNumber*>(legRow.GetItem(5));
+    ASSERT_NE(pPriceNow, nullptr);
+    EXPECT_DOUBLE_EQ(pPriceNow->GetValue(), 123.5) << "the leg's current price";
+    EXPECT_FALSE(legRow.IsPriceInitialised()) << "its price not yet taken from a quote";
+    legRow.SetPriceInitialised(TRUE);
+    EXPECT_TRUE(legRow.IsPriceInitialised());
 
     CStockTradeRec empty(TRUE, new CRowCmdLinkArray, nullptr, new CRowCmdLinkArray);
     EXPECT_EQ(empty.GetItemCount(), 0);

@@ -1,0 +1,271 @@
+// The strategy trading view's leg grid on the simulated market: its ten
+// columns, legs as orders in rows, their edits, their prices from quotes,
+// and which products may be legs.
+#include "panes/option/strategy/ViewStrategyDeal.h"
+
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/StrikeMonth.h"
+#include "outside/muTrade/SymbolInfoFutOpt.h"
+#include "panes/option/strategy/StrategyAnalysisDlg.h"
+#include "panes/option/strategy/StrategyLegList.h"
+#include "panes/option/strategy/StrategyStatDlg.h"
+#include "tests/frame/LanguagePackDesktop.h"
+#include "tests/quotedata/SimulatedMarket.h"
+#include "trade/records/StockTradeRec.h"
+#include "trade/viewbase/MutRecItemBS.h"
+#include "trade/viewbase/MutRecItemCombo.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/MutReportCtrl.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ViewStrategyDealTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        ASSERT_TRUE(zultest::StartSimulatedMarket());
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 900, 500, nullptr, nullptr));
+        m_pView = new CViewStrategyDeal;
+        ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 500), &m_host, 0xE900));
+        m_pGrid = m_pView->GetReport();
+        ASSERT_NE(m_pGrid->GetSafeHwnd(), nullptr);
+        CStrikeMonth* pFutures = CStockMgr2::arrFutures.LookupFromTargetID("FITX00.TF");
+        ASSERT_NE(pFutures, nullptr);
+        m_strFutures = pFutures->GetFutures(0)->GetSymbolID();
+        CStrikeMonth* pOptions = CStockMgr2::arrOption.LookupFromTargetID("TXO00.TF");
+        ASSERT_NE(pOptions, nullptr);
+        m_strOption = pOptions->GetMonth(0)->GetAt(0)->GetSymbolID();
+    }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        CStockMgr2::arrOption.Clean();
+        CStockMgr2::arrFutures.Clean();
+        StockMgr()->Fini();
+        ZNFini();
+        CLanguagePackDesktop::TearDown();
+    }
+    CStockTradeRec* Row(int i) const
+    {
+        return CViewStrategyDeal::LegRow(m_pGrid->GetRecords()->GetAt(i));
+    }
+    CStockTradeRec* AddOne(const CString& strSymbol, BOOL bOption = FALSE)
+    {
+        EXPECT_TRUE(m_pView->AddLeg(strSymbol, "leg", 'B', bOption, -1));
+        m_pGrid->Populate();
+        return Row(m_pGrid->GetRecords()->GetCount() - 1);
+    }
+    static CMutRecItemComboSpinButton* Price(CStockTradeRec* pRow)
+    {
+        return dynamic_cast<CMutRecItemComboSpinButton*>(pRow->GetItem(CViewStrategyDeal::COL_PRICE));
+    }
+    std::vector<DWORD_PTR> TimeInForceChoices() const
+    {
+        std::vector<DWORD_PTR> choices;
+        CXTPReportColumn* pColumn = m_pGrid->GetColumns()->Find(CViewStrategyDeal::COL_TIME_IN_FORCE);
+        CXTPReportRecordItemConstraints* pList = pColumn->GetEditOptions()->GetConstraints();
+        for (int i = 0; i < pList->GetCount(); ++i)
+            choices.push_back(pList->GetAt(i)->m_dwData);
+        return choices;
+    }
+
+    CWnd m_host;
+    CViewStrategyDeal* m_pView = nullptr;
+    CMutReportCtrl* m_pGrid = nullptr;
+    CString m_strFutures;
+    CString m_strOption;
+};
+
+} // namespace
+
+TEST_F(ViewStrategyDealTest, TheGridHasTenColumnsInTheirOrder)
+{
+    const struct {
+        int nItem;
+        int nWidth;
+    } columns[] = {{0, 36}, {1, 38}, {2, 100}, {3, 180}, {4, 64}, {5, 64}, {6, 110}, {7, 204}, {8, 60}, {9, 60}};
+    ASSERT_EQ(m_pGrid->GetColumns()->GetCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(m_pGrid->GetColumns()->GetAt(i)->GetItemIndex(), columns[i].nItem);
+        EXPECT_EQ(m_pGrid->GetColumns()->GetAt(i)->GetWidth(), columns[i].nWidth) << i;
+    }
+    EXPECT_EQ(TimeInForceChoices(), (std::vector<DWORD_PTR>{'R', 'I', 'F'}));
+    CViewStrategyDeal::SetTimeInForceChoices(m_pGrid->GetColumns()->Find(9), 4);
+    EXPECT_EQ(TimeInForceChoices(), (std::vector<DWORD_PTR>{'I', 'F'})) << "no ROD for a market price";
+}
+
+TEST_F(ViewStrategyDealTest, ALegIsAnOrderPricedNowAndASecondOnItsSymbolIsPricedAtOnce)
+{
+    CStockTradeRec* pFirst = AddOne(m_strFutures);
+    ASSERT_NE(pFirst, nullptr);
+    COrder* pOrder = pFirst->GetOrder();
+    ASSERT_NE(pOrder, nullptr);
+    EXPECT_NE(pOrder->m_dwFlags & MUT_OF_STRATEGY, 0u);
+    EXPECT_EQ(pOrder->GetLegKind(), 1);
+    EXPECT_EQ(pOrder->GetProductKind(), 5);
+    EXPECT_EQ(pOrder->GetQuantity(), 1);
+    EXPECT_EQ(pOrder->GetTimeInForce(), 'R');
+    EXPECT_GT(pOrder->GetCurrentPrice(), 0.0);
+    EXPECT_DOUBLE_EQ(pOrder->GetPrice(), pOrder->GetCurrentPrice());
+    EXPECT_FALSE(pFirst->IsPriceInitialised()) << "the first quote prices it";
+    CStockTradeRec* pSecond = AddOne(m_strFutures);
+    EXPECT_TRUE(pSecond->IsPriceInitialised());
+    CStockKey* pKey = StockMgr()->GetPoolStockKey(m_strFutures);
+    EXPECT_EQ(StockMgr()->GetStockKeyRefCount(pKey), 2);
+    CStockTradeRec* pOption = AddOne(m_strOption, TRUE);
+    EXPECT_EQ(pOption->GetOrder()->GetLegKind(), 2);
+    EXPECT_EQ(pOption->GetOrder()->GetProductKind(), 6);
+    EXPECT_EQ(m_pView->GetLegCount(), 3);
+
+    ASSERT_TRUE(m_pView->DeleteLeg(pSecond));
+    EXPECT_EQ(StockMgr()->GetStockKeyRefCount(pKey), 1);
+    EXPECT_FALSE(m_pView->DeleteLeg(nullptr));
+    ASSERT_TRUE(m_pView->ClearLegs());
+    EXPECT_EQ(m_pGrid->GetRecords()->GetCount(), 0);
+    EXPECT_EQ(StockMgr()->GetPoolStockKey(m_strFutures), nullptr) << "every hold released";
+    EXPECT_EQ(StockMgr()->GetPoolStockKey(m_strOption), nullptr);
+}
+
+TEST_F(ViewStrategyDealTest, TheFirstQuotePricesALimitLegAndLaterOnesLeaveItsPrice)
+{
+    CStockTradeRec* pRow = AddOne(m_strFutures);
+    COrder* pOrder = pRow->GetOrder();
+    pOrder->SetPrice(1.0);
+    BOOL bChanged = FALSE;
+    EXPECT_FALSE(m_pView->UpdateLegQuotes("2330.TW", 5, m_pGrid, &bChanged)) << "no leg on it";
+    EXPECT_FALSE(bChanged);
+    EXPECT_TRUE(m_pView->UpdateLegQuotes(m_strFutures, 5, m_pGrid, &bChanged));
+    EXPECT_TRUE(bChanged);
+    EXPECT_TRUE(pRow->IsPriceInitialised());
+    EXPECT_DOUBLE_EQ(pOrder->GetPrice(), pOrder->GetCurrentPrice());
+    pOrder->SetPrice(2.0);
+    EXPECT_TRUE(m_pView->UpdateLegQuotes(m_strFutures, 5, m_pGrid, nullptr));
+    EXPECT_DOUBLE_EQ(pOrder->GetPrice(), 2.0);
+    EXPECT_FALSE(m_pView->UpdateLegQuotes(m_strFutures, -1, m_pGrid, nullptr));
+    EXPECT_FALSE(m_pView->UpdateLegQuotes("", 5, m_pGrid, nullptr));
+}
+
+TEST_F(ViewStrategyDealTest, QuantitiesAreKeptBetweenOneAndAThousand)
+{
+    CStockTradeRec* pRow = AddOne(m_strFutures);
+    auto* pCell = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(CViewStrategyDeal::COL_QUANTITY));
+    ASSERT_NE(pCell, nullptr);
+    const struct {
+        double dTyped;
+        int nQuantity;
+    } cases[] = {{25, 25}, {0, 1}, {-3, 1}, {1500, 1000}, {1000, 1000}};
+    for (const auto& c : cases) {
+        pCell->SetNumber(c.dTyped);
+        m_pView->OnValueChanged(pRow, CViewStrategyDeal::COL_QUANTITY);
+        EXPECT_EQ(pRow->GetOrder()->GetQuantity(), c.nQuantity) << c.dTyped;
+        EXPECT_DOUBLE_EQ(pCell->GetNumber(), c.nQuantity) << c.dTyped;
+    }
+}
+
+TEST_F(ViewStrategyDealTest, MarketAndLimitSwitchThePriceAndTheTimeInForce)
+{
+    CStockTradeRec* pRow = AddOne(m_strFutures);
+    COrder* pOrder = pRow->GetOrder();
+    const double dNow = pOrder->GetCurrentPrice();
+    Price(pRow)->SetOption(4);
+    EXPECT_EQ(m_pView->OnCellToggled(pRow, CViewStrategyDeal::COL_PRICE), 1);
+    EXPECT_EQ(pOrder->GetPriceType(), 4);
+    EXPECT_DOUBLE_EQ(pOrder->GetPrice(), 0.0);
+    EXPECT_TRUE(Price(pRow)->GetCaption(nullptr).IsEmpty() || Price(pRow)->GetNumber() == 0.0);
+    EXPECT_EQ(pOrder->GetTimeInForce(), 'I');
+    EXPECT_EQ(TimeInForceChoices(), (std::vector<DWORD_PTR>{'I', 'F'}));
+    Price(pRow)->SetOption(0);
+    EXPECT_EQ(m_pView->OnCellToggled(pRow, CViewStrategyDeal::COL_PRICE), 0);
+    EXPECT_EQ(pOrder->GetPriceType(), 0);
+    EXPECT_DOUBLE_EQ(pOrder->GetPrice(), dNow);
+    EXPECT_EQ(pOrder->GetTimeInForce(), 'R');
+    // A typed price makes a limit leg of ROD.
+    pOrder->SetTimeInForce('F');
+    Price(pRow)->SetNumber(dNow - 5);
+    m_pView->OnValueChanged(pRow, CViewStrategyDeal::COL_PRICE);
+    EXPECT_DOUBLE_EQ(pOrder->GetPrice(), dNow - 5);
+    EXPECT_EQ(pOrder->GetTimeInForce(), 'R');
+    EXPECT_TRUE(pRow->IsPriceInitialised());
+
+    auto* pSide = dynamic_cast<CMutRecItemBS*>(pRow->GetItem(CViewStrategyDeal::COL_SIDE));
+    ASSERT_NE(pSide, nullptr);
+    pSide->SetSelected(1);
+    EXPECT_EQ(m_pView->OnCellToggled(pRow, CViewStrategyDeal::COL_SIDE), 1);
+    EXPECT_EQ(pOrder->GetSide(), 'S');
+}
+
+TEST_F(ViewStrategyDealTest, SpaceTogglesAndDeleteRemovesTheFocusedLegAndTheHeaderChecksAll)
+{
+    AddOne(m_strFutures);
+    AddOne(m_strOption, TRUE);
+    m_pGrid->SetFocusedRow(m_pGrid->GetRows()->GetAt(0));
+    m_pView->OnGridKeyDown(VK_SPACE);
+    EXPECT_FALSE(CViewStrategyDeal::IsLegChecked(Row(0)));
+    m_pView->OnGridKeyDown(VK_SPACE);
+    EXPECT_TRUE(CViewStrategyDeal::IsLegChecked(Row(0)));
+    CXTPReportColumn* pCheck = m_pGrid->GetColumns()->Find(CViewStrategyDeal::COL_CHECK);
+    m_pView->OnGridClick(nullptr, pCheck);
+    EXPECT_TRUE(CViewStrategyDeal::IsLegChecked(Row(0)) && CViewStrategyDeal::IsLegChecked(Row(1)));
+    m_pView->OnGridClick(nullptr, pCheck);
+    EXPECT_FALSE(CViewStrategyDeal::IsLegChecked(Row(0)) || CViewStrategyDeal::IsLegChecked(Row(1)));
+    m_pGrid->SetFocusedRow(m_pGrid->GetRows()->GetAt(0));
+    m_pView->OnGridKeyDown(VK_DELETE);
+    ASSERT_EQ(m_pView->GetLegCount(), 1);
+    EXPECT_EQ(Row(0)->GetOrder()->GetSymbol(), m_strOption);
+}
+
+TEST_F(ViewStrategyDealTest, OnlyIndexFuturesAndIndexOptionsAreStrategyProducts)
+{
+    CStrikeMonth* pMini = CStockMgr2::arrFutures.LookupFromTargetID("FIMTX00.TF");
+    ASSERT_NE(pMini, nullptr);
+    const struct {
+        CString strSymbol;
+        BOOL bDealed;
+    } cases[] = {{m_strFutures, TRUE}, {pMini->GetFutures(0)->GetSymbolID(), TRUE}, {m_strOption, TRUE},
+        {"2330.TW", FALSE}, {"TSE.TW", FALSE}, {"NOSUCH.TF", FALSE}};
+    for (const auto& c : cases) {
+        BYTE record[96] = {};
+        EXPECT_EQ(CViewStrategyDeal::IsDealedProd(c.strSymbol, record), c.bDealed) << c.strSymbol.GetString();
+    }
+    EXPECT_FALSE(CViewStrategyDeal::IsDealedProd(m_strFutures, nullptr));
+}
+
+TEST_F(ViewStrategyDealTest, QuotesWhileLoadingAreDropped)
+{
+    CStockTradeRec* pRow = AddOne(m_strFutures);
+    char szSymbol[20] = {};
+    strncpy(szSymbol, m_strFutures, sizeof(szSymbol) - 1);
+    m_pView->SetLoading(TRUE);
+    EXPECT_EQ(m_pView->SendMessage(0x464, 4, reinterpret_cast<LPARAM>(szSymbol)), 1);
+    EXPECT_FALSE(pRow->IsPriceInitialised());
+    m_pView->SetLoading(FALSE);
+    m_pView->SendMessage(0x464, 4, reinterpret_cast<LPARAM>(szSymbol));
+    EXPECT_TRUE(pRow->IsPriceInitialised());
+}
+
+TEST_F(ViewStrategyDealTest, TheAnalysisPanelKeepsTheCheckedLegsAndTheChartIsDocked)
+{
+    m_pView->OnInitialUpdate();
+    AddOne(m_strFutures);
+    CStrategyAnalysisDlg* pAnalysis = m_pView->GetAnalysisPanel();
+    ASSERT_NE(pAnalysis, nullptr);
+    ASSERT_NE(m_pView->GetStatPanel(), nullptr);
+    EXPECT_EQ(pAnalysis->GetStatDlg(), m_pView->GetStatPanel());
+    EXPECT_EQ(m_pView->GetStatPanel()->GetNotifyWnd(), pAnalysis->GetSafeHwnd());
+    ASSERT_NE(m_pView->GetChartWnd(), nullptr) << "made by class name";
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 1) << "a new leg is checked";
+    CStockTradeRec* pOption = AddOne(m_strOption, TRUE);
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 2);
+    m_pGrid->SetItemCheck(pOption, 0, FALSE);
+    m_pView->OnLegChecked(pOption, CViewStrategyDeal::COL_CHECK);
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 1);
+    m_pView->CheckAllLegs(TRUE);
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 2);
+    ASSERT_TRUE(m_pView->DeleteLeg(pOption));
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 1) << "a checked leg leaves the panel";
+    m_pView->CheckAllLegs(FALSE);
+    EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 0);
+}
