@@ -157,16 +157,16 @@ void CSurfaceWindow::ReportGeometry()
     CInputRouter::Place(m_hwnd, RECT{now.left(), now.top(), now.left() + now.width(), now.top() + now.height()});
 }
 
-void CSurfaceWindow::Blit(QPoint at, const QImage& pixels)
+void CSurfaceWindow::Blit(QPoint at, const QImage& source, const QRect& from)
 {
     // Hidden: the backing image is read whole when the window shows again.
     if (m_pixels.isNull())
         return;
     QPainter painter(&m_pixels);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(at, pixels);
+    painter.drawImage(at, source, from);
     painter.end();
-    update(QRect(at, pixels.size()));
+    update(QRect(at, from.size()));
 }
 
 void CSurfaceWindow::Reveal(bool show, bool minimized)

@@ -25,7 +25,8 @@ public:
     // keeps the pixels that still fit. A window the platform maximized keeps
     // the platform's rectangle, which the window system is told of.
     void Place(const RECT& screenRect, bool maximized);
-    void Blit(QPoint at, const QImage& pixels);
+    // Copies the part FROM of SOURCE to AT.
+    void Blit(QPoint at, const QImage& source, const QRect& from);
     // Shown only while the window system wants it and it has an area, as a
     // zero-sized Win32 window is shown but covers nothing.
     void Reveal(bool show, bool minimized);
