@@ -74,10 +74,7 @@ void Ask(HWND hwnd)
 CSurfaceWindow::CSurfaceWindow(HWND hwnd, const RECT& screenRect)
     : m_hwnd(hwnd)
     , m_rect(screenRect)
-    , m_pixels(std::max(1, int(screenRect.right - screenRect.left)), std::max(1, int(screenRect.bottom - screenRect.top)),
-          QImage::Format_RGB32)
 {
-    m_pixels.fill(Qt::white);
     QRect area = ToQRect(screenRect);
     if (!area.isEmpty())
         setGeometry(area);

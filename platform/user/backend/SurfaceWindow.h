@@ -17,8 +17,8 @@ public:
     CSurfaceWindow(HWND hwnd, const RECT& screenRect);
 
     HWND Handle() const { return m_hwnd; }
-    // Null while the window is hidden: a hidden window's copy is let go and
-    // taken again from its backing image when it is drawn or shown.
+    // Null while the window is hidden: a window's copy is taken from its
+    // backing image when it is first shown or drawn, and let go when it hides.
     const QImage& Pixels() const { return m_pixels; }
 
     // The HWND's screen rectangle and whether it is maximized; a new size
