@@ -1,5 +1,6 @@
 #include "platform/user/backend/SurfaceWindow.h"
 
+#include "platform/user/CarryPixels.h"
 #include "platform/user/Composition.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/Messages.h"
@@ -89,11 +90,7 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
     m_rect = screenRect;
     if (resized && !m_pixels.isNull()) {
         QImage pixels(std::max(1, area.width()), std::max(1, area.height()), QImage::Format_RGB32);
-        pixels.fill(Qt::white);
-        QPainter painter(&pixels);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, m_pixels);
-        painter.end();
+        ZulCarryPixels(pixels, &m_pixels);
         m_pixels = pixels;
     }
     // The answer to a geometry we reported is late news when the platform
@@ -183,16 +180,11 @@ void CSurfaceWindow::EnsurePixels()
         return;
     m_pixels = QImage(std::max(1, int(m_rect.right - m_rect.left)), std::max(1, int(m_rect.bottom - m_rect.top)),
         QImage::Format_RGB32);
-    m_pixels.fill(Qt::white);
     auto record = ZulFindWindowRecord(m_hwnd);
-    if (record == nullptr)
-        return;
-    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-    if (record->m_image == nullptr)
-        return;
-    QPainter painter(&m_pixels);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, *record->m_image);
+    std::unique_lock<std::recursive_mutex> lock(ZulWindowMutex(), std::defer_lock);
+    if (record != nullptr)
+        lock.lock();
+    ZulCarryPixels(m_pixels, record != nullptr ? record->m_image.get() : nullptr);
 }
 
 void CSurfaceWindow::Activate()
