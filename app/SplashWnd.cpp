@@ -85,26 +85,37 @@ HRGN CSplashWnd::BuildWindowRegion(HBITMAP hBitmap, COLORREF crKey)
     BITMAP bm = {};
     if (hBitmap == NULL || ::GetObject(hBitmap, sizeof(bm), &bm) == 0)
         return NULL;
+    // The bits in one read: a pixel at a time takes the GDI lock the
+    // starting main thread draws under.
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = bm.bmWidth;
+    info.bmiHeader.biHeight = -bm.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bits(static_cast<size_t>(bm.bmWidth) * static_cast<size_t>(bm.bmHeight));
     HDC hScreen = ::GetDC(NULL);
-    HDC hMem = ::CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    const int lines = ::GetDIBits(hScreen, hBitmap, 0, static_cast<UINT>(bm.bmHeight), bits.data(), &info, DIB_RGB_COLORS);
+    ::ReleaseDC(NULL, hScreen);
+    if (lines != bm.bmHeight)
+        return NULL;
+    const DWORD key = (static_cast<DWORD>(GetRValue(crKey)) << 16) | (static_cast<DWORD>(GetGValue(crKey)) << 8) | GetBValue(crKey);
+    auto isKey = [&](int x, int y) { return (bits[static_cast<size_t>(y) * bm.bmWidth + x] & 0xFFFFFF) == key; };
     std::vector<CRect> runs;
     runs.reserve(40);
     for (int y = bm.bmHeight - 1; y >= 0; --y) {
         int x = 0;
         while (x < bm.bmWidth) {
-            while (x < bm.bmWidth && ::GetPixel(hMem, x, y) == crKey)
+            while (x < bm.bmWidth && isKey(x, y))
                 ++x;
             const int nStart = x;
-            while (x < bm.bmWidth && ::GetPixel(hMem, x, y) != crKey)
+            while (x < bm.bmWidth && !isKey(x, y))
                 ++x;
             if (x > nStart)
                 runs.emplace_back(nStart, y, x, y + 1);
         }
     }
-    ::SelectObject(hMem, hOld);
-    ::DeleteDC(hMem);
-    ::ReleaseDC(NULL, hScreen);
     HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
     for (const CRect& run : runs) {
         HRGN hRun = ::CreateRectRgnIndirect(&run);

@@ -3,6 +3,7 @@
 #include "platform/kernel/Error.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Backend.h"
+#include "platform/user/CarryPixels.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Monitor.h"
 #include "platform/user/Paint.h"
@@ -12,7 +13,6 @@
 #include "platform/user/WindowTree.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QRegion>
 #include <vector>
 
@@ -206,11 +206,7 @@ void ZulSizeBackingImage(CWindowRecord* record)
     if (record->m_image != nullptr && record->m_image->width() == cx && record->m_image->height() == cy)
         return;
     auto image = std::make_unique<QImage>(cx, cy, QImage::Format_RGB32);
-    image->fill(Qt::white);
-    if (record->m_image != nullptr) {
-        QPainter painter(image.get());
-        painter.drawImage(0, 0, *record->m_image);
-    }
+    ZulCarryPixels(*image, record->m_image.get());
     record->m_image = std::move(image);
 }
 

@@ -349,13 +349,18 @@ void CQtBackend::StackSurfaces(const std::vector<HWND>& topFirst)
     });
 }
 
-// Called on the thread that drew, right after it drew: the pixels are copied
-// here, as that thread may draw into the image again at any moment.
+// Called on the thread that drew, right after it drew. On the main thread the
+// pixels go straight into the window's copy; another thread may draw into the
+// image again at any moment, so its pixels are copied out before they travel.
 void CQtBackend::Present(HWND hwnd, const RECT& rect)
 {
     auto record = ZulFindWindowRecord(hwnd);
     if (record == nullptr)
         return;
+    bool direct = GetCurrentThreadId() == m_mainThread;
+    // What other threads asked before comes first.
+    if (direct)
+        RunQueued();
     QImage pixels;
     QRect area;
     {
@@ -365,11 +370,16 @@ void CQtBackend::Present(HWND hwnd, const RECT& rect)
         area = ToQRect(rect) & record->m_image->rect();
         if (area.isEmpty())
             return;
+        if (direct) {
+            if (CSurfaceWindow* window = Find(hwnd))
+                window->Blit(area.topLeft(), *record->m_image, area);
+            return;
+        }
         pixels = record->m_image->copy(area);
     }
     Run([this, hwnd, area, pixels] {
         if (CSurfaceWindow* window = Find(hwnd))
-            window->Blit(area.topLeft(), pixels);
+            window->Blit(area.topLeft(), pixels, pixels.rect());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/user/backend/SurfaceWindow.h"
 
+#include "platform/user/CarryPixels.h"
 #include "platform/user/Composition.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/Messages.h"
@@ -74,10 +75,7 @@ void Ask(HWND hwnd)
 CSurfaceWindow::CSurfaceWindow(HWND hwnd, const RECT& screenRect)
     : m_hwnd(hwnd)
     , m_rect(screenRect)
-    , m_pixels(std::max(1, int(screenRect.right - screenRect.left)), std::max(1, int(screenRect.bottom - screenRect.top)),
-          QImage::Format_RGB32)
 {
-    m_pixels.fill(Qt::white);
     QRect area = ToQRect(screenRect);
     if (!area.isEmpty())
         setGeometry(area);
@@ -92,11 +90,7 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
     m_rect = screenRect;
     if (resized && !m_pixels.isNull()) {
         QImage pixels(std::max(1, area.width()), std::max(1, area.height()), QImage::Format_RGB32);
-        pixels.fill(Qt::white);
-        QPainter painter(&pixels);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, m_pixels);
-        painter.end();
+        ZulCarryPixels(pixels, &m_pixels);
         m_pixels = pixels;
     }
     // The answer to a geometry we reported is late news when the platform
@@ -157,16 +151,16 @@ void CSurfaceWindow::ReportGeometry()
     CInputRouter::Place(m_hwnd, RECT{now.left(), now.top(), now.left() + now.width(), now.top() + now.height()});
 }
 
-void CSurfaceWindow::Blit(QPoint at, const QImage& pixels)
+void CSurfaceWindow::Blit(QPoint at, const QImage& source, const QRect& from)
 {
     // Hidden: the backing image is read whole when the window shows again.
     if (m_pixels.isNull())
         return;
     QPainter painter(&m_pixels);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(at, pixels);
+    painter.drawImage(at, source, from);
     painter.end();
-    update(QRect(at, pixels.size()));
+    update(QRect(at, from.size()));
 }
 
 void CSurfaceWindow::Reveal(bool show, bool minimized)
@@ -186,16 +180,11 @@ void CSurfaceWindow::EnsurePixels()
         return;
     m_pixels = QImage(std::max(1, int(m_rect.right - m_rect.left)), std::max(1, int(m_rect.bottom - m_rect.top)),
         QImage::Format_RGB32);
-    m_pixels.fill(Qt::white);
     auto record = ZulFindWindowRecord(m_hwnd);
-    if (record == nullptr)
-        return;
-    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-    if (record->m_image == nullptr)
-        return;
-    QPainter painter(&m_pixels);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, *record->m_image);
+    std::unique_lock<std::recursive_mutex> lock(ZulWindowMutex(), std::defer_lock);
+    if (record != nullptr)
+        lock.lock();
+    ZulCarryPixels(m_pixels, record != nullptr ? record->m_image.get() : nullptr);
 }
 
 void CSurfaceWindow::Activate()

@@ -17,15 +17,16 @@ public:
     CSurfaceWindow(HWND hwnd, const RECT& screenRect);
 
     HWND Handle() const { return m_hwnd; }
-    // Null while the window is hidden: a hidden window's copy is let go and
-    // taken again from its backing image when it is drawn or shown.
+    // Null while the window is hidden: a window's copy is taken from its
+    // backing image when it is first shown or drawn, and let go when it hides.
     const QImage& Pixels() const { return m_pixels; }
 
     // The HWND's screen rectangle and whether it is maximized; a new size
     // keeps the pixels that still fit. A window the platform maximized keeps
     // the platform's rectangle, which the window system is told of.
     void Place(const RECT& screenRect, bool maximized);
-    void Blit(QPoint at, const QImage& pixels);
+    // Copies the part FROM of SOURCE to AT.
+    void Blit(QPoint at, const QImage& source, const QRect& from);
     // Shown only while the window system wants it and it has an area, as a
     // zero-sized Win32 window is shown but covers nothing.
     void Reveal(bool show, bool minimized);

@@ -570,6 +570,7 @@ TEST_F(QtBackendTest, PresentCopiesTheAskedRectangleOnTheDrawingThread)
     ASSERT_NE(hwnd, nullptr);
     PumpUntilIdle();
     m_backend->CreateSurface(hwnd, RECT{0, 0, 40, 30});
+    m_backend->ShowSurface(hwnd, true);
     HDC hdc = GetDC(hwnd);
     HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
     RECT all = {0, 0, 40, 30};
@@ -592,7 +593,7 @@ TEST_F(QtBackendTest, PresentCopiesTheAskedRectangleOnTheDrawingThread)
     DestroyWindow(hwnd);
 }
 
-// A hidden window's copy is let go; shown again, the window shows what its
+// A hidden window holds no copy; shown again, the window shows what its
 // backing image holds, drawn while it was hidden too.
 TEST_F(QtBackendTest, AHiddenSurfaceLetsItsCopyGoAndShowsTheWindowAgain)
 {
@@ -604,9 +605,11 @@ TEST_F(QtBackendTest, AHiddenSurfaceLetsItsCopyGoAndShowsTheWindowAgain)
     ASSERT_NE(hwnd, nullptr);
     PumpUntilIdle();
     m_backend->CreateSurface(hwnd, RECT{0, 0, 40, 30});
-    m_backend->ShowSurface(hwnd, true);
     auto window = static_cast<CSurfaceWindow*>(m_backend->SurfaceWindow(hwnd));
     ASSERT_NE(window, nullptr);
+    // Made hidden, it holds no copy until it shows.
+    EXPECT_TRUE(window->Pixels().isNull());
+    m_backend->ShowSurface(hwnd, true);
     auto fill = [&](RECT rect, COLORREF color) {
         HDC hdc = GetDC(hwnd);
         HBRUSH brush = CreateSolidBrush(color);
