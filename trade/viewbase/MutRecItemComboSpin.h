@@ -154,6 +154,7 @@ public:
     BOOL OnClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs) override;
     CString GetCaption(CXTPReportColumn* pColumn) override;
     int GetOption() const { return m_nOption; }
+    void SetOption(int nOption) { m_nOption = nOption; }
 
 private:
     // The options from the right, last constraint first: each option's

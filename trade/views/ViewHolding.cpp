@@ -483,22 +483,46 @@ BOOL CViewHolding::OnPriceChoice(CXTPReportRecord* pRecord)
     if (pCell == nullptr)
         return FALSE;
     const int nOption = pCell->GetOption();
+    if (nOption == kLimitUpOption || nOption == kLimitDownOption)
+        return SetRowPriceType(pRecord, nOption == kLimitUpOption, m_nPriceColumn);
+    if (nOption != 0)
+        return FALSE;
+    pOrder->SetPriceType(0);
+    pOrder->SetPrice(CStockMgr2::GetPriceNow(StockMgr()->GetPoolStockKey(pOrder->GetSymbol()), nullptr, pOrder->GetSymbol()));
+    pCell->SetNumber(pOrder->GetPrice());
+    return TRUE;
+}
+
+BOOL CViewHolding::SetRowPriceType(CXTPReportRecord* pRecord, BOOL bBuy, int nColumn)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    auto* pCell = pOrder != nullptr && nColumn >= 0
+        ? dynamic_cast<CMutRecItemComboSpinRadio*>(pRecord->GetItem(nColumn)) : nullptr;
+    if (pCell == nullptr)
+        return FALSE;
+    const int nOption = bBuy ? kLimitUpOption : kLimitDownOption;
+    pCell->SetOption(nOption);
     pOrder->SetPriceType(nOption);
-    CStockKey* pKey = StockMgr()->GetPoolStockKey(pOrder->GetSymbol());
-    if (nOption == 0) {
-        pOrder->SetPrice(CStockMgr2::GetPriceNow(pKey, nullptr, pOrder->GetSymbol()));
-    } else if ((nOption == kLimitUpOption || nOption == kLimitDownOption) && pKey != nullptr) {
-        // The day's limit price of the side: up for a buy, down for a sell.
+    // The day's limit price of the side: up for a buy, down for a sell.
+    if (CStockKey* pKey = StockMgr()->GetPoolStockKey(pOrder->GetSymbol())) {
         CString strText;
-        pKey->GetFieldString(nOption == kLimitUpOption ? kLimitUpField : kLimitDownField, strText);
+        pKey->GetFieldString(bBuy ? kLimitUpField : kLimitDownField, strText);
         const int nBase = CStockMgr2::GetDecimalBase(pKey, 0);
         if (nBase > 0)
             pOrder->SetPrice(std::atoi(strText) / static_cast<double>(nBase));
-    } else {
-        return FALSE;
     }
     pCell->SetNumber(pOrder->GetPrice());
     return TRUE;
+}
+
+void CViewHolding::PriceEveryRow()
+{
+    CXTPReportRecords* pRecords = m_pReport != nullptr ? m_pReport->GetRecords() : nullptr;
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i)
+        if (const COrder* pOrder = RowOrder(pRecords->GetAt(i)))
+            SetRowPriceType(pRecords->GetAt(i), pOrder->GetSide() == 'B', m_nPriceColumn);
+    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
+        m_pReport->Populate();
 }
 
 void CViewHolding::PostToTarget(const COrder& order, LPCTSTR lpszTarget)
@@ -630,6 +654,9 @@ BOOL CViewHolding::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case VIEWHOLDING_SEND_ID:
             SendCheckedRows();
+            return TRUE;
+        case VIEWHOLDING_PRICEALL_ID:
+            PriceEveryRow();
             return TRUE;
         default:
             break;

@@ -56,6 +56,11 @@ public:
     // The price cell's option chosen: the current price, or the day's limit
     // of the option's side; FALSE for an option without a price of its own.
     BOOL OnPriceChoice(CXTPReportRecord* pRecord);
+    // The row priced at the day's limit of its side, up for a buy, down for
+    // a sell, the price cell in nColumn showing that choice.
+    BOOL SetRowPriceType(CXTPReportRecord* pRecord, BOOL bBuy, int nColumn);
+    // Every row priced so, by its order's side.
+    void PriceEveryRow();
     // An edited price or volume cell of the row.
     void OnValueChanged(CXTPReportRecord* pRecord, int nColumn);
 

@@ -5,6 +5,8 @@
 #include "trade/queryviews/edition/ViewRAVStockQueryMatch.h"
 
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/TradeMessages.h"
@@ -22,9 +24,23 @@ namespace {
 
 class ViewRAVStockQueryMatchTest : public COrderDeskTest {
 protected:
-    static CString Caption(CXTPReportControl* pReport, int nRow, int nItem)
+    // The text row nRow's cell of column nItem is drawn with.
+    static CString Caption(CViewRAVStockQueryMatch* pView, int nRow, int nItem)
     {
-        return pReport->GetRecords()->GetAt(nRow)->GetItem(nItem)->GetCaption(pReport->GetColumns()->Find(nItem));
+        COrder order;
+        return pView->GetRowOrder(nRow, order) ? CRAVStockQueryMatchRec::CellText(order, nItem, nRow) : CString("?");
+    }
+    static void SortBy(CViewRAVStockQueryMatch* pView, int nItem, BOOL bIncreasing)
+    {
+        CMutReportCtrl* pReport = pView->GetReport();
+        CXTPReportColumn* pColumn = pReport->GetColumns()->Find(nItem);
+        pReport->GetColumns()->SetSortColumn(pColumn, bIncreasing);
+        pView->SendMessage(MUT_WM_HEADERCLICKED, reinterpret_cast<WPARAM>(pColumn), 0);
+        NMHDR header {};
+        header.hwndFrom = pReport->GetSafeHwnd();
+        header.idFrom = VIEWREPORT_GRID_ID;
+        header.code = static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED);
+        pView->SendMessage(WM_NOTIFY, VIEWREPORT_GRID_ID, reinterpret_cast<LPARAM>(&header));
     }
     static void Select(CViewRAVStockQueryMatch* pView, CComboBox& combo, int nData, int nID)
     {
@@ -61,18 +77,22 @@ TEST_F(ViewRAVStockQueryMatchTest, AFillIsListedWithItsQuantityPriceAndAmount)
     auto* pView = CreateView<CViewRAVStockQueryMatch>();
     CMutReportCtrl* pReport = pView->GetReport();
     ASSERT_TRUE(WaitForRows(pReport, 1));
-    EXPECT_NE(Caption(pReport, 0, RAVQM_SYMBOL).Find("2330"), -1);
-    auto* pQty = dynamic_cast<CXTPReportRecordItemNumber*>(pReport->GetRecords()->GetAt(0)->GetItem(RAVQM_QTY));
-    auto* pPrice = dynamic_cast<CXTPReportRecordItemNumber*>(pReport->GetRecords()->GetAt(0)->GetItem(RAVQM_PRICE));
-    auto* pAmount = dynamic_cast<CXTPReportRecordItemNumber*>(pReport->GetRecords()->GetAt(0)->GetItem(RAVQM_AMOUNT));
-    ASSERT_TRUE(pQty && pPrice && pAmount);
-    EXPECT_EQ(pQty->GetValue(), 1000) << "shares";
-    EXPECT_GT(pPrice->GetValue(), 0);
+    EXPECT_TRUE(pReport->IsVirtualMode());
+    EXPECT_NE(Caption(pView, 0, RAVQM_SYMBOL).Find("2330"), -1);
+    COrder fill;
+    ASSERT_TRUE(pView->GetRowOrder(0, fill));
+    EXPECT_FALSE(pView->GetRowOrder(1, fill)) << "past the rows";
+    ASSERT_TRUE(pView->GetRowOrder(0, fill));
+    EXPECT_EQ(fill.m_nMatchQty, 1000) << "shares";
+    EXPECT_GT(fill.m_dMatchPrice, 0);
     CString strPrice;
-    strPrice.Format("%.2f", pPrice->GetValue());
-    EXPECT_EQ(Caption(pReport, 0, RAVQM_PRICE), strPrice) << "two decimals when the fill has no count";
-    EXPECT_DOUBLE_EQ(pAmount->GetValue(), pPrice->GetValue() * 1000) << "the buy's total";
-    EXPECT_EQ(Caption(pReport, 0, RAVQM_TIME).Left(19), "2026/12/28 10:00:00");
+    strPrice.Format("%.2f", fill.m_dMatchPrice);
+    EXPECT_EQ(Caption(pView, 0, RAVQM_PRICE), strPrice) << "two decimals when the fill has no count";
+    CString strAmount;
+    strAmount.Format("%.0f", fill.m_dMatchPrice * 1000);
+    EXPECT_EQ(Caption(pView, 0, RAVQM_AMOUNT), COrderUtil::ConvertNumber(strAmount, -1)) << "the buy's total";
+    EXPECT_EQ(Caption(pView, 0, RAVQM_TIME).Left(19), "2026/12/28 10:00:00");
+    EXPECT_EQ(Caption(pView, 0, RAVQM_ROW), "1");
     PumpUntilIdle();
     SaveWindowPng(pView->GetSafeHwnd(), "trade/query-match");
 
@@ -145,7 +165,7 @@ TEST_F(ViewRAVStockQueryMatchTest, AReportedFillIsMergedWithoutANewQueryAndItsNe
     const auto first = FillNotice(m_session.Sim().GetDeskOrders(kAccount).back(), kAccount);
     ASSERT_TRUE(pView->OnMatchNotify(first.data()));
     ASSERT_EQ(pReport->GetRecords()->GetCount(), 1) << "shown at once, with no query to wait for";
-    EXPECT_EQ(Caption(pReport, 0, RAVQM_QTY), "1張");
+    EXPECT_EQ(Caption(pView, 0, RAVQM_QTY), "1張");
     ASSERT_TRUE(pView->OnMatchNotify(first.data()));
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 1) << "a fill already listed adds no row";
 
@@ -153,7 +173,21 @@ TEST_F(ViewRAVStockQueryMatchTest, AReportedFillIsMergedWithoutANewQueryAndItsNe
     const CBrokerSimOrderDesk::Order second = m_session.Sim().GetDeskOrders(kAccount).back();
     ASSERT_TRUE(pView->OnMatchNotify(FillNotice(second, kAccount).data()));
     ASSERT_EQ(pReport->GetRecords()->GetCount(), 2);
-    EXPECT_EQ(Caption(pReport, 0, RAVQM_ORDERNO), CString(second.strOrderNo.c_str())) << "the newest fill first";
+    const CString strSecond(second.strOrderNo.c_str());
+    EXPECT_EQ(Caption(pView, 0, RAVQM_ORDERNO), strSecond) << "the newest fill first";
+
+    SortBy(pView, RAVQM_ORDERNO, TRUE);
+    EXPECT_EQ(Caption(pView, 1, RAVQM_ORDERNO), strSecond) << "the higher number last";
+    SortBy(pView, RAVQM_ORDERNO, FALSE);
+    EXPECT_EQ(Caption(pView, 0, RAVQM_ORDERNO), strSecond);
+    SortBy(pView, RAVQM_ROW, TRUE);
+    EXPECT_EQ(Caption(pView, 1, RAVQM_ORDERNO), strSecond) << "a column that does not sort keeps the sort column";
+    pView->GetReport()->GetColumns()->GetSortOrder()->Clear();
+    pView->SortRows();
+    EXPECT_EQ(Caption(pView, 0, RAVQM_ORDERNO), strSecond) << "unsorted: as merged";
+    SortBy(pView, RAVQM_ORDERNO, TRUE);
+    ASSERT_TRUE(pView->OnMatchNotify(first.data()));
+    EXPECT_EQ(Caption(pView, 1, RAVQM_ORDERNO), strSecond) << "a report sorts again";
 
     Select(pView, pView->GetGroupingCombo(), 0, RAVQUERYMATCH_GROUPING_ID);
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 2) << "two orders, two groups";

@@ -164,6 +164,19 @@ TEST_F(ViewHoldingTest, TheSellViewOffersMarginLinesFirstAndTheBuyViewTheShortsI
         const bool bMargin = static_cast<CStockTradeRec*>(pRecords->GetAt(i))->GetOrder()->GetOrderType() == 5;
         EXPECT_EQ(pRecords->GetAt(i)->GetItem(0)->IsChecked() != FALSE, bMargin) << i;
     }
+    // Every row priced at its side's limit: the sells at the day's low limit.
+    const double dNow = pCash->GetOrder()->GetPrice();
+    pSell->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWHOLDING_PRICEALL_ID, BN_CLICKED), 0);
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
+        auto* pRow = static_cast<CStockTradeRec*>(pRecords->GetAt(i));
+        auto* pPrice = dynamic_cast<CMutRecItemComboSpinRadio*>(pRow->GetItem(7));
+        ASSERT_NE(pPrice, nullptr);
+        EXPECT_EQ(pPrice->GetOption(), 2) << i;
+        EXPECT_EQ(pRow->GetOrder()->GetPriceType(), 2) << i;
+        EXPECT_EQ(pPrice->GetNumber(), pRow->GetOrder()->GetPrice()) << i;
+    }
+    EXPECT_GT(pCash->GetOrder()->GetPrice(), 0);
+    EXPECT_LT(pCash->GetOrder()->GetPrice(), dNow) << "the low limit, below the current price";
     PumpUntilIdle();
     SaveWindowPng(pSell->GetSafeHwnd(), "trade/holding-sell");
     pSell->DestroyWindow();
@@ -175,6 +188,9 @@ TEST_F(ViewHoldingTest, TheSellViewOffersMarginLinesFirstAndTheBuyViewTheShortsI
     ASSERT_NE(pShort, nullptr);
     EXPECT_EQ(pShort->GetOrder()->GetSide(), 'B');
     EXPECT_EQ(pShort->GetOrder()->GetQuantity(), 2000);
+    pBuy->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWHOLDING_PRICEALL_ID, BN_CLICKED), 0);
+    EXPECT_EQ(dynamic_cast<CMutRecItemComboSpinRadio*>(pShort->GetItem(7))->GetOption(), 1) << "a buy at the high limit";
+    EXPECT_EQ(pShort->GetOrder()->GetPriceType(), 1);
     pBuy->DestroyWindow();
 
     // A fixed-price session has no price to choose.

@@ -4,50 +4,87 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
+#include "platform/kit/XTPReportRecordItemDateTime.h"
+#include "trade/queryviews/edition/ViewRAVStockQueryMatch.h"
+#include "trade/viewbase/RecordItemVirtualText.h"
+#include "trade/viewbase/ReportRecordItemNumber.h"
 #include "trade/viewbase/ReportRecordItemProdID.h"
 
 IMPLEMENT_DYNAMIC(CRAVStockQueryMatchRec, CStockTradeRec)
 
-namespace {
-
-CXTPReportRecordItem* Text(const CString& strText)
+CRAVStockQueryMatchRec::CRAVStockQueryMatchRec(COrder* pOrder)
 {
-    return new CXTPReportRecordItemText(strText);
-}
-
-CXTPReportRecordItem* Number(double dValue, const CString& strCaption)
-{
-    auto* pItem = new CXTPReportRecordItemNumber(dValue);
-    pItem->SetCaption(strCaption);
-    return pItem;
-}
-
-}
-
-CRAVStockQueryMatchRec::CRAVStockQueryMatchRec(COrder* pOrder, int nRow)
-{
+    AddItem(new CReportRecordItemNumber(0, -1, CString(), CString(), 0));
+    AddItem(new CXTPReportRecordItemText(CString()));
+    AddItem(new CXTPReportRecordItemText(CString()));
+    AddItem(new CRecordItemVirtualText(CString(), NULL));
+    for (int i = 0; i < 3; ++i)
+        AddItem(new CXTPReportRecordItemNumber(0));
+    AddItem(new CReportRecordItemProdID(CString(), CString()));
+    for (int i = 0; i < 4; ++i)
+        AddItem(new CXTPReportRecordItemNumber(0));
+    AddItem(new CXTPReportRecordItemDateTime(COleDateTime()));
+    AddItem(new CXTPReportRecordItemText(CString()));
     SetOrder(pOrder);
-    if (pOrder == nullptr)
+}
+
+void CRAVStockQueryMatchRec::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics)
+{
+    if (pDrawArgs == NULL || pDrawArgs->pRow == NULL || pDrawArgs->pColumn == NULL || pItemMetrics == NULL)
         return;
-    const COrder& order = *pOrder;
-    CString strRow;
-    strRow.Format("%d", nRow + 1);
-    AddItem(Number(nRow + 1, strRow));
-    AddItem(Text(order.m_strAccountName.IsEmpty() ? order.GetAccount() : order.m_strAccountName));
-    AddItem(Text(order.GetOrderNo()));
-    AddItem(Text(GetTradeTypeText(order.GetTradeType())));
-    CXTPReportRecordItem* pKind = AddItem(Text(GetOrderSideText(pOrder, 3)));
-    SetSideTextColorByTSID(pKind, order.GetTSID(), order.GetSide());
-    AddItem(new CReportRecordItemProdID(order.FormatSymbolString(1), order.GetSymbol()));
-    AddItem(Number(order.m_nMatchQty, QuantityText(order)));
-    AddItem(Number(order.m_dMatchPrice, PriceText(order)));
+    auto* pView = pDrawArgs->pControl != NULL ? dynamic_cast<CViewRAVStockQueryMatch*>(pDrawArgs->pControl->GetParent()) : NULL;
+    COrder* pOrder = GetOrder();
+    const int nRow = pDrawArgs->pRow->GetIndex();
+    const int nColumn = pDrawArgs->pColumn->GetItemIndex();
+    CXTPReportRecordItem* pItem = GetItem(nColumn);
+    if (pItem != NULL)
+        pItem->SetTextColor(XTP_REPORT_COLOR_DEFAULT);
+    pItemMetrics->strText.Empty();
+    if (pView != NULL && pOrder != NULL && pView->GetRowOrder(nRow, *pOrder)) {
+        pItemMetrics->strText = CellText(*pOrder, nColumn, nRow);
+        if (nColumn == RAVQM_KIND && pItem != NULL)
+            SetSideTextColorByTSID(pItem, pOrder->GetTSID(), pOrder->GetSide());
+    }
+    CStockTradeRec::GetItemMetrics(pDrawArgs, pItemMetrics);
+}
+
+CString CRAVStockQueryMatchRec::CellText(const COrder& order, int nColumn, int nRow)
+{
+    CString strText;
+    switch (nColumn) {
+    case RAVQM_ROW:
+        strText.Format("%d", nRow + 1);
+        return strText;
+    case RAVQM_ACCOUNT:
+        return order.m_strAccountName.IsEmpty() ? order.GetAccount() : order.m_strAccountName;
+    case RAVQM_ORDERNO:
+        return order.GetOrderNo();
+    case RAVQM_TRADETYPE:
+        return GetTradeTypeText(order.GetTradeType());
+    case RAVQM_KIND:
+        return GetOrderSideText(&order, 3);
+    case RAVQM_SYMBOL:
+        return order.FormatSymbolString(1);
+    case RAVQM_QTY:
+        return QuantityText(order);
+    case RAVQM_PRICE:
+        return PriceText(order);
+    case RAVQM_AMOUNT:
+        strText.Format("%.0f", Amount(order));
+        return COrderUtil::ConvertNumber(strText, -1);
+    case RAVQM_TIME:
+        return TimeText(order);
+    case RAVQM_SOURCE:
+        return order.m_strSourceText;
+    default:
+        return strText;
+    }
+}
+
+double CRAVStockQueryMatchRec::Amount(const COrder& order)
+{
     // The service's amount counts board lots; the list shows what the shares cost.
-    const double dAmount = order.m_dMatchPrice * order.m_nMatchQty;
-    CString strAmount;
-    strAmount.Format("%.0f", dAmount);
-    AddItem(Number(dAmount, COrderUtil::ConvertNumber(strAmount, -1)));
-    AddItem(Number(static_cast<double>(order.m_tOrderTime), TimeText(order)));
-    AddItem(Text(order.m_strSourceText));
+    return order.m_dMatchPrice * order.m_nMatchQty;
 }
 
 CRAVStockQueryMatchRec::~CRAVStockQueryMatchRec()

@@ -11,6 +11,7 @@
 #include "trade/editions/ViewNotices.h"
 #include "trade/queryviews/ReportFetches.h"
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
+#include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
 #include "trade/workspace/MutView.h"
@@ -34,6 +35,8 @@ const UINT kPriceCaption = 61033;
 const UINT kAveragePriceCaption = 61111;
 const int kCentre = DT_CENTER | DT_VCENTER;
 const int kRight = DT_RIGHT | DT_VCENTER;
+// The secondary sort key of the order-kind column: the order type.
+const int kOrderTypeKey = 999;
 
 #define MATCH_COLUMN(item, caption, width, sortable, align) \
     { RUNTIME_CLASS(CMutReportCol), item, caption, width, -1, sortable, align, false, true, true }
@@ -341,45 +344,125 @@ BOOL CViewRAVStockQueryMatch::HandleResult(ITSResult* pResult)
 
 void CViewRAVStockQueryMatch::DropAnswer()
 {
-    m_pAnswer = CTSPtr<ITSResultQueryMatch>();
-    m_records.clear();
+    m_shown.clear();
+    m_sortIndex.clear();
+    m_groupRows.clear();
     m_groups.Clear();
+    m_records.clear();
+    m_pAnswer = CTSPtr<ITSResultQueryMatch>();
+    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL) {
+        m_pReport->SetVirtualMode(nullptr, 0);
+        m_pReport->Populate();
+    }
     ClearContent();
 }
 
-void CViewRAVStockQueryMatch::AddRow(const ZKP_QUERYMATCH_RECORD& record)
+BOOL CViewRAVStockQueryMatch::ImportRecord(const ZKP_QUERYMATCH_RECORD& record, COrder& order) const
 {
-    auto* pOrder = new COrder;
-    if (!pOrder->ImportMatchResData(&record)) {
-        delete pOrder;
-        return;
-    }
-    pOrder->SetTSID(DealMgr()->GetActServiceTSID());
+    if (!order.ImportMatchResData(&record))
+        return FALSE;
+    order.SetTSID(DealMgr()->GetActServiceTSID());
     if (const TSAccountRecord* pAccount = GetCurAccountData())
-        pOrder->m_strAccountName = pAccount->GetDisplayName();
-    m_pReport->AddRecord(new CRAVStockQueryMatchRec(pOrder, m_pReport->GetRecords()->GetCount()));
+        order.m_strAccountName = pAccount->GetDisplayName();
+    return TRUE;
+}
+
+BOOL CViewRAVStockQueryMatch::GetRowOrder(int nRow, COrder& order) const
+{
+    if (nRow < 0)
+        return FALSE;
+    const size_t nShown = static_cast<size_t>(nRow) < m_sortIndex.size()
+        ? static_cast<size_t>(m_sortIndex[static_cast<size_t>(nRow)].second) : static_cast<size_t>(nRow);
+    return nShown < m_shown.size() && ImportRecord(*m_shown[nShown], order);
 }
 
 void CViewRAVStockQueryMatch::Refill()
 {
-    ClearContent();
     m_groups.Clear();
-    if (!m_pAnswer)
-        return;
-    const BOOL bGrouped = IsGrouped();
-    for (const ZKP_QUERYMATCH_RECORD& record : m_records) {
-        if (!PassesTradeType(record))
-            continue;
-        if (bGrouped)
-            m_groups.Merge(record);
-        else
-            AddRow(record);
+    m_groupRows.clear();
+    m_shown.clear();
+    m_sortIndex.clear();
+    if (m_pAnswer) {
+        const BOOL bGrouped = IsGrouped();
+        for (const ZKP_QUERYMATCH_RECORD& record : m_records) {
+            if (!PassesTradeType(record))
+                continue;
+            if (bGrouped)
+                m_groups.Merge(record);
+            else
+                m_shown.push_back(&record);
+        }
+        if (bGrouped) {
+            m_groupRows = m_groups.InKeyOrder();
+            for (const ZKP_QUERYMATCH_RECORD& group : m_groupRows)
+                m_shown.push_back(&group);
+        }
     }
-    if (bGrouped)
-        for (const ZKP_QUERYMATCH_RECORD& group : m_groups.InKeyOrder())
-            AddRow(group);
-    m_pReport->Populate();
+    ShowRows();
     m_pReport->AdjustColumnWidths(TRUE, std::make_pair(RAVQM_ACCOUNT, 60));
+}
+
+void CViewRAVStockQueryMatch::ShowRows()
+{
+    if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
+        return;
+    m_pReport->SetVirtualMode(new CRAVStockQueryMatchRec(new COrder), GetShownRowCount());
+    m_pReport->Populate();
+}
+
+void CViewRAVStockQueryMatch::OnHeaderClicked(CXTPReportColumn* pColumn)
+{
+    if (pColumn == nullptr || !pColumn->IsSortable())
+        return;
+    const int nIndex = pColumn->GetIndex();
+    m_nSortColumn = nIndex >= RAVQM_ROW && nIndex < RAVQM_COLUMNS ? nIndex : -1;
+    if (m_nSortColumn == RAVQM_KIND)
+        m_nSecondSortColumn = kOrderTypeKey;
+}
+
+CQuickReportSortValue CViewRAVStockQueryMatch::GetSortKey(const COrder& order, int nColumn)
+{
+    CQuickReportSortValue key;
+    auto text = [&key](const CString& strText) { key.nKind = 1; key.strText = strText; };
+    auto number = [&key](double dValue) { key.nKind = 2; key.dValue = dValue; };
+    switch (nColumn) {
+    case RAVQM_ACCOUNT: text(order.m_strAccountName); break;
+    case RAVQM_ORDERNO: text(order.GetOrderNo()); break;
+    case RAVQM_TRADETYPE: number(order.GetTradeType()); break;
+    case RAVQM_KIND: number(order.GetSide()); break;
+    case RAVQM_SYMBOL: text(order.GetSymbol()); break;
+    case RAVQM_QTY: number(order.m_nMatchQty); break;
+    case RAVQM_PRICE: number(order.m_dMatchPrice); break;
+    case RAVQM_AMOUNT: number(CRAVStockQueryMatchRec::Amount(order)); break;
+    case RAVQM_TIME: number(static_cast<double>(order.m_tOrderTime)); break;
+    case kOrderTypeKey: number(order.GetOrderType()); break;
+    default: break;
+    }
+    return key;
+}
+
+void CViewRAVStockQueryMatch::SortRows()
+{
+    m_sortIndex.clear();
+    m_sortIndex.reserve(m_shown.size());
+    // One scratch order takes every row in turn: the keys are read once a
+    // sort, not once a comparison.
+    COrder scratch;
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        if (!ImportRecord(*m_shown[i], scratch))
+            break;
+        m_sortIndex.emplace_back(
+            CQuickReportSortKey(GetSortKey(scratch, m_nSortColumn), GetSortKey(scratch, m_nSecondSortColumn)),
+            static_cast<int>(i));
+    }
+    auto* pHeader = m_pReport != nullptr ? dynamic_cast<CCustomReportHeader*>(m_pReport->GetReportHeader()) : nullptr;
+    const int nDirection = pHeader != nullptr ? pHeader->GetSortDirection() : 0;
+    if (nDirection == 0)
+        m_sortIndex.clear();
+    else
+        SortQuickReportEntries(m_sortIndex, nDirection);
+    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
+        m_pReport->RedrawControl();
 }
 
 BOOL CViewRAVStockQueryMatch::ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const
@@ -414,6 +497,7 @@ void CViewRAVStockQueryMatch::ShowMerged()
 {
     Refill();
     m_pReport->SetTopRow(0);
+    SortRows();
 }
 
 BOOL CViewRAVStockQueryMatch::OnMatchNotify(const void* pNotice)
@@ -457,6 +541,17 @@ void CViewRAVStockQueryMatch::OnAccountSelected()
     PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
 }
 
+BOOL CViewRAVStockQueryMatch::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    if (pHeader != nullptr && pHeader->idFrom == VIEWREPORT_GRID_ID
+        && pHeader->code == static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED)) {
+        SortRows();
+        return TRUE;
+    }
+    return CViewQuery::OnNotify(wParam, lParam, pResult);
+}
+
 BOOL CViewRAVStockQueryMatch::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
@@ -479,6 +574,10 @@ BOOL CViewRAVStockQueryMatch::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT CViewRAVStockQueryMatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == MUT_WM_HEADERCLICKED) {
+        OnHeaderClicked(reinterpret_cast<CXTPReportColumn*>(wParam));
+        return 0;
+    }
     if (message == WM_ZUL_GROUPCHANGED) {
         OnGroupChanged(static_cast<int>(wParam));
         return 0;

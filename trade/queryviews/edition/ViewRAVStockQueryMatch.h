@@ -6,6 +6,7 @@
 #pragma once
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "panes/reports/QuickReportProviders.h"
 #include "trade/views/ViewQuery.h"
 
 #include <map>
@@ -53,6 +54,19 @@ public:
     // the emerging-stock group its own.
     void OnGroupChanged(int nGroup);
 
+    // The list runs in virtual mode over the shown fills or groups; the sort
+    // index says which one each row shows.
+    int GetShownRowCount() const { return static_cast<int>(m_shown.size()); }
+    // Row nRow's fill or group read into order, with its service and
+    // account; FALSE past the rows.
+    BOOL GetRowOrder(int nRow, COrder& order) const;
+    // A header click chooses the sort column; the order-kind column also
+    // sorts by order type from then on.
+    void OnHeaderClicked(CXTPReportColumn* pColumn);
+    // The sort index rebuilt by the sort column, in the header's direction.
+    void SortRows();
+    static CQuickReportSortValue GetSortKey(const COrder& order, int nColumn);
+
     // The fills of one order taken together: their quantities and amounts
     // summed, the price their average. A newer version of a fill already
     // counted adds only what changed. TRUE for a new group.
@@ -72,6 +86,7 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -87,7 +102,9 @@ private:
     BOOL ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const;
     void ShowMerged();
     void Refill();
-    void AddRow(const ZKP_QUERYMATCH_RECORD& record);
+    BOOL ImportRecord(const ZKP_QUERYMATCH_RECORD& record, COrder& order) const;
+    // The rows shown anew, in virtual mode over a new template row.
+    void ShowRows();
     void DropAnswer();
 
     CComboBox m_cbTradeType;
@@ -97,4 +114,12 @@ private:
     // one first, a newer version in the place of the old.
     std::vector<ZKP_QUERYMATCH_RECORD> m_records;
     CGroups m_groups;
+    // The grouped list's groups, highest key first.
+    std::vector<ZKP_QUERYMATCH_RECORD> m_groupRows;
+    // The rows before sorting: fills of m_records, or groups of m_groupRows.
+    std::vector<const ZKP_QUERYMATCH_RECORD*> m_shown;
+    // {key, shown row} in the order the rows show; empty: unsorted.
+    std::vector<std::pair<CQuickReportSortKey, int>> m_sortIndex;
+    int m_nSortColumn = 0;
+    int m_nSecondSortColumn = 0;
 };
