@@ -1,17 +1,13 @@
 #include "pages/views/TradeViewWnd.h"
 
-#include "app/muApp.h"
-#include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
-#include "outside/ZKProxy2/ZKProxy2.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/muView.h"
 #include "platform/kit.h"
 #include "platform/kit/XTPControlCmdUI.h"
 #include "platform/kit/XTPControlComboBox.h"
-#include "tests/frame/LanguagePackDesktop.h"
-#include "tests/frame/SimTradeService.h"
 #include "tests/trade/workspace/PaneLayout.h"
+#include "tests/trade/workspace/TradeFrameTest.h"
 #include "trade/workspace/MutViewWnd.h"
 
 #include <gtest/gtest.h>
@@ -30,30 +26,18 @@ const char kLayout[] = "<GroupDocs>"
 
 // A main window whose trade pane has a two-set layout, and trade pages
 // opened in it by address as a page slot opens them.
-class TradeViewWndTest : public CLanguagePackDesktop {
+class TradeViewWndTest : public CTradeFrameTest {
 protected:
     void SetUp() override
     {
-        CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulTradeViewWndTest");
-        GetSysParam()->SetUseLastPage(FALSE);
-        UseSimTradeService();
-        m_pFrame = new CMainFrame;
-        ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
-        m_hFrame = m_pFrame->GetSafeHwnd();
+        SetUpFrame("ZulTradeViewWndTest");
         ASSERT_TRUE(UsePaneLayout(m_pFrame, kLayout));
     }
     void TearDown() override
     {
         if (::IsWindow(m_hView))
             ::DestroyWindow(m_hView);
-        if (::IsWindow(m_hFrame))
-            ::DestroyWindow(m_hFrame);
-        PumpUntilIdle();
-        GetMgrZK()->TermPre();
-        ZKPFini();
-        CLanguagePackDesktop::TearDown();
+        CTradeFrameTest::TearDown();
     }
     CTradeViewWnd* OpenPage(const char* pszAddress)
     {
@@ -70,9 +54,6 @@ protected:
         pView->SendMessage(WM_INITIALUPDATE);
         return dynamic_cast<CTradeViewWnd*>(pView->GetContentWnd());
     }
-    CmuApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    HWND m_hFrame = NULL;
     HWND m_hView = NULL;
 };
 
