@@ -6,6 +6,8 @@
 #include "platform/core/Clock.h"
 
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -19,6 +21,25 @@ CString DateKey(LPCSTR pszTSID, int nDateKind)
 int32_t LocalMidnight(LONG date)
 {
     return static_cast<int32_t>(SimUtcMillis(date, 0) / 1000);
+}
+
+// The value a service's sub trade-type maps keep under key; FALSE when the
+// service or the key has none.
+template <class Map>
+BOOL FindSubTTValue(LPCSTR pszTSID, Map CMUSSession::CSubTTMaps::*pMap, const typename Map::key_type& key,
+    typename Map::mapped_type* pValue)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    auto maps = session.m_subTTMaps.find(pszTSID);
+    if (maps == session.m_subTTMaps.end())
+        return FALSE;
+    const Map& values = maps->second.*pMap;
+    auto it = values.find(key);
+    if (it == values.end())
+        return FALSE;
+    *pValue = it->second;
+    return TRUE;
 }
 
 }
@@ -111,16 +132,11 @@ BOOL MUSGetID2SubTT(LPCSTR pszTSID, LPCSTR pszID, int* pnTradeType, int* pnSubTT
 {
     if (pszTSID == NULL || pszID == NULL || pnTradeType == NULL || pnSubTT == NULL)
         return FALSE;
-    CMUSSession& session = CMUSSession::Get();
-    std::lock_guard<std::mutex> guard(session.m_lock);
-    auto maps = session.m_subTTMaps.find(pszTSID);
-    if (maps == session.m_subTTMaps.end())
+    std::pair<int, int> value;
+    if (!FindSubTTValue(pszTSID, &CMUSSession::CSubTTMaps::idToSubTT, pszID, &value))
         return FALSE;
-    auto it = maps->second.idToSubTT.find(pszID);
-    if (it == maps->second.idToSubTT.end())
-        return FALSE;
-    *pnTradeType = it->second.first;
-    *pnSubTT = it->second.second;
+    *pnTradeType = value.first;
+    *pnSubTT = value.second;
     return TRUE;
 }
 
@@ -140,14 +156,5 @@ BOOL MUSGetSubTT2Session(LPCSTR pszTSID, int nSubTT, int* pnSession)
 {
     if (pszTSID == NULL || pnSession == NULL)
         return FALSE;
-    CMUSSession& session = CMUSSession::Get();
-    std::lock_guard<std::mutex> guard(session.m_lock);
-    auto maps = session.m_subTTMaps.find(pszTSID);
-    if (maps == session.m_subTTMaps.end())
-        return FALSE;
-    auto it = maps->second.subTTToSession.find(nSubTT);
-    if (it == maps->second.subTTToSession.end())
-        return FALSE;
-    *pnSession = it->second;
-    return TRUE;
+    return FindSubTTValue(pszTSID, &CMUSSession::CSubTTMaps::subTTToSession, nSubTT, pnSession);
 }

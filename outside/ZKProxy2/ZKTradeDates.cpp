@@ -30,6 +30,25 @@ BOOL HasID(LPCSTR pszText)
     return pszText != NULL && *pszText != '\0';
 }
 
+// The value a service keeps under key in one of its maps; FALSE when the
+// service or the key has none.
+template <class Map>
+BOOL FindServiceValue(LPCSTR pszTSID, Map CZKServiceDates::*pMap, const typename Map::key_type& key,
+    typename Map::mapped_type* pValue)
+{
+    CZKDates& dates = Dates();
+    std::lock_guard<std::mutex> guard(dates.m_lock);
+    auto service = dates.m_services.find(pszTSID);
+    if (service == dates.m_services.end())
+        return FALSE;
+    const Map& values = service->second.*pMap;
+    auto it = values.find(key);
+    if (it == values.end())
+        return FALSE;
+    *pValue = it->second;
+    return TRUE;
+}
+
 }
 
 BOOL ZKSetTDate(LPCSTR pszTSID, int nTradeType, const ZK_TDATE* pDate)
@@ -80,32 +99,18 @@ BOOL ZKSimGetTDate(LPCSTR pszTSID, int nTradeType, ZK_TDATE* pDate)
 {
     if (!HasID(pszTSID) || pDate == NULL)
         return FALSE;
-    CZKDates& dates = Dates();
-    std::lock_guard<std::mutex> guard(dates.m_lock);
-    auto service = dates.m_services.find(pszTSID);
-    if (service == dates.m_services.end())
-        return FALSE;
-    auto it = service->second.tdates.find(nTradeType);
-    if (it == service->second.tdates.end())
-        return FALSE;
-    *pDate = it->second;
-    return TRUE;
+    return FindServiceValue(pszTSID, &CZKServiceDates::tdates, nTradeType, pDate);
 }
 
 BOOL ZKSimGetID2SubTT(LPCSTR pszTSID, LPCSTR pszID, int* pnTradeType, int* pnSubTT)
 {
     if (!HasID(pszTSID) || !HasID(pszID) || pnTradeType == NULL || pnSubTT == NULL)
         return FALSE;
-    CZKDates& dates = Dates();
-    std::lock_guard<std::mutex> guard(dates.m_lock);
-    auto service = dates.m_services.find(pszTSID);
-    if (service == dates.m_services.end())
+    std::pair<int, int> value;
+    if (!FindServiceValue(pszTSID, &CZKServiceDates::idToSubTT, pszID, &value))
         return FALSE;
-    auto it = service->second.idToSubTT.find(pszID);
-    if (it == service->second.idToSubTT.end())
-        return FALSE;
-    *pnTradeType = it->second.first;
-    *pnSubTT = it->second.second;
+    *pnTradeType = value.first;
+    *pnSubTT = value.second;
     return TRUE;
 }
 
@@ -113,14 +118,5 @@ BOOL ZKSimGetSubTT2Session(LPCSTR pszTSID, int nSubTT, int* pnSession)
 {
     if (!HasID(pszTSID) || pnSession == NULL)
         return FALSE;
-    CZKDates& dates = Dates();
-    std::lock_guard<std::mutex> guard(dates.m_lock);
-    auto service = dates.m_services.find(pszTSID);
-    if (service == dates.m_services.end())
-        return FALSE;
-    auto it = service->second.subTTToSession.find(nSubTT);
-    if (it == service->second.subTTToSession.end())
-        return FALSE;
-    *pnSession = it->second;
-    return TRUE;
+    return FindServiceValue(pszTSID, &CZKServiceDates::subTTToSession, nSubTT, pnSession);
 }

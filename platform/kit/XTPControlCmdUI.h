@@ -14,6 +14,7 @@ public:
     void SetCheck(int nCheck = 1) override;
     void SetRadio(BOOL bOn = TRUE) override;
     void SetText(LPCTSTR lpszText) override;
+    CXTPControl* GetControl() const { return m_pControl; }
 
 private:
     CXTPControl* m_pControl;

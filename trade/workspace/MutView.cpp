@@ -239,7 +239,8 @@ void CMutView::UpdateTradeBar()
     const BOOL bBarSection = pLayout != NULL && pLayout->GetGroupDocs().child(KEY_TradeBar);
     if (bBarSection && m_tradeBar.GetSafeHwnd() == NULL) {
         if (CreateTradeBar(ActiveTSID(), &m_tradeBar, this, kViewBarMode, TRUE)) {
-            if (CMainFrame* pFrame = GetMainFrameOf(this))
+            CMainFrame* pFrame = IsWorkspaceView() ? GetMainFrameOf(this) : nullptr;
+            if (pFrame != nullptr)
                 m_tradeBar.SetOwner(pFrame);
             m_tradeBar.ShowWindow(SW_SHOW);
             m_tradeBar.UpdateWindow();
@@ -492,7 +493,8 @@ void CMutView::ActivateCurrentTab()
     // Account views are made hidden.
     pView->ShowWindow(SW_SHOW);
     pView->UpdateWindow();
-    if (CFrameWnd* pFrame = GetParentFrame())
+    CFrameWnd* pFrame = IsWorkspaceView() ? GetParentFrame() : nullptr;
+    if (pFrame != nullptr)
         pFrame->SetActiveView(pView, TRUE);
     // The workspace's title is its tab's caption, which the main window
     // takes from this view: the document names no page.
@@ -587,7 +589,8 @@ int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CView::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (CMainFrame* pFrame = GetMainFrameOf(this))
+    CMainFrame* pFrame = IsWorkspaceView() ? GetMainFrameOf(this) : nullptr;
+    if (pFrame != nullptr)
         pFrame->SetTradeView(this);
     CXTPTabPaintManager* pPaint = m_wndTab.GetPaintManager();
     pPaint->SetAppearance(xtpTabAppearancePropertyPage2003);
@@ -612,7 +615,8 @@ void CMutView::OnDestroy()
 {
     CMainFrame* pFrame = GetMainFrameOf(this);
     CloseGroup();
-    if (CTradeLayout* pLayout = GetTradeLayout(this, ""))
+    CTradeLayout* pLayout = IsWorkspaceView() ? GetTradeLayout(this, "") : nullptr;
+    if (pLayout != nullptr)
         pLayout->ExchangeSavedOrders(FALSE, pFrame);
     if (m_tradeBar.GetSafeHwnd() != NULL)
         m_tradeBar.DestroyWindow();

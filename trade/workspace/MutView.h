@@ -137,6 +137,13 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
 protected:
+    // The main window's own trade view: it registers as the main window's
+    // trade view, makes its tabs' views its frame's active view, gives the
+    // main window its bar and keeps the bucket orders. A view hosted
+    // elsewhere answers FALSE and keeps to itself.
+    virtual BOOL IsWorkspaceView() const { return TRUE; }
+    // The active service's group document nGroup; empty without one.
+    pugi::xml_node GroupDoc(int nGroup) const;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The background in the colour set's colour 5, drawn off screen.
     void OnDraw(CDC* pDC) override;
@@ -161,8 +168,6 @@ private:
     // View nTab of the shown group from its section; NULL, leaving the tab
     // empty, when its class is unknown, no account view or fails.
     CViewBase* CreateTabView(int nTab);
-    // The active service's group document nGroup; empty without one.
-    pugi::xml_node GroupDoc(int nGroup) const;
     pugi::xml_node ViewSection(int nGroup, int nTab) const;
     // One past the shown group's highest "View-n" section.
     int CountViews() const;

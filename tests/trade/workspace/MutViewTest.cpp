@@ -13,6 +13,7 @@
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/workspace/PaneLayout.h"
+#include "tests/trade/workspace/TradeFrameTest.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewOrderUtil.h"
@@ -65,28 +66,9 @@ namespace {
 
 // A main window of the one test service, whose trade pane takes each
 // test's layout.
-class MutViewTest : public CLanguagePackDesktop {
+class MutViewTest : public CTradeFrameTest {
 protected:
-    void SetUp() override
-    {
-        CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulMutViewTest");
-        GetSysParam()->SetUseLastPage(FALSE);
-        UseSimTradeService();
-        m_pFrame = new CMainFrame;
-        ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
-        m_hFrame = m_pFrame->GetSafeHwnd();
-    }
-    void TearDown() override
-    {
-        if (::IsWindow(m_hFrame))
-            ::DestroyWindow(m_hFrame);
-        PumpUntilIdle();
-        GetMgrZK()->TermPre();
-        ZKPFini();
-        CLanguagePackDesktop::TearDown();
-    }
+    void SetUp() override { SetUpFrame("ZulMutViewTest"); }
     CMutView* OpenTradeView(const char* pszLayout)
     {
         if (!UsePaneLayout(m_pFrame, pszLayout))
@@ -96,9 +78,6 @@ protected:
             return nullptr;
         return pTradeView;
     }
-    CmuApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    HWND m_hFrame = NULL;
 };
 
 CTabProbeView* Probe(CViewTabContainer* pContainer, int nIndex)

@@ -1,0 +1,129 @@
+#include "pages/views/TradeViewWnd.h"
+
+#include "frame/MainFrame.h"
+#include "pages/document/muDoc.h"
+#include "pages/views/muView.h"
+#include "platform/kit.h"
+#include "platform/kit/XTPControlCmdUI.h"
+#include "platform/kit/XTPControlComboBox.h"
+#include "tests/trade/workspace/PaneLayout.h"
+#include "tests/trade/workspace/TradeFrameTest.h"
+#include "trade/workspace/MutViewWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const char kLayout[] = "<GroupDocs>"
+                       "<GroupDoc ID=\"500\" Description=\"Stocks\" InitView=\"0\">"
+                       "<View-0 Class=\"CViewTitleBase\" Description=\"Orders\" ViewData=\"3\"/></GroupDoc>"
+                       "<GroupDoc ID=\"501\" Description=\"Futures\" InitView=\"0\">"
+                       "<View-0 Class=\"CViewTitleBase\" Description=\"Positions\" ViewData=\"4\"/></GroupDoc>"
+                       "</GroupDocs>";
+
+// A main window whose trade pane has a two-set layout, and trade pages
+// opened in it by address as a page slot opens them.
+class TradeViewWndTest : public CTradeFrameTest {
+protected:
+    void SetUp() override
+    {
+        SetUpFrame("ZulTradeViewWndTest");
+        ASSERT_TRUE(UsePaneLayout(m_pFrame, kLayout));
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(m_hView))
+            ::DestroyWindow(m_hView);
+        CTradeFrameTest::TearDown();
+    }
+    CTradeViewWnd* OpenPage(const char* pszAddress)
+    {
+        // The document goes with its last view.
+        auto pDoc = std::make_unique<CmuDoc>();
+        if (!pDoc->OnOpenDocument(pszAddress))
+            return nullptr;
+        CCreateContext context;
+        context.m_pCurrentDoc = pDoc.release();
+        auto* pView = new CmuView;
+        if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), m_pFrame, 0x4100, &context))
+            return nullptr;
+        m_hView = pView->GetSafeHwnd();
+        pView->SendMessage(WM_INITIALUPDATE);
+        return dynamic_cast<CTradeViewWnd*>(pView->GetContentWnd());
+    }
+    HWND m_hView = NULL;
+};
+
+TEST_F(TradeViewWndTest, TheAddressQueryPicksTheViewSetAndTheWorkspaceStaysTheMainWindows)
+{
+    const struct {
+        const char* pszAddress;
+        int nGroup;
+        const char* pszTitle;
+    } cases[] = {
+        {"module://23", 0, "Stocks"},
+        {"module://23?1", 1, "Futures"},
+        {"module://23?x", 0, "Stocks"},
+        // A set the layout lacks shows nothing.
+        {"module://23?7", MUTVIEW_NO_GROUP, ""},
+    };
+    CMutView* pMainTradeView = m_pFrame->GetTradeView();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszAddress);
+        CTradeViewWnd* pPage = OpenPage(c.pszAddress);
+        ASSERT_NE(pPage, nullptr);
+        CMutViewWnd* pWorkspace = pPage->GetWorkspace();
+        ASSERT_NE(pWorkspace, nullptr);
+        EXPECT_EQ(pWorkspace->GetDlgCtrlID(), TRADEVIEW_WORKSPACE_ID);
+        EXPECT_EQ(pWorkspace->GetGroupDocIndex(), c.nGroup);
+        EXPECT_EQ(std::string(pWorkspace->GetTitle()), c.pszTitle);
+        EXPECT_EQ(pWorkspace->GetActiveWnd() != NULL, c.nGroup != MUTVIEW_NO_GROUP);
+        EXPECT_EQ(m_pFrame->GetTradeView(), pMainTradeView);
+        ::DestroyWindow(m_hView);
+        EXPECT_EQ(m_pFrame->GetTradeView(), pMainTradeView);
+    }
+}
+
+TEST_F(TradeViewWndTest, TheWorkspaceFillsThePageAndKeepsItsSizeWhenThePageHasNone)
+{
+    CTradeViewWnd* pPage = OpenPage("module://23?1");
+    ASSERT_NE(pPage, nullptr);
+    CWnd* pWorkspace = pPage->GetWorkspace();
+    pPage->MoveWindow(0, 0, 500, 300);
+    CRect rc;
+    pWorkspace->GetWindowRect(&rc);
+    EXPECT_EQ(rc.Size(), CSize(500, 300));
+    for (const CSize& size : {CSize(0, 300), CSize(500, 0), CSize(0, 0)}) {
+        pPage->MoveWindow(0, 0, size.cx, size.cy);
+        pWorkspace->GetWindowRect(&rc);
+        EXPECT_EQ(rc.Size(), CSize(500, 300)) << size.cx << "x" << size.cy;
+    }
+}
+
+TEST_F(TradeViewWndTest, TheBarsFontListAndRefreshCommandsAreOffAndTheListComboShowsNoList)
+{
+    CTradeViewWnd* pPage = OpenPage("module://23");
+    ASSERT_NE(pPage, nullptr);
+    for (UINT nID : {6105u, 6106u, 6107u, 6203u}) {
+        CTestCmdUI state;
+        state.m_nID = nID;
+        // As the bars ask: through the page's view, which routes to its content.
+        EXPECT_TRUE(state.DoUpdate(pPage->GetParent(), FALSE)) << nID;
+        EXPECT_FALSE(state.m_bEnabled) << nID;
+    }
+    for (UINT nID : {5022u, 5023u}) {
+        CXTPControlComboBox combo;
+        combo.SetID(static_cast<int>(nID));
+        combo.AddString("TW50");
+        combo.SetCurSel(0);
+        CXTPControlCmdUI state(&combo);
+        EXPECT_TRUE(state.DoUpdate(pPage, FALSE)) << nID;
+        EXPECT_FALSE(combo.GetEnabled()) << nID;
+        EXPECT_EQ(combo.GetCurSel(), -1) << nID;
+    }
+}
+
+} // namespace
