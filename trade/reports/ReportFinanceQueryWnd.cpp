@@ -344,7 +344,10 @@ LRESULT CReportFinanceQueryWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         pKey->UpdateQuote();
     if (m_data && m_data->ContainsSymbol(&m_helper, &m_pool, strSymbol)) {
         m_data->OnQuoteUpdate(&m_helper, &m_pool, strSymbol, m_colors);
-        m_summary.CalcMaintenanceRatio(&m_helper, &m_pool);
+        // The band shows the new ratio now, not at its next repaint.
+        const double dBefore = m_summary.GetMaintenanceRatio();
+        if (m_summary.CalcMaintenanceRatio(&m_helper, &m_pool) != dBefore)
+            InvalidateRect(m_rcInfo, FALSE);
     }
     return 1;
 }
