@@ -1,14 +1,17 @@
 // VEXObj and VEXProxy: the query server. No query server runs beside the
 // simulated market: the library starts and stops, and every query answers
 // "not available" (FALSE with ERROR_NOT_SUPPORTED), but for the ready notices
-// a test makes it take and the query-account logins and password changes.
-// Those are answered from the server's own accounts (CVEXUserStore), only
-// for accounts the login server lists for a logged-in trade service; each
+// a test makes it take, the query-account logins and password changes and
+// the credit tables. Logins are answered from the server's own accounts
+// (CVEXUserStore), only for accounts the login server lists for a
+// logged-in trade service; tables only for an account logged in since the
+// server started, from the brokerage's credit page of the account. Each
 // answer is posted as VEX_WM_NOTIFY (0, handle) to the window of
 // VEXProxyInit.
 #pragma once
 
 #include "outside/VEXProxy/VEXProxyConstants.h"
+#include "outside/VEXProxy/VEXTDF.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -75,7 +78,17 @@ BOOL VEXChangePwd(const VEXParamChangePwd* pParam, unsigned long* phQuery);
 // FALSE for a handle of another kind, unknown or released.
 BOOL VEXGetInterfaceVerify(unsigned long hQuery, IVEXVerify** ppVerify);
 BOOL VEXGetInterfaceChangePasswd(unsigned long hQuery, IVEXChangePasswd** ppChange);
+// The tables of the request's codes: "F023" and "F024" the credit
+// positions, "F031" the credit summary; codes it does not give have no
+// block. State 7 for an account not logged in, 12 when the brokerage
+// cannot be asked. The brokerage is asked before the call returns.
+BOOL VEXQueryTDF(const VEXParamQueryTDF* pParam, unsigned long* phQuery);
+BOOL VEXGetInterfaceQueryTDF(unsigned long hQuery, IVEXTDF** ppTDF);
+// The answer goes before it is read; its notice then names no answer.
+BOOL VEXCancel(unsigned long hQuery);
 BOOL VEXRelease(unsigned long hQuery);
+// The brokerage's address in place of the trade service's; empty for that.
+void VEXSimSetServiceAddress(const char* pszAddress);
 
 BOOL VEXGetSalesAuth(const BYTE* pParam, CVEXSalesAuth** ppAuth);
 BOOL VEXUniqueAID(const BYTE* pParam);

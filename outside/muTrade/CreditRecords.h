@@ -24,12 +24,17 @@ struct CBookReport {
 };
 
 // A position: the shares of a symbol financed (the loan in dAmount1) or
-// sold short (the collateral in dAmount1, the proceeds held in dAmount2).
+// sold short (the collateral in dAmount1, the proceeds held in dAmount2),
+// the price and date (yyyymmdd) it was opened at and its maintenance ratio
+// (percent) as the query server gave it.
 struct CCredit {
     CString strSymbol;
     int nQuantity = 0;
     int nKind = 0;
     double dAmount1 = 0;
     double dAmount2 = 0;
+    double dPrice = 0;
+    int nDate = 0;
+    double dRatio = 0;
 };
 typedef std::vector<CCredit> CCreditVector;

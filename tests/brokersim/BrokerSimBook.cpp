@@ -5,6 +5,7 @@
 #include "tests/brokersim/BrokerSimText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -26,6 +27,16 @@ const StartingPosition kStartingPositions[] = {
 
 // The share of a futures contract's value held as margin.
 const double kMarginRate = 0.1;
+
+// Credit terms of every securities account: the share of a financed buy
+// the brokerage lends, the share of a short sale's value the seller puts
+// up, and the account's limits.
+const double kFinancedShare = 0.6;
+const double kShortCollateralShare = 0.9;
+const double kFinancingLimit = 5000000;
+const double kShortLimit = 3000000;
+// Below this whole-account ratio (percent) the brokerage calls for more.
+const double kCallRatio = 130;
 
 std::string Number(long long value)
 {
@@ -73,7 +84,7 @@ CBrokerSimBook::CBrokerSimBook(CBrokerSimMarket& market)
 bool CBrokerSimBook::Serves(const std::string& page)
 {
     return page == "eRtPosition.aspx" || page == "efPosition.aspx" || page == "eQuota.aspx"
-        || page == "efClosedPosition.aspx" || page == "eHKRtPosition.aspx";
+        || page == "efClosedPosition.aspx" || page == "eHKRtPosition.aspx" || page == "eCredit.aspx";
 }
 
 CBrokerSimBook::Holdings CBrokerSimBook::StartingBook()
@@ -219,6 +230,8 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
         data = QuotaPage(request.Field("p0"));
     else if (request.strPage == "eHKRtPosition.aspx")
         data = "<Data>" + HKPositionsPage(request.Field("u0")) + "</Data>";
+    else if (request.strPage == "eCredit.aspx")
+        data = "<Data>" + CreditPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "efClosedPosition.aspx")
         data = "<Data>" + ClosedPage(request.Field("u0"), request.Field("p0"), request.Field("p1")) + "</Data>";
     else
@@ -257,6 +270,57 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
         rows += row;
     }
     return rows;
+}
+
+std::string CBrokerSimBook::CreditPage(const std::string& account)
+{
+    const Holdings holdings = GetHoldings(account);
+    std::string rows;
+    double dLoan = 0;
+    double dCollateral = 0;
+    double dValue = 0;
+    double dBacking = 0;
+    const std::string date = m_market.LocalTime("%Y%m%d");
+    for (const auto& entry : holdings) {
+        CBrokerSimMarket::Symbol quote;
+        if (!m_market.Find(entry.first, &quote))
+            continue;
+        for (Family family : { Margin, Short }) {
+            const long long shares = Current(entry.second[family], family == Short);
+            if (shares <= 0)
+                continue;
+            // The book's positions were opened at the previous close.
+            const double dWorth = quote.dRefPrice * static_cast<double>(shares);
+            double dAmount1 = 0;
+            double dAmount2 = 0;
+            if (family == Margin) {
+                dAmount1 = std::floor(dWorth * kFinancedShare);
+                dLoan += dAmount1;
+                dValue += dWorth;
+                dBacking += dAmount1;
+            } else {
+                dAmount1 = std::floor(dWorth * kShortCollateralShare);
+                dAmount2 = std::floor(dWorth);
+                dCollateral += dAmount1;
+                dValue += dAmount1 + dAmount2;
+                dBacking += dWorth;
+            }
+            rows += "<Row" + BrokerSimAttribute("StockID", entry.first)
+                + BrokerSimAttribute("Kind", family == Margin ? "5" : "6") + BrokerSimAttribute("Qty", Number(shares))
+                + BrokerSimAttribute("Price", Price(quote.dRefPrice, quote.nDecimals))
+                + BrokerSimAttribute("Date", date) + BrokerSimAttribute("Amount1", Price(dAmount1, 0))
+                + BrokerSimAttribute("Amount2", Price(dAmount2, 0)) + " />";
+        }
+    }
+    const double dRatio = dBacking > 0 ? dValue / dBacking * 100 : 0;
+    const int nStatus = dBacking > 0 && dRatio < kCallRatio ? 1 : 0;
+    return "<Summary" + BrokerSimAttribute("Status", Number(nStatus))
+        + BrokerSimAttribute("FinancingLimit", Price(kFinancingLimit, 0))
+        + BrokerSimAttribute("FinancingLeft", Price(std::max(0.0, kFinancingLimit - dLoan), 0))
+        + BrokerSimAttribute("ShortLimit", Price(kShortLimit, 0))
+        + BrokerSimAttribute("ShortLeft", Price(std::max(0.0, kShortLimit - dCollateral), 0))
+        + BrokerSimAttribute("Ratio", Price(dRatio, 2)) + BrokerSimAttribute("Loan", Price(dLoan, 0))
+        + BrokerSimAttribute("Collateral", Price(dCollateral, 0)) + " />" + rows;
 }
 
 std::string CBrokerSimBook::ContractsPage(const std::string& account)

@@ -105,6 +105,9 @@ private:
     // Closed between the two dates (yyyymmdd), each bound left out when empty.
     std::string ClosedPage(const std::string& account, const std::string& from, const std::string& to);
     std::string QuotaPage(const std::string& symbol);
+    // The account's credit summary, then a row per financed or short-sold
+    // symbol with what stands for it.
+    std::string CreditPage(const std::string& account);
     std::string HKPositionsPage(const std::string& account);
 
     CBrokerSimMarket& m_market;

@@ -45,3 +45,30 @@ TEST(BrokerSimBook, ANewAccountStartsFromTheStartingBookAndKeepsItsOwn)
     ASSERT_EQ(fresh.size(), 1u);
     EXPECT_EQ(fresh["1101.TW"][CBrokerSimBook::Margin].nPrevious, 5000);
 }
+
+// The credit page follows the account's financed and short-sold shares.
+TEST(BrokerSimBook, TheCreditPageFollowsFinancedFills)
+{
+    CBrokerSimMarket market;
+    CBrokerSimBook bookKeeper(market);
+    CBrokerSimBook::Holdings book;
+    book["2454.TW"][CBrokerSimBook::Margin].nPrevious = 1000;
+    book["2330.TW"][CBrokerSimBook::Cash].nPrevious = 1000;
+    bookKeeper.SetStartingBook(book);
+    CBrokerSimRequest request;
+    request.strPage = "eCredit.aspx";
+    request.form = { { "u0", "1000001" } };
+    ASSERT_TRUE(CBrokerSimBook::Serves(request.strPage));
+    const std::string before = bookKeeper.Answer(request);
+    EXPECT_NE(before.find("<Summary Status='0'"), std::string::npos) << before;
+    EXPECT_NE(before.find("StockID='2454.TW' Kind='5' Qty='1000'"), std::string::npos) << before;
+    EXPECT_EQ(before.find("2330.TW"), std::string::npos) << "cash shares are no credit position";
+
+    bookKeeper.Ordered("1000001", "2454.TW", CBrokerSimBook::Margin, 'B', 1000);
+    bookKeeper.Filled("1000001", "2454.TW", CBrokerSimBook::Margin, 'B', 1000);
+    bookKeeper.Ordered("1000001", "2330.TW", CBrokerSimBook::Short, 'S', 1000);
+    bookKeeper.Filled("1000001", "2330.TW", CBrokerSimBook::Short, 'S', 1000);
+    const std::string after = bookKeeper.Answer(request);
+    EXPECT_NE(after.find("StockID='2454.TW' Kind='5' Qty='2000'"), std::string::npos) << after;
+    EXPECT_NE(after.find("StockID='2330.TW' Kind='6' Qty='1000'"), std::string::npos) << after;
+}

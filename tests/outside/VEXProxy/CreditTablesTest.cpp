@@ -1,0 +1,191 @@
+// The credit tables of the query server: for an account logged in to it,
+// from the brokerage's credit page of the account.
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/VEXProxy/VEXCreditSource.h"
+#include "outside/VEXProxy/VEXProxy.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/TempFolder.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/test/desktop/PostedMessages.h"
+#include "platform/user/Window.h"
+#include "tests/brokersim/BrokerSim.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char kAccount[] = "0012345";
+
+class CreditTablesTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_home = std::make_unique<zultest::CTempFolder>();
+        setenv("ZUL_HOME", m_home->Path().c_str(), 1);
+        ZulResetAppPaths();
+        m_hWnd = zultest::CreatePlainWindow();
+        ASSERT_NE(m_hWnd, nullptr);
+        ASSERT_TRUE(MUSInit(NULL, "zulKOR", "MUSProxy"));
+        ASSERT_TRUE(MUSPInit(m_hWnd, 1, "MUSProxy"));
+        ASSERT_NE(MUSLogin(m_hWnd, "user1", "login-pw", "127.0.0.1", "mussvr", "", ""), 0);
+        PumpUntilIdle();
+        MUS_TSINFO info {};
+        strcpy(info.szID, "KOR");
+        ASSERT_TRUE(MUSAddTS(&info));
+        MUS_ACCOUNTINFO account {};
+        account.nType = MUS_ACCTYPE_STOCK;
+        strcpy(account.szTradeID, kAccount);
+        ASSERT_TRUE(MUSAddTSAccount("KOR", &account));
+        ASSERT_TRUE(MUSSetTSStatus("KOR", 1));
+        ASSERT_TRUE(VEXInit(NULL, "", "zulKOR", "VEXProxy"));
+        ASSERT_TRUE(VEXProxyInit(m_hWnd, 1, "zulKOR", "VEXProxy"));
+        ASSERT_TRUE(m_broker.Start());
+        VEXSimSetServiceAddress(m_broker.GetBaseUrl().c_str());
+        zultest::TakePosted(m_hWnd, VEX_WM_NOTIFY);
+    }
+
+    void TearDown() override
+    {
+        VEXSimSetServiceAddress(NULL);
+        m_broker.Stop();
+        VEXProxyFini();
+        VEXFini();
+        MUSLogout(NULL);
+        MUSPFini();
+        MUSFiniData();
+        MUSFini();
+        DestroyWindow(m_hWnd);
+        CHeadlessDesktop::TearDown();
+        unsetenv("ZUL_HOME");
+        ZulResetAppPaths();
+        m_home.reset();
+    }
+
+    void LogIn()
+    {
+        VEXParamVerify param {};
+        strncpy(param.szAccount, kAccount, sizeof param.szAccount - 1);
+        strncpy(param.szPassword, "secret1", sizeof param.szPassword - 1);
+        unsigned long hQuery = 0;
+        ASSERT_TRUE(VEXVerify(&param, &hQuery));
+        zultest::TakePosted(m_hWnd, VEX_WM_NOTIFY);
+        VEXRelease(hQuery);
+    }
+
+    // The answer of a query for the codes, its handle in *phQuery.
+    IVEXTDF* Query(const char* pszAccount, const char* pszCodes, unsigned long* phQuery)
+    {
+        VEXParamQueryTDF param {};
+        strncpy(param.szAccount, pszAccount, sizeof param.szAccount - 1);
+        strncpy(param.szCodes, pszCodes, sizeof param.szCodes - 1);
+        EXPECT_TRUE(VEXQueryTDF(&param, phQuery));
+        std::vector<MSG> posts = zultest::TakePosted(m_hWnd, VEX_WM_NOTIFY);
+        EXPECT_EQ(posts.size(), 1u);
+        EXPECT_TRUE(posts.size() == 1 && posts[0].wParam == 0 && static_cast<unsigned long>(posts[0].lParam) == *phQuery);
+        IVEXTDF* pTDF = NULL;
+        EXPECT_TRUE(VEXGetInterfaceQueryTDF(*phQuery, &pTDF));
+        return pTDF;
+    }
+
+    CBrokerSim m_broker;
+    std::unique_ptr<zultest::CTempFolder> m_home;
+    HWND m_hWnd = NULL;
+};
+
+} // namespace
+
+TEST_F(CreditTablesTest, ALoggedInAccountGetsItsPositionsAndSummary)
+{
+    unsigned long hQuery = 0;
+    IVEXTDF* pTDF = Query(kAccount, "F031,F040,F023", &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    EXPECT_EQ(pTDF->GetState(), VEX_STATE_NOT_LISTED) << "no tables before the account logs in";
+    VEXRelease(hQuery);
+
+    LogIn();
+    pTDF = Query(kAccount, "F031,F040,F023", &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    EXPECT_EQ(pTDF->GetState(), VEX_TDF_STATE_COMPLETE);
+    EXPECT_EQ(pTDF->GetBlockCount(), 2) << "no block for a table the server does not give";
+    IVEXTDFBlock* pBlock = NULL;
+    EXPECT_FALSE(pTDF->GetBlock("F040", &pBlock));
+    ASSERT_TRUE(pTDF->GetBlock("F023", &pBlock));
+    ASSERT_EQ(pBlock->GetRecordSize(), sizeof(TDFRecord_F023));
+    ASSERT_EQ(pBlock->GetRecordCount(), 2);
+    EXPECT_GT(pBlock->GetReportDate(), 20000101);
+    std::vector<TDFRecord_F023> records(2);
+    EXPECT_FALSE(pBlock->CopyRecords(records.data(), 1)) << "a buffer of another size";
+    ASSERT_TRUE(pBlock->CopyRecords(records.data(), static_cast<int>(sizeof(TDFRecord_F023) * 2)));
+    // The starting book: 2454.TW financed, 2882.TW sold short.
+    EXPECT_STREQ(records[0].szSymbol, "2454.TW");
+    EXPECT_EQ(records[0].nKind, 5);
+    EXPECT_EQ(records[0].nQuantity, 1000);
+    ASSERT_GT(records[0].dPrice, 0);
+    EXPECT_NEAR(records[0].nAmount1, records[0].dPrice * 1000 * 0.6, 1);
+    EXPECT_NEAR(records[0].dRatio, 100 / 0.6, 0.1);
+    EXPECT_STREQ(records[1].szSymbol, "2882.TW");
+    EXPECT_EQ(records[1].nKind, 6);
+    EXPECT_EQ(records[1].nQuantity, 2000);
+    EXPECT_NEAR(records[1].nAmount2, records[1].dPrice * 2000, 1);
+
+    ASSERT_TRUE(pTDF->GetBlock("F031", &pBlock));
+    ASSERT_EQ(pBlock->GetHeaderSize(), sizeof(TDFHeader_F031));
+    TDFHeader_F031 summary {};
+    ASSERT_TRUE(pBlock->CopyHeader(&summary, sizeof summary));
+    EXPECT_EQ(summary.nStatus, 0);
+    EXPECT_EQ(summary.dLoan, records[0].nAmount1);
+    EXPECT_EQ(summary.dCollateral, records[1].nAmount1);
+    EXPECT_EQ(summary.dFinancingLeft, summary.dFinancingLimit - summary.dLoan);
+    EXPECT_GT(summary.dRatio, 130);
+    EXPECT_TRUE(VEXRelease(hQuery));
+    EXPECT_FALSE(VEXGetInterfaceQueryTDF(hQuery, &pTDF));
+}
+
+TEST_F(CreditTablesTest, AnUnreachableBrokerageOrACancelledQueryGivesNoTables)
+{
+    LogIn();
+    unsigned long hQuery = 0;
+    IVEXTDF* pTDF = Query(kAccount, "F024", &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    IVEXTDFBlock* pBlock = NULL;
+    EXPECT_TRUE(pTDF->GetBlock("F024", &pBlock)) << "the details carry the same records";
+    VEXRelease(hQuery);
+
+    VEXParamQueryTDF param {};
+    strncpy(param.szAccount, kAccount, sizeof param.szAccount - 1);
+    strncpy(param.szCodes, "F023", sizeof param.szCodes - 1);
+    ASSERT_TRUE(VEXQueryTDF(&param, &hQuery));
+    EXPECT_TRUE(VEXCancel(hQuery));
+    EXPECT_FALSE(VEXGetInterfaceQueryTDF(hQuery, &pTDF)) << "its notice names no answer";
+    zultest::TakePosted(m_hWnd, VEX_WM_NOTIFY);
+
+    const std::string dead = "http://127.0.0.1:" + std::to_string(CBrokerSim::ReserveDeadPort()) + "/ts/";
+    VEXSimSetServiceAddress(dead.c_str());
+    pTDF = Query(kAccount, "F023", &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    EXPECT_EQ(pTDF->GetState(), VEX_STATE_SERVER_ERROR);
+    EXPECT_EQ(pTDF->GetBlockCount(), 0);
+    VEXRelease(hQuery);
+}
+
+TEST(CreditSourceTest, AnAnswerWithoutItsSummaryIsNone)
+{
+    CVEXCreditTables tables;
+    EXPECT_FALSE(CVEXCreditSource::Parse("<Result><Data /></Result>", &tables));
+    EXPECT_FALSE(CVEXCreditSource::Parse("not xml", &tables));
+    ASSERT_TRUE(CVEXCreditSource::Parse("<Result ServerTime='20261230120000'><Data><Summary Status='1' />"
+                                        "<Row StockID='1101.TW' Kind='6' Qty='1000' Price='0' Amount1='10' /></Data></Result>",
+        &tables));
+    EXPECT_EQ(tables.nDate, 20261230);
+    EXPECT_EQ(tables.summary.nStatus, 1);
+    ASSERT_EQ(tables.positions.size(), 1u);
+    EXPECT_EQ(tables.positions[0].dRatio, 0) << "a short sale worth nothing has no ratio";
+}

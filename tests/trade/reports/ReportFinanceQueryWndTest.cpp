@@ -1,0 +1,224 @@
+// The financing report on its page: the query it sends for the query
+// account, the rows and credit summary a complete answer gives, the live
+// ratio of a position, and the messages of the states that are no answer.
+#include "trade/reports/ReportFinanceQueryView.h"
+
+#include "frame/MainFrame.h"
+#include "outside/MUSProxy/MUSSession.h"
+#include "platform/kit/XTPReportColumn.h"
+#include "platform/kit/XTPReportColumns.h"
+#include "platform/kit/XTPReportRecordItemNumber.h"
+#include "platform/kit/XTPReportRecords.h"
+#include "quotedata/StockMgr.h"
+#include "tests/frame/LanguagePackDesktop.h"
+#include "trade/reports/FinanceQueryRec.h"
+#include "trade/reports/ReportMatchWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kAccount[] = "0012345";
+
+class CFakeBlock : public IVEXTDFBlock {
+public:
+    CFakeBlock(const char* pszCode, std::string header, std::string records, WORD nRecordSize)
+        : m_strCode(pszCode), m_header(std::move(header)), m_records(std::move(records)), m_nRecordSize(nRecordSize)
+    {
+    }
+    const char* GetCode() const override { return m_strCode.c_str(); }
+    WORD GetHeaderSize() const override { return static_cast<WORD>(m_header.size()); }
+    WORD GetRecordSize() const override { return m_nRecordSize; }
+    int GetRecordCount() const override { return m_nRecordSize ? static_cast<int>(m_records.size() / m_nRecordSize) : 0; }
+    int GetReportDate() const override { return 20261230; }
+    BOOL CopyHeader(void* pBuffer, int nSize) const override { return Copy(m_header, pBuffer, nSize); }
+    BOOL CopyRecords(void* pBuffer, int nSize) const override { return Copy(m_records, pBuffer, nSize); }
+
+private:
+    static BOOL Copy(const std::string& bytes, void* pBuffer, int nSize)
+    {
+        if (static_cast<size_t>(nSize) != bytes.size())
+            return FALSE;
+        std::memcpy(pBuffer, bytes.data(), bytes.size());
+        return TRUE;
+    }
+    std::string m_strCode;
+    std::string m_header;
+    std::string m_records;
+    WORD m_nRecordSize;
+};
+
+class CFakeTDF : public IVEXTDF {
+public:
+    long GetState() const override { return VEX_TDF_STATE_COMPLETE; }
+    int GetBlockCount() const override { return static_cast<int>(m_blocks.size()); }
+    BOOL GetBlock(const char* pszCode, IVEXTDFBlock** ppBlock) const override
+    {
+        for (const auto& pBlock : m_blocks)
+            if (std::strcmp(pBlock->GetCode(), pszCode) == 0) {
+                *ppBlock = pBlock.get();
+                return TRUE;
+            }
+        return FALSE;
+    }
+    std::vector<std::unique_ptr<CFakeBlock>> m_blocks;
+};
+
+template <typename T>
+std::string Bytes(const T& value)
+{
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+TDFRecord_F023 Position(const char* pszSymbol, int nKind, int nQuantity, int nAmount1, int nAmount2)
+{
+    TDFRecord_F023 record {};
+    std::strncpy(record.szSymbol, pszSymbol, sizeof record.szSymbol - 1);
+    record.nKind = nKind;
+    record.nQuantity = nQuantity;
+    record.nDate = 20261229;
+    record.dPrice = 50;
+    record.nAmount1 = nAmount1;
+    record.nAmount2 = nAmount2;
+    record.dRatio = 166.67;
+    return record;
+}
+
+class ReportFinanceQueryWndTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        {
+            CMUSSession& session = CMUSSession::Get();
+            std::lock_guard<std::mutex> guard(session.m_lock);
+            session.StartSession("u1");
+        }
+        g_pStockMgr = &m_hub;
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->CreateMain(0, "Main"));
+        m_pFrame->SetQueryAccount(kAccount, "");
+        m_pView = static_cast<CReportFinanceQueryView*>(RUNTIME_CLASS(CReportFinanceQueryView)->CreateObject());
+        ASSERT_TRUE(m_pView->CreateEx(0, nullptr, "page", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, m_pFrame->m_hWnd, nullptr));
+    }
+    void TearDown() override
+    {
+        m_pFrame->DestroyWindow();
+        g_pStockMgr = NULL;
+        {
+            CMUSSession& session = CMUSSession::Get();
+            std::lock_guard<std::mutex> guard(session.m_lock);
+            session.EndSession();
+        }
+        CLanguagePackDesktop::TearDown();
+    }
+
+    CReportFinanceQueryWnd& Window() { return m_pView->GetReportWnd(); }
+
+    CStockMgr m_hub;
+    CMainFrame* m_pFrame = nullptr;
+    CReportFinanceQueryView* m_pView = nullptr;
+};
+
+} // namespace
+
+TEST_F(ReportFinanceQueryWndTest, AnAnswerGivesThePositionsAndTheCreditSummary)
+{
+    CString texts[8];
+    int nStatus = 0;
+    EXPECT_FALSE(Window().IsWindowVisible()) << "the login panel first";
+    m_pFrame->SetQueryLoggedIn(TRUE);
+    m_pView->SendMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
+    ASSERT_TRUE(Window().IsWindowVisible());
+    EXPECT_FALSE(m_pView->GetLoginPanel().IsWindowVisible());
+    EXPECT_STREQ(Window().GetRequest().szAccount, kAccount);
+    EXPECT_STREQ(Window().GetRequest().szCodes, "F031,F040,F023") << "the main window's sales-menu kind is 2";
+    EXPECT_EQ(Window().GetRequest().nFlag, 0);
+    ASSERT_NE(Window().GetDataKind(), nullptr);
+    CXTPReportColumns* pColumns = Window().GetReport().GetColumns();
+    ASSERT_EQ(pColumns->GetCount(), 9);
+    EXPECT_STREQ(pColumns->GetAt(2)->GetCaption(), "數量(股)");
+    ASSERT_TRUE(Window().FormatCreditSummary(texts, &nStatus) == FALSE || nStatus < 0) << "no credit data yet";
+
+    CFakeTDF answer;
+    TDFHeader_F031 summary { 1, 5000000, 4970000, 3000000, 2900000, 180.5, 30000, 100000 };
+    answer.m_blocks.push_back(std::make_unique<CFakeBlock>("F031", Bytes(summary), std::string(), 0));
+    answer.m_blocks.push_back(std::make_unique<CFakeBlock>("F023", std::string(),
+        Bytes(Position("2454.TW", 5, 1000, 30000, 0)) + Bytes(Position("", 6, 1000, 1, 1))
+            + Bytes(Position("2882.TW", 6, 2000, 90000, 100000)),
+        static_cast<WORD>(sizeof(TDFRecord_F023))));
+    Window().LoadAnswer(&answer);
+    CXTPReportRecords* pRecords = Window().GetReport().GetRecords();
+    ASSERT_EQ(pRecords->GetCount(), 2) << "a position without a symbol is skipped";
+    auto* pFirst = DYNAMIC_DOWNCAST(CFinanceQueryPreRec, pRecords->GetAt(0));
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->GetOrder()->GetOrderKind(), 5);
+    EXPECT_STREQ(pFirst->GetItem(1)->GetCaption(nullptr), "融資");
+    EXPECT_STREQ(pFirst->GetItem(3)->GetCaption(nullptr), "2026/12/29");
+    auto* pRatio = DYNAMIC_DOWNCAST(CXTPReportRecordItemNumber, pFirst->GetItem(6));
+    ASSERT_NE(pRatio, nullptr);
+    EXPECT_DOUBLE_EQ(pRatio->GetValue(), 166.67) << "the server's ratio";
+
+    ASSERT_TRUE(Window().FormatCreditSummary(texts, &nStatus));
+    EXPECT_EQ(nStatus, 1);
+    EXPECT_STREQ(texts[1], "30,000 (100,000)") << "loans, then collateral";
+    EXPECT_STREQ(texts[3], "5,000,000");
+    EXPECT_STREQ(texts[4], "4,970,000");
+    EXPECT_STREQ(texts[6], "3,000,000");
+    EXPECT_STREQ(texts[7], "2,900,000");
+    EXPECT_EQ(CString(texts[2]).Left(8), "180.50% ");
+
+    EXPECT_EQ(Window().SendMessage(WM_REPORT_REFRESH, 0, 0), 0) << "no query server to send to";
+    EXPECT_EQ(Window().GetReport().GetRecords()->GetCount(), 0);
+    EXPECT_EQ(Window().GetRequest().nFlag, 1);
+    EXPECT_EQ(Window().SendMessage(VEX_WM_NOTIFY, 0, 777), 0) << "no query of the window";
+}
+
+TEST(FinanceQueryRecTest, TheLiveRatioOfEachKind)
+{
+    struct Case {
+        int nKind;
+        int nQuantity;
+        double dPrice;
+        double dAmount1;
+        double dAmount2;
+        double dRatio;
+    };
+    const Case cases[] = {
+        { 5, 2000, 25.5, 30000, 0, 170 },
+        { 5, 2000, 25.5, 0, 0, 0 },
+        { 6, 1000, 60, 40000, 45000, 8500.0 / 60 },
+        { 6, 1000, 0, 40000, 45000, 0 },
+        { 0, 1000, 60, 40000, 45000, 0 },
+    };
+    for (const Case& c : cases) {
+        CCredit credit;
+        credit.strSymbol = "2330.TW";
+        credit.nKind = c.nKind;
+        credit.nQuantity = c.nQuantity;
+        credit.dAmount1 = c.dAmount1;
+        credit.dAmount2 = c.dAmount2;
+        COrder order;
+        ASSERT_TRUE(CFinanceQueryRec::ImportCredit(credit, &order));
+        EXPECT_NEAR(CFinanceQueryRec::CalcRatio(order, c.dPrice), c.dRatio, 1e-9) << c.nKind << " " << c.dPrice;
+    }
+    COrder order;
+    EXPECT_FALSE(CFinanceQueryRec::ImportCredit(CCredit(), &order)) << "no symbol";
+}
+
+TEST(ReportFinanceQueryViewTest, StatesThatAreNoAnswerHaveTheirMessages)
+{
+    const std::pair<int, UINT> cases[] = { { 6, 0 }, { 7, 50300 }, { 8, 50301 }, { 9, 50302 }, { 10, 57604 },
+        { 11, 0 }, { 12, 50303 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(CReportFinanceQueryView::QueryErrorMessage(c.first), c.second) << c.first;
+    CRuntimeClass* pClass = CRuntimeClass::FromName("CReportFinanceQueryView");
+    ASSERT_NE(pClass, nullptr) << "module 10's page";
+    EXPECT_TRUE(pClass->IsDerivedFrom(RUNTIME_CLASS(CReportViewBase)));
+}

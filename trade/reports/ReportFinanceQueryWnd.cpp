@@ -1,0 +1,531 @@
+#include "trade/reports/ReportFinanceQueryWnd.h"
+
+#include "app/KeyPoolName.h"
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockkeyStore.h"
+#include "platform/kit/XTPReportNotify.h"
+#include "platform/kit/XTPReportRecords.h"
+#include "trade/reports/ReportColumnMenu.h"
+#include "trade/reports/ReportFinanceQueryView.h"
+#include "trade/reports/ReportFormat.h"
+#include "trade/reports/ReportMatchWnd.h"
+#include "trade/reports/ZulReportPaintManager.h"
+
+#include <cstring>
+#include <set>
+#include <string_view>
+
+namespace {
+
+const int kTitleColor = 1;
+const int kBackColor = 2;
+const int kCreditColor = 150;
+const int kInfoLines = 4;
+const char kPositionsCode[] = "F023";
+const char kDetailsCode[] = "F024";
+const char kSummaryCode[] = "F031";
+
+void CopyField(char* pField, size_t nSize, const CString& str)
+{
+    std::memset(pField, 0, nSize);
+    std::strncpy(pField, str, nSize - 1);
+}
+
+// The band of n lines of height nLine with margin nMargin from the top of
+// *prcRest; a rectangle not higher than the band is all band.
+CRect CutBand(CRect* prcRest, int nLines, int nLine, int nMargin)
+{
+    const int nHeight = nLines * (nLine + 1) + nMargin;
+    CRect rcBand = *prcRest;
+    if (prcRest->Height() <= nHeight) {
+        prcRest->SetRectEmpty();
+        return rcBand;
+    }
+    rcBand.bottom = rcBand.top + nHeight;
+    prcRest->top = rcBand.bottom;
+    rcBand.DeflateRect(0, nMargin / 2);
+    return rcBand;
+}
+
+// A block's records, or nothing when it holds none or they cannot be copied.
+template <typename T>
+std::vector<T> CopyRecords(IVEXTDFBlock* pBlock)
+{
+    const int nCount = pBlock->GetRecordCount();
+    const int nSize = pBlock->GetRecordSize() * nCount;
+    if (nSize <= 0 || pBlock->GetRecordSize() != sizeof(T))
+        return {};
+    std::vector<T> records(static_cast<size_t>(nCount));
+    if (!pBlock->CopyRecords(records.data(), nSize))
+        return {};
+    return records;
+}
+
+CCredit CreditOf(const TDFRecord_F023& record)
+{
+    CCredit credit;
+    credit.strSymbol = CString(record.szSymbol, static_cast<int>(strnlen(record.szSymbol, sizeof(record.szSymbol))));
+    credit.nQuantity = record.nQuantity;
+    credit.nKind = record.nKind;
+    credit.dAmount1 = record.nAmount1;
+    credit.dAmount2 = record.nAmount2;
+    credit.dPrice = record.dPrice;
+    credit.nDate = record.nDate;
+    credit.dRatio = record.dRatio;
+    return credit;
+}
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CReportFinanceQueryWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CReportFinanceQueryWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_KEYDOWN()
+    ON_WM_VSCROLL()
+    ON_MESSAGE(0x464, OnZNDataNotify)
+    ON_MESSAGE(VEX_WM_NOTIFY, OnVexQueryReady)
+    ON_MESSAGE(WM_REPORT_REFRESH, OnMuRefresh)
+    ON_MESSAGE(WM_REPORT_SCROLLED, OnReportScroll)
+    ON_MESSAGE(WM_REPORT_COLORSCHEME, OnColorSchemeChange)
+    ON_NOTIFY(XTP_NM_REPORT_HEADER_RCLICK, kReportID, OnReportHeaderMenu)
+    ON_NOTIFY(NM_RCLICK, kReportID, OnReportHeaderMenu)
+    ON_COMMAND_RANGE(6105, 6107, OnFontSizeCommand)
+END_MESSAGE_MAP()
+
+CReportFinanceQueryWnd::CReportFinanceQueryWnd()
+    : m_rcTitle(0, 0, 0, 0)
+    , m_rcInfo(0, 0, 0, 0)
+    , m_rcReport(0, 0, 0, 0)
+    , m_hTdfQuery(0)
+    , m_tdfRequest {}
+    , m_colors(std::make_shared<CReportColorScheme>())
+    , m_nScrollCode(SB_BOTTOM)
+    , m_nScrollPos(-1)
+{
+    m_colors->SetScheme(1);
+}
+
+CReportFinanceQueryWnd::~CReportFinanceQueryWnd()
+{
+    VEXCancel(m_hTdfQuery);
+    VEXRelease(m_hTdfQuery);
+}
+
+CReportFinanceQueryView* CReportFinanceQueryWnd::GetHost() const
+{
+    return GetSafeHwnd() != NULL ? dynamic_cast<CReportFinanceQueryView*>(GetParent()) : NULL;
+}
+
+int CReportFinanceQueryWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_report.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, m_rcReport, this, kReportID))
+        return -1;
+    if (CMainFrame* pFrame = GetMainFrameOf(this))
+        m_colors->SetScheme(pFrame->GetMatchColorSet());
+    return 0;
+}
+
+void CReportFinanceQueryWnd::LoadFonts()
+{
+    CReportFinanceQueryView* pHost = GetHost();
+    if (pHost == NULL)
+        return;
+    CString strText;
+    CString strDigit;
+    pHost->GetFontFaces(strText, strDigit);
+    const int nSize = pHost->GetReportFontSize();
+    CReportFonts fonts(strText, strDigit, strText, strDigit, nSize, nSize, nSize, nSize);
+    m_fonts = fonts;
+}
+
+void CReportFinanceQueryWnd::StartReport()
+{
+    m_pool.Init(ZUL_KEYPOOL_NAME);
+    if (GetHost() == NULL)
+        return;
+    LoadFonts();
+    if (SetupDataKind())
+        SendQuery();
+}
+
+BOOL CReportFinanceQueryWnd::LoadQueryRequest(const std::vector<std::string>& codes)
+{
+    CReportFinanceQueryView* pHost = GetHost();
+    CString strName;
+    CString strEntry;
+    CString strAccount;
+    CString strKey;
+    if (pHost == NULL || !pHost->GetQueryInfo(strName, strEntry, strAccount, strKey, kQueryType) || strAccount.IsEmpty())
+        return FALSE;
+    CString strCodes;
+    for (const std::string& code : codes)
+        strCodes += (strCodes.IsEmpty() ? "" : ",") + CString(code.c_str());
+    CopyField(m_tdfRequest.szName, sizeof(m_tdfRequest.szName), strName);
+    CopyField(m_tdfRequest.szEntry, sizeof(m_tdfRequest.szEntry), strEntry);
+    CopyField(m_tdfRequest.szAccount, sizeof(m_tdfRequest.szAccount), strAccount);
+    CopyField(m_tdfRequest.szCodes, sizeof(m_tdfRequest.szCodes), strCodes);
+    return TRUE;
+}
+
+BOOL CReportFinanceQueryWnd::SendQuery()
+{
+    VEXRelease(m_hTdfQuery);
+    m_hTdfQuery = 0;
+    return VEXQueryTDF(&m_tdfRequest, &m_hTdfQuery);
+}
+
+BOOL CReportFinanceQueryWnd::SetupDataKind()
+{
+    CMainFrame* pFrame = GetMainFrameOf(this);
+    if (m_report.GetSafeHwnd() == NULL || pFrame == NULL)
+        return FALSE;
+    m_report.ClearReport();
+    std::shared_ptr<CFinanceQueryData> pData;
+    if (pFrame->GetSalesMenuType() != 0)
+        pData = std::make_shared<CFinanceQueryPreData>(&m_report, &m_fonts);
+    else
+        pData = std::make_shared<CFinanceDetailPreData>(&m_report, &m_fonts);
+    m_codes = pData->GetQueryCodes();
+    if (!LoadQueryRequest(m_codes))
+        return FALSE;
+    m_data = pData;
+    SetRedraw(FALSE);
+    m_report.SetRedraw(FALSE);
+    m_data->InitReport();
+    m_data->ApplyColors(m_colors);
+    m_report.Populate();
+    m_report.ExpandAll();
+    CRect rcClient;
+    GetClientRect(rcClient);
+    RecalcLayout(rcClient);
+    m_report.AutoFitColumns(TRUE, { -1, 10 });
+    m_report.SetRedraw(TRUE);
+    SetRedraw(TRUE);
+    m_report.RedrawControl();
+    Invalidate();
+    return TRUE;
+}
+
+void CReportFinanceQueryWnd::ClearScrollInfo()
+{
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
+    m_report.SetScrollInfo(SB_VERT, &si, TRUE);
+}
+
+void CReportFinanceQueryWnd::InvalidateBands()
+{
+    InvalidateRect(m_rcTitle, FALSE);
+    InvalidateRect(m_rcInfo, FALSE);
+}
+
+void CReportFinanceQueryWnd::Reset()
+{
+    VEXCancel(m_hTdfQuery);
+    if (m_report.GetSafeHwnd() != NULL)
+        m_report.ClearReport();
+    m_pool.ClearPoolStockKey();
+    m_helper.CleanCredit();
+    m_tdfRequest = VEXParamQueryTDF {};
+    m_nScrollCode = SB_BOTTOM;
+    m_nScrollPos = -1;
+    if (m_report.GetSafeHwnd() == NULL)
+        return;
+    ClearScrollInfo();
+    m_report.RedrawControl();
+    InvalidateBands();
+    UpdateWindow();
+}
+
+BOOL CReportFinanceQueryWnd::ClearRows()
+{
+    if (m_report.GetSafeHwnd() == NULL)
+        return FALSE;
+    m_helper.CleanCredit();
+    m_tdfRequest.nFlag = 1;
+    m_report.GetRecords()->RemoveAll();
+    m_report.Populate();
+    m_nScrollCode = SB_BOTTOM;
+    m_nScrollPos = -1;
+    ClearScrollInfo();
+    m_report.RedrawControl();
+    InvalidateBands();
+    UpdateWindow();
+    return TRUE;
+}
+
+LRESULT CReportFinanceQueryWnd::OnMuRefresh(WPARAM, LPARAM)
+{
+    if (!ClearRows())
+        return 0;
+    VEXCancel(m_hTdfQuery);
+    m_hTdfQuery = 0;
+    m_tdfRequest.nFlag = 1;
+    return SendQuery();
+}
+
+void CReportFinanceQueryWnd::LoadAnswer(IVEXTDF* pTDF)
+{
+    CBookReport report;
+    CCreditVector positions;
+    // Every code is looked for: an answer without one table still gives the
+    // tables after it.
+    for (const std::string& strCode : m_codes) {
+        IVEXTDFBlock* pBlock = NULL;
+        if (!pTDF->GetBlock(strCode.c_str(), &pBlock) || pBlock == NULL)
+            continue;
+        const std::string code = pBlock->GetCode();
+        if (code == kPositionsCode) {
+            for (const TDFRecord_F023& record : CopyRecords<TDFRecord_F023>(pBlock))
+                positions.push_back(CreditOf(record));
+        } else if (code == kDetailsCode) {
+            for (const TDFRecord_F024& record : CopyRecords<TDFRecord_F024>(pBlock))
+                positions.push_back(CreditOf(record.position));
+        } else if (code == kSummaryCode && pBlock->GetHeaderSize() == sizeof(TDFHeader_F031)) {
+            TDFHeader_F031 header {};
+            if (pBlock->CopyHeader(&header, sizeof(header))) {
+                report.nStatus = header.nStatus;
+                report.c1 = header.dFinancingLimit;
+                report.c2 = header.dFinancingLeft;
+                report.c3 = header.dShortLimit;
+                report.c4 = header.dShortLeft;
+                report.c5 = header.dRatio;
+                report.c6 = header.dLoan;
+                report.c7 = header.dCollateral;
+            }
+        }
+    }
+    m_helper.SetCredit(report, positions);
+    if (m_data)
+        m_data->LoadData(&m_helper, &m_pool, m_colors, m_nScrollCode, m_nScrollPos, TRUE);
+    m_summary.CalcMaintenanceRatio(&m_helper, &m_pool);
+    InvalidateBands();
+}
+
+LRESULT CReportFinanceQueryWnd::OnVexQueryReady(WPARAM wParam, LPARAM lParam)
+{
+    const unsigned long hQuery = static_cast<unsigned long>(lParam);
+    if (wParam != 0 || hQuery == 0 || hQuery != m_hTdfQuery)
+        return 0;
+    IVEXTDF* pTDF = NULL;
+    if (!VEXGetInterfaceQueryTDF(hQuery, &pTDF) || pTDF == NULL || pTDF->GetState() != VEX_TDF_STATE_COMPLETE) {
+        if (pTDF != NULL && GetHost() != NULL)
+            GetHost()->ShowQueryError(0, static_cast<int>(pTDF->GetState()));
+        VEXRelease(hQuery);
+        m_hTdfQuery = 0;
+        return 0;
+    }
+    LoadAnswer(pTDF);
+    VEXRelease(hQuery);
+    m_hTdfQuery = 0;
+    return 1;
+}
+
+LRESULT CReportFinanceQueryWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam < 3 || wParam > 6 || lParam == 0)
+        return 0;
+    const int nKind = static_cast<int>(wParam);
+    const void* pRecord = reinterpret_cast<const void*>(lParam);
+    std::string_view code;
+    if (!CStockkeyStore::RecordCode(nKind, pRecord, code) || code.empty() || m_pool.DoZNSDataNotify(nKind, pRecord) == 0)
+        return 0;
+    const CString strSymbol(std::string(code).c_str());
+    if (CStockKey* pKey = m_pool.GetPoolStockKey(strSymbol))
+        pKey->UpdateQuote();
+    if (m_data && m_data->ContainsSymbol(&m_helper, &m_pool, strSymbol)) {
+        m_data->OnQuoteUpdate(&m_helper, &m_pool, strSymbol, m_colors);
+        // The band shows the new ratio now, not at its next repaint.
+        const double dBefore = m_summary.GetMaintenanceRatio();
+        if (m_summary.CalcMaintenanceRatio(&m_helper, &m_pool) != dBefore)
+            InvalidateRect(m_rcInfo, FALSE);
+    }
+    return 1;
+}
+
+LRESULT CReportFinanceQueryWnd::OnReportScroll(WPARAM, LPARAM)
+{
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
+    if (m_report.GetSafeHwnd() != NULL && m_report.GetScrollInfo(SB_VERT, &si, SIF_ALL) && si.nPage > 0) {
+        const UINT nLast = static_cast<UINT>(si.nMax) / si.nPage + 1;
+        const UINT nCurrent = (static_cast<UINT>(si.nPos) + si.nPage - 1) / si.nPage + 1;
+        if (nLast == nCurrent) {
+            m_nScrollCode = SB_BOTTOM;
+            m_nScrollPos = -1;
+        } else {
+            m_nScrollCode = SB_THUMBPOSITION;
+            m_nScrollPos = static_cast<short>(si.nPos);
+        }
+    }
+    InvalidateRect(m_rcTitle, FALSE);
+    return m_data ? m_data->OnQuoteRefresh(&m_helper, &m_pool, m_colors) : 0;
+}
+
+void CReportFinanceQueryWnd::RecalcLayout(const CRect& rcClient)
+{
+    CRect rc = rcClient;
+    rc.DeflateRect(2, 2);
+    const int h1 = CalcReportRowHeight(this, &m_fonts);
+    const int h2 = CalcReportRowHeight2(this, &m_fonts);
+    const int m = h1 / 2;
+    m_rcTitle = CutBand(&rc, 1, h2, m);
+    m_rcInfo = CutBand(&rc, kInfoLines, h1, m);
+    m_rcReport = rc;
+    if (m_report.GetSafeHwnd() != NULL)
+        m_report.MoveWindow(m_rcReport, TRUE);
+    Invalidate();
+}
+
+void CReportFinanceQueryWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
+        return;
+    SetRedraw(FALSE);
+    m_report.SetRedraw(FALSE);
+    RecalcLayout(CRect(0, 0, cx, cy));
+    if (m_report.GetSafeHwnd() != NULL)
+        m_report.AutoFitColumns(TRUE, { -1, 10 });
+    m_report.SetRedraw(TRUE);
+    SetRedraw(TRUE);
+    m_report.RedrawControl();
+    Invalidate();
+}
+
+void CReportFinanceQueryWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rcClient;
+    GetClientRect(rcClient);
+    CDC memDC;
+    CBitmap bitmap;
+    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height()))
+        return;
+    CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
+    DrawWindow(&memDC);
+    dc.BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(pOldBitmap);
+}
+
+void CReportFinanceQueryWnd::DrawWindow(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(rcClient);
+    const COLORREF clrBack = m_colors->GetColor(kBackColor);
+    pDC->FillSolidRect(rcClient, clrBack);
+    if (auto* pPaint = dynamic_cast<CZulReportPaintManager*>(m_report.GetPaintManager()))
+        pPaint->m_clrControlBack.SetCustomValue(clrBack);
+    DrawTitle(pDC);
+    m_summary.DrawCreditSummary(pDC, m_data.get(), &m_creditTable, &m_helper, m_rcInfo,
+        reinterpret_cast<const char*>(&m_tdfRequest), &m_pool, m_colors->GetColor(kCreditColor), &m_fonts);
+}
+
+BOOL CReportFinanceQueryWnd::FormatCreditSummary(CString* pTexts, int* pnStatus)
+{
+    return m_summary.FormatCreditSummary(&m_helper, reinterpret_cast<const char*>(&m_tdfRequest), pTexts, pnStatus);
+}
+
+void CReportFinanceQueryWnd::DrawTitle(CDC* pDC)
+{
+    CFont* pFont = m_fonts.GetTextFont2();
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(m_colors->GetColor(kTitleColor));
+    const CString strPage = GetReportPageText(&m_report);
+    const int w = pDC->GetTextExtent(strPage).cx;
+    CRect rcText = m_rcTitle;
+    rcText.right -= w;
+    if (m_data)
+        pDC->DrawText(m_data->GetTitle(), rcText, DT_SINGLELINE | DT_VCENTER);
+    CRect rcPage = m_rcTitle;
+    rcPage.left = rcPage.right - w;
+    pDC->DrawText(strPage, rcPage, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+}
+
+void CReportFinanceQueryWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_report.GetSafeHwnd() != NULL) {
+        switch (nChar) {
+        case VK_PRIOR: m_report.SendMessage(WM_VSCROLL, SB_PAGEUP, 0); break;
+        case VK_NEXT: m_report.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0); break;
+        case VK_END: m_report.SendMessage(WM_VSCROLL, SB_BOTTOM, 0); break;
+        case VK_HOME: m_report.SendMessage(WM_VSCROLL, SB_TOP, 0); break;
+        case VK_UP: m_report.SendMessage(WM_VSCROLL, SB_LINEUP, 0); break;
+        case VK_DOWN: m_report.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); break;
+        case VK_LEFT: m_report.SendMessage(WM_HSCROLL, SB_LINELEFT, 0); break;
+        case VK_RIGHT: m_report.SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); break;
+        default: break;
+        }
+        InvalidateRect(m_rcTitle, FALSE);
+    }
+    CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CReportFinanceQueryWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    const BOOL bWithPosition = nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK;
+    m_report.SendMessage(WM_VSCROLL, bWithPosition ? MAKEWPARAM(nSBCode, static_cast<WORD>(nPos)) : nSBCode, 0);
+}
+
+LRESULT CReportFinanceQueryWnd::OnColorSchemeChange(WPARAM, LPARAM)
+{
+    CMainFrame* pFrame = GetMainFrameOf(this);
+    if (pFrame == NULL)
+        return 1;
+    m_colors->SetScheme(pFrame->GetMatchColorSet());
+    if (m_data)
+        m_data->ApplyColors(m_colors);
+    if (auto* pPaint = dynamic_cast<CZulReportPaintManager*>(m_report.GetPaintManager()))
+        pPaint->m_clrControlBack.SetCustomValue(m_colors->GetColor(kBackColor));
+    m_report.RedrawControl();
+    Invalidate();
+    return 1;
+}
+
+void CReportFinanceQueryWnd::OnReportHeaderMenu(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+    BOOL bResult = TRUE;
+    ShowColumnMenu(pNotifyStruct, &bResult, &m_report, std::set<int>());
+    if (pResult != NULL)
+        *pResult = bResult;
+    if (bResult && m_data)
+        m_data->SaveLayout();
+}
+
+void CReportFinanceQueryWnd::OnFontSizeCommand(UINT)
+{
+    if (m_report.GetSafeHwnd() == NULL)
+        return;
+    LoadFonts();
+    CXTPReportPaintManager* pPaint = m_report.GetPaintManager();
+    CFont* pFont = m_fonts.GetTextFont();
+    if (pPaint == NULL || pFont == NULL)
+        return;
+    LOGFONT lf = {};
+    pFont->GetLogFont(&lf);
+    pPaint->SetCaptionFont(lf);
+    pPaint->SetTextFont(lf);
+    CRect rcClient;
+    GetClientRect(rcClient);
+    PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.Width(), rcClient.Height()));
+}
+
+void CReportFinanceQueryWnd::OnDestroy()
+{
+    if (m_report.GetSafeHwnd() != NULL)
+        m_report.ClearReport();
+    CWnd::OnDestroy();
+}
