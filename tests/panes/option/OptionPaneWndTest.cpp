@@ -929,3 +929,41 @@ TEST_F(OptionPaneWndTest, ADifferenceWithoutAValueIsRefused)
     EXPECT_FALSE(pPuts->SendCellToTrade(0, 0, TRUE));
     EXPECT_FALSE(pPuts->SendCellToTrade(-1, 0, FALSE));
 }
+
+TEST_F(OptionPaneWndTest, AnOrdersDealKindAndTradeTypeFollowTheSymbolType)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    COptionQuoteTableWnd* pTable = pPane->GetTable(TRUE);
+    struct Case {
+        int nType;
+        int nSubType;
+        char cSide;
+        BOOL bFilled;
+        int nDeal;
+        int nTradeType;
+    };
+    const Case cases[] = {{1, 0, 'B', TRUE, 0, -1}, {6, 0, 'S', TRUE, 1, 5}, {6, 1, 'B', TRUE, 6, -1},
+        {9, 0, 'S', TRUE, 2, 6}, {12, 0, 'B', TRUE, 5, -1}, {16, 0, 'S', TRUE, 4, -1}, {2, 0, 'B', FALSE, 7, 3},
+        {1, 0, 'X', FALSE, 7, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nType << "/" << c.nSubType << " " << c.cSide);
+        CStockKey key;
+        BaseAttr attr {};
+        attr.m_nSymbolType = c.nType;
+        attr.m_nSubType = c.nSubType;
+        strcpy(attr.m_info.m_szCode, "TXO202701C23000.TF");
+        key.SetAttr(attr);
+        COrder order;
+        order.SetOrderKind(7);
+        order.SetTradeType(3);
+        EXPECT_EQ(pTable->FillOrderFromKey(&key, c.cSide, 2, order), c.bFilled);
+        EXPECT_EQ(order.GetOrderKind(), c.nDeal);
+        EXPECT_EQ(order.GetTradeType(), c.nTradeType);
+        if (c.bFilled) {
+            EXPECT_EQ(order.GetSymbol(), "TXO202701C23000.TF");
+            EXPECT_EQ(order.GetSide(), c.cSide);
+            EXPECT_EQ(order.GetQuantity(), 2);
+        }
+    }
+}
