@@ -846,6 +846,8 @@ BOOL CMainFrame::SendFieldToTradePane(CStockKey* pKey, int nField, BOOL bSetSymb
 
 BOOL CMainFrame::SendQuoteToTradeView(QuoteToTrade q)
 {
+    // The orders are the frame's from here on: freed on every path but the post.
+    std::unique_ptr<CPtrArray, void (*)(CPtrArray*)> pOrders(q.pOrders, DeleteOrderList);
     if (q.pKey == NULL)
         return FALSE;
     CString strSymbol;
@@ -858,13 +860,13 @@ BOOL CMainFrame::SendQuoteToTradeView(QuoteToTrade q)
         return FALSE;
     if (q.bSetSymbol)
         return m_pTradePaneManager->PrepareSymbolOrder(q.pKey->GetSymbolType(), q.pKey->GetSubType(), strSymbol, q.nField);
-    if (q.pOrders == NULL || !CTradePaneManager::IsTradeField(q.nField))
+    if (pOrders == NULL || !CTradePaneManager::IsTradeField(q.nField))
         return FALSE;
     CString strCommand;
     strCommand.Format("%s:%s:%d:%d:%s:%d", "Q", "", 0, 0, "", 0);
     ExecuteTradeCommand(strCommand);
-    if (!PostMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(1, 2), reinterpret_cast<LPARAM>(q.pOrders)))
-        DeleteOrderList(q.pOrders);
+    if (PostMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(1, 2), reinterpret_cast<LPARAM>(pOrders.get())))
+        pOrders.release();
     return FALSE;
 }
 

@@ -1,7 +1,6 @@
 #include "panes/option/OptionPaneWnd.h"
 
 #include "app/muApp.h"
-#include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyStore.h"
@@ -179,18 +178,4 @@ void COptionPaneWnd::SortRows()
         m_pCurGroup->calls[i] = (*pCalls)[order[i]];
         m_pCurGroup->puts[i] = (*pPuts)[order[i]];
     }
-}
-
-BOOL COptionPaneWnd::SendCellToTrade(BOOL bCall, int nRow, int nCol)
-{
-    if (m_pCurGroup == NULL)
-        return FALSE;
-    const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
-    const size_t nAt = static_cast<size_t>(m_pCurGroup->nTopRow + nRow);
-    if (nRow < 0 || nAt >= list.size() || list[nAt]->IsPlaceholder())
-        return FALSE;
-    CStockKey* pKey = m_poolSeries.GetPoolStockKey(list[nAt]->szSymbol);
-    CMainFrame* pFrame = GetMainFrameOf(this);
-    const int nField = GetColumnField(nCol);
-    return pKey != NULL && pFrame != NULL && nField > 0 && pFrame->SendFieldToTradePane(pKey, nField, FALSE, 0);
 }

@@ -18,6 +18,7 @@
 #include "platform/mfc/ToolTipCtrl.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -98,8 +99,10 @@ public:
     int GetVisibleRows() const { return m_nVisibleRows; }
     // The cell changed by a quote and its mark has not gone yet.
     BOOL IsCellMarked(BOOL bCall, int nRow, int nCol);
-    // A double click on a price hands the series and that price to the trade panes.
-    BOOL SendCellToTrade(BOOL bCall, int nRow, int nCol);
+    // The futures arbitrage columns' values by (row position, field); the
+    // no-value mark for a value the pane could not work out.
+    typedef std::map<std::pair<int, int>, double> CArbValueMap;
+    virtual const CArbValueMap* GetArbitrageValueMap() const { return &m_mapArbValues; }
 
     int GetMonthCount() const { return static_cast<int>(m_arrMonths.size()); }
     int GetStrikeCount() const { return static_cast<int>(m_arrStrikes.size()); }
@@ -114,6 +117,7 @@ public:
     int GetSortOrder() const { return m_nSortOrder; }
 
 protected:
+    CArbValueMap m_mapArbValues;
     // The tables paint themselves; the pane leaves their area alone.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -12,6 +12,7 @@
 BEGIN_MESSAGE_MAP(COptionQuoteTableWnd, CTableWndBase)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEWHEEL()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 namespace {
@@ -292,8 +293,10 @@ void COptionQuoteTableWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     int nCol = -1;
     CRect rcCell;
     COptionPaneWnd* pPane = GetPane();
-    if (pPane != NULL && !PtInHeader(point.x, point.y) && HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell))
-        pPane->SendCellToTrade(IsCallTable(), nRow, nCol);
+    // Only a single price handed over moves the page to the series.
+    if (pPane != NULL && !PtInHeader(point.x, point.y) && HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)
+        && nRow >= 0 && SendCellToTrade(nRow, nCol, FALSE))
+        pPane->BroadcastSymbol(GetRowSymbol(nRow), FALSE, TRUE);
     CTableWndBase::OnLButtonDblClk(nFlags, point);
 }
 

@@ -11,6 +11,7 @@ class COptionPaneWnd;
 class CCalcFieldService;
 class CColorSet;
 class CFontRef;
+class COrder;
 class CStockKey;
 struct SERIESREC;
 
@@ -34,6 +35,32 @@ public:
     void SetLeftAligned(BOOL bLeftAligned) { m_bLeftAligned = bLeftAligned; }
     BOOL IsLeftAligned() const { return m_bLeftAligned; }
 
+    // Hands the cell of the line to the trade side: a price to the order
+    // entry, a conversion or reversal difference as its three orders. With
+    // bCheckOnly it only asks whether the trade side would take the cell,
+    // which then shows its hand cursor.
+    BOOL SendCellToTrade(int nLine, int nCol, BOOL bCheckOnly);
+    // The line's difference of field 1001 or 1003 as "%.1f"; "--" without.
+    void GetArbitrageText(int nLine, int nField, CString& str) const;
+    // The call, put and futures legs of the line's conversion (1001) or
+    // reversal (1003), appended to pOrders as new orders; nothing appended
+    // when one leg cannot be made.
+    BOOL BuildConversionOrders(int nField, int nLine, CPtrArray* pOrders);
+    BOOL BuildOptionLegs(CStockKey* pCall, CStockKey* pPut, COrder& call, COrder& put, int nField, int nQty) const;
+    BOOL BuildFuturesLeg(CStockKey* pFutures, COrder& futures, int nField) const;
+    // A market order of the key's symbol, its deal kind and trade type by
+    // the symbol type; FALSE for a type that is not traded or a side other
+    // than 'B' or 'S', leaving the order alone.
+    BOOL FillOrderFromKey(CStockKey* pKey, char cSide, int nQty, COrder& order) const;
+    // Option lots per futures lot: the futures product's point value over
+    // the option product's, from the product table; 0 for a product the
+    // table lacks.
+    static int GetLegRatio(const CString& strFutures, const CString& strOption);
+    static int GetProductRatio(const CString& strFuturesProduct, const CString& strOptionProduct);
+    // An option symbol's product: cut before its first '0' while it holds
+    // one, then before its first '1' while it holds one.
+    static CString GetProductPrefix(const CString& strSymbol);
+
 protected:
     int RecalcColumns() override;
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
@@ -43,6 +70,7 @@ protected:
     void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
 
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
@@ -61,6 +89,11 @@ private:
     };
 
     COptionPaneWnd* GetPane() const;
+    // The series symbol of the line; empty for a placeholder.
+    CString GetRowSymbol(int nLine) const;
+    // The month's futures of the line's put: the pane's futures product with
+    // the put's month code, or the month future the market names for it.
+    CString MonthFuturesOf(const SERIESREC& put) const;
     // The series shown in line nRow of the view; NULL for a placeholder.
     SERIESREC* SeriesAt(int nRow) const;
     CLineDraw LineDrawOf(int nRow, CDC* pDC) const;

@@ -688,6 +688,26 @@ TEST_F(MainFrameTradeTest, AClickedFieldWithoutAQuoteSendsTheNoPriceMark)
     PumpUntilIdle();
     EXPECT_EQ(view.GetGroupDocIndex(), 1);
     EXPECT_EQ(view.GetActiveTab(), 2);
+    // Orders the frame does not post it frees at once: without a key, with a
+    // value of "--", for a field that is no trade field or a symbol no
+    // service trades.
+    for (int nCase = 0; nCase < 4; ++nCase) {
+        SCOPED_TRACE(nCase);
+        QuoteToTrade refused = quote;
+        refused.pOrders = TwoOrders();
+        if (nCase == 0)
+            refused.pKey = nullptr;
+        else if (nCase == 1)
+            refused.strValue = "--";
+        else if (nCase == 2)
+            refused.nField = 1002;
+        else
+            strcpy(attr.m_info.m_szCode, "2330");
+        key.SetAttr(attr);
+        EXPECT_FALSE(pFrame->SendQuoteToTradeView(refused));
+    }
+    strcpy(attr.m_info.m_szCode, "2330.TW");
+    key.SetAttr(attr);
     pFrame->SetTradeView(nullptr);
     GetMgrZn()->SetConnState(0);
 }

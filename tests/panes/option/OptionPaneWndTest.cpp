@@ -7,6 +7,7 @@
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
+#include "outside/muTrade/Order.h"
 #include "outside/simmarket/SimOption.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,10 +72,10 @@ protected:
 
     // The shipped page's mode element, with the type and show type given;
     // prepare changes the settings before the pane first loads.
-    CTestOptionPane* Open(int nType = 1, int nShowType = 1, int cy = 800,
-        const std::function<void(CTestOptionPane*)>& prepare = {})
+    template <class TPane = CTestOptionPane>
+    TPane* Open(int nType = 1, int nShowType = 1, int cy = 800, const std::function<void(CTestOptionPane*)>& prepare = {})
     {
-        auto* pPane = new CTestOptionPane(nType, nShowType);
+        auto* pPane = new TPane(nType, nShowType);
         if (prepare)
             prepare(pPane);
         if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, cy), CWnd::FromHandle(m_hParent), 1)) {
@@ -772,5 +774,196 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
         if (SimImpliedVolatility(input, dLast, &dVolatility))
             strSolved.Format("%.2f%%", dVolatility * 100);
         EXPECT_EQ(strImplied, strSolved) << (c.pKey == pCall ? "call at " : "put at ") << c.dForward;
+    }
+}
+
+namespace {
+
+// A pane whose arbitrage columns hold the values a test gives.
+class CArbitragePane : public CTestOptionPane {
+public:
+    using CTestOptionPane::CTestOptionPane;
+    void SetArbitrage(int nRow, int nField, double dValue) { m_mapArbValues[{nRow, nField}] = dValue; }
+};
+
+struct OrderList {
+    ~OrderList()
+    {
+        for (INT_PTR i = 0; i < orders.GetSize(); ++i)
+            delete static_cast<COrder*>(orders[i]);
+    }
+    const COrder& operator[](int i) const { return *static_cast<const COrder*>(orders[i]); }
+    CPtrArray orders;
+};
+
+} // namespace
+
+TEST(OptionQuoteTableTradeTest, TheLegRatioIsTheFuturesPointValueOverTheOptions)
+{
+    struct Case {
+        const char* pszFutures;
+        const char* pszOption;
+        const char* pszPrefix;
+        int nRatio;
+    };
+    const Case cases[] = {
+        {"FITX*1.TF", "TXO18000C4.TF", "TXO", 4},
+        {"fitx*1", "TXO10100P4", "TXO", 4},
+        {"FIMTX*1.TF", "TXO18000C4", "TXO", 1},
+        // A symbol whose strike keeps a digit before its first '0' names a product of its own.
+        {"FITX*1.TF", "TXO24000R4", "TXO24", 0},
+        {"FITX*1.TF", "TX218000C4", "TX2", 0},
+        // Without a '*' the futures names no product; an option without a 0 or 1 neither.
+        {"FITX202701.TF", "TXO18000C4", "TXO", 0},
+        {"FITX*1.TF", "TXO", "", 0},
+        {"FITX*1.TF", "XYZ18000C4", "XYZ", 0},
+        // An option product the table gives a bigger point value than the futures: no whole lot.
+        {"FIMTX*1", "FITX1", "FITX", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(COptionQuoteTableWnd::GetProductPrefix(c.pszOption), c.pszPrefix) << c.pszOption;
+        EXPECT_EQ(COptionQuoteTableWnd::GetLegRatio(c.pszFutures, c.pszOption), c.nRatio)
+            << c.pszFutures << " " << c.pszOption;
+    }
+    CStockKey::FreeInfoData();
+}
+
+TEST_F(OptionPaneWndTest, AConversionIsTheCallBoughtThePutSoldAndTheMonthsFuturesSold)
+{
+    CArbitragePane* pPane = Open<CArbitragePane>();
+    ASSERT_NE(pPane, nullptr);
+    COptionQuoteTableWnd* pPuts = pPane->GetTable(FALSE);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    const int nRow = pPane->FindAtTheMoneyRow();
+    const int nLine = nRow - pPane->GetFirstLine();
+    ASSERT_GE(nLine, 0);
+    const SERIESREC* pCall = pGroup->calls[nRow];
+    const SERIESREC* pPut = pGroup->puts[nRow];
+    ASSERT_FALSE(pPut->strFutureID.IsEmpty());
+    for (const SERIESREC* pSeries : {pCall, pPut}) {
+        CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pSeries->szSymbol);
+        ASSERT_NE(pKey, nullptr);
+        // The market quotes both sides of the two series.
+        const int nLast = pKey->GetField(MU_FIELD_LAST);
+        ZNSymbolNotify record = zultest::TradeRecord(pSeries->szSymbol, nLast);
+        record.m_dwMask |= ZNFieldBit(ZNF_BID1) | ZNFieldBit(ZNF_ASK1);
+        record.m_nValues[ZNF_BID1] = nLast - 10;
+        record.m_nValues[ZNF_ASK1] = nLast + 10;
+        m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+        CString strBid, strAsk;
+        pKey->GetFieldString(49, strBid);
+        pKey->GetFieldString(50, strAsk);
+        ASSERT_NE(strBid, "--") << pSeries->szSymbol;
+        ASSERT_NE(strAsk, "--") << pSeries->szSymbol;
+    }
+
+    struct Case {
+        int nField;
+        char cCall, cPut, cFutures;
+    };
+    for (const Case& c : {Case {1001, 'B', 'S', 'S'}, Case {1003, 'S', 'B', 'B'}}) {
+        SCOPED_TRACE(c.nField);
+        OrderList list;
+        ASSERT_TRUE(pPuts->BuildConversionOrders(c.nField, nLine, &list.orders));
+        ASSERT_EQ(list.orders.GetSize(), 3);
+        const struct {
+            const char* pszSymbol;
+            char cSide;
+            int nQty;
+            int nDeal;
+        } legs[] = {{pCall->szSymbol, c.cCall, 4, 2}, {pPut->szSymbol, c.cPut, 4, 2},
+            {pPut->strFutureID, c.cFutures, 1, 1}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(list[i].GetSymbol(), legs[i].pszSymbol) << i;
+            EXPECT_EQ(list[i].GetSide(), legs[i].cSide) << i;
+            EXPECT_EQ(list[i].GetQuantity(), legs[i].nQty) << i;
+            EXPECT_EQ(list[i].GetOrderKind(), legs[i].nDeal) << i;
+            EXPECT_EQ(list[i].GetPrice(), 0.0) << i;
+            EXPECT_EQ(list[i].GetPriceType(), 4) << i;
+            EXPECT_EQ(list[i].GetTimeInForce(), 'I') << i;
+        }
+        EXPECT_EQ(list[0].GetTradeType(), 6);
+        EXPECT_EQ(list[2].GetTradeType(), 5);
+    }
+
+    // Only the two differences make orders, and only the put table has them.
+    OrderList none;
+    EXPECT_FALSE(pPuts->BuildConversionOrders(1002, nLine, &none.orders));
+    EXPECT_FALSE(pPane->GetTable(TRUE)->BuildConversionOrders(1001, nLine, &none.orders));
+    EXPECT_FALSE(pPuts->BuildConversionOrders(1001, static_cast<int>(pGroup->puts.size()), &none.orders));
+    // A leg nobody quotes cannot be bought or sold at market.
+    CStockKey unquoted;
+    BaseAttr attr {};
+    attr.m_nSymbolType = 9;
+    strcpy(attr.m_info.m_szCode, pCall->szSymbol);
+    unquoted.SetAttr(attr);
+    COrder call, put;
+    EXPECT_FALSE(pPuts->BuildOptionLegs(&unquoted, pPane->GetSeriesPool()->GetPoolStockKey(pPut->szSymbol), call,
+        put, 1001, 4));
+    EXPECT_EQ(none.orders.GetSize(), 0);
+}
+
+TEST_F(OptionPaneWndTest, ADifferenceWithoutAValueIsRefused)
+{
+    CArbitragePane* pPane = Open<CArbitragePane>();
+    ASSERT_NE(pPane, nullptr);
+    COptionQuoteTableWnd* pPuts = pPane->GetTable(FALSE);
+    const int nFirst = pPane->GetFirstLine();
+    ASSERT_GE(nFirst, 0);
+    pPane->SetArbitrage(nFirst, 1001, 12.345);
+    pPane->SetArbitrage(nFirst + 1, 1001, -2147483648.0);
+    pPane->SetArbitrage(nFirst + 2, 1003, -3.0);
+    struct Case {
+        int nLine;
+        int nField;
+        const char* pszText;
+    };
+    for (const Case& c : {Case {0, 1001, "12.3"}, Case {0, 1003, "--"}, Case {1, 1001, "--"}, Case {2, 1003, "-3.0"},
+             Case {3, 1001, "--"}, Case {0, 1002, "--"}}) {
+        CString str = "x";
+        pPuts->GetArbitrageText(c.nLine, c.nField, str);
+        EXPECT_EQ(str, c.pszText) << c.nLine << " " << c.nField;
+    }
+    // Outside a main window nothing is handed over.
+    EXPECT_FALSE(pPuts->SendCellToTrade(0, 0, TRUE));
+    EXPECT_FALSE(pPuts->SendCellToTrade(-1, 0, FALSE));
+}
+
+TEST_F(OptionPaneWndTest, AnOrdersDealKindAndTradeTypeFollowTheSymbolType)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    COptionQuoteTableWnd* pTable = pPane->GetTable(TRUE);
+    struct Case {
+        int nType;
+        int nSubType;
+        char cSide;
+        BOOL bFilled;
+        int nDeal;
+        int nTradeType;
+    };
+    const Case cases[] = {{1, 0, 'B', TRUE, 0, -1}, {6, 0, 'S', TRUE, 1, 5}, {6, 1, 'B', TRUE, 6, -1},
+        {9, 0, 'S', TRUE, 2, 6}, {12, 0, 'B', TRUE, 5, -1}, {16, 0, 'S', TRUE, 4, -1}, {2, 0, 'B', FALSE, 7, 3},
+        {1, 0, 'X', FALSE, 7, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nType << "/" << c.nSubType << " " << c.cSide);
+        CStockKey key;
+        BaseAttr attr {};
+        attr.m_nSymbolType = c.nType;
+        attr.m_nSubType = c.nSubType;
+        strcpy(attr.m_info.m_szCode, "TXO202701C23000.TF");
+        key.SetAttr(attr);
+        COrder order;
+        order.SetOrderKind(7);
+        order.SetTradeType(3);
+        EXPECT_EQ(pTable->FillOrderFromKey(&key, c.cSide, 2, order), c.bFilled);
+        EXPECT_EQ(order.GetOrderKind(), c.nDeal);
+        EXPECT_EQ(order.GetTradeType(), c.nTradeType);
+        if (c.bFilled) {
+            EXPECT_EQ(order.GetSymbol(), "TXO202701C23000.TF");
+            EXPECT_EQ(order.GetSide(), c.cSide);
+            EXPECT_EQ(order.GetQuantity(), 2);
+        }
     }
 }
