@@ -8,7 +8,6 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeColor.h"
-#include "platform/kit/XTPCommandBars.h"
 #include "platform/kit/XTPReportNotify.h"
 
 #include <algorithm>
@@ -40,6 +39,9 @@ const int kButtonGap = 5;
 const int kBottomGap = 10;
 const int kMinHeight = 235;
 const int kCardTextColor = 74;
+const UINT kButtonBitmap = 26091;
+const int kButtonImage = 24;
+const DWORD kIconButtonStyle = 0x1001;
 const UINT kIconIDs[7] = {26092, 26093, 26094, 26095, 26096, 26100, 26099};
 
 struct CardColors {
@@ -156,10 +158,37 @@ BOOL CWinActReportDlg::OnInitDialog()
     m_bInitialized = TRUE;
     if (CWnd* pAll = GetDlgItem(kAllButton))
         pAll->SendMessage(BM_SETSTATE, TRUE, 0);
+    PrepareButtons();
     PrepareReport();
     Layout();
     SetTimer(kRefreshTimer, kRefreshMs, NULL);
     return TRUE;
+}
+
+void CWinActReportDlg::PrepareButtons()
+{
+    m_btnSettings.SubclassDlgItem(kSettingsButton, this);
+    m_btnDeleteAll.SubclassDlgItem(kDeleteAllButton, this);
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(kButtonBitmap) || !m_buttonImages.Create(kButtonImage, kButtonImage, ILC_COLOR24 | ILC_MASK, 2, 1))
+        return;
+    m_buttonImages.Add(&bitmap, RGB(192, 192, 192));
+    m_buttonIcons[0] = m_buttonImages.ExtractIcon(0);
+    m_buttonIcons[1] = m_buttonImages.ExtractIcon(1);
+    const CSize size(kButtonImage, kButtonImage);
+    m_btnDeleteAll.SetXButtonStyle(kIconButtonStyle, FALSE);
+    m_btnDeleteAll.SetIcon(size, m_buttonIcons[1]);
+    m_btnDeleteAll.ModifyStyle(0, BS_CENTER);
+    m_btnSettings.SetXButtonStyle(kIconButtonStyle, FALSE);
+    m_btnSettings.SetIcon(size, m_buttonIcons[0]);
+    m_btnSettings.ModifyStyle(0, BS_CENTER);
+    m_btnSettings.ClearMenu();
+    m_btnSettings.AppendMenu(MF_STRING, kOrderReportsItem, LoadResString(kOrderReportsItem));
+    m_btnSettings.SetMenuCallback(
+        kOrderReportsItem, static_cast<CPopupMenuButton::MenuCallback>(&CWinActReportDlg::OnToggleOrderReports));
+    m_btnSettings.AppendMenu(MF_STRING, kFillReportsItem, LoadResString(kFillReportsItem));
+    m_btnSettings.SetMenuCallback(
+        kFillReportsItem, static_cast<CPopupMenuButton::MenuCallback>(&CWinActReportDlg::OnToggleFillReports));
 }
 
 void CWinActReportDlg::PrepareReport()
@@ -283,6 +312,11 @@ void CWinActReportDlg::OnDestroy()
 {
     KillTimer(kRefreshTimer);
     ResetData(TRUE);
+    for (HICON& hIcon : m_buttonIcons) {
+        if (hIcon != NULL)
+            ::DestroyIcon(hIcon);
+        hIcon = NULL;
+    }
     if (m_pReport->GetSafeHwnd() != NULL)
         m_pReport->DestroyWindow();
     CDialog::OnDestroy();
@@ -465,25 +499,24 @@ void CWinActReportDlg::OnDeleteAll()
 
 void CWinActReportDlg::OnSettingsMenu()
 {
-    CWnd* pButton = GetDlgItem(kSettingsButton);
-    CMenu menu;
-    if (pButton == NULL || !menu.CreatePopupMenu())
-        return;
     const int nAuto = CAppSettings::GetActReportAuto();
     const int nWarn = CAppSettings::GetActReportWarn();
     const BOOL bOn = (nAuto & kReportsOn) != 0;
-    menu.AppendMenu(MF_STRING | (bOn && (nWarn & kOrderBit) != 0 ? MF_CHECKED : 0), kOrderReportsItem,
-        LoadResString(kOrderReportsItem));
-    menu.AppendMenu(MF_STRING | (bOn && (nWarn & kFillBit) != 0 ? MF_CHECKED : 0), kFillReportsItem,
-        LoadResString(kFillReportsItem));
+    m_btnSettings.CheckMenuItem(kOrderReportsItem, bOn && (nWarn & kOrderBit) != 0 ? MF_CHECKED : MF_UNCHECKED);
+    m_btnSettings.CheckMenuItem(kFillReportsItem, bOn && (nWarn & kFillBit) != 0 ? MF_CHECKED : MF_UNCHECKED);
     CRect rc;
-    pButton->GetWindowRect(&rc);
-    const UINT nChosen = CXTPCommandBars::TrackPopupMenu(&menu, TPM_RIGHTBUTTON | TPM_NONOTIFY | TPM_RETURNCMD,
-        rc.left, rc.bottom, this);
-    if (nChosen == kOrderReportsItem)
-        ToggleWarnKind(0);
-    else if (nChosen == kFillReportsItem)
-        ToggleWarnKind(1);
+    m_btnSettings.GetWindowRect(&rc);
+    m_btnSettings.TrackMenu(this, TPM_RIGHTBUTTON | TPM_NONOTIFY | TPM_RETURNCMD, rc.left, rc.bottom, this);
+}
+
+void CWinActReportDlg::OnToggleOrderReports()
+{
+    ToggleWarnKind(0);
+}
+
+void CWinActReportDlg::OnToggleFillReports()
+{
+    ToggleWarnKind(1);
 }
 
 void CWinActReportDlg::ToggleWarnKind(int nKind)

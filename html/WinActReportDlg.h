@@ -8,6 +8,7 @@
 #pragma once
 
 #include "frame/ActReportContent.h"
+#include "html/PopupMenuButton.h"
 #include "platform/mfc.h"
 
 #include <memory>
@@ -86,6 +87,7 @@ public:
     // each even.
     static CSize CalcTextBoxSize(CDC* pDC, LPCTSTR pszText, int nExtraX, int nExtraY, double fx, double fy);
 
+    CPopupMenuButton& GetSettingsButton() { return m_btnSettings; }
     // FALSE until the frame manager first puts the window in the corner.
     BOOL IsPlaced() const { return m_bPlaced; }
     void SetPlaced(BOOL bPlaced) { m_bPlaced = bPlaced; }
@@ -99,6 +101,8 @@ protected:
     afx_msg void OnReportItemClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnFilter(UINT nID);
     afx_msg void OnSettingsMenu();
+    afx_msg void OnToggleOrderReports();
+    afx_msg void OnToggleFillReports();
     afx_msg void OnDeleteAll();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
@@ -107,12 +111,17 @@ protected:
 private:
     BOOL Passes(const ActReportEntry& entry) const;
     void UpdateFilterCaptions();
+    void PrepareButtons();
     void PrepareReport();
     void Layout();
     // The grid between the filter buttons and the client bottom.
     void PlaceReport();
     void FitColumns();
 
+    CPopupMenuButton m_btnSettings;
+    CXTButton m_btnDeleteAll;
+    CImageList m_buttonImages;
+    HICON m_buttonIcons[2] = {};
     std::unique_ptr<ActReportControl> m_pReport;
     BOOL m_bInitialized = FALSE;
     CFont m_font;

@@ -5,6 +5,7 @@
 #include "html/AppSettings.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeColor.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@ protected:
         return strText;
     }
     int RowCount() { return m_dlg.GetReport()->GetRows()->GetCount(); }
+    void Press(int nID) { m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); }
     void ClickReport(CPoint pt)
     {
         Click(m_dlg.GetReport()->GetSafeHwnd(), pt.x, pt.y);
@@ -171,6 +173,36 @@ TEST_F(WinActReportDlgTest, ACardDrawsItselfAndAClickOnItsIconDeletesItElsewhere
     ASSERT_NE(m_dlg.GetShownReport(0), nullptr);
     EXPECT_STREQ(m_dlg.GetShownReport(0)->m_strTitle, "taken");
     EXPECT_EQ(m_notify.m_cards.size(), 1U) << "a deletion opens nothing";
+}
+
+// The settings button's menu marks the kinds that raise the window, and an
+// item chosen turns its kind over.
+TEST_F(WinActReportDlgTest, TheSettingsButtonsMenuMarksAndTurnsTheReportKinds)
+{
+    CPopupMenuButton& button = m_dlg.GetSettingsButton();
+    EXPECT_EQ(button.GetMenuItemCount(), 2);
+    EXPECT_NE(button.GetImage(), nullptr) << "its image from the buttons' bitmap";
+    const int nAuto = CAppSettings::GetActReportAuto();
+    const int nWarn = CAppSettings::GetActReportWarn();
+    CAppSettings::SetActReportAuto(2);
+    CAppSettings::SetActReportWarn(1);
+    int nMenus = 0;
+    {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind != ZUL_MODAL_MENU)
+                return false;
+            ++nMenus;
+            *pResult = 64994;
+            return true;
+        });
+        Press(1104);
+    }
+    EXPECT_EQ(nMenus, 1);
+    EXPECT_EQ(button.CheckMenuItem(64993, MF_UNCHECKED), static_cast<UINT>(MF_CHECKED)) << "order reports were marked";
+    EXPECT_EQ(button.CheckMenuItem(64994, MF_UNCHECKED), 0U) << "fill reports were not";
+    EXPECT_EQ(CAppSettings::GetActReportWarn(), 3) << "fill reports now raise it too";
+    CAppSettings::SetActReportAuto(nAuto);
+    CAppSettings::SetActReportWarn(nWarn);
 }
 
 TEST_F(WinActReportDlgTest, ATextBoxIsTheTextPlusEvenShares)
