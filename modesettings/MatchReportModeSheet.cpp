@@ -1,5 +1,9 @@
 #include "modesettings/MatchReportModeSheet.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "panes/PaneItem.h"
+
 #include "app/MucMgr.h"
 #include "app/util/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
@@ -7,6 +11,8 @@
 
 namespace {
 
+const UINT kDisplayPageMnemonic = 1115;
+const UINT kAccountPageMnemonic = 1116;
 const int kListBox = 1161;
 const int kMarqueeBox = 1162;
 const int kSpeedBox = 1242;
@@ -205,9 +211,55 @@ IMPLEMENT_DYNAMIC(CMatchReportModeSheet, CModePropertySheet)
 CMatchReportModeSheet::CMatchReportModeSheet(CWnd* pParent)
     : CModePropertySheet("019A0778-1123-44b5-9F83-D36B924ABEBE", pParent, CMatchReportModeData::MODE)
 {
-    ShowDefaultButtons(FALSE);
     AddPage(&m_display);
     AddPage(&m_account);
+}
+
+BEGIN_MESSAGE_MAP(CMatchReportModeSheet, CModePropertySheet)
+    ON_COMMAND_RANGE(kDisplayPageMnemonic, kAccountPageMnemonic, OnPageMnemonic)
+END_MESSAGE_MAP()
+
+BOOL CMatchReportModeSheet::OnInitDialog()
+{
+    CModePropertySheet::OnInitDialog();
+    m_btnDisplayPage.Create("(&G)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(), this, kDisplayPageMnemonic);
+    m_btnAccountPage.Create("(&I)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(), this, kAccountPageMnemonic);
+    return TRUE;
+}
+
+void CMatchReportModeSheet::OnPageMnemonic(UINT nID)
+{
+    SetActivePage(static_cast<int>(nID - kDisplayPageMnemonic));
+}
+
+CMatchReportModeData* CMatchReportModeSheet::GetDefaultSettings()
+{
+    CPaneItem* pItem = GetDefaultPaneItem();
+    return pItem != NULL ? dynamic_cast<CMatchReportModeData*>(pItem->GetModeData(CMatchReportModeData::MODE)) : NULL;
+}
+
+void CMatchReportModeSheet::OnRestoreDefaults()
+{
+    if (!ConfirmDefaultsQuestion(MODESHEET_RESTORE_DEFAULTS))
+        return;
+    CMatchReportModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL)
+        return;
+    m_data.CopyFrom(pDefaults);
+    m_data.Validate();
+    ReloadShownPages();
+}
+
+BOOL CMatchReportModeSheet::OnSaveAsDefault()
+{
+    if (!ApplyAllPages() || !ConfirmSaveAsDefault())
+        return FALSE;
+    CMatchReportModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL)
+        return FALSE;
+    pDefaults->CopyFrom(&m_data);
+    pDefaults->SetInitFlag(1);
+    return GetAppPaths()->SaveDefaultPaneItem();
 }
 
 BOOL CMatchReportModeSheet::PreTranslateMessage(MSG* pMsg)

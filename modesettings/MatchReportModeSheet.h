@@ -76,9 +76,21 @@ public:
     CMatchReportModeData* GetMatchReportModeData() { return &m_data; }
     // Enter in the account page's edits adds the account rather than closing the sheet.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnInitDialog() override;
+    void OnRestoreDefaults() override;
+    BOOL OnSaveAsDefault() override;
+
+protected:
+    // Alt+G and Alt+I choose the first and second page.
+    afx_msg void OnPageMnemonic(UINT nID);
+    DECLARE_MESSAGE_MAP()
 
 private:
+    static CMatchReportModeData* GetDefaultSettings();
+
     CMatchReportModeData m_data;
     CMatchReportDisplayPage m_display;
     CMatchReportAccountPage m_account;
+    CButton m_btnDisplayPage;
+    CButton m_btnAccountPage;
 };

@@ -10,6 +10,7 @@
 #include "frame/NotifyPopup.h"
 #include "html/AppSettings.h"
 #include "html/UpgradeNoticeDlg.h"
+#include "html/ActReportControl.h"
 #include "html/WinActReportDlg.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
@@ -653,21 +654,26 @@ TEST_F(FrameMgrPopupsTest, TheReportListMovesToTheCornerOnceAndDropsFreedRows)
     PumpUntilIdle();
     SaveWindowPng(pList->GetSafeHwnd(), "frame/report-list");
 
-    // A row chosen and then deleted before its post arrives: nothing opens.
-    auto* pRows = static_cast<CListBox*>(pList->GetDlgItem(1001));
-    ASSERT_NE(pRows, nullptr);
-    pRows->SetCurSel(0);
-    pList->SendMessage(WM_COMMAND, MAKEWPARAM(1001, LBN_SELCHANGE), reinterpret_cast<LPARAM>(pRows->GetSafeHwnd()));
-    pList->SendMessage(WM_COMMAND, MAKEWPARAM(1002, BN_CLICKED), 0);
-    EXPECT_EQ(pList->GetReportCount(), 1);
+    // A card deleted before the post of its click arrives: nothing opens.
+    ActReportControl* pCards = pList->GetReport();
+    ASSERT_NE(pCards, nullptr);
+    AdvanceTime(100);
+    pCards->RedrawWindow();
+    ActReportEntry* pCard = pList->GetShownReport(0);
+    ASSERT_NE(pCard, nullptr);
+    ASSERT_FALSE(pCard->m_rcDelete.IsRectEmpty()) << "the timer put the cards in the grid";
+    const CPoint ptDelete = pCard->m_rcDelete.CenterPoint();
     const size_t nLogBefore = Log().size();
+    Click(pCards->GetSafeHwnd(), ptDelete.x, ptDelete.y);
+    PumpUntilIdle();
+    EXPECT_EQ(pList->GetReportCount(), 1);
+    m_pMgr->PostMessage(WM_ZUL_OPENORDERREPORT, 1, reinterpret_cast<LPARAM>(pCard));
     PumpUntilIdle();
     EXPECT_EQ(Log().find("OpenOrderReport()", nLogBefore), std::string::npos);
 
-    pRows->SetCurSel(0);
-    pList->SendMessage(WM_COMMAND, MAKEWPARAM(1001, LBN_SELCHANGE), reinterpret_cast<LPARAM>(pRows->GetSafeHwnd()));
+    Click(pCards->GetSafeHwnd(), 60, 40);
     PumpUntilIdle();
-    EXPECT_NE(Log().find("OpenOrderReport()", nLogBefore), std::string::npos) << "a held row opens its report";
+    EXPECT_NE(Log().find("OpenOrderReport()", nLogBefore), std::string::npos) << "a held card opens its report";
 
     m_pMgr->SendMessage(0x5CA);
     EXPECT_FALSE(pList->IsWindowVisible()) << "the report button toggles it";

@@ -1,11 +1,16 @@
 #include "html/WinActReportDlg.h"
 
 #include "app/MucMgr.h"
+#include "html/ActReportControl.h"
 #include "html/AppSettings.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeColor.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -28,16 +33,30 @@ CActReportContent Content(const char* pszHead)
     return content;
 }
 
+// The frame manager's part: it hears which card was chosen.
+class CCardNotifyWnd : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ZUL_OPENORDERREPORT && wParam == 1)
+            m_cards.push_back(lParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<LPARAM> m_cards;
+};
+
 class WinActReportDlgTest : public CLanguagePackDesktop {
 protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        ASSERT_TRUE(m_dlg.Create(NULL, NULL));
+        ASSERT_TRUE(m_notify.CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+        ASSERT_TRUE(m_dlg.Create(NULL, &m_notify));
     }
     void TearDown() override
     {
         m_dlg.DestroyWindow();
+        m_notify.DestroyWindow();
         CLanguagePackDesktop::TearDown();
     }
     CString Caption(UINT nID)
@@ -46,8 +65,15 @@ protected:
         m_dlg.GetDlgItem(nID)->GetWindowText(strText);
         return strText;
     }
-    int ListCount() { return static_cast<int>(m_dlg.GetDlgItem(1001)->SendMessage(LB_GETCOUNT)); }
+    int RowCount() { return m_dlg.GetReport()->GetRows()->GetCount(); }
+    void Press(int nID) { m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); }
+    void ClickReport(CPoint pt)
+    {
+        Click(m_dlg.GetReport()->GetSafeHwnd(), pt.x, pt.y);
+        PumpUntilIdle();
+    }
 
+    CCardNotifyWnd m_notify;
     CWinActReportDlg m_dlg;
 };
 
@@ -58,11 +84,14 @@ TEST(ActReportEntryTest, ReportFlagsAndSideGiveTheCardsKindAndCategory)
         char cSide;
         int nCategory;
         int nKind;
+        int nTitleColor;
+        int nBackColor;
     };
     const Case cases[] = {
-        {MUT_RPT_FILL, 'B', 2, 3}, {MUT_RPT_FILL | MUT_RPT_ORDER, 'S', 2, 4}, {MUT_RPT_FILL, 'X', 2, 5},
-        {MUT_RPT_ORDER, 'B', 1, 1}, {MUT_RPT_NEW, 'S', 1, 2}, {MUT_RPT_LIKENEW, ' ', 1, 5},
-        {MUT_RPT_FAILED, 'B', 1, 6}, {MUT_RPT_CANCEL, 'B', 0, 0}, {0, 'S', 0, 0},
+        {MUT_RPT_FILL, 'B', 2, 3, 70, 71}, {MUT_RPT_FILL | MUT_RPT_ORDER, 'S', 2, 4, 72, 73},
+        {MUT_RPT_FILL, 'X', 2, 5, 77, 78}, {MUT_RPT_ORDER, 'B', 1, 1, 70, 71}, {MUT_RPT_NEW, 'S', 1, 2, 72, 73},
+        {MUT_RPT_LIKENEW, ' ', 1, 5, 77, 78}, {MUT_RPT_FAILED, 'S', 1, 6, 75, 76}, {MUT_RPT_CANCEL, 'B', 0, 0, -1, -1},
+        {0, 'S', 0, 0, -1, -1},
     };
     for (const Case& c : cases) {
         ActReportEntry entry;
@@ -71,6 +100,8 @@ TEST(ActReportEntryTest, ReportFlagsAndSideGiveTheCardsKindAndCategory)
         entry.Classify();
         EXPECT_EQ(entry.m_nCategory, c.nCategory) << c.nFlags;
         EXPECT_EQ(entry.m_nKind, c.nKind) << c.nFlags;
+        EXPECT_EQ(entry.m_clrTitle, c.nTitleColor < 0 ? RGB(0, 0, 0) : GetColor(c.nTitleColor)) << c.nFlags;
+        EXPECT_EQ(entry.m_clrBackground, c.nBackColor < 0 ? RGB(255, 255, 255) : GetColor(c.nBackColor)) << c.nFlags;
         EXPECT_STREQ(entry.m_strLine2, "xBuy");
     }
     ActReportEntry other;
@@ -84,13 +115,14 @@ TEST_F(WinActReportDlgTest, ABurstOfReportsIsOneRefreshNewestFirstAndTheFilterCo
 {
     m_dlg.AddReport(Report(MUT_RPT_ORDER, 'B'), Content("taken"));
     m_dlg.AddReport(Report(MUT_RPT_FILL, 'B'), Content("filled"));
-    EXPECT_TRUE(m_dlg.IsDirty()) << "the captions wait for the timer";
-    EXPECT_EQ(ListCount(), 2);
+    EXPECT_TRUE(m_dlg.IsDirty()) << "the grid waits for the timer";
+    EXPECT_EQ(RowCount(), 0);
     ASSERT_NE(m_dlg.GetShownReport(0), nullptr);
     EXPECT_STREQ(m_dlg.GetShownReport(0)->m_strTitle, "filled");
     EXPECT_STREQ(m_dlg.GetShownReport(0)->m_strLine1, "S0001 1000001") << "without the break";
     m_dlg.SendMessage(WM_TIMER, 101);
     EXPECT_FALSE(m_dlg.IsDirty());
+    EXPECT_EQ(RowCount(), 2) << "one virtual row a card";
     EXPECT_STREQ(Caption(1101), LoadResString(64990) + " 2");
     EXPECT_STREQ(Caption(1102), LoadResString(64991) + " 1");
     EXPECT_STREQ(Caption(1103), LoadResString(64992) + " 1");
@@ -112,7 +144,77 @@ TEST_F(WinActReportDlgTest, ABurstOfReportsIsOneRefreshNewestFirstAndTheFilterCo
     m_dlg.SetFilter(CWinActReportDlg::FILTER_ALL);
     EXPECT_EQ(m_dlg.GetShownCount(), 2);
     EXPECT_STREQ(Caption(1103), LoadResString(64992));
-    EXPECT_EQ(ListCount(), 2);
+    EXPECT_EQ(RowCount(), 2);
+}
+
+TEST_F(WinActReportDlgTest, ACardDrawsItselfAndAClickOnItsIconDeletesItElsewhereOpensItsOrder)
+{
+    m_dlg.AddReport(Report(MUT_RPT_ORDER, 'B'), Content("taken"));
+    m_dlg.AddReport(Report(MUT_RPT_FILL, 'S'), Content("filled"));
+    m_dlg.RefreshReport();
+    m_dlg.SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    m_dlg.GetReport()->RedrawWindow();
+    ActReportEntry* pFill = m_dlg.GetShownReport(0);
+    ASSERT_NE(pFill, nullptr);
+    ASSERT_FALSE(pFill->m_rcDelete.IsRectEmpty()) << "drawn, with its delete icon";
+    CRect rcReport;
+    m_dlg.GetReport()->GetClientRect(&rcReport);
+    EXPECT_EQ(pFill->m_rcDelete.right, rcReport.right - 9);
+    EXPECT_EQ(pFill->m_rcDelete.Height(), 16);
+    SaveWindowPng(m_dlg.GetSafeHwnd(), "html/act-report-window");
+
+    ClickReport(CPoint(60, 40));
+    EXPECT_EQ(m_notify.m_cards, std::vector<LPARAM>{reinterpret_cast<LPARAM>(pFill)});
+    EXPECT_EQ(m_dlg.GetReportCount(), 2);
+
+    ClickReport(pFill->m_rcDelete.CenterPoint());
+    EXPECT_EQ(m_dlg.GetReportCount(), 1);
+    EXPECT_EQ(RowCount(), 1);
+    ASSERT_NE(m_dlg.GetShownReport(0), nullptr);
+    EXPECT_STREQ(m_dlg.GetShownReport(0)->m_strTitle, "taken");
+    EXPECT_EQ(m_notify.m_cards.size(), 1U) << "a deletion opens nothing";
+}
+
+// The settings button's menu marks the kinds that raise the window, and an
+// item chosen turns its kind over.
+TEST_F(WinActReportDlgTest, TheSettingsButtonsMenuMarksAndTurnsTheReportKinds)
+{
+    CPopupMenuButton& button = m_dlg.GetSettingsButton();
+    EXPECT_EQ(button.GetMenuItemCount(), 2);
+    EXPECT_NE(button.GetImage(), nullptr) << "its image from the buttons' bitmap";
+    const int nAuto = CAppSettings::GetActReportAuto();
+    const int nWarn = CAppSettings::GetActReportWarn();
+    CAppSettings::SetActReportAuto(2);
+    CAppSettings::SetActReportWarn(1);
+    int nMenus = 0;
+    {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind != ZUL_MODAL_MENU)
+                return false;
+            ++nMenus;
+            *pResult = 64994;
+            return true;
+        });
+        Press(1104);
+    }
+    EXPECT_EQ(nMenus, 1);
+    EXPECT_EQ(button.CheckMenuItem(64993, MF_UNCHECKED), static_cast<UINT>(MF_CHECKED)) << "order reports were marked";
+    EXPECT_EQ(button.CheckMenuItem(64994, MF_UNCHECKED), 0U) << "fill reports were not";
+    EXPECT_EQ(CAppSettings::GetActReportWarn(), 3) << "fill reports now raise it too";
+    CAppSettings::SetActReportAuto(nAuto);
+    CAppSettings::SetActReportWarn(nWarn);
+}
+
+TEST_F(WinActReportDlgTest, ATextBoxIsTheTextPlusEvenShares)
+{
+    CClientDC dc(NULL);
+    const CSize sizeText = dc.GetTextExtent("AB");
+    const CSize sizeChar = dc.GetTextExtent("國");
+    const CSize size = CWinActReportDlg::CalcTextBoxSize(&dc, "AB", 3, 1, 2.0, 0.5);
+    int py = static_cast<int>(sizeChar.cy * 0.5);
+    py += py % 2;
+    EXPECT_EQ(size.cx, sizeText.cx + 3 + sizeChar.cx * 2);
+    EXPECT_EQ(size.cy, sizeText.cy + 1 + py);
 }
 
 TEST_F(WinActReportDlgTest, TheMenuItemsTurnTheirReportKindAndTheNotificationsOnAndOff)

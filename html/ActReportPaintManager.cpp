@@ -1,0 +1,3 @@
+#include "html/ActReportPaintManager.h"
+
+IMPLEMENT_DYNCREATE(ActReportPaintManager, CMutRepPaintMgr)
