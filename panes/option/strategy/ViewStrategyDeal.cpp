@@ -43,6 +43,7 @@ BEGIN_MESSAGE_MAP(CViewStrategyDeal, CViewTitleReport)
     ON_COMMAND_RANGE(740, 741, OnAddLeg)
     ON_COMMAND(751, OnDeleteChecked)
     ON_COMMAND(752, OnSendLegs)
+    ON_COMMAND(757, OnLoadPositions)
 END_MESSAGE_MAP()
 
 CViewStrategyDeal::CViewStrategyDeal() : CViewTitleReport(FORM_ID)

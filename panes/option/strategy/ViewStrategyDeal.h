@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CStockTradeRec;
 class CStrategyAnalysisDlg;
@@ -64,6 +65,17 @@ public:
     // receives its trade record.
     static BOOL IsDealedProd(LPCTSTR lpszID, void* pSymbolInfo);
 
+    // An open position as the open-interest query gives it: rows of one
+    // symbol, side and first field are one position of their summed
+    // quantity, in the order they first come.
+    struct Position {
+        int nField = 0;
+        CString strSymbol;
+        int nSide = 0;
+        int nQuantity = 0;
+    };
+    static void MergePosition(std::vector<Position>& positions, const BYTE* pRow);
+
     static CStockTradeRec* LegRow(CXTPReportRecord* pRecord);
     static BOOL IsLegChecked(CXTPReportRecord* pRecord);
     IStrategyChart* GetChart() const { return m_pChartIface; }
@@ -80,6 +92,11 @@ public:
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     int GetCheckColumn() override { return COL_CHECK; }
+    // The open-position query, its answer as legs, and the busy cursor
+    // held while it is out.
+    void EnableControls(BOOL bEnable) override;
+    BOOL MakeRequest() override;
+    BOOL HandleResult(ITSResult* pResult) override;
 
     // Grid notifications, by the cell.
     void OnLegChecked(CXTPReportRecord* pRow, int nColumn);
@@ -105,6 +122,7 @@ protected:
     // The checked legs as one batch for the chosen account; KeepOrder off
     // drops the legs the desk took, the others are reset to be sent again.
     afx_msg void OnSendLegs();
+    afx_msg void OnLoadPositions();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -129,4 +147,5 @@ private:
     BOOL m_bLoading = FALSE;
     BOOL m_bUncheck = FALSE;
     BOOL m_bAllChecked = FALSE;
+    std::unique_ptr<CWaitCursor> m_pBusy;
 };

@@ -3,6 +3,8 @@
 // and which products may be legs.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/StrikeMonth.h"
 #include "outside/muTrade/SymbolInfoFutOpt.h"
@@ -18,6 +20,9 @@
 #include "trade/viewbase/MutReportCtrl.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -268,4 +273,49 @@ TEST_F(ViewStrategyDealTest, TheAnalysisPanelKeepsTheCheckedLegsAndTheChartIsDoc
     EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 1) << "a checked leg leaves the panel";
     m_pView->CheckAllLegs(FALSE);
     EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 0);
+}
+
+TEST_F(ViewStrategyDealTest, PositionRowsOfOneSymbolSideAndFieldAreMerged)
+{
+    const struct {
+        int nField;
+        const char* pszSymbol;
+        int nSide;
+        int nQuantity;
+    } rows[] = {
+        { 0, "FITX202701", 1, 2 },
+        { 0, "FITX202701", 1, 5 },
+        { 0, "FITX202701", 2, 1 },
+        { 3, "FITX202701", 1, 4 },
+        { 0, "TXO202701C25000", 1, 1500 },
+        { 0, "FITX202701", 1, 1 },
+    };
+    std::vector<CViewStrategyDeal::Position> positions;
+    for (const auto& row : rows) {
+        ZKP_FUTOI record {};
+        ZKPPutInt(record.data, ZKP_FUTOI_TYPE_OFFSET, row.nField);
+        ZKPPutText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE, row.pszSymbol);
+        ZKPPutInt(record.data, ZKP_FUTOI_SIDE_OFFSET, row.nSide);
+        ZKPPutInt(record.data, ZKP_FUTOI_QTY_OFFSET, row.nQuantity);
+        CViewStrategyDeal::MergePosition(positions, record.data);
+    }
+    CViewStrategyDeal::MergePosition(positions, nullptr);
+    const struct {
+        int nField;
+        const char* pszSymbol;
+        int nSide;
+        int nQuantity;
+    } expected[] = {
+        { 0, "FITX202701", 1, 8 },
+        { 0, "FITX202701", 2, 1 },
+        { 3, "FITX202701", 1, 4 },
+        { 0, "TXO202701C25000", 1, 1500 },
+    };
+    ASSERT_EQ(positions.size(), std::size(expected));
+    for (size_t i = 0; i < positions.size(); ++i) {
+        EXPECT_EQ(positions[i].nField, expected[i].nField) << i;
+        EXPECT_EQ(positions[i].strSymbol, expected[i].pszSymbol) << i;
+        EXPECT_EQ(positions[i].nSide, expected[i].nSide) << i;
+        EXPECT_EQ(positions[i].nQuantity, expected[i].nQuantity) << i << ": not capped here";
+    }
 }
