@@ -319,3 +319,31 @@ TEST_F(ViewStrategyDealTest, PositionRowsOfOneSymbolSideAndFieldAreMerged)
         EXPECT_EQ(positions[i].nQuantity, expected[i].nQuantity) << i << ": not capped here";
     }
 }
+
+TEST_F(ViewStrategyDealTest, TheBottomDockTakesThreeFifthsAndTheChartTheRestBelowTheStatistics)
+{
+    m_host.SetWindowPos(nullptr, 0, 0, 1400, 900, SWP_NOZORDER | SWP_NOMOVE);
+    m_pView->SetWindowPos(nullptr, 0, 0, 1400, 900, SWP_NOZORDER | SWP_NOMOVE);
+    m_pView->OnInitialUpdate();
+    PumpUntilIdle();
+    CWnd* pChart = m_pView->GetChartWnd();
+    ASSERT_NE(pChart, nullptr);
+    ASSERT_NE(m_pView->GetStatPanel(), nullptr);
+    CRect rcView;
+    m_pView->GetClientRect(&rcView);
+    CRect rcStat;
+    CRect rcChart;
+    CRect rcAnalysis;
+    m_pView->GetStatPanel()->GetWindowRect(&rcStat);
+    pChart->GetWindowRect(&rcChart);
+    m_pView->GetAnalysisPanel()->GetWindowRect(&rcAnalysis);
+    m_pView->ScreenToClient(&rcStat);
+    m_pView->ScreenToClient(&rcChart);
+    m_pView->ScreenToClient(&rcAnalysis);
+    const int nDock = rcView.Height() * 3 / 5;
+    EXPECT_GT(rcChart.top, rcStat.top) << "the chart is below the statistics";
+    EXPECT_GT(rcChart.Height(), nDock - rcStat.Height() - 80) << "the chart is not squeezed to its caption";
+    EXPECT_GT(rcAnalysis.Height(), nDock - 80) << "the analysis panel takes the dock's height";
+    EXPECT_LT(rcAnalysis.left, rcView.right);
+    EXPECT_GE(rcAnalysis.left, rcStat.right) << "the analysis panel is right of the statistics";
+}
