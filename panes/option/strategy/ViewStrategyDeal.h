@@ -59,6 +59,16 @@ public:
     // Makes the symbol's quotes flow here; the pooled key's hold count.
     int SubscribeSymbol(LPCTSTR lpszSymbol);
     void SetLegPriceType(CXTPReportRecord* pRow, BOOL bMarket);
+    // Every option leg one strike up or down among its month's strikes of
+    // its kind; nothing moves when one leg is at the end. TRUE when some moved.
+    BOOL ShiftOptionStrikes(BOOL bUp);
+    // Every quantity times nFactor (1 sets them to 1), at most 1000.
+    void MultiplyLegs(int nFactor);
+    // Every leg market at the current price or limit at the counter price;
+    // TRUE when some leg's price type changed.
+    BOOL SetAllLegPrices(BOOL bMarket);
+    // ROD turns market legs back into limit legs at their cell's price.
+    void SetAllTimeInForce(char cTimeInForce);
     static void SetTimeInForceChoices(CXTPReportColumn* pColumn, int nPriceType);
     BOOL UpdateLegQuotes(LPCTSTR lpszSymbol, int nColumn, CXTPReportControl* pGrid, BOOL* pChanged);
     // Whether strategy legs may use the symbol; pSymbolInfo (96 bytes)
@@ -123,6 +133,11 @@ protected:
     // drops the legs the desk took, the others are reset to be sent again.
     afx_msg void OnSendLegs();
     afx_msg void OnLoadPositions();
+    afx_msg void OnShiftStrikes(UINT nID);
+    afx_msg void OnMultiplier();
+    afx_msg void OnPriceMenu();
+    afx_msg void OnAllPrices(UINT nID);
+    afx_msg void OnAllTimeInForce(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -131,6 +146,7 @@ private:
     // symbol's key has nHolds holds with this leg's.
     CStockTradeRec* AddLegRow(COrder* pOrder, int nHolds);
     void ReleaseLeg(CStockTradeRec* pRow);
+    void SetLegTimeInForce(CXTPReportRecord* pRecord, char cTimeInForce);
     CXTPReportColumn* FindColumn(int nItem) const;
 
     std::array<CXTButton, 12> m_buttons;

@@ -5,6 +5,7 @@
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/OptSymbolList.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/StrikeMonth.h"
 #include "outside/muTrade/SymbolInfoFutOpt.h"
@@ -346,4 +347,83 @@ TEST_F(ViewStrategyDealTest, TheBottomDockTakesThreeFifthsAndTheChartTheRestBelo
     EXPECT_GT(rcAnalysis.Height(), nDock - 80) << "the analysis panel takes the dock's height";
     EXPECT_LT(rcAnalysis.left, rcView.right);
     EXPECT_GE(rcAnalysis.left, rcStat.right) << "the analysis panel is right of the statistics";
+}
+
+TEST_F(ViewStrategyDealTest, TheMultiplierMultipliesEveryQuantityUpToAThousand)
+{
+    const struct {
+        int nQuantity;
+        int nFactor;
+        int nExpected;
+    } cases[] = {
+        { 400, 3, 1000 },
+        { 7, 1, 1 },
+        { 3, 2, 6 },
+        { 1, 10, 10 },
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_pView->AddLeg(m_strFutures, "fut", 'B', FALSE, c.nQuantity));
+        m_pGrid->Populate();
+        m_pView->MultiplyLegs(c.nFactor);
+        CStockTradeRec* pRow = Row(m_pGrid->GetRecords()->GetCount() - 1);
+        EXPECT_EQ(pRow->GetOrder()->GetQuantity(), c.nExpected) << c.nQuantity << " x " << c.nFactor;
+        auto* pCell = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(CViewStrategyDeal::COL_QUANTITY));
+        ASSERT_NE(pCell, nullptr);
+        EXPECT_EQ(pCell->GetNumber(), c.nExpected);
+        m_pView->ClearLegs();
+        m_pGrid->Populate();
+    }
+}
+
+TEST_F(ViewStrategyDealTest, OptionLegsMoveOneStrikeOfTheirKindAndStopAtTheEnd)
+{
+    COptSymbolList* pMonth = CStockMgr2::arrOption.LookupFromTargetID("TXO00.TF")->GetMonth(0);
+    ASSERT_GE(pMonth->GetCount(), 6);
+    std::vector<CSymbolInfoFutOpt*> calls;
+    for (int i = 0; i < pMonth->GetCount(); ++i)
+        if (pMonth->GetAt(i)->m_nCallFlag != 0)
+            calls.push_back(pMonth->GetAt(i));
+    ASSERT_GE(calls.size(), 3u);
+    const CString strMiddle = calls[1]->GetSymbolID();
+    AddOne(strMiddle, TRUE);
+    AddOne(m_strFutures);
+    EXPECT_TRUE(m_pView->ShiftOptionStrikes(TRUE));
+    EXPECT_EQ(m_pView->GetLeg(0)->GetSymbol(), calls[2]->GetSymbolID()) << "the next call up";
+    EXPECT_EQ(m_pView->GetLeg(1)->GetSymbol(), m_strFutures) << "futures never move";
+    EXPECT_TRUE(m_pView->ShiftOptionStrikes(FALSE));
+    EXPECT_TRUE(m_pView->ShiftOptionStrikes(FALSE));
+    EXPECT_EQ(m_pView->GetLeg(0)->GetSymbol(), calls[0]->GetSymbolID());
+    EXPECT_FALSE(m_pView->ShiftOptionStrikes(FALSE)) << "the lowest call stays";
+    AddOne(strMiddle, TRUE);
+    EXPECT_FALSE(m_pView->ShiftOptionStrikes(FALSE)) << "one leg at its end keeps every leg";
+    EXPECT_EQ(m_pView->GetLeg(2)->GetSymbol(), strMiddle);
+    EXPECT_EQ(StockMgr()->GetPoolStockKey(calls[2]->GetSymbolID()), nullptr) << "the old strike's hold went";
+}
+
+TEST_F(ViewStrategyDealTest, AllMarketAllLimitAndOneTimeInForceForEveryLeg)
+{
+    CStockTradeRec* pFirst = AddOne(m_strFutures);
+    CStockTradeRec* pSecond = AddOne(m_strOption, TRUE);
+    pSecond->GetOrder()->SetTimeInForce('F');
+    EXPECT_TRUE(m_pView->SetAllLegPrices(TRUE));
+    EXPECT_EQ(pFirst->GetOrder()->GetPriceType(), 4);
+    EXPECT_EQ(pFirst->GetOrder()->GetTimeInForce(), 'I') << "ROD becomes IOC";
+    EXPECT_EQ(pSecond->GetOrder()->GetTimeInForce(), 'F') << "FOK stays";
+    EXPECT_EQ(Price(pFirst)->GetOption(), 4);
+    EXPECT_FALSE(m_pView->SetAllLegPrices(TRUE)) << "nothing changed the second time";
+
+    Price(pFirst)->SetNumber(12345);
+    m_pView->SetAllTimeInForce('R');
+    for (CStockTradeRec* pRow : {pFirst, pSecond}) {
+        EXPECT_EQ(pRow->GetOrder()->GetTimeInForce(), 'R');
+        EXPECT_EQ(pRow->GetOrder()->GetPriceType(), 0) << "ROD legs are limit legs";
+    }
+    EXPECT_EQ(pFirst->GetOrder()->GetPrice(), 12345) << "at the price the cell held";
+
+    m_pView->SetAllTimeInForce('I');
+    EXPECT_FALSE(m_pView->SetAllLegPrices(FALSE)) << "limit already";
+    EXPECT_EQ(pFirst->GetOrder()->GetTimeInForce(), 'R') << "limit forces ROD";
+    CString strText;
+    strText.Format("%g", pFirst->GetOrder()->GetPrice());
+    EXPECT_EQ(Price(pFirst)->GetCaption(nullptr), strText);
 }
