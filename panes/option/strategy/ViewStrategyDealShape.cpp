@@ -260,7 +260,11 @@ void CViewStrategyDeal::OnPriceMenu()
     menu.AppendMenu(MF_STRING, 749, CStrUtil::LoadResourceString(37282));
     CRect rc;
     pButton->GetWindowRect(&rc);
-    menu.TrackPopupMenu(TPM_RIGHTALIGN | TPM_NONOTIFY, rc.right, rc.bottom + 1, this);
+    // The choice is dispatched here, whichever window the menu would tell.
+    const UINT nChoice = static_cast<UINT>(
+        menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTALIGN | TPM_NONOTIFY, rc.right, rc.bottom + 1, this));
+    if (nChoice != 0)
+        SendMessage(WM_COMMAND, nChoice);
 }
 
 void CViewStrategyDeal::OnAllPrices(UINT nID)
