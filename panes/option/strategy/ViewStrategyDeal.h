@@ -96,6 +96,10 @@ public:
     void SetLoading(BOOL bLoading) { m_bLoading = bLoading; }
 
     void OnInitialUpdate() override;
+    // KeepOrder and the legs; read legs are appended, checked, when they are
+    // still strategy legs.
+    void ExchangeLayout(CXTPPropExchange* pPX) override;
+    void ExchangeLegs(CXTPPropExchange* pPX);
     void ClearContent() override;
     // The futures and options accounts; the file and send buttons only
     // while connected.

@@ -12,6 +12,7 @@
 #include "panes/option/strategy/StrategyAnalysisDlg.h"
 #include "panes/option/strategy/StrategyLegList.h"
 #include "panes/option/strategy/StrategyStatDlg.h"
+#include "platform/kit/XTPPropExchangeXMLNode.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/SimulatedMarket.h"
 #include "trade/records/StockTradeRec.h"
@@ -426,4 +427,45 @@ TEST_F(ViewStrategyDealTest, AllMarketAllLimitAndOneTimeInForceForEveryLeg)
     CString strText;
     strText.Format("%g", pFirst->GetOrder()->GetPrice());
     EXPECT_EQ(Price(pFirst)->GetCaption(nullptr), strText);
+}
+
+TEST_F(ViewStrategyDealTest, SavedLegsLoadBackAppendedCheckedAndForeignOrdersAreDropped)
+{
+    CStockTradeRec* pFirst = AddOne(m_strFutures);
+    pFirst->GetOrder()->SetSide('S');
+    pFirst->GetOrder()->SetQuantity(7);
+    pFirst->GetOrder()->SetPrice(12345);
+    pFirst->GetOrder()->SetTimeInForce('F');
+    AddOne(m_strOption, TRUE);
+    m_pView->CheckDlgButton(CViewStrategyDeal::KEEP_ORDER_ID, BST_CHECKED);
+    pugi::xml_document doc;
+    {
+        CXTPPropExchangeXMLNode store(FALSE, doc, "Layout");
+        m_pView->ExchangeLayout(&store);
+    }
+    m_pView->CheckDlgButton(CViewStrategyDeal::KEEP_ORDER_ID, BST_UNCHECKED);
+    m_pGrid->SetItemCheck(pFirst, 0, FALSE);
+    CXTPPropExchangeXMLNode load(TRUE, doc, "Layout");
+    m_pView->ExchangeLayout(&load);
+    EXPECT_EQ(m_pView->IsDlgButtonChecked(CViewStrategyDeal::KEEP_ORDER_ID), BST_CHECKED);
+    ASSERT_EQ(m_pView->GetLegCount(), 4) << "the two legs again, after those there";
+    const COrder* pLoaded = m_pView->GetLeg(2);
+    EXPECT_EQ(pLoaded->GetSymbol(), m_strFutures);
+    EXPECT_EQ(pLoaded->GetSide(), 'S');
+    EXPECT_EQ(pLoaded->GetQuantity(), 7);
+    EXPECT_EQ(pLoaded->GetPrice(), 12345);
+    EXPECT_EQ(pLoaded->GetTimeInForce(), 'F');
+    EXPECT_EQ(m_pView->GetLeg(3)->GetLegKind(), 2);
+    EXPECT_TRUE(CViewStrategyDeal::IsLegChecked(m_pGrid->GetRecords()->GetAt(2)));
+    EXPECT_TRUE(Row(2)->IsPriceInitialised()) << "its symbol was in use already";
+
+    Row(0)->GetOrder()->m_dwFlags &= ~MUT_OF_STRATEGY;
+    pugi::xml_document again;
+    {
+        CXTPPropExchangeXMLNode store(FALSE, again, "Layout");
+        m_pView->ExchangeLegs(&store);
+    }
+    CXTPPropExchangeXMLNode reload(TRUE, again, "Layout");
+    m_pView->ExchangeLegs(&reload);
+    EXPECT_EQ(m_pView->GetLegCount(), 7) << "an order without the strategy mark is dropped";
 }
