@@ -100,6 +100,12 @@ public:
     // still strategy legs.
     void ExchangeLayout(CXTPPropExchange* pPX) override;
     void ExchangeLegs(CXTPPropExchange* pPX);
+    // An orders file of the user's folder, chosen in a file dialog; empty
+    // when cancelled or when the folder cannot be made.
+    CString BrowseOrdersFile(BOOL bOpen);
+    // FALSE for a file that cannot be read or written; its legs are appended.
+    BOOL LoadOrdersFile(LPCTSTR lpszPath);
+    BOOL SaveOrdersFile(LPCTSTR lpszPath);
     void ClearContent() override;
     // The futures and options accounts; the file and send buttons only
     // while connected.
@@ -137,6 +143,8 @@ protected:
     // drops the legs the desk took, the others are reset to be sent again.
     afx_msg void OnSendLegs();
     afx_msg void OnLoadPositions();
+    afx_msg void OnLoadOrdersFile();
+    afx_msg void OnSaveOrdersFile();
     afx_msg void OnShiftStrikes(UINT nID);
     afx_msg void OnMultiplier();
     afx_msg void OnPriceMenu();

@@ -1,11 +1,15 @@
 // The strategy trading view's legs kept in its layout section: the
 // KeepOrder box and one "Order" section a leg, read back after the legs
-// already there.
+// already there; the same legs in an orders file of the user's.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
+#include "app/util/FileUtil.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/kit/XTPPropExchangeEnumerator.h"
 #include "platform/kit/XTPPropExchangeSection.h"
 #include "platform/kit/XTPPropExchangeValues.h"
+#include "platform/kit/XTPPropExchangeXMLNode.h"
+#include "platform/mfc/FileDialog.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
@@ -15,6 +19,8 @@ namespace {
 
 constexpr char kOrdersSection[] = "Orders";
 constexpr char kOrderSection[] = "Order";
+constexpr char kOrdersFileRoot[] = "QvxOrdersFile";
+constexpr char kOrdersFilter[] = "Orders Data(*.xml)|*.xml||";
 
 } // namespace
 
@@ -66,4 +72,56 @@ void CViewStrategyDeal::ExchangeLegs(CXTPPropExchange* pPX)
         pOrder.release();
     }
     pGrid->Populate();
+}
+
+CString CViewStrategyDeal::BrowseOrdersFile(BOOL bOpen)
+{
+    // The user folder is the writable one: the program folder may be read-only.
+    CString strUser;
+    strUser.Format("%s\\User", (LPCTSTR)ZulWritableRootWindows());
+    const CString strFolder = strUser + "\\Strategy";
+    for (const CString& strPath : {strUser, strFolder})
+        if (!IsDirectory(strPath) && !CreateDirectory(strPath, nullptr))
+            return CString();
+    CFileDialog dlg(bOpen, "*.xml", nullptr,
+        OFN_EXPLORER | OFN_NOREADONLYRETURN | OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT, kOrdersFilter, this);
+    dlg.m_ofn.lpstrInitialDir = strFolder;
+    return dlg.DoModal() == IDOK ? dlg.GetPathName() : CString();
+}
+
+BOOL CViewStrategyDeal::LoadOrdersFile(LPCTSTR lpszPath)
+{
+    m_bLoading = TRUE;
+    CWaitCursor wait;
+    CXTPPropExchangeXMLNode px(TRUE, pugi::xml_node(), kOrdersFileRoot);
+    const BOOL bRead = px.LoadFromFile(lpszPath) && px.OnBeforeExchange();
+    if (bRead)
+        ExchangeLegs(&px);
+    m_bLoading = FALSE;
+    return bRead;
+}
+
+BOOL CViewStrategyDeal::SaveOrdersFile(LPCTSTR lpszPath)
+{
+    CWaitCursor wait;
+    CXTPPropExchangeXMLNode px(FALSE, pugi::xml_node(), kOrdersFileRoot);
+    if (!px.OnBeforeExchange())
+        return FALSE;
+    ExchangeLegs(&px);
+    px.SetCompactMode(FALSE);
+    return px.SaveToFile(lpszPath, TRUE);
+}
+
+void CViewStrategyDeal::OnLoadOrdersFile()
+{
+    const CString strPath = BrowseOrdersFile(TRUE);
+    if (!strPath.IsEmpty())
+        LoadOrdersFile(strPath);
+}
+
+void CViewStrategyDeal::OnSaveOrdersFile()
+{
+    const CString strPath = BrowseOrdersFile(FALSE);
+    if (!strPath.IsEmpty())
+        SaveOrdersFile(strPath);
 }

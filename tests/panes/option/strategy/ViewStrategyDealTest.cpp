@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -468,4 +470,25 @@ TEST_F(ViewStrategyDealTest, SavedLegsLoadBackAppendedCheckedAndForeignOrdersAre
     CXTPPropExchangeXMLNode reload(TRUE, again, "Layout");
     m_pView->ExchangeLegs(&reload);
     EXPECT_EQ(m_pView->GetLegCount(), 7) << "an order without the strategy mark is dropped";
+}
+
+TEST_F(ViewStrategyDealTest, AnOrdersFileSavedLoadsItsLegsAndGarbageLoadsNothing)
+{
+    AddOne(m_strFutures);
+    AddOne(m_strOption, TRUE);
+    const std::string strDir = ::testing::TempDir();
+    const CString strPath = (strDir + "strategy-orders.xml").c_str();
+    ASSERT_TRUE(m_pView->SaveOrdersFile(strPath));
+    ASSERT_TRUE(m_pView->LoadOrdersFile(strPath));
+    EXPECT_EQ(m_pView->GetLegCount(), 4);
+    EXPECT_EQ(m_pView->GetLeg(3)->GetSymbol(), m_strOption);
+    EXPECT_FALSE(m_pView->IsLoading());
+    const std::string strGarbage = strDir + "strategy-garbage.xml";
+    if (FILE* pFile = std::fopen(strGarbage.c_str(), "w")) {
+        std::fputs("<QvxOrdersFile><Orders><Order", pFile);
+        std::fclose(pFile);
+    }
+    EXPECT_FALSE(m_pView->LoadOrdersFile(strGarbage.c_str()));
+    EXPECT_EQ(m_pView->GetLegCount(), 4);
+    EXPECT_FALSE(m_pView->IsLoading());
 }
