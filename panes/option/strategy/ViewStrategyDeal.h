@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CStockTradeRec;
 class CStrategyAnalysisDlg;
@@ -58,11 +59,32 @@ public:
     // Makes the symbol's quotes flow here; the pooled key's hold count.
     int SubscribeSymbol(LPCTSTR lpszSymbol);
     void SetLegPriceType(CXTPReportRecord* pRow, BOOL bMarket);
+    // Every option leg one strike up or down among its month's strikes of
+    // its kind; nothing moves when one leg is at the end. TRUE when some moved.
+    BOOL ShiftOptionStrikes(BOOL bUp);
+    // Every quantity times nFactor (1 sets them to 1), at most 1000.
+    void MultiplyLegs(int nFactor);
+    // Every leg market at the current price or limit at the counter price;
+    // TRUE when some leg's price type changed.
+    BOOL SetAllLegPrices(BOOL bMarket);
+    // ROD turns market legs back into limit legs at their cell's price.
+    void SetAllTimeInForce(char cTimeInForce);
     static void SetTimeInForceChoices(CXTPReportColumn* pColumn, int nPriceType);
     BOOL UpdateLegQuotes(LPCTSTR lpszSymbol, int nColumn, CXTPReportControl* pGrid, BOOL* pChanged);
     // Whether strategy legs may use the symbol; pSymbolInfo (96 bytes)
     // receives its trade record.
     static BOOL IsDealedProd(LPCTSTR lpszID, void* pSymbolInfo);
+
+    // An open position as the open-interest query gives it: rows of one
+    // symbol, side and first field are one position of their summed
+    // quantity, in the order they first come.
+    struct Position {
+        int nField = 0;
+        CString strSymbol;
+        int nSide = 0;
+        int nQuantity = 0;
+    };
+    static void MergePosition(std::vector<Position>& positions, const BYTE* pRow);
 
     static CStockTradeRec* LegRow(CXTPReportRecord* pRecord);
     static BOOL IsLegChecked(CXTPReportRecord* pRecord);
@@ -74,12 +96,27 @@ public:
     void SetLoading(BOOL bLoading) { m_bLoading = bLoading; }
 
     void OnInitialUpdate() override;
+    // KeepOrder and the legs; read legs are appended, checked, when they are
+    // still strategy legs.
+    void ExchangeLayout(CXTPPropExchange* pPX) override;
+    void ExchangeLegs(CXTPPropExchange* pPX);
+    // An orders file of the user's folder, chosen in a file dialog; empty
+    // when cancelled or when the folder cannot be made.
+    CString BrowseOrdersFile(BOOL bOpen);
+    // FALSE for a file that cannot be read or written; its legs are appended.
+    BOOL LoadOrdersFile(LPCTSTR lpszPath);
+    BOOL SaveOrdersFile(LPCTSTR lpszPath);
     void ClearContent() override;
     // The futures and options accounts; the file and send buttons only
     // while connected.
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     int GetCheckColumn() override { return COL_CHECK; }
+    // The open-position query, its answer as legs, and the busy cursor
+    // held while it is out.
+    void EnableControls(BOOL bEnable) override;
+    BOOL MakeRequest() override;
+    BOOL HandleResult(ITSResult* pResult) override;
 
     // Grid notifications, by the cell.
     void OnLegChecked(CXTPReportRecord* pRow, int nColumn);
@@ -105,6 +142,14 @@ protected:
     // The checked legs as one batch for the chosen account; KeepOrder off
     // drops the legs the desk took, the others are reset to be sent again.
     afx_msg void OnSendLegs();
+    afx_msg void OnLoadPositions();
+    afx_msg void OnLoadOrdersFile();
+    afx_msg void OnSaveOrdersFile();
+    afx_msg void OnShiftStrikes(UINT nID);
+    afx_msg void OnMultiplier();
+    afx_msg void OnPriceMenu();
+    afx_msg void OnAllPrices(UINT nID);
+    afx_msg void OnAllTimeInForce(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -113,6 +158,7 @@ private:
     // symbol's key has nHolds holds with this leg's.
     CStockTradeRec* AddLegRow(COrder* pOrder, int nHolds);
     void ReleaseLeg(CStockTradeRec* pRow);
+    void SetLegTimeInForce(CXTPReportRecord* pRecord, char cTimeInForce);
     CXTPReportColumn* FindColumn(int nItem) const;
 
     std::array<CXTButton, 12> m_buttons;
@@ -129,4 +175,5 @@ private:
     BOOL m_bLoading = FALSE;
     BOOL m_bUncheck = FALSE;
     BOOL m_bAllChecked = FALSE;
+    std::unique_ptr<CWaitCursor> m_pBusy;
 };

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class ViewStrategyDealSendTest : public CLanguagePackDesktop {
@@ -112,4 +115,41 @@ TEST_F(ViewStrategyDealSendTest, ADroppedConnectionEmptiesTheGridAndTheAccounts)
     EXPECT_EQ(m_pView->GetAccountCombo()->GetCount(), 0);
     EXPECT_FALSE(m_pView->GetDlgItem(752)->IsWindowEnabled());
     EXPECT_EQ(StockMgr()->GetPoolStockKey(m_strFutures), nullptr);
+}
+
+TEST_F(ViewStrategyDealSendTest, TheOpenPositionsBecomeLegsOfTheirSidesAndQuantities)
+{
+    // The service's market keeps the terminal's stopped clock, so that both
+    // list the same near contracts.
+    m_session.Sim().Market().SetClock(SimUtcMillis(20240614, 10 * 3600000LL), 0);
+    struct Expected {
+        CString strSymbol;
+        int nSide;
+        long long nQuantity;
+    };
+    std::vector<Expected> expected;
+    for (const auto& [key, position] : m_session.Sim().Book().GetPositions("F9801234")) {
+        BYTE record[96] = {};
+        if (CViewStrategyDeal::IsDealedProd(key.first.c_str(), record))
+            expected.push_back({ key.first.c_str(), key.second, position.nQty });
+    }
+    ASSERT_GE(expected.size(), 2u) << "the near FITX and FIMTX contracts at least are strategy products";
+    ASSERT_TRUE(m_pView->AddLeg(m_strOption, "opt", 'S', TRUE, 1));
+    m_pView->GetReport()->Populate();
+    m_pView->SendMessage(WM_COMMAND, 757);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_pView->GetLegCount() != static_cast<int>(expected.size()) && std::chrono::steady_clock::now() < deadline) {
+        PumpUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(m_pView->GetLegCount(), static_cast<int>(expected.size())) << "the book's positions replace the legs";
+    for (int i = 0; i < m_pView->GetLegCount(); ++i) {
+        const COrder* pLeg = m_pView->GetLeg(i);
+        SCOPED_TRACE((LPCTSTR)pLeg->GetSymbol());
+        EXPECT_EQ(pLeg->GetSymbol(), expected[static_cast<size_t>(i)].strSymbol);
+        EXPECT_EQ(pLeg->GetSide(), expected[static_cast<size_t>(i)].nSide);
+        EXPECT_EQ(pLeg->GetQuantity(), expected[static_cast<size_t>(i)].nQuantity);
+        EXPECT_EQ(pLeg->GetLegKind(), pLeg->GetSymbol().Find("TXO") == 0 ? 2 : 1);
+    }
+    EXPECT_TRUE(m_pView->GetDlgItem(752)->IsWindowEnabled()) << "the query's end gives the controls back";
 }

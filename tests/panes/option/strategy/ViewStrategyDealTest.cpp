@@ -3,12 +3,16 @@
 // and which products may be legs.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/OptSymbolList.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/StrikeMonth.h"
 #include "outside/muTrade/SymbolInfoFutOpt.h"
 #include "panes/option/strategy/StrategyAnalysisDlg.h"
 #include "panes/option/strategy/StrategyLegList.h"
 #include "panes/option/strategy/StrategyStatDlg.h"
+#include "platform/kit/XTPPropExchangeXMLNode.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/SimulatedMarket.h"
 #include "trade/records/StockTradeRec.h"
@@ -18,6 +22,11 @@
 #include "trade/viewbase/MutReportCtrl.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -268,4 +277,218 @@ TEST_F(ViewStrategyDealTest, TheAnalysisPanelKeepsTheCheckedLegsAndTheChartIsDoc
     EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 1) << "a checked leg leaves the panel";
     m_pView->CheckAllLegs(FALSE);
     EXPECT_EQ(pAnalysis->GetLegList().GetLegCount(), 0);
+}
+
+TEST_F(ViewStrategyDealTest, PositionRowsOfOneSymbolSideAndFieldAreMerged)
+{
+    const struct {
+        int nField;
+        const char* pszSymbol;
+        int nSide;
+        int nQuantity;
+    } rows[] = {
+        { 0, "FITX202701", 1, 2 },
+        { 0, "FITX202701", 1, 5 },
+        { 0, "FITX202701", 2, 1 },
+        { 3, "FITX202701", 1, 4 },
+        { 0, "TXO202701C25000", 1, 1500 },
+        { 0, "FITX202701", 1, 1 },
+    };
+    std::vector<CViewStrategyDeal::Position> positions;
+    for (const auto& row : rows) {
+        ZKP_FUTOI record {};
+        ZKPPutInt(record.data, ZKP_FUTOI_TYPE_OFFSET, row.nField);
+        ZKPPutText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE, row.pszSymbol);
+        ZKPPutInt(record.data, ZKP_FUTOI_SIDE_OFFSET, row.nSide);
+        ZKPPutInt(record.data, ZKP_FUTOI_QTY_OFFSET, row.nQuantity);
+        CViewStrategyDeal::MergePosition(positions, record.data);
+    }
+    CViewStrategyDeal::MergePosition(positions, nullptr);
+    const struct {
+        int nField;
+        const char* pszSymbol;
+        int nSide;
+        int nQuantity;
+    } expected[] = {
+        { 0, "FITX202701", 1, 8 },
+        { 0, "FITX202701", 2, 1 },
+        { 3, "FITX202701", 1, 4 },
+        { 0, "TXO202701C25000", 1, 1500 },
+    };
+    ASSERT_EQ(positions.size(), std::size(expected));
+    for (size_t i = 0; i < positions.size(); ++i) {
+        EXPECT_EQ(positions[i].nField, expected[i].nField) << i;
+        EXPECT_EQ(positions[i].strSymbol, expected[i].pszSymbol) << i;
+        EXPECT_EQ(positions[i].nSide, expected[i].nSide) << i;
+        EXPECT_EQ(positions[i].nQuantity, expected[i].nQuantity) << i << ": not capped here";
+    }
+}
+
+TEST_F(ViewStrategyDealTest, TheBottomDockTakesThreeFifthsAndTheChartTheRestBelowTheStatistics)
+{
+    m_host.SetWindowPos(nullptr, 0, 0, 1400, 900, SWP_NOZORDER | SWP_NOMOVE);
+    m_pView->SetWindowPos(nullptr, 0, 0, 1400, 900, SWP_NOZORDER | SWP_NOMOVE);
+    m_pView->OnInitialUpdate();
+    PumpUntilIdle();
+    CWnd* pChart = m_pView->GetChartWnd();
+    ASSERT_NE(pChart, nullptr);
+    ASSERT_NE(m_pView->GetStatPanel(), nullptr);
+    CRect rcView;
+    m_pView->GetClientRect(&rcView);
+    CRect rcStat;
+    CRect rcChart;
+    CRect rcAnalysis;
+    m_pView->GetStatPanel()->GetWindowRect(&rcStat);
+    pChart->GetWindowRect(&rcChart);
+    m_pView->GetAnalysisPanel()->GetWindowRect(&rcAnalysis);
+    m_pView->ScreenToClient(&rcStat);
+    m_pView->ScreenToClient(&rcChart);
+    m_pView->ScreenToClient(&rcAnalysis);
+    const int nDock = rcView.Height() * 3 / 5;
+    EXPECT_GT(rcChart.top, rcStat.top) << "the chart is below the statistics";
+    EXPECT_GT(rcChart.Height(), nDock - rcStat.Height() - 80) << "the chart is not squeezed to its caption";
+    EXPECT_GT(rcAnalysis.Height(), nDock - 80) << "the analysis panel takes the dock's height";
+    EXPECT_LT(rcAnalysis.left, rcView.right);
+    EXPECT_GE(rcAnalysis.left, rcStat.right) << "the analysis panel is right of the statistics";
+}
+
+TEST_F(ViewStrategyDealTest, TheMultiplierMultipliesEveryQuantityUpToAThousand)
+{
+    const struct {
+        int nQuantity;
+        int nFactor;
+        int nExpected;
+    } cases[] = {
+        { 400, 3, 1000 },
+        { 7, 1, 1 },
+        { 3, 2, 6 },
+        { 1, 10, 10 },
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_pView->AddLeg(m_strFutures, "fut", 'B', FALSE, c.nQuantity));
+        m_pGrid->Populate();
+        m_pView->MultiplyLegs(c.nFactor);
+        CStockTradeRec* pRow = Row(m_pGrid->GetRecords()->GetCount() - 1);
+        EXPECT_EQ(pRow->GetOrder()->GetQuantity(), c.nExpected) << c.nQuantity << " x " << c.nFactor;
+        auto* pCell = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(CViewStrategyDeal::COL_QUANTITY));
+        ASSERT_NE(pCell, nullptr);
+        EXPECT_EQ(pCell->GetNumber(), c.nExpected);
+        m_pView->ClearLegs();
+        m_pGrid->Populate();
+    }
+}
+
+TEST_F(ViewStrategyDealTest, OptionLegsMoveOneStrikeOfTheirKindAndStopAtTheEnd)
+{
+    COptSymbolList* pMonth = CStockMgr2::arrOption.LookupFromTargetID("TXO00.TF")->GetMonth(0);
+    ASSERT_GE(pMonth->GetCount(), 6);
+    std::vector<CSymbolInfoFutOpt*> calls;
+    for (int i = 0; i < pMonth->GetCount(); ++i)
+        if (pMonth->GetAt(i)->m_nCallFlag != 0)
+            calls.push_back(pMonth->GetAt(i));
+    ASSERT_GE(calls.size(), 3u);
+    const CString strMiddle = calls[1]->GetSymbolID();
+    AddOne(strMiddle, TRUE);
+    AddOne(m_strFutures);
+    EXPECT_TRUE(m_pView->ShiftOptionStrikes(TRUE));
+    EXPECT_EQ(m_pView->GetLeg(0)->GetSymbol(), calls[2]->GetSymbolID()) << "the next call up";
+    EXPECT_EQ(m_pView->GetLeg(1)->GetSymbol(), m_strFutures) << "futures never move";
+    EXPECT_TRUE(m_pView->ShiftOptionStrikes(FALSE));
+    EXPECT_TRUE(m_pView->ShiftOptionStrikes(FALSE));
+    EXPECT_EQ(m_pView->GetLeg(0)->GetSymbol(), calls[0]->GetSymbolID());
+    EXPECT_FALSE(m_pView->ShiftOptionStrikes(FALSE)) << "the lowest call stays";
+    AddOne(strMiddle, TRUE);
+    EXPECT_FALSE(m_pView->ShiftOptionStrikes(FALSE)) << "one leg at its end keeps every leg";
+    EXPECT_EQ(m_pView->GetLeg(2)->GetSymbol(), strMiddle);
+    EXPECT_EQ(StockMgr()->GetPoolStockKey(calls[2]->GetSymbolID()), nullptr) << "the old strike's hold went";
+}
+
+TEST_F(ViewStrategyDealTest, AllMarketAllLimitAndOneTimeInForceForEveryLeg)
+{
+    CStockTradeRec* pFirst = AddOne(m_strFutures);
+    CStockTradeRec* pSecond = AddOne(m_strOption, TRUE);
+    pSecond->GetOrder()->SetTimeInForce('F');
+    EXPECT_TRUE(m_pView->SetAllLegPrices(TRUE));
+    EXPECT_EQ(pFirst->GetOrder()->GetPriceType(), 4);
+    EXPECT_EQ(pFirst->GetOrder()->GetTimeInForce(), 'I') << "ROD becomes IOC";
+    EXPECT_EQ(pSecond->GetOrder()->GetTimeInForce(), 'F') << "FOK stays";
+    EXPECT_EQ(Price(pFirst)->GetOption(), 4);
+    EXPECT_FALSE(m_pView->SetAllLegPrices(TRUE)) << "nothing changed the second time";
+
+    Price(pFirst)->SetNumber(12345);
+    m_pView->SetAllTimeInForce('R');
+    for (CStockTradeRec* pRow : {pFirst, pSecond}) {
+        EXPECT_EQ(pRow->GetOrder()->GetTimeInForce(), 'R');
+        EXPECT_EQ(pRow->GetOrder()->GetPriceType(), 0) << "ROD legs are limit legs";
+    }
+    EXPECT_EQ(pFirst->GetOrder()->GetPrice(), 12345) << "at the price the cell held";
+
+    m_pView->SetAllTimeInForce('I');
+    EXPECT_FALSE(m_pView->SetAllLegPrices(FALSE)) << "limit already";
+    EXPECT_EQ(pFirst->GetOrder()->GetTimeInForce(), 'R') << "limit forces ROD";
+    CString strText;
+    strText.Format("%g", pFirst->GetOrder()->GetPrice());
+    EXPECT_EQ(Price(pFirst)->GetCaption(nullptr), strText);
+}
+
+TEST_F(ViewStrategyDealTest, SavedLegsLoadBackAppendedCheckedAndForeignOrdersAreDropped)
+{
+    CStockTradeRec* pFirst = AddOne(m_strFutures);
+    pFirst->GetOrder()->SetSide('S');
+    pFirst->GetOrder()->SetQuantity(7);
+    pFirst->GetOrder()->SetPrice(12345);
+    pFirst->GetOrder()->SetTimeInForce('F');
+    AddOne(m_strOption, TRUE);
+    m_pView->CheckDlgButton(CViewStrategyDeal::KEEP_ORDER_ID, BST_CHECKED);
+    pugi::xml_document doc;
+    {
+        CXTPPropExchangeXMLNode store(FALSE, doc, "Layout");
+        m_pView->ExchangeLayout(&store);
+    }
+    m_pView->CheckDlgButton(CViewStrategyDeal::KEEP_ORDER_ID, BST_UNCHECKED);
+    m_pGrid->SetItemCheck(pFirst, 0, FALSE);
+    CXTPPropExchangeXMLNode load(TRUE, doc, "Layout");
+    m_pView->ExchangeLayout(&load);
+    EXPECT_EQ(m_pView->IsDlgButtonChecked(CViewStrategyDeal::KEEP_ORDER_ID), BST_CHECKED);
+    ASSERT_EQ(m_pView->GetLegCount(), 4) << "the two legs again, after those there";
+    const COrder* pLoaded = m_pView->GetLeg(2);
+    EXPECT_EQ(pLoaded->GetSymbol(), m_strFutures);
+    EXPECT_EQ(pLoaded->GetSide(), 'S');
+    EXPECT_EQ(pLoaded->GetQuantity(), 7);
+    EXPECT_EQ(pLoaded->GetPrice(), 12345);
+    EXPECT_EQ(pLoaded->GetTimeInForce(), 'F');
+    EXPECT_EQ(m_pView->GetLeg(3)->GetLegKind(), 2);
+    EXPECT_TRUE(CViewStrategyDeal::IsLegChecked(m_pGrid->GetRecords()->GetAt(2)));
+    EXPECT_TRUE(Row(2)->IsPriceInitialised()) << "its symbol was in use already";
+
+    Row(0)->GetOrder()->m_dwFlags &= ~MUT_OF_STRATEGY;
+    pugi::xml_document again;
+    {
+        CXTPPropExchangeXMLNode store(FALSE, again, "Layout");
+        m_pView->ExchangeLegs(&store);
+    }
+    CXTPPropExchangeXMLNode reload(TRUE, again, "Layout");
+    m_pView->ExchangeLegs(&reload);
+    EXPECT_EQ(m_pView->GetLegCount(), 7) << "an order without the strategy mark is dropped";
+}
+
+TEST_F(ViewStrategyDealTest, AnOrdersFileSavedLoadsItsLegsAndGarbageLoadsNothing)
+{
+    AddOne(m_strFutures);
+    AddOne(m_strOption, TRUE);
+    const std::string strDir = ::testing::TempDir();
+    const CString strPath = (strDir + "strategy-orders.xml").c_str();
+    ASSERT_TRUE(m_pView->SaveOrdersFile(strPath));
+    ASSERT_TRUE(m_pView->LoadOrdersFile(strPath));
+    EXPECT_EQ(m_pView->GetLegCount(), 4);
+    EXPECT_EQ(m_pView->GetLeg(3)->GetSymbol(), m_strOption);
+    EXPECT_FALSE(m_pView->IsLoading());
+    const std::string strGarbage = strDir + "strategy-garbage.xml";
+    if (FILE* pFile = std::fopen(strGarbage.c_str(), "w")) {
+        std::fputs("<QvxOrdersFile><Orders><Order", pFile);
+        std::fclose(pFile);
+    }
+    EXPECT_FALSE(m_pView->LoadOrdersFile(strGarbage.c_str()));
+    EXPECT_EQ(m_pView->GetLegCount(), 4);
+    EXPECT_FALSE(m_pView->IsLoading());
 }
