@@ -9,6 +9,8 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/TradeBarStock.h"
+#include "outside/muTrade/TradeServiceMut.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/Clock.h"
@@ -369,7 +371,14 @@ void CDealMgr::SetConnState(int nState, LPCTSTR lpszTSID)
 
 BOOL CDealMgr::UpdateAccount(LPCTSTR lpszTSID)
 {
-    return lpszTSID != NULL && ZKPFindTS(lpszTSID) >= 0;
+    CTradeServiceMut* pService = GetTradeService(lpszTSID);
+    if (pService == NULL)
+        return FALSE;
+    // A credit account may both finance a buy and sell short.
+    const bool bCredit = std::any_of(pService->GetAccounts().begin(), pService->GetAccounts().end(),
+        [](const TSAccountRecord& account) { return account.m_nType == ZKP_ACCKIND_STOCK && account.m_nCredit != 0; });
+    m_nCreditType = bCredit ? MUT_CREDIT_MARGIN | MUT_CREDIT_SHORT : 0;
+    return TRUE;
 }
 
 BOOL CDealMgr::UpdateAccount(const void* pRecord, int)

@@ -139,6 +139,8 @@ public:
     int TradeConnState(int nIndex) const;
     void SetConnState(int nState, LPCTSTR lpszTSID);
 
+    // A service logged in or out: the order pages offer credit order types
+    // while one of its securities accounts trades on credit.
     BOOL UpdateAccount(LPCTSTR lpszTSID);
     // A service's account record; bLogout 1 when the service logged out.
     BOOL UpdateAccount(const void* pRecord, int bLogout);
@@ -151,7 +153,7 @@ public:
     void SetTradeSimType(int nType);
     BOOL IsTradeSimType(int nType) const;
     // The credit bits (MUT_CREDIT_*) the order pages offer order types for;
-    // cash only until a service tells its accounts' credit.
+    // cash only until a logged-in service's accounts say otherwise.
     int GetCreditType() const { return m_nCreditType; }
     void SetCreditType(int nCreditType) { m_nCreditType = nCreditType; }
 

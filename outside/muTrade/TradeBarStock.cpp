@@ -154,6 +154,8 @@ BOOL CTradeBarStock::SyncAccount()
         return FALSE;
     m_accountIDs.clear();
     FillAccounts();
+    // The accounts of a login decide whether credit orders are offered.
+    SetupOTSelection(DealMgr()->GetCreditType(), m_nSelected);
     return TRUE;
 }
 

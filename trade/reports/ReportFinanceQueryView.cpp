@@ -20,6 +20,8 @@ BEGIN_MESSAGE_MAP(CReportFinanceQueryView, CReportViewBase)
     ON_MESSAGE(VEX_WM_NOTIFY, OnQueryNotify)
     ON_MESSAGE(WM_QUERYLOGIN_SUCCEEDED, OnQueryLogin)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
+    ON_MESSAGE(WM_ZUL_MESSAGEDATA, OnMessageData)
+    ON_MESSAGE(ZNM_WM_QUERYREADY, OnMsgQueryReady)
 END_MESSAGE_MAP()
 
 int CReportFinanceQueryView::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -128,6 +130,20 @@ LRESULT CReportFinanceQueryView::OnQuoteData(WPARAM wParam, LPARAM lParam)
     if (m_wndReport.GetSafeHwnd() == NULL || !m_wndReport.IsWindowVisible())
         return 0;
     return m_wndReport.SendMessage(WM_ZUL_QUOTEDATA, wParam, lParam);
+}
+
+LRESULT CReportFinanceQueryView::OnMessageData(WPARAM wParam, LPARAM lParam)
+{
+    if (m_wndReport.GetSafeHwnd() == NULL || !m_wndReport.IsWindowVisible())
+        return 0;
+    return m_wndReport.SendMessage(WM_ZUL_MESSAGEDATA, wParam, lParam);
+}
+
+LRESULT CReportFinanceQueryView::OnMsgQueryReady(WPARAM wParam, LPARAM lParam)
+{
+    if (m_wndReport.GetSafeHwnd() == NULL || !m_wndReport.IsWindowVisible())
+        return 0;
+    return m_wndReport.SendMessage(ZNM_WM_QUERYREADY, wParam, lParam);
 }
 
 UINT CReportFinanceQueryView::QueryErrorMessage(int nStatus)

@@ -29,6 +29,8 @@ protected:
     afx_msg LRESULT OnQueryNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQueryLogin(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMessageData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMsgQueryReady(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -7,6 +7,8 @@
 #include "outside/muStock/StockkeyStore.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "platform/kit/XTPReportRecords.h"
+#include "quotedata/StockMgr.h"
+#include "servers/MsgSymbol.h"
 #include "trade/reports/ReportColumnMenu.h"
 #include "trade/reports/ReportFinanceQueryView.h"
 #include "trade/reports/ReportFormat.h"
@@ -23,6 +25,9 @@ const int kTitleColor = 1;
 const int kBackColor = 2;
 const int kCreditColor = 150;
 const int kInfoLines = 4;
+const int kSummaryLines = 2;
+const WPARAM kMsgHeaderRenewed = 1;
+const WPARAM kMsgHeaderReset = 4;
 const char kPositionsCode[] = "F023";
 const char kDetailsCode[] = "F024";
 const char kSummaryCode[] = "F031";
@@ -33,9 +38,9 @@ void CopyField(char* pField, size_t nSize, const CString& str)
     std::strncpy(pField, str, nSize - 1);
 }
 
-// The band of n lines of height nLine with margin nMargin from the top of
-// *prcRest; a rectangle not higher than the band is all band.
-CRect CutBand(CRect* prcRest, int nLines, int nLine, int nMargin)
+// The band of n lines of height nLine with margin nMargin from the top (or
+// the bottom) of *prcRest; a rectangle not higher than the band is all band.
+CRect CutBand(CRect* prcRest, int nLines, int nLine, int nMargin, BOOL bBottom = FALSE)
 {
     const int nHeight = nLines * (nLine + 1) + nMargin;
     CRect rcBand = *prcRest;
@@ -43,8 +48,13 @@ CRect CutBand(CRect* prcRest, int nLines, int nLine, int nMargin)
         prcRest->SetRectEmpty();
         return rcBand;
     }
-    rcBand.bottom = rcBand.top + nHeight;
-    prcRest->top = rcBand.bottom;
+    if (bBottom) {
+        rcBand.top = rcBand.bottom - nHeight;
+        prcRest->bottom = rcBand.top;
+    } else {
+        rcBand.bottom = rcBand.top + nHeight;
+        prcRest->top = rcBand.bottom;
+    }
     rcBand.DeflateRect(0, nMargin / 2);
     return rcBand;
 }
@@ -90,6 +100,8 @@ BEGIN_MESSAGE_MAP(CReportFinanceQueryWnd, CWnd)
     ON_WM_VSCROLL()
     ON_MESSAGE(0x464, OnZNDataNotify)
     ON_MESSAGE(VEX_WM_NOTIFY, OnVexQueryReady)
+    ON_MESSAGE(WM_ZUL_MESSAGEDATA, OnMsgNotify)
+    ON_MESSAGE(ZNM_WM_QUERYREADY, OnMsgQueryReady)
     ON_MESSAGE(WM_REPORT_REFRESH, OnMuRefresh)
     ON_MESSAGE(WM_REPORT_SCROLLED, OnReportScroll)
     ON_MESSAGE(WM_REPORT_COLORSCHEME, OnColorSchemeChange)
@@ -102,8 +114,12 @@ CReportFinanceQueryWnd::CReportFinanceQueryWnd()
     : m_rcTitle(0, 0, 0, 0)
     , m_rcInfo(0, 0, 0, 0)
     , m_rcReport(0, 0, 0, 0)
+    , m_rcSummary(0, 0, 0, 0)
     , m_hTdfQuery(0)
     , m_tdfRequest {}
+    , m_hMsgQuery(0)
+    , m_request {}
+    , m_bQueryPending(false)
     , m_colors(std::make_shared<CReportColorScheme>())
     , m_nScrollCode(SB_BOTTOM)
     , m_nScrollPos(-1)
@@ -115,6 +131,8 @@ CReportFinanceQueryWnd::~CReportFinanceQueryWnd()
 {
     VEXCancel(m_hTdfQuery);
     VEXRelease(m_hTdfQuery);
+    ZNMCancel(m_hMsgQuery);
+    ZNMRelease(m_hMsgQuery);
 }
 
 CReportFinanceQueryView* CReportFinanceQueryWnd::GetHost() const
@@ -152,8 +170,38 @@ void CReportFinanceQueryWnd::StartReport()
     if (GetHost() == NULL)
         return;
     LoadFonts();
-    if (SetupDataKind())
+    // The message query follows the first notice the subscription brings.
+    if (SetupDataKind() && GetHost()->SubscribeQueryMessages(kQueryType))
         SendQuery();
+}
+
+BOOL CReportFinanceQueryWnd::LoadAccountKey()
+{
+    CReportFinanceQueryView* pHost = GetHost();
+    CString strName;
+    CString strCode;
+    CString strAccount;
+    CString strKey;
+    if (pHost == NULL || !pHost->GetQueryInfo(strName, strCode, strAccount, strKey, kQueryType) || strAccount.IsEmpty())
+        return FALSE;
+    CopyField(m_request.MsgID, sizeof(m_request.MsgID), strCode);
+    CopyField(m_request.MsgKey, sizeof(m_request.MsgKey), strAccount);
+    return TRUE;
+}
+
+void CReportFinanceQueryWnd::TakeMsgStatus()
+{
+    CMsgStatus status;
+    m_helper.GetMsgStatus(status);
+    m_request.nStatus1 = static_cast<int32_t>(status.nStatus1);
+    m_request.nStatus2 = static_cast<int32_t>(status.nStatus2);
+    m_request.nStatus3 = static_cast<int32_t>(status.nStatus3);
+}
+
+void CReportFinanceQueryWnd::CleanMsg()
+{
+    m_helper.CleanMsgData();
+    m_helper.CleanMsgStatus();
 }
 
 BOOL CReportFinanceQueryWnd::LoadQueryRequest(const std::vector<std::string>& codes)
@@ -194,7 +242,7 @@ BOOL CReportFinanceQueryWnd::SetupDataKind()
     else
         pData = std::make_shared<CFinanceDetailPreData>(&m_report, &m_fonts);
     m_codes = pData->GetQueryCodes();
-    if (!LoadQueryRequest(m_codes))
+    if (!LoadQueryRequest(m_codes) || !LoadAccountKey())
         return FALSE;
     m_data = pData;
     SetRedraw(FALSE);
@@ -226,19 +274,27 @@ void CReportFinanceQueryWnd::InvalidateBands()
 {
     InvalidateRect(m_rcTitle, FALSE);
     InvalidateRect(m_rcInfo, FALSE);
+    InvalidateRect(m_rcSummary, FALSE);
 }
 
 void CReportFinanceQueryWnd::Reset()
 {
     VEXCancel(m_hTdfQuery);
+    ZNMCancel(m_hMsgQuery);
     if (m_report.GetSafeHwnd() != NULL)
         m_report.ClearReport();
     m_pool.ClearPoolStockKey();
     m_helper.CleanCredit();
+    CleanMsg();
+    // The subscription goes with the account that the request still names.
+    CReportFinanceQueryView* pHost = GetHost();
+    const BOOL bReleased = pHost == NULL || m_request.MsgKey[0] == '\0' || pHost->UnsubscribeQueryMessages(kQueryType);
     m_tdfRequest = VEXParamQueryTDF {};
+    m_request = MSGParamQuery {};
     m_nScrollCode = SB_BOTTOM;
     m_nScrollPos = -1;
-    if (m_report.GetSafeHwnd() == NULL)
+    m_bQueryPending = false;
+    if (m_report.GetSafeHwnd() == NULL || !bReleased)
         return;
     ClearScrollInfo();
     m_report.RedrawControl();
@@ -251,7 +307,10 @@ BOOL CReportFinanceQueryWnd::ClearRows()
     if (m_report.GetSafeHwnd() == NULL)
         return FALSE;
     m_helper.CleanCredit();
+    CleanMsg();
     m_tdfRequest.nFlag = 1;
+    m_request.nStatus2 = 0;
+    m_request.nStatus3 = 0;
     m_report.GetRecords()->RemoveAll();
     m_report.Populate();
     m_nScrollCode = SB_BOTTOM;
@@ -270,7 +329,69 @@ LRESULT CReportFinanceQueryWnd::OnMuRefresh(WPARAM, LPARAM)
     VEXCancel(m_hTdfQuery);
     m_hTdfQuery = 0;
     m_tdfRequest.nFlag = 1;
-    return SendQuery();
+    if (!SendQuery())
+        return 0;
+    ZNMCancel(m_hMsgQuery);
+    ZNMRelease(m_hMsgQuery);
+    m_hMsgQuery = 0;
+    ZNMsgClearBuffer(m_request.MsgID, m_request.MsgKey);
+    TakeMsgStatus();
+    m_bQueryPending = ZNMQuery(&m_request, &m_hMsgQuery) != FALSE;
+    return m_bQueryPending ? 1 : 0;
+}
+
+LRESULT CReportFinanceQueryWnd::OnMsgNotify(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pSymbol = reinterpret_cast<const CMsgSymbol*>(lParam);
+    if (wParam < kMsgHeaderRenewed || wParam > kMsgHeaderReset || pSymbol == NULL || m_request.MsgKey[0] == '\0'
+        || pSymbol->m_strMsgID != m_request.MsgID || pSymbol->m_strMsgKey != m_request.MsgKey)
+        return 0;
+    if (wParam == kMsgHeaderRenewed || wParam == kMsgHeaderReset) {
+        SendMessage(WM_REPORT_REFRESH, 0, 0);
+        return 1;
+    }
+    TakeMsgStatus();
+    if (!m_bQueryPending) {
+        // A start that fails leaves nothing outstanding: the next notice asks again.
+        if (!ZNMQuery(&m_request, &m_hMsgQuery))
+            return 0;
+        m_bQueryPending = true;
+    }
+    return 1;
+}
+
+LRESULT CReportFinanceQueryWnd::OnMsgQueryReady(WPARAM wParam, LPARAM lParam)
+{
+    const UINT hQuery = static_cast<UINT>(lParam);
+    if (wParam != 0 || hQuery == 0 || hQuery != m_hMsgQuery)
+        return 0;
+    IMSGData* pData = NULL;
+    if (!ZNMGetInterfaceQuery(hQuery, &pData) || pData == NULL || pData->GetErrorCode() != 0) {
+        ZNMRelease(hQuery);
+        m_hMsgQuery = 0;
+        // An unusable result stops nothing: the next notice queries again.
+        m_bQueryPending = false;
+        return 0;
+    }
+    if (pData->GetKind() == ZNM_RESULT_FULL)
+        CleanMsg();
+    if (const BYTE* pHeader = pData->GetHeader()) {
+        CMsgStatus status;
+        int32_t nWord = 0;
+        std::memcpy(&nWord, pHeader + ZNM_HDR_TOTAL_OFFSET, sizeof(nWord));
+        status.nStatus1 = nWord;
+        std::memcpy(&nWord, pHeader + ZNM_HDR_SEQUENCE_OFFSET, sizeof(nWord));
+        status.nStatus2 = nWord;
+        status.nStatus3 = pData->GetStatus3();
+        m_helper.SetMsgStatus(status);
+    }
+    // The message data feed the match summary alone; the rows stay.
+    m_helper.SetMsgData(pData);
+    ZNMRelease(hQuery);
+    m_hMsgQuery = 0;
+    m_bQueryPending = false;
+    InvalidateRect(m_rcSummary, FALSE);
+    return 1;
 }
 
 void CReportFinanceQueryWnd::LoadAnswer(IVEXTDF* pTDF)
@@ -381,6 +502,7 @@ void CReportFinanceQueryWnd::RecalcLayout(const CRect& rcClient)
     const int m = h1 / 2;
     m_rcTitle = CutBand(&rc, 1, h2, m);
     m_rcInfo = CutBand(&rc, kInfoLines, h1, m);
+    m_rcSummary = CutBand(&rc, kSummaryLines, h1, m, TRUE);
     m_rcReport = rc;
     if (m_report.GetSafeHwnd() != NULL)
         m_report.MoveWindow(m_rcReport, TRUE);
@@ -429,6 +551,8 @@ void CReportFinanceQueryWnd::DrawWindow(CDC* pDC)
     DrawTitle(pDC);
     m_summary.DrawCreditSummary(pDC, m_data.get(), &m_creditTable, &m_helper, m_rcInfo,
         reinterpret_cast<const char*>(&m_tdfRequest), &m_pool, m_colors->GetColor(kCreditColor), &m_fonts);
+    if (m_data)
+        m_summary.DrawAuthMatchSummary(pDC, m_data.get(), &m_infoTable, &m_helper, m_rcSummary, m_colors, &m_fonts);
 }
 
 BOOL CReportFinanceQueryWnd::FormatCreditSummary(CString* pTexts, int* pnStatus)
@@ -527,5 +651,7 @@ void CReportFinanceQueryWnd::OnDestroy()
 {
     if (m_report.GetSafeHwnd() != NULL)
         m_report.ClearReport();
+    if (CReportFinanceQueryView* pHost = GetHost(); pHost != NULL && m_request.MsgKey[0] != '\0')
+        pHost->UnsubscribeQueryMessages(kQueryType);
     CWnd::OnDestroy();
 }

@@ -1,15 +1,18 @@
 // CReportFinanceQueryWnd: the financing report of a report page. It asks
 // the query server for the query account's credit tables and shows the
-// positions under a title band and the account's credit summary; each row
+// positions under a title band and the account's credit summary, and the
+// account's match summary from the message server under them; each row
 // follows its symbol's last price, and so does the whole account's
 // maintenance ratio.
 #pragma once
 
 #include "app/util/ReportColorScheme.h"
+#include "outside/PostProxy/PostProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/OrderHelper.h"
 #include "quotedata/CreditSummaryTable.h"
+#include "quotedata/SummaryTable.h"
 #include "trade/reports/AuthMatchReportCtrl.h"
 #include "trade/reports/FinanceQueryData.h"
 #include "trade/reports/ReportFonts.h"
@@ -43,8 +46,11 @@ public:
     COrderHelper& GetHelper() { return m_helper; }
     const VEXParamQueryTDF& GetRequest() const { return m_tdfRequest; }
     unsigned long GetQueryHandle() const { return m_hTdfQuery; }
+    const MSGParamQuery& GetMsgRequest() const { return m_request; }
+    UINT GetMsgQueryHandle() const { return m_hMsgQuery; }
     double GetMaintenanceRatio() const { return m_summary.GetMaintenanceRatio(); }
     const CRect& GetInfoRect() const { return m_rcInfo; }
+    const CRect& GetSummaryRect() const { return m_rcSummary; }
     // The credit summary's eight texts as the band shows them.
     BOOL FormatCreditSummary(CString* pTexts, int* pnStatus);
 
@@ -62,6 +68,8 @@ protected:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnVexQueryReady(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMsgNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMsgQueryReady(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMuRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnReportScroll(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColorSchemeChange(WPARAM wParam, LPARAM lParam);
@@ -73,6 +81,9 @@ private:
     CReportFinanceQueryView* GetHost() const;
     BOOL SetupDataKind();
     BOOL LoadQueryRequest(const std::vector<std::string>& codes);
+    BOOL LoadAccountKey();
+    void TakeMsgStatus();
+    void CleanMsg();
     BOOL SendQuery();
     BOOL ClearRows();
     void LoadFonts();
@@ -84,14 +95,19 @@ private:
     CReportSummary m_summary;
     CAuthMatchReportCtrl m_report;
     CCreditSummaryTable m_creditTable;
+    CSummaryTable m_infoTable;
     CRect m_rcTitle;
     CRect m_rcInfo;
     CRect m_rcReport;
+    CRect m_rcSummary;
     CStockkeyPoolMgr m_pool;
     COrderHelper m_helper;
     unsigned long m_hTdfQuery;
     std::vector<std::string> m_codes;
     VEXParamQueryTDF m_tdfRequest;
+    UINT m_hMsgQuery;
+    MSGParamQuery m_request;
+    bool m_bQueryPending;
     CReportFonts m_fonts;
     std::shared_ptr<CFinanceQueryData> m_data;
     ColorSchemePtr m_colors;

@@ -1,15 +1,22 @@
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/TradeBarStock.h"
 #include "outside/muTrade/TradeColor.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 
 #include "platform/core/PathMap.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/test/TempFolder.h"
+
+#include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -138,4 +145,52 @@ TEST(DealMgrTest, AFailedSaveKeepsTheOldFile)
     CDealMgr again;
     ASSERT_TRUE(again.LoadSetting(ZulWindowsPath(folder.Path())));
     EXPECT_EQ(again.GetTradeSetting()->GetBTWhere(), bSaved ? 2 : 1);
+}
+
+TEST(DealMgrTest, ALoginWithACreditSecuritiesAccountOffersCreditOrders)
+{
+    zultest::CTempFolder home;
+    const char* pszOldHome = getenv("ZUL_HOME");
+    const std::string strOldHome = pszOldHome != nullptr ? pszOldHome : "";
+    setenv("ZUL_HOME", home.Path().c_str(), 1);
+    ZulResetAppPaths();
+    std::filesystem::create_directories(home.Path() + "/Config");
+    std::ofstream(home.Path() + "/Config/TradeService.ini")
+        << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\n";
+    ASSERT_TRUE(zultest::StartSimulatedMarket());
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    struct {
+        int kind;
+        int credit;
+        int creditType;
+    } cases[] = {
+        { ZKP_ACCKIND_STOCK, 0, 0 },
+        { ZKP_ACCKIND_STOCK, 1, MUT_CREDIT_MARGIN | MUT_CREDIT_SHORT },
+        { ZKP_ACCKIND_FUTOPT, 1, 0 },
+    };
+    for (const auto& c : cases) {
+        CDealMgr mgr;
+        ASSERT_TRUE(mgr.SetActService(0));
+        CTSPtr<ITSObject> object = mgr.GetTSObject("SIM1");
+        ASSERT_TRUE(object);
+        ZKP_ACCOUNT_INFO info {};
+        ZKPPutInt(info.data, ZKP_ACC_KIND_OFFSET, c.kind);
+        ZKPPutText(info.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, "1000001");
+        ZKPPutInt(info.data, ZKP_ACC_CREDIT_OFFSET, c.credit);
+        ASSERT_TRUE(object->AddAccount(&info));
+        ASSERT_TRUE(mgr.UpdateAccount("SIM1"));
+        EXPECT_EQ(mgr.GetCreditType(), c.creditType) << c.kind << " " << c.credit;
+        // The logout takes the accounts, and with them the credit orders.
+        object->ResetAccounts();
+        ASSERT_TRUE(mgr.UpdateAccount("SIM1"));
+        EXPECT_EQ(mgr.GetCreditType(), 0);
+    }
+    EXPECT_FALSE(CDealMgr().UpdateAccount("NONE"));
+    ZKPFini();
+    ZNFini();
+    if (pszOldHome != nullptr)
+        setenv("ZUL_HOME", strOldHome.c_str(), 1);
+    else
+        unsetenv("ZUL_HOME");
+    ZulResetAppPaths();
 }

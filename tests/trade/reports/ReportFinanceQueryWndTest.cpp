@@ -1,15 +1,20 @@
 // The financing report on its page: the query it sends for the query
 // account, the rows and credit summary a complete answer gives, the live
-// ratio of a position, and the messages of the states that are no answer.
+// ratio of a position, the match summary that the message server's records
+// feed, and the messages of the states that are no answer.
 #include "trade/reports/ReportFinanceQueryView.h"
 
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKReportText.h"
+#include "outside/simmarket/SimMsgRecords.h"
 #include "platform/kit/XTPReportColumn.h"
 #include "platform/kit/XTPReportColumns.h"
 #include "platform/kit/XTPReportRecordItemNumber.h"
 #include "platform/kit/XTPReportRecords.h"
 #include "quotedata/StockMgr.h"
+#include "servers/MsgSymbol.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/reports/FinanceQueryRec.h"
 #include "trade/reports/ReportMatchWnd.h"
@@ -109,6 +114,8 @@ protected:
     }
     void TearDown() override
     {
+        ZNMsgSetNotifyWnd(NULL);
+        CSimMsgRecords::Get().Clear();
         m_pFrame->DestroyWindow();
         g_pStockMgr = NULL;
         {
@@ -178,6 +185,47 @@ TEST_F(ReportFinanceQueryWndTest, AnAnswerGivesThePositionsAndTheCreditSummary)
     EXPECT_EQ(Window().GetReport().GetRecords()->GetCount(), 0);
     EXPECT_EQ(Window().GetRequest().nFlag, 1);
     EXPECT_EQ(Window().SendMessage(VEX_WM_NOTIFY, 0, 777), 0) << "no query of the window";
+}
+
+TEST_F(ReportFinanceQueryWndTest, TheMessageServersFillsFeedTheMatchSummaryAlone)
+{
+    m_pFrame->SetQueryLoggedIn(TRUE);
+    m_pView->SendMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
+    ZNMsgSetNotifyWnd(Window().GetSafeHwnd());
+    const CString strMsgID = Window().GetMsgRequest().MsgID;
+    ASSERT_FALSE(strMsgID.IsEmpty()) << "the query server's own entry";
+    EXPECT_STREQ(Window().GetMsgRequest().MsgKey, kAccount);
+    CString strFill = ZKPReportHeader(strMsgID, kAccount);
+    ZKPAppendReportItem(strFill, ZKM_RPT_STATUS, ZKM_RPT_FILLED);
+    ZKPAppendReportItem(strFill, ZKM_RPT_ORDERNO, "A001");
+    ZKPAppendReportItem(strFill, ZKM_RPT_SIDE, "B");
+    ZKPAppendReportItem(strFill, ZKM_RPT_SYMBOL, "2330");
+    ZKPAppendReportItem(strFill, ZKM_RPT_PRICE, "500");
+    ZKPAppendReportItem(strFill, ZKM_RPT_QUANTITY, "1000");
+    CStringArray records;
+    records.Add(strFill);
+    ZKSimSetMsgRecords(strMsgID, kAccount, CSimMsgRecords::kDefaultRecordLength, records);
+
+    CMsgSymbol other(0, -1, strMsgID, "0099999", "0099999", 0);
+    EXPECT_EQ(Window().SendMessage(WM_ZUL_MESSAGEDATA, 3, reinterpret_cast<LPARAM>(&other)), 0) << "another account";
+    CMsgSymbol own(0, -1, strMsgID, kAccount, kAccount, 0);
+    ASSERT_EQ(m_pView->SendMessage(WM_ZUL_MESSAGEDATA, 3, reinterpret_cast<LPARAM>(&own)), 1) << "through the page";
+    EXPECT_NE(Window().GetMsgQueryHandle(), 0u);
+    PumpUntilIdle();
+    EXPECT_EQ(Window().GetMsgQueryHandle(), 0u);
+    CAuthMatchSummary summary;
+    ASSERT_TRUE(Window().GetHelper().AuthMatchCalcSummary(summary));
+    EXPECT_EQ(summary.w1, 1000) << "the bought shares";
+    EXPECT_EQ(summary.w3, 1) << "in one fill";
+    EXPECT_EQ(Window().GetReport().GetRecords()->GetCount(), 0) << "the fills are no positions";
+
+    Window().RecalcLayout(CRect(0, 0, 800, 600));
+    CRect rcReport;
+    Window().GetReport().GetWindowRect(rcReport);
+    Window().ScreenToClient(rcReport);
+    EXPECT_LE(rcReport.bottom, Window().GetSummaryRect().top) << "the summary band is under the grid";
+    EXPECT_GT(Window().GetSummaryRect().Height(), 0);
+    EXPECT_LE(Window().GetSummaryRect().bottom, 598);
 }
 
 TEST(FinanceQueryRecTest, TheLiveRatioOfEachKind)
