@@ -83,6 +83,8 @@ void FillAccount(ZKP_ACCOUNT_INFO& record, const CZKTradeAccount& account, LPCTS
     memset(&record, 0, sizeof record);
     ZKPPutInt(record.data, ZKP_ACC_CHANGEPSW_OFFSET, bChangePassword ? 1 : 0);
     ZKPPutInt(record.data, ZKP_ACC_KIND_OFFSET, account.m_nKind);
+    // The demonstration brokerage lends on every securities account (its book keeps the credit terms).
+    ZKPPutInt(record.data, ZKP_ACC_CREDIT_OFFSET, account.m_nKind == ZKP_ACCKIND_STOCK ? 1 : 0);
     ZKPPutText(record.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, account.m_tradeID.c_str());
     ZKPPutText(record.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE, account.m_tradeKey.c_str());
     ZKPPutText(record.data, ZKP_ACC_NAME_OFFSET, ZKP_ACC_NAME_SIZE, account.m_tradeID.c_str());
