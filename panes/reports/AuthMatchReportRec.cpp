@@ -3,7 +3,9 @@
 #include "app/SymbolInput.h"
 #include "outside/muStock/StockKey.h"
 #include "platform/core/OleDateTime.h"
+#include "platform/kit/XTPReportControl.h"
 #include "platform/kit/XTPReportHyperlink.h"
+#include "platform/kit/XTPReportPaintManager.h"
 #include "platform/kit/XTPReportRecordItemDateTime.h"
 #include "platform/kit/XTPReportRecordItemDrawArgs.h"
 #include "platform/kit/XTPReportRecordItemMetrics.h"
@@ -68,6 +70,10 @@ void CAuthMatchReportRec::GetItemMetrics(
     const BOOL bEven = pDrawArgs->pRow->GetIndex() % 2 == 0;
     pItemMetrics->clrBackground = GetItemBackColor(pDrawArgs->pItem, GetRowBackColor(bEven));
     pItemMetrics->clrForeground = GetItemTextColor(pDrawArgs->pItem, pDrawArgs->pRow, pItemMetrics->clrForeground);
+    // A link is drawn in its cell's own colour.
+    if (pDrawArgs->pItem != NULL && pDrawArgs->pItem->GetHyperlinksCount() > 0 && pDrawArgs->pControl != NULL
+        && pDrawArgs->pControl->GetPaintManager() != NULL)
+        pDrawArgs->pControl->GetPaintManager()->m_clrHyper.SetCustomValue(pItemMetrics->clrForeground);
     // Rows of these reports never show a selection.
     pDrawArgs->pRow->SetSelected(FALSE);
 }

@@ -9,6 +9,11 @@
 #include "platform/kit/XTPReportColumn.h"
 #include "platform/kit/XTPReportColumns.h"
 #include "platform/kit/XTPReportRecordItemNumber.h"
+#include "platform/kit/XTPReportControl.h"
+#include "platform/kit/XTPReportHyperlink.h"
+#include "platform/kit/XTPReportPaintManager.h"
+#include "platform/kit/XTPReportRecordItemDrawArgs.h"
+#include "platform/kit/XTPReportRecordItemMetrics.h"
 #include "platform/kit/XTPReportRecords.h"
 #include "platform/kit/XTPReportRow.h"
 #include "quotedata/StockMgr.h"
@@ -260,6 +265,31 @@ TEST_F(FinanceQueryRowTest, RowsWithoutAPriceOrAKindOrADate)
         EXPECT_EQ(row.GetItemTextColor(row.GetItem(5), nullptr, RGB(1, 2, 3)), RGB(1, 2, 3));
         EXPECT_EQ(row.GetRowBackColor(TRUE), pColors->GetColor(163));
     }
+}
+
+TEST(FinanceQueryRecTest, ALinkIsDrawnInItsCellsColourAndNoRowShowsSelected)
+{
+    CCredit credit;
+    credit.strSymbol = "2330";
+    credit.nKind = MUT_CREDIT_FINANCING;
+    COrder order;
+    ASSERT_TRUE(order.ImportOrder(credit));
+    auto pColors = std::make_shared<CReportColorScheme>();
+    CFinanceQueryPreRec row(&order, nullptr, pColors, 2);
+    row.GetItem(0)->AddHyperlink(new CXTPReportHyperlink(0, 4));
+    CXTPReportControl control;
+    CXTPReportRow shown;
+    shown.InitRow(&control, &row);
+    shown.SetSelected(TRUE);
+    XTP_REPORTRECORDITEM_DRAWARGS args;
+    args.pControl = &control;
+    args.pRow = &shown;
+    args.pItem = row.GetItem(0);
+    XTP_REPORTRECORDITEM_METRICS metrics;
+    row.GetItemMetrics(&args, &metrics);
+    EXPECT_FALSE(shown.IsSelected());
+    EXPECT_EQ(metrics.clrForeground, pColors->GetColor(165));
+    EXPECT_EQ(static_cast<COLORREF>(control.GetPaintManager()->m_clrHyper), pColors->GetColor(165));
 }
 
 TEST(ReportFinanceQueryViewTest, StatesThatAreNoAnswerHaveTheirMessages)
