@@ -8,8 +8,11 @@
 
 #include <ctime>
 #include <variant>
+#include <vector>
 
 class CMsgSymbol;
+struct CCredit;
+struct CGroupOrder;
 struct ZKP_PURCHASEQUERY_REC;
 struct ZKP_QUERYHISORDER2_REC;
 struct ZKP_QUERYMATCH_RECORD;
@@ -47,6 +50,12 @@ class RUVServiceInfo;
 #define ORDER_CHECK_VOLMAX 5
 #define ORDER_CHECK_PRICE 6
 #define ORDER_CHECK_ACCOUNT 7
+
+// Where a credit position keeps its collateral and guarantee (ints of the
+// extension block) and the query server's maintenance ratio (a double).
+#define MUT_EXT_COLLATERAL 0
+#define MUT_EXT_GUARANTEE 1
+#define MUT_EXTD_SERVERRATIO 1
 
 // The no-value mark of a price.
 #define MUT_NO_PRICE (-2147483648.0)
@@ -248,6 +257,13 @@ public:
     // Hong Kong orders and fills come in the securities records.
     BOOL ImportHKQueryResData(const ZKP_QUERYORDER_RECORD* pRecord);
     BOOL ImportHKQueryMatchData(const ZKP_QUERYMATCH_RECORD* pRecord);
+    // A row of a query result: a credit position (kind in the order type,
+    // shares filled, opened at the fill price on the order date), an order
+    // with its fills, or one fill. FALSE without a symbol, the order then
+    // unchanged.
+    BOOL ImportOrder(const CCredit& credit);
+    BOOL ImportOrder(const CGroupOrder& group);
+    BOOL ImportOrder(const COrder& fill);
     // One entry of an order's history into a copy of the order: the entry
     // kind in m_dwFlags2, what the entry ordered, cancelled or filled, the
     // open quantity after it in m_nQty2 and its time.
@@ -374,6 +390,8 @@ public:
     std::variant<std::monostate, bool, int, CString> m_vDisplay;
     CMsgSymbol* m_pMsgSymbol = NULL;
     int m_nService = 0;
+    // The fills of an order of a query result.
+    std::vector<COrder> m_arFills;
     // The service's information; a copy of the order does not take it.
     CUncopiedPtr<RUVServiceInfo> m_pServiceInfo;
 

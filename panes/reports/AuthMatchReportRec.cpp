@@ -1,8 +1,11 @@
 #include "panes/reports/AuthMatchReportRec.h"
 
+#include "app/SymbolInput.h"
 #include "outside/muStock/StockKey.h"
 #include "platform/core/OleDateTime.h"
+#include "platform/kit/XTPReportControl.h"
 #include "platform/kit/XTPReportHyperlink.h"
+#include "platform/kit/XTPReportPaintManager.h"
 #include "platform/kit/XTPReportRecordItemDateTime.h"
 #include "platform/kit/XTPReportRecordItemDrawArgs.h"
 #include "platform/kit/XTPReportRecordItemMetrics.h"
@@ -32,6 +35,15 @@ CString LoadText(UINT nID)
 
 } // namespace
 
+CString GetReportSymbolName(const CString& strSymbol, BOOL bWithCode)
+{
+    const int nDot = strSymbol.Find('.');
+    const CString strExchange = nDot >= 0 ? strSymbol.Mid(nDot + 1) : CString();
+    if (strExchange.IsEmpty())
+        return strSymbol;
+    return GetSymbolDisplayName(strSymbol, strExchange, bWithCode);
+}
+
 CAuthMatchReportRec::CAuthMatchReportRec()
     : m_spColorScheme(std::make_shared<CReportColorScheme>())
 {
@@ -58,14 +70,18 @@ void CAuthMatchReportRec::GetItemMetrics(
     const BOOL bEven = pDrawArgs->pRow->GetIndex() % 2 == 0;
     pItemMetrics->clrBackground = GetItemBackColor(pDrawArgs->pItem, GetRowBackColor(bEven));
     pItemMetrics->clrForeground = GetItemTextColor(pDrawArgs->pItem, pDrawArgs->pRow, pItemMetrics->clrForeground);
+    // A link is drawn in its cell's own colour.
+    if (pDrawArgs->pItem != NULL && pDrawArgs->pItem->GetHyperlinksCount() > 0 && pDrawArgs->pControl != NULL
+        && pDrawArgs->pControl->GetPaintManager() != NULL)
+        pDrawArgs->pControl->GetPaintManager()->m_clrHyper.SetCustomValue(pItemMetrics->clrForeground);
     // Rows of these reports never show a selection.
     pDrawArgs->pRow->SetSelected(FALSE);
 }
 
-int CAuthMatchReportRec::CalcRemainVolume(const COrder* pOrder, const std::vector<COrder>& fills)
+int CAuthMatchReportRec::CalcRemainVolume(const COrder* pOrder)
 {
     int nFilled = 0;
-    for (const COrder& fill : fills)
+    for (const COrder& fill : pOrder->m_arFills)
         nFilled += fill.m_nMatchQty;
     // The order's own filled quantity already counts its fills.
     nFilled = std::max(nFilled, pOrder->m_nMatchQty);
@@ -92,7 +108,7 @@ CXTPReportRecordItem* CAuthMatchReportRec::AddTimeCell(time_t tTime, LPCTSTR lps
     return AddItem(pItem);
 }
 
-CXTPReportRecordItem* CAuthMatchReportRec::AddSymbolCell()
+CXTPReportRecordItem* CAuthMatchReportRec::AddSymbolCell(const CString& strDisplay)
 {
     if (m_pStockKey != NULL) {
         m_order.SetName(m_pStockKey->GetName());
@@ -102,10 +118,11 @@ CXTPReportRecordItem* CAuthMatchReportRec::AddSymbolCell()
     } else {
         m_order.SetName(m_order.GetSymbol());
     }
-    auto* pItem = new CReportRecordItemProdID(m_order.GetName(), m_order.GetSymbol());
+    const CString strShown = strDisplay.IsEmpty() ? m_order.GetName() : strDisplay;
+    auto* pItem = new CReportRecordItemProdID(strShown, m_order.GetSymbol());
     pItem->SetTooltip(m_order.GetSymbol());
     if (m_pStockKey != NULL)
-        pItem->AddHyperlink(new CXTPReportHyperlink(0, m_order.GetName().GetLength()));
+        pItem->AddHyperlink(new CXTPReportHyperlink(0, strShown.GetLength()));
     return AddItem(pItem);
 }
 

@@ -14,6 +14,11 @@ class CStockKey;
 class CXTPReportRecordItem;
 class CXTPReportRow;
 
+// A symbol as the inventory and margin rows name it: the symbol table's
+// name (with its code when bWithCode) when the ID has an exchange part
+// after its first '.', else the ID.
+CString GetReportSymbolName(const CString& strSymbol, BOOL bWithCode);
+
 class CAuthMatchReportRec : public CXTPReportRecord {
     DECLARE_DYNAMIC(CAuthMatchReportRec)
 public:
@@ -37,14 +42,15 @@ public:
 
     // The order's quantity still open, in lots: what neither the order nor
     // its fills say filled.
-    static int CalcRemainVolume(const COrder* pOrder, const std::vector<COrder>& fills);
+    static int CalcRemainVolume(const COrder* pOrder);
 
 protected:
     COLORREF Color(int nID) const;
 
     // The cells several rows build alike.
     CXTPReportRecordItem* AddTimeCell(time_t tTime, LPCTSTR lpszNone);
-    CXTPReportRecordItem* AddSymbolCell();
+    // The symbol shown as its name, or as strDisplay when given.
+    CXTPReportRecordItem* AddSymbolCell(const CString& strDisplay = CString());
     CXTPReportRecordItem* AddTypeSideCell();
     CXTPReportRecordItem* AddPriceCell(double dPrice);
     CXTPReportRecordItem* AddQuantityCell(const COrder& order, int nShares, BOOL bBlankZero);

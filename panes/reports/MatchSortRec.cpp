@@ -23,7 +23,7 @@ CString OpenCloseText(int nOpenClose)
 
 } // namespace
 
-CMatchSortRec::CMatchSortRec(const COrder* pOrder, const std::vector<COrder>& fills, CStockKey* pKey, ColorSchemePtr pColors)
+CMatchSortRec::CMatchSortRec(const COrder* pOrder, CStockKey* pKey, ColorSchemePtr pColors)
     : CAuthMatchReportRec(pOrder, pKey, std::move(pColors))
 {
     AddTimeCell(m_order.m_tOrderTime, "--");
@@ -39,14 +39,15 @@ CMatchSortRec::CMatchSortRec(const COrder* pOrder, const std::vector<COrder>& fi
     pFillPrice->SetBlankWhenZero(TRUE);
     AddItem(pFillPrice);
     AddQuantityCell(m_order, m_order.m_nMatchQty, TRUE);
-    AddLotsCell(CalcRemainVolume(&m_order, fills), FALSE);
+    AddLotsCell(CalcRemainVolume(&m_order), FALSE);
     AddCurrentPriceCell();
     AddSourceCell();
-    AddFillRows(fills);
+    AddFillRows();
 }
 
-BOOL CMatchSortRec::AddFillRows(const std::vector<COrder>& fills)
+BOOL CMatchSortRec::AddFillRows()
 {
+    const std::vector<COrder>& fills = m_order.m_arFills;
     CXTPReportRecords* pChildren = GetChilds();
     if (fills.empty() || pChildren == NULL)
         return FALSE;

@@ -10,10 +10,11 @@ class CMatchSortRec : public CAuthMatchReportRec {
     DECLARE_DYNAMIC(CMatchSortRec)
 public:
     CMatchSortRec() = default;
-    CMatchSortRec(const COrder* pOrder, const std::vector<COrder>& fills, CStockKey* pKey, ColorSchemePtr pColors);
+    CMatchSortRec(const COrder* pOrder, CStockKey* pKey, ColorSchemePtr pColors);
 
-    // FALSE without fills or a child collection; the row is whole anyway.
-    BOOL AddFillRows(const std::vector<COrder>& fills);
+    // One child row per fill of the order; FALSE without fills or a child
+    // collection, the row whole anyway.
+    BOOL AddFillRows();
 
     COLORREF GetItemBackColor(CXTPReportRecordItem* pItem, COLORREF clrDefault) override;
     COLORREF GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault) override;

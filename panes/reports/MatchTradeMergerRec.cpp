@@ -11,12 +11,11 @@
 
 IMPLEMENT_DYNAMIC(CMatchTradeMergerRec, CAuthMatchReportRec)
 
-CMatchTradeMergerRec::CMatchTradeMergerRec(
-    const COrder* pOrder, const std::vector<COrder>& fills, CStockKey* pKey, ColorSchemePtr pColors)
+CMatchTradeMergerRec::CMatchTradeMergerRec(const COrder* pOrder, CStockKey* pKey, ColorSchemePtr pColors)
     : CAuthMatchReportRec(pOrder, pKey, std::move(pColors))
 {
     time_t tLastFill = 0;
-    for (const COrder& fill : fills)
+    for (const COrder& fill : m_order.m_arFills)
         tLastFill = std::max(tLastFill, fill.m_tOrderTime);
     AddItem(new CXTPReportRecordItemText(m_order.GetOrderNo()));
     AddSymbolCell();
@@ -25,7 +24,7 @@ CMatchTradeMergerRec::CMatchTradeMergerRec(
     AddPriceCell(m_order.GetPrice());
     AddTimeCell(m_order.m_tOrderTime, "--");
     AddQuantityCell(m_order, m_order.m_nMatchQty, TRUE);
-    AddLotsCell(CalcRemainVolume(&m_order, fills), FALSE);
+    AddLotsCell(CalcRemainVolume(&m_order), FALSE);
     AddQuantityCell(m_order, m_order.m_nMatchQty, TRUE);
     auto* pFillPrice = new CReportRecordItemNumber(m_order.m_dMatchPrice, -1, CString(), CString(), 0);
     pFillPrice->SetCaption(FormatReportPrice(m_order.m_dMatchPrice, m_pStockKey, "%.2f"));
@@ -34,11 +33,12 @@ CMatchTradeMergerRec::CMatchTradeMergerRec(
     AddAmountCell(m_order.m_dMatchPrice * m_order.m_nMatchQty, TRUE);
     AddTimeCell(tLastFill, " ");
     AddSourceCell();
-    AddFillRows(fills);
+    AddFillRows();
 }
 
-BOOL CMatchTradeMergerRec::AddFillRows(const std::vector<COrder>& fills)
+BOOL CMatchTradeMergerRec::AddFillRows()
 {
+    const std::vector<COrder>& fills = m_order.m_arFills;
     CXTPReportRecords* pChildren = GetChilds();
     if (fills.empty() || pChildren == NULL)
         return FALSE;

@@ -48,7 +48,7 @@ BOOL CFinanceQueryData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPo
     const int nSalesMenuKind = pFrame != NULL ? pFrame->GetSalesMenuType() : 0;
     for (const CCredit& credit : *pCredits) {
         COrder order;
-        if (!CFinanceQueryRec::ImportCredit(credit, &order))
+        if (!order.ImportOrder(credit))
             continue;
         CStockKey* pKey = NULL;
         if (pPool != NULL) {

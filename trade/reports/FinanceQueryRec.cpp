@@ -1,9 +1,14 @@
 #include "trade/reports/FinanceQueryRec.h"
 
 #include "outside/muStock/StockKey.h"
+#include "outside/muTrade/CreditRecords.h"
+#include "platform/core/OleDateTime.h"
+#include "platform/kit/XTPReportRecordItemDateTime.h"
 #include "platform/kit/XTPReportRecordItemNumber.h"
 #include "platform/kit/XTPReportRecordItemText.h"
+#include "trade/viewbase/ReportRecordItemNumber.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -14,11 +19,9 @@ const UINT kFinancedText = 37561;
 const UINT kShortText = 37562;
 const int kEvenRow = 163;
 const int kOddRow = 164;
-// Where the order copy keeps what only a position has.
-const int kAmount1 = 0;
-const int kAmount2 = 1;
-const int kDate = 2;
-const int kLotShares = 1000;
+const int kFinancedColor = 165;
+const int kShortColor = 166;
+const int kOtherColor = 1;
 
 } // namespace
 
@@ -26,31 +29,16 @@ IMPLEMENT_DYNAMIC(CFinanceQueryRec, CAuthMatchReportRec)
 IMPLEMENT_DYNAMIC(CFinanceQueryPreRec, CFinanceQueryRec)
 IMPLEMENT_DYNAMIC(CFinanceDetailPreRec, CFinanceQueryRec)
 
-BOOL CFinanceQueryRec::ImportCredit(const CCredit& credit, COrder* pOrder)
-{
-    if (pOrder == NULL || credit.strSymbol.IsEmpty())
-        return FALSE;
-    *pOrder = COrder();
-    pOrder->SetSymbol(credit.strSymbol);
-    pOrder->SetOrderKind(credit.nKind);
-    pOrder->SetQuantity(credit.nQuantity);
-    pOrder->SetPrice(credit.dPrice);
-    pOrder->m_anExt[kAmount1] = static_cast<int>(credit.dAmount1);
-    pOrder->m_anExt[kAmount2] = static_cast<int>(credit.dAmount2);
-    pOrder->m_anExt[kDate] = credit.nDate;
-    pOrder->m_vExtValue1 = credit.dRatio;
-    return TRUE;
-}
-
 double CFinanceQueryRec::CalcRatio(const COrder& order, double dPrice)
 {
-    const double dWorth = dPrice * order.GetQuantity();
-    const int nAmount1 = order.m_anExt[kAmount1];
-    if (order.GetOrderKind() == MUT_CREDIT_FINANCING)
-        return nAmount1 != 0 ? dWorth / nAmount1 * 100 : 0;
-    if (order.GetOrderKind() == MUT_CREDIT_SHORTSALE) {
+    const double dWorth = dPrice * order.m_nMatchQty;
+    const int nCollateral = order.m_anExt[MUT_EXT_COLLATERAL];
+    if (order.GetOrderType() == MUT_CREDIT_FINANCING)
+        return nCollateral != 0 ? dWorth / nCollateral * 100 : 0;
+    if (order.GetOrderType() == MUT_CREDIT_SHORTSALE) {
         // The two amounts add as the server's 32-bit figures do.
-        const int nBacking = static_cast<int>(static_cast<unsigned>(nAmount1) + static_cast<unsigned>(order.m_anExt[kAmount2]));
+        const int nBacking = static_cast<int>(
+            static_cast<unsigned>(nCollateral) + static_cast<unsigned>(order.m_anExt[MUT_EXT_GUARANTEE]));
         return dWorth != 0 ? nBacking / dWorth * 100 : 0;
     }
     return 0;
@@ -66,34 +54,42 @@ CFinanceQueryRec::CFinanceQueryRec(
 
 void CFinanceQueryRec::AddPositionCells(int nSalesMenuKind)
 {
-    AddSymbolCell();
+    AddSymbolCell(GetReportSymbolName(m_order.GetSymbol(), TRUE));
     CString strKind;
-    if (m_order.GetOrderKind() == MUT_CREDIT_FINANCING || m_order.GetOrderKind() == MUT_CREDIT_SHORTSALE)
-        strKind.LoadString(m_order.GetOrderKind() == MUT_CREDIT_FINANCING ? kFinancedText : kShortText);
+    if (m_order.GetOrderType() == MUT_CREDIT_FINANCING || m_order.GetOrderType() == MUT_CREDIT_SHORTSALE)
+        strKind.LoadString(m_order.GetOrderType() == MUT_CREDIT_FINANCING ? kFinancedText : kShortText);
     AddItem(new CXTPReportRecordItemText(strKind));
-    AddLotsCell(nSalesMenuKind == 0 ? m_order.GetQuantity() / kLotShares : m_order.GetQuantity(), FALSE);
+    // The header says shares but for the sales menu's lot kind.
+    const int nShares = m_order.m_nMatchQty;
+    AddLotsCell(nSalesMenuKind == 0 ? nShares / std::max(1, m_order.GetVolUnit()) : nShares, FALSE);
 }
 
 CXTPReportRecordItem* CFinanceQueryRec::AddDateCell()
 {
-    const int nDate = m_order.m_anExt[kDate];
-    CString strDate;
-    if (nDate > 0)
-        strDate.Format("%04d/%02d/%02d", nDate / 10000, nDate / 100 % 100, nDate % 100);
-    return AddItem(new CXTPReportRecordItemText(strDate));
+    if (m_order.m_tOrderTime <= 0) {
+        auto* pItem = new CXTPReportRecordItemDateTime(COleDateTime(0.0));
+        pItem->SetCaption("--");
+        return AddItem(pItem);
+    }
+    const COleDateTime when(m_order.m_tOrderTime);
+    auto* pItem = new CXTPReportRecordItemDateTime(when);
+    pItem->SetFormatString("%Y/%m/%d");
+    pItem->SetTooltip(when.Format("%Y/%m/%d %H:%M:%S"));
+    return AddItem(pItem);
 }
 
 void CFinanceQueryRec::AddAmountCells()
 {
-    AddAmountCell(m_order.m_anExt[kAmount1], FALSE);
-    AddAmountCell(m_order.m_anExt[kAmount2], FALSE);
-    const auto* pRatio = std::get_if<double>(&m_order.m_vExtValue1);
-    AddRatioCell(pRatio != NULL ? *pRatio : 0);
+    AddAmountCell(m_order.m_anExt[MUT_EXT_COLLATERAL], FALSE);
+    AddAmountCell(m_order.m_anExt[MUT_EXT_GUARANTEE], FALSE);
+    AddRatioCell(m_order.m_adExt[MUT_EXTD_SERVERRATIO], FALSE);
 }
 
-CXTPReportRecordItem* CFinanceQueryRec::AddRatioCell(double dRatio)
+CXTPReportRecordItem* CFinanceQueryRec::AddRatioCell(double dRatio, BOOL bBlankZero)
 {
-    return AddItem(new CXTPReportRecordItemNumber(dRatio, "%.2f"));
+    auto* pItem = new CReportRecordItemNumber(dRatio, "%.2f", -1, "%", CString(), 0);
+    pItem->SetBlankWhenZero(bBlankZero);
+    return AddItem(pItem);
 }
 
 void CFinanceQueryRec::UpdateLive()
@@ -115,9 +111,19 @@ COLORREF CFinanceQueryRec::GetItemBackColor(CXTPReportRecordItem*, COLORREF clrD
     return clrDefault;
 }
 
-COLORREF CFinanceQueryRec::GetItemTextColor(CXTPReportRecordItem*, CXTPReportRow*, COLORREF clrDefault)
+COLORREF CFinanceQueryRec::GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault)
 {
-    return clrDefault;
+    if (pItem == NULL || pRow == NULL)
+        return clrDefault;
+    return GetTypeColor(m_order.GetOrderType(), m_spColorScheme);
+}
+
+COLORREF CFinanceQueryRec::GetTypeColor(int nOrderType, const ColorSchemePtr& pColors)
+{
+    const int nID = nOrderType == MUT_CREDIT_FINANCING ? kFinancedColor
+        : nOrderType == MUT_CREDIT_SHORTSALE           ? kShortColor
+                                                       : kOtherColor;
+    return pColors ? pColors->GetColor(nID) : CReportColorScheme().GetColor(nID);
 }
 
 COLORREF CFinanceQueryRec::GetRowBackColor(BOOL bEven)
@@ -131,7 +137,7 @@ CFinanceQueryPreRec::CFinanceQueryPreRec(const COrder* pOrder, CStockKey* pKey, 
     AddPositionCells(nSalesMenuKind);
     AddDateCell();
     AddAmountCells();
-    AddRatioCell(0);
+    AddRatioCell(0, TRUE);
     AddCurrentPriceCell();
     UpdateLive();
 }
@@ -140,10 +146,10 @@ CFinanceDetailPreRec::CFinanceDetailPreRec(const COrder* pOrder, CStockKey* pKey
     : CFinanceQueryRec(pOrder, pKey, std::move(pColors), 8, 9)
 {
     AddPositionCells(nSalesMenuKind);
-    AddPriceCell(m_order.GetPrice());
+    AddPriceCell(m_order.m_dMatchPrice);
     AddDateCell();
     AddAmountCells();
-    AddRatioCell(0);
+    AddRatioCell(0, TRUE);
     AddCurrentPriceCell();
     UpdateLive();
 }

@@ -1,17 +1,13 @@
 // The rows of the financing report: one credit position each, with what
 // the query server gave for it and its live price and maintenance ratio.
-// The order copy holds the position: its trade kind (5 financed, 6 short),
-// shares, opening price and date, and the amounts that stand for it.
+// The order copy holds the position as COrder::ImportOrder gives it.
 #pragma once
 
-#include "outside/muTrade/CreditRecords.h"
 #include "panes/reports/AuthMatchReportRec.h"
 
 class CFinanceQueryRec : public CAuthMatchReportRec {
     DECLARE_DYNAMIC(CFinanceQueryRec)
 public:
-    // The position's order copy; FALSE without a symbol.
-    static BOOL ImportCredit(const CCredit& credit, COrder* pOrder);
     // The live ratio (percent) at dPrice: a financed position's worth over
     // its loan, a short sale's collateral and proceeds over its worth; 0
     // where nothing stands against it.
@@ -23,6 +19,8 @@ public:
     COLORREF GetItemBackColor(CXTPReportRecordItem* pItem, COLORREF clrDefault) override;
     COLORREF GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault) override;
     COLORREF GetRowBackColor(BOOL bEven) override;
+    // Financed rows in one colour, short sales in another.
+    static COLORREF GetTypeColor(int nOrderType, const ColorSchemePtr& pColors);
 
 protected:
     CFinanceQueryRec(const COrder* pOrder, CStockKey* pKey, ColorSchemePtr pColors, int nRatioItem, int nPriceItem);
@@ -32,7 +30,7 @@ protected:
     void AddPositionCells(int nSalesMenuKind);
     CXTPReportRecordItem* AddDateCell();
     void AddAmountCells();
-    CXTPReportRecordItem* AddRatioCell(double dRatio);
+    CXTPReportRecordItem* AddRatioCell(double dRatio, BOOL bBlankZero);
 
     int m_nRatioItem;
     int m_nPriceItem;

@@ -248,10 +248,9 @@ BOOL CMatchSortDataTime::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pP
         || !pHelper->ViewLayoutAuthMatch(MUT_LAYOUT_BYTIME, 0, 0, orders))
         return FALSE;
     for (const CGroupOrder& group : orders) {
-        if (group.order.GetSymbol().IsEmpty())
-            continue;
-        CStockKey* pKey = PoolKey(pPool, group.order.GetSymbol());
-        m_pReport->AddRecord(new CMatchSortRec(&group.order, group.fills, pKey, pColors));
+        COrder order;
+        if (order.ImportOrder(group))
+            m_pReport->AddRecord(new CMatchSortRec(&order, PoolKey(pPool, order.GetSymbol()), pColors));
     }
     return TRUE;
 }
@@ -274,9 +273,9 @@ BOOL CMatchQueryData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool
         || !pHelper->ViewLayoutMatch(MUT_LAYOUT_BYTIME, fills))
         return FALSE;
     for (const COrder& fill : fills) {
-        if (fill.GetSymbol().IsEmpty())
-            continue;
-        m_pReport->AddRecord(new CMatchQueryRec(&fill, PoolKey(pPool, fill.GetSymbol()), pColors));
+        COrder order;
+        if (order.ImportOrder(fill))
+            m_pReport->AddRecord(new CMatchQueryRec(&order, PoolKey(pPool, order.GetSymbol()), pColors));
     }
     return TRUE;
 }
@@ -299,10 +298,9 @@ BOOL CMatchTradeMergerData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr*
         || !pHelper->ViewLayoutAuthMatch(MUT_LAYOUT_FILLED, 0, 1, orders))
         return FALSE;
     for (const CGroupOrder& group : orders) {
-        if (group.order.GetSymbol().IsEmpty())
-            continue;
-        CStockKey* pKey = PoolKey(pPool, group.order.GetSymbol());
-        m_pReport->AddRecord(new CMatchTradeMergerRec(&group.order, group.fills, pKey, pColors));
+        COrder order;
+        if (order.ImportOrder(group))
+            m_pReport->AddRecord(new CMatchTradeMergerRec(&order, PoolKey(pPool, order.GetSymbol()), pColors));
     }
     return TRUE;
 }

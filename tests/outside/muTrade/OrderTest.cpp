@@ -1,4 +1,6 @@
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/CreditRecords.h"
+#include "outside/muTrade/GroupOrder.h"
 #include "outside/muTrade/OrderUtil.h"
 
 #include <gtest/gtest.h>
@@ -201,4 +203,55 @@ TEST(OrderTest, ConvertedTimesAreTheLocalTimesOfTheZone)
     else
         unsetenv("TZ");
     tzset();
+}
+
+TEST(OrderTest, ImportOrderTakesAPositionAnOrderWithItsFillsOrAFill)
+{
+    CCredit credit;
+    credit.strSymbol = "2454.TW";
+    credit.nKind = MUT_CREDIT_SHORTSALE;
+    credit.nQuantity = 2000;
+    credit.dAmount1 = 131580;
+    credit.dAmount2 = 146200;
+    credit.dPrice = 73.1;
+    credit.nDate = 20261229;
+    credit.dRatio = 190;
+    COrder order;
+    order.m_nCancelQty = 7;
+    ASSERT_TRUE(order.ImportOrder(credit));
+    EXPECT_EQ(order.GetOrderType(), MUT_CREDIT_SHORTSALE);
+    EXPECT_EQ(order.m_nMatchQty, 2000);
+    EXPECT_DOUBLE_EQ(order.m_dMatchPrice, 73.1);
+    EXPECT_EQ(order.m_tOrderTime, COrderUtil::ConvertTime(20261229, 0));
+    EXPECT_EQ(order.m_anExt[MUT_EXT_COLLATERAL], 131580);
+    EXPECT_EQ(order.m_anExt[MUT_EXT_GUARANTEE], 146200);
+    EXPECT_DOUBLE_EQ(order.m_adExt[MUT_EXTD_SERVERRATIO], 190);
+    EXPECT_EQ(order.m_nCancelQty, 0) << "nothing of the order before";
+
+    credit.nDate = 0;
+    ASSERT_TRUE(order.ImportOrder(credit));
+    EXPECT_EQ(order.m_tOrderTime, 0);
+
+    CGroupOrder group;
+    group.order.SetSymbol("2330.TW");
+    group.order.SetOrderNo("S0001");
+    group.fills.resize(2);
+    group.fills[1].m_nMatchQty = 1000;
+    ASSERT_TRUE(order.ImportOrder(group));
+    EXPECT_STREQ(order.GetOrderNo(), "S0001");
+    ASSERT_EQ(order.m_arFills.size(), 2u);
+    EXPECT_EQ(order.m_arFills[1].m_nMatchQty, 1000);
+
+    COrder fill = group.fills[1];
+    fill.SetSymbol("2330.TW");
+    ASSERT_TRUE(order.ImportOrder(fill));
+    EXPECT_TRUE(order.m_arFills.empty());
+    EXPECT_EQ(order.m_nMatchQty, 1000);
+
+    const COrder before = order;
+    EXPECT_FALSE(order.ImportOrder(CCredit()));
+    EXPECT_FALSE(order.ImportOrder(CGroupOrder()));
+    EXPECT_FALSE(order.ImportOrder(COrder()));
+    EXPECT_EQ(order.m_nMatchQty, before.m_nMatchQty) << "unchanged without a symbol";
+    EXPECT_STREQ(order.GetSymbol(), "2330.TW");
 }

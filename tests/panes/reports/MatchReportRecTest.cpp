@@ -1,6 +1,7 @@
 // The match report's rows: their cells in column order, one child row per
 // fill with the parent's order, key and scheme, quantities in lots, the
 // open quantity, and the stripe colours of the scheme.
+#include "outside/muTrade/GroupOrder.h"
 #include "panes/reports/MatchQueryRec.h"
 #include "panes/reports/MatchSortRec.h"
 #include "panes/reports/MatchTradeMergerRec.h"
@@ -45,6 +46,13 @@ protected:
         return record.GetItem(nItem)->GetCaption(NULL);
     }
 
+    static COrder WithFills(std::vector<COrder> fills)
+    {
+        COrder order;
+        EXPECT_TRUE(order.ImportOrder(CGroupOrder { Order(), std::move(fills) }));
+        return order;
+    }
+
     ColorSchemePtr m_pColors = std::make_shared<CReportColorScheme>();
 };
 
@@ -52,8 +60,8 @@ protected:
 
 TEST_F(MatchReportRecTest, AnOrderRowHasItsCellsAndAChildRowPerFill)
 {
-    const COrder order = Order();
-    CMatchSortRec row(&order, Fills(), NULL, m_pColors);
+    const COrder order = WithFills(Fills());
+    CMatchSortRec row(&order, NULL, m_pColors);
     ASSERT_EQ(row.GetItemCount(), 13);
     EXPECT_EQ(Caption(row, 1), "A001");
     EXPECT_EQ(Caption(row, 2), "2330") << "without a key the name is the symbol";
@@ -72,7 +80,8 @@ TEST_F(MatchReportRecTest, AnOrderRowHasItsCellsAndAChildRowPerFill)
     EXPECT_EQ(pChild->GetOrder()->GetOrderNo(), "A001");
     EXPECT_EQ(pChild->GetColorScheme(), m_pColors);
 
-    CMatchSortRec single(&order, {}, NULL, m_pColors);
+    const COrder alone = Order();
+    CMatchSortRec single(&alone, NULL, m_pColors);
     EXPECT_FALSE(single.HasChildren());
     EXPECT_EQ(row.GetRowBackColor(TRUE), m_pColors->GetColor(56));
     EXPECT_EQ(row.GetRowBackColor(FALSE), m_pColors->GetColor(57));
@@ -88,8 +97,8 @@ TEST_F(MatchReportRecTest, FillAndMergedRowsHaveTheirCells)
     EXPECT_EQ(Caption(query, 6), "--") << "no time";
     EXPECT_EQ(Caption(query, 7), "--");
 
-    const COrder order = Order();
-    CMatchTradeMergerRec merged(&order, Fills(), NULL, m_pColors);
+    const COrder order = WithFills(Fills());
+    CMatchTradeMergerRec merged(&order, NULL, m_pColors);
     ASSERT_EQ(merged.GetItemCount(), 13);
     EXPECT_EQ(Caption(merged, 3), "5");
     EXPECT_EQ(Caption(merged, 6), "2");

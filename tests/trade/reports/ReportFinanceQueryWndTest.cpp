@@ -9,10 +9,17 @@
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKReportText.h"
 #include "outside/simmarket/SimMsgRecords.h"
+#include "outside/muTrade/CreditRecords.h"
 #include "platform/kit/XTPReportColumn.h"
 #include "platform/kit/XTPReportColumns.h"
 #include "platform/kit/XTPReportRecordItemNumber.h"
+#include "platform/kit/XTPReportControl.h"
+#include "platform/kit/XTPReportHyperlink.h"
+#include "platform/kit/XTPReportPaintManager.h"
+#include "platform/kit/XTPReportRecordItemDrawArgs.h"
+#include "platform/kit/XTPReportRecordItemMetrics.h"
 #include "platform/kit/XTPReportRecords.h"
+#include "platform/kit/XTPReportRow.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MsgSymbol.h"
 #include "tests/frame/LanguagePackDesktop.h"
@@ -165,7 +172,7 @@ TEST_F(ReportFinanceQueryWndTest, AnAnswerGivesThePositionsAndTheCreditSummary)
     ASSERT_EQ(pRecords->GetCount(), 2) << "a position without a symbol is skipped";
     auto* pFirst = DYNAMIC_DOWNCAST(CFinanceQueryPreRec, pRecords->GetAt(0));
     ASSERT_NE(pFirst, nullptr);
-    EXPECT_EQ(pFirst->GetOrder()->GetOrderKind(), 5);
+    EXPECT_EQ(pFirst->GetOrder()->GetOrderType(), 5);
     EXPECT_STREQ(pFirst->GetItem(1)->GetCaption(nullptr), "融資");
     EXPECT_STREQ(pFirst->GetItem(3)->GetCaption(nullptr), "2026/12/29");
     auto* pRatio = DYNAMIC_DOWNCAST(CXTPReportRecordItemNumber, pFirst->GetItem(6));
@@ -244,6 +251,8 @@ TEST(FinanceQueryRecTest, TheLiveRatioOfEachKind)
         { 6, 1000, 60, 40000, 45000, 8500.0 / 60 },
         { 6, 1000, 0, 40000, 45000, 0 },
         { 0, 1000, 60, 40000, 45000, 0 },
+        { 5, 2000, 50, 80000, 0, 125 },
+        { 6, 1000, 40, 30000, 20000, 125 },
     };
     for (const Case& c : cases) {
         CCredit credit;
@@ -253,11 +262,82 @@ TEST(FinanceQueryRecTest, TheLiveRatioOfEachKind)
         credit.dAmount1 = c.dAmount1;
         credit.dAmount2 = c.dAmount2;
         COrder order;
-        ASSERT_TRUE(CFinanceQueryRec::ImportCredit(credit, &order));
+        ASSERT_TRUE(order.ImportOrder(credit));
         EXPECT_NEAR(CFinanceQueryRec::CalcRatio(order, c.dPrice), c.dRatio, 1e-9) << c.nKind << " " << c.dPrice;
     }
     COrder order;
-    EXPECT_FALSE(CFinanceQueryRec::ImportCredit(CCredit(), &order)) << "no symbol";
+    EXPECT_FALSE(order.ImportOrder(CCredit())) << "no symbol";
+}
+
+class FinanceQueryRowTest : public CLanguagePackDesktop { };
+
+TEST_F(FinanceQueryRowTest, RowsWithoutAPriceOrAKindOrADate)
+{
+    struct Case {
+        int nKind;
+        int nDate;
+        const char* pszKind;
+        const char* pszDate;
+        int nColor;
+    };
+    const Case cases[] = {
+        { 5, 20261229, "融資", "2026/12/29", 165 },
+        { 6, 0, "融券", "--", 166 },
+        { 3, 20261229, "", "2026/12/29", 1 },
+    };
+    auto pColors = std::make_shared<CReportColorScheme>();
+    for (const Case& c : cases) {
+        CCredit credit;
+        credit.strSymbol = "2330";
+        credit.nKind = c.nKind;
+        credit.nQuantity = 1000;
+        credit.dAmount1 = 30000;
+        credit.dAmount2 = 20000;
+        credit.dPrice = 41.5;
+        credit.nDate = c.nDate;
+        credit.dRatio = 132.5;
+        COrder order;
+        ASSERT_TRUE(order.ImportOrder(credit));
+        CFinanceDetailPreRec row(&order, nullptr, pColors, 2);
+        ASSERT_EQ(row.GetItemCount(), 10);
+        EXPECT_STREQ(row.GetItem(0)->GetCaption(nullptr), "2330") << "no exchange part, no key: the ID";
+        EXPECT_STREQ(row.GetItem(1)->GetCaption(nullptr), c.pszKind);
+        EXPECT_STREQ(row.GetItem(2)->GetCaption(nullptr), "1,000");
+        EXPECT_STREQ(row.GetItem(3)->GetCaption(nullptr), "41.50");
+        EXPECT_STREQ(row.GetItem(4)->GetCaption(nullptr), c.pszDate);
+        EXPECT_STREQ(row.GetItem(7)->GetCaption(nullptr), "132.50%");
+        EXPECT_STREQ(row.GetItem(8)->GetCaption(nullptr), "") << "no price, no ratio";
+        EXPECT_STREQ(row.GetItem(9)->GetCaption(nullptr), "--");
+        CXTPReportRow shown;
+        EXPECT_EQ(row.GetItemTextColor(row.GetItem(5), &shown, RGB(1, 2, 3)), pColors->GetColor(c.nColor)) << c.nKind;
+        EXPECT_EQ(row.GetItemTextColor(row.GetItem(5), nullptr, RGB(1, 2, 3)), RGB(1, 2, 3));
+        EXPECT_EQ(row.GetRowBackColor(TRUE), pColors->GetColor(163));
+    }
+}
+
+TEST(FinanceQueryRecTest, ALinkIsDrawnInItsCellsColourAndNoRowShowsSelected)
+{
+    CCredit credit;
+    credit.strSymbol = "2330";
+    credit.nKind = MUT_CREDIT_FINANCING;
+    COrder order;
+    ASSERT_TRUE(order.ImportOrder(credit));
+    auto pColors = std::make_shared<CReportColorScheme>();
+    CFinanceQueryPreRec row(&order, nullptr, pColors, 2);
+    row.GetItem(0)->AddHyperlink(new CXTPReportHyperlink(0, 4));
+    CXTPReportControl control;
+    CXTPReportRow shown;
+    shown.InitRow(&control, &row);
+    shown.SetSelected(TRUE);
+    XTP_REPORTRECORDITEM_DRAWARGS args;
+    args.pControl = &control;
+    args.pRow = &shown;
+    args.pItem = row.GetItem(0);
+    XTP_REPORTRECORDITEM_METRICS metrics;
+    row.GetItemMetrics(&args, &metrics);
+    EXPECT_FALSE(shown.IsSelected());
+    EXPECT_EQ(metrics.clrForeground, pColors->GetColor(165));
+    EXPECT_EQ(static_cast<COLORREF>(control.GetPaintManager()->m_clrHyper), pColors->GetColor(165));
 }
 
 TEST(ReportFinanceQueryViewTest, StatesThatAreNoAnswerHaveTheirMessages)
