@@ -180,6 +180,11 @@ void COptionPaneWnd::InitialUpdate()
 void COptionPaneWnd::ApplyModeData(CModeData* pData)
 {
     CPaneWnd::ApplyModeData(pData);
+    // The settings sheet hands back an edited copy of the pane's settings.
+    COptionModeData* pCur = GetOptionModeData();
+    auto* pNew = dynamic_cast<COptionModeData*>(pData);
+    if (pCur != NULL && pNew != NULL && pCur != pNew)
+        pCur->CopyFrom(pNew);
     if (!IsReady())
         return;
     m_bCentred = 0;

@@ -988,6 +988,16 @@ TEST_F(OptionPaneWndTest, TheArbitrageColumnsAreTheSyntheticFuturesAndTheirDiffe
     CTestOptionPane* pPuts = Open(1, 3, 800, showArbitrage);
     ASSERT_NE(pPuts, nullptr);
     EXPECT_EQ(pPuts->GetColumnCount(), static_cast<int>(std::size(kShippedOptionTitles)));
+    // The settings sheet's edited copy switches them on.
+    CTestOptionPane* pSwitched = Open();
+    ASSERT_NE(pSwitched, nullptr);
+    EXPECT_EQ(pSwitched->GetColumnCount(), static_cast<int>(std::size(kShippedOptionTitles)));
+    COptionModeData edited;
+    edited.CopyFrom(&pSwitched->m_data);
+    edited.SetShowArbitrage(1);
+    pSwitched->ApplyModeData(&edited);
+    EXPECT_EQ(pSwitched->m_data.GetShowArbitrage(), 1);
+    EXPECT_EQ(pSwitched->GetColumnCount(), static_cast<int>(std::size(kShippedOptionTitles)) + 4);
 
     CArbitragePane* pPane = Open<CArbitragePane>(1, 1, 800, showArbitrage);
     ASSERT_NE(pPane, nullptr);
