@@ -113,6 +113,14 @@ public:
     // Pane frames show their sync-group marks while it is set.
     void SetSyncMarks(BOOL bShow) { m_bShowSync = bShow; }
     BOOL IsLoggedOut() const { return m_bLoggedOut; }
+    // A trade service logged out since the last conversion was handed over:
+    // the next one tells the user, once.
+    BOOL TakePendingNotice()
+    {
+        const BOOL bPending = m_nPendingNotice != 0;
+        m_nPendingNotice = 0;
+        return bPending;
+    }
     BOOL IsFullScreen() const { return m_nDispMode == 1; }
     int GetDispMode() const { return m_nDispMode; }
     // 0 normal; 1 full screen with its own tool bar; 2 full screen without
@@ -764,6 +772,7 @@ private:
     BOOL m_bShowMatchReportBar;
     // The login server said the user logged out; a login clears it.
     BOOL m_bLoggedOut = FALSE;
+    int m_nPendingNotice = 0;
     UINT_PTR m_nTimer250;
     UINT_PTR m_nLastPagesTimer;
     CString m_strLastAddress;

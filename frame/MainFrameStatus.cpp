@@ -178,8 +178,10 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     if (nState == kLoggedInState)
         OnLoggedIn();
     RunPendingShellCommand(nState);
-    if (nState == 0)
+    if (nState == 0) {
+        m_nPendingNotice = 1;
         OnLoggedOut();
+    }
     CFrameMgr* pFrameMgr = GetFrameMgr();
     if (CHostApp* pHost = pFrameMgr != NULL ? pFrameMgr->GetHostApp() : NULL)
         pHost->NotifyLoginState(nState);

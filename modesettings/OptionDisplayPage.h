@@ -1,8 +1,11 @@
 // Page 1 of the option sheet: the product whose option chain the pane
-// shows. It edits nothing yet, so the copy passes through unchanged.
+// shows and the futures arbitrage columns, which the working copy takes as
+// soon as the box is clicked.
 #pragma once
 
 #include "modesettings/ModePropertyPage.h"
+
+class COptionModeData;
 
 class COptionDisplayPage : public CModePropertyPage {
 public:
@@ -10,4 +13,11 @@ public:
 
     void LoadData() override;
     BOOL OnInitDialog() override;
+
+protected:
+    afx_msg void OnShowArbitrage();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    COptionModeData* GetWorkingCopy();
 };

@@ -1,5 +1,5 @@
 // The option pane's settings sheet over a copy of the pane's settings; its
-// one page edits nothing yet, so the copy comes back as it was.
+// one page names the product and switches the futures arbitrage columns.
 #pragma once
 
 #include "modesettings/ModePropertySheet.h"

@@ -25,6 +25,12 @@ struct SERIESREC {
     // The month's future its market names, read with its terms.
     CString strFutureID;
     SERIESTERMS terms;
+    // The arbitrage cells by column position: the value last worked out, and
+    // the flash a change starts with the heartbeats it has left.
+    static constexpr int kArbColumns = 35;
+    double dArbValues[kArbColumns] = {};
+    int nArbFlash[kArbColumns] = {};
+    int nArbCountdown[kArbColumns] = {};
 
     BOOL IsPlaceholder() const { return nRow < 0; }
 };

@@ -595,6 +595,7 @@ void COptionPaneWnd::RegisterComputedFields()
     m_pCallFieldService.reset();
     m_pPutFieldService.reset();
     m_bFieldRowsStale = TRUE;
+    RecalcArbitrage(TRUE, FALSE);
 }
 
 void COptionPaneWnd::BuildComputedFields()

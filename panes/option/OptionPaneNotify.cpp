@@ -79,6 +79,7 @@ int COptionPaneWnd::FindVisibleRow(const CString& strSymbol, BOOL* pCall) const
 
 void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nRow)
 {
+    UpdateArbitrageCells(nRow);
     CCalcFieldService* pService = GetFieldService(bCall);
     if (pService == NULL || m_pCurGroup == NULL)
         return;

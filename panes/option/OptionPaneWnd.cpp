@@ -144,6 +144,7 @@ void COptionPaneWnd::ReadViewSettings()
     const int nShowType = pData->GetShowType();
     m_nShowType = nShowType == 2 || nShowType == 3 ? nShowType : 1;
     m_bStrikeAscending = pData->GetPriceSortType() != 2 ? 1 : 0;
+    m_bShowArbitrage = pData->GetShowArbitrage() != 0;
     m_arrTitleIDs.RemoveAll();
     const CUIntArray* pIDs = pData->GetTitleIDs();
     for (INT_PTR i = 0; i < pIDs->GetSize(); ++i) {
@@ -179,6 +180,11 @@ void COptionPaneWnd::InitialUpdate()
 void COptionPaneWnd::ApplyModeData(CModeData* pData)
 {
     CPaneWnd::ApplyModeData(pData);
+    // The settings sheet hands back an edited copy of the pane's settings.
+    COptionModeData* pCur = GetOptionModeData();
+    auto* pNew = dynamic_cast<COptionModeData*>(pData);
+    if (pCur != NULL && pNew != NULL && pCur != pNew)
+        pCur->CopyFrom(pNew);
     if (!IsReady())
         return;
     m_bCentred = 0;
@@ -256,6 +262,7 @@ void COptionPaneWnd::SaveColumnWidth(BOOL bCall, int nCol, int nWidth)
 void COptionPaneWnd::RebuildColumns()
 {
     m_arrColumnFields.Copy(m_arrTitleIDs);
+    AddArbitrageColumns(&m_arrColumnFields);
     CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
         if (pTable->GetSafeHwnd() == NULL)
@@ -263,7 +270,9 @@ void COptionPaneWnd::RebuildColumns()
         pTable->RemoveAllColumns();
         for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
             CString strTitle;
-            if (pTitles != NULL)
+            if (m_arrColumnFields[i] >= OPTION_ARB_FIRST_FIELD)
+                strTitle.LoadString(OPTION_ARB_TITLE_FIRST + m_arrColumnFields[i] - OPTION_ARB_FIRST_FIELD);
+            else if (pTitles != NULL)
                 strTitle = pTitles->GetFieldName(static_cast<int>(m_arrColumnFields[i]));
             else
                 strTitle.Format("%u", m_arrColumnFields[i]);
@@ -432,6 +441,7 @@ void COptionPaneWnd::OnTimerTick()
         return;
     // A mark stamped at S (its update plus a second) goes at S + 2.
     const CTime limit = CTime::GetCurrentTime() - CTimeSpan(1);
+    CountDownArbitrageFlashes();
     const int nTop = m_pCurGroup->nTopRow;
     for (BOOL bCall : {TRUE, FALSE}) {
         CCalcFieldService* pService = GetFieldService(bCall);

@@ -43,6 +43,10 @@ class CStockKey;
 #define OPTION_PUT_TEXT 43402
 #define OPTION_STRIKE_TEXT 43403
 #define OPTION_MONTH_TEXT 43404
+// The futures arbitrage columns: synthetic futures and their differences.
+#define OPTION_ARB_FIRST_FIELD 1000
+#define OPTION_ARB_LAST_FIELD 1003
+#define OPTION_ARB_TITLE_FIRST 43451
 
 class COptionPaneWnd : public CPaneWnd, public ITimerSink {
     DECLARE_DYNCREATE(COptionPaneWnd)
@@ -103,6 +107,23 @@ public:
     // no-value mark for a value the pane could not work out.
     typedef std::map<std::pair<int, int>, double> CArbValueMap;
     virtual const CArbValueMap* GetArbitrageValueMap() const { return &m_mapArbValues; }
+    // The arbitrage columns go after the quote fields while they are on and
+    // both sides stand side by side.
+    void AddArbitrageColumns(CUIntArray* pColumns) const;
+    BOOL IsShowingArbitrage() const { return m_bShowArbitrage && m_nShowType == 1; }
+    // Call ask - put bid + strike (1000) or call bid - put ask + strike
+    // (1002); the no-value mark when a quote is missing.
+    double GetSyntheticPrice(int nColumnID, CStockKey* pCall, CStockKey* pPut, double dStrike) const;
+    // One arbitrage cell of a group row; TRUE when the put side's value changed.
+    BOOL CalcArbitrageCell(int nSide, int nRow, int nColumnID, int nColumnPos, BOOL bFlash);
+    // The value map worked out again for the visible rows or every row.
+    void RecalcArbitrage(BOOL bVisibleOnly, BOOL bUnused);
+    // The month's futures the differences are taken against.
+    CString GetMonthFuturesID() const;
+    // The futures of the month whose code replaces the two characters before
+    // the first '.'; empty when the futures name has no room for it.
+    static CString DeriveMonthFuturesID(const CString& strFuturesID, const char* pszCode);
+    CString GetMonthFuturesSymbol() const { return m_strMonthFuturesID; }
 
     int GetMonthCount() const { return static_cast<int>(m_arrMonths.size()); }
     int GetStrikeCount() const { return static_cast<int>(m_arrStrikes.size()); }
@@ -233,6 +254,10 @@ private:
     int FindVisibleRow(const CString& strSymbol, BOOL* pCall) const;
     void UpdateOptionRow(BOOL bCall, int nRow);
     void RecalcVisibleRows();
+    // A series row's quote moved: its arbitrage cells, redrawn where changed.
+    void UpdateArbitrageCells(int nRow);
+    // The heartbeat's end of the arbitrage flashes.
+    void CountDownArbitrageFlashes();
     static constexpr int kDefaultColumnWidth = 60;
     // The settings' width of a column, while they hold one per column; else 0.
     int KeptColumnWidth(BOOL bCall, INT_PTR nCol);
@@ -246,6 +271,8 @@ private:
     CString m_strSymbolID;
     CString m_strRefSymbolID;
     CString m_strFuturesID;
+    CString m_strMonthFuturesID;
+    BOOL m_bShowArbitrage = FALSE;
     int m_nType = 1;
     int m_bCycle = 1;
     int m_nCycleSec = 10;

@@ -17,6 +17,8 @@ namespace {
 constexpr int kConversionField = 1001;
 constexpr int kReversalField = 1003;
 constexpr double kNoArbValue = -2147483648.0;
+// The trade side logged out since: the order may go nowhere.
+constexpr UINT kPendingNotice = 61086;
 constexpr int kBidField = 49;
 constexpr int kAskField = 50;
 
@@ -254,6 +256,8 @@ BOOL COptionQuoteTableWnd::SendCellToTrade(int nLine, int nCol, BOOL bCheckOnly)
         return FALSE;
     if (!IsConversionField(nField))
         return pFrame->SendFieldToTradePane(pKey, nField, bCheckOnly, -1);
+    if (!bCheckOnly && pFrame->TakePendingNotice())
+        ShowMessageID(this, kPendingNotice, 0);
     QuoteToTrade quote;
     GetArbitrageText(nLine, nField, quote.strValue);
     if (quote.strValue == "--")

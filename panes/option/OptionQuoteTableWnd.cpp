@@ -19,6 +19,8 @@ namespace {
 
 const int kBackColor = 20;
 const int kTextColor = 21;
+const int kUpdateFrame = 60;
+const double kNoArbitrageValue = -2147483648.0;
 const int kHeaderText = 56;
 const int kHeaderBack = 211;
 const int kEvenLine = 58;
@@ -212,6 +214,11 @@ void COptionQuoteTableWnd::DrawCellBody(const CLineDraw& line, int nCol, const C
         return;
     CRect rcText = rcCell;
     rcText.DeflateRect(1, 1);
+    const int nField = line.pPane->GetColumnField(nCol);
+    if (nField >= OPTION_ARB_FIRST_FIELD) {
+        DrawArbitrageCell(line, nCol, nField, rcText, pDC);
+        return;
+    }
     CQuoteCellArgs args;
     args.pWnd = this;
     args.pDC = pDC;
@@ -230,6 +237,36 @@ void COptionQuoteTableWnd::DrawCellBody(const CLineDraw& line, int nCol, const C
     args.bFrameMark = line.bFrameMark;
     pDC->SetBkMode(TRANSPARENT);
     DrawOptionCell(args);
+}
+
+void COptionQuoteTableWnd::DrawArbitrageCell(
+    const CLineDraw& line, int nCol, int nField, const CRect& rcText, CDC* pDC)
+{
+    const COptionPaneWnd::CArbValueMap* pValues = line.pPane->GetArbitrageValueMap();
+    if (IsCallTable() || line.pSeries->IsPlaceholder() || pValues == NULL || line.pColors == NULL)
+        return;
+    auto found = pValues->find({line.pPane->GetRowKey(line.nRow), nField});
+    if (found == pValues->end())
+        return;
+    CString strText = "--";
+    if (found->second != kNoArbitrageValue)
+        strText.Format("%.1f", found->second);
+    CRect rcValue = rcText;
+    rcValue.right -= CTableWndBase::kCellMargin;
+    CFont* pOld = line.pFont != NULL ? pDC->SelectObject(line.pFont) : NULL;
+    if (nCol < SERIESREC::kArbColumns && line.pSeries->nArbFlash[nCol] != 0) {
+        const CSize size = pDC->GetTextExtent(strText);
+        const int nWidth = std::min(size.cx + 2, rcValue.Width());
+        const int nTop = rcValue.top + (rcValue.Height() - size.cy) / 2;
+        CRect rcFrame(rcValue.right - nWidth, nTop, rcValue.right + 1, nTop + size.cy);
+        CBrush brush(line.pColors->GetColor(kUpdateFrame));
+        pDC->FrameRect(&rcFrame, static_cast<HBRUSH>(brush.GetSafeHandle()));
+    }
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(line.pColors->GetColor(kTextColor));
+    pDC->DrawText(strText, &rcValue, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
 }
 
 int COptionQuoteTableWnd::GetFirstShownColumn(BOOL* pbWhole) const

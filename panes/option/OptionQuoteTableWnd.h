@@ -98,6 +98,8 @@ private:
     SERIESREC* SeriesAt(int nRow) const;
     CLineDraw LineDrawOf(int nRow, CDC* pDC) const;
     void DrawCellBody(const CLineDraw& line, int nCol, const CRect& rcCell, CDC* pDC);
+    // The put table's arbitrage value; nothing where the pane holds none.
+    void DrawArbitrageCell(const CLineDraw& line, int nCol, int nField, const CRect& rcText, CDC* pDC);
     void PushColumnsRight();
 
     int m_nSortCol = -1;

@@ -399,9 +399,13 @@ TEST_F(MainFrameLinksTest, ALogoutSavesNamedPagesUnaskedAndKeepsUnnamedOnes)
         *pResult = IDCANCEL;
         return true;
     });
+    EXPECT_FALSE(m_pFrame->TakePendingNotice());
     SendConnState("0 ");
     EXPECT_EQ(nBoxes, 0);
     EXPECT_TRUE(m_pFrame->IsLoggedOut());
+    // The next conversion handed over tells of the logout, once.
+    EXPECT_TRUE(m_pFrame->TakePendingNotice());
+    EXPECT_FALSE(m_pFrame->TakePendingNotice());
     EXPECT_EQ(pNamed->GetModifiedLevel(), 0);
     EXPECT_EQ(pBlank->GetModifiedLevel(), 2);
     MUSSetConnState(2);

@@ -1,5 +1,6 @@
 #include "panes/option/OptionPaneWnd.h"
 
+#include "app/KeyPoolName.h"
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
@@ -966,4 +967,134 @@ TEST_F(OptionPaneWndTest, AnOrdersDealKindAndTradeTypeFollowTheSymbolType)
             EXPECT_EQ(order.GetQuantity(), 2);
         }
     }
+}
+
+TEST(OptionPaneArbitrageTest, TheMonthsFuturesTakeTheFirstCallsCodeBeforeTheDot)
+{
+    struct Case {
+        const char* pszFutures;
+        const char* pszCode;
+        const char* pszMonth;
+    };
+    for (const Case& c : {Case {"FXX00.TF", "12", "FXX12.TF"}, Case {"FITX00.TF.B", "A7", "FITXA7.TF.B"},
+             Case {"X.TF", "12", ""}, Case {"FITX", "12", ""}, Case {"FXX00.TF", "", ""}})
+        EXPECT_EQ(COptionPaneWnd::DeriveMonthFuturesID(c.pszFutures, c.pszCode), c.pszMonth) << c.pszFutures;
+}
+
+TEST_F(OptionPaneWndTest, TheArbitrageColumnsAreTheSyntheticFuturesAndTheirDifferences)
+{
+    auto showArbitrage = [](CTestOptionPane* p) { p->m_data.SetShowArbitrage(1); };
+    // Only both sides side by side take the columns.
+    CTestOptionPane* pPuts = Open(1, 3, 800, showArbitrage);
+    ASSERT_NE(pPuts, nullptr);
+    EXPECT_EQ(pPuts->GetColumnCount(), static_cast<int>(std::size(kShippedOptionTitles)));
+    // The settings sheet's edited copy switches them on.
+    CTestOptionPane* pSwitched = Open();
+    ASSERT_NE(pSwitched, nullptr);
+    EXPECT_EQ(pSwitched->GetColumnCount(), static_cast<int>(std::size(kShippedOptionTitles)));
+    COptionModeData edited;
+    edited.CopyFrom(&pSwitched->m_data);
+    edited.SetShowArbitrage(1);
+    pSwitched->ApplyModeData(&edited);
+    EXPECT_EQ(pSwitched->m_data.GetShowArbitrage(), 1);
+    EXPECT_EQ(pSwitched->GetColumnCount(), static_cast<int>(std::size(kShippedOptionTitles)) + 4);
+
+    CArbitragePane* pPane = Open<CArbitragePane>(1, 1, 800, showArbitrage);
+    ASSERT_NE(pPane, nullptr);
+    const int nQuoteColumns = static_cast<int>(std::size(kShippedOptionTitles));
+    ASSERT_EQ(pPane->GetColumnCount(), nQuoteColumns + 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pPane->GetColumnField(nQuoteColumns + i), 1000 + i);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    const int nRow = pPane->FindAtTheMoneyRow();
+    const int nLine = nRow - pPane->GetFirstLine();
+    ASSERT_GE(nLine, 0);
+    const SERIESREC* pCall = pGroup->calls[nRow];
+    const SERIESREC* pPut = pGroup->puts[nRow];
+    const CString strFutures = pPut->strFutureID;
+    ASSERT_FALSE(strFutures.IsEmpty());
+
+    auto quote = [&](const char* pszSymbol, int nLast, int nBid, int nAsk) {
+        ZNSymbolNotify record = zultest::TradeRecord(pszSymbol, nLast);
+        record.m_dwMask |= ZNFieldBit(ZNF_BID1) | ZNFieldBit(ZNF_ASK1);
+        record.m_nValues[ZNF_BID1] = nBid;
+        record.m_nValues[ZNF_ASK1] = nAsk;
+        m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+    };
+    auto text = [](CStockKey* pKey, int nField) {
+        CString str;
+        pKey->GetFieldString(nField, str);
+        return atof(str);
+    };
+    CStockKey* pCallKey = pPane->GetSeriesPool()->GetPoolStockKey(pCall->szSymbol);
+    CStockKey* pPutKey = pPane->GetSeriesPool()->GetPoolStockKey(pPut->szSymbol);
+    ASSERT_NE(pCallKey, nullptr);
+    ASSERT_NE(pPutKey, nullptr);
+    const int nCallLast = pCallKey->GetField(MU_FIELD_LAST);
+    const int nPutLast = pPutKey->GetField(MU_FIELD_LAST);
+    quote(pCall->szSymbol, nCallLast, nCallLast - 20, nCallLast + 20);
+    quote(pPut->szSymbol, nPutLast, nPutLast - 10, nPutLast + 10);
+    EXPECT_EQ(pPane->GetMonthFuturesSymbol(), strFutures);
+    CStockKey probe;
+    const double dStrike = atof(pCall->terms.szStrike);
+    const double dLong = text(pCallKey, 50) - text(pPutKey, 49) + dStrike;
+    const double dShort = text(pCallKey, 49) - text(pPutKey, 50) + dStrike;
+    EXPECT_DOUBLE_EQ(pPane->GetSyntheticPrice(1000, pCallKey, pPutKey, dStrike), dLong);
+    EXPECT_DOUBLE_EQ(pPane->GetSyntheticPrice(1002, pCallKey, pPutKey, dStrike), dShort);
+    // A side without a quote has no synthetic price.
+    EXPECT_EQ(pPane->GetSyntheticPrice(1000, pCallKey, &probe, dStrike), -2147483648.0);
+    EXPECT_EQ(pPane->GetSyntheticPrice(1000, pCallKey, NULL, dStrike), -2147483648.0);
+
+    // The futures move: the differences follow them, and the put table shows them.
+    pPane->RecalcArbitrage(TRUE, FALSE);
+    const COptionPaneWnd::CArbValueMap& values = *pPane->GetArbitrageValueMap();
+    auto value = [&](int nField) {
+        auto found = values.find({nRow, nField});
+        return found != values.end() ? found->second : 12345.0;
+    };
+    EXPECT_DOUBLE_EQ(value(1000), dLong);
+    EXPECT_DOUBLE_EQ(value(1002), dShort);
+    // The pane holds the month's futures; a pool of the same store reads its quote.
+    quote(strFutures, 2300000, 2299000, 2301000);
+    pPane->RecalcArbitrage(TRUE, FALSE);
+    CStockkeyPoolMgr pool {0};
+    pool.Init(ZUL_KEYPOOL_NAME);
+    pool.AddPoolStockKey(strFutures, FALSE, TRUE, TRUE);
+    CStockKey* pFuturesKey = pool.GetPoolStockKey(strFutures);
+    ASSERT_NE(pFuturesKey, nullptr);
+    EXPECT_DOUBLE_EQ(value(1001), text(pFuturesKey, 49) - dLong);
+    EXPECT_DOUBLE_EQ(value(1003), dShort - text(pFuturesKey, 50));
+    CString str;
+    pPane->GetTable(FALSE)->GetArbitrageText(nLine, 1001, str);
+    CString strExpected;
+    strExpected.Format("%.1f", value(1001));
+    EXPECT_EQ(str, strExpected);
+
+    // A value worked out again unchanged does not flash; a change does.
+    const int nPos = nQuoteColumns + 1;
+    EXPECT_FALSE(pPane->CalcArbitrageCell(0, nRow, 1001, nPos, TRUE));
+    quote(pPut->szSymbol, nPutLast, nPutLast - 30, nPutLast + 10);
+    EXPECT_EQ(pPut->nArbFlash[nPos], 1);
+    pPane->OnTimerTick();
+    EXPECT_EQ(pPut->nArbFlash[nPos], 1);
+    pPane->OnTimerTick();
+    EXPECT_EQ(pPut->nArbFlash[nPos], 0);
+
+    // A row whose put has no bid shows no synthetic price and no difference.
+    pPane->RecalcArbitrage(FALSE, FALSE);
+    int nUnquoted = -1;
+    for (int nOther = 0; nOther < static_cast<int>(pGroup->puts.size()) && nUnquoted < 0; ++nOther) {
+        CStockKey* pOther = pGroup->puts[nOther]->IsPlaceholder() || pGroup->calls[nOther]->IsPlaceholder()
+            ? NULL
+            : pPane->GetSeriesPool()->GetPoolStockKey(pGroup->puts[nOther]->szSymbol);
+        CString strBid;
+        if (pOther != NULL)
+            pOther->GetFieldString(49, strBid);
+        if (strBid == "--")
+            nUnquoted = nOther;
+    }
+    ASSERT_GE(nUnquoted, 0);
+    for (int nField : {1000, 1001})
+        EXPECT_EQ(values.at({nUnquoted, nField}), -2147483648.0) << nField;
 }

@@ -1,0 +1,181 @@
+#include "panes/option/OptionPaneWnd.h"
+
+#include "outside/muStock/StockKey.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const double kNoValue = -2147483648.0;
+const int kNoIntValue = static_cast<int>(0x80000000u);
+const int kBidField = 49;
+const int kAskField = 50;
+
+BOOL IsArbitrageField(UINT nField)
+{
+    return nField >= OPTION_ARB_FIRST_FIELD && nField <= OPTION_ARB_LAST_FIELD;
+}
+
+// A quote field as the cells show it; FALSE without a value.
+BOOL ReadQuote(CStockKey* pKey, int nField, double* pValue)
+{
+    CString strText;
+    if (pKey == NULL || pKey->GetFieldString(nField, strText, 0) == kNoIntValue || strText == "--"
+        || strText.IsEmpty())
+        return FALSE;
+    *pValue = atof(strText);
+    return TRUE;
+}
+
+SERIESREC* RowOf(const std::vector<SERIESREC*>& list, int nRow)
+{
+    SERIESREC* pRow = nRow >= 0 && nRow < static_cast<int>(list.size()) ? list[static_cast<size_t>(nRow)] : NULL;
+    return pRow != NULL && !pRow->IsPlaceholder() ? pRow : NULL;
+}
+
+} // namespace
+
+void COptionPaneWnd::AddArbitrageColumns(CUIntArray* pColumns) const
+{
+    if (pColumns == NULL || !IsShowingArbitrage())
+        return;
+    for (UINT nField = OPTION_ARB_FIRST_FIELD; nField <= OPTION_ARB_LAST_FIELD; ++nField)
+        pColumns->Add(nField);
+}
+
+CString COptionPaneWnd::DeriveMonthFuturesID(const CString& strFuturesID, const char* pszCode)
+{
+    const int nDot = strFuturesID.Find('.');
+    if (pszCode == NULL || pszCode[0] == '\0' || nDot < 2)
+        return CString();
+    return strFuturesID.Left(nDot - 2) + CString(pszCode).Left(2) + strFuturesID.Mid(nDot);
+}
+
+CString COptionPaneWnd::GetMonthFuturesID() const
+{
+    if (m_pCurGroup == NULL || m_pCurGroup->calls.empty())
+        return CString();
+    const SERIESREC* pFirst = m_pCurGroup->calls.front();
+    if (pFirst == NULL)
+        return CString();
+    // The market names each series' month futures; the name is only worked
+    // out from the chosen futures where it does not.
+    if (!pFirst->strFutureID.IsEmpty())
+        return pFirst->strFutureID;
+    return DeriveMonthFuturesID(m_strFuturesID, pFirst->terms.szCode);
+}
+
+double COptionPaneWnd::GetSyntheticPrice(int nColumnID, CStockKey* pCall, CStockKey* pPut, double dStrike) const
+{
+    const BOOL bConversion = nColumnID == OPTION_ARB_FIRST_FIELD;
+    double dCall = 0;
+    double dPut = 0;
+    if (!ReadQuote(pCall, bConversion ? kAskField : kBidField, &dCall)
+        || !ReadQuote(pPut, bConversion ? kBidField : kAskField, &dPut))
+        return kNoValue;
+    return dCall - dPut + dStrike;
+}
+
+BOOL COptionPaneWnd::CalcArbitrageCell(int nSide, int nRow, int nColumnID, int nColumnPos, BOOL bFlash)
+{
+    if (m_pCurGroup == NULL || nRow < 0 || nRow >= static_cast<int>(m_pCurGroup->calls.size())
+        || nRow >= static_cast<int>(m_pCurGroup->puts.size()))
+        return FALSE;
+    CStockKey* pFutures = m_poolUnderlying.GetPoolStockKey(m_strMonthFuturesID);
+    if (pFutures == NULL) {
+        m_mapArbValues[{nRow, nColumnID}] = kNoValue;
+        return FALSE;
+    }
+    SERIESREC* pCall = RowOf(m_pCurGroup->calls, nRow);
+    SERIESREC* pPut = RowOf(m_pCurGroup->puts, nRow);
+    CStockKey* pCallKey = pCall != NULL ? m_poolSeries.GetPoolStockKey(pCall->szSymbol) : NULL;
+    CStockKey* pPutKey = pPut != NULL ? m_poolSeries.GetPoolStockKey(pPut->szSymbol) : NULL;
+    if (pCallKey == NULL || pPutKey == NULL)
+        return FALSE;
+    const double dStrike = atof(pCall->terms.szStrike);
+    double dValue = kNoValue;
+    double dFutures = 0;
+    switch (nColumnID) {
+    case 1000:
+    case 1002:
+        dValue = GetSyntheticPrice(nColumnID, pCallKey, pPutKey, dStrike);
+        break;
+    case 1001: {
+        const double dSynthetic = GetSyntheticPrice(1000, pCallKey, pPutKey, dStrike);
+        if (dSynthetic != kNoValue && ReadQuote(pFutures, kBidField, &dFutures))
+            dValue = dFutures - dSynthetic;
+        break;
+    }
+    case 1003: {
+        const double dSynthetic = GetSyntheticPrice(1002, pCallKey, pPutKey, dStrike);
+        if (dSynthetic != kNoValue && ReadQuote(pFutures, kAskField, &dFutures))
+            dValue = dSynthetic - dFutures;
+        break;
+    }
+    default:
+        break;
+    }
+    if (nSide != 0)
+        return FALSE;
+    m_mapArbValues[{nRow, nColumnID}] = dValue;
+    if (nColumnPos < 0 || nColumnPos >= SERIESREC::kArbColumns || pPut->dArbValues[nColumnPos] == dValue)
+        return FALSE;
+    pPut->dArbValues[nColumnPos] = dValue;
+    if (bFlash) {
+        pPut->nArbFlash[nColumnPos] = 1;
+        pPut->nArbCountdown[nColumnPos] = 1;
+    }
+    return TRUE;
+}
+
+void COptionPaneWnd::RecalcArbitrage(BOOL bVisibleOnly, BOOL)
+{
+    m_mapArbValues.clear();
+    if (!IsShowingArbitrage() || m_pCurGroup == NULL)
+        return;
+    m_strMonthFuturesID = GetMonthFuturesID();
+    if (!m_strMonthFuturesID.IsEmpty())
+        HoldUnderlying(m_strMonthFuturesID);
+    const int nCount = static_cast<int>(m_pCurGroup->calls.size());
+    const int nFirst = bVisibleOnly ? std::max(m_pCurGroup->nTopRow, 0) : 0;
+    const int nEnd = bVisibleOnly ? std::min(nFirst + m_nVisibleRows, nCount) : nCount;
+    for (int nRow = nFirst; nRow < nEnd; ++nRow) {
+        for (INT_PTR j = 0; j < m_arrColumnFields.GetSize(); ++j) {
+            if (m_arrColumnFields[j] >= OPTION_ARB_FIRST_FIELD)
+                CalcArbitrageCell(0, nRow, static_cast<int>(m_arrColumnFields[j]), static_cast<int>(j), TRUE);
+        }
+    }
+}
+
+void COptionPaneWnd::UpdateArbitrageCells(int nRow)
+{
+    if (!IsShowingArbitrage() || m_pCurGroup == NULL)
+        return;
+    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    for (INT_PTR j = 0; j < m_arrColumnFields.GetSize(); ++j) {
+        if (IsArbitrageField(m_arrColumnFields[j])
+            && CalcArbitrageCell(0, nTop + nRow, static_cast<int>(m_arrColumnFields[j]), static_cast<int>(j), TRUE))
+            m_tblPut.RedrawCell(nRow, static_cast<int>(j));
+    }
+}
+
+void COptionPaneWnd::CountDownArbitrageFlashes()
+{
+    if (!IsShowingArbitrage() || m_pCurGroup == NULL)
+        return;
+    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    const int nPositions = std::min(static_cast<int>(m_arrColumnFields.GetSize()), SERIESREC::kArbColumns);
+    for (int nRow = 0; nRow < m_nVisibleRows; ++nRow) {
+        SERIESREC* pPut = RowOf(m_pCurGroup->puts, nTop + nRow);
+        for (int j = 0; pPut != NULL && j < nPositions; ++j) {
+            if (pPut->nArbCountdown[j] < 0)
+                continue;
+            --pPut->nArbCountdown[j];
+            if (pPut->nArbFlash[j] != 0 && pPut->nArbCountdown[j] < 0) {
+                pPut->nArbFlash[j] = 0;
+                m_tblPut.RedrawCell(nRow, j);
+            }
+        }
+    }
+}
