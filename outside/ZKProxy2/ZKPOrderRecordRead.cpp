@@ -29,6 +29,23 @@ void PutDoubleField(BYTE* pRecord, int nOffset, const CStringArray& fields, int 
 }
 
 // The milliseconds of a "hhmmss.mmm" text.
+// Local date and time as seconds since the epoch. Each conversion of a local
+// time reads the zone again, so the start of the last hour asked is kept:
+// offsets change on the hour, and a page's fills fall in a few hours.
+long long LocalSeconds(int nDate, int nTime)
+{
+    thread_local int nLastDate = 0;
+    thread_local int nLastHour = -1;
+    thread_local long long nLastStart = 0;
+    const int nHour = nTime / 10000;
+    if (nDate != nLastDate || nHour != nLastHour) {
+        nLastStart = CTime(nDate / 10000, nDate / 100 % 100, nDate % 100, nHour, 0, 0).GetTime();
+        nLastDate = nDate;
+        nLastHour = nHour;
+    }
+    return nLastStart + nTime / 100 % 100 * 60 + nTime % 100;
+}
+
 int Millis(const CString& text)
 {
     int nPoint = text.Find('.');
@@ -181,8 +198,7 @@ BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_QUERYMATCH_RECORD& recor
     ZKPPutText(p, ZKP_QM_OID_OFFSET, ZKP_QM_ID_SIZE, Field(fields, kQmOID));
     ZKPPutText(p, ZKP_QM_OMID_OFFSET, ZKP_QM_ID_SIZE, omid);
     if (nDate > 0) {
-        const CTime time(nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000, nTime / 100 % 100, nTime % 100);
-        const long long nSeconds = time.GetTime();
+        const long long nSeconds = LocalSeconds(nDate, nTime);
         memcpy(p + ZKP_QM_TIMEMS_OFFSET, &nSeconds, sizeof nSeconds);
     }
     ZKPPutInt(p, ZKP_QM_MS_OFFSET, Millis(Field(fields, kQmTimeMs)));

@@ -52,7 +52,7 @@ struct ListItem {
 
 class CListView {
 public:
-    explicit CListView(HWND hwnd) : m_hwnd(hwnd) {}
+    explicit CListView(HWND hwnd) : m_hwnd(hwnd), m_style(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE))) {}
     CListView(const CListView&) = delete;
     CListView& operator=(const CListView&) = delete;
 
@@ -60,7 +60,7 @@ public:
     void Paint(HDC hdc);
 
 private:
-    DWORD Style() const { return static_cast<DWORD>(GetWindowLong(m_hwnd, GWL_STYLE)); }
+    DWORD Style() const { return m_style; }
     bool OwnerData() const { return (Style() & LVS_OWNERDATA) != 0; }
     bool SingleSelection() const { return (Style() & LVS_SINGLESEL) != 0; }
     int Count() const { return OwnerData() ? m_ownerCount : static_cast<int>(m_items.size()); }
@@ -93,6 +93,8 @@ private:
     void EnsureVisible(int item);
     void MeasureRows();
     void InvalidateItem(int item);
+    // The rows from item down, as an insertion or a removal moves them.
+    void InvalidateFrom(int item);
 
     // NM_CUSTOMDRAW of one stage; *text and *back go to the parent and come back as it left them.
     LRESULT CustomDraw(DWORD stage, HDC hdc, const RECT& rc, int item, int subItem, COLORREF* text, COLORREF* back);
@@ -120,6 +122,9 @@ private:
     void AnswerInfoTip(NMTTDISPINFOA* info);
 
     HWND m_hwnd;
+    // Kept from WM_STYLECHANGED: the cells ask it many times a call, and each
+    // asking would look the window up again.
+    DWORD m_style;
     HWND m_header = nullptr;
     std::vector<ListColumn> m_columns;
     std::vector<ListItem> m_items;
@@ -424,14 +429,33 @@ void CListView::MeasureRows()
     }
 }
 
+// A row off screen is not painted, so its change needs no update region.
 void CListView::InvalidateItem(int item)
 {
-    RECT row = RowRect(item);
+    if (item < m_top)
+        return;
     RECT client;
     GetClientRect(m_hwnd, &client);
-    row.left = 0;
-    row.right = client.right;
+    const int top = HeaderHeight() + (item - m_top) * m_itemHeight;
+    if (top >= client.bottom)
+        return;
+    RECT row = {0, top, client.right, top + m_itemHeight};
     InvalidateRect(m_hwnd, &row, TRUE);
+}
+
+void CListView::InvalidateFrom(int item)
+{
+    if (item <= m_top) {
+        InvalidateRect(m_hwnd, nullptr, TRUE);
+        return;
+    }
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    const int top = HeaderHeight() + (item - m_top) * m_itemHeight;
+    if (top >= client.bottom)
+        return;
+    RECT below = {0, top, client.right, client.bottom};
+    InvalidateRect(m_hwnd, &below, TRUE);
 }
 
 LRESULT CListView::CustomDraw(DWORD stage, HDC hdc, const RECT& rc, int item, int subItem, COLORREF* text,
@@ -626,7 +650,7 @@ LRESULT CListView::InsertItem(const LVITEM& in)
     if (m_selectionMark >= at)
         ++m_selectionMark;
     UpdateScrollBars();
-    InvalidateRect(m_hwnd, nullptr, TRUE);
+    InvalidateFrom(at);
     NotifyItem(LVN_INSERTITEM, at, 0, 0, 0, 0);
     return at;
 }
@@ -1074,8 +1098,12 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             DestroyWindow(m_tip);
         m_tip = nullptr;
         return 0;
-    case WM_SIZE:
     case WM_STYLECHANGED:
+        if (wParam == static_cast<WPARAM>(GWL_STYLE))
+            m_style = reinterpret_cast<const STYLESTRUCT*>(lParam)->styleNew;
+        Layout();
+        return 0;
+    case WM_SIZE:
         Layout();
         return 0;
     case WM_SETFONT:

@@ -347,10 +347,19 @@ void ZulInvalidateUncovered(CWindowRecord* parent, const RECT& rect)
     ZulInvalidateArea(parent, QRegion(ToQRect(inClient)), true, true);
 }
 
-void ZulSyncSurface(CWindowRecord* record, bool sizeChanged)
+void ZulSyncSurface(CWindowRecord* record)
 {
-    if (sizeChanged)
+    bool made = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        const bool had = record->m_image != nullptr;
         ZulSizeBackingImage(record);
+        made = !had && record->m_image != nullptr;
+    }
+    // A new image holds nothing drawn: the window paints it whole, even when
+    // it was shown without a redraw.
+    if (made)
+        RedrawWindow(record->m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     CBackend* backend = ZulBackend();
     if (backend == nullptr || record->m_messageOnly)
         return;

@@ -12,5 +12,6 @@ void ZulInvalidateArea(CWindowRecord* record, const QRegion& region, bool erase,
 // Everything under a rectangle that a window left (parent client coordinates):
 // the parent and the siblings that were below it.
 void ZulInvalidateUncovered(CWindowRecord* parent, const RECT& rect);
-// Moves a top-level window's surface and image to the record's current place.
-void ZulSyncSurface(CWindowRecord* record, bool sizeChanged);
+// Moves a top-level window's surface to the record's current place and sizes
+// its image, which a hidden window lets go and paints whole when made again.
+void ZulSyncSurface(CWindowRecord* record);

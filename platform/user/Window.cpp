@@ -458,8 +458,10 @@ LONG_PTR SetStyle(const std::shared_ptr<CWindowRecord>& record, int nIndex, LONG
     }
     style.styleOld = old;
     SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&style));
-    if (visibilityChanged)
+    if (visibilityChanged) {
+        ZulSizeBackingImage(record.get());
         InvalidateRect(hwnd, nullptr, TRUE);
+    }
     return static_cast<LONG>(old);
 }
 

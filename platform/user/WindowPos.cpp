@@ -194,10 +194,13 @@ bool ZulHasMenuBar(const CWindowRecord* record)
     return !record->IsChildStyle() && record->m_id != 0;
 }
 
+// A hidden window's drawing is clipped away and it is painted whole when
+// shown, so it holds no image while hidden.
 void ZulSizeBackingImage(CWindowRecord* record)
 {
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-    if (record->m_parent == nullptr || !record->m_parent->m_root || record->m_messageOnly) {
+    if (record->m_parent == nullptr || !record->m_parent->m_root || record->m_messageOnly
+        || (record->m_style & WS_VISIBLE) == 0) {
         record->m_image.reset();
         return;
     }
@@ -324,7 +327,7 @@ BOOL PlaceWindow(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, 
     bool sizeChanged = (pos.flags & SWP_NOSIZE) == 0;
     bool moved = (pos.flags & SWP_NOMOVE) == 0;
     if (topLevel)
-        ZulSyncSurface(record.get(), sizeChanged);
+        ZulSyncSurface(record.get());
     if (topLevel && (pos.flags & SWP_NOZORDER) == 0)
         ZulStackSurfaces();
 

@@ -2,6 +2,7 @@
 // the object hands its connector (Big5 texts, the layout as the page, the
 // accounts with the kept password) and how the connector's Big5 result XML
 // comes back as UTF-8 records and data.
+#include "outside/ZKProxy2/ZKPOrderRecordRead.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -9,6 +10,7 @@
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "outside/muUtil/RequestTracker.h"
 #include "platform/kernel/KernelObject.h"
+#include "platform/core/Time.h"
 #include "platform/kernel/Sync.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +270,35 @@ TEST_F(TradeQueryTest, DetachedObjectAnswersWithoutItsConnector)
     ASSERT_TRUE(result);
     EXPECT_EQ(result->GetResultCode(), ZKP_ERROR_TRANSPORT);
     EXPECT_EQ(m_gateway.m_nMarket, 0);
+}
+
+// A fill's time is kept as local seconds since the epoch, the same as the
+// local calendar gives for every fill of a page, however they follow.
+TEST(ZKRecordTextTest, FillTimesAreTheirLocalSeconds)
+{
+    const struct {
+        int nDate;
+        int nTime;
+    } fills[] = {
+        { 20240614, 90000 }, { 20240614, 90159 }, { 20240614, 95959 }, { 20240614, 100000 },
+        { 20240614, 93000 }, { 20240615, 93000 }, { 20240614, 235959 }, { 20240310, 23000 },
+        { 20241103, 13000 }, { 20240614, 0 },
+    };
+    for (const auto& fill : fills) {
+        SCOPED_TRACE(fill.nTime);
+        CStringArray fields;
+        fields.SetSize(20);
+        fields[9] = CString(std::to_string(fill.nDate).c_str());
+        fields[10] = CString(std::to_string(fill.nTime).c_str());
+        fields[15] = "M1";
+        ZKP_QUERYMATCH_RECORD record;
+        ASSERT_TRUE(ZKPReadOrderRecord(fields, record));
+        long long nSeconds = 0;
+        memcpy(&nSeconds, record.data + ZKP_QM_TIMEMS_OFFSET, sizeof nSeconds);
+        const CTime local(fill.nDate / 10000, fill.nDate / 100 % 100, fill.nDate % 100, fill.nTime / 10000,
+            fill.nTime / 100 % 100, fill.nTime % 100);
+        EXPECT_EQ(nSeconds, static_cast<long long>(local.GetTime()));
+    }
 }
 
 TEST(ZKRecordTextTest, TextsAreCutAtWholeCharactersAndZeroPadded)

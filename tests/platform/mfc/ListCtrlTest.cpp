@@ -201,6 +201,52 @@ TEST_F(ListCtrlTest, OwnerDrawnReportDrawsEachVisibleRowThroughReflection)
     list.DestroyWindow();
 }
 
+TEST_F(ListCtrlTest, OnlyChangesOnScreenAskForAPaint)
+{
+    CListCtrl list;
+    MakeReport(list);
+    for (int i = 0; i < 100; ++i)
+        list.InsertItem(i, "2330");
+    PumpUntilIdle();
+    const int page = list.GetCountPerPage();
+    ASSERT_LT(page + 1, 100);
+    auto updated = [&list] {
+        CRect update;
+        return ::GetUpdateRect(list.GetSafeHwnd(), &update, FALSE) != FALSE;
+    };
+    ASSERT_FALSE(updated());
+    list.SetItemText(page + 1, 1, "off screen");
+    list.InsertItem(100, "2317");
+    EXPECT_FALSE(updated());
+    EXPECT_STREQ(list.GetItemText(page + 1, 1), "off screen");
+
+    CRect row;
+    list.GetItemRect(2, &row, LVIR_BOUNDS);
+    list.SetItemText(2, 1, "on screen");
+    CRect update;
+    ASSERT_TRUE(::GetUpdateRect(list.GetSafeHwnd(), &update, FALSE));
+    EXPECT_EQ(update.top, row.top);
+    EXPECT_EQ(update.bottom, row.bottom);
+    PumpUntilIdle();
+
+    list.EnsureVisible(50, FALSE);
+    PumpUntilIdle();
+    list.SetItemText(list.GetTopIndex() - 1, 1, "above");
+    EXPECT_FALSE(updated());
+    list.InsertItem(0, "0050");
+    EXPECT_TRUE(updated());
+    PumpUntilIdle();
+
+    // A style changed after creation is the one the list then follows.
+    CRect first;
+    list.GetItemRect(list.GetTopIndex(), &first, LVIR_BOUNDS);
+    list.ModifyStyle(0, LVS_NOCOLUMNHEADER);
+    CRect moved;
+    list.GetItemRect(list.GetTopIndex(), &moved, LVIR_BOUNDS);
+    EXPECT_LT(moved.top, first.top);
+    list.DestroyWindow();
+}
+
 } // namespace
 
 // The tip window a list made for its info tips: its owner is the list's top-level window.

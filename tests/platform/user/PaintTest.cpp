@@ -279,6 +279,28 @@ TEST_F(PaintTest, HiddenWindowsAreNotPainted)
         EXPECT_NE(hwnd, child);
 }
 
+TEST_F(PaintTest, AHiddenTopLevelWindowHoldsNoImageAndPaintsWholeWhenShown)
+{
+    g_paintColour[m_top] = kRed;
+    InvalidateRect(m_top, nullptr, TRUE);
+    UpdateWindow(m_top);
+    ASSERT_NE(ZulTopLevelImage(m_top), nullptr);
+    for (UINT shown : {static_cast<UINT>(SWP_SHOWWINDOW), static_cast<UINT>(SWP_SHOWWINDOW | SWP_NOREDRAW)}) {
+        SCOPED_TRACE(shown);
+        ShowWindow(m_top, SW_HIDE);
+        EXPECT_EQ(ZulTopLevelImage(m_top), nullptr);
+        HDC hdc = GetDC(m_top);
+        EXPECT_EQ(FillRedAndRelease(m_top, hdc), 1);
+        g_paintColour[m_top] = kBlue;
+        SetWindowPos(m_top, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | shown);
+        ASSERT_NE(ZulTopLevelImage(m_top), nullptr);
+        UpdateWindow(m_top);
+        EXPECT_EQ(ZulWindowPixel(m_top, 10, 10), kBlue);
+        EXPECT_EQ(ZulWindowPixel(m_top, 199, 99), kBlue);
+        g_paintColour[m_top] = kRed;
+    }
+}
+
 // A window invalidated again after each of its paints, as a quote board is on
 // every tick, must not keep the windows after it from ever painting.
 TEST_F(PaintTest, AWindowInvalidatedAfterEachPaintLetsTheOthersPaint)
