@@ -153,6 +153,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // After a batch went out: the first sent order, copied, to the main
+    // window for the trade view's query (or pre-order) target.
+    void PostOrderSent(const COrder& order);
     void PlaceGrid(const CRect& rcArea, int nTop);
     // A row, checked, for an order that carries everything it shows, whose
     // symbol's key has nHolds holds with this leg's.
