@@ -83,9 +83,7 @@ CString CViewStrategyDeal::BrowseOrdersFile(BOOL bOpen)
     for (const CString& strPath : {strUser, strFolder})
         if (!IsDirectory(strPath) && !CreateDirectory(strPath, nullptr))
             return CString();
-    // A file to save need not exist yet: this platform's save dialog holds
-    // to OFN_FILEMUSTEXIST.
-    const DWORD dwFlags = OFN_EXPLORER | OFN_NOREADONLYRETURN | OFN_OVERWRITEPROMPT | (bOpen ? OFN_FILEMUSTEXIST : 0);
+    const DWORD dwFlags = OFN_EXPLORER | OFN_NOREADONLYRETURN | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST;
     CFileDialog dlg(bOpen, "*.xml", nullptr, dwFlags, kOrdersFilter, this);
     dlg.m_ofn.lpstrInitialDir = strFolder;
     return dlg.DoModal() == IDOK ? dlg.GetPathName() : CString();
