@@ -28,6 +28,7 @@ void CViewStrategyDeal::ExchangeLayout(CXTPPropExchange* pPX)
 {
     if (pPX == nullptr)
         return;
+    ReadStrategyButtons(pPX);
     if (GetSafeHwnd() != nullptr && GetDlgItem(KEEP_ORDER_ID) != nullptr) {
         CXTPPropExchangeSection ui(pPX, "UserUI");
         DWORD dwKeep = IsDlgButtonChecked(KEEP_ORDER_ID) == BST_CHECKED ? 1 : 0;
