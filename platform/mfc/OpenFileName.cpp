@@ -363,11 +363,14 @@ bool Acceptable(CFileDlgState& state, const CString& path)
     const DWORD flags = state.ofn->Flags;
     const CString name = NameOf(path);
     const bool exists = PathFileExists(path) != FALSE;
-    if (!exists && (flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) != 0 && !PathIsDirectory(ParentOf(path))) {
+    // A save dialog names a file it may make, so Windows ignores
+    // OFN_FILEMUSTEXIST there.
+    const bool mustExist = !state.save && (flags & OFN_FILEMUSTEXIST) != 0;
+    if (!exists && ((flags & OFN_PATHMUSTEXIST) != 0 || mustExist) && !PathIsDirectory(ParentOf(path))) {
         Warn(state, ZulDialogText::PathNotFound, name, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (!exists && (flags & OFN_FILEMUSTEXIST) != 0) {
+    if (!exists && mustExist) {
         Warn(state, ZulDialogText::FileNotFound, name, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

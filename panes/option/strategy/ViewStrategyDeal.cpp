@@ -51,6 +51,7 @@ BEGIN_MESSAGE_MAP(CViewStrategyDeal, CViewTitleReport)
     ON_COMMAND(753, OnPriceMenu)
     ON_COMMAND_RANGE(745, 746, OnAllPrices)
     ON_COMMAND_RANGE(747, 749, OnAllTimeInForce)
+    ON_COMMAND_RANGE(760, 769, OnStrategyButton)
 END_MESSAGE_MAP()
 
 CViewStrategyDeal::CViewStrategyDeal() : CViewTitleReport(FORM_ID)
@@ -98,6 +99,7 @@ void CViewStrategyDeal::OnInitialUpdate()
     CWnd* pPlaceholder = GetDlgItem(kPlaceholderID);
     if (pPlaceholder == nullptr)
         return;
+    CreateStrategyButtons();
     CRect rcPlace;
     pPlaceholder->GetWindowRect(&rcPlace);
     ScreenToClient(&rcPlace);
@@ -259,6 +261,7 @@ void CViewStrategyDeal::OnCheckAll()
 
 void CViewStrategyDeal::OnDestroy()
 {
+    DestroyStrategyButtons();
     StockMgr()->RemoveNotifyWnd(GetSafeHwnd());
     if (m_pAnalysis != nullptr) {
         m_pAnalysis->SetStatDlg(nullptr);

@@ -7,6 +7,8 @@
 #include "platform/kit.h"
 #include "trade/viewbase/ViewTitleReport.h"
 
+#include "panes/option/strategy/StrategyRefButton.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -14,6 +16,7 @@
 class CStockTradeRec;
 class CStrategyAnalysisDlg;
 class CStrategyPackVector;
+class CStrategyPane;
 class CStrategyStatDlg;
 class IStrategyChart;
 
@@ -42,6 +45,19 @@ public:
     // side and quantity 1, after the legs there (cleared with bClear, else
     // unchecked with bUncheck); FALSE for NULL. The caller keeps the vector.
     BOOL AddStrategyPacks(const CStrategyPackVector* pPacks, BOOL bClear, BOOL bUncheck);
+    // The reference buttons' ids, one a strategy view of the layout.
+    static constexpr UINT STRATEGY_BUTTON_FIRST_ID = 760;
+    static constexpr size_t STRATEGY_BUTTON_COUNT = 10;
+    // The layout's "StrategyButtons", read while the view has none yet.
+    void ReadStrategyButtons(CXTPPropExchange* pPX);
+    // The buttons take the load-positions button's place, 2 pixels apart,
+    // and it follows the last one.
+    void CreateStrategyButtons();
+    void DestroyStrategyButtons();
+    size_t GetStrategyButtonCount() const { return m_refButtons.size(); }
+    CStrategyRefButton* GetStrategyButton(size_t nIndex) const { return m_refButtons[nIndex].get(); }
+    // The card's default legs join the grid, unchecking those there.
+    BOOL AddCardLegs(CStrategyPane* pCard);
     // The legs now in the grid, and one of them; NULL outside them.
     int GetLegCount() const;
     const COrder* GetLeg(int i) const;
@@ -142,6 +158,10 @@ protected:
     // The checked legs as one batch for the chosen account; KeepOrder off
     // drops the legs the desk took, the others are reset to be sent again.
     afx_msg void OnSendLegs();
+    afx_msg void OnStrategyButton(UINT nID);
+    // The index of the card chosen from the cards beside the button, or -1.
+    int TrackStrategyGallery(
+        UINT nButtonID, CXTPImageManager* pImages, const CArray<CStrategyPane*, CStrategyPane*>* pCards);
     afx_msg void OnLoadPositions();
     afx_msg void OnLoadOrdersFile();
     afx_msg void OnSaveOrdersFile();
@@ -153,6 +173,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // After a batch went out: the first sent order, copied, to the main
+    // window for the trade view's query (or pre-order) target.
+    void PostOrderSent(const COrder& order);
     void PlaceGrid(const CRect& rcArea, int nTop);
     // A row, checked, for an order that carries everything it shows, whose
     // symbol's key has nHolds holds with this leg's.
@@ -162,6 +185,7 @@ private:
     CXTPReportColumn* FindColumn(int nItem) const;
 
     std::array<CXTButton, 12> m_buttons;
+    std::vector<std::unique_ptr<CStrategyRefButton>> m_refButtons;
     CXTPDockingPaneManager m_paneManager;
     // A checked leg's change reaches the analysis panel, which keeps the
     // checked legs; bPrice: only its price, then a recalculation.

@@ -12,8 +12,10 @@
 #include "outside/muTrade/TradeServiceMut.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/core/PtrArray.h"
+#include "trade/TradeMessages.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
+#include "trade/workspace/MutView.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ constexpr UINT kSendID = 752;
 constexpr UINT kLoadFileID = 758;
 constexpr UINT kSaveFileID = 759;
 constexpr int kFutOptAccount = 2;
+constexpr int kGroupDocBase = 500;
 
 } // namespace
 
@@ -81,6 +84,23 @@ void CViewStrategyDeal::OnDeleteChecked()
     pGrid->Populate();
 }
 
+void CViewStrategyDeal::PostOrderSent(const COrder& order)
+{
+    auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
+    CMainFrame* pFrame = GetMainFrameOf(this);
+    if (pTradeView == nullptr || pFrame == nullptr)
+        return;
+    const std::pair<int, int> target =
+        pTradeView->GetViewTarget((order.m_dwFlags & MUT_ORDER_PREORDER) != 0 ? "PreOrderView" : "QueryView");
+    if (target.first < kGroupDocBase || target.second < 0)
+        return;
+    // The main window deletes the copy; one that cannot be posted is ours.
+    auto* pCopy = new COrder(order);
+    if (!pFrame->PostMessage(WM_ZUL_TRADEORDER, MAKELONG(target.first - kGroupDocBase, target.second),
+            reinterpret_cast<LPARAM>(pCopy)))
+        delete pCopy;
+}
+
 void CViewStrategyDeal::OnSendLegs()
 {
     CMutReportCtrl* pGrid = GetReport();
@@ -121,8 +141,10 @@ void CViewStrategyDeal::OnSendLegs()
     for (COrder& order : set.orders)
         batch.Add(&order);
     int nCount = 0;
-    DealMgr()->SendOrder(batch, MUT_AUTH_NEW, &nCount, GetMainFrameOf(this));
+    const BOOL bSent = DealMgr()->SendOrder(batch, MUT_AUTH_NEW, &nCount, GetMainFrameOf(this));
     CDealMgr::strAccLastTradeIDFutOpt = pAccount->m_strID;
+    if (bSent && nCount != 0)
+        PostOrderSent(set.orders.front());
     const BOOL bKeep = IsDlgButtonChecked(KEEP_ORDER_ID) != 0;
     for (const COrder& sent : set.orders) {
         CStockTradeRec* pRow = LegRow(sent.m_pGridRecord);

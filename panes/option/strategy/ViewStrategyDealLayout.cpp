@@ -28,6 +28,7 @@ void CViewStrategyDeal::ExchangeLayout(CXTPPropExchange* pPX)
 {
     if (pPX == nullptr)
         return;
+    ReadStrategyButtons(pPX);
     if (GetSafeHwnd() != nullptr && GetDlgItem(KEEP_ORDER_ID) != nullptr) {
         CXTPPropExchangeSection ui(pPX, "UserUI");
         DWORD dwKeep = IsDlgButtonChecked(KEEP_ORDER_ID) == BST_CHECKED ? 1 : 0;
@@ -83,9 +84,7 @@ CString CViewStrategyDeal::BrowseOrdersFile(BOOL bOpen)
     for (const CString& strPath : {strUser, strFolder})
         if (!IsDirectory(strPath) && !CreateDirectory(strPath, nullptr))
             return CString();
-    // A file to save need not exist yet: this platform's save dialog holds
-    // to OFN_FILEMUSTEXIST.
-    const DWORD dwFlags = OFN_EXPLORER | OFN_NOREADONLYRETURN | OFN_OVERWRITEPROMPT | (bOpen ? OFN_FILEMUSTEXIST : 0);
+    const DWORD dwFlags = OFN_EXPLORER | OFN_NOREADONLYRETURN | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST;
     CFileDialog dlg(bOpen, "*.xml", nullptr, dwFlags, kOrdersFilter, this);
     dlg.m_ofn.lpstrInitialDir = strFolder;
     return dlg.DoModal() == IDOK ? dlg.GetPathName() : CString();

@@ -183,12 +183,14 @@ TEST_F(FileDialogTest, FileMustExistAndOverwritePromptKeepTheDialogOpen)
         int boxAnswer;
         BOOL result;
         int dialogAsks;
+        size_t boxCount;
     } cases[] = {
-        {false, OFN_FILEMUSTEXIST, "missing.txt", IDOK, FALSE, 2},
-        {false, OFN_PATHMUSTEXIST, "nowhere\\x.txt", IDOK, FALSE, 2},
-        {true, OFN_OVERWRITEPROMPT, "a.txt", IDNO, FALSE, 2},
-        {true, OFN_OVERWRITEPROMPT, "a.txt", IDYES, TRUE, 1},
-        {true, 0, "a.txt", IDOK, TRUE, 1},
+        {false, OFN_FILEMUSTEXIST, "missing.txt", IDOK, FALSE, 2, 1},
+        {false, OFN_PATHMUSTEXIST, "nowhere\\x.txt", IDOK, FALSE, 2, 1},
+        {true, OFN_OVERWRITEPROMPT, "a.txt", IDNO, FALSE, 2, 1},
+        {true, OFN_OVERWRITEPROMPT, "a.txt", IDYES, TRUE, 1, 1},
+        {true, 0, "a.txt", IDOK, TRUE, 1, 0},
+        {true, OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT, "new.txt", IDOK, TRUE, 1, 0},
     };
     for (const Case& c : cases) {
         OPENFILENAME ofn = Ofn(c.flags);
@@ -210,7 +212,7 @@ TEST_F(FileDialogTest, FileMustExistAndOverwritePromptKeepTheDialogOpen)
         });
         EXPECT_EQ(c.save ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn), c.result) << c.typed;
         EXPECT_EQ(asked, c.dialogAsks) << c.typed;
-        EXPECT_EQ(boxes.size(), c.flags != 0 ? 1u : 0u) << c.typed;
+        EXPECT_EQ(boxes.size(), c.boxCount) << c.typed;
         if (!boxes.empty()) {
             EXPECT_EQ(boxes[0].Find(CString(c.typed).Mid(CString(c.typed).ReverseFind('\\') + 1)), 0) << boxes[0];
         }

@@ -492,3 +492,44 @@ TEST_F(ViewStrategyDealTest, AnOrdersFileSavedLoadsItsLegsAndGarbageLoadsNothing
     EXPECT_EQ(m_pView->GetLegCount(), 4);
     EXPECT_FALSE(m_pView->IsLoading());
 }
+
+TEST_F(ViewStrategyDealTest, TheLayoutsReferenceButtonsAreReadOnceAndTakeTheLoadPositionsPlace)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<Layout><StrategyButtons><StrategyButton RefView=\"0\"/><StrategyButton/>"
+                                "<StrategyButton RefView=\"3\"/></StrategyButtons></Layout>"));
+    CXTPPropExchangeXMLNode load(TRUE, doc, "Layout");
+    m_pView->ExchangeLayout(&load);
+    ASSERT_EQ(m_pView->GetStrategyButtonCount(), 2u) << "a button without RefView is skipped";
+    EXPECT_EQ(m_pView->GetStrategyButton(0)->GetRefView(), 0);
+    EXPECT_EQ(m_pView->GetStrategyButton(1)->GetRefView(), 3);
+    CXTPPropExchangeXMLNode again(TRUE, doc, "Layout");
+    m_pView->ExchangeLayout(&again);
+    EXPECT_EQ(m_pView->GetStrategyButtonCount(), 2u) << "read once";
+
+    CWnd* pPositions = m_pView->GetDlgItem(757);
+    ASSERT_NE(pPositions, nullptr);
+    CRect rcBefore;
+    pPositions->GetWindowRect(&rcBefore);
+    m_pView->ScreenToClient(&rcBefore);
+    m_pView->CreateStrategyButtons();
+    m_pView->CreateStrategyButtons();
+    for (int i = 0; i < 2; ++i) {
+        CWnd* pButton = m_pView->GetDlgItem(760 + i);
+        ASSERT_NE(pButton, nullptr);
+        CRect rc;
+        pButton->GetWindowRect(&rc);
+        m_pView->ScreenToClient(&rc);
+        EXPECT_EQ(rc.left, rcBefore.left + i * (rcBefore.Width() + 2));
+    }
+    CRect rcAfter;
+    pPositions->GetWindowRect(&rcAfter);
+    m_pView->ScreenToClient(&rcAfter);
+    EXPECT_EQ(rcAfter.left, rcBefore.left + 2 * (rcBefore.Width() + 2)) << "it follows the last one, once";
+
+    m_pView->SendMessage(WM_COMMAND, 760);
+    EXPECT_EQ(m_pView->GetLegCount(), 0) << "a trade view's tab that is no strategy view gives nothing";
+    m_pView->DestroyStrategyButtons();
+    EXPECT_EQ(m_pView->GetStrategyButtonCount(), 0u);
+    EXPECT_EQ(m_pView->GetDlgItem(760), nullptr);
+}

@@ -1,0 +1,116 @@
+// The strategy trading view's reference buttons: each opens the strategy
+// cards of one strategy view of the trade view, and a chosen card's default
+// legs join the grid.
+#include "panes/option/strategy/ViewStrategyDeal.h"
+
+#include "outside/muTrade/StrategyPack.h"
+#include "panes/option/strategy/RuleBase.h"
+#include "panes/option/strategy/StrategyPane.h"
+#include "panes/option/strategy/StrategyRefButton.h"
+#include "panes/option/strategy/ViewStrategy.h"
+#include "platform/kit/XTPPropExchangeEnumerator.h"
+#include "platform/kit/XTPPropExchangeSection.h"
+#include "platform/kit/XTPPropExchangeValues.h"
+#include "trade/workspace/MutView.h"
+
+#include <memory>
+
+namespace {
+
+constexpr UINT kLoadPositionsID = 757;
+constexpr DWORD kRefButtonStyle = 0x1010;
+
+} // namespace
+
+void CViewStrategyDeal::ReadStrategyButtons(CXTPPropExchange* pPX)
+{
+    if (pPX == nullptr || !pPX->IsLoading() || !m_refButtons.empty())
+        return;
+    CXTPPropExchangeSection buttons(pPX, "StrategyButtons");
+    CXTPPropExchangeEnumeratorPtr pEnum(buttons->GetEnumerator("StrategyButton"));
+    POSITION pos = pEnum->GetPosition();
+    while (pos != NULL && m_refButtons.size() < STRATEGY_BUTTON_COUNT) {
+        CXTPPropExchangeSection item(pEnum->GetNext(pos));
+        long nRefView = -1;
+        PX_Long(item, "RefView", nRefView, -1);
+        if (nRefView != -1)
+            m_refButtons.push_back(std::make_unique<CStrategyRefButton>(static_cast<int>(nRefView)));
+    }
+}
+
+void CViewStrategyDeal::CreateStrategyButtons()
+{
+    CWnd* pPositions = GetDlgItem(kLoadPositionsID);
+    // Made once: a view set up again keeps them where they are.
+    if (m_refButtons.empty() || pPositions == nullptr || m_refButtons.front()->GetSafeHwnd() != nullptr)
+        return;
+    CRect rc;
+    pPositions->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    CFont* pFont = pPositions->GetFont();
+    const int nStep = rc.Width() + 2;
+    auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
+    for (size_t i = 0; i < m_refButtons.size(); ++i) {
+        CStrategyRefButton* pButton = m_refButtons[i].get();
+        CString strCaption;
+        strCaption.Format("%s ▼",
+            pTradeView != nullptr ? pTradeView->GetTabCaption(pButton->GetRefView()).GetString() : "");
+        if (!pButton->Create(strCaption, WS_CHILD | WS_VISIBLE | BS_NOTIFY, rc, this,
+                STRATEGY_BUTTON_FIRST_ID + static_cast<UINT>(i)))
+            continue;
+        pButton->SetFontEx(pFont);
+        pButton->SetXButtonStyle(kRefButtonStyle, FALSE);
+        rc.OffsetRect(nStep, 0);
+    }
+    pPositions->MoveWindow(&rc);
+}
+
+void CViewStrategyDeal::DestroyStrategyButtons()
+{
+    for (const std::unique_ptr<CStrategyRefButton>& pButton : m_refButtons)
+        if (pButton->GetSafeHwnd() != nullptr)
+            pButton->DestroyWindow();
+    m_refButtons.clear();
+}
+
+void CViewStrategyDeal::OnStrategyButton(UINT nID)
+{
+    const size_t nIndex = nID - STRATEGY_BUTTON_FIRST_ID;
+    auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
+    if (nIndex >= m_refButtons.size() || pTradeView == nullptr)
+        return;
+    auto* pStrategyView = dynamic_cast<CViewStrategy*>(pTradeView->GetTabView(m_refButtons[nIndex]->GetRefView()));
+    if (pStrategyView == nullptr)
+        return;
+    const int nCard = TrackStrategyGallery(nID, pStrategyView->GetImageManager(), &pStrategyView->GetCards());
+    if (nCard < 0 || nCard >= pStrategyView->GetCards().GetSize())
+        return;
+    AddCardLegs(pStrategyView->GetCards()[nCard]);
+}
+
+BOOL CViewStrategyDeal::AddCardLegs(CStrategyPane* pCard)
+{
+    CRuleBase* pRule = pCard != nullptr ? pCard->GetRule() : nullptr;
+    if (pRule == nullptr || !pRule->SelectStrikes(0))
+        return FALSE;
+    CStrategyPackVector packs;
+    packs.Add(new CStrategyPack(pRule->GetPack()));
+    return AddStrategyPacks(&packs, FALSE, TRUE);
+}
+
+int CViewStrategyDeal::TrackStrategyGallery(
+    UINT nButtonID, CXTPImageManager* pImages, const CArray<CStrategyPane*, CStrategyPane*>* pCards)
+{
+    CWnd* pButton = GetDlgItem(static_cast<int>(nButtonID));
+    CMenu menu;
+    if (pImages == nullptr || pCards == nullptr || pButton == nullptr || !menu.CreatePopupMenu())
+        return -1;
+    for (int i = 0; i < pCards->GetSize(); ++i)
+        if (const CStrategyPane* pCard = pCards->GetAt(i))
+            menu.AppendMenu(MF_STRING, static_cast<UINT_PTR>(i + 1), pCard->m_strName);
+    CRect rc;
+    pButton->GetWindowRect(&rc);
+    const int nChoice = static_cast<int>(
+        menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTALIGN | TPM_NONOTIFY, rc.right, rc.bottom + 1, this));
+    return nChoice - 1;
+}
