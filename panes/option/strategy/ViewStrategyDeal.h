@@ -56,8 +56,9 @@ public:
     void DestroyStrategyButtons();
     size_t GetStrategyButtonCount() const { return m_refButtons.size(); }
     CStrategyRefButton* GetStrategyButton(size_t nIndex) const { return m_refButtons[nIndex].get(); }
-    // The card's default legs join the grid, unchecking those there.
-    BOOL AddCardLegs(CStrategyPane* pCard);
+    // The candidates chosen in the card's strategy list join the grid,
+    // unchecking those there; FALSE when none were chosen.
+    BOOL AddListedPacks(CStrategyPane* pCard);
     // The legs now in the grid, and one of them; NULL outside them.
     int GetLegCount() const;
     const COrder* GetLeg(int i) const;

@@ -3,8 +3,9 @@
 // legs join the grid.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
+#include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/StrategyPack.h"
-#include "panes/option/strategy/RuleBase.h"
+#include "panes/option/strategy/StrategyListDlg.h"
 #include "panes/option/strategy/StrategyPane.h"
 #include "panes/option/strategy/StrategyRefButton.h"
 #include "panes/option/strategy/ViewStrategy.h"
@@ -85,17 +86,22 @@ void CViewStrategyDeal::OnStrategyButton(UINT nID)
     const int nCard = TrackStrategyGallery(nID, pStrategyView->GetImageManager(), &pStrategyView->GetCards());
     if (nCard < 0 || nCard >= pStrategyView->GetCards().GetSize())
         return;
-    AddCardLegs(pStrategyView->GetCards()[nCard]);
+    AddListedPacks(pStrategyView->GetCards()[nCard]);
 }
 
-BOOL CViewStrategyDeal::AddCardLegs(CStrategyPane* pCard)
+BOOL CViewStrategyDeal::AddListedPacks(CStrategyPane* pCard)
 {
-    CRuleBase* pRule = pCard != nullptr ? pCard->GetRule() : nullptr;
-    if (pRule == nullptr || !pRule->SelectStrikes(0))
+    if (pCard == nullptr)
         return FALSE;
-    CStrategyPackVector packs;
-    packs.Add(new CStrategyPack(pRule->GetPack()));
-    return AddStrategyPacks(&packs, FALSE, TRUE);
+    CStrategyPackVector* pPacks = nullptr;
+    CStrategyListDlg dlg(pCard, this);
+    dlg.SetResultSlot(&pPacks);
+    const std::unique_ptr<CStrategyPackVector> pOwned(muDoModal(&dlg) == IDOK ? pPacks : nullptr);
+    if (pOwned == nullptr) {
+        delete pPacks;
+        return FALSE;
+    }
+    return AddStrategyPacks(pOwned.get(), FALSE, TRUE);
 }
 
 int CViewStrategyDeal::TrackStrategyGallery(
