@@ -154,7 +154,9 @@ BOOL CTradeBarStock::SyncAccount()
         return FALSE;
     m_accountIDs.clear();
     FillAccounts();
-    // The accounts of a login decide whether credit orders are offered.
+    // The accounts of a login decide whether credit orders are offered; the
+    // bar may hear of them before the trade manager reads them again.
+    DealMgr()->UpdateAccount(GetTSID());
     SetupOTSelection(DealMgr()->GetCreditType(), m_nSelected);
     return TRUE;
 }
