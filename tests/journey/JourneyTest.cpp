@@ -868,8 +868,9 @@ TEST_F(Journey, TheTickPanesSettingsSheet)
     OpenQuotePage();
     OpenMenu(200, 250, 3);
     Save("10-tick-menu");
-    // 設定… stands below the mode items, the trading edition's 回報 and 快報 among them.
-    Click(250, 599);
+    // 設定… stands below the mode items, the trading edition's 回報 and 快報 among them, and the
+    // option settings item, which only an option pane enables.
+    Click(250, 621);
     const std::string sheet = WaitForWindow("^走勢設定$", 30s);
     ASSERT_FALSE(sheet.empty()) << "the tick settings sheet did not open";
     Save("11-tick-sheet");
