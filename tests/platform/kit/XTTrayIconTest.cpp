@@ -66,9 +66,10 @@ protected:
         m_backend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
         ASSERT_NE(m_backend, nullptr);
 
-        // Any small picture will do as the icons' image: a window's own.
+        // Any small picture will do as the icons' image: a shown window's own
+        // (a hidden one holds no image).
         CWnd picture;
-        ASSERT_TRUE(picture.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr));
+        ASSERT_TRUE(picture.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 16, 16, nullptr, nullptr));
         std::filesystem::create_directories(m_folder.File("TW"));
         std::filesystem::copy_file(SaveWindowPng(picture.m_hWnd, "XTTrayIconPicture"), m_folder.File("TW/icon.png"));
         picture.DestroyWindow();
