@@ -176,6 +176,11 @@ void CHeadlessDesktop::CommitComposition(HWND hwnd, const std::string& utf8)
 std::string CHeadlessDesktop::SaveWindowPng(HWND hwnd, const std::string& name)
 {
     std::string path = zultest::ArtifactFile(name + ".png");
-    ZulWindowImage(hwnd).save(QString::fromStdString(path), "PNG");
+    SaveWindowPngAs(hwnd, path);
     return path;
+}
+
+bool CHeadlessDesktop::SaveWindowPngAs(HWND hwnd, const std::string& path)
+{
+    return ZulWindowImage(hwnd).save(QString::fromStdString(path), "PNG");
 }

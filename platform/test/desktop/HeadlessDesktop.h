@@ -54,6 +54,9 @@ protected:
 
     // The window's client pixels as a PNG under build/test-artifacts/; its path.
     std::string SaveWindowPng(HWND hwnd, const std::string& name);
+    // The same picture at a path of the caller's own (tests running side by
+    // side must not share one artifact file).
+    bool SaveWindowPngAs(HWND hwnd, const std::string& path);
 
 private:
     std::unique_ptr<zultest::CTempFolder> m_home;

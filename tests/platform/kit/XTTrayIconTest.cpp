@@ -71,7 +71,8 @@ protected:
         CWnd picture;
         ASSERT_TRUE(picture.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 16, 16, nullptr, nullptr));
         std::filesystem::create_directories(m_folder.File("TW"));
-        std::filesystem::copy_file(SaveWindowPng(picture.m_hWnd, "XTTrayIconPicture"), m_folder.File("TW/icon.png"));
+        // Straight into this test's own folder: the tests run side by side.
+        ASSERT_TRUE(SaveWindowPngAs(picture.m_hWnd, m_folder.File("TW/icon.png")));
         picture.DestroyWindow();
         std::ofstream(m_folder.File("TW/muVersion.rc"), std::ios::binary) << kPack;
         setenv("ZUL_RESOURCES", m_folder.Path().c_str(), 1);
