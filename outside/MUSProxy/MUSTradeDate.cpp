@@ -42,6 +42,20 @@ BOOL FindSubTTValue(LPCSTR pszTSID, Map CMUSSession::CSubTTMaps::*pMap, const ty
     return TRUE;
 }
 
+// Keeps a known service's date of one kind in the session's map.
+template <class Map>
+BOOL StoreDate(LPCSTR pszTSID, int nKind, Map CMUSSession::*pMap, const typename Map::mapped_type* pDate)
+{
+    if (pszTSID == NULL || *pszTSID == '\0' || pDate == NULL)
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.IsKnownService(pszTSID))
+        return FALSE;
+    (session.*pMap)[DateKey(pszTSID, nKind)] = *pDate;
+    return TRUE;
+}
+
 }
 
 BOOL MUSGetTDate(LPCSTR pszTSID, int nDateKind, MUS_TDATE* pDate, LPCSTR)
@@ -69,26 +83,12 @@ BOOL MUSGetTDate(LPCSTR pszTSID, int nDateKind, MUS_TDATE* pDate, LPCSTR)
 
 BOOL MUSSetTDate(LPCSTR pszTSID, int nDateKind, const MUS_TDATE* pDate)
 {
-    if (pszTSID == NULL || *pszTSID == '\0' || pDate == NULL)
-        return FALSE;
-    CMUSSession& session = CMUSSession::Get();
-    std::lock_guard<std::mutex> guard(session.m_lock);
-    if (!session.IsKnownService(pszTSID))
-        return FALSE;
-    session.m_tradeDates[DateKey(pszTSID, nDateKind)] = *pDate;
-    return TRUE;
+    return StoreDate(pszTSID, nDateKind, &CMUSSession::m_tradeDates, pDate);
 }
 
 BOOL MUSSetAccTDate(LPCSTR pszTSID, int nAccType, const MUS_ACCTDATE* pDate)
 {
-    if (pszTSID == NULL || *pszTSID == '\0' || pDate == NULL)
-        return FALSE;
-    CMUSSession& session = CMUSSession::Get();
-    std::lock_guard<std::mutex> guard(session.m_lock);
-    if (!session.IsKnownService(pszTSID))
-        return FALSE;
-    session.m_accTDates[DateKey(pszTSID, nAccType)] = *pDate;
-    return TRUE;
+    return StoreDate(pszTSID, nAccType, &CMUSSession::m_accTDates, pDate);
 }
 
 BOOL MUSGetAccTDate(LPCSTR pszTSID, int nAccType, MUS_ACCTDATE* pDate)
