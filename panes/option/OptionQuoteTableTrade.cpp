@@ -4,6 +4,7 @@
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyProducts.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "panes/option/OptionPaneWnd.h"
 #include "quotedata/StockMgr.h"
@@ -151,13 +152,14 @@ BOOL COptionQuoteTableWnd::FillOrderFromKey(CStockKey* pKey, char cSide, int nQt
     if (cSide != 'B' && cSide != 'S')
         return FALSE;
     order.SetSymbol(SymbolOfKey(pKey));
-    order.SetOrderKind(nDeal);
+    // The deal kind, not the order kind: the basket lays out a row's cells by it.
+    order.m_nDeal = nDeal;
     order.SetSide(cSide);
     order.SetPrice(0.0);
     order.SetPriceType(4);
     order.SetTradeType(nTradeType);
     order.SetOrderType(0);
-    order.SetOrderType2(0);
+    order.m_nOpenClose = MUT_OFFSET_AUTO;
     order.SetTimeInForce('I');
     order.SetQuantity(nQty);
     order.SetTSID(GetFrameActServiceTSID(const_cast<COptionQuoteTableWnd*>(this)));

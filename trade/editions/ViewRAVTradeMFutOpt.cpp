@@ -18,6 +18,7 @@
 #include "trade/viewbase/MutReportCol.h"
 
 #include <cmath>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CViewRAVTradeMFutOpt, CViewRAVTradeM)
 
@@ -49,6 +50,12 @@ const COLUMNDESC kColumns[] = {
     {RUNTIME_CLASS(CMutRepColOT), FUTBASKET_COL_TIMEINFORCE, 37514, 60, -1, true, 1, true, true, false},
     {RUNTIME_CLASS(CMutReportCol), FUTBASKET_COL_SEND, 37518, 38, -1, false, 1, false, true, false},
 };
+
+// Futures, options and their two-leg combinations.
+BOOL IsFutOptDeal(int nDeal)
+{
+    return nDeal == 1 || nDeal == 2 || nDeal == 3 || nDeal == 6;
+}
 
 int VolumePickerKind(const COrder& order)
 {
@@ -114,6 +121,14 @@ BOOL CViewRAVTradeMFutOpt::PrepareStockOrder(COrder* pOrder)
 void CViewRAVTradeMFutOpt::SetTradeType(int nTradeType)
 {
     CViewTrade::SetTradeType(nTradeType);
+}
+
+BOOL CViewRAVTradeMFutOpt::AddOrderRow(COrder* pOrder)
+{
+    std::unique_ptr<COrder> pOwned(pOrder);
+    if (pOrder == nullptr || !IsFutOptDeal(pOrder->m_nDeal))
+        return FALSE;
+    return CViewRAVTradeM::AddOrderRow(pOwned.release());
 }
 
 BOOL CViewRAVTradeMFutOpt::BuildColumns()

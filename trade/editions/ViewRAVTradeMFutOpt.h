@@ -28,6 +28,9 @@ public:
     // Futures and options accounts (types 0 and 2).
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     BOOL BuildColumns() override;
+    // Only futures and options orders: another market's row lays out its
+    // cells in that market's columns, under none of these.
+    BOOL AddOrderRow(COrder* pOrder) override;
     // The order bar's part alone: the stock columns' visibility does not apply.
     void SetTradeType(int nTradeType) override;
     BOOL FillDefaultAccount(COrder* pOrder) override;

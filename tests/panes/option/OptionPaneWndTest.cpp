@@ -879,7 +879,8 @@ TEST_F(OptionPaneWndTest, AConversionIsTheCallBoughtThePutSoldAndTheMonthsFuture
             EXPECT_EQ(list[i].GetSymbol(), legs[i].pszSymbol) << i;
             EXPECT_EQ(list[i].GetSide(), legs[i].cSide) << i;
             EXPECT_EQ(list[i].GetQuantity(), legs[i].nQty) << i;
-            EXPECT_EQ(list[i].GetOrderKind(), legs[i].nDeal) << i;
+            EXPECT_EQ(list[i].m_nDeal, legs[i].nDeal) << i;
+            EXPECT_EQ(list[i].m_nOpenClose, 0) << i;
             EXPECT_EQ(list[i].GetPrice(), 0.0) << i;
             EXPECT_EQ(list[i].GetPriceType(), 4) << i;
             EXPECT_EQ(list[i].GetTimeInForce(), 'I') << i;
@@ -956,10 +957,10 @@ TEST_F(OptionPaneWndTest, AnOrdersDealKindAndTradeTypeFollowTheSymbolType)
         strcpy(attr.m_info.m_szCode, "TXO202701C23000.TF");
         key.SetAttr(attr);
         COrder order;
-        order.SetOrderKind(7);
+        order.m_nDeal = 7;
         order.SetTradeType(3);
         EXPECT_EQ(pTable->FillOrderFromKey(&key, c.cSide, 2, order), c.bFilled);
-        EXPECT_EQ(order.GetOrderKind(), c.nDeal);
+        EXPECT_EQ(order.m_nDeal, c.nDeal);
         EXPECT_EQ(order.GetTradeType(), c.nTradeType);
         if (c.bFilled) {
             EXPECT_EQ(order.GetSymbol(), "TXO202701C23000.TF");

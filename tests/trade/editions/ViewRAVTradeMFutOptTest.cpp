@@ -9,12 +9,16 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeColor.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/viewbase/MutRecItemBS.h"
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/ReportRecordItemProdID.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -162,6 +166,59 @@ TEST_F(ViewRAVTradeMFutOptTest, AStrategyRowShowsItsLegsPriceAndFollowsTheirQuot
     m_pBasket->RemoveAllRows();
     EXPECT_EQ(StockMgr()->GetPoolStockKey(kNear), nullptr);
     EXPECT_EQ(StockMgr()->GetPoolStockKey(kNext), nullptr);
+}
+
+// A conversion's legs as the option chain hands them over: market orders,
+// immediate or cancel, the options four lots each, the future one.
+TEST_F(ViewRAVTradeMFutOptTest, AConversionsLegsFillTheirOwnColumns)
+{
+    const struct {
+        const char* pszSymbol;
+        int nDeal;
+        int nTradeType;
+        char cSide;
+        int nQty;
+    } legs[] = {{"TXO202406C20000.TF", 2, 6, 'B', 4}, {"TXO202406P20000.TF", 2, 6, 'S', 4}, {kNear, 1, 5, 'S', 1}};
+    CPtrArray orders;
+    std::vector<COrder> made(std::size(legs));
+    for (size_t i = 0; i < made.size(); ++i) {
+        made[i].m_nDeal = legs[i].nDeal;
+        made[i].SetTradeType(legs[i].nTradeType);
+        made[i].SetSymbol(legs[i].pszSymbol);
+        made[i].SetSide(legs[i].cSide);
+        made[i].SetQuantity(legs[i].nQty);
+        made[i].SetPriceType(4);
+        made[i].SetTimeInForce('I');
+        made[i].m_nOpenClose = 0;
+        orders.Add(&made[i]);
+    }
+    ASSERT_TRUE(m_pBasket->AddOrders(&orders));
+    ASSERT_EQ(m_pBasket->GetOrderCount(), 3);
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(legs[i].pszSymbol);
+        // New rows go first.
+        CXTPReportRecord* pRow = m_pBasket->GetRecordAt(static_cast<int>(made.size() - 1 - i));
+        auto* pSide = dynamic_cast<CMutRecItemBS*>(pRow->GetItem(FUTBASKET_COL_SIDE));
+        auto* pSymbol = dynamic_cast<CReportRecordItemProdID*>(pRow->GetItem(FUTBASKET_COL_SYMBOL));
+        auto* pQty = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(FUTBASKET_COL_QUANTITY));
+        auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRow->GetItem(FUTBASKET_COL_PRICE));
+        ASSERT_NE(pSide, nullptr);
+        ASSERT_NE(pSymbol, nullptr);
+        ASSERT_NE(pQty, nullptr);
+        ASSERT_NE(pPrice, nullptr);
+        EXPECT_EQ(pSide->GetSelected(), CMutRecItemBS::SideIndex(legs[i].cSide));
+        EXPECT_EQ(pSymbol->GetValue(), CString(legs[i].pszSymbol).Left(CString(legs[i].pszSymbol).Find('.')));
+        EXPECT_EQ(pQty->GetNumber(), legs[i].nQty);
+        EXPECT_EQ(pPrice->GetOption(), 4) << "at the market";
+    }
+
+    // A securities order has no place among the futures columns.
+    COrder stock;
+    stock.SetSymbol("2330.TW");
+    stock.SetSide('B');
+    stock.SetQuantity(1000);
+    EXPECT_FALSE(Add(stock));
+    EXPECT_EQ(m_pBasket->GetOrderCount(), 3);
 }
 
 // Each basket's account cell offers the active service's accounts of its
