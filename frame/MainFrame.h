@@ -156,7 +156,12 @@ public:
     BOOL IsQueryLoggedIn() const;
     void SetQueryLoggedIn(BOOL bLoggedIn);
     BOOL IsShowFutureFin() const { return m_bShowFutureFin; }
+    // The sales-menu kind the report windows choose their kinds and
+    // captions by: 2 before the first login; after one, 0 without the
+    // user's "SalesMenu" value, 1 for "ZORE", 2 for any other value.
     int GetSalesMenuType() const { return m_nSalesMenuType; }
+    // Takes the kind from the logged-in user's "SalesMenu" value.
+    void LoadSalesMenuType();
     // The trade report pane's settings; NULL before the trade panes are made.
     CTradeReportModeData* GetTradeReportData() const;
     // The service's order pane (the active one for an empty id) shows its

@@ -8,6 +8,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "html/HtmlViewWnd.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/muExcelAp/muExcelAp.h"
 #include "outside/muTrade/DealMgr.h"
 #include "pages/MenuSet.h"
@@ -88,6 +89,15 @@ void CMainFrame::SetQueryAccount(const CString& strUser, const CString& strPassw
 {
     m_strQueryUser = strUser;
     m_strQueryPassword = strPassword;
+}
+
+void CMainFrame::LoadSalesMenuType()
+{
+    char szValue[1024] = {};
+    MUSGetUserExtraValue("", "SalesMenu", szValue, sizeof szValue);
+    CString strValue(szValue);
+    strValue.Trim();
+    m_nSalesMenuType = strValue.IsEmpty() ? 0 : strValue == "ZORE" ? 1 : 2;
 }
 
 void CMainFrame::GetQueryAccount(CString& strUser, CString& strPassword) const

@@ -247,6 +247,7 @@ void CMainFrame::OnAppInitDone()
 {
     if (CmuApp* pApp = GetMuApp())
         pApp->UpdateAppInitState();
+    LoadSalesMenuType();
     RequestLastPages();
     EnsureActiveChildPage(TRUE);
 }

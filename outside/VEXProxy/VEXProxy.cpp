@@ -2,8 +2,12 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSQueryAccount.h"
+#include "outside/MUSProxy/MUSSession.h"
 #include "outside/VEXProxy/VEXCreditSource.h"
+#include "outside/VEXProxy/VEXQueryWorker.h"
+#include "outside/VEXProxy/VEXReportRelay.h"
 #include "outside/VEXProxy/VEXUserStore.h"
+#include "outside/ZKProxy2/ZKObj.h"
 #include "platform/kernel/Error.h"
 #include "platform/user/Messages.h"
 
@@ -119,7 +123,13 @@ private:
 struct CAnswer {
     std::unique_ptr<CVerifyAnswer> pVerify;
     std::unique_ptr<CChangeAnswer> pChange;
+    // NULL while the brokerage is asked.
     std::unique_ptr<CTDFAnswer> pTDF;
+    BOOL bAsync = FALSE;
+    // An asynchronous answer is told by its key on the message server, and
+    // read once the key came back.
+    CString strReadyKey;
+    BOOL bReady = FALSE;
 };
 
 std::mutex s_answerLock;
@@ -130,6 +140,10 @@ std::map<unsigned long, CAnswer> s_answers;
 // answered tables.
 std::set<CString> s_verified;
 std::string s_strServiceAddress;
+CVEXReportRelay s_relay;
+const std::chrono::milliseconds kRelayPeriod(500);
+// Last of the state: it stops before what its jobs use goes.
+CVEXQueryWorker s_worker([] { s_relay.Relay(); }, kRelayPeriod);
 
 template <typename T>
 std::string Bytes(const T* pRecords, size_t nCount)
@@ -138,9 +152,9 @@ std::string Bytes(const T* pRecords, size_t nCount)
 }
 
 // The blocks of the codes asked that the credit tables give.
-std::unique_ptr<CTDFAnswer> CreditAnswer(const CString& strCodes, const CVEXCreditTables& tables)
+std::unique_ptr<CTDFAnswer> CreditAnswer(const CString& strCodes, const CVEXCreditTables& tables, long nState)
 {
-    auto pAnswer = std::make_unique<CTDFAnswer>(VEX_STATE_ACCEPTED);
+    auto pAnswer = std::make_unique<CTDFAnswer>(nState);
     std::istringstream codes(strCodes.GetString());
     std::string code;
     while (std::getline(codes, code, ',')) {
@@ -189,6 +203,99 @@ BOOL PostAnswer(CAnswer answer, unsigned long* phQuery)
     s_answers[hQuery] = std::move(answer);
     *phQuery = hQuery;
     return TRUE;
+}
+
+const char kReadyPrefix[] = "12";
+
+// Asks the brokerage on the worker thread. A synchronous answer is posted;
+// an asynchronous one waits for its key, which goes out on the message
+// server under the query server's entry of the account.
+void AnswerTDF(unsigned long hQuery, BOOL bAsync, const CString& strEntry, const CString& strAccount,
+    const CString& strCodes, BOOL bVerified, const std::string& strAddress)
+{
+    std::unique_ptr<CTDFAnswer> pTDF;
+    CVEXCreditTables tables;
+    if (!bVerified)
+        pTDF = std::make_unique<CTDFAnswer>(VEX_STATE_NOT_LISTED);
+    else if (!CVEXCreditSource::Fetch(strAddress.empty() ? CVEXCreditSource::ServiceAddress() : strAddress, strAccount, &tables))
+        pTDF = std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
+    else
+        pTDF = CreditAnswer(strCodes, tables, bAsync ? VEX_TDF_STATE_ASYNC_COMPLETE : VEX_TDF_STATE_COMPLETE);
+    s_log(MULOG_LEVEL_TRACE).Write("VEX%sQueryTDF() %s %s: state %ld", bAsync ? "Async" : "", strAccount.GetString(),
+        strCodes.GetString(), pTDF->GetState());
+    CString strKey;
+    {
+        std::lock_guard<std::mutex> guard(s_answerLock);
+        auto it = s_answers.find(hQuery);
+        if (it == s_answers.end())
+            return;
+        it->second.pTDF = std::move(pTDF);
+        if (!bAsync) {
+            if (s_hNotifyWnd == NULL || !::PostMessage(s_hNotifyWnd, VEX_WM_NOTIFY, 0, static_cast<LPARAM>(hQuery)))
+                s_answers.erase(it);
+            return;
+        }
+        strKey.Format("%016lu", hQuery);
+        it->second.strReadyKey = strKey;
+    }
+    ZKSimAppendMsgRecord(strEntry.IsEmpty() ? CString(MUS_SIM_VEX_BRANCH) : strEntry, strAccount, kReadyPrefix + strKey);
+}
+
+BOOL StartTDFQuery(const VEXParamQueryTDF* pParam, BOOL bAsync, unsigned long* phQuery)
+{
+    if (phQuery == NULL)
+        return FALSE;
+    *phQuery = 0;
+    if (pParam == NULL)
+        return FALSE;
+    const CString strEntry = FieldText(pParam->szEntry);
+    const CString strAccount = FieldText(pParam->szAccount);
+    const CString strCodes = FieldText(pParam->szCodes);
+    unsigned long hQuery = 0;
+    BOOL bVerified = FALSE;
+    std::string strAddress;
+    {
+        std::lock_guard<std::mutex> guard(s_answerLock);
+        if (s_hNotifyWnd == NULL) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        bVerified = s_verified.count(strAccount) != 0 && MUSIsAnnouncedAccount(strAccount);
+        strAddress = s_strServiceAddress;
+        hQuery = s_nNextQuery++;
+        s_answers[hQuery].bAsync = bAsync;
+    }
+    s_worker.Post([=] { AnswerTDF(hQuery, bAsync, strEntry, strAccount, strCodes, bVerified, strAddress); });
+    *phQuery = hQuery;
+    return TRUE;
+}
+
+BOOL GetTDF(unsigned long hQuery, BOOL bAsync, IVEXTDF** ppTDF)
+{
+    if (ppTDF == NULL)
+        return FALSE;
+    *ppTDF = NULL;
+    std::lock_guard<std::mutex> guard(s_answerLock);
+    auto it = s_answers.find(hQuery);
+    if (it == s_answers.end() || !it->second.pTDF || it->second.bAsync != bAsync || (bAsync && !it->second.bReady))
+        return FALSE;
+    *ppTDF = it->second.pTDF.get();
+    return TRUE;
+}
+
+// The answer whose key came back is posted; FALSE without one.
+BOOL PostReadyAnswer(const CString& strKey)
+{
+    std::lock_guard<std::mutex> guard(s_answerLock);
+    for (auto& [hQuery, answer] : s_answers) {
+        if (!answer.bAsync || answer.bReady || answer.strReadyKey.IsEmpty() || answer.strReadyKey != strKey)
+            continue;
+        if (s_hNotifyWnd == NULL || !::PostMessage(s_hNotifyWnd, VEX_WM_NOTIFY, 0, static_cast<LPARAM>(hQuery)))
+            return FALSE;
+        answer.bReady = TRUE;
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL NotAvailable()
@@ -248,6 +355,8 @@ BOOL VEXProxyInit(HWND hWnd, int, LPCSTR, LPCSTR)
 
 BOOL VEXProxyFini()
 {
+    s_worker.Stop();
+    s_relay.Clear();
     std::lock_guard<std::mutex> guard(s_answerLock);
     s_hNotifyWnd = NULL;
     s_answers.clear();
@@ -267,8 +376,12 @@ BOOL VEXVerify(const VEXParamVerify* pParam, unsigned long* phQuery)
     if (MUSIsAnnouncedAccount(strAccount))
         nState = StateOf(CVEXUserStore().Verify(strAccount, FieldText(pParam->szPassword)));
     if (nState == VEX_STATE_ACCEPTED) {
-        std::lock_guard<std::mutex> guard(s_answerLock);
-        s_verified.insert(strAccount);
+        {
+            std::lock_guard<std::mutex> guard(s_answerLock);
+            s_verified.insert(strAccount);
+        }
+        s_relay.Add(strAccount);
+        s_worker.Start();
     }
     s_log(MULOG_LEVEL_TRACE).Write("VEXVerify() %s: state %ld", strAccount.GetString(), nState);
     CAnswer answer;
@@ -322,48 +435,27 @@ BOOL VEXGetInterfaceChangePasswd(unsigned long hQuery, IVEXChangePasswd** ppChan
 
 BOOL VEXQueryTDF(const VEXParamQueryTDF* pParam, unsigned long* phQuery)
 {
-    if (phQuery == NULL)
-        return FALSE;
-    *phQuery = 0;
-    if (pParam == NULL)
-        return FALSE;
-    const CString strAccount = FieldText(pParam->szAccount);
-    BOOL bVerified = FALSE;
-    std::string strAddress;
-    {
-        std::lock_guard<std::mutex> guard(s_answerLock);
-        bVerified = s_verified.count(strAccount) != 0 && MUSIsAnnouncedAccount(strAccount);
-        strAddress = s_strServiceAddress;
-    }
-    CAnswer answer;
-    CVEXCreditTables tables;
-    if (!bVerified)
-        answer.pTDF = std::make_unique<CTDFAnswer>(VEX_STATE_NOT_LISTED);
-    else if (!CVEXCreditSource::Fetch(strAddress.empty() ? CVEXCreditSource::ServiceAddress() : strAddress, strAccount, &tables))
-        answer.pTDF = std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
-    else
-        answer.pTDF = CreditAnswer(FieldText(pParam->szCodes), tables);
-    s_log(MULOG_LEVEL_TRACE).Write("VEXQueryTDF() %s %s: state %ld", strAccount.GetString(),
-        FieldText(pParam->szCodes).GetString(), answer.pTDF->GetState());
-    return PostAnswer(std::move(answer), phQuery);
+    return StartTDFQuery(pParam, FALSE, phQuery);
+}
+
+BOOL VEXAsyncQueryTDF(const VEXParamQueryTDF* pParam, unsigned long* phQuery)
+{
+    return StartTDFQuery(pParam, TRUE, phQuery);
 }
 
 BOOL VEXGetInterfaceQueryTDF(unsigned long hQuery, IVEXTDF** ppTDF)
 {
-    if (ppTDF == NULL)
-        return FALSE;
-    *ppTDF = NULL;
-    std::lock_guard<std::mutex> guard(s_answerLock);
-    auto it = s_answers.find(hQuery);
-    if (it == s_answers.end() || !it->second.pTDF)
-        return FALSE;
-    *ppTDF = it->second.pTDF.get();
-    return TRUE;
+    return GetTDF(hQuery, FALSE, ppTDF);
+}
+
+BOOL VEXGetInterfaceAsyncQueryTDF(unsigned long hQuery, IVEXTDF** ppTDF)
+{
+    return GetTDF(hQuery, TRUE, ppTDF);
 }
 
 BOOL VEXCancel(unsigned long hQuery)
 {
-    // Answers come at once: a cancelled one is dropped before it is read.
+    // An answer still asked for is dropped as it comes.
     std::lock_guard<std::mutex> guard(s_answerLock);
     return s_answers.erase(hQuery) != 0;
 }
@@ -416,11 +508,16 @@ BOOL VEXUniqueAID(const BYTE*)
 
 BOOL VEXAsyncTDFReady(const BYTE* pParam)
 {
-    std::lock_guard<std::mutex> guard(s_readyLock);
-    if (!s_bAcceptReady || pParam == NULL)
+    if (pParam == NULL)
         return NotAvailable();
     const char* pszParam = reinterpret_cast<const char*>(pParam);
-    s_strReady += CString(pszParam, static_cast<int>(strnlen(pszParam, 16)));
+    const CString strKey(pszParam, static_cast<int>(strnlen(pszParam, VEX_TDFREADY_PARAM_SIZE - 1)));
+    if (PostReadyAnswer(strKey))
+        return TRUE;
+    std::lock_guard<std::mutex> guard(s_readyLock);
+    if (!s_bAcceptReady)
+        return NotAvailable();
+    s_strReady += strKey;
     return TRUE;
 }
 

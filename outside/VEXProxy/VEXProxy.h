@@ -1,13 +1,15 @@
 // VEXObj and VEXProxy: the query server. No query server runs beside the
 // simulated market: the library starts and stops, and every query answers
-// "not available" (FALSE with ERROR_NOT_SUPPORTED), but for the ready notices
-// a test makes it take, the query-account logins and password changes and
-// the credit tables. Logins are answered from the server's own accounts
+// "not available" (FALSE with ERROR_NOT_SUPPORTED), but for the
+// query-account logins and password changes, the credit tables and their
+// ready notices. Logins are answered from the server's own accounts
 // (CVEXUserStore), only for accounts the login server lists for a
 // logged-in trade service; tables only for an account logged in since the
-// server started, from the brokerage's credit page of the account. Each
-// answer is posted as VEX_WM_NOTIFY (0, handle) to the window of
-// VEXProxyInit.
+// server started, from the brokerage's credit page of the account, asked on
+// the server's own thread. Each answer is posted as VEX_WM_NOTIFY (0,
+// handle) to the window of VEXProxyInit. The order and fill reports of an
+// account logged in to it go on the message server under the server's own
+// entry (CVEXReportRelay), as do the keys of its asynchronous answers.
 #pragma once
 
 #include "outside/VEXProxy/VEXProxyConstants.h"
@@ -81,10 +83,19 @@ BOOL VEXGetInterfaceChangePasswd(unsigned long hQuery, IVEXChangePasswd** ppChan
 // The tables of the request's codes: "F023" and "F024" the credit
 // positions, "F031" the credit summary; codes it does not give have no
 // block. State 7 for an account not logged in, 12 when the brokerage
-// cannot be asked. The brokerage is asked before the call returns.
+// cannot be asked. The call returns at once; the answer is posted when the
+// brokerage answered. FALSE without a window to answer.
 BOOL VEXQueryTDF(const VEXParamQueryTDF* pParam, unsigned long* phQuery);
 BOOL VEXGetInterfaceQueryTDF(unsigned long hQuery, IVEXTDF** ppTDF);
-// The answer goes before it is read; its notice then names no answer.
+// The same tables, complete in state 0. Once asked, the answer's key of 16
+// characters goes on the message server as a record "12" + key of the
+// request's entry (the server's own when empty) and account; the answer is
+// posted when the key comes back through VEXAsyncTDFReady.
+BOOL VEXAsyncQueryTDF(const VEXParamQueryTDF* pParam, unsigned long* phQuery);
+// FALSE before the answer's key came back.
+BOOL VEXGetInterfaceAsyncQueryTDF(unsigned long hQuery, IVEXTDF** ppTDF);
+// The answer goes before it is read, or as it comes; its notice then names
+// no answer.
 BOOL VEXCancel(unsigned long hQuery);
 BOOL VEXRelease(unsigned long hQuery);
 // The brokerage's address in place of the trade service's; empty for that.
@@ -92,8 +103,10 @@ void VEXSimSetServiceAddress(const char* pszAddress);
 
 BOOL VEXGetSalesAuth(const BYTE* pParam, CVEXSalesAuth** ppAuth);
 BOOL VEXUniqueAID(const BYTE* pParam);
+// pParam: the key, at most 16 characters. TRUE when it names an
+// asynchronous answer not posted yet, which is posted now.
 BOOL VEXAsyncTDFReady(const BYTE* pParam);
-// Makes VEXAsyncTDFReady take (TRUE) or refuse its notices; what it took,
-// oldest first, each cut at 16 bytes.
+// Makes VEXAsyncTDFReady take (TRUE) or refuse notices of keys it gave no
+// answer; what it took, oldest first, each cut at 16 bytes.
 void VEXSimAcceptTDFReady(BOOL bAccept);
 CString VEXSimTakeTDFReady();

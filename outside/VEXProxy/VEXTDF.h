@@ -9,8 +9,9 @@
 
 #define VEX_TDF_CODES_SIZE 51
 
-// The state of a complete answer.
+// The state of a complete answer, and of a complete asynchronous one.
 #define VEX_TDF_STATE_COMPLETE 6
+#define VEX_TDF_STATE_ASYNC_COMPLETE 0
 
 // Plain layouts: every field lies at its natural alignment.
 struct VEXParamQueryTDF {

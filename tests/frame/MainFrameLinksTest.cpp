@@ -444,3 +444,21 @@ TEST_F(MainFrameLinksTest, ALinkInAWorkspaceOpensItsModulePageFirst)
     EXPECT_EQ(m_pFrame->GetLinkKind(), 0);
     EXPECT_EQ(m_pFrame->GetLinkParam(), "2330.TW");
 }
+
+// The login's end gives the window the sales-menu kind of the user's value.
+TEST_F(MainFrameLinksTest, TheSalesMenuKindFollowsTheUsersValueAtTheLoginsEnd)
+{
+    EXPECT_EQ(m_pFrame->GetSalesMenuType(), 2) << "before a login";
+    const struct {
+        const char* pszExtra;
+        int nKind;
+    } cases[] = {{"", 0}, {"SalesMenu=ZORE", 1}, {"SalesMenu=VIP", 2}, {"SalesMenu= ", 0}, {"SalesMenu=zore", 2}};
+    for (const auto& c : cases) {
+        MUSSetUserExtra(c.pszExtra);
+        BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+        const int nAppInitCommand = 20;
+        memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nAppInitCommand, sizeof nAppInitCommand);
+        m_pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+        EXPECT_EQ(m_pFrame->GetSalesMenuType(), c.nKind) << c.pszExtra;
+    }
+}

@@ -4,6 +4,8 @@
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/VEXProxy/VEXCreditSource.h"
 #include "outside/VEXProxy/VEXProxy.h"
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/simmarket/SimMsgRecords.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -14,14 +16,47 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
 
 const char kAccount[] = "0012345";
+
+// The MESSAGEs posted to HWND, once at least one came (none after ten seconds).
+std::vector<MSG> WaitPosted(HWND hWnd, UINT message)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<MSG> posts;
+    while (posts.empty() && std::chrono::steady_clock::now() < giveUp) {
+        posts = zultest::TakePosted(hWnd, message);
+        if (posts.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return posts;
+}
+
+// The texts of a message pair, once it holds nCount records (what it has
+// after ten seconds otherwise).
+std::vector<std::string> WaitRecords(const char* pszMsgID, const char* pszMsgKey, long nCount)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (CSimMsgRecords::Get().GetCount(pszMsgID, pszMsgKey) < nCount && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::vector<BYTE> data;
+    long nLength = 0;
+    const long nGiven = CSimMsgRecords::Get().Read(pszMsgID, pszMsgKey, 1, 100, &data, &nLength);
+    std::vector<std::string> texts;
+    for (long i = 0; i < nGiven; ++i) {
+        const char* pszText = reinterpret_cast<const char*>(data.data() + i * nLength);
+        texts.emplace_back(pszText, strnlen(pszText, static_cast<size_t>(nLength)));
+    }
+    return texts;
+}
 
 class CreditTablesTest : public CHeadlessDesktop {
 protected:
@@ -87,7 +122,7 @@ protected:
         strncpy(param.szAccount, pszAccount, sizeof param.szAccount - 1);
         strncpy(param.szCodes, pszCodes, sizeof param.szCodes - 1);
         EXPECT_TRUE(VEXQueryTDF(&param, phQuery));
-        std::vector<MSG> posts = zultest::TakePosted(m_hWnd, VEX_WM_NOTIFY);
+        std::vector<MSG> posts = WaitPosted(m_hWnd, VEX_WM_NOTIFY);
         EXPECT_EQ(posts.size(), 1u);
         EXPECT_TRUE(posts.size() == 1 && posts[0].wParam == 0 && static_cast<unsigned long>(posts[0].lParam) == *phQuery);
         IVEXTDF* pTDF = NULL;
@@ -165,7 +200,10 @@ TEST_F(CreditTablesTest, AnUnreachableBrokerageOrACancelledQueryGivesNoTables)
     ASSERT_TRUE(VEXQueryTDF(&param, &hQuery));
     EXPECT_TRUE(VEXCancel(hQuery));
     EXPECT_FALSE(VEXGetInterfaceQueryTDF(hQuery, &pTDF)) << "its notice names no answer";
-    zultest::TakePosted(m_hWnd, VEX_WM_NOTIFY);
+    unsigned long hNext = 0;
+    pTDF = Query(kAccount, "F023", &hNext);
+    EXPECT_NE(pTDF, nullptr) << "the cancelled query's answer was never posted";
+    VEXRelease(hNext);
 
     const std::string dead = "http://127.0.0.1:" + std::to_string(CBrokerSim::ReserveDeadPort()) + "/ts/";
     VEXSimSetServiceAddress(dead.c_str());
@@ -174,6 +212,52 @@ TEST_F(CreditTablesTest, AnUnreachableBrokerageOrACancelledQueryGivesNoTables)
     EXPECT_EQ(pTDF->GetState(), VEX_STATE_SERVER_ERROR);
     EXPECT_EQ(pTDF->GetBlockCount(), 0);
     VEXRelease(hQuery);
+}
+
+TEST_F(CreditTablesTest, AnAsynchronousAnswerWaitsForItsKeyToComeBack)
+{
+    CSimMsgRecords::Get().Clear();
+    LogIn();
+    VEXParamQueryTDF param {};
+    strncpy(param.szEntry, "9800", sizeof param.szEntry - 1);
+    strncpy(param.szAccount, kAccount, sizeof param.szAccount - 1);
+    strncpy(param.szCodes, "F031,F023", sizeof param.szCodes - 1);
+    unsigned long hQuery = 0;
+    ASSERT_TRUE(VEXAsyncQueryTDF(&param, &hQuery));
+    const std::vector<std::string> records = WaitRecords("9800", kAccount, 1);
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0].size(), 18u);
+    EXPECT_EQ(records[0].substr(0, 2), "12");
+    IVEXTDF* pTDF = NULL;
+    EXPECT_FALSE(VEXGetInterfaceAsyncQueryTDF(hQuery, &pTDF)) << "not before its key came back";
+    EXPECT_TRUE(zultest::TakePosted(m_hWnd, VEX_WM_NOTIFY).empty());
+
+    BYTE ready[VEX_TDFREADY_PARAM_SIZE] = {};
+    memcpy(ready, records[0].data() + 2, 16);
+    EXPECT_FALSE(VEXAsyncTDFReady(reinterpret_cast<const BYTE*>("0000000000000000"))) << "a key of no answer";
+    ASSERT_TRUE(VEXAsyncTDFReady(ready));
+    std::vector<MSG> posts = zultest::TakePosted(m_hWnd, VEX_WM_NOTIFY);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].wParam, 0u);
+    EXPECT_EQ(static_cast<unsigned long>(posts[0].lParam), hQuery);
+    EXPECT_FALSE(VEXAsyncTDFReady(ready)) << "an answer is posted once";
+    EXPECT_FALSE(VEXGetInterfaceQueryTDF(hQuery, &pTDF)) << "an answer of the other kind";
+    ASSERT_TRUE(VEXGetInterfaceAsyncQueryTDF(hQuery, &pTDF));
+    EXPECT_EQ(pTDF->GetState(), VEX_TDF_STATE_ASYNC_COMPLETE);
+    EXPECT_EQ(pTDF->GetBlockCount(), 2);
+    EXPECT_TRUE(VEXRelease(hQuery));
+}
+
+TEST_F(CreditTablesTest, ALoggedInAccountsReportsGoUnderTheServersOwnEntry)
+{
+    CSimMsgRecords::Get().Clear();
+    ZKSimAppendMsgRecord("RPT", kAccount, "before the login");
+    ZKSimAppendMsgRecord("RPT", "0099999", "another account");
+    LogIn();
+    EXPECT_EQ(WaitRecords("9800", kAccount, 1), std::vector<std::string> { "before the login" });
+    ZKSimAppendMsgRecord("RPT", kAccount, "after it");
+    EXPECT_EQ(WaitRecords("9800", kAccount, 2), (std::vector<std::string> { "before the login", "after it" }));
+    EXPECT_EQ(CSimMsgRecords::Get().GetCount("9800", "0099999"), 0) << "an account not logged in";
 }
 
 TEST(CreditSourceTest, AnAnswerWithoutItsSummaryIsNone)
