@@ -25,6 +25,12 @@ const int kMatchReportFunction = 14;
 const int kVerified = 6;
 const int kAccountLimit = 7;
 const int kPasswordLimit = 10;
+// The buttons' pictures in the shared 16-pixel strip of list buttons.
+const UINT kButtonBitmap = 55;
+const int kButtonImage = 16;
+const int kAddImage = 5;
+const int kRemoveImage = 7;
+const COLORREF kButtonMask = RGB(192, 192, 192);
 
 void CopyField(char* pszField, size_t nSize, const CString& strValue)
 {
@@ -63,6 +69,10 @@ void CMatchReportAccountEditor::Init(CWnd* pDlg, const CStringArray& accounts)
         m_password.SetLimitText(kPasswordLimit);
     if (m_list.GetSafeHwnd() == NULL)
         m_list.SubclassDlgItem(MATCHREPORT_ACCOUNT_LIST, pDlg);
+    if (m_add.GetSafeHwnd() == NULL && m_add.SubclassDlgItem(MATCHREPORT_ADD_BUTTON, pDlg))
+        m_add.SetBitmap(kButtonBitmap, kButtonImage, kButtonImage, kAddImage, kButtonMask);
+    if (m_remove.GetSafeHwnd() == NULL && m_remove.SubclassDlgItem(MATCHREPORT_REMOVE_BUTTON, pDlg))
+        m_remove.SetBitmap(kButtonBitmap, kButtonImage, kButtonImage, kRemoveImage, kButtonMask);
     CListCtrl* pList = List();
     if (pList == NULL)
         return;

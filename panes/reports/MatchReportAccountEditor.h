@@ -5,6 +5,7 @@
 #pragma once
 
 #include "outside/VEXProxy/VEXProxy.h"
+#include "outside/muUI/MUIconButton.h"
 #include "platform/mfc.h"
 #include "platform/mfc/Edit.h"
 #include "platform/mfc/ListCtrl.h"
@@ -52,6 +53,8 @@ private:
 
     CWnd* m_pDlg = nullptr;
     CListCtrl m_list;
+    CMUIconButton m_add;
+    CMUIconButton m_remove;
     CEdit m_account;
     CEdit m_password;
     BOOL m_bWaiting = FALSE;
