@@ -6,6 +6,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/views/ViewQuery.h"
 
@@ -21,6 +22,8 @@ const UINT kNoResult = 37490;
 const int kStockAllTypes = 4;
 const char kAccountKind = '5';
 const UINT kLabels[] = { 37420, 37421, 37422, 37423, 37424 };
+const int kBuyBack = 39;
+const int kSellBack = 40;
 const LISTCOLDESC kStockColumns[] = { { 37381, 0, 130 }, { 37382, 0, 43 }, { 37383, 0, 63 }, { 37384, 0, 180 },
     { 37385, 1, 110 }, { 37386, 1, 80 }, { 37387, 1, 100 }, { 37388, 1, 100 }, { 37389, 1, 100 }, { 37390, 0, 63 } };
 const LISTCOLDESC kFutOptColumns[] = { { 37400, 0, 76 }, { 37401, 0, 130 }, { 37402, 0, 63 }, { 37403, 0, 63 },
@@ -92,6 +95,7 @@ void CViewMatch::OnInitialUpdate()
     else
         InitListColumns(kFutOptColumns, static_cast<int>(std::size(kFutOptColumns)));
     SetUpSummary();
+    m_bRowColors = TRUE;
     if (m_cboTradeType.m_hWnd != NULL) {
         m_cboTradeType.ResetContent();
         for (const auto& [nText, nType] : kFutOptTypes)
@@ -309,6 +313,26 @@ int CViewMatch::QueryFutures()
         pOrder->m_nSequence = AddListItem(pOrder);
     }
     return 1;
+}
+
+void CViewMatch::ColorRow(NMLVCUSTOMDRAW* pDraw) const
+{
+    if (!m_bRowColors || pDraw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT || !IsStockView())
+        return;
+    const auto* pOrder = reinterpret_cast<const COrder*>(pDraw->nmcd.lItemlParam);
+    if (pOrder == nullptr || (pOrder->GetSide() != 'B' && pOrder->GetSide() != 'S'))
+        return;
+    pDraw->clrTextBk = GetColor(pOrder->GetSide() == 'B' ? kBuyBack : kSellBack);
+    pDraw->clrText = XTPPaintManager()->GetXtremeColor(COLOR_WINDOWTEXT);
+}
+
+LRESULT CViewMatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The row's colours go on with the notice to the list's own answer.
+    if (message == WM_NOTIFY && lParam != 0 && reinterpret_cast<NMHDR*>(lParam)->code == NM_CUSTOMDRAW
+        && reinterpret_cast<NMHDR*>(lParam)->hwndFrom == m_wndList.m_hWnd)
+        ColorRow(reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+    return CViewTitleListView::WindowProc(message, wParam, lParam);
 }
 
 BOOL CViewMatch::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -35,6 +35,9 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The main list's rows take their colours here, on their way to the
+    // list's own answer.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     int QueryStock();
@@ -43,7 +46,10 @@ private:
     // rows and totals stay.
     void ShowFailure(ITSResult* pResult);
     void SetUpSummary();
+    // A securities deal's row in its side's colour, buy or sell.
+    void ColorRow(NMLVCUSTOMDRAW* pDraw) const;
 
     CXTListCtrl m_lstSummary;
     CComboBox m_cboTradeType;
+    BOOL m_bRowColors = FALSE;
 };

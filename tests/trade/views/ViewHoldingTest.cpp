@@ -7,6 +7,7 @@
 #include "trade/views/ViewHolding.h"
 
 #include "outside/muTrade/StockHoldingImport.h"
+#include "outside/muTrade/TradeColor.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/records/StockHoldingDealRec.h"
 #include "trade/records/StockHoldingRec.h"
@@ -92,6 +93,17 @@ TEST_F(ViewHoldingTest, TheStartingBookShowsWithValuesAndTheirTotal)
     strTotal.Remove(',');
     EXPECT_DOUBLE_EQ(std::atof(strTotal), dTotal);
     EXPECT_FALSE(pView->GetTotalList().IsWindowVisible()) << "the total line is kept but not shown";
+    // Shown for a moment, the line is the view's own drawing: its label on the list colour 18.
+    CXTListCtrl& total = pView->GetTotalList();
+    total.ShowWindow(SW_SHOW);
+    total.UpdateWindow();
+    CRect rcLabel;
+    total.GetItemRect(0, &rcLabel, LVIR_LABEL);
+    {
+        CClientDC dc(&total);
+        EXPECT_EQ(dc.GetPixel(rcLabel.left + 1, rcLabel.top + 1), GetColor(18));
+    }
+    total.ShowWindow(SW_HIDE);
 
     // A double click outside a trade document view makes the row a sell and posts nothing.
     p2330->GetOrder()->SetSide('B');

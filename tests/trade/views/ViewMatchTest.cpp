@@ -3,6 +3,7 @@
 // futures view lists no figures.
 #include "trade/views/ViewMatch.h"
 
+#include "outside/muTrade/TradeColor.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,13 @@ protected:
         CString strText = pView->GetSummary().GetItemText(0, 2 * nValue + 1);
         strText.Remove(',');
         return std::atof(strText);
+    }
+    static COLORREF Pixel(CListCtrl& list, int nRow, UINT nArea)
+    {
+        CRect rc;
+        list.GetItemRect(nRow, &rc, nArea);
+        CClientDC dc(&list);
+        return dc.GetPixel(rc.left + 1, rc.top + 1);
     }
 };
 
@@ -44,6 +52,10 @@ TEST_F(ViewMatchTest, ABuysRowAndItsTotalAndNoDealsShowZeroTotals)
     EXPECT_GT(Total(pView, 3), 0) << "the fee";
     EXPECT_FALSE(pView->GetDlgItem(VIEWMATCH_TRADETYPE_ID)->IsWindowVisible()) << "a stock view asks no trade type";
     PumpUntilIdle();
+    pView->GetList()->SetItemState(0, 0, LVIS_SELECTED);
+    pView->GetList()->Invalidate();
+    pView->GetList()->UpdateWindow();
+    EXPECT_EQ(Pixel(*pView->GetList(), 0, LVIR_BOUNDS), GetColor(39)) << "a buy in the buy colour";
     SaveWindowPng(pView->GetSafeHwnd(), "trade/match-view");
     pView->DestroyWindow();
 }
