@@ -35,6 +35,7 @@ BEGIN_MESSAGE_MAP(CMutView, CView)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_ZUL_GROUPSELECTED, OnGroupSelected)
+    ON_MESSAGE(WM_ZUL_GROUPCHANGED, OnGroupChanged)
     ON_MESSAGE(MUTVIEW_WM_ACTIVATE_TAB, OnActivateTab)
     ON_MESSAGE(MUT_WM_TRADECMD, OnBarCommand)
     ON_NOTIFY(TCN_SELCHANGE, MUTVIEW_TAB_ID, OnTabSelChange)
@@ -316,6 +317,12 @@ LRESULT CMutView::OnGroupSelected(WPARAM, LPARAM lParam)
         SelectTab(nTab);
     SelectSubTab(static_cast<short>(HIWORD(lParam)));
     return 1;
+}
+
+LRESULT CMutView::OnGroupChanged(WPARAM wParam, LPARAM lParam)
+{
+    HWND hWnd = GetActiveWnd();
+    return hWnd != NULL ? ::SendMessage(hWnd, WM_ZUL_GROUPCHANGED, wParam, lParam) : 0;
 }
 
 LRESULT CMutView::OnActivateTab(WPARAM, LPARAM)

@@ -154,6 +154,9 @@ protected:
     // A group the main window opened: lParam's low word the tab, its high
     // word (signed) the sub-tab; 0 keeps the group's opening tab.
     afx_msg LRESULT OnGroupSelected(WPARAM wParam, LPARAM lParam);
+    // The main window switched the group: the active tab's view is told,
+    // after the group's views were made.
+    afx_msg LRESULT OnGroupChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnActivateTab(WPARAM wParam, LPARAM lParam);
     // The bar's order: one to send goes to the main window, which sends it
     // through the trade panes; one to add goes to the shown tab's view.

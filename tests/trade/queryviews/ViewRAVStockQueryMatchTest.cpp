@@ -194,10 +194,11 @@ TEST_F(ViewRAVStockQueryMatchTest, AReportedFillIsMergedWithoutANewQueryAndItsNe
     ASSERT_TRUE(pView->OnMatchNotify(first.data()));
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 2);
 
-    // The emerging-stock group lists its own trade type; the securities group all.
-    pView->SendMessage(WM_ZUL_GROUPCHANGED, 0, 0);
+    // Outside a trade document view a group switch leaves the trade type.
     CComboBox& types = pView->GetTradeTypeCombo();
-    EXPECT_EQ(types.GetItemData(types.GetCurSel()), 4u);
+    Select(pView, types, 2, RAVQUERYMATCH_TRADETYPE_ID);
+    EXPECT_EQ(pView->SendMessage(WM_ZUL_GROUPCHANGED, 0, 0), 1);
+    EXPECT_EQ(types.GetItemData(types.GetCurSel()), 2u);
     EXPECT_FALSE(pView->OnMatchNotify(nullptr));
     pView->DestroyWindow();
 }

@@ -288,8 +288,26 @@ TEST_F(CMutReportCtrlTest, GridsShareOneLookMadeOnFirstRequest)
     for (int i = 0; i < 2; ++i)
         pSmall->InternalRelease();
     pWide->InternalRelease();
-    // The wide list holds bitmap 74's images by index.
-    EXPECT_NE(m_grid.GetImageManager()->GetImage(5, 32), nullptr);
+    // The wide list holds bitmap 74's images by index, each of the row
+    // buttons' images drawing something on a white ground.
+    for (UINT nImage = 1; nImage <= 22; ++nImage) {
+        CXTPImageManagerIcon* pIcon = m_grid.GetImageManager()->GetImage(nImage, 32);
+        ASSERT_NE(pIcon, nullptr) << nImage;
+        CClientDC screen(&m_owner);
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, 32, 16);
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 32, 16, RGB(255, 255, 255));
+        pIcon->Draw(&dc, CPoint(0, 0));
+        int nInked = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 32; ++x)
+                nInked += dc.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+        dc.SelectObject(pOld);
+        EXPECT_GT(nInked, 20) << "image " << nImage << " is blank";
+    }
 
     CMutReportCtrl second;
     ASSERT_TRUE(second.CreateReport(&m_owner, 2, CRect(0, 0, 100, 100), 76, WS_CHILD));

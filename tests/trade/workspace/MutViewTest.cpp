@@ -47,6 +47,11 @@ public:
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_ZUL_GROUPCHANGED) {
+            auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
+            m_groupsHeard.push_back(pOwner != nullptr ? pOwner->GetGroupDocIndex() : -1);
+            return 1;
+        }
         if (message != MUT_WM_TRADECMD)
             return CViewBase::WindowProc(message, wParam, lParam);
         m_nBarCommand = static_cast<int>(wParam);
@@ -56,6 +61,8 @@ public:
     int m_nSetUps = 0;
     CRect m_rcSetUp;
     int m_nBarCommand = 0;
+    // The group its trade view showed each time it heard of a group switch.
+    std::vector<int> m_groupsHeard;
     CString m_strTSID;
     BOOL m_bConnected = FALSE;
 };
@@ -145,6 +152,28 @@ TEST_F(MutViewTest, TheBarsOrderToAddGoesToTheShownTabsView)
     ASSERT_NE(pShown, nullptr);
     EXPECT_EQ(pTradeView->SendMessage(MUT_WM_TRADECMD, static_cast<WPARAM>(MUT_TRADECMD_ADD), reinterpret_cast<LPARAM>(&order)), 1);
     EXPECT_EQ(pShown->m_nBarCommand, MUT_TRADECMD_ADD);
+}
+
+TEST_F(MutViewTest, AGroupTheMainWindowSwitchesToIsToldToItsShownViewOnly)
+{
+    CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\">"
+                                           "<View-0 Class=\"CTabProbeView\"/></GroupDoc>"
+                                           "<GroupDoc ID=\"511\" InitView=\"1\" PreCreate=\"1\">"
+                                           "<View-0 Class=\"CTabProbeView\"/><View-1 Class=\"CTabProbeView\"/>"
+                                           "</GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
+    ASSERT_EQ(m_pFrame->GetTradeView(), pTradeView);
+    EXPECT_EQ(pTradeView->SendMessage(WM_ZUL_GROUPCHANGED, 0, 0), 0) << "no group, no view to tell";
+
+    ASSERT_TRUE(m_pFrame->SelectGroupDoc(11, 1, ""));
+    PumpUntilIdle();
+    ASSERT_EQ(pTradeView->GetGroupDocIndex(), 11);
+    auto* pShown = dynamic_cast<CTabProbeView*>(pTradeView->GetTabView(1));
+    auto* pOther = dynamic_cast<CTabProbeView*>(pTradeView->GetTabView(0));
+    ASSERT_NE(pShown, nullptr);
+    ASSERT_NE(pOther, nullptr);
+    EXPECT_EQ(pShown->m_groupsHeard, std::vector<int> {11}) << "told once, its trade view showing the new group";
+    EXPECT_TRUE(pOther->m_groupsHeard.empty()) << "a view not shown hears nothing";
 }
 
 TEST_F(MutViewTest, ASwitchedTabHandsItsValueToTheViewItShowsAndTargetsComeFromTheGroup)

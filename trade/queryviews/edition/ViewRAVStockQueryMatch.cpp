@@ -219,10 +219,12 @@ void CViewRAVStockQueryMatch::SelectTradeType(int nTradeType)
             m_cbTradeType.SetCurSel(i);
 }
 
-void CViewRAVStockQueryMatch::OnGroupChanged(int nGroup)
+void CViewRAVStockQueryMatch::OnGroupChanged()
 {
-    if (m_cbTradeType.m_hWnd == NULL)
+    const auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
+    if (pOwner == nullptr || m_cbTradeType.m_hWnd == NULL)
         return;
+    const int nGroup = pOwner->GetGroupDocIndex();
     if (nGroup == 0)
         SelectTradeType(kAllTradeTypes);
     else if (nGroup == kEmergingGroup)
@@ -579,8 +581,8 @@ LRESULT CViewRAVStockQueryMatch::WindowProc(UINT message, WPARAM wParam, LPARAM 
         return 0;
     }
     if (message == WM_ZUL_GROUPCHANGED) {
-        OnGroupChanged(static_cast<int>(wParam));
-        return 0;
+        OnGroupChanged();
+        return 1;
     }
     const AccountViewNotices notices {kMatchDataKind, [this] { Query(); }, [](LPCTSTR) {}};
     LRESULT lResult = 0;

@@ -50,9 +50,10 @@ public:
     // first, a newer version of a known one changes its row. FALSE when it
     // is not shown.
     BOOL AddMatchRecord(const ZKP_QUERYMATCH_RECORD* pRecord);
-    // The trade group shown: the securities group lists every trade type,
-    // the emerging-stock group its own.
-    void OnGroupChanged(int nGroup);
+    // The trade group its trade document view shows: the securities group
+    // lists every trade type, the emerging-stock group its own; nothing
+    // outside such a view.
+    void OnGroupChanged();
 
     // The list runs in virtual mode over the shown fills or groups; the sort
     // index says which one each row shows.
