@@ -81,6 +81,13 @@ public:
     BOOL ShiftOptionStrikes(BOOL bUp);
     // Every quantity times nFactor (1 sets them to 1), at most 1000.
     void MultiplyLegs(int nFactor);
+    // The multiplier chosen in the number gallery of those bars' menu bar
+    // below the multiplier button, or 0.
+    int TrackMultiplierGallery(CXTPCommandBars* pCommandBars);
+    // The index of the card chosen from the cards' gallery of those bars'
+    // menu bar below the button, or -1.
+    int TrackStrategyGallery(CXTPCommandBars* pCommandBars, UINT nButtonID, CXTPImageManager* pImages,
+        const CArray<CStrategyPane*, CStrategyPane*>* pCards);
     // Every leg market at the current price or limit at the counter price;
     // TRUE when some leg's price type changed.
     BOOL SetAllLegPrices(BOOL bMarket);
@@ -160,7 +167,7 @@ protected:
     // drops the legs the desk took, the others are reset to be sent again.
     afx_msg void OnSendLegs();
     afx_msg void OnStrategyButton(UINT nID);
-    // The index of the card chosen from the cards beside the button, or -1.
+    // The same through the frame manager's bars.
     int TrackStrategyGallery(
         UINT nButtonID, CXTPImageManager* pImages, const CArray<CStrategyPane*, CStrategyPane*>* pCards);
     afx_msg void OnLoadPositions();
@@ -184,6 +191,10 @@ private:
     void ReleaseLeg(CStockTradeRec* pRow);
     void SetLegTimeInForce(CXTPReportRecord* pRecord, char cTimeInForce);
     CXTPReportColumn* FindColumn(int nItem) const;
+    // The first popup of the bars' menu bar nMenuBarID loaded into menuBar;
+    // NULL when it cannot be loaded or starts with no popup.
+    static CXTPPopupBar* LoadMenuBarPopup(CXTPMenuBar& menuBar, CXTPCommandBars* pCommandBars, UINT nMenuBarID);
+    static CXTPCommandBars* FrameMgrBars();
 
     std::array<CXTButton, 12> m_buttons;
     std::vector<std::unique_ptr<CStrategyRefButton>> m_refButtons;
