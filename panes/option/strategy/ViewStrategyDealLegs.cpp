@@ -42,6 +42,7 @@ constexpr UINT kMarketText = 59344;
 constexpr UINT kRodText = 37279;
 constexpr UINT kIocText = 37283;
 constexpr UINT kFokText = 37282;
+constexpr int kLegTickList = 21;
 constexpr int kPriceLimit = 0;
 constexpr int kPriceMarket = 4;
 constexpr int kOptionKind = 9;
@@ -208,6 +209,7 @@ int CViewStrategyDeal::SubscribeSymbol(LPCTSTR lpszSymbol)
     if (pKey == nullptr)
         return nCount;
     pKey->UpdateDBData(2, "");
+    pKey->AddTickID(kLegTickList);
     CString strText;
     const double dPrice = CStockMgr2::GetPriceNow(pKey, &strText, "");
     CXTPReportRecords* pRecords = GetReport()->GetRecords();

@@ -6,6 +6,7 @@
 #include "frame/NumberGallery.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muTrade/OptSymbolList.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/StrikeMonth.h"
@@ -149,6 +150,8 @@ TEST_F(ViewStrategyDealTest, ALegIsAnOrderPricedNowAndASecondOnItsSymbolIsPriced
     EXPECT_TRUE(pSecond->IsPriceInitialised());
     CStockKey* pKey = StockMgr()->GetPoolStockKey(m_strFutures);
     EXPECT_EQ(StockMgr()->GetStockKeyRefCount(pKey), 2);
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_TRUE(pKey->IsTickSubscribed(21)) << "a leg's key keeps list 21";
     CStockTradeRec* pOption = AddOne(m_strOption, TRUE);
     EXPECT_EQ(pOption->GetOrder()->GetLegKind(), 2);
     EXPECT_EQ(pOption->GetOrder()->GetProductKind(), 6);
