@@ -367,13 +367,15 @@ BOOL CViewStrategyDeal::UpdateLegQuotes(LPCTSTR lpszSymbol, int nColumn, CXTPRep
         return FALSE;
     }
     CStockKey* pKey = StockMgr()->GetPoolStockKey(lpszSymbol);
-    if (pKey != nullptr) {
+    CString strKeyID;
+    if (pKey != nullptr && pKey->GetID(strKeyID, 0) > 0) {
         pKey->UpdateQuote();
         CXTPReportRecords* pRecords = pGrid->GetRecords();
         for (int i = 0; i < pRecords->GetCount(); ++i) {
             CStockTradeRec* pRow = LegRow(pRecords->GetAt(i));
             COrder* pOrder = pRow != nullptr ? pRow->GetOrder() : nullptr;
-            if (pOrder == nullptr || StockMgr()->GetPoolStockKey(pOrder->GetSymbol()) != pKey)
+            // A leg is a contract: its key is the one of its own symbol.
+            if (pOrder == nullptr || pOrder->GetSymbol().CompareNoCase(strKeyID) != 0)
                 continue;
             CString strText;
             const double dPrice = CStockMgr2::GetPriceNow(pKey, &strText, "");
