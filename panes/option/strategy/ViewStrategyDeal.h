@@ -203,12 +203,20 @@ private:
     // checked legs; bPrice: only its price, then a recalculation.
     void LegChanged(CXTPReportRecord* pRow, BOOL bPrice);
     void CreatePanels();
+    // The bottom dock keeps its share of the view's height as the view
+    // resizes, the chart what the statistics leave of it: a view laid out
+    // while still small would else keep a dock too low for the chart.
+    void FitDock(int nHeight);
 
     std::unique_ptr<CStrategyStatDlg> m_pStat;
     std::unique_ptr<CStrategyAnalysisDlg> m_pAnalysis;
     CWnd* m_pChart = nullptr;
     IStrategyChart* m_pChartIface = nullptr;
     BOOL m_bLoading = FALSE;
+    // The area's height the dock was last sized for, 0 before the layout;
+    // the statistics panel's own height.
+    int m_nDockedHeight = 0;
+    int m_nStatHeight = 0;
     BOOL m_bUncheck = FALSE;
     BOOL m_bAllChecked = FALSE;
     std::unique_ptr<CWaitCursor> m_pBusy;

@@ -380,6 +380,40 @@ TEST_F(ViewStrategyDealTest, TheBottomDockTakesThreeFifthsAndTheChartTheRestBelo
     EXPECT_GE(rcAnalysis.left, rcStat.right) << "the analysis panel is right of the statistics";
 }
 
+// A view laid out while still small, as a tab made before its window took
+// its size, and grown afterwards gives the chart the height the statistics
+// leave in the bottom three fifths; so does a view shrunk and grown again.
+TEST_F(ViewStrategyDealTest, TheChartGetsItsHeightWhenTheViewGrowsAfterItsLayout)
+{
+    m_host.SetWindowPos(nullptr, 0, 0, 1400, 900, SWP_NOZORDER | SWP_NOMOVE);
+    m_pView->SetWindowPos(nullptr, 0, 0, 1400, 380, SWP_NOZORDER | SWP_NOMOVE);
+    m_pView->OnInitialUpdate();
+    PumpUntilIdle();
+    CWnd* pChart = m_pView->GetChartWnd();
+    ASSERT_NE(pChart, nullptr);
+    auto heights = [&] {
+        CRect rcView;
+        CRect rcStat;
+        CRect rcChart;
+        m_pView->GetClientRect(&rcView);
+        m_pView->GetStatPanel()->GetWindowRect(&rcStat);
+        pChart->GetWindowRect(&rcChart);
+        return std::make_pair(rcChart.Height(), rcView.Height() * 3 / 5 - rcStat.Height() - 80);
+    };
+    const struct {
+        int cx;
+        int cy;
+    } sizes[] = {{1400, 900}, {1400, 200}, {300, 120}, {1400, 40}, {1400, 900}, {1400, 700}};
+    for (const auto& size : sizes) {
+        m_pView->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE);
+        PumpUntilIdle();
+        if (size.cy < 700)
+            continue;
+        const auto [nChart, nLeast] = heights();
+        EXPECT_GT(nChart, nLeast) << size.cx << " x " << size.cy;
+    }
+}
+
 TEST_F(ViewStrategyDealTest, TheMultiplierMultipliesEveryQuantityUpToAThousand)
 {
     const struct {
