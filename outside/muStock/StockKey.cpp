@@ -782,6 +782,13 @@ BOOL CStockKey::UpdateNotsequenceTick(int nList)
     return ZNUpdateTickList(id, nList, TRUE);
 }
 
+void CStockKey::AddTickID(int nList)
+{
+    m_nTickSubscribed |= ListBit(nList);
+    if (IsNumberedList(nList))
+        m_lists.emplace(nList, std::vector<ZNListRow>());
+}
+
 BOOL CStockKey::RemoveTickID(int nList)
 {
     const BOOL bHeld = IsTickSubscribed(nList);

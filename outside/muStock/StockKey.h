@@ -93,6 +93,9 @@ public:
     BOOL UpdateTick(int nList, int nFrom, int nCount) override;
     // A list the quote server replaces whole; a kind-6 record answers.
     BOOL UpdateNotsequenceTick(int nList);
+    // The key keeps the list from now on without asking for it: a list the
+    // quote server keeps is fetched when a record names it.
+    void AddTickID(int nList);
     // Drops a tick list that UpdateTick asked for; FALSE when it was not asked for.
     BOOL RemoveTickID(int nList);
     BOOL IsTickSubscribed(int nList) const;

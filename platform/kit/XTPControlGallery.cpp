@@ -19,7 +19,7 @@ const int kLabelHeight = 20;
 } // namespace
 
 CXTPControlGallery::CXTPControlGallery()
-    : m_szControl(0, 0), m_pItems(nullptr), m_bShowLabels(TRUE), m_nSelected(-1), m_nCheckedId(0), m_nScrollPos(0)
+    : m_szControl(0, 0), m_pItems(nullptr), m_bShowLabels(TRUE), m_bShowBorders(FALSE), m_nSelected(-1), m_bChosen(FALSE), m_nCheckedId(0), m_nScrollPos(0)
 {
     m_controlType = xtpControlGallery;
 }
@@ -39,6 +39,7 @@ void CXTPControlGallery::SetItems(CXTPControlGalleryItems* pItems)
         m_pItems->InternalRelease();
     m_pItems = pItems;
     m_nSelected = -1;
+    m_bChosen = FALSE;
     m_nScrollPos = 0;
 }
 
@@ -51,6 +52,8 @@ CSize CXTPControlGallery::GetSize(CDC* pDC)
 CRect CXTPControlGallery::GetItemsRect() const
 {
     CRect rc = GetRect();
+    if (m_bShowBorders)
+        rc.DeflateRect(1, 1);
     rc.right -= ::GetSystemMetrics(SM_CXHTHUMB);
     return rc;
 }
@@ -58,6 +61,8 @@ CRect CXTPControlGallery::GetItemsRect() const
 CRect CXTPControlGallery::GetScrollBarRect() const
 {
     CRect rc = GetRect();
+    if (m_bShowBorders)
+        rc.DeflateRect(1, 1);
     rc.left = rc.right - ::GetSystemMetrics(SM_CXHTHUMB);
     return rc;
 }
@@ -173,6 +178,11 @@ void CXTPControlGallery::Draw(CDC* pDC)
         pDC->RestoreDC(nSaved);
     }
     DrawScrollBar(pDC);
+    if (m_bShowBorders) {
+        const CRect rc = GetRect();
+        pDC->Draw3dRect(&rc, pPaintManager->GetXtremeColor(XPCOLOR_SEPARATOR),
+            pPaintManager->GetXtremeColor(XPCOLOR_SEPARATOR));
+    }
 }
 
 void CXTPControlGallery::DrawScrollBar(CDC* pDC)
@@ -196,6 +206,14 @@ void CXTPControlGallery::DrawScrollBar(CDC* pDC)
     const int cyThumb = std::max(6, nTrack * (nRows - nMax) / nRows);
     const int yThumb = nTrackTop + (nTrack - cyThumb) * m_nScrollPos / nMax;
     pDC->FillSolidRect(rc.left + 2, yThumb, rc.Width() - 4, cyThumb, pPaintManager->GetXtremeColor(COLOR_3DSHADOW));
+}
+
+void CXTPControlGallery::OnExecute()
+{
+    if (m_pItems != nullptr && m_pItems->GetID() > 0)
+        SetID(m_pItems->GetID());
+    m_bChosen = m_nSelected >= 0;
+    CXTPControl::OnExecute();
 }
 
 void CXTPControlGallery::OnClick(BOOL bKeyboard, CPoint pt)
@@ -230,7 +248,9 @@ void CXTPControlGallery::OnMouseMove(CPoint point)
 
 void CXTPControlGallery::OnSetSelected(int bSelected)
 {
-    if (!bSelected)
+    if (bSelected)
+        m_bChosen = FALSE;
+    else if (!m_bChosen)
         m_nSelected = -1;
     CXTPControl::OnSetSelected(bSelected);
 }

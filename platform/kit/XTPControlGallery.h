@@ -1,6 +1,7 @@
 // A block of choices inside a bar or popup: its items laid out in rows, a
 // scroll bar along its right side when they do not fit, the item under the
-// mouse highlighted; choosing one runs the control with that item selected.
+// mouse highlighted; choosing one runs the control with that item selected,
+// under its items' id when they have one.
 #pragma once
 
 #include "platform/kit/XTPControl.h"
@@ -19,8 +20,12 @@ public:
     CXTPControlGalleryItems* GetItems() const { return m_pItems; }
     void ShowLabels(BOOL bShow) { m_bShowLabels = bShow; }
     BOOL IsShowLabels() const { return m_bShowLabels; }
+    // A frame around the items and the scroll bar.
+    void ShowBorders(BOOL bShow) { m_bShowBorders = bShow; }
+    BOOL IsShowBorders() const { return m_bShowBorders; }
 
-    // The chosen item (or the one under the mouse while tracking); -1 none.
+    // The chosen item, kept when its popup closes, or the one under the
+    // mouse while tracking; -1 none.
     int GetSelectedItem() const { return m_nSelected; }
     void SetSelectedItem(int nIndex) { m_nSelected = nIndex; }
     // The item whose id is checked is drawn checked.
@@ -40,13 +45,15 @@ public:
 
     CSize GetSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
+    void OnExecute() override;
     void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
     void OnLButtonUp(CPoint point) override;
     void OnMouseMove(CPoint point) override;
     void OnSetSelected(int bSelected) override;
 
 protected:
-    // The items' area and the scroll bar's, in the bar's coordinates.
+    // The items' area and the scroll bar's, in the bar's coordinates, inside
+    // the frame when it has one.
     CRect GetItemsRect() const;
     CRect GetScrollBarRect() const;
     // Each item's place from the items' area top, without scrolling; the
@@ -59,7 +66,9 @@ protected:
     CSize m_szControl;
     CXTPControlGalleryItems* m_pItems;
     BOOL m_bShowLabels;
+    BOOL m_bShowBorders;
     int m_nSelected;
+    BOOL m_bChosen;
     int m_nCheckedId;
     int m_nScrollPos;
 };

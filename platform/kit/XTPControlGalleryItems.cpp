@@ -1,7 +1,9 @@
 #include "platform/kit/XTPControlGalleryItems.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/kit/XTPCommandBars.h"
 #include "platform/kit/XTPControlGallery.h"
+#include "platform/kit/XTPImageManager.h"
 #include "platform/kit/XTPPaintManager.h"
 #include "platform/mfc/DC.h"
 
@@ -9,7 +11,7 @@ IMPLEMENT_DYNAMIC(CXTPControlGalleryItem, CCmdTarget)
 IMPLEMENT_DYNAMIC(CXTPControlGalleryItems, CCmdTarget)
 
 CXTPControlGalleryItem::CXTPControlGalleryItem()
-    : m_nId(0), m_bLabel(FALSE), m_szItem(0, 0), m_pItems(nullptr)
+    : m_nId(0), m_bLabel(FALSE), m_szItem(0, 0), m_nImage(-1), m_pItems(nullptr)
 {
 }
 
@@ -30,6 +32,15 @@ void CXTPControlGalleryItem::Draw(CDC* pDC, CXTPControlGallery* pGallery, CRect 
     CXTPPaintManager* pPaintManager = pGallery->GetPaintManager();
     pPaintManager->DrawRectangle(pDC, rcItem, bSelected, bPressed, bEnabled, bChecked, FALSE, xtpBarTypePopup,
         xtpBarPopup);
+    CXTPImageManager* pImages = m_pItems != nullptr ? m_pItems->GetImageManager() : nullptr;
+    CXTPImageManagerIcon* pImage =
+        pImages != nullptr && m_nImage >= 0 ? pImages->GetImage(static_cast<UINT>(m_nImage), rcItem.Width()) : nullptr;
+    if (pImage != nullptr) {
+        const CSize szImage(pImage->GetWidth(), pImage->GetHeight());
+        const CPoint pt(rcItem.left + (rcItem.Width() - szImage.cx) / 2, rcItem.top + (rcItem.Height() - szImage.cy) / 2);
+        pImage->Draw(pDC, pt, szImage, bEnabled ? xtpImageNormal : xtpImageDisabled);
+        return;
+    }
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(pPaintManager->GetRectangleTextColor(bSelected, bPressed, bEnabled, bChecked, FALSE,
         xtpBarTypePopup, xtpBarPopup));
@@ -38,13 +49,32 @@ void CXTPControlGalleryItem::Draw(CDC* pDC, CXTPControlGallery* pGallery, CRect 
     pDC->SelectObject(pOld);
 }
 
-CXTPControlGalleryItems::CXTPControlGalleryItems(int nId) : m_nRefs(1), m_nId(nId), m_szItem(20, 20)
+CXTPControlGalleryItems::CXTPControlGalleryItems(int nId)
+    : m_nRefs(1), m_nId(nId), m_szItem(20, 20), m_pImageManager(nullptr)
 {
 }
 
 CXTPControlGalleryItems::~CXTPControlGalleryItems()
 {
     RemoveAll();
+    SetImageManager(nullptr);
+}
+
+CXTPControlGalleryItems* CXTPControlGalleryItems::CreateItems(CXTPCommandBars* pCommandBars, int nId)
+{
+    auto* pItems = new CXTPControlGalleryItems(nId);
+    CXTPImageManager* pImages = pCommandBars != nullptr ? pCommandBars->GetImageManager() : XTPImageManager();
+    if (pImages != nullptr)
+        pImages->InternalAddRef();
+    pItems->SetImageManager(pImages);
+    return pItems;
+}
+
+void CXTPControlGalleryItems::SetImageManager(CXTPImageManager* pImageManager)
+{
+    if (m_pImageManager != nullptr)
+        m_pImageManager->InternalRelease();
+    m_pImageManager = pImageManager;
 }
 
 void CXTPControlGalleryItems::InternalRelease()
@@ -68,6 +98,14 @@ CXTPControlGalleryItem* CXTPControlGalleryItems::AddItem(int nId, LPCTSTR lpszCa
     pItem->SetID(nId);
     pItem->SetCaption(lpszCaption);
     pItem->SetToolTip(lpszCaption);
+    return AddItem(pItem);
+}
+
+CXTPControlGalleryItem* CXTPControlGalleryItems::AddItem(int nId, int nImage)
+{
+    auto* pItem = new CXTPControlGalleryItem;
+    pItem->SetID(nId);
+    pItem->SetImageIndex(nImage);
     return AddItem(pItem);
 }
 

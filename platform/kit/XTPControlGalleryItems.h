@@ -9,8 +9,10 @@
 #include <vector>
 
 class CDC;
+class CXTPCommandBars;
 class CXTPControlGallery;
 class CXTPControlGalleryItems;
+class CXTPImageManager;
 
 class CXTPControlGalleryItem : public CCmdTarget {
     DECLARE_DYNAMIC(CXTPControlGalleryItem)
@@ -30,9 +32,14 @@ public:
     void SetSize(CSize szItem) { m_szItem = szItem; }
     virtual CSize GetSize();
     CXTPControlGalleryItems* GetItems() const { return m_pItems; }
+    // The picture of the items' image manager it shows instead of its
+    // caption; -1 none.
+    int GetImageIndex() const { return m_nImage; }
+    void SetImageIndex(int nImage) { m_nImage = nImage; }
 
     // The item in its states: a label as the gallery draws labels, any other a
-    // highlighted face when selected and its caption centred.
+    // highlighted face when selected and its picture, else its caption,
+    // centred.
     virtual void Draw(CDC* pDC, CXTPControlGallery* pGallery, CRect rcItem, BOOL bEnabled, BOOL bSelected,
         BOOL bPressed, BOOL bChecked);
 
@@ -44,11 +51,13 @@ protected:
     CString m_strToolTip;
     BOOL m_bLabel;
     CSize m_szItem;
+    int m_nImage;
     CXTPControlGalleryItems* m_pItems;
 };
 
 // Shared by the galleries that show them: made with one reference, gone with
-// the last InternalRelease.
+// the last InternalRelease. A gallery showing them runs their id as its
+// command.
 class CXTPControlGalleryItems : public CCmdTarget {
     DECLARE_DYNAMIC(CXTPControlGalleryItems)
 public:
@@ -59,13 +68,21 @@ public:
     CXTPControlGalleryItems(const CXTPControlGalleryItems&) = delete;
     CXTPControlGalleryItems& operator=(const CXTPControlGalleryItems&) = delete;
 
+    // Items for the command nId of those bars, their pictures from the bars'
+    // image manager.
+    static CXTPControlGalleryItems* CreateItems(CXTPCommandBars* pCommandBars, int nId);
+
     int GetID() const { return m_nId; }
+    // Takes one reference of pImageManager (NULL none), the one it had goes.
+    void SetImageManager(CXTPImageManager* pImageManager);
+    CXTPImageManager* GetImageManager() const { return m_pImageManager; }
     CSize GetItemSize() const { return m_szItem; }
     void SetItemSize(CSize szItem) { m_szItem = szItem; }
 
     // Takes pItem (made with new) at the end.
     CXTPControlGalleryItem* AddItem(CXTPControlGalleryItem* pItem);
     CXTPControlGalleryItem* AddItem(int nId, LPCTSTR lpszCaption);
+    CXTPControlGalleryItem* AddItem(int nId, int nImage);
     CXTPControlGalleryItem* AddLabel(LPCTSTR lpszCaption);
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     // NULL out of range.
@@ -76,5 +93,6 @@ private:
     int m_nRefs;
     int m_nId;
     CSize m_szItem;
+    CXTPImageManager* m_pImageManager;
     std::vector<CXTPControlGalleryItem*> m_items;
 };

@@ -7,6 +7,9 @@
 #include "panes/option/strategy/IStrategyChart.h"
 #include "panes/option/strategy/StrategyAnalysisDlg.h"
 #include "panes/option/strategy/StrategyStatDlg.h"
+#include "platform/kit/XTPDockingPaneLayout.h"
+#include "platform/kit/XTPDockingPaneSplitterContainer.h"
+#include "platform/kit/XTPDockingPaneTabbedContainer.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
@@ -130,6 +133,8 @@ void CViewStrategyDeal::OnInitialUpdate()
             pStat->SetMinTrackSize(CSize(1, nStat));
             pStat->SetMaxTrackSize(CSize(rcArea.Width(), nStat));
         }
+        m_nDockedHeight = nHeight;
+        m_nStatHeight = nStat;
         RepositionBars(0, 0xFFFF, 0, CWnd::reposQuery, &rcArea, &rcArea);
     }
     PlaceGrid(rcArea, rcPlace.top);
@@ -171,6 +176,29 @@ void CViewStrategyDeal::CreatePanels()
     }
 }
 
+void CViewStrategyDeal::FitDock(int nHeight)
+{
+    CXTPDockingPane* pChart = m_paneManager.FindPane(kChartPane);
+    CXTPDockingPaneLayout* pLayout = m_paneManager.GetLayout();
+    if (m_nDockedHeight <= 0 || nHeight <= 0 || nHeight == m_nDockedHeight || pChart == nullptr
+        || pLayout == nullptr || pChart->GetTabbedContainer() == nullptr)
+        return;
+    // The dock is the piece of the view's column that holds the chart.
+    CXTPDockingPaneBase* pDock = pChart->GetTabbedContainer();
+    while (pDock != nullptr && pDock->GetContainer() != pLayout->GetTopContainer())
+        pDock = pDock->GetContainer();
+    if (pDock == nullptr)
+        return;
+    CSize szDock = pDock->GetDockingSize();
+    szDock.cy = static_cast<int>(static_cast<long long>(szDock.cy) * nHeight / m_nDockedHeight);
+    pDock->SetDockingSize(szDock);
+    CXTPDockingPaneBase* pChartPiece = pChart->GetTabbedContainer();
+    CSize szChart = pChartPiece->GetDockingSize();
+    szChart.cy = std::max(1, static_cast<int>(szDock.cy) - m_nStatHeight);
+    pChartPiece->SetDockingSize(szChart);
+    m_nDockedHeight = nHeight;
+}
+
 void CViewStrategyDeal::PlaceGrid(const CRect& rcArea, int nTop)
 {
     CMutReportCtrl* pGrid = GetReport();
@@ -190,6 +218,7 @@ void CViewStrategyDeal::OnSize(UINT nType, int cx, int cy)
     GetClientRect(&rcArea);
     ExcludeFooter(&rcArea);
     if (m_paneManager.GetSafeHwnd() != nullptr) {
+        FitDock(rcArea.Height());
         RepositionBars(0, 0xFFFF, 0, CWnd::reposDefault, nullptr, &rcArea);
         RepositionBars(0, 0xFFFF, 0, CWnd::reposQuery, &rcArea, &rcArea);
     }

@@ -81,6 +81,13 @@ public:
     BOOL ShiftOptionStrikes(BOOL bUp);
     // Every quantity times nFactor (1 sets them to 1), at most 1000.
     void MultiplyLegs(int nFactor);
+    // The multiplier chosen in the number gallery of those bars' menu bar
+    // below the multiplier button, or 0.
+    int TrackMultiplierGallery(CXTPCommandBars* pCommandBars);
+    // The index of the card chosen from the cards' gallery of those bars'
+    // menu bar below the button, or -1.
+    int TrackStrategyGallery(CXTPCommandBars* pCommandBars, UINT nButtonID, CXTPImageManager* pImages,
+        const CArray<CStrategyPane*, CStrategyPane*>* pCards);
     // Every leg market at the current price or limit at the counter price;
     // TRUE when some leg's price type changed.
     BOOL SetAllLegPrices(BOOL bMarket);
@@ -160,7 +167,7 @@ protected:
     // drops the legs the desk took, the others are reset to be sent again.
     afx_msg void OnSendLegs();
     afx_msg void OnStrategyButton(UINT nID);
-    // The index of the card chosen from the cards beside the button, or -1.
+    // The same through the frame manager's bars.
     int TrackStrategyGallery(
         UINT nButtonID, CXTPImageManager* pImages, const CArray<CStrategyPane*, CStrategyPane*>* pCards);
     afx_msg void OnLoadPositions();
@@ -184,6 +191,10 @@ private:
     void ReleaseLeg(CStockTradeRec* pRow);
     void SetLegTimeInForce(CXTPReportRecord* pRecord, char cTimeInForce);
     CXTPReportColumn* FindColumn(int nItem) const;
+    // The first popup of the bars' menu bar nMenuBarID loaded into menuBar;
+    // NULL when it cannot be loaded or starts with no popup.
+    static CXTPPopupBar* LoadMenuBarPopup(CXTPMenuBar& menuBar, CXTPCommandBars* pCommandBars, UINT nMenuBarID);
+    static CXTPCommandBars* FrameMgrBars();
 
     std::array<CXTButton, 12> m_buttons;
     std::vector<std::unique_ptr<CStrategyRefButton>> m_refButtons;
@@ -192,12 +203,20 @@ private:
     // checked legs; bPrice: only its price, then a recalculation.
     void LegChanged(CXTPReportRecord* pRow, BOOL bPrice);
     void CreatePanels();
+    // The bottom dock keeps its share of the view's height as the view
+    // resizes, the chart what the statistics leave of it: a view laid out
+    // while still small would else keep a dock too low for the chart.
+    void FitDock(int nHeight);
 
     std::unique_ptr<CStrategyStatDlg> m_pStat;
     std::unique_ptr<CStrategyAnalysisDlg> m_pAnalysis;
     CWnd* m_pChart = nullptr;
     IStrategyChart* m_pChartIface = nullptr;
     BOOL m_bLoading = FALSE;
+    // The area's height the dock was last sized for, 0 before the layout;
+    // the statistics panel's own height.
+    int m_nDockedHeight = 0;
+    int m_nStatHeight = 0;
     BOOL m_bUncheck = FALSE;
     BOOL m_bAllChecked = FALSE;
     std::unique_ptr<CWaitCursor> m_pBusy;

@@ -42,6 +42,7 @@ constexpr UINT kMarketText = 59344;
 constexpr UINT kRodText = 37279;
 constexpr UINT kIocText = 37283;
 constexpr UINT kFokText = 37282;
+constexpr int kLegTickList = 21;
 constexpr int kPriceLimit = 0;
 constexpr int kPriceMarket = 4;
 constexpr int kOptionKind = 9;
@@ -208,6 +209,7 @@ int CViewStrategyDeal::SubscribeSymbol(LPCTSTR lpszSymbol)
     if (pKey == nullptr)
         return nCount;
     pKey->UpdateDBData(2, "");
+    pKey->AddTickID(kLegTickList);
     CString strText;
     const double dPrice = CStockMgr2::GetPriceNow(pKey, &strText, "");
     CXTPReportRecords* pRecords = GetReport()->GetRecords();
@@ -365,13 +367,15 @@ BOOL CViewStrategyDeal::UpdateLegQuotes(LPCTSTR lpszSymbol, int nColumn, CXTPRep
         return FALSE;
     }
     CStockKey* pKey = StockMgr()->GetPoolStockKey(lpszSymbol);
-    if (pKey != nullptr) {
+    CString strKeyID;
+    if (pKey != nullptr && pKey->GetID(strKeyID, 0) > 0) {
         pKey->UpdateQuote();
         CXTPReportRecords* pRecords = pGrid->GetRecords();
         for (int i = 0; i < pRecords->GetCount(); ++i) {
             CStockTradeRec* pRow = LegRow(pRecords->GetAt(i));
             COrder* pOrder = pRow != nullptr ? pRow->GetOrder() : nullptr;
-            if (pOrder == nullptr || StockMgr()->GetPoolStockKey(pOrder->GetSymbol()) != pKey)
+            // A leg is a contract: its key is the one of its own symbol.
+            if (pOrder == nullptr || pOrder->GetSymbol().CompareNoCase(strKeyID) != 0)
                 continue;
             CString strText;
             const double dPrice = CStockMgr2::GetPriceNow(pKey, &strText, "");

@@ -3,12 +3,18 @@
 // legs join the grid.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/StrategyPack.h"
 #include "panes/option/strategy/StrategyListDlg.h"
 #include "panes/option/strategy/StrategyPane.h"
 #include "panes/option/strategy/StrategyRefButton.h"
 #include "panes/option/strategy/ViewStrategy.h"
+#include "platform/kit/XTPControlGallery.h"
+#include "platform/kit/XTPControlPopup.h"
+#include "platform/kit/XTPMenuBar.h"
+#include "platform/kit/XTPPopupBar.h"
 #include "platform/kit/XTPPropExchangeEnumerator.h"
 #include "platform/kit/XTPPropExchangeSection.h"
 #include "platform/kit/XTPPropExchangeValues.h"
@@ -20,6 +26,13 @@ namespace {
 
 constexpr UINT kLoadPositionsID = 757;
 constexpr DWORD kRefButtonStyle = 0x1010;
+constexpr UINT kCardsMenuBarID = 7018;
+constexpr int kCardsItemsID = 7017;
+constexpr UINT kGalleryTrackFlags = TPM_RETURNCMD | TPM_RIGHTALIGN | TPM_RIGHTBUTTON;
+constexpr int kGalleryWidth = 216;
+constexpr int kGalleryHeight = 549;
+constexpr int kCardItemWidth = 212;
+constexpr int kCardItemHeight = 161;
 
 } // namespace
 
@@ -107,16 +120,62 @@ BOOL CViewStrategyDeal::AddListedPacks(CStrategyPane* pCard)
 int CViewStrategyDeal::TrackStrategyGallery(
     UINT nButtonID, CXTPImageManager* pImages, const CArray<CStrategyPane*, CStrategyPane*>* pCards)
 {
+    CXTPCommandBars* pCommandBars = FrameMgrBars();
+    return pCommandBars != nullptr ? TrackStrategyGallery(pCommandBars, nButtonID, pImages, pCards) : -1;
+}
+
+int CViewStrategyDeal::TrackStrategyGallery(CXTPCommandBars* pCommandBars, UINT nButtonID, CXTPImageManager* pImages,
+    const CArray<CStrategyPane*, CStrategyPane*>* pCards)
+{
     CWnd* pButton = GetDlgItem(static_cast<int>(nButtonID));
-    CMenu menu;
-    if (pImages == nullptr || pCards == nullptr || pButton == nullptr || !menu.CreatePopupMenu())
+    if (pCommandBars == nullptr || pImages == nullptr || pCards == nullptr || pButton == nullptr)
         return -1;
-    for (int i = 0; i < pCards->GetSize(); ++i)
-        if (const CStrategyPane* pCard = pCards->GetAt(i))
-            menu.AppendMenu(MF_STRING, static_cast<UINT_PTR>(i + 1), pCard->m_strName);
+    CXTPMenuBar menuBar;
+    CXTPPopupBar* pPopup = LoadMenuBarPopup(menuBar, pCommandBars, kCardsMenuBarID);
+    if (pPopup == nullptr)
+        return -1;
+    auto* pGallery = new CXTPControlGallery;
+    pGallery->SetControlSize(CSize(::GetSystemMetrics(SM_CXHTHUMB) + kGalleryWidth, kGalleryHeight));
+    pGallery->ShowBorders(TRUE);
+    pGallery->ShowLabels(TRUE);
+    CXTPControlGalleryItems* pItems = CXTPControlGalleryItems::CreateItems(pCommandBars, kCardsItemsID);
+    pImages->InternalAddRef();
+    pItems->SetImageManager(pImages);
+    pItems->SetItemSize(CSize(kCardItemWidth, kCardItemHeight));
+    for (int i = 0; i < pCards->GetSize(); ++i) {
+        const CStrategyPane* pCard = pCards->GetAt(i);
+        if (pCard != nullptr)
+            pItems->AddLabel(pCard->m_strName)->SetToolTip(pCard->m_strDescription);
+        CXTPControlGalleryItem* pItem = pItems->AddItem(i, i);
+        if (pCard != nullptr)
+            pItem->SetToolTip(pCard->m_strDescription);
+    }
+    pGallery->SetItems(pItems);
+    pItems->InternalRelease();
+    pPopup->GetControls()->RemoveAll();
+    pPopup->GetControls()->Add(pGallery, kCardsItemsID);
     CRect rc;
     pButton->GetWindowRect(&rc);
-    const int nChoice = static_cast<int>(
-        menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTALIGN | TPM_NONOTIFY, rc.right, rc.bottom + 1, this));
-    return nChoice - 1;
+    if (CXTPCommandBars::TrackPopupMenu(pPopup, kGalleryTrackFlags, rc.right, rc.bottom + 1, this)
+        != static_cast<UINT>(kCardsItemsID))
+        return -1;
+    const CXTPControlGalleryItem* pItem = pItems->GetItem(pGallery->GetSelectedItem());
+    return pItem != nullptr ? pItem->GetID() : -1;
+}
+
+CXTPPopupBar* CViewStrategyDeal::LoadMenuBarPopup(CXTPMenuBar& menuBar, CXTPCommandBars* pCommandBars, UINT nMenuBarID)
+{
+    if (pCommandBars == nullptr)
+        return nullptr;
+    menuBar.SetCommandBars(pCommandBars);
+    if (!menuBar.LoadMenuBar(nMenuBarID))
+        return nullptr;
+    auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, menuBar.GetControl(0));
+    return pPopup != nullptr ? DYNAMIC_DOWNCAST(CXTPPopupBar, pPopup->GetCommandBar()) : nullptr;
+}
+
+CXTPCommandBars* CViewStrategyDeal::FrameMgrBars()
+{
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    return pFrameMgr != nullptr ? pFrameMgr->GetCommandBars() : nullptr;
 }

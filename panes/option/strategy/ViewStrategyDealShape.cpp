@@ -9,6 +9,9 @@
 #include "outside/muTrade/SymbolInfoFutOpt.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/option/strategy/StrategyAnalysisDlg.h"
+#include "platform/kit/XTPControlGallery.h"
+#include "platform/kit/XTPMenuBar.h"
+#include "platform/kit/XTPPopupBar.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
@@ -23,7 +26,9 @@ constexpr int kPriceLimit = 0;
 constexpr int kPriceMarket = 4;
 constexpr UINT kMultiplierID = 744;
 constexpr UINT kPriceMenuID = 753;
-constexpr int kMultipliers[] = {1, 2, 3, 4, 5, 10};
+constexpr UINT kMultiplierMenuBarID = 7002;
+constexpr UINT kMultiplierItemsID = 7005;
+constexpr UINT kGalleryTrackFlags = TPM_RETURNCMD | TPM_RIGHTALIGN | TPM_RIGHTBUTTON;
 
 BOOL IsCall(const CSymbolInfoFutOpt* pInfo)
 {
@@ -227,23 +232,28 @@ void CViewStrategyDeal::OnShiftStrikes(UINT nID)
 
 void CViewStrategyDeal::OnMultiplier()
 {
-    CWnd* pButton = GetDlgItem(kMultiplierID);
-    CMenu menu;
-    if (pButton == nullptr || !menu.CreatePopupMenu())
-        return;
-    for (int nFactor : kMultipliers) {
-        CString strText;
-        strText.Format("x %d", nFactor);
-        menu.AppendMenu(MF_STRING, static_cast<UINT_PTR>(nFactor), strText);
-    }
-    CRect rc;
-    pButton->GetWindowRect(&rc);
-    const int nFactor = static_cast<int>(
-        menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTALIGN | TPM_RIGHTBUTTON, rc.right, rc.bottom + 1, this));
+    const int nFactor = TrackMultiplierGallery(FrameMgrBars());
     if (nFactor <= 0)
         return;
     CWaitCursor wait;
     MultiplyLegs(nFactor);
+}
+
+int CViewStrategyDeal::TrackMultiplierGallery(CXTPCommandBars* pCommandBars)
+{
+    CWnd* pButton = GetDlgItem(kMultiplierID);
+    CXTPMenuBar menuBar;
+    CXTPPopupBar* pPopup = pButton != nullptr ? LoadMenuBarPopup(menuBar, pCommandBars, kMultiplierMenuBarID) : nullptr;
+    auto* pGallery = pPopup != nullptr ? DYNAMIC_DOWNCAST(CXTPControlGallery, pPopup->GetControl(0)) : nullptr;
+    if (pGallery == nullptr || pGallery->GetItems() == nullptr)
+        return 0;
+    CRect rc;
+    pButton->GetWindowRect(&rc);
+    if (CXTPCommandBars::TrackPopupMenu(pPopup, kGalleryTrackFlags, rc.right, rc.bottom + 1, this)
+        != kMultiplierItemsID)
+        return 0;
+    const CXTPControlGalleryItem* pItem = pGallery->GetItems()->GetItem(pGallery->GetSelectedItem());
+    return pItem != nullptr ? pItem->GetID() : 0;
 }
 
 void CViewStrategyDeal::OnPriceMenu()

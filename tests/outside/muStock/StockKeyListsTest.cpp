@@ -221,3 +221,25 @@ TEST(StockKeyLists, StatisticsListsAndMinuteRecordsOfTheMarket)
     EXPECT_EQ(index->GetTickField(2, 269, MU_FIELD_TIME), 13 * 3600 + 29 * 60);
     ZNFini();
 }
+
+// A list added is kept without being asked for: nothing comes until a record
+// names it; it goes like a list asked for.
+TEST(StockKeyLists, AnAddedListIsFetchedOnlyWhenARecordNamesIt)
+{
+    ASSERT_TRUE(ZNSimConnect(7, kMorning));
+    auto key = LiveKey("2330.TW");
+    const std::vector<ZNListRow> rows = {Row({{MU_FIELD_TIME, 33000}}), Row({{MU_FIELD_TIME, 33010}})};
+    ASSERT_TRUE(ZNSimSetTickList("2330.TW", 21, rows.data(), 2, TRUE));
+    key->AddTickID(21);
+    EXPECT_TRUE(key->IsTickSubscribed(21));
+    EXPECT_EQ(key->GetTickCurrentIndex(21), 0) << "nothing asked";
+    ZNSymbolNotify record = ListRecord("2330.TW", {21});
+    key->OnZNSDataNotify(ZNS_SymbolChange, &record);
+    ASSERT_EQ(key->GetTickCurrentIndex(21), 2);
+    EXPECT_EQ(key->GetTickField(21, 1, MU_FIELD_TIME), 33010);
+    EXPECT_TRUE(key->RemoveTickID(21));
+    EXPECT_EQ(key->GetTickCurrentIndex(21), 0);
+    key->AddTickID(MU_TICKLIST_TRADES);
+    EXPECT_TRUE(key->IsTickSubscribed(MU_TICKLIST_TRADES)) << "a folded list is kept too";
+    ZNFini();
+}

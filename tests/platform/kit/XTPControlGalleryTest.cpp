@@ -1,5 +1,7 @@
 #include "platform/kit.h"
 #include "platform/kit/XTPControlGallery.h"
+#include "platform/kit/XTPImageManager.h"
+#include "platform/kit/XTPPopupBar.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +111,75 @@ TEST_F(XTPControlGalleryTest, GalleriesShareTheirItems)
     auto* pControl = CXTPControls::CreateControl(xtpControlGallery);
     EXPECT_NE(DYNAMIC_DOWNCAST(CXTPControlGallery, pControl), nullptr);
     delete pControl;
+}
+
+// A gallery chosen in a popup answers with its items' command, the chosen
+// item selected; the items frame the gallery when it shows borders.
+TEST_F(XTPControlGalleryTest, APopupGalleryAnswersWithItsItemsCommand)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(nullptr);
+    auto* pGallery = new CXTPControlGallery;
+    auto* pItems = CXTPControlGalleryItems::CreateItems(nullptr, 7017);
+    EXPECT_EQ(pItems->GetImageManager(), XTPImageManager());
+    pItems->SetItemSize(CSize(30, 20));
+    for (int i = 0; i < 6; ++i)
+        pItems->AddItem(i, "n");
+    pGallery->SetItems(pItems);
+    pItems->InternalRelease();
+    pGallery->SetControlSize(CSize(90 + ::GetSystemMetrics(SM_CXHTHUMB) + 2, 42));
+    pGallery->ShowBorders(TRUE);
+    pPopup->GetControls()->Add(pGallery, 7016);
+    DuringModalLoops({[&] {
+        const CRect rcFirst = pGallery->GetItemRect(0);
+        EXPECT_EQ(rcFirst.TopLeft(), pGallery->GetRect().TopLeft() + CPoint(1, 1)) << "inside the frame";
+        const CPoint pt = pGallery->GetItemRect(4).CenterPoint();
+        Click(pPopup->GetSafeHwnd(), pt.x, pt.y);
+    }});
+    const UINT nResult = CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RETURNCMD, 100, 100, &host);
+    EXPECT_EQ(nResult, 7017u);
+    EXPECT_EQ(pGallery->GetSelectedItem(), 4);
+    pPopup->InternalRelease();
+    host.DestroyWindow();
+}
+
+// An item with a picture shows it centred; the items hold their image
+// manager until they go.
+TEST_F(XTPControlGalleryTest, AnItemShowsItsPictureFromTheItemsImages)
+{
+    auto* pImages = new CXTPImageManager;
+    CDC dcStrip;
+    ASSERT_TRUE(dcStrip.CreateCompatibleDC(nullptr));
+    CBitmap bmpStrip;
+    ASSERT_TRUE(bmpStrip.CreateBitmap(40, 10, 1, 32, nullptr));
+    CBitmap* pOldStrip = dcStrip.SelectObject(&bmpStrip);
+    dcStrip.FillSolidRect(0, 0, 20, 10, RGB(0, 0, 255));
+    dcStrip.FillSolidRect(20, 0, 20, 10, RGB(255, 0, 0));
+    dcStrip.SelectObject(pOldStrip);
+    ASSERT_TRUE(pImages->SetIcons(bmpStrip, nullptr, 2, CSize(20, 10)));
+    auto* pItems = new CXTPControlGalleryItems(900);
+    pImages->InternalAddRef();
+    pItems->SetImageManager(pImages);
+    pImages->InternalRelease();
+    pItems->SetItemSize(CSize(30, 20));
+    pItems->AddItem(1, 1);
+    pItems->AddItem(2, "two");
+    m_gallery.SetItems(pItems);
+    pItems->InternalRelease();
+    m_gallery.SetControlSize(CSize(60 + ::GetSystemMetrics(SM_CXHTHUMB), 20));
+    m_gallery.SetRect(CRect(0, 0, 60 + ::GetSystemMetrics(SM_CXHTHUMB), 20));
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bmp;
+    ASSERT_TRUE(bmp.CreateBitmap(100, 20, 1, 32, nullptr));
+    CBitmap* pOld = dc.SelectObject(&bmp);
+    dc.FillSolidRect(0, 0, 100, 20, RGB(0, 255, 0));
+    m_gallery.Draw(&dc);
+    EXPECT_EQ(dc.GetPixel(15, 10), RGB(255, 0, 0)) << "picture 1 in the middle";
+    EXPECT_NE(dc.GetPixel(2, 2), RGB(255, 0, 0)) << "the margin around it";
+    EXPECT_NE(dc.GetPixel(45, 10), RGB(255, 0, 0)) << "the captioned item";
+    dc.SelectObject(pOld);
+    EXPECT_EQ(m_gallery.GetItems()->GetImageManager(), pImages);
+    m_gallery.SetItems(nullptr);
 }

@@ -3,15 +3,23 @@
 // and which products may be legs.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
+#include "frame/NumberGallery.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muTrade/OptSymbolList.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/StrikeMonth.h"
 #include "outside/muTrade/SymbolInfoFutOpt.h"
 #include "panes/option/strategy/StrategyAnalysisDlg.h"
 #include "panes/option/strategy/StrategyLegList.h"
+#include "panes/option/strategy/StrategyPane.h"
 #include "panes/option/strategy/StrategyStatDlg.h"
+#include "platform/kit/XTPCommandBarsTracker.h"
+#include "platform/kit/XTPControlGallery.h"
+#include "platform/kit/XTPFrameWnd.h"
+#include "platform/kit/XTPImageManager.h"
+#include "platform/kit/XTPPopupBar.h"
 #include "platform/kit/XTPPropExchangeXMLNode.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/SimulatedMarket.h"
@@ -29,6 +37,24 @@
 #include <vector>
 
 namespace {
+
+// Bars whose site makes the number gallery, as the frame manager does.
+class CGalleryFrame : public CXTPFrameWnd {
+protected:
+    afx_msg LRESULT OnCreateControl(WPARAM, LPARAM lParam)
+    {
+        auto* pCreate = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(lParam);
+        if (pCreate->nID != ID_NUMBER_GALLERY)
+            return FALSE;
+        pCreate->pControl = CreateNumberGallery(pCreate);
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CGalleryFrame, CXTPFrameWnd)
+    ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
+END_MESSAGE_MAP()
 
 class ViewStrategyDealTest : public CLanguagePackDesktop {
 protected:
@@ -124,6 +150,8 @@ TEST_F(ViewStrategyDealTest, ALegIsAnOrderPricedNowAndASecondOnItsSymbolIsPriced
     EXPECT_TRUE(pSecond->IsPriceInitialised());
     CStockKey* pKey = StockMgr()->GetPoolStockKey(m_strFutures);
     EXPECT_EQ(StockMgr()->GetStockKeyRefCount(pKey), 2);
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_TRUE(pKey->IsTickSubscribed(21)) << "a leg's key keeps list 21";
     CStockTradeRec* pOption = AddOne(m_strOption, TRUE);
     EXPECT_EQ(pOption->GetOrder()->GetLegKind(), 2);
     EXPECT_EQ(pOption->GetOrder()->GetProductKind(), 6);
@@ -352,6 +380,40 @@ TEST_F(ViewStrategyDealTest, TheBottomDockTakesThreeFifthsAndTheChartTheRestBelo
     EXPECT_GE(rcAnalysis.left, rcStat.right) << "the analysis panel is right of the statistics";
 }
 
+// A view laid out while still small, as a tab made before its window took
+// its size, and grown afterwards gives the chart the height the statistics
+// leave in the bottom three fifths; so does a view shrunk and grown again.
+TEST_F(ViewStrategyDealTest, TheChartGetsItsHeightWhenTheViewGrowsAfterItsLayout)
+{
+    m_host.SetWindowPos(nullptr, 0, 0, 1400, 900, SWP_NOZORDER | SWP_NOMOVE);
+    m_pView->SetWindowPos(nullptr, 0, 0, 1400, 380, SWP_NOZORDER | SWP_NOMOVE);
+    m_pView->OnInitialUpdate();
+    PumpUntilIdle();
+    CWnd* pChart = m_pView->GetChartWnd();
+    ASSERT_NE(pChart, nullptr);
+    auto heights = [&] {
+        CRect rcView;
+        CRect rcStat;
+        CRect rcChart;
+        m_pView->GetClientRect(&rcView);
+        m_pView->GetStatPanel()->GetWindowRect(&rcStat);
+        pChart->GetWindowRect(&rcChart);
+        return std::make_pair(rcChart.Height(), rcView.Height() * 3 / 5 - rcStat.Height() - 80);
+    };
+    const struct {
+        int cx;
+        int cy;
+    } sizes[] = {{1400, 900}, {1400, 200}, {300, 120}, {1400, 40}, {1400, 900}, {1400, 700}};
+    for (const auto& size : sizes) {
+        m_pView->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE);
+        PumpUntilIdle();
+        if (size.cy < 700)
+            continue;
+        const auto [nChart, nLeast] = heights();
+        EXPECT_GT(nChart, nLeast) << size.cx << " x " << size.cy;
+    }
+}
+
 TEST_F(ViewStrategyDealTest, TheMultiplierMultipliesEveryQuantityUpToAThousand)
 {
     const struct {
@@ -532,4 +594,52 @@ TEST_F(ViewStrategyDealTest, TheLayoutsReferenceButtonsAreReadOnceAndTakeTheLoad
     m_pView->DestroyStrategyButtons();
     EXPECT_EQ(m_pView->GetStrategyButtonCount(), 0u);
     EXPECT_EQ(m_pView->GetDlgItem(760), nullptr);
+}
+
+// The multiplier's number gallery and a reference button's cards gallery
+// open below their buttons and answer the item clicked; a popup left
+// without a choice answers nothing.
+TEST_F(ViewStrategyDealTest, TheGalleriesBelowTheButtonsAnswerTheItemClicked)
+{
+    auto* pFrame = new CGalleryFrame;
+    ASSERT_TRUE(pFrame->Create(nullptr, "bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
+    ASSERT_TRUE(pFrame->InitCommandBars());
+    CXTPCommandBars* pBars = pFrame->GetCommandBars();
+    auto clickItem = [this](int nItem, const std::string& strPicture) {
+        return [this, nItem, strPicture] {
+            CXTPCommandBar* pPopup = CXTPCommandBarsTracker::Get()->Innermost();
+            ASSERT_NE(pPopup, nullptr);
+            auto* pGallery = DYNAMIC_DOWNCAST(CXTPControlGallery, pPopup->GetControl(0));
+            ASSERT_NE(pGallery, nullptr);
+            if (!strPicture.empty())
+                SaveWindowPng(pPopup->GetSafeHwnd(), strPicture);
+            const CPoint pt = pGallery->GetItemRect(nItem).CenterPoint();
+            Click(pPopup->GetSafeHwnd(), pt.x, pt.y);
+        };
+    };
+    // Items: one, the label, then two to ten.
+    DuringModalLoops({clickItem(3, "")});
+    EXPECT_EQ(m_pView->TrackMultiplierGallery(pBars), 3);
+    DuringModalLoops({clickItem(0, "")});
+    EXPECT_EQ(m_pView->TrackMultiplierGallery(pBars), 1);
+    DuringModalLoops({[this] { PressKey(m_pView->GetSafeHwnd(), VK_ESCAPE); }});
+    EXPECT_EQ(m_pView->TrackMultiplierGallery(pBars), 0);
+    EXPECT_EQ(m_pView->TrackMultiplierGallery(nullptr), 0);
+
+    CArray<CStrategyPane*, CStrategyPane*> cards;
+    for (const char* pszName : {"first", "second"}) {
+        auto* pCard = new CStrategyPane;
+        pCard->m_strName = pszName;
+        pCard->m_strDescription = CString(pszName) + " card";
+        cards.Add(pCard);
+    }
+    auto* pImages = new CXTPImageManager;
+    // Items: a label over each card.
+    DuringModalLoops({clickItem(3, "panes/option/strategy-gallery")});
+    EXPECT_EQ(m_pView->TrackStrategyGallery(pBars, 744, pImages, &cards), 1);
+    EXPECT_EQ(m_pView->TrackStrategyGallery(pBars, 744, nullptr, &cards), -1);
+    pImages->InternalRelease();
+    for (INT_PTR i = 0; i < cards.GetSize(); ++i)
+        delete cards[i];
+    pFrame->DestroyWindow();
 }
