@@ -361,7 +361,8 @@ public:
     void AddQuickTradeWnd(std::unique_ptr<CQuickTradeWnd> pWnd) { m_arrQuickTradeWnds.push_back(std::move(pWnd)); }
     int GetQuickTradeWndCount() const { return static_cast<int>(m_arrQuickTradeWnds.size()); }
     CFrameDialogBar* GetDialogBar() const { return m_pDialogBar; }
-    CTradeBookBar* GetTradeBookBar() const { return m_pTradeBookBar; }
+    // Made after the first paint, or when first asked for before it.
+    CTradeBookBar* GetTradeBookBar();
     CTradeBookDlg* GetTradeBookDlg() const { return m_pTradeBookDlg; }
     // The trade book loaded anew and shown: the floating bar, or the dialog
     // (made on first use, or again once its window is gone) over the first
@@ -400,6 +401,7 @@ protected:
     afx_msg void OnExitCommand();
     afx_msg LRESULT OnMainFrameClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnServerClock(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMakeTradeBook(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTimeChange();
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTrayMenu(WPARAM wParam, LPARAM lParam);
@@ -528,6 +530,11 @@ private:
     CTradeSvcCache* m_pTradeSvcCache;
     CFrameDialogBar* m_pDialogBar;
     CTradeBookBar* m_pTradeBookBar = NULL;
+    // The trade login the bar is told of once it is made.
+    BOOL m_bTradeBookLoggedIn = FALSE;
+    CString m_strTradeBookService;
+    // Posted by the start-up, so that the bar is made after the first paint.
+    static const UINT s_nMakeTradeBook;
     CTradeBookDlg* m_pTradeBookDlg = NULL;
     std::unique_ptr<CMiniOrderDlg> m_pOrderDlg;
     std::vector<std::unique_ptr<CQuickTradeWnd>> m_arrQuickTradeWnds;

@@ -55,8 +55,6 @@ const UINT kTradeColors = 146;
 const int kDealMgrParamType = 11;
 const UINT kDialogBarCaption = 44303;
 const UINT kDialogBarID = 59433;
-const UINT kTradeBookCaption = 44305;
-const UINT kTradeBookBarID = 59434;
 const UINT kInvisibleChildID = 336;
 const UINT kCommLogStarted = 37487;
 const UINT kCommLogEnded = 37488;
@@ -96,9 +94,8 @@ BOOL CFrameMgr::Init(int nExtraWindows)
         return FALSE;
     if (!m_pDialogBar->Create(this, kDialogBarCaption, kDialogBarID))
         return FALSE;
-    m_pTradeBookBar = new CTradeBookBar;
-    if (!m_pTradeBookBar->Create(this, kTradeBookCaption, kTradeBookBarID))
-        return FALSE;
+    // The floating trade book starts hidden: it waits until the window is on screen.
+    PostMessage(s_nMakeTradeBook);
     SetIZKLotSize(DealMgr());
     if (!m_pInvisibleChild->Create(AfxRegisterWndClass(0), NULL, WS_CHILD, CRect(0, 0, 0, 0), this, kInvisibleChildID))
         return FALSE;

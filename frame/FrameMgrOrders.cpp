@@ -122,6 +122,8 @@ void CFrameMgr::SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID)
             m_pOrderDlg->ShowWindow(SW_HIDE);
         m_pOrderDlg->SetLoginState(pszTSID, bLoggedIn);
     }
+    m_bTradeBookLoggedIn = bLoggedIn;
+    m_strTradeBookService = pszTSID != NULL ? pszTSID : "";
     if (m_pTradeBookBar != NULL)
         m_pTradeBookBar->SetMode(bLoggedIn, pszTSID);
     if (m_pTradeBookDlg != NULL)

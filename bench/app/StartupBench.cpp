@@ -1,5 +1,5 @@
-// Exec to the first painted main window, and the resident memory five
-// seconds after the exec, against a minimal Qt program showing one window in
+// Exec to the first painted main window (with the main thread's run time until
+// then), and the resident memory five seconds after the exec, against a minimal Qt program showing one window in
 // the same run. Headless unless QT_QPA_PLATFORM names another platform (xcb
 // on a display with a window manager shows the window on a screen). The
 // terminal is bin/zulKOR as installed beside this program; to start it on
@@ -104,6 +104,9 @@ struct CStart {
     double paintMs = -1;
     // The child's resident kilobytes when asked, -1 when not asked.
     long rssKb = -1;
+    // Milliseconds the child's main thread ran until the paint, which the
+    // machine's load moves far less than the wall clock; -1 when unknown.
+    double mainCpuMs = -1;
 };
 
 long ResidentKb(pid_t pid)
@@ -118,6 +121,19 @@ long ResidentKb(pid_t pid)
             kb = -1;
     std::fclose(status);
     return kb;
+}
+
+// The run time the kernel counts for the process's main thread.
+double MainThreadCpuMs(pid_t pid)
+{
+    const std::string id = std::to_string(pid);
+    FILE* stat = std::fopen(("/proc/" + id + "/task/" + id + "/schedstat").c_str(), "r");
+    if (!stat)
+        return -1;
+    unsigned long long ns = 0;
+    const bool read = std::fscanf(stat, "%llu", &ns) == 1;
+    std::fclose(stat);
+    return read ? ns / 1e6 : -1;
 }
 
 // One start to the first paint signal, with the resident memory RSSAFTERMS
@@ -158,6 +174,7 @@ CStart StartOnce(const std::vector<std::string>& command, int rssAfterMs = 0)
     ::close(fds[0]);
     if (painted) {
         result.paintMs = std::chrono::duration<double, std::milli>(end - start).count();
+        result.mainCpuMs = MainThreadCpuMs(pid);
         if (rssAfterMs > 0) {
             std::this_thread::sleep_until(start + std::chrono::milliseconds(rssAfterMs));
             result.rssKb = ResidentKb(pid);
@@ -181,14 +198,22 @@ void RunStarts(benchmark::State& state, const std::vector<std::string>& command)
         state.SkipWithError("no first paint");
         return;
     }
+    double cpuMs = 0;
+    int cpuCounted = 0;
     for (auto _ : state) {
-        const double ms = StartOnce(command).paintMs;
-        if (ms < 0) {
+        const CStart start = StartOnce(command);
+        if (start.paintMs < 0) {
             state.SkipWithError("no first paint");
             return;
         }
-        state.SetIterationTime(ms / 1000);
+        if (start.mainCpuMs >= 0) {
+            cpuMs += start.mainCpuMs;
+            ++cpuCounted;
+        }
+        state.SetIterationTime(start.paintMs / 1000);
     }
+    if (cpuCounted > 0)
+        state.counters["main_cpu_ms"] = cpuMs / cpuCounted;
 }
 
 // Resident megabytes five seconds after the exec, the mean over the

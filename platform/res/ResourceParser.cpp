@@ -7,11 +7,15 @@
 #include "platform/user/Window.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <sstream>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -24,13 +28,38 @@ const int kMaxIncludeDepth = 8;
 const int kMaxNesting = 64;
 const DWORD kSetFont = 0x40;
 
-std::string ReadFile(const std::string& path, bool& ok)
+// The whole file in one read, into the container that keeps it; OK false
+// when it cannot be read.
+template <class Bytes>
+Bytes ReadFile(const std::string& path, bool& ok)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ok = static_cast<bool>(in);
-    return text.str();
+    Bytes bytes;
+    ok = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    struct stat info = {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        ok = true;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                ok = false;
+                break;
+            }
+            if (got == 0) {
+                bytes.resize(done);
+                break;
+            }
+            done += static_cast<size_t>(got);
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
 
 std::string FolderOf(const std::string& path)
@@ -270,7 +299,7 @@ BOOL CResourceParser::Directive(const std::string& line, const std::string& file
         if (m_includeDepth >= kMaxIncludeDepth)
             return fail("#include nested too deep");
         bool ok = false;
-        std::string text = ReadFile(path, ok);
+        std::string text = ReadFile<std::string>(path, ok);
         if (!ok)
             return fail("cannot read " + path);
         ++m_includeDepth;
@@ -831,12 +860,11 @@ void CResourceParser::Image(const std::string& type, const std::string& name)
     std::string path = File();
     CResourceEntry& entry = NewEntry(type, name);
     bool ok = false;
-    std::string bytes = ReadFile(path, ok);
+    entry.bytes = ReadFile<std::vector<BYTE>>(path, ok);
     if (!ok) {
         m_pos -= 1;
         Fail("cannot read " + path);
     }
-    entry.bytes.assign(bytes.begin(), bytes.end());
     // Ours: a cursor's hot spot follows its file.
     if (type == CResourceModule::Key(RT_GROUP_CURSOR) && Peek().kind == TokenKind::Number) {
         entry.hotSpot.x = Number();
@@ -854,12 +882,11 @@ void CResourceParser::FileResource(const std::string& type, const std::string& n
     std::string path = File();
     CResourceEntry& entry = NewEntry(type, name);
     bool ok = false;
-    std::string bytes = ReadFile(path, ok);
+    entry.bytes = ReadFile<std::vector<BYTE>>(path, ok);
     if (!ok) {
         m_pos -= 1;
         Fail("cannot read " + path);
     }
-    entry.bytes.assign(bytes.begin(), bytes.end());
 }
 
 void CResourceParser::VersionInfo()

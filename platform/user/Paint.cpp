@@ -347,6 +347,15 @@ void ZulInvalidateUncovered(CWindowRecord* parent, const RECT& rect)
     ZulInvalidateArea(parent, QRegion(ToQRect(inClient)), true, true);
 }
 
+QRegion ZulOpenDrawing(HWND top)
+{
+    QRegion drawing;
+    for (const auto& open : OpenDCs())
+        if (open.second.top == top)
+            drawing += open.second.bounds;
+    return drawing;
+}
+
 void ZulSyncSurface(CWindowRecord* record)
 {
     bool made = false;

@@ -12,6 +12,9 @@ void ZulInvalidateArea(CWindowRecord* record, const QRegion& region, bool erase,
 // Everything under a rectangle that a window left (parent client coordinates):
 // the parent and the siblings that were below it.
 void ZulInvalidateUncovered(CWindowRecord* parent, const RECT& rect);
+// The part of a top-level window's image that a DC open on it may be drawing
+// into (image coordinates). Callers hold the window lock.
+QRegion ZulOpenDrawing(HWND top);
 // Moves a top-level window's surface to the record's current place and sizes
 // its image, which a hidden window lets go and paints whole when made again.
 void ZulSyncSurface(CWindowRecord* record);

@@ -349,9 +349,8 @@ void CQtBackend::StackSurfaces(const std::vector<HWND>& topFirst)
     });
 }
 
-// Called on the thread that drew, right after it drew. On the main thread the
-// pixels go straight into the window's copy; another thread may draw into the
-// image again at any moment, so its pixels are copied out before they travel.
+// Called on the thread that drew, right after it drew: the window draws the
+// area from its backing image on the main thread.
 void CQtBackend::Present(HWND hwnd, const RECT& rect)
 {
     auto record = ZulFindWindowRecord(hwnd);
@@ -361,25 +360,23 @@ void CQtBackend::Present(HWND hwnd, const RECT& rect)
     // What other threads asked before comes first.
     if (direct)
         RunQueued();
-    QImage pixels;
     QRect area;
     {
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
         if (record->m_image == nullptr)
             return;
         area = ToQRect(rect) & record->m_image->rect();
-        if (area.isEmpty())
-            return;
-        if (direct) {
-            if (CSurfaceWindow* window = Find(hwnd))
-                window->Blit(area.topLeft(), *record->m_image, area);
-            return;
-        }
-        pixels = record->m_image->copy(area);
     }
-    Run([this, hwnd, area, pixels] {
+    if (area.isEmpty())
+        return;
+    if (direct) {
         if (CSurfaceWindow* window = Find(hwnd))
-            window->Blit(area.topLeft(), pixels, pixels.rect());
+            window->Presented(area);
+        return;
+    }
+    Run([this, hwnd, area] {
+        if (CSurfaceWindow* window = Find(hwnd))
+            window->Presented(area);
     });
 }
 

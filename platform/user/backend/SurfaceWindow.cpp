@@ -1,13 +1,14 @@
 #include "platform/user/backend/SurfaceWindow.h"
 
-#include "platform/user/CarryPixels.h"
 #include "platform/user/Composition.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/Messages.h"
+#include "platform/user/UpdateRegion.h"
 #include "platform/user/WindowTable.h"
 #include "platform/user/backend/QtKeyMap.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
@@ -86,13 +87,7 @@ CSurfaceWindow::CSurfaceWindow(HWND hwnd, const RECT& screenRect)
 void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
 {
     QRect area = ToQRect(screenRect);
-    bool resized = area.size() != ToQRect(m_rect).size();
     m_rect = screenRect;
-    if (resized && !m_pixels.isNull()) {
-        QImage pixels(std::max(1, area.width()), std::max(1, area.height()), QImage::Format_RGB32);
-        ZulCarryPixels(pixels, &m_pixels);
-        m_pixels = pixels;
-    }
     // The answer to a geometry we reported is late news when the platform
     // has moved on (a drag still going): the newer geometry follows.
     bool reported = area == m_reported;
@@ -151,16 +146,11 @@ void CSurfaceWindow::ReportGeometry()
     CInputRouter::Place(m_hwnd, RECT{now.left(), now.top(), now.left() + now.width(), now.top() + now.height()});
 }
 
-void CSurfaceWindow::Blit(QPoint at, const QImage& source, const QRect& from)
+void CSurfaceWindow::Presented(const QRect& area)
 {
-    // Hidden: the backing image is read whole when the window shows again.
-    if (m_pixels.isNull())
-        return;
-    QPainter painter(&m_pixels);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(at, source, from);
-    painter.end();
-    update(QRect(at, from.size()));
+    // Hidden: the window is drawn whole when it shows again.
+    if (isVisible())
+        update(area);
 }
 
 void CSurfaceWindow::Reveal(bool show, bool minimized)
@@ -168,23 +158,6 @@ void CSurfaceWindow::Reveal(bool show, bool minimized)
     m_wanted = show;
     m_minimized = !show && minimized;
     ApplyVisibility();
-    // Floating bars and dialogs are made shown and then hidden for most of
-    // the session: their copy would hold megabytes nobody sees.
-    if (!m_wanted && !m_minimized)
-        m_pixels = QImage();
-}
-
-void CSurfaceWindow::EnsurePixels()
-{
-    if (!m_pixels.isNull())
-        return;
-    m_pixels = QImage(std::max(1, int(m_rect.right - m_rect.left)), std::max(1, int(m_rect.bottom - m_rect.top)),
-        QImage::Format_RGB32);
-    auto record = ZulFindWindowRecord(m_hwnd);
-    std::unique_lock<std::recursive_mutex> lock(ZulWindowMutex(), std::defer_lock);
-    if (record != nullptr)
-        lock.lock();
-    ZulCarryPixels(m_pixels, record != nullptr ? record->m_image.get() : nullptr);
 }
 
 void CSurfaceWindow::Activate()
@@ -202,7 +175,6 @@ void CSurfaceWindow::ApplyVisibility()
 {
     bool hasArea = !ToQRect(m_rect).isEmpty();
     if (m_wanted && hasArea) {
-        EnsurePixels();
         // Whether a shown window becomes active is the window system's choice,
         // made with the show; the platform's own activation on mapping is not news.
         if (windowState() & Qt::WindowMinimized)
@@ -335,13 +307,29 @@ void CSurfaceWindow::ExposureChanged()
         PostMessage(m_hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
+// Read under the window lock: no DC opens or closes on the window meanwhile,
+// and none draws outside its bounds.
+void CSurfaceWindow::Compose(QPainter& painter, const QRegion& region) const
+{
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    auto record = ZulFindWindowRecord(m_hwnd);
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    const QImage* image = record != nullptr ? record->m_image.get() : nullptr;
+    QRegion blank = region;
+    if (image != nullptr) {
+        const QRegion shown = (region & image->rect()) - ZulOpenDrawing(m_hwnd);
+        for (const QRect& rect : shown)
+            painter.drawImage(rect.topLeft(), *image, rect);
+        blank -= image->rect();
+    }
+    for (const QRect& rect : blank)
+        painter.fillRect(rect, Qt::white);
+}
+
 void CSurfaceWindow::paintEvent(QPaintEvent* event)
 {
-    EnsurePixels();
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect.topLeft(), m_pixels, rect);
+    Compose(painter, event->region());
 }
 
 void CSurfaceWindow::Button(QMouseEvent* event, bool down)

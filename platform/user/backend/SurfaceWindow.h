@@ -1,32 +1,34 @@
-// The platform window showing one top-level HWND: a copy of its backing
-// image, repainted from that copy on expose, and the source of its input.
-// Main thread only. Internal to the Qt backend.
+// The platform window showing one top-level HWND: its backing image, drawn
+// from the image itself on expose, and the source of its input. Main thread
+// only. Internal to the Qt backend.
 #pragma once
 
 #include "platform/core/Types.h"
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QRasterWindow>
 #include <QTimer>
 
 #include <vector>
+
+class QPainter;
+class QRegion;
 
 class CSurfaceWindow : public QRasterWindow {
 public:
     CSurfaceWindow(HWND hwnd, const RECT& screenRect);
 
     HWND Handle() const { return m_hwnd; }
-    // Null while the window is hidden: a window's copy is taken from its
-    // backing image when it is first shown or drawn, and let go when it hides.
-    const QImage& Pixels() const { return m_pixels; }
+    // Draws REGION of the backing image into PAINTER, except what a DC open
+    // on the window may still be drawing: that keeps what PAINTER's device
+    // held, until the DC's close presents it. Outside the image it is white.
+    void Compose(QPainter& painter, const QRegion& region) const;
 
-    // The HWND's screen rectangle and whether it is maximized; a new size
-    // keeps the pixels that still fit. A window the platform maximized keeps
+    // The HWND's screen rectangle and whether it is maximized. A window the platform maximized keeps
     // the platform's rectangle, which the window system is told of.
     void Place(const RECT& screenRect, bool maximized);
-    // Copies the part FROM of SOURCE to AT.
-    void Blit(QPoint at, const QImage& source, const QRect& from);
+    // AREA of the backing image was drawn (image coordinates).
+    void Presented(const QRect& area);
     // Shown only while the window system wants it and it has an area, as a
     // zero-sized Win32 window is shown but covers nothing.
     void Reveal(bool show, bool minimized);
@@ -50,7 +52,6 @@ private:
     void Key(QKeyEvent* event, bool down);
     void StateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void ApplyVisibility();
-    void EnsurePixels();
     void ExposureChanged();
     // The platform's geometry changes reach the window system a moment after
     // the first of a burst, except the answers to our own requests.
@@ -59,7 +60,6 @@ private:
 
     const HWND m_hwnd;
     RECT m_rect;
-    QImage m_pixels;
     bool m_wanted = false;
     bool m_minimized = false;
     // Hidden by the platform while minimized.

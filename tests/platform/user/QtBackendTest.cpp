@@ -23,6 +23,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QWheelEvent>
@@ -560,7 +561,20 @@ TEST_F(QtBackendTest, OtherThreadsReachTheMainThreadsWait)
     m_backend->WaitForEvents(INFINITE);
 }
 
-TEST_F(QtBackendTest, PresentCopiesTheAskedRectangleOnTheDrawingThread)
+// What the window system is shown of REGION, drawn over red.
+QImage Composed(const CSurfaceWindow* window, const QRect& region)
+{
+    QImage shown(region.size(), QImage::Format_RGB32);
+    shown.fill(QColor(255, 0, 0));
+    QPainter painter(&shown);
+    window->Compose(painter, QRegion(region));
+    painter.end();
+    return shown;
+}
+
+// The window is drawn from its backing image itself; what a DC open on it
+// may still be drawing keeps what was shown until the DC is released.
+TEST_F(QtBackendTest, TheSurfaceShowsTheImageButNotWhatAnOpenDCStillDraws)
 {
     WNDCLASS wc = {};
     wc.lpfnWndProc = DefWindowProc;
@@ -571,31 +585,30 @@ TEST_F(QtBackendTest, PresentCopiesTheAskedRectangleOnTheDrawingThread)
     PumpUntilIdle();
     m_backend->CreateSurface(hwnd, RECT{0, 0, 40, 30});
     m_backend->ShowSurface(hwnd, true);
+    auto window = static_cast<CSurfaceWindow*>(m_backend->SurfaceWindow(hwnd));
+    ASSERT_NE(window, nullptr);
+    RECT all = {0, 0, 40, 30};
     HDC hdc = GetDC(hwnd);
     HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
-    RECT all = {0, 0, 40, 30};
     FillRect(hdc, &all, green);
     DeleteObject(green);
     ReleaseDC(hwnd, hdc);
-    m_backend->Present(hwnd, RECT{5, 5, 15, 10});
-    auto window = static_cast<CSurfaceWindow*>(m_backend->SurfaceWindow(hwnd));
-    ASSERT_NE(window, nullptr);
-    const QImage& shown = window->Pixels();
-    EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, 0x00A000u);
-    EXPECT_EQ(shown.pixel(14, 9) & 0xFFFFFF, 0x00A000u);
-    EXPECT_NE(shown.pixel(15, 10) & 0xFFFFFF, 0x00A000u);
-    // The pixels stay as presented when the window draws again.
+    EXPECT_EQ(Composed(window, QRect(0, 0, 40, 30)).pixel(5, 5) & 0xFFFFFF, 0x00A000u);
+
     hdc = GetDC(hwnd);
     FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(Composed(window, QRect(0, 0, 40, 30)).pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
     ReleaseDC(hwnd, hdc);
-    EXPECT_EQ(window->Pixels().pixel(5, 5) & 0xFFFFFF, 0x00A000u);
+    EXPECT_EQ(Composed(window, QRect(0, 0, 40, 30)).pixel(5, 5) & 0xFFFFFF, 0x000000u);
+    // Beyond the image (a size on its way) the window is white.
+    EXPECT_EQ(Composed(window, QRect(0, 0, 50, 40)).pixel(45, 35) & 0xFFFFFF, 0xFFFFFFu);
     m_backend->DestroySurface(hwnd);
     DestroyWindow(hwnd);
 }
 
-// A hidden window holds no copy; shown again, the window shows what its
-// backing image holds, drawn while it was hidden too.
-TEST_F(QtBackendTest, AHiddenSurfaceLetsItsCopyGoAndShowsTheWindowAgain)
+// Shown again, the window shows what its backing image holds, drawn while it
+// was hidden too.
+TEST_F(QtBackendTest, AShownAgainSurfaceShowsWhatWasDrawnWhileHidden)
 {
     WNDCLASS wc = {};
     wc.lpfnWndProc = DefWindowProc;
@@ -607,8 +620,6 @@ TEST_F(QtBackendTest, AHiddenSurfaceLetsItsCopyGoAndShowsTheWindowAgain)
     m_backend->CreateSurface(hwnd, RECT{0, 0, 40, 30});
     auto window = static_cast<CSurfaceWindow*>(m_backend->SurfaceWindow(hwnd));
     ASSERT_NE(window, nullptr);
-    // Made hidden, it holds no copy until it shows.
-    EXPECT_TRUE(window->Pixels().isNull());
     m_backend->ShowSurface(hwnd, true);
     auto fill = [&](RECT rect, COLORREF color) {
         HDC hdc = GetDC(hwnd);
@@ -619,16 +630,12 @@ TEST_F(QtBackendTest, AHiddenSurfaceLetsItsCopyGoAndShowsTheWindowAgain)
         m_backend->Present(hwnd, rect);
     };
     fill(RECT{0, 0, 40, 30}, RGB(0, 160, 0));
-    EXPECT_EQ(window->Pixels().pixel(5, 5) & 0xFFFFFF, 0x00A000u);
-
     m_backend->ShowSurface(hwnd, false);
-    EXPECT_TRUE(window->Pixels().isNull());
+    EXPECT_FALSE(window->isVisible());
     fill(RECT{0, 0, 20, 30}, RGB(0, 0, 160));
-    EXPECT_TRUE(window->Pixels().isNull());
 
     m_backend->ShowSurface(hwnd, true);
-    const QImage& shown = window->Pixels();
-    ASSERT_EQ(shown.size(), QSize(40, 30));
+    const QImage shown = Composed(window, QRect(0, 0, 40, 30));
     EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, 0x0000A0u);
     EXPECT_EQ(shown.pixel(30, 5) & 0xFFFFFF, 0x00A000u);
     m_backend->DestroySurface(hwnd);
