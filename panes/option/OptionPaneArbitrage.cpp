@@ -57,21 +57,29 @@ CString COptionPaneWnd::GetMonthFuturesID() const
     if (m_pCurGroup == NULL || m_pCurGroup->calls.empty())
         return CString();
     const SERIESREC* pFirst = m_pCurGroup->calls.front();
-    if (pFirst == NULL)
-        return CString();
-    // The market names each series' month futures; the name is only worked
-    // out from the chosen futures where it does not.
-    if (!pFirst->strFutureID.IsEmpty())
-        return pFirst->strFutureID;
-    return DeriveMonthFuturesID(m_strFuturesID, pFirst->terms.szCode);
+    return pFirst != NULL ? MonthFuturesOf(*pFirst) : CString();
 }
 
-double COptionPaneWnd::GetSyntheticPrice(int nColumnID, CStockKey* pCall, CStockKey* pPut, double dStrike) const
+CString COptionPaneWnd::MonthFuturesOf(const SERIESREC& series) const
+{
+    // The market names each series' month futures; the name is only worked
+    // out from the chosen futures where it does not.
+    if (series.strFutureID.IsEmpty())
+        return DeriveMonthFuturesID(m_strFuturesID, series.terms.szCode);
+    const CString strOwn = GetFuturesProduct(series.strFutureID);
+    const CString strChosen = GetFuturesProduct(m_strFuturesID);
+    if (strOwn.IsEmpty() || strChosen.IsEmpty())
+        return series.strFutureID;
+    return strChosen + series.strFutureID.Mid(strOwn.GetLength());
+}
+
+double COptionPaneWnd::GetSyntheticPrice(int nColumnID, CStockKey* pCall, CStockKey* pPut, double dStrike)
 {
     const BOOL bConversion = nColumnID == OPTION_ARB_FIRST_FIELD;
     double dCall = 0;
     double dPut = 0;
-    if (!ReadQuote(pCall, bConversion ? kAskField : kBidField, &dCall)
+    if (pCall == NULL || pPut == NULL || IsAtTheMoneyStateSet()
+        || !ReadQuote(pCall, bConversion ? kAskField : kBidField, &dCall)
         || !ReadQuote(pPut, bConversion ? kBidField : kAskField, &dPut))
         return kNoValue;
     return dCall - dPut + dStrike;
@@ -134,9 +142,13 @@ void COptionPaneWnd::RecalcArbitrage(BOOL bVisibleOnly, BOOL)
     m_mapArbValues.clear();
     if (!IsShowingArbitrage() || m_pCurGroup == NULL)
         return;
-    m_strMonthFuturesID = GetMonthFuturesID();
-    if (!m_strMonthFuturesID.IsEmpty())
-        HoldUnderlying(m_strMonthFuturesID);
+    SubscribeFutures();
+    // Without a chosen futures the series' own month futures still serve.
+    if (m_strFuturesID.IsEmpty()) {
+        m_strMonthFuturesID = GetMonthFuturesID();
+        if (!m_strMonthFuturesID.IsEmpty())
+            HoldUnderlying(m_strMonthFuturesID);
+    }
     const int nCount = static_cast<int>(m_pCurGroup->calls.size());
     const int nFirst = bVisibleOnly ? std::max(m_pCurGroup->nTopRow, 0) : 0;
     const int nEnd = bVisibleOnly ? std::min(nFirst + m_nVisibleRows, nCount) : nCount;

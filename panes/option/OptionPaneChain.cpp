@@ -146,7 +146,10 @@ BOOL COptionPaneWnd::ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL
     }
     CPaneFrame* pFrame = GetPaneFrameOf(this);
     CStringArray arrSeries;
-    if (!LoadChainSymbols(arrSeries, bU, bS)) {
+    const BOOL bLoaded = LoadChainSymbols(arrSeries, bU, bS);
+    if (bU)
+        FillFuturesCombo();
+    if (!bLoaded) {
         ReleaseStaleUnderlyings();
         if (pFrame != NULL && !bNoTabRefresh)
             pFrame->RefreshModeTabs(this);

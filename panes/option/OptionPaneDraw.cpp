@@ -23,6 +23,7 @@ const int kLineNameWidth = 12;
 const int kLineFieldWidth = 9;
 const UINT kQuoteLineFields[] = {2, 48, 78};
 const int kComboListHeight = 200;
+const int kFuturesLineGap = 16;
 
 // All option panes paint through one buffer that grows to the largest.
 CMemDCCache& PaneMemDC()
@@ -201,6 +202,26 @@ BOOL COptionPaneWnd::NeedsVerticalScroll() const
         && m_nVisibleRows < static_cast<int>(m_pCurGroup->calls.size());
 }
 
+void COptionPaneWnd::PlaceFuturesCombo()
+{
+    if (m_cboFutures.GetSafeHwnd() == NULL)
+        return;
+    if (!IsShowingArbitrage() || m_cboFutures.GetCount() == 0) {
+        m_cboFutures.MoveWindow(CRect(), TRUE);
+        m_cboFutures.ShowWindow(SW_HIDE);
+        return;
+    }
+    const int x = std::max(m_rcSpotLine.right, m_rcStrikeCol.right);
+    m_cboFutures.MoveWindow(x, m_rcTopLine.top + kStripMargin, m_nComboWidth, kComboListHeight, FALSE);
+    m_cboFutures.ShowWindow(SW_SHOWNA);
+    CRect rcCombo;
+    m_cboFutures.GetWindowRect(&rcCombo);
+    ScreenToClient(&rcCombo);
+    m_rcFuturesLine = m_rcTopLine;
+    m_rcFuturesLine.left = rcCombo.right + kFuturesLineGap;
+    m_rcFuturesLine.right = std::max(m_rcFuturesLine.right, m_rcFuturesLine.left);
+}
+
 void COptionPaneWnd::RecalcLayout()
 {
     CRect rc;
@@ -267,6 +288,7 @@ void COptionPaneWnd::RecalcLayout()
     m_nVisibleRows = GetRowsThatFit();
     // The month (or strike) selector stands over the middle column's header.
     m_cboMonth.MoveWindow(m_rcStrikeCol.left, m_rcStrikeCol.top, m_rcStrikeCol.Width(), kComboListHeight, FALSE);
+    PlaceFuturesCombo();
     LayoutGrids();
     PlaceScrollBar();
     UpdateScrollBar(TRUE);

@@ -42,7 +42,7 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     if (m_poolUnderlying.DoZNSDataNotify(nKind, pRecord) != 0) {
         if (strCode.CompareNoCase(m_strRefSymbolID) == 0)
             InvalidateRect(&m_rcSpotLine, FALSE);
-        if (strCode.CompareNoCase(m_strFuturesID) == 0)
+        if (IsFuturesSymbol(strCode))
             InvalidateRect(&m_rcFuturesLine, FALSE);
         // The formula fields move with their underlying.
         for (int nRow = 0; nRow < m_nVisibleRows; ++nRow) {

@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_COMMAND_RANGE(OPTION_ARROW_FIRST_ID, OPTION_ARROW_LAST_ID, OnColumnArrow)
     ON_CBN_SELCHANGE(OPTION_MONTH_COMBO_ID, OnMonthSelected)
     ON_CBN_SELCHANGE(OPTION_UNDERLYING_COMBO_ID, OnUnderlyingComboSelected)
+    ON_CBN_SELENDOK(OPTION_FUTURES_COMBO_ID, OnFuturesSelected)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
 END_MESSAGE_MAP()
@@ -86,7 +87,9 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     const DWORD dwCombo = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
     if (!m_cboMonth.Create(dwCombo, CRect(0, 0, 80, kComboDroppedHeight), this, OPTION_MONTH_COMBO_ID)
         || !m_cboUnderlying.Create(dwCombo, CRect(0, 0, m_nComboWidth, m_nComboWidth), this,
-            OPTION_UNDERLYING_COMBO_ID))
+            OPTION_UNDERLYING_COMBO_ID)
+        || !m_cboFutures.Create(dwCombo & ~WS_VISIBLE, CRect(0, 0, m_nComboWidth, m_nComboWidth), this,
+            OPTION_FUTURES_COMBO_ID))
         return -1;
     for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
         pTable->SetFixedColumnCount(0);

@@ -31,6 +31,7 @@ class CStockKey;
 
 #define OPTION_MONTH_COMBO_ID 1242
 #define OPTION_UNDERLYING_COMBO_ID 1245
+#define OPTION_FUTURES_COMBO_ID 1246
 #define OPTION_PAGE_BUTTON_ID 1101
 // Header arrows: 1102 and 1103 one column on, 1104 and 1105 one column back.
 #define OPTION_ARROW_FIRST_ID 1102
@@ -112,14 +113,39 @@ public:
     void AddArbitrageColumns(CUIntArray* pColumns) const;
     BOOL IsShowingArbitrage() const { return m_bShowArbitrage && m_nShowType == 1; }
     // Call ask - put bid + strike (1000) or call bid - put ask + strike
-    // (1002); the no-value mark when a quote is missing.
-    double GetSyntheticPrice(int nColumnID, CStockKey* pCall, CStockKey* pPut, double dStrike) const;
+    // (1002); the no-value mark when a quote is missing or while the
+    // market holds the at-the-money series.
+    double GetSyntheticPrice(int nColumnID, CStockKey* pCall, CStockKey* pPut, double dStrike);
     // One arbitrage cell of a group row; TRUE when the put side's value changed.
     BOOL CalcArbitrageCell(int nSide, int nRow, int nColumnID, int nColumnPos, BOOL bFlash);
     // The value map worked out again for the visible rows or every row.
     void RecalcArbitrage(BOOL bVisibleOnly, BOOL bUnused);
     // The month's futures the differences are taken against.
     CString GetMonthFuturesID() const;
+    // The chosen futures' contract of the series' month: the series' own
+    // month futures with the chosen product in place of its own.
+    CString MonthFuturesOf(const SERIESREC& series) const;
+    // The combo lists the futures the differences may be taken against:
+    // the product table's futures on the chosen one's underlying, in its
+    // month, the chosen one first.
+    void FillFuturesCombo();
+    // The combo after the spot line or the middle column, whichever ends
+    // further right, and the futures line after it; hidden while empty.
+    void PlaceFuturesCombo();
+    // The chosen and the month futures, and their read IDs, held.
+    void SubscribeFutures();
+    // A notified symbol is the chosen futures, by itself or its read ID.
+    BOOL IsFuturesSymbol(const CString& strSymbol) const;
+    // The read ID the chosen futures is notified under; FALSE without one.
+    BOOL FindFuturesSymbol(CString& str) const;
+    CMUCustomizeComboBox* GetFuturesCombo() { return &m_cboFutures; }
+    // A futures symbol's product: the letters before its month.
+    static CString GetFuturesProduct(const CString& strSymbol);
+    const CStringArray& GetArbitrageFutures() const { return m_arrArbFutures; }
+    // The strike (or series label) nearest the reference price.
+    CString GetAtTheMoneyStrike();
+    // The market holds the at-the-money call's quotes back (state '4' or '5').
+    BOOL IsAtTheMoneyStateSet();
     // The futures of the month whose code replaces the two characters before
     // the first '.'; empty when the futures name has no room for it.
     static CString DeriveMonthFuturesID(const CString& strFuturesID, const char* pszCode);
@@ -158,6 +184,7 @@ protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     afx_msg void OnMonthSelected();
     afx_msg void OnUnderlyingComboSelected();
+    afx_msg void OnFuturesSelected();
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -272,6 +299,10 @@ private:
     CString m_strRefSymbolID;
     CString m_strFuturesID;
     CString m_strMonthFuturesID;
+    // The combo's futures, in its order.
+    CStringArray m_arrArbFutures;
+    // The month futures to itself, a read ID to the chosen futures.
+    std::map<CString, CString> m_mapFuturesIDs;
     BOOL m_bShowArbitrage = FALSE;
     int m_nType = 1;
     int m_bCycle = 1;
@@ -292,6 +323,7 @@ private:
     CRect m_rcTitleParts[3];
     CMUCustomizeComboBox m_cboMonth;
     CMUCustomizeComboBox m_cboUnderlying;
+    CMUCustomizeComboBox m_cboFutures;
     std::vector<MONTHREC*> m_arrMonths;
     std::vector<STRIKEREC*> m_arrStrikes;
     // Every series record, placeholders too; the month and strike records

@@ -198,7 +198,7 @@ CString COptionQuoteTableWnd::MonthFuturesOf(const SERIESREC& put) const
     const CString strProduct = pPane != NULL ? BeforeFirst(pPane->GetFuturesID(), '*') : CString();
     if (!strProduct.IsEmpty())
         return strProduct + put.terms.szCode + ".TF";
-    return put.strFutureID;
+    return pPane != NULL ? pPane->MonthFuturesOf(put) : put.strFutureID;
 }
 
 BOOL COptionQuoteTableWnd::BuildConversionOrders(int nField, int nLine, CPtrArray* pOrders)

@@ -20,6 +20,7 @@ namespace {
 const int kBackColor = 20;
 const int kTextColor = 21;
 const int kUpdateFrame = 60;
+const int kUpdateBack = 35;
 const double kNoArbitrageValue = -2147483648.0;
 const int kHeaderText = 56;
 const int kHeaderBack = 211;
@@ -254,7 +255,12 @@ void COptionQuoteTableWnd::DrawArbitrageCell(
     CRect rcValue = rcText;
     rcValue.right -= CTableWndBase::kCellMargin;
     CFont* pOld = line.pFont != NULL ? pDC->SelectObject(line.pFont) : NULL;
-    if (nCol < SERIESREC::kArbColumns && line.pSeries->nArbFlash[nCol] != 0) {
+    // A changed value is marked by its back colour or by a frame round it,
+    // as the quote cells are.
+    const BOOL bFlash = nCol < SERIESREC::kArbColumns && line.pSeries->nArbFlash[nCol] != 0;
+    if (bFlash && !line.bFrameMark) {
+        pDC->FillSolidRect(&rcText, line.pColors->GetColor(kUpdateBack));
+    } else if (bFlash) {
         const CSize size = pDC->GetTextExtent(strText);
         const int nWidth = std::min(size.cx + 2, rcValue.Width());
         const int nTop = rcValue.top + (rcValue.Height() - size.cy) / 2;

@@ -4,6 +4,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
+#include "app/util/SysParam.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
@@ -1098,4 +1099,153 @@ TEST_F(OptionPaneWndTest, TheArbitrageColumnsAreTheSyntheticFuturesAndTheirDiffe
     ASSERT_GE(nUnquoted, 0);
     for (int nField : {1000, 1001})
         EXPECT_EQ(values.at({nUnquoted, nField}), -2147483648.0) << nField;
+}
+
+namespace {
+
+// Both sides of a series quoted around its last price.
+void QuoteBothSides(CStockMgr& hub, CStockkeyPoolMgr* pPool, const char* pszSymbol, int nSpread)
+{
+    CStockKey* pKey = pPool->GetPoolStockKey(pszSymbol);
+    const int nLast = pKey != nullptr ? pKey->GetField(MU_FIELD_LAST) : 0;
+    ZNSymbolNotify record = zultest::TradeRecord(pszSymbol, nLast);
+    record.m_dwMask |= ZNFieldBit(ZNF_BID1) | ZNFieldBit(ZNF_ASK1);
+    record.m_nValues[ZNF_BID1] = nLast - nSpread;
+    record.m_nValues[ZNF_ASK1] = nLast + nSpread;
+    hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+}
+
+} // namespace
+
+TEST_F(OptionPaneWndTest, TheFuturesComboChoosesTheFuturesTheDifferencesAndTheConversionsTake)
+{
+    // Without the columns there is nothing to choose.
+    CTestOptionPane* pPlain = Open();
+    ASSERT_NE(pPlain, nullptr);
+    EXPECT_FALSE(pPlain->GetFuturesCombo()->IsWindowVisible());
+    EXPECT_EQ(pPlain->GetArbitrageFutures().GetSize(), 0);
+
+    CArbitragePane* pPane = Open<CArbitragePane>(1, 1, 800, [](CTestOptionPane* p) { p->m_data.SetShowArbitrage(1); });
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    const int nRow = pPane->FindAtTheMoneyRow();
+    const SERIESREC* pCall = pGroup->calls[nRow];
+    const SERIESREC* pPut = pGroup->puts[nRow];
+    const CString strNear = pPut->strFutureID;
+    ASSERT_EQ(strNear.Left(4), "FITX");
+    const CString strMini = "FIMTX" + strNear.Mid(4);
+
+    // The futures on the index in the series' month, the underlying's own first.
+    const CStringArray& futures = pPane->GetArbitrageFutures();
+    ASSERT_EQ(futures.GetSize(), 2);
+    EXPECT_EQ(futures[0], pPane->GetFuturesID());
+    EXPECT_EQ(futures[1], strMini);
+    CMUCustomizeComboBox* pCombo = pPane->GetFuturesCombo();
+    ASSERT_EQ(pCombo->GetCount(), 2);
+    EXPECT_TRUE(pCombo->IsWindowVisible());
+    EXPECT_EQ(pCombo->GetCurSel(), 0);
+    for (int i = 0; i < 2; ++i) {
+        CString strName;
+        ASSERT_TRUE(m_hub.LookUpSymbolString(2, futures[i], "", strName));
+        EXPECT_EQ(ComboText(pCombo, i), strName);
+    }
+    CRect rcCombo;
+    pCombo->GetWindowRect(&rcCombo);
+    pPane->ScreenToClient(&rcCombo);
+    EXPECT_GE(rcCombo.left, pPane->GetStrikeColumnRect().right) << "after the middle column";
+
+    // The mini futures: the differences and a conversion's futures leg take
+    // it, and its point value sizes the option legs (50 over 50).
+    pCombo->SetCurSel(1);
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(OPTION_FUTURES_COMBO_ID, CBN_SELENDOK),
+        reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+    EXPECT_EQ(pPane->GetFuturesID(), strMini);
+    EXPECT_EQ(pPane->GetMonthFuturesSymbol(), strMini);
+    EXPECT_TRUE(pPane->IsFuturesSymbol(strMini));
+    EXPECT_FALSE(pPane->IsFuturesSymbol(strNear));
+    for (const char* pszSymbol : {pCall->szSymbol, pPut->szSymbol})
+        QuoteBothSides(m_hub, pPane->GetSeriesPool(), pszSymbol, 10);
+    CStockkeyPoolMgr pool {0};
+    pool.Init(ZUL_KEYPOOL_NAME);
+    ASSERT_TRUE(pool.AddPoolStockKey(strMini, FALSE, TRUE, TRUE));
+    QuoteBothSides(m_hub, &pool, strMini, 20);
+    pPane->RecalcArbitrage(TRUE, FALSE);
+    CString strBid;
+    pool.GetPoolStockKey(strMini)->GetFieldString(49, strBid);
+    const double dSynthetic = pPane->GetArbitrageValueMap()->at({nRow, 1000});
+    ASSERT_NE(dSynthetic, -2147483648.0);
+    EXPECT_DOUBLE_EQ(pPane->GetArbitrageValueMap()->at({nRow, 1001}), atof(strBid) - dSynthetic);
+    OrderList list;
+    ASSERT_TRUE(pPane->GetTable(FALSE)->BuildConversionOrders(1001, nRow - pPane->GetFirstLine(), &list.orders));
+    ASSERT_EQ(list.orders.GetSize(), 3);
+    EXPECT_EQ(list[2].GetSymbol(), strMini);
+    EXPECT_EQ(list[0].GetQuantity(), 1);
+    EXPECT_EQ(list[1].GetQuantity(), 1);
+}
+
+TEST_F(OptionPaneWndTest, TheAtTheMoneyStrikeIsTheNearestToTheSpotAndItsSeriesTradesFreely)
+{
+    CTestOptionPane* pPane = Open(1, 1, 800, [](CTestOptionPane* p) { p->m_data.SetShowArbitrage(1); });
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    const int nRow = pPane->FindAtTheMoneyRow();
+    ASSERT_GE(nRow, 0);
+    EXPECT_EQ(pPane->GetAtTheMoneyStrike(), pGroup->calls[nRow]->terms.szStrike);
+    // The simulated market holds no series back: the differences have values.
+    EXPECT_FALSE(pPane->IsAtTheMoneyStateSet());
+    // The strike type shows months in its rows: no strike is nearest.
+    CTestOptionPane* pByStrike = Open(2, 1);
+    ASSERT_NE(pByStrike, nullptr);
+    EXPECT_EQ(pByStrike->GetAtTheMoneyStrike(), "");
+    EXPECT_FALSE(pByStrike->IsAtTheMoneyStateSet());
+}
+
+TEST_F(OptionPaneWndTest, AChangedDifferenceIsMarkedByItsBackColourOrByAFrame)
+{
+    CArbitragePane* pPane = Open<CArbitragePane>(1, 1, 800, [](CTestOptionPane* p) { p->m_data.SetShowArbitrage(1); });
+    ASSERT_NE(pPane, nullptr);
+    COptionQuoteTableWnd* pPuts = pPane->GetTable(FALSE);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    // An odd line: the even lines' stripe is the mark's colour in this style.
+    const int nLine = 1;
+    const int nRow = pPane->GetFirstLine() + nLine;
+    const int nPos = static_cast<int>(std::size(kShippedOptionTitles));
+    SERIESREC* pPut = pGroup->puts[nRow];
+    ASSERT_FALSE(pPut->IsPlaceholder());
+    pPane->SetArbitrage(nRow, 1000, 5.0);
+    pPuts->ScrollToColumn(nPos);
+    CRect rcCell;
+    ASSERT_TRUE(pPuts->GetCellRect(nLine, nPos, &rcCell));
+    CRect rcClient;
+    pPuts->GetClientRect(&rcClient);
+
+    CDC dc;
+    CBitmap bits;
+    CDC* pScreen = CDC::FromHandle(::GetDC(nullptr));
+    ASSERT_TRUE(dc.CreateCompatibleDC(pScreen));
+    ASSERT_TRUE(bits.CreateCompatibleBitmap(pScreen, rcClient.Width(), rcClient.Height()));
+    ::ReleaseDC(nullptr, pScreen->GetSafeHdc());
+    CBitmap* pOld = dc.SelectObject(&bits);
+    // A pixel left of the value text, inside the cell.
+    const CPoint inside(rcCell.left + 3, rcCell.CenterPoint().y);
+    const COLORREF crBack = pPane->GetColorSet()->GetColor(35);
+    CSysParam* pParam = GetSysParam();
+    const BYTE bKept = pParam->GetShowDataUpdateBkClr();
+    struct Case {
+        int nFlash;
+        BYTE bBackColour;
+        BOOL bFilled;
+    };
+    for (const Case& c : {Case {1, 1, TRUE}, Case {1, 0, FALSE}, Case {0, 1, FALSE}}) {
+        SCOPED_TRACE(testing::Message() << c.nFlash << "/" << static_cast<int>(c.bBackColour));
+        pPut->nArbFlash[nPos] = c.nFlash;
+        pParam->SetShowDataUpdateBkClr(c.bBackColour);
+        pPuts->DrawTable(&dc);
+        EXPECT_EQ(dc.GetPixel(inside.x, inside.y) == crBack, c.bFilled);
+    }
+    pParam->SetShowDataUpdateBkClr(bKept);
+    dc.SelectObject(pOld);
 }
