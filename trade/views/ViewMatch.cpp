@@ -8,6 +8,7 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StrUtil.h"
+#include "trade/viewbase/ColumnFit.h"
 #include "trade/views/ViewQuery.h"
 
 #include <variant>
@@ -146,6 +147,7 @@ void CViewMatch::ClearContent()
 
 BOOL CViewMatch::OnPageActivate(BOOL)
 {
+    AutoFitListColumns(&m_wndList);
     return TRUE;
 }
 
@@ -316,6 +318,7 @@ int CViewMatch::QueryFutures()
         }
         pOrder->m_nSequence = AddListItem(pOrder);
     }
+    AutoFitListColumns(&m_wndList);
     return 1;
 }
 
