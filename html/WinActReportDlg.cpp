@@ -169,6 +169,12 @@ void CWinActReportDlg::PrepareButtons()
 {
     m_btnSettings.SubclassDlgItem(kSettingsButton, this);
     m_btnDeleteAll.SubclassDlgItem(kDeleteAllButton, this);
+    // The filters are flat, the pushed one sunk in its frame.
+    for (UINT nID = kAllButton; nID <= kFillsButton; ++nID)
+        if (CWnd* pButton = GetDlgItem(nID)) {
+            pButton->ModifyStyle(0, BS_FLAT);
+            pButton->Invalidate();
+        }
     CBitmap bitmap;
     if (!bitmap.LoadBitmap(kButtonBitmap) || !m_buttonImages.Create(kButtonImage, kButtonImage, ILC_COLOR24 | ILC_MASK, 2, 1))
         return;

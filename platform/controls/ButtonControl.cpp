@@ -108,7 +108,15 @@ void PaintPush(HWND hwnd, HDC hdc, RECT rc, ButtonState* state, bool isDefault)
     }
     bool down = state->pushed || ((Style(hwnd) & BS_PUSHLIKE) != 0 && state->check == BST_CHECKED);
     RECT edge = rc;
-    DrawEdge(hdc, &edge, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    if ((Style(hwnd) & BS_FLAT) != 0) {
+        // Flat: a frame for the edge, and a shadow inside it while down.
+        FrameRect(hdc, &edge, GetSysColorBrush(COLOR_WINDOWFRAME));
+        InflateRect(&edge, -1, -1);
+        if (down)
+            FrameRect(hdc, &edge, GetSysColorBrush(COLOR_BTNSHADOW));
+    } else {
+        DrawEdge(hdc, &edge, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    }
     InflateRect(&rc, -3, -3);
     if (down)
         OffsetRect(&rc, 1, 1);

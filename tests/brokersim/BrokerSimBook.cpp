@@ -56,6 +56,16 @@ std::string Side(char cSide)
 }
 
 
+// The average price a credit position was opened at: the previous days'
+// shares at the previous close, the day's at their fills.
+double OpenPrice(const CBrokerSimBook::Quantities& quantities, bool bShort, double dRefPrice)
+{
+    const long long opened = quantities.nPrevious + (bShort ? quantities.nSoldFilled : quantities.nBoughtFilled);
+    const double dValue = dRefPrice * static_cast<double>(quantities.nPrevious)
+        + (bShort ? quantities.dSoldValue : quantities.dBoughtValue);
+    return opened > 0 ? dValue / static_cast<double>(opened) : dRefPrice;
+}
+
 long long Current(const CBrokerSimBook::Quantities& quantities, bool bShort)
 {
     long long bought = quantities.nBoughtFilled;
@@ -169,11 +179,12 @@ void CBrokerSimBook::Ordered(const std::string& account, const std::string& symb
 }
 
 void CBrokerSimBook::Filled(const std::string& account, const std::string& symbol, Family family, char cSide,
-    long long nShares)
+    long long nShares, double dPrice)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Quantities& quantities = AccountOf(account).holdings[symbol][family];
     (cSide == 'B' ? quantities.nBoughtFilled : quantities.nSoldFilled) += nShares;
+    (cSide == 'B' ? quantities.dBoughtValue : quantities.dSoldValue) += dPrice * static_cast<double>(nShares);
 }
 
 std::vector<CBrokerSimBook::Closed> CBrokerSimBook::GetClosed(const std::string& account)
@@ -289,25 +300,27 @@ std::string CBrokerSimBook::CreditPage(const std::string& account)
             const long long shares = Current(entry.second[family], family == Short);
             if (shares <= 0)
                 continue;
-            // The book's positions were opened at the previous close.
-            const double dWorth = quote.dRefPrice * static_cast<double>(shares);
+            const double dPrice = OpenPrice(entry.second[family], family == Short, quote.dRefPrice);
+            const double dWorth = dPrice * static_cast<double>(shares);
+            // The whole account is valued at the previous close.
+            const double dMarket = quote.dRefPrice * static_cast<double>(shares);
             double dAmount1 = 0;
             double dAmount2 = 0;
             if (family == Margin) {
                 dAmount1 = std::floor(dWorth * kFinancedShare);
                 dLoan += dAmount1;
-                dValue += dWorth;
+                dValue += dMarket;
                 dBacking += dAmount1;
             } else {
                 dAmount1 = std::floor(dWorth * kShortCollateralShare);
                 dAmount2 = std::floor(dWorth);
                 dCollateral += dAmount1;
                 dValue += dAmount1 + dAmount2;
-                dBacking += dWorth;
+                dBacking += dMarket;
             }
             rows += "<Row" + BrokerSimAttribute("StockID", entry.first)
                 + BrokerSimAttribute("Kind", family == Margin ? "5" : "6") + BrokerSimAttribute("Qty", Number(shares))
-                + BrokerSimAttribute("Price", Price(quote.dRefPrice, quote.nDecimals))
+                + BrokerSimAttribute("Price", Price(dPrice, quote.nDecimals))
                 + BrokerSimAttribute("Date", date) + BrokerSimAttribute("Amount1", Price(dAmount1, 0))
                 + BrokerSimAttribute("Amount2", Price(dAmount2, 0)) + " />";
         }

@@ -22,13 +22,16 @@ public:
     // The quantity families of a securities holding.
     enum Family { Cash, Margin, Short, OddLot, FamilyCount };
 
-    // One family of one symbol, in shares.
+    // One family of one symbol, in shares, and what the day's fills were
+    // worth.
     struct Quantities {
         long long nPrevious = 0;
         long long nBoughtOrdered = 0;
         long long nSoldOrdered = 0;
         long long nBoughtFilled = 0;
         long long nSoldFilled = 0;
+        double dBoughtValue = 0;
+        double dSoldValue = 0;
     };
     typedef std::array<Quantities, FamilyCount> Holding;
     // By symbol ("2330.TW").
@@ -66,9 +69,10 @@ public:
 
     // An order taken (SHARES > 0) or withdrawn (< 0) before it fills.
     void Ordered(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares);
-    // A fill of what was ordered; the ordered count keeps it, as it counts the
-    // day's orders, filled or not.
-    void Filled(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares);
+    // A fill of what was ordered at DPRICE; the ordered count keeps it, as it
+    // counts the day's orders, filled or not.
+    void Filled(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares,
+        double dPrice);
     // A futures or options fill: OFFSET 0 opens, 1 closes and anything else
     // closes the other side first and opens the rest.
     void FilledContract(const std::string& account, const std::string& contract, char cSide, long long nQty,

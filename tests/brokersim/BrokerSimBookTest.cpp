@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 TEST(BrokerSimBook, ReadsABookAndRefusesLinesItCannotRead)
 {
     CBrokerSimBook::Holdings book;
@@ -64,11 +67,22 @@ TEST(BrokerSimBook, TheCreditPageFollowsFinancedFills)
     EXPECT_NE(before.find("StockID='2454.TW' Kind='5' Qty='1000'"), std::string::npos) << before;
     EXPECT_EQ(before.find("2330.TW"), std::string::npos) << "cash shares are no credit position";
 
+    CBrokerSimMarket::Symbol quote;
+    ASSERT_TRUE(market.Find("2454.TW", &quote));
+    const double dFill = quote.dRefPrice + 10;
     bookKeeper.Ordered("1000001", "2454.TW", CBrokerSimBook::Margin, 'B', 1000);
-    bookKeeper.Filled("1000001", "2454.TW", CBrokerSimBook::Margin, 'B', 1000);
+    bookKeeper.Filled("1000001", "2454.TW", CBrokerSimBook::Margin, 'B', 1000, dFill);
     bookKeeper.Ordered("1000001", "2330.TW", CBrokerSimBook::Short, 'S', 1000);
-    bookKeeper.Filled("1000001", "2330.TW", CBrokerSimBook::Short, 'S', 1000);
+    bookKeeper.Filled("1000001", "2330.TW", CBrokerSimBook::Short, 'S', 1000, 500);
     const std::string after = bookKeeper.Answer(request);
     EXPECT_NE(after.find("StockID='2454.TW' Kind='5' Qty='2000'"), std::string::npos) << after;
-    EXPECT_NE(after.find("StockID='2330.TW' Kind='6' Qty='1000'"), std::string::npos) << after;
+    EXPECT_NE(after.find("StockID='2330.TW' Kind='6' Qty='1000' Price='500.00'"), std::string::npos)
+        << "a short sale of the day at its fill: " << after;
+    // The day's financed shares at their fill, the previous ones at the close.
+    const double dOpened = (quote.dRefPrice + dFill) / 2;
+    char szExpected[128];
+    std::snprintf(szExpected, sizeof szExpected, "Price='%.2f' Date='", dOpened);
+    EXPECT_NE(after.find(szExpected), std::string::npos) << after;
+    std::snprintf(szExpected, sizeof szExpected, "Amount1='%.0f'", std::floor(dOpened * 2000 * 0.6));
+    EXPECT_NE(after.find(szExpected), std::string::npos) << "the loan is 60% of what was paid: " << after;
 }

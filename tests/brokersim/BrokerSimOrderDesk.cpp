@@ -511,7 +511,7 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice)
     order.actions.back().strPrice = price;
     // A spread's legs are booked at their own prices by TryFillSpread.
     if (!order.bContract)
-        m_book.Filled(order.strAccount, order.strSymbol, order.family, order.cSide, order.nUnits * order.nUnitSize);
+        m_book.Filled(order.strAccount, order.strSymbol, order.family, order.cSide, order.nUnits * order.nUnitSize, dPrice);
     else if (order.strSymbol2.empty())
         m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, order.nUnits, dPrice, order.nOffset);
     order.nUnits = 0;

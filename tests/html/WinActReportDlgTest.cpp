@@ -242,4 +242,14 @@ TEST_F(WinActReportDlgTest, TheMenuItemsTurnTheirReportKindAndTheNotificationsOn
     CAppSettings::SetActReportWarn(nWarn);
 }
 
+TEST_F(WinActReportDlgTest, TheFilterButtonsAreFlatPushButtonsNoneOfThemTheDefault)
+{
+    for (UINT nID = 1101; nID <= 1103; ++nID) {
+        CWnd* pButton = m_dlg.GetDlgItem(nID);
+        ASSERT_NE(pButton, nullptr) << nID;
+        EXPECT_EQ(pButton->GetStyle() & BS_FLAT, static_cast<DWORD>(BS_FLAT)) << nID;
+        EXPECT_EQ(pButton->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON)) << nID;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/OrderHelper.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "platform/kit/XTPReportRecords.h"
 #include "trade/reports/AuthMatchReportCtrl.h"
 #include "trade/reports/FinanceQueryRec.h"
@@ -50,6 +51,8 @@ BOOL CFinanceQueryData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPo
         COrder order;
         if (!order.ImportOrder(credit))
             continue;
+        // Credit positions are the securities market's, counted in its lots.
+        order.SetMarket(MUT_MARKET_STOCK);
         CStockKey* pKey = NULL;
         if (pPool != NULL) {
             pPool->AddPoolStockKey(order.GetSymbol(), FALSE, TRUE, TRUE);

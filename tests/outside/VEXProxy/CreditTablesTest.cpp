@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -211,6 +216,40 @@ TEST_F(CreditTablesTest, AnUnreachableBrokerageOrACancelledQueryGivesNoTables)
     ASSERT_NE(pTDF, nullptr);
     EXPECT_EQ(pTDF->GetState(), VEX_STATE_SERVER_ERROR);
     EXPECT_EQ(pTDF->GetBlockCount(), 0);
+    VEXRelease(hQuery);
+}
+
+// A brokerage that takes the connection and says nothing holds no caller:
+// the answer comes when the brokerage went away.
+TEST_F(CreditTablesTest, AQueryReturnsWhileTheBrokerageIsAsked)
+{
+    LogIn();
+    const int nListener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(nListener, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t nLength = sizeof address;
+    ASSERT_EQ(bind(nListener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(nListener, 4), 0);
+    ASSERT_EQ(getsockname(nListener, reinterpret_cast<sockaddr*>(&address), &nLength), 0);
+    const std::string silent = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/ts/";
+    VEXSimSetServiceAddress(silent.c_str());
+
+    VEXParamQueryTDF param {};
+    strncpy(param.szAccount, kAccount, sizeof param.szAccount - 1);
+    strncpy(param.szCodes, "F031", sizeof param.szCodes - 1);
+    unsigned long hQuery = 0;
+    ASSERT_TRUE(VEXQueryTDF(&param, &hQuery));
+    IVEXTDF* pTDF = NULL;
+    EXPECT_FALSE(VEXGetInterfaceQueryTDF(hQuery, &pTDF)) << "no answer while the brokerage is asked";
+    EXPECT_TRUE(zultest::TakePosted(m_hWnd, VEX_WM_NOTIFY).empty());
+    close(nListener);
+    const std::vector<MSG> posts = WaitPosted(m_hWnd, VEX_WM_NOTIFY);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(static_cast<unsigned long>(posts[0].lParam), hQuery);
+    ASSERT_TRUE(VEXGetInterfaceQueryTDF(hQuery, &pTDF));
+    EXPECT_EQ(pTDF->GetState(), VEX_STATE_SERVER_ERROR);
     VEXRelease(hQuery);
 }
 

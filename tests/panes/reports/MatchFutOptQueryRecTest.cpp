@@ -4,6 +4,7 @@
 // the display row.
 #include "panes/reports/MatchFutOptQueryRec.h"
 
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "platform/kit/XTPReportColumn.h"
 #include "platform/kit/XTPReportColumns.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -70,6 +72,19 @@ protected:
         return str;
     }
     COLORREF Scheme(int nID) const { return m_pColors->GetColor(nID); }
+    // A quote of the limits and the last price, in whole units.
+    static void SetQuote(CStockKey& key, int nUp, int nDown, int nLast)
+    {
+        int values[ZNF_COUNT];
+        for (int& value : values)
+            value = ZN_NOVALUE;
+        values[ZNF_LIMITUP] = nUp;
+        values[ZNF_LIMITDOWN] = nDown;
+        values[ZNF_PRICE] = nLast;
+        BYTE* pData = new BYTE[ZN_QUOTEDATA_SIZE];
+        memcpy(pData, values, sizeof(values));
+        ASSERT_TRUE(key.SetQuoteData(pData, nullptr, ZN_QUOTEDATA_SIZE, FALSE));
+    }
 
     ColorSchemePtr m_pColors = std::make_shared<CReportColorScheme>();
 };
@@ -217,4 +232,23 @@ TEST_F(MatchFutOptQueryRecTest, ColoursFollowSideStateAndTheDisplayRow)
     EXPECT_EQ(pRow->GetRowBackColor(FALSE), Scheme(177));
     report.DestroyWindow();
     host.DestroyWindow();
+}
+
+TEST_F(MatchFutOptQueryRecTest, PricesAtTheLimitsStandOutOnTheirBackgrounds)
+{
+    CStockKey key;
+    SetQuote(key, 23000, 21000, 22000);
+    COrder order = Order();
+    order.m_dMatchPrice = 21000;
+    CMatchFutOptQueryRec row(&order, &key, NULL, m_pColors);
+    EXPECT_EQ(Caption(row, 12), "22000") << "the key's last price";
+    EXPECT_EQ(row.GetOrder()->GetCurrentPrice(), 22000);
+    CXTPReportRow display;
+    const COLORREF clrKit = RGB(1, 2, 3);
+    EXPECT_EQ(row.GetItemBackColor(row.GetItem(6), clrKit), Scheme(3)) << "the order price at the upper limit";
+    EXPECT_EQ(row.GetItemTextColor(row.GetItem(6), &display, clrKit), Scheme(1));
+    EXPECT_EQ(row.GetItemBackColor(row.GetItem(9), clrKit), Scheme(4)) << "the fill price at the lower limit";
+    EXPECT_EQ(row.GetItemTextColor(row.GetItem(9), &display, clrKit), Scheme(1));
+    EXPECT_EQ(row.GetItemBackColor(row.GetItem(12), clrKit), clrKit);
+    EXPECT_EQ(row.GetItemBackColor(row.GetItem(7), clrKit), clrKit) << "not a price column";
 }

@@ -3,6 +3,8 @@
 // and the colours.
 #include "panes/reports/StoreQueryRec.h"
 
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
 #include "platform/kit/XTPReportRecordItem.h"
 #include "platform/kit/XTPReportRecordItemNumber.h"
 #include "platform/kit/XTPReportRow.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -58,4 +61,28 @@ TEST_F(StoreQueryRecTest, AHoldingShowsItsQuantitiesFromTheirSlots)
     EXPECT_EQ(row.GetItemBackColor(row.GetItem(1), clrKit), clrKit);
     EXPECT_EQ(row.GetRowBackColor(TRUE), m_pColors->GetColor(142));
     EXPECT_EQ(row.GetRowBackColor(FALSE), m_pColors->GetColor(143));
+}
+
+TEST_F(StoreQueryRecTest, ALivePriceAtTheUpperLimitStandsOutOnItsBackground)
+{
+    CStockKey key;
+    int values[ZNF_COUNT];
+    for (int& value : values)
+        value = ZN_NOVALUE;
+    values[ZNF_LIMITUP] = 110;
+    values[ZNF_LIMITDOWN] = 90;
+    values[ZNF_PRICE] = 110;
+    BYTE* pData = new BYTE[ZN_QUOTEDATA_SIZE];
+    memcpy(pData, values, sizeof(values));
+    ASSERT_TRUE(key.SetQuoteData(pData, nullptr, ZN_QUOTEDATA_SIZE, FALSE));
+    COrder order;
+    order.SetSymbol("2330");
+    CStoreQueryRec row(&order, &key, m_pColors);
+    EXPECT_EQ(Caption(row, 1), "110");
+    EXPECT_EQ(row.GetOrder()->GetCurrentPrice(), 110);
+    CXTPReportRow display;
+    const COLORREF clrKit = RGB(1, 2, 3);
+    EXPECT_EQ(row.GetItemBackColor(row.GetItem(1), clrKit), m_pColors->GetColor(3));
+    EXPECT_EQ(row.GetItemTextColor(row.GetItem(1), &display, clrKit), m_pColors->GetColor(1));
+    EXPECT_EQ(row.GetItemBackColor(row.GetItem(3), clrKit), clrKit) << "a quantity is no price";
 }

@@ -128,6 +128,27 @@ TEST_F(ButtonControlTest, DialogCodesTellDefaultFromOtherPushButtons)
     EXPECT_EQ(SendMessage(def, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
 }
 
+TEST_F(ButtonControlTest, AFlatPushButtonHasAFrameForItsEdgeAndStaysAPlainPushButton)
+{
+    HWND raised = Control("Button", "", BS_PUSHBUTTON, {10, 10, 90, 34}, 1);
+    HWND flat = Control("Button", "", BS_PUSHBUTTON | BS_FLAT, {10, 40, 90, 64}, 2);
+    PumpUntilIdle();
+    const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(PixelAt(flat, 0, 0), frame);
+    EXPECT_EQ(PixelAt(flat, 79, 23), frame);
+    EXPECT_EQ(PixelAt(flat, 1, 1), face) << "no raised edge inside the frame";
+    EXPECT_EQ(PixelAt(flat, 78, 22), face);
+    EXPECT_NE(PixelAt(raised, 78, 22), face) << "a plain button keeps its raised edge";
+    EXPECT_EQ(SendMessage(flat, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
+
+    SendMessage(flat, BM_SETSTATE, TRUE, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(PixelAt(flat, 0, 0), frame);
+    EXPECT_EQ(PixelAt(flat, 1, 1), GetSysColor(COLOR_BTNSHADOW)) << "pressed, a shadow inside the frame";
+    EXPECT_EQ(PixelAt(flat, 2, 2), face);
+}
+
 TEST_F(ButtonControlTest, OwnerDrawButtonIsDrawnByItsParentWithItsState)
 {
     HWND button = Control("Button", "", BS_OWNERDRAW, {10, 10, 60, 40}, 9);

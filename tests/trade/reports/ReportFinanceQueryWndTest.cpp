@@ -5,6 +5,7 @@
 #include "trade/reports/ReportFinanceQueryView.h"
 
 #include "frame/MainFrame.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKReportText.h"
@@ -192,6 +193,31 @@ TEST_F(ReportFinanceQueryWndTest, AnAnswerGivesThePositionsAndTheCreditSummary)
     EXPECT_EQ(Window().GetReport().GetRecords()->GetCount(), 0);
     EXPECT_EQ(Window().GetRequest().nFlag, 1);
     EXPECT_EQ(Window().SendMessage(VEX_WM_NOTIFY, 0, 777), 0) << "no query of the window";
+}
+
+// A user without a "SalesMenu" value gets the detail kind, its quantities in lots.
+TEST_F(ReportFinanceQueryWndTest, SalesMenuKindZeroShowsTheDetailsInLots)
+{
+    MUSSetUserExtra("");
+    m_pFrame->LoadSalesMenuType();
+    ASSERT_EQ(m_pFrame->GetSalesMenuType(), 0);
+    m_pFrame->SetQueryLoggedIn(TRUE);
+    m_pView->SendMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
+    EXPECT_STREQ(Window().GetRequest().szCodes, "F031,F040,F024");
+    CXTPReportColumns* pColumns = Window().GetReport().GetColumns();
+    ASSERT_EQ(pColumns->GetCount(), 10);
+    EXPECT_STREQ(pColumns->GetAt(2)->GetCaption(), "數量(張)");
+
+    CFakeTDF answer;
+    answer.m_blocks.push_back(std::make_unique<CFakeBlock>("F024", std::string(),
+        Bytes(Position("2882.TW", 6, 2000, 90000, 100000)), static_cast<WORD>(sizeof(TDFRecord_F024))));
+    Window().LoadAnswer(&answer);
+    CXTPReportRecords* pRecords = Window().GetReport().GetRecords();
+    ASSERT_EQ(pRecords->GetCount(), 1);
+    auto* pRow = DYNAMIC_DOWNCAST(CFinanceDetailPreRec, pRecords->GetAt(0));
+    ASSERT_NE(pRow, nullptr);
+    EXPECT_STREQ(pRow->GetItem(2)->GetCaption(nullptr), "2") << "2,000 shares are two lots";
+    EXPECT_STREQ(pRow->GetItem(3)->GetCaption(nullptr), "50.00") << "the fill price";
 }
 
 TEST_F(ReportFinanceQueryWndTest, TheMessageServersFillsFeedTheMatchSummaryAlone)
