@@ -65,11 +65,6 @@ CString OpenCloseText(int nFlag)
     return CString();
 }
 
-COLORREF SchemeColor(const ColorSchemePtr& pColors, int nID)
-{
-    return pColors ? pColors->GetColor(nID) : CReportColorScheme().GetColor(nID);
-}
-
 // The key's last price as text, "--" without one.
 CString PriceText(CStockKey* pKey)
 {
