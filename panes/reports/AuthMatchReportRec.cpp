@@ -236,7 +236,7 @@ CXTPReportRecordItem* CAuthMatchReportRec::AddSourceCell()
 
 CXTPReportRecordItem* CAuthMatchReportRec::AddStateCell()
 {
-    const int nState = m_order.m_nStatusCode;
+    const int nState = m_order.m_nStateCode;
     auto* pItem = new CXTPReportRecordItemNumber(nState);
     pItem->SetCaption(nState >= 500 && nState <= 502 ? LoadText(50350 + (nState - 500)) : CString(" "));
     return AddItem(pItem);

@@ -280,7 +280,7 @@ COLORREF CMatchFutOptQueryRec::GetItemTextColor(CXTPReportRecordItem* pItem, CXT
     if (pItem == NULL || pRow == NULL)
         return clrDefault;
     const int nColumn = pItem->GetIndex();
-    const int nState = m_order.m_nStatusCode;
+    const int nState = m_order.m_nStateCode;
     COLORREF clr = clrDefault;
     switch (nColumn) {
     case 0:

@@ -121,7 +121,7 @@ COLORREF CMatchSortRec::GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReport
     static const int s_anColumnColors[] = { 21, 22, 23, 0, 28, 0, 33, 0, 0, 38, 33, 0, 1 };
     const int nColumn = pItem->GetIndex();
     const int nSide = m_order.GetSide();
-    const int nState = m_order.m_nStatusCode;
+    const int nState = m_order.m_nStateCode;
     COLORREF clr = clrDefault;
     if (nColumn == 3 || nColumn == kAskPriceColumn)
         clr = GetSideStateColor(nSide, nState, m_spColorScheme);

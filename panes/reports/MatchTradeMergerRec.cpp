@@ -109,7 +109,7 @@ COLORREF CMatchTradeMergerRec::GetItemTextColor(CXTPReportRecordItem* pItem, CXT
     const int nColumn = pItem->GetIndex();
     COLORREF clr = clrDefault;
     if (nColumn == 2 || nColumn == kOrderPriceColumn)
-        clr = GetSideStateColor(m_order.GetSide(), m_order.m_nStatusCode, m_spColorScheme);
+        clr = GetSideStateColor(m_order.GetSide(), m_order.m_nStateCode, m_spColorScheme);
     else if (nColumn >= 8 && nColumn <= 10)
         clr = GetSideColor(m_order.GetSide(), m_spColorScheme);
     else if (nColumn >= 0 && nColumn < static_cast<int>(std::size(s_anColumnColors)))

@@ -166,7 +166,7 @@ TEST_F(MatchReportRecTest, ColoursFollowColumnSideAndState)
 
     COrder order = WithFills(Fills());
     order.SetSide('S');
-    order.m_nStatusCode = 500;
+    order.m_nStateCode = 500;
     CMatchSortRec sort(&order, NULL, m_pColors);
     CXTPReportRow display;
     const COLORREF clrKit = RGB(1, 2, 3);
@@ -189,7 +189,7 @@ TEST_F(MatchReportRecTest, ColoursFollowColumnSideAndState)
     EXPECT_EQ(textColor(query, 10), Scheme(1));
 
     order.SetSide('B');
-    order.m_nStatusCode = 502;
+    order.m_nStateCode = 502;
     CMatchTradeMergerRec merged(&order, NULL, m_pColors);
     EXPECT_EQ(textColor(merged, 2), Scheme(88));
     EXPECT_EQ(textColor(merged, 4), Scheme(88));
@@ -265,4 +265,35 @@ TEST_F(MatchReportRecTest, PricesAtTheLimitsStandOutOnTheirBackgrounds)
     args.pItem = sort.GetItem(6);
     sort.GetItemMetrics(&args, &metrics);
     EXPECT_EQ(metrics.clrBackground, Scheme(shown.GetIndex() % 2 == 0 ? 19 : 20));
+}
+
+TEST_F(MatchReportRecTest, StatesAndPositionEffectsHaveTheirWordsAndNoRowMissesAString)
+{
+    struct Case {
+        int nState, nOpenClose;
+        const char *pszState, *pszNote;
+    } const cases[] = {
+        { 500, 1, "未成交", "平倉" },
+        { 501, 2, "部分成交", "自動" },
+        { 502, 0, "全部成交", "" },
+        { 0, 3, " ", "" },
+        { 700, 4, " ", "" },
+    };
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        COrder order = WithFills(Fills());
+        order.m_nStateCode = c.nState;
+        order.m_nOpenClose = c.nOpenClose;
+        order.SetTradeType(1);
+        for (int nType : { 0, 5, 6 }) {
+            order.SetOrderType(nType);
+            CMatchSortRec sort(&order, NULL, m_pColors);
+            EXPECT_EQ(Caption(sort, 7), c.pszState) << c.nState;
+            EXPECT_EQ(Caption(sort, 4), c.pszNote) << c.nOpenClose;
+            CMatchQueryRec query(&order, NULL, m_pColors);
+            CMatchTradeMergerRec merged(&order, NULL, m_pColors);
+        }
+    }
+    const std::string strErrors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(strErrors.find("LoadString"), std::string::npos) << strErrors;
 }
