@@ -213,7 +213,8 @@ CXTPReportRecordItem* CAuthMatchReportRec::AddLotsCell(int nLots, BOOL bBlankZer
 
 CXTPReportRecordItem* CAuthMatchReportRec::AddAmountCell(double dAmount, BOOL bBlankZero)
 {
-    auto* pItem = new CReportRecordItemNumber(dAmount, -1, CString(), CString(), 0);
+    // Every digit of an amount, never an exponent.
+    auto* pItem = new CReportRecordItemNumber(dAmount, "%.15g", -1, CString(), CString(), 0);
     pItem->SetBlankWhenZero(bBlankZero);
     return AddItem(pItem);
 }

@@ -120,6 +120,7 @@ TEST_F(MatchReportRecTest, FillAndMergedRowsHaveTheirCells)
     ASSERT_EQ(query.GetItemCount(), 11);
     EXPECT_EQ(Caption(query, 6), "--") << "no time";
     EXPECT_EQ(Caption(query, 7), "--");
+    EXPECT_EQ(Caption(query, 5), "1,750,000") << "an amount in all its digits";
 
     const COrder order = WithFills(Fills());
     CMatchTradeMergerRec merged(&order, NULL, m_pColors);
@@ -128,6 +129,7 @@ TEST_F(MatchReportRecTest, FillAndMergedRowsHaveTheirCells)
     EXPECT_EQ(Caption(merged, 6), "2");
     EXPECT_EQ(Caption(merged, 7), "3");
     EXPECT_EQ(Caption(merged, 11), " ") << "no fill time";
+    EXPECT_EQ(Caption(merged, 10), "999,000");
     ASSERT_EQ(merged.GetChilds()->GetCount(), 2);
     auto* pSecond = dynamic_cast<CMatchTradeMergerRec*>(merged.GetChilds()->GetAt(1));
     ASSERT_NE(pSecond, nullptr);
