@@ -118,8 +118,6 @@ void BM_StrategyLegQuoteFloor(benchmark::State& state)
 }
 BENCHMARK(BM_StrategyLegQuoteFloor)->Unit(benchmark::kMicrosecond);
 
-
-
 // Where the time goes: a message the view leaves to its window procedure,
 // and the leg update alone, without the message and the analysis panel.
 void BM_StrategyViewEmptyMessage(benchmark::State& state)
