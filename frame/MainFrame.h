@@ -52,6 +52,8 @@ class ISSFile;
 
 // The window class of main windows; its 4 extra bytes hold the frame index.
 #define ZUL_MAINWND_CLASS "ZULMainWnd"
+// Sent to a main window's windows once its query login has ended.
+#define WM_ZUL_QUERYLOGINENDED 0x5FC
 
 // What the title of a main window is made of.
 struct FRAMETITLESTATE {
@@ -155,6 +157,13 @@ public:
     // report page of the window shares it.
     BOOL IsQueryLoggedIn() const;
     void SetQueryLoggedIn(BOOL bLoggedIn);
+    // Forgets the query login and tells the windows (WM_ZUL_QUERYLOGINENDED)
+    // to let go of what they hold of it.
+    void EndQueryLogin();
+    // The query login belongs to the trade user who made it: after a trade
+    // login or log-out it ends unless a logged-in trade service still
+    // announces its account.
+    void OnQueryOwnerState();
     BOOL IsShowFutureFin() const { return m_bShowFutureFin; }
     // The sales-menu kind the report windows choose their kinds and
     // captions by: 2 before the first login; after one, 0 without the

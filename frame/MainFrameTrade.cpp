@@ -367,6 +367,7 @@ void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
     int nConnected = 0;
     memcpy(&nConnected, pRecord + kLoginRecordTSIDSize, sizeof(nConnected));
     const int nState = nConnected != 0 ? kTradeLoggedIn : 0;
+    OnQueryOwnerState();
     if (nState != 0)
         UpdateGroupViewButtons();
     if (m_pTradePaneManager != NULL)
@@ -380,6 +381,7 @@ void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
 LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)
 {
     auto* pszTSID = reinterpret_cast<LPCSTR>(lParam);
+    OnQueryOwnerState();
     if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveTSID() != pszTSID)
         return 1;
     DealMgr()->UpdateAccount(pszTSID);

@@ -96,6 +96,13 @@ LRESULT CReportFinanceQueryView::OnQueryLogin(WPARAM, LPARAM)
     return 0;
 }
 
+void CReportFinanceQueryView::OnQueryLoginEnded()
+{
+    if (m_wndLogin.GetSafeHwnd() != NULL)
+        m_wndLogin.ClearFields();
+    ShowLoginOrReport();
+}
+
 void CReportFinanceQueryView::ShowLoginOrReport()
 {
     if (m_wndLogin.GetSafeHwnd() == NULL || m_wndReport.GetSafeHwnd() == NULL)

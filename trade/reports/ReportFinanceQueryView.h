@@ -21,6 +21,7 @@ public:
 
 protected:
     void RecalcLayout() override;
+    void OnQueryLoginEnded() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

@@ -171,7 +171,7 @@ void CReportFinanceQueryWnd::StartReport()
         return;
     LoadFonts();
     // The message query follows the first notice the subscription brings.
-    if (SetupDataKind() && GetHost()->SubscribeQueryMessages(kQueryType))
+    if (SetupDataKind() && GetHost()->SubscribeQueryMessages(kQueryType, m_strSubscribedID, m_strSubscribedKey))
         SendQuery();
 }
 
@@ -286,15 +286,13 @@ void CReportFinanceQueryWnd::Reset()
     m_pool.ClearPoolStockKey();
     m_helper.CleanCredit();
     CleanMsg();
-    // The subscription goes with the account that the request still names.
-    CReportFinanceQueryView* pHost = GetHost();
-    const BOOL bReleased = pHost == NULL || m_request.MsgKey[0] == '\0' || pHost->UnsubscribeQueryMessages(kQueryType);
+    CReportViewBase::UnsubscribeQueryMessages(m_strSubscribedID, m_strSubscribedKey);
     m_tdfRequest = VEXParamQueryTDF {};
     m_request = MSGParamQuery {};
     m_nScrollCode = SB_BOTTOM;
     m_nScrollPos = -1;
     m_bQueryPending = false;
-    if (m_report.GetSafeHwnd() == NULL || !bReleased)
+    if (m_report.GetSafeHwnd() == NULL)
         return;
     ClearScrollInfo();
     m_report.RedrawControl();
@@ -651,7 +649,6 @@ void CReportFinanceQueryWnd::OnDestroy()
 {
     if (m_report.GetSafeHwnd() != NULL)
         m_report.ClearReport();
-    if (CReportFinanceQueryView* pHost = GetHost(); pHost != NULL && m_request.MsgKey[0] != '\0')
-        pHost->UnsubscribeQueryMessages(kQueryType);
+    CReportViewBase::UnsubscribeQueryMessages(m_strSubscribedID, m_strSubscribedKey);
     CWnd::OnDestroy();
 }

@@ -108,6 +108,10 @@ private:
     UINT m_hMsgQuery;
     MSGParamQuery m_request;
     bool m_bQueryPending;
+    // The pair this window subscribed, kept to release it after the query
+    // login has ended; empty without a subscription.
+    CString m_strSubscribedID;
+    CString m_strSubscribedKey;
     CReportFonts m_fonts;
     std::shared_ptr<CFinanceQueryData> m_data;
     ColorSchemePtr m_colors;

@@ -143,7 +143,7 @@ void CReportMatchWnd::StartReport()
         return;
     LoadFonts();
     if (SetupDataKind())
-        pHost->SubscribeQueryMessages(kQueryType);
+        pHost->SubscribeQueryMessages(kQueryType, m_strSubscribedID, m_strSubscribedKey);
 }
 
 BOOL CReportMatchWnd::LoadAccountKey()
@@ -244,16 +244,14 @@ void CReportMatchWnd::Reset()
     m_helper.CleanGroupOrderMatchData();
     m_helper.CleanMsgData();
     m_helper.CleanMsgStatus();
-    CReportViewBase* pHost = GetHost();
-    // The subscription goes with the account that the request still names.
-    const BOOL bReleased = pHost == NULL || pHost->UnsubscribeQueryMessages(kQueryType);
+    CReportViewBase::UnsubscribeQueryMessages(m_strSubscribedID, m_strSubscribedKey);
     m_request = MSGParamQuery {};
     m_nScrollCode = SB_BOTTOM;
     m_nScrollPos = -1;
     m_bQueryPending = false;
     if (m_report.GetSafeHwnd() != NULL)
         ClearScrollInfo();
-    if (!bReleased || GetSafeHwnd() == NULL)
+    if (GetSafeHwnd() == NULL)
         return;
     m_report.RedrawControl();
     InvalidateBands();
@@ -586,7 +584,6 @@ void CReportMatchWnd::OnDestroy()
 {
     if (m_report.GetSafeHwnd() != NULL)
         m_report.ClearReport();
-    if (CReportViewBase* pHost = GetHost())
-        pHost->UnsubscribeQueryMessages(kQueryType);
+    CReportViewBase::UnsubscribeQueryMessages(m_strSubscribedID, m_strSubscribedKey);
     CWnd::OnDestroy();
 }

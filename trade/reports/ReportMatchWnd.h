@@ -98,4 +98,8 @@ private:
     UINT m_nScrollCode;
     short m_nScrollPos;
     bool m_bQueryPending;
+    // The pair this window subscribed, kept to release it after the query
+    // login has ended; empty without a subscription.
+    CString m_strSubscribedID;
+    CString m_strSubscribedKey;
 };

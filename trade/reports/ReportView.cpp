@@ -120,21 +120,28 @@ LRESULT CReportView::OnQueryLogin(WPARAM, LPARAM)
     return 0;
 }
 
+void CReportView::OnQueryLoginEnded()
+{
+    if (m_wndLogin.GetSafeHwnd() != NULL)
+        m_wndLogin.ClearFields();
+    ShowLoginOrReport();
+}
+
 void CReportView::ShowLoginOrReport()
 {
     if (m_wndLogin.GetSafeHwnd() == NULL || m_wndReport.GetSafeHwnd() == NULL)
         return;
+    m_wndReport.Reset();
+    // Laid out first: the subscription hands over the records it already
+    // holds at once, and a hidden report lets them pass.
+    RecalcLayout();
     if (!IsQueryLoggedIn()) {
-        m_wndReport.Reset();
-        RecalcLayout();
         m_wndLogin.Invalidate();
         return;
     }
-    m_wndReport.Reset();
     m_wndReport.StartReport();
     m_wndTickL.InitialUpdate();
     m_wndTickR.InitialUpdate();
-    RecalcLayout();
     m_wndReport.GetReport().SetFocus();
 }
 

@@ -19,6 +19,7 @@ public:
 
 protected:
     void RecalcLayout() override;
+    void OnQueryLoginEnded() override;
     CTickPaneWnd* GetTickWnd(int nSide) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
+#include "outside/muUtil/SecretWipe.h"
 #include "panes/PaneFrame.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"
@@ -32,6 +33,7 @@ IMPLEMENT_DYNCREATE(CReportViewBase, CChildViewWnd)
 
 BEGIN_MESSAGE_MAP(CReportViewBase, CChildViewWnd)
     ON_MESSAGE(WM_PANE_SYMBOL, OnSymbol)
+    ON_MESSAGE(WM_ZUL_QUERYLOGINENDED, OnQueryLoginEndedMsg)
 END_MESSAGE_MAP()
 
 BOOL CReportViewBase::GetQueryInfo(CString& strName, CString& strCode, CString& strAccount, CString& strKey, int nType)
@@ -61,25 +63,32 @@ BOOL CReportViewBase::IsQueryLoggedIn()
     return pFrame != NULL && pFrame->IsQueryLoggedIn();
 }
 
-BOOL CReportViewBase::SubscribeQueryMessages(int nType)
-{
-    return ReferQueryMessages(nType, TRUE);
-}
-
-BOOL CReportViewBase::UnsubscribeQueryMessages(int nType)
-{
-    return IsQueryLoggedIn() && ReferQueryMessages(nType, FALSE);
-}
-
-BOOL CReportViewBase::ReferQueryMessages(int nType, BOOL bAdd)
+BOOL CReportViewBase::SubscribeQueryMessages(int nType, CString& strCode, CString& strAccount)
 {
     CString strName;
-    CString strCode;
-    CString strAccount;
     CString strKey;
-    if (!GetQueryInfo(strName, strCode, strAccount, strKey, nType) || strCode.IsEmpty() || strAccount.IsEmpty())
+    const BOOL bKnown = GetQueryInfo(strName, strCode, strAccount, strKey, nType);
+    SecretWipe(strKey);
+    if (!bKnown || !g_pStockMgr->SubscribeMsgKey(strCode, strAccount, TRUE)) {
+        strCode.Empty();
+        strAccount.Empty();
         return FALSE;
-    return g_pStockMgr->SubscribeMsgKey(strCode, strAccount, bAdd);
+    }
+    return TRUE;
+}
+
+void CReportViewBase::UnsubscribeQueryMessages(CString& strCode, CString& strAccount)
+{
+    if (g_pStockMgr != NULL && !strAccount.IsEmpty())
+        g_pStockMgr->SubscribeMsgKey(strCode, strAccount, FALSE);
+    strCode.Empty();
+    strAccount.Empty();
+}
+
+LRESULT CReportViewBase::OnQueryLoginEndedMsg(WPARAM, LPARAM)
+{
+    OnQueryLoginEnded();
+    return 0;
 }
 
 int CReportViewBase::GetReportFontSize()

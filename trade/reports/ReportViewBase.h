@@ -24,10 +24,12 @@ public:
     // The main window's query login flag; FALSE without a main window.
     BOOL IsQueryLoggedIn();
     // The messages of (the service's code of nType, the query account) at
-    // the message manager; FALSE when either is unknown, and unsubscribing
-    // also while not logged in to the query server.
-    BOOL SubscribeQueryMessages(int nType);
-    BOOL UnsubscribeQueryMessages(int nType);
+    // the message manager; strCode and strAccount give the pair subscribed,
+    // empty with FALSE when either is unknown. Unsubscribing releases that
+    // pair, not the main window's: the query login may have ended since.
+    // It empties the pair; nothing for an empty one.
+    BOOL SubscribeQueryMessages(int nType, CString& strCode, CString& strAccount);
+    static void UnsubscribeQueryMessages(CString& strCode, CString& strAccount);
     // The report windows' fonts: the system parameters' faces and size.
     int GetReportFontSize();
     void GetFontFaces(CString& strText, CString& strDigit);
@@ -64,14 +66,16 @@ protected:
     // The kept focus side, and the kept focus symbols into the tick windows'
     // settings before they start.
     void LoadFocus();
+    // The query login ended: the page lets go of its report and shows the
+    // login panel, empty, for the next user.
+    virtual void OnQueryLoginEnded() {}
 
     afx_msg LRESULT OnSymbol(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQueryLoginEndedMsg(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     int m_nFocusWnd = 1;
 
 private:
-    BOOL ReferQueryMessages(int nType, BOOL bAdd);
-
     std::string m_strLayoutText;
 };

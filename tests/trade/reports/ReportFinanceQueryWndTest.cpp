@@ -1,9 +1,11 @@
 // The financing report on its page: the query it sends for the query
 // account, the rows and credit summary a complete answer gives, the live
 // ratio of a position, the match summary that the message server's records
-// feed, and the messages of the states that are no answer.
+// feed, the messages of the states that are no answer, and the query login
+// ending with its trade user.
 #include "trade/reports/ReportFinanceQueryView.h"
 
+#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSSession.h"
@@ -22,8 +24,10 @@
 #include "platform/kit/XTPReportRecords.h"
 #include "platform/kit/XTPReportRow.h"
 #include "quotedata/StockMgr.h"
+#include "servers/MgrMsg.h"
 #include "servers/MsgSymbol.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/trade/reports/TradeUserSteps.h"
 #include "trade/reports/FinanceQueryRec.h"
 #include "trade/reports/ReportMatchWnd.h"
 
@@ -124,6 +128,7 @@ protected:
     {
         ZNMsgSetNotifyWnd(NULL);
         CSimMsgRecords::Get().Clear();
+        reporttest::ForgetTradeServices();
         m_pFrame->DestroyWindow();
         g_pStockMgr = NULL;
         {
@@ -259,6 +264,32 @@ TEST_F(ReportFinanceQueryWndTest, TheMessageServersFillsFeedTheMatchSummaryAlone
     EXPECT_LE(rcReport.bottom, Window().GetSummaryRect().top) << "the summary band is under the grid";
     EXPECT_GT(Window().GetSummaryRect().Height(), 0);
     EXPECT_LE(Window().GetSummaryRect().bottom, 598);
+}
+
+// The financing page lets go of an ended query login as the match page does.
+TEST_F(ReportFinanceQueryWndTest, TheQueryLoginEndsWithItsTradeUser)
+{
+    for (const reporttest::CUserLeaving& leaving : reporttest::kUserLeavings) {
+        SCOPED_TRACE(leaving.pszName);
+        reporttest::AnnounceTradeUser({ kAccount });
+        m_pView->GetLoginPanel().GetDlgItem(IDC_QUERYLOGIN_ACCOUNT)->SetWindowText(kAccount);
+        m_pFrame->SetQueryAccount(kAccount, "pw1234");
+        m_pFrame->SetQueryLoggedIn(TRUE);
+        m_pView->SendMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
+        const CString strMsgID = Window().GetMsgRequest().MsgID;
+        ASSERT_FALSE(strMsgID.IsEmpty());
+        ASSERT_NE(GetMgrMsg()->GetMsgSymbol(strMsgID, kAccount), nullptr);
+
+        leaving.pfnLeave(m_pFrame);
+        EXPECT_FALSE(m_pFrame->IsQueryLoggedIn());
+        EXPECT_TRUE(m_pView->GetLoginPanel().IsWindowVisible());
+        EXPECT_FALSE(Window().IsWindowVisible());
+        CString strField;
+        m_pView->GetLoginPanel().GetDlgItem(IDC_QUERYLOGIN_ACCOUNT)->GetWindowText(strField);
+        EXPECT_EQ(strField, "");
+        EXPECT_STREQ(Window().GetRequest().szAccount, "");
+        EXPECT_EQ(GetMgrMsg()->GetMsgSymbol(strMsgID, kAccount), nullptr) << "the pair is released";
+    }
 }
 
 TEST(FinanceQueryRecTest, TheLiveRatioOfEachKind)

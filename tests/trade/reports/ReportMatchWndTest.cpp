@@ -1,11 +1,13 @@
 // The match report window on its page: the account it asks for, the data
 // kind "MatchPage" chooses and steps through, one query at a time for a run
 // of message notices, a full result that replaces the rows, a failed query
-// start that does not stop the window, and bands that leave the grid no
-// room in a window too low for them.
+// start that does not stop the window, bands that leave the grid no room in
+// a window too low for them, the orders the message server holds listed at
+// the query login, and the query login ending with its trade user.
 #include "trade/reports/ReportMatchWnd.h"
 
 #include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/ZKProxy2/ZKObj.h"
@@ -14,9 +16,11 @@
 #include "outside/simmarket/SimMsgRecords.h"
 #include "platform/kit/XTPReportRecords.h"
 #include "quotedata/StockMgr.h"
+#include "servers/MgrMsg.h"
 #include "servers/MsgSymbol.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/SimulatedMarket.h"
+#include "tests/trade/reports/TradeUserSteps.h"
 #include "trade/reports/MatchListData.h"
 #include "trade/reports/ReportView.h"
 
@@ -287,4 +291,94 @@ TEST_F(ReportMatchWndMarketTest, OnlySymbolsOfTypesOneToTwelveReachTheTickWindow
     }
     EXPECT_GT(nAccepted, 0);
     EXPECT_GT(nRefused, 0) << "the table holds symbols the pages refuse";
+}
+
+namespace {
+// The query account held by a logged-in trade user, and the message
+// manager handing the pair's records to the quote hub, as a login sets them.
+class ReportMatchWndOwnerTest : public ReportMatchWndMarketTest {
+protected:
+    void SetUp() override
+    {
+        ReportMatchWndMarketTest::SetUp();
+        reporttest::AnnounceTradeUser({ kAccount });
+        ASSERT_TRUE(m_hub.Create(m_pFrame, 0xE901));
+        GetMgrMsg()->AddNotifyWnd(ZKM_WM_NOTIFY, m_hub.GetSafeHwnd());
+    }
+    void TearDown() override
+    {
+        GetMgrMsg()->RemoveNotifyWnd(ZKM_WM_NOTIFY, m_hub.GetSafeHwnd());
+        reporttest::ForgetTradeServices();
+        ReportMatchWndMarketTest::TearDown();
+    }
+    // The page's login as the panel leaves it: the account typed and kept.
+    void LogInQuery()
+    {
+        m_pView->GetLoginPanel().GetDlgItem(IDC_QUERYLOGIN_ACCOUNT)->SetWindowText(kAccount);
+        m_pFrame->SetQueryAccount(kAccount, "pw1234");
+        ZNMsgSetNotifyWnd(Window().GetSafeHwnd());
+        m_pFrame->SetQueryLoggedIn(TRUE);
+        m_pView->SendMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
+        PumpUntilIdle();
+    }
+    int Subscribers()
+    {
+        CMsgSymbol* pSymbol = GetMgrMsg()->GetMsgSymbol("RPT", kAccount);
+        return pSymbol != nullptr ? pSymbol->GetRefCount() : 0;
+    }
+};
+} // namespace
+
+// What the message server holds of the account is listed as soon as the
+// report shows, without waiting for a new fill: on the page that logged in
+// and on a page opened afterwards.
+TEST_F(ReportMatchWndOwnerTest, TheAccountsHeldOrdersAreListedAtOnce)
+{
+    LogInQuery();
+    EXPECT_EQ(Rows(), 1);
+    auto* pAgain = static_cast<CReportView*>(RUNTIME_CLASS(CReportView)->CreateObject());
+    ASSERT_TRUE(pAgain->CreateEx(0, nullptr, "page", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, m_pFrame->m_hWnd, nullptr));
+    ZNMsgSetNotifyWnd(pAgain->GetReportWnd().GetSafeHwnd());
+    PumpUntilIdle();
+    EXPECT_EQ(pAgain->GetReportWnd().GetReport().GetRecords()->GetCount(), 1);
+    EXPECT_EQ(Subscribers(), 2);
+    pAgain->DestroyWindow();
+    EXPECT_EQ(Subscribers(), 1);
+}
+
+// The query login belongs to the trade user who made it: his logout, or a
+// login in his place that lists no longer his account, ends it; the page
+// lets go of his report and asks for a login again, with empty fields.
+TEST_F(ReportMatchWndOwnerTest, TheQueryLoginEndsWithItsTradeUser)
+{
+    for (const reporttest::CUserLeaving& leaving : reporttest::kUserLeavings) {
+        SCOPED_TRACE(leaving.pszName);
+        reporttest::AnnounceTradeUser({ kAccount });
+        LogInQuery();
+        ASSERT_EQ(Rows(), 1);
+        ASSERT_EQ(Subscribers(), 1);
+        reporttest::LogInTradeUser(m_pFrame, { "0099999", kAccount });
+        EXPECT_TRUE(m_pFrame->IsQueryLoggedIn()) << "a login that still lists the account";
+
+        leaving.pfnLeave(m_pFrame);
+        EXPECT_FALSE(m_pFrame->IsQueryLoggedIn());
+        CString strAccount;
+        CString strKey;
+        m_pFrame->GetQueryAccount(strAccount, strKey);
+        EXPECT_EQ(strAccount + strKey, "");
+        EXPECT_TRUE(m_pView->GetLoginPanel().IsWindowVisible());
+        EXPECT_FALSE(Window().IsWindowVisible());
+        CString strField;
+        m_pView->GetLoginPanel().GetDlgItem(IDC_QUERYLOGIN_ACCOUNT)->GetWindowText(strField);
+        EXPECT_EQ(strField, "");
+        EXPECT_EQ(Rows(), 0);
+        EXPECT_EQ(Subscribers(), 0) << "the pair is released";
+        // Another subscriber of the pair is handed its records: they no
+        // longer reach the page.
+        ASSERT_TRUE(GetMgrMsg()->AddRef("RPT", kAccount, 0));
+        PumpUntilIdle();
+        EXPECT_EQ(Rows(), 0);
+        EXPECT_FALSE(Window().IsQueryPending());
+        GetMgrMsg()->RemoveRef("RPT", kAccount);
+    }
 }
