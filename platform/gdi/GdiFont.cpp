@@ -134,7 +134,11 @@ CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiRecord(OBJ_FONT), m_logFont(log
     m_font.setStrikeOut(logFont.lfStrikeOut != 0);
     m_font.setKerning(false);
     m_font.setHintingPreference(QFont::PreferFullHinting);
-    m_font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    // GDI draws a character's own glyph, without ligatures; left unshaped,
+    // text needs no OpenType layout tables, which in the CJK faces are
+    // megabytes to read and hold.
+    m_font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
     if (logFont.lfWidth > 0) {
         QFontMetrics natural(m_font);
         int average = std::max(1, natural.averageCharWidth());

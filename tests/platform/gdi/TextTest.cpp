@@ -140,6 +140,28 @@ TEST(Text, CjkTextDrawsRealGlyphs)
     EXPECT_GT(ink, 40);
 }
 
+// GDI forms no ligatures: a pair drawn whole looks as its letters drawn one
+// by one at the pen positions its extents give.
+TEST(Text, LettersDrawTheirOwnGlyphsWithoutLigatures)
+{
+    for (const char* face : {"DejaVu Sans", "Arial", "Times New Roman"}) {
+        SCOPED_TRACE(face);
+        CCanvas whole(120, 60);
+        CCanvas apart(120, 60);
+        CFontScope wholeFont(whole.Dc(), Font(-40, face));
+        CFontScope apartFont(apart.Dc(), Font(-40, face));
+        SetBkMode(whole.Dc(), TRANSPARENT);
+        SetBkMode(apart.Dc(), TRANSPARENT);
+        TextOut(whole.Dc(), 4, 4, "ffi", 3);
+        int ends[3] = {};
+        ASSERT_TRUE(GetTextExtentExPoint(apart.Dc(), "ffi", 3, -1, nullptr, ends, nullptr));
+        TextOut(apart.Dc(), 4, 4, "f", 1);
+        TextOut(apart.Dc(), 4 + ends[0], 4, "f", 1);
+        TextOut(apart.Dc(), 4 + ends[1], 4, "i", 1);
+        EXPECT_EQ(whole.Snapshot(), apart.Snapshot());
+    }
+}
+
 TEST(Text, EndEllipsisKeepsWholeCharacters)
 {
     const char* texts[] = {"台積電聯發科鴻海精密", "ab😀😀😀😀cd", "abcdefghijklmnop", "價格 12.35 漲 0.45"};
