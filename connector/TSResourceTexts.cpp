@@ -23,7 +23,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<!-- DealType 5: 興櫃 -->
 			<TradeEmerge><Order ID="" TT="9" BS="S" Vol="0" Price="0" OT="0" PT="0" DealType="4" /></TradeEmerge>
 		</TradeBar>
-		<GroupDoc type="1" ID="500" Description="證  券" Tips="證  券" InitView="0" OrderBucket="500,2" OrderView="500,0" QueryView="500,0" MatchView="500,1" PreOrderView="500,0" ViewCount="9">
+		<GroupDoc type="1" ID="500" Description="證  券" Tips="證  券" InitView="0" OrderBucket="500,2" OrderView="500,0" QueryView="500,0" MatchView="500,1" PreOrderView="500,0" ViewCount="10">
 			<View-0 Class="CViewRAVStockQueryOrder" Description="委託查詢" NoTitle="1" ViewData="0" Footer="5202" />
 			<View-1 Class="CViewRAVStockQueryMatch" Description="成交回報" NoTitle="1" ViewData="4" Footer="5203" />
 			<View-2 Class="CViewRAVTradeM" Description="證券下單暫存匣" NoTitle="1" ViewData="0" Footer="5201"><Orders /></View-2>
@@ -44,6 +44,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<View-8 Class="CViewRAVQueryQuota" Description="資券配額" NoTitle="1" ViewData="" Footer="5271" />
 				<View-9 Class="CViewRAVWarnStock" Description="警示/全額股" NoTitle="1" ViewData="" Footer="5273" />
 			</View-8>
+			<View-9 Class="CViewMatch" Description="成交查詢" NoTitle="1" ViewData="4" Footer="5209" />
 		</GroupDoc>
 		<GroupDoc type="14" ID="501" Description="期貨選擇權" Tips="期貨選擇權" InitView="0" OrderBucket="501,2" OrderView="501,0" QueryView="501,0" MatchView="501,1" PreOrderView="501,0" ViewCount="6">
 			<View-0 Class="CViewRAVTFXQueryOrder" Description="期權委託查詢" NoTitle="1" ViewData="7" Footer="5211" />
@@ -136,6 +137,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<MenuItem Text="持股賣出" Url="500,4" Tips="持股賣出" />
 			<MenuItem Text="融券回補" Url="500,5" Tips="融券回補" />
 			<MenuItem Text="當日沖銷" Url="500,6" Tips="當日沖銷" />
+			<MenuItem Text="成交查詢" Url="500,9" Tips="成交查詢" />
 		</MenuItem>
 		<MenuItem Text="期貨選擇權" type="14">
 			<MenuItem Text="期權委託查詢" Url="501,0" Tips="期權委託查詢" />

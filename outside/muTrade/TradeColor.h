@@ -23,7 +23,8 @@ private:
 // The trade screens' colours by index (0 to MUT_COLOR_COUNT - 1): the
 // language pack's colour text names them "Mut<index>"; an index it leaves
 // out takes the built-in colour. 0 and 1 buy and sell text, 5 neither's;
-// 2, 3, 6 side-choice backgrounds; 4 neither's row; 14 default row; 21 and
+// 2, 3, 6 side-choice backgrounds; 4 neither's row; 14 default row; 18 and
+// 19 a summary line's label cells and their text; 21 and
 // 31 header gradient, 32 and 33 a dragged header's, 34 the header line, 35
 // dividers; 39 and 40 buy and sell rows; 46 and 47 alternating rows; 50 to
 // 62 the price ladder; 70 to 78 the activity report's cards: 70/71 buy

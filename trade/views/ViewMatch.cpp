@@ -8,6 +8,7 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StrUtil.h"
+#include "trade/viewbase/ColumnFit.h"
 #include "trade/views/ViewQuery.h"
 
 #include <variant>
@@ -117,6 +118,9 @@ void CViewMatch::SetUpSummary()
     for (int i = 0; i < 10; ++i)
         m_lstSummary.InsertColumn(i, "", i % 2 == 0 ? LVCFMT_CENTER : LVCFMT_LEFT, i % 2 == 0 ? 64 : 100);
     m_lstSummary.SetExtendedStyle(0x421);
+    // Owner drawn; the font set again has the row measured for it.
+    m_lstSummary.ModifyStyle(0, LVS_OWNERDRAWFIXED);
+    m_lstSummary.SetFont(m_lstSummary.GetFont());
     m_lstSummary.DeleteAllItems();
     m_lstSummary.InsertItem(0, CStrUtil::LoadResourceString(kLabels[0]));
     for (int i = 1; i < 5; ++i)
@@ -131,6 +135,7 @@ void CViewMatch::SetSummaryValues(const double (&dValues)[5])
         return;
     for (int i = 0; i < 5; ++i)
         m_lstSummary.SetItemText(0, 2 * i + 1, dValues[i] == -1 ? CString() : Number("%.2f", dValues[i]));
+    AutoSizeListColumns(&m_lstSummary, 0);
 }
 
 void CViewMatch::ClearContent()
@@ -142,6 +147,7 @@ void CViewMatch::ClearContent()
 
 BOOL CViewMatch::OnPageActivate(BOOL)
 {
+    AutoFitListColumns(&m_wndList);
     return TRUE;
 }
 
@@ -312,6 +318,7 @@ int CViewMatch::QueryFutures()
         }
         pOrder->m_nSequence = AddListItem(pOrder);
     }
+    AutoFitListColumns(&m_wndList);
     return 1;
 }
 
@@ -332,6 +339,14 @@ LRESULT CViewMatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_NOTIFY && lParam != 0 && reinterpret_cast<NMHDR*>(lParam)->code == NM_CUSTOMDRAW
         && reinterpret_cast<NMHDR*>(lParam)->hwndFrom == m_wndList.m_hWnd)
         ColorRow(reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+    if (message == WM_DRAWITEM && wParam == VIEWMATCH_SUMMARY_ID) {
+        DrawListItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam), &m_lstSummary, CListCellFormats(), FALSE);
+        return TRUE;
+    }
+    if (message == WM_MEASUREITEM && wParam == VIEWMATCH_SUMMARY_ID && lParam != 0) {
+        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight = static_cast<UINT>(GetListItemHeight());
+        return TRUE;
+    }
     return CViewTitleListView::WindowProc(message, wParam, lParam);
 }
 

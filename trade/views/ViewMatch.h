@@ -36,7 +36,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The main list's rows take their colours here, on their way to the
-    // list's own answer.
+    // list's own answer; the summary row is drawn and measured here.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

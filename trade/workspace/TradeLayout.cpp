@@ -6,9 +6,27 @@
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 const char kMenuRoot[] = "TradeMenu";
 const char kSupportTrade[] = "SupportTrade";
+const char kMenuItem[] = "MenuItem";
+const char kPopupMenu[] = "PopupMenu";
+
+BOOL IsMenuEntry(pugi::xml_node node)
+{
+    return strcmp(node.name(), kMenuItem) == 0 || strcmp(node.name(), kPopupMenu) == 0;
+}
+
+// The group document a leaf's "Url" ("x,y") opens; 0 for none.
+int UrlGroup(pugi::xml_node item)
+{
+    int x = 0;
+    int y = 0;
+    return sscanf(item.attribute("Url").as_string(""), "%d,%d", &x, &y) == 2 && x > 0 ? x : 0;
+}
 } // namespace
 
 CTradeLayout::CTradeLayout(BOOL bLoading)
@@ -35,6 +53,7 @@ BOOL CTradeLayout::Load(int nServiceType, LPCTSTR pszTSID, CLayoutBuilder* pBuil
     const CString strMenu = pBuilder->GetMenuXML(nMenuType, strTSID);
     if (strMenu.IsEmpty() || !m_pMenu->LoadFromString(strMenu))
         return FALSE;
+    DropEntriesOfMissingGroups(m_pMenu->GetSectionNode());
     m_nLoadedType = nServiceType;
     m_strTSID = strTSID;
     return TRUE;
@@ -51,6 +70,25 @@ pugi::xml_node CTradeLayout::FindGroupDoc(int nDocID) const
         if (doc.attribute(KEY_ID).as_int(-1) == nDocID)
             return doc;
     return pugi::xml_node();
+}
+
+void CTradeLayout::DropEntriesOfMissingGroups(pugi::xml_node node) const
+{
+    for (pugi::xml_node child = node.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (IsMenuEntry(child)) {
+            const BOOL bPopup = static_cast<bool>(child.find_child(IsMenuEntry));
+            if (bPopup)
+                DropEntriesOfMissingGroups(child);
+            const BOOL bEmptied = bPopup && !child.find_child(IsMenuEntry);
+            const int nGroup = bPopup ? 0 : UrlGroup(child);
+            if (bEmptied || (nGroup != 0 && !FindGroupDoc(nGroup)))
+                node.remove_child(child);
+        } else {
+            DropEntriesOfMissingGroups(child);
+        }
+        child = next;
+    }
 }
 
 CTradeLayout* GetTradeLayout(CWnd* pWnd, LPCTSTR pszTSID)

@@ -21,7 +21,9 @@ public:
 
     // The parts the builder (the connector's when NULL) cuts for the service
     // type; the service's own "SupportTrade", when it names one, chooses the
-    // menu part. Loading the same type and service again asks nothing.
+    // menu part. The menu keeps no entry opening a group the layout part
+    // left out, nor a popup left empty by that. Loading the same type and
+    // service again asks nothing.
     // FALSE, leaving the layout as it was, when a part is missing or does
     // not parse.
     BOOL Load(int nServiceType, LPCTSTR pszTSID, CLayoutBuilder* pBuilder = NULL);
@@ -45,6 +47,8 @@ public:
     pugi::xml_node FindGroupDoc(int nDocID) const;
 
 private:
+    void DropEntriesOfMissingGroups(pugi::xml_node node) const;
+
     int m_nSupportTrade = -1;
     int m_nLoadedType = -1;
     CString m_strTSID;

@@ -56,6 +56,24 @@ TEST_F(ViewMatchTest, ABuysRowAndItsTotalAndNoDealsShowZeroTotals)
     pView->GetList()->Invalidate();
     pView->GetList()->UpdateWindow();
     EXPECT_EQ(Pixel(*pView->GetList(), 0, LVIR_BOUNDS), GetColor(39)) << "a buy in the buy colour";
+    // The summary row is the view's own drawing: readable labels on their own colour, taller than a plain row.
+    CXTListCtrl& summary = pView->GetSummary();
+    ASSERT_TRUE(summary.GetStyle() & LVS_OWNERDRAWFIXED);
+    summary.Invalidate();
+    summary.UpdateWindow();
+    EXPECT_NE(GetColor(18), GetColor(19)) << "label text stands out from its cell";
+    CRect rcLabel;
+    summary.GetItemRect(0, &rcLabel, LVIR_LABEL);
+    EXPECT_GE(rcLabel.Height(), pView->GetListItemHeight());
+    {
+        CClientDC dc(&summary);
+        EXPECT_EQ(dc.GetPixel(rcLabel.left + 1, rcLabel.top + 1), GetColor(18));
+        int nInk = 0;
+        for (int y = rcLabel.top; y < rcLabel.bottom; ++y)
+            for (int x = rcLabel.left; x < rcLabel.right; ++x)
+                nInk += dc.GetPixel(x, y) == GetColor(19) ? 1 : 0;
+        EXPECT_GT(nInk, 10) << "the label is written in its text colour";
+    }
     SaveWindowPng(pView->GetSafeHwnd(), "trade/match-view");
     pView->DestroyWindow();
 }

@@ -6,6 +6,7 @@
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "platform/kernel/AppPaths.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/frame/SimTradeService.h"
 #include "tests/trade/workspace/PaneLayout.h"
@@ -17,6 +18,9 @@ protected:
     void SetUpFrame(const char* pszRegistryKey)
     {
         CLanguagePackDesktop::SetUp();
+        // Each test has a home of its own; the proxy's service list and the
+        // panes' services must both come from this one.
+        ZulResetAppPaths();
         CmuApp::InstallWindowCalls();
         m_app.SetRegistryKey(pszRegistryKey);
         GetSysParam()->SetUseLastPage(FALSE);

@@ -70,6 +70,38 @@ TEST(TradeLayout, TheLayoutsOwnSupportTradeChoosesTheMenuPart)
     EXPECT_EQ(MenuTexts(layout), "F");
 }
 
+TEST(TradeLayout, TheMenuOffersNoGroupTheLayoutLeftOut)
+{
+    // The layout serves all kinds, the service securities only: the futures
+    // group is cut from the layout, so its entries go from the menu too.
+    struct CWideMenu : CLayoutBuilder {
+        CString GetServiceText(LPCTSTR) override
+        {
+            return "<YQConfig><GroupDocs SupportTrade=\"15\"><GroupDoc type=\"1\" ID=\"500\"/>"
+                   "<GroupDoc type=\"14\" ID=\"501\"/></GroupDocs><TradeMenu2007>"
+                   "<MenuItem Text=\"S\" type=\"1\"><MenuItem Text=\"s0\" Url=\"500,0\"/></MenuItem>"
+                   "<MenuItem Text=\"F\" type=\"14\"><MenuItem Text=\"f0\" Url=\"501,0\"/></MenuItem>"
+                   "<MenuItem Text=\"B\" type=\"15\"><MenuItem Text=\"b0\" Url=\"500,8\"/>"
+                   "<MenuItem Text=\"b1\" Url=\"501,5\"/><MenuItem Text=\"FB\" type=\"14\">"
+                   "<MenuItem Text=\"fb\" Url=\"501,5\"/></MenuItem></MenuItem>"
+                   "<MenuItem Text=\"W\" Url=\"0,0\" Class=\"CMenuCustomHandler\"/></TradeMenu2007>"
+                   "<Trade><PopupMenu Text=\"P\"><MenuItem Text=\"p\" Url=\"501,1\"/></PopupMenu></Trade></YQConfig>";
+        }
+    } builder;
+    CTradeLayout layout;
+    ASSERT_TRUE(layout.Load(1, "SIM1", &builder));
+    ASSERT_FALSE(layout.FindGroupDoc(501));
+    pugi::xml_node menu = layout.GetMenuNode()->GetSectionNode().child("TradeMenu2007");
+    EXPECT_EQ(MenuTexts(layout), "SBW") << "the futures popup, emptied, is gone; a web entry stays";
+    pugi::xml_node book = menu.find_child_by_attribute("MenuItem", "Text", "B");
+    std::string texts;
+    for (pugi::xml_node item : book.children("MenuItem"))
+        texts += item.attribute("Text").as_string();
+    EXPECT_EQ(texts, "b0");
+    ASSERT_TRUE(layout.GetMenuNode()->GetSectionNode().child("Trade"));
+    EXPECT_FALSE(layout.GetMenuNode()->GetSectionNode().child("Trade").child("PopupMenu")) << "the classic menu alike";
+}
+
 TEST(TradeLayout, ATextWithoutALayoutPartLeavesTheLayoutAsItWas)
 {
     struct CNoLayout : CLayoutBuilder {
