@@ -1,15 +1,18 @@
 #include "trade/LoginTrade2Dlg.h"
 
+#include "app/DialogDrawUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/LogText.h"
 #include "app/util/NavigateInExplorer.h"
+#include "app/util/SysInfo.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muUtil/LayoutUtil.h"
 #include "quotedata/StockMgr.h"
 #include "servers/LoginDlg.h"
 #include "servers/MgrMus.h"
@@ -18,6 +21,9 @@
 #include "trade/WebLink.h"
 
 #include <pugixml.hpp>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -30,6 +36,8 @@ const UINT kDataRefreshMsg = 0x5A7;
 const UINT kLoginDoneMsg = 0x5B1;
 const UINT kFutOptLoginCommand = 11069;
 const int kLoginNoticeKind = 10002;
+const int kButtonsToBottom = 12;
+const int kSeparatorMargin = 7;
 
 enum {
     IDC_RADIO_KIND1 = 6519,
@@ -81,6 +89,11 @@ enum {
 // The kinds in their order, with their radio, edit and label offsets.
 const int s_kinds[] = { 1, 2, 4, 8 };
 
+// The rows under the version row, closed up when it is hidden.
+const LayoutField s_lowerRows[] = { { IDC_REMEMBER, 1, 1, 0 }, { IDC_KEEP_PASSWORD, 1, 1, 1 }, { IDC_SEPARATOR, 1, 1, 1 },
+    { IDC_STATUS, 1, 0, 1 }, { IDC_NOTICE_PLACE, 1, 0, 1 }, { IDC_SETTINGS, 1, 1, 0 }, { IDOK, 1, 1, 0 },
+    { IDCANCEL, 1, 1, 1 } };
+
 int KindIndex(int nKind)
 {
     for (int i = 0; i < 4; ++i) {
@@ -96,6 +109,7 @@ IMPLEMENT_DYNAMIC(CLoginTrade2Dlg, CXTResizeDialog)
 
 BEGIN_MESSAGE_MAP(CLoginTrade2Dlg, CXTResizeDialog)
     ON_WM_TIMER()
+    ON_WM_PAINT()
     ON_WM_SETCURSOR()
     ON_WM_MOVE()
     ON_WM_DESTROY()
@@ -156,6 +170,11 @@ CString CLoginTrade2Dlg::GetServiceID() const
 
 BOOL CLoginTrade2Dlg::OnInitDialog()
 {
+    // Without the program object the ini's default holds: no choice of version.
+    CmuApp* pApp = GetMuApp();
+    if (pApp == NULL || pApp->GetVersionSel() == 0)
+        HideVersionRow();
+    FitHeightToButtons();
     CXTResizeDialog::OnInitDialog();
     m_edtPassword.SetTitle(LoadResString(IDS_BALLOON_TITLE));
     m_edtPassword.SetContent(LoadResString(IDS_BALLOON_TEXT));
@@ -202,7 +221,7 @@ BOOL CLoginTrade2Dlg::OnInitDialog()
     int nVerType = pFrame != NULL ? pFrame->GetVerType() : -1;
     CheckDlgButton(IDC_VERSION0, nVerType == 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_VERSION1, nVerType == 1 ? BST_CHECKED : BST_UNCHECKED);
-    SetForegroundWindow();
+    ForceForegroundWindow(m_hWnd);
     if (m_bSingleKind) {
         for (int i = 0; i < 4; ++i)
             GetDlgItem(IDC_RADIO_KIND1 + i)->ShowWindow(SW_HIDE);
@@ -217,6 +236,37 @@ BOOL CLoginTrade2Dlg::OnInitDialog()
     m_chkSimulation.EnableWindow(bShown);
     m_chkSimulation.SetCheck(m_nSimulationMode == 8 ? BST_CHECKED : BST_UNCHECKED);
     return FALSE;
+}
+
+CRect CLoginTrade2Dlg::ItemRect(UINT nID) const
+{
+    CRect rc;
+    GetDlgItem(static_cast<int>(nID))->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    return rc;
+}
+
+void CLoginTrade2Dlg::HideVersionRow()
+{
+    for (UINT nID : { IDC_VERSION0, IDC_VERSION1, IDC_SEPARATOR })
+        GetDlgItem(static_cast<int>(nID))->ShowWindow(SW_HIDE);
+    CRect rcRemember = ItemRect(IDC_REMEMBER);
+    GetDlgItem(IDC_REMEMBER)->SetWindowPos(NULL, rcRemember.left, ItemRect(IDC_VERSION0).top, 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CRect rcNotice = ItemRect(IDC_NOTICE_PLACE);
+    const CRect rcArea(ItemRect(IDC_SEPARATOR).left, ItemRect(IDC_REMEMBER).top, rcNotice.right, rcNotice.bottom);
+    LayoutUtil(rcArea, std::vector<LayoutField>(std::begin(s_lowerRows), std::end(s_lowerRows)), this, 6, FALSE, 14);
+    GetDlgItem(IDC_FUTOPT_CONTINUE)->ShowWindow(SW_HIDE);
+}
+
+void CLoginTrade2Dlg::FitHeightToButtons()
+{
+    CRect rcOK;
+    GetDlgItem(IDOK)->GetWindowRect(&rcOK);
+    CRect rcDlg;
+    GetWindowRect(&rcDlg);
+    SetWindowPos(NULL, 0, 0, rcDlg.Width(), rcOK.bottom + kButtonsToBottom - rcDlg.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CLoginTrade2Dlg::ShowLoginNotice()
@@ -632,6 +682,12 @@ void CLoginTrade2Dlg::OnLogoClicked()
 void CLoginTrade2Dlg::OnSettings()
 {
     CLoginDlg::RunConnectionSettings(this);
+}
+
+void CLoginTrade2Dlg::OnPaint()
+{
+    CPaintDC dc(this);
+    DrawEtchedLine(&dc, this, IDC_SEPARATOR, kSeparatorMargin);
 }
 
 BOOL CLoginTrade2Dlg::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)

@@ -29,6 +29,7 @@ protected:
     virtual BOOL RunTradeLogin();
 
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnPaint();
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnMove(int x, int y);
     afx_msg void OnDestroy();
@@ -40,6 +41,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CRect ItemRect(UINT nID) const;
+    // Without a choice of version the check boxes take the version row's
+    // place and the rows under them close up.
+    void HideVersionRow();
+    // The dialog ends a little under its buttons, wherever they came to lie.
+    void FitHeightToButtons();
     BOOL ShowService();
     // The notice window over its placeholder, with the service's login
     // notice; FALSE when the window could not be made.

@@ -64,6 +64,11 @@ class RUVServiceInfo;
 #define MUT_MERGE_OK 0
 #define MUT_MERGE_FAILED 105
 
+// State codes of an order in a query result: nothing, part or all filled.
+#define MUT_STATE_UNFILLED 500
+#define MUT_STATE_PARTFILLED 501
+#define MUT_STATE_FILLED 502
+
 // Report flags (m_nReportFlags).
 #define MUT_RPT_ORDER 0x01
 #define MUT_RPT_NEW 0x02
@@ -371,6 +376,8 @@ public:
     int m_nQty4 = 0;
     // The report code, and what the service's report list says of it.
     int m_nStatusCode = 0;
+    // Of an order in a query result: MUT_STATE_*, 0 when the result says nothing.
+    int m_nStateCode = 0;
     int m_nReportValue = 0;
     CString m_strReportName;
     CString m_strReportText;

@@ -92,6 +92,14 @@ int OrderKindOf(const CString& strOrderType)
     return nType == 2 || nType == 4 ? MUT_CREDIT_SHORTSALE : 0;
 }
 
+void SetStateCode(COrder& order)
+{
+    if (order.m_nMatchQty <= 0)
+        order.m_nStateCode = MUT_STATE_UNFILLED;
+    else
+        order.m_nStateCode = order.m_nMatchQty < order.GetQuantity() ? MUT_STATE_PARTFILLED : MUT_STATE_FILLED;
+}
+
 } // namespace
 
 BOOL COrderHelper::AddReportText(const CString& strText)
@@ -139,6 +147,7 @@ BOOL COrderHelper::AddReportText(const CString& strText)
         order.m_nMatchQty += nQuantity;
         order.m_dMatchPrice = order.m_nMatchQty > 0 ? dAmount / order.m_nMatchQty : 0;
         order.SetQuantity(std::max(order.GetQuantity(), order.m_nMatchQty));
+        SetStateCode(order);
         pGroup->fills.push_back(report);
         return TRUE;
     }
@@ -147,12 +156,14 @@ BOOL COrderHelper::AddReportText(const CString& strText)
     if (pGroup == NULL) {
         m_orders.emplace_back();
         m_orders.back().order = report;
+        SetStateCode(m_orders.back().order);
         return TRUE;
     }
     // A change keeps what filled and the first report's time.
     COrder& order = pGroup->order;
     order.SetPrice(dPrice);
     order.SetQuantity(std::max(nQuantity, order.m_nMatchQty));
+    SetStateCode(order);
     return TRUE;
 }
 

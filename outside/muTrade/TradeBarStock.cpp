@@ -161,6 +161,14 @@ BOOL CTradeBarStock::SyncAccount()
     return TRUE;
 }
 
+void CTradeBarStock::OnServiceState(LPCTSTR lpszTSID, int nState, int nArg)
+{
+    const BOOL bWasLoggedIn = IsLoggedIn();
+    CTradeBarCtxBase::OnServiceState(lpszTSID, nState, nArg);
+    if (!bWasLoggedIn && IsLoggedIn() && m_hWnd != NULL)
+        CheckRadioButton(MUT_STOCKPAGE_BUY, MUT_STOCKPAGE_SELL, MUT_STOCKPAGE_BUY);
+}
+
 void CTradeBarStock::SelectByData(CWnd* pCombo, DWORD_PTR nData)
 {
     if (pCombo == NULL)

@@ -57,6 +57,9 @@ public:
 
     BOOL LoadOrder(const COrder& order) override;
     BOOL SyncAccount() override;
+    // A new login starts on the buy side: the last user's sell is not the
+    // next one's.
+    void OnServiceState(LPCTSTR lpszTSID, int nState, int nArg) override;
     // The fields as an order; FALSE, with the reason shown, for a symbol the
     // market does not list, no account, or no price or lots.
     BOOL BuildOrder(COrder& order);

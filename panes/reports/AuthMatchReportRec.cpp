@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CAuthMatchReportRec, CXTPReportRecord)
 
@@ -25,6 +26,7 @@ namespace {
 
 const int kNoValue = static_cast<int>(0x80000000);
 const int kPriceField = 48;
+const int kChangeField = 78;
 
 CString LoadText(UINT nID)
 {
@@ -58,7 +60,48 @@ CAuthMatchReportRec::CAuthMatchReportRec(const COrder* pOrder, CStockKey* pKey, 
 
 COLORREF CAuthMatchReportRec::Color(int nID) const
 {
-    return m_spColorScheme ? m_spColorScheme->GetColor(nID) : CReportColorScheme().GetColor(nID);
+    return SchemeColor(m_spColorScheme, nID);
+}
+
+COLORREF CAuthMatchReportRec::SchemeColor(const ColorSchemePtr& pColors, int nID)
+{
+    return pColors ? pColors->GetColor(nID) : CReportColorScheme().GetColor(nID);
+}
+
+int CAuthMatchReportRec::LimitColorID(CXTPReportRecordItem* pItem) const
+{
+    auto* pNumber = dynamic_cast<CXTPReportRecordItemNumber*>(pItem);
+    if (pNumber == NULL)
+        return 0;
+    const std::string strSymbol(m_order.GetSymbol());
+    if (MatchesQuoteField10(strSymbol, pNumber->GetValue(), m_pStockKey))
+        return 3;
+    if (MatchesQuoteField11(strSymbol, pNumber->GetValue(), m_pStockKey))
+        return 4;
+    return 0;
+}
+
+COLORREF CAuthMatchReportRec::SideColorOf(int nSide, int nBuy, int nSell, const ColorSchemePtr& pColors)
+{
+    return SchemeColor(pColors, nSide == 'B' ? nBuy : nSide == 'S' ? nSell : 1);
+}
+
+COLORREF CAuthMatchReportRec::SideStateColorOf(
+    int nSide, int nState, const int (&anBuy)[2], const int (&anSell)[2], const ColorSchemePtr& pColors)
+{
+    if ((nSide != 'B' && nSide != 'S') || (nState != 500 && nState != 501 && nState != 502))
+        return SchemeColor(pColors, 1);
+    const int(&anIDs)[2] = nSide == 'B' ? anBuy : anSell;
+    return SchemeColor(pColors, anIDs[nState == 500 ? 0 : 1]);
+}
+
+COLORREF CAuthMatchReportRec::PriceChangeColorOf(
+    CStockKey* pKey, int nUp, int nFlat, int nDown, const ColorSchemePtr& pColors)
+{
+    const int nChange = pKey != NULL ? pKey->GetField(kChangeField) : kNoValue;
+    if (nChange == kNoValue)
+        return SchemeColor(pColors, 1);
+    return SchemeColor(pColors, nChange > 0 ? nUp : nChange < 0 ? nDown : nFlat);
 }
 
 void CAuthMatchReportRec::GetItemMetrics(
@@ -170,7 +213,8 @@ CXTPReportRecordItem* CAuthMatchReportRec::AddLotsCell(int nLots, BOOL bBlankZer
 
 CXTPReportRecordItem* CAuthMatchReportRec::AddAmountCell(double dAmount, BOOL bBlankZero)
 {
-    auto* pItem = new CReportRecordItemNumber(dAmount, -1, CString(), CString(), 0);
+    // Every digit of an amount, never an exponent.
+    auto* pItem = new CReportRecordItemNumber(dAmount, "%.15g", -1, CString(), CString(), 0);
     pItem->SetBlankWhenZero(bBlankZero);
     return AddItem(pItem);
 }
@@ -193,7 +237,7 @@ CXTPReportRecordItem* CAuthMatchReportRec::AddSourceCell()
 
 CXTPReportRecordItem* CAuthMatchReportRec::AddStateCell()
 {
-    const int nState = m_order.m_nStatusCode;
+    const int nState = m_order.m_nStateCode;
     auto* pItem = new CXTPReportRecordItemNumber(nState);
     pItem->SetCaption(nState >= 500 && nState <= 502 ? LoadText(50350 + (nState - 500)) : CString(" "));
     return AddItem(pItem);

@@ -46,6 +46,16 @@ public:
 
 protected:
     COLORREF Color(int nID) const;
+    static COLORREF SchemeColor(const ColorSchemePtr& pColors, int nID);
+    // The scheme id of a price cell's background: 3 at the symbol's upper
+    // limit, 4 at its lower, 0 for any other value or cell.
+    int LimitColorID(CXTPReportRecordItem* pItem) const;
+    // The colours the order, fill and merged rows pick alike.
+    static COLORREF SideColorOf(int nSide, int nBuy, int nSell, const ColorSchemePtr& pColors);
+    // A taken order (500) and a filled or cancelled one (501, 502), by side.
+    static COLORREF SideStateColorOf(int nSide, int nState, const int (&anBuy)[2], const int (&anSell)[2],
+        const ColorSchemePtr& pColors);
+    static COLORREF PriceChangeColorOf(CStockKey* pKey, int nUp, int nFlat, int nDown, const ColorSchemePtr& pColors);
 
     // The cells several rows build alike.
     CXTPReportRecordItem* AddTimeCell(time_t tTime, LPCTSTR lpszNone);

@@ -65,11 +65,6 @@ CString OpenCloseText(int nFlag)
     return CString();
 }
 
-COLORREF SchemeColor(const ColorSchemePtr& pColors, int nID)
-{
-    return pColors ? pColors->GetColor(nID) : CReportColorScheme().GetColor(nID);
-}
-
 // The key's last price as text, "--" without one.
 CString PriceText(CStockKey* pKey)
 {
@@ -285,7 +280,7 @@ COLORREF CMatchFutOptQueryRec::GetItemTextColor(CXTPReportRecordItem* pItem, CXT
     if (pItem == NULL || pRow == NULL)
         return clrDefault;
     const int nColumn = pItem->GetIndex();
-    const int nState = m_order.m_nStatusCode;
+    const int nState = m_order.m_nStateCode;
     COLORREF clr = clrDefault;
     switch (nColumn) {
     case 0:

@@ -14,6 +14,8 @@ namespace {
 const int kNoValue = static_cast<int>(0x80000000);
 const int kChangeField = 78;
 const int kVolumeField = 52;
+const int kOrderPriceColumn = 4;
+const int kPriceColumn = 7;
 
 } // namespace
 
@@ -44,14 +46,43 @@ CMatchQueryRec::CMatchQueryRec(const COrder* pFill, CStockKey* pKey, ColorScheme
     AddSourceCell();
 }
 
-COLORREF CMatchQueryRec::GetItemBackColor(CXTPReportRecordItem*, COLORREF clrDefault)
+COLORREF CMatchQueryRec::GetSideColor(int nSide, ColorSchemePtr pColors)
 {
-    return clrDefault;
+    return SideColorOf(nSide, 58, 59, pColors);
 }
 
-COLORREF CMatchQueryRec::GetItemTextColor(CXTPReportRecordItem*, CXTPReportRow*, COLORREF clrDefault)
+COLORREF CMatchQueryRec::GetPriceChangeColor(CStockKey* pKey, ColorSchemePtr pColors)
 {
-    return clrDefault;
+    return PriceChangeColorOf(pKey, 60, 61, 62, pColors);
+}
+
+int CMatchQueryRec::PriceLimitColorID(CXTPReportRecordItem* pItem) const
+{
+    const int nColumn = pItem->GetIndex();
+    return nColumn == kOrderPriceColumn || nColumn == kPriceColumn ? LimitColorID(pItem) : 0;
+}
+
+COLORREF CMatchQueryRec::GetItemBackColor(CXTPReportRecordItem* pItem, COLORREF clrDefault)
+{
+    if (pItem == NULL)
+        return clrDefault;
+    const int nLimit = PriceLimitColorID(pItem);
+    return nLimit != 0 ? Color(nLimit) : clrDefault;
+}
+
+COLORREF CMatchQueryRec::GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault)
+{
+    if (pItem == NULL || pRow == NULL)
+        return clrDefault;
+    const int nColumn = pItem->GetIndex();
+    COLORREF clr = clrDefault;
+    if (nColumn >= 0 && nColumn <= 6)
+        clr = GetSideColor(m_order.GetSide(), m_spColorScheme);
+    else if (nColumn >= kPriceColumn && nColumn <= 9)
+        clr = GetPriceChangeColor(m_pStockKey, m_spColorScheme);
+    else if (nColumn == 10)
+        clr = Color(1);
+    return PriceLimitColorID(pItem) != 0 ? Color(1) : clr;
 }
 
 COLORREF CMatchQueryRec::GetRowBackColor(BOOL bEven)

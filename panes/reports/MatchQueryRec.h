@@ -12,4 +12,11 @@ public:
     COLORREF GetItemBackColor(CXTPReportRecordItem* pItem, COLORREF clrDefault) override;
     COLORREF GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault) override;
     COLORREF GetRowBackColor(BOOL bEven) override;
+
+    static COLORREF GetSideColor(int nSide, ColorSchemePtr pColors);
+    static COLORREF GetPriceChangeColor(CStockKey* pKey, ColorSchemePtr pColors);
+
+private:
+    // The limit background of the order and live price cells.
+    int PriceLimitColorID(CXTPReportRecordItem* pItem) const;
 };

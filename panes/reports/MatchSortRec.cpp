@@ -7,6 +7,8 @@
 #include "trade/reports/ReportFormat.h"
 #include "trade/viewbase/ReportRecordItemNumber.h"
 
+#include <iterator>
+
 IMPLEMENT_DYNAMIC(CMatchSortRec, CAuthMatchReportRec)
 
 namespace {
@@ -20,6 +22,10 @@ CString OpenCloseText(int nOpenClose)
         str.LoadString(50353);
     return str;
 }
+
+const int kAskPriceColumn = 5;
+const int kFillPriceColumn = 8;
+const int kPriceColumn = 11;
 
 } // namespace
 
@@ -72,17 +78,65 @@ void CMatchSortRec::AddFillCells(const COrder& fill)
     AddPlainCells(3);
 }
 
-COLORREF CMatchSortRec::GetItemBackColor(CXTPReportRecordItem*, COLORREF clrDefault)
+COLORREF CMatchSortRec::GetSideStateColor(int nSide, int nState, ColorSchemePtr pColors)
 {
-    return clrDefault;
+    return SideStateColorOf(nSide, nState, { 29, 31 }, { 30, 32 }, pColors);
 }
 
-COLORREF CMatchSortRec::GetItemTextColor(CXTPReportRecordItem*, CXTPReportRow*, COLORREF clrDefault)
+COLORREF CMatchSortRec::GetStateColor(int nState, ColorSchemePtr pColors)
 {
-    return clrDefault;
+    if (nState == 501 || nState == 502)
+        return SchemeColor(pColors, 35);
+    return SchemeColor(pColors, nState == 500 || nState == 0 ? 34 : 1);
+}
+
+COLORREF CMatchSortRec::GetSideColor(int nSide, ColorSchemePtr pColors)
+{
+    return SideColorOf(nSide, 36, 37, pColors);
+}
+
+COLORREF CMatchSortRec::GetPriceChangeColor(CStockKey* pKey, ColorSchemePtr pColors)
+{
+    return PriceChangeColorOf(pKey, 39, 40, 41, pColors);
+}
+
+int CMatchSortRec::PriceLimitColorID(CXTPReportRecordItem* pItem) const
+{
+    const int nColumn = pItem->GetIndex();
+    return nColumn == kAskPriceColumn || nColumn == kFillPriceColumn || nColumn == kPriceColumn ? LimitColorID(pItem) : 0;
+}
+
+COLORREF CMatchSortRec::GetItemBackColor(CXTPReportRecordItem* pItem, COLORREF clrDefault)
+{
+    if (pItem == NULL)
+        return clrDefault;
+    const int nLimit = PriceLimitColorID(pItem);
+    return nLimit != 0 ? Color(nLimit) : clrDefault;
+}
+
+COLORREF CMatchSortRec::GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault)
+{
+    if (pItem == NULL || pRow == NULL)
+        return clrDefault;
+    static const int s_anColumnColors[] = { 21, 22, 23, 0, 28, 0, 33, 0, 0, 38, 33, 0, 1 };
+    const int nColumn = pItem->GetIndex();
+    const int nSide = m_order.GetSide();
+    const int nState = m_order.m_nStateCode;
+    COLORREF clr = clrDefault;
+    if (nColumn == 3 || nColumn == kAskPriceColumn)
+        clr = GetSideStateColor(nSide, nState, m_spColorScheme);
+    else if (nColumn == 7)
+        clr = GetStateColor(nState, m_spColorScheme);
+    else if (nColumn == kFillPriceColumn)
+        clr = GetSideColor(nSide, m_spColorScheme);
+    else if (nColumn == kPriceColumn)
+        clr = GetPriceChangeColor(m_pStockKey, m_spColorScheme);
+    else if (nColumn >= 0 && nColumn < static_cast<int>(std::size(s_anColumnColors)))
+        clr = Color(s_anColumnColors[nColumn]);
+    return PriceLimitColorID(pItem) != 0 ? Color(1) : clr;
 }
 
 COLORREF CMatchSortRec::GetRowBackColor(BOOL bEven)
 {
-    return Color(bEven ? 56 : 57);
+    return Color(bEven ? 19 : 20);
 }

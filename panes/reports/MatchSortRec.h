@@ -20,6 +20,13 @@ public:
     COLORREF GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault) override;
     COLORREF GetRowBackColor(BOOL bEven) override;
 
+    static COLORREF GetSideStateColor(int nSide, int nState, ColorSchemePtr pColors);
+    static COLORREF GetStateColor(int nState, ColorSchemePtr pColors);
+    static COLORREF GetSideColor(int nSide, ColorSchemePtr pColors);
+    static COLORREF GetPriceChangeColor(CStockKey* pKey, ColorSchemePtr pColors);
+
 private:
+    // The limit background of the order, fill and live price cells.
+    int PriceLimitColorID(CXTPReportRecordItem* pItem) const;
     void AddFillCells(const COrder& fill);
 };

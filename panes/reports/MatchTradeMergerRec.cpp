@@ -8,6 +8,14 @@
 #include "trade/viewbase/ReportRecordItemNumber.h"
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+const int kOrderPriceColumn = 4;
+const int kFillPriceColumn = 9;
+
+} // namespace
 
 IMPLEMENT_DYNAMIC(CMatchTradeMergerRec, CAuthMatchReportRec)
 
@@ -69,14 +77,44 @@ void CMatchTradeMergerRec::AddFillCells(const COrder& fill, int nAccumulated)
     AddPlainCells(1);
 }
 
-COLORREF CMatchTradeMergerRec::GetItemBackColor(CXTPReportRecordItem*, COLORREF clrDefault)
+COLORREF CMatchTradeMergerRec::GetSideStateColor(int nSide, int nState, ColorSchemePtr pColors)
 {
-    return clrDefault;
+    return SideStateColorOf(nSide, nState, { 86, 88 }, { 87, 89 }, pColors);
 }
 
-COLORREF CMatchTradeMergerRec::GetItemTextColor(CXTPReportRecordItem*, CXTPReportRow*, COLORREF clrDefault)
+COLORREF CMatchTradeMergerRec::GetSideColor(int nSide, ColorSchemePtr pColors)
 {
-    return clrDefault;
+    return SideColorOf(nSide, 94, 95, pColors);
+}
+
+int CMatchTradeMergerRec::PriceLimitColorID(CXTPReportRecordItem* pItem) const
+{
+    const int nColumn = pItem->GetIndex();
+    return nColumn == kOrderPriceColumn || nColumn == kFillPriceColumn ? LimitColorID(pItem) : 0;
+}
+
+COLORREF CMatchTradeMergerRec::GetItemBackColor(CXTPReportRecordItem* pItem, COLORREF clrDefault)
+{
+    if (pItem == NULL)
+        return clrDefault;
+    const int nLimit = PriceLimitColorID(pItem);
+    return nLimit != 0 ? Color(nLimit) : clrDefault;
+}
+
+COLORREF CMatchTradeMergerRec::GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault)
+{
+    if (pItem == NULL || pRow == NULL)
+        return clrDefault;
+    static const int s_anColumnColors[] = { 79, 80, 0, 85, 0, 90, 91, 85, 0, 0, 0, 98, 1 };
+    const int nColumn = pItem->GetIndex();
+    COLORREF clr = clrDefault;
+    if (nColumn == 2 || nColumn == kOrderPriceColumn)
+        clr = GetSideStateColor(m_order.GetSide(), m_order.m_nStateCode, m_spColorScheme);
+    else if (nColumn >= 8 && nColumn <= 10)
+        clr = GetSideColor(m_order.GetSide(), m_spColorScheme);
+    else if (nColumn >= 0 && nColumn < static_cast<int>(std::size(s_anColumnColors)))
+        clr = Color(s_anColumnColors[nColumn]);
+    return PriceLimitColorID(pItem) != 0 ? Color(1) : clr;
 }
 
 COLORREF CMatchTradeMergerRec::GetRowBackColor(BOOL bEven)

@@ -19,11 +19,6 @@ const int kPriceColumn = 1;
 const int kRatioColumn = 2;
 const int kTextColor = 144;
 
-COLORREF SchemeColor(const ColorSchemePtr& pColors, int nID)
-{
-    return pColors ? pColors->GetColor(nID) : CReportColorScheme().GetColor(nID);
-}
-
 } // namespace
 
 const int CStoreQueryRec::s_anQuantitySlots[16] = { 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18 };

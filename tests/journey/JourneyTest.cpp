@@ -640,7 +640,7 @@ protected:
         const CArea area = Geometry(dialog);
         Activate(dialog);
         Type("A123456789");
-        Xdotool({"mousemove", std::to_string(area.x + 296), std::to_string(area.y + 219), "click", "1"});
+        Xdotool({"mousemove", std::to_string(area.x + 296), std::to_string(area.y + 190), "click", "1"});
         Type("pw1234");
         Save("1-login");
         Key("Return");

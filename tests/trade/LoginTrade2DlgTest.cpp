@@ -2,12 +2,14 @@
 
 #include "../servers/FakeTSObject.h"
 #include "../servers/LoginTestFixture.h"
+#include "app/muApp.h"
 #include "app/util/SecretStore.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "outside/muTrade/DealMgr.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -28,11 +31,16 @@ const int kBranch = 6532;
 const int kPassword = 6534;
 const int kStatus = 6535;
 const int kKindLabel = 1141;
+const int kSeparator = 1142;
+const int kVersion0 = 1162;
+const int kVersion1 = 1163;
 const int kRemember = 1181;
+const int kFutOptContinue = 1182;
 const int kKeepPassword = 1183;
 const int kSimulation = 1185;
 const int kNotice = 236;
 const int kNoticePlace = 1122;
+const int kSettings = 6900;
 const UINT kLoginServerMsg = 0x46E;
 
 class CTestConfig : public CTSRefCounted<ITSConfig> {
@@ -89,6 +97,21 @@ protected:
         return GetMgrZK()->HandleConnResult(0, pAnswer.Get(), TRUE, this, TRUE);
     }
 };
+
+// The program as the ini file in its home starts it.
+class CIniApp : public CmuApp {
+public:
+    using CmuApp::ReadIniSettings;
+};
+
+CRect ClientRectOf(HWND hDlg, int nID)
+{
+    CRect rc;
+    ::GetWindowRect(::GetDlgItem(hDlg, nID), &rc);
+    ::ScreenToClient(hDlg, reinterpret_cast<POINT*>(&rc.left));
+    ::ScreenToClient(hDlg, reinterpret_cast<POINT*>(&rc.right));
+    return rc;
+}
 
 class LoginTrade2DlgTest : public CLoginTestFixture {
 protected:
@@ -372,6 +395,72 @@ TEST_F(LoginTrade2DlgTest, TheShippedServiceLogsInThroughTheTradingManager)
     EXPECT_NE(log.find("98009801234 logged in"), std::string::npos);
     EXPECT_EQ(log.find("pw1234"), std::string::npos);
     EXPECT_STREQ(Setting("TradePWD"), "");
+}
+
+// Without a choice of version the check boxes take the version row's place
+// and the rows under them close up; with it everything stays where the
+// template puts it. Either way the dialog ends just under its buttons.
+TEST_F(LoginTrade2DlgTest, TheVersionChoiceDecidesTheRowsAndTheDialogEndsUnderItsButtons)
+{
+    for (int nVersionSel : {0, 1}) {
+        SCOPED_TRACE(nVersionSel);
+        ::WritePrivateProfileString("App", "VersionSel", nVersionSel == 0 ? "0" : "1",
+            ZulWritableRootWindows() + "\\mu.ini");
+        m_app.reset();
+        m_app = std::make_unique<CIniApp>();
+        m_app->LoadLanguageResources(1);
+        m_app->LoadVersionInfo(NULL);
+        static_cast<CIniApp*>(m_app.get())->ReadIniSettings();
+        ASSERT_EQ(m_app->GetVersionSel(), nVersionSel);
+        GetMgrZK()->TradeConnState(0, 0, TRUE);
+        CTestLoginDlg dlg(&m_owner);
+        Run(dlg, {[&](HWND hDlg) {
+            const CRect rcVersion = ClientRectOf(hDlg, kVersion0);
+            const CRect rcRemember = ClientRectOf(hDlg, kRemember);
+            const CRect rcKeep = ClientRectOf(hDlg, kKeepPassword);
+            const CRect rcStatus = ClientRectOf(hDlg, kStatus);
+            const CRect rcNotice = ClientRectOf(hDlg, kNotice);
+            const CRect rcSettings = ClientRectOf(hDlg, kSettings);
+            const CRect rcOK = ClientRectOf(hDlg, IDOK);
+            const CRect rcCancel = ClientRectOf(hDlg, IDCANCEL);
+            const int nLine = ClientRectOf(hDlg, kSeparator).CenterPoint().y;
+            EXPECT_GT(rcVersion.top, ClientRectOf(hDlg, kPassword).bottom);
+            EXPECT_EQ(rcKeep.top, rcRemember.top);
+            EXPECT_GE(rcStatus.top, rcRemember.bottom);
+            EXPECT_GE(rcNotice.top, rcStatus.bottom);
+            EXPECT_GE(rcOK.top, rcNotice.bottom);
+            EXPECT_EQ(rcOK.top, rcSettings.top);
+            EXPECT_EQ(rcCancel.top, rcSettings.top);
+            if (nVersionSel == 0) {
+                SaveWindowPng(hDlg, "trade/login-trade-no-version");
+                for (int nID : {kVersion0, kVersion1, kFutOptContinue})
+                    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hDlg, nID))) << nID;
+                EXPECT_EQ(rcRemember.top, rcVersion.top);
+                EXPECT_EQ(rcKeep.left, rcRemember.right + 14);
+                EXPECT_EQ(rcStatus.top, rcRemember.bottom + 6);
+                EXPECT_EQ(rcNotice, ClientRectOf(hDlg, kNoticePlace));
+                EXPECT_EQ(rcNotice.top, rcStatus.bottom + 6);
+                EXPECT_EQ(rcOK.top, rcNotice.bottom + 6);
+                EXPECT_EQ(rcOK.left, rcSettings.right + 14);
+                EXPECT_EQ(rcCancel.left, rcOK.right + 14);
+                // The separator falls between the check boxes and the status box.
+                EXPECT_GT(nLine, rcRemember.bottom);
+                EXPECT_LT(nLine, rcStatus.top);
+            } else {
+                for (int nID : {kVersion0, kVersion1, kFutOptContinue})
+                    EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(hDlg, nID))) << nID;
+                EXPECT_GT(nLine, rcVersion.bottom);
+                EXPECT_LT(nLine, rcRemember.top);
+                EXPECT_GT(rcOK.left, rcSettings.right + 14);
+            }
+            CRect rcDlg;
+            ::GetWindowRect(hDlg, &rcDlg);
+            CRect rcOKOnScreen;
+            ::GetWindowRect(::GetDlgItem(hDlg, IDOK), &rcOKOnScreen);
+            EXPECT_EQ(rcDlg.bottom, rcOKOnScreen.bottom + 12);
+            Command(hDlg, IDCANCEL);
+        }});
+    }
 }
 
 } // namespace

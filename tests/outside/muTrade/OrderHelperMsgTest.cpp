@@ -174,3 +174,44 @@ TEST(OrderHelperMsgTest, TheOrderTypeTellsTheCreditKind)
         EXPECT_EQ(orders[1].fills.front().GetOrderKind(), c.nKind) << c.lpszType;
     }
 }
+
+TEST(OrderHelperMsgTest, AnOrderIsUnfilledPartOrAllFilledAsItsReportsSay)
+{
+    COrderHelper helper;
+    const std::vector<CString> day = Day();
+    struct Step {
+        size_t nReports;
+        int nFirst, nSecond;
+    } const steps[] = {
+        { 1, MUT_STATE_UNFILLED, 0 },
+        { 2, MUT_STATE_PARTFILLED, 0 },
+        { 4, MUT_STATE_PARTFILLED, MUT_STATE_UNFILLED },
+        { 5, MUT_STATE_FILLED, MUT_STATE_UNFILLED },
+    };
+    size_t nTaken = 0;
+    for (const Step& step : steps) {
+        CResult result(std::vector<CString>(day.begin() + static_cast<long>(nTaken), day.begin() + static_cast<long>(step.nReports)));
+        nTaken = step.nReports;
+        ASSERT_TRUE(helper.SetMsgData(&result));
+        CGroupOrderVector orders;
+        ASSERT_TRUE(helper.ViewLayoutAuthMatch(MUT_LAYOUT_BYTIME, 0, 0, orders));
+        ASSERT_GE(orders.size(), 1u);
+        EXPECT_EQ(orders[0].order.m_nStateCode, step.nFirst) << step.nReports << " reports";
+        if (step.nSecond != 0) {
+            ASSERT_EQ(orders.size(), 2u);
+            EXPECT_EQ(orders[1].order.m_nStateCode, step.nSecond);
+        }
+    }
+    CResult change({ Report(ZKM_RPT_CHANGED, "A001", "B", "2330", "500", "5000", "090010") });
+    ASSERT_TRUE(helper.SetMsgData(&change));
+    CGroupOrderVector orders;
+    ASSERT_TRUE(helper.ViewLayoutAuthMatch(MUT_LAYOUT_BYTIME, 0, 0, orders));
+    EXPECT_EQ(orders[0].order.m_nStateCode, MUT_STATE_PARTFILLED) << "a larger order is open again";
+
+    COrderHelper late;
+    CResult fillOnly({ Report(ZKM_RPT_FILLED, "B001", "S", "2330", "500", "1000", "090001") });
+    ASSERT_TRUE(late.SetMsgData(&fillOnly));
+    ASSERT_TRUE(late.ViewLayoutAuthMatch(MUT_LAYOUT_BYTIME, 0, 0, orders));
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].order.m_nStateCode, MUT_STATE_FILLED) << "a fill whose order came before the records";
+}

@@ -39,7 +39,7 @@ protected:
         order.SetQuantity(10);
         order.SetPrice(23000);
         order.m_nOpenClose = 0;
-        order.m_nStatusCode = 500;
+        order.m_nStateCode = 500;
         order.m_nMatchQty = 2;
         order.m_dMatchPrice = 22990;
         return order;
@@ -95,7 +95,7 @@ TEST_F(MatchFutOptQueryRecTest, ASingleOrderShowsItsCellsAndOneChildRowPerFill)
 {
     COrder order = WithFills(Order(), 3);
     order.SetPriceType(4);
-    order.m_nStatusCode = 7;
+    order.m_nStateCode = 7;
     CMatchFutOptQueryRec row(&order, NULL, NULL, m_pColors);
     ASSERT_EQ(row.GetItemCount(), 14);
     EXPECT_EQ(Caption(row, 0), "--") << "no order time";
