@@ -10,7 +10,6 @@
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
-#include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/records/StockHoldingDealRec.h"
 #include "trade/records/StockHoldingRec.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
@@ -265,12 +264,8 @@ TEST(ViewHoldingRulesTest, ShownValuesQueuedRowsWholeLotsAndEditedVolumes)
 
 TEST_F(ViewHoldingTest, TheShippedStockGroupOpensTheHoldingDealAndOrderDetailViewsAfterItsDealsTab)
 {
-    CMainFrame* pFrame = OpenTradeFrame("ZulHoldingViewTabsTest");
-    ASSERT_NE(pFrame, nullptr);
-    ASSERT_TRUE(LoadShippedTradeLayout(pFrame));
-    auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
-    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    CMutView* pTradeView = OpenShippedTradeView("ZulHoldingViewTabsTest");
+    ASSERT_NE(pTradeView, nullptr);
     CXTPTabControl* pTabs = pTradeView->GetTabControl();
     std::set<CString> captions;
     for (int i = 0; i < pTabs->GetItemCount(); ++i)
