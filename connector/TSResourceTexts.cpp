@@ -23,7 +23,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<!-- DealType 5: 興櫃 -->
 			<TradeEmerge><Order ID="" TT="9" BS="S" Vol="0" Price="0" OT="0" PT="0" DealType="4" /></TradeEmerge>
 		</TradeBar>
-		<GroupDoc type="1" ID="500" Description="證  券" Tips="證  券" InitView="0" OrderBucket="500,2" OrderView="500,0" QueryView="500,0" MatchView="500,1" PreOrderView="500,0" ViewCount="10">
+		<GroupDoc type="1" ID="500" Description="證  券" Tips="證  券" InitView="0" OrderBucket="500,2" OrderView="500,0" QueryView="500,0" MatchView="500,1" PreOrderView="500,0" ViewCount="15">
 			<View-0 Class="CViewRAVStockQueryOrder" Description="委託查詢" NoTitle="1" ViewData="0" Footer="5202" />
 			<View-1 Class="CViewRAVStockQueryMatch" Description="成交回報" NoTitle="1" ViewData="4" Footer="5203" />
 			<View-2 Class="CViewRAVTradeM" Description="證券下單暫存匣" NoTitle="1" ViewData="0" Footer="5201"><Orders /></View-2>
@@ -45,6 +45,11 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<View-9 Class="CViewRAVWarnStock" Description="警示/全額股" NoTitle="1" ViewData="" Footer="5273" />
 			</View-8>
 			<View-9 Class="CViewMatch" Description="成交查詢" NoTitle="1" ViewData="4" Footer="5209" />
+			<View-10 Class="CViewHolding" Description="庫存查詢" NoTitle="1" ViewData="0" Footer="5222" />
+			<View-11 Class="CViewHoldingSell" Description="庫存賣出" NoTitle="1" ViewData="0" Footer="5223" />
+			<View-12 Class="CViewHoldingBuy" Description="庫存回補" NoTitle="1" ViewData="0" Footer="5224" />
+			<View-13 Class="CViewTodayDeal" Description="當沖賣出" NoTitle="1" ViewData="0" Footer="5225" />
+			<View-14 Class="CViewQueryNext" Description="委託明細" NoTitle="1" ViewData="0" Footer="5226" />
 		</GroupDoc>
 		<GroupDoc type="14" ID="501" Description="期貨選擇權" Tips="期貨選擇權" InitView="0" OrderBucket="501,2" OrderView="501,0" QueryView="501,0" MatchView="501,1" PreOrderView="501,0" ViewCount="6">
 			<View-0 Class="CViewRAVTFXQueryOrder" Description="期權委託查詢" NoTitle="1" ViewData="7" Footer="5211" />
@@ -138,6 +143,11 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<MenuItem Text="融券回補" Url="500,5" Tips="融券回補" />
 			<MenuItem Text="當日沖銷" Url="500,6" Tips="當日沖銷" />
 			<MenuItem Text="成交查詢" Url="500,9" Tips="成交查詢" />
+			<MenuItem Text="庫存查詢" Url="500,10" Tips="庫存查詢" />
+			<MenuItem Text="庫存賣出" Url="500,11" Tips="庫存賣出" />
+			<MenuItem Text="庫存回補" Url="500,12" Tips="庫存回補" />
+			<MenuItem Text="當沖賣出" Url="500,13" Tips="當沖賣出" />
+			<MenuItem Text="委託明細" Url="500,14" Tips="委託明細" />
 		</MenuItem>
 		<MenuItem Text="期貨選擇權" type="14">
 			<MenuItem Text="期權委託查詢" Url="501,0" Tips="期權委託查詢" />

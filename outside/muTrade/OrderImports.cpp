@@ -56,6 +56,13 @@ int SharesPerUnit(int nDeal, int nTradeType, const CString& symbol)
     return nUnit > 0 ? nUnit : 1;
 }
 
+// The decimals a securities market quotes its prices in: Taiwan ticks go
+// down to 0.01, Hong Kong's to 0.001.
+int StockPriceDecimals(int nDeal)
+{
+    return nDeal == 4 ? 3 : 2;
+}
+
 void ClearFigures(COrder& order)
 {
     for (int& nFigure : order.m_anExt)
@@ -81,6 +88,8 @@ BOOL ImportStockOrder(COrder& order, const ZKP_QUERYORDER_RECORD* pRecord, int n
     order.SetPriceType(ZKPGetInt(p, ZKP_QO_PRICETYPE_OFFSET));
     order.SetPrice(Double(p, ZKP_QO_PRICE_OFFSET));
     order.m_dMatchPrice = Double(p, ZKP_QO_AVGPRICE_OFFSET);
+    order.m_nPriceDecimals = StockPriceDecimals(nDeal);
+    order.m_nMatchDecimals = order.m_nPriceDecimals;
     if (nDeal == 0)
         order.SetMarket(MUT_MARKET_STOCK);
     const int nUnit = SharesPerUnit(nDeal, order.GetTradeType(), order.GetSymbol());
@@ -129,6 +138,8 @@ BOOL ImportStockMatch(COrder& order, const ZKP_QUERYMATCH_RECORD* pRecord, int n
     order.SetOrderType(ZKPGetInt(p, ZKP_QM_ORDERTYPE_OFFSET));
     order.m_dMatchPrice = Double(p, ZKP_QM_PRICE_OFFSET);
     order.SetPrice(order.m_dMatchPrice);
+    order.m_nPriceDecimals = StockPriceDecimals(nDeal);
+    order.m_nMatchDecimals = order.m_nPriceDecimals;
     if (nDeal == 0)
         order.SetMarket(MUT_MARKET_STOCK);
     order.m_nMatchQty = ZKPGetInt(p, ZKP_QM_QTY_OFFSET) * SharesPerUnit(nDeal, order.GetTradeType(), order.GetSymbol());

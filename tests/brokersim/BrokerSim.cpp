@@ -182,6 +182,12 @@ void CBrokerSim::SetAccountSecrets(const std::string& passwordGuid, const std::s
     m_strTokenSalt = tokenSalt;
 }
 
+void CBrokerSim::SetTradingChecks(bool bOn)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_desk.SetTradingChecks(bOn);
+}
+
 std::vector<CBrokerSimOrderDesk::Order> CBrokerSim::GetDeskOrders(const std::string& account) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

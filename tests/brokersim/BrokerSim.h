@@ -77,6 +77,10 @@ public:
     // The market the book is priced from and the desk fills against.
     CBrokerSimMarket& Market() { return m_market; }
 
+    // Whether the desk refuses limits outside the day's limits and cash
+    // sells of shares not held, as a brokerage does; off unless asked.
+    void SetTradingChecks(bool bOn);
+
     // The orders the desk keeps for an account.
     std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
 

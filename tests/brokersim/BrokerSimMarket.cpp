@@ -159,6 +159,24 @@ bool CBrokerSimMarket::LastTrade(const std::string& symbol, LONGLONG nNow, doubl
     return true;
 }
 
+bool CBrokerSimMarket::DayLimits(const std::string& symbol, LONGLONG nNow, double* pDown, double* pUp)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const LONG today = SimLocalDate(nNow);
+    CSimMarket* pMarket = Market(today);
+    const int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    if (index < 0 || pMarket->GetInstrument(index).m_nLimitPercent == 0)
+        return false;
+    std::shared_ptr<const CSimDay> day
+        = pMarket->GetDay(index, SimIsTradingDay(today) ? today : SimTradingDayOnOrAfter(today));
+    if (day == nullptr)
+        return false;
+    const double dScale = Scale(pMarket->GetInstrument(index).m_nDecimals);
+    *pDown = static_cast<double>(day->m_nLimitDown) / dScale;
+    *pUp = static_cast<double>(day->m_nLimitUp) / dScale;
+    return true;
+}
+
 bool CBrokerSimMarket::TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

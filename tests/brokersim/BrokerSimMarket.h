@@ -51,6 +51,10 @@ public:
     // The last trade at or before NOW of today's session; false outside the
     // symbol's session or before its first trade.
     bool LastTrade(const std::string& symbol, LONGLONG nNow, double* pPrice);
+    // The price limits of the symbol's trading day at NOW (the next one when
+    // the market is shut), as the market bounds its own trades; false for a
+    // symbol without limits.
+    bool DayLimits(const std::string& symbol, LONGLONG nNow, double* pDown, double* pUp);
     // Whether a trade of (FROM, TO] in session reached LIMIT: at or below it
     // for a buy, at or above it for a sell.
     bool TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit);

@@ -97,6 +97,11 @@ const BrokerSimRefusal kBadSymbol = { "E22", "no such symbol" };
 const BrokerSimRefusal kBadQuantity = { "E23", "bad quantity" };
 const BrokerSimRefusal kQuantityTooLarge = { "E24", "quantity over the limit" };
 const BrokerSimRefusal kBadPrice = { "E25", "bad price" };
+const BrokerSimRefusal kOutsideLimits = { "E26", "price outside the limits of the day" };
+const BrokerSimRefusal kNotHeld = { "E27", "more shares than held" };
+
+// The service's state code of an order it refused.
+const char kRefused[] = "90";
 
 // The symbols the service knows are short Big5 texts.
 const size_t kMaxSymbol = 19;
@@ -154,6 +159,33 @@ const BrokerSimRefusal* RefusalOf(const BrokerSimOrderLayout& layout, const std:
     return nullptr;
 }
 
+// Shares of a symbol the account may still sell for cash: held and bought
+// today, board lots and odd shares alike, less those its sells offer.
+long long CashSellable(CBrokerSimBook& book, const std::string& account, const std::string& symbol)
+{
+    const CBrokerSimBook::Holdings holdings = book.GetHoldings(account);
+    auto held = holdings.find(symbol);
+    if (held == holdings.end())
+        return 0;
+    long long nShares = 0;
+    for (CBrokerSimBook::Family family : { CBrokerSimBook::Cash, CBrokerSimBook::OddLot }) {
+        const CBrokerSimBook::Quantities& q = held->second[family];
+        nShares += q.nPrevious + q.nBoughtFilled - q.nSoldOrdered;
+    }
+    return nShares;
+}
+
+// A limit may lie a hair off the tick grid the market's own figures are on.
+bool OutsideLimits(CBrokerSimMarket& market, const CBrokerSimOrderDesk::Order& order, int nDecimals)
+{
+    double dDown = 0;
+    double dUp = 0;
+    if (!market.DayLimits(order.strSymbol, order.nPlaced, &dDown, &dUp))
+        return false;
+    const double dTolerance = 0.5 * std::pow(10.0, -nDecimals);
+    return order.dLimit > dUp + dTolerance || order.dLimit < dDown - dTolerance;
+}
+
 const BrokerSimOrderLayout* LayoutOf(const std::string& page)
 {
     for (const auto& layout : kLayouts)
@@ -202,7 +234,8 @@ std::string OrderRow(const CBrokerSimOrderDesk::Order& order)
         + BrokerSimAttribute("BS", order.strSide) + BrokerSimAttribute("Price", order.strPrice)
         + BrokerSimAttribute("Qoriginal", order.strOriginal) + BrokerSimAttribute("Qcurrent", order.strCurrent)
         + BrokerSimAttribute("Qmatched", order.strMatched) + BrokerSimAttribute("CreateTime", order.strCreated)
-        + BrokerSimAttribute("UpdateTime", order.strUpdated) + CanAct(order) + " Code='0' />";
+        + BrokerSimAttribute("UpdateTime", order.strUpdated) + CanAct(order) + BrokerSimAttribute("Code", order.strCode)
+        + BrokerSimAttribute("CodeMsg", order.strCodeMsg) + " />";
 }
 
 // The side letter of a side cell ("1" or "B" buys, "2" or "S" sells).
@@ -241,7 +274,8 @@ std::string StockQueryRow(const CBrokerSimOrderDesk::Order& order)
         + BrokerSimAttribute("OrderNo", order.strOrderNo) + BrokerSimAttribute("OID", order.strOID)
         + BrokerSimAttribute("AID", order.strAccount) + BrokerSimAttribute("State", order.strState) + CanAct(order)
         + BrokerSimAttribute("Cond", order.strCond) + BrokerSimAttribute("CreateTime", order.strCreated)
-        + BrokerSimAttribute("UpdateTime", order.strUpdated) + " Code='0'>" + Subrows(order, false) + "</Row>";
+        + BrokerSimAttribute("UpdateTime", order.strUpdated) + BrokerSimAttribute("Code", order.strCode)
+        + BrokerSimAttribute("CodeMsg", order.strCodeMsg) + ">" + Subrows(order, false) + "</Row>";
 }
 
 std::string FutQueryRow(const CBrokerSimOrderDesk::Order& order)
@@ -256,7 +290,8 @@ std::string FutQueryRow(const CBrokerSimOrderDesk::Order& order)
         + BrokerSimAttribute("Qcurrent", order.strCurrent) + BrokerSimAttribute("Qmatched", order.strMatched)
         + BrokerSimAttribute("State", order.strState) + CanAct(order) + BrokerSimAttribute("Cond", order.strCond)
         + BrokerSimAttribute("CreateTime", order.strCreated.substr(0, 15))
-        + BrokerSimAttribute("UpdateTime", order.strUpdated.substr(0, 15)) + " Code='0'>" + Subrows(order, true)
+        + BrokerSimAttribute("UpdateTime", order.strUpdated.substr(0, 15)) + BrokerSimAttribute("Code", order.strCode)
+        + BrokerSimAttribute("CodeMsg", order.strCodeMsg) + ">" + Subrows(order, true)
         + "</Row>";
 }
 
@@ -399,6 +434,24 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
         order.nUnitSize = bLots && !order.bContract ? 1000 : 1;
         order.bOption = symbol.nKind == SIM_KIND_OPTION;
         order.nUnits = std::strtoll(order.strOriginal.c_str(), nullptr, 10);
+        const BrokerSimRefusal* pRefusal = nullptr;
+        if (m_bTradingChecks && !order.bMarket && order.strSymbol2.empty()
+            && OutsideLimits(m_market, order, symbol.nDecimals))
+            pRefusal = &kOutsideLimits;
+        else if (m_bTradingChecks && !order.bContract && order.cSide == 'S' && Number(order.strOrderType, 0) == 0
+            && order.nUnits * order.nUnitSize > CashSellable(m_book, account, order.strSymbol))
+            pRefusal = &kNotHeld;
+        if (pRefusal != nullptr) {
+            order.strState = kRefused;
+            order.strCode = pRefusal->code;
+            order.strCodeMsg = pRefusal->message;
+            order.nUnits = 0;
+            m_orders[account].push_back(order);
+            if (layout.bBatch)
+                return "<Row" + BrokerSimAttribute("OrderNo", order.strOrderNo) + BrokerSimAttribute("ErrCode", order.strCode)
+                    + BrokerSimAttribute("ErrMsg", order.strCodeMsg) + " />";
+            return OrderRow(order);
+        }
         if (!order.bContract)
             m_book.Ordered(account, order.strSymbol, order.family, order.cSide, order.nUnits * order.nUnitSize);
         TryFillOnArrival(order);
@@ -642,8 +695,11 @@ std::string CBrokerSimOrderDesk::LookUpPage(const std::string& account, const st
     if (kept != m_orders.end())
         for (const Order& order : kept->second)
             if (order.strOrderNo == orderNo && order.strTDate == date) {
-                code = "0";
-                message = order.strState == kFilled ? "filled" : order.strState == kCancelled ? "cancelled" : "working";
+                code = order.strCode;
+                message = order.strState == kRefused ? order.strCodeMsg
+                    : order.strState == kFilled      ? "filled"
+                    : order.strState == kCancelled   ? "cancelled"
+                                                     : "working";
             }
     return "<?xml version='1.0' encoding='big5' ?><Result"
         + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + "><Data"

@@ -15,7 +15,12 @@
 // efMatch.aspx a row per fill of the day. An order list's order number
 // cell keeps one order, and then its date cell one day's; "1,<order number>-<date>"
 // in the stock list's is a named look-up, answered with that order's reply
-// code and message as the fields of the reply's Data element.
+// code and message as the fields of the reply's Data element. With its
+// trading checks on, as the service a person runs has them, the desk also
+// refuses what a brokerage refuses once it has the order: a limit outside
+// the day's limits and a cash sell (order type 0) of more shares than the
+// account holds and has not yet offered. It numbers and keeps such an order, failed, with
+// its code and message in its row.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -36,6 +41,7 @@ public:
     CBrokerSimOrderDesk(CBrokerSimMarket& market, CBrokerSimBook& book);
 
     static bool Serves(const std::string& page);
+    void SetTradingChecks(bool bOn) { m_bTradingChecks = bOn; }
     // The Result XML (Big5) for a request to one of the pages it serves.
     std::string Answer(const CBrokerSimRequest& request);
 
@@ -85,6 +91,8 @@ public:
         std::string strOffset;
         std::string strSymbol2;
         std::string strSide2;
+        std::string strCode = "0"; // the service's reply; a refusal's code
+        std::string strCodeMsg;
         std::vector<Action> actions;
         std::vector<Fill> fills;
         // What fills need: the book's side of it, in shares or contracts.
@@ -137,4 +145,5 @@ private:
     std::map<std::string, std::vector<Order>> m_orders;
     int m_nNext = 1;
     int m_nNextFill = 1;
+    bool m_bTradingChecks = false;
 };

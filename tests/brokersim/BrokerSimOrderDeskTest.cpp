@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -466,4 +467,79 @@ TEST_F(BrokerSimOrderDeskTest, AMarketableSpreadFillsBothLegsAtTheirLastTrades)
     EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch", row).c_str()), dLeg1);
     EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch2", row).c_str()), dLeg2);
     EXPECT_EQ(Attribute(fills, "BS2", row), "B");
+}
+
+TEST_F(BrokerSimOrderDeskTest, WithItsTradingChecksTheDeskRefusesLimitsOutsideTheDayAndCashSellsOfSharesNotHeld)
+{
+    m_desk.SetTradingChecks(true);
+    double dDown = 0;
+    double dUp = 0;
+    ASSERT_TRUE(m_market.DayLimits("2330.TW", m_nOpen, &dDown, &dUp));
+    const double dLast = Last("2330.TW", m_nOpen);
+    ASSERT_LE(dDown, dLast);
+    ASSERT_GE(dUp, dLast);
+    auto price = [](double dPrice) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.2f", dPrice);
+        return std::string(text);
+    };
+    // The starting book holds 3,000 shares of 2330 for cash and 2454 on
+    // margin only.
+    struct {
+        const char* what;
+        const char* symbol;
+        std::string tradeType, orderType;
+        const char* side;
+        std::string quantity, priceType, price;
+        const char* code;
+    } cases[] = {
+        { "a buy above the limit-up", "2330.TW", "0", "0", "B", "1", "0", price(dUp + 1), "E26" },
+        { "a buy below the limit-down", "2330.TW", "0", "0", "B", "1", "0", price(dDown - 1), "E26" },
+        { "a sell at the limit-up", "2330.TW", "0", "0", "S", "1", "0", price(dUp), "0" },
+        { "a buy at the limit-down", "2330.TW", "0", "0", "B", "1", "0", price(dDown), "0" },
+        { "a market buy", "2330.TW", "0", "0", "B", "1", "4", "0", "0" },
+        { "a cash sell of 999 lots", "2330.TW", "0", "0", "S", "999", "4", "0", "E27" },
+        { "a cash sell of what is left unoffered", "2330.TW", "0", "0", "S", "3", "4", "0", "0" },
+        { "one lot more", "2330.TW", "0", "0", "S", "1", "4", "0", "E27" },
+        { "a margin sell of 999 lots", "2330.TW", "0", "1", "S", "999", "4", "0", "0" },
+        { "a short sale of 999 lots", "2330.TW", "0", "2", "S", "999", "4", "0", "0" },
+        { "the holdings views' sell of a margin line", "2454.TW", "0", "5", "S", "1", "4", "0", "0" },
+    };
+    for (const auto& c : cases) {
+        const std::string answer = Stock(c.tradeType, c.orderType, c.side, c.symbol, c.quantity, c.priceType, c.price);
+        EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.what << ": " << answer;
+        EXPECT_FALSE(Attribute(answer, "OrderNo").empty()) << c.what << ": a refused order is numbered and kept";
+        if (std::string(c.code) != "0") {
+            EXPECT_EQ(Attribute(answer, "State"), "90") << c.what;
+            EXPECT_FALSE(Attribute(answer, "CodeMsg").empty()) << c.what;
+            EXPECT_EQ(Attribute(answer, "CanCancel"), "N") << c.what;
+        }
+    }
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nSoldOrdered, 4000) << "a refusal offers nothing";
+    EXPECT_EQ(m_desk.GetOrders(kAccount).size(), std::size(cases));
+
+    // The list and the named look-up give the refusal's code and message.
+    const CBrokerSimOrderDesk::Order refused = m_desk.GetOrders(kAccount).front();
+    CBrokerSimRequest request;
+    request.strPage = "eQueryAll.aspx";
+    request.form = { { "u0", kAccount }, { "p1", refused.strTDate }, { "p3", refused.strOrderNo } };
+    std::string answer = m_desk.Answer(request);
+    EXPECT_EQ(Attribute(answer, "Code"), "E26") << answer;
+    EXPECT_EQ(Attribute(answer, "State"), "90") << answer;
+    request.form = { { "u0", kAccount }, { "p3", "1," + refused.strOrderNo + "-" + refused.strTDate } };
+    answer = m_desk.Answer(request);
+    EXPECT_EQ(Attribute(answer, "Code"), "E26") << answer;
+    EXPECT_EQ(Attribute(answer, "Msg"), refused.strCodeMsg) << answer;
+
+    // A batch gives a refused row its error and takes the rest.
+    answer = Post("eMultiOrder.aspx", kAccount,
+        { "2", kAccount + std::string("|0|0|0|B|2330.TW|1|0|5000"), kAccount + std::string("|0|0|0|B|2330.TW|1|4|0") });
+    EXPECT_NE(answer.find("ErrCode='E26'"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("State='40'"), std::string::npos) << answer;
+}
+
+TEST_F(BrokerSimOrderDeskTest, WithoutItsTradingChecksTheDeskTakesAnyPriceAndSale)
+{
+    EXPECT_EQ(Attribute(Stock("0", "0", "B", "2330.TW", "1", "0", "1"), "Code"), "0");
+    EXPECT_EQ(Attribute(Stock("0", "0", "S", "2330.TW", "999", "4", "0"), "Code"), "0");
 }

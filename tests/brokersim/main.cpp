@@ -197,10 +197,13 @@ int Help()
                "The securities and futures order pages without --reply are answered by an\n"
                "order desk: orders numbered and kept per account, orders no brokerage\n"
                "takes refused with its own codes (E21 to E25), changes and cancels of kept\n"
-               "orders. An order of a symbol the simulated market lists fills whole in its\n"
-               "session: at the last trade when it is marketable on arrival (market orders\n"
-               "always are), else at its limit once the market trades at or through it,\n"
-               "seen at each request. Without --reply, eRtPosition.aspx answers the\n"
+               "orders. As a brokerage does, it keeps but refuses a limit outside the day's\n"
+               "limits (E26) and a cash sell (order type 0) of more shares than held and\n"
+               "not yet offered (E27); other sales are taken as they come. An order of a\n"
+               "symbol the simulated market lists fills whole in its session: at the last\n"
+               "trade when it is marketable on arrival (market orders always are), else at\n"
+               "its limit once the market trades at or through it, seen at each request.\n"
+               "Without --reply, eRtPosition.aspx answers the\n"
                "account's holdings and efPosition.aspx its futures and options positions: a\n"
                "new account starts from --book or a fixed book (2330.TW, 2317.TW with odd\n"
                "shares, 2454.TW on margin, 2882.TW short) and the near FITX long 2, the near\n"
@@ -217,6 +220,7 @@ int Help()
 int main(int argc, char** argv)
 {
     CBrokerSim sim;
+    sim.SetTradingChecks(true);
     bool bTls = false;
     int nPort = 0;
     const char* settingsPath = nullptr;

@@ -38,6 +38,7 @@ const int kOrderDataKind = 1;
 const int kStockQueryKind = 4;
 const int kFutOptQueryKind = 8;
 const UINT kNothingChecked = 37462;
+const UINT kTitle = 37299;
 // A change dialog the person closed without a change.
 const int kChangeCancelled = 3;
 const int kSent = 1;
@@ -223,6 +224,7 @@ int CViewQueryOrderList::QueryFutOpt()
 void CViewQueryOrderList::SetTradeType(int nTradeType)
 {
     CViewTitleReport::SetTradeType(nTradeType);
+    m_strTitle = CStrUtil::LoadResourceString(kTitle);
 }
 
 BOOL CViewQueryOrderList::MakeRequest()

@@ -11,12 +11,14 @@
 #include "outside/muTrade/DealMgr.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
+#include "tests/trade/editions/ShippedTradeLayout.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 #include "servers/MgrZK2.h"
 #include "trade/TradeSvcMuc2.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/viewbase/ViewTitleReport.h"
+#include "trade/workspace/MutView.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,23 @@ protected:
             return nullptr;
         m_hFrame = m_pFrame->GetSafeHwnd();
         return m_pFrame;
+    }
+    // The trade workspace of that main window with the shipped layout's
+    // securities group, over the window's own bars; null when it cannot be made.
+    CMutView* OpenShippedTradeView(LPCTSTR pszRegistryKey)
+    {
+        CMainFrame* pFrame = OpenTradeFrame(pszRegistryKey);
+        if (pFrame == nullptr || !LoadShippedTradeLayout(pFrame))
+            return nullptr;
+        auto* pTradeView = new CMutView;
+        if (!pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000))
+            return nullptr;
+        ::SetWindowPos(pTradeView->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        if (!pTradeView->SetGroupDoc(0)) {
+            pTradeView->DestroyWindow();
+            return nullptr;
+        }
+        return pTradeView;
     }
     void CloseTradeFrame()
     {

@@ -12,7 +12,6 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeColor.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
-#include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/workspace/MutView.h"
 #include "trade/editions/FutOptRiskSummary.h"
 #include "trade/editions/ViewRAVTradeM.h"
@@ -315,14 +314,8 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheFuturesBasketsCellEditsChangeTheClosingOr
 TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBasketByClassName)
 {
     LogIn();
-    CMainFrame* pFrame = OpenTradeFrame("ZulOpenInterestTabTest");
-    ASSERT_NE(pFrame, nullptr);
-    ASSERT_TRUE(LoadShippedTradeLayout(pFrame));
-    auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
-    // Over the main window's own bars, for its pictures.
-    ::SetWindowPos(pTradeView->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    CMutView* pTradeView = OpenShippedTradeView("ZulOpenInterestTabTest");
+    ASSERT_NE(pTradeView, nullptr);
     pTradeView->SelectTab(2);
     auto* pBasket = dynamic_cast<CViewRAVTradeM*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(pBasket, nullptr) << "證券下單暫存匣 is made by its class name";

@@ -6,7 +6,6 @@
 #include "outside/muTrade/StockHoldingImport.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
-#include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/workspace/MutView.h"
 #include "trade/editions/RAVStockHoldingBuyRec.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
@@ -219,14 +218,8 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheEqualViewSellsBackOnlyTheDaysBuysItsSalesH
 
 TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViewsAsItsFifthToSeventhTabs)
 {
-    CMainFrame* pFrame = OpenTradeFrame("ZulHoldingSellTabsTest");
-    ASSERT_NE(pFrame, nullptr);
-    ASSERT_TRUE(LoadShippedTradeLayout(pFrame));
-    auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
-    // Over the main window's own bars, for its picture.
-    ::SetWindowPos(pTradeView->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    CMutView* pTradeView = OpenShippedTradeView("ZulHoldingSellTabsTest");
+    ASSERT_NE(pTradeView, nullptr);
     pTradeView->SelectTab(4);
     auto* pView = dynamic_cast<CViewRAVStockHoldingSell*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(pView, nullptr) << "持股賣出 is made by its class name";

@@ -10,7 +10,6 @@
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
-#include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/workspace/MutView.h"
 #include "trade/editions/RAVStockHoldingRec.h"
 #include "trade/reports/TreeReportHeader.h"
@@ -266,14 +265,8 @@ TEST_F(ViewRAVStockHoldingTest, LinksFollowTheHoldingAndEmptyAnswersLeaveNothing
 TEST_F(ViewRAVStockHoldingTest, TheShippedStockGroupShowsTheHoldingsAsItsFourthTab)
 {
     LogIn();
-    CMainFrame* pFrame = OpenTradeFrame("ZulHoldingTabTest");
-    ASSERT_NE(pFrame, nullptr);
-    ASSERT_TRUE(LoadShippedTradeLayout(pFrame));
-    auto* pTradeView = new CMutView;
-    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
-    // Over the main window's own bars, for its picture.
-    ::SetWindowPos(pTradeView->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    CMutView* pTradeView = OpenShippedTradeView("ZulHoldingTabTest");
+    ASSERT_NE(pTradeView, nullptr);
     pTradeView->SelectTab(3);
     m_pView = dynamic_cast<CViewRAVStockHolding*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(m_pView, nullptr) << "即時庫存 is made by its class name";

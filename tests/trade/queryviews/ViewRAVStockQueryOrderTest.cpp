@@ -3,12 +3,14 @@
 // cancelled from the action button, a row's 改 through the change dialog,
 // the selection menu, the state filter's entries, the default columns, the
 // account broadcasts that do not query again, a header that does not sort,
-// and the futures and options view querying its own accounts.
+// a refused order's state link to its reply box, and the futures and
+// options view querying its own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
 
 #include "app/OrderKindText.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/FutOptOIImport.h"
+#include "outside/muUtil/StrUtil.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/user/ModalResponder.h"
 #include "panes/reports/QuickReportRow.h"
@@ -17,6 +19,7 @@
 #include "trade/queryviews/edition/ViewRAVTFXQueryOrder.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
+#include "trade/views/ViewErrMsgBox.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,13 @@ protected:
         pView->SendMessage(WM_COMMAND, MAKEWPARAM(ORDERSTATE_FILTER_COMBO_ID, CBN_SELCHANGE),
             reinterpret_cast<LPARAM>(combo.m_hWnd));
     }
+    static CString TitleText(CWnd* pView)
+    {
+        CString strText;
+        if (CWnd* pTitle = pView->GetDlgItem(VIEWTITLE_TITLE_ID))
+            pTitle->GetWindowText(strText);
+        return strText;
+    }
     static COrder* OrderAt(CXTPReportControl* pReport, int nRow)
     {
         auto* pRecord = dynamic_cast<CStockTradeRec*>(pReport->GetRecords()->GetAt(nRow));
@@ -64,6 +74,7 @@ TEST_F(ViewRAVStockQueryOrderTest, TodaysOrdersAreListedAndTheCheckedOneIsCancel
     auto* pView = CreateView<CViewRAVStockQueryOrder>();
     CMutReportCtrl* pReport = pView->GetReport();
     ASSERT_TRUE(WaitForRows(pReport, 2));
+    EXPECT_EQ(TitleText(pView), CStrUtil::LoadResourceString(37299)) << "the title line names the view";
     int nWorking = -1;
     for (int i = 0; i < 2; ++i)
         if (OrderAt(pReport, i)->m_nStatusCode == 10)
@@ -128,6 +139,41 @@ TEST_F(ViewRAVStockQueryOrderTest, ARowsChangeLinkRunsTheChangeDialogAndTheDeskT
     pView->DestroyWindow();
 }
 
+TEST_F(ViewRAVStockQueryOrderTest, ARefusedOrdersStateLinkOpensTheReplyBoxWithTheDesksCodeAndMessage)
+{
+    m_session.Sim().SetTradingChecks(true);
+    SendBuy(false);
+    const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
+    ASSERT_EQ(desk.size(), 1u);
+    ASSERT_EQ(desk[0].strCode, "E26") << "a limit of 1 lies under the day's limit-down";
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    CMutReportCtrl* pReport = pView->GetReport();
+    ASSERT_TRUE(WaitForRows(pReport, 1));
+    EXPECT_EQ(OrderAt(pReport, 0)->m_nResult, 0) << "listed as refused";
+    SelectState(pView, ORDERSTATE_REFUSED);
+    ASSERT_EQ(pReport->GetRecords()->GetCount(), 1);
+    pReport->RedrawControl();
+    pReport->UpdateWindow();
+    const CPoint ptState(pReport->GetColumns()->Find(12)->GetRect().CenterPoint().x,
+        pReport->GetRows()->GetAt(0)->GetRect().CenterPoint().y);
+    CString strShown;
+    zultest::CDialogRun run;
+    run.Run([&] {
+        Click(pReport->m_hWnd, ptState.x, ptState.y);
+        PumpUntilIdle();
+        return IDOK;
+    }, [&](HWND hDlg) {
+        char text[512] = {};
+        ::GetWindowText(::GetDlgItem(hDlg, 1121), text, sizeof(text));
+        strShown = text;
+        SaveWindowPng(hDlg, "trade/query-order-refused");
+        ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(run.m_nDialogs, 1) << "the state link opens the reply box";
+    EXPECT_EQ(strShown, CViewErrMsgBox::FormatPair("E26", desk[0].strCodeMsg.c_str()));
+    pView->DestroyWindow();
+}
+
 TEST_F(ViewRAVStockQueryOrderTest, TheSelectionMenuChecksOnlyTheCancellableOrdersOfItsSide)
 {
     SendBuy(true);
@@ -174,6 +220,7 @@ TEST_F(ViewRAVStockQueryOrderTest, TheFuturesAndOptionsViewTakesOnlyItsAccounts)
     EXPECT_FALSE(pView->AcceptAccount(&stock));
     EXPECT_TRUE(pView->AcceptAccount(&futures));
     EXPECT_EQ(pView->GetReport()->GetColumns()->GetCount(), 17);
+    EXPECT_EQ(TitleText(pView), CStrUtil::LoadResourceString(37299));
     SaveWindowPng(pView->GetSafeHwnd(), "trade/query-order-futopt");
     pView->DestroyWindow();
 }

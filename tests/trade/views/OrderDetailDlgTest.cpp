@@ -1,6 +1,7 @@
 // The order detail dialog and the reply box's look-up over the brokerage
 // test service's desk: a filled order's entry then its fill with the open
-// quantities left, the summary header, the futures history by its date,
+// quantities left, the summary header, a limit order's price in its
+// market's decimals, the futures history by its date,
 // the query and close buttons by their keys, an order without numbers that
 // asks nothing, and a desk order's reply code and message read by name or,
 // for a futures order, from the futures list.
@@ -28,7 +29,9 @@ namespace {
 class OrderDetailDlgTest : public COrderDeskTest {
 protected:
     // The order of today's list, as the order query view imports it.
-    COrder SentOrder(const char* pszAccount, int nProduct, char cSide, const char* pszSymbol, int nQuantity)
+    // A price of 0 sends a market order.
+    COrder SentOrder(const char* pszAccount, int nProduct, char cSide, const char* pszSymbol, int nQuantity,
+        double dPrice = 0)
     {
         COrder order;
         order.SetProductKind(nProduct);
@@ -39,7 +42,8 @@ protected:
         order.SetSide(cSide);
         order.SetSymbol(pszSymbol);
         order.SetQuantity(nQuantity);
-        order.SetPriceType(4);
+        order.SetPriceType(dPrice == 0 ? 4 : 0);
+        order.SetPrice(dPrice);
         order.SetTimeInForce('R');
         CPtrArray orders;
         orders.Add(&order);
@@ -133,6 +137,21 @@ TEST_F(OrderDetailDlgTest, AFilledOrderShowsItsEntryThenItsFillUnderItsSummary)
         alt.message = WM_SYSKEYDOWN;
         alt.wParam = 'C';
         EXPECT_TRUE(dialog.PreTranslateMessage(&alt)) << "Alt+C closes an idle dialog";
+    });
+    EXPECT_TRUE(run.m_boxes.empty());
+}
+
+TEST_F(OrderDetailDlgTest, ALimitOrdersPriceIsWrittenInItsMarketsDecimals)
+{
+    const COrder order = SentOrder(kAccount, 0, 'B', "2330.TW", 1000, 1000);
+    ASSERT_FALSE(order.GetOrderNo().IsEmpty());
+    EXPECT_EQ(order.GetPriceDecimals(), 2) << "Taiwan prices go down to 0.01";
+    CViewRAVDetailDlg dialog(0, new COrder(order), &m_host);
+    zultest::CDialogRun run;
+    run.Run([&] { return dialog.DoModal(); }, [&](HWND hDlg) {
+        EXPECT_TRUE(WaitForRecords(dialog.GetReport(), 1, dialog));
+        EXPECT_EQ(dialog.GetHeader().GetLine(3), "1000.00" + CStrUtil::LoadResourceString(59255));
+        ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(1102, BN_CLICKED), 0);
     });
     EXPECT_TRUE(run.m_boxes.empty());
 }

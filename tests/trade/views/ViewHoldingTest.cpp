@@ -2,24 +2,28 @@
 // service's desk and book: the starting book with values and total; a
 // filled margin buy as the holding's margin figures and as the day's sell,
 // which reaches the desk with its order type exchanged while the row keeps
-// its own; and the rules of shown values, queued rows, whole lots and
-// edited volumes.
+// its own; the rules of shown values, queued rows, whole lots and edited
+// volumes; and the shipped securities group's tabs that open the views.
 #include "trade/views/ViewHolding.h"
 
 #include "outside/muTrade/StockHoldingImport.h"
 #include "outside/muTrade/TradeColor.h"
+#include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/records/StockHoldingDealRec.h"
 #include "trade/records/StockHoldingRec.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/views/ViewHoldingBuy.h"
 #include "trade/views/ViewHoldingSell.h"
+#include "trade/views/ViewQueryNext.h"
 #include "trade/views/ViewTodayDeal.h"
+#include "trade/workspace/MutView.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -256,4 +260,42 @@ TEST(ViewHoldingRulesTest, ShownValuesQueuedRowsWholeLotsAndEditedVolumes)
         types.push_back(static_cast<CStockTradeRec*>(pRecord)->GetOrder()->GetOrderType());
     EXPECT_EQ(types, (std::vector<int> { 5, 5, 5, 0 }));
     view.ClearPendingRows();
+}
+
+TEST_F(ViewHoldingTest, TheShippedStockGroupOpensTheHoldingDealAndOrderDetailViewsAfterItsDealsTab)
+{
+    CMutView* pTradeView = OpenShippedTradeView("ZulHoldingViewTabsTest");
+    ASSERT_NE(pTradeView, nullptr);
+    CXTPTabControl* pTabs = pTradeView->GetTabControl();
+    std::set<CString> captions;
+    for (int i = 0; i < pTabs->GetItemCount(); ++i)
+        EXPECT_TRUE(captions.insert(pTabs->GetItem(i)->GetCaption()).second)
+            << "no two tabs of a group share a caption: " << pTabs->GetItem(i)->GetCaption().GetString();
+    const struct {
+        int nTab;
+        CRuntimeClass* pClass;
+        UINT nTitle;
+    } tabs[] = {
+        { 10, RUNTIME_CLASS(CViewHolding), 37301 },
+        { 11, RUNTIME_CLASS(CViewHoldingSell), 37302 },
+        { 12, RUNTIME_CLASS(CViewHoldingBuy), 37305 },
+        { 13, RUNTIME_CLASS(CViewTodayDeal), 37307 },
+        { 14, RUNTIME_CLASS(CViewQueryNext), 37309 },
+    };
+    for (const auto& tab : tabs) {
+        pTradeView->SelectTab(tab.nTab);
+        CWnd* pView = CWnd::FromHandlePermanent(pTradeView->GetActiveWnd());
+        ASSERT_NE(pView, nullptr) << tab.nTab;
+        EXPECT_EQ(pView->GetRuntimeClass(), tab.pClass) << tab.nTab;
+        CString strTitle;
+        if (CWnd* pTitle = pView->GetDlgItem(VIEWTITLE_TITLE_ID))
+            pTitle->GetWindowText(strTitle);
+        EXPECT_EQ(strTitle, CStrUtil::LoadResourceString(tab.nTitle)) << "the view's own title: tab " << tab.nTab;
+    }
+    pTradeView->SelectTab(10);
+    auto* pHolding = dynamic_cast<CViewHolding*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pHolding, nullptr);
+    ASSERT_TRUE(pHolding->RunQuery());
+    EXPECT_EQ(pHolding->GetReport()->GetRecords()->GetCount(), 4) << "the desk's starting book";
+    pTradeView->DestroyWindow();
 }
