@@ -253,6 +253,8 @@ BOOL IsLayoutName(LPCSTR pszLayout)
 // Fields of an order answer's record.
 const int s_nOrderNoField = 1;
 const int s_nOrderIDField = 3;
+// A new order's success flag: "0" when the service refused the order it numbered.
+const int s_nSuccessField = 5;
 
 // The order request's sub-command of a new order; a change or a cancel
 // row holds other cells and takes no new order.
@@ -331,7 +333,8 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
 
 // What the trading server tells the terminal of an order it took: the
 // order changed, so the views of its account look it up (0x496 kind 4), and
-// a new securities order's report goes out on the account's message channel.
+// a new securities order's report goes out on the account's message channel
+// unless the service refused it.
 void NotifyOrderTaken(CZKTSRequest& request, int nMarket, int nSubCmd, const CStringArray& row, CZKTSResult* pResult)
 {
     CStringArray fields;
@@ -355,7 +358,8 @@ void NotifyOrderTaken(CZKTSRequest& request, int nMarket, int nSubCmd, const CSt
     ZKPPutInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET, nMarket);
     ZKPPutText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, orderID);
     ZKPPostNotify(ZK_NOTIFY_ORDERS, record);
-    if (nMarket != s_nMarketStock || nSubCmd != s_nSubNewOrder)
+    const bool bRefused = fields.GetSize() > s_nSuccessField && fields[s_nSuccessField] == "0";
+    if (nMarket != s_nMarketStock || nSubCmd != s_nSubNewOrder || bRefused)
         return;
     CString report = StockReport(accounts[0], row, orderNo.IsEmpty() ? orderID : orderNo);
     if (!report.IsEmpty())

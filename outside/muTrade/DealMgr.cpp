@@ -45,13 +45,14 @@ const int s_nStockCancel = 12;
 const int s_nFutOptCancel = 11;
 
 // Fields of an order answer's record: the number; a cancellation's row
-// error code and text; a change's success flag ("1"), code and text.
+// error code and text; a new order's or change's success flag ("1"), code
+// and text.
 const int s_nOrderNoField = 1;
 const int s_nCancelErrCodeField = 1;
 const int s_nCancelErrTextField = 2;
-const int s_nModifySuccessField = 5;
-const int s_nModifyCodeField = 6;
-const int s_nModifyTextField = 7;
+const int s_nSuccessField = 5;
+const int s_nCodeField = 6;
+const int s_nTextField = 7;
 
 CString SideNumber(char cSide)
 {
@@ -225,9 +226,15 @@ BOOL RowRefusal(const CStringArray& fields, AUTH_OPTION nAuth, CString& strCode,
         strText = Field(fields, s_nCancelErrTextField);
         return !strCode.IsEmpty();
     }
-    strCode = Field(fields, s_nModifyCodeField);
-    strText = Field(fields, s_nModifyTextField);
-    return Field(fields, s_nModifySuccessField) != "1";
+    strCode = Field(fields, s_nCodeField);
+    strText = Field(fields, s_nTextField);
+    return Field(fields, s_nSuccessField) != "1";
+}
+
+// A refused row's reply: the service's text with its code.
+CString RefusalText(const CString& strCode, const CString& strText)
+{
+    return strText.IsEmpty() ? strCode : strText + " (" + strCode + ")";
 }
 
 BOOL FindAccount(ITSObject* pObject, const CString& tradeID, ZKP_ACCOUNT_INFO& found)
@@ -599,16 +606,25 @@ BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
     }
     CStringArray fields;
     BOOL bRecord = result->GetRecord(0, fields);
+    CString code, text;
     if (nAuth == MUT_AUTH_NEW) {
         if (bRecord && !Field(fields, s_nOrderNoField).IsEmpty())
             order.SetOrderNo(fields[s_nOrderNoField]);
+        // A brokerage numbers and keeps an order it refused once it had it;
+        // a record without the flag is an order taken.
+        if (bRecord && Field(fields, s_nSuccessField) == "0") {
+            code = Field(fields, s_nCodeField);
+            text = Field(fields, s_nTextField);
+            order.SetReply(ZKP_ERROR_FAILED, RefusalText(code, text));
+            s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() new order %s refused: %s", order.GetOrderNo(), code);
+            return FALSE;
+        }
         order.m_dwFlags2 |= MUT_OA_CANCEL;
         return TRUE;
     }
     // A cancellation's or change's page answers each row with its own code.
-    CString code, text;
     if (!bRecord || RowRefusal(fields, nAuth, code, text)) {
-        order.SetReply(ZKP_ERROR_FAILED, text.IsEmpty() ? code : text + " (" + code + ")");
+        order.SetReply(ZKP_ERROR_FAILED, RefusalText(code, text));
         s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() %d of %s refused: %s", nAuth, order.GetOrderNo(), code);
         return FALSE;
     }

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -434,6 +435,49 @@ TEST_F(SendOrderTest, AChangeCarriesTheNewPriceAndSaysWhetherItMovesThePrice)
         }
         EXPECT_EQ(m_sim.GetDeskOrders(c.pszAccount)[0].strCurrent, bStock ? "1" : "2");
     }
+}
+
+TEST_F(SendOrderTest, ANewOrderTheDeskRefusesIsNeitherTakenNorReportedAsTaken)
+{
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
+    ASSERT_TRUE(ZKMInit(m_hWnd, &m_events));
+    m_sim.SetTradingChecks(true);
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    EXPECT_EQ(ZKMsgConnect(ZKP_ACCKIND_STOCK, "RPT", "sim:", 0, 0, "9801234", "9A95", "pw1234", "KOR", 1, ""), 1);
+    zultest::TakePosted(m_hWnd, ZKM_WM_NOTIFY);
+    CBrokerSimTradeSession::RecordBoxes();
+
+    // 550.5 lies below the day's limit-down of 2330.TW.
+    COrder refused = StockOrder();
+    refused.SetSymbol("2330.TW");
+    int nCount = -1;
+    EXPECT_FALSE(Send(refused, &nCount));
+    EXPECT_EQ(nCount, 0);
+    EXPECT_EQ(refused.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
+    EXPECT_FALSE(refused.GetOrderNo().IsEmpty()) << "the desk numbers and keeps the order it refused";
+    EXPECT_NE(refused.GetReplyText().Find("E26"), -1) << refused.GetReplyText().GetString();
+    const std::vector<std::string>& boxes = CBrokerSimTradeSession::Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("E26"), std::string::npos) << boxes[0];
+    EXPECT_EQ(TradeNotices().size(), 1u) << "the lists still look the refused order up";
+
+    COrder taken = refused;
+    taken.SetOrderNo("");
+    taken.SetPriceType(4);
+    taken.SetPrice(0);
+    ASSERT_TRUE(Send(taken, &nCount)) << taken.GetReplyText().GetString();
+    std::vector<CMsgEventLog::CCall> calls = m_events.WaitFor(1);
+    ASSERT_EQ(calls.size(), 1u) << "only the taken order is reported";
+    long nLength = 0;
+    ASSERT_TRUE(ZKMGetDynamicDataLength(calls[0].hNotify, &nLength));
+    std::vector<BYTE> text(static_cast<size_t>(std::max(nLength, 0L)));
+    int bOK = 0;
+    ASSERT_TRUE(ZKMGetDynamicData(calls[0].hNotify, text.data(), &bOK));
+    EXPECT_EQ(ReportFields(std::string(text.begin(), text.end()), true)[4], taken.GetOrderNo().GetString());
+
+    ZKPFini();
+    MULogFini();
 }
 
 TEST_F(SendOrderTest, RefusalsAreShownInOneBoxAndNothingIsTaken)

@@ -19,8 +19,9 @@ protected:
         m_session.Sim().Market().SetClock(nOpen, 0);
         LogIn();
     }
-    // A board lot of 2330.TW bought on the test account.
-    void SendBuy(bool bMarket = true)
+    // A board lot of 2330.TW bought on the test account; bTaken tells
+    // whether the desk is to take it.
+    void SendBuy(bool bMarket = true, bool bTaken = true)
     {
         COrder order;
         order.SetProductKind(0);
@@ -35,6 +36,6 @@ protected:
         CPtrArray orders;
         orders.Add(&order);
         int nCount = -1;
-        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
+        ASSERT_EQ(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL), bTaken);
     }
 };

@@ -142,7 +142,7 @@ TEST_F(ViewRAVStockQueryOrderTest, ARowsChangeLinkRunsTheChangeDialogAndTheDeskT
 TEST_F(ViewRAVStockQueryOrderTest, ARefusedOrdersStateLinkOpensTheReplyBoxWithTheDesksCodeAndMessage)
 {
     m_session.Sim().SetTradingChecks(true);
-    SendBuy(false);
+    SendBuy(false, false);
     const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
     ASSERT_EQ(desk.size(), 1u);
     ASSERT_EQ(desk[0].strCode, "E26") << "a limit of 1 lies under the day's limit-down";
