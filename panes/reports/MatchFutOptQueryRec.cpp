@@ -1,6 +1,7 @@
 #include "panes/reports/MatchFutOptQueryRec.h"
 
 #include "outside/muStock/StockKey.h"
+#include "outside/muUtil/StrUtil.h"
 #include "platform/kit/XTPReportHyperlink.h"
 #include "platform/kit/XTPReportRecordItemNumber.h"
 #include "platform/kit/XTPReportRecordItemText.h"
@@ -26,19 +27,12 @@ const int kFillPriceColumn = 9;
 const int kPriceColumn = 12;
 const int kNoPriceKind = 4;
 
-CString LoadText(UINT nID)
-{
-    CString str;
-    str.LoadString(nID);
-    return str;
-}
-
 CString SideText(int nSide)
 {
     if (nSide == 'B')
-        return LoadText(37201);
+        return CStrUtil::LoadResourceString(37201);
     if (nSide == 'S')
-        return LoadText(37202);
+        return CStrUtil::LoadResourceString(37202);
     return CString();
 }
 
@@ -46,11 +40,11 @@ CString ConditionText(int nCode)
 {
     switch (nCode) {
     case 0:
-        return LoadText(50355);
+        return CStrUtil::LoadResourceString(50355);
     case 1:
-        return LoadText(50356);
+        return CStrUtil::LoadResourceString(50356);
     case 3:
-        return LoadText(50361);
+        return CStrUtil::LoadResourceString(50361);
     default:
         return CString();
     }
@@ -59,9 +53,9 @@ CString ConditionText(int nCode)
 CString OpenCloseText(int nFlag)
 {
     if (nFlag == 1)
-        return LoadText(50354);
+        return CStrUtil::LoadResourceString(50354);
     if (nFlag == 2)
-        return LoadText(50353);
+        return CStrUtil::LoadResourceString(50353);
     return CString();
 }
 
@@ -115,7 +109,7 @@ void CMatchFutOptQueryRec::AddOrderCells(int nSide)
     AddItem(new CXTPReportRecordItemText(OpenCloseText(m_order.m_nOpenClose)));
     if (m_order.GetPriceType() == kNoPriceKind) {
         auto* pPrice = new CXTPReportRecordItemNumber(0);
-        pPrice->SetCaption(LoadText(37229));
+        pPrice->SetCaption(CStrUtil::LoadResourceString(37229));
         AddItem(pPrice);
     } else {
         AddPriceCell(m_order.GetPrice());

@@ -69,7 +69,7 @@ BOOL CReportViewBase::SubscribeQueryMessages(int nType, CString& strCode, CStrin
     CString strKey;
     const BOOL bKnown = GetQueryInfo(strName, strCode, strAccount, strKey, nType);
     SecretWipe(strKey);
-    if (!bKnown || !g_pStockMgr->SubscribeMsgKey(strCode, strAccount, TRUE)) {
+    if (!bKnown || strCode.IsEmpty() || strAccount.IsEmpty() || !g_pStockMgr->SubscribeMsgKey(strCode, strAccount, TRUE)) {
         strCode.Empty();
         strAccount.Empty();
         return FALSE;

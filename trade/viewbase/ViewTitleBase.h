@@ -166,6 +166,11 @@ public:
     static BOOL CopyOrdersFromVector(const std::vector<COrder>& orders, CPtrArray& destination);
     // An owner-drawn list row: 1.6 reference characters high.
     int GetListItemHeight();
+    // Makes a list owner drawn; its font set again has its row measured.
+    static void MakeOwnerDrawn(CListCtrl& list);
+    // Draws and measures the rows of the owner-drawn list nID, columns in
+    // the default formats; FALSE for any other message.
+    BOOL HandleOwnerDrawnList(UINT message, WPARAM wParam, LPARAM lParam, UINT nID, CListCtrl* pList);
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

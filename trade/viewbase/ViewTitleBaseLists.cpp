@@ -92,6 +92,27 @@ int CViewTitleBase::GetListItemHeight()
     return static_cast<int>(rc.Height() * 1.6);
 }
 
+void CViewTitleBase::MakeOwnerDrawn(CListCtrl& list)
+{
+    list.ModifyStyle(0, LVS_OWNERDRAWFIXED);
+    list.SetFont(list.GetFont());
+}
+
+BOOL CViewTitleBase::HandleOwnerDrawnList(UINT message, WPARAM wParam, LPARAM lParam, UINT nID, CListCtrl* pList)
+{
+    if (wParam != nID || lParam == 0)
+        return FALSE;
+    if (message == WM_DRAWITEM) {
+        DrawListItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam), pList, CListCellFormats(), FALSE);
+        return TRUE;
+    }
+    if (message == WM_MEASUREITEM) {
+        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight = static_cast<UINT>(GetListItemHeight());
+        return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL CViewTitleBase::DrawListItem(LPDRAWITEMSTRUCT lpDIS, CListCtrl* pList, const CListCellFormats& formats, BOOL bPerRow)
 {
     if (pList == nullptr || lpDIS == nullptr)

@@ -154,9 +154,7 @@ void CViewHolding::SetUpTotalList()
     if (m_listTotal.m_hWnd == NULL)
         return;
     m_listTotal.SetExtendedStyle(0x421);
-    // Owner drawn; the font set again has the row measured for it.
-    m_listTotal.ModifyStyle(0, LVS_OWNERDRAWFIXED);
-    m_listTotal.SetFont(m_listTotal.GetFont());
+    MakeOwnerDrawn(m_listTotal);
     while (m_listTotal.DeleteColumn(0)) {
     }
     m_listTotal.DeleteAllItems();
@@ -703,14 +701,8 @@ BOOL CViewHolding::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 LRESULT CViewHolding::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_DRAWITEM && wParam == VIEWHOLDING_TOTAL_ID) {
-        DrawListItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam), &m_listTotal, CListCellFormats(), FALSE);
+    if (HandleOwnerDrawnList(message, wParam, lParam, VIEWHOLDING_TOTAL_ID, &m_listTotal))
         return 1;
-    }
-    if (message == WM_MEASUREITEM && wParam == VIEWHOLDING_TOTAL_ID && lParam != 0) {
-        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight = static_cast<UINT>(GetListItemHeight());
-        return 1;
-    }
     if (message == MUT_WM_QUOTE_NOTIFY) {
         const auto* pszSymbol = reinterpret_cast<LPCTSTR>(lParam);
         if ((wParam == 3 || wParam == 4 || wParam == 5) && pszSymbol != nullptr && *pszSymbol != '\0') {

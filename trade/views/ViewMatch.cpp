@@ -118,9 +118,7 @@ void CViewMatch::SetUpSummary()
     for (int i = 0; i < 10; ++i)
         m_lstSummary.InsertColumn(i, "", i % 2 == 0 ? LVCFMT_CENTER : LVCFMT_LEFT, i % 2 == 0 ? 64 : 100);
     m_lstSummary.SetExtendedStyle(0x421);
-    // Owner drawn; the font set again has the row measured for it.
-    m_lstSummary.ModifyStyle(0, LVS_OWNERDRAWFIXED);
-    m_lstSummary.SetFont(m_lstSummary.GetFont());
+    MakeOwnerDrawn(m_lstSummary);
     m_lstSummary.DeleteAllItems();
     m_lstSummary.InsertItem(0, CStrUtil::LoadResourceString(kLabels[0]));
     for (int i = 1; i < 5; ++i)
@@ -339,14 +337,8 @@ LRESULT CViewMatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_NOTIFY && lParam != 0 && reinterpret_cast<NMHDR*>(lParam)->code == NM_CUSTOMDRAW
         && reinterpret_cast<NMHDR*>(lParam)->hwndFrom == m_wndList.m_hWnd)
         ColorRow(reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
-    if (message == WM_DRAWITEM && wParam == VIEWMATCH_SUMMARY_ID) {
-        DrawListItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam), &m_lstSummary, CListCellFormats(), FALSE);
+    if (HandleOwnerDrawnList(message, wParam, lParam, VIEWMATCH_SUMMARY_ID, &m_lstSummary))
         return TRUE;
-    }
-    if (message == WM_MEASUREITEM && wParam == VIEWMATCH_SUMMARY_ID && lParam != 0) {
-        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight = static_cast<UINT>(GetListItemHeight());
-        return TRUE;
-    }
     return CViewTitleListView::WindowProc(message, wParam, lParam);
 }
 
