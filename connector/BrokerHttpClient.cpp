@@ -3,20 +3,13 @@
 #include "outside/MULog/MULog.h"
 #include "outside/Zpak2/Zpak2.h"
 
-#include <curl/curl.h>
+#include "platform/core/Curl.h"
 
 #include <cstring>
-#include <mutex>
 
 namespace {
 
 const CMULog s_log(MULOG_CHANNEL_MU);
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 DWORD SystemErrorOf(CURLcode code)
 {
@@ -45,38 +38,38 @@ DWORD SystemErrorOf(CURLcode code)
 // 443 whatever the scheme says. FALSE for any other scheme.
 BOOL CrackUrl(LPCTSTR lpszURL, CString& strOut, CString& strHost, long& nPort)
 {
-    CURLU* pUrl = curl_url();
+    CURLU* pUrl = CCurl::Url();
     if (pUrl == NULL)
         return FALSE;
     BOOL bOk = FALSE;
     char* pszScheme = NULL;
     char* pszHost = NULL;
     char* pszPort = NULL;
-    if (curl_url_set(pUrl, CURLUPART_URL, lpszURL, 0) == CURLUE_OK
-        && curl_url_get(pUrl, CURLUPART_SCHEME, &pszScheme, 0) == CURLUE_OK
-        && curl_url_get(pUrl, CURLUPART_HOST, &pszHost, 0) == CURLUE_OK) {
+    if (CCurl::UrlSet(pUrl, CURLUPART_URL, lpszURL, 0) == CURLUE_OK
+        && CCurl::UrlGet(pUrl, CURLUPART_SCHEME, &pszScheme, 0) == CURLUE_OK
+        && CCurl::UrlGet(pUrl, CURLUPART_HOST, &pszHost, 0) == CURLUE_OK) {
         CString scheme(pszScheme);
         if (scheme == "http" || scheme == "https") {
             bOk = TRUE;
             strHost = pszHost;
             nPort = scheme == "https" ? 443 : 80;
-            if (curl_url_get(pUrl, CURLUPART_PORT, &pszPort, 0) == CURLUE_OK) {
+            if (CCurl::UrlGet(pUrl, CURLUPART_PORT, &pszPort, 0) == CURLUE_OK) {
                 nPort = std::strtol(pszPort, NULL, 10);
                 if (nPort == 443 && scheme == "http")
-                    bOk = curl_url_set(pUrl, CURLUPART_SCHEME, "https", 0) == CURLUE_OK;
+                    bOk = CCurl::UrlSet(pUrl, CURLUPART_SCHEME, "https", 0) == CURLUE_OK;
             }
             char* pszOut = NULL;
-            if (bOk && curl_url_get(pUrl, CURLUPART_URL, &pszOut, 0) == CURLUE_OK) {
+            if (bOk && CCurl::UrlGet(pUrl, CURLUPART_URL, &pszOut, 0) == CURLUE_OK) {
                 strOut = pszOut;
-                curl_free(pszOut);
+                CCurl::Free(pszOut);
             } else
                 bOk = FALSE;
         }
     }
-    curl_free(pszScheme);
-    curl_free(pszHost);
-    curl_free(pszPort);
-    curl_url_cleanup(pUrl);
+    CCurl::Free(pszScheme);
+    CCurl::Free(pszHost);
+    CCurl::Free(pszPort);
+    CCurl::UrlCleanup(pUrl);
     return bOk;
 }
 
@@ -90,8 +83,7 @@ CBrokerHttpClient::~CBrokerHttpClient()
 BOOL CBrokerHttpClient::OpenWithProxy(LPCTSTR lpszProxy, LPCTSTR lpszBypass)
 {
     Close();
-    InitCurlOnce();
-    m_pCurl = curl_easy_init();
+    m_pCurl = CCurl::EasyInit();
     if (m_pCurl == NULL)
         return FALSE;
     m_strProxy = lpszProxy != NULL ? lpszProxy : "";
@@ -107,7 +99,7 @@ void CBrokerHttpClient::Close()
     m_nStatus = 0;
     m_responseHeaders.RemoveAll();
     if (m_pCurl != NULL) {
-        curl_easy_cleanup(static_cast<CURL*>(m_pCurl));
+        CCurl::EasyCleanup(static_cast<CURL*>(m_pCurl));
         m_pCurl = NULL;
     }
 }
@@ -185,52 +177,45 @@ int CBrokerHttpClient::Post(LPCTSTR lpszURL, const BYTE* pBody, int nBodyLength,
     }
 
     CURL* pCurl = static_cast<CURL*>(m_pCurl);
-    curl_easy_reset(pCurl);
-    curl_easy_setopt(pCurl, CURLOPT_URL, url.GetString());
-    curl_easy_setopt(pCurl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(pCurl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!m_strCAFile.IsEmpty())
-        curl_easy_setopt(pCurl, CURLOPT_CAINFO, m_strCAFile.GetString());
+    CCurl::ResetForWeb(pCurl, url.GetString(), m_strCAFile.GetString());
     if (!m_strProxy.IsEmpty()) {
-        curl_easy_setopt(pCurl, CURLOPT_PROXY, m_strProxy.GetString());
-        curl_easy_setopt(pCurl, CURLOPT_NOPROXY, m_strBypass.GetString());
+        CCurl::EasySetopt(pCurl, CURLOPT_PROXY, m_strProxy.GetString());
+        CCurl::EasySetopt(pCurl, CURLOPT_NOPROXY, m_strBypass.GetString());
     }
     if (lpszUser != NULL && *lpszUser != '\0') {
-        curl_easy_setopt(pCurl, CURLOPT_USERNAME, lpszUser);
-        curl_easy_setopt(pCurl, CURLOPT_PASSWORD, lpszPassword != NULL ? lpszPassword : "");
+        CCurl::EasySetopt(pCurl, CURLOPT_USERNAME, lpszUser);
+        CCurl::EasySetopt(pCurl, CURLOPT_PASSWORD, lpszPassword != NULL ? lpszPassword : "");
     }
     if (dwTimeoutMs != 0) {
         // The whole exchange is bounded too, so that a server trickling its
         // reply cannot hold the caller for ever.
-        curl_easy_setopt(pCurl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(dwTimeoutMs));
-        curl_easy_setopt(pCurl, CURLOPT_TIMEOUT_MS, static_cast<long>(dwTimeoutMs));
+        CCurl::EasySetopt(pCurl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(dwTimeoutMs));
+        CCurl::EasySetopt(pCurl, CURLOPT_TIMEOUT_MS, static_cast<long>(dwTimeoutMs));
     }
-    curl_easy_setopt(pCurl, CURLOPT_POST, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_POSTFIELDS, pBody != NULL ? reinterpret_cast<const char*>(pBody) : "");
-    curl_easy_setopt(pCurl, CURLOPT_POSTFIELDSIZE, static_cast<long>(pBody != NULL ? nBodyLength : 0));
-    curl_easy_setopt(pCurl, CURLOPT_HEADERFUNCTION, &CBrokerHttpClient::OnHeader);
-    curl_easy_setopt(pCurl, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(pCurl, CURLOPT_WRITEFUNCTION, &CBrokerHttpClient::OnBody);
-    curl_easy_setopt(pCurl, CURLOPT_WRITEDATA, this);
+    CCurl::EasySetopt(pCurl, CURLOPT_POST, 1L);
+    CCurl::EasySetopt(pCurl, CURLOPT_POSTFIELDS, pBody != NULL ? reinterpret_cast<const char*>(pBody) : "");
+    CCurl::EasySetopt(pCurl, CURLOPT_POSTFIELDSIZE, static_cast<long>(pBody != NULL ? nBodyLength : 0));
+    CCurl::EasySetopt(pCurl, CURLOPT_HEADERFUNCTION, &CBrokerHttpClient::OnHeader);
+    CCurl::EasySetopt(pCurl, CURLOPT_HEADERDATA, this);
+    CCurl::EasySetopt(pCurl, CURLOPT_WRITEFUNCTION, &CBrokerHttpClient::OnBody);
+    CCurl::EasySetopt(pCurl, CURLOPT_WRITEDATA, this);
 
     curl_slist* pHeaders = NULL;
     for (INT_PTR i = 0; i + 1 < m_requestHeaders.GetSize(); i += 2) {
         CString line;
         line.Format("%s: %s", m_requestHeaders[i].GetString(), m_requestHeaders[i + 1].GetString());
-        pHeaders = curl_slist_append(pHeaders, line);
+        pHeaders = CCurl::SlistAppend(pHeaders, line);
     }
     // Nothing but the headers set here: no Accept or Expect of libcurl's own.
-    pHeaders = curl_slist_append(pHeaders, "Accept:");
-    pHeaders = curl_slist_append(pHeaders, "Expect:");
-    curl_easy_setopt(pCurl, CURLOPT_HTTPHEADER, pHeaders);
+    pHeaders = CCurl::SlistAppend(pHeaders, "Accept:");
+    pHeaders = CCurl::SlistAppend(pHeaders, "Expect:");
+    CCurl::EasySetopt(pCurl, CURLOPT_HTTPHEADER, pHeaders);
 
-    CURLcode code = curl_easy_perform(pCurl);
+    CURLcode code = CCurl::EasyPerform(pCurl);
     long nStatus = 0;
-    curl_easy_getinfo(pCurl, CURLINFO_RESPONSE_CODE, &nStatus);
-    curl_easy_setopt(pCurl, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(NULL));
-    curl_slist_free_all(pHeaders);
+    CCurl::EasyGetinfo(pCurl, CURLINFO_RESPONSE_CODE, &nStatus);
+    CCurl::EasySetopt(pCurl, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(NULL));
+    CCurl::SlistFreeAll(pHeaders);
 
     // A connection closed inside the header block leaves libcurl content.
     if (code == CURLE_OK && !m_bHeadersDone)

@@ -1,6 +1,6 @@
 #include "pages/WebAddress.h"
 
-#include <curl/curl.h>
+#include "platform/core/Curl.h"
 
 #include <cstring>
 #include <memory>
@@ -9,7 +9,7 @@ namespace {
 const size_t kMaxUrl = 2047;
 
 struct CUrlRelease {
-    void operator()(CURLU* pUrl) const { curl_url_cleanup(pUrl); }
+    void operator()(CURLU* pUrl) const { CCurl::UrlCleanup(pUrl); }
 };
 } // namespace
 
@@ -21,13 +21,13 @@ BOOL IsValidWebAddress(LPCSTR pszUrl)
     const char* pszAfterScheme = strstr(pszUrl, "://");
     if (pszAfterScheme == NULL || pszAfterScheme[3] == '/')
         return FALSE;
-    std::unique_ptr<CURLU, CUrlRelease> pUrl(curl_url());
-    if (pUrl == NULL || curl_url_set(pUrl.get(), CURLUPART_URL, pszUrl, CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    std::unique_ptr<CURLU, CUrlRelease> pUrl(CCurl::Url());
+    if (pUrl == NULL || CCurl::UrlSet(pUrl.get(), CURLUPART_URL, pszUrl, CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         return FALSE;
     char* pszHost = NULL;
-    if (curl_url_get(pUrl.get(), CURLUPART_HOST, &pszHost, 0) != CURLUE_OK)
+    if (CCurl::UrlGet(pUrl.get(), CURLUPART_HOST, &pszHost, 0) != CURLUE_OK)
         return FALSE;
     BOOL bHost = pszHost != NULL && *pszHost != '\0';
-    curl_free(pszHost);
+    CCurl::Free(pszHost);
     return bHost;
 }

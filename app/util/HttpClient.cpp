@@ -2,10 +2,9 @@
 
 #include "outside/MULog/MULog.h"
 
-#include <curl/curl.h>
+#include "platform/core/Curl.h"
 
 #include <cstring>
-#include <mutex>
 #include <new>
 
 namespace {
@@ -13,12 +12,6 @@ const CMULog s_log;
 const int kMaxUrlChars = 2047;
 const DWORD kDefaultConnectMs = 15000;
 const DWORD kDefaultStallMs = 30000;
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 }
 
 CHttpClient::CHttpClient()
@@ -39,19 +32,18 @@ BOOL CHttpClient::Open()
 {
     if (m_pCurl != NULL)
         return TRUE;
-    InitCurlOnce();
-    m_pCurl = curl_easy_init();
+    m_pCurl = CCurl::EasyInit();
     return m_pCurl != NULL;
 }
 
 void CHttpClient::Close()
 {
     if (m_pHeaderList != NULL) {
-        curl_slist_free_all(static_cast<curl_slist*>(m_pHeaderList));
+        CCurl::SlistFreeAll(static_cast<curl_slist*>(m_pHeaderList));
         m_pHeaderList = NULL;
     }
     if (m_pCurl != NULL) {
-        curl_easy_cleanup(static_cast<CURL*>(m_pCurl));
+        CCurl::EasyCleanup(static_cast<CURL*>(m_pCurl));
         m_pCurl = NULL;
     }
 }
@@ -126,15 +118,15 @@ BOOL CHttpClient::IsHttpUrl(const CString& strUrl)
 {
     if (strUrl.GetLength() > kMaxUrlChars)
         return FALSE;
-    CURLU* pUrl = curl_url();
+    CURLU* pUrl = CCurl::Url();
     if (pUrl == NULL)
         return FALSE;
     char* pszScheme = NULL;
-    BOOL bHttp = curl_url_set(pUrl, CURLUPART_URL, strUrl, 0) == CURLUE_OK
-        && curl_url_get(pUrl, CURLUPART_SCHEME, &pszScheme, 0) == CURLUE_OK
+    BOOL bHttp = CCurl::UrlSet(pUrl, CURLUPART_URL, strUrl, 0) == CURLUE_OK
+        && CCurl::UrlGet(pUrl, CURLUPART_SCHEME, &pszScheme, 0) == CURLUE_OK
         && (std::strcmp(pszScheme, "http") == 0 || std::strcmp(pszScheme, "https") == 0);
-    curl_free(pszScheme);
-    curl_url_cleanup(pUrl);
+    CCurl::Free(pszScheme);
+    CCurl::UrlCleanup(pUrl);
     return bHttp;
 }
 
@@ -151,7 +143,7 @@ size_t CHttpClient::OnHeader(char* pData, size_t nSize, size_t nCount, void* pUs
     }
     if (strLine.IsEmpty()) {
         long nStatus = 0;
-        curl_easy_getinfo(static_cast<CURL*>(pThis->m_pCurl), CURLINFO_RESPONSE_CODE, &nStatus);
+        CCurl::EasyGetinfo(static_cast<CURL*>(pThis->m_pCurl), CURLINFO_RESPONSE_CODE, &nStatus);
         if (nStatus >= 200) {
             pThis->m_nStatus = static_cast<int>(nStatus);
             if (!pThis->OnHeadersDone())
@@ -180,38 +172,31 @@ void* CHttpClient::PrepareGet(
     if (m_pCurl == NULL)
         return NULL;
     CURL* pCurl = static_cast<CURL*>(m_pCurl);
-    curl_easy_reset(pCurl);
-    curl_easy_setopt(pCurl, CURLOPT_URL, strUrl.GetString());
-    curl_easy_setopt(pCurl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(pCurl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!m_strCAFile.IsEmpty())
-        curl_easy_setopt(pCurl, CURLOPT_CAINFO, m_strCAFile.GetString());
-    curl_easy_setopt(pCurl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_dwConnectMs));
+    CCurl::ResetForWeb(pCurl, strUrl.GetString(), m_strCAFile.GetString());
+    CCurl::EasySetopt(pCurl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_dwConnectMs));
     // curl keeps its own copies of these texts.
     if (lpszUser != NULL && *lpszUser != '\0') {
-        curl_easy_setopt(pCurl, CURLOPT_USERNAME, lpszUser);
-        curl_easy_setopt(pCurl, CURLOPT_PASSWORD, lpszPassword != NULL ? lpszPassword : "");
+        CCurl::EasySetopt(pCurl, CURLOPT_USERNAME, lpszUser);
+        CCurl::EasySetopt(pCurl, CURLOPT_PASSWORD, lpszPassword != NULL ? lpszPassword : "");
     }
-    curl_easy_setopt(pCurl, CURLOPT_HEADERFUNCTION, &CHttpClient::OnHeader);
-    curl_easy_setopt(pCurl, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(pCurl, CURLOPT_WRITEFUNCTION, &CHttpClient::OnMemoryBody);
-    curl_easy_setopt(pCurl, CURLOPT_WRITEDATA, this);
+    CCurl::EasySetopt(pCurl, CURLOPT_HEADERFUNCTION, &CHttpClient::OnHeader);
+    CCurl::EasySetopt(pCurl, CURLOPT_HEADERDATA, this);
+    CCurl::EasySetopt(pCurl, CURLOPT_WRITEFUNCTION, &CHttpClient::OnMemoryBody);
+    CCurl::EasySetopt(pCurl, CURLOPT_WRITEDATA, this);
 
     if (m_pHeaderList != NULL)
-        curl_slist_free_all(static_cast<curl_slist*>(m_pHeaderList));
+        CCurl::SlistFreeAll(static_cast<curl_slist*>(m_pHeaderList));
     curl_slist* pHeaders = NULL;
     const CStringArray* lists[] = {&m_requestHeaders, pExtra};
     for (const CStringArray* pPairs : lists) {
         for (INT_PTR i = 0; pPairs != NULL && i + 1 < pPairs->GetSize(); i += 2) {
             CString strLine;
             strLine.Format("%s: %s", (*pPairs)[i].GetString(), (*pPairs)[i + 1].GetString());
-            pHeaders = curl_slist_append(pHeaders, strLine);
+            pHeaders = CCurl::SlistAppend(pHeaders, strLine);
         }
     }
     m_pHeaderList = pHeaders;
-    curl_easy_setopt(pCurl, CURLOPT_HTTPHEADER, pHeaders);
+    CCurl::EasySetopt(pCurl, CURLOPT_HTTPHEADER, pHeaders);
     m_nStatus = 0;
     m_responseHeaders.RemoveAll();
     return pCurl;
@@ -219,7 +204,7 @@ void* CHttpClient::PrepareGet(
 
 int CHttpClient::Perform(void* pCurl)
 {
-    return static_cast<int>(curl_easy_perform(static_cast<CURL*>(pCurl)));
+    return static_cast<int>(CCurl::EasyPerform(static_cast<CURL*>(pCurl)));
 }
 
 int CHttpClient::Request(LPCTSTR lpszUrl, LPCTSTR lpszUser, LPCTSTR lpszPassword)
@@ -232,8 +217,8 @@ int CHttpClient::Request(LPCTSTR lpszUrl, LPCTSTR lpszUser, LPCTSTR lpszPassword
     void* pCurl = PrepareGet(strUrl, lpszUser, lpszPassword);
     if (pCurl == NULL)
         return 0;
-    curl_easy_setopt(static_cast<CURL*>(pCurl), CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(static_cast<CURL*>(pCurl), CURLOPT_LOW_SPEED_TIME,
+    CCurl::EasySetopt(static_cast<CURL*>(pCurl), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    CCurl::EasySetopt(static_cast<CURL*>(pCurl), CURLOPT_LOW_SPEED_TIME,
         static_cast<long>((m_dwStallMs + 999) / 1000));
     int nCode = Perform(pCurl);
     if (nCode != CURLE_OK && m_nStatus == 0)

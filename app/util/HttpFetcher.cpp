@@ -4,7 +4,7 @@
 #include "frame/TimeCostLog.h"
 #include "outside/MULog/MULog.h"
 
-#include <curl/curl.h>
+#include "platform/core/Curl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -182,7 +182,7 @@ BOOL CHttpFetcher::OnHeadersDone()
     if (!ParseLength(strLength, &m_dwContentLength) || strModified.IsEmpty())
         return FALSE;
     // Last-Modified is UTC; a date curl cannot read counts as missing.
-    m_tServer = curl_getdate(strModified, NULL);
+    m_tServer = CCurl::Getdate(strModified);
     if (m_tServer == -1)
         return FALSE;
     s_log(MULOG_LEVEL_TRACE).Write("CHttpFetcher::Download() - TIME_ZONE[End]");
@@ -397,13 +397,13 @@ int CHttpFetcher::Download(LPCTSTR lpszUrl, LPCTSTR lpszPath, int nOption)
     if (pCurl == NULL)
         return -2;
     CURL* pHandle = static_cast<CURL*>(pCurl);
-    curl_easy_setopt(pHandle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-    curl_easy_setopt(pHandle, CURLOPT_BUFFERSIZE, static_cast<long>(kChunkBytes));
-    curl_easy_setopt(pHandle, CURLOPT_WRITEFUNCTION, &CHttpFetcher::OnFileBody);
-    curl_easy_setopt(pHandle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(pHandle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(pHandle, CURLOPT_XFERINFOFUNCTION, &CHttpFetcher::OnProgress);
-    curl_easy_setopt(pHandle, CURLOPT_XFERINFODATA, this);
+    CCurl::EasySetopt(pHandle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    CCurl::EasySetopt(pHandle, CURLOPT_BUFFERSIZE, static_cast<long>(kChunkBytes));
+    CCurl::EasySetopt(pHandle, CURLOPT_WRITEFUNCTION, &CHttpFetcher::OnFileBody);
+    CCurl::EasySetopt(pHandle, CURLOPT_WRITEDATA, this);
+    CCurl::EasySetopt(pHandle, CURLOPT_NOPROGRESS, 0L);
+    CCurl::EasySetopt(pHandle, CURLOPT_XFERINFOFUNCTION, &CHttpFetcher::OnProgress);
+    CCurl::EasySetopt(pHandle, CURLOPT_XFERINFODATA, this);
     m_llLastReceived = 0;
     m_lastByte = std::chrono::steady_clock::now();
     int nCode = Perform(pCurl);

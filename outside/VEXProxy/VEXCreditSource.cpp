@@ -2,7 +2,7 @@
 
 #include "platform/kernel/AppPaths.h"
 
-#include <curl/curl.h>
+#include "platform/core/Curl.h"
 #include <pugixml.hpp>
 
 #include <cstdlib>
@@ -52,28 +52,28 @@ BOOL CVEXCreditSource::Fetch(const std::string& strAddress, const CString& strAc
 {
     if (pTables == NULL || strAddress.empty() || strAccount.IsEmpty())
         return FALSE;
-    std::unique_ptr<CURL, void (*)(CURL*)> pCurl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<CURL, void (*)(CURL*)> pCurl(CCurl::EasyInit(), CCurl::EasyCleanup);
     if (!pCurl)
         return FALSE;
     std::unique_ptr<char, void (*)(void*)> pEscaped(
-        curl_easy_escape(pCurl.get(), strAccount.GetString(), strAccount.GetLength()), curl_free);
+        CCurl::EasyEscape(pCurl.get(), strAccount.GetString(), strAccount.GetLength()), CCurl::Free);
     if (!pEscaped)
         return FALSE;
     const std::string url = strAddress + (strAddress.back() == '/' ? "" : "/") + kCreditPage;
     const std::string body = std::string("u0=") + pEscaped.get();
     std::string answer;
-    curl_easy_setopt(pCurl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(pCurl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(pCurl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(pCurl.get(), CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    curl_easy_setopt(pCurl.get(), CURLOPT_TIMEOUT_MS, kTimeoutMs);
-    curl_easy_setopt(pCurl.get(), CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(pCurl.get(), CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(pCurl.get(), CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(pCurl.get(), CURLOPT_WRITEDATA, &answer);
+    CCurl::EasySetopt(pCurl.get(), CURLOPT_URL, url.c_str());
+    CCurl::EasySetopt(pCurl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    CCurl::EasySetopt(pCurl.get(), CURLOPT_NOSIGNAL, 1L);
+    CCurl::EasySetopt(pCurl.get(), CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    CCurl::EasySetopt(pCurl.get(), CURLOPT_TIMEOUT_MS, kTimeoutMs);
+    CCurl::EasySetopt(pCurl.get(), CURLOPT_ACCEPT_ENCODING, "");
+    CCurl::EasySetopt(pCurl.get(), CURLOPT_POSTFIELDS, body.c_str());
+    CCurl::EasySetopt(pCurl.get(), CURLOPT_WRITEFUNCTION, Collect);
+    CCurl::EasySetopt(pCurl.get(), CURLOPT_WRITEDATA, &answer);
     long nStatus = 0;
-    if (curl_easy_perform(pCurl.get()) != CURLE_OK
-        || curl_easy_getinfo(pCurl.get(), CURLINFO_RESPONSE_CODE, &nStatus) != CURLE_OK || nStatus != 200)
+    if (CCurl::EasyPerform(pCurl.get()) != CURLE_OK
+        || CCurl::EasyGetinfo(pCurl.get(), CURLINFO_RESPONSE_CODE, &nStatus) != CURLE_OK || nStatus != 200)
         return FALSE;
     return Parse(answer, pTables);
 }

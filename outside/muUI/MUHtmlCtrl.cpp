@@ -7,7 +7,7 @@
 #include "platform/mfc/WndClass.h"
 #include "platform/user/Messages.h"
 
-#include <curl/curl.h>
+#include "platform/core/Curl.h"
 
 #include <chrono>
 #include <thread>
@@ -29,23 +29,23 @@ const COLORREF kSchemeBack[] = {RGB(255, 255, 255), RGB(0, 0, 0), RGB(16, 24, 48
 // The host of an http(s) address, lower case; empty for any other.
 CString HostOf(const CString& strUrl)
 {
-    CURLU* pUrl = curl_url();
+    CURLU* pUrl = CCurl::Url();
     CString strHost;
     char* pHost = nullptr;
-    if (pUrl != nullptr && curl_url_set(pUrl, CURLUPART_URL, strUrl.GetString(), 0) == CURLUE_OK) {
+    if (pUrl != nullptr && CCurl::UrlSet(pUrl, CURLUPART_URL, strUrl.GetString(), 0) == CURLUE_OK) {
         char* pScheme = nullptr;
-        if (curl_url_get(pUrl, CURLUPART_SCHEME, &pScheme, 0) == CURLUE_OK) {
+        if (CCurl::UrlGet(pUrl, CURLUPART_SCHEME, &pScheme, 0) == CURLUE_OK) {
             CString strScheme = pScheme;
-            curl_free(pScheme);
+            CCurl::Free(pScheme);
             if ((strScheme.CompareNoCase("http") == 0 || strScheme.CompareNoCase("https") == 0)
-                && curl_url_get(pUrl, CURLUPART_HOST, &pHost, 0) == CURLUE_OK) {
+                && CCurl::UrlGet(pUrl, CURLUPART_HOST, &pHost, 0) == CURLUE_OK) {
                 strHost = pHost;
-                curl_free(pHost);
+                CCurl::Free(pHost);
                 strHost.MakeLower();
             }
         }
     }
-    curl_url_cleanup(pUrl);
+    CCurl::UrlCleanup(pUrl);
     return strHost;
 }
 

@@ -1,16 +1,16 @@
 #include "outside/muUtil/UrlEncoder.h"
 
-#include <curl/curl.h>
+#include "platform/core/Curl.h"
 
 CString CUrlEncoder::Encode(const CString& strText)
 {
     if (strText.IsEmpty())
         return CString();
-    char* pszEncoded = ::curl_easy_escape(nullptr, strText.GetString(), strText.GetLength());
+    char* pszEncoded = CCurl::EasyEscape(nullptr, strText.GetString(), strText.GetLength());
     if (pszEncoded == nullptr)
         return CString();
     CString strEncoded(pszEncoded);
-    ::curl_free(pszEncoded);
+    CCurl::Free(pszEncoded);
     return strEncoded;
 }
 
@@ -19,10 +19,10 @@ CString CUrlEncoder::Decode(const CString& strText)
     if (strText.IsEmpty())
         return CString();
     int nLength = 0;
-    char* pszDecoded = ::curl_easy_unescape(nullptr, strText.GetString(), strText.GetLength(), &nLength);
+    char* pszDecoded = CCurl::EasyUnescape(nullptr, strText.GetString(), strText.GetLength(), &nLength);
     if (pszDecoded == nullptr)
         return CString();
     CString strDecoded(pszDecoded);
-    ::curl_free(pszDecoded);
+    CCurl::Free(pszDecoded);
     return strDecoded;
 }

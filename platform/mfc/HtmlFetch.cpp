@@ -3,7 +3,7 @@
 #include "platform/kernel/InternetCookies.h"
 #include "platform/user/Messages.h"
 
-#include <curl/curl.h>
+#include "platform/core/Curl.h"
 
 #include <cstdio>
 #include <cstring>
@@ -50,11 +50,11 @@ CString FilePath(const CString& strUrl)
     if (nCut >= 0)
         strRest = strRest.Left(nCut);
     int nLength = 0;
-    char* pDecoded = curl_easy_unescape(NULL, strRest.GetString(), strRest.GetLength(), &nLength);
+    char* pDecoded = CCurl::EasyUnescape(NULL, strRest.GetString(), strRest.GetLength(), &nLength);
     if (pDecoded == NULL)
         return CString();
     CString strPath(pDecoded, nLength);
-    curl_free(pDecoded);
+    CCurl::Free(pDecoded);
     return strPath;
 }
 
@@ -233,32 +233,32 @@ void CHtmlFetcher::FetchHttp(const Job& job, CHtmlFetchResult& result)
         std::lock_guard<std::mutex> guard(m_lock);
         return m_bStop || nGeneration != m_nGeneration;
     };
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(CCurl::EasyInit(), CCurl::EasyCleanup);
     if (!curl) {
         result.strError = "no transfer handle";
         return;
     }
     CURL* pCurl = curl.get();
     transfer.pCurl = pCurl;
-    curl_easy_setopt(pCurl, CURLOPT_URL, job.strUrl.GetString());
-    curl_easy_setopt(pCurl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(pCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(pCurl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
-    curl_easy_setopt(pCurl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_SSL_VERIFYHOST, 2L);
+    CCurl::EasySetopt(pCurl, CURLOPT_URL, job.strUrl.GetString());
+    CCurl::EasySetopt(pCurl, CURLOPT_PROTOCOLS_STR, "http,https");
+    CCurl::EasySetopt(pCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    CCurl::EasySetopt(pCurl, CURLOPT_FOLLOWLOCATION, 1L);
+    CCurl::EasySetopt(pCurl, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+    CCurl::EasySetopt(pCurl, CURLOPT_NOSIGNAL, 1L);
+    CCurl::EasySetopt(pCurl, CURLOPT_SSL_VERIFYPEER, 1L);
+    CCurl::EasySetopt(pCurl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!strCAFile.IsEmpty())
-        curl_easy_setopt(pCurl, CURLOPT_CAINFO, strCAFile.GetString());
-    curl_easy_setopt(pCurl, CURLOPT_TIMEOUT_MS, static_cast<long>(dwTimeoutMs));
-    curl_easy_setopt(pCurl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(pCurl, CURLOPT_WRITEFUNCTION, &CHtmlFetcher::OnBody);
-    curl_easy_setopt(pCurl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(pCurl, CURLOPT_HEADERFUNCTION, &CHtmlFetcher::OnHeader);
-    curl_easy_setopt(pCurl, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(pCurl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(pCurl, CURLOPT_XFERINFOFUNCTION, &CHtmlFetcher::OnProgress);
-    curl_easy_setopt(pCurl, CURLOPT_XFERINFODATA, &transfer);
+        CCurl::EasySetopt(pCurl, CURLOPT_CAINFO, strCAFile.GetString());
+    CCurl::EasySetopt(pCurl, CURLOPT_TIMEOUT_MS, static_cast<long>(dwTimeoutMs));
+    CCurl::EasySetopt(pCurl, CURLOPT_ACCEPT_ENCODING, "");
+    CCurl::EasySetopt(pCurl, CURLOPT_WRITEFUNCTION, &CHtmlFetcher::OnBody);
+    CCurl::EasySetopt(pCurl, CURLOPT_WRITEDATA, &transfer);
+    CCurl::EasySetopt(pCurl, CURLOPT_HEADERFUNCTION, &CHtmlFetcher::OnHeader);
+    CCurl::EasySetopt(pCurl, CURLOPT_HEADERDATA, &transfer);
+    CCurl::EasySetopt(pCurl, CURLOPT_NOPROGRESS, 0L);
+    CCurl::EasySetopt(pCurl, CURLOPT_XFERINFOFUNCTION, &CHtmlFetcher::OnProgress);
+    CCurl::EasySetopt(pCurl, CURLOPT_XFERINFODATA, &transfer);
 
     curl_slist* pHeaders = NULL;
     int nStart = 0;
@@ -268,28 +268,28 @@ void CHtmlFetcher::FetchHttp(const Job& job, CHtmlFetchResult& result)
             nEnd = job.strHeaders.GetLength();
         CString strLine = job.strHeaders.Mid(nStart, nEnd - nStart);
         if (!strLine.IsEmpty())
-            pHeaders = curl_slist_append(pHeaders, strLine.GetString());
+            pHeaders = CCurl::SlistAppend(pHeaders, strLine.GetString());
         nStart = nEnd + 2;
     }
     char szCookie[4096] = {};
     DWORD dwSize = sizeof szCookie;
     if (InternetGetCookie(job.strUrl, NULL, szCookie, &dwSize))
-        curl_easy_setopt(pCurl, CURLOPT_COOKIE, szCookie);
-    curl_easy_setopt(pCurl, CURLOPT_HTTPHEADER, pHeaders);
+        CCurl::EasySetopt(pCurl, CURLOPT_COOKIE, szCookie);
+    CCurl::EasySetopt(pCurl, CURLOPT_HTTPHEADER, pHeaders);
 
-    CURLcode code = curl_easy_perform(pCurl);
-    curl_slist_free_all(pHeaders);
-    curl_easy_getinfo(pCurl, CURLINFO_RESPONSE_CODE, &result.nStatus);
+    CURLcode code = CCurl::EasyPerform(pCurl);
+    CCurl::SlistFreeAll(pHeaders);
+    CCurl::EasyGetinfo(pCurl, CURLINFO_RESPONSE_CODE, &result.nStatus);
     char* pFinal = NULL;
-    if (curl_easy_getinfo(pCurl, CURLINFO_EFFECTIVE_URL, &pFinal) == CURLE_OK && pFinal != NULL)
+    if (CCurl::EasyGetinfo(pCurl, CURLINFO_EFFECTIVE_URL, &pFinal) == CURLE_OK && pFinal != NULL)
         result.strFinalUrl = pFinal;
     char* pType = NULL;
-    if (curl_easy_getinfo(pCurl, CURLINFO_CONTENT_TYPE, &pType) == CURLE_OK && pType != NULL)
+    if (CCurl::EasyGetinfo(pCurl, CURLINFO_CONTENT_TYPE, &pType) == CURLE_OK && pType != NULL)
         result.strContentType = pType;
     if (transfer.bTooLarge)
         result.strError = "answer too large";
     else if (code != CURLE_OK)
-        result.strError = curl_easy_strerror(code);
+        result.strError = CCurl::EasyStrerror(code);
     else if (result.nStatus >= 400)
         result.strError.Format("HTTP status %ld", result.nStatus);
     if (!result.IsOk())
@@ -320,7 +320,7 @@ size_t CHtmlFetcher::OnHeader(char* pData, size_t nSize, size_t nCount, void* pU
         strValue.Trim();
         // A redirect's cookies belong to the address that answered.
         char* pUrl = NULL;
-        if (curl_easy_getinfo(pTransfer->pCurl, CURLINFO_EFFECTIVE_URL, &pUrl) == CURLE_OK && pUrl != NULL)
+        if (CCurl::EasyGetinfo(pTransfer->pCurl, CURLINFO_EFFECTIVE_URL, &pUrl) == CURLE_OK && pUrl != NULL)
             InternetSetCookie(pUrl, NULL, strValue);
     }
     return nBytes;
