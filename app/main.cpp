@@ -1,4 +1,5 @@
 #include "app/muApp.h"
+#include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/CommandLine.h"
 
 #include <malloc.h>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     // staying in the heap, where the allocator would otherwise move them
     // after the first was freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    ZulStartFontConfiguration();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     CString commandLine;
     for (const std::string& argument : arguments) {

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -61,14 +64,12 @@ void PassOnEarlyMessages()
     g_earlyMessages.clear();
 }
 
-} // namespace
-
-void ZulEnsureGuiApplication()
+// Once, on the main thread: setenv is not safe beside a thread reading the
+// environment.
+void PrepareEnvironment()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (QGuiApplication::instance())
-            return;
         std::string fonts = FontsConfigFile();
         if (!fonts.empty())
             setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
@@ -78,6 +79,31 @@ void ZulEnsureGuiApplication()
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         // Windows at 96 DPI: no scaling of what we draw.
         setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    });
+}
+
+} // namespace
+
+void ZulStartFontConfiguration()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (QGuiApplication::instance())
+            return;
+        PrepareEnvironment();
+        // fontconfig sets itself up once for the process, whichever thread asks
+        // first; Qt then finds it ready.
+        std::thread([] { FcInit(); }).detach();
+    });
+}
+
+void ZulEnsureGuiApplication()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (QGuiApplication::instance())
+            return;
+        PrepareEnvironment();
         static int argc = 1;
         static char name[] = "zulKOR";
         static char* argv[] = {name, nullptr};

@@ -9,6 +9,12 @@
 // "cannot open display" on standard error.
 void ZulEnsureGuiApplication();
 
+// Sets the environment the application starts with and has fontconfig read
+// its configuration and font caches on a thread of its own, so that they are
+// ready when the first text is measured instead of read then. Called first
+// thing by a program, before any other thread reads the environment.
+void ZulStartFontConfiguration();
+
 // Whether a person may see the windows: not on the offscreen or minimal
 // platform, nor with ZUL_UNATTENDED set (a virtual X server nobody watches).
 // Starts the application.
