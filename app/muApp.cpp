@@ -56,6 +56,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -335,6 +336,13 @@ void CmuApp::OnFrameMgrDestroyed(CFrameMgr* pFrameMgr)
         m_pFrameMgr = NULL;
 }
 
+CString CmuApp::PreferredLanguagePack(int nLang)
+{
+    CString strOwn;
+    strOwn.LoadString(60108);
+    return nLang == 2 || (nLang == 0 && strOwn == "CN") ? "muVersionTWCN.dll" : "muVersion.dll";
+}
+
 void CmuApp::LoadLanguageResources(int nLang)
 {
     CString strOwn;
@@ -547,7 +555,16 @@ BOOL CmuApp::InitInstance()
     CString strIni = GetMuIniPath();
     m_nLang = static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, strIni));
     m_strDefaultLoginServers.LoadString(44320);
+    // The language pack is read on a thread of its own while Qt starts on this
+    // one: each takes milliseconds and neither needs the other. The reading's
+    // reference keeps the pack until LoadLanguageResources holds its own.
+    HMODULE hPackRead = NULL;
+    std::thread reading([&hPackRead, strPack = PreferredLanguagePack(m_nLang)] { hPackRead = ::LoadLibrary(strPack); });
+    ZulEnsureGuiApplication();
+    reading.join();
     LoadLanguageResources(m_nLang);
+    if (hPackRead != NULL)
+        ::FreeLibrary(hPackRead);
     muRCFileInit(m_strLangCode);
     muSetLanguage(m_strLangCode);
     // The log folder first, so that the crash folder takes its spelling.

@@ -35,6 +35,8 @@ public:
     BOOL WriteAppListRecord();
     void LoadVersionInfo(LPCTSTR lpszFile);
     void LoadLanguageResources(int nLang);
+    // The pack LoadLanguageResources tries first for nLang.
+    static CString PreferredLanguagePack(int nLang);
 
     CString GetLangCode() const { return m_strLangCode; }
     CString GetLangLabel() const;
