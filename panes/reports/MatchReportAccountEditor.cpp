@@ -35,7 +35,7 @@ const COLORREF kButtonMask = RGB(192, 192, 192);
 void CopyField(char* pszField, size_t nSize, const CString& strValue)
 {
     memset(pszField, 0, nSize);
-    strncpy(pszField, strValue, nSize - 1);
+    memcpy(pszField, strValue.GetString(), strnlen(strValue.GetString(), nSize - 1));
 }
 
 } // namespace
