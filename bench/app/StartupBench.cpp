@@ -1,17 +1,13 @@
 // Exec to the first painted main window (with the main thread's run time until
-// then), and the resident memory five seconds after the exec, against a minimal Qt program showing one window in
-// the same run. Headless unless QT_QPA_PLATFORM names another platform (xcb
-// on a display with a window manager shows the window on a screen). The
-// terminal is bin/zulKOR as installed beside this program; to start it on
-// another date this program runs the same application itself in a child,
-// its wall clock moved on.
+// then), and the resident memory five seconds after the exec, against a
+// minimal Qt program showing one window in the same run (bin/minimal_qt_window).
+// Headless unless QT_QPA_PLATFORM names another platform (xcb on a display with
+// a window manager shows the window on a screen). The terminal is bin/zulKOR as
+// installed beside this program; to start it on another date this program runs
+// the same application itself in a child, its wall clock moved on.
 #include "app/muApp.h"
 #include "platform/core/Clock.h"
 #include "platform/kernel/CommandLine.h"
-
-#include <QGuiApplication>
-#include <QPainter>
-#include <QRasterWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -57,37 +53,6 @@ const std::string& Scratch()
         return root;
     }();
     return folder;
-}
-
-class CFloorWindow : public QRasterWindow {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(QRect(QPoint(0, 0), size()), Qt::white);
-        painter.end();
-        const char* fd = std::getenv(kPaintSignal);
-        if (fd && !m_bSignalled) {
-            const char byte = 'p';
-            [[maybe_unused]] const ssize_t written = ::write(std::atoi(fd), &byte, 1);
-            m_bSignalled = true;
-        }
-    }
-
-private:
-    bool m_bSignalled = false;
-};
-
-int RunFloorWindow()
-{
-    static int argc = 1;
-    static char name[] = "floor";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    CFloorWindow window;
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
 }
 
 int RunTerminal(int years)
@@ -237,9 +202,11 @@ void RunResident(benchmark::State& state, const std::vector<std::string>& comman
     state.counters["rss_MB"] = benchmark::Counter(megabytes, benchmark::Counter::kAvgIterations);
 }
 
+// A program of its own, linked with Qt alone: this one carries the whole
+// system, whose loading the floor must not pay.
 std::vector<std::string> FloorCommand()
 {
-    return {SelfPath(), "--floor-window"};
+    return {(std::filesystem::path(SelfPath()).parent_path() / "minimal_qt_window").string()};
 }
 
 std::vector<std::string> TerminalCommand()
@@ -282,8 +249,6 @@ BENCHMARK(BM_ZulKORResident)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2 && std::strcmp(argv[1], "--floor-window") == 0)
-        return RunFloorWindow();
     if (argc >= 3 && std::strcmp(argv[1], "--terminal") == 0)
         return RunTerminal(std::atoi(argv[2]));
     benchmark::Initialize(&argc, argv);
