@@ -7,6 +7,7 @@
 #include "platform/user/backend/HeadlessBackend.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,28 @@ CPlayedSounds s_played;
 ca_context* s_pContext = nullptr;
 // Each sound plays under its own id, so the next call of it stops this one.
 const uint32_t kSoundID = 1;
+
+// libcanberra, opened at the first sound: it brings the codecs and the sound
+// servers' drivers with it, which a start that plays nothing need not load.
+struct CCanberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_cancel) cancel = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+};
+
+CCanberra OpenCanberra()
+{
+    CCanberra api;
+    void* pLibrary = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (pLibrary == nullptr)
+        return api;
+    api.create = reinterpret_cast<decltype(&ca_context_create)>(::dlsym(pLibrary, "ca_context_create"));
+    api.cancel = reinterpret_cast<decltype(&ca_context_cancel)>(::dlsym(pLibrary, "ca_context_cancel"));
+    api.play = reinterpret_cast<decltype(&ca_context_play)>(::dlsym(pLibrary, "ca_context_play"));
+    if (api.create == nullptr || api.cancel == nullptr || api.play == nullptr)
+        return CCanberra();
+    return api;
+}
 
 // The resource's bytes as a file the sound server can read, written once.
 std::string ResourceFile(HMODULE hModule, HRSRC hFound, UINT nID)
@@ -47,12 +70,15 @@ BOOL PlayFile(const std::string& path)
     if (path.empty())
         return FALSE;
     std::lock_guard<std::mutex> guard(s_lock);
-    if (s_pContext == nullptr && ca_context_create(&s_pContext) != CA_SUCCESS) {
+    static const CCanberra canberra = OpenCanberra();
+    if (canberra.create == nullptr)
+        return FALSE;
+    if (s_pContext == nullptr && canberra.create(&s_pContext) != CA_SUCCESS) {
         s_pContext = nullptr;
         return FALSE;
     }
-    ca_context_cancel(s_pContext, kSoundID);
-    return ca_context_play(s_pContext, kSoundID, CA_PROP_MEDIA_FILENAME, path.c_str(), nullptr) == CA_SUCCESS;
+    canberra.cancel(s_pContext, kSoundID);
+    return canberra.play(s_pContext, kSoundID, CA_PROP_MEDIA_FILENAME, path.c_str(), nullptr) == CA_SUCCESS;
 }
 
 }

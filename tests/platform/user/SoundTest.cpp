@@ -4,6 +4,8 @@
 #include "platform/res/Resources.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +16,10 @@ using SoundTest = CHeadlessDesktop;
 // only recorded, whatever it asks.
 TEST_F(SoundTest, ThePacksReportSoundIsFoundAndEveryCallIsRecorded)
 {
+    void* pCanberra = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(pCanberra, nullptr) << "the sound library is opened at the first sound played, not with the platform";
+    if (pCanberra != nullptr)
+        ::dlclose(pCanberra);
     const UINT kReportSound = 825;
     for (const char* pszPack : { "muVersion.dll", "muVersionTWCN" }) {
         HMODULE hPack = LoadLibrary(pszPack);
