@@ -233,6 +233,8 @@ void CSurfaceWindow::Show(const QRegion& region)
             shown = (region & image->rect()) - ZulOpenDrawing(m_hwnd);
             if (shown.isEmpty())
                 return;
+            // A paint around nothing tells the store the area changed: without
+            // shared memory it sends the window system only such areas.
             m_store->beginPaint(shown);
             m_store->endPaint();
         } else {
