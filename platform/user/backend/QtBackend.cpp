@@ -380,18 +380,15 @@ void CQtBackend::Present(HWND hwnd, const RECT& rect)
     });
 }
 
-// Qt's backing stores are the main thread's, and a window's DCs must not see
-// its pixels move under them: only the main thread's own windows draw into
-// their surfaces' stores.
+// Qt's backing stores are the main thread's. A window is first lent its
+// surface's pixels when the surface shows (CSurfaceWindow::Show); from then
+// on its resizes on the main thread keep drawing into them.
 std::unique_ptr<QImage> CQtBackend::LendSurfaceImage(HWND hwnd, int width, int height, const QImage* old)
 {
-    if (GetCurrentThreadId() != m_mainThread)
-        return nullptr;
-    auto record = ZulFindWindowRecord(hwnd);
-    if (record == nullptr || record->ThreadId() != m_mainThread)
+    if (GetCurrentThreadId() != m_mainThread || old == nullptr)
         return nullptr;
     CSurfaceWindow* window = Find(hwnd);
-    return window != nullptr ? window->Lend(width, height, old) : nullptr;
+    return window != nullptr && window->Holds(*old) ? window->Lend(width, height, old) : nullptr;
 }
 
 // Without running what other threads asked before: the window mutex may be held.

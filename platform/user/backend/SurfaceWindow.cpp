@@ -1,5 +1,6 @@
 #include "platform/user/backend/SurfaceWindow.h"
 
+#include "platform/kernel/Thread.h"
 #include "platform/user/CarryPixels.h"
 #include "platform/user/Composition.h"
 #include "platform/user/InputRouter.h"
@@ -218,6 +219,22 @@ void CSurfaceWindow::Return()
     m_store->resize(QSize(0, 0));
 }
 
+// The window's pixels move into the store when no DC draws into them: a
+// window of this thread only, as another thread's DCs could be drawing
+// without its window lock. A window shown and hidden before the platform
+// showed it never takes the store's time.
+void CSurfaceWindow::TakeOver(CWindowRecord& record)
+{
+    if (record.m_image == nullptr || record.m_lentImage || record.ThreadId() != GetCurrentThreadId()
+        || !ZulOpenDrawing(m_hwnd).isEmpty())
+        return;
+    std::unique_ptr<QImage> image = Lend(record.m_image->width(), record.m_image->height(), record.m_image.get());
+    if (image == nullptr)
+        return;
+    record.m_image = std::move(image);
+    record.m_lentImage = true;
+}
+
 void CSurfaceWindow::Show(const QRegion& region)
 {
     if (!isExposed() || region.isEmpty())
@@ -226,6 +243,8 @@ void CSurfaceWindow::Show(const QRegion& region)
     {
         auto record = ZulFindWindowRecord(m_hwnd);
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        if (record != nullptr)
+            TakeOver(*record);
         const QImage* image = record != nullptr ? record->m_image.get() : nullptr;
         if (image != nullptr && Holds(*image)) {
             // Drawn in place: what a DC open on the window may still be

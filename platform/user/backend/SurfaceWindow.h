@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CWindowRecord;
 class QImage;
 class QPainter;
 
@@ -72,6 +73,7 @@ private:
     void GeometryChanged();
     void ReportGeometry();
     QImage* StoreImage() const;
+    void TakeOver(CWindowRecord& record);
     // Shows REGION of the backing image on the screen.
     void Show(const QRegion& region);
 
