@@ -4,8 +4,11 @@
 
 #include "platform/core/Types.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class QImage;
 
 // One icon of the notification area as a backend shows it.
 struct CBackendTrayIcon {
@@ -45,6 +48,14 @@ public:
     virtual void StackSurfaces(const std::vector<HWND>& topFirst) = 0;
     // The backing image changed inside RECT (window coordinates): show it.
     virtual void Present(HWND hwnd, const RECT& rect) = 0;
+    // Called with the window mutex held. The surface's own pixels as HWND's
+    // backing image of WIDTH x HEIGHT, holding OLD's pixels (none: white), so
+    // that what its DCs draw is what the platform shows, with no copy between.
+    // Null when the surface cannot lend them now (another thread, or a surface
+    // that holds none of the window's pixels yet); OLD is then as it was.
+    virtual std::unique_ptr<QImage> LendSurfaceImage(HWND hwnd, int width, int height, const QImage* old);
+    // The window holds the lent pixels no longer: the surface may let them go.
+    virtual void ReturnSurfaceImage(HWND) {}
     virtual void SetCursorShape(HCURSOR cursor) = 0;
     // The platform's input method drops its preedit, which the window system
     // has committed or cancelled itself.

@@ -120,6 +120,8 @@ void FreeWindow(const std::shared_ptr<CWindowRecord>& record)
         if (record->m_class != nullptr)
             --record->m_class->m_windows;
         ZulUnlinkWindow(record.get());
+        // Before its surface goes, with the pixels it may have lent.
+        ZulDropBackingImage(record.get());
         record->m_props.clear();
         record->m_update = std::make_unique<QRegion>();
     }

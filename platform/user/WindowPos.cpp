@@ -201,16 +201,42 @@ void ZulSizeBackingImage(CWindowRecord* record)
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
     if (record->m_parent == nullptr || !record->m_parent->m_root || record->m_messageOnly
         || (record->m_style & WS_VISIBLE) == 0) {
-        record->m_image.reset();
+        ZulDropBackingImage(record);
         return;
     }
     int cx = std::max<int>(record->m_rcWindow.right - record->m_rcWindow.left, 1);
     int cy = std::max<int>(record->m_rcWindow.bottom - record->m_rcWindow.top, 1);
-    if (record->m_image != nullptr && record->m_image->width() == cx && record->m_image->height() == cy)
+    const bool sized = record->m_image != nullptr && record->m_image->width() == cx && record->m_image->height() == cy;
+    if (sized && record->m_lentImage)
         return;
-    auto image = std::make_unique<QImage>(cx, cy, QImage::Format_RGB32);
-    ZulCarryPixels(*image, record->m_image.get());
+    // An image made before the surface could lend one gives way to the surface's at the next chance.
+    CBackend* backend = ZulBackend();
+    std::unique_ptr<QImage> image =
+        backend != nullptr ? backend->LendSurfaceImage(record->m_hwnd, cx, cy, record->m_image.get()) : nullptr;
+    const bool lent = image != nullptr;
+    if (!lent) {
+        if (sized)
+            return;
+        image = std::make_unique<QImage>(cx, cy, QImage::Format_RGB32);
+        ZulCarryPixels(*image, record->m_image.get());
+    }
+    const bool returned = record->m_lentImage && !lent;
     record->m_image = std::move(image);
+    record->m_lentImage = lent;
+    if (returned)
+        backend->ReturnSurfaceImage(record->m_hwnd);
+}
+
+void ZulDropBackingImage(CWindowRecord* record)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    const bool lent = record->m_lentImage;
+    record->m_image.reset();
+    record->m_lentImage = false;
+    if (lent) {
+        if (CBackend* backend = ZulBackend())
+            backend->ReturnSurfaceImage(record->m_hwnd);
+    }
 }
 
 BOOL AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle)

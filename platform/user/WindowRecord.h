@@ -87,6 +87,8 @@ public:
     bool m_internalPaint = false;
     // Only top-level windows have one.
     std::unique_ptr<QImage> m_image;
+    // The image is over pixels the backend's surface lent.
+    bool m_lentImage = false;
     // The window's DC released last, given out again by the next GetDC.
     HDC m_spareDC = nullptr;
     bool m_surfaceShown = false;

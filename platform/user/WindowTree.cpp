@@ -206,7 +206,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent)
         if (isTopLevel != wasTopLevel)
             ZulSizeBackingImage(record.get());
         if (!isTopLevel)
-            record->m_image.reset();
+            ZulDropBackingImage(record.get());
     }
     if (wasShown)
         ShowWindow(hWndChild, SW_SHOWNA);

@@ -35,3 +35,5 @@ void ZulActivateOtherWindow(CWindowRecord* record);
 void ZulStackSurfaces();
 // Top-level windows: the backing image follows the window size.
 void ZulSizeBackingImage(CWindowRecord* record);
+// The window holds no backing image from now on.
+void ZulDropBackingImage(CWindowRecord* record);

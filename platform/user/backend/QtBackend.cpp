@@ -349,8 +349,8 @@ void CQtBackend::StackSurfaces(const std::vector<HWND>& topFirst)
     });
 }
 
-// Called on the thread that drew, right after it drew: the window draws the
-// area from its backing image on the main thread.
+// Called on the thread that drew, right after it drew: the window shows the
+// area on the main thread.
 void CQtBackend::Present(HWND hwnd, const RECT& rect)
 {
     auto record = ZulFindWindowRecord(hwnd);
@@ -378,6 +378,31 @@ void CQtBackend::Present(HWND hwnd, const RECT& rect)
         if (CSurfaceWindow* window = Find(hwnd))
             window->Presented(area);
     });
+}
+
+// Qt's backing stores are the main thread's. A window is first lent its
+// surface's pixels when the surface shows (CSurfaceWindow::Show); from then
+// on its resizes on the main thread keep drawing into them.
+std::unique_ptr<QImage> CQtBackend::LendSurfaceImage(HWND hwnd, int width, int height, const QImage* old)
+{
+    if (GetCurrentThreadId() != m_mainThread || old == nullptr)
+        return nullptr;
+    CSurfaceWindow* window = Find(hwnd);
+    return window != nullptr && window->Holds(*old) ? window->Lend(width, height, old) : nullptr;
+}
+
+// Without running what other threads asked before: the window mutex may be held.
+void CQtBackend::ReturnSurfaceImage(HWND hwnd)
+{
+    auto give = [this, hwnd] {
+        if (CSurfaceWindow* window = Find(hwnd))
+            window->Return();
+    };
+    if (GetCurrentThreadId() == m_mainThread) {
+        give();
+        return;
+    }
+    Run(give);
 }
 
 void CQtBackend::SetCursorShape(HCURSOR cursor)

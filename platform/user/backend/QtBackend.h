@@ -14,6 +14,7 @@
 class CQtTray;
 class CSurfaceWindow;
 class QAbstractEventDispatcher;
+class QImage;
 class QObject;
 class QTimer;
 class QWindow;
@@ -37,6 +38,8 @@ public:
     void ActivateSurface(HWND hwnd) override;
     void StackSurfaces(const std::vector<HWND>& topFirst) override;
     void Present(HWND hwnd, const RECT& rect) override;
+    std::unique_ptr<QImage> LendSurfaceImage(HWND hwnd, int width, int height, const QImage* old) override;
+    void ReturnSurfaceImage(HWND hwnd) override;
     void SetCursorShape(HCURSOR cursor) override;
     void ResetInputMethod() override;
 

@@ -1,5 +1,7 @@
 #include "platform/user/backend/SurfaceWindow.h"
 
+#include "platform/kernel/Thread.h"
+#include "platform/user/CarryPixels.h"
 #include "platform/user/Composition.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/Messages.h"
@@ -13,7 +15,6 @@
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,12 +78,25 @@ void Ask(HWND hwnd)
 CSurfaceWindow::CSurfaceWindow(HWND hwnd, const RECT& screenRect)
     : m_hwnd(hwnd)
     , m_rect(screenRect)
+    , m_store(std::make_unique<QBackingStore>(this))
 {
+    setSurfaceType(QSurface::RasterSurface);
     QRect area = ToQRect(screenRect);
     if (!area.isEmpty())
         setGeometry(area);
     m_settle.setSingleShot(true);
     QObject::connect(&m_settle, &QTimer::timeout, this, [this] { ReportGeometry(); });
+}
+
+// The HWND's DCs can draw into the store's pixels no longer.
+CSurfaceWindow::~CSurfaceWindow()
+{
+    auto record = ZulFindWindowRecord(m_hwnd);
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    if (record != nullptr && record->m_image != nullptr && Holds(*record->m_image)) {
+        record->m_image.reset();
+        record->m_lentImage = false;
+    }
 }
 
 void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
@@ -149,8 +164,112 @@ void CSurfaceWindow::ReportGeometry()
 void CSurfaceWindow::Presented(const QRect& area)
 {
     // Hidden: the window is drawn whole when it shows again.
-    if (isVisible())
-        update(area);
+    if (!isExposed())
+        return;
+    m_presented += area;
+    requestUpdate();
+}
+
+QImage* CSurfaceWindow::StoreImage() const
+{
+    QPaintDevice* device = m_store->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return nullptr;
+    auto image = static_cast<QImage*>(device);
+    return image->isNull() ? nullptr : image;
+}
+
+bool CSurfaceWindow::Holds(const QImage& image) const
+{
+    const QImage* store = StoreImage();
+    return store != nullptr && image.constBits() == store->constBits();
+}
+
+std::unique_ptr<QImage> CSurfaceWindow::Lend(int width, int height, const QImage* old)
+{
+    // A store with an alpha channel is cleared as each paint begins.
+    if (requestedFormat().hasAlpha())
+        return nullptr;
+    const QSize size(width, height);
+    // Resizing the store loses its pixels: what carries over is kept aside.
+    const bool held = old != nullptr && Holds(*old);
+    const QImage kept = held ? old->copy(QRect(QPoint(0, 0), old->size().boundedTo(size))) : QImage();
+    m_store->resize(size);
+    QImage* store = StoreImage();
+    std::unique_ptr<QImage> image;
+    // Every 32-bit format of the store keeps a pixel as a Win32 DIB does; the
+    // screen reads no alpha from an opaque window.
+    if (store != nullptr && store->size() == size && store->depth() == 32
+        && (store->format() == QImage::Format_RGB32 || store->format() == QImage::Format_ARGB32_Premultiplied))
+        image = std::make_unique<QImage>(store->bits(), width, height, store->bytesPerLine(), QImage::Format_RGB32);
+    else if (held)
+        image = std::make_unique<QImage>(size, QImage::Format_RGB32);
+    else
+        return nullptr;
+    ZulCarryPixels(*image, held ? &kept : old);
+    return image;
+}
+
+void CSurfaceWindow::Return()
+{
+    auto record = ZulFindWindowRecord(m_hwnd);
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    if (record != nullptr && record->m_image != nullptr && Holds(*record->m_image))
+        return;
+    m_store->resize(QSize(0, 0));
+}
+
+// The window's pixels move into the store when no DC draws into them: a
+// window of this thread only, as another thread's DCs could be drawing
+// without its window lock. A window shown and hidden before the platform
+// showed it never takes the store's time.
+void CSurfaceWindow::TakeOver(CWindowRecord& record)
+{
+    if (record.m_image == nullptr || record.m_lentImage || record.ThreadId() != GetCurrentThreadId()
+        || !ZulOpenDrawing(m_hwnd).isEmpty())
+        return;
+    std::unique_ptr<QImage> image = Lend(record.m_image->width(), record.m_image->height(), record.m_image.get());
+    if (image == nullptr)
+        return;
+    record.m_image = std::move(image);
+    record.m_lentImage = true;
+}
+
+void CSurfaceWindow::Show(const QRegion& region)
+{
+    if (!isExposed() || region.isEmpty())
+        return;
+    QRegion shown;
+    {
+        auto record = ZulFindWindowRecord(m_hwnd);
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        if (record != nullptr)
+            TakeOver(*record);
+        const QImage* image = record != nullptr ? record->m_image.get() : nullptr;
+        if (image != nullptr && Holds(*image)) {
+            // Drawn in place: what a DC open on the window may still be
+            // drawing waits until the DC's release presents it.
+            shown = (region & image->rect()) - ZulOpenDrawing(m_hwnd);
+            if (shown.isEmpty())
+                return;
+            // A paint around nothing tells the store the area changed: without
+            // shared memory it sends the window system only such areas.
+            m_store->beginPaint(shown);
+            m_store->endPaint();
+        } else {
+            if (m_store->size() != size())
+                m_store->resize(size());
+            if (StoreImage() == nullptr)
+                return;
+            shown = region;
+            m_store->beginPaint(shown);
+            QPainter painter(m_store->paintDevice());
+            Compose(painter, shown);
+            painter.end();
+            m_store->endPaint();
+        }
+    }
+    m_store->flush(shown);
 }
 
 void CSurfaceWindow::Reveal(bool show, bool minimized)
@@ -219,7 +338,7 @@ bool CSurfaceWindow::event(QEvent* event)
             g_asked.clear();
             CInputRouter::Activate(m_hwnd);
         }
-        return QRasterWindow::event(event);
+        return QWindow::event(event);
     }
     case QEvent::Leave:
         CInputRouter::MouseLeft();
@@ -245,19 +364,24 @@ bool CSurfaceWindow::event(QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
         GeometryChanged();
-        return QRasterWindow::event(event);
+        return QWindow::event(event);
     case QEvent::Expose: {
-        bool handled = QRasterWindow::event(event);
+        bool handled = QWindow::event(event);
         ExposureChanged();
+        m_presented = QRegion();
+        Show(QRect(QPoint(0, 0), size()));
         return handled;
     }
+    case QEvent::UpdateRequest:
+        Show(std::exchange(m_presented, QRegion()));
+        return true;
     case QEvent::WindowStateChange: {
-        bool handled = QRasterWindow::event(event);
+        bool handled = QWindow::event(event);
         StateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState(), windowState());
         return handled;
     }
     default:
-        return QRasterWindow::event(event);
+        return QWindow::event(event);
     }
 }
 
@@ -324,12 +448,6 @@ void CSurfaceWindow::Compose(QPainter& painter, const QRegion& region) const
     }
     for (const QRect& rect : blank)
         painter.fillRect(rect, Qt::white);
-}
-
-void CSurfaceWindow::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    Compose(painter, event->region());
 }
 
 void CSurfaceWindow::Button(QMouseEvent* event, bool down)

@@ -1,22 +1,28 @@
-// The platform window showing one top-level HWND: its backing image, drawn
-// from the image itself on expose, and the source of its input. Main thread
-// only. Internal to the Qt backend.
+// The platform window showing one top-level HWND and the source of its input.
+// Its backing store's pixels are the HWND's backing image when it can lend
+// them; otherwise (a window of another thread) the backing image is drawn into
+// the store on expose. Main thread only. Internal to the Qt backend.
 #pragma once
 
 #include "platform/core/Types.h"
 
+#include <QBackingStore>
 #include <QElapsedTimer>
-#include <QRasterWindow>
+#include <QRegion>
 #include <QTimer>
+#include <QWindow>
 
+#include <memory>
 #include <vector>
 
+class CWindowRecord;
+class QImage;
 class QPainter;
-class QRegion;
 
-class CSurfaceWindow : public QRasterWindow {
+class CSurfaceWindow : public QWindow {
 public:
     CSurfaceWindow(HWND hwnd, const RECT& screenRect);
+    ~CSurfaceWindow() override;
 
     HWND Handle() const { return m_hwnd; }
     // Draws REGION of the backing image into PAINTER, except what a DC open
@@ -29,6 +35,16 @@ public:
     void Place(const RECT& screenRect, bool maximized);
     // AREA of the backing image was drawn (image coordinates).
     void Presented(const QRect& area);
+    // Called with the window mutex held. The store's pixels of WIDTH x HEIGHT
+    // as an image holding OLD's, for the HWND's DCs; null, with nothing
+    // changed, when the store has none to lend.
+    std::unique_ptr<QImage> Lend(int width, int height, const QImage* old);
+    // The store's pixels are let go unless the HWND holds them again.
+    void Return();
+    // Whether IMAGE is over the store's pixels.
+    bool Holds(const QImage& image) const;
+    // Whether the store holds pixels at all.
+    bool HoldsPixels() const { return StoreImage() != nullptr; }
     // Shown only while the window system wants it and it has an area, as a
     // zero-sized Win32 window is shown but covers nothing.
     void Reveal(bool show, bool minimized);
@@ -38,7 +54,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -57,6 +72,10 @@ private:
     // the first of a burst, except the answers to our own requests.
     void GeometryChanged();
     void ReportGeometry();
+    QImage* StoreImage() const;
+    void TakeOver(CWindowRecord& record);
+    // Shows REGION of the backing image on the screen.
+    void Show(const QRegion& region);
 
     const HWND m_hwnd;
     RECT m_rect;
@@ -70,4 +89,7 @@ private:
     // The platform's geometry last told to the window system, until placed.
     QRect m_reported;
     QTimer m_settle;
+    const std::unique_ptr<QBackingStore> m_store;
+    // Presented since the platform last showed the window.
+    QRegion m_presented;
 };

@@ -816,6 +816,52 @@ TEST_F(QtOnScreen, PresentsTheWindowsOfOtherThreads)
     EXPECT_EQ(m_backend->SurfaceWindow(hwnd), nullptr);
 }
 
+// Whether the backing image of a window is over its surface's own pixels.
+bool DrawsIntoTheSurface(CQtBackend* backend, HWND hwnd)
+{
+    auto window = static_cast<CSurfaceWindow*>(backend->SurfaceWindow(hwnd));
+    auto record = ZulFindWindowRecord(hwnd);
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    return window != nullptr && record != nullptr && record->m_image != nullptr && window->Holds(*record->m_image);
+}
+
+// The main thread's windows hold one image, the one the screen shows: a DC's
+// drawing outside WM_PAINT reaches it, it carries over a resize, and a hidden
+// window holds none.
+TEST_F(QtOnScreen, AWindowDrawsIntoTheImageItsSurfaceShows)
+{
+    const COLORREF green = RGB(0, 150, 0);
+    const COLORREF blue = RGB(0, 0, 200);
+    HWND hwnd = CreateSolid(RECT{300, 200, 500, 350}, green);
+    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(POINT{400, 275}) == green; }));
+    EXPECT_TRUE(DrawsIntoTheSurface(m_backend, hwnd));
+
+    HDC hdc = GetDC(hwnd);
+    RECT corner = {0, 0, 50, 40};
+    HBRUSH brush = CreateSolidBrush(blue);
+    FillRect(hdc, &corner, brush);
+    DeleteObject(brush);
+    ReleaseDC(hwnd, hdc);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(POINT{310, 210}) == blue; })) << "drawn outside WM_PAINT";
+
+    SetWindowPos(hwnd, nullptr, 0, 0, 300, 250, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(POINT{550, 400}) == green; })) << "the new part painted";
+    EXPECT_EQ(ScreenColor(POINT{310, 210}), blue) << "the old part kept";
+    EXPECT_EQ(ScreenColor(POINT{400, 275}), green);
+    EXPECT_TRUE(DrawsIntoTheSurface(m_backend, hwnd));
+
+    auto window = static_cast<CSurfaceWindow*>(m_backend->SurfaceWindow(hwnd));
+    ShowWindow(hwnd, SW_HIDE);
+    Pump();
+    EXPECT_EQ(ZulTopLevelImage(hwnd), nullptr);
+    EXPECT_FALSE(window->HoldsPixels()) << "hidden, the surface let its pixels go";
+    ShowWindow(hwnd, SW_SHOWNA);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(POINT{550, 400}) == green; })) << "shown again";
+    EXPECT_TRUE(DrawsIntoTheSurface(m_backend, hwnd));
+    DestroyWindow(hwnd);
+    Pump();
+}
+
 TEST_F(QtOnScreen, AltF4ClosesWithoutAWindowManager)
 {
     HWND hwnd = CreateSolid(RECT{300, 200, 700, 500}, RGB(0, 150, 0), WS_OVERLAPPEDWINDOW);
