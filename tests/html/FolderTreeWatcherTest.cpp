@@ -89,6 +89,8 @@ TEST(FolderTreeWatcherTest, NoFolderStartsNothingAndAMissingOneNeverCalls)
     zultest::CTempFolder temp;
     watcher.SetFolder(ZulWindowsPath(temp.File("missing")));
     EXPECT_TRUE(watcher.Start());
+    // The worker looks for the folder as it starts: the folder comes after.
+    Settle();
     std::filesystem::create_directory(temp.File("missing"));
     std::ofstream(temp.File("missing/a.mul")) << "";
     Settle();
