@@ -345,12 +345,11 @@ CString CmuApp::PreferredLanguagePack(int nLang)
 
 void CmuApp::LoadLanguageResources(int nLang)
 {
-    CString strOwn;
-    strOwn.LoadString(60108);
     HMODULE hModule = NULL;
     switch (nLang) {
     case 0:
-        if (strOwn == "CN" && (hModule = ::LoadLibrary("muVersionTWCN.dll")) != NULL) {
+        if (PreferredLanguagePack(nLang) == "muVersionTWCN.dll"
+            && (hModule = ::LoadLibrary("muVersionTWCN.dll")) != NULL) {
             ::SetThreadLocale(2052);
             m_strLangCode = "CN";
         } else {
