@@ -5,7 +5,6 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
 #include "app/util/ModalGuard.h"
 #include "app/util/RecentPageList.h"
 #include "app/util/SysParam.h"
@@ -32,8 +31,8 @@
 #include "panes/reports/TradeReportPane.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
-#include "trade/TradeMessages.h"
 #include "tools/AlertTextPane.h"
+#include "trade/TradeMessages.h"
 #include "trade/workspace/MutView.h"
 #include "trade/workspace/TradePaneManager.h"
 
@@ -55,18 +54,6 @@ const int kStarCodeKind = 2;
 const UINT kHtmlCtrlID = 9563;
 const UINT kPoolCtrlID = 1;
 const int kPoolCtrlMode = 3;
-const int kDockFontSize = 15;
-const UINT kInspectTitle = 44300;
-const UINT kNewsPopupTitle = 44301;
-const UINT kNoticeTitle = 44302;
-const UINT kAlertInspectTitle = 44304;
-const UINT kInspectBarID = 0xE821;
-// The inspection panes lay their rows out in as many columns as fit.
-const int kInspectColumns = 0;
-const UINT kNewsPopupBarID = 0xE825;
-const UINT kNoticeBarID = 0xE826;
-const UINT kNewsBarID = 0xE827;
-const UINT kAlertInspectBarID = 0xE831;
 }
 
 IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
@@ -392,8 +379,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     EnableDocking(CBRS_ALIGN_ANY);
     if (g_pStockMgr != NULL)
         g_pStockMgr->AddNotifyWnd(m_hWnd);
-    if (!CreateDockBars())
-        return -1;
     if (m_htmlCtrl.Create(CRect(0, 0, 0, 0), this, kHtmlCtrlID, 0, 0, WS_VISIBLE)) {
         m_htmlCtrl.Navigate("about:blank");
         m_htmlCtrl.ShowWindow(SW_HIDE);
@@ -414,32 +399,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-// The recent pages, the dock bars' objects and the drawing-tool manager.
+// The recent pages and the drawing-tool manager.
 BOOL CMainFrame::CreateHelpers()
 {
     m_pRecentPages = std::make_unique<CRecentPageList>();
     m_pRecentPages->Init(kRecentPages);
     m_pRecentPages->Load(&m_config);
-    m_pNewsPopup = std::make_unique<CNewsMessageBar>();
-    m_pAlertInspectPane = std::make_unique<CAlertTextPane>();
     m_pToolMgr = std::make_unique<CToolMgr>();
     return m_pToolMgr->Init(this);
-}
-
-// Hidden, floating or docked at the bottom, all in the bars' shared font.
-BOOL CMainFrame::CreateDockBars()
-{
-    CFontMgr2* pFonts = GetFontMgr2();
-    CFontRef* pRef = NULL;
-    CFont* pFont = pFonts != NULL && pFonts->GetTypedFontRef(0, kDockFontSize, &pRef) ? pRef->GetFont() : NULL;
-    CFontSetting paneFont;
-    paneFont.SetFontSize(kDockFontSize);
-    return m_wndInspectPane.Create(this, kInspectTitle, kInspectBarID, kInspectColumns, paneFont)
-        && m_pNewsPopup->Create(this, kNewsPopupTitle, kNewsPopupBarID, pFont)
-        && m_wndNoticeBar.Create(this, kNoticeTitle, kNoticeBarID, pFont)
-        && m_wndNewsBar.Create(this, kNoticeTitle, kNewsBarID, pFont)
-        && m_wndMatchReportBar.Create(this, kNoticeTitle, kNewsBarID, pFont)
-        && m_pAlertInspectPane->Create(this, kAlertInspectTitle, kAlertInspectBarID, kInspectColumns, paneFont);
 }
 
 // One control is lent to the pages' HTML views, in the colour scheme of the
@@ -484,12 +451,12 @@ void CMainFrame::HideNewsPopup()
 
 void CMainFrame::HideInspectBar()
 {
-    ShowBar(&m_wndInspectPane, FALSE);
+    ShowBar(m_pInspectPane.get(), FALSE);
 }
 
 void CMainFrame::HideInspectFrame(int)
 {
-    if (m_wndInspectPane.GetSafeHwnd() == NULL || !m_wndInspectPane.IsWindowVisible())
+    if (m_pInspectPane == NULL || !m_pInspectPane->IsWindowVisible())
         return;
     CmuView* pView = GetActivePageView();
     CPageViewWnd* pPages = pView != NULL ? pView->GetPageViewWnd() : NULL;
@@ -503,7 +470,7 @@ void CMainFrame::HideInspectFrame(int)
 void CMainFrame::OnToggleBottomNewsBar()
 {
     m_bShowBottomNewsBar = !m_bShowBottomNewsBar;
-    ShowBar(&m_wndNewsBar, m_bShowBottomNewsBar);
+    ShowBar(m_bShowBottomNewsBar ? GetNewsBar() : m_pNewsBar.get(), m_bShowBottomNewsBar);
 }
 
 void CMainFrame::OnUpdateBottomNewsBar(CCmdUI* pCmdUI)
@@ -520,7 +487,7 @@ void CMainFrame::OnToggleMatchReportBar()
     if (nTradeType == 0 || nTradeType == 4)
         return;
     m_bShowMatchReportBar = !m_bShowMatchReportBar;
-    ShowBar(&m_wndMatchReportBar, m_bShowMatchReportBar);
+    ShowBar(m_bShowMatchReportBar ? GetMatchReportBar() : m_pMatchReportBar.get(), m_bShowMatchReportBar);
 }
 
 void CMainFrame::OnUpdateMatchReportBar(CCmdUI* pCmdUI)
@@ -543,15 +510,15 @@ void CMainFrame::OnUpdateStatusBarShown(CCmdUI* pCmdUI)
 
 LRESULT CMainFrame::OnDockBarsChanged(WPARAM, LPARAM)
 {
-    if (m_wndNewsBar.GetSafeHwnd() != NULL && m_wndMatchReportBar.GetSafeHwnd() != NULL
-        && (m_wndNewsBar.IsWindowVisible() || m_wndMatchReportBar.IsWindowVisible()))
+    if ((m_pNewsBar != NULL && m_pNewsBar->IsWindowVisible())
+        || (m_pMatchReportBar != NULL && m_pMatchReportBar->IsWindowVisible()))
         RecalcLayout();
     return 0;
 }
 
 void CMainFrame::HideAlertInspector()
 {
-    if (m_pAlertInspectPane == NULL || m_pAlertInspectPane->GetSafeHwnd() == NULL)
+    if (m_pAlertInspectPane == NULL)
         return;
     m_pAlertInspectPane->SetShown(FALSE);
     ShowBar(m_pAlertInspectPane.get(), FALSE);
@@ -779,10 +746,11 @@ void CMainFrame::OnDestroy()
     m_nLastPagesTimer = 0;
     m_mapPendingPages.clear();
     FreeQueuedTradePosts();
-    if (m_pNewsPopup != NULL && m_pNewsPopup->GetSafeHwnd() != NULL)
+    m_bDockBarsClosed = TRUE;
+    if (m_pNewsPopup != NULL)
         m_pNewsPopup->DestroyWindow();
     m_pNewsPopup.reset();
-    if (m_pAlertInspectPane != NULL && m_pAlertInspectPane->GetSafeHwnd() != NULL)
+    if (m_pAlertInspectPane != NULL)
         m_pAlertInspectPane->DestroyWindow();
     m_pAlertInspectPane.reset();
     CXTPMDIFrameWnd::OnDestroy();

@@ -378,13 +378,16 @@ public:
     CShortcutCodeMap* GetStarCodes() const { return m_pStarCodes.get(); }
     CFrameService* GetPluginHost() const { return m_pPluginHost.get(); }
 
-    // The dock bars below the page area.
-    CTextPane* GetInspectPane() { return &m_wndInspectPane; }
-    CAlertTextPane* GetAlertInspector() const { return m_pAlertInspectPane.get(); }
-    CNewsMessageBar* GetNewsPopup() const { return m_pNewsPopup.get(); }
-    CNoticeBar* GetNoticeBar() { return &m_wndNoticeBar; }
-    CNewsBarHost* GetNewsBar() { return &m_wndNewsBar; }
-    CMatchReportBarHost* GetMatchReportBar() { return &m_wndMatchReportBar; }
+    // The dock bars below the page area (frame/MainFrameDockBars.cpp). None
+    // is on the first screen: each is made, hidden, the first time it is
+    // asked for, to be shown or to keep what it is given; NULL when it
+    // cannot be made or the window is going.
+    CTextPane* GetInspectPane();
+    CAlertTextPane* GetAlertInspector();
+    CNewsMessageBar* GetNewsPopup();
+    CNoticeBar* GetNoticeBar();
+    CNewsBarHost* GetNewsBar();
+    CMatchReportBarHost* GetMatchReportBar();
     void ShowBar(CControlBar* pBar, BOOL bShow);
     void HideNewsPopup();
     void HideInspectBar();
@@ -573,7 +576,6 @@ protected:
     virtual BOOL CreateBarChain();
     virtual BOOL CreateHelpers();
     virtual BOOL CreatePaneManager();
-    virtual BOOL CreateDockBars();
     void DestroyPaneManager();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -654,6 +656,10 @@ protected:
     afx_msg void OnStockPageCommand(UINT nID);
     // 1 reopens the help pane, 3 the saved display mode.
     afx_msg LRESULT OnDeferredStep(WPARAM wParam, LPARAM lParam);
+    // The match report bar subscribes its accounts on connection states 2
+    // and 3: one not made before this notice was not among the windows the
+    // hub sent it to, and is handed it now.
+    void CatchUpMatchReportBar(BOOL bMadeBefore, int nState, WPARAM wParam, LPARAM lParam);
     // A connection state named for another trade service than this window's.
     BOOL IsForeignTradeService(const CString& strService) const;
     void OnLoggedIn();
@@ -796,12 +802,14 @@ private:
     std::unique_ptr<CKWPaneManager> m_pPaneManager;
     std::unique_ptr<CFrameService> m_pPluginHost;
     std::unique_ptr<CRestorePagesDlg> m_pLastPagesDlg;
-    CTextPane m_wndInspectPane;
+    std::unique_ptr<CTextPane> m_pInspectPane;
     std::unique_ptr<CAlertTextPane> m_pAlertInspectPane;
     std::unique_ptr<CNewsMessageBar> m_pNewsPopup;
-    CNoticeBar m_wndNoticeBar;
-    CNewsBarHost m_wndNewsBar;
-    CMatchReportBarHost m_wndMatchReportBar;
+    std::unique_ptr<CNoticeBar> m_pNoticeBar;
+    std::unique_ptr<CNewsBarHost> m_pNewsBar;
+    std::unique_ptr<CMatchReportBarHost> m_pMatchReportBar;
+    // Set as the window is destroyed: no bar is made any more.
+    BOOL m_bDockBarsClosed = FALSE;
     CMUHtmlCtrl m_htmlCtrl;
     std::vector<std::unique_ptr<CMUHtmlCtrl>> m_arrHtmlCtrls;
 

@@ -57,7 +57,7 @@ void CMainFrame::OnColorSetCommand(UINT nID)
         ::SendMessage(pMini->GetHwnd(), kMsgColorSetChanged, 0, 0);
     if (m_pPluginHost != NULL)
         m_pPluginHost->NotifyColorSetChanged();
-    if (m_pAlertInspectPane != NULL && m_pAlertInspectPane->GetSafeHwnd() != NULL)
+    if (m_pAlertInspectPane != NULL)
         m_pAlertInspectPane->PostMessage(kMsgColorSetChanged);
 }
 
@@ -213,12 +213,12 @@ void CMainFrame::OnEscapeCommand()
         pView->PostMessage(WM_COMMAND, kRestorePaneCommand);
         return;
     }
-    if (m_pNewsPopup != NULL && m_pNewsPopup->GetSafeHwnd() != NULL && m_pNewsPopup->IsWindowVisible()) {
+    if (m_pNewsPopup != NULL && m_pNewsPopup->IsWindowVisible()) {
         HideNewsPopup();
         return;
     }
-    if (m_wndInspectPane.GetSafeHwnd() != NULL && m_wndInspectPane.IsWindowVisible()) {
-        m_wndInspectPane.PostMessage(WM_CLOSE);
+    if (m_pInspectPane != NULL && m_pInspectPane->IsWindowVisible()) {
+        m_pInspectPane->PostMessage(WM_CLOSE);
         return;
     }
     if (IsPageRotationRunning()) {

@@ -19,8 +19,13 @@ void CMainFrame::SetupMatchReportBar()
     // Read again at each login: the accounts read back only under the
     // query server's ID, which a login brings.
     m_pMatchReportBarData.reset();
-    if (m_wndMatchReportBar.GetSafeHwnd() != NULL)
-        m_wndMatchReportBar.ApplyBarSettings(GetMatchReportBarData(), TRUE);
+    CMatchReportBarData* pData = GetMatchReportBarData();
+    // Made by the first login at the latest: from then on it keeps the
+    // fills of its accounts, shown or not.
+    if (m_pMatchReportBar != NULL)
+        m_pMatchReportBar->ApplyBarSettings(pData, TRUE);
+    else
+        GetMatchReportBar();
 }
 
 void CMainFrame::OnMatchReportBarSettings()
@@ -32,7 +37,8 @@ void CMainFrame::OnMatchReportBarSettings()
         return;
     pData->CopyFrom(&dlg.GetSettings());
     pData->SaveToRegistry(&m_config);
-    m_wndMatchReportBar.ApplyBarSettings(pData, FALSE);
+    if (m_pMatchReportBar != NULL)
+        m_pMatchReportBar->ApplyBarSettings(pData, FALSE);
 }
 
 void CMainFrame::OnUpdateMatchReportBarSettings(CCmdUI* pCmdUI)

@@ -18,8 +18,6 @@ LRESULT CMainFrame::OnMiniModeRequest(WPARAM wParam, LPARAM lParam)
     const auto* pszText = reinterpret_cast<LPCTSTR>(lParam);
     const CString strText = pszText != NULL ? CString(pszText) : CString();
     CFrameMgr* pMgr = GetFrameMgr();
-    CNewsMessageBar* pNews = GetNewsPopup();
-    const BOOL bNews = pNews != NULL && pNews->GetSafeHwnd() != NULL;
     switch (wParam) {
     case 0:
         PostMessage(WM_CLOSE);
@@ -28,13 +26,15 @@ LRESULT CMainFrame::OnMiniModeRequest(WPARAM wParam, LPARAM lParam)
         if (pMgr != NULL)
             pMgr->SetDisplayMode(2);
         break;
-    case 2:
-        if (bNews && !pNews->IsSaving() && pNews->ShowNewsText(strText))
+    case 2: {
+        CNewsMessageBar* pNews = GetNewsPopup();
+        if (pNews != NULL && !pNews->IsSaving() && pNews->ShowNewsText(strText))
             ShowBar(pNews, TRUE);
         break;
+    }
     case 3:
-        if (bNews)
-            pNews->SendMessage(WM_COMMAND, kNewsPopupState);
+        if (m_pNewsPopup != NULL)
+            m_pNewsPopup->SendMessage(WM_COMMAND, kNewsPopupState);
         break;
     case 4:
     case 10:
@@ -56,9 +56,8 @@ LRESULT CMainFrame::OnMiniModeRequest(WPARAM wParam, LPARAM lParam)
 
 void CMainFrame::SetWindowsActive(BOOL bActive)
 {
-    CNewsMessageBar* pNews = GetNewsPopup();
-    if (pNews != NULL && pNews->GetSafeHwnd() != NULL)
-        pNews->SendMessage(WM_COMMAND, kNewsPopupState);
+    if (m_pNewsPopup != NULL)
+        m_pNewsPopup->SendMessage(WM_COMMAND, kNewsPopupState);
     if (bActive)
         CancelModalDialog();
     CmuView* pView = GetActivePageView();

@@ -15,6 +15,8 @@
 #include "pages/ZULXML.h"
 #include "pages/document/PageDocTemplate.h"
 #include "pages/document/muDoc.h"
+#include "panes/reports/MatchReportBarWnd.h"
+#include "quotedata/StockMgr.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"
@@ -38,6 +40,7 @@ const int kColorSetCommand = 24;
 const UINT kMsgRefresh = 0x609;
 const UINT kMsgColorSetChanged = 0x604;
 const int kLoggedInState = 2;
+const int kConnectedState = 3;
 const UINT kMsgDeferredStep = 0x5B1;
 const WPARAM kReopenHelpStep = 1;
 const LPARAM kMsgServersLost = 205;
@@ -154,8 +157,8 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     }
     if (nCommand == kRefreshCommand) {
         SendMessageToDescendants(kMsgRefresh, 0, 0, TRUE, TRUE);
-        if (m_wndInspectPane.GetSafeHwnd() != NULL)
-            m_wndInspectPane.SendMessage(kMsgRefresh);
+        if (m_pInspectPane != NULL)
+            m_pInspectPane->SendMessage(kMsgRefresh);
         CFrameMgr* pMgr = GetFrameMgr();
         IMiniWindow* pMini = pMgr != NULL ? pMgr->GetMiniWindow() : NULL;
         if (pMini != NULL && pMini->GetHwnd() != NULL)
@@ -173,10 +176,14 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     if (sscanf(strText, "%d %63s", &nState, szService) < 1)
         return 0;
     UpdateConnectionStatus(nState, szService);
-    if (IsForeignTradeService(szService))
+    const BOOL bMatchBarMade = m_pMatchReportBar != NULL;
+    if (IsForeignTradeService(szService)) {
+        CatchUpMatchReportBar(bMatchBarMade, nState, wParam, lParam);
         return 0;
+    }
     if (nState == kLoggedInState)
         OnLoggedIn();
+    CatchUpMatchReportBar(bMatchBarMade, nState, wParam, lParam);
     RunPendingShellCommand(nState);
     if (nState == 0) {
         m_nPendingNotice = 1;
@@ -191,6 +198,15 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
             PostMessage(kMsgDeferredStep, kReopenHelpStep, 0);
     }
     return 0;
+}
+
+void CMainFrame::CatchUpMatchReportBar(BOOL bMadeBefore, int nState, WPARAM wParam, LPARAM lParam)
+{
+    if (bMadeBefore || (nState != kLoggedInState && nState != kConnectedState))
+        return;
+    CMatchReportBarHost* pHost = GetMatchReportBar();
+    if (CWnd* pBar = pHost != NULL ? pHost->GetReportBarWnd() : NULL)
+        pBar->SendMessage(WM_ZUL_LOGINNOTIFY, wParam, lParam);
 }
 
 BOOL CMainFrame::IsForeignTradeService(const CString& strService) const
@@ -215,8 +231,7 @@ void CMainFrame::OnLoggedIn()
         EnsureActiveChildPage(TRUE);
     const int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
     SetupMatchReportBar();
-    if (m_wndMatchReportBar.GetSafeHwnd() != NULL)
-        ShowBar(&m_wndMatchReportBar, nTradeType != 0 && nTradeType != 4 && m_bShowMatchReportBar);
+    ShowBar(GetMatchReportBar(), nTradeType != 0 && nTradeType != 4 && m_bShowMatchReportBar);
 }
 
 // A logout keeps the bars' layout and every page's changes without asking.

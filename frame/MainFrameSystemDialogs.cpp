@@ -115,8 +115,9 @@ void CMainFrame::OnFieldColors()
 void CMainFrame::OnNewsBarSettings()
 {
     CModalGuard guard;
-    CNewsBarWnd* pBar = m_wndNewsBar.GetNewsBarWnd();
-    if (!CModalGuard::CanShowModal(this) || pBar->GetSafeHwnd() == NULL)
+    CNewsBarHost* pHost = CModalGuard::CanShowModal(this) ? GetNewsBar() : NULL;
+    CNewsBarWnd* pBar = pHost != NULL ? pHost->GetNewsBarWnd() : NULL;
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
         return;
     CNewsBarSetDlg dlg(this);
     dlg.SetSettings(*pBar->GetSettings());
@@ -126,8 +127,8 @@ void CMainFrame::OnNewsBarSettings()
     dlg.GetSettings(settings);
     pBar->SetSettings(&settings);
     pBar->ApplyFont();
-    if (m_wndNewsBar.IsWindowVisible())
-        m_wndNewsBar.ShowNewsBar();
+    if (pHost->IsWindowVisible())
+        pHost->ShowNewsBar();
 }
 
 void CMainFrame::OnSymbolColors()

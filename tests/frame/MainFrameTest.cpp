@@ -151,7 +151,6 @@ protected:
     BOOL CreateDocTemplates() override { return m_nStep != 3 && CMainFrame::CreateDocTemplates(); }
     BOOL CreateHelpers() override { return m_nStep != 5 && CMainFrame::CreateHelpers(); }
     BOOL CreatePaneManager() override { return m_nStep != 60 && CMainFrame::CreatePaneManager(); }
-    BOOL CreateDockBars() override { return m_nStep != 8 && CMainFrame::CreateDockBars(); }
     BOOL CreateHtmlCtrls() override { return m_nStep != 13 && CMainFrame::CreateHtmlCtrls(); }
     // A part of the bar chain that fails sets its error, as the menus' does.
     BOOL CreateBarChain() override
@@ -175,7 +174,7 @@ TEST_F(MainFrameTest, EachFailingCreationStepLeavesNoWindow)
         int nStep;
         size_t nBoxes;
         UINT nErrCode;
-    } const cases[] = {{1, 1, 0}, {2, 0, 35001}, {3, 0, 0}, {5, 0, 0}, {6, 1, 35021}, {60, 0, 0}, {8, 0, 0}, {13, 0, 0}};
+    } const cases[] = {{1, 1, 0}, {2, 0, 35001}, {3, 0, 0}, {5, 0, 0}, {6, 1, 35021}, {60, 0, 0}, {13, 0, 0}};
     for (const auto& c : cases) {
         std::vector<CString> boxes;
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
@@ -441,8 +440,10 @@ public:
 };
 
 // What the window makes for others as it is created: the helpers, the
-// navigator pane hidden, the dock bars docked at the bottom and hidden, the
-// hidden HTML control and one HTML control lent to workspace 0's views.
+// navigator pane hidden, the hidden HTML control and one HTML control lent to
+// workspace 0's views. The dock bars are not on the first screen: none is
+// made until it is asked for, and then once, hidden, floating or docked at
+// the bottom.
 TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
 {
     CMainFrame* pFrame = Open(0);
@@ -462,28 +463,36 @@ TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
     EXPECT_EQ(pPane->m_bHideAllowed, 0);
     EXPECT_FALSE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
 
-    // The inspection panes, the news article bar and the notice bar float
-    // in frames of their own; the two hosts dock at the bottom.
+    for (UINT nBarID : {0xE821u, 0xE825u, 0xE826u, 0xE827u, 0xE831u})
+        EXPECT_EQ(pFrame->GetControlBar(nBarID), nullptr) << nBarID;
+
+    // Asked for, the inspection panes, the news article bar and the notice
+    // bar float in frames of their own; the two hosts dock at the bottom.
     struct {
-        CControlBar* pBar;
+        CControlBar* (*get)(CMainFrame*);
         UINT nBarID;
         CRuntimeClass* pFrameClass;
-    } const bars[] = {{pFrame->GetInspectPane(), 0xE821, RUNTIME_CLASS(CInspectFrame)},
-        {pFrame->GetNewsPopup(), 0xE825, RUNTIME_CLASS(CMuDockFrame)},
-        {pFrame->GetNoticeBar(), 0xE826, RUNTIME_CLASS(CMuDockFrame)}, {pFrame->GetNewsBar(), 0xE827, nullptr},
-        {pFrame->GetMatchReportBar(), 0xE827, nullptr},
-        {pFrame->GetAlertInspector(), 0xE831, RUNTIME_CLASS(CAlertInspectFrame)}};
+    } const bars[] = {
+        {[](CMainFrame* p) -> CControlBar* { return p->GetInspectPane(); }, 0xE821, RUNTIME_CLASS(CInspectFrame)},
+        {[](CMainFrame* p) -> CControlBar* { return p->GetNewsPopup(); }, 0xE825, RUNTIME_CLASS(CMuDockFrame)},
+        {[](CMainFrame* p) -> CControlBar* { return p->GetNoticeBar(); }, 0xE826, RUNTIME_CLASS(CMuDockFrame)},
+        {[](CMainFrame* p) -> CControlBar* { return p->GetNewsBar(); }, 0xE827, nullptr},
+        {[](CMainFrame* p) -> CControlBar* { return p->GetMatchReportBar(); }, 0xE827, nullptr},
+        {[](CMainFrame* p) -> CControlBar* { return p->GetAlertInspector(); }, 0xE831,
+            RUNTIME_CLASS(CAlertInspectFrame)}};
     for (const auto& bar : bars) {
-        ASSERT_NE(bar.pBar, nullptr);
-        ASSERT_NE(bar.pBar->GetSafeHwnd(), nullptr) << bar.nBarID;
-        EXPECT_EQ(static_cast<UINT>(bar.pBar->GetDlgCtrlID()), bar.nBarID);
-        EXPECT_FALSE(bar.pBar->IsWindowVisible()) << bar.nBarID;
-        EXPECT_EQ(bar.pBar->m_pDockSite, pFrame);
+        CControlBar* pBar = bar.get(pFrame);
+        ASSERT_NE(pBar, nullptr) << bar.nBarID;
+        EXPECT_EQ(bar.get(pFrame), pBar) << bar.nBarID;
+        ASSERT_NE(pBar->GetSafeHwnd(), nullptr) << bar.nBarID;
+        EXPECT_EQ(static_cast<UINT>(pBar->GetDlgCtrlID()), bar.nBarID);
+        EXPECT_FALSE(pBar->IsWindowVisible()) << bar.nBarID;
+        EXPECT_EQ(pBar->m_pDockSite, pFrame);
         if (bar.pFrameClass == nullptr) {
-            EXPECT_EQ(bar.pBar->m_pDockBar->GetDlgCtrlID(), static_cast<int>(AFX_IDW_DOCKBAR_BOTTOM));
+            EXPECT_EQ(pBar->m_pDockBar->GetDlgCtrlID(), static_cast<int>(AFX_IDW_DOCKBAR_BOTTOM));
             continue;
         }
-        CFrameWnd* pFloat = bar.pBar->GetDockingFrame();
+        CFrameWnd* pFloat = pBar->GetDockingFrame();
         ASSERT_NE(pFloat, nullptr) << bar.nBarID;
         EXPECT_TRUE(pFloat->IsKindOf(bar.pFrameClass)) << bar.nBarID;
         EXPECT_FALSE(pFloat->IsWindowVisible()) << bar.nBarID;
