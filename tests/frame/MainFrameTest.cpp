@@ -18,6 +18,9 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/Order.h"
+#include "panes/reports/MatchReportBarData.h"
+#include "panes/reports/MatchReportBarWnd.h"
+#include "panes/reports/MatchReportListWnd.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/NullViewWnd.h"
 #include "pages/views/muView.h"
@@ -868,11 +871,53 @@ TEST_F(MainFrameTest, TheBottomNewsBarFollowsItsCommandAcrossARestart)
     pFrame->SendMessage(WM_CLOSE);
     PumpUntilIdle();
 
+    // The bar the window closed with is the one bar its next start makes.
     CMainFrame* pAgain = Open(5);
     EXPECT_TRUE(pAgain->IsBottomNewsBarOn());
-    EXPECT_TRUE(pAgain->GetNewsBar()->IsWindowVisible());
+    for (UINT nBarID : {0xE821u, 0xE825u, 0xE826u, 0xE831u})
+        EXPECT_EQ(pAgain->GetControlBar(nBarID), nullptr) << nBarID;
+    ASSERT_NE(pAgain->GetControlBar(0xE827), nullptr);
+    EXPECT_TRUE(pAgain->GetControlBar(0xE827)->IsWindowVisible());
+    EXPECT_EQ(pAgain->GetControlBar(0xE827), pAgain->GetNewsBar());
     ASSERT_TRUE(pAgain->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr));
     EXPECT_FALSE(pAgain->GetNewsBar()->IsWindowVisible());
+}
+
+// The match report bar made after its settings came takes them: those the
+// login reads (it makes the bar then, for the fills that follow) and those
+// given while no bar was there. Asked for first, it still docks below the
+// news bar.
+TEST_F(MainFrameTest, AMatchReportBarMadeLateTakesTheSettingsGivenBefore)
+{
+    CStockMgr hub;
+    g_pStockMgr = &hub;
+    CMainFrame* pFrame = Open(6);
+    CMatchReportBarData saved;
+    saved.SetRows(CMatchReportBarData::MIN_ROWS + 2);
+    ASSERT_TRUE(saved.SaveToRegistry(pFrame->GetConfig()));
+    ASSERT_EQ(pFrame->GetControlBar(0xE827), nullptr);
+
+    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+    const int nConnState = 18;
+    memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nConnState, sizeof(nConnState));
+    strcpy(reinterpret_cast<char*>(record + MUS_NOTIFY_CMD_TEXT_OFFSET), "2");
+    hub.SendNotifyWndMsg(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    PumpUntilIdle();
+    ASSERT_NE(pFrame->GetControlBar(0xE827), nullptr) << "made by the login";
+    CMatchReportBarWnd* pLoggedIn = pFrame->GetMatchReportBar()->GetReportBarWnd();
+    ASSERT_NE(pLoggedIn, nullptr);
+    EXPECT_EQ(pLoggedIn->GetList()->GetBarSettings()->GetRows(), CMatchReportBarData::MIN_ROWS + 2);
+
+    CMainFrame* pOther = Open(7);
+    pOther->GetMatchReportBarData()->SetRows(CMatchReportBarData::MIN_ROWS + 1);
+    ASSERT_EQ(pOther->GetControlBar(0xE827), nullptr);
+    CMatchReportBarHost* pHost = pOther->GetMatchReportBar();
+    ASSERT_NE(pHost, nullptr);
+    EXPECT_TRUE(pHost->GetReportBarWnd()->IsInitialized());
+    EXPECT_EQ(pHost->GetReportBarWnd()->GetList()->GetBarSettings()->GetRows(), CMatchReportBarData::MIN_ROWS + 1);
+    CNewsBarHost* pNews = pOther->GetNewsBar();
+    EXPECT_EQ(pNews->m_pDockBar, pHost->m_pDockBar);
+    EXPECT_LT(pNews->m_pDockBar->GetRowOf(pNews), pHost->m_pDockBar->GetRowOf(pHost));
 }
 
 } // namespace
