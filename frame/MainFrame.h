@@ -171,8 +171,9 @@ public:
     int GetSalesMenuType() const { return m_nSalesMenuType; }
     // Takes the kind from the logged-in user's "SalesMenu" value.
     void LoadSalesMenuType();
-    // The trade report pane's settings; NULL before the trade panes are made.
-    CTradeReportModeData* GetTradeReportData() const;
+    // The trade report pane's settings, its dialog made for them when its
+    // pane has not shown yet; NULL before the trade panes are made.
+    CTradeReportModeData* GetTradeReportData();
     // The service's order pane (the active one for an empty id) shows its
     // trade bar, made now.
     void ActivateServicePane(LPCSTR pszTSID);
@@ -742,6 +743,7 @@ private:
     // The bars of the first ten slots, and bar 7009 with bWithEazyBar.
     void HidePageBars(BOOL bWithEazyBar);
     void SetViewEdges(BOOL bEdge);
+    // The report dialog, made when first needed, given to the pane.
     void AttachTradeReport(CTradePane* pPane);
     // The report dialog lays itself out for the report pane's side and
     // refreshes its grids.
@@ -758,6 +760,9 @@ private:
     std::unique_ptr<CTradePaneManager> m_pTradePaneManager;
     // The content of report pane 6703.
     std::unique_ptr<CTradeReportPane> m_pTradeReport;
+    // The panes show for a moment as their manager makes them: the report
+    // dialog waits for the report pane to show after that.
+    BOOL m_bInstallingTradePanes = FALSE;
     std::unique_ptr<CMatchReportBarData> m_pMatchReportBarData;
     CMutView* m_pTradeView = NULL;
     std::unique_ptr<CPageDocTemplate> m_pPageTemplate;

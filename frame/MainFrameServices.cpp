@@ -60,8 +60,11 @@ BOOL CMainFrame::SendTextToHtmlView(int nKind, const CString& str)
     return TRUE;
 }
 
-CTradeReportModeData* CMainFrame::GetTradeReportData() const
+CTradeReportModeData* CMainFrame::GetTradeReportData()
 {
+    CXTPDockingPane* pPane = m_pTradePaneManager != NULL ? m_pTradePaneManager->FindPaneByID(TRADEPANE_REPORT_ID) : NULL;
+    if (auto* pReport = m_pTradeReport == NULL ? DYNAMIC_DOWNCAST(CTradePane, pPane) : NULL)
+        AttachTradeReport(pReport);
     return m_pTradeReport ? &m_pTradeReport->GetSettings() : NULL;
 }
 

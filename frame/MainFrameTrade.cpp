@@ -180,7 +180,10 @@ BOOL CMainFrame::CreateTradePaneManager()
     if (m_pTradePaneManager != NULL)
         m_pTradePaneManager->SaveBarState();
     m_pTradePaneManager = std::make_unique<CTradePaneManager>();
-    if (!m_pTradePaneManager->InstallTradePanes(this))
+    m_bInstallingTradePanes = TRUE;
+    const BOOL bInstalled = m_pTradePaneManager->InstallTradePanes(this);
+    m_bInstallingTradePanes = FALSE;
+    if (!bInstalled)
         return FALSE;
     if (CXTPCommandBars* pBars = GetCommandBars()) {
         if (CXTPImageManager* pImages = pBars->GetImageManager()) {
@@ -190,7 +193,10 @@ BOOL CMainFrame::CreateTradePaneManager()
     }
     if (m_pTradePaneManager->FindPaneByID(TRADEPANE_FIRST_ID) != NULL)
         m_pTradePaneManager->SetActivePane(TRADEPANE_FIRST_ID);
-    if (auto* pReport = DYNAMIC_DOWNCAST(CTradePane, m_pTradePaneManager->FindPaneByID(TRADEPANE_REPORT_ID)))
+    // The report dialog is made when its pane first shows: now only for a
+    // pane shown from the start, or to go over to this manager's pane.
+    auto* pReport = DYNAMIC_DOWNCAST(CTradePane, m_pTradePaneManager->FindPaneByID(TRADEPANE_REPORT_ID));
+    if (pReport != NULL && (m_pTradeReport != NULL || m_pTradePaneManager->IsPaneVisible(pReport)))
         AttachTradeReport(pReport);
     CMainStatusBar* pStatus = GetStatusBar();
     return pStatus != NULL && pStatus->CreateTradePaneToggle(m_pTradePaneManager.get());
@@ -270,6 +276,8 @@ LRESULT CMainFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
         auto* pShown = DYNAMIC_DOWNCAST(CTradePane, reinterpret_cast<CXTPDockingPane*>(lParam));
         if (pShown == NULL || m_pTradePaneManager == NULL)
             return 1;
+        if (pShown->GetID() == TRADEPANE_REPORT_ID && !pShown->IsValid() && !m_bInstallingTradePanes)
+            AttachTradeReport(pShown);
         if (pShown->GetDialog() != NULL && pShown->GetDialog()->GetSafeHwnd() != NULL)
             RefreshTradeReport();
         else if (!pShown->IsValid() && pShown->GetID() >= TRADEPANE_FIRST_ID && pShown->GetID() <= TRADEPANE_LAST_ID)

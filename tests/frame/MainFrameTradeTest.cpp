@@ -151,6 +151,8 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     EXPECT_TRUE(pManager->IsPaneVisible(pFirst));
     EXPECT_FALSE(pManager->IsPaneVisible(pSecond));
     EXPECT_FALSE(pManager->IsPaneVisible(pManager->FindPaneByID(TRADEPANE_REPORT_ID)));
+    // Its dialog is made when the pane first shows.
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CTradePane, pManager->FindPaneByID(TRADEPANE_REPORT_ID))->GetDialog(), nullptr);
     // The status bar's toggles act on these panes.
     ASSERT_NE(pFrame->GetStatusBar(), nullptr);
     EXPECT_EQ(pFrame->GetStatusBar()->GetTradePaneToggle().GetManager(), pManager);
@@ -206,6 +208,9 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     EXPECT_EQ(pManager->GetReportBarDirection(), xtpPaneDockRight);
     EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPaneByID(TRADEPANE_FIRST_ID)));
     EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPaneByID(TRADEPANE_REPORT_ID)));
+    pReportPane = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPaneByID(TRADEPANE_REPORT_ID));
+    EXPECT_NE(pReportPane->GetDialog(), nullptr) << "shown from the start";
+    EXPECT_TRUE(pReportPane->IsValid());
     Close(pFrame);
 
     // Order panes dock only at the top or bottom: a stored side comes back
