@@ -379,6 +379,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     EnableDocking(CBRS_ALIGN_ANY);
     if (g_pStockMgr != NULL)
         g_pStockMgr->AddNotifyWnd(m_hWnd);
+    // The two bars docked at the bottom are made now, hidden: the match report
+    // bar keeps its accounts' fills from the first login on, shown or not.
+    if (GetMatchReportBar() == NULL)
+        return -1;
     if (m_htmlCtrl.Create(CRect(0, 0, 0, 0), this, kHtmlCtrlID, 0, 0, WS_VISIBLE)) {
         m_htmlCtrl.Navigate("about:blank");
         m_htmlCtrl.ShowWindow(SW_HIDE);

@@ -379,10 +379,10 @@ public:
     CShortcutCodeMap* GetStarCodes() const { return m_pStarCodes.get(); }
     CFrameService* GetPluginHost() const { return m_pPluginHost.get(); }
 
-    // The dock bars below the page area (frame/MainFrameDockBars.cpp). None
-    // is on the first screen: each is made, hidden, the first time it is
-    // asked for, to be shown or to keep what it is given; NULL when it
-    // cannot be made or the window is going.
+    // The dock bars below the page area (frame/MainFrameDockBars.cpp). The
+    // two docked at the bottom are made, hidden, with the window; the others
+    // are not on the first screen and are made, hidden, the first time they
+    // are asked for. NULL when a bar cannot be made or the window is going.
     CTextPane* GetInspectPane();
     CAlertTextPane* GetAlertInspector();
     CNewsMessageBar* GetNewsPopup();
@@ -657,10 +657,6 @@ protected:
     afx_msg void OnStockPageCommand(UINT nID);
     // 1 reopens the help pane, 3 the saved display mode.
     afx_msg LRESULT OnDeferredStep(WPARAM wParam, LPARAM lParam);
-    // The match report bar subscribes its accounts on connection states 2
-    // and 3: one not made before this notice was not among the windows the
-    // hub sent it to, and is handed it now.
-    void CatchUpMatchReportBar(BOOL bMadeBefore, int nState, WPARAM wParam, LPARAM lParam);
     // A connection state named for another trade service than this window's.
     BOOL IsForeignTradeService(const CString& strService) const;
     void OnLoggedIn();

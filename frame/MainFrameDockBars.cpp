@@ -1,6 +1,6 @@
 // The dock bars below the page area: hidden, floating or docked at the
 // bottom, all in the bars' shared font, each made the first time it is asked
-// for so that a start makes none it does not show.
+// for, so that a start makes none of the floating ones it does not show.
 #include "frame/MainFrame.h"
 
 #include "app/util/FontMgr2.h"
@@ -94,12 +94,6 @@ CNewsBarHost* CMainFrame::GetNewsBar()
 CMatchReportBarHost* CMainFrame::GetMatchReportBar()
 {
     const BOOL bMayMake = m_hWnd != NULL && !m_bDockBarsClosed && GetNewsBar() != NULL;
-    return MakeOnce(m_pMatchReportBar, bMayMake, [this](CMatchReportBarHost& bar) {
-        if (!bar.Create(this, kNoticeTitle, kNewsBarID, DockBarFont()))
-            return FALSE;
-        // The settings a login or the settings dialog gave before the bar was made.
-        if (m_pMatchReportBarData != NULL)
-            bar.ApplyBarSettings(m_pMatchReportBarData.get(), TRUE);
-        return TRUE;
-    });
+    return MakeOnce(m_pMatchReportBar, bMayMake,
+        [this](CMatchReportBarHost& bar) { return bar.Create(this, kNoticeTitle, kNewsBarID, DockBarFont()); });
 }

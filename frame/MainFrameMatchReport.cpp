@@ -19,13 +19,8 @@ void CMainFrame::SetupMatchReportBar()
     // Read again at each login: the accounts read back only under the
     // query server's ID, which a login brings.
     m_pMatchReportBarData.reset();
-    CMatchReportBarData* pData = GetMatchReportBarData();
-    // Made by the first login at the latest: from then on it keeps the
-    // fills of its accounts, shown or not.
     if (m_pMatchReportBar != NULL)
-        m_pMatchReportBar->ApplyBarSettings(pData, TRUE);
-    else
-        GetMatchReportBar();
+        m_pMatchReportBar->ApplyBarSettings(GetMatchReportBarData(), TRUE);
 }
 
 void CMainFrame::OnMatchReportBarSettings()

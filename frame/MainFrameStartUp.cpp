@@ -44,9 +44,8 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
         return;
     CreateFixedChild(2);
     LoadPageBarLayout();
-    // Only a bar the window closed with is made now, to come back as it was.
-    ShowBar(m_bShowBottomNewsBar ? GetNewsBar() : m_pNewsBar.get(), m_bShowBottomNewsBar);
-    ShowBar(m_pMatchReportBar.get(), FALSE);
+    ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
+    ShowBar(GetMatchReportBar(), FALSE);
     CmuApp* pApp = GetMuApp();
     BOOL bInitDone = pApp == NULL || pApp->IsAppInitDone();
     if ((nMode == 0 || nMode == 1) && bInitDone) {

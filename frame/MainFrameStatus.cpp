@@ -15,8 +15,6 @@
 #include "pages/ZULXML.h"
 #include "pages/document/PageDocTemplate.h"
 #include "pages/document/muDoc.h"
-#include "panes/reports/MatchReportBarWnd.h"
-#include "quotedata/StockMgr.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"
@@ -40,7 +38,6 @@ const int kColorSetCommand = 24;
 const UINT kMsgRefresh = 0x609;
 const UINT kMsgColorSetChanged = 0x604;
 const int kLoggedInState = 2;
-const int kConnectedState = 3;
 const UINT kMsgDeferredStep = 0x5B1;
 const WPARAM kReopenHelpStep = 1;
 const LPARAM kMsgServersLost = 205;
@@ -176,14 +173,10 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     if (sscanf(strText, "%d %63s", &nState, szService) < 1)
         return 0;
     UpdateConnectionStatus(nState, szService);
-    const BOOL bMatchBarMade = m_pMatchReportBar != NULL;
-    if (IsForeignTradeService(szService)) {
-        CatchUpMatchReportBar(bMatchBarMade, nState, wParam, lParam);
+    if (IsForeignTradeService(szService))
         return 0;
-    }
     if (nState == kLoggedInState)
         OnLoggedIn();
-    CatchUpMatchReportBar(bMatchBarMade, nState, wParam, lParam);
     RunPendingShellCommand(nState);
     if (nState == 0) {
         m_nPendingNotice = 1;
@@ -198,15 +191,6 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
             PostMessage(kMsgDeferredStep, kReopenHelpStep, 0);
     }
     return 0;
-}
-
-void CMainFrame::CatchUpMatchReportBar(BOOL bMadeBefore, int nState, WPARAM wParam, LPARAM lParam)
-{
-    if (bMadeBefore || (nState != kLoggedInState && nState != kConnectedState))
-        return;
-    CMatchReportBarHost* pHost = GetMatchReportBar();
-    if (CWnd* pBar = pHost != NULL ? pHost->GetReportBarWnd() : NULL)
-        pBar->SendMessage(WM_ZUL_LOGINNOTIFY, wParam, lParam);
 }
 
 BOOL CMainFrame::IsForeignTradeService(const CString& strService) const
