@@ -25,6 +25,7 @@
 #include "outside/muCommon/muCommon.h"
 #include "outside/muExcelAp/muExcelAp.h"
 #include "outside/muRcFile/muRcFile.h"
+#include "outside/muStock/StockCatalog.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "outside/muUnData/muUnData.h"
 #include "outside/muUtil/FileVersion.h"
@@ -554,13 +555,16 @@ BOOL CmuApp::InitInstance()
     CString strIni = GetMuIniPath();
     m_nLang = static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, strIni));
     m_strDefaultLoginServers.LoadString(44320);
-    // The language pack is read on a thread of its own while Qt starts on this
-    // one: each takes milliseconds and neither needs the other. The reading's
-    // reference keeps the pack until LoadLanguageResources holds its own.
+    // The language pack and the market's listing are read on threads of their
+    // own while Qt starts on this one: each takes milliseconds and none needs
+    // another. The reading's reference keeps the pack until
+    // LoadLanguageResources holds its own.
     HMODULE hPackRead = NULL;
     std::thread reading([&hPackRead, strPack = PreferredLanguagePack(m_nLang)] { hPackRead = ::LoadLibrary(strPack); });
+    std::thread listing([] { CStockCatalog::Instance().Load(); });
     ZulEnsureGuiApplication();
     reading.join();
+    listing.join();
     LoadLanguageResources(m_nLang);
     if (hPackRead != NULL)
         ::FreeLibrary(hPackRead);
