@@ -18,26 +18,38 @@ bool CRegistryCache::FindKey(const std::string& path, bool* exists, LONGLONG* se
 
 void CRegistryCache::PutKey(const std::string& path, bool exists, LONGLONG serial)
 {
-    MakeRoom();
+    MakeRoom(1);
     m_keys[path] = KeyEntry{exists, serial};
 }
 
 const CRegistryCache::Value* CRegistryCache::FindValue(const std::string& key, const std::string& folded) const
 {
+    static const Value kMissing{};
     auto it = m_values.find(ValueName(key, folded));
-    return it == m_values.end() ? nullptr : &it->second;
+    if (it != m_values.end())
+        return &it->second;
+    return m_wholeKeys.count(key) > 0 ? &kMissing : nullptr;
 }
 
 void CRegistryCache::PutValue(const std::string& key, const std::string& folded, Value value)
 {
-    MakeRoom();
+    MakeRoom(1);
     m_values[ValueName(key, folded)] = std::move(value);
+}
+
+void CRegistryCache::PutValues(const std::string& key, std::vector<std::pair<std::string, Value>> values)
+{
+    MakeRoom(values.size() + 1);
+    for (auto& value : values)
+        m_values[ValueName(key, value.first)] = std::move(value.second);
+    m_wholeKeys.insert(key);
 }
 
 void CRegistryCache::Clear()
 {
     m_keys.clear();
     m_values.clear();
+    m_wholeKeys.clear();
 }
 
 // Neither a path nor a name holds a NUL.
@@ -50,8 +62,8 @@ std::string CRegistryCache::ValueName(const std::string& key, const std::string&
     return name;
 }
 
-void CRegistryCache::MakeRoom()
+void CRegistryCache::MakeRoom(size_t entries)
 {
-    if (m_keys.size() + m_values.size() >= kMaxEntries)
+    if (m_keys.size() + m_values.size() + m_wholeKeys.size() + entries > kMaxEntries)
         Clear();
 }

@@ -23,6 +23,9 @@ const char* const kSchema =
     " data BLOB NOT NULL, PRIMARY KEY(key, folded)"
     ") WITHOUT ROWID;";
 
+// A key with more values has each read on its own.
+const size_t kMostValuesLoaded = 256;
+
 // Another process holding the database waits us this long before a call fails.
 const int kBusyTimeoutMs = 10000;
 
@@ -364,6 +367,24 @@ bool CRegistryStore::Caching() const
     return sqlite3_get_autocommit(m_db) != 0;
 }
 
+bool CRegistryStore::LoadValues(const std::string& key)
+{
+    CStatement query(*m_statements, "SELECT folded, type, data FROM vals WHERE key = ? LIMIT ?");
+    query.Bind(key).Bind(static_cast<sqlite3_int64>(kMostValuesLoaded + 1));
+    std::vector<std::pair<std::string, CRegistryCache::Value>> values;
+    while (query.Step()) {
+        CRegistryCache::Value value;
+        value.exists = true;
+        value.type = static_cast<DWORD>(query.Int(1));
+        value.data = query.Text(2);
+        values.emplace_back(query.Text(0), std::move(value));
+    }
+    if (query.Result() != ERROR_SUCCESS || values.size() > kMostValuesLoaded)
+        return false;
+    m_cache.PutValues(key, std::move(values));
+    return true;
+}
+
 bool CRegistryStore::FindLocked(const std::string& path, Key* key)
 {
     key->path = path;
@@ -574,6 +595,8 @@ LONG CRegistryStore::GetValue(const Key& key, const std::string& name, DWORD* ty
     const std::string folded = Fold(name);
     const bool caching = Caching();
     const CRegistryCache::Value* known = caching ? m_cache.FindValue(key.path, folded) : nullptr;
+    if (known == nullptr && caching && LoadValues(key.path))
+        known = m_cache.FindValue(key.path, folded);
     CRegistryCache::Value found;
     if (known == nullptr) {
         CStatement query(*m_statements, "SELECT type, data FROM vals WHERE key = ? AND folded = ?");

@@ -2,9 +2,10 @@
 // folded path ("software\zulkor", "" is the hive's root) and a serial number,
 // so that a key deleted and made again is not the key an old handle named; the
 // spelling each key and value was created with is kept for enumeration. Every
-// call answers a Win32 error code. Keys and values once looked up are answered
-// from memory until this store writes or another connection to the file has
-// written, which each call asks SQLite first.
+// call answers a Win32 error code. Keys once looked up, and the values of a key
+// (read together when one is first asked for), are answered from memory until
+// this store writes or another connection to the file has written, which each
+// call asks SQLite first.
 #pragma once
 
 #include "platform/core/String.h"
@@ -78,6 +79,9 @@ private:
     void Refresh();
     // Within a write the file holds what may yet be rolled back.
     bool Caching() const;
+    // All of KEY's values into the cache, one query for a section's reads;
+    // false when they are too many or the query failed.
+    bool LoadValues(const std::string& key);
     LONG Begin();
     LONG Commit();
     void Rollback();

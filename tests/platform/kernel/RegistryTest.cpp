@@ -542,6 +542,22 @@ TEST_F(RegistryTest, RememberedLookUpsFollowEveryWriter)
         EXPECT_FALSE(reader->KeyExists(seen));
         EXPECT_FALSE(reader->Find(path, &seen));
     }
+
+    // More values than a key's first read takes at once.
+    CRegistryStore::Key many;
+    bool created = false;
+    ASSERT_EQ(ERROR_SUCCESS, other->CreateKey(root, {"Software", "Many"}, &many, &created));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(ERROR_SUCCESS, other->SetValue(many, "Value" + std::to_string(i), REG_SZ, std::to_string(i)));
+    DWORD type = 0;
+    std::string data;
+    // The last of them in the order of their names.
+    ASSERT_EQ(ERROR_SUCCESS, reader->GetValue(many, "VALUE99", &type, &data));
+    EXPECT_EQ("99", data);
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, reader->GetValue(many, "Value300", &type, &data));
+    ASSERT_EQ(ERROR_SUCCESS, other->SetValue(many, "Value300", REG_SZ, "300"));
+    ASSERT_EQ(ERROR_SUCCESS, reader->GetValue(many, "Value300", &type, &data));
+    EXPECT_EQ("300", data);
 }
 
 // Two handles of one key, and the key deleted from its parent.
