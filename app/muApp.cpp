@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -475,9 +476,18 @@ BOOL CmuApp::WriteAppListRecord()
             return CString();
         return CString(szValue);
     };
+    // A value already stored as it stands is not written again: most starts then
+    // write nothing, and a start's first write waits for the disk.
     auto writeValue = [hKey](LPCTSTR lpszName, const CString& strValue) {
-        ::RegSetValueEx(hKey, lpszName, 0, REG_SZ, reinterpret_cast<const BYTE*>(strValue.GetString()),
-            static_cast<DWORD>(strValue.GetLength() + 1));
+        const DWORD cbValue = static_cast<DWORD>(strValue.GetLength() + 1);
+        std::string stored(cbValue, '\0');
+        DWORD cbStored = cbValue;
+        DWORD dwType = 0;
+        if (::RegQueryValueEx(hKey, lpszName, NULL, &dwType, reinterpret_cast<LPBYTE>(stored.data()), &cbStored)
+                == ERROR_SUCCESS
+            && dwType == REG_SZ && cbStored == cbValue && std::memcmp(stored.data(), strValue.GetString(), cbValue) == 0)
+            return;
+        ::RegSetValueEx(hKey, lpszName, 0, REG_SZ, reinterpret_cast<const BYTE*>(strValue.GetString()), cbValue);
     };
     CString strOldVersion = readValue("Version");
     CString strOldDate = readValue("InstallDate");
