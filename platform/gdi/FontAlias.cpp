@@ -130,3 +130,11 @@ QString ZulFontFamilyFor(const QString& face, bool italic)
     known.insert(key, family);
     return family;
 }
+
+void ZulFindFontFamilies()
+{
+    InstalledFamilies();
+    // From the table's end, where the stock fonts' faces are: they are made first.
+    for (int i = ZulFontFaceCount() - 1; i >= 0; --i)
+        ZulFontFamilyFor(QString::fromUtf8(kFaces[i].face), false);
+}

@@ -23,3 +23,7 @@ const char* ZulFontFaceName(int index);
 // its fall-backs; asked for at once, faces drawn alike share one font engine.
 // Else the face itself, which Qt and fontconfig resolve as before.
 QString ZulFontFamilyFor(const QString& face, bool italic);
+// Reads Qt's families and finds the family of each of the table's faces: what
+// the first fonts made would do on the thread making them. Both are kept for
+// the process, whichever thread comes first.
+void ZulFindFontFamilies();

@@ -10,6 +10,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <thread>
+
 namespace {
 
 // Latin, both Chinese scripts, kana, hangul, Cyrillic and symbols: glyphs from
@@ -99,4 +101,19 @@ TEST(FontAlias, FacesTheConfigurationDrawsAlikeAskForOneInstalledFamily)
     // configuration does not name is left to Qt's own matching.
     EXPECT_EQ(ZulFontFamilyFor(sans, false), sans);
     EXPECT_EQ(ZulFontFamilyFor(QStringLiteral("Segoe UI"), false), QStringLiteral("Segoe UI"));
+}
+
+TEST(FontAlias, FacesFoundOnAnotherThreadAreTheFamiliesTheMainThreadFinds)
+{
+    ZulEnsureGuiApplication();
+    std::thread finder(ZulFindFontFamilies);
+    QStringList onMain;
+    for (int i = 0; i < ZulFontFaceCount(); ++i)
+        onMain.append(ZulFontFamilyFor(QString::fromUtf8(ZulFontFaceName(i)), false));
+    finder.join();
+    for (int i = 0; i < ZulFontFaceCount(); ++i) {
+        const QString face = QString::fromUtf8(ZulFontFaceName(i));
+        EXPECT_EQ(ZulFontFamilyFor(face, false), onMain[i]) << ZulFontFaceName(i);
+        EXPECT_TRUE(QFontDatabase::hasFamily(onMain[i])) << ZulFontFaceName(i);
+    }
 }
