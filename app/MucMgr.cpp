@@ -234,7 +234,8 @@ void CMucMgr::ShowSplash(BOOL bClosing, BOOL bUnused)
         AfxBeginThread(RUNTIME_CLASS(CSplashThread), THREAD_PRIORITY_ABOVE_NORMAL, 0, CREATE_SUSPENDED));
     if (m_pSplash == NULL)
         return;
-    m_pSplash->LoadBitmapResource(bClosing ? 99 : 98, RGB(255, 0, 255));
+    // The picture is read by the splash thread as it makes its window.
+    m_pSplash->SetBitmapResource(bClosing ? 99 : 98, RGB(255, 0, 255));
     m_pSplash->SetTextColor(bClosing ? RGB(157, 10, 14) : RGB(255, 255, 255));
     m_pSplash->ShowProgress(bClosing);
     m_pSplash->SetTimeoutCallback(bClosing ? SplashWatchdog : NULL);

@@ -31,5 +31,7 @@ int main(int argc, char** argv)
             commandLine += ' ';
         commandLine += ZulQuoteArgument(argument);
     }
-    return AfxWinMain(nullptr, nullptr, commandLine.GetBuffer(), SW_SHOWNORMAL);
+    const int result = AfxWinMain(nullptr, nullptr, commandLine.GetBuffer(), SW_SHOWNORMAL);
+    ZulEndFontConfiguration();
+    return result;
 }

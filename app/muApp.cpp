@@ -25,6 +25,7 @@
 #include "outside/muCommon/muCommon.h"
 #include "outside/muExcelAp/muExcelAp.h"
 #include "outside/muRcFile/muRcFile.h"
+#include "outside/muStock/StockCatalog.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "outside/muUnData/muUnData.h"
 #include "outside/muUtil/FileVersion.h"
@@ -55,6 +56,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -474,9 +476,18 @@ BOOL CmuApp::WriteAppListRecord()
             return CString();
         return CString(szValue);
     };
+    // A value already stored as it stands is not written again: most starts then
+    // write nothing, and a start's first write waits for the disk.
     auto writeValue = [hKey](LPCTSTR lpszName, const CString& strValue) {
-        ::RegSetValueEx(hKey, lpszName, 0, REG_SZ, reinterpret_cast<const BYTE*>(strValue.GetString()),
-            static_cast<DWORD>(strValue.GetLength() + 1));
+        const DWORD cbValue = static_cast<DWORD>(strValue.GetLength() + 1);
+        std::string stored(cbValue, '\0');
+        DWORD cbStored = cbValue;
+        DWORD dwType = 0;
+        if (::RegQueryValueEx(hKey, lpszName, NULL, &dwType, reinterpret_cast<LPBYTE>(stored.data()), &cbStored)
+                == ERROR_SUCCESS
+            && dwType == REG_SZ && cbStored == cbValue && std::memcmp(stored.data(), strValue.GetString(), cbValue) == 0)
+            return;
+        ::RegSetValueEx(hKey, lpszName, 0, REG_SZ, reinterpret_cast<const BYTE*>(strValue.GetString()), cbValue);
     };
     CString strOldVersion = readValue("Version");
     CString strOldDate = readValue("InstallDate");
@@ -554,13 +565,16 @@ BOOL CmuApp::InitInstance()
     CString strIni = GetMuIniPath();
     m_nLang = static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, strIni));
     m_strDefaultLoginServers.LoadString(44320);
-    // The language pack is read on a thread of its own while Qt starts on this
-    // one: each takes milliseconds and neither needs the other. The reading's
-    // reference keeps the pack until LoadLanguageResources holds its own.
+    // The language pack and the market's listing are read on threads of their
+    // own while Qt starts on this one: each takes milliseconds and none needs
+    // another. The reading's reference keeps the pack until
+    // LoadLanguageResources holds its own.
     HMODULE hPackRead = NULL;
     std::thread reading([&hPackRead, strPack = PreferredLanguagePack(m_nLang)] { hPackRead = ::LoadLibrary(strPack); });
+    std::thread listing([] { CStockCatalog::Instance().Load(); });
     ZulEnsureGuiApplication();
     reading.join();
+    listing.join();
     LoadLanguageResources(m_nLang);
     if (hPackRead != NULL)
         ::FreeLibrary(hPackRead);

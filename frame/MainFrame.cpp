@@ -551,11 +551,16 @@ BOOL CMainFrame::CreateDocTemplates()
 // which must be there for the window to work.
 BOOL CMainFrame::CreateBarChain()
 {
-    if (!CreateFrameBars())
-        return FALSE;
-    if (!CreateStatusBar()) {
-        s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
-        return FALSE;
+    {
+        // Each bar asks for a layout of the whole window as it is made: one, when all are there, serves them.
+        // The panes that follow are shown, and make their content, as they are laid out.
+        CLayoutHold hold(this);
+        if (!CreateFrameBars())
+            return FALSE;
+        if (!CreateStatusBar()) {
+            s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
+            return FALSE;
+        }
     }
     return CreateTradePaneManager() && CreatePaneManager();
 }

@@ -564,10 +564,21 @@ public:
     // The mode of the pane now active, as its pane frame tells it; 0 for none.
     int GetActivePaneMode() const { return m_nActivePaneMode; }
     void SetActivePaneMode(int nMode) { m_nActivePaneMode = nMode; }
+    // Waits while a layout hold lasts.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // While the window makes and places its bars, they are laid out once, at the end.
+    struct CLayoutHold {
+        explicit CLayoutHold(CMainFrame* pFrame);
+        ~CLayoutHold();
+        CLayoutHold(const CLayoutHold&) = delete;
+        CLayoutHold& operator=(const CLayoutHold&) = delete;
+        CMainFrame* m_pFrame;
+        BOOL m_bWasHeld;
+    };
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 
@@ -786,6 +797,8 @@ private:
     // The trade connection state the menu bar's trade menus were arranged for.
     int m_nMenuTradeState;
     BOOL m_bStatusBarShown;
+    BOOL m_bLayoutHeld = FALSE;
+    BOOL m_bLayoutAsked = FALSE;
     BOOL m_bLastPagesRestored;
     BOOL m_bClosing;
     BOOL m_bPane6704WasShown;

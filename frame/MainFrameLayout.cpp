@@ -38,6 +38,30 @@ int CMainFrame::GetLayoutKind(int nChildID) const
 // A workspace with its own colour scheme shows the match report bar alone, a
 // compact one at most the HTML bar; coming back to a page workspace brings
 // the saved page bars back.
+CMainFrame::CLayoutHold::CLayoutHold(CMainFrame* pFrame) : m_pFrame(pFrame), m_bWasHeld(pFrame->m_bLayoutHeld)
+{
+    m_pFrame->m_bLayoutHeld = TRUE;
+}
+
+CMainFrame::CLayoutHold::~CLayoutHold()
+{
+    if (m_bWasHeld)
+        return;
+    m_pFrame->m_bLayoutHeld = FALSE;
+    if (m_pFrame->m_bLayoutAsked && m_pFrame->GetSafeHwnd() != NULL)
+        m_pFrame->RecalcLayout();
+    m_pFrame->m_bLayoutAsked = FALSE;
+}
+
+void CMainFrame::RecalcLayout(BOOL bNotify)
+{
+    if (m_bLayoutHeld) {
+        m_bLayoutAsked = TRUE;
+        return;
+    }
+    CXTPMDIFrameWnd::RecalcLayout(bNotify);
+}
+
 void CMainFrame::SwitchWorkspaceLayout(int nNewChildID, BOOL bRecalc)
 {
     // Until the window first shows, its children are being built, not chosen.

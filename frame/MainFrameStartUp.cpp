@@ -40,22 +40,26 @@ BOOL IsMonitorTaken(HMONITOR hMonitor, const CMainFrame* pSelf)
 
 void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
 {
-    if (!CreateFixedChild(0))
-        return;
-    CreateFixedChild(2);
-    LoadPageBarLayout();
-    ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
-    ShowBar(GetMatchReportBar(), FALSE);
-    CmuApp* pApp = GetMuApp();
-    BOOL bInitDone = pApp == NULL || pApp->IsAppInitDone();
-    if ((nMode == 0 || nMode == 1) && bInitDone) {
-        ActivateChild(0, FALSE, FALSE);
-        EnsureActiveChildPage(TRUE);
+    {
+        // The pages and the saved bars are placed before the window is laid out once.
+        CLayoutHold hold(this);
+        if (!CreateFixedChild(0))
+            return;
+        CreateFixedChild(2);
+        LoadPageBarLayout();
+        ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
+        ShowBar(GetMatchReportBar(), FALSE);
+        CmuApp* pApp = GetMuApp();
+        BOOL bInitDone = pApp == NULL || pApp->IsAppInitDone();
+        if ((nMode == 0 || nMode == 1) && bInitDone) {
+            ActivateChild(0, FALSE, FALSE);
+            EnsureActiveChildPage(TRUE);
+        }
+        if (nMode != 0 && bInitDone)
+            m_bLastPagesRestored = TRUE;
+        for (int nChild : {1, 3, 4, 5})
+            RebuildFixedChild(nChild);
     }
-    if (nMode != 0 && bInitDone)
-        m_bLastPagesRestored = TRUE;
-    for (int nChild : {1, 3, 4, 5})
-        RebuildFixedChild(nChild);
     PlaceAtStartUp(pPlaceLike);
     UpdateWindow();
 }

@@ -4,6 +4,7 @@
 #include "platform/win32.h"
 
 #include <algorithm>
+#include <limits>
 #include <chrono>
 
 namespace {
@@ -26,7 +27,7 @@ CThreadPool::CThreadPool()
     , m_nThreadTableSize(24)
     , m_nTaskCapacity(1024)
     , m_bTables(FALSE)
-    , m_hWorkerReady(::CreateEvent(NULL, FALSE, FALSE, NULL))
+    , m_hWorkerReady(::CreateSemaphore(NULL, 0, std::numeric_limits<LONG>::max(), NULL))
 {
 }
 
@@ -89,6 +90,7 @@ void CThreadPool::StartThreads(UINT n)
 {
     UINT p = static_cast<UINT>(m_nRunning);
     UINT nEnd = p + n;
+    UINT nStarted = 0;
     while (p < nEnd && p < m_nThreadTableSize) {
         DWORD dwId = 0;
         HANDLE hThread = ::CreateThread(NULL, 0, PoolThreadProc, this, 0, &dwId);
@@ -96,8 +98,12 @@ void CThreadPool::StartThreads(UINT n)
             break;
         m_threads[p] = PoolThreadEntry{hThread, dwId, 0};
         ++p;
-        ::WaitForSingleObject(m_hWorkerReady, kWorkerReadyMs);
+        ++nStarted;
     }
+    // The workers start side by side; each counts itself ready once its
+    // queue can take the wake-up that follows.
+    for (UINT i = 0; i < nStarted; ++i)
+        ::WaitForSingleObject(m_hWorkerReady, kWorkerReadyMs);
     m_nRunning = static_cast<int>(p);
 }
 
@@ -186,7 +192,7 @@ void CThreadPool::WorkerLoop()
 {
     MSG msg;
     ::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE);
-    ::SetEvent(m_hWorkerReady);
+    ::ReleaseSemaphore(m_hWorkerReady, 1, NULL);
     while (::GetMessage(&msg, NULL, 0, 0) > 0) {
         if (CheckExitRequest())
             return;

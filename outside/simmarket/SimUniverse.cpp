@@ -5,8 +5,11 @@
 #include <json/json.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -313,5 +316,24 @@ BOOL CSimUniverse::LoadDefault(std::string* error)
             *error = "simmarket/universe.json is not installed";
         return FALSE;
     }
-    return Load(path, error);
+    // The quote feed and the listing both read it as the program starts, on
+    // two threads: the file is parsed once while it stays as it was.
+    static std::mutex s_lock;
+    static std::string s_stamp;
+    static std::unique_ptr<const CSimUniverse> s_parsed;
+    std::error_code failed;
+    const auto written = std::filesystem::last_write_time(path, failed);
+    const auto size = std::filesystem::file_size(path, failed);
+    const std::string stamp = failed ? std::string()
+        : path + '|' + std::to_string(written.time_since_epoch().count()) + '|' + std::to_string(size);
+    std::lock_guard<std::mutex> hold(s_lock);
+    if (stamp.empty() || s_parsed == nullptr || s_stamp != stamp) {
+        auto parsed = std::make_unique<CSimUniverse>();
+        if (!parsed->Load(path, error))
+            return FALSE;
+        s_parsed = std::move(parsed);
+        s_stamp = stamp;
+    }
+    *this = *s_parsed;
+    return TRUE;
 }

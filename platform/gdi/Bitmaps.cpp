@@ -10,7 +10,10 @@
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/Error.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
+#include <QImageReader>
 
 #include <cstring>
 
@@ -316,8 +319,15 @@ HBITMAP ZulCreateBitmapFromPng(const void* data, size_t size)
 {
     if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX))
         return nullptr;
-    QImage image;
-    if (!image.loadFromData(static_cast<const uchar*>(data), static_cast<int>(size), "PNG"))
+    QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(data), static_cast<int>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Told the format and not to guess, Qt reads with its own PNG reader
+    // instead of loading every image plug-in to ask each whether it can.
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
         return nullptr;
     return ZulBitmapFromImage(image);
 }

@@ -17,5 +17,13 @@ const FontFaceMetrics* ZulFindFontFace(const QString& face);
 // The table's faces in its order: what a font dialog lists.
 int ZulFontFaceCount();
 const char* ZulFontFaceName(int index);
-// The family Qt is asked for: the face itself, which fontconfig aliases.
-QString ZulFontFamilyFor(const QString& face);
+// The family Qt is asked for ("System" for no face): for a face not installed,
+// the family resources/fonts.conf draws it with, when installed. Qt would find
+// that family itself, after failing to match the face and sorting all fonts for
+// its fall-backs; asked for at once, faces drawn alike share one font engine.
+// Else the face itself, which Qt and fontconfig resolve as before.
+QString ZulFontFamilyFor(const QString& face, bool italic);
+// Reads Qt's families and finds the family of each of the table's faces: what
+// the first fonts made would do on the thread making them. Both are kept for
+// the process, whichever thread comes first.
+void ZulFindFontFamilies();

@@ -88,10 +88,14 @@ CInkExtent IdeographInk(QFont font)
     static std::mutex mutex;
     static QHash<QString, CInkExtent> known;
     const QString key = font.key();
-    std::lock_guard<std::mutex> lock(mutex);
-    auto found = known.constFind(key);
-    if (found != known.constEnd())
-        return *found;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto found = known.constFind(key);
+        if (found != known.constEnd())
+            return *found;
+    }
+    // Measured outside the lock: a thread measuring another font (the splash
+    // screen's) does not hold this one up; at worst two threads measure the same.
     const QFontMetrics metrics(font);
     CInkExtent extent;
     if (metrics.height() <= kDrawnUpTo) {
@@ -100,6 +104,7 @@ CInkExtent IdeographInk(QFont font)
         const QRect ink = metrics.tightBoundingRect(kIdeographs);
         extent = CInkExtent{std::max(0, -ink.top()), std::max(0, ink.bottom() + 1)};
     }
+    std::lock_guard<std::mutex> lock(mutex);
     known.insert(key, extent);
     return extent;
 }
@@ -126,7 +131,7 @@ CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiRecord(OBJ_FONT), m_logFont(log
         m_em = std::max(1, static_cast<int>(-height));
     }
 
-    m_font = QFont(ZulFontFamilyFor(face));
+    m_font = QFont(ZulFontFamilyFor(face, logFont.lfItalic != 0));
     m_font.setPixelSize(m_em);
     m_font.setWeight(QtWeight(logFont.lfWeight));
     m_font.setItalic(logFont.lfItalic != 0);

@@ -1,5 +1,6 @@
 #include "platform/gdi/GuiApplication.h"
 
+#include "platform/gdi/FontAlias.h"
 #include "platform/kernel/AppPaths.h"
 
 #include <QApplication>
@@ -33,6 +34,21 @@ struct CEarlyMessage {
 };
 
 QtMessageHandler g_previousHandler = nullptr;
+// The thread that finds the font families: joined by ZulEndFontConfiguration,
+// else when the statics end, so that it never ends the process unjoined.
+struct CFontFamiliesThread {
+    ~CFontFamiliesThread() { Join(); }
+    void Join()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    std::thread thread;
+};
+
+// Both only on the main thread.
+bool g_findFontFamilies = false;
+CFontFamiliesThread g_fontFamilies;
 std::vector<CEarlyMessage> g_earlyMessages;
 
 // Qt ends the process with an abort when its platform does not start, which
@@ -94,7 +110,13 @@ void ZulStartFontConfiguration()
         // fontconfig sets itself up once for the process, whichever thread asks
         // first; Qt then finds it ready.
         std::thread([] { FcInit(); }).detach();
+        g_findFontFamilies = true;
     });
+}
+
+void ZulEndFontConfiguration()
+{
+    g_fontFamilies.Join();
 }
 
 void ZulEnsureGuiApplication()
@@ -112,6 +134,10 @@ void ZulEnsureGuiApplication()
         new QApplication(argc, argv);
         qInstallMessageHandler(g_previousHandler);
         PassOnEarlyMessages();
+        // The main thread goes on making its windows meanwhile; a face it
+        // reaches first it finds itself.
+        if (g_findFontFamilies)
+            g_fontFamilies.thread = std::thread(ZulFindFontFamilies);
     });
 }
 

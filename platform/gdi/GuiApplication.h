@@ -11,9 +11,14 @@ void ZulEnsureGuiApplication();
 
 // Sets the environment the application starts with and has fontconfig read
 // its configuration and font caches on a thread of its own, so that they are
-// ready when the first text is measured instead of read then. Called first
-// thing by a program, before any other thread reads the environment.
+// ready when the first text is measured instead of read then; once the
+// application exists, another thread reads Qt's families and finds the
+// Windows faces' (ZulFindFontFamilies), which the first fonts made need.
+// Called first thing by a program, before any other thread reads the environment.
 void ZulStartFontConfiguration();
+// Waits for that thread if it has not ended; called by a program before it
+// returns from main, while Qt's font database is whole.
+void ZulEndFontConfiguration();
 
 // Whether a person may see the windows: not on the offscreen or minimal
 // platform, nor with ZUL_UNATTENDED set (a virtual X server nobody watches).

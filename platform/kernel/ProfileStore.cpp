@@ -37,6 +37,22 @@ HKEY CreateKey(HKEY parent, LPCTSTR name)
     return key;
 }
 
+// The value's type and bytes in one query when they fit the first buffer.
+bool QueryValue(HKEY key, LPCTSTR name, DWORD* type, std::string* bytes)
+{
+    const DWORD kFirstRead = 256;
+    bytes->assign(kFirstRead, '\0');
+    DWORD size = kFirstRead;
+    LSTATUS status;
+    while ((status = RegQueryValueEx(key, name, nullptr, type, reinterpret_cast<LPBYTE>(bytes->data()), &size)) ==
+           ERROR_MORE_DATA)
+        bytes->assign(size, '\0');
+    if (status != ERROR_SUCCESS)
+        return false;
+    bytes->resize(size);
+    return true;
+}
+
 } // namespace
 
 CProfileStore::CProfileStore(LPCTSTR lpszAppName)
@@ -50,26 +66,21 @@ void CProfileStore::SetRegistryKey(LPCTSTR lpszRegistryKey)
     m_profileName = m_appName;
 }
 
+// One call for the whole path: the keys MFC opens or makes one by one, the
+// same keys made when missing, for a look-up each instead of one a level.
 HKEY CProfileStore::GetAppRegistryKey() const
 {
-    HKEY software = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, KEY_WRITE | KEY_READ, &software) != ERROR_SUCCESS)
-        software = CreateKey(HKEY_CURRENT_USER, "Software");
-    CKeyHolder softwareKey(software);
-    if (software == nullptr)
-        return nullptr;
-    CKeyHolder companyKey(CreateKey(software, m_registryKey));
-    if (companyKey.Get() == nullptr)
-        return nullptr;
-    return CreateKey(companyKey.Get(), m_profileName);
+    return CreateKey(HKEY_CURRENT_USER, "Software\\" + m_registryKey + "\\" + m_profileName);
 }
 
 HKEY CProfileStore::GetSectionKey(LPCTSTR lpszSection) const
 {
-    CKeyHolder appKey(GetAppRegistryKey());
-    if (appKey.Get() == nullptr || lpszSection == nullptr)
+    if (lpszSection == nullptr) {
+        // The application's key is made before the section is looked at.
+        CKeyHolder appKey(GetAppRegistryKey());
         return nullptr;
-    return CreateKey(appKey.Get(), lpszSection);
+    }
+    return CreateKey(HKEY_CURRENT_USER, "Software\\" + m_registryKey + "\\" + m_profileName + "\\" + lpszSection);
 }
 
 CString CProfileStore::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
@@ -85,19 +96,11 @@ CString CProfileStore::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, 
     if (section.Get() == nullptr)
         return fallback;
     DWORD type = REG_NONE;
-    DWORD size = 0;
-    if (RegQueryValueEx(section.Get(), lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-        (type != REG_SZ && type != REG_EXPAND_SZ))
+    std::string bytes;
+    if (!QueryValue(section.Get(), lpszEntry, &type, &bytes) || (type != REG_SZ && type != REG_EXPAND_SZ))
         return fallback;
-    CString value;
-    LPTSTR buffer = value.GetBufferSetLength(static_cast<int>(size));
-    if (RegQueryValueEx(section.Get(), lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size) !=
-        ERROR_SUCCESS) {
-        value.ReleaseBuffer(0);
-        return fallback;
-    }
-    value.ReleaseBuffer();
-    return value;
+    // Up to the first NUL, as a buffer released without a length reads.
+    return CString(bytes.c_str());
 }
 
 UINT CProfileStore::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const
@@ -141,17 +144,13 @@ BOOL CProfileStore::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPB
     if (section.Get() == nullptr)
         return FALSE;
     DWORD type = REG_NONE;
-    DWORD size = 0;
-    if (RegQueryValueEx(section.Get(), lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-        type != REG_BINARY)
+    std::string bytes;
+    if (!QueryValue(section.Get(), lpszEntry, &type, &bytes) || type != REG_BINARY)
         return FALSE;
-    LPBYTE data = new BYTE[size > 0 ? size : 1];
-    if (RegQueryValueEx(section.Get(), lpszEntry, nullptr, &type, data, &size) != ERROR_SUCCESS) {
-        delete[] data;
-        return FALSE;
-    }
+    LPBYTE data = new BYTE[bytes.empty() ? 1 : bytes.size()];
+    std::memcpy(data, bytes.data(), bytes.size());
     *ppData = data;
-    *pBytes = size;
+    *pBytes = static_cast<UINT>(bytes.size());
     return TRUE;
 }
 

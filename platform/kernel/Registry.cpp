@@ -163,11 +163,10 @@ LSTATUS Open(HKEY hKey, LPCTSTR lpSubKey, REGSAM access, PHKEY phkResult)
     LSTATUS resolved = Resolve(hKey, &parent);
     if (resolved != ERROR_SUCCESS)
         return resolved;
-    if (!parent.store->KeyExists(parent.key))
-        return ERROR_KEY_DELETED;
     KeyHandle key{parent.store, CRegistryStore::Key(), access};
-    if (!key.store->Find(Below(parent.key.path, lpSubKey), &key.key))
-        return ERROR_FILE_NOT_FOUND;
+    LSTATUS error = key.store->OpenKey(parent.key, Below(parent.key.path, lpSubKey), &key.key);
+    if (error != ERROR_SUCCESS)
+        return error;
     *phkResult = NewHandle(key);
     return ERROR_SUCCESS;
 }
@@ -216,15 +215,13 @@ LSTATUS RegCreateKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD Reserved, LPTSTR lpCla
     LSTATUS resolved = Resolve(hKey, &parent);
     if (resolved != ERROR_SUCCESS)
         return resolved;
-    if (!parent.store->KeyExists(parent.key))
-        return ERROR_KEY_DELETED;
     KeyHandle key{parent.store, CRegistryStore::Key(), samDesired};
     bool created = false;
-    if (!key.store->Find(Below(parent.key.path, lpSubKey), &key.key)) {
-        LSTATUS error = parent.store->CreateKey(parent.key, Split(lpSubKey), &key.key, &created);
-        if (error != ERROR_SUCCESS)
-            return error;
-    }
+    LSTATUS error = key.store->OpenKey(parent.key, Below(parent.key.path, lpSubKey), &key.key);
+    if (error == ERROR_FILE_NOT_FOUND)
+        error = parent.store->CreateKey(parent.key, Split(lpSubKey), &key.key, &created);
+    if (error != ERROR_SUCCESS)
+        return error;
     if (lpdwDisposition != nullptr)
         *lpdwDisposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     *phkResult = NewHandle(key);

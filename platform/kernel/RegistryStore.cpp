@@ -23,6 +23,9 @@ const char* const kSchema =
     " data BLOB NOT NULL, PRIMARY KEY(key, folded)"
     ") WITHOUT ROWID;";
 
+// A key with more values has each read on its own.
+const size_t kMostValuesLoaded = 256;
+
 // Another process holding the database waits us this long before a call fails.
 const int kBusyTimeoutMs = 10000;
 
@@ -350,23 +353,62 @@ std::string CRegistryStore::Fold(const std::string& text)
     return out;
 }
 
+void CRegistryStore::Refresh()
+{
+    CStatement version(*m_statements, "PRAGMA data_version");
+    LONGLONG now = version.Step() ? version.Int(0) : -1;
+    if (now < 0 || now != m_dataVersion)
+        m_cache.Clear();
+    m_dataVersion = now;
+}
+
+bool CRegistryStore::Caching() const
+{
+    return sqlite3_get_autocommit(m_db) != 0;
+}
+
+bool CRegistryStore::LoadValues(const std::string& key)
+{
+    CStatement query(*m_statements, "SELECT folded, type, data FROM vals WHERE key = ? LIMIT ?");
+    query.Bind(key).Bind(static_cast<sqlite3_int64>(kMostValuesLoaded + 1));
+    std::vector<std::pair<std::string, CRegistryCache::Value>> values;
+    while (query.Step()) {
+        CRegistryCache::Value value;
+        value.exists = true;
+        value.type = static_cast<DWORD>(query.Int(1));
+        value.data = query.Text(2);
+        values.emplace_back(query.Text(0), std::move(value));
+    }
+    if (query.Result() != ERROR_SUCCESS || values.size() > kMostValuesLoaded)
+        return false;
+    m_cache.PutValues(key, std::move(values));
+    return true;
+}
+
 bool CRegistryStore::FindLocked(const std::string& path, Key* key)
 {
     key->path = path;
     key->serial = 0;
     if (path.empty())
         return true;
+    const bool caching = Caching();
+    bool exists = false;
+    if (caching && m_cache.FindKey(path, &exists, &key->serial))
+        return exists;
     CStatement query(*m_statements, "SELECT serial FROM keys WHERE path = ?");
     query.Bind(path);
-    if (!query.Step())
-        return false;
-    key->serial = query.Int(0);
-    return true;
+    exists = query.Step();
+    if (exists)
+        key->serial = query.Int(0);
+    if (caching && query.Result() == ERROR_SUCCESS)
+        m_cache.PutKey(path, exists, key->serial);
+    return exists;
 }
 
 bool CRegistryStore::Find(const std::string& path, Key* key)
 {
     std::lock_guard<std::mutex> hold(m_lock);
+    Refresh();
     return FindLocked(path, key);
 }
 
@@ -379,7 +421,17 @@ bool CRegistryStore::KeyExistsLocked(const Key& key)
 bool CRegistryStore::KeyExists(const Key& key)
 {
     std::lock_guard<std::mutex> hold(m_lock);
+    Refresh();
     return KeyExistsLocked(key);
+}
+
+LONG CRegistryStore::OpenKey(const Key& parent, const std::string& path, Key* key)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    Refresh();
+    if (!KeyExistsLocked(parent))
+        return ERROR_KEY_DELETED;
+    return FindLocked(path, key) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
 LONG CRegistryStore::Begin()
@@ -387,7 +439,11 @@ LONG CRegistryStore::Begin()
     if (m_readOnly)
         return ERROR_ACCESS_DENIED;
     int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK ? ERROR_SUCCESS : ErrorOf(rc);
+    if (rc != SQLITE_OK)
+        return ErrorOf(rc);
+    // What this write changes is looked up afresh after it.
+    m_cache.Clear();
+    return ERROR_SUCCESS;
 }
 
 LONG CRegistryStore::Commit()
@@ -421,8 +477,10 @@ LONG CRegistryStore::CreateKey(const Key& key, const std::vector<std::string>& c
     std::lock_guard<std::mutex> hold(m_lock);
     *created = false;
     *made = key;
-    if (m_readOnly)
+    if (m_readOnly) {
+        Refresh();
         return KeyExistsLocked(key) ? ERROR_ACCESS_DENIED : ERROR_KEY_DELETED;
+    }
     LONG error = Begin();
     if (error != ERROR_SUCCESS)
         return error;
@@ -463,6 +521,7 @@ LONG CRegistryStore::DeleteKey(const std::string& path, bool recursive, bool kee
     std::lock_guard<std::mutex> hold(m_lock);
     if (path.empty() && !keep)
         return ERROR_ACCESS_DENIED;
+    Refresh();
     Key key;
     if (!FindLocked(path, &key))
         return ERROR_FILE_NOT_FOUND;
@@ -502,8 +561,10 @@ LONG CRegistryStore::DeleteKey(const std::string& path, bool recursive, bool kee
 LONG CRegistryStore::SetValue(const Key& key, const std::string& name, DWORD type, const std::string& data)
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    if (m_readOnly)
+    if (m_readOnly) {
+        Refresh();
         return KeyExistsLocked(key) ? ERROR_ACCESS_DENIED : ERROR_KEY_DELETED;
+    }
     LONG error = Begin();
     if (error != ERROR_SUCCESS)
         return error;
@@ -530,23 +591,42 @@ LONG CRegistryStore::SetValue(const Key& key, const std::string& name, DWORD typ
 LONG CRegistryStore::GetValue(const Key& key, const std::string& name, DWORD* type, std::string* data)
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    CStatement query(*m_statements, "SELECT type, data FROM vals WHERE key = ? AND folded = ?");
-    query.Bind(key.path).Bind(Fold(name));
-    if (query.Step()) {
-        *type = static_cast<DWORD>(query.Int(0));
-        *data = query.Text(1);
+    Refresh();
+    const std::string folded = Fold(name);
+    const bool caching = Caching();
+    const CRegistryCache::Value* known = caching ? m_cache.FindValue(key.path, folded) : nullptr;
+    if (known == nullptr && caching && LoadValues(key.path))
+        known = m_cache.FindValue(key.path, folded);
+    CRegistryCache::Value found;
+    if (known == nullptr) {
+        CStatement query(*m_statements, "SELECT type, data FROM vals WHERE key = ? AND folded = ?");
+        query.Bind(key.path).Bind(folded);
+        found.exists = query.Step();
+        if (found.exists) {
+            found.type = static_cast<DWORD>(query.Int(0));
+            found.data = query.Text(1);
+        }
+        if (query.Result() != ERROR_SUCCESS)
+            return query.Result();
+        if (caching)
+            m_cache.PutValue(key.path, folded, found);
+        known = &found;
+    }
+    if (known->exists) {
+        *type = known->type;
+        *data = known->data;
         return ERROR_SUCCESS;
     }
-    if (query.Result() != ERROR_SUCCESS)
-        return query.Result();
     return KeyExistsLocked(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
 }
 
 LONG CRegistryStore::DeleteValue(const Key& key, const std::string& name)
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    if (m_readOnly)
+    if (m_readOnly) {
+        Refresh();
         return KeyExistsLocked(key) ? ERROR_ACCESS_DENIED : ERROR_KEY_DELETED;
+    }
     LONG error = Begin();
     if (error != ERROR_SUCCESS)
         return error;
@@ -572,6 +652,7 @@ LONG CRegistryStore::DeleteValue(const Key& key, const std::string& name)
 LONG CRegistryStore::EnumKey(const Key& key, DWORD index, std::string* name, ULONGLONG* lastWrite)
 {
     std::lock_guard<std::mutex> hold(m_lock);
+    Refresh();
     CStatement query(*m_statements, "SELECT name, written FROM keys WHERE parent = ? ORDER BY path LIMIT 1 OFFSET ?");
     query.Bind(key.path).Bind(static_cast<sqlite3_int64>(index));
     if (query.Step()) {
@@ -588,6 +669,7 @@ LONG CRegistryStore::EnumValue(const Key& key, DWORD index, std::string* name, D
                                std::string* data)
 {
     std::lock_guard<std::mutex> hold(m_lock);
+    Refresh();
     CStatement query(*m_statements, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY folded LIMIT 1 OFFSET ?");
     query.Bind(key.path).Bind(static_cast<sqlite3_int64>(index));
     if (query.Step()) {
@@ -604,6 +686,7 @@ LONG CRegistryStore::EnumValue(const Key& key, DWORD index, std::string* name, D
 LONG CRegistryStore::QueryInfo(const Key& key, KeyInfo* info)
 {
     std::lock_guard<std::mutex> hold(m_lock);
+    Refresh();
     if (!KeyExistsLocked(key))
         return ERROR_KEY_DELETED;
     *info = KeyInfo();

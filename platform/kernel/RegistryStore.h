@@ -2,11 +2,15 @@
 // folded path ("software\zulkor", "" is the hive's root) and a serial number,
 // so that a key deleted and made again is not the key an old handle named; the
 // spelling each key and value was created with is kept for enumeration. Every
-// call answers a Win32 error code.
+// call answers a Win32 error code. Keys once looked up, and the values of a key
+// (read together when one is first asked for), are answered from memory until
+// this store writes or another connection to the file has written, which each
+// call asks SQLite first.
 #pragma once
 
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
+#include "platform/kernel/RegistryCache.h"
 
 #include <memory>
 #include <mutex>
@@ -51,6 +55,8 @@ public:
 
     bool Find(const std::string& path, Key* key);
     bool KeyExists(const Key& key);
+    // PATH below PARENT: ERROR_KEY_DELETED when PARENT is gone, ERROR_FILE_NOT_FOUND when PATH is missing.
+    LONG OpenKey(const Key& parent, const std::string& path, Key* key);
     // Creates the missing keys of COMPONENTS (original spelling) under KEY; *made
     // receives the last one.
     LONG CreateKey(const Key& key, const std::vector<std::string>& components, Key* made, bool* created);
@@ -69,6 +75,13 @@ private:
     CRegistryStore(const std::string& file, sqlite3* db, bool readOnly);
     bool FindLocked(const std::string& path, Key* key);
     bool KeyExistsLocked(const Key& key);
+    // Empties the cache when another connection has committed since the last call.
+    void Refresh();
+    // Within a write the file holds what may yet be rolled back.
+    bool Caching() const;
+    // All of KEY's values into the cache, one query for a section's reads;
+    // false when they are too many or the query failed.
+    bool LoadValues(const std::string& key);
     LONG Begin();
     LONG Commit();
     void Rollback();
@@ -80,6 +93,9 @@ private:
     // Prepared once each: a look-up costs its step, not a parse.
     std::unique_ptr<CRegistryStatements> m_statements;
     bool m_readOnly;
+    CRegistryCache m_cache;
+    // SQLite's count of other connections' commits when the cache was last right; -1 unknown.
+    LONGLONG m_dataVersion = -1;
     bool m_damaged = false;
     std::string m_setAside;
 };

@@ -24,7 +24,7 @@ protected:
         auto* pThread = static_cast<CSplashThread*>(
             AfxBeginThread(RUNTIME_CLASS(CSplashThread), THREAD_PRIORITY_ABOVE_NORMAL, 0, CREATE_SUSPENDED));
         EXPECT_NE(pThread, nullptr);
-        pThread->LoadBitmapResource(bClosing ? 99 : 98, RGB(255, 0, 255));
+        pThread->SetBitmapResource(bClosing ? 99 : 98, RGB(255, 0, 255));
         pThread->SetTextColor(bClosing ? RGB(157, 10, 14) : RGB(255, 255, 255));
         pThread->ShowProgress(bClosing);
         pThread->SetTimeoutCallback(bClosing ? CountTimeout : NULL);

@@ -102,6 +102,32 @@ TEST_F(muAppTest, FirstRunWritesNoHistory)
     EXPECT_EQ(ReadValue("History", "Hist0"), "<none>");
 }
 
+// A start that finds its record as it would write it leaves the key as it was.
+TEST_F(muAppTest, AnUnchangedRecordIsNotWrittenAgain)
+{
+    auto lastWrite = [this] {
+        HKEY hKey = NULL;
+        FILETIME written = {};
+        if (::RegOpenKeyEx(HKEY_CURRENT_USER, RecordKey(), 0, KEY_READ, &hKey) == ERROR_SUCCESS) {
+            ::RegQueryInfoKey(hKey, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, &written);
+            ::RegCloseKey(hKey);
+        }
+        return (static_cast<ULONGLONG>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+    };
+    SetDay(2026, 1, 2);
+    ASSERT_TRUE(m_app->WriteAppListRecord());
+    const ULONGLONG first = lastWrite();
+    ASSERT_NE(0u, first);
+    EXPECT_TRUE(m_app->WriteAppListRecord());
+    EXPECT_EQ(first, lastWrite());
+
+    WriteValue("Lang", "other");
+    const ULONGLONG changed = lastWrite();
+    EXPECT_TRUE(m_app->WriteAppListRecord());
+    EXPECT_NE("other", ReadValue(NULL, "Lang"));
+    EXPECT_NE(changed, lastWrite());
+}
+
 TEST_F(muAppTest, PlaceholdersExpandAndCollapse)
 {
     CStockMgr stockMgr;

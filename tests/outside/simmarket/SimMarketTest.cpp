@@ -5,6 +5,7 @@
 #include "outside/simmarket/SimRandom.h"
 #include "tests/outside/simmarket/ShippedUniverse.h"
 
+#include "platform/kernel/AppPaths.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -230,6 +233,35 @@ TEST(SimUniverse, BadScenarios)
         EXPECT_FALSE(universe.Load(path, &error)) << scenario;
         EXPECT_NE(error.find("1.TW"), std::string::npos) << error;
     }
+}
+
+// A universe of the user's own, in the data folder, is read as it was last written.
+TEST(SimUniverse, TheDefaultFollowsItsFile)
+{
+    zultest::CTempFolder folder;
+    const char* home = std::getenv("ZUL_HOME");
+    const std::string kept = home != nullptr ? home : "";
+    ::setenv("ZUL_HOME", folder.Path().c_str(), 1);
+    ZulResetAppPaths();
+    std::filesystem::create_directories(folder.File("simmarket"));
+    for (const char* name : {"x", "longer name"}) {
+        FILE* out = std::fopen(folder.File("simmarket/universe.json").c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fprintf(out, R"({"tickTables": {"t": [[0, 1]]}, "sessions": {"s": [[540, 810]]}, "instruments": [)"
+                          R"({"code": "1.TW", "name": "%s", "kind": "stock", "decimals": 2, "ticks": "t", "limit": 10,)"
+                          R"( "sessions": "s", "base": 1000}]})", name);
+        std::fclose(out);
+        CSimUniverse universe;
+        std::string error;
+        ASSERT_TRUE(universe.LoadDefault(&error)) << error;
+        ASSERT_EQ(universe.m_instruments.size(), 1u);
+        EXPECT_STREQ(universe.m_instruments[0].m_strName, name);
+    }
+    if (home != nullptr)
+        ::setenv("ZUL_HOME", kept.c_str(), 1);
+    else
+        ::unsetenv("ZUL_HOME");
+    ZulResetAppPaths();
 }
 
 TEST(SimMarket, SameSeedSameMarketAcrossProcesses)

@@ -2,6 +2,11 @@
 #include "platform/gdi/ImageList.h"
 #include "tests/platform/gdi/Canvas.h"
 
+#include <QDir>
+#include <QLibraryInfo>
+
+#include <dlfcn.h>
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -95,6 +100,22 @@ TEST(Bitmaps, PngKeepsPremultipliedAlphaForAlphaBlend)
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
+}
+
+// Every bar's icons are PNG: reading one must not load Qt's image plug-ins
+// (and their codecs) to ask each whether it reads the bytes.
+TEST(Bitmaps, PngLoadsNoImagePlugIn)
+{
+    HBITMAP bitmap = ZulCreateBitmapFromPng(kPng, sizeof(kPng));
+    ASSERT_NE(bitmap, nullptr);
+    DeleteObject(bitmap);
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats");
+    for (const QString& name : plugins.entryList({"*.so"}, QDir::Files)) {
+        void* handle = ::dlopen(plugins.filePath(name).toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+        EXPECT_EQ(handle, nullptr) << name.toStdString();
+        if (handle != nullptr)
+            ::dlclose(handle);
+    }
 }
 
 TEST(ImageLists, AddMaskedDrawsTransparentlyAndCounts)

@@ -47,6 +47,17 @@ void RoundTrip(CProfileStore& store)
     ASSERT_EQ(sizeof(bytes), size);
     EXPECT_EQ(0, std::memcmp(bytes, data, size));
 
+    // Longer than a first read takes.
+    const std::string longText(700, 'x');
+    const std::string longBytes(600, '\x5c');
+    EXPECT_TRUE(store.WriteProfileString("Window", "Long", longText.c_str()));
+    EXPECT_TRUE(store.WriteProfileBinary("Window", "LongBlob", reinterpret_cast<LPBYTE>(const_cast<char*>(longBytes.data())),
+                                         static_cast<UINT>(longBytes.size())));
+    EXPECT_EQ(longText.c_str(), store.GetProfileString("Window", "Long"));
+    ASSERT_TRUE(store.GetProfileBinary("Window", "LongBlob", &data, &size));
+    owned.reset(data);
+    EXPECT_EQ(longBytes, std::string(reinterpret_cast<const char*>(data), size));
+
     EXPECT_EQ("dflt", store.GetProfileString("Window", "Missing", "dflt"));
     EXPECT_EQ(7u, store.GetProfileInt("Nowhere", "Left", 7));
     EXPECT_FALSE(store.GetProfileBinary("Window", "Missing", &data, &size));

@@ -162,8 +162,10 @@ ZUL_TEST_CHILD(WriteTypedValues)
 
 TEST_F(RegistryTest, ValuesKeepTypeAndBytesAcrossProcesses)
 {
-    ASSERT_EQ(0, zultest::WaitChild(zultest::SpawnChild("WriteTypedValues")));
+    // Known missing here before the child makes it.
     HKEY key = nullptr;
+    ASSERT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Types", 0, KEY_READ, &key));
+    ASSERT_EQ(0, zultest::WaitChild(zultest::SpawnChild("WriteTypedValues")));
     ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "software\\TYPES", 0, KEY_READ, &key));
     for (const TypedValue& value : TypedValues()) {
         DWORD type = 0xdead;
@@ -500,4 +502,82 @@ TEST_F(RegistryTest, KeptStatementsReadEachChange)
     other.reset();
     // Closed: no journal is left beside the file.
     EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+}
+
+// What a store has looked up, found or missing, it answers again only while
+// nobody has written: not this store, nor another connection to its file.
+TEST_F(RegistryTest, RememberedLookUpsFollowEveryWriter)
+{
+    const std::string file = m_folder.File("remembered/HKCU.db");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    auto reader = CRegistryStore::Open(file, true);
+    auto other = CRegistryStore::Open(file, true);
+    const CRegistryStore::Key root;
+    const std::string path = "software\\remembered";
+    for (CRegistryStore* writer : {reader.get(), other.get()}) {
+        SCOPED_TRACE(writer == reader.get() ? "the same store" : "another connection");
+        CRegistryStore::Key seen;
+        ASSERT_FALSE(reader->Find(path, &seen));
+        CRegistryStore::Key made;
+        bool created = false;
+        ASSERT_EQ(ERROR_SUCCESS, writer->CreateKey(root, {"Software", "Remembered"}, &made, &created));
+        ASSERT_TRUE(reader->Find(path, &seen));
+        EXPECT_EQ(made.serial, seen.serial);
+
+        DWORD type = 0;
+        std::string data;
+        EXPECT_EQ(ERROR_FILE_NOT_FOUND, reader->GetValue(seen, "Name", &type, &data));
+        for (const std::string value : {"one", "two"}) {
+            ASSERT_EQ(ERROR_SUCCESS, writer->SetValue(made, "NAME", REG_SZ, value));
+            ASSERT_EQ(ERROR_SUCCESS, reader->GetValue(seen, "name", &type, &data));
+            EXPECT_EQ(value, data);
+        }
+        ASSERT_EQ(ERROR_SUCCESS, writer->DeleteValue(made, "Name"));
+        EXPECT_EQ(ERROR_FILE_NOT_FOUND, reader->GetValue(seen, "Name", &type, &data));
+
+        ASSERT_EQ(ERROR_SUCCESS, writer->SetValue(made, "Name", REG_SZ, "three"));
+        ASSERT_EQ(ERROR_SUCCESS, reader->GetValue(seen, "Name", &type, &data));
+        ASSERT_EQ(ERROR_SUCCESS, writer->DeleteKey(path, true, false));
+        EXPECT_EQ(ERROR_KEY_DELETED, reader->GetValue(seen, "Name", &type, &data));
+        EXPECT_FALSE(reader->KeyExists(seen));
+        EXPECT_FALSE(reader->Find(path, &seen));
+    }
+
+    // More values than a key's first read takes at once.
+    CRegistryStore::Key many;
+    bool created = false;
+    ASSERT_EQ(ERROR_SUCCESS, other->CreateKey(root, {"Software", "Many"}, &many, &created));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(ERROR_SUCCESS, other->SetValue(many, "Value" + std::to_string(i), REG_SZ, std::to_string(i)));
+    DWORD type = 0;
+    std::string data;
+    // The last of them in the order of their names.
+    ASSERT_EQ(ERROR_SUCCESS, reader->GetValue(many, "VALUE99", &type, &data));
+    EXPECT_EQ("99", data);
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, reader->GetValue(many, "Value300", &type, &data));
+    ASSERT_EQ(ERROR_SUCCESS, other->SetValue(many, "Value300", REG_SZ, "300"));
+    ASSERT_EQ(ERROR_SUCCESS, reader->GetValue(many, "Value300", &type, &data));
+    EXPECT_EQ("300", data);
+}
+
+// Two handles of one key, and the key deleted from its parent.
+TEST_F(RegistryTest, AHandleReadsWhatAnotherWrote)
+{
+    HKEY first = Create(HKEY_CURRENT_USER, "Software\\Handles");
+    HKEY second = Create(HKEY_CURRENT_USER, "software\\HANDLES");
+    ASSERT_EQ(ERROR_SUCCESS, SetDword(first, "Count", 1));
+    EXPECT_EQ(std::string("\x01\0\0\0", 4), Query(second, "Count"));
+    ASSERT_EQ(ERROR_SUCCESS, SetDword(second, "Count", 2));
+    EXPECT_EQ(std::string("\x02\0\0\0", 4), Query(first, "Count"));
+
+    HKEY child = Create(first, "Child");
+    ASSERT_EQ(ERROR_SUCCESS, SetDword(child, "Count", 3));
+    EXPECT_EQ(std::string("\x03\0\0\0", 4), Query(child, "Count"));
+    ASSERT_EQ(ERROR_SUCCESS, RegDeleteTree(HKEY_CURRENT_USER, "Software\\Handles"));
+    DWORD size = 0;
+    EXPECT_EQ(ERROR_KEY_DELETED, RegQueryValueEx(child, "Count", nullptr, nullptr, nullptr, &size));
+    HKEY again = nullptr;
+    EXPECT_EQ(ERROR_KEY_DELETED, RegOpenKeyEx(first, "Child", 0, KEY_READ, &again));
+    for (HKEY key : {first, second, child})
+        RegCloseKey(key);
 }
