@@ -18,9 +18,6 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/Order.h"
-#include "panes/reports/MatchReportBarData.h"
-#include "panes/reports/MatchReportBarWnd.h"
-#include "panes/reports/MatchReportListWnd.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/NullViewWnd.h"
 #include "pages/views/muView.h"
@@ -444,9 +441,9 @@ public:
 
 // What the window makes for others as it is created: the helpers, the
 // navigator pane hidden, the hidden HTML control and one HTML control lent to
-// workspace 0's views. The dock bars are not on the first screen: none is
-// made until it is asked for, and then once, hidden, floating or docked at
-// the bottom.
+// workspace 0's views. The two dock bars at the bottom are made with it,
+// hidden; the floating ones are not on the first screen: none is made until
+// it is asked for, and then once, hidden.
 TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
 {
     CMainFrame* pFrame = Open(0);
@@ -466,8 +463,9 @@ TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
     EXPECT_EQ(pPane->m_bHideAllowed, 0);
     EXPECT_FALSE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
 
-    for (UINT nBarID : {0xE821u, 0xE825u, 0xE826u, 0xE827u, 0xE831u})
+    for (UINT nBarID : {0xE821u, 0xE825u, 0xE826u, 0xE831u})
         EXPECT_EQ(pFrame->GetControlBar(nBarID), nullptr) << nBarID;
+    ASSERT_NE(pFrame->GetControlBar(0xE827), nullptr);
 
     // Asked for, the inspection panes, the news article bar and the notice
     // bar float in frames of their own; the two hosts dock at the bottom.
@@ -871,7 +869,7 @@ TEST_F(MainFrameTest, TheBottomNewsBarFollowsItsCommandAcrossARestart)
     pFrame->SendMessage(WM_CLOSE);
     PumpUntilIdle();
 
-    // The bar the window closed with is the one bar its next start makes.
+    // The bar the window closed with comes back; the floating ones stay unmade.
     CMainFrame* pAgain = Open(5);
     EXPECT_TRUE(pAgain->IsBottomNewsBarOn());
     for (UINT nBarID : {0xE821u, 0xE825u, 0xE826u, 0xE831u})
@@ -881,43 +879,6 @@ TEST_F(MainFrameTest, TheBottomNewsBarFollowsItsCommandAcrossARestart)
     EXPECT_EQ(pAgain->GetControlBar(0xE827), pAgain->GetNewsBar());
     ASSERT_TRUE(pAgain->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr));
     EXPECT_FALSE(pAgain->GetNewsBar()->IsWindowVisible());
-}
-
-// The match report bar made after its settings came takes them: those the
-// login reads (it makes the bar then, for the fills that follow) and those
-// given while no bar was there. Asked for first, it still docks below the
-// news bar.
-TEST_F(MainFrameTest, AMatchReportBarMadeLateTakesTheSettingsGivenBefore)
-{
-    CStockMgr hub;
-    g_pStockMgr = &hub;
-    CMainFrame* pFrame = Open(6);
-    CMatchReportBarData saved;
-    saved.SetRows(CMatchReportBarData::MIN_ROWS + 2);
-    ASSERT_TRUE(saved.SaveToRegistry(pFrame->GetConfig()));
-    ASSERT_EQ(pFrame->GetControlBar(0xE827), nullptr);
-
-    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
-    const int nConnState = 18;
-    memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nConnState, sizeof(nConnState));
-    strcpy(reinterpret_cast<char*>(record + MUS_NOTIFY_CMD_TEXT_OFFSET), "2");
-    hub.SendNotifyWndMsg(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
-    PumpUntilIdle();
-    ASSERT_NE(pFrame->GetControlBar(0xE827), nullptr) << "made by the login";
-    CMatchReportBarWnd* pLoggedIn = pFrame->GetMatchReportBar()->GetReportBarWnd();
-    ASSERT_NE(pLoggedIn, nullptr);
-    EXPECT_EQ(pLoggedIn->GetList()->GetBarSettings()->GetRows(), CMatchReportBarData::MIN_ROWS + 2);
-
-    CMainFrame* pOther = Open(7);
-    pOther->GetMatchReportBarData()->SetRows(CMatchReportBarData::MIN_ROWS + 1);
-    ASSERT_EQ(pOther->GetControlBar(0xE827), nullptr);
-    CMatchReportBarHost* pHost = pOther->GetMatchReportBar();
-    ASSERT_NE(pHost, nullptr);
-    EXPECT_TRUE(pHost->GetReportBarWnd()->IsInitialized());
-    EXPECT_EQ(pHost->GetReportBarWnd()->GetList()->GetBarSettings()->GetRows(), CMatchReportBarData::MIN_ROWS + 1);
-    CNewsBarHost* pNews = pOther->GetNewsBar();
-    EXPECT_EQ(pNews->m_pDockBar, pHost->m_pDockBar);
-    EXPECT_LT(pNews->m_pDockBar->GetRowOf(pNews), pHost->m_pDockBar->GetRowOf(pHost));
 }
 
 } // namespace
