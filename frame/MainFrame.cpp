@@ -474,7 +474,7 @@ void CMainFrame::HideInspectFrame(int)
 void CMainFrame::OnToggleBottomNewsBar()
 {
     m_bShowBottomNewsBar = !m_bShowBottomNewsBar;
-    ShowBar(m_bShowBottomNewsBar ? GetNewsBar() : m_pNewsBar.get(), m_bShowBottomNewsBar);
+    ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
 }
 
 void CMainFrame::OnUpdateBottomNewsBar(CCmdUI* pCmdUI)
@@ -491,7 +491,7 @@ void CMainFrame::OnToggleMatchReportBar()
     if (nTradeType == 0 || nTradeType == 4)
         return;
     m_bShowMatchReportBar = !m_bShowMatchReportBar;
-    ShowBar(m_bShowMatchReportBar ? GetMatchReportBar() : m_pMatchReportBar.get(), m_bShowMatchReportBar);
+    ShowBar(GetMatchReportBar(), m_bShowMatchReportBar);
 }
 
 void CMainFrame::OnUpdateMatchReportBar(CCmdUI* pCmdUI)
