@@ -576,8 +576,9 @@ void CMutView::OnDraw(CDC* pDC)
     CRect rcClient;
     GetClientRect(&rcClient);
     CColorSet* pColors = GetColorSetOf(this);
-    CXTPBufferDC dc(pDC->GetSafeHdc(), rcClient);
-    dc.FillSolidRect(rcClient, pColors != NULL ? pColors->GetColor(kBackColor) : ::GetSysColor(COLOR_BTNFACE));
+    // One fill under clipped children cannot flicker, so it needs no buffer,
+    // which the thread would keep at the view's size.
+    pDC->FillSolidRect(rcClient, pColors != NULL ? pColors->GetColor(kBackColor) : ::GetSysColor(COLOR_BTNFACE));
 }
 
 BOOL CMutView::OnEraseBkgnd(CDC*)
