@@ -685,6 +685,9 @@ BOOL CmuApp::InitInstance()
     if (!pMucMgr->HandleYQLCmd() && !MUSIsLogin())
         MUSCall("", -1, 3, "");
     SetMainThreadPriority(THREAD_PRIORITY_ABOVE_NORMAL);
+    // What the start read and built and then freed would stay with the
+    // allocator: give it back now that the first screen is up.
+    ::HeapCompact(::GetProcessHeap(), 0);
     return TRUE;
 }
 

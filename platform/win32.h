@@ -15,6 +15,7 @@
 #include "platform/kernel/Error.h"
 #include "platform/kernel/ExceptionFilter.h"
 #include "platform/kernel/FileVersionInfo.h"
+#include "platform/kernel/Heap.h"
 #include "platform/kernel/KernelObject.h"
 #include "platform/kernel/Module.h"
 #include "platform/kernel/PrivateProfile.h"

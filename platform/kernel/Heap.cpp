@@ -1,0 +1,37 @@
+#include "platform/kernel/Heap.h"
+
+#include "platform/kernel/Error.h"
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime gives it; GCC ships no header that declares it.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
+namespace {
+
+char s_processHeap;
+
+} // namespace
+
+HANDLE GetProcessHeap()
+{
+    return &s_processHeap;
+}
+
+SIZE_T HeapCompact(HANDLE hHeap, DWORD)
+{
+    if (hHeap != GetProcessHeap()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator serves every block; the C library's has none to give.
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
+#endif
+    SetLastError(NO_ERROR);
+    return 0;
+}
