@@ -348,7 +348,8 @@ std::string CZKTradeUserStore::NewAccountNumber(const std::vector<CUser>& users,
         return id;
     if (nLast >= s_nLastAccount)
         return "";
-    char szNumber[16];
+    // Room for any long, as the compiler cannot see the bound above.
+    char szNumber[24];
     std::snprintf(szNumber, sizeof(szNumber), "%.7ld", nLast + 1);
     return szNumber;
 }
