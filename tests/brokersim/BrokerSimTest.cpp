@@ -9,6 +9,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -446,6 +447,24 @@ bool Answers(int nPort, const std::string& strBody = "")
     return false;
 }
 
+// A client that sent part of its head and holds a connection. One refused
+// because a closed exchange still held its slot is tried again: the refusal
+// comes at once, while a held client hears nothing before its deadline.
+int SlowClient(int nPort)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int nSocket = Connect(nPort);
+        if (nSocket < 0)
+            return -1;
+        SendAll(nSocket, "POST /ts/check.aspx HTTP/1.1\r\nHo");
+        pollfd answer = {nSocket, POLLIN, 0};
+        if (poll(&answer, 1, 300) == 0)
+            return nSocket;
+        close(nSocket);
+    }
+    return -1;
+}
+
 } // namespace
 
 TEST(BrokerSimLimitsTest, HoldsItsLimitsAndAnswersAfterThem)
@@ -473,9 +492,8 @@ TEST(BrokerSimLimitsTest, HoldsItsLimitsAndAnswersAfterThem)
     // they are cut at their head's deadline.
     int slow[2];
     for (int& nSocket : slow) {
-        nSocket = Connect(nPort);
+        nSocket = SlowClient(nPort);
         ASSERT_GE(nSocket, 0);
-        SendAll(nSocket, "POST /ts/check.aspx HTTP/1.1\r\nHo");
     }
     EXPECT_EQ(StatusOf(RawExchange(nPort, Post("/ts/check.aspx", ""))), "HTTP/1.1 503");
     for (int nSocket : slow) {
