@@ -749,6 +749,8 @@ private:
     void HideNavigatorForLayout();
     // The bars of the first ten slots, and bar 7009 with bWithEazyBar.
     void HidePageBars(BOOL bWithEazyBar);
+    // A dock bar not made yet may be made: the window is there and not going.
+    BOOL MayMakeDockBars() const;
     void SetViewEdges(BOOL bEdge);
     // The report dialog, made when first needed, given to the pane.
     void AttachTradeReport(CTradePane* pPane);

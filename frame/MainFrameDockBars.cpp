@@ -57,35 +57,40 @@ TBar* MakeOnce(std::unique_ptr<TBar>& pSlot, BOOL bMayMake, FCreate create)
 }
 } // namespace
 
+BOOL CMainFrame::MayMakeDockBars() const
+{
+    return m_hWnd != NULL && !m_bDockBarsClosed;
+}
+
 CTextPane* CMainFrame::GetInspectPane()
 {
-    return MakeOnce(m_pInspectPane, m_hWnd != NULL && !m_bDockBarsClosed, [this](CTextPane& bar) {
+    return MakeOnce(m_pInspectPane, MayMakeDockBars(), [this](CTextPane& bar) {
         return bar.Create(this, kInspectTitle, kInspectBarID, kInspectColumns, DockPaneFont());
     });
 }
 
 CAlertTextPane* CMainFrame::GetAlertInspector()
 {
-    return MakeOnce(m_pAlertInspectPane, m_hWnd != NULL && !m_bDockBarsClosed, [this](CAlertTextPane& bar) {
+    return MakeOnce(m_pAlertInspectPane, MayMakeDockBars(), [this](CAlertTextPane& bar) {
         return bar.Create(this, kAlertInspectTitle, kAlertInspectBarID, kInspectColumns, DockPaneFont());
     });
 }
 
 CNewsMessageBar* CMainFrame::GetNewsPopup()
 {
-    return MakeOnce(m_pNewsPopup, m_hWnd != NULL && !m_bDockBarsClosed,
+    return MakeOnce(m_pNewsPopup, MayMakeDockBars(),
         [this](CNewsMessageBar& bar) { return bar.Create(this, kNewsPopupTitle, kNewsPopupBarID, DockBarFont()); });
 }
 
 CNoticeBar* CMainFrame::GetNoticeBar()
 {
-    return MakeOnce(m_pNoticeBar, m_hWnd != NULL && !m_bDockBarsClosed,
+    return MakeOnce(m_pNoticeBar, MayMakeDockBars(),
         [this](CNoticeBar& bar) { return bar.Create(this, kNoticeTitle, kNoticeBarID, DockBarFont()); });
 }
 
 CNewsBarHost* CMainFrame::GetNewsBar()
 {
-    return MakeOnce(m_pNewsBar, m_hWnd != NULL && !m_bDockBarsClosed,
+    return MakeOnce(m_pNewsBar, MayMakeDockBars(),
         [this](CNewsBarHost& bar) { return bar.Create(this, kNoticeTitle, kNewsBarID, DockBarFont()); });
 }
 
@@ -93,7 +98,7 @@ CNewsBarHost* CMainFrame::GetNewsBar()
 // before it, and the news bar has always been the upper of the two.
 CMatchReportBarHost* CMainFrame::GetMatchReportBar()
 {
-    const BOOL bMayMake = m_hWnd != NULL && !m_bDockBarsClosed && GetNewsBar() != NULL;
+    const BOOL bMayMake = MayMakeDockBars() && GetNewsBar() != NULL;
     return MakeOnce(m_pMatchReportBar, bMayMake,
         [this](CMatchReportBarHost& bar) { return bar.Create(this, kNoticeTitle, kNewsBarID, DockBarFont()); });
 }

@@ -35,9 +35,6 @@ int CMainFrame::GetLayoutKind(int nChildID) const
     return nTabKind >= kFirstCompactKind && nTabKind <= kLastCompactKind ? nTabKind : GetTabKindByID(nChildID);
 }
 
-// A workspace with its own colour scheme shows the match report bar alone, a
-// compact one at most the HTML bar; coming back to a page workspace brings
-// the saved page bars back.
 CMainFrame::CLayoutHold::CLayoutHold(CMainFrame* pFrame) : m_pFrame(pFrame), m_bWasHeld(pFrame->m_bLayoutHeld)
 {
     m_pFrame->m_bLayoutHeld = TRUE;
@@ -62,6 +59,9 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
     CXTPMDIFrameWnd::RecalcLayout(bNotify);
 }
 
+// A workspace with its own colour scheme shows the match report bar alone, a
+// compact one at most the HTML bar; coming back to a page workspace brings
+// the saved page bars back.
 void CMainFrame::SwitchWorkspaceLayout(int nNewChildID, BOOL bRecalc)
 {
     // Until the window first shows, its children are being built, not chosen.
