@@ -77,25 +77,41 @@ size_t NextToGrow(const unsigned char* pUsed, const UINT* pCount, size_t nFrom, 
     return nFrom;
 }
 
+// The sum of the window, oldest first, once x took the place of the oldest
+// input, pWindow[nOldest].
+double RingSum(const double* pWindow, size_t nWindow, size_t nOldest, double x)
+{
+    double dSum = 0.0;
+    for (size_t w = 1; w < nWindow; ++w)
+        dSum += pWindow[nOldest + w < nWindow ? nOldest + w : nOldest + w - nWindow];
+    return dSum + x;
+}
+
 // A stretch of the line average where every input is set and every record
 // held behind a full window: the step-by-step path's steps with none of its
 // branches, on pointers at the stretch's start so that the state stays in
-// registers (kept out of line: inlined, the caller's state spills them).
-// Returns the last sum; nOldest moves on around the window.
+// registers (kept out of line: inlined, the caller's state spills them). The
+// first sum is summed directly when bResumFirst. Returns the last sum;
+// nOldest moves on around the window.
 [[gnu::noinline]] double RunPlainLineSMA(const double* pX, double* pLine, double* pInput, double* pSum, size_t nCount,
-                       double* pWindow, size_t nWindow, size_t& nOldest, double dLastSum, double dPeriod)
+                                         double* pWindow, size_t nWindow, size_t& nOldest, double dLastSum,
+                                         double dPeriod, bool bResumFirst)
 {
     size_t o = nOldest;
-    for (size_t k = 0; k < nCount; ++k) {
+    const auto step = [&](size_t k, double dSum) {
         const double x = pX[k];
-        const double dSum = dLastSum - pWindow[o] + x;
         pLine[k] = dSum != TA_EMPTY_VALUE ? dSum / dPeriod : TA_EMPTY_VALUE;
         pInput[k] = x;
         pSum[k] = dSum;
         dLastSum = dSum;
         pWindow[o] = x;
         o = o + 1 == nWindow ? 0 : o + 1;
-    }
+    };
+    size_t k = 0;
+    if (bResumFirst && nCount > 0)
+        step(k++, RingSum(pWindow, nWindow, o, pX[0]));
+    for (; k < nCount; ++k)
+        step(k, dLastSum - pWindow[o] + pX[k]);
     nOldest = o;
     return dLastSum;
 }
@@ -238,9 +254,15 @@ void CalcArraySMA(const CArray<double, double>& arIn, CArray<double, double>& ar
         arOut[i] = TA_EMPTY_VALUE;
     }
     for (int i = a + n - 1; i < e; ++i) {
-        dSum += arIn[i];
-        if (i > a + n - 1)
-            dSum -= arIn[i - n];
+        if (i > a + n - 1 && IsResumBar(i)) {
+            dSum = 0.0;
+            for (int b = i - n + 1; b <= i; ++b)
+                dSum += arIn[b];
+        } else {
+            dSum += arIn[i];
+            if (i > a + n - 1)
+                dSum -= arIn[i - n];
+        }
         arOut[i] = dSum / n;
     }
 }
@@ -303,7 +325,7 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
                     pValues->ElementAt(i + static_cast<int>(nAt - nSlot))->SetValue(0.0, nTop);
         }
         while (i < nTo) {
-            const int nChunkEnd = std::min(nTo, i + LINE_CHUNK);
+            const int nChunkEnd = std::min(ResumChunkEnd(i, nTo), i + LINE_CHUNK);
             if (bRecords && nRun == n && i > f && i >= f + n - 1 &&
                 (bAllHeld || AreAllHeld(pUsed + nSlot, nChunkEnd - i)) &&
                 AreAllSet(pIn + (i - nFirst), nChunkEnd - i)) {
@@ -311,7 +333,8 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
                 // the same steps as below with none of their branches.
                 const size_t nCount = static_cast<size_t>(nChunkEnd - i);
                 dSum = dLastSum = RunPlainLineSMA(pIn + (i - nFirst), pLine + nSlot, pInput + nSlot, pSum + nSlot,
-                                                  nCount, pWindow, nWindow, nOldest, dLastSum, dPeriod);
+                                                  nCount, pWindow, nWindow, nOldest, dLastSum, dPeriod,
+                                                  IsResumBar(i));
                 i = nChunkEnd;
                 nSlot += nCount;
                 continue;
@@ -326,6 +349,8 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
                         dSum = x;
                     else if (nRun < n)
                         dSum = dLastSum + x;
+                    else if (IsResumBar(i))
+                        dSum = RingSum(pWindow, nWindow, nOldest, x);
                     else
                         dSum = dLastSum - pWindow[nOldest] + x;
                     nRun = i <= f ? 1 : std::min(nRun + 1, n);

@@ -8,6 +8,7 @@
 #include "charts/indicators/TAValueSeries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 // A bar that exists and whose date is a real date.
@@ -135,6 +136,33 @@ inline double CalcBarPriceAt(const CTABarSeries* pBars, int nIndex, UINT nKind)
 
 // A kind that prices every bar at 0.
 constexpr UINT PRICE_NONE = 6;
+
+// A window sum that slides from bar to bar is summed again directly at every
+// bar whose index is a multiple of this, so that the rounding of the values
+// that left the window cannot stay in it; a tick and a whole pass resum at
+// the same bars, so they give the same doubles.
+constexpr int RESUM_BARS = 1024;
+
+// Whether bar i is one where the sliding sums are summed again.
+constexpr bool IsResumBar(int i)
+{
+    return i % RESUM_BARS == 0;
+}
+
+// Whether a sliding sum fell from dBefore to dAfter by so much that the
+// rounding of the larger sums it carried shows: it is then summed again too.
+// Decided from the two sums alone, so a tick decides as a whole pass does.
+inline bool HasShrunk(double dBefore, double dAfter)
+{
+    return std::fabs(dBefore) > 1024.0 * std::fabs(dAfter);
+}
+
+// The end of a chunk of bars from i that stops before the next bar that
+// resums, at most nEnd.
+constexpr int ResumChunkEnd(int i, int nEnd)
+{
+    return std::min(nEnd, (i / RESUM_BARS + 1) * RESUM_BARS);
+}
 
 // Calls run with the price kind as a constant, so that a loop picks the
 // price once, not once per bar.

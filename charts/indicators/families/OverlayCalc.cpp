@@ -3,6 +3,7 @@
 #include "charts/indicators/TAWindowSum.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -28,15 +29,6 @@ public:
         m_arPrice[static_cast<size_t>(m_nNext)] = dPrice;
         m_nNext = m_nNext + 1 == m_n ? 0 : m_nNext + 1;
         return dOut;
-    }
-    // f(w, price) for the window, w 0 the oldest.
-    template <class F>
-    void ForEach(F f) const
-    {
-        for (int w = 0; w < m_n; ++w) {
-            const int nAt = m_nNext + w < m_n ? m_nNext + w : m_nNext + w - m_n;
-            f(w, m_arPrice[static_cast<size_t>(nAt)]);
-        }
     }
 
 private:
@@ -84,29 +76,74 @@ void RunUsableBars(const CTABarSeries* pBars, CTAValueSeries* pValues, int nFirs
 
 enum BandKind { BAND_CHANNEL, BAND_BOLLINGER };
 
-// The window sums that slide from bar to bar are summed again directly at
-// every bar whose index is a multiple of this, so that rounding cannot drift
-// over a long series; a tick and a whole pass resum at the same bars.
-constexpr int RESUM_BARS = 1024;
-
-// The squared deviations from M of the window's prices.
-inline double SquaredDeviations(const PriceRing& window, double M)
+// A close in whole price units, as SlotPrice prices it: the no-value mark is 0.
+inline long long CloseUnits(LONG lClose)
 {
-    double dSquares = 0.0;
-    window.ForEach([&](int, double dPrice) {
-        const double d = dPrice - M;
-        dSquares += d * d;
-    });
-    return dSquares;
+    return static_cast<double>(lClose) == TA_EMPTY_VALUE ? 0 : lClose;
 }
 
-// The same after dOut left the window and dIn came in, the mean going from
-// dOldMean to dMean: the change in the sum of squared deviations is exactly
-// (dIn - dOut)(dIn - dMean + dOut - dOldMean), and it stays of the
-// deviations' size, so no square of a price cancels another.
-inline double SlideSquaredDeviations(double dSquares, double dIn, double dOut, double dOldMean, double dMean)
+// Below this share of the mean's square a window's variance is rounding, not
+// spread: a flat window's bands lie on its average.
+constexpr double VARIANCE_FLOOR = 1e-8;
+
+// Whole numbers of up to 62 bits as doubles: one instruction for most.
+inline double ToDouble(unsigned long long n)
 {
-    return std::max(dSquares + (dIn - dOut) * (dIn - dMean + dOut - dOldMean), 0.0);
+    return static_cast<double>(static_cast<long long>(n));
+}
+inline double ToDouble(unsigned __int128 n)
+{
+    return n >> 63 == 0 ? ToDouble(static_cast<unsigned long long>(n)) : static_cast<double>(n);
+}
+
+// The closes of a window as whole numbers. Their sum, the sum of their
+// squares and n Σx² − (Σx)², n² times the variance, are exact, so nothing the
+// window held before stays in them and no square of a price cancels another.
+// Squares is an unsigned type wide enough for n² times the largest square:
+// 128 bits hold any, 64 bits the closes up to SmallCloseLimit(n).
+template <class Squares>
+struct CloseMoments {
+    long long nSum = 0;
+    Squares nSquares = 0;
+
+    void Add(long long x)
+    {
+        nSum += x;
+        nSquares += static_cast<Squares>(x * x);
+    }
+    void Remove(long long x)
+    {
+        nSum -= x;
+        nSquares -= static_cast<Squares>(x * x);
+    }
+    // The squared deviations of n closes from their mean, Σ(x − M)²; 0 for a
+    // variance below the floor.
+    double SquaredDeviations(int n, double dInverseN) const
+    {
+        // Unsigned products: the sum's square is the same number whatever its sign.
+        const Squares nScaled =
+            static_cast<Squares>(n) * nSquares - static_cast<Squares>(nSum) * static_cast<Squares>(nSum);
+        const double dScaled = ToDouble(nScaled);
+        const double dSum = static_cast<double>(nSum);
+        return dScaled < VARIANCE_FLOOR * dSum * dSum ? 0.0 : dScaled * dInverseN;
+    }
+};
+using WideMoments = CloseMoments<unsigned __int128>;
+using SmallMoments = CloseMoments<unsigned long long>;
+
+// The largest close whose windows of n fit SmallMoments: n² x² below 2^62.
+inline long long SmallCloseLimit(int n)
+{
+    return std::min<long long>(INT_MAX, static_cast<long long>(std::sqrt(0x1p62) / n));
+}
+
+// The moments of the nRun usable bars before nFirst.
+WideMoments MomentsBefore(const CTABarSeries* pBars, int nFirst, int nRun)
+{
+    WideMoments moments;
+    for (int b = nFirst - nRun; b < nFirst; ++b)
+        moments.Add(static_cast<long long>(CalcBarPriceAt(pBars, b, PRICE_CLOSE)));
+    return moments;
 }
 
 // Band j of k a side around the average M: 0 to k-1 upper (outermost first),
@@ -147,21 +184,17 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
     const UINT nSumLine = static_cast<UINT>(2 * k + 1);
     PriceRing window(pBars, nFirst, n, PRICE_CLOSE);
     const int nRun = CountUsableBars(pBars, nFirst, n);
-    // The sum carries on as the state: the same double as the stored one; so
-    // does the deviation's sum of squares, kept on the line after the sum.
+    // The sum carries on as the state: the same double as the stored one. The
+    // Bollinger bands keep the deviation's sum of squares on the line after it.
     const UINT nSquaresLine = nSumLine + 1;
     const double dStoredSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
-    const double dStoredSquares =
-        KIND == BAND_BOLLINGER && nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(nSquaresLine) : 0.0;
     const double dInverseN = 1.0 / n;
     RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, dStoredSum,
-                  [=, window = std::move(window), dSquares = dStoredSquares](int i, int nBefore, double dSum,
-                                                                         const CTABarColumns& bars,
-                                                                         const CTAFirstLines&, CTAValueColumns&,
-                                                                         size_t nSlot) mutable {
+                  [=, window = std::move(window), moments = MomentsBefore(pBars, nFirst, nRun)](
+                      int i, int nBefore, double dSum, const CTABarColumns& bars, const CTAFirstLines&,
+                      CTAValueColumns&, size_t nSlot) mutable {
                       const double dClose = SlotPrice(bars, nSlot, PRICE_CLOSE);
                       const double dOut = window.Push(dClose);
-                      const double dLastSum = dSum;
                       if (nBefore == 0)
                           dSum = dClose;
                       else if (nBefore < n)
@@ -171,13 +204,17 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
 
                       const bool bFull = std::min(nBefore + 1, n) == n;
                       const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
-                      double D = 0.0;
-                      if (KIND == BAND_BOLLINGER && bFull) {
-                          dSquares = nBefore < n || i % RESUM_BARS == 0
-                                         ? SquaredDeviations(window, M)
-                                         : SlideSquaredDeviations(dSquares, dClose, dOut, dLastSum * dInverseN, M);
-                          D = std::sqrt(dSquares * dInverseN);
+                      double dSquares = 0.0;
+                      if constexpr (KIND == BAND_BOLLINGER) {
+                          if (nBefore == 0)
+                              moments = WideMoments();
+                          else if (nBefore == n)
+                              moments.Remove(static_cast<long long>(dOut));
+                          moments.Add(static_cast<long long>(dClose));
+                          if (bFull)
+                              dSquares = moments.SquaredDeviations(n, dInverseN);
                       }
+                      const double D = std::sqrt(dSquares * dInverseN);
                       const CTAValueRecordRef pRecord = pValues->ElementAt(i);
                       for (int j = 0; j <= 2 * k; ++j) {
                           const double dLine = bFull && j != k ? shape.Band<KIND>(j, M, D) : M;
@@ -191,99 +228,93 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
 }
 
 // The Bollinger bands of one band a side: lines 0 to 3 the bands, the average
-// and the sum, line 4 the squared deviations. The sum and the squares carry on
-// from the bar before, the same doubles. The bars go in chunks that end where
-// the squares are summed again, their closes kept behind the window's last n
-// as in RunWindowSum, so a chunk of usable bars behind a full window runs with
-// no branch a bar.
+// and the sum, line 4 the squared deviations. The bars go in chunks, their
+// closes kept behind the window's last n as in RunWindowSum, so a chunk of
+// usable bars behind a full window runs with no branch a bar.
 void RunBollingerOneBand(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& shape, int n, int nFirst,
                          int nEnd)
 {
-    constexpr UINT SUM_LINE = 3, SQUARES_LINE = 4;
+    constexpr UINT SQUARES_LINE = 4;
+    constexpr int CHUNK = 1024;
     int nRun = CountUsableBars(pBars, nFirst, n);
-    double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(SUM_LINE) : 0.0;
-    double dSquares = nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(SQUARES_LINE) : 0.0;
+    CloseMoments moments = MomentsBefore(pBars, nFirst, nRun);
     // The deviation's factors, as Band works them out.
     const double dUpperFactor = shape.dUpper / 100.0, dLowerFactor = shape.dLower / 100.0;
     const double dInverseN = 1.0 / n;
+    const long long nSmallLimit = SmallCloseLimit(n);
     const size_t nWindow = static_cast<size_t>(n);
-    std::vector<double> arPrice(nWindow + static_cast<size_t>(std::clamp(nEnd - nFirst, 0, RESUM_BARS)));
+    std::vector<long long> arClose(nWindow + static_cast<size_t>(std::clamp(nEnd - nFirst, 0, CHUNK)));
     for (int b = 0; b < nRun; ++b)
-        arPrice[nWindow - static_cast<size_t>(nRun - b)] = CalcBarPriceAt(pBars, nFirst - nRun + b, PRICE_CLOSE);
-    double* pChunk = arPrice.data() + nWindow;
-    // The squared deviations from M of the window ending at close j, oldest first.
-    const auto resum = [&](int j, double M) {
-        double dResum = 0.0;
-        for (int w = 0; w < n; ++w) {
-            const double d = pChunk[j - n + 1 + w] - M;
-            dResum += d * d;
-        }
-        return dResum;
-    };
+        arClose[nWindow - static_cast<size_t>(nRun - b)] =
+            static_cast<long long>(CalcBarPriceAt(pBars, nFirst - nRun + b, PRICE_CLOSE));
+    long long* pChunk = arClose.data() + nWindow;
     for (int i = nFirst; i < nEnd;) {
         size_t nSlot;
         const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
         CTAValueColumns& values = pValues->ColumnsAt(i, nSlot);
         const CTAFirstLines lines = values.FirstLines();
-        const int nNextResum = (i / RESUM_BARS + 1) * RESUM_BARS;
-        const int nCount = std::min(SlotRunEnd(bars, nSlot, i, nEnd), nNextResum) - i;
+        const int nCount = std::min(SlotRunEnd(bars, nSlot, i, nEnd) - i, CHUNK);
         const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+        const LONG* pClose = bars.Column(CTABarColumns::CLOSE) + nSlot;
         int nUsable = 0;
         for (int j = 0; j < nCount; ++j)
             nUsable += pDate[j] > 0;
         for (int j = 0; j < nCount; ++j)
-            pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), PRICE_CLOSE);
+            pChunk[j] = CloseUnits(pClose[j]);
         double* pSquares = nRun + nUsable >= n ? values.LineToWrite(SQUARES_LINE) : NULL;
         // A bar with a whole window: its lines, and the count of a record that holds the squares.
-        const auto writeFull = [&](size_t nAt, double M) {
+        const auto writeFull = [&](size_t nAt, const auto& window) {
+            const double dSum = static_cast<double>(window.nSum);
+            const double M = dSum / n;
+            const double dSquares = window.SquaredDeviations(n, dInverseN);
             const double D = std::sqrt(dSquares * dInverseN);
             lines.Set(nAt, M + dUpperFactor * D, M, M - dLowerFactor * D, dSum);
             values.m_pCount[nAt] = SQUARES_LINE + 1;
             pSquares[nAt] = dSquares;
         };
         if (nUsable == nCount && nRun == n) {
-            for (int j = 0; j < nCount; ++j) {
-                const double dClose = pChunk[j], dOut = pChunk[j - n];
-                const double dLastSum = dSum;
-                dSum = dClose + (dSum - dOut);
-                const double M = dSum / n;
-                dSquares = j == 0 && i % RESUM_BARS == 0
-                               ? resum(j, M)
-                               : SlideSquaredDeviations(dSquares, dClose, dOut, dLastSum * dInverseN, M);
-                writeFull(nSlot + static_cast<size_t>(j), M);
+            const auto slide = [&](auto& window) {
+                for (int j = 0; j < nCount; ++j) {
+                    window.Remove(pChunk[j - n]);
+                    window.Add(pChunk[j]);
+                    writeFull(nSlot + static_cast<size_t>(j), window);
+                }
+            };
+            // The closes of usual prices go in 64 bits, which are faster.
+            int nSmall = 0;
+            for (int j = -n; j < nCount; ++j)
+                nSmall += pChunk[j] >= -nSmallLimit && pChunk[j] <= nSmallLimit;
+            if (nSmall == nCount + n) {
+                SmallMoments small = {moments.nSum, static_cast<unsigned long long>(moments.nSquares)};
+                slide(small);
+                moments = {small.nSum, small.nSquares};
+            } else {
+                slide(moments);
             }
         } else {
             for (int j = 0; j < nCount; ++j) {
                 const size_t nAt = nSlot + static_cast<size_t>(j);
                 if (pDate[j] <= 0) {
                     nRun = 0;
+                    moments = WideMoments();
                     continue;
                 }
-                const double dClose = pChunk[j];
-                const double dLastSum = dSum;
-                if (nRun == 0)
-                    dSum = dClose;
-                else if (nRun < n)
-                    dSum = dSum + dClose;
-                else
-                    dSum = dClose + (dSum - pChunk[j - n]);
-                const int nBefore = nRun;
+                if (nRun == n)
+                    moments.Remove(pChunk[j - n]);
+                moments.Add(pChunk[j]);
                 nRun = std::min(nRun + 1, n);
                 if (nRun < n) {
                     // A bar without a whole window holds the four lines a fresh
                     // calculation gives it, whatever it held before.
-                    lines.Set(nAt, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, dSum);
+                    lines.Set(nAt, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE,
+                              static_cast<double>(moments.nSum));
                     values.m_pCount[nAt] = CTAValueColumns::FIRST_LINES;
                     continue;
                 }
-                const double M = dSum / n;
-                dSquares = nBefore < n || (i + j) % RESUM_BARS == 0
-                               ? resum(j, M)
-                               : SlideSquaredDeviations(dSquares, dClose, pChunk[j - n], dLastSum * dInverseN, M);
-                writeFull(nAt, M);
+                writeFull(nAt, moments);
             }
         }
-        std::copy(pChunk + nCount - n, pChunk + nCount, arPrice.data());
+        std::copy(pChunk + nCount - n, pChunk + nCount, arClose.data());
         i += nCount;
     }
 }
@@ -346,8 +377,7 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
         size_t nSlot;
         const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
         const CTAFirstLines lines = pValues->ColumnsAt(i, nSlot).FirstLines();
-        const int nNextResum = (i / RESUM_BARS + 1) * RESUM_BARS;
-        const int nCount = std::min(SlotRunEnd(bars, nSlot, i, nEnd), nNextResum) - i;
+        const int nCount = ResumChunkEnd(i, SlotRunEnd(bars, nSlot, i, nEnd)) - i;
         const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
         int nUsable = 0;
         for (int j = 0; j < nCount; ++j)
@@ -356,7 +386,7 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
             pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
         if (nUsable == nCount && nRun == n) {
             int j = 0;
-            if (i % RESUM_BARS == 0) {
+            if (IsResumBar(i)) {
                 resum(0);
                 lines.SetLeading(nSlot, dWeighted * dInverseWeights, dPlain, dWeighted);
                 j = 1;
@@ -380,7 +410,7 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
                     lines.SetLeading(nAt, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
                     continue;
                 }
-                if (nBefore < n || (i + j) % RESUM_BARS == 0) {
+                if (nBefore < n || IsResumBar(i + j)) {
                     resum(j);
                 } else {
                     const double dPrice = pChunk[j];

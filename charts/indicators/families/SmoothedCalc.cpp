@@ -111,6 +111,11 @@ BOOL CalcMassIndex(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<in
                 for (int t = n; t < i; ++t)
                     MI += ratio(t);
                 MI += Q;
+            } else if (i > nFirstSum && IsResumBar(i)) {
+                MI = 0.0;
+                for (int t = i - m + 1; t < i; ++t)
+                    MI += ratio(t);
+                MI += Q;
             } else if (i > nFirstSum) {
                 MI = MI - ratio(i - m) + Q;
             }

@@ -107,7 +107,7 @@ BOOL CalcVR(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>
         double u = 0.0;
         double d = 0.0;
         double s = 0.0;
-        if (!bSums) {
+        if (!bSums || IsResumBar(c)) {
             for (auto it = window.rbegin(); it != window.rend(); ++it)
                 AddVRVolume(pBars, *it, &u, &d, &s);
         } else {
@@ -193,6 +193,17 @@ BOOL CalcMFI(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
                 window.pop_front();
                 SP = P + (SPp - (pLeaving != NULL ? pLeaving->GetValue(4) : 0.0));
                 SM = M + (SMp - (pLeaving != NULL ? pLeaving->GetValue(5) : 0.0));
+                if (IsResumBar(i) || HasShrunk(SPp, SP) || HasShrunk(SMp, SM)) {
+                    // The window's flows before this bar's, summed directly.
+                    SP = SM = 0.0;
+                    for (auto it = window.begin(); *it != i; ++it) {
+                        const CTAValueRecordRef pIn = pValues->GetAt(*it);
+                        SP += pIn != NULL ? pIn->GetValue(4) : 0.0;
+                        SM += pIn != NULL ? pIn->GetValue(5) : 0.0;
+                    }
+                    SP += P;
+                    SM += M;
+                }
             } else {
                 SP = SPp + P;
                 SM = SMp + M;

@@ -78,12 +78,20 @@ void RunVolumeAverage(const CTABarSeries* pBars, const CTAValueSeries* pValues, 
             continue;
         const double v = CalcBarPriceAt(pBars, i, PRICE_VOLUME);
         const size_t nHeld = arWindow.size() - nOldest;
-        if (nHeld == static_cast<size_t>(d))
-            S = S - arWindow[nOldest++] + v;
-        else if (nHeld == 0)
+        if (nHeld == 0) {
             S = v;
-        else
+        } else if (nHeld < static_cast<size_t>(d)) {
             S = S + v;
+        } else {
+            const double dBefore = S;
+            S = S - arWindow[nOldest++] + v;
+            if (IsResumBar(i) || HasShrunk(dBefore, S)) {
+                S = 0.0;
+                for (size_t w = nOldest; w < arWindow.size(); ++w)
+                    S += arWindow[w];
+                S += v;
+            }
+        }
         arWindow.push_back(v);
         write(i, arWindow.size() - nOldest == static_cast<size_t>(d) ? S / dPeriod : TA_EMPTY_VALUE, S);
     }

@@ -4,7 +4,12 @@
 #include "charts/indicators/TABarSeries.h"
 #include "charts/indicators/TAValueSeries.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 // Dated bars (20240101 + i) with the given closes; high, low and open around them.
@@ -42,4 +47,16 @@ inline std::vector<double> Line(const CTAValueSeries& values, UINT nLine)
 inline double ValueAt(const CTAValueSeries& values, int nBar, UINT nLine)
 {
     return values.GetAt(nBar)->GetValue(nLine);
+}
+
+// got agrees with want within 1e-9 relative, 1e-9 near 0, wherever want has a value.
+inline void ExpectWithin(const std::vector<double>& got, const std::vector<double>& want, const std::string& what)
+{
+    int nOff = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        if (want[i] != TA_EMPTY_VALUE && !(std::fabs(got[i] - want[i]) <= 1e-9 * std::max(1.0, std::fabs(want[i]))) &&
+            ++nOff <= 3)
+            ADD_FAILURE() << what << " bar " << i << ": ours " << got[i] << ", want " << want[i];
+    }
+    EXPECT_EQ(nOff, 0) << what << ": bars off";
 }

@@ -92,7 +92,9 @@ struct Reference {
             double sq = 0;
             for (size_t b = i + 1 - n; b <= i; ++b)
                 sq += (price[b] - sma[i]) * (price[b] - sma[i]);
-            out[i] = std::sqrt(sq / n);
+            // A variance below 1e-8 of the mean's square counts as none.
+            const double var = sq / n;
+            out[i] = var < 1e-8 * sma[i] * sma[i] ? 0.0 : std::sqrt(var);
         }
         return out;
     }
