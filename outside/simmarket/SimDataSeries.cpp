@@ -12,7 +12,6 @@ namespace {
 
 // Seeds of the series' streams lie apart from the market's own purposes.
 const int kPurposeBase = 1000;
-const double kYearMillis = 365.0 * 86400000.0;
 // Days of implied volatility the expected implied volatility averages.
 const int kImpliedDays = 5;
 
@@ -459,14 +458,11 @@ double CSimDataSeries::ImpliedOn(int symbol, LONG date)
     CSimBar bar;
     if (!m_market.GetDailyBar(symbol, date, bar))
         return 0;
-    const LONGLONG at = CloseOf(contract, date);
-    CSimOptionInput input;
-    input.m_dUnderlying = PriceAt(m_market.UnderlyingOf(symbol), date, at);
-    input.m_dStrike = static_cast<double>(contract.m_nStrike);
-    input.m_dYears = static_cast<double>(SimUtcMillis(contract.m_nExpiry, 810 * 60000LL) - at) / kYearMillis;
-    input.m_bCall = contract.m_bCall;
+    CSimOptionQuote quote;
+    if (!m_market.GetOptionQuote(symbol, CloseOf(contract, date), quote))
+        return 0;
     double sigma = 0;
-    return SimImpliedVolatility(input, Points(contract, bar.m_nClose), &sigma) ? sigma : 0;
+    return SimImpliedVolatility(quote.m_input, Points(contract, bar.m_nClose), &sigma) ? sigma : 0;
 }
 
 BOOL CSimDataSeries::OptionRecord(int nSeries, int symbol, const CTrading& trading, LONGLONG utcMillis,
@@ -474,17 +470,12 @@ BOOL CSimDataSeries::OptionRecord(int nSeries, int symbol, const CTrading& tradi
 {
     const CSimInstrument& contract = m_market.GetInstrument(symbol);
     const LONG date = trading.m_nDate;
-    const int underlying = m_market.UnderlyingOf(symbol);
-    const double forward = PriceAt(underlying, date, utcMillis);
-    if (forward <= 0)
+    // The market's own quote: its forward, rate and surface.
+    CSimOptionQuote quote;
+    if (!m_market.GetOptionQuote(symbol, std::min(utcMillis, CloseOf(contract, date)), quote))
         return FALSE;
-    CSimOptionInput input;
-    input.m_dUnderlying = forward;
-    input.m_dStrike = static_cast<double>(contract.m_nStrike);
-    input.m_dYears = std::max(0.0, static_cast<double>(SimUtcMillis(contract.m_nExpiry, 810 * 60000LL) - utcMillis) /
-                                       kYearMillis);
-    input.m_dVolatility = SimSkewedVolatility(contract.m_dVolatility, input.m_dStrike, forward);
-    input.m_bCall = contract.m_bCall;
+    const CSimOptionInput& input = quote.m_input;
+    const double forward = input.m_dUnderlying;
     const CSimOptionValues values = SimOptionValues(input);
     const double price = trading.m_dClose;
     double value = 0;
@@ -499,15 +490,14 @@ BOOL CSimDataSeries::OptionRecord(int nSeries, int symbol, const CTrading& tradi
     case 34: value = values.m_dRho; break;
     case 35: value = values.m_dPrice; break;
     case 36: {
-        // The desk's forecast: the product's volatility as the day's view moves it.
+        // The desk's forecast: the month's at-the-money volatility as the day's view moves it.
         CSimRandom random(Seed(contract.m_strProduct, date, 36));
-        value = contract.m_dVolatility * (0.85 + 0.3 * random.Uniform());
+        value = contract.m_surface.AtTheMoney(input.m_dYears, 1.0) * (0.85 + 0.3 * random.Uniform());
         break;
     }
     case 37: case 38: {
         double sigma = 0;
-        CSimOptionInput solve = input;
-        const double implied = SimImpliedVolatility(solve, price, &sigma) ? sigma : 0;
+        const double implied = SimImpliedVolatility(input, price, &sigma) ? sigma : 0;
         if (nSeries == 37) {
             value = implied;
             break;

@@ -15,6 +15,8 @@ struct CSimDay {
     // Only the minutes that traded.
     std::vector<CSimBar> m_minutes;
     std::vector<CSimTick> m_ticks;
+    // Options: the best bid (0: none) and offer as each tick traded.
+    std::vector<std::pair<LONGLONG, LONGLONG>> m_quotes;
     // Breadth instruments: the counts at the end of each session minute.
     std::vector<std::pair<LONGLONG, CSimBreadth>> m_breadth;
 };

@@ -106,24 +106,27 @@ void CSimFeed::Emit(const CItem& item, std::vector<CSimEvent>& events)
     book.m_nTime = tick.m_nTime;
     book.m_nKind = SIM_EVENT_BOOK;
     book.m_nSymbol = item.m_nSymbol;
-    FillBook(item.m_nSymbol, tick.m_nPrice, book);
+    FillBook(item.m_nSymbol, item.m_nIndex, book);
     events.push_back(std::move(event));
     events.push_back(std::move(book));
 }
 
-void CSimFeed::FillBook(int symbol, LONGLONG price, CSimEvent& event)
+void CSimFeed::FillBook(int symbol, size_t tick, CSimEvent& event)
 {
     const CSimInstrument& instrument = m_market.GetInstrument(symbol);
     const CSimDay& day = *m_days[symbol];
     CSimRandom& random = m_books[symbol];
     const LONGLONG up = day.m_nLimitUp;
     const LONGLONG down = std::max(day.m_nLimitDown, instrument.TickAt(0));
-    // A trade above the last one took the offer; below, the bid.
+    const LONGLONG price = day.m_ticks[tick].m_nPrice;
+    // A trade above the last one took the offer; below, the bid. An option's
+    // book is the market's quote around its fair value.
     const LONGLONG last = m_lastPrice[symbol];
     const bool atAsk = price > last || (price == last && random.Below(2) == 0);
     m_lastPrice[symbol] = price;
-    LONGLONG bid = atAsk ? instrument.StepTicks(price, -1) : price;
-    LONGLONG ask = atAsk ? price : instrument.StepTicks(price, 1);
+    const bool quoted = tick < day.m_quotes.size();
+    LONGLONG bid = quoted ? day.m_quotes[tick].first : atAsk ? instrument.StepTicks(price, -1) : price;
+    LONGLONG ask = quoted ? day.m_quotes[tick].second : atAsk ? price : instrument.StepTicks(price, 1);
     const ULONGLONG depth = static_cast<ULONGLONG>(instrument.BookDepth());
     for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
         if (bid >= down && bid <= up)

@@ -29,7 +29,7 @@ private:
 
     void LoadDay(LONG date);
     void Emit(const CItem& item, std::vector<CSimEvent>& events);
-    void FillBook(int symbol, LONGLONG price, CSimEvent& event);
+    void FillBook(int symbol, size_t tick, CSimEvent& event);
 
     CSimMarket& m_market;
     LONGLONG m_nCursor;

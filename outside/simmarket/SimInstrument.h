@@ -3,6 +3,7 @@
 #pragma once
 
 #include "outside/simmarket/SimTypes.h"
+#include "outside/simmarket/SimVolSurface.h"
 #include "platform/core/String.h"
 
 #include <vector>
@@ -62,9 +63,11 @@ public:
     LONG m_nExpiry = 0;
     LONG m_nMultiplier = 1;
     double m_dBasis = 0;
-    // Options only; the strike in index points.
+    // Options only; the strike in index points, and the product's surface
+    // (m_dVolatility is the surface's at the strike on the market's day).
     LONGLONG m_nStrike = 0;
     BOOL m_bCall = TRUE;
+    CSimVolSurface m_surface;
 
     // A scenario of its own, so that a normal day shows every quote mark: the
     // price held at a limit (1 up, -1 down, 0 free) from a local minute on,

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -131,6 +133,38 @@ void FoldTicks(LONG date, LONGLONG ref, const std::vector<CSimTick>& ticks, CSim
     }
 }
 
+// The index at AT: linear between its published values, from its reference
+// at the session's start.
+double IndexAt(const std::vector<CSimTick>& points, double ref, LONGLONG start, LONGLONG at)
+{
+    const auto next = std::upper_bound(points.begin(), points.end(), at,
+                                       [](LONGLONG t, const CSimTick& point) { return t < point.m_nTime; });
+    double before = ref;
+    LONGLONG beforeAt = start;
+    if (next != points.begin()) {
+        before = static_cast<double>(std::prev(next)->m_nPrice);
+        beforeAt = std::prev(next)->m_nTime;
+    }
+    if (next == points.end() || at <= beforeAt)
+        return before;
+    const double share = static_cast<double>(at - beforeAt) / static_cast<double>(next->m_nTime - beforeAt);
+    return before + share * (static_cast<double>(next->m_nPrice) - before);
+}
+
+// Half an option's spread: the minimum tick and a share of the value, both
+// narrower where it trades more. Smooth in the value and rising slower than
+// it, so that a month's quotes keep the order of its values across strikes.
+double HalfSpread(const CSimInstrument& contract, double value)
+{
+    return (static_cast<double>(contract.TickAt(0)) + 0.004 * value) / std::sqrt(std::max(0.25, contract.m_dActivity));
+}
+
+// Where a month's options all trade at once: its product and month.
+std::string ChainName(const CSimInstrument& contract)
+{
+    return std::string(contract.m_strProduct) + std::to_string(contract.m_nMonth);
+}
+
 } // namespace
 
 CSimMarket::CSimMarket(const CSimUniverse& universe, ULONGLONG seed, LONG date)
@@ -161,8 +195,9 @@ void CSimMarket::ListContracts()
     for (const CSimProduct& product : m_universe.m_products) {
         const int underlying = Find(product.m_strUnderlying);
         LONGLONG center = 0;
+        const double indexRef = product.m_bOption ? IndexRef(underlying, today) : 0;
         if (product.m_bOption) {
-            const double points = IndexRef(underlying, today) / Pow10(m_instruments[underlying].m_nDecimals);
+            const double points = indexRef / Pow10(m_instruments[underlying].m_nDecimals);
             center = std::llround(points / static_cast<double>(product.m_nStrikeStep)) * product.m_nStrikeStep;
         }
         for (int i = 0; i < product.m_nMonths; ++i) {
@@ -181,6 +216,7 @@ void CSimMarket::ListContracts()
             contract.m_nDailyVolume = product.m_nDailyVolume;
             contract.m_dBasis = product.m_dBasis;
             contract.m_dVolatility = product.m_dVolatility;
+            contract.m_surface = product.m_surface;
             contract.m_nUnderlying = underlying;
             contract.m_nMonth = y * 100 + m;
             contract.m_nExpiry = SimThirdWednesday(y, m);
@@ -197,6 +233,8 @@ void CSimMarket::ListContracts()
                 contract.m_nStrike = center + s * product.m_nStrikeStep;
                 if (contract.m_nStrike <= 0)
                     continue;
+                const LONGLONG settled = SimUtcMillis(SimPrevTradingDay(today), product.m_sessions.back().m_nEnd * 60000LL);
+                contract.m_dVolatility = OptionInput(contract, indexRef, indexRef, settled).m_dVolatility;
                 const CString strike = CString(std::to_string(contract.m_nStrike).c_str());
                 for (const BOOL call : {TRUE, FALSE}) {
                     contract.m_bCall = call;
@@ -414,21 +452,44 @@ double CSimMarket::Forward(const CSimInstrument& contract, double indexValue, LO
     return indexValue * (1.0 + contract.m_dBasis * years);
 }
 
-LONGLONG CSimMarket::ContractPrice(const CSimInstrument& contract, double forward, LONGLONG utcMillis) const
+LONGLONG CSimMarket::ContractPrice(const CSimInstrument& contract, double indexValue, double indexRef,
+                                   LONGLONG utcMillis) const
+{
+    if (contract.m_nKind == SIM_KIND_OPTION)
+        return OptionQuote(contract, indexValue, indexRef, utcMillis).m_nPrice;
+    const CSimInstrument& index = m_instruments[contract.m_nUnderlying];
+    const double points = Forward(contract, indexValue, utcMillis) / Pow10(index.m_nDecimals);
+    return contract.RoundToGrid(points * Pow10(contract.m_nDecimals));
+}
+
+CSimOptionInput CSimMarket::OptionInput(const CSimInstrument& contract, double indexValue, double indexRef,
+                                        LONGLONG utcMillis) const
 {
     const CSimInstrument& index = m_instruments[contract.m_nUnderlying];
-    const double points = forward / Pow10(index.m_nDecimals);
-    const double scale = Pow10(contract.m_nDecimals);
-    if (contract.m_nKind == SIM_KIND_FUTURE)
-        return contract.RoundToGrid(points * scale);
+    const double forward = Forward(contract, indexValue, utcMillis) / Pow10(index.m_nDecimals);
     const double years = std::max(1e-6, static_cast<double>(SimUtcMillis(contract.m_nExpiry, 810 * 60000LL) - utcMillis) /
                                             (365.0 * 86400000.0));
     const double strike = static_cast<double>(contract.m_nStrike);
+    const double move = indexRef > 0 ? indexValue / indexRef : 1.0;
     CSimOptionInput input =
-        SimBlackInput(points, strike, years, SimSkewedVolatility(contract.m_dVolatility, strike, points), contract.m_bCall);
+        SimBlackInput(forward, strike, years, contract.m_surface.Volatility(strike, forward, years, move), contract.m_bCall);
     input.m_dRate = m_universe.m_dRate;
-    const double value = SimOptionPrice(input);
-    return std::max(contract.TickAt(0), contract.RoundToGrid(value * scale));
+    return input;
+}
+
+CSimOptionQuote CSimMarket::OptionQuote(const CSimInstrument& contract, double indexValue, double indexRef,
+                                        LONGLONG utcMillis) const
+{
+    CSimOptionQuote quote;
+    quote.m_input = OptionInput(contract, indexValue, indexRef, utcMillis);
+    quote.m_dFair = SimOptionPrice(quote.m_input);
+    const double value = quote.m_dFair * Pow10(contract.m_nDecimals);
+    const double half = HalfSpread(contract, value);
+    const LONGLONG minimum = contract.TickAt(0);
+    quote.m_nPrice = std::max(minimum, contract.RoundToGrid(value));
+    quote.m_nBid = std::max<LONGLONG>(0, contract.FloorToGrid(static_cast<LONGLONG>(std::floor(value - half))));
+    quote.m_nAsk = std::max(minimum, contract.CeilToGrid(static_cast<LONGLONG>(std::ceil(value + half))));
+    return quote;
 }
 
 LONGLONG CSimMarket::ContractRef(const CSimInstrument& contract, LONG date)
@@ -436,7 +497,26 @@ LONGLONG CSimMarket::ContractRef(const CSimInstrument& contract, LONG date)
     // The settlement of the day before: the fair price at its close.
     const double index = IndexRef(contract.m_nUnderlying, date);
     const LONGLONG at = SimUtcMillis(SimPrevTradingDay(date), contract.m_sessions.back().m_nEnd * 60000LL);
-    return ContractPrice(contract, Forward(contract, index, at), at);
+    return ContractPrice(contract, index, index, at);
+}
+
+BOOL CSimMarket::GetOptionQuote(int symbol, LONGLONG utcMillis, CSimOptionQuote& quote)
+{
+    if (symbol < 0 || symbol >= GetCount() || m_instruments[symbol].m_nKind != SIM_KIND_OPTION)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    const CSimInstrument& contract = m_instruments[symbol];
+    const LONG date = SimLocalDate(utcMillis);
+    if (!TradesOn(contract, date))
+        return FALSE;
+    const std::shared_ptr<const CSimDay> indexDay = DayLocked(contract.m_nUnderlying, date);
+    if (!indexDay)
+        return FALSE;
+    const CSimInstrument& index = m_instruments[contract.m_nUnderlying];
+    const double indexRef = IndexRef(contract.m_nUnderlying, date);
+    const LONGLONG start = SimUtcMillis(date, index.m_sessions.front().m_nStart * 60000LL);
+    quote = OptionQuote(contract, IndexAt(indexDay->m_ticks, indexRef, start, utcMillis), indexRef, utcMillis);
+    return TRUE;
 }
 
 double CSimMarket::BlackPrice(double forward, double strike, double years, double volatility, BOOL call)
@@ -541,39 +621,39 @@ void CSimMarket::BuildContract(int symbol, LONG date, CSimDay& day)
     CSimRandom random(SimSeed(m_nSeed, contract.m_strCode.GetString(), date, SIM_PURPOSE_TICKS));
     const int count = contract.SessionMinutes();
     const bool future = contract.m_nKind == SIM_KIND_FUTURE;
+    // A month's options trade at the same moments, so that its chain always
+    // stands at one instant; each its own volumes.
+    CSimRandom chain(SimSeed(m_nSeed, ChainName(contract), date, SIM_PURPOSE_TICKS));
+    CSimRandom& timing = future ? random : chain;
     const ULONGLONG countBound = static_cast<ULONGLONG>(std::max(1.0, std::round(2 * contract.m_dActivity - 1)));
     const ULONGLONG volumeBound = static_cast<ULONGLONG>(
         std::max<LONGLONG>(1, 2 * contract.m_nDailyVolume / std::max<LONGLONG>(1, std::llround(count * contract.m_dActivity))));
-    const double noiseStep = indexRef * (future ? 0.00015 : 0.00008);
+    const double noiseStep = indexRef * 0.00015;
     const std::vector<CSimTick>& points = indexDay->m_ticks;
     const LONGLONG dayStart = SimUtcMillis(date, 0);
     double noise = 0;
-    size_t next = 0;
-    double before = indexRef;
-    LONGLONG beforeAt = SimUtcMillis(date, index.m_sessions.front().m_nStart * 60000LL);
+    const LONGLONG start = SimUtcMillis(date, index.m_sessions.front().m_nStart * 60000LL);
     std::vector<LONGLONG> offsets;
     for (int k = 0; k < count; ++k) {
-        noise = 0.85 * noise + noiseStep * random.Normal();
-        const int trades = static_cast<int>(future ? 1 + random.Below(countBound) : random.Below(countBound + 1));
+        if (future)
+            noise = 0.85 * noise + noiseStep * random.Normal();
+        const int trades = static_cast<int>(future ? 1 + timing.Below(countBound) : timing.Below(countBound + 1));
         offsets.resize(static_cast<size_t>(trades));
         for (LONGLONG& offset : offsets)
-            offset = static_cast<LONGLONG>(random.Below(59000));
+            offset = static_cast<LONGLONG>(timing.Below(59000));
         std::sort(offsets.begin(), offsets.end());
         for (const LONGLONG offset : offsets) {
             const LONGLONG at = dayStart + contract.MinuteAt(k) * 60000LL + offset;
-            while (next < points.size() && points[next].m_nTime <= at) {
-                before = static_cast<double>(points[next].m_nPrice);
-                beforeAt = points[next].m_nTime;
-                ++next;
+            const double value = IndexAt(points, indexRef, start, at);
+            LONGLONG price = 0;
+            if (future) {
+                price = contract.StepTicks(ContractPrice(contract, value + noise, indexRef, at),
+                                           static_cast<int>(random.Below(3)) - 1);
+            } else {
+                const CSimOptionQuote quote = OptionQuote(contract, value, indexRef, at);
+                price = quote.m_nPrice;
+                day.m_quotes.emplace_back(quote.m_nBid, quote.m_nAsk);
             }
-            double value = before;
-            if (next < points.size() && at > beforeAt) {
-                const double share = static_cast<double>(at - beforeAt) / static_cast<double>(points[next].m_nTime - beforeAt);
-                value += share * (static_cast<double>(points[next].m_nPrice) - before);
-            }
-            LONGLONG price = ContractPrice(contract, Forward(contract, value + noise, at), at);
-            if (future)
-                price = contract.StepTicks(price, static_cast<int>(random.Below(3)) - 1);
             price = Clamp(price, down, up);
             const LONGLONG volume = 1 + static_cast<LONGLONG>(random.Below(volumeBound));
             day.m_ticks.push_back({at, price, volume});

@@ -5,11 +5,13 @@
 // Stocks, ETFs, FX and the index without members walk a daily path of their
 // own; their minute bars are bound to the daily bar and their ticks to the
 // minute bars. Indices are computed from their members' minute closes, futures
-// from the index plus basis, options by Black's formula from the future; their
-// minute and daily bars are folded from their ticks.
+// from the index plus basis, options by Black's formula on the month's forward
+// at the product's volatility surface, all of a month's options trading at the
+// same moments; their minute and daily bars are folded from their ticks.
 #pragma once
 
 #include "outside/simmarket/SimDay.h"
+#include "outside/simmarket/SimOption.h"
 #include "outside/simmarket/SimPath.h"
 #include "outside/simmarket/SimUniverse.h"
 
@@ -19,6 +21,19 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+// An option's market at one moment, in the contract's units.
+struct CSimOptionQuote {
+    // Black's model on the month's forward (index points), at the rate and
+    // the surface's volatility at the strike.
+    CSimOptionInput m_input;
+    double m_dFair = 0;
+    // Where it trades: the fair value on the grid, at least the minimum tick.
+    LONGLONG m_nPrice = 0;
+    // 0: no bid.
+    LONGLONG m_nBid = 0;
+    LONGLONG m_nAsk = 0;
+};
 
 class CSimMarket {
 public:
@@ -50,6 +65,9 @@ public:
     // The whole day; nullptr when the instrument has no such day.
     std::shared_ptr<const CSimDay> GetDay(int symbol, LONG date);
 
+    // An option's quote at utcMillis of a day it trades; FALSE for anything else.
+    BOOL GetOptionQuote(int symbol, LONGLONG utcMillis, CSimOptionQuote& quote);
+
     // The day's headlines in time order.
     void GetNews(LONG date, std::vector<CSimNews>& news);
 
@@ -76,7 +94,10 @@ private:
     double IndexRef(int symbol, LONG date);
     double Forward(const CSimInstrument& contract, double indexValue, LONGLONG utcMillis) const;
     LONGLONG ContractRef(const CSimInstrument& contract, LONG date);
-    LONGLONG ContractPrice(const CSimInstrument& contract, double forward, LONGLONG utcMillis) const;
+    // A contract's price with the index at indexValue, its reference for the day at indexRef.
+    LONGLONG ContractPrice(const CSimInstrument& contract, double indexValue, double indexRef, LONGLONG utcMillis) const;
+    CSimOptionInput OptionInput(const CSimInstrument& contract, double indexValue, double indexRef, LONGLONG utcMillis) const;
+    CSimOptionQuote OptionQuote(const CSimInstrument& contract, double indexValue, double indexRef, LONGLONG utcMillis) const;
 
     std::shared_ptr<const CSimDay> BuildDay(int symbol, LONG date);
     void BuildPrimary(int symbol, LONG date, CSimDay& day);

@@ -42,6 +42,7 @@ CSimOptionInput SimBlackInput(double dForward, double dStrike, double dYears, do
     input.m_dYears = dYears;
     input.m_dVolatility = dVolatility;
     input.m_bCall = bCall;
+    input.m_bForward = TRUE;
     return input;
 }
 
@@ -79,8 +80,7 @@ CSimOptionValues SimOptionValues(const CSimOptionInput& in)
     out.m_dTheta = -S * carryDiscount * NormalPdf(d1) * v / (2.0 * std::sqrt(T)) -
                    sign * (b - r) * S * carryDiscount * n1 - sign * r * K * rateDiscount * n2;
     out.m_dThetaPerDay = out.m_dTheta / 365.0;
-    // A stock's carry moves with the rate; any other carry stays.
-    out.m_dRho = b == r ? sign * T * K * rateDiscount * n2 : -T * out.m_dPrice;
+    out.m_dRho = in.m_bForward ? -T * out.m_dPrice : sign * T * K * rateDiscount * n2;
     return out;
 }
 
@@ -117,11 +117,4 @@ BOOL SimImpliedVolatility(const CSimOptionInput& input, double dPrice, double* p
     }
     *pVolatility = v;
     return TRUE;
-}
-
-double SimSkewedVolatility(double dVolatility, double dStrike, double dForward)
-{
-    if (dStrike <= 0 || dForward <= 0)
-        return dVolatility;
-    return dVolatility * std::min(2.0, std::max(0.5, 1.0 - 0.8 * std::log(dStrike / dForward)));
 }

@@ -14,6 +14,10 @@ struct CSimOptionInput {
     double m_dCarry = 0;
     double m_dVolatility = 0;
     BOOL m_bCall = TRUE;
+    // The underlying is a forward (Black's model): its price does not move
+    // with the rate, so rho is -T times the price. A spot's carry moves with
+    // the rate, whatever the carry is.
+    BOOL m_bForward = FALSE;
 };
 
 struct CSimOptionValues {
@@ -49,5 +53,3 @@ CSimOptionValues SimOptionValues(const CSimOptionInput& input);
 // or above its upper bound, which no volatility reaches.
 BOOL SimImpliedVolatility(const CSimOptionInput& input, double dPrice, double* pVolatility);
 
-// The market's smile: lower strikes trade at a higher volatility.
-double SimSkewedVolatility(double dVolatility, double dStrike, double dForward);

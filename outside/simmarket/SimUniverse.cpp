@@ -147,6 +147,17 @@ BOOL ReadProduct(CReader& reader, const Json::Value& item, BOOL option, CSimProd
     out.m_nStrikeStep = item.get("strikeStep", 100).asInt64();
     out.m_nStrikes = item.get("strikes", 8).asInt();
     out.m_dVolatility = item.get("vol", 0.2).asDouble();
+    // Without a surface every strike and month trades at the product's volatility.
+    const Json::Value& surface = item["surface"];
+    out.m_surface.m_dNear = surface.get("near", out.m_dVolatility).asDouble();
+    out.m_surface.m_dFar = surface.get("far", out.m_dVolatility).asDouble();
+    out.m_surface.m_dTermYears = surface.get("termYears", 0.25).asDouble();
+    out.m_surface.m_dSkew = surface.get("skew", 0).asDouble();
+    out.m_surface.m_dSmile = surface.get("smile", 0).asDouble();
+    out.m_surface.m_dLean = surface.get("lean", 0).asDouble();
+    const std::string fault = option ? out.m_surface.Fault() : std::string();
+    if (!fault.empty())
+        return reader.Fail(fault + ": " + std::string(out.m_strProduct));
     const Json::Value& catalogue = item["catalogue"];
     if (catalogue.isArray() && catalogue.size() == 3) {
         out.m_strCatalogueGroup = Text(catalogue[0]);

@@ -23,10 +23,12 @@ struct CSimProduct {
     double m_dActivity = 1;
     LONGLONG m_nDailyVolume = 1000;
     double m_dBasis = 0;
-    // Options: strike step in index points, strikes each side, volatility.
+    // Options: strike step in index points, strikes each side, the
+    // at-the-money volatility and the surface around it.
     LONGLONG m_nStrikeStep = 100;
     int m_nStrikes = 8;
     double m_dVolatility = 0.2;
+    CSimVolSurface m_surface;
     // Options: the quote library's option catalogue files the product under
     // a group and a subgroup with an item name; empty when not catalogued.
     CString m_strCatalogueGroup;

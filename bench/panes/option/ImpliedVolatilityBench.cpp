@@ -2,6 +2,7 @@
 // calls and puts: 102 series) against the 102 price evaluations that are its
 // floor: each solve is a bracketed Newton search over the same formula.
 #include "outside/simmarket/SimOption.h"
+#include "outside/simmarket/SimVolSurface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +15,15 @@ struct CSeries {
     double m_dPrice = 0;
 };
 
-// Black's model on each month's future, the market's skew and a 1% rate.
+// Black's model on each month's future, a surface like the market's and a 1% rate.
 std::vector<CSeries> MakeChain()
 {
     const double kForward = 17000;
-    const double kVolatility = 0.18;
+    CSimVolSurface surface;
+    surface.m_dNear = 0.17;
+    surface.m_dFar = 0.2;
+    surface.m_dSkew = -0.15;
+    surface.m_dSmile = 0.1;
     std::vector<CSeries> chain;
     for (int month = 0; month < 3; ++month) {
         for (int step = -8; step <= 8; ++step) {
@@ -30,8 +35,9 @@ std::vector<CSeries> MakeChain()
                 series.m_input.m_dRate = 0.01;
                 series.m_input.m_dCarry = 0;
                 series.m_input.m_bCall = bCall;
-                series.m_input.m_dVolatility =
-                    SimSkewedVolatility(kVolatility, series.m_input.m_dStrike, series.m_input.m_dUnderlying);
+                series.m_input.m_bForward = TRUE;
+                series.m_input.m_dVolatility = surface.Volatility(
+                    series.m_input.m_dStrike, series.m_input.m_dUnderlying, series.m_input.m_dYears, 1.0);
                 series.m_dPrice = SimOptionPrice(series.m_input);
                 chain.push_back(series);
             }

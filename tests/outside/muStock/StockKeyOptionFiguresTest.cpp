@@ -67,6 +67,7 @@ TEST(StockKeyOptionFigures, TheImpliedVolatilityRepricesTheLastTrade)
             input.m_dStrike = key->GetStrike();
             input.m_dYears = difftime(Noon(key->GetExpiry()), Noon(key->GetTradingDate())) / 86400.0 / 365.0;
             input.m_bCall = key->GetCallPut() == 1;
+            input.m_bForward = TRUE;
             input.m_dVolatility = nVolatility / 10000.0;
             const CSimOptionValues values = SimOptionValues(input);
             const double dLast = static_cast<double>(key->GetField(MU_FIELD_LAST)) / key->GetScale();

@@ -44,8 +44,10 @@ TEST_F(StockMgr2OptionTest, AnOptionKeyCountsItsCalendarDaysAndCarriesTheMarkets
     const LONGLONG nDays = (SimUtcMillis(pCall->m_nExpiry, 0) - SimUtcMillis(20240614, 0)) / 86400000LL;
     EXPECT_GT(nDays, 0);
     EXPECT_EQ(CStockMgr2::RemainDay(pKey), nDays);
-    EXPECT_DOUBLE_EQ(CStockMgr2::StkFieldDouble(pKey, 185), 18.0);
-    EXPECT_DOUBLE_EQ(CStockMgr2::StkFieldDouble(pKey, 219), 0.18);
+    // A series carries the surface's volatility at its strike, about the product's.
+    EXPECT_DOUBLE_EQ(CStockMgr2::StkFieldDouble(pKey, 219), pKey->GetVolatility() / 10000.0);
+    EXPECT_DOUBLE_EQ(CStockMgr2::StkFieldDouble(pKey, 185), pKey->GetVolatility() / 100.0);
+    EXPECT_NEAR(CStockMgr2::StkFieldDouble(pKey, 219), 0.18, 0.06);
 
     // The product is priced by its index, which has no expiry; its options'
     // volatility is the product's.

@@ -146,6 +146,13 @@ TEST(SimDataSeries, ContractsOptionsAndNamedEntries)
     EXPECT_NEAR(implied[0].m_dValue[0], model[0].m_dValue[0], 0.05);
     for (int n = 28; n <= 40; ++n)
         EXPECT_EQ(Days(series, n, option, 20240603, 20240612).size(), 8u) << n;
+    // The option figures are the market's own quote at the close: its surface,
+    // and Black's greeks on its forward.
+    CSimOptionQuote quote;
+    ASSERT_TRUE(market.GetOptionQuote(option, CSimDataSeries::CloseOf(market.GetInstrument(option), 20240612), quote));
+    EXPECT_DOUBLE_EQ(model[0].m_dValue[0], quote.m_input.m_dVolatility);
+    EXPECT_DOUBLE_EQ(Days(series, 35, option, 20240612, 20240612)[0].m_dValue[0], quote.m_dFair);
+    EXPECT_DOUBLE_EQ(Days(series, 34, option, 20240612, 20240612)[0].m_dValue[0], -quote.m_input.m_dYears * quote.m_dFair);
 
     // What a symbol lacks and what a name does not know.
     std::vector<CSimSeriesRecord> none;

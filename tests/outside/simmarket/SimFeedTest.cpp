@@ -51,8 +51,14 @@ TEST(SimFeed, TimeOrderedAndIndependentOfPullSteps)
             const CSimEvent& book = all[i];
             const CSimEvent& trade = all[i - 1];
             ASSERT_EQ(trade.m_nSymbol, book.m_nSymbol);
-            // The trade stands at the best bid or the best offer; levels step outwards.
-            ASSERT_TRUE(book.m_bid[0].m_nPrice == trade.m_nPrice || book.m_ask[0].m_nPrice == trade.m_nPrice);
+            // The trade stands at the best bid or the best offer, an option's
+            // within its quote; levels step outwards.
+            if (market.GetInstrument(book.m_nSymbol).m_nKind == SIM_KIND_OPTION) {
+                ASSERT_LE(book.m_bid[0].m_nPrice, trade.m_nPrice);
+                ASSERT_GE(book.m_ask[0].m_nPrice, trade.m_nPrice);
+            } else {
+                ASSERT_TRUE(book.m_bid[0].m_nPrice == trade.m_nPrice || book.m_ask[0].m_nPrice == trade.m_nPrice);
+            }
             for (int level = 1; level < SIM_BOOK_LEVELS; ++level) {
                 if (book.m_bid[level].m_nPrice) {
                     ASSERT_LT(book.m_bid[level].m_nPrice, book.m_bid[level - 1].m_nPrice);

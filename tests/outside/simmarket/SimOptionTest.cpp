@@ -1,7 +1,9 @@
 #include "outside/simmarket/SimOption.h"
+#include "tests/outside/simmarket/BlackClosedForms.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,4 +67,35 @@ TEST(SimOption, ImpliedVolatilityInvertsThePriceAndRefusesWhatNoneReaches)
     EXPECT_FALSE(SimImpliedVolatility(Input(120, 100, 0.5, 0, 0, 0, TRUE), 19.0, &sigma));
     EXPECT_FALSE(SimImpliedVolatility(Input(120, 100, 0, 0, 0, 0, TRUE), 25.0, &sigma));
     EXPECT_FALSE(SimImpliedVolatility(Input(120, 100, 0.5, 0, 0, 0, TRUE), 130.0, &sigma));
+}
+
+// Every greek of calls and puts on a stock and on a forward, at no rate and at
+// two others: a forward's rho stays -T times its price even where the rate is
+// its carry (r = 0).
+TEST(SimOption, GreeksOfSpotsAndForwardsAreTheirClosedForms)
+{
+    const double T = 0.4, v = 0.23;
+    for (const double r : {0.0, 0.01, 0.05}) {
+        for (const double K : {90.0, 100.0, 112.0}) {
+            for (const bool bCall : {true, false}) {
+                for (const bool bForward : {false, true}) {
+                    CSimOptionInput in = bForward ? SimBlackInput(100, K, T, v, bCall) : Input(100, K, T, r, r, v, bCall);
+                    in.m_dRate = r;
+                    const CClosedForm want =
+                        bForward ? ForwardClosedForm(100, K, T, r, v, bCall) : StockClosedForm(100, K, T, r, v, bCall);
+                    const CSimOptionValues got = SimOptionValues(in);
+                    SCOPED_TRACE(testing::Message() << (bForward ? "forward " : "spot ") << (bCall ? "call" : "put")
+                                                    << " K=" << K << " r=" << r);
+                    const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-10 * std::max(1.0, std::fabs(b)); };
+                    EXPECT_PRED2(same, got.m_dPrice, want.dPrice);
+                    EXPECT_PRED2(same, got.m_dDelta, want.dDelta);
+                    EXPECT_PRED2(same, got.m_dGamma, want.dGamma);
+                    EXPECT_PRED2(same, got.m_dTheta, want.dTheta);
+                    EXPECT_PRED2(same, got.m_dThetaPerDay, want.dTheta / 365);
+                    EXPECT_PRED2(same, got.m_dVega, want.dVega);
+                    EXPECT_PRED2(same, got.m_dRho, want.dRho);
+                }
+            }
+        }
+    }
 }

@@ -18,6 +18,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "quotedata/StockMgr.h"
+#include "tests/outside/simmarket/BlackClosedForms.h"
 #include "tests/panes/option/TestOptionPane.h"
 #include "tests/panes/quote/TradeRecord.h"
 #include "tests/quotedata/SimulatedMarket.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -749,7 +751,28 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
     EXPECT_GT(value(pCall, OPTFIELD_DAYS_LEFT), 0.0);
     EXPECT_GT(value(pCall, OPTFIELD_PREMIUM), 0.0);
     EXPECT_GT(value(pCall, OPTFIELD_LEVERAGE), 1.0);
-    value(pCall, OPTFIELD_RHO);
+    // Each greek cell is Black's closed form on the future at the volatility
+    // the series' last price implies, at the pane's rate of 0.
+    for (CStockKey* pKey : {pCall, pPut}) {
+        const double dYears = value(pKey, OPTFIELD_DAYS_LEFT) / 365.0;
+        const double dLast = static_cast<double>(pKey->GetField(MU_FIELD_LAST)) / pKey->GetScale();
+        double dVolatility = 0;
+        ASSERT_TRUE(SimImpliedVolatility(SimBlackInput(dForward, dForward, dYears, 0, pKey == pCall), dLast, &dVolatility));
+        const CClosedForm want = ForwardClosedForm(dForward, dForward, dYears, 0, dVolatility, pKey == pCall);
+        const struct {
+            int nField;
+            double dWant;
+            double dTextUnit;
+        } greeks[] = {{OPTFIELD_DELTA, want.dDelta, 1e-3}, {OPTFIELD_GAMMA, want.dGamma, 1e-5},
+            {OPTFIELD_THETA, want.dTheta / 365, 1e-3}, {OPTFIELD_VEGA, want.dVega / 100, 1e-3},
+            {OPTFIELD_RHO, want.dRho / 100, 1e-3}};
+        for (const auto& g : greeks) {
+            CString strText;
+            EXPECT_NEAR(OptionFormulaText(pKey, dForward, g.nField, strText), g.dWant, 1e-9 * std::max(1.0, std::fabs(g.dWant)))
+                << g.nField;
+            EXPECT_NEAR(atof(strText), g.dWant, g.dTextUnit / 2 + 1e-12) << g.nField << " " << strText;
+        }
+    }
     // A warrant field, and a series without a price to stand on, has none.
     CString strText;
     EXPECT_EQ(GetOptWarrantValue(pCall, NULL, OPTFIELD_WARRANT, strText, dForward),
