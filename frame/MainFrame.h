@@ -501,6 +501,9 @@ public:
     // The link opened over the module page of workspace nWorkspace, which
     // becomes the active one.
     void OpenLinkInWorkspace(int nWorkspace, int nKind, const CString& strParam);
+    // A report pane's trade link "kind:service:..." opens the trade view
+    // it names, as a trade command does.
+    void OpenTradeLink(LPCTSTR lpszLink);
     int GetLinkKind() const { return m_nLinkKind; }
     CString GetLinkParam() const { return m_strLinkParam; }
     BOOL IsLinkFromMiniMode() const { return m_bLinkFromMiniMode; }

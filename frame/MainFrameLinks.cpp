@@ -277,6 +277,11 @@ void CMainFrame::OpenLinkInWorkspace(int nWorkspace, int nKind, const CString& s
     PostLinkCommand(nKind, strParam);
 }
 
+void CMainFrame::OpenTradeLink(LPCTSTR lpszLink)
+{
+    ExecuteTradeCommand(lpszLink);
+}
+
 void CMainFrame::OnCustomPageCommand(UINT nID)
 {
     if (nID == 6471 || nID == 6472) {

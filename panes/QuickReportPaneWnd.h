@@ -46,6 +46,8 @@ public:
     BOOL OnPageBroadcast(int) override { return FALSE; }
     BOOL HandleKey(UINT) override { return FALSE; }
     BOOL QueryAcceptSymbol(CString*, int* pResult) override;
+    // The reports are of accounts: a symbol typed over the page never lands here.
+    BOOL AcceptSymbol(CString*) override { return FALSE; }
     BOOL GetPrintScale(int* pScale) override;
     void PrintAt(CDC* pDC, int nScale, int nArg, CRect rcPage, int dx, int dy) override;
     // The background and only the report's print notice, centred.

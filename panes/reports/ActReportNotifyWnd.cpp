@@ -12,6 +12,7 @@
 #include "servers/MgrZK2.h"
 #include "servers/MsgSymbol.h"
 #include "trade/RUVServiceInfo.h"
+#include "trade/reports/ReportFormat.h"
 
 #include <cstdlib>
 #include <memory>
@@ -81,7 +82,7 @@ BOOL CActReportNotifyWnd::Create(CWnd* pParent, IActReportSink* pSink)
         pParent != NULL ? pParent->GetSafeHwnd() : NULL, reinterpret_cast<HMENU>(336));
 }
 
-void CActReportNotifyWnd::UpdateActiveService()
+void CActReportNotifyWnd::LoadServiceInfo()
 {
     m_strActiveTSID = DealMgr()->GetActServiceTSID();
     m_pServiceInfo = GetTSServiceInfo(m_strActiveTSID);
@@ -92,7 +93,7 @@ int CActReportNotifyWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     GetMgrMsg()->AddListener(this);
-    UpdateActiveService();
+    LoadServiceInfo();
     return 0;
 }
 
@@ -230,7 +231,12 @@ void CActReportNotifyWnd::SetSymbol(COrder* pOrder, const CString& strText) cons
 {
     CString strSymbol = strText;
     strSymbol.TrimRight();
-    COrderUtil::ConvertSymbol(strSymbol, pOrder->m_nDeal, pOrder->m_strSymbol, pOrder->m_strSymbolName);
+    COrderUtil::ConvertSymbol(ToTerminalSymbol(strSymbol), pOrder->m_nDeal, pOrder->m_strSymbol, pOrder->m_strSymbolName);
+}
+
+CString CActReportNotifyWnd::ToTerminalSymbol(LPCTSTR lpszSymbol)
+{
+    return GetKWSymbol(lpszSymbol);
 }
 
 void CActReportNotifyWnd::SetReportTime(const CActReportFields& body, COrder* pOrder) const
@@ -388,7 +394,7 @@ BOOL CActReportNotifyWnd::FillReportKind4(const CActReportFields& body, COrder* 
         }
         if (!Field(body, 11).IsEmpty()) {
             CString strSymbol2 = Field(body, 11);
-            pOrder->m_strSymbol2 = strSymbol2.TrimRight();
+            pOrder->m_strSymbol2 = ToTerminalSymbol(strSymbol2.TrimRight());
             if (!Field(body, 16).IsEmpty())
                 pOrder->m_cSide2 = First(Field(body, 16));
             pOrder->m_dPrice2 = atof(Field(body, 20));

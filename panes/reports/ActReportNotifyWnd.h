@@ -31,7 +31,11 @@ public:
     // pSink NULL: the frame manager's.
     BOOL Create(CWnd* pParent, IActReportSink* pSink = NULL);
     // The active trade service's information, taken again at each trade login.
-    void UpdateActiveService();
+    void LoadServiceInfo();
+    void UpdateActiveService() { LoadServiceInfo(); }
+    // A report's symbol as the quote server names it; the text itself when
+    // the server knows no such trade symbol.
+    static CString ToTerminalSymbol(LPCTSTR lpszSymbol);
     const CString& GetActiveService() const { return m_strActiveTSID; }
     // The lot sizes of securities fills counted in lots; NULL: the trade manager's.
     void SetLotSizeProvider(ILotSizeProvider* pLots) { m_pLots = pLots; }

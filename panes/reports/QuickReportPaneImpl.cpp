@@ -37,8 +37,7 @@ const bool kKindTypes[3][5] = {
 
 CQuickReportPaneImpl::CQuickReportPaneImpl(CXTResizeDialog* pDialog) : m_pDialog(pDialog)
 {
-    m_pOrderProvider = CreateQuickReportProvider(KIND_STOCK, FALSE, &m_wndOrders, this);
-    m_pMatchProvider = CreateQuickReportProvider(KIND_STOCK, TRUE, &m_wndMatches, this);
+    CQuickReportPaneImpl::CreateProviders(KIND_STOCK);
 }
 
 CQuickReportPaneImpl::~CQuickReportPaneImpl()
@@ -324,6 +323,64 @@ void CQuickReportPaneImpl::ClearReport(CXTPReportControl* pReport)
     pReport->Populate();
 }
 
+namespace {
+const COrder* OrderOfRecord(CXTPReportRecords* pRecords, int nIndex)
+{
+    auto* pRow = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(nIndex));
+    return pRow != nullptr ? pRow->GetOrder() : nullptr;
+}
+
+BOOL IsSameInstrument(const COrder& order, const CString& strSymbol, const CString& strSymbol2, int nType)
+{
+    if (order.GetOrderType2() != nType || order.GetSymbol() != strSymbol)
+        return FALSE;
+    // A spread is named by its second leg too.
+    return (order.m_nDeal != 3 && order.m_nDeal != 6) || order.GetSymbol2() == strSymbol2;
+}
+
+CXTPReportRecords* SearchedRecords(CXTPReportControl* pList)
+{
+    CXTPReportRecords* pRecords = pList != nullptr && pList->GetSafeHwnd() != NULL ? pList->GetRecords() : nullptr;
+    return pRecords != nullptr && pRecords->GetCount() > 0 ? pRecords : nullptr;
+}
+}
+
+int CQuickReportPaneImpl::SearchOrderRows(CXTPReportControl* pList, const CString& strSymbol, const CString& strSymbol2,
+    int nType, const CString& strSeq, const CString& strOrderNo, BOOL bBySeq)
+{
+    CXTPReportRecords* pRecords = SearchedRecords(pList);
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
+        const COrder* pOrder = OrderOfRecord(pRecords, i);
+        if (pOrder == nullptr)
+            continue;
+        const BOOL bSameOrder = bBySeq ? !pOrder->m_strOrderSeq.IsEmpty() : pOrder->GetOrderNo() == strOrderNo;
+        if (bSameOrder && IsSameInstrument(*pOrder, strSymbol, strSymbol2, nType) && pOrder->m_strOrderSeq == strSeq)
+            return i;
+        if (pOrder->GetOrderType2() == nType && !strOrderNo.IsEmpty() && pOrder->GetOrderNo() == strOrderNo)
+            return i;
+    }
+    return -1;
+}
+
+int CQuickReportPaneImpl::FindOrderRow(CXTPReportControl* pList, const CString& strSymbol, const CString& strSymbol2,
+    int nType, const CString& strSeq, const CString& strOrderNo) const
+{
+    return SearchOrderRows(pList, strSymbol, strSymbol2, nType, strSeq, strOrderNo, FALSE);
+}
+
+int CQuickReportPaneImpl::FindMatchRow(CXTPReportControl* pList, const CString& strSymbol, const CString& strSymbol2,
+    int nType, const CString& strSeq, const CString& strMatchID) const
+{
+    CXTPReportRecords* pRecords = SearchedRecords(pList);
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
+        const COrder* pOrder = OrderOfRecord(pRecords, i);
+        if (pOrder != nullptr && IsSameInstrument(*pOrder, strSymbol, strSymbol2, nType) && pOrder->m_strOrderSeq == strSeq
+            && pOrder->GetClientID() == strMatchID)
+            return i;
+    }
+    return -1;
+}
+
 BOOL CQuickReportPaneImpl::FillServiceTSID(COrder* pOrder) const
 {
     if (pOrder == nullptr || !pOrder->GetTSID().IsEmpty())
@@ -452,13 +509,18 @@ BOOL CQuickReportPaneImpl::SetupKind(int nKind)
     m_wndOrders.GetColumns()->Clear();
     const CQuickReportColumnTable orders = QuickReportColumns(nKind, FALSE);
     InitReportColumns(&m_wndOrders, orders.pColumns, orders.nCount);
-    m_pOrderProvider = CreateQuickReportProvider(nKind, FALSE, &m_wndOrders, this);
     ClearReport(&m_wndMatches);
     m_wndMatches.GetColumns()->Clear();
     const CQuickReportColumnTable matches = QuickReportColumns(nKind, TRUE);
     InitReportColumns(&m_wndMatches, matches.pColumns, matches.nCount);
-    m_pMatchProvider = CreateQuickReportProvider(nKind, TRUE, &m_wndMatches, this);
+    CreateProviders(nKind);
     return TRUE;
+}
+
+void CQuickReportPaneImpl::CreateProviders(int nKind)
+{
+    m_pOrderProvider = CreateQuickReportProvider(nKind, FALSE, &m_wndOrders, this);
+    m_pMatchProvider = CreateQuickReportProvider(nKind, TRUE, &m_wndMatches, this);
 }
 
 BOOL CQuickReportPaneImpl::SetupStockKind()
@@ -705,14 +767,11 @@ void CQuickReportPaneImpl::OnMouseMove(UINT nFlags, CPoint point)
 
 LRESULT CQuickReportPaneImpl::OnSortChanged(NMHDR* pNotify, LRESULT* pResult)
 {
+    // Layout 2 shows the order list alone.
     const int nLayout = GetLayout();
-    CQuickReportProvider* pProvider = nullptr;
-    if (pNotify != nullptr && ServesOrders(nLayout) && ServesMatches(nLayout))
-        pProvider = pNotify->idFrom == QUICKREPORT_ID_MATCHES ? m_pMatchProvider.get() : m_pOrderProvider.get();
-    else if (ServesOrders(nLayout))
-        pProvider = m_pOrderProvider.get();
-    else if (ServesMatches(nLayout))
-        pProvider = m_pMatchProvider.get();
+    CQuickReportProvider* pProvider = nLayout == 0 || nLayout == 2 ? m_pOrderProvider.get()
+        : nLayout == 1                                            ? m_pMatchProvider.get()
+                                                                  : nullptr;
     if (pProvider == nullptr)
         return nLayout;
     pProvider->SortRows(pNotify, pResult);

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CQuickReportLayoutStyle;
@@ -56,6 +57,34 @@ public:
         std::string strAccount;
         int nType;
     };
+    // Where an order command's run ended.
+    enum CommandStatus {
+        CMD_NO_ORDER_STEP = 0,
+        CMD_DONE = 1,
+        CMD_NOTHING_WORKING = 2,
+        CMD_CANCELLED = 3,
+        CMD_NO_MAINFRAME = 4,
+        CMD_NO_ORDER = 5,
+        CMD_UNHANDLED = 6,
+        CMD_HAS_ORDERS = 7,
+        CMD_CONFIRMED = 8,
+        CMD_NOT_APPLICABLE = 9,
+        CMD_NOTHING_CHECKED = 10
+    };
+    // The orders a command acts on, each remembering its row.
+    struct OrderList {
+        std::vector<COrder> orders;
+        BOOL bFound = FALSE;
+    };
+    struct OrderResult {
+        std::vector<COrder> orders;
+        int nStatus = CMD_NOT_APPLICABLE;
+    };
+    // What the trade manager answered, and whether it asks for the trade link.
+    struct SendResult {
+        int nResult = 0;
+        int nLink = 0;
+    };
 
     explicit CQuickReportPaneImpl(CXTResizeDialog* pDialog);
     virtual ~CQuickReportPaneImpl();
@@ -63,7 +92,7 @@ public:
     // The action of a 0x496 record of kind nKind for the service's own
     // accounts: bSelected its account is the one shown, nReportFlags the
     // service's report flags of the record (kind 1).
-    static NotifyAction ClassifyTradeNotify(int nKind, const BYTE* pRecord, BOOL bSelected, int nReportFlags);
+    static NotifyAction ParseTradeNotify(int nKind, const BYTE* pRecord, BOOL bSelected, int nReportFlags);
     // The first kind that takes an account of type nType; -1 for none.
     static int KindOfType(int nType);
     static BOOL KindAcceptsType(int nKind, int nType);
@@ -102,9 +131,10 @@ public:
     LRESULT OnOrderItemClick(NMHDR* pNotify, LRESULT* pResult);
     LRESULT OnOrderListNotify(NMHDR* pNotify, LRESULT* pResult);
     LRESULT OnSortChanged(NMHDR* pNotify, LRESULT* pResult);
-    void OnMatchListClick(NMHDR* pNotify);
+    virtual void OnMatchListClick(NMHDR* pNotify);
     void OnBatchCommand();
-    void OnRowCommand(NMHDR* pNotify);
+    // A row button: 1 when a list with its own records ran its command.
+    LRESULT OnRowCommand(NMHDR* pNotify);
     // A click on a refused order's reply cell shows why it failed.
     void OnOrderListClick(NMHDR* pNotify);
     // The order a row of the order list shows.
@@ -113,6 +143,36 @@ public:
     // in its provider.
     void OnOrderCheck(NMHDR* pNotify);
     BOOL RunCheckMenu(UINT nID);
+    void CheckAllOrders();
+    void UncheckAllOrders();
+    void CheckBuyOrders();
+    void CheckSellOrders();
+    void CheckBySide(BOOL bBuy, BOOL bAll);
+
+    // The logged runs of a row's command and of the batch command on the
+    // checked rows; each gives the status its run ended with.
+    int RunRowCommand(NMHDR* pNotify, LRESULT* pResult);
+    int RunListCommand(int nCheckItem);
+    OrderList CollectRowOrder(NMHDR* pNotify);
+    OrderList CollectCheckedOrders(int nCheckItem);
+    OrderList CollectCheckedRows(int nCheckItem);
+    virtual OrderList CollectCheckedRowsVirtual();
+    // The order of the notification's row, remembering its record; an
+    // empty one for none.
+    COrder GetRowOrder(NMHDR* pNotify);
+    // The command and whether the pipeline takes it.
+    static std::pair<UINT, BOOL> GetRowCommand(NMHDR* pNotify);
+    static std::pair<UINT, BOOL> GetListCommand();
+    int CheckOrderCount(UINT nCmd, const OrderList& list);
+    OrderResult ConfirmOrders(UINT nCmd, const OrderList& list);
+    SendResult SendOrders(UINT nCmd, const std::vector<COrder>& orders);
+    // The trade manager's option for sending the orders of a command.
+    static int GetAuthOption(UINT nCmd, const std::vector<COrder>& orders);
+    static BOOL CopyOrdersToArray(const std::vector<COrder>& orders, CPtrArray& copies);
+    static void FreeOrderArray(CPtrArray& copies);
+    int AfterSend(UINT nCmd, const std::vector<COrder>& orders, SendResult result);
+    // The link text the main window opens the trade view of an order by.
+    static CString TradeLinkText(const COrder& order);
     // By the layout: the order list's, the match list's or both queries.
     void Query(BOOL bAuto);
     void ResetAndQuery();
@@ -141,6 +201,14 @@ public:
     // The finished request's result; FALSE, after telling why, when it failed.
     BOOL CheckResult(ITSRequest* pRequest, CTSPtr<ITSResult>& result);
     void ClearReport(CXTPReportControl* pReport);
+    // The row of pList showing the order of the keys: the symbol, the
+    // second leg's (for the spread kinds), the second order type, the
+    // order's sequence and its number; -1 for none.
+    virtual int FindOrderRow(CXTPReportControl* pList, const CString& strSymbol, const CString& strSymbol2, int nType,
+        const CString& strSeq, const CString& strOrderNo) const;
+    // The same for a fill, whose last key is its fill id.
+    int FindMatchRow(CXTPReportControl* pList, const CString& strSymbol, const CString& strSymbol2, int nType,
+        const CString& strSeq, const CString& strMatchID) const;
     BOOL FillServiceTSID(COrder* pOrder) const;
     BOOL ApplyServiceInfo(COrder* pOrder) const;
     BOOL FillAccountName(COrder* pOrder) const;
@@ -152,6 +220,8 @@ public:
     BOOL SetupFutOptKind();
     BOOL SetupHKKind();
     BOOL SetupKind(int nKind);
+    // The order and match providers of a kind, the pane's own classes.
+    virtual void CreateProviders(int nKind);
     // The rows above nLastSeq marked, only the newest kept; the new highest.
     int MarkNewRows(CXTPReportControl* pReport, int nLastSeq, CQuickReportProvider* pProvider, BOOL bSecond);
     void UnmarkOldRows(CXTPReportControl* pReport, int nSeq, CQuickReportProvider* pProvider, BOOL bSecond);
@@ -192,6 +262,11 @@ protected:
     virtual BOOL ShowsOneList() const { return TRUE; }
     virtual void EnableQueryButton(BOOL bEnable);
     BOOL IsDialogVisible() const;
+    // The order search; bBySeq: an order is known by its sequence alone,
+    // which must not be empty, else by its sequence and its number. Either
+    // way a row whose order has the type and the number matches too.
+    static int SearchOrderRows(CXTPReportControl* pList, const CString& strSymbol, const CString& strSymbol2, int nType,
+        const CString& strSeq, const CString& strOrderNo, BOOL bBySeq);
 
     std::map<int, std::shared_ptr<CQuickReportLayoutStyle>> m_styles;
 
@@ -206,11 +281,9 @@ private:
     int ReportFlagsOf(const BYTE* pRecord) const;
     void TakeReport(int nAction, int nFlags, const BYTE* pRecord);
     void BuildCheckMenu();
-    void SetAllChecks(BOOL bValue, BOOL bAll);
-    void RunOrders(UINT nCmd, std::vector<COrder> orders);
-    // The change dialog on the one order of a change: TRUE when the person
-    // confirmed it and the order carries the change.
-    BOOL ChangeInDialog(UINT nCmd, std::vector<COrder>& orders);
+    // The steps from the count check on, the run logged under nCmd's label.
+    int RunCommandSteps(UINT nCmd, const OrderList& list);
+    void ShowOrderDetail(NMHDR* pNotify);
 
     CXTResizeDialog* m_pDialog;
     CMutReportCtrl m_wndOrders;
@@ -234,8 +307,12 @@ private:
     int m_nKindChosen = KIND_STOCK;
     CTSPtr<ITSRequest> m_orderRequest;
     CTSPtr<ITSRequest> m_matchRequest;
+
+protected:
     std::shared_ptr<CQuickReportProvider> m_pOrderProvider;
     std::shared_ptr<CQuickReportProvider> m_pMatchProvider;
+
+private:
     BYTE m_bAutoQuery = 0;
     BYTE m_bCheckAll = 0;
     // The rows of each list shown as new until its mark timer ends.

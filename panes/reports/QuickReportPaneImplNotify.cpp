@@ -34,7 +34,7 @@ const int kAllFlags = 7;
 
 }
 
-CQuickReportPaneImpl::NotifyAction CQuickReportPaneImpl::ClassifyTradeNotify(
+CQuickReportPaneImpl::NotifyAction CQuickReportPaneImpl::ParseTradeNotify(
     int nKind, const BYTE* pRecord, BOOL bSelected, int nReportFlags)
 {
     NotifyAction result;
@@ -103,7 +103,7 @@ LRESULT CQuickReportPaneImpl::OnTradeNotify(WPARAM nKind, const BYTE* pRecord)
         return 1;
     const CString strAccount = ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE);
     const int nType = ZKPGetInt(pRecord, ZK_NOTIFY_ACCKIND_OFFSET);
-    const NotifyAction action = ClassifyTradeNotify(
+    const NotifyAction action = ParseTradeNotify(
         static_cast<int>(nKind), pRecord, IsSelectedAccount(strAccount, nType), ReportFlagsOf(pRecord));
     if (action.bNotice && HasAccount(strAccount, nType) && QueueNotice(strAccount, nType))
         m_pDialog->SetTimer(QUICKREPORT_TIMER_NOTICE, kNoticeBlinkMs, nullptr);

@@ -44,6 +44,8 @@ public:
     virtual void OnLinkClick(NMHDR*, LRESULT*) { }
     // The order a shown row stands for; an empty one for none.
     virtual COrder GetOrder(int) { return COrder(); }
+    // A header column of the list clicked, its item and sort direction.
+    virtual void OnColumnSort(int, int) { }
     // The same held by the provider, valid until its next call; nStamp
     // takes a number no other held order has had, so a copy kept with its
     // stamp stays good while the stamp comes back unchanged.
@@ -72,6 +74,9 @@ public:
     CQuickReportPaneImpl* GetPane() const { return m_pPane; }
 
 protected:
+    // The flag the list's row records are built with: TRUE for the trade
+    // report's lists.
+    virtual BOOL GetRowFlag() const { return FALSE; }
     // A stamp no held order has had yet; never 0.
     static unsigned long long NewStamp();
 
@@ -96,3 +101,6 @@ protected:
 private:
     COrder m_heldOrder;
 };
+
+// The trade report pane's providers answer the same interface.
+using CTradeReportProvider = CQuickReportProvider;

@@ -8,7 +8,6 @@
 #include "panes/reports/QuickReportPaneImpl.h"
 #include "panes/reports/QuickReportRow.h"
 #include "panes/reports/QuickReportRowTexts.h"
-#include "panes/reports/TradeReportPaneImpl.h"
 #include "platform/kit/XTPReportColumns.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "platform/kit/XTPReportRecordItemDateTime.h"
@@ -20,6 +19,7 @@
 #include "trade/records/QuickOverseasMatchQuery.h"
 #include "trade/records/QuickStockAuthQuery.h"
 #include "trade/records/QuickStockMatchQuery.h"
+#include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/RecordItemVirtualCheck.h"
 #include "trade/viewbase/RecordItemVirtualText.h"
 #include "trade/viewbase/CustomReportHeader.h"
@@ -102,23 +102,40 @@ void SortQuickReportEntries(std::vector<std::pair<CQuickReportSortKey, int>>& en
         std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-std::shared_ptr<CQuickReportProvider> CreateQuickReportProvider(
+namespace {
+template <class StockAuth, class StockMatch, class FutOptAuth, class FutOptMatch, class HKAuth, class HKMatch>
+std::shared_ptr<CQuickReportProvider> MakeProvider(
     int nKind, BOOL bMatches, CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
 {
     switch (nKind) {
     case CQuickReportPaneImpl::KIND_FUTOPT:
         if (bMatches)
-            return std::make_shared<CQuickFutOptMatchProvider>(pReport, pPane);
-        return std::make_shared<CQuickFutOptAuthProvider>(pReport, pPane);
+            return std::make_shared<FutOptMatch>(pReport, pPane);
+        return std::make_shared<FutOptAuth>(pReport, pPane);
     case CQuickReportPaneImpl::KIND_HK:
         if (bMatches)
-            return std::make_shared<CQuickOverseasMatchProvider>(pReport, pPane);
-        return std::make_shared<CQuickOverseasAuthProvider>(pReport, pPane);
+            return std::make_shared<HKMatch>(pReport, pPane);
+        return std::make_shared<HKAuth>(pReport, pPane);
     default:
         if (bMatches)
-            return std::make_shared<CQuickStockMatchProvider>(pReport, pPane);
-        return std::make_shared<CQuickStockAuthProvider>(pReport, pPane);
+            return std::make_shared<StockMatch>(pReport, pPane);
+        return std::make_shared<StockAuth>(pReport, pPane);
     }
+}
+}
+
+std::shared_ptr<CQuickReportProvider> CreateQuickReportProvider(
+    int nKind, BOOL bMatches, CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
+{
+    return MakeProvider<CQuickStockAuthProvider, CQuickStockMatchProvider, CQuickFutOptAuthProvider,
+        CQuickFutOptMatchProvider, CQuickOverseasAuthProvider, CQuickOverseasMatchProvider>(nKind, bMatches, pReport, pPane);
+}
+
+std::shared_ptr<CTradeReportProvider> CreateTradeReportProvider(
+    int nKind, BOOL bMatches, CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
+{
+    return MakeProvider<CTradeStockAuthProvider, CTradeStockMatchProvider, CTradeFutOptAuthProvider,
+        CTradeFutOptMatchProvider, CTradeOverseasAuthProvider, CTradeOverseasMatchProvider>(nKind, bMatches, pReport, pPane);
 }
 
 BOOL CQuickStockListProvider::ImportRecord(const BYTE* pRecord, COrder& order) const
@@ -261,12 +278,11 @@ void CQuickStockListProvider::EnterVirtualMode(BOOL bOrders)
 {
     if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
         return;
-    const BOOL bTradeReport = dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr;
     CXTPReportRecord* pTemplate = nullptr;
     if (bOrders)
-        pTemplate = new CQuickStockAuthQuery(std::make_unique<COrder>(), m_pPane->GetDialog()->GetSafeHwnd(), bTradeReport);
+        pTemplate = new CQuickStockAuthQuery(std::make_unique<COrder>(), m_pPane->GetDialog()->GetSafeHwnd(), GetRowFlag());
     else
-        pTemplate = new CQuickStockMatchQuery(std::make_unique<COrder>(), bTradeReport);
+        pTemplate = new CQuickStockMatchQuery(std::make_unique<COrder>(), GetRowFlag());
     m_pReport->SetVirtualMode(pTemplate, static_cast<int>(m_rows.size()));
 }
 
@@ -395,10 +411,15 @@ BOOL CQuickStockAuthProvider::OnMatchReport(const BYTE* pRecord)
         if (!MergeRecord(fetched->GetOrderRecord()))
             continue;
         EnterVirtualMode(TRUE);
-        m_pReport->Populate();
-        m_pReport->SetTopRow(0);
+        ShowReportedOrders();
     }
     return TRUE;
+}
+
+void CQuickStockAuthProvider::ShowReportedOrders()
+{
+    m_pReport->Populate();
+    m_pReport->SetTopRow(0);
 }
 
 CQuickReportSortValue CQuickStockAuthProvider::GetSortKey(const COrder& order, int nItem) const
@@ -546,8 +567,11 @@ void CQuickStockAuthProvider::PrepareItem(NMHDR* pNotify, LRESULT*)
             pCheck->SetChecked(bCancellable && IsRowChecked(nRow));
         }
         break;
-    case 3:
     case 18:
+        if (!HasDetailLink())
+            break;
+        [[fallthrough]];
+    case 3:
         if (auto* pButtons = dynamic_cast<CMutRecItemButtons*>(pItem->pItem))
             PickLink(pNotify, pButtons->GetLinks(), ButtonFlags(order, pItem->pColumn->GetItemIndex()), TRUE);
         break;
@@ -582,7 +606,7 @@ CRowCmdLink* CQuickStockAuthProvider::OnItemClick(NMHDR* pNotify, LRESULT*)
         return nullptr;
     }
     auto* pButtons = dynamic_cast<CMutRecItemButtons*>(pItem->pItem);
-    if ((nItem != 3 && nItem != 18) || pButtons == nullptr)
+    if ((nItem != 3 && (nItem != 18 || !HasDetailLink())) || pButtons == nullptr)
         return nullptr;
     return PickLink(pNotify, pButtons->GetLinks(), ButtonFlags(order, nItem), TRUE);
 }
@@ -865,19 +889,17 @@ CXTPReportRecord* CQuickRecordListProvider::NewRow(COrder* pOrder) const
 
 CXTPReportRecord* CQuickRecordListProvider::NewMatchRow(COrder* pOrder) const
 {
-    const BOOL bTradeReport = dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr;
     if (m_nKind == CQuickReportPaneImpl::KIND_FUTOPT)
-        return new CQuickFutOptMatchQuery(std::unique_ptr<COrder>(pOrder), bTradeReport);
-    return new CQuickOverseasMatchQuery(std::unique_ptr<COrder>(pOrder), bTradeReport);
+        return new CQuickFutOptMatchQuery(std::unique_ptr<COrder>(pOrder), GetRowFlag());
+    return new CQuickOverseasMatchQuery(std::unique_ptr<COrder>(pOrder), GetRowFlag());
 }
 
 CXTPReportRecord* CQuickRecordListProvider::NewOrderRow(COrder* pOrder) const
 {
-    const BOOL bTradeReport = dynamic_cast<CTradeReportPaneImpl*>(m_pPane) != nullptr;
     std::unique_ptr<CRowCmdLinkArray> pButtons = OrderRowButtons(*pOrder);
     if (m_nKind == CQuickReportPaneImpl::KIND_FUTOPT)
-        return new CQuickFutOptAuthQuery(FALSE, std::move(pButtons), std::unique_ptr<COrder>(pOrder), bTradeReport);
-    return new CQuickOverseasAuthQuery(FALSE, std::move(pButtons), std::unique_ptr<COrder>(pOrder), bTradeReport);
+        return new CQuickFutOptAuthQuery(FALSE, std::move(pButtons), std::unique_ptr<COrder>(pOrder), GetRowFlag());
+    return new CQuickOverseasAuthQuery(FALSE, std::move(pButtons), std::unique_ptr<COrder>(pOrder), GetRowFlag());
 }
 
 void CQuickRecordListProvider::MergeFetched(ITSResultTFXQueryOrderMatch* pFetched)
@@ -927,15 +949,11 @@ void CQuickRecordListProvider::ReplaceRow(int nRow, COrder* pOrder)
 
 int CQuickRecordListProvider::FindRow(const COrder& order) const
 {
-    CXTPReportRecords* pRecords = m_pReport->GetRecords();
-    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
-        auto* pRow = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(i));
-        const COrder* pOther = pRow != nullptr ? pRow->GetOrder() : nullptr;
-        if (pOther != nullptr && pOther->m_strOrderSeq == order.m_strOrderSeq && pOther->GetOrderNo() == order.GetOrderNo()
-            && (!m_bMatches || pOther->m_tmTime3.GetTime() == order.m_tmTime3.GetTime()))
-            return i;
-    }
-    return -1;
+    if (m_bMatches)
+        return m_pPane->FindMatchRow(
+            m_pReport, order.GetSymbol(), order.GetSymbol2(), order.GetOrderType2(), order.m_strOrderSeq, order.GetClientID());
+    return m_pPane->FindOrderRow(
+        m_pReport, order.GetSymbol(), order.GetSymbol2(), order.GetOrderType2(), order.m_strOrderSeq, order.GetOrderNo());
 }
 
 BOOL CQuickRecordListProvider::OnQueryResult()
@@ -1020,4 +1038,37 @@ BOOL CQuickRecordListProvider::OnMatchReport(const BYTE* pRecord)
         MergeFetched(fetched.Get());
     }
     return TRUE;
+}
+
+// The trade report's stock orders.
+
+CQuickReportSortValue CTradeStockAuthProvider::GetSortKey(const COrder& order, int nItem) const
+{
+    switch (nItem) {
+    case 7:
+        if (order.GetPrice() == 0)
+            return Text(GetPriceTypeText(order.GetTradeType(), order.GetPriceType()));
+        break;
+    case 13:
+        return Number(static_cast<double>(order.m_tOrderTime));
+    case 16:
+        return Number(static_cast<double>(order.m_tOrderDate));
+    default:
+        break;
+    }
+    return CQuickStockAuthProvider::GetSortKey(order, nItem);
+}
+
+BOOL CTradeStockAuthProvider::GetRecordSortKey(const BYTE* pRecord, int nItem, CQuickReportSortKey& key) const
+{
+    // These keys are the imported order's.
+    if (nItem == 7 || nItem == 13 || nItem == 16)
+        return FALSE;
+    return CQuickStockAuthProvider::GetRecordSortKey(pRecord, nItem, key);
+}
+
+void CTradeStockAuthProvider::ShowReportedOrders()
+{
+    m_pReport->SetTopRow(0);
+    m_pReport->Populate();
 }

@@ -26,6 +26,8 @@ void SortQuickReportEntries(std::vector<std::pair<CQuickReportSortKey, int>>& en
 
 std::shared_ptr<CQuickReportProvider> CreateQuickReportProvider(
     int nKind, BOOL bMatches, CXTPReportControl* pReport, CQuickReportPaneImpl* pPane);
+std::shared_ptr<CTradeReportProvider> CreateTradeReportProvider(
+    int nKind, BOOL bMatches, CXTPReportControl* pReport, CQuickReportPaneImpl* pPane);
 
 // The virtual lists' common part: the held rows, the display order, the
 // sort column.
@@ -135,6 +137,10 @@ protected:
     const BYTE* RecordAt(int nRecord) const override;
     size_t RecordSize() const override;
     BOOL ImportRaw(const BYTE* pRecord, COrder& order) const override;
+    // Item 18 holds a second link cell, the order's detail.
+    virtual BOOL HasDetailLink() const { return FALSE; }
+    // The list shown again, from its top, after a report of order ids.
+    virtual void ShowReportedOrders();
 
 private:
     BOOL SendQuery(BOOL bAuto);
@@ -208,7 +214,8 @@ private:
     // A fetched order, or its fills, into the list: a row it already has
     // takes it, else a new row goes on top.
     void MergeFetched(ITSResultTFXQueryOrderMatch* pFetched);
-    // The record of the list that shows the same order or fill; -1 for none.
+    // The record of the list that shows the same order or fill, as the
+    // pane searches its lists; -1 for none.
     int FindRow(const COrder& order) const;
 
     int m_nKind;
@@ -237,4 +244,34 @@ class CQuickOverseasMatchProvider : public CQuickRecordListProvider {
 public:
     CQuickOverseasMatchProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
         : CQuickRecordListProvider(pReport, pPane, 2, TRUE) { }
+};
+
+// The trade report pane's providers: a quick twin whose rows carry the
+// trade report's flag; the stock order list differs besides.
+template <class Quick>
+class CTradeRowsProvider : public Quick {
+public:
+    using Quick::Quick;
+
+protected:
+    BOOL GetRowFlag() const override { return TRUE; }
+};
+
+using CTradeStockMatchProvider = CTradeRowsProvider<CQuickStockMatchProvider>;
+using CTradeFutOptAuthProvider = CTradeRowsProvider<CQuickFutOptAuthProvider>;
+using CTradeFutOptMatchProvider = CTradeRowsProvider<CQuickFutOptMatchProvider>;
+using CTradeOverseasAuthProvider = CTradeRowsProvider<CQuickOverseasAuthProvider>;
+using CTradeOverseasMatchProvider = CTradeRowsProvider<CQuickOverseasMatchProvider>;
+
+class CTradeStockAuthProvider : public CTradeRowsProvider<CQuickStockAuthProvider> {
+public:
+    using CTradeRowsProvider::CTradeRowsProvider;
+
+    // A market order's price by its price type, the order time and date.
+    CQuickReportSortValue GetSortKey(const COrder& order, int nItem) const override;
+    BOOL GetRecordSortKey(const BYTE* pRecord, int nItem, CQuickReportSortKey& key) const override;
+
+protected:
+    BOOL HasDetailLink() const override { return TRUE; }
+    void ShowReportedOrders() override;
 };

@@ -30,6 +30,27 @@ BOOL CReportPaneDlg::AcceptsBroadcast(HWND hSender, int nKindCode) const
     return IsWindowVisible() && hSender != m_hWnd && nKindCode == m_pImpl->GetKindCode();
 }
 
+LRESULT CReportPaneDlg::OnSortNotify(NMHDR* pHeader, LRESULT* pResult)
+{
+    return m_pImpl->OnSortChanged(pHeader, pResult);
+}
+
+void CReportPaneDlg::OnHeaderClicked(CXTPReportColumn* pColumn)
+{
+    CXTPReportControl* pList = pColumn != nullptr ? pColumn->GetControl() : nullptr;
+    if (pList == nullptr || pList->GetSafeHwnd() == NULL)
+        return;
+    XTP_NM_REPORTRECORDITEM click = {};
+    click.hdr.hwndFrom = pList->GetSafeHwnd();
+    click.hdr.idFrom = static_cast<UINT_PTR>(pList->GetDlgCtrlID());
+    click.hdr.code = static_cast<UINT>(NM_CLICK);
+    click.pColumn = pColumn;
+    if (pList == &m_pImpl->GetOrderList())
+        m_pImpl->OnOrderListClick(&click.hdr);
+    else if (pList == &m_pImpl->GetMatchList())
+        m_pImpl->OnMatchListClick(&click.hdr);
+}
+
 void CReportPaneDlg::DoDataExchange(CDataExchange* pDX)
 {
     CXTResizeDialog::DoDataExchange(pDX);
@@ -150,7 +171,7 @@ BOOL CReportPaneDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         SetItemColors(pHeader, bOrders ? m_pImpl->GetOrderList() : m_pImpl->GetMatchList());
         break;
     case XTP_NM_REPORT_SORTORDERCHANGED:
-        nResult = m_pImpl->OnSortChanged(pHeader, pResult);
+        nResult = OnSortNotify(pHeader, pResult);
         break;
     case static_cast<int>(NM_CLICK):
         if (bOrders)
@@ -160,7 +181,7 @@ BOOL CReportPaneDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         break;
     case NM_ITEMBUTTONCLICK:
         if (bOrders)
-            m_pImpl->OnRowCommand(pHeader);
+            nResult = m_pImpl->OnRowCommand(pHeader);
         break;
     case XTP_NM_REPORT_CHECKED:
         if (bOrders)
@@ -208,8 +229,11 @@ LRESULT CReportPaneDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return m_pImpl->OnRequestDone(lParam);
     case QUICKREPORT_WM_HITTEST:
         return m_pImpl->OnItemHitTest(wParam, lParam);
-    case QUICKREPORT_WM_HEADERCMD:
-        return m_pImpl->OnHeaderCommand(wParam, lParam);
+    case QUICKREPORT_WM_HEADERCMD: {
+        const LRESULT nResult = m_pImpl->OnHeaderCommand(wParam, lParam);
+        OnHeaderClicked(reinterpret_cast<CXTPReportColumn*>(wParam));
+        return nResult;
+    }
     case QUICKREPORT_WM_ACCOUNT_CHANGED:
         if (wParam != 0 && lParam != 0 && !AcceptsBroadcast(reinterpret_cast<HWND>(wParam), static_cast<int>(lParam)))
             return 1;

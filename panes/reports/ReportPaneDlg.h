@@ -33,6 +33,8 @@ protected:
     // Whether another pane's query of a kind (0x563 with a sender and a
     // kind code) asks this one to query again.
     virtual BOOL AcceptsBroadcast(HWND hSender, int nKindCode) const;
+    // A list's sort order changed (notification -56).
+    virtual LRESULT OnSortNotify(NMHDR* pHeader, LRESULT* pResult);
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -53,6 +55,9 @@ protected:
 
 private:
     void OnCheckMenu();
+    // The lists tell a header click only by message 0x698: it reaches the
+    // list's click handler as the header's click.
+    void OnHeaderClicked(CXTPReportColumn* pColumn);
     // A cell's colours: new rows white on dark blue.
     void SetItemColors(NMHDR* pNotify, CXTPReportControl& list);
 

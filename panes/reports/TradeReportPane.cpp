@@ -99,3 +99,11 @@ BOOL CTradeReportPane::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     return CReportPaneDlg::OnCommand(wParam, lParam);
 }
+
+LRESULT CTradeReportPane::OnSortNotify(NMHDR* pHeader, LRESULT* pResult)
+{
+    auto* pImpl = static_cast<CTradeReportPaneImpl*>(m_pImpl.get());
+    if (pHeader->idFrom == QUICKREPORT_ID_MATCHES)
+        return pImpl->OnMatchSortChanged(pHeader, pResult);
+    return pImpl->OnOrderSortChanged(pHeader, pResult);
+}

@@ -46,6 +46,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnSortNotify(NMHDR* pHeader, LRESULT* pResult) override;
 
 private:
     CTradePaneManager* m_pManager;

@@ -1,11 +1,54 @@
 #include "panes/reports/TradeReportPaneImpl.h"
 
+#include "panes/reports/QuickReportProviders.h"
 #include "panes/reports/TradeReportLayoutStyles.h"
 #include "panes/reports/TradeReportModeData.h"
+#include "platform/kit/XTPReportNotify.h"
+#include "trade/viewbase/CustomReportHeader.h"
 
 CTradeReportPaneImpl::CTradeReportPaneImpl(CXTResizeDialog* pDialog, CTradeReportModeData* pSettings)
     : CQuickReportPaneImpl(pDialog), m_pSettings(pSettings)
 {
+    CTradeReportPaneImpl::CreateProviders(KIND_STOCK);
+}
+
+void CTradeReportPaneImpl::CreateProviders(int nKind)
+{
+    m_pOrderProvider = CreateTradeReportProvider(nKind, FALSE, &GetOrderList(), this);
+    m_pMatchProvider = CreateTradeReportProvider(nKind, TRUE, &GetMatchList(), this);
+}
+
+int CTradeReportPaneImpl::FindOrderRow(CXTPReportControl* pList, const CString& strSymbol, const CString& strSymbol2,
+    int nType, const CString& strSeq, const CString& strOrderNo) const
+{
+    return SearchOrderRows(pList, strSymbol, strSymbol2, nType, strSeq, strOrderNo, TRUE);
+}
+
+LRESULT CTradeReportPaneImpl::OnOrderSortChanged(NMHDR* pNotify, LRESULT* pResult)
+{
+    if (m_pOrderProvider)
+        m_pOrderProvider->SortRows(pNotify, pResult);
+    return 0;
+}
+
+LRESULT CTradeReportPaneImpl::OnMatchSortChanged(NMHDR* pNotify, LRESULT* pResult)
+{
+    if (m_pMatchProvider)
+        m_pMatchProvider->SortRows(pNotify, pResult);
+    return 0;
+}
+
+void CTradeReportPaneImpl::OnMatchListClick(NMHDR* pNotify)
+{
+    auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(pNotify);
+    CMutReportCtrl& list = GetMatchList();
+    if (pItem == nullptr || pItem->pRow != nullptr || !m_pMatchProvider || list.GetReportHeader() == nullptr)
+        return;
+    CXTPReportColumn* pColumn = pItem->pColumn != nullptr ? pItem->pColumn : list.GetReportHeader()->HitTest(pItem->pt);
+    if (pColumn == nullptr)
+        return;
+    auto* pHeader = dynamic_cast<CCustomReportHeader*>(list.GetReportHeader());
+    m_pMatchProvider->OnColumnSort(pColumn->GetItemIndex(), pHeader != nullptr ? pHeader->GetSortDirection() : 0);
 }
 
 void CTradeReportPaneImpl::CreateLayoutStyles()

@@ -17,7 +17,17 @@ public:
     CTradeReportPaneImpl(CXTResizeDialog* pDialog, CTradeReportModeData* pSettings);
 
     void CreateLayoutStyles() override;
+    void CreateProviders(int nKind) override;
     int GetLayout() const override;
+    // An order is known by its sequence alone here.
+    int FindOrderRow(CXTPReportControl* pList, const CString& strSymbol, const CString& strSymbol2, int nType,
+        const CString& strSeq, const CString& strOrderNo) const override;
+    // The sort notices of each list go to its own provider.
+    LRESULT OnOrderSortChanged(NMHDR* pNotify, LRESULT* pResult);
+    LRESULT OnMatchSortChanged(NMHDR* pNotify, LRESULT* pResult);
+    // A header column of the match list clicked: its provider is told the
+    // column and the header's sort direction.
+    void OnMatchListClick(NMHDR* pNotify) override;
     BOOL CreateCloseButton();
     // Layout 0 and 2 swapped, the controls laid out again.
     void ToggleLayout();

@@ -451,6 +451,18 @@ TEST_F(MainFrameTradeTest, TradeCommandsOpenTheirGroupDocumentAtTheirView)
         pFrame->SetTradeView(nullptr);
     }
 
+    // A report pane's trade link opens as its command does.
+    {
+        DealMgr()->SetActService(0);
+        CMutView linked;
+        pFrame->SetTradeView(&linked);
+        pFrame->OpenTradeLink("Q:SIM2:1:8:F9801234:0");
+        EXPECT_EQ(linked.GetGroupDocIndex(), 1);
+        EXPECT_EQ(linked.GetActiveTab(), 2);
+        EXPECT_EQ(DealMgr()->GetActServiceTSID(), "SIM2");
+        pFrame->SetTradeView(nullptr);
+    }
+
     // A group that already shows only switches tabs.
     CMutView view;
     pFrame->SetTradeView(&view);

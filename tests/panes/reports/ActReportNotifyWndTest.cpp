@@ -7,7 +7,11 @@
 #include "outside/ZKProxy2/ZKReportText.h"
 #include "outside/ZKProxy2/include/LotSizeProvider.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "panes/reports/ActReportCommand.h"
 #include "panes/reports/ActReportSink.h"
 #include "platform/kernel/AppPaths.h"
@@ -384,4 +388,39 @@ TEST_F(ActReportNotifyWndTest, TheReportCommandFollowsTheStatusTemplate)
     EXPECT_EQ(BuildActReportCommand(nullptr), "Q:SIM1:0:0::1");
 }
 
+}
+
+// A report names its symbols as the trading system does; the notifier
+// gives them the quote server's names, a spread's second leg too.
+TEST_F(ActReportNotifyWndTest, ReportSymbolsTakeTheQuoteServersNames)
+{
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
+    struct QuotesOff {
+        ~QuotesOff() { ZNFini(); }
+    } quotesOff;
+    char* block = nullptr;
+    int nCount = 0;
+    ASSERT_TRUE(ZNFindSymbol("FITX", &block, &nCount, nullptr, FALSE, 0));
+    std::string future;
+    for (int i = 0; i < nCount && future.empty(); ++i) {
+        const std::string id = block + i * ZN_FINDSYMBOL_SIZE + 2;
+        if (id.size() > 3 && id.compare(id.size() - 3, 3, ".TF") == 0)
+            future = id;
+    }
+    ZNFreeBuffer(block);
+    ASSERT_FALSE(future.empty());
+    const CString trade = future.substr(0, future.size() - 3).c_str();
+    EXPECT_EQ(CActReportNotifyWnd::ToTerminalSymbol(trade), future.c_str());
+    EXPECT_EQ(CActReportNotifyWnd::ToTerminalSymbol("NOSUCH"), "NOSUCH") << "an unknown text stays";
+
+    COrder spread;
+    ASSERT_TRUE(Parse(Report("2", 4,
+                          {{1, "2"}, {10, trade + "  "}, {11, trade}, {12, "F"}, {15, "B"}, {16, "S"}, {19, "10"},
+                              {20, "15"}, {22, "1"}}),
+        spread));
+    CString strSymbol;
+    CString strName;
+    COrderUtil::ConvertSymbol(future.c_str(), spread.m_nDeal, strSymbol, strName);
+    EXPECT_EQ(spread.m_strSymbol, strSymbol) << "the first leg";
+    EXPECT_EQ(spread.m_strSymbol2, future.c_str()) << "the second leg";
 }

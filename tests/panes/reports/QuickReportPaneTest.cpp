@@ -17,8 +17,11 @@
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/reports/QuickReportPaneImpl.h"
 #include "panes/reports/QuickReportProvider.h"
+#include "panes/reports/QuickReportProviders.h"
 #include "panes/reports/QuickReportRow.h"
 #include "panes/reports/TradeReportPane.h"
+#include "panes/reports/TradeReportPaneImpl.h"
+#include "platform/kit/XTPReportNotify.h"
 #include "platform/core/PtrArray.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PostedMessages.h"
@@ -140,8 +143,99 @@ protected:
         return kinds;
     }
 
+    // The pane showing the futures order list with the one futures order sent.
+    CQuickReportPane* OpenFuturesOrders()
+    {
+        SendFuturesBuy();
+        CQuickReportPane* pDlg = OpenPane(0);
+        if (pDlg == nullptr)
+            return nullptr;
+        CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+        pImpl->SetKindChosen(CQuickReportPaneImpl::KIND_FUTOPT);
+        pImpl->OnKindChosen();
+        EXPECT_TRUE(PumpUntil([&] { return RowCount(pImpl->GetOrderList()) == 1; }));
+        return pDlg;
+    }
+    // The futures order list emptied of what its query found and given a
+    // row of each order instead.
+    CMutReportCtrl& ListOf(CQuickReportPaneImpl* pImpl, const std::vector<COrder>& rows)
+    {
+        pImpl->SetKindChosen(CQuickReportPaneImpl::KIND_FUTOPT);
+        pImpl->OnKindChosen();
+        EXPECT_TRUE(PumpUntil([&] { return !pImpl->OrderRequest() || !pImpl->OrderRequest()->IsPending(); }));
+        PumpUntilIdle();
+        CMutReportCtrl& list = pImpl->GetOrderList();
+        pImpl->ClearReport(&list);
+        for (const COrder& order : rows)
+            list.GetRecords()->Add(new CQuickFutOptAuthQuery(
+                FALSE, std::make_unique<CRowCmdLinkArray>(), std::make_unique<COrder>(order), FALSE));
+        list.Populate();
+        return list;
+    }
+    static COrder OrderOf(char cSide, int nType2, char cSide2, const char* pszSeq, const char* pszNo)
+    {
+        COrder order;
+        order.SetTSID("SIM1");
+        order.SetAccount("F9801234");
+        order.SetSymbol("FITX");
+        order.SetSide(cSide);
+        order.m_cSide2 = cSide2;
+        order.SetOrderType2(nType2);
+        order.m_strOrderSeq = pszSeq;
+        order.SetOrderNo(pszNo);
+        // Working: it can be cancelled, so its check box takes a check.
+        order.m_dwFlags2 = MUT_OA_CANCEL;
+        return order;
+    }
+    // The notification of a row button of list's row nRow.
+    static XTP_NM_REPORTRECORDITEM RowButton(CXTPReportControl& list, int nRow, UINT nCmd)
+    {
+        XTP_NM_REPORTRECORDITEM item = {};
+        item.hdr.hwndFrom = list.GetSafeHwnd();
+        item.hdr.idFrom = QUICKREPORT_ID_ORDERS;
+        item.hdr.code = static_cast<UINT>(NM_ITEMBUTTONCLICK);
+        item.pRow = nRow >= 0 ? list.GetRows()->GetAt(nRow) : nullptr;
+        item.pt.x = static_cast<LONG>(nCmd);
+        return item;
+    }
+
     CTestQuickReportPane* m_pPane = nullptr;
     LONGLONG m_nOpen = 0;
+};
+
+// The trade report pane whose match provider tells which header column
+// was handed to it.
+class CColumnSortSpy : public CTradeStockMatchProvider {
+public:
+    using CTradeStockMatchProvider::CTradeStockMatchProvider;
+    void OnColumnSort(int nItem, int nDirection) override { m_sorts.emplace_back(nItem, nDirection); }
+    std::vector<std::pair<int, int>> m_sorts;
+};
+
+class CSpyTradeReportPaneImpl : public CTradeReportPaneImpl {
+public:
+    CSpyTradeReportPaneImpl(CXTResizeDialog* pDialog, CTradeReportModeData* pSettings)
+        : CTradeReportPaneImpl(pDialog, pSettings)
+    {
+        CSpyTradeReportPaneImpl::CreateProviders(KIND_STOCK);
+    }
+    void CreateProviders(int nKind) override
+    {
+        CTradeReportPaneImpl::CreateProviders(nKind);
+        m_pSpy = std::make_shared<CColumnSortSpy>(&GetMatchList(), this);
+        m_pMatchProvider = m_pSpy;
+    }
+    std::shared_ptr<CColumnSortSpy> m_pSpy;
+};
+
+class CSpyTradeReportPane : public CTradeReportPane {
+public:
+    CSpyTradeReportPane() : CTradeReportPane(nullptr)
+    {
+        m_pImpl = std::make_shared<CSpyTradeReportPaneImpl>(this, &GetSettings());
+        m_pImpl->CreateLayoutStyles();
+    }
+    CSpyTradeReportPaneImpl* Spy() { return static_cast<CSpyTradeReportPaneImpl*>(m_pImpl.get()); }
 };
 
 } // namespace
@@ -472,14 +566,11 @@ TEST_F(QuickReportPaneTest, TheCheckMenuSetsTheChecksAndABatchWithNoneCheckedSay
 
 TEST_F(QuickReportPaneTest, TheFuturesOrderListHasAnOrderRowPerOrderAndAReportedCancelReplacesIt)
 {
-    SendFuturesBuy();
-    CQuickReportPane* pDlg = OpenPane(0);
+    CQuickReportPane* pDlg = OpenFuturesOrders();
     ASSERT_NE(pDlg, nullptr);
     CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
-    pImpl->SetKindChosen(CQuickReportPaneImpl::KIND_FUTOPT);
-    pImpl->OnKindChosen();
     CMutReportCtrl& orders = pImpl->GetOrderList();
-    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 1; })) << RowCount(orders);
+    ASSERT_EQ(RowCount(orders), 1);
     ASSERT_FALSE(orders.IsVirtualMode());
     auto* pRow = dynamic_cast<CQuickFutOptAuthQuery*>(orders.GetRecords()->GetAt(0));
     ASSERT_NE(pRow, nullptr);
@@ -579,4 +670,238 @@ TEST_F(QuickReportPaneTest, EachLayoutShowsItsOwnViewAndOnlyThatOneHasAWindow)
     CTestQuickReportPane fresh;
     ASSERT_EQ(fresh.GetViews().size(), 6u);
     EXPECT_EQ(fresh.GetViews().back().Get<CModeViewHtmlDlg>()->GetKind(), 3);
+}
+
+// Each step of a row or batch command ends the run with its own status.
+TEST_F(QuickReportPaneTest, TheCommandPipelineEndsWithTheStatusOfTheStepThatStoppedIt)
+{
+    using Impl = CQuickReportPaneImpl;
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    Impl* pImpl = pDlg->GetImpl();
+    const COrder order = OrderOf('B', 0, '\0', "S1", "N1");
+    CMutReportCtrl& list = ListOf(pImpl, {order});
+    LRESULT nResult = 0;
+    XTP_NM_REPORTRECORDITEM noRow = RowButton(list, -1, QUICKREPORT_CMD_CANCEL);
+    EXPECT_EQ(pImpl->RunRowCommand(&noRow.hdr, &nResult), Impl::CMD_NO_ORDER);
+    XTP_NM_REPORTRECORDITEM other = RowButton(list, 0, 6950);
+    EXPECT_EQ(pImpl->RunRowCommand(&other.hdr, &nResult), Impl::CMD_UNHANDLED);
+    CBrokerSimTradeSession::Boxes().clear();
+    EXPECT_EQ(pImpl->RunListCommand(pImpl->GetOrderProvider()->GetCheckItem()), Impl::CMD_NOTHING_CHECKED);
+    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(37462)));
+
+    COrder futures = order;
+    futures.m_nDeal = 1;
+    struct Case {
+        UINT nCmd;
+        std::vector<COrder> orders;
+        int nStatus;
+    };
+    for (const Case& c : {Case {QUICKREPORT_CMD_MODIFYPRICE, {order, order}, Impl::CMD_NOT_APPLICABLE},
+             Case {QUICKREPORT_CMD_MODIFYQTY, {futures}, Impl::CMD_NOT_APPLICABLE},
+             Case {6904, {order}, Impl::CMD_NOT_APPLICABLE}, Case {QUICKREPORT_CMD_CANCEL, {order}, Impl::CMD_CONFIRMED}}) {
+        Impl::OrderList orders;
+        orders.orders = c.orders;
+        orders.bFound = TRUE;
+        EXPECT_EQ(pImpl->ConfirmOrders(c.nCmd, orders).nStatus, c.nStatus) << c.nCmd;
+    }
+    // A change the person cancels sends nothing.
+    CmuApp::InstallWindowCalls();
+    struct CallsOff {
+        ~CallsOff() { muSetWindowCalls(NULL); }
+    } callsOff;
+    int nChange = -1;
+    zultest::CDialogRun run;
+    run.Run([&] {
+        Impl::OrderList one;
+        one.orders = {order};
+        one.bFound = TRUE;
+        nChange = pImpl->ConfirmOrders(QUICKREPORT_CMD_MODIFYPRICE, one).nStatus;
+        return IDOK;
+    }, [&](HWND hDlg) { ::SendMessage(::GetDlgItem(hDlg, IDCANCEL), BM_CLICK, 0, 0); });
+    EXPECT_EQ(run.m_nDialogs, 1);
+    EXPECT_EQ(nChange, Impl::CMD_CANCELLED);
+
+    // After sending the lists are asked for again; a link the trade manager
+    // asks for needs a main window, which this pane has not.
+    zultest::TakePosted(pDlg->GetSafeHwnd(), QUICKREPORT_WM_ACCOUNT_CHANGED);
+    EXPECT_EQ(pImpl->AfterSend(QUICKREPORT_CMD_CANCEL, {order}, {1, 0}), Impl::CMD_DONE);
+    EXPECT_EQ(zultest::TakePosted(pDlg->GetSafeHwnd(), QUICKREPORT_WM_ACCOUNT_CHANGED).size(), 1u);
+    EXPECT_EQ(pImpl->AfterSend(QUICKREPORT_CMD_CANCEL, {order}, {0, 1}), Impl::CMD_NO_MAINFRAME)
+        << "a refused send is queried again all the same";
+    EXPECT_EQ(pImpl->AfterSend(QUICKREPORT_CMD_CANCEL, {}, {1, 1}), Impl::CMD_NOTHING_WORKING);
+    COrder linked = order;
+    linked.m_nDeal = 1;
+    linked.SetOrderType2(8);
+    EXPECT_EQ(Impl::TradeLinkText(linked), "Q:SIM1:1:8:F9801234:0");
+}
+
+// A futures order cancelled from its row's button reaches the desk; the
+// trade manager asks for the link, which this pane cannot open.
+TEST_F(QuickReportPaneTest, ARowCancelOfAFuturesOrderIsSentAndAsksForTheLink)
+{
+    CQuickReportPane* pDlg = OpenFuturesOrders();
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    ASSERT_EQ(RowCount(orders), 1);
+    XTP_NM_REPORTRECORDITEM cancel = RowButton(orders, 0, QUICKREPORT_CMD_CANCEL);
+    LRESULT nResult = 0;
+    EXPECT_EQ(pImpl->RunRowCommand(&cancel.hdr, &nResult), CQuickReportPaneImpl::CMD_NO_MAINFRAME);
+    ASSERT_TRUE(PumpUntil([&] {
+        ForwardNotices(pDlg);
+        auto* pNow = dynamic_cast<CQuickFutOptAuthQuery*>(orders.GetRecords()->GetAt(0));
+        return pNow != nullptr && pNow->GetOrder() != nullptr && (pNow->GetOrder()->m_dwFlags2 & MUT_OA_CANCEL) == 0;
+    })) << "the order is cancelled at the desk and its row says so";
+}
+
+// The check menu's items and the check column's header on a list of stock
+// buys, a stock sell and a futures order judged by its second side.
+TEST_F(QuickReportPaneTest, TheCheckCommandsCheckBySideAndTheHeaderTogglesAll)
+{
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    CMutReportCtrl& list = ListOf(pImpl,
+        {OrderOf('B', 0, '\0', "1", "1"), OrderOf('S', 0, '\0', "2", "2"), OrderOf('B', 0, '\0', "3", "3"),
+            OrderOf('S', 8, 'B', "4", "4")});
+    const int nCheck = pImpl->GetOrderProvider()->GetCheckItem();
+    const auto checks = [&] {
+        std::vector<bool> shown;
+        for (int i = 0; i < list.GetRecords()->GetCount(); ++i)
+            shown.push_back(list.GetRecords()->GetAt(i)->GetItem(nCheck)->IsChecked() != FALSE);
+        return shown;
+    };
+    struct Case {
+        std::function<void()> run;
+        std::vector<bool> checked;
+        BYTE bToggle;
+    };
+    for (const Case& c : {Case {[&] { pImpl->CheckBuyOrders(); }, {true, false, true, true}, 0},
+             Case {[&] { pImpl->CheckSellOrders(); }, {false, true, false, false}, 0},
+             Case {[&] { pImpl->CheckAllOrders(); }, {true, true, true, true}, 1},
+             Case {[&] { pImpl->UncheckAllOrders(); }, {false, false, false, false}, 0}}) {
+        c.run();
+        EXPECT_EQ(checks(), c.checked);
+        EXPECT_EQ(pImpl->GetCheckAll(), c.bToggle);
+    }
+    pImpl->CheckBuyOrders();
+    PumpUntilIdle();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "reports/quick-report-checked-buys");
+    pImpl->UncheckAllOrders();
+    CXTPReportColumn* pCheck = list.GetColumns()->Find(nCheck);
+    ASSERT_NE(pCheck, nullptr);
+    const auto headerClick = [&] { pDlg->SendMessage(QUICKREPORT_WM_HEADERCMD, reinterpret_cast<WPARAM>(pCheck), 0); };
+    headerClick();
+    EXPECT_EQ(checks(), (std::vector<bool> {true, true, true, true}));
+    headerClick();
+    EXPECT_EQ(checks(), (std::vector<bool> {false, false, false, false}));
+    headerClick();
+    pDlg->SendMessage(WM_COMMAND, QUICKREPORT_CMD_RELAYOUT, 0);
+    EXPECT_EQ(pImpl->GetCheckAll(), 0) << "a new layout resets the toggle";
+    CString strSymbol = "2330.TW";
+    EXPECT_FALSE(m_pPane->AcceptSymbol(&strSymbol)) << "the report pane takes no symbol";
+}
+
+// The quick report knows an order by its sequence and number, the trade
+// report by its sequence alone; both fall back on the number.
+TEST_F(QuickReportPaneTest, TheOrderSearchOfEachPaneFindsItsOwnRows)
+{
+    CQuickReportPane* pDlg = OpenPane(0);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    COrder spread = OrderOf('B', 8, 'S', "S3", "N3");
+    spread.m_nDeal = 3;
+    spread.SetSymbol2("FITX2");
+    CMutReportCtrl& list = ListOf(pImpl, {OrderOf('B', 8, 'B', "S1", "N1"), OrderOf('B', 8, 'B', "", "N2"), spread,
+                                             OrderOf('B', 10, 'B', "S4", "N4")});
+    CTradeReportPaneImpl trade(nullptr, nullptr);
+    struct Case {
+        const char* pszSymbol2;
+        int nType;
+        const char* pszSeq;
+        const char* pszNo;
+        int nQuick;
+        int nTrade;
+    };
+    for (const Case& c : {Case {"", 8, "S1", "N1", 0, 0}, Case {"", 8, "S1", "X", -1, 0}, Case {"", 8, "", "N2", 1, 1},
+             Case {"", 8, "", "X", -1, -1}, Case {"FITX2", 8, "S3", "N3", 2, 2}, Case {"OTHER", 8, "S3", "X", -1, -1},
+             Case {"", 10, "S1", "N1", -1, -1}, Case {"", 10, "S9", "N4", 3, 3}}) {
+        EXPECT_EQ(pImpl->FindOrderRow(&list, "FITX", c.pszSymbol2, c.nType, c.pszSeq, c.pszNo), c.nQuick) << c.pszSeq << c.pszNo;
+        EXPECT_EQ(trade.FindOrderRow(&list, "FITX", c.pszSymbol2, c.nType, c.pszSeq, c.pszNo), c.nTrade) << c.pszSeq << c.pszNo;
+    }
+    COrder fill = OrderOf('B', 8, 'B', "S1", "N1");
+    fill.SetClientID("M1");
+    pImpl->ClearReport(&list);
+    list.GetRecords()->Add(new CQuickFutOptAuthQuery(FALSE, std::make_unique<CRowCmdLinkArray>(), std::make_unique<COrder>(fill), FALSE));
+    EXPECT_EQ(pImpl->FindMatchRow(&list, "FITX", "", 8, "S1", "M1"), 0);
+    EXPECT_EQ(pImpl->FindMatchRow(&list, "FITX", "", 8, "S1", "N1"), -1) << "a fill is known by its own id";
+    EXPECT_EQ(pImpl->FindOrderRow(nullptr, "FITX", "", 8, "S1", "N1"), -1);
+}
+
+// The trade report's own stock order list sorts by the order time and
+// date and a market order by its price type; its match list's header
+// click reaches the provider and changes nothing.
+TEST_F(QuickReportPaneTest, TheTradeReportSortsItsOrdersByTimeDateAndPriceType)
+{
+    SendBuy(false, 3000);
+    m_session.Sim().Market().SetClock(m_nOpen + 60000, 0);
+    SendBuy(true, 1000);
+    m_session.Sim().Market().SetClock(m_nOpen + 120000, 0);
+    SendBuy(false, 2000);
+    CSpyTradeReportPane report;
+    report.GetSettings().SetLayout(2);
+    ASSERT_TRUE(report.Create(&m_host));
+    report.MoveWindow(0, 0, 1100, 300);
+    report.ShowWindow(SW_SHOW);
+    report.SetServiceState(DealMgr()->GetActServiceTSID(), TRUE);
+    CQuickReportPaneImpl* pImpl = report.GetImpl();
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    CMutReportCtrl& matches = pImpl->GetMatchList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 3 && RowCount(matches) >= 1; }));
+    ASSERT_NE(dynamic_cast<CTradeStockAuthProvider*>(pImpl->GetOrderProvider()), nullptr);
+    CQuickReportProvider* pProvider = pImpl->GetOrderProvider();
+    const auto quantities = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < RowCount(orders); ++i)
+            shown.push_back(pProvider->GetOrder(i).GetQuantity());
+        return shown;
+    };
+    NMHDR header {};
+    header.hwndFrom = orders.GetSafeHwnd();
+    header.idFrom = QUICKREPORT_ID_ORDERS;
+    header.code = static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED);
+    const auto sortBy = [&](int nItem, BOOL bIncreasing) {
+        CXTPReportColumn* pColumn = orders.GetColumns()->Find(nItem);
+        EXPECT_NE(pColumn, nullptr) << nItem;
+        orders.GetColumns()->SetSortColumn(pColumn, bIncreasing);
+        report.SendMessage(QUICKREPORT_WM_HEADERCMD, reinterpret_cast<WPARAM>(pColumn), 0);
+        report.SendMessage(WM_NOTIFY, QUICKREPORT_ID_ORDERS, reinterpret_cast<LPARAM>(&header));
+        return quantities();
+    };
+    EXPECT_EQ(sortBy(13, TRUE), (std::vector<int> {3000, 1000, 2000})) << "by the order time";
+    EXPECT_EQ(sortBy(13, FALSE), (std::vector<int> {2000, 1000, 3000}));
+    EXPECT_EQ(sortBy(7, TRUE).front(), 1000) << "the market order's price type text before the prices";
+    EXPECT_EQ(sortBy(7, FALSE).back(), 1000);
+    EXPECT_EQ(sortBy(16, TRUE).size(), 3u) << "one date";
+
+    const auto fills = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < RowCount(matches); ++i)
+            shown.push_back(pImpl->GetMatchProvider()->GetOrder(i).m_nMatchQty);
+        return shown;
+    };
+    const std::vector<int> before = fills();
+    CXTPReportColumn* pFill = matches.GetColumns()->Find(5);
+    ASSERT_NE(pFill, nullptr);
+    matches.GetColumns()->SetSortColumn(pFill, TRUE);
+    report.SendMessage(QUICKREPORT_WM_HEADERCMD, reinterpret_cast<WPARAM>(pFill), 0);
+    ASSERT_EQ(report.Spy()->m_pSpy->m_sorts.size(), 1u);
+    EXPECT_EQ(report.Spy()->m_pSpy->m_sorts[0], std::make_pair(5, 1));
+    EXPECT_EQ(fills(), before);
+    EXPECT_EQ(sortBy(13, TRUE), (std::vector<int> {3000, 1000, 2000})) << "the order list keeps its own sort";
+    PumpUntilIdle();
+    SaveWindowPng(report.GetSafeHwnd(), "reports/trade-report-side-by-side");
+    report.DestroyWindow();
 }

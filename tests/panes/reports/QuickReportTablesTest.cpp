@@ -68,19 +68,19 @@ TEST(QuickReportTables, TradeNotificationsByKindAndAccount)
         {5, Record(0, 0, 1), Impl::ACTION_ORDER, 7, Impl::ACTION_NONE, 0, TRUE},
     };
     for (const Case& c : cases) {
-        const Impl::NotifyAction selected = Impl::ClassifyTradeNotify(c.nKind, c.record.data(), TRUE, 5);
+        const Impl::NotifyAction selected = Impl::ParseTradeNotify(c.nKind, c.record.data(), TRUE, 5);
         EXPECT_EQ(selected.nAction, c.nSelectedAction) << "kind " << c.nKind;
         EXPECT_EQ(selected.nFlags, c.nSelectedFlags) << "kind " << c.nKind;
         EXPECT_FALSE(selected.bNotice) << "kind " << c.nKind;
-        const Impl::NotifyAction other = Impl::ClassifyTradeNotify(c.nKind, c.record.data(), FALSE, 5);
+        const Impl::NotifyAction other = Impl::ParseTradeNotify(c.nKind, c.record.data(), FALSE, 5);
         EXPECT_EQ(other.nAction, c.nOtherAction) << "kind " << c.nKind;
         EXPECT_EQ(other.nFlags, c.nOtherFlags) << "kind " << c.nKind;
         EXPECT_EQ(other.bNotice, c.bOtherNotice) << "kind " << c.nKind;
     }
-    const Impl::NotifyAction none = Impl::ClassifyTradeNotify(4, nullptr, TRUE, 7);
+    const Impl::NotifyAction none = Impl::ParseTradeNotify(4, nullptr, TRUE, 7);
     EXPECT_EQ(none.nAction, Impl::ACTION_NONE);
     EXPECT_FALSE(none.bNotice);
-    EXPECT_EQ(Impl::ClassifyTradeNotify(6, Record().data(), FALSE, 7).bNotice, FALSE) << "kinds past 5 are not the pane's";
+    EXPECT_EQ(Impl::ParseTradeNotify(6, Record().data(), FALSE, 7).bNotice, FALSE) << "kinds past 5 are not the pane's";
 }
 
 TEST(QuickReportTables, LoginTextsGiveTheStateAndTheService)
