@@ -201,7 +201,17 @@ public:
     virtual void CalcAreaRects(CRect rcChart, CRect* pAreas, CRect* pNews, BOOL bForce);
     void StoreAreaHeights(CKChartModeData* pData, const CRect* pAreas);
     void CalcTimeAxis(CRect rcChart, BOOL bFull);
+    // The steps of the chart info. A range step answers whether an area's
+    // range changed.
+    void CalcChartReserveWidth();
+    // Pixels left right of the bars: a bar step while fewer bars are loaded
+    // than shown, else what the shown bars leave of the chart, never below 0.
+    static int CalcReserveWidth(int nLoaded, int nVisible, int nStep, int nChartWidth, int nFirst, int nLast);
+    BOOL CalcMainChartLabelHighLow(BOOL bFlag);
+    BOOL CalcSubCharLabeltHighLow();
     void CalcTATitleRect();
+    // Moves the news panel to rc, 2 pixels inside a shown news area.
+    void MoveNewsPanel(CRect rc);
     void PlaceChildren();
     void DrawChart(CDC* pDC);
     void DrawChart(CDC* pDC, const CRect& rcPaint);
