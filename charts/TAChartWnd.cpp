@@ -278,7 +278,7 @@ void CTAChartWnd::InitChart()
     GetClientRect(&rcClient);
     CalcLayout(rcClient);
     CalcAreaRects(m_rcChart, m_rcArea.data(), &m_rcNews, FALSE);
-    m_wndNewsPanel.MoveWindow(&m_rcNews);
+    MoveNewsPanel(m_rcNews);
     CStockKey* pKey = GetStockKey();
     LoadChartData(pKey, GetEffectiveFrequency(pKey, pData), FALSE);
     if (IsNewsShown())
@@ -307,7 +307,7 @@ void CTAChartWnd::OnSize(UINT nType, int cx, int cy)
                 break;
             }
         }
-        m_wndNewsPanel.MoveWindow(&m_rcNews);
+        MoveNewsPanel(m_rcNews);
         CStockKey* pKey = GetStockKey();
         if (pKey != NULL && m_nTotalSlots > 0)
             RefitAfterSize(pKey, pData, cx);

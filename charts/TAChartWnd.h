@@ -129,8 +129,48 @@ public:
     // The inspector's rows of a bar: its date, prices and volume, then each
     // sub-chart's lines; the pane's own panel follows the inspected point.
     int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) override;
+    // TRUE without a pane; else only on an allowed frequency while the
+    // pane's own panel is off.
     BOOL ShowFloatingInspector() override;
     void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
+    // The tool follows new bars exactly when its point is the newest bar's
+    // and the window shows the newest bar.
+    void SetToolAnchorFromObject(int nSubChart, int nDate, int nTime);
+    // The slot index of the bar a stored anchor's date and time key find;
+    // FALSE without a key or such a bar.
+    BOOL ToolPointAtFirstBar(int nSubChart, const CToolAnchor& anchor, int* pBarIndex);
+    // A tool's value on an area at record nRecord of the chart object: the
+    // bar's close on the main area, else the sub-chart's first line.
+    BOOL GetToolItemValue(int nSubChart, int nRecord, double* pValue);
+    // The tool host's operations under the names the chart's own tool code
+    // uses; each is its protocol slot.
+    BOOL PointToValue(int nSubChart, const POINT* pPoint, CToolPoint* pTool)
+    {
+        return PixelToToolPoint(nSubChart, pPoint, pTool);
+    }
+    BOOL ValueToPoint(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange)
+    {
+        return ToolPointToPixelEx(nSubChart, pOut, pPt, bTracking, pInRange);
+    }
+    BOOL ToolPointToArea(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
+    {
+        return ToolPointToPixel(nSubChart, pTool, pPoint);
+    }
+    BOOL LocateToolPoint(int nSubChart, int nDate, int nTime, double dValue, CToolPoint* pTool, BOOL* pShown)
+    {
+        return FindToolPoint(nSubChart, nDate, nTime, dValue, pTool, pShown);
+    }
+    BOOL ToolPointFromBar(int nSubChart, CToolRecord* pRec, CToolAnchor* pAnchor, CPoint* pOut, int* pInRange)
+    {
+        return MapOffscreenPoint(nSubChart, pRec, pAnchor, pOut, pInRange, TRUE);
+    }
+    BOOL ToolLineFromPoints(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+        int* pState)
+    {
+        return ShiftAnchor(nSubChart, pIn, pOut, pFrom, pTo, pState);
+    }
+    void InvalidateChart() { InvalidateTools(-1, NULL); }
+    BOOL IsToolAreaFree() { return ShowFloatingInspector(); }
     // The placed tools of every shown area, at the end of a paint.
     void DrawPlacedTools(CDC* pDC);
     void VisibleToBarIndex(int nPos, int* pBarIndex) const { *pBarIndex = m_nFirstBar + nPos; }
@@ -201,7 +241,17 @@ public:
     virtual void CalcAreaRects(CRect rcChart, CRect* pAreas, CRect* pNews, BOOL bForce);
     void StoreAreaHeights(CKChartModeData* pData, const CRect* pAreas);
     void CalcTimeAxis(CRect rcChart, BOOL bFull);
+    // The steps of the chart info. A range step answers whether an area's
+    // range changed.
+    void CalcChartReserveWidth();
+    // Pixels left right of the bars: a bar step while fewer bars are loaded
+    // than shown, else what the shown bars leave of the chart, never below 0.
+    static int CalcReserveWidth(int nLoaded, int nVisible, int nStep, int nChartWidth, int nFirst, int nLast);
+    BOOL CalcMainChartLabelHighLow(BOOL bFlag);
+    BOOL CalcSubCharLabeltHighLow();
     void CalcTATitleRect();
+    // Moves the news panel to rc, 2 pixels inside a shown news area.
+    void MoveNewsPanel(CRect rc);
     void PlaceChildren();
     void DrawChart(CDC* pDC);
     void DrawChart(CDC* pDC, const CRect& rcPaint);

@@ -189,46 +189,66 @@ void CTAChartWnd::CalcTimeAxis(CRect rcChart, BOOL bFull)
     m_pTAObj->CalcTimeLabels(&dc, GetStockKey(), pData, rcChart, m_rcTimeAxis.right, m_nReserveWidth, bFull);
 }
 
+void CTAChartWnd::MoveNewsPanel(CRect rc)
+{
+    // A chart without a news panel (the line-break chart) never creates it.
+    if (!::IsWindow(m_wndNewsPanel.GetSafeHwnd()))
+        return;
+    if (!rc.IsRectEmpty() && !m_rcNews.IsRectEmpty())
+        rc.DeflateRect(2, 2);
+    m_wndNewsPanel.MoveWindow(&rc, TRUE);
+}
+
 void CTAChartWnd::PlaceChildren()
 {
     if (GetModeData() == NULL || GetStockKey() == NULL)
         return;
-    m_wndNewsPanel.MoveWindow(&m_rcNews);
+    MoveNewsPanel(m_rcNews);
     PlaceToolLabels();
 }
 
-BOOL CTAChartWnd::CalcKChartInfo(BOOL bFlag, int* pChanged)
+int CTAChartWnd::CalcReserveWidth(int nLoaded, int nVisible, int nStep, int nChartWidth, int nFirst, int nLast)
+{
+    if (nLoaded < nVisible)
+        return nStep;
+    return std::max(0, nChartWidth - 2 - nStep * (nLast - nFirst + 1));
+}
+
+void CTAChartWnd::CalcChartReserveWidth()
+{
+    m_nReserveWidth =
+        CalcReserveWidth(GetLoadedBarCount(), m_nVisibleBars, GetBarStep(), m_rcChart.Width(), m_nFirstBar, m_nLastBar);
+}
+
+BOOL CTAChartWnd::CalcMainChartLabelHighLow(BOOL bFlag)
 {
     CStockKey* pKey = GetStockKey();
     CKChartModeData* pData = GetModeData();
     if (pKey == NULL || pData == NULL)
         return FALSE;
-    // Every step is measured from the one start.
-    const StepTimer timer(pKey);
-    const int nStep = GetBarStep();
-    m_nReserveWidth = GetLoadedBarCount() < m_nVisibleBars
-        ? nStep
-        : std::max(0, m_rcChart.Width() - 2 - nStep * (m_nLastBar - m_nFirstBar + 1));
-    timer.Check("CalcKChartInfo(CalcChartReserveWidth)", 2);
-    const CRect& rcMain = m_rcArea[0];
-    if (!m_pTAObj->CalcMABackInfo(rcMain.left, rcMain.top, rcMain.right, rcMain.bottom, m_nReserveWidth))
-        return FALSE;
-    timer.Check("CalcKChartInfo(CalcMABackInfo)", 2);
-    BOOL bChanged = FALSE;
     double dHigh = -100000000.0;
     double dLow = 100000000.0;
-    m_pTAObj->CalcMainChartHighLow(pKey, pData, rcMain, &dHigh, &dLow, bFlag, pData->GetShowHighLowPrice(),
+    m_pTAObj->CalcMainChartHighLow(pKey, pData, m_rcArea[0], &dHigh, &dLow, bFlag, pData->GetShowHighLowPrice(),
                                    pData->GetCurrentCoord() == 2);
-    bChanged |= dHigh != m_dHigh[0] || dLow != m_dLow[0];
+    const BOOL bChanged = dHigh != m_dHigh[0] || dLow != m_dLow[0];
     m_dHigh[0] = dHigh;
     m_dLow[0] = dLow;
-    timer.Check("CalcKChartInfo(CalcMainChartLabelHighLow)", 2);
+    return bChanged;
+}
+
+BOOL CTAChartWnd::CalcSubCharLabeltHighLow()
+{
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    if (pKey == NULL || pData == NULL)
+        return FALSE;
+    BOOL bChanged = FALSE;
     const int nSubAreas = m_nAreaCount - (IsNewsShown() ? 1 : 0);
     CClientDC dc(this);
     for (int i = 1; i < nSubAreas; ++i) {
         const auto n = static_cast<size_t>(i);
-        dHigh = -1000000000.0;
-        dLow = 1000000000.0;
+        double dHigh = -1000000000.0;
+        double dLow = 1000000000.0;
         int nFlag = 0;
         m_pTAObj->CalcSubChartHighLow(&dc, pKey, pData, i, m_rcArea[n], pKey->GetDecimalPt(), &dHigh, &dLow, &nFlag);
         bChanged |= dHigh != m_dHigh[n] || dLow != m_dLow[n] || nFlag != m_nLabelFlag[n];
@@ -236,6 +256,25 @@ BOOL CTAChartWnd::CalcKChartInfo(BOOL bFlag, int* pChanged)
         m_dLow[n] = dLow;
         m_nLabelFlag[n] = nFlag;
     }
+    return bChanged;
+}
+
+BOOL CTAChartWnd::CalcKChartInfo(BOOL bFlag, int* pChanged)
+{
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL || GetModeData() == NULL)
+        return FALSE;
+    // Every step is measured from the one start.
+    const StepTimer timer(pKey);
+    CalcChartReserveWidth();
+    timer.Check("CalcKChartInfo(CalcChartReserveWidth)", 2);
+    const CRect& rcMain = m_rcArea[0];
+    if (!m_pTAObj->CalcMABackInfo(rcMain.left, rcMain.top, rcMain.right, rcMain.bottom, m_nReserveWidth))
+        return FALSE;
+    timer.Check("CalcKChartInfo(CalcMABackInfo)", 2);
+    BOOL bChanged = CalcMainChartLabelHighLow(bFlag);
+    timer.Check("CalcKChartInfo(CalcMainChartLabelHighLow)", 2);
+    bChanged |= CalcSubCharLabeltHighLow();
     timer.Check("CalcKChartInfo(CalcSubCharLabeltHighLow)", 2);
     CalcTATitleRect();
     timer.Check("CalcKChartInfo(CalcTATitleRect)", 2);
@@ -250,15 +289,19 @@ void CTAChartWnd::CalcTATitleRect()
     CKChartModeData* pData = GetModeData();
     if (pKey == NULL || pData == NULL)
         return;
+    StepTimer timer(pKey);
     CClientDC dc(this);
     m_pTAObj->CalcMainChartTATitle(&dc, pKey, pData, &m_rcArea[0], pKey->GetDecimalPt(), pKey->GetSymbolType(),
                                    &m_rcAreaTitle[0]);
+    timer.Check("CalcTATitleRect(CalcMainChartTATitle)", 2);
+    timer.Restart();
     const int nSubAreas = m_nAreaCount - (IsNewsShown() ? 1 : 0);
     for (int i = 1; i < nSubAreas; ++i) {
         const auto n = static_cast<size_t>(i);
         m_pTAObj->CalcSubChartTATitleRect(&dc, pKey, pData, m_rcArea[n], i, pKey->GetDecimalPt(),
                                           pKey->GetSymbolType(), &m_rcAreaTitle[n]);
     }
+    timer.Check("CalcTATitleRect(CalcSubChartTATitle)", 2);
 }
 
 void CTAChartWnd::GetAreaRect(int nArea, CRect* pRect)
@@ -294,7 +337,7 @@ void CTAChartWnd::OnChangeFontSize()
     GetClientRect(&rcClient);
     CalcLayout(rcClient);
     CalcAreaRects(m_rcChart, m_rcArea.data(), &m_rcNews, TRUE);
-    m_wndNewsPanel.MoveWindow(&m_rcNews);
+    MoveNewsPanel(m_rcNews);
     if (IsNewsShown())
         m_wndNewsPanel.OnChangeFontSize();
     const int nBars = GetLoadedBarCount();

@@ -417,12 +417,12 @@ int CTAChartWnd::GetInspectorRows(int, CToolPoint* pPt, CInspectRow* pRows)
 BOOL CTAChartWnd::ShowFloatingInspector()
 {
     CKChartPaneWnd* pPane = GetKChartPane();
-    return pPane == NULL || !pPane->IsInspectPanelOn();
+    return pPane == NULL || (IsFrequencyAllowed() && !pPane->IsInspectPanelOn());
 }
 
-void CTAChartWnd::SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue)
+void CTAChartWnd::SetInspectorPoint(int nSubChart, int, int nDate, int nIndex, double)
 {
-    CToolPaneBase::SetInspectorPoint(nSubChart, nFrequency, nDate, nIndex, dValue);
+    SetToolAnchorFromObject(nSubChart, nDate, nIndex);
     // The strip's repaint brings the rows of the new bar; without one, now.
     if (m_rcQuote.IsRectEmpty() || !IsWindowVisible())
         RefreshInspector();

@@ -95,21 +95,54 @@ BOOL CTAChartWnd::GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pV
     const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
     const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
     const int nEnd = pMain ? pMain->GetCount() + pMain->GetExtra() : 0;
-    if (pData == NULL || nArea < 0 || pBars == NULL || nEnd <= 0)
+    if (pData == NULL || nArea < 0 || pBars == NULL || nEnd <= 0 || !GetToolItemValue(nArea, nEnd - 1, pValue))
         return FALSE;
-    const MUHistData& bar = pBars[nEnd - 1];
-    if (nArea == 0) {
-        *pValue = bar.lClose;
-    } else {
-        CTAIndicator* pIndicator = m_pTAObj->GetSubChartIndicator(nArea - 1);
-        const CTAValueRecordRef pRecord = pIndicator != NULL ? pIndicator->GetRecord(nEnd - 1) : CTAValueRecordRef();
-        if (pRecord == NULL || pRecord->GetValue(0) == TA_EMPTY_VALUE)
-            return FALSE;
-        *pValue = pRecord->GetValue(0);
-    }
-    *pDate = bar.lDate;
+    *pDate = pBars[nEnd - 1].lDate;
     *pTime = m_pTAObj->GetBarTimeKey(GetStockKey(), pBars, nEnd - 1);
     return TRUE;
+}
+
+BOOL CTAChartWnd::GetToolItemValue(int nSubChart, int nRecord, double* pValue)
+{
+    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
+    if (pBars == NULL || nSubChart < 0 || nRecord < 0 || nRecord >= pMain->GetCount() + pMain->GetExtra())
+        return FALSE;
+    if (nSubChart == 0) {
+        *pValue = pBars[nRecord].lClose;
+        return TRUE;
+    }
+    CTAIndicator* pIndicator = m_pTAObj->GetSubChartIndicator(nSubChart - 1);
+    const CTAValueRecordRef pRecord = pIndicator != NULL ? pIndicator->GetRecord(nRecord) : CTAValueRecordRef();
+    if (pRecord == NULL || pRecord->GetValue(0) == TA_EMPTY_VALUE)
+        return FALSE;
+    *pValue = pRecord->GetValue(0);
+    return TRUE;
+}
+
+BOOL CTAChartWnd::ToolPointAtFirstBar(int nSubChart, const CToolAnchor& anchor, int* pBarIndex)
+{
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL)
+        return FALSE;
+    CToolPoint point;
+    point.nPos = INT_MIN;
+    BOOL bVisible = FALSE;
+    m_pTAObj->LocateAnchor(pKey, nSubChart, anchor.nDate, anchor.nTime, anchor.dValue, &point, &bVisible);
+    if (point.nPos == INT_MIN)
+        return FALSE;
+    VisibleToBarIndex(point.nPos, pBarIndex);
+    return TRUE;
+}
+
+void CTAChartWnd::SetToolAnchorFromObject(int nSubChart, int nDate, int nTime)
+{
+    CToolAnchor anchor;
+    anchor.nDate = nDate;
+    anchor.nTime = nTime;
+    int nBarIndex = -1;
+    SetToolAnchor(ToolPointAtFirstBar(nSubChart, anchor, &nBarIndex) && nBarIndex == GetLoadedBarCount() - 1
+        && ShowsNewestBar());
 }
 
 BOOL CTAChartWnd::FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
@@ -377,14 +410,8 @@ void CTAChartWnd::ReanchorTools(BOOL bNewBars)
         for (CToolAnchor& anchor : tool.anchors) {
             if (!bNewBars && anchor.nBarIndex != -1)
                 continue;
-            CToolPoint point;
-            point.nPos = INT_MIN;
-            BOOL bVisible = FALSE;
-            m_pTAObj->LocateAnchor(pKey, nArea, anchor.nDate, anchor.nTime, anchor.dValue, &point, &bVisible);
             int nBarIndex = anchor.nBarIndex;
-            if (point.nPos != INT_MIN)
-                VisibleToBarIndex(point.nPos, &nBarIndex);
-            else if (bNewBars && anchor.nBarIndex + nAdded < nBars)
+            if (!ToolPointAtFirstBar(nArea, anchor, &nBarIndex) && bNewBars && anchor.nBarIndex + nAdded < nBars)
                 nBarIndex = anchor.nBarIndex + nAdded;
             bChanged = bChanged || nBarIndex != anchor.nBarIndex;
             anchor.nBarIndex = nBarIndex;

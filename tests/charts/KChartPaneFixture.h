@@ -64,12 +64,15 @@ protected:
         return m_run.Run(run, step);
     }
 
-    CTestKChartPane* Open(int nFreq)
+    // A pane of 2330.TW at nFreq; prepare, when given, shapes it before it is made.
+    CTestKChartPane* Open(int nFreq, const std::function<void(CTestKChartPane&)>& prepare = nullptr)
     {
         m_pPane = new CTestKChartPane;
         m_pPane->m_pColors = &m_colors;
         m_pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
         m_pPane->m_data.SetFreq(nFreq);
+        if (prepare)
+            prepare(*m_pPane);
         m_pPane->m_data.Validate();
         if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1))
             return nullptr;
@@ -77,6 +80,20 @@ protected:
         m_pPane->SetPaneActive(TRUE);
         PumpUntilIdle();
         return m_pPane;
+    }
+
+    // The tool point of the chart's newest bar at its close.
+    static CToolPoint NewestToolPoint(CTAChartWnd* pChart)
+    {
+        double dValue = 0;
+        int nDate = 0;
+        int nTime = 0;
+        EXPECT_TRUE(pChart->GetAreaToolPoint(pChart->GetModeData(), 0, &dValue, &nDate, &nTime));
+        CToolPoint point;
+        BOOL bExact = FALSE;
+        EXPECT_TRUE(pChart->FindToolPoint(0, nDate, nTime, dValue, &point, &bExact));
+        EXPECT_TRUE(bExact);
+        return point;
     }
 
     // What the chart draws of itself, in a memory DC.

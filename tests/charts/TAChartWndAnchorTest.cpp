@@ -50,18 +50,7 @@ protected:
         m_pMgr->SetCurrentTool(kInspector);
     }
     CInspectorTool* Inspector() { return static_cast<CInspectorTool*>(m_pMgr->GetTool(kInspector).get()); }
-    CToolPoint Newest()
-    {
-        double dValue = 0;
-        int nDate = 0;
-        int nTime = 0;
-        EXPECT_TRUE(m_pChart->GetAreaToolPoint(m_pPane->GetKChartModeData(), 0, &dValue, &nDate, &nTime));
-        CToolPoint point;
-        BOOL bExact = FALSE;
-        EXPECT_TRUE(m_pChart->FindToolPoint(0, nDate, nTime, dValue, &point, &bExact));
-        EXPECT_TRUE(bExact);
-        return point;
-    }
+    CToolPoint Newest() { return NewestToolPoint(m_pChart); }
 
     CToolMgr* m_pMgr = nullptr;
     CTAChartWnd* m_pChart = nullptr;

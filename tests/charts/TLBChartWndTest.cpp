@@ -27,18 +27,7 @@ class TLBChartWndTest : public CKChartPaneFixture {
 protected:
     CTLBChartWnd* OpenTLB(int nFreq)
     {
-        m_pPane = new CTestKChartPane;
-        m_pPane->m_pColors = &m_colors;
-        m_pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
-        m_pPane->m_data.SetFreq(nFreq);
-        m_pPane->m_data.SetChartTypeAll(6);
-        m_pPane->m_data.Validate();
-        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent),
-                1))
-            return nullptr;
-        m_pPane->InitialUpdate();
-        m_pPane->SetPaneActive(TRUE);
-        PumpUntilIdle();
+        Open(nFreq, [](CTestKChartPane& pane) { pane.m_data.SetChartTypeAll(6); });
         return dynamic_cast<CTLBChartWnd*>(m_pPane->GetChartWnd());
     }
 
