@@ -24,7 +24,7 @@ constexpr int kRowSize = 224;
 
 class CBenchHanlder : public CHoldingHanlder {
 public:
-    CBenchHanlder() : CHoldingHanlder(2) {}
+    CBenchHanlder() : CHoldingHanlder(MUS_ACC_FUTOPT) {}
     BOOL Update(HANDLE, BOOL*) override { return FALSE; }
     using CHoldingHanlder::Append;
 };
