@@ -8,6 +8,7 @@
 #include "app/SymbolHistory.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
+#include "app/util/FileUtil.h"
 #include "app/util/FontMgr2.h"
 #include "app/util/SysParam.h"
 #include "app/util/TempPageStore.h"
@@ -1194,19 +1195,42 @@ CString CmuApp::GetSymbolInfoPageUrl(int nWhich, LPCTSTR lpszSymbol)
     return strUrl.IsEmpty() ? GetSymbolPageUrl(nWhich, lpszSymbol) : strUrl;
 }
 
+// A copy in the page store, saved this run, stands before the file on disk.
 BOOL CmuApp::GetDocOriUrlFromFile(LPCTSTR lpszFile, CString& strUrl)
 {
     CXmlDoc doc;
-    CFile file;
-    CFileException error;
-    if (!file.Open(lpszFile, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-        _muSetErrException(&error);
+    CMemFile stored;
+    CString strErr;
+    if (!CTempPageStore::Instance().LoadFile(lpszFile, &stored, strErr) && stored.GetLength() > 0) {
+        s_log(MULOG_LEVEL_TRACE).Write("CmuApp::GetDocOriUrlFromFile() --> LoadFile File!!, ErrMsg = %s",
+            strErr.GetString());
         return FALSE;
     }
-    file.Close();
-    if (!doc.LoadFile(lpszFile)) {
-        _muSetErrCode(35052, 0, 0);
-        return FALSE;
+    if (stored.GetLength() > 0) {
+        CString strText;
+        try {
+            strText = MemFileText(stored);
+        } catch (CException* e) {
+            e->Delete();
+            _muSetErrCode(20003, 0, 0);
+            return FALSE;
+        }
+        if (!doc.LoadString(strText)) {
+            _muSetErrCode(35052, 0, 0);
+            return FALSE;
+        }
+    } else {
+        CFile file;
+        CFileException error;
+        if (!file.Open(lpszFile, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+            _muSetErrException(&error);
+            return FALSE;
+        }
+        file.Close();
+        if (!doc.LoadFile(lpszFile)) {
+            _muSetErrCode(35052, 0, 0);
+            return FALSE;
+        }
     }
     CString strRoot = doc.GetRoot().name();
     if (strRoot == "Page") {

@@ -389,7 +389,7 @@ void CFrameMgr::PushClock(time_t tServer)
 // Texts of one fixed form compare as their times do.
 void CFrameMgr::CheckExpiry(time_t tServer)
 {
-    CString strExpiry = GetAppSettings()->GetSetAutoLogoutTime();
+    CString strExpiry = GetAppSettings()->ExpiryTime("");
     if (strExpiry.IsEmpty())
         return;
     CString strNow = CTime(tServer).Format("%Y%m%d-%H%M%S");

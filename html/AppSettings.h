@@ -28,6 +28,8 @@ public:
     CString GetSetUserIDFull(CString strNew = CString());
     CString GetSetServerTime(CString strNew = CString());
     CString GetSetAutoLogoutTime(CString strNew = CString());
+    // The clock timer's name for the login expiry text above.
+    CString ExpiryTime(CString strSet) { return GetSetAutoLogoutTime(strSet); }
     CString GetSetRTConnectParam(CString strNew = CString());
     // The trade login's account id and futures password, and the two values
     // the brokerage launch command hands the web trade link.

@@ -50,6 +50,8 @@ public:
     BOOL GetUserKey(CString& strUrl, CString& strHeaders);
     static void StripListSuffix(CString& strUrl);
     void FireEvent(const CString& strName, CStringArray& args);
+    // The user pane's name for FireEvent.
+    void FireScriptEvent(const CString& strName, CStringArray& args) { FireEvent(strName, args); }
 
     void ApplyFontSetting(int nFontSize);
     void UpdateStyleName();

@@ -33,3 +33,6 @@ public:
     BOOL m_bShowModeTB = FALSE;
     int m_nPRIndex = -1;
 };
+
+// A page document's name for a pane of its layout.
+using CPaneEntry = CPaneLayout;

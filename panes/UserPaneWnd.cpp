@@ -164,7 +164,7 @@ LRESULT CUserPaneWnd::OnLoginNotify(WPARAM, LPARAM)
 {
     if (m_pHtml != nullptr) {
         CStringArray args;
-        m_pHtml->FireEvent("OnUserListChange", args);
+        m_pHtml->FireScriptEvent("OnUserListChange", args);
     }
     return 0;
 }

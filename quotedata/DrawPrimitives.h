@@ -43,3 +43,8 @@ void StretchDIBCopy(CDC* pDstDC, CDC* pSrcDC, CRect rcDst, CRect rcSrc);
 // rc of the memory DC to the same place in pDstDC: one copy when bDirect,
 // else in 50 x 50 tiles, each its own small DIB, as printer drivers want them.
 int PaintFromMemDC(CDC* pDstDC, CDC* pSrcDC, CRect rc, BOOL bDirect);
+// PaintFromMemDC with the source first, as the dialogs call it.
+inline int PrintBitmapTiled(CDC* pSrc, CDC* pDst, CRect rc, BOOL bDirect)
+{
+    return PaintFromMemDC(pDst, pSrc, rc, bDirect);
+}

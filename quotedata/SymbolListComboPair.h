@@ -38,6 +38,11 @@ public:
     BOOL SelectItem(int nIndex);
     // The list now chosen; FALSE, pID as it was, when none is.
     BOOL GetSelectedListID(CListID* pID) const;
+    // The main window's names for the four above.
+    BOOL OnGroupChosen(CXTPControlComboBox* pCombo, BOOL bForce) { return FillItems(pCombo, bForce); }
+    BOOL SelectGroup(int nIndex) { return SelectCategory(nIndex); }
+    BOOL SelectList(int nIndex) { return SelectItem(nIndex); }
+    BOOL GetListID(CListID* pID) const { return GetSelectedListID(pID); }
 
     // Empties every table the picker copied.
     void FreeAll();
@@ -84,3 +89,6 @@ private:
     int m_nMode = 0;
     int m_nListsOfGroup = -1;
 };
+
+// The main window's name for the chooser.
+using CSymbolListPicker = CSymbolListComboPair;

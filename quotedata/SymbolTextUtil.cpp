@@ -2,6 +2,7 @@
 
 #include "app/TextUtil.h"
 #include "app/util/ColorSet.h"
+#include "app/util/FontMgr2.h"
 #include "app/muApp.h"
 #include "app/util/QuoteFieldColors.h"
 #include "frame/MainFrame.h"
@@ -61,6 +62,11 @@ CString GetRowMarkText(CWnd* pWnd)
         return CString();
     return ">>";
 }
+
+// The quote cells' rule for a symbol's colour.
+COLORREF GetSymbolColor(CString strSymbol, CColorSet* pColors) { return GetSymbolColor2(strSymbol, pColors); }
+
+CFontRef* GetLargestDefaultFont() { return GetFontMgr2()->GetLargestTextFont(); }
 
 BOOL CheckExchangeLoginLevel(int nExchID)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CColorSet;
+class CFontRef;
 class CToolTipCtrl;
 class CWnd;
 
@@ -19,6 +20,10 @@ BOOL IsPresetListColor(COLORREF cr, CColorSet* pColors);
 // ">>", or empty for a window of no main window or of one in borderless full
 // screen.
 CString GetRowMarkText(CWnd* pWnd);
+// The symbol's list colour when its exchange is authorised, else colour 25.
+COLORREF GetSymbolColor(CString strSymbol, CColorSet* pColors);
+// The font manager's default font of its largest size; NULL without one.
+CFontRef* GetLargestDefaultFont();
 // Whether the login server gives the exchange (8 or 9) its full quote level.
 BOOL CheckExchangeLoginLevel(int nExchID);
 // The symbol right-trimmed and, with bStrip, without its exchange suffix as

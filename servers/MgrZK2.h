@@ -194,3 +194,6 @@ private:
     CPtrArray m_arCANotice;
     CTradeLoginSettings m_login;
 };
+
+// The trade login dialogs' name for the manager.
+using CMgrZK = CMgrZK2;

@@ -93,7 +93,7 @@ BOOL CMgrZn::InitPre(int* pbContinue)
         return FALSE;
     if (!ZNRegisterClassFactory())
         return FALSE;
-    m_taskQueue.Start();
+    StartDecoding();
     return TRUE;
 }
 
@@ -159,10 +159,10 @@ BOOL CMgrZn::Connect(BOOL bConnect, int nMask)
         if (pFrameMgr != NULL)
             pFrameMgr->OnConnState(5, "");
         SetConnState(5);
-        ZNRemoveMsgEvent(OnMsgEvent);
+        ZNRemoveMsgEvent(OnZNMsgEvent);
         return TRUE;
     }
-    ZNAddMsgEvent(OnMsgEvent);
+    ZNAddMsgEvent(OnZNMsgEvent);
     auto fail = [&](UINT nMessage) {
         ShowTopMessageStr(LoadResString(nMessage), NULL, MB_OK | MB_ICONEXCLAMATION);
         if (pFrameMgr != NULL)

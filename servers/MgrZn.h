@@ -18,6 +18,11 @@ class CFrameMgr;
 // exchanges with two digits.
 #define MGRZN_MAX_EXCH 99
 
+// The server's message events (kinds 0 to 2), registered while connected; it
+// runs on the library's thread, so it only copies the event to the manager:
+// kind 0 as a posted message, kinds 1 and 2 as tasks of its worker.
+void OnZNMsgEvent(int nType, const void* pData, int nLen);
+
 class CMgrZn : public CMgrBase {
 public:
     CMgrZn();
@@ -57,8 +62,8 @@ public:
     // A server warning's notice, record, marks and popup at the frame manager.
     static void ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag);
 
-    // The server's message events; may run on the library's thread.
-    static void OnMsgEvent(int nType, const void* pData, int nLen);
+    // The relay's older name.
+    static void OnMsgEvent(int nType, const void* pData, int nLen) { OnZNMsgEvent(nType, pData, nLen); }
     void RequestRelogin(LPCTSTR lpszDate, LPCTSTR lpszTime);
     UINT GetReloginTimer() const { return m_nReloginTimer; }
     UINT GetLogoutTimer() const { return m_nLogoutTimer; }
@@ -68,6 +73,8 @@ public:
     void DecodeAlertMessage(const char* pData, int nLen);
     void DecodeAlertRecord(const char* pData, int nLen);
     int GetQueuedAlertCount() const { return m_queAlert.GetCount(); }
+    // The decoding worker, from the module's first pass to its last.
+    void StartDecoding() { m_taskQueue.Start(); }
 
 protected:
     afx_msg LRESULT OnTextEvent(WPARAM wParam, LPARAM lParam);
@@ -101,4 +108,6 @@ private:
     CString m_strLang;
     CTaskQueue m_taskQueue;
     CAlertRecordQueue m_queAlert;
+
+    friend void OnZNMsgEvent(int nType, const void* pData, int nLen);
 };

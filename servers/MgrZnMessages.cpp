@@ -127,12 +127,12 @@ BEGIN_MESSAGE_MAP(CMgrZn, CMgrBase)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-void CMgrZn::OnMsgEvent(int nType, const void* pData, int nLen)
+void OnZNMsgEvent(int nType, const void* pData, int nLen)
 {
     if (nType < ZN_MSGEVENT_TEXT || nType > ZN_MSGEVENT_ALERTREC || pData == NULL || nLen <= 0)
         return;
     CMgrZn* pMgr = GetMgrZn();
-    HWND hWnd = pMgr->GetSafeHwnd();
+    HWND hWnd = pMgr != NULL ? pMgr->GetSafeHwnd() : NULL;
     if (hWnd == NULL || !::IsWindow(hWnd))
         return;
     if (nType == ZN_MSGEVENT_TEXT) {

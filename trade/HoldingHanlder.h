@@ -2,6 +2,7 @@
 // from the brokerage's holding query, on its service's worker thread.
 #pragma once
 
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZKProxy2/TSRequest.h"
 #include "outside/ZKProxy2/TSResult.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
@@ -21,7 +22,7 @@ public:
 
     void SetOwner(CTradeSvcMuc2* pOwner) { m_pOwner = pOwner; }
     void SetAccountData(const ZKP_ACCOUNT_INFO& account) { m_account = account; }
-    int GetAccountType() const { return m_nAccountType; }
+    MusAccType GetAccountType() const { return m_nAccountType; }
     CString GetTradeID() const;
 
     // One holding cycle; TRUE when the login server took the list. A stop
@@ -32,7 +33,7 @@ public:
     BOOL RunIfPending(HANDLE hStop, BOOL* pContinue);
 
 protected:
-    explicit CHoldingHanlder(int nAccountType) : m_nAccountType(nAccountType) {}
+    explicit CHoldingHanlder(MusAccType nAccountType) : m_nAccountType(nAccountType) {}
 
     // The trade type's last trade date of the owner; today without one.
     int QueryDate(int nTradeType) const;
@@ -49,6 +50,6 @@ protected:
 
 private:
     ZKP_ACCOUNT_INFO m_account {};
-    int m_nAccountType;
+    MusAccType m_nAccountType;
     std::atomic<BOOL> m_bPending { FALSE };
 };

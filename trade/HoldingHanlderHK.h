@@ -6,6 +6,6 @@
 
 class CHoldingHanlderHK : public CHoldingHanlder {
 public:
-    CHoldingHanlderHK() : CHoldingHanlder(MUS_ACCTYPE_HKSTOCK) {}
+    CHoldingHanlderHK() : CHoldingHanlder(MUS_ACC_HKSTOCK) {}
     BOOL Update(HANDLE hStop, BOOL* pContinue) override;
 };

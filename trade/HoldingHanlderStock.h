@@ -6,6 +6,6 @@
 
 class CHoldingHanlderStock : public CHoldingHanlder {
 public:
-    CHoldingHanlderStock() : CHoldingHanlder(MUS_ACCTYPE_STOCK) {}
+    CHoldingHanlderStock() : CHoldingHanlder(MUS_ACC_STOCK) {}
     BOOL Update(HANDLE hStop, BOOL* pContinue) override;
 };

@@ -6,6 +6,6 @@
 
 class CHoldingHanlderTFX : public CHoldingHanlder {
 public:
-    CHoldingHanlderTFX() : CHoldingHanlder(MUS_ACCTYPE_FUTOPT) {}
+    CHoldingHanlderTFX() : CHoldingHanlder(MUS_ACC_FUTOPT) {}
     BOOL Update(HANDLE hStop, BOOL* pContinue) override;
 };

@@ -32,11 +32,11 @@ const long long kHoldingRetrySeconds = 60;
 std::unique_ptr<CHoldingHanlder> MakeHandler(int nAccountType)
 {
     switch (nAccountType) {
-    case MUS_ACCTYPE_STOCK:
+    case MUS_ACC_STOCK:
         return std::make_unique<CHoldingHanlderStock>();
-    case MUS_ACCTYPE_FUTOPT:
+    case MUS_ACC_FUTOPT:
         return std::make_unique<CHoldingHanlderTFX>();
-    case MUS_ACCTYPE_HKSTOCK:
+    case MUS_ACC_HKSTOCK:
         return std::make_unique<CHoldingHanlderHK>();
     default:
         return nullptr;

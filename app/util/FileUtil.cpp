@@ -125,3 +125,15 @@ void DeleteFilesInFolder(CString strFolder, CString strPattern)
     } while (::FindNextFile(hFind, &fd));
     ::FindClose(hFind);
 }
+
+CString MemFileText(CMemFile& file)
+{
+    CString strText;
+    const UINT n = static_cast<UINT>(file.GetLength());
+    if (n > 0) {
+        file.SeekToBegin();
+        file.Read(strText.GetBuffer(static_cast<int>(n)), n);
+        strText.ReleaseBuffer(static_cast<int>(n));
+    }
+    return strText;
+}

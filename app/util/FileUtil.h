@@ -17,6 +17,8 @@ BOOL HasExeExtension(LPCTSTR lpszPath);
 // A relative name is taken under the program folder. FALSE for a missing
 // file and for a program that is running.
 BOOL CanOpenForExecute(LPCTSTR lpszPath);
+// The whole content as text, read from its start.
+CString MemFileText(CMemFile& file);
 // Removes the folder's files that match the pattern; the first file that
 // cannot be removed ends the run. Sub-folders are left alone.
 void DeleteFilesInFolder(CString strFolder, CString strPattern);

@@ -4,6 +4,8 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 
+#include <utility>
+
 BEGIN_MESSAGE_MAP(CFindBar, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
@@ -23,6 +25,8 @@ const UINT kTimer = 1;
 const UINT kTimerPeriod = 700;
 const UINT kMode1Caption = 64135;
 const UINT kMode2Caption = 64136;
+const UINT kMode1Tip = 64127;
+const UINT kMode2Tip = 64128;
 const int kEditLimit = 50;
 const int kBackColor = 20;
 const int kBandColor = 484;
@@ -130,6 +134,26 @@ int CFindBar::ButtonTextWidth()
     if (pOld != nullptr)
         dc.SelectObject(pOld);
     return nWidth;
+}
+
+void CFindBar::AddToolTips(CToolTipCtrl* pTip)
+{
+    if (pTip == NULL || pTip->GetSafeHwnd() == NULL)
+        return;
+    const std::pair<CWnd*, UINT> tips[] = {{&m_btnMode1, kMode1Tip}, {&m_btnMode2, kMode2Tip}};
+    for (const auto& tip : tips) {
+        CString strTip = LoadResString(tip.second);
+        TOOLINFO ti = {};
+        ti.cbSize = sizeof(ti);
+        // Subclassed: the buttons lie outside the owner, which cannot relay
+        // their mouse moves.
+        ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        ti.hwnd = GetSafeHwnd();
+        ti.uId = reinterpret_cast<UINT_PTR>(tip.first->GetSafeHwnd());
+        ti.lpszText = strTip.GetBuffer();
+        pTip->SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti));
+        strTip.ReleaseBuffer();
+    }
 }
 
 int CFindBar::GetMinWidth()

@@ -6,6 +6,7 @@
 #include "outside/muUI/MUTwoStateTextBtn.h"
 #include "platform/mfc.h"
 #include "platform/mfc/Edit.h"
+#include "platform/mfc/ToolTipCtrl.h"
 
 class IFindBarSink {
 public:
@@ -33,6 +34,8 @@ public:
     CString GetText() const;
     void ApplyColors();
     void SetButtonFont(CFont* pFont, BOOL bRedraw);
+    // The two kind buttons' tips, in the owner's tool tip.
+    void AddToolTips(CToolTipCtrl* pTip);
     int GetMinWidth();
     void Search();
     // Keys typed into the edit stay there, away from the frame's accelerators.

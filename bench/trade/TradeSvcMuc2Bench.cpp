@@ -24,7 +24,7 @@ constexpr int kRowSize = 224;
 
 class CBenchHanlder : public CHoldingHanlder {
 public:
-    CBenchHanlder() : CHoldingHanlder(2) {}
+    CBenchHanlder() : CHoldingHanlder(MUS_ACC_FUTOPT) {}
     BOOL Update(HANDLE, BOOL*) override { return FALSE; }
     using CHoldingHanlder::Append;
 };
@@ -113,7 +113,7 @@ void BM_HoldingCycle(benchmark::State& state)
             CBenchHanlder::Append(list, row.data(), 4, 69, &seen);
             CBenchHanlder::Append(list, row.data(), 73, 69, &seen);
         }
-        benchmark::DoNotOptimize(MUSSetAccountHolding("B1", "FB1", 2, list));
+        benchmark::DoNotOptimize(MUSSetAccountHolding("B1", "FB1", MUS_ACC_FUTOPT, list));
     }
 }
 BENCHMARK(BM_HoldingCycle);

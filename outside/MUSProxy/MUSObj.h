@@ -100,7 +100,7 @@ BOOL MUSGetSubTT2Session(LPCSTR pszTSID, int nSubTT, int* pnSession);
 BOOL MUSAddTSAccount(LPCSTR pszTSID, const MUS_ACCOUNTINFO* pAccount);
 BOOL MUSClearTSAccount(LPCSTR pszTSID);
 BOOL MUSSetTSStatus(LPCSTR pszTSID, int nStatus);
-BOOL MUSSetAccountHolding(LPCSTR pszTSID, LPCSTR pszTradeID, int nAccType, LPCSTR pszHoldings);
+BOOL MUSSetAccountHolding(LPCSTR pszTSID, LPCSTR pszTradeID, MusAccType nAccType, LPCSTR pszHoldings);
 // What the server was told, as a service's own session asks for it.
 BOOL MUSGetTSAccounts(LPCSTR pszTSID, std::vector<MUS_ACCOUNTINFO>& accounts, int* pnStatus);
 BOOL MUSGetAccountHolding(LPCSTR pszTSID, LPCSTR pszTradeID, int nAccType, CString& strHoldings);

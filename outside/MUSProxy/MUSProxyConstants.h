@@ -171,12 +171,16 @@ enum LoginInfoFlag {
 #define MUS_TS_ID_SIZE 32
 #define MUS_TS_NAME_SIZE 256
 
+// The kinds of a trade service's accounts.
+enum MusAccType {
+    MUS_ACC_STOCK = 1,
+    MUS_ACC_FUTOPT = 2,
+    MUS_ACC_HKSTOCK = 3,
+};
+
 // One account of a logged-in trade service (MUSAddTSAccount): its type
-// (MUS_ACCTYPE_*), trade id, display text, account UID and display UID;
+// (a MusAccType), trade id, display text, account UID and display UID;
 // texts NUL-terminated.
-#define MUS_ACCTYPE_STOCK 1
-#define MUS_ACCTYPE_FUTOPT 2
-#define MUS_ACCTYPE_HKSTOCK 3
 #define MUS_ACCOUNT_TRADEID_SIZE 32
 #define MUS_ACCOUNT_TEXT_SIZE 256
 struct MUS_ACCOUNTINFO {

@@ -72,7 +72,7 @@ BOOL MUSSetTSStatus(LPCSTR pszTSID, int nStatus)
     return TRUE;
 }
 
-BOOL MUSSetAccountHolding(LPCSTR pszTSID, LPCSTR pszTradeID, int nAccType, LPCSTR pszHoldings)
+BOOL MUSSetAccountHolding(LPCSTR pszTSID, LPCSTR pszTradeID, MusAccType nAccType, LPCSTR pszHoldings)
 {
     if (pszTradeID == NULL || *pszTradeID == '\0')
         return FALSE;

@@ -4,6 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/FileUtil.h"
 #include "app/util/SysParam.h"
 #include "app/util/TempPageStore.h"
 #include "frame/FrameMgr.h"
@@ -89,18 +90,6 @@ CmuDoc::CmuDoc() : m_nModifiedLevel(0), m_nModuleID(0), m_bHelp(FALSE)
 }
 
 CmuDoc::~CmuDoc() = default;
-
-CString CmuDoc::TextOf(CMemFile& file)
-{
-    CString strText;
-    UINT n = static_cast<UINT>(file.GetLength());
-    if (n > 0) {
-        file.SeekToBegin();
-        file.Read(strText.GetBuffer(static_cast<int>(n)), n);
-        strText.ReleaseBuffer(static_cast<int>(n));
-    }
-    return strText;
-}
 
 BOOL CmuDoc::IsBlankPage() const
 {
@@ -216,7 +205,7 @@ BOOL CmuDoc::OpenPage(const CPageUrl& url)
                 muSetErrCode(kErrNoRcPage);
                 return FALSE;
             }
-            if (!xml.LoadString(TextOf(file))) {
+            if (!xml.LoadString(MemFileText(file))) {
                 muRcDoResetSysFileByName(strRcName);
                 muSetErrCode(kErrBadXml);
                 return FALSE;
@@ -226,7 +215,7 @@ BOOL CmuDoc::OpenPage(const CPageUrl& url)
             CString strErr;
             CTempPageStore::Instance().LoadFile(strPath, &file, strErr);
             if (file.GetLength() > 0) {
-                if (!xml.LoadString(TextOf(file))) {
+                if (!xml.LoadString(MemFileText(file))) {
                     muSetErrCode(kErrBadXml);
                     s_log(MULOG_LEVEL_ERROR).Write("CmuDoc::OnOpenDocument xmlDoc parser fail : %s", strPath.GetString());
                     return FALSE;
@@ -540,7 +529,7 @@ BOOL CmuDoc::SaveSystemPage()
         s_log(MULOG_LEVEL_ERROR).Write("CmuDoc::SaveSystemPage() --> LoadFile File!!, ErrMsg = %s", strErr.GetString());
     if (file.GetLength() == 0)
         return FALSE;
-    CString strText = TextOf(file);
+    CString strText = MemFileText(file);
     strText.Replace(kZoomOne, "");
     WriteText(file, strText);
     m_nModifiedLevel = 0;

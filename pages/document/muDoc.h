@@ -153,7 +153,6 @@ private:
     // The text into a new file, through a temporary one; the error from the
     // file exception on failure.
     static BOOL WriteTextFile(const CString& strPath, const CString& strText);
-    static CString TextOf(CMemFile& file);
     // The declaration line, the element as written raw and a line feed.
     static CString XmlFileText(IAttrSet* pRoot);
     BOOL OpenPage(const CPageUrl& url);

@@ -1,6 +1,7 @@
 #include "pages/document/muDoc.h"
 
 #include "app/muApp.h"
+#include "app/util/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
@@ -84,7 +85,7 @@ BOOL CmuDoc::LoadLayoutFromRc(const CString& strName, CPageArea& area)
     if (!muRcLoadFile(strName, file))
         return FALSE;
     CXmlDoc xml;
-    if (!xml.LoadString(TextOf(file))) {
+    if (!xml.LoadString(MemFileText(file))) {
         muSetErrCode(kErrRcRead);
         return FALSE;
     }

@@ -43,3 +43,6 @@ private:
 
     std::unique_ptr<CppSQLite3Connection> m_pConnection;
 };
+
+// The page store's name for it.
+using CSqlBlobStore = CSqlCloth;

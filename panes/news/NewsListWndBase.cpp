@@ -4,6 +4,7 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FontMgr2.h"
 #include "app/util/FontRef.h"
+#include "app/util/ScrollParams.h"
 #include "frame/MainFrame.h"
 #include "html/NewsMessageBar.h"
 #include "outside/muUI/FlatScrollbar.h"
@@ -642,23 +643,7 @@ BOOL CNewsListWndBase::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 
 void CNewsListWndBase::SetScrollBarInfo(CFlatScrollbar& bar, int nMin, int nMax, int nPos, int nPage)
 {
-    SCROLLINFO info;
-    memset(&info, 0, sizeof(info));
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_DISABLENOSCROLL;
-    if (nMin != -1 && nMax != -1) {
-        info.fMask |= SIF_RANGE;
-        info.nMin = nMin;
-        info.nMax = nMax;
-    }
-    if (nPos != -1) {
-        info.fMask |= SIF_POS;
-        info.nPos = nPos;
-    }
-    if (nPage != 0 && nPage != -1) {
-        info.fMask |= SIF_PAGE;
-        info.nPage = static_cast<UINT>(nPage);
-    }
+    SCROLLINFO info = ScrollParamsInfo(nMin, nMax, nPos, nPage);
     if (bar.GetSafeHwnd() != NULL)
         bar.SetScrollInfo(&info, TRUE);
 }

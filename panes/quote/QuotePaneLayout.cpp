@@ -1,5 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
+#include "app/util/ScrollParams.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 
@@ -211,22 +212,7 @@ void CQuotePaneWnd::EnsureCursorPage()
 
 void CQuotePaneWnd::SetScrollState(int nMin, int nMax, int nPos, int nPage)
 {
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_DISABLENOSCROLL;
-    if (nMin != -1 && nMax != -1) {
-        info.fMask |= SIF_RANGE;
-        info.nMin = nMin;
-        info.nMax = nMax;
-    }
-    if (nPos != -1) {
-        info.fMask |= SIF_POS;
-        info.nPos = nPos;
-    }
-    if (nPage != 0 && nPage != -1) {
-        info.fMask |= SIF_PAGE;
-        info.nPage = static_cast<UINT>(nPage);
-    }
+    SCROLLINFO info = ScrollParamsInfo(nMin, nMax, nPos, nPage);
     if (m_scrollBar.m_hWnd != NULL)
         m_scrollBar.SetScrollInfo(&info, TRUE);
 }

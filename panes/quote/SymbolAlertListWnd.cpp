@@ -108,6 +108,7 @@ BOOL CSymbolAlertListWnd::Create(CWnd* pParent, const CRect&, const CRect&, int)
         return FALSE;
     m_findBar.ShowWindow(SW_SHOW);
     m_findBar.SetSink(this);
+    m_findBar.AddToolTips(m_pToolTip.get());
     UpdateFonts();
     if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, ALERTLIST_TAB_ID))
         return FALSE;

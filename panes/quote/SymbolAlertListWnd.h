@@ -160,6 +160,8 @@ public:
     const std::vector<CSymbolAlertMark>& GetAlertMarks() const { return m_alertMarks; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // The view's own tool tip: the alert marks' and the find bar's tips.
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
 
     // The rows: the arrival-order mode maps rows through the selected tab's index.
     int GetItemCount();

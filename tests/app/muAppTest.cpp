@@ -2,6 +2,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/TempPageStore.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "pages/ZULXML.h"
@@ -65,6 +66,13 @@ protected:
         ::RegSetValueEx(hKey, lpszName, 0, REG_SZ, reinterpret_cast<const BYTE*>(lpszValue),
             static_cast<DWORD>(strlen(lpszValue) + 1));
         ::RegCloseKey(hKey);
+    }
+    static void WriteDiskFile(const CString& path, const char* text)
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+        file.Write(text, static_cast<UINT>(strlen(text)));
+        file.Close();
     }
     static void SetDay(int year, int month, int day)
     {
@@ -400,10 +408,7 @@ TEST_F(muAppTest, StoredDocumentsGiveTheirAddress)
     for (const Case& c : cases) {
         CString path;
         path.Format("%s\\doc%d.xml", (LPCTSTR)folder, n++);
-        CFile file;
-        ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
-        file.Write(c.xml, static_cast<UINT>(strlen(c.xml)));
-        file.Close();
+        WriteDiskFile(path, c.xml);
         muResetErrCode();
         CString url;
         EXPECT_EQ(m_app->GetDocOriUrlFromFile(path, url), c.ok) << c.xml;
@@ -414,6 +419,62 @@ TEST_F(muAppTest, StoredDocumentsGiveTheirAddress)
     }
     CString missing;
     EXPECT_FALSE(m_app->GetDocOriUrlFromFile(folder + "\\none.xml", missing));
+}
+
+} // namespace
+
+namespace {
+
+// The page store's copy, saved this run, answers before the file on disk.
+TEST_F(muAppTest, StoredCopiesAnswerBeforeTheFilesOnDisk)
+{
+    ::CreateDirectory(GetAppPaths()->GetConfigFolder(), NULL);
+    CTempPageStore& store = CTempPageStore::Instance();
+    ASSERT_TRUE(store.DeleteDb());
+    const CString folder = CString(getenv("ZUL_HOME"));
+    struct Case {
+        const char* name;
+        const char* stored;
+        const char* disk;
+        BOOL ok;
+        UINT error;
+        const char* url;
+    } cases[] = {
+        {"a page in the store only", "<Page/>", NULL, TRUE, 0, NULL},
+        {"a link in the store only", "<Link Version=\"100\"><Param Url=\"http://a/b\"/></Link>", NULL, TRUE, 0,
+            "http://a/b"},
+        {"store text that is no XML", "<Page", NULL, FALSE, 35052, ""},
+        {"a file on disk only", NULL, "<Link Version=\"100\"><Param Url=\"http://c/d\"/></Link>", TRUE, 0,
+            "http://c/d"},
+        {"the store's copy before the disk's", "<Link Version=\"100\"><Param Url=\"http://new/\"/></Link>",
+            "<Link Version=\"100\"><Param Url=\"http://old/\"/></Link>", TRUE, 0, "http://new/"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        CString path;
+        path.Format("%s\\stored%d.xml", (LPCTSTR)folder, n++);
+        if (c.stored != NULL) {
+            CMemFile file;
+            file.Write(c.stored, static_cast<UINT>(strlen(c.stored)));
+            CString strErr;
+            ASSERT_TRUE(store.InsertFile(path, &file, strErr)) << (LPCTSTR)strErr;
+        }
+        if (c.disk != NULL)
+            WriteDiskFile(path, c.disk);
+        muResetErrCode();
+        CString url;
+        EXPECT_EQ(m_app->GetDocOriUrlFromFile(path, url), c.ok) << c.name;
+        EXPECT_EQ(muGetErrCode(), c.error) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(url, c.url != NULL ? CString(c.url) : m_app->ExpandMacros("page://" + path)) << c.name;
+        }
+    }
+    muResetErrCode();
+    CString missing;
+    EXPECT_FALSE(m_app->GetDocOriUrlFromFile(folder + "\\neither.xml", missing));
+    EXPECT_NE(muGetErrCode(), 0u) << "the file's error";
+    EXPECT_NE(muGetErrCode(), 35052u);
+    store.DeleteDb();
 }
 
 } // namespace

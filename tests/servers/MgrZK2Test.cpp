@@ -373,14 +373,14 @@ TEST_F(MgrZK2Test, StartingTheTradeDataAnnouncesTheAccountsToTheLoginServerAndSt
         EXPECT_STREQ(announced[i].szUID, "U1");
         EXPECT_STREQ(announced[i].szDispUID, "u-one");
     }
-    ASSERT_TRUE(MUSSetAccountHolding("S0", "9A01", MUS_ACCTYPE_STOCK, "2330.TW,2317.TW"));
+    ASSERT_TRUE(MUSSetAccountHolding("S0", "9A01", MUS_ACC_STOCK, "2330.TW,2317.TW"));
 
     ASSERT_TRUE(m_mgr.SetTradeDataProcessing(0, FALSE));
     ASSERT_TRUE(MUSGetTSAccounts("S0", announced, &nStatus));
     EXPECT_EQ(nStatus, 0);
     EXPECT_TRUE(announced.empty());
     CString strHoldings;
-    EXPECT_FALSE(MUSGetAccountHolding("S0", "9A01", MUS_ACCTYPE_STOCK, strHoldings)) << "the holdings go with them";
+    EXPECT_FALSE(MUSGetAccountHolding("S0", "9A01", MUS_ACC_STOCK, strHoldings)) << "the holdings go with them";
     MUSFiniData();
 }
 

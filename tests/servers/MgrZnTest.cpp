@@ -21,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -573,6 +575,76 @@ TEST_F(MgrZnAlertTest, AnEntitledExchangeThatIsItsOwnRealTimeFeedPassesItsAlerts
     PumpUntilIdle();
     EXPECT_EQ(GetIKWSymbolAlertDataHandle()->GetAlertCount() - nKept, 1);
     MUSLogout(m_hSink);
+}
+
+// The server's thread hands each event over and may reuse its data at once:
+// a text becomes the manager's 0x479 with its own copy, the alert forms
+// tasks of the decoding worker; other kinds are dropped.
+TEST_F(MgrZnAlertTest, TheRelayHandsEachKindToItsHandlerWithItsOwnCopy)
+{
+    // Connected once for the symbols' exchanges, then not, so that the
+    // market's own alerts stay away.
+    ASSERT_TRUE(Mgr()->Connect(TRUE, 3));
+    ZNSimSync();
+    PumpUntilIdle();
+    const int nExch = GetSymbolExch("2330.TW");
+    ASSERT_GT(nExch, 0);
+    Mgr()->Connect(FALSE, 3);
+    PumpUntilIdle();
+    ASSERT_EQ(GetSymbolExch("2330.TW"), nExch);
+    Mgr()->StartDecoding();
+    LoadExchangeAuthorizationsFrom(CString(std::to_string(nExch).c_str()));
+    CMessageSpy spy(Mgr()->GetSafeHwnd());
+    auto waitFor = [this](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            PumpUntilIdle();
+        }
+        return done();
+    };
+
+    const std::string dropped = Message("002", "ID-0", R"({"RecordType":3})");
+    const int nMessages = GetIKWSymbolAlertData()->GetAlertMessageCount();
+    for (int nKind : {-1, 3})
+        OnZNMsgEvent(nKind, dropped.data(), static_cast<int>(dropped.size()));
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Count(0x479), 0);
+
+    SetServerConnState(2);
+    const CString strApp = CmuApp::GetAppId();
+    const CString strXml = "<Msg Type='2'><AppID>" + strApp + "</AppID><ID Type='1'>" + strApp +
+        "</ID><FrameTime>20240614 100000</FrameTime></Msg>";
+    std::vector<char> buffer(strXml.GetString(), strXml.GetString() + strXml.GetLength());
+    OnZNMsgEvent(ZN_MSGEVENT_TEXT, buffer.data(), static_cast<int>(buffer.size()));
+    std::fill(buffer.begin(), buffer.end(), 'x');
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Count(0x479), 1);
+    EXPECT_NE(Mgr()->GetReloginTimer(), 0u) << "the handler read the text as it was sent";
+
+    std::string message = Message("002", "ID-1", R"({"RecordType":3})");
+    OnZNMsgEvent(ZN_MSGEVENT_ALERTMSG, message.data(), static_cast<int>(message.size()));
+    std::fill(message.begin(), message.end(), 'x');
+    EXPECT_TRUE(waitFor([&] { return GetIKWSymbolAlertData()->GetAlertMessageCount() == nMessages + 1; }))
+        << "the message reached the alert data once, the dropped kinds not at all";
+
+    const int nKept = GetIKWSymbolAlertDataHandle()->GetAlertCount();
+    std::string record = Record("02", "S1",
+        R"({"Symbol":"2330.TW","SensorID":"S1","Price":"612.5","TriggerTime_ms":1718330400000})");
+    OnZNMsgEvent(ZN_MSGEVENT_ALERTREC, record.data(), static_cast<int>(record.size()));
+    std::fill(record.begin(), record.end(), 'x');
+    EXPECT_TRUE(waitFor([&] { return GetIKWSymbolAlertDataHandle()->GetAlertCount() == nKept + 1; }));
+}
+
+// Before the module's window exists there is nobody to hand an event to.
+TEST_F(CQuoteFeedTest, TheRelayDropsEveryEventWithoutTheManagersWindow)
+{
+    ASSERT_EQ(GetMgrZn()->GetSafeHwnd(), nullptr);
+    const char szText[] = "<Msg Type='2'/>";
+    for (int nKind : {ZN_MSGEVENT_TEXT, ZN_MSGEVENT_ALERTMSG, ZN_MSGEVENT_ALERTREC})
+        OnZNMsgEvent(nKind, szText, static_cast<int>(sizeof szText));
+    PumpUntilIdle();
+    EXPECT_EQ(GetMgrZn()->GetReloginTimer(), 0u);
+    EXPECT_EQ(GetMgrZn()->GetQueuedAlertCount(), 0);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 
 class CProbeHanlder : public CHoldingHanlder {
 public:
-    CProbeHanlder() : CHoldingHanlder(1) {}
+    CProbeHanlder() : CHoldingHanlder(MUS_ACC_STOCK) {}
     BOOL Update(HANDLE, BOOL*) override { return ++m_nRuns == 1; }
     using CHoldingHanlder::Append;
     using CHoldingHanlder::QueryDate;

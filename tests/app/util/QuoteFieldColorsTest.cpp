@@ -1,4 +1,5 @@
 #include "app/util/ColorSet.h"
+#include "app/util/FontMgr2.h"
 #include "app/util/QuoteFieldColors.h"
 #include "app/util/SysParam.h"
 
@@ -169,6 +170,19 @@ protected:
         m_set.ReloadFieldColors();
     }
 
+    // The user list "7" with its six style colours from RGB(nFirstRed, 0, 0).
+    void SetListSeven(int nFirstRed)
+    {
+        CStringArray ids;
+        ids.Add("7");
+        m_set.SetListIds(ids);
+        CUIntArray2 colors;
+        for (int i = 0; i < 6; ++i)
+            colors.Add(RGB(nFirstRed + i, 0, 0));
+        GetSysParam()->SetSymbolColorList(colors.ToString());
+        m_set.ReloadSymbolColors();
+    }
+
     COLORREF Color(int nField, long nValue, int nOption, LPCTSTR lpszCell = "")
     {
         return GetFieldValueColor(m_pFrame, &m_set, &m_key, nField, nValue, &nOption, lpszCell);
@@ -292,14 +306,7 @@ TEST_F(QuoteFieldColorsTest, SymbolNamesByEntitlementAndUserList)
 {
     m_pStockMgr->m_lists["2330.TW"] = 7;
     m_pStockMgr->m_lists["2317.TW"] = 9;
-    CStringArray ids;
-    ids.Add("7");
-    m_set.SetListIds(ids);
-    CUIntArray2 colors;
-    for (int i = 0; i < 6; ++i)
-        colors.Add(RGB(100 + i, 0, 0));
-    GetSysParam()->SetSymbolColorList(colors.ToString());
-    m_set.ReloadSymbolColors();
+    SetListSeven(100);
 
     // Not authorised: colour 25 whatever list the symbol is in.
     EXPECT_EQ(GetSymbolColor2("2330.TW", &m_set), RGB(25, 0, 0));
@@ -315,4 +322,22 @@ TEST_F(QuoteFieldColorsTest, SymbolNamesByEntitlementAndUserList)
     // In no list: colour 24.
     EXPECT_EQ(GetSymbolColor2("0050.TW", &m_set), RGB(24, 0, 0));
     EXPECT_EQ(GetSymbolListColor("0050.TW", nullptr), 0u);
+}
+
+TEST_F(QuoteFieldColorsTest, TheSymbolColourAsksTheEntitlementAndTheLargestFontIsTheManagers)
+{
+    m_pStockMgr->m_lists["2330.TW"] = 7;
+    SetListSeven(120);
+    m_pStockMgr->m_authorized = {"2330.TW"};
+    EXPECT_EQ(GetSymbolColor("2330.TW", &m_set), RGB(120, 0, 0));
+    EXPECT_EQ(GetSymbolColor("2317.TW", &m_set), RGB(25, 0, 0));
+
+    CFontRef* pLargest = GetLargestDefaultFont();
+    ASSERT_NE(pLargest, nullptr);
+    CFontRef* pMax = nullptr;
+    CFontRef* pMin = nullptr;
+    ASSERT_TRUE(GetFontMgr2()->GetDefaultFontRef(GetFontMgr2()->GetMaxFontSize(), &pMax));
+    ASSERT_TRUE(GetFontMgr2()->GetDefaultFontRef(GetFontMgr2()->GetMinFontSize(), &pMin));
+    EXPECT_EQ(pLargest, pMax);
+    EXPECT_GT(pLargest->GetHeight(), pMin->GetHeight());
 }

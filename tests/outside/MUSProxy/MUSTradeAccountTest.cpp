@@ -38,13 +38,13 @@ protected:
 
 TEST_F(MUSTradeAccountTest, AServicesAccountsAndHoldingsStayUntilWithdrawn)
 {
-    MUS_ACCOUNTINFO stock = Account(MUS_ACCTYPE_STOCK, "9A01");
-    MUS_ACCOUNTINFO futures = Account(MUS_ACCTYPE_FUTOPT, "F9A01");
+    MUS_ACCOUNTINFO stock = Account(MUS_ACC_STOCK, "9A01");
+    MUS_ACCOUNTINFO futures = Account(MUS_ACC_FUTOPT, "F9A01");
     ASSERT_TRUE(MUSAddTSAccount("KOR", &stock));
     ASSERT_TRUE(MUSAddTSAccount("KOR", &futures));
     ASSERT_TRUE(MUSSetTSStatus("KOR", 1));
-    ASSERT_TRUE(MUSSetAccountHolding("KOR", "9A01", MUS_ACCTYPE_STOCK, "2330.TW,2317.TW"));
-    ASSERT_TRUE(MUSSetAccountHolding("KOR", "F9A01", MUS_ACCTYPE_FUTOPT, ""));
+    ASSERT_TRUE(MUSSetAccountHolding("KOR", "9A01", MUS_ACC_STOCK, "2330.TW,2317.TW"));
+    ASSERT_TRUE(MUSSetAccountHolding("KOR", "F9A01", MUS_ACC_FUTOPT, ""));
 
     std::vector<MUS_ACCOUNTINFO> accounts;
     int nStatus = -1;
@@ -53,30 +53,30 @@ TEST_F(MUSTradeAccountTest, AServicesAccountsAndHoldingsStayUntilWithdrawn)
     ASSERT_EQ(accounts.size(), 2u);
     EXPECT_STREQ(accounts[1].szTradeID, "F9A01");
     CString strHoldings = "x";
-    ASSERT_TRUE(MUSGetAccountHolding("KOR", "9A01", MUS_ACCTYPE_STOCK, strHoldings));
+    ASSERT_TRUE(MUSGetAccountHolding("KOR", "9A01", MUS_ACC_STOCK, strHoldings));
     EXPECT_EQ(strHoldings, "2330.TW,2317.TW");
-    ASSERT_TRUE(MUSGetAccountHolding("KOR", "F9A01", MUS_ACCTYPE_FUTOPT, strHoldings));
+    ASSERT_TRUE(MUSGetAccountHolding("KOR", "F9A01", MUS_ACC_FUTOPT, strHoldings));
     EXPECT_EQ(strHoldings, "") << "an account that holds nothing";
-    EXPECT_FALSE(MUSGetAccountHolding("KOR", "9A01", MUS_ACCTYPE_FUTOPT, strHoldings)) << "by account type too";
+    EXPECT_FALSE(MUSGetAccountHolding("KOR", "9A01", MUS_ACC_FUTOPT, strHoldings)) << "by account type too";
 
     ASSERT_TRUE(MUSClearTSAccount("KOR"));
     ASSERT_TRUE(MUSSetTSStatus("KOR", 0));
     ASSERT_TRUE(MUSGetTSAccounts("KOR", accounts, &nStatus));
     EXPECT_TRUE(accounts.empty());
     EXPECT_EQ(nStatus, 0);
-    EXPECT_FALSE(MUSGetAccountHolding("KOR", "9A01", MUS_ACCTYPE_STOCK, strHoldings));
+    EXPECT_FALSE(MUSGetAccountHolding("KOR", "9A01", MUS_ACC_STOCK, strHoldings));
 }
 
 TEST_F(MUSTradeAccountTest, AnUnknownServiceOrAnUnterminatedRecordIsRefused)
 {
-    MUS_ACCOUNTINFO stock = Account(MUS_ACCTYPE_STOCK, "9A01");
+    MUS_ACCOUNTINFO stock = Account(MUS_ACC_STOCK, "9A01");
     EXPECT_FALSE(MUSAddTSAccount("NONE", &stock));
     EXPECT_FALSE(MUSAddTSAccount(NULL, &stock));
     EXPECT_FALSE(MUSAddTSAccount("KOR", NULL));
     EXPECT_FALSE(MUSSetTSStatus("NONE", 1));
     EXPECT_FALSE(MUSClearTSAccount("NONE"));
-    EXPECT_FALSE(MUSSetAccountHolding("NONE", "9A01", MUS_ACCTYPE_STOCK, "2330.TW"));
-    EXPECT_FALSE(MUSSetAccountHolding("KOR", "", MUS_ACCTYPE_STOCK, "2330.TW"));
+    EXPECT_FALSE(MUSSetAccountHolding("NONE", "9A01", MUS_ACC_STOCK, "2330.TW"));
+    EXPECT_FALSE(MUSSetAccountHolding("KOR", "", MUS_ACC_STOCK, "2330.TW"));
     memset(stock.szDisplay, 'x', sizeof stock.szDisplay);
     EXPECT_FALSE(MUSAddTSAccount("KOR", &stock));
     std::vector<MUS_ACCOUNTINFO> accounts;

@@ -43,7 +43,7 @@ protected:
         strcpy(info.szID, "KOR");
         ASSERT_TRUE(MUSAddTS(&info));
         MUS_ACCOUNTINFO account {};
-        account.nType = MUS_ACCTYPE_STOCK;
+        account.nType = MUS_ACC_STOCK;
         strcpy(account.szTradeID, kAccount);
         ASSERT_TRUE(MUSAddTSAccount("KOR", &account));
         ASSERT_TRUE(MUSSetTSStatus("KOR", 1));

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -455,4 +456,25 @@ TEST_F(SymbolAlertListOnPageTest, TheSortArrowShowsByTheSymbolOnly)
     m_pPane->SwitchAlertMode(0);
     ASSERT_TRUE(pList->GetHeaderCellRect(nCol, &rcHeader));
     EXPECT_EQ(ink(header()), ink(unsorted)) << "no arrow in arrival order";
+}
+
+// The find bar's two kind buttons tell what each searches by, in the view's
+// own tool tip.
+TEST_F(SymbolAlertListOnPageTest, TheFindBarsKindButtonsHaveTheirTips)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    CToolTipCtrl* pTip = pList->GetToolTip();
+    ASSERT_NE(pTip, nullptr);
+    CWnd* pFindBar = m_pPane->GetDlgItem(ALERTLIST_FIND_BAR_ID);
+    ASSERT_NE(pFindBar, nullptr);
+    const std::pair<UINT, const char*> tips[] = {{FINDBAR_MODE1_ID, "依代號或名稱搜尋"}, {FINDBAR_MODE2_ID, "依警示名稱搜尋"}};
+    for (const auto& tip : tips) {
+        CWnd* pButton = pFindBar->GetDlgItem(tip.first);
+        ASSERT_NE(pButton, nullptr) << tip.first;
+        CToolInfo info;
+        ASSERT_TRUE(pTip->GetToolInfo(info, pButton)) << tip.first;
+        EXPECT_STREQ(info.lpszText, tip.second);
+        EXPECT_NE(info.uFlags & TTF_SUBCLASS, 0u) << "the button's own moves show it";
+    }
 }

@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(MUSAddTS(&info));
         for (const char* pszID : { kAccount, "AB123" }) {
             MUS_ACCOUNTINFO account {};
-            account.nType = MUS_ACCTYPE_STOCK;
+            account.nType = MUS_ACC_STOCK;
             strcpy(account.szTradeID, pszID);
             ASSERT_TRUE(MUSAddTSAccount("KOR", &account));
         }

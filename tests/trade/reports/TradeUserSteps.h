@@ -31,7 +31,7 @@ inline void AnnounceTradeUser(std::initializer_list<const char*> accounts)
     ASSERT_TRUE(MUSClearTSAccount(kTradeService));
     for (const char* pszID : accounts) {
         MUS_ACCOUNTINFO account {};
-        account.nType = MUS_ACCTYPE_STOCK;
+        account.nType = MUS_ACC_STOCK;
         strncpy(account.szTradeID, pszID, sizeof account.szTradeID - 1);
         ASSERT_TRUE(MUSAddTSAccount(kTradeService, &account));
     }
