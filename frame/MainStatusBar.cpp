@@ -622,6 +622,10 @@ void CMainStatusBar::UpdateConnectPane(int nType, CString* pTipOut)
     default:
         return;
     }
+    // The pane's update handler enables it at every idle update, which the
+    // main window does not get while no dialog is open; its state shows in
+    // its image, so it is enabled here as well.
+    pPane->SetEnabled(TRUE);
     pPane->SetTooltip(strTip);
     pPane->Redraw();
     if (pTipOut != nullptr)

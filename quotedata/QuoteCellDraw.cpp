@@ -100,6 +100,9 @@ void DrawChangeTriangle(CCellDraw& c)
     else
         CDrawFunc::DrawTriangle(c.pDC, rcArea, c.crText, c.nValue > 0);
     c.bTriangle = TRUE;
+    // The down triangle tells the fall, as the up one tells a rise without a plus.
+    if (c.nValue < 0 && c.strText.Left(1) == "-")
+        c.strText.Delete(0);
 }
 
 // Field 80 is the side share in hundredths of a percent, as the key keeps it.

@@ -69,6 +69,8 @@ BOOL CStockCatalog::Load()
     CSimMarket market(universe, 1, m_nDate);
     for (int i = 0; i < market.GetCount(); i++)
         Add(market, market.GetInstrument(i));
+    for (const CSimSectorRow& row : universe.m_sectors)
+        m_industryNames.emplace(std::string(row.m_strCode), row.m_strName);
     m_bLoaded = TRUE;
     return TRUE;
 }
@@ -96,6 +98,7 @@ void CStockCatalog::Free()
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_entries.clear();
     m_byCode.clear();
+    m_industryNames.clear();
     m_bLoaded = FALSE;
     m_nDate = 0;
 }
@@ -148,4 +151,13 @@ const CStockCatalog::CEntry* CStockCatalog::Find(LPCTSTR code) const
         return nullptr;
     auto found = m_byCode.find(code);
     return found == m_byCode.end() ? nullptr : &m_entries[static_cast<size_t>(found->second)];
+}
+
+CString CStockCatalog::GetIndustryName(LPCTSTR code) const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (code == nullptr)
+        return CString();
+    auto found = m_industryNames.find(code);
+    return found == m_industryNames.end() ? CString() : found->second;
 }

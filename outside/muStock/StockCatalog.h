@@ -45,6 +45,9 @@ public:
     };
 
     const CEntry* Find(LPCTSTR code) const;
+    // The name the market's industry table gives a sector index; empty for a
+    // code it does not list.
+    CString GetIndustryName(LPCTSTR code) const;
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     const CEntry& GetAt(int index) const { return m_entries[static_cast<size_t>(index)]; }
 
@@ -60,4 +63,5 @@ private:
     LONG m_nDate = 0;
     std::vector<CEntry> m_entries;
     std::unordered_map<std::string, int> m_byCode;
+    std::unordered_map<std::string, CString> m_industryNames;
 };

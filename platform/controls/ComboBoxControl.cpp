@@ -29,6 +29,8 @@ struct ComboState {
     int fieldHeight = 0;
     int droppedHeight = 0;
     int droppedWidth = 0;
+    // However low the combo was made, its list shows this many rows, or all.
+    int minVisible = 8;
     bool dropped = false;
     bool focused = false;
     bool settingText = false;
@@ -144,9 +146,13 @@ void DropDown(HWND hwnd, ComboState* state)
     GetWindowRect(hwnd, &window);
     int count = static_cast<int>(SendMessage(state->list, LB_GETCOUNT, 0, 0));
     int itemsHeight = 0;
-    for (int i = 0; i < std::max(count, 1); ++i)
+    int leastHeight = 0;
+    for (int i = 0; i < std::max(count, 1); ++i) {
         itemsHeight += static_cast<int>(SendMessage(state->list, LB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0));
-    int room = std::max<int>(state->droppedHeight - (window.bottom - window.top), state->fieldHeight);
+        if (i < state->minVisible)
+            leastHeight = itemsHeight;
+    }
+    int room = std::max<int>({state->droppedHeight - (window.bottom - window.top), state->fieldHeight, leastHeight});
     int height = std::min(itemsHeight, room) + 2;
     int width = std::max<int>(state->droppedWidth, window.right - window.left);
     state->atDrop = CurrentSelection(state);
@@ -588,6 +594,13 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ComboSta
         rc->bottom = rc->top + std::max<LONG>(state->droppedHeight, rc->bottom - rc->top);
         return CB_OKAY;
     }
+    case CB_SETMINVISIBLE:
+        if (static_cast<int>(wParam) <= 0)
+            return FALSE;
+        state->minVisible = static_cast<int>(wParam);
+        return TRUE;
+    case CB_GETMINVISIBLE:
+        return state->minVisible;
     case CB_SETDROPPEDWIDTH:
         state->droppedWidth = static_cast<int>(wParam);
         [[fallthrough]];

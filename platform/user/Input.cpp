@@ -309,6 +309,21 @@ void CInputRouter::Key(HWND topLevel, UINT vk, bool down, char32_t text, bool ex
                             CursorPos(), vk, lParam, GetTickCount(), text, 0, false, MSG{}});
 }
 
+void CInputRouter::HeldModifiers(UINT held)
+{
+    struct {
+        UINT mod;
+        int keys[3];
+    } const kinds[] = {{ZUL_MOD_SHIFT, {VK_SHIFT, VK_LSHIFT, VK_RSHIFT}},
+        {ZUL_MOD_CONTROL, {VK_CONTROL, VK_LCONTROL, VK_RCONTROL}}, {ZUL_MOD_ALT, {VK_MENU, VK_LMENU, VK_RMENU}}};
+    for (const auto& kind : kinds) {
+        if ((held & kind.mod) != 0)
+            continue;
+        for (int vk : kind.keys)
+            SetAsyncKey(vk, false);
+    }
+}
+
 void CInputRouter::Text(HWND topLevel, const std::string& utf8)
 {
     for (size_t i = 0; i < utf8.size();) {

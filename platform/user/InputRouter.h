@@ -27,6 +27,10 @@ public:
     // A key going down or up, with the character it types (0 for none), for
     // the focus of TOPLEVEL's thread. Shift, Control and Alt are keys too.
     static void Key(HWND topLevel, UINT vk, bool down, char32_t text = 0, bool extended = false);
+    // The modifiers (ZUL_MOD_*) the platform says are held as another key
+    // goes: one not held is released, since its release may have gone to a
+    // window the platform no longer reported (Alt+F4 closing under the key).
+    static void HeldModifiers(UINT held);
     // Committed text (typed or from an input method): one WM_CHAR per code point.
     static void Text(HWND topLevel, const std::string& utf8);
     // An input method's composition begins or ends (WM_IME_STARTCOMPOSITION,

@@ -41,6 +41,33 @@ TEST_F(muAppStartTest, AfterTheStartUpTheHomePageShowsTheTableTheBoardAndTheCand
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "app/start-home-page");
 }
 
+// The Hong Kong and index quote pages, opened from their menu without a
+// symbol, show a symbol of their kind, not the one the home page left.
+TEST_F(muAppStartTest, TheQuotePagesOfAKindOpenOnASymbolOfTheirKind)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    struct {
+        const char* pszPage;
+        const char* pszSymbolPart;
+    } const cases[] = {
+        {"page://[ZUL.RCFILE]\\HKStockQuote", ".HK"},
+        {"page://[ZUL.RCFILE]\\IndexQuote", "TSE.TW"},
+    };
+    for (const auto& c : cases) {
+        MainFrame()->OpenPage(c.pszPage, 0);
+        PumpUntilIdle();
+        int nCharts = 0;
+        for (const CPaneShown& pane : PanesShown()) {
+            if (pane.nMode != 1 && pane.nMode != 10)
+                continue;
+            ++nCharts;
+            EXPECT_NE(pane.strSymbol.find(c.pszSymbolPart), std::string::npos)
+                << c.pszPage << " mode " << pane.nMode << ": " << pane.strSymbol;
+        }
+        EXPECT_GT(nCharts, 0) << c.pszPage;
+    }
+}
+
 // What a code typed and entered opens, by the page and pane it is typed on,
 // the setting for symbols a pane does not take and the custom symbol page.
 TEST_F(muAppStartTest, ATypedSymbolOpensThePageThePaneAndTheSettingsGiveIt)

@@ -297,6 +297,8 @@ TEST_F(MainStatusBarTest, ConnectionTypesSetTheLoginAndQuotePanes)
         m_pBar->UpdateConnectPane(c.nType, &strTip);
         EXPECT_EQ(strTip, Res(c.nTip));
         EXPECT_EQ(m_pBar->FindPane(ID_STATUS_CONNECT)->GetTooltip(), strTip);
+        // Without an idle update: the image tells the state, never the grey of a disabled pane.
+        EXPECT_TRUE(m_pBar->FindPane(ID_STATUS_CONNECT)->IsEnabled());
     }
     CString strUntouched = "x";
     m_pBar->UpdateConnectPane(9, &strUntouched);

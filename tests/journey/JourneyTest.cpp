@@ -789,6 +789,20 @@ TEST_F(Journey, ClosingAfterTheKLineSettingsEndsCleanly)
     ExpectACleanEnd();
 }
 
+// Alt+F4 asks whether to end; Enter on the question presses its default 是(Y).
+TEST_F(Journey, AltF4AndEnterEndTheProgram)
+{
+    StartProgram();
+    LogIn();
+    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+    Key("alt+F4");
+    const std::string question = WaitForWindow("^祖爾行情交易系統$", 20s);
+    ASSERT_FALSE(question.empty()) << "no question on Alt+F4";
+    Save("alt-f4-question");
+    Key("Return");
+    ExpectACleanEnd();
+}
+
 // After the login the home page shows the TW50 table; a code typed on the
 // table opens that symbol's quote page, with its board and candles.
 TEST_F(Journey, TheHomePageAndATypedSymbol)

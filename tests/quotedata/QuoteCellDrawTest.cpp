@@ -145,18 +145,21 @@ TEST_F(QuoteCellDrawTest, ChangeCellsDrawATriangleOnlyForARiseOrAFall)
         const char* pszText;
         bool bTriangle;
         bool bInk;
+        // The text beside the triangle: a fall shows the triangle or the sign, not both.
+        const char* pszDrawn;
     } cases[] = {
-        {100, "100", true, true},
-        {-100, "-100", true, true},
-        {0, "0", false, true},
+        {100, "100", true, true, "100"},
+        {-100, "-100", true, true, "100"},
+        {0, "0", false, true, "0"},
         // An empty change cell without a triangle draws nothing at all.
-        {0, "", false, false},
+        {0, "", false, false, ""},
     };
     for (const Case& c : cases) {
         m_key.m_fields[78] = c.nChange;
         m_key.m_texts[78] = c.pszText;
         CQuoteCellArgs args = Args(78);
         DrawQuoteCell(args);
+        EXPECT_EQ(m_strDrawn, c.pszDrawn);
         const int nInk = m_pCanvas->Count(CCellCanvas::kBlank, TRUE);
         EXPECT_EQ(nInk > 0, c.bInk) << c.pszText;
         // The triangle sits left of the text: the ink's first column is well
@@ -164,6 +167,7 @@ TEST_F(QuoteCellDrawTest, ChangeCellsDrawATriangleOnlyForARiseOrAFall)
         CQuoteCellArgs bare = Args(78);
         bare.bShowArrows = FALSE;
         DrawQuoteCell(bare);
+        EXPECT_EQ(m_strDrawn, c.pszText);
         const int nTextOnly = m_pCanvas->Count(CCellCanvas::kBlank, TRUE);
         EXPECT_EQ(nInk > nTextOnly, c.bTriangle) << c.pszText;
     }
@@ -376,7 +380,7 @@ TEST_F(QuoteCellDrawTest, AListCellDrawsAFlaggedBidAsAnArrowAndItsSymbolWithTheE
     m_key.m_fields[78] = -40;
     args = Args(78);
     DrawListCell(args);
-    EXPECT_EQ(m_strDrawn, "-40");
+    EXPECT_EQ(m_strDrawn, "40");
     EXPECT_GT(m_pCanvas->Count(CIndexColors::Of(29)), 0);
     sheet.Add(m_pCanvas.get());
     EXPECT_TRUE(sheet.Save("quotedata/cells-option-list.png"));

@@ -3,6 +3,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/user/CarryPixels.h"
 #include "platform/user/Composition.h"
+#include "platform/user/Input.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/Messages.h"
 #include "platform/user/UpdateRegion.h"
@@ -30,6 +31,12 @@ namespace {
 // The keysyms of the right-hand Control and Alt, which Win32 marks extended.
 constexpr quint32 kControlR = 0xffe4;
 constexpr quint32 kAltR = 0xffea;
+
+// A modifier's own event may or may not count it among the held modifiers.
+bool IsModifierKey(UINT vk)
+{
+    return vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU || (vk >= VK_LSHIFT && vk <= VK_RMENU);
+}
 
 // A window manager's moves and sizes come in bursts: they are told at most
 // this often, so that a drag is followed while it goes on.
@@ -517,6 +524,12 @@ void CSurfaceWindow::Key(QKeyEvent* event, bool down)
     }
     if (!down && event->isAutoRepeat())
         return;
+    if (!IsModifierKey(vk)) {
+        const Qt::KeyboardModifiers mods = event->modifiers();
+        CInputRouter::HeldModifiers(((mods & Qt::ShiftModifier) != 0 ? ZUL_MOD_SHIFT : 0)
+            | ((mods & Qt::ControlModifier) != 0 ? ZUL_MOD_CONTROL : 0)
+            | ((mods & Qt::AltModifier) != 0 ? ZUL_MOD_ALT : 0));
+    }
     bool extended = CQtKeyMap::IsExtended(event->key(), keypad) || event->nativeVirtualKey() == kControlR
         || event->nativeVirtualKey() == kAltR;
     char32_t typed = 0;

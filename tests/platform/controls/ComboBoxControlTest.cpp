@@ -127,6 +127,36 @@ TEST_F(ComboBoxControlTest, TheDroppedListStartsAtTheChoiceWithoutPassingItsEnd)
     }
 }
 
+// A combo made no higher than its field still drops eight rows, or all it has.
+TEST_F(ComboBoxControlTest, ALowComboDropsEightRowsOrAll)
+{
+    struct {
+        int nItems;
+        int nMinVisible;
+        int nRowsShown;
+    } const cases[] = {{3, 0, 3}, {20, 0, 8}, {20, 12, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nItems);
+        HWND combo = Control("ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL, {10, 10, 160, 24}, 8);
+        for (int i = 0; i < c.nItems; ++i)
+            SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(1000 + i).c_str()));
+        if (c.nMinVisible != 0) {
+            EXPECT_TRUE(SendMessage(combo, CB_SETMINVISIBLE, static_cast<WPARAM>(c.nMinVisible), 0));
+        }
+        EXPECT_EQ(SendMessage(combo, CB_GETMINVISIBLE, 0, 0), c.nMinVisible != 0 ? c.nMinVisible : 8);
+        SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        PumpUntilIdle();
+        HWND list = DroppedList(combo);
+        RECT client = {};
+        GetClientRect(list, &client);
+        const int row = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(client.bottom / row, c.nRowsShown);
+        SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        DestroyWindow(combo);
+    }
+}
+
 TEST_F(ComboBoxControlTest, ArrowsOnAClosedListChangeTheSelection)
 {
     HWND combo = Combo(CBS_DROPDOWNLIST);

@@ -296,6 +296,32 @@ TEST_F(MessageQueueTest, KeysTranslateToCodePoints)
     DestroyWindow(hwnd);
 }
 
+// Alt+F4 may close the window the Alt's release went to: the next key, with
+// no modifier held, is a plain key again and not a system key.
+TEST_F(MessageQueueTest, AModifierReleasedElsewhereIsUpAtTheNextKey)
+{
+    HWND hwnd = MakeWindow();
+    SetFocus(hwnd);
+    CMessageSpy spy(hwnd);
+    CInputRouter::Key(hwnd, VK_MENU, true);
+    CInputRouter::Key(hwnd, VK_RETURN, true);
+    CInputRouter::HeldModifiers(ZUL_MOD_ALT);
+    CInputRouter::Key(hwnd, VK_TAB, true);
+    CInputRouter::HeldModifiers(0);
+    CInputRouter::Key(hwnd, VK_RETURN, true);
+    PumpUntilIdle();
+    std::vector<std::pair<UINT, WPARAM>> keys;
+    for (const CSpiedMessage& m : spy.Messages()) {
+        if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)
+            keys.emplace_back(m.message, m.wParam);
+    }
+    EXPECT_EQ(keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_SYSKEYDOWN, VK_MENU}, {WM_SYSKEYDOWN, VK_RETURN},
+                        {WM_SYSKEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_RETURN}}));
+    EXPECT_EQ(GetAsyncKeyState(VK_MENU) & 0x8000, 0);
+    CInputRouter::Key(hwnd, VK_RETURN, false);
+    DestroyWindow(hwnd);
+}
+
 TEST_F(MessageQueueTest, RegisteredMessagesAreStableAndCaseBlind)
 {
     UINT a = RegisterWindowMessage("ZulQueueTest.Ping");
