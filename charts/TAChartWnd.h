@@ -267,10 +267,11 @@ public:
     virtual BOOL CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups);
     static constexpr int kToolRowCapacity = 172;
     // The rows the side panel shows for a bar: its date, prices and volume.
-    static std::vector<std::pair<CString, CString>> PanelValues(CStockKey* pKey, const MUHistData& bar);
-    // The three bars the title line reads: ending at the inspector's bar
-    // while it runs (pBuffer holds them), else the pane's newest; NULL
-    // without bars.
+    static std::vector<std::pair<CString, CString>> PanelValues(const CTAObj& chart, CStockKey* pKey,
+        const MUHistData& bar);
+    // The three bars the title line reads, in pBuffer: ending at the
+    // inspector's bar while it runs, else at the bar under the cursor or the
+    // newest; NULL without bars.
     const MUHistData* GetTitleBars(MUHistData* pBuffer);
     // The quote-state badge at the strip's left; pRect's left moves past it.
     void DrawQuoteBadge(CDC* pDC, CRect* pRect);
@@ -301,6 +302,9 @@ public:
     // The cursor record of the bar under a point of the main chart; FALSE
     // off it, right of the bars or while a tool is current.
     BOOL ReadBarAt(CPoint point, CToolPoint* pCursor);
+    // The titles and the strip read the bar under a point of the chart, the
+    // newest off it.
+    void FollowCursorBar(CPoint point);
     const CSymbolAlertMark& GetAlertMark() const { return m_AlertMark; }
     int GetNoticeDate() const { return m_nNoticeDate; }
     // The date of a news notice: the number after the text's first five characters.
@@ -410,6 +414,10 @@ protected:
     CRect m_rcDragLine;
     CRect m_rcQuote;
     CRect m_rcBadge;
+    // A bar's tip is longer than a tip request holds; its text stays here
+    // until the next request.
+    std::unique_ptr<char[]> m_pTipText;
+    std::unique_ptr<WCHAR[]> m_pTipTextW;
     CSymbolAlertMark m_AlertMark;
     BYTE m_bNameHot = FALSE;
     CString m_strQuoteSymbol;

@@ -1,6 +1,7 @@
 #include "charts/TAChartWnd.h"
 
 #include "charts/KChartPaneWnd.h"
+#include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
@@ -8,9 +9,12 @@
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/HalftoneBrush.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/tick/TADataSeries.h"
 #include "platform/user/Cursor.h"
 
 #include <algorithm>
+#include <array>
 
 // The chart's own mouse: area selection, the border drag between two areas,
 // and whatever is left to the drawing tools.
@@ -257,6 +261,7 @@ void CTAChartWnd::OnMouseMove(UINT nFlags, CPoint point)
     if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
         pAlerts->OnMarkMouse(0, GetSafeHwnd(), point, 0);
     TrackTitleHover(point.x, point.y);
+    FollowCursorBar(point);
     if (RelayMouseMove(nFlags, point.x, point.y) || HitTestBorder(point.x, point.y) < 0)
         return;
     m_bOverBorder = TRUE;
@@ -266,6 +271,7 @@ void CTAChartWnd::OnMouseMove(UINT nFlags, CPoint point)
 void CTAChartWnd::OnMouseLeave()
 {
     TrackTitleHover(-1, -1);
+    FollowCursorBar(CPoint(-1, -1));
     if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
         pAlerts->OnMarkMouseLeave(GetSafeHwnd());
     if (!RelayToolMouseMessage(WM_MOUSELEAVE, 0, 0, 0))
@@ -286,4 +292,34 @@ void CTAChartWnd::OnCaptureChanged(CWnd* pWnd)
     // Another window took the mouse: the drag ends where it started.
     if (m_bDragging && pWnd != this)
         EndBorderDrag(FALSE);
+}
+
+void CTAChartWnd::FollowCursorBar(CPoint point)
+{
+    CStockKey* pKey = GetStockKey();
+    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    int nRecord = -1;
+    if (pKey != NULL && pMain && m_nAreaCount > 0 && m_rcChart.PtInRect(point)) {
+        // Every area reads the bar of the main chart's column under the cursor.
+        const CRect& rcMain = m_rcArea[0];
+        const CPoint ptMain(point.x, rcMain.CenterPoint().y);
+        CToolPoint cursor;
+        BOOL bBeyond = FALSE;
+        if (m_pTAObj->GetCursorInfo(pKey, 0, rcMain, static_cast<UINT>(m_nReserveWidth), m_pTAObj->IsLogScale(),
+                ptMain, &cursor, &bBeyond)
+            && cursor.nPos >= 0 && !bBeyond && cursor.nPos < pMain->GetExtra())
+            nRecord = m_pTAObj->GetLookBack() + cursor.nPos;
+    }
+    if (nRecord == m_pTAObj->GetTitleRecord())
+        return;
+    m_pTAObj->SetTitleRecord(nRecord);
+    const std::array<CRect, AREA_COUNT> oldTitles = m_rcAreaTitle;
+    CalcTATitleRect();
+    for (int i = 0; i < m_nAreaCount && i < AREA_COUNT; ++i) {
+        const auto n = static_cast<size_t>(i);
+        CRect rcBoth;
+        rcBoth.UnionRect(&oldTitles[n], &m_rcAreaTitle[n]);
+        InvalidateRect(&rcBoth, FALSE);
+    }
+    RefreshQuoteArea();
 }

@@ -203,19 +203,19 @@ void CTAChartWnd::DrawQuoteStrip(CDC* pDC, CKChartModeData* pData)
 
 const MUHistData* CTAChartWnd::GetTitleBars(MUHistData* pBuffer)
 {
-    CKChartPaneWnd* pPane = GetKChartPane();
-    const MUHistData* pNewest = pPane != NULL ? pPane->GetQuoteBars() : NULL;
     const std::shared_ptr<CTool> pTool = CurrentTool(GetToolMgr());
     const CInspectorTool* pInspector = dynamic_cast<const CInspectorTool*>(pTool.get());
     const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
     const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
     CStockKey* pKey = GetStockKey();
-    if (pInspector == NULL || pInspector->GetInspectedDate() <= 0 || pBars == NULL || pKey == NULL)
-        return pNewest;
-    const int i = CTAObj::FindBarIndex(m_pTAObj->GetFrequency(pKey), pInspector->GetInspectedDate(),
-                                       pInspector->GetInspectedIndex(), pBars, pMain->GetLength());
-    if (i < 0)
-        return pNewest;
+    if (pBars == NULL || pKey == NULL || pMain->GetLength() <= 0)
+        return NULL;
+    int i = m_pTAObj->TitleRecordUpTo(pMain->GetLength() - 1);
+    if (pInspector != NULL && pInspector->GetInspectedDate() > 0) {
+        const int nInspected = CTAObj::FindBarIndex(m_pTAObj->GetFrequency(pKey), pInspector->GetInspectedDate(),
+                                                    pInspector->GetInspectedIndex(), pBars, pMain->GetLength());
+        i = nInspected >= 0 ? nInspected : i;
+    }
     for (int k = 0; k < KCHART_BAR_COUNT; ++k) {
         const int nAt = i - (KCHART_BAR_COUNT - 1) + k;
         pBuffer[k] = nAt >= 0 ? pBars[nAt] : MUHistData{};
@@ -431,7 +431,8 @@ void CTAChartWnd::SetInspectorPoint(int nSubChart, int, int nDate, int nIndex, d
         UpdateNewsDate(GetStockKey(), GetModeData(), FALSE);
 }
 
-std::vector<std::pair<CString, CString>> CTAChartWnd::PanelValues(CStockKey* pKey, const MUHistData& bar)
+std::vector<std::pair<CString, CString>> CTAChartWnd::PanelValues(const CTAObj& chart, CStockKey* pKey,
+    const MUHistData& bar)
 {
     std::vector<std::pair<CString, CString>> values;
     CString strDate;
@@ -444,9 +445,7 @@ std::vector<std::pair<CString, CString>> CTAChartWnd::PanelValues(CStockKey* pKe
             pKey->GetPriceString(nPrice, strPrice);
         values.emplace_back(CStrUtil::LoadResourceString(nLabel), strPrice);
     }
-    CString strVolume;
-    strVolume.Format("%.0f", bar.dVolume);
-    values.emplace_back(CStrUtil::LoadResourceString(41058), strVolume);
+    values.emplace_back(CStrUtil::LoadResourceString(41058), chart.FormatVolumeText(pKey, bar.dVolume));
     return values;
 }
 

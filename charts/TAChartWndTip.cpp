@@ -94,7 +94,7 @@ BOOL CTAChartWnd::OnBadgeTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
         ::SendMessage(hTip, TTM_SETMAXTIPWIDTH, 0, 500);
         ::SetWindowLong(hTip, GWL_STYLE, ::GetWindowLong(hTip, GWL_STYLE) | TTS_NOPREFIX);
     }
-    FillToolTipText(pNMHDR, strTip);
+    FillLongToolTipText(pNMHDR, strTip, m_pTipText, m_pTipTextW);
     *pResult = 0;
     if (hTip != NULL)
         ::SetWindowPos(hTip, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);

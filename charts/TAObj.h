@@ -149,6 +149,11 @@ public:
     void GetSelectedBarDate(CStockKey* pKey, int nLastVisible, int nDate, int* pDate, BOOL bSelectLast);
     void GetDaysToDate(CStockKey* pKey, int nDate, int nFrequency, int* pDays) const;
     int GetSelectedBar() const { return m_nSelectedBar; }
+    // The record the titles read: the one under the cursor, -1 for the newest.
+    int GetTitleRecord() const { return m_nTitleRecord; }
+    void SetTitleRecord(int n) { m_nTitleRecord = n; }
+    // The record the titles read of those up to nLast.
+    int TitleRecordUpTo(int nLast) const { return m_nTitleRecord >= 0 && m_nTitleRecord < nLast ? m_nTitleRecord : nLast; }
     void SetSelectedBar(int n) { m_nSelectedBar = n; }
     int GetReservedAtLoad() const { return m_nReservedAtLoad; }
     double GetLastHistVolume() const { return m_dLastHistVolume; }
@@ -300,6 +305,7 @@ private:
     int m_nTodayLast;
     int m_nTodayPos;
     int m_nSelectedBar;
+    int m_nTitleRecord = -1;
     double m_dVolumeHigh;
     double m_arValueHigh[CHART_COUNT];
     double m_arValueLow[CHART_COUNT];
@@ -452,6 +458,9 @@ public:
     virtual void GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip);
     // A bar's date (and time for intraday bars) as the quote strip and the tip show it.
     static CString BarDateText(const MUHistData* pBar, int nFreq);
+    // A bar's volume as every place of the chart shows it: times the lot
+    // size, in the unit the symbol's type counts in, the unit after it.
+    CString FormatVolumeText(CStockKey* pKey, double dVolume) const;
     // The data-window rows of the indicators at the cursor's bar. Flat: each
     // overlay's and sub-chart's line entries, and after the cursor's
     // sub-chart (nSubChart 1 for the first) the row of the cursor's value;

@@ -5,7 +5,6 @@
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/tick/TADataSeries.h"
-#include "quotedata/QuoteValueFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,15 +170,8 @@ int CTAObj::GetPriceRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vec
         add(IDS_PRICES[i], PriceOrMissing(pKey, at.arPrice[i], IsPrice(at.arPrice[i])));
     const int nClose = at.arPrice[3];
     add(IDS_CHANGE, PriceOrMissing(pKey, nClose - at.nPrevClose, IsPrice(nClose) && IsPrice(at.nPrevClose)));
-    CString strVolume = CStrUtil::LoadResourceString(IDS_NO_VALUE);
-    if (at.dVolume >= 0.0 && at.dVolume != NO_VOLUME) {
-        const double dScale = std::max(at.dVolume, GetVolumeHigh());
-        CString strUnit;
-        strVolume.Format("%.0f", at.dVolume);
-        GetVolumeUnit(pKey, dScale, &strUnit);
-        strVolume += strUnit;
-    }
-    add(IDS_VOLUME, strVolume);
+    add(IDS_VOLUME, at.dVolume >= 0.0 && at.dVolume != NO_VOLUME ? FormatVolumeText(pKey, at.dVolume)
+                                                                 : CStrUtil::LoadResourceString(IDS_NO_VALUE));
     return static_cast<int>(group.size() - nAt);
 }
 
@@ -192,9 +184,7 @@ void CTAObj::GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* p
         return;
     const int nBar = cursor.nPos >= pMain->GetExtra() ? nEnd - 1
                                                        : std::clamp(GetLookBack() + cursor.nPos, 0, nEnd - 1);
-    MUHistData bar = pBars[nBar];
-    if (bar.lTradeDate > 0)
-        bar.lDate = bar.lTradeDate;
+    const MUHistData& bar = pBars[nBar];
     CString arPrice[4];
     const int prices[] = {cursor.nOpen, cursor.nHigh, cursor.nLow, cursor.nClose};
     for (int i = 0; i < 4; ++i)

@@ -132,7 +132,7 @@ void CTAObj::DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRec
             const UINT nID = pIndicator->GetID();
             if (bAllTitles || nID < 3001 || nID > 3006)
                 pIndicator->DrawTitle(pDC, pKey, pModeData, nFreq, rcPlot.left, rcPlot.top, rcPlot.right,
-                    rcPlot.bottom, nBarEnd - 1, pKey->GetDecimalPt(), pKey->GetSymbolType());
+                    rcPlot.bottom, TitleRecordUpTo(nBarEnd - 1), pKey->GetDecimalPt(), pKey->GetSymbolType());
         }
     }
     if (bMarks)
@@ -208,7 +208,7 @@ void CTAObj::DrawSubChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect
     pIndicator->Draw(param);
     if (bTitles && Meets(rcChart, rcPaint))
         pIndicator->DrawTitle(pDC, pKey, pModeData, nFreq, rcChart.left, rcChart.top, rcChart.right, rcChart.bottom,
-            nBarEnd - 1, pKey->GetDecimalPt(), pKey->GetSymbolType());
+            TitleRecordUpTo(nBarEnd - 1), pKey->GetDecimalPt(), pKey->GetSymbolType());
 }
 
 void CTAObj::DrawMarks(CDC* pDC, CModeData*, CRect rcPlot, int) const

@@ -112,7 +112,7 @@ void CTAObj::CalcMainChartTATitle(CDC* pDC, CStockKey* pKey, CModeData* pModeDat
     rc.DeflateRect(2, 2);
     rc.bottom = rc.top + h;
     const int nFreq = GetFrequency(pKey);
-    const int nLastRecord = pMain->GetLength() - 1;
+    const int nLastRecord = TitleRecordUpTo(pMain->GetLength() - 1);
     for (size_t i = 0; i < m_arMainIndicator.size(); ++i) {
         CTAIndicator* pIndicator = m_arMainIndicator[i].get();
         if (pIndicator == NULL)
@@ -176,7 +176,7 @@ void CTAObj::CalcSubChartTATitleRect(CDC* pDC, CStockKey* pKey, CModeData* pMode
     };
     const std::shared_ptr<CTADataSeries> pSet = FindIndicatorDataSet(pIndicator);
     logSlow("[%s]TAObj CalcSubChartTATitleRect%d(%s) GetFitHistData over elapse([%d]millisecs)!");
-    const int nLast = pSet ? pSet->GetCount() + pSet->GetExtra() - 1 : -1;
+    const int nLast = pSet ? TitleRecordUpTo(pSet->GetCount() + pSet->GetExtra() - 1) : -1;
     CRect rc = rcChart;
     rc.DeflateRect(2, 2);
     rc.bottom = rc.top + h;

@@ -229,6 +229,8 @@ BOOL CTAObj::MergeTodayBars(CStockKey* pKey, MUHistData* pBuffer, int nScreen, i
             last.lLow = std::min(last.lLow, today.lLow);
             last.lClose = today.lClose;
             last.dVolume = m_dLastHistVolume + today.dVolume;
+            // The period's trading now reaches today.
+            last.lTradeDate = today.lTradeDate > 0 ? today.lTradeDate : today.lDate;
         } else if (bSame) {
             last = today;
         } else {

@@ -9,6 +9,8 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/StrUtil.h"
+#include "quotedata/QuoteValueFormat.h"
+#include "quotedata/ScaleValueFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +25,10 @@ CString CTAObj::BarDateText(const MUHistData* pBar, int nFreq)
 {
     if (pBar == NULL || pBar->lDate <= 0)
         return CStrUtil::LoadResourceString(41203);
-    const int y = pBar->lDate / 10000;
-    const int m = pBar->lDate / 100 % 100;
-    const int d = pBar->lDate % 100;
+    const int nDate = pBar->lTradeDate > 0 ? pBar->lTradeDate : pBar->lDate;
+    const int y = nDate / 10000;
+    const int m = nDate / 100 % 100;
+    const int d = nDate % 100;
     const int h = pBar->lTime / 10000;
     const int mi = pBar->lTime / 100 % 100;
     const int s = pBar->lTime % 100;
@@ -41,6 +44,19 @@ CString CTAObj::BarDateText(const MUHistData* pBar, int nFreq)
     else
         str.Format(CStrUtil::LoadResourceString(43760), y, m, d);
     return str;
+}
+
+CString CTAObj::FormatVolumeText(CStockKey* pKey, double dVolume) const
+{
+    if (pKey == NULL)
+        return "--";
+    // The unit follows the largest volume in view, so the bars read alike.
+    const double dScale = std::max(dVolume, GetVolumeHigh());
+    CString strText;
+    FormatSymbolValueKM(pKey, dVolume, dScale, GetLotSize(), &strText);
+    CString strUnit;
+    GetVolumeUnit(pKey, dScale * GetLotSize(), &strUnit);
+    return strText + strUnit;
 }
 
 CRect CTAObj::DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rcQuote, BOOL bUnderline,

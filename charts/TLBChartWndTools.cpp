@@ -58,7 +58,7 @@ BOOL CTLBChartWnd::GetToolInspectValues(const CToolPoint* pAt, CInspectRowGroups
     const COLORREF crText = pColors != NULL ? pColors->GetColor(COLOR_TEXT) : RGB(255, 255, 255);
     groups.assign(1, {});
     std::vector<CInspectRow>& rows = groups.front();
-    for (const auto& [strLabel, strValue] : PanelValues(pKey, bar))
+    for (const auto& [strLabel, strValue] : PanelValues(*m_pTLBObj, pKey, bar))
         rows.push_back({strLabel, strValue, crText, CString()});
     CString strChange = "--";
     const int nPrevClose = nLine > 0 ? m_pTLBObj->GetLines()[static_cast<size_t>(nLine - 1)].lClose : 0;

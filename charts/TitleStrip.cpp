@@ -151,9 +151,7 @@ BOOL CTitleStrip::DrawPrices(CStockKey* pKey, const MUHistData* pBars, const MUH
 
 void CTitleStrip::DrawVolume(CStockKey* pKey, const MUHistData* pShown)
 {
-    CString strVolume = "--";
-    if (pShown != NULL && pKey != NULL)
-        strVolume.Format("%.0f", pShown->dVolume);
+    const CString strVolume = pShown != NULL && pKey != NULL ? m_chart.FormatVolumeText(pKey, pShown->dVolume) : "--";
     const CString strLabel = CStrUtil::LoadResourceString(41058);
     if (!Fits(2 * m_j + Width(m_pText, strLabel) + Width(m_pDigit, strVolume)))
         return;

@@ -103,6 +103,7 @@ public:
                            int nRight, int nBottom, int nBar, int nDecimals, int nSymbolType);
     const CRect& GetTitleEntryRect(int nLine) const { return m_arTitleRect[nLine]; }
     const CString& GetTitleName(int nLine) const { return m_arTitleName[nLine]; }
+    const CString& GetTitleValueText(int nLine) const { return m_arTitleValue[nLine]; }
 
     // Services for the chart.
     void SetBarCount(int n) { m_nBarCount = n; }

@@ -165,11 +165,12 @@ TEST_F(TAChartWndAnchorTest, TheTitleLineFollowsTheInspectedBarElseTheNewest)
     }
 
     MUHistData buffer[KCHART_BAR_COUNT];
+    const MUHistData& newest = pBars[nCount - 1];
     m_pChart->RepositionTool(TRUE, FALSE, 0, 19990101, 0);
     m_pChart->FinishToolOperation(TRUE, FALSE);
-    EXPECT_EQ(m_pChart->GetTitleBars(buffer), m_pPane->GetQuoteBars()) << "a date the bars do not hold";
+    EXPECT_EQ(m_pChart->GetTitleBars(buffer)[2].lDate, newest.lDate) << "a date the bars do not hold";
     m_pMgr->SetCurrentTool(0);
-    EXPECT_EQ(m_pChart->GetTitleBars(buffer), m_pPane->GetQuoteBars());
+    EXPECT_EQ(m_pChart->GetTitleBars(buffer)[2].lClose, newest.lClose);
 }
 
 void HoldControl(BOOL bDown)
