@@ -21,6 +21,9 @@
 #define ZKM_RPT_DATE 30
 #define ZKM_RPT_TIME 31
 #define ZKM_RPT_SOURCE 35
+// A securities fill's broker fee and tax, whole dollars.
+#define ZKM_RPT_FEE 40
+#define ZKM_RPT_TAX 41
 // "1": a securities report's quantities count shares, not board lots.
 #define ZKM_RPT_INSHARES 33
 // A futures and options report's own tags.

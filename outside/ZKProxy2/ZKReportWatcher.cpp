@@ -106,6 +106,9 @@ struct CReport {
     bool bPlainChange = false;
     // Securities: the desk's order type (cash, financing, short sale).
     CString orderType;
+    // A securities fill's fee and tax.
+    double dFee = 0;
+    double dTax = 0;
     // Futures and options: whether an option, as the report's product letter tells.
     bool bFutures = false;
     bool bOption = false;
@@ -268,6 +271,12 @@ void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, value);
     ZKPAppendReportItem(text, ZKM_RPT_DATE, ReportDate(nNow));
     ZKPAppendReportItem(text, ZKM_RPT_TIME, ReportTime(nNow));
+    if (strcmp(report.pszStatus, ZKM_RPT_FILLED) == 0 && !report.bFutures) {
+        value.Format("%.0f", report.dFee);
+        ZKPAppendReportItem(text, ZKM_RPT_FEE, value);
+        value.Format("%.0f", report.dTax);
+        ZKPAppendReportItem(text, ZKM_RPT_TAX, value);
+    }
     ZKSimAppendMsgRecord(ZKP_SIM_MSGID, msgKey, text);
     // The taken report went out with the order's answer; a change that is
     // only a fill is told by the fill's own report.
@@ -337,6 +346,8 @@ CReport ReportOf(const ZKP_QUERYMATCH_RECORD& fill)
     report.dPrice = Double(fill.data, ZKP_QM_PRICE_OFFSET);
     report.orderType.Format("%d", ZKPGetInt(fill.data, ZKP_QM_ORDERTYPE_OFFSET));
     report.nQty = ZKPReportShares(ZKPGetInt(fill.data, ZKP_QM_TRADETYPE_OFFSET), ZKPGetInt(fill.data, ZKP_QM_QTY_OFFSET));
+    report.dFee = Double(fill.data, ZKP_QM_FEE_OFFSET);
+    report.dTax = Double(fill.data, ZKP_QM_TAX_OFFSET);
     return report;
 }
 

@@ -11,6 +11,7 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeBarStock.h"
 #include "outside/muTrade/TradeServiceMut.h"
+#include "outside/muUtil/StrUtil.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/Clock.h"
@@ -201,6 +202,33 @@ int OrderRow(const COrder& order, int nMarket, AUTH_OPTION nAuth, CStringArray& 
     else
         FutOptRow(order, row);
     return s_nNewOrder;
+}
+
+// The question before a cancel, and what names an order in it.
+const UINT kCancelQuestion = 37463;
+const UINT kSideBuy = 51039;
+const UINT kSideSell = 51040;
+const UINT kMarketPrice = 37229;
+const UINT kLimitUp = 37226;
+const UINT kLimitDown = 37227;
+
+// "2330.TW 買 612.50 2張": the symbol, the side, the price (or its kind) and
+// the quantity as entered.
+CString CancelLine(const COrder& order)
+{
+    CString strPrice;
+    if (order.GetPrice() > 0)
+        strPrice.Format("%.*f", order.GetPriceDecimals() >= 0 ? order.GetPriceDecimals() : 2, order.GetPrice());
+    else
+        strPrice = CStrUtil::LoadResourceString(order.GetPriceType() == 1 ? kLimitUp
+                : order.GetPriceType() == 2                              ? kLimitDown
+                                                                         : kMarketPrice);
+    const int nUnit = order.GetVolUnitType() == 1 ? std::max(order.GetVolUnit(), 1) : 1;
+    CString strLine;
+    strLine.Format("%s %s %s %d%s\n", order.FormatSymbolString(0).GetString(),
+        CStrUtil::LoadResourceString(order.GetSide() == 'S' ? kSideSell : kSideBuy).GetString(), strPrice.GetString(),
+        (order.GetQuantity() - order.m_nCancelQty - order.m_nMatchQty) / nUnit, order.GetVolUnitTypeString().GetString());
+    return strLine;
 }
 
 // One line of the refusals' box: the symbol and the service's text.
@@ -407,8 +435,11 @@ BOOL CDealMgr::LoadSetting(LPCTSTR lpszFolder)
     const CString strFile = m_strSettingFolder + "\\" + kTradeSettingFile;
     pugi::xml_document doc;
     const pugi::xml_parse_result result = doc.load_file(ZulNativePath(strFile).c_str());
-    if (result.status == pugi::status_file_not_found)
+    // A new user's settings ask before a cancel.
+    if (result.status == pugi::status_file_not_found) {
+        m_tradeSetting.GetSafeSetting()->SetSTOCKOrder(MUT_SAFE_CONFIRM_CANCEL);
         return TRUE;
+    }
     const pugi::xml_node root = doc.child(kTradeSettingRoot);
     if (!result || !root) {
         s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::LoadSetting() %s unreadable (%s), defaults taken.\n", strFile,
@@ -512,6 +543,8 @@ BOOL CDealMgr::SendOrder(const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, 
         s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() AUTH_OPTION %d not supported", nAuth);
         return FALSE;
     }
+    if (nAuth == MUT_AUTH_CANCEL && !ConfirmCancel(orders, pOwner))
+        return FALSE;
     BOOL bAll = !orders.IsEmpty();
     int nTaken = 0;
     CString refusals;
@@ -539,6 +572,18 @@ BOOL CDealMgr::SendOrder(const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, 
     if (!refusals.IsEmpty())
         muShowMessageStr(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, refusals.TrimRight(), MB_OK | MB_ICONEXCLAMATION);
     return bAll;
+}
+
+BOOL CDealMgr::ConfirmCancel(const CPtrArray& orders, CWnd* pOwner) const
+{
+    if ((m_tradeSetting.GetSafeSetting()->GetSTOCKOrder() & MUT_SAFE_CONFIRM_CANCEL) == 0 || orders.IsEmpty())
+        return TRUE;
+    CString strText = CStrUtil::LoadResourceString(kCancelQuestion) + "\n";
+    for (INT_PTR i = 0; i < orders.GetSize(); ++i)
+        if (const COrder* pOrder = static_cast<const COrder*>(orders[i]))
+            strText += CancelLine(*pOrder);
+    return muShowMessageStr(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, strText.TrimRight(), MB_YESNO | MB_ICONQUESTION)
+        == IDYES;
 }
 
 BOOL CDealMgr::SendOrder(COrder* pOrder, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner)

@@ -197,6 +197,9 @@ public:
     // caller for its follow-up when non-zero. TRUE when all were taken.
     BOOL SendOrder(const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner);
     BOOL SendOrder(COrder* pOrder, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner);
+    // Whether the cancels may go: TRUE without a question when the user
+    // turned it off, else the user's answer to one naming each order.
+    BOOL ConfirmCancel(const CPtrArray& orders, CWnd* pOwner) const;
     // A basket's send: when an order was taken, pNotifyWnd is told that the
     // accounts' data changed (0x563, the owner and 2), so that its views
     // query again; bClear is the user's clear-after-send setting.

@@ -337,6 +337,12 @@ public:
     int m_nMarketAttr = 0;
     std::variant<std::monostate, double> m_vExtValue1;
     std::variant<std::monostate, double> m_vExtValue2;
+    // An extended value as a figure; 0 where none was given.
+    static double ExtFigure(const std::variant<std::monostate, double>& value)
+    {
+        const double* pValue = std::get_if<double>(&value);
+        return pValue != nullptr ? *pValue : 0;
+    }
     // Each import fills the figures its own way; 24 ints or 12 doubles.
     union {
         int m_anExt[MUT_ORDER_EXT_INTS];

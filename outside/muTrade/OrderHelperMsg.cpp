@@ -133,6 +133,8 @@ BOOL COrderHelper::AddReportText(const CString& strText)
     if (strStatus == ZKM_RPT_FILLED) {
         report.m_dMatchPrice = dPrice;
         report.m_nMatchQty = nQuantity;
+        report.m_vExtValue1 = atof(body[ZKM_RPT_FEE]);
+        report.m_vExtValue2 = atof(body[ZKM_RPT_TAX]);
         report.SetPrice(dPrice);
         report.SetQuantity(nQuantity);
         if (pGroup == NULL) {
@@ -261,7 +263,8 @@ BOOL COrderHelper::AuthMatchCalcSummary(CAuthMatchSummary& summary) const
             dQuantity += fill.m_nMatchQty;
             dFills += 1;
             dAmount += dValue;
-            dNet += bBuy ? -dValue : dValue;
+            // A buy pays its fee and tax on top, a sale receives less by them.
+            dNet += (bBuy ? -dValue : dValue) - COrder::ExtFigure(fill.m_vExtValue1) - COrder::ExtFigure(fill.m_vExtValue2);
         }
         dOpen += std::max(0, group.order.GetQuantity() - group.order.m_nMatchQty);
     }

@@ -7,6 +7,7 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeServiceMut.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/StrUtil.h"
 
 #include <algorithm>
@@ -51,10 +52,14 @@ void AddChoice(CWnd* pCombo, const CString& strText, int nValue)
     pCombo->SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), nValue);
 }
 
+// Under the program's name, as its other boxes are.
 void ShowMessage(CWnd* pOwner, const CString& strText)
 {
-    ::MessageBox(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, strText, "", MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBox(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, strText, muGetCaption(), MB_OK | MB_ICONEXCLAMATION);
 }
+
+// A price without a quote to say otherwise has the Taiwan ticks' two decimals.
+const int kDefaultPriceDecimals = 2;
 }
 
 CTradeBarStock::CTradeBarStock() : CTradeBarCtxBase(MUT_STOCKPAGE_TEMPLATE) {}
@@ -94,6 +99,12 @@ BOOL CTradeBarStock::OnInitDialog()
     FillAccounts();
     SetItemText(MUT_STOCKPAGE_SEND, CStrUtil::LoadResourceString(GetWndMode() == 1 ? kAddText : kSendText));
     CheckRadioButton(MUT_STOCKPAGE_BUY, MUT_STOCKPAGE_SELL, MUT_STOCKPAGE_BUY);
+    if (m_edPrice.m_hWnd == NULL && GetDlgItem(MUT_STOCKPAGE_PRICE) != NULL)
+        m_edPrice.SubclassDlgItem(MUT_STOCKPAGE_PRICE, this);
+    if (m_edLots.m_hWnd == NULL && GetDlgItem(MUT_STOCKPAGE_LOTS) != NULL)
+        m_edLots.SubclassDlgItem(MUT_STOCKPAGE_LOTS, this);
+    m_edLots.SetNumberForm(FALSE, 0);
+    FitPriceForm();
     SetItemText(MUT_STOCKPAGE_LOTS, "1");
     if (m_bLoaded)
         LoadOrder(m_order);
@@ -325,7 +336,14 @@ void CTradeBarStock::WatchSymbol()
         StockMgr()->AddNotifyWnd(m_hWnd);
     if (m_hWnd != NULL && !m_strWatched.IsEmpty())
         SetTimer(kQuoteTimer, kQuoteMs, NULL);
+    FitPriceForm();
     RefreshQuote();
+}
+
+void CTradeBarStock::FitPriceForm()
+{
+    const CStockKey* pKey = SymbolKey();
+    m_edPrice.SetNumberForm(FALSE, pKey != NULL ? pKey->GetDecimalPt() : kDefaultPriceDecimals);
 }
 
 BOOL CTradeBarStock::StepPrice(int nSteps)

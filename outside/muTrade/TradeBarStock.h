@@ -7,6 +7,7 @@
 #pragma once
 
 #include "outside/muTrade/TradeBarCtxBase.h"
+#include "outside/muUI/NumEdit.h"
 
 #include <vector>
 
@@ -89,6 +90,8 @@ private:
     // market's suffix takes it, in the field too.
     CString SymbolText();
     CStockKey* SymbolKey() const;
+    // The price box takes as many decimals as the symbol's ticks have.
+    void FitPriceForm();
     CString ItemText(UINT nID) const;
     void SetItemText(UINT nID, const CString& strText);
     static void SelectByData(CWnd* pCombo, DWORD_PTR nData);
@@ -100,6 +103,10 @@ private:
     int m_nTradeType = 0;
     CString m_strWatched;
     COrder m_sendOrder;
+    // The price takes the symbol's tick decimals, the quantity whole
+    // numbers; neither a sign.
+    CNumEdit m_edPrice;
+    CNumEdit m_edLots;
     // The account combo's item data indexes these ids.
     std::vector<CString> m_accountIDs;
 };

@@ -7,6 +7,9 @@
 
 #include <vector>
 
+// A stock order bit: ask before a cancel is sent.
+#define MUT_SAFE_CONFIRM_CANCEL 0x10
+
 class CTradeSafeSetting {
 public:
     UINT GetSTOCKSetting() const { return m_nStockSetting; }

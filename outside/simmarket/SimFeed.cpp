@@ -18,11 +18,9 @@ void CSimFeed::LoadDay(LONG date)
     m_nNext = 0;
     m_days.assign(static_cast<size_t>(count), nullptr);
     m_books.clear();
-    m_lastPrice.assign(static_cast<size_t>(count), 0);
     m_totalVolume.assign(static_cast<size_t>(count), 0);
     for (int symbol = 0; symbol < count; ++symbol) {
-        m_books.emplace_back(SimSeed(m_market.GetSeed(), m_market.GetInstrument(symbol).m_strCode.GetString(), date,
-                                     SIM_PURPOSE_BOOK));
+        m_books.emplace_back(m_market, symbol, date);
         std::shared_ptr<const CSimDay> day = m_market.GetDay(symbol, date);
         if (!day)
             continue;
@@ -37,7 +35,6 @@ void CSimFeed::LoadDay(LONG date)
                     m_items.push_back({SimUtcMillis(date, second * 1000LL), SIM_EVENT_STATS, symbol, 0});
             }
         }
-        m_lastPrice[symbol] = day->m_daily.m_nRef;
         m_days[symbol] = std::move(day);
     }
     m_market.GetNews(date, m_news);
@@ -106,34 +103,7 @@ void CSimFeed::Emit(const CItem& item, std::vector<CSimEvent>& events)
     book.m_nTime = tick.m_nTime;
     book.m_nKind = SIM_EVENT_BOOK;
     book.m_nSymbol = item.m_nSymbol;
-    FillBook(item.m_nSymbol, item.m_nIndex, book);
+    m_books[item.m_nSymbol].Trade(m_market.GetInstrument(item.m_nSymbol), day, item.m_nIndex, book);
     events.push_back(std::move(event));
     events.push_back(std::move(book));
-}
-
-void CSimFeed::FillBook(int symbol, size_t tick, CSimEvent& event)
-{
-    const CSimInstrument& instrument = m_market.GetInstrument(symbol);
-    const CSimDay& day = *m_days[symbol];
-    CSimRandom& random = m_books[symbol];
-    const LONGLONG up = day.m_nLimitUp;
-    const LONGLONG down = std::max(day.m_nLimitDown, instrument.TickAt(0));
-    const LONGLONG price = day.m_ticks[tick].m_nPrice;
-    // A trade above the last one took the offer; below, the bid. An option's
-    // book is the market's quote around its fair value.
-    const LONGLONG last = m_lastPrice[symbol];
-    const bool atAsk = price > last || (price == last && random.Below(2) == 0);
-    m_lastPrice[symbol] = price;
-    const bool quoted = tick < day.m_quotes.size();
-    LONGLONG bid = quoted ? day.m_quotes[tick].first : atAsk ? instrument.StepTicks(price, -1) : price;
-    LONGLONG ask = quoted ? day.m_quotes[tick].second : atAsk ? price : instrument.StepTicks(price, 1);
-    const ULONGLONG depth = static_cast<ULONGLONG>(instrument.BookDepth());
-    for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
-        if (bid >= down && bid <= up)
-            event.m_bid[level] = {bid, 1 + static_cast<LONGLONG>(random.Below(depth))};
-        if (ask >= down && ask <= up)
-            event.m_ask[level] = {ask, 1 + static_cast<LONGLONG>(random.Below(depth))};
-        bid = instrument.StepTicks(bid, -1);
-        ask = instrument.StepTicks(ask, 1);
-    }
 }

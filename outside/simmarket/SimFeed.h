@@ -5,7 +5,7 @@
 
 #include "outside/simmarket/SimDay.h"
 #include "outside/simmarket/SimEventSource.h"
-#include "outside/simmarket/SimRandom.h"
+#include "outside/simmarket/SimBook.h"
 
 #include <memory>
 #include <vector>
@@ -29,7 +29,6 @@ private:
 
     void LoadDay(LONG date);
     void Emit(const CItem& item, std::vector<CSimEvent>& events);
-    void FillBook(int symbol, size_t tick, CSimEvent& event);
 
     CSimMarket& m_market;
     LONGLONG m_nCursor;
@@ -38,8 +37,7 @@ private:
     size_t m_nNext = 0;
     std::vector<std::shared_ptr<const CSimDay>> m_days;
     std::vector<CSimNews> m_news;
-    // Per symbol: the book's generator, the last price and the day's volume.
-    std::vector<CSimRandom> m_books;
-    std::vector<LONGLONG> m_lastPrice;
+    // Per symbol: the book and the day's volume.
+    std::vector<CSimBook> m_books;
     std::vector<LONGLONG> m_totalVolume;
 };

@@ -1,6 +1,8 @@
 #include "panes/reports/QuickReportRowTexts.h"
 
 #include "outside/muUtil/StrUtil.h"
+#include "trade/records/StockQueryRec.h"
+#include "trade/records/StockTradeRec.h"
 
 namespace {
 // Status texts of the service's order states.
@@ -18,18 +20,28 @@ CString SideText(const COrder& order)
                                   : CString();
 }
 
-CString Number(int nValue)
-{
-    CString strText;
-    strText.Format("%d", nValue);
-    return strText;
-}
-
 CString Price(double dValue, int nDecimals)
 {
     CString strText;
     strText.Format("%.*f", nDecimals < 0 ? 2 : nDecimals, dValue);
     return strText;
+}
+
+// A quantity as the order was entered: board lots (張) or odd shares (股),
+// contracts (口).
+CString Quantity(const COrder& order, int nShares)
+{
+    CString strText;
+    strText.Format("%d%s", nShares / CStockQueryRec::GetQueryVolUnit(order), order.GetVolUnitTypeString().GetString());
+    return strText;
+}
+
+// A market, limit-up or limit-down order carries no price of its own.
+CString OrderPrice(const COrder& order)
+{
+    if (order.m_dPrice == 0)
+        return GetOrderPriceTypeText(&order);
+    return Price(order.m_dPrice, order.GetPriceDecimals());
 }
 
 CString TimeText(const CTimeMs& time)
@@ -87,13 +99,13 @@ CString QuickOrderCellText(int nKind, const COrder& order, int nItem)
         return cTIF == 'I' ? CString("IOC") : cTIF == 'F' ? CString("FOK") : CString("ROD");
     }
     case 7:
-        return Price(order.m_dPrice, order.GetPriceDecimals());
+        return OrderPrice(order);
     case 8:
-        return Number(order.m_nQty);
+        return Quantity(order, order.m_nQty);
     case 9:
-        return Number(order.m_nQty2 - order.m_nMatchQty);
+        return Quantity(order, order.m_nQty2 - order.m_nMatchQty);
     case 10:
-        return Number(order.m_nMatchQty);
+        return Quantity(order, order.m_nMatchQty);
     case 11:
         return order.m_nMatchQty > 0 ? Price(order.m_dMatchPrice, order.GetPriceDecimals()) : CString();
     case 12:
@@ -101,7 +113,7 @@ CString QuickOrderCellText(int nKind, const COrder& order, int nItem)
     case 13:
         return TimeText(order.m_tmTime3);
     case 14:
-        return Number(order.m_nCancelQty);
+        return Quantity(order, order.m_nCancelQty);
     case 15:
         return TimeText(order.m_tTime2);
     case 16:
@@ -131,9 +143,9 @@ CString QuickMatchCellText(int nKind, const COrder& order, int nItem)
     case 3:
         return SideText(order);
     case 4:
-        return Price(order.m_dPrice, order.GetPriceDecimals());
+        return OrderPrice(order);
     case 5:
-        return Number(order.m_nQty);
+        return Quantity(order, order.m_nQty);
     case 6:
         return TimeText(order.m_tmTime3);
     default:

@@ -1,5 +1,6 @@
 #include "tests/brokersim/BrokerSimMarket.h"
 
+#include "outside/simmarket/SimBook.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimClockSetting.h"
 #include "outside/simmarket/SimMarket.h"
@@ -156,6 +157,24 @@ bool CBrokerSimMarket::LastTrade(const std::string& symbol, LONGLONG nNow, doubl
     if (after == day->m_ticks.begin())
         return false;
     *pPrice = static_cast<double>(std::prev(after)->m_nPrice) / Scale(pMarket->GetInstrument(index).m_nDecimals);
+    return true;
+}
+
+bool CBrokerSimMarket::Book(const std::string& symbol, LONGLONG nNow, bool bAsks, std::vector<Level>* pLevels)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    pLevels->clear();
+    CSimMarket* pMarket = Market(SimLocalDate(nNow));
+    const int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    CSimEvent book;
+    if (index < 0 || !InSession(pMarket->GetInstrument(index), nNow) || !CSimBook::At(*pMarket, index, nNow, book))
+        return false;
+    const CSimInstrument& instrument = pMarket->GetInstrument(index);
+    const double dScale = Scale(instrument.m_nDecimals);
+    for (const CSimBookLevel& level : bAsks ? book.m_ask : book.m_bid)
+        if (level.m_nPrice > 0 && level.m_nVolume > 0)
+            pLevels->push_back({static_cast<double>(level.m_nPrice) / dScale,
+                static_cast<long long>(level.m_nVolume) * instrument.SharesPerVolumeUnit()});
     return true;
 }
 

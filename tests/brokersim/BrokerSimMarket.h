@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class CSimMarket;
 class CSimUniverse;
@@ -51,6 +52,16 @@ public:
     // The last trade at or before NOW of today's session; false outside the
     // symbol's session or before its first trade.
     bool LastTrade(const std::string& symbol, LONGLONG nNow, double* pPrice);
+    // One price of the book and what stands at it, in shares for
+    // securities, in contracts for futures and options.
+    struct Level {
+        double dPrice = 0;
+        long long nVolume = 0;
+    };
+    // The offers (ASKS) or the bids of the symbol's book as its last trade
+    // at or before NOW left them, best first; false outside its session or
+    // before its first trade.
+    bool Book(const std::string& symbol, LONGLONG nNow, bool bAsks, std::vector<Level>* pLevels);
     // The price limits of the symbol's trading day at NOW (the next one when
     // the market is shut), as the market bounds its own trades; false for a
     // symbol without limits.

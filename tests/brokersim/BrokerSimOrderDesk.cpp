@@ -4,6 +4,7 @@
 #include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -462,15 +463,26 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
 
 void CBrokerSimOrderDesk::TryFillOnArrival(Order& order)
 {
-    if (!order.strSymbol2.empty()) {
+    if (!order.strSymbol2.empty())
         TryFillSpread(order, order.nPlaced);
+    else
+        FillFromBook(order, order.nPlaced);
+}
+
+void CBrokerSimOrderDesk::FillFromBook(Order& order, LONGLONG nAt)
+{
+    std::vector<CBrokerSimMarket::Level> levels;
+    if (!m_market.Book(order.strSymbol, nAt, order.cSide == 'B', &levels))
         return;
+    const double dTolerance = 1e-6;
+    for (const CBrokerSimMarket::Level& level : levels) {
+        const bool bInside = order.bMarket
+            || (order.cSide == 'B' ? level.dPrice <= order.dLimit + dTolerance : level.dPrice >= order.dLimit - dTolerance);
+        const long long nUnits = std::min(order.nUnits, level.nVolume / std::max(order.nUnitSize, 1LL));
+        if (order.nUnits <= 0 || !bInside || nUnits <= 0)
+            return;
+        FillOrder(order, level.dPrice, nUnits);
     }
-    double dLast = 0;
-    if (!m_market.LastTrade(order.strSymbol, order.nPlaced, &dLast))
-        return;
-    if (order.bMarket || (order.cSide == 'B' ? order.dLimit >= dLast : order.dLimit <= dLast))
-        FillOrder(order, dLast);
 }
 
 void CBrokerSimOrderDesk::FillResting()
@@ -480,15 +492,12 @@ void CBrokerSimOrderDesk::FillResting()
         for (Order& order : account.second) {
             if (!IsWorking(order) || now <= order.nSeen)
                 continue;
-            double dLast = 0;
-            if (!order.strSymbol2.empty()) {
+            if (!order.strSymbol2.empty())
                 TryFillSpread(order, now);
-            } else if (order.bMarket) {
-                if (m_market.LastTrade(order.strSymbol, now, &dLast))
-                    FillOrder(order, dLast);
-            } else if (m_market.TradedThrough(order.strSymbol, order.nSeen, now, order.cSide == 'B', order.dLimit)) {
-                FillOrder(order, order.dLimit);
-            }
+            else if (order.bMarket)
+                FillFromBook(order, now);
+            else if (m_market.TradedThrough(order.strSymbol, order.nSeen, now, order.cSide == 'B', order.dLimit))
+                FillOrder(order, order.dLimit, order.nUnits);
             order.nSeen = now;
         }
 }
@@ -524,7 +533,7 @@ bool CBrokerSimOrderDesk::TryFillSpread(Order& order, LONGLONG nAt)
     if (!order.bMarket && dNet > order.dLimit + 1e-9)
         return false;
     const long long nUnits = order.nUnits;
-    FillOrder(order, dNet);
+    FillOrder(order, dNet, nUnits);
     Fill& fill = order.fills.back();
     char price[32];
     std::snprintf(price, sizeof(price), "%.4f", dLeg1);
@@ -536,13 +545,15 @@ bool CBrokerSimOrderDesk::TryFillSpread(Order& order, LONGLONG nAt)
     return true;
 }
 
-void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice)
+void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnits)
 {
-    order.strMatched = std::to_string(order.nUnits);
-    order.strState = kFilled;
+    const long long nMatched = std::strtoll(order.strMatched.c_str(), nullptr, 10) + nUnits;
+    order.strMatched = std::to_string(nMatched);
+    order.nUnits -= nUnits;
+    if (order.nUnits <= 0)
+        order.strState = kFilled;
     char price[32];
     std::snprintf(price, sizeof(price), "%.4f", dPrice);
-    order.strFillPrice = price;
     order.strFillDate = m_market.LocalTime("%Y%m%d");
     order.strFillTime = m_market.LocalTime("%H%M%S");
     Fill fill;
@@ -554,20 +565,24 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice)
     fill.strDate = order.strFillDate;
     fill.strTime = Stamp().substr(9);
     fill.strPrice = price;
-    fill.strQty = order.strMatched;
+    fill.strQty = std::to_string(nUnits);
     // The broker's fee, and the sale's tax on securities, whole dollars.
-    const double dAmount = dPrice * static_cast<double>(order.nUnits * order.nUnitSize);
-    fill.strFee = std::to_string(order.bContract ? 50LL * order.nUnits : std::llround(dAmount * 0.001425));
+    const double dAmount = dPrice * static_cast<double>(nUnits * order.nUnitSize);
+    fill.strFee = std::to_string(order.bContract ? 50LL * nUnits : std::llround(dAmount * 0.001425));
     fill.strTax = std::to_string(!order.bContract && order.cSide == 'S' ? std::llround(dAmount * 0.003) : 0LL);
     order.fills.push_back(fill);
+    double dValue = 0;
+    for (const Fill& each : order.fills)
+        dValue += std::strtod(each.strPrice.c_str(), nullptr) * std::strtod(each.strQty.c_str(), nullptr);
+    std::snprintf(price, sizeof(price), "%.4f", dValue / static_cast<double>(nMatched));
+    order.strFillPrice = price;
     AddAction(order, kFillAction);
-    order.actions.back().strPrice = price;
+    order.actions.back().strPrice = fill.strPrice;
     // A spread's legs are booked at their own prices by TryFillSpread.
     if (!order.bContract)
-        m_book.Filled(order.strAccount, order.strSymbol, order.family, order.cSide, order.nUnits * order.nUnitSize, dPrice);
+        m_book.Filled(order.strAccount, order.strSymbol, order.family, order.cSide, nUnits * order.nUnitSize, dPrice);
     else if (order.strSymbol2.empty())
-        m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, order.nUnits, dPrice, order.nOffset);
-    order.nUnits = 0;
+        m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dPrice, order.nOffset);
 }
 
 std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account,
@@ -590,7 +605,8 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
     long long nBefore = pOrder->nUnits;
     const std::string price = Cell(cells, layout.nPrice);
     if (layout.kind == BrokerSimOrderLayout::KindCancel) {
-        pOrder->strCurrent = "0";
+        // What filled stays; the rest is cancelled.
+        pOrder->strCurrent = pOrder->strMatched;
         pOrder->strState = kCancelled;
         pOrder->nUnits = 0;
     } else {

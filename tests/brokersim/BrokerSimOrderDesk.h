@@ -55,7 +55,7 @@ public:
         std::string strPrice;
         std::string strQmatched;
     };
-    // One fill; a whole order fills at once.
+    // One fill: what one price of the book gave.
     struct Fill {
         std::string strOMID;
         std::string strOrderNo;
@@ -120,7 +120,12 @@ public:
     void FillResting();
 
 private:
-    void FillOrder(Order& order, double dPrice);
+    // NUNITS of the order fill at DPRICE; the order is filled once none is left.
+    void FillOrder(Order& order, double dPrice, long long nUnits);
+    // A market order takes the book's other side best price first, a limit
+    // order what stands at or inside its limit; what the book lacks keeps
+    // working.
+    void FillFromBook(Order& order, LONGLONG nAt);
     // A spread's legs fill together at their last trades when their net
     // price, bought legs less sold ones, is no more than the order's limit.
     bool TryFillSpread(Order& order, LONGLONG nAt);

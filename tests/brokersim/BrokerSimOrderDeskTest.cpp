@@ -96,7 +96,7 @@ protected:
 
 } // namespace
 
-TEST_F(BrokerSimOrderDeskTest, MarketableOrdersFillWholeAtTheLastTradeAndMoveTheBookByCondition)
+TEST_F(BrokerSimOrderDeskTest, MarketableOrdersFillAndMoveTheBookByCondition)
 {
     double dLast = Last("2330.TW", m_nOpen);
     char above[32];
@@ -135,6 +135,61 @@ TEST_F(BrokerSimOrderDeskTest, MarketableOrdersFillWholeAtTheLastTradeAndMoveThe
     EXPECT_EQ(Attribute(page, "Qty0Info4", row), "2000");
     EXPECT_EQ(Attribute(page, "Qty0Info5", row), "1000");
     EXPECT_EQ(Attribute(page, "Qty3Info4", row), "150");
+}
+
+TEST_F(BrokerSimOrderDeskTest, OrdersFillAgainstTheBooksOtherSideBestPriceFirst)
+{
+    // A moment whose last trade hit the bid, so the offer stands above it.
+    std::vector<CBrokerSimMarket::Level> asks;
+    std::vector<CBrokerSimMarket::Level> bids;
+    LONGLONG nAt = m_nOpen;
+    for (; nAt < m_nOpen + 60 * kMinute; nAt += 7000) {
+        ASSERT_TRUE(m_market.Book("2330.TW", nAt, true, &asks));
+        ASSERT_TRUE(m_market.Book("2330.TW", nAt, false, &bids));
+        if (asks.size() >= 2 && !bids.empty() && asks[0].dPrice > Last("2330.TW", nAt))
+            break;
+    }
+    ASSERT_LT(nAt, m_nOpen + 60 * kMinute) << "no trade at the bid in the first hour";
+    At(nAt);
+    const long long nBestLots = asks[0].nVolume / 1000;
+    char atBest[32];
+    std::snprintf(atBest, sizeof(atBest), "%.2f", asks[0].dPrice);
+    char belowBest[32];
+    std::snprintf(belowBest, sizeof(belowBest), "%.2f", bids[0].dPrice);
+    struct Fill {
+        double dPrice;
+        long long nLots;
+    };
+    const struct {
+        const char* what;
+        const char* side;
+        long long nLots;
+        std::string priceType, price;
+        std::vector<Fill> fills;
+        const char* state;
+    } cases[] = {
+        { "a market buy takes the offer", "B", 1, "4", "0", { { asks[0].dPrice, 1 } }, "40" },
+        { "a market sell hits the bid", "S", 1, "4", "0", { { bids[0].dPrice, 1 } }, "40" },
+        { "a larger market buy walks the book", "B", nBestLots + 1, "4", "0",
+            { { asks[0].dPrice, nBestLots }, { asks[1].dPrice, 1 } }, "40" },
+        { "a limit buy below the offer rests", "B", 1, "0", belowBest, {}, "10" },
+        { "a limit buy at the offer takes only what stands there", "B", nBestLots + 1, "0", atBest,
+            { { asks[0].dPrice, nBestLots } }, "10" },
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        std::string answer = Stock("0", "0", c.side, "2330.TW", std::to_string(c.nLots), c.priceType, c.price);
+        EXPECT_EQ(Attribute(answer, "State"), c.state) << c.what << answer;
+        const CBrokerSimOrderDesk::Order order = m_desk.GetOrders(kAccount)[i];
+        ASSERT_EQ(order.fills.size(), c.fills.size()) << c.what;
+        long long nMatched = 0;
+        for (size_t f = 0; f < c.fills.size(); ++f) {
+            EXPECT_DOUBLE_EQ(std::atof(order.fills[f].strPrice.c_str()), c.fills[f].dPrice) << c.what;
+            EXPECT_EQ(order.fills[f].strQty, std::to_string(c.fills[f].nLots)) << c.what;
+            nMatched += c.fills[f].nLots;
+        }
+        EXPECT_EQ(order.strMatched, std::to_string(nMatched)) << c.what;
+    }
 }
 
 TEST_F(BrokerSimOrderDeskTest, ARestingOrderFillsAtItsLimitOnceTheMarketTradesThroughIt)
@@ -228,13 +283,16 @@ TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
     EXPECT_EQ((start[{ fimtx, 'S' }].nQty), 1);
     EXPECT_EQ((start[{ call, 'B' }].nQty), 3);
 
-    double dLast = Last(fitx, m_nOpen);
+    std::vector<CBrokerSimMarket::Level> asks;
+    ASSERT_TRUE(m_market.Book(fitx, m_nOpen, true, &asks));
+    ASSERT_FALSE(asks.empty());
+    const double dAsk = asks[0].dPrice;
     double dCost = start[{ fitx, 'B' }].dAvgPrice;
     std::string answer = Contract(fitx, "B", "1", "4", "0", "2");
     EXPECT_EQ(Attribute(answer, "Qmatched"), "1") << answer;
     CBrokerSimBook::Position held = m_book.GetPositions(kFutures)[{ fitx, 'B' }];
     EXPECT_EQ(held.nQty, 3);
-    EXPECT_DOUBLE_EQ(held.dAvgPrice, (2 * dCost + dLast) / 3);
+    EXPECT_DOUBLE_EQ(held.dAvgPrice, (2 * dCost + dAsk) / 3);
 
     // Selling four closes the three held and opens one short.
     Contract(fitx, "S", "4", "4", "0", "2");
@@ -252,7 +310,7 @@ TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
     EXPECT_EQ(Attribute(fills, "CommID"), fitx) << fills;
     EXPECT_EQ(Attribute(fills, "BS"), "B");
     EXPECT_EQ(Attribute(fills, "QtyMatch"), "1");
-    EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch").c_str()), dLast);
+    EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch").c_str()), dAsk);
     EXPECT_EQ(Attribute(fills, "MatchTime"), "100000");
     size_t nRows = 0;
     for (size_t at = fills.find("<Row"); at != std::string::npos; at = fills.find("<Row", at + 1))

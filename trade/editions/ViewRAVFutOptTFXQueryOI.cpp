@@ -96,12 +96,6 @@ int LegSide(const COrder& order)
     return order.m_anExt[MUT_OI_LEG_SIDE];
 }
 
-double ExtValue(const std::variant<std::monostate, double>& value)
-{
-    const double* pValue = std::get_if<double>(&value);
-    return pValue != nullptr ? *pValue : 0;
-}
-
 double Average(double dCost1, int nQty1, double dCost2, int nQty2)
 {
     const int nQty = nQty1 + nQty2;
@@ -189,12 +183,12 @@ std::vector<COrder> CViewRAVFutOptTFXQueryOI::MergePositions(const std::vector<C
         e.m_tOrderDate = std::max(e.m_tOrderDate, p.m_tOrderDate);
         e.m_dMatchPrice = Average(e.m_dMatchPrice, e.GetQuantity(), p.m_dMatchPrice, p.GetQuantity());
         e.SetQuantity(e.GetQuantity() + p.GetQuantity());
-        e.m_vExtValue1 = ExtValue(e.m_vExtValue1) + ExtValue(p.m_vExtValue1);
+        e.m_vExtValue1 = COrder::ExtFigure(e.m_vExtValue1) + COrder::ExtFigure(p.m_vExtValue1);
         if (e.m_nDeal == 3 || e.m_nDeal == 6) {
             e.m_adExt[MUT_OI_LEG_MATCH_PRICE] = Average(
                 e.m_adExt[MUT_OI_LEG_MATCH_PRICE], e.m_nQty2, p.m_adExt[MUT_OI_LEG_MATCH_PRICE], p.m_nQty2);
             e.m_nQty2 += p.m_nQty2;
-            e.m_vExtValue2 = ExtValue(e.m_vExtValue2) + ExtValue(p.m_vExtValue2);
+            e.m_vExtValue2 = COrder::ExtFigure(e.m_vExtValue2) + COrder::ExtFigure(p.m_vExtValue2);
         }
         e.m_dwFlags2 |= p.m_dwFlags2;
     }

@@ -23,12 +23,6 @@ const UINT kBuySide = 37143;
 const UINT kSellSide = 37144;
 const char* const kNoValue = "--";
 
-double ExtValue(const std::variant<std::monostate, double>& value)
-{
-    const double* pValue = std::get_if<double>(&value);
-    return pValue != nullptr ? *pValue : 0;
-}
-
 CXTPReportRecordItem* Price(double dPrice, int nDecimals)
 {
     return new CXTPReportRecordItemNumber(dPrice, CStockTradeRec::GetPriceFormat(nDecimals));
@@ -89,10 +83,10 @@ double CFutOptTFXQueryOIRec::GetMargin(const COrder& order)
     switch (order.m_nDeal) {
     case 1:
     case 2:
-        return ExtValue(order.m_vExtValue1);
+        return COrder::ExtFigure(order.m_vExtValue1);
     case 3:
     case 6:
-        return ExtValue(order.m_vExtValue1) + ExtValue(order.m_vExtValue2);
+        return COrder::ExtFigure(order.m_vExtValue1) + COrder::ExtFigure(order.m_vExtValue2);
     default:
         return 0;
     }

@@ -218,7 +218,7 @@ CString CStockTradeRec::GetTradeTypeText(int nTradeType)
     }
 }
 
-CString GetOrderPriceTypeText(COrder* pOrder)
+CString GetOrderPriceTypeText(const COrder* pOrder)
 {
     UINT nID = 39128;
     if (pOrder != NULL && (pOrder->m_nTradeType == 0 || pOrder->m_nTradeType == 1)) {

@@ -113,5 +113,5 @@ protected:
 };
 
 // The text of a price kind when a price cell shows no number.
-CString GetOrderPriceTypeText(COrder* pOrder);
+CString GetOrderPriceTypeText(const COrder* pOrder);
 CString GetPriceTypeText(int nTradeType, int nPriceType);

@@ -40,11 +40,6 @@ BOOL SetAccount(ITSObject* pObject, ITSRequest* pRequest, const TSAccountRecord&
         && pRequest->SetAccountInfo(&account) >= 0;
 }
 
-double Figure(const std::variant<std::monostate, double>& value)
-{
-    return std::holds_alternative<double>(value) ? std::get<double>(value) : 0;
-}
-
 CString Number(LPCTSTR lpszFormat, double dValue)
 {
     CString strText;
@@ -205,8 +200,8 @@ int CViewMatch::AddListItem(COrder* pOrder)
     strPrice.Format("%g", pOrder->m_dMatchPrice);
     list.SetItemText(nRow, 5, strPrice);
     list.SetItemText(nRow, 6, Number("%.0f", pOrder->m_adExt[0]));
-    list.SetItemText(nRow, 7, Number("%.0f", Figure(pOrder->m_vExtValue1)));
-    list.SetItemText(nRow, 8, Number("%.0f", Figure(pOrder->m_vExtValue2)));
+    list.SetItemText(nRow, 7, Number("%.0f", COrder::ExtFigure(pOrder->m_vExtValue1)));
+    list.SetItemText(nRow, 8, Number("%.0f", COrder::ExtFigure(pOrder->m_vExtValue2)));
     list.SetItemText(nRow, 9, pOrder->m_strMessage);
     list.SetItemData(nRow, reinterpret_cast<DWORD_PTR>(pOrder));
     return nRow;
@@ -276,8 +271,8 @@ int CViewMatch::QueryStock()
             dValues[0] += pOrder->m_adExt[0];
         else if (pOrder->GetSide() == 'S')
             dValues[1] += pOrder->m_adExt[0];
-        dValues[3] += Figure(pOrder->m_vExtValue1);
-        dValues[4] += Figure(pOrder->m_vExtValue2);
+        dValues[3] += COrder::ExtFigure(pOrder->m_vExtValue1);
+        dValues[4] += COrder::ExtFigure(pOrder->m_vExtValue2);
     }
     dValues[2] = dValues[0] - dValues[1];
     SetSummaryValues(dValues);

@@ -87,6 +87,8 @@ TEST(DealMgrTest, SavedTradeSettingsComeBackAtTheNextLoad)
     CTradePriceSetting setting;
     EXPECT_FALSE(mgr.SaveTradeSetting(setting)) << "no setting folder yet";
     ASSERT_TRUE(mgr.LoadSetting(ZulWindowsPath(folder.Path())));
+    EXPECT_EQ(mgr.GetTradeSetting()->GetSafeSetting()->GetSTOCKOrder(), MUT_SAFE_CONFIRM_CANCEL)
+        << "a new user is asked before a cancel";
     setting.SetPriceToOrder(TRUE);
     setting.SetStockBarType(2);
     setting.SetBTWhere(1);

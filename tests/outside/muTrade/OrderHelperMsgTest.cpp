@@ -148,6 +148,26 @@ TEST(OrderHelperMsgTest, TheSummaryAddsTheFillsAndAChangeKeepsWhatFilled)
     EXPECT_FALSE(helper.AuthMatchCalcSummary(summary));
 }
 
+// What a day's fills pay or bring in counts their fees and taxes: a buy pays
+// them on top of its cost, a sale receives less by them.
+TEST(OrderHelperMsgTest, TheNetAmountOfFillsIncludesTheirFeesAndTaxes)
+{
+    CString bought = Report(ZKM_RPT_FILLED, "N001", "B", "2330", "500", "2000", "090001");
+    ZKPAppendReportItem(bought, ZKM_RPT_FEE, "1425");
+    ZKPAppendReportItem(bought, ZKM_RPT_TAX, "0");
+    CString sold = Report(ZKM_RPT_FILLED, "N002", "S", "2317", "100", "1000", "090002");
+    ZKPAppendReportItem(sold, ZKM_RPT_FEE, "143");
+    ZKPAppendReportItem(sold, ZKM_RPT_TAX, "300");
+    COrderHelper helper;
+    CResult day({ bought, sold });
+    ASSERT_TRUE(helper.SetMsgData(&day));
+    CAuthMatchSummary summary;
+    ASSERT_TRUE(helper.AuthMatchCalcSummary(summary));
+    EXPECT_EQ(summary.w9, 500.0 * 2000) << "the amount is the fills' value alone";
+    EXPECT_EQ(summary.w5, -(500.0 * 2000 + 1425));
+    EXPECT_EQ(summary.w6, 100.0 * 1000 - 143 - 300);
+}
+
 // The desk's order type tells a financing or short-sale order from a cash
 // one; a fill that comes before its order tells it too.
 TEST(OrderHelperMsgTest, TheOrderTypeTellsTheCreditKind)

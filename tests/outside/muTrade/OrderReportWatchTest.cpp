@@ -330,6 +330,7 @@ TEST_F(OrderReportWatchTest, AFinancingBuysReportsSayItIsOne)
     EXPECT_EQ(orders[0].order.GetOrderKind(), MUT_CREDIT_FINANCING);
     ASSERT_EQ(orders[0].fills.size(), 1u);
     EXPECT_EQ(orders[0].fills[0].GetOrderKind(), MUT_CREDIT_FINANCING) << "the watcher's fill report says so too";
+    EXPECT_GT(COrder::ExtFigure(orders[0].fills[0].m_vExtValue1), 0) << "and carries the desk's fee";
 }
 
 // The reports the message channel hands the terminal, as their texts.

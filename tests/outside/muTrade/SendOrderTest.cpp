@@ -480,6 +480,54 @@ TEST_F(SendOrderTest, ANewOrderTheDeskRefusesIsNeitherTakenNorReportedAsTaken)
     MULogFini();
 }
 
+namespace {
+std::vector<std::string> s_questions;
+int s_nAnswer = IDYES;
+int AnswerBox(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    s_questions.push_back(lpszText);
+    return s_nAnswer;
+}
+} // namespace
+
+// A cancel asks first, naming the order, unless the user turned the
+// question off; a No leaves the order working.
+TEST_F(SendOrderTest, ACancelIsAskedFirstUnlessTheQuestionIsOff)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    MU_WINDOW_CALLS calls = { AnswerBox, NULL, NULL };
+    muSetWindowCalls(&calls);
+    const struct {
+        const char* what;
+        int nStockOrder;
+        int nAnswer;
+        size_t nQuestions;
+        const char* pszState;
+    } cases[] = {
+        { "answered no", MUT_SAFE_CONFIRM_CANCEL, IDNO, 1, "10" },
+        { "answered yes", MUT_SAFE_CONFIRM_CANCEL, IDYES, 1, "30" },
+        { "the question off", 0, IDNO, 0, "30" },
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        DealMgr()->GetTradeSetting()->GetSafeSetting()->SetSTOCKOrder(c.nStockOrder);
+        COrder order = StockOrder();
+        int nOut = 0;
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_NEW, &nOut, NULL)) << order.GetReplyText().GetString();
+        s_questions.clear();
+        s_nAnswer = c.nAnswer;
+        EXPECT_EQ(DealMgr()->SendOrder(&order, MUT_AUTH_CANCEL, &nOut, NULL), c.nAnswer == IDYES || c.nQuestions == 0)
+            << c.what;
+        ASSERT_EQ(s_questions.size(), c.nQuestions) << c.what;
+        if (c.nQuestions > 0) {
+            for (const char* pszPart : { "2330", "550.50", "2張" })
+                EXPECT_NE(s_questions[0].find(pszPart), std::string::npos) << c.what << ": " << s_questions[0];
+        }
+        EXPECT_EQ(m_sim.GetDeskOrders("9801234")[i].strState, c.pszState) << c.what;
+    }
+    muSetWindowCalls(NULL);
+}
+
 TEST_F(SendOrderTest, RefusalsAreShownInOneBoxAndNothingIsTaken)
 {
     ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);

@@ -1,11 +1,17 @@
 // The stock order page across logins: a new login starts on the buy side,
 // while the same login, another service's state or a logout keep the side
-// the user chose.
+// the user chose. Its price and quantity take only numbers of their forms;
+// what it cannot take it says under the program's name.
 #include "outside/muTrade/TradeBarStock.h"
 
+#include "outside/muCommon/muCommon.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +36,17 @@ protected:
         return m_page.IsDlgButtonChecked(MUT_STOCKPAGE_SELL) ? 'S' : 'B';
     }
     void ChooseSell() { m_page.CheckRadioButton(MUT_STOCKPAGE_BUY, MUT_STOCKPAGE_SELL, MUT_STOCKPAGE_SELL); }
+    // Each character as the keyboard's translation delivers it.
+    CString Typed(UINT nID, const std::string& text)
+    {
+        CWnd* pEdit = m_page.GetDlgItem(static_cast<int>(nID));
+        pEdit->SetWindowText("");
+        for (char ch : text)
+            pEdit->SendMessage(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), 1);
+        CString strText;
+        pEdit->GetWindowText(strText);
+        return strText;
+    }
 
     CWnd m_host;
     CTradeBarStock m_page;
@@ -62,4 +79,37 @@ TEST_F(TradeBarStockTest, ANewLoginStartsOnTheBuySide)
         m_page.OnServiceState(step.pszTSID, step.nState, 0);
         EXPECT_EQ(Side(), step.cSide) << step.pszWhat;
     }
+}
+
+TEST_F(TradeBarStockTest, ThePriceAndQuantityTakeOnlyNumbersOfTheirForms)
+{
+    const struct {
+        UINT nID;
+        const char* pszTyped;
+        const char* pszText;
+    } cases[] = {
+        { MUT_STOCKPAGE_PRICE, "6a1b2.5", "612.5" },
+        { MUT_STOCKPAGE_PRICE, "-12.345", "12.34" },
+        { MUT_STOCKPAGE_PRICE, "1.2.3", "1.23" },
+        { MUT_STOCKPAGE_LOTS, "3.5x", "35" },
+        { MUT_STOCKPAGE_LOTS, "-2", "2" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Typed(c.nID, c.pszTyped), c.pszText) << c.pszTyped;
+}
+
+TEST_F(TradeBarStockTest, WhatTheOrderLacksIsSaidUnderTheProgramsName)
+{
+    muSetCaption("zulKOR");
+    std::vector<CModalRequest> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        boxes.push_back(request);
+        *pResult = IDOK;
+        return true;
+    });
+    COrder order;
+    EXPECT_FALSE(m_page.BuildOrder(order)) << "no symbol";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "zulKOR");
+    muSetCaption("");
 }

@@ -1,3 +1,4 @@
+#include "outside/simmarket/SimBook.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimClock.h"
 #include "outside/simmarket/SimFeed.h"
@@ -81,6 +82,31 @@ TEST(SimFeed, TimeOrderedAndIndependentOfPullSteps)
     late.Pull(At(kDay, 9, 30), tail);
     ASSERT_FALSE(tail.empty());
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), all.end() - static_cast<std::ptrdiff_t>(tail.size())));
+}
+
+TEST(SimBook, AtAMomentIsTheBookTheFeedLastShowed)
+{
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
+    const int symbol = market.Find("2330.TW");
+    ASSERT_GE(symbol, 0);
+    CSimEvent before;
+    EXPECT_FALSE(CSimBook::At(market, symbol, At(kDay, 8, 59), before)) << "no book before the first trade";
+    for (const LONGLONG moment : {At(kDay, 9, 5), At(kDay, 10, 17), At(kDay, 13, 29)}) {
+        CSimFeed feed(market, At(kDay, 8, 0));
+        std::vector<CSimEvent> events;
+        ASSERT_TRUE(feed.Pull(moment, events));
+        const CSimEvent* pShown = nullptr;
+        for (const CSimEvent& event : events)
+            if (event.m_nKind == SIM_EVENT_BOOK && event.m_nSymbol == symbol)
+                pShown = &event;
+        ASSERT_NE(pShown, nullptr);
+        CSimEvent book;
+        ASSERT_TRUE(CSimBook::At(market, symbol, moment, book));
+        for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
+            EXPECT_EQ(book.m_bid[level], pShown->m_bid[level]) << level;
+            EXPECT_EQ(book.m_ask[level], pShown->m_ask[level]) << level;
+        }
+    }
 }
 
 TEST(SimFeed, QuietOutsideSessionsAndOverWeekends)
