@@ -172,7 +172,8 @@ BOOL CTAChartWnd::SendNameToPage(CPoint point, BOOL bLink)
     if (GetStockKey() == NULL || pData == NULL || pPane == NULL || pData->GetSymbol().IsEmpty()
         || !GetNameRect().PtInRect(point))
         return FALSE;
-    pPane->BroadcastSymbol(pData->GetSymbol(), bLink);
+    const CString strSymbol = pData->GetSymbol();
+    pPane->BroadcastSymbol(&strSymbol, 0, TRUE, CString(), bLink, 0);
     // On a page of several panes the double click opens the linked page too.
     CPageViewWnd* pView = CPaneWnd::GetPageViewOf(pPane);
     if (bLink && pView != NULL && pView->GetPaneFrameCount() > 1)

@@ -9,7 +9,6 @@
 #include "frame/MainFrame.h"
 #include "frame/MonitorList.h"
 #include "frame/PluginRegistry.h"
-#include "frame/PluginSite.h"
 #include "frame/SymbolAlertFromStrategy.h"
 #include "frame/HostApp.h"
 #include "frame/TimeCostLog.h"
@@ -770,12 +769,8 @@ void CFrameMgr::OnDestroy()
         pApp->WriteProfileInt("Settings", "VerType", m_nVerType);
     MucTerm(GetMuApp(), this);
     QVRemoveHook();
-    if (m_pPluginRegistry != NULL)
-        m_pPluginRegistry->UnloadAll(m_pPluginSite);
-    delete m_pPluginSite;
-    m_pPluginSite = NULL;
-    delete m_pPluginRegistry;
-    m_pPluginRegistry = NULL;
+    UnloadAllPlugins();
+    DeletePluginSite();
     FiniSymbolAlerts();
     if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
         pAlert->SetIKWApp(NULL);

@@ -218,6 +218,14 @@ public:
     CHostApp* GetHostApp() const { return m_pHostApp; }
     CPluginRegistry* GetPluginRegistry() const { return m_pPluginRegistry; }
     CPluginSite* GetPluginSite() const { return m_pPluginSite; }
+    // The registry of the loaded plug-ins and the site they are given, for
+    // the frame manager's whole life (frame/FrameMgrPlugins.cpp).
+    void CreatePluginRegistry();
+    void CreatePluginSite();
+    // Every plug-in finished and its library freed, in the order of the file
+    // names; then the registry goes.
+    void UnloadAllPlugins();
+    void DeletePluginSite();
     // A plug-in that asked to be finished ends; its library stays loaded
     // for a later start.
     void FinishPlugin(IKWPlugin* pPlugin);

@@ -9,8 +9,6 @@
 #include "app/util/LogViewerDlg.h"
 #include "frame/HostApp.h"
 #include "frame/MenuTheme.h"
-#include "frame/PluginRegistry.h"
-#include "frame/PluginSite.h"
 #include "frame/TimeCostLog.h"
 #include "html/AppSettings.h"
 #include "html/UpgradeNoticeDlg.h"
@@ -102,8 +100,8 @@ BOOL CFrameMgr::Init(int nExtraWindows)
     ReloadHotkeys();
     m_pHostApp = new CHostApp;
     m_pHostApp->SetOwner(this);
-    m_pPluginRegistry = new CPluginRegistry;
-    m_pPluginSite = new CPluginSite(this);
+    CreatePluginRegistry();
+    CreatePluginSite();
     StartHeartbeat();
     StartAlertResetTimer();
     if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())

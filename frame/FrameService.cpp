@@ -1,6 +1,7 @@
 #include "frame/FrameService.h"
 
 #include "app/util/ColorSet.h"
+#include "app/util/QuoteFieldColors.h"
 #include "frame/MainFrame.h"
 
 #include <algorithm>
@@ -14,16 +15,44 @@ CColorSet* CFrameService::GetColorSet() const
     return m_pFrame != NULL ? m_pFrame->GetColorSet() : NULL;
 }
 
-int CFrameService::GetColorStyle() const
+int CFrameService::GetColorStyle()
 {
     CColorSet* pSet = GetColorSet();
     return pSet != NULL ? pSet->GetStyle() : 0;
 }
 
-COLORREF CFrameService::GetColor(int nIndex) const
+COLORREF CFrameService::GetColor(int nIndex)
 {
     CColorSet* pSet = GetColorSet();
     return pSet != NULL ? pSet->GetColor(nIndex) : 0;
+}
+
+int CFrameService::GetColorAlpha(int)
+{
+    return GetColorSet() != NULL ? 255 : 0;
+}
+
+COLORREF CFrameService::GetSymbolColor(const CString& strSymbol)
+{
+    CColorSet* pSet = GetColorSet();
+    return pSet != NULL && !strSymbol.IsEmpty() ? GetSymbolColor2(strSymbol, pSet) : 0;
+}
+
+COLORREF CFrameService::GetStyleColor(int nIndex, int nStyle)
+{
+    CColorSet* pSet = GetColorSet();
+    return pSet != NULL ? pSet->GetStyleColor(nIndex, nStyle) : 0;
+}
+
+int CFrameService::GetColorAlpha2(int nArg, int)
+{
+    return GetColorAlpha(nArg);
+}
+
+COLORREF CFrameService::GetSymbolColorInStyle(const CString& strSymbol, int nStyle)
+{
+    CColorSet* pSet = GetColorSet();
+    return pSet != NULL && !strSymbol.IsEmpty() ? GetSymbolListColorOfStyle(strSymbol, pSet, nStyle) : 0;
 }
 
 bool CFrameService::AddListener(IKWFrameListener* pListener)

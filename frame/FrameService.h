@@ -1,36 +1,30 @@
-// A main window's service to plug-ins: its colour set's colours and the
-// listeners told when the user picks another colour set.
+// A main window's service to plug-ins, over the window's colour set; every
+// answer is 0 without the window or its colour set.
 #pragma once
 
-#include "platform/mfc.h"
+#include "frame/KWFrameService.h"
 
 #include <vector>
 
 class CColorSet;
 class CMainFrame;
 
-class IKWFrameListener {
-public:
-    virtual void OnColorSetChanged() = 0;
-
-protected:
-    ~IKWFrameListener() = default;
-};
-
-class CFrameService {
+class CFrameService : public IKWFrameService {
 public:
     explicit CFrameService(CMainFrame* pFrame);
-    virtual ~CFrameService();
+    ~CFrameService() override;
     CFrameService(const CFrameService&) = delete;
     CFrameService& operator=(const CFrameService&) = delete;
 
-    // 0 without the window's colour set.
-    int GetColorStyle() const;
-    COLORREF GetColor(int nIndex) const;
-    // FALSE for NULL or a listener already there.
-    bool AddListener(IKWFrameListener* pListener);
-    // FALSE for NULL; the first occurrence goes.
-    bool RemoveListener(IKWFrameListener* pListener);
+    int GetColorStyle() override;
+    COLORREF GetColor(int nIndex) override;
+    int GetColorAlpha(int) override;
+    COLORREF GetSymbolColor(const CString& strSymbol) override;
+    COLORREF GetStyleColor(int nIndex, int nStyle) override;
+    int GetColorAlpha2(int nArg, int) override;
+    COLORREF GetSymbolColorInStyle(const CString& strSymbol, int nStyle) override;
+    bool AddListener(IKWFrameListener* pListener) override;
+    bool RemoveListener(IKWFrameListener* pListener) override;
     // In the order they came; the number told.
     int NotifyColorSetChanged();
 

@@ -1,6 +1,7 @@
 // The frame manager's application service, handed to the plug-ins and the
-// alert libraries. Its trade service, its listeners and the login state
-// answer; the other operations give their failure values.
+// alert libraries. The main window of its operations is the frame manager's
+// first; without one they give their failure values. The operations that
+// open dialogs do nothing while another dialog is open.
 #pragma once
 
 #include "frame/KWApp.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 class CFrameMgr;
+class CMainFrame;
 
 // The services GetService answers.
 #define KWAPP_SERVICE_ALERTMGR 7
@@ -40,11 +42,14 @@ public:
     void EditSymbolLists(CWnd* pParent) override;
     void NotifySymbolListsChanged(BOOL bChanged, const CString& strWhat) override;
     void AddSymbolToList(HWND hParent, const CString& strSymbol, BOOL bGroup) override;
+    // The main window's own commands go to it, any other answer (0 for a
+    // dismissed menu too) to pWnd.
     void TrackSymbolMenu(CMenu* pMenu, int nFlag, int x, int y, CWnd* pWnd) override;
     BOOL CanShowModal() override;
     BOOL AddListener(IKWAppListener* pListener) override;
     BOOL RemoveListener(IKWAppListener* pListener) override;
-    // 20: the alert modules' settings; no other service yet.
+    // 7 the alert manager, 17 and 18 the symbol-alert libraries, 20 the
+    // alert modules' settings; NULL for any other.
     void* GetService(int nID) override;
     IKWTradeService* GetTradeService() override;
     int Reserved19() override;
@@ -53,6 +58,8 @@ public:
     void NotifyLoginState(int nState);
 
 private:
+    CMainFrame* GetMainFrame() const;
+
     CFrameMgr* m_pOwner;
     std::vector<IKWAppListener*> m_listeners;
     std::unique_ptr<CPluginTradeService> m_pTradeService;

@@ -399,7 +399,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         s_log(MULOG_LEVEL_ERROR).Write("InitHtmlCtrl fail");
         return -1;
     }
-    m_pPluginHost = std::make_unique<CFrameService>(this);
+    CreateFrameService();
     return 0;
 }
 
@@ -771,7 +771,7 @@ void CMainFrame::OnDestroy()
         m_htmlCtrl.DestroyWindow();
     DestroyHtmlCtrls();
     m_pLastPagesDlg.reset();
-    m_pPluginHost.reset();
+    DeleteFrameService();
 }
 
 void CMainFrame::PostNcDestroy()

@@ -244,6 +244,10 @@ public:
     // and started; a second start shows it again when it is ready. Failures
     // end quietly: always TRUE.
     BOOL LoadPlugin(const CString& strFile, BOOL bShow);
+    // The window's service to plug-ins, made as the window is created and
+    // gone with it.
+    void CreateFrameService();
+    void DeleteFrameService();
     // ";PG," and the active page's symbol after the address's "?".
     BOOL AppendPageParam(CString& strUrl);
     // -1: every child.
@@ -377,7 +381,7 @@ public:
     CRecentPageList* GetRecentPages() const { return m_pRecentPages.get(); }
     CToolMgr* GetToolMgr() const { return m_pToolMgr.get(); }
     CShortcutCodeMap* GetStarCodes() const { return m_pStarCodes.get(); }
-    CFrameService* GetPluginHost() const { return m_pPluginHost.get(); }
+    CFrameService* GetFrameService() const { return m_pFrameService.get(); }
 
     // The dock bars below the page area (frame/MainFrameDockBars.cpp). The
     // two docked at the bottom are made, hidden, with the window; the others
@@ -487,6 +491,20 @@ public:
     const CString& GetPopupSymbolText() const { return m_strPopupSymbolText; }
     // The text the symbol commands act on.
     void SetCommandText(LPCTSTR psz) { m_strSymbolCmd = psz; }
+
+    // What the pages hand the window (frame/MainFramePageCalls.cpp). A symbol
+    // a pane picked becomes the current symbol, the text the symbol commands
+    // act on; nArg and bFlag are the pane's word on the pick.
+    void RecordSymbol(const CString& strText, int nArg, BYTE bFlag);
+    // A symbol for the active view: FALSE when no view took it, after the
+    // system setting for such symbols had its beep or its symbol search.
+    BOOL HandSymbolToView(const CString& strSymbol, BOOL);
+    // Up to 10 windows that show the lists the panes pass on; FALSE for NULL,
+    // a window already there, or a full set.
+    BOOL AddLinkedListWindow(CWnd* pWnd);
+    void RemoveLinkedListWindow(CWnd* pWnd);
+    // Each linked list window takes the list (0x602) and repaints at once.
+    void PassListToLinkedWindows(int nKind, CListID* pID);
     CMenuCmdPool* GetIdentityPool() { return &m_cmdRangeIdentities; }
 
     // Links and module-menu items (frame/MainFrameLinks.cpp). A module-menu
@@ -819,7 +837,7 @@ private:
     std::unique_ptr<CToolMgr> m_pToolMgr;
     std::unique_ptr<CShortcutCodeMap> m_pStarCodes;
     std::unique_ptr<CKWPaneManager> m_pPaneManager;
-    std::unique_ptr<CFrameService> m_pPluginHost;
+    std::unique_ptr<CFrameService> m_pFrameService;
     std::unique_ptr<CRestorePagesDlg> m_pLastPagesDlg;
     std::unique_ptr<CTextPane> m_pInspectPane;
     std::unique_ptr<CAlertTextPane> m_pAlertInspectPane;
@@ -898,6 +916,9 @@ public:
     BOOL OpenPageCode(const CString& strIn, int nKind, UINT nCmd);
     BOOL ResolveSymbolText(LPCTSTR pszText, CString& strSymbolID);
     BOOL OpenSymbol(const CString& strSymbolID, BOOL bNewWindow);
+    // The active view's symbol map may open a page for it, else a view that
+    // takes it gets it; TRUE when one of them did.
+    BOOL OfferSymbolToView(const CString& strSymbolID);
     // The user's page of kind nKind (1 or 0) for the symbol.
     BOOL OpenNamedPage(LPCTSTR pszSymbol, int nKind, int nUnused = 0);
     BOOL AppendListID(CString& strSymbolID);
@@ -922,6 +943,7 @@ private:
     void PlaceFloatingSymbolBar(CMUToolBar* pBar);
     BOOL m_bForceSymbolSearch = FALSE;
     CString m_strSymbolCmd;
+    std::vector<CWnd*> m_linkedListWnds;
     int m_nLinkKind = -1;
     CString m_strLinkParam;
     // Values pages keep here for this run, by child, kind letter and key.

@@ -55,8 +55,8 @@ void CMainFrame::OnColorSetCommand(UINT nID)
     IMiniWindow* pMini = pMgr != NULL ? pMgr->GetMiniWindow() : NULL;
     if (pMini != NULL && pMini->GetHwnd() != NULL)
         ::SendMessage(pMini->GetHwnd(), kMsgColorSetChanged, 0, 0);
-    if (m_pPluginHost != NULL)
-        m_pPluginHost->NotifyColorSetChanged();
+    if (m_pFrameService != NULL)
+        m_pFrameService->NotifyColorSetChanged();
     if (m_pAlertInspectPane != NULL)
         m_pAlertInspectPane->PostMessage(kMsgColorSetChanged);
 }

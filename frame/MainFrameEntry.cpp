@@ -337,7 +337,7 @@ BOOL CMainFrame::ResolveSymbolText(LPCTSTR pszText, CString& strSymbolID)
     return PickInSearchDialog(this, strText, strSymbolID);
 }
 
-BOOL CMainFrame::OpenSymbol(const CString& strSymbolID, BOOL bNewWindow)
+BOOL CMainFrame::OfferSymbolToView(const CString& strSymbolID)
 {
     CmuView* pView = GetActivePageView();
     if (pView == NULL)
@@ -346,8 +346,15 @@ BOOL CMainFrame::OpenSymbol(const CString& strSymbolID, BOOL bNewWindow)
     if (pPage != NULL && pPage->OpenSymbolLink(strSymbolID))
         return TRUE;
     CString strOffered = strSymbolID;
-    if (pView->RouteSymbolInput(strOffered, TRUE)
-        && pView->SendMessage(kMsgSymbolChange, reinterpret_cast<WPARAM>(strSymbolID.GetString()), 0) != -1)
+    return pView->RouteSymbolInput(strOffered, TRUE)
+        && pView->SendMessage(kMsgSymbolChange, reinterpret_cast<WPARAM>(strSymbolID.GetString()), 0) != -1;
+}
+
+BOOL CMainFrame::OpenSymbol(const CString& strSymbolID, BOOL bNewWindow)
+{
+    if (GetActivePageView() == NULL)
+        return FALSE;
+    if (OfferSymbolToView(strSymbolID))
         return TRUE;
     switch (GetSysParam()->GetInvalidIDType()) {
     case 0:

@@ -1,14 +1,20 @@
 #include "frame/MainFrame.h"
 
+#include "app/util/SysParam.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 
+#include <algorithm>
+
 namespace {
 const UINT kBigIcon = 2;
 // WM_SETICON's wParam for the large icon.
 const WPARAM kIconBig = 1;
+// The system setting for a symbol no view takes: 0 a beep, else the search.
+const int kBeepForUntaken = 0;
+const size_t kMaxLinkedListWnds = 10;
 
 int IsTradePaneOpen(const CTradePaneManager* pManager, int nID)
 {
@@ -63,4 +69,49 @@ LRESULT CMainFrame::OnLinkedSymbol(WPARAM wParam, LPARAM)
     CmuView* pView = GetActivePageView();
     CPageViewWnd* pPage = pView != NULL ? pView->GetPageViewWnd() : NULL;
     return pPage != NULL ? pPage->SendMessage(WM_PAGE_LINKED_SYMBOL, wParam, 0) : 0;
+}
+
+void CMainFrame::RecordSymbol(const CString& strText, int, BYTE)
+{
+    m_strSymbolCmd = strText;
+}
+
+BOOL CMainFrame::HandSymbolToView(const CString& strSymbol, BOOL)
+{
+    if (OfferSymbolToView(strSymbol))
+        return TRUE;
+    CSysParam* pParam = GetSysParam();
+    if (pParam != NULL && pParam->GetInvalidIDType() != kBeepForUntaken) {
+        RunSymbolSearch(strSymbol);
+        return FALSE;
+    }
+    // No tone generator here: the warning sound stands for the 500 Hz beep.
+    ::MessageBeep(MB_ICONWARNING);
+    return FALSE;
+}
+
+BOOL CMainFrame::AddLinkedListWindow(CWnd* pWnd)
+{
+    if (pWnd == NULL || m_linkedListWnds.size() >= kMaxLinkedListWnds
+        || std::find(m_linkedListWnds.begin(), m_linkedListWnds.end(), pWnd) != m_linkedListWnds.end())
+        return FALSE;
+    m_linkedListWnds.push_back(pWnd);
+    return TRUE;
+}
+
+void CMainFrame::RemoveLinkedListWindow(CWnd* pWnd)
+{
+    auto it = std::find(m_linkedListWnds.begin(), m_linkedListWnds.end(), pWnd);
+    if (it != m_linkedListWnds.end())
+        m_linkedListWnds.erase(it);
+}
+
+void CMainFrame::PassListToLinkedWindows(int, CListID* pID)
+{
+    for (CWnd* pWnd : m_linkedListWnds) {
+        if (pWnd->GetSafeHwnd() == NULL)
+            continue;
+        pWnd->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(pID), 0);
+        pWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
 }

@@ -3,14 +3,17 @@
 
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "frame/FrameService.h"
 #include "frame/HostApp.h"
 #include "frame/KWApp.h"
 #include "frame/KWPlugin.h"
 #include "frame/PluginRegistry.h"
 #include "frame/PluginSite.h"
 #include "outside/MULog/MULog.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/kernel/Module.h"
+#include "trade/quicktrade/TradeHtmlMsgDlg.h"
 
 #include <map>
 
@@ -18,6 +21,7 @@ namespace {
 const CMULog s_log;
 const char kTradePlugin[] = "muKestrelTrade.dll";
 const int kInstallMessage = 10018;
+const UINT kAppTitle = 0xE000;
 
 typedef IKWPlugin* (*PluginInitFn)(IKWApp* pApp, CFrameMgr* pFrameMgr);
 
@@ -46,7 +50,17 @@ void ShowInstallPrompt(CWnd* pParent)
     CString strText;
     if (!DealMgr()->GetHtmlTextMessage(DealMgr()->GetActServiceTSID(), kInstallMessage, strText) || strText.IsEmpty())
         return;
-    ShowTopMessageStr(strText, pParent, MB_OK);
+    CTradeHtmlMsgDlg dlg(pParent, CSize(400, 100));
+    CString strTitle;
+    strTitle.LoadString(kAppTitle);
+    dlg.SetTitle(strTitle);
+    // The service's message is HTML when it opens with a tag.
+    if (strText.Left(1) == "<")
+        dlg.SetHtmlText(strText);
+    else
+        dlg.SetText(strText);
+    dlg.SetButtonMode(0);
+    muDoModal(&dlg);
 }
 } // namespace
 
@@ -99,4 +113,14 @@ BOOL CMainFrame::LoadPlugin(const CString& strFile, BOOL bShow)
     if (pEntry->m_pPlugin != NULL && pEntry->m_pPlugin->IsReady())
         pEntry->m_pPlugin->Show(TRUE);
     return TRUE;
+}
+
+void CMainFrame::CreateFrameService()
+{
+    m_pFrameService = std::make_unique<CFrameService>(this);
+}
+
+void CMainFrame::DeleteFrameService()
+{
+    m_pFrameService.reset();
 }

@@ -936,8 +936,9 @@ void CMainFrame::OnQuoteOrder(UINT nID)
     CmuView* pView = GetActivePageView();
     CPageViewWnd* pPages = pView != NULL ? pView->GetPageViewWnd() : NULL;
     auto* pPane = pPages != NULL ? dynamic_cast<CPaneWnd*>(pPages->GetActivePaneWnd()) : NULL;
+    const CString strProduct = m_pTradePaneManager->GetPendingProduct();
     if (pPane != NULL)
-        pPane->BroadcastSymbol(m_pTradePaneManager->GetPendingProduct(), TRUE);
+        pPane->BroadcastSymbol(&strProduct, 0, TRUE, CString(), TRUE, 0);
 }
 
 void CMainFrame::OnUpdateQuoteOrder(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

@@ -63,15 +63,12 @@ BOOL CPluginRegistry::Finish(IKWPlugin* pPlugin, IKWPluginSite* pSite)
     return FALSE;
 }
 
-void CPluginRegistry::UnloadAll(IKWPluginSite* pSite)
+std::vector<CPluginEntry*> CPluginRegistry::GetEntries()
 {
-    for (auto& [strFile, entry] : m_entries) {
-        if (entry.m_pPlugin != NULL)
-            FinishEntry(entry, pSite);
-        if (entry.m_hModule != NULL && entry.m_hModule != ::GetModuleHandle(NULL))
-            ::FreeLibrary(entry.m_hModule);
-    }
-    m_entries.clear();
+    std::vector<CPluginEntry*> entries;
+    for (auto& [strFile, entry] : m_entries)
+        entries.push_back(&entry);
+    return entries;
 }
 
 BOOL CPluginRegistry::PreTranslateMessage(MSG* pMsg) const

@@ -29,14 +29,15 @@ public:
     // The library's end call for the plug-in, which the entry then forgets;
     // FALSE for a plug-in of no entry.
     BOOL Finish(IKWPlugin* pPlugin, IKWPluginSite* pSite);
-    // Every plug-in finished, every library freed, the registry emptied.
-    void UnloadAll(IKWPluginSite* pSite);
+    // The plug-in released from the site, then the library's end call for
+    // it; the entry keeps its library.
+    static void FinishEntry(CPluginEntry& entry, IKWPluginSite* pSite);
+    // The entries in the order of their file names.
+    std::vector<CPluginEntry*> GetEntries();
     // Every loaded library that exports the message hook sees the message,
     // its plug-in finished or not; TRUE once one took it.
     BOOL PreTranslateMessage(MSG* pMsg) const;
 
 private:
-    static void FinishEntry(CPluginEntry& entry, IKWPluginSite* pSite);
-
     std::map<CString, CPluginEntry> m_entries;
 };

@@ -1,6 +1,11 @@
 #include "frame/PluginTradeService.h"
 
-#include "frame/FrameMgr.h"
+#include "app/SymbolInput.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/muTrade/DealMgr.h"
+#include "trade/RUVUidList.h"
+#include "trade/quicktrade/TradeHtmlMsgDlg.h"
 
 #include <cmath>
 
@@ -34,11 +39,42 @@ BOOL CPluginTradeService::IsNumberText(CString str)
     return nDigits > 0 && nMinus <= 1 && nPoints <= 1;
 }
 
+CString CPluginTradeService::GetTradeMainUID()
+{
+    RUVUidList* pList = GetRUVUidList();
+    RUVUidInfo* pInfo = pList != NULL ? pList->Find(DealMgr()->GetActServiceTSID()) : NULL;
+    return pInfo != NULL ? pInfo->m_strMainUID : CString();
+}
+
 BOOL CPluginTradeService::ShowMessage(CString strHtml, CString strText, HWND hParent)
 {
-    // The box shows plain text: the HTML only when there is no plain one.
-    const CString& strShown = strText.IsEmpty() ? strHtml : strText;
-    return ShowTopMessageStr(strShown, CWnd::FromHandle(hParent), MB_OKCANCEL) == IDOK;
+    CTradeHtmlMsgDlg dlg(CWnd::FromHandle(hParent));
+    dlg.SetText(strText);
+    dlg.SetHtmlText(strHtml);
+    dlg.SetButtonMode(1);
+    dlg.SetBringToTop(TRUE);
+    return muDoModal(&dlg) == IDOK;
+}
+
+CString CPluginTradeService::GetTradeID(CString strSymbol)
+{
+    char szTradeID[64] = {};
+    if (!ZNGetTradeID(strSymbol, szTradeID, sizeof(szTradeID)))
+        return CString();
+    return szTradeID;
+}
+
+BOOL CPluginTradeService::ResolveSymbol(CWnd* pParent, CString strInput, CString* pSymbol, CString* pTitle)
+{
+    CString strSymbol;
+    CString strTitle;
+    if (!LookupSymbolAndTitle(pParent, strInput, strSymbol, strTitle))
+        return FALSE;
+    if (pSymbol != NULL)
+        *pSymbol = strSymbol;
+    if (pTitle != NULL)
+        *pTitle = strTitle;
+    return TRUE;
 }
 
 BOOL CPluginTradeService::IsEqual(double a, double b) { return std::fabs(a - b) < kEpsilon; }

@@ -9,15 +9,17 @@ public:
     int Reserved0() override { return 0; }
     int Reserved1() override { return 0; }
     CString FormatNumber(double dValue) override;
-    // Empty while the trade side keeps no identity list.
-    CString GetTradeMainUID() override { return CString(); }
+    // The main UID of the active trade service's identity; empty without one.
+    CString GetTradeMainUID() override;
     BOOL IsNumberText(CString str) override;
-    // TRUE when closed with OK.
+    // The trade bar's message dialog with OK and Cancel; TRUE when closed
+    // with OK.
     BOOL ShowMessage(CString strHtml, CString strText, HWND hParent) override;
     int Reserved6(int, int) override { return 1; }
-    // Empty: the quote library names no trade ids.
-    CString GetTradeID(CString) override { return CString(); }
-    BOOL ResolveSymbol(CWnd*, CString, CString*, CString*) override { return FALSE; }
+    // The quote library's trade id of the symbol; empty when it has none.
+    CString GetTradeID(CString strSymbol) override;
+    // Typed text to a symbol and its title; TRUE when both were found.
+    BOOL ResolveSymbol(CWnd* pParent, CString strInput, CString* pSymbol, CString* pTitle) override;
     BOOL IsEqual(double a, double b) override;
     BOOL IsGreaterOrEqual(double a, double b) override;
     BOOL IsLessOrEqual(double a, double b) override;

@@ -433,7 +433,7 @@ void CEffectPaneWnd::StepSymbol(UINT nID, BOOL bAnnounce)
     PublishSymbolToPage(CString());
     RefreshFrameTabs();
     if (bAnnounce)
-        BroadcastSymbol(strNew, FALSE, TRUE);
+        BroadcastSymbol(&strNew, 0, TRUE, CString(), TRUE, 0);
     if (CMainFrame* pMain = GetMainFrameOf(this))
         pMain->HideAlertInspector();
     SetPageModified(1);
@@ -814,7 +814,7 @@ void CEffectPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CEffectModeData* pData = GetEffectModeData();
     if (m_pMainKey != nullptr && pData != NULL && m_rcName.PtInRect(point) && !pData->GetSymbol().IsEmpty())
-        BroadcastSymbol(pData->GetSymbol(), TRUE);
+        BroadcastSymbol(&pData->GetSymbol(), 0, TRUE, CString(), TRUE, 0);
     IKWSymbolAlertMgr* pAlerts = m_pMainKey != nullptr ? GetIKWSymbolAlertMgr() : NULL;
     if (pAlerts != NULL && !m_alertMark.m_rect.IsRectEmpty() && m_alertMark.m_rect.PtInRect(point))
         pAlerts->OnMarkMouse(1, GetSafeHwnd(), point, 0);

@@ -419,7 +419,7 @@ void CPaneWnd::SelectStock(CStockAttr* pAttr, CObject* pList, int, CString strTe
                                               : JoinSymbolAndList(strText, ListTextOf(pList, FALSE));
     if (strLink.IsEmpty())
         return;
-    BroadcastSymbol(strID, TRUE, QuerySyncFlag());
+    BroadcastSymbol(&strID, 0, TRUE, strText, TRUE, QuerySyncFlag());
     if (CMainFrame* pMain = GetMainFrameOf(this))
         pMain->SetCommandText(strLink);
 }
@@ -442,16 +442,13 @@ BYTE CPaneWnd::QuerySyncFlag()
     return pView != NULL ? pView->QuerySyncFlag() : FALSE;
 }
 
-void CPaneWnd::BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup, BYTE bFlag)
+void CPaneWnd::BroadcastSymbol(const CString* pSymbol, int nArg1, BOOL, CString strText, BOOL bToSyncGroup,
+    BYTE bFlag)
 {
     CPageViewWnd* pView = GetPageViewOf(this);
-    CPaneItem* pItem = GetPaneItem();
-    if (pView == NULL || strSymbol.IsEmpty())
+    if (pView == NULL)
         return;
-    pView->ApplyPageSymbol(FALSE, NULL, strSymbol);
-    if ((bToSyncGroup || bFlag != FALSE) && pItem != NULL && pItem->GetSyncID() != -1)
-        pView->SendSymbolToSyncGroup(pView->GetCurrentSplit(), pView->GetCurrentPage(), this, pItem->GetSyncID(),
-            strSymbol);
+    pView->BroadcastSymbol({pSymbol, this, FALSE, bToSyncGroup, strText, nArg1, bFlag});
 }
 
 void CPaneWnd::BroadcastModeListID()
@@ -474,7 +471,11 @@ void CPaneWnd::PublishSymbolToPage(CString strSymbol)
         if (CModeData* pData = pItem->GetActiveModeData())
             pData->QuerySymbolID(&strSymbol);
     }
-    BroadcastSymbol(strSymbol, TRUE);
+    CPageViewWnd* pView = GetPageViewOf(this);
+    if (pView == NULL || strSymbol.IsEmpty())
+        return;
+    pView->ApplyPageSymbol(FALSE, NULL, strSymbol);
+    pView->SendSymbolToSyncGroup(pView->GetCurrentSplit(), pView->GetCurrentPage(), this, pItem->GetSyncID(), strSymbol);
 }
 
 void CPaneWnd::SetPageModified(int nLevel)

@@ -94,12 +94,17 @@ public:
     // The item's "PaneName", else the mode's title: the tab's text.
     CString GetDisplayTitle(BOOL bFull);
     BOOL GetActiveSymbolLink(CString* pLink);
-    // The symbol to the page view, this pane as the sender; to the pane's
-    // sync group with bToSyncGroup, or when bFlag says the page marks the
-    // pane for its broadcasting (QuerySyncFlag).
-    void BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup, BYTE bFlag = FALSE);
+    // The symbol picked here to the page view, this pane as the sender: the
+    // main window records it (strText in its place when given) and, with
+    // bToSyncGroup, the panes of the pane's sync group get it. nArg1 (1 a
+    // double click) and bFlag (the page's sync flag) go with it; the page
+    // reads nothing of bArg2, which the pickers pass TRUE.
+    void BroadcastSymbol(const CString* pSymbol, int nArg1, BOOL bArg2, CString strText, BOOL bToSyncGroup,
+        BYTE bFlag);
     // The page view's sync flag for the pane; FALSE without a page view.
     BYTE QuerySyncFlag();
+    // The active pane's symbol (its settings' when empty) becomes the page's
+    // symbol, then goes to the pane's sync group on the page.
     void PublishSymbolToPage(CString strSymbol);
     // List 1 of the active mode's settings to the pane's synchronisation
     // group; nothing for settings without one.

@@ -3,6 +3,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muSymbol/SymbolAddDlg.h"
+#include "outside/muSymbol/SymbolListGroups.h"
 #include "outside/muSymbol/SymbolSearchDlg.h"
 #include "platform/mfc.h"
 #include "platform/res/Resources.h"
@@ -756,6 +757,44 @@ BOOL CMUSymbolListMgr::DoSymbolAddUI(
     if (dlg.DoModal() != IDOK)
         return FALSE;
     return lists.AddToList(dlg.GetListID(), pszSymbol);
+}
+
+BOOL CMUSymbolListMgr::DoGroupSymbolAdd(CSymbolTableMgr*, CWnd* pParent, LPCTSTR pszSymbols)
+{
+    std::vector<CString> codes;
+    CString strSymbols = pszSymbols != nullptr ? pszSymbols : "";
+    int nStart = 0;
+    for (CString strCode = strSymbols.Tokenize(",", nStart); nStart >= 0; strCode = strSymbols.Tokenize(",", nStart)) {
+        strCode.Trim();
+        if (IsValidCode(strCode))
+            codes.push_back(strCode);
+    }
+    if (codes.empty() || GetMUSymbolListCount(MU_LIST_USER) == 0)
+        return FALSE;
+    if (ZulFindDialogTemplate(AfxGetResourceHandle(), MAKEINTRESOURCE(MU_IDD_SYMBOLADD)) == nullptr) {
+        s_log(MULOG_LEVEL_ERROR).Write("DoGroupSymbolAdd() no add dialog in the resources");
+        return FALSE;
+    }
+    CSymbolAddDlg dlg(*this, strSymbols, "", pParent, TRUE);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return AddToGroup(dlg.GetListID(), dlg.GetGroup(), codes);
+}
+
+BOOL CMUSymbolListMgr::AddToGroup(const CString& strListID, int nGroup, const std::vector<CString>& codes)
+{
+    CList* list = FindList(strListID, MU_LIST_USER);
+    if (list == nullptr)
+        return FALSE;
+    CSymbolListGroups groups(list->m_items);
+    for (const CString& strCode : codes) {
+        const auto held = std::find_if(list->m_items.begin(), list->m_items.end(),
+            [&](const CString& item) { return item.CompareNoCase(strCode) == 0; });
+        if (held == list->m_items.end() && !groups.AddCode(nGroup, strCode))
+            return FALSE;
+    }
+    list->m_items = groups.ToItems();
+    return SaveSymbolList();
 }
 
 BOOL CMUSymbolListMgr::AddToList(const CString& strListID, LPCTSTR pszSymbol)

@@ -112,6 +112,11 @@ public:
     // the lists are saved. pMgr NULL: this manager's lists.
     BOOL DoSymbolAddUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent, LPCTSTR pszSymbol,
         LPCTSTR pszListID);
+    // The same dialog over pParent for the symbols of pszSymbols (joined by
+    // ","), to be put in a group of a user list or at the list's head: TRUE
+    // once they are all in the list (one it holds stays where it is) and the
+    // lists are saved.
+    BOOL DoGroupSymbolAdd(CSymbolTableMgr* pTable, CWnd* pParent, LPCTSTR pszSymbols);
     // The list chooser, modal over hOwner from *pType and strID: TRUE with
     // the list chosen (a user list, kind 1 or 6).
     static BOOL DoSelectUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hOwner, int* pType,
@@ -146,6 +151,7 @@ private:
 
     // The end of a kind-1 list, unless it holds the code already; saved.
     BOOL AddToList(const CString& strListID, LPCTSTR pszSymbol);
+    BOOL AddToGroup(const CString& strListID, int nGroup, const std::vector<CString>& codes);
     void LoadDefaults();
     BOOL LoadLists();
     void BuildGroups();

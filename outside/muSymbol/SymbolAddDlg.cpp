@@ -1,19 +1,29 @@
 #include "outside/muSymbol/SymbolAddDlg.h"
 
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muSymbol/SymbolListGroups.h"
 #include "platform/mfc.h"
 
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CSymbolAddDlg, CDialog)
 
-CSymbolAddDlg::CSymbolAddDlg(
-    const CMUSymbolListMgr& lists, const CString& strSymbol, const CString& strListID, CWnd* pParent)
+CSymbolAddDlg::CSymbolAddDlg(const CMUSymbolListMgr& lists, const CString& strSymbol, const CString& strListID,
+    CWnd* pParent, BOOL bGroups)
     : CDialog(MU_IDD_SYMBOLADD, pParent)
     , m_lists(lists)
     , m_strSymbol(strSymbol)
     , m_strListID(strListID)
+    , m_bGroups(bGroups)
+    , m_nGroup(CSymbolListGroups::kHead)
 {
+}
+
+void CSymbolAddDlg::AddChoice(const CString& strID, int nGroup, const CString& strText)
+{
+    m_ids.push_back(strID);
+    m_groups.push_back(nGroup);
+    m_combo.AddString(strText);
 }
 
 void CSymbolAddDlg::DoDataExchange(CDataExchange* pDX)
@@ -34,8 +44,19 @@ BOOL CSymbolAddDlg::OnInitDialog()
         CString strID(info.m_szID, static_cast<int>(strnlen(info.m_szID, sizeof(info.m_szID))));
         if (strID == m_strListID)
             nSelect = static_cast<int>(m_ids.size());
-        m_ids.push_back(strID);
-        m_combo.AddString(CString(info.m_szName, static_cast<int>(strnlen(info.m_szName, sizeof(info.m_szName)))));
+        const CString strName(info.m_szName, static_cast<int>(strnlen(info.m_szName, sizeof(info.m_szName))));
+        AddChoice(strID, CSymbolListGroups::kHead, strName);
+        if (!m_bGroups)
+            continue;
+        CStringArray items;
+        CString strCodes;
+        m_lists.GetSymbolListIDs(MU_LIST_USER, strID, strCodes, &items);
+        std::vector<CString> listItems;
+        for (INT_PTR j = 0; j < items.GetSize(); ++j)
+            listItems.push_back(items[j]);
+        const CSymbolListGroups groups(listItems);
+        for (int g = 0; g < groups.GetCount(); ++g)
+            AddChoice(strID, g, strName + " - " + groups.GetName(g));
     }
     m_combo.SetCurSel(m_ids.empty() ? -1 : nSelect);
     GotoDlgCtrl(&m_combo);
@@ -50,5 +71,6 @@ void CSymbolAddDlg::OnOK()
         return;
     }
     m_strListID = m_ids[static_cast<size_t>(nRow)];
+    m_nGroup = m_groups[static_cast<size_t>(nRow)];
     CDialog::OnOK();
 }

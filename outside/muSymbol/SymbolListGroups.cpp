@@ -71,6 +71,15 @@ BOOL CSymbolListGroups::Add(const CString& strName)
     return TRUE;
 }
 
+BOOL CSymbolListGroups::AddCode(int nGroup, const CString& strCode)
+{
+    std::vector<CString>* pCodes = Codes(nGroup);
+    if (pCodes == nullptr)
+        return FALSE;
+    pCodes->push_back(strCode);
+    return TRUE;
+}
+
 BOOL CSymbolListGroups::Rename(int nGroup, const CString& strName)
 {
     if (nGroup < 0 || nGroup >= GetCount() || !IsValidName(strName, nGroup))

@@ -28,6 +28,8 @@ public:
     BOOL Delete(int nGroup);
     // To the neighbour's place: -1 up, +1 down.
     BOOL Move(int nGroup, int nStep);
+    // The code at the end of the group; FALSE for no such group.
+    BOOL AddCode(int nGroup, const CString& strCode);
     // The code at nCode of one group to the end of another.
     BOOL MoveCode(int nFrom, int nCode, int nTo);
 

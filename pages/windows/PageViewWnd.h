@@ -6,6 +6,7 @@
 
 #include "pages/views/ChildViewWnd.h"
 #include "pages/windows/PageSplitWndHost.h"
+#include "pages/windows/PageSymbolRecord.h"
 
 #include <memory>
 #include <vector>
@@ -130,6 +131,14 @@ public:
     // The list to the active panes of sync group nSyncID on the shown page,
     // but pSender.
     void BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID);
+    // A symbol a pane picked (pages/windows/PageViewBroadcast.cpp): a quote table's
+    // goes to the page rules first; the main window records it, then it goes
+    // to the main window's view alone, or to the active pane and the panes of
+    // its sync group on the shown page: every tab of a MultiSync frame, the
+    // active tab of the others.
+    void BroadcastSymbol(const CPageSymbolRecord& record);
+    // A pane's list for the main window's linked list windows.
+    void PassListToMainWindow(int nKind, CListID* pID);
     // The other tabs of a MultiSync active frame take its active tab's symbol.
     void SyncActiveFrame();
     // A pane's new list goes on to the main window as a link request.

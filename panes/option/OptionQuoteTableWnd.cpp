@@ -338,8 +338,10 @@ void COptionQuoteTableWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     COptionPaneWnd* pPane = GetPane();
     // Only a single price handed over moves the page to the series.
     if (pPane != NULL && !PtInHeader(point.x, point.y) && HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)
-        && nRow >= 0 && SendCellToTrade(nRow, nCol, FALSE))
-        pPane->BroadcastSymbol(GetRowSymbol(nRow), FALSE, TRUE);
+        && nRow >= 0 && SendCellToTrade(nRow, nCol, FALSE)) {
+        const CString strSymbol = GetRowSymbol(nRow);
+        pPane->BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, 0);
+    }
     CTableWndBase::OnLButtonDblClk(nFlags, point);
 }
 

@@ -134,7 +134,7 @@ void CQuotePaneWnd::SyncSelection()
         return;
     pData->m_strActiveSymbolID = row.strSymbol;
     if (IsKnownSymbol(row.strSymbol) && !IsBorderlessFullScreenOf(this))
-        BroadcastSymbol(row.strSymbol, TRUE);
+        BroadcastSymbol(&row.strSymbol, 0, TRUE, CString(), TRUE, 0);
 }
 
 BOOL CQuotePaneWnd::OpenCursorSymbol(BOOL bNewWindow)

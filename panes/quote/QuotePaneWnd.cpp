@@ -423,7 +423,7 @@ BOOL CQuotePaneWnd::IsFullScreen()
 
 void CQuotePaneWnd::OnLinkClick(const CString& strSymbol, const CString&)
 {
-    BroadcastSymbol(strSymbol, TRUE, QuerySyncFlag());
+    BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, QuerySyncFlag());
 }
 
 COLORREF CQuotePaneWnd::GetGridColor(int nIndex)

@@ -153,7 +153,7 @@ void CSymbolAlertListWnd::OnLButtonDown(UINT nFlags, CPoint point)
         && nCol == m_nHotCol && !strSymbol.IsEmpty()) {
         pPane->SetLinkSymbol(strSymbol);
         pPane->PublishSymbolToPage(strSymbol);
-        pPane->BroadcastSymbol(strSymbol, TRUE);
+        pPane->BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, 0);
     }
     int nMarkCol = -1;
     if (IsLinkField(nField) && m_pAlertMgr != nullptr && ShowsAlertMarks(&nMarkCol)) {

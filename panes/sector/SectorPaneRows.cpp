@@ -126,7 +126,7 @@ void CSectorPaneWnd::SetActiveSector(const CString& strSymbol)
 
 void CSectorPaneWnd::BroadcastSectorSymbol(const CString& strSymbol, int)
 {
-    BroadcastSymbol(strSymbol, TRUE);
+    BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, 0);
 }
 
 void CSectorPaneWnd::BuildRows()

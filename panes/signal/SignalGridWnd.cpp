@@ -641,7 +641,7 @@ void CSignalGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     auto* pPane = dynamic_cast<CPaneWnd*>(GetParent());
     if (SignalItemPtr pItem = ItemOnName(point); pItem && pPane != NULL)
-        pPane->BroadcastSymbol(pItem->m_strSymbol, TRUE);
+        pPane->BroadcastSymbol(&pItem->m_strSymbol, 0, TRUE, CString(), TRUE, 0);
     CTableWndBase::OnLButtonDown(nFlags, point);
 }
 

@@ -7,6 +7,7 @@
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/index/TickHKWnd.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickChildWnd.h"
@@ -241,25 +242,15 @@ BOOL CTickPaneWnd::IsSplitterTracking()
 
 void CTickPaneWnd::SendSymbolToPage(const CString* pSymbol, BOOL bToMainWindow, BOOL bToSyncGroup)
 {
-    if (pSymbol == NULL || pSymbol->IsEmpty())
+    CPageViewWnd* pView = GetPageViewOf(this);
+    if (pView == NULL)
         return;
-    // The page view records it with the main window; only a symbol not meant
-    // for the main window goes on to the sync group.
-    BroadcastSymbol(*pSymbol, !bToMainWindow && bToSyncGroup);
+    pView->BroadcastSymbol({pSymbol, this, bToMainWindow, bToSyncGroup, CString(), 0, 0});
 }
 
 void CTickPaneWnd::SelectChildSymbol(const CString& strSymbol, BOOL bDblClick, BOOL bLink)
 {
-    if (strSymbol.IsEmpty())
-        return;
-    if (!bDblClick) {
-        BroadcastSymbol(strSymbol, bLink);
-        return;
-    }
-    CMainFrame* pMain = GetMainFrameOf(this);
-    // No tone generator here: the warning sound stands for the beep.
-    if (pMain == NULL || !pMain->OpenSymbol(strSymbol, FALSE))
-        ::MessageBeep(MB_ICONWARNING);
+    SendSymbolToPage(&strSymbol, bDblClick, bLink);
 }
 
 void CTickPaneWnd::ActivatePaneForMenu(CWnd* pPane)

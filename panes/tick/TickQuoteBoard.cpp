@@ -363,7 +363,7 @@ void CTickQuoteWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
         if (auto* pPane = dynamic_cast<CPaneWnd*>(GetOwnerWnd())) {
             CString strID;
             pKey->GetID(strID, 0);
-            pPane->BroadcastSymbol(strID, TRUE);
+            pPane->BroadcastSymbol(&strID, 0, TRUE, CString(), TRUE, 0);
         }
     }
     CTickChildWnd::OnLButtonDblClk(nFlags, point);

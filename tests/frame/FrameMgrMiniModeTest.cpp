@@ -17,10 +17,13 @@
 #include <string>
 #include <vector>
 
-// The message hook of a plug-in library, the test program standing in for it.
+// The message hook and the end call of a plug-in library, the test program
+// standing in for it.
 namespace {
 int s_nPluginKeys = 0;
 int s_nPluginAnswer = 0;
+// The plug-ins' releases from the site and their ends, in order.
+std::string s_strEnds;
 } // namespace
 
 extern "C" int KWPluginPreTranslateMessage(MSG*)
@@ -33,7 +36,7 @@ namespace {
 
 class CFakePlugin : public IKWPlugin {
 public:
-    CFakePlugin(bool bShown, bool bReady) : m_bShown(bShown), m_bReady(bReady) { }
+    CFakePlugin(bool bShown, bool bReady, const char* pszName = "") : m_bShown(bShown), m_bReady(bReady), m_strName(pszName) { }
     void Reserved0() override { }
     void Show(BOOL bShow) override
     {
@@ -44,12 +47,22 @@ public:
     bool IsReady() override { return m_bReady; }
     void Reserved4() override { }
     void SetSite(IKWPluginSite*) override { }
-    void ReleaseSite(IKWPluginSite*) override { }
+    void ReleaseSite(IKWPluginSite*) override { s_strEnds += m_strName + ".release "; }
 
     bool m_bShown;
     bool m_bReady;
+    std::string m_strName;
     std::string m_strCalls;
 };
+
+} // namespace
+
+extern "C" void KWPluginFini(IKWPlugin* pPlugin)
+{
+    s_strEnds += static_cast<CFakePlugin*>(pPlugin)->m_strName + ".fini ";
+}
+
+namespace {
 
 class FrameMgrMiniModeTest : public CFrameMgrDesktop {
 protected:
@@ -228,4 +241,18 @@ TEST_F(FrameMgrMiniModeTest, ASecondLaunchReturnsToTheNormalMode)
         m_pMgr->RemoveMainFrame(pNew);
         pNew->DestroyWindow();
     }
+}
+
+// At the frame manager's end each plug-in is released from the site and then
+// ended, in the order of the file names; the registry goes after them.
+TEST_F(FrameMgrMiniModeTest, UnloadingReleasesEachPlugInBeforeItsEndInFileOrder)
+{
+    CFakePlugin second(true, true, "b");
+    CFakePlugin first(true, true, "a");
+    m_pMgr->GetPluginRegistry()->Insert("b.dll", {::GetModuleHandle(NULL), &second, m_pFrame});
+    m_pMgr->GetPluginRegistry()->Insert("a.dll", {::GetModuleHandle(NULL), &first, m_pFrame});
+    s_strEnds.clear();
+    m_pMgr->UnloadAllPlugins();
+    EXPECT_EQ(s_strEnds, "a.release a.fini b.release b.fini ");
+    EXPECT_EQ(m_pMgr->GetPluginRegistry(), nullptr);
 }

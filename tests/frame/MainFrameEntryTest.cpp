@@ -12,6 +12,7 @@
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneWnd.h"
 #include "panes/quote/QuoteModeData.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -274,4 +276,75 @@ TEST_F(MainFrameEntryTest, TheActivePanesListGoesWithAMemberSymbol)
     pData->SetListID(CListID(3, "Special"));
     strSymbol = "2330.TW";
     EXPECT_FALSE(m_pFrame->AppendListID(strSymbol));
+}
+
+// A symbol for the main view that no view takes opens the symbol search, or
+// only sounds, as the system setting says; a quote table on a symbol takes it.
+TEST_F(MainFrameEntryTest, ASymbolNoViewTakesOpensTheSearchOrSoundsAsTheSettingSays)
+{
+    struct Case {
+        int nSetting;
+        int nDialogs;
+    };
+    for (const Case& c : {Case {0, 0}, Case {1, 1}}) {
+        GetSysParam()->SetInvalidIDType(c.nSetting);
+        int nDialogs = 0;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            nDialogs += request.kind == ZUL_MODAL_DIALOG;
+            *result = IDCANCEL;
+            return true;
+        });
+        EXPECT_FALSE(m_pFrame->HandSymbolToView("2330.TW", FALSE)) << c.nSetting;
+        EXPECT_EQ(nDialogs, c.nDialogs) << c.nSetting;
+    }
+    CPageViewWnd* pPage = m_pFrame->GetActivePageView()->GetPageViewWnd();
+    ASSERT_NE(pPage, nullptr);
+    CString strCode = "*24";
+    ASSERT_TRUE(pPage->ExecuteCommandText(&strCode));
+    auto* pData = dynamic_cast<CQuoteModeData*>(pPage->GetActivePaneFrame()->GetActiveItem()->GetActiveModeData());
+    ASSERT_NE(pData, nullptr);
+    pData->m_strActiveSymbolID = "2330.TW";
+    EXPECT_TRUE(m_pFrame->HandSymbolToView("2330.TW", FALSE));
+}
+
+// A pane's pick becomes the window's current symbol, its text in place of
+// the symbol when it gives one; its list reaches the linked list windows.
+TEST_F(MainFrameEntryTest, APanesPickIsTheWindowsSymbolAndItsListReachesTheLinkedWindows)
+{
+    CPageViewWnd* pPage = m_pFrame->GetActivePageView()->GetPageViewWnd();
+    ASSERT_NE(pPage, nullptr);
+    auto* pPane = dynamic_cast<CPaneWnd*>(pPage->GetActivePaneWnd());
+    ASSERT_NE(pPane, nullptr);
+    const CString strSymbol = "2317.TW";
+    pPane->BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, 0);
+    EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2317.TW");
+    pPane->BroadcastSymbol(&strSymbol, 1, TRUE, "2317.TW|Mine", FALSE, 0);
+    EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2317.TW|Mine");
+
+    std::vector<HWND> windows;
+    std::vector<std::unique_ptr<CMessageSpy>> spies;
+    for (int i = 0; i < 11; ++i) {
+        windows.push_back(zultest::CreatePlainWindow());
+        spies.push_back(std::make_unique<CMessageSpy>(windows.back()));
+        EXPECT_EQ(m_pFrame->AddLinkedListWindow(CWnd::FromHandle(windows.back())), i < 10 ? TRUE : FALSE) << i;
+    }
+    EXPECT_FALSE(m_pFrame->AddLinkedListWindow(CWnd::FromHandle(windows.front())));
+    EXPECT_FALSE(m_pFrame->AddLinkedListWindow(nullptr));
+    m_pFrame->RemoveLinkedListWindow(CWnd::FromHandle(windows[3]));
+    CListID id(1, "Mine");
+    pPage->PassListToMainWindow(0, &id);
+    for (int i = 0; i < 11; ++i) {
+        const int nTold = i == 3 || i == 10 ? 0 : 1;
+        EXPECT_EQ(spies[static_cast<size_t>(i)]->Count(0x602), nTold) << i;
+        for (const CSpiedMessage& msg : spies[static_cast<size_t>(i)]->Messages()) {
+            if (msg.message == 0x602) {
+                EXPECT_EQ(msg.wParam, reinterpret_cast<WPARAM>(&id));
+            }
+        }
+    }
+    for (int i = 0; i < 11; ++i)
+        m_pFrame->RemoveLinkedListWindow(CWnd::FromHandle(windows[static_cast<size_t>(i)]));
+    spies.clear();
+    for (HWND hWnd : windows)
+        ::DestroyWindow(hWnd);
 }

@@ -512,14 +512,14 @@ TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
     EXPECT_EQ(pFrame->GetActiveHtmlCtrl(), nullptr);
 
     // A listener that leaves is told no more.
-    ASSERT_NE(pFrame->GetPluginHost(), nullptr);
+    ASSERT_NE(pFrame->GetFrameService(), nullptr);
     CColorListener first, second;
-    EXPECT_TRUE(pFrame->GetPluginHost()->AddListener(&first));
-    EXPECT_FALSE(pFrame->GetPluginHost()->AddListener(&first));
-    EXPECT_TRUE(pFrame->GetPluginHost()->AddListener(&second));
-    EXPECT_EQ(pFrame->GetPluginHost()->NotifyColorSetChanged(), 2);
-    EXPECT_TRUE(pFrame->GetPluginHost()->RemoveListener(&first));
-    EXPECT_EQ(pFrame->GetPluginHost()->NotifyColorSetChanged(), 1);
+    EXPECT_TRUE(pFrame->GetFrameService()->AddListener(&first));
+    EXPECT_FALSE(pFrame->GetFrameService()->AddListener(&first));
+    EXPECT_TRUE(pFrame->GetFrameService()->AddListener(&second));
+    EXPECT_EQ(pFrame->GetFrameService()->NotifyColorSetChanged(), 2);
+    EXPECT_TRUE(pFrame->GetFrameService()->RemoveListener(&first));
+    EXPECT_EQ(pFrame->GetFrameService()->NotifyColorSetChanged(), 1);
     EXPECT_EQ(first.m_nTold, 1);
     EXPECT_EQ(second.m_nTold, 2);
 }

@@ -729,9 +729,10 @@ TEST_F(MainFrameTradeTest, AClickedFieldWithoutAQuoteSendsTheNoPriceMark)
     GetMgrZn()->SetConnState(0);
 }
 
-// An order from the pending quote moves the active page to its symbol,
-// except for the second symbol's commands.
-TEST_F(MainFrameTradeTest, AnOrderFromThePendingQuoteMovesTheActivePage)
+// An order from the pending quote hands its product to the active page,
+// which makes it the window's symbol, except for the second symbol's
+// commands.
+TEST_F(MainFrameTradeTest, AnOrderFromThePendingQuoteHandsItsProductToThePage)
 {
     CMainFrame* pFrame = Open();
     const std::string strPath = std::string(getenv("ZUL_HOME")) + "/Sync.mup";
@@ -763,7 +764,7 @@ TEST_F(MainFrameTradeTest, AnOrderFromThePendingQuoteMovesTheActivePage)
         key.SetAttr(attr);
         ASSERT_TRUE(pFrame->SendFieldToTradePane(&key, 17, TRUE, 0));
         pFrame->SendMessage(WM_COMMAND, static_cast<WPARAM>(nCommand));
-        EXPECT_EQ(pPages->GetPageSet()->GetSyncSymbolText(), pszPageSymbol);
+        EXPECT_EQ(pFrame->GetSymbolCommandText(), pszPageSymbol);
     }
     CString strLeg1, strLeg2;
     pFrame->GetTradePaneManager()->GetPendingSymbols(strLeg1, strLeg2);

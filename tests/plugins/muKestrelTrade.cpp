@@ -1,18 +1,34 @@
 // The trade plug-in of the plug-in tests: a small window titled with a number
 // the host's trade service formats. Closing the window asks the host to
-// finish the plug-in; a disabled window is not ready to be shown.
+// finish the plug-in; a disabled window is not ready to be shown. As it
+// starts it reads the colours of the host's frame service, and it counts the
+// colour-set changes it is told of; KestrelReadings gives both to the tests.
 #include "frame/KWApp.h"
+#include "frame/KWFrameService.h"
 #include "frame/KWPlugin.h"
 #include "frame/KWTradeService.h"
 #include "frame/PluginSite.h"
+#include "tests/plugins/KestrelReadings.h"
 
 namespace {
 const char kWindowClass[] = "muKestrelTradeWnd";
 const UINT kAskFinish = WM_APP + 1;
 
-class CKestrelTrade final : public IKWPlugin {
+class CKestrelTrade final : public IKWPlugin, public IKWFrameListener {
 public:
-    explicit CKestrelTrade(IKWApp* pApp) : m_pApp(pApp) {}
+    explicit CKestrelTrade(IKWApp* pApp) : m_pApp(pApp)
+    {
+        m_pFrame = pApp->GetFrameService();
+        m_readings.bService = m_pFrame != NULL;
+        if (m_pFrame == NULL)
+            return;
+        m_readings.nStyle = m_pFrame->GetColorStyle();
+        m_readings.crColor0 = m_pFrame->GetColor(0);
+        m_readings.crSymbol = m_pFrame->GetSymbolColor("2330.TW");
+        m_readings.crStyle12 = m_pFrame->GetStyleColor(12, -1);
+        m_readings.nAlpha = m_pFrame->GetColorAlpha(0);
+        m_pFrame->AddListener(this);
+    }
     // The class goes with the window: the library may be unloaded after.
     ~CKestrelTrade()
     {
@@ -34,9 +50,19 @@ public:
     bool IsReady() override { return m_hWnd == NULL || ::IsWindowEnabled(m_hWnd); }
     void Reserved4() override {}
     void SetSite(IKWPluginSite* pSite) override { m_pSite = pSite; }
-    void ReleaseSite(IKWPluginSite*) override { m_pSite = NULL; }
+    // The host does not say when a frame service ends: the listener leaves
+    // the service only while the host still hands out that one.
+    void ReleaseSite(IKWPluginSite*) override
+    {
+        m_pSite = NULL;
+        if (m_pFrame != NULL && m_pApp->GetFrameService() == m_pFrame)
+            m_pFrame->RemoveListener(this);
+        m_pFrame = NULL;
+    }
+    void OnColorSetChanged() override { ++m_readings.nChanges; }
 
     HWND m_hWnd = NULL;
+    KestrelReadings m_readings = {};
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -70,6 +96,8 @@ private:
     }
 
     IKWApp* m_pApp;
+    // The frame service of the window the plug-in started in.
+    IKWFrameService* m_pFrame = NULL;
     IKWPluginSite* m_pSite = NULL;
 };
 
@@ -102,4 +130,12 @@ extern "C" void KWPluginReset(IKWPlugin* pPlugin, IKWApp*)
 {
     if (pPlugin != NULL)
         pPlugin->Show(FALSE);
+}
+
+extern "C" BOOL KestrelReadings(KestrelReadings* pReadings)
+{
+    if (s_pLast == NULL || pReadings == NULL)
+        return FALSE;
+    *pReadings = s_pLast->m_readings;
+    return TRUE;
 }

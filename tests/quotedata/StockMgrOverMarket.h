@@ -11,6 +11,21 @@
 
 #include <memory>
 
+namespace zultest {
+
+// The market started and a hub over it, made the program's; NULL when either
+// fails.
+inline std::unique_ptr<CStockMgr> StartStockMgrOverMarket()
+{
+    auto pStockMgr = std::make_unique<CStockMgr>();
+    if (!StartSimulatedMarket() || !pStockMgr->Init())
+        return nullptr;
+    g_pStockMgr = pStockMgr.get();
+    return pStockMgr;
+}
+
+} // namespace zultest
+
 class CStockMgrOverMarketTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
@@ -18,10 +33,8 @@ protected:
         CHeadlessDesktop::SetUp();
         ZulResetAppPaths();
         GetAppPaths()->Init(NULL);
-        ASSERT_TRUE(zultest::StartSimulatedMarket());
-        m_pStockMgr = std::make_unique<CStockMgr>();
-        ASSERT_TRUE(m_pStockMgr->Init());
-        g_pStockMgr = m_pStockMgr.get();
+        m_pStockMgr = zultest::StartStockMgrOverMarket();
+        ASSERT_NE(m_pStockMgr, nullptr);
     }
     void TearDown() override
     {

@@ -173,6 +173,53 @@ TEST_F(SymbolSearchDlgTest, AddingPutsTheSymbolOnceAtTheEndOfThePickedList)
     EXPECT_STREQ(codes, "2317.TW,2454.TW");
 }
 
+// The group form offers each list and each of its groups; the symbols go to
+// the end of the one picked, unless the list holds them already.
+TEST_F(SymbolSearchDlgTest, GroupAddingPutsTheSymbolsAtTheEndOfThePickedGroup)
+{
+    zultest::CTempFolder folder;
+    CMUSymbolListMgr lists;
+    ASSERT_TRUE(lists.Init(folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
+    ASSERT_TRUE(lists.AddSymbolList("A", MU_LIST_USER, "甲", "2330.TW,電子:,2317.TW,金融:,2881.TW", FALSE));
+    std::vector<CString> offered;
+    auto run = [&](LPCTSTR pszSymbols, int nPick) {
+        offered.clear();
+        BOOL bPicked = FALSE;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind != ZUL_MODAL_DIALOG || bPicked) {
+                *result = IDABORT;
+                return true;
+            }
+            HWND hCombo = ::GetDlgItem(request.hwnd, MU_IDC_ADDLIST);
+            const int nCount = static_cast<int>(::SendMessage(hCombo, CB_GETCOUNT, 0, 0));
+            for (int i = 0; i < nCount; ++i) {
+                char text[64] = {};
+                ::SendMessage(hCombo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                offered.push_back(text);
+            }
+            ::SendMessage(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nPick), 0);
+            bPicked = TRUE;
+            PressKey(request.hwnd, VK_RETURN);
+            return false;
+        });
+        return lists.DoGroupSymbolAdd(nullptr, CWnd::FromHandle(m_hOwner), pszSymbols);
+    };
+    auto items = [&] {
+        CString codes;
+        lists.GetSymbolListIDs(MU_LIST_USER, "A", codes, nullptr);
+        return codes;
+    };
+    // The manager's own list comes first.
+    EXPECT_TRUE(run("2454.TW, 2317.TW", 2));
+    ASSERT_EQ(offered.size(), 4u);
+    EXPECT_EQ(std::vector<CString>(offered.begin() + 1, offered.end()),
+        (std::vector<CString> {"甲", "甲 - 電子", "甲 - 金融"}));
+    EXPECT_STREQ(items(), "2330.TW,電子:,2317.TW,2454.TW,金融:,2881.TW");
+    EXPECT_TRUE(run("2603.TW,2881.tw", 1));
+    EXPECT_STREQ(items(), "2330.TW,2603.TW,電子:,2317.TW,2454.TW,金融:,2881.TW");
+    EXPECT_FALSE(lists.DoGroupSymbolAdd(nullptr, CWnd::FromHandle(m_hOwner), ""));
+}
+
 // The chooser opens on the list given and answers the one chosen, of either
 // kind; Cancel leaves the list as it was.
 TEST_F(SymbolSearchDlgTest, TheListChooserAnswersTheListChosen)

@@ -526,12 +526,10 @@ TEST_F(PageViewWndTest, TheSyncFlagMarksTheActiveTabThePageBroadcastsFromAndReac
     pView->SetActivePane(1, FALSE);
     EXPECT_TRUE(pView->QuerySyncFlag());
     EXPECT_TRUE(pSecond->QuerySyncFlag());
-    // Without the flag a pick that is not for the group stays in its pane;
-    // the marked pane's pick reaches its group all the same.
-    pSecond->BroadcastSymbol("2317", FALSE, FALSE);
+    // A pick not for the group stays in its pane, the flag notwithstanding.
+    const CString strPick = "2317";
+    pSecond->BroadcastSymbol(&strPick, 0, TRUE, CString(), FALSE, pSecond->QuerySyncFlag());
     EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "");
-    pSecond->BroadcastSymbol("2330", FALSE, pSecond->QuerySyncFlag());
-    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
 
     // A page without such rules marks nothing; nor does a pane outside a page.
     pView->ShowNextPage();
@@ -540,6 +538,107 @@ TEST_F(PageViewWndTest, TheSyncFlagMarksTheActiveTabThePageBroadcastsFromAndReac
     EXPECT_FALSE(pView->QuerySyncFlag());
     CPaneWnd loose;
     EXPECT_FALSE(loose.QuerySyncFlag());
+}
+
+// Settings whose pane takes any symbol offered to it while s_bTaking holds.
+class CTakingModeData : public CModeData {
+    DECLARE_DYNCREATE(CTakingModeData)
+public:
+    int FindSymbolGroup(CString*) override { return s_bTaking ? 1 : 0; }
+    static BOOL s_bTaking;
+};
+BOOL CTakingModeData::s_bTaking = TRUE;
+IMPLEMENT_DYNCREATE(CTakingModeData, CModeData)
+
+// A quote table and a board in sync group 1, a chart in group 2, and a
+// MultiSync pane of two tabs in group 1; the table is active.
+class PageViewBroadcastTest : public PageViewWndTest {
+protected:
+    void SetUp() override
+    {
+        PageViewWndTest::SetUp();
+        m_pKept = GetModeDataClass(1);
+        GetModeDataClassTable().SetAt(1, RUNTIME_CLASS(CTakingModeData));
+        CPageLayout* pPage = MakePage("One", {{CRect(1, 1, 99, 299), 1}, {CRect(101, 1, 199, 299), 1},
+                                                 {CRect(201, 1, 299, 299), 2}, {CRect(301, 1, 399, 299), 1}});
+        for (int i = 0; i < 4; ++i)
+            ASSERT_NE(pPage->GetActiveItem(i)->CreateModeData(1), nullptr);
+        CPaneLayout* pMulti = pPage->GetEntry(3);
+        pMulti->m_pItems->Add(new CPaneItem(*pPage->GetActiveItem(3)));
+        pMulti->m_bMultiSync = TRUE;
+        pMulti->m_bShowTab = TRUE;
+        AddPage(pPage);
+        m_pView = Open();
+        ASSERT_NE(m_pView, nullptr);
+        ASSERT_EQ(m_pView->GetPaneFrame(3)->GetTabCount(), 2);
+        for (int i = 0; i < 4; ++i)
+            ASSERT_NE(m_pView->GetPaneFrame(i)->GetActivePaneWnd(), nullptr) << i;
+        ASSERT_NE(m_pView->GetPaneFrame(3)->GetPaneWnd(1), nullptr);
+    }
+    void TearDown() override
+    {
+        GetModeDataClassTable().SetAt(1, m_pKept);
+        CTakingModeData::s_bTaking = TRUE;
+        PageViewWndTest::TearDown();
+    }
+
+    CPaneWnd* Pane(int i) const { return m_pView->GetPaneFrame(i)->GetActivePaneWnd(); }
+    // Each frame's tab symbols, "|" between frames.
+    CString Shown() const
+    {
+        CString strShown;
+        for (int i = 0; i < m_pView->GetPaneFrameCount(); ++i) {
+            CPaneFrame* pFrame = m_pView->GetPaneFrame(i);
+            for (int t = 0; t < pFrame->GetTabCount(); ++t)
+                strShown += (t > 0 ? "," : "") + pFrame->GetTabSymbol(t);
+            strShown += "|";
+        }
+        return strShown;
+    }
+    CRuntimeClass* m_pKept = nullptr;
+    CPageViewWnd* m_pView = nullptr;
+};
+
+TEST_F(PageViewBroadcastTest, APickReachesItsSyncGroupEveryMultiSyncTabAndNoOtherGroup)
+{
+    const CString strSymbol = "2317";
+    Pane(0)->BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, 0);
+    EXPECT_EQ(Shown(), "|2317||2317,2317|");
+
+    // Not for the group: the pick stays in its pane.
+    const CString strOther = "2330";
+    Pane(0)->BroadcastSymbol(&strOther, 0, TRUE, CString(), FALSE, 0);
+    EXPECT_EQ(Shown(), "|2317||2317,2317|");
+}
+
+TEST_F(PageViewBroadcastTest, ThePickForTheMainViewGoesNowhereOnThePage)
+{
+    const CString strSymbol = "2317";
+    CPageSymbolRecord record;
+    record.pSymbol = &strSymbol;
+    record.bToMainView = TRUE;
+    record.bToSyncGroup = TRUE;
+    m_pView->BroadcastSymbol(record);
+    EXPECT_EQ(Shown(), "|||,|");
+}
+
+// Another pane's pick reaches the group through the active pane only when
+// the active pane takes it; refused, nothing moves.
+TEST_F(PageViewBroadcastTest, APickOfAnotherPaneNeedsTheActivePaneToTakeIt)
+{
+    const CString strSymbol = "2317";
+    CTakingModeData::s_bTaking = FALSE;
+    Pane(2)->BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, 0);
+    EXPECT_EQ(Shown(), "|||,|");
+
+    CTakingModeData::s_bTaking = TRUE;
+    Pane(2)->BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, 0);
+    EXPECT_EQ(Shown(), "2317|2317||2317,2317|");
+
+    const CString strEmpty;
+    Pane(1)->BroadcastSymbol(&strEmpty, 0, TRUE, CString(), TRUE, 0);
+    Pane(1)->BroadcastSymbol(nullptr, 0, TRUE, CString(), TRUE, 0);
+    EXPECT_EQ(Shown(), "2317|2317||2317,2317|");
 }
 
 TEST_F(PageViewWndTest, ListChangesGoThroughTheRulesOrToTheActivePane)
