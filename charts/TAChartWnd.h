@@ -31,7 +31,8 @@ public:
     // over its limit writes one line at level 64 naming the symbol.
     class StepTimer {
     public:
-        explicit StepTimer(CStockKey* pKey);
+        // Off for a window that writes no elapsed times.
+        StepTimer(const CTAChartWnd* pWnd, CStockKey* pKey);
         BOOL IsOn() const { return m_llPerMs > 0; }
         void Restart();
         // Milliseconds since the start; 0 while off.
@@ -312,6 +313,9 @@ public:
     CTAObj* GetTAObj() const { return m_pTAObj.get(); }
 
 protected:
+    // The line-break window has neither a news panel nor elapsed-time lines.
+    virtual BOOL HasNewsPanel() const { return TRUE; }
+    virtual BOOL WritesElapsedTimes() const { return TRUE; }
     // A chart that keeps its bars in another kind of chart object.
     explicit CTAChartWnd(std::unique_ptr<CTAObj> pTAObj);
     // The bar width one zoom command asks for; FALSE when it stays.
