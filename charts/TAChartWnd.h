@@ -133,6 +133,8 @@ public:
     // TRUE without a pane; else only on an allowed frequency while the
     // pane's own panel is off.
     BOOL ShowFloatingInspector() override;
+    // The inspector draws its cross lines here when the page shows them.
+    BOOL AcceptsCrossLine() override { return TRUE; }
     void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
     // The tool follows new bars exactly when its point is the newest bar's
     // and the window shows the newest bar.
