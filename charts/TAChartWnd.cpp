@@ -48,7 +48,7 @@ int CTAChartWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CTABaseWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndNewsPanel.Create(this))
+    if (HasNewsPanel() && !m_wndNewsPanel.Create(this))
         return -1;
     const UINT nToolLabelID = 9000;
     if (!m_wndToolValue.Create(this, nToolLabelID) || !m_wndToolTime.Create(this, nToolLabelID))

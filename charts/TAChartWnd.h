@@ -31,7 +31,8 @@ public:
     // over its limit writes one line at level 64 naming the symbol.
     class StepTimer {
     public:
-        explicit StepTimer(CStockKey* pKey);
+        // Off for a window that writes no elapsed times.
+        StepTimer(const CTAChartWnd* pWnd, CStockKey* pKey);
         BOOL IsOn() const { return m_llPerMs > 0; }
         void Restart();
         // Milliseconds since the start; 0 while off.
@@ -132,6 +133,8 @@ public:
     // TRUE without a pane; else only on an allowed frequency while the
     // pane's own panel is off.
     BOOL ShowFloatingInspector() override;
+    // The inspector draws its cross lines here when the page shows them.
+    BOOL AcceptsCrossLine() override { return TRUE; }
     void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
     // The tool follows new bars exactly when its point is the newest bar's
     // and the window shows the newest bar.
@@ -312,6 +315,9 @@ public:
     CTAObj* GetTAObj() const { return m_pTAObj.get(); }
 
 protected:
+    // The line-break window has neither a news panel nor elapsed-time lines.
+    virtual BOOL HasNewsPanel() const { return TRUE; }
+    virtual BOOL WritesElapsedTimes() const { return TRUE; }
     // A chart that keeps its bars in another kind of chart object.
     explicit CTAChartWnd(std::unique_ptr<CTAObj> pTAObj);
     // The bar width one zoom command asks for; FALSE when it stays.

@@ -265,7 +265,7 @@ BOOL CTAChartWnd::CalcKChartInfo(BOOL bFlag, int* pChanged)
     if (pKey == NULL || GetModeData() == NULL)
         return FALSE;
     // Every step is measured from the one start.
-    const StepTimer timer(pKey);
+    const StepTimer timer(this, pKey);
     CalcChartReserveWidth();
     timer.Check("CalcKChartInfo(CalcChartReserveWidth)", 2);
     const CRect& rcMain = m_rcArea[0];
@@ -289,7 +289,7 @@ void CTAChartWnd::CalcTATitleRect()
     CKChartModeData* pData = GetModeData();
     if (pKey == NULL || pData == NULL)
         return;
-    StepTimer timer(pKey);
+    StepTimer timer(this, pKey);
     CClientDC dc(this);
     m_pTAObj->CalcMainChartTATitle(&dc, pKey, pData, &m_rcArea[0], pKey->GetDecimalPt(), pKey->GetSymbolType(),
                                    &m_rcAreaTitle[0]);

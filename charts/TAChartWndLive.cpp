@@ -92,7 +92,7 @@ void CTAChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResul
         if (!CFrequencyUtility::IsTick(nFreq) && pPane->GetPrevQuoteTime() == pKey->GetField(47)
             && pPane->GetPrevQuotePrice() == pKey->GetField(48))
             return;
-        const StepTimer timer(pKey);
+        const StepTimer timer(this, pKey);
         DoUpdateTick(FALSE);
         timer.Check(nKind == ZNS_SymbolChange ? "$ZNS_SymbolChange DoUpdateTick" : "$ZNS_SymbolTick DoUpdateTick", 5);
         return;
@@ -199,7 +199,7 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
     CKChartModeData* pData = GetModeData();
     if (pKey == NULL || pData == NULL)
         return;
-    StepTimer timer(pKey);
+    StepTimer timer(this, pKey);
     if (CalcVisibleBars(m_rcChart.Width(), GetBarStep()) != m_nVisibleBars) {
         CRect rcClient;
         GetClientRect(&rcClient);

@@ -190,7 +190,7 @@ void CTAChartWnd::DrawToolLast(CDC* pDC)
 void CTAChartWnd::DrawQuoteStrip(CDC* pDC, CKChartModeData* pData)
 {
     CColorSet* pColors = GetChartColorSet();
-    const StepTimer timer(GetStockKey());
+    const StepTimer timer(this, GetStockKey());
     CFont* pOld = pDC->SelectObject(pData->GetLargerFont(0));
     CRect rcStrip = m_rcQuote;
     DrawQuoteBadge(pDC, &rcStrip);
@@ -267,7 +267,7 @@ BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
     CAlertTextPane* pAlertFrame = pMain != NULL ? pMain->GetAlertInspector() : NULL;
     if (pAlertFrame == NULL || !::IsWindow(pAlertFrame->GetSafeHwnd()))
         return FALSE;
-    const StepTimer timer(GetStockKey());
+    const StepTimer timer(this, GetStockKey());
     const CString& strSymbol = m_strQuoteSymbol;
     const CRect& rcMark = m_rcNameBox;
     std::vector<CSymbolAlertMark> marks(1);
@@ -308,7 +308,7 @@ void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, c
                             m_nAreaCount == 1 ? rcMain.bottom + nHalf : rcMain.bottom - nHalf);
     if (!rcMain.IsRectEmpty()
         && (CRect().IntersectRect(&rcClient, &rcMain) || CRect().IntersectRect(&rcClient, &rcMainStrip))) {
-        const StepTimer timer(pKey);
+        const StepTimer timer(this, pKey);
         DrawMainArea(pDC, pKey, pData, rcMainStrip, rcClient, crFrame, pDigit);
         timer.Check("DrawMainChart", 10);
     }
@@ -327,7 +327,7 @@ void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, c
         rcStrip.DeflateRect(0, 1);
         if (!CRect().IntersectRect(&rcClient, &rcArea) && !CRect().IntersectRect(&rcClient, &rcStrip))
             continue;
-        const StepTimer timer(pKey);
+        const StepTimer timer(this, pKey);
         m_pTAObj->DrawSubChart(pDC, pKey, pData, rcArea, rcStrip, rcClient, pData->GetShowGrid(), TRUE,
                                m_nReserveWidth, pData->GetSubChartParam(nFreq, nSlot)->GetIndicatorID(1), nDrawn++,
                                m_nFirstBar, m_nLastBar, crFrame, pData->GetLineWidth(),

@@ -18,10 +18,10 @@ LONGLONG Now()
 
 } // namespace
 
-CTAChartWnd::StepTimer::StepTimer(CStockKey* pKey)
+CTAChartWnd::StepTimer::StepTimer(const CTAChartWnd* pWnd, CStockKey* pKey)
 {
     CmuApp* pApp = GetMuApp();
-    if (pApp == NULL || !pApp->IsLogPerformance() || pApp->GetPerfCountsPerMs() <= 0)
+    if (!pWnd->WritesElapsedTimes() || pApp == NULL || !pApp->IsLogPerformance() || pApp->GetPerfCountsPerMs() <= 0)
         return;
     m_llPerMs = pApp->GetPerfCountsPerMs();
     if (pKey != NULL)

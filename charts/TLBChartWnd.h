@@ -83,6 +83,8 @@ protected:
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 
+    BOOL HasNewsPanel() const override { return FALSE; }
+    BOOL WritesElapsedTimes() const override { return FALSE; }
     int InstantDataUpdate(CStockKey* pKey, BOOL bFlag) override;
     BOOL LoadBars(CStockKey* pKey, int nVisible, int nCount, int nLookBack, int nMoved, BOOL bNewest) override;
     int GetLoadedBarCount() const override;

@@ -134,6 +134,10 @@ TEST_F(TAChartWndInfoTest, TheLineBreakChartKeepsItsOneAreaWithoutNews)
     EXPECT_EQ(Changed(pChart), 0);
     pChart->PlaceChildren();
     EXPECT_TRUE(PanelRect(pChart).IsRectEmpty());
+    // Its news panel is never made as a window, so nothing can move it there.
+    EXPECT_EQ(pChart->GetNewsPanel().GetSafeHwnd(), nullptr);
+    pChart->MoveNewsPanel(CRect(0, 0, 100, 100));
+    EXPECT_EQ(pChart->GetNewsPanel().GetSafeHwnd(), nullptr);
 }
 
 } // namespace

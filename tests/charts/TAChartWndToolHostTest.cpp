@@ -90,6 +90,7 @@ protected:
         EXPECT_GT(shiftedSlot.dValue, newest.dValue);
 
         EXPECT_EQ(pChart->IsToolAreaFree(), pHost->ShowFloatingInspector());
+        EXPECT_TRUE(pHost->AcceptsCrossLine());
         ::ValidateRect(pChart->GetSafeHwnd(), NULL);
         pChart->InvalidateChart();
         CRect rcUpdate;
