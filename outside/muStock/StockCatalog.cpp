@@ -153,6 +153,25 @@ const CStockCatalog::CEntry* CStockCatalog::Find(LPCTSTR code) const
     return found == m_byCode.end() ? nullptr : &m_entries[static_cast<size_t>(found->second)];
 }
 
+CString CStockCatalog::GetIndexName(LPCTSTR tag, int exchID) const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (tag == nullptr || *tag == '\0')
+        return CString();
+    const size_t length = strlen(tag);
+    for (const CEntry& entry : m_entries) {
+        const auto& info = entry.m_attr.m_info;
+        if ((exchID >= 0 && info.m_nExchID != exchID) || strncmp(info.m_szCode, tag, length) != 0
+            || info.m_szCode[length] != '.')
+            continue;
+        const CString strIndustry = GetIndustryName(info.m_szCode);
+        if (!strIndustry.IsEmpty())
+            return strIndustry;
+        return CString(info.m_szName, static_cast<int>(strnlen(info.m_szName, sizeof(info.m_szName))));
+    }
+    return CString();
+}
+
 CString CStockCatalog::GetIndustryName(LPCTSTR code) const
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);

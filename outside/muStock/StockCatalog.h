@@ -48,6 +48,10 @@ public:
     // The name the market's industry table gives a sector index; empty for a
     // code it does not list.
     CString GetIndustryName(LPCTSTR code) const;
+    // The name of the index a tag of an exchange (any for -1) follows, its
+    // code being the tag before its market's suffix: the industry table's
+    // name, else the index's own; empty without such an index.
+    CString GetIndexName(LPCTSTR tag, int exchID) const;
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     const CEntry& GetAt(int index) const { return m_entries[static_cast<size_t>(index)]; }
 

@@ -75,22 +75,6 @@ std::vector<CString> Split(LPCTSTR text)
     return parts;
 }
 
-// A tag's list goes by the name of the index it follows, in the member's
-// market: the industry table's name, else the index's own, else the tag.
-CString TagName(const CStockCatalog& catalog, const CString& strTag, const char* pszMemberCode)
-{
-    const CString strMember = pszMemberCode;
-    const int nDot = strMember.ReverseFind('.');
-    const CString strIndex = strTag + (nDot >= 0 ? strMember.Mid(nDot) : CString());
-    CString strName = catalog.GetIndustryName(strIndex);
-    if (strName.IsEmpty()) {
-        if (const CStockCatalog::CEntry* pIndex = catalog.Find(strIndex))
-            strName = CString(pIndex->m_attr.m_info.m_szName,
-                static_cast<int>(strnlen(pIndex->m_attr.m_info.m_szName, sizeof(pIndex->m_attr.m_info.m_szName))));
-    }
-    return strName.IsEmpty() ? strTag : strName;
-}
-
 CString FolderFile(const CString& folder)
 {
     CString path = folder;
@@ -249,7 +233,7 @@ std::unique_ptr<CMUSymbolListMgr::CGroup> CMUSymbolListMgr::TagGroup(int nKind, 
                 sub = group->m_subs.back().get();
                 sub->m_nKind = nKind;
                 sub->m_strID = tag;
-                sub->m_strName = TagName(catalog, tag, entry.m_attr.m_info.m_szCode);
+                sub->m_strName = tag;
             }
             SymbolInfo info;
             memcpy(&info, &entry.m_attr.m_info, sizeof(info));

@@ -1,6 +1,7 @@
 #include "pages/views/LinkViewWnd.h"
 
 #include "app/MucMgr.h"
+#include "outside/muStock/StockCatalog.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/document/muDoc.h"
 #include "quotedata/StockMgr.h"
@@ -76,6 +77,13 @@ BOOL CLinkViewWnd::ReadGroup(const CMUSymbolListMgr* pMgr, int nKind, const CStr
         pMgr->GetGroupInfo(nKind, hGroup, i, &info);
         CString strCaption = Bounded(info.m_szName, sizeof(info.m_szName));
         CString strID = Bounded(info.m_szID, sizeof(info.m_szID));
+        // A list named by its bare code is shown by the name of the index it follows.
+        if (strCaption == strID) {
+            const int nExch = CStockCatalog::GetExchID(strGroup);
+            const CString strIndex = CStockCatalog::Instance().GetIndexName(strID, nExch > 0 ? nExch : -1);
+            if (!strIndex.IsEmpty())
+                strCaption = strIndex;
+        }
         if (!strCaption.IsEmpty() && !strID.IsEmpty())
             entries.emplace_back(strCaption, strID);
     }

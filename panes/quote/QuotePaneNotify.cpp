@@ -263,10 +263,6 @@ void CQuotePaneWnd::RefreshRows(const CArray<int>& indices, BOOL bField58)
         if (pKey != NULL)
             RefreshRow(nIndex, pKey, bField58);
     }
-    // The first quotes would wait three ticks of the width timer in columns
-    // measured without them, cut off meanwhile.
-    if (m_bFirstFitDue != 0 && m_bTextGrew != 0)
-        FitGrownColumns();
 }
 
 void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey, BOOL bField58)

@@ -56,12 +56,6 @@ void CQuotePaneWnd::OnWidthTimer()
     ++m_nWidthTicks;
     if (m_nWidthTicks % 3 != 0)
         return;
-    FitGrownColumns();
-}
-
-void CQuotePaneWnd::FitGrownColumns()
-{
-    m_bFirstFitDue = 0;
     CFieldTextCache* pCache = &m_textCache;
     const BOOL bFull = pCache->GetFullRefresh();
     pCache->SetFullRefresh(FALSE);
@@ -85,10 +79,8 @@ void CQuotePaneWnd::CheckColumnWidths()
     const size_t nLast = static_cast<size_t>(std::max(m_pTitle->GetColumnCount() - 1, 0));
     const BOOL bLastMissing = nLast >= widths.size() || widths[nLast] == 0;
     if (widths.empty() || widths.front() == 0 || bLastMissing
-        || (pData->m_nSortColumn > -1 && !HasTitleField(pData->m_nSortColumn, TRUE))) {
+        || (pData->m_nSortColumn > -1 && !HasTitleField(pData->m_nSortColumn, TRUE)))
         MeasureAllColumns(TRUE);
-        m_bFirstFitDue = pData->m_bAutoColumnWidth != 0;
-    }
 }
 
 std::pair<int, int> CQuotePaneWnd::MeasuredRows()

@@ -446,8 +446,6 @@ private:
     // pane shown in the active page.
     BOOL CanRunTimers();
     void OnWidthTimer();
-    // The width check's fitting of the columns that texts outgrew.
-    void FitGrownColumns();
     // No usable widths start the width timer; missing ones are measured.
     void CheckColumnWidths();
     void SetGridColumnWidths(BOOL bRedraw);
@@ -508,8 +506,6 @@ private:
     int m_nWidthTicks = 2;
     // A cell text outgrew its field's longest since the last width check.
     BYTE m_bTextGrew = 0;
-    // The columns were measured on rows whose quotes had not come yet.
-    BYTE m_bFirstFitDue = 0;
     BYTE m_bAutoFitColumns = 0;
     std::map<int, int> m_mapFieldWidths;
 

@@ -127,19 +127,6 @@ TEST(MUSymbolListMgr, GroupsByExchangeAndTag)
     EXPECT_FALSE(mgr.GetGroupSymbolInfo(sub, count, &member));
     EXPECT_FALSE(mgr.GetGroupHandle(MU_GROUP_NORMAL, "TWSE,NOSUCH", &sub, TRUE));
 
-    // A tag's list is named as the market's industry table names its index.
-    struct {
-        const char* pszTag;
-        const char* pszName;
-    } const names[] = {{"TSE23", "電子"}, {"TSE28", "金融保險"}, {"TW50", "台灣50指數"}};
-    for (const auto& c : names) {
-        HANDLE hTag = nullptr;
-        ASSERT_TRUE(mgr.GetGroupHandle(MU_GROUP_NORMAL, (std::string("TWSE,") + c.pszTag).c_str(), &hTag, TRUE));
-        CString strName;
-        ASSERT_TRUE(mgr.GetGroupName(MU_GROUP_NORMAL, (std::string("TWSE,") + c.pszTag).c_str(), strName, TRUE));
-        EXPECT_EQ(strName, c.pszName) << c.pszTag;
-    }
-
     // The same tags as special groups, each over every market.
     ASSERT_EQ(mgr.GetGroupCount(MU_GROUP_SPECIAL, nullptr), 1);
     ASSERT_TRUE(mgr.GetGroupInfo(MU_GROUP_SPECIAL, nullptr, 0, &info));

@@ -1,6 +1,10 @@
 #include "pages/views/LinkViewWnd.h"
 
+#include "outside/muSymbol/MUSymbolListMgr.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(LinkViewWnd, TheQueryNamesTheGroupTheLinkKindColumnsAndSuffix)
 {
@@ -68,4 +72,25 @@ TEST(LinkViewWnd, AGroupEntryMissingItsNameOrIdentifierIsLeftOutWhole)
     EXPECT_FALSE(CLinkViewWnd::ReadGroup(nullptr, 1, "TWSE", strName, entries));
     EXPECT_TRUE(entries.empty());
     EXPECT_STREQ(strName, "old");
+}
+
+// A market's lists named by their bare codes show the names the market's
+// industry table gives the indices they follow.
+TEST(LinkViewWnd, ListsOfIndicesShowTheIndustryNames)
+{
+    CMUSymbolListMgr mgr;
+    ASSERT_TRUE(mgr.Init("", 0, 1, FALSE, nullptr, 0, FALSE));
+    CString strName;
+    CLinkViewWnd::Entries entries;
+    ASSERT_TRUE(CLinkViewWnd::ReadGroup(&mgr, MU_GROUP_NORMAL, "TWSE", strName, entries));
+    struct {
+        const char* pszID;
+        const char* pszCaption;
+    } const cases[] = {{"TSE23", "電子"}, {"TSE28", "金融保險"}, {"TW50", "台灣50指數"}, {"TSE", "加權指數"}};
+    for (const auto& c : cases) {
+        const auto found = std::find_if(
+            entries.begin(), entries.end(), [&](const auto& entry) { return entry.second == c.pszID; });
+        ASSERT_NE(found, entries.end()) << c.pszID;
+        EXPECT_EQ(found->first, c.pszCaption) << c.pszID;
+    }
 }

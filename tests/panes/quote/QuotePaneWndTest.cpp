@@ -243,17 +243,6 @@ TEST_F(QuotePaneWndTest, AColumnWidensOnTheWidthTimerWhenATradeOutgrowsIt)
     EXPECT_GT(m_pPane->m_data.m_arrColumnWidth[2], nBefore);
 }
 
-// Measured before any quote came, the columns fit the first quotes as they
-// come, without waiting for the width timer.
-TEST_F(QuotePaneWndTest, TheFirstQuotesAreFittedAtOnce)
-{
-    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
-    ASSERT_GT(m_pPane->m_data.m_arrColumnWidth.size(), 2u);
-    const UINT nBefore = m_pPane->m_data.m_arrColumnWidth[2];
-    SendTrade("2317.TW", 100000000);
-    EXPECT_GT(m_pPane->m_data.m_arrColumnWidth[2], nBefore);
-}
-
 // The top bar over the directory's groups: the group combo lists the groups
 // the settings select, the list combo the chosen group's sub-groups, and a
 // pick in either shows that list.
