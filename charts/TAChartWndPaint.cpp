@@ -211,14 +211,31 @@ const MUHistData* CTAChartWnd::GetTitleBars(MUHistData* pBuffer)
     if (pBars == NULL || pKey == NULL || pMain->GetLength() <= 0)
         return NULL;
     int i = m_pTAObj->TitleRecordUpTo(pMain->GetLength() - 1);
+    BOOL bInspected = FALSE;
     if (pInspector != NULL && pInspector->GetInspectedDate() > 0) {
         const int nInspected = CTAObj::FindBarIndex(m_pTAObj->GetFrequency(pKey), pInspector->GetInspectedDate(),
                                                     pInspector->GetInspectedIndex(), pBars, pMain->GetLength());
-        i = nInspected >= 0 ? nInspected : i;
+        bInspected = nInspected >= 0;
+        i = bInspected ? nInspected : i;
     }
     for (int k = 0; k < KCHART_BAR_COUNT; ++k) {
         const int nAt = i - (KCHART_BAR_COUNT - 1) + k;
         pBuffer[k] = nAt >= 0 ? pBars[nAt] : MUHistData{};
+    }
+    // The newest bar's prices and volume are the pane's, which every tick
+    // brings up to date, while it is the same bar.
+    CKChartPaneWnd* pPane = GetKChartPane();
+    const MUHistData* pLive = pPane != NULL ? pPane->GetQuoteBars() : NULL;
+    MUHistData& shown = pBuffer[KCHART_BAR_COUNT - 1];
+    if (!bInspected && pLive != NULL) {
+        const MUHistData& live = pLive[KCHART_BAR_COUNT - 1];
+        if (live.lDate == shown.lDate && live.lTime == shown.lTime) {
+            shown.lOpen = live.lOpen;
+            shown.lHigh = live.lHigh;
+            shown.lLow = live.lLow;
+            shown.lClose = live.lClose;
+            shown.dVolume = live.dVolume;
+        }
     }
     return pBuffer;
 }
