@@ -101,6 +101,11 @@ const BrokerSimRefusal kBadPrice = { "E25", "bad price" };
 const BrokerSimRefusal kOutsideLimits = { "E26", "price outside the limits of the day" };
 const BrokerSimRefusal kNotHeld = { "E27", "more shares than held" };
 
+// The price kinds an order names instead of a price of its own.
+const int kLimitUpPriceType = 1; // 2 is limit-down
+const int kReferencePriceType = 3;
+const int kMarketPriceType = 4;
+
 // The service's state code of an order it refused.
 const char kRefused[] = "90";
 
@@ -204,6 +209,25 @@ char SideOf(const std::string& cell)
 int Number(const std::string& cell, int nDefault)
 {
     return IsNumber(cell) && cell.size() < 9 ? std::atoi(cell.c_str()) : nDefault;
+}
+
+// A limit at the day's limit-up, limit-down or reference price takes that
+// price; without day limits it can only be taken as a market order.
+void ResolveNamedPrice(CBrokerSimMarket& market, const CBrokerSimMarket::Symbol& symbol, CBrokerSimOrderDesk::Order& order)
+{
+    const int nKind = Number(order.strPriceType, 0);
+    if (nKind < kLimitUpPriceType || nKind > kReferencePriceType)
+        return;
+    if (nKind == kReferencePriceType && symbol.dRefPrice > 0) {
+        order.dLimit = symbol.dRefPrice;
+        return;
+    }
+    double dDown = 0;
+    double dUp = 0;
+    if (nKind != kReferencePriceType && market.DayLimits(order.strSymbol, order.nPlaced, &dDown, &dUp))
+        order.dLimit = nKind == kLimitUpPriceType ? dUp : dDown;
+    else
+        order.bMarket = true;
 }
 
 // Margin orders and their offsets, short sales and their buy-backs, and cash
@@ -411,7 +435,7 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
     bool bLots = tradeType == "0" || tradeType == "2";
     order.family = FamilyOf(Number(Cell(cells, layout.nOrderType), 0), bLots);
     order.cSide = SideOf(order.strSide);
-    order.bMarket = Number(Cell(cells, layout.nPriceType), 0) != 0;
+    order.bMarket = Number(Cell(cells, layout.nPriceType), 0) == kMarketPriceType;
     order.dLimit = std::strtod(order.strPrice.c_str(), nullptr);
     order.nOffset = Number(Cell(cells, layout.nOffset), 2);
     order.strTradeType = Cell(cells, layout.nTradeType);
@@ -435,6 +459,7 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
         order.nUnitSize = bLots && !order.bContract ? 1000 : 1;
         order.bOption = symbol.nKind == SIM_KIND_OPTION;
         order.nUnits = std::strtoll(order.strOriginal.c_str(), nullptr, 10);
+        ResolveNamedPrice(m_market, symbol, order);
         const BrokerSimRefusal* pRefusal = nullptr;
         if (m_bTradingChecks && !order.bMarket && order.strSymbol2.empty()
             && OutsideLimits(m_market, order, symbol.nDecimals))

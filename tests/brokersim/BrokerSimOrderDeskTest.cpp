@@ -175,6 +175,8 @@ TEST_F(BrokerSimOrderDeskTest, OrdersFillAgainstTheBooksOtherSideBestPriceFirst)
         { "a limit buy below the offer rests", "B", 1, "0", belowBest, {}, "10" },
         { "a limit buy at the offer takes only what stands there", "B", nBestLots + 1, "0", atBest,
             { { asks[0].dPrice, nBestLots } }, "10" },
+        { "a buy at the limit-down price rests", "B", 1, "2", "0", {}, "10" },
+        { "a sell at the limit-up price rests", "S", 1, "1", "0", {}, "10" },
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
