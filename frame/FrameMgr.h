@@ -128,6 +128,8 @@ public:
 
     int GetMainFrameCount() const { return static_cast<int>(m_frames.size()); }
     CMainFrame* GetMainFrameAt(int nIndex) const;
+    // A tool window of the frame manager opens over the first main window.
+    void CenterOnMainFrame(CWnd* pWnd) const;
     // One main window with the smallest number no open window carries.
     CMainFrame* NewMainFrame();
     void AddMainFrame(CMainFrame* pFrame);

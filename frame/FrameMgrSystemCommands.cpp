@@ -63,12 +63,17 @@ private:
 
 // Made from its template on first use, then restored or shown and brought
 // forward; FALSE when the window cannot be made.
-BOOL ShowSystemDialog(CDialog* pDlg, UINT nTemplate, CWnd* pParent)
+// The windows belong to the hidden frame manager; they first open over the
+// main window, and after that where the user left them.
+BOOL ShowSystemDialog(CDialog* pDlg, UINT nTemplate, CFrameMgr* pParent)
 {
     if (pDlg == NULL)
         return FALSE;
-    if (!::IsWindow(pDlg->GetSafeHwnd()) && !pDlg->Create(nTemplate, pParent))
-        return FALSE;
+    if (!::IsWindow(pDlg->GetSafeHwnd())) {
+        if (!pDlg->Create(nTemplate, pParent))
+            return FALSE;
+        pParent->CenterOnMainFrame(pDlg);
+    }
     pDlg->ShowWindow(pDlg->IsIconic() ? SW_RESTORE : SW_SHOW);
     BringWindowToFront(pDlg);
     return TRUE;

@@ -13,5 +13,12 @@ void CFrameMgr::OnApplySystemParams()
 void CFrameMgr::OnShowLogViewer()
 {
     if (m_pLogViewerDlg != NULL)
-        m_pLogViewerDlg->Show();
+        m_pLogViewerDlg->Show(GetMainFrameAt(0));
+}
+
+void CFrameMgr::CenterOnMainFrame(CWnd* pWnd) const
+{
+    CMainFrame* pNear = GetMainFrameAt(0);
+    if (pWnd != NULL && pNear != NULL && pNear->GetSafeHwnd() != NULL)
+        pWnd->CenterWindow(pNear);
 }

@@ -63,8 +63,7 @@ BOOL CFrameMgr::ShowTradeBook(BOOL bDialog)
     } else {
         m_pTradeBookDlg->Refresh();
     }
-    if (CMainFrame* pNear = GetMainFrameAt(0); pNear != NULL && pNear->GetSafeHwnd() != NULL)
-        m_pTradeBookDlg->CenterWindow(pNear);
+    CenterOnMainFrame(m_pTradeBookDlg);
     m_pTradeBookDlg->ShowWindow(m_pTradeBookDlg->IsIconic() ? SW_RESTORE : SW_SHOW);
     BringWindowToFront(m_pTradeBookDlg);
     return TRUE;

@@ -90,10 +90,14 @@ CLogViewerDlg::~CLogViewerDlg()
         DestroyWindow();
 }
 
-BOOL CLogViewerDlg::Show()
+BOOL CLogViewerDlg::Show(CWnd* pPlaceOver)
 {
-    if (GetSafeHwnd() == NULL && !Create(m_lpszTemplateName, m_pParentWnd))
-        return FALSE;
+    if (GetSafeHwnd() == NULL) {
+        if (!Create(m_lpszTemplateName, m_pParentWnd))
+            return FALSE;
+        if (pPlaceOver != NULL && pPlaceOver->GetSafeHwnd() != NULL)
+            CenterWindow(pPlaceOver);
+    }
     ShowWindow(IsIconic() ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow();
     return TRUE;

@@ -21,7 +21,8 @@ public:
     ~CLogViewerDlg() override;
 
     // Creates the window on first use, restores it when minimised.
-    BOOL Show();
+    // Made at the first call, over PLACEOVER when given; after that it keeps its place.
+    BOOL Show(CWnd* pPlaceOver = NULL);
 
     // "folder\MU20261228.log" for the day of tTime.
     static CString GetDayLogPath(const CString& strFolder, LPCTSTR lpszPrefix, const CTime& tTime);

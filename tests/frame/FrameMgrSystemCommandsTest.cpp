@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -107,19 +108,34 @@ TEST_F(FrameMgrSystemCommandsTest, ThePopupSettingFlipsAndIsWritten)
 }
 
 // A system dialog is made on first use, shown, and restored when minimised.
+// It opens over the main window, whose frame manager owns it, and comes
+// back where the user left it.
 TEST_F(FrameMgrSystemCommandsTest, TheConnectionStatusDialogIsMadeOnceAndComesBack)
 {
+    ASSERT_TRUE(m_pMgr->CreateMainWindows(1, NULL));
+    CMainFrame* pFrame = m_pMgr->GetMainFrameAt(0);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->SetWindowPos(NULL, 200, 100, 1200, 800, SWP_NOZORDER | SWP_NOACTIVATE);
     m_pMgr->SendMessage(WM_COMMAND, ID_ZUL_COMMSTATUS);
     CCommStatusDlg* pDlg = m_pMgr->GetCommStatusDlg();
     ASSERT_NE(pDlg, nullptr);
     HWND hDlg = pDlg->GetSafeHwnd();
     ASSERT_TRUE(::IsWindow(hDlg));
     EXPECT_TRUE(::IsWindowVisible(hDlg));
+    CRect frame;
+    pFrame->GetWindowRect(&frame);
+    CRect dialog;
+    pDlg->GetWindowRect(&dialog);
+    EXPECT_LE(std::abs(dialog.CenterPoint().x - frame.CenterPoint().x), 1);
+    EXPECT_LE(std::abs(dialog.CenterPoint().y - frame.CenterPoint().y), 1);
+    pDlg->SetWindowPos(NULL, 300, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     pDlg->ShowWindow(SW_MINIMIZE);
     m_pMgr->SendMessage(WM_COMMAND, ID_ZUL_COMMSTATUS);
     EXPECT_EQ(pDlg->GetSafeHwnd(), hDlg);
     EXPECT_FALSE(pDlg->IsIconic());
     EXPECT_TRUE(::IsWindowVisible(hDlg));
+    pDlg->GetWindowRect(&dialog);
+    EXPECT_EQ(dialog.TopLeft(), CPoint(300, 250));
 }
 
 // The editors go to the first main window that is not minimised, and none
