@@ -52,6 +52,8 @@ const char kArtifacts[] = ZUL_JOURNEY_ARTIFACTS;
 const char kShare[] = ZUL_JOURNEY_SHARE;
 const char kBrokerSim[] = ZUL_JOURNEY_BROKERSIM;
 const char kScreenSize[] = "1280x900x24";
+const int kScreenWidth = 1280;
+const int kScreenHeight = 900;
 // What the program's own environment may not take from the test's.
 const char* const kDropped[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ZUL_HOME", "XDG_RUNTIME_DIR",
     "ZUL_UNATTENDED", "DBUS_SESSION_BUS_ADDRESS"};
@@ -799,6 +801,31 @@ TEST_F(Journey, AltF4AndEnterEndTheProgram)
     const std::string question = WaitForWindow("^祖爾行情交易系統$", 20s);
     ASSERT_FALSE(question.empty()) << "no question on Alt+F4";
     Save("alt-f4-question");
+    Key("Return");
+    ExpectACleanEnd();
+}
+
+// Made maximised, the main window restored by its caption's button keeps
+// to the screen instead of the place the window manager remembers.
+TEST_F(Journey, ARestoredMainWindowFitsTheScreen)
+{
+    StartProgram();
+    LogIn();
+    const std::string main = WaitForWindow("看盤", 60s);
+    ASSERT_FALSE(main.empty()) << "the home page did not open";
+    Click(m_main.width - 55, 10);
+    CArea restored;
+    const bool bFits = WaitUntil(
+        [&] {
+            restored = Geometry(main);
+            return restored.x >= 0 && restored.y >= 0 && restored.x + restored.width <= kScreenWidth
+                && restored.y + restored.height <= kScreenHeight && restored.width > 0;
+        },
+        10s);
+    Save("restored");
+    EXPECT_TRUE(bFits) << restored.x << "," << restored.y << " " << restored.width << "x" << restored.height;
+    Key("alt+F4");
+    ASSERT_FALSE(WaitForWindow("^祖爾行情交易系統$", 20s).empty()) << "no question on Alt+F4";
     Key("Return");
     ExpectACleanEnd();
 }

@@ -124,8 +124,10 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
         setGeometry(area);
     }
     // Without a window manager the state is only a hint; the geometry above does it.
-    if (maximized != platformMaximized && isVisible() && !(windowState() & Qt::WindowMinimized))
+    if (maximized != platformMaximized && isVisible() && !(windowState() & Qt::WindowMinimized)) {
+        m_restoring = !maximized;
         setWindowStates(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    }
     ApplyVisibility();
 }
 
@@ -146,7 +148,17 @@ void CSurfaceWindow::ReportGeometry()
     if (record.maximized != ((windowState() & Qt::WindowMaximized) != 0))
         return;
     if (now == ToQRect(m_rect)) {
+        m_restoring = false;
         m_requests.clear();
+        return;
+    }
+    // A window manager restores the geometry the window had when it was
+    // maximized, not the normal place Win32 keeps: that place is asked again.
+    if (m_restoring) {
+        m_restoring = false;
+        m_requests.push_back(ToQRect(m_rect));
+        m_lastRequest.start();
+        setGeometry(ToQRect(m_rect));
         return;
     }
     // An older request answered leaves the newer ones waiting; the window

@@ -83,6 +83,8 @@ private:
     bool m_minimized = false;
     // Hidden by the platform while minimized.
     bool m_iconified = false;
+    // A restore we asked for, until the platform has placed the window.
+    bool m_restoring = false;
     // Geometries asked of the platform and not yet seen, oldest first.
     std::vector<QRect> m_requests;
     QElapsedTimer m_lastRequest;

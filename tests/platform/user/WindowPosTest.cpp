@@ -164,4 +164,27 @@ TEST_F(WindowPosTest, ARestoreBringsBackWhatTheMinimizeLeft)
     }
 }
 
+// A window made at the size it is maximised to, with a normal place given
+// while maximised, restores to that place.
+TEST_F(WindowPosTest, ARestoreTakesTheNormalPlaceGivenWhileMaximized)
+{
+    HWND hwnd = CreateWindowEx(0, "ZulWindowPosTest", "行情 2330", WS_OVERLAPPEDWINDOW, -8, -8, 1936, 1096, nullptr,
+        nullptr, nullptr, nullptr);
+    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    PumpUntilIdle();
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    ASSERT_TRUE(GetWindowPlacement(hwnd, &wp));
+    wp.rcNormalPosition = {100, 80, 900, 680};
+    wp.showCmd = SW_SHOWMAXIMIZED;
+    ASSERT_TRUE(SetWindowPlacement(hwnd, &wp));
+    PumpUntilIdle();
+    ShowWindow(hwnd, SW_RESTORE);
+    PumpUntilIdle();
+    RECT rc = {};
+    GetWindowRect(hwnd, &rc);
+    EXPECT_TRUE(EqualRect(&rc, &wp.rcNormalPosition)) << rc.left << "," << rc.top << " " << rc.right << "," << rc.bottom;
+    DestroyWindow(hwnd);
+}
+
 } // namespace
