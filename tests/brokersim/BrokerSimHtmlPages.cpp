@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +76,8 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
     symbol = symbol.substr(0, std::min(symbol.find('|'), symbol.find("%7C")));
     if (file == "/html/symbol/info.htm" && SymbolPage(symbol, page))
         return true;
+    if (file == "/html/symbol/industry.htm" && IndustryPage(symbol, page))
+        return true;
     const char* caption = file == "/html/tick/page.htm" ? TickPageCaption(QueryValue(query, "p")) : nullptr;
     if (caption != nullptr && SymbolPage(symbol, page, caption))
         return true;
@@ -106,21 +109,73 @@ const char* CBrokerSimHtmlPages::TickPageCaption(const std::string& number)
     return nullptr;
 }
 
-bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& page, const char* caption)
+int CBrokerSimHtmlPages::FindSymbol(const std::string& symbol, LONG today)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
     if (!m_bLoaded) {
         m_pUniverse = std::make_unique<CSimUniverse>();
         if (!m_pUniverse->LoadDefault())
-            return false;
+            return -1;
         m_pMarket = std::make_unique<CSimMarket>(*m_pUniverse, 1, today);
         m_bLoaded = true;
     }
     // "2330" is the market's "2330.TW".
     int index = m_pMarket->Find(symbol.c_str());
+    return index >= 0 ? index : m_pMarket->Find((symbol + ".TW").c_str());
+}
+
+bool CBrokerSimHtmlPages::IndustryPage(const std::string& symbol, std::string& page)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
+    int index = FindSymbol(symbol, today);
     if (index < 0)
-        index = m_pMarket->Find((symbol + ".TW").c_str());
+        return false;
+    const CSimInstrument& instrument = m_pMarket->GetInstrument(index);
+    // The industries are the sector indices: the one asked for, or those whose members the symbol is among.
+    std::vector<std::pair<int, const CSimSectorRow*>> industries;
+    for (const CSimSectorRow& row : m_pUniverse->m_sectors) {
+        int sector = m_pMarket->Find(row.m_strCode);
+        if (sector < 0)
+            continue;
+        const CString& tag = m_pMarket->GetInstrument(sector).m_strMemberTag;
+        if (sector == index
+            || (!tag.IsEmpty() && std::find(instrument.m_tags.begin(), instrument.m_tags.end(), tag) != instrument.m_tags.end()))
+            industries.emplace_back(sector, &row);
+    }
+    if (industries.empty())
+        return false;
+    const LONG last = SimPrevTradingDay(today);
+    std::string name = Escaped(instrument.m_strName.GetString());
+    page = std::string(kHead) + "產業資訊 " + name + "</title></head><body><h2>產業資訊 " + name + " "
+        + Escaped(instrument.m_strCode.GetString()) + "</h2>";
+    for (const auto& [sector, row] : industries) {
+        const CSimInstrument& industry = m_pMarket->GetInstrument(sector);
+        page += "<h3>" + Escaped(row->m_strName.GetString()) + " " + Escaped(industry.m_strCode.GetString()) + "</h3>"
+            + kTable + "<tr><th>代碼</th><th>名稱</th><th>收盤</th><th>漲跌</th><th>成交量</th></tr>";
+        for (int member : industry.m_members) {
+            const CSimInstrument& stock = m_pMarket->GetInstrument(member);
+            std::vector<CSimBar> bars;
+            m_pMarket->GetDailyBars(member, last, last, bars);
+            page += "<tr><td>" + Escaped(stock.m_strCode.GetString()) + "</td><td>" + Escaped(stock.m_strName.GetString())
+                + "</td>";
+            if (bars.empty())
+                page += "<td>--</td><td>--</td><td>--</td></tr>";
+            else
+                page += "<td>" + Price(bars.back().m_nClose, stock.m_nDecimals) + "</td><td>"
+                    + Price(bars.back().m_nClose - bars.back().m_nRef, stock.m_nDecimals) + "</td><td>"
+                    + std::to_string(bars.back().m_nVolume) + "</td></tr>";
+        }
+        page += "</table>";
+    }
+    page += "</body></html>";
+    return true;
+}
+
+bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& page, const char* caption)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
+    int index = FindSymbol(symbol, today);
     if (index < 0)
         return false;
     const CSimInstrument& instrument = m_pMarket->GetInstrument(index);

@@ -1,6 +1,7 @@
 // The information pages the terminal's HTML server serves, under /html/:
 // a symbol's page from the simulated market (its name, its latest day and
-// the 20 daily bars before), the same under the caption of a tick pane's
+// the 20 daily bars before), its industry page (the sector indices it is a
+// member of, each with its members' latest day), the same under the caption of a tick pane's
 // information page, and the account pages of the orders the order desk
 // holds.
 #pragma once
@@ -25,6 +26,9 @@ public:
     bool Answer(const std::string& path, const CBrokerSimOrderDesk& desk, std::string& page);
 
 private:
+    // The market's instrument of SYMBOL, loading the market at first; -1 when unknown.
+    int FindSymbol(const std::string& symbol, LONG today);
+    bool IndustryPage(const std::string& symbol, std::string& page);
     // CAPTION, when given, heads the page in place of the symbol's name.
     bool SymbolPage(const std::string& symbol, std::string& page, const char* caption = nullptr);
     // The caption of a tick information page number; null for an unknown one.

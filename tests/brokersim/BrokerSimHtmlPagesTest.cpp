@@ -42,6 +42,10 @@ TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
         {"/html/tick/page.htm?p=40&t=-1&st=-1&s=TSE.TW", true, "除權息"},
         {"/html/tick/page.htm?p=99&t=2&st=0&s=2330.TW", false, "Not found"},
         {"/html/tick/page.htm?p=11&t=2&st=0&s=NOSUCH", false, "Not found"},
+        {"/html/symbol/industry.htm?s=2330.TW", true, "<h3>半導體 TSE24.TW</h3>"},
+        {"/html/symbol/industry.htm?s=2330", true, "<h3>電子 TSE23.TW</h3>"},
+        {"/html/symbol/industry.htm?s=TSE24.TW", true, "<td>2330.TW</td><td>台積電</td>"},
+        {"/html/symbol/industry.htm?s=NOSUCH", false, "Not found"},
         {"/html/report/stock.htm?acc=98001", true, "證券帳務"},
         {"/html/report/future.htm?acc=98001", true, "無委託"},
     };

@@ -295,6 +295,11 @@ TEST_F(ZULXMLTest, TheShippedDocumentIsFoundInTheInstall)
         xpath.Format("/Configuration/ModeMenu/MenuSet[@ID='%d']/Menu[@ID='0']/MenuItem", nSet);
         EXPECT_TRUE(doc.SelectSingleNode(xpath)) << nSet;
     }
+    // The main menus are given no symbol: theirs is the menu symbol, the symbol box's or the default one.
+    for (const pugi::xpath_node& item : doc.SelectNodes("/Configuration/TopMenu//MenuItem[@Url]")) {
+        CString url = item.node().attribute("Url").as_string();
+        EXPECT_LT(url.Find("[ZUL.SYMBOL]"), 0) << url;
+    }
 }
 
 // Without a document beside the program the install's copy answers; a damaged
