@@ -28,6 +28,8 @@ const UINT kMsgPopupSymbol = 0x5A5;
 const int kFirstColorSet = 6401;
 const int kFirstMatchColorSet = 6287;
 const int kFirstLoginServerCall = 6412;
+// The login server's request that every window reload the symbol lists.
+const int kListsChangedCall = 4;
 const int kFirstModulePage = 6275;
 const int kLastModulePage = 6281;
 const UINT kFutPasswordCommand = 1936;
@@ -95,6 +97,8 @@ void CMainFrame::OnEditSymbolLists()
         if (CMUToolBar* pBar = GetToolBarAt(nSlot))
             if (CSymbolListComboPair* pPicker = pBar->GetListPicker())
                 pPicker->FillItems(pPicker->GetGroupCombo(), TRUE);
+    // The panes showing a changed list and the navigator reload it.
+    MUSCall("", -1, kListsChangedCall, "");
 }
 
 void CMainFrame::OnEditTitleLists()

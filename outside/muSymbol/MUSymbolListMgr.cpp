@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
@@ -421,6 +422,63 @@ BOOL CMUSymbolListMgr::AddSymbolList(LPCTSTR pszListID, int nType, LPCTSTR pszNa
     return !bSave || SaveSymbolList();
 }
 
+std::vector<CMUSymbolListMgr::CUserList> CMUSymbolListMgr::GetUserLists() const
+{
+    std::vector<CUserList> lists;
+    for (const CList& list : m_lists)
+        if (list.m_nType == MU_LIST_USER)
+            lists.push_back({list.m_strID, list.m_strName, list.m_items});
+    return lists;
+}
+
+BOOL CMUSymbolListMgr::ReplaceUserLists(const std::vector<CUserList>& lists)
+{
+    std::vector<CList> user;
+    for (const CUserList& given : lists) {
+        const BOOL bTaken = std::any_of(user.begin(), user.end(), [&](const CList& list) { return list.m_strID == given.m_strID; });
+        if (given.m_strID.IsEmpty() || given.m_strID.GetLength() > 36 || bTaken
+            || !std::all_of(given.m_items.begin(), given.m_items.end(), [](const CString& item) { return IsValidCode(item); }))
+            return FALSE;
+        const CList* old = FindList(given.m_strID, MU_LIST_USER);
+        user.push_back({MU_LIST_USER, given.m_strID, given.m_strName, given.m_items, old != nullptr && old->m_bSystem});
+    }
+    // The user lists stand where the first of them stood among the other kinds.
+    std::vector<CList> after;
+    BOOL bPlaced = FALSE;
+    for (const CList& list : m_lists) {
+        if (list.m_nType != MU_LIST_USER)
+            after.push_back(list);
+        else if (!bPlaced) {
+            after.insert(after.end(), user.begin(), user.end());
+            bPlaced = TRUE;
+        }
+    }
+    if (!bPlaced)
+        after.insert(after.end(), user.begin(), user.end());
+    std::vector<CList> before = std::move(m_lists);
+    m_lists = std::move(after);
+    if (SaveSymbolList())
+        return TRUE;
+    m_lists = std::move(before);
+    return FALSE;
+}
+
+CString CMUSymbolListMgr::NewUserListID(const std::vector<CUserList>& taken) const
+{
+    const long long nNow = static_cast<long long>(std::time(nullptr));
+    for (int n = 0;; ++n) {
+        CString strID;
+        if (n == 0)
+            strID.Format("U%lld", nNow);
+        else
+            strID.Format("U%lld_%d", nNow, n);
+        const BOOL bTaken = FindList(strID, MU_LIST_USER) != nullptr
+            || std::any_of(taken.begin(), taken.end(), [&](const CUserList& list) { return list.m_strID == strID; });
+        if (!bTaken)
+            return strID;
+    }
+}
+
 BOOL CMUSymbolListMgr::DeleteSymbolList(LPCTSTR pszListID, int nPos)
 {
     CList* list = FindList(pszListID, MU_LIST_USER);
@@ -705,11 +763,6 @@ BOOL CMUSymbolListMgr::UpdateTSLogin(LPCTSTR)
 BOOL CMUSymbolListMgr::UpDataTSAccHodling(LPCTSTR, LPCTSTR, int)
 {
     return TRUE;
-}
-
-BOOL CMUSymbolListMgr::DoSymbolListUI(CMUSymbolListMgr*, CSymbolTableMgr*, HWND)
-{
-    return FALSE;
 }
 
 BOOL CMUSymbolListMgr::DoSearchUI(HWND hParent, CString& strText, CString& strSymbol)

@@ -127,8 +127,25 @@ public:
     // changed the groups, which are then saved with the lists.
     static BOOL DoGroupListUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, CSymbolList* pList, int nFlag,
         CWnd* pParent, int nOption);
-    // The editors and the information searches are not part of this stand-in.
+    // The manager of the user lists (kind 1) over hParent: TRUE when OK
+    // changed them, which are then saved; Cancel keeps them. pMgr NULL: this
+    // manager's lists.
     BOOL DoSymbolListUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent);
+    // One user list (kind 1) as the manager's dialog edits it.
+    struct CUserList {
+        CString m_strID;
+        CString m_strName;
+        std::vector<CString> m_items;
+        bool operator==(const CUserList& other) const = default;
+    };
+    std::vector<CUserList> GetUserLists() const;
+    // The user lists become these, in this order, and are saved; FALSE, the
+    // lists kept as they were, for a bad id or item or a failed save.
+    BOOL ReplaceUserLists(const std::vector<CUserList>& lists);
+    // An id no user list has had: ids are time-based, so that a page still
+    // naming a deleted list never takes over a new one.
+    CString NewUserListID(const std::vector<CUserList>& taken) const;
+    // The information searches are not part of this stand-in.
     BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);
     BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol);
     BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol);

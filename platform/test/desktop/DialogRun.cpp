@@ -7,20 +7,24 @@ namespace zultest {
 
 INT_PTR CDialogRun::Run(const std::function<INT_PTR()>& run, const std::function<void(HWND)>& step)
 {
-    bool bStepped = false;
+    return Run(run, std::vector<std::function<void(HWND)>>{step});
+}
+
+INT_PTR CDialogRun::Run(const std::function<INT_PTR()>& run, const std::vector<std::function<void(HWND)>>& steps)
+{
+    size_t nNext = 0;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
         if (request.kind == ZUL_MODAL_MESSAGEBOX) {
             m_boxes.push_back(request.text);
             *result = m_nBoxAnswer;
             return true;
         }
-        if (request.kind != ZUL_MODAL_DIALOG || bStepped) {
+        if (request.kind != ZUL_MODAL_DIALOG || nNext >= steps.size()) {
             *result = IDABORT;
             return true;
         }
-        bStepped = true;
         ++m_nDialogs;
-        step(request.hwnd);
+        steps[nNext++](request.hwnd);
         return false;
     });
     return run();

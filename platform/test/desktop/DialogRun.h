@@ -14,6 +14,9 @@ class CDialogRun {
 public:
     // RUN opens the dialog; STEP gets its window once it has drawn itself.
     INT_PTR Run(const std::function<INT_PTR()>& run, const std::function<void(HWND)>& step);
+    // The same with the next step each time a dialog waits (the first, one
+    // it opens, or one a step left open); once they are used up, refused.
+    INT_PTR Run(const std::function<INT_PTR()>& run, const std::vector<std::function<void(HWND)>>& steps);
 
     // Each box's text, in order; boxes are answered with nBoxAnswer.
     std::vector<CString> m_boxes;
