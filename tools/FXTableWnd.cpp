@@ -144,6 +144,9 @@ BOOL CFXTableWnd::GetCurrencyList(CStringArray& symbols, CStringArray& flags)
 
 void CFXTableWnd::ReleaseKeys()
 {
+    if (m_hQuote != 0)
+        ZNRemoveQuote(m_hQuote, 1, 1);
+    m_hQuote = 0;
     for (INT_PTR i = 0; i < m_keys.GetSize(); ++i)
         delete static_cast<CStockKey*>(m_keys.GetAt(i));
     m_keys.RemoveAll();
@@ -162,15 +165,19 @@ void CFXTableWnd::LoadSymbols()
             pKey = NULL;
         m_keys.Add(pKey);
     }
+    CString strCodes;
     for (INT_PTR i = 0; i < m_keys.GetSize(); ++i) {
         auto* pKey = static_cast<CStockKey*>(m_keys.GetAt(i));
         if (pKey == NULL)
             continue;
+        strCodes += (strCodes.IsEmpty() ? "" : ",") + m_symbols[i];
         pKey->UpdateTick(kQuoteList, 0, 0);
         // A key of its own holds no quote until the next record.
         if (!pKey->IsQuoteValid())
             pKey->LoadSnapshot();
     }
+    if (!strCodes.IsEmpty())
+        m_hQuote = ZNAddQuote(strCodes, 1, 1);
 }
 
 void CFXTableWnd::RebuildTable()

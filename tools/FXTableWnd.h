@@ -8,6 +8,7 @@
 
 #include "app/util/FontSetting.h"
 #include "frame/TimerSink.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muUI/FlatScrollbar.h"
 #include "platform/mfc.h"
 #include "platform/mfc/Button.h"
@@ -133,6 +134,8 @@ private:
     CStringArray m_flags;
     CPtrArray m_keys;
     std::unique_ptr<CFXRateTable> m_pTable;
+    // The quote server's subscription of the keys' symbols; 0 without one.
+    ZNHANDLE m_hQuote = 0;
     CFlatScrollbar m_wndVScroll;
     CFlatScrollbar m_wndHScroll;
     CButton m_btnCorner;

@@ -91,13 +91,15 @@ public:
 struct CTableFixture {
     CTableFixture()
     {
+        // The title and header texts of the language pack.
+        AfxSetResourceHandle(::LoadLibrary("muVersion"));
         char folder[] = "/tmp/zul-fxbench-XXXXXX";
         m_bReady = StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub)
             && m_table.Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 800), m_desk.Parent(), 1);
         if (!m_bReady)
             return;
         // Smaller sizes until all 21 x 21 cells show at 1280 x 800.
-        for (int i = 0; i < 8 && (m_table.GetLastShownRow() < kCurrencies || m_table.GetLastShownColumn() < kCurrencies);
+        for (int i = 0; i < 15 && (m_table.GetLastShownRow() < kCurrencies || m_table.GetLastShownColumn() < kCurrencies);
              ++i)
             m_table.SendMessage(WM_COMMAND, 6106, 0);
         CClientDC screen(&m_table);
