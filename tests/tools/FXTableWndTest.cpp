@@ -401,3 +401,27 @@ TEST_F(FXTableWndTest, TheTableIsPrintedScaledToThePage)
     EXPECT_EQ(canvas.At(pTable->GetCellRect(0, 0)), Color(345));
     EXPECT_EQ(canvas.At(pTable->GetCellRect(3, 3)), Color(345));
 }
+
+TEST_F(FXTableWndTest, AHiddenTableHoldsNoKeysAndTheSizeCommandsResizeIt)
+{
+    CFXTableViewWnd* pView = Open("module://6?9");
+    ASSERT_NE(pView, nullptr);
+    CFXTableWnd* pTable = pView->GetTableWnd();
+    pView->OnShowView(FALSE);
+    EXPECT_EQ(pTable->GetKeys()->GetSize(), 0);
+    CString strText;
+    EXPECT_GT(pTable->GetTable()->GetCellText(0, 1, strText), 0) << "the rates stay until quotes come";
+    pView->OnShowView(TRUE);
+    EXPECT_EQ(pTable->GetKeys()->GetSize(), 6);
+
+    const int nWidth = pTable->GetColumnWidth();
+    pTable->SendMessage(WM_COMMAND, 6105, 0);
+    const int nLarger = pTable->GetColumnWidth();
+    EXPECT_GT(nLarger, nWidth);
+    EXPECT_EQ(pTable->GetGridRect().Width(), 8 * nLarger);
+    pTable->SendMessage(WM_COMMAND, 6105, 0);
+    pTable->SendMessage(WM_COMMAND, 6106, 0);
+    EXPECT_EQ(pTable->GetColumnWidth(), nLarger);
+    pTable->SendMessage(WM_COMMAND, 6107, 0);
+    EXPECT_EQ(pTable->GetColumnWidth(), nWidth);
+}
