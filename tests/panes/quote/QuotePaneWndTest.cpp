@@ -461,3 +461,21 @@ TEST_F(QuotePaneWndTest, ThePageGetsTheCursorSymbolAndNeverTheKeysOfADrawingTool
     EXPECT_EQ(m_pPane->m_data.m_strActiveSymbolID, strActive);
     EXPECT_EQ(m_pPane->GetStyle() & WS_CLIPCHILDREN, static_cast<DWORD>(WS_CLIPCHILDREN));
 }
+
+// A caption's room: the sort arrow's one character only on the sort
+// column, ten characters for the message column.
+TEST_F(QuotePaneWndTest, OnlyTheSortColumnsCaptionMakesRoomForTheArrow)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48;79"), nullptr);
+    CClientDC dc(NULL);
+    CFont* pOld = dc.SelectObject(m_pPane->GetTextFont());
+    const int c = dc.GetTextExtent("國").cx;
+    dc.SelectObject(pOld);
+    const int nLast = m_pPane->MeasureColumnWidth(0, 2);
+    const int nChange = m_pPane->MeasureColumnWidth(0, 3);
+    EXPECT_EQ(m_pPane->MeasureColumnWidth(0, 4), 10 * c);
+    m_pPane->SortByField(48, TRUE);
+    EXPECT_EQ(m_pPane->MeasureColumnWidth(0, 2), nLast + c);
+    EXPECT_EQ(m_pPane->MeasureColumnWidth(0, 3), nChange);
+    EXPECT_EQ(m_pPane->MeasureColumnWidth(0, 4), 10 * c);
+}
