@@ -660,10 +660,15 @@ void CPageViewWnd::SetModifiedLevel(int nLevel)
 {
     m_nModifiedLevel = nLevel;
     // The document's level decides what saving and closing write.
-    auto* pView = m_hWnd != NULL ? dynamic_cast<CView*>(GetParent()) : NULL;
-    if (auto* pDoc = pView != NULL ? dynamic_cast<CmuDoc*>(pView->GetDocument()) : NULL)
+    if (CmuDoc* pDoc = GetPageDocument())
         pDoc->SetModifiedLevel(nLevel, FALSE, FALSE);
     UpdateFrameTitle();
+}
+
+CmuDoc* CPageViewWnd::GetPageDocument()
+{
+    auto* pView = m_hWnd != NULL ? dynamic_cast<CView*>(GetParent()) : NULL;
+    return pView != NULL ? dynamic_cast<CmuDoc*>(pView->GetDocument()) : NULL;
 }
 
 void CPageViewWnd::RaiseModifiedLevel(int nLevel)

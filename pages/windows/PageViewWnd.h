@@ -12,6 +12,7 @@
 #include <vector>
 
 class CListID;
+class CmuDoc;
 class CPageLayout;
 class CPaneLayout;
 class CPageSet;
@@ -116,6 +117,8 @@ public:
     int GetModifiedLevel() const { return m_nModifiedLevel; }
     void SetModifiedLevel(int nLevel);
     void RaiseModifiedLevel(int nLevel);
+    // The page document of the view that holds the page; NULL outside one.
+    CmuDoc* GetPageDocument();
 
     // While the sync-group assignment of command 6103 runs, the panes show
     // its cursor (pages/windows/PageViewSyncCursor.cpp): FALSE otherwise, or

@@ -58,7 +58,6 @@ BOOL CQuoteGridWnd::Create(CWnd* pParent, const RECT& rect, UINT nID, CQuoteGrid
     if (!CTableWndBase::Create(pParent, rect, nID))
         return FALSE;
     EnableToolTips(TRUE);
-    EnableTimerSink(TRUE);
     m_pGridTip = std::make_unique<CToolTipCtrl>();
     return m_pGridTip->Create(this);
 }

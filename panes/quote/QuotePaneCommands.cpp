@@ -56,7 +56,7 @@ BOOL CQuotePaneWnd::InsertTitleColumn(std::vector<MUTitleField>& columns, int nF
 
 BOOL CQuotePaneWnd::EditTitleColumns(int nField)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CMUTitleMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     if (pData == NULL || pMgr == NULL || pData->m_strTitleListID.IsEmpty())
         return FALSE;
@@ -111,7 +111,7 @@ BOOL CQuotePaneWnd::OnMouseWheel(UINT, short zDelta, CPoint)
 
 void CQuotePaneWnd::OnToggleCycle()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     pData->m_nCycleMode = pData->m_nCycleMode != 0 ? 0 : 1;
@@ -124,7 +124,7 @@ void CQuotePaneWnd::OnToggleCycle()
 
 void CQuotePaneWnd::RestartCycleTimer()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData != NULL && pData->m_nCycleMode != 0)
         SetTimer(QUOTE_TIMER_CYCLE, static_cast<UINT>(std::max(pData->m_nCycleTime, 1)) * 1000, NULL);
     else
@@ -133,7 +133,7 @@ void CQuotePaneWnd::RestartCycleTimer()
 
 void CQuotePaneWnd::OnCycleTimer()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData != NULL && pData->m_nCycleMode != 0 && NeedsScrolling())
         SendMessage(WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(m_scrollBar.m_hWnd));
 }
@@ -161,7 +161,7 @@ void CQuotePaneWnd::ShowNextTitleGroup()
 
 void CQuotePaneWnd::OnScrollColumns(UINT nID)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CRect rect;
     GetClientRect(&rect);
     if (pData == NULL || !NeedsColumnButtons(rect.Width()))
@@ -185,7 +185,7 @@ void CQuotePaneWnd::OnScrollColumns(UINT nID)
 void CQuotePaneWnd::OnPartialSortButton()
 {
     TogglePartialSort();
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData != NULL)
         m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 1 : 0);
 }

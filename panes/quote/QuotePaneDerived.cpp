@@ -21,7 +21,7 @@ BOOL HoldsEntry(const CString& strJoined, const CString& strSymbol)
 
 BOOL CQuotePaneWnd::HasTitleField(int nField, BOOL bResetSort)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return FALSE;
     if (m_pTitle->HasField(nField))
@@ -37,7 +37,7 @@ BOOL CQuotePaneWnd::HasTitleField(int nField, BOOL bResetSort)
 
 BOOL CQuotePaneWnd::CollectUnderlyingSymbols(CString& strSymbols)
 {
-    if (m_pStockList == NULL || GetQuoteModeData() == NULL
+    if (m_pStockList == NULL || GetModeData() == NULL
         || (!HasTitleField(kUnderlyingField, FALSE) && !HasTitleField(kUnderlyingGroupField, FALSE)))
         return FALSE;
     CStringArray texts;

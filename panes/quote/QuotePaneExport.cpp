@@ -57,7 +57,7 @@ CString CQuotePaneWnd::GetExportSymbols(BOOL bAll)
 
 void CQuotePaneWnd::OnExportToDDE(UINT nID)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     if (pData == NULL || pTitles == NULL)
         return;

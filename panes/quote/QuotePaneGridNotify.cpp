@@ -8,7 +8,7 @@
 BOOL CQuotePaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* pInfo = reinterpret_cast<const NMTABLECELL*>(lParam);
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nGrid = static_cast<int>(wParam) - QUOTE_GRID_ID_BASE;
     if (pInfo == NULL || pData == NULL || nGrid < 0 || nGrid >= static_cast<int>(m_grids.size()))
         return CPaneWnd::OnNotify(wParam, lParam, pResult);
@@ -61,14 +61,14 @@ void CQuotePaneWnd::OnCellClick(int nGrid, int nRow)
     if (m_pStockList == NULL || m_pStockList->GetCount() == 0 || nRow < 0)
         return;
     SelectCell(nRow, QUOTE_GRID_ID_BASE + static_cast<UINT>(nGrid));
-    SyncSelection();
+    SyncSelection(TRUE, TRUE);
     if (CPageViewWnd* pView = GetPageViewOf(this))
         pView->SyncActiveFrame();
 }
 
 void CQuotePaneWnd::OnColumnResized(int nCol, int nWidth)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (nCol < 0 || nWidth <= 0)
         return;
     for (auto& pGrid : m_grids)

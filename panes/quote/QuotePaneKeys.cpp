@@ -54,7 +54,7 @@ void CQuotePaneWnd::UpdateCursorTiles()
 
 void CQuotePaneWnd::ScrollToCursor()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     EnsureCursorPage();
     const int nTile = GetFocusGridForRow();
     if (pData == NULL || nTile < 0)
@@ -68,7 +68,7 @@ void CQuotePaneWnd::ScrollToCursor()
 
 void CQuotePaneWnd::PageCursor()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || GetRowsPerScreen() <= 0)
         return;
     const int nOld = pData->m_nScreenStart;
@@ -83,7 +83,7 @@ void CQuotePaneWnd::PageCursor()
 
 BOOL CQuotePaneWnd::ScrollCursorIntoPage(BOOL bDown)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nPage = GetRowsPerScreen();
     if (pData == NULL || nPage <= 0 || m_nRowCount == 0)
         return FALSE;
@@ -103,7 +103,7 @@ BOOL CQuotePaneWnd::ScrollCursorIntoPage(BOOL bDown)
 
 BOOL CQuotePaneWnd::MoveFocusGrid(BOOL bNext)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nPerTile = GetRowsPerTile();
     if (pData == NULL || m_nFocusGrid < 0 || nPerTile <= 0)
         return FALSE;
@@ -124,17 +124,29 @@ BOOL CQuotePaneWnd::MoveFocusGrid(BOOL bNext)
     return TRUE;
 }
 
-void CQuotePaneWnd::SyncSelection()
+void CQuotePaneWnd::SyncSelection(BOOL bNotifyDocument, BOOL bPublish)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || m_nCurRow < 0 || m_nCurRow >= m_nRowCount || m_nCurRow == m_nPrevRow)
         return;
     const CQuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
     if (!row.IsSymbolRow())
         return;
-    pData->m_strActiveSymbolID = row.strSymbol;
-    if (IsKnownSymbol(row.strSymbol) && !IsBorderlessFullScreenOf(this))
+    SelectRowSymbol(m_nCurRow);
+    if (bNotifyDocument)
+        SetDocModified(1);
+    if (bPublish && IsKnownSymbol(row.strSymbol) && !IsBorderlessFullScreenOf(this))
         BroadcastSymbol(&row.strSymbol, 0, TRUE, CString(), TRUE, 0);
+}
+
+void CQuotePaneWnd::SelectRowSymbol(int nRow)
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL || nRow < 0 || nRow >= m_nRowCount)
+        return;
+    const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
+    if (row.IsSymbolRow())
+        pData->m_strActiveSymbolID = row.strSymbol;
 }
 
 BOOL CQuotePaneWnd::OpenCursorSymbol(BOOL bNewWindow)
@@ -154,7 +166,7 @@ void CQuotePaneWnd::RemoveCursorSymbol()
     CString strCurrent;
     BYTE bAtTop = 0;
     BYTE bAtBottom = 0;
-    const CListID* pList = GetEffectiveListID(GetQuoteModeData(), 1);
+    const CListID* pList = GetEffectiveListID(GetModeData(), 1);
     if (GetFocusGridForRow() < 0 && pList != NULL && pList->GetType() == 1)
         ScrollToCursor();
     ListEditDelete(strCurrent, bAtTop, bAtBottom);
@@ -167,7 +179,7 @@ void CQuotePaneWnd::RemoveCursorSymbol()
 
 void CQuotePaneWnd::SelectCell(int nRow, UINT nTileID)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nTile = static_cast<int>(nTileID) - QUOTE_GRID_ID_BASE;
     if (pData == NULL || m_pStockList == NULL || nRow < 0 || nTile < 0 || nTile >= static_cast<int>(m_grids.size()))
         return;
@@ -187,7 +199,7 @@ void CQuotePaneWnd::SelectCell(int nRow, UINT nTileID)
 
 BOOL CQuotePaneWnd::MoveCursorToGrid(BOOL bNext)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nPerTile = GetRowsPerTile();
     const int nFocus = GetFocusGridForRow();
     if (pData == NULL || nPerTile <= 0 || nFocus < 0)
@@ -215,7 +227,7 @@ BOOL CQuotePaneWnd::MoveCursorToGrid(BOOL bNext)
 
 void CQuotePaneWnd::MoveCursorByLine(BOOL bDown)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nPerTile = GetRowsPerTile();
     const int nFocus = GetFocusGridForRow();
     const int nOffset = nPerTile > 0 ? (m_nCurRow - pData->m_nScreenStart) % nPerTile : 0;
@@ -244,7 +256,7 @@ void CQuotePaneWnd::MoveCursorByLine(BOOL bDown)
 
 int CQuotePaneWnd::RestoreActiveRow()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || m_pStockList == NULL)
         return 0;
     CString strActive;
@@ -270,7 +282,7 @@ int CQuotePaneWnd::RestoreActiveRow()
 
 void CQuotePaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || m_pStockList == NULL || m_nRowCount == 0)
         return;
     m_nPrevRow = m_nCurRow;
@@ -318,7 +330,7 @@ void CQuotePaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         break;
     case VK_RETURN:
         if (OpenCursorSymbol(IsCtrlDown())) {
-            SyncSelection();
+            SyncSelection(TRUE, TRUE);
             return;
         }
         bHandled = FALSE;
@@ -329,6 +341,6 @@ void CQuotePaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     m_bKeyScroll = 0;
     if (bHandled)
-        SyncSelection();
+        SyncSelection(TRUE, TRUE);
     CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }

@@ -15,7 +15,7 @@ constexpr int kTileGap = 2;
 
 int CQuotePaneWnd::GetGridCount()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     return pData != NULL ? pData->m_nRow * pData->m_nColumn : 0;
 }
 
@@ -34,7 +34,7 @@ int CQuotePaneWnd::GetTableHeight()
 
 int CQuotePaneWnd::GetRowsPerTile()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CQuoteGridWnd* pGrid = GetGrid(0);
     if (pData == NULL || pGrid == NULL)
         return 0;
@@ -69,7 +69,7 @@ int CQuotePaneWnd::ClampScreenStart(int nStart)
 
 int CQuotePaneWnd::GetFocusGridForRow()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nPerTile = GetRowsPerTile();
     if (pData == NULL || nPerTile <= 0)
         return -1;
@@ -81,7 +81,7 @@ int CQuotePaneWnd::GetFocusGridForRow()
 
 int CQuotePaneWnd::GetPageOfRow(int nRow)
 {
-    if (GetQuoteModeData() == NULL || m_pStockList == NULL)
+    if (GetModeData() == NULL || m_pStockList == NULL)
         return 0;
     const int nPage = GetRowsPerScreen();
     if (nPage <= 0)
@@ -115,7 +115,7 @@ int CQuotePaneWnd::ScrollTarget(UINT nCode, int nStart, int nPage, int nLast, BO
 
 void CQuotePaneWnd::RecalcLayout(int cx, int cy, BOOL bRefresh)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     PlaceTopBar(CRect(0, 0, cx, cy), GetTopBarHeight());
@@ -124,13 +124,13 @@ void CQuotePaneWnd::RecalcLayout(int cx, int cy, BOOL bRefresh)
 
 void CQuotePaneWnd::RecalcGridLayout(int cx, int cy)
 {
-    if (GetQuoteModeData() != NULL)
+    if (GetModeData() != NULL)
         LayoutTiles(cx, cy, FALSE, FALSE);
 }
 
 void CQuotePaneWnd::LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CRect rcTable(0, GetTopBarHeight(), cx, cy);
     const int nPerTile = GetRowsPerTile();
     const BOOL bScroll = NeedsScrolling();
@@ -158,7 +158,7 @@ void CQuotePaneWnd::LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths
 
 void CQuotePaneWnd::PlaceGrids(const CRect& rcTable)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     const int cxTile = rcTable.Width() / pData->m_nColumn;
@@ -178,7 +178,7 @@ void CQuotePaneWnd::PlaceGrids(const CRect& rcTable)
 
 void CQuotePaneWnd::UpdateGrid(int nGrid, BOOL bRedraw)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CQuoteGridWnd* pGrid = GetGrid(nGrid);
     const int nPerTile = GetRowsPerTile();
     if (pData == NULL || pGrid == NULL || nPerTile <= 0)
@@ -195,7 +195,7 @@ void CQuotePaneWnd::UpdateGrid(int nGrid, BOOL bRedraw)
 
 void CQuotePaneWnd::EnsureCursorPage()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nPage = GetPageOfRow(m_nCurRow);
     if (pData == NULL || nPage < 0)
         return;
@@ -227,6 +227,8 @@ void CQuotePaneWnd::CreateGrids()
             break;
         m_grids.push_back(std::move(pGrid));
     }
+    // New tiles belong to a page on screen; the page view's show and hide follow.
+    OnShowView(TRUE);
 }
 
 void CQuotePaneWnd::DestroyGrids()
@@ -240,30 +242,34 @@ void CQuotePaneWnd::DestroyGrids()
 
 void CQuotePaneWnd::ApplyGridSettings()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     for (auto& pGrid : m_grids) {
-        pGrid->SetFixedColumns(2);
+        pGrid->SetFixedColumns(m_nFixedCols);
         pGrid->SetColumns(&pData->m_arrColumnWidth, pData->m_nShowMessageField != 0);
+        pGrid->ScrollToColumn(pData->m_nFirstCol);
     }
-    HandRowsToGrids();
+    UpdateGridRows(pData);
 }
 
-void CQuotePaneWnd::HandRowsToGrids()
+int CQuotePaneWnd::UpdateGridRows(CQuoteModeData* pData)
 {
+    if (pData == NULL)
+        return 0;
     for (auto& pGrid : m_grids) {
         pGrid->SetRowMap(m_rows, m_nRowCount);
         pGrid->SetRowCount(m_nRowCount);
         pGrid->ShowGroupRows(m_bShowSubTitle);
         pGrid->SetSortState(m_nSortField >= 0 ? (m_nSortOrder != 0 ? 2 : 1) : 0);
     }
+    return m_nRowCount;
 }
 
 void CQuotePaneWnd::OnSize(UINT nType, int cx, int cy)
 {
     CPaneWnd::OnSize(nType, cx, cy);
-    if (GetQuoteModeData() == NULL || nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
+    if (GetModeData() == NULL || nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
         return;
     if (IsReady())
         RecalcLayout(cx, cy, TRUE);
@@ -271,7 +277,7 @@ void CQuotePaneWnd::OnSize(UINT nType, int cx, int cy)
 
 void CQuotePaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     m_nPrevRow = m_nCurRow;
     if (pData == NULL || m_pStockList == NULL) {
         m_bKeyScroll = 0;
@@ -297,9 +303,7 @@ void CQuotePaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 
 void CQuotePaneWnd::DrawPane(CDC* pDC)
 {
-    CRect rect;
-    GetClientRect(&rect);
-    pDC->FillSolidRect(&rect, GetGridColor(20));
+    FillBackground(pDC);
     if (m_pStockList == NULL || m_pStockList->GetListID().GetType() != 1)
         m_rcListLabel.SetRectEmpty();
     CRect rcCombo;
@@ -316,9 +320,16 @@ void CQuotePaneWnd::DrawPane(CDC* pDC)
     DrawTileSeparators(pDC);
 }
 
+void CQuotePaneWnd::FillBackground(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(&rect);
+    pDC->FillSolidRect(&rect, GetGridColor(20));
+}
+
 void CQuotePaneWnd::DrawTileSeparators(CDC* pDC)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     CPen pen(PS_SOLID, 1, GetGridColor(0));

@@ -6,7 +6,10 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/SymbolListEditDlg.h"
 #include "panes/quote/QuoteModeData.h"
+#include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,27 +28,86 @@ CMUSymbolListMgr* ListMgr()
 
 BOOL CQuotePaneWnd::IsOwnListEditable()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     return pData != NULL && pData->m_ListID.GetType() == kUserListType && ListMgr() != NULL;
 }
 
 int CQuotePaneWnd::GetListEditCount()
 {
-    return GetQuoteModeData() != NULL ? GetSymbolRowCount() : 0;
+    return GetModeData() != NULL ? GetSymbolRowCount() : 0;
 }
 
-int CQuotePaneWnd::FindListEditRow(int nFrom, int nStep) const
+int CQuotePaneWnd::FindNextSymbolRow(BOOL bDown) const
 {
-    for (int nRow = nFrom; nRow >= 0 && nRow < m_nRowCount; nRow += nStep) {
+    const int nStep = bDown ? 1 : -1;
+    for (int nRow = m_nCurRow + nStep; nRow >= 0 && nRow < m_nRowCount; nRow += nStep) {
         if (m_rows[static_cast<size_t>(nRow)].IsSymbolRow())
             return nRow;
     }
-    return -1;
+    return m_nCurRow;
+}
+
+void CQuotePaneWnd::GetCursorLimits(BOOL* pAtFirst, BOOL* pAtLast) const
+{
+    *pAtFirst = FindNextSymbolRow(FALSE) == m_nCurRow;
+    *pAtLast = FindNextSymbolRow(TRUE) == m_nCurRow;
+}
+
+void CQuotePaneWnd::SelectActiveSymbolRow()
+{
+    CQuoteModeData* pData = GetModeData();
+    CString strActive;
+    int nRow = -1;
+    if (pData == NULL || !pData->GetSymbolID(&strActive) || !FindSymbolRow(strActive, &nRow))
+        return;
+    m_nCurRow = m_nPrevRow = nRow;
+    m_nFocusGrid = GetFocusGridForRow();
+}
+
+void CQuotePaneWnd::InsertRowAfterCursor(BOOL bAtCursor)
+{
+    if (m_pStockList == NULL || m_pStockList->GetCount() == 0 || m_nCurRow < 0 || m_nCurRow >= m_nRowCount)
+        return;
+    CQuoteRow copy = m_rows[static_cast<size_t>(m_nCurRow)];
+    if (!copy.IsSymbolRow()) {
+        copy.nIndex = 0;
+        copy.nListPos = 0;
+    } else if (!bAtCursor) {
+        ++copy.nIndex;
+        ++copy.nListPos;
+    }
+    const int nListCount = m_pStockList->GetCount();
+    for (CQuoteRow& row : m_rows) {
+        if (row.nListPos >= copy.nListPos)
+            ++row.nListPos;
+        if (row.nIndex >= copy.nIndex && row.nIndex < nListCount)
+            ++row.nIndex;
+    }
+    const BOOL bAllSubTitles = std::none_of(m_rows.begin(), m_rows.end(), [](const CQuoteRow& row) { return row.IsSymbolRow(); });
+    const int nAt = bAtCursor || bAllSubTitles ? m_nCurRow : m_nCurRow + 1;
+    m_rows.insert(m_rows.begin() + nAt, copy);
+    m_nRowCount = static_cast<int>(m_rows.size());
+    UpdateGridRows(GetModeData());
+}
+
+void CQuotePaneWnd::RemoveRow(int nRow, int nListIndex)
+{
+    if (nRow < 0 || nRow >= m_nRowCount)
+        return;
+    const int nListPos = m_rows[static_cast<size_t>(nRow)].nListPos;
+    m_rows.erase(m_rows.begin() + nRow);
+    for (CQuoteRow& row : m_rows) {
+        if (row.nListPos > nListPos)
+            --row.nListPos;
+        if (row.IsSymbolRow() && row.nIndex >= nListIndex)
+            --row.nIndex;
+    }
+    m_nRowCount = static_cast<int>(m_rows.size());
 }
 
 void CQuotePaneWnd::SetListEditCursor(int nRow)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (nRow < 0 || nRow >= m_nRowCount || pData == NULL)
         return;
     m_nPrevRow = m_nCurRow;
@@ -60,21 +122,22 @@ void CQuotePaneWnd::ReportListEditCursor(CString& strCurrent, BYTE& bAtTop, BYTE
     strCurrent = bOnRow && m_rows[static_cast<size_t>(m_nCurRow)].IsSymbolRow()
         ? m_rows[static_cast<size_t>(m_nCurRow)].strSymbol
         : CString();
-    const int nFirst = FindListEditRow(0, 1);
-    const int nLast = FindListEditRow(m_nRowCount - 1, -1);
-    bAtTop = static_cast<BYTE>(nFirst < 0 || m_nCurRow <= nFirst ? 1 : 0);
-    bAtBottom = static_cast<BYTE>(nLast < 0 || m_nCurRow >= nLast ? 1 : 0);
+    BOOL bAtFirst = TRUE;
+    BOOL bAtLast = TRUE;
+    GetCursorLimits(&bAtFirst, &bAtLast);
+    bAtTop = static_cast<BYTE>(bAtFirst ? 1 : 0);
+    bAtBottom = static_cast<BYTE>(bAtLast ? 1 : 0);
 }
 
 void CQuotePaneWnd::ListEditCursorUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
-    SetListEditCursor(FindListEditRow(m_nCurRow - 1, -1));
+    SetListEditCursor(FindNextSymbolRow(FALSE));
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
 
 void CQuotePaneWnd::ListEditCursorDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
-    SetListEditCursor(FindListEditRow(m_nCurRow + 1, 1));
+    SetListEditCursor(FindNextSymbolRow(TRUE));
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
 
@@ -87,7 +150,7 @@ int CQuotePaneWnd::CursorListIndex() const
 
 void CQuotePaneWnd::ReloadEditedList(int nCursorIndex)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     pData->BindListID(&pData->m_ListID);
     ReloadList();
     RebuildUnderlyingList();
@@ -98,16 +161,19 @@ void CQuotePaneWnd::ReloadEditedList(int nCursorIndex)
             nRow = i;
     }
     // Past the last entry the cursor stays on the last one.
-    if (nRow < 0)
-        nRow = FindListEditRow(m_nRowCount - 1, -1);
-    SetListEditCursor(nRow);
+    if (nRow < 0 && m_nRowCount > 0) {
+        m_nCurRow = m_nRowCount - 1;
+        nRow = m_rows[static_cast<size_t>(m_nCurRow)].IsSymbolRow() ? m_nCurRow : FindNextSymbolRow(FALSE);
+    }
+    if (nRow >= 0 && m_rows[static_cast<size_t>(nRow)].IsSymbolRow())
+        SetListEditCursor(nRow);
 }
 
 void CQuotePaneWnd::ListEditDelete(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     const int nIndex = CursorListIndex();
     if (IsOwnListEditable() && nIndex >= 0
-        && ListMgr()->DeleteSymbolList(GetQuoteModeData()->m_ListID.GetID(), nIndex))
+        && ListMgr()->DeleteSymbolList(GetModeData()->m_ListID.GetID(), nIndex))
         ReloadEditedList(nIndex);
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
@@ -115,10 +181,10 @@ void CQuotePaneWnd::ListEditDelete(CString& strCurrent, BYTE& bAtTop, BYTE& bAtB
 void CQuotePaneWnd::MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     const int nIndex = CursorListIndex();
-    const int nOther = FindListEditRow(m_nCurRow + nStep, nStep);
-    if (IsOwnListEditable() && nIndex >= 0 && nOther >= 0) {
+    const int nOther = FindNextSymbolRow(nStep > 0);
+    if (IsOwnListEditable() && nIndex >= 0 && nOther != m_nCurRow) {
         const int nOtherIndex = m_rows[static_cast<size_t>(nOther)].nIndex;
-        if (ListMgr()->SwapSymbolList(GetQuoteModeData()->m_ListID.GetID(), nIndex, nOtherIndex))
+        if (ListMgr()->SwapSymbolList(GetModeData()->m_ListID.GetID(), nIndex, nOtherIndex))
             ReloadEditedList(nOtherIndex);
     }
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
@@ -153,7 +219,7 @@ void CQuotePaneWnd::PutListEditSymbol(int nHow, CString& strEntered, CString& st
         ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
         return;
     }
-    const CString strID = GetQuoteModeData()->m_ListID.GetID();
+    const CString strID = GetModeData()->m_ListID.GetID();
     const int nIndex = CursorListIndex();
     const int nAt = nIndex >= 0 ? nIndex : 0;
     BOOL bDone = FALSE;
@@ -189,7 +255,7 @@ void CQuotePaneWnd::ListEditReplace(CString& strEntered, CString& strCurrent, BY
 void CQuotePaneWnd::OnEditList()
 {
     CModalGuard guard;
-    if (GetQuoteModeData() == NULL || !CModalGuard::CanShowModal(this))
+    if (GetModeData() == NULL || !CModalGuard::CanShowModal(this))
         return;
     CString strCurrent;
     BYTE bAtTop = 1;

@@ -12,6 +12,7 @@
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -27,6 +28,15 @@ const UINT kEditListCommand = 8008;
 const UINT kEditListText = 40035;
 // The fields that name a symbol, offered together under the second insert item.
 const int kNameFields[] = {2, 164, 155, 156, 157};
+const int kNameFieldList = 2;
+// The column menu's items by position, and the title fields that forbid them.
+const int kDeleteColumnItem = 0;
+const int kInsertFieldItem = 1;
+const int kCodeField = 1;
+const int kNameField = 2;
+// The pane menu's group items by position.
+const int kSubTitlesItem = 1;
+const int kPartialSortItem = 3;
 
 void EnableByPosition(CMenu* pMenu, int nPos, BOOL bEnable)
 {
@@ -37,12 +47,13 @@ void EnableByPosition(CMenu* pMenu, int nPos, BOOL bEnable)
 
 void CQuotePaneWnd::OnContextMenu(CWnd* pWnd, CPoint point)
 {
-    if (GetQuoteModeData() == NULL || m_bColumnDrag != 0)
+    if (GetModeData() == NULL || m_bColumnDrag != 0)
         return;
     CMainFrame* pMain = GetMainFrameOf(this);
     CPaneActivateGuard guard(this);
     CMenu menu;
     int nCol = -1;
+    HitTestGrid(point);
     CQuoteGridWnd* pGrid = GridOfWindow(pWnd);
     CMenu* pPopup = pGrid != NULL && pGrid->GetContextHeaderColumn(&nCol) && nCol >= 0 ? BuildHeaderMenu(menu, nCol)
                                                                                         : BuildPaneMenu(menu);
@@ -73,7 +84,7 @@ void CQuotePaneWnd::TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField)
         return;
     SelectStock(pKey, m_pStockList, 0, strSpot);
     CPaneActivateGuard guard(this);
-    if (CQuoteModeData* pData = GetQuoteModeData()) {
+    if (CQuoteModeData* pData = GetModeData()) {
         pMenu->AppendMenu(MF_STRING, kAddToListCommand, LoadResString(kAddToListText));
         if (GetEffectiveListID(pData, 1)->GetType() == 1)
             pMenu->AppendMenu(MF_STRING, kEditListCommand, LoadResString(kEditListText));
@@ -101,8 +112,11 @@ CMenu* CQuotePaneWnd::BuildHeaderMenu(CMenu& menu, int nCol)
     CMenu fields;
     if (fields.CreatePopupMenu() && AppendFieldMenus(&fields))
         pPopup->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(fields.Detach()), LoadResString(kInsertFieldText));
-    // The code column and the message column cannot be deleted.
-    EnableByPosition(pPopup, 0, nCol != 0 && nCol < m_pTitle->GetColumnCount());
+    EnableColumnMenuItems(pPopup, GetModeData());
+    // Column edits never delete the first column, and the message column is
+    // none of the title's: the item would only ask and then do nothing.
+    if (nCol == 0 || nCol >= m_pTitle->GetColumnCount())
+        EnableByPosition(pPopup, kDeleteColumnItem, FALSE);
     CustomizeContextMenu(pPopup);
     return pPopup;
 }
@@ -119,12 +133,7 @@ CMenu* CQuotePaneWnd::BuildPaneMenu(CMenu& menu)
     pPopup->AppendMenu(MF_STRING | (IsPageLocked() ? MF_GRAYED : 0), QUOTE_SETTINGS_ID, LoadResString(kSettingsText));
     AppendOptionsMenuItem(pPopup);
     CustomizeContextMenu(pPopup);
-    // The group items work only on a list with groups of its own.
-    CQuoteModeData* pData = GetQuoteModeData();
-    const int nType = pData->GetListID(0)->GetType();
-    const BOOL bGroups = m_nSubTitleRows > 0 && (nType == 0 || nType == 1);
-    EnableByPosition(pPopup, 1, bGroups);
-    EnableByPosition(pPopup, 3, bGroups && m_bShowSubTitle);
+    EnableListMenuItems(pPopup);
     EnableByPosition(pPopup, 7, GetSymbolRowCount() > 0);
     return pPopup;
 }
@@ -137,11 +146,8 @@ BOOL CQuotePaneWnd::AppendFieldMenus(CMenu* pMenu)
         pMenu->AppendMenu(MF_STRING, 1, strFirst);
     const CString strNames = LoadResString(kFirstInsertText + 1);
     CMenu names;
-    if (!strNames.IsEmpty() && names.CreatePopupMenu()) {
-        for (int nField : kNameFields)
-            AppendFieldItem(&names, pMgr, nField, FALSE);
+    if (!strNames.IsEmpty() && names.CreatePopupMenu() && AppendFieldListMenu(&names, kNameFieldList))
         pMenu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(names.Detach()), strNames);
-    }
     if (pMgr == NULL)
         return TRUE;
     CStringArray groupNames;
@@ -152,27 +158,97 @@ BOOL CQuotePaneWnd::AppendFieldMenus(CMenu* pMenu)
         CMenu group;
         if (!pMgr->GetFieldGroupContent(static_cast<int>(groupIDs[i]), fields) || !group.CreatePopupMenu())
             continue;
-        for (int j = 0; j < fields.GetSize(); ++j)
-            AppendFieldItem(&group, pMgr, static_cast<int>(fields[j]), TRUE);
+        for (int j = 0; j < fields.GetSize(); ++j) {
+            const int nField = static_cast<int>(fields[j]);
+            const CString strName = pMgr->GetFieldName(nField);
+            if (!strName.IsEmpty())
+                group.AppendMenu(MF_STRING, static_cast<UINT_PTR>(nField), strName);
+        }
         pMenu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(group.Detach()), groupNames[i]);
     }
     return TRUE;
 }
 
-void CQuotePaneWnd::AppendFieldItem(CMenu* pMenu, CMUTitleMgr* pMgr, int nField, BOOL bNamedOnly)
+BOOL CQuotePaneWnd::AppendFieldListMenu(CMenu* pMenu, int nList)
 {
-    CString strName = pMgr != NULL ? pMgr->GetFieldName(nField) : CString();
-    if (strName.IsEmpty() && bNamedOnly)
+    if (nList != kNameFieldList)
+        return FALSE;
+    return AppendFieldItems(pMenu, kNameFields, static_cast<int>(std::size(kNameFields)));
+}
+
+BOOL CQuotePaneWnd::AppendFieldItems(CMenu* pMenu, const int* pFields, int nCount)
+{
+    if (pMenu == NULL || pFields == NULL || nCount < 1)
+        return FALSE;
+    CMUTitleMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
+    for (int i = 0; i < nCount; ++i) {
+        CString strName = pMgr != NULL ? pMgr->GetFieldName(pFields[i]) : CString();
+        // A name field the title library does not name still shows, by its number.
+        if (strName.IsEmpty())
+            strName.Format("%d", pFields[i]);
+        pMenu->AppendMenu(MF_STRING, static_cast<UINT_PTR>(pFields[i]), strName);
+    }
+    return TRUE;
+}
+
+BOOL CQuotePaneWnd::HitTestGrid(CPoint ptScreen)
+{
+    if (GetModeData() == NULL)
+        return FALSE;
+    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i) {
+        CRect rect;
+        m_grids[static_cast<size_t>(i)]->GetWindowRect(&rect);
+        if (!rect.IsRectEmpty() && rect.PtInRect(ptScreen)) {
+            m_nHitGrid = i;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CQuotePaneWnd::EnableColumnMenuItems(CMenu* pMenu, CQuoteModeData* pData)
+{
+    if (pMenu == NULL || pData == NULL)
+        return FALSE;
+    const int nFixed = m_grids.empty() ? 1 : m_grids.front()->GetFixedColumnCount();
+    // Beyond the fixed columns every column takes both edits.
+    if (m_nHitCol > (nFixed == 1 ? 0 : 1)) {
+        EnableByPosition(pMenu, kDeleteColumnItem, TRUE);
+        EnableByPosition(pMenu, kInsertFieldItem, TRUE);
+    } else {
+        EnableColumnMenuByField(pMenu, pData);
+    }
+    return TRUE;
+}
+
+BOOL CQuotePaneWnd::EnableColumnMenuByField(CMenu* pMenu, CQuoteModeData* pData)
+{
+    if (pMenu == NULL || pData == NULL || m_pTitle->GetTitleMgr() == NULL || m_nHitCol < 0
+        || m_nHitCol >= m_pTitle->GetColumnCount())
+        return FALSE;
+    // The code column is never deleted, and the name column takes no field after it.
+    const int nField = m_pTitle->GetFieldID(0, m_nHitCol);
+    EnableByPosition(pMenu, kDeleteColumnItem, nField != kCodeField);
+    EnableByPosition(pMenu, kInsertFieldItem, nField != kNameField);
+    return TRUE;
+}
+
+void CQuotePaneWnd::EnableListMenuItems(CMenu* pMenu)
+{
+    CQuoteModeData* pData = GetModeData();
+    const CListID* pID = pData != NULL ? GetEffectiveListID(pData, 1) : NULL;
+    if (pMenu == NULL || pID == NULL)
         return;
-    // A name field the title library does not name still shows, by its number.
-    if (strName.IsEmpty())
-        strName.Format("%d", nField);
-    pMenu->AppendMenu(MF_STRING, static_cast<UINT_PTR>(nField), strName);
+    // Only the system's and the user's own lists carry groups of their own.
+    const int nType = pID->GetType();
+    const BOOL bGroups = nType == 0 || nType == 1;
+    EnableByPosition(pMenu, kSubTitlesItem, bGroups);
+    EnableByPosition(pMenu, kPartialSortItem, bGroups && m_bShowSubTitle);
 }
 
 void CQuotePaneWnd::OnToggleSubTitles()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     pData->m_nShowSubTitle = pData->m_nShowSubTitle != 0 ? 0 : 1;

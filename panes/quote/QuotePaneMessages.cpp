@@ -2,13 +2,16 @@
 
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muTitle/MUTitle.h"
+#include "pages/document/muDoc.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
 #include "quotedata/StockList.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -19,6 +22,8 @@ enum : int {
     kFieldColorsChanged = 28,
     kQuoteStyleChanged = 29,
 };
+// The name fields that, after the code, make a title of two fixed columns.
+constexpr int kTwoLineNameFields[] = {2, 155, 156, 157, 164};
 // A trade login record's flag that its lists changed.
 const size_t kTradeListFlagOffset = 32;
 const WPARAM kTradeListKind = 9;
@@ -27,7 +32,7 @@ const WPARAM kTradeListKind = 9;
 
 LRESULT CQuotePaneWnd::OnRefresh(WPARAM, LPARAM)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (!IsReady() || pData == NULL || m_pStockList == NULL)
         return 0;
     m_textCache.Reset();
@@ -74,7 +79,7 @@ void CQuotePaneWnd::OnLoginCommand(int nCode, const char* pszText)
     case kListsChanged:
         if (m_pStockList == NULL)
             break;
-        if (GetQuoteModeData() != NULL && !GetQuoteModeData()->m_arrSelectedGroup.empty())
+        if (GetModeData() != NULL && !GetModeData()->m_arrSelectedGroup.empty())
             FillGroupCombo();
         if (m_pStockList->GetListID().GetType() == 1 && CString(pszText).CompareNoCase("ListCntChange") == 0)
             FillListCombo();
@@ -107,7 +112,7 @@ void CQuotePaneWnd::OnLoginCommand(int nCode, const char* pszText)
 
 void CQuotePaneWnd::ReloadChangedList(BOOL bRefillCombos)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     const CListID oldID = m_pStockList->GetListID();
@@ -135,7 +140,7 @@ void CQuotePaneWnd::ReloadChangedList(BOOL bRefillCombos)
 
 void CQuotePaneWnd::OnTitlesChanged()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     int nCycleChanged = 0;
     int nFieldsChanged = 0;
     if (pData == NULL || m_pTitle->GetTitleMgr() == NULL
@@ -164,6 +169,11 @@ void CQuotePaneWnd::ReloadTitle()
 
 void CQuotePaneWnd::RelayoutTitle()
 {
+    if (CQuoteModeData* pData = GetModeData()) {
+        pData->m_nFirstCol = GetDefaultFirstCol();
+        pData->m_nGridAlign = 1;
+    }
+    UpdateFixedColumns();
     // A title that gains or loses the value-ratio fields gains or loses the underlying list.
     RebuildUnderlyingList();
     ReloadRows();
@@ -179,7 +189,7 @@ void CQuotePaneWnd::RelayoutTitle()
 LRESULT CQuotePaneWnd::OnSymbolChange(WPARAM wParam, LPARAM lParam)
 {
     CPaneWnd::OnPaneSymbol(wParam, lParam);
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
     CListID* pID = pData != NULL ? pData->GetListID(1) : NULL;
     // A list given by its symbols, or a locked one, keeps its cursor.
@@ -216,4 +226,44 @@ BOOL CQuotePaneWnd::FindSymbolRow(const CString& strSymbol, int* pRow) const
         }
     }
     return FALSE;
+}
+
+LRESULT CQuotePaneWnd::OnListIDText(WPARAM wParam, LPARAM)
+{
+    const auto* pszText = reinterpret_cast<LPCTSTR>(wParam);
+    CQuoteModeData* pData = GetModeData();
+    CListID id;
+    if (pszText == NULL || pData == NULL || !id.FromString(pszText))
+        return 0;
+    ShowChosenList(id);
+    RefreshTopBar();
+    return 0;
+}
+
+BOOL CQuotePaneWnd::IsTwoLineNameTitle()
+{
+    if (m_pTitle->GetColumnCount() < 2 || m_pTitle->GetFieldID(0, 0) != 1)
+        return FALSE;
+    const int nSecond = m_pTitle->GetFieldID(0, 1);
+    return std::find(std::begin(kTwoLineNameFields), std::end(kTwoLineNameFields), nSecond)
+        != std::end(kTwoLineNameFields);
+}
+
+void CQuotePaneWnd::UpdateFixedColumns()
+{
+    const int nCount = m_pTitle->GetColumnCount();
+    m_nFixedCols = nCount > 1 && IsTwoLineNameTitle() ? 2 : 1;
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    const int nFirst = pData->m_nFirstCol;
+    if (nFirst == -1 || nFirst < m_nFixedCols || nFirst >= nCount - 1)
+        pData->m_nFirstCol = GetDefaultFirstCol();
+}
+
+void CQuotePaneWnd::SetDocModified(int nLevel)
+{
+    CPageViewWnd* pView = GetPageViewOf(this);
+    if (CmuDoc* pDoc = pView != NULL ? pView->GetPageDocument() : NULL)
+        pDoc->SetModifiedLevel(nLevel, TRUE, FALSE);
 }

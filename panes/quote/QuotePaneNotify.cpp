@@ -31,7 +31,7 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
 {
     const int nKind = static_cast<int>(wParam);
     void* pRecord = reinterpret_cast<void*>(lParam);
-    if (!IsReady() || m_pStockList == NULL || GetQuoteModeData() == NULL)
+    if (!IsReady() || m_pStockList == NULL || GetModeData() == NULL)
         return 0;
     if (nKind == ZNS_SystemStatus) {
         OnQuoteSystemStatus(pRecord);
@@ -42,7 +42,7 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     if (nKind == ZNS_ExchChange)
         MarkOrRelayout();
     if (nKind == ZNS_GroupChange)
-        OnListChange(pRecord);
+        OnListDataChange(pRecord);
     if (nKind == ZNS_BackProcStatus) {
         OnBackProcStatus(pRecord);
         return 0;
@@ -122,10 +122,10 @@ void CQuotePaneWnd::OnQuoteSystemStatus(const void* pRecord)
         return;
     RebuildUnderlyingList();
     if (m_pUnderlyingList != NULL)
-        RebuildCalcServiceAround(GetQuoteModeData()->m_nScreenStart);
+        RebuildCalcServiceAround(GetModeData()->m_nScreenStart);
 }
 
-void CQuotePaneWnd::OnListChange(const void* pRecord)
+void CQuotePaneWnd::OnListDataChange(const void* pRecord)
 {
     CPaneFrame* pFrame = GetPaneFrameOf(this);
     if (pFrame == NULL || !pFrame->ApplyListChange(pRecord))
@@ -137,7 +137,7 @@ void CQuotePaneWnd::OnListChange(const void* pRecord)
     m_nTitleGroup = 0;
     m_nSortField = -1;
     m_nSortOrder = 0;
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     pData->BindListID(pData->GetListID(0));
     ReloadList();
     RebuildUnderlyingList();
@@ -168,7 +168,7 @@ void CQuotePaneWnd::OnMessageData(const void* pRecord)
 
 void CQuotePaneWnd::RebuildSpecialRows()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     // A ranking's members moved: the rows are built again in the kept order.
     pData->SetSort(m_nSortField, m_nSortOrder);
     pData->m_nGridAlign = 1;
@@ -223,7 +223,7 @@ void CQuotePaneWnd::OnBackProcStatus(const void* pRecord)
     }
     if (s_bBackProcComplete) {
         m_nBackProcJob = 0;
-        BuildSortKeys(m_nSortField, GetQuoteModeData());
+        BuildSortKeys(m_nSortField, GetModeData());
         InvalidateRows(FALSE);
         s_bBackProcComplete = FALSE;
     }
@@ -236,7 +236,7 @@ LRESULT CQuotePaneWnd::OnBackProcReply(WPARAM wParam, LPARAM)
         s_nBackProcState = QUOTE_BACKPROC_SHOWN;
         m_nSortField = m_nLastSortField;
         m_nSortOrder = m_nSortOrder > 0 ? m_nSortOrder - 1 : 2;
-        if (CQuoteModeData* pData = GetQuoteModeData())
+        if (CQuoteModeData* pData = GetModeData())
             pData->SetSort(m_nSortField, m_nSortOrder);
         ZNBackProcAbort(m_nBackProcJob);
         // The job's later records must not sort after all.
@@ -267,7 +267,7 @@ void CQuotePaneWnd::RefreshRows(const CArray<int>& indices, BOOL bField58)
 
 void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey, BOOL bField58)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nLastBefore = pKey->GetField(48);
     const BOOL bUpdated = pKey->IsQuoteUpdated();
     pKey->UpdateQuote();
@@ -362,7 +362,7 @@ void CQuotePaneWnd::InvalidateRows(BOOL bUpdate)
 
 void CQuotePaneWnd::SubscribeRows(int nTopRow, BOOL bNoStartup)
 {
-    if (GetQuoteModeData() == NULL || m_pStockList == NULL)
+    if (GetModeData() == NULL || m_pStockList == NULL)
         return;
     const int nPage = GetRowsPerScreen();
     const int nFirst = std::max(nTopRow - nPage, 0);
@@ -421,7 +421,7 @@ void CQuotePaneWnd::StopFeed()
 
 void CQuotePaneWnd::ResumeFeed()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     SubscribeRows(pData->m_nScreenStart, !m_bDayStartSeen);

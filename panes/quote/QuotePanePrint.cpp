@@ -35,7 +35,7 @@ int CQuotePaneWnd::Print(CDC* pDC, int nScale)
 void CQuotePaneWnd::PrintControls(CDC* pDC, int nScale)
 {
     PrintControlAt(this, m_btnPartialSort, pDC, nScale, [&] { m_btnPartialSort.Printing(pDC); });
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData != NULL && pData->m_nShowHeader != 0) {
         PrintControlAt(this, m_btnColRight, pDC, nScale, [&] { m_btnColRight.DrawButton(pDC); });
         PrintControlAt(this, m_btnColLeft, pDC, nScale, [&] { m_btnColLeft.DrawButton(pDC); });

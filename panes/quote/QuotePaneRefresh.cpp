@@ -137,7 +137,7 @@ void CQuotePaneWnd::ExpireSignalCues(BOOL bRedraw)
 
 void CQuotePaneWnd::ExpireCues(CQuoteCueMap& map, int nField, BOOL bRedraw)
 {
-    if (GetQuoteModeData() == NULL || m_pColorSet == NULL)
+    if (GetModeData() == NULL || m_pColorSet == NULL)
         return;
     const LONGLONG tLimit = Now() - 1;
     for (auto& [key, cue] : map) {
@@ -160,7 +160,7 @@ void CQuotePaneWnd::ExpireCues(CQuoteCueMap& map, int nField, BOOL bRedraw)
 
 void CQuotePaneWnd::RefreshLastValues(BOOL bVisibleOnly)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || !HasTitleField(QUOTE_KBAR_FIELD, FALSE))
         return;
     m_mapLastValues.clear();
@@ -235,7 +235,7 @@ void CQuotePaneWnd::RebuildCalcServiceAround(int nTopRow)
 
 void CQuotePaneWnd::RebuildCalcService(int nCount, int nFirst)
 {
-    if (m_pStockList == NULL || GetQuoteModeData() == NULL)
+    if (m_pStockList == NULL || GetModeData() == NULL)
         return;
     m_pCalcService->SetStockList(m_pStockList);
     CUIntArray indexes;
@@ -299,7 +299,7 @@ void CQuotePaneWnd::RefreshSpreadFields()
 
 std::pair<int, int> CQuotePaneWnd::SubscriptionRange(BOOL bVisibleOnly)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nStart = pData->m_nScreenStart;
     const int nEnd = nStart + GetRowsPerScreen();
     if (bVisibleOnly && nEnd <= m_nRowCount)
@@ -307,12 +307,15 @@ std::pair<int, int> CQuotePaneWnd::SubscriptionRange(BOOL bVisibleOnly)
     return {bVisibleOnly ? nStart : 0, m_nRowCount};
 }
 
+BOOL CQuotePaneWnd::ShowsSpotColumns() const
+{
+    return std::any_of(std::begin(kSpotFields), std::end(kSpotFields),
+        [this](int nField) { return m_pTitle->HasField(nField); });
+}
+
 void CQuotePaneWnd::SubscribeSpots(BOOL bVisibleOnly)
 {
-    BOOL bSpotFields = FALSE;
-    for (int nField : kSpotFields)
-        bSpotFields = bSpotFields || m_pTitle->HasField(nField);
-    if (!bSpotFields || GetQuoteModeData() == NULL || m_pStockList == NULL)
+    if (!ShowsSpotColumns() || GetModeData() == NULL || m_pStockList == NULL)
         return;
     m_underlyingPool.ClearPoolStockKey();
     m_strUnderlyingSymbols.Empty();
@@ -367,7 +370,7 @@ BOOL CQuotePaneWnd::IsSpotSymbol(const CString& strSpot) const
 void CQuotePaneWnd::RefreshSpotCells(CStockKey* pSpotKey)
 {
     CString strSpot;
-    if (pSpotKey == NULL || m_pStockList == NULL || GetQuoteModeData() == NULL || pSpotKey->GetID(strSpot, 0) == 0
+    if (pSpotKey == NULL || m_pStockList == NULL || GetModeData() == NULL || pSpotKey->GetID(strSpot, 0) == 0
         || strSpot.IsEmpty())
         return;
     for (int nGrid = 0; nGrid < static_cast<int>(m_grids.size()); ++nGrid) {
@@ -407,7 +410,7 @@ void CQuotePaneWnd::SubscribeRelated(BOOL bVisibleOnly)
     BOOL bRelatedFields = FALSE;
     for (int nField : kRelatedFields)
         bRelatedFields = bRelatedFields || m_pTitle->HasField(nField);
-    if (!bRelatedFields || GetQuoteModeData() == NULL || m_pStockList == NULL)
+    if (!bRelatedFields || GetModeData() == NULL || m_pStockList == NULL)
         return;
     m_relatedPool.ClearPoolStockKey();
     m_strRelatedSymbols.Empty();
@@ -451,7 +454,7 @@ BOOL CQuotePaneWnd::IsRelatedSymbol(const CString& strSymbol) const
 void CQuotePaneWnd::RefreshRelatedCells(CStockKey* pRelatedKey)
 {
     CString strRelated;
-    if (pRelatedKey == NULL || m_pStockList == NULL || GetQuoteModeData() == NULL
+    if (pRelatedKey == NULL || m_pStockList == NULL || GetModeData() == NULL
         || pRelatedKey->GetID(strRelated, 0) == 0 || strRelated.IsEmpty())
         return;
     for (auto& pGrid : m_grids) {
@@ -494,7 +497,7 @@ BOOL CQuotePaneWnd::ReorderRows(const std::vector<UINT>& items)
 
 void CQuotePaneWnd::ApplySortText(const CString& strText)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (strText.IsEmpty() || pData == NULL)
         return;
     CString strSymbol;
@@ -547,7 +550,7 @@ void CQuotePaneWnd::ApplySortText(const CString& strText)
     m_nFocusGrid = GetFocusGridForRow();
     if (m_scrollBar.m_hWnd != NULL)
         m_scrollBar.SetScrollPos(pData->m_nScreenStart, TRUE);
-    HandRowsToGrids();
+    UpdateGridRows(GetModeData());
     for (auto& pGrid : m_grids)
         pGrid->SetSortState(nSortState);
     for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
@@ -563,7 +566,7 @@ BOOL CQuotePaneWnd::IsWarrantPage()
 
 BOOL CQuotePaneWnd::FindNextGridWithRows(BOOL bForward, int* pGrid)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return FALSE;
     const int nRows = pData->m_nRow;
@@ -596,7 +599,7 @@ BOOL CQuotePaneWnd::FindNextGridWithRows(BOOL bForward, int* pGrid)
 
 void CQuotePaneWnd::MoveToNextGrid(BOOL bForward)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CQuoteGridWnd* pActive = GetGrid(m_nFocusGrid);
     if (pData == NULL || pActive == NULL)
         return;
@@ -636,7 +639,7 @@ void CQuotePaneWnd::MoveToNextGrid(BOOL bForward)
 
 int CQuotePaneWnd::GetNextGridPosition(BOOL bForward, int* pRow, int* pCol)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return -1;
     const int nRows = pData->m_nRow;
@@ -669,7 +672,7 @@ BOOL CQuotePaneWnd::GetSignalCueText(const CString& strSymbol, CString& strText,
 
 // A sort text from another pane, else a list the page gives this pane (the
 // navigator's or a tool bar's pick); 1 when taken.
-LRESULT CQuotePaneWnd::OnPaneListText(WPARAM wParam, LPARAM lParam)
+LRESULT CQuotePaneWnd::OnListChange(WPARAM wParam, LPARAM lParam)
 {
     const LPCTSTR lpszText = reinterpret_cast<LPCTSTR>(lParam);
     if (lpszText != NULL && *lpszText != '\0') {
@@ -677,7 +680,7 @@ LRESULT CQuotePaneWnd::OnPaneListText(WPARAM wParam, LPARAM lParam)
         return 1;
     }
     const auto* pID = reinterpret_cast<const CListID*>(wParam);
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pID == NULL || pData == NULL || pData->IsSymbolLocked())
         return 0;
     const CListID* pOld = pData->GetListID(1);
@@ -700,9 +703,15 @@ LRESULT CQuotePaneWnd::OnPaneListText(WPARAM wParam, LPARAM lParam)
 
 void CQuotePaneWnd::OpenSymbolLink(const CString& strSymbol)
 {
-    CMainFrame* pMain = strSymbol.IsEmpty() ? NULL : GetMainFrameOf(this);
+    PostSymbolLink(GetKeyFromPools(strSymbol), m_pStockList);
+}
+
+void CQuotePaneWnd::PostSymbolLink(CStockKey* pKey, CObject* pList)
+{
+    const CString strLink = GetSymbolLinkText(pKey, pList, TRUE);
+    CMainFrame* pMain = strLink.IsEmpty() ? NULL : GetMainFrameOf(this);
     if (pMain != NULL)
-        pMain->PostLinkCommand(kSymbolLinkKind, strSymbol);
+        pMain->PostLinkCommand(kSymbolLinkKind, strLink);
 }
 
 BOOL CQuotePaneWnd::OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery, int nBarType)

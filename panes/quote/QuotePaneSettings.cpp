@@ -6,6 +6,8 @@
 #include "panes/quote/QuoteModeData.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
 
+#include <algorithm>
+
 namespace {
 
 BOOL GroupsChanged(const CQuoteModeData& oldData, const CQuoteModeData& newData)
@@ -25,7 +27,7 @@ CListID* CQuotePaneWnd::GetEffectiveListID(CQuoteModeData* pData, int nWhich)
 
 void CQuotePaneWnd::ApplyModeData(CModeData* pData)
 {
-    CQuoteModeData* pCur = GetQuoteModeData();
+    CQuoteModeData* pCur = GetModeData();
     auto* pNew = dynamic_cast<CQuoteModeData*>(pData);
     if (pCur != NULL && pNew != NULL && pCur != pNew && ApplySettings(pCur, pNew))
         Invalidate(FALSE);
@@ -77,7 +79,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
             ReloadRows();
         ApplyGridSettings();
         bRelayout = bRepaint = TRUE;
-    } else if (pCur->m_arrColumnWidth != old.m_arrColumnWidth) {
+    } else if (!ArraysEqual(pCur->m_arrColumnWidth, old.m_arrColumnWidth)) {
         if (pCur->m_arrColumnWidth.empty()) {
             pCur->m_arrColumnWidth.assign(static_cast<size_t>(m_pTitle->GetColumnCount()), 0);
             MeasureAllColumns(TRUE);
@@ -113,9 +115,10 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         m_bShowSubTitle = static_cast<BYTE>(pCur->m_nShowSubTitle != 0 ? 1 : 0);
     if (bSubTitles || pCur->m_bPartialSort != old.m_bPartialSort) {
         RestoreListOrder();
+        SelectActiveSymbolRow();
         if (m_nSortField >= 0 && m_nSortOrder != 0)
             BuildSortKeys(m_nSortField, pCur);
-        HandRowsToGrids();
+        UpdateGridRows(pCur);
         bRelayout = bRepaint = TRUE;
     }
     if (pCur->m_nShowTitle != old.m_nShowTitle)
@@ -162,7 +165,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
 
 void CQuotePaneWnd::ApplyTitleGroup()
 {
-    if (GetQuoteModeData() == NULL)
+    if (GetModeData() == NULL)
         return;
     m_nTitleGroup = 0;
     for (auto& pGrid : m_grids)
@@ -171,4 +174,9 @@ void CQuotePaneWnd::ApplyTitleGroup()
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);
+}
+
+BOOL CQuotePaneWnd::ArraysEqual(const std::vector<UINT>& a, const std::vector<UINT>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }

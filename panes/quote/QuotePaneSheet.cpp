@@ -6,7 +6,7 @@
 
 void CQuotePaneWnd::OnPaneSettings()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || IsPageLocked())
         return;
     CModalGuard guard;

@@ -52,7 +52,7 @@ BOOL CQuotePaneWnd::CreateSideControls()
 
 BOOL CQuotePaneWnd::HasSections()
 {
-    const CListID* pID = GetEffectiveListID(GetQuoteModeData(), 1);
+    const CListID* pID = GetEffectiveListID(GetModeData(), 1);
     return m_bShowSubTitle && pID != NULL && (pID->GetType() == 0 || pID->GetType() == 1) && m_nSubTitleRows > 0;
 }
 
@@ -119,7 +119,7 @@ void CQuotePaneWnd::PlaceSideControls(CQuoteModeData* pData, BOOL bScroll, BOOL 
 
 BOOL CQuotePaneWnd::NeedsColumnButtons(int cx)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || m_pTitle->GetColumnCount() == 0 || pData->m_nColumn <= 0)
         return FALSE;
     int nRoom = cx / pData->m_nColumn - 2;
@@ -143,7 +143,7 @@ int CQuotePaneWnd::GetDefaultFirstCol()
 
 void CQuotePaneWnd::UpdateColumnButtons()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CQuoteGridWnd* pGrid = GetGrid(0);
     if (pData == NULL || pGrid == NULL || m_btnColLeft.m_hWnd == NULL)
         return;
@@ -184,7 +184,7 @@ void CQuotePaneWnd::UpdateColumnButtons()
 
 CString CQuotePaneWnd::GetListCaption()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const CListID* pID = pData != NULL ? pData->GetListID(1) : NULL;
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
     if (pID == NULL || pMgr == NULL)

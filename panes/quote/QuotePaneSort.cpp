@@ -4,12 +4,14 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "panes/option/calc/TurnoverShare.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -211,7 +213,7 @@ BOOL CQuotePaneWnd::GetSortKey(const CQuoteRow& row, CStockKey* pKey, int nField
 
 void CQuotePaneWnd::RestoreListOrder()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     RestoreQuoteRowOrder(m_rows, m_nSortOrder == 1, m_bShowSubTitle && pData != NULL && pData->m_bPartialSort);
 }
 
@@ -292,7 +294,7 @@ void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
         nCursorPos = m_rows[static_cast<size_t>(m_nCurRow)].nListPos;
     RestoreListOrder();
     if (m_nSortOrder == 1 || m_nSortOrder == 2)
-        SortQuoteRowSections(m_rows, m_nSortOrder, bText);
+        SortSegments(m_nSortOrder, bText);
     StoreSortOrder(pData);
     for (int i = 0; i < m_nRowCount; ++i) {
         if (m_rows[static_cast<size_t>(i)].nListPos == nCursorPos) {
@@ -311,7 +313,7 @@ void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
     m_nFocusGrid = GetFocusGridForRow();
     SetScrollState(-1, -1, pData->m_nScreenStart, 0);
     SubscribeRows(pData->m_nScreenStart, FALSE);
-    HandRowsToGrids();
+    UpdateGridRows(GetModeData());
     for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
         UpdateGrid(i, TRUE);
     SetPageModified(2);
@@ -319,7 +321,7 @@ void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
 
 void CQuotePaneWnd::SortByField(int nField, BOOL bToggle)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || m_pStockList == NULL || m_pTitle->GetColumnCount() == 0)
         return;
     if (bToggle) {
@@ -330,6 +332,8 @@ void CQuotePaneWnd::SortByField(int nField, BOOL bToggle)
     m_nSortField = nField;
     CString strText = BuildSymbolText(0, m_nRowCount, NULL);
     CollectUnderlyingSymbols(strText);
+    if (ShowsSpotColumns())
+        strText += GetUnderlyingSymbolsText(FALSE);
     s_nBackProcState = QUOTE_BACKPROC_IDLE;
     s_bBackProcComplete = FALSE;
     // The rows sort once the server has every item; without it, at once.
@@ -342,14 +346,15 @@ void CQuotePaneWnd::SortByField(int nField, BOOL bToggle)
 
 void CQuotePaneWnd::TogglePartialSort()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     pData->m_bPartialSort = !pData->m_bPartialSort;
     RestoreListOrder();
+    SelectActiveSymbolRow();
     if (m_nSortField >= 0)
         BuildSortKeys(m_nSortField, pData);
-    HandRowsToGrids();
+    UpdateGridRows(GetModeData());
     InvalidateRows(FALSE);
     SetPageModified(2);
 }
@@ -357,4 +362,44 @@ void CQuotePaneWnd::TogglePartialSort()
 void CQuotePaneWnd::OnPartialSort()
 {
     TogglePartialSort();
+}
+
+void CQuotePaneWnd::SortSegments(int nOrder, BOOL bText)
+{
+    SortQuoteRowSections(m_rows, nOrder, bText);
+}
+
+void CQuotePaneWnd::GetSortSegments(std::vector<std::pair<int, int>>& segments) const
+{
+    GetQuoteRowSections(m_rows, segments);
+}
+
+BOOL CQuotePaneWnd::GetDividerRows(std::vector<int>& rows) const
+{
+    GetQuoteRowDividers(m_rows, rows);
+    return !rows.empty();
+}
+
+CString CQuotePaneWnd::GetUnderlyingSymbolsText(BOOL bScreenOnly)
+{
+    CQuoteModeData* pData = GetModeData();
+    CString strSpots;
+    if (pData == NULL || m_pStockList == NULL)
+        return strSpots;
+    const CString strRows = bScreenOnly ? BuildSymbolText(pData->m_nScreenStart, GetRowsPerScreen(), NULL)
+                                        : BuildSymbolText(0, m_nRowCount, NULL);
+    char* pRecords = NULL;
+    int nRecords = 0;
+    if (strRows.IsEmpty() || !ZNGetBaseAttrs(strRows, &pRecords, &nRecords, FALSE))
+        return strSpots;
+    const auto* pAttrs = reinterpret_cast<const ZNBaseAttr*>(pRecords);
+    for (int i = 0; i < nRecords; ++i) {
+        const char* pszSpot = pAttrs[i].m_szUnderlying;
+        const CString strSpot(pszSpot, static_cast<int>(strnlen(pszSpot, sizeof(pAttrs[i].m_szUnderlying))));
+        if (!strSpot.IsEmpty() && ("," + strSpots).Find("," + strSpot + ",") < 0)
+            strSpots += strSpot + ",";
+    }
+    ZNFreeBuffer(pRecords);
+    strSpots.TrimRight(',');
+    return strSpots;
 }

@@ -74,7 +74,7 @@ int TextWidth(CWnd* pWnd, CFont* pFont, const CString& strText)
 
 CFont* CQuotePaneWnd::GetLargeFont()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CFont* pFont = pData != NULL ? pData->GetLargerFont(0) : NULL;
     return pFont != NULL ? pFont : GetGridFont(FALSE);
 }
@@ -88,7 +88,7 @@ BOOL CQuotePaneWnd::CreateCombos()
 
 int CQuotePaneWnd::GetTopBarHeight()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || !pData->m_nShowTitle || pData->GetListID(1)->GetType() == 5)
         return 0;
     CFont* pLarge = GetLargeFont();
@@ -102,14 +102,14 @@ int CQuotePaneWnd::GetTopBarHeight()
 
 BOOL CQuotePaneWnd::UsesGroupCombo()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     return pData != NULL && m_cboGroup.GetSafeHwnd() != NULL && m_cboGroup.GetCount() > 0
         && !pData->m_arrSelectedGroup.empty();
 }
 
 void CQuotePaneWnd::PlaceTopBar(const CRect& rcClient, int nTop)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (m_cboList.GetSafeHwnd() == NULL)
         return;
     const int nDropped = 7 * nTop;
@@ -140,7 +140,7 @@ void CQuotePaneWnd::PlaceTopBar(const CRect& rcClient, int nTop)
 
 BOOL CQuotePaneWnd::GetGroupItemList(int nItem, CListID* pID)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CMUSymbolListMgr* pMgr = ListMgr();
     if (pData == NULL || pMgr == NULL || nItem < 0 || nItem >= static_cast<int>(m_groupItems.size()))
         return FALSE;
@@ -176,7 +176,7 @@ BOOL CQuotePaneWnd::GetListItemList(int nItem, CListID* pID)
 
 void CQuotePaneWnd::FillGroupCombo()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CMUSymbolListMgr* pMgr = ListMgr();
     if (m_cboGroup.GetSafeHwnd() == NULL)
         return;
@@ -212,8 +212,7 @@ void CQuotePaneWnd::FillGroupCombo()
 
 void CQuotePaneWnd::FillListCombo()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
-    CMUSymbolListMgr* pMgr = ListMgr();
+    CQuoteModeData* pData = GetModeData();
     if (m_cboList.GetSafeHwnd() == NULL)
         return;
     m_cboList.ResetContent();
@@ -222,25 +221,10 @@ void CQuotePaneWnd::FillListCombo()
         return;
     const CListID shown = *pData->GetListID(0);
     const int nType = shown.GetType();
-    if (pMgr != NULL && (nType == 1 || nType == 6)) {
-        MUSymbolListInfo info;
-        for (int i = 0; pMgr->GetMUSymbolListInfo(i, &info, nType); ++i) {
-            m_cboList.AddString(CString(info.m_szName));
-            m_listItems.emplace_back(nType, info.m_szID);
-        }
-    } else if (pMgr != NULL && (nType == 2 || nType == 3)) {
-        const CString strGroup = GroupOfID(shown.GetID());
-        HANDLE hGroup = NULL;
-        if (pMgr->GetGroupHandle(GroupKindOfType(nType), strGroup, &hGroup, TRUE)) {
-            GroupInfo info;
-            for (int i = 0; i < pMgr->GetGroupCount(GroupKindOfType(nType), hGroup); ++i) {
-                if (!pMgr->GetGroupInfo(GroupKindOfType(nType), hGroup, i, &info))
-                    continue;
-                m_cboList.AddString(CString(info.m_szName));
-                m_listItems.emplace_back(nType, strGroup + "," + info.m_szID);
-            }
-        }
-    }
+    if (nType == 1 || nType == 6)
+        FillComboWithLists(nType);
+    else if (nType == 2 || nType == 3)
+        FillComboWithGroups(nType, GroupOfID(shown.GetID()));
     if (m_listItems.empty() && m_pStockList != NULL) {
         m_cboList.AddString(m_pStockList->GetName());
         m_listItems.push_back(shown);
@@ -262,9 +246,39 @@ void CQuotePaneWnd::FillListCombo()
     m_cboList.EnableWindow(!pData->IsSymbolLocked());
 }
 
+BOOL CQuotePaneWnd::FillComboWithLists(int nListType)
+{
+    CMUSymbolListMgr* pMgr = ListMgr();
+    if (pMgr == NULL)
+        return FALSE;
+    MUSymbolListInfo info;
+    for (int i = 0; pMgr->GetMUSymbolListInfo(i, &info, nListType); ++i) {
+        m_cboList.AddString(CString(info.m_szName));
+        m_listItems.emplace_back(nListType, info.m_szID);
+    }
+    return !m_listItems.empty();
+}
+
+BOOL CQuotePaneWnd::FillComboWithGroups(int nListType, const CString& strParent)
+{
+    CMUSymbolListMgr* pMgr = ListMgr();
+    HANDLE hGroup = NULL;
+    const int nKind = GroupKindOfType(nListType);
+    if (pMgr == NULL || !pMgr->GetGroupHandle(nKind, strParent, &hGroup, TRUE))
+        return FALSE;
+    GroupInfo info;
+    for (int i = 0; i < pMgr->GetGroupCount(nKind, hGroup); ++i) {
+        if (!pMgr->GetGroupInfo(nKind, hGroup, i, &info))
+            continue;
+        m_cboList.AddString(CString(info.m_szName));
+        m_listItems.emplace_back(nListType, strParent + "," + info.m_szID);
+    }
+    return !m_listItems.empty();
+}
+
 void CQuotePaneWnd::ApplyComboFonts()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CFont* pFont = pData != NULL ? GetGridFont(FALSE) : NULL;
     if (pFont == NULL)
         return;
@@ -280,17 +294,11 @@ void CQuotePaneWnd::ApplyComboFonts()
 
 void CQuotePaneWnd::ChooseList(const CListID& id)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || pData->IsSymbolLocked())
         return;
     if (!(*pData->GetListID(0) == id)) {
-        pData->SetListID(id);
-        pData->m_nScreenStart = 0;
-        m_nCurRow = 0;
-        ReloadList();
-        RebuildUnderlyingList();
-        ReloadRows();
-        ApplyGridSettings();
+        ShowChosenList(id);
         if (CPaneItem* pItem = GetPaneItem()) {
             if (CPageViewWnd* pView = GetPageViewOf(this)) {
                 CListID shown = id;
@@ -301,6 +309,25 @@ void CQuotePaneWnd::ChooseList(const CListID& id)
             pFrame->NotifyActiveListID();
         SetPageModified(1);
     }
+    RefreshTopBar();
+}
+
+void CQuotePaneWnd::ShowChosenList(const CListID& id)
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    pData->SetListID(id);
+    pData->m_nScreenStart = 0;
+    m_nCurRow = 0;
+    ReloadList();
+    RebuildUnderlyingList();
+    ReloadRows();
+    ApplyGridSettings();
+}
+
+void CQuotePaneWnd::RefreshTopBar()
+{
     FillGroupCombo();
     FillListCombo();
     CRect rect;
@@ -331,7 +358,7 @@ CString CQuotePaneWnd::GetSpecialCaption()
 
 void CQuotePaneWnd::DrawListCaption(CDC* pDC)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nTop = GetTopBarHeight();
     CFont* pLarge = pData != NULL ? GetLargeFont() : NULL;
     const CString strCaption = GetSpecialCaption();
@@ -373,7 +400,7 @@ void CQuotePaneWnd::DrawLabel(CDC* pDC, const CRect& rect, UINT nText, BOOL bHot
 
 void CQuotePaneWnd::DrawListLabel(CDC* pDC)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (IsBorderlessFullScreenOf(this) || pData == NULL || !pData->m_nShowTitle || m_pStockList == NULL)
         return;
     if (m_pStockList->GetListID().GetType() != 1 || pData->GetListID(1)->GetType() == 5) {
@@ -389,7 +416,7 @@ void CQuotePaneWnd::DrawListLabel(CDC* pDC)
 
 void CQuotePaneWnd::DrawTitleLabel(CDC* pDC)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (IsBorderlessFullScreenOf(this) || pData == NULL || !pData->m_nShowTitle
         || pData->GetListID(1)->GetType() == 5 || GetGridFont(FALSE) == NULL || m_rcTitleLabel.IsRectEmpty())
         return;
@@ -458,7 +485,7 @@ void CQuotePaneWnd::OnListLabelClick()
 
 void CQuotePaneWnd::OnTitleLabelClick()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CMUTitleMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     if (pData == NULL || pMgr == NULL || !pMgr->DoTitleEditUI(GetSafeHwnd(), pData->m_strTitleListID))
         return;

@@ -15,8 +15,6 @@
 
 namespace {
 
-// The cell's margins on both sides and a pixel of air.
-constexpr int kTextPadding = 6;
 // Title groups a column is fitted over.
 constexpr int kFittedGroups = 3;
 // The longest name a column widens for, in wide characters.
@@ -41,7 +39,7 @@ BOOL IsDigitMarginField(int nField)
 
 BOOL CQuotePaneWnd::CanRunTimers()
 {
-    if (GetQuoteModeData() == NULL || m_bColumnDrag != 0 || m_pTitle->GetColumnCount() == 0 || IsTimerPaused())
+    if (GetModeData() == NULL || m_bColumnDrag != 0 || m_pTitle->GetColumnCount() == 0 || IsTimerPaused())
         return FALSE;
     // Outside a main window there is no other page to be in.
     CMainFrame* pMain = GetMainFrameOf(this);
@@ -50,7 +48,7 @@ BOOL CQuotePaneWnd::CanRunTimers()
 
 void CQuotePaneWnd::OnWidthTimer()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData->m_bAutoColumnWidth == 0 || m_bWidthCheck == 0)
         return;
     ++m_nWidthTicks;
@@ -70,7 +68,7 @@ void CQuotePaneWnd::OnWidthTimer()
 
 void CQuotePaneWnd::CheckColumnWidths()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const std::vector<UINT>& widths = pData->m_arrColumnWidth;
     if (widths.empty() || widths.front() == 0) {
         pData->m_bAutoColumnWidth = 1;
@@ -85,7 +83,7 @@ void CQuotePaneWnd::CheckColumnWidths()
 
 std::pair<int, int> CQuotePaneWnd::MeasuredRows()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nPage = GetRowsPerScreen();
     const int nFirst = std::max(pData->m_nScreenStart - nPage, 0);
     return {nFirst, std::min(nFirst + 3 * std::max(nPage, 1), m_nRowCount)};
@@ -99,7 +97,7 @@ int CQuotePaneWnd::MeasureFieldText(int nField, const CString& strText)
 
 int CQuotePaneWnd::FieldTextWidth(CDC* pDC, int nField, const CString& strText)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     CFont* pText = GetGridFont(FALSE);
     CFont* pDigit = GetGridFont(TRUE);
     if (pData == NULL || pText == NULL || pDigit == NULL)
@@ -152,11 +150,33 @@ int CQuotePaneWnd::FieldTextWidth(CDC* pDC, int nField, const CString& strText)
     return static_cast<int>(r) + 4;
 }
 
+int CQuotePaneWnd::MeasureColumnWidth(int nGroup, int nCol)
+{
+    CClientDC dc(NULL);
+    CFont* pOld = dc.SelectObject(GetTextFont());
+    const int c = dc.GetTextExtent("國").cx;
+    const int nTitleColumns = m_pTitle->GetColumnCount();
+    int nWidth = 10 * c;
+    if (nCol != nTitleColumns) {
+        const int nField = m_pTitle->GetFieldID(nGroup, nCol);
+        CString strCaption = m_pTitle->GetFieldName(nGroup, nCol);
+        if (nField == 79 || nField == 270)
+            strCaption += "%";
+        const double dPad = nField == 144 ? 1.125 : 0.8;
+        nWidth = static_cast<int>(dc.GetTextExtent(strCaption).cx + dPad * c);
+    }
+    dc.SelectObject(pOld);
+    // The sort arrow takes one character beside the caption.
+    const BOOL bSorted = nCol < nTitleColumns ? m_pTitle->GetFieldID(m_nTitleGroup, nCol) == m_nSortField
+                                              : m_nSortField > 999;
+    return bSorted ? nWidth + c : nWidth;
+}
+
 int CQuotePaneWnd::MeasureColumnText(int nCol, int nField)
 {
+    const int nWidth = MeasureColumnWidth(0, nCol);
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(GetGridFont(FALSE));
-    const int nWidth = dc.GetTextExtent(m_pTitle->GetFieldName(0, nCol)).cx;
     int nCells = 0;
     const auto [nFirst, nEnd] = MeasuredRows();
     for (int nRow = nFirst; nRow < nEnd; ++nRow) {
@@ -172,7 +192,7 @@ int CQuotePaneWnd::MeasureColumnText(int nCol, int nField)
     if (nCol == 0)
         nCells += dc.GetTextExtent(GetMarkerText()).cx;
     dc.SelectObject(pOld);
-    return std::max(nWidth + kTextPadding, nCells);
+    return std::max(nWidth, nCells);
 }
 
 int CQuotePaneWnd::MeasureMessageColumn()
@@ -181,7 +201,7 @@ int CQuotePaneWnd::MeasureMessageColumn()
     int nWidth = pHeader != NULL ? MeasureFieldText(QUOTE_SIGNAL_FIELD, pHeader->strTitle) : 0;
     if (m_spSignalData == NULL)
         return nWidth;
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nEnd = std::min(pData->m_nScreenStart + GetRowsPerScreen(), m_nRowCount);
     for (int nRow = pData->m_nScreenStart; nRow < nEnd; ++nRow) {
         const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
@@ -194,7 +214,7 @@ int CQuotePaneWnd::MeasureMessageColumn()
 
 BOOL CQuotePaneWnd::MeasureAllColumns(BOOL bFull)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nTitleColumns = m_pTitle->GetColumnCount();
     if (pData == NULL || nTitleColumns == 0)
         return FALSE;
@@ -228,7 +248,7 @@ BOOL CQuotePaneWnd::MeasureAllColumns(BOOL bFull)
 
 BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nTitleColumns = m_pTitle->GetColumnCount();
     if (pData == NULL || nTitleColumns == 0 || m_pStockList == NULL || m_bTextGrew == 0)
         return FALSE;
@@ -270,7 +290,7 @@ BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
 
 void CQuotePaneWnd::AutoFitColumn(int nCol)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     const int nTitleColumns = m_pTitle->GetColumnCount();
     if (pData == NULL || nCol < 0 || nCol > nTitleColumns
         || (nCol == nTitleColumns && pData->m_nShowMessageField == 0))
@@ -309,7 +329,7 @@ void CQuotePaneWnd::FitColumnsToRows()
 
 void CQuotePaneWnd::OnFitColumns()
 {
-    if (GetQuoteModeData() == NULL)
+    if (GetModeData() == NULL)
         return;
     m_bAutoFitColumns = 1;
     MeasureAllColumns(TRUE);
@@ -321,7 +341,7 @@ void CQuotePaneWnd::OnFitColumns()
 
 void CQuotePaneWnd::SetGridColumnWidths(BOOL bRedraw)
 {
-    const std::vector<UINT>& widths = GetQuoteModeData()->m_arrColumnWidth;
+    const std::vector<UINT>& widths = GetModeData()->m_arrColumnWidth;
     for (auto& pGrid : m_grids) {
         const int nCount = std::min(pGrid->GetColumnCount(), static_cast<int>(widths.size()));
         for (int nCol = 0; nCol < nCount; ++nCol)

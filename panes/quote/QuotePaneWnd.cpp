@@ -33,7 +33,8 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_WM_KEYDOWN()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_ZUL_CALCFIELDSREADY, OnCalcFieldsReady)
-    ON_MESSAGE(WM_PANE_LIST, OnPaneListText)
+    ON_MESSAGE(WM_PANE_LIST, OnListChange)
+    ON_MESSAGE(WM_PANE_LISTID_TEXT, OnListIDText)
     ON_MESSAGE(WM_BACKPROC_REPLY, OnBackProcReply)
     ON_MESSAGE(WM_SIGNAL_DATA_CHANGED, OnMessageFieldChange)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
@@ -75,6 +76,15 @@ CQuotePaneWnd::~CQuotePaneWnd()
     ReplaceStockList(NULL);
     m_nBackProcJob = 0;
     m_pColorSet = NULL;
+}
+
+BOOL CQuotePaneWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    // The tiles and the strip cover the pane: no cursor, brush or icon of its own.
+    if (cs.lpszClass == NULL)
+        cs.lpszClass = AfxRegisterWndClass(0, NULL, NULL, NULL);
+    return CPaneWnd::PreCreateWindow(cs);
 }
 
 int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -120,7 +130,7 @@ void CQuotePaneWnd::OnDestroy()
 
 void CQuotePaneWnd::InitialUpdate()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     const BOOL bFirst = !IsReady();
@@ -135,8 +145,8 @@ void CQuotePaneWnd::InitialUpdate()
     m_bShowSubTitle = static_cast<BYTE>(pData->m_nShowSubTitle != 0 ? 1 : 0);
     const CPaneItem* pItem = GetPaneItem();
     m_bLinkListToFrame = static_cast<BYTE>(pItem != NULL && pItem->GetSyncID() != -1 ? 1 : 0);
-    LoadTitle();
-    ReloadList();
+    LoadListAndTitle();
+    UpdateFixedColumns();
     ReloadRows();
     ApplyGridSettings();
     if (bFirst)
@@ -148,6 +158,17 @@ void CQuotePaneWnd::InitialUpdate()
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    CPaneWnd::InitialUpdate();
+}
+
+void CQuotePaneWnd::LoadListAndTitle()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    pData->BindListID(pData->GetListID(0));
+    LoadTitle();
+    ReloadList();
     if (pData->m_nBkCue != 0)
         SetTimer(QUOTE_TIMER_BKCUE, QUOTE_CUE_CHECK_MS, NULL);
     else
@@ -162,7 +183,6 @@ void CQuotePaneWnd::InitialUpdate()
         StopMessages();
     RestartCycleTimer();
     RestartTitleTimer();
-    CPaneWnd::InitialUpdate();
 }
 
 void CQuotePaneWnd::CreateSignalData()
@@ -171,7 +191,7 @@ void CQuotePaneWnd::CreateSignalData()
         return;
     try {
         m_spSignalSink = std::make_shared<CQuotePaneSignalSink>(this);
-        m_spSignalData = std::make_shared<CQuotePaneSignalDataMgr>(m_spSignalSink, GetQuoteModeData(),
+        m_spSignalData = std::make_shared<CQuotePaneSignalDataMgr>(m_spSignalSink, GetModeData(),
             [this](const CString& strSymbol) { return IsSymbolListed(strSymbol); });
     } catch (const std::bad_alloc&) {
         m_spSignalSink.reset();
@@ -181,7 +201,7 @@ void CQuotePaneWnd::CreateSignalData()
 
 BOOL CQuotePaneWnd::ShowsMessageField()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     return pData != NULL && pData->m_nShowMessageField != 0;
 }
 
@@ -236,9 +256,45 @@ void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
         CPaneWnd::OnTimer(nIDEvent);
 }
 
-CQuoteModeData* CQuotePaneWnd::GetQuoteModeData()
+CQuoteModeData* CQuotePaneWnd::GetModeData()
 {
     return dynamic_cast<CQuoteModeData*>(GetModeData(4));
+}
+
+BOOL CQuotePaneWnd::GetActiveSymbolID(CString* pID)
+{
+    if (pID == NULL || m_pStockList == NULL || m_nCurRow < 0 || m_nCurRow >= m_nRowCount)
+        return FALSE;
+    const CQuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
+    if (!row.IsSymbolRow())
+        return FALSE;
+    *pID = row.strSymbol;
+    return TRUE;
+}
+
+BOOL CQuotePaneWnd::WantKeyMessage(MSG*)
+{
+    return FALSE;
+}
+
+BOOL CQuotePaneWnd::AcceptSymbol(CString* pSymbol)
+{
+    CQuoteModeData* pData = GetModeData();
+    return pData != NULL && pSymbol != NULL && pData->CheckSymbol(*pSymbol, FALSE, TRUE);
+}
+
+BOOL CQuotePaneWnd::GetPrintScale(int* pScale)
+{
+    // The page view derives the scale from the printer.
+    return CPaneWnd::GetPrintScale(pScale);
+}
+
+void CQuotePaneWnd::OnPaneEvent() {}
+
+void CQuotePaneWnd::OnShowView(BOOL bShow)
+{
+    for (auto& pGrid : m_grids)
+        pGrid->EnableTimerSink(bShow);
 }
 
 CObject* CQuotePaneWnd::GetActiveSymbolList()
@@ -255,16 +311,23 @@ CString CQuotePaneWnd::GetPaneTitle(BOOL bFull)
 
 void CQuotePaneWnd::ReloadList()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
-    if (pData == NULL || g_pStockMgr == NULL)
-        return;
-    CListID id = *pData->GetListID(0);
-    CStockList* pList = NULL;
-    if (!g_pStockMgr->CreateStockList(&id, &pList, 1))
-        pList = NULL;
-    ReplaceStockList(pList);
+    BOOL bChanged = FALSE;
+    CreateStockList(&bChanged, 1);
     if (m_pStockList != NULL)
         m_pStockList->Activate(IsPaneActive());
+}
+
+BOOL CQuotePaneWnd::CreateStockList(BOOL* pChanged, int nOption)
+{
+    *pChanged = TRUE;
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL || g_pStockMgr == NULL)
+        return FALSE;
+    CListID id = *pData->GetListID(0);
+    CStockList* pList = NULL;
+    const BOOL bMade = g_pStockMgr->CreateStockList(&id, &pList, nOption);
+    ReplaceStockList(bMade ? pList : NULL);
+    return bMade;
 }
 
 void CQuotePaneWnd::ReplaceStockList(CStockList* pList)
@@ -291,16 +354,33 @@ BOOL CQuotePaneWnd::IsSymbolListed(const CString& strSymbol)
 
 void CQuotePaneWnd::ReloadRows()
 {
-    m_rows.clear();
-    m_nSubTitleRows = 0;
     m_mapBkCue.clear();
     m_mapSignalCues.clear();
     m_mapLastValues.clear();
-    if (GetQuoteModeData() == NULL || m_pStockList == NULL) {
-        m_nRowCount = 0;
+    BuildRows();
+    if (GetModeData() == NULL || m_pStockList == NULL) {
         m_pCalcService->Clear();
         return;
     }
+    RebuildCalcServiceAround(GetModeData()->m_nScreenStart);
+    CQuoteModeData* pData = GetModeData();
+    // The saved order holds where its sort column shows, and on a warrant
+    // page always; one that no longer fits the rows is dropped.
+    const BOOL bRestore = IsWarrantPage() || (pData->m_nSortColumn > 0 && m_pTitle->HasField(pData->m_nSortColumn));
+    if (bRestore && !pData->m_arrSortIdxInList.empty() && !ApplySavedOrder(pData)) {
+        pData->m_arrSortIdxInList.clear();
+        pData->m_arrSortIdx.clear();
+    }
+}
+
+void CQuotePaneWnd::BuildRows()
+{
+    m_rows.clear();
+    m_nSubTitleRows = 0;
+    m_nRowCount = 0;
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL || m_pStockList == NULL)
+        return;
     // Headers sit between the entries at their place in the source list.
     const std::vector<CStockListHeader>& headers = *m_pStockList->GetHeaders();
     size_t nHeader = 0;
@@ -324,20 +404,12 @@ void CQuotePaneWnd::ReloadRows()
         m_rows.push_back(row);
     }
     m_nRowCount = static_cast<int>(m_rows.size());
-    RebuildCalcServiceAround(GetQuoteModeData()->m_nScreenStart);
-    CQuoteModeData* pData = GetQuoteModeData();
-    // The saved order holds where its sort column shows, and on a warrant
-    // page always; one that no longer fits the rows is dropped.
-    const BOOL bRestore = IsWarrantPage() || (pData->m_nSortColumn > 0 && m_pTitle->HasField(pData->m_nSortColumn));
-    if (bRestore && !pData->m_arrSortIdxInList.empty() && !ApplySavedOrder(pData)) {
-        pData->m_arrSortIdxInList.clear();
-        pData->m_arrSortIdx.clear();
-    }
+    pData->m_nSubTitleCount = m_nSubTitleRows;
 }
 
 void CQuotePaneWnd::LoadTitle()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
     m_pTitle = std::make_unique<CTitleColumnSet>(this, g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL);
@@ -355,12 +427,32 @@ void CQuotePaneWnd::LoadTitle()
 
 CFont* CQuotePaneWnd::GetGridFont(BOOL bDigits)
 {
-    CQuoteModeData* pData = GetQuoteModeData();
-    CFont* pFont = pData != NULL ? pData->GetFont(bDigits ? 1 : 0) : NULL;
+    return bDigits ? GetDigitFont() : GetTextFont();
+}
+
+CFont* CQuotePaneWnd::GetTextFont()
+{
+    return GetSettingsFont(0);
+}
+
+CFont* CQuotePaneWnd::GetDigitFont()
+{
+    return GetSettingsFont(1);
+}
+
+CFont* CQuotePaneWnd::GetSettingsFont(int nType)
+{
+    CQuoteModeData* pData = GetModeData();
+    CFont* pFont = pData != NULL ? pData->GetFont(nType) : NULL;
     return pFont != NULL ? pFont : CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
 }
 
 CStockKey* CQuotePaneWnd::GetRowKey(const CString& strSymbol)
+{
+    return GetKeyFromPools(strSymbol);
+}
+
+CStockKey* CQuotePaneWnd::GetKeyFromPools(const CString& strSymbol)
 {
     if (strSymbol.IsEmpty())
         return NULL;
@@ -402,7 +494,12 @@ BOOL CQuotePaneWnd::GetKBar(int nItem, long* pValues)
 
 CString CQuotePaneWnd::GetMarkerText()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
+    return GetCursorMark();
+}
+
+CString CQuotePaneWnd::GetCursorMark()
+{
+    CQuoteModeData* pData = GetModeData();
     if (pData == NULL || pData->m_nShowCursor != 0 || IsFullScreen())
         return CString();
     return ">>";

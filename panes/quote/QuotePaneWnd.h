@@ -70,6 +70,8 @@ class CStockList;
 // While the pane sizes its own columns, every third tick measures them.
 #define QUOTE_TIMER_WIDTHS 1
 #define QUOTE_WIDTH_CHECK_MS 3000
+// A list identifier as text, for the panes of a sync group.
+#define WM_PANE_LISTID_TEXT 0x608
 
 // A short flash of a cell's background after an update.
 struct CQuoteCue {
@@ -97,7 +99,20 @@ public:
     void SetPaneActive(BOOL bActive) override;
     CObject* GetActiveSymbolList() override;
     CString GetPaneTitle(BOOL bFull) override;
-    virtual CQuoteModeData* GetQuoteModeData();
+    // The cursor row's symbol; FALSE on a sub-title row or without rows.
+    BOOL GetActiveSymbolID(CString* pID) override;
+    // Never: a drawing tool left current on another pane must not take the
+    // table's arrow keys.
+    BOOL WantKeyMessage(MSG* pMsg) override;
+    // A symbol the hub knows and does not refuse.
+    BOOL AcceptSymbol(CString* pSymbol) override;
+    BOOL GetPrintScale(int* pScale) override;
+    void OnPaneEvent() override;
+    // The tiles take the frame manager's ticks only while the page shows.
+    void OnShowView(BOOL bShow) override;
+    using CPaneWnd::GetModeData;
+    virtual CQuoteModeData* GetModeData();
+    CQuoteModeData* GetQuoteModeData() { return GetModeData(); }
     // The settings' list nWhich, or their list 0 when that is of type 6,
     // which stands for every list of the pane; NULL without settings.
     virtual CListID* GetEffectiveListID(CQuoteModeData* pData, int nWhich);
@@ -181,6 +196,8 @@ public:
     void RedrawVisibleRows();
     // Group and spread-table changes: the spread fields of the visible rows.
     void RefreshSpreadFields();
+    // The title holds a field that needs the spot keys.
+    BOOL ShowsSpotColumns() const;
     void SubscribeSpots(BOOL bVisibleOnly);
     void LoadSpotValues();
     void UpdateSpotValue(const CString& strSpot);
@@ -241,10 +258,49 @@ public:
     CMenu* BuildPaneMenu(CMenu& menu);
     // The insert-field items: the code, the name fields, and a popup per field group.
     BOOL AppendFieldMenus(CMenu* pMenu);
+    // A fixed field list's items; only list 2, the name fields, exists.
+    BOOL AppendFieldListMenu(CMenu* pMenu, int nList);
+    // One item per field: the field id as command, its name as text.
+    static BOOL AppendFieldItems(CMenu* pMenu, const int* pFields, int nCount);
+    // The tile under a screen point becomes the hit tile; FALSE over none.
+    BOOL HitTestGrid(CPoint ptScreen);
+    int GetHitGrid() const { return m_nHitGrid; }
+    // The column menu's delete and insert items by the hit column: past the
+    // fixed columns both, on them as the column's title field allows.
+    BOOL EnableColumnMenuItems(CMenu* pMenu, CQuoteModeData* pData);
+    BOOL EnableColumnMenuByField(CMenu* pMenu, CQuoteModeData* pData);
+    // The pane menu's group items, by the type of the pane's list.
+    void EnableListMenuItems(CMenu* pMenu);
+    CFont* GetTextFont();
+    CFont* GetDigitFont();
+    // A symbol's key from the rows' pool, else from the spots'.
+    CStockKey* GetKeyFromPools(const CString& strSymbol);
+    // ">>" at the cursor row while the pane shows no cursor of its own.
+    CString GetCursorMark();
+    // The main window opens the symbol's link, with the list it stands in.
+    void PostSymbolLink(CStockKey* pKey, CObject* pList);
     // Sorting within each group or over the whole list; the sort is kept.
     void TogglePartialSort();
+    // Order 1 descending, 2 ascending, each section between sub-title rows apart.
+    void SortSegments(int nOrder, BOOL bText);
+    void GetSortSegments(std::vector<std::pair<int, int>>& segments) const;
+    // The rows of the group sub-titles; FALSE without one.
+    BOOL GetDividerRows(std::vector<int>& rows) const;
+    // The distinct spot symbols of the rows (on screen only with bScreenOnly), joined with ",".
+    CString GetUnderlyingSymbolsText(BOOL bScreenOnly);
+    // Row edits: a copy of the cursor row goes in after it (at it with
+    // bAtCursor); a removed row's followers move up and are renumbered.
+    void InsertRowAfterCursor(BOOL bAtCursor);
+    void RemoveRow(int nRow, int nListIndex);
+    // The next symbol row from the cursor in the direction; the cursor itself without one.
+    int FindNextSymbolRow(BOOL bDown) const;
+    // Whether no symbol row lies before, and after, the cursor.
+    void GetCursorLimits(BOOL* pAtFirst, BOOL* pAtLast) const;
+    // The cursor on the row of the settings' active symbol, when it is listed.
+    void SelectActiveSymbolRow();
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -274,8 +330,14 @@ private:
     void PlaceGrids(const CRect& rcTable);
     void DrawTileSeparators(CDC* pDC);
     void ApplyGridSettings();
+    // The settings' list bound, the list and the title loaded, the timers started.
+    void LoadListAndTitle();
     void ReloadList();
+    // A new list object for the settings' list; the changed flag is always set.
+    BOOL CreateStockList(BOOL* pChanged, int nOption);
     void ReloadRows();
+    // The rows from the list: its entries, a sub-title row before each group.
+    void BuildRows();
     void SetScrollState(int nMin, int nMax, int nPos, int nPage);
     int GetTableHeight();
 
@@ -300,7 +362,8 @@ private:
     // not a permutation of the rows.
     BOOL ReorderRows(const std::vector<UINT>& items);
     void ExpireCues(CQuoteCueMap& map, int nField, BOOL bRedraw);
-    void HandRowsToGrids();
+    // Every tile takes the rows and how many it scrolls over; the row count.
+    int UpdateGridRows(CQuoteModeData* pData);
     // bField58: the record changed field 58, the group fields' trade.
     void RefreshRows(const CArray<int>& indices, BOOL bField58);
     // A notice for the underlying list: its changed entries recompute the
@@ -315,7 +378,8 @@ private:
     void OnCellClick(int nGrid, int nRow);
     void OnColumnResized(int nCol, int nWidth);
     CQuoteGridWnd* GridOfWindow(CWnd* pWnd) const;
-    static void AppendFieldItem(CMenu* pMenu, CMUTitleMgr* pMgr, int nField, BOOL bNamedOnly);
+    void FillBackground(CDC* pDC);
+    CFont* GetSettingsFont(int nType);
 
     CStockList* m_pStockList = NULL;
     CStockList* m_pUnderlyingList = NULL;
@@ -364,6 +428,7 @@ private:
     std::vector<int> m_changedFields;
     CReadWriteLock m_listLock;
     int m_nHitCol = -1;
+    int m_nHitGrid = -1;
     int m_nMenuIndex = -1;
     int m_nMenuRow = -1;
     int m_nTitleGroup = 0;
@@ -384,8 +449,11 @@ public:
     const CString& GetRelatedListText() const { return m_strRelatedSymbols; }
 
 protected:
-    // Message 0x602 with a text: the sort order of another pane of the page.
-    afx_msg LRESULT OnPaneListText(WPARAM wParam, LPARAM lParam);
+    // Message 0x602: a list for the pane, or with a text the sort order of
+    // another pane of the page.
+    afx_msg LRESULT OnListChange(WPARAM wParam, LPARAM lParam);
+    // Message 0x608: a list identifier as text; one that does not parse changes nothing.
+    afx_msg LRESULT OnListIDText(WPARAM wParam, LPARAM lParam);
     // Message 0x65A: the signal messages changed; the message column is drawn again.
     afx_msg LRESULT OnMessageFieldChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
@@ -399,11 +467,21 @@ protected:
     // Message 0x601: a symbol the page chose; the cursor goes to its row.
     afx_msg LRESULT OnSymbolChange(WPARAM wParam, LPARAM lParam);
     BOOL FindSymbolRow(const CString& strSymbol, int* pRow) const;
+public:
+    // Two fixed columns for a title that starts with the code and a name,
+    // else one; a first scrolled column they would hide gives way to the default.
+    void UpdateFixedColumns();
+    BOOL IsTwoLineNameTitle();
+    int GetFixedColumns() const { return m_nFixedCols; }
+    // The page document that holds the pane, marked modified at the level.
+    void SetDocModified(int nLevel);
+protected:
     // The title again from the manager, and the rows and tiles laid out for it.
     void ReloadTitle();
     void RelayoutTitle();
 
 private:
+    int m_nFixedCols = 2;
     void CreateSignalData();
     BOOL ShowsMessageField();
     // Timer 7 and the signal data run while the message column shows.
@@ -420,6 +498,8 @@ public:
     // finds the pane without its pane item.
     BOOL ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew);
     void ApplyTitleGroup();
+    // The same widths in the same order.
+    static BOOL ArraysEqual(const std::vector<UINT>& a, const std::vector<UINT>& b);
     // Sets "GridAlign" to 1 and measures every column over three screens of
     // rows; with bFull a column may also narrow. TRUE when a width changed.
     BOOL MeasureAllColumns(BOOL bFull);
@@ -452,13 +532,18 @@ private:
     void LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths);
     // The widest text of the field in the column over the measured rows.
     int MeasureColumnText(int nCol, int nField);
+public:
+    // The room a column's caption needs in the title group, the sort arrow's
+    // too on the sort column; the message column ten characters.
+    int MeasureColumnWidth(int nGroup, int nCol);
+private:
     // The room a cell needs for the text and the marks the field draws beside it.
     int FieldTextWidth(CDC* pDC, int nField, const CString& strText);
     int MeasureMessageColumn();
     std::pair<int, int> MeasuredRows();
     void OnMessageData(const void* pRecord);
     // A changed type-6 list the pane frame matched reloads the pane's list.
-    void OnListChange(const void* pRecord);
+    void OnListDataChange(const void* pRecord);
     void OnQuoteSystemStatus(const void* pRecord);
 
     // Editing the pane's own list in place, on the cursor row: each step
@@ -493,8 +578,6 @@ protected:
 
 private:
     enum { kListEditInsert, kListEditAdd, kListEditReplace };
-    // The next symbol row from nFrom on in the direction; -1 when none.
-    int FindListEditRow(int nFrom, int nStep) const;
     void SetListEditCursor(int nRow);
     int CursorListIndex() const;
     void ReloadEditedList(int nCursorIndex);
@@ -514,6 +597,9 @@ private:
 public:
     void FillGroupCombo();
     void FillListCombo();
+    // The list combo's items: the groups under a parent group, or the lists of a type.
+    BOOL FillComboWithGroups(int nListType, const CString& strParent);
+    BOOL FillComboWithLists(int nListType);
     void ApplyComboFonts();
     // The list the group combo's item stands for: the type and group of the
     // selected group, its first list or sub-group; FALSE when it has none.
@@ -521,6 +607,9 @@ public:
     BOOL GetListItemList(int nItem, CListID* pID);
     // Shows the list, broadcasts it to the pane's sync group and fills the combos.
     void ChooseList(const CListID& id);
+    // The list shown from its first row; the combos and the layout follow in RefreshTopBar.
+    void ShowChosenList(const CListID& id);
+    void RefreshTopBar();
     CMUCustomizeComboBox& GetGroupCombo() { return m_cboGroup; }
     CMUCustomizeComboBox& GetListCombo() { return m_cboList; }
     const CRect& GetListLabelRect() const { return m_rcListLabel; }
@@ -546,8 +635,10 @@ public:
     BOOL MoveFocusGrid(BOOL bNext);
     // The focus tile from the cursor row; every tile shows the cursor.
     void UpdateCursorTiles();
-    // The cursor row's symbol becomes the active one and goes to the page.
-    void SyncSelection();
+    // After a cursor move: the cursor row's symbol becomes the active one;
+    // the page is marked with bNotifyDocument, and gets it with bPublish.
+    void SyncSelection(BOOL bNotifyDocument, BOOL bPublish);
+    void SelectRowSymbol(int nRow);
     // The main window opens the cursor row's symbol; FALSE on a sub-title
     // row or a symbol the hub does not know.
     BOOL OpenCursorSymbol(BOOL bNewWindow);

@@ -31,17 +31,27 @@ bool CQuoteRowLess::operator()(const CQuoteRow& a, const CQuoteRow& b) const
     }
 }
 
+void GetQuoteRowDividers(const std::vector<CQuoteRow>& rows, std::vector<int>& dividers)
+{
+    dividers.clear();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].nIndex >= QUOTE_SUBTITLE_BASE)
+            dividers.push_back(static_cast<int>(i));
+    }
+}
+
 void GetQuoteRowSections(const std::vector<CQuoteRow>& rows, std::vector<std::pair<int, int>>& sections)
 {
+    std::vector<int> dividers;
+    GetQuoteRowDividers(rows, dividers);
+    // The end of the rows closes the last section as a divider would.
+    dividers.push_back(static_cast<int>(rows.size()));
     sections.clear();
-    const int nCount = static_cast<int>(rows.size());
     int nFirst = 0;
-    for (int i = 0; i <= nCount; ++i) {
-        if (i < nCount && rows[static_cast<size_t>(i)].nIndex < QUOTE_SUBTITLE_BASE)
-            continue;
-        if (nFirst < i - 1)
-            sections.emplace_back(nFirst, i - 1);
-        nFirst = i + 1;
+    for (int nDivider : dividers) {
+        if (nFirst < nDivider - 1)
+            sections.emplace_back(nFirst, nDivider - 1);
+        nFirst = nDivider + 1;
     }
 }
 

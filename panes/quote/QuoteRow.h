@@ -32,6 +32,8 @@ private:
     int m_nKind;
 };
 
+// The positions of the sub-title rows.
+void GetQuoteRowDividers(const std::vector<CQuoteRow>& rows, std::vector<int>& dividers);
 // The (first, last) rows of each section of two rows or more between
 // sub-title rows.
 void GetQuoteRowSections(const std::vector<CQuoteRow>& rows, std::vector<std::pair<int, int>>& sections);

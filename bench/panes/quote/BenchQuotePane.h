@@ -20,7 +20,7 @@ inline const char kBenchCodes[] =
 
 class CBenchQuotePane : public CQuotePaneWnd {
 public:
-    CQuoteModeData* GetQuoteModeData() override { return &m_data; }
+    CQuoteModeData* GetModeData() override { return &m_data; }
     CQuoteModeData m_data;
 };
 

@@ -1,6 +1,7 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "outside/muCommon/muCommon.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/user/ModalResponder.h"
 
 #include <gtest/gtest.h>
@@ -234,26 +235,46 @@ TEST_F(QuotePaneCommandsTest, ATitleOfTwoRowsShowsThemInTurn)
     EXPECT_EQ(m_pPane->GetTitleGroup(), 0);
 }
 
+// On the fixed columns the column's title field decides: the code is never
+// deleted and the name takes no field after it; past them both items work.
 TEST_F(QuotePaneCommandsTest, MenusEnableWhatTheClickedColumnAndTheListAllow)
 {
-    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48"), nullptr);
     struct Case {
+        const char* pszTitle;
         int nCol;
         BOOL bDelete;
-    } cases[] = {{0, FALSE}, {1, TRUE}, {2, TRUE}, {3, FALSE}};
+        BOOL bInsert;
+    } cases[] = {
+        {"1;2;48", 0, FALSE, TRUE},
+        {"1;2;48", 1, TRUE, FALSE},
+        {"1;2;48", 2, TRUE, TRUE},
+        {"1;2;48", 3, FALSE, TRUE},
+        // One fixed column: only column 0 asks its field.
+        {"1;48;79", 0, FALSE, TRUE},
+        {"1;48;79", 1, TRUE, TRUE},
+        // Column 0 is never deleted, whatever its field lets the menu do.
+        {"48;2;79", 0, FALSE, TRUE},
+        {"48;2;79", 1, TRUE, TRUE},
+    };
     for (const Case& c : cases) {
+        ASSERT_NE(Open(kTwice, 1, 1, c.pszTitle), nullptr);
         CMenu menu;
         CMenu* pPopup = m_pPane->BuildHeaderMenu(menu, c.nCol);
         ASSERT_NE(pPopup, nullptr);
-        EXPECT_EQ((pPopup->GetMenuState(0, MF_BYPOSITION) & MF_DISABLED) == 0, c.bDelete) << c.nCol;
+        EXPECT_EQ((pPopup->GetMenuState(0, MF_BYPOSITION) & MF_DISABLED) == 0, c.bDelete) << c.pszTitle << " " << c.nCol;
+        EXPECT_EQ((pPopup->GetMenuState(1, MF_BYPOSITION) & MF_DISABLED) == 0, c.bInsert) << c.pszTitle << " " << c.nCol;
         EXPECT_EQ(m_pPane->GetHitColumn(), c.nCol);
-        // The insert popup: the code, the five name fields, then the field groups.
+        // The insert popup: the code, the five name fields (with a title
+        // that has no name column too), then the field groups.
         CMenu* pInsert = pPopup->GetSubMenu(1);
         ASSERT_NE(pInsert, nullptr);
         EXPECT_EQ(pInsert->GetMenuItemID(0), 1u);
         ASSERT_NE(pInsert->GetSubMenu(1), nullptr);
         EXPECT_EQ(pInsert->GetSubMenu(1)->GetMenuItemCount(), 5);
+        m_pPane->DestroyWindow();
+        m_pPane = nullptr;
     }
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48"), nullptr);
     // Without groups the group items are off; with symbols the last item is on.
     CMenu menu;
     CMenu* pPane = m_pPane->BuildPaneMenu(menu);
@@ -263,6 +284,19 @@ TEST_F(QuotePaneCommandsTest, MenusEnableWhatTheClickedColumnAndTheListAllow)
     EXPECT_NE(pPane->GetMenuState(3, MF_BYPOSITION) & MF_DISABLED, 0u);
     EXPECT_EQ(pPane->GetMenuState(7, MF_BYPOSITION) & MF_DISABLED, 0u);
     EXPECT_EQ(pPane->GetMenuItemID(static_cast<int>(pPane->GetMenuItemCount()) - 1), 6131u);
+
+    // A user's own list shows its groups; sorting in them needs them shown.
+    ASSERT_TRUE(m_hub.GetSymbolListMgr()->AddSymbolList("U_MENU", 1, "Mine", kTwice, FALSE));
+    m_pPane->m_data.SetListID(CListID(1, "U_MENU"));
+    for (BYTE bShown : {1, 0}) {
+        m_pPane->m_data.m_nShowSubTitle = bShown;
+        m_pPane->InitialUpdate();
+        CMenu userMenu;
+        CMenu* pUser = m_pPane->BuildPaneMenu(userMenu);
+        ASSERT_NE(pUser, nullptr);
+        EXPECT_EQ(pUser->GetMenuState(1, MF_BYPOSITION) & MF_DISABLED, 0u);
+        EXPECT_EQ((pUser->GetMenuState(3, MF_BYPOSITION) & MF_DISABLED) == 0, bShown != 0);
+    }
 }
 
 namespace {

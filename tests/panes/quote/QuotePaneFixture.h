@@ -7,6 +7,7 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "tests/panes/quote/TradeRecord.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/quote/QuoteModeData.h"
@@ -28,7 +29,7 @@
 // A quote pane with its own settings, outside a pane frame.
 class CTestQuotePane : public CQuotePaneWnd {
 public:
-    CQuoteModeData* GetQuoteModeData() override { return &m_data; }
+    CQuoteModeData* GetModeData() override { return &m_data; }
     CQuoteModeData m_data;
 };
 
@@ -89,6 +90,19 @@ protected:
         // Shown, as the page view shows the panes of its page.
         m_pPane->SetTimerPaused(FALSE);
         PumpUntilIdle();
+        return m_pPane;
+    }
+
+    // The pane on a user's list of its own; a "name:" item heads a group.
+    CTestQuotePane* OpenOwnList(const char* pszID, const char* pszCodes, int nRow = 1, int nColumn = 1)
+    {
+        if (!m_hub.GetSymbolListMgr()->AddSymbolList(pszID, 1, pszID, pszCodes, FALSE)
+            || Open("2330.TW", nRow, nColumn) == nullptr)
+            return nullptr;
+        CListID id;
+        id.SetData(1, pszID, 0);
+        m_pPane->m_data.SetListID(id);
+        m_pPane->InitialUpdate();
         return m_pPane;
     }
 

@@ -272,3 +272,52 @@ TEST_F(QuotePaneListEditTest, TheButtonsShowTheirPicturesAndANameIsFoundWithoutT
 }
 
 } // namespace
+
+// A removed row's followers move up and take the list numbers after it; an
+// inserted copy of the cursor row takes the next ones.
+TEST_F(QuotePaneListEditTest, RowEditsRenumberTheListPositionsAndEntries)
+{
+    ASSERT_NE(Open("2330.TW,2317.TW,2454.TW,2308.TW,2382.TW", 1, 1), nullptr);
+    const auto numbers = [&] {
+        std::string text;
+        for (const CQuoteRow& row : m_pPane->GetRows())
+            text += std::string(row.strSymbol).substr(0, 4) + ":" + std::to_string(row.nListPos) + "/"
+                + std::to_string(row.nIndex) + " ";
+        return text;
+    };
+    m_pPane->RemoveRow(2, 2);
+    EXPECT_EQ(numbers(), "2330:0/0 2317:1/1 2308:2/2 2382:3/3 ");
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 4);
+
+    m_pPane->SelectCell(1, QUOTE_GRID_ID_BASE);
+    m_pPane->InsertRowAfterCursor(FALSE);
+    EXPECT_EQ(numbers(), "2330:0/0 2317:1/1 2317:2/2 2308:3/3 2382:4/4 ");
+    EXPECT_EQ(m_pPane->GetGrid(0)->GetRowCount(), 5);
+}
+
+// The first and the last symbol rows are the limits, whatever sub-title rows
+// stand around them.
+TEST_F(QuotePaneListEditTest, TheCursorLimitsAreTheFirstAndLastSymbolRows)
+{
+    ASSERT_NE(OpenOwnList("U_GROUPS", "電子:,2330.TW,2317.TW,金融:,2881.TW,其他:"), nullptr);
+    ASSERT_EQ(m_pPane->GetRows().size(), 6U);
+    struct Case {
+        int nRow;
+        BOOL bFirst;
+        BOOL bLast;
+    } cases[] = {{1, TRUE, FALSE}, {2, FALSE, FALSE}, {4, FALSE, TRUE}};
+    for (const Case& c : cases) {
+        m_pPane->SelectCell(c.nRow, QUOTE_GRID_ID_BASE);
+        ASSERT_EQ(m_pPane->GetCurRow(), c.nRow);
+        BOOL bFirst = FALSE;
+        BOOL bLast = FALSE;
+        m_pPane->GetCursorLimits(&bFirst, &bLast);
+        EXPECT_EQ(bFirst, c.bFirst) << c.nRow;
+        EXPECT_EQ(bLast, c.bLast) << c.nRow;
+    }
+    m_pPane->SelectCell(1, QUOTE_GRID_ID_BASE);
+    EXPECT_EQ(m_pPane->FindNextSymbolRow(FALSE), 1);
+    EXPECT_EQ(m_pPane->FindNextSymbolRow(TRUE), 2);
+    m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
+    EXPECT_EQ(m_pPane->FindNextSymbolRow(TRUE), 4);
+}

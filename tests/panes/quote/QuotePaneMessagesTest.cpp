@@ -257,3 +257,92 @@ TEST_F(QuotePaneMessagesTest, ALockedGroupTakesListsOfItsOwnGroupOnly)
     EXPECT_FALSE(CListID(2, "TWSE,A").IsEqualGroup(CListID(3, "TWSE,A")));
     EXPECT_FALSE(CListID(2, "TWSE").IsEqualGroup(CListID(2, "TWSEX")));
 }
+
+// A title that starts with the code and a name keeps both fixed; a first
+// scrolled column the fixed ones would hide, or the last one, gives way.
+TEST_F(QuotePaneMessagesTest, TheFixedColumnsAndTheFirstScrolledColumnFollowTheTitle)
+{
+    struct Case {
+        const char* pszTitle;
+        int nFirstCol;
+        int nFixed;
+        int nFirstAfter;
+    } cases[] = {
+        {"1;2;48;78;79", -1, 2, 2},
+        {"1;164;48;78;79", -1, 2, 2},
+        {"1;7;48;78;79", -1, 1, 1},
+        {"48", -1, 1, 0},
+        {"1;2;48;78;79", 3, 2, 3},
+        {"1;2;48;78;79", 4, 2, 2},
+        {"1;2;48;78;79", 1, 2, 2},
+        {"1;7;48;78;79", 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(Open(kTwice, 1, 1, c.pszTitle), nullptr);
+        EXPECT_EQ(m_pPane->GetGrid(0)->GetFixedColumnCount(), c.nFixed) << c.pszTitle;
+        m_pPane->m_data.m_nFirstCol = c.nFirstCol;
+        m_pPane->UpdateFixedColumns();
+        EXPECT_EQ(m_pPane->GetFixedColumns(), c.nFixed) << c.pszTitle;
+        EXPECT_EQ(m_pPane->m_data.m_nFirstCol, c.nFirstAfter) << c.pszTitle << " from " << c.nFirstCol;
+        m_pPane->DestroyWindow();
+        m_pPane = nullptr;
+    }
+}
+
+// Scrolled right, a code-and-name title still shows both; the page keeps
+// the first scrolled column and the pane opens at it again.
+TEST_F(QuotePaneMessagesTest, AScrolledTableKeepsCodeAndNameAndOpensWhereItWasLeft)
+{
+    const char kWide[] = "1;2;48;78;79;80;47;49;50;51;52;7;8;9;10;11;12;13";
+    ASSERT_NE(Open("2330.TW", 1, 1, kWide), nullptr);
+    CQuoteGridWnd* pGrid = m_pPane->GetGrid(0);
+    for (int i = 0; i < 3; ++i)
+        m_pPane->SendMessage(WM_COMMAND, QUOTE_COLUMNS_RIGHT_ID, 0);
+    const int nFirst = pGrid->GetFirstScrolledColumn();
+    EXPECT_GT(nFirst, 2);
+    EXPECT_EQ(pGrid->GetFixedColumnCount(), 2);
+    EXPECT_EQ(m_pPane->m_data.m_nFirstCol, nFirst);
+    CRect rcCode;
+    CRect rcName;
+    CRect rcFirst;
+    pGrid->GetCellRect(0, 0, &rcCode);
+    pGrid->GetCellRect(0, 1, &rcName);
+    pGrid->GetCellRect(0, nFirst, &rcFirst);
+    EXPECT_LT(rcCode.left, rcName.left);
+    EXPECT_EQ(rcName.right, rcFirst.left);
+    m_pPane->UpdateWindow();
+    pGrid->UpdateWindow();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/quote-two-fixed");
+
+    m_pPane->InitialUpdate();
+    EXPECT_EQ(m_pPane->GetGrid(0)->GetFirstScrolledColumn(), nFirst);
+}
+
+TEST_F(QuotePaneMessagesTest, AListIDTextReloadsTheListAndAnUnparsableOneChangesNothing)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    ASSERT_EQ(m_pPane->GetSymbolRowCount(), 4);
+    auto send = [&](const char* pszText) {
+        return m_pPane->SendMessage(WM_PANE_LISTID_TEXT, reinterpret_cast<WPARAM>(pszText), 0);
+    };
+    CListID id;
+    id.SetData(5, "2317.TW,0050.TW", 0);
+    const CString strText = id.GetString();
+    EXPECT_EQ(send(strText), 0);
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 2);
+    EXPECT_EQ(m_pPane->m_data.GetListID(0)->GetString(), strText);
+    EXPECT_EQ(m_pPane->GetRows()[0].strSymbol, "2317.TW");
+
+    EXPECT_EQ(send("no list here"), 0);
+    EXPECT_EQ(send(NULL), 0);
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 2);
+    EXPECT_EQ(m_pPane->m_data.GetListID(0)->GetString(), strText);
+
+    // A 0x602 with a text is the sort order of another pane, never a list.
+    CListID other;
+    other.SetData(5, kTwice, 0);
+    EXPECT_EQ(m_pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&other),
+                  reinterpret_cast<LPARAM>("sort:T_TEST,0,48,1;:1,0")),
+        1);
+    EXPECT_EQ(m_pPane->m_data.GetListID(0)->GetString(), strText);
+}

@@ -200,13 +200,8 @@ TEST_F(QuotePaneSortTest, ASortWaitsForTheServersJobWhoseProgressShowsAndCanBeCa
 // sub-title rows stay where they were and the cursor keeps its symbol.
 TEST_F(QuotePaneSortTest, EachSectionSortsByItselfUnderItsSubTitle)
 {
-    ASSERT_TRUE(m_hub.GetSymbolListMgr()->AddSymbolList(
-        "U_SECTIONS", 1, "Sections", "電子:,2330.TW,2317.TW,2454.TW,2308.TW,金融:,2881.TW,2882.TW,2891.TW", FALSE));
-    ASSERT_NE(Open(kEight, 2, 1), nullptr);
-    CListID id;
-    id.SetData(1, "U_SECTIONS", 0);
-    m_pPane->m_data.SetListID(id);
-    m_pPane->InitialUpdate();
+    ASSERT_NE(OpenOwnList("U_SECTIONS", "電子:,2330.TW,2317.TW,2454.TW,2308.TW,金融:,2881.TW,2882.TW,2891.TW", 2, 1),
+        nullptr);
     ASSERT_EQ(m_pPane->GetRows().size(), 9U);
     ASSERT_FALSE(m_pPane->GetRows()[0].IsSymbolRow());
     ASSERT_FALSE(m_pPane->GetRows()[5].IsSymbolRow());
@@ -229,4 +224,60 @@ TEST_F(QuotePaneSortTest, EachSectionSortsByItselfUnderItsSubTitle)
     for (int i = 0; i < m_pPane->GetGridCount(); ++i)
         m_pPane->GetGrid(i)->UpdateWindow();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/quote-sorted");
+}
+
+// Two groups of four and one of one: sorting in groups orders each group of
+// two or more by itself under its heading; over the whole list the headings
+// gather behind the symbols, which sort as one.
+TEST_F(QuotePaneSortTest, GroupsSortApartOnlyWhilePartialSortIsOn)
+{
+    ASSERT_NE(
+        OpenOwnList("U_GROUPS", "電子:,2330.TW,2317.TW,2454.TW,2308.TW,金融:,2881.TW,2882.TW,2891.TW,2886.TW,其他:,1301.TW"),
+        nullptr);
+    ASSERT_EQ(m_pPane->GetRows().size(), 12U);
+    EXPECT_EQ(m_pPane->m_data.m_nSubTitleCount, 3);
+    std::vector<int> dividers;
+    ASSERT_TRUE(m_pPane->GetDividerRows(dividers));
+    EXPECT_EQ(dividers, (std::vector<int>{0, 5, 10}));
+    std::vector<std::pair<int, int>> segments;
+    m_pPane->GetSortSegments(segments);
+    EXPECT_EQ(segments, (std::vector<std::pair<int, int>>{{1, 4}, {6, 9}}));
+
+    const auto symbolsOf = [&](size_t nFirst, size_t nEnd) {
+        std::vector<CString> symbols;
+        for (size_t i = nFirst; i < nEnd; ++i)
+            symbols.push_back(m_pPane->GetRows()[i].strSymbol);
+        std::sort(symbols.begin(), symbols.end());
+        return symbols;
+    };
+    const auto sortedDescending = [&](size_t nFirst, size_t nEnd) {
+        std::vector<int> values;
+        for (size_t i = nFirst; i < nEnd; ++i)
+            values.push_back(m_pPane->GetRowKey(m_pPane->GetRows()[i].strSymbol)->GetField(MU_FIELD_CHANGE));
+        return std::is_sorted(values.rbegin(), values.rend());
+    };
+    const std::vector<CString> first = symbolsOf(1, 5);
+    const std::vector<CString> second = symbolsOf(6, 10);
+    // Column 3 shows the change.
+    ClickHeader(3);
+    ASSERT_EQ(m_pPane->GetSortOrder(), 1);
+    for (size_t nDivider : {0U, 5U, 10U})
+        EXPECT_FALSE(m_pPane->GetRows()[nDivider].IsSymbolRow()) << nDivider;
+    EXPECT_EQ(symbolsOf(1, 5), first);
+    EXPECT_EQ(symbolsOf(6, 10), second);
+    EXPECT_TRUE(sortedDescending(1, 5));
+    EXPECT_TRUE(sortedDescending(6, 10));
+    EXPECT_EQ(m_pPane->GetRows()[11].strSymbol, "1301.TW");
+    m_pPane->Invalidate(TRUE);
+    m_pPane->GetGrid(0)->Invalidate(TRUE);
+    PumpUntilIdle();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/quote-partial-sort");
+
+    m_pPane->TogglePartialSort();
+    ASSERT_FALSE(m_pPane->m_data.m_bPartialSort);
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_TRUE(m_pPane->GetRows()[i].IsSymbolRow()) << i;
+    for (size_t i = 9; i < 12; ++i)
+        EXPECT_FALSE(m_pPane->GetRows()[i].IsSymbolRow()) << i;
+    EXPECT_TRUE(sortedDescending(0, 9));
 }

@@ -435,3 +435,47 @@ TEST_F(QuotePaneWndTest, TheCursorStartsOnTheSavedSymbolElseOnTheFirstRow)
     EXPECT_EQ(m_pPane->GetCurRow(), 0);
     EXPECT_EQ(m_pPane->m_data.m_strActiveSymbolID, m_pPane->GetRows()[0].strSymbol);
 }
+
+// The page asks the pane for the cursor row's symbol, whether it takes one
+// and whether a key is a drawing tool's.
+TEST_F(QuotePaneWndTest, ThePageGetsTheCursorSymbolAndNeverTheKeysOfADrawingTool)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CString strID;
+    EXPECT_FALSE(m_pPane->GetActiveSymbolID(NULL));
+    m_pPane->SelectCell(1, QUOTE_GRID_ID_BASE);
+    ASSERT_TRUE(m_pPane->GetActiveSymbolID(&strID));
+    EXPECT_EQ(strID, "2317.TW");
+    for (UINT nMessage : {WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_LBUTTONDOWN}) {
+        MSG msg = {};
+        msg.message = nMessage;
+        msg.wParam = VK_DOWN;
+        EXPECT_FALSE(m_pPane->WantKeyMessage(&msg)) << nMessage;
+    }
+    const CString strActive = m_pPane->m_data.m_strActiveSymbolID;
+    CString strKnown = "2454.TW";
+    CString strUnknown = "NOSUCH.TW";
+    EXPECT_TRUE(m_pPane->AcceptSymbol(&strKnown));
+    EXPECT_FALSE(m_pPane->AcceptSymbol(&strUnknown));
+    // Only tested: the settings keep their active symbol.
+    EXPECT_EQ(m_pPane->m_data.m_strActiveSymbolID, strActive);
+    EXPECT_EQ(m_pPane->GetStyle() & WS_CLIPCHILDREN, static_cast<DWORD>(WS_CLIPCHILDREN));
+}
+
+// A caption's room: the sort arrow's one character only on the sort
+// column, ten characters for the message column.
+TEST_F(QuotePaneWndTest, OnlyTheSortColumnsCaptionMakesRoomForTheArrow)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48;79"), nullptr);
+    CClientDC dc(NULL);
+    CFont* pOld = dc.SelectObject(m_pPane->GetTextFont());
+    const int c = dc.GetTextExtent("國").cx;
+    dc.SelectObject(pOld);
+    const int nLast = m_pPane->MeasureColumnWidth(0, 2);
+    const int nChange = m_pPane->MeasureColumnWidth(0, 3);
+    EXPECT_EQ(m_pPane->MeasureColumnWidth(0, 4), 10 * c);
+    m_pPane->SortByField(48, TRUE);
+    EXPECT_EQ(m_pPane->MeasureColumnWidth(0, 2), nLast + c);
+    EXPECT_EQ(m_pPane->MeasureColumnWidth(0, 3), nChange);
+    EXPECT_EQ(m_pPane->MeasureColumnWidth(0, 4), 10 * c);
+}
