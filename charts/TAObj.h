@@ -640,8 +640,8 @@ public:
     void DrawTrendArrow(CTitleStrip& strip) const;
     // The data-right mark, the quote state or the direction of the last bar.
     virtual void DrawQuoteStatus(CTitleStrip& strip);
-    const CRect& GetNameBox() const { return m_rcNameBox; }
-    const CString& GetTitleSymbol() const { return m_strName; }
+    virtual const CRect& GetNameBox() const { return m_rcNameBox; }
+    virtual const CString& GetTitleSymbol() const { return m_strName; }
     // The newest of the three records unless the last two are out of order,
     // and the record before it.
     static void PickTitleBars(const MUHistData* pBars, const MUHistData** ppShown, const MUHistData** ppPrev);

@@ -100,8 +100,8 @@ public:
     // The change from the record before; without its close, no percentage.
     void GetTitleChange(CStockKey* pKey, const MUHistData* pShown, const MUHistData* pPrev, CString* pChange,
         CString* pPercent) const;
-    const CRect& GetTitleBox() const { return m_rcTitleBox; }
-    const CString& GetTitleID() const { return m_strTitleID; }
+    const CRect& GetNameBox() const override { return m_rcTitleBox; }
+    const CString& GetTitleSymbol() const override { return m_strTitleID; }
 
     // The line under the cursor, found by the cursor's end date and time
     // key: the data window's rows (date, name, prices, the cursor's value on

@@ -238,3 +238,40 @@ TEST_F(TAObjCompareMarketTest, PictureOfTheComparison)
     Load();
     PaintOnScreen("charts/compare-drawing", 600, 300, [&](CDC* pDC, CRect rc) { Paint(pDC, rc); });
 }
+
+// Filled up to one of today's minutes: the newest history minutes, then
+// today's up to it, without a gap.
+TEST_F(TAObjCompareMarketTest, MinutesUntilAnAnchorOfTodayFollowTheHistory)
+{
+    ConnectKey();
+    m_settings.SetFreq(FREQ_MIN1);
+    ASSERT_TRUE(m_chart.InitBarData(&m_colors, &m_key, 1, FALSE, FALSE));
+    ASSERT_TRUE(m_chart.LoadBarData(&m_key, 30, 30, 0, 0, TRUE));
+    const MUHistData* pToday = m_chart.GetTodayBars();
+    ASSERT_GT(m_chart.GetTodayBarCount(), 3);
+    std::vector<MUHistData> records(10);
+    ASSERT_TRUE(m_chart.FillBarsUntil(&m_key, records.data(), 10, pToday[2].lDate, pToday[2].lTime, TRUE, TRUE));
+    int n = 0;
+    MUHistData* pHistory = m_key.GetNewKData(FREQ_MIN1, -1, 0, 0, 7, TRUE, TRUE, n);
+    ASSERT_EQ(n, 7);
+    EXPECT_EQ(std::memcmp(records.data(), pHistory, 7 * sizeof(MUHistData)), 0);
+    ::operator delete(pHistory);
+    EXPECT_EQ(std::memcmp(records.data() + 7, pToday, 3 * sizeof(MUHistData)), 0);
+    m_settings.SetFreq(FREQ_DAY);
+}
+
+// Filled from a day of the window on: the days after it, today's bar after
+// the history, the rest empty.
+TEST_F(TAObjCompareMarketTest, DaysFromAnAnchorEndWithToday)
+{
+    Load();
+    const std::shared_ptr<CTADataSeries> pMain = m_second.GetMainDataSet();
+    const MUHistData* pBars = pMain->GetBars();
+    const int nLength = pMain->GetLength();
+    std::vector<MUHistData> records(10);
+    ASSERT_TRUE(m_second.FillBarsFrom(&m_secondKey, records.data(), 10, pBars[nLength - 5].lDate, 0, FALSE, TRUE));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(records[i].lDate, pBars[nLength - 5 + i].lDate) << i;
+    for (int i = 5; i < 10; ++i)
+        EXPECT_EQ(records[i].lDate, 0) << i;
+}

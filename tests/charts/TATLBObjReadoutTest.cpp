@@ -105,8 +105,8 @@ TEST_F(TATLBObjReadoutTest, TheNameBoxIsASquareInTheRowAndTheFrequencyFollowsIt)
     MakeDC(1200, 24);
     MUHistData bars[3] = {};
     m_tlb.DrawTitleLine(&m_dc, &m_key, bars, CRect(0, 0, 1200, 24), FALSE, PLAIN, FALSE);
-    const CRect rcBox = m_tlb.GetTitleBox();
-    EXPECT_EQ(m_tlb.GetTitleID(), "2330.TW");
+    const CRect rcBox = m_tlb.GetNameBox();
+    EXPECT_EQ(m_tlb.GetTitleSymbol(), "2330.TW");
     const int nName = TextWidth(m_settings.GetLargerFont(0), GetSymbolDisplayName("2330.TW", "", FALSE));
     const int d = TextWidth(m_settings.GetLargerFont(1), "9");
     EXPECT_EQ(rcBox, CRect(nName + 2, 4, nName + 18, 20));
