@@ -185,7 +185,12 @@ public:
     BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
     // A keyboard move by bars and pixels; the tool then follows new bars
     // exactly when the point sits on the newest bar and the window shows it.
-    BOOL MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels);
+    BOOL MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels,
+        CAnchorMoveFlags* pFlags);
+    // A mouse drag of an anchor: it stops at the last bar less the reserved
+    // bars, and on a log scale keeps the value under the cursor.
+    BOOL ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+        int* pState) override;
     // The newest bar's date and time key with its close on the main area, or
     // the area's indicator's first line; FALSE without bars or a value.
     BOOL GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pValue, int* pDate, int* pTime);

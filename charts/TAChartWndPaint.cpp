@@ -195,10 +195,13 @@ void CTAChartWnd::DrawQuoteStrip(CDC* pDC, CKChartModeData* pData)
     CRect rcStrip = m_rcQuote;
     DrawQuoteBadge(pDC, &rcStrip);
     MUHistData shown[KCHART_BAR_COUNT];
-    m_rcNameBox = m_pTAObj->DrawQuote(pDC, GetStockKey(), GetTitleBars(shown), rcStrip, m_bNameHot,
-                                      pColors->GetColor(21), &m_strQuoteSymbol);
+    m_pTAObj->DrawTitleLine(pDC, GetStockKey(), GetTitleBars(shown), rcStrip, m_bNameHot, pColors->GetColor(21),
+        FALSE);
+    m_rcNameBox = m_pTAObj->GetNameBox();
+    if (!m_pTAObj->GetTitleSymbol().IsEmpty())
+        m_strQuoteSymbol = m_pTAObj->GetTitleSymbol();
     pDC->SelectObject(pOld);
-    timer.Check("DrawQuote", 10);
+    timer.Check("DrawTitleLine", 10);
 }
 
 const MUHistData* CTAChartWnd::GetTitleBars(MUHistData* pBuffer)

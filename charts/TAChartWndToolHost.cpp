@@ -3,6 +3,7 @@
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolRecord.h"
+#include "panes/tick/TADataSeries.h"
 #include "panes/PaneItem.h"
 #include "quotedata/ChartTools.h"
 
@@ -63,13 +64,46 @@ BOOL CTAChartWnd::MapOffscreenPoint(int nSubChart, CToolRecord* pRec, CToolAncho
 BOOL CTAChartWnd::MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
     BOOL* pAtTop, BOOL* pAtBottom)
 {
+    CAnchorMoveFlags flags;
+    flags.nNextChart = nSubChart;
+    const BOOL bMoved =
+        pIn != NULL && pOut != NULL && MoveToolPoint(nSubChart, static_cast<const CToolPoint*>(pIn), pOut, dx, dy, &flags);
     if (pNewSubChart != NULL)
-        *pNewSubChart = nSubChart;
+        *pNewSubChart = flags.nNextChart;
     if (pAtTop != NULL)
-        *pAtTop = FALSE;
+        *pAtTop = flags.bHitTop;
     if (pAtBottom != NULL)
-        *pAtBottom = FALSE;
-    return pIn != NULL && pOut != NULL && MoveToolPoint(nSubChart, static_cast<const CToolPoint*>(pIn), pOut, dx, dy);
+        *pAtBottom = flags.bHitBottom;
+    return bMoved;
+}
+
+BOOL CTAChartWnd::ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+    int* pState)
+{
+    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    CToolArea area;
+    CToolPoint tp;
+    BOOL bExact = FALSE;
+    if (pIn == NULL || pOut == NULL || pFrom == NULL || pTo == NULL || !pMain || !GetSubChartScale(nSubChart, &area)
+        || !FindToolPoint(nSubChart, pIn->nDate, pIn->nTime, pIn->dValue, &tp, &bExact))
+        return FALSE;
+    CToolDragPoint from;
+    from.nPos = tp.nPos;
+    from.dValue = tp.dValue;
+    CToolDragPoint to;
+    POINT ptEnd = {pTo->x, pTo->y};
+    CAnchorMoveFlags flags;
+    // Past the limit the anchor stops on its last bar; the tool still moves there.
+    m_pTAObj->DragAnchor(nSubChart, pMain->GetStart(), area.m_rcArea, static_cast<UINT>(m_nReserveWidth), &from, &to,
+        POINT{pFrom->x, pFrom->y}, &ptEnd, &flags, m_pTAObj->IsLogScale());
+    pTo->x = ptEnd.x;
+    CToolPoint moved = tp;
+    moved.nPos = to.nPos;
+    moved.dValue = to.dValue;
+    if (!m_pTAObj->AnchorFromIndex(GetStockKey(), 0, &moved))
+        return FALSE;
+    StoreShiftedAnchor(nSubChart, *pIn, &moved, pOut, pState);
+    return TRUE;
 }
 
 BOOL CTAChartWnd::SetAnchorBarIndex(int, CToolPoint* pPt, CToolAnchor* pAnchor, int, BOOL)

@@ -196,16 +196,16 @@ BOOL CTAChartWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoin
         && pPoint->y >= area.m_rcArea.top && pPoint->y < area.m_rcArea.bottom;
 }
 
-BOOL CTAChartWnd::MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels)
+BOOL CTAChartWnd::MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels,
+    CAnchorMoveFlags* pFlags)
 {
     CStockKey* pKey = GetStockKey();
     CToolArea area;
-    BOOL bAtLast = FALSE;
     if (pKey == NULL || !GetSubChartScale(nIndex, &area)
-        || !m_pTAObj->MoveAnchor(pKey, nIndex, area.m_rcArea, pFrom, pTo, nBars, nPixels, &bAtLast,
-            m_pTAObj->IsLogScale()))
+        || !m_pTAObj->MoveAnchor(pKey, nIndex, 1 + m_pTAObj->GetSubChartIndicatorCount(), area.m_rcArea, pFrom, pTo,
+            nBars, nPixels, pFlags, m_pTAObj->IsLogScale()))
         return FALSE;
-    SetToolAnchor(bAtLast && ShowsNewestBar());
+    SetToolAnchor(pFlags->bAtLast && ShowsNewestBar());
     return TRUE;
 }
 

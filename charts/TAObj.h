@@ -26,6 +26,7 @@ class CStockAttr;
 class CStockKey;
 class CTADataSeries;
 class CTAIndicator;
+class CTitleStrip;
 class MainChartParam;
 class SubChartParam;
 
@@ -173,8 +174,29 @@ public:
     int FindTodayBar(int nDate, int nTime, int nSeq, int* pHow) const;
     MUHistData* CopyTodayBars(int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
         int* pOut) const;
-    // No range test; NULL without today's bars.
-    MUHistData* GetTodayBar(int i) const { return m_pTodayBars != NULL ? m_pTodayBars + i : NULL; }
+    // Today's bars before (up to) an anchor into the last of nCount slots of
+    // pRecords, or from it on into the first; how many were copied.
+    int CopyTodayBarsBefore(MUHistData* pRecords, int nCount, int nDate, int nTime, BOOL bInclusive) const;
+    int CopyTodayBarsFrom(MUHistData* pRecords, int nCount, int nDate, int nTime, BOOL bInclusive) const;
+    // Today's bar merged into the last of nRecords records when it is of the
+    // same day, week or month, else appended with the records moved left.
+    BOOL MergeTodayBarIntoWindow(CStockKey* pKey, MUHistData* pRecords, int nRecords);
+    // The comparison chart's window: twice the screen, with a screen more of
+    // look-back, ending at the reference symbol's (nDate, nTime).
+    BOOL LoadCompareBars(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int nScroll, BOOL bAtEnd, int nDate,
+        int nTime);
+    // nCount records filled with the bars ending at (nDate, nTime), or
+    // starting there; bBackward and bInclusive are the fetch's own.
+    BOOL FillBarsUntil(CStockKey* pKey, MUHistData* pRecords, int nCount, int nDate, int nTime, BOOL bBackward,
+        BOOL bInclusive);
+    BOOL FillBarsFrom(CStockKey* pKey, MUHistData* pRecords, int nCount, int nDate, int nTime, BOOL bBackward,
+        BOOL bInclusive);
+    // NULL outside today's bars: scrolling asks with computed indexes.
+    MUHistData* GetTodayBar(int i) const;
+    // Today's bars nFrom to nTo into pDest; nothing when the range leaves them.
+    int CopyTodayBarRange(MUHistData* pDest, int nFrom, int nTo) const;
+    // Trading started within today's first five bars.
+    BOOL IsTodayVolumeEarly() const;
 
     // The window after a quote: new bars appended, the last one replaced or
     // merged. IsBarsRebuilt tells when everything must be computed again.
@@ -266,6 +288,10 @@ private:
     // The main data set's bars after an instant change from record nFrom.
     BOOL RefreshIndicatorBars(int nFrom);
     // Period bars fetched with today's bar merged in or appended.
+    // The range of today's bars next to an anchor that CopyTodayBars gives;
+    // FALSE when there is none.
+    BOOL FindTodayRange(int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive, int* pFrom,
+        int* pCount) const;
     MUHistData* MergeTodayIntoFetched(CStockKey* pKey, MUHistData* pBars, int nCount, BOOL bBackward, int* pOut);
     // One indicator's pass: the tail rows when they still line up, after
     // moving them nShift bars left with the window, else all.
@@ -422,16 +448,38 @@ public:
 
     // Drawing-tool anchors on the bars shown: a chart point's pixel, a stored
     // anchor's bar found again by date and time key, and a keyboard move by
-    // bars and pixels. Chart 0 is the main chart, n sub-chart n.
+    // bars and pixels or a mouse drag. Chart 0 is the main chart, n sub-chart n.
     virtual BOOL AnchorToPoint(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor,
         BOOL bLog);
+    // TRUE when the anchor's bar lies in the loaded bars; with bClamp and no
+    // *pSuppress an anchor off them is drawn at the nearest bar and value.
+    BOOL AnchorToPointClamped(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor,
+        BOOL bClamp, const int* pSuppress, BOOL bLog);
+    // The anchor's position is an absolute bar index, -1 for none.
+    BOOL AnchorIndexToPoint(int nChart, CRect rcChart, UINT nGap, int nFirst, int nLast, const CToolPoint* pAnchor,
+        POINT* pPoint, BOOL* pDone, BOOL bLog);
+    // nDate -10 keeps the anchor's position and takes that bar's prices
+    // while it is one of the bars shown.
     virtual BOOL LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue,
         CToolPoint* pAnchor, BOOL* pVisible);
+    // The anchor's position is an absolute bar index; nFirstIndex is the
+    // first shown bar's. Its date and time key come from the loaded bar.
+    BOOL AnchorFromIndex(CStockKey* pKey, int nFirstIndex, CToolPoint* pAnchor) const;
+    BOOL HasBarAt(CStockKey* pKey, const CToolPoint* pAnchor) const;
     // The pixel's bar and value; FALSE right of the bars.
     BOOL PointToAnchor(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, POINT pt, CToolPoint* pAnchor, BOOL bLog);
-    // *pAtLast: the anchor sits on the last bar shown. TRUE when it changed.
-    BOOL MoveAnchor(CStockKey* pKey, int nChart, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut, int nBars,
-        int nPixels, BOOL* pAtLast, BOOL bLog);
+    // TRUE when the anchor changed.
+    BOOL MoveAnchor(CStockKey* pKey, int nChart, int nCharts, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut,
+        int nBars, int nPixels, CAnchorMoveFlags* pFlags, BOOL bLog);
+    // Moves the record by the bars and value between the drag's start and end
+    // points. Past nBarLimit less the reserved bars, or before bar 0, it stops
+    // there, *pEnd's x is pulled back onto that bar and the answer is FALSE.
+    BOOL DragAnchor(int nChart, int nBarLimit, CRect rcChart, UINT nGap, const CToolDragPoint* pIn,
+        CToolDragPoint* pOut, POINT ptStart, POINT* pEnd, CAnchorMoveFlags* pFlags, BOOL bLog);
+    // The index in pPairs (date, time) of the pair in the same bar as the
+    // target, between nStart and nEnd; -1 for none.
+    static int FindBarByTime(const std::pair<int, int>* pPairs, int nStart, int nEnd, int nDate, int nTime,
+        int nFrequency, int nCount);
 
     // A tool point's value text (the chart's price on the main chart) and
     // date text (with the minute for minute bars), and its pixel; FALSE off
@@ -556,9 +604,49 @@ public:
     void DrawLowestLabel(CStockAttr* pAttr, CModeData* pModeData, CDC* pDC, const MUHistData* pBars, CRect rcPlot,
         CRect rcMark, int nIndex, int nChartType, int nColor, int nHighY, int nLowY);
 
+    // The comparison chart, in its paint order; arRef are the reference
+    // symbol's (date, time) pairs the time axis is laid on.
+    void DrawCompareFrame(CDC* pDC, CRect rcChart) const;
+    void CalcCompareTimeLabels(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
+        CRect rcChart, int nFirst, int nLast, int nGap);
+    void DrawCompareTimeGrid(CDC* pDC, CRect rcChart) const;
+    // The first symbol's price labels; the second's values are written at
+    // their heights.
+    void DrawCompareValueLabels(CDC* pDC, CStockKey* pKey, CRect rcChart, CRect rcAxis, BOOL bGrid, CFont* pFont,
+        UINT nFormat) const;
+    int GetCompareValueLabelYs(std::vector<int>& arY) const;
+    void DrawCompareValueLabelsAt(CDC* pDC, CStockKey* pKey, CRect rcChart, CRect rcAxis, BOOL bGrid, CFont* pFont,
+        const std::vector<int>& arY, UINT nFormat) const;
+    // The close line over the bars that have a slot on the reference axis,
+    // broken where a slot between has no bar.
+    void DrawCompareLine(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef, CRect rcChart,
+        int nGap, int nFirst, int nLast, BOOL bSecond, BOOL bLabels, int nHighest, int nLowest);
+    // FALSE as soon as a label cannot be placed.
+    BOOL DrawCompareHighLowLabels(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
+        CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, BOOL bLog);
+
+    // The title line above the chart: the name and frequency, then the shown
+    // bar of pBars' three with its date, prices, volume and change while each
+    // fits. The symbol shown and the box after its name are kept for the window.
+    virtual void DrawTitleLine(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rcTitle, BOOL bUnderline,
+        COLORREF crText, BOOL bWideGap);
+    void DrawTitleFields(CTitleStrip& strip, double dVolumeHigh, int nLotSize);
+    // Draws the field at the left edge and moves the edge past it, or clears
+    // *pContinue when the line ends there.
+    virtual void DrawTitleField(CTitleStrip& strip, int nField, BOOL* pContinue);
+    // A price on its own background: limit colours at the limits, up and
+    // down against the reference.
+    void DrawPriceBox(CTitleStrip& strip, const CString& strValue, int nValue) const;
+    void DrawTrendArrow(CTitleStrip& strip) const;
+    // The data-right mark, the quote state or the direction of the last bar.
+    virtual void DrawQuoteStatus(CTitleStrip& strip);
+    virtual const CRect& GetNameBox() const { return m_rcNameBox; }
+    virtual const CString& GetTitleSymbol() const { return m_strName; }
+    // The newest of the three records unless the last two are out of order,
+    // and the record before it.
+    static void PickTitleBars(const MUHistData* pBars, const MUHistData** ppShown, const MUHistData** ppPrev);
+
     // The passes.
-    virtual CRect DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rc, BOOL bHot, COLORREF cr,
-        CString* pID);
     void DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis, CRect rcPaint,
         BOOL bGrid, BOOL bLabelGrid, int nChartType, int nGap, int nFirst, int nLast, COLORREF crFrame, CFont* pFont,
         int nLineWidth, BOOL bLog, BOOL bMarks, BOOL bAllTitles, BOOL bTitles);
@@ -568,7 +656,44 @@ public:
     static void DrawFrame(CDC* pDC, CRect rc, COLORREF crColor);
     void DrawMarks(CDC* pDC, CModeData* pModeData, CRect rcPlot, int nBarWidth) const;
 
+protected:
+    // The strip's fonts, bars and colours; FALSE when there is nothing to draw.
+    BOOL BeginTitleLine(CTitleStrip* pStrip, CStockKey* pKey, const MUHistData* pBars, BOOL bUnderline,
+        COLORREF crText) const;
+    // The key's symbol, else the settings'; empty without either.
+    CString TitleSymbol(CStockKey* pKey) const;
+    // The main frame shows no name boxes then.
+    static BOOL IsBorderlessFullScreen();
+    static CString TitlePriceText(const CTitleStrip& strip, int nValue);
+    virtual std::vector<int> TitleFieldList(int nFreq) const;
+    virtual void DrawTitleName(CTitleStrip& strip, BOOL* pContinue);
+    void DrawTitleFrequency(CTitleStrip& strip, BOOL* pContinue) const;
+    void DrawTitleDate(CTitleStrip& strip, BOOL* pContinue) const;
+    void DrawTitlePrice(CTitleStrip& strip, int nField, BOOL* pContinue);
+    void DrawTitleVolume(CTitleStrip& strip) const;
+    // "--" for a change or percentage there is none of.
+    virtual void GetTitleChange(const CTitleStrip& strip, CString* pChange, CString* pPercent) const;
+    void DrawTitleChange(CTitleStrip& strip, const CString& strChange, const CString& strPercent) const;
+    // The end-of-day, delayed and closed-market marks; FALSE when none applies.
+    BOOL DrawDataRightMark(CTitleStrip& strip) const;
+    void DrawStateMark(CTitleStrip& strip) const;
+    // A mark at the left edge, which moves by the width of pszWidth.
+    void DrawStatusMark(CTitleStrip& strip, const char* pszMark, int nColor, const char* pszWidth) const;
+
 private:
+    void FormatVolumeParts(CStockKey* pKey, double dVolume, CString* pText, CString* pUnit) const;
+    // A record of the main data set and its slot on a reference time axis.
+    struct PlacedBar {
+        int nSlot;
+        int nRecord;
+    };
+    std::vector<PlacedBar> PlaceCompareBars(CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
+        int nFirst, int nLast) const;
+    // The pixel of a bar index and a value on chart nChart over the window
+    // range; FALSE for a sub-chart beyond the list.
+    BOOL ChartPixel(int nChart, CRect rcPlot, int nIndex, double dValue, BOOL bLog, POINT* pPoint) const;
+    // The value at a pixel row of chart nChart.
+    double ChartValueAt(int nChart, CRect rcPlot, int y, BOOL bLog) const;
     // The main data set's bar of the cursor's date and time key, -1 for none;
     // FALSE without a key or a main data set.
     BOOL FindCursorBar(CStockKey* pKey, const CToolPoint& cursor, int* pBar, int* pFrequency) const;

@@ -26,6 +26,31 @@ int SundayOf(int nDate)
     return day.time_since_epoch().count() - static_cast<int>(weekday{day}.c_encoding());
 }
 
+// How a bar at (nDate, nTime) answers a target at that frequency: a day or
+// minute takes the first bar in it, a week or longer period the last.
+enum class PeriodMatch { None, First, Last };
+
+PeriodMatch MatchPeriod(int nFrequency, int nDate, int nTime, int nTargetDate, int nTargetTime)
+{
+    switch (nFrequency) {
+    case FREQ_DAY:
+    case FREQ_ADJ_DAY:
+        // Local dates: whole days since 1970 would split a Taipei day at 08:00.
+        return nDate == nTargetDate ? PeriodMatch::First : PeriodMatch::None;
+    case FREQ_WEEK:
+    case FREQ_ADJ_WEEK:
+        return SundayOf(nDate) == SundayOf(nTargetDate) ? PeriodMatch::Last : PeriodMatch::None;
+    case FREQ_MONTH:
+    case FREQ_ADJ_MONTH:
+    case FREQ_QUARTER:
+    case FREQ_HALFYEAR:
+    case FREQ_YEAR:
+        return nDate / 100 == nTargetDate / 100 ? PeriodMatch::Last : PeriodMatch::None;
+    default:
+        return nDate == nTargetDate && nTime / 100 == nTargetTime / 100 ? PeriodMatch::First : PeriodMatch::None;
+    }
+}
+
 } // namespace
 
 int CTAObj::FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount)
@@ -37,35 +62,34 @@ int CTAObj::FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData*
         const MUHistData& bar = pBars[i];
         if (bar.lDate < 1)
             continue;
-        switch (nFrequency) {
-        case FREQ_TICK:
+        if (nFrequency == FREQ_TICK) {
             if (bar.lDate == nDate && bar.lSeq == nTime)
                 return i;
-            break;
-        case FREQ_DAY:
-        case FREQ_ADJ_DAY:
-            // Local dates: whole days since 1970 would split a Taipei day at 08:00.
-            if (bar.lDate == nDate)
-                return i;
-            break;
-        case FREQ_WEEK:
-        case FREQ_ADJ_WEEK:
-            if (SundayOf(bar.lDate) == SundayOf(nDate))
-                nFound = i;
-            break;
-        case FREQ_MONTH:
-        case FREQ_ADJ_MONTH:
-        case FREQ_QUARTER:
-        case FREQ_HALFYEAR:
-        case FREQ_YEAR:
-            if (bar.lDate / 100 == nDate / 100)
-                nFound = i;
-            break;
-        default:
-            if (bar.lDate == nDate && bar.lTime / 100 == nTime / 100)
-                return i;
-            break;
+            continue;
         }
+        const PeriodMatch match = MatchPeriod(nFrequency, bar.lDate, bar.lTime, nDate, nTime);
+        if (match == PeriodMatch::First)
+            return i;
+        if (match == PeriodMatch::Last)
+            nFound = i;
+    }
+    return nFound;
+}
+
+int CTAObj::FindBarByTime(const std::pair<int, int>* pPairs, int nStart, int nEnd, int nDate, int nTime,
+    int nFrequency, int nCount)
+{
+    if (pPairs == NULL || nCount <= 0 || nDate < 1)
+        return -1;
+    int nFound = -1;
+    for (int i = std::max(0, nStart); i <= std::min(nEnd, nCount - 1); ++i) {
+        if (pPairs[i].first < 1)
+            continue;
+        const PeriodMatch match = MatchPeriod(nFrequency, pPairs[i].first, pPairs[i].second, nDate, nTime);
+        if (match == PeriodMatch::First)
+            return i;
+        if (match == PeriodMatch::Last)
+            nFound = i;
     }
     return nFound;
 }

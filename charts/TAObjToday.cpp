@@ -5,6 +5,7 @@
 #include "outside/muUtil/FrequencyUtility.h"
 #include "panes/tick/TADataSeries.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -251,4 +252,28 @@ int CTAObj::BuildTodayBar(CStockKey* pKey)
         nResult = IsSamePeriod(pKey, nDate, nLastDate, TRUE) ? m_nTodayCount : 1;
     MarkTodayUnplaced(0);
     return nResult;
+}
+
+MUHistData* CTAObj::GetTodayBar(int i) const
+{
+    const int n = std::min(m_nTodayCount, m_nTodayUsed);
+    return m_pTodayBars != NULL && i >= 0 && i < n ? m_pTodayBars + i : NULL;
+}
+
+int CTAObj::CopyTodayBarRange(MUHistData* pDest, int nFrom, int nTo) const
+{
+    if (pDest == NULL || GetTodayBar(nFrom) == NULL || GetTodayBar(nTo) == NULL || nTo < nFrom)
+        return 0;
+    const int k = nTo - nFrom + 1;
+    std::memcpy(pDest, m_pTodayBars + nFrom, static_cast<size_t>(k) * sizeof(MUHistData));
+    return k;
+}
+
+BOOL CTAObj::IsTodayVolumeEarly() const
+{
+    const int n = std::min(m_nTodayCount, m_nTodayUsed);
+    int i = 0;
+    while (m_pTodayBars != NULL && i < n && m_pTodayBars[i].dVolume == 0)
+        ++i;
+    return i < 5;
 }

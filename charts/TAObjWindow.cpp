@@ -302,39 +302,45 @@ int CTAObj::FindTodayBar(int nDate, int nTime, int nSeq, int* pHow) const
     return nFound;
 }
 
+BOOL CTAObj::FindTodayRange(int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
+    int* pFrom, int* pCount) const
+{
+    const int n = std::min(m_nTodayCount, m_nTodayUsed);
+    if (m_pTodayBars == NULL || n <= 0 || nCount <= 0)
+        return FALSE;
+    int nHow = 0;
+    const int nAt = FindTodayBar(nDate, nTime, nSeq, &nHow);
+    // An anchor between today's bars counts as the last bar before it, one
+    // before all of them as the start of the day.
+    if (bBackward) {
+        if (nAt < 0)
+            return FALSE;
+        const int i = nHow == 1 && !bInclusive ? nAt - 1 : nAt;
+        if (i < 0)
+            return FALSE;
+        *pCount = std::min(i + 1, nCount);
+        *pFrom = i - *pCount + 1;
+        return TRUE;
+    }
+    int i = 0;
+    if (nHow == 1)
+        i = bInclusive ? nAt : nAt + 1;
+    else if (nAt >= 0)
+        i = nAt + 1;
+    *pFrom = i;
+    *pCount = std::min(n - i, nCount);
+    return *pCount > 0;
+}
+
 MUHistData* CTAObj::CopyTodayBars(int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
     int* pOut) const
 {
     int nDummy = 0;
     int& nOut = pOut != NULL ? *pOut : nDummy;
     nOut = 0;
-    const int n = std::min(m_nTodayCount, m_nTodayUsed);
-    if (m_pTodayBars == NULL || n <= 0 || nCount <= 0)
-        return NULL;
-    int nHow = 0;
-    const int nAt = FindTodayBar(nDate, nTime, nSeq, &nHow);
     int nFrom = 0;
     int k = 0;
-    // An anchor between today's bars counts as the last bar before it, one
-    // before all of them as the start of the day.
-    if (bBackward) {
-        if (nAt < 0)
-            return NULL;
-        const int i = nHow == 1 && !bInclusive ? nAt - 1 : nAt;
-        if (i < 0)
-            return NULL;
-        k = std::min(i + 1, nCount);
-        nFrom = i - k + 1;
-    } else {
-        int i = 0;
-        if (nHow == 1)
-            i = bInclusive ? nAt : nAt + 1;
-        else if (nAt >= 0)
-            i = nAt + 1;
-        k = std::min(n - i, nCount);
-        nFrom = i;
-    }
-    if (k <= 0)
+    if (!FindTodayRange(nDate, nTime, nSeq, nCount, bBackward, bInclusive, &nFrom, &k))
         return NULL;
     MUHistData* pBars = AllocateBars(k);
     if (pBars == NULL)
@@ -342,4 +348,24 @@ MUHistData* CTAObj::CopyTodayBars(int nDate, int nTime, int nSeq, int nCount, BO
     std::memcpy(pBars, m_pTodayBars + nFrom, static_cast<size_t>(k) * sizeof(MUHistData));
     nOut = k;
     return pBars;
+}
+
+int CTAObj::CopyTodayBarsBefore(MUHistData* pRecords, int nCount, int nDate, int nTime, BOOL bInclusive) const
+{
+    int nFrom = 0;
+    int k = 0;
+    if (pRecords == NULL || !FindTodayRange(nDate, nTime, -1, nCount, TRUE, bInclusive, &nFrom, &k))
+        return 0;
+    std::memcpy(pRecords + (nCount - k), m_pTodayBars + nFrom, static_cast<size_t>(k) * sizeof(MUHistData));
+    return k;
+}
+
+int CTAObj::CopyTodayBarsFrom(MUHistData* pRecords, int nCount, int nDate, int nTime, BOOL bInclusive) const
+{
+    int nFrom = 0;
+    int k = 0;
+    if (pRecords == NULL || !FindTodayRange(nDate, nTime, -1, nCount, FALSE, bInclusive, &nFrom, &k))
+        return 0;
+    std::memcpy(pRecords, m_pTodayBars + nFrom, static_cast<size_t>(k) * sizeof(MUHistData));
+    return k;
 }

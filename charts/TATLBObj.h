@@ -91,16 +91,17 @@ public:
     BOOL LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pAnchor,
         BOOL* pVisible) override;
 
-    // The title line above the chart, of the shown bar of pBars' three.
-    CRect DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rc, BOOL bHot, COLORREF cr,
-        CString* pID) override;
+    // The title line above the chart, of the shown bar of pBars' three: one
+    // field list for every frequency, the name box in the row's height.
     void DrawTitleLine(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rcTitle, BOOL bUnderline,
-        COLORREF crText);
+        COLORREF crText, BOOL bWideGap) override;
+    // Without the end-of-day, delayed and closed-market marks.
+    void DrawQuoteStatus(CTitleStrip& strip) override;
     // The change from the record before; without its close, no percentage.
     void GetTitleChange(CStockKey* pKey, const MUHistData* pShown, const MUHistData* pPrev, CString* pChange,
         CString* pPercent) const;
-    const CRect& GetTitleBox() const { return m_rcTitleBox; }
-    const CString& GetTitleID() const { return m_strTitleID; }
+    const CRect& GetNameBox() const override { return m_rcTitleBox; }
+    const CString& GetTitleSymbol() const override { return m_strTitleID; }
 
     // The line under the cursor, found by the cursor's end date and time
     // key: the data window's rows (date, name, prices, the cursor's value on
@@ -125,14 +126,18 @@ public:
     void DrawTLBTitle(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, int nLeft, int nTop, int nRight, int nLine,
         CFont* pFont);
 
+protected:
+    std::vector<int> TitleFieldList(int nFreq) const override;
+    // The name, its alert box in the row's height, and the gap after them.
+    void DrawTitleName(CTitleStrip& strip, BOOL* pContinue) override;
+    void GetTitleChange(const CTitleStrip& strip, CString* pChange, CString* pPercent) const override;
+
 private:
     // The reversal count of the settings; 0 or less when there is none.
     int GetReversalCount() const;
     // The rule for the next line with the bar's close; TRUE when it made one.
     BOOL AppendNextLine(const MUHistData& bar, int nReversal);
     static BOOL IsUsable(const MUHistData& bar);
-    // The name, its alert box in the row's height, and the gap after them.
-    void DrawTitleName(CTitleStrip& strip, const CString& strID, BOOL bUnderline);
     // As the bar window's time key of the block the line shows.
     int GetLineTimeKey(CStockKey* pKey, const TLBLine& line) const;
 

@@ -4,10 +4,8 @@
 #include "charts/TATLBObj.h"
 
 #include "app/SymbolInput.h"
-#include "app/muApp.h"
 #include "charts/TitleStrip.h"
 #include "charts/settings/KChartModeData.h"
-#include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 
 #include <algorithm>
@@ -17,63 +15,46 @@ namespace {
 
 constexpr int COLOR_NAME = 25;
 
-BOOL IsBorderlessFullScreen()
-{
-    const CMainFrame* pMain = GetMainFrameOf(NULL);
-    return pMain != NULL && pMain->IsBorderlessFullScreen();
-}
-
 } // namespace
 
-CRect CTATLBObj::DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rc, BOOL bHot, COLORREF cr,
-    CString* pID)
-{
-    DrawTitleLine(pDC, pKey, pBars, rc, bHot, cr);
-    if (pID != NULL)
-        *pID = m_strTitleID;
-    return m_rcTitleBox;
-}
-
 void CTATLBObj::DrawTitleLine(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rcTitle, BOOL bUnderline,
-    COLORREF crText)
+    COLORREF crText, BOOL)
 {
     m_rcTitleBox.SetRectEmpty();
-    CKChartModeData* pSettings = GetKChartModeData();
-    if (pDC == NULL || pSettings == NULL || rcTitle.IsRectEmpty())
+    CTitleStrip strip(pDC, rcTitle, NULL, NULL);
+    if (!BeginTitleLine(&strip, pKey, pBars, bUnderline, crText))
         return;
-    const CString strID = CTitleStrip::TitleSymbol(pKey, pSettings);
-    if (strID.IsEmpty())
-        return;
-    CTitleStrip strip(*this, pDC, rcTitle, pSettings->GetLargerFont(0), pSettings->GetLargerFont(1));
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    DrawTitleName(strip, strID, bUnderline);
-    const int nFreq = GetFrequency(pKey);
-    const MUHistData* pShown = NULL;
-    const MUHistData* pPrev = NULL;
-    CTitleStrip::PickShown(pBars, &pShown, &pPrev);
-    CTitleStrip::PriceStyle style;
-    style.bMarks = TRUE;
-    if (strip.DrawFrequency(nFreq, crText) && strip.DrawDate(pKey, pShown, nFreq, crText)
-        && strip.DrawPrices(pKey, pBars, pShown, nFreq, style)) {
-        strip.DrawVolume(pKey, pShown);
-        CString strChange;
-        CString strPercent;
-        GetTitleChange(pKey, pShown, pPrev, &strChange, &strPercent);
-        strip.DrawChange(strChange, strPercent);
-    }
-    pDC->SetBkMode(nOldMode);
+    strip.nFreq = GetFrequency(pKey);
+    strip.nCloseLabel = 41054;
+    strip.bTrimZeros = FALSE;
+    DrawTitleFields(strip, GetVolumeHigh(), GetLotSize());
 }
 
-void CTATLBObj::DrawTitleName(CTitleStrip& strip, const CString& strID, BOOL bUnderline)
+std::vector<int> CTATLBObj::TitleFieldList(int) const
 {
+    return {2, 47, 7, 8, 9, 48, 51, 78, 79};
+}
+
+void CTATLBObj::DrawQuoteStatus(CTitleStrip& strip)
+{
+    DrawStateMark(strip);
+}
+
+void CTATLBObj::DrawTitleName(CTitleStrip& strip, BOOL* pContinue)
+{
+    const CString strID = TitleSymbol(strip.pKey);
+    if (strID.IsEmpty()) {
+        *pContinue = FALSE;
+        return;
+    }
     CKChartModeData* pSettings = GetKChartModeData();
     const CString strName = GetSymbolDisplayName(strID, "", pSettings->GetShowSymbolID() != 0);
     const COLORREF crName = GetColor(COLOR_NAME);
-    const int nNameLeft = strip.GetRect().left;
-    const int nNameWidth = strip.Width(strip.GetTextFont(), strName);
-    strip.Put(strip.GetTextFont(), strName, crName, 0);
-    strip.Rect().left = nNameLeft;
-    const CRect& rc = strip.GetRect();
+    const int nNameLeft = strip.rc.left;
+    const int nNameWidth = strip.Width(strip.pText, strName);
+    strip.Put(strip.pText, strName, crName, 0);
+    strip.rc.left = nNameLeft;
+    const CRect& rc = strip.rc;
     if (IsBorderlessFullScreen()) {
         m_strTitleID.Empty();
     } else {
@@ -82,17 +63,21 @@ void CTATLBObj::DrawTitleName(CTitleStrip& strip, const CString& strID, BOOL bUn
         const int nMargin = (rc.Height() - s) / 2;
         m_rcTitleBox.SetRect(nNameLeft + nNameWidth + 2, rc.top + nMargin, nNameLeft + nNameWidth + 2 + s,
             rc.bottom - nMargin);
-        strip.Rect().left += s;
+        strip.rc.left += s;
     }
-    if (bUnderline) {
-        CDC* pDC = strip.GetDC();
+    if (strip.bUnderline) {
         CPen pen(PS_SOLID, 1, crName);
-        CPen* pOld = pDC->SelectObject(&pen);
-        pDC->MoveTo(nNameLeft, rc.bottom - 1);
-        pDC->LineTo(nNameLeft + nNameWidth, rc.bottom - 1);
-        pDC->SelectObject(pOld);
+        CPen* pOld = strip.pDC->SelectObject(&pen);
+        strip.pDC->MoveTo(nNameLeft, rc.bottom - 1);
+        strip.pDC->LineTo(nNameLeft + nNameWidth, rc.bottom - 1);
+        strip.pDC->SelectObject(pOld);
     }
-    strip.Rect().left += nNameWidth + strip.GetDigitWidth();
+    strip.rc.left += nNameWidth + strip.d;
+}
+
+void CTATLBObj::GetTitleChange(const CTitleStrip& strip, CString* pChange, CString* pPercent) const
+{
+    GetTitleChange(strip.pKey, strip.pShown, strip.pPrev, pChange, pPercent);
 }
 
 void CTATLBObj::GetTitleChange(CStockKey* pKey, const MUHistData* pShown, const MUHistData* pPrev,

@@ -1,78 +1,53 @@
-// The title line above a chart, drawn field by field from the left: each
-// field moves the left edge past itself. The K-line chart and the
-// three-line-break chart draw their own field lists with these fields.
+// What the fields of a chart's title line share while it is drawn left to
+// right: the rectangle whose left edge each field moves past itself, the
+// fonts and the digit widths, and the symbol and bars the line is about.
 #pragma once
 
 #include "platform/mfc.h"
 
 struct MUHistData;
-class CKChartModeData;
 class CStockKey;
-class CTAObj;
 
 class CTitleStrip {
 public:
     static constexpr int NO_VALUE = static_cast<int>(0x80000000);
 
-    // How a chart draws its price fields.
-    struct PriceStyle {
-        // The close's label.
-        UINT nCloseLabel = 41054;
-        // Tick charts of the K-line show the close alone.
-        BOOL bCloseOnly = FALSE;
-        // The trend arrow before the close and the quote status after it.
-        BOOL bMarks = FALSE;
-    };
-
-    CTitleStrip(const CTAObj& chart, CDC* pDC, const CRect& rc, CFont* pText, CFont* pDigit);
+    // d is the width of "9" in the digit font (0 without a text font), j
+    // half of it; k the printing factor every width test uses.
+    CTitleStrip(CDC* pDC, const CRect& rc, CFont* pText, CFont* pDigit);
 
     int Width(CFont* pFont, const CString& str) const;
     int Height(CFont* pFont, const CString& str) const;
-    BOOL Fits(int cx) const { return cx <= m_rc.Width(); }
+    // Whether cx pixels fit in what is left of the rectangle.
+    BOOL Fits(int cx) const { return cx * k <= rc.Width(); }
     // Draws at the left edge and moves it by the text's width and nAfter.
     void Put(CFont* pFont, const CString& str, COLORREF crText, int nAfter);
-    // A price on its own background: limit colours at the limits, up and
-    // down against the reference.
-    void PutPrice(const CString& str, COLORREF crBack, COLORREF crText, int nAfter);
 
-    // The fields; each answers FALSE when drawing ends there.
-    BOOL DrawFrequency(int nFreq, COLORREF crText);
-    BOOL DrawDate(CStockKey* pKey, const MUHistData* pShown, int nFreq, COLORREF crText);
-    // Open, high, low and close; pBars the three records, for the status.
-    BOOL DrawPrices(CStockKey* pKey, const MUHistData* pBars, const MUHistData* pShown, int nFreq,
-        const PriceStyle& style);
-    // Left out, not ending the line, when it does not fit.
-    void DrawVolume(CStockKey* pKey, const MUHistData* pShown);
-    void DrawChange(const CString& strChange, const CString& strPercent);
+    CDC* pDC;
+    CRect rc;
+    CFont* pText;
+    CFont* pDigit;
+    int d = 0;
+    int j = 0;
+    double k = 1.0;
 
-    // The symbol's up or down arrow of its field 12, type 1 only.
-    void DrawTrendArrow(CStockKey* pKey);
-    // "s" or "!" for the quote states 1 and 2, else "=" or the arrow of the
-    // last record's close against the one before.
-    void DrawQuoteStatus(CStockKey* pKey, const MUHistData* pBars);
-
-    // The newest of the three records unless the last two are out of order,
-    // and the record before it.
-    static void PickShown(const MUHistData* pBars, const MUHistData** ppShown, const MUHistData** ppPrev);
-    // The key's symbol, else the settings'; empty without either.
-    static CString TitleSymbol(CStockKey* pKey, CKChartModeData* pSettings);
-    static CString PriceText(CStockKey* pKey, int nValue);
-    static CString UnitText(int nSymbolType);
-    static BOOL HasLimits(int nFreq);
-
-    CDC* GetDC() const { return m_pDC; }
-    const CRect& GetRect() const { return m_rc; }
-    CRect& Rect() { return m_rc; }
-    int GetDigitWidth() const { return m_d; }
-    CFont* GetTextFont() const { return m_pText; }
-    CFont* GetDigitFont() const { return m_pDigit; }
-
-private:
-    const CTAObj& m_chart;
-    CDC* m_pDC;
-    CRect m_rc;
-    CFont* m_pText;
-    CFont* m_pDigit;
-    int m_d = 0;
-    int m_j = 0;
+    CStockKey* pKey = NULL;
+    // The three records the window passes, the one shown and its predecessor.
+    const MUHistData* pBars = NULL;
+    const MUHistData* pShown = NULL;
+    const MUHistData* pPrev = NULL;
+    int nFreq = 0;
+    COLORREF crText = 0;
+    BOOL bUnderline = FALSE;
+    BOOL bWideGap = FALSE;
+    double dVolumeHigh = 0.0;
+    int nLotSize = 1;
+    // The price limits and the reference the price boxes are coloured by.
+    int nUpLimit = 0;
+    int nDownLimit = 0;
+    int nReference = 0;
+    // How the chart writes its prices: the close's label, and whether
+    // exchange 12's trailing zeros are trimmed.
+    UINT nCloseLabel = 41054;
+    BOOL bTrimZeros = TRUE;
 };

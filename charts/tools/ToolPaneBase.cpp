@@ -174,14 +174,20 @@ BOOL CToolPaneBase::ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pO
     if (!MoveToolPoint(nSubChart, &tp, &moved, tpTo.nPos - tpFrom.nPos, pTo->y - pFrom->y, &nNew, &bAtTop,
             &bAtBottom))
         return FALSE;
-    *pOut = *pIn;
-    pOut->nDate = moved.nDate;
-    pOut->nTime = moved.nTime;
-    pOut->dValue = moved.dValue;
-    SetAnchorBarIndex(nSubChart, &moved, pOut, 0, TRUE);
+    StoreShiftedAnchor(nSubChart, *pIn, &moved, pOut, pState);
+    return TRUE;
+}
+
+void CToolPaneBase::StoreShiftedAnchor(int nSubChart, const CToolAnchor& in, CToolPoint* pMoved, CToolAnchor* pOut,
+    int* pState)
+{
+    *pOut = in;
+    pOut->nDate = pMoved->nDate;
+    pOut->nTime = pMoved->nTime;
+    pOut->dValue = pMoved->dValue;
+    SetAnchorBarIndex(nSubChart, pMoved, pOut, 0, TRUE);
     if (pState != NULL)
         *pState = 0;
-    return TRUE;
 }
 
 BOOL CToolPaneBase::GetChartRect(CRect* pRect, int)

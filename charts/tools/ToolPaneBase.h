@@ -82,6 +82,8 @@ public:
     virtual BOOL ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
         int* pState);
     virtual BOOL CompleteShiftedAnchor(CToolAnchor* pAnchor, int nState) { return pAnchor != NULL; }
+    // The shifted anchor: in's, with the moved point's date, time, value and bar.
+    void StoreShiftedAnchor(int nSubChart, const CToolAnchor& in, CToolPoint* pMoved, CToolAnchor* pOut, int* pState);
     // The status-bar text of a point.
     virtual void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) {}
     // The tools of a sub-chart changed.

@@ -9,6 +9,7 @@
 #include "charts/indicators/TAValueRecord.h"
 #include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolMgr.h"
+#include "charts/tools/ToolRecord.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/PaneItem.h"
@@ -93,29 +94,57 @@ TEST_F(TAChartWndAnchorTest, DrawingModePutsTheToolOnTheNewestBar)
 TEST_F(TAChartWndAnchorTest, KeyMovesStepBarsAndAnchorOnlyOnTheNewest)
 {
     const CToolPoint newest = Newest();
+    CAnchorMoveFlags flags;
     CToolPoint left;
-    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &newest, &left, -1, 0));
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &newest, &left, -1, 0, &flags));
     EXPECT_EQ(left.nPos, newest.nPos - 1);
     EXPECT_NE(left.nDate, newest.nDate);
     EXPECT_EQ(left.dValue, left.nClose) << "a bar step takes the bar's close";
     EXPECT_FALSE(m_pChart->HasToolAnchor());
 
     CToolPoint right;
-    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &left, &right, 1, 0));
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &left, &right, 1, 0, &flags));
     EXPECT_EQ(right.nDate, newest.nDate);
     EXPECT_TRUE(m_pChart->HasToolAnchor());
     CToolPoint past;
-    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &right, &past, 1, 0));
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &right, &past, 1, 0, &flags));
     EXPECT_EQ(past, right) << "the newest bar is the end";
+    EXPECT_EQ(flags.nState, 1);
     EXPECT_TRUE(m_pChart->HasToolAnchor());
 
     // A pixel step keeps the bar and moves the value, within the scale.
     CToolPoint up;
-    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &right, &up, 0, -20));
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &right, &up, 0, -20, &flags));
     EXPECT_EQ(up.nDate, right.nDate);
     EXPECT_GT(up.dValue, right.dValue);
     EXPECT_LE(up.dValue, m_pChart->GetTAObj()->GetValueHigh(0));
-    EXPECT_FALSE(m_pChart->MoveToolPoint(6, &right, &up, 1, 0)) << "no such area";
+    EXPECT_FALSE(m_pChart->MoveToolPoint(6, &right, &up, 1, 0, &flags)) << "no such area";
+}
+
+// A handle dragged far past the right end stops on the newest bar, and the
+// drag point is pulled back onto it.
+TEST_F(TAChartWndAnchorTest, ADragPastTheNewestBarStopsOnIt)
+{
+    const CToolPoint newest = Newest();
+    CAnchorMoveFlags flags;
+    CToolPoint earlier;
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &newest, &earlier, -3, 0, &flags));
+    POINT ptEarlier = {};
+    POINT ptNewest = {};
+    ASSERT_TRUE(m_pChart->ToolPointToPixel(0, &earlier, &ptEarlier));
+    ASSERT_TRUE(m_pChart->ToolPointToPixel(0, &newest, &ptNewest));
+    CToolAnchor in;
+    in.nDate = earlier.nDate;
+    in.nTime = earlier.nTime;
+    in.dValue = earlier.dValue;
+    CToolAnchor out;
+    CPoint from(ptEarlier);
+    CPoint to(ptEarlier.x + 20 * (ptNewest.x - ptEarlier.x), ptEarlier.y);
+    int nState = -1;
+    ASSERT_TRUE(m_pChart->ShiftAnchor(0, &in, &out, &from, &to, &nState));
+    EXPECT_EQ(out.nDate, newest.nDate);
+    EXPECT_EQ(to.x, ptNewest.x);
+    EXPECT_DOUBLE_EQ(out.dValue, earlier.dValue);
 }
 
 TEST_F(TAChartWndAnchorTest, AnAnchoredToolFollowsOnlyWhileTheNewestBarIsShown)

@@ -4,7 +4,6 @@
 #include "charts/TAChartWnd.h"
 
 #include "charts/TAObj.h"
-#include "charts/TitleStrip.h"
 #include "charts/ToolPoint.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/settings/MainChartParam.h"
@@ -91,7 +90,7 @@ protected:
     {
         const MUHistData* pShown = nullptr;
         const MUHistData* pPrev = nullptr;
-        CTitleStrip::PickShown(m_pChart->GetTitleBars(pBuffer), &pShown, &pPrev);
+        CTAObj::PickTitleBars(m_pChart->GetTitleBars(pBuffer), &pShown, &pPrev);
         return pShown;
     }
 

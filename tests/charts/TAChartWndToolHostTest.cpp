@@ -177,7 +177,8 @@ TEST_F(TAChartWndToolHostTest, AToolOnTheNewestBarFollowsTheNextMinutesBar)
     EXPECT_TRUE(pChart->HasToolAnchor());
 
     CToolPoint back;
-    ASSERT_TRUE(pChart->MoveToolPoint(0, &next, &back, -1, 0));
+    CAnchorMoveFlags flags;
+    ASSERT_TRUE(pChart->MoveToolPoint(0, &next, &back, -1, 0, &flags));
     pChart->RepositionTool(TRUE, FALSE, back.dValue, back.nDate, back.nTime);
     pChart->FinishToolOperation(TRUE, FALSE);
     pHost->SetInspectorPoint(0, FREQ_MIN1, back.nDate, back.nTime, back.dValue);
@@ -204,7 +205,8 @@ TEST_F(TAChartWndToolHostTest, TheNewestBlockAnchorsATool)
     SaveWindowPng(pChart->GetSafeHwnd(), "charts/tlb-anchored-tool");
 
     CToolPoint back;
-    ASSERT_TRUE(pChart->MoveToolPoint(0, &newest, &back, -1, 0));
+    CAnchorMoveFlags flags;
+    ASSERT_TRUE(pChart->MoveToolPoint(0, &newest, &back, -1, 0, &flags));
     pChart->SetToolAnchorFromObject(0, back.nDate, back.nTime);
     EXPECT_FALSE(pChart->HasToolAnchor());
     pChart->ScrollChart(-3);

@@ -104,10 +104,9 @@ TEST_F(TATLBObjReadoutTest, TheNameBoxIsASquareInTheRowAndTheFrequencyFollowsIt)
     m_settings.SetFreq(FREQ_DAY);
     MakeDC(1200, 24);
     MUHistData bars[3] = {};
-    CString strID;
-    const CRect rcBox = m_tlb.DrawQuote(&m_dc, &m_key, bars, CRect(0, 0, 1200, 24), FALSE, PLAIN, &strID);
-    EXPECT_EQ(strID, "2330.TW");
-    EXPECT_EQ(m_tlb.GetTitleID(), "2330.TW");
+    m_tlb.DrawTitleLine(&m_dc, &m_key, bars, CRect(0, 0, 1200, 24), FALSE, PLAIN, FALSE);
+    const CRect rcBox = m_tlb.GetNameBox();
+    EXPECT_EQ(m_tlb.GetTitleSymbol(), "2330.TW");
     const int nName = TextWidth(m_settings.GetLargerFont(0), GetSymbolDisplayName("2330.TW", "", FALSE));
     const int d = TextWidth(m_settings.GetLargerFont(1), "9");
     EXPECT_EQ(rcBox, CRect(nName + 2, 4, nName + 18, 20));
@@ -136,7 +135,7 @@ TEST_F(TATLBObjReadoutTest, ATickTitleHasTheMinuteTitlesFields)
     for (int i = 0; i < 2; ++i) {
         m_settings.SetFreq(freqs[i]);
         m_dc.FillSolidRect(0, 0, 1600, 30, PAPER);
-        m_tlb.DrawQuote(&m_dc, &m_key, bars, CRect(0, 0, 1600, 30), FALSE, PLAIN, nullptr);
+        m_tlb.DrawTitleLine(&m_dc, &m_key, bars, CRect(0, 0, 1600, 30), FALSE, PLAIN, FALSE);
         nRight[i] = PaintedRight(1600, 0, 30);
         nWidths[i] = TextWidth(m_settings.GetLargerFont(1), CTAObj::BarDateText(&bars[2], freqs[i]))
             + TextWidth(m_settings.GetLargerFont(0), CFrequencyUtility::GetKChartString(freqs[i]));
@@ -144,7 +143,7 @@ TEST_F(TATLBObjReadoutTest, ATickTitleHasTheMinuteTitlesFields)
     EXPECT_NEAR(nRight[1] - nRight[0], nWidths[1] - nWidths[0], 1);
     // The K-line chart's minute title is as long but for its wider gap after the name.
     m_dc.FillSolidRect(0, 0, 1600, 30, PAPER);
-    m_chart.DrawQuote(&m_dc, &m_key, bars, CRect(0, 0, 1600, 30), FALSE, PLAIN, nullptr);
+    m_chart.DrawTitleLine(&m_dc, &m_key, bars, CRect(0, 0, 1600, 30), FALSE, PLAIN, FALSE);
     EXPECT_GT(PaintedRight(1600, 0, 30), nRight[0] - 40);
 }
 
