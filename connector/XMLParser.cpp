@@ -557,8 +557,7 @@ CString CXMLParser::CodeToPriceType(LPCTSTR lpszText)
 
 CString CXMLParser::KindToLetter(LPCTSTR lpszText)
 {
-    if (lpszText == NULL || *lpszText == '\0')
-        return CString();
+    // A cell without digits reads as 0, as the service takes it.
     switch (Number(lpszText)) {
     case 0:
         return "S";
