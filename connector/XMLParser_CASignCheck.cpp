@@ -24,6 +24,11 @@ BOOL CXMLParser_CASignCheck::BuildParams(int, const TSAccountList*, const TSCert
     return TRUE;
 }
 
+CString CXMLParser_CASignCheck::GetLoggedBody() const
+{
+    return "p0=***&p1=***&p2=***&p3=***";
+}
+
 BOOL CXMLParser_CASignCheck::ParseData(pugi::xml_node result, CTradeResult* pResult)
 {
     return DataElementAsInfo(result, pResult);

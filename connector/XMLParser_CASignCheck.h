@@ -14,6 +14,8 @@ public:
     // p0 to p3: CA0, CA1, CA2 and CA3; no account block and no stamp.
     BOOL BuildParams(int nPwdLevel, const TSAccountList* pAccounts, const TSCertificate* pCertificate,
         TSParamRows* pRows, CTradeResult* pResult, BOOL bNoStamp, CString& strBody) override;
+    // Every field is a certificate text: the log shows none of them.
+    CString GetLoggedBody() const override;
     BOOL UsesCASign() const override { return TRUE; }
     BOOL IsXmlReply() const override { return TRUE; }
     // FALSE when the reply's Result holds no Data element.

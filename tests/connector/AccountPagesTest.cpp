@@ -72,6 +72,13 @@ TEST(AccountPages, TheSignatureCheckPostsTheFourCertificateTextsAlone)
     CString body;
     ASSERT_TRUE(check.BuildParams(0, &accounts, &certificate, &rows, &result, FALSE, body));
     EXPECT_STREQ(body, "p0=plain&p1=sign%2B1&p2=cert+2&p3=sn3");
+    // The four texts are the certificate's: the request log shows none.
+    ASSERT_TRUE(check.Prepare(0, "http://127.0.0.1/ts/", &accounts, &certificate, &rows, &result));
+    EXPECT_STREQ(check.GetBody(), body);
+    EXPECT_STREQ(check.GetLoggedBody(), "p0=***&p1=***&p2=***&p3=***");
+    CXMLParser_CAStatusCheck status;
+    ASSERT_TRUE(status.Prepare(2, "http://127.0.0.1/ts/", NULL, &certificate, &rows, &result));
+    EXPECT_EQ(status.GetLoggedBody().Find("plain"), -1) << status.GetLoggedBody().GetString();
 
     std::string xml = XmlOf(check, ReplyOf("<Row a='1' />"));
     EXPECT_NE(xml.find("<Info><Data><Row a='1'/></Data></Info>"), std::string::npos) << xml;
