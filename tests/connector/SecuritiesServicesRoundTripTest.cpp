@@ -81,6 +81,56 @@ int CountOf(MirrorResult& mirror)
 
 } // namespace
 
+TEST_F(SecuritiesServicesRoundTrip, EachPageTurnsItsScriptedReplyIntoItsResult)
+{
+    const char kName[] = "\xA5\x78\xBF\x6E"; // 台積
+    const struct {
+        int nMarket;
+        int nSub;
+        const char* page;
+        const char* data;
+        const char* expected;
+    } cases[] = {
+        { 1, 8, "eCASignCheck.aspx", "<Row Ok='1' />", "<Info><Data><Row Ok='1'/></Data></Info>" },
+        { 1, 9, "eCAStatusCheck.aspx", "<CA Type='1' /><CA />", "<Info><Data><CA Type='1'/></Data></Info>" },
+        { 1, 10, "eAccountStatusHtm.aspx", "<P>\xA5\x78</P>", "<Info><Data><![CDATA[\xA5\x78]]></Data></Info>" },
+        { 1, 11, "eQueryAccountHtm.aspx", "x", "<Info><Data><![CDATA[x]]></Data></Info>" },
+        { 2, 19, "eBankBalance.aspx", "<Row CreateTime='20230420 093015123' />", "F2='20230420' F3='093015'" },
+        { 2, 40, "eBankBalance.aspx", "<Row Note='' />", "<Record F0='' F1='' F2='' F3=''" },
+        { 2, 21, "eCaveator.aspx", "<Row StockID='2603.TW' />", "<Info><Data><Row StockID='2603.TW'/></Data></Info>" },
+        { 2, 48, "eCaveatorGroup.aspx", "<Row Kind='1' />", "<Info><Data><Row Kind='1'/></Data></Info>" },
+        { 2, 25, "eGains.aspx", "<Row StockName='NAME' BS='S' />", "F3='NAME'" },
+        { 2, 9, "eHisMatch.aspx", "<Row Price='10.5' Qmatched='1000' />", "F7='10500.00'" },
+        { 2, 41, "eHisMatch.aspx", "<Row Price='10.5' Qmatched='1000' />", "F7='10500.00'" },
+        { 2, 26, "eIavg.aspx", "<Row ErrMsg='x' />", "F0='8200'" },
+        { 2, 37, "ePositionlist.aspx", "<Row Retio='2' />", "F13='2'" },
+        { 2, 38, "ePositionlist.aspx", "<Row Retio='2' />", "F13='2'" },
+        { 2, 42, "ePositionList.aspx", "<Row Ratio='2' />", "F7='2'" },
+        { 2, 44, "ePayMoney.aspx", "<Row NetPay='-5' />", "F2='-5'" },
+        { 2, 28, "eIQuery.aspx", "<Row ReachType='10' />", "F30='1'" },
+        { 2, 29, "eIQuery.aspx", "<Row ReachType='010' />", "F30='0'" },
+        { 3, 1, "eQueryUnderwriting.aspx", "<Row CancelQty='3' />", "F23='3'" },
+        { 3, 4, "eListUnderwriting.aspx", "<Row CancelQty='3' />", "F16='3'" },
+        { 3, 2, "eCancelUnderwriting.aspx", "ok", "<![CDATA[ok]]>" },
+        { 3, 3, "eOrderUnderwriting.aspx", "ok", "<![CDATA[ok]]>" },
+    };
+    for (const auto& c : cases) {
+        std::string data = c.data;
+        const size_t nName = data.find("NAME");
+        if (nName != std::string::npos)
+            data.replace(nName, 4, kName);
+        m_sim.SetReply(c.page, CBrokerSimReply::Xml(conntest::Reply(data.c_str())));
+        CString result;
+        EXPECT_EQ(Ask(c.nMarket, c.nSub, {}, result), 1) << c.page << result.GetString();
+        EXPECT_EQ(m_sim.GetLastRequest().strPage, c.page);
+        std::string expected = c.expected;
+        const size_t nExpectedName = expected.find("NAME");
+        if (nExpectedName != std::string::npos)
+            expected.replace(nExpectedName, 4, kName);
+        EXPECT_NE(result.Find(expected.c_str()), -1) << c.page << ": " << result.GetString();
+    }
+}
+
 TEST_F(SecuritiesServicesRoundTrip, CreditGivesItsFiguresAndThePositionsTheyStandFor)
 {
     for (int nSub : { 7, 36 }) {
