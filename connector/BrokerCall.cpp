@@ -1,5 +1,6 @@
 #include "connector/BrokerCall.h"
 
+#include "connector/BrokerTransport.h"
 #include "connector/ConnectorStrings.h"
 
 CBrokerCall::CBrokerCall(LPCTSTR lpszURL, LPCTSTR lpszBody, LPCTSTR lpszLogBody, int nTimeout, BOOL bEncrypt,
@@ -11,6 +12,11 @@ CBrokerCall::CBrokerCall(LPCTSTR lpszURL, LPCTSTR lpszBody, LPCTSTR lpszLogBody,
     , m_bEncrypt(bEncrypt)
     , m_pEndpoint(pEndpoint)
 {
+}
+
+CString CBrokerCall::LoggedBody() const
+{
+    return !m_strLogBody.IsEmpty() ? m_strLogBody : CBrokerTransport::LogForm(m_strBody);
 }
 
 void CBrokerCall::SetFailure(BrokerFailure kind, DWORD dwSystemError, int nStatus)

@@ -27,6 +27,9 @@ public:
     // Error code 8200 and the string of the kind; the system error and the
     // HTTP status fill the texts that show them.
     void SetFailure(BrokerFailure kind, DWORD dwSystemError, int nStatus);
+    // The form as logs show it: the endpoint's masked form where it gave
+    // one, else the transport's.
+    CString LoggedBody() const;
 
     CString m_strURL;
     CString m_strBody;

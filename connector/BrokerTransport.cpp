@@ -180,7 +180,7 @@ BOOL CBrokerTransport::Send(CBrokerCall& call) const
     if (bFailed)
         call.SetFailure(failure, client.GetSystemError(), client.GetStatus());
     s_log(MULOG_LEVEL_TRACE).Write("TimeCost: %d ms, URL: %s?%s", call.m_nDuration, call.m_strURL.GetString(),
-        MULogTyped(LogForm(call.m_strBody), MULOG_RECORD_MAX));
+        MULogTyped(call.LoggedBody(), MULOG_RECORD_MAX));
     client.Close();
     return !bFailed;
 }

@@ -108,6 +108,15 @@ CString COrderRowRules::TypeOrCached(const CRecordBuilder& builder, int nRow)
     return "0";
 }
 
+CString COrderRowRules::MatchTimeMs(const CString& time)
+{
+    if (time.GetLength() == 6)
+        return time + ".000";
+    if (time.GetLength() == 9)
+        return time.Left(6) + "." + time.Mid(6);
+    return CString();
+}
+
 void COrderRowRules::Split15(const CString& text, CString& strDate, CString& strTime)
 {
     CString date;

@@ -51,6 +51,15 @@ enum {
         { "CanModify", 1, -1, 20 }, { "Source", 1, -1, 21 }, { "PayType", 1, -1, 22 }, { "AvgPrice", 1, -1, 23 },   \
         { "State", 1, -1, 24 }, { "StateMsg", 1, -1, 25 }
 
+// The first eighteen extras of an order's action lines, as the order
+// queries read their Detail/Subrow elements.
+#define ORDER_ACTION_EXTRAS                                                                                         \
+    { "Action", 1, -1, 0 }, { "CreateTime", 1, -1, 1 }, { "Qcancel", 1, -1, 2 }, { "Qcurrent", 1, -1, 3 },          \
+        { "ODID", 1, -1, 4 }, { "TDate", 1, -1, 5 }, { "TT", 1, -1, 6 }, { "StockID", 1, -1, 7 },                   \
+        { "BS", 1, -1, 8 }, { "OT", 1, -1, 9 }, { "Price", 1, -1, 10 }, { "Qmatched", 1, -1, 11 },                  \
+        { "OrderNo", 1, -1, 12 }, { "MatchTime", 1, -1, 13 }, { "Fee", 1, -1, 14 }, { "Tax", 1, -1, 15 },           \
+        { "OID", 1, -1, 16 }, { "OMID", 1, -1, 17 }
+
 class COrderRowRules {
 public:
     static MirrorResult* MirrorOf(CTradeResult* pResult);
@@ -106,6 +115,8 @@ public:
     // The row's Type, else the request's pre-order cell kept in the mirror, else "0".
     static CString TypeOrCached(const CRecordBuilder& builder, int nRow);
 
+    // A fill's "hhmmss" or "hhmmssmmm" as "hhmmss.mmm"; empty otherwise.
+    static CString MatchTimeMs(const CString& time);
     // Writes only when the split works, so a failed split keeps the members.
     static void Split15(const CString& text, CString& strDate, CString& strTime);
     static void Split18(const CString& text, CString& strDate, CString& strTime, CString& strTimeMs);

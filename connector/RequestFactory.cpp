@@ -1,14 +1,40 @@
 #include "connector/RequestFactory.h"
 
+#include "connector/XMLParser_AccountStatusHtm.h"
+#include "connector/XMLParser_BankBalance.h"
+#include "connector/XMLParser_BankBalance2.h"
+#include "connector/XMLParser_CASignCheck.h"
+#include "connector/XMLParser_CAStatusCheck.h"
+#include "connector/XMLParser_CancelUnderwriting.h"
+#include "connector/XMLParser_Caveator.h"
+#include "connector/XMLParser_CaveatorGroup.h"
 #include "connector/XMLParser_Command.h"
+#include "connector/XMLParser_Credit.h"
+#include "connector/XMLParser_Gains.h"
+#include "connector/XMLParser_HisMatch.h"
+#include "connector/XMLParser_HisMatch2.h"
+#include "connector/XMLParser_IExecute.h"
+#include "connector/XMLParser_IOrderCancel.h"
+#include "connector/XMLParser_IOrderMultiCancel.h"
+#include "connector/XMLParser_IOrderSet.h"
+#include "connector/XMLParser_IQuery.h"
+#include "connector/XMLParser_Iavg.h"
+#include "connector/XMLParser_ListUnderwriting.h"
 #include "connector/XMLParser_Match.h"
 #include "connector/XMLParser_ModifyOrder.h"
 #include "connector/XMLParser_MultiCancelOrder.h"
 #include "connector/XMLParser_MultiOrder.h"
 #include "connector/XMLParser_Order.h"
+#include "connector/XMLParser_OrderUnderwriting.h"
+#include "connector/XMLParser_PayMoney.h"
+#include "connector/XMLParser_PositionList.h"
+#include "connector/XMLParser_Positionlist.h"
+#include "connector/XMLParser_QueryAccountHtm.h"
 #include "connector/XMLParser_QueryAll.h"
 #include "connector/XMLParser_QueryHisOrder.h"
 #include "connector/XMLParser_QueryHisOrder2.h"
+#include "connector/XMLParser_QueryTrade.h"
+#include "connector/XMLParser_QueryUnderwriting.h"
 #include "connector/XMLParser_Quota.h"
 #include "connector/XMLParser_RtPosition.h"
 #include "connector/XMLParser_RtTrans.h"
@@ -17,6 +43,7 @@
 #include "connector/XMLParser_TransMoneyDetail.h"
 #include "connector/XMLParser_TransMoneyTotal.h"
 #include "connector/XMLParser_UnGains.h"
+#include "connector/XMLParser_eHKRtPosition.h"
 #include "connector/XMLParser_efClosedPosition.h"
 #include "connector/XMLParser_efCoverCall.h"
 #include "connector/XMLParser_efHisMatch.h"
@@ -27,7 +54,6 @@
 #include "connector/XMLParser_efOrder.h"
 #include "connector/XMLParser_efPosition.h"
 #include "connector/XMLParser_efPosition2.h"
-#include "connector/XMLParser_eHKRtPosition.h"
 #include "connector/XMLParser_efQueryAll.h"
 
 namespace {
@@ -57,6 +83,8 @@ CXMLParser* CreateFutPosition()
 struct FactoryRow {
     int nSub;
     EndpointCreator pCreate;
+    // A request of two pages: the second is posted after the first.
+    EndpointCreator pCreateSecond = NULL;
 };
 
 // The pages built so far; a market's other sub-commands are refused until
@@ -88,6 +116,42 @@ const FactoryRow kStockRows[] = {
     { 8, &Create<CXMLParser_QueryHisOrder> },
     { 32, &Create<CXMLParser_QueryHisOrder2> },
     { 33, &Create<CXMLParser_QueryHisOrder2> },
+    { 19, &Create<CXMLParser_BankBalance> },
+    { 40, &Create<CXMLParser_BankBalance2> },
+    { 21, &Create<CXMLParser_Caveator> },
+    { 48, &Create<CXMLParser_CaveatorGroup> },
+    // The credit figures, then the positions they stand for.
+    { 7, &Create<CXMLParser_Credit>, &Create<CXMLParser_Positionlist> },
+    { 36, &Create<CXMLParser_Credit>, &Create<CXMLParser_Positionlist> },
+    { 25, &Create<CXMLParser_Gains> },
+    { 9, &Create<CXMLParser_HisMatch> },
+    { 41, &Create<CXMLParser_HisMatch2> },
+    { 26, &Create<CXMLParser_Iavg> },
+    { 27, &Create<CXMLParser_IOrderSet> },
+    { 30, &Create<CXMLParser_IExecute> },
+    { 31, &Create<CXMLParser_IOrderCancel> },
+    { 34, &Create<CXMLParser_IOrderMultiCancel> },
+    { 37, &Create<CXMLParser_Positionlist> },
+    { 38, &Create<CXMLParser_Positionlist> },
+    { 42, &Create<CXMLParser_PositionList> },
+    { 44, &Create<CXMLParser_PayMoney> },
+    { 28, &Create<CXMLParser_IQuery> },
+    { 29, &Create<CXMLParser_IQuery> },
+    { 22, &Create<CXMLParser_QueryTrade> },
+};
+
+const FactoryRow kAccountRows[] = {
+    { 8, &Create<CXMLParser_CASignCheck> },
+    { 9, &Create<CXMLParser_CAStatusCheck> },
+    { 10, &Create<CXMLParser_AccountStatusHtm> },
+    { 11, &Create<CXMLParser_QueryAccountHtm> },
+};
+
+const FactoryRow kUnderwritingRows[] = {
+    { 1, &Create<CXMLParser_QueryUnderwriting> },
+    { 2, &Create<CXMLParser_CancelUnderwriting> },
+    { 3, &Create<CXMLParser_OrderUnderwriting> },
+    { 4, &Create<CXMLParser_ListUnderwriting> },
 };
 
 const FactoryRow kFutureRows[] = {
@@ -128,6 +192,8 @@ BOOL AddEndpoint(const FactoryRow (&rows)[N], int nSub, CPtrArray& endpoints)
     for (const FactoryRow& row : rows)
         if (row.nSub == nSub) {
             endpoints.Add(row.pCreate());
+            if (row.pCreateSecond != NULL)
+                endpoints.Add(row.pCreateSecond());
             return TRUE;
         }
     return FALSE;
@@ -166,6 +232,10 @@ BOOL CreateEndpoints(int nCapabilities, int nMarket, int nSub, CPtrArray& endpoi
             return AddEndpoint(kHKRows, nSub, endpoints);
         if (nMarket == TS_MARKET_CROSS)
             return AddEndpoint(kCrossRows, nSub, endpoints);
+        if (nMarket == TS_MARKET_ACCOUNT)
+            return AddEndpoint(kAccountRows, nSub, endpoints);
+        if (nMarket == TS_MARKET_UNDERWRITING)
+            return AddEndpoint(kUnderwritingRows, nSub, endpoints);
     } catch (...) {
         return FALSE;
     }

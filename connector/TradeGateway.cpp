@@ -289,7 +289,7 @@ BOOL CTradeGateway::WantsReplyLogged(const CXMLParser& endpoint) const
 void CTradeGateway::LogCall(const CBrokerCall& call, const CTradeResult& result, BOOL bFailed, BOOL bWithReply,
     LPCTSTR lpszKind, LPCTSTR lpszTarget) const
 {
-    CString form = CBrokerTransport::LogForm(call.m_strBody);
+    CString form = call.LoggedBody();
     CString line;
     line.Format("Dur=[%6d] %s=[%s?%s] Err=[%d] Code=[%s] Msg=[%s]", call.m_nDuration, lpszKind, lpszTarget, form,
         result.GetCode(), result.GetErrCode(), result.GetDesc());
@@ -409,7 +409,7 @@ int CTradeGateway::RunEndpoints(int nMarket, int nSubCmd, CString* pResult, Mirr
                     break;
                 }
                 calls.Add(new CBrokerCall(pEndpoint->GetURL(), pEndpoint->GetBody(),
-                    CBrokerTransport::LogForm(pEndpoint->GetBody()),
+                    pEndpoint->GetLoggedBody(),
                     ChooseTimeout(nMarket, nSubCmd, pEndpoint->IsTrade(), FALSE), pEndpoint->GetEncodeFlag(),
                     pEndpoint));
             }

@@ -3,6 +3,7 @@
 #include "connector/BrokerCall.h"
 #include "connector/BrokerCrypto.h"
 #include "connector/BrokerFormBuilder.h"
+#include "connector/BrokerTransport.h"
 #include "connector/ConnectorStrings.h"
 #include "connector/ServerClock.h"
 #include "connector/TradeResult.h"
@@ -249,6 +250,11 @@ CString CXMLParser::GetPage() const
 CString CXMLParser::GetApiName() const
 {
     return CString();
+}
+
+CString CXMLParser::GetLoggedBody() const
+{
+    return CBrokerTransport::LogForm(m_strBody);
 }
 
 BOOL CXMLParser::WantsPassword(int nPwdLevel) const
@@ -557,8 +563,7 @@ CString CXMLParser::CodeToPriceType(LPCTSTR lpszText)
 
 CString CXMLParser::KindToLetter(LPCTSTR lpszText)
 {
-    if (lpszText == NULL || *lpszText == '\0')
-        return CString();
+    // A cell without digits reads as 0, as the service takes it.
     switch (Number(lpszText)) {
     case 0:
         return "S";

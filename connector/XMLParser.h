@@ -84,6 +84,8 @@ public:
     void SetLotSizeProvider(ILotSizeProvider* pProvider) { m_pLotSizeProvider = pProvider; }
     const CString& GetURL() const { return m_strURL; }
     const CString& GetBody() const { return m_strBody; }
+    // The form as the request log shows it, its secrets masked.
+    virtual CString GetLoggedBody() const;
     BOOL HandleReply(CBrokerCall* pCall, CTradeResult* pResult);
     BOOL WantsReplyLogged(int nLogLevel) const;
 

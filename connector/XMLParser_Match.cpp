@@ -1,6 +1,7 @@
 #include "connector/XMLParser_Match.h"
 
 #include "connector/MirrorAppend.h"
+#include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
 #include "connector/ServerClock.h"
 #include "connector/TradeResult.h"
@@ -64,12 +65,7 @@ BOOL CXMLParser_Match::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& builde
     builder.SetField(9, builder.GetField(0));
     const CString time = builder.GetExtra(1);
     builder.SetField(10, time.Left(6));
-    CString timeMs;
-    if (time.GetLength() == 6)
-        timeMs = time + ".000";
-    else if (time.GetLength() == 9)
-        timeMs = time.Left(6) + "." + time.Mid(6);
-    builder.SetField(19, timeMs);
+    builder.SetField(19, COrderRowRules::MatchTimeMs(time));
     if (builder.GetResult() == NULL || builder.GetResult()->GetMirror() == NULL)
         return TRUE;
     MirrorResult& mirror = *builder.GetResult()->GetMirror();
@@ -83,6 +79,11 @@ BOOL CXMLParser_Match::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& builde
 }
 
 int CXMLParser_Match::CompareRows(const int*, pugi::xml_node first, pugi::xml_node second)
+{
+    return CompareMatchTimes(first, second);
+}
+
+int CXMLParser_Match::CompareMatchTimes(pugi::xml_node first, pugi::xml_node second)
 {
     return CompareDateTime(std::atoi(first.attribute("TDate").value()), std::atoi(first.attribute("MatchTime").value()),
         std::atoi(second.attribute("TDate").value()), std::atoi(second.attribute("MatchTime").value()));

@@ -16,4 +16,6 @@ public:
     BOOL AllowsMultiAccount() const override { return TRUE; }
     BOOL IsReplyLogged() const override { return TRUE; }
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
+    // The rows' (TDate, MatchTime) pairs as numbers, date first.
+    static int CompareMatchTimes(pugi::xml_node first, pugi::xml_node second);
 };

@@ -176,15 +176,21 @@ void CXMLParser_RtPosition::ShortRowEnd(CRecordBuilder& builder) const
     pRecord->m_strType = builder.GetField(0);
     pRecord->m_strStockID = builder.GetField(1);
     pRecord->m_strStockName = builder.GetField(2);
-    GroupFromExtras(builder, 0, FALSE, pRecord->m_groups[CMirrorPositionRecord::GroupA]);
-    GroupFromExtras(builder, 5, FALSE, pRecord->m_groups[CMirrorPositionRecord::GroupD]);
-    GroupFromExtras(builder, 10, FALSE, pRecord->m_groups[CMirrorPositionRecord::GroupB]);
-    GroupFromExtras(builder, 15, TRUE, pRecord->m_groups[CMirrorPositionRecord::GroupC]);
+    FamiliesFromExtras(builder, 0, *pRecord);
     pRecord->m_strText32 = "0";
     pRecord->m_strCost = builder.GetExtra(20);
     pRecord->m_strRefPrice = builder.GetExtra(21);
     pRecord->m_strAmount = builder.GetExtra(22);
     AddToMirror(std::move(pRecord), builder.GetResult());
+}
+
+void CXMLParser_RtPosition::FamiliesFromExtras(const CRecordBuilder& builder, int nFirst,
+    CMirrorPositionRecord& record)
+{
+    GroupFromExtras(builder, nFirst, FALSE, record.m_groups[CMirrorPositionRecord::GroupA]);
+    GroupFromExtras(builder, nFirst + 5, FALSE, record.m_groups[CMirrorPositionRecord::GroupD]);
+    GroupFromExtras(builder, nFirst + 10, FALSE, record.m_groups[CMirrorPositionRecord::GroupB]);
+    GroupFromExtras(builder, nFirst + 15, TRUE, record.m_groups[CMirrorPositionRecord::GroupC]);
 }
 
 void CXMLParser_RtPosition::AddToMirror(std::unique_ptr<CMirrorPositionRecord> pRecord, CTradeResult* pResult) const

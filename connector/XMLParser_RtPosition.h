@@ -21,6 +21,9 @@ public:
     BOOL IsXmlReply() const override { return TRUE; }
     BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
+    // The four quantity families as the short rows keep them in the
+    // extras from nFirst on: Qty0, Qty3, Qty1 and Qty2, Info1 to Info5 each.
+    static void FamiliesFromExtras(const CRecordBuilder& builder, int nFirst, CMirrorPositionRecord& record);
 
 private:
     void FullRowEnd(CRecordBuilder& builder) const;

@@ -1,5 +1,6 @@
 #include "connector/XmlElementRef.h"
 
+#include "connector/TSResources.h"
 #include "connector/XmlUtil.h"
 
 BOOL CXmlElementRef::LoadText(LPCTSTR lpszXml)
@@ -9,8 +10,30 @@ BOOL CXmlElementRef::LoadText(LPCTSTR lpszXml)
     if (lpszXml == NULL || *lpszXml == '\0')
         return FALSE;
     auto document = std::make_shared<pugi::xml_document>();
-    if (!LoadXmlDocument(lpszXml, *document))
+    return LoadXmlDocument(lpszXml, *document) && Keep(std::move(document));
+}
+
+BOOL CXmlElementRef::LoadFile(LPCTSTR lpszPath)
+{
+    m_root = pugi::xml_node();
+    m_document.reset();
+    auto document = std::make_shared<pugi::xml_document>();
+    return LoadXmlDocumentFile(lpszPath, *document) && Keep(std::move(document));
+}
+
+BOOL CXmlElementRef::LoadResource(UINT nId)
+{
+    CString text;
+    if (!CTSResources::FindText(nId, text)) {
+        m_root = pugi::xml_node();
+        m_document.reset();
         return FALSE;
+    }
+    return LoadText(text);
+}
+
+BOOL CXmlElementRef::Keep(std::shared_ptr<pugi::xml_document> document)
+{
     pugi::xml_node root = document->document_element();
     if (!root)
         return FALSE;

@@ -209,6 +209,29 @@ BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYCLOSEDOI_REC& record)
     return TRUE;
 }
 
+// Fields of the connector's subscription records.
+enum {
+    kPQSymbol = 0, kPQName = 1, kPQKey = 4, kPQStatus = 5, kPQPrice = 10, kPQQty = 12, kPQFrom = 15, kPQTo = 16,
+};
+
+// A subscription; one applied for has the status 1.
+BOOL ReadRecord(const CStringArray& fields, ZKP_PURCHASEQUERY_REC& record)
+{
+    CString symbol = Field(fields, kPQSymbol);
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutText(record.data, ZKP_PQ_SYMBOL_OFFSET, ZKP_PQ_SYMBOL_SIZE, symbol);
+    ZKPPutText(record.data, ZKP_PQ_NAME_OFFSET, ZKP_PQ_NAME_SIZE, Field(fields, kPQName));
+    ZKPPutInt(record.data, ZKP_PQ_FROM_OFFSET, atoi(Field(fields, kPQFrom)));
+    ZKPPutInt(record.data, ZKP_PQ_TO_OFFSET, atoi(Field(fields, kPQTo)));
+    PutDouble(record.data, ZKP_PQ_PRICE_OFFSET, Field(fields, kPQPrice));
+    ZKPPutInt(record.data, ZKP_PQ_QTY_OFFSET, atoi(Field(fields, kPQQty)));
+    ZKPPutInt(record.data, ZKP_PQ_APPLIED_OFFSET, Field(fields, kPQStatus) == "1" ? 1 : 0);
+    ZKPPutText(record.data, ZKP_PQ_KEY_OFFSET, ZKP_PQ_KEY_SIZE, Field(fields, kPQKey));
+    return TRUE;
+}
+
 // A quota answer's information block: one Data element per symbol.
 BOOL ReadQuota(pugi::xml_node data, ZKP_QUOTA_REC& record)
 {
@@ -330,6 +353,31 @@ void FillRow(const ZKP_TFX_QUERYHISMATCH_INFO& info, CStringArray& row)
 void FillRow(const ZKP_TFX_QUERY_INFO& info, CStringArray& row)
 {
     FillListRow(info, row);
+}
+void AddNumber(CStringArray& row, int nValue)
+{
+    CString text;
+    text.Format("%d", nValue);
+    row.Add(text);
+}
+// The subscriptions of a kind between two dates.
+void FillRow(const ZKP_PURCHASEQUERY_PARAM& info, CStringArray& row)
+{
+    for (int nValue : { info.nKind, info.nFrom, info.nTo })
+        AddNumber(row, nValue);
+}
+// An application or withdrawal: the symbol, the date and, to withdraw, the
+// application's key.
+void FillRow(const ZKP_PURCHASEORDER_PARAM& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+    AddNumber(row, info.nDate);
+}
+void FillRow(const ZKP_PURCHASECANCEL_PARAM& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+    AddNumber(row, info.nDate);
+    row.Add(ZKPGetText(info.szKey, sizeof info.szKey));
 }
 
 // A kind's parameters: its information's, but the futures history by date
@@ -526,6 +574,22 @@ void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUOTA_REC>& typed, const Z
             typed.AddQuota(entry);
 }
 
+// An application's or withdrawal's answer: the service's text, in place of
+// the records.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_PURCHASE_REPLY_REC>& typed, const ZKP_FILTER_INFO*)
+{
+    const CString data = result.GetData();
+    pugi::xml_document document;
+    if (!document.load_buffer(data.GetString(), data.GetLength(), pugi::parse_default, pugi::encoding_utf8))
+        return;
+    ZKP_PURCHASE_REPLY_REC record {};
+    CString code;
+    code.Format("%d", result.GetResultCode());
+    ZKPPutText(record.data, ZKP_PR_CODE_OFFSET, ZKP_PR_CODE_SIZE, code);
+    ZKPPutText(record.data, ZKP_PR_MSG_OFFSET, ZKP_PR_MSG_SIZE, document.child("Info").child("Data").text().get());
+    typed.AddRead(record);
+}
+
 template <class Record>
 int TypedResult(ITSResult* pResult, typename ZKPTypedResultOf<Record>::Type** ppTyped, int nKind,
     const ZKP_FILTER_INFO* pFilter)
@@ -566,16 +630,30 @@ int RefusedRequest(int nKind, ITSObject* pObject, ITSRequest** ppRequest)
     *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind](CZKTSRequest&) { return RefusedResult(nKind, 0); });
     return 1;
 }
+
+// A page asked with the request's account and no parameters.
+int PageRequest(int nKind, ITSObject* pObject, ITSRequest** ppRequest, int nMarket, int nSubCmd)
+{
+    CZKTSObject* pImpl = dynamic_cast<CZKTSObject*>(pObject);
+    if (pImpl == NULL || ppRequest == NULL)
+        return 0;
+    *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind, nMarket, nSubCmd](CZKTSRequest& request) {
+        TSCertificate certificate;
+        TSParamRows rows;
+        return ZKPGatewayRequest(request, nKind, nMarket, nSubCmd, NULL, certificate, rows);
+    });
+    return 1;
+}
 }
 
 int ZKPRequest_QueryCredit(ITSObject* pObject, ITSRequest** ppRequest)
 {
-    return RefusedRequest(ZKP_REQ_QUERYCREDIT, pObject, ppRequest);
+    return PageRequest(ZKP_REQ_QUERYCREDIT, pObject, ppRequest, 2, 7);
 }
 
 int ZKPRequest_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest)
 {
-    return RefusedRequest(ZKP_REQ_QUERYTRADE, pObject, ppRequest);
+    return PageRequest(ZKP_REQ_QUERYTRADE, pObject, ppRequest, 2, 22);
 }
 
 int ZKPRequest_TFX_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest)

@@ -286,9 +286,9 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
     ROW(TFXQueryHisMatch, ZKP_REQ_TFXQUERYHISMATCH, ZKP_TFX_QUERYHISMATCH_INFO, 4, 6, ZKP_TFX_QUERYHISMATCH_REC) \
     ROW(TFXQueryPrivilege, ZKP_REQ_TFXQUERYPRIVILEGE, ZKP_TFX_QUERYPRIVILEGE_INFO, 0, 0, ZKP_TFX_PRIVILEGE_REC) \
     ROW(TFXQueryReport3, ZKP_REQ_TFXQUERYREPORT3, ZKP_TFX_QUERYREPORT3_INFO, 0, 0, ZKP_TFX_REPORT3_REC) \
-    ROW(PurchaseQuery, ZKP_REQ_PURCHASEQUERY, ZKP_PURCHASEQUERY_PARAM, 0, 0, ZKP_PURCHASEQUERY_REC) \
-    ROW(PurchaseOrder, ZKP_REQ_PURCHASEORDER, ZKP_PURCHASEORDER_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC) \
-    ROW(PurchaseCancel, ZKP_REQ_PURCHASECANCEL, ZKP_PURCHASECANCEL_PARAM, 0, 0, ZKP_PURCHASE_REPLY_REC) \
+    ROW(PurchaseQuery, ZKP_REQ_PURCHASEQUERY, ZKP_PURCHASEQUERY_PARAM, 3, 1, ZKP_PURCHASEQUERY_REC) \
+    ROW(PurchaseOrder, ZKP_REQ_PURCHASEORDER, ZKP_PURCHASEORDER_PARAM, 3, 3, ZKP_PURCHASE_REPLY_REC) \
+    ROW(PurchaseCancel, ZKP_REQ_PURCHASECANCEL, ZKP_PURCHASECANCEL_PARAM, 3, 2, ZKP_PURCHASE_REPLY_REC) \
     ROW(QueryOrder, ZKP_REQ_QUERYORDER, ZKP_QUERY_INFO, 2, 3, ZKP_QUERYORDER_RECORD)  \
     ROW(QueryOrderDetail, ZKP_REQ_QUERYORDERDETAIL, ZKP_QUERY_INFO, 2, 14, ZKP_QUERYORDERDETAIL_RECORD) \
     ROW(QueryOrderDetailByTDate, ZKP_REQ_QUERYORDERDETAILBYTDATE, ZKP_QUERY_INFO, 2, 14, ZKP_QUERYORDERDETAIL_RECORD) \
@@ -298,12 +298,13 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
         ZKP_TFX_QUERYORDERDETAIL_RECORD)                                              \
     ROW(QueryHKMyHolding, ZKP_REQ_QUERYHKMYHOLDING, ZKP_QUERY_INFO2, 0, 0, ZKP_MYHOLDING)
 
-// The account's credit positions, asked with no information. The service
-// has no page for them yet, so the proxy refuses the query itself.
+// The account's credit figures (the answer's summary) and its credit
+// positions (its records), asked with no information.
 int ZKPRequest_QueryCredit(ITSObject* pObject, ITSRequest** ppRequest);
 // Today's trades of a securities or a futures and options account, asked
-// with the request's account information. The service has no page for them
-// yet, so the proxy refuses them itself.
+// with the request's account information: the securities answer is its
+// orders, fills and positions. The service has no futures page for them
+// yet, so the proxy refuses that query itself.
 int ZKPRequest_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest);
 int ZKPRequest_TFX_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest);
 

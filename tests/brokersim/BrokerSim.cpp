@@ -29,6 +29,13 @@ std::string DefaultFilesFolder()
     return folder + "/../share/brokersim/files";
 }
 
+// The fixture files some pages answer from, beside the downloader's.
+std::string DefaultPagesFolder()
+{
+    std::string folder = DefaultFilesFolder();
+    return folder.substr(0, folder.rfind('/')) + "/pages";
+}
+
 const char* Reason(int nStatus)
 {
     switch (nStatus) {
@@ -94,7 +101,8 @@ void ClockKey(int* pDate, int* pIndex)
 } // namespace
 
 CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
-    : m_limits(limits), m_front(limits), m_book(m_market), m_desk(m_market, m_book), m_files(DefaultFilesFolder())
+    : m_limits(limits), m_front(limits), m_book(m_market), m_desk(m_market, m_book),
+      m_condDesk(m_market, m_desk), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder())
 {
 }
 
@@ -186,6 +194,12 @@ void CBrokerSim::SetTradingChecks(bool bOn)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_desk.SetTradingChecks(bOn);
+}
+
+std::vector<CBrokerSimCondDesk::Order> CBrokerSim::GetConditionalOrders(const std::string& account) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_condDesk.GetOrders(account);
 }
 
 std::vector<CBrokerSimOrderDesk::Order> CBrokerSim::GetDeskOrders(const std::string& account) const
@@ -339,6 +353,8 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
     const std::string& page = request.strPage;
     // Resting orders fill as the market moves, seen at each request.
     m_desk.FillResting();
+    // Conditional orders are sent as the market reaches them, and fill on.
+    m_condDesk.TriggerWaiting();
     auto queued = m_queued.find(page);
     if (queued != m_queued.end() && !queued->second.empty()) {
         CBrokerSimReply reply = queued->second.front();
@@ -357,6 +373,21 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
         return CBrokerSimReply::Xml(m_desk.Answer(request));
     if (CBrokerSimBook::Serves(page))
         return CBrokerSimReply::Xml(m_book.Answer(request));
+    if (CBrokerSimCondDesk::Serves(page))
+        return CBrokerSimReply::Xml(m_condDesk.Answer(request));
+    if (page == "eQueryTrade.aspx")
+        return CBrokerSimReply::Xml(m_desk.TradeQueryPage(request.Field("u0")));
+    if (CBrokerSimBook::ServesHistory(page))
+        return CBrokerSimReply::Xml(m_book.AnswerHistory(request));
+    if (CBrokerSimFixturePages::Serves(page)) {
+        std::string answer;
+        if (m_fixturePages.Answer(request, m_market.LocalTime("%Y%m%d%H%M%S"), answer))
+            return CBrokerSimReply::Xml(answer);
+        CBrokerSimReply missing = CBrokerSimReply::Status(404);
+        missing.strBody = answer;
+        missing.strContentType = "text/plain";
+        return missing;
+    }
     if (CBrokerSimHtmlPages::Serves(request.strPath)) {
         CBrokerSimReply reply;
         reply.nStatus = m_htmlPages.Answer(request.strPath, m_desk, reply.strBody) ? 200 : 404;

@@ -10,8 +10,10 @@
 #pragma once
 
 #include "tests/brokersim/BrokerSimBook.h"
+#include "tests/brokersim/BrokerSimCondDesk.h"
 #include "tests/brokersim/BrokerSimCrypto.h"
 #include "tests/brokersim/BrokerSimFiles.h"
+#include "tests/brokersim/BrokerSimFixturePages.h"
 #include "tests/brokersim/BrokerSimFront.h"
 #include "tests/brokersim/BrokerSimHtmlPages.h"
 #include "tests/brokersim/BrokerSimLimits.h"
@@ -59,7 +61,9 @@ public:
     // Replies by exact page name ("eOrder.aspx"): queued ones first, one per
     // request, then the standing one. A page with neither answers 404, except
     // check.aspx, which answers an empty result, the order pages, which
-    // the order desk answers, and the positions page, which the book answers.
+    // the order desk answers, the conditional-order pages, which its own
+    // desk answers, the positions and history pages, which the book
+    // answers, and the fixture pages of share/brokersim/pages.
     void SetReply(const std::string& page, const CBrokerSimReply& reply);
     void QueueReply(const std::string& page, const CBrokerSimReply& reply);
     void ClearReplies();
@@ -80,6 +84,9 @@ public:
     // Whether the desk refuses limits outside the day's limits and cash
     // sells of shares not held, as a brokerage does; off unless asked.
     void SetTradingChecks(bool bOn);
+
+    // The conditional orders kept for an account.
+    std::vector<CBrokerSimCondDesk::Order> GetConditionalOrders(const std::string& account) const;
 
     // The orders the desk keeps for an account.
     std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
@@ -130,6 +137,8 @@ private:
     CBrokerSimMarket m_market;
     CBrokerSimBook m_book;
     CBrokerSimOrderDesk m_desk;
+    CBrokerSimCondDesk m_condDesk;
+    CBrokerSimFixturePages m_fixturePages;
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;
 };

@@ -145,6 +145,7 @@ CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
         return found->second;
     Account& fresh = m_accounts[account];
     fresh.holdings = m_startingBook;
+    SeedHistory(fresh);
     for (const StartingPosition& start : kStartingPositions) {
         std::string contract = start.bOption ? m_market.NearCall(start.product) : m_market.NearFuture(start.product);
         CBrokerSimMarket::Symbol symbol;
@@ -182,8 +183,18 @@ void CBrokerSimBook::Filled(const std::string& account, const std::string& symbo
     long long nShares, double dPrice)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Quantities& quantities = AccountOf(account).holdings[symbol][family];
+    Account& book = AccountOf(account);
+    Quantities& quantities = book.holdings[symbol][family];
     (cSide == 'B' ? quantities.nBoughtFilled : quantities.nSoldFilled) += nShares;
+    PastFill fill;
+    fill.strDate = m_market.LocalTime("%Y%m%d");
+    fill.strTime = m_market.LocalTime("%H%M%S");
+    fill.strSymbol = symbol;
+    fill.family = family;
+    fill.cSide = cSide;
+    fill.nShares = nShares;
+    fill.dPrice = dPrice;
+    book.fills.push_back(fill);
     (cSide == 'B' ? quantities.dBoughtValue : quantities.dSoldValue) += dPrice * static_cast<double>(nShares);
 }
 
@@ -241,6 +252,8 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
         data = QuotaPage(request.Field("p0"));
     else if (request.strPage == "eHKRtPosition.aspx")
         data = "<Data>" + HKPositionsPage(request.Field("u0")) + "</Data>";
+    else if (request.strPage == "eCredit.aspx" && request.HasField("t1"))
+        data = "<Data>" + CreditFiguresPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "eCredit.aspx")
         data = "<Data>" + CreditPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "efClosedPosition.aspx")

@@ -4,6 +4,10 @@
 // per contract and side, named and priced from the simulated market; a
 // Hong Kong account's page a row per stock. The
 // desk's fills move it, and its closing fills are kept as closed positions.
+// A securities account keeps its fills, the starting book's bought on past
+// days, from which the history pages answer; the credit page answers the
+// connector's stamped request (t0, t1) with one row of figures and the
+// query server's plain one with its summary and a row per symbol.
 #pragma once
 
 #include "tests/brokersim/BrokerSimRequest.h"
@@ -64,6 +68,11 @@ public:
     CBrokerSimBook& operator=(const CBrokerSimBook&) = delete;
 
     static bool Serves(const std::string& page);
+    // The securities pages answered from the account's history: past
+    // fills and closed trades, the settlement account's ledger, the credit
+    // position lists and the amounts due by settlement date.
+    static bool ServesHistory(const std::string& page);
+    std::string AnswerHistory(const CBrokerSimRequest& request);
     // The Result XML (Big5) for a request to one of the pages it serves.
     std::string Answer(const CBrokerSimRequest& request);
 
@@ -80,6 +89,23 @@ public:
     Positions GetPositions(const std::string& account);
     // The account's closed positions, oldest first.
     std::vector<Closed> GetClosed(const std::string& account);
+
+    // One fill of a securities account, as its history keeps it; the
+    // starting book comes with the fills that bought it on past days.
+    struct PastFill {
+        std::string strDate; // yyyymmdd
+        std::string strTime; // hhmmss
+        std::string strSymbol;
+        Family family = Cash;
+        char cSide = 'B';
+        long long nShares = 0;
+        double dPrice = 0;
+        std::string strOrderNo;
+    };
+    std::vector<PastFill> GetFills(const std::string& account);
+
+    // The securities positions page's rows (eRtPosition.aspx).
+    std::string PositionsPage(const std::string& account);
 
     // An account's holdings, the starting book for one not seen yet.
     Holdings GetHoldings(const std::string& account);
@@ -100,11 +126,14 @@ private:
         Holdings holdings;
         Positions positions;
         std::vector<Closed> closed;
+        std::vector<PastFill> fills;
     };
+
+    // The fills that bought a new account's starting book, and one sale.
+    void SeedHistory(Account& account);
 
     // Under m_mutex.
     Account& AccountOf(const std::string& account);
-    std::string PositionsPage(const std::string& account);
     std::string ContractsPage(const std::string& account);
     // Closed between the two dates (yyyymmdd), each bound left out when empty.
     std::string ClosedPage(const std::string& account, const std::string& from, const std::string& to);
@@ -113,6 +142,14 @@ private:
     // symbol with what stands for it.
     std::string CreditPage(const std::string& account);
     std::string HKPositionsPage(const std::string& account);
+    // The connector's form of the credit page: one row of the account's
+    // figures, Info0 to Info4.
+    std::string CreditFiguresPage(const std::string& account);
+    std::string HisMatchPage(const std::string& account, const std::string& from, const std::string& to);
+    std::string GainsPage(const std::string& account, const std::string& from, const std::string& to);
+    std::string BankBalancePage(const std::string& account);
+    std::string CreditPositionsPage(const std::string& account, bool bListForm);
+    std::string PayMoneyPage(const std::string& account);
 
     CBrokerSimMarket& m_market;
     std::mutex m_mutex;

@@ -36,18 +36,6 @@ bool IsNumber(const std::string& text)
     return true;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(text);
-    while (std::getline(in, cell, separator))
-        cells.push_back(cell);
-    if (!text.empty() && text.back() == separator)
-        cells.emplace_back();
-    return cells;
-}
-
 
 } // namespace
 
@@ -363,7 +351,7 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
         std::string orderNo = request.Field(bContracts ? "p2" : "p3");
         std::string date = request.Field(bContracts ? "p0" : "p1");
         if (request.strPage == "eQueryAll.aspx" && ReadLookUpKey(orderNo, &orderNo, &date)) {
-            const std::vector<std::string> accounts = Split(request.Field("u0"), ',');
+            const std::vector<std::string> accounts = BrokerSimSplit(request.Field("u0"), ',');
             return LookUpPage(accounts.empty() ? std::string() : accounts.front(), orderNo, date);
         }
         // A list of the day asks by the date its login was given, which
@@ -371,7 +359,7 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
         if (orderNo.empty() || !IsNumber(date) || std::atoi(date.c_str()) < 19000101)
             date.clear();
         std::string rows;
-        for (const std::string& account : Split(request.Field("u0"), ',')) {
+        for (const std::string& account : BrokerSimSplit(request.Field("u0"), ',')) {
             if (request.strPage == "efMatch.aspx")
                 rows += FillsPage(account);
             else if (request.strPage == "eMatch.aspx")
@@ -385,7 +373,7 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
     std::vector<std::vector<std::string>> rows;
     if (layout.bBatch) {
         for (int i = 1; request.HasField("p" + std::to_string(i)); ++i)
-            rows.push_back(Split(request.Field("p" + std::to_string(i)), '|'));
+            rows.push_back(BrokerSimSplit(request.Field("p" + std::to_string(i)), '|'));
     } else {
         std::vector<std::string> cells;
         for (int i = 0; request.HasField("p" + std::to_string(i)); ++i)
@@ -410,6 +398,16 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
             data += ChangeOrder(layout, account, cells);
     }
     return head + "<Data>" + data + "</Data></Result>";
+}
+
+std::string CBrokerSimOrderDesk::PlaceStockOrder(const std::string& account, const std::vector<std::string>& cells)
+{
+    const BrokerSimOrderLayout& layout = *LayoutOf("eOrder.aspx");
+    const BrokerSimRefusal* pRefusal = RefusalOf(layout, cells);
+    if (pRefusal != nullptr)
+        return "<Row" + BrokerSimAttribute("ErrCode", pRefusal->code) + BrokerSimAttribute("ErrMsg", pRefusal->message)
+            + " />";
+    return NewOrder(layout, account, cells);
 }
 
 std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, const std::string& account,

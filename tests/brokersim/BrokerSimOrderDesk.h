@@ -119,6 +119,14 @@ public:
     // they were last looked at.
     void FillResting();
 
+    // A securities order as eOrder.aspx takes its cells (the account, trade
+    // type, order type, side letters, symbol, quantity, price type, price,
+    // ...), for the service's own desks to send; the reply row's text.
+    std::string PlaceStockOrder(const std::string& account, const std::vector<std::string>& cells);
+    // What eQueryTrade.aspx answers for an account: its orders with their
+    // actions, its fills, and the book's positions, a Data element each.
+    std::string TradeQueryPage(const std::string& account);
+
 private:
     // NUNITS of the order fill at DPRICE; the order is filled once none is left.
     void FillOrder(Order& order, double dPrice, long long nUnits);

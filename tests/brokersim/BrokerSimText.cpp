@@ -1,5 +1,7 @@
 #include "tests/brokersim/BrokerSimText.h"
 
+#include <sstream>
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -55,4 +57,21 @@ std::string BrokerSimEscaped(const std::string& text)
 std::string BrokerSimAttribute(const char* name, const std::string& value)
 {
     return std::string(" ") + name + "='" + BrokerSimEscaped(value) + "'";
+}
+
+std::string BrokerSimResultHead(const std::string& serverTime)
+{
+    return "<?xml version='1.0' encoding='big5' ?><Result" + BrokerSimAttribute("ServerTime", serverTime) + ">";
+}
+
+std::vector<std::string> BrokerSimSplit(const std::string& text, char separator)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(text);
+    while (std::getline(in, cell, separator))
+        cells.push_back(cell);
+    if (!text.empty() && text.back() == separator)
+        cells.emplace_back();
+    return cells;
 }

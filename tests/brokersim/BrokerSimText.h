@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // TEXT from one iconv character set to another; false when TEXT is not
 // valid in FROM or cannot be written in TO.
@@ -10,3 +11,8 @@ bool BrokerSimRecode(const char* to, const char* from, const std::string& text, 
 std::string BrokerSimEscaped(const std::string& text);
 // " name='value'" with the value escaped.
 std::string BrokerSimAttribute(const char* name, const std::string& value);
+// The head of a page's answer: the XML declaration and the Result element's
+// start with the service's time (yyyymmddhhmmss).
+std::string BrokerSimResultHead(const std::string& serverTime);
+// The pieces between separators; a separator at the end gives an empty last piece.
+std::vector<std::string> BrokerSimSplit(const std::string& text, char separator);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
@@ -11,7 +13,7 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         int caps;
         int market;
         int sub;
-        const char* page; // NULL: refused
+        const char* page; // NULL: refused; pages posted in order, blank between
     } const cases[] = {
         { 1, 2, 1, "eOrder.aspx" },
         { 1, 2, 2, "eModifyOrder.aspx" },
@@ -34,6 +36,39 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 1, 2, 47, "eQueryAll.aspx" },
         { 1, 2, 8, "eQueryHisOrder.aspx" },
         { 1, 2, 32, "eQueryHisOrder.aspx" },
+        { 1, 2, 19, "eBankBalance.aspx" },
+        { 1, 2, 40, "eBankBalance.aspx" },
+        { 1, 2, 21, "eCaveator.aspx" },
+        { 1, 2, 48, "eCaveatorGroup.aspx" },
+        { 1, 2, 7, "eCredit.aspx ePositionlist.aspx" },
+        { 1, 2, 36, "eCredit.aspx ePositionlist.aspx" },
+        { 1, 2, 25, "eGains.aspx" },
+        { 1, 2, 9, "eHisMatch.aspx" },
+        { 1, 2, 41, "eHisMatch.aspx" },
+        { 1, 2, 26, "eIavg.aspx" },
+        { 1, 2, 27, "eIOrderSet.aspx" },
+        { 1, 2, 30, "eIExecute.aspx" },
+        { 1, 2, 31, "eIOrderCancel.aspx" },
+        { 1, 2, 34, "eIOrderMultiCancel.aspx" },
+        { 1, 2, 37, "ePositionlist.aspx" },
+        { 1, 2, 38, "ePositionlist.aspx" },
+        { 1, 2, 42, "ePositionList.aspx" },
+        { 1, 2, 44, "ePayMoney.aspx" },
+        { 1, 2, 28, "eIQuery.aspx" },
+        { 1, 2, 29, "eIQuery.aspx" },
+        { 1, 2, 22, "eQueryTrade.aspx" },
+        { 0, 1, 8, "eCASignCheck.aspx" },
+        { 0, 1, 9, "eCAStatusCheck.aspx" },
+        { 0, 1, 10, "eAccountStatusHtm.aspx" },
+        { 0, 1, 11, "eQueryAccountHtm.aspx" },
+        { 0, 1, 12, NULL },
+        { 1, 3, 1, "eQueryUnderwriting.aspx" },
+        { 1, 3, 2, "eCancelUnderwriting.aspx" },
+        { 1, 3, 3, "eOrderUnderwriting.aspx" },
+        { 1, 3, 4, "eListUnderwriting.aspx" },
+        { 1, 3, 5, NULL },
+        { 30, 3, 4, NULL },
+        { 0, 2, 7, NULL },
         { 0, 2, 1, NULL },
         { 30, 2, 1, NULL },
         { 1, 2, 16, NULL },
@@ -73,10 +108,10 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         CPtrArray endpoints;
         BOOL ok = CreateEndpoints(c.caps, c.market, c.sub, endpoints);
         EXPECT_EQ(ok, c.page != NULL) << c.market << "/" << c.sub;
-        EXPECT_EQ(endpoints.GetSize(), c.page != NULL ? 1 : 0);
-        if (c.page != NULL && endpoints.GetSize() == 1) {
-            EXPECT_STREQ(static_cast<CXMLParser*>(endpoints[0])->GetPage(), c.page);
-        }
+        std::string pages;
+        for (INT_PTR i = 0; i < endpoints.GetSize(); ++i)
+            pages += (i > 0 ? " " : "") + std::string(static_cast<CXMLParser*>(endpoints[i])->GetPage().GetString());
+        EXPECT_EQ(pages, c.page != NULL ? c.page : "") << c.market << "/" << c.sub;
         for (INT_PTR i = 0; i < endpoints.GetSize(); ++i)
             delete static_cast<CXMLParser*>(endpoints[i]);
     }

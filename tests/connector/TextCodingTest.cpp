@@ -62,6 +62,23 @@ TEST(Base64, EncodePadsTheLastGroup)
     EXPECT_FALSE(Base64Encode(NULL, 1, out));
 }
 
+TEST(Base64, EncodeMatchesPythonsBase64ForZeroToFiveBytes)
+{
+    // base64.b64encode of the first n bytes of fb ff 00 3e 3f.
+    const BYTE bytes[] = { 0xfb, 0xff, 0x00, 0x3e, 0x3f };
+    const char* const expected[] = { "", "+w==", "+/8=", "+/8A", "+/8APg==", "+/8APj8=" };
+    for (int n = 0; n <= 5; ++n) {
+        CString out = "stale";
+        ASSERT_TRUE(Base64Encode(bytes, n, out)) << n;
+        EXPECT_STREQ(out, expected[n]) << n;
+        BYTE decoded[8] = {};
+        int length = sizeof(decoded);
+        ASSERT_TRUE(Base64Decode(expected[n], decoded, &length));
+        EXPECT_EQ(length, n);
+        EXPECT_EQ(std::memcmp(decoded, bytes, static_cast<size_t>(n)), 0) << n;
+    }
+}
+
 TEST(Base64, DecodeSkipsForeignCharactersAndChecksCapacity)
 {
     const CodingCase cases[] = {
@@ -131,3 +148,36 @@ TEST(ServerClock, OffsetIsSubtractedFromNow)
 }
 
 } // namespace
+
+TEST(PairTextWriter, NumbersDigitsTimesAndDates)
+{
+    struct tm local {};
+    local.tm_year = 2023 - 1900;
+    local.tm_mon = 3;
+    local.tm_mday = 20;
+    local.tm_hour = 9;
+    local.tm_min = 5;
+    local.tm_sec = 7;
+    local.tm_isdst = -1;
+    const time_t tMoment = mktime(&local);
+
+    CPairTextWriter writer;
+    writer.Init('|');
+    writer.AddInt(-42);
+    writer.AddDigit('7');
+    writer.AddDigit('x');
+    writer.AddSeconds(9 * 3600 + 5 * 60 + 7);
+    writer.AddDateTime(tMoment, TRUE, TRUE);
+    writer.AddDateTime(tMoment, TRUE, FALSE);
+    writer.AddDateTime(tMoment, FALSE, FALSE);
+    writer.AddDateTime(0, FALSE, TRUE);
+    writer.AddSeparator();
+    EXPECT_STREQ(writer.GetText(), "-42|7|0|090507|20230420|1120420|090507|000000|");
+
+    writer.Init(',', 1);
+    writer.AddText("a");
+    writer.SetMode(1);
+    writer.SetMode(2);
+    writer.AddText("b");
+    EXPECT_STREQ(writer.GetText(), "a\x0F,b");
+}

@@ -1,7 +1,12 @@
+#include "connector/TSResources.h"
 #include "connector/XmlElementRef.h"
 #include "connector/XmlUtil.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -85,3 +90,109 @@ TEST(XmlUtil, EscapeReplacesFiveCharactersAmpersandFirst)
 }
 
 } // namespace
+
+TEST(XmlUtil, DefaultsTellAbsentFromEmpty)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(LoadXmlDocument(kSettings, document));
+    pugi::xml_node root = document.document_element();
+    pugi::xml_node row = root.child("Row");
+    EXPECT_EQ(SelectNodeIntOr(root, "Num", 7), 42);
+    EXPECT_EQ(SelectNodeIntOr(root, "Empty", 7), 7);
+    EXPECT_EQ(SelectNodeIntOr(root, "Missing", 7), 7);
+    EXPECT_STREQ(GetNodeTextOr(root.child("Name"), "d"), " \xC3\xD2\xA8\xE9 ");
+    EXPECT_STREQ(GetNodeTextOr(root.child("Missing"), "d"), "d");
+
+    CString text;
+    GetAttrTextDef(row, "b", text, "d");
+    EXPECT_STREQ(text, "");
+    GetAttrTextDef(row, "z", text, "d");
+    EXPECT_STREQ(text, "d");
+    int value = 0;
+    GetAttrIntDef(row, "a", value, 9);
+    EXPECT_EQ(value, 1);
+    GetAttrIntDef(row, "z", value, 9);
+    EXPECT_EQ(value, 9);
+    EXPECT_EQ(GetAttrIntOr(row, "a", 9), 1);
+    EXPECT_EQ(GetAttrIntOr(row, "b", 9), 0);
+    EXPECT_EQ(GetAttrIntOr(row, "z", 9), 9);
+    EXPECT_DOUBLE_EQ(GetAttrDoubleOr(row, "b", 2.5), 0.0);
+    EXPECT_DOUBLE_EQ(GetAttrDoubleOr(row, "z", 2.5), 2.5);
+    EXPECT_FLOAT_EQ(GetAttrFloatOr(row, "a", 2.5f), 1.0f);
+
+    char buffer[4] = { 'x', 'x', 'x', 'x' };
+    GetAttrToBuffer(row, "c", buffer, 1);
+    EXPECT_STREQ(buffer, "\xA4");
+    GetAttrToBuffer(row, "z", buffer, 3);
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST(XmlUtil, SaxAttributesByName)
+{
+    const char* const attributes[] = { "Code", "12", "Msg", "\xC3\xD2", "Bad", "x", NULL };
+    CString text;
+    ASSERT_TRUE(GetSaxAttrText(attributes, "Msg", text));
+    EXPECT_STREQ(text, "\xC3\xD2");
+    EXPECT_FALSE(GetSaxAttrText(attributes, "None", text));
+    EXPECT_EQ(GetSaxAttrInt(attributes, "Code"), 12);
+    EXPECT_EQ(GetSaxAttrInt(attributes, "Bad"), 0);
+    EXPECT_EQ(GetSaxAttrInt(attributes, "None"), 0);
+    char buffer[3];
+    ASSERT_TRUE(GetSaxAttrToBuffer(attributes, "Code", buffer, 1));
+    EXPECT_STREQ(buffer, "1");
+    EXPECT_FALSE(GetSaxAttrToBuffer(NULL, "Code", buffer, 1));
+}
+
+TEST(XmlUtil, ByteArrayVariantsBothWays)
+{
+    VARIANT variant;
+    VariantInit(&variant);
+    BYTE* pBytes = NULL;
+    int nLength = -1;
+    ASSERT_TRUE(BytesFromVariant(variant, pBytes, nLength));
+    EXPECT_EQ(pBytes, nullptr);
+    EXPECT_EQ(nLength, 0);
+
+    EXPECT_TRUE(VariantFromBytes(variant, reinterpret_cast<const BYTE*>("ab"), 0));
+    EXPECT_EQ(variant.vt, VT_EMPTY);
+    ASSERT_TRUE(VariantFromBytes(variant, reinterpret_cast<const BYTE*>("a\0c"), 3));
+    EXPECT_EQ(variant.vt, VT_ARRAY | VT_UI1);
+    ASSERT_TRUE(BytesFromVariant(variant, pBytes, nLength));
+    ASSERT_EQ(nLength, 3);
+    EXPECT_EQ(std::memcmp(pBytes, "a\0c\0", 4), 0);
+    delete[] pBytes;
+    EXPECT_EQ(variant.vt, VT_ARRAY | VT_UI1);
+    VariantClear(&variant);
+
+    variant.vt = VT_I4;
+    variant.lVal = 5;
+    EXPECT_FALSE(BytesFromVariant(variant, pBytes, nLength));
+}
+
+TEST(XmlUtil, FilesResourcesAndTheResultStatusLine)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("doc.xml");
+    std::ofstream(path) << kSettings;
+    pugi::xml_document document;
+    ASSERT_TRUE(LoadXmlDocumentFile(path.c_str(), document));
+    EXPECT_FALSE(LoadXmlDocumentFile(folder.File("none.xml").c_str(), document));
+    CXmlElementRef fromFile;
+    ASSERT_TRUE(fromFile.LoadFile(path.c_str()));
+    EXPECT_STREQ(fromFile.GetName(), "TSInitData");
+
+    ASSERT_TRUE(LoadXmlDocumentResource(IDR_TS_TRADE_LAYOUT, document));
+    EXPECT_STREQ(document.document_element().name(), "YQConfig");
+    EXPECT_FALSE(LoadXmlDocumentResource(3004, document));
+    CXmlElementRef fromResource;
+    ASSERT_TRUE(fromResource.LoadResource(IDR_TS_COLORSET));
+    EXPECT_STREQ(fromResource.GetName(), "colorset");
+    EXPECT_FALSE(fromResource.LoadResource(3004));
+    EXPECT_STREQ(fromResource.GetName(), "");
+
+    CString line;
+    FormatResultStatus(line, "<a/>", 3, "late");
+    EXPECT_STREQ(line, "<Result Status='3' Reason='late'><a/></Result>");
+    FormatResultStatus(line, "", 0, NULL);
+    EXPECT_STREQ(line, "<Result Status='0'></Result>");
+}

@@ -86,8 +86,10 @@ TEST_F(LoginQueryTradeDlgTest, TheLoggedInAccountsAreAskedOneAfterTheOtherAndThe
     EXPECT_EQ(Run(), LOGIN_QUERY_DONE);
     EXPECT_EQ(m_counter.m_nBefore, 2) << "the securities and futures accounts; the Hong Kong one is skipped";
     EXPECT_EQ(m_counter.m_nAfter, 2);
-    EXPECT_EQ(m_counter.m_strMessage, "8003 The service does not offer this query.")
-        << "the first refusal shows while the second account is asked";
+    // The securities account's trades are asked of the service's page; the
+    // stand-in's service has no keys, so the request fails before it is sent.
+    EXPECT_EQ(m_counter.m_strMessage.Left(5), "8000 ")
+        << "the first failure shows while the second account is asked: " << m_counter.m_strMessage.GetString();
     EXPECT_TRUE(IsLoginQueryAccount("ANY")) << "the pass switches the filter off";
 }
 

@@ -1,0 +1,39 @@
+#include "connector/XMLParser_ConditionalOrder.h"
+
+#include "connector/OrderRowRules.h"
+#include "connector/RecordBuilder.h"
+#include "outside/ZKProxy2/include/MirrorOrderRecord.h"
+
+BOOL CXMLParser_ConditionalOrder::BuildParams(int nPwdLevel, const TSAccountList* pAccounts,
+    const TSCertificate* pCertificate, TSParamRows* pRows, CTradeResult* pResult, BOOL bNoStamp, CString& strBody)
+{
+    MirrorResult* pMirror = COrderRowRules::MirrorOf(pResult);
+    m_nFirstRecord = pMirror != NULL ? static_cast<int>(pMirror->m_records.GetSize()) : 0;
+    return CXMLParser::BuildParams(nPwdLevel, pAccounts, pCertificate, pRows, pResult, bNoStamp, strBody);
+}
+
+BOOL CXMLParser_ConditionalOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
+{
+    return COrderRowRules::ParseOrderReply(result, pResult, m_pMap, this);
+}
+
+CMirrorOrderRecord* CXMLParser_ConditionalOrder::AppendRecord(CTradeResult* pResult)
+{
+    return COrderRowRules::AppendRecord<CMirrorOrderRecord>(pResult);
+}
+
+CMirrorOrderRecord* CXMLParser_ConditionalOrder::RecordOfRow(const CRecordBuilder& builder, int nRow) const
+{
+    return COrderRowRules::RecordAt<CMirrorOrderRecord>(builder.GetResult(), m_nFirstRecord + nRow);
+}
+
+void CXMLParser_ConditionalOrder::TakeReply(CRecordBuilder& builder, int nRow, int nMode, int nIOID, int nDate) const
+{
+    builder.SetField(nMode, COrderRowRules::ModeOrZero(builder));
+    CMirrorOrderRecord* pRecord = RecordOfRow(builder, nRow);
+    if (pRecord == NULL)
+        return;
+    pRecord->m_strMode = builder.GetField(nMode);
+    pRecord->m_strIOID = builder.GetField(nIOID);
+    pRecord->m_strDate = builder.GetField(nDate);
+}

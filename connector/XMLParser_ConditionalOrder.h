@@ -1,0 +1,44 @@
+// CXMLParser_ConditionalOrder: what the requests that change the service's
+// conditional orders share. They are trade requests, signed and sent with
+// the password of levels 0 and 1; each row sent may become a conditional
+// order record in the proxy's mirror, which the reply row of the same index
+// then updates.
+#pragma once
+
+#include "connector/OrderRowRules.h"
+#include "connector/XMLParser.h"
+
+class CMirrorOrderRecord;
+
+// What the reply row of one conditional order carries: its id (F1) and
+// date (F2), and the mode (an extra) that its first field shows.
+#define CONDITIONAL_ORDER_REPLY { "IOID", 1, 1, -1 }, { "Date", 1, 2, -1 }, { "Mode", 1, -1, ORDER_X_MODE }
+
+class CXMLParser_ConditionalOrder : public CXMLParser {
+public:
+    explicit CXMLParser_ConditionalOrder(const FieldMapEntry* pMap) : m_pMap(pMap) {}
+    ~CXMLParser_ConditionalOrder() override = default;
+
+    // Notes where this request's records start in the mirror's list.
+    BOOL BuildParams(int nPwdLevel, const TSAccountList* pAccounts, const TSCertificate* pCertificate,
+        TSParamRows* pRows, CTradeResult* pResult, BOOL bNoStamp, CString& strBody) override;
+    BOOL WantsPassword(int nPwdLevel) const override { return nPwdLevel == 0 || nPwdLevel == 1; }
+    BOOL UsesCASign() const override { return TRUE; }
+    BOOL IsTrade() const override { return TRUE; }
+    BOOL IsXmlReply() const override { return TRUE; }
+    BOOL IsOrder() const override { return TRUE; }
+    BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
+
+protected:
+    // A new record at the end of the mirror's list; NULL without a mirror.
+    static CMirrorOrderRecord* AppendRecord(CTradeResult* pResult);
+    // The record this request made for reply row nRow; NULL past the end
+    // of the list or without a mirror.
+    CMirrorOrderRecord* RecordOfRow(const CRecordBuilder& builder, int nRow) const;
+    // The reply's Mode ("0" when empty), IOID and Date into the row's record.
+    void TakeReply(CRecordBuilder& builder, int nRow, int nMode, int nIOID, int nDate) const;
+
+private:
+    const FieldMapEntry* m_pMap;
+    int m_nFirstRecord = 0;
+};

@@ -1,0 +1,326 @@
+// The account book's history pages: what a securities account bought and
+// sold on past days and today, what that cost or gave, the settlement
+// account's ledger, and the credit positions.
+#include "tests/brokersim/BrokerSimBook.h"
+
+#include "tests/brokersim/BrokerSimMarket.h"
+#include "tests/brokersim/BrokerSimText.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+
+namespace {
+
+// The brokerage's fee on a trade's value and the tax on a sale's.
+const double kFeeRate = 0.001425;
+const double kMinimumFee = 20;
+const double kSaleTaxRate = 0.003;
+// What the settlement account held before the first fill, and where.
+const double kOpeningBalance = 5000000;
+const char kBankAccount[] = "0123-456789-0";
+// Trades settle two weekdays after.
+const int kSettlementDays = 2;
+// The yearly interest on a financed buy's loan.
+const double kLoanRate = 0.0645;
+
+const char kDepositNote[] = "\xA6\x73\xA4\x4A"; // 存入
+const char kDebitNote[] = "\xA5\xE6\xB3\xCE\xA6\xA9\xB4\xDA"; // 交割扣款
+const char kCreditNote[] = "\xA5\xE6\xB3\xCE\xA4\x4A\xB1\x62"; // 交割入帳
+
+std::string Fixed(double dValue, int nDecimals)
+{
+    char text[40];
+    std::snprintf(text, sizeof(text), "%.*f", nDecimals, dValue);
+    return text;
+}
+
+// yyyymmdd moved by nDays weekdays (back when negative).
+std::string ShiftWeekdays(const std::string& date, int nDays)
+{
+    struct tm day {};
+    day.tm_year = std::atoi(date.substr(0, 4).c_str()) - 1900;
+    day.tm_mon = std::atoi(date.substr(4, 2).c_str()) - 1;
+    day.tm_mday = std::atoi(date.substr(6, 2).c_str());
+    day.tm_hour = 12;
+    const int nStep = nDays < 0 ? -1 : 1;
+    for (int left = std::abs(nDays); left > 0;) {
+        day.tm_mday += nStep;
+        timegm(&day);
+        if (day.tm_wday != 0 && day.tm_wday != 6)
+            --left;
+    }
+    timegm(&day);
+    char text[16];
+    std::strftime(text, sizeof(text), "%Y%m%d", &day);
+    return text;
+}
+
+bool Within(const std::string& date, const std::string& from, const std::string& to)
+{
+    return (from.empty() || date >= from) && (to.empty() || date <= to);
+}
+
+double Fee(double dValue)
+{
+    return std::max(kMinimumFee, std::floor(dValue * kFeeRate));
+}
+
+// What a fill moves in the settlement account: a buy pays its value and
+// fee, a sale gets its value less fee and tax. Only cash trades settle in
+// full; credit trades move what the account itself puts up, left out here.
+double NetSettlement(const CBrokerSimBook::PastFill& fill)
+{
+    const double dValue = fill.dPrice * static_cast<double>(fill.nShares);
+    if (fill.cSide == 'B')
+        return -(dValue + Fee(dValue));
+    return dValue - Fee(dValue) - std::floor(dValue * kSaleTaxRate);
+}
+
+bool SettlesInCash(const CBrokerSimBook::PastFill& fill)
+{
+    return fill.family == CBrokerSimBook::Cash || fill.family == CBrokerSimBook::OddLot;
+}
+
+std::string SideText(char cSide)
+{
+    return std::string(1, cSide);
+}
+
+} // namespace
+
+bool CBrokerSimBook::ServesHistory(const std::string& page)
+{
+    return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eBankBalance.aspx"
+        || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx";
+}
+
+std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
+{
+    const std::string account = request.Field("u0");
+    std::string rows;
+    if (request.strPage == "eHisMatch.aspx")
+        rows = HisMatchPage(account, request.Field("p0"), request.Field("p1"));
+    else if (request.strPage == "eGains.aspx")
+        rows = GainsPage(account, request.Field("p0"), request.Field("p1"));
+    else if (request.strPage == "eBankBalance.aspx")
+        rows = BankBalancePage(account);
+    else if (request.strPage == "ePayMoney.aspx")
+        rows = PayMoneyPage(account);
+    else
+        rows = CreditPositionsPage(account, request.strPage == "ePositionList.aspx");
+    return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data>" + rows + "</Data></Result>";
+}
+
+std::vector<CBrokerSimBook::PastFill> CBrokerSimBook::GetFills(const std::string& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return AccountOf(account).fills;
+}
+
+void CBrokerSimBook::SeedHistory(Account& account)
+{
+    const std::string today = m_market.LocalTime("%Y%m%d");
+    int nNumber = 0;
+    auto add = [&](const std::string& symbol, Family family, char cSide, long long nShares, int nDaysAgo,
+                   double dShare) {
+        CBrokerSimMarket::Symbol quote;
+        if (nShares <= 0 || !m_market.Find(symbol, &quote))
+            return;
+        PastFill fill;
+        fill.strDate = ShiftWeekdays(today, -nDaysAgo);
+        fill.strTime = "093000";
+        fill.strSymbol = symbol;
+        fill.family = family;
+        fill.cSide = cSide;
+        fill.nShares = nShares;
+        const double dStep = std::pow(10.0, quote.nDecimals);
+        fill.dPrice = std::round(quote.dRefPrice * dShare * dStep) / dStep;
+        char number[16];
+        std::snprintf(number, sizeof(number), "H%04d", ++nNumber);
+        fill.strOrderNo = number;
+        account.fills.push_back(fill);
+    };
+    for (const auto& holding : account.holdings)
+        for (int family = 0; family < FamilyCount; ++family) {
+            const long long nShares = holding.second[family].nPrevious;
+            // 2317.TW was bought a lot more and part of it sold since, so
+            // that the gains page has a closed trade.
+            const bool bPartSold = holding.first == "2317.TW" && family == Cash;
+            add(holding.first, static_cast<Family>(family), family == Short ? 'S' : 'B',
+                nShares + (bPartSold ? 1000 : 0), 6, 0.95);
+            if (bPartSold)
+                add(holding.first, Cash, 'S', 1000, 3, 1.02);
+        }
+}
+
+std::string CBrokerSimBook::HisMatchPage(const std::string& account, const std::string& from, const std::string& to)
+{
+    std::string rows;
+    for (const PastFill& fill : GetFills(account)) {
+        if (!Within(fill.strDate, from, to))
+            continue;
+        rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("TT", "0")
+            + BrokerSimAttribute("StockID", fill.strSymbol) + BrokerSimAttribute("BS", SideText(fill.cSide))
+            + BrokerSimAttribute("OT", std::to_string(fill.family == Margin ? 1 : fill.family == Short ? 2 : 0))
+            + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2))
+            + BrokerSimAttribute("Qmatched", std::to_string(fill.nShares))
+            + BrokerSimAttribute("MatchTime", fill.strTime) + BrokerSimAttribute("Source", "W")
+            + BrokerSimAttribute("OrderNo", fill.strOrderNo) + BrokerSimAttribute("AID", account) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::GainsPage(const std::string& account, const std::string& from, const std::string& to)
+{
+    // A sale closes shares at the average price the symbol's buys so far
+    // were made at.
+    std::map<std::string, std::pair<long long, double>> bought;
+    std::string rows;
+    for (const PastFill& fill : GetFills(account)) {
+        if (fill.family != Cash && fill.family != OddLot)
+            continue;
+        auto& held = bought[fill.strSymbol];
+        const double dValue = fill.dPrice * static_cast<double>(fill.nShares);
+        if (fill.cSide == 'B') {
+            held.first += fill.nShares;
+            held.second += dValue;
+            continue;
+        }
+        const double dAverage = held.first > 0 ? held.second / static_cast<double>(held.first) : fill.dPrice;
+        const double dBuyCost = std::floor(dAverage * static_cast<double>(fill.nShares));
+        const double dFee = Fee(dValue);
+        const double dTax = std::floor(dValue * kSaleTaxRate);
+        const double dSaleGives = dValue - dFee - dTax;
+        held.first -= std::min(held.first, fill.nShares);
+        held.second = dAverage * static_cast<double>(held.first);
+        if (!Within(fill.strDate, from, to))
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(fill.strSymbol, &quote);
+        rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("AID", account)
+            + BrokerSimAttribute("StockID", fill.strSymbol) + BrokerSimAttribute("StockName", quote.strName)
+            + BrokerSimAttribute("OrderNo", fill.strOrderNo) + BrokerSimAttribute("TT", "0")
+            + BrokerSimAttribute("OT", "0") + BrokerSimAttribute("BS", "S")
+            + BrokerSimAttribute("Qty", std::to_string(fill.nShares)) + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2))
+            + BrokerSimAttribute("Fee", Fixed(dFee, 0)) + BrokerSimAttribute("Tax", Fixed(dTax, 0))
+            + BrokerSimAttribute("Bcost", Fixed(dBuyCost, 0)) + BrokerSimAttribute("Scost", Fixed(dSaleGives, 0))
+            + BrokerSimAttribute("Benefit", Fixed(dSaleGives - dBuyCost, 0)) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::BankBalancePage(const std::string& account)
+{
+    const std::string today = m_market.LocalTime("%Y%m%d");
+    std::vector<PastFill> fills = GetFills(account);
+    const std::string opened = fills.empty() ? ShiftWeekdays(today, -10) : ShiftWeekdays(fills.front().strDate, -1);
+    double dBalance = kOpeningBalance;
+    auto row = [&](const std::string& date, const std::string& created, double dWithdraw, double dDeposit,
+                   const char* pszNote, const std::string& remark) {
+        return "<Row" + BrokerSimAttribute("AID", account) + BrokerSimAttribute("TDate", date)
+            + BrokerSimAttribute("CreateTime", created) + BrokerSimAttribute("Withdraw", Fixed(dWithdraw, 0))
+            + BrokerSimAttribute("Deposit", Fixed(dDeposit, 0)) + BrokerSimAttribute("Note", pszNote)
+            + BrokerSimAttribute("Amount", Fixed(dBalance, 0)) + BrokerSimAttribute("Remark", remark)
+            + BrokerSimAttribute("BankAccount", kBankAccount) + " />";
+    };
+    std::string rows = row(opened, opened + " 080000", 0, kOpeningBalance, kDepositNote, "");
+    for (const PastFill& fill : fills) {
+        const std::string settles = ShiftWeekdays(fill.strDate, kSettlementDays);
+        if (!SettlesInCash(fill) || settles > today)
+            continue;
+        const double dNet = NetSettlement(fill);
+        dBalance += dNet;
+        rows += row(settles, settles + " 100000", dNet < 0 ? -dNet : 0, dNet > 0 ? dNet : 0,
+            dNet < 0 ? kDebitNote : kCreditNote, fill.strOrderNo);
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::PayMoneyPage(const std::string& account)
+{
+    const std::string today = m_market.LocalTime("%Y%m%d");
+    std::map<std::string, double> due;
+    for (const PastFill& fill : GetFills(account))
+        if (SettlesInCash(fill) && ShiftWeekdays(fill.strDate, kSettlementDays) >= today)
+            due[fill.strDate] += NetSettlement(fill);
+    std::string rows;
+    for (const auto& entry : due)
+        rows += "<Row" + BrokerSimAttribute("TDate", entry.first)
+            + BrokerSimAttribute("PayDate", ShiftWeekdays(entry.first, kSettlementDays))
+            + BrokerSimAttribute("NetPay", Fixed(entry.second, 0)) + " />";
+    return rows;
+}
+
+std::string CBrokerSimBook::CreditPositionsPage(const std::string& account, bool bListForm)
+{
+    const std::string today = m_market.LocalTime("%Y%m%d");
+    std::string rows;
+    for (const PastFill& fill : GetFills(account)) {
+        if (fill.family != Margin && fill.family != Short)
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(fill.strSymbol, &quote);
+        const bool bShort = fill.family == Short;
+        const double dValue = fill.dPrice * static_cast<double>(fill.nShares);
+        const double dMarket = quote.dRefPrice * static_cast<double>(fill.nShares);
+        const double dLoan = bShort ? 0 : std::floor(dValue * 0.6);
+        const double dCollateral = bShort ? std::floor(dValue * 0.9) : 0;
+        const std::string shares = std::to_string(fill.nShares);
+        const std::string type = bShort ? "6" : "5";
+        if (bListForm) {
+            const double dRatio = bShort ? (dCollateral + dValue) / std::max(1.0, dMarket) * 100
+                                         : dMarket / std::max(1.0, dLoan) * 100;
+            rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("AID", account)
+                + BrokerSimAttribute("Type", type) + BrokerSimAttribute("StockID", fill.strSymbol)
+                + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("MatchQty", shares)
+                + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Ratio", Fixed(dRatio, 2))
+                + BrokerSimAttribute("TotalRatio", Fixed(dRatio, 2))
+                + BrokerSimAttribute("CRAmount", Fixed(dLoan, 0))
+                + BrokerSimAttribute("DBAmount", Fixed(bShort ? dValue : 0, 0))
+                + BrokerSimAttribute("DBGuarantee", Fixed(dCollateral, 0)) + BrokerSimAttribute("Qty", shares)
+                + BrokerSimAttribute("CRQty", bShort ? "0" : shares) + BrokerSimAttribute("DBQty", bShort ? shares : "0")
+                + " />";
+            continue;
+        }
+        struct tm opened {};
+        opened.tm_year = std::atoi(fill.strDate.substr(0, 4).c_str()) - 1900;
+        opened.tm_mon = std::atoi(fill.strDate.substr(4, 2).c_str()) - 1;
+        opened.tm_mday = std::atoi(fill.strDate.substr(6, 2).c_str());
+        struct tm now = opened;
+        now.tm_year = std::atoi(today.substr(0, 4).c_str()) - 1900;
+        now.tm_mon = std::atoi(today.substr(4, 2).c_str()) - 1;
+        now.tm_mday = std::atoi(today.substr(6, 2).c_str());
+        const double dDays = std::max(0.0, std::difftime(timegm(&now), timegm(&opened)) / 86400);
+        rows += "<Row" + BrokerSimAttribute("Type", type) + BrokerSimAttribute("TDate", fill.strDate)
+            + BrokerSimAttribute("StockID", fill.strSymbol) + BrokerSimAttribute("StockName", quote.strName)
+            + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Qty", shares)
+            + BrokerSimAttribute("UnQty", shares) + BrokerSimAttribute("refPrice", Fixed(quote.dRefPrice, 2))
+            + BrokerSimAttribute("OrderNo", fill.strOrderNo)
+            + BrokerSimAttribute("PayDate", ShiftWeekdays(fill.strDate, kSettlementDays))
+            + BrokerSimAttribute("MarketValue", Fixed(dMarket, 0))
+            + BrokerSimAttribute("ExpectInt", Fixed(std::floor(dLoan * kLoanRate * dDays / 365), 0))
+            + BrokerSimAttribute("DepositValue", Fixed(bShort ? dCollateral : dValue - dLoan, 0)) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::CreditFiguresPage(const std::string& account)
+{
+    // The query server's summary of the same account, as figures in order.
+    pugi::xml_document page;
+    const std::string summary = "<Data>" + CreditPage(account) + "</Data>";
+    if (!page.load_buffer(summary.data(), summary.size(), pugi::parse_default, pugi::encoding_utf8))
+        return std::string();
+    pugi::xml_node figures = page.child("Data").child("Summary");
+    static const char* const kFigures[] = { "FinancingLimit", "FinancingLeft", "ShortLimit", "ShortLeft", "Ratio" };
+    std::string row = "<Row";
+    for (int i = 0; i < 5; ++i)
+        row += BrokerSimAttribute(("Info" + std::to_string(i)).c_str(), figures.attribute(kFigures[i]).value());
+    return row + " />";
+}

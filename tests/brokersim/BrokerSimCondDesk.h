@@ -1,0 +1,73 @@
+// CBrokerSimCondDesk: the test service's conditional orders, answering
+// eIOrderSet.aspx, eIExecute.aspx, eIOrderCancel.aspx,
+// eIOrderMultiCancel.aspx and eIQuery.aspx when no reply is scripted. A
+// set-up is kept, waiting (state 0), until the market trades at or through
+// its trigger price from the side it stood on when it came; the desk then
+// sends it to the order desk as a securities order (state 1), once, or
+// keeps the desk's refusal (state 3). An
+// execute sends it at once; a cancel withdraws a waiting one (state 2).
+// The set-up row's cells: from and end date, trade type, order type, side
+// letters, symbol, quantity, price type, price, two further cells, pay
+// type, then the trigger: time, kind, price, quantity, total quantity,
+// seconds and exchange. Execute rows carry the date, mode and id in cells 1
+// to 3, cancel rows in cells 0 to 2.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CBrokerSimMarket;
+class CBrokerSimOrderDesk;
+struct CBrokerSimRequest;
+
+class CBrokerSimCondDesk {
+public:
+    CBrokerSimCondDesk(CBrokerSimMarket& market, CBrokerSimOrderDesk& desk);
+
+    static bool Serves(const std::string& page);
+    std::string Answer(const CBrokerSimRequest& request);
+
+    // Sends the waiting orders whose trigger the market has reached since
+    // they were last looked at.
+    void TriggerWaiting();
+
+    struct Action {
+        std::string strState;
+        std::string strStateMsg; // Big5
+        std::string strTime; // yyyymmdd hhmmss
+        std::string strOrderNo; // of the order sent
+    };
+    struct Order {
+        std::string strIOID;
+        std::string strAccount;
+        std::string strDate;
+        std::string strCreated; // yyyymmdd hhmmss
+        std::vector<std::string> cells;
+        std::string strState = "0";
+        std::string strOrderNo;
+        double dTrigger = 0;
+        bool bFalling = true; // waits for a trade at or below the trigger
+        LONGLONG nSeen = 0;
+        std::vector<Action> actions;
+    };
+    std::vector<Order> GetOrders(const std::string& account) const;
+
+private:
+    std::string SetUp(const std::string& account, const std::vector<std::string>& cells);
+    // The reply row of an execute or cancel of IOID; an error row when the
+    // desk holds no waiting order of it.
+    std::string Execute(const std::string& account, const std::string& ioid);
+    std::string Cancel(const std::string& account, const std::string& ioid);
+    Order* Find(const std::string& account, const std::string& ioid);
+    void Send(Order& order, const char* pszStateMsg);
+    void AddAction(Order& order, const char* pszStateMsg);
+    std::string QueryRow(const Order& order) const;
+
+    CBrokerSimMarket& m_market;
+    CBrokerSimOrderDesk& m_desk;
+    std::map<std::string, std::vector<Order>> m_orders;
+    int m_nNext = 1;
+};

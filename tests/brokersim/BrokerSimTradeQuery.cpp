@@ -1,0 +1,12 @@
+// The combined order-and-trade page: the order desk's orders and fills of
+// one account with the book's positions.
+#include "tests/brokersim/BrokerSimMarket.h"
+#include "tests/brokersim/BrokerSimOrderDesk.h"
+#include "tests/brokersim/BrokerSimText.h"
+
+std::string CBrokerSimOrderDesk::TradeQueryPage(const std::string& account)
+{
+    return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data Type='0'>"
+        + OrdersPage(account, false, std::string(), std::string()) + "</Data><Data Type='1'>"
+        + StockFillsPage(account) + "</Data><Data Type='2'>" + m_book.PositionsPage(account) + "</Data></Result>";
+}

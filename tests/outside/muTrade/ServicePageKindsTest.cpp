@@ -1,0 +1,99 @@
+// The trading proxy's subscription kinds and its credit and trade queries,
+// against the brokerage test service's fixtures and book through the real
+// connector: the subscriptions at their offsets, an application and a
+// withdrawal with the service's answer, and the credit and trade answers.
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "platform/core/CodePage.h"
+#include "tests/outside/muTrade/BrokerSimAccountTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class ServicePageKindsTest : public CBrokerSimAccountTest {
+protected:
+    CTSPtr<ITSResultPurchaseQuery> Subscriptions()
+    {
+        ZKP_PURCHASEQUERY_PARAM param;
+        CTSPtr<ITSRequest> request;
+        EXPECT_EQ(ZKPRequest_PurchaseQuery(m_object.Get(), &request, &param), 1);
+        CTSPtr<ITSResult> result = Run(request.Get());
+        EXPECT_EQ(result->GetResultCode(), 0) << result->GetErrorText().GetString();
+        CTSPtr<ITSResultPurchaseQuery> subscriptions;
+        EXPECT_EQ(ZKPResult_PurchaseQuery(result.Get(), &subscriptions), 1);
+        return subscriptions;
+    }
+
+    template <class Param>
+    std::string Reply(int (*pRequest)(ITSObject*, ITSRequest**, Param*),
+        int (*pResult)(ITSResult*, ITSResultPurchase**, const ZKP_FILTER_INFO*), Param param)
+    {
+        CTSPtr<ITSRequest> request;
+        EXPECT_EQ(pRequest(m_object.Get(), &request, &param), 1);
+        CTSPtr<ITSResult> result = Run(request.Get());
+        EXPECT_EQ(result->GetResultCode(), 0) << result->GetErrorText().GetString();
+        CTSPtr<ITSResultPurchase> reply;
+        EXPECT_EQ(pResult(result.Get(), &reply, nullptr), 1);
+        if (!reply || reply->GetCount() != 1)
+            return std::string();
+        const BYTE* pRecord = reply->GetRecord(0)->data;
+        return std::string(ZKPGetText(pRecord, ZKP_PR_CODE_OFFSET, ZKP_PR_CODE_SIZE)) + " "
+            + ZKPGetText(pRecord, ZKP_PR_MSG_OFFSET, ZKP_PR_MSG_SIZE).GetString();
+    }
+};
+
+} // namespace
+
+TEST_F(ServicePageKindsTest, ASubscriptionIsAppliedForAndWithdrawn)
+{
+    CTSPtr<ITSResultPurchaseQuery> before = Subscriptions();
+    ASSERT_EQ(before->GetCount(), 1);
+    const BYTE* pStart = before->GetRecord(0)->data;
+    EXPECT_STREQ(ZKPGetText(pStart, ZKP_PQ_SYMBOL_OFFSET, ZKP_PQ_SYMBOL_SIZE), "2356.TW");
+    EXPECT_EQ(ZKPGetInt(pStart, ZKP_PQ_APPLIED_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(pStart, ZKP_PQ_QTY_OFFSET), 1000);
+    EXPECT_EQ(ZKPGetInt(pStart, ZKP_PQ_FROM_OFFSET), 20270105);
+    double dPrice = 0;
+    std::memcpy(&dPrice, pStart + ZKP_PQ_PRICE_OFFSET, sizeof dPrice);
+    EXPECT_DOUBLE_EQ(dPrice, 45.5);
+
+    ZKP_PURCHASEORDER_PARAM order;
+    std::strcpy(order.szSymbol, "3231.TW");
+    order.nDate = 20261228;
+    EXPECT_EQ(Reply(&ZKPRequest_PurchaseOrder, &ZKPResult_PurchaseOrder, order),
+        "0 " + std::string(ZulBig5ToUtf8("\xA5\xD3\xC1\xCA\xA6\xA8\xA5\x5C").GetString()));
+    EXPECT_EQ(m_session.Sim().GetLastRequest().Field("p0"), "3231.TW");
+    EXPECT_TRUE(m_session.Sim().GetLastRequest().HasField("u4"));
+    CTSPtr<ITSResultPurchaseQuery> after = Subscriptions();
+    ASSERT_EQ(after->GetCount(), 2);
+    EXPECT_STREQ(ZKPGetText(after->GetRecord(1)->data, ZKP_PQ_SYMBOL_OFFSET, ZKP_PQ_SYMBOL_SIZE), "3231.TW");
+
+    ZKP_PURCHASECANCEL_PARAM cancel;
+    std::strcpy(cancel.szSymbol, "3231.TW");
+    cancel.nDate = 20261228;
+    EXPECT_EQ(Reply(&ZKPRequest_PurchaseCancel, &ZKPResult_PurchaseCancel, cancel).substr(0, 2), "0 ");
+    EXPECT_EQ(ZKPGetInt(Subscriptions()->GetRecord(1)->data, ZKP_PQ_APPLIED_OFFSET), 0);
+}
+
+TEST_F(ServicePageKindsTest, CreditAndTradeQueriesReachTheirPages)
+{
+    CTSPtr<ITSRequest> credit;
+    ASSERT_EQ(ZKPRequest_QueryCredit(m_object.Get(), &credit), 1);
+    EXPECT_EQ(credit->GetKind(), ZKP_REQ_QUERYCREDIT);
+    CTSPtr<ITSResult> figures = Run(credit.Get());
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->GetResultCode(), 0) << figures->GetErrorText().GetString();
+    EXPECT_EQ(figures->GetRecordCount(), 2);
+    EXPECT_NE(figures->GetRawText().Find("<Summary F0='5000000'"), -1) << figures->GetRawText().GetString();
+
+    CTSPtr<ITSRequest> trades;
+    ASSERT_EQ(ZKPRequest_QueryTrade(m_object.Get(), &trades), 1);
+    CTSPtr<ITSResult> answer = Run(trades.Get());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->GetResultCode(), 0) << answer->GetErrorText().GetString();
+    EXPECT_EQ(m_session.Sim().GetLastRequest().strPage, "eQueryTrade.aspx");
+}
