@@ -7,6 +7,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/StockList.h"
@@ -208,6 +209,22 @@ void CTickPaneWnd::PostSymbolLink(CStockAttr* pAttr, CObject* pList)
 {
     if (CMainFrame* pMain = GetMainFrameOf(this))
         pMain->PostLinkCommand(kSymbolLinkCommand, GetSymbolLinkText(pAttr, pList, TRUE));
+}
+
+void CTickPaneWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CTickModeData* pData = GetModeData(1);
+    CString strSymbol;
+    if (m_pStockKey == NULL || pData == NULL || !pData->GetSymbolID(&strSymbol) || strSymbol.IsEmpty()
+        || !GetTitleRect(pData->GetCurrentLayout(), TRUE).PtInRect(point)) {
+        CPaneWnd::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    // A double click on the title's symbol opens it further; beside other panes, through the main window's link.
+    SendSymbolToPage(&strSymbol, TRUE, TRUE);
+    CPageViewWnd* pView = GetPageViewOf(this);
+    if (pView != NULL && pView->GetPaneFrameCount() > 1)
+        PostSymbolLink(m_pStockKey, m_pSymbolList);
 }
 
 void CTickPaneWnd::OnAddToSymbolList()
