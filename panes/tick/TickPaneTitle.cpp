@@ -33,10 +33,7 @@ const int kTipTextSize = 80;
 const int kFieldPriority[] = {48, 78, 52, 79, 47};
 const int kFieldOrder[] = {47, 48, 78, 79, 52};
 
-COLORREF ColorOf(CColorSet* pColors, int nSlot)
-{
-    return pColors != NULL ? pColors->GetColor(nSlot) : RGB(255, 255, 255);
-}
+
 
 int TextWidth(CDC* pDC, CFontRef* pFont, const CString& strText)
 {
@@ -48,8 +45,8 @@ class CTitleDC {
 public:
     CTitleDC(CDC* pDC, CFont* pFont, CColorSet* pColors)
         : m_pDC(pDC), m_pOldFont(pFont != NULL ? pDC->SelectObject(pFont) : NULL),
-          m_crOldBack(pDC->SetBkColor(ColorOf(pColors, kBackColor))),
-          m_crOldText(pDC->SetTextColor(ColorOf(pColors, kTitleColor)))
+          m_crOldBack(pDC->SetBkColor(CTickPaneWnd::TitleColor(pColors, kBackColor))),
+          m_crOldText(pDC->SetTextColor(CTickPaneWnd::TitleColor(pColors, kTitleColor)))
     {
     }
     ~CTitleDC()
@@ -82,6 +79,13 @@ BOOL GetBadge(CStockKey* pKey, CColorSet* pColors, CString& strLabel, COLORREF& 
 
 } // namespace
 
+COLORREF CTickPaneWnd::TitleColor(CColorSet* pColors, int nSlot)
+{
+    if (pColors != NULL)
+        return pColors->GetColor(nSlot);
+    return nSlot == kBackColor ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
 void CTickPaneWnd::DrawTitle(CDC* pDC, CRect rcTitle)
 {
     if (pDC == NULL || rcTitle.IsRectEmpty() || GetModeData(1) == NULL)
@@ -110,7 +114,7 @@ void CTickPaneWnd::DrawTitleNoKey(CDC* pDC, CRect rcTitle, CRect rcClip)
     CRect rcBox = rcTitle;
     rcBox.left += 2;
     rcBox.right = rcBox.left + TextWidth(pDC, CFontRef::FromFont(pFont), strID);
-    const COLORREF crSymbol = GetSymbolColor(strID, pColors);
+    const COLORREF crSymbol = pColors != NULL ? GetSymbolColor(strID, pColors) : TitleColor(NULL, kTitleColor);
     pDC->SetTextColor(crSymbol);
     CRect rcMeet;
     if (m_bTitleHover && rcMeet.IntersectRect(&rcBox, &rcClip))
@@ -136,7 +140,7 @@ void CTickPaneWnd::DrawTitleContent(CDC* pDC, CStockKey* pKey, CRect* prcTitle, 
     CString strID;
     pKey->GetID(strID, 0);
     const CString strName = GetSymbolDisplayName(strID, "", pData->GetShowSymbolID());
-    const COLORREF crName = GetSymbolColor(strID, pColors);
+    const COLORREF crName = pColors != NULL ? GetSymbolColor(strID, pColors) : TitleColor(NULL, kTitleColor);
     const int nNameWidth = TextWidth(pDC, pText, strName);
     CRect rcMeet;
     const BOOL bInClip = prcClip == NULL || rcMeet.IntersectRect(&rcText, prcClip);

@@ -35,10 +35,7 @@ const int kAuthField = 714;
 const int kPreviousTradeField = 82;
 const UINT kValueFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 
-COLORREF ColorOf(CColorSet* pColors, int nSlot)
-{
-    return pColors != NULL ? pColors->GetColor(nSlot) : RGB(255, 255, 255);
-}
+
 
 int WidthIn(CDC* pDC, CFontRef* pFont, const CString& strText)
 {
@@ -102,8 +99,8 @@ int CTickPaneWnd::DrawTitleField(CDC* pDC, CFontRef* pDigitFont, CFontRef* pText
     CTickModeData* pData = GetModeData(1);
     CStockKey* pKey = m_pStockKey;
     const CRect rcBounds = prcBounds != NULL ? *prcBounds : rc;
-    const COLORREF crOldBack = pDC->SetBkColor(ColorOf(pColors, kBackColor));
-    const COLORREF crOldText = pDC->SetTextColor(ColorOf(pColors, kFieldColor));
+    const COLORREF crOldBack = pDC->SetBkColor(TitleColor(pColors, kBackColor));
+    const COLORREF crOldText = pDC->SetTextColor(TitleColor(pColors, kFieldColor));
     const BOOL bMarked = pKey != NULL && HasQuoteStateMark(pKey);
     // A marked symbol reads its trade fields from their alternates.
     auto read = [bMarked](int n) { return bMarked ? MapFieldCode(static_cast<char>(n)) : n; };
@@ -157,7 +154,7 @@ int CTickPaneWnd::DrawTitleField(CDC* pDC, CFontRef* pDigitFont, CFontRef* pText
     default:
         break;
     }
-    COLORREF crText = ColorOf(pColors, nColor);
+    COLORREF crText = TitleColor(pColors, nColor);
     if (nField == 79 && pKey != NULL)
         crText = GetChangeColor(pKey, pColors);
     pDC->SetTextColor(crText);
@@ -173,11 +170,11 @@ int CTickPaneWnd::DrawTitleField(CDC* pDC, CFontRef* pDigitFont, CFontRef* pText
         const BOOL bUp = nRaw == pKey->GetField(MU_FIELD_LIMITUP);
         if (!bMeasureOnly && x + nValueWidth <= rcBounds.right) {
             const CRect rcValue(x, rc.top, x + nValueWidth, rc.bottom);
-            pDC->FillSolidRect(&rcValue, ColorOf(pColors, bUp ? kLimitUpBack : kLimitDownBack));
-            pDC->SetBkColor(ColorOf(pColors, bUp ? kLimitUpBack : kLimitDownBack));
-            pDC->SetTextColor(ColorOf(pColors, bUp ? kLimitUpText : kLimitDownText));
+            pDC->FillSolidRect(&rcValue, TitleColor(pColors, bUp ? kLimitUpBack : kLimitDownBack));
+            pDC->SetBkColor(TitleColor(pColors, bUp ? kLimitUpBack : kLimitDownBack));
+            pDC->SetTextColor(TitleColor(pColors, bUp ? kLimitUpText : kLimitDownText));
             DrawIn(pDC, pDigitFont, strValue, rcValue);
-            pDC->SetBkColor(ColorOf(pColors, kBackColor));
+            pDC->SetBkColor(TitleColor(pColors, kBackColor));
         }
         x += nValueWidth;
     }
@@ -209,7 +206,7 @@ int CTickPaneWnd::DrawTitleField(CDC* pDC, CFontRef* pDigitFont, CFontRef* pText
         const CRect rcMark(x, rc.top, x + w, rc.bottom);
         if (!strLetter.IsEmpty()) {
             if (!bMeasureOnly && x + w <= rcBounds.right) {
-                pDC->SetTextColor(ColorOf(pColors, nLetterColor));
+                pDC->SetTextColor(TitleColor(pColors, nLetterColor));
                 DrawIn(pDC, pDigitFont, strLetter, rcMark);
             }
         } else {
@@ -220,9 +217,9 @@ int CTickPaneWnd::DrawTitleField(CDC* pDC, CFontRef* pDigitFont, CFontRef* pText
                 const CSize sizeMark = pDigitFont != NULL ? pDigitFont->CalcTextSizeCached(pDC, "s") : CSize(w, 0);
                 const int yMark = rc.top + (rc.Height() - sizeMark.cy) / 2;
                 if (nPrevious == nRaw)
-                    DrawEqualMark(pDC, ColorOf(pColors, kNeutralColor), x, yMark, w, sizeMark.cy);
+                    DrawEqualMark(pDC, TitleColor(pColors, kNeutralColor), x, yMark, w, sizeMark.cy);
                 else
-                    DrawUpDownArrow(pDC, nPrevious < nRaw, ColorOf(pColors, nPrevious < nRaw ? kRiseColor : kFallColor),
+                    DrawUpDownArrow(pDC, nPrevious < nRaw, TitleColor(pColors, nPrevious < nRaw ? kRiseColor : kFallColor),
                         x, rc.top, w, sizeMark.cy, rc.Height());
             }
         }

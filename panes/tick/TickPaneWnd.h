@@ -16,6 +16,7 @@
 #include <vector>
 
 class CCheckSymbolList;
+class CColorSet;
 class CFontRef;
 class CShortcutCodeMap;
 class CStockAttr;
@@ -220,6 +221,8 @@ public:
     // The symbol alert mark's square after the name; its room is kept
     // whether a mark shows or not.
     void DrawAlertMark(CDC* pDC, CFont* pFont, CRect* prcText, int nRight, const CString& strSymbol, int nGap);
+    // A colour slot of the title; outside a main window white on black.
+    static COLORREF TitleColor(CColorSet* pColors, int nSlot);
     CRect GetTitleIconRect() const { return m_rcTitleIcon; }
     CRect GetAlertMarkRect() const { return m_alertMark.m_rect; }
     BOOL IsTitleHover() const { return m_bTitleHover; }

@@ -5,13 +5,39 @@
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
 
+// A key of the quote fields given; the trading state is a character.
+class CTitleKey : public CStockKey {
+public:
+    using CStockKey::GetFieldString;
+    int GetField(int nFieldID) const override
+    {
+        auto it = m_fields.find(nFieldID);
+        return it != m_fields.end() ? it->second : MU_NOVALUE;
+    }
+    int GetFieldString(int nFieldID, CString& strText, int = 0) const override
+    {
+        const int nValue = GetField(nFieldID);
+        if (nValue == MU_NOVALUE)
+            strText.Empty();
+        else if (nFieldID == MU_FIELD_STATE)
+            strText = CString(static_cast<char>(nValue));
+        else
+            strText.Format("%d", nValue);
+        return nValue;
+    }
+    int GetTickCurrentIndex(int) const override { return 0; }
+    std::map<int, int> m_fields;
+};
+
 // A pane that records the title fields it draws.
 class CTitlePane : public CTestTickPane {
 public:
+    void UseKey(CStockKey* pKey) { m_pStockKey = pKey; }
     int DrawTitleField(CDC* pDC, CFontRef* pDigitFont, CFontRef* pTextFont, CRect rc, CRect* prcBounds,
         BOOL bMeasureOnly, int nField) override
     {
@@ -88,6 +114,48 @@ TEST_F(TickPaneTitleTest, WithoutFieldsOnlyTheLastPriceIsDrawnAndWithoutAKeyTheI
     CRect rcBounds(0, 0, 10, 30);
     const int nWidth = pPane->DrawTitleField(&dc, pDigit, pText, CRect(0, 0, 600, 30), &rcBounds, TRUE, 48);
     EXPECT_GT(nWidth, 8);
+}
+
+TEST_F(TickPaneTitleTest, AFieldsRoomFollowsItsTextItsTriangleAndItsMark)
+{
+    auto* pPane = Open<CTitlePane>("2330.TW", 1);
+    ASSERT_NE(pPane, nullptr);
+    CTitleKey key;
+    pPane->UseKey(&key);
+    CClientDC dc(pPane);
+    CFontRef* pDigit = CFontRef::FromFont(pPane->m_data.GetLargerFont(1));
+    CFontRef* pText = CFontRef::FromFont(pPane->m_data.GetLargerFont(0));
+    auto width = [&](const char* pszText) { return pDigit->CalcTextSizeCached(&dc, pszText).cx; };
+    const CRect rc(0, 0, 600, 30);
+    CRect rcWide = rc;
+    auto measure = [&](int nField, CRect* pBounds) {
+        return pPane->DrawTitleField(&dc, pDigit, pText, rc, pBounds, TRUE, nField);
+    };
+    const int nMark = width("s") + 2;
+    // No trade yet and no opening state: no time; a price of 0: no price.
+    key.m_fields = {{MU_FIELD_STATE, '0'}, {MU_FIELD_TIME, 33000}, {MU_FIELD_LAST, 0}};
+    EXPECT_EQ(measure(47, &rcWide), width("--") + 8);
+    EXPECT_EQ(measure(48, &rcWide), width("--") + 8);
+    EXPECT_EQ(measure(78, &rcWide), width("--") + 8) << "no change at all";
+    key.m_fields[MU_FIELD_STATE] = '4';
+    EXPECT_EQ(measure(47, &rcWide), width("33000") + 8) << "a simulated opening has its time";
+
+    // A rise draws its triangle when the room allows, one font size and two wide.
+    key.m_fields[MU_FIELD_CHANGE] = 50;
+    const int nTriangle = pPane->m_data.GetFontSize() + 2 + 2;
+    EXPECT_EQ(measure(78, &rcWide), width("50") + nTriangle + 8);
+    CRect rcTight(0, 0, width("50") + nTriangle - 1, 30);
+    EXPECT_EQ(measure(78, &rcTight), width("50") + 8) << "the triangle is skipped when it does not fit";
+
+    // After a price the trend mark against the previous trade; none for a limit price.
+    key.m_fields = {{MU_FIELD_STATE, '0'}, {MU_FIELD_LAST, 1000}, {MU_FIELD_REF, 990}, {MU_FIELD_LIMITUP, 1100},
+        {MU_FIELD_LIMITDOWN, 900}, {82, 990}};
+    EXPECT_EQ(measure(48, &rcWide), width("1000") + 8 + nMark);
+    key.m_fields[82] = 1000;
+    EXPECT_EQ(measure(48, &rcWide), width("1000") + 8 + nMark) << "the equal mark";
+    key.m_fields[MU_FIELD_LIMITUP] = 1000;
+    EXPECT_EQ(measure(48, &rcWide), width("1000") + 8);
+    pPane->UseKey(nullptr);
 }
 
 TEST_F(TickPaneTitleTest, TheTipAnswersOnlyInsideTheBadge)
