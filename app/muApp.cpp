@@ -942,6 +942,12 @@ CString CmuApp::GetUserValue(LPCTSTR lpszKey)
         strNames.TrimRight();
         return strNames;
     }
+    // A login that names the real-time exchanges itself answers at once.
+    if (strKey == "REALTIMEEXCHAUTH") {
+        const CString strListed = TrimmedUserInfo(LIF_REALTIMEEXCH);
+        if (!strListed.IsEmpty())
+            return strListed;
+    }
     if (strKey == "RTEXCHAUTH" || strKey == "REALTIMEEXCHAUTH") {
         CStringArray ids;
         SplitDropEmpty(TrimmedUserInfo(0), ',', ids);

@@ -86,6 +86,8 @@ enum LoginInfoFlag {
     LIF_GROUPOTHERS = 31,
     LIF_GROUPOTHERNAMES = 32,
     LIF_SYMBOLAUTH = 33,
+    // The exchanges whose data is real-time for the user, comma-separated.
+    LIF_REALTIMEEXCH = 34,
 };
 
 // Exchanges every account of the simulated market is entitled to: all of

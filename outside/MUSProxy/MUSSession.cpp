@@ -1,8 +1,11 @@
 #include "outside/MUSProxy/MUSSession.h"
 
+#include "outside/muUtil/DirectoryExchAuthUtil.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/Time.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/kernel/PrivateProfile.h"
 #include "platform/kernel/TickCount.h"
 #include "platform/user/Messages.h"
 
@@ -65,6 +68,12 @@ void CMUSSession::StartSession(const CString& strUser)
     m_values[LIF_EXCH] = MUS_SIM_EXCH_AUTH;
     m_values[LIF_NEWS] = MUS_SIM_NEWS_AUTH;
     m_values[LIF_SYMBOLAUTH] = MUS_SIM_SYMBOL_AUTH;
+    // mu.ini may withhold real-time data of some exchanges: [Mus] RealtimeExch.
+    char szRealtime[256] = {};
+    ::GetPrivateProfileString("Mus", "RealtimeExch", MUS_SIM_EXCH_AUTH, szRealtime, sizeof szRealtime,
+        ZulFindInstallFileWindows("mu.ini"));
+    m_values[LIF_REALTIMEEXCH] = CString(szRealtime).Trim();
+    CDirectoryExchAuthUtil::SetRealtimeExchanges(m_values[LIF_REALTIMEEXCH]);
     m_values[LIF_APP] = "";
     m_values[LIF_LASTAUTHTIME] = strNow;
     m_values[LIF_ZNKEY] = MakeKey();
@@ -97,6 +106,7 @@ void CMUSSession::EndSession()
     m_bLogin = FALSE;
     m_strUser.Empty();
     m_values.clear();
+    CDirectoryExchAuthUtil::SetRealtimeExchanges(NULL);
     m_userExtra.clear();
     m_tradeExtra.clear();
     m_extra.clear();

@@ -125,7 +125,7 @@ void CQuoteFieldGrid::OnContextMenu(CWnd*, CPoint pos)
     CTickPaneWnd* pPane = GetHostPane();
     if (pPane == NULL)
         return;
-    pPane->SelectInPageView();
+    pPane->ActivatePaneFrame();
     CPoint point = pos;
     ScreenToClient(&point);
     int nRow = -1;

@@ -4,8 +4,8 @@
 #include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
-#include "outside/muUtil/DirectoryExchAuthUtil.h"
 #include "outside/muUtil/StrUtil.h"
+#include "panes/tick/HKRealtimeRights.h"
 #include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickStatSeries.h"
@@ -50,7 +50,7 @@ CString FormatSeconds(int nSeconds, BOOL bWholeMinute)
 BOOL HidesTickVolume(CStockKey* pKey)
 {
     const int nSub = pKey->GetSubType();
-    return pKey->GetSymbolType() == 16 && pKey->GetExchID() == 7 && !CDirectoryExchAuthUtil::IsRT(7)
+    return IsHKWithoutRealtime(pKey->GetSymbolType(), pKey->GetExchID())
         && (nSub == 2 || nSub == 201 || nSub == 203 || nSub == 204 || nSub == 205);
 }
 

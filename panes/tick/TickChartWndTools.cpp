@@ -5,9 +5,9 @@
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
-#include "outside/muUtil/DirectoryExchAuthUtil.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "quotedata/QuoteFieldFormat.h"
+#include "panes/tick/HKRealtimeRights.h"
 #include "panes/tick/TickPaneWnd.h"
 #include "panes/tick/TickStatSeries.h"
 
@@ -305,8 +305,7 @@ BOOL CTickChartWnd::IsLastTickPoint(int nSubChart, int nDate, int nIndex)
 BOOL CTickChartWnd::CanShowToolData()
 {
     CStockKey* pKey = GetStockKey();
-    return !(IsTickStepMode() && pKey != NULL && pKey->GetSymbolType() == 16 && pKey->GetExchID() == 7
-        && !CDirectoryExchAuthUtil::IsRT(7));
+    return !(IsTickStepMode() && pKey != NULL && IsHKWithoutRealtime(pKey->GetSymbolType(), pKey->GetExchID()));
 }
 
 BOOL CTickChartWnd::MoveToolPoint(int nSubChart, const CToolPoint* pFrom, CToolPoint* pTo, int nSteps,

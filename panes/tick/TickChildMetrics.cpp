@@ -255,7 +255,8 @@ BOOL CTickChildWnd::IsSubchartShown()
     if (pPane == NULL || pData == NULL || pData->GetCurrentLayout() != 1)
         return TRUE;
     const int nKind = pData->GetSubchart();
-    return pPane->FindKind(nKind) >= 0 || (pPane->GetKindCount() == 0 && pPane->GetDefaultSubchart(1) == nKind);
+    return pPane->IndexOfPaneKind(nKind) >= 0
+        || (pPane->GetPaneKindCount() == 0 && pPane->DefaultKindForLayout(1) == nKind);
 }
 
 BOOL CTickChildWnd::IsDataRestricted()

@@ -239,7 +239,7 @@ void CTickHtmlSink::OnUpdateFontSizeCmd(CCmdUI* pCmdUI)
 LRESULT CTickHtmlSink::OnCtrlNotify(WPARAM, LPARAM)
 {
     if (CTickPaneWnd* pPane = GetHostPane())
-        pPane->SelectInPageView();
+        pPane->ActivatePaneFrame();
     return 1;
 }
 

@@ -117,7 +117,7 @@ void ActivateTickPaneOf(CWnd* pWnd)
     if (auto* pOwnerChild = dynamic_cast<CTickChildWnd*>(pOwner))
         pPane = pOwnerChild->GetTickPaneOf(NULL);
     if (pPane != NULL)
-        pPane->SelectInPageView();
+        pPane->ActivatePaneFrame();
 }
 
 BOOL CanCreateHtmlPanes()

@@ -3,7 +3,6 @@
 #include "app/MucMgr.h"
 #include "app/util/ModalGuard.h"
 #include "outside/muStock/StockKey.h"
-#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/controls/SymbolListSelectDlg.h"
 #include "panes/tick/TickChartWnd.h"
 #include "pages/controls/CheckSymbolList.h"
@@ -146,22 +145,8 @@ void CTickPaneWnd::StepSymbol(UINT nCmd, BOOL bBroadcast)
         return;
     CString strSymbol;
     pData->GetSymbolID(&strSymbol);
-    int nIndex = -1;
-    m_pSymbolList->FindSymbol(strSymbol, &nIndex);
-    const int nCount = m_pSymbolList->GetCount();
-    // 6205 steps forward, any other command back, wrapping at the ends.
-    const int nNext = nCmd == 6205 ? (nIndex + 1) % nCount : (nIndex <= 0 ? nCount - 1 : nIndex - 1);
-    CString strNext;
-    m_pSymbolList->GetSymbolStr(nNext, strNext, FALSE);
+    // 6205 steps forward, any other command back.
+    const CString strNext = GetNeighbourSymbol(m_pSymbolList, strSymbol, nCmd == 6205);
     if (ChangeSymbol(strNext, TRUE, TRUE) && bBroadcast)
         SendSymbolToPage(&strNext, FALSE, TRUE);
-}
-
-void CTickPaneWnd::OnAddToSymbolList()
-{
-    CModalGuard guard;
-    if (m_strMenuSymbol.IsEmpty() || g_pStockMgr == NULL || !CModalGuard::CanShowModal(this))
-        return;
-    if (CMUSymbolListMgr* pLists = g_pStockMgr->GetSymbolListMgr())
-        pLists->DoSymbolAddUI(pLists, g_pStockMgr->GetSymbolTableMgr(), GetSafeHwnd(), m_strMenuSymbol, "");
 }

@@ -1,5 +1,10 @@
 #include "panes/tick/TickPaneWnd.h"
 
+#include "app/muApp.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/tick/HKRealtimeRights.h"
+#include "panes/tick/TickModeData.h"
+#include "quotedata/StockMgr.h"
 #include "panes/index/BenchMarkWnd.h"
 #include "panes/tick/BenefitsWnd.h"
 #include "panes/tick/CapitalWnd.h"
@@ -46,6 +51,16 @@
 #include "panes/tick/TickTSOddWnd.h"
 #include "panes/tick/TickTSWnd.h"
 #include "panes/tick/ValueAnysisWnd.h"
+
+#include <cstdlib>
+
+namespace {
+
+const UINT kQuickWatchKind = 27;
+const UINT kQuoteBoardKind = 2;
+const int kHKExchange = 7;
+
+} // namespace
 
 CRuntimeClass* CTickPaneWnd::GetChildClass(int nIndex)
 {
@@ -100,4 +115,100 @@ CRuntimeClass* CTickPaneWnd::GetChildClass(int nIndex)
     if (nIndex < 1 || nIndex > TICK_KIND_COUNT)
         return NULL;
     return s_classes[nIndex - 1];
+}
+
+BOOL CTickPaneWnd::IsRealtimeFreeKind(UINT nKind)
+{
+    switch (nKind) {
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 21:
+    case 30:
+        return FALSE;
+    default:
+        return TRUE;
+    }
+}
+
+BOOL CTickPaneWnd::IsExchInUserList(int nExch, CString strKey)
+{
+    CmuApp* pApp = GetMuApp();
+    const CString strList = pApp != NULL ? pApp->GetUserValue(strKey) : CString();
+    int nStart = 0;
+    while (nStart < strList.GetLength()) {
+        int nComma = strList.Find(',', nStart);
+        if (nComma < 0)
+            nComma = strList.GetLength();
+        if (atoi(strList.Mid(nStart, nComma - nStart)) == nExch)
+            return TRUE;
+        nStart = nComma + 1;
+    }
+    return FALSE;
+}
+
+void CTickPaneWnd::FilterByRealtimeRights(int nExch, CUIntArray& out, const CUIntArray& in)
+{
+    out.RemoveAll();
+    if (m_pStockKey == NULL)
+        return;
+    CString strID;
+    m_pStockKey->GetID(strID, 0);
+    BOOL bAuthorized = FALSE;
+    if (g_pStockMgr == NULL || !g_pStockMgr->CheckSymbolAuthorized(strID, &bAuthorized) || !bAuthorized)
+        return;
+    const BOOL bWithhold = IsHKWithoutRealtime(m_pStockKey->GetSymbolType(), nExch);
+    for (INT_PTR i = 0; i < in.GetSize(); ++i) {
+        if (!bWithhold || IsRealtimeFreeKind(in[i]))
+            out.Add(in[i]);
+    }
+}
+
+int CTickPaneWnd::ResolveSubchart(int nKind, int nLayout)
+{
+    if (IndexOfPaneKind(nKind) >= 0)
+        return nKind;
+    const int nDefault = DefaultKindForLayout(nLayout);
+    if (m_pStockKey != NULL && m_pStockKey->GetExchID() == kHKExchange
+        && !IsExchInUserList(kHKExchange, "REALTIMEEXCHAUTH") && !IsRealtimeFreeKind(static_cast<UINT>(nDefault)))
+        return static_cast<int>(kQuickWatchKind);
+    return nDefault;
+}
+
+void CTickPaneWnd::CheckRealtimeRights()
+{
+    CTickModeData* pData = GetModeData(1);
+    if (pData == NULL || m_pStockKey == NULL)
+        return;
+    const int nLayout = pData->GetCurrentLayout();
+    // The free slot's kind, never written to the settings: the user's choice
+    // comes back with a symbol the rights allow.
+    auto show = [this, pData](UINT nKind) {
+        if (GetLayoutChild(GetFreeSlot(pData)) + 1 != static_cast<int>(nKind))
+            ShowSubchart(static_cast<int>(nKind));
+    };
+    auto slotKind = [this](int nSlot) { return static_cast<UINT>(GetLayoutChild(nSlot) + 1); };
+    if (!IsHKWithoutRealtime(m_pStockKey->GetSymbolType(), m_pStockKey->GetExchID())) {
+        show(static_cast<UINT>(ResolveSubchart(pData->GetSubchart(), nLayout)));
+        return;
+    }
+    switch (nLayout) {
+    case 1:
+        if (!IsRealtimeFreeKind(slotKind(0)) || m_bKindChosen)
+            show(kQuickWatchKind);
+        break;
+    case 2:
+    case 3:
+        if (!IsRealtimeFreeKind(slotKind(1)))
+            show(kQuoteBoardKind);
+        break;
+    case 4:
+    case 5:
+        if (!IsRealtimeFreeKind(slotKind(2)))
+            show(kQuickWatchKind);
+        break;
+    default:
+        break;
+    }
 }

@@ -95,8 +95,8 @@ void CTickPaneWnd::ApplyLayout(UINT nLayout)
     CTickModeData* pData = GetModeData(1);
     if (pData == NULL)
         return;
-    const int nKind
-        = FindKind(pData->GetSubchart()) >= 0 ? pData->GetSubchart() : GetDefaultSubchart(static_cast<int>(nLayout));
+    const int nKind = IndexOfPaneKind(pData->GetSubchart()) >= 0 ? pData->GetSubchart()
+                                                                : DefaultKindForLayout(static_cast<int>(nLayout));
     switch (nLayout) {
     case 1:
         m_nLayoutChild[0] = nKind - 1;
@@ -180,14 +180,7 @@ BOOL CTickPaneWnd::PlaceTabStrip(CRect& rcFrom, CRect& rcTab)
     rcTab.SetRectEmpty();
     if (!IsTabStripPlaced())
         return FALSE;
-    CTickModeData* pData = GetModeData(1);
-    if (pData->GetTabAlignType() == 1) {
-        rcTab = CRect(rcFrom.left, rcFrom.top, rcFrom.right, rcFrom.top + kTabHeight);
-        rcFrom.top += kTabHeight;
-    } else if (pData->GetTabAlignType() == 2) {
-        rcTab = CRect(rcFrom.left, rcFrom.bottom - kTabHeight, rcFrom.right, rcFrom.bottom);
-        rcFrom.bottom -= kTabHeight;
-    }
+    rcTab = TakeTabStripRect(rcFrom, GetModeData(1));
     return TRUE;
 }
 

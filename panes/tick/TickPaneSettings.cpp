@@ -12,12 +12,15 @@ namespace {
 
 const UINT kSettingsText = 40034;
 const UINT kBenchmarkText = 60522;
+const UINT kAddToListText = 40031;
 
 } // namespace
 
 void CTickPaneWnd::CustomizeContextMenu(CMenu* pMenu)
 {
     CPaneWnd::CustomizeContextMenu(pMenu);
+    // The pane's own menu works on the pane's symbol, not on one a sub-window's menu named.
+    m_strMenuSymbol.Empty();
     // Above the pane's options, the menu's last item.
     const int nCount = pMenu != NULL ? static_cast<int>(pMenu->GetMenuItemCount()) : 0;
     if (nCount > 0 && GetModeData(1) != NULL) {
@@ -25,6 +28,9 @@ void CTickPaneWnd::CustomizeContextMenu(CMenu* pMenu)
             TICK_SETTINGS_ID, LoadResString(kSettingsText));
         pMenu->InsertMenu(static_cast<UINT>(nCount), MF_BYPOSITION | MF_STRING, TICK_BENCHMARK_SETTINGS_ID,
             LoadResString(kBenchmarkText));
+        if (m_pStockKey != NULL)
+            pMenu->InsertMenu(static_cast<UINT>(nCount - 1), MF_BYPOSITION | MF_STRING, TICK_ADD_TO_LIST_ID,
+                LoadResString(kAddToListText));
     }
 }
 
@@ -41,10 +47,7 @@ void CTickPaneWnd::OnPaneSettings()
         CTickModeSheet sheet(this);
         *sheet.GetTickModeData() = *pData;
         if (sheet.DoModal() == IDOK && ApplyTickModeData(pData, sheet.GetTickModeData())) {
-            Invalidate();
-            if (CTickChildWnd* pFree = GetChild(GetLayoutChild(GetFreeSlot(pData))))
-                pFree->Invalidate();
-            InvalidateTabStrip();
+            InvalidateFreeSlot();
         }
     }
     m_bUiBusy = FALSE;
@@ -106,10 +109,10 @@ BOOL CTickPaneWnd::ApplyTickModeData(CTickModeData* pCur, CTickModeData* pNew)
     }
     if (pCur->GetShowGroupInfo())
         LoadGroupInfo();
-    m_wndTab.SetTabBitmap(pCur->GetTabAlignType() == 1 ? MUUI_TABS_TOP : MUUI_TABS_BOTTOM);
+    SetTabStripPicture(pCur);
     RefreshTabs();
     const int nKind = pCur->GetSubchart();
-    SetSubchartKind(FindKind(nKind) >= 0 ? nKind : GetDefaultSubchart(pCur->GetCurrentLayout()));
+    SetSubchartKind(IndexOfPaneKind(nKind) >= 0 ? nKind : DefaultKindForLayout(pCur->GetCurrentLayout()));
     ApplyLayout(static_cast<UINT>(pCur->GetCurrentLayout()));
     CClientDC dc(this);
     DrawLayout(&dc, pCur->GetCurrentLayout());

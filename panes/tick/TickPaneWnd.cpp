@@ -9,6 +9,7 @@
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
@@ -36,14 +37,22 @@ BEGIN_MESSAGE_MAP(CTickPaneWnd, CPaneWnd)
     ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChanged)
     ON_MESSAGE(WM_MU_REFRESH, OnMuRefresh)
     ON_MESSAGE(WM_DRAWTOOL_MODE, OnDrawToolMode)
-    ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolMessage)
-    ON_MESSAGE(WM_PAGE_FORCE_SYMBOL, OnForcedSymbol)
-    ON_MESSAGE(WM_PANE_LIST, OnListMessage)
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+    ON_WM_LBUTTONDBLCLK()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
+    ON_MESSAGE(WM_PANE_SYMBOL, OnActiveSymbolChange)
+    ON_MESSAGE(WM_PAGE_FORCE_SYMBOL, OnSyncSymbol)
+    ON_MESSAGE(WM_PANE_LIST, OnMUActiveSymbolListChange)
     ON_COMMAND_RANGE(TICK_SHOW_KIND_FIRST, TICK_SHOW_KIND_LAST, OnShowKind)
     ON_UPDATE_COMMAND_UI_RANGE(TICK_SHOW_KIND_FIRST, TICK_SHOW_KIND_LAST, OnUpdateShowKind)
     ON_CONTROL(MUUI_TCN_SELCHANGE, TICK_TAB_CTRL_ID, OnTabSelChange)
+    ON_CONTROL(MUUI_TCN_ROTATE, TICK_TAB_CTRL_ID, OnTabRotate)
     ON_COMMAND(TICK_SETTINGS_ID, OnPaneSettings)
     ON_COMMAND(TICK_ADD_TO_LIST_ID, OnAddToSymbolList)
+    ON_COMMAND(TICK_ADD_TO_DEFAULT_LIST_ID, OnAddToSymbolList)
+    ON_UPDATE_COMMAND_UI(TICK_ADD_TO_LIST_ID, OnUpdateAddToSymbolList)
     ON_COMMAND(TICK_BENCHMARK_SETTINGS_ID, OnBenchmarkSettings)
     ON_UPDATE_COMMAND_UI(TICK_BENCHMARK_SETTINGS_ID, OnUpdateBenchmarkSettings)
 END_MESSAGE_MAP()
@@ -72,8 +81,11 @@ int StyleOf(CColorSet* pColors)
 void CTickPaneWnd::StartKindRotation()
 {
     CTickModeData* pData = GetModeData(1);
-    if (pData != NULL)
-        SetTimer(kRotateTimer, static_cast<UINT>(std::max(3, pData->GetCycleTime())) * 1000, NULL);
+    if (pData == NULL)
+        return;
+    m_bRotateKinds = pData->GetRotate() != 0;
+    // A period under three seconds would leave no time to read a kind.
+    SetTimer(kRotateTimer, static_cast<UINT>(std::max(3, pData->GetCycleTime())) * 1000, NULL);
 }
 
 void CTickPaneWnd::StartSymbolRotation()
@@ -234,12 +246,11 @@ void CTickPaneWnd::InitialUpdate()
         LoadBenchmark(pData, m_pStockKey, FALSE);
         if (m_pStockKey != NULL)
             ValidateIndicator(pData, m_pStockKey);
-        m_wndTab.SetTabBitmap(pData->GetTabAlignType() == 1 ? MUUI_TABS_TOP : MUUI_TABS_BOTTOM);
+        SetTabStripPicture(pData);
         ApplyLayout(static_cast<UINT>(pData->GetCurrentLayout()));
         CClientDC dc(this);
         DrawLayout(&dc, pData->GetCurrentLayout());
-        m_bRotateKinds = pData->GetRotate();
-        if (m_bRotateKinds)
+        if (pData->GetRotate())
             StartKindRotation();
         m_bSymbolRotate = pData->GetSymbolRotate();
         if (m_bSymbolRotate)
@@ -247,12 +258,9 @@ void CTickPaneWnd::InitialUpdate()
         m_wndTab.SetTabRotate(pData->GetRotate());
         pData->BindWatchListID();
     }
-    Invalidate();
-    if (pData != NULL) {
-        if (CTickChildWnd* pFree = GetChild(GetLayoutChild(GetFreeSlot(pData))))
-            pFree->Invalidate();
-    }
-    InvalidateTabStrip();
+    if (pData != NULL)
+        CheckRealtimeRights();
+    InvalidateFreeSlot();
     CPaneWnd::InitialUpdate();
 }
 
@@ -416,16 +424,8 @@ void CTickPaneWnd::OnTimer(UINT_PTR nIDEvent)
     CMainFrame* pMain = GetMainFrameOf(this);
     if (m_bTimerPaused || pMain == NULL || !pMain->IsInActiveChildFrame(this))
         return;
-    if (nIDEvent == kRotateTimer && m_bRotateKinds && !m_bUiBusy && m_arrRotateKinds.GetSize() > 0) {
-        CTickModeData* pData = GetModeData(1);
-        if (pData != NULL) {
-            int nNext = 0;
-            for (INT_PTR i = 0; i < m_arrRotateKinds.GetSize(); ++i) {
-                if (static_cast<int>(m_arrRotateKinds[i]) == pData->GetSubchart())
-                    nNext = static_cast<int>((i + 1) % m_arrRotateKinds.GetSize());
-            }
-            SetSubchartKind(static_cast<int>(m_arrRotateKinds[nNext]));
-        }
+    if (nIDEvent == kRotateTimer && m_bRotateKinds && !m_bUiBusy) {
+        RotateToNextKind();
     } else if (nIDEvent == kSymbolStepTimer) {
         StepSymbol(kStepNextSymbol, FALSE);
     }
@@ -434,6 +434,10 @@ void CTickPaneWnd::OnTimer(UINT_PTR nIDEvent)
 
 void CTickPaneWnd::OnDestroy()
 {
+    // The alert manager forgets the window before its handle can be reused.
+    if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
+        pAlerts->RemoveMarks(GetSafeHwnd(), "");
+    m_alertMark = CSymbolAlertMark();
     CPaneWnd::OnDestroy();
     ReleaseSymbolList();
     if (::IsWindow(m_wndHtmlSink.GetSafeHwnd()))
@@ -454,19 +458,6 @@ void CTickPaneWnd::OnDestroy()
 CTickModeData* CTickPaneWnd::GetModeData(int nMode)
 {
     return dynamic_cast<CTickModeData*>(CPaneWnd::GetModeData(nMode));
-}
-
-CString CTickPaneWnd::GetPaneTitle(BOOL bFull)
-{
-    if (m_pStockKey == NULL)
-        return CPaneWnd::GetPaneTitle(bFull);
-    return m_pStockKey->GetName();
-}
-
-BOOL CTickPaneWnd::GetActiveSymbolID(CString* pID)
-{
-    CTickModeData* pData = GetModeData(1);
-    return pData != NULL && pData->GetSymbolID(pID);
 }
 
 CObject* CTickPaneWnd::GetActiveSymbolList()

@@ -4,6 +4,7 @@
 // quote hub and go on to the shown sub-windows.
 #pragma once
 
+#include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muUI/MUIconButton.h"
 #include "panes/PaneWnd.h"
@@ -15,7 +16,10 @@
 #include <vector>
 
 class CCheckSymbolList;
+class CColorSet;
+class CFontRef;
 class CShortcutCodeMap;
+class CStockAttr;
 class CStockKey;
 class CStockList;
 class CTickChildWnd;
@@ -30,6 +34,7 @@ class CToolPaneBase;
 #define TICK_GROUP_ICON_ID 8987
 #define TICK_SETTINGS_ID 6115
 #define TICK_ADD_TO_LIST_ID 6118
+#define TICK_ADD_TO_DEFAULT_LIST_ID 6123
 #define TICK_BENCHMARK_SETTINGS_ID 7511
 #define WM_DRAWTOOL_MODE 0x603
 #define WM_TICK_LOGIN_COMMAND 0x607
@@ -63,9 +68,16 @@ public:
     // Kind and symbol rotation at the settings' periods.
     void StartKindRotation();
     void StartSymbolRotation();
+    // "name kind" with bFull, the kind alone without: the free slot's kind
+    // in layout 1, the chart's name in the others.
     CString GetPaneTitle(BOOL bFull) override;
+    // The key's read ID, else its ID; FALSE without a key.
     BOOL GetActiveSymbolID(CString* pID) override;
+    // FALSE only for a locked symbol other than *pSymbol.
+    BOOL AcceptSymbol(CString* pSymbol) override;
     CObject* GetActiveSymbolList() override;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     virtual void PrintPane(CDC* pDC, int nScale);
     virtual BOOL IsSplitterTracking();
@@ -120,27 +132,74 @@ public:
     BOOL IsKindChosen() const { return m_bKindChosen; }
 
     // Tabs, entitlement and rotation.
-    int GetKindCount() const { return static_cast<int>(m_arrPaneKinds.GetSize()); }
+    int GetPaneKindCount() const { return static_cast<int>(m_arrPaneKinds.GetSize()); }
     // i itself when out of range.
-    int GetKindAt(int i) const;
+    UINT GetPaneKindAt(int i) const;
     // -1 when the kind is not offered.
-    int FindKind(int nKind) const;
+    int IndexOfPaneKind(int nKind) const;
     // The first offered kind, else the layout's own.
-    int GetDefaultSubchart(int nLayout) const;
+    int DefaultKindForLayout(int nLayout) const;
+    const CUIntArray& GetPaneKinds() const { return m_arrPaneKinds; }
+    const CUIntArray& GetRotateKinds() const { return m_arrRotateKinds; }
     void RefreshTabs();
+    // The kinds offered for the free slot: the configured ones less the
+    // layout's fixed kinds, those the user's rights withhold and those whose
+    // sub-window is not available; else the layout's one default kind.
+    void BuildPaneKinds();
+    // The main window's configured kinds for the key's symbol type and sub
+    // type, else its default list; FALSE without a main window or a text.
+    virtual BOOL GetPaneKindList(CString& strKinds);
+    BOOL GetTabKind(int nTab, UINT* pKind);
+    // The kind the free slot shows for nKind: nKind when offered, else the
+    // layout's default, a fundamentals board in place of real-time data the
+    // user may not see on exchange 7.
+    int ResolveSubchart(int nKind, int nLayout);
+    // Kinds 3, 4, 5, 7, 21 and 30 show tick-by-tick real-time data.
+    static BOOL IsRealtimeFreeKind(UINT nKind);
+    // Whether the user value strKey, a comma-separated list, names nExch.
+    static BOOL IsExchInUserList(int nExch, CString strKey);
+    // in less the real-time kinds for a Hong Kong symbol without real-time
+    // rights; nothing for a symbol the hub does not authorise.
+    void FilterByRealtimeRights(int nExch, CUIntArray& out, const CUIntArray& in);
+    // Moves the free slot to a kind the user may see.
+    void CheckRealtimeRights();
+    // The strip's 18 pixels cut from the top (alignment 1) or the bottom (2)
+    // of rc; empty for any other alignment.
+    static CRect TakeTabStripRect(CRect& rc, CTickModeData* pData);
+    void SetTabStripPicture(CTickModeData* pData);
+    void InvalidateFreeSlot();
     void ClearTabMark(BOOL bRedraw);
     void InvalidateTabStrip();
+    // Keyboard type 1: keypad * steps forward; type 0: space forward, back
+    // space backward. FALSE for other keys.
+    BOOL StepTab(UINT nKey);
+    // Timer 1: the rotation list's entry after the shown kind.
+    void RotateToNextKind();
+    void CopyRotateKinds() { m_arrRotateKinds.Copy(m_arrPaneKinds); }
+    static BOOL RemoveKind(CUIntArray* pKinds, UINT nKind);
+    static int IndexOfKind(CUIntArray* pKinds, UINT nKind);
+    // Kind 1 in layouts 2 to 5 and kind 2 in layouts 4 and 5 have their slots.
+    BOOL IsFixedKindOfLayout(UINT nKind);
+    BOOL IsRotatingKinds() const { return m_bRotateKinds; }
     CTickTabCtrl* GetTabCtrl() { return &m_wndTab; }
 
-    // Symbol and list changes.
-    BOOL ChangeSymbol(const CString& strSymbol, BOOL bForce, BOOL bReload);
+    // Symbol and list changes. TRUE when the pane shows strSymbol after,
+    // FALSE without settings or for a locked symbol not forced; the same
+    // symbol reloads only with bAlways, or forced outside a list of codes.
+    BOOL ChangeSymbol(const CString& strSymbol, BOOL bForce, BOOL bAlways);
+    // The entry after (bNext) or before strCurrent in pList, wrapping; the
+    // first entry when strCurrent is not in it, strCurrent for no entries.
+    static CString GetNeighbourSymbol(CStockList* pList, CString strCurrent, BOOL bNext);
+    BOOL GetSymbolText(CString& strText);
+    // Link command 51 of the main window, with the symbol's link text.
+    void PostSymbolLink(CStockAttr* pAttr, CObject* pList);
     void StepSymbol(UINT nCmd, BOOL bBroadcast);
     void SendSymbolToPage(const CString* pSymbol, BOOL bToMainWindow, BOOL bToSyncGroup);
     // A symbol picked in a sub-window: a double click opens it in the main
     // window, a click with bLink goes to the page and the pane's link group.
     void SelectChildSymbol(const CString& strSymbol, BOOL bDblClick, BOOL bLink);
     // The pane's frame becomes the selected frame of its page.
-    void SelectInPageView() { ActivateFrame(); }
+    void ActivatePaneFrame() { ActivateFrame(); }
     // The symbol the next context-menu command works on (6118: add to a list).
     void SetMenuSymbol(const CString& strSymbol) { m_strMenuSymbol = strSymbol; }
     CString GetMenuSymbol() const { return m_strMenuSymbol; }
@@ -150,6 +209,23 @@ public:
     void LoadGroupInfo();
     void ValidateIndicator(CTickModeData* pData, CStockKey* pKey);
     void DrawTitle(CDC* pDC, CRect rcTitle);
+    // The settings' symbol ID alone, in the symbol's colour.
+    void DrawTitleNoKey(CDC* pDC, CRect rcTitle, CRect rcClip);
+    // Badge, name, alert mark and, with bFields, the quote fields that fit.
+    void DrawTitleContent(CDC* pDC, CStockKey* pKey, CRect* prcTitle, CRect* prcClip, BOOL bFields);
+    // One quote field drawn from rc.left (or only measured): its width.
+    virtual int DrawTitleField(CDC* pDC, CFontRef* pDigitFont, CFontRef* pTextFont, CRect rc, CRect* prcBounds,
+        BOOL bMeasureOnly, int nField);
+    // The trading-state badge; prc's left moves past it.
+    void DrawStateBadge(CDC* pDC, CRect* prc);
+    // The symbol alert mark's square after the name; its room is kept
+    // whether a mark shows or not.
+    void DrawAlertMark(CDC* pDC, CFont* pFont, CRect* prcText, int nRight, const CString& strSymbol, int nGap);
+    // A colour slot of the title; outside a main window white on black.
+    static COLORREF TitleColor(CColorSet* pColors, int nSlot);
+    CRect GetTitleIconRect() const { return m_rcTitleIcon; }
+    CRect GetAlertMarkRect() const { return m_alertMark.m_rect; }
+    BOOL IsTitleHover() const { return m_bTitleHover; }
 
     // Drawing tools.
     void SetActiveToolChild(CToolPaneBase* pChild);
@@ -174,15 +250,21 @@ protected:
     afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMuRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDrawToolMode(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnSymbolMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnForcedSymbol(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnListMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnActiveSymbolChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSyncSymbol(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMUActiveSymbolListChange(WPARAM wParam, LPARAM lParam);
     afx_msg void OnShowKind(UINT nID);
     afx_msg void OnUpdateShowKind(CCmdUI* pCmdUI);
     afx_msg void OnTabSelChange();
+    afx_msg void OnTabRotate();
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnPaneSettings();
     afx_msg void OnAddToSymbolList();
+    afx_msg void OnUpdateAddToSymbolList(CCmdUI* pCmdUI);
     afx_msg void OnBenchmarkSettings();
     afx_msg void OnUpdateBenchmarkSettings(CCmdUI* pCmdUI);
     void CustomizeContextMenu(CMenu* pMenu) override;
@@ -245,6 +327,8 @@ private:
     CRect m_rcTitle;
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
     CRect m_rcTitleIcon;
+    CSymbolAlertMark m_alertMark;
+    BOOL m_bTrackingLeave = FALSE;
     BYTE m_bKindChosen = FALSE;
     // kNotNotifying outside a notification, kTrackingUnknown until it is asked.
     int m_nNotifyTracking = -2;

@@ -26,32 +26,32 @@ CTickModeData* CTickTabCtrl::GetSettings() const
 int CTickTabCtrl::GetKindCount()
 {
     CTickPaneWnd* pPane = GetPane();
-    return pPane != NULL ? pPane->GetKindCount() : kKindsWithoutPane;
+    return pPane != NULL ? pPane->GetPaneKindCount() : kKindsWithoutPane;
 }
 
 int CTickTabCtrl::GetCycleCount()
 {
     CTickPaneWnd* pPane = GetPane();
-    return pPane != NULL && GetSettings() != NULL ? pPane->GetKindCount() : kKindsWithoutPane;
+    return pPane != NULL && GetSettings() != NULL ? pPane->GetPaneKindCount() : kKindsWithoutPane;
 }
 
 int CTickTabCtrl::GetKindAt(int i)
 {
     CTickPaneWnd* pPane = GetPane();
-    return pPane != NULL ? pPane->GetKindAt(i) : i;
+    return pPane != NULL ? static_cast<int>(pPane->GetPaneKindAt(i)) : i;
 }
 
 int CTickTabCtrl::FindKind(int nKind)
 {
     CTickPaneWnd* pPane = GetPane();
-    return pPane != NULL ? pPane->FindKind(nKind) : nKind;
+    return pPane != NULL ? pPane->IndexOfPaneKind(nKind) : nKind;
 }
 
 int CTickTabCtrl::GetDefaultKind()
 {
     CTickPaneWnd* pPane = GetPane();
     CTickModeData* pData = GetSettings();
-    return pPane != NULL && pData != NULL ? pPane->GetDefaultSubchart(pData->GetCurrentLayout()) : kDefaultKind;
+    return pPane != NULL && pData != NULL ? pPane->DefaultKindForLayout(pData->GetCurrentLayout()) : kDefaultKind;
 }
 
 void CTickTabCtrl::ShowKind(int nKind)

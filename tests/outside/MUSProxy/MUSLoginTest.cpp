@@ -232,6 +232,9 @@ TEST_F(MUSLoginTest, LoginValuesPointTheQuoteSideAtTheSimulatedMarket)
     ASSERT_TRUE(MUSGetLoginInfo(LIF_RTEXCH, szRT, sizeof szRT - 1, "1"));
     EXPECT_STREQ(szRT, "1");
     EXPECT_FALSE(MUSGetLoginInfo(LIF_RTEXCH, szRT, sizeof szRT - 1, "99"));
+    // Without a mu.ini entry every exchange is real-time.
+    ASSERT_TRUE(MUSGetUserInfo(LIF_REALTIMEEXCH, szValue, ""));
+    EXPECT_STREQ(szValue, MUS_SIM_EXCH_AUTH);
 
     BYTE zns[MUS_ZNS_RECORD_SIZE];
     ASSERT_TRUE(MUSGetZNSInfo(zns));

@@ -22,6 +22,11 @@
 class CCountingBoardWnd : public CTickQuoteWnd {
     DECLARE_DYNCREATE(CCountingBoardWnd)
 public:
+    void OnSymbolChange() override
+    {
+        ++m_nSymbolChanges;
+        CTickQuoteWnd::OnSymbolChange();
+    }
     void OnZNDataNotify(int nKind, void* pData, BOOL bRedraw) override
     {
         ++m_nNotified;
@@ -37,6 +42,7 @@ public:
     }
 
     int m_nNotified = 0;
+    int m_nSymbolChanges = 0;
     int m_nLoginCommands = 0;
     int m_nLastKind = 0;
     BOOL m_bLastRelevant = FALSE;
@@ -44,10 +50,21 @@ public:
 
 IMPLEMENT_DYNCREATE(CCountingBoardWnd, CTickQuoteWnd)
 
-// A tick pane whose settings are its own.
+// A tick pane whose settings are its own, with the kinds a main window's
+// configuration would give it, counting the page changes it reports.
 class CTestTickPane : public CTickPaneWnd {
 public:
     BOOL IsReloadPending() const { return m_bReloadPending; }
+    BOOL GetPaneKindList(CString& strKinds) override
+    {
+        strKinds = m_strKinds;
+        return !strKinds.IsEmpty();
+    }
+    void SetPageModified(int nLevel) override
+    {
+        ++m_nPageModified;
+        CTickPaneWnd::SetPageModified(nLevel);
+    }
     CCountingBoardWnd* GetBoard() const { return dynamic_cast<CCountingBoardWnd*>(GetChild(1)); }
     CRuntimeClass* GetChildClass(int nKind) override
     {
@@ -55,6 +72,8 @@ public:
     }
     CTickModeData* GetModeData(int nMode) override { return nMode == 1 ? &m_data : NULL; }
     CTickModeData m_data;
+    CString m_strKinds = "1,2,3";
+    int m_nPageModified = 0;
 };
 
 class CTickPaneDesktop : public CStockMgrOverMarketTest {
@@ -106,6 +125,15 @@ protected:
         pPane->InitialUpdate();
         PumpUntilIdle();
         return pPane;
+    }
+
+    // A pane opened in place of the one open before.
+    CTestTickPane* OpenFresh(const char* pszSymbol, int nLayout)
+    {
+        if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
+            m_pPane->DestroyWindow();
+        m_pPane = nullptr;
+        return Open(pszSymbol, nLayout);
     }
 
     // A kind-4 or kind-5 record naming the lists given.

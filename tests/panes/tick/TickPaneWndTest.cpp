@@ -108,7 +108,7 @@ TEST_F(TickPaneWndTest, ASymbolHandedToThePaneMovesItThere)
     CTestTickPane* pPane = Open("2330.TW", 4);
     ASSERT_NE(pPane, nullptr);
     const char szSymbol[] = "2317.TW";
-    EXPECT_TRUE(pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0));
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0);
     CString strSymbol;
     pPane->m_data.GetSymbolID(&strSymbol);
     EXPECT_EQ(std::string(strSymbol), szSymbol);
@@ -117,7 +117,9 @@ TEST_F(TickPaneWndTest, ASymbolHandedToThePaneMovesItThere)
     pPane->GetStockKey()->GetID(strID, 0);
     EXPECT_EQ(std::string(strID), szSymbol);
     // The same symbol again changes nothing.
-    EXPECT_FALSE(pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0));
+    const int nChanges = pPane->GetBoard()->m_nSymbolChanges;
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0);
+    EXPECT_EQ(pPane->GetBoard()->m_nSymbolChanges, nChanges);
 }
 
 TEST_F(TickPaneWndTest, ASymbolTheSettingsTookBeforeTheMessageStillMovesThePane)
@@ -127,7 +129,7 @@ TEST_F(TickPaneWndTest, ASymbolTheSettingsTookBeforeTheMessageStillMovesThePane)
     // As a pane frame does when the page hands its tab the symbol.
     pPane->m_data.CheckSymbol("2454.TW", TRUE, FALSE);
     const char szSymbol[] = "2454.TW";
-    EXPECT_TRUE(pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0));
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0);
     ASSERT_NE(pPane->GetStockKey(), nullptr);
     CString strID;
     pPane->GetStockKey()->GetID(strID, 0);

@@ -1,0 +1,15 @@
+#include "panes/tick/HKRealtimeRights.h"
+
+#include "outside/muUtil/DirectoryExchAuthUtil.h"
+
+namespace {
+
+const int kHKSymbolType = 16;
+const int kHKExchange = 7;
+
+} // namespace
+
+BOOL IsHKWithoutRealtime(int nSymbolType, int nExch)
+{
+    return nSymbolType == kHKSymbolType && nExch == kHKExchange && !CDirectoryExchAuthUtil::IsRT(kHKExchange);
+}
