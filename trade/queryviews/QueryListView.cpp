@@ -4,6 +4,8 @@
 #include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CQueryListView, CViewQuery)
 
 BEGIN_MESSAGE_MAP(CQueryListView, CViewQuery)
@@ -37,6 +39,22 @@ int CQueryListView::GetSortDirection() const
 {
     auto* pHeader = m_pReport != nullptr ? dynamic_cast<CCustomReportHeader*>(m_pReport->GetReportHeader()) : nullptr;
     return pHeader != nullptr ? pHeader->GetSortDirection() : 0;
+}
+
+BOOL CQueryListView::SendForAccounts(ITSObject* pObject, const CTSPtr<ITSRequest>& request)
+{
+    std::vector<ZKP_ACCOUNT_INFO> accounts;
+    if (!request || !CollectRequestAccounts(pObject, accounts))
+        return FALSE;
+    for (size_t i = 0; i < accounts.size(); ++i)
+        if ((i == 0 ? request->SetAccountInfo(&accounts[i]) : request->AddAccount(&accounts[i])) < 0)
+            return FALSE;
+    AddPendingRequest(request);
+    if (!SetRequestNotify(request)) {
+        RemovePendingRequest(request);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CQueryListView::OnAccountSelected()

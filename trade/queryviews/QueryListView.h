@@ -1,7 +1,8 @@
 // CQueryListView: the steps the virtual-mode query lists share: the query
 // button's user query, an account choice querying again, the query button
 // the only control a request disables, and a header click choosing the sort
-// column before the grid's sort notice has the rows sorted again.
+// column before the grid's sort notice has the rows sorted again, and a
+// request sent for the chosen accounts.
 #pragma once
 
 #include "trade/views/ViewQuery.h"
@@ -18,6 +19,9 @@ public:
     virtual void SortRows();
     // The header's sort direction: 1 up, -1 down, 0 none.
     int GetSortDirection() const;
+    // The request for the selected account, or every listed one under the
+    // all-accounts entry, sent with its answer posted back to the view.
+    BOOL SendForAccounts(ITSObject* pObject, const CTSPtr<ITSRequest>& request);
 
 protected:
     explicit CQueryListView(UINT nIDTemplate);

@@ -205,8 +205,8 @@ void CViewTitleReport::OnTitleResized(int) {}
 
 BOOL CViewTitleReport::FillOrderAccount(COrder* pOrder)
 {
-    const TSAccountRecord* pAccount = GetCurAccountData();
-    if (pOrder == nullptr || pAccount == nullptr || pAccount->m_strID != pOrder->GetAccount())
+    const TSAccountRecord* pAccount = pOrder != nullptr ? FindAccountByID(pOrder->GetAccount()) : nullptr;
+    if (pAccount == nullptr)
         return FALSE;
     pOrder->m_strAccountName = pAccount->GetDisplayName();
     pOrder->m_strAccountText3 = pAccount->m_strKey;

@@ -103,7 +103,7 @@ public:
     virtual void OnTitleResized(int nReason);
     // The order's account named as the account choice lists it: its
     // display name and second text. FALSE when the choice holds no such
-    // account; the base looks at the selected entry only.
+    // account.
     virtual BOOL FillOrderAccount(COrder* pOrder);
 
     // The names the export and the column defaults are asked by.

@@ -164,7 +164,7 @@ void CViewRAVStockQueryMatch::OnInitialUpdate()
     FillTradeTypeCombo();
     FillGroupingCombo();
     ApplyDefaultColumnStates();
-    RefitView();
+    FitColumnsToReport(RAVQM_ACCOUNT);
 }
 
 void CViewRAVStockQueryMatch::FillTradeTypeCombo()
@@ -242,9 +242,8 @@ void CViewRAVStockQueryMatch::GetColumnStates(std::vector<std::pair<int, BOOL>>&
         pPrice->SetCaption(CStrUtil::LoadResourceString(bGrouped ? kAveragePriceCaption : kPriceCaption));
 }
 
-BOOL CViewRAVStockQueryMatch::RefitView()
+BOOL CViewRAVStockQueryMatch::HasAllAccountsEntry()
 {
-    FitColumnsToReport(RAVQM_ACCOUNT);
     return TRUE;
 }
 
@@ -278,16 +277,14 @@ void CViewRAVStockQueryMatch::SetTradeType(int nTradeType)
 BOOL CViewRAVStockQueryMatch::MakeRequest()
 {
     CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
-    if (!object || GetCurAccountData() == nullptr)
+    if (!object)
         return FALSE;
     ZKP_QUERY_INFO info;
     info.nDate = GetActiveTradeDate(0);
     info.nTradeType = kAllTradeTypes;
     info.nFlag = IsUserQuery() ? 0 : 1;
     CTSPtr<ITSRequest> request;
-    if (ZKPRequest_QueryMatch(object.Get(), &request, &info) == 0)
-        return FALSE;
-    return request && StartViewRequest(*this, request);
+    return ZKPRequest_QueryMatch(object.Get(), &request, &info) != 0 && SendForAccounts(object.Get(), request);
 }
 
 BOOL CViewRAVStockQueryMatch::HandleResult(ITSResult* pResult)
@@ -329,8 +326,8 @@ BOOL CViewRAVStockQueryMatch::ImportRecord(const ZKP_QUERYMATCH_RECORD& record, 
     if (!order.ImportMatchResData(&record))
         return FALSE;
     order.SetTSID(DealMgr()->GetActServiceTSID());
-    if (const TSAccountRecord* pAccount = GetCurAccountData())
-        order.m_strAccountName = pAccount->GetDisplayName();
+    order.m_strAccountName.Empty();
+    const_cast<CViewRAVStockQueryMatch*>(this)->FillOrderAccount(&order);
     return TRUE;
 }
 
@@ -366,7 +363,7 @@ void CViewRAVStockQueryMatch::Refill()
         }
     }
     ShowRows();
-    RefitView();
+    FitColumnsToReport(RAVQM_ACCOUNT);
 }
 
 void CViewRAVStockQueryMatch::ShowRows()

@@ -33,7 +33,7 @@ public:
     // The account column for more than one account; in the grouped list no
     // order number and time, and the price is the average.
     void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
-    BOOL RefitView() override;
+    BOOL HasAllAccountsEntry() override;
 
     CComboBox& GetTradeTypeCombo() { return m_cbTradeType; }
     CComboBox& GetGroupingCombo() { return m_cbGrouping; }

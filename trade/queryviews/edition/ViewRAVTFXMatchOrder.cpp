@@ -317,19 +317,7 @@ BOOL CViewRAVTFXMatchOrder::MakeRequest()
     info.nTradeType = TransformTradeType(nProduct != CB_ERR ? static_cast<int>(m_cbProduct.GetItemData(nProduct)) : kEveryKind);
     info.nFlag = IsUserQuery() ? 0 : 1;
     CTSPtr<ITSRequest> request;
-    std::vector<ZKP_ACCOUNT_INFO> accounts;
-    if (ZKPRequest_TFXQueryMatch(object.Get(), &request, &info) == 0 || !request
-        || !CollectRequestAccounts(object.Get(), accounts))
-        return FALSE;
-    for (size_t i = 0; i < accounts.size(); ++i)
-        if ((i == 0 ? request->SetAccountInfo(&accounts[i]) : request->AddAccount(&accounts[i])) < 0)
-            return FALSE;
-    AddPendingRequest(request);
-    if (!SetRequestNotify(request)) {
-        RemovePendingRequest(request);
-        return FALSE;
-    }
-    return TRUE;
+    return ZKPRequest_TFXQueryMatch(object.Get(), &request, &info) != 0 && SendForAccounts(object.Get(), request);
 }
 
 BOOL CViewRAVTFXMatchOrder::HandleResult(ITSResult* pResult)
@@ -483,20 +471,6 @@ int CViewRAVTFXMatchOrder::GetRowNumber(int nRow)
     auto found = std::find_if(m_sortIndex.begin(), m_sortIndex.end(),
         [nRecord](const std::pair<CQuickReportSortKey, int>& entry) { return entry.second == nRecord; });
     return found != m_sortIndex.end() ? static_cast<int>(found - m_sortIndex.begin()) : -1;
-}
-
-BOOL CViewRAVTFXMatchOrder::FillOrderAccount(COrder* pOrder)
-{
-    CComboBox* pAccounts = GetAccountCombo();
-    for (int i = 0; pOrder != nullptr && pAccounts != nullptr && i < pAccounts->GetCount(); ++i) {
-        const auto* pAccount = static_cast<const TSAccountRecord*>(pAccounts->GetItemDataPtr(i));
-        if (pAccount != nullptr && pAccount->m_strID == pOrder->GetAccount()) {
-            pOrder->m_strAccountName = pAccount->GetDisplayName();
-            pOrder->m_strAccountText3 = pAccount->m_strKey;
-            return TRUE;
-        }
-    }
-    return FALSE;
 }
 
 CString CViewRAVTFXMatchOrder::FormatCell(const COrder& order, int nColumn, int nNumber, int nLeg)

@@ -41,7 +41,6 @@ public:
     void OnInitialUpdate() override;
     BOOL UpdateLayout() override;
     BOOL RefitView() override;
-    BOOL FillOrderAccount(COrder* pOrder) override;
     CString FormatCell(const COrder& order, int nColumn, int nNumber, int nLeg) override;
     int GetRowNumber(int nRow) override;
     void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
