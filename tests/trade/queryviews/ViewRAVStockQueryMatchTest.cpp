@@ -102,6 +102,9 @@ TEST_F(ViewRAVStockQueryMatchTest, AFillIsListedWithItsQuantityPriceAndAmount)
     EXPECT_FALSE(pReport->GetColumns()->Find(RAVQM_TIME)->IsVisible());
     EXPECT_EQ(pReport->GetColumns()->Find(RAVQM_PRICE)->GetCaption(), CStrUtil::LoadResourceString(61111));
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 1);
+    pView->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpUntilIdle();
+    SaveWindowPng(pView->GetSafeHwnd(), "trade/query-match-grouped");
     SelectByData(pView, pView->GetGroupingCombo(), 1, RAVQUERYMATCH_GROUPING_ID);
     EXPECT_TRUE(pReport->GetColumns()->Find(RAVQM_ORDERNO)->IsVisible());
     EXPECT_EQ(pReport->GetColumns()->Find(RAVQM_PRICE)->GetCaption(), CStrUtil::LoadResourceString(61033));

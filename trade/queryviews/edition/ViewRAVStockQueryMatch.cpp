@@ -26,6 +26,7 @@ END_MESSAGE_MAP()
 namespace {
 
 const int kMatchDataKind = 1;
+const UINT kTitle = 37297;
 const int kAllTradeTypes = 4;
 const UINT kPriceCaption = 61033;
 const UINT kAveragePriceCaption = 61111;
@@ -272,6 +273,7 @@ void CViewRAVStockQueryMatch::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnecte
 void CViewRAVStockQueryMatch::SetTradeType(int nTradeType)
 {
     CViewTitleReport::SetTradeType(nTradeType);
+    m_strTitle = CStrUtil::LoadResourceString(kTitle);
 }
 
 BOOL CViewRAVStockQueryMatch::MakeRequest()
