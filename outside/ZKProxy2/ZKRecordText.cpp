@@ -47,3 +47,15 @@ int ZKPGetInt(const BYTE* pRecord, int nOffset)
     memcpy(&nValue, pRecord + nOffset, sizeof nValue);
     return nValue;
 }
+
+void ZKPPutDouble(BYTE* pRecord, int nOffset, double dValue)
+{
+    memcpy(pRecord + nOffset, &dValue, sizeof dValue);
+}
+
+double ZKPGetDouble(const BYTE* pRecord, int nOffset)
+{
+    double dValue = 0;
+    memcpy(&dValue, pRecord + nOffset, sizeof dValue);
+    return dValue;
+}

@@ -12,3 +12,5 @@ CString ZKPGetText(const char* pField, int nSize);
 CString ZKPGetText(const BYTE* pRecord, int nOffset, int nSize);
 void ZKPPutInt(BYTE* pRecord, int nOffset, int nValue);
 int ZKPGetInt(const BYTE* pRecord, int nOffset);
+void ZKPPutDouble(BYTE* pRecord, int nOffset, double dValue);
+double ZKPGetDouble(const BYTE* pRecord, int nOffset);

@@ -5,12 +5,9 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {
-
-const int kMaxDecimals = 4;
 
 double Double(const ZKP_FUTOI* pRecord, int nIndex)
 {
@@ -22,16 +19,6 @@ double Double(const ZKP_FUTOI* pRecord, int nIndex)
 int Side(int nCode)
 {
     return nCode == 1 ? 'B' : nCode == 2 ? 'S' : 'N';
-}
-
-// The fewest decimals that write the price whole.
-int Decimals(double dPrice)
-{
-    double dScaled = std::fabs(dPrice);
-    for (int n = 0; n < kMaxDecimals; ++n, dScaled *= 10)
-        if (std::fabs(dScaled - std::round(dScaled)) < 1e-6)
-            return n;
-    return kMaxDecimals;
 }
 
 }
@@ -67,8 +54,8 @@ BOOL ImportFutOptQueryOIData(COrder* pOrder, const ZKP_FUTOI* pRecord)
     pOrder->m_adExt[MUT_OI_REF_PRICE] = Double(pRecord, ZKP_FUTOI_REF_PRICE);
     pOrder->m_adExt[MUT_OI_LEG_REF_PRICE] = Double(pRecord, ZKP_FUTOI_REF_PRICE2);
     pOrder->m_dPrice2 = 0;
-    pOrder->m_nMatchDecimals = Decimals(pOrder->m_dMatchPrice);
-    pOrder->m_nPriceDecimals = Decimals(pOrder->m_adExt[MUT_OI_REF_PRICE]);
+    pOrder->m_nMatchDecimals = COrderUtil::PriceDecimals(pOrder->m_dMatchPrice);
+    pOrder->m_nPriceDecimals = COrderUtil::PriceDecimals(pOrder->m_adExt[MUT_OI_REF_PRICE]);
     pOrder->m_vExtValue1 = Double(pRecord, ZKP_FUTOI_DEPOSIT);
     pOrder->m_vExtValue2 = Double(pRecord, ZKP_FUTOI_DEPOSIT2);
     pOrder->m_strCurrency = ZKPGetText(pRecord->data, ZKP_FUTOI_CURRENCY_OFFSET, ZKP_FUTOI_CURRENCY_SIZE);

@@ -307,3 +307,18 @@ CString COrderUtil::OrderCheckErrorString(int nCode, const CString& strSymbol, i
     CString text = CStrUtil::LoadResourceString(nID);
     return strSymbol.IsEmpty() ? text : strSymbol + " " + text;
 }
+
+CString COrderUtil::FormatBSString(char cSide)
+{
+    return CStrUtil::LoadResourceString(cSide == 'B' ? 37143 : cSide == 'S' ? 37144 : 37142);
+}
+
+int COrderUtil::PriceDecimals(double dPrice)
+{
+    const int nMost = 4;
+    double dScaled = std::fabs(dPrice);
+    for (int n = 0; n < nMost; ++n, dScaled *= 10)
+        if (std::fabs(dScaled - std::round(dScaled)) < 1e-6)
+            return n;
+    return nMost;
+}

@@ -48,6 +48,11 @@ public:
     // "2330" of deal 0 gives "2330.TW" and "2330"; deals 1, 2, 3 and 6 take
     // ".TF", 4 ".HK"; a symbol with a suffix keeps it.
     static void ConvertSymbol(const char* lpszSymbol, int nDeal, CString& strSymbol, CString& strDisp);
+    // The fewest decimals, at most four, that write the price whole.
+    static int PriceDecimals(double dPrice);
+    // A futures and options side as the lists show it: buy, sell, or the
+    // no-side text.
+    static CString FormatBSString(char cSide);
     // A broker's caption from its two texts: "id name", or the one given.
     static CString ConvertBroker(CString strID, CString strName);
     // The local time of nDate (yyyymmdd) and nTime (hhmmss); 0 for no date.

@@ -7,11 +7,12 @@
 
 int GetActiveTradeDate(int nDateKind)
 {
+    // The login server keeps the date as the time of its local midnight.
     MUS_TDATE date {};
-    if (MUSGetTDate(DealMgr()->GetActServiceTSID(), nDateKind, &date, NULL) && date.nTDate > 0)
-        return date.nTDate;
-    const CTime now = CTime::GetCurrentTime();
-    return now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
+    const CTime day = MUSGetTDate(DealMgr()->GetActServiceTSID(), nDateKind, &date, NULL) && date.nTDate > 0
+        ? CTime(static_cast<time_t>(date.nTDate))
+        : CTime::GetCurrentTime();
+    return day.GetYear() * 10000 + day.GetMonth() * 100 + day.GetDay();
 }
 
 BOOL StartViewRequest(CViewTitleBase& view, const CTSPtr<ITSRequest>& request)

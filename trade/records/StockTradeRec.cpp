@@ -15,6 +15,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/ViewTitleReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,14 +72,24 @@ std::unique_ptr<CStockKey> CStockTradeRec::FindStockKey(const CString& strSymbol
     return std::unique_ptr<CStockKey>(pKey);
 }
 
-CString CStockTradeRec::GetColumnText(CWnd*, CXTPReportRow*, int)
+CString CStockTradeRec::GetColumnText(CWnd* pParent, CXTPReportRow* pRow, int nItem)
+{
+    auto* pView = dynamic_cast<CViewTitleReport*>(pParent);
+    return pView != NULL ? GetCellCaption(pView, pRow, nItem) : CString();
+}
+
+CString CStockTradeRec::GetCellCaption(CViewTitleReport*, CXTPReportRow*, int)
 {
     return CString();
 }
 
-CString CStockTradeRec::GetViewColumnText(CViewTitleReport*, CXTPReportRow*, int)
+void CStockTradeRec::CalcCaptionMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics)
 {
-    return CString();
+    if (pDrawArgs == NULL || pDrawArgs->pRow == NULL || pDrawArgs->pColumn == NULL || pItemMetrics == NULL)
+        return;
+    auto* pView = pDrawArgs->pControl != NULL ? dynamic_cast<CViewTitleReport*>(pDrawArgs->pControl->GetParent()) : NULL;
+    pItemMetrics->strText = GetCellCaption(pView, pDrawArgs->pRow, pDrawArgs->pColumn->GetItemIndex());
+    CStockTradeRec::GetItemMetrics(pDrawArgs, pItemMetrics);
 }
 
 CString CStockTradeRec::GetTradeReportColumnText(CTradeReportPane*, CXTPReportRow*, int)

@@ -40,7 +40,9 @@ public:
 
     void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics) override;
     virtual CString GetColumnText(CWnd* pParent, CXTPReportRow* pRow, int nItem);
-    virtual CString GetViewColumnText(CViewTitleReport* pView, CXTPReportRow* pRow, int nItem);
+    // The caption of a cell of a virtual-mode row of a view's grid, which
+    // the row's item metrics draw and the grid measures; empty in the base.
+    virtual CString GetCellCaption(CViewTitleReport* pView, CXTPReportRow* pRow, int nItem);
     virtual CString GetTradeReportColumnText(CTradeReportPane* pPane, CXTPReportRow* pRow, int nItem);
     virtual CString GetQuickReportColumnText(CQuickReportPane* pPane, CXTPReportRow* pRow, int nItem);
     virtual COLORREF GetSideColor();
@@ -81,6 +83,9 @@ public:
     static std::unique_ptr<CStockKey> FindStockKey(const CString& strSymbol);
 
     void CalcItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
+    // A virtual row's metrics: the caption GetCellCaption gives for the
+    // grid's view, then the base row's colours and fonts.
+    void CalcCaptionMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
     void CalcItemMetricsColorSet(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
     void CalcItemMetricsVirtual(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
 

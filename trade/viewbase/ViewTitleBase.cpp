@@ -671,3 +671,23 @@ BOOL CViewTitleBase::ValidateQueryStart()
     }
     return CheckEarliestDate(COleDateTime(GetQuerySystemTime(TRUE)));
 }
+
+BOOL CViewTitleBase::CollectRequestAccounts(ITSObject* pObject, std::vector<ZKP_ACCOUNT_INFO>& accounts) const
+{
+    accounts.clear();
+    CComboBox* pCombo = GetAccountCombo();
+    const int nSelected = pCombo != nullptr ? pCombo->GetCurSel() : CB_ERR;
+    if (pObject == nullptr || nSelected == CB_ERR)
+        return FALSE;
+    const BOOL bAll = pCombo->GetItemDataPtr(nSelected) == nullptr;
+    for (int i = bAll ? 0 : nSelected; i < (bAll ? pCombo->GetCount() : nSelected + 1); ++i) {
+        const auto* pAccount = static_cast<const TSAccountRecord*>(pCombo->GetItemDataPtr(i));
+        ZKP_ACCOUNT_INFO account {};
+        if (pAccount == nullptr)
+            continue;
+        if (!DealMgr()->BuildRequestAccInfo(pObject, &account, pAccount->m_strID, pAccount->m_strKey, '\0'))
+            return FALSE;
+        accounts.push_back(account);
+    }
+    return !accounts.empty();
+}

@@ -82,6 +82,18 @@ public:
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     void OnInitialUpdate() override;
 
+    // The names the query views' steps are known by.
+    void ClearView() { ClearContent(); }
+    BOOL AfterResult() { return UpdateLayout(); }
+    BOOL CanReselectLastAccount() { return RestoreLastAccount(); }
+    BOOL AcceptAccountType(const TSAccountRecord* pAccount) { return AcceptAccount(pAccount); }
+    BOOL SaveQueryState(ITSResult* pResult) { return SaveResultState(pResult); }
+    BOOL RestoreQueryState() { return RestoreResultState(); }
+    void SetViewMode(int nMode) { SetTradeType(nMode); }
+    // Every account the request is for: the selected one, or each listed
+    // account under the all-accounts entry. FALSE when none is.
+    BOOL CollectRequestAccounts(ITSObject* pObject, std::vector<ZKP_ACCOUNT_INFO>& accounts) const;
+
     // NULL without a selection and for the all-accounts entry.
     const TSAccountRecord* GetCurAccountData() const;
     // Exact matches only.

@@ -84,7 +84,8 @@ void CViewTitleReport::OnInitialUpdate()
 void CViewTitleReport::OnSize(UINT nType, int cx, int cy)
 {
     CViewTitleBase::OnSize(nType, cx, cy);
-    if (m_pReport->GetSafeHwnd() == nullptr)
+    // A minimised or empty view keeps its layout for when it shows again.
+    if (m_pReport->GetSafeHwnd() == nullptr || nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
         return;
     CRect rc;
     m_pReport->GetWindowRect(&rc);
@@ -184,6 +185,58 @@ int CViewTitleReport::UpdateComboQuote(CStockKey*, CXTPReportRecord*)
 }
 
 void CViewTitleReport::GetColumnStates(std::vector<std::pair<int, BOOL>>&) {}
+
+BOOL CViewTitleReport::RefitView()
+{
+    return TRUE;
+}
+
+CString CViewTitleReport::FormatCell(const COrder&, int, int, int)
+{
+    return CString();
+}
+
+int CViewTitleReport::GetRowNumber(int nRow)
+{
+    return nRow;
+}
+
+void CViewTitleReport::OnTitleResized(int) {}
+
+BOOL CViewTitleReport::FillOrderAccount(COrder* pOrder)
+{
+    const TSAccountRecord* pAccount = pOrder != nullptr ? FindAccountByID(pOrder->GetAccount()) : nullptr;
+    if (pAccount == nullptr)
+        return FALSE;
+    pOrder->m_strAccountName = pAccount->GetDisplayName();
+    pOrder->m_strAccountText3 = pAccount->m_strKey;
+    return TRUE;
+}
+
+BOOL CViewTitleReport::ApplyColumnVisibility(const std::vector<std::pair<int, BOOL>>& states)
+{
+    CXTPReportColumns* pColumns = m_pReport->GetColumns();
+    for (const auto& [nItem, bVisible] : states) {
+        CXTPReportColumn* pColumn = pColumns != nullptr ? pColumns->Find(nItem) : nullptr;
+        if (pColumn == nullptr)
+            return FALSE;
+        pColumn->SetVisible(bVisible);
+    }
+    return TRUE;
+}
+
+void CViewTitleReport::ApplyDefaultColumnStates()
+{
+    std::vector<std::pair<int, BOOL>> states;
+    GetDefaultColumnStates(states);
+    ApplyColumnVisibility(states);
+}
+
+void CViewTitleReport::FitColumnsToReport(int nShrinkColumn)
+{
+    if (m_pReport->GetSafeHwnd() != nullptr)
+        m_pReport->AdjustColumnWidths(TRUE, std::make_pair(nShrinkColumn, 60));
+}
 
 int CViewTitleReport::GetRowDataCount()
 {

@@ -91,6 +91,42 @@ public:
     virtual CViewBuildResult BuildOrders(int nActionID, CViewOrderSet& set);
     virtual std::pair<int, int> SendOrder(int nActionID, const CViewBuildResult& built);
     virtual int AfterSend(int nActionID, const CViewBuildResult& built, std::pair<int, int> sent);
+    // The columns fitted to what they show; TRUE when the view fits them.
+    virtual BOOL RefitView();
+    // The text of column nColumn of a virtual row showing order: row number
+    // nNumber, leg nLeg (1 the second leg of a spread).
+    virtual CString FormatCell(const COrder& order, int nColumn, int nNumber, int nLeg);
+    // The number virtual row nRow shows; -1 when it has none.
+    virtual int GetRowNumber(int nRow);
+    // The title line was laid out again: the view's controls beside it
+    // follow.
+    virtual void OnTitleResized(int nReason);
+    // The order's account named as the account choice lists it: its
+    // display name and second text. FALSE when the choice holds no such
+    // account.
+    virtual BOOL FillOrderAccount(COrder* pOrder);
+
+    // The names the export and the column defaults are asked by.
+    CString GetExportText(int nRow, int nColumn) { return GetCellText(nRow, nColumn); }
+    BOOL IsTextColumn(int nColumn) { return GetExportOption(nColumn) != 0; }
+    void GetDefaultColumnStates(std::vector<std::pair<int, BOOL>>& states) { GetColumnStates(states); }
+    // The names of the order-action chain's steps.
+    CViewActionKey GetActionCommand() { return GetCommandActionKey(); }
+    int CheckAction(int nActionID, CViewOrderSet& set) { return ConfirmAction(nActionID, set); }
+    CViewBuildResult PrepareAction(int nActionID, CViewOrderSet& set) { return BuildOrders(nActionID, set); }
+    int AfterAction(int nActionID, const CViewBuildResult& built, std::pair<int, int> sent)
+    {
+        return AfterSend(nActionID, built, sent);
+    }
+
+    // Each listed column (item index, visible) shown or hidden; FALSE at
+    // the first the grid lacks.
+    BOOL ApplyColumnVisibility(const std::vector<std::pair<int, BOOL>>& states);
+    // The view's default column states applied.
+    void ApplyDefaultColumnStates();
+    // Spare width spread over the resizable columns; when the contents are
+    // wider, column nShrinkColumn gives the overflow up, down to 60 pixels.
+    void FitColumnsToReport(int nShrinkColumn);
 
     CMutReportCtrl* GetReport() const { return m_pReport; }
     BOOL AddPoolStockKey(const CString& strSymbol, int nKind);

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 class COrderDeskTest : public CHoldingViewTest {
+public:
+    static constexpr const char* kFutAccount = "F9801234";
+
 protected:
     void SetUp() override
     {
@@ -37,5 +40,30 @@ protected:
         orders.Add(&order);
         int nCount = -1;
         ASSERT_EQ(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL), bTaken);
+    }
+    // A market order of nContracts of the contract on the futures account.
+    void SendFutures(const char* pszSymbol, char cSide, int nContracts)
+    {
+        COrder order;
+        order.SetProductKind(5);
+        order.SetMarket(COrderUtil::Transform(5));
+        order.SetAccount(kFutAccount);
+        order.SetSide(cSide);
+        order.SetSymbol(pszSymbol);
+        order.SetQuantity(nContracts);
+        order.SetPriceType(4);
+        order.SetTimeInForce('R');
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = 0;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
+    }
+    // The entry of the combo with the item data chosen, as a click does.
+    static void SelectByData(CWnd* pView, CComboBox& combo, int nData, int nID)
+    {
+        for (int i = 0; i < combo.GetCount(); ++i)
+            if (static_cast<int>(combo.GetItemData(i)) == nData)
+                combo.SetCurSel(i);
+        pView->SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo.m_hWnd));
     }
 };

@@ -4,12 +4,14 @@
 // reported fills merged in without a new query.
 #include "trade/queryviews/edition/ViewRAVStockQueryMatch.h"
 
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/TradeMessages.h"
+#include "trade/editions/HoldingQuery.h"
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
@@ -41,13 +43,6 @@ protected:
         header.idFrom = VIEWREPORT_GRID_ID;
         header.code = static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED);
         pView->SendMessage(WM_NOTIFY, VIEWREPORT_GRID_ID, reinterpret_cast<LPARAM>(&header));
-    }
-    static void Select(CViewRAVStockQueryMatch* pView, CComboBox& combo, int nData, int nID)
-    {
-        for (int i = 0; i < combo.GetCount(); ++i)
-            if (static_cast<int>(combo.GetItemData(i)) == nData)
-                combo.SetCurSel(i);
-        pView->SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo.m_hWnd));
     }
     static ZKP_QUERYMATCH_RECORD Fill(const char* pszOrderNo, const char* pszFillId, int nQty, double dPrice)
     {
@@ -96,18 +91,21 @@ TEST_F(ViewRAVStockQueryMatchTest, AFillIsListedWithItsQuantityPriceAndAmount)
     PumpUntilIdle();
     SaveWindowPng(pView->GetSafeHwnd(), "trade/query-match");
 
-    Select(pView, pView->GetTradeTypeCombo(), 2, RAVQUERYMATCH_TRADETYPE_ID);
+    SelectByData(pView, pView->GetTradeTypeCombo(), 2, RAVQUERYMATCH_TRADETYPE_ID);
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 0) << "no after-hours fill";
-    Select(pView, pView->GetTradeTypeCombo(), 4, RAVQUERYMATCH_TRADETYPE_ID);
+    SelectByData(pView, pView->GetTradeTypeCombo(), 4, RAVQUERYMATCH_TRADETYPE_ID);
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 1);
 
-    Select(pView, pView->GetGroupingCombo(), 0, RAVQUERYMATCH_GROUPING_ID);
+    SelectByData(pView, pView->GetGroupingCombo(), 0, RAVQUERYMATCH_GROUPING_ID);
     EXPECT_TRUE(pView->IsGrouped());
     EXPECT_FALSE(pReport->GetColumns()->Find(RAVQM_ORDERNO)->IsVisible());
     EXPECT_FALSE(pReport->GetColumns()->Find(RAVQM_TIME)->IsVisible());
     EXPECT_EQ(pReport->GetColumns()->Find(RAVQM_PRICE)->GetCaption(), CStrUtil::LoadResourceString(61111));
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 1);
-    Select(pView, pView->GetGroupingCombo(), 1, RAVQUERYMATCH_GROUPING_ID);
+    pView->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpUntilIdle();
+    SaveWindowPng(pView->GetSafeHwnd(), "trade/query-match-grouped");
+    SelectByData(pView, pView->GetGroupingCombo(), 1, RAVQUERYMATCH_GROUPING_ID);
     EXPECT_TRUE(pReport->GetColumns()->Find(RAVQM_ORDERNO)->IsVisible());
     EXPECT_EQ(pReport->GetColumns()->Find(RAVQM_PRICE)->GetCaption(), CStrUtil::LoadResourceString(61033));
     pView->DestroyWindow();
@@ -189,16 +187,28 @@ TEST_F(ViewRAVStockQueryMatchTest, AReportedFillIsMergedWithoutANewQueryAndItsNe
     ASSERT_TRUE(pView->OnMatchNotify(first.data()));
     EXPECT_EQ(Caption(pView, 1, RAVQM_ORDERNO), strSecond) << "a report sorts again";
 
-    Select(pView, pView->GetGroupingCombo(), 0, RAVQUERYMATCH_GROUPING_ID);
+    SelectByData(pView, pView->GetGroupingCombo(), 0, RAVQUERYMATCH_GROUPING_ID);
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 2) << "two orders, two groups";
     ASSERT_TRUE(pView->OnMatchNotify(first.data()));
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 2);
 
     // Outside a trade document view a group switch leaves the trade type.
     CComboBox& types = pView->GetTradeTypeCombo();
-    Select(pView, types, 2, RAVQUERYMATCH_TRADETYPE_ID);
+    SelectByData(pView, types, 2, RAVQUERYMATCH_TRADETYPE_ID);
     EXPECT_EQ(pView->SendMessage(WM_ZUL_GROUPCHANGED, 0, 0), 1);
     EXPECT_EQ(types.GetItemData(types.GetCurSel()), 2u);
     EXPECT_FALSE(pView->OnMatchNotify(nullptr));
     pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryMatchTest, TheRequestsTradeDateIsADayNotATime)
+{
+    // The login server keeps the date as its midnight's time value.
+    MUS_TSINFO info {};
+    strncpy(info.szID, DealMgr()->GetActServiceTSID(), sizeof info.szID - 1);
+    ASSERT_TRUE(MUSAddTS(&info));
+    MUS_TDATE date {};
+    date.nTDate = static_cast<int32_t>(CTime(2026, 12, 28, 0, 0, 0).GetTime());
+    ASSERT_TRUE(MUSSetTDate(DealMgr()->GetActServiceTSID(), 0, &date));
+    EXPECT_EQ(GetActiveTradeDate(0), 20261228);
 }

@@ -30,22 +30,21 @@ CRAVStockQueryMatchRec::CRAVStockQueryMatchRec(COrder* pOrder)
 
 void CRAVStockQueryMatchRec::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics)
 {
-    if (pDrawArgs == NULL || pDrawArgs->pRow == NULL || pDrawArgs->pColumn == NULL || pItemMetrics == NULL)
-        return;
-    auto* pView = pDrawArgs->pControl != NULL ? dynamic_cast<CViewRAVStockQueryMatch*>(pDrawArgs->pControl->GetParent()) : NULL;
+    CalcCaptionMetrics(pDrawArgs, pItemMetrics);
+}
+
+CString CRAVStockQueryMatchRec::GetCellCaption(CViewTitleReport* pView, CXTPReportRow* pRow, int nItem)
+{
+    auto* pMatches = dynamic_cast<CViewRAVStockQueryMatch*>(pView);
     COrder* pOrder = GetOrder();
-    const int nRow = pDrawArgs->pRow->GetIndex();
-    const int nColumn = pDrawArgs->pColumn->GetItemIndex();
-    CXTPReportRecordItem* pItem = GetItem(nColumn);
+    CXTPReportRecordItem* pItem = GetItem(nItem);
     if (pItem != NULL)
         pItem->SetTextColor(XTP_REPORT_COLOR_DEFAULT);
-    pItemMetrics->strText.Empty();
-    if (pView != NULL && pOrder != NULL && pView->GetRowOrder(nRow, *pOrder)) {
-        pItemMetrics->strText = CellText(*pOrder, nColumn, nRow);
-        if (nColumn == RAVQM_KIND && pItem != NULL)
-            SetSideTextColorByTSID(pItem, pOrder->GetTSID(), pOrder->GetSide());
-    }
-    CStockTradeRec::GetItemMetrics(pDrawArgs, pItemMetrics);
+    if (pMatches == NULL || pRow == NULL || pOrder == NULL || !pMatches->GetRowOrder(pRow->GetIndex(), *pOrder))
+        return CString();
+    if (nItem == RAVQM_KIND)
+        SetSideTextColorByTSID(pItem, pOrder->GetTSID(), pOrder->GetSide());
+    return CellText(*pOrder, nItem, pRow->GetIndex());
 }
 
 CString CRAVStockQueryMatchRec::CellText(const COrder& order, int nColumn, int nRow)

@@ -21,6 +21,7 @@ public:
     ~CRAVStockQueryMatchRec() override;
 
     void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics) override;
+    CString GetCellCaption(CViewTitleReport* pView, CXTPReportRow* pRow, int nItem) override;
 
     // The text of column nColumn of the list's row nRow showing order.
     static CString CellText(const COrder& order, int nColumn, int nRow);

@@ -5,31 +5,28 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
-#include "panes/reports/QuickReportColumns.h"
 #include "trade/TradeMessages.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/editions/ViewNotices.h"
 #include "trade/queryviews/ReportFetches.h"
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
-#include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
 #include "trade/workspace/MutView.h"
 
 #include <algorithm>
-#include <cstring>
 
-IMPLEMENT_DYNCREATE(CViewRAVStockQueryMatch, CViewQuery)
+IMPLEMENT_DYNCREATE(CViewRAVStockQueryMatch, CQueryListView)
 
-BEGIN_MESSAGE_MAP(CViewRAVStockQueryMatch, CViewQuery)
+BEGIN_MESSAGE_MAP(CViewRAVStockQueryMatch, CQueryListView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
-    ON_CBN_SELCHANGE(VIEWTITLE_COMBO_ID, OnAccountSelected)
 END_MESSAGE_MAP()
 
 namespace {
 
 const int kMatchDataKind = 1;
+const UINT kTitle = 37297;
 const int kAllTradeTypes = 4;
 const UINT kPriceCaption = 61033;
 const UINT kAveragePriceCaption = 61111;
@@ -68,18 +65,6 @@ const int kOddLotEntry = 3;
 // The grouping entries: 0 grouped, 1 a row per fill.
 const std::pair<UINT, int> kGroupings[] = { { 61081, 0 }, { 61080, 1 } };
 
-double DoubleAt(const BYTE* pRecord, int nOffset)
-{
-    double dValue = 0;
-    memcpy(&dValue, pRecord + nOffset, sizeof dValue);
-    return dValue;
-}
-
-void PutDouble(BYTE* pRecord, int nOffset, double dValue)
-{
-    memcpy(pRecord + nOffset, &dValue, sizeof dValue);
-}
-
 CString RecordKey(const ZKP_QUERYMATCH_RECORD& record, int nFirstOffset)
 {
     const BYTE* p = record.data;
@@ -94,15 +79,7 @@ CString RecordKey(const ZKP_QUERYMATCH_RECORD& record, int nFirstOffset)
 void SetAverage(BYTE* p)
 {
     const int nQty = ZKPGetInt(p, ZKP_QM_QTY_OFFSET);
-    PutDouble(p, ZKP_QM_PRICE_OFFSET, nQty != 0 ? DoubleAt(p, ZKP_QM_AMOUNT_OFFSET) / nQty : 0);
-}
-
-void FillCombo(CComboBox& combo, const std::pair<UINT, int>* pEntries, size_t nCount)
-{
-    combo.ResetContent();
-    for (size_t i = 0; i < nCount; ++i)
-        combo.SetItemData(combo.AddString(CStrUtil::LoadResourceString(pEntries[i].first)),
-            static_cast<DWORD_PTR>(pEntries[i].second));
+    ZKPPutDouble(p, ZKP_QM_PRICE_OFFSET, nQty != 0 ? ZKPGetDouble(p, ZKP_QM_AMOUNT_OFFSET) / nQty : 0);
 }
 
 }
@@ -130,13 +107,13 @@ BOOL CViewRAVStockQueryMatch::CGroups::Merge(const ZKP_QUERYMATCH_RECORD& record
     } else {
         BYTE* p = group->second.data;
         int nQty = ZKPGetInt(record.data, ZKP_QM_QTY_OFFSET);
-        double dAmount = DoubleAt(record.data, ZKP_QM_AMOUNT_OFFSET);
+        double dAmount = ZKPGetDouble(record.data, ZKP_QM_AMOUNT_OFFSET);
         if (match != m_matches.end()) {
             nQty -= ZKPGetInt(match->second.data, ZKP_QM_QTY_OFFSET);
-            dAmount -= DoubleAt(match->second.data, ZKP_QM_AMOUNT_OFFSET);
+            dAmount -= ZKPGetDouble(match->second.data, ZKP_QM_AMOUNT_OFFSET);
         }
         ZKPPutInt(p, ZKP_QM_QTY_OFFSET, ZKPGetInt(p, ZKP_QM_QTY_OFFSET) + nQty);
-        PutDouble(p, ZKP_QM_AMOUNT_OFFSET, DoubleAt(p, ZKP_QM_AMOUNT_OFFSET) + dAmount);
+        ZKPPutDouble(p, ZKP_QM_AMOUNT_OFFSET, ZKPGetDouble(p, ZKP_QM_AMOUNT_OFFSET) + dAmount);
         SetAverage(p);
     }
     m_matches[strMatch] = record;
@@ -157,13 +134,13 @@ void CViewRAVStockQueryMatch::CGroups::Clear()
     m_matches.clear();
 }
 
-CViewRAVStockQueryMatch::CViewRAVStockQueryMatch() : CViewQuery(RAVQUERYMATCH_TEMPLATE_ID) { }
+CViewRAVStockQueryMatch::CViewRAVStockQueryMatch() : CQueryListView(RAVQUERYMATCH_TEMPLATE_ID) { }
 
 CViewRAVStockQueryMatch::~CViewRAVStockQueryMatch() = default;
 
 int CViewRAVStockQueryMatch::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CViewQuery::OnCreate(lpCreateStruct) == -1)
+    if (CQueryListView::OnCreate(lpCreateStruct) == -1)
         return -1;
     StockMgr()->AddNotifyWnd(m_hWnd);
     ClearContent();
@@ -176,7 +153,7 @@ void CViewRAVStockQueryMatch::OnDestroy()
 {
     StockMgr()->RemoveNotifyWnd(m_hWnd);
     DropAnswer();
-    CViewQuery::OnDestroy();
+    CQueryListView::OnDestroy();
 }
 
 void CViewRAVStockQueryMatch::OnInitialUpdate()
@@ -187,8 +164,8 @@ void CViewRAVStockQueryMatch::OnInitialUpdate()
         pSymbol->SetWindowText("");
     FillTradeTypeCombo();
     FillGroupingCombo();
-    ApplyDefaultColumns();
-    m_pReport->AdjustColumnWidths(TRUE, std::make_pair(RAVQM_ACCOUNT, 60));
+    ApplyDefaultColumnStates();
+    FitColumnsToReport(RAVQM_ACCOUNT);
 }
 
 void CViewRAVStockQueryMatch::FillTradeTypeCombo()
@@ -198,7 +175,7 @@ void CViewRAVStockQueryMatch::FillTradeTypeCombo()
     if (m_cbTradeType.m_hWnd == NULL)
         return;
     const int nKept = std::max(m_cbTradeType.GetCurSel(), 0);
-    FillCombo(m_cbTradeType, kTradeTypes, std::size(kTradeTypes));
+    FillComboEntries(m_cbTradeType, kTradeTypes, std::size(kTradeTypes));
     auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
     if (pOwner != nullptr && (pOwner->GetTradeBar()->GetSupportTrade() & kEmergingTrade) != 0)
         m_cbTradeType.SetItemData(m_cbTradeType.AddString(CStrUtil::LoadResourceString(kEmergingType.first)),
@@ -241,7 +218,7 @@ void CViewRAVStockQueryMatch::FillGroupingCombo()
     if (m_cbGrouping.m_hWnd == NULL)
         return;
     const int nKept = m_cbGrouping.GetCurSel();
-    FillCombo(m_cbGrouping, kGroupings, std::size(kGroupings));
+    FillComboEntries(m_cbGrouping, kGroupings, std::size(kGroupings));
     m_cbGrouping.SetCurSel(nKept >= 0 && nKept < m_cbGrouping.GetCount() ? nKept : 1);
 }
 
@@ -251,19 +228,24 @@ BOOL CViewRAVStockQueryMatch::IsGrouped() const
     return nIndex != CB_ERR && m_cbGrouping.GetItemData(nIndex) == 0;
 }
 
-void CViewRAVStockQueryMatch::ApplyDefaultColumns()
+void CViewRAVStockQueryMatch::GetColumnStates(std::vector<std::pair<int, BOOL>>& states)
 {
-    if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
-        return;
-    auto* pAccounts = static_cast<CComboBox*>(GetDlgItem(VIEWTITLE_COMBO_ID));
-    ShowColumns(m_pReport, {RAVQM_ACCOUNT}, pAccounts == nullptr || pAccounts->GetCount() > 1);
-    ShowColumns(m_pReport, {RAVQM_ROW, RAVQM_SOURCE}, FALSE);
+    CComboBox* pAccounts = GetAccountCombo();
+    states.emplace_back(RAVQM_ACCOUNT, pAccounts == nullptr || pAccounts->GetCount() > 1);
+    states.emplace_back(RAVQM_ROW, FALSE);
+    states.emplace_back(RAVQM_SOURCE, FALSE);
     if (m_cbGrouping.m_hWnd == NULL)
         return;
     const BOOL bGrouped = IsGrouped();
-    ShowColumns(m_pReport, {RAVQM_ORDERNO, RAVQM_TIME}, !bGrouped);
+    states.emplace_back(RAVQM_ORDERNO, !bGrouped);
+    states.emplace_back(RAVQM_TIME, !bGrouped);
     if (CXTPReportColumn* pPrice = m_pReport->GetColumns()->Find(RAVQM_PRICE))
         pPrice->SetCaption(CStrUtil::LoadResourceString(bGrouped ? kAveragePriceCaption : kPriceCaption));
+}
+
+BOOL CViewRAVStockQueryMatch::HasAllAccountsEntry()
+{
+    return TRUE;
 }
 
 BOOL CViewRAVStockQueryMatch::PassesTradeType(const ZKP_QUERYMATCH_RECORD& record) const
@@ -282,47 +264,29 @@ BOOL CViewRAVStockQueryMatch::AcceptAccount(const TSAccountRecord* pAccount)
 
 void CViewRAVStockQueryMatch::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
 {
-    CViewQuery::OnTradeConnChanged(pszTSID, bConnected);
+    CQueryListView::OnTradeConnChanged(pszTSID, bConnected);
     if (!bConnected)
         DropAnswer();
-    ApplyDefaultColumns();
-}
-
-void CViewRAVStockQueryMatch::EnableControls(BOOL bEnable)
-{
-    if (CWnd* pQuery = GetDlgItem(VIEWTITLE_QUERY_ID))
-        pQuery->EnableWindow(bEnable);
-}
-
-int CViewRAVStockQueryMatch::QueryStock()
-{
-    CViewTitleBase::Query();
-    return 1;
-}
-
-int CViewRAVStockQueryMatch::QueryFutOpt()
-{
-    return QueryStock();
+    ApplyDefaultColumnStates();
 }
 
 void CViewRAVStockQueryMatch::SetTradeType(int nTradeType)
 {
     CViewTitleReport::SetTradeType(nTradeType);
+    m_strTitle = CStrUtil::LoadResourceString(kTitle);
 }
 
 BOOL CViewRAVStockQueryMatch::MakeRequest()
 {
     CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
-    if (!object || GetCurAccountData() == nullptr)
+    if (!object)
         return FALSE;
     ZKP_QUERY_INFO info;
     info.nDate = GetActiveTradeDate(0);
     info.nTradeType = kAllTradeTypes;
     info.nFlag = IsUserQuery() ? 0 : 1;
     CTSPtr<ITSRequest> request;
-    if (ZKPRequest_QueryMatch(object.Get(), &request, &info) == 0)
-        return FALSE;
-    return request && StartViewRequest(*this, request);
+    return ZKPRequest_QueryMatch(object.Get(), &request, &info) != 0 && SendForAccounts(object.Get(), request);
 }
 
 BOOL CViewRAVStockQueryMatch::HandleResult(ITSResult* pResult)
@@ -364,8 +328,8 @@ BOOL CViewRAVStockQueryMatch::ImportRecord(const ZKP_QUERYMATCH_RECORD& record, 
     if (!order.ImportMatchResData(&record))
         return FALSE;
     order.SetTSID(DealMgr()->GetActServiceTSID());
-    if (const TSAccountRecord* pAccount = GetCurAccountData())
-        order.m_strAccountName = pAccount->GetDisplayName();
+    order.m_strAccountName.Empty();
+    const_cast<CViewRAVStockQueryMatch*>(this)->FillOrderAccount(&order);
     return TRUE;
 }
 
@@ -401,14 +365,14 @@ void CViewRAVStockQueryMatch::Refill()
         }
     }
     ShowRows();
-    m_pReport->AdjustColumnWidths(TRUE, std::make_pair(RAVQM_ACCOUNT, 60));
+    FitColumnsToReport(RAVQM_ACCOUNT);
 }
 
 void CViewRAVStockQueryMatch::ShowRows()
 {
     if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
         return;
-    m_pReport->SetVirtualMode(new CRAVStockQueryMatchRec(new COrder), GetShownRowCount());
+    m_pReport->SetVirtualMode(new CRAVStockQueryMatchRec(new COrder), GetVirtualRowCount());
     m_pReport->Populate();
 }
 
@@ -457,8 +421,7 @@ void CViewRAVStockQueryMatch::SortRows()
             CQuickReportSortKey(GetSortKey(scratch, m_nSortColumn), GetSortKey(scratch, m_nSecondSortColumn)),
             static_cast<int>(i));
     }
-    auto* pHeader = m_pReport != nullptr ? dynamic_cast<CCustomReportHeader*>(m_pReport->GetReportHeader()) : nullptr;
-    const int nDirection = pHeader != nullptr ? pHeader->GetSortDirection() : 0;
+    const int nDirection = GetSortDirection();
     if (nDirection == 0)
         m_sortIndex.clear();
     else
@@ -537,49 +500,22 @@ BOOL CViewRAVStockQueryMatch::OnOrderNotify(const void* pNotice)
     return TRUE;
 }
 
-void CViewRAVStockQueryMatch::OnAccountSelected()
-{
-    OnAccountChange();
-    PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
-}
-
-BOOL CViewRAVStockQueryMatch::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
-    if (pHeader != nullptr && pHeader->idFrom == VIEWREPORT_GRID_ID
-        && pHeader->code == static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED)) {
-        SortRows();
-        return TRUE;
-    }
-    return CViewQuery::OnNotify(wParam, lParam, pResult);
-}
-
 BOOL CViewRAVStockQueryMatch::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == VIEWTITLE_QUERY_ID) {
-        CViewTitleReport::OnCommand(wParam, lParam);
-        SetUserQuery(TRUE);
-        Query();
-        return TRUE;
-    }
     if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == RAVQUERYMATCH_TRADETYPE_ID) {
         Refill();
         return TRUE;
     }
     if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == RAVQUERYMATCH_GROUPING_ID) {
-        ApplyDefaultColumns();
+        ApplyDefaultColumnStates();
         Refill();
         return TRUE;
     }
-    return CViewTitleReport::OnCommand(wParam, lParam);
+    return CQueryListView::OnCommand(wParam, lParam);
 }
 
 LRESULT CViewRAVStockQueryMatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == MUT_WM_HEADERCLICKED) {
-        OnHeaderClicked(reinterpret_cast<CXTPReportColumn*>(wParam));
-        return 0;
-    }
     if (message == WM_ZUL_GROUPCHANGED) {
         OnGroupChanged();
         return 1;
@@ -588,5 +524,5 @@ LRESULT CViewRAVStockQueryMatch::WindowProc(UINT message, WPARAM wParam, LPARAM 
     LRESULT lResult = 0;
     if (HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult))
         return lResult;
-    return CViewQuery::WindowProc(message, wParam, lParam);
+    return CQueryListView::WindowProc(message, wParam, lParam);
 }

@@ -7,7 +7,7 @@
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "panes/reports/QuickReportProviders.h"
-#include "trade/views/ViewQuery.h"
+#include "trade/queryviews/QueryListView.h"
 
 #include <map>
 #include <vector>
@@ -17,26 +17,23 @@
 #define RAVQUERYMATCH_GROUPING_ID 672
 #define RAVQUERYMATCH_SYMBOL_ID 1121
 
-class CViewRAVStockQueryMatch : public CViewQuery {
+class CViewRAVStockQueryMatch : public CQueryListView {
     DECLARE_DYNCREATE(CViewRAVStockQueryMatch)
 public:
     CViewRAVStockQueryMatch();
     ~CViewRAVStockQueryMatch() override;
 
     BOOL MakeRequest() override;
-    // Both kinds run the request cycle; the view's kind chooses the request.
-    int QueryStock() override;
-    int QueryFutOpt() override;
     // The title stays the view's own.
     void SetTradeType(int nTradeType) override;
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     void OnInitialUpdate() override;
-    void EnableControls(BOOL bEnable) override;
     // The account column for more than one account; in the grouped list no
     // order number and time, and the price is the average.
-    void ApplyDefaultColumns();
+    void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
+    BOOL HasAllAccountsEntry() override;
 
     CComboBox& GetTradeTypeCombo() { return m_cbTradeType; }
     CComboBox& GetGroupingCombo() { return m_cbGrouping; }
@@ -57,15 +54,15 @@ public:
 
     // The list runs in virtual mode over the shown fills or groups; the sort
     // index says which one each row shows.
-    int GetShownRowCount() const { return static_cast<int>(m_shown.size()); }
+    int GetVirtualRowCount() const { return static_cast<int>(m_shown.size()); }
     // Row nRow's fill or group read into order, with its service and
     // account; FALSE past the rows.
     BOOL GetRowOrder(int nRow, COrder& order) const;
     // A header click chooses the sort column; the order-kind column also
     // sorts by order type from then on.
-    void OnHeaderClicked(CXTPReportColumn* pColumn);
+    void OnHeaderClicked(CXTPReportColumn* pColumn) override;
     // The sort index rebuilt by the sort column, in the header's direction.
-    void SortRows();
+    void SortRows() override;
     static CQuickReportSortValue GetSortKey(const COrder& order, int nColumn);
 
     // The fills of one order taken together: their quantities and amounts
@@ -87,11 +84,9 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
-    afx_msg void OnAccountSelected();
     DECLARE_MESSAGE_MAP()
 
 private:
