@@ -38,6 +38,7 @@ BEGIN_MESSAGE_MAP(CNavigatorDlg, CXTResizeDialog)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_WM_TIMER()
+    ON_WM_SHOWWINDOW()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginData)
 END_MESSAGE_MAP()
@@ -100,6 +101,15 @@ void CNavigatorDlg::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     if (!m_favoritesSink.m_bCurrent.exchange(true) && KindOfPosition(CurrentPosition()) == kFavoriteKind)
+        FillTreeFor(CurrentPosition());
+}
+
+// Made before the login, the tree found no market groups yet: a tree still
+// empty fills when the navigator shows.
+void CNavigatorDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CXTResizeDialog::OnShowWindow(bShow, nStatus);
+    if (bShow && m_wndTree.GetSafeHwnd() != NULL && m_wndTree.GetCount() == 0)
         FillTreeFor(CurrentPosition());
 }
 

@@ -79,6 +79,7 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoginData(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

@@ -441,6 +441,13 @@ TEST_F(NavigatorTest, TheDockCommandShowsThePanelAndTheArrowCollapsesIt)
     m_pFrame->SendMessage(WM_COMMAND, 6256);
     PumpUntilIdle();
     EXPECT_FALSE(m_pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+
+    // A tree that found nothing to show, as before the login, fills when the panel shows again.
+    m_pTree->DeleteAllItems();
+    m_pFrame->SendMessage(WM_COMMAND, 6256);
+    PumpUntilIdle();
+    ASSERT_TRUE(m_pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+    EXPECT_FALSE(Texts(NULL).empty());
 }
 
 } // namespace
