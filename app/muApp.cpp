@@ -509,7 +509,11 @@ BOOL CmuApp::WriteAppListRecord()
         }
     }
     writeValue("Name", m_strDisplayName);
-    writeValue("Executable", m_strExecutable);
+    // The running program's own file, which the application list opens and
+    // takes its icon from.
+    char szProgram[MAX_PATH] = {};
+    ::GetModuleFileName(NULL, szProgram, MAX_PATH);
+    writeValue("Executable", szProgram);
     writeValue("Version", m_strShortVersion);
     writeValue("Lang", m_strLangText);
     writeValue("CfgFile", m_strCfgFile);

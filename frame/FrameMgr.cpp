@@ -203,7 +203,7 @@ CFrameMgr::CFrameMgr()
       m_bExitUnattended(FALSE), m_bNoExitConfirm(FALSE), m_bClosed(FALSE), m_bCancelSent(FALSE), m_nVerType(1),
       m_dwLastRepaint(0), m_nLastSecondOfDay(-1), m_bAlertResetDone(FALSE), m_nMiniHotKey0(0x70),
       m_nMiniHotKey1(0x71), m_bHotKeysChanged(FALSE), m_pAppList(std::make_unique<CAppList>()), m_pBusyObj(NULL), m_pMenuPopupBar(NULL), m_pCommLogDlg1(NULL),
-      m_pCommLogDlg0(NULL), m_pInboxDlg(NULL), m_pUpgradeDlg(NULL), m_pCommStatusDlg(NULL), m_pLogViewerDlg(NULL),
+      m_pCommLogDlg0(NULL), m_pInboxDlg(NULL), m_pUserInfoDlg(NULL), m_pCommStatusDlg(NULL), m_pLogViewerDlg(NULL),
       m_pHistScheduleDlg(NULL), m_pStartMessageDlg(NULL), m_pInvisibleChild(NULL), m_pTradeSvcCache(NULL),
       m_pDialogBar(NULL), m_pHostApp(NULL), m_pPluginRegistry(NULL), m_pPluginSite(NULL)
 {

@@ -41,7 +41,7 @@ class CStartMessageDlg;
 class CTradeBookBar;
 class CTradeBookDlg;
 class CTradeSvcCache;
-class CUpgradeNoticeDlg;
+class CUserInfoDlg;
 class CXTPCommandBar;
 class ITimerSink;
 
@@ -263,6 +263,8 @@ public:
     // A login refused because the program is too old: logs out and offers
     // the upgrade.
     void ShowForceUpgrade();
+    // Shows the user information window on its versions tab with the option
+    // (1 download or install, another value a version check).
     void UpgradeContinue(int nOpt);
     // The offers that come with a trade login ("Data", a section per module
     // with its "Version"): each wanted module takes an offer newer than or
@@ -272,7 +274,10 @@ public:
     // upgrade popup shows them unless the upgrade notice window is visible.
     // TRUE when any offer is newer than its module.
     BOOL UpgradeInfoUpdate();
-    CUpgradeNoticeDlg* GetUpgradeDlg() const { return m_pUpgradeDlg; }
+    CUserInfoDlg* GetUserInfoDlg() const { return m_pUserInfoDlg; }
+    // The user information window waiting for version information is told
+    // (0x46E, 5) whether any came.
+    void PostVersionInfo(BOOL bAny);
     // The message inbox, NULL before the manager made it.
     CMsgInboxDlg* GetMsgWnd() const { return m_pInboxDlg; }
     int ShowStartMessage(LPCTSTR lpszServiceID);
@@ -282,6 +287,9 @@ public:
 
     // A command of the menu; FALSE for one the manager does not run here.
     BOOL OnSystemCommand(UINT nID);
+    // Made from its template on first use, with the login name; FALSE when
+    // the window cannot be made.
+    BOOL ShowUserInfoDlg();
     // With pbChecked, whether the menu item shows a check mark.
     BOOL IsSystemCommandEnabled(UINT nID, BOOL* pbChecked);
     // The first main window that is not minimised gets the message, once the
@@ -457,9 +465,6 @@ private:
     // token with another key.
     void RunRelogin(const CString& strAttrs);
     void RunReload(const CString& strAttrs, int nKind);
-    // An upgrade notice window waiting for version information is told
-    // (0x46E, 5) whether any came.
-    void PostVersionInfo(BOOL bAny);
     void OnAlertResetTimer();
     void RepaintMainFrames();
     void PushClock(time_t tServer);
@@ -531,7 +536,7 @@ private:
     CCommLogDlg* m_pCommLogDlg1;
     CCommLogDlg* m_pCommLogDlg0;
     CMsgInboxDlg* m_pInboxDlg;
-    CUpgradeNoticeDlg* m_pUpgradeDlg;
+    CUserInfoDlg* m_pUserInfoDlg;
     CCommStatusDlg* m_pCommStatusDlg;
     CLogViewerDlg* m_pLogViewerDlg;
     CHistScheduleDlg* m_pHistScheduleDlg;

@@ -11,7 +11,7 @@
 #include "frame/MenuTheme.h"
 #include "frame/TimeCostLog.h"
 #include "html/AppSettings.h"
-#include "html/UpgradeNoticeDlg.h"
+#include "html/user/UserInfoDlg.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/ZKProxy2/ZKObj.h"
@@ -26,6 +26,7 @@
 #include "platform/user/RemoteWindow.h"
 #include "quotedata/StockMgr.h"
 #include "servers/AppList.h"
+#include "servers/UpdateMgr.h"
 #include "servers/CommLogDlg.h"
 #include "servers/CommLogStore.h"
 #include "servers/CommStatusDlg.h"
@@ -118,6 +119,9 @@ BOOL CFrameMgr::CreateSystemObjects()
         if (!CreateThemes() || !RegisterBarIcons() || !CreateMenuBar())
             return FALSE;
         m_pAppList->ScanDownloads();
+        // The program itself is the one module whose offers it takes.
+        if (CmuApp* pApp = GetMuApp())
+            GetUpdateMgr()->AddEntry(CmuApp::GetAppId(), pApp->GetShortVersion())->SetActiveCount(1);
         CreateSystemDialogs();
     } catch (const std::bad_alloc&) {
         s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::CreateSystemObjects() - out of memory");
@@ -178,7 +182,7 @@ BOOL CFrameMgr::CreateMenuBar()
 
 void CFrameMgr::CreateSystemDialogs()
 {
-    m_pUpgradeDlg = new CUpgradeNoticeDlg(this);
+    m_pUserInfoDlg = new CUserInfoDlg(this);
     m_pCommStatusDlg = new CCommStatusDlg(this);
     m_pLogViewerDlg = new CLogViewerDlg(kLogViewerTemplate, this);
     m_pHistScheduleDlg = new CHistScheduleDlg(this);
@@ -253,7 +257,7 @@ static void DestroyObject(T*& pObject)
 
 void CFrameMgr::DestroySystemObjects()
 {
-    DestroyObject(m_pUpgradeDlg);
+    DestroyObject(m_pUserInfoDlg);
     DestroyObject(m_pInvisibleChild);
     if (m_pHistScheduleDlg != NULL)
         m_pHistScheduleDlg->StopScheduler();

@@ -15,8 +15,9 @@
 #include "frame/PopupPlacement.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
-#include "html/ForceUpgradeDlg.h"
+#include "html/UpgradeNoticeDlg.h"
 #include "html/WinActReportDlg.h"
+#include "html/user/UserInfoDlg.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/Order.h"
 #include "servers/MgrMus.h"
@@ -348,23 +349,25 @@ void CFrameMgr::OnSystemPopupClick(CXTPPopupItem* pItem)
 
 void CFrameMgr::ShowForceUpgrade()
 {
-    CForceUpgradeDlg dlg(GetMainFrameAt(0));
+    CUpgradeNoticeDlg dlg(GetMainFrameAt(0));
     if (IsBrokerEdition())
-        dlg.m_strMessage = GetMgrZK()->GetLastError();
+        dlg.m_strNotice = GetMgrZK()->GetLastError();
     else
-        GetMgrMus()->GetLastErrorText(dlg.m_strMessage);
-    if (dlg.m_strMessage.IsEmpty())
-        dlg.m_strMessage = LoadResString(kForceUpgradeText);
+        GetMgrMus()->GetLastErrorText(dlg.m_strNotice);
+    if (dlg.m_strNotice.IsEmpty())
+        dlg.m_strNotice = LoadResString(kForceUpgradeText);
     LogoutServer(1);
-    if (RunModal(&dlg) == 1)
+    if (RunModal(&dlg) == IDOK)
         UpgradeContinue(1);
 }
 
-// The upgrade notice window comes with the update manager; until then the
-// choice is only logged.
 void CFrameMgr::UpgradeContinue(int nOpt)
 {
     s_log(kLogInfo).Write("CFrameMgr::UpgradeContinue(nOpt = %d)", nOpt);
+    if (!ShowUserInfoDlg())
+        return;
+    m_pUserInfoDlg->SetPendingOption(nOpt);
+    PostMessage(WM_COMMAND, ID_ZUL_UPGRADENOTICE);
 }
 
 BOOL CFrameMgr::UpgradeInstall(CString strSetupFile, BOOL bAsk, CWnd* pParent)
@@ -384,6 +387,8 @@ BOOL CFrameMgr::UpgradeInstall(CString strSetupFile, BOOL bAsk, CWnd* pParent)
         } else {
             if (CmuApp* pApp = GetMuApp())
                 pApp->SetPendingUpdateImage(strSetupFile);
+            if (m_pUserInfoDlg != NULL && ::IsWindow(m_pUserInfoDlg->GetSafeHwnd()))
+                m_pUserInfoDlg->PostMessage(WM_COMMAND, IDCANCEL);
             PostMessage(WM_COMMAND, ID_ZUL_EXIT);
             bResult = TRUE;
         }

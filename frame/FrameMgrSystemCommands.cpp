@@ -13,7 +13,7 @@
 #include "app/util/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
-#include "html/UpgradeNoticeDlg.h"
+#include "html/user/UserInfoDlg.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MuAlert/MuAlertMgr.h"
@@ -80,6 +80,14 @@ BOOL ShowSystemDialog(CDialog* pDlg, UINT nTemplate, CFrameMgr* pParent)
 }
 } // namespace
 
+BOOL CFrameMgr::ShowUserInfoDlg()
+{
+    if (m_pUserInfoDlg == NULL)
+        return FALSE;
+    m_pUserInfoDlg->SetLoginName(GetAppSettings()->GetSetName());
+    return ShowSystemDialog(m_pUserInfoDlg, CUserInfoDlg::IDD, this);
+}
+
 BOOL CFrameMgr::OnSystemCommand(UINT nID)
 {
     switch (nID) {
@@ -98,7 +106,7 @@ BOOL CFrameMgr::OnSystemCommand(UINT nID)
         ZNSymbolInfoToLog(0);
         return TRUE;
     case ID_ZUL_UPGRADENOTICE:
-        ShowSystemDialog(m_pUpgradeDlg, CUpgradeNoticeDlg::IDD, this);
+        ShowUserInfoDlg();
         return TRUE;
     case ID_ZUL_MSGINBOX:
         ShowSystemDialog(m_pInboxDlg, kInboxTemplate, this);

@@ -4,7 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/util/VersionUtil.h"
-#include "html/UpgradeNoticeDlg.h"
+#include "html/user/UserInfoDlg.h"
 #include "outside/MULog/MULog.h"
 #include "servers/MgrMus.h"
 #include "servers/UpdateMgr.h"
@@ -59,7 +59,7 @@ BOOL CFrameMgr::UpgradeInfoUpdate()
         nLevel = std::max(nLevel, pEntry->GetLevel());
     }
     PostVersionInfo(bAny);
-    const BOOL bNoticeShown = m_pUpgradeDlg != NULL && ::IsWindowVisible(m_pUpgradeDlg->GetSafeHwnd());
+    const BOOL bNoticeShown = m_pUserInfoDlg != NULL && ::IsWindowVisible(m_pUserInfoDlg->GetSafeHwnd());
     if (bAny && !bNoticeShown) {
         if (!IsPopupClosed()) {
             s_log(kLogPopup).Write("UpgradeInfoUpdate: Another popup is not closed");
@@ -80,11 +80,11 @@ BOOL CFrameMgr::UpgradeInfoUpdate()
 void CFrameMgr::PostVersionInfo(BOOL bAny)
 {
     CMgrMus* pMus = GetMgrMus();
-    if (m_pUpgradeDlg == NULL || !::IsWindow(m_pUpgradeDlg->GetSafeHwnd()) || pMus == NULL
+    if (m_pUserInfoDlg == NULL || !::IsWindow(m_pUserInfoDlg->GetSafeHwnd()) || pMus == NULL
         || !pMus->m_bVerInfoWanted)
         return;
     pMus->m_bVerInfoWanted = FALSE;
-    m_pUpgradeDlg->PostMessage(kVersionInfo, kVersionInfoKind, bAny);
+    m_pUserInfoDlg->PostMessage(kVersionInfo, kVersionInfoKind, bAny);
 }
 
 BOOL CFrameMgr::UpgradeInfoFromXml(LPCTSTR lpszXml)

@@ -1,18 +1,21 @@
-// The upgrade notice window (template 375), a modeless dialog created on
-// first use.
+// The upgrade notice: the login server's upgrade message in red, run
+// modally; IDOK means the user accepts the upgrade.
 #pragma once
 
 #include "platform/mfc.h"
+#include "trade/ColorStatic.h"
 
 class CUpgradeNoticeDlg : public CDialog {
 public:
-    enum { IDD = 375 };
+    enum { IDD = 385 };
     explicit CUpgradeNoticeDlg(CWnd* pParent);
 
-    // The option of its next display.
-    void SetOption(int nOpt) { m_nOption = nOpt; }
-    int GetOption() const { return m_nOption; }
+    CString m_strNotice;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    int m_nOption;
+    CColorStatic m_text;
 };

@@ -16,6 +16,18 @@ const DWORD kExecutableBytes = 256;
 // Shorter paths cannot name a program.
 const int kShortestExecutable = 4;
 
+// The running program's own record is listed, though its busy image is no
+// program that could be started or replaced.
+BOOL IsThisProgram(CString strPath)
+{
+    char szProgram[MAX_PATH] = {};
+    ::GetModuleFileName(NULL, szProgram, MAX_PATH);
+    CString strProgram = szProgram;
+    strPath.Replace('/', '\\');
+    strProgram.Replace('/', '\\');
+    return !strProgram.IsEmpty() && strPath.CompareNoCase(strProgram) == 0;
+}
+
 BOOL ReadText(HKEY hKey, LPCTSTR pszName, CString& strValue, DWORD cbMax = 1024)
 {
     std::vector<char> buffer(cbMax + 1, '\0');
@@ -107,7 +119,7 @@ void CAppList::LoadRecord(HKEY hKey, LPCTSTR pszSubKey)
     CString strExecutable;
     if (!ReadText(hApp, "Executable", strExecutable, kExecutableBytes)
         || strExecutable.GetLength() <= kShortestExecutable
-        || !CanOpenForExecute(strExecutable)) {
+        || (!CanOpenForExecute(strExecutable) && !IsThisProgram(strExecutable))) {
         ::RegCloseKey(hApp);
         return;
     }

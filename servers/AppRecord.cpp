@@ -5,6 +5,7 @@
 #include "frame/FrameMgr.h"
 #include "outside/MUSProxy/MUSProxy.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CAppRecord, CObject)
@@ -24,21 +25,33 @@ CString FieldText(const char* pField, size_t nSize)
 {
     return CString(pField, static_cast<int>(strnlen(pField, nSize)));
 }
+
+// The server's texts name a file of the Download folder, never a way out of it.
+BOOL IsPlainNamePart(const CString& strPart)
+{
+    return !strPart.IsEmpty() && strPart.FindOneOf("/\\") < 0 && strPart.Find("..") < 0;
+}
 }
 
 BOOL BuildPackagePath(const UpgradeInfo& header, CString& strPath)
 {
+    CString strSource = FieldText(header.szPath, sizeof header.szPath);
+    const int nQuery = strSource.FindOneOf("?#");
+    if (nQuery >= 0)
+        strSource = strSource.Left(nQuery);
+    const int nCut = std::max(strSource.ReverseFind('/'), strSource.ReverseFind('\\'));
+    const CString strSetup = nCut >= 0 ? strSource.Mid(nCut + 1) : CString(kDefaultSetupName);
+    const CString strAppID = FieldText(header.szAppID, sizeof header.szAppID);
+    const CString strTag = FieldText(header.szTag, sizeof header.szTag);
+    const CString strVersion = FieldText(header.szVersion, sizeof header.szVersion);
+    for (const CString* pPart : {&strAppID, &strTag, &strVersion, &strSetup})
+        if (!IsPlainNamePart(*pPart))
+            return FALSE;
     CString strFolder = GetAppPath(NULL) + "\\Download";
     if (!IsDirectory(strFolder) && !::CreateDirectory(strFolder, NULL))
         return FALSE;
-    CString strSource = FieldText(header.szPath, sizeof header.szPath);
-    int nCut = strSource.ReverseFind('/');
-    if (nCut < 0)
-        nCut = strSource.ReverseFind('\\');
-    CString strSetup = nCut >= 0 ? strSource.Mid(nCut + 1) : CString(kDefaultSetupName);
-    strPath.Format("%s\\%s_%s_%s_%s", (LPCTSTR)strFolder, (LPCTSTR)FieldText(header.szAppID, sizeof header.szAppID),
-        (LPCTSTR)FieldText(header.szTag, sizeof header.szTag),
-        (LPCTSTR)FieldText(header.szVersion, sizeof header.szVersion), (LPCTSTR)strSetup);
+    strPath.Format("%s\\%s_%s_%s_%s", (LPCTSTR)strFolder, (LPCTSTR)strAppID, (LPCTSTR)strTag, (LPCTSTR)strVersion,
+        (LPCTSTR)strSetup);
     return TRUE;
 }
 

@@ -7,8 +7,9 @@
 #include "platform/afx.h"
 
 // The package's name in the program's Download folder (made when missing):
-// "<id>_<tag>_<version>_" and the setup name of the header's path; FALSE
-// when the folder cannot be made.
+// "<id>_<tag>_<version>_" and the setup name of the header's path (its file
+// part before any "?" or "#"); FALSE when a part is empty or holds a
+// separator or "..", or when the folder cannot be made.
 BOOL BuildPackagePath(const UpgradeInfo& header, CString& strPath);
 
 // A version and a date the application had before.

@@ -111,7 +111,7 @@ CString CLoginRefreshDlg::ExchangeName(UINT nExch)
 {
     if (!m_bExchangesFetched) {
         m_bExchangesFetched = TRUE;
-        ZNGetExch(&m_pExchanges, &m_nExchanges);
+        ZNGetExch(&m_pExchanges, &m_nExchanges, 1);
     }
     return CRefreshPageDlg::ExchangeNameOf(m_pExchanges, m_nExchanges, nExch);
 }

@@ -28,7 +28,7 @@ void CLoginRefresher::Run()
         ZNRefreshSetting(REFRESH_SETTING_A | REFRESH_SETTING_B | REFRESH_SETTING_C, &dwDone, 1);
         if (IsStopRequested())
             return FALSE;
-        ZNGetExch(&pExchanges, &nExchanges);
+        ZNGetExch(&pExchanges, &nExchanges, 1);
         for (int i = 0; i < nExchanges; ++i) {
             if (IsStopRequested())
                 return FALSE;

@@ -154,16 +154,25 @@ void CMgrMus::FreeUpdates()
     m_updates.clear();
 }
 
+BOOL CMgrMus::VersionCheck()
+{
+    m_bVerInfoWanted = TRUE;
+    return MUSVersionCheck();
+}
+
+// A check the user asked for is answered even when nothing is offered.
 void CMgrMus::DiffVersion()
 {
     FreeUpdates();
-    if (!MUSGetUpdateInfo(m_updates)) {
+    if (!MUSGetUpdateInfo(m_updates))
         FreeUpdates();
-        return;
-    }
     CFrameMgr* pFrame = GetFrameMgr();
-    if (!m_updates.empty() && pFrame != NULL)
+    if (pFrame == NULL)
+        return;
+    if (!m_updates.empty())
         pFrame->UpgradeInfoUpdate();
+    else if (m_bVerInfoWanted)
+        pFrame->PostVersionInfo(FALSE);
 }
 
 // An item's entries for a module are offers: the time is the version, the

@@ -101,6 +101,8 @@ public:
     // Set while the upgrade notice window waits for version information;
     // the frame manager clears it when it posts that information.
     BOOL m_bVerInfoWanted;
+    // A check the user asked for: its answer goes to the user information window.
+    BOOL VersionCheck();
 
 protected:
     afx_msg LRESULT OnCloseWaitEnded(WPARAM wParam, LPARAM lParam);

@@ -69,7 +69,7 @@ BOOL CRefreshPageDlg::FillList()
         ZNFreeBuffer(m_pExchanges);
         m_pExchanges = NULL;
         m_nExchanges = 0;
-        if (!ZNGetExch(&m_pExchanges, &m_nExchanges))
+        if (!ZNGetExch(&m_pExchanges, &m_nExchanges, 1))
             return FALSE;
         for (int i = 0; i < m_nExchanges; ++i) {
             const auto* pInfo = reinterpret_cast<const ZNExchInfo*>(m_pExchanges + i * ZN_EXCH_SIZE);

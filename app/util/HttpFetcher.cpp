@@ -206,8 +206,10 @@ BOOL CHttpFetcher::OnHeadersDone()
 
     s_log(MULOG_LEVEL_TRACE).Write("CHttpFetcher::Download() - CFileStatus[Begin]");
     CFileStatus status;
+    // A file in place counts as the server's copy only when its bytes are the offer's.
     BOOL bCurrent = CFile::GetStatus(m_sFileSave, status) && status.m_size == m_dwTotal
-        && std::abs(static_cast<long long>(status.m_mtime.GetTime() - m_tServer)) <= kCurrentSlackSeconds;
+        && std::abs(static_cast<long long>(status.m_mtime.GetTime() - m_tServer)) <= kCurrentSlackSeconds
+        && TargetMatchesDigest();
     s_log(MULOG_LEVEL_TRACE).Write("CHttpFetcher::Download() - CFileStatus[End]");
     if (bCurrent) {
         if (m_pPriHdr != NULL) {
@@ -318,17 +320,20 @@ void CHttpFetcher::FinishHeader()
 BOOL CHttpFetcher::HashExisting()
 {
     Sha256Init(&m_sha);
-    if (!m_bResumed)
-        return TRUE;
+    return !m_bResumed || HashFile(m_sTempSaveFile, m_pPriHdr != NULL ? PACKAGE_HEADER_SIZE : 0, &m_sha);
+}
+
+BOOL CHttpFetcher::HashFile(const CString& strPath, ULONGLONG nSkip, SHA256_CONTEXT* pContext)
+{
     CFile file;
-    if (!file.Open(m_sTempSaveFile, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+    if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
         return FALSE;
     try {
-        if (m_pPriHdr != NULL)
-            file.Seek(PACKAGE_HEADER_SIZE, CFile::begin);
+        if (nSkip > 0)
+            file.Seek(static_cast<LONGLONG>(nSkip), CFile::begin);
         std::vector<BYTE> block(kCopyBlock);
         for (UINT n; (n = file.Read(block.data(), kCopyBlock)) > 0;)
-            Sha256Update(&m_sha, block.data(), n);
+            Sha256Update(pContext, block.data(), n);
     } catch (CFileException* e) {
         e->Delete();
         return FALSE;
@@ -336,16 +341,27 @@ BOOL CHttpFetcher::HashExisting()
     return TRUE;
 }
 
-BOOL CHttpFetcher::DigestMatches()
+BOOL CHttpFetcher::TargetMatchesDigest()
+{
+    SHA256_CONTEXT sha;
+    Sha256Init(&sha);
+    if (!HashFile(m_sFileSave, 0, &sha)) {
+        Sha256Final(&sha, NULL);
+        return FALSE;
+    }
+    return Sha256HexDigest(&sha) == ExpectedDigest();
+}
+
+CString CHttpFetcher::ExpectedDigest() const
 {
     CString strExpected = m_strExpectedDigest;
     strExpected.MakeLower();
-    uint8_t digest[SHA256_DIGEST_SIZE];
-    Sha256Final(&m_sha, digest);
-    CString strActual;
-    for (uint8_t b : digest)
-        strActual.AppendFormat("%02x", b);
-    return strActual == strExpected;
+    return strExpected;
+}
+
+BOOL CHttpFetcher::DigestMatches()
+{
+    return Sha256HexDigest(&m_sha) == ExpectedDigest();
 }
 
 int CHttpFetcher::Download(LPCTSTR lpszUrl, LPCTSTR lpszPath, int nOption)

@@ -69,6 +69,10 @@ private:
     void FinishHeader();
     BOOL HashExisting();
     BOOL DigestMatches();
+    BOOL TargetMatchesDigest();
+    CString ExpectedDigest() const;
+    // Adds the file's bytes after the first nSkip to the digest.
+    static BOOL HashFile(const CString& strPath, ULONGLONG nSkip, SHA256_CONTEXT* pContext);
     int InstallFile();
     int XferFile();
     void StampTarget();

@@ -34,3 +34,21 @@ void Sha256Final(SHA256_CONTEXT* pContext, uint8_t* pDigest)
     Wipe(digest, sizeof digest);
     Wipe(&pContext->state, sizeof pContext->state);
 }
+
+CString Sha256HexDigest(SHA256_CONTEXT* pContext)
+{
+    uint8_t digest[SHA256_DIGEST_SIZE];
+    Sha256Final(pContext, digest);
+    CString strHex;
+    for (uint8_t b : digest)
+        strHex.AppendFormat("%02x", b);
+    return strHex;
+}
+
+CString Sha256Hex(const void* pData, size_t nLength)
+{
+    SHA256_CONTEXT context;
+    Sha256Init(&context);
+    Sha256Update(&context, pData, nLength);
+    return Sha256HexDigest(&context);
+}

@@ -5,6 +5,7 @@
 #include "outside/MUSProxy/MUSScenario.h"
 #include "outside/MUSProxy/MUSSim.h"
 #include "outside/MUSProxy/MUSUserStore.h"
+#include "platform/core/Time.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/PrivateProfile.h"
 #include "platform/user/Messages.h"
@@ -276,7 +277,28 @@ BOOL MUSLastError(char* pBuffer, int nSize)
 
 BOOL MUSVersionCheck()
 {
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        if (!session.m_bLogin)
+            return FALSE;
+    }
+    return MUSSimPostNotify(MUS_NOTIFY_VERSION, NULL);
+}
+
+BOOL MUSSetVersionCheck(BOOL bEnable)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_bVersionCheck = bEnable ? TRUE : FALSE;
     return TRUE;
+}
+
+BOOL MUSGetVersionCheck()
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    return session.m_bVersionCheck;
 }
 
 namespace {
@@ -362,12 +384,14 @@ BOOL MUSGetLoginInfoAuth(int nFlag, BYTE** ppRecords, int* pnCount)
     }
     if (ids.empty())
         return TRUE;
+    // The simulated account is entitled for the year of its login.
+    const CString strYear = CTime::GetCurrentTime().Format("%Y");
     *ppRecords = new BYTE[ids.size() * MUS_AUTH_RECORD_SIZE]();
     for (size_t i = 0; i < ids.size(); ++i) {
         char* pRecord = reinterpret_cast<char*>(*ppRecords + i * MUS_AUTH_RECORD_SIZE);
         MUSCopyText(pRecord + MUS_AUTH_ID_OFFSET, MUS_AUTH_ID_SIZE, ids[i]);
-        MUSCopyText(pRecord + MUS_AUTH_START_OFFSET, MUS_AUTH_START_SIZE, "20000101");
-        MUSCopyText(pRecord + MUS_AUTH_END_OFFSET, MUS_AUTH_END_SIZE, "99991231");
+        MUSCopyText(pRecord + MUS_AUTH_START_OFFSET, MUS_AUTH_START_SIZE, strYear + "0101");
+        MUSCopyText(pRecord + MUS_AUTH_END_OFFSET, MUS_AUTH_END_SIZE, strYear + "1231");
         int nValid = 1;
         memcpy(pRecord + MUS_AUTH_VALID_OFFSET, &nValid, sizeof nValid);
     }

@@ -39,7 +39,11 @@ BOOL MUSDefaultLogin(LPCSTR pszXml);
 // nFlag 1: the user asked for it; 0: the server or the trade side did.
 int MUSChangePwd(LPCSTR pszNewPassword, int nFlag);
 BOOL MUSLastError(char* pBuffer, int nSize);
+// Asks the server for the update offers: logged in, they arrive as a
+// version notification.
 BOOL MUSVersionCheck();
+BOOL MUSSetVersionCheck(BOOL bEnable);
+BOOL MUSGetVersionCheck();
 
 BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize);
 BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize, LPCSTR pszKey);

@@ -25,6 +25,11 @@ const long kUtc8Seconds = 8 * 3600;
 const char kConfigName[] = "LoginNotice.txt";
 const char kConfigTitle[] = "Config\\LoginNotice.txt";
 const char kMessagePage[] = "SysMsg.html";
+// The shipped program's application id, the name its offers go by.
+const char kProgramName[] = "ZULKOR";
+const char kPackageName[] = "ZulUpdate.pkg";
+const char kPackageVersion[] = "9.9.9";
+const char kPackageLang[] = "TW";
 
 UINT_PTR s_nTimer = 0;
 int s_nStep = 0;
@@ -79,8 +84,13 @@ void PostMessageItem()
     entry.m_strTime.Format("%s,%lu", (LPCTSTR)Utc8Text(CTime::GetCurrentTime().GetTime(), "%Y%m%d%H%M%S"),
         static_cast<unsigned long>(dwSeq));
     entry.m_strAddress = base.empty() ? CString() : CString((base + "/files/" + kMessagePage).c_str());
-    MUSSimSetUpdateItems({CUpItem {"SysMsgUpdate", {entry}}});
+    std::vector<CUpItem> items {CUpItem {"SysMsgUpdate", {entry}}};
+    CUpEntry package;
+    if (MUSScenarioPackageEntry(package))
+        items.push_back(CUpItem {kProgramName, {package}});
+    MUSSimSetUpdateItems(items);
     MUSSimPostNotify(MUS_NOTIFY_MESSAGE, NULL);
+    MUSSimPostNotify(MUS_NOTIFY_VERSION, NULL);
 }
 
 void PostConfigItem()
@@ -90,7 +100,11 @@ void PostConfigItem()
         s_log(MULOG_LEVEL_ERROR).Write("MUSScenario: no configuration file to offer");
         return;
     }
-    MUSSimSetUpdateItems({CUpItem {"Config", {entry}}});
+    std::vector<CUpItem> items {CUpItem {"Config", {entry}}};
+    CUpEntry package;
+    if (MUSScenarioPackageEntry(package))
+        items.push_back(CUpItem {kProgramName, {package}});
+    MUSSimSetUpdateItems(items);
     MUSSimPostNotify(MUS_NOTIFY_CONFIG, NULL);
 }
 
@@ -110,19 +124,42 @@ void CALLBACK OnScenarioTimer(HWND, UINT, UINT_PTR, DWORD)
 }
 }
 
-BOOL MUSScenarioConfigEntry(CUpEntry& entry)
+namespace {
+// The served file's address with its SHA-256, and its time.
+BOOL ServedFile(const char* pszName, CString& strAddress, time_t& tModified)
 {
     const std::string base = BrokerBase();
-    const std::string file = ZulShareFolder() + "/brokersim/files/" + kConfigName;
+    const std::string file = ZulShareFolder() + "/brokersim/files/" + pszName;
     std::ifstream in(file, std::ios::binary);
     struct stat info {};
     if (base.empty() || !in || stat(file.c_str(), &info) != 0)
         return FALSE;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    strAddress = (base + "/files/" + pszName + "#sha256=" + Sha256Hex(bytes)).c_str();
+    tModified = info.st_mtime;
+    return TRUE;
+}
+}
+
+BOOL MUSScenarioConfigEntry(CUpEntry& entry)
+{
+    time_t tModified = 0;
+    if (!ServedFile(kConfigName, entry.m_strAddress, tModified))
+        return FALSE;
     entry.m_strTitle = kConfigTitle;
-    entry.m_strTime = Utc8Text(info.st_mtime, "%Y%m%d%H%M%S");
-    entry.m_strAddress = (base + "/files/" + kConfigName + "#sha256=" + Sha256Hex(bytes)).c_str();
+    entry.m_strTime = Utc8Text(tModified, "%Y%m%d%H%M%S");
     entry.m_strDetail.Empty();
+    return TRUE;
+}
+
+BOOL MUSScenarioPackageEntry(CUpEntry& entry)
+{
+    time_t tModified = 0;
+    if (!ServedFile(kPackageName, entry.m_strAddress, tModified))
+        return FALSE;
+    entry.m_strTitle = kPackageLang;
+    entry.m_strTime = kPackageVersion;
+    entry.m_strDetail = "模擬市場示範更新：新版使用者資訊視窗。";
     return TRUE;
 }
 

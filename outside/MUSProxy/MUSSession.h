@@ -42,6 +42,9 @@ public:
     long m_nNextClient = 1;
 
     BOOL m_bLogin = FALSE;
+    // The library's own version checks while logged in; the program suspends
+    // them during a download.
+    BOOL m_bVersionCheck = TRUE;
     int m_nConnState = CS_LOGOUT;
     int m_nAppInitState = AIS_NONE;
     CString m_strUser;

@@ -141,7 +141,7 @@ BOOL ZNUpdateData(LPCSTR pszCodes, int nMode, LPCSTR)
     return server.Book().Resend(server.Symbols().ParseCodes(pszCodes));
 }
 
-BOOL ZNGetExch(char** ppRecords, int* pnCount)
+BOOL ZNGetExch(char** ppRecords, int* pnCount, int)
 {
     std::vector<ZNExchInfo> exchanges;
     ZNGetExchangeInfos(exchanges);

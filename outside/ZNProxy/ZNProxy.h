@@ -103,7 +103,8 @@ BOOL ZNAddCallBackData(int nClass, LPCSTR pszAlertIDs);
 BOOL ZNRemoveCallBackData(int nClass, LPCSTR pszAlertIDs);
 
 // Symbols and attributes.
-BOOL ZNGetExch(char** ppRecords, int* pnCount);
+// nFlag 1: every exchange the server lists (the only kind it serves).
+BOOL ZNGetExch(char** ppRecords, int* pnCount, int nFlag);
 // The listed exchanges, one log line each, for the connection status.
 void ZNSymbolInfoToLog(int nFlag);
 BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount);

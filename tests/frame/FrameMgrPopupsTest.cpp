@@ -9,7 +9,7 @@
 #include "frame/ActReportPopup.h"
 #include "frame/NotifyPopup.h"
 #include "html/AppSettings.h"
-#include "html/UpgradeNoticeDlg.h"
+#include "html/user/UserInfoDlg.h"
 #include "html/ActReportControl.h"
 #include "html/WinActReportDlg.h"
 #include "outside/MULog/MULog.h"
@@ -407,9 +407,10 @@ TEST_F(FrameMgrPopupsTest, LoginServerOffersUpdateTheWantedModulesAndRaiseTheUpg
     EXPECT_EQ(pUpdates->FindEntry("ModB")->GetOfferVersion(), "2.0");
     m_pMgr->ClosePopup();
 
-    // A visible notice window takes the information instead of the popup,
-    // and only while it waits for it; the trade login's offers tell it too.
-    CWnd* pNotice = m_pMgr->GetUpgradeDlg();
+    // A visible user information window takes the information instead of
+    // the popup, and only while it waits for it; the trade login's offers
+    // tell it too.
+    CWnd* pNotice = m_pMgr->GetUserInfoDlg();
     ASSERT_TRUE(pNotice->Attach(zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE)));
     struct Case {
         const char* name;

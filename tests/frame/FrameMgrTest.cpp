@@ -96,15 +96,17 @@ TEST_F(FrameMgrTest, AnotherInstanceReachesOnlyTheMessagesThatCarryNoAddress)
     PumpUntilIdle();
 }
 
-// The prompt of a login refused as too old shows the login server's text,
-// or the program's own when the server gave none.
+// The upgrade notice of a login refused as too old shows the login server's
+// text, or the program's own when the server gave none.
 TEST_F(FrameMgrTest, AForcedUpgradeAsksWithTheLoginServersTextOrTheProgramsOwn)
 {
     CmuApp::InstallWindowCalls();
     std::vector<CString> boxes;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
-        boxes.push_back(request.text);
-        *result = IDNO;
+        CString strNotice;
+        CWnd::FromHandle(request.hwnd)->GetDlgItemText(651, strNotice);
+        boxes.push_back(strNotice);
+        *result = IDCANCEL;
         return true;
     });
     for (const char* pszText : {"version 9 needed", ""}) {

@@ -114,11 +114,15 @@ TEST_F(AppListTest, LoadTakesTheSubkeysWithAnExecutableAndNumbersThemOn)
     SetText(CString(kListKey) + "\\gamma", "Executable", "apps\\missing.bin");
     SetText(CString(kListKey) + "\\delta", "Executable", "a.ex");
     SetText(CString(kListKey) + "\\epsilon", "Name", "no program");
+    char szSelf[MAX_PATH] = {};
+    ::GetModuleFileName(NULL, szSelf, MAX_PATH);
+    SetText(CString(kListKey) + "\\self", "Executable", szSelf);
 
     CAppList list;
     EXPECT_FALSE(list.Load(FALSE, "Software\\ZulTest\\NoSuchList"));
     ASSERT_TRUE(list.Load(FALSE, kListKey));
-    ASSERT_EQ(list.GetCount(), 2);
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_NE(list.FindByID("SELF"), nullptr) << "the running program, though busy";
     CAppRecord* pAlpha = list.FindByID("Alpha");
     CAppRecord* pBeta = list.FindByID("BETA");
     ASSERT_NE(pAlpha, nullptr);
@@ -132,7 +136,8 @@ TEST_F(AppListTest, LoadTakesTheSubkeysWithAnExecutableAndNumbersThemOn)
     EXPECT_EQ(pAlpha->m_nUpdate, 1);
     EXPECT_STREQ(pAlpha->m_strHelpFile, "KW2005.chm");
     EXPECT_STREQ(pBeta->m_strName, "apps\\beta.bin");
-    EXPECT_EQ(std::set<int>({pAlpha->m_nKey, pBeta->m_nKey}), std::set<int>({1900, 1901}));
+    EXPECT_EQ(std::set<int>({pAlpha->m_nKey, pBeta->m_nKey, list.FindByID("SELF")->m_nKey}),
+        std::set<int>({1900, 1901, 1902}));
 
     std::map<std::string, std::string> history;
     for (INT_PTR i = 0; i < pAlpha->GetHistoryCount(); ++i)
@@ -142,12 +147,12 @@ TEST_F(AppListTest, LoadTakesTheSubkeysWithAnExecutableAndNumbersThemOn)
 
     // A second load keeps counting from what the list holds.
     ASSERT_TRUE(list.Load(FALSE, kListKey));
-    ASSERT_EQ(list.GetCount(), 4);
+    ASSERT_EQ(list.GetCount(), 6);
     CAppRecord* pRecord = NULL;
-    EXPECT_TRUE(list.Lookup(1902, pRecord));
     EXPECT_TRUE(list.Lookup(1903, pRecord));
-    EXPECT_EQ(pRecord->m_nKey, 1903);
-    EXPECT_FALSE(list.Add(1903, pAlpha));
+    EXPECT_TRUE(list.Lookup(1905, pRecord));
+    EXPECT_EQ(pRecord->m_nKey, 1905);
+    EXPECT_FALSE(list.Add(1905, pAlpha));
 
     list.RemoveAll();
     EXPECT_EQ(list.GetCount(), 0);

@@ -92,7 +92,7 @@ TEST_F(MgrMusTest, TheDefaultLoginXmlCarriesTheLoginAndSkipsNamesThatAreNoXmlNam
     pugi::xml_node first = data.child("ExchAuth").child("Exch");
     EXPECT_STREQ(first.attribute("ID").value(), "1");
     EXPECT_STREQ(first.attribute("Valid").value(), "Y");
-    EXPECT_STREQ(first.attribute("EndDate").value(), "99991231");
+    EXPECT_STREQ(first.attribute("EndDate").value(), CTime::GetCurrentTime().Format("%Y") + "1231");
 }
 
 // Each login value lands in its own setting; a value the server leaves out

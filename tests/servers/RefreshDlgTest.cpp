@@ -29,7 +29,7 @@ CString ExchangeName(UINT nExch)
 {
     char* pRecords = NULL;
     int nCount = 0;
-    EXPECT_TRUE(ZNGetExch(&pRecords, &nCount));
+    EXPECT_TRUE(ZNGetExch(&pRecords, &nCount, 1));
     CString strName = CRefreshPageDlg::ExchangeNameOf(pRecords, nCount, nExch);
     ZNFreeBuffer(pRecords);
     return strName;

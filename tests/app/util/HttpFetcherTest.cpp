@@ -290,23 +290,27 @@ TEST_F(HttpFetcherTest, A416ToARangeDropsTheTemporaryFile)
     EXPECT_EQ(zultest::ReadAll(target), "kept");
 }
 
-TEST_F(HttpFetcherTest, ATargetWithinTwoSecondsAndOfTheSameSizeIsCurrent)
+// Current means the offer's bytes, of the server's time within two seconds:
+// a file of the same size and time but other bytes is fetched again.
+TEST_F(HttpFetcherTest, ATargetOfTheOffersBytesWithinTwoSecondsIsCurrent)
 {
     std::string payload = Payload(2048);
     std::string url = m_server.Serve("cur.bin", payload);
     std::string target = m_local.File("cur.bin");
     struct {
         time_t tOffset;
+        bool bSameBytes;
         bool bCurrent;
-    } cases[] = {{2, true}, {-2, true}, {0, true}, {3, false}, {-3, false}};
+    } cases[] = {{2, true, true}, {-2, true, true}, {0, true, true}, {3, true, false}, {-3, true, false},
+        {1, false, false}};
     for (const auto& c : cases) {
-        std::string local = std::string(payload.size(), 'L');
-        Write(target, local);
+        Write(target, c.bSameBytes ? payload : std::string(payload.size(), 'L'));
         SetTime(target, kServed + c.tOffset);
         UpgradeInfo header;
         m_fetcher.SetPackageHeader(&header);
         ASSERT_EQ(Fetch(url, target, Sha256Hex(payload)), 0) << c.tOffset;
-        EXPECT_EQ(zultest::ReadAll(target) == local, c.bCurrent) << c.tOffset;
+        EXPECT_EQ(zultest::ReadAll(target), payload) << c.tOffset;
+        EXPECT_EQ(TimeOf(target) == kServed + c.tOffset, c.bCurrent) << c.tOffset << " " << c.bSameBytes;
         EXPECT_EQ(header.dwState, static_cast<DWORD>(PACKAGE_STATE_SETUP)) << c.tOffset;
         EXPECT_EQ(header.dwLength, payload.size()) << c.tOffset;
     }

@@ -104,7 +104,7 @@ TEST_F(ZNOptionSeriesTest, TheCatalogueFilesTheIndexOptionUnderTheFuturesExchang
     ASSERT_EQ(rows.size(), 1u);
     char* block = nullptr;
     int count = 0;
-    ASSERT_TRUE(ZNGetExch(&block, &count));
+    ASSERT_TRUE(ZNGetExch(&block, &count, 1));
     std::string taifex;
     for (int i = 0; i < count; ++i) {
         const char* pRecord = block + i * ZN_EXCH_SIZE;

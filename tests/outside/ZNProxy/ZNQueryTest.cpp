@@ -95,7 +95,7 @@ TEST_F(ZNQueryTest, ExchangesAndRelations)
 {
     char* block = nullptr;
     int count = 0;
-    ASSERT_TRUE(ZNGetExch(&block, &count));
+    ASSERT_TRUE(ZNGetExch(&block, &count, 1));
     ASSERT_GE(count, 4);
     EXPECT_EQ(*reinterpret_cast<const short*>(block), ZN_EXCH_TWSE);
     EXPECT_GT(strlen(block + 5), 0u);
