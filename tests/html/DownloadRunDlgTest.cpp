@@ -91,6 +91,8 @@ TEST_F(DownloadRunDlgTest, ThePercentFollowsTheBytesAgainstTheTotal)
         notify(3, 100);
         notify(2, 2048);
         notify(3, 512);
+        ::RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        SaveWindowPng(hDlg, "html/download-run");
         notify(3, 2047);
         ::SetWindowText(::GetDlgItem(hDlg, kStatusText), "Downloading: 10%");
         notify(3, 226);
