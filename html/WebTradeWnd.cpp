@@ -8,6 +8,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
+#include "outside/muUtil/UrlEncoder.h"
 #include "trade/RUVServiceInfo.h"
 
 BEGIN_MESSAGE_MAP(CWebTradeWnd, CWnd)
@@ -108,8 +109,9 @@ void CWebTradeWnd::AppendUserParams(CString& strUrl)
     CString strSigned;
     SignAndEncryptRequest(strName, strB, strToken, strStamp, strDigest, strSigned);
     CString strParams;
-    strParams.Format("?a=%s&b=%s&c=%s&d=%s&e=%s", strName.GetString(), strB.GetString(), strSigned.GetString(),
-        strStamp.GetString(), strDigest.GetString());
+    // The login values are encoded too, so that no name can add parameters of its own.
+    strParams.Format("?a=%s&b=%s&c=%s&d=%s&e=%s", CUrlEncoder::Encode(strName).GetString(),
+        CUrlEncoder::Encode(strB).GetString(), strSigned.GetString(), strStamp.GetString(), strDigest.GetString());
     strUrl += strParams;
 }
 

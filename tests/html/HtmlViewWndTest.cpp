@@ -464,7 +464,7 @@ TEST_F(HtmlViewWndTest, PageCallLinksWorkOnlyOnTheHtmlServersPages)
     EXPECT_EQ(pHtml->GetLocationURL(), OtherUrl("b.htm").c_str());
 }
 
-TEST_F(HtmlViewWndTest, ThePageAddsSymbolsToAGroupUnderTheModalGuard)
+TEST_F(HtmlViewWndTest, ThePageAddsAndSearchesSymbolsUnderTheModalGuard)
 {
     const CString strHost = m_hub.GetHtmlHost();
     ASSERT_TRUE(m_hub.Init());
@@ -484,11 +484,17 @@ TEST_F(HtmlViewWndTest, ThePageAddsSymbolsToAGroupUnderTheModalGuard)
             return true;
         });
         pView->GetHtmlCtrl()->OnLinkClicked("zulext:AddToGroup?2330.TW", "");
-        // With another modal dialog open the page's call waits its turn.
+        CString strFound = "old";
+        pView->QuerySymbol(0, "", "", strFound);
+        EXPECT_EQ(strFound, "");
+        // With another modal dialog open the page's calls wait their turn.
         CModalGuard other;
         pView->AddToGroup("2330.TW", "");
+        strFound = "old";
+        pView->QuerySymbol(0, "", "", strFound);
+        EXPECT_EQ(strFound, "old");
     }
-    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(nDialogs, 2);
     EXPECT_EQ(nGuards, 1);
 }
 

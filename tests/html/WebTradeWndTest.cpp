@@ -1,6 +1,7 @@
 #include "html/WebTradeWnd.h"
 
 #include "app/GlobalServices.h"
+#include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
@@ -110,6 +111,8 @@ TEST_F(WebTradeWndTest, TheTradePagesComeFromTheServicesAddresses)
     Create();
     EXPECT_NE(Location().Find("/html/trade/home.htm"), -1);
 
+    // A login name cannot add parameters of its own.
+    GetAppSettings()->GetSetName("u&f=9");
     COrder order;
     order.SetSymbol("2330.TW");
     order.SetSide('S');
@@ -117,7 +120,8 @@ TEST_F(WebTradeWndTest, TheTradePagesComeFromTheServicesAddresses)
     m_wnd.ShowOrder(&order);
     Wait();
     const CString strUrl = Location();
-    EXPECT_NE(strUrl.Find("/html/trade/web.htm?a="), -1);
+    EXPECT_NE(strUrl.Find("/html/trade/web.htm?a=u"), -1);
+    EXPECT_EQ(strUrl.Find("&f=9"), -1);
     for (const char* pszPart : {"&b=", "&c=", "&d=", "&e=", "&f=2330&g=S&h=0&i=12.35"})
         EXPECT_NE(strUrl.Find(pszPart), -1) << pszPart;
     EXPECT_NE(Body().Find("2330"), -1);
