@@ -10,6 +10,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muStock/StaticKey.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muSymbol/SymbolSearchDlg.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
@@ -148,10 +149,15 @@ void CHtmlViewWnd::IsActiveView(BOOL* pActive)
 void CHtmlViewWnd::ShowSymbolMenu(const CString& strSymbol)
 {
     CMainFrame* pMain = GetMainFrameOf(this);
-    CStaticKey key;
-    CString strName;
+    CStockKey* pKey = NULL;
     if (pMain == NULL || g_pStockMgr == NULL || strSymbol.IsEmpty()
-        || key.GetFieldString(strSymbol, 1, strName, 0) == kNoValue)
+        || !g_pStockMgr->CreateStockKey(strSymbol, &pKey, TRUE) || pKey == NULL)
+        return;
+    std::unique_ptr<CStockKey> key(pKey);
+    key->UpdateQuote();
+    CStaticKey staticKey;
+    CString strName;
+    if (staticKey.GetFieldString(strSymbol, 1, strName, 0) == kNoValue)
         return;
     int nType = 0;
     long lSubType = 0;
