@@ -505,6 +505,12 @@ public:
     void RemoveLinkedListWindow(CWnd* pWnd);
     // Each linked list window takes the list (0x602) and repaints at once.
     void PassListToLinkedWindows(int nKind, CListID* pID);
+    // Values the pages of the active child frame share, by kind and name.
+    void SetChildValue(char cKind, const CString& strName, const CString& strValue);
+    void GetChildValue(char cKind, const CString& strName, CString& strValue) const;
+    // A page's symbol for the symbol box; box 1 brings up the floating box
+    // when no bar shows one. bPriceHook offers it to the quick-trade price first.
+    BOOL SetSymbolInput(LPCTSTR pszText, BOOL bFocus, int nBox, BOOL bPriceHook, int nValue);
     CMenuCmdPool* GetIdentityPool() { return &m_cmdRangeIdentities; }
 
     // Links and module-menu items (frame/MainFrameLinks.cpp). A module-menu
@@ -805,6 +811,7 @@ private:
     CAppRegConfig m_config;
     std::vector<CMDIChildWnd*> m_arrChildFrames;
     std::map<int, CString> m_mapPendingPages;
+    std::map<CString, CString> m_mapChildValues;
     int m_nDispMode;
     WINDOWPLACEMENT m_wpNormal = {};
     int m_nFrameIndex;

@@ -115,3 +115,28 @@ void CMainFrame::PassListToLinkedWindows(int, CListID* pID)
         pWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }
 }
+
+namespace {
+CString ChildValueKey(int nChildID, char cKind, const CString& strName)
+{
+    CString strKey;
+    strKey.Format("%d_%c_%s", nChildID, cKind, strName.GetString());
+    return strKey;
+}
+} // namespace
+
+void CMainFrame::SetChildValue(char cKind, const CString& strName, const CString& strValue)
+{
+    m_mapChildValues[ChildValueKey(GetActiveChildID(), cKind, strName)] = strValue;
+}
+
+void CMainFrame::GetChildValue(char cKind, const CString& strName, CString& strValue) const
+{
+    auto it = m_mapChildValues.find(ChildValueKey(GetActiveChildID(), cKind, strName));
+    strValue = it != m_mapChildValues.end() ? it->second : CString();
+}
+
+BOOL CMainFrame::SetSymbolInput(LPCTSTR pszText, BOOL bFocus, int nBox, BOOL bPriceHook, int nValue)
+{
+    return SetSymbolEditText(pszText, bFocus, nBox == 1, bPriceHook, nValue);
+}

@@ -7,6 +7,7 @@
 #include "frame/MainFrame.h"
 #include "html/DownloadRunDlg.h"
 #include "html/HtmlMenuState.h"
+#include "html/LoginUserInfo.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -52,22 +53,6 @@ CString Masked(const CString& strValue)
     return strMasked;
 }
 
-CString UserInfo(int nFlag)
-{
-    char szBuffer[kUserInfoSize] = {};
-    if (!MUSGetUserInfo(nFlag, szBuffer, "", sizeof szBuffer))
-        return CString();
-    return szBuffer;
-}
-
-CString ExtraValue(LPCSTR pszName)
-{
-    char szBuffer[kUserInfoSize] = {};
-    if (!MUSGetUserExtraValue("", pszName, szBuffer, sizeof szBuffer))
-        return CString();
-    return szBuffer;
-}
-
 CString ResourceText(UINT nID)
 {
     CString strText;
@@ -100,9 +85,11 @@ CString AuthorityOf(const CString& strUrl)
     return nEnd >= 0 ? strRest.Left(nEnd) : strRest;
 }
 
-// The address is on the HTML server's host: its authority is the host, or
-// the host with the default port when the host names none.
-BOOL IsOnHtmlServer(const CString& strUrl)
+} // namespace
+
+// Its authority is the host, or the host with the default port when the
+// host names none.
+BOOL CHtmlViewWnd::IsOnHtmlServer(const CString& strUrl)
 {
     CString strHost = HtmlServerHost();
     if (strHost.IsEmpty())
@@ -113,6 +100,8 @@ BOOL IsOnHtmlServer(const CString& strUrl)
         return FALSE;
     return strAuthority.CompareNoCase(strHost) == 0;
 }
+
+namespace {
 
 // The cookie site of an address on the HTML server: the address up to and
 // including the host.
@@ -202,6 +191,7 @@ int CHtmlViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_pHtml != NULL && m_pHtml->GetSafeHwnd() != NULL) {
         m_hHtmlWnd = m_pHtml->GetSafeHwnd();
         m_pHtml->SetHtmlExternal(this);
+        m_pHtml->SetScriptHost(HtmlServerHost());
         m_pHtml->SetParent(this);
         m_pHtml->Navigate2("about:blank");
         m_pHtml->ShowWindow(SW_SHOW);
@@ -270,6 +260,7 @@ void CHtmlViewWnd::InitialUpdate()
     if (m_pHtml == NULL)
         return;
     m_pHtml->SetHtmlExternal(this);
+    m_pHtml->SetScriptHost(HtmlServerHost());
     CString strHeaders;
     GetUserKey(m_strUrl, strHeaders);
     ApplyFontSetting(m_nFontSize);
@@ -441,7 +432,7 @@ BOOL CHtmlViewWnd::GetUserKey(CString& strUrl, CString& strHeaders)
     InternetSetCookie(strSite, "ZULUser", szUser);
     s_log(MULOG_LEVEL_SUMMARY).Write("CHtmlViewWnd::GetUserKey() : ZN_COOKIE : %s", Masked(szCookie).GetString());
     s_log(MULOG_LEVEL_SUMMARY).Write("CHtmlViewWnd::GetUserKey() : ZULUser : %s", Masked(szUser).GetString());
-    CString strFullID = UserInfo(LIF_USERIDFULL);
+    CString strFullID = GetLoginUserInfo(LIF_USERIDFULL);
     if (!strFullID.IsEmpty()) {
         strHeaders += "ZULUser2: " + strFullID + "\r\n";
         InternetSetCookie(strSite, "ZULUser", strFullID);
@@ -452,7 +443,7 @@ BOOL CHtmlViewWnd::GetUserKey(CString& strUrl, CString& strHeaders)
     strHeaders += "FullAppVersion: " + strVersion + "\r\n";
     InternetSetCookie(strSite, "FullAppVersion", strVersion);
     s_log(MULOG_LEVEL_SUMMARY).Write("CHtmlViewWnd::GetUserKey() : FullAppVersion : %s", strVersion.GetString());
-    CString strInit = ExtraValue("ZNInitString");
+    CString strInit = GetLoginExtraValue("ZNInitString");
     if (!strInit.IsEmpty()) {
         strHeaders += "ZNInitString: " + strInit + "\r\n";
         InternetSetCookie(strSite, "ZNInitString", strInit);
@@ -703,25 +694,6 @@ void CHtmlViewWnd::OnBeforeNavigate(const CString& strUrl, DWORD, const CString&
         SetDocumentAddress(strUrl, TRUE, TRUE);
     if (strUrl.Find("http://") >= 0)
         s_log(MULOG_LEVEL_TRACE).Write("CHtmlViewWnd::OnBeforeNavigate() : Url = %s", strUrl.GetString());
-}
-
-void CHtmlViewWnd::GetSystemValue(const CString& strName, const CString&, const CString&, CString& strValue)
-{
-    if (strName == "CSSTYPE") {
-        if (m_bStyleSheet)
-            strValue = m_strStyleText;
-        return;
-    }
-    if (strName == "SLVTYPE")
-        strValue = m_strStyleName;
-    else if (strName == "APPVERSION")
-        strValue = GetMuApp() != NULL ? GetMuApp()->GetFullVersion() : CString();
-    else if (strName == "DATASET")
-        strValue = ResourceText(kIdsDataSet);
-    else if (strName == "USERIDFULL")
-        strValue = UserInfo(LIF_USERIDFULL);
-    else
-        strValue.Empty();
 }
 
 void CHtmlViewWnd::SetOption(const CString& strKind, const CString& strValue)

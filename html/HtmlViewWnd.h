@@ -86,10 +86,24 @@ public:
     // CHtmlExternal.
     void OnPageInfo(const CString& strUrl, const CString& strTitle) override;
     void SetPageContext(const CString& strArea, const CString& strSymbolID, const CString& strMode) override;
+    void QuerySymbol(int nKind, const CString&, const CString&, CString& strResult) override;
+    void PostLink(const CString& str, char cMode) override;
+    void PostNotice(const CString& str, const CString&) override;
+    void AddToGroup(const CString& strSymbols, const CString&) override;
+    void InputSymbol(const CString& strSymbol) override;
+    void SetSharedValues(const CString& strA, const CString& strB, const CString& strC) override;
+    void GetSharedValue(int n, CString& strValue) override;
+    void SetStepSymbols(const CString& strPrev, const CString& strNext) override;
+    void GetViewSize(CString& strSize) override;
     void OnControlNotify(int, int) override {}
     void OnDocumentComplete(const CString& strUrl) override;
     void OnBeforeNavigate(const CString& strUrl, DWORD dwFlags, const CString& strTargetFrame, CByteArray& baPostData,
         const CString& strHeaders, BOOL* pbCancel) override;
+    void IsActiveView(BOOL* pActive) override;
+    void ShowSymbolMenu(const CString& strSymbol) override;
+    void SetNamedSharedValue(const CString& strName, const CString& strValue) override;
+    void GetNamedSharedValue(const CString& strName, CString& strValue) override;
+    void OnWriteLog(const CString& strText) override;
     void GetHtmlData(const CString& strA, const CString& strB, const CString& strC, CString& strData) override;
     void AddHtmlData(const CString& strA, const CString& strB, const CString& strC) override;
     void RemoveHtmlData(const CString& strA, const CString& strB, const CString& strC) override;
@@ -97,6 +111,13 @@ public:
     void GetSystemValue(const CString& strName, const CString& strParam, const CString& strExtra,
         CString& strValue) override;
     void SetOption(const CString& strKind, const CString& strValue) override;
+    void OpenSymbolUrl(const CString& strUrl) override;
+    void OpenLink(const CString& str) override;
+    void ExtraCallA(const CString&, const CString&, const CString&) override {}
+    void ExtraCallB(const CString&, const CString&, const CString&, const CString&) override {}
+    void RegistryValueExists(const CString& strPath, BOOL* pExists) override;
+    void DownloadAndRun(const CString&, const CString& strUrl, const CString&, BOOL* pDone) override;
+    void RefreshScroll() override;
     BOOL AddQuoteList(const CString& strSymbols) override;
     BOOL AddPoolSymbol(const CString& strSymbol, const CString& strTickKinds) override;
     void RemoveQuoteList() override;
@@ -104,10 +125,28 @@ public:
     BOOL GetQuoteFields(const CString& strSymbols, const CString& strFields, CString& strOut) override;
     BOOL GetTickFields(const CString& strSymbol, const CString& strFields, const CString& strRange,
         CString& strOut) override;
+    void OpenUrlItem(const CString& str) override;
+    void ExtraCallC(const CString&, const CString&, const CString&) override {}
+    void ExtraCallD(const CString&, const CString&, const CString&, const CString&) override {}
+    void GetSymbolLists(const CString&, CString& strOut) override;
+    void SetSymbolList(const CString& str) override { SetSymbolListText(str); }
+    void ExtraCallE(const CString&) override {}
+    void SetNamedValue(const CString&, const CString&) override {}
+    void GetNamedValue(const CString&, CString&) override {}
     void OnGetHtmlMenuData(CString strA, CString strB) override;
     void SetHelpMenuUrl(const CString& strUrl) override;
     void SetHelpMenuParams(const CString& strPairs) override;
     void SetHelpMenuSelection(const CString& strItem) override;
+    void GetSymbolTitle(const CString& strSymbol, CString& strTitle) override;
+
+    // Downloads a file of the HTML server into the temporary folder and,
+    // once the user agrees, starts it; TRUE when it was downloaded and started.
+    BOOL DownloadAndRun(const CString& strUrl);
+    // The file name an address gives, cut before its query; empty when that is
+    // no plain file name.
+    static CString DownloadFileName(const CString& strUrl);
+    // The address is on the HTML server's host ("name:port" of mu.ini's HtmlHost).
+    static BOOL IsOnHtmlServer(const CString& strUrl);
 
     // The partner host, whose pages keep the browser's history: mu.ini's
     // [Html] PartnerHost; none unless set.

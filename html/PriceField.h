@@ -3,4 +3,4 @@
 
 #include "platform/afx.h"
 
-BOOL IsPriceField(int nField);
+BOOL IsPriceFieldID(int nField);

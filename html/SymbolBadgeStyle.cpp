@@ -41,11 +41,11 @@ BOOL GetSymbolBadgeTip(int nKind, CString& strTip)
     return TRUE;
 }
 
-BOOL GetSymbolBadgeText(int nKind, CString& strText, COLORREF* pColor, CColorSet* pColors)
+BOOL GetSymbolBadgeTipStyle(int nKind, CString& strTip, COLORREF* pText, CColorSet* pColors)
 {
-    if (pColors == NULL || !GetSymbolBadgeTip(nKind, strText))
+    if (pColors == NULL)
         return FALSE;
-    if (pColor != NULL)
-        *pColor = pColors->GetColor(548);
-    return TRUE;
+    if (pText != NULL)
+        *pText = pColors->GetColor(548);
+    return GetSymbolBadgeTip(nKind, strTip);
 }

@@ -10,5 +10,6 @@ class CColorSet;
 BOOL GetSymbolBadgeStyle(int nKind, CString& strLabel, COLORREF* pFirst, COLORREF* pSecond, CColorSet* pColors);
 // The tip of a badge: strings 40160 to 40162 for states 10 to 12; FALSE for others.
 BOOL GetSymbolBadgeTip(int nKind, CString& strTip);
-// The same text in the badge colour 548 of the set; FALSE without a set.
-BOOL GetSymbolBadgeText(int nKind, CString& strText, COLORREF* pColor, CColorSet* pColors);
+// The tip and its colour 548 of the set; the colour is given for a state
+// without a badge too. FALSE without a set or a badge.
+BOOL GetSymbolBadgeTipStyle(int nKind, CString& strTip, COLORREF* pText, CColorSet* pColors);

@@ -257,7 +257,7 @@ BOOL IsTextField(int nFieldID)
     return std::find(std::begin(kTextFields), std::end(kTextFields), nFieldID) != std::end(kTextFields);
 }
 
-BOOL IsTextField2(int nFieldID)
+BOOL IsTextFieldID(int nFieldID)
 {
     static constexpr int kStateSetNames[] = {380, 382, 385, 386};
     return IsTextField(nFieldID)

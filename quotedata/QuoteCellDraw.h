@@ -7,7 +7,11 @@
 // Fields drawn with the text font and left-aligned.
 BOOL IsTextField(int nFieldID);
 // The same with the fields of the second state set's names.
-BOOL IsTextField2(int nFieldID);
+BOOL IsTextFieldID(int nFieldID);
+inline BOOL IsTextField2(int nFieldID)
+{
+    return IsTextFieldID(nFieldID);
+}
 
 // Shortens or empties strText so that it fits rect in hFont; for number
 // fields *pAlign becomes DT_RIGHT while the text or "1..." fits, else 0.

@@ -294,7 +294,7 @@ COLORREF GetCompareColor(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, int 
     COLORREF crSigned = 0;
     if (GetSignedFieldColor(pColorSet, nField, nValue, &crSigned))
         return crSigned;
-    if (IsPriceField(nField))
+    if (IsPriceFieldID(nField))
         return GetRuleColor(pWnd, pColorSet, pKey, nField, nValue, strCell, nColorOption);
     if (pKey == NULL)
         return 0;

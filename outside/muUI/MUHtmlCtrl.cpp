@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/muUI/HtmlExternal.h"
+#include "outside/muUI/HtmlExternalLink.h"
 #include "platform/kernel/TickCount.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WndClass.h"
@@ -43,6 +44,25 @@ CString HostOf(const CString& strUrl)
                 CCurl::Free(pHost);
                 strHost.MakeLower();
             }
+        }
+    }
+    CCurl::UrlCleanup(pUrl);
+    return strHost;
+}
+
+// "host:port" of an http(s) address, the port only when the address names one.
+CString AuthorityOf(const CString& strUrl)
+{
+    CString strHost = HostOf(strUrl);
+    if (strHost.IsEmpty())
+        return strHost;
+    CURLU* pUrl = CCurl::Url();
+    if (pUrl != nullptr && CCurl::UrlSet(pUrl, CURLUPART_URL, strUrl.GetString(), 0) == CURLUE_OK) {
+        char* pPort = nullptr;
+        if (CCurl::UrlGet(pUrl, CURLUPART_PORT, &pPort, 0) == CURLUE_OK) {
+            strHost += ":";
+            strHost += pPort;
+            CCurl::Free(pPort);
         }
     }
     CCurl::UrlCleanup(pUrl);
@@ -288,6 +308,7 @@ HRESULT CMUHtmlCtrl::Printing(CDC* pDC, int nScale)
 void CMUHtmlCtrl::ReturnHandler()
 {
     m_pExternal = nullptr;
+    m_strScriptHost.Empty();
     m_bNoticeParent = FALSE;
     m_strHeader.Empty();
     m_strHeaderHost.Empty();
@@ -336,8 +357,23 @@ void CMUHtmlCtrl::OnNavigateError(LPCTSTR lpszURL, long nStatus, LPCTSTR lpszRea
             lpszReason != nullptr ? lpszReason : "");
 }
 
+BOOL CMUHtmlCtrl::IsScriptPage() const
+{
+    CString strHost = m_strScriptHost;
+    strHost.MakeLower();
+    return !strHost.IsEmpty() && AuthorityOf(GetLocationURL()) == strHost;
+}
+
 void CMUHtmlCtrl::OnLinkClicked(LPCTSTR lpszURL, LPCTSTR lpszText)
 {
+    CString strUrl = lpszURL != nullptr ? lpszURL : "";
+    if (IsHtmlExternalLink(strUrl)) {
+        if (!IsScriptPage() || !CallHtmlExternalLink(m_pExternal, strUrl))
+            s_log(MULOG_LEVEL_ERROR)
+                .Write("CMUHtmlCtrl::OnLinkClicked() - page call refused on host [%s]",
+                    HostOf(GetLocationURL()).GetString());
+        return;
+    }
     if (m_bNoticeParent) {
         SendNotice(WM_MUHTML_LINK_CLICK, lpszText);
         return;

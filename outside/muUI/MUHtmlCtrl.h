@@ -5,6 +5,8 @@
 // (0x52F with its text) instead of followed, and a press of the left button
 // in the control as 0x52E before the page sees it. An answer that is not a page
 // is told to the parent as 0x531 with its address, whatever the notices.
+// A "zulext:" link is never followed: on a page of the script host it is a
+// page call (HtmlExternalLink.h).
 #pragma once
 
 #include "platform/core/String.h"
@@ -89,6 +91,10 @@ public:
     // Page calls: every call reaches PEXTERNAL; NULL detaches.
     void SetHtmlExternal(CHtmlExternal* pExternal) { m_pExternal = pExternal; }
     CHtmlExternal* GetHtmlExternal() const { return m_pExternal; }
+    // The one host ("name:port") whose pages may make page calls through
+    // "zulext:" links; with none, such links do nothing.
+    void SetScriptHost(const CString& strHost) { m_strScriptHost = strHost; }
+    BOOL IsScriptPage() const;
     // Calls the page's function of that name. Scripts do not run, so only
     // the program's own events do something: "OnSetCSS" lays the page out
     // again with the new style sheet.
@@ -134,6 +140,7 @@ private:
     // The host the header block was given for.
     CString m_strHeaderHost;
     CString m_strDomain;
+    CString m_strScriptHost;
     DWORD m_dwMenuFilter = 0;
     int m_nFilterKeyboard = 0;
     int m_nCustomScrollType = 0;

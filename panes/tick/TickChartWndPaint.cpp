@@ -191,8 +191,11 @@ void CTickChartWnd::DrawStateNotice(CDC* pDC, CRect rcPanel)
         crText = pColors->GetColor(kColorDelayed);
     else if (CExchAuthUtil::IsEOD(pKey->GetExchID(), a) && bTrading)
         crText = pColors->GetColor(kColorEndOfDay);
-    else
-        GetSymbolBadgeText(f5, strMark, &crText, pColors);
+    else {
+        COLORREF crTip = crText;
+        if (GetSymbolBadgeTipStyle(f5, strMark, &crTip, pColors))
+            crText = crTip;
+    }
     CFont* pOld = pDC->SelectObject(&font);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF crOld = pDC->SetTextColor(crText);

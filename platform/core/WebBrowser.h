@@ -38,6 +38,13 @@ public:
         VARIANT* Headers) = 0;
     virtual HRESULT put_Visible(VARIANT_BOOL bVisible) = 0;
     virtual HRESULT Quit() = 0;
+    // The page's document; a browser that gives none answers E_NOTIMPL.
+    virtual HRESULT get_Document(IDispatch** ppDisp)
+    {
+        if (ppDisp != nullptr)
+            *ppDisp = nullptr;
+        return E_NOTIMPL;
+    }
 
 protected:
     ~IWebBrowser2() = default;

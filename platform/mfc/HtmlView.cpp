@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiDC.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/HtmlDomDocument.h"
 #include "platform/mfc/HtmlViewEngine.h"
 #include "platform/mfc/PrintDialog.h"
 #include "platform/mfc/WndClass.h"
@@ -143,6 +144,8 @@ END_MESSAGE_MAP()
 CHtmlView::CHtmlView()
     : m_pEngine(std::make_unique<CHtmlViewEngine>())
 {
+    m_pEngine->m_pDomSink
+        = std::make_shared<std::function<void(const CString&)>>([this](const CString& strHtml) { ReplaceSource(strHtml); });
 }
 
 CHtmlView::~CHtmlView()
@@ -453,6 +456,19 @@ BOOL CHtmlView::ExecWB(int nCmdID, int nCmdExecOpt)
 CString CHtmlView::GetSource() const
 {
     return FromQ(m_pEngine->m_strSource);
+}
+
+IDispatch* CHtmlView::GetHtmlDocument() const
+{
+    IHTMLDocument2* pDoc = ZulParseHtmlDocument(GetSource(), m_pEngine->m_pDomSink);
+    return pDoc;
+}
+
+void CHtmlView::ReplaceSource(const CString& strHtml)
+{
+    m_pEngine->m_strSource = ToQ(strHtml);
+    m_pEngine->m_bPlain = false;
+    Relayout();
 }
 
 CString CHtmlView::GetBodyText() const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/ByteArray.h"
+#include "platform/core/Com.h"
 #include "platform/mfc/View.h"
 
 #include <memory>
@@ -55,6 +56,12 @@ public:
     CString GetBodyText() const;
     // The text of the first element of that tag name, its inner tags left out.
     CString GetElementText(const CString& strTag) const;
+    // The page's element tree (an IHTMLDocument2, the caller's to release);
+    // a change to it becomes the page's source, laid out again. NULL for an
+    // empty page.
+    IDispatch* GetHtmlDocument() const;
+    // The page's source replaced in place: address, base and scroll kept.
+    void ReplaceSource(const CString& strHtml);
     long GetDocWidth() const;
     long GetDocHeight() const;
 

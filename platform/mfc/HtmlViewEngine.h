@@ -11,7 +11,9 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,4 +67,6 @@ public:
     int m_nScrollY = 0;
     std::vector<CString> m_history;
     int m_nHistoryPos = -1;
+    // Where the page's element trees write their changes, while the view lives.
+    std::shared_ptr<std::function<void(const CString&)>> m_pDomSink;
 };

@@ -81,6 +81,10 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
     const char* caption = file == "/html/tick/page.htm" ? TickPageCaption(QueryValue(query, "p")) : nullptr;
     if (caption != nullptr && SymbolPage(symbol, page, caption))
         return true;
+    if (file == "/html/trade/web.htm" || file == "/html/trade/home.htm") {
+        page = TradePage(file == "/html/trade/web.htm" ? "網路下單" : "網路交易", query);
+        return true;
+    }
     if (file == "/html/report/stock.htm") {
         page = AccountPage("證券帳務", desk.GetOrders(QueryValue(query, "acc")));
         return true;
@@ -191,6 +195,12 @@ bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& pag
     int decimals = instrument.m_nDecimals;
     std::string heading = caption != nullptr ? std::string(caption) + " " + name : name;
     page = std::string(kHead) + id + " " + heading + "</title></head><body><h2>" + heading + " " + id + "</h2>";
+    if (caption == nullptr) {
+        // The terminal's page calls, which it takes from this host's pages only.
+        std::string target = Escaped(symbol);
+        page += "<p><a href=\"zulext:AddToGroup?" + target + "\">加入自選股</a> <a href=\"zulext:InputSymbol?" + target
+            + "\">看走勢</a> <a href=\"zulext:ShowSymbolMenu?" + target + "\">商品選單</a></p>";
+    }
     if (!bars.empty()) {
         const CSimBar& last = bars.back();
         page += std::string("<p>收盤 <b>") + Price(last.m_nClose, decimals) + "</b> 漲跌 "
@@ -216,6 +226,17 @@ std::string CBrokerSimHtmlPages::AccountPage(const char* title, const std::vecto
             + "</td><td>" + Escaped(order.strCurrent) + "</td><td>" + Escaped(order.strState) + "</td></tr>";
     if (orders.empty())
         page += "<tr><td colspan=\"7\">無委託</td></tr>";
+    page += "</table></body></html>";
+    return page;
+}
+
+std::string CBrokerSimHtmlPages::TradePage(const char* title, const std::string& query)
+{
+    // The signed values c and e prove the request; they are not shown.
+    std::string page = std::string(kHead) + title + "</title></head><body><h2>" + title + "</h2>" + kTable
+        + "<tr><th>參數</th><th>值</th></tr>";
+    for (const char* name : {"a", "b", "d", "f", "g", "h", "i"})
+        page += std::string("<tr><td>") + name + "</td><td>" + Escaped(QueryValue(query, name)) + "</td></tr>";
     page += "</table></body></html>";
     return page;
 }

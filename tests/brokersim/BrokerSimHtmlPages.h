@@ -34,6 +34,8 @@ private:
     // The caption of a tick information page number; null for an unknown one.
     static const char* TickPageCaption(const std::string& number);
     static std::string AccountPage(const char* title, const std::vector<CBrokerSimOrderDesk::Order>& orders);
+    // The web trade pages: the parameters the terminal sent, but for the signed ones.
+    static std::string TradePage(const char* title, const std::string& query);
 
     std::mutex m_mutex;
     std::unique_ptr<CSimUniverse> m_pUniverse;

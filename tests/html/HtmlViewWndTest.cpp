@@ -2,22 +2,26 @@
 
 #include "app/BrowserUtil.h"
 #include "app/muApp.h"
+#include "app/util/ModalGuard.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "html/HtmlMenuState.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/views/muView.h"
 #include "panes/PaneWnd.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
 #include "quotedata/StockMgr.h"
 #include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -294,4 +298,235 @@ TEST_F(HtmlViewWndTest, ThePagePrintsAtThePrintersScale)
     EXPECT_EQ(dc.GetPixel(180, 20), RGB(0, 255, 0));
     EXPECT_EQ(dc.GetPixel(220, 20), RGB(255, 255, 255));
     dc.SelectObject(pOld);
+}
+
+TEST_F(HtmlViewWndTest, PageCallsReachTheMainWindow)
+{
+    CHtmlViewWnd* pView = Open(HostUrl("a.htm"));
+    ASSERT_NE(pView, nullptr);
+    const struct {
+        std::function<void()> call;
+        int nKind;
+        const char* pszParam;
+    } links[] = {
+        {[&] { pView->PostLink("p1", '1'); }, 0, "p1"},
+        {[&] { pView->PostLink("p2", 'x'); }, 51, "p2"},
+        {[&] { pView->PostNotice("n", ""); }, 52, "n"},
+        {[&] { pView->OpenLink("o"); }, 0, "o"},
+    };
+    for (const auto& link : links) {
+        link.call();
+        EXPECT_EQ(m_pFrame->GetLinkKind(), link.nKind) << link.pszParam;
+        CString strParam = link.nKind >= 50 ? m_pFrame->GetSymbolCommandText() : m_pFrame->GetLinkParam();
+        EXPECT_EQ(strParam, link.pszParam);
+    }
+
+    pView->SetSharedValues("a", "b", "c");
+    pView->SetNamedSharedValue("k", "v");
+    CString strValue;
+    for (int n = 0; n < 3; ++n) {
+        pView->GetSharedValue(n, strValue);
+        EXPECT_EQ(strValue, CString(static_cast<char>('a' + n)));
+    }
+    pView->GetSharedValue(3, strValue);
+    EXPECT_EQ(strValue, "");
+    pView->GetNamedSharedValue("k", strValue);
+    EXPECT_EQ(strValue, "v");
+    // Another child frame has values of its own.
+    CString strKey;
+    m_pFrame->GetChildValue('n', "k", strKey);
+    EXPECT_EQ(strKey, "v");
+    m_pFrame->SetActiveChildID(m_pFrame->GetActiveChildID() + 1);
+    m_pFrame->GetChildValue('n', "k", strKey);
+    EXPECT_EQ(strKey, "");
+    m_pFrame->SetActiveChildID(m_pFrame->GetActiveChildID() - 1);
+
+    BOOL bActive = FALSE;
+    pView->IsActiveView(&bActive);
+    EXPECT_TRUE(bActive);
+    CString strSize;
+    pView->GetViewSize(strSize);
+    CRect rc;
+    pView->GetHtmlCtrl()->GetClientRect(&rc);
+    CString strExpected;
+    strExpected.Format("%dX%d", rc.Width(), rc.Height());
+    EXPECT_EQ(strSize, strExpected);
+
+    CString strLists = "kept";
+    pView->GetSymbolLists("", strLists);
+    EXPECT_EQ(strLists, "kept");
+    CString strTitle = "x";
+    pView->GetSymbolTitle("2330", strTitle);
+    EXPECT_EQ(strTitle, "x");
+    pView->GetSymbolTitle("9999.TW", strTitle);
+    EXPECT_EQ(strTitle, "9999");
+}
+
+TEST_F(HtmlViewWndTest, CredentialsAreToldOnlyToTheHtmlServersPages)
+{
+    CHtmlViewWnd* pView = Open(HostUrl("a.htm"));
+    ASSERT_NE(pView, nullptr);
+    auto value = [&](const char* pszName, const char* pszParam = "") {
+        CString strValue = "old";
+        pView->GetSystemValue(pszName, pszParam, "", strValue);
+        return strValue;
+    };
+    EXPECT_EQ(value("USERIDFULL"), "viewuser");
+    EXPECT_NE(value("ZNKEY"), "");
+    const CString strVersion = value("APPVERSION");
+    EXPECT_EQ(strVersion, GetMuApp()->GetFullVersion());
+    EXPECT_EQ(value("SYMBOLAUTH", "9999.XX"), "0");
+    EXPECT_EQ(value("NoSuchName"), "");
+    EXPECT_EQ(value("RMENUEXCHAUTH"), "old");
+
+    pView->NavigateUrl(OtherUrl("b.htm").c_str(), FALSE, TRUE);
+    pView->GetHtmlCtrl()->WaitForDocComplete(5000);
+    for (const char* pszName : {"ZNKEY", "HTMLKEY", "ZNINITSTRING", "FULLMENUKEY", "USERIDFULL"})
+        EXPECT_EQ(value(pszName), "") << pszName;
+    EXPECT_EQ(value("APPVERSION"), strVersion);
+}
+
+TEST_F(HtmlViewWndTest, RegistryValuesAreLookedUpUnderTwoRootsOnly)
+{
+    CHtmlViewWnd* pView = Open(HostUrl("a.htm"));
+    ASSERT_NE(pView, nullptr);
+    HKEY hKey = NULL;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\ZulPageCall", 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL),
+        ERROR_SUCCESS);
+    const char szShort[] = "1";
+    RegSetValueEx(hKey, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>(szShort), sizeof szShort);
+    std::string big(70000, 'x');
+    RegSetValueEx(hKey, "big", 0, REG_SZ, reinterpret_cast<const BYTE*>(big.c_str()),
+        static_cast<DWORD>(big.size() + 1));
+    RegCloseKey(hKey);
+    const struct {
+        const char* pszPath;
+        BOOL bExists;
+    } cases[] = {
+        {"HKEY_CURRENT_USER\\Software\\ZulPageCall\\v", TRUE},
+        {"HKEY_CURRENT_USER\\Software\\ZulPageCall\\w", FALSE},
+        {"HKEY_CURRENT_USER\\Software\\ZulPageCall\\big", FALSE},
+        {"HKEY_USERS\\Software\\ZulPageCall\\v", FALSE},
+        {"HKEY_CLASSES_ROOT\\Software\\ZulPageCall\\v", FALSE},
+        {"\\a\\b", FALSE},
+        {"a\\\\b", FALSE},
+        {"HKEY_CURRENT_USER\\v", FALSE},
+    };
+    for (const auto& c : cases) {
+        BOOL bExists = !c.bExists;
+        pView->RegistryValueExists(c.pszPath, &bExists);
+        EXPECT_EQ(bExists, c.bExists) << c.pszPath;
+    }
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\ZulPageCall");
+}
+
+TEST_F(HtmlViewWndTest, APageLogsWhatItShowsAtTheErrorLevel)
+{
+    CHtmlViewWnd* pView = Open(HostUrl("a.htm"));
+    ASSERT_NE(pView, nullptr);
+    pView->SetPageContext("TSE", "2330.TW", "m1");
+    pView->OnWriteLog("hello");
+    MULogFini();
+    const std::string log = m_logs.AllText();
+    size_t nAt = 0;
+    for (const std::string& line : std::vector<std::string> {"FullID : viewuser", "Url : " + HostUrl("a.htm"), "Title : Page A", "Area : TSE",
+             "SymbolID : 2330.TW", "Mode : m1", "Log : hello"}) {
+        nAt = log.find("CHtmlViewWnd::OnWriteLog() : " + line, nAt);
+        EXPECT_NE(nAt, std::string::npos) << line;
+    }
+}
+
+TEST_F(HtmlViewWndTest, PageCallLinksWorkOnlyOnTheHtmlServersPages)
+{
+    CHtmlViewWnd* pView = Open(HostUrl("symbol/info.htm?s=2330.TW"));
+    ASSERT_NE(pView, nullptr);
+    CMUHtmlCtrl* pHtml = pView->GetHtmlCtrl();
+    const CString strSource = pHtml->GetSource();
+    for (const char* pszLink : {"zulext:AddToGroup?2330.TW", "zulext:InputSymbol?2330.TW", "zulext:ShowSymbolMenu?2330.TW"})
+        EXPECT_NE(strSource.Find(pszLink), -1) << pszLink;
+    SaveWindowPng(pHtml->GetSafeHwnd(), "html/info-page-links");
+
+    pHtml->OnLinkClicked("zulext:SetSharedValues?x%20y&%E4%B8%AD", "");
+    CString strValue;
+    m_pFrame->GetChildValue('s', "0", strValue);
+    EXPECT_EQ(strValue, "x y");
+    m_pFrame->GetChildValue('s', "1", strValue);
+    EXPECT_EQ(strValue, "中");
+    // Only operations without a result are offered.
+    pHtml->OnLinkClicked("zulext:RegistryValueExists?HKEY_CURRENT_USER%5Ca%5Cb", "");
+    EXPECT_EQ(pHtml->GetLocationURL(), HostUrl("symbol/info.htm?s=2330.TW").c_str());
+
+    pView->NavigateUrl(OtherUrl("b.htm").c_str(), FALSE, TRUE);
+    pHtml->WaitForDocComplete(5000);
+    pHtml->OnLinkClicked("zulext:SetSharedValues?other", "");
+    m_pFrame->GetChildValue('s', "0", strValue);
+    EXPECT_EQ(strValue, "x y");
+    EXPECT_EQ(pHtml->GetLocationURL(), OtherUrl("b.htm").c_str());
+}
+
+TEST_F(HtmlViewWndTest, ThePageAddsAndSearchesSymbolsUnderTheModalGuard)
+{
+    const CString strHost = m_hub.GetHtmlHost();
+    ASSERT_TRUE(m_hub.Init());
+    m_hub.SetHtmlHost(strHost);
+    ASSERT_TRUE(m_hub.GetSymbolListMgr()->AddSymbolList("A", 1, "甲", "2317.TW", FALSE));
+    CHtmlViewWnd* pView = Open(HostUrl("symbol/info.htm?s=2330.TW"));
+    ASSERT_NE(pView, nullptr);
+    int nDialogs = 0;
+    int nGuards = 0;
+    {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind == ZUL_MODAL_DIALOG) {
+                ++nDialogs;
+                nGuards = CModalGuard::GetModalCount();
+            }
+            *result = IDCANCEL;
+            return true;
+        });
+        pView->GetHtmlCtrl()->OnLinkClicked("zulext:AddToGroup?2330.TW", "");
+        CString strFound = "old";
+        pView->QuerySymbol(0, "", "", strFound);
+        EXPECT_EQ(strFound, "");
+        // With another modal dialog open the page's calls wait their turn.
+        CModalGuard other;
+        pView->AddToGroup("2330.TW", "");
+        strFound = "old";
+        pView->QuerySymbol(0, "", "", strFound);
+        EXPECT_EQ(strFound, "old");
+    }
+    EXPECT_EQ(nDialogs, 2);
+    EXPECT_EQ(nGuards, 1);
+}
+
+TEST_F(HtmlViewWndTest, DownloadsAreRefusedForUnsafeNamesAndOtherHosts)
+{
+    const struct {
+        const char* pszUrl;
+        const char* pszName;
+    } names[] = {
+        {"http://h/files/setup.bin", "setup.bin"},
+        {"http://h/files/a?b=1", "a"},
+        {"http://h/files/a#sha256=00", "a"},
+        {"http://h/files/..", ""},
+        {"http://h/files/", ""},
+        {"http://h/files/a\\b", ""},
+        {"http://h/files/c:d", ""},
+        {"http://h/x?u=/evil", "x"},
+    };
+    for (const auto& c : names)
+        EXPECT_EQ(CHtmlViewWnd::DownloadFileName(c.pszUrl), c.pszName) << c.pszUrl;
+
+    CHtmlViewWnd* pView = Open(HostUrl("a.htm"));
+    ASSERT_NE(pView, nullptr);
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* result) {
+        ++nDialogs;
+        *result = IDCANCEL;
+        return true;
+    });
+    BOOL bDone = TRUE;
+    pView->DownloadAndRun("", OtherUrl("setup.bin").c_str(), "", &bDone);
+    EXPECT_FALSE(bDone);
+    EXPECT_FALSE(pView->DownloadAndRun(HostUrl("..").c_str()));
+    EXPECT_EQ(nDialogs, 0);
 }
