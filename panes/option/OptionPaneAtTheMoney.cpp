@@ -39,7 +39,8 @@ CString COptionPaneWnd::GetAtTheMoneyStrike()
             if (CString(pRow->terms.szKind).CompareNoCase("W6") != 0 && strlen(pRow->szSymbol) > kSymbolTailAt)
                 strText += pRow->szSymbol + kSymbolTailAt;
         }
-        const double dDistance = std::trunc(std::fabs(dPrice - atof(strText)));
+        // Exact distances: 100.7 stands nearer 101 than 100. On a tie the earlier row stays.
+        const double dDistance = std::fabs(dPrice - atof(strText));
         if (dBest < 0 || dDistance < dBest) {
             dBest = dDistance;
             strBest = strText;

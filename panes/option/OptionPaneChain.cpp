@@ -23,10 +23,6 @@
 namespace {
 
 const CMULog s_log;
-const int kCatalogueInfo = 17;
-const int kCatalogueColumns = 5;
-const int kNameColumn = 3;
-const int kProductColumn = 4;
 const int kFuturesAttr = 17;
 const int kSeriesRelation = 4;
 const int kRelationIDSize = 19;
@@ -96,26 +92,6 @@ void CopyCut(char* pDest, size_t nSize, const CString& str)
 CStockKey* COptionPaneWnd::GetUnderlyingKey() const
 {
     return m_strSymbolID.IsEmpty() ? NULL : m_poolUnderlying.GetPoolStockKey(m_strSymbolID);
-}
-
-void COptionPaneWnd::FillUnderlyingCombo()
-{
-    m_arrUnderlyings.RemoveAll();
-    if (m_cboUnderlying.GetSafeHwnd() == NULL)
-        return;
-    m_cboUnderlying.ResetContent();
-    const CPtrArray* pRows = CStockKey::GetInfoArray(kCatalogueInfo);
-    for (int i = 0; pRows != NULL && i < pRows->GetSize(); ++i) {
-        const auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(i));
-        if (pRow == NULL || pRow->GetSize() < kCatalogueColumns || pRow->GetAt(kProductColumn).IsEmpty())
-            continue;
-        m_cboUnderlying.AddString(pRow->GetAt(kNameColumn));
-        m_arrUnderlyings.Add(pRow->GetAt(kProductColumn));
-    }
-    for (int i = 0; i < m_arrUnderlyings.GetSize(); ++i) {
-        if (m_arrUnderlyings[i].CompareNoCase(m_strSymbolID) == 0)
-            m_cboUnderlying.SetCurSel(i);
-    }
 }
 
 void COptionPaneWnd::FreeChainRecords()
@@ -216,7 +192,10 @@ BOOL COptionPaneWnd::LoadChainSymbols(CStringArray& arrSeries, BOOL bUnderlying,
         return TRUE;
     CString strID;
     pKey->GetID(strID, 0);
-    return GetRelatedSymbolIDs(strID, kSeriesRelation, arrSeries);
+    if (!GetRelatedSymbolIDs(strID, kSeriesRelation, arrSeries))
+        return FALSE;
+    AddLinkedProducts(pKey, &arrSeries);
+    return TRUE;
 }
 
 BOOL COptionPaneWnd::LoadUnlistedProduct(CStringArray& arrSeries, BOOL bUnderlying)

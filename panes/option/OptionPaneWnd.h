@@ -86,6 +86,35 @@ public:
     // One step of the automatic paging: the next page of rows, back to the
     // first after the last; FALSE when every row is shown.
     BOOL PageRows();
+    // The underlying's choice from the quote library's catalogue: groups
+    // (one per exchange), their subgroups and items; the page keeps it as
+    // the group path "group,subgroup,item ID".
+    void GetAuthorisedGroups(CStringArray* pCodes, CStringArray* pGroups);
+    // Drops the groups of exchanges the login is not authorised for.
+    void FilterGroupsByLogin(CStringArray* pCodes, CStringArray* pGroups);
+    BOOL GetSubgroups(const CString& strGroup, CStringArray* pSubgroups);
+    CString GetDefaultGroupPath();
+    // The path made to name an authorised group, one of its subgroups and
+    // one of their items; a changed path goes into the settings too.
+    void RepairGroupPath(CString* pPath);
+    // The settings' path with another item; only a path of two commas.
+    void SetGroupPathItem(const CString& strItemID);
+    // The settings' path, defaulted or repaired, and their symbol from it.
+    void EnsureGroupPath();
+    // The combo lists the items of the symbol's subgroup, the symbol chosen;
+    // FALSE, the combo untouched, for a symbol the catalogue lacks.
+    BOOL FillUnderlyingCombo(const CString& strSymbolID, CMUCustomizeComboBox* pCombo);
+    void EnsureUnderlyingCombo();
+    void SyncUnderlyingCombo(COptionModeData* pData);
+    void SelectUnderlyingInCombo();
+    // The user picked another underlying: the chain of it is loaded; FALSE
+    // for the one shown or one the settings refuse.
+    BOOL OnUnderlyingSelected(CString strSymbolID);
+    static int FindComboItem(CComboBox* pCombo, const CString& strText);
+    // The series of the products the underlying names as linked, put before
+    // the last series.
+    BOOL AddLinkedProducts(CStockKey* pUnderlying, CStringArray* pSeries);
+    const CStringArray& GetUnderlyingIDs() const { return m_arrUnderlyings; }
     // Header click of a table: descending, ascending, natural order.
     void SortByColumn(BOOL bCallTable, int nCol);
 
@@ -183,7 +212,8 @@ protected:
     afx_msg void OnColumnArrow(UINT nID);
     BOOL PreTranslateMessage(MSG* pMsg) override;
     afx_msg void OnMonthSelected();
-    afx_msg void OnUnderlyingComboSelected();
+    // Combo 1245's selection change, handed to OnUnderlyingSelected.
+    afx_msg void OnUnderlyingSelChange();
     afx_msg void OnFuturesSelected();
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
@@ -207,7 +237,6 @@ private:
     void AddSeriesToMonth(SERIESREC* pSeries);
     void AddSeriesToStrike(SERIESREC* pSeries);
     void FreeChainRecords();
-    void FillUnderlyingCombo();
     void FillSelectorCombo();
     MONTHREC* FindSelectedMonth(int* pIndex);
     STRIKEREC* FindSelectedStrike(int* pIndex);

@@ -19,6 +19,7 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "quotedata/StockMgr.h"
 #include "tests/outside/simmarket/BlackClosedForms.h"
+#include "tests/panes/option/OptionPaneDesktop.h"
 #include "tests/panes/option/TestOptionPane.h"
 #include "tests/panes/quote/TradeRecord.h"
 #include "tests/quotedata/SimulatedMarket.h"
@@ -38,40 +39,15 @@ namespace {
 using zultest::CTestOptionPane;
 using zultest::kShippedOptionTitles;
 
-class OptionPaneWndTest : public CHeadlessDesktop {
+class OptionPaneWndTest : public COptionPaneDesktop {
 protected:
-    void SetUp() override
-    {
-        CHeadlessDesktop::SetUp();
-        ZulResetAppPaths();
-        GetAppPaths()->Init(NULL);
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
-        ASSERT_TRUE(zultest::StartSimulatedMarket());
-        ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
-        ASSERT_TRUE(m_hub.Create(&m_hubParent, ZUL_IDW_STOCKMGR));
-        ASSERT_TRUE(m_hub.Init());
-        g_pStockMgr = &m_hub;
-        CStockKey::SetInfoData(17);
-        ASSERT_TRUE(CColorSet::LoadConfig(COLORSET_RESOURCE_ID));
-        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1280, 800);
-        ASSERT_NE(m_hParent, nullptr);
-    }
     void TearDown() override
     {
         for (CTestOptionPane* pPane : m_panes) {
             if (::IsWindow(pPane->GetSafeHwnd()))
                 pPane->DestroyWindow();
         }
-        DestroyWindow(m_hParent);
-        g_pStockMgr = NULL;
-        m_hub.Term();
-        m_hubParent.DestroyWindow();
-        ZNFini();
-        AfxSetResourceHandle(NULL);
-        ::FreeLibrary(m_hPack);
-        CHeadlessDesktop::TearDown();
+        COptionPaneDesktop::TearDown();
     }
 
     // The shipped page's mode element, with the type and show type given;
@@ -100,10 +76,6 @@ protected:
         return str;
     }
 
-    HMODULE m_hPack = nullptr;
-    CWnd m_hubParent;
-    CStockMgr m_hub;
-    HWND m_hParent = nullptr;
     std::vector<CTestOptionPane*> m_panes;
 };
 
