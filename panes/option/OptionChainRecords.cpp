@@ -130,3 +130,19 @@ BOOL ParseSeriesAttributes(const CString& strText, SERIESTERMS* pTerms)
     CopyCut(pTerms->szKind, sizeof(pTerms->szKind), bKind ? std::string(values[4]) + std::string(values[5]) : "W6");
     return TRUE;
 }
+
+int CompareStrikeAscending(const SERIESREC* a, const SERIESREC* b)
+{
+    const int nOrder = CompareStrikeTexts(a->terms.szStrike, b->terms.szStrike);
+    return nOrder == 1 ? 0 : (nOrder == 0 ? 1 : -1);
+}
+
+int CompareStrikeDescending(const SERIESREC* a, const SERIESREC* b)
+{
+    return -CompareStrikeAscending(a, b);
+}
+
+int CompareSeriesLabels(const SERIESREC* a, const SERIESREC* b)
+{
+    return strcmp(FormatSeriesLabel(a->terms), FormatSeriesLabel(b->terms));
+}

@@ -24,6 +24,7 @@
 #include <vector>
 
 class CCalcFieldService;
+struct ZNExtendAttr;
 struct CInnerTimeValues;
 class CColorSet;
 class COptionModeData;
@@ -115,6 +116,32 @@ public:
     // the last series.
     BOOL AddLinkedProducts(CStockKey* pUnderlying, CStringArray* pSeries);
     const CStringArray& GetUnderlyingIDs() const { return m_arrUnderlyings; }
+    // The series filed under its month and its strike, in their orders.
+    void AddSeriesToMonth(SERIESREC* pSeries);
+    void AddSeriesToStrike(SERIESREC* pSeries);
+    // The record of the series' month (label and kind, without regard to
+    // case) or strike (as numbers); FALSE with *pIndex where one would go.
+    BOOL FindMonthRecord(const SERIESREC* pSeries, MONTHREC** ppFound, int* pIndex) const;
+    BOOL FindStrikeRecord(const SERIESREC* pSeries, STRIKEREC** ppFound, int* pIndex) const;
+    const std::vector<MONTHREC*>& GetMonths() const { return m_arrMonths; }
+    const std::vector<STRIKEREC*>& GetStrikes() const { return m_arrStrikes; }
+    // The index of the value nearest the price by the exact distance, the
+    // earlier on a tie; -1 for no values.
+    static int FindNearestValue(double dPrice, const std::vector<double>& values);
+    // Each strike (or month) on both sides: a side without a series gets a
+    // placeholder of the other's terms at the end of its list; FALSE for two
+    // empty lists.
+    BOOL PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts);
+    BOOL AddMissingCallRows(std::vector<SERIESREC*>& calls, const std::vector<SERIESREC*>& puts);
+    BOOL AddMissingPutRows(std::vector<SERIESREC*>& puts, const std::vector<SERIESREC*>& calls);
+    // Row number := position; a placeholder keeps its negative number.
+    static void RenumberMonthRows(MONTHREC* pMonth);
+    static void RenumberStrikeRows(STRIKEREC* pStrike);
+    static void ClearFlashFlags(SERIESREC* pSeries);
+    // The selected month's strikes rise from row to row.
+    BOOL IsMonthListAscending();
+    // The series' description text among its extended attributes (kind 3).
+    static BOOL GetStringAttribute(const ZNExtendAttr* pEntries, int nCount, CString& strOut);
     // Header click of a table: descending, ascending, natural order.
     void SortByColumn(BOOL bCallTable, int nCol);
 
@@ -234,21 +261,23 @@ private:
     // The future the market names for a series (its month's, else the nearest).
     static CString SeriesFutureOf(const CString& strSeries);
     void BuildSeriesRecords(const CStringArray& arrSeries);
-    void AddSeriesToMonth(SERIESREC* pSeries);
-    void AddSeriesToStrike(SERIESREC* pSeries);
+
     void FreeChainRecords();
+    // Placeholders of call flag nCall for the other side's series the side lacks.
+    BOOL AddMissingRows(std::vector<SERIESREC*>& side, const std::vector<SERIESREC*>& other, int nCall);
     void FillSelectorCombo();
     MONTHREC* FindSelectedMonth(int* pIndex);
     STRIKEREC* FindSelectedStrike(int* pIndex);
+    // Pairs, sorts and numbers the rows of the selected month or strike.
     void SortSelectedRecord();
+    void SortMonthRecord(MONTHREC* pMonth);
+    void SortStrikeRecord(STRIKEREC* pStrike);
     // The month shown by default and the saved active item as the months
     // read them: every month the market lists is a regular one, so both
     // stand as given.
     int AdjustMonthIndex(const int* pIndex) const;
     CString NormaliseActiveItem(COptionModeData* pData) const;
-    // Each strike (or month) once, its call and put side by side; a side
-    // without a series gets a placeholder.
-    void PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts, BOOL bByStrike);
+
     void ApplySelection(BOOL bReselect);
     // The top row the page kept for the selected item ("item,row").
     void RestoreScrollPosition();
