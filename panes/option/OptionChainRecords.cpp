@@ -146,3 +146,35 @@ int CompareSeriesLabels(const SERIESREC* a, const SERIESREC* b)
 {
     return strcmp(FormatSeriesLabel(a->terms), FormatSeriesLabel(b->terms));
 }
+
+namespace {
+
+const long long kNoSortValue = -2147483648LL;
+
+// Items without a value after those with one; 0 while both have one.
+int CompareMissing(long long a, long long b)
+{
+    if (a == kNoSortValue)
+        return b == kNoSortValue ? 0 : 1000;
+    return b == kNoSortValue ? -1000 : 0;
+}
+
+} // namespace
+
+int CompareSortValueAscending(double a, double b)
+{
+    const long long na = static_cast<long long>(a);
+    const long long nb = static_cast<long long>(b);
+    if (na == kNoSortValue || nb == kNoSortValue)
+        return CompareMissing(na, nb);
+    return na < nb ? -1 : (na > nb ? 1 : 0);
+}
+
+int CompareSortValueDescending(double a, double b)
+{
+    const long long na = static_cast<long long>(a);
+    const long long nb = static_cast<long long>(b);
+    if (na == kNoSortValue || nb == kNoSortValue)
+        return CompareMissing(na, nb);
+    return na < nb ? 1 : (na > nb ? -1 : 0);
+}

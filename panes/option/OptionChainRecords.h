@@ -86,3 +86,8 @@ BOOL ParseSeriesAttributes(const CString& strText, SERIESTERMS* pTerms);
 int CompareStrikeAscending(const SERIESREC* a, const SERIESREC* b);
 int CompareStrikeDescending(const SERIESREC* a, const SERIESREC* b);
 int CompareSeriesLabels(const SERIESREC* a, const SERIESREC* b);
+// Orders of a column sort on the values truncated to integers; a value
+// without a number (-2147483648) comes last either way, and two of them
+// compare equal.
+int CompareSortValueAscending(double a, double b);
+int CompareSortValueDescending(double a, double b);

@@ -126,6 +126,7 @@ BOOL COptionPaneWnd::ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL
     if (bS) {
         BuildSeriesRecords(arrSeries);
         FillSelectorCombo();
+        ResetSort();
         ApplySelection(!bKeepSelection);
         if (GetFrameMgr() != NULL)
             m_bSinkAdded = GetFrameMgr()->AddTimerSink(this);

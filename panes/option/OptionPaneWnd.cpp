@@ -388,6 +388,7 @@ void COptionPaneWnd::OnMonthSelected()
         pData->SetActiveItem(strActive);
         SetPageModified(2);
     }
+    ResetSort();
     ApplySelection(FALSE);
 }
 
@@ -404,7 +405,7 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     const UINT nID = static_cast<UINT>(wParam);
     if (pInfo != NULL && (nID == COptionQuoteTableWnd::kCallTableID || nID == COptionQuoteTableWnd::kPutTableID)
         && pInfo->hdr.code == TABLE_NOTIFY_HEADERCLICK && pInfo->nCol >= 0) {
-        SortByColumn(nID == COptionQuoteTableWnd::kCallTableID, pInfo->nCol);
+        ToggleSortColumn(nID == COptionQuoteTableWnd::kCallTableID, pInfo->nCol);
         *pResult = 0;
         return TRUE;
     }

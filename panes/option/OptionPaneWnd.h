@@ -142,8 +142,21 @@ public:
     BOOL IsMonthListAscending();
     // The series' description text among its extended attributes (kind 3).
     static BOOL GetStringAttribute(const ZNExtendAttr* pEntries, int nCount, CString& strOut);
-    // Header click of a table: descending, ascending, natural order.
-    void SortByColumn(BOOL bCallTable, int nCol);
+    // Header click of a table: descending, ascending, natural order; another
+    // column or the other table starts descending again.
+    void ToggleSortColumn(BOOL bCall, int nColPos);
+    // The group's rows in the selected month's or strike's own order.
+    virtual void RestoreNaturalOrder();
+    BOOL CopySelectedIntoGroup();
+    // An arbitrage value times 1000, so that a sort on whole numbers keeps
+    // its third decimal; the no-value mark without one.
+    virtual double GetArbitrageValue(int nRow, int nField) const;
+    // A series' number of a quote or computed field for the sort; the
+    // no-value mark without one.
+    int GetSeriesFieldValue(CStockKey* pKey, int nRowKey, int nField);
+    // The sort ends; ResetSort also tells the settings.
+    void ClearSortState();
+    void ResetSort();
 
     // What the tables read.
     const CHAINGROUP* GetCurGroup() const { return m_pCurGroup.get(); }
@@ -348,10 +361,8 @@ private:
     int KeptColumnWidth(BOOL bCall, INT_PTR nCol);
     // A dropped column width of one table, kept in the settings.
     void SaveColumnWidth(BOOL bCall, int nCol, int nWidth);
-    // Reorders the group's rows by the sort column, natural order first.
-    void SortRows();
-    // A row's number of the field for a sort; the no-value mark without one.
-    double SortValueOf(const SERIESREC* pSeries, int nField);
+    // Reorders the group's rows by the sort column from their natural order.
+    virtual void SortRows();
 
     CString m_strSymbolID;
     CString m_strRefSymbolID;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,6 +17,13 @@ namespace {
 using zultest::CTestOptionPane;
 
 class OptionChainRowsTest : public COptionPaneDesktop {};
+
+constexpr double kNoneValue = -2147483648.0;
+
+double kNone()
+{
+    return kNoneValue;
+}
 
 std::unique_ptr<SERIESREC> Series(const char* pszTerms, int nRow = 0)
 {
@@ -161,4 +169,82 @@ TEST_F(OptionChainRowsTest, PairingGivesEachStrikeBothSides)
     EXPECT_FALSE(pane.PairCallPutRows(noCalls, noPuts));
     EXPECT_TRUE(noCalls.empty());
     EXPECT_TRUE(noPuts.empty());
+}
+
+// A column sort compares whole numbers: rows without a value come last in
+// both orders and two of them tie; arbitrage values, kept times 1000, sort
+// apart in their third decimal and tie beyond it.
+TEST_F(OptionChainRowsTest, SortValuesCompareAsWholeNumbersWithMissingOnesLast)
+{
+    const double kNone = kNoneValue;
+    struct CCase {
+        double a;
+        double b;
+        int nAscending;
+        int nDescending;
+    };
+    const CCase cases[] = {
+        {1, 2, -1, 1},
+        {2, 2.9, 0, 0},
+        {kNone, 5, 1000, 1000},
+        {5, kNone, -1000, -1000},
+        {kNone, kNone, 0, 0},
+        {12.345 * 1000, 12.346 * 1000, -1, 1},
+        {12.3451 * 1000, 12.3454 * 1000, 0, 0},
+    };
+    for (const CCase& c : cases) {
+        EXPECT_EQ(CompareSortValueAscending(c.a, c.b), c.nAscending) << c.a << " " << c.b;
+        EXPECT_EQ(CompareSortValueDescending(c.a, c.b), c.nDescending) << c.a << " " << c.b;
+    }
+}
+
+// A header click sorts descending, again ascending, a third time back to the
+// natural order; a click on the other table starts descending again, and a
+// new month clears the sort. Rows without a price stand last either way.
+TEST_F(OptionChainRowsTest, HeaderClicksCycleAndAnotherTableOrMonthRestarts)
+{
+    auto* pPane = new CTestOptionPane(1, 1);
+    ASSERT_TRUE(pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 800), CWnd::FromHandle(m_hParent), 1));
+    pPane->InitialUpdate();
+    PumpUntilIdle();
+    ASSERT_NE(pPane->GetCurGroup(), nullptr);
+    auto lastPrices = [&](BOOL bCall) {
+        std::vector<double> prices;
+        const std::vector<SERIESREC*>& rows = bCall ? pPane->GetCurGroup()->calls : pPane->GetCurGroup()->puts;
+        for (const SERIESREC* p : rows) {
+            CStockKey* pKey = p->IsPlaceholder() ? NULL : pPane->GetSeriesPool()->GetPoolStockKey(p->szSymbol);
+            prices.push_back(pKey != NULL ? pPane->GetSeriesFieldValue(pKey, p->nRow, 48) : kNone());
+        }
+        return prices;
+    };
+    auto lastAfterValues = [](const std::vector<double>& prices) {
+        const auto firstMissing = std::find(prices.begin(), prices.end(), kNone());
+        return std::all_of(firstMissing, prices.end(), [](double d) { return d == kNone(); });
+    };
+    for (int nOrder : {2, 1, 0}) {
+        pPane->ToggleSortColumn(FALSE, 2);
+        EXPECT_EQ(pPane->GetSortOrder(), nOrder);
+        const std::vector<double> prices = lastPrices(FALSE);
+        EXPECT_TRUE(lastAfterValues(prices) || nOrder == 0) << nOrder;
+        const auto end = std::find(prices.begin(), prices.end(), kNone());
+        if (nOrder == 2) {
+            EXPECT_TRUE(std::is_sorted(prices.begin(), end, std::greater<>()));
+        } else if (nOrder == 1) {
+            EXPECT_TRUE(std::is_sorted(prices.begin(), end));
+        }
+    }
+    pPane->ToggleSortColumn(FALSE, 2);
+    pPane->ToggleSortColumn(FALSE, 2);
+    EXPECT_EQ(pPane->GetSortOrder(), 1);
+    pPane->ToggleSortColumn(TRUE, 2);
+    EXPECT_EQ(pPane->GetSortOrder(), 2) << "the call table starts over";
+    EXPECT_EQ(pPane->m_data.GetSortColumn(), 48);
+
+    pPane->GetMonthCombo()->SetCurSel(1);
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(OPTION_MONTH_COMBO_ID, CBN_SELCHANGE),
+        reinterpret_cast<LPARAM>(pPane->GetMonthCombo()->GetSafeHwnd()));
+    EXPECT_EQ(pPane->GetSortOrder(), 0);
+    EXPECT_EQ(pPane->GetSortColumn(), -1);
+    EXPECT_EQ(pPane->m_data.GetSortColumn(), -1);
+    pPane->DestroyWindow();
 }

@@ -289,21 +289,21 @@ TEST_F(OptionPaneWndTest, HeaderClicksSortDescendingAscendingNatural)
         CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pPane->GetCurGroup()->calls[i]->szSymbol);
         return pKey != NULL ? pKey->GetDoubleFieldString(MU_FIELD_LAST, strText) : -2147483648.0;
     };
-    pPane->SortByColumn(TRUE, 2);
+    pPane->ToggleSortColumn(TRUE, 2);
     EXPECT_EQ(pPane->GetSortOrder(), 2);
     EXPECT_EQ(pPane->GetSortColumn(), 48);
     EXPECT_GE(value(0), value(1));
-    pPane->SortByColumn(TRUE, 2);
+    pPane->ToggleSortColumn(TRUE, 2);
     EXPECT_EQ(pPane->GetSortOrder(), 1);
     EXPECT_LE(value(0), value(1));
-    pPane->SortByColumn(TRUE, 2);
+    pPane->ToggleSortColumn(TRUE, 2);
     EXPECT_EQ(pPane->GetSortOrder(), 0);
     std::vector<std::string> after;
     for (const SERIESREC* p : pPane->GetCurGroup()->calls)
         after.push_back(p->szSymbol);
     EXPECT_EQ(after, natural);
     // Each row keeps its call and put together.
-    pPane->SortByColumn(FALSE, 2);
+    pPane->ToggleSortColumn(FALSE, 2);
     for (size_t i = 0; i < pPane->GetCurGroup()->calls.size(); ++i)
         EXPECT_STREQ(pPane->GetCurGroup()->calls[i]->terms.szStrike, pPane->GetCurGroup()->puts[i]->terms.szStrike);
 }
