@@ -629,8 +629,10 @@ double COptionPaneWnd::GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues*
 {
     CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
     const double dUnderlying = UnderlyingPrice(m_poolUnderlying.GetPoolStockKey(UnderlyingSymbolOf(pSeries)));
-    const double d114 = OptionFormulaText(pKey, dUnderlying, OPTFIELD_INTRINSIC, pValues->strText114);
-    const double d151 = OptionFormulaText(pKey, dUnderlying, OPTFIELD_TIME_VALUE, pValues->strText151);
+    pValues->strText114 = "--";
+    pValues->strText151 = "--";
+    const double d114 = pKey != NULL ? pKey->GetOptFieldString(OPTFIELD_INTRINSIC, NULL, dUnderlying, pValues->strText114) : kNoValueDouble;
+    const double d151 = pKey != NULL ? pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, NULL, dUnderlying, pValues->strText151) : kNoValueDouble;
     const int nScale = pKey != NULL ? std::max(pKey->GetScale(), 1) : 1;
     pValues->nNum114 = d114 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d114 * nScale);
     pValues->nNum151 = d151 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d151 * nScale);

@@ -182,8 +182,8 @@ int COptionPaneWnd::GetSeriesFieldValue(CStockKey* pKey, int nRowKey, int nField
         if (pList == NULL || nRowKey < 0 || nRowKey >= static_cast<int>(pList->size()))
             return kNoNumber;
         const SERIESREC* pSeries = (*pList)[static_cast<size_t>(nRowKey)];
-        const double d = OptionFormulaText(
-            pKey, UnderlyingPrice(m_poolUnderlying.GetPoolStockKey(UnderlyingSymbolOf(pSeries))), nField, strText);
+        const double d = pKey->GetOptFieldString(
+            nField, m_poolUnderlying.GetPoolStockKey(UnderlyingSymbolOf(pSeries)), kNoValue, strText);
         if (d == kNoValue || strText.IsEmpty() || strText == "--")
             return kNoNumber;
         return static_cast<int>(std::lround(d * std::max(pKey->GetScale(), 1)));

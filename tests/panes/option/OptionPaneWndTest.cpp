@@ -707,7 +707,7 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
     const double dForward = pCall->GetStrike();
     auto value = [dForward](CStockKey* pKey, int nField) {
         CString strText;
-        const double d = OptionFormulaText(pKey, dForward, nField, strText);
+        const double d = pKey->GetOptFieldString(nField, NULL, dForward, strText);
         EXPECT_NE(strText, "--") << nField;
         // The cell's number is the text in ten-thousandths or hundredths.
         const long nCell = GetOptWarrantValue(pKey, NULL, nField, strText, dForward);
@@ -740,7 +740,7 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
             {OPTFIELD_RHO, want.dRho / 100, 1e-3}};
         for (const auto& g : greeks) {
             CString strText;
-            EXPECT_NEAR(OptionFormulaText(pKey, dForward, g.nField, strText), g.dWant, 1e-9 * std::max(1.0, std::fabs(g.dWant)))
+            EXPECT_NEAR(pKey->GetOptFieldString(g.nField, NULL, dForward, strText), g.dWant, 1e-9 * std::max(1.0, std::fabs(g.dWant)))
                 << g.nField;
             EXPECT_NEAR(atof(strText), g.dWant, g.dTextUnit / 2 + 1e-12) << g.nField << " " << strText;
         }
@@ -749,12 +749,12 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
     CString strText;
     EXPECT_EQ(GetOptWarrantValue(pCall, NULL, OPTFIELD_WARRANT, strText, dForward),
         static_cast<long>(static_cast<int>(0x80000000)));
-    EXPECT_EQ(OptionFormulaText(pCall, kNoValueDouble, OPTFIELD_DELTA, strText), kNoValueDouble);
+    EXPECT_EQ(pCall->GetOptFieldString(OPTFIELD_DELTA, NULL, kNoValueDouble, strText), kNoValueDouble);
     EXPECT_EQ(strText, "--");
     // The implied volatility is solved once for the same inputs; a kept
     // answer never stands for other ones.
     CString strDays;
-    const double dDays = OptionFormulaText(pCall, dForward, OPTFIELD_DAYS_LEFT, strDays);
+    const double dDays = pCall->GetOptFieldString(OPTFIELD_DAYS_LEFT, NULL, dForward, strDays);
     ASSERT_GT(dDays, 0.0);
     const struct {
         CStockKey* pKey;
@@ -763,7 +763,7 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
         {pCall, dForward + 150}, {pPut, dForward}, {pPut, dForward - 150}};
     for (const auto& c : cases) {
         CString strImplied;
-        OptionFormulaText(c.pKey, c.dForward, OPTFIELD_IMPLIED_VOL, strImplied);
+        c.pKey->GetOptFieldString(OPTFIELD_IMPLIED_VOL, NULL, c.dForward, strImplied);
         double dVolatility = 0;
         CString strSolved = "--";
         const CSimOptionInput input = SimBlackInput(c.dForward, dForward, dDays / 365.0, 0, c.pKey == pCall);
@@ -1243,4 +1243,52 @@ TEST_F(OptionPaneWndTest, AChangedDifferenceIsMarkedByItsBackColourOrByAFrame)
     }
     pParam->SetShowDataUpdateBkClr(bKept);
     dc.SelectObject(pOld);
+}
+
+// Five strikes about the money: the inner value is what exercise at the
+// future's price gives, the time value the rest of the last price, and the
+// last price is Black's price at the volatility it implies; a key with no
+// price given stands on its related key's.
+TEST_F(OptionPaneWndTest, InnerAndTimeValuesOfFiveStrikesFollowBlacksFormula)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    const int nAtm = pPane->FindAtTheMoneyRow();
+    ASSERT_GE(nAtm, 2);
+    ASSERT_LT(static_cast<size_t>(nAtm + 2), pGroup->calls.size());
+    CStockKey* pFuture = nullptr;
+    CStockkeyPoolMgr pool(0);
+    pool.Init(ZUL_KEYPOOL_NAME);
+    const CString strFuture = pGroup->calls[static_cast<size_t>(nAtm)]->strFutureID;
+    ASSERT_TRUE(pool.AddPoolStockKey(strFuture, FALSE, TRUE, TRUE));
+    pFuture = pool.GetPoolStockKey(strFuture);
+    ASSERT_NE(pFuture, nullptr);
+    const double dForward = UnderlyingPrice(pFuture);
+    ASSERT_GT(dForward, 0);
+    for (int nRow = nAtm - 2; nRow <= nAtm + 2; ++nRow) {
+        for (const SERIESREC* pSeries : {pGroup->calls[static_cast<size_t>(nRow)], pGroup->puts[static_cast<size_t>(nRow)]}) {
+            CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pSeries->szSymbol);
+            ASSERT_NE(pKey, nullptr) << pSeries->szSymbol;
+            const BOOL bCall = pSeries->terms.nCall;
+            const double dStrike = pKey->GetStrike();
+            const double dLast = static_cast<double>(pKey->GetField(MU_FIELD_LAST)) / pKey->GetScale();
+            CString strInner;
+            CString strTime;
+            const double dInner = pKey->GetOptFieldString(OPTFIELD_INTRINSIC, NULL, dForward, strInner);
+            const double dTime = pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, NULL, dForward, strTime);
+            EXPECT_DOUBLE_EQ(dInner, std::max(bCall ? dForward - dStrike : dStrike - dForward, 0.0)) << pSeries->szSymbol;
+            EXPECT_NEAR(dTime, dLast - dInner, 1e-9) << pSeries->szSymbol;
+            CString strRelated;
+            EXPECT_DOUBLE_EQ(pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, pFuture, kNoValueDouble, strRelated), dTime);
+            EXPECT_EQ(strRelated, strTime);
+
+            CString strDays;
+            const double dYears = pKey->GetOptFieldString(OPTFIELD_DAYS_LEFT, NULL, dForward, strDays) / 365.0;
+            double dVolatility = 0;
+            ASSERT_TRUE(SimImpliedVolatility(SimBlackInput(dForward, dStrike, dYears, 0, bCall), dLast, &dVolatility));
+            EXPECT_NEAR(ForwardClosedForm(dForward, dStrike, dYears, 0, dVolatility, bCall).dPrice, dLast, 1e-6)
+                << pSeries->szSymbol;
+        }
+    }
 }
