@@ -155,12 +155,14 @@ public:
     // The quote server's IDs of the symbol's related symbols of kind 1 to 7.
     BOOL GetRelatedSymbolIDs(CString strCode, int nRelation, CStringArray* pIDs);
 
-    // Look-ups in the stock library's information table 17; only rows of more
-    // than four columns count, compared exactly.
-    BOOL FindInfoRow(CString strKey, CStringArray& row);
-    BOOL GetInfoKinds(CStringArray& arKind, CStringArray& arName);
-    BOOL GetInfoSubKinds(CString strKind, CStringArray& arSub);
-    BOOL GetInfoItems(CString strKind, CString strSub, CStringArray& ar3, CStringArray& ar4);
+    // Look-ups in the option underlying catalogue, the stock library's
+    // information table 17 (exchange code, group, subgroup, item name, item
+    // ID); only rows of more than four columns count, compared exactly.
+    BOOL FindCatalogueRow(CString strItemID, CStringArray* pRow);
+    // Each exchange code once with its first group.
+    BOOL GetCatalogueGroups(CStringArray* pCodes, CStringArray* pGroups);
+    BOOL GetCatalogueSubgroups(CString strGroup, CStringArray* pSubgroups);
+    BOOL GetCatalogueItems(CString strGroup, CString strSubgroup, CStringArray* pNames, CStringArray* pIDs);
 
 protected:
     afx_msg LRESULT OnQuoteDataNotify(WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,5 @@
-// The hub's look-ups in the stock library's information table 17.
+// The hub's look-ups in the option underlying catalogue, the stock library's
+// information table 17.
 #include "quotedata/StockMgr.h"
 
 #include "outside/muStock/StockKey.h"
@@ -34,52 +35,52 @@ BOOL Contains(const CStringArray& ar, const CString& str)
 
 } // namespace
 
-BOOL CStockMgr::FindInfoRow(CString strKey, CStringArray& row)
+BOOL CStockMgr::FindCatalogueRow(CString strItemID, CStringArray* pRow)
 {
     BOOL bFound = FALSE;
     ForEachRow([&](const CStringArray& candidate) {
-        if (candidate.GetAt(4) != strKey)
+        if (candidate.GetAt(4) != strItemID)
             return TRUE;
-        row.Append(candidate);
+        pRow->Append(candidate);
         bFound = TRUE;
         return FALSE;
     });
     return bFound;
 }
 
-BOOL CStockMgr::GetInfoKinds(CStringArray& arKind, CStringArray& arName)
+BOOL CStockMgr::GetCatalogueGroups(CStringArray* pCodes, CStringArray* pGroups)
 {
     CStringArray seen;
     ForEachRow([&](const CStringArray& row) {
         if (!Contains(seen, row.GetAt(0))) {
             seen.Add(row.GetAt(0));
-            arKind.Add(row.GetAt(0));
-            arName.Add(row.GetAt(1));
+            pCodes->Add(row.GetAt(0));
+            pGroups->Add(row.GetAt(1));
         }
         return TRUE;
     });
     return TRUE;
 }
 
-BOOL CStockMgr::GetInfoSubKinds(CString strKind, CStringArray& arSub)
+BOOL CStockMgr::GetCatalogueSubgroups(CString strGroup, CStringArray* pSubgroups)
 {
     CStringArray seen;
     ForEachRow([&](const CStringArray& row) {
-        if (row.GetAt(1) == strKind && !Contains(seen, row.GetAt(2))) {
+        if (row.GetAt(1) == strGroup && !Contains(seen, row.GetAt(2))) {
             seen.Add(row.GetAt(2));
-            arSub.Add(row.GetAt(2));
+            pSubgroups->Add(row.GetAt(2));
         }
         return TRUE;
     });
     return TRUE;
 }
 
-BOOL CStockMgr::GetInfoItems(CString strKind, CString strSub, CStringArray& ar3, CStringArray& ar4)
+BOOL CStockMgr::GetCatalogueItems(CString strGroup, CString strSubgroup, CStringArray* pNames, CStringArray* pIDs)
 {
     ForEachRow([&](const CStringArray& row) {
-        if (row.GetAt(1) == strKind && row.GetAt(2) == strSub) {
-            ar3.Add(row.GetAt(3));
-            ar4.Add(row.GetAt(4));
+        if (row.GetAt(1) == strGroup && row.GetAt(2) == strSubgroup) {
+            pNames->Add(row.GetAt(3));
+            pIDs->Add(row.GetAt(4));
         }
         return TRUE;
     });

@@ -115,6 +115,15 @@ public:
     // the volatility that Black's price of the last trade implies (hundredths
     // of a percent). Each "--" and the no-value mark without the figures.
     int GetInnerValueString(CString& strText) const;
+    // A computed field of an option (OPTFIELD_*) against the underlying
+    // price in points, or without one (the no-value double) against the
+    // related key's price; "--" and the no-value double without a price
+    // where the field needs one. A warrant's are its option's.
+    double GetOptFieldString(int nField, const CStockKey* pRelated, double dUnderlying, CString& strText) const;
+    double GetWarrantFieldString(int nField, const CStockKey* pRelated, double dUnderlying, CString& strText) const;
+    static BOOL IsOptFieldID(int nField);
+    // The key's price in points: its last, else (without bLastOnly) its reference.
+    BOOL GetPricePoints(BOOL bLastOnly, double* pd) const;
     int GetBaseDifString(CString& strText) const;
     int GetTheoryPriceString(CString& strText) const;
     int GetOPTVolatilityString(CString& strText) const;

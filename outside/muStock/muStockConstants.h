@@ -10,6 +10,28 @@
 
 // A field that has no value.
 const int MU_NOVALUE = static_cast<int>(0x80000000);
+constexpr double MU_NOVALUE_DOUBLE = -2147483648.0;
+
+// The computed fields of an option or warrant (CStockKey::GetOptFieldString).
+#define OPTFIELD_INTRINSIC 114
+#define OPTFIELD_DELTA 137
+#define OPTFIELD_GAMMA 138
+#define OPTFIELD_THETA 139
+#define OPTFIELD_VEGA 140
+#define OPTFIELD_WARRANT 141
+#define OPTFIELD_IMPLIED_VOL 142
+#define OPTFIELD_THEORY_PRICE 143
+#define OPTFIELD_RHO 144
+#define OPTFIELD_TIME_VALUE 151
+#define OPTFIELD_STRIKE_DISTANCE 213
+#define OPTFIELD_LEVERAGE 265
+#define OPTFIELD_BREAK_EVEN 266
+#define OPTFIELD_PREMIUM 267
+#define OPTFIELD_UNDERLYING_PRICE 268
+#define OPTFIELD_UNDERLYING_CHANGE 269
+#define OPTFIELD_UNDERLYING_PERCENT 270
+#define OPTFIELD_DAYS_LEFT 271
+
 
 // Quote fields with a fixed role. Prices are integers in units of 10 to the
 // minus the symbol's decimals (CStockAttr::GetDecimalPt); field 13 is that

@@ -130,3 +130,51 @@ BOOL ParseSeriesAttributes(const CString& strText, SERIESTERMS* pTerms)
     CopyCut(pTerms->szKind, sizeof(pTerms->szKind), bKind ? std::string(values[4]) + std::string(values[5]) : "W6");
     return TRUE;
 }
+
+int CompareStrikeAscending(const SERIESREC* a, const SERIESREC* b)
+{
+    const int nOrder = CompareStrikeTexts(a->terms.szStrike, b->terms.szStrike);
+    return nOrder == 1 ? 0 : (nOrder == 0 ? 1 : -1);
+}
+
+int CompareStrikeDescending(const SERIESREC* a, const SERIESREC* b)
+{
+    return -CompareStrikeAscending(a, b);
+}
+
+int CompareSeriesLabels(const SERIESREC* a, const SERIESREC* b)
+{
+    return strcmp(FormatSeriesLabel(a->terms), FormatSeriesLabel(b->terms));
+}
+
+namespace {
+
+const long long kNoSortValue = -2147483648LL;
+
+// Items without a value after those with one; 0 while both have one.
+int CompareMissing(long long a, long long b)
+{
+    if (a == kNoSortValue)
+        return b == kNoSortValue ? 0 : 1000;
+    return b == kNoSortValue ? -1000 : 0;
+}
+
+} // namespace
+
+int CompareSortValueAscending(double a, double b)
+{
+    const long long na = static_cast<long long>(a);
+    const long long nb = static_cast<long long>(b);
+    if (na == kNoSortValue || nb == kNoSortValue)
+        return CompareMissing(na, nb);
+    return na < nb ? -1 : (na > nb ? 1 : 0);
+}
+
+int CompareSortValueDescending(double a, double b)
+{
+    const long long na = static_cast<long long>(a);
+    const long long nb = static_cast<long long>(b);
+    if (na == kNoSortValue || nb == kNoSortValue)
+        return CompareMissing(na, nb);
+    return na < nb ? 1 : (na > nb ? -1 : 0);
+}

@@ -79,3 +79,15 @@ int CompareStrikeTexts(const char* a, const char* b);
 // without them) of a series' attribute text; FALSE when one of the four is
 // missing.
 BOOL ParseSeriesAttributes(const CString& strText, SERIESTERMS* pTerms);
+
+// Orders of a month's strikes and a strike's months: below 0, 0 or above 0.
+// Equal strikes compare equal both ways, so a sort of many keeps within its
+// range and a stable one keeps their order.
+int CompareStrikeAscending(const SERIESREC* a, const SERIESREC* b);
+int CompareStrikeDescending(const SERIESREC* a, const SERIESREC* b);
+int CompareSeriesLabels(const SERIESREC* a, const SERIESREC* b);
+// Orders of a column sort on the values truncated to integers; a value
+// without a number (-2147483648) comes last either way, and two of them
+// compare equal.
+int CompareSortValueAscending(double a, double b);
+int CompareSortValueDescending(double a, double b);

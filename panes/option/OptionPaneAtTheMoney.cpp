@@ -2,7 +2,10 @@
 
 #include "outside/muStock/StockKey.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +20,21 @@ const int kSymbolTailAt = 7;
 
 } // namespace
 
+int COptionPaneWnd::FindNearestValue(double dPrice, const std::vector<double>& values)
+{
+    // Exact distances: 100.7 stands nearer 101 than 100.
+    int nBest = -1;
+    double dBest = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double dDistance = std::fabs(dPrice - values[i]);
+        if (nBest < 0 || dDistance < dBest) {
+            dBest = dDistance;
+            nBest = static_cast<int>(i);
+        }
+    }
+    return nBest;
+}
+
 CString COptionPaneWnd::GetAtTheMoneyStrike()
 {
     if (GetOptionModeData() == NULL || (m_nShowType != 4 && m_nType == 2) || m_pCurGroup == NULL)
@@ -25,9 +43,8 @@ CString COptionPaneWnd::GetAtTheMoneyStrike()
     CString strPrice;
     if (pRef == NULL || pRef->GetFieldString(kPriceField, strPrice, 0) == kNoValue)
         return CString();
-    const double dPrice = atof(strPrice);
-    CString strBest;
-    double dBest = -1;
+    std::vector<CString> texts;
+    std::vector<double> values;
     for (size_t i = 0; i < m_pCurGroup->calls.size(); ++i) {
         const SERIESREC* pRow = m_nShowType == 3 ? (i < m_pCurGroup->puts.size() ? m_pCurGroup->puts[i] : NULL)
                                                  : m_pCurGroup->calls[i];
@@ -39,13 +56,11 @@ CString COptionPaneWnd::GetAtTheMoneyStrike()
             if (CString(pRow->terms.szKind).CompareNoCase("W6") != 0 && strlen(pRow->szSymbol) > kSymbolTailAt)
                 strText += pRow->szSymbol + kSymbolTailAt;
         }
-        const double dDistance = std::trunc(std::fabs(dPrice - atof(strText)));
-        if (dBest < 0 || dDistance < dBest) {
-            dBest = dDistance;
-            strBest = strText;
-        }
+        texts.push_back(strText);
+        values.push_back(atof(strText));
     }
-    return strBest;
+    const int nBest = FindNearestValue(atof(strPrice), values);
+    return nBest >= 0 ? texts[static_cast<size_t>(nBest)] : CString();
 }
 
 BOOL COptionPaneWnd::IsAtTheMoneyStateSet()
@@ -63,4 +78,75 @@ BOOL COptionPaneWnd::IsAtTheMoneyStateSet()
         return nState == kHeldStates[0] || nState == kHeldStates[1];
     }
     return FALSE;
+}
+
+namespace {
+
+BOOL SameTerms(const SERIESTERMS& a, const SERIESTERMS& b)
+{
+    return a.nContract == b.nContract && strcmp(a.szStrike, b.szStrike) == 0 && strcmp(a.szCode, b.szCode) == 0;
+}
+
+} // namespace
+
+BOOL COptionPaneWnd::PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts)
+{
+    return AddMissingCallRows(calls, puts) && AddMissingPutRows(puts, calls);
+}
+
+BOOL COptionPaneWnd::AddMissingCallRows(std::vector<SERIESREC*>& calls, const std::vector<SERIESREC*>& puts)
+{
+    return AddMissingRows(calls, puts, 1);
+}
+
+BOOL COptionPaneWnd::AddMissingPutRows(std::vector<SERIESREC*>& puts, const std::vector<SERIESREC*>& calls)
+{
+    return AddMissingRows(puts, calls, 0);
+}
+
+BOOL COptionPaneWnd::AddMissingRows(std::vector<SERIESREC*>& side, const std::vector<SERIESREC*>& other, int nCall)
+{
+    if (side.empty() && other.empty())
+        return FALSE;
+    for (const SERIESREC* pOther : other) {
+        if (std::any_of(side.begin(), side.end(), [&](const SERIESREC* p) { return SameTerms(p->terms, pOther->terms); }))
+            continue;
+        auto pHolder = std::make_unique<SERIESREC>();
+        pHolder->terms = pOther->terms;
+        pHolder->terms.nCall = nCall;
+        side.push_back(pHolder.get());
+        m_series.push_back(std::move(pHolder));
+    }
+    return TRUE;
+}
+
+namespace {
+
+void Renumber(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts)
+{
+    // A placeholder keeps its negative number: the tables take it as no series.
+    for (size_t i = 0; i < calls.size(); ++i) {
+        for (SERIESREC* pRow : {calls[i], i < puts.size() ? puts[i] : NULL}) {
+            if (pRow != NULL)
+                pRow->nRow = pRow->szSymbol[0] != '\0' ? static_cast<int>(i) : -1;
+        }
+    }
+}
+
+} // namespace
+
+void COptionPaneWnd::RenumberMonthRows(MONTHREC* pMonth)
+{
+    Renumber(pMonth->calls, pMonth->puts);
+}
+
+void COptionPaneWnd::RenumberStrikeRows(STRIKEREC* pStrike)
+{
+    Renumber(pStrike->calls, pStrike->puts);
+}
+
+void COptionPaneWnd::ClearFlashFlags(SERIESREC* pSeries)
+{
+    if (pSeries != NULL)
+        std::fill(std::begin(pSeries->nArbFlash), std::end(pSeries->nArbFlash), 0);
 }

@@ -23,10 +23,6 @@
 namespace {
 
 const CMULog s_log;
-const int kCatalogueInfo = 17;
-const int kCatalogueColumns = 5;
-const int kNameColumn = 3;
-const int kProductColumn = 4;
 const int kFuturesAttr = 17;
 const int kSeriesRelation = 4;
 const int kRelationIDSize = 19;
@@ -70,16 +66,6 @@ BOOL GetAttributeText(const ZNExtendAttr* pEntries, int nCount, int nKind, CStri
     return FALSE;
 }
 
-bool StrikeLess(const SERIESREC* a, const SERIESREC* b)
-{
-    return CompareStrikeTexts(a->terms.szStrike, b->terms.szStrike) == 2;
-}
-
-bool LabelLess(const SERIESREC* a, const SERIESREC* b)
-{
-    return strcmp(FormatSeriesLabel(a->terms), FormatSeriesLabel(b->terms)) < 0;
-}
-
 CString MonthKey(const SERIESREC* p)
 {
     return FormatSeriesLabel(p->terms) + p->terms.szKind;
@@ -96,26 +82,6 @@ void CopyCut(char* pDest, size_t nSize, const CString& str)
 CStockKey* COptionPaneWnd::GetUnderlyingKey() const
 {
     return m_strSymbolID.IsEmpty() ? NULL : m_poolUnderlying.GetPoolStockKey(m_strSymbolID);
-}
-
-void COptionPaneWnd::FillUnderlyingCombo()
-{
-    m_arrUnderlyings.RemoveAll();
-    if (m_cboUnderlying.GetSafeHwnd() == NULL)
-        return;
-    m_cboUnderlying.ResetContent();
-    const CPtrArray* pRows = CStockKey::GetInfoArray(kCatalogueInfo);
-    for (int i = 0; pRows != NULL && i < pRows->GetSize(); ++i) {
-        const auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(i));
-        if (pRow == NULL || pRow->GetSize() < kCatalogueColumns || pRow->GetAt(kProductColumn).IsEmpty())
-            continue;
-        m_cboUnderlying.AddString(pRow->GetAt(kNameColumn));
-        m_arrUnderlyings.Add(pRow->GetAt(kProductColumn));
-    }
-    for (int i = 0; i < m_arrUnderlyings.GetSize(); ++i) {
-        if (m_arrUnderlyings[i].CompareNoCase(m_strSymbolID) == 0)
-            m_cboUnderlying.SetCurSel(i);
-    }
 }
 
 void COptionPaneWnd::FreeChainRecords()
@@ -160,6 +126,7 @@ BOOL COptionPaneWnd::ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL
     if (bS) {
         BuildSeriesRecords(arrSeries);
         FillSelectorCombo();
+        ResetSort();
         ApplySelection(!bKeepSelection);
         if (GetFrameMgr() != NULL)
             m_bSinkAdded = GetFrameMgr()->AddTimerSink(this);
@@ -216,7 +183,10 @@ BOOL COptionPaneWnd::LoadChainSymbols(CStringArray& arrSeries, BOOL bUnderlying,
         return TRUE;
     CString strID;
     pKey->GetID(strID, 0);
-    return GetRelatedSymbolIDs(strID, kSeriesRelation, arrSeries);
+    if (!GetRelatedSymbolIDs(strID, kSeriesRelation, arrSeries))
+        return FALSE;
+    AddLinkedProducts(pKey, &arrSeries);
+    return TRUE;
 }
 
 BOOL COptionPaneWnd::LoadUnlistedProduct(CStringArray& arrSeries, BOOL bUnderlying)
@@ -288,8 +258,7 @@ void COptionPaneWnd::BuildSeriesRecords(const CStringArray& arrSeries)
         }
         const auto* pAttrs = reinterpret_cast<const ZNExtendAttr*>(pEntries);
         CString strText;
-        const BOOL bText = GetAttributeText(pAttrs, nCount, ZN_EXTATTR_SERIES, strText);
-        strText.Trim();
+        const BOOL bText = GetStringAttribute(pAttrs, nCount, strText);
         CString strUnderlying;
         GetAttributeText(pAttrs, nCount, ZN_EXTATTR_UNDERLYING, strUnderlying);
         ZNFreeBuffer(pEntries);
@@ -306,51 +275,72 @@ void COptionPaneWnd::BuildSeriesRecords(const CStringArray& arrSeries)
     }
 }
 
-void COptionPaneWnd::AddSeriesToMonth(SERIESREC* pSeries)
+BOOL COptionPaneWnd::GetStringAttribute(const ZNExtendAttr* pEntries, int nCount, CString& strOut)
+{
+    if (pEntries == NULL || nCount <= 0 || !GetAttributeText(pEntries, nCount, ZN_EXTATTR_SERIES, strOut))
+        return FALSE;
+    strOut.Trim();
+    return TRUE;
+}
+
+BOOL COptionPaneWnd::FindMonthRecord(const SERIESREC* pSeries, MONTHREC** ppFound, int* pIndex) const
 {
     const CString strKey = MonthKey(pSeries);
     // The months' keys side by side in one buffer, so the search makes none.
     char szMonthKey[sizeof(MONTHREC::szLabel) + sizeof(MONTHREC::szKind) + 1];
-    auto compare = [&](const MONTHREC* p) {
+    *ppFound = NULL;
+    for (size_t i = 0; i < m_arrMonths.size(); ++i) {
+        const MONTHREC* p = m_arrMonths[i];
         const size_t nLabel = strnlen(p->szLabel, sizeof(p->szLabel));
         const size_t nKind = strnlen(p->szKind, sizeof(p->szKind));
         memcpy(szMonthKey, p->szLabel, nLabel);
         memcpy(szMonthKey + nLabel, p->szKind, nKind);
         szMonthKey[nLabel + nKind] = '\0';
-        return -strKey.CompareNoCase(szMonthKey);
-    };
-    size_t nAt = 0;
-    int nOrder = 1;
-    for (; nAt < m_arrMonths.size(); ++nAt) {
-        nOrder = compare(m_arrMonths[nAt]);
-        if (nOrder >= 0)
-            break;
+        const int nOrder = strKey.CompareNoCase(szMonthKey);
+        if (nOrder <= 0) {
+            *pIndex = static_cast<int>(i);
+            if (nOrder == 0)
+                *ppFound = m_arrMonths[i];
+            return nOrder == 0;
+        }
     }
-    MONTHREC* pMonth = nAt < m_arrMonths.size() ? m_arrMonths[nAt] : NULL;
-    if (pMonth == NULL || nOrder != 0) {
+    *pIndex = static_cast<int>(m_arrMonths.size());
+    return FALSE;
+}
+
+BOOL COptionPaneWnd::FindStrikeRecord(const SERIESREC* pSeries, STRIKEREC** ppFound, int* pIndex) const
+{
+    // The strikes stay in ascending order: the first not below the series' own.
+    const auto it = std::partition_point(m_arrStrikes.begin(), m_arrStrikes.end(),
+        [&](const STRIKEREC* pStrike) { return CompareStrikeTexts(pSeries->terms.szStrike, pStrike->szStrike) == 0; });
+    *pIndex = static_cast<int>(it - m_arrStrikes.begin());
+    *ppFound = it != m_arrStrikes.end() && CompareStrikeTexts(pSeries->terms.szStrike, (*it)->szStrike) == 1 ? *it : NULL;
+    return *ppFound != NULL;
+}
+
+void COptionPaneWnd::AddSeriesToMonth(SERIESREC* pSeries)
+{
+    MONTHREC* pMonth = NULL;
+    int nAt = 0;
+    if (!FindMonthRecord(pSeries, &pMonth, &nAt)) {
         pMonth = new MONTHREC;
         CopyCut(pMonth->szLabel, sizeof(pMonth->szLabel), FormatSeriesLabel(pSeries->terms));
         CopyCut(pMonth->szKind, 6, pSeries->terms.szKind);
         pMonth->nTopRow = 0;
-        m_arrMonths.insert(m_arrMonths.begin() + static_cast<std::ptrdiff_t>(nAt), pMonth);
+        m_arrMonths.insert(m_arrMonths.begin() + nAt, pMonth);
     }
     (pSeries->terms.nCall ? pMonth->calls : pMonth->puts).push_back(pSeries);
 }
 
 void COptionPaneWnd::AddSeriesToStrike(SERIESREC* pSeries)
 {
-    // The strikes stay in ascending order: the first not below the series' own.
-    const auto it = std::partition_point(m_arrStrikes.begin(), m_arrStrikes.end(),
-        [&](const STRIKEREC* pStrike) { return CompareStrikeTexts(pSeries->terms.szStrike, pStrike->szStrike) == 0; });
-    const size_t nAt = static_cast<size_t>(it - m_arrStrikes.begin());
-    STRIKEREC* pStrike = it != m_arrStrikes.end() && CompareStrikeTexts(pSeries->terms.szStrike, (*it)->szStrike) == 1
-        ? *it
-        : NULL;
-    if (pStrike == NULL) {
+    STRIKEREC* pStrike = NULL;
+    int nAt = 0;
+    if (!FindStrikeRecord(pSeries, &pStrike, &nAt)) {
         pStrike = new STRIKEREC;
         CopyCut(pStrike->szStrike, sizeof(pStrike->szStrike), pSeries->terms.szStrike);
         pStrike->nTopRow = 0;
-        m_arrStrikes.insert(m_arrStrikes.begin() + static_cast<std::ptrdiff_t>(nAt), pStrike);
+        m_arrStrikes.insert(m_arrStrikes.begin() + nAt, pStrike);
     }
     (pSeries->terms.nCall ? pStrike->calls : pStrike->puts).push_back(pSeries);
 }
@@ -433,70 +423,66 @@ STRIKEREC* COptionPaneWnd::FindSelectedStrike(int* pIndex)
     return NULL;
 }
 
-void COptionPaneWnd::PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts, BOOL bByStrike)
+void COptionPaneWnd::SortMonthRecord(MONTHREC* pMonth)
 {
-    // Keyed by the strike's number (or the month's label), so both sides
-    // meet on one row whatever their lists held.
-    auto less = [bByStrike](const SERIESREC* a, const SERIESREC* b) {
-        return bByStrike ? StrikeLess(a, b) : LabelLess(a, b);
-    };
-    std::map<const SERIESREC*, std::pair<SERIESREC*, SERIESREC*>, decltype(less)> rows(less);
-    for (SERIESREC* p : calls)
-        rows[p].first = p;
-    for (SERIESREC* p : puts) {
-        auto it = rows.find(p);
-        if (it == rows.end())
-            rows[p].second = p;
-        else
-            it->second.second = p;
+    const auto compare = m_bStrikeAscending ? CompareStrikeAscending : CompareStrikeDescending;
+    const auto less = [compare](const SERIESREC* a, const SERIESREC* b) { return compare(a, b) < 0; };
+    std::stable_sort(pMonth->calls.begin(), pMonth->calls.end(), less);
+    std::stable_sort(pMonth->puts.begin(), pMonth->puts.end(), less);
+}
+
+void COptionPaneWnd::SortStrikeRecord(STRIKEREC* pStrike)
+{
+    const auto less = [](const SERIESREC* a, const SERIESREC* b) { return CompareSeriesLabels(a, b) < 0; };
+    std::stable_sort(pStrike->calls.begin(), pStrike->calls.end(), less);
+    std::stable_sort(pStrike->puts.begin(), pStrike->puts.end(), less);
+}
+
+BOOL COptionPaneWnd::IsMonthListAscending()
+{
+    int nIndex = -1;
+    const MONTHREC* pMonth = FindSelectedMonth(&nIndex);
+    if (pMonth == NULL || pMonth->calls.size() != pMonth->puts.size() || pMonth->calls.size() < 2)
+        return FALSE;
+    for (size_t i = 0; i + 1 < pMonth->calls.size(); ++i) {
+        if (atoi(pMonth->calls[i + 1]->terms.szStrike) - atoi(pMonth->calls[i]->terms.szStrike) < 1)
+            return FALSE;
     }
-    calls.clear();
-    puts.clear();
-    for (auto& [pKey, pair] : rows) {
-        for (int nSide = 0; nSide < 2; ++nSide) {
-            SERIESREC*& pSide = nSide == 0 ? pair.first : pair.second;
-            if (pSide == NULL) {
-                auto pHolder = std::make_unique<SERIESREC>();
-                pHolder->terms = pKey->terms;
-                pHolder->terms.nCall = nSide == 0 ? 1 : 0;
-                pSide = pHolder.get();
-                m_series.push_back(std::move(pHolder));
-            }
-        }
-        calls.push_back(pair.first);
-        puts.push_back(pair.second);
-    }
+    return TRUE;
 }
 
 void COptionPaneWnd::SortSelectedRecord()
 {
+    // Pairing comes first and once: two lists of one length may still lack
+    // each other's strikes.
     int nIndex = -1;
     if (MONTHREC* pMonth = FindSelectedMonth(&nIndex)) {
         if (!pMonth->bSorted) {
-            PairCallPutRows(pMonth->calls, pMonth->puts, TRUE);
-            if (!m_bStrikeAscending) {
-                std::reverse(pMonth->calls.begin(), pMonth->calls.end());
-                std::reverse(pMonth->puts.begin(), pMonth->puts.end());
-            }
+            PairCallPutRows(pMonth->calls, pMonth->puts);
+            SortMonthRecord(pMonth);
+            pMonth->bSorted = 1;
+        } else if (m_bStrikeAscending != IsMonthListAscending()) {
+            SortMonthRecord(pMonth);
         }
-        pMonth->bSorted = 1;
-        for (size_t i = 0; i < pMonth->calls.size(); ++i) {
-            pMonth->calls[i]->nRow = pMonth->calls[i]->szSymbol[0] ? static_cast<int>(i) : -1;
-            pMonth->puts[i]->nRow = pMonth->puts[i]->szSymbol[0] ? static_cast<int>(i) : -1;
-        }
+        RenumberMonthRows(pMonth);
     } else if (STRIKEREC* pStrike = FindSelectedStrike(&nIndex)) {
-        if (!pStrike->bSorted)
-            PairCallPutRows(pStrike->calls, pStrike->puts, FALSE);
-        pStrike->bSorted = 1;
-        for (size_t i = 0; i < pStrike->calls.size(); ++i) {
-            pStrike->calls[i]->nRow = pStrike->calls[i]->szSymbol[0] ? static_cast<int>(i) : -1;
-            pStrike->puts[i]->nRow = pStrike->puts[i]->szSymbol[0] ? static_cast<int>(i) : -1;
+        if (!pStrike->bSorted) {
+            PairCallPutRows(pStrike->calls, pStrike->puts);
+            SortStrikeRecord(pStrike);
+            pStrike->bSorted = 1;
         }
+        RenumberStrikeRows(pStrike);
     }
 }
 
 BOOL COptionPaneWnd::RebuildCurrentGroup()
 {
+    if (m_pCurGroup != NULL) {
+        for (SERIESREC* pRow : m_pCurGroup->calls)
+            ClearFlashFlags(pRow);
+        for (SERIESREC* pRow : m_pCurGroup->puts)
+            ClearFlashFlags(pRow);
+    }
     m_pCurGroup.reset();
     int nIndex = -1;
     auto pGroup = std::make_unique<CHAINGROUP>();
@@ -643,8 +629,10 @@ double COptionPaneWnd::GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues*
 {
     CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
     const double dUnderlying = UnderlyingPrice(m_poolUnderlying.GetPoolStockKey(UnderlyingSymbolOf(pSeries)));
-    const double d114 = OptionFormulaText(pKey, dUnderlying, OPTFIELD_INTRINSIC, pValues->strText114);
-    const double d151 = OptionFormulaText(pKey, dUnderlying, OPTFIELD_TIME_VALUE, pValues->strText151);
+    pValues->strText114 = "--";
+    pValues->strText151 = "--";
+    const double d114 = pKey != NULL ? pKey->GetOptFieldString(OPTFIELD_INTRINSIC, NULL, dUnderlying, pValues->strText114) : kNoValueDouble;
+    const double d151 = pKey != NULL ? pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, NULL, dUnderlying, pValues->strText151) : kNoValueDouble;
     const int nScale = pKey != NULL ? std::max(pKey->GetScale(), 1) : 1;
     pValues->nNum114 = d114 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d114 * nScale);
     pValues->nNum151 = d151 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d151 * nScale);
@@ -690,16 +678,9 @@ int COptionPaneWnd::FindAtTheMoneyRow()
         nValue = pSpot->GetFieldString(6, strPrice, 0);
     if (nValue == kNoValue || nValue <= 0 || strPrice.CompareNoCase("--") == 0)
         return -1;
-    const double dPrice = atof(strPrice);
-    int nBest = 0;
-    long long nBestDistance = -1;
-    for (size_t i = 0; i < m_pCurGroup->calls.size(); ++i) {
-        const long long nDistance =
-            static_cast<long long>(std::fabs(dPrice - atof(m_pCurGroup->calls[i]->terms.szStrike)));
-        if (nBestDistance < 0 || nDistance < nBestDistance) {
-            nBestDistance = nDistance;
-            nBest = static_cast<int>(i);
-        }
-    }
-    return nBest;
+    std::vector<double> strikes;
+    strikes.reserve(m_pCurGroup->calls.size());
+    for (const SERIESREC* pRow : m_pCurGroup->calls)
+        strikes.push_back(atof(pRow->terms.szStrike));
+    return std::max(FindNearestValue(atof(strPrice), strikes), 0);
 }

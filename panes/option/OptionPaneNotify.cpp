@@ -9,6 +9,8 @@
 #include "panes/option/calc/QuoteCellFormat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <numeric>
 #include <string_view>
 
@@ -99,84 +101,151 @@ void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nRow)
     GetTable(bCall)->RedrawChangedCells(pService, nRow);
 }
 
-void COptionPaneWnd::SortByColumn(BOOL bCallTable, int nCol)
+void COptionPaneWnd::ToggleSortColumn(BOOL bCall, int nColPos)
 {
-    const int nField = GetColumnField(nCol);
+    const int nField = GetColumnField(nColPos);
     if (nField < 0 || m_pCurGroup == NULL)
         return;
-    // Descending, ascending, natural; another column starts descending.
-    if (m_nSortColumn != nField || m_nSortTable != (bCallTable ? 1 : 0) || m_nSortOrder == 0)
+    if (m_nSortColumn != nField || m_nSortTable != (bCall ? 1 : 0) || m_nSortOrder == 0)
         m_nSortOrder = 2;
     else
         m_nSortOrder = m_nSortOrder == 2 ? 1 : 0;
-    m_nSortColumn = m_nSortOrder != 0 ? nField : -1;
-    m_nSortTable = bCallTable ? 1 : 0;
+    m_nSortColumn = nField;
+    m_nSortTable = bCall ? 1 : 0;
     if (COptionModeData* pData = GetOptionModeData()) {
-        pData->SetSort(m_nSortTable, m_nSortColumn, m_nSortOrder);
+        pData->SetSort(m_nSortTable, m_nSortOrder != 0 ? m_nSortColumn : -1, m_nSortOrder);
         SetPageModified(2);
     }
-    m_tblCall.SetSortMark(bCallTable && m_nSortOrder != 0 ? nCol : -1, m_nSortOrder);
-    m_tblPut.SetSortMark(!bCallTable && m_nSortOrder != 0 ? nCol : -1, m_nSortOrder);
-    SortRows();
+    m_tblCall.SetSortMark(bCall && m_nSortOrder != 0 ? nColPos : -1, m_nSortOrder);
+    m_tblPut.SetSortMark(!bCall && m_nSortOrder != 0 ? nColPos : -1, m_nSortOrder);
+    if (m_nSortOrder != 0) {
+        SortRows();
+    } else {
+        m_nSortColumn = -1;
+        RestoreNaturalOrder();
+    }
     RefreshSeriesQuoteList();
     RegisterComputedFields();
     RecalcLayout();
     RedrawAll();
 }
 
-double COptionPaneWnd::SortValueOf(const SERIESREC* pSeries, int nField)
+void COptionPaneWnd::RestoreNaturalOrder()
 {
-    CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
-    if (pKey == NULL)
-        return kNoValue;
-    CString strText;
-    double d = 0;
-    if (IsOptionFormulaField(nField)) {
-        const CString strUnderlying = UnderlyingSymbolOf(pSeries);
-        d = OptionFormulaText(pKey, UnderlyingPrice(m_poolUnderlying.GetPoolStockKey(strUnderlying)), nField, strText);
-    } else {
-        d = pKey->GetDoubleFieldString(nField, strText);
+    if (m_pCurGroup == NULL || m_pCurGroup->calls.empty())
+        return;
+    CopySelectedIntoGroup();
+}
+
+BOOL COptionPaneWnd::CopySelectedIntoGroup()
+{
+    if (m_pCurGroup == NULL)
+        return FALSE;
+    int nIndex = -1;
+    if (const MONTHREC* pMonth = FindSelectedMonth(&nIndex)) {
+        m_pCurGroup->strTitle = FormatMonthLabel(pMonth->szLabel, pMonth->szKind);
+        m_pCurGroup->calls = pMonth->calls;
+        m_pCurGroup->puts = pMonth->puts;
+        return TRUE;
     }
-    return strText == "--" || strText.IsEmpty() ? kNoValue : d;
+    if (const STRIKEREC* pStrike = FindSelectedStrike(&nIndex)) {
+        m_pCurGroup->strTitle = pStrike->szStrike;
+        m_pCurGroup->calls = pStrike->calls;
+        m_pCurGroup->puts = pStrike->puts;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+double COptionPaneWnd::GetArbitrageValue(int nRow, int nField) const
+{
+    const auto it = m_mapArbValues.find({nRow, nField});
+    if (it == m_mapArbValues.end() || it->second == kNoValue)
+        return kNoValue;
+    return it->second * 1000;
+}
+
+int COptionPaneWnd::GetSeriesFieldValue(CStockKey* pKey, int nRowKey, int nField)
+{
+    const int kNoNumber = static_cast<int>(0x80000000);
+    if (pKey == NULL)
+        return kNoNumber;
+    CString strText;
+    if (IsOptionFormulaField(nField)) {
+        // The row key is the series' row in its natural order.
+        const std::vector<SERIESREC*>* pList = NULL;
+        int nIndex = -1;
+        if (const MONTHREC* pMonth = FindSelectedMonth(&nIndex))
+            pList = m_nSortTable ? &pMonth->calls : &pMonth->puts;
+        else if (const STRIKEREC* pStrike = FindSelectedStrike(&nIndex))
+            pList = m_nSortTable ? &pStrike->calls : &pStrike->puts;
+        if (pList == NULL || nRowKey < 0 || nRowKey >= static_cast<int>(pList->size()))
+            return kNoNumber;
+        const SERIESREC* pSeries = (*pList)[static_cast<size_t>(nRowKey)];
+        const double d = pKey->GetOptFieldString(
+            nField, m_poolUnderlying.GetPoolStockKey(UnderlyingSymbolOf(pSeries)), kNoValue, strText);
+        if (d == kNoValue || strText.IsEmpty() || strText == "--")
+            return kNoNumber;
+        return static_cast<int>(std::lround(d * std::max(pKey->GetScale(), 1)));
+    }
+    if (nField == 80) {
+        const int nType = pKey->GetSymbolType();
+        if ((nType == 15 && pKey->GetSubType() != 1) || nType == 18 || pKey->GetField(47) <= 0)
+            return kNoNumber;
+        return pKey->GetFieldString(80, strText, 0);
+    }
+    const int nValue = pKey->GetFieldString(nField, strText, 0);
+    if (strText.IsEmpty() || strText == "--")
+        return kNoNumber;
+    // A price or a size of 0 is no trade yet.
+    static const int kZeroIsNone[] = {7, 8, 9, 48, 49, 50, 77, 142, 148};
+    if (nValue == 0 && std::find(std::begin(kZeroIsNone), std::end(kZeroIsNone), nField) != std::end(kZeroIsNone))
+        return kNoNumber;
+    return nValue;
+}
+
+void COptionPaneWnd::ClearSortState()
+{
+    m_nSortOrder = 0;
+    m_nSortColumn = -1;
+}
+
+void COptionPaneWnd::ResetSort()
+{
+    ClearSortState();
+    if (COptionModeData* pData = GetOptionModeData())
+        pData->SetSort(m_nSortTable, -1, 0);
+    m_tblCall.SetSortMark(-1, 0);
+    m_tblPut.SetSortMark(-1, 0);
 }
 
 void COptionPaneWnd::SortRows()
 {
-    if (m_pCurGroup == NULL)
+    if (m_pCurGroup == NULL || !CopySelectedIntoGroup() || m_pCurGroup->calls.size() != m_pCurGroup->puts.size())
         return;
-    int nIndex = -1;
-    const std::vector<SERIESREC*>* pCalls = NULL;
-    const std::vector<SERIESREC*>* pPuts = NULL;
-    if (MONTHREC* pMonth = FindSelectedMonth(&nIndex)) {
-        pCalls = &pMonth->calls;
-        pPuts = &pMonth->puts;
-    } else if (STRIKEREC* pStrike = FindSelectedStrike(&nIndex)) {
-        pCalls = &pStrike->calls;
-        pPuts = &pStrike->puts;
-    }
-    if (pCalls == NULL || pCalls->size() != pPuts->size())
+    if (m_nSortOrder == 0 || m_nSortColumn < 0 || m_pCurGroup->calls.empty())
         return;
-    m_pCurGroup->calls = *pCalls;
-    m_pCurGroup->puts = *pPuts;
-    if (m_nSortOrder == 0 || m_nSortColumn < 0)
-        return;
-    const std::vector<SERIESREC*>& keyList = m_nSortTable ? *pCalls : *pPuts;
+    const std::vector<SERIESREC*> calls = m_pCurGroup->calls;
+    const std::vector<SERIESREC*> puts = m_pCurGroup->puts;
+    const std::vector<SERIESREC*>& keyList = m_nSortTable ? calls : puts;
     std::vector<double> values;
-    for (const SERIESREC* pSeries : keyList)
-        values.push_back(SortValueOf(pSeries, m_nSortColumn));
+    values.reserve(keyList.size());
+    for (size_t i = 0; i < keyList.size(); ++i) {
+        const SERIESREC* pSeries = keyList[i];
+        CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
+        if (pKey == NULL)
+            values.push_back(kNoValue);
+        else if (m_nSortColumn >= OPTION_ARB_FIRST_FIELD)
+            values.push_back(GetArbitrageValue(static_cast<int>(i), m_nSortColumn));
+        else
+            values.push_back(GetSeriesFieldValue(pKey, pSeries->nRow, m_nSortColumn));
+    }
     std::vector<size_t> order(values.size());
     std::iota(order.begin(), order.end(), 0);
-    const BOOL bAscending = m_nSortOrder == 1;
-    // Rows without a value come last in both orders.
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const BOOL bNoA = values[a] == kNoValue;
-        const BOOL bNoB = values[b] == kNoValue;
-        if (bNoA != bNoB)
-            return !bNoA;
-        return bAscending ? values[a] < values[b] : values[a] > values[b];
-    });
+    const auto compare = m_nSortOrder == 1 ? CompareSortValueAscending : CompareSortValueDescending;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return compare(values[a], values[b]) < 0; });
     for (size_t i = 0; i < order.size(); ++i) {
-        m_pCurGroup->calls[i] = (*pCalls)[order[i]];
-        m_pCurGroup->puts[i] = (*pPuts)[order[i]];
+        m_pCurGroup->calls[i] = calls[order[i]];
+        m_pCurGroup->puts[i] = puts[order[i]];
     }
 }

@@ -25,7 +25,7 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_BN_CLICKED(OPTION_PAGE_BUTTON_ID, OnPageButton)
     ON_COMMAND_RANGE(OPTION_ARROW_FIRST_ID, OPTION_ARROW_LAST_ID, OnColumnArrow)
     ON_CBN_SELCHANGE(OPTION_MONTH_COMBO_ID, OnMonthSelected)
-    ON_CBN_SELCHANGE(OPTION_UNDERLYING_COMBO_ID, OnUnderlyingComboSelected)
+    ON_CBN_SELCHANGE(OPTION_UNDERLYING_COMBO_ID, OnUnderlyingSelChange)
     ON_CBN_SELENDOK(OPTION_FUTURES_COMBO_ID, OnFuturesSelected)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
@@ -172,7 +172,7 @@ void COptionPaneWnd::InitialUpdate()
     }
     ReadViewSettings();
     RebuildColumns();
-    FillUnderlyingCombo();
+    SyncUnderlyingCombo(pData);
     CPaneWnd::InitialUpdate();
     // The page's selection and scroll position stand.
     ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
@@ -195,7 +195,7 @@ void COptionPaneWnd::ApplyModeData(CModeData* pData)
     m_nStrikeSel = -1;
     ReadViewSettings();
     RebuildColumns();
-    FillUnderlyingCombo();
+    SyncUnderlyingCombo(pCur);
     ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
     KillTimer(kPagingTimer);
     if (m_bCycle)
@@ -388,25 +388,8 @@ void COptionPaneWnd::OnMonthSelected()
         pData->SetActiveItem(strActive);
         SetPageModified(2);
     }
+    ResetSort();
     ApplySelection(FALSE);
-}
-
-void COptionPaneWnd::OnUnderlyingComboSelected()
-{
-    const int nSel = m_cboUnderlying.GetCurSel();
-    if (nSel == CB_ERR || nSel >= m_arrUnderlyings.GetSize() || m_arrUnderlyings[nSel] == m_strSymbolID)
-        return;
-    m_strSymbolID = m_arrUnderlyings[nSel];
-    COptionModeData* pData = GetOptionModeData();
-    if (pData != NULL) {
-        pData->CheckSymbol(m_strSymbolID, TRUE, FALSE);
-        pData->SetActiveItem(CString());
-        SetPageModified(2);
-    }
-    m_nMonthSel = -1;
-    m_nStrikeSel = -1;
-    m_bCentred = 0;
-    ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
 }
 
 LRESULT COptionPaneWnd::OnRefresh(WPARAM, LPARAM)
@@ -422,7 +405,7 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     const UINT nID = static_cast<UINT>(wParam);
     if (pInfo != NULL && (nID == COptionQuoteTableWnd::kCallTableID || nID == COptionQuoteTableWnd::kPutTableID)
         && pInfo->hdr.code == TABLE_NOTIFY_HEADERCLICK && pInfo->nCol >= 0) {
-        SortByColumn(nID == COptionQuoteTableWnd::kCallTableID, pInfo->nCol);
+        ToggleSortColumn(nID == COptionQuoteTableWnd::kCallTableID, pInfo->nCol);
         *pResult = 0;
         return TRUE;
     }

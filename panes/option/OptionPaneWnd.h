@@ -24,6 +24,7 @@
 #include <vector>
 
 class CCalcFieldService;
+struct ZNExtendAttr;
 struct CInnerTimeValues;
 class CColorSet;
 class COptionModeData;
@@ -86,8 +87,76 @@ public:
     // One step of the automatic paging: the next page of rows, back to the
     // first after the last; FALSE when every row is shown.
     BOOL PageRows();
-    // Header click of a table: descending, ascending, natural order.
-    void SortByColumn(BOOL bCallTable, int nCol);
+    // The underlying's choice from the quote library's catalogue: groups
+    // (one per exchange), their subgroups and items; the page keeps it as
+    // the group path "group,subgroup,item ID".
+    void GetAuthorisedGroups(CStringArray* pCodes, CStringArray* pGroups);
+    // Drops the groups of exchanges the login is not authorised for.
+    void FilterGroupsByLogin(CStringArray* pCodes, CStringArray* pGroups);
+    BOOL GetSubgroups(const CString& strGroup, CStringArray* pSubgroups);
+    CString GetDefaultGroupPath();
+    // The path made to name an authorised group, one of its subgroups and
+    // one of their items; a changed path goes into the settings too.
+    void RepairGroupPath(CString* pPath);
+    // The settings' path with another item; only a path of two commas.
+    void SetGroupPathItem(const CString& strItemID);
+    // The settings' path, defaulted or repaired, and their symbol from it.
+    void EnsureGroupPath();
+    // The combo lists the items of the symbol's subgroup, the symbol chosen;
+    // FALSE, the combo untouched, for a symbol the catalogue lacks.
+    BOOL FillUnderlyingCombo(const CString& strSymbolID, CMUCustomizeComboBox* pCombo);
+    void EnsureUnderlyingCombo();
+    void SyncUnderlyingCombo(COptionModeData* pData);
+    void SelectUnderlyingInCombo();
+    // The user picked another underlying: the chain of it is loaded; FALSE
+    // for the one shown or one the settings refuse.
+    BOOL OnUnderlyingSelected(CString strSymbolID);
+    static int FindComboItem(CComboBox* pCombo, const CString& strText);
+    // The series of the products the underlying names as linked, put before
+    // the last series.
+    BOOL AddLinkedProducts(CStockKey* pUnderlying, CStringArray* pSeries);
+    const CStringArray& GetUnderlyingIDs() const { return m_arrUnderlyings; }
+    // The series filed under its month and its strike, in their orders.
+    void AddSeriesToMonth(SERIESREC* pSeries);
+    void AddSeriesToStrike(SERIESREC* pSeries);
+    // The record of the series' month (label and kind, without regard to
+    // case) or strike (as numbers); FALSE with *pIndex where one would go.
+    BOOL FindMonthRecord(const SERIESREC* pSeries, MONTHREC** ppFound, int* pIndex) const;
+    BOOL FindStrikeRecord(const SERIESREC* pSeries, STRIKEREC** ppFound, int* pIndex) const;
+    const std::vector<MONTHREC*>& GetMonths() const { return m_arrMonths; }
+    const std::vector<STRIKEREC*>& GetStrikes() const { return m_arrStrikes; }
+    // The index of the value nearest the price by the exact distance, the
+    // earlier on a tie; -1 for no values.
+    static int FindNearestValue(double dPrice, const std::vector<double>& values);
+    // Each strike (or month) on both sides: a side without a series gets a
+    // placeholder of the other's terms at the end of its list; FALSE for two
+    // empty lists.
+    BOOL PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts);
+    BOOL AddMissingCallRows(std::vector<SERIESREC*>& calls, const std::vector<SERIESREC*>& puts);
+    BOOL AddMissingPutRows(std::vector<SERIESREC*>& puts, const std::vector<SERIESREC*>& calls);
+    // Row number := position; a placeholder keeps its negative number.
+    static void RenumberMonthRows(MONTHREC* pMonth);
+    static void RenumberStrikeRows(STRIKEREC* pStrike);
+    static void ClearFlashFlags(SERIESREC* pSeries);
+    // The selected month's strikes rise from row to row.
+    BOOL IsMonthListAscending();
+    // The series' description text among its extended attributes (kind 3).
+    static BOOL GetStringAttribute(const ZNExtendAttr* pEntries, int nCount, CString& strOut);
+    // Header click of a table: descending, ascending, natural order; another
+    // column or the other table starts descending again.
+    void ToggleSortColumn(BOOL bCall, int nColPos);
+    // The group's rows in the selected month's or strike's own order.
+    virtual void RestoreNaturalOrder();
+    BOOL CopySelectedIntoGroup();
+    // An arbitrage value times 1000, so that a sort on whole numbers keeps
+    // its third decimal; the no-value mark without one.
+    virtual double GetArbitrageValue(int nRow, int nField) const;
+    // A series' number of a quote or computed field for the sort; the
+    // no-value mark without one.
+    int GetSeriesFieldValue(CStockKey* pKey, int nRowKey, int nField);
+    // The sort ends; ResetSort also tells the settings.
+    void ClearSortState();
+    void ResetSort();
 
     // What the tables read.
     const CHAINGROUP* GetCurGroup() const { return m_pCurGroup.get(); }
@@ -183,7 +252,8 @@ protected:
     afx_msg void OnColumnArrow(UINT nID);
     BOOL PreTranslateMessage(MSG* pMsg) override;
     afx_msg void OnMonthSelected();
-    afx_msg void OnUnderlyingComboSelected();
+    // Combo 1245's selection change, handed to OnUnderlyingSelected.
+    afx_msg void OnUnderlyingSelChange();
     afx_msg void OnFuturesSelected();
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
@@ -204,22 +274,23 @@ private:
     // The future the market names for a series (its month's, else the nearest).
     static CString SeriesFutureOf(const CString& strSeries);
     void BuildSeriesRecords(const CStringArray& arrSeries);
-    void AddSeriesToMonth(SERIESREC* pSeries);
-    void AddSeriesToStrike(SERIESREC* pSeries);
+
     void FreeChainRecords();
-    void FillUnderlyingCombo();
+    // Placeholders of call flag nCall for the other side's series the side lacks.
+    BOOL AddMissingRows(std::vector<SERIESREC*>& side, const std::vector<SERIESREC*>& other, int nCall);
     void FillSelectorCombo();
     MONTHREC* FindSelectedMonth(int* pIndex);
     STRIKEREC* FindSelectedStrike(int* pIndex);
+    // Pairs, sorts and numbers the rows of the selected month or strike.
     void SortSelectedRecord();
+    void SortMonthRecord(MONTHREC* pMonth);
+    void SortStrikeRecord(STRIKEREC* pStrike);
     // The month shown by default and the saved active item as the months
     // read them: every month the market lists is a regular one, so both
     // stand as given.
     int AdjustMonthIndex(const int* pIndex) const;
     CString NormaliseActiveItem(COptionModeData* pData) const;
-    // Each strike (or month) once, its call and put side by side; a side
-    // without a series gets a placeholder.
-    void PairCallPutRows(std::vector<SERIESREC*>& calls, std::vector<SERIESREC*>& puts, BOOL bByStrike);
+
     void ApplySelection(BOOL bReselect);
     // The top row the page kept for the selected item ("item,row").
     void RestoreScrollPosition();
@@ -290,10 +361,8 @@ private:
     int KeptColumnWidth(BOOL bCall, INT_PTR nCol);
     // A dropped column width of one table, kept in the settings.
     void SaveColumnWidth(BOOL bCall, int nCol, int nWidth);
-    // Reorders the group's rows by the sort column, natural order first.
-    void SortRows();
-    // A row's number of the field for a sort; the no-value mark without one.
-    double SortValueOf(const SERIESREC* pSeries, int nField);
+    // Reorders the group's rows by the sort column from their natural order.
+    virtual void SortRows();
 
     CString m_strSymbolID;
     CString m_strRefSymbolID;

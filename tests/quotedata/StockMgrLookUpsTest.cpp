@@ -39,15 +39,15 @@ TEST_F(StockMgrLookUpsTest, InformationTableLookUpsReadOnlyFullRows)
     rows.Add(17, {"K3", "短", "列", "2881.TW"});
 
     CStringArray row;
-    ASSERT_TRUE(m_pStockMgr->FindInfoRow("2330.TW", row));
+    ASSERT_TRUE(m_pStockMgr->FindCatalogueRow("2330.TW", &row));
     EXPECT_EQ(Texts(row), (std::vector<std::string> {"K1", "電子", "半導體", "台積電", "2330.TW"}));
     CStringArray missing;
-    EXPECT_FALSE(m_pStockMgr->FindInfoRow("2881.TW", missing)) << "a short row is not read";
+    EXPECT_FALSE(m_pStockMgr->FindCatalogueRow("2881.TW", &missing)) << "a short row is not read";
     EXPECT_EQ(missing.GetSize(), 0);
 
     CStringArray kinds;
     CStringArray names;
-    EXPECT_TRUE(m_pStockMgr->GetInfoKinds(kinds, names));
+    EXPECT_TRUE(m_pStockMgr->GetCatalogueGroups(&kinds, &names));
     const std::vector<std::string> kindTexts = Texts(kinds);
     const std::vector<std::string> nameTexts = Texts(names);
     ASSERT_EQ(kindTexts.size(), nameTexts.size());
@@ -60,12 +60,12 @@ TEST_F(StockMgrLookUpsTest, InformationTableLookUpsReadOnlyFullRows)
     EXPECT_EQ(ours, expected) << "each kind once, the short row's not at all";
 
     CStringArray subs;
-    EXPECT_TRUE(m_pStockMgr->GetInfoSubKinds("電子", subs));
+    EXPECT_TRUE(m_pStockMgr->GetCatalogueSubgroups("電子", &subs));
     EXPECT_EQ(Texts(subs), (std::vector<std::string> {"半導體", "組裝"}));
 
     CStringArray items;
     CStringArray keys;
-    EXPECT_TRUE(m_pStockMgr->GetInfoItems("電子", "半導體", items, keys));
+    EXPECT_TRUE(m_pStockMgr->GetCatalogueItems("電子", "半導體", &items, &keys));
     EXPECT_EQ(Texts(items), (std::vector<std::string> {"台積電", "聯發科"}));
     EXPECT_EQ(Texts(keys), (std::vector<std::string> {"2330.TW", "2454.TW"}));
 }

@@ -5,43 +5,21 @@
 // model on the month's future, or on the spot without one).
 #pragma once
 
+#include "outside/muStock/muStockConstants.h"
 #include "platform/afx.h"
 
 class CCalcFieldCell;
 class CStockKey;
 class CStockList;
 
-#define OPTFIELD_INTRINSIC 114
-#define OPTFIELD_DELTA 137
-#define OPTFIELD_GAMMA 138
-#define OPTFIELD_THETA 139
-#define OPTFIELD_VEGA 140
-#define OPTFIELD_WARRANT 141
-#define OPTFIELD_IMPLIED_VOL 142
-#define OPTFIELD_THEORY_PRICE 143
-#define OPTFIELD_RHO 144
-#define OPTFIELD_TIME_VALUE 151
-#define OPTFIELD_STRIKE_DISTANCE 213
-#define OPTFIELD_LEVERAGE 265
-#define OPTFIELD_BREAK_EVEN 266
-#define OPTFIELD_PREMIUM 267
-#define OPTFIELD_UNDERLYING_PRICE 268
-#define OPTFIELD_UNDERLYING_CHANGE 269
-#define OPTFIELD_UNDERLYING_PERCENT 270
-#define OPTFIELD_DAYS_LEFT 271
-
 // The no-value mark of a double.
-constexpr double kNoValueDouble = -2147483648.0;
+constexpr double kNoValueDouble = MU_NOVALUE_DOUBLE;
 
-// Whether OptionFormulaText answers the field.
+// Whether CStockKey::GetOptFieldString answers the field.
 BOOL IsOptionFormulaField(int nField);
 // A key's price in points: its last, else its reference; the no-value double
 // without either.
 double UnderlyingPrice(const CStockKey* pKey);
-// The field's text of an option series against an underlying price in
-// points, and the number behind it; "--" and the no-value double without a
-// series, an underlying price or a traded price where the field needs one.
-double OptionFormulaText(const CStockKey* pSeries, double dUnderlying, int nField, CString& strText);
 
 // Fields that stay blank until the symbol's first quote.
 BOOL IsQuoteField(int nFieldID);

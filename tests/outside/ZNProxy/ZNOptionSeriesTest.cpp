@@ -97,11 +97,11 @@ TEST_F(ZNOptionSeriesTest, OtherSymbolsHaveOnlyTheirOwnAttributesAndUnknownOnesN
     EXPECT_FALSE(ZNGetExtendedAttr(nullptr, nullptr, nullptr));
 }
 
-TEST_F(ZNOptionSeriesTest, TheCatalogueFilesTheIndexOptionUnderTheFuturesExchange)
+TEST_F(ZNOptionSeriesTest, TheCatalogueFilesEachOptionProductUnderTheFuturesExchange)
 {
     std::vector<CZNCatalogueRow> rows;
     ASSERT_TRUE(ZNGetOptionCatalogue(rows));
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
     char* block = nullptr;
     int count = 0;
     ASSERT_TRUE(ZNGetExch(&block, &count, 1));
@@ -115,11 +115,14 @@ TEST_F(ZNOptionSeriesTest, TheCatalogueFilesTheIndexOptionUnderTheFuturesExchang
     }
     ZNFreeBuffer(block);
     ASSERT_FALSE(taifex.empty());
-    EXPECT_EQ(std::string(rows[0].m_strExchange), taifex);
-    EXPECT_EQ(rows[0].m_strGroup, "期權");
-    EXPECT_EQ(rows[0].m_strSubgroup, "指數選擇權");
-    EXPECT_EQ(rows[0].m_strName, "台指選擇權");
-    EXPECT_EQ(rows[0].m_strProductID, "TXO00.TF");
+    const char* const items[][2] = {{"台指選擇權", "TXO00.TF"}, {"台積電選擇權", "CDO00.TF"}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(std::string(rows[i].m_strExchange), taifex);
+        EXPECT_EQ(rows[i].m_strGroup, "期權");
+        EXPECT_EQ(rows[i].m_strSubgroup, "指數選擇權");
+        EXPECT_EQ(rows[i].m_strName, items[i][0]);
+        EXPECT_EQ(rows[i].m_strProductID, items[i][1]);
+    }
 }
 
 TEST(ZNOptionCatalogue, AClosedMarketHasNone)

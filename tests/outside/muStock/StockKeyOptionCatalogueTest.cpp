@@ -22,18 +22,24 @@ protected:
 
 } // namespace
 
-TEST_F(StockKeyOptionCatalogueTest, TheAskedCatalogueHasOneRowOfFiveTexts)
+TEST_F(StockKeyOptionCatalogueTest, TheAskedCatalogueHasARowOfFiveTextsPerProduct)
 {
     EXPECT_EQ(CStockKey::GetInfoArray(MU_INFO_OPTION_CATALOGUE), nullptr);
     CStockKey::AddInfoData(MU_INFO_OPTION_CATALOGUE);
     const CPtrArray* pRows = CStockKey::GetInfoArray(MU_INFO_OPTION_CATALOGUE);
     ASSERT_NE(pRows, nullptr);
-    ASSERT_EQ(pRows->GetSize(), 1);
-    const auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(0));
-    ASSERT_EQ(pRow->GetSize(), 5);
-    EXPECT_EQ(pRow->GetAt(0), "臺灣期貨交易所");
-    EXPECT_EQ(pRow->GetAt(3), "台指選擇權");
-    EXPECT_EQ(pRow->GetAt(4), "TXO00.TF");
+    ASSERT_EQ(pRows->GetSize(), 2);
+    const struct {
+        const char* pszName;
+        const char* pszID;
+    } rows[] = {{"台指選擇權", "TXO00.TF"}, {"台積電選擇權", "CDO00.TF"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(i));
+        ASSERT_EQ(pRow->GetSize(), 5);
+        EXPECT_EQ(pRow->GetAt(0), "臺灣期貨交易所");
+        EXPECT_EQ(pRow->GetAt(3), rows[i].pszName);
+        EXPECT_EQ(pRow->GetAt(4), rows[i].pszID);
+    }
 }
 
 TEST_F(StockKeyOptionCatalogueTest, ASeriesKeyReadsItsNamedValues)

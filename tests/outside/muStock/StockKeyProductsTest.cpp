@@ -26,7 +26,9 @@ TEST(StockKeyProducts, TableTwelveListsEachProductWithItsPointValueAndUnderlying
         const char* points;
         double value;
         const char* name;
-    } cases[] = { { "FITX", "200", 200, "台指期" }, { "FIMTX", "50", 50, "小台指" }, { "TXO", "50", 50, "台指選" } };
+        const char* underlying;
+    } cases[] = { { "FITX", "200", 200, "台指期", "TSE.TW" }, { "FIMTX", "50", 50, "小台指", "TSE.TW" },
+        { "TXO", "50", 50, "台指選", "TSE.TW" }, { "CDO", "2000", 2000, "台積電選", "2330.TW" } };
     ASSERT_EQ(byCode.size(), std::size(cases));
     for (const auto& c : cases) {
         const CStringArray* pRow = byCode[c.code];
@@ -34,7 +36,7 @@ TEST(StockKeyProducts, TableTwelveListsEachProductWithItsPointValueAndUnderlying
         EXPECT_EQ(pRow->GetAt(1), c.points) << c.code;
         EXPECT_EQ(std::atof(pRow->GetAt(2)), c.value) << c.code;
         EXPECT_EQ(pRow->GetAt(3), c.name) << c.code;
-        EXPECT_EQ(pRow->GetAt(4), "TSE.TW") << c.code;
+        EXPECT_EQ(pRow->GetAt(4), c.underlying) << c.code;
     }
     // A change announced by the server is read again.
     EXPECT_TRUE(CStockKey::SetInfoData(MU_INFO_PRODUCTS));
@@ -46,11 +48,14 @@ TEST(StockKeyProducts, TableThirteenNamesEachUnderlyingOnce)
 {
     const CPtrArray* pRows = CStockKey::GetInfoArray(MU_INFO_UNDERLYINGS);
     ASSERT_NE(pRows, nullptr);
-    ASSERT_EQ(pRows->GetSize(), 1) << "the three products share their underlying";
-    const auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(0));
-    ASSERT_EQ(pRow->GetSize(), 2);
-    EXPECT_EQ(pRow->GetAt(0), "TSE.TW");
-    EXPECT_EQ(pRow->GetAt(1), "加權指數");
+    ASSERT_EQ(pRows->GetSize(), 2) << "the index's three products share it";
+    const char* const expected[][2] = {{"TSE.TW", "加權指數"}, {"2330.TW", "台積電"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(i));
+        ASSERT_EQ(pRow->GetSize(), 2);
+        EXPECT_EQ(pRow->GetAt(0), expected[i][0]);
+        EXPECT_EQ(pRow->GetAt(1), expected[i][1]);
+    }
     CStockKey::FreeInfoData();
 }
 

@@ -161,7 +161,8 @@ TEST(SimUniverse, ShippedContentsAndBadFiles)
     int options = 0;
     for (int i = 0; i < market.GetCount(); ++i)
         options += market.GetInstrument(i).m_nKind == SIM_KIND_OPTION;
-    EXPECT_EQ(options, 3 * 17 * 2);
+    // TXO: three months of 17 strikes; CDO: two months of 7.
+    EXPECT_EQ(options, 3 * 17 * 2 + 2 * 7 * 2);
 
     CSimUniverse bad;
     std::string error;

@@ -31,7 +31,7 @@ std::map<LONG, std::vector<CRow>> Chains(const CSimMarket& market)
     std::map<LONG, std::map<LONGLONG, CRow>> byStrike;
     for (int i = 0; i < market.GetCount(); ++i) {
         const CSimInstrument& series = market.GetInstrument(i);
-        if (series.m_nKind != SIM_KIND_OPTION)
+        if (series.m_nKind != SIM_KIND_OPTION || series.m_strProduct != "TXO")
             continue;
         CRow& row = byStrike[series.m_nMonth][series.m_nStrike];
         row.nStrike = series.m_nStrike;

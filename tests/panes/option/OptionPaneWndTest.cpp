@@ -19,6 +19,7 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "quotedata/StockMgr.h"
 #include "tests/outside/simmarket/BlackClosedForms.h"
+#include "tests/panes/option/OptionPaneDesktop.h"
 #include "tests/panes/option/TestOptionPane.h"
 #include "tests/panes/quote/TradeRecord.h"
 #include "tests/quotedata/SimulatedMarket.h"
@@ -38,40 +39,15 @@ namespace {
 using zultest::CTestOptionPane;
 using zultest::kShippedOptionTitles;
 
-class OptionPaneWndTest : public CHeadlessDesktop {
+class OptionPaneWndTest : public COptionPaneDesktop {
 protected:
-    void SetUp() override
-    {
-        CHeadlessDesktop::SetUp();
-        ZulResetAppPaths();
-        GetAppPaths()->Init(NULL);
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
-        ASSERT_TRUE(zultest::StartSimulatedMarket());
-        ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
-        ASSERT_TRUE(m_hub.Create(&m_hubParent, ZUL_IDW_STOCKMGR));
-        ASSERT_TRUE(m_hub.Init());
-        g_pStockMgr = &m_hub;
-        CStockKey::SetInfoData(17);
-        ASSERT_TRUE(CColorSet::LoadConfig(COLORSET_RESOURCE_ID));
-        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1280, 800);
-        ASSERT_NE(m_hParent, nullptr);
-    }
     void TearDown() override
     {
         for (CTestOptionPane* pPane : m_panes) {
             if (::IsWindow(pPane->GetSafeHwnd()))
                 pPane->DestroyWindow();
         }
-        DestroyWindow(m_hParent);
-        g_pStockMgr = NULL;
-        m_hub.Term();
-        m_hubParent.DestroyWindow();
-        ZNFini();
-        AfxSetResourceHandle(NULL);
-        ::FreeLibrary(m_hPack);
-        CHeadlessDesktop::TearDown();
+        COptionPaneDesktop::TearDown();
     }
 
     // The shipped page's mode element, with the type and show type given;
@@ -100,10 +76,6 @@ protected:
         return str;
     }
 
-    HMODULE m_hPack = nullptr;
-    CWnd m_hubParent;
-    CStockMgr m_hub;
-    HWND m_hParent = nullptr;
     std::vector<CTestOptionPane*> m_panes;
 };
 
@@ -317,21 +289,21 @@ TEST_F(OptionPaneWndTest, HeaderClicksSortDescendingAscendingNatural)
         CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pPane->GetCurGroup()->calls[i]->szSymbol);
         return pKey != NULL ? pKey->GetDoubleFieldString(MU_FIELD_LAST, strText) : -2147483648.0;
     };
-    pPane->SortByColumn(TRUE, 2);
+    pPane->ToggleSortColumn(TRUE, 2);
     EXPECT_EQ(pPane->GetSortOrder(), 2);
     EXPECT_EQ(pPane->GetSortColumn(), 48);
     EXPECT_GE(value(0), value(1));
-    pPane->SortByColumn(TRUE, 2);
+    pPane->ToggleSortColumn(TRUE, 2);
     EXPECT_EQ(pPane->GetSortOrder(), 1);
     EXPECT_LE(value(0), value(1));
-    pPane->SortByColumn(TRUE, 2);
+    pPane->ToggleSortColumn(TRUE, 2);
     EXPECT_EQ(pPane->GetSortOrder(), 0);
     std::vector<std::string> after;
     for (const SERIESREC* p : pPane->GetCurGroup()->calls)
         after.push_back(p->szSymbol);
     EXPECT_EQ(after, natural);
     // Each row keeps its call and put together.
-    pPane->SortByColumn(FALSE, 2);
+    pPane->ToggleSortColumn(FALSE, 2);
     for (size_t i = 0; i < pPane->GetCurGroup()->calls.size(); ++i)
         EXPECT_STREQ(pPane->GetCurGroup()->calls[i]->terms.szStrike, pPane->GetCurGroup()->puts[i]->terms.szStrike);
 }
@@ -735,7 +707,7 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
     const double dForward = pCall->GetStrike();
     auto value = [dForward](CStockKey* pKey, int nField) {
         CString strText;
-        const double d = OptionFormulaText(pKey, dForward, nField, strText);
+        const double d = pKey->GetOptFieldString(nField, NULL, dForward, strText);
         EXPECT_NE(strText, "--") << nField;
         // The cell's number is the text in ten-thousandths or hundredths.
         const long nCell = GetOptWarrantValue(pKey, NULL, nField, strText, dForward);
@@ -768,7 +740,7 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
             {OPTFIELD_RHO, want.dRho / 100, 1e-3}};
         for (const auto& g : greeks) {
             CString strText;
-            EXPECT_NEAR(OptionFormulaText(pKey, dForward, g.nField, strText), g.dWant, 1e-9 * std::max(1.0, std::fabs(g.dWant)))
+            EXPECT_NEAR(pKey->GetOptFieldString(g.nField, NULL, dForward, strText), g.dWant, 1e-9 * std::max(1.0, std::fabs(g.dWant)))
                 << g.nField;
             EXPECT_NEAR(atof(strText), g.dWant, g.dTextUnit / 2 + 1e-12) << g.nField << " " << strText;
         }
@@ -777,12 +749,12 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
     CString strText;
     EXPECT_EQ(GetOptWarrantValue(pCall, NULL, OPTFIELD_WARRANT, strText, dForward),
         static_cast<long>(static_cast<int>(0x80000000)));
-    EXPECT_EQ(OptionFormulaText(pCall, kNoValueDouble, OPTFIELD_DELTA, strText), kNoValueDouble);
+    EXPECT_EQ(pCall->GetOptFieldString(OPTFIELD_DELTA, NULL, kNoValueDouble, strText), kNoValueDouble);
     EXPECT_EQ(strText, "--");
     // The implied volatility is solved once for the same inputs; a kept
     // answer never stands for other ones.
     CString strDays;
-    const double dDays = OptionFormulaText(pCall, dForward, OPTFIELD_DAYS_LEFT, strDays);
+    const double dDays = pCall->GetOptFieldString(OPTFIELD_DAYS_LEFT, NULL, dForward, strDays);
     ASSERT_GT(dDays, 0.0);
     const struct {
         CStockKey* pKey;
@@ -791,7 +763,7 @@ TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
         {pCall, dForward + 150}, {pPut, dForward}, {pPut, dForward - 150}};
     for (const auto& c : cases) {
         CString strImplied;
-        OptionFormulaText(c.pKey, c.dForward, OPTFIELD_IMPLIED_VOL, strImplied);
+        c.pKey->GetOptFieldString(OPTFIELD_IMPLIED_VOL, NULL, c.dForward, strImplied);
         double dVolatility = 0;
         CString strSolved = "--";
         const CSimOptionInput input = SimBlackInput(c.dForward, dForward, dDays / 365.0, 0, c.pKey == pCall);
@@ -1271,4 +1243,52 @@ TEST_F(OptionPaneWndTest, AChangedDifferenceIsMarkedByItsBackColourOrByAFrame)
     }
     pParam->SetShowDataUpdateBkClr(bKept);
     dc.SelectObject(pOld);
+}
+
+// Five strikes about the money: the inner value is what exercise at the
+// future's price gives, the time value the rest of the last price, and the
+// last price is Black's price at the volatility it implies; a key with no
+// price given stands on its related key's.
+TEST_F(OptionPaneWndTest, InnerAndTimeValuesOfFiveStrikesFollowBlacksFormula)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    const int nAtm = pPane->FindAtTheMoneyRow();
+    ASSERT_GE(nAtm, 2);
+    ASSERT_LT(static_cast<size_t>(nAtm + 2), pGroup->calls.size());
+    CStockKey* pFuture = nullptr;
+    CStockkeyPoolMgr pool(0);
+    pool.Init(ZUL_KEYPOOL_NAME);
+    const CString strFuture = pGroup->calls[static_cast<size_t>(nAtm)]->strFutureID;
+    ASSERT_TRUE(pool.AddPoolStockKey(strFuture, FALSE, TRUE, TRUE));
+    pFuture = pool.GetPoolStockKey(strFuture);
+    ASSERT_NE(pFuture, nullptr);
+    const double dForward = UnderlyingPrice(pFuture);
+    ASSERT_GT(dForward, 0);
+    for (int nRow = nAtm - 2; nRow <= nAtm + 2; ++nRow) {
+        for (const SERIESREC* pSeries : {pGroup->calls[static_cast<size_t>(nRow)], pGroup->puts[static_cast<size_t>(nRow)]}) {
+            CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pSeries->szSymbol);
+            ASSERT_NE(pKey, nullptr) << pSeries->szSymbol;
+            const BOOL bCall = pSeries->terms.nCall;
+            const double dStrike = pKey->GetStrike();
+            const double dLast = static_cast<double>(pKey->GetField(MU_FIELD_LAST)) / pKey->GetScale();
+            CString strInner;
+            CString strTime;
+            const double dInner = pKey->GetOptFieldString(OPTFIELD_INTRINSIC, NULL, dForward, strInner);
+            const double dTime = pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, NULL, dForward, strTime);
+            EXPECT_DOUBLE_EQ(dInner, std::max(bCall ? dForward - dStrike : dStrike - dForward, 0.0)) << pSeries->szSymbol;
+            EXPECT_NEAR(dTime, dLast - dInner, 1e-9) << pSeries->szSymbol;
+            CString strRelated;
+            EXPECT_DOUBLE_EQ(pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, pFuture, kNoValueDouble, strRelated), dTime);
+            EXPECT_EQ(strRelated, strTime);
+
+            CString strDays;
+            const double dYears = pKey->GetOptFieldString(OPTFIELD_DAYS_LEFT, NULL, dForward, strDays) / 365.0;
+            double dVolatility = 0;
+            ASSERT_TRUE(SimImpliedVolatility(SimBlackInput(dForward, dStrike, dYears, 0, bCall), dLast, &dVolatility));
+            EXPECT_NEAR(ForwardClosedForm(dForward, dStrike, dYears, 0, dVolatility, bCall).dPrice, dLast, 1e-6)
+                << pSeries->szSymbol;
+        }
+    }
 }
