@@ -75,7 +75,7 @@ void COptionPaneWnd::FilterGroupsByLogin(CStringArray* pCodes, CStringArray* pGr
     int nExchanges = 0;
     BYTE* pAuth = NULL;
     int nAuth = 0;
-    if (ZNGetExch(&pExchanges, &nExchanges) && MUSGetLoginInfoAuth(LIF_EXCH, &pAuth, &nAuth)) {
+    if (ZNGetExch(&pExchanges, &nExchanges, 1) && MUSGetLoginInfoAuth(LIF_EXCH, &pAuth, &nAuth)) {
         for (int i = 0; pExchanges != NULL && i < nExchanges; ++i) {
             const auto* pExch = reinterpret_cast<const ZNExchInfo*>(pExchanges + static_cast<size_t>(i) * ZN_EXCH_SIZE);
             for (int k = 0; pAuth != NULL && k < nAuth; ++k) {

@@ -890,7 +890,8 @@ TEST_F(Journey, TheFirstHour)
     // The board's and the chart's titles name the page's symbol.
     const QImage boardTitle = Part(40, 68, 300, 26);
     const QImage chartTitle = Part(656, 70, 140, 26);
-    Click(300, 46);
+    // The 商品 label gives the main window the keys.
+    Click(488, 46);
     Type("2317");
     Key("Return");
     const auto moved = [&] { return Part(40, 68, 300, 26) != boardTitle && Part(656, 70, 140, 26) != chartTitle; };
@@ -909,9 +910,9 @@ TEST_F(Journey, TheTickPanesSettingsSheet)
     OpenQuotePage();
     OpenMenu(200, 250, 3);
     Save("10-tick-menu");
-    // 設定… stands below the mode items, the trading edition's 回報 and 快報 among them, and the
-    // option settings item, which only an option pane enables.
-    Click(250, 621);
+    // 設定… stands below the mode items, the trading edition's 回報 and 快報 among them, the
+    // option settings item, which only an option pane enables, and 加入自選股….
+    Click(250, 643);
     const std::string sheet = WaitForWindow("^走勢設定$", 30s);
     ASSERT_FALSE(sheet.empty()) << "the tick settings sheet did not open";
     Save("11-tick-sheet");
