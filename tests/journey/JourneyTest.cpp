@@ -890,8 +890,8 @@ TEST_F(Journey, TheFirstHour)
     // The board's and the chart's titles name the page's symbol.
     const QImage boardTitle = Part(40, 68, 300, 26);
     const QImage chartTitle = Part(656, 70, 140, 26);
-    // The 商品 label gives the main window the keys.
-    Click(488, 46);
+    // Typed into the 商品 box, the code opens on the active pane.
+    Click(535, 46);
     Type("2317");
     Key("Return");
     const auto moved = [&] { return Part(40, 68, 300, 26) != boardTitle && Part(656, 70, 140, 26) != chartTitle; };
