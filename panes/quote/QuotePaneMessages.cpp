@@ -121,6 +121,9 @@ void CQuotePaneWnd::ReloadChangedList(BOOL bRefillCombos)
     m_nSortField = -1;
     if (bRefillCombos)
         FillGroupCombo();
+    // The list may have been renamed: its name is read again with it.
+    if (CListID* pID = pData->GetListID(0))
+        pID->SetNameAndList("", "");
     pData->BindListID(pData->GetListID(0));
     ReloadList();
     RebuildUnderlyingList();

@@ -89,8 +89,9 @@ BOOL CTickPaneWnd::ChangeSymbol(const CString& strSymbol, BOOL bForce, BOOL bAlw
 LRESULT CTickPaneWnd::OnActiveSymbolChange(WPARAM wParam, LPARAM)
 {
     CTickModeData* pData = GetModeData(1);
+    // Without settings there is no lock: the tab takes the symbol.
     if (pData == NULL)
-        return 0;
+        return CPaneWnd::OnPaneSymbol(wParam, 0);
     const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
     const CString strSymbol = pszSymbol != NULL ? pszSymbol : "";
     const BOOL bCodes = IsListOfType(pData, kCodeListType);
@@ -182,7 +183,10 @@ BOOL CTickPaneWnd::GetSymbolText(CString& strText)
 BOOL CTickPaneWnd::AcceptSymbol(CString* pSymbol)
 {
     CTickModeData* pData = GetModeData(1);
-    if (pData == NULL || pSymbol == NULL || !pData->IsSymbolLocked())
+    // Without tick settings the pane answers as every pane does.
+    if (pData == NULL)
+        return CPaneWnd::AcceptSymbol(pSymbol);
+    if (pSymbol == NULL || !pData->IsSymbolLocked())
         return TRUE;
     CString strLocked;
     pData->GetSymbolID(&strLocked);
