@@ -155,7 +155,10 @@ void CViewRAVTFXMatchOrder::AddToTotals(const ZKP_TFX_QUERYMATCH_RECORD& record,
 
 CViewRAVTFXMatchOrder::CViewRAVTFXMatchOrder() : CViewRAVTFXMatchOrder(RAVTFXMATCH_TEMPLATE_ID) { }
 
-CViewRAVTFXMatchOrder::CViewRAVTFXMatchOrder(UINT nIDTemplate) : CQueryListView(nIDTemplate) { }
+CViewRAVTFXMatchOrder::CViewRAVTFXMatchOrder(UINT nIDTemplate) : CQueryListView(nIDTemplate)
+{
+    m_nSortColumn = -1;
+}
 
 CViewRAVTFXMatchOrder::~CViewRAVTFXMatchOrder() = default;
 
