@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+// The order lists' button that cancels the checked orders.
+#define QUERYVIEW_ACTION_ID 754
 // The secondary sort key of an order-kind column: the order type.
 #define QUERYLIST_ORDERTYPE_KEY 999
 

@@ -10,37 +10,29 @@
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "panes/reports/QuickReportProviders.h"
-#include "trade/queryviews/DropDownMenuButton.h"
-#include "trade/queryviews/QueryListView.h"
+#include "trade/queryviews/OrderQueryListView.h"
 
 #include <vector>
 
 #define RAVQUERYORDER_TEMPLATE_ID 25231
 #define RAVQUERYORDER_SYMBOL_ID 1121
-#define QUERYVIEW_ACTION_ID 754
 
-class CViewRAVStockQueryOrder : public CQueryListView {
+class CViewRAVStockQueryOrder : public COrderQueryListView {
     DECLARE_DYNCREATE(CViewRAVStockQueryOrder)
 public:
     CViewRAVStockQueryOrder();
     ~CViewRAVStockQueryOrder() override;
 
     BOOL MakeRequest() override;
-    // The title stays the view's own.
-    void SetTradeType(int nTradeType) override;
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
-    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     void OnInitialUpdate() override;
     // The account column for more than one account, no row number or order
     // date, and the time in force only on a real service.
     void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
-    BOOL HasAllAccountsEntry() override;
-    BOOL RefitView() override;
     CString FormatCell(const COrder& order, int nColumn, int nNumber, int nLeg) override;
 
     CComboBox& GetTradeTypeCombo() { return m_cbTradeType; }
-    CComboBox& GetStateCombo() { return m_cbState; }
     BOOL HasAnswer() const { return m_pAnswer ? TRUE : FALSE; }
 
     // The list runs in virtual mode over the shown orders; the sort index
@@ -50,11 +42,8 @@ public:
     BOOL GetRowOrder(int nRow, COrder& order) const;
     CViewRowData GetRowData(int nRow) override;
     BOOL IsRowChecked(int nRow) override;
-    // A cancellable row's check turned over; others keep theirs.
-    void ToggleRowCheck(int nRow);
-    // A selection-menu item (58230 to 58233): the cancellable rows of a
-    // side, or all of them, checked or unchecked; the others keep theirs.
-    void RunSelection(UINT nCmd);
+    void ToggleRowCheck(int nRow) override;
+    void RunSelection(UINT nCmd) override;
     // A refused order's reply is a link.
     int IsLinkCell(int nItemIndex, int nRow) override;
     // The row buttons offered by an order's action flags, 改量 only on a
@@ -79,19 +68,8 @@ public:
     static CQuickReportSortValue GetSortKey(const COrder& order, int nColumn);
 
 protected:
-    CViewActionKey GetCommandActionKey() override;
-    // The orders go as they are; none says so.
-    int ConfirmAction(int nActionID, CViewOrderSet& set) override;
-    // A change runs the change dialog on its one order first.
-    CViewBuildResult BuildOrders(int nActionID, CViewOrderSet& set) override;
-    // A sent action queries again, silently.
-    int AfterSend(int nActionID, const CViewBuildResult& built, std::pair<int, int> sent) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnDestroy();
-    DECLARE_MESSAGE_MAP()
 
 private:
     struct ShownRow {
@@ -99,29 +77,21 @@ private:
         size_t nRecord;
     };
 
-    void FillStateCombo();
-    int GetStateFilter() const;
     // bReported: an order fetched after a report, which a completed order
     // under the unfilled filter takes out by a refill.
     BOOL PassesFilters(const ZKP_QUERYORDER_RECORD& record, BOOL bReported);
     const ZKP_QUERYORDER_RECORD* RecordAt(size_t nRecord) const;
     BOOL ImportRecord(const ZKP_QUERYORDER_RECORD& record, COrder& order) const;
     const ShownRow* ShownAt(int nRow) const;
-    void OnSelectionMenu();
-    void Refill();
+    void RefillRows() override;
     // The rows shown anew, in virtual mode over a new template row.
     void ShowRows();
     // Merged orders shown: the list from the top, sorted again.
     void ShowMerged();
-    void DropAnswer();
-    void PrepareItem(XTP_NM_REPORTRECORDITEM* pItem);
-    void OnItemClick(XTP_NM_REPORTRECORDITEM* pItem);
-    void OnReplyLink(XTP_NM_REPORTRECORDITEM* pItem);
-    void PostSilentQuery();
+    void DropAnswer() override;
+    BOOL GetActingOrder(int nRow, COrder& order) override;
 
     CComboBox m_cbTradeType;
-    CComboBox m_cbState;
-    CDropDownMenuButton m_btnSelect;
     // The held answer, with the orders reports brought merged in.
     CTSPtr<ITSResultQueryOrder> m_pAnswer;
     // The rows that passed the filters, by the held answer's record, in
@@ -130,5 +100,4 @@ private:
     CSortIndex m_sortIndex;
     // The symbol the last answer was taken for; empty: every symbol.
     CString m_strSymbolFilter;
-    BOOL m_bHeaderChecked = FALSE;
 };

@@ -13,14 +13,16 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/FutOptOIImport.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/user/ModalResponder.h"
-#include "panes/reports/QuickReportRow.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/queryviews/OrderStateFilter.h"
 #include "trade/queryviews/StockTradeTypes.h"
+#include "trade/queryviews/TFXProductFilter.h"
 #include "trade/queryviews/edition/RAVStockQueryOrderRec.h"
+#include "trade/queryviews/edition/RAVTFXQueryOrderRec.h"
 #include "trade/queryviews/edition/ViewRAVTFXQueryOrder.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
@@ -32,6 +34,7 @@
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <variant>
 
 namespace {
 
@@ -69,10 +72,24 @@ protected:
         EXPECT_TRUE(pView->GetRowOrder(nRow, order)) << nRow;
         return order;
     }
-    static COrder* OrderAt(CXTPReportControl* pReport, int nRow)
+    // A futures and options record of a crafted order: its key, the proxy's
+    // trade-type code, the first leg's side (1 buy, 2 sell) and its state.
+    static ZKP_TFX_QUERYORDER_RECORD FutRecord(const char* pszKey, int nCode, int nSide, int nState)
     {
-        auto* pRecord = dynamic_cast<CStockTradeRec*>(pReport->GetRecords()->GetAt(nRow));
-        return pRecord != nullptr ? pRecord->GetOrder() : nullptr;
+        ZKP_TFX_QUERYORDER_RECORD record {};
+        ZKPPutText(record.data, ZKP_TFO_KEY_OFFSET, ZKP_TFO_KEY_SIZE, pszKey);
+        ZKPPutText(record.data, ZKP_TFO_OID_OFFSET, ZKP_TFO_ID_SIZE, pszKey);
+        ZKPPutText(record.data, ZKP_TFO_ORDERNO_OFFSET, ZKP_TFO_ID_SIZE, pszKey);
+        ZKPPutText(record.data, ZKP_TFO_ACCOUNT_OFFSET, ZKP_TFO_ID_SIZE, "F9801234");
+        ZKPPutInt(record.data, ZKP_TFO_TRADETYPE_OFFSET, nCode);
+        ZKPPutText(record.data, ZKP_TFO_SYMBOL_OFFSET, ZKP_TFO_SYMBOL_SIZE, "FITXA7.TF");
+        ZKPPutText(record.data, ZKP_TFO_SYMBOL2_OFFSET, ZKP_TFO_SYMBOL_SIZE, "FITXB7.TF");
+        ZKPPutInt(record.data, nCode == 5 || nCode == 6 ? ZKP_TFO_SIDE_OFFSET : ZKP_TFO_SIDE1_OFFSET, nSide);
+        ZKPPutInt(record.data, ZKP_TFO_SIDE2_OFFSET, 3 - nSide);
+        ZKPPutInt(record.data, ZKP_TFO_QTY_OFFSET, 2);
+        ZKPPutInt(record.data, ZKP_TFO_STATE_OFFSET, nState);
+        ZKPPutInt(record.data, ZKP_TFO_FLAGS_OFFSET, nState == 1 ? 3 : 0);
+        return record;
     }
     // The row of the working (status 10) or the filled order of two.
     static int RowOf(CViewRAVStockQueryOrder* pView, bool bWorking)
@@ -464,7 +481,7 @@ TEST_F(ViewRAVStockQueryOrderTest, TheFuturesAndOptionsViewTakesOnlyItsAccounts)
     futures.m_nType = 2;
     EXPECT_FALSE(pView->AcceptAccount(&stock));
     EXPECT_TRUE(pView->AcceptAccount(&futures));
-    EXPECT_EQ(pView->GetReport()->GetColumns()->GetCount(), 17);
+    EXPECT_EQ(pView->GetReport()->GetColumns()->GetCount(), TFXQO_ITEMS);
     EXPECT_EQ(TitleText(pView), CStrUtil::LoadResourceString(37299));
     EXPECT_EQ(pView->GetStateCombo().GetCount(), 3) << "no unfilled entry for futures and options";
     SaveWindowPng(pView->GetSafeHwnd(), "trade/query-order-futopt");
@@ -503,37 +520,6 @@ TEST(OrderStateFilterTest, EachEntryPassesItsOrders)
     }
 }
 
-TEST(ViewQueryOrderListTest, ASpreadHasARowForItsSecondLegAndASingleLegOrderNone)
-{
-    const int kItems = 17;
-    auto* pSpread = new COrder;
-    pSpread->SetTradeType(MUT_TT_FUTURES_COMBO);
-    pSpread->m_nDeal = 6;
-    pSpread->SetSymbol("FITXA7.TF");
-    pSpread->SetSymbol2("FITXB7.TF");
-    pSpread->SetSide('B');
-    pSpread->m_cSide2 = 'S';
-    CQuickReportRow spread(1, FALSE, kItems, 1, 2, nullptr, pSpread);
-    CViewQueryOrderList::AddLegRow(&spread, *pSpread, kItems);
-    ASSERT_EQ(spread.GetChilds()->GetCount(), 1);
-    CXTPReportRecord* pLeg = spread.GetChilds()->GetAt(0);
-    ASSERT_EQ(pLeg->GetItemCount(), kItems);
-    for (int i = 0; i < kItems; ++i) {
-        if (i != 3 && i != 4) {
-            EXPECT_TRUE(CString(pLeg->GetItem(i)->GetCaption(nullptr)).IsEmpty()) << "only the symbol and side: " << i;
-        }
-    }
-    EXPECT_EQ(CString(pLeg->GetItem(4)->GetCaption(nullptr)), GetLegSideText(pSpread, 'S', 7)) << "the second leg sells";
-    EXPECT_NE(CString(pLeg->GetItem(3)->GetCaption(nullptr)).Find("FITX"), -1);
-
-    auto* pSingle = new COrder;
-    pSingle->SetTradeType(MUT_TT_FUTURES);
-    pSingle->SetSymbol("FITXA7.TF");
-    CQuickReportRow single(1, FALSE, kItems, 1, 2, nullptr, pSingle);
-    CViewQueryOrderList::AddLegRow(&single, *pSingle, kItems);
-    EXPECT_EQ(single.GetChilds()->GetCount(), 0);
-}
-
 TEST_F(ViewRAVStockQueryOrderTest, TheFuturesViewMergesAReportedOrderWithoutANewQuery)
 {
     auto* pView = CreateView<CViewRAVTFXQueryOrder>();
@@ -563,9 +549,96 @@ TEST_F(ViewRAVStockQueryOrderTest, TheFuturesViewMergesAReportedOrderWithoutANew
     ZKPPutInt(notice.data(), ZK_NOTIFY_ORDER_COUNT_OFFSET, 1);
     ZKPPutText(notice.data(), ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, placed.strOID.c_str());
     ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
-    ASSERT_EQ(pView->GetReport()->GetRecords()->GetCount(), 1) << "listed at once, with no query to wait for";
-    EXPECT_EQ(OrderAt(pView->GetReport(), 0)->GetOrderNo(), CString(placed.strOrderNo.c_str()));
+    ASSERT_EQ(pView->GetVirtualRowCount(), 1) << "listed at once, with no query to wait for";
+    COrder listed;
+    int nLeg = -1;
+    ASSERT_TRUE(pView->GetRowOrder(0, listed, nLeg));
+    EXPECT_EQ(listed.GetOrderNo(), CString(placed.strOrderNo.c_str()));
+    EXPECT_EQ(nLeg, 0);
     ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
-    EXPECT_EQ(pView->GetAnswer().size(), 1u) << "a newer version takes the old one's place";
+    EXPECT_EQ(pView->GetVirtualRowCount(), 1) << "a newer version takes the old one's place";
     pView->DestroyWindow();
+}
+
+TEST_F(ViewRAVStockQueryOrderTest, AFuturesSpreadTakesTwoRowsThatMoveTogetherAndOnlyTheFirstActs)
+{
+    auto* pView = CreateView<CViewRAVTFXQueryOrder>();
+    ASSERT_TRUE(PumpUntil([&] { return pView->HasAnswer() != FALSE; })) << "the first query answered";
+    ASSERT_EQ(pView->GetVirtualRowCount(), 0);
+    const ZKP_TFX_QUERYORDER_RECORD single = FutRecord("T1", 5, 1, 1);
+    const ZKP_TFX_QUERYORDER_RECORD spread = FutRecord("T2", 7, 2, 1);
+    const ZKP_TFX_QUERYORDER_RECORD refused = FutRecord("T3", 5, 1, 0);
+    for (const ZKP_TFX_QUERYORDER_RECORD* pRecord : {&single, &spread, &refused})
+        EXPECT_TRUE(pView->MergeOrderRecord(pRecord));
+    ASSERT_EQ(pView->GetVirtualRowCount(), 4) << "the spread takes a row per leg";
+    // Newest first: T3, then the spread's two rows, then T1.
+    COrder order;
+    int nLeg = -1;
+    ASSERT_TRUE(pView->GetRowOrder(2, order, nLeg));
+    EXPECT_EQ(nLeg, 1);
+    EXPECT_EQ(order.GetOrderNo(), "T2");
+    EXPECT_TRUE(pView->FormatCell(order, TFXQO_ORDERNO, 1, 1).IsEmpty()) << "the second leg's row has no number";
+    EXPECT_NE(pView->FormatCell(order, TFXQO_SYMBOL, 1, 1).Find("FITX"), -1);
+    EXPECT_EQ(pView->FormatCell(order, TFXQO_SIDE, 1, 1), COrderUtil::FormatBSString('B')) << "the second leg buys";
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(pView->GetRowData(2))) << "nothing to act on in a leg's row";
+    EXPECT_EQ(pView->QueryButtonState(TFXQO_BUTTONS, 0, nullptr, 3), 1);
+    EXPECT_EQ(pView->QueryButtonState(TFXQO_BUTTONS, 0, nullptr, 0), -1);
+    pView->ToggleRowCheck(2);
+    EXPECT_FALSE(pView->IsRowChecked(2));
+    pView->ToggleRowCheck(1);
+    EXPECT_TRUE(pView->IsRowChecked(1)) << "the spread's first row checks";
+    EXPECT_FALSE(pView->IsRowChecked(2)) << "its second row never does";
+    EXPECT_TRUE(pView->IsLinkCell(TFXQO_REPLY, 0)) << "the refused order's reply";
+    EXPECT_FALSE(pView->IsLinkCell(TFXQO_REPLY, 1));
+
+    // Sorted by order number: T1, the spread's two rows together, T3.
+    CMutReportCtrl* pReport = pView->GetReport();
+    CXTPReportColumn* pNumber = pReport->GetColumns()->Find(TFXQO_ORDERNO);
+    pReport->GetColumns()->SetSortColumn(pNumber, TRUE);
+    pView->SendMessage(MUT_WM_HEADERCLICKED, reinterpret_cast<WPARAM>(pNumber), 0);
+    pView->SortRows();
+    ASSERT_EQ(pView->GetVirtualRowCount(), 4);
+    const char* pszOrder = pView->GetSortDirection() > 0 ? "T1" : "T3";
+    ASSERT_TRUE(pView->GetRowOrder(0, order, nLeg));
+    EXPECT_EQ(order.GetOrderNo(), pszOrder);
+    for (int nRow : {1, 2}) {
+        ASSERT_TRUE(pView->GetRowOrder(nRow, order, nLeg));
+        EXPECT_EQ(order.GetOrderNo(), "T2") << nRow;
+        EXPECT_EQ(nLeg, nRow - 1);
+    }
+    EXPECT_EQ(pView->GetRowNumber(2), 1) << "a leg's row keeps its order's number";
+
+    // The single-leg futures entry hides the spread's two rows; every kind shows them again.
+    CComboBox& products = pView->GetProductCombo();
+    SelectComboData(products, 5);
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(TFXPRODUCT_COMBO_ID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(products.m_hWnd));
+    EXPECT_EQ(pView->GetVirtualRowCount(), 2);
+    SelectComboData(products, 7);
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(TFXPRODUCT_COMBO_ID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(products.m_hWnd));
+    EXPECT_EQ(pView->GetVirtualRowCount(), 4);
+    // The refused filter: only T3.
+    CComboBox& states = pView->GetStateCombo();
+    states.SetCurSel(2);
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(ORDERSTATE_FILTER_COMBO_ID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(states.m_hWnd));
+    ASSERT_EQ(pView->GetVirtualRowCount(), 1);
+    ASSERT_TRUE(pView->GetRowOrder(0, order, nLeg));
+    EXPECT_EQ(order.GetOrderNo(), "T3");
+    pView->DestroyWindow();
+}
+
+TEST(RAVTFXQueryOrderRecTest, TheCellsOfAFuturesOrder)
+{
+    COrder order;
+    order.SetQuantity(2);
+    order.m_nQty2 = 2;
+    order.SetPriceType(4);
+    order.m_nPriceDecimals = -1;
+    EXPECT_EQ(CRAVTFXQueryOrderRec::CellText(order, TFXQO_PRICE, 0, 0), CStrUtil::LoadResourceString(37229))
+        << "a market order without a price";
+    order.SetPrice(1.5);
+    EXPECT_EQ(CRAVTFXQueryOrderRec::CellText(order, TFXQO_PRICE, 0, 0), "1.500000") << "no decimals: six";
+    EXPECT_EQ(CRAVTFXQueryOrderRec::CellText(order, TFXQO_CANCELLED, 0, 0), "--");
+    EXPECT_EQ(CRAVTFXQueryOrderRec::CellText(order, TFXQO_OPEN, 0, 0), "2");
+    EXPECT_EQ(CRAVTFXQueryOrderRec::CellText(order, TFXQO_ROW, 6, 0), "7");
+    EXPECT_TRUE(CRAVTFXQueryOrderRec::CellText(order, TFXQO_ROW, 6, 1).IsEmpty());
 }

@@ -122,9 +122,7 @@ CString CRAVStockQueryOrderRec::CellText(const COrder& order, int nColumn, int n
     case RAVQO_SOURCE:
         return QuickSourceName(order);
     case RAVQO_REPLY:
-        // An accepted order carries no reply: the quick report's state text
-        // (working, filled, cancelled) says where it stands.
-        return order.GetReplyText().IsEmpty() ? QuickOrderCellText(0, order, kQuickStateItem) : order.GetReplyText();
+        return StateText(order);
     default:
         return strText;
     }
@@ -151,4 +149,11 @@ CString CRAVStockQueryOrderRec::PriceTypeText(const COrder& order)
     if (order.m_nDeal == 0 || order.m_nDeal == 1)
         return CStrUtil::LoadResourceString(nPriceType >= 1 && nPriceType <= 4 ? kPriceTypes[nPriceType - 1] : 39128);
     return CStrUtil::LoadResourceString(order.m_nDeal == 2 ? 37231 : 39128);
+}
+
+CString CRAVStockQueryOrderRec::StateText(const COrder& order)
+{
+    // An accepted order carries no reply: the quick report's state text
+    // (working, filled, cancelled) says where it stands.
+    return order.GetReplyText().IsEmpty() ? QuickOrderCellText(0, order, kQuickStateItem) : order.GetReplyText();
 }

@@ -35,6 +35,8 @@ public:
     static CString QuantityText(const COrder& order, int nQty);
     // What a price of 0 shows: the order's price type.
     static CString PriceTypeText(const COrder& order);
+    // The reply of a refused order, the state of any other.
+    static CString StateText(const COrder& order);
     // What is still open of an accepted order; 0 for any other.
     static int OpenQuantity(const COrder& order);
 };
