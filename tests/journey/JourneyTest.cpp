@@ -679,7 +679,8 @@ protected:
         Click(44, 155);
         EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "委託查詢 lists no order";
         Save("3-order-query");
-        Click(95, 258);
+        // 明細 is the row's last cell.
+        Click(1247, 258);
         const std::string detail = WaitForWindow("^委託明細$", 30s);
         ASSERT_FALSE(detail.empty()) << "明細 opened no order detail";
         std::this_thread::sleep_for(3s);

@@ -9,13 +9,18 @@ const int kAccepted = 1;
 
 BOOL PassesOrderStateFilter(int nFilter, const COrder& order)
 {
+    return PassesOrderStateFilter(nFilter, order.GetQuantity(), order.m_nCancelQty, order.m_nMatchQty, order.m_nResult);
+}
+
+BOOL PassesOrderStateFilter(int nFilter, int nQty, int nCancelled, int nMatched, int nState)
+{
     switch (nFilter) {
     case ORDERSTATE_OPEN:
-        return order.m_nCancelQty + order.m_nMatchQty != order.GetQuantity() && order.m_nResult != 0;
+        return nCancelled + nMatched != nQty && nState != 0;
     case ORDERSTATE_REFUSED:
-        return order.m_nResult != kAccepted;
+        return nState != kAccepted;
     case ORDERSTATE_UNFILLED:
-        return order.m_nResult == kAccepted && order.m_nMatchQty != order.GetQuantity();
+        return nState == kAccepted && nMatched != nQty;
     default:
         return TRUE;
     }

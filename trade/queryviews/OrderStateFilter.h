@@ -20,3 +20,5 @@ enum OrderStateFilter {
 
 // Unknown filter data lets every order pass.
 BOOL PassesOrderStateFilter(int nFilter, const COrder& order);
+// The same by an order's quantities and its state (1 accepted).
+BOOL PassesOrderStateFilter(int nFilter, int nQty, int nCancelled, int nMatched, int nState);

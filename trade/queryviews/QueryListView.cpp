@@ -1,5 +1,6 @@
 #include "trade/queryviews/QueryListView.h"
 
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutReportCtrl.h"
@@ -55,6 +56,72 @@ BOOL CQueryListView::SendForAccounts(ITSObject* pObject, const CTSPtr<ITSRequest
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CQueryListView::ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const
+{
+    const auto* pRecord = static_cast<const BYTE*>(pNotice);
+    object = DealMgr()->GetTSObject();
+    const CString strAccount = ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE);
+    CComboBox* pAccounts = GetAccountCombo();
+    for (int i = 0; object && pAccounts != nullptr && i < pAccounts->GetCount(); ++i) {
+        const auto* pEntry = static_cast<const TSAccountRecord*>(pAccounts->GetItemDataPtr(i));
+        if (pEntry != nullptr && pEntry->m_strID == strAccount)
+            return DealMgr()->BuildRequestAccInfo(object.Get(), &account, pEntry->m_strID, pEntry->m_strKey, '\0');
+    }
+    return FALSE;
+}
+
+void CQueryListView::RebuildSortIndex(CSortIndex& index, size_t nShown, const std::function<BOOL(size_t, COrder&)>& read,
+    const std::function<CQuickReportSortValue(const COrder&, int)>& key)
+{
+    index.clear();
+    index.reserve(nShown);
+    // One scratch order takes every row in turn: the keys are read once a
+    // sort, not once a comparison.
+    COrder scratch;
+    for (size_t i = 0; i < nShown && read(i, scratch); ++i)
+        index.emplace_back(CQuickReportSortKey(key(scratch, m_nSortColumn), key(scratch, m_nSecondSortColumn)),
+            static_cast<int>(i));
+    const int nDirection = GetSortDirection();
+    if (nDirection == 0)
+        index.clear();
+    else
+        SortQuickReportEntries(index, nDirection);
+    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
+        m_pReport->RedrawControl();
+}
+
+BOOL CQueryListView::ShownRowOf(const CSortIndex& index, int nRow, size_t& nShown)
+{
+    if (nRow < 0)
+        return FALSE;
+    const auto nAt = static_cast<size_t>(nRow);
+    nShown = nAt < index.size() ? static_cast<size_t>(index[nAt].second) : nAt;
+    return TRUE;
+}
+
+void CQueryListView::ChooseSortColumns(CXTPReportColumn* pColumn, int nItems, int nKindItem)
+{
+    if (pColumn == nullptr || !pColumn->IsSortable())
+        return;
+    const int nItem = pColumn->GetItemIndex();
+    m_nSortColumn = nItem >= 0 && nItem < nItems ? nItem : -1;
+    m_nSecondSortColumn = nItem == nKindItem ? QUERYLIST_ORDERTYPE_KEY : -1;
+}
+
+void CQueryListView::ClearVirtualRows()
+{
+    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL) {
+        m_pReport->SetVirtualMode(nullptr, 0);
+        m_pReport->Populate();
+    }
+    ClearContent();
+}
+
+BOOL CQueryListView::IsSecuritiesAccount(const TSAccountRecord* pAccount)
+{
+    return pAccount != nullptr && (pAccount->m_nType == 0 || pAccount->m_nType == 1 || pAccount->m_nType == 4);
 }
 
 void CQueryListView::OnAccountSelected()

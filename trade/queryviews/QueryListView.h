@@ -2,12 +2,21 @@
 // button's user query, an account choice querying again, the query button
 // the only control a request disables, and a header click choosing the sort
 // column before the grid's sort notice has the rows sorted again, and a
-// request sent for the chosen accounts.
+// request sent for the chosen accounts, and a report's account found among
+// them.
 #pragma once
 
+#include "panes/reports/QuickReportProviders.h"
 #include "trade/views/ViewQuery.h"
 
+#include <functional>
 #include <utility>
+#include <vector>
+
+// The order lists' button that cancels the checked orders.
+#define QUERYVIEW_ACTION_ID 754
+// The secondary sort key of an order-kind column: the order type.
+#define QUERYLIST_ORDERTYPE_KEY 999
 
 class CQueryListView : public CViewQuery {
     DECLARE_DYNAMIC(CQueryListView)
@@ -22,9 +31,31 @@ public:
     // The request for the selected account, or every listed one under the
     // all-accounts entry, sent with its answer posted back to the view.
     BOOL SendForAccounts(ITSObject* pObject, const CTSPtr<ITSRequest>& request);
+    // The account of a trade server's report, when the view lists it.
+    BOOL ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const;
 
 protected:
     explicit CQueryListView(UINT nIDTemplate);
+
+    // {key, shown row} in the order the rows show; empty: unsorted.
+    typedef std::vector<std::pair<CQuickReportSortKey, int>> CSortIndex;
+    // The index over nShown shown rows rebuilt by the sort columns, in the
+    // header's direction: read(i, order) reads shown row i (FALSE ends the
+    // index there), key(order, column) gives a row's key. The grid redraws.
+    void RebuildSortIndex(CSortIndex& index, size_t nShown, const std::function<BOOL(size_t, COrder&)>& read,
+        const std::function<CQuickReportSortValue(const COrder&, int)>& key);
+    // The shown row that grid row nRow shows; FALSE for a negative row.
+    static BOOL ShownRowOf(const CSortIndex& index, int nRow, size_t& nShown);
+    // A sortable header's item below nItems becomes the sort column (-1 at
+    // or past them); nKindItem also sorts by order type after it.
+    void ChooseSortColumns(CXTPReportColumn* pColumn, int nItems, int nKindItem);
+    // The virtual grid without its template row and rows.
+    void ClearVirtualRows();
+    // Securities accounts: cash, margin and the sub-brokerage kind.
+    static BOOL IsSecuritiesAccount(const TSAccountRecord* pAccount);
+
+    int m_nSortColumn = 0;
+    int m_nSecondSortColumn = 0;
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -48,13 +48,11 @@ void CMutRecItemTextButtons::DrawStrip(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
     for (int i = 0; pLinks != NULL && i < pLinks->GetSize(); ++i) {
         CRowCmdText* pEntry = GetEntry(i);
         pEntry->m_rcHit = rcButton;
-        if (bHideUnshown && !pEntry->m_bFramed)
-            pEntry->m_strCaption.Empty();
         if (pEntry->m_bFramed)
             DrawCellButtonFrame(pDC, rcButton, pEntry->m_bPressed);
         CRect rcCaption(rcButton.left, rcButton.top + 2, rcButton.right, rcButton.bottom - 2);
         DrawButtonFace(pPaintManager, pDC, pDrawArgs->pControl, rcCaption.left, rcCaption.top, rcCaption.right,
-            rcCaption.bottom, pEntry->m_strCaption);
+            rcCaption.bottom, bHideUnshown && !pEntry->m_bFramed ? CString() : pEntry->m_strCaption);
         rcButton.OffsetRect(m_nButtonWidth, 0);
     }
     pDC->SelectObject(pOldFont);

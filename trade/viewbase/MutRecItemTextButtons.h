@@ -31,8 +31,9 @@ public:
     CRowCmdText* GetEntry(int nIndex) const { return static_cast<CRowCmdText*>(GetLinks()->GetLink(nIndex)); }
 
 protected:
-    // The band of buttons, framed by their framed flag; bHideUnshown empties
-    // the captions of entries not shown (not framed).
+    // The band of buttons, framed by their framed flag; bHideUnshown draws
+    // entries not shown (not framed) without their captions, which a
+    // virtual list's template row keeps for its next row.
     void DrawStrip(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, COLORREF clrText, BOOL bHideUnshown);
 
     int m_nButtonWidth;

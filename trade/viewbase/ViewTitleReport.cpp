@@ -424,6 +424,12 @@ CRowCmdLink* CViewTitleReport::HitTestButtonEntry2(XTP_NM_REPORTRECORDITEM* pNot
     return pCell != nullptr ? HitTestEntries(pNotify, pCell->GetLinks(), nArg, bPressed, bHover, TRUE) : nullptr;
 }
 
+CRowCmdLink* CViewTitleReport::HitRowButton(XTP_NM_REPORTRECORDITEM* pNotify, CRowCmdLinkArray* pLinks, int nArg)
+{
+    CRowCmdLink* pHit = HitTestEntries(pNotify, pLinks, nArg, FALSE, TRUE, FALSE);
+    return pHit != nullptr && pHit->m_bFramed ? pHit : nullptr;
+}
+
 void CViewTitleReport::CollectCheckedOrders(CXTPReportControl* pReport, CViewOrderSet& set, int nCheckColumn)
 {
     CXTPReportRecords* pRecords = pReport != nullptr ? pReport->GetRecords() : nullptr;

@@ -144,6 +144,10 @@ public:
     // point then carries (command id, 0). NULL when none is hit.
     CRowCmdLink* HitTestButtonEntry(XTP_NM_REPORTRECORDITEM* pNotify, int nArg, BOOL bPressed, BOOL bHover);
     CRowCmdLink* HitTestButtonEntry2(XTP_NM_REPORTRECORDITEM* pNotify, int nArg, BOOL bPressed, BOOL bHover);
+    // The strip's entries offered for a row's flags nArg (QueryButtonState
+    // 1) shown, the others not; the offered entry under the notification's
+    // point, which then carries (command id, 0). NULL when none is.
+    CRowCmdLink* HitRowButton(XTP_NM_REPORTRECORDITEM* pNotify, CRowCmdLinkArray* pLinks, int nArg);
     // The pipeline for the notification's row, or for the checked rows.
     int RunNotifyAction(XTP_NM_REPORTRECORDITEM* pNotify);
     int RunCommandAction(int nCheckColumn);

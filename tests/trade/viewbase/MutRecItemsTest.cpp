@@ -528,8 +528,9 @@ TEST_F(CMutRecItemsTest, ViewKeptTextButtonsSendTheClickPoint)
     ClickCell(0, kCount, 50);
     ASSERT_EQ(m_owner.Codes(FALSE), std::vector<int> {NM_ITEMBUTTONCLICK});
     EXPECT_EQ(m_owner.Notice(NM_ITEMBUTTONCLICK).pt.x, m_grid.GetColumns()->Find(kCount)->GetRect().left + 50);
-    // An entry not shown loses its caption.
-    EXPECT_TRUE(pText->GetEntry(1)->m_strCaption.IsEmpty());
+    // An entry not shown is drawn without its caption but keeps it: a
+    // virtual list's next row may show it.
+    EXPECT_EQ(pText->GetEntry(1)->m_strCaption, "刪");
 }
 
 TEST_F(CMutRecItemsTest, AThemeButtonSendsItsCommandWhenPressedAndReleased)

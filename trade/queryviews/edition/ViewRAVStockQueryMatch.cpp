@@ -9,6 +9,7 @@
 #include "trade/editions/HoldingQuery.h"
 #include "trade/editions/ViewNotices.h"
 #include "trade/queryviews/ReportFetches.h"
+#include "trade/queryviews/StockTradeTypes.h"
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
@@ -27,13 +28,10 @@ namespace {
 
 const int kMatchDataKind = 1;
 const UINT kTitle = 37297;
-const int kAllTradeTypes = 4;
 const UINT kPriceCaption = 61033;
 const UINT kAveragePriceCaption = 61111;
 const int kCentre = DT_CENTER | DT_VCENTER;
 const int kRight = DT_RIGHT | DT_VCENTER;
-// The secondary sort key of the order-kind column: the order type.
-const int kOrderTypeKey = 999;
 
 #define MATCH_COLUMN(item, caption, width, sortable, align) \
     { RUNTIME_CLASS(CMutReportCol), item, caption, width, -1, sortable, align, false, true, true }
@@ -54,14 +52,6 @@ const COLUMNDESC kColumns[] = {
 
 #undef MATCH_COLUMN
 
-// The trade-type filter's entries: caption and trade type (4 all).
-const std::pair<UINT, int> kTradeTypes[] = { { 61071, 4 }, { 61077, 0 }, { 61078, 2 }, { 38083, 11 }, { 38084, 1 } };
-// The emerging-stock entry, where the trade bar trades them.
-const std::pair<UINT, int> kEmergingType { 58190, 9 };
-const int kEmergingTrade = 0x20;
-const int kEmergingGroup = 11;
-const int kOddLotGroup = 5;
-const int kOddLotEntry = 3;
 // The grouping entries: 0 grouped, 1 a row per fill.
 const std::pair<UINT, int> kGroupings[] = { { 61081, 0 }, { 61080, 1 } };
 
@@ -172,28 +162,7 @@ void CViewRAVStockQueryMatch::FillTradeTypeCombo()
 {
     if (m_cbTradeType.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVQUERYMATCH_TRADETYPE_ID) != NULL)
         m_cbTradeType.SubclassDlgItem(RAVQUERYMATCH_TRADETYPE_ID, this);
-    if (m_cbTradeType.m_hWnd == NULL)
-        return;
-    const int nKept = std::max(m_cbTradeType.GetCurSel(), 0);
-    FillComboEntries(m_cbTradeType, kTradeTypes, std::size(kTradeTypes));
-    auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
-    if (pOwner != nullptr && (pOwner->GetTradeBar()->GetSupportTrade() & kEmergingTrade) != 0)
-        m_cbTradeType.SetItemData(m_cbTradeType.AddString(CStrUtil::LoadResourceString(kEmergingType.first)),
-            static_cast<DWORD_PTR>(kEmergingType.second));
-    m_cbTradeType.SetCurSel(nKept < m_cbTradeType.GetCount() ? nKept : 0);
-    if (pOwner != nullptr && pOwner->GetGroupDocIndex() == kEmergingGroup) {
-        m_cbTradeType.SetCurSel(0);
-        SelectTradeType(kEmergingType.second);
-    } else if (pOwner != nullptr && pOwner->GetGroupDocIndex() == kOddLotGroup) {
-        m_cbTradeType.SetCurSel(kOddLotEntry);
-    }
-}
-
-void CViewRAVStockQueryMatch::SelectTradeType(int nTradeType)
-{
-    for (int i = 0; i < m_cbTradeType.GetCount(); ++i)
-        if (static_cast<int>(m_cbTradeType.GetItemData(i)) == nTradeType)
-            m_cbTradeType.SetCurSel(i);
+    FillStockTradeTypeCombo(m_cbTradeType, GetOwner());
 }
 
 void CViewRAVStockQueryMatch::OnGroupChanged()
@@ -203,9 +172,9 @@ void CViewRAVStockQueryMatch::OnGroupChanged()
         return;
     const int nGroup = pOwner->GetGroupDocIndex();
     if (nGroup == 0)
-        SelectTradeType(kAllTradeTypes);
-    else if (nGroup == kEmergingGroup)
-        SelectTradeType(kEmergingType.second);
+        SelectComboData(m_cbTradeType, STOCK_ALL_TRADETYPES);
+    else if (nGroup == STOCK_EMERGING_GROUP)
+        SelectComboData(m_cbTradeType, STOCK_EMERGING_TRADETYPE);
     else
         return;
     Refill();
@@ -250,16 +219,12 @@ BOOL CViewRAVStockQueryMatch::HasAllAccountsEntry()
 
 BOOL CViewRAVStockQueryMatch::PassesTradeType(const ZKP_QUERYMATCH_RECORD& record) const
 {
-    const int nIndex = m_cbTradeType.m_hWnd != NULL ? m_cbTradeType.GetCurSel() : CB_ERR;
-    if (nIndex == CB_ERR)
-        return m_cbTradeType.m_hWnd == NULL;
-    const int nTradeType = static_cast<int>(m_cbTradeType.GetItemData(nIndex));
-    return nTradeType == kAllTradeTypes || nTradeType == ZKPGetInt(record.data, ZKP_QM_TRADETYPE_OFFSET);
+    return PassesStockTradeType(m_cbTradeType, ZKPGetInt(record.data, ZKP_QM_TRADETYPE_OFFSET));
 }
 
 BOOL CViewRAVStockQueryMatch::AcceptAccount(const TSAccountRecord* pAccount)
 {
-    return pAccount != nullptr && (pAccount->m_nType == 0 || pAccount->m_nType == 1 || pAccount->m_nType == 4);
+    return IsSecuritiesAccount(pAccount);
 }
 
 void CViewRAVStockQueryMatch::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
@@ -283,7 +248,7 @@ BOOL CViewRAVStockQueryMatch::MakeRequest()
         return FALSE;
     ZKP_QUERY_INFO info;
     info.nDate = GetActiveTradeDate(0);
-    info.nTradeType = kAllTradeTypes;
+    info.nTradeType = STOCK_ALL_TRADETYPES;
     info.nFlag = IsUserQuery() ? 0 : 1;
     CTSPtr<ITSRequest> request;
     return ZKPRequest_QueryMatch(object.Get(), &request, &info) != 0 && SendForAccounts(object.Get(), request);
@@ -316,11 +281,7 @@ void CViewRAVStockQueryMatch::DropAnswer()
     m_groups.Clear();
     m_records.clear();
     m_pAnswer = CTSPtr<ITSResultQueryMatch>();
-    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL) {
-        m_pReport->SetVirtualMode(nullptr, 0);
-        m_pReport->Populate();
-    }
-    ClearContent();
+    ClearVirtualRows();
 }
 
 BOOL CViewRAVStockQueryMatch::ImportRecord(const ZKP_QUERYMATCH_RECORD& record, COrder& order) const
@@ -335,11 +296,8 @@ BOOL CViewRAVStockQueryMatch::ImportRecord(const ZKP_QUERYMATCH_RECORD& record, 
 
 BOOL CViewRAVStockQueryMatch::GetRowOrder(int nRow, COrder& order) const
 {
-    if (nRow < 0)
-        return FALSE;
-    const size_t nShown = static_cast<size_t>(nRow) < m_sortIndex.size()
-        ? static_cast<size_t>(m_sortIndex[static_cast<size_t>(nRow)].second) : static_cast<size_t>(nRow);
-    return nShown < m_shown.size() && ImportRecord(*m_shown[nShown], order);
+    size_t nShown = 0;
+    return ShownRowOf(m_sortIndex, nRow, nShown) && nShown < m_shown.size() && ImportRecord(*m_shown[nShown], order);
 }
 
 void CViewRAVStockQueryMatch::Refill()
@@ -378,12 +336,7 @@ void CViewRAVStockQueryMatch::ShowRows()
 
 void CViewRAVStockQueryMatch::OnHeaderClicked(CXTPReportColumn* pColumn)
 {
-    if (pColumn == nullptr || !pColumn->IsSortable())
-        return;
-    const int nIndex = pColumn->GetIndex();
-    m_nSortColumn = nIndex >= RAVQM_ROW && nIndex < RAVQM_COLUMNS ? nIndex : -1;
-    if (m_nSortColumn == RAVQM_KIND)
-        m_nSecondSortColumn = kOrderTypeKey;
+    ChooseSortColumns(pColumn, RAVQM_COLUMNS, RAVQM_KIND);
 }
 
 CQuickReportSortValue CViewRAVStockQueryMatch::GetSortKey(const COrder& order, int nColumn)
@@ -401,7 +354,7 @@ CQuickReportSortValue CViewRAVStockQueryMatch::GetSortKey(const COrder& order, i
     case RAVQM_PRICE: number(order.m_dMatchPrice); break;
     case RAVQM_AMOUNT: number(CRAVStockQueryMatchRec::Amount(order)); break;
     case RAVQM_TIME: number(static_cast<double>(order.m_tOrderTime)); break;
-    case kOrderTypeKey: number(order.GetOrderType()); break;
+    case QUERYLIST_ORDERTYPE_KEY: number(order.GetOrderType()); break;
     default: break;
     }
     return key;
@@ -409,39 +362,8 @@ CQuickReportSortValue CViewRAVStockQueryMatch::GetSortKey(const COrder& order, i
 
 void CViewRAVStockQueryMatch::SortRows()
 {
-    m_sortIndex.clear();
-    m_sortIndex.reserve(m_shown.size());
-    // One scratch order takes every row in turn: the keys are read once a
-    // sort, not once a comparison.
-    COrder scratch;
-    for (size_t i = 0; i < m_shown.size(); ++i) {
-        if (!ImportRecord(*m_shown[i], scratch))
-            break;
-        m_sortIndex.emplace_back(
-            CQuickReportSortKey(GetSortKey(scratch, m_nSortColumn), GetSortKey(scratch, m_nSecondSortColumn)),
-            static_cast<int>(i));
-    }
-    const int nDirection = GetSortDirection();
-    if (nDirection == 0)
-        m_sortIndex.clear();
-    else
-        SortQuickReportEntries(m_sortIndex, nDirection);
-    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL)
-        m_pReport->RedrawControl();
-}
-
-BOOL CViewRAVStockQueryMatch::ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const
-{
-    const auto* pRecord = static_cast<const BYTE*>(pNotice);
-    object = DealMgr()->GetTSObject();
-    const CString strAccount = ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE);
-    CComboBox* pAccounts = GetAccountCombo();
-    for (int i = 0; object && pAccounts != nullptr && i < pAccounts->GetCount(); ++i) {
-        const auto* pEntry = static_cast<const TSAccountRecord*>(pAccounts->GetItemDataPtr(i));
-        if (pEntry != nullptr && pEntry->m_strID == strAccount)
-            return DealMgr()->BuildRequestAccInfo(object.Get(), &account, pEntry->m_strID, pEntry->m_strKey, '\0');
-    }
-    return FALSE;
+    RebuildSortIndex(m_sortIndex, m_shown.size(),
+        [this](size_t i, COrder& order) { return ImportRecord(*m_shown[i], order); }, &GetSortKey);
 }
 
 BOOL CViewRAVStockQueryMatch::AddMatchRecord(const ZKP_QUERYMATCH_RECORD* pRecord)

@@ -8,12 +8,13 @@
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "panes/reports/QuickReportProviders.h"
 #include "trade/queryviews/QueryListView.h"
+#include "trade/queryviews/StockTradeTypes.h"
 
 #include <map>
 #include <vector>
 
 #define RAVQUERYMATCH_TEMPLATE_ID 25232
-#define RAVQUERYMATCH_TRADETYPE_ID 671
+#define RAVQUERYMATCH_TRADETYPE_ID STOCK_TRADETYPE_COMBO_ID
 #define RAVQUERYMATCH_GROUPING_ID 672
 #define RAVQUERYMATCH_SYMBOL_ID 1121
 
@@ -93,9 +94,6 @@ private:
     void FillTradeTypeCombo();
     void FillGroupingCombo();
     BOOL PassesTradeType(const ZKP_QUERYMATCH_RECORD& record) const;
-    void SelectTradeType(int nTradeType);
-    // The account of a report, when the view lists it.
-    BOOL ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const;
     void ShowMerged();
     void Refill();
     BOOL ImportRecord(const ZKP_QUERYMATCH_RECORD& record, COrder& order) const;
@@ -114,8 +112,5 @@ private:
     std::vector<ZKP_QUERYMATCH_RECORD> m_groupRows;
     // The rows before sorting: fills of m_records, or groups of m_groupRows.
     std::vector<const ZKP_QUERYMATCH_RECORD*> m_shown;
-    // {key, shown row} in the order the rows show; empty: unsorted.
-    std::vector<std::pair<CQuickReportSortKey, int>> m_sortIndex;
-    int m_nSortColumn = 0;
-    int m_nSecondSortColumn = 0;
+    CSortIndex m_sortIndex;
 };

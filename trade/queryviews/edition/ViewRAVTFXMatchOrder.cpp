@@ -14,6 +14,7 @@
 #include "trade/editions/ViewNotices.h"
 #include "trade/queryviews/TFXProductFilter.h"
 #include "trade/queryviews/edition/RAVTFXQueryMatchRec.h"
+#include "trade/queryviews/edition/RAVTFXQueryOrderRec.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
@@ -80,15 +81,6 @@ void AbsorbLeg(BYTE* pGroup, const BYTE* pFill, int nQtyOffset, int nPriceOffset
     ZKPPutInt(pGroup, nQtyOffset, nSum);
 }
 
-CString CountText(int nCount)
-{
-    CString strText;
-    if (nCount < 1)
-        return "--";
-    strText.Format("%d", nCount);
-    return strText;
-}
-
 CString PriceText(double dPrice, int nDecimals)
 {
     if (!(dPrice > 0))
@@ -96,14 +88,6 @@ CString PriceText(double dPrice, int nDecimals)
     CString strText;
     strText.Format(CStockTradeRec::GetPriceFormat(nDecimals), dPrice);
     return strText;
-}
-
-CString SecondLegSymbol(const COrder& order)
-{
-    CString strSymbol;
-    CString strDisp;
-    COrderUtil::ConvertSymbol(order.GetSymbol2(), order.m_nDeal, strSymbol, strDisp);
-    return COrderUtil::FormatSymbolString(strSymbol, strDisp, 0);
 }
 
 CString KeyID(CStockKey* pKey)
@@ -155,7 +139,10 @@ void CViewRAVTFXMatchOrder::AddToTotals(const ZKP_TFX_QUERYMATCH_RECORD& record,
 
 CViewRAVTFXMatchOrder::CViewRAVTFXMatchOrder() : CViewRAVTFXMatchOrder(RAVTFXMATCH_TEMPLATE_ID) { }
 
-CViewRAVTFXMatchOrder::CViewRAVTFXMatchOrder(UINT nIDTemplate) : CQueryListView(nIDTemplate) { }
+CViewRAVTFXMatchOrder::CViewRAVTFXMatchOrder(UINT nIDTemplate) : CQueryListView(nIDTemplate)
+{
+    m_nSortColumn = -1;
+}
 
 CViewRAVTFXMatchOrder::~CViewRAVTFXMatchOrder() = default;
 
@@ -491,9 +478,9 @@ CString CViewRAVTFXMatchOrder::FormatCell(const COrder& order, int nColumn, int 
     case TFXQM_SIDE:
         return COrderUtil::FormatBSString(bFirst ? order.GetSide() : order.m_cSide2);
     case TFXQM_SYMBOL:
-        return bFirst ? order.FormatSymbolString(0) : SecondLegSymbol(order);
+        return bFirst ? order.FormatSymbolString(0) : CRAVTFXQueryOrderRec::SecondLegSymbolText(order);
     case TFXQM_QTY:
-        return CountText(bFirst ? order.m_nMatchQty : order.m_nQty2);
+        return CRAVTFXQueryOrderRec::CountText(bFirst ? order.m_nMatchQty : order.m_nQty2);
     case TFXQM_PRICE:
         return PriceText(bFirst ? order.m_dMatchPrice : order.m_dPrice1, order.GetPriceDecimals());
     case TFXQM_KIND:

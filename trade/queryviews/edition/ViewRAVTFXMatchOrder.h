@@ -121,8 +121,7 @@ private:
     std::vector<const ZKP_TFX_QUERYMATCH_RECORD*> m_records;
     std::vector<CRow> m_rows;
     // Shown fills in the order they show; empty: unsorted.
-    std::vector<std::pair<CQuickReportSortKey, int>> m_sortIndex;
-    int m_nSortColumn = -1;
+    CSortIndex m_sortIndex;
     double m_dBought = 0;
     double m_dSold = 0;
     // The symbols pooled for the rows' current prices.
