@@ -2,6 +2,7 @@
 
 #include "outside/ZKProxy2/ZKPOrderRecordRead.h"
 
+#include <algorithm>
 #include <cstring>
 
 CZKOrderBook& CZKOrderBook::Get()
@@ -22,7 +23,7 @@ CZKOrderBook::Account& CZKOrderBook::AccountOf(const CString& tsid, const CStrin
 
 template <class Order>
 std::vector<CString> CZKOrderBook::SetOrders(const CString& tsid, const CString& account,
-    const std::vector<Order>& orders, const CString& time)
+    const std::vector<Order>& orders, const CString& time, bool bTake)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     auto& side = SideOf(AccountOf(tsid, account), static_cast<const Order*>(nullptr));
@@ -39,12 +40,19 @@ std::vector<CString> CZKOrderBook::SetOrders(const CString& tsid, const CString&
     }
     side.orders.swap(fresh);
     side.strTime = time;
-    return changed;
+    for (const CString& oid : changed)
+        if (std::find(side.unreportedOrders.begin(), side.unreportedOrders.end(), oid) == side.unreportedOrders.end())
+            side.unreportedOrders.push_back(oid);
+    if (!bTake)
+        return changed;
+    std::vector<CString> taken;
+    taken.swap(side.unreportedOrders);
+    return taken;
 }
 
 template <class Match>
 std::vector<Match> CZKOrderBook::AddFills(const CString& tsid, const CString& account,
-    const std::vector<Match>& fills)
+    const std::vector<Match>& fills, bool bTake)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     auto& side = SideOf(AccountOf(tsid, account), static_cast<const Match*>(nullptr));
@@ -58,7 +66,12 @@ std::vector<Match> CZKOrderBook::AddFills(const CString& tsid, const CString& ac
         side.fills.push_back(*fill);
         added.push_back(*fill);
     }
-    return added;
+    side.unreportedFills.insert(side.unreportedFills.end(), added.begin(), added.end());
+    if (!bTake)
+        return added;
+    std::vector<Match> taken;
+    taken.swap(side.unreportedFills);
+    return taken;
 }
 
 template <class Order>
@@ -132,9 +145,9 @@ void CZKOrderBook::Clear()
 
 #define ZK_BOOK_SIDE(Order, Match)                                                                                 \
     template std::vector<CString> CZKOrderBook::SetOrders<Order>(const CString&, const CString&,                   \
-        const std::vector<Order>&, const CString&);                                                               \
+        const std::vector<Order>&, const CString&, bool);                                                         \
     template std::vector<Match> CZKOrderBook::AddFills<Match>(const CString&, const CString&,                      \
-        const std::vector<Match>&);                                                                               \
+        const std::vector<Match>&, bool);                                                                               \
     template BOOL CZKOrderBook::FindOrder<Order>(const CString&, const CString&, const CString&, const CString&,   \
         Order*, CString*);                                                                                        \
     template std::vector<Match> CZKOrderBook::FindFills<Match>(const CString&, const CString&, const CString&,     \

@@ -19,12 +19,17 @@ public:
 
     // A whole answer of an account's orders replaces what the book held;
     // the ids of the orders that are new or differ come back, in answer order.
+    // The changes are kept for the reports until a caller takes them
+    // (bTake): then every order changed since the last taking comes back, so
+    // a query made for a view does not hide a change from the reports.
     template <class Order>
     std::vector<CString> SetOrders(const CString& tsid, const CString& account, const std::vector<Order>& orders,
-        const CString& time);
-    // The fills of an answer the book did not hold are added and come back.
+        const CString& time, bool bTake = false);
+    // The fills of an answer the book did not hold are added and come back;
+    // bTake as for the orders.
     template <class Match>
-    std::vector<Match> AddFills(const CString& tsid, const CString& account, const std::vector<Match>& fills);
+    std::vector<Match> AddFills(const CString& tsid, const CString& account, const std::vector<Match>& fills,
+        bool bTake = false);
 
     // An order by its id or, when that is empty or unknown, by its number.
     template <class Order>
@@ -50,6 +55,9 @@ private:
         std::vector<Match> fills;
         std::map<std::string, size_t> fillIndex;
         CString strTime;
+        // Changed since the reports last took them, oldest first.
+        std::vector<CString> unreportedOrders;
+        std::vector<Match> unreportedFills;
     };
     typedef Side<ZKP_QUERYORDER_RECORD, ZKP_QUERYMATCH_RECORD> StockSide;
     typedef Side<ZKP_TFX_QUERYORDER_RECORD, ZKP_TFX_QUERYMATCH_RECORD> FutSide;

@@ -113,8 +113,8 @@ BOOL RefreshFills(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nMa
     CTSPtr<ITSResult> result = Query(pObject, account, nMarket, ZKP_SUB_QUERYMATCH, nTimeoutMs);
     if (!result)
         return FALSE;
-    std::vector<Match> added
-        = CZKOrderBook::Get().AddFills(pObject->GetTSID(), TradeID(account), ReadRecords<Match>(*result.Get()));
+    std::vector<Match> added = CZKOrderBook::Get().AddFills(
+        pObject->GetTSID(), TradeID(account), ReadRecords<Match>(*result.Get()), pAdded != NULL);
     if (pAdded != NULL)
         pAdded->swap(added);
     return TRUE;
@@ -132,9 +132,9 @@ BOOL ZKPRefreshOrders(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, BOO
     CZKOrderBook& book = CZKOrderBook::Get();
     std::vector<CString> changed = bFutures
         ? book.SetOrders(pObject->GetTSID(), TradeID(account), ReadRecords<ZKP_TFX_QUERYORDER_RECORD>(*result.Get()),
-              result->GetTime())
+              result->GetTime(), pChanged != NULL)
         : book.SetOrders(pObject->GetTSID(), TradeID(account), ReadRecords<ZKP_QUERYORDER_RECORD>(*result.Get()),
-              result->GetTime());
+              result->GetTime(), pChanged != NULL);
     if (pChanged != NULL)
         pChanged->swap(changed);
     return TRUE;

@@ -83,8 +83,9 @@ int Fetch(ITSObject* pObject, const ZKP_ACCOUNT_INFO* pAccount, const CFetchKey&
         bAsked = TRUE;
         if (!ZKPRefreshOrders(pImpl, *pAccount, bFutures, ZKP_FETCH_TIMEOUT_MS, NULL))
             break;
-        std::vector<Match> added;
-        if (key.nMode == ZKP_FETCH_MATCHES && !ZKPRefreshFills(pImpl, *pAccount, ZKP_FETCH_TIMEOUT_MS, &added))
+        // The reports take the new fills themselves.
+        if (key.nMode == ZKP_FETCH_MATCHES
+            && !ZKPRefreshFills(pImpl, *pAccount, ZKP_FETCH_TIMEOUT_MS, static_cast<std::vector<Match>*>(NULL)))
             break;
     }
     const BOOL bAnswered = key.nMode == ZKP_FETCH_MATCHES ? !pFound->m_matches.empty() : pFound->m_bOrder;
