@@ -155,7 +155,10 @@ int CStockkeyPoolMgr::DoZNSDataNotify(int nKind, const void* pRecord)
     if (nKind >= ZNS_SymbolDayStart && nKind <= ZNS_SymbolTickListChange) {
         // Another pool of the name may hold the code; this one answers for its own codes only.
         std::string_view code;
-        if (!CStockkeyStore::RecordCode(nKind, pRecord, code) || !Holds(code))
+        if (!CStockkeyStore::RecordCode(nKind, pRecord, code))
+            return 0;
+        const std::string_view alias = m_pStore->AliasOf(code);
+        if (!Holds(code) && (alias.empty() || !Holds(alias)))
             return 0;
     }
     return m_pStore->Apply(nKind, pRecord);

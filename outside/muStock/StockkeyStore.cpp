@@ -58,6 +58,10 @@ CStockKey* CStockkeyStore::Hold(const std::string& code)
         return nullptr;
     // Without a connection the key waits for its first notification.
     key->LoadSnapshot();
+    CString id;
+    key->GetID(id, 0);
+    if (code != static_cast<LPCSTR>(id))
+        m_aliases[static_cast<LPCSTR>(id)] = code;
     CEntry& entry = m_entries[code];
     entry.m_pKey = std::move(key);
     entry.m_nRefs = 1;
@@ -70,6 +74,11 @@ void CStockkeyStore::Drop(const std::string& code)
     auto found = m_entries.find(code);
     if (found == m_entries.end() || --found->second.m_nRefs > 0)
         return;
+    CString id;
+    found->second.m_pKey->GetID(id, 0);
+    const auto alias = m_aliases.find(static_cast<LPCSTR>(id));
+    if (alias != m_aliases.end() && alias->second == code)
+        m_aliases.erase(alias);
     m_entries.erase(found);
     Resubscribe();
 }
@@ -78,6 +87,12 @@ CStockKey* CStockkeyStore::Find(std::string_view code) const
 {
     auto found = m_entries.find(code);
     return found == m_entries.end() ? nullptr : found->second.m_pKey.get();
+}
+
+std::string_view CStockkeyStore::AliasOf(std::string_view code) const
+{
+    const auto alias = m_aliases.find(code);
+    return alias == m_aliases.end() ? std::string_view() : std::string_view(alias->second);
 }
 
 void CStockkeyStore::Resubscribe()
@@ -110,6 +125,12 @@ int CStockkeyStore::Apply(int nKind, const void* pRecord)
         CStockKey* key = Find(code);
         if (key != nullptr)
             result = key->OnZNSDataNotify(nKind, pRecord);
+        const std::string_view name = AliasOf(code);
+        if (CStockKey* alias = name.empty() ? nullptr : Find(name); alias != nullptr) {
+            const int aliasResult = alias->OnZNSDataNotify(nKind, pRecord);
+            if (key == nullptr)
+                result = aliasResult;
+        }
     }
     m_bApplied = TRUE;
     m_nLastKind = nKind;

@@ -226,7 +226,8 @@ void CSimMarket::ListContracts()
                 contract.m_strCode = product.m_strProduct + month6 + ".TF";
                 contract.m_strName = product.m_strName + month6;
                 contract.m_nBase = 1;
-                AddInstrument(contract);
+                // The continuous name of the i-th nearest month ("FITX*1.TF").
+                m_byCode.emplace(std::string(product.m_strProduct + "*") + std::to_string(i + 1) + ".TF", AddInstrument(contract));
                 continue;
             }
             for (int s = -product.m_nStrikes; s <= product.m_nStrikes; ++s) {

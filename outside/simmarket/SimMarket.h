@@ -49,7 +49,8 @@ public:
 
     int GetCount() const { return static_cast<int>(m_instruments.size()); }
     const CSimInstrument& GetInstrument(int symbol) const { return m_instruments[symbol]; }
-    // -1 when the code is not listed.
+    // -1 when the code is not listed; a continuous name ("FITX*1.TF") finds
+    // the contract of its month.
     int Find(LPCTSTR code) const;
     // What a contract or fund is priced from: a future's and an ETF's index, an
     // option's future of the same month (else the nearest one); -1 for none.

@@ -52,6 +52,7 @@ TEST_F(muAppStartTest, TheQuotePagesOfAKindOpenOnASymbolOfTheirKind)
     } const cases[] = {
         {"page://[ZUL.RCFILE]\\HKStockQuote", ".HK"},
         {"page://[ZUL.RCFILE]\\IndexQuote", "TSE.TW"},
+        {"page://[ZUL.RCFILE]\\FutureQuote", "FITX"},
     };
     for (const auto& c : cases) {
         MainFrame()->OpenPage(c.pszPage, 0);

@@ -328,3 +328,38 @@ TEST_F(StockkeyPoolMgrTest, RecordsNameTheListsThatGrewAndReachOnlyTheirCodesKey
     EXPECT_EQ(stock->GetField(MU_FIELD_LAST), 100500);
     EXPECT_EQ(stock->GetTickCount(), stockTicks + 1);
 }
+
+// A continuous name ("FITX*1.TF") holds the contract of its month, which
+// the contract's own trades move; a month the market does not list is none.
+TEST_F(StockkeyPoolMgrTest, AContinuousNameHoldsTheContractOfItsMonth)
+{
+    CStockkeyPoolMgr pool(0);
+    pool.Init("Continuous");
+    ASSERT_TRUE(pool.AddPoolStockKey("FITX*1.TF", 0, 1, 1));
+    ASSERT_TRUE(pool.AddPoolStockKey("FITX*2.TF", 0, 1, 1));
+    EXPECT_FALSE(pool.AddPoolStockKey("FITX*9.TF", 0, 1, 1));
+    CStockKey* pNear = pool.GetPoolStockKey("FITX*1.TF");
+    CStockKey* pNext = pool.GetPoolStockKey("FITX*2.TF");
+    ASSERT_NE(pNear, nullptr);
+    ASSERT_NE(pNext, nullptr);
+    CString nearID;
+    CString nextID;
+    pNear->GetReadID(nearID, 0);
+    pNext->GetReadID(nextID, 0);
+    EXPECT_EQ(nearID.Left(4), "FITX");
+    EXPECT_EQ(ZNSimFindSymbol(nearID), ZNSimFindSymbol("FITX*1.TF"));
+    EXPECT_LT(nearID, nextID);
+
+    const LONGLONG t = At(9, 30) + 500;
+    const int before = pNear->GetTickCount();
+    ZNSimInjectEvent(Tick(nearID, t, 2000000, 3, 900));
+    Deliver(&pool);
+    EXPECT_EQ(pNear->GetTickCount(), before + 1);
+    EXPECT_EQ(pNear->GetField(MU_FIELD_LAST), 2000000);
+
+    // Let go, the name no longer takes the contract's trades.
+    EXPECT_TRUE(pool.DelPoolStockKey("FITX*1.TF"));
+    ZNSimInjectEvent(Tick(nearID, t + 1, 2000100, 1, 901));
+    for (const std::string& code : Deliver(&pool))
+        EXPECT_NE(code, std::string(nearID));
+}
