@@ -7,6 +7,7 @@
 #include "app/util/NavigateInExplorer.h"
 #include "app/util/RecentPageList.h"
 #include "frame/KWPaneManager.h"
+#include "frame/StatusTabCtrl.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -163,6 +164,10 @@ CDocument* CMainFrame::OpenPageDocument(LPCTSTR lpszUrl, int nFlags)
         if (pApp == NULL || !pApp->GetDocOriUrlFromFile(szPath, strAddress) || strAddress.IsEmpty())
             return NULL;
     }
+    // The trade workspace shows its trade views alone: a page opens in the
+    // main workspace, which comes to the front.
+    if (GetTabKindByID(GetActiveChildID()) == STATUSTAB_KIND_TRADE)
+        SwitchChildWorkspace(0, TRUE, TRUE);
     if (m_pPaneManager != NULL)
         m_pPaneManager->ShowPageInPane(strAddress);
     return m_pPageTemplate->OpenInSlot(strAddress, -1, nFlags);

@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "frame/MainStatusBar.h"
+#include "pages/PageUrl.h"
 #include "pages/document/PageDocTemplate.h"
 #include "tests/frame/MainFrameFixture.h"
 
@@ -33,6 +34,26 @@ TEST_F(MainFrameChildrenTest, TheTradeTabsChildTakesTheStatusBarsKindAndTheTrade
     CDocument* pDoc = pChild->GetActiveDocument();
     ASSERT_NE(pDoc, nullptr);
     EXPECT_NE(pDoc->GetDocTemplate(), m_pFrame->GetPageTemplate());
+}
+
+// A page opened while the trade workspace is in front (a menu's 成交回報)
+// opens in the main workspace and brings it up, instead of failing there.
+TEST_F(MainFrameChildrenTest, APageOpenedOverTheTradeWorkspaceOpensInTheMainOne)
+{
+    if (!m_pFrame->HasChildFrame(0)) {
+        ASSERT_NE(m_pFrame->OpenPage(CPageUrl::MakeBlank(), 0), nullptr);
+    }
+    if (!m_pFrame->HasChildFrame(STATUSTAB_ID_TRADE)) {
+        ASSERT_TRUE(m_pFrame->CreateFixedChild(STATUSTAB_ID_TRADE));
+    }
+    m_pFrame->SwitchChildWorkspace(STATUSTAB_ID_TRADE, TRUE, TRUE);
+    PumpUntilIdle();
+    ASSERT_EQ(m_pFrame->GetActiveChildID(), STATUSTAB_ID_TRADE);
+    CDocument* pDoc = m_pFrame->OpenPage(CPageUrl::MakeBlank(), 0);
+    PumpUntilIdle();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetDocTemplate(), m_pFrame->GetPageTemplate());
+    EXPECT_EQ(m_pFrame->GetActiveChildID(), 0);
 }
 
 } // namespace
