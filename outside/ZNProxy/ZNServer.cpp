@@ -76,6 +76,9 @@ void CZNServer::ChooseClock()
         s_log(MULOG_LEVEL_ERROR)
             .Write("CZNServer::Init() - [SimMarket] of %s holds a value that does not parse; its default holds",
                 strIni.GetString());
+    m_strDayFile = ZulWritableRootWindows() + "\\" + CString(CSimClockSetting::kStateFile);
+    m_strDayFile.Replace('/', '\\');
+    setting.ReadReached(m_strDayFile);
     LONGLONG nStart = 0;
     double dSpeed = 1;
     // The market keeps the hours of its first instrument.
@@ -94,6 +97,8 @@ void CZNServer::Fini()
     m_wake.notify_all();
     m_thread.join();
     std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_strDayFile.IsEmpty() && !CSimClockSetting::WriteReached(m_strDayFile, m_clock.Now()))
+        s_log(MULOG_LEVEL_ERROR).Write("CZNServer::Fini() - the market's time could not be kept in %s", m_strDayFile.GetString());
     m_nThreadId = 0;
     m_nToday = 0;
     m_feed.Close();

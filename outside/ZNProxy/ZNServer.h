@@ -79,6 +79,9 @@ private:
     // Tells the holders of a symbol that its tick, minute and day history changed.
     void PostHistoryChange(int nSymbol, LONG nToday);
 
+    // The day's state file whose market time the server keeps at its end;
+    // empty when the clock was given rather than chosen.
+    CString m_strDayFile;
     BOOL m_bInit = FALSE;
     CZNServerClock m_clock;
     CZNMarketFeed m_feed;

@@ -4,6 +4,7 @@
 #include "platform/kernel/PrivateProfile.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -25,6 +26,23 @@ BOOL CSimClockSetting::Read(LPCTSTR pszIni)
     if (pszIni == nullptr || *pszIni == '\0')
         return TRUE;
     return Parse(ReadValue(pszIni, "Clock"), ReadValue(pszIni, "Start"), ReadValue(pszIni, "Speed"));
+}
+
+void CSimClockSetting::ReadReached(LPCTSTR pszFile)
+{
+    m_nReached = 0;
+    if (pszFile == nullptr || *pszFile == '\0')
+        return;
+    const CString strReached = ReadValue(pszFile, "Reached");
+    char* pEnd = nullptr;
+    const long long nReached = std::strtoll(strReached, &pEnd, 10);
+    if (!strReached.IsEmpty() && *pEnd == '\0' && nReached > 0)
+        m_nReached = nReached;
+}
+
+BOOL CSimClockSetting::WriteReached(LPCTSTR pszFile, LONGLONG nUtcMillis)
+{
+    return ::WritePrivateProfileString(kSection, "Reached", std::to_string(nUtcMillis).c_str(), pszFile);
 }
 
 BOOL CSimClockSetting::Parse(const CString& strClock, const CString& strStart, const CString& strSpeed)
@@ -71,10 +89,12 @@ void CSimClockSetting::Choose(LONGLONG nNow, const std::vector<CSimSession>& ses
     }
     if (bInSession) {
         *pStart = nNow;
-        return;
+    } else {
+        // The latest open that is not still to come.
+        const int nOpen = sessions.front().m_nStart;
+        const LONG nDay = SimIsTradingDay(nToday) && nMinute >= nOpen ? nToday : SimPrevTradingDay(nToday);
+        *pStart = SimUtcMillis(nDay, nOpen * 60000LL);
     }
-    // The latest open that is not still to come.
-    const int nOpen = sessions.front().m_nStart;
-    const LONG nDay = SimIsTradingDay(nToday) && nMinute >= nOpen ? nToday : SimPrevTradingDay(nToday);
-    *pStart = SimUtcMillis(nDay, nOpen * 60000LL);
+    if (m_nReached > *pStart && SimLocalDate(m_nReached) == SimLocalDate(*pStart))
+        *pStart = m_nReached;
 }

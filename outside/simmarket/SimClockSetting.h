@@ -6,6 +6,9 @@
 //   Clock=wall     the wall clock.
 //   Start=yyyymmddhhmm  (Taipei time) the clock starts there, whatever Clock says.
 //   Speed=n        virtual seconds a real one (1 by default; 0 stands still).
+// Apart from the setting, the day's state file keeps where the market had got
+// to when it last stopped ("Reached=", UTC milliseconds): a start that would
+// begin earlier on that day resumes there, so a restart shows the same day.
 #pragma once
 
 #include "outside/simmarket/SimInstrument.h"
@@ -15,11 +18,17 @@
 
 class CSimClockSetting {
 public:
+    // The day's state file under the program folder, as scripts/run names it too.
+    static constexpr const char* kStateFile = "Config/SimMarketDay.ini";
+
     // The section of an INI file; a missing file or section keeps the
     // defaults. FALSE when a value does not parse (and is not taken).
     BOOL Read(LPCTSTR pszIni);
     // From texts as the file holds them; empty texts keep their default.
     BOOL Parse(const CString& strClock, const CString& strStart, const CString& strSpeed);
+    // The day's state file; a missing file or value resumes nothing.
+    void ReadReached(LPCTSTR pszFile);
+    static BOOL WriteReached(LPCTSTR pszFile, LONGLONG nUtcMillis);
 
     // For a market whose hours are SESSIONS, started at NOW (UTC
     // milliseconds): the clock's start (0: the wall clock) and its speed.
@@ -30,4 +39,6 @@ private:
     // UTC milliseconds; 0: none given.
     LONGLONG m_nStart = 0;
     double m_dSpeed = 1;
+    // UTC milliseconds; 0: nothing to resume.
+    LONGLONG m_nReached = 0;
 };

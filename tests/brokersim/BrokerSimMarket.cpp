@@ -62,11 +62,12 @@ bool CBrokerSimMarket::ParseClock(const std::string& text, LONGLONG* pStartUtcMi
     return true;
 }
 
-bool CBrokerSimMarket::ReadClockSetting(const std::string& iniPath)
+bool CBrokerSimMarket::ReadClockSetting(const std::string& iniPath, const std::string& dayPath)
 {
     CSimClockSetting setting;
     if (!setting.Read(iniPath.c_str()))
         return false;
+    setting.ReadReached(dayPath.c_str());
     std::lock_guard<std::mutex> lock(m_mutex);
     if (Market(SimLocalDate(m_clock.Now())) == nullptr || m_pUniverse->m_instruments.empty())
         return false;

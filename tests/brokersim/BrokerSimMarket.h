@@ -41,8 +41,9 @@ public:
     static bool ParseClock(const std::string& text, LONGLONG* pStartUtcMillis, double* pSpeed);
     // The clock the terminal's market runs on by the [SimMarket] section of
     // its mu.ini; false, with the clock unchanged, when a value does not
-    // parse or the universe cannot be read.
-    bool ReadClockSetting(const std::string& iniPath);
+    // parse or the universe cannot be read. DAYPATH, the terminal's state file
+    // of the day, resumes the day where its market had got to.
+    bool ReadClockSetting(const std::string& iniPath, const std::string& dayPath = std::string());
     LONGLONG Now() const;
     // The clock's Taipei time in strftime's FORMAT.
     std::string LocalTime(const char* format) const;

@@ -144,7 +144,7 @@ const int kExitCannotListen = 3;
 const char kUsage[] = "usage: brokersim [--port N | --settings FILE] [--print-port] [--tls] [--ca FILE]\n"
                       "                 [--keys FILE] [--secrets FILE] [--tskor-keys FILE] [--reply PAGE=FILE]...\n"
                       "                 [--files FOLDER] [--book FILE]\n"
-                      "                 [--clock START,SPEED | --market-ini FILE]\n";
+                      "                 [--clock START,SPEED | --market-ini FILE [--market-day FILE]]\n";
 
 int Usage()
 {
@@ -189,6 +189,9 @@ int Help()
                "  --market-ini FILE   the clock the terminal's market keeps by the [SimMarket]\n"
                "                      section of its mu.ini FILE (by default the wall clock in\n"
                "                      session, else from the latest session's open)\n"
+               "  --market-day FILE   with --market-ini: the terminal's state file of the day;\n"
+               "                      a start on the day it names resumes at the market time\n"
+               "                      it had reached\n"
                "  --help              print this and exit\n"
                "\n"
                "It ends with status 3 when it cannot listen on the port, 2 for a bad\n"
@@ -226,6 +229,8 @@ int main(int argc, char** argv)
     const char* settingsPath = nullptr;
     bool bPrintPort = false;
     const char* caPath = nullptr;
+    const char* marketIni = nullptr;
+    const char* marketDay = "";
     for (int i = 1; i < argc; ++i) {
         bool bHasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -280,10 +285,9 @@ int main(int argc, char** argv)
             }
             sim.Market().SetClock(nStart, dSpeed);
         } else if (std::strcmp(argv[i], "--market-ini") == 0 && bHasValue) {
-            if (!sim.Market().ReadClockSetting(argv[++i])) {
-                std::fprintf(stderr, "brokersim: cannot take the market's clock from %s\n", argv[i]);
-                return 1;
-            }
+            marketIni = argv[++i];
+        } else if (std::strcmp(argv[i], "--market-day") == 0 && bHasValue) {
+            marketDay = argv[++i];
         } else if (std::strcmp(argv[i], "--reply") == 0 && bHasValue) {
             std::string option = argv[++i];
             size_t equals = option.find('=');
@@ -298,6 +302,10 @@ int main(int argc, char** argv)
         }
     }
 
+    if (marketIni != nullptr && !sim.Market().ReadClockSetting(marketIni, marketDay)) {
+        std::fprintf(stderr, "brokersim: cannot take the market's clock from %s\n", marketIni);
+        return 1;
+    }
     if (settingsPath != nullptr && (nPort = PortOfSettings(settingsPath, bTls)) < 0) {
         std::fprintf(stderr, "brokersim: %s names no %s://127.0.0.1:PORT/ address for the service\n", settingsPath,
             bTls ? "https" : "http");

@@ -92,4 +92,46 @@ TEST(SimClockSetting, ReadsItsSectionOfTheFile)
     EXPECT_EQ(nStart, 0);
 }
 
+// A start on the day the market had reached resumes there; another day,
+// an explicit start or the wall clock in session take no notice of it.
+TEST(SimClockSetting, AStartOnTheDayReachedResumesThere)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("SimMarketDay.ini");
+    const struct {
+        const char* pszCase;
+        const char* pszStart;
+        LONGLONG nReached;
+        LONGLONG nNow;
+        LONGLONG nStart;
+    } cases[] = {
+        {"the same evening", "", At(20240617, 11, 23), At(20240617, 20, 0), At(20240617, 11, 23)},
+        {"the next morning", "", At(20240614, 11, 23), At(20240617, 8, 0), At(20240614, 11, 23)},
+        {"a day later", "", At(20240614, 11, 23), At(20240617, 20, 0), At(20240617, 9, 0)},
+        {"before the open", "", At(20240617, 8, 0), At(20240617, 20, 0), At(20240617, 9, 0)},
+        {"in session", "", At(20240617, 12, 0), At(20240617, 10, 0), 0},
+        {"a start of its own", "202406170930", At(20240617, 11, 23), At(20240617, 20, 0), At(20240617, 9, 30)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(CSimClockSetting::WriteReached(path.c_str(), c.nReached)) << c.pszCase;
+        CSimClockSetting setting;
+        EXPECT_TRUE(setting.Parse("", c.pszStart, ""));
+        setting.ReadReached(path.c_str());
+        LONGLONG nStart = -1;
+        double dSpeed = -1;
+        setting.Choose(c.nNow, kHours, &nStart, &dSpeed);
+        EXPECT_EQ(nStart, c.nStart) << c.pszCase;
+    }
+    // A file that is missing or says nothing useful resumes nothing.
+    std::ofstream(path) << "[SimMarket]\nReached=soon\n";
+    for (const std::string& file : {path, folder.File("none.ini")}) {
+        CSimClockSetting setting;
+        setting.ReadReached(file.c_str());
+        LONGLONG nStart = -1;
+        double dSpeed = -1;
+        setting.Choose(At(20240617, 20, 0), kHours, &nStart, &dSpeed);
+        EXPECT_EQ(nStart, At(20240617, 9, 0)) << file;
+    }
+}
+
 } // namespace
