@@ -220,7 +220,7 @@ void CTickNewsWnd::OnRefresh()
         Reload();
 }
 
-void CTickNewsWnd::OnZNDataNotify(int nKind, void*, BOOL)
+void CTickNewsWnd::OnZNDataNotify(int nKind, void* pData, BOOL)
 {
     if (!m_bShown || m_list.GetSafeHwnd() == NULL)
         return;
@@ -234,7 +234,7 @@ void CTickNewsWnd::OnZNDataNotify(int nKind, void*, BOOL)
         break;
     case ZNS_StockNewsHeadline:
         for (const auto& pDay : m_stockNews)
-            pDay->Load();
+            pDay->OnNotify(pData);
         break;
     default:
         return;

@@ -6,6 +6,7 @@
 
 #include "html/MuDockFrame.h"
 #include "html/NewsMessageBar.h"
+#include "panes/news/NewsCage.h"
 #include "panes/news/NewsHtml.h"
 #include "tests/frame/MainFrameParent.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
@@ -127,18 +128,31 @@ TEST_F(TickNewsWndTest, TheSymbolsHeadlinesListWithTheirTimesAndEnterOpensTheSel
         EXPECT_EQ(strTime.GetLength(), 11);
         EXPECT_EQ(strTime.Find('-'), -1) << i << " " << strTime.GetString();
     }
+    // The providers' items come first, the stock news after them.
+    const int nProvider = pHeadlines->GetStockBase(TRUE);
+    const int nStock = pHeadlines->GetStockBase(FALSE);
+    ASSERT_EQ(nProvider, 0);
+    ASSERT_GT(nStock, nProvider);
     CHeadlineListWnd* pList = pNews->GetList();
     pList->UpdateWindow();
-    pNews->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
-    EXPECT_EQ(pList->GetSelection(), 1);
-    pNews->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
-    PumpUntilIdle();
     CNewsMessageBar* pBar = pFrame->GetNewsPopup();
     ASSERT_NE(pBar, nullptr);
+    const auto opened = [&](int nIndex) {
+        const CString strTitle = CHeadlineList::TitleText(*pHeadlines->GetAt(nIndex));
+        return pBar->GetPage().Find(NewsHtmlEscape(strTitle)) >= 0;
+    };
+    // Enter on the provider's headline, then Down onto the first stock news and Enter.
+    pNews->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    PumpUntilIdle();
     ASSERT_NE(pBar->GetDockFrame(), nullptr);
     EXPECT_TRUE(pBar->GetDockFrame()->IsWindowVisible());
-    const CString strTitle = CHeadlineList::TitleText(*pHeadlines->GetAt(1));
-    EXPECT_NE(pBar->GetPage().Find(NewsHtmlEscape(strTitle)), -1) << pBar->GetPage().GetString();
+    EXPECT_TRUE(opened(nProvider)) << pBar->GetPage().GetString();
+    pList->SetSelection(nStock - 1);
+    pNews->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(pList->GetSelection(), nStock);
+    pNews->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    PumpUntilIdle();
+    EXPECT_TRUE(opened(nStock)) << pBar->GetPage().GetString();
 }
 
 TEST_F(TickNewsWndTest, NavigationMovesTheSelectionAndViewAndRepaintsWhatItChanges)
@@ -234,6 +248,30 @@ TEST_F(TickNewsWndTest, NewHeadlinesKeepTheSelectedAndTopHeadline)
     pList->SyncWithRecords();
     EXPECT_EQ(pList->GetSelection(), 0);
     EXPECT_EQ(pList->GetTopRow(), 0);
+}
+
+TEST_F(TickNewsWndTest, ANewsNotificationKeepsTheSameHeadlineSelected)
+{
+    CScriptedNewsWnd* pNews = OpenNews("2330.TW");
+    ASSERT_NE(pNews, nullptr);
+    const CHeadlineList* pBefore = pNews->GetHeadlines();
+    ASSERT_NE(pBefore, nullptr);
+    const int nCount = pBefore->GetCount();
+    const int nStock = pBefore->GetStockBase(FALSE);
+    ASSERT_GT(nStock, 0);
+    const HeadlineRecord selected = *pBefore->GetAt(nStock);
+    pNews->GetList()->SetSelection(nStock);
+
+    // The providers' headlines leave the cage; the next news tick rebuilds the list.
+    m_pStockMgr->GetNewsCage()->ClearHeadlines();
+    NewsNotifyRecord notify;
+    memset(&notify, 0, sizeof(notify));
+    pNews->OnZNDataNotify(ZNS_NewsTick, &notify, TRUE);
+    const CHeadlineList* pAfter = pNews->GetHeadlines();
+    ASSERT_LT(pAfter->GetCount(), nCount);
+    EXPECT_EQ(pNews->GetList()->GetSelection(), pAfter->FindRecord(&selected));
+    EXPECT_EQ(CHeadlineList::TitleText(*pAfter->GetAt(pNews->GetList()->GetSelection())),
+        CHeadlineList::TitleText(selected));
 }
 
 TEST_F(TickNewsWndTest, ALongTitlesTipStopsBetweenCharactersWithinEightyBytes)
