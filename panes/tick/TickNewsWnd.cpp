@@ -150,7 +150,7 @@ void CTickNewsWnd::FetchStockNews(const CString& strFrom, int nDays)
     }
 }
 
-BOOL CTickNewsWnd::Merge()
+BOOL CTickNewsWnd::Merge(BOOL bKeepSameCount)
 {
     auto pMerged = std::make_unique<CHeadlineList>();
     NewsHeadline item;
@@ -159,10 +159,10 @@ BOOL CTickNewsWnd::Merge()
     ZNStockNewsHeadline headline;
     for (int i = 0; GetStockNewsItem(i, &headline); ++i)
         pMerged->Add(CHeadlineList::FromStockNews(headline));
-    const int nOld = m_pHeadlines != NULL ? m_pHeadlines->GetCount() : -1;
-    const BOOL bChanged = nOld != pMerged->GetCount();
+    if (bKeepSameCount && m_pHeadlines != NULL && m_pHeadlines->GetCount() == pMerged->GetCount())
+        return FALSE;
     m_pHeadlines = std::move(pMerged);
-    return bChanged;
+    return TRUE;
 }
 
 void CTickNewsWnd::Reload()
@@ -187,7 +187,7 @@ void CTickNewsWnd::Reload()
         m_pProviderNews.reset();
         m_stockNews.clear();
     }
-    Merge();
+    Merge(FALSE);
     m_list.SyncWithRecords();
     CRect rc;
     GetClientRect(&rc);
@@ -239,7 +239,7 @@ void CTickNewsWnd::OnZNDataNotify(int nKind, void* pData, BOOL)
     default:
         return;
     }
-    if (!Merge())
+    if (!Merge(TRUE))
         return;
     // The same headlines stay selected and on top.
     m_list.SyncWithRecords();

@@ -74,8 +74,9 @@ private:
     // The providers' part made again; FALSE when it failed.
     BOOL FetchProviderNews(const CString& strFrom, const CString& strTo);
     void FetchStockNews(const CString& strFrom, int nDays);
-    // A new merged list from the two parts; TRUE when its length differs.
-    BOOL Merge();
+    // A new merged list from the two parts; with bKeepSameCount one as long
+    // as the shown list is dropped. TRUE when the list was replaced.
+    BOOL Merge(BOOL bKeepSameCount);
     void ApplyColumnWidths(int cx);
     void UpdateScrollBar();
     BOOL NeedsScrollBar() const;
