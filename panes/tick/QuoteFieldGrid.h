@@ -82,6 +82,11 @@ public:
     int FindColumnOfField(int nField) const;
     CModeData* GetModeData() const;
     int GetRowsInView() const { return RowFromY(0); }
+    // The height of the pane's text font; the header row is 6 pixels more.
+    int GetHeaderTextHeight();
+    // The width a column of the field needs to show the text, in the digit
+    // font; 0 for a field sized otherwise or without the pane's settings.
+    virtual int CalcColumnWidth(int nField, const CString& strText);
 
     virtual int GetTopRow() const { return m_nTopRow; }
     virtual BOOL SetTopRow(int nTop);
@@ -102,6 +107,8 @@ public:
     void OnTimerTick() override;
     // Every mark of the rows in view goes, without a repaint.
     void ClearViewHighlights();
+    // Whether a row in view shows the data index.
+    BOOL IsDataRowInView(int nDataIndex) const;
     // Repaints a row whose cells changed; FALSE when none did or it is not in view.
     BOOL RedrawChangedRow(int nDataIndex);
 
@@ -135,8 +142,7 @@ protected:
     int RecalcColumns() override;
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
     void DrawBackground(CDC* pDC, const RECT* pRect) override;
-    // The header's text: "國" in the pane's text font.
-    int GetTextHeight() override;
+    int GetTextHeight() override { return GetHeaderTextHeight(); }
     void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC) override;
     void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
 
@@ -175,6 +181,8 @@ private:
     // Clears the marks of the rows in view whose time is before tNow (all
     // with 0); the rows that had one go into pChanged.
     BOOL ClearMarks(LONGLONG tNow, CRect* pChanged);
+    // The position in view showing the data index; -1 for none.
+    int FindDataRowInView(int nDataIndex) const;
 
     int m_nRowCount = 0;
     int m_nTopRow = 0;

@@ -7,6 +7,8 @@
 #include "panes/option/calc/CalcFieldService.h"
 #include "tools/AlertTextPane.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT_PTR kFadeTimer = 1;
@@ -159,22 +161,35 @@ BOOL CQuoteFieldGrid::DrawAlertMark(const CString& strID, const CRect* pRect, CD
     return pAlerts->DrawMarks(m_hWnd, pDC, OneMark(strID, rc), 0);
 }
 
+int CQuoteFieldGrid::FindDataRowInView(int nDataIndex) const
+{
+    if (m_pService == NULL || m_rows.empty() || m_pService->FindRow(nDataIndex) == NULL)
+        return -1;
+    const int nEnd = std::min(m_nTopRow + GetRowsInView(), static_cast<int>(m_rows.size()));
+    for (int k = std::max(m_nTopRow, 0); k < nEnd; ++k) {
+        if (m_rows[static_cast<size_t>(k)].nDataIndex == nDataIndex)
+            return k;
+    }
+    return -1;
+}
+
+BOOL CQuoteFieldGrid::IsDataRowInView(int nDataIndex) const
+{
+    return FindDataRowInView(nDataIndex) >= 0;
+}
+
 BOOL CQuoteFieldGrid::RedrawChangedRow(int nDataIndex)
 {
-    const CCalcFieldRow* pCells = m_pService != NULL ? m_pService->FindRow(nDataIndex) : NULL;
+    const int nPosition = FindDataRowInView(nDataIndex);
+    const CCalcFieldRow* pCells = nPosition >= 0 ? m_pService->FindRow(nDataIndex) : NULL;
     BOOL bChanged = FALSE;
     for (int i = 0; pCells != NULL && i < pCells->GetCellCount(); ++i)
         bChanged = bChanged || pCells->GetCellPtr(i)->GetChanged() != 0;
-    if (!bChanged)
+    CRect rcRow;
+    if (!bChanged || m_hWnd == NULL || !GetRowRect(nPosition - m_nTopRow, &rcRow))
         return FALSE;
-    for (int nRow = 0; nRow < GetRowsInView(); ++nRow) {
-        CRect rcRow;
-        if (GetRowDataIndex(m_nTopRow + nRow) != nDataIndex || m_hWnd == NULL || !GetRowRect(nRow, &rcRow))
-            continue;
-        // Drawn at once: the owner calls it right after the row's quote changed.
-        CClientDC dc(this);
-        DrawRowCells(nRow, &rcRow, &dc);
-        return TRUE;
-    }
-    return FALSE;
+    // Drawn at once: the owner calls it right after the row's quote changed.
+    CClientDC dc(this);
+    DrawRowCells(nPosition - m_nTopRow, &rcRow, &dc);
+    return TRUE;
 }

@@ -2,6 +2,8 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/FontRef.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "panes/ModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/tick/TickChildWnd.h"
@@ -40,16 +42,48 @@ void CQuoteFieldGrid::DrawBackground(CDC* pDC, const RECT* pRect)
         pDC->FillSolidRect(pRect, pColors->GetColor(kBackColor));
 }
 
-int CQuoteFieldGrid::GetTextHeight()
+int CQuoteFieldGrid::GetHeaderTextHeight()
 {
     CModeData* pData = GetModeData();
-    if (m_hWnd == NULL || pData == NULL)
+    CFontRef* pFont = pData != NULL ? CFontRef::FromFont(pData->GetFont(0)) : NULL;
+    return pFont != NULL ? pFont->GetHeight() : 0;
+}
+
+int CQuoteFieldGrid::CalcColumnWidth(int nField, const CString& strText)
+{
+    CModeData* pData = GetModeData();
+    CFontRef* pFont = pData != NULL ? CFontRef::FromFont(pData->GetFont(1)) : NULL;
+    if (pFont == NULL || m_hWnd == NULL)
         return 0;
     CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(pData->GetFont(0));
-    const int nHeight = dc.GetTextExtent("國").cy;
+    CFont* pOld = dc.SelectObject(pFont->GetFont());
+    const int z = pFont->CalcTextSizeCached(&dc, "0").cx;
+    const auto width = [&](const CString& str) { return static_cast<int>(pFont->DoCalcTextSize(&dc, str).cx); };
+    int nWidth = 0;
+    switch (nField) {
+    case 2:
+        nWidth = width(strText) + width(kSelectionMarker) + z + (GetIKWSymbolAlertMgr() != NULL ? 4 * z : 0);
+        break;
+    case 47:
+        nWidth = pFont->CalcTextSizeCached(&dc, "00:00:000").cx;
+        break;
+    case 48:
+    case 78:
+        nWidth = width(strText) + 2 * z;
+        break;
+    case 51:
+    case 52:
+    case 121:
+        nWidth = width(strText) + z;
+        break;
+    case 79:
+        nWidth = width(strText) + static_cast<int>(z * 0.8);
+        break;
+    default:
+        break;
+    }
     dc.SelectObject(pOld);
-    return nHeight;
+    return nWidth;
 }
 
 void CQuoteFieldGrid::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)

@@ -284,7 +284,8 @@ void CTickQuoteListWnd::FitColumns()
         for (int r = 0; r < Count(); ++r) {
             CString strText;
             if (m_service.GetFieldText(r, nField, strText) != CCalcFieldCell::kNoValue)
-                nWidth = std::max(nWidth, dc.GetTextExtent(strText).cx + 2 * CTableWndBase::kCellMargin);
+                nWidth = std::max({nWidth, static_cast<int>(dc.GetTextExtent(strText).cx) + 2 * CTableWndBase::kCellMargin,
+                    m_grid.CalcColumnWidth(nField, strText)});
         }
         if (c == 0)
             nWidth += dc.GetTextExtent(CQuoteFieldGrid::kSelectionMarker).cx;
@@ -496,7 +497,8 @@ BOOL CTickQuoteListWnd::WidenToComputedTexts()
         // A dropped column stays dropped until the next full layout.
         if (nWidth > 0 && pProbe->LookupText(nField, strText)) {
             dc.SelectObject(pData->GetFont(nField == 2 ? 0 : 1));
-            const int nNeeded = dc.GetTextExtent(strText).cx + 2 * CTableWndBase::kCellMargin;
+            const int nNeeded = std::max(static_cast<int>(dc.GetTextExtent(strText).cx) + 2 * CTableWndBase::kCellMargin,
+                m_grid.CalcColumnWidth(nField, strText));
             if (nNeeded > nWidth) {
                 nWidth = nNeeded;
                 m_grid.StoreColumnWidth(c, nWidth);

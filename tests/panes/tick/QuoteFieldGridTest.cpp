@@ -184,3 +184,27 @@ TEST_F(QuoteFieldGridTest, RowTipsComeFromTheNameColumnOnly)
     m_grid.SetSymbols({});
     EXPECT_EQ(m_grid.OnToolHitTest(rcName.CenterPoint(), NULL), -1);
 }
+
+TEST_F(QuoteFieldGridTest, OnlyARowInViewIsFoundAndRedrawn)
+{
+    const int nInView = m_grid.GetRowsInView();
+    ASSERT_GT(nInView, 0);
+    ASSERT_LT(nInView + 2, 20);
+    m_grid.SetTopRow(2);
+    const int nFirst = m_grid.GetRowDataIndex(2);
+    const int nLast = m_grid.GetRowDataIndex(2 + nInView - 1);
+    const int nBelow = m_grid.GetRowDataIndex(2 + nInView);
+    EXPECT_TRUE(m_grid.IsDataRowInView(nFirst));
+    EXPECT_TRUE(m_grid.IsDataRowInView(nLast));
+    EXPECT_FALSE(m_grid.IsDataRowInView(nBelow)) << "one row below the view";
+    EXPECT_FALSE(m_grid.IsDataRowInView(m_grid.GetRowDataIndex(1))) << "above it";
+    CQuoteFieldGrid loose;
+    EXPECT_FALSE(loose.IsDataRowInView(0)) << "without a service";
+
+    EXPECT_FALSE(m_grid.RedrawChangedRow(nLast)) << "nothing changed";
+    for (int nDataIndex : {nLast, nBelow})
+        m_service.FindRow(nDataIndex)->GetCellPtr(1)->SetChanged(1);
+    EXPECT_TRUE(m_grid.RedrawChangedRow(nLast));
+    EXPECT_FALSE(m_grid.RedrawChangedRow(nBelow));
+    EXPECT_EQ(m_service.FindRow(nLast)->GetCellPtr(1)->GetChanged(), 1) << "the mark stays";
+}

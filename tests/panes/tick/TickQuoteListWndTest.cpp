@@ -138,6 +138,32 @@ TEST_F(TickQuoteListWndTest, AnIndexListsItsDerivativesWithTheirQuotes)
     EXPECT_TRUE(pGrid->IsWindowVisible());
 }
 
+TEST_F(TickQuoteListWndTest, TheGridMeasuresItsHeaderAndColumnsInThePanesFonts)
+{
+    CTestTickPane* pPane = OpenList("TSE.TW", 18);
+    ASSERT_NE(pPane, nullptr);
+    CQuoteFieldGrid* pGrid = ListOf(pPane, 18)->GetGrid();
+    CModeData* pData = pGrid->GetModeData();
+    ASSERT_NE(pData, nullptr);
+    ASSERT_GT(pGrid->GetHeaderTextHeight(), 0);
+    EXPECT_EQ(pGrid->GetHeaderTextHeight() + 6, pGrid->GetHeaderHeight());
+
+    // Measured apart in the digit font on the grid's own DC.
+    CClientDC dc(pGrid);
+    CFont* pOld = dc.SelectObject(pData->GetFont(1));
+    const auto width = [&](const char* psz) { return static_cast<int>(dc.GetTextExtent(psz).cx); };
+    const int z = width("0");
+    for (const char* pszText : {"1.5", "-123,456,789.25"}) {
+        EXPECT_EQ(pGrid->CalcColumnWidth(48, pszText), width(pszText) + 2 * z) << pszText;
+        EXPECT_EQ(pGrid->CalcColumnWidth(51, pszText), width(pszText) + z) << pszText;
+    }
+    EXPECT_EQ(pGrid->CalcColumnWidth(47, "x"), width("00:00:000"));
+    EXPECT_EQ(pGrid->CalcColumnWidth(3, "1.5"), 0);
+    dc.SelectObject(pOld);
+    CQuoteFieldGrid loose;
+    EXPECT_EQ(loose.CalcColumnWidth(48, "1.5"), 0);
+}
+
 TEST_F(TickQuoteListWndTest, AHeaderSortsDescendingThenAscendingThenNot)
 {
     CTestTickPane* pPane = OpenList("TSE.TW", 18);
