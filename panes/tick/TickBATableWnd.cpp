@@ -243,9 +243,9 @@ BOOL CTickBATableWnd::LoadHKBrokerQueue()
         pKey->UpdateNotsequenceTick(static_cast<int>(kinds[0]));
     if (pKey == NULL || kinds.GetSize() == 0 || !m_brokerQueue.Load(pKey, static_cast<int>(kinds[0])))
         return FALSE;
-    for (int i = 0; i < m_brokerQueue.GetLevelCount(1); ++i)
+    for (int i = 0; i < m_brokerQueue.GetSellCount(); ++i)
         m_arrQueueSide1.Add(static_cast<UINT>(m_brokerQueue.GetEntryCount(i, 1)));
-    for (int i = 0; i < m_brokerQueue.GetLevelCount(0); ++i)
+    for (int i = 0; i < m_brokerQueue.GetBuyCount(); ++i)
         m_arrQueueSide0.Add(static_cast<UINT>(m_brokerQueue.GetEntryCount(i, 0)));
     const INT_PTR nLevels = std::max(m_arrQueueSide0.GetSize(), m_arrQueueSide1.GetSize());
     for (INT_PTR i = 0; i < nLevels; ++i) {
