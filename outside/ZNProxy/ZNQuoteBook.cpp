@@ -187,6 +187,11 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
     }
     if (nList != 0 && nKind != ZNS_SymbolTickListChange)
         ZNAddList(update, nList);
+    // The Hong Kong queue follows the book.
+    if (nList == ZN_TICKLIST_DEPTH && IsHKQueueList(nSymbol, ZN_TICKLIST_HKQUEUE)) {
+        ZNAddList(update, ZN_TICKLIST_HKQUEUE);
+        ZNAddList(update, ZN_TICKLIST_HKLEVELS);
+    }
     m_notifier.PostSymbol(nKind, update);
 }
 

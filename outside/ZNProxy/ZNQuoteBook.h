@@ -18,6 +18,12 @@
 #include <memory>
 #include <vector>
 
+// The Hong Kong broker queue of a .HK symbol, following its book: list 9
+// as the key library numbers it for Hong Kong (entries sharing one broker
+// list) and the price levels with their own broker lists.
+const int ZN_TICKLIST_HKQUEUE = 29;
+const int ZN_TICKLIST_HKLEVELS = 30;
+
 class CZNQuoteBook {
 public:
     CZNQuoteBook(CZNMarketFeed& feed, const CZNSubscriptions& subscriptions, CZNNotifier& notifier,
@@ -65,6 +71,8 @@ private:
     // The book's ten levels a side: the five it holds, then five more along
     // the price grid within the limits, with volumes drawn from the prices.
     void GetDepth(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const;
+    BOOL IsHKQueueList(int nSymbol, int nList) const;
+    void GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const;
 
     void HandleTick(int nSymbol, const CSimEvent& event);
     void HandleStats(int nSymbol, const CSimEvent& event);

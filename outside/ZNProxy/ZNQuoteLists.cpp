@@ -36,7 +36,105 @@ int DrawnVolume(int nSymbol, int nPrice, int nLevel, int nScale)
     return 1 + static_cast<int>(x % static_cast<unsigned long long>(std::max(2, nScale)));
 }
 
+// One plain integer of a Hong Kong queue array.
+ZNListRow ValueRow(int nValue)
+{
+    ZNListRow row = {};
+    row.m_nCount = 1;
+    row.m_nFields[0] = kFieldPrice;
+    row.m_nValues[0] = nValue;
+    return row;
+}
+
+// The brokers queued at a level (1 to 4) and their four-digit numbers: the
+// same book gives the same queue.
+int QueueBrokerCount(int nSymbol, int nPrice, int nLevel)
+{
+    return DrawnVolume(nSymbol, nPrice, nLevel + 20, 4);
+}
+
+int QueueBroker(int nSymbol, int nPrice, int nLevel, int k)
+{
+    return 999 + DrawnVolume(nSymbol, nPrice, nLevel * 8 + k + 40, 9000);
+}
+
 } // namespace
+
+BOOL CZNQuoteBook::IsHKQueueList(int nSymbol, int nList) const
+{
+    return (nList == ZN_TICKLIST_HKQUEUE || nList == ZN_TICKLIST_HKLEVELS)
+        && m_feed.Market().GetInstrument(nSymbol).m_strExchange == "HKEX";
+}
+
+void CZNQuoteBook::GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const
+{
+    struct CLevel {
+        int m_nPrice;
+        int m_nVolume;
+        int m_nBrokers;
+    };
+    std::vector<CLevel> sides[2];
+    const int nLot = std::max<int>(1, m_feed.Market().GetInstrument(nSymbol).m_nLotSize);
+    for (int side = 0; side < 2; ++side) {
+        for (int level = 0; level < ZN_BOOK_LEVELS; ++level) {
+            const int p = quote.m_values[(side == 0 ? ZNF_BID1 : ZNF_ASK1) + level];
+            const int v = quote.m_values[(side == 0 ? ZNF_BIDVOL1 : ZNF_ASKVOL1) + level];
+            if (p == ZN_NOVALUE || p == 0 || v == ZN_NOVALUE)
+                break;
+            sides[side].push_back({p, v, QueueBrokerCount(nSymbol, p, level)});
+        }
+    }
+    const std::vector<CLevel>& buys = sides[0];
+    const std::vector<CLevel>& sells = sides[1];
+    if (nList == ZN_TICKLIST_HKQUEUE) {
+        // Entry counts, each entry's price, lots and broker count, the shared
+        // broker list, then each side's order counts.
+        rows.push_back(ValueRow(static_cast<int>(buys.size())));
+        rows.push_back(ValueRow(static_cast<int>(sells.size())));
+        for (const std::vector<CLevel>* pSide : {&buys, &sells}) {
+            for (const CLevel& level : *pSide) {
+                rows.push_back(ValueRow(level.m_nPrice));
+                rows.push_back(ValueRow(level.m_nVolume / nLot));
+                rows.push_back(ValueRow(level.m_nBrokers));
+            }
+        }
+        for (const std::vector<CLevel>* pSide : {&buys, &sells})
+            for (int i = 0; i < static_cast<int>(pSide->size()); ++i)
+                for (int k = 0; k < (*pSide)[i].m_nBrokers; ++k)
+                    rows.push_back(ValueRow(QueueBroker(nSymbol, (*pSide)[i].m_nPrice, i, k)));
+        for (const std::vector<CLevel>* pSide : {&buys, &sells})
+            for (int i = 0; i < ZN_BOOK_LEVELS; ++i)
+                rows.push_back(ValueRow(i < static_cast<int>(pSide->size()) ? (*pSide)[i].m_nBrokers * 2 : 0));
+        return;
+    }
+    // Price levels: level counts in rows 1 and 2, the best prices, a value
+    // pair a level (lots, orders), the broker counts, then each level's brokers.
+    rows.push_back(ValueRow(0));
+    rows.push_back(ValueRow(static_cast<int>(buys.size())));
+    rows.push_back(ValueRow(static_cast<int>(sells.size())));
+    if (!buys.empty())
+        rows.push_back(ValueRow(buys[0].m_nPrice));
+    if (!sells.empty())
+        rows.push_back(ValueRow(sells[0].m_nPrice));
+    // With one side the pairs start on the row of its best price, which
+    // stands for the first level's first value.
+    BOOL bOnBestRow = buys.empty() != sells.empty();
+    for (const std::vector<CLevel>* pSide : {&buys, &sells}) {
+        for (const CLevel& level : *pSide) {
+            if (!bOnBestRow)
+                rows.push_back(ValueRow(level.m_nVolume / nLot));
+            bOnBestRow = FALSE;
+            rows.push_back(ValueRow(level.m_nBrokers * 2));
+        }
+    }
+    for (const std::vector<CLevel>* pSide : {&buys, &sells})
+        for (const CLevel& level : *pSide)
+            rows.push_back(ValueRow(level.m_nBrokers));
+    for (const std::vector<CLevel>* pSide : {&buys, &sells})
+        for (int i = 0; i < static_cast<int>(pSide->size()); ++i)
+            for (int k = 0; k < (*pSide)[i].m_nBrokers; ++k)
+                rows.push_back(ValueRow(QueueBroker(nSymbol, (*pSide)[i].m_nPrice, i, k)));
+}
 
 void CZNQuoteBook::GetDepth(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const
 {
@@ -85,6 +183,10 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
     const auto list = quote.m_lists.find(nList);
     if (list != quote.m_lists.end()) {
         rows = list->second;
+        return TRUE;
+    }
+    if (IsHKQueueList(nSymbol, nList)) {
+        GetHKQueue(nSymbol, quote, nList, rows);
         return TRUE;
     }
     const std::vector<int>& stats = CSimMarketStats::ListsOf(m_feed.Market().GetInstrument(nSymbol));

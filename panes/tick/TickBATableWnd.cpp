@@ -150,8 +150,8 @@ void CTickBATableWnd::ResetData()
     m_nSide0Brokers = 0;
     m_nSide1Brokers = 0;
     for (int i = 0; i < BA_MAX_BROKERS; ++i) {
-        m_aSide0Brokers[i].Reset();
-        m_aSide1Brokers[i].Reset();
+        m_aSide0Brokers[i].Clear();
+        m_aSide1Brokers[i].Clear();
     }
     m_arrQueueSide0.RemoveAll();
     m_arrQueueSide1.RemoveAll();
@@ -191,15 +191,15 @@ BOOL CTickBATableWnd::LoadBrokerData()
     if (pKey == NULL)
         return FALSE;
     const int nType = pKey->GetSymbolType();
-    const int nInfoKind = nType == kNamedQuoteType ? kNamedInfoKind : kBrokerInfoKind;
+    const int nInfoType = CTickInfoItem::InfoTypeOf(pKey);
     const int n = pKey->GetTickCurrentIndex(kBrokerList);
     if (n < 1)
         return TRUE;
     for (int i = 0; i < BA_MAX_BROKERS; ++i) {
-        m_aSide0Brokers[i].Reset();
-        m_aSide0Brokers[i].SetInfoKind(nInfoKind);
-        m_aSide1Brokers[i].Reset();
-        m_aSide1Brokers[i].SetInfoKind(nInfoKind);
+        m_aSide0Brokers[i].Clear();
+        m_aSide0Brokers[i].SetInfoType(nInfoType);
+        m_aSide1Brokers[i].Clear();
+        m_aSide1Brokers[i].SetInfoType(nInfoType);
     }
     for (int i = 0; i < n; ++i) {
         CString strCode;
@@ -222,12 +222,12 @@ BOOL CTickBATableWnd::LoadBrokerData()
         // The rows hold the first of each side.
         if (nCount >= BA_MAX_BROKERS)
             continue;
-        (bSide0 ? m_aSide0Brokers : m_aSide1Brokers)[nCount++].Set(strCode, dQuantity, nPrice);
+        (bSide0 ? m_aSide0Brokers : m_aSide1Brokers)[nCount++].SetData(strCode, dQuantity, nPrice);
     }
     for (int i = 0; i < m_nSide0Brokers; ++i)
-        m_aSide0Brokers[i].LoadNames(pKey, TRUE);
+        m_aSide0Brokers[i].LoadInfo(pKey, TRUE);
     for (int i = 0; i < m_nSide1Brokers; ++i)
-        m_aSide1Brokers[i].LoadNames(pKey, TRUE);
+        m_aSide1Brokers[i].LoadInfo(pKey, TRUE);
     return TRUE;
 }
 
@@ -243,9 +243,9 @@ BOOL CTickBATableWnd::LoadHKBrokerQueue()
         pKey->UpdateNotsequenceTick(static_cast<int>(kinds[0]));
     if (pKey == NULL || kinds.GetSize() == 0 || !m_brokerQueue.Load(pKey, static_cast<int>(kinds[0])))
         return FALSE;
-    for (int i = 0; i < m_brokerQueue.GetLevelCount(1); ++i)
+    for (int i = 0; i < m_brokerQueue.GetSellCount(); ++i)
         m_arrQueueSide1.Add(static_cast<UINT>(m_brokerQueue.GetEntryCount(i, 1)));
-    for (int i = 0; i < m_brokerQueue.GetLevelCount(0); ++i)
+    for (int i = 0; i < m_brokerQueue.GetBuyCount(); ++i)
         m_arrQueueSide0.Add(static_cast<UINT>(m_brokerQueue.GetEntryCount(i, 0)));
     const INT_PTR nLevels = std::max(m_arrQueueSide0.GetSize(), m_arrQueueSide1.GetSize());
     for (INT_PTR i = 0; i < nLevels; ++i) {

@@ -8,7 +8,7 @@
 
 #include "outside/muUI/FlatScrollbar.h"
 #include "outside/muUI/MUTwoStateBtn.h"
-#include "panes/tick/BrokerQuoteItem.h"
+#include "panes/tick/TickInfoItem.h"
 #include "panes/tick/HKQueueData.h"
 #include "panes/tick/PriceVolumeArray.h"
 #include "panes/tick/TickChildWnd.h"
@@ -112,7 +112,7 @@ public:
     BOOL NeedsScroll() const { return m_bNeedScroll; }
     CFlatScrollbar* GetScrollBar() { return &m_wndVScroll; }
     int GetBrokerCount(int nSide) const { return nSide == 0 ? m_nSide0Brokers : m_nSide1Brokers; }
-    const CBrokerQuoteItem& GetBroker(int nSide, int i) const { return nSide == 0 ? m_aSide0Brokers[i] : m_aSide1Brokers[i]; }
+    const CTickInfoItem& GetBroker(int nSide, int i) const { return nSide == 0 ? m_aSide0Brokers[i] : m_aSide1Brokers[i]; }
     const std::vector<int>& GetSideVolumes() const { return m_arrSideVolumes; }
     int GetBAMarket() const { return m_nBAMarket; }
     BOOL IsNoUpDown() const { return m_bNoUpDown; }
@@ -171,8 +171,8 @@ protected:
     int m_nBAMarket = 1;
     std::pair<int, int> m_lastFieldPair;
     BOOL m_bDrewBars = FALSE;
-    CBrokerQuoteItem m_aSide0Brokers[BA_MAX_BROKERS];
-    CBrokerQuoteItem m_aSide1Brokers[BA_MAX_BROKERS];
+    CTickInfoItem m_aSide0Brokers[BA_MAX_BROKERS];
+    CTickInfoItem m_aSide1Brokers[BA_MAX_BROKERS];
     int m_nSide0Brokers = 0;
     int m_nSide1Brokers = 0;
     CHKQueueData m_brokerQueue;

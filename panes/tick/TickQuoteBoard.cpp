@@ -154,12 +154,12 @@ BOOL CTickQuoteWnd::LoadBrokerData()
     m_nBuyBroker = 0;
     m_nSellBroker = 0;
     CStockKey* pKey = GetStockKey();
-    const int nKind = pKey != NULL && pKey->GetSymbolType() == 27 ? 5 : 1;
+    const int nInfoType = CTickInfoItem::InfoTypeOf(pKey);
     for (int i = 0; i < QDT_BROKERS; ++i) {
-        m_aBuyBroker[i].Reset();
-        m_aBuyBroker[i].SetInfoKind(nKind);
-        m_aSellBroker[i].Reset();
-        m_aSellBroker[i].SetInfoKind(nKind);
+        m_aBuyBroker[i].Clear();
+        m_aBuyBroker[i].SetInfoType(nInfoType);
+        m_aSellBroker[i].Clear();
+        m_aSellBroker[i].SetInfoType(nInfoType);
     }
     if (pKey == NULL)
         return FALSE;
@@ -172,14 +172,14 @@ BOOL CTickQuoteWnd::LoadBrokerData()
         const int nPrice = pKey->GetTickField(9, i, MU_FIELD_LAST);
         // A full side keeps its 20 and drops the rest.
         int& nCount = nSide == '0' ? m_nBuyBroker : m_nSellBroker;
-        CBrokerQuoteItem* pItems = nSide == '0' ? m_aBuyBroker : m_aSellBroker;
+        CTickInfoItem* pItems = nSide == '0' ? m_aBuyBroker : m_aSellBroker;
         if (nCount < QDT_BROKERS)
-            pItems[nCount++].Set(strCode, nVolume, nPrice);
+            pItems[nCount++].SetData(strCode, nVolume, nPrice);
     }
     for (int i = 0; i < m_nBuyBroker; ++i)
-        m_aBuyBroker[i].LoadNames(pKey, FALSE);
+        m_aBuyBroker[i].LoadInfo(pKey, FALSE);
     for (int i = 0; i < m_nSellBroker; ++i)
-        m_aSellBroker[i].LoadNames(pKey, FALSE);
+        m_aSellBroker[i].LoadInfo(pKey, FALSE);
     return TRUE;
 }
 

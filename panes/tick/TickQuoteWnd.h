@@ -5,7 +5,7 @@
 // below them. It paints into the pane's off-screen buffer.
 #pragma once
 
-#include "panes/tick/BrokerQuoteItem.h"
+#include "panes/tick/TickInfoItem.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickQuoteCells.h"
 
@@ -149,8 +149,8 @@ protected:
     int m_aQDTCount[QDT_SYMBOL_TYPES][2] = {};
     CArray<int, int> m_arrBarValue;
     BOOL m_bBarValuesStale = TRUE;
-    CBrokerQuoteItem m_aBuyBroker[QDT_BROKERS];
-    CBrokerQuoteItem m_aSellBroker[QDT_BROKERS];
+    CTickInfoItem m_aBuyBroker[QDT_BROKERS];
+    CTickInfoItem m_aSellBroker[QDT_BROKERS];
     int m_nBuyBroker = 0;
     int m_nSellBroker = 0;
     std::vector<std::pair<CRect, int>> m_arrFieldArea;

@@ -197,10 +197,10 @@ TEST_F(TickBATableWndTest, BrokerQuotesKeepTheFirstTwentyOfEachSide)
     EXPECT_EQ(pTable->GetBrokerCount(0), BA_MAX_BROKERS);
     EXPECT_EQ(pTable->GetBrokerCount(1), 3);
     // Series order within a side; the lots as they stand for named quotes.
-    EXPECT_EQ(pTable->GetBroker(0, 0).GetCode(), "1000");
-    EXPECT_EQ(pTable->GetBroker(0, 19).GetCode(), "1019");
-    EXPECT_EQ(pTable->GetBroker(1, 0).GetCode(), "1025");
-    EXPECT_EQ(pTable->GetBroker(1, 2).GetVolume(), 37.0);
+    EXPECT_EQ(pTable->GetBroker(0, 0).GetSymbolID(), "1000");
+    EXPECT_EQ(pTable->GetBroker(0, 19).GetSymbolID(), "1019");
+    EXPECT_EQ(pTable->GetBroker(1, 0).GetSymbolID(), "1025");
+    EXPECT_EQ(pTable->GetBroker(1, 2).GetValue(), 37.0);
     EXPECT_EQ(pTable->GetBroker(0, 1).GetPrice(), key.GetTickField(9, 1, MU_FIELD_LAST));
     // Twenty rows do not fit 120 pixels: a live bar; with room they all fit
     // and the bar stays, its arrows off.
