@@ -1,5 +1,7 @@
 #include "tests/brokersim/BrokerSim.h"
 
+#include "tests/brokersim/BrokerSimState.h"
+
 #include <httplib.h>
 #include <zlib.h>
 
@@ -340,12 +342,46 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
         }
         request = found->second;
         reply = PickReply(request);
+        Keep();
     }
     CBrokerSimWire wire = Render(request, reply);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_wires[nSeq] = std::move(wire);
     res.status = reply.nStatus;
     res.set_content("rendered", "text/plain");
+}
+
+bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_store.Open(path, pError))
+        return false;
+    pugi::xml_document doc;
+    const std::string text = m_store.Load("state");
+    if (text.empty())
+        return true;
+    if (!doc.load_buffer(text.data(), text.size())) {
+        *pError = "the kept state does not read";
+        return false;
+    }
+    pugi::xml_node state = doc.child("State");
+    m_book.Load(state.child("Book"));
+    m_desk.Load(state.child("Desk"));
+    m_condDesk.Load(state.child("CondDesk"));
+    return true;
+}
+
+void CBrokerSim::Keep()
+{
+    if (!m_store.IsOpen())
+        return;
+    pugi::xml_document doc;
+    pugi::xml_node state = doc.append_child("State");
+    m_book.Save(state.append_child("Book"));
+    m_desk.Save(state.append_child("Desk"));
+    m_condDesk.Save(state.append_child("CondDesk"));
+    if (!m_store.Save({{"state", BrokerSimDocText(doc)}}))
+        std::fprintf(stderr, "brokersim: the state could not be kept\n");
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)

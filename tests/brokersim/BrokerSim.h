@@ -21,6 +21,7 @@
 #include "tests/brokersim/BrokerSimOrderDesk.h"
 #include "tests/brokersim/BrokerSimReply.h"
 #include "tests/brokersim/BrokerSimRequest.h"
+#include "tests/brokersim/BrokerSimStore.h"
 #include "tests/brokersim/BrokerSimTls.h"
 
 #include <condition_variable>
@@ -88,6 +89,10 @@ public:
     // The conditional orders kept for an account.
     std::vector<CBrokerSimCondDesk::Order> GetConditionalOrders(const std::string& account) const;
 
+    // Keeps the accounts, orders, fills and holdings in the SQLite file at
+    // PATH, written before each answer, and takes back what it holds; false,
+    // with the reason in *pError, when the file cannot be had or read.
+    bool SetStore(const std::string& path, std::string* pError);
     // The orders the desk keeps for an account.
     std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
 
@@ -109,6 +114,8 @@ private:
     CBrokerSimWire Exchange(CBrokerSimRequest& request);
     void Serve(const httplib::Request& req, httplib::Response& res);
     CBrokerSimReply PickReply(const CBrokerSimRequest& request);
+    // Under m_mutex: what the request changed goes to the store, if any.
+    void Keep();
     void Decode(CBrokerSimRequest* pRequest) const;
     // Adds to the record and drops its oldest requests beyond the limits.
     void Record(const CBrokerSimRequest& request);
@@ -141,4 +148,5 @@ private:
     CBrokerSimFixturePages m_fixturePages;
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;
+    CBrokerSimStore m_store;
 };

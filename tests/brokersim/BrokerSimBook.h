@@ -12,6 +12,8 @@
 
 #include "tests/brokersim/BrokerSimRequest.h"
 
+#include <pugixml.hpp>
+
 #include <array>
 #include <map>
 #include <mutex>
@@ -120,6 +122,11 @@ public:
     // one of cash, margin, short, odd; blank lines and lines from '#' are
     // skipped. False, with the line's number in *pError, for any other line.
     static bool ReadBook(const std::string& text, Holdings* pBook, std::string* pError);
+
+    // The accounts the book keeps, for the service's store; Load takes back
+    // what Save wrote, in place of the accounts it held.
+    void Save(pugi::xml_node node);
+    void Load(pugi::xml_node node);
 
 private:
     struct Account {

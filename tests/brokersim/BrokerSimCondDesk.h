@@ -15,6 +15,8 @@
 
 #include "platform/core/Types.h"
 
+#include <pugixml.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +56,11 @@ public:
         std::vector<Action> actions;
     };
     std::vector<Order> GetOrders(const std::string& account) const;
+
+    // What the desk keeps, for the service's store; Load takes back what
+    // Save wrote, in place of what the desk held.
+    void Save(pugi::xml_node node) const;
+    void Load(pugi::xml_node node);
 
 private:
     std::string SetUp(const std::string& account, const std::vector<std::string>& cells);

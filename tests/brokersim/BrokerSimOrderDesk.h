@@ -27,6 +27,8 @@
 #include "tests/brokersim/BrokerSimBook.h"
 #include "tests/brokersim/BrokerSimRequest.h"
 
+#include <pugixml.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -126,6 +128,11 @@ public:
     // What eQueryTrade.aspx answers for an account: its orders with their
     // actions, its fills, and the book's positions, a Data element each.
     std::string TradeQueryPage(const std::string& account);
+
+    // What the desk keeps, for the service's store; Load takes back what
+    // Save wrote, in place of what the desk held.
+    void Save(pugi::xml_node node) const;
+    void Load(pugi::xml_node node);
 
 private:
     // NUNITS of the order fill at DPRICE; the order is filled once none is left.

@@ -1,6 +1,8 @@
 #include "tests/brokersim/BrokerSim.h"
 
 #include "outside/Zpak2/Zpak2.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/test/TempFolder.h"
 #include "platform/win32.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -324,6 +327,84 @@ TEST_F(BrokerSimTest, TheDeskRefusesOrdersNoBrokerageTakes)
     EXPECT_NE(answer.find("<Row OrderNo='S"), std::string::npos) << answer;
     EXPECT_NE(answer.find("<Row ErrCode='E23'"), std::string::npos) << answer;
     EXPECT_EQ(m_sim.GetDeskOrders("B2").size(), 1u);
+}
+
+// A service started on the same store answers with the orders, fills,
+// holdings and positions the last one kept, and numbers on after them.
+TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheDaysOrdersFillsAndHoldings)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("SimBroker.db");
+    LONGLONG nAt = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612281000", &nAt));
+    std::string fitx;
+    std::vector<CBrokerSimOrderDesk::Order> orders;
+    CBrokerSimBook::Holdings holdings;
+    CBrokerSimBook::Positions positions;
+    {
+        CBrokerSim sim;
+        std::string error;
+        ASSERT_TRUE(sim.SetStore(path, &error)) << error;
+        sim.Market().SetClock(nAt, 0);
+        ASSERT_TRUE(sim.Start());
+        fitx = sim.Market().NearFuture("FITX");
+        const std::string forms[] = {
+            "u0=A1&p0=A1&p1=0&p2=0&p3=B&p4=2330.TW&p5=2&p6=4&p7=0&p8=&p9=Z1&p10=&p11=&p12=0",
+            "u0=A1&p0=A1&p1=0&p2=0&p3=B&p4=2317.TW&p5=1&p6=0&p7=1&p8=&p9=Z1&p10=&p11=&p12=0",
+        };
+        for (const std::string& form : forms)
+            RawExchange(sim.GetPort(), Post("/ts/eOrder.aspx", form));
+        RawExchange(sim.GetPort(),
+            Post("/ts/efOrder.aspx", "u0=F1&p0=F1&p1=0&p2=" + fitx + "&p3=S&p4=4&p5=0&p6=1&p7=2&p8=0&p12=Z2"));
+        orders = sim.GetDeskOrders("A1");
+        ASSERT_EQ(orders.size(), 2u);
+        ASSERT_EQ(orders[0].fills.size(), 1u);
+        holdings = sim.Book().GetHoldings("A1");
+        positions = sim.Book().GetPositions("F1");
+    }
+    CBrokerSim again;
+    std::string error;
+    ASSERT_TRUE(again.SetStore(path, &error)) << error;
+    const std::vector<CBrokerSimOrderDesk::Order> kept = again.GetDeskOrders("A1");
+    ASSERT_EQ(kept.size(), orders.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].strOrderNo, orders[i].strOrderNo);
+        EXPECT_EQ(kept[i].strState, orders[i].strState);
+        EXPECT_EQ(kept[i].strMatched, orders[i].strMatched);
+        EXPECT_EQ(kept[i].dLimit, orders[i].dLimit);
+        EXPECT_EQ(kept[i].nSeen, orders[i].nSeen);
+        ASSERT_EQ(kept[i].fills.size(), orders[i].fills.size());
+        for (size_t j = 0; j < kept[i].fills.size(); ++j)
+            EXPECT_EQ(kept[i].fills[j].strPrice, orders[i].fills[j].strPrice);
+        EXPECT_EQ(kept[i].actions.size(), orders[i].actions.size());
+    }
+    EXPECT_EQ(again.GetDeskOrders("F1").size(), 1u);
+    const CBrokerSimBook::Holdings keptHoldings = again.Book().GetHoldings("A1");
+    EXPECT_EQ(keptHoldings.at("2330.TW")[CBrokerSimBook::Cash].nBoughtFilled,
+        holdings.at("2330.TW")[CBrokerSimBook::Cash].nBoughtFilled);
+    EXPECT_EQ(keptHoldings.at("2330.TW")[CBrokerSimBook::Cash].dBoughtValue,
+        holdings.at("2330.TW")[CBrokerSimBook::Cash].dBoughtValue);
+    const CBrokerSimBook::Positions keptPositions = again.Book().GetPositions("F1");
+    ASSERT_EQ(keptPositions.count({fitx, 'B'}), 1u);
+    EXPECT_EQ((keptPositions.at({fitx, 'B'}).nQty), (positions.at({fitx, 'B'}).nQty));
+    EXPECT_EQ((keptPositions.at({fitx, 'B'}).dAvgPrice), (positions.at({fitx, 'B'}).dAvgPrice));
+
+    // The next order takes a number after the kept ones.
+    again.Market().SetClock(nAt + 60000, 0);
+    ASSERT_TRUE(again.Start());
+    RawExchange(again.GetPort(),
+        Post("/ts/eOrder.aspx", "u0=A1&p0=A1&p1=0&p2=0&p3=B&p4=2317.TW&p5=1&p6=0&p7=1&p8=&p9=Z1&p10=&p11=&p12=0"));
+    const std::vector<CBrokerSimOrderDesk::Order> after = again.GetDeskOrders("A1");
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_NE(after[2].strOrderNo, after[0].strOrderNo);
+    EXPECT_NE(after[2].strOrderNo, after[1].strOrderNo);
+
+    // A file that is no store is refused, not taken for an empty one.
+    const std::string junk = folder.File("junk.db");
+    std::ofstream(junk) << "not a database at all, but long enough to be read as one";
+    CBrokerSim other;
+    EXPECT_FALSE(other.SetStore(junk, &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(BrokerSimTest, Faults)

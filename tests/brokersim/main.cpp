@@ -143,7 +143,7 @@ const int kExitCannotListen = 3;
 
 const char kUsage[] = "usage: brokersim [--port N | --settings FILE] [--print-port] [--tls] [--ca FILE]\n"
                       "                 [--keys FILE] [--secrets FILE] [--tskor-keys FILE] [--reply PAGE=FILE]...\n"
-                      "                 [--files FOLDER] [--book FILE]\n"
+                      "                 [--files FOLDER] [--book FILE] [--store FILE]\n"
                       "                 [--clock START,SPEED | --market-ini FILE [--market-day FILE]]\n";
 
 int Usage()
@@ -183,6 +183,9 @@ int Help()
                "                      by default share/brokersim/files of the install\n"
                "  --book FILE         new accounts start from this book: a holding a line,\n"
                "                      SYMBOL cash|margin|short|odd SHARES\n"
+               "  --store FILE        keep the accounts, orders, fills and holdings in the\n"
+               "                      SQLite FILE, written before each answer, and start from\n"
+               "                      what it holds\n"
                "  --clock START,SPEED the market's clock starts at START (yyyymmddhhmm,\n"
                "                      Taipei time) and runs SPEED virtual seconds a real\n"
                "                      one (0 stands still); the wall clock by default\n"
@@ -288,6 +291,12 @@ int main(int argc, char** argv)
             marketIni = argv[++i];
         } else if (std::strcmp(argv[i], "--market-day") == 0 && bHasValue) {
             marketDay = argv[++i];
+        } else if (std::strcmp(argv[i], "--store") == 0 && bHasValue) {
+            std::string error;
+            if (!sim.SetStore(argv[++i], &error)) {
+                std::fprintf(stderr, "brokersim: cannot keep the state in %s: %s\n", argv[i], error.c_str());
+                return 1;
+            }
         } else if (std::strcmp(argv[i], "--reply") == 0 && bHasValue) {
             std::string option = argv[++i];
             size_t equals = option.find('=');

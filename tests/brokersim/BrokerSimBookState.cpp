@@ -1,0 +1,129 @@
+#include "tests/brokersim/BrokerSimBook.h"
+#include "tests/brokersim/BrokerSimState.h"
+
+namespace {
+
+typedef CBrokerSimBook::Closed Closed;
+typedef CBrokerSimBook::PastFill PastFill;
+
+const CBrokerSimTextField<Closed> kClosedTexts[] = {
+    {"Contract", &Closed::strContract}, {"Date", &Closed::strDate}, {"Time", &Closed::strTime}};
+const CBrokerSimTextField<PastFill> kFillTexts[] = {{"Date", &PastFill::strDate}, {"Time", &PastFill::strTime},
+    {"Symbol", &PastFill::strSymbol}, {"OrderNo", &PastFill::strOrderNo}};
+
+void SaveHoldings(pugi::xml_node node, const CBrokerSimBook::Holdings& holdings)
+{
+    for (const auto& holding : holdings) {
+        for (int nFamily = 0; nFamily < CBrokerSimBook::FamilyCount; ++nFamily) {
+            const CBrokerSimBook::Quantities& q = holding.second[static_cast<size_t>(nFamily)];
+            pugi::xml_node row = node.append_child("Holding");
+            row.append_attribute("Symbol") = holding.first.c_str();
+            row.append_attribute("Family") = nFamily;
+            row.append_attribute("Previous") = q.nPrevious;
+            row.append_attribute("BoughtOrdered") = q.nBoughtOrdered;
+            row.append_attribute("SoldOrdered") = q.nSoldOrdered;
+            row.append_attribute("BoughtFilled") = q.nBoughtFilled;
+            row.append_attribute("SoldFilled") = q.nSoldFilled;
+            row.append_attribute("BoughtValue") = q.dBoughtValue;
+            row.append_attribute("SoldValue") = q.dSoldValue;
+        }
+    }
+}
+
+CBrokerSimBook::Holdings LoadHoldings(pugi::xml_node node)
+{
+    CBrokerSimBook::Holdings holdings;
+    for (pugi::xml_node row : node.children("Holding")) {
+        const int nFamily = row.attribute("Family").as_int(-1);
+        if (nFamily < 0 || nFamily >= CBrokerSimBook::FamilyCount)
+            continue;
+        CBrokerSimBook::Quantities& q = holdings[row.attribute("Symbol").as_string()][static_cast<size_t>(nFamily)];
+        q.nPrevious = row.attribute("Previous").as_llong();
+        q.nBoughtOrdered = row.attribute("BoughtOrdered").as_llong();
+        q.nSoldOrdered = row.attribute("SoldOrdered").as_llong();
+        q.nBoughtFilled = row.attribute("BoughtFilled").as_llong();
+        q.nSoldFilled = row.attribute("SoldFilled").as_llong();
+        q.dBoughtValue = row.attribute("BoughtValue").as_double();
+        q.dSoldValue = row.attribute("SoldValue").as_double();
+    }
+    return holdings;
+}
+
+} // namespace
+
+void CBrokerSimBook::Save(pugi::xml_node node)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& entry : m_accounts) {
+        const Account& account = entry.second;
+        pugi::xml_node row = node.append_child("Account");
+        row.append_attribute("ID") = entry.first.c_str();
+        SaveHoldings(row, account.holdings);
+        for (const auto& position : account.positions) {
+            pugi::xml_node item = row.append_child("Position");
+            item.append_attribute("Contract") = position.first.first.c_str();
+            item.append_attribute("Side") = static_cast<int>(position.first.second);
+            item.append_attribute("Qty") = position.second.nQty;
+            item.append_attribute("AvgPrice") = position.second.dAvgPrice;
+        }
+        for (const Closed& closed : account.closed) {
+            pugi::xml_node item = row.append_child("Closed");
+            BrokerSimPutTexts(item, closed, kClosedTexts);
+            item.append_attribute("Side") = static_cast<int>(closed.cSide);
+            item.append_attribute("Qty") = closed.nQty;
+            item.append_attribute("OpenPrice") = closed.dOpenPrice;
+            item.append_attribute("ClosePrice") = closed.dClosePrice;
+            item.append_attribute("Gain") = closed.dGain;
+        }
+        for (const PastFill& fill : account.fills) {
+            pugi::xml_node item = row.append_child("Fill");
+            BrokerSimPutTexts(item, fill, kFillTexts);
+            item.append_attribute("Family") = static_cast<int>(fill.family);
+            item.append_attribute("Side") = static_cast<int>(fill.cSide);
+            item.append_attribute("Shares") = fill.nShares;
+            item.append_attribute("Price") = fill.dPrice;
+        }
+    }
+    for (const auto& entry : m_hkAccounts) {
+        pugi::xml_node row = node.append_child("HKAccount");
+        row.append_attribute("ID") = entry.first.c_str();
+        SaveHoldings(row, entry.second);
+    }
+}
+
+void CBrokerSimBook::Load(pugi::xml_node node)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_accounts.clear();
+    m_hkAccounts.clear();
+    for (pugi::xml_node row : node.children("Account")) {
+        Account& account = m_accounts[row.attribute("ID").as_string()];
+        account.holdings = LoadHoldings(row);
+        for (pugi::xml_node item : row.children("Position")) {
+            Position& position = account.positions[{item.attribute("Contract").as_string(),
+                static_cast<char>(item.attribute("Side").as_int('B'))}];
+            position.nQty = item.attribute("Qty").as_llong();
+            position.dAvgPrice = item.attribute("AvgPrice").as_double();
+        }
+        for (pugi::xml_node item : row.children("Closed")) {
+            Closed& closed = account.closed.emplace_back();
+            BrokerSimGetTexts(item, closed, kClosedTexts);
+            closed.cSide = static_cast<char>(item.attribute("Side").as_int('B'));
+            closed.nQty = item.attribute("Qty").as_llong();
+            closed.dOpenPrice = item.attribute("OpenPrice").as_double();
+            closed.dClosePrice = item.attribute("ClosePrice").as_double();
+            closed.dGain = item.attribute("Gain").as_double();
+        }
+        for (pugi::xml_node item : row.children("Fill")) {
+            PastFill& fill = account.fills.emplace_back();
+            BrokerSimGetTexts(item, fill, kFillTexts);
+            const int nFamily = item.attribute("Family").as_int();
+            fill.family = nFamily >= 0 && nFamily < FamilyCount ? static_cast<Family>(nFamily) : Cash;
+            fill.cSide = static_cast<char>(item.attribute("Side").as_int('B'));
+            fill.nShares = item.attribute("Shares").as_llong();
+            fill.dPrice = item.attribute("Price").as_double();
+        }
+    }
+    for (pugi::xml_node row : node.children("HKAccount"))
+        m_hkAccounts[row.attribute("ID").as_string()] = LoadHoldings(row);
+}

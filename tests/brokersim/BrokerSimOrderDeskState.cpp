@@ -1,0 +1,87 @@
+#include "tests/brokersim/BrokerSimOrderDesk.h"
+#include "tests/brokersim/BrokerSimState.h"
+
+namespace {
+
+typedef CBrokerSimOrderDesk::Order Order;
+typedef CBrokerSimOrderDesk::Action Action;
+typedef CBrokerSimOrderDesk::Fill Fill;
+
+const CBrokerSimTextField<Order> kOrderTexts[] = {{"OrderNo", &Order::strOrderNo}, {"OID", &Order::strOID},
+    {"TDate", &Order::strTDate}, {"Created", &Order::strCreated}, {"Updated", &Order::strUpdated},
+    {"Symbol", &Order::strSymbol}, {"Side", &Order::strSide}, {"Price", &Order::strPrice},
+    {"Original", &Order::strOriginal}, {"Current", &Order::strCurrent}, {"Matched", &Order::strMatched},
+    {"State", &Order::strState}, {"TradeType", &Order::strTradeType}, {"OrderType", &Order::strOrderType},
+    {"PriceType", &Order::strPriceType}, {"Cond", &Order::strCond}, {"Name", &Order::strName},
+    {"Offset", &Order::strOffset}, {"Symbol2", &Order::strSymbol2}, {"Side2", &Order::strSide2},
+    {"Code", &Order::strCode}, {"CodeMsg", &Order::strCodeMsg}, {"Account", &Order::strAccount},
+    {"FillPrice", &Order::strFillPrice}, {"FillDate", &Order::strFillDate}, {"FillTime", &Order::strFillTime}};
+
+const CBrokerSimTextField<Action> kActionTexts[] = {{"Action", &Action::strAction}, {"Time", &Action::strTime},
+    {"Qcancel", &Action::strQcancel}, {"Qcurrent", &Action::strQcurrent}, {"Price", &Action::strPrice},
+    {"Qmatched", &Action::strQmatched}};
+
+const CBrokerSimTextField<Fill> kFillTexts[] = {{"OMID", &Fill::strOMID}, {"OrderNo", &Fill::strOrderNo},
+    {"OID", &Fill::strOID}, {"Date", &Fill::strDate}, {"Time", &Fill::strTime}, {"Price", &Fill::strPrice},
+    {"Price2", &Fill::strPrice2}, {"Qty", &Fill::strQty}, {"Fee", &Fill::strFee}, {"Tax", &Fill::strTax}};
+
+} // namespace
+
+void CBrokerSimOrderDesk::Save(pugi::xml_node node) const
+{
+    node.append_attribute("Next") = m_nNext;
+    node.append_attribute("NextFill") = m_nNextFill;
+    for (const auto& account : m_orders) {
+        for (const Order& order : account.second) {
+            pugi::xml_node row = node.append_child("Order");
+            row.append_attribute("Key") = account.first.c_str();
+            BrokerSimPutTexts(row, order, kOrderTexts);
+            row.append_attribute("Contract") = order.bContract;
+            row.append_attribute("Option") = order.bOption;
+            row.append_attribute("Family") = static_cast<int>(order.family);
+            row.append_attribute("BookSide") = static_cast<int>(order.cSide);
+            row.append_attribute("BookSide2") = static_cast<int>(order.cSide2);
+            row.append_attribute("Market") = order.bMarket;
+            row.append_attribute("Limit") = order.dLimit;
+            row.append_attribute("Units") = order.nUnits;
+            row.append_attribute("UnitSize") = order.nUnitSize;
+            row.append_attribute("BookOffset") = order.nOffset;
+            row.append_attribute("Placed") = static_cast<long long>(order.nPlaced);
+            row.append_attribute("Seen") = static_cast<long long>(order.nSeen);
+            for (const Action& action : order.actions)
+                BrokerSimPutTexts(row.append_child("Action"), action, kActionTexts);
+            for (const Fill& fill : order.fills)
+                BrokerSimPutTexts(row.append_child("Fill"), fill, kFillTexts);
+        }
+    }
+}
+
+void CBrokerSimOrderDesk::Load(pugi::xml_node node)
+{
+    m_orders.clear();
+    m_nNext = node.attribute("Next").as_int(1);
+    m_nNextFill = node.attribute("NextFill").as_int(1);
+    for (pugi::xml_node row : node.children("Order")) {
+        Order order;
+        BrokerSimGetTexts(row, order, kOrderTexts);
+        order.bContract = row.attribute("Contract").as_bool();
+        order.bOption = row.attribute("Option").as_bool();
+        const int nFamily = row.attribute("Family").as_int();
+        order.family = nFamily >= 0 && nFamily < CBrokerSimBook::FamilyCount ? static_cast<CBrokerSimBook::Family>(nFamily)
+                                                                              : CBrokerSimBook::Cash;
+        order.cSide = static_cast<char>(row.attribute("BookSide").as_int('B'));
+        order.cSide2 = static_cast<char>(row.attribute("BookSide2").as_int());
+        order.bMarket = row.attribute("Market").as_bool();
+        order.dLimit = row.attribute("Limit").as_double();
+        order.nUnits = row.attribute("Units").as_llong();
+        order.nUnitSize = row.attribute("UnitSize").as_llong(1);
+        order.nOffset = row.attribute("BookOffset").as_int(2);
+        order.nPlaced = row.attribute("Placed").as_llong();
+        order.nSeen = row.attribute("Seen").as_llong();
+        for (pugi::xml_node action : row.children("Action"))
+            BrokerSimGetTexts(action, order.actions.emplace_back(), kActionTexts);
+        for (pugi::xml_node fill : row.children("Fill"))
+            BrokerSimGetTexts(fill, order.fills.emplace_back(), kFillTexts);
+        m_orders[row.attribute("Key").as_string()].push_back(std::move(order));
+    }
+}

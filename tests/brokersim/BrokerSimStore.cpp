@@ -1,0 +1,80 @@
+#include "tests/brokersim/BrokerSimStore.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// Finalises its statement however the step ends.
+class CStatement {
+public:
+    CStatement(sqlite3* pDb, const char* pszSql) { sqlite3_prepare_v2(pDb, pszSql, -1, &m_pStmt, nullptr); }
+    ~CStatement() { sqlite3_finalize(m_pStmt); }
+    CStatement(const CStatement&) = delete;
+    CStatement& operator=(const CStatement&) = delete;
+    sqlite3_stmt* Get() const { return m_pStmt; }
+
+private:
+    sqlite3_stmt* m_pStmt = nullptr;
+};
+
+} // namespace
+
+CBrokerSimStore::~CBrokerSimStore()
+{
+    sqlite3_close(m_pDb);
+}
+
+bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
+{
+    sqlite3_close(m_pDb);
+    m_pDb = nullptr;
+    sqlite3* pDb = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
+        || sqlite3_exec(pDb, "CREATE TABLE IF NOT EXISTS state (part TEXT PRIMARY KEY, doc BLOB NOT NULL)", nullptr,
+               nullptr, nullptr)
+            != SQLITE_OK) {
+        *pError = pDb != nullptr ? sqlite3_errmsg(pDb) : "out of memory";
+        sqlite3_close(pDb);
+        return false;
+    }
+    m_pDb = pDb;
+    return true;
+}
+
+std::string CBrokerSimStore::Load(const std::string& part) const
+{
+    if (m_pDb == nullptr)
+        return std::string();
+    CStatement select(m_pDb, "SELECT doc FROM state WHERE part = ?1");
+    if (select.Get() == nullptr)
+        return std::string();
+    sqlite3_bind_text(select.Get(), 1, part.c_str(), static_cast<int>(part.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(select.Get()) != SQLITE_ROW)
+        return std::string();
+    const void* pDoc = sqlite3_column_blob(select.Get(), 0);
+    const int nBytes = sqlite3_column_bytes(select.Get(), 0);
+    return pDoc != nullptr ? std::string(static_cast<const char*>(pDoc), static_cast<size_t>(nBytes)) : std::string();
+}
+
+bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)
+{
+    if (m_pDb == nullptr || sqlite3_exec(m_pDb, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    bool bSaved = true;
+    {
+        CStatement upsert(m_pDb, "INSERT OR REPLACE INTO state (part, doc) VALUES (?1, ?2)");
+        for (const auto& part : parts) {
+            bSaved = bSaved && upsert.Get() != nullptr
+                && sqlite3_bind_text(upsert.Get(), 1, part.first.c_str(), static_cast<int>(part.first.size()),
+                       SQLITE_TRANSIENT)
+                    == SQLITE_OK
+                && sqlite3_bind_blob(upsert.Get(), 2, part.second.data(), static_cast<int>(part.second.size()),
+                       SQLITE_TRANSIENT)
+                    == SQLITE_OK
+                && sqlite3_step(upsert.Get()) == SQLITE_DONE;
+            if (upsert.Get() != nullptr)
+                sqlite3_reset(upsert.Get());
+        }
+    }
+    return sqlite3_exec(m_pDb, bSaved ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && bSaved;
+}

@@ -1,0 +1,29 @@
+// CBrokerSimStore: the test service's kept state in an SQLite file, a
+// document (XML) per part of the service, so that a restarted service
+// answers with the accounts, orders, fills and holdings it had.
+#pragma once
+
+#include <map>
+#include <string>
+
+struct sqlite3;
+
+class CBrokerSimStore {
+public:
+    CBrokerSimStore() = default;
+    ~CBrokerSimStore();
+    CBrokerSimStore(const CBrokerSimStore&) = delete;
+    CBrokerSimStore& operator=(const CBrokerSimStore&) = delete;
+
+    // Opens or makes the file; false, with the reason in *pError, when it
+    // cannot be had.
+    bool Open(const std::string& path, std::string* pError);
+    bool IsOpen() const { return m_pDb != nullptr; }
+    // The part's document; empty when none was kept.
+    std::string Load(const std::string& part) const;
+    // The parts' documents in one transaction: all of them or none.
+    bool Save(const std::map<std::string, std::string>& parts);
+
+private:
+    sqlite3* m_pDb = nullptr;
+};
