@@ -627,16 +627,41 @@ void COptionPaneWnd::BuildComputedFields()
 
 double COptionPaneWnd::GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues)
 {
-    CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
     const double dUnderlying = UnderlyingPrice(m_poolUnderlying.GetPoolStockKey(UnderlyingSymbolOf(pSeries)));
     pValues->strText114 = "--";
     pValues->strText151 = "--";
-    const double d114 = pKey != NULL ? pKey->GetOptFieldString(OPTFIELD_INTRINSIC, NULL, dUnderlying, pValues->strText114) : kNoValueDouble;
-    const double d151 = pKey != NULL ? pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, NULL, dUnderlying, pValues->strText151) : kNoValueDouble;
-    const int nScale = pKey != NULL ? std::max(pKey->GetScale(), 1) : 1;
-    pValues->nNum114 = d114 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d114 * nScale);
-    pValues->nNum151 = d151 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d151 * nScale);
+    pValues->nNum114 = CCalcFieldCell::kNoValue;
+    pValues->nNum151 = CCalcFieldCell::kNoValue;
+    int nColumn = -1;
+    if (FindColumnField(OPTFIELD_INTRINSIC, &nColumn) || FindColumnField(OPTFIELD_TIME_VALUE, &nColumn)) {
+        GetInnerValueText(pSeries, dUnderlying, &pValues->nNum114, &pValues->strText114);
+        GetTimeValueText(pSeries, pValues->nNum114, &pValues->nNum151, &pValues->strText151);
+    }
     return dUnderlying;
+}
+
+BOOL COptionPaneWnd::FindColumnField(int nField, int* pIndex) const
+{
+    *pIndex = -1;
+    for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
+        if (static_cast<int>(m_arrColumnFields[i]) == nField) {
+            *pIndex = static_cast<int>(i);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void COptionPaneWnd::GetInnerValueText(const SERIESREC* pSeries, double dUnderlying, long* pnValue, CString* pText)
+{
+    CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
+    *pnValue = pKey != NULL ? pKey->GetOptInnerValueFieldString(NULL, dUnderlying, *pText) : CCalcFieldCell::kNoValue;
+}
+
+void COptionPaneWnd::GetTimeValueText(const SERIESREC* pSeries, long nInner, long* pnValue, CString* pText)
+{
+    CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
+    *pnValue = pKey != NULL ? pKey->GetOptTimeValueFieldString(static_cast<int>(nInner), *pText) : CCalcFieldCell::kNoValue;
 }
 
 CString COptionPaneWnd::UnderlyingSymbolOf(const SERIESREC* pSeries)

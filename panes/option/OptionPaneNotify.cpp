@@ -57,6 +57,14 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     const int nRow = FindVisibleRow(strCode, &bCall);
     if (nRow >= 0)
         UpdateOptionRow(bCall, nRow);
+    // The notice comes and goes with the at-the-money series' state.
+    if (IsAtTheMoneyStateSet() == m_rcNotice.IsRectEmpty()) {
+        CRect rcStrip = m_rcTopLine;
+        rcStrip.UnionRect(&rcStrip, &m_rcNotice);
+        RecalcLayout();
+        rcStrip.UnionRect(&rcStrip, &m_rcNotice);
+        InvalidateRect(&rcStrip, TRUE);
+    }
     return 0;
 }
 
@@ -116,8 +124,8 @@ void COptionPaneWnd::ToggleSortColumn(BOOL bCall, int nColPos)
         pData->SetSort(m_nSortTable, m_nSortOrder != 0 ? m_nSortColumn : -1, m_nSortOrder);
         SetPageModified(2);
     }
-    m_tblCall.SetSortMark(bCall && m_nSortOrder != 0 ? nColPos : -1, m_nSortOrder);
-    m_tblPut.SetSortMark(!bCall && m_nSortOrder != 0 ? nColPos : -1, m_nSortOrder);
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
+        pTable->InvalidateHeader(FALSE);
     if (m_nSortOrder != 0) {
         SortRows();
     } else {
@@ -215,8 +223,8 @@ void COptionPaneWnd::ResetSort()
     ClearSortState();
     if (COptionModeData* pData = GetOptionModeData())
         pData->SetSort(m_nSortTable, -1, 0);
-    m_tblCall.SetSortMark(-1, 0);
-    m_tblPut.SetSortMark(-1, 0);
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
+        pTable->InvalidateHeader(FALSE);
 }
 
 void COptionPaneWnd::SortRows()
