@@ -357,22 +357,65 @@ void COptionPaneWnd::FillSelectorCombo()
         for (const STRIKEREC* pStrike : m_arrStrikes)
             m_cboMonth.SetItemData(m_cboMonth.AddString(pStrike->szStrike), kStrikeItem);
     }
-    // The page's "ActiveItem" ("type,text") picks the item again.
-    const int nFirst = 0;
-    int nSel = m_nType == 1 ? AdjustMonthIndex(&nFirst) : nFirst;
-    const CString strActive = NormaliseActiveItem(GetOptionModeData());
-    const int nComma = strActive.Find(',');
-    if (nComma > 0 && atoi(strActive.Left(nComma)) == m_nType) {
-        const int nFound = m_cboMonth.FindStringExact(-1, strActive.Mid(nComma + 1));
-        if (nFound != CB_ERR)
-            nSel = nFound;
-    }
     int& nKept = m_nType == 1 ? m_nMonthSel : m_nStrikeSel;
     if (nKept < 0 || nKept >= m_cboMonth.GetCount())
-        nKept = nSel;
+        RestoreActiveItem();
     if (m_cboMonth.GetCount() > 0)
         m_cboMonth.SetCurSel(nKept);
     m_cboMonth.Invalidate(FALSE);
+}
+
+CString COptionPaneWnd::GetActiveItemText() const
+{
+    CString str;
+    if (m_nType == 1 && m_nMonthSel >= 0 && m_nMonthSel < GetMonthCount()) {
+        const MONTHREC* pMonth = m_arrMonths[static_cast<size_t>(m_nMonthSel)];
+        str.Format("1,%s", static_cast<LPCSTR>(FormatMonthLabel(pMonth->szLabel, pMonth->szKind)));
+    } else if (m_nType == 2 && m_nStrikeSel >= 0 && m_nStrikeSel < GetStrikeCount()) {
+        str.Format("2,%s", m_arrStrikes[static_cast<size_t>(m_nStrikeSel)]->szStrike);
+    }
+    return str;
+}
+
+void COptionPaneWnd::SaveActiveItem()
+{
+    const CString strItem = GetActiveItemText();
+    COptionModeData* pData = GetOptionModeData();
+    if (strItem.IsEmpty() || pData == NULL)
+        return;
+    pData->SetActiveItem(strItem);
+    SetPageModified(2);
+}
+
+void COptionPaneWnd::RestoreActiveItem()
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL)
+        return;
+    const CString strActive = NormaliseActiveItem(pData);
+    const int nComma = strActive.Find(',');
+    const CString strType = nComma > 0 ? strActive.Left(nComma) : CString();
+    const CString strItem = nComma > 0 ? strActive.Mid(nComma + 1) : CString();
+    int nFound = -1;
+    if (!strType.IsEmpty() && !strItem.IsEmpty() && atoi(strType) == m_nType) {
+        if (m_nType == 1) {
+            for (size_t i = 0; i < m_arrMonths.size() && nFound < 0; ++i) {
+                if (FormatMonthLabel(m_arrMonths[i]->szLabel, m_arrMonths[i]->szKind).CompareNoCase(strItem) == 0)
+                    nFound = static_cast<int>(i);
+            }
+        } else {
+            for (size_t i = 0; i < m_arrStrikes.size() && nFound < 0; ++i) {
+                if (strItem == m_arrStrikes[i]->szStrike)
+                    nFound = static_cast<int>(i);
+            }
+        }
+    }
+    const BOOL bDefault = nFound < 0;
+    const int nFirst = 0;
+    (m_nType == 1 ? m_nMonthSel : m_nStrikeSel) = bDefault ? AdjustMonthIndex(&nFirst) : nFound;
+    // A text that names nothing of this chain gives way to the default's.
+    if (bDefault)
+        SaveActiveItem();
 }
 
 int COptionPaneWnd::AdjustMonthIndex(const int* pIndex) const

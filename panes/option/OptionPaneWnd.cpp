@@ -315,16 +315,7 @@ void COptionPaneWnd::OnMonthSelected()
     else
         m_nStrikeSel = m_cboMonth.GetCurSel();
     m_bCentred = 0;
-    COptionModeData* pData = GetOptionModeData();
-    if (pData != NULL) {
-        CString strItem;
-        if (m_cboMonth.GetCurSel() != CB_ERR)
-            m_cboMonth.GetLBText(m_cboMonth.GetCurSel(), strItem);
-        CString strActive;
-        strActive.Format("%d,%s", m_nType, static_cast<LPCSTR>(strItem));
-        pData->SetActiveItem(strActive);
-        SetPageModified(2);
-    }
+    SaveActiveItem();
     ResetSort();
     ApplySelection(FALSE);
 }

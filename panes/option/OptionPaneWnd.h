@@ -155,6 +155,14 @@ public:
     // A series' number of a quote or computed field for the sort; the
     // no-value mark without one.
     int GetSeriesFieldValue(CStockKey* pKey, int nRowKey, int nField);
+    // The settings' "ActiveItem": "1," and the selected month's label (its
+    // kind after it unless "W6"), or "2," and the selected strike; nothing
+    // kept for an empty selection.
+    CString GetActiveItemText() const;
+    void SaveActiveItem();
+    // The selection the settings name; the default one, then kept, when
+    // they name nothing of this chain.
+    void RestoreActiveItem();
     // The sort ends; ResetSort also tells the settings.
     void ClearSortState();
     void ResetSort();

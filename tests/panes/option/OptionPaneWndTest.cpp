@@ -171,6 +171,39 @@ TEST_F(OptionPaneWndTest, AnotherMonthReloadsItsSeries)
     EXPECT_EQ(pPane->m_data.GetActiveItem(), "1," + ComboText(pPane->GetMonthCombo(), 2));
 }
 
+TEST_F(OptionPaneWndTest, TheSavedActiveItemPicksItsMonthOrStrikeElseTheDefaultIsSaved)
+{
+    CTestOptionPane* pMonths = Open();
+    CTestOptionPane* pStrikes = Open(2);
+    ASSERT_NE(pMonths, nullptr);
+    ASSERT_NE(pStrikes, nullptr);
+    ASSERT_GE(pMonths->GetMonthCombo()->GetCount(), 2);
+    ASSERT_GE(pStrikes->GetMonthCombo()->GetCount(), 4);
+    CString strSecondMonth = ComboText(pMonths->GetMonthCombo(), 1);
+    strSecondMonth.MakeLower();
+    const CString strFourthStrike = ComboText(pStrikes->GetMonthCombo(), 3);
+    struct {
+        int nType;
+        CString strSaved;
+        int nSel;
+        CString strKept;
+    } cases[] = {
+        {1, "1," + strSecondMonth, 1, "1," + strSecondMonth},
+        {1, "1,nosuch", 0, "1," + ComboText(pMonths->GetMonthCombo(), 0)},
+        {1, "2," + strFourthStrike, 0, "1," + ComboText(pMonths->GetMonthCombo(), 0)},
+        {1, ",x", 0, "1," + ComboText(pMonths->GetMonthCombo(), 0)},
+        {2, "2," + strFourthStrike, 3, "2," + strFourthStrike},
+        {2, "2," + strFourthStrike + "0", 0, "2," + ComboText(pStrikes->GetMonthCombo(), 0)},
+    };
+    for (const auto& c : cases) {
+        CTestOptionPane* pPane = Open(c.nType, 1, 800, [&](CTestOptionPane* p) { p->m_data.SetActiveItem(c.strSaved); });
+        ASSERT_NE(pPane, nullptr) << c.strSaved;
+        EXPECT_EQ(pPane->GetMonthCombo()->GetCurSel(), c.nSel) << c.strSaved;
+        EXPECT_EQ(pPane->m_data.GetActiveItem(), c.strKept) << c.strSaved;
+        EXPECT_EQ(pPane->GetActiveItemText().CompareNoCase(c.strKept), 0) << c.strSaved;
+    }
+}
+
 TEST_F(OptionPaneWndTest, TypeTwoShowsAStrikesMonths)
 {
     CTestOptionPane* pPane = Open(2, 1);
