@@ -695,6 +695,25 @@ BOOL COptionPaneWnd::FindColumnField(int nField, int* pIndex) const
     return FALSE;
 }
 
+BOOL COptionPaneWnd::CollectComputedFields(CUIntArray* pFields, CUIntArray* pColumns, BOOL bSkipValueFields) const
+{
+    static const int kComputed[] = {114, 151, 137, 138, 139, 140, 144, 265, 266, 267, 268, 269, 270, 143, 142, 271,
+        141, 272, 273};
+    static const int kValueFields[] = {114, 151, 268, 269, 270, 141};
+    BOOL bFound = FALSE;
+    for (int nField : kComputed) {
+        int nColumn = -1;
+        if (bSkipValueFields && std::find(std::begin(kValueFields), std::end(kValueFields), nField) != std::end(kValueFields))
+            continue;
+        if (!FindColumnField(nField, &nColumn))
+            continue;
+        pFields->Add(static_cast<UINT>(nField));
+        pColumns->Add(static_cast<UINT>(nColumn));
+        bFound = TRUE;
+    }
+    return bFound;
+}
+
 void COptionPaneWnd::GetInnerValueText(const SERIESREC* pSeries, double dUnderlying, long* pnValue, CString* pText)
 {
     CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);

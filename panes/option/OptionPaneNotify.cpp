@@ -46,11 +46,7 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             InvalidateRect(&m_rcSpotLine, FALSE);
         if (IsFuturesSymbol(strCode))
             InvalidateRect(&m_rcFuturesLine, FALSE);
-        // The formula fields move with their underlying.
-        for (int nRow = 0; nRow < m_nVisibleRows; ++nRow) {
-            UpdateOptionRow(TRUE, nRow);
-            UpdateOptionRow(FALSE, nRow);
-        }
+        RefreshSeriesOfUnderlying(strCode);
     }
     m_poolSeries.DoZNSDataNotify(nKind, pRecord);
     BOOL bCall = TRUE;
@@ -66,6 +62,24 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         InvalidateRect(&rcStrip, TRUE);
     }
     return 0;
+}
+
+void COptionPaneWnd::RefreshSeriesOfUnderlying(const CString& strSymbol)
+{
+    CUIntArray fields;
+    CUIntArray columns;
+    if (strSymbol.IsEmpty() || m_pCurGroup == NULL || !CollectComputedFields(&fields, &columns, FALSE))
+        return;
+    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    for (BOOL bCall : {TRUE, FALSE}) {
+        const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
+        const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(list.size()));
+        for (int i = nTop; i < nEnd; ++i) {
+            const SERIESREC* pSeries = list[static_cast<size_t>(i)];
+            if (!pSeries->IsPlaceholder() && UnderlyingSymbolOf(pSeries).CompareNoCase(strSymbol) == 0)
+                UpdateOptionRow(bCall, i - nTop);
+        }
+    }
 }
 
 int COptionPaneWnd::FindVisibleRow(const CString& strSymbol, BOOL* pCall) const

@@ -351,7 +351,13 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void COptionPaneWnd::OnTimerTick()
 {
-    if (!IsReady() || m_bHoldRefresh || m_pCurGroup == NULL || m_pCurGroup->nTopRow < 0)
+    if (IsReady() && !m_bHoldRefresh)
+        ExpireHighlights();
+}
+
+void COptionPaneWnd::ExpireHighlights()
+{
+    if (m_pCurGroup == NULL || m_pCurGroup->nTopRow < 0)
         return;
     // A mark stamped at S (its update plus a second) goes at S + 2.
     const CTime limit = CTime::GetCurrentTime() - CTimeSpan(1);

@@ -67,6 +67,9 @@ public:
     void OnShowView(BOOL bShow) override;
     // The heartbeat: change marks go about three seconds after their change.
     void OnTimerTick() override;
+    // The marks stamped over a second before now go, and the arbitrage
+    // flashes count down, in the visible rows only.
+    void ExpireHighlights();
 
     // Reloads the product's symbols and, with bSeries, the whole chain.
     BOOL ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL bKeepSelection, BOOL bNoTabRefresh);
@@ -352,6 +355,12 @@ private:
     // price in points it returns (the no-value double without one).
     // The first column of a field; FALSE without one.
     BOOL FindColumnField(int nField, int* pIndex) const;
+    // The computed fields shown and their columns, in the order the
+    // formulas are tried; FALSE when none is shown.
+    BOOL CollectComputedFields(CUIntArray* pFields, CUIntArray* pColumns, BOOL bSkipValueFields) const;
+    // A tick of an underlying: the visible series priced on it form their
+    // computed fields again.
+    void RefreshSeriesOfUnderlying(const CString& strSymbol);
     // Nothing while neither value is a column.
     double GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues);
     void GetInnerValueText(const SERIESREC* pSeries, double dUnderlying, long* pnValue, CString* pText);

@@ -383,6 +383,39 @@ TEST_F(OptionPaneWndTest, ATradeMarksOnlyItsChangedCellsUntilTheHeartbeatClearsT
     EXPECT_FALSE(pPane->IsCellMarked(TRUE, nRow, 2));
 }
 
+TEST_F(OptionPaneWndTest, ATradeOfTheMonthsFutureMovesTheInnerValuesOfItsSeriesAndOneOfTheSpotDoesNot)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    const CString strFuture = pGroup->calls[static_cast<size_t>(pGroup->nTopRow)]->strFutureID;
+    ASSERT_FALSE(strFuture.IsEmpty());
+    ASSERT_NE(strFuture.CompareNoCase(pPane->GetSpotID()), 0);
+    CStockkeyPoolMgr pool(0);
+    pool.Init(ZUL_KEYPOOL_NAME);
+    ASSERT_TRUE(pool.AddPoolStockKey(strFuture, FALSE, TRUE, TRUE));
+    ASSERT_TRUE(pool.AddPoolStockKey(pPane->GetSpotID(), FALSE, TRUE, TRUE));
+    CStockKey* pFuture = pool.GetPoolStockKey(strFuture);
+    CStockKey* pSpot = pool.GetPoolStockKey(pPane->GetSpotID());
+    ASSERT_NE(pFuture, nullptr);
+    ASSERT_NE(pSpot, nullptr);
+    // The first line's call is the lowest strike, in the money.
+    auto inner = [pPane] {
+        CString str;
+        pPane->GetFieldService(TRUE)->GetFieldText(pPane->GetRowKey(0), OPTFIELD_INTRINSIC, str);
+        return str;
+    };
+    // A trade 2% up, in the feed's units.
+    auto higher = [](CStockKey* pKey) { return pKey->GetField(MU_FIELD_LAST) / pKey->GetPriceFactor() / 50 * 51; };
+    const CString strBefore = inner();
+    ZNSymbolNotify spot = zultest::TradeRecord(pPane->GetSpotID(), higher(pSpot));
+    m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&spot));
+    EXPECT_EQ(inner(), strBefore);
+    ZNSymbolNotify future = zultest::TradeRecord(strFuture, higher(pFuture));
+    m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&future));
+    EXPECT_NE(inner(), strBefore);
+}
+
 TEST_F(OptionPaneWndTest, TheFormulaColumnsHaveValuesAgainstTheMonthsFuture)
 {
     CTestOptionPane* pPane = Open();
