@@ -6,7 +6,6 @@
 #include "frame/FrameMgr.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
-#include "outside/muTitle/MUTitleMgr.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
