@@ -121,6 +121,12 @@ public:
     // where the field needs one. A warrant's are its option's.
     double GetOptFieldString(int nField, const CStockKey* pRelated, double dUnderlying, CString& strText) const;
     double GetWarrantFieldString(int nField, const CStockKey* pRelated, double dUnderlying, CString& strText) const;
+    // The option's inner value against the underlying price (or the related
+    // key's, as above) and its time value, the last trade less that inner
+    // value: both in the option's own price units and as its price texts;
+    // the no-value mark and "--" without them.
+    int GetOptInnerValueFieldString(const CStockKey* pRelated, double dUnderlying, CString& strText) const;
+    int GetOptTimeValueFieldString(int nInner, CString& strText) const;
     static BOOL IsOptFieldID(int nField);
     // The key's price in points: its last, else (without bLastOnly) its reference.
     BOOL GetPricePoints(BOOL bLastOnly, double* pd) const;

@@ -171,6 +171,24 @@ double CStockKey::GetOptFieldString(int nField, const CStockKey* pRelated, doubl
     return d;
 }
 
+int CStockKey::GetOptInnerValueFieldString(const CStockKey* pRelated, double dUnderlying, CString& strText) const
+{
+    const double dInner = GetOptFieldString(OPTFIELD_INTRINSIC, pRelated, dUnderlying, strText);
+    return dInner == kNoValueDouble ? kNoValueInt : static_cast<int>(std::lround(dInner * std::max(GetScale(), 1)));
+}
+
+int CStockKey::GetOptTimeValueFieldString(int nInner, CString& strText) const
+{
+    double dLast = 0;
+    if (nInner == kNoValueInt || !GetPricePoints(TRUE, &dLast)) {
+        strText = "--";
+        return kNoValueInt;
+    }
+    const int nTime = static_cast<int>(std::lround(dLast * std::max(GetScale(), 1))) - nInner;
+    strText = FormatPrice(nTime);
+    return nTime;
+}
+
 double CStockKey::GetWarrantFieldString(int nField, const CStockKey* pRelated, double dUnderlying, CString& strText) const
 {
     // A warrant is priced as the option it is, on its spot.

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -357,22 +356,65 @@ void COptionPaneWnd::FillSelectorCombo()
         for (const STRIKEREC* pStrike : m_arrStrikes)
             m_cboMonth.SetItemData(m_cboMonth.AddString(pStrike->szStrike), kStrikeItem);
     }
-    // The page's "ActiveItem" ("type,text") picks the item again.
-    const int nFirst = 0;
-    int nSel = m_nType == 1 ? AdjustMonthIndex(&nFirst) : nFirst;
-    const CString strActive = NormaliseActiveItem(GetOptionModeData());
-    const int nComma = strActive.Find(',');
-    if (nComma > 0 && atoi(strActive.Left(nComma)) == m_nType) {
-        const int nFound = m_cboMonth.FindStringExact(-1, strActive.Mid(nComma + 1));
-        if (nFound != CB_ERR)
-            nSel = nFound;
-    }
     int& nKept = m_nType == 1 ? m_nMonthSel : m_nStrikeSel;
     if (nKept < 0 || nKept >= m_cboMonth.GetCount())
-        nKept = nSel;
+        RestoreActiveItem();
     if (m_cboMonth.GetCount() > 0)
         m_cboMonth.SetCurSel(nKept);
     m_cboMonth.Invalidate(FALSE);
+}
+
+CString COptionPaneWnd::GetActiveItemText() const
+{
+    CString str;
+    if (m_nType == 1 && m_nMonthSel >= 0 && m_nMonthSel < GetMonthCount()) {
+        const MONTHREC* pMonth = m_arrMonths[static_cast<size_t>(m_nMonthSel)];
+        str.Format("1,%s", static_cast<LPCSTR>(FormatMonthLabel(pMonth->szLabel, pMonth->szKind)));
+    } else if (m_nType == 2 && m_nStrikeSel >= 0 && m_nStrikeSel < GetStrikeCount()) {
+        str.Format("2,%s", m_arrStrikes[static_cast<size_t>(m_nStrikeSel)]->szStrike);
+    }
+    return str;
+}
+
+void COptionPaneWnd::SaveActiveItem()
+{
+    const CString strItem = GetActiveItemText();
+    COptionModeData* pData = GetOptionModeData();
+    if (strItem.IsEmpty() || pData == NULL)
+        return;
+    pData->SetActiveItem(strItem);
+    SetPageModified(2);
+}
+
+void COptionPaneWnd::RestoreActiveItem()
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL)
+        return;
+    const CString strActive = NormaliseActiveItem(pData);
+    const int nComma = strActive.Find(',');
+    const CString strType = nComma > 0 ? strActive.Left(nComma) : CString();
+    const CString strItem = nComma > 0 ? strActive.Mid(nComma + 1) : CString();
+    int nFound = -1;
+    if (!strType.IsEmpty() && !strItem.IsEmpty() && atoi(strType) == m_nType) {
+        if (m_nType == 1) {
+            for (size_t i = 0; i < m_arrMonths.size() && nFound < 0; ++i) {
+                if (FormatMonthLabel(m_arrMonths[i]->szLabel, m_arrMonths[i]->szKind).CompareNoCase(strItem) == 0)
+                    nFound = static_cast<int>(i);
+            }
+        } else {
+            for (size_t i = 0; i < m_arrStrikes.size() && nFound < 0; ++i) {
+                if (strItem == m_arrStrikes[i]->szStrike)
+                    nFound = static_cast<int>(i);
+            }
+        }
+    }
+    const BOOL bDefault = nFound < 0;
+    const int nFirst = 0;
+    (m_nType == 1 ? m_nMonthSel : m_nStrikeSel) = bDefault ? AdjustMonthIndex(&nFirst) : nFound;
+    // A text that names nothing of this chain gives way to the default's.
+    if (bDefault)
+        SaveActiveItem();
 }
 
 int COptionPaneWnd::AdjustMonthIndex(const int* pIndex) const
@@ -627,16 +669,60 @@ void COptionPaneWnd::BuildComputedFields()
 
 double COptionPaneWnd::GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues)
 {
-    CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
     const double dUnderlying = UnderlyingPrice(m_poolUnderlying.GetPoolStockKey(UnderlyingSymbolOf(pSeries)));
     pValues->strText114 = "--";
     pValues->strText151 = "--";
-    const double d114 = pKey != NULL ? pKey->GetOptFieldString(OPTFIELD_INTRINSIC, NULL, dUnderlying, pValues->strText114) : kNoValueDouble;
-    const double d151 = pKey != NULL ? pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, NULL, dUnderlying, pValues->strText151) : kNoValueDouble;
-    const int nScale = pKey != NULL ? std::max(pKey->GetScale(), 1) : 1;
-    pValues->nNum114 = d114 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d114 * nScale);
-    pValues->nNum151 = d151 == kNoValueDouble ? CCalcFieldCell::kNoValue : std::lround(d151 * nScale);
+    pValues->nNum114 = CCalcFieldCell::kNoValue;
+    pValues->nNum151 = CCalcFieldCell::kNoValue;
+    int nColumn = -1;
+    if (FindColumnField(OPTFIELD_INTRINSIC, &nColumn) || FindColumnField(OPTFIELD_TIME_VALUE, &nColumn)) {
+        GetInnerValueText(pSeries, dUnderlying, &pValues->nNum114, &pValues->strText114);
+        GetTimeValueText(pSeries, pValues->nNum114, &pValues->nNum151, &pValues->strText151);
+    }
     return dUnderlying;
+}
+
+BOOL COptionPaneWnd::FindColumnField(int nField, int* pIndex) const
+{
+    *pIndex = -1;
+    for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
+        if (static_cast<int>(m_arrColumnFields[i]) == nField) {
+            *pIndex = static_cast<int>(i);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL COptionPaneWnd::CollectComputedFields(CUIntArray* pFields, CUIntArray* pColumns, BOOL bSkipValueFields) const
+{
+    static const int kComputed[] = {114, 151, 137, 138, 139, 140, 144, 265, 266, 267, 268, 269, 270, 143, 142, 271,
+        141, 272, 273};
+    static const int kValueFields[] = {114, 151, 268, 269, 270, 141};
+    BOOL bFound = FALSE;
+    for (int nField : kComputed) {
+        int nColumn = -1;
+        if (bSkipValueFields && std::find(std::begin(kValueFields), std::end(kValueFields), nField) != std::end(kValueFields))
+            continue;
+        if (!FindColumnField(nField, &nColumn))
+            continue;
+        pFields->Add(static_cast<UINT>(nField));
+        pColumns->Add(static_cast<UINT>(nColumn));
+        bFound = TRUE;
+    }
+    return bFound;
+}
+
+void COptionPaneWnd::GetInnerValueText(const SERIESREC* pSeries, double dUnderlying, long* pnValue, CString* pText)
+{
+    CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
+    *pnValue = pKey != NULL ? pKey->GetOptInnerValueFieldString(NULL, dUnderlying, *pText) : CCalcFieldCell::kNoValue;
+}
+
+void COptionPaneWnd::GetTimeValueText(const SERIESREC* pSeries, long nInner, long* pnValue, CString* pText)
+{
+    CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
+    *pnValue = pKey != NULL ? pKey->GetOptTimeValueFieldString(static_cast<int>(nInner), *pText) : CCalcFieldCell::kNoValue;
 }
 
 CString COptionPaneWnd::UnderlyingSymbolOf(const SERIESREC* pSeries)

@@ -19,6 +19,7 @@ const int kSideTitleBack = 211;
 const int kMiddleEven = 212;
 const int kMiddleOdd = 213;
 const int kStripMargin = 4;
+const int kNoticeColor = 475;
 const int kLineNameWidth = 12;
 const int kLineFieldWidth = 9;
 const UINT kQuoteLineFields[] = {2, 48, 78};
@@ -44,6 +45,15 @@ int TextWidth(CDC* pDC, CFont* pFont, const CString& str)
     CFontRef* pRef = CFontRef::FromFont(pFont != NULL ? pFont : pDC->GetCurrentFont());
     return pRef != NULL ? pRef->DoCalcTextSize(pDC, str).cx : pDC->GetTextExtent(str).cx;
 }
+
+} // namespace
+
+int COptionPaneWnd::MeasureTextWidth(CDC* pDC, CFont* pFont, const CString& str)
+{
+    return TextWidth(pDC, pFont, str);
+}
+
+namespace {
 
 int FontHeight(CDC* pDC, CFont* pFont)
 {
@@ -232,17 +242,25 @@ void COptionPaneWnd::RecalcLayout()
     CFont* pText = GetPaneFont(0);
     CFont* pDigit = GetPaneFont(2);
     const int nTextHeight = FontHeight(&dc, pText);
-    const int nDigitHeight = FontHeight(&dc, pDigit);
     CRect rcCombo;
     m_cboUnderlying.GetWindowRect(&rcCombo);
     const int nComboHeight = std::max(rcCombo.Height(), nTextHeight + 6);
     // The top strip: the product selector, then the spot and futures lines.
     m_rcTopLine.SetRect(rc.left, rc.top, rc.right, rc.top + nComboHeight + 2 * kStripMargin);
+    // While the market holds the at-the-money series its notice leads the strip.
+    m_rcNotice.SetRectEmpty();
+    COptionModeData* pData = GetOptionModeData();
+    if (pData != NULL && IsAtTheMoneyStateSet()) {
+        m_rcNotice = m_rcTopLine;
+        m_rcNotice.right = m_rcNotice.left + TextWidth(&dc, pData->GetLargerFont(2), LoadText(OPTION_ATM_NOTICE_TEXT));
+        m_rcTopLine.left = std::min(m_rcNotice.right + 12, static_cast<int>(m_rcTopLine.right));
+    }
     m_nComboWidth = MeasureComboWidth(&m_cboUnderlying);
     // A drop-down combo's height is its list's; its box keeps its own.
-    m_cboUnderlying.MoveWindow(kStripMargin, m_rcTopLine.top + kStripMargin, m_nComboWidth, kComboListHeight, FALSE);
+    m_cboUnderlying.MoveWindow(m_rcTopLine.left + kStripMargin, m_rcTopLine.top + kStripMargin, m_nComboWidth,
+        kComboListHeight, FALSE);
     CRect rcLines = m_rcTopLine;
-    rcLines.left = kStripMargin + m_nComboWidth + 3 * kStripMargin;
+    rcLines.left = m_rcTopLine.left + kStripMargin + m_nComboWidth + 3 * kStripMargin;
     const int nDigit = TextWidth(&dc, pDigit, "0");
     const int nLineWidth = nDigit * (kLineNameWidth + 2 * kLineFieldWidth) + 4 * kStripMargin;
     m_rcSpotLine.SetRect(rcLines.left, rcLines.top, std::min(rcLines.left + nLineWidth, rcLines.right), rcLines.bottom);
@@ -264,20 +282,9 @@ void COptionPaneWnd::RecalcLayout()
     rcStrip.right = m_rcBody.right;
     SplitHeaderStrip(rcStrip, m_rcBody.left);
 
-    // Column widths: the kept ones, else the wider of the title and a price.
-    const int nPriceWidth = TextWidth(&dc, pDigit, "00000.0") + 2 * CTableWndBase::kCellMargin + 4;
     CRect rcTables[2];
     for (BOOL bCall : {TRUE, FALSE}) {
-        COptionQuoteTableWnd* pTable = GetTable(bCall);
         const CRect& rcSide = m_rcTitleParts[bCall ? 1 : 2];
-        pTable->SetRowHeight(nDigitHeight);
-        // Columns that do not fit stay out of view; the header arrows step to them.
-        for (int nCol = 0; nCol < pTable->GetColumnCount(); ++nCol) {
-            const int nKept = KeptColumnWidth(bCall, nCol);
-            pTable->SetColumnWidth(nCol,
-                nKept > 0 ? nKept : std::max(TextWidth(&dc, pText, pTable->GetColumn(nCol)->strTitle) + 10, nPriceWidth),
-                FALSE);
-        }
         CRect rcTable(rcSide.left, m_rcBody.top, rcSide.right, m_rcBody.bottom);
         if (rcSide.IsRectEmpty())
             rcTable.SetRectEmpty();
@@ -366,6 +373,7 @@ void COptionPaneWnd::DrawPane(CDC* pDC)
         pDraw->FillSolidRect(&rcArea, pColors->GetColor(kBackColor));
     if (IsReady()) {
         pDraw->SetBkMode(TRANSPARENT);
+        DrawAtTheMoneyNotice(pDraw);
         DrawQuoteLines(pDraw);
         DrawTitleStrips(pDraw);
         DrawMiddleColumn(pDraw);
@@ -375,6 +383,29 @@ void COptionPaneWnd::DrawPane(CDC* pDC)
         return;
     for (const CRect& rcArea : areas)
         pDC->BitBlt(rcArea.left, rcArea.top, rcArea.Width(), rcArea.Height(), pMem, rcArea.left, rcArea.top, SRCCOPY);
+}
+
+void COptionPaneWnd::DrawAtTheMoneyNotice(CDC* pDC)
+{
+    COptionModeData* pData = GetOptionModeData();
+    CColorSet* pColors = GetColorSet();
+    if (pDC == NULL || m_rcNotice.IsRectEmpty() || pData == NULL || pColors == NULL)
+        return;
+    pDC->FillSolidRect(&m_rcNotice, pColors->GetColor(kBackColor));
+    CFont* pFont = pData->GetLargerFont(0);
+    LOGFONT lf {};
+    CFont bold;
+    if (pFont != NULL && pFont->GetLogFont(&lf) != 0) {
+        lf.lfWeight = FW_BOLD;
+        bold.CreateFontIndirect(&lf);
+    }
+    CFont* pOld = bold.GetSafeHandle() != NULL ? pDC->SelectObject(&bold) : NULL;
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(pColors->GetColor(kNoticeColor));
+    CRect rcText = m_rcNotice;
+    pDC->DrawText(LoadText(OPTION_ATM_NOTICE_TEXT), &rcText, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
 }
 
 std::vector<CRect> COptionPaneWnd::GetOwnAreas(const CRect& rcClip)

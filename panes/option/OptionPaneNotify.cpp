@@ -46,18 +46,40 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             InvalidateRect(&m_rcSpotLine, FALSE);
         if (IsFuturesSymbol(strCode))
             InvalidateRect(&m_rcFuturesLine, FALSE);
-        // The formula fields move with their underlying.
-        for (int nRow = 0; nRow < m_nVisibleRows; ++nRow) {
-            UpdateOptionRow(TRUE, nRow);
-            UpdateOptionRow(FALSE, nRow);
-        }
+        RefreshSeriesOfUnderlying(strCode);
     }
     m_poolSeries.DoZNSDataNotify(nKind, pRecord);
     BOOL bCall = TRUE;
     const int nRow = FindVisibleRow(strCode, &bCall);
     if (nRow >= 0)
         UpdateOptionRow(bCall, nRow);
+    // The notice comes and goes with the at-the-money series' state.
+    if (IsAtTheMoneyStateSet() == m_rcNotice.IsRectEmpty()) {
+        CRect rcStrip = m_rcTopLine;
+        rcStrip.UnionRect(&rcStrip, &m_rcNotice);
+        RecalcLayout();
+        rcStrip.UnionRect(&rcStrip, &m_rcNotice);
+        InvalidateRect(&rcStrip, TRUE);
+    }
     return 0;
+}
+
+void COptionPaneWnd::RefreshSeriesOfUnderlying(const CString& strSymbol)
+{
+    CUIntArray fields;
+    CUIntArray columns;
+    if (strSymbol.IsEmpty() || m_pCurGroup == NULL || !CollectComputedFields(&fields, &columns, FALSE))
+        return;
+    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    for (BOOL bCall : {TRUE, FALSE}) {
+        const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
+        const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(list.size()));
+        for (int i = nTop; i < nEnd; ++i) {
+            const SERIESREC* pSeries = list[static_cast<size_t>(i)];
+            if (!pSeries->IsPlaceholder() && UnderlyingSymbolOf(pSeries).CompareNoCase(strSymbol) == 0)
+                UpdateOptionRow(bCall, i - nTop);
+        }
+    }
 }
 
 int COptionPaneWnd::FindVisibleRow(const CString& strSymbol, BOOL* pCall) const
@@ -116,8 +138,8 @@ void COptionPaneWnd::ToggleSortColumn(BOOL bCall, int nColPos)
         pData->SetSort(m_nSortTable, m_nSortOrder != 0 ? m_nSortColumn : -1, m_nSortOrder);
         SetPageModified(2);
     }
-    m_tblCall.SetSortMark(bCall && m_nSortOrder != 0 ? nColPos : -1, m_nSortOrder);
-    m_tblPut.SetSortMark(!bCall && m_nSortOrder != 0 ? nColPos : -1, m_nSortOrder);
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
+        pTable->InvalidateHeader(FALSE);
     if (m_nSortOrder != 0) {
         SortRows();
     } else {
@@ -215,8 +237,8 @@ void COptionPaneWnd::ResetSort()
     ClearSortState();
     if (COptionModeData* pData = GetOptionModeData())
         pData->SetSort(m_nSortTable, -1, 0);
-    m_tblCall.SetSortMark(-1, 0);
-    m_tblPut.SetSortMark(-1, 0);
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
+        pTable->InvalidateHeader(FALSE);
 }
 
 void COptionPaneWnd::SortRows()

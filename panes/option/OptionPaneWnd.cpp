@@ -6,7 +6,6 @@
 #include "frame/FrameMgr.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
-#include "outside/muTitle/MUTitleMgr.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
@@ -171,6 +170,7 @@ void COptionPaneWnd::InitialUpdate()
         m_poolSeries.Init(ZUL_KEYPOOL_NAME);
     }
     ReadViewSettings();
+    InitTables();
     RebuildColumns();
     SyncUnderlyingCombo(pData);
     CPaneWnd::InitialUpdate();
@@ -194,6 +194,10 @@ void COptionPaneWnd::ApplyModeData(CModeData* pData)
     m_nMonthSel = -1;
     m_nStrikeSel = -1;
     ReadViewSettings();
+    CUIntArray fields;
+    fields.Copy(m_arrTitleIDs);
+    AddArbitrageColumns(&fields);
+    SetColumnFields(fields, !KeptWidthsFit(), FALSE);
     RebuildColumns();
     SyncUnderlyingCombo(pCur);
     ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
@@ -225,74 +229,6 @@ BOOL COptionPaneWnd::GetActiveSymbolID(CString* pID)
 {
     *pID = m_strSymbolID;
     return !m_strSymbolID.IsEmpty();
-}
-
-int COptionPaneWnd::KeptColumnWidth(BOOL bCall, INT_PTR nCol)
-{
-    COptionModeData* pData = GetOptionModeData();
-    const CUIntArray* pWidths = pData == NULL ? NULL : bCall ? pData->GetCallGridColWidths() : pData->GetPutGridColWidths();
-    // Widths kept for another column set do not apply.
-    if (pWidths == NULL || pWidths->GetSize() != m_arrColumnFields.GetSize() || nCol < 0 || nCol >= pWidths->GetSize())
-        return 0;
-    return std::max(static_cast<int>((*pWidths)[nCol]), CTableWndBase::kMinColumnWidth);
-}
-
-void COptionPaneWnd::SaveColumnWidth(BOOL bCall, int nCol, int nWidth)
-{
-    if (nCol < 0 || nCol >= GetColumnCount())
-        return;
-    nWidth = std::max(nWidth, CTableWndBase::kMinColumnWidth);
-    COptionQuoteTableWnd* pTable = GetTable(bCall);
-    if (pTable->GetSafeHwnd() != NULL)
-        pTable->SetColumnWidth(nCol, nWidth, TRUE);
-    if (COptionModeData* pData = GetOptionModeData()) {
-        CUIntArray widths;
-        // The table's widths as they now stand: the kept ones and the new one.
-        for (int i = 0; i < GetColumnCount(); ++i) {
-            const CTableColumn* pColumn = pTable->GetColumn(i);
-            widths.Add(static_cast<UINT>(i == nCol || pColumn == NULL ? nWidth : pColumn->nWidth));
-        }
-        if (bCall)
-            pData->SetCallGridColWidths(widths);
-        else
-            pData->SetPutGridColWidths(widths);
-        SetPageModified(2);
-    }
-    RecalcLayout();
-    RedrawAll();
-}
-
-void COptionPaneWnd::RebuildColumns()
-{
-    m_arrColumnFields.Copy(m_arrTitleIDs);
-    AddArbitrageColumns(&m_arrColumnFields);
-    CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
-    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
-        if (pTable->GetSafeHwnd() == NULL)
-            continue;
-        pTable->RemoveAllColumns();
-        for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
-            CString strTitle;
-            if (m_arrColumnFields[i] >= OPTION_ARB_FIRST_FIELD)
-                strTitle.LoadString(OPTION_ARB_TITLE_FIRST + m_arrColumnFields[i] - OPTION_ARB_FIRST_FIELD);
-            else if (pTitles != NULL)
-                strTitle = pTitles->GetFieldName(static_cast<int>(m_arrColumnFields[i]));
-            else
-                strTitle.Format("%u", m_arrColumnFields[i]);
-            const int nKept = KeptColumnWidth(pTable == &m_tblCall, i);
-            pTable->AddColumn(strTitle, nKept > 0 ? nKept : kDefaultColumnWidth, TRUE);
-        }
-        pTable->SetFixedColumnCount(0);
-        pTable->ScrollToColumn(0);
-    }
-    m_tblCall.SetSortMark(-1, 0);
-    m_tblPut.SetSortMark(-1, 0);
-    if (m_nSortOrder != 0 && m_nSortColumn >= 0) {
-        for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
-            if (static_cast<int>(m_arrColumnFields[i]) == m_nSortColumn)
-                GetTable(m_nSortTable)->SetSortMark(static_cast<int>(i), m_nSortOrder);
-        }
-    }
 }
 
 void COptionPaneWnd::OnSize(UINT nType, int cx, int cy)
@@ -378,16 +314,7 @@ void COptionPaneWnd::OnMonthSelected()
     else
         m_nStrikeSel = m_cboMonth.GetCurSel();
     m_bCentred = 0;
-    COptionModeData* pData = GetOptionModeData();
-    if (pData != NULL) {
-        CString strItem;
-        if (m_cboMonth.GetCurSel() != CB_ERR)
-            m_cboMonth.GetLBText(m_cboMonth.GetCurSel(), strItem);
-        CString strActive;
-        strActive.Format("%d,%s", m_nType, static_cast<LPCSTR>(strItem));
-        pData->SetActiveItem(strActive);
-        SetPageModified(2);
-    }
+    SaveActiveItem();
     ResetSort();
     ApplySelection(FALSE);
 }
@@ -423,7 +350,13 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void COptionPaneWnd::OnTimerTick()
 {
-    if (!IsReady() || m_bHoldRefresh || m_pCurGroup == NULL || m_pCurGroup->nTopRow < 0)
+    if (IsReady() && !m_bHoldRefresh)
+        ExpireHighlights();
+}
+
+void COptionPaneWnd::ExpireHighlights()
+{
+    if (m_pCurGroup == NULL || m_pCurGroup->nTopRow < 0)
         return;
     // A mark stamped at S (its update plus a second) goes at S + 2.
     const CTime limit = CTime::GetCurrentTime() - CTimeSpan(1);

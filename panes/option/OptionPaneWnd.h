@@ -45,6 +45,7 @@ class CStockKey;
 #define OPTION_PUT_TEXT 43402
 #define OPTION_STRIKE_TEXT 43403
 #define OPTION_MONTH_TEXT 43404
+#define OPTION_ATM_NOTICE_TEXT 43460
 // The futures arbitrage columns: synthetic futures and their differences.
 #define OPTION_ARB_FIRST_FIELD 1000
 #define OPTION_ARB_LAST_FIELD 1003
@@ -66,6 +67,9 @@ public:
     void OnShowView(BOOL bShow) override;
     // The heartbeat: change marks go about three seconds after their change.
     void OnTimerTick() override;
+    // The marks stamped over a second before now go, and the arbitrage
+    // flashes count down, in the visible rows only.
+    void ExpireHighlights();
 
     // Reloads the product's symbols and, with bSeries, the whole chain.
     BOOL ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL bKeepSelection, BOOL bNoTabRefresh);
@@ -154,9 +158,42 @@ public:
     // A series' number of a quote or computed field for the sort; the
     // no-value mark without one.
     int GetSeriesFieldValue(CStockKey* pKey, int nRowKey, int nField);
+    // The settings' "ActiveItem": "1," and the selected month's label (its
+    // kind after it unless "W6"), or "2," and the selected strike; nothing
+    // kept for an empty selection.
+    CString GetActiveItemText() const;
+    void SaveActiveItem();
+    // The selection the settings name; the default one, then kept, when
+    // they name nothing of this chain.
+    void RestoreActiveItem();
     // The sort ends; ResetSort also tells the settings.
     void ClearSortState();
     void ResetSort();
+
+    // The column set: every field in column order, those under 1000 also
+    // as the call table's; a sort on a field the set drops ends.
+    virtual void SetColumnFields(const CUIntArray& fields, BOOL bUseDefaultWidths, BOOL bResetScroll);
+    // The columns of both tables built anew from the column set.
+    virtual void RebuildColumns();
+    void InitTables();
+    void BuildTableColumns();
+    // The settings' field list differs from the call table's columns.
+    BOOL ColumnsDiffer(const CUIntArray& ids) const;
+    BOOL IsUseDefaultWidths() const { return m_bUseDefaultWidths; }
+    void SetUseDefaultWidths(BOOL bUse);
+    // The titles of the arbitrage columns; empty for any other field.
+    static CString GetArbitrageTitle(int nField);
+    int GetRowTextHeight();
+    // The tables' widths into the settings.
+    void SaveColumnWidths();
+    void SetFirstScrolledColumn(int nCol) { m_nFirstVisCol = nCol; }
+    // The rows of the table's side (a put table also gets the calls as the
+    // other rows) and the pool of their keys; FALSE without a chain.
+    BOOL GetTableRows(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows, CStockkeyPoolMgr** ppPool);
+    CCalcFieldService* GetSideCalcService(const CWnd* pTable);
+    // The sorted column's position, its order and the table clicked; -1
+    // without a sort.
+    int GetSortState(int* pnOrder, int* pnTableID) const;
 
     // What the tables read.
     const CHAINGROUP* GetCurGroup() const { return m_pCurGroup.get(); }
@@ -228,6 +265,7 @@ public:
     CMUCustomizeComboBox* GetUnderlyingCombo() { return &m_cboUnderlying; }
     COptionQuoteTableWnd* GetTable(BOOL bCall) { return bCall ? &m_tblCall : &m_tblPut; }
     CRect GetStrikeColumnRect() const { return m_rcStrikeCol; }
+    CRect GetNoticeRect() const { return m_rcNotice; }
     CToolTipCtrl* GetToolTips() { return &m_tips; }
     int GetSortColumn() const { return m_nSortColumn; }
     int GetSortOrder() const { return m_nSortOrder; }
@@ -263,7 +301,9 @@ protected:
 private:
     // Settings.
     void ReadViewSettings();
-    void RebuildColumns();
+    // The settings' widths fit the column set: one per call and per put column.
+    BOOL KeptWidthsFit();
+    static int MeasureTextWidth(CDC* pDC, CFont* pFont, const CString& str);
 
     // The chain.
     BOOL LoadChainSymbols(CStringArray& arrSeries, BOOL bUnderlying, BOOL bSeries);
@@ -313,7 +353,18 @@ private:
     void ReleaseStaleUnderlyings();
     // The series' intrinsic and time values against its underlying, whose
     // price in points it returns (the no-value double without one).
+    // The first column of a field; FALSE without one.
+    BOOL FindColumnField(int nField, int* pIndex) const;
+    // The computed fields shown and their columns, in the order the
+    // formulas are tried; FALSE when none is shown.
+    BOOL CollectComputedFields(CUIntArray* pFields, CUIntArray* pColumns, BOOL bSkipValueFields) const;
+    // A tick of an underlying: the visible series priced on it form their
+    // computed fields again.
+    void RefreshSeriesOfUnderlying(const CString& strSymbol);
+    // Nothing while neither value is a column.
     double GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues);
+    void GetInnerValueText(const SERIESREC* pSeries, double dUnderlying, long* pnValue, CString* pText);
+    void GetTimeValueText(const SERIESREC* pSeries, long nInner, long* pnValue, CString* pText);
 
     // Layout and painting.
     void RecalcLayout();
@@ -340,6 +391,8 @@ private:
     CRect GetPaneRowRect(int nRow, BOOL bCallSide, BOOL bMiddle);
     // The parts of rcClip the shown tables leave to the pane.
     std::vector<CRect> GetOwnAreas(const CRect& rcClip);
+    // The notice that the market holds the at-the-money series' quotes.
+    void DrawAtTheMoneyNotice(CDC* pDC);
     void DrawQuoteLines(CDC* pDC);
     void DrawQuoteLine(CDC* pDC, CStockKey* pKey, const CRect& rcLine);
     void DrawTitleStrips(CDC* pDC);
@@ -356,9 +409,6 @@ private:
     void UpdateArbitrageCells(int nRow);
     // The heartbeat's end of the arbitrage flashes.
     void CountDownArbitrageFlashes();
-    static constexpr int kDefaultColumnWidth = 60;
-    // The settings' width of a column, while they hold one per column; else 0.
-    int KeptColumnWidth(BOOL bCall, INT_PTR nCol);
     // A dropped column width of one table, kept in the settings.
     void SaveColumnWidth(BOOL bCall, int nCol, int nWidth);
     // Reorders the group's rows by the sort column from their natural order.
@@ -385,6 +435,7 @@ private:
     std::unique_ptr<CHAINGROUP> m_pCurGroup;
     int m_nVisibleRows = 0;
     CRect m_rcTopLine;
+    CRect m_rcNotice;
     CRect m_rcSpotLine;
     CRect m_rcFuturesLine;
     CRect m_rcTitleStrip;
@@ -412,6 +463,8 @@ private:
     int m_nSortColumn = -1;
     CUIntArray m_arrTitleIDs;
     CUIntArray m_arrColumnFields;
+    BOOL m_bUseDefaultWidths = TRUE;
+    int m_nFirstVisCol = 0;
     CColorSet* m_pColorSet = NULL;
     BYTE m_bCentred = 0;
     std::unique_ptr<CCalcFieldService> m_pCallFieldService;

@@ -36,6 +36,12 @@ const SERIESREC* RowAt(const std::vector<SERIESREC*>& rows, int nAt)
     return rows[nAt];
 }
 
+const SERIESREC* RowAt(const CPtrArray& rows, int nAt)
+{
+    const auto* pRow = nAt >= 0 && nAt < rows.GetSize() ? static_cast<const SERIESREC*>(rows[nAt]) : NULL;
+    return pRow != NULL && !pRow->IsPlaceholder() ? pRow : NULL;
+}
+
 // The text before the first ch; empty when the text holds none.
 CString BeforeFirst(const CString& str, char ch)
 {
@@ -204,17 +210,20 @@ CString COptionQuoteTableWnd::MonthFuturesOf(const SERIESREC& put) const
 BOOL COptionQuoteTableWnd::BuildConversionOrders(int nField, int nLine, CPtrArray* pOrders)
 {
     COptionPaneWnd* pPane = GetPane();
-    const CHAINGROUP* pGroup = pPane != NULL ? pPane->GetCurGroup() : NULL;
+    CPtrArray puts;
+    CPtrArray calls;
+    CStockkeyPoolMgr* pPool = NULL;
     // The differences are the put table's; its second list is the calls.
-    if (pOrders == NULL || pGroup == NULL || IsCallTable() || !IsConversionField(nField))
+    if (pOrders == NULL || pPane == NULL || IsCallTable() || !IsConversionField(nField)
+        || !pPane->GetTableRows(this, puts, calls, &pPool) || pPool == NULL)
         return FALSE;
     const int nAt = pPane->GetFirstLine() + nLine;
-    const SERIESREC* pPutRow = RowAt(pGroup->puts, nAt);
-    const SERIESREC* pCallRow = RowAt(pGroup->calls, nAt);
+    const SERIESREC* pPutRow = RowAt(puts, nAt);
+    const SERIESREC* pCallRow = RowAt(calls, nAt);
     if (pPutRow == NULL || pCallRow == NULL)
         return FALSE;
-    CStockKey* pPut = pPane->GetSeriesPool()->GetPoolStockKey(pPutRow->szSymbol);
-    CStockKey* pCall = pPane->GetSeriesPool()->GetPoolStockKey(pCallRow->szSymbol);
+    CStockKey* pPut = pPool->GetPoolStockKey(pPutRow->szSymbol);
+    CStockKey* pCall = pPool->GetPoolStockKey(pCallRow->szSymbol);
     const CString strFutures = MonthFuturesOf(*pPutRow);
     CStockKey* pNew = NULL;
     if (pPut == NULL || pCall == NULL || strFutures.IsEmpty() || g_pStockMgr == NULL

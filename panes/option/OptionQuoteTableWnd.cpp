@@ -11,6 +11,8 @@
 
 BEGIN_MESSAGE_MAP(COptionQuoteTableWnd, CTableWndBase)
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_MOUSEWHEEL()
     ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
@@ -24,6 +26,9 @@ const int kUpdateBack = 35;
 const double kNoArbitrageValue = -2147483648.0;
 const int kHeaderText = 56;
 const int kHeaderBack = 211;
+const int kHotHeaderBack = 51;
+const int kHotFrameLight = 54;
+const int kHotFrameDark = 55;
 const int kEvenLine = 58;
 const int kGridColor = 52;
 
@@ -45,12 +50,98 @@ BOOL COptionQuoteTableWnd::IsCallTable() const
     return m_nCtrlID == kCallTableID;
 }
 
-void COptionQuoteTableWnd::SetSortMark(int nCol, int nOrder)
+void COptionQuoteTableWnd::ResetColumnLayout()
 {
-    m_nSortCol = nCol;
-    m_nSortOrder = nOrder;
-    if (GetSafeHwnd() != NULL)
-        Invalidate(FALSE);
+    SetFixedColumnCount(0);
+    ScrollToColumn(0);
+}
+
+void COptionQuoteTableWnd::ClearColumns()
+{
+    RemoveAllColumns();
+    m_arrDefaultWidths.RemoveAll();
+    m_arrColumnWidths.RemoveAll();
+    m_nHotHeaderColumn = -1;
+}
+
+void COptionQuoteTableWnd::SetColumns(
+    const CStringArray& titles, const CUIntArray& defaultWidths, const CUIntArray& keptWidths)
+{
+    ClearColumns();
+    const INT_PTR nCount = titles.GetSize();
+    if (defaultWidths.GetSize() != nCount || keptWidths.GetSize() != nCount)
+        return;
+    m_arrDefaultWidths.Copy(defaultWidths);
+    m_arrColumnWidths.SetSize(nCount);
+    for (INT_PTR i = 0; i < nCount; ++i) {
+        const int nWidth = static_cast<int>(m_bUseDefaultWidths ? defaultWidths[i] : keptWidths[i]);
+        AddColumn(titles[i], nWidth, TRUE);
+        SetColumnWidthEx(static_cast<int>(i), nWidth, FALSE);
+    }
+    RecalcLayout();
+}
+
+void COptionQuoteTableWnd::SetColumnWidthEx(int nCol, int nWidth, BOOL bRedraw)
+{
+    SetColumnWidth(nCol, nWidth, bRedraw);
+    RememberColumnWidth(nCol);
+}
+
+void COptionQuoteTableWnd::RememberColumnWidth(int nCol)
+{
+    const CTableColumn* pColumn = GetColumn(nCol);
+    if (pColumn == NULL || nCol >= m_arrColumnWidths.GetSize())
+        return;
+    m_arrColumnWidths[nCol] = static_cast<UINT>(pColumn->nWidth);
+    if (COptionPaneWnd* pPane = GetPane())
+        pPane->SaveColumnWidths();
+}
+
+BOOL COptionQuoteTableWnd::HitTestHeaderColumn(POINT ptScreen, int* pnCol, int* pnCtrlID)
+{
+    if (GetSafeHwnd() == NULL)
+        return FALSE;
+    CPoint pt = ptScreen;
+    ScreenToClient(&pt);
+    int nCol = -1;
+    if (!PtInHeader(pt.x, pt.y) || !HitTestHeader(pt.x, pt.y, &nCol, NULL))
+        return FALSE;
+    *pnCol = nCol;
+    *pnCtrlID = GetDlgCtrlID();
+    return TRUE;
+}
+
+void COptionQuoteTableWnd::SetHotHeaderColumn(int nCol)
+{
+    if (nCol == m_nHotHeaderColumn)
+        return;
+    for (int nOld : {m_nHotHeaderColumn, nCol}) {
+        CRect rc;
+        if (nOld >= 0 && GetHeaderCellRect(nOld, &rc))
+            InvalidateRect(&rc, TRUE);
+    }
+    m_nHotHeaderColumn = nCol;
+}
+
+void COptionQuoteTableWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    TRACKMOUSEEVENT tme {};
+    tme.cbSize = sizeof(tme);
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = GetSafeHwnd();
+    tme.dwHoverTime = 1;
+    ::TrackMouseEvent(&tme);
+    int nCol = -1;
+    if (m_bShowSortMark && !IsResizing() && PtInHeader(point.x, point.y))
+        HitTestHeader(point.x, point.y, &nCol, NULL);
+    SetHotHeaderColumn(nCol);
+    CTableWndBase::OnMouseMove(nFlags, point);
+}
+
+LRESULT COptionQuoteTableWnd::OnMouseLeave(WPARAM, LPARAM)
+{
+    SetHotHeaderColumn(-1);
+    return TRUE;
 }
 
 int COptionQuoteTableWnd::RecalcColumns()
@@ -140,18 +231,26 @@ void COptionQuoteTableWnd::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
     CColorSet* pColors = pPane != NULL ? pPane->GetColorSet() : NULL;
     if (pColors == NULL)
         return;
-    pDC->FillSolidRect(pRect, pColors->GetColor(kHeaderBack));
+    const BOOL bHot = m_bShowSortMark && nCol == m_nHotHeaderColumn;
+    pDC->FillSolidRect(pRect, pColors->GetColor(bHot ? kHotHeaderBack : kHeaderBack));
     pDC->FillSolidRect(pRect->right - 1, pRect->top + 2, 1, pRect->Height() - 4, pColors->GetColor(kGridColor));
+    if (bHot)
+        pDC->Draw3dRect(pRect, pColors->GetColor(kHotFrameLight), pColors->GetColor(kHotFrameDark));
     CFont* pFont = pPane->GetPaneFont(0);
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(pColors->GetColor(kHeaderText));
     CString strTitle = m_columns[static_cast<size_t>(nCol)].strTitle;
-    // The sorted column: ▼ descending, ▲ ascending.
-    if (nCol == m_nSortCol && m_nSortOrder != 0)
-        strTitle += m_nSortOrder == 2 ? "▼" : "▲";
     CRect rcText = *pRect;
     rcText.DeflateRect(CTableWndBase::kCellMargin, 0);
+    // A title too narrow for one character shows only that it is cut.
+    if (rcText.Width() < pDC->GetTextExtent(CString("國...")).cx)
+        strTitle = "...";
+    // The sorted column: ▼ descending, ▲ ascending.
+    int nOrder = 0;
+    int nTableID = -1;
+    if (m_bShowSortMark && pPane->GetSortState(&nOrder, &nTableID) == nCol && nTableID == GetDlgCtrlID())
+        strTitle += nOrder == 2 ? "▼" : "▲";
     pDC->DrawText(strTitle, &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     if (pOld != NULL)
         pDC->SelectObject(pOld);
@@ -181,7 +280,7 @@ COptionQuoteTableWnd::CLineDraw COptionQuoteTableWnd::LineDrawOf(int nRow, CDC* 
     line.pFont = line.pPane->GetPaneFont(2);
     // Without the pane's font the cells take the one the DC holds.
     line.pFontRef = CFontRef::FromFont(line.pFont != NULL ? line.pFont : pDC->GetCurrentFont());
-    line.pCalc = line.pPane->GetFieldService(IsCallTable());
+    line.pCalc = line.pPane->GetSideCalcService(this);
     line.bFrameMark = GetSysParam() != NULL && !GetSysParam()->GetShowDataUpdateBkClr();
     return line;
 }
@@ -311,6 +410,26 @@ void COptionQuoteTableWnd::RedrawChangedCells(CCalcFieldService* pService, int n
         if (pService->GetFieldChanged(nRowKey, pPane->GetColumnField(nCol)) == 1)
             RedrawCell(nRow, nCol);
     }
+}
+
+void COptionQuoteTableWnd::RedrawRow(int nRow)
+{
+    for (int nCol = 0; nCol < GetColumnCount(); ++nCol)
+        RedrawCell(nRow, nCol);
+}
+
+void COptionQuoteTableWnd::InvalidateRowArea(int nRow)
+{
+    CRect rc;
+    if (GetSafeHwnd() != NULL && GetRowRect(nRow, &rc))
+        InvalidateRect(&rc, TRUE);
+}
+
+void COptionQuoteTableWnd::InvalidateCellArea(int nRow, int nCol)
+{
+    CRect rc;
+    if (GetSafeHwnd() != NULL && GetCellRect(nRow, nCol, &rc))
+        InvalidateRect(&rc, TRUE);
 }
 
 void COptionQuoteTableWnd::RedrawCell(int nRow, int nCol)

@@ -21,10 +21,32 @@ public:
     static constexpr int kPutTableID = 11;
 
     BOOL IsCallTable() const;
-    // The sorted column's mark in the header: 0 none, 1 ascending, 2 descending.
-    void SetSortMark(int nCol, int nOrder);
-    // Draws one cell straight away, as a tick changed it.
+    // No fixed columns, scrolled from the first.
+    virtual void ResetColumnLayout();
+    // The columns anew, each the default or the kept width as the pane
+    // says; arrays of different lengths leave the table without columns.
+    void SetColumns(const CStringArray& titles, const CUIntArray& defaultWidths, const CUIntArray& keptWidths);
+    // A column's width (at least 10), kept and handed to the pane's settings.
+    void SetColumnWidthEx(int nCol, int nWidth, BOOL bRedraw);
+    void RememberColumnWidth(int nCol);
+    void ClearColumns();
+    void GetColumnWidths(CUIntArray& arr) const { arr.Copy(m_arrColumnWidths); }
+    void SetUseDefaultWidths(BOOL bUse) { m_bUseDefaultWidths = bUse; }
+    // The hot header highlight and the sort mark; the transposed layout has neither.
+    void SetShowSortMark(BOOL bShow) { m_bShowSortMark = static_cast<BYTE>(bShow != FALSE); }
+    // Each column a series, each line a field.
+    void SetTransposed(BOOL bTransposed) { m_bTransposed = static_cast<BYTE>(bTransposed != FALSE); }
+    BOOL IsTransposed() const { return m_bTransposed; }
+    void UpdateColumns() { RecalcColumns(); }
+    // The header column under a screen point, for the pane's tips.
+    BOOL HitTestHeaderColumn(POINT ptScreen, int* pnCol, int* pnCtrlID);
+    int GetHotHeaderColumn() const { return m_nHotHeaderColumn; }
+    // Draws one cell, or every cell of a line, straight away, as a tick changed it.
     void RedrawCell(int nRow, int nCol);
+    void RedrawRow(int nRow);
+    // The line's or cell's area, erased at the next paint.
+    void InvalidateRowArea(int nRow);
+    void InvalidateCellArea(int nRow, int nCol);
     // Draws straight away the cells of line nRow the service holds changed.
     void RedrawChangedCells(CCalcFieldService* pService, int nRow);
     // The first or last column in view, -1 without; *pbWhole whether it is
@@ -70,6 +92,8 @@ protected:
     void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
 
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
@@ -101,10 +125,15 @@ private:
     // The put table's arbitrage value; nothing where the pane holds none.
     void DrawArbitrageCell(const CLineDraw& line, int nCol, int nField, const CRect& rcText, CDC* pDC);
     void PushColumnsRight();
+    void SetHotHeaderColumn(int nCol);
 
-    int m_nSortCol = -1;
-    int m_nSortOrder = 0;
+    BOOL m_bUseDefaultWidths = TRUE;
+    int m_nHotHeaderColumn = -1;
+    CUIntArray m_arrDefaultWidths;
+    CUIntArray m_arrColumnWidths;
     BOOL m_bLeftAligned = TRUE;
+    BYTE m_bShowSortMark = 1;
+    BYTE m_bTransposed = 0;
     mutable COptionPaneWnd* m_pPane = NULL;
     // The control ID read once the window exists: -1 before.
     mutable int m_nCtrlID = -1;

@@ -3,7 +3,10 @@
 // cell by cell, against the floor of drawing the same number of cells; the
 // whole pane painted; and a reload of the chain (3 months of 17 strikes,
 // calls and puts), alone and with the computed cells it leaves to the first
-// draw, beside the floor of the extended attributes it reads.
+// draw, beside the floor of the extended attributes it reads; the reload
+// with the first paint against the floor of creating its series' keys; a
+// header click's sort of the chain's rows against a sort of as many numbers.
+#include "app/KeyPoolName.h"
 #include "app/util/ColorSet.h"
 #include "outside/ZNProxy/ZNExtendedAttr.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
@@ -17,6 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -178,5 +184,66 @@ void BM_FloorExtendedAttrs(benchmark::State& state)
     state.counters["calls"] = static_cast<double>(nCalls);
 }
 BENCHMARK(BM_FloorExtendedAttrs)->Unit(benchmark::kMillisecond);
+
+// The reload as the user meets it: the chain and the pane drawn once.
+void BM_ReloadChainAndPaint(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state) {
+        pFixture->m_pPane->ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
+        pFixture->m_pPane->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    state.counters["series"] = static_cast<double>(pFixture->m_symbols.size());
+}
+BENCHMARK(BM_ReloadChainAndPaint)->Unit(benchmark::kMillisecond);
+
+// The keys of the same series put into a pool and let go.
+void BM_FloorCreateSeriesKeys(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state) {
+        CStockkeyPoolMgr pool(0);
+        pool.Init(ZUL_KEYPOOL_NAME);
+        for (const CString& strSymbol : pFixture->m_symbols)
+            pool.AddPoolStockKey(strSymbol, FALSE, TRUE, TRUE);
+        pool.ClearPoolStockKey();
+    }
+    state.counters["series"] = static_cast<double>(pFixture->m_symbols.size());
+}
+BENCHMARK(BM_FloorCreateSeriesKeys)->Unit(benchmark::kMillisecond);
+
+// One header click on the put side's last price: descending, ascending,
+// natural order in turn.
+void BM_SortClick(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state)
+        pFixture->m_pPane->ToggleSortColumn(FALSE, 2);
+    while (pFixture->m_pPane->GetSortOrder() != 0)
+        pFixture->m_pPane->ToggleSortColumn(FALSE, 2);
+    state.counters["rows"] = static_cast<double>(pFixture->m_pPane->GetCurGroup()->calls.size());
+}
+BENCHMARK(BM_SortClick)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorStableSortDoubles(benchmark::State& state)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> price(1.0, 500.0);
+    std::vector<double> values(static_cast<size_t>(state.range(0)));
+    for (double& d : values)
+        d = price(random);
+    for (auto _ : state) {
+        std::vector<double> sorted = values;
+        std::stable_sort(sorted.begin(), sorted.end(), std::greater<double>());
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_FloorStableSortDoubles)->Arg(17)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

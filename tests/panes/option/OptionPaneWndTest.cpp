@@ -171,6 +171,39 @@ TEST_F(OptionPaneWndTest, AnotherMonthReloadsItsSeries)
     EXPECT_EQ(pPane->m_data.GetActiveItem(), "1," + ComboText(pPane->GetMonthCombo(), 2));
 }
 
+TEST_F(OptionPaneWndTest, TheSavedActiveItemPicksItsMonthOrStrikeElseTheDefaultIsSaved)
+{
+    CTestOptionPane* pMonths = Open();
+    CTestOptionPane* pStrikes = Open(2);
+    ASSERT_NE(pMonths, nullptr);
+    ASSERT_NE(pStrikes, nullptr);
+    ASSERT_GE(pMonths->GetMonthCombo()->GetCount(), 2);
+    ASSERT_GE(pStrikes->GetMonthCombo()->GetCount(), 4);
+    CString strSecondMonth = ComboText(pMonths->GetMonthCombo(), 1);
+    strSecondMonth.MakeLower();
+    const CString strFourthStrike = ComboText(pStrikes->GetMonthCombo(), 3);
+    struct {
+        int nType;
+        CString strSaved;
+        int nSel;
+        CString strKept;
+    } cases[] = {
+        {1, "1," + strSecondMonth, 1, "1," + strSecondMonth},
+        {1, "1,nosuch", 0, "1," + ComboText(pMonths->GetMonthCombo(), 0)},
+        {1, "2," + strFourthStrike, 0, "1," + ComboText(pMonths->GetMonthCombo(), 0)},
+        {1, ",x", 0, "1," + ComboText(pMonths->GetMonthCombo(), 0)},
+        {2, "2," + strFourthStrike, 3, "2," + strFourthStrike},
+        {2, "2," + strFourthStrike + "0", 0, "2," + ComboText(pStrikes->GetMonthCombo(), 0)},
+    };
+    for (const auto& c : cases) {
+        CTestOptionPane* pPane = Open(c.nType, 1, 800, [&](CTestOptionPane* p) { p->m_data.SetActiveItem(c.strSaved); });
+        ASSERT_NE(pPane, nullptr) << c.strSaved;
+        EXPECT_EQ(pPane->GetMonthCombo()->GetCurSel(), c.nSel) << c.strSaved;
+        EXPECT_EQ(pPane->m_data.GetActiveItem(), c.strKept) << c.strSaved;
+        EXPECT_EQ(pPane->GetActiveItemText().CompareNoCase(c.strKept), 0) << c.strSaved;
+    }
+}
+
 TEST_F(OptionPaneWndTest, TypeTwoShowsAStrikesMonths)
 {
     CTestOptionPane* pPane = Open(2, 1);
@@ -292,12 +325,18 @@ TEST_F(OptionPaneWndTest, HeaderClicksSortDescendingAscendingNatural)
     pPane->ToggleSortColumn(TRUE, 2);
     EXPECT_EQ(pPane->GetSortOrder(), 2);
     EXPECT_EQ(pPane->GetSortColumn(), 48);
+    int nOrder = 0;
+    int nTable = 0;
+    EXPECT_EQ(pPane->GetSortState(&nOrder, &nTable), 2) << "the header marks the sorted column";
+    EXPECT_EQ(nOrder, 2);
+    EXPECT_EQ(nTable, COptionQuoteTableWnd::kCallTableID);
     EXPECT_GE(value(0), value(1));
     pPane->ToggleSortColumn(TRUE, 2);
     EXPECT_EQ(pPane->GetSortOrder(), 1);
     EXPECT_LE(value(0), value(1));
     pPane->ToggleSortColumn(TRUE, 2);
     EXPECT_EQ(pPane->GetSortOrder(), 0);
+    EXPECT_EQ(pPane->GetSortState(&nOrder, &nTable), -1);
     std::vector<std::string> after;
     for (const SERIESREC* p : pPane->GetCurGroup()->calls)
         after.push_back(p->szSymbol);
@@ -342,6 +381,39 @@ TEST_F(OptionPaneWndTest, ATradeMarksOnlyItsChangedCellsUntilTheHeartbeatClearsT
     pCell->SetStamp(pCell->GetStamp() - CTimeSpan(3));
     pPane->OnTimerTick();
     EXPECT_FALSE(pPane->IsCellMarked(TRUE, nRow, 2));
+}
+
+TEST_F(OptionPaneWndTest, ATradeOfTheMonthsFutureMovesTheInnerValuesOfItsSeriesAndOneOfTheSpotDoesNot)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    const CString strFuture = pGroup->calls[static_cast<size_t>(pGroup->nTopRow)]->strFutureID;
+    ASSERT_FALSE(strFuture.IsEmpty());
+    ASSERT_NE(strFuture.CompareNoCase(pPane->GetSpotID()), 0);
+    CStockkeyPoolMgr pool(0);
+    pool.Init(ZUL_KEYPOOL_NAME);
+    ASSERT_TRUE(pool.AddPoolStockKey(strFuture, FALSE, TRUE, TRUE));
+    ASSERT_TRUE(pool.AddPoolStockKey(pPane->GetSpotID(), FALSE, TRUE, TRUE));
+    CStockKey* pFuture = pool.GetPoolStockKey(strFuture);
+    CStockKey* pSpot = pool.GetPoolStockKey(pPane->GetSpotID());
+    ASSERT_NE(pFuture, nullptr);
+    ASSERT_NE(pSpot, nullptr);
+    // The first line's call is the lowest strike, in the money.
+    auto inner = [pPane] {
+        CString str;
+        pPane->GetFieldService(TRUE)->GetFieldText(pPane->GetRowKey(0), OPTFIELD_INTRINSIC, str);
+        return str;
+    };
+    // A trade 2% up, in the feed's units.
+    auto higher = [](CStockKey* pKey) { return pKey->GetField(MU_FIELD_LAST) / pKey->GetPriceFactor() / 50 * 51; };
+    const CString strBefore = inner();
+    ZNSymbolNotify spot = zultest::TradeRecord(pPane->GetSpotID(), higher(pSpot));
+    m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&spot));
+    EXPECT_EQ(inner(), strBefore);
+    ZNSymbolNotify future = zultest::TradeRecord(strFuture, higher(pFuture));
+    m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&future));
+    EXPECT_NE(inner(), strBefore);
 }
 
 TEST_F(OptionPaneWndTest, TheFormulaColumnsHaveValuesAgainstTheMonthsFuture)
@@ -666,7 +738,9 @@ TEST_F(OptionPaneWndTest, ADroppedColumnWidthIsKeptPerTableAndADragHoldsTheMarks
     const UINT nFirst = static_cast<UINT>(pPane->GetTable(TRUE)->GetColumn(0)->nWidth);
     EXPECT_EQ((*pCall)[0], nFirst) << "the other columns keep the widths they had";
     EXPECT_EQ(pPane->GetTable(TRUE)->GetColumn(2)->nWidth, 10);
-    EXPECT_EQ(pPane->m_data.GetPutGridColWidths()->GetSize(), 0);
+    ASSERT_EQ(pPane->m_data.GetPutGridColWidths()->GetSize(), pCall->GetSize());
+    EXPECT_EQ((*pPane->m_data.GetPutGridColWidths())[2], static_cast<UINT>(pPane->GetTable(FALSE)->GetColumn(2)->nWidth))
+        << "the put table keeps its own";
     notify(COptionQuoteTableWnd::kPutTableID, TABLE_NOTIFY_COLUMNWIDTH, 0, 90);
     EXPECT_EQ((*pPane->m_data.GetPutGridColWidths())[0], 90u);
     EXPECT_EQ(pPane->GetTable(FALSE)->GetColumn(0)->nWidth, 90);
@@ -691,6 +765,111 @@ TEST_F(OptionPaneWndTest, ADroppedColumnWidthIsKeptPerTableAndADragHoldsTheMarks
     notify(COptionQuoteTableWnd::kCallTableID, TABLE_NOTIFY_COLUMNDRAG, 2, 0);
     pPane->OnTimerTick();
     EXPECT_FALSE(pPane->IsCellMarked(TRUE, 0, 2));
+}
+
+TEST_F(OptionPaneWndTest, TheTablesTakeTheMeasuredOrTheKeptWidthsAndOnlyThePutsTheArbitrageColumns)
+{
+    const INT_PTR nTitles = static_cast<INT_PTR>(std::size(kShippedOptionTitles));
+    CTestOptionPane* pArb = Open(1, 1, 800, [](CTestOptionPane* p) { p->m_data.SetShowArbitrage(1); });
+    ASSERT_NE(pArb, nullptr);
+    EXPECT_EQ(pArb->GetTable(TRUE)->GetColumnCount(), nTitles);
+    ASSERT_EQ(pArb->GetTable(FALSE)->GetColumnCount(), nTitles + 4);
+    for (int i = 0; i < 4; ++i) {
+        CString strTitle;
+        strTitle.LoadString(OPTION_ARB_TITLE_FIRST + i);
+        EXPECT_EQ(pArb->GetTable(FALSE)->GetColumn(static_cast<int>(nTitles) + i)->strTitle, strTitle);
+    }
+    // The measured widths go to the settings, one per column of each table.
+    EXPECT_EQ(pArb->m_data.GetCallGridColWidths()->GetSize(), nTitles);
+    EXPECT_EQ(pArb->m_data.GetPutGridColWidths()->GetSize(), nTitles + 4);
+
+    struct {
+        const char* pszCase;
+        INT_PTR nCall;
+        INT_PTR nPut;
+        BOOL bKept;
+    } cases[] = {
+        {"one width per column", nTitles, nTitles, TRUE},
+        {"widths of another column set", 3, nTitles, FALSE},
+        {"no put widths", nTitles, 0, FALSE},
+    };
+    for (const auto& c : cases) {
+        CTestOptionPane* pPane = Open(1, 1, 800, [&](CTestOptionPane* p) {
+            CUIntArray call;
+            CUIntArray put;
+            for (INT_PTR i = 0; i < c.nCall; ++i)
+                call.Add(i == 1 ? 4u : 70u);
+            for (INT_PTR i = 0; i < c.nPut; ++i)
+                put.Add(80u);
+            p->m_data.SetCallGridColWidths(call);
+            p->m_data.SetPutGridColWidths(put);
+        });
+        ASSERT_NE(pPane, nullptr) << c.pszCase;
+        EXPECT_EQ(pPane->IsUseDefaultWidths(), !c.bKept) << c.pszCase;
+        ASSERT_EQ(pPane->GetTable(TRUE)->GetColumnCount(), nTitles) << c.pszCase;
+        ASSERT_EQ(pPane->GetTable(FALSE)->GetColumnCount(), nTitles) << c.pszCase;
+        if (c.bKept) {
+            EXPECT_EQ(pPane->GetTable(TRUE)->GetColumn(0)->nWidth, 70) << c.pszCase;
+            EXPECT_EQ(pPane->GetTable(TRUE)->GetColumn(1)->nWidth, 10) << c.pszCase << ": no narrower than 10";
+            EXPECT_EQ(pPane->GetTable(FALSE)->GetColumn(0)->nWidth, 80) << c.pszCase;
+        } else {
+            EXPECT_EQ(pPane->GetTable(TRUE)->GetColumn(0)->nWidth, pArb->GetTable(TRUE)->GetColumn(0)->nWidth)
+                << c.pszCase;
+        }
+        EXPECT_EQ(pPane->m_data.GetPutGridColWidths()->GetSize(), nTitles) << c.pszCase;
+    }
+
+    // Lists of different lengths leave a table without columns.
+    CStringArray titles;
+    titles.Add("A");
+    titles.Add("B");
+    CUIntArray two;
+    two.Add(50);
+    two.Add(60);
+    CUIntArray one;
+    one.Add(50);
+    COptionQuoteTableWnd* pCall = pArb->GetTable(TRUE);
+    pCall->SetColumns(titles, two, one);
+    EXPECT_EQ(pCall->GetColumnCount(), 0);
+    pCall->SetUseDefaultWidths(FALSE);
+    pCall->SetColumns(titles, two, two);
+    EXPECT_EQ(pCall->GetColumnCount(), 2);
+    CUIntArray widths;
+    pCall->GetColumnWidths(widths);
+    ASSERT_EQ(widths.GetSize(), 2);
+    EXPECT_EQ(widths[1], 60u);
+}
+
+TEST_F(OptionPaneWndTest, TheHeaderColumnUnderTheMouseIsHotUntilItLeaves)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    COptionQuoteTableWnd* pPut = pPane->GetTable(FALSE);
+    const CRect rcColumn = pPut->GetColumnRect(1);
+    const CPoint pt(rcColumn.CenterPoint().x, pPut->GetHeaderHeight() / 2);
+    pPut->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(pPut->GetHotHeaderColumn(), 1);
+    CPoint ptScreen = pt;
+    pPut->ClientToScreen(&ptScreen);
+    int nCol = -1;
+    int nID = -1;
+    ASSERT_TRUE(pPut->HitTestHeaderColumn(ptScreen, &nCol, &nID));
+    EXPECT_EQ(nCol, 1);
+    EXPECT_EQ(nID, COptionQuoteTableWnd::kPutTableID);
+    // Below the header nothing is hot, and no header column is hit.
+    const CPoint ptRow(pt.x, pPut->GetHeaderHeight() + 4);
+    pPut->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptRow.x, ptRow.y));
+    EXPECT_EQ(pPut->GetHotHeaderColumn(), -1);
+    ptScreen = ptRow;
+    pPut->ClientToScreen(&ptScreen);
+    EXPECT_FALSE(pPut->HitTestHeaderColumn(ptScreen, &nCol, &nID));
+    pPut->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    pPut->SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(pPut->GetHotHeaderColumn(), -1);
+    // The transposed layout has no hot header.
+    pPut->SetShowSortMark(FALSE);
+    pPut->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(pPut->GetHotHeaderColumn(), -1);
 }
 
 TEST_F(OptionPaneWndTest, TheFormulaFieldsOfASeriesAgainstItsFuture)
@@ -1279,6 +1458,14 @@ TEST_F(OptionPaneWndTest, InnerAndTimeValuesOfFiveStrikesFollowBlacksFormula)
             const double dTime = pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, NULL, dForward, strTime);
             EXPECT_DOUBLE_EQ(dInner, std::max(bCall ? dForward - dStrike : dStrike - dForward, 0.0)) << pSeries->szSymbol;
             EXPECT_NEAR(dTime, dLast - dInner, 1e-9) << pSeries->szSymbol;
+            // The same in the option's price units, the time value from that inner value.
+            CString strInnerUnits;
+            CString strTimeUnits;
+            const int nInner = pKey->GetOptInnerValueFieldString(NULL, dForward, strInnerUnits);
+            EXPECT_EQ(nInner, std::lround(dInner * pKey->GetScale())) << pSeries->szSymbol;
+            EXPECT_EQ(strInnerUnits, strInner);
+            EXPECT_EQ(pKey->GetOptTimeValueFieldString(nInner, strTimeUnits), pKey->GetField(MU_FIELD_LAST) - nInner);
+            EXPECT_EQ(strTimeUnits, strTime);
             CString strRelated;
             EXPECT_DOUBLE_EQ(pKey->GetOptFieldString(OPTFIELD_TIME_VALUE, pFuture, kNoValueDouble, strRelated), dTime);
             EXPECT_EQ(strRelated, strTime);
