@@ -44,17 +44,39 @@
 #include "connector/XMLParser_TransMoneyTotal.h"
 #include "connector/XMLParser_UnGains.h"
 #include "connector/XMLParser_eHKRtPosition.h"
+#include "connector/XMLParser_eIExecute.h"
+#include "connector/XMLParser_eIOrderCancel.h"
+#include "connector/XMLParser_eIOrderMultiCancel.h"
 #include "connector/XMLParser_efClosedPosition.h"
 #include "connector/XMLParser_efCoverCall.h"
+#include "connector/XMLParser_efEquity.h"
+#include "connector/XMLParser_efHisEquity.h"
 #include "connector/XMLParser_efHisMatch.h"
+#include "connector/XMLParser_efIOrderSet.h"
+#include "connector/XMLParser_efIQuery.h"
+#include "connector/XMLParser_efMarginpress.h"
 #include "connector/XMLParser_efMatch.h"
 #include "connector/XMLParser_efModifyOrder.h"
 #include "connector/XMLParser_efMultiCancelOrder.h"
 #include "connector/XMLParser_efMultiOrder.h"
 #include "connector/XMLParser_efOrder.h"
+#include "connector/XMLParser_efPayBankAccount.h"
 #include "connector/XMLParser_efPosition.h"
 #include "connector/XMLParser_efPosition2.h"
 #include "connector/XMLParser_efQueryAll.h"
+#include "connector/XMLParser_efQueryHisOrder.h"
+#include "connector/XMLParser_efQueryHisOrder2.h"
+#include "connector/XMLParser_efQueryHisWithdraw.h"
+#include "connector/XMLParser_efQueryMargin.h"
+#include "connector/XMLParser_efQueryTrade.h"
+#include "connector/XMLParser_efQueryWithdraw.h"
+#include "connector/XMLParser_efTrans.h"
+#include "connector/XMLParser_efTrans2.h"
+#include "connector/XMLParser_efWithdrawAmount.h"
+#include "connector/XMLParser_efWithdrawApply.h"
+#include "connector/XMLParser_efWithdrawBankAccount.h"
+#include "connector/XMLParser_efWithdrawCancel.h"
+#include "connector/XMLParser_efmergeTrans.h"
 
 namespace {
 
@@ -176,6 +198,32 @@ const FactoryRow kFutureRows[] = {
     { 44, &Create<CXMLParser_efQueryAll> },
     { 45, &Create<CXMLParser_efQueryAll> },
     { 46, &Create<CXMLParser_efQueryAll> },
+    { 30, &Create<CXMLParser_efQueryTrade> },
+    { 5, &Create<CXMLParser_efQueryHisOrder> },
+    { 36, &Create<CXMLParser_efQueryHisOrder2> },
+    { 37, &Create<CXMLParser_efQueryHisOrder2> },
+    { 32, &Create<CXMLParser_efIOrderSet> },
+    { 38, &Create<CXMLParser_eIExecute> },
+    { 39, &Create<CXMLParser_eIOrderCancel> },
+    { 40, &Create<CXMLParser_eIOrderMultiCancel> },
+    { 33, &Create<CXMLParser_efIQuery> },
+    { 34, &Create<CXMLParser_efIQuery> },
+    // Statements the service formats itself, then the row statements.
+    { 8, &Create<CXMLParser_efEquity> },
+    { 12, &Create<CXMLParser_efmergeTrans> },
+    { 42, &Create<CXMLParser_efTrans> },
+    { 48, &Create<CXMLParser_efTrans> },
+    { 22, &Create<CXMLParser_efHisEquity> },
+    { 23, &Create<CXMLParser_efMarginpress> },
+    { 41, &Create<CXMLParser_efQueryMargin> },
+    { 27, &Create<CXMLParser_efTrans2> },
+    { 35, &Create<CXMLParser_efPayBankAccount> },
+    { 25, &Create<CXMLParser_efWithdrawAmount> },
+    { 29, &Create<CXMLParser_efWithdrawBankAccount> },
+    { 13, &Create<CXMLParser_efWithdrawApply> },
+    { 14, &Create<CXMLParser_efWithdrawCancel> },
+    { 9, &Create<CXMLParser_efQueryWithdraw> },
+    { 28, &Create<CXMLParser_efQueryHisWithdraw> },
 };
 
 const FactoryRow kCrossRows[] = {

@@ -109,6 +109,9 @@ public:
     static CString CodeToSide(LPCTSTR lpszText);
     static CString PriceTypeToCode(LPCTSTR lpszText);
     static CString CodeToPriceType(LPCTSTR lpszText);
+    static CString CondCodeToText(LPCTSTR lpszText) { return CodeToPriceType(lpszText); }
+    // 0 (also a cell without digits) "S", 1 "F", any other value empty.
+    static CString MarketCodeToText(LPCTSTR lpszText) { return KindToLetter(lpszText); }
     static CString KindToLetter(LPCTSTR lpszText);
     static CString HighStateFlag(LPCTSTR lpszText);
     static CString UnlistedStateFlag(LPCTSTR lpszText);

@@ -21,19 +21,3 @@ CMirrorOrderRecord* CXMLParser_ConditionalOrder::AppendRecord(CTradeResult* pRes
 {
     return COrderRowRules::AppendRecord<CMirrorOrderRecord>(pResult);
 }
-
-CMirrorOrderRecord* CXMLParser_ConditionalOrder::RecordOfRow(const CRecordBuilder& builder, int nRow) const
-{
-    return COrderRowRules::RecordAt<CMirrorOrderRecord>(builder.GetResult(), m_nFirstRecord + nRow);
-}
-
-void CXMLParser_ConditionalOrder::TakeReply(CRecordBuilder& builder, int nRow, int nMode, int nIOID, int nDate) const
-{
-    builder.SetField(nMode, COrderRowRules::ModeOrZero(builder));
-    CMirrorOrderRecord* pRecord = RecordOfRow(builder, nRow);
-    if (pRecord == NULL)
-        return;
-    pRecord->m_strMode = builder.GetField(nMode);
-    pRecord->m_strIOID = builder.GetField(nIOID);
-    pRecord->m_strDate = builder.GetField(nDate);
-}

@@ -6,9 +6,10 @@
 #pragma once
 
 #include "connector/OrderRowRules.h"
+#include "connector/RecordBuilder.h"
 #include "connector/XMLParser.h"
-
-class CMirrorOrderRecord;
+#include "outside/ZKProxy2/include/CondOrderRecord.h"
+#include "outside/ZKProxy2/include/MirrorOrderRecord.h"
 
 // What the reply row of one conditional order carries: its id (F1) and
 // date (F2), and the mode (an extra) that its first field shows.
@@ -34,11 +35,35 @@ protected:
     static CMirrorOrderRecord* AppendRecord(CTradeResult* pResult);
     // The record this request made for reply row nRow; NULL past the end
     // of the list or without a mirror.
-    CMirrorOrderRecord* RecordOfRow(const CRecordBuilder& builder, int nRow) const;
+    template <class TRecord = CMirrorOrderRecord>
+    TRecord* RecordOfRow(const CRecordBuilder& builder, int nRow) const
+    {
+        return COrderRowRules::RecordAt<TRecord>(builder.GetResult(), m_nFirstRecord + nRow);
+    }
     // The reply's Mode ("0" when empty), IOID and Date into the row's record.
-    void TakeReply(CRecordBuilder& builder, int nRow, int nMode, int nIOID, int nDate) const;
+    template <class TRecord = CMirrorOrderRecord>
+    void TakeReply(CRecordBuilder& builder, int nRow, int nMode, int nIOID, int nDate) const
+    {
+        builder.SetField(nMode, COrderRowRules::ModeOrZero(builder));
+        TRecord* pRecord = RecordOfRow<TRecord>(builder, nRow);
+        if (pRecord != NULL)
+            StoreReply(*pRecord, builder.GetField(nMode), builder.GetField(nIOID), builder.GetField(nDate));
+    }
 
 private:
+    static void StoreReply(CMirrorOrderRecord& record, const CString& mode, const CString& ioid, const CString& date)
+    {
+        record.m_strMode = mode;
+        record.m_strIOID = ioid;
+        record.m_strDate = date;
+    }
+    static void StoreReply(CCondOrderRecord& record, const CString& mode, const CString& ioid, const CString& date)
+    {
+        record.SetMember(39, mode);
+        record.SetMember(21, ioid);
+        record.SetMember(5, date);
+    }
+
     const FieldMapEntry* m_pMap;
     int m_nFirstRecord = 0;
 };

@@ -42,17 +42,6 @@ void CXMLParser_IOrderMultiCancel::ConvertRow(CStringArray& row, const TSAccount
 
 BOOL CXMLParser_IOrderMultiCancel::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuilder& builder)
 {
-    builder.SetField(0, COrderRowRules::BatchError(builder));
-    // A refused cancel must not look accepted to the proxy: the record
-    // takes the row's error, and the reply's order texts only without one.
-    CMirrorOrderRecord* pRecord = RecordOfRow(builder, nRow);
-    if (pRecord != NULL) {
-        pRecord->m_strText2 = builder.GetField(1);
-        pRecord->m_strText3 = builder.GetField(2);
-    }
-    if (COrderRowRules::IsNumber(builder.GetField(0), 0))
-        TakeReply(builder, nRow, 3, 4, 5);
-    else
-        builder.SetField(3, COrderRowRules::ModeOrZero(builder));
+    TakeRowReply<CMirrorOrderRecord>(builder, nRow);
     return TRUE;
 }

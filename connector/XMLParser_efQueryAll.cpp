@@ -129,7 +129,7 @@ void CXMLParser_efQueryAll::ConvertRow(CStringArray& row, const TSAccountList*, 
         row.RemoveAt(0);
 }
 
-BOOL CXMLParser_efQueryAll::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& builder)
+BOOL CXMLParser_efQueryAll::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuilder& builder)
 {
     auto set = [&builder](int nField, const CString& text) { builder.SetField(nField, text); };
     const CString state = builder.GetExtra(kXState);
@@ -191,20 +191,19 @@ BOOL CXMLParser_efQueryAll::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& b
     record.m_strUnused45 = F(36);
     record.m_strUnused46 = F(37);
     record.m_strUnused47 = F(38);
+    m_orderRecords.SetAtGrow(nRow, pRecord);
     AppendToMirror(pRecord, *pMirror);
     return TRUE;
 }
 
 BOOL CXMLParser_efQueryAll::OnDetailEnd(pugi::xml_node, int, int nRow, int, CRecordBuilder& builder)
 {
-    auto set = [&builder](int nField, const CString& text) { builder.SetDetailField(nField, text); };
-    set(0, CXMLParser_QueryAll::ActionCode(builder.GetDetailExtra(kDAction)));
-    SplitFields15(builder.GetDetailExtra(kDCreateTime), set, 1, 2, false);
-    SplitFields15(builder.GetDetailExtra(kDConfirmTime), set, 12, 13, true);
-    set(17, PriceTypeToCode(builder.GetDetailExtra(kDCond)));
-    auto* pOrder = COrderRowRules::RecordAt<CFutOrderRecord>(builder.GetResult(), nRow);
-    if (pOrder == NULL)
+    WriteActionFields(builder);
+    // An action belongs to the order of its own row, wherever that order
+    // stands in the proxy's list.
+    if (nRow < 0 || nRow >= m_orderRecords.GetSize() || m_orderRecords[nRow] == NULL)
         return TRUE;
+    auto* pOrder = static_cast<CFutOrderRecord*>(m_orderRecords[nRow]);
     auto D = [&builder](int nField) { return builder.GetDetailField(nField); };
     auto X = [&builder](int nSlot) { return builder.GetDetailExtra(nSlot); };
     auto* pDetail = new CFutOrderDetailRecord;
@@ -216,6 +215,20 @@ BOOL CXMLParser_efQueryAll::OnDetailEnd(pugi::xml_node, int, int nRow, int, CRec
         pDetail->SetMember(i + 1, members[i]);
     pOrder->AddDetail(pDetail);
     return TRUE;
+}
+
+const FieldMapEntry* CXMLParser_efQueryAll::ActionMap()
+{
+    return kDetailMap;
+}
+
+void CXMLParser_efQueryAll::WriteActionFields(CRecordBuilder& builder)
+{
+    auto set = [&builder](int nField, const CString& text) { builder.SetDetailField(nField, text); };
+    set(0, CXMLParser_QueryAll::ActionCode(builder.GetDetailExtra(kDAction)));
+    SplitFields15(builder.GetDetailExtra(kDCreateTime), set, 1, 2, false);
+    SplitFields15(builder.GetDetailExtra(kDConfirmTime), set, 12, 13, true);
+    set(17, PriceTypeToCode(builder.GetDetailExtra(kDCond)));
 }
 
 int CXMLParser_efQueryAll::CompareRows(const int*, pugi::xml_node first, pugi::xml_node second)

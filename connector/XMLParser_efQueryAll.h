@@ -5,6 +5,7 @@
 #pragma once
 
 #include "connector/XMLParser_RecordQuery.h"
+#include "platform/core/PtrArray.h"
 
 class CXMLParser_efQueryAll : public CXMLParser_RecordQuery {
 public:
@@ -19,4 +20,14 @@ public:
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
     BOOL OnDetailEnd(pugi::xml_node detail, int nContext, int nRow, int nDetail, CRecordBuilder& builder) override;
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
+
+    // The action map and the action fields the row end derives, which the
+    // order history's actions share.
+    static const FieldMapEntry* ActionMap();
+    static void WriteActionFields(CRecordBuilder& builder);
+
+private:
+    // The order record each reply row made, by the row's index: the proxy's
+    // list may hold records from before.
+    CPtrArray m_orderRecords;
 };

@@ -622,15 +622,6 @@ ZKP_TYPED_KINDS(ZKP_DEFINE_TYPED_KIND)
 #undef ZKP_DEFINE_TYPED_KIND
 
 namespace {
-int RefusedRequest(int nKind, ITSObject* pObject, ITSRequest** ppRequest)
-{
-    CZKTSObject* pImpl = dynamic_cast<CZKTSObject*>(pObject);
-    if (pImpl == NULL || ppRequest == NULL)
-        return 0;
-    *ppRequest = new CZKTSRequest(nKind, pImpl, [nKind](CZKTSRequest&) { return RefusedResult(nKind, 0); });
-    return 1;
-}
-
 // A page asked with the request's account and no parameters.
 int PageRequest(int nKind, ITSObject* pObject, ITSRequest** ppRequest, int nMarket, int nSubCmd)
 {
@@ -658,7 +649,7 @@ int ZKPRequest_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest)
 
 int ZKPRequest_TFX_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest)
 {
-    return RefusedRequest(ZKP_REQ_TFXQUERYTRADE, pObject, ppRequest);
+    return PageRequest(ZKP_REQ_TFXQUERYTRADE, pObject, ppRequest, 4, 30);
 }
 
 int ZKPCreateResult(int nKind, int nSubKind, LPCTSTR lpszText, ITSResult** ppResult)

@@ -104,7 +104,7 @@ void ClockKey(int* pDate, int* pIndex)
 
 CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
     : m_limits(limits), m_front(limits), m_book(m_market), m_desk(m_market, m_book),
-      m_condDesk(m_market, m_desk), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder())
+      m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder())
 {
 }
 
@@ -202,6 +202,12 @@ std::vector<CBrokerSimCondDesk::Order> CBrokerSim::GetConditionalOrders(const st
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_condDesk.GetOrders(account);
+}
+
+std::vector<CBrokerSimLedger::Withdrawal> CBrokerSim::GetWithdrawals(const std::string& account) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ledger.GetWithdrawals(account);
 }
 
 std::vector<CBrokerSimOrderDesk::Order> CBrokerSim::GetDeskOrders(const std::string& account) const
@@ -368,6 +374,7 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
     m_book.Load(state.child("Book"));
     m_desk.Load(state.child("Desk"));
     m_condDesk.Load(state.child("CondDesk"));
+    m_ledger.Load(state.child("Ledger"));
     return true;
 }
 
@@ -380,6 +387,7 @@ void CBrokerSim::Keep()
     m_book.Save(state.append_child("Book"));
     m_desk.Save(state.append_child("Desk"));
     m_condDesk.Save(state.append_child("CondDesk"));
+    m_ledger.Save(state.append_child("Ledger"));
     if (!m_store.Save({{"state", BrokerSimDocText(doc)}}))
         std::fprintf(stderr, "brokersim: the state could not be kept\n");
 }
@@ -411,8 +419,12 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
         return CBrokerSimReply::Xml(m_book.Answer(request));
     if (CBrokerSimCondDesk::Serves(page))
         return CBrokerSimReply::Xml(m_condDesk.Answer(request));
+    if (CBrokerSimLedger::Serves(page))
+        return CBrokerSimReply::Xml(m_ledger.Answer(request));
     if (page == "eQueryTrade.aspx")
         return CBrokerSimReply::Xml(m_desk.TradeQueryPage(request.Field("u0")));
+    if (page == "efQueryTrade.aspx")
+        return CBrokerSimReply::Xml(m_desk.FutTradeQueryPage(request.Field("u0")));
     if (CBrokerSimBook::ServesHistory(page))
         return CBrokerSimReply::Xml(m_book.AnswerHistory(request));
     if (CBrokerSimFixturePages::Serves(page)) {

@@ -16,6 +16,7 @@
 #include "tests/brokersim/BrokerSimFixturePages.h"
 #include "tests/brokersim/BrokerSimFront.h"
 #include "tests/brokersim/BrokerSimHtmlPages.h"
+#include "tests/brokersim/BrokerSimLedger.h"
 #include "tests/brokersim/BrokerSimLimits.h"
 #include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimOrderDesk.h"
@@ -64,6 +65,7 @@ public:
     // check.aspx, which answers an empty result, the order pages, which
     // the order desk answers, the conditional-order pages, which its own
     // desk answers, the positions and history pages, which the book
+    // answers, the futures account's money pages, which the ledger
     // answers, and the fixture pages of share/brokersim/pages.
     void SetReply(const std::string& page, const CBrokerSimReply& reply);
     void QueueReply(const std::string& page, const CBrokerSimReply& reply);
@@ -88,6 +90,8 @@ public:
 
     // The conditional orders kept for an account.
     std::vector<CBrokerSimCondDesk::Order> GetConditionalOrders(const std::string& account) const;
+    // The futures account's withdrawal applications.
+    std::vector<CBrokerSimLedger::Withdrawal> GetWithdrawals(const std::string& account) const;
 
     // Keeps the accounts, orders, fills and holdings in the SQLite file at
     // PATH, written before each answer, and takes back what it holds; false,
@@ -145,6 +149,7 @@ private:
     CBrokerSimBook m_book;
     CBrokerSimOrderDesk m_desk;
     CBrokerSimCondDesk m_condDesk;
+    CBrokerSimLedger m_ledger;
     CBrokerSimFixturePages m_fixturePages;
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;

@@ -108,6 +108,9 @@ public:
 
     // The securities positions page's rows (eRtPosition.aspx).
     std::string PositionsPage(const std::string& account);
+    // The futures positions page's rows (efPosition.aspx), one per
+    // contract and side.
+    std::string ContractsPage(const std::string& account);
 
     // An account's holdings, the starting book for one not seen yet.
     Holdings GetHoldings(const std::string& account);
@@ -141,7 +144,6 @@ private:
 
     // Under m_mutex.
     Account& AccountOf(const std::string& account);
-    std::string ContractsPage(const std::string& account);
     // Closed between the two dates (yyyymmdd), each bound left out when empty.
     std::string ClosedPage(const std::string& account, const std::string& from, const std::string& to);
     std::string QuotaPage(const std::string& symbol);

@@ -10,12 +10,36 @@
 
 namespace {
 
-// Where the set-up row's cells stand.
+// Where the set-up rows' cells stand.
 enum {
     kFromDate = 0, kEndDate = 1, kTradeType = 2, kOrderType = 3, kSide = 4, kSymbol = 5, kQuantity = 6,
     kPriceType = 7, kPrice = 8, kPayType = 11, kTriggerTime = 12, kReachType = 13, kTriggerPrice = 14,
     kCompareQty = 15, kTotalQty = 16, kSeconds = 17, kExchange = 18, kCellCount = 19,
 };
+// The futures set-up row's.
+constexpr int kFutProduct = 2;
+constexpr int kFutContract = 3;
+constexpr int kFutSide = 4;
+constexpr int kFutPriceType = 5;
+constexpr int kFutPrice = 6;
+constexpr int kFutQuantity = 7;
+constexpr int kFutOffset = 8;
+constexpr int kFutCond = 9;
+constexpr int kFutTriggerTime = 11;
+constexpr int kFutReachType = 12;
+constexpr int kFutTriggerPrice = 13;
+constexpr int kFutCompareQty = 14;
+constexpr int kFutTotalQty = 15;
+constexpr int kFutSeconds = 16;
+constexpr int kFutExchange = 17;
+constexpr int kFutContract2 = 18;
+constexpr int kFutSide2 = 19;
+constexpr int kFutCellCount = 20;
+
+int SymbolCell(bool bFutures)
+{
+    return bFutures ? kFutContract : kSymbol;
+}
 
 const char kWaiting[] = "0";
 const char kSent[] = "1";
@@ -62,7 +86,8 @@ CBrokerSimCondDesk::CBrokerSimCondDesk(CBrokerSimMarket& market, CBrokerSimOrder
 bool CBrokerSimCondDesk::Serves(const std::string& page)
 {
     return page == "eIOrderSet.aspx" || page == "eIExecute.aspx" || page == "eIOrderCancel.aspx"
-        || page == "eIOrderMultiCancel.aspx" || page == "eIQuery.aspx";
+        || page == "eIOrderMultiCancel.aspx" || page == "eIQuery.aspx" || page == "efIOrderSet.aspx"
+        || page == "efIQuery.aspx";
 }
 
 std::string CBrokerSimCondDesk::Answer(const CBrokerSimRequest& request)
@@ -73,10 +98,12 @@ std::string CBrokerSimCondDesk::Answer(const CBrokerSimRequest& request)
         cells.push_back(request.Field("p" + std::to_string(i)));
     const std::string account = request.Field("u0");
     std::string rows;
-    if (request.strPage == "eIQuery.aspx") {
+    if (request.strPage == "eIQuery.aspx" || request.strPage == "efIQuery.aspx") {
+        const bool bFutures = request.strPage == "efIQuery.aspx";
         for (const std::string& one : BrokerSimSplit(account, ','))
             for (const Order& order : GetOrders(one))
-                rows += QueryRow(order);
+                if (order.bFutures == bFutures)
+                    rows += bFutures ? FutQueryRow(order) : QueryRow(order);
     } else if (request.strPage == "eIOrderMultiCancel.aspx") {
         const std::vector<std::string> accounts = BrokerSimSplit(account, ',');
         for (int i = 1; request.HasField("p" + std::to_string(i)); ++i) {
@@ -88,12 +115,12 @@ std::string CBrokerSimCondDesk::Answer(const CBrokerSimRequest& request)
             rows += row;
         }
     } else {
-        std::string row = request.strPage == "eIOrderSet.aspx" ? SetUp(account, cells)
-            : request.strPage == "eIExecute.aspx"              ? Execute(account, Cell(cells, 3))
-                                                               : Cancel(account, Cell(cells, 2));
+        const bool bSetUp = request.strPage == "eIOrderSet.aspx" || request.strPage == "efIOrderSet.aspx";
+        std::string row = bSetUp             ? SetUp(account, cells, request.strPage == "efIOrderSet.aspx")
+            : request.strPage == "eIExecute.aspx" ? Execute(account, Cell(cells, 3))
+                                                  : Cancel(account, Cell(cells, 2));
         // A single request's refusal is the result's error.
         if (row.find("ErrCode") != std::string::npos) {
-            const bool bSetUp = request.strPage == "eIOrderSet.aspx";
             return head + "<Error" + BrokerSimAttribute("Code", bSetUp ? kBadSetUpCode : kUnknownCode)
                 + BrokerSimAttribute("Msg", bSetUp ? kBadSetUpMsg : kUnknownMsg) + " /></Result>";
         }
@@ -102,12 +129,14 @@ std::string CBrokerSimCondDesk::Answer(const CBrokerSimRequest& request)
     return head + "<Data>" + rows + "</Data></Result>";
 }
 
-std::string CBrokerSimCondDesk::SetUp(const std::string& account, const std::vector<std::string>& cells)
+std::string CBrokerSimCondDesk::SetUp(const std::string& account, const std::vector<std::string>& cells,
+    bool bFutures)
 {
     CBrokerSimMarket::Symbol quote;
-    const double dTrigger = std::strtod(Cell(cells, kTriggerPrice).c_str(), nullptr);
-    const std::string symbol = Cell(cells, kSymbol);
-    if (!m_market.Find(symbol, &quote) || std::atoll(Cell(cells, kQuantity).c_str()) <= 0 || dTrigger <= 0)
+    const double dTrigger = std::strtod(Cell(cells, bFutures ? kFutTriggerPrice : kTriggerPrice).c_str(), nullptr);
+    const std::string symbol = Cell(cells, SymbolCell(bFutures));
+    if (!m_market.Find(symbol, &quote) || std::atoll(Cell(cells, bFutures ? kFutQuantity : kQuantity).c_str()) <= 0
+        || dTrigger <= 0)
         return ErrorRow(kBadSetUpCode, kBadSetUpMsg);
     Order order;
     char number[16];
@@ -117,7 +146,8 @@ std::string CBrokerSimCondDesk::SetUp(const std::string& account, const std::vec
     order.strDate = m_market.LocalTime("%Y%m%d");
     order.strCreated = m_market.LocalTime("%Y%m%d %H%M%S");
     order.cells = cells;
-    order.cells.resize(kCellCount);
+    order.cells.resize(bFutures ? kFutCellCount : kCellCount);
+    order.bFutures = bFutures;
     order.dTrigger = dTrigger;
     order.nSeen = m_market.Now();
     // A trigger below the market waits for the price to fall to it, one
@@ -129,8 +159,8 @@ std::string CBrokerSimCondDesk::SetUp(const std::string& account, const std::vec
     m_orders[account].push_back(order);
     return "<Row" + BrokerSimAttribute("Mode", "0") + BrokerSimAttribute("IOID", order.strIOID)
         + BrokerSimAttribute("Date", order.strDate) + BrokerSimAttribute("State", kWaiting)
-        + BrokerSimAttribute("StockID", symbol) + BrokerSimAttribute("ComparePrice", Cell(cells, kTriggerPrice))
-        + " />";
+        + BrokerSimAttribute(bFutures ? "CommID" : "StockID", symbol)
+        + BrokerSimAttribute("ComparePrice", Cell(cells, bFutures ? kFutTriggerPrice : kTriggerPrice)) + " />";
 }
 
 std::string CBrokerSimCondDesk::Execute(const std::string& account, const std::string& ioid)
@@ -165,7 +195,8 @@ void CBrokerSimCondDesk::TriggerWaiting()
             const std::string endDate = Cell(order.cells, kEndDate);
             const bool bOpen = endDate.empty() || today <= endDate;
             if (bOpen
-                && m_market.TradedThrough(Cell(order.cells, kSymbol), order.nSeen, now, order.bFalling, order.dTrigger))
+                && m_market.TradedThrough(
+                    Cell(order.cells, SymbolCell(order.bFutures)), order.nSeen, now, order.bFalling, order.dTrigger))
                 Send(order, kSentMsg);
             order.nSeen = now;
         }
@@ -175,10 +206,16 @@ void CBrokerSimCondDesk::Send(Order& order, const char* pszStateMsg)
 {
     const std::vector<std::string>& c = order.cells;
     // A market order names no price.
-    const std::string price = Cell(c, kPrice).empty() ? "0" : Cell(c, kPrice);
-    const std::string reply = m_desk.PlaceStockOrder(order.strAccount,
-        { order.strAccount, Cell(c, kTradeType), Cell(c, kOrderType), Cell(c, kSide), Cell(c, kSymbol),
-            Cell(c, kQuantity), Cell(c, kPriceType), price });
+    const int nPrice = order.bFutures ? kFutPrice : kPrice;
+    const std::string price = Cell(c, nPrice).empty() ? "0" : Cell(c, nPrice);
+    const std::string reply = order.bFutures
+        ? m_desk.PlaceOrder("efOrder.aspx", order.strAccount,
+            { order.strAccount, Cell(c, kFutProduct), Cell(c, kFutContract), Cell(c, kFutSide),
+                Cell(c, kFutPriceType), price, Cell(c, kFutQuantity), Cell(c, kFutOffset), Cell(c, kFutCond),
+                Cell(c, kFutContract2), Cell(c, kFutSide2) })
+        : m_desk.PlaceOrder("eOrder.aspx", order.strAccount,
+            { order.strAccount, Cell(c, kTradeType), Cell(c, kOrderType), Cell(c, kSide), Cell(c, kSymbol),
+                Cell(c, kQuantity), Cell(c, kPriceType), price });
     const std::string refusal = AttributeOf(reply, "ErrMsg");
     order.strOrderNo = AttributeOf(reply, "OrderNo");
     order.strState = refusal.empty() ? kSent : kRefused;
@@ -239,6 +276,40 @@ std::string CBrokerSimCondDesk::QueryRow(const Order& order) const
     for (const Action& action : order.actions)
         row += "<Subrow" + BrokerSimAttribute("AID", order.strAccount) + BrokerSimAttribute("CreateTime", action.strTime)
             + BrokerSimAttribute("StockID", Cell(c, kSymbol)) + BrokerSimAttribute("OrderNo", action.strOrderNo)
+            + BrokerSimAttribute("State", action.strState) + BrokerSimAttribute("StateMsg", action.strStateMsg) + " />";
+    return row + "</Detail></Row>";
+}
+
+std::string CBrokerSimCondDesk::FutQueryRow(const Order& order) const
+{
+    const std::vector<std::string>& c = order.cells;
+    const bool bWaiting = order.strState == kWaiting;
+    const bool bCancelled = order.strState == kCancelled;
+    const std::string qty = Cell(c, kFutQuantity);
+    const Action& last = order.actions.back();
+    std::string row = "<Row" + BrokerSimAttribute("AID", order.strAccount) + BrokerSimAttribute("Date", order.strDate)
+        + BrokerSimAttribute("IOID", order.strIOID) + BrokerSimAttribute("FromDate", Cell(c, kFromDate))
+        + BrokerSimAttribute("EndDate", Cell(c, kEndDate)) + BrokerSimAttribute("ProductType", Cell(c, kFutProduct))
+        + BrokerSimAttribute("CommID", Cell(c, kFutContract)) + BrokerSimAttribute("BS", Cell(c, kFutSide))
+        + BrokerSimAttribute("CommID2", Cell(c, kFutContract2)) + BrokerSimAttribute("BS2", Cell(c, kFutSide2))
+        + BrokerSimAttribute("PriceType", Cell(c, kFutPriceType)) + BrokerSimAttribute("Price", Cell(c, kFutPrice))
+        + BrokerSimAttribute("Offset", Cell(c, kFutOffset)) + BrokerSimAttribute("Cond", Cell(c, kFutCond))
+        + BrokerSimAttribute("Qoriginal", qty) + BrokerSimAttribute("Qcurrent", bCancelled ? "0" : qty)
+        + BrokerSimAttribute("Qcancel", bCancelled ? qty : "0") + BrokerSimAttribute("Qmatched", "0")
+        + BrokerSimAttribute("Qfail", order.strState == kRefused ? qty : "0")
+        + BrokerSimAttribute("CreateTime", order.strCreated) + BrokerSimAttribute("UpdateDate", last.strTime.substr(0, 8))
+        + BrokerSimAttribute("UpdateTime", last.strTime.substr(9)) + BrokerSimAttribute("State", order.strState)
+        + BrokerSimAttribute("StateMsg", last.strStateMsg) + BrokerSimAttribute("Code", "0")
+        + BrokerSimAttribute("Source", "W") + BrokerSimAttribute("CanCancel", bWaiting ? "Y" : "N")
+        + BrokerSimAttribute("CanExecute", bWaiting ? "Y" : "N") + BrokerSimAttribute("CanSuspend", "N")
+        + BrokerSimAttribute("TTime", Cell(c, kFutTriggerTime)) + BrokerSimAttribute("ReachType", Cell(c, kFutReachType))
+        + BrokerSimAttribute("ComparePrice", Cell(c, kFutTriggerPrice))
+        + BrokerSimAttribute("CompareQty", Cell(c, kFutCompareQty)) + BrokerSimAttribute("TQty", Cell(c, kFutTotalQty))
+        + BrokerSimAttribute("TSec", Cell(c, kFutSeconds)) + BrokerSimAttribute("Exch", Cell(c, kFutExchange))
+        + "><Detail>";
+    for (const Action& action : order.actions)
+        row += "<Subrow" + BrokerSimAttribute("AID", order.strAccount) + BrokerSimAttribute("CreateTime", action.strTime)
+            + BrokerSimAttribute("CommID", Cell(c, kFutContract)) + BrokerSimAttribute("OrderNo", action.strOrderNo)
             + BrokerSimAttribute("State", action.strState) + BrokerSimAttribute("StateMsg", action.strStateMsg) + " />";
     return row + "</Detail></Row>";
 }

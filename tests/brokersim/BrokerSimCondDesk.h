@@ -1,16 +1,21 @@
 // CBrokerSimCondDesk: the test service's conditional orders, answering
-// eIOrderSet.aspx, eIExecute.aspx, eIOrderCancel.aspx,
-// eIOrderMultiCancel.aspx and eIQuery.aspx when no reply is scripted. A
-// set-up is kept, waiting (state 0), until the market trades at or through
-// its trigger price from the side it stood on when it came; the desk then
-// sends it to the order desk as a securities order (state 1), once, or
-// keeps the desk's refusal (state 3). An
-// execute sends it at once; a cancel withdraws a waiting one (state 2).
-// The set-up row's cells: from and end date, trade type, order type, side
-// letters, symbol, quantity, price type, price, two further cells, pay
-// type, then the trigger: time, kind, price, quantity, total quantity,
-// seconds and exchange. Execute rows carry the date, mode and id in cells 1
-// to 3, cancel rows in cells 0 to 2.
+// eIOrderSet.aspx and eIQuery.aspx for securities, efIOrderSet.aspx and
+// efIQuery.aspx for futures and options, and eIExecute.aspx,
+// eIOrderCancel.aspx and eIOrderMultiCancel.aspx for both, when no reply is
+// scripted. A set-up is kept, waiting (state 0), until the market trades at
+// or through its trigger price from the side it stood on when it came; the
+// desk then sends it to the order desk (state 1), once, or keeps the desk's
+// refusal (state 3). An execute sends it at once; a cancel withdraws a
+// waiting one (state 2).
+// The securities set-up row's cells: from and end date, trade type, order
+// type, side letters, symbol, quantity, price type, price, two further
+// cells, pay type, then the trigger: time, kind, price, quantity, total
+// quantity, seconds and exchange. The futures row's: from and end date,
+// product type, contract, side letters, price type, price, quantity,
+// offset, time-in-force letter, a further cell, then the trigger (time,
+// kind, price, quantity, total quantity, seconds, exchange), and a
+// spread's second contract and side letters. Execute rows carry the date,
+// mode and id in cells 1 to 3, cancel rows in cells 0 to 2.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -48,6 +53,7 @@ public:
         std::string strDate;
         std::string strCreated; // yyyymmdd hhmmss
         std::vector<std::string> cells;
+        bool bFutures = false;
         std::string strState = "0";
         std::string strOrderNo;
         double dTrigger = 0;
@@ -63,7 +69,7 @@ public:
     void Load(pugi::xml_node node);
 
 private:
-    std::string SetUp(const std::string& account, const std::vector<std::string>& cells);
+    std::string SetUp(const std::string& account, const std::vector<std::string>& cells, bool bFutures);
     // The reply row of an execute or cancel of IOID; an error row when the
     // desk holds no waiting order of it.
     std::string Execute(const std::string& account, const std::string& ioid);
@@ -72,6 +78,7 @@ private:
     void Send(Order& order, const char* pszStateMsg);
     void AddAction(Order& order, const char* pszStateMsg);
     std::string QueryRow(const Order& order) const;
+    std::string FutQueryRow(const Order& order) const;
 
     CBrokerSimMarket& m_market;
     CBrokerSimOrderDesk& m_desk;

@@ -22,6 +22,7 @@ void CBrokerSimCondDesk::Save(pugi::xml_node node) const
             pugi::xml_node row = node.append_child("Order");
             row.append_attribute("Key") = account.first.c_str();
             BrokerSimPutTexts(row, order, kOrderTexts);
+            row.append_attribute("Futures") = order.bFutures;
             row.append_attribute("Trigger") = order.dTrigger;
             row.append_attribute("Falling") = order.bFalling;
             row.append_attribute("Seen") = static_cast<long long>(order.nSeen);
@@ -40,6 +41,7 @@ void CBrokerSimCondDesk::Load(pugi::xml_node node)
     for (pugi::xml_node row : node.children("Order")) {
         Order order;
         BrokerSimGetTexts(row, order, kOrderTexts);
+        order.bFutures = row.attribute("Futures").as_bool();
         order.dTrigger = row.attribute("Trigger").as_double();
         order.bFalling = row.attribute("Falling").as_bool(true);
         order.nSeen = row.attribute("Seen").as_llong();

@@ -327,7 +327,8 @@ bool ReadLookUpKey(std::string key, std::string* pOrderNo, std::string* pDate)
 
 bool IsQueryPage(const std::string& page)
 {
-    return page == "efMatch.aspx" || page == "eMatch.aspx" || page == "eQueryAll.aspx" || page == "efQueryAll.aspx";
+    return page == "efMatch.aspx" || page == "eMatch.aspx" || page == "eQueryAll.aspx" || page == "efQueryAll.aspx"
+        || page == "efQueryHisOrder.aspx";
 }
 
 } // namespace
@@ -344,6 +345,12 @@ bool CBrokerSimOrderDesk::Serves(const std::string& page)
 
 std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
 {
+    if (request.strPage == "efQueryHisOrder.aspx") {
+        std::string rows;
+        for (const std::string& account : BrokerSimSplit(request.Field("u0"), ','))
+            rows += PastOrdersPage(account, request.Field("p0"), request.Field("p1"));
+        return ResultPage(m_market, rows);
+    }
     if (IsQueryPage(request.strPage)) {
         // The stock list's cells: the trade type, the date, a text and an
         // order number; the futures list's lack the trade type.
@@ -400,9 +407,10 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
     return head + "<Data>" + data + "</Data></Result>";
 }
 
-std::string CBrokerSimOrderDesk::PlaceStockOrder(const std::string& account, const std::vector<std::string>& cells)
+std::string CBrokerSimOrderDesk::PlaceOrder(const std::string& page, const std::string& account,
+    const std::vector<std::string>& cells)
 {
-    const BrokerSimOrderLayout& layout = *LayoutOf("eOrder.aspx");
+    const BrokerSimOrderLayout& layout = *LayoutOf(page);
     const BrokerSimRefusal* pRefusal = RefusalOf(layout, cells);
     if (pRefusal != nullptr)
         return "<Row" + BrokerSimAttribute("ErrCode", pRefusal->code) + BrokerSimAttribute("ErrMsg", pRefusal->message)
@@ -722,6 +730,20 @@ std::string CBrokerSimOrderDesk::OrdersPage(const std::string& account, bool bCo
         if (order.bContract == bContracts && (orderNo.empty() || order.strOrderNo == orderNo)
             && (date.empty() || order.strTDate == date))
             rows += bContracts ? FutQueryRow(order) : StockQueryRow(order);
+    return rows;
+}
+
+std::string CBrokerSimOrderDesk::PastOrdersPage(const std::string& account, const std::string& from,
+    const std::string& to) const
+{
+    auto kept = m_orders.find(account);
+    if (kept == m_orders.end())
+        return std::string();
+    std::string rows;
+    // yyyymmdd texts order as their dates do.
+    for (const Order& order : kept->second)
+        if (order.bContract && (from.empty() || order.strTDate >= from) && (to.empty() || order.strTDate <= to))
+            rows += FutQueryRow(order);
     return rows;
 }
 

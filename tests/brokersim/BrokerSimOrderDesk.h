@@ -12,7 +12,8 @@
 // from the kept orders of one account or several (u0 joined by ","):
 // eQueryAll.aspx and efQueryAll.aspx a row per order with a Detail/Subrow
 // per action (entry, change, cancellation, fill), eMatch.aspx and
-// efMatch.aspx a row per fill of the day. An order list's order number
+// efMatch.aspx a row per fill of the day, efQueryHisOrder.aspx the futures
+// orders of a span of days. An order list's order number
 // cell keeps one order, and then its date cell one day's; "1,<order number>-<date>"
 // in the stock list's is a named look-up, answered with that order's reply
 // code and message as the fields of the reply's Data element. With its
@@ -121,13 +122,20 @@ public:
     // they were last looked at.
     void FillResting();
 
-    // A securities order as eOrder.aspx takes its cells (the account, trade
-    // type, order type, side letters, symbol, quantity, price type, price,
-    // ...), for the service's own desks to send; the reply row's text.
-    std::string PlaceStockOrder(const std::string& account, const std::vector<std::string>& cells);
+    // A new order as its page takes its cells, for the service's own desks
+    // to send: eOrder.aspx (the account, trade type, order type, side
+    // letters, symbol, quantity, price type, price, ...) or efOrder.aspx
+    // (the account, product type, contract, side letters, price type,
+    // price, quantity, offset, time in force, ...); the reply row's text.
+    std::string PlaceOrder(const std::string& page, const std::string& account, const std::vector<std::string>& cells);
     // What eQueryTrade.aspx answers for an account: its orders with their
     // actions, its fills, and the book's positions, a Data element each.
     std::string TradeQueryPage(const std::string& account);
+    // What efQueryTrade.aspx answers for a futures account: its orders with
+    // their actions, its fills of the day, its open positions and their
+    // totals. The book keeps one position per contract and side, so each
+    // total is that position's row.
+    std::string FutTradeQueryPage(const std::string& account);
 
     // What the desk keeps, for the service's store; Load takes back what
     // Save wrote, in place of what the desk held.
@@ -152,6 +160,9 @@ private:
     // An order number or a date (yyyymmdd) keeps only the orders of it.
     std::string OrdersPage(const std::string& account, bool bContracts, const std::string& orderNo,
         const std::string& date) const;
+    // The futures orders of the days from FROM to TO (yyyymmdd, each bound
+    // left out when empty), as efQueryHisOrder.aspx lists them.
+    std::string PastOrdersPage(const std::string& account, const std::string& from, const std::string& to) const;
     // One order's reply code and message, as the named look-up asks them.
     std::string LookUpPage(const std::string& account, const std::string& orderNo, const std::string& date) const;
     void TryFillOnArrival(Order& order);

@@ -1,4 +1,4 @@
-// The combined order-and-trade page: the order desk's orders and fills of
+// The combined order-and-trade pages: the order desk's orders and fills of
 // one account with the book's positions.
 #include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimOrderDesk.h"
@@ -9,4 +9,12 @@ std::string CBrokerSimOrderDesk::TradeQueryPage(const std::string& account)
     return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data Type='0'>"
         + OrdersPage(account, false, std::string(), std::string()) + "</Data><Data Type='1'>"
         + StockFillsPage(account) + "</Data><Data Type='2'>" + m_book.PositionsPage(account) + "</Data></Result>";
+}
+
+std::string CBrokerSimOrderDesk::FutTradeQueryPage(const std::string& account)
+{
+    const std::string positions = m_book.ContractsPage(account);
+    return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data Type='0'>"
+        + OrdersPage(account, true, std::string(), std::string()) + "</Data><Data Type='1'>" + FillsPage(account)
+        + "</Data><Data Type='2'>" + positions + "</Data><Data Type='3'>" + positions + "</Data></Result>";
 }

@@ -216,7 +216,14 @@ int Help()
                "FIMTX short 1 and a near TXO call long 3, priced at the previous close;\n"
                "fills move it. efMatch.aspx lists the day's futures and options fills,\n"
                "efClosedPosition.aspx the positions closing fills closed (p0, p1: from and\n"
-               "to dates) and eQuota.aspx a symbol's margin and short quota.\n",
+               "to dates) and eQuota.aspx a symbol's margin and short quota.\n"
+               "efQueryTrade.aspx answers the futures account's day (orders with their\n"
+               "actions, fills, positions and their totals), efQueryHisOrder.aspx its\n"
+               "orders of a span of days (p0, p1), efIOrderSet.aspx and efIQuery.aspx its\n"
+               "conditional orders, sent as futures orders once the market trades through\n"
+               "their trigger, and a ledger its equity, margin and transaction statements\n"
+               "and its withdrawals (efWithdrawApply.aspx: p0 currency, p1 amount, p2 bank\n"
+               "number, p3 bank account; efWithdrawCancel.aspx: p0 the application).\n",
         stdout);
     return 0;
 }

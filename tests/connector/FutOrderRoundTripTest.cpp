@@ -207,7 +207,7 @@ TEST_F(FutOrderRoundTrip, RefusedSubCommandsAndMarkets)
 {
     StartService(CBrokerSim::TlsOff, 0);
     CString result;
-    EXPECT_EQ(Send(9, { { "9801234" } }, result), 0);
+    EXPECT_EQ(Send(18, { { "9801234" } }, result), 0);
     EXPECT_NE(result.Find("<Result Code='8003'>"), -1) << result.GetString();
     m_pGateway->SetCapabilities(1 | 16);
     EXPECT_EQ(Order(result), 0);

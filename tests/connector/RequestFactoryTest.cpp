@@ -1,4 +1,5 @@
 #include "connector/RequestFactory.h"
+#include "connector/XMLParser_efTextStatement.h"
 #include "connector/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -92,8 +93,6 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 17, 4, 1, NULL },
         { 2, 4, 3, "efQueryAll.aspx" },
         { 2, 4, 46, "efQueryAll.aspx" },
-        { 2, 4, 9, NULL }, // the other futures queries are not built yet
-        { 2, 4, 12, NULL },
         { 2, 4, 49, NULL },
         { 16, 5, 7, "eHKRtPosition.aspx" },
         { 15, 5, 7, NULL },
@@ -115,6 +114,64 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         for (INT_PTR i = 0; i < endpoints.GetSize(); ++i)
             delete static_cast<CXMLParser*>(endpoints[i]);
     }
+}
+
+// Every futures sub-command with a page, under each futures capability;
+// the statements the service formats itself come back as text, the others
+// as rows, even where one page serves both.
+TEST(RequestFactory, EveryFuturesSubCommandHasItsPage)
+{
+    const struct {
+        int sub;
+        const char* page;
+        bool text;
+    } cases[] = {
+        { 30, "efQueryTrade.aspx", false },
+        { 5, "efQueryHisOrder.aspx", false },
+        { 36, "efQueryHisOrder.aspx", false },
+        { 37, "efQueryHisOrder.aspx", false },
+        { 32, "efIOrderSet.aspx", false },
+        { 38, "eIExecute.aspx", false },
+        { 39, "eIOrderCancel.aspx", false },
+        { 40, "eIOrderMultiCancel.aspx", false },
+        { 33, "efIQuery.aspx", false },
+        { 34, "efIQuery.aspx", false },
+        { 8, "efEquity.aspx", true },
+        { 12, "efmergeTrans.aspx", true },
+        { 42, "efTrans.aspx", true },
+        { 48, "efTrans.aspx", true },
+        { 27, "efTrans.aspx", false },
+        { 22, "efHisEquity.aspx", false },
+        { 23, "efMarginpress.aspx", false },
+        { 41, "efQueryMargin.aspx", false },
+        { 35, "efPayBankAccount.aspx", false },
+        { 25, "efWithdrawAmount.aspx", false },
+        { 29, "efWithdrawBankAccount.aspx", false },
+        { 13, "efWithdrawApply.aspx", false },
+        { 14, "efWithdrawCancel.aspx", false },
+        { 9, "efQueryWithdraw.aspx", false },
+        { 28, "efQueryHisWithdraw.aspx", false },
+        { 18, NULL, false },
+        { 19, NULL, false },
+        { 0, NULL, false },
+        { 49, NULL, false },
+    };
+    for (int caps : { 2, 4, 8 })
+        for (const auto& c : cases) {
+            CPtrArray endpoints;
+            EXPECT_EQ(CreateEndpoints(caps, TS_MARKET_FUTURE, c.sub, endpoints), c.page != NULL) << c.sub;
+            if (c.page == NULL) {
+                EXPECT_EQ(endpoints.GetSize(), 0) << c.sub;
+                continue;
+            }
+            ASSERT_EQ(endpoints.GetSize(), 1) << c.sub;
+            auto* pEndpoint = static_cast<CXMLParser*>(endpoints[0]);
+            EXPECT_STREQ(pEndpoint->GetPage(), c.page) << c.sub;
+            EXPECT_EQ(dynamic_cast<CXMLParser_efTextStatement*>(pEndpoint) != nullptr, c.text) << c.sub;
+            delete pEndpoint;
+        }
+    CPtrArray endpoints;
+    EXPECT_FALSE(CreateEndpoints(1 | 16, TS_MARKET_FUTURE, 30, endpoints));
 }
 
 TEST(RequestFactory, ANamedPageIsItsCommandAndNoOtherAddress)

@@ -26,6 +26,7 @@ public:
             keys.Add(Key(m_strOID));
         return keys.IsEmpty() ? 0 : 1;
     }
+    int GetCacheKeys(CStringArray& keys) const { return GetKeys(keys); }
 
     // Creates the detail list on the first detail; the record owns them.
     void AddDetail(CMirrorDetailRecord* pDetail) { AddMirrorDetail(m_pDetails, pDetail); }

@@ -196,12 +196,6 @@ TEST_F(OrderListKindsTest, KindsWithoutAPageAreRefused)
         EXPECT_EQ(result->GetErrorCode(), "8003");
     }
     EXPECT_EQ(Answer(&ZKPRequest_TFXQueryPrivilege, ZKP_TFX_QUERYPRIVILEGE_INFO())->GetResultCode(), ZKP_ERROR_REFUSED);
-    CTSPtr<ITSRequest> trades;
-    ASSERT_EQ(ZKPRequest_TFX_QueryTrade(m_object.Get(), &trades), 1);
-    CTSPtr<ITSResult> refused = Run(trades.Get());
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->GetResultCode(), ZKP_ERROR_REFUSED);
-    EXPECT_EQ(refused->GetErrorCode(), "8003");
     CTSPtr<ITSRequest> credit;
     EXPECT_EQ(ZKPRequest_QueryCredit(nullptr, &credit), 0);
     EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u) << "nothing reaches the service";

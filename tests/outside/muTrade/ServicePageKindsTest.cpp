@@ -96,4 +96,12 @@ TEST_F(ServicePageKindsTest, CreditAndTradeQueriesReachTheirPages)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->GetResultCode(), 0) << answer->GetErrorText().GetString();
     EXPECT_EQ(m_session.Sim().GetLastRequest().strPage, "eQueryTrade.aspx");
+
+    CTSPtr<ITSRequest> futures;
+    ASSERT_EQ(ZKPRequest_TFX_QueryTrade(m_object.Get(), &futures), 1);
+    EXPECT_EQ(futures->GetKind(), ZKP_REQ_TFXQUERYTRADE);
+    answer = Run(futures.Get());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->GetResultCode(), 0) << answer->GetErrorText().GetString();
+    EXPECT_EQ(m_session.Sim().GetLastRequest().strPage, "efQueryTrade.aspx");
 }

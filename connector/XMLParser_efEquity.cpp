@@ -1,0 +1,6 @@
+#include "connector/XMLParser_efEquity.h"
+
+CString CXMLParser_efEquity::GetPage() const
+{
+    return "efEquity.aspx";
+}
