@@ -124,6 +124,8 @@ BOOL CMainFrame::ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
         SetRedraw(FALSE);
     MDIActivate(pChild);
     m_nActiveChildID = nID;
+    if (m_pCommandBars != NULL)
+        m_pCommandBars->UpdateDocTemplateControls();
     if (m_pColorSet != NULL) {
         // A kind-2 workspace has a colour scheme of its own over the user's set.
         if (nNewKind == 2) {

@@ -31,6 +31,14 @@ const UINT kIdentityPopupCaption = 10055;
 const int kTradeMarkerID = 6910;
 const int kFirstTradePopupID = 6911;
 const int kLastTradePopupID = 6913;
+// The service's own menu bar items, and the popups bound to a workspace.
+const int kFirstServiceMenuID = 7200;
+const int kLastServiceMenuID = 7498;
+const int kTradeViewsPopupID = 7007;
+const int kPagesPopupID = 7008;
+// The resource IDs of the trade workspace's and the pages' document templates.
+const UINT kTradeTemplateID = 1014;
+const UINT kPageTemplateID = 2;
 const int kFirstGroupDoc = 500;
 const int kTradeConnected = 2;
 const int kTradeConnectedAgain = 3;
@@ -274,6 +282,21 @@ void CMainFrame::ArrangeTradeMenus()
             CXTPCommandBar* pBar = pPopup->GetCommandBar();
             pPopup->SetVisible(!bInserted && pBar != NULL && pBar->GetControlCount() > 0);
         }
+    // The trade menus show only over the trade workspace.
+    for (int i = 0; i < pControls->GetCount(); ++i) {
+        CXTPControl* pControl = pControls->GetAt(i);
+        const int nID = pControl->GetID();
+        const BOOL bTradeID = (nID >= kFirstServiceMenuID && nID <= kLastServiceMenuID);
+        if (pControl->GetType() == xtpControlPopup) {
+            if (bTradeID || (nID >= kFirstTradePopupID && nID <= kLastTradePopupID) || nID == kTradeViewsPopupID)
+                pControl->AssignDocTemplate(kTradeTemplateID);
+            else if (nID == kPagesPopupID)
+                pControl->AssignDocTemplate(kPageTemplateID);
+        } else if (bTradeID) {
+            pControl->AssignDocTemplate(kTradeTemplateID);
+        }
+    }
+    m_pCommandBars->UpdateDocTemplateControls();
     pMenuBar->OnRecalcLayout();
     m_pCommandBars->RecalcFrameLayout();
     pMenuBar->Redraw();

@@ -202,6 +202,7 @@ enum XTPSpecialKey {
 #define xtpHideDockingPosition 0x0004
 #define xtpHideScroll 0x0008
 #define xtpHideCustomize 0x0010
+#define xtpHideDocTemplate 0x0020
 
 // Messages the command bars send their site.
 // A popup bar is about to open: lParam the CXTPPopupBar (a combo's list too).

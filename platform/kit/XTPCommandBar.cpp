@@ -9,6 +9,9 @@
 #include "platform/kit/XTPImageManager.h"
 #include "platform/kit/XTPPaintManager.h"
 #include "platform/kit/XTPPopupBar.h"
+#include "platform/mfc/DocTemplate.h"
+#include "platform/mfc/Document.h"
+#include "platform/mfc/View.h"
 #include "platform/kit/XTPToolBar.h"
 #include "platform/controls/NotifyHeader.h"
 #include "platform/mfc/DC.h"
@@ -412,10 +415,29 @@ void CXTPCommandBar::Redraw()
         Invalidate(FALSE);
 }
 
+void CXTPCommandBar::UpdateDocTemplateControls(CFrameWnd* pTarget)
+{
+    // The template of the active child's document decides the bound controls.
+    CFrameWnd* pActive = pTarget != nullptr ? pTarget->GetActiveFrame() : nullptr;
+    CDocument* pDoc = pActive != nullptr && pActive != pTarget ? pActive->GetActiveDocument() : nullptr;
+    // A view of no document in focus leaves the child's own view to tell.
+    if (pDoc == nullptr && pActive != nullptr && pActive != pTarget)
+        if (auto* pPane = DYNAMIC_DOWNCAST(CView, pActive->GetPaneWindow()))
+            pDoc = pPane->GetDocument();
+    CDocTemplate* pTemplate = pDoc != nullptr ? pDoc->GetDocTemplate() : nullptr;
+    const UINT nActiveTemplate = pTemplate != nullptr ? pTemplate->GetResourceID() : 0;
+    for (int i = 0; i < GetControlCount(); ++i) {
+        CXTPControl* pControl = GetControl(i);
+        if (pControl->GetDocTemplate() != 0)
+            pControl->SetHideFlag(xtpHideDocTemplate, pControl->GetDocTemplate() != nActiveTemplate);
+    }
+}
+
 void CXTPCommandBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
     if (pTarget == nullptr)
         return;
+    UpdateDocTemplateControls(pTarget);
     for (int i = 0; i < GetControlCount(); ++i) {
         CXTPControl* pControl = GetControl(i);
         // Popups of a menu have no command of their own; manual controls keep their states.

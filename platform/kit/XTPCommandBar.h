@@ -93,6 +93,9 @@ public:
     void Redraw();
     // The controls' states from the handlers of pTarget's routing.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Shows the controls bound to the document template of TARGET's active
+    // child and hides the other bound ones.
+    void UpdateDocTemplateControls(CFrameWnd* pTarget);
     // Update against the site, as the idle update does.
     void UpdateCommandState();
 

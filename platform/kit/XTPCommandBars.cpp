@@ -327,6 +327,14 @@ void CXTPCommandBars::UpdateCommandBars() const
             pBar->OnUpdateCmdUI(m_pFrame, FALSE);
 }
 
+void CXTPCommandBars::UpdateDocTemplateControls() const
+{
+    for (CXTPToolBar* pBar : m_bars)
+        pBar->UpdateDocTemplateControls(m_pFrame);
+    if (m_pMenuBar != nullptr && std::find(m_bars.begin(), m_bars.end(), m_pMenuBar) == m_bars.end())
+        m_pMenuBar->UpdateDocTemplateControls(m_pFrame);
+}
+
 void CXTPCommandBars::RedrawCommandBars() const
 {
     for (CXTPToolBar* pBar : m_bars)

@@ -61,6 +61,9 @@ public:
 
     // Brings every bar up to date from the site's update handlers.
     void UpdateCommandBars() const;
+    // Every bar's controls bound to a document template follow the frame's
+    // active child, shown bars or not.
+    void UpdateDocTemplateControls() const;
     void RedrawCommandBars() const;
     void RecalcFrameLayout(BOOL bDelay = FALSE) const;
     void OnSetPreviewMode(BOOL bPreview);

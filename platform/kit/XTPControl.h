@@ -50,6 +50,10 @@ public:
     BOOL SetHideFlag(DWORD dwFlag, BOOL bSet);
     BOOL IsVisible() const { return m_dwHideFlags == 0; }
     void SetVisible(BOOL bVisible) { SetHideFlag(xtpHideGeneric, !bVisible); }
+    // Shown only while the active child frame's document comes from the
+    // template of that resource ID; 0 binds the control to none.
+    void AssignDocTemplate(UINT nIDResource) { m_nDocTemplate = nIDResource; }
+    UINT GetDocTemplate() const { return m_nDocTemplate; }
     BOOL GetBeginGroup() const { return m_bBeginGroup; }
     virtual void SetBeginGroup(BOOL bBeginGroup);
     BOOL GetEnabled() const { return m_bEnabled; }
@@ -133,6 +137,7 @@ protected:
     XTPButtonStyle m_buttonStyle;
     DWORD m_dwFlags;
     DWORD m_dwHideFlags;
+    UINT m_nDocTemplate = 0;
     BOOL m_bBeginGroup;
     BOOL m_bEnabled;
     BOOL m_bChecked;

@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "frame/MainStatusBar.h"
+#include "platform/kit.h"
 #include "pages/PageUrl.h"
 #include "pages/document/PageDocTemplate.h"
 #include "tests/frame/MainFrameFixture.h"
@@ -54,6 +55,38 @@ TEST_F(MainFrameChildrenTest, APageOpenedOverTheTradeWorkspaceOpensInTheMainOne)
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(pDoc->GetDocTemplate(), m_pFrame->GetPageTemplate());
     EXPECT_EQ(m_pFrame->GetActiveChildID(), 0);
+}
+
+// A menu bound to the trade workspace's template shows over that workspace
+// only; one bound to the pages' template only over the pages.
+TEST_F(MainFrameChildrenTest, MenusBoundToAWorkspaceShowOnlyOverIt)
+{
+    if (!m_pFrame->HasChildFrame(0)) {
+        ASSERT_NE(m_pFrame->OpenPage(CPageUrl::MakeBlank(), 0), nullptr);
+    }
+    if (!m_pFrame->HasChildFrame(STATUSTAB_ID_TRADE)) {
+        ASSERT_TRUE(m_pFrame->CreateFixedChild(STATUSTAB_ID_TRADE));
+    }
+    CXTPMenuBar* pMenuBar = m_pFrame->GetCommandBars()->GetMenuBar();
+    ASSERT_NE(pMenuBar, nullptr);
+    CXTPControl* pTrade = pMenuBar->GetControls()->Add(xtpControlPopup, 7300);
+    CXTPControl* pPages = pMenuBar->GetControls()->Add(xtpControlPopup, 7008);
+    CXTPControl* pFree = pMenuBar->GetControls()->Add(xtpControlPopup, 7301);
+    pTrade->AssignDocTemplate(m_pFrame->FindChildFrame(STATUSTAB_ID_TRADE)->GetActiveDocument()->GetDocTemplate()->GetResourceID());
+    pPages->AssignDocTemplate(m_pFrame->GetPageTemplate()->GetResourceID());
+    m_pFrame->SwitchChildWorkspace(0, TRUE, TRUE);
+    m_pFrame->GetCommandBars()->UpdateDocTemplateControls();
+    const struct {
+        int nChild;
+        BOOL bTradeShown;
+    } cases[] = {{0, FALSE}, {STATUSTAB_ID_TRADE, TRUE}, {0, FALSE}};
+    for (const auto& c : cases) {
+        m_pFrame->SwitchChildWorkspace(c.nChild, TRUE, TRUE);
+        PumpUntilIdle();
+        EXPECT_EQ(pTrade->IsVisible(), c.bTradeShown) << c.nChild;
+        EXPECT_EQ(pPages->IsVisible(), !c.bTradeShown) << c.nChild;
+        EXPECT_TRUE(pFree->IsVisible()) << c.nChild;
+    }
 }
 
 } // namespace
