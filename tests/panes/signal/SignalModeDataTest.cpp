@@ -77,3 +77,61 @@ TEST(SignalModeData, ValidateTurnsOnTheSwitchesOfListedExchanges)
     data.Validate();
     EXPECT_TRUE(data.m_bHKStock && data.m_bHKFutOpt && data.m_bShenzhen && data.m_bFilterByExch);
 }
+
+// Each setter writes its own attribute alone, and its getter reads back what
+// the saved settings load as.
+TEST(SignalModeData, EachAccessorReadsAndWritesItsOwnAttribute)
+{
+    struct {
+        const char* pszAttr;
+        void (CSignalModeData::*pSet)(int);
+        int (CSignalModeData::*pGet)() const;
+    } const cases[] = {{"Type", &CSignalModeData::SetType, &CSignalModeData::GetType},
+        {"Speed", &CSignalModeData::SetSpeed, &CSignalModeData::GetSpeed},
+        {"ShowTab", &CSignalModeData::SetShowTab, &CSignalModeData::GetShowTab},
+        {"Rotate", &CSignalModeData::SetRotate, &CSignalModeData::GetRotate},
+        {"CycleTime", &CSignalModeData::SetCycleTime, &CSignalModeData::GetCycleTime},
+        {"SymbolList", &CSignalModeData::SetSymbolList, &CSignalModeData::GetSymbolList},
+        {"TSE", &CSignalModeData::SetTSE, &CSignalModeData::GetTSE},
+        {"OTC", &CSignalModeData::SetOTC, &CSignalModeData::GetOTC},
+        {"HKSTOCK", &CSignalModeData::SetHKStock, &CSignalModeData::GetHKStock},
+        {"HKFUTOPT", &CSignalModeData::SetHKFutOpt, &CSignalModeData::GetHKFutOpt},
+        {"SHSHANGHAI", &CSignalModeData::SetSHShanghai, &CSignalModeData::GetSHShanghai},
+        {"SHSHENZHEN", &CSignalModeData::SetSHShenzhen, &CSignalModeData::GetSHShenzhen},
+        {"FilterByExch", &CSignalModeData::SetFilterByExch, &CSignalModeData::GetFilterByExch},
+        {"ShowDB", &CSignalModeData::SetShowDB, &CSignalModeData::GetShowDB}};
+    for (const auto& c : cases) {
+        CSignalModeData data;
+        const std::string before = SaveModeXml(data);
+        (data.*c.pSet)(7);
+        const std::string after = SaveModeXml(data);
+        const std::string attr = std::string(" ") + c.pszAttr + "=\"7\"";
+        EXPECT_NE(after.find(attr), std::string::npos) << c.pszAttr << after;
+        CSignalModeData read;
+        ASSERT_TRUE(LoadModeXml(read, after.c_str()));
+        EXPECT_EQ((read.*c.pGet)(), 7) << c.pszAttr;
+        (read.*c.pSet)((CSignalModeData().*c.pGet)());
+        EXPECT_EQ(SaveModeXml(read), before) << c.pszAttr;
+    }
+}
+
+// The arrays handed out are the settings' own; SetCondition replaces the
+// whole list, with none or with six records.
+TEST(SignalModeData, TheArrayGettersHandOutTheSettingsOwnArrays)
+{
+    CSignalModeData data;
+    data.GetExchID()->Add(8);
+    data.GetAlertID()->Add("AL000002.TW");
+    data.GetAlertSelectID()->RemoveAll();
+    data.GetCondition()->push_back({7, 0, 1, {20}, -1});
+    const std::string saved = SaveModeXml(data);
+    EXPECT_NE(saved.find("ExchID=\"8\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("AL000002.TW"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Condition=\"7,0,1,20;\""), std::string::npos) << saved;
+    EXPECT_EQ(data.GetAlertSelectID()->GetSize(), 0);
+
+    data.SetCondition(std::vector<AlertCondItem>(6));
+    EXPECT_EQ(data.GetCondition()->size(), 6u);
+    data.SetCondition({});
+    EXPECT_TRUE(data.GetCondition()->empty());
+}
