@@ -82,17 +82,36 @@ public:
     void SetFilterByAvgVol(int bOn, int nSlot) { SetSlot(m_filterAvgVol, bOn, nSlot); }
     // The settings' own arrays: a change through them changes the settings.
     CUIntArray* GetExchID() { return &m_exchIDs; }
+    const CUIntArray* GetExchID() const { return &m_exchIDs; }
     void SetExchID(const CUIntArray& exchIDs) { m_exchIDs.Copy(exchIDs); }
     CStringArray* GetAlertID() { return &m_alertIDs; }
+    const CStringArray* GetAlertID() const { return &m_alertIDs; }
     void SetAlertID(const CStringArray& alertIDs) { m_alertIDs.Copy(alertIDs); }
     CStringArray* GetAlertSelectID() { return &m_alertSelectIDs; }
+    const CStringArray* GetAlertSelectID() const { return &m_alertSelectIDs; }
     void SetAlertSelectID(const CStringArray& alertIDs) { m_alertSelectIDs.Copy(alertIDs); }
     CUIntArray* GetAllFieldSort() { return &m_fieldOrder; }
+    const CUIntArray* GetAllFieldSort() const { return &m_fieldOrder; }
     void SetAllFieldSort(const CUIntArray& order) { m_fieldOrder.Copy(order); }
     CUIntArray* GetSelectField() { return &m_shownFields; }
+    const CUIntArray* GetSelectField() const { return &m_shownFields; }
     void SetSelectField(const CUIntArray& fields) { m_shownFields.Copy(fields); }
     std::vector<AlertCondItem>* GetCondition() { return &m_conditions; }
+    const std::vector<AlertCondItem>* GetCondition() const { return &m_conditions; }
     void SetCondition(std::vector<AlertCondItem> conditions) { m_conditions = std::move(conditions); }
+    // The first column shown of each tab, and the column widths of each tab.
+    CUIntArray* GetStartColumns() { return &m_startColumns; }
+    const CUIntArray* GetStartColumns() const { return &m_startColumns; }
+    std::vector<std::vector<UINT>>* GetColumnWidths() { return &m_columnWidths; }
+    const std::vector<std::vector<UINT>>* GetColumnWidths() const { return &m_columnWidths; }
+
+private:
+    static bool IsSlot(int nSlot) { return nSlot >= 0 && nSlot < SLOT_COUNT; }
+    static void SetSlot(int (&slots)[SLOT_COUNT], int nValue, int nSlot)
+    {
+        if (IsSlot(nSlot))
+            slots[nSlot] = nValue;
+    }
 
     CStringArray m_alertIDs;
     CUIntArray m_exchIDs;
@@ -118,14 +137,6 @@ public:
     std::vector<std::vector<UINT>> m_columnWidths;
     int m_bShowDB = 1;
     std::vector<CSignalCondition> m_conditions;
-
-private:
-    static bool IsSlot(int nSlot) { return nSlot >= 0 && nSlot < SLOT_COUNT; }
-    static void SetSlot(int (&slots)[SLOT_COUNT], int nValue, int nSlot)
-    {
-        if (IsSlot(nSlot))
-            slots[nSlot] = nValue;
-    }
 };
 
 // The six built-in alert ids and the threshold kind of each.
