@@ -16,6 +16,11 @@ namespace {
 const int kAlertMarkets[] = {1, 7, 8};
 // The group names: strings 47343 (Taiwan), 47344 (Hong Kong), 47345 (mainland).
 const UINT kFirstAlertGroupName = 47343;
+// A group's sub-groups, one a kind of alert: price alerts (47346), volume alerts (47347).
+const struct {
+    int nKind;
+    UINT nName;
+} kAlertKinds[] = {{24, 47346}, {25, 47347}};
 
 void PutText(char* target, size_t size, const CString& text)
 {
@@ -38,6 +43,23 @@ void CMUSymbolListMgr::BuildAlertGroups()
         group->m_nKind = MU_GROUP_ALERT;
         group->m_strID.Format("%d", nMarket);
         group->m_strName.LoadString(kFirstAlertGroupName + static_cast<UINT>(k));
+        for (const auto& kind : kAlertKinds) {
+            auto sub = std::make_unique<CGroup>();
+            sub->m_nKind = MU_GROUP_ALERT;
+            sub->m_strID.Format("%d", kind.nKind);
+            sub->m_strName.LoadString(kind.nName);
+            for (const CSimAlertRule& rule : SimDefaultAlertRules()) {
+                if (rule.m_nMarket != nMarket || rule.m_nKind != kind.nKind)
+                    continue;
+                SymbolInfo member = {};
+                member.m_nExchID = static_cast<short>(nMarket);
+                PutText(member.m_szCode, sizeof(member.m_szCode), rule.m_strID);
+                PutText(member.m_szName, sizeof(member.m_szName), rule.m_strName);
+                sub->m_symbols.push_back(member);
+            }
+            if (!sub->m_symbols.empty())
+                group->m_subs.push_back(std::move(sub));
+        }
         m_alertGroups.push_back(std::move(group));
     }
 }

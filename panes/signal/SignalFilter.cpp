@@ -79,19 +79,19 @@ BOOL CSignalFilter::PassesExchange(const CSignalModeData& settings, const CSigna
     if (!m_lookup.exchange(item.m_strSymbol, nExch) || !m_lookup.board(item.m_strSymbol, board))
         return FALSE;
     long nType = 0;
-    for (int i = 0; i < settings.m_exchIDs.GetSize(); ++i) {
-        if (static_cast<int>(settings.m_exchIDs[i]) != nExch)
+    for (int i = 0; i < settings.GetExchID()->GetSize(); ++i) {
+        if (static_cast<int>((*settings.GetExchID())[i]) != nExch)
             continue;
         switch (nExch) {
         case 1:
-            return (settings.m_bTSE && board == "T") || (settings.m_bOTC && board == "O");
+            return (settings.GetTSE() && board == "T") || (settings.GetOTC() && board == "O");
         case 7:
             return m_lookup.securityType(item.m_strSymbol, nType)
-                && ((settings.m_bHKStock && nType == 2) || (settings.m_bHKFutOpt && nType == 204));
+                && ((settings.GetHKStock() && nType == 2) || (settings.GetHKFutOpt() && nType == 204));
         case 8:
-            return m_lookup.securityType(item.m_strSymbol, nType) && settings.m_bShanghai;
+            return m_lookup.securityType(item.m_strSymbol, nType) && settings.GetSHShanghai();
         case 9:
-            return m_lookup.securityType(item.m_strSymbol, nType) && settings.m_bShenzhen;
+            return m_lookup.securityType(item.m_strSymbol, nType) && settings.GetSHShenzhen();
         default:
             break;
         }
@@ -122,7 +122,7 @@ int CSignalFilter::SlotOf(const CSignalItem& item) const
 
 BOOL CSignalFilter::GetThreshold(const CSignalModeData& settings, int nMarket, int nKind, double& dThreshold) const
 {
-    for (const CSignalCondition& condition : settings.m_conditions) {
+    for (const CSignalCondition& condition : *settings.GetCondition()) {
         if (!condition.bEnabled || condition.nMarket != nMarket || condition.nKind != nKind)
             continue;
         if (condition.values.empty())
@@ -164,9 +164,9 @@ void CSignalFilter::FilterItems(const CSignalModeData& settings, const SignalIte
             continue;
         const CSignalItem& item = *pItem;
         BOOL bPass = TRUE;
-        if (settings.m_bFilterByExch && !PassesExchange(settings, item))
+        if (settings.GetFilterByExch() && !PassesExchange(settings, item))
             bPass = FALSE;
-        if (settings.m_bSymbolList) {
+        if (settings.GetSymbolList()) {
             CString upper = item.m_strSymbol;
             upper.MakeUpper();
             std::lock_guard<std::mutex> lock(m_symbolLock);
@@ -174,14 +174,14 @@ void CSignalFilter::FilterItems(const CSignalModeData& settings, const SignalIte
                 bPass = FALSE;
         }
         const int nSlot = SlotOf(item);
-        if (nSlot >= 0 && settings.m_filterPrice[nSlot]) {
-            const int nLimit = settings.m_prices[nSlot] * (item.m_nMarket == 1 ? 1 : 10);
+        if (nSlot >= 0 && settings.GetFilterByPrice(nSlot)) {
+            const int nLimit = settings.GetPrice(nSlot) * (item.m_nMarket == 1 ? 1 : 10);
             if (item.m_nPrice < nLimit)
                 bPass = FALSE;
         }
-        if (nSlot >= 0 && settings.m_filterAvgVol[nSlot]) {
+        if (nSlot >= 0 && settings.GetFilterByAvgVol(nSlot)) {
             long nAvg = 0;
-            if (!m_lookup.averageVolume(item.m_strSymbol, nAvg) || nAvg < 1 || nAvg < settings.m_avgVols[nSlot])
+            if (!m_lookup.averageVolume(item.m_strSymbol, nAvg) || nAvg < 1 || nAvg < settings.GetAvgVol(nSlot))
                 bPass = FALSE;
         }
         if (const CBuiltInSignalAlert* alert = FindBuiltInSignalAlert(item.m_strAlertID))
@@ -197,14 +197,14 @@ void CSignalFilter::FormatMessage(const CSignalModeData& settings, const CSignal
     if (!pItem || !FindBuiltInSignalAlert(pItem->m_strAlertID))
         return;
     int nIndex = -1;
-    for (int i = 0; i < settings.m_alertIDs.GetSize(); ++i)
-        if (settings.m_alertIDs[i] == pItem->m_strAlertID) {
+    for (int i = 0; i < settings.GetAlertID()->GetSize(); ++i)
+        if ((*settings.GetAlertID())[i] == pItem->m_strAlertID) {
             nIndex = i;
             break;
         }
     if (nIndex < 0)
         return;
-    for (const CSignalCondition& condition : settings.m_conditions)
+    for (const CSignalCondition& condition : *settings.GetCondition())
         if (condition.bEnabled && condition.nMarket == pItem->m_nMarket && condition.nAlertIndex == nIndex) {
             FillSignalPlaceholders(condition.values, strText);
             return;

@@ -113,12 +113,12 @@ void CSignalGridWnd::RecalcColumnsFromSettings()
     if (m_pSettings == NULL)
         return;
     const std::vector<UINT>* pWidths = NULL;
-    if (m_nTab >= 0 && static_cast<size_t>(m_nTab) < m_pSettings->m_columnWidths.size())
-        pWidths = &m_pSettings->m_columnWidths[static_cast<size_t>(m_nTab)];
+    if (m_nTab >= 0 && static_cast<size_t>(m_nTab) < m_pSettings->GetColumnWidths()->size())
+        pWidths = &(*m_pSettings->GetColumnWidths())[static_cast<size_t>(m_nTab)];
     // The message column shows the alert's name, which a tab of one alert id does not need.
     const BOOL bAllTab = m_nTab == 0;
-    for (int nPos = 0; nPos < m_pSettings->m_fieldOrder.GetSize() && nPos < SIGNAL_GRID_FIELDS; ++nPos) {
-        const int nField = static_cast<int>(m_pSettings->m_fieldOrder[nPos]);
+    for (int nPos = 0; nPos < m_pSettings->GetAllFieldSort()->GetSize() && nPos < SIGNAL_GRID_FIELDS; ++nPos) {
+        const int nField = static_cast<int>((*m_pSettings->GetAllFieldSort())[nPos]);
         BOOL bShown = nPos < 2 || m_pSettings->IsPositionSelected(nPos) || (nField == 7 && bAllTab);
         if (nField == 7 && !bAllTab)
             bShown = FALSE;
@@ -515,9 +515,9 @@ void CSignalGridWnd::FitColumn(int nPos)
             measured[static_cast<size_t>(nCol)] = static_cast<UINT>(MeasureColumn(FieldAt(nCol)));
     }
     std::vector<UINT> widths = measured;
-    if (m_nTab >= 0 && static_cast<size_t>(m_nTab) < m_pSettings->m_columnWidths.size()
-        && m_pSettings->m_columnWidths[static_cast<size_t>(m_nTab)].size() == SIGNAL_GRID_FIELDS) {
-        widths = m_pSettings->m_columnWidths[static_cast<size_t>(m_nTab)];
+    if (m_nTab >= 0 && static_cast<size_t>(m_nTab) < m_pSettings->GetColumnWidths()->size()
+        && (*m_pSettings->GetColumnWidths())[static_cast<size_t>(m_nTab)].size() == SIGNAL_GRID_FIELDS) {
+        widths = (*m_pSettings->GetColumnWidths())[static_cast<size_t>(m_nTab)];
         widths[static_cast<size_t>(nPos)] = measured[static_cast<size_t>(nPos)];
     }
     m_pSettings->SetColumnWidths(m_nTab, widths);

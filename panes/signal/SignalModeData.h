@@ -10,6 +10,11 @@
 #include "platform/core/StringArray.h"
 #include "platform/core/UIntArray.h"
 
+#include <utility>
+
+// The settings pages name the condition record so.
+using AlertCondItem = CSignalCondition;
+
 class CSignalModeData : public CModeData {
     DECLARE_DYNCREATE(CSignalModeData)
 public:
@@ -37,6 +42,76 @@ public:
     void ConditionFromText(const CString& strText);
     int GetTabCount() const;
     void SetColumnWidths(int nTab, const std::vector<UINT>& widths);
+
+    int GetType() const { return m_nType; }
+    void SetType(int nType) { m_nType = nType; }
+    int GetSpeed() const { return m_nSpeed; }
+    void SetSpeed(int nSpeed) { m_nSpeed = nSpeed; }
+    int GetShowTab() const { return m_bShowTab; }
+    void SetShowTab(int bShow) { m_bShowTab = bShow; }
+    int GetRotate() const { return m_bRotate; }
+    void SetRotate(int bRotate) { m_bRotate = bRotate; }
+    int GetCycleTime() const { return m_nCycleTime; }
+    void SetCycleTime(int nSeconds) { m_nCycleTime = nSeconds; }
+    int GetSymbolList() const { return m_bSymbolList; }
+    void SetSymbolList(int bOn) { m_bSymbolList = bOn; }
+    int GetTSE() const { return m_bTSE; }
+    void SetTSE(int bOn) { m_bTSE = bOn; }
+    int GetOTC() const { return m_bOTC; }
+    void SetOTC(int bOn) { m_bOTC = bOn; }
+    int GetHKStock() const { return m_bHKStock; }
+    void SetHKStock(int bOn) { m_bHKStock = bOn; }
+    int GetHKFutOpt() const { return m_bHKFutOpt; }
+    void SetHKFutOpt(int bOn) { m_bHKFutOpt = bOn; }
+    int GetSHShanghai() const { return m_bShanghai; }
+    void SetSHShanghai(int bOn) { m_bShanghai = bOn; }
+    int GetSHShenzhen() const { return m_bShenzhen; }
+    void SetSHShenzhen(int bOn) { m_bShenzhen = bOn; }
+    int GetFilterByExch() const { return m_bFilterByExch; }
+    void SetFilterByExch(int bOn) { m_bFilterByExch = bOn; }
+    int GetShowDB() const { return m_bShowDB; }
+    void SetShowDB(int bShow) { m_bShowDB = bShow; }
+    // Slots 0 to 5; a setter ignores any other slot, a getter gives 0.
+    int GetPrice(int nSlot) const { return IsSlot(nSlot) ? m_prices[nSlot] : 0; }
+    void SetPrice(int nValue, int nSlot) { SetSlot(m_prices, nValue, nSlot); }
+    int GetAvgVol(int nSlot) const { return IsSlot(nSlot) ? m_avgVols[nSlot] : 0; }
+    void SetAvgVol(int nValue, int nSlot) { SetSlot(m_avgVols, nValue, nSlot); }
+    int GetFilterByPrice(int nSlot) const { return IsSlot(nSlot) ? m_filterPrice[nSlot] : 0; }
+    void SetFilterByPrice(int bOn, int nSlot) { SetSlot(m_filterPrice, bOn, nSlot); }
+    int GetFilterByAvgVol(int nSlot) const { return IsSlot(nSlot) ? m_filterAvgVol[nSlot] : 0; }
+    void SetFilterByAvgVol(int bOn, int nSlot) { SetSlot(m_filterAvgVol, bOn, nSlot); }
+    // The settings' own arrays: a change through them changes the settings.
+    CUIntArray* GetExchID() { return &m_exchIDs; }
+    const CUIntArray* GetExchID() const { return &m_exchIDs; }
+    void SetExchID(const CUIntArray& exchIDs) { m_exchIDs.Copy(exchIDs); }
+    CStringArray* GetAlertID() { return &m_alertIDs; }
+    const CStringArray* GetAlertID() const { return &m_alertIDs; }
+    void SetAlertID(const CStringArray& alertIDs) { m_alertIDs.Copy(alertIDs); }
+    CStringArray* GetAlertSelectID() { return &m_alertSelectIDs; }
+    const CStringArray* GetAlertSelectID() const { return &m_alertSelectIDs; }
+    void SetAlertSelectID(const CStringArray& alertIDs) { m_alertSelectIDs.Copy(alertIDs); }
+    CUIntArray* GetAllFieldSort() { return &m_fieldOrder; }
+    const CUIntArray* GetAllFieldSort() const { return &m_fieldOrder; }
+    void SetAllFieldSort(const CUIntArray& order) { m_fieldOrder.Copy(order); }
+    CUIntArray* GetSelectField() { return &m_shownFields; }
+    const CUIntArray* GetSelectField() const { return &m_shownFields; }
+    void SetSelectField(const CUIntArray& fields) { m_shownFields.Copy(fields); }
+    std::vector<AlertCondItem>* GetCondition() { return &m_conditions; }
+    const std::vector<AlertCondItem>* GetCondition() const { return &m_conditions; }
+    void SetCondition(std::vector<AlertCondItem> conditions) { m_conditions = std::move(conditions); }
+    // The first column shown of each tab, and the column widths of each tab.
+    CUIntArray* GetStartColumns() { return &m_startColumns; }
+    const CUIntArray* GetStartColumns() const { return &m_startColumns; }
+    std::vector<std::vector<UINT>>* GetColumnWidths() { return &m_columnWidths; }
+    const std::vector<std::vector<UINT>>* GetColumnWidths() const { return &m_columnWidths; }
+
+private:
+    static bool IsSlot(int nSlot) { return nSlot >= 0 && nSlot < SLOT_COUNT; }
+    static void SetSlot(int (&slots)[SLOT_COUNT], int nValue, int nSlot)
+    {
+        if (IsSlot(nSlot))
+            slots[nSlot] = nValue;
+    }
 
     CStringArray m_alertIDs;
     CUIntArray m_exchIDs;

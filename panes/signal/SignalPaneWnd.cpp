@@ -142,16 +142,16 @@ void CSignalPaneWnd::ApplySettings()
         return;
     m_manager.ApplyModeData(pData);
     m_grid.SetSettings(pData);
-    m_tabs.Rebuild(this, pData->m_alertIDs.GetSize());
+    m_tabs.Rebuild(this, pData->GetAlertID()->GetSize());
     m_tabs.SetTabFont(pData->GetFont(0), FALSE);
-    m_tabs.SetTabRotate(pData->m_bRotate);
+    m_tabs.SetTabRotate(pData->GetRotate());
     KillTimer(SIGNAL_ROTATE_TIMER);
-    if (pData->m_nType == 1 && pData->m_bRotate)
-        SetTimer(SIGNAL_ROTATE_TIMER, static_cast<UINT>(std::max(pData->m_nCycleTime, 1) * 1000), NULL);
+    if (pData->GetType() == 1 && pData->GetRotate())
+        SetTimer(SIGNAL_ROTATE_TIMER, static_cast<UINT>(std::max(pData->GetCycleTime(), 1) * 1000), NULL);
     CRect rc;
     GetClientRect(&rc);
     m_grid.SelectList(0);
-    m_marquee.ApplySpeed(pData->m_nSpeed);
+    m_marquee.ApplySpeed(pData->GetSpeed());
     RecalcLayout(rc.Width(), rc.Height());
     ApplyStartColumn();
     UpdateColumnArrows();
@@ -164,7 +164,7 @@ void CSignalPaneWnd::ShowModeWindows()
     CSignalModeData* pData = GetSignalModeData();
     if (pData == NULL || m_marquee.GetSafeHwnd() == NULL)
         return;
-    if (pData->m_nType != 2) {
+    if (pData->GetType() != 2) {
         m_marquee.ShowWindow(SW_HIDE);
         m_marquee.SuspendScrolling(TRUE);
         m_grid.ShowWindow(SW_SHOW);
@@ -184,7 +184,7 @@ void CSignalPaneWnd::ShowModeWindows()
 void CSignalPaneWnd::OnShowView(BOOL bShow)
 {
     CSignalModeData* pData = GetSignalModeData();
-    if (pData != NULL && pData->m_nType == 2)
+    if (pData != NULL && pData->GetType() == 2)
         m_marquee.SuspendScrolling(!bShow);
 }
 
@@ -193,13 +193,13 @@ void CSignalPaneWnd::RecalcLayout(int cx, int cy)
     CSignalModeData* pData = GetSignalModeData();
     if (pData == NULL || m_grid.GetSafeHwnd() == NULL)
         return;
-    if (pData->m_nType == 2) {
+    if (pData->GetType() == 2) {
         m_marquee.MoveWindow(0, 0, cx, cy);
         LayoutSideControls(cx);
         return;
     }
     const int t = GetTitleHeight();
-    const BOOL bTabs = pData->m_bShowTab && m_tabs.GetTabCount() >= 2 && !IsBorderlessFullScreenOf(this);
+    const BOOL bTabs = pData->GetShowTab() && m_tabs.GetTabCount() >= 2 && !IsBorderlessFullScreenOf(this);
     const int nGridHeight = std::max((bTabs ? cy - kTabHeight : cy) - t, 0);
     m_grid.MoveWindow(0, t, cx, nGridHeight);
     // Room at the right for the scroll bar or the column buttons once either is needed.
@@ -229,7 +229,7 @@ void CSignalPaneWnd::LayoutSideControls(int cx)
         wnd.ShowWindow(SW_HIDE);
         wnd.MoveWindow(0, 0, 0, 0);
     };
-    if (pData == NULL || pData->m_nType == 2) {
+    if (pData == NULL || pData->GetType() == 2) {
         for (CWnd* pWnd : {static_cast<CWnd*>(&m_left), static_cast<CWnd*>(&m_right), static_cast<CWnd*>(&m_top),
                  static_cast<CWnd*>(&m_scroll)})
             hide(*pWnd);
@@ -403,10 +403,10 @@ void CSignalPaneWnd::OnTabRotate()
     CSignalModeData* pData = GetSignalModeData();
     if (pData == NULL)
         return;
-    pData->m_bRotate = m_tabs.GetTabRotate();
+    pData->SetRotate(m_tabs.GetTabRotate());
     KillTimer(SIGNAL_ROTATE_TIMER);
-    if (pData->m_bRotate)
-        SetTimer(SIGNAL_ROTATE_TIMER, static_cast<UINT>(std::max(pData->m_nCycleTime, 1) * 1000), NULL);
+    if (pData->GetRotate())
+        SetTimer(SIGNAL_ROTATE_TIMER, static_cast<UINT>(std::max(pData->GetCycleTime(), 1) * 1000), NULL);
 }
 
 void CSignalPaneWnd::QueueChangedList(const CString& strAlertID)
@@ -484,12 +484,12 @@ LRESULT CSignalPaneWnd::OnSymbolListChange(WPARAM wParam, LPARAM)
 {
     CSignalModeData* pData = GetSignalModeData();
     auto* pID = reinterpret_cast<CListID*>(wParam);
-    if (pData == NULL || !pData->m_bSymbolList || pID == NULL || pID->GetType() == 3)
+    if (pData == NULL || !pData->GetSymbolList() || pID == NULL || pID->GetType() == 3)
         return 0;
-    if (*pID == pData->m_watchList)
+    if (*pID == *pData->GetListID(1))
         return 0;
-    pData->m_watchList = *pID;
-    pData->BindListID(&pData->m_watchList);
+    *pData->GetListID(1) = *pID;
+    pData->BindListID(pData->GetListID(1));
     RebuildTabs(TRUE);
     RelayoutClient();
     ShowModeWindows();
@@ -555,8 +555,8 @@ CString CSignalPaneWnd::GetAlertIDText()
 {
     std::vector<CString> ids;
     if (CSignalModeData* pData = GetSignalModeData())
-        for (int i = 0; i < pData->m_alertIDs.GetSize(); ++i)
-            ids.push_back(pData->m_alertIDs[i]);
+        for (int i = 0; i < pData->GetAlertID()->GetSize(); ++i)
+            ids.push_back((*pData->GetAlertID())[i]);
     return JoinSignalAlertIDs(ids);
 }
 
@@ -586,7 +586,7 @@ void CSignalPaneWnd::RebuildTabs(BOOL bReload)
         return;
     CreateAlertSymbolList();
     const int nSelected = m_tabs.GetCurSel();
-    m_tabs.Rebuild(this, pData->m_alertIDs.GetSize());
+    m_tabs.Rebuild(this, pData->GetAlertID()->GetSize());
     if (nSelected > 0 && nSelected < m_tabs.GetTabCount())
         m_tabs.SetCurSel(nSelected, FALSE);
     m_tabs.UpdateWindow();
@@ -603,9 +603,9 @@ void CSignalPaneWnd::SetStartColumn(int nColumn)
     const int nTab = m_grid.GetShownTab();
     if (pData == NULL || nTab < 0)
         return;
-    while (pData->m_startColumns.GetSize() <= nTab)
-        pData->m_startColumns.Add(2);
-    pData->m_startColumns[nTab] = static_cast<UINT>(nColumn);
+    while (pData->GetStartColumns()->GetSize() <= nTab)
+        pData->GetStartColumns()->Add(2);
+    (*pData->GetStartColumns())[nTab] = static_cast<UINT>(nColumn);
 }
 
 void CSignalPaneWnd::ApplyStartColumn()
@@ -615,8 +615,8 @@ void CSignalPaneWnd::ApplyStartColumn()
         return;
     const int nTab = m_grid.GetShownTab();
     if (m_grid.ColumnsOverflow()) {
-        if (nTab >= 0 && nTab < pData->m_startColumns.GetSize())
-            m_grid.ScrollToColumn(static_cast<int>(pData->m_startColumns[nTab]));
+        if (nTab >= 0 && nTab < pData->GetStartColumns()->GetSize())
+            m_grid.ScrollToColumn(static_cast<int>((*pData->GetStartColumns())[nTab]));
         return;
     }
     const std::vector<UINT> defaults = pData->GetDefaultStartColumns();
@@ -632,7 +632,7 @@ void CSignalPaneWnd::UpdateColumnArrows()
     CSignalModeData* pData = GetSignalModeData();
     if (m_left.GetSafeHwnd() == NULL || pData == NULL)
         return;
-    if (pData->m_nType == 2) {
+    if (pData->GetType() == 2) {
         for (CSignalArrowButton* pButton : {&m_left, &m_right}) {
             pButton->ShowWindow(SW_HIDE);
             pButton->MoveWindow(0, 0, 0, 0);
@@ -736,7 +736,7 @@ void CSignalPaneWnd::OnAddToList()
     if (pLists == NULL)
         return;
     pLists->DoSymbolAddUI(pLists, g_pStockMgr->GetSymbolTableMgr(), GetSafeHwnd(), m_strMenuSymbol,
-        pData->m_watchList.GetID());
+        pData->GetListID(1)->GetID());
 }
 
 void CSignalPaneWnd::OpenSymbolLink(const CString& strSymbol)
@@ -769,7 +769,7 @@ LRESULT CSignalPaneWnd::OnChangedList(WPARAM, LPARAM)
 void CSignalPaneWnd::OnSettings()
 {
     CSignalModeData* pData = GetSignalModeData();
-    if (pData == NULL || !pData->m_bShowDB || IsPageLocked())
+    if (pData == NULL || !pData->GetShowDB() || IsPageLocked())
         return;
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(this))
@@ -805,14 +805,14 @@ void CSignalPaneWnd::DrawPane(CDC* pDC)
     GetClientRect(&rc);
     pDC->FillSolidRect(&rc, GetPaneColor(20, RGB(0, 0, 0)));
     CSignalModeData* pData = GetSignalModeData();
-    if (pData != NULL && pData->m_nType != 2 && !IsTitleHidden())
+    if (pData != NULL && pData->GetType() != 2 && !IsTitleHidden())
         DrawTitle(pDC);
 }
 
 BOOL CSignalPaneWnd::IsTitleHidden()
 {
     CSignalModeData* pData = GetSignalModeData();
-    return pData == NULL || (m_grid.GetShownTab() == 0 && pData->m_alertIDs.GetSize() >= 2);
+    return pData == NULL || (m_grid.GetShownTab() == 0 && pData->GetAlertID()->GetSize() >= 2);
 }
 
 int CSignalPaneWnd::GetTitleHeight()
@@ -832,10 +832,10 @@ CString CSignalPaneWnd::GetTitleText()
 {
     CString caption;
     CSignalModeData* pData = GetSignalModeData();
-    if (pData == NULL || pData->m_alertIDs.GetSize() == 0 || IsTitleHidden())
+    if (pData == NULL || pData->GetAlertID()->GetSize() == 0 || IsTitleHidden())
         return caption;
     const int nTab = m_grid.GetShownTab();
-    m_manager.GetTabCaption(caption, nTab == 0 && pData->m_alertIDs.GetSize() == 1 ? 1 : nTab);
+    m_manager.GetTabCaption(caption, nTab == 0 && pData->GetAlertID()->GetSize() == 1 ? 1 : nTab);
     return caption;
 }
 
@@ -863,7 +863,7 @@ void CSignalPaneWnd::DrawTitle(CDC* pDC)
 BOOL CSignalPaneWnd::CanOpenSettings(BOOL bHasModeData)
 {
     CSignalModeData* pData = GetSignalModeData();
-    return bHasModeData && pData != NULL && pData->m_bShowDB != 0;
+    return bHasModeData && pData != NULL && pData->GetShowDB() != 0;
 }
 
 void CSignalPaneWnd::ApplyModeData(CModeData* pData)
@@ -949,7 +949,7 @@ void CSignalPaneWnd::RelayoutForFont()
     CSignalModeData* pData = GetSignalModeData();
     if (pData == NULL)
         return;
-    pData->m_columnWidths.assign(static_cast<size_t>(pData->GetTabCount()), std::vector<UINT>());
+    pData->GetColumnWidths()->assign(static_cast<size_t>(pData->GetTabCount()), std::vector<UINT>());
     m_tabs.SetTabFont(pData->GetFont(0), TRUE);
     m_grid.ResetTextMetrics();
     m_grid.SetRowHeight(0);
@@ -963,9 +963,9 @@ void CSignalPaneWnd::OnSpeedCommand(UINT nID)
 {
     CSignalModeData* pData = GetSignalModeData();
     const int nSpeed = static_cast<int>(nID - SIGNAL_SPEED_FIRST) + 1;
-    if (pData == NULL || pData->m_nSpeed == nSpeed)
+    if (pData == NULL || pData->GetSpeed() == nSpeed)
         return;
-    pData->m_nSpeed = nSpeed;
+    pData->SetSpeed(nSpeed);
     m_marquee.ApplySpeed(nSpeed);
     SetPageModified(2);
 }
@@ -973,9 +973,9 @@ void CSignalPaneWnd::OnSpeedCommand(UINT nID)
 void CSignalPaneWnd::OnUpdateSpeedCommand(CCmdUI* pCmdUI)
 {
     CSignalModeData* pData = GetSignalModeData();
-    const BOOL bMarquee = pData != NULL && pData->m_nType != 1;
+    const BOOL bMarquee = pData != NULL && pData->GetType() != 1;
     pCmdUI->Enable(bMarquee);
-    pCmdUI->SetCheck(bMarquee && pData->m_nSpeed == static_cast<int>(pCmdUI->m_nID - SIGNAL_SPEED_FIRST) + 1);
+    pCmdUI->SetCheck(bMarquee && pData->GetSpeed() == static_cast<int>(pCmdUI->m_nID - SIGNAL_SPEED_FIRST) + 1);
 }
 
 void CSignalPaneWnd::OnDefaultWidths()
@@ -1046,7 +1046,7 @@ int CSignalPaneWnd::Print(CDC* pDC, int nScale)
         draw();
         pDC->SetViewportOrg(old.x, old.y);
     };
-    if (pData->m_nType == 2) {
+    if (pData->GetType() == 2) {
         printAt(m_marquee, [&] { m_marquee.Print(pDC); });
         return 0;
     }
@@ -1058,7 +1058,7 @@ int CSignalPaneWnd::Print(CDC* pDC, int nScale)
     printAt(m_top, [&] { m_top.Printing(pDC, kTopBitmap, 16, 16, kTopImage); });
     printAt(m_scroll, [&] { m_scroll.Printing(pDC); });
     printAt(m_grid, [&] { m_grid.DrawTable(pDC); });
-    if (pData->m_bShowTab)
+    if (pData->GetShowTab())
         printAt(m_tabs, [&] { m_tabs.Print(pDC, nScale); });
     return 0;
 }

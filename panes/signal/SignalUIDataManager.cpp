@@ -62,8 +62,8 @@ std::vector<CString> CSignalUIDataManager::ReadAlertIDs() const
     std::shared_lock<std::shared_mutex> lock(m_settingsLock);
     std::vector<CString> ids;
     if (m_pSettings)
-        for (int i = 0; i < m_pSettings->m_alertIDs.GetSize(); ++i)
-            ids.push_back(m_pSettings->m_alertIDs[i]);
+        for (int i = 0; i < m_pSettings->GetAlertID()->GetSize(); ++i)
+            ids.push_back((*m_pSettings->GetAlertID())[i]);
     return ids;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/user/Input.h"
 #include "platform/user/MessageBox.h"
 
+#include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -98,6 +100,39 @@ void PressButton(HWND hDlg, int id)
     SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
+// The letter after the first '&' of a button's text, upper case; 0 without.
+char ButtonMnemonic(HWND hwnd)
+{
+    char text[256] = {};
+    GetWindowText(hwnd, text, sizeof text);
+    const char* amp = std::strchr(text, '&');
+    return amp != nullptr && amp[1] != '\0' ? static_cast<char>(std::toupper(static_cast<unsigned char>(amp[1]))) : 0;
+}
+
+// Alt and a button's letter click the button, as the page switches of the
+// settings sheets rely on; a button the size of nothing still counts.
+bool PressMnemonic(HWND hDlg, WPARAM key)
+{
+    if (key >= 0x80 || !std::isalnum(static_cast<int>(key)))
+        return false;
+    const char letter = static_cast<char>(std::toupper(static_cast<int>(key)));
+    for (HWND child : Children(hDlg)) {
+        const LRESULT code = SendMessage(child, WM_GETDLGCODE, 0, 0);
+        if ((code & DLGC_STATIC) || !(code & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+            continue;
+        if ((Style(child) & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE || ButtonMnemonic(child) != letter)
+            continue;
+        // A push button's click is its command alone, wherever the button lies.
+        if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+            SendMessage(GetParent(child), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(child), BN_CLICKED),
+                reinterpret_cast<LPARAM>(child));
+        else
+            SendMessage(child, BM_CLICK, 0, 0);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
@@ -150,6 +185,8 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg)
     if (hDlg == nullptr || lpMsg == nullptr || (lpMsg->hwnd != hDlg && !IsChild(hDlg, lpMsg->hwnd)))
         return FALSE;
     HWND target = lpMsg->hwnd;
+    if (lpMsg->message == WM_SYSCHAR && PressMnemonic(hDlg, lpMsg->wParam))
+        return TRUE;
     if (lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_CHAR) {
         UINT code = static_cast<UINT>(SendMessage(target, WM_GETDLGCODE, lpMsg->wParam, reinterpret_cast<LPARAM>(lpMsg)));
         UINT key = static_cast<UINT>(lpMsg->wParam);

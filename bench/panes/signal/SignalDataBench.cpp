@@ -121,12 +121,12 @@ void BM_FilterAndAppend500(benchmark::State& state)
     CSignalFilter filter(Lookup());
     filter.SetSymbolFilter({"2330.TW"});
     CSignalModeData settings;
-    settings.m_bFilterByExch = 1;
-    settings.m_exchIDs.Add(1);
-    settings.m_bSymbolList = 1;
-    settings.m_filterPrice[CSignalModeData::SLOT_TWC] = 1;
-    settings.m_filterAvgVol[CSignalModeData::SLOT_TWC] = 1;
-    settings.m_conditions.push_back({1, 0, 1, {1}, -1});
+    settings.SetFilterByExch(1);
+    settings.GetExchID()->Add(1);
+    settings.SetSymbolList(1);
+    settings.SetFilterByPrice(1, CSignalModeData::SLOT_TWC);
+    settings.SetFilterByAvgVol(1, CSignalModeData::SLOT_TWC);
+    settings.GetCondition()->push_back({1, 0, 1, {1}, -1});
     CSignalList list("AL000134.TW");
     CSignalList all("ALL");
     list.CreateItems();

@@ -27,8 +27,8 @@ struct CSignalFixture {
             return;
         m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 1000, NULL, NULL);
         m_pPane = new CBenchSignalPane;
-        m_pPane->m_data.m_alertIDs.RemoveAll();
-        m_pPane->m_data.m_alertIDs.Add("AL000099.TW");
+        m_pPane->m_data.GetAlertID()->RemoveAll();
+        m_pPane->m_data.GetAlertID()->Add("AL000099.TW");
         if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 960, 960), &m_parent, 1))
             return;
         m_pPane->InitialUpdate();

@@ -75,6 +75,40 @@ TEST_F(AlertGroupsTest, OneGroupAMarketNamedByItsWordWithItsAlertsAsTypeTwentyOn
     EXPECT_FALSE(m_lists.GetBaseAttrs(1, 20, &pNone, &nNone, 1)) << "another type";
 }
 
+// Each market's group has a sub-group per alert kind (price alerts, then
+// volume alerts), found as "group,sub-group", listing the alerts' ids.
+TEST_F(AlertGroupsTest, EachGroupListsItsAlertsBySubGroupOfTheirKind)
+{
+    struct {
+        const char* pszGroup;
+        std::vector<std::string> subGroups;
+        std::vector<std::vector<std::string>> ids;
+    } const cases[] = {
+        {"1", {"價格警示", "量能警示"},
+            {{"AL000001.TW", "AL000002.TW", "AL000003.TW", "AL000004.TW"}, {"AL000134.TW", "AL000135.TW"}}},
+        {"7", {"價格警示", "量能警示"}, {{"AL000005.HK"}, {"AL000057.HK", "AL000058.HK"}}},
+    };
+    for (const auto& c : cases) {
+        HANDLE hGroup = nullptr;
+        ASSERT_TRUE(m_lists.GetGroupHandle(MU_GROUP_ALERT, c.pszGroup, &hGroup, TRUE));
+        ASSERT_EQ(m_lists.GetGroupCount(MU_GROUP_ALERT, hGroup), static_cast<int>(c.subGroups.size()));
+        for (int k = 0; k < m_lists.GetGroupCount(MU_GROUP_ALERT, hGroup); ++k) {
+            GroupInfo sub;
+            ASSERT_TRUE(m_lists.GetGroupInfo(MU_GROUP_ALERT, hGroup, k, &sub));
+            EXPECT_EQ(std::string(sub.m_szName), c.subGroups[static_cast<size_t>(k)]);
+            HANDLE hSub = nullptr;
+            ASSERT_TRUE(m_lists.GetGroupHandle(MU_GROUP_ALERT, (std::string(c.pszGroup) + "," + sub.m_szID).c_str(), &hSub, TRUE));
+            std::vector<std::string> ids;
+            for (int m = 0; m < m_lists.GetGroupSymbolCount(hSub); ++m) {
+                SymbolInfo member;
+                ASSERT_TRUE(m_lists.GetGroupSymbolInfo(hSub, m, &member));
+                ids.emplace_back(member.m_szCode);
+            }
+            EXPECT_EQ(ids, c.ids[static_cast<size_t>(k)]) << c.pszGroup << "," << sub.m_szID;
+        }
+    }
+}
+
 TEST_F(AlertGroupsTest, TheDaysLimitsComeFromTheQuoteServerAndTheAverageVolumeFromTheDirectory)
 {
     CSymbolTableMgr* pTable = m_lists.GetSymbolTableMgr();

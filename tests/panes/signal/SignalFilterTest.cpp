@@ -75,40 +75,40 @@ TEST(SignalFilter, RulesTable)
         bool passes;
     } cases[] = {
         {"no rule", [](CSignalModeData&) {}, Item("2330.TW", 1, "AL1.TW", 1, 1), true},
-        {"exchange filter, empty list", [](CSignalModeData& s) { s.m_bFilterByExch = 1; },
+        {"exchange filter, empty list", [](CSignalModeData& s) { s.SetFilterByExch(1); },
             Item("2330.TW", 1, "AL1.TW", 1, 1), false},
-        {"board O without OTC", [](CSignalModeData& s) { s.m_bFilterByExch = 1; s.m_exchIDs.Add(1); s.m_bOTC = 0; },
+        {"board O without OTC", [](CSignalModeData& s) { s.SetFilterByExch(1); s.GetExchID()->Add(1); s.SetOTC(0); },
             Item("6488.TW", 1, "AL1.TW", 1, 1), false},
-        {"board O with OTC", [](CSignalModeData& s) { s.m_bFilterByExch = 1; s.m_exchIDs.Add(1); },
+        {"board O with OTC", [](CSignalModeData& s) { s.SetFilterByExch(1); s.GetExchID()->Add(1); },
             Item("6488.TW", 1, "AL1.TW", 1, 1), true},
-        {"HK stock type 2", [](CSignalModeData& s) { s.m_bFilterByExch = 1; s.m_exchIDs.Add(7); s.m_bHKStock = 1; },
+        {"HK stock type 2", [](CSignalModeData& s) { s.SetFilterByExch(1); s.GetExchID()->Add(7); s.SetHKStock(1); },
             Item("0700.HK", 7, "AL1.HK", 1, 1), true},
-        {"unknown symbol fails the exchange rule", [](CSignalModeData& s) { s.m_bFilterByExch = 1; s.m_exchIDs.Add(1); },
+        {"unknown symbol fails the exchange rule", [](CSignalModeData& s) { s.SetFilterByExch(1); s.GetExchID()->Add(1); },
             Item("9999.TW", 1, "AL1.TW", 1, 1), false},
-        {"watch list", [](CSignalModeData& s) { s.m_bSymbolList = 1; }, Item("2330.tw", 1, "AL1.TW", 1, 1), true},
-        {"not on the watch list", [](CSignalModeData& s) { s.m_bSymbolList = 1; }, Item("2317.TW", 1, "AL1.TW", 1, 1),
+        {"watch list", [](CSignalModeData& s) { s.SetSymbolList(1); }, Item("2330.tw", 1, "AL1.TW", 1, 1), true},
+        {"not on the watch list", [](CSignalModeData& s) { s.SetSymbolList(1); }, Item("2317.TW", 1, "AL1.TW", 1, 1),
             false},
-        {"HK price 50 needs 500", [](CSignalModeData& s) { s.m_filterPrice[4] = 1; s.m_prices[4] = 50; },
+        {"HK price 50 needs 500", [](CSignalModeData& s) { s.SetFilterByPrice(1, 4); s.SetPrice(50, 4); },
             Item("0700.HK", 7, "AL1.HK", 499, 1), false},
-        {"HK price 500", [](CSignalModeData& s) { s.m_filterPrice[4] = 1; s.m_prices[4] = 50; },
+        {"HK price 500", [](CSignalModeData& s) { s.SetFilterByPrice(1, 4); s.SetPrice(50, 4); },
             Item("0700.HK", 7, "AL1.HK", 500, 1), true},
-        {"TW price 50 needs 50", [](CSignalModeData& s) { s.m_filterPrice[5] = 1; s.m_prices[5] = 50; },
+        {"TW price 50 needs 50", [](CSignalModeData& s) { s.SetFilterByPrice(1, 5); s.SetPrice(50, 5); },
             Item("2330.TW", 1, "AL1.TW", 50, 1), true},
-        {"average volume under the limit", [](CSignalModeData& s) { s.m_filterAvgVol[3] = 1; s.m_avgVols[3] = 900; },
+        {"average volume under the limit", [](CSignalModeData& s) { s.SetFilterByAvgVol(1, 3); s.SetAvgVol(900, 3); },
             Item("000001.SZ", 8, "AL1.SH", 1, 1), false},
-        {"average volume 0 fails", [](CSignalModeData& s) { s.m_filterAvgVol[0] = 1; },
+        {"average volume 0 fails", [](CSignalModeData& s) { s.SetFilterByAvgVol(1, 0); },
             Item("600000.SH", 8, "AL1.SH", 1, 1), false},
         {"134 without condition, volume 0", [](CSignalModeData&) {}, Item("2330.TW", 1, "AL000134.TW", 1, 0), false},
         {"134 without condition, positive volume", [](CSignalModeData&) {}, Item("2330.TW", 1, "AL000134.TW", 1, 1),
             true},
         {"134 unknown unit", [](CSignalModeData&) {}, Item("9999.TW", 1, "AL000134.TW", 1, 5), false},
-        {"135 value 150 at 1.5x", [](CSignalModeData& s) { s.m_conditions = {Condition(1, 1, {150})}; },
+        {"135 value 150 at 1.5x", [](CSignalModeData& s) { s.SetCondition({Condition(1, 1, {150})}); },
             Item("2330.TW", 1, "AL000135.TW", 1, 150, 100), false},
-        {"135 value 150 above 1.5x", [](CSignalModeData& s) { s.m_conditions = {Condition(1, 1, {150})}; },
+        {"135 value 150 above 1.5x", [](CSignalModeData& s) { s.SetCondition({Condition(1, 1, {150})}); },
             Item("2330.TW", 1, "AL000135.TW", 1, 151, 100), true},
-        {"057 value 3 is 30000: 300 x 100", [](CSignalModeData& s) { s.m_conditions = {Condition(7, 0, {3})}; },
+        {"057 value 3 is 30000: 300 x 100", [](CSignalModeData& s) { s.SetCondition({Condition(7, 0, {3})}); },
             Item("0700.HK", 7, "AL000057.HK", 1, 300), false},
-        {"057 value 3 is 30000: 301 x 100", [](CSignalModeData& s) { s.m_conditions = {Condition(7, 0, {3})}; },
+        {"057 value 3 is 30000: 301 x 100", [](CSignalModeData& s) { s.SetCondition({Condition(7, 0, {3})}); },
             Item("0700.HK", 7, "AL000057.HK", 1, 301), true},
     };
     for (const Case& c : cases) {
@@ -136,10 +136,10 @@ TEST(SignalFilter, AnEmptyInputLeavesTheOutputAndOrderIsKept)
 TEST(SignalFilter, MessagePlaceholdersGoHighestFirst)
 {
     CSignalModeData settings;
-    settings.m_alertIDs.RemoveAll();
-    settings.m_alertIDs.Add("AL000001.TW");
-    settings.m_alertIDs.Add("AL000134.TW");
-    settings.m_conditions = {Condition(1, 0, {7}, 0), Condition(1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1)};
+    settings.GetAlertID()->RemoveAll();
+    settings.GetAlertID()->Add("AL000001.TW");
+    settings.GetAlertID()->Add("AL000134.TW");
+    settings.SetCondition({Condition(1, 0, {7}, 0), Condition(1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1)});
     SignalItemPtr item = Item("2330.TW", 1, "AL000134.TW", 1, 1);
     struct Case {
         const char* text;

@@ -14,8 +14,8 @@ namespace {
 std::vector<std::string> IDs(const CSignalModeData& data)
 {
     std::vector<std::string> ids;
-    for (int i = 0; i < data.m_alertIDs.GetSize(); ++i)
-        ids.push_back(data.m_alertIDs[i].Str());
+    for (int i = 0; i < data.GetAlertID()->GetSize(); ++i)
+        ids.push_back((*data.GetAlertID())[i].Str());
     return ids;
 }
 
@@ -33,12 +33,12 @@ TEST(SignalModeData, SettingsComeBackByteForByteWithWidthsPerTab)
 {
     CSignalModeData data;
     data.SetInitFlag(1);
-    data.m_alertIDs.Add("AL000002.TW");
-    data.m_exchIDs.Add(1);
-    data.m_prices[5] = 50;
-    data.m_filterPrice[5] = 1;
-    data.m_bRotate = 1;
-    data.m_conditions.push_back({1, 1, 1, {150, 3}, -1});
+    data.GetAlertID()->Add("AL000002.TW");
+    data.GetExchID()->Add(1);
+    data.SetPrice(50, 5);
+    data.SetFilterByPrice(1, 5);
+    data.SetRotate(1);
+    data.GetCondition()->push_back({1, 1, 1, {150, 3}, -1});
     data.EnsureStartColumns();
     data.SetColumnWidths(1, {60, 90, 60, 60, 60, 60, 60, 200});
     const std::string first = SaveModeXml(data);
@@ -48,32 +48,92 @@ TEST(SignalModeData, SettingsComeBackByteForByteWithWidthsPerTab)
     CSignalModeData read;
     ASSERT_TRUE(LoadModeXml(read, first.c_str()));
     EXPECT_EQ(SaveModeXml(read), first);
-    ASSERT_EQ(read.m_conditions.size(), 1u);
-    EXPECT_EQ(read.m_conditions[0], data.m_conditions[0]);
+    ASSERT_EQ(read.GetCondition()->size(), 1u);
+    EXPECT_EQ((*read.GetCondition())[0], (*data.GetCondition())[0]);
 }
 
 TEST(SignalModeData, BuiltInAlertIdsFollowTheEnabledConditionsByMarket)
 {
     CSignalModeData data;
-    data.m_alertIDs.Add("AL000135.TW");
-    data.m_conditions = {{8, 0, 1, {}, -1}, {1, 1, 1, {150}, -1}, {7, 0, 0, {}, -1}, {1, 0, 1, {3}, -1}};
+    data.GetAlertID()->Add("AL000135.TW");
+    data.SetCondition({{8, 0, 1, {}, -1}, {1, 1, 1, {150}, -1}, {7, 0, 0, {}, -1}, {1, 0, 1, {3}, -1}});
     data.NormalizeAlertIDs();
     EXPECT_EQ(IDs(data), (std::vector<std::string>{"AL000001.TW", "AL000135.TW", "AL000134.TW", "AL000064.SH"}));
-    EXPECT_EQ(data.m_conditions[1].nAlertIndex, 1);
-    EXPECT_EQ(data.m_conditions[3].nAlertIndex, 2);
-    EXPECT_EQ(data.m_conditions[0].nAlertIndex, 3);
-    EXPECT_EQ(data.m_conditions[2].nAlertIndex, -1);
+    EXPECT_EQ((*data.GetCondition())[1].nAlertIndex, 1);
+    EXPECT_EQ((*data.GetCondition())[3].nAlertIndex, 2);
+    EXPECT_EQ((*data.GetCondition())[0].nAlertIndex, 3);
+    EXPECT_EQ((*data.GetCondition())[2].nAlertIndex, -1);
     data.EnsureStartColumns();
-    EXPECT_EQ(data.m_columnWidths.size(), 5u);
-    EXPECT_EQ(data.m_startColumns.GetSize(), 5);
+    EXPECT_EQ(data.GetColumnWidths()->size(), 5u);
+    EXPECT_EQ(data.GetStartColumns()->GetSize(), 5);
 }
 
 TEST(SignalModeData, ValidateTurnsOnTheSwitchesOfListedExchanges)
 {
     CSignalModeData data;
-    data.m_bHKStock = data.m_bHKFutOpt = data.m_bShenzhen = 0;
-    data.m_exchIDs.Add(7);
-    data.m_exchIDs.Add(9);
+    data.SetHKStock(0);
+    data.SetHKFutOpt(0);
+    data.SetSHShenzhen(0);
+    data.GetExchID()->Add(7);
+    data.GetExchID()->Add(9);
     data.Validate();
-    EXPECT_TRUE(data.m_bHKStock && data.m_bHKFutOpt && data.m_bShenzhen && data.m_bFilterByExch);
+    EXPECT_TRUE(data.GetHKStock() && data.GetHKFutOpt() && data.GetSHShenzhen() && data.GetFilterByExch());
+}
+
+// Each setter writes its own attribute alone, and its getter reads back what
+// the saved settings load as.
+TEST(SignalModeData, EachAccessorReadsAndWritesItsOwnAttribute)
+{
+    struct {
+        const char* pszAttr;
+        void (CSignalModeData::*pSet)(int);
+        int (CSignalModeData::*pGet)() const;
+    } const cases[] = {{"Type", &CSignalModeData::SetType, &CSignalModeData::GetType},
+        {"Speed", &CSignalModeData::SetSpeed, &CSignalModeData::GetSpeed},
+        {"ShowTab", &CSignalModeData::SetShowTab, &CSignalModeData::GetShowTab},
+        {"Rotate", &CSignalModeData::SetRotate, &CSignalModeData::GetRotate},
+        {"CycleTime", &CSignalModeData::SetCycleTime, &CSignalModeData::GetCycleTime},
+        {"SymbolList", &CSignalModeData::SetSymbolList, &CSignalModeData::GetSymbolList},
+        {"TSE", &CSignalModeData::SetTSE, &CSignalModeData::GetTSE},
+        {"OTC", &CSignalModeData::SetOTC, &CSignalModeData::GetOTC},
+        {"HKSTOCK", &CSignalModeData::SetHKStock, &CSignalModeData::GetHKStock},
+        {"HKFUTOPT", &CSignalModeData::SetHKFutOpt, &CSignalModeData::GetHKFutOpt},
+        {"SHSHANGHAI", &CSignalModeData::SetSHShanghai, &CSignalModeData::GetSHShanghai},
+        {"SHSHENZHEN", &CSignalModeData::SetSHShenzhen, &CSignalModeData::GetSHShenzhen},
+        {"FilterByExch", &CSignalModeData::SetFilterByExch, &CSignalModeData::GetFilterByExch},
+        {"ShowDB", &CSignalModeData::SetShowDB, &CSignalModeData::GetShowDB}};
+    for (const auto& c : cases) {
+        CSignalModeData data;
+        const std::string before = SaveModeXml(data);
+        (data.*c.pSet)(7);
+        const std::string after = SaveModeXml(data);
+        const std::string attr = std::string(" ") + c.pszAttr + "=\"7\"";
+        EXPECT_NE(after.find(attr), std::string::npos) << c.pszAttr << after;
+        CSignalModeData read;
+        ASSERT_TRUE(LoadModeXml(read, after.c_str()));
+        EXPECT_EQ((read.*c.pGet)(), 7) << c.pszAttr;
+        (read.*c.pSet)((CSignalModeData().*c.pGet)());
+        EXPECT_EQ(SaveModeXml(read), before) << c.pszAttr;
+    }
+}
+
+// The arrays handed out are the settings' own; SetCondition replaces the
+// whole list, with none or with six records.
+TEST(SignalModeData, TheArrayGettersHandOutTheSettingsOwnArrays)
+{
+    CSignalModeData data;
+    data.GetExchID()->Add(8);
+    data.GetAlertID()->Add("AL000002.TW");
+    data.GetAlertSelectID()->RemoveAll();
+    data.GetCondition()->push_back({7, 0, 1, {20}, -1});
+    const std::string saved = SaveModeXml(data);
+    EXPECT_NE(saved.find("ExchID=\"8\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("AL000002.TW"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Condition=\"7,0,1,20;\""), std::string::npos) << saved;
+    EXPECT_EQ(data.GetAlertSelectID()->GetSize(), 0);
+
+    data.SetCondition(std::vector<AlertCondItem>(6));
+    EXPECT_EQ(data.GetCondition()->size(), 6u);
+    data.SetCondition({});
+    EXPECT_TRUE(data.GetCondition()->empty());
 }

@@ -63,10 +63,10 @@ protected:
     CTestSignalPane* Open(std::vector<const char*> ids, int cy = 500, int nType = 1)
     {
         m_pPane = new CTestSignalPane;
-        m_pPane->m_data.m_nType = nType;
-        m_pPane->m_data.m_alertIDs.RemoveAll();
+        m_pPane->m_data.SetType(nType);
+        m_pPane->m_data.GetAlertID()->RemoveAll();
         for (const char* id : ids)
-            m_pPane->m_data.m_alertIDs.Add(id);
+            m_pPane->m_data.GetAlertID()->Add(id);
         if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, cy), CWnd::FromHandle(m_hParent), 1))
             return nullptr;
         m_pPane->InitialUpdate();
@@ -276,10 +276,10 @@ TEST_F(SignalPaneTest, MessagesTakeTheirAlertsDirectionAndANameUnderlinesOnlyUnd
 
     // A double click on the name's title fits that column and keeps the others' widths.
     grid.FitColumn(nNameCol);
-    ASSERT_EQ(data.m_columnWidths[0].size(), 8u);
-    EXPECT_EQ(data.m_columnWidths[0][static_cast<size_t>(nNameCol)], static_cast<UINT>(grid.MeasureColumn(1)));
-    EXPECT_LT(data.m_columnWidths[0][static_cast<size_t>(nNameCol)], 300u);
-    EXPECT_EQ(data.m_columnWidths[0][7], 200u);
+    ASSERT_EQ((*data.GetColumnWidths())[0].size(), 8u);
+    EXPECT_EQ((*data.GetColumnWidths())[0][static_cast<size_t>(nNameCol)], static_cast<UINT>(grid.MeasureColumn(1)));
+    EXPECT_LT((*data.GetColumnWidths())[0][static_cast<size_t>(nNameCol)], 300u);
+    EXPECT_EQ((*data.GetColumnWidths())[0][7], 200u);
 }
 
 TEST_F(SignalPaneTest, TheTitleNamesTheShownAlertAndStandsAboveTheGrid)
@@ -331,12 +331,12 @@ TEST_F(SignalPaneTest, ColumnButtonsStepThroughTheColumnsAndTheTabKeepsItsFirstC
     pPane->SendMessage(WM_COMMAND, SIGNAL_ARROW_RIGHT);
     const int nScrolled = grid.GetFirstScrolledColumn();
     EXPECT_GT(nScrolled, nFirst);
-    EXPECT_EQ(static_cast<int>(pPane->m_data.m_startColumns[0]), nScrolled) << "kept as the tab's first column";
+    EXPECT_EQ(static_cast<int>((*pPane->m_data.GetStartColumns())[0]), nScrolled) << "kept as the tab's first column";
     EXPECT_TRUE(left.IsWindowEnabled());
 
     pPane->SendMessage(WM_COMMAND, SIGNAL_ARROW_LEFT);
     EXPECT_EQ(grid.GetFirstScrolledColumn(), nFirst);
-    EXPECT_EQ(static_cast<int>(pPane->m_data.m_startColumns[0]), nFirst);
+    EXPECT_EQ(static_cast<int>((*pPane->m_data.GetStartColumns())[0]), nFirst);
     PumpUntilIdle();
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/signal-pane-narrow");
 
@@ -406,15 +406,15 @@ TEST_F(SignalPaneTest, FollowingThePagesListShowsOnlyItsSymbolsSignals)
 
     CListID special;
     special.SetData(3, "1", 0);
-    pPane->m_data.m_bSymbolList = 1;
+    pPane->m_data.SetSymbolList(1);
     pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&special));
-    EXPECT_NE(pPane->m_data.m_watchList.GetType(), 3) << "a special list is not followed";
+    EXPECT_NE(pPane->m_data.GetListID(1)->GetType(), 3) << "a special list is not followed";
 
     CListID list;
     list.SetData(5, kept, 0);
     pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&list));
     Settle();
-    EXPECT_EQ(pPane->m_data.m_watchList, list);
+    EXPECT_EQ(*pPane->m_data.GetListID(1), list);
     ASSERT_GT(grid.GetRowCount(), 0);
     for (int row = 0; row < grid.GetRowCount(); ++row)
         ASSERT_STREQ(pPane->GetDataManager().GetItem(row)->m_strSymbol, kept) << row;

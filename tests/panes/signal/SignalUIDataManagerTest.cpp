@@ -73,9 +73,9 @@ protected:
     void Apply(std::vector<const char*> ids)
     {
         CSignalModeData settings;
-        settings.m_alertIDs.RemoveAll();
+        settings.GetAlertID()->RemoveAll();
         for (const char* id : ids)
-            settings.m_alertIDs.Add(id);
+            settings.GetAlertID()->Add(id);
         ASSERT_TRUE(manager.ApplyModeData(&settings));
         manager.WaitIdle();
         events->Take();
@@ -188,9 +188,9 @@ TEST_F(ManagerTest, AReloadRebuildsTheListsFromTheAdapter)
     // Another pane holds the id, so its history outlives this pane's rebuild.
     adapter.AddAlertIDs({"AL000001.TW"}, "");
     CSignalModeData settings;
-    settings.m_alertIDs.RemoveAll();
-    settings.m_alertIDs.Add("AL000001.TW");
-    settings.m_alertIDs.Add("AL000003.TW");
+    settings.GetAlertID()->RemoveAll();
+    settings.GetAlertID()->Add("AL000001.TW");
+    settings.GetAlertID()->Add("AL000003.TW");
     manager.ApplyModeData(&settings);
     manager.WaitIdle();
     EXPECT_EQ(manager.GetItemCount(), 3);

@@ -1,4 +1,5 @@
 #include "platform/mfc/DataExchange.h"
+#include "platform/mfc/Button.h"
 #include "platform/mfc/Dialog.h"
 
 #include "platform/afx.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,38 @@ TEST_F(DialogTest, TabArrowsAndNavigationHelpers)
     EXPECT_EQ(dlg.IsDlgButtonChecked(1004), BST_CHECKED);
     dlg.SetDefID(IDCANCEL);
     EXPECT_EQ(LOWORD(dlg.GetDefID()), IDCANCEL);
+}
+
+// Alt and a button's letter click it: a check box toggles, and a push button
+// of no size still sends its command.
+TEST_F(DialogTest, AltAndAButtonsLetterClicksTheButton)
+{
+    class CCommandDialog : public COrderDialog {
+    public:
+        std::vector<UINT> m_commands;
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+        {
+            if (HIWORD(wParam) == BN_CLICKED)
+                m_commands.push_back(LOWORD(wParam));
+            return COrderDialog::OnCommand(wParam, lParam);
+        }
+    };
+    CCommandDialog dlg;
+    ASSERT_TRUE(dlg.Create(100));
+    dlg.ShowWindow(SW_SHOW);
+    PumpUntilIdle();
+    dlg.SetDlgItemText(1005, "&Market");
+    CButton page;
+    ASSERT_TRUE(page.Create("(&G)", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &dlg, 1115));
+    HWND name = dlg.GetDlgItem(1001)->m_hWnd;
+    MSG altG = {name, WM_SYSCHAR, 'g', static_cast<LPARAM>(KF_ALTDOWN) << 16, 0, {}};
+    EXPECT_TRUE(IsDialogMessage(dlg, &altG));
+    MSG altM = {name, WM_SYSCHAR, 'M', static_cast<LPARAM>(KF_ALTDOWN) << 16, 0, {}};
+    EXPECT_TRUE(IsDialogMessage(dlg, &altM));
+    EXPECT_EQ(dlg.m_commands, (std::vector<UINT>{1115, 1005}));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(1005), BST_UNCHECKED);
 }
 
 TEST_F(DialogTest, NextDlgCtrlFromAnEditGoesToTheRadioGroupAfterIt)

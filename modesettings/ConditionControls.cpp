@@ -1,0 +1,171 @@
+#include "modesettings/ConditionControls.h"
+
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/ZNProxy/ZNProxy.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kAuthFlag = 0;
+
+} // namespace
+
+CConditionControls::CConditionControls(CWnd* pPage, std::span<CButton> checks, std::span<CDeltaSpinBox> spins)
+    : m_pPage(pPage), m_checks(checks), m_spins(spins)
+{
+}
+
+void CConditionControls::SetTable(std::vector<AlertCondCtrl> table)
+{
+    m_table = std::move(table);
+    for (AlertCondCtrl& ctrl : m_table)
+        ctrl.nValue = ctrl.nDefault;
+}
+
+CButton* CConditionControls::CheckOf(const AlertCondCtrl& ctrl) const
+{
+    const auto n = static_cast<size_t>(ctrl.nIndex);
+    return ctrl.nCtrlType == AlertCondCtrl::CHECK_BOX && ctrl.nIndex >= 0 && n < m_checks.size() ? &m_checks[n] : NULL;
+}
+
+CDeltaSpinBox* CConditionControls::SpinOf(const AlertCondCtrl& ctrl) const
+{
+    const auto n = static_cast<size_t>(ctrl.nIndex);
+    return ctrl.nCtrlType == AlertCondCtrl::DELTA_SPIN && ctrl.nIndex >= 0 && n < m_spins.size() ? &m_spins[n] : NULL;
+}
+
+bool CConditionControls::HasControl(const AlertCondCtrl& ctrl) const
+{
+    return m_pPage->GetDlgItem(ctrl.nCtrlID) != NULL;
+}
+
+void CConditionControls::Exchange(CDataExchange* pDX)
+{
+    for (AlertCondCtrl& ctrl : m_table) {
+        if (CButton* pCheck = CheckOf(ctrl)) {
+            if (pCheck->GetSafeHwnd() == NULL)
+                DDX_Control(pDX, ctrl.nCtrlID, *pCheck);
+        } else if (CDeltaSpinBox* pSpin = SpinOf(ctrl)) {
+            DDX_DeltaSpinBox(pDX, ctrl.nCtrlID, *pSpin, ctrl.nMin, ctrl.nMax, ctrl.nDecimals, ctrl.nValue);
+        }
+    }
+    for (const AlertCondCtrl& box : m_table) {
+        CButton* pCheck = CheckOf(box);
+        if (pCheck == NULL || pCheck->GetSafeHwnd() == NULL || pCheck->GetCheck() != BST_CHECKED)
+            continue;
+        for (AlertCondCtrl& ctrl : m_table)
+            if (ctrl.nParentID == box.nCtrlID)
+                if (CDeltaSpinBox* pSpin = SpinOf(ctrl))
+                    DDV_MinMaxDeltaSpinBox(pDX, ctrl.nCtrlID, *pSpin, ctrl.nMin, ctrl.nMax, ctrl.nDecimals, ctrl.nValue);
+    }
+}
+
+void CConditionControls::LoadConditions(const std::vector<AlertCondItem>& conditions)
+{
+    for (const AlertCondCtrl& box : m_table) {
+        const AlertCondItem* pFound = NULL;
+        for (const AlertCondItem& item : conditions)
+            if (item.nMarket == box.nCondID && item.nKind == box.nCondType) {
+                pFound = &item;
+                break;
+            }
+        if (pFound == NULL && box.nCondType == 2)
+            continue;
+        CButton* pCheck = CheckOf(box);
+        if (pCheck != NULL && HasControl(box))
+            pCheck->SetCheck(pFound != NULL && pFound->bEnabled ? BST_CHECKED : BST_UNCHECKED);
+        size_t nChild = 0;
+        for (AlertCondCtrl& ctrl : m_table) {
+            if (ctrl.nParentID != box.nCtrlID)
+                continue;
+            const size_t j = nChild++;
+            CDeltaSpinBox* pSpin = SpinOf(ctrl);
+            if (pSpin == NULL || !HasControl(ctrl))
+                continue;
+            if (pFound == NULL)
+                ctrl.nValue = ctrl.nDefault;
+            else if (j < pFound->values.size())
+                ctrl.nValue = pFound->values[j];
+            else
+                continue;
+            pSpin->SetValue(ctrl.nValue);
+        }
+    }
+    for (const AlertCondCtrl& box : m_table)
+        if (CheckOf(box) != NULL)
+            EnableValues(box.nCtrlID);
+}
+
+void CConditionControls::EnableValues(int nCheckID)
+{
+    CWnd* pCheck = m_pPage->GetDlgItem(nCheckID);
+    const BOOL bOn = pCheck != NULL && pCheck->IsWindowEnabled() && m_pPage->IsDlgButtonChecked(nCheckID) == BST_CHECKED;
+    for (const AlertCondCtrl& ctrl : m_table)
+        if (ctrl.nParentID == nCheckID)
+            if (CWnd* pValue = m_pPage->GetDlgItem(ctrl.nCtrlID))
+                pValue->EnableWindow(bOn);
+}
+
+void CConditionControls::EnableByEntitlement()
+{
+    char* pExchanges = NULL;
+    int nExchanges = 0;
+    if (!ZNGetExch(&pExchanges, &nExchanges, 1))
+        return;
+    BYTE* pAuth = NULL;
+    int nAuth = 0;
+    if (!MUSGetLoginInfoAuth(kAuthFlag, &pAuth, &nAuth))
+        nAuth = 0;
+    std::vector<int> entitled;
+    for (int i = 0; pExchanges != NULL && i < nExchanges; ++i) {
+        const auto* pExch = reinterpret_cast<const ZNExchInfo*>(pExchanges + static_cast<size_t>(i) * ZN_EXCH_SIZE);
+        for (int k = 0; pAuth != NULL && k < nAuth; ++k) {
+            const char* pEntry = reinterpret_cast<const char*>(pAuth + static_cast<size_t>(k) * MUS_AUTH_RECORD_SIZE);
+            if (atoi(CString(pEntry, static_cast<int>(strnlen(pEntry, MUS_AUTH_ID_SIZE)))) == pExch->m_nExchID) {
+                entitled.push_back(pExch->m_nExchID);
+                break;
+            }
+        }
+    }
+    if (pExchanges != NULL)
+        ZNFreeBuffer(pExchanges);
+    delete[] pAuth;
+    for (const AlertCondCtrl& box : m_table) {
+        if (CheckOf(box) == NULL || !HasControl(box))
+            continue;
+        BOOL bEntitled = FALSE;
+        for (int nExch : entitled)
+            bEntitled = bEntitled || nExch == box.nCondID;
+        m_pPage->GetDlgItem(box.nCtrlID)->EnableWindow(bEntitled);
+    }
+}
+
+std::vector<AlertCondItem> CConditionControls::SaveConditions(const std::vector<AlertCondItem>& existing) const
+{
+    std::vector<AlertCondItem> saved;
+    for (const AlertCondCtrl& box : m_table) {
+        if (box.nParentID != -1)
+            continue;
+        AlertCondItem item;
+        item.nMarket = box.nCondID;
+        item.nKind = box.nCondType;
+        CButton* pCheck = CheckOf(box);
+        item.bEnabled = pCheck != NULL && pCheck->GetSafeHwnd() != NULL && pCheck->GetCheck() == BST_CHECKED ? 1 : 0;
+        if (item.bEnabled) {
+            for (const AlertCondCtrl& ctrl : m_table)
+                if (ctrl.nParentID == box.nCtrlID)
+                    if (CDeltaSpinBox* pSpin = SpinOf(ctrl))
+                        item.values.push_back(pSpin->GetValue());
+        } else {
+            for (const AlertCondItem& old : existing)
+                if (old.nMarket == item.nMarket && old.nKind == item.nKind)
+                    item.values = old.values;
+        }
+        if (item.nKind != 2)
+            saved.push_back(item);
+    }
+    return saved;
+}
