@@ -14,8 +14,11 @@
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/queryviews/OrderStateFilter.h"
@@ -27,6 +30,7 @@
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
 #include "trade/views/ViewErrMsgBox.h"
+#include "trade/workspace/MutView.h"
 
 #include <gtest/gtest.h>
 
@@ -391,6 +395,66 @@ TEST_F(ViewRAVStockQueryOrderTest, ItsOwnBroadcastAndOneToAViewNotShownAsATabDoN
     pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
     EXPECT_TRUE(PumpUntil([&] { return m_session.Sim().GetRequestCount() > nQueries; })) << "a plain re-query";
     pView->DestroyWindow();
+}
+
+// The user's own answer tells the other views, once, through the trade
+// side's stock manager, with the view's window and the securities kind; the
+// view's first, silent query tells nobody, and its own echo asks nothing.
+TEST_F(ViewRAVStockQueryOrderTest, AUsersAnswerTellsTheOtherViewsAndASilentOneDoesNot)
+{
+    const bool bOwnManager = StockMgr()->GetSafeHwnd() == NULL;
+    if (bOwnManager) {
+        ASSERT_TRUE(StockMgr()->Create(nullptr, 0));
+    }
+    HWND hOther = zultest::CreatePlainWindow(WS_OVERLAPPED);
+    CMessageSpy spy(hOther);
+    StockMgr()->AddNotifyWnd(hOther);
+    SendBuy(false);
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    ASSERT_TRUE(WaitForRows(pView->GetReport(), 1));
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Count(VIEWTITLE_WM_ACCOUNT_CHANGED), 0) << "the first query is the view's own";
+
+    const size_t nQueries = m_session.Sim().GetRequestCount();
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+    EXPECT_TRUE(PumpUntil([&] { return spy.Count(VIEWTITLE_WM_ACCOUNT_CHANGED) > 0; }));
+    PumpUntilIdle();
+    ASSERT_EQ(spy.Count(VIEWTITLE_WM_ACCOUNT_CHANGED), 1);
+    for (const CSpiedMessage& told : spy.Messages()) {
+        if (told.message == VIEWTITLE_WM_ACCOUNT_CHANGED) {
+            EXPECT_EQ(told.wParam, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()));
+            EXPECT_EQ(told.lParam, 1);
+        }
+    }
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nQueries + 1) << "the echo does not query again";
+    StockMgr()->RemoveNotifyWnd(hOther);
+    pView->DestroyWindow();
+    ::DestroyWindow(hOther);
+    if (bOwnManager)
+        StockMgr()->Fini();
+}
+
+// The trade view keeps the list's last answer: a list made anew in it shows
+// those orders before its own query is answered.
+TEST_F(ViewRAVStockQueryOrderTest, AListMadeAnewInItsTradeViewShowsItsLastAnswerAtOnce)
+{
+    SendBuy(false);
+    SendBuy(false);
+    CMutView* pTradeView = OpenShippedTradeView("ZulQueryOrderStateTest");
+    ASSERT_NE(pTradeView, nullptr);
+    pTradeView->SelectTab(0);
+    auto* pShown = dynamic_cast<CViewRAVStockQueryOrder*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pShown, nullptr) << "委託查詢 is the securities group's first tab";
+    ASSERT_TRUE(WaitForRows(pShown, 2));
+    PumpUntilIdle();
+
+    auto* pView = new CViewRAVStockQueryOrder;
+    ASSERT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1200, 500), pTradeView, 0xE901));
+    pView->SetTradeType(0);
+    pView->SendMessage(WM_INITIALUPDATE);
+    EXPECT_EQ(pView->GetVirtualRowCount(), 2);
+    pView->DestroyWindow();
+    pTradeView->DestroyWindow();
 }
 
 TEST_F(ViewRAVStockQueryOrderTest, AHeaderThatDoesNotSortLeavesTheRowsAndASortedColumnOrdersThem)
