@@ -157,8 +157,8 @@ public:
     // for their product kinds 5 to 8 and 10, the foreign date (100) for
     // 100 to 199.
     static int ConvertTT2TDateType(int nTradeType);
-    // The fee and sale-tax rates, from the login's texts where it gives
-    // them, else the market's standard rates; the first call reads them.
+    // The fee and sale-tax rates read anew, from the login's texts where it
+    // gives them, else the market's standard rates.
     void InitTaxAndFee();
     BOOL IsTaxAndFeeInit() const { return m_bTaxAndFee; }
     // A fill's fee (at least the minimum) and, for a sale, its tax, as the

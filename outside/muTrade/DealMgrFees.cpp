@@ -45,8 +45,6 @@ int CDealMgr::ConvertTT2TDateType(int nTradeType)
 
 void CDealMgr::InitTaxAndFee()
 {
-    if (m_bTaxAndFee)
-        return;
     m_dFeeRate = ReadRate(COrderHelper::GetFeeSpec(), kStandardFeeRate);
     m_dTaxRate = ReadRate(COrderHelper::GetTaxSpec(), kStandardTaxRate);
     m_bTaxAndFee = TRUE;

@@ -90,8 +90,8 @@ TEST(DealMgrTest, TradeTypesKeepTheirTradeDatesUnderTheirMarketsKind)
         EXPECT_EQ(CDealMgr::ConvertTT2TDateType(c.nTradeType), c.nDateKind) << c.nTradeType;
 }
 
-// The login's rates where it gives readable ones, else the market's; read
-// once, by the first view that asks.
+// The login's rates where it gives readable ones, else the market's, read
+// whenever a view asks.
 TEST(DealMgrTest, FeesAndTaxesAreEstimatedAtTheLoginsRatesOrTheMarkets)
 {
     const struct {
@@ -116,9 +116,9 @@ TEST(DealMgrTest, FeesAndTaxesAreEstimatedAtTheLoginsRatesOrTheMarkets)
         EXPECT_DOUBLE_EQ(mgr.EstimateFee(1000000), c.dFee);
         EXPECT_DOUBLE_EQ(mgr.EstimateTax('S', 1000000), c.dTax);
         EXPECT_DOUBLE_EQ(mgr.EstimateTax('B', 1000000), 0) << "a buy pays no tax";
-        COrderHelper::SetFeeSpec("0.5");
+        COrderHelper::SetFeeSpec("0.0005");
         mgr.InitTaxAndFee();
-        EXPECT_DOUBLE_EQ(mgr.EstimateFee(1000000), c.dFee) << "read once";
+        EXPECT_DOUBLE_EQ(mgr.EstimateFee(1000000), 500) << "a later login's rate is read again";
     }
     COrderHelper::SetFeeSpec("");
     COrderHelper::SetTaxSpec("");
