@@ -152,6 +152,19 @@ public:
     // The simulation type of the coming login: 0 none, 1 or 2.
     void SetTradeSimType(int nType);
     BOOL IsTradeSimType(int nType) const;
+    // The kind a trade type's trade date is kept under: the securities
+    // date (0) for the stock trade types, the futures and options date (3)
+    // for their product kinds 5 to 8 and 10, the foreign date (100) for
+    // 100 to 199.
+    static int ConvertTT2TDateType(int nTradeType);
+    // The fee and sale-tax rates read anew, from the login's texts where it
+    // gives them, else the market's standard rates.
+    void InitTaxAndFee();
+    BOOL IsTaxAndFeeInit() const { return m_bTaxAndFee; }
+    // A fill's fee (at least the minimum) and, for a sale, its tax, as the
+    // rates estimate them for a value.
+    double EstimateFee(double dValue) const;
+    double EstimateTax(char cSide, double dValue) const;
     // The credit bits (MUT_CREDIT_*) the order pages offer order types for;
     // cash only until a logged-in service's accounts say otherwise.
     int GetCreditType() const { return m_nCreditType; }
@@ -307,6 +320,9 @@ public:
 
 private:
     int m_nCreditType = 0;
+    BOOL m_bTaxAndFee = FALSE;
+    double m_dFeeRate = 0;
+    double m_dTaxRate = 0;
     // The fields of each ';'-separated entry of a service's list value, ':'
     // between fields, blanks trimmed. FALSE for a service the proxy does
     // not offer.

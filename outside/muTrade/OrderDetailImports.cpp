@@ -46,7 +46,7 @@ BOOL COrder::ImportQueryDetailData(const ZKP_QUERYORDERDETAIL_RECORD* pRecord)
     if (m_strSymbolName.IsEmpty())
         m_strSymbolName = ZKPGetText(p, ZKP_QD_NAME_OFFSET, ZKP_QD_NAME_SIZE);
     SetSide(Side(ZKPGetInt(p, ZKP_QD_SIDE_OFFSET)));
-    SetOrderType(ZKPGetInt(p, ZKP_QD_ORDERTYPE_OFFSET));
+    SetOrderType(COrderUtil::ConvertZKP_OT(ZKPGetInt(p, ZKP_QD_ORDERTYPE_OFFSET)));
     SetPriceType(ZKPGetInt(p, ZKP_QD_PRICETYPE_OFFSET));
     SetTimeInForce(static_cast<char>(ZKPGetInt(p, ZKP_QD_TIMEINFORCE_OFFSET)));
     const int nKind = ZKPGetInt(p, ZKP_QD_KIND_OFFSET);

@@ -4,17 +4,35 @@
 #include "outside/muTrade/OrderHelper.h"
 
 #include "outside/PostProxy/PostProxy.h"
-#include "outside/muTrade/OrderUtil.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/ZKProxy2/ZKReportText.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/OrderUtil.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <variant>
 
 namespace {
+
+// A fill's fee and tax as its report gives them; where it gives none, the
+// trade manager's estimate once its rates are read, else nothing.
+double FillFee(const COrder& fill)
+{
+    if (std::holds_alternative<double>(fill.m_vExtValue1) || !DealMgr()->IsTaxAndFeeInit())
+        return COrder::ExtFigure(fill.m_vExtValue1);
+    return DealMgr()->EstimateFee(fill.m_dMatchPrice * fill.m_nMatchQty);
+}
+
+double FillTax(char cSide, const COrder& fill)
+{
+    if (std::holds_alternative<double>(fill.m_vExtValue2) || !DealMgr()->IsTaxAndFeeInit())
+        return COrder::ExtFigure(fill.m_vExtValue2);
+    return DealMgr()->EstimateTax(cSide, fill.m_dMatchPrice * fill.m_nMatchQty);
+}
 
 // The items of one part of a report text, by tag.
 std::map<int, CString> Items(const CString& strPart)
@@ -133,8 +151,11 @@ BOOL COrderHelper::AddReportText(const CString& strText)
     if (strStatus == ZKM_RPT_FILLED) {
         report.m_dMatchPrice = dPrice;
         report.m_nMatchQty = nQuantity;
-        report.m_vExtValue1 = atof(body[ZKM_RPT_FEE]);
-        report.m_vExtValue2 = atof(body[ZKM_RPT_TAX]);
+        // A report without its fee or tax leaves it unknown, not 0.
+        if (body.count(ZKM_RPT_FEE) != 0)
+            report.m_vExtValue1 = atof(body[ZKM_RPT_FEE]);
+        if (body.count(ZKM_RPT_TAX) != 0)
+            report.m_vExtValue2 = atof(body[ZKM_RPT_TAX]);
         report.SetPrice(dPrice);
         report.SetQuantity(nQuantity);
         if (pGroup == NULL) {
@@ -263,8 +284,8 @@ BOOL COrderHelper::AuthMatchCalcSummary(CAuthMatchSummary& summary) const
             dQuantity += fill.m_nMatchQty;
             dFills += 1;
             dAmount += dValue;
-            // A buy pays its fee and tax on top, a sale receives less by them.
-            dNet += (bBuy ? -dValue : dValue) - COrder::ExtFigure(fill.m_vExtValue1) - COrder::ExtFigure(fill.m_vExtValue2);
+            dNet += COrderUtil::CalculateMatchNet(group.order.GetSide(), fill.m_dMatchPrice, fill.m_nMatchQty,
+                FillFee(fill), FillTax(group.order.GetSide(), fill));
         }
         dOpen += std::max(0, group.order.GetQuantity() - group.order.m_nMatchQty);
     }

@@ -38,14 +38,6 @@ int FutDeal(int nTradeType)
     }
 }
 
-CTimeMs TimeMs(int nDate, int nTime, int nMillis)
-{
-    if (nDate <= 0)
-        return CTimeMs();
-    return CTimeMs(nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000, nTime / 100 % 100, nTime % 100,
-        nMillis);
-}
-
 // The shares of a unit of the service's quantities: board lots for trade
 // types 0 and 2 of a Taiwan symbol, else shares.
 int SharesPerUnit(int nDeal, int nTradeType, const CString& symbol)
@@ -84,7 +76,7 @@ BOOL ImportStockOrder(COrder& order, const ZKP_QUERYORDER_RECORD* pRecord, int n
     order.m_strSymbolName = ZKPGetText(p, ZKP_QO_NAME_OFFSET, ZKP_QO_NAME_SIZE);
     order.SetName(order.m_strSymbolName);
     order.SetSide(static_cast<char>(Side(ZKPGetInt(p, ZKP_QO_SIDE_OFFSET))));
-    order.SetOrderType(ZKPGetInt(p, ZKP_QO_ORDERTYPE_OFFSET));
+    order.SetOrderType(COrderUtil::ConvertZKP_OT(ZKPGetInt(p, ZKP_QO_ORDERTYPE_OFFSET)));
     order.SetPriceType(ZKPGetInt(p, ZKP_QO_PRICETYPE_OFFSET));
     order.SetPrice(Double(p, ZKP_QO_PRICE_OFFSET));
     order.m_dMatchPrice = Double(p, ZKP_QO_AVGPRICE_OFFSET);
@@ -104,7 +96,7 @@ BOOL ImportStockOrder(COrder& order, const ZKP_QUERYORDER_RECORD* pRecord, int n
     order.m_tOrderDate = COrderUtil::ConvertTime(nDate, 0);
     order.m_tTradeDate = order.m_tOrderDate;
     order.m_tOrderTime = COrderUtil::ConvertTime(nDate, nTime);
-    order.m_tmTime3 = TimeMs(nDate, nTime, ZKPGetInt(p, ZKP_QO_CREATEMS_OFFSET));
+    order.m_tmTime3 = COrderUtil::ConvertTimeMS(nDate, nTime, ZKPGetInt(p, ZKP_QO_CREATEMS_OFFSET));
     order.m_tTime2 = COrderUtil::ConvertTime(ZKPGetInt(p, ZKP_QO_UPDATEDATE_OFFSET), ZKPGetInt(p, ZKP_QO_UPDATETIME_OFFSET));
     order.m_dwFlags2 = static_cast<DWORD>(ZKPGetInt(p, ZKP_QO_FLAGS_OFFSET));
     order.m_nResult = ZKPGetInt(p, ZKP_QO_STATE_OFFSET);
@@ -135,7 +127,7 @@ BOOL ImportStockMatch(COrder& order, const ZKP_QUERYMATCH_RECORD* pRecord, int n
     order.m_strSymbolName = ZKPGetText(p, ZKP_QM_NAME_OFFSET, ZKP_QM_NAME_SIZE);
     order.SetName(order.m_strSymbolName);
     order.SetSide(static_cast<char>(Side(ZKPGetInt(p, ZKP_QM_SIDE_OFFSET))));
-    order.SetOrderType(ZKPGetInt(p, ZKP_QM_ORDERTYPE_OFFSET));
+    order.SetOrderType(COrderUtil::ConvertZKP_OT(ZKPGetInt(p, ZKP_QM_ORDERTYPE_OFFSET)));
     order.m_dMatchPrice = Double(p, ZKP_QM_PRICE_OFFSET);
     order.SetPrice(order.m_dMatchPrice);
     order.m_nPriceDecimals = StockPriceDecimals(nDeal);
@@ -221,7 +213,7 @@ BOOL COrder::ImportQueryFutOptData(const ZKP_TFX_QUERYORDER_RECORD* pRecord)
     m_tOrderDate = COrderUtil::ConvertTime(nDate, 0);
     m_tTradeDate = m_tOrderDate;
     m_tOrderTime = COrderUtil::ConvertTime(nDate, nTime);
-    m_tmTime3 = TimeMs(nDate, nTime, ZKPGetInt(p, ZKP_TFO_CREATEMS_OFFSET));
+    m_tmTime3 = COrderUtil::ConvertTimeMS(nDate, nTime, ZKPGetInt(p, ZKP_TFO_CREATEMS_OFFSET));
     m_tTime2 = COrderUtil::ConvertTime(ZKPGetInt(p, ZKP_TFO_UPDATEDATE_OFFSET), ZKPGetInt(p, ZKP_TFO_UPDATETIME_OFFSET));
     m_dwFlags2 = static_cast<DWORD>(ZKPGetInt(p, ZKP_TFO_FLAGS_OFFSET));
     m_nResult = ZKPGetInt(p, ZKP_TFO_STATE_OFFSET);
@@ -271,7 +263,7 @@ BOOL COrder::ImportFutOptQueryMatchData(const ZKP_TFX_QUERYMATCH_RECORD* pRecord
     m_tOrderDate = COrderUtil::ConvertTime(nDate, 0);
     m_tTime2 = COrderUtil::ConvertTime(nDate, nTime);
     m_tOrderTime = m_tTime2;
-    m_tmTime3 = TimeMs(nDate, nTime, ZKPGetInt(p, ZKP_TFM_MS_OFFSET));
+    m_tmTime3 = COrderUtil::ConvertTimeMS(nDate, nTime, ZKPGetInt(p, ZKP_TFM_MS_OFFSET));
     ClearFigures(*this);
     m_vExtValue1 = Double(p, ZKP_TFM_FEE_OFFSET);
     m_vExtValue2 = Double(p, ZKP_TFM_TAX_OFFSET);
@@ -323,7 +315,7 @@ BOOL COrder::ImportGEPHisOrderResData(const ZKP_QUERYHISORDER2_REC* pRecord)
     SetAccount(ZKPGetText(p, ZKP_QHO_ACCOUNT_OFFSET, ZKP_QHO_ID_SIZE));
     m_tOrderDate = COrderUtil::ConvertTime(ZKPGetInt(p, ZKP_QHO_DATE_OFFSET), 0);
     SetSide(static_cast<char>(Side(ZKPGetInt(p, ZKP_QHO_SIDE_OFFSET))));
-    SetOrderType(ZKPGetInt(p, ZKP_QHO_ORDERTYPE_OFFSET));
+    SetOrderType(COrderUtil::ConvertZKP_OT(ZKPGetInt(p, ZKP_QHO_ORDERTYPE_OFFSET)));
     SetTradeType(ZKPGetInt(p, ZKP_QHO_TRADETYPE_OFFSET));
     SetSymbol(ZKPGetText(p, ZKP_QHO_SYMBOL_OFFSET, ZKP_QHO_SYMBOL_SIZE));
     SetPrice(Double(p, ZKP_QHO_PRICE_OFFSET));

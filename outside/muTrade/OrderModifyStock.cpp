@@ -14,17 +14,6 @@ const int IDC_MODIFY_VALUE = 1002;
 const UINT IDS_NEW_PRICE = 62511;
 const UINT IDS_TAKE_OFF = 62512;
 const int kPriceModify = 1;
-
-bool ReadNumber(const CString& strValue, double& dValue)
-{
-    CString strTrimmed = strValue;
-    strTrimmed.Trim();
-    if (strTrimmed.IsEmpty())
-        return false;
-    char* pEnd = nullptr;
-    dValue = std::strtod(strTrimmed.GetString(), &pEnd);
-    return pEnd != nullptr && *pEnd == '\0' && std::isfinite(dValue);
-}
 }
 
 int COrderModifyStock::m_nModifyType = kPriceModify;
@@ -40,6 +29,17 @@ INT_PTR COrderModifyStock::RunOn(COrder& order, int nModifyType, CWnd* pParent)
     COrderModifyStock dialog(&order, pParent);
     dialog.SetCreditType(DealMgr()->GetCreditType());
     return muDoModal(&dialog);
+}
+
+BOOL COrderModifyStock::ReadNumber(const CString& strValue, double& dValue)
+{
+    CString strTrimmed = strValue;
+    strTrimmed.Trim();
+    if (strTrimmed.IsEmpty())
+        return FALSE;
+    char* pEnd = nullptr;
+    dValue = std::strtod(strTrimmed.GetString(), &pEnd);
+    return pEnd != nullptr && *pEnd == '\0' && std::isfinite(dValue);
 }
 
 BOOL COrderModifyStock::ApplyValue(int nModifyType, const CString& strValue, COrder& order)
@@ -77,12 +77,17 @@ BOOL COrderModifyStock::OnInitDialog()
     return TRUE;
 }
 
+BOOL COrderModifyStock::Apply(const CString& strValue)
+{
+    return ApplyValue(m_nType, strValue, *m_pOrder);
+}
+
 void COrderModifyStock::OnOK()
 {
     CString strValue;
     GetDlgItemText(IDC_MODIFY_VALUE, strValue);
     // A value the order cannot take keeps the dialog open.
-    if (m_pOrder == NULL || !ApplyValue(m_nType, strValue, *m_pOrder)) {
+    if (m_pOrder == NULL || !Apply(strValue)) {
         ::MessageBeep(MB_ICONEXCLAMATION);
         return;
     }

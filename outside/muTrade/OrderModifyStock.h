@@ -27,9 +27,15 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // Writes the typed value into the order; FALSE keeps the dialog open.
+    virtual BOOL Apply(const CString& strValue);
+    // A whole typed number: FALSE for an empty text, one that is no number
+    // or does not end with it.
+    static BOOL ReadNumber(const CString& strValue, double& dValue);
+
+    COrder* m_pOrder;
+    int m_nType;
 
 private:
-    COrder* m_pOrder;
     int m_nCreditType = 0;
-    int m_nType;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 int COrderUtil::Transform(int nProductKind)
 {
@@ -311,6 +312,47 @@ CString COrderUtil::OrderCheckErrorString(int nCode, const CString& strSymbol, i
 CString COrderUtil::FormatBSString(char cSide)
 {
     return CStrUtil::LoadResourceString(cSide == 'B' ? 37143 : cSide == 'S' ? 37144 : 37142);
+}
+
+CString COrderUtil::FormatTTString(int nTradeType)
+{
+    static const std::pair<int, UINT> kNames[] = { { 0, 37145 }, { 1, 38082 }, { 2, 37147 }, { 5, 61072 },
+        { 6, 61074 }, { 8, 61075 }, { 9, 37199 }, { 10, 61073 }, { 11, 38080 } };
+    for (const auto& [nType, nID] : kNames)
+        if (nType == nTradeType)
+            return CStrUtil::LoadResourceString(nID);
+    return CString();
+}
+
+int COrderUtil::ConvertZKP_OT(int nProxyOrderType)
+{
+    const int kMarginFamily = 7;
+    const int kShortFamily = 8;
+    const int kCreditKinds = 6;
+    const int kOddCredit = 10;
+    const int kDayTrade = 16;
+    if ((nProxyOrderType >= 0 && nProxyOrderType <= kCreditKinds) || nProxyOrderType == kOddCredit
+        || nProxyOrderType == kDayTrade)
+        return nProxyOrderType;
+    if (nProxyOrderType == kMarginFamily)
+        return 1;
+    if (nProxyOrderType == kShortFamily)
+        return 2;
+    return 0;
+}
+
+CTimeMs COrderUtil::ConvertTimeMS(int nDate, int nTime, int nMillis)
+{
+    if (nDate <= 0)
+        return CTimeMs();
+    return CTimeMs(nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000, nTime / 100 % 100, nTime % 100,
+        nMillis);
+}
+
+double COrderUtil::CalculateMatchNet(char cSide, double dPrice, int nQuantity, double dFee, double dTax)
+{
+    const double dValue = dPrice * nQuantity;
+    return (cSide == 'B' ? -dValue : dValue) - dFee - dTax;
 }
 
 int COrderUtil::PriceDecimals(double dPrice)

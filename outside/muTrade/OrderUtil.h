@@ -1,6 +1,7 @@
 // COrderUtil: the code conversions of the trade side's orders.
 #pragma once
 
+#include "outside/muTrade/TimeMs.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -53,10 +54,24 @@ public:
     // A futures and options side as the lists show it: buy, sell, or the
     // no-side text.
     static CString FormatBSString(char cSide);
+    // A trade type's name (board lots, odd lots, after-hours, emerging,
+    // intraday odd lots, futures, options and their combinations); empty
+    // for any other.
+    static CString FormatTTString(int nTradeType);
+    // The trade manager's order type of the proxy's order-type code: cash,
+    // the credit kinds 1 to 6, 10 and the day trade 16 keep their numbers;
+    // the proxy's further margin (7) and short (8) kinds are margin and
+    // short sale; any other code is cash.
+    static int ConvertZKP_OT(int nProxyOrderType);
     // A broker's caption from its two texts: "id name", or the one given.
     static CString ConvertBroker(CString strID, CString strName);
     // The local time of nDate (yyyymmdd) and nTime (hhmmss); 0 for no date.
     static time_t ConvertTime(int nDate, int nTime);
+    // ConvertTime to the millisecond; an empty time for no date.
+    static CTimeMs ConvertTimeMS(int nDate, int nTime, int nMillis);
+    // What a fill moves in the account: a buy pays its value and its fee and
+    // tax, a sale receives its value less them. Negative for a buy.
+    static double CalculateMatchNet(char cSide, double dPrice, int nQuantity, double dFee, double dTax);
     // The price an order of the side fills at: the best ask for a buy, the
     // best bid for a sell, else the last price; 0 without a key or price.
     static double GetFitPrice(CStockKey* pKey, int nBS);

@@ -123,6 +123,13 @@ BOOL CStockMgr2::DelPoolStockKey(LPCTSTR lpszSymbol)
     return TRUE;
 }
 
+void CStockMgr2::ReclaimPoolStockKey(std::vector<CString>& held)
+{
+    for (const CString& strSymbol : held)
+        DelPoolStockKey(strSymbol);
+    held.clear();
+}
+
 LRESULT CALLBACK CStockMgr2::WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {

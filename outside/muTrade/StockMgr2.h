@@ -93,6 +93,8 @@ public:
     CStockKey* GetPoolStockKey(LPCTSTR lpszSymbol) const;
     // FALSE for a symbol not pooled.
     BOOL DelPoolStockKey(LPCTSTR lpszSymbol);
+    // Lets go of one hold of each symbol a view took, emptying its list.
+    void ReclaimPoolStockKey(std::vector<CString>& held);
 
 private:
     // A product the market lists no symbol of ("TXO00.TF") is priced by

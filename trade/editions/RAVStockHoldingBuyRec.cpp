@@ -2,6 +2,7 @@
 
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/ReportRecordItemNumber.h"
@@ -27,7 +28,7 @@ CRAVStockHoldingBuyRec::CRAVStockHoldingBuyRec(BOOL bChecked, CRowCmdLinkArray* 
     pCheck->HasCheckbox(TRUE);
     pCheck->SetChecked(bChecked);
     AddItem(new CMutRecItemButtons(pLinks));
-    AddItem(Fixed(new CXTPReportRecordItemText(GetTradeTypeText(order.GetTradeType()))));
+    AddItem(Fixed(new CXTPReportRecordItemText(COrderUtil::FormatTTString(order.GetTradeType()))));
     AddItem(Fixed(new CXTPReportRecordItemText(order.FormatOTString(DealMgr()->GetCreditType(), 0, 0))));
     AddItem(Fixed(new CReportRecordItemProdID(order.FormatSymbolString(1), order.GetSymbol())));
     AddItem(Fixed(new CXTPReportRecordItemNumber(0)));

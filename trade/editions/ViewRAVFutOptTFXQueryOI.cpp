@@ -37,6 +37,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// The trade type of every futures and options product.
+const int kFutOptTradeType = 7;
 const UINT kTitle = 37322;
 const UINT kSummaryLabel = 37935;
 const UINT kNoneChecked = 37462;
@@ -414,7 +416,7 @@ BOOL CViewRAVFutOptTFXQueryOI::MakeRequest()
     if (nChosen < 0 || !object || GetCurAccountData() == nullptr)
         return FALSE;
     ZKP_TFX_QUERYOI_INFO info;
-    info.nDate = GetActiveTradeDate(1);
+    info.nDate = GetActiveTradeDate(CDealMgr::ConvertTT2TDateType(kFutOptTradeType));
     info.nTradeType = nChosen;
     info.nFlag = IsUserQuery() ? 0 : 1;
     CTSPtr<ITSRequest> request;
@@ -506,8 +508,7 @@ void CViewRAVFutOptTFXQueryOI::HoldPositionKeys()
     // not dropped and made again.
     for (const CString& strSymbol : symbols)
         StockMgr()->AddPoolStockKey(strSymbol, 0);
-    for (const CString& strSymbol : m_heldSymbols)
-        StockMgr()->DelPoolStockKey(strSymbol);
+    StockMgr()->ReclaimPoolStockKey(m_heldSymbols);
     m_heldSymbols = std::move(symbols);
 }
 

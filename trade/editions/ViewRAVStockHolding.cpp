@@ -9,7 +9,6 @@
 #include "outside/muTrade/StockHoldingImport.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/muTradeConstants.h"
-#include "outside/muUI/MUIconButton.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/workspace/MutView.h"
 #include "trade/editions/HoldingQuery.h"
@@ -38,8 +37,6 @@ const UINT kTotalsCaption = 37548;
 const UINT kTotalsMargin = 37549;
 const UINT kTotalsShort = 37550;
 const UINT kTotalsSum = 37551;
-const UINT kExportTip = 57890;
-const UINT kExportBitmap = 94;
 const UINT kPrefillCommand = 7125;
 const int kTotalsColumnWidth = 80;
 const int kTotalsColumns = 8;
@@ -300,23 +297,13 @@ int CViewRAVStockHolding::OnCreate(LPCREATESTRUCT lpCreateStruct)
         InitReportColumns(m_pReport, kColumns, RAVHOLD_COL_COUNT);
         m_pReport->Populate();
     }
-    m_pExport = new CMUIconButton;
-    if (m_pExport->Create(CStrUtil::LoadResourceString(kExportTip), WS_CHILD | WS_VISIBLE | BS_CENTER,
-            CRect(0, 0, 26, 26), this, RAVHOLD_EXPORT_ID)) {
-        m_pExport->SetBitmap(kExportBitmap, 24, 24, 0, RGB(192, 192, 192));
-        m_pExport->SetXButtonStyle(2, TRUE);
-    }
+    CreateExportButton();
     return 0;
 }
 
 void CViewRAVStockHolding::OnDestroy()
 {
     ClearTotals();
-    if (m_pExport != nullptr) {
-        m_pExport->DestroyWindow();
-        delete m_pExport;
-        m_pExport = nullptr;
-    }
     CViewRAVHoldingBase::OnDestroy();
 }
 
@@ -327,59 +314,18 @@ void CViewRAVStockHolding::OnSize(UINT nType, int cx, int cy)
         return;
     CRect rc(0, 0, cx, cy);
     RecalcLayout(&rc, m_pReport, GetTotalsList(), GetListWidth(0), GetFooterWnd());
-    LayoutExportButton();
+    OnTitleResized(0);
 }
 
 void CViewRAVStockHolding::OnInitialUpdate()
 {
     if (IsInitialUpdateDone())
         return;
-    CRect rcPlace;
-    CWnd* pPlace = GetDlgItem(RAVHOLD_EXPORT_PLACE_ID);
-    if (pPlace != nullptr) {
-        pPlace->GetWindowRect(&rcPlace);
-        ScreenToClient(&rcPlace);
-        pPlace->DestroyWindow();
-    }
     if (m_wndTotals.GetSafeHwnd() == nullptr && GetDlgItem(RAVHOLD_TOTALS_ID) != nullptr)
         m_wndTotals.SubclassDlgItem(RAVHOLD_TOTALS_ID, this);
     InitTotalsList();
     CViewRAVHoldingBase::OnInitialUpdate();
-    if (m_pExport != nullptr && m_pExport->GetSafeHwnd() != nullptr) {
-        CRect rcClient;
-        GetClientRect(&rcClient);
-        const int x = rcClient.Width() > 0 ? rcClient.right - 29 : 0;
-        m_pExport->MoveWindow(x, rcPlace.CenterPoint().y - 13, 26, 26);
-    }
-}
-
-void CViewRAVStockHolding::LayoutExportButton()
-{
-    if (m_pExport == nullptr || m_pExport->GetSafeHwnd() == nullptr)
-        return;
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    CRect rcButton;
-    m_pExport->GetWindowRect(&rcButton);
-    ScreenToClient(&rcButton);
-    const int x = rcClient.Width() - rcButton.Width() - 3;
-    if (x <= 0) {
-        m_pExport->ShowWindow(SW_HIDE);
-        return;
-    }
-    m_pExport->ShowWindow(SW_SHOW);
-    for (UINT nID : { static_cast<UINT>(VIEWTITLE_TIME_ID), static_cast<UINT>(VIEWTITLE_QUERY_ID) }) {
-        CWnd* pControl = GetDlgItem(nID);
-        if (pControl == nullptr)
-            continue;
-        pControl->ShowWindow(SW_SHOW);
-        CRect rc;
-        pControl->GetWindowRect(&rc);
-        ScreenToClient(&rc);
-        if (x < rc.right + 3)
-            (nID == VIEWTITLE_TIME_ID ? pControl : static_cast<CWnd*>(m_pExport))->ShowWindow(SW_HIDE);
-    }
-    m_pExport->MoveWindow(x, rcButton.top, rcButton.Width(), rcButton.Height());
+    PlaceExportButton();
 }
 
 void CViewRAVStockHolding::SetTradeType(int nTradeType)
@@ -443,7 +389,7 @@ BOOL CViewRAVStockHolding::UpdateLayout()
     CRect rc;
     GetClientRect(&rc);
     RecalcLayout(&rc, m_pReport, GetTotalsList(), GetListWidth(0), GetFooterWnd());
-    LayoutExportButton();
+    OnTitleResized(0);
     return TRUE;
 }
 
@@ -565,13 +511,11 @@ void CViewRAVStockHolding::OnCommandLinkClick(CXTPReportRecord* pRecord, UINT nC
     Prefill(order);
 }
 
-void CViewRAVStockHolding::OnExport()
+void CViewRAVStockHolding::GetExportColumns(std::vector<int>& columns)
 {
-    std::vector<int> columns;
     for (const COLUMNDESC& column : kColumns)
         if (column.bVisible)
             columns.push_back(column.nItemIndex);
-    ExportReportToCSV(this, this, m_pReport, columns, -1);
 }
 
 int CViewRAVStockHolding::GetExportOption(int nColumn)
@@ -582,15 +526,6 @@ int CViewRAVStockHolding::GetExportOption(int nColumn)
 CString CViewRAVStockHolding::GetCellText(int nRow, int nColumn)
 {
     return CViewRAVHoldingBase::GetCellText(nRow, nColumn);
-}
-
-BOOL CViewRAVStockHolding::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVHOLD_EXPORT_ID) {
-        OnExport();
-        return TRUE;
-    }
-    return CViewRAVHoldingBase::OnCommand(wParam, lParam);
 }
 
 BOOL CViewRAVStockHolding::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

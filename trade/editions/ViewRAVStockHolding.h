@@ -8,18 +8,13 @@
 
 #include "platform/kit/XTListCtrl.h"
 #include "trade/editions/ViewRAVHoldingBase.h"
-#include "trade/viewbase/ReportCsvExport.h"
 
 #include <vector>
 
-class CMUIconButton;
-
 #define RAVHOLD_TEMPLATE_ID 456
 #define RAVHOLD_TOTALS_ID 1203
-#define RAVHOLD_EXPORT_ID 745
-#define RAVHOLD_EXPORT_PLACE_ID 752
 
-class CViewRAVStockHolding : public CViewRAVHoldingBase, public IReportCsvSource {
+class CViewRAVStockHolding : public CViewRAVHoldingBase {
     DECLARE_DYNCREATE(CViewRAVStockHolding)
 public:
     CViewRAVStockHolding();
@@ -57,11 +52,10 @@ public:
     // The handlers of the grid's clicks.
     void OnHyperlinkClick(CXTPReportRecord* pRecord, int nColumn, int nHyperlink);
     void OnCommandLinkClick(CXTPReportRecord* pRecord, UINT nCommand);
-    void OnExport();
+    void GetExportColumns(std::vector<int>& columns) override;
 
 protected:
     void OnSymbolQuote(LPCTSTR lpszSymbol) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -76,12 +70,10 @@ private:
     void ShowTotals();
     void InitTotalsList();
     void WriteTotals();
-    void LayoutExportButton();
     void Prefill(const COrder& order);
 
     std::vector<double> m_totals;
     CXTListCtrl m_wndTotals;
-    CMUIconButton* m_pExport = nullptr;
     COrder m_lastPrefill;
     BOOL m_bPrefilled = FALSE;
 };

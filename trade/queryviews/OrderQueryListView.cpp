@@ -59,6 +59,7 @@ int COrderQueryListView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     StockMgr()->AddNotifyWnd(m_hWnd);
     ClearContent();
     InitReportColumns(m_pReport, m_pColumns, m_nColumns);
+    InitAllColumns(m_pReport);
     m_pReport->Populate();
     return 0;
 }
@@ -170,9 +171,14 @@ CViewBuildResult COrderQueryListView::BuildOrders(int nActionID, CViewOrderSet& 
         built.nCode = VIEWACTION_NOT_BUILT;
         return built;
     }
-    if (COrderModifyStock::RunOn(built.orders.front(), nActionID == RAVQO_CMD_MODIFYPRICE ? 1 : 0, this) != IDOK)
+    if (RunChangeDialog(built.orders.front(), nActionID) != IDOK)
         built.nCode = kNothingSent;
     return built;
+}
+
+INT_PTR COrderQueryListView::RunChangeDialog(COrder& order, int nActionID)
+{
+    return COrderModifyStock::RunOn(order, nActionID == RAVQO_CMD_MODIFYPRICE ? 1 : 0, this);
 }
 
 int COrderQueryListView::AfterSend(int, const CViewBuildResult& built, std::pair<int, int> sent)

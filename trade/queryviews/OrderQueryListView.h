@@ -48,6 +48,9 @@ protected:
     virtual BOOL GetActingOrder(int nRow, COrder& order) = 0;
     // A cancellable row's check turned over; others keep theirs.
     virtual void ToggleRowCheck(int nRow) = 0;
+    // The change dialog of the list's market on the order; IDOK when the
+    // order carries the change.
+    virtual INT_PTR RunChangeDialog(COrder& order, int nActionID);
 
     // The state combo filled and the menu button bound.
     void InitFilterControls();

@@ -1,8 +1,10 @@
 #include "trade/queryviews/QueryListView.h"
 
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/CustomReportHeader.h"
+#include "trade/ViewStateStore.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
 #include <vector>
@@ -122,6 +124,46 @@ void CQueryListView::ClearVirtualRows()
 BOOL CQueryListView::IsSecuritiesAccount(const TSAccountRecord* pAccount)
 {
     return pAccount != nullptr && (pAccount->m_nType == 0 || pAccount->m_nType == 1 || pAccount->m_nType == 4);
+}
+
+BOOL CQueryListView::SaveResultState(ITSResult* pResult)
+{
+    CComboBox* pAccounts = GetAccountCombo();
+    if (pResult == nullptr || pAccounts == nullptr || pAccounts->GetCurSel() == CB_ERR)
+        return FALSE;
+    CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, FALSE);
+    if (pState == nullptr)
+        return FALSE;
+    pResult->GetKind(&pState->m_nTypeCode1, &pState->m_nTypeCode2);
+    pState->m_strData = pResult->GetRawText();
+    const TSAccountRecord* pAccount = GetCurAccountData();
+    pState->m_strAccount = pAccount != nullptr ? pAccount->m_strID : CString();
+    return TRUE;
+}
+
+BOOL CQueryListView::RestoreResultState()
+{
+    const CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, TRUE);
+    if (pState == nullptr || pState->m_strData.IsEmpty())
+        return TRUE;
+    CTSPtr<ITSResult> result;
+    if (ZKPCreateResult(pState->m_nTypeCode1, pState->m_nTypeCode2, pState->m_strData, &result) == 0 || !result)
+        return FALSE;
+    CComboBox* pAccounts = GetAccountCombo();
+    const BOOL bAccount = pState->m_strAccount.IsEmpty()
+        ? pAccounts != nullptr && HasAllAccountsEntry() && pAccounts->GetCount() > 0 && pAccounts->SetCurSel(0) == 0
+            && SetAccountIndex(0, FALSE)
+        : SelectAccountByID(pState->m_strAccount, FALSE);
+    if (!bAccount)
+        return FALSE;
+    SetUserQuery(FALSE);
+    return DispatchResult(result.Get());
+}
+
+void CQueryListView::TellOtherViews(int nKind)
+{
+    if (IsUserQuery())
+        PostAccountDataChanged(nKind);
 }
 
 void CQueryListView::OnAccountSelected()

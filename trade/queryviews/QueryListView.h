@@ -15,6 +15,9 @@
 
 // The order lists' button that cancels the checked orders.
 #define QUERYVIEW_ACTION_ID 754
+// The broadcast kinds of the views' user queries.
+#define QUERYLIST_STOCK_DATA 1
+#define QUERYLIST_FUTOPT_DATA 2
 // The secondary sort key of an order-kind column: the order type.
 #define QUERYLIST_ORDERTYPE_KEY 999
 
@@ -24,6 +27,12 @@ public:
     int QueryStock() override;
     int QueryFutOpt() override;
     void EnableControls(BOOL bEnable) override;
+    // The last good answer kept under the view's class in its host, with
+    // the account it was for ("" for all accounts), so that the list made
+    // anew shows it again at once.
+    BOOL SaveResultState(ITSResult* pResult) override;
+    // The kept answer shown again for its account; TRUE when there is none.
+    BOOL RestoreResultState() override;
     virtual void OnHeaderClicked(CXTPReportColumn* pColumn);
     virtual void SortRows();
     // The header's sort direction: 1 up, -1 down, 0 none.
@@ -31,6 +40,9 @@ public:
     // The request for the selected account, or every listed one under the
     // all-accounts entry, sent with its answer posted back to the view.
     BOOL SendForAccounts(ITSObject* pObject, const CTSPtr<ITSRequest>& request);
+    // After the user's own query, the other views are told to query
+    // again (nKind 1 securities, 2 futures and options).
+    void TellOtherViews(int nKind);
     // The account of a trade server's report, when the view lists it.
     BOOL ReportAccount(const void* pNotice, CTSPtr<ITSObject>& object, ZKP_ACCOUNT_INFO& account) const;
 

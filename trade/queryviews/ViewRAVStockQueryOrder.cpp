@@ -96,6 +96,7 @@ void CViewRAVStockQueryOrder::OnInitialUpdate()
     FillStockTradeTypeCombo(m_cbTradeType, GetOwner());
     InitFilterControls();
     ApplyDefaultColumnStates();
+    RestoreQueryState();
     RefitView();
 }
 
@@ -116,10 +117,12 @@ BOOL CViewRAVStockQueryOrder::AcceptAccount(const TSAccountRecord* pAccount)
 BOOL CViewRAVStockQueryOrder::MakeRequest()
 {
     CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
-    if (!object || (m_cbTradeType.m_hWnd != NULL && m_cbTradeType.GetCurSel() == CB_ERR))
+    const int nTradeType = m_cbTradeType.m_hWnd != NULL ? m_cbTradeType.GetCurSel() : 0;
+    if (!object || nTradeType == CB_ERR)
         return FALSE;
     ZKP_QUERY_INFO info;
-    info.nDate = GetActiveTradeDate(0);
+    info.nDate = GetActiveTradeDate(CDealMgr::ConvertTT2TDateType(
+        m_cbTradeType.m_hWnd != NULL ? static_cast<int>(m_cbTradeType.GetItemData(nTradeType)) : STOCK_ALL_TRADETYPES));
     info.nTradeType = STOCK_ALL_TRADETYPES;
     info.nFlag = IsUserQuery() ? 0 : 1;
     CTSPtr<ITSRequest> request;
@@ -137,6 +140,7 @@ BOOL CViewRAVStockQueryOrder::HandleResult(ITSResult* pResult)
     if (ZKPResult_QueryAll(pResult, &m_pAnswer, m_strSymbolFilter.IsEmpty() ? NULL : &filter) == 0 || !m_pAnswer)
         return FALSE;
     SetTitleWithTime(pResult->GetTime());
+    TellOtherViews(QUERYLIST_STOCK_DATA);
     RefillRows();
     return TRUE;
 }

@@ -4,6 +4,7 @@
 #include "app/OrderKindText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muTrade/TradeUnitConverter.h"
 #include "panes/reports/QuickReportPane.h"
@@ -86,7 +87,7 @@ CQuickStockAuthQuery::CQuickStockAuthQuery(
     COrder* p = pOrder.release();
     const COrder& order = *p;
     AddItem(new CXTPReportRecordItemText(order.m_strOrderNo.IsEmpty() ? order.m_strOrderSeq : order.m_strOrderNo));
-    AddItem(new CQuickRecordItemType(GetTradeTypeText(order.m_nTradeType)));
+    AddItem(new CQuickRecordItemType(COrderUtil::FormatTTString(order.m_nTradeType)));
     AddItem(new CMutRecItemCheck(bChecked, CString()))->SetEditable((order.m_dwFlags2 & 0x9) != 0);
     AddItem(new CQuickRecItemButton(pButtons != nullptr ? pButtons.release() : new CRowCmdLinkArray, 19));
     AddItem(new CReportRecordItemProdID(order.FormatSymbolString(0), CString()))->SetTooltip(order.FormatSymbolString(1));
@@ -167,7 +168,7 @@ CString CQuickStockAuthQuery::FormatColumnText(COrder* pOrder, int nColumn)
     case 0:
         return order.m_strOrderNo.IsEmpty() ? order.m_strOrderSeq : order.m_strOrderNo;
     case 1:
-        return GetTradeTypeText(order.m_nTradeType);
+        return COrderUtil::FormatTTString(order.m_nTradeType);
     case 4:
         return order.FormatSymbolString(1);
     case kSideColumn:

@@ -76,7 +76,7 @@ CString CQuickStockMatchQuery::FormatColumnText(COrder* pOrder, int nColumn)
     case 0:
         return pOrder->m_strOrderNo.IsEmpty() ? pOrder->m_strOrderSeq : pOrder->m_strOrderNo;
     case 1:
-        return GetTradeTypeText(pOrder->m_nTradeType);
+        return COrderUtil::FormatTTString(pOrder->m_nTradeType);
     case 2:
         return pOrder->FormatSymbolString(0).IsEmpty() ? CString() : pOrder->FormatSymbolString(1);
     case kSideColumn:

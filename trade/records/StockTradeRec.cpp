@@ -211,24 +211,6 @@ CString CStockTradeRec::GetPriceFormat(int nDecimals)
     return format;
 }
 
-CString CStockTradeRec::GetTradeTypeText(int nTradeType)
-{
-    switch (nTradeType) {
-    case 0:
-        return CStrUtil::LoadResourceString(37145);
-    case 1:
-        return CStrUtil::LoadResourceString(38082);
-    case 2:
-        return CStrUtil::LoadResourceString(37147);
-    case 9:
-        return CStrUtil::LoadResourceString(37199);
-    case 11:
-        return CStrUtil::LoadResourceString(38080);
-    default:
-        return CString();
-    }
-}
-
 CString GetOrderPriceTypeText(const COrder* pOrder)
 {
     UINT nID = 39128;

@@ -75,7 +75,6 @@ public:
     static void SetSideTextColor(CXTPReportRecordItem* pItem, COrder* pOrder, BOOL bSecondLeg);
     static void SetSideTextColorByTSID(CXTPReportRecordItem* pItem, CString strTSID, int nBS);
     static CString GetPriceFormat(int nDecimals);
-    static CString GetTradeTypeText(int nTradeType);
     static int GetRowIndexInParent(CXTPReportRow* pRow);
     // The order of the row that holds the cell; NULL when there is none.
     static COrder* OrderOfItem(CXTPReportRecordItem* pItem);

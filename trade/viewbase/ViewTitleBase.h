@@ -78,6 +78,10 @@ public:
     virtual BOOL OnAccountNotify();
     virtual BOOL OnOrderNotify(const void* pNotice);
     virtual BOOL OnMatchNotify(const void* pNotice);
+    // Tells every view registered with the trade side's stock manager that
+    // the accounts' data changed (0x563, the view's window and nKind: 1
+    // securities, 2 futures and options), after the user's own query.
+    BOOL PostAccountDataChanged(int nKind);
 
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     void OnInitialUpdate() override;

@@ -4,6 +4,7 @@
 
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 
@@ -45,6 +46,13 @@ BOOL CViewTitleBase::OnOrderNotify(const void* pNotice)
 BOOL CViewTitleBase::OnMatchNotify(const void* pNotice)
 {
     return OnOrderNotify(pNotice);
+}
+
+BOOL CViewTitleBase::PostAccountDataChanged(int nKind)
+{
+    const HWND hManager = StockMgr()->GetSafeHwnd();
+    return hManager != NULL && m_hWnd != NULL
+        && ::PostMessage(hManager, MUT_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), nKind);
 }
 
 BOOL CViewTitleBase::IsViewAccount(int nType, const CString& strAccount) const

@@ -10,6 +10,7 @@
 #include "outside/muUtil/MuLogMgr.h"
 #include "platform/kit.h"
 #include "trade/records/StockTradeRec.h"
+#include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutRecItemButtonsEx.h"
 
 IMPLEMENT_DYNCREATE(CViewTitleReport, CViewTitleBase)
@@ -97,6 +98,7 @@ void CViewTitleReport::OnSize(UINT nType, int cx, int cy)
 
 void CViewTitleReport::OnDestroy()
 {
+    DestroyExportButton();
     if (m_pReport->GetSafeHwnd() != nullptr)
         m_pReport->DestroyWindow();
     CViewTitleBase::OnDestroy();
@@ -201,7 +203,10 @@ int CViewTitleReport::GetRowNumber(int nRow)
     return nRow;
 }
 
-void CViewTitleReport::OnTitleResized(int) {}
+void CViewTitleReport::OnTitleResized(int)
+{
+    LayoutExportButton();
+}
 
 BOOL CViewTitleReport::FillOrderAccount(COrder* pOrder)
 {
@@ -230,6 +235,14 @@ void CViewTitleReport::ApplyDefaultColumnStates()
     std::vector<std::pair<int, BOOL>> states;
     GetDefaultColumnStates(states);
     ApplyColumnVisibility(states);
+}
+
+void CViewTitleReport::InitAllColumns(CXTPReportControl* pReport)
+{
+    CXTPReportColumns* pColumns = pReport != nullptr ? pReport->GetColumns() : nullptr;
+    for (int i = 0; pColumns != nullptr && i < pColumns->GetCount(); ++i)
+        if (auto* pColumn = dynamic_cast<CMutReportCol*>(pColumns->GetAt(i)))
+            OnInitColumn(pColumn, i);
 }
 
 void CViewTitleReport::FitColumnsToReport(int nShrinkColumn)

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+class CMUIconButton;
 class CMutReportCol;
 class CRowCmdLink;
 class CRowCmdLinkArray;
@@ -22,6 +23,9 @@ class CStockKey;
 
 #define VIEWREPORT_GRID_ID 6947
 #define VIEWREPORT_PLACEHOLDER_ID 665
+// The CSV export button, and the form's placeholder it takes the place of.
+#define VIEWREPORT_EXPORT_ID 745
+#define VIEWREPORT_EXPORT_PLACE_ID 752
 
 // A row of a virtual-mode grid.
 typedef std::variant<std::monostate, COrder> CViewRowData;
@@ -99,8 +103,10 @@ public:
     // The number virtual row nRow shows; -1 when it has none.
     virtual int GetRowNumber(int nRow);
     // The title line was laid out again: the view's controls beside it
-    // follow.
+    // follow; the export button by default.
     virtual void OnTitleResized(int nReason);
+    // The columns the export writes: every column's item index, in order.
+    virtual void GetExportColumns(std::vector<int>& columns);
     // The order's account named as the account choice lists it: its
     // display name and second text. FALSE when the choice holds no such
     // account.
@@ -124,6 +130,12 @@ public:
     BOOL ApplyColumnVisibility(const std::vector<std::pair<int, BOOL>>& states);
     // The view's default column states applied.
     void ApplyDefaultColumnStates();
+    // OnInitColumn run on each of the grid's columns, in their order.
+    void InitAllColumns(CXTPReportControl* pReport);
+    // The grid saved as a comma-separated file the user names, a virtual
+    // grid's texts as GetExportText and IsTextColumn give them.
+    BOOL ExportReport();
+    CMUIconButton* GetExportButton() const { return m_pExport; }
     // Spare width spread over the resizable columns; when the contents are
     // wider, column nShrinkColumn gives the overflow up, down to 60 pixels.
     void FitColumnsToReport(int nShrinkColumn);
@@ -159,6 +171,17 @@ public:
     BOOL m_bPooledKeys = FALSE;
 
 protected:
+    // The export button, created by views that export: an icon button with
+    // the export tip.
+    void CreateExportButton();
+    // At the first showing, 26 by 26 pixels in place of the form's
+    // placeholder: 29 pixels left of the right edge, centred on it.
+    void PlaceExportButton();
+    // 3 pixels from the right edge; the title time hides where the button
+    // would cover it, and the button where it would cover the query button.
+    void LayoutExportButton();
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
@@ -169,6 +192,10 @@ protected:
     std::set<std::string> m_setSymbols;
 
 private:
+    void DestroyExportButton();
+
+    CMUIconButton* m_pExport = nullptr;
+
     int RunPipeline(CViewActionKey key, CViewOrderSet& set);
     void RepaintRecords(const std::vector<CXTPReportRecord*>& records);
     CRowCmdLink* HitTestEntries(

@@ -4,6 +4,7 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/editions/RAVStockDetailRec.h"
 #include "trade/editions/RAVTFXQueryDetailRec.h"
@@ -104,24 +105,6 @@ int LocalTime(time_t tTime)
 CString TextOf(UINT nId)
 {
     return nId == 0 ? CString() : CStrUtil::LoadResourceString(nId);
-}
-
-CString TradeTypeText(int nTradeType)
-{
-    switch (nTradeType) {
-    case 0:
-        return TextOf(37145);
-    case 1:
-        return TextOf(38082);
-    case 2:
-        return TextOf(37147);
-    case 9:
-        return TextOf(37199);
-    case 11:
-        return TextOf(38080);
-    default:
-        return CString();
-    }
 }
 
 CString OffsetText(int nOffset)
@@ -551,7 +534,7 @@ void CViewRAVDetailDlg::FillHeader()
     CString line3;
     const CString condition = CRAVStockDetailRec::ConditionText(order.GetTimeInForce());
     if (IsStockKind(order.m_nDeal)) {
-        line2.Format("%s %s %s %s", TradeTypeText(order.GetTradeType()).GetString(),
+        line2.Format("%s %s %s %s", COrderUtil::FormatTTString(order.GetTradeType()).GetString(),
             order.FormatOTString(DealMgr()->GetCreditType(), 1, 0).GetString(), condition.GetString(),
             SymbolText().GetString());
     } else {

@@ -1,4 +1,5 @@
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/OrderHelper.h"
 #include "outside/muTrade/TradeBarStock.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -76,6 +77,54 @@ TEST(DealMgrTest, OnlySecuritiesHaveUnitsAndLots)
     EXPECT_FALSE(mgr.GetTradeSetting()->GetPriceToOrder());
     mgr.GetTradeSetting()->SetPriceToOrder(TRUE);
     EXPECT_TRUE(mgr.GetTradeSetting()->GetPriceToOrder());
+}
+
+TEST(DealMgrTest, TradeTypesKeepTheirTradeDatesUnderTheirMarketsKind)
+{
+    const struct {
+        int nTradeType;
+        int nDateKind;
+    } cases[] = { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 4, 0 }, { 9, 0 }, { 11, 0 }, { 5, 3 }, { 6, 3 }, { 7, 3 },
+        { 8, 3 }, { 10, 3 }, { 100, 100 }, { 199, 100 }, { 200, 0 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDealMgr::ConvertTT2TDateType(c.nTradeType), c.nDateKind) << c.nTradeType;
+}
+
+// The login's rates where it gives readable ones, else the market's, read
+// whenever a view asks.
+TEST(DealMgrTest, FeesAndTaxesAreEstimatedAtTheLoginsRatesOrTheMarkets)
+{
+    const struct {
+        const char* pszFee;
+        const char* pszTax;
+        double dFee;
+        double dTax;
+    } cases[] = {
+        { "", "", 1425, 3000 },
+        { "0.0006", "0.0015", 600, 1500 },
+        { "abc", "-0.1", 1425, 3000 },
+        { "1.5", " 0.002 ", 1425, 2000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszFee);
+        COrderHelper::SetFeeSpec(c.pszFee);
+        COrderHelper::SetTaxSpec(c.pszTax);
+        CDealMgr mgr;
+        EXPECT_FALSE(mgr.IsTaxAndFeeInit());
+        mgr.InitTaxAndFee();
+        EXPECT_TRUE(mgr.IsTaxAndFeeInit());
+        EXPECT_DOUBLE_EQ(mgr.EstimateFee(1000000), c.dFee);
+        EXPECT_DOUBLE_EQ(mgr.EstimateTax('S', 1000000), c.dTax);
+        EXPECT_DOUBLE_EQ(mgr.EstimateTax('B', 1000000), 0) << "a buy pays no tax";
+        COrderHelper::SetFeeSpec("0.0005");
+        mgr.InitTaxAndFee();
+        EXPECT_DOUBLE_EQ(mgr.EstimateFee(1000000), 500) << "a later login's rate is read again";
+    }
+    COrderHelper::SetFeeSpec("");
+    COrderHelper::SetTaxSpec("");
+    CDealMgr mgr;
+    mgr.InitTaxAndFee();
+    EXPECT_DOUBLE_EQ(mgr.EstimateFee(1000), 20) << "at least the minimum";
 }
 
 // The whole object comes back after a restart; a broken file gives the

@@ -5,6 +5,7 @@
 
 #include "outside/PostProxy/PostProxy.h"
 #include "outside/ZKProxy2/ZKReportText.h"
+#include "outside/muTrade/DealMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,30 @@ TEST(OrderHelperMsgTest, TheNetAmountOfFillsIncludesTheirFeesAndTaxes)
     EXPECT_EQ(summary.w9, 500.0 * 2000) << "the amount is the fills' value alone";
     EXPECT_EQ(summary.w5, -(500.0 * 2000 + 1425));
     EXPECT_EQ(summary.w6, 100.0 * 1000 - 143 - 300);
+}
+
+// A fill whose report gives no fee or tax is estimated at the trade
+// manager's rates once a view has had them read; one that gives them keeps
+// its own.
+TEST(OrderHelperMsgTest, AFillWithoutItsFeeAndTaxIsEstimatedOnceTheRatesAreRead)
+{
+    const CString sold = Report(ZKM_RPT_FILLED, "N003", "S", "2317", "100", "10000", "090003");
+    CString bought = Report(ZKM_RPT_FILLED, "N004", "B", "2330", "500", "2000", "090004");
+    ZKPAppendReportItem(bought, ZKM_RPT_FEE, "1000");
+    ZKPAppendReportItem(bought, ZKM_RPT_TAX, "0");
+    COrderHelper helper;
+    CResult day({ sold, bought });
+    ASSERT_TRUE(helper.SetMsgData(&day));
+    CAuthMatchSummary summary;
+    ASSERT_TRUE(helper.AuthMatchCalcSummary(summary));
+    EXPECT_EQ(summary.w6, 100.0 * 10000) << "no rates read: nothing is taken off";
+    COrderHelper::SetFeeSpec("");
+    COrderHelper::SetTaxSpec("");
+    DealMgr()->InitTaxAndFee();
+    CAuthMatchSummary estimated;
+    ASSERT_TRUE(helper.AuthMatchCalcSummary(estimated));
+    EXPECT_EQ(estimated.w6, 100.0 * 10000 - 1425 - 3000);
+    EXPECT_EQ(estimated.w5, -(500.0 * 2000 + 1000)) << "the buy's own fee";
 }
 
 // The desk's order type tells a financing or short-sale order from a cash

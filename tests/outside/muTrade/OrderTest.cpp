@@ -1,7 +1,9 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/CreditRecords.h"
 #include "outside/muTrade/GroupOrder.h"
+#include "outside/muTrade/OrderModify.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muUtil/StrUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,62 @@ TEST(OrderTest, ConvertedTimesAreTheLocalTimesOfTheZone)
     else
         unsetenv("TZ");
     tzset();
+}
+
+TEST(OrderTest, TradeTypesAndProxyOrderTypesAsTheListsShowThem)
+{
+    const struct {
+        int nTradeType;
+        UINT nName;
+    } names[] = { { 0, 37145 }, { 1, 38082 }, { 2, 37147 }, { 5, 61072 }, { 6, 61074 }, { 8, 61075 }, { 9, 37199 },
+        { 10, 61073 }, { 11, 38080 } };
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.nTradeType);
+        EXPECT_EQ(COrderUtil::FormatTTString(c.nTradeType), CStrUtil::LoadResourceString(c.nName));
+    }
+    for (int nOther : { -1, 3, 4, 7, 12, 100 })
+        EXPECT_TRUE(COrderUtil::FormatTTString(nOther).IsEmpty()) << nOther;
+
+    const struct {
+        int nProxy;
+        int nOrderType;
+    } types[] = { { 0, 0 }, { 1, 1 }, { 2, 2 }, { 6, 6 }, { 7, 1 }, { 8, 2 }, { 9, 0 }, { 10, 10 }, { 15, 0 },
+        { 16, 16 }, { -3, 0 } };
+    for (const auto& c : types)
+        EXPECT_EQ(COrderUtil::ConvertZKP_OT(c.nProxy), c.nOrderType) << c.nProxy;
+}
+
+TEST(OrderTest, AFillsNetAndItsTimeToTheMillisecond)
+{
+    EXPECT_DOUBLE_EQ(COrderUtil::CalculateMatchNet('B', 500.5, 2000, 1426, 0), -(500.5 * 2000 + 1426));
+    EXPECT_DOUBLE_EQ(COrderUtil::CalculateMatchNet('S', 500.5, 2000, 1426, 3003), 500.5 * 2000 - 1426 - 3003);
+
+    const CTimeMs time = COrderUtil::ConvertTimeMS(20261231, 93015, 250);
+    EXPECT_EQ(time.GetTime().GetTime(), COrderUtil::ConvertTime(20261231, 93015));
+    EXPECT_EQ(time.GetMillis(), 250);
+    EXPECT_EQ(COrderUtil::ConvertTimeMS(0, 93015, 250).GetTime().GetTime(), 0) << "no date, no time";
+}
+
+// A futures change takes any whole number for a spread or combination,
+// whose price is its legs' difference, and only one above 0 for a contract.
+TEST(OrderTest, AFuturesChangeTakesThePricesItsOrderCanHave)
+{
+    const struct {
+        int nDeal;
+        const char* pszValue;
+        BOOL bTaken;
+    } cases[] = {
+        { 1, "17250", TRUE }, { 2, " 35.5 ", TRUE }, { 1, "0", FALSE }, { 2, "-1", FALSE }, { 6, "-12.5", TRUE },
+        { 3, "0", TRUE }, { 1, "", FALSE }, { 6, "12x", FALSE }, { 6, "nan", FALSE }, { 1, "inf", FALSE },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszValue);
+        COrder order;
+        order.m_nDeal = c.nDeal;
+        order.SetPrice(99);
+        EXPECT_EQ(COrderModify::ApplyPrice(c.pszValue, order), c.bTaken);
+        EXPECT_DOUBLE_EQ(order.GetPrice(), c.bTaken ? std::atof(c.pszValue) : 99.0);
+    }
 }
 
 TEST(OrderTest, ImportOrderTakesAPositionAnOrderWithItsFillsOrAFill)

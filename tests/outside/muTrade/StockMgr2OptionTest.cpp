@@ -18,8 +18,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL))); }
     void TearDown() override
     {
-        for (const CString& strSymbol : m_held)
-            StockMgr()->DelPoolStockKey(strSymbol);
+        StockMgr()->ReclaimPoolStockKey(m_held);
         CStockMgr2::arrOption.Clean();
         CStockMgr2::arrFutures.Clean();
         ZNFini();
@@ -71,7 +70,7 @@ TEST_F(StockMgr2OptionTest, TheRefCountSumsEveryHoldOfAKeyAndThePriceComesBySymb
     ASSERT_EQ(Hold("TSE.TW"), pIndex);
     EXPECT_EQ(StockMgr()->GetStockKeyRefCount(pIndex), 3);
     StockMgr()->DelPoolStockKey("TXO00.TF");
-    m_held.pop_back();
+    m_held.erase(m_held.begin());
     EXPECT_EQ(StockMgr()->GetStockKeyRefCount(pIndex), 2);
     EXPECT_EQ(StockMgr()->GetStockKeyRefCount(NULL), 0);
 
@@ -84,6 +83,23 @@ TEST_F(StockMgr2OptionTest, TheRefCountSumsEveryHoldOfAKeyAndThePriceComesBySymb
     strText = "x";
     EXPECT_EQ(StockMgr()->GetPriceNow("2330.TW", &strText), 0.0);
     EXPECT_EQ(strText, "");
+}
+
+TEST_F(StockMgr2OptionTest, AViewsReclaimedHoldsLetGoOnceEachAndTheLastDropsTheKey)
+{
+    CStockKey* pIndex = Hold("TXO00.TF");
+    std::vector<CString> view;
+    for (LPCTSTR lpszSymbol : {"TXO00.TF", "TSE.TW"}) {
+        ASSERT_TRUE(StockMgr()->AddPoolStockKey(lpszSymbol, 0));
+        view.push_back(lpszSymbol);
+    }
+    ASSERT_EQ(StockMgr()->GetStockKeyRefCount(pIndex), 3);
+    StockMgr()->ReclaimPoolStockKey(view);
+    EXPECT_TRUE(view.empty());
+    EXPECT_EQ(StockMgr()->GetStockKeyRefCount(pIndex), 1) << "the other holder keeps its key";
+    EXPECT_EQ(StockMgr()->GetPoolStockKey("TSE.TW"), nullptr);
+    StockMgr()->ReclaimPoolStockKey(m_held);
+    EXPECT_EQ(StockMgr()->GetPoolStockKey("TXO00.TF"), nullptr) << "the last hold took the key";
 }
 
 } // namespace

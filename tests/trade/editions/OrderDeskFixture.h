@@ -41,8 +41,9 @@ protected:
         int nCount = -1;
         ASSERT_EQ(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL), bTaken);
     }
-    // A market order of nContracts of the contract on the futures account.
-    void SendFutures(const char* pszSymbol, char cSide, int nContracts)
+    // A market order of nContracts of the contract on the futures account,
+    // or a limit order at dLimit when one is given.
+    void SendFutures(const char* pszSymbol, char cSide, int nContracts, double dLimit = 0)
     {
         COrder order;
         order.SetProductKind(5);
@@ -51,7 +52,8 @@ protected:
         order.SetSide(cSide);
         order.SetSymbol(pszSymbol);
         order.SetQuantity(nContracts);
-        order.SetPriceType(4);
+        order.SetPriceType(dLimit > 0 ? 0 : 4);
+        order.SetPrice(dLimit);
         order.SetTimeInForce('R');
         CPtrArray orders;
         orders.Add(&order);

@@ -262,6 +262,41 @@ TEST_F(ViewRAVStockHoldingTest, LinksFollowTheHoldingAndEmptyAnswersLeaveNothing
     EXPECT_FALSE(m_pView->GetTotalsList()->IsWindowVisible());
 }
 
+// The export button takes its place 3 pixels from the right edge at every
+// layout, and hides when the view is too narrow to keep it off the query
+// button; the export writes the table's shown columns.
+TEST_F(ViewRAVStockHoldingTest, TheExportButtonKeepsToTheRightOfTheTitleAndGivesWayToTheQueryButton)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
+    CWnd* pExport = m_pView->GetDlgItem(VIEWREPORT_EXPORT_ID);
+    ASSERT_NE(pExport, nullptr);
+    const auto placed = [&] {
+        CRect rc;
+        pExport->GetWindowRect(&rc);
+        m_pView->ScreenToClient(&rc);
+        return rc;
+    };
+    CRect rcClient;
+    m_pView->GetClientRect(&rcClient);
+    EXPECT_TRUE(pExport->IsWindowVisible());
+    EXPECT_EQ(placed().Size(), CSize(26, 26));
+    EXPECT_EQ(placed().right, rcClient.right - 3);
+
+    m_pView->MoveWindow(0, 0, 900, 500);
+    EXPECT_TRUE(pExport->IsWindowVisible());
+    EXPECT_EQ(placed().right, 900 - 3);
+    m_pView->MoveWindow(0, 0, 120, 500);
+    EXPECT_FALSE(pExport->IsWindowVisible()) << "it would cover the query button";
+
+    std::vector<int> columns;
+    m_pView->GetExportColumns(columns);
+    ASSERT_FALSE(columns.empty());
+    for (int nColumn : columns)
+        EXPECT_TRUE(m_pView->GetReport()->GetColumns()->Find(nColumn) != nullptr) << nColumn;
+}
+
 TEST_F(ViewRAVStockHoldingTest, TheShippedStockGroupShowsTheHoldingsAsItsFourthTab)
 {
     LogIn();

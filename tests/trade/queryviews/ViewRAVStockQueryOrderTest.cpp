@@ -14,8 +14,11 @@
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/queryviews/OrderStateFilter.h"
@@ -27,6 +30,7 @@
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
 #include "trade/views/ViewErrMsgBox.h"
+#include "trade/workspace/MutView.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,30 @@ protected:
         ZKPPutInt(record.data, ZKP_TFO_STATE_OFFSET, nState);
         ZKPPutInt(record.data, ZKP_TFO_FLAGS_OFFSET, nState == 1 ? 3 : 0);
         return record;
+    }
+    // A limit buy of a near FITX contract at 1, which stays working.
+    void SendWorkingFutures() { SendFutures(m_session.Sim().Market().NearFuture("FITX").c_str(), 'B', 1, 1); }
+    // A click at the point of a row's 改, its change dialog answered by
+    // answer; how many dialogs opened. The program runs its dialogs through
+    // the outside libraries' window calls.
+    int ClickChange(CXTPReportControl* pReport, CPoint point, const std::function<void(HWND)>& answer)
+    {
+        CmuApp::InstallWindowCalls();
+        struct CallsOff {
+            ~CallsOff() { muSetWindowCalls(NULL); }
+        } callsOff;
+        zultest::CDialogRun run;
+        run.Run([&] {
+            Click(pReport->m_hWnd, point.x, point.y);
+            PumpUntilIdle();
+            return IDOK;
+        }, answer);
+        return run.m_nDialogs;
+    }
+    static void EnterValue(HWND hDlg, const char* pszValue)
+    {
+        ::SetWindowText(::GetDlgItem(hDlg, 1002), pszValue);
+        ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
     }
     // The row of the working (status 10) or the filled order of two.
     static int RowOf(CViewRAVStockQueryOrder* pView, bool bWorking)
@@ -184,22 +212,8 @@ TEST_F(ViewRAVStockQueryOrderTest, ARowsChangeButtonRunsTheChangeDialogAndTheDes
     const CRowCmdText* pChange = pButtons->GetEntry(1);
     ASSERT_EQ(pChange->m_nCmdID, static_cast<UINT>(RAVQO_CMD_MODIFYPRICE));
     ASSERT_TRUE(pChange->m_bFramed) << "a working order offers 改";
-    const CPoint ptChange = pChange->m_rcHit.CenterPoint();
-    // The program runs its dialogs through the outside libraries' window calls.
-    CmuApp::InstallWindowCalls();
-    struct CallsOff {
-        ~CallsOff() { muSetWindowCalls(NULL); }
-    } callsOff;
-    zultest::CDialogRun run;
-    run.Run([&] {
-        Click(pReport->m_hWnd, ptChange.x, ptChange.y);
-        PumpUntilIdle();
-        return IDOK;
-    }, [&](HWND hDlg) {
-        ::SetWindowText(::GetDlgItem(hDlg, 1002), "2");
-        ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
-    });
-    ASSERT_EQ(run.m_nDialogs, 1) << "the button opens the change dialog";
+    ASSERT_EQ(ClickChange(pReport, pChange->m_rcHit.CenterPoint(), [](HWND hDlg) { EnterValue(hDlg, "2"); }), 1)
+        << "the button opens the change dialog";
     const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
     ASSERT_EQ(desk.size(), 1u);
     EXPECT_EQ(std::atof(desk[0].strPrice.c_str()), 2.0);
@@ -393,6 +407,66 @@ TEST_F(ViewRAVStockQueryOrderTest, ItsOwnBroadcastAndOneToAViewNotShownAsATabDoN
     pView->DestroyWindow();
 }
 
+// The user's own answer tells the other views, once, through the trade
+// side's stock manager, with the view's window and the securities kind; the
+// view's first, silent query tells nobody, and its own echo asks nothing.
+TEST_F(ViewRAVStockQueryOrderTest, AUsersAnswerTellsTheOtherViewsAndASilentOneDoesNot)
+{
+    const bool bOwnManager = StockMgr()->GetSafeHwnd() == NULL;
+    if (bOwnManager) {
+        ASSERT_TRUE(StockMgr()->Create(nullptr, 0));
+    }
+    HWND hOther = zultest::CreatePlainWindow(WS_OVERLAPPED);
+    CMessageSpy spy(hOther);
+    StockMgr()->AddNotifyWnd(hOther);
+    SendBuy(false);
+    auto* pView = CreateView<CViewRAVStockQueryOrder>();
+    ASSERT_TRUE(WaitForRows(pView->GetReport(), 1));
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Count(VIEWTITLE_WM_ACCOUNT_CHANGED), 0) << "the first query is the view's own";
+
+    const size_t nQueries = m_session.Sim().GetRequestCount();
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+    EXPECT_TRUE(PumpUntil([&] { return spy.Count(VIEWTITLE_WM_ACCOUNT_CHANGED) > 0; }));
+    PumpUntilIdle();
+    ASSERT_EQ(spy.Count(VIEWTITLE_WM_ACCOUNT_CHANGED), 1);
+    for (const CSpiedMessage& told : spy.Messages()) {
+        if (told.message == VIEWTITLE_WM_ACCOUNT_CHANGED) {
+            EXPECT_EQ(told.wParam, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()));
+            EXPECT_EQ(told.lParam, 1);
+        }
+    }
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nQueries + 1) << "the echo does not query again";
+    StockMgr()->RemoveNotifyWnd(hOther);
+    pView->DestroyWindow();
+    ::DestroyWindow(hOther);
+    if (bOwnManager)
+        StockMgr()->Fini();
+}
+
+// The trade view keeps the list's last answer: a list made anew in it shows
+// those orders before its own query is answered.
+TEST_F(ViewRAVStockQueryOrderTest, AListMadeAnewInItsTradeViewShowsItsLastAnswerAtOnce)
+{
+    SendBuy(false);
+    SendBuy(false);
+    CMutView* pTradeView = OpenShippedTradeView("ZulQueryOrderStateTest");
+    ASSERT_NE(pTradeView, nullptr);
+    pTradeView->SelectTab(0);
+    auto* pShown = dynamic_cast<CViewRAVStockQueryOrder*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pShown, nullptr) << "委託查詢 is the securities group's first tab";
+    ASSERT_TRUE(WaitForRows(pShown, 2));
+    PumpUntilIdle();
+
+    auto* pView = new CViewRAVStockQueryOrder;
+    ASSERT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1200, 500), pTradeView, 0xE901));
+    pView->SetTradeType(0);
+    pView->SendMessage(WM_INITIALUPDATE);
+    EXPECT_EQ(pView->GetVirtualRowCount(), 2);
+    pView->DestroyWindow();
+    pTradeView->DestroyWindow();
+}
+
 TEST_F(ViewRAVStockQueryOrderTest, AHeaderThatDoesNotSortLeavesTheRowsAndASortedColumnOrdersThem)
 {
     SendBuy(true);
@@ -526,21 +600,7 @@ TEST_F(ViewRAVStockQueryOrderTest, TheFuturesViewMergesAReportedOrderWithoutANew
     ASSERT_TRUE(PumpUntil([&] { return !pView->GetTimeText().IsEmpty(); })) << "the first query answered";
     ASSERT_EQ(pView->GetReport()->GetRecords()->GetCount(), 0);
 
-    COrder order;
-    order.SetProductKind(5);
-    order.SetMarket(COrderUtil::Transform(5));
-    order.SetAccount("F9801234");
-    order.SetOrderKind(5);
-    order.SetSide('B');
-    order.SetSymbol(m_session.Sim().Market().NearFuture("FITX").c_str());
-    order.SetQuantity(1);
-    order.SetPriceType(0);
-    order.SetPrice(1);
-    order.SetTimeInForce('R');
-    CPtrArray orders;
-    orders.Add(&order);
-    int nCount = 0;
-    ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL));
+    SendWorkingFutures();
     const CBrokerSimOrderDesk::Order placed = m_session.Sim().GetDeskOrders("F9801234").back();
 
     std::vector<BYTE> notice(ZK_NOTIFY_RECORD_SIZE, 0);
@@ -557,6 +617,32 @@ TEST_F(ViewRAVStockQueryOrderTest, TheFuturesViewMergesAReportedOrderWithoutANew
     EXPECT_EQ(nLeg, 0);
     ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
     EXPECT_EQ(pView->GetVirtualRowCount(), 1) << "a newer version takes the old one's place";
+    pView->DestroyWindow();
+}
+
+// 期權委託查詢's 改 runs the futures change dialog, which refuses a
+// contract's price of 0 and keeps the dialog open, and the desk takes the
+// price OK gives.
+TEST_F(ViewRAVStockQueryOrderTest, AFuturesRowsChangeButtonRunsTheFuturesDialogAndTheDeskTakesTheNewPrice)
+{
+    SendWorkingFutures();
+    auto* pView = CreateView<CViewRAVTFXQueryOrder>();
+    CMutReportCtrl* pReport = pView->GetReport();
+    ASSERT_TRUE(PumpUntil([&] { return pView->GetVirtualRowCount() == 1; }));
+    pReport->RedrawControl();
+    pReport->UpdateWindow();
+    auto* pButtons = dynamic_cast<CMutRecItemTextButtons*>(pReport->GetRecords()->GetAt(0)->GetItem(TFXQO_BUTTONS));
+    ASSERT_NE(pButtons, nullptr);
+    const CRowCmdText* pChange = pButtons->GetEntry(1);
+    ASSERT_EQ(pChange->m_nCmdID, static_cast<UINT>(RAVQO_CMD_MODIFYPRICE));
+    ASSERT_EQ(ClickChange(pReport, pChange->m_rcHit.CenterPoint(), [](HWND hDlg) {
+        EnterValue(hDlg, "0");
+        EXPECT_TRUE(::IsWindow(hDlg)) << "a contract's price of 0 keeps the dialog open";
+        EnterValue(hDlg, "2");
+    }), 1) << "the button opens the change dialog";
+    const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kFutAccount);
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(std::atof(desk[0].strPrice.c_str()), 2.0);
     pView->DestroyWindow();
 }
 

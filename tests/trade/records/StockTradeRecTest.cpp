@@ -120,7 +120,6 @@ TEST(StockTradeRecTest, SmallTexts)
     EXPECT_EQ(row.GetRowBkColor(-3), GetColor(47));
     EXPECT_EQ(row.GetRowBkColor(4), GetColor(46));
     EXPECT_EQ(CStockTradeRec::GetRowIndexInParent(nullptr), -1);
-    EXPECT_TRUE(CStockTradeRec::GetTradeTypeText(7).IsEmpty());
 }
 
 TEST(StockTradeRecTest, AnOrderEntryRowLaysOutTheCellsOfItsMarket)

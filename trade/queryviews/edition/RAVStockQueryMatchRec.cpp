@@ -59,7 +59,7 @@ CString CRAVStockQueryMatchRec::CellText(const COrder& order, int nColumn, int n
     case RAVQM_ORDERNO:
         return order.GetOrderNo();
     case RAVQM_TRADETYPE:
-        return GetTradeTypeText(order.GetTradeType());
+        return COrderUtil::FormatTTString(order.GetTradeType());
     case RAVQM_KIND:
         return GetOrderSideText(&order, 3);
     case RAVQM_SYMBOL:

@@ -2,6 +2,7 @@
 
 #include "app/OrderKindText.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/kit/XTPReportRecordItemDateTime.h"
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
@@ -95,7 +96,7 @@ CString CRAVStockQueryOrderRec::CellText(const COrder& order, int nColumn, int n
     case RAVQO_ORDERNO:
         return order.GetOrderNo();
     case RAVQO_TRADETYPE:
-        return GetTradeTypeText(order.GetTradeType());
+        return COrderUtil::FormatTTString(order.GetTradeType());
     case RAVQO_KIND:
         return GetOrderSideText(&order, 3);
     case RAVQO_SYMBOL:

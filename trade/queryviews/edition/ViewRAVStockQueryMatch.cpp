@@ -135,6 +135,7 @@ int CViewRAVStockQueryMatch::OnCreate(LPCREATESTRUCT lpCreateStruct)
     StockMgr()->AddNotifyWnd(m_hWnd);
     ClearContent();
     InitReportColumns(m_pReport, kColumns, static_cast<int>(std::size(kColumns)));
+    InitAllColumns(m_pReport);
     m_pReport->Populate();
     return 0;
 }
@@ -154,7 +155,9 @@ void CViewRAVStockQueryMatch::OnInitialUpdate()
         pSymbol->SetWindowText("");
     FillTradeTypeCombo();
     FillGroupingCombo();
+    DealMgr()->InitTaxAndFee();
     ApplyDefaultColumnStates();
+    RestoreQueryState();
     FitColumnsToReport(RAVQM_ACCOUNT);
 }
 
@@ -247,7 +250,7 @@ BOOL CViewRAVStockQueryMatch::MakeRequest()
     if (!object)
         return FALSE;
     ZKP_QUERY_INFO info;
-    info.nDate = GetActiveTradeDate(0);
+    info.nDate = GetActiveTradeDate(CDealMgr::ConvertTT2TDateType(GetTradeType()));
     info.nTradeType = STOCK_ALL_TRADETYPES;
     info.nFlag = IsUserQuery() ? 0 : 1;
     CTSPtr<ITSRequest> request;
@@ -269,6 +272,7 @@ BOOL CViewRAVStockQueryMatch::HandleResult(ITSResult* pResult)
         if (const ZKP_QUERYMATCH_RECORD* pRecord = m_pAnswer->GetRecord(i))
             m_records.push_back(*pRecord);
     SetTitleWithTime(pResult->GetTime());
+    TellOtherViews(QUERYLIST_STOCK_DATA);
     Refill();
     return TRUE;
 }

@@ -152,6 +152,7 @@ int CViewRAVTFXMatchOrder::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     ClearView();
     InitReportColumns(m_pReport, kColumns, static_cast<int>(std::size(kColumns)));
+    InitAllColumns(m_pReport);
     m_pReport->Populate();
     StockMgr()->AddNotifyWnd(m_hWnd);
     return 0;
@@ -206,6 +207,7 @@ void CViewRAVTFXMatchOrder::OnInitialUpdate()
     FillGroupingCombo();
     InitTotalsList();
     ApplyDefaultColumnStates();
+    RestoreQueryState();
     RefitView();
 }
 
@@ -314,6 +316,7 @@ BOOL CViewRAVTFXMatchOrder::HandleResult(ITSResult* pResult)
     if (pResult == nullptr || ZKPResult_TFXQueryMatch(pResult, &answer) == 0 || !answer)
         return FALSE;
     SetTitleWithTime(pResult->GetTime());
+    TellOtherViews(QUERYLIST_FUTOPT_DATA);
     return TakeAnswer(answer);
 }
 
@@ -324,12 +327,6 @@ BOOL CViewRAVTFXMatchOrder::TakeAnswer(const CTSPtr<ITSResultTFXQueryMatch>& ans
     return RebuildRows();
 }
 
-void CViewRAVTFXMatchOrder::ReleaseSymbols()
-{
-    for (const CString& strSymbol : m_pooled)
-        StockMgr()->DelPoolStockKey(strSymbol);
-    m_pooled.clear();
-}
 
 void CViewRAVTFXMatchOrder::ClearRows()
 {
@@ -347,7 +344,7 @@ void CViewRAVTFXMatchOrder::ClearRows()
 void CViewRAVTFXMatchOrder::DropAnswer()
 {
     ClearRows();
-    ReleaseSymbols();
+    StockMgr()->ReclaimPoolStockKey(m_pooled);
     m_pAnswer = CTSPtr<ITSResultTFXQueryMatch>();
     ClearView();
 }
@@ -390,8 +387,7 @@ BOOL CViewRAVTFXMatchOrder::RebuildRows()
     // The subscription pools each symbol once more; the last rows' keys go
     // only after it, so a symbol still shown keeps its quote.
     SubscribeSymbols(strSymbols, 1, TFXQM_CURRENT);
-    for (const CString& strSymbol : held)
-        StockMgr()->DelPoolStockKey(strSymbol);
+    StockMgr()->ReclaimPoolStockKey(held);
     RefitView();
     return TRUE;
 }

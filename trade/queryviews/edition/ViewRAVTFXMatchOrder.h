@@ -108,7 +108,6 @@ private:
     void ClearRows();
     void DropAnswer();
     // The pooled keys the rows' current prices come from let go.
-    void ReleaseSymbols();
     BOOL ImportRecord(const ZKP_TFX_QUERYMATCH_RECORD& record, COrder& order) const;
     int RecordOfRow(int nRow) const;
 

@@ -3,6 +3,7 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderModify.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/editions/HoldingQuery.h"
@@ -105,6 +106,7 @@ void CViewRAVTFXQueryOrder::OnInitialUpdate()
         FillProductCombo(m_cbProduct);
     InitFilterControls();
     ApplyDefaultColumnStates();
+    RestoreQueryState();
     RefitView();
 }
 
@@ -141,6 +143,7 @@ BOOL CViewRAVTFXQueryOrder::HandleResult(ITSResult* pResult)
     if (ZKPResult_TFXQueryAll(pResult, &m_pAnswer) == 0 || !m_pAnswer)
         return FALSE;
     SetTitleWithTime(pResult->GetTime());
+    TellOtherViews(QUERYLIST_FUTOPT_DATA);
     RefillRows();
     return TRUE;
 }
@@ -406,3 +409,7 @@ BOOL CViewRAVTFXQueryOrder::OnCommand(WPARAM wParam, LPARAM lParam)
     return COrderQueryListView::OnCommand(wParam, lParam);
 }
 
+INT_PTR CViewRAVTFXQueryOrder::RunChangeDialog(COrder& order, int)
+{
+    return COrderModify::RunOn(order, this);
+}

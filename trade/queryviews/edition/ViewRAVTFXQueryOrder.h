@@ -89,6 +89,7 @@ private:
     void ShowMerged();
     void DropAnswer() override;
     BOOL GetActingOrder(int nRow, COrder& order) override;
+    INT_PTR RunChangeDialog(COrder& order, int nActionID) override;
 
     CComboBox m_cbProduct;
     CTSPtr<ITSResultTFXQueryOrder> m_pAnswer;
