@@ -6,11 +6,16 @@
 #include "tests/trade/quicktrade/QuickTradeDesktop.h"
 #include "trade/quicktrade/QuickBarSlots.h"
 #include "trade/quicktrade/QuickBarWnd.h"
+#include "trade/quicktrade/QuickBarWnd2.h"
+#include "trade/quicktrade/QuickTradeOwner2.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
+#include "platform/user/ModalResponder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -187,4 +192,90 @@ TEST_F(QuickBarWndTest, ATypedSymbolSwitchesTheWindowAndCodesWithoutAgentsDoNoth
     for (WPARAM nCode = 1; nCode <= 2; ++nCode)
         EXPECT_EQ(wnd.GetQuickBar()->SendMessage(WM_QUICKBAR_NOTIFY, nCode, 0), 1) << nCode;
     wnd.DestroyWindow();
+}
+
+namespace {
+
+// Records what the host asks of the stock window.
+class CRecordingOwner : public IQuickTradeOwner2 {
+public:
+    BOOL ChangeSymbol(const CString& strSymbol, int nKind) override
+    {
+        m_calls.push_back("ChangeSymbol " + std::string(strSymbol) + " " + std::to_string(nKind));
+        return TRUE;
+    }
+    BOOL RequestRefresh(int nWhat) override
+    {
+        m_calls.push_back("RequestRefresh " + std::to_string(nWhat));
+        return TRUE;
+    }
+    std::vector<std::string> m_calls;
+};
+
+} // namespace
+
+TEST_F(QuickBarWndTest, TheStockHostsTabsKeepTheirBarsStateAndItsAccountDialogCloses)
+{
+    CQuickBarWnd2 host;
+    ASSERT_TRUE(host.Create(&m_parent, CRect(0, 60, 560, 140)));
+    CRecordingOwner owner;
+    host.SetOwner(&owner);
+    CXTPTabControl& tabs = host.GetTabs();
+    ASSERT_EQ(tabs.GetItemCount(), 2);
+    CString strName;
+    ASSERT_TRUE(m_pStockMgr->LookUpSymbolString(2, "2330.TW", "", strName));
+    EXPECT_EQ(tabs.GetItem(0)->GetCaption(), strName);
+    EXPECT_EQ(tabs.GetItem(1)->GetCaption(), "1234.TW");
+    EXPECT_EQ(tabs.GetSelectedItem(), tabs.GetItem(0));
+    ASSERT_NE(dynamic_cast<CQTBarStock2*>(host.GetFrame()->GetActiveBar()), nullptr);
+    int nKind = -1;
+    CString strSymbol;
+    host.GetCurrentTab(nKind, strSymbol);
+    EXPECT_EQ(nKind, 0);
+    EXPECT_EQ(strSymbol, "2330.TW");
+
+    // A futures bar's state while the stock tab is selected: only the last int.
+    TabData& stock = *host.GetTabData()[0];
+    QuickBarState state;
+    state.nKind = 1;
+    for (int i = 0; i < QUICKBAR_STATE_COUNT; ++i)
+        state.anState[i] = 10 + i;
+    EXPECT_EQ(host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_STATE, reinterpret_cast<LPARAM>(&state)), 1);
+    EXPECT_EQ(stock.anState[QUICKBAR_STATE_COUNT - 1], 14);
+    EXPECT_EQ(stock.anState[0], 0);
+    EXPECT_EQ(owner.m_calls, (std::vector<std::string> { "RequestRefresh 0" }));
+    // The same state of a stock bar: the first and second ints too, no refresh.
+    state.nKind = 0;
+    owner.m_calls.clear();
+    host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_STATE, reinterpret_cast<LPARAM>(&state));
+    EXPECT_EQ(stock.anState[0], 10);
+    EXPECT_EQ(stock.anState[1], 11);
+    EXPECT_EQ(stock.anState[2], 0);
+    EXPECT_TRUE(owner.m_calls.empty());
+
+    // The bar to its tab: the owner switches, the tab shows the symbol's name.
+    host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_SYMBOL, 0);
+    host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_REQUERY, 0);
+    EXPECT_EQ(owner.m_calls, (std::vector<std::string> { "ChangeSymbol 2330.TW 0", "RequestRefresh 1" }));
+    EXPECT_EQ(tabs.GetItem(0)->GetCaption(), strName);
+    PumpUntilIdle();
+    SaveWindowPng(host.GetSafeHwnd(), "quicktrade/quickbar-stock-tabs");
+
+    // No account: no dialog. With one, the dialog runs until the logout closes it.
+    EXPECT_EQ(host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_ACCOUNTDLG, 0), 0);
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    host.SetAccountState(NULL, 1);
+    bool bShown = false;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        if (request.kind != ZUL_MODAL_DIALOG || bShown)
+            return false;
+        bShown = host.GetAccountDlg() != NULL;
+        host.SetAccountState(NULL, 0);
+        return false;
+    });
+    EXPECT_EQ(host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_ACCOUNTDLG, 0), 1);
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(host.GetAccountDlg(), nullptr);
+    host.SetAccountState(NULL, 0);
+    host.DestroyWindow();
 }
