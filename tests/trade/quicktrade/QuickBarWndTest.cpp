@@ -7,6 +7,9 @@
 #include "trade/quicktrade/QuickBarSlots.h"
 #include "trade/quicktrade/QuickBarWnd.h"
 #include "trade/quicktrade/QuickBarWnd2.h"
+#include "trade/quicktrade/QuickBarWnd3.h"
+#include "trade/quicktrade/QuickTradeOwner.h"
+#include "trade/quicktrade/TradeBarSetting.h"
 #include "trade/quicktrade/QuickTradeOwner2.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 #include "platform/user/ModalResponder.h"
@@ -278,4 +281,83 @@ TEST_F(QuickBarWndTest, TheStockHostsTabsKeepTheirBarsStateAndItsAccountDialogCl
     EXPECT_EQ(host.GetAccountDlg(), nullptr);
     host.SetAccountState(NULL, 0);
     host.DestroyWindow();
+}
+
+namespace {
+
+class CRecordingOwner3 : public IQuickTradeOwner {
+public:
+    BOOL ChangeSymbol(const CString& strSymbol, int nKind) override
+    {
+        return Note("ChangeSymbol " + std::string(strSymbol) + " " + std::to_string(nKind));
+    }
+    BOOL FocusLadder(int nFocus) override { return Note("FocusLadder " + std::to_string(nFocus)); }
+    BOOL FocusByMode() override { return Note("FocusByMode"); }
+    BOOL Refresh(int nWhat) override { return Note("Refresh " + std::to_string(nWhat)); }
+    BOOL ToggleSidePanel(int nShow) override { return Note("ToggleSidePanel " + std::to_string(nShow)); }
+    std::vector<std::string> m_calls;
+
+private:
+    BOOL Note(const std::string& strCall)
+    {
+        m_calls.push_back(strCall);
+        return TRUE;
+    }
+};
+
+} // namespace
+
+TEST_F(QuickBarWndTest, TheVariantThreeHostTurnsBarMessagesIntoOwnerCallsAndFollowsTheSettings)
+{
+    CQuickBarWnd3 host;
+    ASSERT_TRUE(host.Create(&m_parent, CRect(0, 140, 560, 200)));
+    ASSERT_NE(dynamic_cast<CQTBarFut3*>(host.GetActiveBar()), nullptr);
+    // Without an owner nothing happens, and without settings there is no width.
+    for (UINT nMessage : { WM_QUICKBAR_NOTIFY, WM_QUICKBAR_SIDEPANEL, WM_QUICKBAR_FOCUS })
+        EXPECT_EQ(host.SendMessage(nMessage, 0, 0), 1);
+    EXPECT_EQ(host.GetShowReportWidth(), 0);
+
+    CRecordingOwner3 owner;
+    CTradeBarSetting3 settings;
+    CSideBarStatus sideBar;
+    host.SetOwner(&owner);
+    host.SetSettings(&settings);
+    host.SetSideBarStatus(&sideBar);
+    host.SetSymbol(1, kSymbol);
+    settings.SetKeyboardMode(1);
+    host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_SYMBOL, 0);
+    host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_REFRESH, 0);
+    host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_REQUERY, 0);
+    host.SendMessage(WM_QUICKBAR_SIDEPANEL, 0, 0);
+    host.SendMessage(WM_QUICKBAR_FOCUS, 0, 0);
+    EXPECT_EQ(owner.m_calls, (std::vector<std::string> { "ChangeSymbol FITX202406.TF 1", "FocusLadder 1", "FocusByMode",
+                                 "Refresh 1", "FocusByMode", "ToggleSidePanel 0", "FocusByMode", "FocusByMode" }));
+
+    // The side bar hidden hides the bar's panel button; the bar size sets the width.
+    settings.SetBarSize(2);
+    host.UpdateLook();
+    CQuickBarBase3* pBar = host.GetActiveBar();
+    EXPECT_FALSE(pBar->GetDlgItem(QUICKBAR_SIDEPANEL)->IsWindowVisible());
+    EXPECT_EQ(pBar->GetBarSize(), 2);
+    EXPECT_EQ(host.GetShowReportWidth(), pBar->GetShowReportWidth(2));
+    EXPECT_GT(pBar->GetShowReportWidth(2), pBar->GetShowReportWidth(0));
+
+    // A number key presses its quantity button and hands the focus back.
+    CUIntArray volumes;
+    for (UINT n : { 2u, 7u })
+        volumes.Add(n);
+    host.SetVolArray(volumes);
+    owner.m_calls.clear();
+    EXPECT_TRUE(host.OnNumberKey(2));
+    EXPECT_EQ(Text(pBar, QUICKBAR_QUANTITY), "7");
+    EXPECT_EQ(owner.m_calls, (std::vector<std::string> { "FocusByMode" }));
+    EXPECT_FALSE(pBar->OnNumberKey(3));
+
+    // The empty slot hides the bar; the operations then still find the last one.
+    host.SendMessage(WM_COMMAND, QT_BAR_EMPTY3, 0);
+    EXPECT_FALSE(pBar->IsWindowVisible());
+    host.SetSymbol(2, kSymbol);
+    EXPECT_EQ(host.GetActiveCommand(), static_cast<UINT>(QT_BAR_OPTIONS3));
+    host.DestroyWindow();
+    EXPECT_FALSE(host.OnNumberKey(1));
 }
