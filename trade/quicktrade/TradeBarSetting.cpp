@@ -60,7 +60,8 @@ CString JoinNumbers(std::initializer_list<int> numbers)
     return text;
 }
 
-int AtLeastOne(int n) { return n == 0 ? 1 : n; }
+// A step or count below one would send nothing or walk the ladder backwards.
+int AtLeastOne(int n) { return n < 1 ? 1 : n; }
 
 CString DefaultColours()
 {

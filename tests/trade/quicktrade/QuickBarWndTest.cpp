@@ -263,6 +263,12 @@ TEST_F(QuickBarWndTest, TheStockHostsTabsKeepTheirBarsStateAndItsAccountDialogCl
     EXPECT_EQ(tabs.GetItem(0)->GetCaption(), strName);
     PumpUntilIdle();
     SaveWindowPng(host.GetSafeHwnd(), "quicktrade/quickbar-stock-tabs");
+    // A tab whose symbol the market lacks: its bar has none, and the caption
+    // the bar gives back is the empty-caption text.
+    tabs.SetSelectedItem(tabs.GetItem(1));
+    host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_SYMBOL, 0);
+    EXPECT_EQ(tabs.GetItem(1)->GetCaption(), "未命名");
+    tabs.SetSelectedItem(tabs.GetItem(0));
 
     // No account: no dialog. With one, the dialog runs until the logout closes it.
     EXPECT_EQ(host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_ACCOUNTDLG, 0), 0);

@@ -114,6 +114,8 @@ TEST_F(TradeBarSettingTest, StoredTextsLoadAndSaveBackAsTheRecordsRead)
             "1, 2, 3, 5, 10, 15, 20, 50, 0, 0, 0, 0, 0, 1, 1" },
         { "settings read from their places", 1, "4, 2, 3, 5, 10, 15, 20, 50, 0, 0, 1, 1, 1, 2, 3", nullptr,
             "4, 2, 3, 5, 10, 15, 20, 50, 1, 0, 1, 1, 1, 2, 3" },
+        { "a step or count below one reads as one", 1, "1, 2, 3, 5, 10, 15, 20, 50, 0, 1, 0, 0, 1, -2, -5", nullptr,
+            "1, 2, 3, 5, 10, 15, 20, 50, 0, 1, 0, 0, 1, 1, 1" },
         { "a volume the dialog would refuse is dropped", 1, "600, 2, 3, 5, 10, 15, 20, 50, 0, 1, 0, 0, 0, 1, 1",
             nullptr, "2, 3, 5, 10, 15, 20, 50, 0, 0, 1, 0, 0, 0, 1, 1" },
         { "seven volumes keep the settings behind them", 1, NULL,
