@@ -2,6 +2,7 @@
 
 #include "outside/muTrade/DealMgr.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
+#include "trade/workspace/MiniHoldingsDlg.h"
 
 BEGIN_MESSAGE_MAP(CQuickBarAccountDlg, CXTResizeDialog)
     ON_WM_SIZE()
@@ -24,6 +25,16 @@ void CQuickBarAccountDlg::SetAccount(const AccInfo& account, int nKind)
 BOOL CQuickBarAccountDlg::OnInitDialog()
 {
     CXTResizeDialog::OnInitDialog();
+    if (m_nKind == 0) {
+        m_pHoldings = std::make_unique<CMiniHoldingsDlg>();
+        if (!m_pHoldings->Create(this, FALSE)) {
+            m_pHoldings.reset();
+            return TRUE;
+        }
+        FitChild();
+        m_pHoldings->SetAccount(m_account);
+        return TRUE;
+    }
     if (m_nKind != 1 && m_nKind != 2)
         return TRUE;
     m_pPositions = std::make_unique<CMiniFutOptPositionDlg>();
@@ -46,12 +57,15 @@ BOOL CQuickBarAccountDlg::OnInitDialog()
 
 void CQuickBarAccountDlg::FitChild()
 {
-    if (m_pPositions == NULL || m_pPositions->GetSafeHwnd() == NULL)
+    CWnd* pChild = m_pHoldings != NULL && m_pHoldings->GetSafeHwnd() != NULL ? static_cast<CWnd*>(m_pHoldings.get())
+        : m_pPositions != NULL && m_pPositions->GetSafeHwnd() != NULL        ? static_cast<CWnd*>(m_pPositions.get())
+                                                                             : NULL;
+    if (pChild == NULL)
         return;
     CRect rect;
     GetClientRect(&rect);
-    m_pPositions->ShowWindow(SW_SHOW);
-    m_pPositions->MoveWindow(0, 0, rect.right, rect.bottom);
+    pChild->ShowWindow(SW_SHOW);
+    pChild->MoveWindow(0, 0, rect.right, rect.bottom);
 }
 
 void CQuickBarAccountDlg::OnSize(UINT nType, int cx, int cy)
@@ -65,6 +79,9 @@ void CQuickBarAccountDlg::OnOK() {}
 
 void CQuickBarAccountDlg::OnDestroy()
 {
+    if (m_pHoldings != NULL && m_pHoldings->GetSafeHwnd() != NULL)
+        m_pHoldings->DestroyWindow();
+    m_pHoldings.reset();
     if (m_pPositions != NULL && m_pPositions->GetSafeHwnd() != NULL)
         m_pPositions->DestroyWindow();
     m_pPositions.reset();

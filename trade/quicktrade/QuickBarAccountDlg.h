@@ -1,6 +1,7 @@
 // CQuickBarAccountDlg (template 25189): the stock quick bar's account
-// dialog: the chosen futures or options account's open positions in the
-// small positions dialog, filling the dialog. Enter does not close it.
+// dialog: the chosen securities account's holdings (kind 0) or futures and
+// options account's open positions (kinds 1 and 2) in the small dialog of
+// that kind, filling the dialog. Enter does not close it.
 #pragma once
 
 #include "outside/muTrade/AccInfo.h"
@@ -9,6 +10,7 @@
 #include <memory>
 
 class CMiniFutOptPositionDlg;
+class CMiniHoldingsDlg;
 
 #define QT_IDD_QUICKBAR_ACCOUNT 25189
 
@@ -19,6 +21,7 @@ public:
 
     // nKind 0 securities, 1 futures, 2 options.
     void SetAccount(const AccInfo& account, int nKind);
+    CMiniHoldingsDlg* GetHoldingsDlg() const { return m_pHoldings.get(); }
     CMiniFutOptPositionDlg* GetPositionsDlg() const { return m_pPositions.get(); }
 
 protected:
@@ -31,6 +34,7 @@ protected:
 private:
     void FitChild();
 
+    std::unique_ptr<CMiniHoldingsDlg> m_pHoldings;
     std::unique_ptr<CMiniFutOptPositionDlg> m_pPositions;
     AccInfo m_account;
     int m_nKind = 0;

@@ -13,11 +13,15 @@
 #include "trade/quicktrade/QuickTradeOwner2.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 #include "platform/user/ModalResponder.h"
+#include "trade/quicktrade/QuickBarAccountDlg.h"
+#include "trade/workspace/MiniHoldingsDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -270,20 +274,32 @@ TEST_F(QuickBarWndTest, TheStockHostsTabsKeepTheirBarsStateAndItsAccountDialogCl
     EXPECT_EQ(tabs.GetItem(1)->GetCaption(), "未命名");
     tabs.SetSelectedItem(tabs.GetItem(0));
 
-    // No account: no dialog. With one, the dialog runs until the logout closes it.
+    // No account: no dialog. With one, the dialog shows the account's
+    // holdings until the logout closes it.
     EXPECT_EQ(host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_ACCOUNTDLG, 0), 0);
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     host.SetAccountState(NULL, 1);
     bool bShown = false;
+    int nRows = -1;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
         if (request.kind != ZUL_MODAL_DIALOG || bShown)
             return false;
         bShown = host.GetAccountDlg() != NULL;
+        CMiniHoldingsDlg* pHoldings = bShown ? host.GetAccountDlg()->GetHoldingsDlg() : NULL;
+        // The query answers from the service's thread.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (pHoldings != NULL && pHoldings->IsQuerying() && std::chrono::steady_clock::now() < deadline) {
+            PumpUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (pHoldings != NULL)
+            nRows = pHoldings->GetList().GetItemCount();
         host.SetAccountState(NULL, 0);
         return false;
     });
     EXPECT_EQ(host.SendMessage(WM_QUICKBAR_NOTIFY, QUICKBAR_CODE_ACCOUNTDLG, 0), 1);
     EXPECT_TRUE(bShown);
+    EXPECT_GT(nRows, 0);
     EXPECT_EQ(host.GetAccountDlg(), nullptr);
     host.SetAccountState(NULL, 0);
     host.DestroyWindow();
