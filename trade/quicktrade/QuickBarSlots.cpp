@@ -19,6 +19,12 @@ BOOL CQuickBarSlots::IsCommand(UINT nCommand) const
     return nCommand >= m_nFirst && nCommand < m_nFirst + static_cast<UINT>(m_slots.size());
 }
 
+void CQuickBarSlots::UpdateCommand(CCmdUI* pCmdUI) const
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(pCmdUI->m_nID == GetActiveCommand());
+}
+
 CQuickBarBase* CQuickBarSlots::GetActive() const
 {
     if (m_nActive < 0 || m_nActive >= GetCount())

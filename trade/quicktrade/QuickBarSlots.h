@@ -32,6 +32,10 @@ public:
     CQuickBarBase* GetActive() const;
     UINT GetActiveCommand() const { return m_nFirst + static_cast<UINT>(m_nActive); }
     BOOL IsCommand(UINT nCommand) const;
+    // A command selects its bar unless that bar is the one shown.
+    BOOL NeedsSelect(UINT nCommand) const { return nCommand != GetActiveCommand() || GetActive() == NULL; }
+    // Every bar command enabled, the shown one's checked.
+    void UpdateCommand(CCmdUI* pCmdUI) const;
     int GetCount() const { return static_cast<int>(m_slots.size()); }
     void ForEachBar(const std::function<void(CQuickBarBase&)>& fn);
     void SizeBars(int cx, int cy);

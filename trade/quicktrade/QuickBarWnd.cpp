@@ -84,14 +84,13 @@ void CQuickBarWnd::SelectBar(UINT nCommand)
 
 void CQuickBarWnd::OnBarCommand(UINT nID)
 {
-    if (nID != m_slots.GetActiveCommand() || m_slots.GetActive() == NULL)
+    if (m_slots.NeedsSelect(nID))
         SelectBar(nID);
 }
 
 void CQuickBarWnd::OnUpdateBarCommand(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(pCmdUI->m_nID == m_slots.GetActiveCommand());
+    m_slots.UpdateCommand(pCmdUI);
 }
 
 BOOL CQuickBarWnd::GetAccount(AccInfo* pInfo)

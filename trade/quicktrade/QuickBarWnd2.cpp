@@ -77,14 +77,13 @@ CQuickBarBase2* CQuickBarFrame2::GetActiveBar() const
 
 void CQuickBarFrame2::OnBarCommand(UINT nID)
 {
-    if (nID != m_slots.GetActiveCommand() || m_slots.GetActive() == NULL)
+    if (m_slots.NeedsSelect(nID))
         SelectBar(nID);
 }
 
 void CQuickBarFrame2::OnUpdateBarCommand(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(pCmdUI->m_nID == m_slots.GetActiveCommand());
+    m_slots.UpdateCommand(pCmdUI);
 }
 
 LRESULT CQuickBarFrame2::OnBarNotify(WPARAM wParam, LPARAM lParam)

@@ -80,14 +80,13 @@ void CQuickBarWnd3::SelectBar(UINT nCommand)
 
 void CQuickBarWnd3::OnBarCommand(UINT nID)
 {
-    if (nID != m_slots.GetActiveCommand() || m_slots.GetActive() == NULL)
+    if (m_slots.NeedsSelect(nID))
         SelectBar(nID);
 }
 
 void CQuickBarWnd3::OnUpdateBarCommand(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(pCmdUI->m_nID == m_slots.GetActiveCommand());
+    m_slots.UpdateCommand(pCmdUI);
 }
 
 void CQuickBarWnd3::UpdateLook()
