@@ -39,8 +39,8 @@ public:
         if (!m_ladder.Create(&m_parent, CRect(0, 0, 400, 800)))
             return;
         m_ladder.SetKeyPool(&m_pool);
-        CQTSetting setting;
-        setting.m_bLock = FALSE;
+        CTradeBarSetting setting;
+        setting.SetLock(FALSE);
         m_ladder.ApplySettings(&setting);
         m_ladder.SetSymbol(kSymbol);
         // 25 whole rows and the footer.

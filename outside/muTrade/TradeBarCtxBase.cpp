@@ -2,6 +2,8 @@
 
 #include "outside/muTrade/DealMgr.h"
 
+IMPLEMENT_DYNAMIC(CTradeBarCtxBase, CDialog)
+
 BOOL CTradeBarCtxBase::CreatePage(CWnd* pParent)
 {
     if (m_hWnd == NULL && m_nIDTemplate != 0 && pParent != NULL && pParent->GetSafeHwnd() != NULL)

@@ -15,6 +15,7 @@
 #define MUT_TRADECMD_ADD (-2)
 
 class CTradeBarCtxBase : public CDialog {
+    DECLARE_DYNAMIC(CTradeBarCtxBase)
 public:
     explicit CTradeBarCtxBase(UINT nIDTemplate = 0) : m_nIDTemplate(nIDTemplate) {}
 

@@ -462,15 +462,15 @@ BOOL CQTLadderHost::SetSymbol(const CString& strSymbol)
     return TRUE;
 }
 
-BOOL CQTLadderHost::ApplySettings(CQTSetting* pSet)
+BOOL CQTLadderHost::ApplySettings(CTradeBarSetting* pSet)
 {
     if (pSet == NULL)
         return FALSE;
-    m_bDblClick = pSet->m_bDblClick;
-    m_bRightClick = pSet->m_bRightClick;
-    m_nLevelCount = pSet->m_nLevelCount;
-    m_nLevelStep = pSet->m_nLevelStep;
-    m_bMultiLevel = pSet->m_bMultiLevel;
+    m_bDblClick = pSet->GetClickMode() != 0;
+    m_bRightClick = pSet->GetRightClickCancel() != 0;
+    m_nLevelCount = pSet->GetMultiCount();
+    m_nLevelStep = pSet->GetMultiStep();
+    m_bMultiLevel = pSet->GetMultiOrder() != 0;
     if (m_pCtrl != NULL) {
         m_pCtrl->SetDblClickMode(m_bDblClick);
         m_pCtrl->SetRightClick(m_bRightClick);
@@ -478,9 +478,10 @@ BOOL CQTLadderHost::ApplySettings(CQTSetting* pSet)
         m_pCtrl->SetLevelCount(m_nLevelCount);
         m_pCtrl->SetLevelStep(m_nLevelStep);
     }
-    if (pSet->m_bLock == m_bLock)
+    const BOOL bLock = pSet->GetLock() != 0;
+    if (bLock == m_bLock)
         return TRUE;
-    m_bLock = pSet->m_bLock;
+    m_bLock = bLock;
     ResetScroll();
     m_prices.Clear();
     Refresh();

@@ -9,7 +9,7 @@
 #include "platform/mfc.h"
 #include "trade/quicktrade/QTOrderLevel.h"
 #include "trade/quicktrade/QTPriceList.h"
-#include "trade/quicktrade/QTSetting.h"
+#include "trade/quicktrade/TradeBarSetting.h"
 
 #include <map>
 #include <memory>
@@ -57,7 +57,7 @@ protected:
     explicit CQTLadderHost(std::unique_ptr<CQTLadderGrid> pCtrl);
 
     // The click, level and lock settings.
-    BOOL ApplySettings(CQTSetting* pSet);
+    BOOL ApplySettings(CTradeBarSetting* pSet);
     virtual std::unique_ptr<CQTLadderGrid> NewGrid() const = 0;
     virtual BOOL BuildPriceList(CQTPriceList& prices, const QTLADDERQUOTE& quote, const CQTPriceSteps& steps) = 0;
     // The owner's order and cancel calls; FALSE when it cannot be reached.

@@ -96,10 +96,10 @@ BOOL CQTLadderWnd::DoCancelSide(int nBS)
 void CQTLadderWnd::Unlock()
 {
     auto* pAgent = m_pAgents != NULL ? dynamic_cast<CSymbolAgent*>(m_pAgents->Get(kSymbolAgentKind)) : NULL;
-    CQTSetting* pOwn = pAgent != NULL ? pAgent->GetParam() : NULL;
+    CTradeBarSetting* pOwn = pAgent != NULL ? pAgent->GetParam() : NULL;
     if (pOwn == NULL)
         return;
-    CQTSetting setting = *pOwn;
-    setting.m_bLock = FALSE;
+    CTradeBarSetting setting = *pOwn;
+    setting.SetLock(FALSE);
     pAgent->ApplyParam(&setting);
 }

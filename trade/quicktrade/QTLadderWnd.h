@@ -20,7 +20,7 @@ public:
     // One live agent a kind; FALSE for NULL or before the window exists.
     BOOL AddAgent(CMuAgent* pAgent);
     CAgentMap* GetAgents() const { return m_pAgents.get(); }
-    BOOL ApplySettings(CQTSetting* pSet) { return CQTLadderHost::ApplySettings(pSet); }
+    BOOL ApplySettings(CTradeBarSetting* pSet) { return CQTLadderHost::ApplySettings(pSet); }
     CQTMutReportCtrl* GetGrid() const;
 
 protected:

@@ -30,13 +30,9 @@ CQTMutReportCtrl2* CQTLadderWnd2::GetGrid() const
     return static_cast<CQTMutReportCtrl2*>(GetLadderGrid());
 }
 
-BOOL CQTLadderWnd2::ApplySettings(CQTSetting2* pSet)
+BOOL CQTLadderWnd2::ApplySettings(CTradeBarSetting2* pSet)
 {
-    if (pSet == NULL)
-        return FALSE;
-    CQTSetting2 setting = *pSet;
-    setting.m_bMultiLevel = FALSE;
-    return CQTLadderHost::ApplySettings(&setting);
+    return CQTLadderHost::ApplySettings(pSet);
 }
 
 BOOL CQTLadderWnd2::BuildPriceList(CQTPriceList& prices, const QTLADDERQUOTE& quote, const CQTPriceSteps& steps)
@@ -66,10 +62,10 @@ BOOL CQTLadderWnd2::DoCancelSide(int nBS)
 
 void CQTLadderWnd2::Unlock()
 {
-    CQTSetting2* pSet = m_pHandler != NULL ? m_pHandler->GetParam() : NULL;
+    CTradeBarSetting2* pSet = m_pHandler != NULL ? m_pHandler->GetParam() : NULL;
     if (pSet == NULL)
         return;
-    pSet->m_bLock = FALSE;
+    pSet->SetLock(FALSE);
     m_pHandler->ApplyParam(pSet, TRUE);
     ApplySettings(pSet);
 }

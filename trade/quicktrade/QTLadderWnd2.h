@@ -4,7 +4,7 @@
 #pragma once
 
 #include "trade/quicktrade/QTLadderHost.h"
-#include "trade/quicktrade/QTSetting2.h"
+#include "trade/quicktrade/TradeBarSetting.h"
 
 class CQTMutReportCtrl2;
 class CQuickTradeHandler;
@@ -18,7 +18,7 @@ public:
     // Not owned.
     void SetHandler(CQuickTradeHandler* pHandler) { m_pHandler = pHandler; }
     // Multi-level settings read as off.
-    BOOL ApplySettings(CQTSetting2* pSet);
+    BOOL ApplySettings(CTradeBarSetting2* pSet);
     BOOL GetLockMode() const { return GetLock(); }
     CQTMutReportCtrl2* GetGrid() const;
 

@@ -5,7 +5,7 @@
 #include "platform/afx.h"
 #include "platform/mfc.h"
 
-class CQTSetting2;
+class CTradeBarSetting2;
 
 class CQuickTradeHandler {
 public:
@@ -16,7 +16,7 @@ public:
     virtual BOOL SendOrders(int nBS, int nPriceType, const CArray<double, double>& prices) = 0;
     virtual BOOL SendOrder(int nBS, int nPriceType, double dPrice) = 0;
     // The window's own settings record; NULL when it has none.
-    virtual CQTSetting2* GetParam() = 0;
-    virtual BOOL ApplyParam(CQTSetting2* pSet, BOOL bNotify) = 0;
+    virtual CTradeBarSetting2* GetParam() = 0;
+    virtual BOOL ApplyParam(CTradeBarSetting2* pSet, BOOL bNotify) = 0;
     virtual BOOL SetSymbol(const CString& strSymbol, int nDeal) = 0;
 };

@@ -68,6 +68,8 @@ void CQuickTradeWnd::SetLoginState(LPCTSTR lpszTSID, BOOL bLoggedIn)
 {
     m_strTSID = lpszTSID != NULL ? lpszTSID : "";
     m_bLoggedIn = bLoggedIn;
+    if (m_pQuickBar != NULL && m_pQuickBar->GetSafeHwnd() != NULL)
+        m_pQuickBar->SetAccountState(m_strTSID.IsEmpty() ? NULL : const_cast<char*>(m_strTSID.GetString()), bLoggedIn ? 1 : 0);
 }
 
 int CQuickTradeWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -91,7 +93,7 @@ int CQuickTradeWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     m_pLadder->SetKeyPool(&m_keyPool);
     m_pLadder->ApplySettings(&m_setting);
-    m_pQuickBar->SetVolumes(m_setting.m_arrVolumes);
+    ApplyVolumes();
     // The hub's windows see a record before its keys' round ends: here the
     // key of the symbol takes it once.
     if (g_pStockMgr != NULL)
@@ -143,7 +145,7 @@ BOOL CQuickTradeWnd::SendOrders(CPtrArray* pOrders, int nAuth)
         return FALSE;
     for (INT_PTR i = 0; i < pOrders->GetSize(); ++i) {
         COrder* pOrder = static_cast<COrder*>(pOrders->GetAt(i));
-        if (pOrder == NULL || !m_pQuickBar->FillOrder(*pOrder))
+        if (pOrder == NULL || !m_pQuickBar->FillOrder(pOrder))
             return FALSE;
         if (IsFutOpt(*pOrder) && pOrder->GetPriceType() == kMarketPrice)
             pOrder->SetTimeInForce('I');
@@ -155,7 +157,7 @@ BOOL CQuickTradeWnd::SendOrders(CPtrArray* pOrders, int nAuth)
         pOrder->m_tOrderTime = CTime::GetCurrentTime().GetTime();
     }
     int nTaken = 0;
-    DealMgr()->SendOrder(*pOrders, nAuth, &nTaken, this, GetFrameMgr(), m_setting.m_nSendOption);
+    DealMgr()->SendOrder(*pOrders, nAuth, &nTaken, this, GetFrameMgr(), m_setting.GetSendFlag());
     if (nAuth == MUT_AUTH_NEW)
         KeepAccepted(*pOrders);
     ScheduleRefresh();
@@ -275,7 +277,7 @@ void CQuickTradeWnd::OnTimer(UINT_PTR nIDEvent)
         m_pLadder->SetWorkingOrders(&WorkingOrders());
 }
 
-BOOL CQuickTradeWnd::ApplyParam(CQTSetting* pSet, BOOL bNotify)
+BOOL CQuickTradeWnd::ApplyParam(CTradeBarSetting* pSet, BOOL bNotify)
 {
     if (pSet == NULL)
         return FALSE;
@@ -283,8 +285,7 @@ BOOL CQuickTradeWnd::ApplyParam(CQTSetting* pSet, BOOL bNotify)
         m_setting = *pSet;
     if (m_pLadder != NULL)
         m_pLadder->ApplySettings(&m_setting);
-    if (m_pQuickBar != NULL)
-        m_pQuickBar->SetVolumes(m_setting.m_arrVolumes);
+    ApplyVolumes();
     if (bNotify) {
         m_setting.Save();
         CWnd* pFrameMgr = GetFrameMgr();
@@ -294,6 +295,15 @@ BOOL CQuickTradeWnd::ApplyParam(CQTSetting* pSet, BOOL bNotify)
                 reinterpret_cast<WPARAM>(pParent != NULL ? pParent->GetSafeHwnd() : NULL), 0);
     }
     return TRUE;
+}
+
+void CQuickTradeWnd::ApplyVolumes()
+{
+    if (m_pQuickBar == NULL)
+        return;
+    CUIntArray volumes;
+    m_setting.GetVolumes(volumes);
+    m_pQuickBar->SetVolArray(volumes);
 }
 
 BOOL CQuickTradeWnd::SetSymbol(const CString& strSymbol, int nDeal)
@@ -309,11 +319,10 @@ BOOL CQuickTradeWnd::SetSymbol(const CString& strSymbol, int nDeal)
         m_keyPool.DelPoolStockKey(m_strSymbol);
     m_strSymbol = strSymbol;
     m_nDeal = nDeal;
-    m_setting.m_strLastSymbol = strSymbol;
     if (m_pLadder != NULL)
         m_pLadder->SetSymbol(m_strSymbol);
     if (m_pQuickBar != NULL)
-        m_pQuickBar->SetSymbol(m_strSymbol, nDeal);
+        m_pQuickBar->SetSymbol(nDeal, m_strSymbol);
     ScheduleRefresh();
     return TRUE;
 }

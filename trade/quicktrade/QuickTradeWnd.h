@@ -8,7 +8,7 @@
 #include "app/AgentList.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "platform/mfc.h"
-#include "trade/quicktrade/QTSetting.h"
+#include "trade/quicktrade/TradeBarSetting.h"
 
 #include <memory>
 #include <vector>
@@ -57,8 +57,8 @@ public:
     BOOL OnAgentNotify(int nCode);
     BOOL Requery();
     BOOL ResetQuery();
-    CQTSetting* GetParam() { return &m_setting; }
-    BOOL ApplyParam(CQTSetting* pSet, BOOL bNotify);
+    CTradeBarSetting* GetParam() { return &m_setting; }
+    BOOL ApplyParam(CTradeBarSetting* pSet, BOOL bNotify);
     // nDeal 1 futures, 2 options.
     BOOL SetSymbol(const CString& strSymbol, int nDeal);
     // The window has no order panel: FALSE.
@@ -91,6 +91,8 @@ private:
     // With a requery asked: past the orders finished at the end.
     void MoveQueryStart();
     void ScheduleRefresh();
+    // The settings' presets to the quick bar.
+    void ApplyVolumes();
     // The kept orders of the symbol, for the ladder.
     CPtrArray& WorkingOrders();
 
@@ -100,7 +102,7 @@ private:
     std::unique_ptr<CQTLadderWnd> m_pLadder;
     std::unique_ptr<CQuickBarWnd> m_pQuickBar;
     CStockkeyPoolMgr m_keyPool;
-    CQTSetting m_setting;
+    CTradeBarSetting m_setting;
     CString m_strSymbol;
     int m_nDeal = 1;
     std::vector<std::unique_ptr<COrder>> m_orders;

@@ -4,12 +4,12 @@
 
 IMPLEMENT_DYNCREATE(CSymbolAgent, CQuickTradeAgent)
 
-CQTSetting* CSymbolAgent::GetParam()
+CTradeBarSetting* CSymbolAgent::GetParam()
 {
     return IsAttached() ? m_pOwner->GetParam() : NULL;
 }
 
-BOOL CSymbolAgent::ApplyParam(CQTSetting* pSet)
+BOOL CSymbolAgent::ApplyParam(CTradeBarSetting* pSet)
 {
     return IsAttached() ? m_pOwner->ApplyParam(pSet, TRUE) : FALSE;
 }

@@ -4,7 +4,7 @@
 
 #include "trade/quicktrade/QuickTradeAgent.h"
 
-class CQTSetting;
+class CTradeBarSetting;
 
 class CSymbolAgent : public CQuickTradeAgent {
     DECLARE_DYNCREATE(CSymbolAgent)
@@ -15,10 +15,10 @@ public:
     int GetKind() override { return 3; }
 
     // The window's own record, not a copy: a change there is not applied.
-    CQTSetting* GetParam();
+    CTradeBarSetting* GetParam();
     // The window copies the record, applies it to its parts and tells the
     // frame manager.
-    BOOL ApplyParam(CQTSetting* pSet);
+    BOOL ApplyParam(CTradeBarSetting* pSet);
     // nDeal 1 futures, 2 options.
     BOOL SetSymbol(const CString& strSymbol, int nDeal);
     BOOL ToggleOrderPanel();

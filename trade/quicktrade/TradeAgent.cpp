@@ -53,6 +53,13 @@ BOOL CTradeAgent::SendOrder(int nBS, int nPriceType, double dPrice)
     return m_pOwner->SendOrder(pOrder.get(), 0);
 }
 
+BOOL CTradeAgent::RequestRefresh(int nWhat)
+{
+    if (!IsAttached())
+        return FALSE;
+    return nWhat == 1 ? m_pOwner->Requery() : m_pOwner->OnAgentNotify(1);
+}
+
 BOOL CTradeAgent::Notify(int nCode)
 {
     return IsAttached() ? m_pOwner->OnAgentNotify(nCode) : FALSE;

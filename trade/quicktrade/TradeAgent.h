@@ -25,4 +25,6 @@ public:
     BOOL SendOrder(int nBS, int nPriceType, double dPrice);
     // Code 1 makes the window refresh; TRUE whenever attached.
     BOOL Notify(int nCode);
+    // 0 the window's orders shown again, 1 queried again.
+    BOOL RequestRefresh(int nWhat);
 };

@@ -35,7 +35,7 @@ const char kSymbol[] = "2330.TW";
 class CFakeHandler : public CQuickTradeHandler {
 public:
     std::vector<std::string> m_calls;
-    CQTSetting2 m_setting;
+    CTradeBarSetting2 m_setting;
 
     BOOL CancelSide(int nBS) override { return Note("CancelSide " + Side(nBS)); }
     BOOL CancelAt(double dPrice, int nBS) override { return Note("CancelAt " + Price(dPrice) + " " + Side(nBS)); }
@@ -47,10 +47,10 @@ public:
     {
         return Note("SendOrder " + Side(nBS) + " " + std::to_string(nPriceType) + " " + Price(dPrice));
     }
-    CQTSetting2* GetParam() override { return &m_setting; }
-    BOOL ApplyParam(CQTSetting2* pSet, BOOL bNotify) override
+    CTradeBarSetting2* GetParam() override { return &m_setting; }
+    BOOL ApplyParam(CTradeBarSetting2* pSet, BOOL bNotify) override
     {
-        return Note(std::string("ApplyParam lock ") + (pSet->m_bLock ? "on" : "off") + (bNotify ? " notify" : ""));
+        return Note(std::string("ApplyParam lock ") + (pSet->GetLock() ? "on" : "off") + (bNotify ? " notify" : ""));
     }
     BOOL SetSymbol(const CString&, int) override { return TRUE; }
 
@@ -120,10 +120,10 @@ protected:
     int Units(double d) const { return static_cast<int>(d * m_nBase + 0.5); }
     void Show(BOOL bLock)
     {
-        CQTSetting2 setting;
-        setting.m_bLock = bLock;
-        setting.m_bDblClick = FALSE;
-        setting.m_bMultiLevel = TRUE;
+        CTradeBarSetting2 setting;
+        setting.SetLock(bLock);
+        setting.SetClickMode(FALSE);
+        setting.SetMultiOrder(TRUE);
         ASSERT_TRUE(m_pLadder->ApplySettings(&setting));
         ASSERT_TRUE(m_pLadder->SetSymbol(kSymbol));
         Grid()->RedrawControl();
@@ -210,7 +210,7 @@ TEST_F(QTLadderWnd2Test, OrdersCancelsAndTheUnlockGoThroughTheHandler)
     orders.Add(&order);
     ASSERT_TRUE(m_pLadder->SetWorkingOrders(&orders));
 
-    m_handler.m_setting.m_bLock = TRUE;
+    m_handler.m_setting.SetLock(TRUE);
     m_pLadder->OnCellAction(nRow, 1, FALSE, TRUE);
     m_pLadder->OnCellAction(nRow, 0, TRUE, FALSE);
     m_pLadder->OnCellAction(nRow, 6, TRUE, FALSE);
@@ -219,15 +219,15 @@ TEST_F(QTLadderWnd2Test, OrdersCancelsAndTheUnlockGoThroughTheHandler)
     EXPECT_EQ(m_handler.m_calls, (std::vector<std::string> {"SendOrder B 0 100.00", "CancelAt 100.00 B",
                                      "CancelSide B", "SendOrder B 4 0.00", "SendOrder S 4 0.00", "CancelSide S",
                                      "ApplyParam lock off notify"}));
-    EXPECT_FALSE(m_handler.m_setting.m_bLock);
+    EXPECT_FALSE(m_handler.m_setting.GetLock());
 
     // Multi-level settings read as off: one order, not a batch.
     m_handler.m_calls.clear();
-    CQTSetting2 setting;
-    setting.m_bDblClick = FALSE;
-    setting.m_bLock = FALSE;
-    setting.m_bMultiLevel = TRUE;
-    setting.m_nLevelCount = 3;
+    CTradeBarSetting2 setting;
+    setting.SetClickMode(FALSE);
+    setting.SetLock(FALSE);
+    setting.SetMultiOrder(TRUE);
+    setting.SetMultiCount(3);
     ASSERT_TRUE(m_pLadder->ApplySettings(&setting));
     m_pLadder->OnCellAction(nRow, 5, FALSE, TRUE);
     EXPECT_EQ(m_handler.m_calls, (std::vector<std::string> {"SendOrder S 0 100.00"}));

@@ -13,6 +13,7 @@
 #include "platform/user/Window.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
+#include "tests/trade/quicktrade/QuickTradeDesktop.h"
 #include "trade/quicktrade/OrderAgent.h"
 #include "trade/quicktrade/QTCellButtonArray.h"
 #include "trade/quicktrade/QTMutReportCtrl.h"
@@ -34,17 +35,12 @@ namespace {
 const char kSymbol[] = "FITX202406.TF";
 const char kFutOptAccount[] = "F9801234";
 
-class QuickTradeWndTest : public CStockMgrOverMarketTest {
+class QuickTradeWndTest : public CQuickTradeDesktop {
 protected:
     void SetUp() override
     {
-        CStockMgrOverMarketTest::SetUp();
-        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 300, 600);
-        ASSERT_NE(m_hParent, nullptr);
-        ASSERT_TRUE(m_session.Start(m_hParent));
-        ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
+        CQuickTradeDesktop::SetUp();
         CBrokerSimTradeSession::RecordBoxes();
-        m_parent.Attach(m_hParent);
         m_pWnd = std::make_unique<CQuickTradeWnd>();
         ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 300, 600), 1));
     }
@@ -53,10 +49,7 @@ protected:
     {
         m_pWnd.reset();
         ReleaseSharedReportManagers();
-        m_parent.Detach();
-        m_session.Stop();
-        DestroyWindow(m_hParent);
-        CStockMgrOverMarketTest::TearDown();
+        CQuickTradeDesktop::TearDown();
     }
 
     template <class TAgent>
@@ -84,10 +77,10 @@ protected:
     // Click and double-click settings, unlocked so that the grid scrolls.
     void ApplyClicks(BOOL bDblClick, BOOL bRightClick, BOOL bLock = FALSE)
     {
-        CQTSetting setting = *m_pWnd->GetParam();
-        setting.m_bDblClick = bDblClick;
-        setting.m_bRightClick = bRightClick;
-        setting.m_bLock = bLock;
+        CTradeBarSetting setting = *m_pWnd->GetParam();
+        setting.SetClickMode(bDblClick);
+        setting.SetRightClickCancel(bRightClick);
+        setting.SetLock(bLock);
         ASSERT_TRUE(m_pWnd->ApplyParam(&setting, FALSE));
         Grid()->RedrawControl();
         Grid()->UpdateWindow();
@@ -123,9 +116,6 @@ protected:
         return nRow;
     }
 
-    HWND m_hParent = NULL;
-    CWnd m_parent;
-    CBrokerSimTradeSession m_session;
     std::unique_ptr<CQuickTradeWnd> m_pWnd;
 };
 
@@ -133,7 +123,7 @@ TEST_F(QuickTradeWndTest, ALadderOrderReachesTheDeskAndItsCancelCancelsIt)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
-    EXPECT_EQ(m_pWnd->GetQuickBar()->GetPage(), QT_PAGE_FUTURES);
+    EXPECT_EQ(m_pWnd->GetQuickBar()->GetActiveCommand(), static_cast<UINT>(QT_BAR_FUTURES));
     EXPECT_EQ(m_pWnd->GetDeal(), 1);
     CTradeAgent* pTrade = LadderAgent<CTradeAgent>(1);
     ASSERT_NE(pTrade, nullptr);
@@ -201,8 +191,8 @@ TEST_F(QuickTradeWndTest, TheWindowsAgentsLeaveWithItAndDetachedOnesSendNothing)
         EXPECT_NE(dynamic_cast<CTradeAgent*>(pMap->Get(1)), nullptr);
         EXPECT_NE(dynamic_cast<CSymbolAgent*>(pMap->Get(3)), nullptr);
     }
-    // The window has no order panel to toggle.
-    EXPECT_FALSE(m_pWnd->GetQuickBar()->SendMessage(WM_ZUL_QT_TOGGLEPANEL, 0, 0));
+    // The symbol agent answers for the side panel, which this window lacks.
+    EXPECT_EQ(m_pWnd->GetQuickBar()->SendMessage(WM_QUICKBAR_SIDEPANEL, 0, 0), 1);
 
     // Agents held by someone else outlive the window.
     CTradeAgent trade(m_pWnd.get());
@@ -291,9 +281,6 @@ TEST_F(QuickTradeWndTest, NoOrderLeavesOnADayWithoutTrading)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
-    HINSTANCE hPack = ::LoadLibrary("muVersion");
-    ASSERT_NE(hPack, nullptr);
-    AfxSetResourceHandle(hPack);
     // The market runs on a Saturday.
     SimPublishMarketClock(CSimClock(SimUtcMillis(20240615, 10 * 3600000LL), 0, 0));
     EXPECT_FALSE(LadderAgent<CTradeAgent>(1)->SendOrder('B', 0, 17250));
@@ -302,41 +289,28 @@ TEST_F(QuickTradeWndTest, NoOrderLeavesOnADayWithoutTrading)
     const std::vector<std::string>& boxes = CBrokerSimTradeSession::Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "今日非交易日，委託無法送出。");
-    AfxSetResourceHandle(NULL);
-    ::FreeLibrary(hPack);
 }
 
-TEST_F(QuickTradeWndTest, SettingsGoToThePanesAndTheRegistry)
+TEST_F(QuickTradeWndTest, SettingsGoToThePanes)
 {
     CSymbolAgent* pSymbol = LadderAgent<CSymbolAgent>(3);
     ASSERT_NE(pSymbol, nullptr);
     // The window's own record: a change there is not applied.
-    pSymbol->GetParam()->m_bDblClick = FALSE;
-    EXPECT_FALSE(m_pWnd->GetParam()->m_bDblClick);
-    CQTSetting setting = *pSymbol->GetParam();
-    EXPECT_EQ(setting.m_arrVolumes[7], 50);
-    setting.m_arrVolumes[0] = 4;
-    setting.m_bRightClick = TRUE;
-    setting.m_nLevelCount = 3;
+    pSymbol->GetParam()->SetClickMode(0);
+    EXPECT_EQ(m_pWnd->GetParam()->GetClickMode(), 0);
+    CTradeBarSetting setting = *pSymbol->GetParam();
+    CUIntArray volumes;
+    setting.GetVolumes(volumes);
+    ASSERT_EQ(volumes.GetSize(), 8);
+    EXPECT_EQ(volumes[7], 50u);
+    volumes[0] = 4;
+    setting.SetVolumes(volumes);
+    setting.SetRightClickCancel(TRUE);
+    setting.SetMultiCount(3);
     ASSERT_TRUE(pSymbol->ApplyParam(&setting));
-    EXPECT_EQ(m_pWnd->GetQuickBar()->GetVolumes()[0], 4);
+    EXPECT_EQ(m_pWnd->GetQuickBar()->GetVolArray()[0], 4u);
+    EXPECT_EQ(m_pWnd->GetParam()->GetMultiCount(), 3);
     EXPECT_FALSE(m_pWnd->ApplyParam(NULL, FALSE));
-
-    CQTSetting loaded;
-    loaded.Load();
-    EXPECT_EQ(loaded.m_arrVolumes[0], 4);
-    EXPECT_EQ(loaded.m_nLevelCount, 3);
-    EXPECT_TRUE(loaded.m_bRightClick);
-
-    // A damaged text reads as the defaults; a missing lock entry as unlocked.
-    for (const char* pszText : { "1,2,3", "1,2,3,5,10,15,20,50,1,0,0,0,0,1", "4,2,3,5,10,15,20,x,1,0,0,0,1,1" }) {
-        GetUserRegConfig()->SaveString("Settings", "TradeBarSetting", pszText);
-        loaded.Load();
-        EXPECT_EQ(loaded.m_arrVolumes[0], 1) << pszText;
-        EXPECT_EQ(loaded.m_nLevelStep, 1) << pszText;
-    }
-    EXPECT_TRUE(CQTSetting().m_bLock);
-    EXPECT_FALSE(loaded.m_bLock);
 }
 
 TEST_F(QuickTradeWndTest, TheTradeSidesKeyPoolCountsItsHolds)
@@ -433,12 +407,12 @@ TEST_F(QuickTradeWndTest, AMultiLevelClickSendsItsLevelsAsOneBatch)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
-    CQTSetting setting = *m_pWnd->GetParam();
-    setting.m_bDblClick = FALSE;
-    setting.m_bLock = FALSE;
-    setting.m_bMultiLevel = TRUE;
-    setting.m_nLevelStep = 2;
-    setting.m_nLevelCount = 3;
+    CTradeBarSetting setting = *m_pWnd->GetParam();
+    setting.SetClickMode(FALSE);
+    setting.SetLock(FALSE);
+    setting.SetMultiOrder(TRUE);
+    setting.SetMultiStep(2);
+    setting.SetMultiCount(3);
     ASSERT_TRUE(m_pWnd->ApplyParam(&setting, FALSE));
     Grid()->RedrawControl();
     Grid()->UpdateWindow();
@@ -522,9 +496,6 @@ TEST_F(QuickTradeWndTest, TheNearMonthLadderAsAUserSeesIt)
     // The grids' shared images come from the pack from here on.
     m_pWnd.reset();
     ReleaseSharedReportManagers();
-    HINSTANCE hPack = ::LoadLibrary("muVersion");
-    ASSERT_NE(hPack, nullptr);
-    AfxSetResourceHandle(hPack);
     m_parent.MoveWindow(0, 0, 400, 700);
     m_pWnd = std::make_unique<CQuickTradeWnd>();
     ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 400, 700), 1));
@@ -580,8 +551,6 @@ TEST_F(QuickTradeWndTest, TheNearMonthLadderAsAUserSeesIt)
     EXPECT_FALSE(SaveWindowPng(Ladder()->GetSafeHwnd(), "trade/ladder").empty());
     m_pWnd.reset();
     ZNSFini();
-    AfxSetResourceHandle(NULL);
-    ::FreeLibrary(hPack);
 }
 
 } // namespace

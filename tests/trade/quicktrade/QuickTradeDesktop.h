@@ -1,0 +1,42 @@
+// A quick-trade pane's test bed: the simulated market's quote hub, the
+// brokerage test service started for a parent window, the user's settings
+// key and the TW language pack, which holds the quick bar's strip.
+#pragma once
+
+#include "app/AppRegConfig.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
+
+#include <gtest/gtest.h>
+
+class CQuickTradeDesktop : public CStockMgrOverMarketTest {
+protected:
+    void SetUp() override
+    {
+        CStockMgrOverMarketTest::SetUp();
+        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 600, 600);
+        ASSERT_NE(m_hParent, nullptr);
+        ASSERT_TRUE(m_session.Start(m_hParent));
+        ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        m_parent.Attach(m_hParent);
+    }
+    void TearDown() override
+    {
+        m_parent.Detach();
+        m_session.Stop();
+        DestroyWindow(m_hParent);
+        AfxSetResourceHandle(NULL);
+        if (m_hPack != NULL)
+            ::FreeLibrary(m_hPack);
+        CStockMgrOverMarketTest::TearDown();
+    }
+
+    HWND m_hParent = NULL;
+    HMODULE m_hPack = NULL;
+    CWnd m_parent;
+    CBrokerSimTradeSession m_session;
+};
