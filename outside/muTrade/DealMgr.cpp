@@ -727,11 +727,6 @@ BOOL CDealMgr::IsInGroup(LPCTSTR lpszID, int nTable, const CString& strProduct, 
     return FALSE;
 }
 
-int CDealMgr::ConvertTT2TDateType(int nTradeType)
-{
-    return nTradeType == 7 ? 1 : 0;
-}
-
 BOOL CDealMgr::GetOrderTDate(COrder* pOrder) const
 {
     if (pOrder == NULL)

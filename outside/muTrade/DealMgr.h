@@ -222,9 +222,6 @@ public:
     // where it runs); MUT_ORDER_NOTDATE on a day without trading (weekends,
     // New Year's Day). FALSE for NULL or without a trade date.
     BOOL GetOrderTDate(COrder* pOrder) const;
-    // The trade-date kind MUSGetTDate takes for a trade type: 1 for futures
-    // and options (7), 0 for the others.
-    static int ConvertTT2TDateType(int nTradeType);
     // Whether the market (MUT_MARKET_FUTOPT, else the stock market) is in
     // its regular session now; an order taken outside it is a pre-order.
     static BOOL IsInSession(int nMarket);

@@ -38,6 +38,4 @@ TEST(QuickBarAccountTest, SecuritiesAndFuturesAccountsFillTheRecordAndOthersLeav
             EXPECT_EQ(info.strName, "王小明");
         }
     }
-    EXPECT_EQ(CDealMgr::ConvertTT2TDateType(7), 1);
-    EXPECT_EQ(CDealMgr::ConvertTT2TDateType(4), 0);
 }
