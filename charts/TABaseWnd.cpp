@@ -9,11 +9,13 @@
 #include "charts/tools/ModifyTool.h"
 #include "charts/tools/ToolColorDlg.h"
 #include "charts/tools/ToolMgr.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/StrUtil.h"
 #include "quotedata/StockMgr.h"
 
+#include <cstring>
 #include <functional>
 
 IMPLEMENT_DYNCREATE(CTABaseWnd, CToolPaneBase)
@@ -165,4 +167,33 @@ BOOL CTABaseWnd::DrawRestrictedNotice(CDC* pDC, CRect rc)
     if (pOld != NULL)
         pDC->SelectObject(pOld);
     return TRUE;
+}
+
+BOOL CTABaseWnd::IsKeyOf(const char* pszSymbol)
+{
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL || pszSymbol == NULL)
+        return FALSE;
+    const CString strCode(pszSymbol, static_cast<int>(strnlen(pszSymbol, sizeof(ZNSymbolNotify::m_szCode))));
+    CString strID;
+    CString strReadID;
+    pKey->GetID(strID, 0);
+    pKey->GetReadID(strReadID);
+    return strCode.CompareNoCase(strID) == 0 || strCode.CompareNoCase(strReadID) == 0;
+}
+
+void CTABaseWnd::PaintBuffered(CPaintDC& dc, const std::function<void(CDC*, const CRect&)>& draw)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (rcClient.IsRectEmpty())
+        return;
+    CDC memDC;
+    CBitmap bitmap;
+    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height()))
+        return;
+    CBitmap* pOld = memDC.SelectObject(&bitmap);
+    draw(&memDC, rcClient);
+    dc.BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(pOld);
 }

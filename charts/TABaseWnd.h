@@ -6,6 +6,8 @@
 
 #include "charts/tools/ToolPaneBase.h"
 
+#include <functional>
+
 class CColorSet;
 class CKChartModeData;
 class CKChartPaneWnd;
@@ -73,11 +75,15 @@ public:
     void SetTitleRect(const CRect& rc) { m_rcTitle = rc; }
     CSize GetLastSize() const { return m_szLast; }
     void SetLastSize(CSize size) { m_szLast = size; }
+    // A notification's symbol text is the key's ID or read ID, ignoring case.
+    BOOL IsKeyOf(const char* pszSymbol);
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override { return CWnd::PreCreateWindow(cs); }
     void PostNcDestroy() override { delete this; }
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // A paint through a memory DC of the client size, copied in one blit.
+    void PaintBuffered(CPaintDC& dc, const std::function<void(CDC*, const CRect&)>& draw);
     // The selected drawing's colours and line style, while the modify tool is current.
     afx_msg void OnToolColor();
     afx_msg void OnToolLineStyle();

@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/MemDCCache.h"
 #include "charts/TAObj.h"
@@ -10,8 +11,6 @@
 #include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
-#include "html/SymbolBadgeStyle.h"
-#include "outside/muGraphic/DrawFunc.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
@@ -245,37 +244,7 @@ const MUHistData* CTAChartWnd::GetTitleBars(MUHistData* pBuffer)
 
 void CTAChartWnd::DrawQuoteBadge(CDC* pDC, CRect* pRect)
 {
-    m_rcBadge.SetRectEmpty();
-    CStockKey* pKey = GetStockKey();
-    CColorSet* pColors = GetChartColorSet();
-    if (pDC == NULL || pRect == NULL || pKey == NULL)
-        return;
-    const int nState = pKey->GetField(5);
-    const int nFlag = pKey->GetField(12);
-    CString strLabel;
-    COLORREF crFirst = 0;
-    COLORREF crSecond = 0;
-    if (!GetQuoteMarkStyle(static_cast<char>(nState), static_cast<char>(nFlag), strLabel, crFirst, crSecond, pColors)
-        && !GetSymbolBadgeStyle(nState, strLabel, &crFirst, &crSecond, pColors))
-        return;
-    LOGFONT lf = {};
-    CFont* pCurrent = pDC->GetCurrentFont();
-    if (pCurrent == NULL || pCurrent->GetLogFont(&lf) == 0)
-        return;
-    const int nSize = std::abs(static_cast<int>(lf.lfHeight));
-    lf.lfHeight = lf.lfHeight < 0 ? lf.lfHeight + 2 : lf.lfHeight - 2;
-    CFont font;
-    font.CreateFontIndirect(&lf);
-    const int nTop = pRect->top + (pRect->Height() - nSize) / 2;
-    const CRect rcBadge(pRect->left + 4, nTop, pRect->left + 4 + nSize, nTop + nSize);
-    CRect rcInside;
-    if (nSize <= 0 || !rcInside.IntersectRect(&rcBadge, pRect) || rcInside != rcBadge)
-        return;
-    m_rcBadge = rcBadge;
-    CFont* pOld = pDC->SelectObject(&font);
-    CDrawFunc::DrawTextICON(pDC, m_rcBadge, strLabel, crFirst, crSecond);
-    pDC->SelectObject(pOld);
-    pRect->left += nSize + 8;
+    m_rcBadge = DrawChartBadge(pDC, GetStockKey(), GetChartColorSet(), pRect);
 }
 
 BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
