@@ -145,9 +145,17 @@ void COXChartWnd::DrawColumns(CDC* pDC)
         DrawPseudoColumn(pDC);
         return;
     }
+    CKChartModeData* pData = GetModeData();
+    CColorSet* pColors = GetChartColorSet();
+    const int nWidth = std::clamp(pData != NULL ? pData->GetLineWidth() : 1, 1, 2);
+    // One pen of each kind a paint; a column's boxes are all of one kind.
+    CPen penRising(PS_SOLID, nWidth, pColors->GetColor(COLOR_RISING));
+    CPen penFalling(PS_SOLID, nWidth, pColors->GetColor(COLOR_FALLING));
+    CPen* pOld = pDC->SelectObject(&penRising);
     for (int i = 0; i < m_model.GetVisibleCount() && i < m_nColumns; ++i) {
         const COXColumn* pColumn = m_model.GetVisibleColumn(i);
         const int x = m_rcPlot.left + i * nCell;
+        pDC->SelectObject(pColumn->nRising ? &penRising : &penFalling);
         // Only the rows the column's boxes reach.
         const int rFirst = std::max((V - pColumn->nHighBox) / b, 0);
         for (int r = rFirst; r < m_nRows; ++r) {
@@ -158,15 +166,12 @@ void COXChartWnd::DrawColumns(CDC* pDC)
                 DrawBox(pDC, pColumn->nRising, x, m_rcPlot.top + r * nCell, nCell, nCell);
         }
     }
+    pDC->SelectObject(pOld);
 }
 
+// In the DC's pen, the box's kind's.
 void COXChartWnd::DrawBox(CDC* pDC, BOOL bRising, int x, int y, int w, int h)
 {
-    CKChartModeData* pData = GetModeData();
-    CColorSet* pColors = GetChartColorSet();
-    const int nWidth = std::clamp(pData != NULL ? pData->GetLineWidth() : 1, 1, 2);
-    CPen pen(PS_SOLID, nWidth, pColors->GetColor(bRising ? COLOR_RISING : COLOR_FALLING));
-    CPen* pOld = pDC->SelectObject(&pen);
     if (w >= MIN_FIGURE_CELL) {
         if (bRising) {
             pDC->MoveTo(x + 1, y + 1);
@@ -180,7 +185,6 @@ void COXChartWnd::DrawBox(CDC* pDC, BOOL bRising, int x, int y, int w, int h)
         pDC->MoveTo(x + 1, y + 1);
         pDC->LineTo(x + 1, y + h + 1);
     }
-    pDC->SelectObject(pOld);
 }
 
 void COXChartWnd::DrawPseudoColumn(CDC* pDC)
