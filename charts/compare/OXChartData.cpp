@@ -95,7 +95,7 @@ void COXChartData::CalcBoxSize(CStockKey* pKey)
         const double dBox = static_cast<double>(COXColumnBuilder::Normalize(nBasis, m_nDecimals)) * m_nBoxParam / 10000.0;
         m_nBoxSize = std::isfinite(dBox) && std::fabs(dBox) < 2e9 ? static_cast<int>(dBox) : 0;
     }
-    m_nBoxSize = std::max(m_nBoxSize, 1);
+    m_nBoxSize = std::clamp(m_nBoxSize, 1, COXColumnBuilder::MAX_PRICE);
     m_nReversal = std::max(m_nReversal, 1);
 }
 

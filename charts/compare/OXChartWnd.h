@@ -160,8 +160,9 @@ public:
     const CRect& GetPlotRect() const { return m_rcPlot; }
     const CRect& GetAxisRect() const { return m_rcAxis; }
     BOOL IsTitleHover() const { return m_bTitleHover; }
-    // The value of the plot's top row.
+    // The value of the plot's top row, and of its row nRow.
     int GetViewTop() const;
+    double RowValue(int nRow) const { return GetViewTop() - static_cast<double>(nRow) * m_model.GetBoxSize(); }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

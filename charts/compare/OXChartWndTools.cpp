@@ -107,7 +107,7 @@ BOOL COXChartWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoin
     const int nColumn = std::clamp(static_cast<int>((pPoint->x - m_rcPlot.left) / nCell), 0,
         m_model.GetVisibleCount() - 1);
     const int nRow = std::clamp(static_cast<int>((pPoint->y - m_rcPlot.top) / nCell), 0, m_nRows - 1);
-    return FillToolPoint(nColumn, GetViewTop() - nRow * m_model.GetBoxSize(), pTool);
+    return FillToolPoint(nColumn, RowValue(nRow), pTool);
 }
 
 BOOL COXChartWnd::FormatValue(int nSubChart, double dValue, CString* pText)
@@ -133,7 +133,7 @@ BOOL COXChartWnd::ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pP
         return FALSE;
     const int nCell = GetCellSize();
     const int V = GetViewTop();
-    const int nBottom = std::max(V - m_model.GetBoxSize() * m_nRows, 0);
+    const double nBottom = std::max(RowValue(m_nRows), 0.0);
     const int xFirst = m_rcPlot.left + nCell / 2;
     const int xLast = xFirst + nCell * (m_model.GetVisibleCount() - 1);
     const int yBottom = m_rcPlot.top + nCell * m_nRows;
@@ -212,7 +212,7 @@ BOOL COXChartWnd::IsToolPointValid(const CToolPoint* pPt, int nFrequency)
         return FALSE;
     const int V = GetViewTop();
     return pPt->nPos >= 0 && pPt->nPos < m_model.GetVisibleCount()
-        && pPt->dValue >= V - m_model.GetBoxSize() * m_nRows && pPt->dValue <= V;
+        && pPt->dValue >= RowValue(m_nRows) && pPt->dValue <= V;
 }
 
 BOOL COXChartWnd::MapOffscreenPoint(int nSubChart, CToolRecord*, CToolAnchor* pAnchor, CPoint* pOut, int* pInRange,
@@ -268,7 +268,7 @@ BOOL COXChartWnd::MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut
     // The view follows the target up or down.
     const int T = TopValue();
     const int V = GetViewTop();
-    const int Vb = T - b * (m_nFirstRow + m_nRows);
+    const double Vb = T - static_cast<double>(b) * (m_nFirstRow + m_nRows);
     const int nBottom = m_nBottomValue > 0 ? m_nBottomValue : m_model.GetMinBottom();
     const int nMaxFirst = std::max((T - nBottom) / b + 1 - m_nRows, 0);
     int nNewFirst = m_nFirstRow;
@@ -318,7 +318,7 @@ BOOL COXChartWnd::ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut
     if (nIndex != tp.nPos + nColStep)
         pTo->x += nCell * (nIndex - tp.nPos - nColStep);
     const int V = GetViewTop();
-    const double dValue = std::clamp(tp.dValue + nValueStep, static_cast<double>(V - b * m_nRows),
+    const double dValue = std::clamp(tp.dValue + nValueStep, RowValue(m_nRows),
         static_cast<double>(V));
     const int nClampedStep = static_cast<int>(dValue - tp.dValue);
     if (nClampedStep != nValueStep)

@@ -9,11 +9,15 @@ COXColumnBuilder::COXColumnBuilder(std::vector<COXColumn>& columns, int nBoxSize
 
 int COXColumnBuilder::Normalize(int nPrice, int nDecimals)
 {
+    // A missing quote value is no price.
+    if (nPrice == static_cast<int>(0x80000000))
+        return 0;
+    long long nValue = nPrice;
     for (int d = nDecimals; d < 4; ++d)
-        nPrice *= 10;
+        nValue *= 10;
     for (int d = nDecimals; d > 4; --d)
-        nPrice /= 10;
-    return nPrice;
+        nValue /= 10;
+    return static_cast<int>(std::clamp<long long>(nValue, -MAX_PRICE, MAX_PRICE));
 }
 
 void COXColumnBuilder::ContinueFromLast()

@@ -29,8 +29,13 @@ public:
     static void FindExtremes(const std::vector<COXColumn>& columns, int* pTop, int* pBottom);
 
     static int Floor(int nValue, int nBox) { return nValue / nBox * nBox; }
-    static int Ceil(int nValue, int nBox) { return (nValue + nBox - 1) / nBox * nBox; }
-    // A price of nDecimals decimals in 1/10000 units.
+    static int Ceil(int nValue, int nBox)
+    {
+        return static_cast<int>((static_cast<long long>(nValue) + nBox - 1) / nBox * nBox);
+    }
+    // Prices stay within this, so that box arithmetic never overflows.
+    static constexpr int MAX_PRICE = 1000000000;
+    // A price of nDecimals decimals in 1/10000 units; 0 for a missing value.
     static int Normalize(int nPrice, int nDecimals);
 
 private:

@@ -236,4 +236,7 @@ TEST(OXColumnBuilderTest, PricesOfAnyDecimalsBecomeFourDecimals)
     EXPECT_EQ(COXColumnBuilder::Normalize(1234, 4), 1234);
     EXPECT_EQ(COXColumnBuilder::Normalize(123456, 6), 1234);
     EXPECT_EQ(COXColumnBuilder::Normalize(7, 0), 70000);
+    // A missing quote value, and one too large for four decimals.
+    EXPECT_EQ(COXColumnBuilder::Normalize(static_cast<int>(0x80000000), 2), 0);
+    EXPECT_EQ(COXColumnBuilder::Normalize(2000000000, 0), COXColumnBuilder::MAX_PRICE);
 }
