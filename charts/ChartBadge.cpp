@@ -1,9 +1,11 @@
 #include "charts/ChartBadge.h"
 
 #include "app/AppPaths.h"
+#include "app/muApp.h"
 #include "html/SymbolBadgeStyle.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
+#include "pages/windows/ToolTipText.h"
 
 #include <cstdlib>
 
@@ -37,4 +39,32 @@ CRect DrawChartBadge(CDC* pDC, CStockKey* pKey, CColorSet* pColors, CRect* pTitl
     pDC->SelectObject(pOld);
     pTitle->left += nSize + 8;
     return rcBadge;
+}
+
+CString ChartBadgeTip(CStockKey* pKey)
+{
+    CString strTip;
+    if (pKey == NULL)
+        return strTip;
+    const char cKind = static_cast<char>(pKey->GetField(5));
+    const char cMark = static_cast<char>(pKey->GetField(12));
+    if (!GetQuoteMarkTip(cKind, cMark, strTip) || strTip.IsEmpty())
+        GetSymbolBadgeTip(pKey->GetField(5), strTip);
+    return strTip;
+}
+
+BOOL AnswerChartBadgeTip(NMHDR* pNMHDR, LRESULT* pResult, const CString& strTip)
+{
+    CWnd* pTip = GetThreadToolTip();
+    if (pNMHDR == NULL || pTip == NULL || pTip->GetSafeHwnd() == NULL)
+        return FALSE;
+    const UINT nZOrder = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    pTip->SendMessage(TTM_SETMAXTIPWIDTH, 0, 500);
+    pTip->ModifyStyle(0, TTS_NOPREFIX);
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, nZOrder);
+    FillToolTipText(pNMHDR, strTip);
+    if (pResult != NULL)
+        *pResult = 0;
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, nZOrder);
+    return TRUE;
 }

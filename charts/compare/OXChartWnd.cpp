@@ -1,6 +1,7 @@
 // Layout, loading, scrolling and the data flow of the O/X chart.
 #include "charts/compare/OXChartWnd.h"
 
+#include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
@@ -27,6 +28,8 @@ BEGIN_MESSAGE_MAP(COXChartWnd, CTABaseWnd)
     ON_WM_LBUTTONUP()
     ON_COMMAND(8555, OnIgnoredCommand)
     ON_COMMAND_RANGE(KCHART_ID_NARROW, KCHART_ID_ZOOM_RESET, OnZoom)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipNeedText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipNeedText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -66,8 +69,35 @@ int COXChartWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CTABaseWnd::OnCreate(lpCreateStruct) == -1 || !m_wndValue.Create(this, VALUE_LABEL_ID))
         return -1;
+    m_pToolTip = std::make_unique<CToolTipCtrl>();
+    if (!m_pToolTip->Create(this))
+        return -1;
+    EnableToolTips(TRUE);
     m_pTitleObj->SetModeData(GetModeData());
     return 0;
+}
+
+INT_PTR COXChartWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    if (pTI == NULL || m_rcBadge.IsRectEmpty() || !m_rcBadge.PtInRect(point))
+        return -1;
+    pTI->hwnd = GetSafeHwnd();
+    pTI->uId = 1;
+    pTI->lpszText = LPSTR_TEXTCALLBACK;
+    pTI->rect = m_rcBadge;
+    return 1;
+}
+
+BOOL COXChartWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_MOUSEMOVE && m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
+        m_pToolTip->RelayEvent(pMsg);
+    return CTABaseWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL COXChartWnd::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    return AnswerChartBadgeTip(pNMHDR, pResult, ChartBadgeTip(GetStockKey()));
 }
 
 void COXChartWnd::InitChart()

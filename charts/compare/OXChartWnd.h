@@ -175,6 +175,10 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnZoom(UINT nID) { OnZoomCommand(nID); }
+    // The badge's tip: one tool, the badge rectangle.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    afx_msg BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnIgnoredCommand() {}
     DECLARE_MESSAGE_MAP()
 
@@ -220,4 +224,5 @@ private:
     CToolYValueWnd m_wndValue;
     std::unique_ptr<CTAObj> m_pTitleObj;
     CRect m_rcBadge;
+    std::unique_ptr<CToolTipCtrl> m_pToolTip;
 };

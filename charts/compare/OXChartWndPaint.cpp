@@ -71,7 +71,7 @@ void COXChartWnd::DrawTitle(CDC* pDC)
     CColorSet* pColors = GetChartColorSet();
     CFont* pOld = pDC->SelectObject(pData->GetLargerFont(0));
     CRect rcTitle = m_rcTitleLine;
-    m_rcBadge = DrawChartBadge(pDC, GetStockKey(), pColors, &rcTitle);
+    DrawSymbolBadge(pDC, &rcTitle);
     const MUHistData* pBars = NULL;
     CKChartPaneWnd* pPane = GetKChartPane();
     int nCount = 0;
@@ -86,6 +86,11 @@ void COXChartWnd::DrawTitle(CDC* pDC)
     if (!rcName.IsRectEmpty())
         SetTitleRect(rcName);
     pDC->SelectObject(pOld);
+}
+
+void COXChartWnd::DrawSymbolBadge(CDC* pDC, CRect* pTitle)
+{
+    m_rcBadge = DrawChartBadge(pDC, GetStockKey(), GetChartColorSet(), pTitle);
 }
 
 void COXChartWnd::DrawChart(CDC* pDC)
