@@ -10,12 +10,9 @@
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolMgr.h"
-#include "frame/MainFrame.h"
-#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/tick/TADataSeries.h"
-#include "tools/AlertTextPane.h"
 #include "tools/ExamineWnd.h"
 
 #include <algorithm>
@@ -249,33 +246,10 @@ void CTAChartWnd::DrawQuoteBadge(CDC* pDC, CRect* pRect)
 
 BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
 {
-    IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
-    if (pMgr == NULL)
-        return TRUE;
-    CMainFrame* pMain = GetMainFrameOf(this);
-    CAlertTextPane* pAlertFrame = pMain != NULL ? pMain->GetAlertInspector() : NULL;
-    if (pAlertFrame == NULL || !::IsWindow(pAlertFrame->GetSafeHwnd()))
-        return FALSE;
     const StepTimer timer(this, GetStockKey());
-    const CString& strSymbol = m_strQuoteSymbol;
-    const CRect& rcMark = m_rcNameBox;
-    std::vector<CSymbolAlertMark> marks(1);
-    if (m_AlertMark.m_strID != strSymbol) {
-        if (!m_AlertMark.m_strID.IsEmpty())
-            pMgr->RemoveMarks(GetSafeHwnd(), m_AlertMark.m_strID);
-        m_AlertMark.m_strID = strSymbol;
-        m_AlertMark.m_rect = rcMark;
-        marks[0] = m_AlertMark;
-        pMgr->RegisterMarks(GetSafeHwnd(), marks, 0, pAlertFrame->GetSafeHwnd(), NULL);
-    } else if (m_AlertMark.m_rect != rcMark) {
-        m_AlertMark.m_rect = rcMark;
-        marks[0] = m_AlertMark;
-        pMgr->UpdateMarks(GetSafeHwnd(), marks, 1, 0);
-    }
-    marks[0] = m_AlertMark;
-    pMgr->DrawMarks(GetSafeHwnd(), pDC, marks, 0);
+    const BOOL bDrawn = DrawTitleAlertMark(pDC, &m_AlertMark, m_strQuoteSymbol, m_rcNameBox, NULL);
     timer.Check("DrawSymbolAlert", 10);
-    return TRUE;
+    return bDrawn;
 }
 
 void CTAChartWnd::DrawMainArea(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcStrip,

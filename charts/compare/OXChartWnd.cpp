@@ -7,6 +7,7 @@
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "pages/windows/PageViewWnd.h"
@@ -26,6 +27,7 @@ BEGIN_MESSAGE_MAP(COXChartWnd, CTABaseWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
+    ON_WM_DESTROY()
     ON_COMMAND(8555, OnIgnoredCommand)
     ON_COMMAND_RANGE(KCHART_ID_NARROW, KCHART_ID_ZOOM_RESET, OnZoom)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipNeedText)
@@ -692,6 +694,8 @@ void COXChartWnd::OnMouseMove(UINT nFlags, CPoint point)
     HCURSOR hCursor = NULL;
     if (pView != NULL && pView->GetSyncAssignCursor(&hCursor))
         return;
+    if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
+        pAlerts->OnMarkMouse(0, GetSafeHwnd(), point, 0);
     OnHover(point.x, point.y);
     CTABaseWnd::OnMouseMove(nFlags, point);
 }
@@ -708,7 +712,19 @@ void COXChartWnd::OnLButtonDown(UINT nFlags, CPoint point)
             return;
         pPane->BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, 0);
     }
+    IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr();
+    if (pAlerts != NULL && m_alertMark.m_rect.PtInRect(point)) {
+        pAlerts->OnMarkMouse(1, GetSafeHwnd(), point, 0);
+        InvalidateRect(&m_alertMark.m_rect, FALSE);
+    }
     CTABaseWnd::OnLButtonDown(nFlags, point);
+}
+
+void COXChartWnd::OnDestroy()
+{
+    if (IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr())
+        pMgr->RemoveMarks(GetSafeHwnd(), "");
+    CTABaseWnd::OnDestroy();
 }
 
 void COXChartWnd::OnLButtonDblClk(UINT nFlags, CPoint point)

@@ -9,6 +9,7 @@
 #include "charts/TABaseWnd.h"
 #include "charts/compare/OXChartData.h"
 #include "charts/tools/ToolYValueWnd.h"
+#include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 
 #include <memory>
 
@@ -174,6 +175,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnDestroy();
     afx_msg void OnZoom(UINT nID) { OnZoomCommand(nID); }
     // The badge's tip: one tool, the badge rectangle.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
@@ -225,4 +227,5 @@ private:
     std::unique_ptr<CTAObj> m_pTitleObj;
     CRect m_rcBadge;
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    CSymbolAlertMark m_alertMark;
 };

@@ -82,10 +82,12 @@ void COXChartWnd::DrawTitle(CDC* pDC)
     m_pTitleObj->SetColorSet(pColors);
     m_pTitleObj->DrawTitleLine(pDC, GetStockKey(), pBars, rcTitle, m_bTitleHover, pColors->GetColor(COLOR_TEXT),
         FALSE);
-    CRect rcName = m_pTitleObj->GetNameBox();
+    const CRect rcName = m_pTitleObj->GetNameBox();
     if (!rcName.IsRectEmpty())
         SetTitleRect(rcName);
     pDC->SelectObject(pOld);
+    // Without the main window's alert inspector only the mark is left out.
+    DrawTitleAlertMark(pDC, &m_alertMark, m_pTitleObj->GetTitleSymbol(), rcName, m_pToolTip.get());
 }
 
 void COXChartWnd::DrawSymbolBadge(CDC* pDC, CRect* pTitle)
