@@ -9,12 +9,18 @@
 #include "charts/tools/ModifyTool.h"
 #include "charts/tools/ToolColorDlg.h"
 #include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/StrUtil.h"
 #include "quotedata/StockMgr.h"
+#include "tools/AlertTextPane.h"
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CTABaseWnd, CToolPaneBase)
 
@@ -164,5 +170,62 @@ BOOL CTABaseWnd::DrawRestrictedNotice(CDC* pDC, CRect rc)
     pDC->SetTextColor(crOld);
     if (pOld != NULL)
         pDC->SelectObject(pOld);
+    return TRUE;
+}
+
+BOOL CTABaseWnd::IsKeyOf(const char* pszSymbol)
+{
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL || pszSymbol == NULL)
+        return FALSE;
+    const CString strCode(pszSymbol, static_cast<int>(strnlen(pszSymbol, sizeof(ZNSymbolNotify::m_szCode))));
+    CString strID;
+    CString strReadID;
+    pKey->GetID(strID, 0);
+    pKey->GetReadID(strReadID);
+    return strCode.CompareNoCase(strID) == 0 || strCode.CompareNoCase(strReadID) == 0;
+}
+
+void CTABaseWnd::PaintBuffered(CPaintDC& dc, const std::function<void(CDC*, const CRect&)>& draw)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (rcClient.IsRectEmpty())
+        return;
+    CDC memDC;
+    CBitmap bitmap;
+    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height()))
+        return;
+    CBitmap* pOld = memDC.SelectObject(&bitmap);
+    draw(&memDC, rcClient);
+    dc.BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(pOld);
+}
+
+BOOL CTABaseWnd::DrawTitleAlertMark(CDC* pDC, CSymbolAlertMark* pMark, const CString& strSymbol, const CRect& rcMark,
+    CToolTipCtrl* pTip)
+{
+    IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+    if (pMgr == NULL || pMark == NULL)
+        return TRUE;
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CAlertTextPane* pAlertFrame = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    if (pAlertFrame == NULL || !::IsWindow(pAlertFrame->GetSafeHwnd()))
+        return FALSE;
+    std::vector<CSymbolAlertMark> marks(1);
+    if (pMark->m_strID != strSymbol) {
+        if (!pMark->m_strID.IsEmpty())
+            pMgr->RemoveMarks(GetSafeHwnd(), pMark->m_strID);
+        pMark->m_strID = strSymbol;
+        pMark->m_rect = rcMark;
+        marks[0] = *pMark;
+        pMgr->RegisterMarks(GetSafeHwnd(), marks, 0, pAlertFrame->GetSafeHwnd(), pTip);
+    } else if (pMark->m_rect != rcMark) {
+        pMark->m_rect = rcMark;
+        marks[0] = *pMark;
+        pMgr->UpdateMarks(GetSafeHwnd(), marks, 1, 0);
+    }
+    marks[0] = *pMark;
+    pMgr->DrawMarks(GetSafeHwnd(), pDC, marks, 0);
     return TRUE;
 }

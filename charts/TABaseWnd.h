@@ -6,10 +6,13 @@
 
 #include "charts/tools/ToolPaneBase.h"
 
+#include <functional>
+
 class CColorSet;
 class CKChartModeData;
 class CKChartPaneWnd;
 class CStockKey;
+struct CSymbolAlertMark;
 
 class CTABaseWnd : public CToolPaneBase {
     DECLARE_DYNCREATE(CTABaseWnd)
@@ -73,11 +76,20 @@ public:
     void SetTitleRect(const CRect& rc) { m_rcTitle = rc; }
     CSize GetLastSize() const { return m_szLast; }
     void SetLastSize(CSize size) { m_szLast = size; }
+    // A notification's symbol text is the key's ID or read ID, ignoring case.
+    BOOL IsKeyOf(const char* pszSymbol);
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override { return CWnd::PreCreateWindow(cs); }
     void PostNcDestroy() override { delete this; }
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The title's alert mark for strSymbol at rcMark: registered with the
+    // alert manager, moved or replaced as the title changes, then drawn.
+    // FALSE when the main window has no alert inspector to lend it.
+    BOOL DrawTitleAlertMark(CDC* pDC, CSymbolAlertMark* pMark, const CString& strSymbol, const CRect& rcMark,
+        CToolTipCtrl* pTip);
+    // A paint through a memory DC of the client size, copied in one blit.
+    void PaintBuffered(CPaintDC& dc, const std::function<void(CDC*, const CRect&)>& draw);
     // The selected drawing's colours and line style, while the modify tool is current.
     afx_msg void OnToolColor();
     afx_msg void OnToolLineStyle();

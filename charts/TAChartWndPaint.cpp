@@ -3,20 +3,16 @@
 #include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/MemDCCache.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolMgr.h"
-#include "frame/MainFrame.h"
-#include "html/SymbolBadgeStyle.h"
-#include "outside/muGraphic/DrawFunc.h"
-#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/tick/TADataSeries.h"
-#include "tools/AlertTextPane.h"
 #include "tools/ExamineWnd.h"
 
 #include <algorithm>
@@ -245,68 +241,15 @@ const MUHistData* CTAChartWnd::GetTitleBars(MUHistData* pBuffer)
 
 void CTAChartWnd::DrawQuoteBadge(CDC* pDC, CRect* pRect)
 {
-    m_rcBadge.SetRectEmpty();
-    CStockKey* pKey = GetStockKey();
-    CColorSet* pColors = GetChartColorSet();
-    if (pDC == NULL || pRect == NULL || pKey == NULL)
-        return;
-    const int nState = pKey->GetField(5);
-    const int nFlag = pKey->GetField(12);
-    CString strLabel;
-    COLORREF crFirst = 0;
-    COLORREF crSecond = 0;
-    if (!GetQuoteMarkStyle(static_cast<char>(nState), static_cast<char>(nFlag), strLabel, crFirst, crSecond, pColors)
-        && !GetSymbolBadgeStyle(nState, strLabel, &crFirst, &crSecond, pColors))
-        return;
-    LOGFONT lf = {};
-    CFont* pCurrent = pDC->GetCurrentFont();
-    if (pCurrent == NULL || pCurrent->GetLogFont(&lf) == 0)
-        return;
-    const int nSize = std::abs(static_cast<int>(lf.lfHeight));
-    lf.lfHeight = lf.lfHeight < 0 ? lf.lfHeight + 2 : lf.lfHeight - 2;
-    CFont font;
-    font.CreateFontIndirect(&lf);
-    const int nTop = pRect->top + (pRect->Height() - nSize) / 2;
-    const CRect rcBadge(pRect->left + 4, nTop, pRect->left + 4 + nSize, nTop + nSize);
-    CRect rcInside;
-    if (nSize <= 0 || !rcInside.IntersectRect(&rcBadge, pRect) || rcInside != rcBadge)
-        return;
-    m_rcBadge = rcBadge;
-    CFont* pOld = pDC->SelectObject(&font);
-    CDrawFunc::DrawTextICON(pDC, m_rcBadge, strLabel, crFirst, crSecond);
-    pDC->SelectObject(pOld);
-    pRect->left += nSize + 8;
+    m_rcBadge = DrawChartBadge(pDC, GetStockKey(), GetChartColorSet(), pRect);
 }
 
 BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
 {
-    IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
-    if (pMgr == NULL)
-        return TRUE;
-    CMainFrame* pMain = GetMainFrameOf(this);
-    CAlertTextPane* pAlertFrame = pMain != NULL ? pMain->GetAlertInspector() : NULL;
-    if (pAlertFrame == NULL || !::IsWindow(pAlertFrame->GetSafeHwnd()))
-        return FALSE;
     const StepTimer timer(this, GetStockKey());
-    const CString& strSymbol = m_strQuoteSymbol;
-    const CRect& rcMark = m_rcNameBox;
-    std::vector<CSymbolAlertMark> marks(1);
-    if (m_AlertMark.m_strID != strSymbol) {
-        if (!m_AlertMark.m_strID.IsEmpty())
-            pMgr->RemoveMarks(GetSafeHwnd(), m_AlertMark.m_strID);
-        m_AlertMark.m_strID = strSymbol;
-        m_AlertMark.m_rect = rcMark;
-        marks[0] = m_AlertMark;
-        pMgr->RegisterMarks(GetSafeHwnd(), marks, 0, pAlertFrame->GetSafeHwnd(), NULL);
-    } else if (m_AlertMark.m_rect != rcMark) {
-        m_AlertMark.m_rect = rcMark;
-        marks[0] = m_AlertMark;
-        pMgr->UpdateMarks(GetSafeHwnd(), marks, 1, 0);
-    }
-    marks[0] = m_AlertMark;
-    pMgr->DrawMarks(GetSafeHwnd(), pDC, marks, 0);
+    const BOOL bDrawn = DrawTitleAlertMark(pDC, &m_AlertMark, m_strQuoteSymbol, m_rcNameBox, NULL);
     timer.Check("DrawSymbolAlert", 10);
-    return TRUE;
+    return bDrawn;
 }
 
 void CTAChartWnd::DrawMainArea(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcStrip,

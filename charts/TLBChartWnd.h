@@ -102,7 +102,6 @@ private:
     // The window shows the last slots; the chart object its blocks from the first one.
     void ShowNewest();
     BOOL ShowWindowBlocks();
-    BOOL IsKeyOf(const char* pszSymbol);
     // 51 for a minute chart's tick lists, 1 for the others.
     int PeriodType();
     void RepaintUnlessBusy(BOOL bNow);

@@ -20,19 +20,6 @@ constexpr int NO_DATE = static_cast<int>(0x80000000);
 
 } // namespace
 
-BOOL CTLBChartWnd::IsKeyOf(const char* pszSymbol)
-{
-    CStockKey* pKey = GetStockKey();
-    if (pKey == NULL || pszSymbol == NULL)
-        return FALSE;
-    const CString strCode(pszSymbol, static_cast<int>(strnlen(pszSymbol, sizeof(ZNSymbolNotify::m_szCode))));
-    CString strID;
-    CString strReadID;
-    pKey->GetID(strID, 0);
-    pKey->GetReadID(strReadID);
-    return strCode.CompareNoCase(strID) == 0 || strCode.CompareNoCase(strReadID) == 0;
-}
-
 void CTLBChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult)
 {
     CKChartModeData* pData = GetModeData();

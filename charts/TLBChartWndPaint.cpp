@@ -15,18 +15,7 @@ constexpr int COLOR_CHART_BACK = 41;
 void CTLBChartWnd::OnPaint()
 {
     CPaintDC dc(this);
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    if (rcClient.IsRectEmpty())
-        return;
-    CDC memDC;
-    CBitmap bitmap;
-    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height()))
-        return;
-    CBitmap* pOld = memDC.SelectObject(&bitmap);
-    DrawChart(&memDC, rcClient);
-    dc.BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(pOld);
+    PaintBuffered(dc, [this](CDC* pDC, const CRect& rcClient) { DrawChart(pDC, rcClient); });
 }
 
 void CTLBChartWnd::Print(CDC* pDC, int)

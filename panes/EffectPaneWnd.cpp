@@ -21,9 +21,9 @@
 #include "outside/muUtil/FrequencyUtility.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
+#include "pages/windows/ToolTipText.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
-#include "panes/index/IndexPaneRecord.h"
 #include "platform/kit.h"
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/StockList.h"
@@ -889,17 +889,7 @@ BOOL CEffectPaneWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     ::GetCursorPos(&pt);
     ScreenToClient(&pt);
     const CString strTip = m_rcBadge.PtInRect(pt) ? GetBadgeTip() : CString();
-    // At most 80 bytes into the notification's own buffer, cut between characters.
-    const int nLength = CutTextLength(strTip, 79);
-    if (pNMHDR->code == TTN_NEEDTEXTA) {
-        auto* pText = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
-        memcpy(pText->szText, strTip.GetString(), static_cast<size_t>(nLength));
-        pText->szText[nLength] = '\0';
-    } else {
-        auto* pText = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-        const int nChars = ::MultiByteToWideChar(CP_UTF8, 0, strTip, nLength, pText->szText, 79);
-        pText->szText[std::max(nChars, 0)] = 0;
-    }
+    FillToolTipText(pNMHDR, strTip);
     *pResult = 0;
     return TRUE;
 }

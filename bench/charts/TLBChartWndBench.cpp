@@ -15,9 +15,8 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 
-#include "bench/PumpPending.h"
+#include "bench/charts/KChartBenchPane.h"
 #include "bench/SimMarketHub.h"
-#include "panes/PaneItem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,27 +27,12 @@ namespace {
 constexpr int kHistory = 3000;
 constexpr int kBlocks = 200;
 
-class CBenchKChartPane : public CKChartPaneWnd {
-public:
-    CKChartModeData* GetKChartModeData() override { return &m_data; }
-    CPaneItem* GetPaneItem() override { return &m_item; }
-    CColorSet* GetChartColorSet() override { return m_pColors; }
-    CKChartModeData m_data;
-    CPaneItem m_item;
-    CColorSet* m_pColors = nullptr;
-};
-
 struct CPaneFixture {
     CPaneFixture()
     {
         char folder[] = "/tmp/zul-tlbchartbench-XXXXXX";
-        if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
+        if (!m_host.Start(folder))
             return;
-        HMODULE hPack = ::LoadLibrary("muVersion");
-        AfxSetResourceHandle(hPack);
-        if (hPack == NULL || !GetAppPaths()->LoadDefaultColorSet(&m_colors) || !m_colors.SelectStyle(0))
-            return;
-        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1280, 800, NULL, NULL);
         m_pKLine = OpenPane<CTAChartWnd>(FREQ_DAY, FALSE);
         m_pDaily = OpenPane<CTLBChartWnd>(FREQ_DAY, TRUE);
         m_pMinute = OpenPane<CTLBChartWnd>(FREQ_MIN1, TRUE);
@@ -67,29 +51,18 @@ struct CPaneFixture {
     }
     template <class Chart> Chart* OpenPane(int nFreq, BOOL bBlocks)
     {
-        auto* pPane = new CBenchKChartPane;
-        pPane->m_pColors = &m_colors;
-        pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
-        pPane->m_data.SetFreq(nFreq);
-        if (bBlocks)
-            pPane->m_data.SetChartTypeAll(6);
-        pPane->m_data.Validate();
-        // Six-pixel bars: 200 of them in the chart.
-        pPane->m_data.DecreaseBarWidth();
-        if (!pPane->Create(NULL, NULL, WS_CHILD, CRect(0, 0, 1280, 800), &m_parent, ++m_nPanes))
-            return nullptr;
-        pPane->InitialUpdate();
-        pPane->SetPaneActive(TRUE);
-        PumpPending();
-        return dynamic_cast<Chart*>(pPane->GetChartWnd());
+        return OpenBenchChart<Chart>(&m_host.m_parent, &m_host.m_colors, nFreq, ++m_nPanes, CRect(0, 0, 1280, 800),
+            [bBlocks](CKChartModeData& data) {
+                if (bBlocks)
+                    data.SetChartTypeAll(6);
+                // Six-pixel bars: 200 of them in the chart.
+                data.DecreaseBarWidth();
+            });
     }
 
     BOOL m_bReady = FALSE;
     int m_nPanes = 0;
-    CWnd m_hubParent;
-    CStockMgr m_hub;
-    CWnd m_parent;
-    CColorSet m_colors;
+    CBenchChartHost m_host;
     CTAChartWnd* m_pKLine = nullptr;
     CTLBChartWnd* m_pDaily = nullptr;
     CTLBChartWnd* m_pMinute = nullptr;

@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "charts/ChartBadge.h"
 #include "charts/compare/EffectModeData.h"
 #include "frame/MainFrame.h"
 #include "html/SymbolBadgeStyle.h"
@@ -36,18 +37,6 @@ const CSymbolAlertMark* FindMark(const std::vector<CSymbolAlertMark>& marks, con
 }
 
 } // namespace
-
-CString CEffectCompareWnd::BadgeTipOf(CStockKey* pKey)
-{
-    CString strTip;
-    if (pKey == NULL)
-        return strTip;
-    const char cKind = static_cast<char>(pKey->GetField(5));
-    const char cMark = static_cast<char>(pKey->GetField(12));
-    if (!GetQuoteMarkTip(cKind, cMark, strTip) || strTip.IsEmpty())
-        GetSymbolBadgeTip(pKey->GetField(5), strTip);
-    return strTip;
-}
 
 int CEffectCompareWnd::DrawBadge(CDC* pDC, CStockKey* pKey, int x, CColorSet* pColors, CRect* pBadge)
 {
@@ -198,39 +187,19 @@ CString CEffectCompareWnd::BadgeTipAt(CPoint point) const
 {
     CString strTip;
     if (HitTestMainBadge(point, NULL) && GetMainKey() != NULL)
-        strTip = BadgeTipOf(GetMainKey());
+        strTip = ChartBadgeTip(GetMainKey());
     const int nSlot = HitTestOtherBadge(point, NULL);
     if (nSlot >= 0 && GetOtherKey(nSlot) != NULL)
-        strTip = BadgeTipOf(GetOtherKey(nSlot));
+        strTip = ChartBadgeTip(GetOtherKey(nSlot));
     return strTip;
 }
 
 BOOL CEffectCompareWnd::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    CWnd* pTip = GetThreadToolTip();
-    if (pTip == NULL || pTip->GetSafeHwnd() == NULL)
-        return FALSE;
-    const UINT nZOrder = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-    pTip->SendMessage(TTM_SETMAXTIPWIDTH, 0, 500);
-    pTip->ModifyStyle(0, TTS_NOPREFIX);
-    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, nZOrder);
     CPoint pt;
     ::GetCursorPos(&pt);
     ScreenToClient(&pt);
-    const CString strTip = BadgeTipAt(pt);
-    const int nLength = CutTextLength(strTip, 79);
-    if (pNMHDR->code == TTN_NEEDTEXTA) {
-        auto* pText = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
-        memcpy(pText->szText, strTip.GetString(), static_cast<size_t>(nLength));
-        pText->szText[nLength] = '\0';
-    } else {
-        auto* pText = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-        const int nChars = ::MultiByteToWideChar(CP_UTF8, 0, strTip, nLength, pText->szText, 79);
-        pText->szText[std::max(nChars, 0)] = 0;
-    }
-    *pResult = 0;
-    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, nZOrder);
-    return TRUE;
+    return AnswerChartBadgeTip(pNMHDR, pResult, BadgeTipAt(pt));
 }
 
 BOOL CEffectCompareWnd::PreTranslateMessage(MSG* pMsg)

@@ -146,7 +146,6 @@ public:
     int HitTestOtherBadge(CPoint point, CRect* pRect) const;
     // The tip of the badge under the point: a compared one before the main one.
     CString BadgeTipAt(CPoint point) const;
-    static CString BadgeTipOf(CStockKey* pKey);
     const CSymbolAlertMark& GetMainMark() const { return m_markMain; }
     const std::vector<CSymbolAlertMark>& GetOtherMarks() const { return m_vecOtherMarks; }
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;

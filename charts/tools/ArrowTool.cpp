@@ -107,13 +107,18 @@ BOOL CArrowTool::HitTestRecord(CWnd* pWnd, CPoint* pPt, CToolRecord* pRec, BOOL 
             || !MapRecordPoint(pHost, pRec, &pRec->anchors[0], &pt, &nShown, FALSE) || !nShown
             || area.m_rcArea.IsRectEmpty() || !area.m_rcArea.PtInRect(*pPt))
             return FALSE;
-        POINT points[ARROW_POINTS];
-        BuildArrow(m_bUp, pt, GetArrowSize(pHost), points);
-        CRgn rgn;
-        if (!rgn.CreatePolygonRgn(points, ARROW_POINTS, ALTERNATE) || !rgn.PtInRegion(pPt->x, pPt->y))
+        if (!HitTestArrow(pHost, pt, *pPt))
             return FALSE;
     }
     if (pRec->nFrequency == area.m_nFrequency)
         RedrawRecord(pHost, pRec, &area.m_rcArea, FALSE);
     return TRUE;
+}
+
+BOOL CArrowTool::HitTestArrow(CWnd* pHost, CPoint anchor, CPoint pt) const
+{
+    POINT points[ARROW_POINTS];
+    BuildArrow(m_bUp, anchor, GetArrowSize(pHost), points);
+    CRgn rgn;
+    return rgn.CreatePolygonRgn(points, ARROW_POINTS, ALTERNATE) && rgn.PtInRegion(pt.x, pt.y);
 }

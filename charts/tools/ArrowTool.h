@@ -32,6 +32,8 @@ public:
 
 private:
     BOOL DrawArrow(CWnd* pHost, CDC* pDC, CPoint pt, const CRect& rcArea, BOOL bXor);
+    // Whether pt lies in the arrow drawn at the anchor pixel.
+    BOOL HitTestArrow(CWnd* pHost, CPoint anchor, CPoint pt) const;
 
     BOOL m_bUp;
     CPoint m_ptAnchor = CPoint(NO_PIXEL, NO_PIXEL);

@@ -4,6 +4,8 @@
 #include "outside/muCommon/muCommon.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/DataExchange.h"
+#include "platform/user/Hooks.h"
+#include "platform/user/KeyboardLayout.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,9 @@ const int kAlignImageWidth = 22;
 const UINT kStyleBits[] = {1, 2, 4};
 const int kFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36, 48};
 const int kTipChars = 80;
+HHOOK s_hScrollHook = NULL;
+// The dialog the hook refreshes: scrolls elsewhere on the thread are not its.
+HWND s_hHookDialog = NULL;
 
 // The text cut to fit nBytes with its terminator, at a whole UTF-8 character.
 CString FitText(const CString& strText, int nBytes)
@@ -95,6 +100,7 @@ BOOL CCommentDlg::OnInitDialog()
     SendDlgItemMessage(IDC_TEXT, EM_LIMITTEXT, kTextLimit);
     MakeFont();
     PostMessage(WM_COMMENT_REFRESH, 0);
+    InstallScrollHook();
     return TRUE;
 }
 
@@ -184,7 +190,47 @@ void CCommentDlg::OnOK()
         muShowMessage(GetSafeHwnd(), kEmptyTextMessage, MB_OK | MB_ICONINFORMATION);
         return;
     }
+    LoadKeyboardLayout(CLOSING_LAYOUT, KLF_ACTIVATE);
     CDialog::OnOK();
+}
+
+void CCommentDlg::OnCancel()
+{
+    LoadKeyboardLayout(CLOSING_LAYOUT, KLF_ACTIVATE);
+    CDialog::OnCancel();
+}
+
+void CCommentDlg::InstallScrollHook()
+{
+    if (m_bHooked)
+        return;
+    if (s_hScrollHook == NULL)
+        s_hScrollHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, ScrollHookProc, NULL, ::GetCurrentThreadId());
+    m_bHooked = s_hScrollHook != NULL;
+    if (m_bHooked)
+        s_hHookDialog = GetSafeHwnd();
+}
+
+void CCommentDlg::RemoveScrollHook()
+{
+    if (!m_bHooked)
+        return;
+    if (s_hScrollHook != NULL)
+        ::UnhookWindowsHookEx(s_hScrollHook);
+    s_hScrollHook = NULL;
+    s_hHookDialog = NULL;
+    m_bHooked = 0;
+}
+
+LRESULT CALLBACK CCommentDlg::ScrollHookProc(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pInfo = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pInfo != NULL && pInfo->message == WM_VSCROLL) {
+        const HWND hParent = ::GetParent(pInfo->hwnd);
+        if (hParent != NULL && hParent == s_hHookDialog)
+            ::PostMessage(hParent, WM_COMMENT_REFRESH, 0, 0);
+    }
+    return ::CallNextHookEx(s_hScrollHook, nCode, wParam, lParam);
 }
 
 void CCommentDlg::OnTextFocus()
@@ -319,4 +365,5 @@ void CCommentDlg::OnDestroy()
     if (m_btnColor.GetSafeHwnd() != NULL)
         m_btnColor.DestroyWindow();
     m_font.DeleteObject();
+    RemoveScrollHook();
 }

@@ -47,11 +47,19 @@ public:
 
     // The text box takes the font; with bPreview the chart shows the values.
     void RefreshText(BOOL bPreview);
+    // The layout the dialog leaves active when it closes by OK or Cancel.
+    static constexpr const char* CLOSING_LAYOUT = "00000409";
+    // A scroll of the text box refreshes the dialog without a preview; one
+    // hook serves the program.
+    void InstallScrollHook();
+    void RemoveScrollHook();
+    BOOL IsScrollHooked() const { return m_bHooked; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
     afx_msg void OnTextFocus();
     afx_msg void OnTextChange();
@@ -75,6 +83,7 @@ private:
     void MakeFont();
     // The bars' buttons show the style bits and the alignment.
     void UpdateBars();
+    static LRESULT CALLBACK ScrollHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 
     CString m_strText;
     CString m_strSize = "12";
@@ -92,4 +101,5 @@ private:
     COLORREF m_crText = RGB(255, 0, 0);
     int m_nFontSize = 12;
     CFont m_font;
+    int m_bHooked = 0;
 };

@@ -6,10 +6,22 @@
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "panes/PaneItem.h"
+#include "platform/user/KeyboardLayout.h"
 
 #include <cstring>
 
 namespace {
+
+// The dialog leaves its own keyboard layout active; the user's comes back after it.
+INT_PTR RunCommentDialog(CCommentDlg& dlg)
+{
+    char szLayout[KL_NAMELENGTH] = {};
+    const BOOL bKnown = ::GetKeyboardLayoutName(szLayout);
+    const INT_PTR nResult = dlg.DoModal();
+    if (bKnown)
+        ::LoadKeyboardLayout(szLayout, KLF_ACTIVATE);
+    return nResult;
+}
 
 const int kFrameColor = 282;
 const UINT kResetText = 1121;
@@ -139,7 +151,7 @@ int CCommentTool::FinishBox(CToolPaneBase* pHost, CPoint pt, BOOL bMouse)
         if (!CModalGuard::CanShowModal(pHost)) {
             CancelNewComment(pHost);
         } else {
-            const INT_PTR nResult = dlg.DoModal();
+            const INT_PTR nResult = RunCommentDialog(dlg);
             if (nResult == IDOK) {
                 TakeDialogText(dlg, &m_rec);
                 pItem->ReplaceTool(m_nNewIndex, m_rec);
@@ -228,7 +240,7 @@ int CCommentTool::EditComment(CWnd* pWnd, CToolRecord* pRec, int nIndex)
     dlg.SetHostWnd(pHost);
     dlg.SetTool(this);
     m_bEditing = 1;
-    const INT_PTR nResult = dlg.DoModal();
+    const INT_PTR nResult = RunCommentDialog(dlg);
     m_bEditing = 0;
     switch (nResult) {
     case IDOK:

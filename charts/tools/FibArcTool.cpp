@@ -10,7 +10,8 @@ namespace {
 const double kRatios[3] = {0.382, 0.5, 0.618};
 }
 
-BOOL CFibArcTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor)
+BOOL CFibArcTool::DrawArcFigure(
+    CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor)
 {
     if (pDC == NULL || x1 == x2)
         return FALSE;
@@ -23,6 +24,12 @@ BOOL CFibArcTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRe
     DrawDottedSegment(pDC, x1, y1, x2, y2, clr, bXor);
     pDC->SetROP2(bXor ? R2_NOT : R2_COPYPEN);
     pDC->SelectStockObject(NULL_BRUSH);
+    DrawArcs(pDC, x1, y1, x2, y2);
+    return TRUE;
+}
+
+void CFibArcTool::DrawArcs(CDC* pDC, int x1, int y1, int x2, int y2)
+{
     const double dLength
         = std::sqrt(static_cast<double>(x2 - x1) * (x2 - x1) + static_cast<double>(y2 - y1) * (y2 - y1));
     for (const double f : kRatios) {
@@ -44,17 +51,21 @@ BOOL CFibArcTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRe
             ::Arc(pDC->GetSafeHdc(), rcSquare.left, rcSquare.top, rcSquare.right, rcSquare.bottom, start.x, start.y,
                 end.x, end.y);
     }
-    return TRUE;
+}
+
+BOOL CFibArcTool::BuildArcRegion(int x1, int y1, int x2, int y2, CRgn* pRgn)
+{
+    return MakeLineBand(NULL, x1, y1, x2, y2, pRgn);
 }
 
 // The segment's band, or within about a pixel of an arc on its drawn half.
-BOOL CFibArcTool::HitTestFigure(
+BOOL CFibArcTool::HitTestArcFigure(
     CToolPaneBase* pHost, CToolRecord*, CPoint pt, int x1, int y1, int x2, int y2, const CRect& rcArea)
 {
     if (pHost == NULL || x1 == x2 || rcArea.IsRectEmpty() || !rcArea.PtInRect(pt))
         return FALSE;
     CRgn band;
-    if (MakeLineBand(NULL, x1, y1, x2, y2, &band) && band.PtInRegion(pt.x, pt.y))
+    if (BuildArcRegion(x1, y1, x2, y2, &band) && band.PtInRegion(pt.x, pt.y))
         return TRUE;
     if (x2 < x1) {
         std::swap(x1, x2);

@@ -12,14 +12,25 @@ public:
 
     int GetToolID() override { return 8; }
 
-    // The fan lines' ends from the left anchor; for anchors at one height the
-    // one level ray to the right edge. 0 for anchors at one x.
-    static int CalcFanEnds(int x1, int y1, int x2, int y2, const CRect& rcArea, CPoint* pStart, CPoint* pEnds);
+    // The fan's hit region: its rays' ends from the left anchor; for anchors
+    // at one height the one level ray to the right edge. 0 for anchors at one x.
+    static int BuildFanRegion(int x1, int y1, int x2, int y2, const CRect& rcArea, CPoint* pStart, CPoint* pEnds);
 
 protected:
-    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override;
+    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override
+    {
+        return DrawFanFigure(pDC, x1, y1, x2, y2, rcArea, clr, bXor);
+    }
     BOOL HitTestFigure(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
-        const CRect& rcArea) override;
+        const CRect& rcArea) override
+    {
+        return HitTestFanFigure(pHost, pRec, pt, x1, y1, x2, y2, rcArea);
+    }
+    BOOL DrawFanFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor);
+    BOOL HitTestFanFigure(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
+        const CRect& rcArea);
+    // The fan lines, none for anchors at one height; how many rays the fan has.
+    static int DrawFanLines(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea);
     void DrawStoredFigure(CToolPaneBase* pHost, CDC* pDC, CToolRecord* pRec, int x1, int y1, int x2, int y2,
         const CRect& rcArea) override;
 };

@@ -39,7 +39,7 @@ void CGannTool::CalcRayDirections(int x1, int y1, int x2, int y2, CPoint* pDirs)
     pDirs[4] = CPoint(dx, dy);
 }
 
-BOOL CGannTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor)
+BOOL CGannTool::DrawFan(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor)
 {
     if (pDC == NULL)
         return FALSE;
@@ -70,32 +70,46 @@ BOOL CGannTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect
     return TRUE;
 }
 
-BOOL CGannTool::HitTestFigure(
-    CToolPaneBase* pHost, CToolRecord*, CPoint pt, int x1, int y1, int x2, int y2, const CRect& rcArea)
+BOOL CGannTool::MakeRayBand(int x1, int y1, CPoint dir, const CRect& rcQuad, CRgn* pRgn)
 {
-    if (pHost == NULL)
-        return FALSE;
+    int ax = x1 - dir.x;
+    int ay = y1 - dir.y;
+    int bx = ax;
+    int by = ay;
+    ClipLineToRect(&ax, &ay, &bx, &by, dir.x, dir.y, rcQuad.left, rcQuad.top, rcQuad.right, rcQuad.bottom);
+    return MakeLineBand(NULL, ax, ay, bx, by, pRgn);
+}
+
+BOOL CGannTool::BuildHitRegion(int x1, int y1, int x2, int y2, const CRect& rcArea, CRgn* pRgn)
+{
     const CRect rcBox = BoxOf(x1, y1, x2, y2);
     CRect rcInner = rcBox;
     rcInner.DeflateRect(1, 1);
-    if (rcBox.PtInRect(pt) && !rcInner.PtInRect(pt))
-        return TRUE;
+    CRgn inner;
+    if (!pRgn->CreateRectRgnIndirect(&rcBox) || !inner.CreateRectRgnIndirect(&rcInner)
+        || pRgn->CombineRgn(pRgn, &inner, RGN_DIFF) == ERROR)
+        return FALSE;
     const CRect rcQuad = CalcQuadrant(x1, y1, x2, y2, rcArea);
-    if (rcQuad.IsRectEmpty() || !rcQuad.PtInRect(pt))
+    if (rcQuad.IsRectEmpty())
+        return TRUE;
+    CRgn quad;
+    CRgn rays;
+    if (!quad.CreateRectRgnIndirect(&rcQuad) || !rays.CreateRectRgn(0, 0, 0, 0))
         return FALSE;
     CPoint dirs[RAY_COUNT];
     CalcRayDirections(x1, y1, x2, y2, dirs);
     for (const CPoint& d : dirs) {
-        if (d.x == 0 && d.y == 0)
-            continue;
-        int ax = x1 - d.x;
-        int ay = y1 - d.y;
-        int bx = ax;
-        int by = ay;
-        ClipLineToRect(&ax, &ay, &bx, &by, d.x, d.y, rcQuad.left, rcQuad.top, rcQuad.right, rcQuad.bottom);
         CRgn band;
-        if (MakeLineBand(NULL, ax, ay, bx, by, &band) && band.PtInRegion(pt.x, pt.y))
-            return TRUE;
+        if ((d.x != 0 || d.y != 0) && MakeRayBand(x1, y1, d, rcQuad, &band))
+            rays.CombineRgn(&rays, &band, RGN_OR);
     }
-    return FALSE;
+    rays.CombineRgn(&rays, &quad, RGN_AND);
+    return pRgn->CombineRgn(pRgn, &rays, RGN_OR) != ERROR;
+}
+
+BOOL CGannTool::HitTestFan(
+    CToolPaneBase* pHost, CToolRecord*, CPoint pt, int x1, int y1, int x2, int y2, const CRect& rcArea)
+{
+    CRgn rgn;
+    return pHost != NULL && BuildHitRegion(x1, y1, x2, y2, rcArea, &rgn) && rgn.PtInRegion(pt.x, pt.y);
 }

@@ -18,7 +18,20 @@ public:
     static void CalcRayDirections(int x1, int y1, int x2, int y2, CPoint* pDirs);
 
 protected:
-    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override;
+    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override
+    {
+        return DrawFan(pDC, x1, y1, x2, y2, rcArea, clr, bXor);
+    }
     BOOL HitTestFigure(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
-        const CRect& rcArea) override;
+        const CRect& rcArea) override
+    {
+        return HitTestFan(pHost, pRec, pt, x1, y1, x2, y2, rcArea);
+    }
+    BOOL DrawFan(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor);
+    BOOL HitTestFan(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
+        const CRect& rcArea);
+    // The band about one ray from the origin, clipped to the quadrant.
+    static BOOL MakeRayBand(int x1, int y1, CPoint dir, const CRect& rcQuad, CRgn* pRgn);
+    // The box's frame and the rays' bands.
+    static BOOL BuildHitRegion(int x1, int y1, int x2, int y2, const CRect& rcArea, CRgn* pRgn);
 };

@@ -7,7 +7,7 @@ namespace {
 const int kBackgroundColor = 0;
 }
 
-BOOL CRectTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF, BOOL)
+BOOL CRectTool::DrawRectFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF, BOOL)
 {
     if (pDC == NULL || !SpansFigure(x1, y1, x2, y2))
         return FALSE;
@@ -42,7 +42,7 @@ void CRectTool::DrawStoredFigure(CToolPaneBase* pHost, CDC* pDC, CToolRecord* pR
     pDC->RestoreDC(nSaved);
 }
 
-BOOL CRectTool::HitTestFigure(CToolPaneBase*, CToolRecord*, CPoint pt, int x1, int y1, int x2, int y2, const CRect&)
+BOOL CRectTool::HitTestRect(CToolPaneBase*, CToolRecord*, CPoint pt, int x1, int y1, int x2, int y2, const CRect&)
 {
     CRect rc(x1, y1, x2, y2);
     rc.NormalizeRect();

@@ -11,9 +11,18 @@ public:
     BOOL AreAnchorsVisible(CWnd* pHost, BOOL bFirstOnly) override { return TRUE; }
 
 protected:
-    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override;
+    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override
+    {
+        return DrawRectFigure(pDC, x1, y1, x2, y2, rcArea, clr, bXor);
+    }
     BOOL HitTestFigure(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
-        const CRect& rcArea) override;
+        const CRect& rcArea) override
+    {
+        return HitTestRect(pHost, pRec, pt, x1, y1, x2, y2, rcArea);
+    }
+    BOOL DrawRectFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor);
+    BOOL HitTestRect(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
+        const CRect& rcArea);
     void DrawStoredFigure(CToolPaneBase* pHost, CDC* pDC, CToolRecord* pRec, int x1, int y1, int x2, int y2,
         const CRect& rcArea) override;
 

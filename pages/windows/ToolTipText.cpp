@@ -9,19 +9,17 @@ const int kTipChars = 80;
 
 void FillToolTipText(NMHDR* pNMHDR, const CString& strTip)
 {
-    if (pNMHDR->code == TTN_NEEDTEXTW) {
-        auto* pTipW = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-        int nWide = ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, pTipW->szText, kTipChars);
-        if (nWide == 0)
-            pTipW->szText[0] = 0;
-        pTipW->szText[kTipChars - 1] = 0;
-        return;
-    }
-    auto* pTipA = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
-    // Cut at a whole character.
+    // Cut at a whole character, in either form: a long text shows its start.
     int nLength = std::min(strTip.GetLength(), kTipChars - 1);
     while (nLength > 0 && nLength < strTip.GetLength() && (static_cast<unsigned char>(strTip[nLength]) & 0xC0) == 0x80)
         --nLength;
+    if (pNMHDR->code == TTN_NEEDTEXTW) {
+        auto* pTipW = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
+        const int nWide = ::MultiByteToWideChar(CP_ACP, 0, strTip, nLength, pTipW->szText, kTipChars - 1);
+        pTipW->szText[std::max(nWide, 0)] = 0;
+        return;
+    }
+    auto* pTipA = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
     memcpy(pTipA->szText, strTip.GetString(), static_cast<size_t>(nLength));
     pTipA->szText[nLength] = '\0';
 }

@@ -10,7 +10,7 @@
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
-#include "panes/index/IndexPaneRecord.h"
+#include "pages/windows/ToolTipText.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/SymbolTextUtil.h"
 #include "tools/AlertTextPane.h"
@@ -28,7 +28,6 @@ const int kNameGap = 8;
 const int kBadgeGap = 8;
 const int kAlertMarkHeight = 16;
 const UINT kTipWidth = 500;
-const int kTipTextSize = 80;
 // Measured by priority, drawn in the order of the quote board.
 const int kFieldPriority[] = {48, 78, 52, 79, 47};
 const int kFieldOrder[] = {47, 48, 78, 79, 52};
@@ -255,17 +254,7 @@ BOOL CTickPaneWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
             || strTip.IsEmpty())
             GetSymbolBadgeTip(nState, strTip);
     }
-    // The notification's own text, cut between characters.
-    const int nLength = CutTextLength(strTip, kTipTextSize - 1);
-    if (pNMHDR->code == TTN_NEEDTEXTA) {
-        auto* pText = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
-        memcpy(pText->szText, strTip.GetString(), static_cast<size_t>(nLength));
-        pText->szText[nLength] = '\0';
-    } else {
-        auto* pText = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-        const int nChars = ::MultiByteToWideChar(CP_UTF8, 0, strTip, nLength, pText->szText, kTipTextSize - 1);
-        pText->szText[std::max(nChars, 0)] = 0;
-    }
+    FillToolTipText(pNMHDR, strTip);
     ::SetWindowPos(pTip->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     *pResult = 0;
     return TRUE;

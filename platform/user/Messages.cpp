@@ -4,6 +4,7 @@
 #include "platform/kernel/Error.h"
 #include "platform/kernel/Thread.h"
 #include "platform/kernel/TickCount.h"
+#include "platform/user/Hooks.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/RemoteWindow.h"
@@ -114,12 +115,16 @@ inline LRESULT CallOnThisThread(CWindowRecord* record, UINT message, WPARAM wPar
     if (proc == nullptr)
         return 0;
     CSentMessage* outer = t_innermostSend;
-    // Most sends nest in none from another thread: nothing to mark then.
-    if (outer == nullptr)
+    // Most sends nest in none from another thread and meet no hook: nothing
+    // to mark or call then.
+    if (outer == nullptr && !ZulHasCallWndProcRetHooks())
         return proc(record->m_hwnd, message, wParam, lParam);
+    const HWND hwnd = record->m_hwnd;
     t_innermostSend = nullptr;
-    LRESULT result = proc(record->m_hwnd, message, wParam, lParam);
+    LRESULT result = proc(hwnd, message, wParam, lParam);
     t_innermostSend = outer;
+    if (ZulHasCallWndProcRetHooks())
+        ZulCallWndProcRetHooks(hwnd, message, wParam, lParam, result);
     return result;
 }
 

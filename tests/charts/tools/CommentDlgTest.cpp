@@ -2,6 +2,7 @@
 #include "charts/tools/CommentDlg.h"
 #include "charts/tools/CommentTool.h"
 #include "outside/muUI/MyXTColorPopup.h"
+#include "platform/user/KeyboardLayout.h"
 #include "tests/charts/tools/DialogStep.h"
 #include "tests/charts/tools/LineHost.h"
 
@@ -118,4 +119,46 @@ TEST_F(CommentDlgTest, TheColourPopupStaysInsideTheDialogAndItsPickColoursTheTex
     EXPECT_LE(rcPopup.right, rcDialog.right);
     EXPECT_EQ(dlg.GetTextColor(), palette[2]);
     EXPECT_EQ(static_cast<COLORREF>(Tools()[0].text.crText), palette[2]);
+}
+
+TEST_F(CommentDlgTest, AScrollOfTheTextBoxRefreshesWithoutAPreview)
+{
+    CCommentDlg dlg(m_pFrame);
+    Open(dlg);
+    BOOL bHooked = FALSE;
+    CString strShown;
+    RunDialogStep(dlg, [&](HWND hDlg) {
+        bHooked = dlg.IsScrollHooked();
+        // What the chart shows now: a preview would write the dialog's text over it.
+        CToolRecord rec = Tools()[0];
+        rec.text.strText = "elsewhere";
+        m_pHost->m_item.ReplaceTool(0, rec);
+        ::SendMessage(::GetDlgItem(hDlg, CCommentDlg::IDC_TEXT), WM_VSCROLL, SB_LINEDOWN, 0);
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&msg);
+        strShown = Tools()[0].text.strText;
+        Click(hDlg, IDCANCEL);
+    });
+    EXPECT_TRUE(bHooked);
+    EXPECT_FALSE(dlg.IsScrollHooked());
+    EXPECT_EQ(strShown, "elsewhere");
+}
+
+TEST_F(CommentDlgTest, OkOnThePromptIsAnEmptyTextAndClosingLeavesTheUSLayout)
+{
+    LoadKeyboardLayout("00000404", KLF_ACTIVATE);
+    CCommentDlg dlg(m_pFrame);
+    dlg.SetHostWnd(m_pHost);
+    BOOL bStillOpen = FALSE;
+    const INT_PTR nResult = RunDialogStep(dlg, [&](HWND hDlg) {
+        Click(hDlg, IDOK);
+        bStillOpen = ::IsWindow(hDlg);
+        Click(hDlg, IDCANCEL);
+    });
+    EXPECT_TRUE(bStillOpen) << "an empty text keeps the dialog open";
+    EXPECT_EQ(nResult, IDCANCEL);
+    char szLayout[KL_NAMELENGTH] = {};
+    ASSERT_TRUE(GetKeyboardLayoutName(szLayout));
+    EXPECT_STREQ(szLayout, CCommentDlg::CLOSING_LAYOUT);
 }

@@ -1,0 +1,261 @@
+#include "charts/compare/OXChartWnd.h"
+
+#include "charts/settings/KChartModeData.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muUtil/FrequencyUtility.h"
+#include "tools/ExamineRow.h"
+#include "tests/charts/KChartPaneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr int kRising = 28;
+constexpr int kFalling = 29;
+
+class OXChartWndTest : public CKChartPaneFixture {
+protected:
+    COXChartWnd* OpenOX(int nFreq, int nBox = 10000, int nReversal = 1)
+    {
+        Open(nFreq, [nBox, nReversal](CTestKChartPane& pane) {
+            pane.m_data.SetChartTypeAll(3);
+            pane.m_data.SetOXParamAll(0, 0);
+            pane.m_data.SetOXParamAll(1, nBox);
+            pane.m_data.SetOXParamAll(2, nReversal);
+        });
+        return m_pPane != nullptr ? dynamic_cast<COXChartWnd*>(m_pPane->GetChartWnd()) : nullptr;
+    }
+
+    // The chart's picture of itself, in a memory DC.
+    void DrawOX(COXChartWnd* pChart, Picture& picture)
+    {
+        CRect rc;
+        pChart->GetClientRect(&rc);
+        ASSERT_TRUE(picture.dc.CreateCompatibleDC(nullptr));
+        ASSERT_TRUE(picture.bitmap.CreateBitmap(rc.Width(), rc.Height(), 1, 32, nullptr));
+        picture.pOld = picture.dc.SelectObject(&picture.bitmap);
+        pChart->DrawAll(&picture.dc);
+    }
+
+    SCROLLINFO HScroll()
+    {
+        SCROLLINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        m_pPane->GetHScrollInfo(&info);
+        return info;
+    }
+};
+
+} // namespace
+
+TEST_F(OXChartWndTest, ChartTypeThreeShowsTheNewestColumnsInACellGrid)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    const COXChartData& model = pChart->GetModel();
+    ASSERT_TRUE(model.IsValid());
+    EXPECT_EQ(pChart->GetWndType(), 0x1006);
+    EXPECT_EQ(pChart->GetSubChartCount(), 1);
+    CString strName;
+    EXPECT_TRUE(pChart->GetSubChartName(0, &strName));
+    EXPECT_EQ(strName, CString("3"));
+    EXPECT_EQ(pChart->GetZoomLevel(), 3);
+    EXPECT_EQ(pChart->GetRows(), pChart->GetPlotRect().Height() / 8);
+    EXPECT_EQ(pChart->GetColumns(), pChart->GetPlotRect().Width() / 8);
+    EXPECT_EQ(model.GetVisibleCount(), std::min(pChart->GetColumns(), model.GetColumnCount()));
+    EXPECT_TRUE(model.IsAtEnd());
+    // The newest column's bottom box sits on the plot's bottom row, or the view starts at the top.
+    const COXColumn* pLast = model.GetVisibleColumn(model.GetVisibleCount() - 1);
+    ASSERT_NE(pLast, nullptr);
+    const int nBottomRow = (pChart->GetTopValue() - pLast->nLowBox) / model.GetBoxSize();
+    EXPECT_TRUE(pChart->GetLastRow() == nBottomRow || pChart->GetFirstRow() == 0);
+    // More history can load on the left: fifty spare positions there, none on the right.
+    const SCROLLINFO info = HScroll();
+    if (!model.GetOlderInfo(nullptr)) {
+        EXPECT_EQ(info.nMax, 50 + model.GetVisibleCount() - 1);
+        EXPECT_EQ(info.nPos, 50 + model.GetVisibleCount() - static_cast<int>(info.nPage));
+    }
+}
+
+TEST_F(OXChartWndTest, ZoomStaysWithinItsFiveLevelsAndResetReloads)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    for (int i = 0; i < 3; ++i)
+        pChart->OnZoomCommand(8552);
+    EXPECT_EQ(pChart->GetZoomLevel(), 0);
+    EXPECT_EQ(pChart->GetCellSize(), 1);
+    // Already at the smallest: the view keeps its scrolled place.
+    pChart->OnHScroll(SB_LINELEFT, 0, nullptr);
+    const int nFirst = pChart->GetModel().GetFirstVisible();
+    pChart->OnZoomCommand(8552);
+    EXPECT_EQ(pChart->GetModel().GetFirstVisible(), nFirst);
+    for (int i = 0; i < 4; ++i)
+        pChart->OnZoomCommand(8553);
+    EXPECT_EQ(pChart->GetZoomLevel(), 4);
+    pChart->OnHScroll(SB_LINELEFT, 0, nullptr);
+    const int nFirstLarge = pChart->GetModel().GetFirstVisible();
+    pChart->OnZoomCommand(8553);
+    EXPECT_EQ(pChart->GetModel().GetFirstVisible(), nFirstLarge);
+    EXPECT_EQ(pChart->GetCellSize(), 12);
+    pChart->OnZoomCommand(8554);
+    EXPECT_EQ(pChart->GetZoomLevel(), 3);
+    EXPECT_TRUE(pChart->GetModel().IsAtEnd());
+    // Reset reloads even at its own level.
+    pChart->OnHScroll(SB_PAGELEFT, 0, nullptr);
+    ASSERT_FALSE(pChart->GetModel().IsAtEnd());
+    pChart->OnZoomCommand(8554);
+    EXPECT_TRUE(pChart->GetModel().IsAtEnd());
+}
+
+TEST_F(OXChartWndTest, AHistoryNoticeReloadsOnlyWhenTheKeyChanged)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    pChart->OnHScroll(SB_PAGELEFT, 0, nullptr);
+    ASSERT_FALSE(pChart->GetModel().IsAtEnd());
+    pChart->OnZNSDataNotify(ZNS_HistDataChange, 0, 0);
+    EXPECT_FALSE(pChart->GetModel().IsAtEnd());
+    ZNSymbolNotify other = {};
+    strcpy(other.m_szCode, "2317.TW");
+    pChart->OnZNSDataNotify(ZNS_SymbolDayStart, reinterpret_cast<LPARAM>(&other), 1);
+    EXPECT_FALSE(pChart->GetModel().IsAtEnd());
+    pChart->OnZNSDataNotify(ZNS_HistDataChange, 0, 1);
+    EXPECT_TRUE(pChart->GetModel().IsAtEnd());
+}
+
+TEST_F(OXChartWndTest, EveryVisibleCellMapsToAToolPointAndBack)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    const int nCell = pChart->GetCellSize();
+    const CRect& rcPlot = pChart->GetPlotRect();
+    for (int i = 0; i < pChart->GetModel().GetVisibleCount(); ++i) {
+        for (int r = 0; r < pChart->GetRows(); ++r) {
+            const POINT pt = {rcPlot.left + i * nCell + nCell / 2, rcPlot.top + r * nCell + nCell / 2};
+            CToolPoint tp;
+            ASSERT_TRUE(pChart->PointToValue(0, &pt, &tp));
+            EXPECT_EQ(tp.nPos, i);
+            EXPECT_EQ(tp.dValue, pChart->GetViewTop() - r * pChart->GetModel().GetBoxSize());
+            POINT back = {0, 0};
+            ASSERT_TRUE(pChart->ValueToPoint(0, &tp, &back));
+            EXPECT_EQ((back.x - rcPlot.left) / nCell, i);
+            EXPECT_EQ((back.y - rcPlot.top) / nCell, r);
+            // A stored point finds its column again.
+            CToolPoint found;
+            BOOL bShown = FALSE;
+            ASSERT_TRUE(pChart->MakeToolPoint(0, tp.nDate, tp.nTime, tp.dValue, &found, &bShown));
+            EXPECT_TRUE(bShown);
+            EXPECT_EQ(found.nPos, i);
+        }
+    }
+    CToolPoint tp;
+    const POINT pt = {rcPlot.left + 1, rcPlot.top + 1};
+    EXPECT_FALSE(pChart->PointToValue(1, &pt, &tp));
+}
+
+TEST_F(OXChartWndTest, AStoredPointByValueIsFoundOnlyInShownColumns)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    const COXChartData& model = pChart->GetModel();
+    const COXColumn* pFirst = model.GetVisibleColumn(0);
+    ASSERT_NE(pFirst, nullptr);
+    CToolPoint tp;
+    BOOL bFound = FALSE;
+    ASSERT_TRUE(pChart->MakeToolPoint(0, -10, 0, pFirst->nLowBox + 0.7, &tp, &bFound));
+    EXPECT_TRUE(bFound);
+    EXPECT_GE(tp.nPos, 0);
+    EXPECT_LT(tp.nPos, model.GetVisibleCount());
+    EXPECT_EQ(tp.dValue, pFirst->nLowBox);
+    EXPECT_FALSE(pChart->MakeToolPoint(0, -10, 0, model.GetMaxTop() + 10.0 * model.GetBoxSize(), &tp, &bFound));
+    EXPECT_FALSE(bFound);
+}
+
+TEST_F(OXChartWndTest, TheInspectorIsAnchoredOnlyOnTheNewestColumn)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    const int nLast = pChart->GetModel().GetVisibleCount() - 1;
+    CToolPoint at;
+    const POINT pt = {pChart->GetPlotRect().left + nLast * pChart->GetCellSize() + 1, pChart->GetPlotRect().top + 1};
+    ASSERT_TRUE(pChart->PointToValue(0, &pt, &at));
+    CToolPoint moved;
+    ASSERT_TRUE(pChart->MoveToolPoint(0, &at, &moved, 1, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(moved.nPos, nLast);
+    EXPECT_TRUE(pChart->HasToolAnchor());
+    const COXColumn* pColumn = pChart->GetModel().GetVisibleColumn(nLast);
+    EXPECT_EQ(moved.dValue, pColumn->nRising ? pColumn->nHighBox : pColumn->nLowBox);
+    ASSERT_TRUE(pChart->MoveToolPoint(0, &moved, &at, -1, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(at.nPos, nLast - 1);
+    EXPECT_FALSE(pChart->HasToolAnchor());
+    CInspectRow rows[172];
+    const int nRows = pChart->GetInspectLines(0, &at, rows);
+    EXPECT_EQ(nRows, 7);
+}
+
+TEST_F(OXChartWndTest, SmallCellsDrawBoxesAsOneVerticalLine)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    pChart->GetModeData()->SetLineWidth(1);
+    pChart->OnZoomCommand(8552);
+    for (int nZoom = 1; nZoom >= 0; --nZoom) {
+        pChart->OnZoomCommand(8552);
+        ASSERT_EQ(pChart->GetZoomLevel(), nZoom);
+        Picture picture;
+        DrawOX(pChart, picture);
+        const COLORREF crX = m_colors.GetColor(kRising);
+        const COLORREF crO = m_colors.GetColor(kFalling);
+        const int nCell = pChart->GetCellSize();
+        const CRect& rcPlot = pChart->GetPlotRect();
+        std::set<int> offsets;
+        int nBoxPixels = 0;
+        for (int y = rcPlot.top; y < rcPlot.bottom; ++y)
+            for (int x = rcPlot.left; x < rcPlot.right; ++x) {
+                const COLORREF cr = picture.dc.GetPixel(x, y);
+                if (cr == crX || cr == crO) {
+                    offsets.insert((x - rcPlot.left) % nCell);
+                    ++nBoxPixels;
+                }
+            }
+        EXPECT_GT(nBoxPixels, 0) << nZoom;
+        EXPECT_EQ(offsets, std::set<int>{1 % nCell}) << nZoom;
+    }
+}
+
+TEST_F(OXChartWndTest, ALineWidthAboveTwoDrawsAsTwo)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    pChart->GetModeData()->SetLineWidth(2);
+    Picture two;
+    DrawOX(pChart, two);
+    pChart->GetModeData()->SetLineWidth(3);
+    Picture three;
+    DrawOX(pChart, three);
+    CRect rc;
+    pChart->GetClientRect(&rc);
+    int nDiffer = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            nDiffer += two.dc.GetPixel(x, y) != three.dc.GetPixel(x, y) ? 1 : 0;
+    EXPECT_EQ(nDiffer, 0);
+}
+
+TEST_F(OXChartWndTest, AWindowOfFewerThanThreeCellsRefusesTheTools)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    pChart->SetWindowPos(NULL, 0, 0, 60, 30, SWP_NOZORDER | SWP_NOMOVE);
+    PumpUntilIdle();
+    ASSERT_TRUE(pChart->IsTooSmall());
+    CRect rc;
+    EXPECT_FALSE(pChart->GetChartRect(&rc, 0));
+    CToolPoint tp;
+    const POINT pt = {pChart->GetPlotRect().left, pChart->GetPlotRect().top};
+    EXPECT_FALSE(pChart->PointToValue(0, &pt, &tp));
+}
