@@ -92,7 +92,7 @@ enum LoginInfoFlag {
 
 // Exchanges every account of the simulated market is entitled to: all of
 // the quote side's exchange numbers (ZN_EXCH), Taiwan's stock exchange first.
-#define MUS_SIM_EXCH_AUTH "1,2,3,4,5,6,7"
+#define MUS_SIM_EXCH_AUTH "1,2,3,4,7,8,9"
 // The data kinds each symbol type and sub type may read, as
 // "type,subtype:kind,kind,...;...": kind 27 is the attribute page, which
 // indices and options lack.

@@ -87,10 +87,10 @@ enum ZN_EXCH {
     ZN_EXCH_TWSE = 1,
     ZN_EXCH_TPEX = 2,
     ZN_EXCH_TAIFEX = 3,
-    ZN_EXCH_HKEX = 4,
-    ZN_EXCH_SSE = 5,
-    ZN_EXCH_SZSE = 6,
-    ZN_EXCH_FX = 7,
+    ZN_EXCH_FX = 4,
+    ZN_EXCH_HKEX = 7,
+    ZN_EXCH_SSE = 8,
+    ZN_EXCH_SZSE = 9,
     ZN_EXCH_MAX = 35,
 };
 

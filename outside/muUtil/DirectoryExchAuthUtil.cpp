@@ -19,7 +19,10 @@ BOOL CDirectoryExchAuthUtil::IsRT(int nExchID)
     std::lock_guard<std::mutex> guard(s_lock);
     if (s_realtime.has_value())
         return s_realtime->count(nExchID) != 0;
-    return nExchID >= ZN_EXCH_TWSE && nExchID <= ZN_EXCH_FX;
+    for (int nExch : {ZN_EXCH_TWSE, ZN_EXCH_TPEX, ZN_EXCH_TAIFEX, ZN_EXCH_FX, ZN_EXCH_HKEX, ZN_EXCH_SSE, ZN_EXCH_SZSE})
+        if (nExch == nExchID)
+            return TRUE;
+    return FALSE;
 }
 
 void CDirectoryExchAuthUtil::SetRealtimeExchanges(LPCTSTR pszExchanges)

@@ -6,9 +6,10 @@ namespace {
 
 TEST(DirectoryExchAuthUtilTest, TheLoginsRealTimeExchangesElseEveryExchangeOfTheMarket)
 {
-    for (int nExch = 1; nExch <= 7; ++nExch)
+    for (int nExch : {1, 2, 3, 4, 7, 8, 9})
         EXPECT_TRUE(CDirectoryExchAuthUtil::IsRT(nExch)) << nExch;
-    EXPECT_FALSE(CDirectoryExchAuthUtil::IsRT(8));
+    EXPECT_FALSE(CDirectoryExchAuthUtil::IsRT(5));
+    EXPECT_FALSE(CDirectoryExchAuthUtil::IsRT(10));
     CDirectoryExchAuthUtil::SetRealtimeExchanges("1, 2,x,17");
     EXPECT_TRUE(CDirectoryExchAuthUtil::IsRT(1));
     EXPECT_TRUE(CDirectoryExchAuthUtil::IsRT(2));

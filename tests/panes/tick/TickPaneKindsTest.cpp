@@ -32,14 +32,6 @@ protected:
         CTickPaneDesktop::TearDown();
     }
 
-    // The simulated market's Hong Kong is another exchange: the pane's key
-    // is moved to exchange 7, where the rules look for it.
-    static void MoveToExchange7(CTickPaneWnd* pPane)
-    {
-        BaseAttr attr = pPane->GetStockKey()->GetBaseAttr();
-        attr.m_info.m_nExchID = 7;
-        pPane->GetStockKey()->SetAttr(attr);
-    }
 
     // The kind the free slot of the pane's layout shows.
     static int FreeKind(CTestTickPane* pPane)
@@ -78,8 +70,9 @@ TEST_F(TickPaneKindsTest, TheOfferedKindsAreTheConfiguredLessTheFixedTheWithheld
         CTestTickPane* pPane = OpenFresh(c.pszSymbol, c.nLayout);
         ASSERT_NE(pPane, nullptr) << c.pszWhat;
         ASSERT_NE(pPane->GetStockKey(), nullptr) << c.pszWhat;
+        // The market numbers Hong Kong 7, as the rules know it.
         if (std::string(c.pszSymbol) == "0700.HK")
-            MoveToExchange7(pPane);
+            EXPECT_EQ(pPane->GetStockKey()->GetExchID(), 7) << c.pszWhat;
         pPane->m_strKinds = c.pszConfigured;
         Fill(*pPane->m_data.GetRotatePaneIDs(), c.rotating);
         pPane->BuildPaneKinds();
@@ -117,7 +110,6 @@ TEST_F(TickPaneKindsTest, WithoutRealTimeRightsTheFreeSlotTakesAKindTheUserMaySe
         pPane->InitialUpdate();
         PumpUntilIdle();
         ASSERT_NE(pPane->GetStockKey(), nullptr);
-        MoveToExchange7(pPane);
         // The rights would not have offered it: put it there as a saved page could.
         pPane->ShowSubchart(c.nSubchart);
         pPane->CheckRealtimeRights();
