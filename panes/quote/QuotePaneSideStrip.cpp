@@ -44,9 +44,6 @@ BOOL CQuotePaneWnd::CreateSideControls()
     if (!m_btnPartialSort.Create("", dwStyle, CRect(), this, QUOTE_PARTIAL_SORT_BUTTON_ID))
         return FALSE;
     m_btnPartialSort.InitBitmap(kPartialSortBitmap, CSize(kStrip, kStrip), 0);
-    const int nStyle = m_pColorSet != NULL ? m_pColorSet->GetStyle() : 0;
-    m_btnColLeft.SetStyle(nStyle);
-    m_btnColRight.SetStyle(nStyle);
     return TRUE;
 }
 
