@@ -121,6 +121,20 @@ public:
     // A symbol the hub knows and does not refuse.
     BOOL AcceptSymbol(CString* pSymbol) override;
     BOOL GetPrintScale(int* pScale) override;
+    // The table print: the whole table at the largest font, its rows over
+    // pages and its columns over groups that fit the page width; the pages
+    // run down the rows of one group before the next group.
+    int CalcPrintPages(int nScale, int x, int y, int cx, int cy, int nPage, LPCSTR pszFace) override;
+    void PrintAt(CDC* pDC, int nScale, int nPage, CRect rcPage, int dx, int dy) override;
+    int GetPrintRowPages() const { return m_nRowPages; }
+    int GetPrintColPages() const { return m_nColPages; }
+    int GetPrintRowsPerPage() const { return m_nRowsPerPage; }
+    const std::vector<int>& GetPrintColBreaks() const { return m_arColBreak; }
+    const std::vector<int>& GetPrintWidths() const { return m_arPrintWidth; }
+    // The table print's line: the print font's text height and a gap; 0 without the font.
+    int PrintLineHeight();
+    // The prepared texts of a row of the row order; NULL for a row without them.
+    const std::vector<CString>* GetPrintTexts(int nRow) const;
     void OnPaneEvent() override;
     // The tiles take the frame manager's ticks only while the page shows.
     void OnShowView(BOOL bShow) override;
@@ -361,6 +375,27 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ResetPrintState();
+    int CalcColumnPages(int nPageWidth, int nScale);
+    void PrepareRowsForPrint();
+    void FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem);
+    void DrawPrintHeader(CDC* pDC, int c0, int c1, int nLine);
+    void DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol);
+    void DrawGroupRow(CDC* pDC, int nRow, int y, int nLine);
+    CString PrintHeaderText(int nCol);
+    CFont* GetPrintFont();
+
+    int m_nPrintRows = 0;
+    int m_nRowsPerPage = 0;
+    int m_nRowPages = 1;
+    int m_nColPages = 1;
+    std::vector<std::vector<CString>> m_PrintTexts;
+    // Each row of the row order keeps the index of its own prepared texts,
+    // so that a sub-title or keyless row before it shifts no texts.
+    std::vector<int> m_arPrintEntry;
+    std::vector<int> m_arPrintWidth;
+    std::vector<int> m_arColBreak;
+    std::vector<int> m_arPrintField;
     void ScrollColumnsBy(BOOL bLeft);
     // Invalidates every tile with erase.
     void InvalidateGrids();
