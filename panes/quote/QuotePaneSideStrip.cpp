@@ -111,7 +111,7 @@ void CQuotePaneWnd::PlaceSideControls(CQuoteModeData* pData, BOOL bScroll, BOOL 
     Place(m_btnPartialSort, rcSort, bShowSort);
     Place(m_btnCycle, rcCycle, bShowCycle);
     m_btnCycle.SetCheck(pData->m_nCycleMode != 0 ? 1 : 0);
-    m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 1 : 0);
+    m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 0 : 1);
 }
 
 BOOL CQuotePaneWnd::NeedsColumnButtons(int cx)

@@ -1,5 +1,6 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
+#include "app/util/ColorSet.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/user/ModalResponder.h"
@@ -477,4 +478,46 @@ TEST_F(QuotePaneCommandsTest, KeyCommandsMoveTheCursorLikeTheArrowKeys)
     EXPECT_EQ(m_pPane->GetCurRow(), 1);
     ASSERT_NE(Open("", 1, 1), nullptr);
     EXPECT_FALSE(UpdateOf(m_pPane, QUOTE_KEY_DOWN_ID).bEnabled);
+}
+
+TEST_F(QuotePaneCommandsTest, TheColumnButtonsTakeTheGlyphOfTheirStyleAndARaisedFrameWhileEnabled)
+{
+    struct Case {
+        int nStyle;
+        UINT nID;
+        int nLeft;
+    } cases[] = {{0, 8068, 0}, {0, 8069, 16}, {1, 8068, 32}, {2, 8069, 80}, {4, 8069, 48}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CQuoteColumnButton::GlyphLeft(c.nStyle, c.nID), c.nLeft) << c.nStyle << " " << c.nID;
+
+    ASSERT_TRUE(CColorSet::LoadConfig(COLORSET_RESOURCE_ID));
+    CColorSet colors;
+    colors.SelectStyle(0);
+    ASSERT_NE(colors.GetColor(52), colors.GetColor(53));
+    m_hub.SetColorSet(&colors);
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    m_hub.SetColorSet(NULL);
+    CColorSet* pColors = m_pPane->GetGridColorSet();
+    ASSERT_EQ(pColors, &colors);
+    CQuoteColumnButton& button = m_pPane->GetColumnButton(TRUE);
+    CClientDC screen(m_pPane);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 32, 18));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const CRect rect(0, 0, 32, 18);
+    button.EnableWindow(TRUE);
+    button.DrawButton(&dc, rect, QUOTE_COLUMNS_RIGHT_ID);
+    EXPECT_EQ(dc.GetPixel(0, 0), pColors->GetColor(52));
+    EXPECT_EQ(dc.GetPixel(31, 17), pColors->GetColor(53));
+    // Disabled: the glyph alone, from the strip's lower half.
+    dc.FillSolidRect(&rect, RGB(1, 2, 3));
+    button.EnableWindow(FALSE);
+    button.DrawButton(&dc, rect, QUOTE_COLUMNS_RIGHT_ID);
+    EXPECT_NE(dc.GetPixel(31, 17), pColors->GetColor(53));
+    EXPECT_NE(dc.GetPixel(31, 17), RGB(1, 2, 3)) << "the glyph covers the button";
+    dc.SelectObject(pOld);
+    m_pPane->DestroyWindow();
+    m_pPane = nullptr;
 }
