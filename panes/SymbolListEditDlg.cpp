@@ -111,7 +111,7 @@ BOOL CSymbolListEditDlg::PreTranslateMessage(MSG* pMsg)
     // Enter adds a symbol the look-up found; one the search chose only fills the edit.
     BOOL bFound = FALSE;
     if (ResolveTyped(FALSE, &bFound) && bFound) {
-        m_pPane->ListEditAdd(m_strEntered, m_strCurrent, m_bAtTop, m_bAtBottom);
+        m_pPane->InsertSymbolAfter(m_strEntered, m_strCurrent, m_bAtTop, m_bAtBottom);
         AfterEdit(TRUE);
         pEntered->SetFocus();
     }
@@ -204,27 +204,27 @@ void CSymbolListEditDlg::PutEntered(EnteredStep pfnStep)
 
 void CSymbolListEditDlg::OnCursorUp()
 {
-    RunRowStep(&CQuotePaneWnd::ListEditCursorUp);
+    RunRowStep(&CQuotePaneWnd::SelectPrevSymbol);
 }
 
 void CSymbolListEditDlg::OnCursorDown()
 {
-    RunRowStep(&CQuotePaneWnd::ListEditCursorDown);
+    RunRowStep(&CQuotePaneWnd::SelectNextSymbol);
 }
 
 void CSymbolListEditDlg::OnDelete()
 {
-    RunRowStep(&CQuotePaneWnd::ListEditDelete);
+    RunRowStep(&CQuotePaneWnd::DeleteCursorSymbol);
 }
 
 void CSymbolListEditDlg::OnMoveUp()
 {
-    RunRowStep(&CQuotePaneWnd::ListEditMoveUp);
+    RunRowStep(&CQuotePaneWnd::MoveSymbolUp);
 }
 
 void CSymbolListEditDlg::OnMoveDown()
 {
-    RunRowStep(&CQuotePaneWnd::ListEditMoveDown);
+    RunRowStep(&CQuotePaneWnd::MoveSymbolDown);
 }
 
 void CSymbolListEditDlg::OnSearch()
@@ -236,17 +236,17 @@ void CSymbolListEditDlg::OnSearch()
 
 void CSymbolListEditDlg::OnInsert()
 {
-    PutEntered(&CQuotePaneWnd::ListEditInsert);
+    PutEntered(&CQuotePaneWnd::InsertSymbolBefore);
 }
 
 void CSymbolListEditDlg::OnAdd()
 {
-    PutEntered(&CQuotePaneWnd::ListEditAdd);
+    PutEntered(&CQuotePaneWnd::InsertSymbolAfter);
 }
 
 void CSymbolListEditDlg::OnReplace()
 {
-    PutEntered(&CQuotePaneWnd::ListEditReplace);
+    PutEntered(&CQuotePaneWnd::ReplaceCursorSymbol);
 }
 
 void CSymbolListEditDlg::OnEnteredKillFocus()

@@ -17,7 +17,7 @@
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxy.h"
-#include "panes/quote/AlertMsg.h"
+#include "panes/quote/StrategyAlertMsg.h"
 #include "html/AppSettings.h"
 #include "servers/InboxMessage.h"
 #include "servers/MsgInboxDlg.h"
@@ -72,6 +72,7 @@ const LPARAM kAlertTextRecord = 3;
 const WPARAM kAlertRecordReady = 2;
 const WPARAM kAlertListChanged = 1;
 const int kAlertRecordTextType = 3;
+const int kMarketListChangedType = 1;
 const int kAlertIDLength = 36;
 
 int KindOf(const char* pDigits, int nDigits)
@@ -167,13 +168,16 @@ void CMgrZn::DecodeAlertMessage(const char* pData, int nLen)
         return;
     const char* pText = pData + nHeader + nIDLength;
     CString strText(pText, static_cast<int>(strnlen(pText, static_cast<size_t>(pData + nLen - pText))));
-    std::unique_ptr<CAlertMsg> pMsg = ParseAlertMsg(strText, nKind);
+    const std::shared_ptr<CStrategyAlertMsg> pMsg = CreateStrategyAlertMsg(strText, nKind);
+    const std::shared_ptr<CStrategyAlertData> pRead = pMsg->GetData();
     HWND hWnd = GetSafeHwnd();
-    if (nKind == 2 && pMsg->GetRecordType() == kAlertRecordTextType) {
+    if (pRead == nullptr)
+        return;
+    if (nKind == 2 && pRead->m_nType == kAlertRecordTextType) {
         auto* pCopy = new (std::nothrow) CString(strText);
         if (pCopy != NULL && !::PostMessage(hWnd, WM_ZN_ALERTTEXT, reinterpret_cast<WPARAM>(pCopy), kAlertTextRecord))
             delete pCopy;
-    } else if (nKind == 3 && pMsg->GetResult() == 1) {
+    } else if (nKind == 3 && pRead->m_nType == kMarketListChangedType) {
         ::PostMessage(hWnd, WM_ZN_ALERTREFRESH, kAlertListChanged, 0);
     }
 }

@@ -206,6 +206,22 @@ void CPageViewWnd::PrintPage(CDC* pDC, int nMode, int nPage, int nPages)
     EndScaled(pDC, place);
 }
 
+void CPageViewWnd::BeginPrinting(CDC*, CPrintInfo* pInfo)
+{
+    auto* pView = dynamic_cast<CmuView*>(GetParent());
+    const int nKind = IsZoomed() ? 3 : pView != NULL ? pView->GetPrintMode() : 0;
+    CPaneFrame* pFrame = GetActivePaneFrame();
+    if (nKind != 3 || pInfo == NULL || pFrame == NULL || pFrame->GetSafeHwnd() == NULL)
+        return;
+    CPaneWnd* pPane = pFrame->GetActivePaneWnd();
+    CPaneItem* pItem = pFrame->GetActiveItem();
+    if (pPane == NULL || pPane->GetSafeHwnd() == NULL || pItem == NULL || pItem->GetMode() != kQuoteMode)
+        return;
+    CRect rcFrame;
+    pFrame->GetWindowRect(&rcFrame);
+    pInfo->SetMaxPage(static_cast<UINT>(pPane->CalcPrintPages(1, 0, 0, rcFrame.Width(), rcFrame.Height(), 0, NULL)));
+}
+
 void CPageViewWnd::PrintActivePane(CDC* pDC, int nMode, int nPage, int nPages, BOOL bPreview)
 {
     CPaneFrame* pFrame = GetActivePaneFrame();

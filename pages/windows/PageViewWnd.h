@@ -181,6 +181,9 @@ public:
     // any other the whole page, the active pane alone while zoomed. nMode 1
     // or 2 (the paper's orientation) centres the print below a top margin.
     void Print(CDC* pDC, int nKind, int nMode, CPrintInfo* pInfo) override;
+    // A print of the active pane takes as many pages as its pane lays its
+    // table out over, in the frame's own units.
+    void BeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void PrintPage(CDC* pDC, int nMode, int nPage, int nPages);
     void PrintActivePane(CDC* pDC, int nMode, int nPage, int nPages, BOOL bPreview);
     // The main window's title and "page n of m"; the date and time.

@@ -1,59 +1,92 @@
 #include "panes/quote/BackProcProgressDlg.h"
 
-CBackProcProgressDlg::CBackProcProgressDlg(CWnd* pOwner) : m_pOwner(pOwner) {}
+#include "platform/mfc/DataExchange.h"
+
+int BackProcPercent(int nDone, int nTotal)
+{
+    if (nTotal == 0)
+        return 0;
+    return static_cast<int>(static_cast<long long>(nDone) * 100 / nTotal);
+}
+
+CString BackProcCaption(const CString& strCaption, int nPercent, BOOL bPercentSign)
+{
+    const int nColon = strCaption.Find(':');
+    const CString strLabel = nColon > 0 ? strCaption.Left(nColon) : strCaption;
+    CString strText;
+    if (bPercentSign)
+        strText.Format("%s: %d%s", strLabel.GetString(), nPercent, "%");
+    else
+        strText.Format("%s: %d", strLabel.GetString(), nPercent);
+    return strText;
+}
+
+CBackProcProgressDlg::CBackProcProgressDlg(CWnd* pOwner) : CDialog(IDD_BACKPROC_PROGRESS, pOwner), m_pOwner(pOwner) {}
 
 BOOL CBackProcProgressDlg::Show()
 {
     if (m_hWnd == NULL && !Create(IDD_BACKPROC_PROGRESS, m_pOwner))
         return FALSE;
-    m_nDone = 0;
-    SetDlgItemText(IDC_BACKPROC_TEXT, GetText());
+    m_wndProgress.SetPos(0);
+    SetDlgItemText(IDC_BACKPROC_TEXT, BackProcCaption(GetText(), 0, TRUE));
     ShowWindow(SW_SHOWNA);
     return TRUE;
+}
+
+void CBackProcProgressDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_BACKPROC_BAR, m_wndProgress);
 }
 
 BOOL CBackProcProgressDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    GetDlgItemText(IDC_BACKPROC_TEXT, m_strLabel);
+    m_wndProgress.SetRange(0, 100);
     return TRUE;
 }
 
 CString CBackProcProgressDlg::GetText() const
 {
-    const int nPercent = m_nTotal > 0 ? static_cast<int>(static_cast<long long>(m_nDone) * 100 / m_nTotal) : 0;
     CString strText;
-    strText.Format("%s: %d%s", m_strLabel.GetString(), nPercent, "%");
+    if (m_hWnd != NULL)
+        GetDlgItemText(IDC_BACKPROC_TEXT, strText);
     return strText;
 }
 
-void CBackProcProgressDlg::SetDone(int nDone)
+void CBackProcProgressDlg::UpdateProgress(int nDone)
 {
-    m_nDone = nDone;
-    if (m_hWnd == NULL)
+    if (m_wndProgress.m_hWnd == NULL || m_nTotal == 0)
         return;
-    SetDlgItemText(IDC_BACKPROC_TEXT, GetText());
-    if (m_nTotal > 0 && m_nDone >= m_nTotal) {
-        Close();
-        if (m_pOwner != NULL && ::IsWindow(m_pOwner->GetSafeHwnd()))
-            m_pOwner->SendMessage(WM_BACKPROC_REPLY, BACKPROC_REPLY_DONE, 0);
+    const int nPercent = BackProcPercent(nDone, m_nTotal);
+    m_wndProgress.SetPos(nPercent);
+    SetDlgItemText(IDC_BACKPROC_TEXT, BackProcCaption(GetText(), nPercent, TRUE));
+    if (nDone == m_nTotal) {
+        Reply(BACKPROC_REPLY_DONE);
+        OnOK();
     }
 }
 
-void CBackProcProgressDlg::Close()
+void CBackProcProgressDlg::CloseFinished(BOOL bClose)
+{
+    if (bClose)
+        OnOK();
+}
+
+void CBackProcProgressDlg::Reply(WPARAM wParam)
+{
+    if (m_pOwner != NULL && ::IsWindow(m_pOwner->GetSafeHwnd()))
+        m_pOwner->SendMessage(WM_BACKPROC_REPLY, wParam, 0);
+}
+
+void CBackProcProgressDlg::OnOK()
 {
     if (m_hWnd != NULL)
         ShowWindow(SW_HIDE);
 }
 
-void CBackProcProgressDlg::OnOK()
-{
-    Close();
-}
-
 void CBackProcProgressDlg::OnCancel()
 {
-    Close();
-    if (m_pOwner != NULL && ::IsWindow(m_pOwner->GetSafeHwnd()))
-        m_pOwner->SendMessage(WM_BACKPROC_REPLY, BACKPROC_REPLY_CANCELLED, 0);
+    OnOK();
+    Reply(BACKPROC_REPLY_CANCELLED);
 }

@@ -1,10 +1,12 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "app/muApp.h"
+#include "app/util/ColorSet.h"
 #include "app/util/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muTitle/MUTitleMgr.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockMgr.h"
 
@@ -159,14 +161,23 @@ void CQuotePaneWnd::ShowNextTitleGroup()
     }
 }
 
-void CQuotePaneWnd::OnScrollColumns(UINT nID)
+void CQuotePaneWnd::OnScrollColumnsLeft()
+{
+    ScrollColumnsBy(TRUE);
+}
+
+void CQuotePaneWnd::OnScrollColumnsRight()
+{
+    ScrollColumnsBy(FALSE);
+}
+
+void CQuotePaneWnd::ScrollColumnsBy(BOOL bLeft)
 {
     CQuoteModeData* pData = GetModeData();
     CRect rect;
     GetClientRect(&rect);
     if (pData == NULL || !NeedsColumnButtons(rect.Width()))
         return;
-    const BOOL bLeft = nID == QUOTE_COLUMNS_LEFT_ID;
     pData->m_nGridAlign = bLeft ? 1 : 2;
     // Scrolling right leaves columns the pane no longer fits to their texts.
     if (!bLeft)
@@ -182,10 +193,240 @@ void CQuotePaneWnd::OnScrollColumns(UINT nID)
     Invalidate(TRUE);
 }
 
-void CQuotePaneWnd::OnPartialSortButton()
+void CQuotePaneWnd::OnTogglePartialSort()
 {
-    TogglePartialSort();
     CQuoteModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    SetPartialSort(!pData->m_bPartialSort);
+    if (CWnd* pParent = GetParent())
+        pParent->SetFocus();
+}
+
+void CQuotePaneWnd::OnPartialSort(UINT nID)
+{
+    CQuoteModeData* pData = GetModeData();
+    const bool bOn = nID == QUOTE_PARTIAL_SORT_ON_ID;
+    if (pData != NULL && pData->m_bPartialSort != bOn)
+        SetPartialSort(bOn);
+}
+
+void CQuotePaneWnd::OnUpdatePartialSort(CCmdUI* pCmdUI)
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(pData->m_bPartialSort == (pCmdUI->m_nID == QUOTE_PARTIAL_SORT_ON_ID) ? 1 : 0);
+}
+
+void CQuotePaneWnd::SetPartialSort(bool bOn)
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData->m_bPartialSort != bOn)
+        TogglePartialSort();
+    m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 0 : 1);
+    InvalidateGrids();
+}
+
+void CQuotePaneWnd::InvalidateGrids()
+{
+    for (auto& pGrid : m_grids)
+        pGrid->InvalidateRect(NULL, TRUE);
+}
+
+void CQuotePaneWnd::ToggleSetting(int& nValue, BOOL bRelayout)
+{
+    nValue = nValue != 0 ? 0 : 1;
+    SetPageModified(2);
+    if (bRelayout) {
+        CRect rect;
+        GetClientRect(&rect);
+        RecalcLayout(rect.Width(), rect.Height(), TRUE);
+        Invalidate(TRUE);
+    }
+    InvalidateGrids();
+}
+
+void CQuotePaneWnd::OnToggleTitle()
+{
+    if (CQuoteModeData* pData = GetModeData())
+        ToggleSetting(pData->m_nShowTitle, TRUE);
+}
+
+void CQuotePaneWnd::OnUpdateToggleTitle(CCmdUI* pCmdUI)
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData != NULL) {
+        pCmdUI->SetCheck(pData->m_nShowTitle != 0 ? 1 : 0);
+        // A list of kind 5 has no top bar to show.
+        if (pData->GetListID(1)->GetType() == 5) {
+            pCmdUI->Enable(FALSE);
+            return;
+        }
+    }
+    CanUpdateCmd(pCmdUI);
+}
+
+void CQuotePaneWnd::OnToggleHeader()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    for (auto& pGrid : m_grids) {
+        pGrid->ShowHeader(pData->m_nShowHeader == 0);
+        pGrid->RecalcLayout();
+    }
+    ToggleSetting(pData->m_nShowHeader, TRUE);
+}
+
+void CQuotePaneWnd::OnUpdateToggleHeader(CCmdUI* pCmdUI)
+{
+    if (CQuoteModeData* pData = GetModeData())
+        pCmdUI->SetCheck(pData->m_nShowHeader != 0 ? 1 : 0);
+    CanUpdateCmd(pCmdUI);
+}
+
+void CQuotePaneWnd::OnToggleUpDownSymbol()
+{
+    if (CQuoteModeData* pData = GetModeData())
+        ToggleSetting(pData->m_nShowUpDownSymbol, FALSE);
+}
+
+void CQuotePaneWnd::OnUpdateToggleUpDownSymbol(CCmdUI* pCmdUI)
+{
+    if (CQuoteModeData* pData = GetModeData())
+        pCmdUI->SetCheck(pData->m_nShowUpDownSymbol != 0 ? 1 : 0);
+    CanUpdateCmd(pCmdUI);
+}
+
+void CQuotePaneWnd::OnToggleSuttle()
+{
+    if (CQuoteModeData* pData = GetModeData())
+        ToggleSetting(pData->m_nShowSuttle, FALSE);
+}
+
+void CQuotePaneWnd::OnUpdateToggleSuttle(CCmdUI* pCmdUI)
+{
+    if (CQuoteModeData* pData = GetModeData())
+        pCmdUI->SetCheck(pData->m_nShowSuttle != 0 ? 1 : 0);
+    CanUpdateCmd(pCmdUI);
+}
+
+void CQuotePaneWnd::OnUpdateToggleSubTitle(CCmdUI* pCmdUI)
+{
+    if (CQuoteModeData* pData = GetModeData())
+        pCmdUI->SetCheck(pData->m_nShowSubTitle != 0 ? 1 : 0);
+    CanUpdateCmd(pCmdUI);
+}
+
+void CQuotePaneWnd::OnGridColumns(UINT nID)
+{
+    CQuoteModeData* pData = GetModeData();
+    const int nColumns = static_cast<int>(nID) - (QUOTE_GRID_COLUMNS_FIRST_ID - 1);
+    if (pData == NULL || pData->m_nColumn == nColumns)
+        return;
+    pData->m_nColumn = nColumns;
+    pData->m_nGridAlign = 1;
+    pData->m_nFirstCol = GetDefaultFirstCol();
+    CreateGrids();
+    for (auto& pGrid : m_grids) {
+        pGrid->SetLayoutMode(pData->m_nGridAlign);
+        pGrid->ShowHeader(pData->m_nShowHeader != 0);
+    }
+    ApplyTitleGroup();
+    // The cursor row stays on screen, in a page that ends no lower than the last row.
+    pData->m_nScreenStart = ClampScreenStart(m_nCurRow);
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    UpdateColumnButtons();
+    SetPageModified(2);
+    Invalidate(TRUE);
+}
+
+void CQuotePaneWnd::OnUpdateGridColumns(CCmdUI* pCmdUI)
+{
+    CQuoteModeData* pData = GetModeData();
+    pCmdUI->Enable(pData != NULL);
     if (pData != NULL)
-        m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 1 : 0);
+        pCmdUI->SetCheck(static_cast<int>(pCmdUI->m_nID) == pData->m_nColumn + QUOTE_GRID_COLUMNS_FIRST_ID - 1 ? 1 : 0);
+}
+
+void CQuotePaneWnd::OnFontSize(UINT nID)
+{
+    CQuoteModeData* pData = GetModeData();
+    if (!IsReady() || pData == NULL)
+        return;
+    const BOOL bChanged = nID == QUOTE_FONT_LARGER_ID ? pData->EnlargeFont()
+        : nID == QUOTE_FONT_SMALLER_ID                ? pData->ShrinkFont()
+                                                      : pData->ResetFontSize();
+    if (!bChanged)
+        return;
+    CRect rect;
+    GetClientRect(&rect);
+    InvalidateRect(CRect(0, 0, rect.Width(), GetTopBarHeight()));
+    ApplyGridSettings();
+    ApplyComboFonts();
+    AutoFitColumns(TRUE);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    UpdateColumnButtons();
+    SetPageModified(2);
+    InvalidateGrids();
+}
+
+LRESULT CQuotePaneWnd::OnMuColorSetChange(WPARAM, LPARAM)
+{
+    if (!IsReady())
+        return 0;
+    if (CColorSet* pColors = GetColorSetOf(this))
+        m_pColorSet = pColors;
+    const int nStyle = m_pColorSet != NULL ? m_pColorSet->GetStyle() : 0;
+    for (CQuoteColumnButton* pButton : {&m_btnColLeft, &m_btnColRight}) {
+        if (pButton->GetSafeHwnd() != NULL)
+            pButton->Invalidate(TRUE);
+    }
+    InvalidateGrids();
+    Invalidate(TRUE);
+    for (CMUCustomizeComboBox* pCombo : {&m_cboGroup, &m_cboList}) {
+        if (pCombo->GetSafeHwnd() != NULL)
+            pCombo->Invalidate(TRUE);
+    }
+    if (m_scrollBar.GetSafeHwnd() != NULL)
+        m_scrollBar.ColorSetChange(nStyle);
+    return 0;
+}
+
+void CQuotePaneWnd::OnKeyCommand(UINT nID)
+{
+    const UINT nKey = nID == QUOTE_KEY_UP_ID ? VK_UP : VK_DOWN;
+    OnKeyDown(nKey, 1, 0);
+    if (CPageViewWnd* pView = GetPageViewOf(this))
+        pView->SyncActiveFrame();
+}
+
+void CQuotePaneWnd::OnUpdateKeyCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pStockList != NULL && GetSymbolRowCount() > 0);
+}
+
+BOOL CQuotePaneWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    HCURSOR hCursor = NULL;
+    if (GetSyncAssignCursor(&hCursor)) {
+        ::SetCursor(hCursor);
+        return TRUE;
+    }
+    // Over the title's list or group link the hand of the colour set's style.
+    if (GetModeData() != NULL && !IsBorderlessFullScreenOf(this) && (m_bHotList || m_bHotTitle) && m_pColorSet != NULL) {
+        CWinApp* pApp = AfxGetApp();
+        HCURSOR hHand = pApp != NULL ? pApp->LoadCursor(static_cast<UINT>(m_pColorSet->GetStyleCursorId())) : NULL;
+        if (hHand != NULL) {
+            ::SetCursor(hHand);
+            return TRUE;
+        }
+    }
+    return CPaneWnd::OnSetCursor(pWnd, nHitTest, message);
 }

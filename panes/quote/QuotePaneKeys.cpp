@@ -169,7 +169,7 @@ void CQuotePaneWnd::RemoveCursorSymbol()
     const CListID* pList = GetEffectiveListID(GetModeData(), 1);
     if (GetFocusGridForRow() < 0 && pList != NULL && pList->GetType() == 1)
         ScrollToCursor();
-    ListEditDelete(strCurrent, bAtTop, bAtBottom);
+    DeleteCursorSymbol(strCurrent, bAtTop, bAtBottom);
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
     // The list saves and the server hears of it whether or not the list took the removal.
     if (pMgr != NULL)
@@ -313,7 +313,7 @@ void CQuotePaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_RIGHT:
     case VK_LEFT:
         if (IsCtrlDown())
-            OnScrollColumns(nChar == VK_RIGHT ? QUOTE_COLUMNS_RIGHT_ID : QUOTE_COLUMNS_LEFT_ID);
+            nChar == VK_RIGHT ? OnScrollColumnsRight() : OnScrollColumnsLeft();
         else
             MoveCursorToGrid(nChar == VK_RIGHT);
         break;

@@ -1,6 +1,8 @@
 #include "panes/quote/QuotePaneWnd.h"
 
+#include "app/muApp.h"
 #include "app/util/ModalGuard.h"
+#include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -129,13 +131,13 @@ void CQuotePaneWnd::ReportListEditCursor(CString& strCurrent, BYTE& bAtTop, BYTE
     bAtBottom = static_cast<BYTE>(bAtLast ? 1 : 0);
 }
 
-void CQuotePaneWnd::ListEditCursorUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+void CQuotePaneWnd::SelectPrevSymbol(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     SetListEditCursor(FindNextSymbolRow(FALSE));
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
 
-void CQuotePaneWnd::ListEditCursorDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+void CQuotePaneWnd::SelectNextSymbol(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     SetListEditCursor(FindNextSymbolRow(TRUE));
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
@@ -169,7 +171,7 @@ void CQuotePaneWnd::ReloadEditedList(int nCursorIndex)
         SetListEditCursor(nRow);
 }
 
-void CQuotePaneWnd::ListEditDelete(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+void CQuotePaneWnd::DeleteCursorSymbol(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     const int nIndex = CursorListIndex();
     if (IsOwnListEditable() && nIndex >= 0
@@ -190,17 +192,17 @@ void CQuotePaneWnd::MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAt
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
 
-void CQuotePaneWnd::ListEditMoveUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+void CQuotePaneWnd::MoveSymbolUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     MoveListEditSymbol(-1, strCurrent, bAtTop, bAtBottom);
 }
 
-void CQuotePaneWnd::ListEditMoveDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+void CQuotePaneWnd::MoveSymbolDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     MoveListEditSymbol(1, strCurrent, bAtTop, bAtBottom);
 }
 
-BOOL CQuotePaneWnd::TakeListedSymbol(const CString& strEntered)
+BOOL CQuotePaneWnd::ShowExistingSymbol(const CString& strEntered)
 {
     for (int nRow = 0; nRow < m_nRowCount; ++nRow) {
         const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
@@ -215,7 +217,7 @@ BOOL CQuotePaneWnd::TakeListedSymbol(const CString& strEntered)
 
 void CQuotePaneWnd::PutListEditSymbol(int nHow, CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
-    if (!IsOwnListEditable() || strEntered.IsEmpty() || TakeListedSymbol(strEntered)) {
+    if (!IsOwnListEditable() || strEntered.IsEmpty() || ShowExistingSymbol(strEntered)) {
         ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
         return;
     }
@@ -237,22 +239,22 @@ void CQuotePaneWnd::PutListEditSymbol(int nHow, CString& strEntered, CString& st
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
 
-void CQuotePaneWnd::ListEditInsert(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+void CQuotePaneWnd::InsertSymbolBefore(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     PutListEditSymbol(kListEditInsert, strEntered, strCurrent, bAtTop, bAtBottom);
 }
 
-void CQuotePaneWnd::ListEditAdd(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+void CQuotePaneWnd::InsertSymbolAfter(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     PutListEditSymbol(kListEditAdd, strEntered, strCurrent, bAtTop, bAtBottom);
 }
 
-void CQuotePaneWnd::ListEditReplace(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+void CQuotePaneWnd::ReplaceCursorSymbol(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     PutListEditSymbol(kListEditReplace, strEntered, strCurrent, bAtTop, bAtBottom);
 }
 
-void CQuotePaneWnd::OnEditList()
+void CQuotePaneWnd::OnEditSymbols()
 {
     CModalGuard guard;
     if (GetModeData() == NULL || !CModalGuard::CanShowModal(this))
@@ -266,4 +268,87 @@ void CQuotePaneWnd::OnEditList()
     // Whatever the dialog answered, the edits are kept.
     if (IsOwnListEditable() && ListMgr()->SaveSymbolList())
         MUSCall("", -1, kListsChangedCode, "");
+}
+
+void CQuotePaneWnd::OnUpdateEditSymbols(CCmdUI* pCmdUI)
+{
+    if (!IsOwnListEditable()) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    CanUpdateCmd(pCmdUI);
+}
+
+void CQuotePaneWnd::OnAddTypedSymbol()
+{
+    AddSymbols(TRUE);
+}
+
+void CQuotePaneWnd::OnAddSymbols()
+{
+    AddSymbols(FALSE);
+}
+
+void CQuotePaneWnd::OnUpdateAddSymbols(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+CString CQuotePaneWnd::GetTypedSymbolText()
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CWnd* pEdit = pMain != NULL ? pMain->FindSymbolEdit(FALSE) : NULL;
+    CString strText;
+    if (pEdit != NULL)
+        pEdit->GetWindowText(strText);
+    strText.Trim();
+    return strText;
+}
+
+BOOL CQuotePaneWnd::AddTypedSymbol(const CString& strSymbol)
+{
+    // A symbol already listed only takes the cursor; the list is saved all the same.
+    if (ShowExistingSymbol(strSymbol))
+        return TRUE;
+    const int nIndex = CursorListIndex();
+    if (m_pStockList->GetCount() > 0 && nIndex < 0)
+        return TRUE;
+    const int nAt = std::max(nIndex, 0);
+    if (ListMgr()->InsertSymbolList(GetModeData()->m_ListID.GetID(), nAt, strSymbol, 1))
+        ReloadEditedList(nAt);
+    return TRUE;
+}
+
+void CQuotePaneWnd::AddSymbols(BOOL bTyped)
+{
+    CMUSymbolListMgr* pLists = ListMgr();
+    CQuoteModeData* pData = GetModeData();
+    if (pLists == NULL || pData == NULL)
+        return;
+    BOOL bDialog = TRUE;
+    CString strStart;
+    const CString strTyped = bTyped ? GetTypedSymbolText() : CString();
+    if (!strTyped.IsEmpty() && IsOwnListEditable()) {
+        CMainFrame* pMain = GetMainFrameOf(this);
+        CString strSymbol;
+        if (pMain == NULL || !pMain->ResolveSymbolText(strTyped, strSymbol))
+            bDialog = FALSE;
+        else if (!strSymbol.IsEmpty()) {
+            bDialog = FALSE;
+            if (m_pStockList != NULL)
+                AddTypedSymbol(strSymbol);
+        }
+    } else if (m_pStockList == NULL || m_nRowCount == 0) {
+        bDialog = FALSE;
+    } else {
+        const int nIndex = CursorListIndex();
+        // A group title row offers nothing to add.
+        if (nIndex < 0)
+            return;
+        strStart = m_rows[static_cast<size_t>(m_nCurRow)].strSymbol;
+    }
+    if (IsOwnListEditable() && pLists->SaveSymbolList())
+        MUSCall("", -1, kListsChangedCode, "");
+    if (bDialog)
+        pLists->DoSymbolAddUI(pLists, pLists->GetSymbolTableMgr(), m_hWnd, strStart, NULL);
 }

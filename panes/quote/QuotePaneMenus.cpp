@@ -34,13 +34,15 @@ const int kDeleteColumnItem = 0;
 const int kInsertFieldItem = 1;
 const int kCodeField = 1;
 const int kNameField = 2;
-// The pane menu's group items by position.
-const int kSubTitlesItem = 1;
-const int kPartialSortItem = 3;
 
 void EnableByPosition(CMenu* pMenu, int nPos, BOOL bEnable)
 {
     pMenu->EnableMenuItem(static_cast<UINT>(nPos), MF_BYPOSITION | (bEnable ? MF_ENABLED : MF_DISABLED));
+}
+
+void EnableByCommand(CMenu* pMenu, UINT nID, BOOL bEnable)
+{
+    pMenu->EnableMenuItem(nID, MF_BYCOMMAND | (bEnable ? MF_ENABLED : MF_DISABLED));
 }
 
 } // namespace
@@ -134,7 +136,7 @@ CMenu* CQuotePaneWnd::BuildPaneMenu(CMenu& menu)
     AppendOptionsMenuItem(pPopup);
     CustomizeContextMenu(pPopup);
     EnableListMenuItems(pPopup);
-    EnableByPosition(pPopup, 7, GetSymbolRowCount() > 0);
+    EnableByCommand(pPopup, kEditListCommand, GetSymbolRowCount() > 0);
     return pPopup;
 }
 
@@ -242,11 +244,12 @@ void CQuotePaneWnd::EnableListMenuItems(CMenu* pMenu)
     // Only the system's and the user's own lists carry groups of their own.
     const int nType = pID->GetType();
     const BOOL bGroups = nType == 0 || nType == 1;
-    EnableByPosition(pMenu, kSubTitlesItem, bGroups);
-    EnableByPosition(pMenu, kPartialSortItem, bGroups && m_bShowSubTitle);
+    EnableByCommand(pMenu, QUOTE_SHOW_SUBTITLE_ID, bGroups);
+    for (UINT nID : {QUOTE_PARTIAL_SORT_OFF_ID, QUOTE_PARTIAL_SORT_ON_ID})
+        EnableByCommand(pMenu, nID, bGroups && m_bShowSubTitle);
 }
 
-void CQuotePaneWnd::OnToggleSubTitles()
+void CQuotePaneWnd::OnToggleSubTitle()
 {
     CQuoteModeData* pData = GetModeData();
     if (pData == NULL)

@@ -181,7 +181,7 @@ void CQuotePaneWnd::RelayoutTitle()
     RebuildUnderlyingList();
     ReloadRows();
     ApplyGridSettings();
-    MeasureAllColumns(TRUE);
+    AutoFitColumns(TRUE);
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);

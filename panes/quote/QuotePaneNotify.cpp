@@ -202,7 +202,7 @@ void CQuotePaneWnd::OnBackProcStatus(const void* pRecord)
     if (pStatus->m_nTotal > 99) {
         if (pStatus->m_bFinished && s_nBackProcState == QUOTE_BACKPROC_SHOWN) {
             if (m_pProgressDlg != NULL)
-                m_pProgressDlg->Close();
+                m_pProgressDlg->CloseFinished(TRUE);
             s_nBackProcState = QUOTE_BACKPROC_IDLE;
             s_bBackProcComplete = TRUE;
         } else {
@@ -215,7 +215,7 @@ void CQuotePaneWnd::OnBackProcStatus(const void* pRecord)
             }
             if (m_pProgressDlg != NULL) {
                 m_pProgressDlg->SetTotal(pStatus->m_nTotal);
-                m_pProgressDlg->SetDone(pStatus->m_nDone);
+                m_pProgressDlg->UpdateProgress(pStatus->m_nDone);
             }
         }
     } else if (pStatus->m_bFinished) {

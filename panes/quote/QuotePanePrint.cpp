@@ -37,8 +37,13 @@ void CQuotePaneWnd::PrintControls(CDC* pDC, int nScale)
     PrintControlAt(this, m_btnPartialSort, pDC, nScale, [&] { m_btnPartialSort.Printing(pDC); });
     CQuoteModeData* pData = GetModeData();
     if (pData != NULL && pData->m_nShowHeader != 0) {
-        PrintControlAt(this, m_btnColRight, pDC, nScale, [&] { m_btnColRight.DrawButton(pDC); });
-        PrintControlAt(this, m_btnColLeft, pDC, nScale, [&] { m_btnColLeft.DrawButton(pDC); });
+        for (CQuoteColumnButton* pButton : {&m_btnColRight, &m_btnColLeft}) {
+            PrintControlAt(this, *pButton, pDC, nScale, [&] {
+                CRect rect;
+                pButton->GetClientRect(&rect);
+                pButton->DrawButton(pDC, rect, static_cast<UINT>(pButton->GetDlgCtrlID()));
+            });
+        }
     }
     PrintControlAt(this, m_btnCycle, pDC, nScale, [&] { m_btnCycle.Printing(pDC); });
     PrintControlAt(this, m_scrollBar, pDC, nScale, [&] { m_scrollBar.Printing(pDC); });

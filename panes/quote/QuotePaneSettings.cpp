@@ -82,7 +82,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
     } else if (!ArraysEqual(pCur->m_arrColumnWidth, old.m_arrColumnWidth)) {
         if (pCur->m_arrColumnWidth.empty()) {
             pCur->m_arrColumnWidth.assign(static_cast<size_t>(m_pTitle->GetColumnCount()), 0);
-            MeasureAllColumns(TRUE);
+            AutoFitColumns(TRUE);
         } else {
             SetGridColumnWidths(FALSE);
         }
@@ -126,7 +126,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
     if (pCur->GetFontSize() != old.GetFontSize() || pCur->GetTextFontFace() != old.GetTextFontFace()
         || pCur->GetDigitFontFace() != old.GetDigitFontFace()) {
         ApplyGridSettings();
-        MeasureAllColumns(TRUE);
+        AutoFitColumns(TRUE);
         bRelayout = bRepaint = TRUE;
     }
     if (pCur->m_nShowHeader != old.m_nShowHeader) {
@@ -147,7 +147,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         else
             StopMessages();
         ApplyGridSettings();
-        MeasureAllColumns(FALSE);
+        AutoFitColumns(FALSE);
         bRelayout = bRepaint = TRUE;
     }
     if (bRowsDone) {

@@ -44,9 +44,6 @@ BOOL CQuotePaneWnd::CreateSideControls()
     if (!m_btnPartialSort.Create("", dwStyle, CRect(), this, QUOTE_PARTIAL_SORT_BUTTON_ID))
         return FALSE;
     m_btnPartialSort.InitBitmap(kPartialSortBitmap, CSize(kStrip, kStrip), 0);
-    const int nStyle = m_pColorSet != NULL ? m_pColorSet->GetStyle() : 0;
-    m_btnColLeft.SetStyle(nStyle);
-    m_btnColRight.SetStyle(nStyle);
     return TRUE;
 }
 
@@ -114,7 +111,7 @@ void CQuotePaneWnd::PlaceSideControls(CQuoteModeData* pData, BOOL bScroll, BOOL 
     Place(m_btnPartialSort, rcSort, bShowSort);
     Place(m_btnCycle, rcCycle, bShowCycle);
     m_btnCycle.SetCheck(pData->m_nCycleMode != 0 ? 1 : 0);
-    m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 1 : 0);
+    m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 0 : 1);
 }
 
 BOOL CQuotePaneWnd::NeedsColumnButtons(int cx)

@@ -359,11 +359,6 @@ void CQuotePaneWnd::TogglePartialSort()
     SetPageModified(2);
 }
 
-void CQuotePaneWnd::OnPartialSort()
-{
-    TogglePartialSort();
-}
-
 void CQuotePaneWnd::SortSegments(int nOrder, BOOL bText)
 {
     SortQuoteRowSections(m_rows, nOrder, bText);

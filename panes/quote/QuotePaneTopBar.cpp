@@ -336,14 +336,14 @@ void CQuotePaneWnd::RefreshTopBar()
     Invalidate(FALSE);
 }
 
-void CQuotePaneWnd::OnGroupSelEndOk()
+void CQuotePaneWnd::OnSelectGroup()
 {
     CListID id;
     if (GetGroupItemList(m_cboGroup.GetCurSel(), &id))
         ChooseList(id);
 }
 
-void CQuotePaneWnd::OnListSelEndOk()
+void CQuotePaneWnd::OnSelectList()
 {
     CListID id;
     if (GetListItemList(m_cboList.GetCurSel(), &id))

@@ -57,7 +57,7 @@ void CQuotePaneWnd::OnWidthTimer()
     CFieldTextCache* pCache = &m_textCache;
     const BOOL bFull = pCache->GetFullRefresh();
     pCache->SetFullRefresh(FALSE);
-    const BOOL bChanged = bFull ? MeasureAllColumns(FALSE) : UpdateChangedColumnWidths();
+    const BOOL bChanged = bFull ? AutoFitColumns(FALSE) : UpdateChangedColumnWidths();
     if (bChanged) {
         CRect rect;
         GetClientRect(&rect);
@@ -78,7 +78,7 @@ void CQuotePaneWnd::CheckColumnWidths()
     const BOOL bLastMissing = nLast >= widths.size() || widths[nLast] == 0;
     if (widths.empty() || widths.front() == 0 || bLastMissing
         || (pData->m_nSortColumn > -1 && !HasTitleField(pData->m_nSortColumn, TRUE)))
-        MeasureAllColumns(TRUE);
+        AutoFitColumns(TRUE);
 }
 
 std::pair<int, int> CQuotePaneWnd::MeasuredRows()
@@ -212,7 +212,7 @@ int CQuotePaneWnd::MeasureMessageColumn()
     return nWidth;
 }
 
-BOOL CQuotePaneWnd::MeasureAllColumns(BOOL bFull)
+BOOL CQuotePaneWnd::AutoFitColumns(BOOL bFull)
 {
     CQuoteModeData* pData = GetModeData();
     const int nTitleColumns = m_pTitle->GetColumnCount();
@@ -320,19 +320,19 @@ void CQuotePaneWnd::AutoFitColumn(int nCol)
 
 void CQuotePaneWnd::FitColumnsToRows()
 {
-    if (!MeasureAllColumns(FALSE))
+    if (!AutoFitColumns(FALSE))
         return;
     CRect rect;
     GetClientRect(&rect);
     RecalcGridLayout(rect.Width(), rect.Height());
 }
 
-void CQuotePaneWnd::OnFitColumns()
+void CQuotePaneWnd::OnAutoFitColumns()
 {
     if (GetModeData() == NULL)
         return;
     m_bAutoFitColumns = 1;
-    MeasureAllColumns(TRUE);
+    AutoFitColumns(TRUE);
     CRect rect;
     GetClientRect(&rect);
     RecalcGridLayout(rect.Width(), rect.Height());

@@ -60,8 +60,22 @@ class CStockList;
 #define QUOTE_PARTIAL_SORT_BUTTON_CMD (QUOTE_PARTIAL_SORT_BUTTON_ID & 0xFFFF)
 #define QUOTE_DELETE_COLUMN_ID 8155
 #define QUOTE_RESET_SYSTEM_FILES_ID 6121
-#define QUOTE_SHOW_SUBTITLE_ID 8009
-#define QUOTE_PARTIAL_SORT_ID 8010
+#define QUOTE_SHOW_SUBTITLE_ID 8031
+#define QUOTE_PARTIAL_SORT_OFF_ID 8032
+#define QUOTE_PARTIAL_SORT_ON_ID 8033
+#define QUOTE_SHOW_TITLE_ID 7502
+#define QUOTE_SHOW_HEADER_ID 7503
+#define QUOTE_SHOW_UPDOWN_ID 7505
+#define QUOTE_SHOW_SUTTLE_ID 7506
+#define QUOTE_GRID_COLUMNS_FIRST_ID 8002
+#define QUOTE_GRID_COLUMNS_LAST_ID 8006
+#define QUOTE_FONT_LARGER_ID 6105
+#define QUOTE_FONT_SMALLER_ID 6106
+#define QUOTE_FONT_DEFAULT_ID 6107
+#define QUOTE_KEY_UP_ID 6204
+#define QUOTE_KEY_DOWN_ID 6205
+#define QUOTE_ADD_SYMBOLS_ID 6118
+#define QUOTE_ADD_TYPED_SYMBOL_ID 6123
 #define QUOTE_EDIT_LIST_ID 8008
 #define QUOTE_SETTINGS_ID 6115
 #define QUOTE_EXPORT_ALL_ID 8034
@@ -107,6 +121,20 @@ public:
     // A symbol the hub knows and does not refuse.
     BOOL AcceptSymbol(CString* pSymbol) override;
     BOOL GetPrintScale(int* pScale) override;
+    // The table print: the whole table at the largest font, its rows over
+    // pages and its columns over groups that fit the page width; the pages
+    // run down the rows of one group before the next group.
+    int CalcPrintPages(int nScale, int x, int y, int cx, int cy, int nPage, LPCSTR pszFace) override;
+    void PrintAt(CDC* pDC, int nScale, int nPage, CRect rcPage, int dx, int dy) override;
+    int GetPrintRowPages() const { return m_nRowPages; }
+    int GetPrintColPages() const { return m_nColPages; }
+    int GetPrintRowsPerPage() const { return m_nRowsPerPage; }
+    const std::vector<int>& GetPrintColBreaks() const { return m_arColBreak; }
+    const std::vector<int>& GetPrintWidths() const { return m_arPrintWidth; }
+    // The table print's line: the print font's text height and a gap; 0 without the font.
+    int PrintLineHeight();
+    // The prepared texts of a row of the row order; NULL for a row without them.
+    const std::vector<CString>* GetPrintTexts(int nRow) const;
     void OnPaneEvent() override;
     // The tiles take the frame manager's ticks only while the page shows.
     void OnShowView(BOOL bShow) override;
@@ -318,13 +346,62 @@ protected:
     afx_msg void OnUpdateInsertField(CCmdUI* pCmdUI);
     afx_msg void OnResetSystemFiles();
     afx_msg void OnToggleCycle();
-    afx_msg void OnScrollColumns(UINT nID);
+    afx_msg void OnScrollColumnsLeft();
+    afx_msg void OnScrollColumnsRight();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    afx_msg void OnToggleSubTitles();
-    afx_msg void OnPartialSort();
+    afx_msg void OnToggleSubTitle();
+    afx_msg void OnUpdateToggleSubTitle(CCmdUI* pCmdUI);
+    // 8032 switches sorting within groups off, 8033 on.
+    afx_msg void OnPartialSort(UINT nID);
+    afx_msg void OnUpdatePartialSort(CCmdUI* pCmdUI);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnToggleTitle();
+    afx_msg void OnUpdateToggleTitle(CCmdUI* pCmdUI);
+    afx_msg void OnToggleHeader();
+    afx_msg void OnUpdateToggleHeader(CCmdUI* pCmdUI);
+    afx_msg void OnToggleUpDownSymbol();
+    afx_msg void OnUpdateToggleUpDownSymbol(CCmdUI* pCmdUI);
+    afx_msg void OnToggleSuttle();
+    afx_msg void OnUpdateToggleSuttle(CCmdUI* pCmdUI);
+    // 8002 to 8006: the tiles across become id - 8001.
+    afx_msg void OnGridColumns(UINT nID);
+    afx_msg void OnUpdateGridColumns(CCmdUI* pCmdUI);
+    // 6105 larger, 6106 smaller, 6107 the default size.
+    afx_msg void OnFontSize(UINT nID);
+    afx_msg LRESULT OnMuColorSetChange(WPARAM wParam, LPARAM lParam);
+    // 6204 and 6205 act as the Up and Down keys, and the page follows.
+    afx_msg void OnKeyCommand(UINT nID);
+    afx_msg void OnUpdateKeyCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ResetPrintState();
+    int CalcColumnPages(int nPageWidth, int nScale);
+    void PrepareRowsForPrint();
+    void FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem);
+    void DrawPrintHeader(CDC* pDC, int c0, int c1, int nLine);
+    void DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol);
+    void DrawGroupRow(CDC* pDC, int nRow, int y, int nLine);
+    CString PrintHeaderText(int nCol);
+    CFont* GetPrintFont();
+
+    int m_nPrintRows = 0;
+    int m_nRowsPerPage = 0;
+    int m_nRowPages = 1;
+    int m_nColPages = 1;
+    std::vector<std::vector<CString>> m_PrintTexts;
+    // Each row of the row order keeps the index of its own prepared texts,
+    // so that a sub-title or keyless row before it shifts no texts.
+    std::vector<int> m_arPrintEntry;
+    std::vector<int> m_arPrintWidth;
+    std::vector<int> m_arColBreak;
+    std::vector<int> m_arPrintField;
+    void ScrollColumnsBy(BOOL bLeft);
+    // Invalidates every tile with erase.
+    void InvalidateGrids();
+    // The new value of a settings switch marks the page and redraws the tiles.
+    void ToggleSetting(int& nValue, BOOL bRelayout);
+    void SetPartialSort(bool bOn);
     void CreateGrids();
     void DestroyGrids();
     void PlaceGrids(const CRect& rcTable);
@@ -502,7 +579,7 @@ public:
     static BOOL ArraysEqual(const std::vector<UINT>& a, const std::vector<UINT>& b);
     // Sets "GridAlign" to 1 and measures every column over three screens of
     // rows; with bFull a column may also narrow. TRUE when a width changed.
-    BOOL MeasureAllColumns(BOOL bFull);
+    BOOL AutoFitColumns(BOOL bFull);
     // TRUE when it ran: a text grew since the last check.
     BOOL UpdateChangedColumnWidths();
     void AutoFitColumn(int nCol);
@@ -519,7 +596,7 @@ public:
 
 protected:
     // Fits every column to the rows' texts, narrower too, and keeps them fitted.
-    afx_msg void OnFitColumns();
+    afx_msg void OnAutoFitColumns();
 
 private:
     // Whether the timers may run now: settings, a title, no column drag, the
@@ -551,15 +628,15 @@ private:
     // last. Only a user list of the pane changes.
 public:
     int GetListEditCount();
-    void ListEditCursorUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
-    void ListEditCursorDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
-    void ListEditDelete(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
-    void ListEditMoveUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
-    void ListEditMoveDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void SelectPrevSymbol(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void SelectNextSymbol(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void DeleteCursorSymbol(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void MoveSymbolUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void MoveSymbolDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
     // A symbol already listed only moves the cursor to it, with a message.
-    void ListEditInsert(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
-    void ListEditAdd(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
-    void ListEditReplace(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void InsertSymbolBefore(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void InsertSymbolAfter(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ReplaceCursorSymbol(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
     void ReportListEditCursor(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
     BOOL IsOwnListEditable();
 
@@ -568,8 +645,17 @@ public:
     // Every row's symbol, or the cursor row's, each followed by ",".
     CString GetExportSymbols(BOOL bAll);
 
+    // Adds the symbol typed in the main window's symbol box (bTyped) before
+    // the cursor row, else opens the list manager's add dialog on the cursor
+    // row's symbol; the list is saved either way.
+    void AddSymbols(BOOL bTyped);
+
 protected:
-    afx_msg void OnEditList();
+    afx_msg void OnEditSymbols();
+    afx_msg void OnUpdateEditSymbols(CCmdUI* pCmdUI);
+    afx_msg void OnAddTypedSymbol();
+    afx_msg void OnAddSymbols();
+    afx_msg void OnUpdateAddSymbols(CCmdUI* pCmdUI);
     // The settings sheet on a copy of the pane's settings; OK applies it.
     afx_msg void OnPaneSettings();
     // The title's fields for the rows' symbols, or the cursor row's, go to
@@ -582,7 +668,9 @@ private:
     int CursorListIndex() const;
     void ReloadEditedList(int nCursorIndex);
     void MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
-    BOOL TakeListedSymbol(const CString& strEntered);
+    BOOL ShowExistingSymbol(const CString& strEntered);
+    CString GetTypedSymbolText();
+    BOOL AddTypedSymbol(const CString& strSymbol);
     void PutListEditSymbol(int nHow, CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
 
     int m_bWidthCheck = 1;
@@ -658,8 +746,8 @@ public:
     CFont* GetLargeFont();
 
 protected:
-    afx_msg void OnGroupSelEndOk();
-    afx_msg void OnListSelEndOk();
+    afx_msg void OnSelectGroup();
+    afx_msg void OnSelectList();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -706,7 +794,7 @@ public:
     CFlatScrollbar& GetScrollBar() { return m_scrollBar; }
 
 protected:
-    afx_msg void OnPartialSortButton();
+    afx_msg void OnTogglePartialSort();
 
 private:
     BOOL CreateSideControls();

@@ -431,7 +431,7 @@ void CTickQuoteListWnd::AbortBackProc()
         ZNBackProcAbort(m_nBackProcJob);
     m_nBackProcJob = 0;
     if (m_pProgressDlg != NULL)
-        m_pProgressDlg->Close();
+        m_pProgressDlg->CloseFinished(TRUE);
 }
 
 void CTickQuoteListWnd::OnBackProcStatus(const void* pRecord)
@@ -444,13 +444,13 @@ void CTickQuoteListWnd::OnBackProcStatus(const void* pRecord)
             m_pProgressDlg->SetTotal(pStatus->m_nTotal);
             if (!m_pProgressDlg->IsShown())
                 m_pProgressDlg->Show();
-            m_pProgressDlg->SetDone(pStatus->m_nDone);
+            m_pProgressDlg->UpdateProgress(pStatus->m_nDone);
         }
         return;
     }
     m_nBackProcJob = 0;
     if (m_pProgressDlg != NULL)
-        m_pProgressDlg->Close();
+        m_pProgressDlg->CloseFinished(TRUE);
     Subscribe(TRUE);
     m_grid.RefreshRows();
     m_nSelected = m_grid.GetSelectedPosition();

@@ -1,5 +1,6 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
+#include "app/util/ColorSet.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/user/ModalResponder.h"
@@ -44,6 +45,24 @@ protected:
         return border;
     }
 };
+
+// What a command's update handler said.
+class CSeenCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override { bEnabled = bOn; }
+    void SetCheck(int nCheck) override { nChecked = nCheck; }
+
+    BOOL bEnabled = -1;
+    int nChecked = -1;
+};
+
+CSeenCmdUI UpdateOf(CCmdTarget* pTarget, UINT nID)
+{
+    CSeenCmdUI cmdUI;
+    cmdUI.m_nID = nID;
+    cmdUI.DoUpdate(pTarget, FALSE);
+    return cmdUI;
+}
 
 std::vector<MUTitleField> Columns(std::initializer_list<int> fields)
 {
@@ -280,9 +299,9 @@ TEST_F(QuotePaneCommandsTest, MenusEnableWhatTheClickedColumnAndTheListAllow)
     CMenu* pPane = m_pPane->BuildPaneMenu(menu);
     ASSERT_NE(pPane, nullptr);
     EXPECT_EQ(m_pPane->GetHitColumn(), -1);
-    EXPECT_NE(pPane->GetMenuState(1, MF_BYPOSITION) & MF_DISABLED, 0u);
-    EXPECT_NE(pPane->GetMenuState(3, MF_BYPOSITION) & MF_DISABLED, 0u);
-    EXPECT_EQ(pPane->GetMenuState(7, MF_BYPOSITION) & MF_DISABLED, 0u);
+    EXPECT_NE(pPane->GetMenuState(QUOTE_SHOW_SUBTITLE_ID, MF_BYCOMMAND) & MF_DISABLED, 0u);
+    EXPECT_NE(pPane->GetMenuState(QUOTE_PARTIAL_SORT_ON_ID, MF_BYCOMMAND) & MF_DISABLED, 0u);
+    EXPECT_EQ(pPane->GetMenuState(QUOTE_EDIT_LIST_ID, MF_BYCOMMAND) & MF_DISABLED, 0u);
     EXPECT_EQ(pPane->GetMenuItemID(static_cast<int>(pPane->GetMenuItemCount()) - 1), 6131u);
 
     // A user's own list shows its groups; sorting in them needs them shown.
@@ -294,8 +313,8 @@ TEST_F(QuotePaneCommandsTest, MenusEnableWhatTheClickedColumnAndTheListAllow)
         CMenu userMenu;
         CMenu* pUser = m_pPane->BuildPaneMenu(userMenu);
         ASSERT_NE(pUser, nullptr);
-        EXPECT_EQ(pUser->GetMenuState(1, MF_BYPOSITION) & MF_DISABLED, 0u);
-        EXPECT_EQ((pUser->GetMenuState(3, MF_BYPOSITION) & MF_DISABLED) == 0, bShown != 0);
+        EXPECT_EQ(pUser->GetMenuState(QUOTE_SHOW_SUBTITLE_ID, MF_BYCOMMAND) & MF_DISABLED, 0u);
+        EXPECT_EQ((pUser->GetMenuState(QUOTE_PARTIAL_SORT_ON_ID, MF_BYCOMMAND) & MF_DISABLED) == 0, bShown != 0);
     }
 }
 
@@ -341,8 +360,164 @@ TEST_F(QuotePaneCommandsTest, ExportPutsTheRowsOrTheCursorRowOnTheClipboardAsLin
     CString strCurrent;
     BYTE bTop = 0;
     BYTE bBottom = 0;
-    m_pPane->ListEditCursorDown(strCurrent, bTop, bBottom);
+    m_pPane->SelectNextSymbol(strCurrent, bTop, bBottom);
     m_pPane->SendMessage(WM_COMMAND, QUOTE_EXPORT_CURSOR_ID, 0);
     EXPECT_EQ(ClipboardText(), "\t1\t48\r\n"
                                "2317.TW\t=DDE(\"ZULDDE\";\"2317.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2317.TW\";\"48\")\r\n");
+}
+
+TEST_F(QuotePaneCommandsTest, SwitchCommandsFlipTheirSettingAndCheckTheirMenuItem)
+{
+    ASSERT_NE(OpenOwnList("U_CMD", kForty), nullptr);
+    CQuoteModeData& data = m_pPane->m_data;
+    struct Case {
+        UINT nID;
+        int* pValue;
+    } cases[] = {
+        {QUOTE_SHOW_TITLE_ID, &data.m_nShowTitle},
+        {QUOTE_SHOW_HEADER_ID, &data.m_nShowHeader},
+        {QUOTE_SHOW_UPDOWN_ID, &data.m_nShowUpDownSymbol},
+        {QUOTE_SHOW_SUTTLE_ID, &data.m_nShowSuttle},
+        {QUOTE_SHOW_SUBTITLE_ID, &data.m_nShowSubTitle},
+    };
+    for (const Case& c : cases) {
+        const int nBefore = *c.pValue;
+        EXPECT_EQ(UpdateOf(m_pPane, c.nID).nChecked, nBefore) << c.nID;
+        m_pPane->SendMessage(WM_COMMAND, c.nID, 0);
+        EXPECT_EQ(*c.pValue, nBefore != 0 ? 0 : 1) << c.nID;
+        EXPECT_EQ(UpdateOf(m_pPane, c.nID).nChecked, *c.pValue) << c.nID;
+        m_pPane->SendMessage(WM_COMMAND, c.nID, 0);
+        EXPECT_EQ(*c.pValue, nBefore) << c.nID;
+    }
+    // The header switch reaches every tile.
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_SHOW_HEADER_ID, 0);
+    CRect rcHeader;
+    m_pPane->GetGrid(0)->GetHeaderRect(&rcHeader);
+    EXPECT_TRUE(rcHeader.IsRectEmpty());
+    // A list of kind 5 has no top bar to switch.
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    EXPECT_FALSE(UpdateOf(m_pPane, QUOTE_SHOW_TITLE_ID).bEnabled);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_SHOW_TITLE_ID, 0);
+    EXPECT_EQ(m_pPane->m_data.m_nShowTitle, 1);
+}
+
+TEST_F(QuotePaneCommandsTest, GridColumnCommandsRetileTheTableAndKeepTheCursorOnScreen)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    EXPECT_EQ(UpdateOf(m_pPane, QUOTE_GRID_COLUMNS_FIRST_ID).nChecked, 1);
+    EXPECT_EQ(UpdateOf(m_pPane, QUOTE_GRID_COLUMNS_FIRST_ID + 2).nChecked, 0);
+    for (int i = 0; i < 35; ++i)
+        m_pPane->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    const int nCursor = m_pPane->GetCurRow();
+    CQuoteGridWnd* pFirst = m_pPane->GetGrid(0);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_GRID_COLUMNS_FIRST_ID, 0);
+    EXPECT_EQ(m_pPane->GetGrid(0), pFirst) << "the current count rebuilds nothing";
+    for (int nColumns : {3, 5, 2}) {
+        m_pPane->SendMessage(WM_COMMAND, QUOTE_GRID_COLUMNS_FIRST_ID + nColumns - 1, 0);
+        EXPECT_EQ(m_pPane->m_data.m_nColumn, nColumns);
+        EXPECT_EQ(m_pPane->GetGridCount(), nColumns);
+        EXPECT_EQ(m_pPane->m_data.m_nGridAlign, 1);
+        EXPECT_EQ(UpdateOf(m_pPane, QUOTE_GRID_COLUMNS_FIRST_ID + nColumns - 1).nChecked, 1);
+        const int nStart = ScreenStart();
+        EXPECT_LE(nStart, nCursor) << nColumns;
+        EXPECT_LT(nCursor, nStart + m_pPane->GetRowsPerScreen()) << nColumns;
+        EXPECT_EQ(m_pPane->GetCurRow(), nCursor);
+    }
+}
+
+TEST_F(QuotePaneCommandsTest, PartialSortTakesItsTwoEntriesAndTheButtonToggles)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    CQuoteModeData& data = m_pPane->m_data;
+    data.m_bPartialSort = true;
+    EXPECT_EQ(UpdateOf(m_pPane, QUOTE_PARTIAL_SORT_ON_ID).nChecked, 1);
+    EXPECT_EQ(UpdateOf(m_pPane, QUOTE_PARTIAL_SORT_OFF_ID).nChecked, 0);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_PARTIAL_SORT_ON_ID, 0);
+    EXPECT_TRUE(data.m_bPartialSort);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_PARTIAL_SORT_OFF_ID, 0);
+    EXPECT_FALSE(data.m_bPartialSort);
+    EXPECT_EQ(UpdateOf(m_pPane, QUOTE_PARTIAL_SORT_OFF_ID).nChecked, 1);
+    EXPECT_EQ(m_pPane->GetPartialSortButton().GetCheck(), 1);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_PARTIAL_SORT_OFF_ID, 0);
+    EXPECT_FALSE(data.m_bPartialSort);
+    for (bool bAfter : {true, false}) {
+        m_pPane->SendMessage(WM_COMMAND, QUOTE_PARTIAL_SORT_BUTTON_CMD, 0);
+        EXPECT_EQ(data.m_bPartialSort, bAfter);
+        EXPECT_EQ(m_pPane->GetPartialSortButton().GetCheck(), bAfter ? 0 : 1);
+    }
+}
+
+TEST_F(QuotePaneCommandsTest, FontCommandsStepTheSizeAndStopAtTheEnds)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    CQuoteModeData& data = m_pPane->m_data;
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_FONT_DEFAULT_ID, 0);
+    const int nDefault = data.GetFontSize();
+    ASSERT_GT(nDefault, 0);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_FONT_LARGER_ID, 0);
+    EXPECT_GT(data.GetFontSize(), nDefault);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_FONT_DEFAULT_ID, 0);
+    EXPECT_EQ(data.GetFontSize(), nDefault);
+    int nLast = -1;
+    for (int i = 0; i < 30 && nLast != data.GetFontSize(); ++i) {
+        nLast = data.GetFontSize();
+        m_pPane->SendMessage(WM_COMMAND, QUOTE_FONT_SMALLER_ID, 0);
+    }
+    EXPECT_EQ(data.GetFontSize(), nLast) << "the smallest size stays";
+    EXPECT_LT(nLast, nDefault);
+}
+
+TEST_F(QuotePaneCommandsTest, KeyCommandsMoveTheCursorLikeTheArrowKeys)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    EXPECT_TRUE(UpdateOf(m_pPane, QUOTE_KEY_DOWN_ID).bEnabled);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_KEY_DOWN_ID, 0);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_KEY_DOWN_ID, 0);
+    EXPECT_EQ(m_pPane->GetCurRow(), 2);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_KEY_UP_ID, 0);
+    EXPECT_EQ(m_pPane->GetCurRow(), 1);
+    ASSERT_NE(Open("", 1, 1), nullptr);
+    EXPECT_FALSE(UpdateOf(m_pPane, QUOTE_KEY_DOWN_ID).bEnabled);
+}
+
+TEST_F(QuotePaneCommandsTest, TheColumnButtonsTakeTheGlyphOfTheirStyleAndARaisedFrameWhileEnabled)
+{
+    struct Case {
+        int nStyle;
+        UINT nID;
+        int nLeft;
+    } cases[] = {{0, 8068, 0}, {0, 8069, 16}, {1, 8068, 32}, {2, 8069, 80}, {4, 8069, 48}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CQuoteColumnButton::GlyphLeft(c.nStyle, c.nID), c.nLeft) << c.nStyle << " " << c.nID;
+
+    ASSERT_TRUE(CColorSet::LoadConfig(COLORSET_RESOURCE_ID));
+    CColorSet colors;
+    colors.SelectStyle(0);
+    ASSERT_NE(colors.GetColor(52), colors.GetColor(53));
+    m_hub.SetColorSet(&colors);
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    m_hub.SetColorSet(NULL);
+    CColorSet* pColors = m_pPane->GetGridColorSet();
+    ASSERT_EQ(pColors, &colors);
+    CQuoteColumnButton& button = m_pPane->GetColumnButton(TRUE);
+    CClientDC screen(m_pPane);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 32, 18));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const CRect rect(0, 0, 32, 18);
+    button.EnableWindow(TRUE);
+    button.DrawButton(&dc, rect, QUOTE_COLUMNS_RIGHT_ID);
+    EXPECT_EQ(dc.GetPixel(0, 0), pColors->GetColor(52));
+    EXPECT_EQ(dc.GetPixel(31, 17), pColors->GetColor(53));
+    // Disabled: the glyph alone, from the strip's lower half.
+    dc.FillSolidRect(&rect, RGB(1, 2, 3));
+    button.EnableWindow(FALSE);
+    button.DrawButton(&dc, rect, QUOTE_COLUMNS_RIGHT_ID);
+    EXPECT_NE(dc.GetPixel(31, 17), pColors->GetColor(53));
+    EXPECT_NE(dc.GetPixel(31, 17), RGB(1, 2, 3)) << "the glyph covers the button";
+    dc.SelectObject(pOld);
+    m_pPane->DestroyWindow();
+    m_pPane = nullptr;
 }

@@ -33,7 +33,7 @@ protected:
         BYTE bTop = 0;
         BYTE bBottom = 0;
         for (int i = 0; i < nRow; ++i)
-            m_pPane->ListEditCursorDown(strCurrent, bTop, bBottom);
+            m_pPane->SelectNextSymbol(strCurrent, bTop, bBottom);
     }
 
     std::string Rows()
@@ -72,18 +72,18 @@ TEST_F(QuotePaneListEditTest, EachEditChangesTheOwnListAndReportsTheCursorRow)
         BYTE bTop;
         BYTE bBottom;
     } cases[] = {
-        {"cursor up", 1, &CQuotePaneWnd::ListEditCursorUp, kFour, "2330.TW", 1, 0},
-        {"cursor down to the last", 2, &CQuotePaneWnd::ListEditCursorDown, kFour, "2308.TW", 0, 1},
-        {"delete", 1, &CQuotePaneWnd::ListEditDelete, "2330.TW,2454.TW,2308.TW", "2454.TW", 0, 0},
-        {"delete the last", 3, &CQuotePaneWnd::ListEditDelete, "2330.TW,2317.TW,2454.TW", "2454.TW", 0, 1},
-        {"move up", 1, &CQuotePaneWnd::ListEditMoveUp, "2317.TW,2330.TW,2454.TW,2308.TW", "2317.TW", 1, 0},
-        {"move down", 1, &CQuotePaneWnd::ListEditMoveDown, "2330.TW,2454.TW,2317.TW,2308.TW", "2317.TW", 0, 0},
-        {"move the last down", 3, &CQuotePaneWnd::ListEditMoveDown, kFour, "2308.TW", 0, 1},
-        {"insert", 1, entered(&CQuotePaneWnd::ListEditInsert, "0050.TW"), "2330.TW,0050.TW,2317.TW,2454.TW,2308.TW",
+        {"cursor up", 1, &CQuotePaneWnd::SelectPrevSymbol, kFour, "2330.TW", 1, 0},
+        {"cursor down to the last", 2, &CQuotePaneWnd::SelectNextSymbol, kFour, "2308.TW", 0, 1},
+        {"delete", 1, &CQuotePaneWnd::DeleteCursorSymbol, "2330.TW,2454.TW,2308.TW", "2454.TW", 0, 0},
+        {"delete the last", 3, &CQuotePaneWnd::DeleteCursorSymbol, "2330.TW,2317.TW,2454.TW", "2454.TW", 0, 1},
+        {"move up", 1, &CQuotePaneWnd::MoveSymbolUp, "2317.TW,2330.TW,2454.TW,2308.TW", "2317.TW", 1, 0},
+        {"move down", 1, &CQuotePaneWnd::MoveSymbolDown, "2330.TW,2454.TW,2317.TW,2308.TW", "2317.TW", 0, 0},
+        {"move the last down", 3, &CQuotePaneWnd::MoveSymbolDown, kFour, "2308.TW", 0, 1},
+        {"insert", 1, entered(&CQuotePaneWnd::InsertSymbolBefore, "0050.TW"), "2330.TW,0050.TW,2317.TW,2454.TW,2308.TW",
             "0050.TW", 0, 0},
-        {"add", 1, entered(&CQuotePaneWnd::ListEditAdd, "0050.TW"), "2330.TW,2317.TW,0050.TW,2454.TW,2308.TW",
+        {"add", 1, entered(&CQuotePaneWnd::InsertSymbolAfter, "0050.TW"), "2330.TW,2317.TW,0050.TW,2454.TW,2308.TW",
             "0050.TW", 0, 0},
-        {"replace", 1, entered(&CQuotePaneWnd::ListEditReplace, "0050.TW"), "2330.TW,0050.TW,2454.TW,2308.TW",
+        {"replace", 1, entered(&CQuotePaneWnd::ReplaceCursorSymbol, "0050.TW"), "2330.TW,0050.TW,2454.TW,2308.TW",
             "0050.TW", 0, 0},
     };
     for (const auto& c : cases) {
@@ -116,7 +116,7 @@ TEST_F(QuotePaneListEditTest, AListedSymbolMovesTheCursorToItWithAMessage)
     CString strCurrent;
     BYTE bTop = 0;
     BYTE bBottom = 0;
-    m_pPane->ListEditAdd(strEntered, strCurrent, bTop, bBottom);
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
     EXPECT_EQ(Rows(), kFour);
     EXPECT_EQ(strCurrent, "2454.TW");
     CString strExpected;
@@ -131,9 +131,9 @@ TEST_F(QuotePaneListEditTest, AListThatIsNotTheUsersOwnStaysAsItIs)
     CString strCurrent;
     BYTE bTop = 0;
     BYTE bBottom = 0;
-    m_pPane->ListEditDelete(strCurrent, bTop, bBottom);
+    m_pPane->DeleteCursorSymbol(strCurrent, bTop, bBottom);
     CString strEntered = "0050.TW";
-    m_pPane->ListEditAdd(strEntered, strCurrent, bTop, bBottom);
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
     EXPECT_EQ(Rows(), kFour);
     EXPECT_EQ(strCurrent, "2330.TW");
     EXPECT_EQ(bTop, 1);

@@ -53,7 +53,8 @@ TEST_F(QuotePaneSideStripTest, ARowListTooLongForTheScreenGetsTheScrollBarAndThe
     pPane->GetPartialSortButton().ShowWindow(SW_SHOW);
     Click(pPane->GetPartialSortButton());
     EXPECT_NE(pPane->m_data.m_bPartialSort, bPartial);
-    EXPECT_EQ(pPane->GetPartialSortButton().GetCheck(), bPartial ? 0 : 1);
+    // Pressed while the whole list sorts as one.
+    EXPECT_EQ(pPane->GetPartialSortButton().GetCheck(), bPartial ? 1 : 0);
 }
 
 TEST_F(QuotePaneSideStripTest, AShortListHasNoStripAndTheTileTakesTheWidth)

@@ -1,0 +1,268 @@
+#include "panes/quote/QuotePaneWnd.h"
+
+#include "app/MucMgr.h"
+#include "app/util/FontMgr2.h"
+#include "app/util/FontRef.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/quote/BackProcDlg.h"
+#include "panes/quote/QuoteModeData.h"
+#include "panes/signal/QuotePaneSignalDataMgr.h"
+#include "quotedata/QuoteCellTexts.h"
+#include "quotedata/StockList.h"
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
+namespace {
+
+constexpr UINT kMessageColumnText = 42058;
+constexpr int kLineGap = 20;
+constexpr int kHeaderGap = 20;
+constexpr int kCellGap = 8;
+
+BOOL IsLeftAlignedField(int nField)
+{
+    static constexpr int kFields[] = {1, 2, 81, 99, 100, 134, 135, 155, 156, 157, 164, QUOTE_SIGNAL_FIELD};
+    return std::find(std::begin(kFields), std::end(kFields), nField) != std::end(kFields);
+}
+
+BOOL IsListItem(int nItem)
+{
+    return nItem >= 0 && nItem < 10000;
+}
+
+} // namespace
+
+CFont* CQuotePaneWnd::GetPrintFont()
+{
+    CFontMgr2* pFonts = GetFontMgr2();
+    CFontRef* pRef = NULL;
+    if (pFonts == NULL || !pFonts->GetDefaultFontRef(pFonts->GetMaxFontSize(), &pRef) || pRef == NULL)
+        return NULL;
+    return pRef->GetFont();
+}
+
+int CQuotePaneWnd::PrintLineHeight()
+{
+    CFont* pFont = GetPrintFont();
+    if (pFont == NULL || m_hWnd == NULL)
+        return 0;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(pFont);
+    const int cy = dc.GetTextExtent("國").cy;
+    dc.SelectObject(pOld);
+    return cy + kLineGap;
+}
+
+void CQuotePaneWnd::ResetPrintState()
+{
+    m_nPrintRows = 0;
+    m_nRowsPerPage = 0;
+    m_nRowPages = 1;
+    m_nColPages = 1;
+    m_PrintTexts.clear();
+    m_arPrintEntry.clear();
+    m_arPrintWidth.clear();
+    m_arColBreak.clear();
+    m_arPrintField.clear();
+}
+
+int CQuotePaneWnd::CalcPrintPages(int nScale, int, int, int cx, int cy, int, LPCSTR)
+{
+    ResetPrintState();
+    const int nLine = PrintLineHeight();
+    if (nLine == 0 || m_pStockList == NULL || GetModeData() == NULL)
+        return 1;
+    nScale = std::max(nScale, 1);
+    m_nPrintRows = m_nRowCount;
+    m_nRowsPerPage = std::max(cy / (nLine * nScale), 1);
+    m_nRowPages = m_nPrintRows / m_nRowsPerPage + (m_nPrintRows % m_nRowsPerPage != 0 ? 1 : 0);
+    // The texts come first, so that each column is as wide as its longest text.
+    PrepareRowsForPrint();
+    m_nColPages = CalcColumnPages(cx, nScale);
+    return std::max(std::max(m_nRowPages, 1) * m_nColPages, 1);
+}
+
+CString CQuotePaneWnd::PrintHeaderText(int nCol)
+{
+    if (nCol >= m_pTitle->GetColumnCount())
+        return LoadResString(kMessageColumnText);
+    return m_pTitle->GetFieldName(0, nCol);
+}
+
+int CQuotePaneWnd::CalcColumnPages(int nPageWidth, int nScale)
+{
+    CFont* pFont = GetPrintFont();
+    if (pFont == NULL || m_arPrintField.empty())
+        return 0;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(pFont);
+    const int nCount = static_cast<int>(m_arPrintField.size());
+    m_arPrintWidth.assign(static_cast<size_t>(nCount), 0);
+    for (int i = 0; i < nCount; ++i) {
+        int nWidth = dc.GetTextExtent(PrintHeaderText(i)).cx + kHeaderGap;
+        for (const std::vector<CString>& texts : m_PrintTexts)
+            nWidth = std::max(nWidth, static_cast<int>(dc.GetTextExtent(texts[static_cast<size_t>(i)]).cx) + kCellGap);
+        m_arPrintWidth[static_cast<size_t>(i)] = nWidth;
+    }
+    dc.SelectObject(pOld);
+    m_arColBreak.assign(1, 0);
+    int nGroups = 1;
+    int nAcc = 1;
+    for (int i = 0; i < nCount; ++i) {
+        const int nWidth = m_arPrintWidth[static_cast<size_t>(i)] * nScale;
+        nAcc += nWidth;
+        // A column wider than the page still gets a group of its own.
+        if (nAcc >= nPageWidth && i > m_arColBreak.back()) {
+            m_arColBreak.push_back(i);
+            nAcc = 1 + nWidth;
+            ++nGroups;
+        }
+    }
+    m_arColBreak.push_back(nCount);
+    return nGroups;
+}
+
+void CQuotePaneWnd::PrepareRowsForPrint()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (m_pStockList == NULL || pData == NULL)
+        return;
+    const int nTitleColumns = m_pTitle->GetColumnCount();
+    for (int i = 0; i < nTitleColumns; ++i)
+        m_arPrintField.push_back(m_pTitle->GetFieldID(0, i));
+    if (pData->m_nShowMessageField != 0)
+        m_arPrintField.push_back(QUOTE_SIGNAL_FIELD);
+    // A request the server did not take would leave the dialog waiting for a Cancel.
+    const CString strItems = BuildSymbolText(0, m_nRowCount, NULL);
+    CBackProcDlg dlg(NULL);
+    if (!strItems.IsEmpty() && dlg.StartBackProc(strItems))
+        dlg.DoModal();
+    m_pStockList->RefreshQuotes(NULL, FALSE);
+    CFont* pFont = GetPrintFont();
+    CClientDC dc(this);
+    CFont* pOld = pFont != NULL ? dc.SelectObject(pFont) : NULL;
+    m_arPrintEntry.assign(static_cast<size_t>(m_nRowCount), -1);
+    for (int nRow = 0; nRow < m_nRowCount; ++nRow) {
+        const int nItem = m_rows[static_cast<size_t>(nRow)].nIndex;
+        CStockKey* pKey = IsListItem(nItem) ? m_pStockList->GetStockKey(nItem) : NULL;
+        if (pKey == NULL)
+            continue;
+        m_arPrintEntry[static_cast<size_t>(nRow)] = static_cast<int>(m_PrintTexts.size());
+        FormatRowForPrint(&dc, pKey, nItem);
+    }
+    if (pOld != NULL)
+        dc.SelectObject(pOld);
+}
+
+void CQuotePaneWnd::FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem)
+{
+    CString strSymbol;
+    m_pStockList->GetSymbolStr(nItem, strSymbol, FALSE);
+    std::vector<CString> texts;
+    for (int nField : m_arPrintField) {
+        CString strText;
+        if (nField == QUOTE_SIGNAL_FIELD) {
+            int nColor = 0;
+            if (m_spSignalData == NULL || !GetSignalCueText(strSymbol, strText, &nColor))
+                strText.Empty();
+        } else {
+            CQuoteCellArgs args;
+            args.pWnd = this;
+            args.pDC = pDC;
+            args.pColorSet = m_pColorSet;
+            args.nField = nField;
+            args.nItem = nItem;
+            args.pKey = pKey;
+            args.pList = m_pStockList;
+            args.pFont = GetPrintFont();
+            args.pCells = m_pCalcService.get();
+            args.rcText = CRect(0, 0, 10000, 100);
+            COLORREF crText = 0;
+            if (!GetQuoteCellText(args, &strText, &crText))
+                strText = "--";
+        }
+        texts.push_back(strText);
+    }
+    m_PrintTexts.push_back(std::move(texts));
+}
+
+const std::vector<CString>* CQuotePaneWnd::GetPrintTexts(int nRow) const
+{
+    if (nRow < 0 || nRow >= static_cast<int>(m_arPrintEntry.size()))
+        return NULL;
+    const int nEntry = m_arPrintEntry[static_cast<size_t>(nRow)];
+    return nEntry >= 0 ? &m_PrintTexts[static_cast<size_t>(nEntry)] : NULL;
+}
+
+void CQuotePaneWnd::PrintAt(CDC* pDC, int nScale, int nPage, CRect rcPage, int dx, int dy)
+{
+    // Without a laid-out table the pane prints as it shows.
+    if (m_arColBreak.size() < 2) {
+        CPaneWnd::PrintAt(pDC, nScale, nPage, rcPage, dx, dy);
+        return;
+    }
+    CFont* pFont = GetPrintFont();
+    const int nLine = PrintLineHeight();
+    if (pDC == NULL || pFont == NULL || m_arPrintField.empty())
+        return;
+    const int nRowPages = std::max(m_nRowPages, 1);
+    const int nGroup = (std::max(nPage, 1) - 1) / nRowPages;
+    // A page past the last group prints nothing.
+    if (nGroup + 1 >= static_cast<int>(m_arColBreak.size()))
+        return;
+    const int nFirst = m_nRowPages == 0 ? 0 : ((std::max(nPage, 1) - 1) % nRowPages) * m_nRowsPerPage;
+    const int c0 = m_arColBreak[static_cast<size_t>(nGroup)];
+    const int c1 = m_arColBreak[static_cast<size_t>(nGroup) + 1];
+    const int nLast = std::min(m_nPrintRows, nFirst + m_nRowsPerPage);
+    CFont* pOld = pDC->SelectObject(pFont);
+    const COLORREF crOldText = pDC->SetTextColor(RGB(0, 0, 0));
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    DrawPrintHeader(pDC, c0, c1, nLine);
+    int y = nLine;
+    for (int nRow = nFirst; nRow < nLast && nRow < m_nRowCount; ++nRow, y += nLine) {
+        const int nItem = m_rows[static_cast<size_t>(nRow)].nIndex;
+        if (!IsListItem(nItem)) {
+            DrawGroupRow(pDC, nRow, y, nLine);
+            continue;
+        }
+        const std::vector<CString>* pTexts = GetPrintTexts(nRow);
+        CRect rc(0, y, 0, y + nLine);
+        for (int c = c0; c < c1; ++c) {
+            rc.right = rc.left + m_arPrintWidth[static_cast<size_t>(c)];
+            DrawPrintCell(pDC, rc, pTexts != NULL ? (*pTexts)[static_cast<size_t>(c)] : CString(), c);
+            rc.left = rc.right;
+        }
+    }
+    pDC->SetBkMode(nOldMode);
+    pDC->SetTextColor(crOldText);
+    pDC->SelectObject(pOld);
+}
+
+void CQuotePaneWnd::DrawPrintHeader(CDC* pDC, int c0, int c1, int nLine)
+{
+    CRect rc(0, 0, 0, nLine);
+    for (int c = c0; c < c1; ++c) {
+        rc.right = rc.left + m_arPrintWidth[static_cast<size_t>(c)];
+        DrawPrintCell(pDC, rc, PrintHeaderText(c), c);
+        rc.left = rc.right;
+    }
+}
+
+void CQuotePaneWnd::DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol)
+{
+    pDC->Draw3dRect(&rc, RGB(0, 0, 0), RGB(0, 0, 0));
+    rc.DeflateRect(1, 1);
+    const UINT nAlign = IsLeftAlignedField(m_arPrintField[static_cast<size_t>(nCol)]) ? DT_LEFT : DT_RIGHT;
+    pDC->DrawText(strText, &rc, nAlign | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+void CQuotePaneWnd::DrawGroupRow(CDC* pDC, int nRow, int y, int nLine)
+{
+    const int nWidth = std::accumulate(m_arPrintWidth.begin(), m_arPrintWidth.end(), 0);
+    CRect rc(0, y, nWidth, y + nLine);
+    pDC->Draw3dRect(&rc, RGB(0, 0, 0), RGB(0, 0, 0));
+    rc.DeflateRect(1, 1);
+    pDC->DrawText(m_rows[static_cast<size_t>(nRow)].strText, &rc, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}

@@ -1,0 +1,124 @@
+#include "tests/panes/quote/QuotePaneFixture.h"
+
+#include "outside/ZNProxy/ZNProxy.h"
+#include "panes/quote/BackProcDlg.h"
+#include "platform/user/ModalResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class QuotePanePrintTest : public CQuotePanePackFixture {
+protected:
+    // Page count for pages of nRows lines and cx wide.
+    int Lay(int nRows, int cx) { return m_pPane->CalcPrintPages(1, 0, 0, cx, nRows * m_pPane->PrintLineHeight() + 1, 0, NULL); }
+
+    // The codes a printed page shows in its first column, read from its pixels is too
+    // much: the rows a page prints come from the same map PrintAt uses.
+    static std::pair<int, int> PageStart(int nPage, int nRowPages, int nRowsPerPage)
+    {
+        return {((nPage - 1) % nRowPages) * nRowsPerPage, (nPage - 1) / nRowPages};
+    }
+};
+
+std::string FirstCodes(int nCount)
+{
+    std::string codes = kForty;
+    size_t nAt = 0;
+    for (int i = 0; i < nCount && nAt != std::string::npos; ++i)
+        nAt = codes.find(',', nAt + 1);
+    return codes.substr(0, nAt);
+}
+
+} // namespace
+
+TEST_F(QuotePanePrintTest, PagesRunDownTheRowsOfOneColumnGroupBeforeTheNext)
+{
+    ASSERT_NE(Open(FirstCodes(25).c_str(), 1, 1), nullptr);
+    ASSERT_GT(m_pPane->PrintLineHeight(), 0);
+    Lay(10, 100000);
+    const std::vector<int> widths = m_pPane->GetPrintWidths();
+    ASSERT_EQ(widths.size(), 6u);
+    // A page as wide as the first three columns and a bit: the fourth starts a group.
+    const int cx = widths[0] + widths[1] + widths[2] + 2;
+    const int nPages = Lay(10, cx);
+    std::vector<int> breaks = {0};
+    int nAcc = 1;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        nAcc += widths[i];
+        if (nAcc >= cx && static_cast<int>(i) > breaks.back()) {
+            breaks.push_back(static_cast<int>(i));
+            nAcc = 1 + widths[i];
+        }
+    }
+    breaks.push_back(static_cast<int>(widths.size()));
+    EXPECT_EQ(m_pPane->GetPrintColBreaks(), breaks);
+    ASSERT_EQ(m_pPane->GetPrintRowsPerPage(), 10);
+    EXPECT_EQ(m_pPane->GetPrintRowPages(), 3);
+    EXPECT_EQ(m_pPane->GetPrintColPages(), static_cast<int>(breaks.size()) - 1);
+    EXPECT_EQ(nPages, 3 * m_pPane->GetPrintColPages());
+    EXPECT_EQ(PageStart(4, 3, 10), std::make_pair(0, 1));
+    EXPECT_EQ(PageStart(3, 3, 10), std::make_pair(20, 0));
+    // Every row prints its own symbol's texts.
+    const std::vector<CQuoteRow>& rows = m_pPane->GetRows();
+    for (int nRow = 0; nRow < 25; ++nRow) {
+        const std::vector<CString>* pTexts = m_pPane->GetPrintTexts(nRow);
+        ASSERT_NE(pTexts, nullptr) << nRow;
+        EXPECT_EQ((*pTexts)[0], rows[static_cast<size_t>(nRow)].strSymbol.Left((*pTexts)[0].GetLength())) << nRow;
+        EXPECT_NE((*pTexts)[0], "") << nRow;
+    }
+    // A page past the last group draws nothing, and no page reads past the breaks.
+    CClientDC dc(m_pPane);
+    for (int nPage : {1, 4, nPages, nPages + 1, nPages * 4})
+        m_pPane->PrintAt(&dc, 1, nPage, CRect(), 0, 0);
+}
+
+TEST_F(QuotePanePrintTest, ASubTitleRowShiftsNoRowsTextsAndAnEmptyListPrintsOnePage)
+{
+    ASSERT_NE(OpenOwnList("U_PRINT", "電子:,2330.TW,2317.TW,金融:,2881.TW,2882.TW"), nullptr);
+    ASSERT_EQ(m_pPane->GetRows().size(), 6u);
+    Lay(10, 100000);
+    const std::vector<CQuoteRow>& rows = m_pPane->GetRows();
+    for (int nRow = 0; nRow < 6; ++nRow) {
+        const std::vector<CString>* pTexts = m_pPane->GetPrintTexts(nRow);
+        if (!rows[static_cast<size_t>(nRow)].IsSymbolRow()) {
+            EXPECT_EQ(pTexts, nullptr) << nRow;
+            continue;
+        }
+        ASSERT_NE(pTexts, nullptr) << nRow;
+        EXPECT_EQ(rows[static_cast<size_t>(nRow)].strSymbol.Find((*pTexts)[0]), 0) << nRow;
+    }
+    ASSERT_NE(OpenOwnList("U_EMPTY", ""), nullptr);
+    EXPECT_EQ(Lay(10, 100000), 1);
+    CClientDC dc(m_pPane);
+    m_pPane->PrintAt(&dc, 1, 1, CRect(), 0, 0);
+}
+
+TEST_F(QuotePanePrintTest, TheTablePrintWaitsForTheServersBackProcessing)
+{
+    ASSERT_NE(Open(FirstCodes(3).c_str(), 1, 1), nullptr);
+    TakeServerRecords();
+    // The server numbers its requests: the print's is the next one.
+    const int nRequest = ZNBackProcAllItems("2330.TW") + 1;
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        if (request.kind != ZUL_MODAL_DIALOG)
+            return false;
+        // The hub's part: the server's record of the request goes on to the dialog.
+        if (++nDialogs > 1) {
+            ::PostMessage(request.hwnd, WM_COMMAND, IDCANCEL, 0);
+            return false;
+        }
+        const ZNBackProcStatus finished {3, 3, nRequest, 1};
+        ::SendMessage(request.hwnd, WM_ZUL_QUOTEDATA, ZNS_BackProcStatus, reinterpret_cast<LPARAM>(&finished));
+        return false;
+    });
+    EXPECT_EQ(Lay(10, 100000), 1);
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_NE(m_pPane->GetPrintTexts(0), nullptr);
+}
