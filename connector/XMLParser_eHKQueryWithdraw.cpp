@@ -3,13 +3,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "AID", 1, 0, -1 },
-    { "OID", 1, 1, -1 },
-    { "FuncID", 1, 2, -1 },
-    { "TDate", 1, 3, -1 },
-    { "TTime", 1, 4, -1 },
-    { "Currency", 1, 5, -1 },
-    { "Amount", 1, 6, -1 },
+    HK_WITHDRAWAL_LIST_FIELDS,
     { "ConfirmDate", 1, 7, -1 },
     { "Status", 1, 8, -1 },
     { "ConfirmTime", 1, 9, -1 },

@@ -31,16 +31,6 @@ std::string Cell(const std::vector<std::string>& cells, size_t nIndex)
     return nIndex < cells.size() ? cells[nIndex] : std::string();
 }
 
-bool IsWholePositive(const std::string& text)
-{
-    if (text.empty() || text.size() > 12)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return std::atoll(text.c_str()) > 0;
-}
-
 bool InRange(const std::string& date, const std::string& from, const std::string& to)
 {
     return (from.empty() || date >= from) && (to.empty() || date <= to);
@@ -174,7 +164,7 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Place(const std::string& account, con
         *pError = "no such Hong Kong stock";
     else if (order.strSide != "B" && order.strSide != "S")
         *pError = "the side is neither buy nor sell";
-    else if (!IsWholePositive(shares) || std::atoll(shares.c_str()) % nLot != 0)
+    else if (!BrokerSimIsWholePositive(shares) || std::atoll(shares.c_str()) % nLot != 0)
         *pError = "the quantity is not whole board lots of " + Number(nLot);
     else if (order.strPriceType == "0" && !(order.dPrice > 0))
         *pError = "a limit order needs a price";
@@ -291,7 +281,7 @@ std::string CBrokerSimHKDesk::FillRow(const std::string& account, const Fill& fi
 std::string CBrokerSimHKDesk::Withdraw(const std::string& account, const CBrokerSimRequest& request)
 {
     const std::string amount = request.Field("p1");
-    if (!IsWholePositive(amount))
+    if (!BrokerSimIsWholePositive(amount))
         return std::string();
     Withdrawal withdrawal;
     withdrawal.strOID = "HW" + Number(m_nNext++);
