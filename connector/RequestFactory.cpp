@@ -43,6 +43,10 @@
 #include "connector/XMLParser_TransMoneyDetail.h"
 #include "connector/XMLParser_TransMoneyTotal.h"
 #include "connector/XMLParser_UnGains.h"
+#include "connector/XMLParser_eHKBankBalance.h"
+#include "connector/XMLParser_eHKBankBalance2.h"
+#include "connector/XMLParser_eHKBankBalance2NoResult.h"
+#include "connector/XMLParser_eHKBankBalance2TimeOut.h"
 #include "connector/XMLParser_eHKBankID.h"
 #include "connector/XMLParser_eHKCancelPreDelete.h"
 #include "connector/XMLParser_eHKHisMatch.h"
@@ -270,6 +274,11 @@ const FactoryRow kHKRows[] = {
     { 16, &Create<CXMLParser_eHKWithdrawCancel> },
     { 17, &Create<CXMLParser_eHKQueryHisWithdraw> },
     { 18, &Create<CXMLParser_eHKQueryWithdraw> },
+    // The bank balance, then the caller's polls until it answers.
+    { 19, &Create<CXMLParser_eHKBankBalance> },
+    { 20, &Create<CXMLParser_eHKBankBalance2> },
+    { 21, &Create<CXMLParser_eHKBankBalance2NoResult> },
+    { 22, &Create<CXMLParser_eHKBankBalance2TimeOut> },
 };
 
 template <size_t N>

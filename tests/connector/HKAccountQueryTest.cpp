@@ -183,6 +183,10 @@ TEST(HKAccountQuery, EveryHongKongKindHasItsPageAndAddress)
         { 16, "eHKWithdrawCancel.aspx", false },
         { 17, "eHKQueryHisWithdraw.aspx", false },
         { 18, "eHKQueryWithdraw.aspx", true },
+        { 19, "eHKBankBalance.aspx", false },
+        { 20, "eHKBankBalance2.aspx", false },
+        { 21, "eHKBankBalance2.aspx", false },
+        { 22, "eHKBankBalance2.aspx", false },
         { 3, NULL, false },
         { 26, NULL, false },
     };
