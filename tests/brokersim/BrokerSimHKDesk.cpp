@@ -11,8 +11,9 @@
 namespace {
 
 const char kRefusedCode[] = "H001";
-const char kBankRows[] = "<Row BrokerBankID='004' BrokerBankName='HSBC' BrokerBankAcc='004-500-123456-001'"
-                         " InvestBankID='024' InvestBankName='Hang Seng Bank' InvestBankAcc='024-282-765432-883' />";
+// The account's bank accounts, as the bank account page and the balance's account row give them.
+const char kBankAttributes[] = " BrokerBankID='004' BrokerBankName='HSBC' BrokerBankAcc='004-500-123456-001'"
+                               " InvestBankID='024' InvestBankName='Hang Seng Bank' InvestBankAcc='024-282-765432-883'";
 
 std::string Number(long long nValue)
 {
@@ -45,7 +46,8 @@ bool CBrokerSimHKDesk::Serves(const std::string& page)
     static const char* const kPages[] = { "eHKOrder.aspx", "eHKModifyOrder.aspx", "eHKCancelPreDelete.aspx",
         "eHKMultiOrder.aspx", "eHKMultiCancelOrder.aspx", "eHKQueryAll.aspx", "eHKQueryHisOrder.aspx",
         "eHKMatch.aspx", "eHKHisMatch.aspx", "eHKTrans.aspx", "eHKBankID.aspx", "eHKWithdraw.aspx",
-        "eHKWithdrawCancel.aspx", "eHKQueryWithdraw.aspx", "eHKQueryHisWithdraw.aspx" };
+        "eHKWithdrawCancel.aspx", "eHKQueryWithdraw.aspx", "eHKQueryHisWithdraw.aspx", "eHKBankBalance.aspx",
+        "eHKBankBalance2.aspx" };
     for (const char* pszPage : kPages)
         if (page == pszPage)
             return true;
@@ -120,7 +122,17 @@ std::string CBrokerSimHKDesk::Answer(const CBrokerSimRequest& request)
                 rows += FillRow(account, fill);
         }
     } else if (page == "eHKBankID.aspx") {
-        rows = kBankRows;
+        rows = std::string("<Row") + kBankAttributes + " />";
+    } else if (page == "eHKBankBalance.aspx") {
+        const std::string cookie = "CK" + Number(m_nNext++);
+        m_balancePolls[cookie] = { account, m_nBalancePolls };
+        return head + BalanceRows(account, cookie) + "</Result>";
+    } else if (page == "eHKBankBalance2.aspx") {
+        auto found = m_balancePolls.find(request.Field("p1"));
+        if (found == m_balancePolls.end())
+            error = "no such balance request waits";
+        else
+            return head + BalanceRows(std::string(found->second.first), std::string(found->first)) + "</Result>";
     } else if (page == "eHKWithdraw.aspx") {
         rows = Withdraw(account, request);
         if (rows.empty())
@@ -145,6 +157,34 @@ std::string CBrokerSimHKDesk::Answer(const CBrokerSimRequest& request)
         return head + "<Error" + BrokerSimAttribute("Code", kRefusedCode) + BrokerSimAttribute("Msg", error)
             + " /></Result>";
     return head + "<Data>" + rows + "</Data></Result>";
+}
+
+void CBrokerSimHKDesk::SetBalancePolls(int nPolls)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nBalancePolls = nPolls;
+}
+
+// Takes copies: the answer forgets the cookie.
+std::string CBrokerSimHKDesk::BalanceRows(const std::string account, const std::string cookie)
+{
+    auto found = m_balancePolls.find(cookie);
+    if (found->second.second > 0) {
+        --found->second.second;
+        return "<Data><Row" + BrokerSimAttribute("Cookie", cookie) + " /></Data>";
+    }
+    m_balancePolls.erase(found);
+    const std::string today = Now("%Y%m%d");
+    std::string rows;
+    for (const char* pszCurrency : { "HKD", "USD" })
+        rows += "<Row" + BrokerSimAttribute("AID", account) + BrokerSimAttribute("Currency", pszCurrency)
+            + BrokerSimAttribute("Balance", std::string(pszCurrency) == "HKD" ? "250000" : "8000")
+            + BrokerSimAttribute("BuyingPower", std::string(pszCurrency) == "HKD" ? "240000" : "8000")
+            + BrokerSimAttribute("TDate", today) + BrokerSimAttribute("Type", "1") + BrokerSimAttribute("Market", "HK")
+            + BrokerSimAttribute("T-2", "0") + BrokerSimAttribute("T-1", "0") + BrokerSimAttribute("T1", "0")
+            + BrokerSimAttribute("T2", "0") + BrokerSimAttribute("ConfirmDate", today)
+            + BrokerSimAttribute("ConfirmTime", Now("%H%M%S")) + " />";
+    return "<Data>" + rows + "</Data><Account><Row" + kBankAttributes + " BankUrl='https://bank.test/' /></Account>";
 }
 
 CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Place(const std::string& account, const std::vector<std::string>& cells,

@@ -7,7 +7,10 @@
 // cancellations (eHKModifyOrder.aspx, eHKMultiCancelOrder.aspx) cut what
 // still works. The day's and past orders, fills and the settled-trade
 // statement are read from what it keeps; the bank accounts come from a
-// fixture and withdrawals are kept per account.
+// fixture and withdrawals are kept per account. A bank balance
+// (eHKBankBalance.aspx) answers with a cookie, and its polls
+// (eHKBankBalance2.aspx) with the balance rows once the cookie has been
+// polled the settable number of times.
 //
 // An order's cells: trade type, symbol, order type, side, price type ("0"
 // limit, "1" market), price, shares, and for several orders the side in
@@ -76,6 +79,8 @@ public:
         bool bCancelled = false;
     };
     std::vector<Order> GetOrders(const std::string& account);
+    // How many polls a bank balance takes before its rows come back.
+    void SetBalancePolls(int nPolls);
 
     // What the desk keeps, for the service's store; Load takes back what
     // Save wrote, in place of what the desk held.
@@ -100,10 +105,15 @@ private:
     std::string Withdraw(const std::string& account, const CBrokerSimRequest& request);
     std::string WithdrawalRow(const std::string& account, const Withdrawal& withdrawal) const;
     std::string Now(const char* format) const;
+    // Under m_mutex: the cookie row while the poll is early, else the balance.
+    std::string BalanceRows(std::string account, std::string cookie);
 
     CBrokerSimMarket& m_market;
     CBrokerSimBook& m_book;
     std::mutex m_mutex;
     std::map<std::string, Account> m_accounts;
+    // The polls each cookie still waits for, and the account it is for.
+    std::map<std::string, std::pair<std::string, int>> m_balancePolls;
+    int m_nBalancePolls = 2;
     int m_nNext = 1;
 };

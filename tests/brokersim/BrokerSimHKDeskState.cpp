@@ -22,6 +22,13 @@ void CBrokerSimHKDesk::Save(pugi::xml_node node)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     node.append_attribute("Next") = m_nNext;
+    node.append_attribute("BalancePolls") = m_nBalancePolls;
+    for (const auto& [cookie, poll] : m_balancePolls) {
+        pugi::xml_node row = node.append_child("BalancePoll");
+        row.append_attribute("Cookie") = cookie.c_str();
+        row.append_attribute("Account") = poll.first.c_str();
+        row.append_attribute("Left") = poll.second;
+    }
     for (const auto& [key, account] : m_accounts) {
         pugi::xml_node entry = node.append_child("Account");
         entry.append_attribute("ID") = key.c_str();
@@ -56,6 +63,11 @@ void CBrokerSimHKDesk::Load(pugi::xml_node node)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_accounts.clear();
     m_nNext = node.attribute("Next").as_int(1);
+    m_nBalancePolls = node.attribute("BalancePolls").as_int(2);
+    m_balancePolls.clear();
+    for (pugi::xml_node row : node.children("BalancePoll"))
+        m_balancePolls[row.attribute("Cookie").as_string()]
+            = { row.attribute("Account").as_string(), row.attribute("Left").as_int() };
     for (pugi::xml_node entry : node.children("Account")) {
         Account& account = m_accounts[entry.attribute("ID").as_string()];
         for (pugi::xml_node row : entry.children("Order")) {

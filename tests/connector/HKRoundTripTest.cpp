@@ -136,3 +136,31 @@ TEST_F(HKRoundTrip, SeveralOrdersAnswerEachRowAndWithdrawalsListWhereTheyAreAske
     ASSERT_EQ(Ask(14, {}, result), 1) << result.GetString();
     EXPECT_NE(result.Find("F5='024-282-765432-883'"), -1) << result.GetString();
 }
+
+// The balance comes back after the service's two polls, with the account's
+// bank accounts as the summary.
+TEST_F(HKRoundTrip, TheBankBalanceAsksForTwoPollsAndThenAnswers)
+{
+    InitAddresses(true);
+    CString result;
+    ASSERT_EQ(Ask(19, {}, result), 2) << result.GetString();
+    EXPECT_NE(LastPath().find("/hk/eHKBankBalance.aspx"), std::string::npos) << LastPath();
+    EXPECT_EQ(m_sim.GetLastRequest().Field("u0"), "9801234");
+    for (int nPoll = 0; nPoll < 3; ++nPoll) {
+        const std::string text = result.GetString();
+        const size_t nAt = text.find("CK");
+        ASSERT_NE(nAt, std::string::npos) << text;
+        const std::string cookie = text.substr(nAt, text.find_first_not_of("CK0123456789", nAt) - nAt);
+        const int nAnswer = Ask(20, { { "0", cookie } }, result);
+        EXPECT_EQ(m_sim.GetLastRequest().Field("p1"), cookie);
+        if (nPoll < 1) {
+            ASSERT_EQ(nAnswer, 2) << result.GetString();
+            continue;
+        }
+        ASSERT_EQ(nAnswer, 1) << result.GetString();
+        EXPECT_NE(result.Find("F0='9801234'"), -1) << result.GetString();
+        EXPECT_NE(result.Find("F2='USD'"), -1) << result.GetString();
+        break;
+    }
+}
+
