@@ -92,7 +92,7 @@ BOOL CXMLParser_eHKBankBalance::ParseHeader(LPCTSTR lpszReply)
     return TRUE;
 }
 
-void CXMLParser_eHKBankBalance::AddBalanceRecord(const Row& row, BOOL bKindFields, CTradeResult* pResult)
+void CXMLParser_eHKBankBalance::AddBalanceRecord(const Row& row, BOOL bKindFields, CTradeResult& result)
 {
     CStringArray fields;
     const CString none;
@@ -115,31 +115,31 @@ void CXMLParser_eHKBankBalance::AddBalanceRecord(const Row& row, BOOL bKindField
         fields.Add(row[kTMinus1]);
         fields.Add(row[kTMinus2]);
     }
-    pResult->AddRecordFromList(fields);
+    result.AddRecordFromList(fields);
 }
 
-void CXMLParser_eHKBankBalance::AskFollowUp(const CString& cookie, CTradeResult* pResult)
+void CXMLParser_eHKBankBalance::AddBalanceRecords(BOOL bKindFields, CTradeResult& result) const
 {
-    CStringArray echo;
-    echo.Add("5");
-    echo.Add("20");
-    echo.Add("0");
-    echo.Add(cookie);
-    pResult->SetEcho(100, echo);
+    result.SetServerTime(m_strServerTime);
+    for (const Row& row : m_rows) {
+        if (!row[kCookie].IsEmpty()) {
+            CStringArray echo;
+            echo.Add("5");
+            echo.Add("20");
+            echo.Add("0");
+            echo.Add(row[kCookie]);
+            result.SetEcho(100, echo);
+            return;
+        }
+        AddBalanceRecord(row, bKindFields, result);
+    }
 }
 
 BOOL CXMLParser_eHKBankBalance::ParseBody(CTradeResult* pResult)
 {
     if (pResult == NULL)
         return TRUE;
-    pResult->SetServerTime(m_strServerTime);
-    for (const Row& row : m_rows) {
-        if (!row[kCookie].IsEmpty()) {
-            AskFollowUp(row[kCookie], pResult);
-            break;
-        }
-        AddBalanceRecord(row, TRUE, pResult);
-    }
+    AddBalanceRecords(TRUE, *pResult);
     CStringArray summary;
     for (int i = 0; i < 7; ++i)
         summary.Add(i < m_account.GetSize() ? m_account[i] : CString());

@@ -45,17 +45,16 @@ protected:
     };
     typedef std::array<CString, kRowTexts> Row;
 
-    // The balance fields of a row; with bKindFields the market, type and
-    // the two settlement amounts as well.
-    static void AddBalanceRecord(const Row& row, BOOL bKindFields, CTradeResult* pResult);
-    // Turns the result into the follow-up request carrying the cookie.
-    static void AskFollowUp(const CString& cookie, CTradeResult* pResult);
-
-    std::vector<Row> m_rows;
+    // A record of balance fields per row up to the first cookie row, which
+    // turns the result into the follow-up request carrying its cookie. With
+    // bKindFields the market, type and the two settlement amounts as well.
+    void AddBalanceRecords(BOOL bKindFields, CTradeResult& result) const;
 
 private:
+    static void AddBalanceRecord(const Row& row, BOOL bKindFields, CTradeResult& result);
     // FALSE where a strict attribute is missing: the row stops there.
     static BOOL ReadBalance(pugi::xml_node node, Row& row);
 
+    std::vector<Row> m_rows;
     CStringArray m_account; // BrokerBankID to BankUrl
 };

@@ -33,15 +33,7 @@ BOOL CXMLParser_eHKBankBalance2::Prepare(int, LPCTSTR lpszServer, const TSAccoun
 
 BOOL CXMLParser_eHKBankBalance2::ParseBody(CTradeResult* pResult)
 {
-    if (pResult == NULL)
-        return TRUE;
-    pResult->SetServerTime(m_strServerTime);
-    for (const Row& row : m_rows) {
-        if (!row[kCookie].IsEmpty()) {
-            AskFollowUp(row[kCookie], pResult);
-            return TRUE;
-        }
-        AddBalanceRecord(row, FALSE, pResult);
-    }
+    if (pResult != NULL)
+        AddBalanceRecords(FALSE, *pResult);
     return TRUE;
 }
