@@ -43,7 +43,26 @@
 #include "connector/XMLParser_TransMoneyDetail.h"
 #include "connector/XMLParser_TransMoneyTotal.h"
 #include "connector/XMLParser_UnGains.h"
+#include "connector/XMLParser_eHKBankBalance.h"
+#include "connector/XMLParser_eHKBankBalance2.h"
+#include "connector/XMLParser_eHKBankBalance2NoResult.h"
+#include "connector/XMLParser_eHKBankBalance2TimeOut.h"
+#include "connector/XMLParser_eHKBankID.h"
+#include "connector/XMLParser_eHKCancelPreDelete.h"
+#include "connector/XMLParser_eHKHisMatch.h"
+#include "connector/XMLParser_eHKMatch.h"
+#include "connector/XMLParser_eHKModifyOrder.h"
+#include "connector/XMLParser_eHKMultiCancelOrder.h"
+#include "connector/XMLParser_eHKMultiOrder.h"
+#include "connector/XMLParser_eHKOrder.h"
+#include "connector/XMLParser_eHKQueryAll.h"
+#include "connector/XMLParser_eHKQueryHisOrder.h"
+#include "connector/XMLParser_eHKQueryHisWithdraw.h"
+#include "connector/XMLParser_eHKQueryWithdraw.h"
 #include "connector/XMLParser_eHKRtPosition.h"
+#include "connector/XMLParser_eHKTrans.h"
+#include "connector/XMLParser_eHKWithdraw.h"
+#include "connector/XMLParser_eHKWithdrawCancel.h"
 #include "connector/XMLParser_eIExecute.h"
 #include "connector/XMLParser_eIOrderCancel.h"
 #include "connector/XMLParser_eIOrderMultiCancel.h"
@@ -100,6 +119,13 @@ template <int FullFields>
 CXMLParser* CreateFutPosition()
 {
     return new CXMLParser_efPosition(FullFields);
+}
+
+// The Hong Kong positions' every field (1) or the stocks only (0).
+template <int FullFields>
+CXMLParser* CreateHKPosition()
+{
+    return new CXMLParser_eHKRtPosition(FullFields);
 }
 
 struct FactoryRow {
@@ -231,7 +257,28 @@ const FactoryRow kCrossRows[] = {
 };
 
 const FactoryRow kHKRows[] = {
-    { 7, &Create<CXMLParser_eHKRtPosition> },
+    { 1, &Create<CXMLParser_eHKOrder> },
+    { 2, &Create<CXMLParser_eHKModifyOrder> },
+    { 10, &Create<CXMLParser_eHKMultiOrder> },
+    { 11, &Create<CXMLParser_eHKMultiCancelOrder> },
+    { 23, &Create<CXMLParser_eHKCancelPreDelete> },
+    { 24, &Create<CXMLParser_eHKQueryAll> },
+    { 8, &Create<CXMLParser_eHKQueryHisOrder> },
+    { 5, &Create<CXMLParser_eHKMatch> },
+    { 9, &Create<CXMLParser_eHKHisMatch> },
+    { 6, &Create<CXMLParser_eHKTrans> },
+    { 7, &CreateHKPosition<1> },
+    { 25, &CreateHKPosition<0> },
+    { 14, &Create<CXMLParser_eHKBankID> },
+    { 15, &Create<CXMLParser_eHKWithdraw> },
+    { 16, &Create<CXMLParser_eHKWithdrawCancel> },
+    { 17, &Create<CXMLParser_eHKQueryHisWithdraw> },
+    { 18, &Create<CXMLParser_eHKQueryWithdraw> },
+    // The bank balance, then the caller's polls until it answers.
+    { 19, &Create<CXMLParser_eHKBankBalance> },
+    { 20, &Create<CXMLParser_eHKBankBalance2> },
+    { 21, &Create<CXMLParser_eHKBankBalance2NoResult> },
+    { 22, &Create<CXMLParser_eHKBankBalance2TimeOut> },
 };
 
 template <size_t N>

@@ -1,15 +1,16 @@
 // CXMLParser_eHKRtPosition: a Hong Kong securities account's current
-// positions per stock from "eHKRtPosition.aspx", as result records sorted
-// by symbol: the previous quantity, the net quantity, the bought and sold
-// ordered and filled quantities, currency, name, trade type and the
-// stopped quantity.
+// positions per stock from "eHKRtPosition.aspx", sorted by symbol, each also
+// left in the mirror as a position record. With full fields the records
+// carry the previous quantity, the net quantity, the bought and sold ordered
+// and filled quantities, currency, name, trade type and the stopped
+// quantity; without, only the trade type, symbol and name.
 #pragma once
 
 #include "connector/XMLParser.h"
 
 class CXMLParser_eHKRtPosition : public CXMLParser {
 public:
-    CXMLParser_eHKRtPosition() = default;
+    explicit CXMLParser_eHKRtPosition(int nFullFields) : m_nFullFields(nFullFields) {}
     ~CXMLParser_eHKRtPosition() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
@@ -18,4 +19,7 @@ public:
     BOOL IsXmlReply() const override { return TRUE; }
     BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
+
+private:
+    int m_nFullFields;
 };

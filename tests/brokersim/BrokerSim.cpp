@@ -104,7 +104,7 @@ void ClockKey(int* pDate, int* pIndex)
 
 CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
     : m_limits(limits), m_front(limits), m_book(m_market), m_desk(m_market, m_book),
-      m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder())
+      m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_hkDesk(m_market, m_book), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder())
 {
 }
 
@@ -214,6 +214,12 @@ std::vector<CBrokerSimOrderDesk::Order> CBrokerSim::GetDeskOrders(const std::str
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_desk.GetOrders(account);
+}
+
+std::vector<CBrokerSimHKDesk::Order> CBrokerSim::GetHKOrders(const std::string& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_hkDesk.GetOrders(account);
 }
 
 std::vector<CBrokerSimRequest> CBrokerSim::GetRequests() const
@@ -375,6 +381,7 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
     m_desk.Load(state.child("Desk"));
     m_condDesk.Load(state.child("CondDesk"));
     m_ledger.Load(state.child("Ledger"));
+    m_hkDesk.Load(state.child("HKDesk"));
     return true;
 }
 
@@ -388,6 +395,7 @@ void CBrokerSim::Keep()
     m_desk.Save(state.append_child("Desk"));
     m_condDesk.Save(state.append_child("CondDesk"));
     m_ledger.Save(state.append_child("Ledger"));
+    m_hkDesk.Save(state.append_child("HKDesk"));
     if (!m_store.Save({{"state", BrokerSimDocText(doc)}}))
         std::fprintf(stderr, "brokersim: the state could not be kept\n");
 }
@@ -399,6 +407,7 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
     m_desk.FillResting();
     // Conditional orders are sent as the market reaches them, and fill on.
     m_condDesk.TriggerWaiting();
+    m_hkDesk.FillWorking();
     auto queued = m_queued.find(page);
     if (queued != m_queued.end() && !queued->second.empty()) {
         CBrokerSimReply reply = queued->second.front();
@@ -421,6 +430,8 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
         return CBrokerSimReply::Xml(m_condDesk.Answer(request));
     if (CBrokerSimLedger::Serves(page))
         return CBrokerSimReply::Xml(m_ledger.Answer(request));
+    if (CBrokerSimHKDesk::Serves(page))
+        return CBrokerSimReply::Xml(m_hkDesk.Answer(request));
     if (page == "eQueryTrade.aspx")
         return CBrokerSimReply::Xml(m_desk.TradeQueryPage(request.Field("u0")));
     if (page == "efQueryTrade.aspx")

@@ -15,6 +15,7 @@
 #include "tests/brokersim/BrokerSimFiles.h"
 #include "tests/brokersim/BrokerSimFixturePages.h"
 #include "tests/brokersim/BrokerSimFront.h"
+#include "tests/brokersim/BrokerSimHKDesk.h"
 #include "tests/brokersim/BrokerSimHtmlPages.h"
 #include "tests/brokersim/BrokerSimLedger.h"
 #include "tests/brokersim/BrokerSimLimits.h"
@@ -99,6 +100,7 @@ public:
     bool SetStore(const std::string& path, std::string* pError);
     // The orders the desk keeps for an account.
     std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
+    std::vector<CBrokerSimHKDesk::Order> GetHKOrders(const std::string& account);
 
     // The record: the latest requests within the limits, oldest first.
     std::vector<CBrokerSimRequest> GetRequests() const;
@@ -150,6 +152,7 @@ private:
     CBrokerSimOrderDesk m_desk;
     CBrokerSimCondDesk m_condDesk;
     CBrokerSimLedger m_ledger;
+    CBrokerSimHKDesk m_hkDesk;
     CBrokerSimFixturePages m_fixturePages;
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;

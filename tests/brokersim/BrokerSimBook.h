@@ -119,6 +119,9 @@ public:
     static Holdings StartingHKBook();
     // A Hong Kong account's holdings, its starting book for one not seen yet.
     Holdings GetHKHoldings(const std::string& account);
+    // A Hong Kong order taken (SHARES > 0) or cut (< 0), and a fill of it.
+    void HKOrdered(const std::string& account, const std::string& symbol, char cSide, long long nShares);
+    void HKFilled(const std::string& account, const std::string& symbol, char cSide, long long nShares);
     // The book new accounts start from from now on.
     void SetStartingBook(const Holdings& book);
     // A book as text, a holding a line: "SYMBOL FAMILY SHARES" with FAMILY
@@ -151,6 +154,8 @@ private:
     // symbol with what stands for it.
     std::string CreditPage(const std::string& account);
     std::string HKPositionsPage(const std::string& account);
+    // Under m_mutex.
+    Holdings& HKAccountOf(const std::string& account);
     // The connector's form of the credit page: one row of the account's
     // figures, Info0 to Info4.
     std::string CreditFiguresPage(const std::string& account);

@@ -1,5 +1,5 @@
-// The Hong Kong account's side of the book: its starting holdings and its
-// positions page.
+// The Hong Kong account's side of the book: its starting holdings, what its
+// orders and fills move, and its positions page.
 #include "tests/brokersim/BrokerSimBook.h"
 
 #include "tests/brokersim/BrokerSimMarket.h"
@@ -13,13 +13,32 @@ CBrokerSimBook::Holdings CBrokerSimBook::StartingHKBook()
     return book;
 }
 
-CBrokerSimBook::Holdings CBrokerSimBook::GetHKHoldings(const std::string& account)
+CBrokerSimBook::Holdings& CBrokerSimBook::HKAccountOf(const std::string& account)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_hkAccounts.find(account);
     if (found == m_hkAccounts.end())
         found = m_hkAccounts.emplace(account, StartingHKBook()).first;
     return found->second;
+}
+
+CBrokerSimBook::Holdings CBrokerSimBook::GetHKHoldings(const std::string& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return HKAccountOf(account);
+}
+
+void CBrokerSimBook::HKOrdered(const std::string& account, const std::string& symbol, char cSide, long long nShares)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Quantities& cash = HKAccountOf(account)[symbol][Cash];
+    (cSide == 'B' ? cash.nBoughtOrdered : cash.nSoldOrdered) += nShares;
+}
+
+void CBrokerSimBook::HKFilled(const std::string& account, const std::string& symbol, char cSide, long long nShares)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Quantities& cash = HKAccountOf(account)[symbol][Cash];
+    (cSide == 'B' ? cash.nBoughtFilled : cash.nSoldFilled) += nShares;
 }
 
 std::string CBrokerSimBook::HKPositionsPage(const std::string& account)

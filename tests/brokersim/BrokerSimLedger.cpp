@@ -33,16 +33,6 @@ const Bank* FindBank(const std::string& no, const std::string& account)
     return nullptr;
 }
 
-bool IsWholePositive(const std::string& text)
-{
-    if (text.empty() || text.size() > 12)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return std::atoll(text.c_str()) > 0;
-}
-
 std::string Number(long long nValue)
 {
     return std::to_string(nValue);
@@ -133,7 +123,7 @@ std::string CBrokerSimLedger::Apply(const std::string& account, const CBrokerSim
 {
     const std::string amount = request.Field("p1");
     const Bank* pBank = FindBank(request.Field("p2"), request.Field("p3"));
-    if (pBank == nullptr || !IsWholePositive(amount) || std::atoll(amount.c_str()) > Withdrawable(account))
+    if (pBank == nullptr || !BrokerSimIsWholePositive(amount) || std::atoll(amount.c_str()) > Withdrawable(account))
         return std::string();
     Withdrawal withdrawal;
     char number[16];

@@ -645,6 +645,49 @@ TEST(BrokerSimLimitsTest, ABodyHasItsDeadline)
     EXPECT_EQ(sim.GetRequestCount(), 0u);
 }
 
+// The Hong Kong desk's orders, fills and holdings outlast a restart; an
+// order outside the sessions waits as a pre-order and fills once they trade.
+TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheHongKongOrdersAndFills)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("SimBroker.db");
+    LONGLONG nBefore = 0;
+    LONGLONG nOpen = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612280900", &nBefore));
+    ASSERT_TRUE(SimParseLocalMinute("202612281000", &nOpen));
+    long long nLot = 0;
+    {
+        CBrokerSim sim;
+        std::string error;
+        ASSERT_TRUE(sim.SetStore(path, &error)) << error;
+        sim.Market().SetClock(nBefore, 0);
+        ASSERT_TRUE(sim.Start());
+        CBrokerSimMarket::Symbol quote;
+        ASSERT_TRUE(sim.Market().Find("0700.HK", &quote));
+        nLot = quote.nLotSize;
+        const std::string form = "u0=H1&p0=1&p1=0700.HK&p2=0&p3=B&p4=1&p5=&p6=" + std::to_string(nLot);
+        std::string answer = Inflate(BodyOf(RawExchange(sim.GetPort(), Post("/ts/eHKOrder.aspx", form))));
+        EXPECT_NE(answer.find("Type='1'"), std::string::npos) << answer;
+        // Not whole board lots.
+        answer = Inflate(
+            BodyOf(RawExchange(sim.GetPort(), Post("/ts/eHKOrder.aspx", "u0=H1&p0=1&p1=0700.HK&p3=B&p4=1&p6=1"))));
+        EXPECT_NE(answer.find("<Error"), std::string::npos) << answer;
+        ASSERT_EQ(sim.GetHKOrders("H1").size(), 1u);
+        EXPECT_TRUE(sim.GetHKOrders("H1")[0].bPreOrder);
+        sim.Market().SetClock(nOpen, 0);
+        RawExchange(sim.GetPort(), Post("/ts/eHKQueryAll.aspx", "u0=H1"));
+        EXPECT_EQ(sim.GetHKOrders("H1")[0].nMatched, nLot);
+    }
+    CBrokerSim again;
+    std::string error;
+    ASSERT_TRUE(again.SetStore(path, &error)) << error;
+    const std::vector<CBrokerSimHKDesk::Order> kept = again.GetHKOrders("H1");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].nMatched, nLot);
+    EXPECT_FALSE(kept[0].bPreOrder);
+    EXPECT_EQ(again.Book().GetHKHoldings("H1").at("0700.HK")[CBrokerSimBook::Cash].nBoughtFilled, nLot);
+}
+
 TEST(BrokerSimLimitsTest, TheRecordIsBoundedInBytesAndKeepsTheNewest)
 {
     CBrokerSimLimits limits;

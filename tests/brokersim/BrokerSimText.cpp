@@ -1,5 +1,6 @@
 #include "tests/brokersim/BrokerSimText.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include <iconv.h>
@@ -74,4 +75,14 @@ std::vector<std::string> BrokerSimSplit(const std::string& text, char separator)
     if (!text.empty() && text.back() == separator)
         cells.emplace_back();
     return cells;
+}
+
+bool BrokerSimIsWholePositive(const std::string& text)
+{
+    if (text.empty() || text.size() > 12)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return std::atoll(text.c_str()) > 0;
 }

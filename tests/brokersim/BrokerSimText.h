@@ -14,5 +14,7 @@ std::string BrokerSimAttribute(const char* name, const std::string& value);
 // The head of a page's answer: the XML declaration and the Result element's
 // start with the service's time (yyyymmddhhmmss).
 std::string BrokerSimResultHead(const std::string& serverTime);
+// A whole number above 0 of at most twelve digits.
+bool BrokerSimIsWholePositive(const std::string& text);
 // The pieces between separators; a separator at the end gives an empty last piece.
 std::vector<std::string> BrokerSimSplit(const std::string& text, char separator);

@@ -96,8 +96,9 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 2, 4, 49, NULL },
         { 16, 5, 7, "eHKRtPosition.aspx" },
         { 15, 5, 7, NULL },
-        { 31, 5, 1, NULL }, // the other Hong Kong and the cross-market pages are not built yet
-        { 31, 5, 25, NULL },
+        { 31, 5, 1, "eHKOrder.aspx" },
+        { 31, 5, 3, NULL },
+        { 31, 6, 2, NULL }, // the cross-market batches are not built yet
         { 31, 6, 1, NULL },
         { 0, 6, 3, ".aspx" }, // a named page, without its name
         { 31, 0, 1, NULL },
