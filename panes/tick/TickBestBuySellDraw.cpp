@@ -295,12 +295,13 @@ long CTickBestBuySellWnd::FormatFieldValue(int nField, CString* pText)
     return MU_NOVALUE;
 }
 
-void CTickBestBuySellWnd::DrawCellText(CDC* pDC, CString strText, CRect rcCell, UINT nAlign, CFont* pFont)
+void CTickBestBuySellWnd::DrawCellText(CDC* pDC, CString strText, CRect rcCell, UINT nAlign, CFont* pFont,
+                                       int nField)
 {
-    if (rcCell.IsRectEmpty() || strText.IsEmpty())
+    if (rcCell.IsRectEmpty() || strText.IsEmpty() || pFont == NULL)
         return;
     int nFormat = static_cast<int>(nAlign);
-    FitCellTextToRect(pDC, static_cast<HFONT>(pFont->GetSafeHandle()), strText, &nFormat, rcCell, 0);
+    FitCellTextToRect(pDC, static_cast<HFONT>(pFont->GetSafeHandle()), strText, &nFormat, rcCell, nField);
     if (nFormat == 0)
         nFormat = static_cast<int>(nAlign);
     pDC->DrawText(strText, &rcCell, static_cast<UINT>(nFormat) | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
@@ -332,6 +333,8 @@ void CTickBestBuySellWnd::DrawFieldValue(CDC* pDC, CRect rcCell, CRect rcArea, i
     if (pKey == NULL || pData == NULL || pColors == NULL)
         return;
     CFont* pFont = pData->GetFont(1);
+    if (pFont == NULL)
+        return;
     rcCell.bottom += 1;
     CString strText;
     const long nRaw = FormatFieldValue(nField, &strText);
@@ -377,5 +380,5 @@ void CTickBestBuySellWnd::DrawFieldValue(CDC* pDC, CRect rcCell, CRect rcArea, i
     if (bLimit)
         pDC->FillSolidRect(&rcCell, pColors->GetColor(nBack));
     CCellTextScope scope(pDC, pFont, pColors->GetColor(nColor), pColors->GetColor(nBack));
-    DrawCellText(pDC, strText, rcCell, bLimit ? DT_LEFT : DT_RIGHT, pFont);
+    DrawCellText(pDC, strText, rcCell, bLimit ? DT_LEFT : DT_RIGHT, pFont, nField);
 }

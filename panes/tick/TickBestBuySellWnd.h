@@ -68,7 +68,7 @@ protected:
     void DrawLadderTable(CDC* pDC, CRect rc, int nRows);
     void Redraw();
     // The cell's text flush right (or left), fitted to the cell.
-    void DrawCellText(CDC* pDC, CString strText, CRect rcCell, UINT nAlign, CFont* pFont);
+    void DrawCellText(CDC* pDC, CString strText, CRect rcCell, UINT nAlign, CFont* pFont, int nField);
     // The totals' text as drawn: formatted with the multiplier, or the key's own text.
     BOOL FormatScaledText(int nField, long nRaw, CString* pText);
 

@@ -56,8 +56,9 @@ void CTickQuoteWnd::DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int n
         const int wt = GetTextWidthCached(pDC, 0, strTitle, FALSE);
         CRect rcArrow = rcText;
         if (nField == MU_FIELD_BID1) {
+            const int nLeft = rcText.left;
             rcText.left = std::max(rcText.left, rcText.right - wt);
-            rcArrow.SetRect(std::min(rcText.left, rcText.left - ws), rcText.top, rcText.left, rcText.bottom);
+            rcArrow.SetRect(std::min(nLeft, rcText.left - ws), rcText.top, rcText.left, rcText.bottom);
         } else {
             rcText.right = std::max(rcText.left + wt, rcText.right - ws);
             rcArrow.SetRect(rcText.right, rcText.top, rcText.right + ws, rcText.bottom);
