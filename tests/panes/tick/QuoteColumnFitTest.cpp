@@ -80,11 +80,13 @@ TEST(QuoteColumnFit, DistributingKeepsWideColumnsAndSharesTheRest)
         EXPECT_GT(nNew, nTotal - nCount);
         for (int i = 0; i < nCount; ++i) {
             EXPECT_GE(widths[i], old[i]);
-            if (old[i] > nTotal / nCount)
+            if (old[i] > nTotal / nCount) {
                 EXPECT_EQ(widths[i], old[i]);
+            }
             for (int j = 0; j < nCount; ++j) {
-                if (old[i] == old[j])
+                if (old[i] == old[j]) {
                     EXPECT_EQ(widths[i], widths[j]);
+                }
             }
         }
     }

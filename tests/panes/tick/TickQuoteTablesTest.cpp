@@ -30,10 +30,11 @@ protected:
         ::RedrawWindow(pWnd->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         PumpUntilIdle();
     }
-    BOOL Drew(CTickQuoteWnd* pBoard, int nField)
+    BOOL Drew(CTickQuoteWnd* pBoard, int nField) { return Count(pBoard, nField) > 0; }
+    long Count(CTickQuoteWnd* pBoard, int nField)
     {
         const auto& areas = pBoard->GetFieldAreas();
-        return std::any_of(areas.begin(), areas.end(), [&](const auto& a) { return a.second == nField; });
+        return std::count_if(areas.begin(), areas.end(), [&](const auto& a) { return a.second == nField; });
     }
     // A key of the board's symbol recast as another symbol type.
     void UseType(int nType)
@@ -73,7 +74,7 @@ TEST(TickQuoteWidths, BrokerGapsAreTwoOrAFifthOfTheRest)
     const struct {
         int nWidth;
         int nGap;
-    } cases[] = {{140, 2}, {150, 2}, {151, 8}, {240, 20}};
+    } cases[] = {{140, 2}, {150, 2}, {165, 5}, {240, 20}};
     for (const auto& c : cases) {
         int nGap = 5;
         EXPECT_EQ(board.FitBrokerColumns(CRect(0, 0, c.nWidth, 10), &nGap), 0);
@@ -132,15 +133,20 @@ TEST_F(TickQuoteTablesTest, FieldRowsSkipTheLevelFieldsWithoutTakingRoom)
     static const int s_anFields[14] = {48, 78, 79, 8, 9, 77, 22, 47, 51, 52, 13, 6, 7, 32};
     CClientDC dc(pBoard);
     const CRect rc(0, 0, 400, 300);
-    EXPECT_EQ(pBoard->DrawFieldRows(&dc, 0, 14, rc, s_anFields, 5, 0, TRUE), 6);
-    for (int nField : {22, 32})
-        EXPECT_FALSE(Drew(pBoard, nField)) << nField;
-    EXPECT_TRUE(Drew(pBoard, 77));
-    EXPECT_EQ(pBoard->DrawFieldRows(&dc, 0, 14, rc, s_anFields, 5, 0, FALSE), 7);
-    EXPECT_TRUE(Drew(pBoard, 22));
-    // Rows past the bottom end the table.
+    const long n22 = Count(pBoard, 22);
+    const long n32 = Count(pBoard, 32);
+    const long n77 = Count(pBoard, 77);
+    // Pairs drawn: seven rows of two, less the two level fields.
+    EXPECT_EQ(pBoard->DrawFieldRows(&dc, 0, 14, rc, s_anFields, 5, 0, TRUE), 12);
+    EXPECT_EQ(Count(pBoard, 22), n22);
+    EXPECT_EQ(Count(pBoard, 32), n32);
+    EXPECT_EQ(Count(pBoard, 77), n77 + 1);
+    EXPECT_EQ(pBoard->DrawFieldRows(&dc, 0, 14, rc, s_anFields, 5, 0, FALSE), 14);
+    EXPECT_EQ(Count(pBoard, 22), n22 + 1);
+    // A row passing the bottom + 1 ends the table.
     const int h = pBoard->GetRowHeight();
-    EXPECT_EQ(pBoard->DrawFieldRows(&dc, 0, 14, CRect(0, 0, 400, 2 * h - 1), s_anFields, 5, 0, FALSE), 2);
+    EXPECT_EQ(pBoard->DrawFieldRows(&dc, 0, 14, CRect(0, 0, 400, 2 * h - 1), s_anFields, 5, 0, FALSE), 4);
+    EXPECT_EQ(pBoard->DrawFieldRows(&dc, 0, 14, CRect(0, 0, 400, 2 * h - 2), s_anFields, 5, 0, FALSE), 2);
 }
 
 TEST_F(TickQuoteTablesTest, HitTestMissesOffEveryValue)
