@@ -208,7 +208,7 @@ void CTickBestBuySellWnd::DrawLevelsWithBar(CDC* pDC, CRect rc, int nGap, int nF
             for (int k : {1, 4}) {
                 CRect rcBar = columns[k];
                 rcBar.top = rcBar.bottom - c;
-                rcBar.bottom += 1;
+                rcBar.bottom -= 1;
                 CString strText;
                 const long nValue = FormatFieldValue(k == 1 ? nBidVolume : nAskVolume, &strText);
                 if (pColors != NULL)

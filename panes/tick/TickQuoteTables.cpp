@@ -92,7 +92,7 @@ int CTickQuoteWnd::DrawLevelsWithBar(CDC* pDC, CRect rc, int nGap, int nFixedWid
             CRect rcBar = columns[k];
             rcBar.right = std::min(rcBar.right, rc.right);
             rcBar.top = rcBar.bottom - c;
-            rcBar.bottom += 1;
+            rcBar.bottom -= 1;
             CString strText;
             const int nValue = FormatFieldValue(k == 1 ? nBidVolume : nAskVolume, strText);
             if (!rcBar.IsRectEmpty())
