@@ -190,8 +190,9 @@ protected:
     static const int* GetTemplate4Fields(int nSymbolType, int* pCount);
     // Templates 4 and 5: nRows rows of the fields' pairs over nUpperHeight pixels.
     void LayoutGridOf(CDC* pDC, CRect rcArea, const int* pFields, int nRows, int nUpperHeight);
-    // The caption widths of a run of template fields in the text font.
-    void MeasureTitles(CDC* pDC, const int* pFields, int nCount, int* anWidths);
+    // The caption column widths of a run of template fields, field by field,
+    // as the board's measuring left them.
+    void TitleColumnsOf(int nCount, int* anWidths) const;
     // The measuring record of a value font, looked up again only when the font changes.
     CFontRef* ValueFontRef(CFont* pFont);
     void ReloadMinuteStats(BOOL bRebuild);
