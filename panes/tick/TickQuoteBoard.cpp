@@ -6,6 +6,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUI/MUTwoStateBtn.h"
+#include "panes/tick/QuoteColumnFit.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"
 
@@ -384,11 +385,7 @@ BOOL CTickQuoteWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 std::pair<bool, int> CTickQuoteWnd::HitTestField(CPoint pt) const
 {
-    for (const auto& [rect, nField] : m_arrFieldArea) {
-        if (rect.PtInRect(pt))
-            return {true, nField};
-    }
-    return {false, 1};
+    return HitTestFieldAreas(m_arrFieldArea, pt);
 }
 
 CMUTwoStateBtn* CTickQuoteWnd::GetModeButton(int nID) const

@@ -1,6 +1,8 @@
 #include "panes/tick/TickQuoteWnd.h"
 
+#include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickQuoteTexts.h"
@@ -8,6 +10,7 @@
 
 namespace {
 
+const CMULog s_log;
 constexpr UINT IDS_SIDE1 = 39120;
 constexpr UINT IDS_SIDE2 = 39121;
 const int kLevelRows = 6;
@@ -44,65 +47,294 @@ int CTickQuoteWnd::GetLevelCount()
     return m_nLevelCount;
 }
 
-void CTickQuoteWnd::DrawQDT1(CDC* pDC, CRect, CStockAttr* pAttr)
+void CTickQuoteWnd::DrawTimedStep(CStockAttr* pAttr, const char* pszLine, const std::function<void()>& step)
 {
+    CmuApp* pApp = GetMuApp();
+    if (pApp == NULL || !pApp->IsLogPerformance() || pApp->GetPerfCountsPerMs() <= 0) {
+        step();
+        return;
+    }
+    LARGE_INTEGER start {};
+    QueryPerformanceCounter(&start);
+    step();
+    LARGE_INTEGER end {};
+    QueryPerformanceCounter(&end);
+    const int nElapsed = static_cast<int>((end.QuadPart - start.QuadPart) / pApp->GetPerfCountsPerMs());
+    if (nElapsed > 10) {
+        CString strID;
+        pAttr->GetID(strID, 0);
+        s_log(MULOG_LEVEL_TRACE).Write(pszLine, strID.GetString(), nElapsed);
+    }
+}
+
+BOOL CTickQuoteWnd::IsBarShown(CStockAttr* pAttr)
+{
+    return GetExtAttrV1(7, GetStockKey(), NULL) != 1;
+}
+
+BOOL CTickQuoteWnd::RememberLastWidths(int* anLast, const int* anWidths, int nCount)
+{
+    const BOOL bChanged = !std::equal(anWidths, anWidths + nCount, anLast);
+    std::copy(anWidths, anWidths + nCount, anLast);
+    return bChanged;
+}
+
+void CTickQuoteWnd::DrawLevelTable(CDC* pDC, CRect rcL, int nRows, CRect rcFit, int nGap, BOOL bEqualise)
+{
+    int nGapNow = nGap;
+    CArray<int, int> arrSaved;
+    SaveUpperWidths(arrSaved);
+    ResetLowerWidths();
+    CalcLevelColumnWidths(pDC);
+    CalcLevelBarWidths(pDC);
+    int nFixed = FitLowerColumns(rcFit, &nGapNow);
+    if (m_anLowerWidth[1] < 50 || m_anLowerWidth[4] < 50 || GetMaxLevelVolume() < 1) {
+        nGapNow = 5;
+        ResetUpperWidths(TRUE);
+        CalcLevelHeaderWidths(pDC);
+        if (bEqualise)
+            EqualiseOuterColumns();
+        CalcLevelPriceWidths(pDC);
+        nFixed = FitUpperColumns(rcFit, &nGapNow);
+        DrawLevelsNoBar(pDC, rcL, nGapNow, nFixed, kLevelRows);
+    } else {
+        DrawLevelsWithBar(pDC, rcL, nGapNow, nFixed, nRows);
+    }
+    RestoreUpperWidths(arrSaved);
+}
+
+void CTickQuoteWnd::DrawQDT1(CDC* pDC, CRect rc, CStockAttr* pAttr)
+{
+    if (pDC == NULL || pAttr == NULL)
+        return;
     const int nType = pAttr->GetSymbolType();
-    DrawFieldGridFrom(pDC, 0, m_aQDTCount[nType][0], m_cells.m_rcUpper, m_aQDTField[nType], TRUE);
+    int nGap = 5;
+    const int nFixed = FitUpperColumns(rc, &nGap);
+    DrawFieldGridFrom(pDC, 0, m_aQDTCount[nType][0], m_cells.m_rcUpper, m_aQDTField[nType], nGap, nFixed, FALSE,
+                      TRUE);
 }
 
-void CTickQuoteWnd::DrawQDT3(CDC* pDC, CRect, CStockAttr* pAttr)
+void CTickQuoteWnd::DrawQDT3(CDC* pDC, CRect rc, CStockAttr* pAttr)
 {
+    if (pDC == NULL || pAttr == NULL)
+        return;
+    int nGap = 5;
+    const int nFixed = FitUpperColumns(rc, &nGap);
     const int nRow = GetTemplateRow(pAttr);
-    DrawFieldGridFrom(pDC, 0, m_aQDTCount[nRow][0], m_cells.m_rcUpper, m_aQDTField[nRow], TRUE);
-    DrawBar(pDC, m_cells.m_rcBar);
-    DrawFieldGridFrom(pDC, QDT_LOWER_FIRST, m_aQDTCount[nRow][1], m_cells.m_rcLower, m_aQDTField[nRow], FALSE);
+    DrawTimedStep(pAttr, "[%s]TickQuoteWnd DrawUpperPart over elapse(%d millisecs)!", [&]() {
+        DrawFieldGridFrom(pDC, 0, m_aQDTCount[nRow][0], m_cells.m_rcUpper, m_aQDTField[nRow], nGap, nFixed, FALSE,
+                          TRUE);
+    });
+    DrawTimedStep(pAttr, "[%s]TickQuoteWnd DrawBar over elapse(%d millisecs)!",
+                  [&]() { DrawBar(pDC, m_cells.m_rcBar); });
+    DrawTimedStep(pAttr, "[%s]TickQuoteWnd DrawDownPart over elapse(%d millisecs)!", [&]() {
+        DrawFieldGridFrom(pDC, QDT_LOWER_FIRST, m_aQDTCount[nRow][1], m_cells.m_rcLower, m_aQDTField[nRow], nGap,
+                          nFixed, FALSE, FALSE);
+    });
 }
 
-void CTickQuoteWnd::DrawQDTParts(CDC* pDC, CRect, CStockAttr* pAttr)
+void CTickQuoteWnd::DrawQDTParts(CDC* pDC, CRect rc, CStockAttr* pAttr)
 {
+    if (pDC == NULL || pAttr == NULL)
+        return;
+    int nGap = 5;
+    const int nFixed = FitUpperColumns(rc, &nGap);
+    const int nType = pAttr->GetSymbolType();
     int nCount = 0;
-    const int* pFields = GetTemplate4Fields(pAttr->GetSymbolType(), &nCount);
+    const int* pFields = GetTemplate4Fields(nType, &nCount);
     if (pFields == NULL)
         return;
-    DrawFieldGridFrom(pDC, 0, nCount, m_cells.m_rcUpper, pFields, TRUE);
+    if (nType == 6) {
+        DrawTimedStep(pAttr, "[%s]TickQuoteWnd DrawUpperPart over elapse(%d millisecs)!", [&]() {
+            DrawFieldGrid(pDC, nCount, m_cells.m_rcUpper, pFields, nGap, nFixed, FALSE, TRUE);
+        });
+        DrawTimedStep(pAttr, "[%s]TickQuoteWnd DrawBar over elapse(%d millisecs)!",
+                      [&]() { DrawBar(pDC, m_cells.m_rcBar); });
+        DrawTimedStep(pAttr, "[%s]TickQuoteWnd DrawDownPart over elapse(%d millisecs)!",
+                      [&]() { DrawQDT4Type6(pDC); });
+        return;
+    }
+    DrawFieldGrid(pDC, nCount, m_cells.m_rcUpper, pFields, nGap, nFixed, FALSE, TRUE);
     DrawBar(pDC, m_cells.m_rcBar);
-    DrawLevelRows(pDC, m_cells.m_rcLower, pAttr->GetSymbolType() == 6 ? GetLevelCount() + 1 : kLevelRows);
+    DrawLevelTable(pDC, m_cells.m_rcLower, kLevelRows, nType == 9 ? rc : m_cells.m_rcLower, 10, TRUE);
 }
 
-void CTickQuoteWnd::DoDrawQDT_123(CDC* pDC, CRect rc, CStockAttr* pAttr)
+void CTickQuoteWnd::DrawQDT4Type6(CDC* pDC)
 {
-    DrawQDTParts(pDC, rc, pAttr);
+    const int nRows = GetLevelCount() + 1;
+    CalcLevelHeaderWidths(pDC);
+    CalcLevelPriceWidths(pDC);
+    const CRect rcLower = m_cells.m_rcLower;
+    int nGap = 10;
+    CArray<int, int> arrSaved;
+    SaveUpperWidths(arrSaved);
+    ResetLowerWidths();
+    CalcLevelColumnWidths(pDC);
+    CalcLevelBarWidths(pDC);
+    int nFixed = FitLowerColumns(rcLower, &nGap);
+    if (m_anLowerWidth[1] < 50 || m_anLowerWidth[4] < 50 || GetMaxLevelVolume() < 1) {
+        nGap = 5;
+        ResetUpperWidths(TRUE);
+        CalcLevelHeaderWidths(pDC);
+        EqualiseOuterColumns();
+        CalcLevelPriceWidths(pDC);
+        nFixed = FitUpperColumns(rcLower, &nGap);
+        m_nLastLowerGap = nGap;
+        RememberLastWidths(m_anLastLowerWidth, m_anLowerWidth, 6);
+        DrawLevelsNoBar(pDC, rcLower, nGap, nFixed, kLevelRows);
+    } else {
+        m_nLastLowerGap = nGap;
+        if (RememberLastWidths(m_anLastLowerWidth, m_anLowerWidth, 6) && m_pBoardColorSet != NULL)
+            pDC->FillSolidRect(&rcLower, m_pBoardColorSet->GetColor(20));
+        DrawLevelsWithBar(pDC, rcLower, nGap, nFixed, nRows);
+    }
+    RestoreUpperWidths(arrSaved);
 }
 
 void CTickQuoteWnd::DrawQDT5(CDC* pDC, CRect rc, CStockAttr* pAttr)
 {
-    DrawQDT1(pDC, rc, pAttr);
+    if (pDC == NULL || pAttr == NULL)
+        return;
+    int nGap = 5;
+    const int nFixed = FitUpperColumns(rc, &nGap);
+    DrawFieldGridFrom(pDC, 0, m_aQDTCount[12][0], m_cells.m_rcUpper, m_aQDTField[12], nGap, nFixed, FALSE, TRUE);
+    DrawBar(pDC, m_cells.m_rcBar);
+    CalcLevelHeaderWidths(pDC);
+    CalcLevelPriceWidths(pDC);
+    FitUpperColumns(m_cells.m_rcLower, &nGap);
+    DrawLevelTable(pDC, m_cells.m_rcLower, kLevelRows, rc, 10, TRUE);
 }
 
 void CTickQuoteWnd::DrawQDT6(CDC* pDC, CRect rc, CStockAttr* pAttr)
 {
-    DrawPlainRows(pDC, rc, m_aQDTField[pAttr->GetSymbolType()], m_aQDTCount[pAttr->GetSymbolType()][0]);
+    if (pDC == NULL || pAttr == NULL)
+        return;
+    CString strLevelAttr;
+    const int e = GetExtAttrV1(8, GetStockKey(), &strLevelAttr);
+    const int nSubType = pAttr->GetSubType();
+    const BOOL bExtra = nSubType == 2 || (nSubType >= 201 && nSubType <= 204);
+    static const int s_anExtra[2] = {130, 186};
+    const int* pType16 = m_aQDTField[16];
+    const int* pType1 = m_aQDTField[1];
+    const int nUpper16 = m_aQDTCount[16][0];
+    const int nUpper1 = m_aQDTCount[1][0];
+    int nGap = 5;
+    ResetUpperWidths(FALSE);
+    if (e == 0 || e == 1) {
+        CalcTitleWidths(pDC, nUpper16, pType16);
+        CalcValueWidthsFrom(pDC, 0, nUpper16, pType16);
+        if (e == 0) {
+            CalcLevelHeaderWidths(pDC);
+            CalcLevelPriceWidths(pDC);
+        } else {
+            CalcValueWidthsFrom(pDC, QDT_LOWER_FIRST, m_aQDTCount[16][1], pType16);
+        }
+    } else {
+        CalcTitleWidths(pDC, nUpper1, pType1);
+        CalcValueWidths(pDC, nUpper1, pType1);
+        CalcLevelHeaderWidths(pDC);
+        CalcLevelPriceWidths(pDC);
+        if (bExtra) {
+            CalcTitleWidths(pDC, 2, s_anExtra);
+            CalcValueWidths(pDC, 2, s_anExtra);
+        }
+    }
+    const int nFixed = FitUpperColumns(rc, &nGap);
+    const int h = GetRowHeight();
+    int y = rc.top;
+    if (e == 0 || e == 1) {
+        y += h * DrawFieldRows(pDC, 0, nUpper16, rc, pType16, nGap, nFixed, TRUE) / 2;
+        if (e == 1) {
+            const CRect rcRest(rc.left, y, rc.right, rc.bottom);
+            CString strSymbol;
+            CString strID;
+            strSymbol.LoadString(60085);
+            pAttr->GetID(strID, 0);
+            static const int s_anBest[2] = {MU_FIELD_BID1, MU_FIELD_ASK1};
+            if (!strSymbol.IsEmpty() && strID == strSymbol)
+                DrawFieldRows(pDC, 0, 2, rcRest, s_anBest, nGap, nFixed, FALSE);
+            else
+                DrawFieldRows(pDC, QDT_LOWER_FIRST, m_aQDTCount[16][1], rcRest, pType16, nGap, nFixed, FALSE);
+            y += h * m_aQDTCount[16][1] / 2;
+        }
+    } else {
+        y += h * DrawFieldRows(pDC, 0, nUpper1, rc, pType1, nGap, nFixed, FALSE) / 2;
+        if (bExtra)
+            y += h * DrawFieldRows(pDC, 0, 2, CRect(rc.left, y, rc.right, rc.bottom), s_anExtra, nGap, nFixed,
+                                   FALSE) / 2;
+    }
+    if (IsBarShown(pAttr)) {
+        const CRect rcBar(rc.left, y, rc.right, y + h);
+        if (rcBar.bottom > rc.bottom)
+            return;
+        DrawBar(pDC, rcBar);
+        y += h;
+    }
+    if (e == 1)
+        return;
+    const CRect rcLevels(rc.left, y, rc.right, rc.bottom);
+    if (strLevelAttr.IsEmpty())
+        DrawLevelTable(pDC, rcLevels, kLevelRows, rc, 5, FALSE);
+    else if (e > 0)
+        DrawLevelTable(pDC, rcLevels, e + 1, rc, 5, FALSE);
 }
 
 void CTickQuoteWnd::DrawQDT7(CDC* pDC, CRect rc, CStockAttr* pAttr)
 {
-    DrawPlainRows(pDC, rc, m_aQDTField[pAttr->GetSymbolType()], m_aQDTCount[pAttr->GetSymbolType()][0]);
+    if (pDC == NULL || pAttr == NULL)
+        return;
+    const int* pFields = m_aQDTField[27];
+    const int nUpper = m_aQDTCount[27][0];
+    int nGap = 5;
+    ResetUpperWidths(FALSE);
+    CalcTitleWidths(pDC, nUpper, pFields);
+    CalcValueWidthsFrom(pDC, 0, nUpper, pFields);
+    CalcLevelHeaderWidths(pDC);
+    CalcLevelPriceWidths(pDC);
+    int nFixed = FitUpperColumns(rc, &nGap);
+    DrawFieldRows(pDC, 0, nUpper, rc, pFields, nGap, nFixed, FALSE);
+    const int y = rc.top + GetRowHeight() * nUpper / 2 + 1;
+    ResetBrokerWidths();
+    CalcBrokerWidths(pDC);
+    nFixed = FitBrokerColumns(rc, &nGap);
+    DrawBrokerTable(pDC, CRect(rc.left, y, rc.right, rc.bottom), nGap, nFixed);
 }
 
-void CTickQuoteWnd::DrawPlainRows(CDC* pDC, CRect rc, const int* pFields, int nCount)
+int CTickQuoteWnd::DrawFieldTable(CDC* pDC, int nCount, CRect rc, const int* pFields, int nGap, int nFixedWidth,
+                                  BOOL bSkipLevelFields)
 {
     const int h = GetRowHeight();
-    const int w = rc.Width() / 4;
     const int nRows = nCount / 2;
-    for (int i = 0; i < nRows && h > 0 && rc.top + (i + 1) * h <= rc.bottom + 1; ++i) {
+    int nColumns = 0;
+    for (int i = 0; i < nRows && h > 0; ++i) {
         const int nTop = rc.top + i * h;
+        if (nTop + h > rc.bottom + 1)
+            break;
+        int x = rc.left;
+        int nColumn = 0;
         for (int side = 0; side < 2; ++side) {
             const int nField = pFields[side * nRows + i];
-            const int x = rc.left + side * 2 * w;
-            DrawFieldTitle(pDC, CRect(x, nTop, x + w, nTop + h), rc, nField, 2, 0, FALSE);
-            DrawFieldValue(pDC, CRect(x + w, nTop, side == 0 ? x + 2 * w : rc.right, nTop + h), rc, nField, 2);
+            if (bSkipLevelFields
+                && (nField == 49 || nField == 50 || nField == MU_FIELD_BIDVOL1 || nField == MU_FIELD_ASKVOL1))
+                continue;
+            for (int part = 0; part < 2; ++part, ++nColumn) {
+                const BOOL bLast = side == 1 && part == 1;
+                int nRight = x + (nFixedWidth != 0 ? nFixedWidth : m_anUpperWidth[nColumn]);
+                if (nFixedWidth != 0 && bLast)
+                    nRight = rc.right - 1;
+                if (x < rc.right) {
+                    const CRect rcCell(x, nTop, nRight, nTop + h);
+                    if (part == 0)
+                        DrawFieldTitle(pDC, rcCell, rc, nField, 2, DT_RIGHT, FALSE);
+                    else
+                        DrawFieldValue(pDC, rcCell, rc, nField, 2);
+                    ++nColumns;
+                }
+                x = nRight + nGap;
+            }
         }
     }
+    return nColumns / 2;
 }
 
 void CTickQuoteWnd::GetBarTexts(CString* pLeft, CString* pRight)

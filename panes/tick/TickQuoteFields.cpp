@@ -3,10 +3,12 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FontRef.h"
 #include "app/util/FontSelectGuard.h"
+#include "panes/tick/CellTextScope.h"
 #include "app/util/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickQuoteTexts.h"
+#include "quotedata/DrawPrimitives.h"
 
 #include <cstdlib>
 
@@ -34,69 +36,121 @@ int SideColor(int nField)
     }
 }
 
-// The board's font and colours on the DC while a cell's text is drawn.
-class CCellTextScope {
-public:
-    CCellTextScope(CDC* pDC, CFont* pFont, COLORREF crText, COLORREF crBack)
-        : m_font(pDC, pFont), m_pDC(pDC), m_crOldText(pDC->SetTextColor(crText)),
-          m_crOldBack(pDC->SetBkColor(crBack)), m_nOldMode(pDC->SetBkMode(TRANSPARENT))
-    {
-    }
-    ~CCellTextScope()
-    {
-        m_pDC->SetBkMode(m_nOldMode);
-        m_pDC->SetBkColor(m_crOldBack);
-        m_pDC->SetTextColor(m_crOldText);
-    }
-    CCellTextScope(const CCellTextScope&) = delete;
-    CCellTextScope& operator=(const CCellTextScope&) = delete;
-
-private:
-    CFontSelectGuard m_font;
-    CDC* m_pDC;
-    COLORREF m_crOldText;
-    COLORREF m_crOldBack;
-    int m_nOldMode;
-};
 
 } // namespace
 
-void CTickQuoteWnd::DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int, UINT nFormat, BOOL)
+void CTickQuoteWnd::DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int nAlign, UINT nFormat,
+                                   BOOL bTrendMark)
 {
     CTickModeData* pData = GetModeData();
-    if (m_pBoardColorSet == NULL || GetStockKey() == NULL || pData == NULL)
+    CStockKey* pKey = GetStockKey();
+    if (m_pBoardColorSet == NULL || pKey == NULL || pData == NULL)
         return;
-    rcText.right = std::min(rcText.right, rcBounds.right);
     const CString strTitle = GetFieldTitle(nField);
-    if (rcText.IsRectEmpty() || strTitle.IsEmpty())
+    const int nWidth = rcText.Width();
+    const int nFlag = pKey->GetField(12);
+    int nArrowWidth = 0;
+    if (bTrendMark && (nField == MU_FIELD_BID1 || nField == MU_FIELD_ASK1) && nFlag != '0' && nFlag != MU_NOVALUE
+        && pKey->GetSymbolType() != 12) {
+        const int ws = GetTextWidthCached(pDC, 1, "s", FALSE);
+        const int wt = GetTextWidthCached(pDC, 0, strTitle, FALSE);
+        CRect rcArrow = rcText;
+        if (nField == MU_FIELD_BID1) {
+            const int nLeft = rcText.left;
+            rcText.left = std::max(rcText.left, rcText.right - wt);
+            rcArrow.SetRect(std::min(nLeft, rcText.left - ws), rcText.top, rcText.left, rcText.bottom);
+        } else {
+            rcText.right = std::max(rcText.left + wt, rcText.right - ws);
+            rcArrow.SetRect(rcText.right, rcText.top, rcText.right + ws, rcText.bottom);
+        }
+        if (ws <= rcArrow.Width() && (nFlag == '1' || nFlag == '2')) {
+            DrawUpDownArrow(pDC, nFlag == '2', m_pBoardColorSet->GetColor(nFlag == '2' ? 28 : 29), rcArrow.left,
+                            rcArrow.top, ws, rcArrow.Height(), rcArrow.Height());
+            if (rcArrow.left >= rcBounds.left)
+                nArrowWidth = rcArrow.Width();
+        }
+    }
+    if (strTitle.IsEmpty())
+        return;
+    if (nAlign == 2)
+        rcText.left = std::min(rcText.left, rcText.right - nWidth + nArrowWidth);
+    rcText.right = std::min(rcText.right, rcBounds.right);
+    if (rcText.IsRectEmpty())
         return;
     // Slot 91 is in no shipped colour set; captions take the label colour.
     CCellTextScope scope(pDC, pData->GetFont(0), m_pBoardColorSet->GetColor(21), m_pBoardColorSet->GetColor(20));
     DrawCellText(pDC, strTitle, &rcText, (nFormat & DT_RIGHT) != 0 ? kCellRight : 0, NULL);
 }
 
-void CTickQuoteWnd::DrawFieldValue(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int)
+void CTickQuoteWnd::DrawBoardText(CDC* pDC, const CString& strText, CRect rc, int nFontType, COLORREF crText,
+                                  COLORREF crBack)
+{
+    CTickModeData* pData = GetModeData();
+    if (pData == NULL || rc.IsRectEmpty() || strText.IsEmpty())
+        return;
+    CFont* pFont = pData->GetFont(nFontType);
+    CCellTextScope scope(pDC, pFont, crText, crBack);
+    DrawCellText(pDC, strText, &rc, kCellRight | kCellShorten, ValueFontRef(pFont));
+}
+
+void CTickQuoteWnd::DrawFieldRatio(CDC* pDC, CRect rcText, CRect rcBounds, int)
 {
     CStockKey* pKey = GetStockKey();
+    if (rcText.IsRectEmpty() || rcBounds.IsRectEmpty() || pKey == NULL || GetModeData() == NULL
+        || m_pBoardColorSet == NULL || pKey->GetSymbolType() != 2)
+        return;
+    CString strBuy;
+    CString strSell;
+    const int nBuy = FormatFieldValue(40, strBuy);
+    const int nSell = FormatFieldValue(42, strSell);
+    CString strText = "--";
+    if (nBuy != MU_NOVALUE && nSell != MU_NOVALUE && std::atof(strSell) != 0)
+        strText.Format("%.2f", std::atof(strBuy) / std::atof(strSell));
+    rcText.bottom += 1;
+    rcText.right = std::min(rcText.right, rcBounds.right);
+    DrawBoardText(pDC, strText, rcText, 1, m_pBoardColorSet->GetColor(27), m_pBoardColorSet->GetColor(20));
+}
+
+int CTickQuoteWnd::GetMarkWidth(CDC* pDC, int nField, int nValue)
+{
+    CStockKey* pKey = GetStockKey();
+    switch (nField) {
+    case 37:
+        return nValue > 0 && nValue != MU_NOVALUE ? GetTextWidthCached(pDC, 1, "+", FALSE) : 0;
+    case 48: {
+        if (pKey == NULL)
+            return 0;
+        const int nPrevious = pKey->GetField(82);
+        if (nPrevious == 0 || nPrevious == MU_NOVALUE)
+            return 0;
+        const int nMark = nPrevious == nValue ? GetTextWidthCached(pDC, 0, "=", FALSE)
+                                              : GetTextWidthCached(pDC, 1, "s", FALSE);
+        return nMark + 2;
+    }
+    case 78:
+    case 79:
+    case 225:
+        return nValue != 0 && nValue != MU_NOVALUE && GetModeData() != NULL ? GetTextWidthCached(pDC, 1, "ss", FALSE)
+                                                                             : 0;
+    default:
+        return 0;
+    }
+}
+
+void CTickQuoteWnd::DrawFieldValue(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int)
+{
+    if (nField == 1000) {
+        DrawFieldRatio(pDC, rcText, rcBounds, nField);
+        return;
+    }
+    CStockKey* pKey = GetStockKey();
     CTickModeData* pData = GetModeData();
-    if (nField != 1000)
-        m_arrFieldArea.emplace_back(rcText, nField);
+    m_arrFieldArea.emplace_back(rcText, nField);
     if (pKey == NULL || pData == NULL || m_pBoardColorSet == NULL)
         return;
     CString strText;
     int nColor = 27;
-    if (nField == 1000) {
-        if (pKey->GetSymbolType() != 2)
-            return;
-        CString strBuy;
-        CString strSell;
-        const int nBuy = FormatFieldValue(40, strBuy);
-        const int nSell = FormatFieldValue(42, strSell);
-        if (nBuy == MU_NOVALUE || nSell == MU_NOVALUE || std::atof(strSell) == 0)
-            strText = "--";
-        else
-            strText.Format("%.2f", std::atof(strBuy) / std::atof(strSell));
-    } else {
+    {
         const int nValue = FormatFieldValue(nField, strText);
         const int nRef = pKey->GetField(MU_FIELD_REF);
         if (IsPriceMarkerValue(pKey, nField, nValue))
@@ -126,14 +180,32 @@ CFontRef* CTickQuoteWnd::ValueFontRef(CFont* pFont)
     return m_valueFontRef.second;
 }
 
-void CTickQuoteWnd::DrawFieldGridFrom(CDC* pDC, int nStart, int nCount, CRect rc, const int* pFields, BOOL bUpper)
+namespace {
+
+BOOL IsSkippedLevelField(int nField)
+{
+    return nField == 49 || nField == 50 || nField == MU_FIELD_BIDVOL1 || nField == MU_FIELD_ASKVOL1;
+}
+
+} // namespace
+
+void CTickQuoteWnd::DrawFieldGrid(CDC* pDC, int nCount, CRect rc, const int* pFields, int nGap, int nFixedWidth,
+                                  BOOL bSkipLevelFields, BOOL bUpper)
+{
+    DrawFieldGridFrom(pDC, 0, nCount, rc, pFields, nGap, nFixedWidth, bSkipLevelFields, bUpper);
+}
+
+void CTickQuoteWnd::DrawFieldGridFrom(CDC* pDC, int nStart, int nCount, CRect rc, const int* pFields, int, int,
+                                      BOOL bSkipLevelFields, BOOL bUpper)
 {
     const int nCells = bUpper ? CTickQuoteCells::UPPER_CELLS : CTickQuoteCells::LOWER_CELLS;
     const CTickQuoteCells::CCell* pCells = bUpper ? m_cells.m_aUpperCell : m_cells.m_aLowerCell;
+    auto fits = [&](const CRect& r) { return !r.IsRectEmpty() && r.bottom <= rc.bottom && r.right <= rc.right; };
     for (int p = 0; p < nCount && p < nCells; ++p) {
         const int nField = pFields[nStart + p];
+        if (bSkipLevelFields && IsSkippedLevelField(nField))
+            continue;
         const CTickQuoteCells::CCell& cell = pCells[p];
-        auto fits = [&](const CRect& r) { return !r.IsRectEmpty() && r.bottom <= rc.bottom && r.right <= rc.right; };
         if (fits(cell.rcTitle))
             DrawFieldTitle(pDC, cell.rcTitle, rc, nField, 2, 0, FALSE);
         if (fits(cell.rcValue))
@@ -141,28 +213,35 @@ void CTickQuoteWnd::DrawFieldGridFrom(CDC* pDC, int nStart, int nCount, CRect rc
     }
 }
 
-void CTickQuoteWnd::DrawLevelRows(CDC* pDC, CRect rc, int nRows)
+int CTickQuoteWnd::DrawFieldRows(CDC* pDC, int nStart, int nCount, CRect rc, const int* pFields, int nGap,
+                                 int nFixedWidth, BOOL bSkipLevelFields)
 {
     const int h = GetRowHeight();
-    const int w = rc.Width() / 4;
-    if (h <= 0 || w <= 0)
-        return;
-    for (int i = 0; i < nRows && rc.top + (i + 1) * h <= rc.bottom + 1; ++i) {
+    const int nRows = nCount / 2;
+    int nColumns = 0;
+    for (int i = 0; i < nRows && h > 0; ++i) {
         const int nTop = rc.top + i * h;
-        const CRect columns[4] = {CRect(rc.left, nTop, rc.left + w, nTop + h),
-                                  CRect(rc.left + w, nTop, rc.left + 2 * w, nTop + h),
-                                  CRect(rc.left + 2 * w, nTop, rc.left + 3 * w, nTop + h),
-                                  CRect(rc.left + 3 * w, nTop, rc.right, nTop + h)};
-        if (i == 0) {
-            DrawFieldValue(pDC, columns[0], rc, 106, 2);
-            DrawFieldTitle(pDC, columns[1], rc, MU_FIELD_BID1, 2, DT_RIGHT, TRUE);
-            DrawFieldTitle(pDC, columns[2], rc, MU_FIELD_ASK1, 2, DT_RIGHT, TRUE);
-            DrawFieldValue(pDC, columns[3], rc, 107, 2);
-            continue;
+        if (nTop + h > rc.bottom + 1)
+            break;
+        int x = rc.left;
+        int nColumn = 0;
+        for (int side = 0; side < 2; ++side) {
+            const int nField = pFields[nStart + side * nRows + i];
+            if (bSkipLevelFields && IsSkippedLevelField(nField))
+                continue;
+            nColumns += 2;
+            for (int part = 0; part < 2; ++part, ++nColumn) {
+                const int nRight = x + (nFixedWidth != 0 ? nFixedWidth : m_anUpperWidth[nColumn]);
+                const CRect rcCell(x, nTop, nRight, nTop + h);
+                if (x < rc.right) {
+                    if (part == 0)
+                        DrawFieldTitle(pDC, rcCell, rc, nField, 2, 0, FALSE);
+                    else
+                        DrawFieldValue(pDC, rcCell, rc, nField, 2);
+                }
+                x = nRight + nGap;
+            }
         }
-        DrawFieldValue(pDC, columns[0], rc, MU_FIELD_BIDVOL1 + i - 1, 2);
-        DrawFieldValue(pDC, columns[1], rc, MU_FIELD_BID1 + i - 1, 2);
-        DrawFieldValue(pDC, columns[2], rc, MU_FIELD_ASK1 + i - 1, 2);
-        DrawFieldValue(pDC, columns[3], rc, MU_FIELD_ASKVOL1 + i - 1, 2);
     }
+    return nColumns / 2;
 }

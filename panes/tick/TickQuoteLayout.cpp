@@ -234,10 +234,10 @@ void CTickQuoteWnd::CalcCells()
     }
 }
 
-void CTickQuoteWnd::MeasureTitles(CDC* pDC, const int* pFields, int nCount, int* anWidths)
+void CTickQuoteWnd::TitleColumnsOf(int nCount, int* anWidths) const
 {
     for (int i = 0; i < nCount; ++i)
-        anWidths[i] = GetTextWidthCached(pDC, 0, GetFieldTitle(pFields[i]), FALSE);
+        anWidths[i] = m_anUpperWidth[i < nCount / 2 ? 0 : 2];
 }
 
 int CTickQuoteWnd::GetTextGap(CDC* pDC)
@@ -253,7 +253,9 @@ void CTickQuoteWnd::CalcQDT_1(CDC* pDC, CRect rc, CStockAttr* pAttr)
     const int nType = pAttr->GetSymbolType();
     const int nCount = std::min(m_aQDTCount[nType][0], CTickQuoteCells::UPPER_CELLS);
     int anWidths[CTickQuoteCells::UPPER_CELLS] = {};
-    MeasureTitles(pDC, m_aQDTField[nType], nCount, anWidths);
+    ResetUpperWidths(FALSE);
+    CalcTitleWidths(pDC, nCount, m_aQDTField[nType]);
+    TitleColumnsOf(nCount, anWidths);
     m_cells.LayoutPairs(rc, GetRowHeight(), GetTextGap(pDC), nCount, anWidths);
 }
 
@@ -272,8 +274,11 @@ void CTickQuoteWnd::CalcQDT_3(CDC* pDC, CRect rc, CStockAttr* pAttr)
     const int nLower = std::min(m_aQDTCount[nRow][1], QDT_FIELDS - QDT_LOWER_FIRST);
     int anUpper[CTickQuoteCells::UPPER_CELLS] = {};
     int anLower[QDT_FIELDS - QDT_LOWER_FIRST] = {};
-    MeasureTitles(pDC, m_aQDTField[nRow], nUpper, anUpper);
-    MeasureTitles(pDC, m_aQDTField[nRow] + QDT_LOWER_FIRST, nLower, anLower);
+    ResetUpperWidths(FALSE);
+    CalcTitleWidths(pDC, nUpper, m_aQDTField[nRow]);
+    CalcTitleWidthsFrom(pDC, QDT_LOWER_FIRST, nLower, m_aQDTField[nRow]);
+    TitleColumnsOf(nUpper, anUpper);
+    TitleColumnsOf(nLower, anLower);
     const BOOL bButtons = pAttr->GetSymbolType() == 2;
     CRect rcRow;
     if (m_cells.LayoutTables(rc, GetRowHeight(), GetTextGap(pDC), nUpper, anUpper, nLower, anLower, bButtons,

@@ -66,7 +66,9 @@ void CTickQuoteWnd::LayoutGridOf(CDC* pDC, CRect rcArea, const int* pFields, int
         return;
     nRows = std::min(nRows, CTickQuoteCells::UPPER_CELLS / 2);
     int anWidths[CTickQuoteCells::UPPER_CELLS] = {};
-    MeasureTitles(pDC, pFields, 2 * nRows, anWidths);
+    ResetUpperWidths(FALSE);
+    CalcTitleWidths(pDC, 2 * nRows, pFields);
+    TitleColumnsOf(2 * nRows, anWidths);
     m_cells.LayoutGrid(rcArea, GetRowHeight(), GetTextGap(pDC), nRows, nUpperHeight, anWidths, anWidths + nRows);
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -98,6 +99,60 @@ public:
     int GetBuyBrokerCount() const { return m_nBuyBroker; }
     int GetSellBrokerCount() const { return m_nSellBroker; }
 
+    // Column widths. Measuring only raises a width; clearing is the only way down.
+    void ResetUpperWidths(BOOL bForce);
+    void ResetLowerWidths();
+    void ResetBrokerWidths();
+    void SaveUpperWidths(CArray<int, int>& arrWidths);
+    void RestoreUpperWidths(const CArray<int, int>& arrWidths);
+    void CalcTitleWidths(CDC* pDC, int n, const int* pFields);
+    void CalcTitleWidthsFrom(CDC* pDC, int nStart, int n, const int* pFields);
+    void CalcValueWidths(CDC* pDC, int n, const int* pFields);
+    void CalcValueWidthsFrom(CDC* pDC, int nStart, int n, const int* pFields);
+    void CalcLevelHeaderWidths(CDC* pDC);
+    void CalcLevelColumnWidths(CDC* pDC);
+    void CalcLevelPriceWidths(CDC* pDC);
+    void CalcLevelBarWidths(CDC* pDC);
+    void EqualiseOuterColumns();
+    void CalcBrokerWidths(CDC* pDC);
+    int FitUpperColumns(CRect rc, int* pGap);
+    int FitLowerColumns(CRect rc, int* pGap);
+    int FitBrokerColumns(CRect rc, int* pGap);
+    BOOL DistributeWidths(int nTotal, int* pWidths, int nCount);
+    const int* GetUpperWidths() const { return m_anUpperWidth; }
+    const int* GetLowerWidths() const { return m_anLowerWidth; }
+    const int* GetBrokerWidths() const { return m_anBrokerWidth; }
+    void SetUpperWidths(const int anWidths[4]) { std::copy(anWidths, anWidths + 4, m_anUpperWidth); }
+    void SetLowerWidths(const int anWidths[6]) { std::copy(anWidths, anWidths + 6, m_anLowerWidth); }
+    void SetBrokerWidths(const int anWidths[6]) { std::copy(anWidths, anWidths + 6, m_anBrokerWidth); }
+
+    // Field drawing.
+    int GetMarkWidth(CDC* pDC, int nField, int nValue);
+    void DrawFieldRatio(CDC* pDC, CRect rcText, CRect rcBounds, int nField);
+    int DrawFieldRows(CDC* pDC, int nStart, int nCount, CRect rc, const int* pFields, int nGap, int nFixedWidth,
+                      BOOL bSkipLevelFields);
+    void DrawFieldGrid(CDC* pDC, int nCount, CRect rc, const int* pFields, int nGap, int nFixedWidth,
+                       BOOL bSkipLevelFields, BOOL bUpper);
+    void DrawFieldGridFrom(CDC* pDC, int nStart, int nCount, CRect rc, const int* pFields, int nGap,
+                           int nFixedWidth, BOOL bSkipLevelFields, BOOL bUpper);
+    // The bottom the row after the last one drawn would have.
+    int DrawLevelsNoBar(CDC* pDC, CRect rc, int nGap, int nFixedWidth, int nRows);
+    int DrawLevelsWithBar(CDC* pDC, CRect rc, int nGap, int nFixedWidth, int nRows);
+    // The largest of the ten level volumes, 0 when none is positive.
+    int GetMaxLevelVolume();
+    void DrawBrokerTable(CDC* pDC, CRect rc, int nGap, int nFixedWidth);
+    void SumBrokerVolumes(double* pBuy, double* pSell);
+    int DrawFieldTable(CDC* pDC, int nCount, CRect rc, const int* pFields, int nGap, int nFixedWidth,
+                       BOOL bSkipLevelFields);
+    // FALSE only when extended attribute 7 says 1.
+    BOOL IsBarShown(CStockAttr* pAttr);
+
+    // The direct procedures place everything while they draw.
+    void DrawQDT1Direct(CDC* pDC, CRect rc, CStockAttr* pAttr);
+    void DrawQDT2Direct(CDC* pDC, CRect rc, CStockAttr* pAttr);
+    void DrawQDT3Direct(CDC* pDC, CRect rc, CStockAttr* pAttr);
+    void DrawQDT5Direct(CDC* pDC, CRect rc, CStockAttr* pAttr);
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -115,21 +170,29 @@ protected:
     void DrawQDT5(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void DrawQDT6(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void DrawQDT7(CDC* pDC, CRect rc, CStockAttr* pAttr);
+    void DrawTimedStep(CStockAttr* pAttr, const char* pszLine, const std::function<void()>& step);
     void DrawBar(CDC* pDC, CRect rcBar);
     void DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int nAlign, UINT nFormat,
                         BOOL bTrendMark);
-    void DrawFieldGridFrom(CDC* pDC, int nStart, int nCount, CRect rc, const int* pFields, BOOL bUpper);
-    // The five levels as text rows under a row of the totals and captions.
-    void DrawLevelRows(CDC* pDC, CRect rc, int nRows);
-    // Rows of caption and value pairs in four equal columns.
-    void DrawPlainRows(CDC* pDC, CRect rc, const int* pFields, int nCount);
     int GetLevelCount();
+    // One text flush right in a board font, shortened with an ellipsis to rc.
+    void DrawBoardText(CDC* pDC, const CString& strText, CRect rc, int nFontType, COLORREF crText,
+                       COLORREF crBack);
+    // The five-level table in rcL with nRows rows, fitted to rcFit from nGap:
+    // with bars when they are wide enough and some level has volume.
+    void DrawLevelTable(CDC* pDC, CRect rcL, int nRows, CRect rcFit, int nGap, BOOL bEqualise);
+    void DrawQDT4Type6(CDC* pDC);
+    void DoDrawQDT4Type6(CDC* pDC, CRect rc, CStockAttr* pAttr, const int* pFields, int nCount);
+    // Keeps the widths as the last drawn; TRUE when they differed.
+    static BOOL RememberLastWidths(int* anLast, const int* anWidths, int nCount);
+
     // The fields of display type 4 for a symbol type, the left column's first.
     static const int* GetTemplate4Fields(int nSymbolType, int* pCount);
     // Templates 4 and 5: nRows rows of the fields' pairs over nUpperHeight pixels.
     void LayoutGridOf(CDC* pDC, CRect rcArea, const int* pFields, int nRows, int nUpperHeight);
-    // The caption widths of a run of template fields in the text font.
-    void MeasureTitles(CDC* pDC, const int* pFields, int nCount, int* anWidths);
+    // The caption column widths of a run of template fields, field by field,
+    // as the board's measuring left them.
+    void TitleColumnsOf(int nCount, int* anWidths) const;
     // The measuring record of a value font, looked up again only when the font changes.
     CFontRef* ValueFontRef(CFont* pFont);
     void ReloadMinuteStats(BOOL bRebuild);
@@ -139,6 +202,10 @@ protected:
     int GetTextGap(CDC* pDC);
 
     CTickQuoteCells m_cells;
+    int m_anUpperWidth[4] = {};
+    int m_anLowerWidth[6] = {};
+    int m_anBrokerWidth[6] = {};
+    int m_nOuterWidth = 0;
     // The columns of the last draw, cleared with the widths whenever the
     // size, the symbol or the font changes.
     int m_anLastUpperWidth[4] = {};

@@ -5,12 +5,15 @@
 
 #include "app/util/FontMgr2.h"
 #include "frame/MainFrame.h"
+#include "tests/panes/tick/BoardTestPane.h"
 
 #include "bench/PumpPending.h"
 #include "bench/SimMarketHub.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 struct CTickBenchProgram {
     CTickBenchProgram()
@@ -32,8 +35,30 @@ struct CTickBenchProgram {
         m_bReady = true;
     }
 
+    // A sub-window of one symbol in a pane of the main window, cx by cy.
+    template <class TWnd>
+    TWnd* OpenSubWindow(const char* pszSymbol, int cx, int cy)
+    {
+        auto* pPane = new CBoardTestPane;
+        pPane->m_data.SetFontSize(14);
+        if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), m_pFrame, 0x7F00)
+            || !pPane->Open(pszSymbol))
+            return nullptr;
+        auto pNew = std::make_unique<TWnd>();
+        TWnd* pWnd = pNew.get();
+        m_subWindows.push_back(std::move(pNew));
+        pWnd->SetOwnerPane(pPane);
+        if (!pWnd->CreateSubWnd(pPane, 1))
+            return nullptr;
+        pWnd->MoveWindow(0, 0, cx, cy, TRUE);
+        pWnd->OnSymbolChange();
+        PumpPending();
+        return pWnd;
+    }
+
     bool m_bReady = false;
     CMainFrame* m_pFrame = nullptr;
     CWnd m_hubParent;
     CStockMgr m_hub;
+    std::vector<std::unique_ptr<CTickChildWnd>> m_subWindows;
 };

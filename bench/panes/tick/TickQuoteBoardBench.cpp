@@ -63,32 +63,9 @@ public:
     }
 };
 
-struct CBoardProgram : CTickBenchProgram {
-    // A board of one symbol in a pane of the main window.
-    CBenchBoard* Open(const char* pszSymbol)
-    {
-        auto* pPane = new CBoardTestPane;
-        pPane->m_data.SetFontSize(14);
-        if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), m_pFrame, 0x7F00)
-            || !pPane->Open(pszSymbol))
-            return nullptr;
-        m_boards.push_back(std::make_unique<CBenchBoard>());
-        CBenchBoard* pBoard = m_boards.back().get();
-        pBoard->SetOwnerPane(pPane);
-        if (!pBoard->CreateSubWnd(pPane, 1))
-            return nullptr;
-        pBoard->MoveWindow(0, 0, kWidth, kHeight, TRUE);
-        pBoard->OnSymbolChange();
-        PumpPending();
-        return pBoard;
-    }
-
-    std::vector<std::unique_ptr<CBenchBoard>> m_boards;
-};
-
-CBoardProgram& Program()
+CTickBenchProgram& Program()
 {
-    static CBoardProgram* s_pProgram = new CBoardProgram;
+    static CTickBenchProgram* s_pProgram = new CTickBenchProgram;
     return *s_pProgram;
 }
 
@@ -113,7 +90,7 @@ CBenchBoard* BoardOrSkip(benchmark::State& state, const char* pszSymbol)
         state.SkipWithError("the main window or the market did not start");
         return nullptr;
     }
-    CBenchBoard* pBoard = Program().Open(pszSymbol);
+    CBenchBoard* pBoard = Program().OpenSubWindow<CBenchBoard>(pszSymbol, kWidth, kHeight);
     if (pBoard == nullptr)
         state.SkipWithError("the board was not made");
     return pBoard;

@@ -53,12 +53,14 @@ protected:
     }
 };
 
-TEST(TickQuoteBoardKind, TheFactoryMakesTheBoardByName)
+TEST(TickQuoteBoardKind, TheFactoryMakesTheBoardsByName)
 {
-    CRuntimeClass* pClass = CRuntimeClass::FromName("CTickQuoteWnd");
-    ASSERT_NE(pClass, nullptr);
-    std::unique_ptr<CObject> pObject(pClass->CreateObject());
-    EXPECT_NE(dynamic_cast<CTickQuoteWnd*>(pObject.get()), nullptr);
+    for (const char* pszName : {"CTickQuoteWnd", "CTickOddLotTradeWnd", "CReportTickQuoteWnd"}) {
+        CRuntimeClass* pClass = CRuntimeClass::FromName(pszName);
+        ASSERT_NE(pClass, nullptr) << pszName;
+        std::unique_ptr<CObject> pObject(pClass->CreateObject());
+        EXPECT_NE(dynamic_cast<CTickQuoteWnd*>(pObject.get()), nullptr) << pszName;
+    }
 }
 
 TEST_F(TickQuoteBoardTest, DisplayTypesFollowTheSymbolType)

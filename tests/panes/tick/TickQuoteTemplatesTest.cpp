@@ -84,11 +84,16 @@ TEST_F(TickQuoteTemplatesTest, RowsAndFieldsFollowTheSymbolClass)
         // One character's width parts the columns about the middle.
         const int gW = TextWidth("國");
         const int mid = rcArea.left + (rcArea.Width() - gW) / 2;
+        // Each caption column is as wide as its widest caption.
+        int wL = 0;
+        int wR = 0;
+        for (int i = 0; i < c.nRows; ++i) {
+            wL = std::max(wL, TextWidth(pBoard->GetFieldTitle(c.fields[i])));
+            wR = std::max(wR, TextWidth(pBoard->GetFieldTitle(c.fields[c.nRows + i])));
+        }
         for (int i = 0; i < c.nRows; ++i) {
             const CTickQuoteCells::CCell& left = cells.m_aUpperCell[i];
             const CTickQuoteCells::CCell& right = cells.m_aUpperCell[c.nRows + i];
-            const int wL = TextWidth(pBoard->GetFieldTitle(c.fields[i]));
-            const int wR = TextWidth(pBoard->GetFieldTitle(c.fields[c.nRows + i]));
             const int nTop = 1 + i * h;
             EXPECT_EQ(left.rcTitle, CRect(1, nTop, 1 + wL + 5, nTop + h)) << i;
             EXPECT_EQ(left.rcValue, CRect(1 + wL + 5, nTop, mid, nTop + h)) << i;

@@ -1,0 +1,3 @@
+#include "panes/tick/TickOddLotTradeWnd.h"
+
+IMPLEMENT_DYNCREATE(CTickOddLotTradeWnd, CTickQuoteWnd)
