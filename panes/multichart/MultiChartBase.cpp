@@ -132,11 +132,14 @@ int CMultiChartBase::GetFirstIndex()
     CMultiChartModeData* pData = GetModeData();
     if (pData == NULL)
         return 0;
+    // A start beyond the list goes back to the first page; one that the list
+    // shrank under shows the last full page. Either is written back.
     const int nCount = m_pList != nullptr ? m_pList->GetCount() : 0;
-    if (pData->GetScreenStart() < nCount)
-        return std::max(0, pData->GetScreenStart());
-    pData->SetScreenStart(0);
-    return 0;
+    const int nStart = pData->GetScreenStart();
+    const int nFirst = nStart < 0 || nStart >= nCount ? 0 : std::min(nStart, std::max(0, nCount - GetCellCount()));
+    if (nFirst != nStart)
+        pData->SetScreenStart(nFirst);
+    return nFirst;
 }
 
 void CMultiChartBase::SetFirstIndex(int n)

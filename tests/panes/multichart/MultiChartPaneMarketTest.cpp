@@ -135,6 +135,16 @@ TEST_F(MultiChartPaneMarketTest, PageDownShowsTheNextSymbolsAndTheWheelPagesToo)
     EXPECT_EQ(chart.GetFirstIndex(), 0);
     EXPECT_TRUE(chart.GetVertBar().IsWindowVisible());
     EXPECT_TRUE(chart.GetCycleButton().IsWindowVisible());
+
+    // A start saved beyond the list shows the first page, one the list shrank
+    // under the last full page; both are written back.
+    CMultiChartModeData* pData = pPane->GetMultiChartData();
+    pData->SetScreenStart(30);
+    EXPECT_EQ(chart.GetFirstIndex(), 0);
+    EXPECT_EQ(pData->GetScreenStart(), 0);
+    pData->SetScreenStart(15);
+    EXPECT_EQ(chart.GetFirstIndex(), nCount - 9);
+    EXPECT_EQ(pData->GetScreenStart(), nCount - 9);
 }
 
 TEST_F(MultiChartPaneMarketTest, ATickRepaintsOnlyItsCellsNewestStripAndTitles)
