@@ -27,14 +27,14 @@ TEST_F(PaneWndTest, TheModeTableGivesAWindowClassForModesZeroToSixteenOnly)
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(5), CRuntimeClass::FromName("RUVPaneWnd"));
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(14), CRuntimeClass::FromName("CMatchReportPaneWnd"));
     EXPECT_NE(CPaneWnd::GetPaneWndClass(14), RUNTIME_CLASS(CPaneWnd));
-    // A mode whose window is not built shows the base, which names it.
-    EXPECT_EQ(CPaneWnd::GetPaneWndClass(12), RUNTIME_CLASS(CPaneWnd));
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(12), CRuntimeClass::FromName("CMultiChartPaneWnd"));
+    EXPECT_NE(CPaneWnd::GetPaneWndClass(12), RUNTIME_CLASS(CPaneWnd));
     // A host's own window stands in for the mode's until it is taken back;
     // a class that is no pane window is refused.
     CPaneWnd::SetPaneWndClass(13, RUNTIME_CLASS(CUnassignedPaneWnd));
     CPaneWnd::SetPaneWndClass(12, RUNTIME_CLASS(CWnd));
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(13), RUNTIME_CLASS(CUnassignedPaneWnd));
-    EXPECT_EQ(CPaneWnd::GetPaneWndClass(12), RUNTIME_CLASS(CPaneWnd));
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(12), CRuntimeClass::FromName("CMultiChartPaneWnd"));
     CPaneWnd::SetPaneWndClass(13, NULL);
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(13), RUNTIME_CLASS(CUserPaneWnd));
     EXPECT_EQ(GetModeDataClass(0), nullptr);
