@@ -69,6 +69,17 @@ TEST_F(muAppStartTest, TheQuotePagesOfAKindOpenOnASymbolOfTheirKind)
     }
 }
 
+// 報價功能 ▸ 多重走勢 opens the shipped page of mini charts over TW50.
+TEST_F(muAppStartTest, TheMultiChartPageShowsItsPane)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    ASSERT_NE(MainFrame()->OpenPage("page://[ZUL.RCFILE]\\MultiChart", 0), nullptr);
+    PumpUntilIdle();
+    const std::vector<CPaneShown> panes = PanesShown();
+    ASSERT_EQ(panes.size(), 1u);
+    EXPECT_EQ(panes[0].nMode, 12);
+}
+
 // What a code typed and entered opens, by the page and pane it is typed on,
 // the setting for symbols a pane does not take and the custom symbol page.
 TEST_F(muAppStartTest, ATypedSymbolOpensThePageThePaneAndTheSettingsGiveIt)
