@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
+#include <string>
 
 namespace {
 
@@ -53,25 +53,21 @@ TDFLeg_OI LegOf(const pugi::xml_node& row, int32_t nDate, int nNumber)
     return leg;
 }
 
-std::string Today()
-{
-    const time_t now = std::time(nullptr);
-    std::tm tm {};
-    localtime_r(&now, &tm);
-    char sz[16];
-    std::strftime(sz, sizeof sz, "%Y%m%d", &tm);
-    return sz;
-}
-
 } // namespace
 
 BOOL CVEXFutOptSource::Fetch(const std::string& strAddress, const CString& strAccount, CVEXFutOptTables* pTables)
 {
     std::string positions;
     std::string offsets;
-    const std::string today = Today();
-    return pTables != NULL && VEXAskBrokerPage(strAddress, kPositionPage, strAccount, std::string(), &positions)
-        && VEXAskBrokerPage(strAddress, kClosedPage, strAccount, "&p0=" + today + "&p1=" + today, &offsets)
+    if (pTables == NULL || !VEXAskBrokerPage(strAddress, kPositionPage, strAccount, std::string(), &positions))
+        return FALSE;
+    // The day's offsets are those of the brokerage's own day.
+    pugi::xml_document doc;
+    int nDate = 0;
+    if (!doc.load_buffer(positions.data(), positions.size()) || !DataOf(doc, &nDate))
+        return FALSE;
+    const std::string day = std::to_string(nDate);
+    return VEXAskBrokerPage(strAddress, kClosedPage, strAccount, "&p0=" + day + "&p1=" + day, &offsets)
         && Parse(positions, offsets, pTables);
 }
 

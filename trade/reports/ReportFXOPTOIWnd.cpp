@@ -375,6 +375,14 @@ BOOL CReportFXOPTOIWnd::OnHeaderQueryDone(int nKind, unsigned long hQuery)
     IVEXTDF* pTDF = TakeResult(nKind, &m_hHeaderQuery);
     if (pTDF == NULL)
         return FALSE;
+    LoadHeaderAnswer(pTDF);
+    VEXRelease(m_hHeaderQuery);
+    m_hHeaderQuery = 0;
+    return TRUE;
+}
+
+void CReportFXOPTOIWnd::LoadHeaderAnswer(IVEXTDF* pTDF)
+{
     // Only the header goes: a data answer that came first keeps its rows.
     m_helper.CleanHeaderFutOpt();
     for (int i = 0; i < pTDF->GetBlockCount(); ++i) {
@@ -384,10 +392,7 @@ BOOL CReportFXOPTOIWnd::OnHeaderQueryDone(int nKind, unsigned long hQuery)
         m_helper.SetReportDate(pBlock->GetReportDate());
         TakeHeaderBlock(&m_helper, pBlock);
     }
-    VEXRelease(m_hHeaderQuery);
-    m_hHeaderQuery = 0;
     InvalidateBands();
-    return TRUE;
 }
 
 BOOL CReportFXOPTOIWnd::OnDataQueryDone(int nKind, unsigned long hQuery)
@@ -397,6 +402,16 @@ BOOL CReportFXOPTOIWnd::OnDataQueryDone(int nKind, unsigned long hQuery)
     IVEXTDF* pTDF = TakeResult(nKind, &m_hDataQuery);
     if (pTDF == NULL)
         return FALSE;
+    // The rows are built from the helper after the handle has gone.
+    LoadDataAnswer(pTDF, FALSE);
+    VEXRelease(m_hDataQuery);
+    m_hDataQuery = 0;
+    LoadRows();
+    return TRUE;
+}
+
+void CReportFXOPTOIWnd::LoadDataAnswer(IVEXTDF* pTDF, BOOL bRows)
+{
     CleanResultData();
     for (int i = 0; i < pTDF->GetBlockCount(); ++i) {
         IVEXTDFBlock* pBlock = NULL;
@@ -413,12 +428,15 @@ BOOL CReportFXOPTOIWnd::OnDataQueryDone(int nKind, unsigned long hQuery)
         else
             TakeHeaderBlock(&m_helper, pBlock);
     }
-    VEXRelease(m_hDataQuery);
-    m_hDataQuery = 0;
+    if (bRows)
+        LoadRows();
+}
+
+void CReportFXOPTOIWnd::LoadRows()
+{
     if (m_data)
         m_data->LoadData(&m_helper, &m_pool, m_colors, m_nScrollCode, m_nScrollPos, TRUE);
     InvalidateBands();
-    return TRUE;
 }
 
 void CReportFXOPTOIWnd::NextDataKind()

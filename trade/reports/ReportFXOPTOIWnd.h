@@ -56,6 +56,7 @@ public:
     unsigned long GetDataQuery() const { return m_hDataQuery; }
     const std::vector<std::string>& GetQueryCodes() const { return m_codes; }
     const CRect& GetLinkRect() const { return m_rcLink; }
+    const CRect& GetSummaryRect() const { return m_rcSummary; }
     // The six summary texts and whether each figure is negative; FALSE
     // without the account's figures.
     BOOL FormatSummaryFigures(CString* pTexts, BOOL* pbNegative);
@@ -63,6 +64,11 @@ public:
     std::set<int> GetHiddenMenuColumns();
 
     void RecalcLayout(const CRect& rcClient);
+    // A complete header answer: the account's figures alone are replaced.
+    void LoadHeaderAnswer(IVEXTDF* pTDF);
+    // A complete data answer: the helper's open interest of the page's
+    // code, then (with bRows) the rows again.
+    void LoadDataAnswer(IVEXTDF* pTDF, BOOL bRows);
 
 protected:
     // The page's data kind, NULL for a page the window has not.
@@ -107,6 +113,7 @@ private:
     BOOL OnDataQueryDone(int nKind, unsigned long hQuery);
     // The result of hQuery, or NULL (the error shown, the handle released).
     IVEXTDF* TakeResult(int nKind, unsigned long* phQuery);
+    void LoadRows();
     void InvalidateBands();
     void DrawWindow(CDC* pDC);
     void DrawTitle(CDC* pDC);
