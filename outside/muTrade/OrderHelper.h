@@ -12,7 +12,7 @@
 #include "outside/VEXProxy/VEXTDF.h"
 #include "platform/core/String.h"
 
-#include <deque>
+#include <utility>
 #include <vector>
 
 class IMSGData;
@@ -62,7 +62,7 @@ public:
 
     // The futures and options open interest of the last queries. Each set
     // replaces what was held; a view is NULL while nothing is held, and
-    // its entries stay valid until the next set or clean of its kind.
+    // its entries stay valid until the next view, set or clean of its kind.
     void SetReportDate(int nDate) { m_nReportDate = nDate; }
     int GetReportDate() const { return m_nReportDate; }
     // FALSE for a type without a header (only "Q011"'s has one) or NULL.
@@ -80,14 +80,17 @@ public:
     CPairOrderVector* ViewLayoutOffset();
 
 private:
-    // The legs of one kind's entries and the entries over them.
+    // The legs of one kind's entries, the entries as leg indexes (-1 none),
+    // and the view over the legs, made when asked.
     struct COIResult {
         BOOL bHeld = FALSE;
-        std::deque<COrder> legs;
-        CPairOrderVector entries;
+        std::vector<COrder> legs;
+        std::vector<std::pair<int, int>> entries;
+        CPairOrderVector view;
     };
     static void SetPositions(COIResult& result, const TDFRecord_Q030* pRecords, int nCount);
     static void Clean(COIResult& result);
+    static CPairOrderVector* View(COIResult& result);
 
     CGroupOrder* FindOrder(const CString& strOrderNo);
 

@@ -60,14 +60,13 @@ void COrderHelper::SetPositions(COIResult& result, const TDFRecord_Q030* pRecord
     result.bHeld = TRUE;
     for (int i = 0; pRecords != NULL && i < nCount; ++i) {
         const TDFRecord_Q030& record = pRecords[i];
-        CPairOrder entry;
+        std::pair<int, int> entry(static_cast<int>(result.legs.size()), -1);
         result.legs.emplace_back();
         ImportLeg(result.legs.back(), record.legs[0], record.nKind);
-        entry.pFirst = &result.legs.back();
         if (record.legs[1].szSymbol[0] != '\0') {
+            entry.second = static_cast<int>(result.legs.size());
             result.legs.emplace_back();
             ImportLeg(result.legs.back(), record.legs[1], record.nKind);
-            entry.pSecond = &result.legs.back();
         }
         result.entries.push_back(entry);
     }
@@ -90,16 +89,15 @@ void COrderHelper::SetOffsetData(const TDFRecord_Q020* pRecords, int nCount)
     m_offsets.bHeld = TRUE;
     for (int i = 0; pRecords != NULL && i < nCount; ++i) {
         const TDFRecord_Q020& record = pRecords[i];
-        CPairOrder entry;
+        const int nFirst = static_cast<int>(m_offsets.legs.size());
         for (const TDFLeg_OI* pLeg : { &record.open, &record.close }) {
             m_offsets.legs.emplace_back();
             COrder& leg = m_offsets.legs.back();
             ImportLeg(leg, *pLeg, 0);
             leg.m_nMatchQty = record.nVolume;
             leg.m_adExt[MUT_OIQ_OFFSET_PROFIT] = record.dProfit;
-            (pLeg == &record.open ? entry.pFirst : entry.pSecond) = &leg;
         }
-        m_offsets.entries.push_back(entry);
+        m_offsets.entries.emplace_back(nFirst, nFirst + 1);
     }
 }
 
@@ -108,6 +106,18 @@ void COrderHelper::Clean(COIResult& result)
     result.bHeld = FALSE;
     result.entries.clear();
     result.legs.clear();
+    result.view.clear();
+}
+
+CPairOrderVector* COrderHelper::View(COIResult& result)
+{
+    if (!result.bHeld)
+        return nullptr;
+    result.view.clear();
+    for (const auto& [nFirst, nSecond] : result.entries)
+        result.view.push_back({ &result.legs[static_cast<size_t>(nFirst)],
+            nSecond >= 0 ? &result.legs[static_cast<size_t>(nSecond)] : nullptr });
+    return &result.view;
 }
 
 void COrderHelper::CleanOISummary()
@@ -138,15 +148,15 @@ CBookReportFutOpt* COrderHelper::FutOptSummary()
 
 CPairOrderVector* COrderHelper::ViewLayoutOISummary()
 {
-    return m_oiSummary.bHeld ? &m_oiSummary.entries : nullptr;
+    return View(m_oiSummary);
 }
 
 CPairOrderVector* COrderHelper::ViewLayoutOIDetail()
 {
-    return m_oiDetail.bHeld ? &m_oiDetail.entries : nullptr;
+    return View(m_oiDetail);
 }
 
 CPairOrderVector* COrderHelper::ViewLayoutOffset()
 {
-    return m_offsets.bHeld ? &m_offsets.entries : nullptr;
+    return View(m_offsets);
 }
