@@ -164,12 +164,15 @@ public:
     // login or log-out it ends unless a logged-in trade service still
     // announces its account.
     void OnQueryOwnerState();
+    // Whether the open-interest reports show the futures account's finance
+    // figures: TRUE unless the user's "ShowFutureFin" value is another than 1.
     BOOL IsShowFutureFin() const { return m_bShowFutureFin; }
     // The sales-menu kind the report windows choose their kinds and
     // captions by: 2 before the first login; after one, 0 without the
     // user's "SalesMenu" value, 1 for "ZORE", 2 for any other value.
     int GetSalesMenuType() const { return m_nSalesMenuType; }
-    // Takes the kind from the logged-in user's "SalesMenu" value.
+    // Takes the kind from the logged-in user's "SalesMenu" value, and the
+    // futures-finance flag from "ShowFutureFin".
     void LoadSalesMenuType();
     // The trade report pane's settings, its dialog made for them when its
     // pane has not shown yet; NULL before the trade panes are made.
@@ -299,6 +302,8 @@ public:
     // The match report's data kind ("MatchPage").
     int GetMatchPage() const { return m_nMatchPage; }
     void SetMatchPage(int nPage) { m_nMatchPage = nPage; }
+    int GetFXOIPage() const { return m_nFXOIPage; }
+    void SetFXOIPage(int nPage) { m_nFXOIPage = nPage; }
     // Child index to "title;address" of a page still to open there.
     std::map<int, CString>& GetPendingPages() { return m_mapPendingPages; }
 

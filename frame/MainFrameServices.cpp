@@ -101,6 +101,8 @@ void CMainFrame::LoadSalesMenuType()
     CString strValue(szValue);
     strValue.Trim();
     m_nSalesMenuType = strValue.IsEmpty() ? 0 : strValue == "ZORE" ? 1 : 2;
+    char szFin[64] = {};
+    m_bShowFutureFin = !MUSGetUserExtraValue("", "ShowFutureFin", szFin, sizeof szFin) || CString(szFin).Trim() == "1";
 }
 
 void CMainFrame::GetQueryAccount(CString& strUser, CString& strPassword) const

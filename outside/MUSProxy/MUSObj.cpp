@@ -445,15 +445,18 @@ BOOL MUSSetExtra(LPCSTR pszText)
 }
 
 // Without message servers set, the simulated broker's query server lists
-// its own two entries by market type, with no address to connect to.
+// its own entries by market type, with no address to connect to: its own,
+// the match reports', and the futures account's, which is its own (its
+// asynchronous answers' keys go under it).
 static std::vector<BYTE> MUSSimQueryEntries()
 {
-    std::vector<BYTE> entries(2 * MUS_VEX_ENTRY_SIZE, 0);
     const struct {
         const char* pszName;
         short nType;
-    } kEntries[] = {{MUS_SIM_VEX_BRANCH, 0}, {MUS_SIM_VEX_REPORT_ID, 1}};
-    for (size_t i = 0; i < 2; ++i) {
+    } kEntries[] = {{MUS_SIM_VEX_BRANCH, 0}, {MUS_SIM_VEX_REPORT_ID, 1}, {MUS_SIM_VEX_BRANCH, 3}};
+    const size_t nEntries = sizeof kEntries / sizeof kEntries[0];
+    std::vector<BYTE> entries(nEntries * MUS_VEX_ENTRY_SIZE, 0);
+    for (size_t i = 0; i < nEntries; ++i) {
         BYTE* pEntry = entries.data() + i * MUS_VEX_ENTRY_SIZE;
         MUSCopyText(reinterpret_cast<char*>(pEntry) + MUS_VEX_ENTRY_NAME_OFFSET, MUS_VEX_ENTRY_TYPE_OFFSET,
             kEntries[i].pszName);

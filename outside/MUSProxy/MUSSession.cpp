@@ -86,6 +86,8 @@ void CMUSSession::StartSession(const CString& strUser)
     // The server's login time: what later server broadcasts are compared with.
     m_values[LIF_SERVERTIME] = ServerTimeText();
     m_values[LIF_USER] = strUser;
+    // Every user of this server sees the futures account's finance figures.
+    m_userExtra["ShowFutureFin"] = "1";
     SetGroup(MUS_SIM_GROUP_ID);
 }
 

@@ -1,31 +1,15 @@
 #include "outside/VEXProxy/VEXCreditSource.h"
 
-#include "platform/kernel/AppPaths.h"
+#include "outside/VEXProxy/VEXBrokerPage.h"
 
-#include "platform/core/Curl.h"
 #include <pugixml.hpp>
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace {
 
 const char kCreditPage[] = "eCredit.aspx";
-const long kConnectTimeoutMs = 2000;
-const long kTimeoutMs = 5000;
-// A credit page far beyond any account's is no answer.
-const size_t kMaxAnswer = 1 << 20;
-
-size_t Collect(char* pData, size_t nSize, size_t nCount, void* pUser)
-{
-    auto* pText = static_cast<std::string*>(pUser);
-    const size_t nBytes = nSize * nCount;
-    if (pText->size() + nBytes > kMaxAnswer)
-        return 0;
-    pText->append(pData, nBytes);
-    return nBytes;
-}
 
 double Amount(const pugi::xml_node& node, const char* pszName)
 {
@@ -37,45 +21,18 @@ int32_t Whole(const pugi::xml_node& node, const char* pszName)
     return static_cast<int32_t>(std::atoll(node.attribute(pszName).as_string()));
 }
 
-}
+} // namespace
 
 std::string CVEXCreditSource::ServiceAddress()
 {
-    const std::string path = ZulFindInstallFile("Config\\SimBroker.xml");
-    pugi::xml_document doc;
-    if (path.empty() || !doc.load_file(path.c_str()))
-        return std::string();
-    return doc.child("TSInitData").child("StockServer").text().as_string();
+    return VEXBrokerServiceAddress();
 }
 
 BOOL CVEXCreditSource::Fetch(const std::string& strAddress, const CString& strAccount, CVEXCreditTables* pTables)
 {
-    if (pTables == NULL || strAddress.empty() || strAccount.IsEmpty())
-        return FALSE;
-    std::unique_ptr<CURL, void (*)(CURL*)> pCurl(CCurl::EasyInit(), CCurl::EasyCleanup);
-    if (!pCurl)
-        return FALSE;
-    std::unique_ptr<char, void (*)(void*)> pEscaped(
-        CCurl::EasyEscape(pCurl.get(), strAccount.GetString(), strAccount.GetLength()), CCurl::Free);
-    if (!pEscaped)
-        return FALSE;
-    const std::string url = strAddress + (strAddress.back() == '/' ? "" : "/") + kCreditPage;
-    const std::string body = std::string("u0=") + pEscaped.get();
     std::string answer;
-    CCurl::EasySetopt(pCurl.get(), CURLOPT_URL, url.c_str());
-    CCurl::EasySetopt(pCurl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    CCurl::EasySetopt(pCurl.get(), CURLOPT_NOSIGNAL, 1L);
-    CCurl::EasySetopt(pCurl.get(), CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    CCurl::EasySetopt(pCurl.get(), CURLOPT_TIMEOUT_MS, kTimeoutMs);
-    CCurl::EasySetopt(pCurl.get(), CURLOPT_ACCEPT_ENCODING, "");
-    CCurl::EasySetopt(pCurl.get(), CURLOPT_POSTFIELDS, body.c_str());
-    CCurl::EasySetopt(pCurl.get(), CURLOPT_WRITEFUNCTION, Collect);
-    CCurl::EasySetopt(pCurl.get(), CURLOPT_WRITEDATA, &answer);
-    long nStatus = 0;
-    if (CCurl::EasyPerform(pCurl.get()) != CURLE_OK
-        || CCurl::EasyGetinfo(pCurl.get(), CURLINFO_RESPONSE_CODE, &nStatus) != CURLE_OK || nStatus != 200)
-        return FALSE;
-    return Parse(answer, pTables);
+    return pTables != NULL && VEXAskBrokerPage(strAddress, kCreditPage, strAccount, std::string(), &answer)
+        && Parse(answer, pTables);
 }
 
 BOOL CVEXCreditSource::Parse(const std::string& strAnswer, CVEXCreditTables* pTables)

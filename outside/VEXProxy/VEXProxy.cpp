@@ -4,6 +4,7 @@
 #include "outside/MUSProxy/MUSQueryAccount.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/VEXProxy/VEXCreditSource.h"
+#include "outside/VEXProxy/VEXFutOptSource.h"
 #include "outside/VEXProxy/VEXQueryWorker.h"
 #include "outside/VEXProxy/VEXReportRelay.h"
 #include "outside/VEXProxy/VEXUserStore.h"
@@ -170,6 +171,47 @@ std::unique_ptr<CTDFAnswer> CreditAnswer(const CString& strCodes, const CVEXCred
     return pAnswer;
 }
 
+BOOL AsksOpenInterest(const CString& strCodes)
+{
+    return strCodes.Find('Q') >= 0;
+}
+
+// The blocks of the codes asked that the open-interest tables give; the
+// detail record is the summary's position, one per position.
+std::unique_ptr<CTDFAnswer> FutOptAnswer(const CString& strCodes, const CVEXFutOptTables& tables, long nState)
+{
+    auto pAnswer = std::make_unique<CTDFAnswer>(nState);
+    std::istringstream codes(strCodes.GetString());
+    std::string code;
+    while (std::getline(codes, code, ',')) {
+        if (code == "Q011")
+            pAnswer->Add(std::make_unique<CTDFBlock>(code, tables.nDate, Bytes(&tables.summary, 1), std::string(), 0));
+        else if (code == "Q030" || code == "Q050")
+            pAnswer->Add(std::make_unique<CTDFBlock>(code, tables.nDate, std::string(),
+                Bytes(tables.positions.data(), tables.positions.size()), static_cast<WORD>(sizeof(TDFRecord_Q030))));
+        else if (code == "Q020")
+            pAnswer->Add(std::make_unique<CTDFBlock>(code, tables.nDate, std::string(),
+                Bytes(tables.offsets.data(), tables.offsets.size()), static_cast<WORD>(sizeof(TDFRecord_Q020))));
+    }
+    return pAnswer;
+}
+
+// The answer of the tables the codes name, from the brokerage at strAddress.
+std::unique_ptr<CTDFAnswer> AskTables(const std::string& strAddress, const CString& strAccount, const CString& strCodes,
+    long nComplete)
+{
+    if (AsksOpenInterest(strCodes)) {
+        CVEXFutOptTables tables;
+        if (!CVEXFutOptSource::Fetch(strAddress, strAccount, &tables))
+            return std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
+        return FutOptAnswer(strCodes, tables, nComplete);
+    }
+    CVEXCreditTables tables;
+    if (!CVEXCreditSource::Fetch(strAddress, strAccount, &tables))
+        return std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
+    return CreditAnswer(strCodes, tables, nComplete);
+}
+
 // A request's text, whether or not its field was terminated.
 template <size_t N>
 CString FieldText(const char (&field)[N])
@@ -214,13 +256,11 @@ void AnswerTDF(unsigned long hQuery, BOOL bAsync, const CString& strEntry, const
     const CString& strCodes, BOOL bVerified, const std::string& strAddress)
 {
     std::unique_ptr<CTDFAnswer> pTDF;
-    CVEXCreditTables tables;
     if (!bVerified)
         pTDF = std::make_unique<CTDFAnswer>(VEX_STATE_NOT_LISTED);
-    else if (!CVEXCreditSource::Fetch(strAddress.empty() ? CVEXCreditSource::ServiceAddress() : strAddress, strAccount, &tables))
-        pTDF = std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
     else
-        pTDF = CreditAnswer(strCodes, tables, bAsync ? VEX_TDF_STATE_ASYNC_COMPLETE : VEX_TDF_STATE_COMPLETE);
+        pTDF = AskTables(strAddress.empty() ? CVEXCreditSource::ServiceAddress() : strAddress, strAccount, strCodes,
+            bAsync ? VEX_TDF_STATE_ASYNC_COMPLETE : VEX_TDF_STATE_COMPLETE);
     s_log(MULOG_LEVEL_TRACE).Write("VEX%sQueryTDF() %s %s: state %ld", bAsync ? "Async" : "", strAccount.GetString(),
         strCodes.GetString(), pTDF->GetState());
     CString strKey;

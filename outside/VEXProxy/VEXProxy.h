@@ -81,8 +81,9 @@ BOOL VEXChangePwd(const VEXParamChangePwd* pParam, unsigned long* phQuery);
 BOOL VEXGetInterfaceVerify(unsigned long hQuery, IVEXVerify** ppVerify);
 BOOL VEXGetInterfaceChangePasswd(unsigned long hQuery, IVEXChangePasswd** ppChange);
 // The tables of the request's codes: "F023" and "F024" the credit
-// positions, "F031" the credit summary; codes it does not give have no
-// block. State 7 for an account not logged in, 12 when the brokerage
+// positions, "F031" the credit summary; "Q011" the futures account's
+// finance figures, "Q030" and "Q050" its open positions, "Q020" the day's
+// offsets; codes it does not give have no block. State 7 for an account not logged in, 12 when the brokerage
 // cannot be asked. The call returns at once; the answer is posted when the
 // brokerage answered. FALSE without a window to answer.
 BOOL VEXQueryTDF(const VEXParamQueryTDF* pParam, unsigned long* phQuery);

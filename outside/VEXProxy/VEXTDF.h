@@ -59,6 +59,55 @@ struct TDFHeader_F031 {
 };
 static_assert(sizeof(VEXParamQueryTDF) == 88);
 
+// One leg of a futures or options position: the contract, 'B' or 'S', the
+// match date (yyyymmdd), the authorisation and match numbers, the match
+// price, the open volume and its floating profit or loss, the balance, and
+// the initial and holding margins.
+struct TDFLeg_OI {
+    char szSymbol[20];
+    char cSide;
+    int32_t nDate;
+    char szAuthNo[12];
+    int32_t nMatchNo;
+    double dMatchPrice;
+    int32_t nVolume;
+    int32_t nProfit;
+    double dBalance;
+    double dInitialMargin;
+    double dHoldingMargin;
+};
+
+// A position of "Q030" (the summary): its kind (3 a combination, whose
+// second leg is filled; otherwise the second leg's symbol is empty) and
+// its legs.
+struct TDFRecord_Q030 {
+    int32_t nKind;
+    TDFLeg_OI legs[2];
+};
+// "Q050" (the detail, one record per match) carries the same record.
+struct TDFRecord_Q050 {
+    TDFRecord_Q030 position;
+};
+// An offset of "Q020": the opening leg and the closing leg, with the
+// volume closed and the offset's profit or loss.
+struct TDFRecord_Q020 {
+    TDFLeg_OI open;
+    TDFLeg_OI close;
+    int32_t nVolume;
+    double dProfit;
+};
+
+// The header of "Q011", the futures account's finance figures: the equity,
+// the floating profit or loss, the initial and the holding margins, the
+// risk ratio and the margin ratio (percent), the equity left for orders
+// and the day's offset profit or loss.
+struct TDFHeader_Q011 {
+    double adFigures[8];
+};
+// Header types of the blocks that carry one (GetQueryCodeIndex).
+#define VEX_TDF_HEADER_Q011 5
+
+
 // One table of an answer.
 class IVEXTDFBlock {
 public:

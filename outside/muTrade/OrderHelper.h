@@ -8,11 +8,18 @@
 #include "outside/muTrade/CreditRecords.h"
 #include "outside/muTrade/GroupOrder.h"
 #include "outside/muTrade/MsgStatus.h"
+#include "outside/muTrade/PairOrder.h"
+#include "outside/VEXProxy/VEXTDF.h"
 #include "platform/core/String.h"
 
+#include <utility>
 #include <vector>
 
 class IMSGData;
+
+// A block's header bytes, read by the header type its code has.
+typedef BYTE TDFBlockRecord;
+typedef int HeaderTypeTDF;
 
 // ViewLayoutAuthMatch's sorts: every order by its first report, and only
 // the orders that filled.
@@ -53,7 +60,38 @@ public:
     void SetCredit(const CBookReport& report, const CCreditVector& positions);
     void CleanCredit();
 
+    // The futures and options open interest of the last queries. Each set
+    // replaces what was held; a view is NULL while nothing is held, and
+    // its entries stay valid until the next view, set or clean of its kind.
+    void SetReportDate(int nDate) { m_nReportDate = nDate; }
+    int GetReportDate() const { return m_nReportDate; }
+    // FALSE for a type without a header (only "Q011"'s has one) or NULL.
+    BOOL SetHeaderTDF(const TDFBlockRecord* pHeader, HeaderTypeTDF nType);
+    void SetRecordOISummaryTDF(const TDFRecord_Q030* pRecords, int nCount);
+    void SetRecordOIDetailTDF(const TDFRecord_Q050* pRecords, int nCount);
+    void SetOffsetData(const TDFRecord_Q020* pRecords, int nCount);
+    void CleanOISummary();
+    void CleanOIDetail();
+    void CleanOffsetData();
+    void CleanHeaderFutOpt();
+    CBookReportFutOpt* FutOptSummary();
+    CPairOrderVector* ViewLayoutOISummary();
+    CPairOrderVector* ViewLayoutOIDetail();
+    CPairOrderVector* ViewLayoutOffset();
+
 private:
+    // The legs of one kind's entries, the entries as leg indexes (-1 none),
+    // and the view over the legs, made when asked.
+    struct COIResult {
+        BOOL bHeld = FALSE;
+        std::vector<COrder> legs;
+        std::vector<std::pair<int, int>> entries;
+        CPairOrderVector view;
+    };
+    static void SetPositions(COIResult& result, const TDFRecord_Q030* pRecords, int nCount);
+    static void Clean(COIResult& result);
+    static CPairOrderVector* View(COIResult& result);
+
     CGroupOrder* FindOrder(const CString& strOrderNo);
 
     CMsgStatus m_msgStatus;
@@ -62,4 +100,10 @@ private:
     BOOL m_bCredit = FALSE;
     CBookReport m_credit;
     CCreditVector m_credits;
+    int m_nReportDate = 0;
+    BOOL m_bFutOpt = FALSE;
+    CBookReportFutOpt m_futOpt;
+    COIResult m_oiSummary;
+    COIResult m_oiDetail;
+    COIResult m_offsets;
 };

@@ -4,7 +4,6 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
-#include "outside/muStock/StockkeyStore.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "platform/kit/XTPReportRecords.h"
 #include "quotedata/StockMgr.h"
@@ -13,11 +12,11 @@
 #include "trade/reports/ReportFinanceQueryView.h"
 #include "trade/reports/ReportFormat.h"
 #include "trade/reports/ReportMatchWnd.h"
+#include "trade/reports/ReportWndFrame.h"
 #include "trade/reports/ZulReportPaintManager.h"
 
 #include <cstring>
 #include <set>
-#include <string_view>
 
 namespace {
 
@@ -31,33 +30,6 @@ const WPARAM kMsgHeaderReset = 4;
 const char kPositionsCode[] = "F023";
 const char kDetailsCode[] = "F024";
 const char kSummaryCode[] = "F031";
-
-void CopyField(char* pField, size_t nSize, const CString& str)
-{
-    std::memset(pField, 0, nSize);
-    std::strncpy(pField, str, nSize - 1);
-}
-
-// The band of n lines of height nLine with margin nMargin from the top (or
-// the bottom) of *prcRest; a rectangle not higher than the band is all band.
-CRect CutBand(CRect* prcRest, int nLines, int nLine, int nMargin, BOOL bBottom = FALSE)
-{
-    const int nHeight = nLines * (nLine + 1) + nMargin;
-    CRect rcBand = *prcRest;
-    if (prcRest->Height() <= nHeight) {
-        prcRest->SetRectEmpty();
-        return rcBand;
-    }
-    if (bBottom) {
-        rcBand.top = rcBand.bottom - nHeight;
-        prcRest->bottom = rcBand.top;
-    } else {
-        rcBand.bottom = rcBand.top + nHeight;
-        prcRest->top = rcBand.bottom;
-    }
-    rcBand.DeflateRect(0, nMargin / 2);
-    return rcBand;
-}
 
 // A block's records, or nothing when it holds none or they cannot be copied.
 template <typename T>
@@ -153,15 +125,7 @@ int CReportFinanceQueryWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CReportFinanceQueryWnd::LoadFonts()
 {
-    CReportFinanceQueryView* pHost = GetHost();
-    if (pHost == NULL)
-        return;
-    CString strText;
-    CString strDigit;
-    pHost->GetFontFaces(strText, strDigit);
-    const int nSize = pHost->GetReportFontSize();
-    CReportFonts fonts(strText, strDigit, strText, strDigit, nSize, nSize, nSize, nSize);
-    m_fonts = fonts;
+    LoadReportFonts(GetHost(), &m_fonts);
 }
 
 void CReportFinanceQueryWnd::StartReport()
@@ -184,8 +148,8 @@ BOOL CReportFinanceQueryWnd::LoadAccountKey()
     CString strKey;
     if (pHost == NULL || !pHost->GetQueryInfo(strName, strCode, strAccount, strKey, kQueryType) || strAccount.IsEmpty())
         return FALSE;
-    CopyField(m_request.MsgID, sizeof(m_request.MsgID), strCode);
-    CopyField(m_request.MsgKey, sizeof(m_request.MsgKey), strAccount);
+    CopyReportField(m_request.MsgID, sizeof(m_request.MsgID), strCode);
+    CopyReportField(m_request.MsgKey, sizeof(m_request.MsgKey), strAccount);
     return TRUE;
 }
 
@@ -216,11 +180,16 @@ BOOL CReportFinanceQueryWnd::LoadQueryRequest(const std::vector<std::string>& co
     CString strCodes;
     for (const std::string& code : codes)
         strCodes += (strCodes.IsEmpty() ? "" : ",") + CString(code.c_str());
-    CopyField(m_tdfRequest.szName, sizeof(m_tdfRequest.szName), strName);
-    CopyField(m_tdfRequest.szEntry, sizeof(m_tdfRequest.szEntry), strEntry);
-    CopyField(m_tdfRequest.szAccount, sizeof(m_tdfRequest.szAccount), strAccount);
-    CopyField(m_tdfRequest.szCodes, sizeof(m_tdfRequest.szCodes), strCodes);
+    CopyReportField(m_tdfRequest.szName, sizeof(m_tdfRequest.szName), strName);
+    CopyReportField(m_tdfRequest.szEntry, sizeof(m_tdfRequest.szEntry), strEntry);
+    CopyReportField(m_tdfRequest.szAccount, sizeof(m_tdfRequest.szAccount), strAccount);
+    CopyReportField(m_tdfRequest.szCodes, sizeof(m_tdfRequest.szCodes), strCodes);
     return TRUE;
+}
+
+void CReportFinanceQueryWnd::SetQueryCodes(const std::string* pCodes, int nCount)
+{
+    m_codes.assign(pCodes, pCodes + (pCodes != NULL && nCount > 0 ? nCount : 0));
 }
 
 BOOL CReportFinanceQueryWnd::SendQuery()
@@ -241,7 +210,8 @@ BOOL CReportFinanceQueryWnd::SetupDataKind()
         pData = std::make_shared<CFinanceQueryPreData>(&m_report, &m_fonts);
     else
         pData = std::make_shared<CFinanceDetailPreData>(&m_report, &m_fonts);
-    m_codes = pData->GetQueryCodes();
+    const std::vector<std::string> codes = pData->GetQueryCodes();
+    SetQueryCodes(codes.data(), static_cast<int>(codes.size()));
     if (!LoadQueryRequest(m_codes) || !LoadAccountKey())
         return FALSE;
     m_data = pData;
@@ -264,10 +234,7 @@ BOOL CReportFinanceQueryWnd::SetupDataKind()
 
 void CReportFinanceQueryWnd::ClearScrollInfo()
 {
-    SCROLLINFO si = {};
-    si.cbSize = sizeof(si);
-    si.fMask = SIF_ALL;
-    m_report.SetScrollInfo(SB_VERT, &si, TRUE);
+    ClearReportScrollInfo(&m_report);
 }
 
 void CReportFinanceQueryWnd::InvalidateBands()
@@ -451,42 +418,19 @@ LRESULT CReportFinanceQueryWnd::OnVexQueryReady(WPARAM wParam, LPARAM lParam)
 
 LRESULT CReportFinanceQueryWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam < 3 || wParam > 6 || lParam == 0)
+    BOOL bShown = FALSE;
+    if (!TakeReportQuote(wParam, lParam, &m_pool, m_data.get(), &m_helper, m_colors, &bShown))
         return 0;
-    const int nKind = static_cast<int>(wParam);
-    const void* pRecord = reinterpret_cast<const void*>(lParam);
-    std::string_view code;
-    if (!CStockkeyStore::RecordCode(nKind, pRecord, code) || code.empty() || m_pool.DoZNSDataNotify(nKind, pRecord) == 0)
-        return 0;
-    const CString strSymbol(std::string(code).c_str());
-    if (CStockKey* pKey = m_pool.GetPoolStockKey(strSymbol))
-        pKey->UpdateQuote();
-    if (m_data && m_data->ContainsSymbol(&m_helper, &m_pool, strSymbol)) {
-        m_data->OnQuoteUpdate(&m_helper, &m_pool, strSymbol, m_colors);
-        // The band shows the new ratio now, not at its next repaint.
-        const double dBefore = m_summary.GetMaintenanceRatio();
-        if (m_summary.CalcMaintenanceRatio(&m_helper, &m_pool) != dBefore)
-            InvalidateRect(m_rcInfo, FALSE);
-    }
+    // The band shows the new ratio now, not at its next repaint.
+    const double dBefore = m_summary.GetMaintenanceRatio();
+    if (bShown && m_summary.CalcMaintenanceRatio(&m_helper, &m_pool) != dBefore)
+        InvalidateRect(m_rcInfo, FALSE);
     return 1;
 }
 
 LRESULT CReportFinanceQueryWnd::OnReportScroll(WPARAM, LPARAM)
 {
-    SCROLLINFO si = {};
-    si.cbSize = sizeof(si);
-    si.fMask = SIF_ALL;
-    if (m_report.GetSafeHwnd() != NULL && m_report.GetScrollInfo(SB_VERT, &si, SIF_ALL) && si.nPage > 0) {
-        const UINT nLast = static_cast<UINT>(si.nMax) / si.nPage + 1;
-        const UINT nCurrent = (static_cast<UINT>(si.nPos) + si.nPage - 1) / si.nPage + 1;
-        if (nLast == nCurrent) {
-            m_nScrollCode = SB_BOTTOM;
-            m_nScrollPos = -1;
-        } else {
-            m_nScrollCode = SB_THUMBPOSITION;
-            m_nScrollPos = static_cast<short>(si.nPos);
-        }
-    }
+    TrackReportScroll(&m_report, &m_nScrollCode, &m_nScrollPos);
     InvalidateRect(m_rcTitle, FALSE);
     return m_data ? m_data->OnQuoteRefresh(&m_helper, &m_pool, m_colors) : 0;
 }
@@ -498,9 +442,9 @@ void CReportFinanceQueryWnd::RecalcLayout(const CRect& rcClient)
     const int h1 = CalcReportRowHeight(this, &m_fonts);
     const int h2 = CalcReportRowHeight2(this, &m_fonts);
     const int m = h1 / 2;
-    m_rcTitle = CutBand(&rc, 1, h2, m);
-    m_rcInfo = CutBand(&rc, kInfoLines, h1, m);
-    m_rcSummary = CutBand(&rc, kSummaryLines, h1, m, TRUE);
+    m_rcTitle = CutReportBand(&rc, 1, h2, m);
+    m_rcInfo = CutReportBand(&rc, kInfoLines, h1, m);
+    m_rcSummary = CutReportBand(&rc, kSummaryLines, h1, m, TRUE);
     m_rcReport = rc;
     if (m_report.GetSafeHwnd() != NULL)
         m_report.MoveWindow(m_rcReport, TRUE);
@@ -525,17 +469,7 @@ void CReportFinanceQueryWnd::OnSize(UINT nType, int cx, int cy)
 
 void CReportFinanceQueryWnd::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect rcClient;
-    GetClientRect(rcClient);
-    CDC memDC;
-    CBitmap bitmap;
-    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height()))
-        return;
-    CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
-    DrawWindow(&memDC);
-    dc.BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(pOldBitmap);
+    PaintReportBuffered(this, [this](CDC* pDC) { DrawWindow(pDC); });
 }
 
 void CReportFinanceQueryWnd::DrawWindow(CDC* pDC)
@@ -580,17 +514,7 @@ void CReportFinanceQueryWnd::DrawTitle(CDC* pDC)
 void CReportFinanceQueryWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (m_report.GetSafeHwnd() != NULL) {
-        switch (nChar) {
-        case VK_PRIOR: m_report.SendMessage(WM_VSCROLL, SB_PAGEUP, 0); break;
-        case VK_NEXT: m_report.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0); break;
-        case VK_END: m_report.SendMessage(WM_VSCROLL, SB_BOTTOM, 0); break;
-        case VK_HOME: m_report.SendMessage(WM_VSCROLL, SB_TOP, 0); break;
-        case VK_UP: m_report.SendMessage(WM_VSCROLL, SB_LINEUP, 0); break;
-        case VK_DOWN: m_report.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); break;
-        case VK_LEFT: m_report.SendMessage(WM_HSCROLL, SB_LINELEFT, 0); break;
-        case VK_RIGHT: m_report.SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); break;
-        default: break;
-        }
+        ScrollReportByKey(&m_report, nChar);
         InvalidateRect(m_rcTitle, FALSE);
     }
     CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
@@ -598,22 +522,12 @@ void CReportFinanceQueryWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CReportFinanceQueryWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
-    const BOOL bWithPosition = nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK;
-    m_report.SendMessage(WM_VSCROLL, bWithPosition ? MAKEWPARAM(nSBCode, static_cast<WORD>(nPos)) : nSBCode, 0);
+    ScrollReportBar(&m_report, nSBCode, nPos);
 }
 
 LRESULT CReportFinanceQueryWnd::OnColorSchemeChange(WPARAM, LPARAM)
 {
-    CMainFrame* pFrame = GetMainFrameOf(this);
-    if (pFrame == NULL)
-        return 1;
-    m_colors->SetScheme(pFrame->GetMatchColorSet());
-    if (m_data)
-        m_data->ApplyColors(m_colors);
-    if (auto* pPaint = dynamic_cast<CZulReportPaintManager*>(m_report.GetPaintManager()))
-        pPaint->m_clrControlBack.SetCustomValue(m_colors->GetColor(kBackColor));
-    m_report.RedrawControl();
-    Invalidate();
+    ApplyReportColorScheme(this, &m_report, m_data.get(), m_colors, kBackColor);
     return 1;
 }
 
@@ -632,14 +546,8 @@ void CReportFinanceQueryWnd::OnFontSizeCommand(UINT)
     if (m_report.GetSafeHwnd() == NULL)
         return;
     LoadFonts();
-    CXTPReportPaintManager* pPaint = m_report.GetPaintManager();
-    CFont* pFont = m_fonts.GetTextFont();
-    if (pPaint == NULL || pFont == NULL)
+    if (!ApplyReportTextFont(&m_report, &m_fonts))
         return;
-    LOGFONT lf = {};
-    pFont->GetLogFont(&lf);
-    pPaint->SetCaptionFont(lf);
-    pPaint->SetTextFont(lf);
     CRect rcClient;
     GetClientRect(rcClient);
     PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.Width(), rcClient.Height()));

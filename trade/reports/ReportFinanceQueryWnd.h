@@ -80,6 +80,8 @@ protected:
 private:
     CReportFinanceQueryView* GetHost() const;
     BOOL SetupDataKind();
+    // The codes the next requests name, in request order.
+    void SetQueryCodes(const std::string* pCodes, int nCount);
     BOOL LoadQueryRequest(const std::vector<std::string>& codes);
     BOOL LoadAccountKey();
     void TakeMsgStatus();

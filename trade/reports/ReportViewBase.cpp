@@ -190,3 +190,21 @@ void CReportViewBase::LoadFocus()
                 pData->CheckSymbol(strSymbol, TRUE, FALSE);
     }
 }
+
+UINT CReportViewBase::QueryErrorMessage(int nStatus)
+{
+    switch (nStatus) {
+    case 7: return 50300;
+    case 8: return 50301;
+    case 9: return 50302;
+    case 10: return 57604;
+    case 12: return 50303;
+    default: return 0;
+    }
+}
+
+void CReportViewBase::ShowQueryError(int, int nStatus)
+{
+    if (const UINT nID = QueryErrorMessage(nStatus))
+        ShowMessageID(this, nID, MB_OK);
+}

@@ -21,6 +21,23 @@ public:
     static BOOL GetQueryInfoOf(
         CWnd* pWnd, CString& strName, CString& strCode, CString& strAccount, CString& strKey, int nType);
 
+    // The names the account report windows call these by.
+    BOOL GetQueryAccount(CString& strName, CString& strCode, CString& strAccount, CString& strKey, int nType)
+    {
+        return GetQueryInfo(strName, strCode, strAccount, strKey, nType);
+    }
+    BOOL AddMsgRef(int nType, CString& strCode, CString& strAccount)
+    {
+        return SubscribeQueryMessages(nType, strCode, strAccount);
+    }
+    static void ReleaseMsgRef(CString& strCode, CString& strAccount) { UnsubscribeQueryMessages(strCode, strAccount); }
+
+    // The message of a query-server state that is no complete answer;
+    // nothing for states without one. nKind is the query's, 0 for tables.
+    void ShowQueryError(int nKind, int nStatus);
+    // The message ShowQueryError shows for nStatus, 0 for none.
+    static UINT QueryErrorMessage(int nStatus);
+
     // The main window's query login flag; FALSE without a main window.
     BOOL IsQueryLoggedIn();
     // The messages of (the service's code of nType, the query account) at

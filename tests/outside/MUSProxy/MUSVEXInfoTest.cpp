@@ -50,11 +50,11 @@ TEST(MUSVEXInfoTest, TheMessageServersAreABufferUntilTheRecordIsReleased)
     MUSFreeVEXInfo(second);
     EXPECT_EQ(MUSGetVEXBuffer(0), nullptr);
 
-    // Without message servers, the query server's own two entries again.
+    // Without message servers, the query server's own three entries again.
     MUSSimSetMsgServers(NULL, 0);
     ASSERT_TRUE(MUSGetVEXInfo(record));
     memcpy(&nCount, record + MUS_VEX_COUNT_OFFSET, sizeof(nCount));
-    EXPECT_EQ(nCount, 2);
+    EXPECT_EQ(nCount, 3);
     MUSFreeVEXInfo(record);
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
@@ -92,7 +92,8 @@ TEST(MUSVEXInfoTest, ALoginNamesTheSimulatedBrokersQueryServerUnlessSetOff)
 }
 
 // Without message servers set, the simulated query server lists its branch
-// as type 0 and the match reports' message id as type 1.
+// as type 0, the match reports' message id as type 1 and its branch again as
+// the futures account's type 3.
 TEST(MUSVEXInfoTest, TheSimulatedQueryServerListsItsEntriesByType)
 {
     {
@@ -104,16 +105,17 @@ TEST(MUSVEXInfoTest, TheSimulatedQueryServerListsItsEntriesByType)
     ASSERT_TRUE(MUSGetVEXInfo(record));
     int nCount = 0;
     memcpy(&nCount, record + MUS_VEX_COUNT_OFFSET, sizeof(nCount));
-    ASSERT_EQ(nCount, 2);
+    ASSERT_EQ(nCount, 3);
     const BYTE* pEntries = MUSGetVEXBuffer(EntriesHandle(record));
     ASSERT_NE(pEntries, nullptr);
-    const char* kNames[] = {MUS_SIM_VEX_BRANCH, MUS_SIM_VEX_REPORT_ID};
-    for (short i = 0; i < 2; ++i) {
+    const char* kNames[] = {MUS_SIM_VEX_BRANCH, MUS_SIM_VEX_REPORT_ID, MUS_SIM_VEX_BRANCH};
+    const short kTypes[] = {0, 1, 3};
+    for (short i = 0; i < 3; ++i) {
         const BYTE* pEntry = pEntries + i * MUS_VEX_ENTRY_SIZE;
         EXPECT_STREQ(reinterpret_cast<const char*>(pEntry + MUS_VEX_ENTRY_NAME_OFFSET), kNames[i]);
         short nType = -1;
         memcpy(&nType, pEntry + MUS_VEX_ENTRY_TYPE_OFFSET, sizeof(nType));
-        EXPECT_EQ(nType, i);
+        EXPECT_EQ(nType, kTypes[i]);
     }
     MUSFreeVEXInfo(record);
 

@@ -3,6 +3,7 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/VEXProxy/VEXCreditSource.h"
+#include "outside/VEXProxy/VEXFutOptSource.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/simmarket/SimMsgRecords.h"
@@ -187,6 +188,43 @@ TEST_F(CreditTablesTest, ALoggedInAccountGetsItsPositionsAndSummary)
     EXPECT_GT(summary.dRatio, 130);
     EXPECT_TRUE(VEXRelease(hQuery));
     EXPECT_FALSE(VEXGetInterfaceQueryTDF(hQuery, &pTDF));
+}
+
+// The futures account's three starting positions, their offsets (none yet)
+// and the finance figures over the starting equity.
+TEST_F(CreditTablesTest, TheOpenInterestTablesComeFromTheFuturesPositions)
+{
+    LogIn();
+    unsigned long hQuery = 0;
+    IVEXTDF* pTDF = Query(kAccount, "Q011,Q030,Q020", &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    ASSERT_EQ(pTDF->GetState(), VEX_TDF_STATE_COMPLETE);
+    IVEXTDFBlock* pBlock = NULL;
+    ASSERT_TRUE(pTDF->GetBlock("Q030", &pBlock));
+    ASSERT_EQ(pBlock->GetRecordSize(), sizeof(TDFRecord_Q030));
+    ASSERT_EQ(pBlock->GetRecordCount(), 3);
+    std::vector<TDFRecord_Q030> positions(3);
+    ASSERT_TRUE(pBlock->CopyRecords(positions.data(), static_cast<int>(sizeof(TDFRecord_Q030) * 3)));
+    double dFloating = 0;
+    double dMargin = 0;
+    int nBought = 0;
+    for (const TDFRecord_Q030& position : positions) {
+        EXPECT_EQ(position.legs[1].szSymbol[0], '\0') << "single positions";
+        EXPECT_GT(position.legs[0].dInitialMargin, 0);
+        dFloating += position.legs[0].nProfit;
+        dMargin += position.legs[0].dInitialMargin;
+        nBought += position.legs[0].cSide == 'B' ? position.legs[0].nVolume : 0;
+    }
+    EXPECT_EQ(nBought, 5) << "FITX 2 and TXO 3 bought";
+    ASSERT_TRUE(pTDF->GetBlock("Q020", &pBlock));
+    EXPECT_EQ(pBlock->GetRecordCount(), 0);
+    ASSERT_TRUE(pTDF->GetBlock("Q011", &pBlock));
+    TDFHeader_Q011 header {};
+    ASSERT_TRUE(pBlock->CopyHeader(&header, sizeof header));
+    EXPECT_DOUBLE_EQ(header.adFigures[0], CVEXFutOptSource::kStartingEquity + dFloating);
+    EXPECT_DOUBLE_EQ(header.adFigures[2], dMargin);
+    EXPECT_DOUBLE_EQ(header.adFigures[6], header.adFigures[0] - dMargin);
+    VEXRelease(hQuery);
 }
 
 TEST_F(CreditTablesTest, AnUnreachableBrokerageOrACancelledQueryGivesNoTables)

@@ -1,0 +1,732 @@
+#include "trade/reports/ReportFXOPTOIWnd.h"
+
+#include "app/KeyPoolName.h"
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "platform/kit/XTPReportNotify.h"
+#include "platform/kit/XTPReportRecords.h"
+#include "quotedata/StockMgr.h"
+#include "servers/MsgSymbol.h"
+#include "trade/reports/ReportColumnMenu.h"
+#include "trade/reports/ReportFXOPTOI.h"
+#include "trade/reports/ReportFormat.h"
+#include "trade/reports/ReportMatchWnd.h"
+#include "trade/reports/ReportWndFrame.h"
+#include "trade/reports/ZulReportPaintManager.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const int kTitleColor = 1;
+const int kBackColor = 2;
+const int kLinkColor = 169;
+const int kSummaryColor = 208;
+const int kNegativeColor = 209;
+const UINT kTitleTail = 50180;
+const UINT kLinkText = 50218;
+const char kHeaderCode[] = "Q011";
+const char kReadyPrefix[] = "12";
+const size_t kReadyKeyLength = 16;
+const size_t kAccountLength = 10;
+
+// A block's header or records copied into a zeroed buffer; empty when the
+// size is not positive or the copy fails.
+std::vector<BYTE> CopyBytes(IVEXTDFBlock* pBlock, BOOL bHeader)
+{
+    const int nSize = bHeader ? pBlock->GetHeaderSize() : pBlock->GetRecordSize() * pBlock->GetRecordCount();
+    if (nSize <= 0)
+        return {};
+    std::vector<BYTE> bytes(static_cast<size_t>(nSize), 0);
+    const BOOL bCopied = bHeader ? pBlock->CopyHeader(bytes.data(), nSize) : pBlock->CopyRecords(bytes.data(), nSize);
+    return bCopied ? bytes : std::vector<BYTE>();
+}
+
+// The header and records of a block whose code has a header type.
+void TakeHeaderBlock(COrderHelper* pHelper, IVEXTDFBlock* pBlock)
+{
+    const int nType = GetQueryCodeIndex(pBlock->GetCode());
+    if (nType == 0)
+        return;
+    for (BOOL bHeader : { TRUE, FALSE }) {
+        const std::vector<BYTE> bytes = CopyBytes(pBlock, bHeader);
+        if (!bytes.empty())
+            pHelper->SetHeaderTDF(bytes.data(), nType);
+    }
+}
+
+template <typename T>
+void TakeRecords(IVEXTDFBlock* pBlock, void (COrderHelper::*pSet)(const T*, int), COrderHelper* pHelper)
+{
+    const std::vector<BYTE> bytes = CopyBytes(pBlock, FALSE);
+    if (bytes.empty() || pBlock->GetRecordSize() != sizeof(T))
+        return;
+    std::vector<T> records(static_cast<size_t>(pBlock->GetRecordCount()));
+    std::memcpy(records.data(), bytes.data(), records.size() * sizeof(T));
+    (pHelper->*pSet)(records.data(), static_cast<int>(records.size()));
+}
+
+CString Cut(const CString& str, int nLength)
+{
+    return str.Left(nLength);
+}
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CReportFXOPTOIWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CReportFXOPTOIWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_KEYDOWN()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_MESSAGE(0x464, OnZNDataNotify)
+    ON_MESSAGE(VEX_WM_NOTIFY, OnVexQueryReady)
+    ON_MESSAGE(WM_ZUL_MESSAGEDATA, OnMsgNotify)
+    ON_MESSAGE(WM_REPORT_REFRESH, OnMuRefresh)
+    ON_MESSAGE(WM_REPORT_SCROLLED, OnReportScroll)
+    ON_MESSAGE(WM_REPORT_COLORSCHEME, OnColorSchemeChange)
+    ON_NOTIFY(XTP_NM_REPORT_HEADER_RCLICK, kReportID, OnReportHeaderMenu)
+    ON_NOTIFY(NM_RCLICK, kReportID, OnReportHeaderMenu)
+    ON_COMMAND_RANGE(6105, 6107, OnFontSizeCommand)
+END_MESSAGE_MAP()
+
+CReportFXOPTOIWnd::CReportFXOPTOIWnd()
+    : m_rcTitle(0, 0, 0, 0)
+    , m_rcInfo(0, 0, 0, 0)
+    , m_rcReport(0, 0, 0, 0)
+    , m_rcSummary(0, 0, 0, 0)
+    , m_rcLink(0, 0, 0, 0)
+    , m_bLinkHover(FALSE)
+    , m_request {}
+    , m_headerRequest {}
+    , m_dataRequest {}
+    , m_hHeaderQuery(0)
+    , m_hDataQuery(0)
+    , m_colors(std::make_shared<CReportColorScheme>())
+    , m_nScrollCode(SB_BOTTOM)
+    , m_nScrollPos(-1)
+{
+    m_colors->SetScheme(1);
+}
+
+CReportFXOPTOIWnd::~CReportFXOPTOIWnd()
+{
+    VEXCancel(m_hHeaderQuery);
+    VEXRelease(m_hHeaderQuery);
+    VEXCancel(m_hDataQuery);
+    VEXRelease(m_hDataQuery);
+}
+
+CReportFXOPTOI* CReportFXOPTOIWnd::GetHost() const
+{
+    return GetSafeHwnd() != NULL ? dynamic_cast<CReportFXOPTOI*>(GetParent()) : NULL;
+}
+
+CMainFrame* CReportFXOPTOIWnd::GetFrame() const
+{
+    return GetSafeHwnd() != NULL ? GetMainFrameOf(const_cast<CReportFXOPTOIWnd*>(this)) : NULL;
+}
+
+BOOL CReportFXOPTOIWnd::IsShowFutureFin() const
+{
+    CMainFrame* pFrame = GetFrame();
+    return pFrame == NULL || pFrame->IsShowFutureFin();
+}
+
+int CReportFXOPTOIWnd::GetSalesMenuKind() const
+{
+    CMainFrame* pFrame = GetFrame();
+    return pFrame != NULL ? pFrame->GetSalesMenuType() : 0;
+}
+
+int CReportFXOPTOIWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_report.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, m_rcReport, this, kReportID))
+        return -1;
+    if (CMainFrame* pFrame = GetFrame())
+        m_colors->SetScheme(pFrame->GetMatchColorSet());
+    return 0;
+}
+
+void CReportFXOPTOIWnd::StartReport()
+{
+    m_pool.Init(ZUL_KEYPOOL_NAME);
+    if (GetHost() == NULL)
+        return;
+    LoadReportFonts(GetHost(), &m_fonts);
+    if (SetupDataKind() && GetHost()->AddMsgRef(kQueryType, m_strSubscribedID, m_strSubscribedKey))
+        SendQueries();
+}
+
+std::vector<std::string> CReportFXOPTOIWnd::PageCodes(int nPage) const
+{
+    switch (nPage) {
+    case 0: return { kHeaderCode, "Q030" };
+    case 1: return { kHeaderCode, "Q050" };
+    case 2: return { kHeaderCode, "Q020" };
+    default: return {};
+    }
+}
+
+std::shared_ptr<CFXOPTOIQueryData> CReportFXOPTOIWnd::MakeDataKind(int nPage)
+{
+    switch (nPage) {
+    case 0: return std::make_shared<CFXOPTOICollectQueryData>(&m_report, &m_fonts);
+    case 1: return std::make_shared<CFXOPTOIClassificationQueryData>(&m_report, &m_fonts);
+    case 2: return std::make_shared<CFXOPTOffsetQueryData>(&m_report, &m_fonts);
+    default: return nullptr;
+    }
+}
+
+BOOL CReportFXOPTOIWnd::SetupDataKind()
+{
+    CMainFrame* pFrame = GetFrame();
+    if (m_report.GetSafeHwnd() == NULL || pFrame == NULL)
+        return FALSE;
+    m_report.ClearReport();
+    if (ForcesSalesPage() && GetSalesMenuKind() == 1 && (pFrame->GetFXOIPage() == 0 || pFrame->GetFXOIPage() == 2))
+        pFrame->SetFXOIPage(1);
+    const int nPage = pFrame->GetFXOIPage();
+    std::vector<std::string> codes = PageCodes(nPage);
+    if (codes.empty())
+        return FALSE;
+    m_codes = codes;
+    if (!LoadQueryRequests(m_codes) || !LoadAccountKey())
+        return FALSE;
+    m_data = MakeDataKind(nPage);
+    if (!m_data)
+        return FALSE;
+    SetRedraw(FALSE);
+    m_report.SetRedraw(FALSE);
+    m_data->InitReport();
+    m_data->ApplyColors(m_colors);
+    m_report.Populate();
+    m_report.ExpandAll();
+    CRect rcClient;
+    GetClientRect(rcClient);
+    RecalcLayout(rcClient);
+    m_report.AutoFitColumns(TRUE, { -1, 10 });
+    m_report.SetRedraw(TRUE);
+    SetRedraw(TRUE);
+    m_report.RedrawControl();
+    Invalidate();
+    return TRUE;
+}
+
+BOOL CReportFXOPTOIWnd::LoadQueryRequests(const std::vector<std::string>& codes)
+{
+    CReportFXOPTOI* pHost = GetHost();
+    CString strName;
+    CString strEntry;
+    CString strAccount;
+    CString strKey;
+    if (pHost == NULL || !pHost->GetQueryAccount(strName, strEntry, strAccount, strKey, 0))
+        return FALSE;
+    for (VEXParamQueryTDF* pRequest : { &m_headerRequest, &m_dataRequest }) {
+        CopyReportField(pRequest->szName, sizeof(pRequest->szName), Cut(strName, kAccountLength));
+        CopyReportField(pRequest->szEntry, sizeof(pRequest->szEntry), Cut(strEntry, kAccountLength));
+        CopyReportField(pRequest->szAccount, sizeof(pRequest->szAccount), Cut(strAccount, kAccountLength));
+    }
+    if (!codes.empty())
+        CopyReportField(m_headerRequest.szCodes, sizeof(m_headerRequest.szCodes), codes[0].c_str());
+    if (codes.size() > 1)
+        CopyReportField(m_dataRequest.szCodes, sizeof(m_dataRequest.szCodes), codes[1].c_str());
+    return TRUE;
+}
+
+BOOL CReportFXOPTOIWnd::LoadAccountKey()
+{
+    CReportFXOPTOI* pHost = GetHost();
+    CString strName;
+    CString strCode;
+    CString strAccount;
+    CString strKey;
+    if (pHost == NULL || !pHost->GetQueryAccount(strName, strCode, strAccount, strKey, kQueryType))
+        return FALSE;
+    CopyReportField(m_request.MsgID, sizeof(m_request.MsgID), Cut(strCode, 8));
+    CopyReportField(m_request.MsgKey, sizeof(m_request.MsgKey), Cut(strAccount, 16));
+    return TRUE;
+}
+
+BOOL CReportFXOPTOIWnd::SendQueries()
+{
+    if (IsShowFutureFin()) {
+        VEXRelease(m_hHeaderQuery);
+        m_hHeaderQuery = 0;
+        if (!VEXAsyncQueryTDF(&m_headerRequest, &m_hHeaderQuery))
+            return FALSE;
+    }
+    VEXRelease(m_hDataQuery);
+    m_hDataQuery = 0;
+    return VEXAsyncQueryTDF(&m_dataRequest, &m_hDataQuery);
+}
+
+void CReportFXOPTOIWnd::CleanResultData()
+{
+    m_helper.CleanOISummary();
+    m_helper.CleanOIDetail();
+    m_helper.CleanOffsetData();
+}
+
+void CReportFXOPTOIWnd::InvalidateBands()
+{
+    InvalidateRect(m_rcTitle, FALSE);
+    InvalidateRect(m_rcInfo, FALSE);
+    if (HasFinanceLink())
+        InvalidateRect(m_rcLink, FALSE);
+    InvalidateRect(m_rcSummary, FALSE);
+}
+
+BOOL CReportFXOPTOIWnd::ClearRows()
+{
+    if (m_report.GetSafeHwnd() == NULL)
+        return FALSE;
+    CleanResultData();
+    m_helper.CleanHeaderFutOpt();
+    m_headerRequest.nFlag = 1;
+    m_dataRequest.nFlag = 1;
+    m_request.nStatus2 = 0;
+    m_request.nStatus3 = 0;
+    m_report.GetRecords()->RemoveAll();
+    m_report.Populate();
+    m_nScrollCode = SB_BOTTOM;
+    m_nScrollPos = -1;
+    ClearReportScrollInfo(&m_report);
+    m_report.RedrawControl();
+    InvalidateBands();
+    UpdateWindow();
+    return TRUE;
+}
+
+LRESULT CReportFXOPTOIWnd::OnMuRefresh(WPARAM, LPARAM)
+{
+    if (!ClearRows())
+        return 0;
+    if (IsShowFutureFin()) {
+        VEXCancel(m_hHeaderQuery);
+        m_hHeaderQuery = 0;
+        m_headerRequest.nFlag = 1;
+        if (!VEXAsyncQueryTDF(&m_headerRequest, &m_hHeaderQuery))
+            return 0;
+    }
+    VEXCancel(m_hDataQuery);
+    m_hDataQuery = 0;
+    m_dataRequest.nFlag = 1;
+    return VEXAsyncQueryTDF(&m_dataRequest, &m_hDataQuery) ? 1 : 0;
+}
+
+LRESULT CReportFXOPTOIWnd::OnMsgNotify(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pSymbol = reinterpret_cast<const CMsgSymbol*>(lParam);
+    if (wParam < 1 || wParam > 4 || pSymbol == NULL || pSymbol->m_strMsgID != m_request.MsgID
+        || pSymbol->m_strMsgKey != m_request.MsgKey)
+        return 0;
+    if (wParam == 1 || wParam == 4) {
+        SendMessage(WM_REPORT_REFRESH, 0, 0);
+        return 1;
+    }
+    const int nLast = pSymbol->m_nFirst + pSymbol->m_nCount - 1;
+    if (nLast < 0 || nLast >= pSymbol->m_arRecords.GetSize())
+        return 0;
+    const CString strLine = pSymbol->m_arRecords.GetAt(nLast);
+    if (strLine.IsEmpty() || strLine.Left(2) != kReadyPrefix)
+        return 0;
+    VEXParamAsyncTDFReady ready {};
+    std::strncpy(ready.szKey, strLine.Mid(2, static_cast<int>(kReadyKeyLength)), kReadyKeyLength);
+    return VEXAsyncTDFReady(reinterpret_cast<const BYTE*>(&ready)) ? 1 : 0;
+}
+
+LRESULT CReportFXOPTOIWnd::OnVexQueryReady(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0)
+        return 0;
+    const unsigned long hQuery = static_cast<unsigned long>(lParam);
+    OnHeaderQueryDone(0, hQuery);
+    OnDataQueryDone(0, hQuery);
+    return 1;
+}
+
+IVEXTDF* CReportFXOPTOIWnd::TakeResult(int nKind, unsigned long* phQuery)
+{
+    IVEXTDF* pTDF = NULL;
+    if (VEXGetInterfaceAsyncQueryTDF(*phQuery, &pTDF) && pTDF != NULL && pTDF->GetState() == VEX_TDF_STATE_ASYNC_COMPLETE)
+        return pTDF;
+    if (pTDF != NULL && GetHost() != NULL)
+        GetHost()->ShowQueryError(nKind, static_cast<int>(pTDF->GetState()));
+    VEXRelease(*phQuery);
+    *phQuery = 0;
+    return NULL;
+}
+
+BOOL CReportFXOPTOIWnd::OnHeaderQueryDone(int nKind, unsigned long hQuery)
+{
+    if (hQuery == 0 || hQuery != m_hHeaderQuery)
+        return FALSE;
+    IVEXTDF* pTDF = TakeResult(nKind, &m_hHeaderQuery);
+    if (pTDF == NULL)
+        return FALSE;
+    LoadHeaderAnswer(pTDF);
+    VEXRelease(m_hHeaderQuery);
+    m_hHeaderQuery = 0;
+    return TRUE;
+}
+
+void CReportFXOPTOIWnd::LoadHeaderAnswer(IVEXTDF* pTDF)
+{
+    // Only the header goes: a data answer that came first keeps its rows.
+    m_helper.CleanHeaderFutOpt();
+    for (int i = 0; i < pTDF->GetBlockCount(); ++i) {
+        IVEXTDFBlock* pBlock = NULL;
+        if (m_codes.empty() || !pTDF->GetBlock(m_codes[0].c_str(), &pBlock) || pBlock == NULL)
+            continue;
+        m_helper.SetReportDate(pBlock->GetReportDate());
+        TakeHeaderBlock(&m_helper, pBlock);
+    }
+    InvalidateBands();
+}
+
+BOOL CReportFXOPTOIWnd::OnDataQueryDone(int nKind, unsigned long hQuery)
+{
+    if (hQuery == 0 || hQuery != m_hDataQuery)
+        return FALSE;
+    IVEXTDF* pTDF = TakeResult(nKind, &m_hDataQuery);
+    if (pTDF == NULL)
+        return FALSE;
+    // The rows are built from the helper after the handle has gone.
+    LoadDataAnswer(pTDF, FALSE);
+    VEXRelease(m_hDataQuery);
+    m_hDataQuery = 0;
+    LoadRows();
+    return TRUE;
+}
+
+void CReportFXOPTOIWnd::LoadDataAnswer(IVEXTDF* pTDF, BOOL bRows)
+{
+    CleanResultData();
+    for (int i = 0; i < pTDF->GetBlockCount(); ++i) {
+        IVEXTDFBlock* pBlock = NULL;
+        if (m_codes.size() < 2 || !pTDF->GetBlock(m_codes[1].c_str(), &pBlock) || pBlock == NULL)
+            continue;
+        m_helper.SetReportDate(pBlock->GetReportDate());
+        const std::string code = pBlock->GetCode();
+        if (code == "Q020")
+            TakeRecords<TDFRecord_Q020>(pBlock, &COrderHelper::SetOffsetData, &m_helper);
+        else if (code == "Q030")
+            TakeRecords<TDFRecord_Q030>(pBlock, &COrderHelper::SetRecordOISummaryTDF, &m_helper);
+        else if (code == "Q050")
+            TakeRecords<TDFRecord_Q050>(pBlock, &COrderHelper::SetRecordOIDetailTDF, &m_helper);
+        else
+            TakeHeaderBlock(&m_helper, pBlock);
+    }
+    if (bRows)
+        LoadRows();
+}
+
+void CReportFXOPTOIWnd::LoadRows()
+{
+    if (m_data)
+        m_data->LoadData(&m_helper, &m_pool, m_colors, m_nScrollCode, m_nScrollPos, TRUE);
+    InvalidateBands();
+}
+
+void CReportFXOPTOIWnd::NextDataKind()
+{
+    CMainFrame* pFrame = GetFrame();
+    if (pFrame == NULL)
+        return;
+    const std::vector<int> pages = GetSalesMenuKind() == 1 ? std::vector<int> { 1 } : std::vector<int> { 0, 1, 2 };
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i] != pFrame->GetFXOIPage())
+            continue;
+        pFrame->SetFXOIPage(pages[(i + 1) % pages.size()]);
+        SetupDataKind();
+        SendMessage(WM_REPORT_REFRESH, 0, 0);
+        return;
+    }
+}
+
+void CReportFXOPTOIWnd::Reset()
+{
+    if (IsShowFutureFin())
+        VEXCancel(m_hHeaderQuery);
+    VEXCancel(m_hDataQuery);
+    if (m_report.GetSafeHwnd() != NULL)
+        m_report.ClearReport();
+    m_pool.ClearPoolStockKey();
+    CleanResultData();
+    m_helper.CleanHeaderFutOpt();
+    m_headerRequest = VEXParamQueryTDF {};
+    m_dataRequest = VEXParamQueryTDF {};
+    m_request = MSGParamQuery {};
+    m_nScrollCode = SB_BOTTOM;
+    m_nScrollPos = -1;
+    CReportViewBase::ReleaseMsgRef(m_strSubscribedID, m_strSubscribedKey);
+    if (m_report.GetSafeHwnd() == NULL)
+        return;
+    ClearReportScrollInfo(&m_report);
+    m_report.RedrawControl();
+    InvalidateBands();
+    UpdateWindow();
+}
+
+std::set<int> CReportFXOPTOIWnd::GetHiddenMenuColumns()
+{
+    CMainFrame* pFrame = GetFrame();
+    if (pFrame != NULL && pFrame->GetFXOIPage() == 1 && GetSalesMenuKind() == 1)
+        return { 0, 5, 10, 11 };
+    return {};
+}
+
+void CReportFXOPTOIWnd::RecalcLayout(const CRect& rcClient)
+{
+    CRect rc = rcClient;
+    rc.DeflateRect(2, 2);
+    const int h1 = CalcReportRowHeight(this, &m_fonts);
+    const int h2 = CalcReportRowHeight2(this, &m_fonts);
+    const int m = h1 / 2;
+    m_rcTitle = CutReportBand(&rc, 1, h2, m);
+    m_rcInfo = CutReportBand(&rc, 1, h1, m);
+    if (HasFinanceLink() && GetFrame() != NULL && !IsShowFutureFin()) {
+        CString strLink;
+        strLink.LoadString(kLinkText);
+        m_rcLink = m_rcInfo;
+        m_rcLink.left = std::max(m_rcInfo.left, m_rcInfo.right - CalcTextWidth(this, strLink, m_fonts.GetTextFont()));
+        m_rcLink.bottom = std::max(m_rcLink.top, m_rcLink.bottom - 1);
+        m_rcInfo.right = m_rcLink.left;
+    }
+    m_rcSummary = IsShowFutureFin() ? CutReportBand(&rc, 2, h1, m, TRUE) : CRect(0, 0, 0, 0);
+    m_rcReport = rc;
+    if (m_report.GetSafeHwnd() != NULL)
+        m_report.MoveWindow(m_rcReport, TRUE);
+    Invalidate();
+}
+
+void CReportFXOPTOIWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
+        return;
+    SetRedraw(FALSE);
+    m_report.SetRedraw(FALSE);
+    RecalcLayout(CRect(0, 0, cx, cy));
+    if (m_report.GetSafeHwnd() != NULL)
+        m_report.AutoFitColumns(TRUE, { -1, 10 });
+    m_report.SetRedraw(TRUE);
+    SetRedraw(TRUE);
+    m_report.RedrawControl();
+    Invalidate();
+}
+
+void CReportFXOPTOIWnd::OnPaint()
+{
+    PaintReportBuffered(this, [this](CDC* pDC) { DrawWindow(pDC); });
+}
+
+void CReportFXOPTOIWnd::DrawWindow(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(rcClient);
+    const COLORREF clrBack = m_colors->GetColor(kBackColor);
+    pDC->FillSolidRect(rcClient, clrBack);
+    if (auto* pPaint = dynamic_cast<CZulReportPaintManager*>(m_report.GetPaintManager()))
+        pPaint->m_clrControlBack.SetCustomValue(clrBack);
+    DrawTitle(pDC);
+    DrawInfoBand(pDC);
+    DrawSummaryBand(pDC);
+}
+
+void CReportFXOPTOIWnd::DrawTitle(CDC* pDC)
+{
+    CFont* pFont = m_fonts.GetTextFont2();
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(m_colors->GetColor(kTitleColor));
+    const CString strPage = GetReportPageText(&m_report);
+    const int nPageWidth = pDC->GetTextExtent(strPage).cx;
+    CString strTail;
+    strTail.LoadString(kTitleTail);
+    const CString strTitle = m_data ? m_data->GetTitle() : CString();
+    const int nSpace = std::max(1, static_cast<int>(pDC->GetTextExtent(" ").cx));
+    const int nRest = m_rcTitle.Width() - nPageWidth - pDC->GetTextExtent(strTitle).cx - pDC->GetTextExtent(strTail).cx;
+    const int nFiller = std::max(0, std::min(8 * nSpace, nRest));
+    CRect rcText = m_rcTitle;
+    rcText.right -= nPageWidth;
+    pDC->DrawText(strTitle + CString(' ', nFiller / nSpace) + strTail, rcText, DT_SINGLELINE | DT_VCENTER);
+    CRect rcPage = m_rcTitle;
+    rcPage.left = rcPage.right - nPageWidth;
+    pDC->DrawText(strPage, rcPage, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+}
+
+void CReportFXOPTOIWnd::DrawInfoBand(CDC* pDC)
+{
+    CBookReportFutOpt* pReport = m_helper.FutOptSummary();
+    if (pReport == NULL)
+        return;
+    const BOOL bFin = IsShowFutureFin();
+    m_infoTable.SetDims(bFin ? 3 : 1, bFin ? 3 : 1, 1);
+    CString texts[3];
+    texts[0] = CString(m_headerRequest.szEntry) + " - " + m_headerRequest.szAccount;
+    for (int i = 0; i < 2; ++i) {
+        CString str;
+        str.Format("%.0f", pReport->adFigures[i == 0 ? 1 : 7]);
+        texts[i + 1] = COrderUtil::ConvertNumber(str, -1);
+    }
+    const COLORREF clr = m_colors->GetColor(kLinkColor);
+    const COLORREF colors[3] = { clr, clr, clr };
+    m_infoTable.SetTexts(texts, NULL, colors);
+    m_infoTable.Draw(m_rcInfo, pDC, m_fonts.GetTextFont(), m_fonts.GetDigitFont(), GetSalesMenuKind() != 0 ? 50210 : 50215);
+    if (!HasFinanceLink() || m_rcLink.IsRectEmpty())
+        return;
+    CFont* pOld = m_fonts.GetTextFont() != NULL ? pDC->SelectObject(m_fonts.GetTextFont()) : NULL;
+    CString strLink;
+    strLink.LoadString(kLinkText);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(clr);
+    pDC->DrawText(strLink, CRect(m_rcLink), DT_SINGLELINE | DT_VCENTER);
+    if (m_bLinkHover)
+        pDC->FillSolidRect(m_rcLink.left, m_rcLink.bottom, m_rcLink.Width(), 1, clr);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+}
+
+BOOL CReportFXOPTOIWnd::FormatSummaryFigures(CString* pTexts, BOOL* pbNegative)
+{
+    CBookReportFutOpt* pReport = m_helper.FutOptSummary();
+    if (pReport == NULL)
+        return FALSE;
+    static const int s_figures[6] = { 0, 6, 5, 4, 3, 2 };
+    for (int i = 0; i < 6; ++i) {
+        const double dValue = pReport->adFigures[s_figures[i]];
+        CString str;
+        if (i == 2 || i == 3)
+            str.Format("%.2f%s", dValue, "%");
+        else
+            str.Format("%.0f", dValue);
+        pTexts[i] = COrderUtil::ConvertNumber(str, -1);
+        pbNegative[i] = !(dValue >= 0);
+    }
+    return TRUE;
+}
+
+void CReportFXOPTOIWnd::DrawSummaryBand(CDC* pDC)
+{
+    CString texts[6];
+    BOOL negative[6] = {};
+    if (m_rcSummary.IsRectEmpty() || !FormatSummaryFigures(texts, negative))
+        return;
+    COLORREF colors[6];
+    for (int i = 0; i < 6; ++i)
+        colors[i] = m_colors->GetColor(negative[i] ? kNegativeColor : kSummaryColor);
+    m_infoTable.SetDims(3, 6, 1);
+    m_infoTable.SetTexts(texts, NULL, colors);
+    m_infoTable.Draw(
+        m_rcSummary, pDC, m_fonts.GetTextFont(), m_fonts.GetDigitFont(), GetSalesMenuKind() != 0 ? 50190 : 50200);
+}
+
+void CReportFXOPTOIWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (HasFinanceLink()) {
+        m_bLinkHover = m_rcLink.PtInRect(point);
+        InvalidateRect(CRect(m_rcLink.left, m_rcLink.bottom, m_rcLink.right, m_rcLink.bottom + 1), FALSE);
+    }
+    CWnd::OnMouseMove(nFlags, point);
+}
+
+void CReportFXOPTOIWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CMainFrame* pFrame = GetFrame();
+    if (HasFinanceLink() && pFrame != NULL && m_rcLink.PtInRect(point)) {
+        CString strUrl;
+        strUrl.Format("module://13?%s", m_headerRequest.szAccount);
+        pFrame->OpenUrl(strUrl, 0);
+        return;
+    }
+    CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CReportFXOPTOIWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    OnLButtonDown(nFlags, point);
+}
+
+LRESULT CReportFXOPTOIWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
+{
+    return TakeReportQuote(wParam, lParam, &m_pool, m_data.get(), &m_helper, m_colors, NULL) ? 1 : 0;
+}
+
+LRESULT CReportFXOPTOIWnd::OnReportScroll(WPARAM, LPARAM)
+{
+    TrackReportScroll(&m_report, &m_nScrollCode, &m_nScrollPos);
+    InvalidateRect(m_rcTitle, FALSE);
+    return m_data ? m_data->OnQuoteRefresh(&m_helper, &m_pool, m_colors) : 0;
+}
+
+void CReportFXOPTOIWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_report.GetSafeHwnd() != NULL) {
+        ScrollReportByKey(&m_report, nChar);
+        InvalidateRect(m_rcTitle, FALSE);
+    }
+    CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CReportFXOPTOIWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    ScrollReportBar(&m_report, nSBCode, nPos);
+}
+
+LRESULT CReportFXOPTOIWnd::OnColorSchemeChange(WPARAM, LPARAM)
+{
+    ApplyReportColorScheme(this, &m_report, m_data.get(), m_colors, kBackColor);
+    return 1;
+}
+
+void CReportFXOPTOIWnd::OnReportHeaderMenu(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+    BOOL bResult = TRUE;
+    ShowColumnMenu(pNotifyStruct, &bResult, &m_report, GetHiddenMenuColumns());
+    if (pResult != NULL)
+        *pResult = bResult;
+    if (bResult && m_data)
+        m_data->SaveLayout();
+}
+
+void CReportFXOPTOIWnd::OnFontSizeCommand(UINT)
+{
+    if (m_report.GetSafeHwnd() == NULL)
+        return;
+    LoadReportFonts(GetHost(), &m_fonts);
+    if (!ApplyReportTextFont(&m_report, &m_fonts))
+        return;
+    CRect rcClient;
+    GetClientRect(rcClient);
+    PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.Width(), rcClient.Height()));
+}
+
+void CReportFXOPTOIWnd::OnDestroy()
+{
+    if (m_report.GetSafeHwnd() != NULL)
+        m_report.ClearReport();
+    CReportViewBase::ReleaseMsgRef(m_strSubscribedID, m_strSubscribedKey);
+    if (IsShowFutureFin()) {
+        VEXCancel(m_hHeaderQuery);
+        VEXRelease(m_hHeaderQuery);
+        m_hHeaderQuery = 0;
+    }
+    VEXCancel(m_hDataQuery);
+    VEXRelease(m_hDataQuery);
+    m_hDataQuery = 0;
+    CWnd::OnDestroy();
+}
