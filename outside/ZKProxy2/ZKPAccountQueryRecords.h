@@ -16,7 +16,9 @@ struct ZKP_QUERYHISORDER_INFO {
 
 // One past order: its id and account, the trade date, side, order type,
 // the trade type's code at ZKP_QHO_TRADETYPE_OFFSET, the symbol, price,
-// quantities, 1 for a failed order, and the order number.
+// quantities, 1 for a failed order, the order number, the service's reply
+// code and message, the price type (4 the market's price) and the time
+// (hhmmss) the order was made.
 #define ZKP_QHO_OID_OFFSET 0
 #define ZKP_QHO_ACCOUNT_OFFSET 32
 #define ZKP_QHO_ID_SIZE 32
@@ -32,6 +34,12 @@ struct ZKP_QUERYHISORDER_INFO {
 #define ZKP_QHO_QTYCANCEL_OFFSET 120
 #define ZKP_QHO_STATE_OFFSET 124
 #define ZKP_QHO_ORDERNO_OFFSET 128
+#define ZKP_QHO_CODE_OFFSET 160
+#define ZKP_QHO_CODE_SIZE 16
+#define ZKP_QHO_MESSAGE_OFFSET 176
+#define ZKP_QHO_MESSAGE_SIZE 72
+#define ZKP_QHO_PRICETYPE_OFFSET 248
+#define ZKP_QHO_TIME_OFFSET 252
 #define ZKP_QHO_SIZE 256
 
 struct ZKP_QUERYHISORDER2_REC {

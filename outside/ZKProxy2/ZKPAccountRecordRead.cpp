@@ -79,6 +79,10 @@ BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_QUERYHISORDER2_REC& re
     ZKPPutInt(p, ZKP_QHO_QTYCANCEL_OFFSET, IntField(fields, 13));
     ZKPPutInt(p, ZKP_QHO_STATE_OFFSET, IntField(fields, 20));
     ZKPPutText(p, ZKP_QHO_ORDERNO_OFFSET, ZKP_QHO_ID_SIZE, Field(fields, 12));
+    ZKPPutText(p, ZKP_QHO_CODE_OFFSET, ZKP_QHO_CODE_SIZE, Field(fields, 18));
+    ZKPPutText(p, ZKP_QHO_MESSAGE_OFFSET, ZKP_QHO_MESSAGE_SIZE, Field(fields, 19));
+    ZKPPutInt(p, ZKP_QHO_PRICETYPE_OFFSET, IntField(fields, 11));
+    ZKPPutInt(p, ZKP_QHO_TIME_OFFSET, IntField(fields, 4));
     return TRUE;
 }
 

@@ -279,6 +279,10 @@ BOOL Passes(const ZKP_RTTRANS_RECORD& record, const ZKP_FILTER_INFO* pFilter)
 {
     return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_RTT_SYMBOL_OFFSET, ZKP_RTT_SYMBOL_SIZE), pFilter);
 }
+BOOL Passes(const ZKP_QUERYHISORDER2_REC& record, const ZKP_FILTER_INFO* pFilter)
+{
+    return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_QHO_SYMBOL_OFFSET, ZKP_QHO_SYMBOL_SIZE), pFilter);
+}
 BOOL Passes(const ZKP_FUTOI& record, const ZKP_FILTER_INFO* pFilter)
 {
     return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE), pFilter);

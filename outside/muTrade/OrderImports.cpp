@@ -6,6 +6,7 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TimeMs.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -324,6 +325,12 @@ BOOL COrder::ImportGEPHisOrderResData(const ZKP_QUERYHISORDER2_REC* pRecord)
     m_nCancelQty = ZKPGetInt(p, ZKP_QHO_QTYCANCEL_OFFSET);
     m_nStatusCode = ZKPGetInt(p, ZKP_QHO_STATE_OFFSET);
     SetOrderNo(ZKPGetText(p, ZKP_QHO_ORDERNO_OFFSET, ZKP_QHO_ID_SIZE));
+    SetPriceType(ZKPGetInt(p, ZKP_QHO_PRICETYPE_OFFSET));
+    m_tOrderTime = COrderUtil::ConvertTime(ZKPGetInt(p, ZKP_QHO_DATE_OFFSET), ZKPGetInt(p, ZKP_QHO_TIME_OFFSET));
+    // A failed order carries the service's reply; any other a plain one.
+    m_nResult = m_nStatusCode == 1 ? 0 : 1;
+    SetReply(std::atoi(ZKPGetText(p, ZKP_QHO_CODE_OFFSET, ZKP_QHO_CODE_SIZE)),
+        ZKPGetText(p, ZKP_QHO_MESSAGE_OFFSET, ZKP_QHO_MESSAGE_SIZE));
     return TRUE;
 }
 

@@ -104,8 +104,12 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
 {
     const std::string account = request.Field("u0");
     std::string rows;
-    if (request.strPage == "eHisMatch.aspx")
-        rows = HisMatchPage(account, request.Field("p0"), request.Field("p1"));
+    if (request.strPage == "eHisMatch.aspx") {
+        // The named query's cells lead with a symbol, then the span; the
+        // typed list's are the span alone.
+        const bool bNamed = request.HasField("p2");
+        rows = HisMatchPage(account, request.Field(bNamed ? "p1" : "p0"), request.Field(bNamed ? "p2" : "p1"));
+    }
     else if (request.strPage == "eGains.aspx")
         rows = GainsPage(account, request.Field("p0"), request.Field("p1"));
     else if (request.strPage == "eBankBalance.aspx")

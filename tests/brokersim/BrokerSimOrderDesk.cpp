@@ -328,7 +328,7 @@ bool ReadLookUpKey(std::string key, std::string* pOrderNo, std::string* pDate)
 bool IsQueryPage(const std::string& page)
 {
     return page == "efMatch.aspx" || page == "eMatch.aspx" || page == "eQueryAll.aspx" || page == "efQueryAll.aspx"
-        || page == "efQueryHisOrder.aspx";
+        || page == "efQueryHisOrder.aspx" || page == "eQueryHisOrder.aspx";
 }
 
 } // namespace
@@ -345,10 +345,11 @@ bool CBrokerSimOrderDesk::Serves(const std::string& page)
 
 std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
 {
-    if (request.strPage == "efQueryHisOrder.aspx") {
+    if (request.strPage == "efQueryHisOrder.aspx" || request.strPage == "eQueryHisOrder.aspx") {
+        const bool bContracts = request.strPage == "efQueryHisOrder.aspx";
         std::string rows;
         for (const std::string& account : BrokerSimSplit(request.Field("u0"), ','))
-            rows += PastOrdersPage(account, request.Field("p0"), request.Field("p1"));
+            rows += PastOrdersPage(account, bContracts, request.Field("p0"), request.Field("p1"));
         return ResultPage(m_market, rows);
     }
     if (IsQueryPage(request.strPage)) {
@@ -733,7 +734,7 @@ std::string CBrokerSimOrderDesk::OrdersPage(const std::string& account, bool bCo
     return rows;
 }
 
-std::string CBrokerSimOrderDesk::PastOrdersPage(const std::string& account, const std::string& from,
+std::string CBrokerSimOrderDesk::PastOrdersPage(const std::string& account, bool bContracts, const std::string& from,
     const std::string& to) const
 {
     auto kept = m_orders.find(account);
@@ -742,8 +743,9 @@ std::string CBrokerSimOrderDesk::PastOrdersPage(const std::string& account, cons
     std::string rows;
     // yyyymmdd texts order as their dates do.
     for (const Order& order : kept->second)
-        if (order.bContract && (from.empty() || order.strTDate >= from) && (to.empty() || order.strTDate <= to))
-            rows += FutQueryRow(order);
+        if (order.bContract == bContracts && (from.empty() || order.strTDate >= from)
+            && (to.empty() || order.strTDate <= to))
+            rows += bContracts ? FutQueryRow(order) : StockQueryRow(order);
     return rows;
 }
 

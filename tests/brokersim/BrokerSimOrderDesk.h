@@ -12,8 +12,8 @@
 // from the kept orders of one account or several (u0 joined by ","):
 // eQueryAll.aspx and efQueryAll.aspx a row per order with a Detail/Subrow
 // per action (entry, change, cancellation, fill), eMatch.aspx and
-// efMatch.aspx a row per fill of the day, efQueryHisOrder.aspx the futures
-// orders of a span of days. An order list's order number
+// efMatch.aspx a row per fill of the day, efQueryHisOrder.aspx and
+// eQueryHisOrder.aspx the futures and the stock orders of a span of days. An order list's order number
 // cell keeps one order, and then its date cell one day's; "1,<order number>-<date>"
 // in the stock list's is a named look-up, answered with that order's reply
 // code and message as the fields of the reply's Data element. With its
@@ -160,9 +160,11 @@ private:
     // An order number or a date (yyyymmdd) keeps only the orders of it.
     std::string OrdersPage(const std::string& account, bool bContracts, const std::string& orderNo,
         const std::string& date) const;
-    // The futures orders of the days from FROM to TO (yyyymmdd, each bound
-    // left out when empty), as efQueryHisOrder.aspx lists them.
-    std::string PastOrdersPage(const std::string& account, const std::string& from, const std::string& to) const;
+    // The futures or stock orders of the days from FROM to TO (yyyymmdd,
+    // each bound left out when empty), as efQueryHisOrder.aspx and
+    // eQueryHisOrder.aspx list them.
+    std::string PastOrdersPage(const std::string& account, bool bContracts, const std::string& from,
+        const std::string& to) const;
     // One order's reply code and message, as the named look-up asks them.
     std::string LookUpPage(const std::string& account, const std::string& orderNo, const std::string& date) const;
     void TryFillOnArrival(Order& order);

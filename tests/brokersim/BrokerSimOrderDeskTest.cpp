@@ -603,3 +603,31 @@ TEST_F(BrokerSimOrderDeskTest, WithoutItsTradingChecksTheDeskTakesAnyPriceAndSal
     EXPECT_EQ(Attribute(Stock("0", "0", "B", "2330.TW", "1", "0", "1"), "Code"), "0");
     EXPECT_EQ(Attribute(Stock("0", "0", "S", "2330.TW", "999", "4", "0"), "Code"), "0");
 }
+
+TEST_F(BrokerSimOrderDeskTest, ThePastOrdersPagesListEachKindsOrdersOfTheirDays)
+{
+    Stock("0", "0", "B", "2330.TW", "1", "4", "0");
+    Contract(m_market.NearFuture("FITX"), "S", "1", "4", "0", "2");
+    // The next weekday: the orders are of the day before.
+    At(m_nOpen + 24 * 60 * kMinute);
+    const std::string both = std::string(kAccount) + "," + kFutures;
+    const struct {
+        const char* pszPage;
+        const char* pszFrom;
+        const char* pszTo;
+        const char* pszAccount;
+    } cases[] = {
+        { "eQueryHisOrder.aspx", "20261228", "20261229", kAccount },
+        { "eQueryHisOrder.aspx", "", "20261228", kAccount },
+        { "eQueryHisOrder.aspx", "20261229", "20261229", nullptr },
+        { "efQueryHisOrder.aspx", "20261228", "20261228", kFutures },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszPage) + " " + c.pszFrom + "-" + c.pszTo);
+        const std::string rows = Post(c.pszPage, both, { c.pszFrom, c.pszTo });
+        EXPECT_EQ(Attribute(rows, "AID"), c.pszAccount != nullptr ? c.pszAccount : "") << rows;
+        if (c.pszAccount != nullptr) {
+            EXPECT_EQ(Attribute(rows, "TDate"), "20261228");
+        }
+    }
+}

@@ -10,6 +10,7 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
+#include "tests/trade/queryviews/QueryListDriving.h"
 #include "trade/TradeMessages.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
@@ -31,18 +32,6 @@ protected:
     {
         COrder order;
         return pView->GetRowOrder(nRow, order) ? CRAVStockQueryMatchRec::CellText(order, nItem, nRow) : CString("?");
-    }
-    static void SortBy(CViewRAVStockQueryMatch* pView, int nItem, BOOL bIncreasing)
-    {
-        CMutReportCtrl* pReport = pView->GetReport();
-        CXTPReportColumn* pColumn = pReport->GetColumns()->Find(nItem);
-        pReport->GetColumns()->SetSortColumn(pColumn, bIncreasing);
-        pView->SendMessage(MUT_WM_HEADERCLICKED, reinterpret_cast<WPARAM>(pColumn), 0);
-        NMHDR header {};
-        header.hwndFrom = pReport->GetSafeHwnd();
-        header.idFrom = VIEWREPORT_GRID_ID;
-        header.code = static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED);
-        pView->SendMessage(WM_NOTIFY, VIEWREPORT_GRID_ID, reinterpret_cast<LPARAM>(&header));
     }
     static ZKP_QUERYMATCH_RECORD Fill(const char* pszOrderNo, const char* pszFillId, int nQty, double dPrice)
     {
@@ -174,16 +163,16 @@ TEST_F(ViewRAVStockQueryMatchTest, AReportedFillIsMergedWithoutANewQueryAndItsNe
     const CString strSecond(second.strOrderNo.c_str());
     EXPECT_EQ(Caption(pView, 0, RAVQM_ORDERNO), strSecond) << "the newest fill first";
 
-    SortBy(pView, RAVQM_ORDERNO, TRUE);
+    SortQueryList(pView, RAVQM_ORDERNO, TRUE);
     EXPECT_EQ(Caption(pView, 1, RAVQM_ORDERNO), strSecond) << "the higher number last";
-    SortBy(pView, RAVQM_ORDERNO, FALSE);
+    SortQueryList(pView, RAVQM_ORDERNO, FALSE);
     EXPECT_EQ(Caption(pView, 0, RAVQM_ORDERNO), strSecond);
-    SortBy(pView, RAVQM_ROW, TRUE);
+    SortQueryList(pView, RAVQM_ROW, TRUE);
     EXPECT_EQ(Caption(pView, 1, RAVQM_ORDERNO), strSecond) << "a column that does not sort keeps the sort column";
     pView->GetReport()->GetColumns()->GetSortOrder()->Clear();
     pView->SortRows();
     EXPECT_EQ(Caption(pView, 0, RAVQM_ORDERNO), strSecond) << "unsorted: as merged";
-    SortBy(pView, RAVQM_ORDERNO, TRUE);
+    SortQueryList(pView, RAVQM_ORDERNO, TRUE);
     ASSERT_TRUE(pView->OnMatchNotify(first.data()));
     EXPECT_EQ(Caption(pView, 1, RAVQM_ORDERNO), strSecond) << "a report sorts again";
 

@@ -10,6 +10,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
+#include "tests/trade/queryviews/QueryListDriving.h"
 #include "trade/TradeMessages.h"
 #include "trade/queryviews/TFXProductFilter.h"
 #include "trade/queryviews/edition/RAVTFXQueryMatchRec.h"
@@ -156,14 +157,7 @@ TEST_F(ViewRAVTFXMatchOrderTest, SortingMovesASpreadsLegsTogether)
     fills->m_records.push_back(Fill("B2", 5, 2, 1, 23000));
     ASSERT_TRUE(pView->TakeAnswer(CTSPtr<ITSResultTFXQueryMatch>(fills.Get())));
     CMutReportCtrl* pReport = pView->GetReport();
-    CXTPReportColumn* pColumn = pReport->GetColumns()->Find(TFXQM_QTY);
-    pReport->GetColumns()->SetSortColumn(pColumn, TRUE);
-    pView->SendMessage(MUT_WM_HEADERCLICKED, reinterpret_cast<WPARAM>(pColumn), 0);
-    NMHDR header {};
-    header.hwndFrom = pReport->GetSafeHwnd();
-    header.idFrom = VIEWREPORT_GRID_ID;
-    header.code = static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED);
-    pView->SendMessage(WM_NOTIFY, VIEWREPORT_GRID_ID, reinterpret_cast<LPARAM>(&header));
+    SortQueryList(pView, TFXQM_QTY, TRUE);
     ASSERT_EQ(pReport->GetRecords()->GetCount(), 3);
     EXPECT_EQ(Caption(pView, 0, TFXQM_ORDERNO), "B2") << "the smaller quantity first";
     EXPECT_EQ(Caption(pView, 1, TFXQM_ORDERNO), "B1");

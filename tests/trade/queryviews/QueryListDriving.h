@@ -1,0 +1,47 @@
+// The query lists driven as a person does: a header clicked to sort, and,
+// in the past-days lists, the account chosen and the span from yyyymmdd
+// nFrom to nTo picked and asked for.
+#pragma once
+
+#include "trade/TradeMessages.h"
+#include "trade/viewbase/MutReportCtrl.h"
+#include "trade/viewbase/ViewTitleReport.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+inline void QueryHistorySpan(CViewTitleBase* pView, int nFrom, int nTo)
+{
+    for (auto [bStart, nDate] : { std::pair(TRUE, nFrom), std::pair(FALSE, nTo) }) {
+        SYSTEMTIME day {};
+        day.wYear = static_cast<WORD>(nDate / 10000);
+        day.wMonth = static_cast<WORD>(nDate / 100 % 100);
+        day.wDay = static_cast<WORD>(nDate % 100);
+        ASSERT_TRUE(pView->SetQueryDate(bStart, &day));
+    }
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+}
+
+// The account entry nIndex chosen (-1 none) as a click does.
+inline void SelectHistoryAccount(CViewTitleBase* pView, int nIndex)
+{
+    CComboBox* pAccounts = pView->GetAccountCombo();
+    pAccounts->SetCurSel(nIndex);
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_COMBO_ID, CBN_SELCHANGE),
+        reinterpret_cast<LPARAM>(pAccounts->m_hWnd));
+}
+
+// The column of item nItem sorted up or down, as a header click does.
+inline void SortQueryList(CViewTitleReport* pView, int nItem, BOOL bIncreasing)
+{
+    CMutReportCtrl* pReport = pView->GetReport();
+    CXTPReportColumn* pColumn = pReport->GetColumns()->Find(nItem);
+    pReport->GetColumns()->SetSortColumn(pColumn, bIncreasing);
+    pView->SendMessage(MUT_WM_HEADERCLICKED, reinterpret_cast<WPARAM>(pColumn), 0);
+    NMHDR header {};
+    header.hwndFrom = pReport->GetSafeHwnd();
+    header.idFrom = VIEWREPORT_GRID_ID;
+    header.code = static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED);
+    pView->SendMessage(WM_NOTIFY, VIEWREPORT_GRID_ID, reinterpret_cast<LPARAM>(&header));
+}

@@ -1,0 +1,191 @@
+#include "trade/queryviews/StockHistoryListView.h"
+
+#include "outside/muTrade/Order.h"
+#include "outside/muUtil/StrUtil.h"
+#include "trade/ViewStateStore.h"
+#include "trade/queryviews/StockTradeTypes.h"
+#include "trade/viewbase/MutReportCtrl.h"
+
+#include <utility>
+
+IMPLEMENT_DYNAMIC(CStockHistoryListView, CQueryListView)
+
+BEGIN_MESSAGE_MAP(CStockHistoryListView, CQueryListView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CStockHistoryListView::CStockHistoryListView(
+    UINT nIDTemplate, UINT nTitle, const COLUMNDESC* pColumns, int nColumns, int nSymbolColumn)
+    : CQueryListView(nIDTemplate), m_nTitle(nTitle), m_pColumns(pColumns), m_nColumns(nColumns),
+      m_nSymbolColumn(nSymbolColumn)
+{
+    // A span of past days is asked for by the user only.
+    m_bAutoQuery = false;
+}
+
+int CStockHistoryListView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CQueryListView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    ClearContent();
+    InitReportColumns(m_pReport, m_pColumns, m_nColumns);
+    InitAllColumns(m_pReport);
+    m_pReport->Populate();
+    CreateExportButton();
+    return 0;
+}
+
+void CStockHistoryListView::OnDestroy()
+{
+    DropAnswer();
+    CQueryListView::OnDestroy();
+}
+
+void CStockHistoryListView::OnInitialUpdate()
+{
+    CViewTitleReport::OnInitialUpdate();
+    DropAnswer();
+    for (auto [pPicker, nID] : { std::pair(&m_start, VIEWTITLE_START_DATE_ID), std::pair(&m_end, VIEWTITLE_END_DATE_ID) })
+        if (pPicker->m_hWnd == NULL && ::GetDlgItem(m_hWnd, nID) != NULL)
+            pPicker->SubclassDlgItem(nID, this);
+    if (CWnd* pSymbol = GetDlgItem(STOCKHISTORY_SYMBOL_ID))
+        pSymbol->SetWindowText("");
+    if (m_cbTradeType.m_hWnd == NULL && ::GetDlgItem(m_hWnd, STOCK_TRADETYPE_COMBO_ID) != NULL)
+        m_cbTradeType.SubclassDlgItem(STOCK_TRADETYPE_COMBO_ID, this);
+    FillStockTradeTypeCombo(m_cbTradeType, GetOwner());
+    PlaceExportButton();
+    ApplyDefaultColumnStates();
+    RestoreQueryState();
+    RefitView();
+}
+
+void CStockHistoryListView::SetTradeType(int nTradeType)
+{
+    CViewTitleReport::SetTradeType(nTradeType);
+    m_strTitle = CStrUtil::LoadResourceString(m_nTitle);
+}
+
+BOOL CStockHistoryListView::RefitView()
+{
+    FitColumnsToReport(m_nSymbolColumn);
+    return TRUE;
+}
+
+BOOL CStockHistoryListView::AcceptAccount(const TSAccountRecord* pAccount)
+{
+    return IsSecuritiesAccount(pAccount);
+}
+
+void CStockHistoryListView::SetDatesToday()
+{
+    SYSTEMTIME today {};
+    GetLocalTime(&today);
+    SetQueryDate(TRUE, &today);
+    SetQueryDate(FALSE, &today);
+}
+
+void CStockHistoryListView::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
+{
+    CQueryListView::OnTradeConnChanged(pszTSID, bConnected);
+    if (!bConnected) {
+        DropAnswer();
+        SetDatesToday();
+    }
+    ApplyDefaultColumnStates();
+}
+
+void CStockHistoryListView::KeepRequestedAccount()
+{
+    const TSAccountRecord* pAccount = GetCurAccountData();
+    m_strRequestedAccount = pAccount != nullptr ? pAccount->m_strID : CString();
+}
+
+BOOL CStockHistoryListView::IsRequestedAccountShown() const
+{
+    const TSAccountRecord* pAccount = GetCurAccountData();
+    return pAccount != nullptr && !m_strRequestedAccount.IsEmpty() && pAccount->m_strID == m_strRequestedAccount;
+}
+
+BOOL CStockHistoryListView::PassesTradeType(int nTradeType) const
+{
+    return PassesStockTradeType(m_cbTradeType, nTradeType);
+}
+
+void CStockHistoryListView::ShowVirtualRows(CXTPReportRecord* pTemplate, int nRows)
+{
+    if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL) {
+        delete pTemplate;
+        return;
+    }
+    m_pReport->SetVirtualMode(pTemplate, nRows);
+    m_pReport->Populate();
+    RefitView();
+}
+
+CString CStockHistoryListView::GetSymbolText() const
+{
+    CString strSymbol;
+    if (CWnd* pSymbol = GetDlgItem(STOCKHISTORY_SYMBOL_ID))
+        pSymbol->GetWindowText(strSymbol);
+    strSymbol.Trim();
+    return strSymbol;
+}
+
+BOOL CStockHistoryListView::SaveResultState(ITSResult* pResult)
+{
+    if (!CQueryListView::SaveResultState(pResult))
+        return FALSE;
+    CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, FALSE);
+    if (pState == nullptr)
+        return FALSE;
+    pState->m_tmStart = GetQuerySystemTime(TRUE);
+    pState->m_tmEnd = GetQuerySystemTime(FALSE);
+    const int nType = m_cbTradeType.m_hWnd != NULL ? m_cbTradeType.GetCurSel() : CB_ERR;
+    pState->m_nFilter = nType != CB_ERR ? static_cast<int>(m_cbTradeType.GetItemData(nType)) : CViewState::kNoFilter;
+    return TRUE;
+}
+
+BOOL CStockHistoryListView::RestoreResultState()
+{
+    const CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, TRUE);
+    if (pState == nullptr || pState->m_strData.IsEmpty())
+        return TRUE;
+    SetQueryDate(TRUE, &pState->m_tmStart);
+    SetQueryDate(FALSE, &pState->m_tmEnd);
+    if (pState->m_nFilter != CViewState::kNoFilter)
+        SelectComboData(m_cbTradeType, pState->m_nFilter);
+    m_strRequestedAccount = pState->m_strAccount;
+    return CQueryListView::RestoreResultState();
+}
+
+CString CStockHistoryListView::GetCellText(int nRow, int nColumn)
+{
+    COrder order;
+    if (!GetRowOrder(nRow, order))
+        return " ";
+    const CString strText = FormatCell(order, nColumn, nRow, 0);
+    return IsQuantityColumn(nColumn) && strText == "--" ? CString("0") : strText;
+}
+
+BOOL CStockHistoryListView::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT nID = LOWORD(wParam);
+    if (HIWORD(wParam) == BN_CLICKED && nID == VIEWTITLE_QUERY_ID) {
+        if (ValidateQueryDateRange(TRUE, TRUE)) {
+            SetUserQuery(TRUE);
+            Query();
+        }
+        return TRUE;
+    }
+    if (HIWORD(wParam) == CBN_SELCHANGE && nID == VIEWTITLE_COMBO_ID) {
+        OnAccountChange();
+        RebuildRows();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == CBN_SELCHANGE && nID == STOCK_TRADETYPE_COMBO_ID) {
+        RebuildRows();
+        return TRUE;
+    }
+    return CQueryListView::OnCommand(wParam, lParam);
+}
