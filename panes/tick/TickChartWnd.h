@@ -534,6 +534,7 @@ public:
     void DoDrawTickVol(CDC* pDC, CRect rcVol);
     void DrawVolumeAxis(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2);
     void DrawVolumeAxisLog(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2);
+    void DrawVolumeAxisLabels(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2, BOOL bLog);
 
     // Axes and the chart's areas.
     void DrawMinTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel);
@@ -564,8 +565,12 @@ public:
     // to it); nHint is tried first.
     BOOL FindAvgSeriesIndex(CStockAttr* pKey, int* pSeconds, int* pIndex, int nHint);
     const std::vector<std::pair<int, int>>& GetAvgPoints() const { return m_vecAvgPoints; }
-    void DoDrawMinAvg(CDC* pDC, CRect rcPrice, int nCount);
-    void DoDrawMinuteAVGData(CDC* pDC, CRect rcPrice, int nCount);
+    // The day's average price: the server's series when the key has one, else the computed points.
+    void DrawAverage(CDC* pDC, const TickPriceMapping& map);
+    void DoDrawMinAvg(CDC* pDC, const TickPriceMapping& map, int nCount);
+    void DoDrawMinuteAVGData(CDC* pDC, const TickPriceMapping& map, int nCount);
+    template <class TRead>
+    void DrawAvgLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, TRead read);
     void DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
     void DoDrawTickBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
 

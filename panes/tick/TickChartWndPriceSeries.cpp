@@ -174,6 +174,7 @@ int CTickChartWnd::DrawPriceSeries(CDC* pDC, CRect rcPrice)
             s_log(MULOG_LEVEL_TRACE).Write("[%s]TickChart DrawBenchMark over elapse([%d]millisecs!)",
                 strID.GetString(), nMs);
     }
+    DrawAverage(pDC, map);
     if (m_bTickStep) {
         DoDrawTickPrice(pDC, pKey, map.rcUpper, map.rcLower, map.nHigh, map.nLow, map.nBase, nCount, map.bSingle);
         return 0;
