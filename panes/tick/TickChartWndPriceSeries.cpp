@@ -146,7 +146,7 @@ int CTickChartWnd::DrawPriceSeries(CDC* pDC, CRect rcPrice)
     CStockKey* pKey = GetStockKey();
     CTickModeData* pData = GetModeData();
     TickPriceMapping map;
-    if (pDC == NULL || pKey == NULL || pData == NULL || !GetPriceScale(pKey, rcPrice, &map))
+    if (pDC == NULL || pKey == NULL || pData == NULL || !GetPriceMapping(pKey, rcPrice, &map))
         return 0;
     const int nSeries = m_bTickStep ? m_nPointSeries : m_nTickSeries;
     const BOOL bBuckets = IsDrawSecs();
