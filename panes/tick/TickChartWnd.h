@@ -598,8 +598,11 @@ public:
     void DrawAverage(CDC* pDC, const TickPriceMapping& map);
     void DoDrawMinAvg(CDC* pDC, const TickPriceMapping& map, int nCount);
     void DoDrawMinuteAVGData(CDC* pDC, const TickPriceMapping& map, int nCount);
-    template <class TRead>
-    void DrawAvgLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, TRead read);
+    // A one-coloured line through the minutes read, after the flat lead-in at the base price.
+    // FALSE for a minute the line leaves out.
+    typedef std::function<BOOL(int nIndex, int* pTime, int* pPrice)> MinuteReader;
+    void DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, int nColor,
+        int nWidthLess, const MinuteReader& read);
     void DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
     void DoDrawTickBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
 
@@ -608,8 +611,13 @@ public:
     void DoDrawIndicator(CDC* pDC, CRect rcInd);
     void DrawIndicatorTitle(CDC* pDC, CRect rcInd);
     void SetOddDifRect(CRect rcPanel, CRect rcVol, CRect rcPrice);
+    CRect GetOddDifRect() const { return m_rcRefLabel; }
     void DoDrawOddPriceDif(CDC* pDC, CRect rc);
-    void DoDrawOddPriceData(CDC* pDC, CRect rcPrice, int nCount);
+    void DoDrawOddPriceData(CDC* pDC, const TickPriceMapping& map, int nCount);
+    // The y of a signed value in a strip centred in rc, the largest size reaching its edge.
+    static int ValueToBarY(double dValue, CRect rc, double dMaxAbs);
+    // The odd-lot sessions that follow the board lots' are appended to the chart's.
+    virtual void MergeOddLotSessions();
     void DrawDealMarks(CDC* pDC, CRect rcPanel, CRect rcPrice);
     void DrawAlertLines(CDC* pDC, CRect rcPrice);
     void DrawDealMarkGroup(

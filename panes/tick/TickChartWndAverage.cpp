@@ -97,8 +97,8 @@ const int kServerAverage = 77;
 
 } // namespace
 
-template <class TRead>
-void CTickChartWnd::DrawAvgLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, TRead read)
+void CTickChartWnd::DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, int nColor,
+    int nWidthLess, const MinuteReader& read)
 {
     CTickModeData* pData = GetModeData();
     CColorSet* pColors = GetColorSet();
@@ -106,9 +106,10 @@ void CTickChartWnd::DrawAvgLine(CDC* pDC, const TickPriceMapping& map, int nCoun
     if (pDC == NULL || pKey == NULL || pData == NULL || pColors == NULL || nCount < 1 || GetSessionCount() == 0
         || pData->GetChart() == 3)
         return;
-    // One pixel thinner than the price line, so the price stays on top; one colour whatever the line colours say.
+    // One colour whatever the line colours say.
     CPen pen;
-    if (!pen.CreatePen(PS_SOLID, std::max(1, pData->GetLineWidth() - 1), pColors->GetColor(kColorAverage)))
+    if (!pen.CreatePen(PS_SOLID | PS_ENDCAP_FLAT, std::max(1, pData->GetLineWidth() - nWidthLess),
+            pColors->GetColor(nColor)))
         return;
     CPen* pOld = pDC->SelectObject(&pen);
     const int t = pKey->GetSymbolType();
@@ -150,7 +151,8 @@ void CTickChartWnd::DrawAvgLine(CDC* pDC, const TickPriceMapping& map, int nCoun
 void CTickChartWnd::DoDrawMinAvg(CDC* pDC, const TickPriceMapping& map, int nCount)
 {
     nCount = std::min(nCount, static_cast<int>(m_vecAvgPoints.size()));
-    DrawAvgLine(pDC, map, nCount, TRUE, [this](int i, int* pTime, int* pPrice) {
+    // One pixel thinner than the price line, so the price stays on top.
+    DrawMinuteLine(pDC, map, nCount, TRUE, kColorAverage, 1, [this](int i, int* pTime, int* pPrice) {
         if (IsTrialTick(i))
             return FALSE;
         *pPrice = m_vecAvgPoints[static_cast<size_t>(i)].first;
@@ -162,7 +164,7 @@ void CTickChartWnd::DoDrawMinAvg(CDC* pDC, const TickPriceMapping& map, int nCou
 void CTickChartWnd::DoDrawMinuteAVGData(CDC* pDC, const TickPriceMapping& map, int nCount)
 {
     CStockKey* pKey = GetStockKey();
-    DrawAvgLine(pDC, map, nCount, FALSE, [this, pKey](int i, int* pTime, int* pPrice) {
+    DrawMinuteLine(pDC, map, nCount, FALSE, kColorAverage, 1, [this, pKey](int i, int* pTime, int* pPrice) {
         *pTime = GetTickField(pKey, MU_TICKLIST_AVERAGE, i, MU_FIELD_TIME);
         *pPrice = GetTickField(pKey, MU_TICKLIST_AVERAGE, i, kServerAverage);
         return TRUE;

@@ -3,6 +3,7 @@
 #include "app/util/ColorSet.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickModeData.h"
 
 #include <algorithm>
@@ -175,6 +176,8 @@ int CTickChartWnd::DrawPriceSeries(CDC* pDC, CRect rcPrice)
                 strID.GetString(), nMs);
     }
     DrawAverage(pDC, map);
+    if (pData->GetOddPrice() && !m_bTickStep && HasOddTradeTime(pKey))
+        DoDrawOddPriceData(pDC, map, GetTickCurrentIndex(pKey, MU_TICKLIST_ODDPRICE));
     if (m_bTickStep) {
         DoDrawTickPrice(pDC, pKey, map.rcUpper, map.rcLower, map.nHigh, map.nLow, map.nBase, nCount, map.bSingle);
         return 0;
