@@ -177,8 +177,9 @@ void CTickChartWnd::DrawAverage(CDC* pDC, const TickPriceMapping& map)
     CStockKey* pKey = GetStockKey();
     if (pData == NULL || pKey == NULL || !pData->GetShowAvgLine() || m_bTickStep)
         return;
-    if (HasAvgTickData())
-        DoDrawMinuteAVGData(pDC, map, GetTickCurrentIndex(pKey, MU_TICKLIST_AVERAGE));
+    const int nServer = GetTickCurrentIndex(pKey, MU_TICKLIST_AVERAGE);
+    if (nServer > 0)
+        DoDrawMinuteAVGData(pDC, map, nServer);
     else
         DoDrawMinAvg(pDC, map, static_cast<int>(m_vecAvgPoints.size()));
 }

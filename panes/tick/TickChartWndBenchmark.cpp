@@ -72,3 +72,7 @@ void CTickChartWnd::DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBenc
     }
     pDC->SelectObject(pOld);
 }
+
+// The tick-by-tick chart places trades by their own slots, which a compare symbol's trades have none of: it
+// shows no compare lines.
+void CTickChartWnd::DoDrawTickBenchmark(CDC*, CRect, CStockKey*, int) {}

@@ -194,7 +194,14 @@ TEST_F(TickChartWndDealsTest, AlertPricesCrossThePlotInTheirColour)
 TEST_F(TickChartWndDealsTest, TheAverageFollowsTheComputedPointsInItsOwnColour)
 {
     Data().SetShowAvgLine(1);
-    m_pChart->CalcAvgPoints(m_pChart->GetStockKey(), 0, 2);
+    // A rising day: the average lags below the price line.
+    std::vector<CTestMinute> minutes;
+    for (int i = 0; i < 27; ++i) {
+        const int nPrice = 1000 + 3 * i;
+        minutes.push_back({9 * 3600 + 600 * i, nPrice, nPrice, nPrice, nPrice, 5});
+    }
+    m_pChart->SetMinutes(minutes);
+    m_pChart->CalcAvgPoints(m_pChart->GetStockKey(), 0, static_cast<int>(minutes.size()));
     CCanvas canvas(kPanel.Width(), kPanel.Height(), kBack);
     m_pChart->DrawPriceSeries(canvas.DC(), kPrice);
     EXPECT_GT(canvas.Count(C(476)), 10);
