@@ -112,6 +112,13 @@ public:
         CMuAlertMgr* m_pMgr;
     };
 
+    // The price alerts of a market code still to fire; the caller holds
+    // AlertWLock while it reads them.
+    std::vector<CMuAlertCondition> AlertMap(LPCTSTR lpszCode) const
+    {
+        return m_priceAlerts.GetPendingConditions(lpszCode);
+    }
+
     BOOL OwnsKeys() const { return m_bOwnKeys; }
     CWnd* GetParentWnd() const { return m_pParent; }
     const CString& GetDataFolder() const { return m_strDataFolder; }

@@ -35,6 +35,16 @@ std::vector<CString> CMuPriceAlertWatch::GetPendingSymbols() const
     return symbols;
 }
 
+std::vector<CMuAlertCondition> CMuPriceAlertWatch::GetPendingConditions(LPCTSTR lpszCode) const
+{
+    std::vector<CMuAlertCondition> conditions;
+    for (const CFolder& folder : m_folders)
+        for (const CMuAlertCondition& condition : folder.conditions)
+            if (!condition.bFired && IsAlertSymbolOf(condition, lpszCode))
+                conditions.push_back(condition);
+    return conditions;
+}
+
 std::vector<CMuAlertCondition> CMuPriceAlertWatch::OnPrice(LPCTSTR lpszCode, int nPrice, int nDecimals)
 {
     std::vector<CMuAlertCondition> fired;

@@ -22,6 +22,8 @@ public:
 
     // The symbols of the conditions still to fire, each once.
     std::vector<CString> GetPendingSymbols() const;
+    // The conditions of the market code still to fire, in list order.
+    std::vector<CMuAlertCondition> GetPendingConditions(LPCTSTR lpszCode) const;
     // The conditions of the market code that the price meets and that had
     // not fired, now marked fired and saved.
     std::vector<CMuAlertCondition> OnPrice(LPCTSTR lpszCode, int nPrice, int nDecimals);

@@ -190,7 +190,13 @@ BOOL CStockAttr::HasOddLots() const
 
 int CStockAttr::GetOddTradeTime(int nSession) const
 {
-    const int nTime = HasOddLots() ? GetTradeTime(nSession) : 0;
+    if (!HasOddLots())
+        return 0;
+    // The Taiwan exchange's odd lots trade in two sessions of their own: the
+    // intraday one and the after-hours one.
+    if (GetExchID() == CStockCatalog::GetExchID("TWSE"))
+        return nSession == 0 ? 9101330 : nSession == 1 ? 13401430 : 0;
+    const int nTime = GetTradeTime(nSession);
     return nTime == MU_NOVALUE ? 0 : nTime;
 }
 

@@ -86,8 +86,10 @@ public:
     const std::vector<CSimSession>& GetSessions() const { return m_sessions; }
     // Open and close of session 0 to 3 as HHMMhhmm; the no-value mark for none.
     int GetTradeTime(int nSession) const;
-    // Taiwan's stocks and ETFs trade odd lots beside the board lots, in the
-    // same sessions (HHMMhhmm); 0 for other symbols and past the sessions.
+    // Taiwan's stocks and ETFs trade odd lots beside the board lots (HHMMhhmm):
+    // on the Taiwan exchange in an intraday session (09:10 to 13:30) and an
+    // after-hours one (13:40 to 14:30), elsewhere in the board lots'
+    // sessions; 0 for other symbols and past the sessions.
     int GetOddTradeTime(int nSession) const;
     BOOL HasOddLots() const;
     // Snapping to the price grid: one step up or down from a grid price; the

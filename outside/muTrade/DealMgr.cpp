@@ -561,6 +561,8 @@ BOOL CDealMgr::SendOrder(const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, 
             continue;
         }
         pOrder->m_dwFlags |= MUT_ORDER_ACCEPTED;
+        if (nAuth == MUT_AUTH_NEW)
+            m_tradeCenter.OnOrder(*pOrder);
         if (nAuth == MUT_AUTH_NEW && !IsInSession(COrderUtil::Transform(pOrder->GetProductKind())))
             pOrder->m_dwFlags |= MUT_ORDER_PREORDER;
         else
@@ -607,6 +609,11 @@ BOOL CDealMgr::SendOrder(
         ::PostMessage(pNotifyWnd->GetSafeHwnd(), MUT_WM_ACCOUNT_CHANGED,
             reinterpret_cast<WPARAM>(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL), 2);
     return bAll;
+}
+
+BOOL CDealMgr::FindAccountInfo(ITSObject* pObject, const CString& strTradeID, ZKP_ACCOUNT_INFO& account) const
+{
+    return pObject != NULL && FindAccount(pObject, strTradeID, account);
 }
 
 BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)

@@ -8,6 +8,7 @@
 #include "outside/ZKProxy2/TSRequest.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/ZKProxy2/include/LotSizeProvider.h"
+#include "outside/muTrade/TradeCenter.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muTrade/TradePriceSetting.h"
 #include "outside/muTrade/TradeServiceMut.h"
@@ -305,6 +306,12 @@ public:
     void SetMsgstate(int nState) { m_nMsgState = nState; }
     int GetMsgstate() const { return m_nMsgState; }
 
+    // The logged-in account of a trade id in the object; FALSE, cleared,
+    // without one.
+    BOOL FindAccountInfo(ITSObject* pObject, const CString& strTradeID, ZKP_ACCOUNT_INFO& account) const;
+    // The day's orders and fills by symbol; never NULL.
+    CTradeCenter* GetTradeCenter() { return &m_tradeCenter; }
+
     // ILotSizeProvider: the board lot of a securities symbol.
     int GetLotSize(const char* pszSymbol, int* pFound) override;
     BOOL GetHtmlTextMessage(LPCTSTR lpszTSID, int nID, CString& strText) const;
@@ -339,6 +346,7 @@ private:
     CWnd* m_pFrame = NULL;
     std::map<int, int> m_params;
     CTradePriceSetting m_tradeSetting;
+    CTradeCenter m_tradeCenter;
     CTradeUnitConverter m_stockUnits;
     int m_nMsgState = 0;
     int m_nActService = -1;

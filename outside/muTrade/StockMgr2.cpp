@@ -148,6 +148,8 @@ LRESULT CALLBACK CStockMgr2::WindowProc(HWND hWnd, UINT message, WPARAM wParam, 
 
 LRESULT CStockMgr2::FanOut(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == MUT_WM_TRADE_NOTIFY)
+        DealMgr()->GetTradeCenter()->OnTradeNotice(static_cast<int>(wParam));
     // A receiver may register or unregister while it handles the message.
     std::vector<HWND> targets = m_notifyWnds;
     for (HWND hTarget : targets) {

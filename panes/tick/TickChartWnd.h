@@ -10,7 +10,9 @@
 #include "panes/tick/TickChildWnd.h"
 
 #include <atomic>
+#include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -97,6 +99,8 @@ struct TimeLabel {
 };
 
 // How the chart maps prices to y in a price rectangle.
+class COrder;
+
 struct TickPriceMapping {
     CRect rcUpper;
     CRect rcLower;
@@ -158,7 +162,7 @@ public:
     BOOL UpdateChartMode();
     virtual BOOL LoadTradeSessions(CStockKey* pKey, CTickModeData* pData);
     virtual int GetCloseExtension(CStockAttr* pAttr, CTickModeData* pData);
-    virtual BOOL GetYScaleType(CStockAttr* pAttr, int* pType, int* pParam);
+    virtual BOOL GetPriceScaleType(CStockAttr* pAttr, int* pType, int* pParam);
     virtual int GetBasePrice(CStockAttr* pAttr, BOOL* pValid);
     int GetSessionCount() const { return static_cast<int>(m_arrTradeStart.GetSize()); }
     void SetSessions(const std::vector<std::pair<UINT, UINT>>& sessions);
@@ -327,10 +331,10 @@ public:
     // top and bottom moved to where the scale's own bounds lie. TRUE.
     BOOL AdjustFreeRange(CStockKey* pKey, int* pHigh, int* pLow, CRect* pRect);
     // The same at the axis's own range value, with the base price the lines start from.
-    BOOL GetPriceScale(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping);
+    BOOL GetPriceMapping(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping);
     static int RoundUpToPowerOfTen(int* pValue, BOOL bPercent);
     // A benchmark's price on this symbol's scale, by the compare list in use.
-    int ConvertBenchmarkPrice(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
+    int ConvertBenchValue(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
 
     // Drawing-tool host: the chart and its sub-charts. A tool point's nTime
     // holds the data index (a trade, or an indicator entry on sub-chart 2);
@@ -412,6 +416,31 @@ public:
     // Deal markers: a deal's price in the symbol's integer prices, and its
     // point on the price chart (FALSE outside the shown data).
     static int GetDealPrice(double dPrice, int nDecimals);
+    static int GetDealPrice(CStockKey* pKey, const COrder& deal);
+    // A market or limit-priced deal takes its price from the quote: FALSE, leaving the price, for another.
+    BOOL GetDealQuotePrice(CStockKey* pKey, int nPriceKind, int nPriceFlag, int* pPrice);
+    // FALSE when a quote-priced deal's quote has no price ("--").
+    BOOL GetDealPriceText(CStockKey* pKey, int* pPrice, int nPriceKind, int nPriceFlag, CString* pText);
+    static CString GetDealSideText(char cSide, int nType);
+    BOOL GetDealSideColor(char cSide, int nType, COLORREF* pColor);
+    static CString GetDealMarkText(char cSide, int nType) { return GetDealSideText(cSide, nType); }
+    BOOL GetDealMarkColor(char cSide, int nType, COLORREF* pColor) { return GetDealSideColor(cSide, nType, pColor); }
+    struct DealLabelSize {
+        int nSide;
+        int nPrice;
+        int nHeight;
+    };
+    // The marker and its two boxes, or empty boxes for a deal that found no room; FALSE when the first deal
+    // has no place.
+    BOOL LayoutDealMarks(CDC* pDC, CRect rcArea, CRect rcPrice, const std::vector<COrder*>& deals,
+        std::vector<CRect>* pRects, BOOL bLeft, BOOL bAbove, CFont* pTextFont, CFont* pDigitFont);
+    static BOOL PlaceFirstDealMark(CDC* pDC, CRect rcArea, POINT pt, const DealLabelSize& size, BOOL bLeft,
+        BOOL bAbove, CRect* pMark, CRect* pSide, CRect* pPrice);
+    static BOOL PlaceNextDealLabel(
+        CRect rcArea, POINT anchor, const DealLabelSize& size, BOOL bAbove, CRect* pSide, CRect* pPrice);
+    static tm LocalDealTime(const COrder& deal);
+    const std::map<CString, std::vector<COrder*>>& GetDealMarks() const { return m_mapDealMarks; }
+    const CStringArray& GetAlertPrices() const { return m_arrAlertPrices; }
     BOOL GetDealPoint(CRect rcArea, CRect rcPrice, int nPrice, int nSeconds, POINT* pPoint);
 
     // Look-ups of the tick-by-tick chart and by time.
@@ -534,6 +563,7 @@ public:
     void DoDrawTickVol(CDC* pDC, CRect rcVol);
     void DrawVolumeAxis(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2);
     void DrawVolumeAxisLog(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2);
+    void DrawVolumeAxisLabels(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2, BOOL bLog);
 
     // Axes and the chart's areas.
     void DrawMinTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel);
@@ -564,8 +594,15 @@ public:
     // to it); nHint is tried first.
     BOOL FindAvgSeriesIndex(CStockAttr* pKey, int* pSeconds, int* pIndex, int nHint);
     const std::vector<std::pair<int, int>>& GetAvgPoints() const { return m_vecAvgPoints; }
-    void DoDrawMinAvg(CDC* pDC, CRect rcPrice, int nCount);
-    void DoDrawMinuteAVGData(CDC* pDC, CRect rcPrice, int nCount);
+    // The day's average price: the server's series when the key has one, else the computed points.
+    void DrawAverage(CDC* pDC, const TickPriceMapping& map);
+    void DoDrawMinAvg(CDC* pDC, const TickPriceMapping& map, int nCount);
+    void DoDrawMinuteAVGData(CDC* pDC, const TickPriceMapping& map, int nCount);
+    // A one-coloured line through the minutes read, after the flat lead-in at the base price.
+    // FALSE for a minute the line leaves out.
+    typedef std::function<BOOL(int nIndex, int* pTime, int* pPrice)> MinuteReader;
+    void DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, int nColor,
+        int nWidthLess, const MinuteReader& read);
     void DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
     void DoDrawTickBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
 
@@ -574,10 +611,20 @@ public:
     void DoDrawIndicator(CDC* pDC, CRect rcInd);
     void DrawIndicatorTitle(CDC* pDC, CRect rcInd);
     void SetOddDifRect(CRect rcPanel, CRect rcVol, CRect rcPrice);
+    CRect GetOddDifRect() const { return m_rcRefLabel; }
     void DoDrawOddPriceDif(CDC* pDC, CRect rc);
-    void DoDrawOddPriceData(CDC* pDC, CRect rcPrice, int nCount);
+    void DoDrawOddPriceData(CDC* pDC, const TickPriceMapping& map, int nCount);
+    // The y of a signed value in a strip centred in rc, the largest size reaching its edge.
+    static int ValueToBarY(double dValue, CRect rc, double dMaxAbs);
+    // The odd-lot sessions that follow the board lots' are appended to the chart's.
+    virtual void MergeOddLotSessions();
     void DrawDealMarks(CDC* pDC, CRect rcPanel, CRect rcPrice);
     void DrawAlertLines(CDC* pDC, CRect rcPrice);
+    void DrawDealMarkGroup(
+        CDC* pDC, CRect rcPanel, CRect rcPrice, const std::vector<COrder*>& deals, BOOL bBuy, BOOL bBothSides);
+    void DrawPriceLineLabel(CDC* pDC, CStockKey* pKey, CRect rcPlot, int y, long nPrice, COLORREF cr,
+        CString strCaption);
+    void InvalidatePricePlot();
     CTickStatSeries* GetIndicator() const { return m_pIndicator; }
 
     // Deal marks and alert prices of the trade centre.
@@ -748,6 +795,8 @@ protected:
     CPtrArray m_arrDealsA;
     CPtrArray m_arrDealsB;
     CStringArray m_arrAlertPrices;
+    // Records of both arrays by minute and price; the arrays own them.
+    std::map<CString, std::vector<COrder*>> m_mapDealMarks;
     CRect m_rcRefLabel;
     int m_nCursorState = 0;
     int m_anCursor[6] {};

@@ -1,6 +1,8 @@
 #include "panes/tick/TickChartWnd.h"
 
+#include "app/util/ColorSet.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/TickModeData.h"
 
 #include <algorithm>
 
@@ -87,9 +89,97 @@ BOOL CTickChartWnd::FindAvgSeriesIndex(CStockAttr*, int* pSeconds, int* pIndex, 
     return TRUE;
 }
 
-// No average, tick-by-tick compare or odd-lot line is drawn yet.
-void CTickChartWnd::DoDrawMinAvg(CDC*, CRect, int) {}
+namespace {
 
-void CTickChartWnd::DoDrawMinuteAVGData(CDC*, CRect, int) {}
+const int kColorAverage = 476;
+const int kAvgLeadIn = 10;
+const int kServerAverage = 77;
 
-void CTickChartWnd::DoDrawTickBenchmark(CDC*, CRect, CStockKey*, int) {}
+} // namespace
+
+void CTickChartWnd::DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, int nColor,
+    int nWidthLess, const MinuteReader& read)
+{
+    CTickModeData* pData = GetModeData();
+    CColorSet* pColors = GetColorSet();
+    CStockKey* pKey = GetStockKey();
+    if (pDC == NULL || pKey == NULL || pData == NULL || pColors == NULL || nCount < 1 || GetSessionCount() == 0
+        || pData->GetChart() == 3)
+        return;
+    // One colour whatever the line colours say.
+    CPen pen;
+    if (!pen.CreatePen(PS_SOLID | PS_ENDCAP_FLAT, std::max(1, pData->GetLineWidth() - nWidthLess),
+            pColors->GetColor(nColor)))
+        return;
+    CPen* pOld = pDC->SelectObject(&pen);
+    const int t = pKey->GetSymbolType();
+    const int s = pKey->GetSubType();
+    CRect rcUpper = map.rcUpper;
+    auto xOf = [&](int nTime) {
+        return TimeToX(rcUpper.left, rcUpper.top, rcUpper.right, rcUpper.bottom, nTime, FALSE);
+    };
+    const int yBase = map.ToY(map.nBase);
+    const int x0 = xOf(static_cast<int>(m_arrTradeStart[0]));
+    pDC->MoveTo(x0, yBase);
+    pDC->LineTo(x0 + kAvgLeadIn, yBase);
+    rcUpper.left += kAvgLeadIn;
+    BOOL bLeadEnded = FALSE;
+    int xLast = 0;
+    for (int i = 0; i < nCount; ++i) {
+        int nTime = 0;
+        int nPrice = 0;
+        if (!read(i, &nTime, &nPrice) || nTime == 0 || nTime == MU_NOVALUE || !IsValidPointPrice(t, s, nPrice))
+            continue;
+        if (bMinuteCut)
+            nTime -= nTime % 60;
+        if (!bLeadEnded) {
+            pDC->LineTo(xOf(nTime), yBase);
+            bLeadEnded = TRUE;
+        }
+        if (GetSessionIndex(nTime) < 0)
+            continue;
+        const int x = xOf(nTime);
+        const int y = map.ToY(nPrice);
+        if (x <= 0 || y <= 0 || x < xLast)
+            continue;
+        pDC->LineTo(x, y);
+        xLast = x;
+    }
+    pDC->SelectObject(pOld);
+}
+
+void CTickChartWnd::DoDrawMinAvg(CDC* pDC, const TickPriceMapping& map, int nCount)
+{
+    nCount = std::min(nCount, static_cast<int>(m_vecAvgPoints.size()));
+    // One pixel thinner than the price line, so the price stays on top.
+    DrawMinuteLine(pDC, map, nCount, TRUE, kColorAverage, 1, [this](int i, int* pTime, int* pPrice) {
+        if (IsTrialTick(i))
+            return FALSE;
+        *pPrice = m_vecAvgPoints[static_cast<size_t>(i)].first;
+        *pTime = m_vecAvgPoints[static_cast<size_t>(i)].second;
+        return TRUE;
+    });
+}
+
+void CTickChartWnd::DoDrawMinuteAVGData(CDC* pDC, const TickPriceMapping& map, int nCount)
+{
+    CStockKey* pKey = GetStockKey();
+    DrawMinuteLine(pDC, map, nCount, FALSE, kColorAverage, 1, [this, pKey](int i, int* pTime, int* pPrice) {
+        *pTime = GetTickField(pKey, MU_TICKLIST_AVERAGE, i, MU_FIELD_TIME);
+        *pPrice = GetTickField(pKey, MU_TICKLIST_AVERAGE, i, kServerAverage);
+        return TRUE;
+    });
+}
+
+void CTickChartWnd::DrawAverage(CDC* pDC, const TickPriceMapping& map)
+{
+    CTickModeData* pData = GetModeData();
+    CStockKey* pKey = GetStockKey();
+    if (pData == NULL || pKey == NULL || !pData->GetShowAvgLine() || m_bTickStep)
+        return;
+    const int nServer = GetTickCurrentIndex(pKey, MU_TICKLIST_AVERAGE);
+    if (nServer > 0)
+        DoDrawMinuteAVGData(pDC, map, nServer);
+    else
+        DoDrawMinAvg(pDC, map, static_cast<int>(m_vecAvgPoints.size()));
+}

@@ -211,7 +211,7 @@ void CTickChartWnd::DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int)
     CFont* pFont = NULL;
     TickPriceMapping map;
     if (pDC == NULL || pKey == NULL || pColors == NULL || pData == NULL || !GetChartFont(&pFont, FALSE)
-        || !GetPriceScale(pKey, rcPrice, &map))
+        || !GetPriceMapping(pKey, rcPrice, &map))
         return;
     BOOL bBaseValid = FALSE;
     const int nBase = GetBasePrice(pKey, &bBaseValid);
@@ -329,7 +329,7 @@ void CTickChartWnd::FillChartAreas(CDC* pDC, CRect, CRect rcPrice, CRect, CRect)
     CStockKey* pKey = GetStockKey();
     CColorSet* pColors = GetColorSet();
     TickPriceMapping map;
-    if (pDC == NULL || pKey == NULL || pColors == NULL || !GetPriceScale(pKey, rcPrice, &map))
+    if (pDC == NULL || pKey == NULL || pColors == NULL || !GetPriceMapping(pKey, rcPrice, &map))
         return;
     // The base line: where the base price lies.
     m_nRefLineY = map.ToY(map.nBase);

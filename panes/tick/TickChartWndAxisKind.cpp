@@ -9,7 +9,7 @@ BOOL CTickChartWnd::GetPriceAxisKind(CStockKey* pKey, int* pKind, int* pRange)
 {
     int nType = 0;
     int nParam = 0;
-    if (pKey == NULL || !GetYScaleType(pKey, &nType, &nParam))
+    if (pKey == NULL || !GetPriceScaleType(pKey, &nType, &nParam))
         return FALSE;
     int nPercent = 0;
     IsPercentAxis(&nPercent);
@@ -121,7 +121,7 @@ BOOL CTickChartWnd::IsScaleTypeFree(CStockAttr* pAttr)
 {
     int nType = 0;
     int nParam = 0;
-    return pAttr != NULL && GetYScaleType(pAttr, &nType, &nParam) && nType == 4;
+    return pAttr != NULL && GetPriceScaleType(pAttr, &nType, &nParam) && nType == 4;
 }
 
 BOOL CTickChartWnd::AdjustFreeRange(CStockKey* pKey, int* pHigh, int* pLow, CRect* pRect)
@@ -145,7 +145,7 @@ BOOL CTickChartWnd::AdjustFreeRange(CStockKey* pKey, int* pHigh, int* pLow, CRec
     return TRUE;
 }
 
-BOOL CTickChartWnd::GetPriceScale(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping)
+BOOL CTickChartWnd::GetPriceMapping(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping)
 {
     int nKind = 1;
     int nRange = 0;
@@ -168,7 +168,7 @@ int TickPriceMapping::ToY(int nPrice) const
     return CTickChartWnd::PriceToY(nPrice, rcUpper, rcLower, nBase, nHigh, nLow, bSingle);
 }
 
-int CTickChartWnd::ConvertBenchmarkPrice(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul)
+int CTickChartWnd::ConvertBenchValue(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul)
 {
     const int nSet = GetBenchmarkSel();
     if (nSet == 0)

@@ -43,7 +43,7 @@ int CTickChartWnd::ElapsedMs(const LARGE_INTEGER& start)
     return nPerMs > 0 ? static_cast<int>((now.QuadPart - start.QuadPart) / nPerMs) : 0;
 }
 
-BOOL CTickChartWnd::GetYScaleType(CStockAttr* pAttr, int* pType, int* pParam)
+BOOL CTickChartWnd::GetPriceScaleType(CStockAttr* pAttr, int* pType, int* pParam)
 {
     CTickModeData* pData = GetModeData();
     auto* pKey = dynamic_cast<CStockKey*>(pAttr);
@@ -148,7 +148,7 @@ BOOL CTickChartWnd::GetScaleState(CStockAttr* pAttr, int* pState, int* pType)
 {
     *pState = 0;
     int nParam = 0;
-    if (!GetYScaleType(pAttr, pType, &nParam))
+    if (!GetPriceScaleType(pAttr, pType, &nParam))
         return FALSE;
     BOOL bValid = FALSE;
     const long long base = GetBasePrice(pAttr, &bValid);

@@ -21,7 +21,7 @@ void CTickChartWnd::DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBenc
     CStockKey* pKey = GetStockKey();
     TickPriceMapping map;
     if (pDC == NULL || pBench == NULL || pKey == NULL || GetSessionCount() == 0
-        || !GetPriceScale(pKey, rcPrice, &map))
+        || !GetPriceMapping(pKey, rcPrice, &map))
         return;
     BOOL bValid = FALSE;
     const int nBenchBase = GetBasePrice(pBench, &bValid);
@@ -38,7 +38,7 @@ void CTickChartWnd::DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBenc
     CRect rcUpper = map.rcUpper;
     // The compare symbol's prices, moved by its own reference onto the own scale.
     auto yOf = [&](int nPrice) {
-        return map.ToY(ConvertBenchmarkPrice(pBench, nPrice, nBenchBase, pKey, map.nBase));
+        return map.ToY(ConvertBenchValue(pBench, nPrice, nBenchBase, pKey, map.nBase));
     };
     auto xOf = [&](int nTime) {
         return TimeToX(rcUpper.left, rcUpper.top, rcUpper.right, rcUpper.bottom, nTime, TRUE);
@@ -72,3 +72,7 @@ void CTickChartWnd::DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBenc
     }
     pDC->SelectObject(pOld);
 }
+
+// The tick-by-tick chart places trades by their own slots, which a compare symbol's trades have none of: it
+// shows no compare lines.
+void CTickChartWnd::DoDrawTickBenchmark(CDC*, CRect, CStockKey*, int) {}

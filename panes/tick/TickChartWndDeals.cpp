@@ -1,42 +1,129 @@
 #include "panes/tick/TickChartWnd.h"
 
-// The trade centre keeps no deals of the user and no alert prices reach the
-// chart yet: nothing is loaded.
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/OrderUtil.h"
+
+#include <ctime>
+
+namespace {
+
+CTradeCenter* TradeCenter()
+{
+    CDealMgr* pMgr = DealMgr();
+    return pMgr != NULL ? pMgr->GetTradeCenter() : NULL;
+}
+
+// The deal's minute of the local day, in seconds.
+long DealMinute(const COrder& order)
+{
+    const time_t t = order.m_tOrderTime;
+    struct tm local {};
+    localtime_r(&t, &local);
+    return local.tm_hour * 3600L + local.tm_min * 60L;
+}
+
+} // namespace
 
 BOOL CTickChartWnd::AddTradeCenterNotify()
 {
-    return FALSE;
+    CTradeCenter* pCenter = TradeCenter();
+    return pCenter != NULL && GetSafeHwnd() != NULL && pCenter->AddNotifyWnd(GetSafeHwnd());
 }
 
 BOOL CTickChartWnd::RemoveTradeCenterNotify()
 {
-    return FALSE;
+    CTradeCenter* pCenter = TradeCenter();
+    return pCenter != NULL && pCenter->RemoveNotifyWnd(GetSafeHwnd());
 }
 
 BOOL CTickChartWnd::LoadDealMarks()
 {
     ClearDeals();
-    return FALSE;
+    CTradeCenter* pCenter = TradeCenter();
+    CStockKey* pKey = GetStockKey();
+    if (pCenter == NULL || pKey == NULL)
+        return FALSE;
+    CString strID;
+    pKey->GetID(strID, 0);
+    const int nDealType = pCenter->GetDealType(pKey);
+    pCenter->GetQueryData(&m_arrDealsA, "", nDealType, 0, strID);
+    pCenter->GetQueryData(&m_arrDealsB, "", nDealType, 1, strID);
+    // Orders and fills of one minute and price are grouped apart.
+    auto group = [&](const CPtrArray& deals, LPCTSTR lpszFormat) {
+        for (INT_PTR i = 0; i < deals.GetSize(); ++i) {
+            auto* pOrder = static_cast<COrder*>(deals[i]);
+            if (pOrder == NULL)
+                continue;
+            int nPrice = GetDealPrice(pKey, *pOrder);
+            GetDealQuotePrice(pKey, pOrder->GetPriceType(), pOrder->m_nPriceFormat, &nPrice);
+            CString strKey;
+            strKey.Format(lpszFormat, DealMinute(*pOrder), static_cast<long>(nPrice));
+            m_mapDealMarks[strKey].push_back(pOrder);
+        }
+    };
+    group(m_arrDealsA, "%ld_%ld");
+    group(m_arrDealsB, "%ld%ld");
+    return TRUE;
 }
 
 BOOL CTickChartWnd::LoadAlertPrices()
 {
     m_arrAlertPrices.RemoveAll();
-    return FALSE;
+    CStockKey* pKey = GetStockKey();
+    CMucMgr* pMuc = GetMucMgr();
+    CMuAlertMgr* pAlerts = pMuc != NULL ? pMuc->GetAlertMgr() : NULL;
+    if (pKey == NULL || pAlerts == NULL)
+        return FALSE;
+    CString strID;
+    pKey->GetID(strID, 0);
+    // Held only for the copy, never while drawing, so the alert worker never waits on a paint.
+    CMuAlertMgr::AlertWLock lock(pAlerts);
+    for (const CMuAlertCondition& condition : pAlerts->AlertMap(strID)) {
+        CString strPrice;
+        strPrice.Format("%g", condition.dPrice);
+        m_arrAlertPrices.Add(strPrice);
+    }
+    return TRUE;
 }
 
 void CTickChartWnd::ClearDeals()
 {
-    m_arrDealsA.RemoveAll();
-    m_arrDealsB.RemoveAll();
+    m_mapDealMarks.clear();
+    for (CPtrArray* pDeals : {&m_arrDealsA, &m_arrDealsB}) {
+        for (INT_PTR i = 0; i < pDeals->GetSize(); ++i)
+            delete static_cast<COrder*>((*pDeals)[i]);
+        pDeals->RemoveAll();
+    }
 }
 
-LRESULT CTickChartWnd::OnAlertChange(WPARAM, LPARAM)
+void CTickChartWnd::InvalidatePricePlot()
 {
+    CRect rc;
+    if (GetSafeHwnd() != NULL && GetPriceChartRect(NULL, &rc) && !rc.IsRectEmpty()) {
+        m_redrawAnchors.Reset();
+        InvalidateRect(&rc, FALSE);
+    }
+}
+
+LRESULT CTickChartWnd::OnAlertChange(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == MUS_NOTIFY_LOGIN && lParam == 0) {
+        Invalidate(FALSE);
+    } else if (wParam == MUS_NOTIFY_COMMAND) {
+        LoadAlertPrices();
+        InvalidatePricePlot();
+    }
     return 0;
 }
 
 LRESULT CTickChartWnd::OnDealChange(WPARAM, LPARAM)
 {
+    LoadDealMarks();
+    InvalidatePricePlot();
     return 0;
 }

@@ -161,6 +161,11 @@ BOOL CTickChartWnd::LoadTradeSessions(CStockKey* pKey, CTickModeData* pData)
     // Only the day's close is extended.
     for (INT_PTR i = 1; i < n; ++i)
         m_arrTradeEnd[i - 1] -= static_cast<UINT>(ext * 60);
+    if (n > 0 && pData->GetOddPrice()) {
+        MergeOddLotSessions();
+        if (m_arrTradeStart.GetSize() > n)
+            m_arrTradeEnd[n - 1] -= static_cast<UINT>(ext * 60);
+    }
     return TRUE;
 }
 

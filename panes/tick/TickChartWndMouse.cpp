@@ -107,7 +107,7 @@ BOOL CTickChartWnd::GetBenchConversion(CStockKey* pBench, std::function<int(int)
     if (!bBenchValid || !bMainValid)
         return FALSE;
     *pToMain = [this, pBench, pKey, nBenchBase, nMainBase](int nPrice) {
-        return ConvertBenchmarkPrice(pBench, nPrice, nBenchBase, pKey, nMainBase);
+        return ConvertBenchValue(pBench, nPrice, nBenchBase, pKey, nMainBase);
     };
     return TRUE;
 }
@@ -230,7 +230,7 @@ int CTickChartWnd::HitTestSeries(CRect rcPrice, CRect rcCell, CPoint point, int)
 {
     CStockKey* pKey = GetStockKey();
     TickPriceMapping map;
-    if (pKey == NULL || !GetPriceScale(pKey, rcPrice, &map))
+    if (pKey == NULL || !GetPriceMapping(pKey, rcPrice, &map))
         return 0;
     int nHit = 0;
     if (m_bTickStep && GetTickCurrentIndex(pKey, m_nPointSeries) <= 0)

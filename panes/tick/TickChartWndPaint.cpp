@@ -282,6 +282,8 @@ void CTickChartWnd::DrawSeries(CDC* pDC, CRect rcPrice, CRect rcVol, CRect rcPan
         CTickModeData* pData = GetModeData();
         if (pData == NULL)
             return;
+        if (pData->GetOddPriceDif())
+            DoDrawOddPriceDif(pDC, m_rcRefLabel);
     }
     const int t = pKey->GetSymbolType();
     const int s = pKey->GetSubType();

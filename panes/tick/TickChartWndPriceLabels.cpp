@@ -43,7 +43,7 @@ BOOL CTickChartWnd::CalcPriceLabels(CDC* pDC)
         BOOL bValid = FALSE;
         const long long R = GetBasePrice(pKey, &bValid);
         CTickModeData* pData = GetModeData();
-        if (GetYScaleType(pKey, &nType, &nParam) && nType == 4 && bValid && pData != NULL) {
+        if (GetPriceScaleType(pKey, &nType, &nParam) && nType == 4 && bValid && pData != NULL) {
             const double Q = pData->GetPercent();
             const int nMax = static_cast<int>(R * (1 + Q / 100) + 0.0001);
             const int nMin = static_cast<int>(R * (1 - Q / 100) + 0.0001);

@@ -53,7 +53,7 @@ BOOL CTickChartWnd::CalcPriceRange(int* pChanged)
     ResetPriceRange();
     int nType = 0;
     int nParam = 0;
-    if (pKey == NULL || !GetYScaleType(pKey, &nType, &nParam))
+    if (pKey == NULL || !GetPriceScaleType(pKey, &nType, &nParam))
         return FALSE;
     BOOL bDone = FALSE;
     if (nType == 2) {
@@ -110,8 +110,8 @@ BOOL CTickChartWnd::CalcPriceRangeByData(CStockAttr* pKey, int nMode)
             if (pOther == NULL || !bOtherValid || GetQuoteField(pOther, MU_FIELD_DATE) != nDate
                 || !GetDataPriceRange(pOther, &nHigh, &nLow))
                 continue;
-            nMax = std::max(nMax, ConvertBenchmarkPrice(pOther, nHigh, nOtherRef, pKey, R));
-            nMin = std::min(nMin, ConvertBenchmarkPrice(pOther, nLow, nOtherRef, pKey, R));
+            nMax = std::max(nMax, ConvertBenchValue(pOther, nHigh, nOtherRef, pKey, R));
+            nMin = std::min(nMin, ConvertBenchValue(pOther, nLow, nOtherRef, pKey, R));
         }
     }
     const int nTickAtR = std::max(pKey->FindSpread(R), 1);

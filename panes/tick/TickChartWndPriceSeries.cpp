@@ -3,6 +3,7 @@
 #include "app/util/ColorSet.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickModeData.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ int CTickChartWnd::DrawPriceSeries(CDC* pDC, CRect rcPrice)
     CStockKey* pKey = GetStockKey();
     CTickModeData* pData = GetModeData();
     TickPriceMapping map;
-    if (pDC == NULL || pKey == NULL || pData == NULL || !GetPriceScale(pKey, rcPrice, &map))
+    if (pDC == NULL || pKey == NULL || pData == NULL || !GetPriceMapping(pKey, rcPrice, &map))
         return 0;
     const int nSeries = m_bTickStep ? m_nPointSeries : m_nTickSeries;
     const BOOL bBuckets = IsDrawSecs();
@@ -174,6 +175,9 @@ int CTickChartWnd::DrawPriceSeries(CDC* pDC, CRect rcPrice)
             s_log(MULOG_LEVEL_TRACE).Write("[%s]TickChart DrawBenchMark over elapse([%d]millisecs!)",
                 strID.GetString(), nMs);
     }
+    DrawAverage(pDC, map);
+    if (pData->GetOddPrice() && !m_bTickStep && HasOddTradeTime(pKey))
+        DoDrawOddPriceData(pDC, map, GetTickCurrentIndex(pKey, MU_TICKLIST_ODDPRICE));
     if (m_bTickStep) {
         DoDrawTickPrice(pDC, pKey, map.rcUpper, map.rcLower, map.nHigh, map.nLow, map.nBase, nCount, map.bSingle);
         return 0;

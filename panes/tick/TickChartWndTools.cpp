@@ -228,7 +228,7 @@ BOOL CTickChartWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPo
     double dValue = 0;
     if (nSubChart == 0) {
         TickPriceMapping map;
-        if (!GetPriceScale(pKey, rc, &map))
+        if (!GetPriceMapping(pKey, rc, &map))
             return FALSE;
         dValue = YToPrice(ClampRow(pPoint->y, rc), map.rcUpper, map.rcLower, map.nBase, map.nHigh, map.nLow,
             map.bSingle);
@@ -265,7 +265,7 @@ BOOL CTickChartWnd::ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POI
     }
     if (nSubChart == 0) {
         TickPriceMapping map;
-        if (!GetPriceScale(pKey, rc, &map))
+        if (!GetPriceMapping(pKey, rc, &map))
             return FALSE;
         const int nPrice = static_cast<int>(std::llround(pTool->dValue));
         bInside = bInside && nPrice >= map.nLow && nPrice <= map.nHigh;
@@ -349,7 +349,7 @@ BOOL CTickChartWnd::MoveToolPoint(int nSubChart, const CToolPoint* pFrom, CToolP
         const CRect& rc = area.m_rcArea;
         if (nSubChart == 0) {
             TickPriceMapping map;
-            if (!GetPriceScale(pKey, rc, &map))
+            if (!GetPriceMapping(pKey, rc, &map))
                 return FALSE;
             const double dWhole = std::floor(pFrom->dValue);
             const double dFraction = pFrom->dValue - dWhole;
@@ -401,7 +401,7 @@ BOOL CTickChartWnd::FindToolPoint(int nSubChart, int nDate, int nIndex, double d
     BOOL bValueInside = FALSE;
     if (nSubChart == 0) {
         TickPriceMapping map;
-        if (!GetPriceScale(pKey, rc, &map))
+        if (!GetPriceMapping(pKey, rc, &map))
             return FALSE;
         bValueInside = dValue >= map.nLow && dValue <= map.nHigh;
         // A trade without a price takes the last priced one before it.
@@ -440,7 +440,7 @@ BOOL CTickChartWnd::IsPointInValueRange(const CToolPoint* pPoint, int nFrequency
     if (nSubChart != 0)
         return pPoint->dValue > rc.top && pPoint->dValue <= rc.bottom;
     TickPriceMapping map;
-    if (!GetPriceScale(pKey, rc, &map))
+    if (!GetPriceMapping(pKey, rc, &map))
         return FALSE;
     const double dNudge = pPoint->dValue > 0 ? 0.0001 : pPoint->dValue < 0 ? -0.0001 : 0;
     const int nPrice = static_cast<int>(pPoint->dValue + dNudge);

@@ -1,9 +1,12 @@
 // The chart window's answer to a trade of its symbol on a day of 20,000
 // trades and 270 minutes at 1280 x 600: the notice handled, the strip it
-// repaints, the whole chart, and the way from the notice to the screen;
-// against the floor of filling the client area once.
+// repaints, the whole chart (bare, and with 20 groups of the user's deals,
+// two alert lines, the average line and the volume on the log scale), and
+// the way from the notice to the screen; against the floor of filling the
+// client area once.
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muTrade/DealMgr.h"
 #include "tests/panes/tick/TableTickChart.h"
 
 #include "bench/PumpPending.h"
@@ -49,6 +52,8 @@ struct CChartFixture {
         if (m_pChart == nullptr)
             return;
         m_pChart->MoveWindow(0, 0, kWidth, kHeight);
+        // The floor draws no average: its line is one of the overlays measured.
+        m_host.m_pPane->m_data.SetShowAvgLine(0);
         m_nBase = m_host.m_pPane->GetStockKey()->GetField(MU_FIELD_REF);
         FillDay(m_pChart, m_nBase);
         m_pChart->OnSymbolChange();
@@ -188,6 +193,80 @@ void BM_FullRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRepaint);
+
+// The user's marks and lines shown for a while, and taken off again.
+class CShownOverlays {
+public:
+    explicit CShownOverlays(CChartFixture* pFixture) : m_pFixture(pFixture)
+    {
+        CTickModeData& data = pFixture->m_host.m_pPane->m_data;
+        data.SetShowMOPrice(1);
+        data.SetShowAlertPrice(1);
+        data.SetShowAvgLine(1);
+        data.SetVolumeScale(2);
+        CTradeCenter* pCenter = DealMgr()->GetTradeCenter();
+        const time_t now = time(NULL);
+        tm day {};
+        localtime_r(&now, &day);
+        const int nBase = pFixture->m_nBase;
+        // Twenty minutes apart over the day, sides and kinds taking turns.
+        for (int i = 0; i < 20; ++i) {
+            COrder deal;
+            deal.SetSymbol("2330.TW");
+            deal.SetSide(i % 2 == 0 ? 'B' : 'S');
+            deal.SetPrice((nBase + (i % 5 - 2) * nBase / 200) / 100.0);
+            deal.m_nPriceDecimals = 2;
+            deal.SetQuantity(1000);
+            day.tm_hour = 9 + i * 13 / 60;
+            day.tm_min = i * 13 % 60;
+            deal.m_tOrderTime = mktime(&day);
+            if (i % 3 == 0)
+                pCenter->OnFill(deal);
+            else
+                pCenter->OnOrder(deal);
+        }
+        CTableTickChart* pChart = pFixture->m_pChart;
+        pChart->AlertPrices().RemoveAll();
+        CString strPrice;
+        strPrice.Format("%.2f", (nBase + nBase / 100) / 100.0);
+        pChart->AlertPrices().Add(strPrice);
+        strPrice.Format("%.2f", (nBase - nBase / 100) / 100.0);
+        pChart->AlertPrices().Add(strPrice);
+        pChart->CalcAvgPoints(pFixture->m_host.m_pPane->GetStockKey(), 0, static_cast<int>(pChart->m_minutes.size()));
+        pChart->RecalcScales(NULL, pFixture->m_host.m_pPane->GetStockKey(), TRUE);
+    }
+    ~CShownOverlays()
+    {
+        CTickModeData& data = m_pFixture->m_host.m_pPane->m_data;
+        data.SetShowMOPrice(0);
+        data.SetShowAlertPrice(0);
+        data.SetShowAvgLine(0);
+        data.SetVolumeScale(1);
+        DealMgr()->GetTradeCenter()->RemoveAll();
+        m_pFixture->m_pChart->AlertPrices().RemoveAll();
+    }
+    CShownOverlays(const CShownOverlays&) = delete;
+    CShownOverlays& operator=(const CShownOverlays&) = delete;
+
+private:
+    CChartFixture* m_pFixture;
+};
+
+// The whole chart with the user's marks and lines; BM_FullRepaint, without them, is its floor.
+void BM_FullRepaintWithOverlays(benchmark::State& state)
+{
+    CChartFixture* pFixture = CChartFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    const CShownOverlays shown(pFixture);
+    state.counters["deal_groups"] = static_cast<double>(pFixture->m_pChart->GetDealMarks().size());
+    CCanvas canvas;
+    for (auto _ : state) {
+        pFixture->m_pChart->GetRedrawAnchors().Reset();
+        pFixture->PaintInto(&canvas.dc, CRect(0, 0, kWidth, kHeight));
+    }
+}
+BENCHMARK(BM_FullRepaintWithOverlays)->Unit(benchmark::kMillisecond);
 
 // A trade from the pane's notice to the screen copy: the notice handled, the
 // strip invalidated and painted through the pane's buffer. The quote hub's

@@ -21,8 +21,9 @@ TEST_F(StockKeyChartTest, SessionsAsOpenAndCloseOfTheDay)
     EXPECT_EQ(key.GetTradeTime(0), 9001330);
     EXPECT_EQ(key.GetTradeTime(1), MU_NOVALUE);
     EXPECT_EQ(key.GetTradeTime(-1), MU_NOVALUE);
-    EXPECT_EQ(key.GetOddTradeTime(0), 9001330) << "odd lots trade in the board lots' session";
-    EXPECT_EQ(key.GetOddTradeTime(1), 0);
+    EXPECT_EQ(key.GetOddTradeTime(0), 9101330) << "the intraday odd-lot session";
+    EXPECT_EQ(key.GetOddTradeTime(1), 13401430) << "the after-hours odd-lot session";
+    EXPECT_EQ(key.GetOddTradeTime(2), 0);
     CStockKey index;
     ASSERT_TRUE(index.Setup("TSE.TW", 0, nullptr, "ZUL", 1, FALSE));
     EXPECT_EQ(index.GetOddTradeTime(0), 0);

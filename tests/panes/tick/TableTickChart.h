@@ -131,6 +131,7 @@ public:
     void SetTickStep(BOOL bTickStep) { m_bTickStep = bTickStep; }
     void SetUpdateStart(int nStart) { m_nUpdateStart = nStart; }
     CRect MarkLabel(int i) const { return m_rcMarkLabel[i]; }
+    CStringArray& AlertPrices() { return m_arrAlertPrices; }
     UINT SessionStart(int i) const { return m_arrTradeStart[i]; }
     UINT SessionEnd(int i) const { return m_arrTradeEnd[i]; }
 

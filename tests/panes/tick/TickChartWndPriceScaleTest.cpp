@@ -258,9 +258,9 @@ TEST_F(TickChartPriceScaleTest, OverlaidBenchmarksOfTheSameDayWidenTheRange)
     EXPECT_EQ(m_pChart->GetMinPrice(), m_nDown);
     // The first list scales it to this symbol's reference: the range stays near it.
     m_pChartPane->m_data.SetBenchmarkSel(0);
-    EXPECT_EQ(m_pChart->ConvertBenchmarkPrice(pOther, 150, 100, m_pKey, 200), 300);
+    EXPECT_EQ(m_pChart->ConvertBenchValue(pOther, 150, 100, m_pKey, 200), 300);
     m_pChartPane->m_data.SetBenchmarkSel(1);
-    EXPECT_EQ(m_pChart->ConvertBenchmarkPrice(pOther, 150, 100, nullptr, 200), 0);
+    EXPECT_EQ(m_pChart->ConvertBenchValue(pOther, 150, 100, nullptr, 200), 0);
 }
 
 TEST_F(TickChartPriceScaleTest, AComparedSymbolsMinutesDrawInItsColour)
@@ -408,7 +408,7 @@ TEST_F(TickChartPriceScaleTest, AFreeScaleReachesTheExactBandAndKeepsItsOwnBound
     EXPECT_LT(rcOwn.bottom, rc.bottom);
     // The series and the axis map over the exact band.
     TickPriceMapping map;
-    ASSERT_TRUE(m_pChart->GetPriceScale(m_pKey, rc, &map));
+    ASSERT_TRUE(m_pChart->GetPriceMapping(m_pKey, rc, &map));
     EXPECT_EQ(map.nHigh, nExactMax);
     EXPECT_EQ(map.nLow, nExactMin);
     // Bounds already at the band move nothing.
@@ -422,7 +422,7 @@ TEST_F(TickChartPriceScaleTest, AFreeScaleReachesTheExactBandAndKeepsItsOwnBound
     m_pChartPane->m_data.SetYScale(1);
     EXPECT_FALSE(m_pChart->IsScaleTypeFree(m_pKey));
     m_pChart->SetPriceRange(nMax, nMin);
-    ASSERT_TRUE(m_pChart->GetPriceScale(m_pKey, rc, &map));
+    ASSERT_TRUE(m_pChart->GetPriceMapping(m_pKey, rc, &map));
     EXPECT_EQ(map.nHigh, nMax);
     EXPECT_EQ(map.nLow, nMin);
 }

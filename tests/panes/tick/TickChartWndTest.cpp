@@ -214,7 +214,7 @@ TEST_F(TickChartWndTest, ScaleStatesAroundTheBasePrice)
             // The lines are drawn on the axis's scale: only a percentage axis
             // splits the panel, at a base price inside the range.
             TickPriceMapping map;
-            ASSERT_TRUE(pChart->GetPriceScale(pKey, CRect(0, 0, 100, 201), &map));
+            ASSERT_TRUE(pChart->GetPriceMapping(pKey, CRect(0, 0, 100, 201), &map));
             EXPECT_EQ(map.bSingle, nLabel == 1 || c.nState == 3) << c.nBase << " label " << nLabel;
             EXPECT_EQ(map.nBase, c.nBase);
             EXPECT_EQ(map.ToY(12000), 0) << c.nBase;
@@ -232,11 +232,11 @@ TEST_F(TickChartWndTest, PriceScaleKindsAndLabelFormats)
     int nType = 0;
     int nParam = 0;
     pChart->m_quote[MU_FIELD_LIMITUP] = 0;
-    ASSERT_TRUE(pChart->GetYScaleType(pKey, &nType, &nParam));
+    ASSERT_TRUE(pChart->GetPriceScaleType(pKey, &nType, &nParam));
     EXPECT_EQ(nType, 3);
     EXPECT_EQ(pChart->GetPriceScaleCenter(pKey), 3);
     pChart->m_quote.erase(MU_FIELD_LIMITUP);
-    ASSERT_TRUE(pChart->GetYScaleType(pKey, &nType, &nParam));
+    ASSERT_TRUE(pChart->GetPriceScaleType(pKey, &nType, &nParam));
     EXPECT_EQ(nType, 2);
 
     // A step of one hundredth at 5.00 keeps both of the symbol's decimals.

@@ -255,7 +255,7 @@ TEST_F(TickChartWndToolsTest, TheTipNamesTheSymbolWhoseLineIsUnderTheCursor)
     const CRect rcPrice = SubChart(0);
     const CRect rcVol = SubChart(1);
     TickPriceMapping map;
-    ASSERT_TRUE(m_pChart->GetPriceScale(m_pChart->GetStockKey(), rcPrice, &map));
+    ASSERT_TRUE(m_pChart->GetPriceMapping(m_pChart->GetStockKey(), rcPrice, &map));
     const CRect& u = map.rcUpper;
     const CPoint p(m_pChart->TimeToX(u.left, u.top, u.right, u.bottom, 10 * 3600, FALSE), map.ToY(1080));
     EXPECT_EQ(m_pChart->HitTestArea(p), 2);

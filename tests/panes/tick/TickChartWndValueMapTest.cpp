@@ -144,10 +144,10 @@ TEST_F(TickChartScalesTest, ScaleTypeAndBasePrice)
     CStockKey* pKey = m_pChartPane->GetStockKey();
     int nType = 0;
     int nParam = 0;
-    ASSERT_TRUE(pChart->GetYScaleType(pKey, &nType, &nParam));
+    ASSERT_TRUE(pChart->GetPriceScaleType(pKey, &nType, &nParam));
     EXPECT_EQ(nType, 2);
     m_pChartPane->m_data.SetYScale(4);
-    ASSERT_TRUE(pChart->GetYScaleType(pKey, &nType, &nParam));
+    ASSERT_TRUE(pChart->GetPriceScaleType(pKey, &nType, &nParam));
     EXPECT_EQ(nType, 4);
     BOOL bValid = FALSE;
     EXPECT_EQ(pChart->GetBasePrice(pKey, &bValid), pKey->GetField(MU_FIELD_REF));
