@@ -71,8 +71,9 @@ TEST_F(TickPaneKindsTest, TheOfferedKindsAreTheConfiguredLessTheFixedTheWithheld
         ASSERT_NE(pPane, nullptr) << c.pszWhat;
         ASSERT_NE(pPane->GetStockKey(), nullptr) << c.pszWhat;
         // The market numbers Hong Kong 7, as the rules know it.
-        if (std::string(c.pszSymbol) == "0700.HK")
+        if (std::string(c.pszSymbol) == "0700.HK") {
             EXPECT_EQ(pPane->GetStockKey()->GetExchID(), 7) << c.pszWhat;
+        }
         pPane->m_strKinds = c.pszConfigured;
         Fill(*pPane->m_data.GetRotatePaneIDs(), c.rotating);
         pPane->BuildPaneKinds();
