@@ -280,7 +280,8 @@ void CCustomTradeWnd::RecalcLayout(int cx, int cy)
 
 void CCustomTradeWnd::OnPaint()
 {
-    ValidateRect(NULL);
+    // The children cover the panel: painting only validates it.
+    CPaintDC dc(this);
 }
 
 BOOL CCustomTradeWnd::OnEraseBkgnd(CDC* pDC)

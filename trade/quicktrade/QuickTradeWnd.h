@@ -128,6 +128,7 @@ private:
     // The book's orders to the panel's summary.
     void ShowSummary();
     void ClearPositions();
+    BOOL SendCancels(const CPtrArray& orders);
 
     CString m_strTSID;
     BOOL m_bLoggedIn = FALSE;

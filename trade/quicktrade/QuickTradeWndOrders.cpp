@@ -59,12 +59,21 @@ BOOL CQuickTradeWnd::CancelOrdersAt(double dPrice, int nSide)
 {
     CPtrArray orders;
     m_book.GetWorkingAt(dPrice, nSide, orders);
-    return CQTOrderBook::SendCancels(orders, m_setting.GetSendFlag(), this, GetFrameMgr());
+    return SendCancels(orders);
 }
 
 BOOL CQuickTradeWnd::CancelOrders(int nSide)
 {
     CPtrArray orders;
     m_book.GetWorkingSide(nSide, orders);
-    return CQTOrderBook::SendCancels(orders, m_setting.GetSendFlag(), this, GetFrameMgr());
+    return SendCancels(orders);
+}
+
+BOOL CQuickTradeWnd::SendCancels(const CPtrArray& orders)
+{
+    if (!CQTOrderBook::SendCancels(orders, m_setting.GetSendFlag(), this, GetFrameMgr()))
+        return FALSE;
+    // The ladder shows the cancel without waiting for the service's notice.
+    Refresh();
+    return TRUE;
 }

@@ -22,6 +22,8 @@ const int kFutOptTradeType = 7;
 const int kOrderKind = 0;
 const int kPositionKind = 1;
 const char kAccountKind = '5';
+const int kFutureProduct = 5;
+const int kOptionProduct = 6;
 
 ZKP_FILTER_INFO SymbolFilter(const CString& strSymbol)
 {
@@ -186,6 +188,10 @@ void CQuickTradeWnd::StampAccount(COrder* pOrder, const AccInfo& account) const
     pOrder->SetAccount(account.szAccount);
     pOrder->m_strAccountName = account.strName;
     pOrder->m_strAccountText3 = account.strAccount2;
+    // The trade manager routes a cancel by the product kind the query does
+    // not carry: futures 5, options 6.
+    if (pOrder->GetProductKind() == 0)
+        pOrder->SetProductKind(pOrder->m_nDeal == 2 ? kOptionProduct : kFutureProduct);
 }
 
 void CQuickTradeWnd::OnOrderResult(ITSResult* pResult)
