@@ -169,6 +169,8 @@ void CCustomTradeWnd::CreateSummary()
         }
         m_summary.AddRecord(pRecord);
     }
+    // The kit sizes the columns to the panel's width.
+    m_summary.GetReportHeader()->SetAutoColumnSizing(TRUE);
     m_summary.SetFont(XTPPaintManager()->GetRegularFont());
     m_summary.GetPaintManager()->SetColumnStyle(3);
     m_summary.Populate();
