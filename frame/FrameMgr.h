@@ -14,6 +14,7 @@
 #include "panes/reports/ActReportNotifyWnd.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
+#include "trade/quicktrade/QuickTradeDlg.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 
 #include <map>
@@ -378,6 +379,9 @@ public:
     // The manager keeps the window until it goes with the manager.
     void AddQuickTradeWnd(std::unique_ptr<CQuickTradeWnd> pWnd) { m_arrQuickTradeWnds.push_back(std::move(pWnd)); }
     int GetQuickTradeWndCount() const { return static_cast<int>(m_arrQuickTradeWnds.size()); }
+    // A new futures and options quick-trade dialog, told the trade login state.
+    CQuickTradeDlg* OpenQuickTradeDlg();
+    int GetQuickTradeDlgCount() const { return static_cast<int>(m_arrQuickTradeDlgs.size()); }
     CFrameDialogBar* GetDialogBar() const { return m_pDialogBar; }
     // Made after the first paint, or when first asked for before it.
     CTradeBookBar* GetTradeBookBar();
@@ -553,6 +557,7 @@ private:
     CTradeBookDlg* m_pTradeBookDlg = NULL;
     std::unique_ptr<CMiniOrderDlg> m_pOrderDlg;
     std::vector<std::unique_ptr<CQuickTradeWnd>> m_arrQuickTradeWnds;
+    std::vector<std::unique_ptr<CQuickTradeDlg>> m_arrQuickTradeDlgs;
     CHostApp* m_pHostApp;
     CPluginRegistry* m_pPluginRegistry;
     CPluginSite* m_pPluginSite;

@@ -114,8 +114,10 @@ void CFrameMgr::SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID)
     for (const auto& pWnd : m_arrQuickTradeWnds) {
         if (pWnd->GetSafeHwnd() != NULL)
             pWnd->ShowWindow(SW_HIDE);
-        pWnd->SetLoginState(pszTSID, bLoggedIn);
+        pWnd->SetAccountState(const_cast<char*>(pszTSID), bLoggedIn ? 1 : 0);
     }
+    for (const auto& pDlg : m_arrQuickTradeDlgs)
+        pDlg->GetQuickTradeWnd().SetAccountState(const_cast<char*>(pszTSID), bLoggedIn ? 1 : 0);
     CQuickTradeWnd::SetAnyLoggedIn(bLoggedIn);
     if (m_pOrderDlg != NULL) {
         if (m_pOrderDlg->GetSafeHwnd() != NULL)
@@ -137,8 +139,27 @@ LRESULT CFrameMgr::OnQuickTradeSettings(WPARAM, LPARAM)
 
 // The window is matched by its address only: one the manager does not hold
 // may already be gone.
+CQuickTradeDlg* CFrameMgr::OpenQuickTradeDlg()
+{
+    auto pDlg = std::make_unique<CQuickTradeDlg>();
+    if (!pDlg->Create(this))
+        return NULL;
+    if (m_bTradeBookLoggedIn)
+        pDlg->GetQuickTradeWnd().SetAccountState(const_cast<char*>(m_strTradeBookService.GetString()), 1);
+    pDlg->ShowWindow(SW_SHOW);
+    m_arrQuickTradeDlgs.push_back(std::move(pDlg));
+    return m_arrQuickTradeDlgs.back().get();
+}
+
 LRESULT CFrameMgr::OnQuickTradeClosed(WPARAM wParam, LPARAM)
 {
+    auto dlg = std::find_if(m_arrQuickTradeDlgs.begin(), m_arrQuickTradeDlgs.end(),
+        [wParam](const std::unique_ptr<CQuickTradeDlg>& pDlg) { return reinterpret_cast<WPARAM>(pDlg.get()) == wParam; });
+    if (dlg != m_arrQuickTradeDlgs.end()) {
+        std::unique_ptr<CQuickTradeDlg> pDlg = std::move(*dlg);
+        m_arrQuickTradeDlgs.erase(dlg);
+        return 1;
+    }
     auto it = std::find_if(m_arrQuickTradeWnds.begin(), m_arrQuickTradeWnds.end(),
         [wParam](const std::unique_ptr<CQuickTradeWnd>& pWnd) { return reinterpret_cast<WPARAM>(pWnd.get()) == wParam; });
     if (it == m_arrQuickTradeWnds.end())

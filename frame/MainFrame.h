@@ -712,6 +712,8 @@ protected:
     afx_msg void OnFrameMgrDockCommand();
     // The frame manager's order dialog beside this window.
     afx_msg void OnOrderDialogCommand();
+    // 交易功能 → 快速下單 → 期權快速下單.
+    afx_msg void OnQuickTradeCommand();
     afx_msg void OnSpreadsheetLink(UINT nID);
     void ReopenHelpPane();
     afx_msg void OnWebBrowserCommand();

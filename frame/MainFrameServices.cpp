@@ -129,6 +129,12 @@ void CMainFrame::OnOrderDialogCommand()
         pMgr->ShowOrderDlg(this);
 }
 
+void CMainFrame::OnQuickTradeCommand()
+{
+    if (CFrameMgr* pMgr = GetFrameMgr())
+        pMgr->OpenQuickTradeDlg();
+}
+
 // The spreadsheet links of the quotes, the K-lines and the history; the
 // library refuses them where no spreadsheet can be linked, and the user is told.
 void CMainFrame::OnSpreadsheetLink(UINT nID)

@@ -34,6 +34,19 @@ const CTopGroup g_topGroups[] = {
 };
 
 const char g_tagGroupID[] = "TAG";
+
+// The index futures and options, by product.
+const char g_futOptGroupID[] = "G01010";
+const char g_futOptGroupName[] = "台指期權";
+struct CFutOptSubGroup {
+    LPCTSTR m_pszID;
+    LPCTSTR m_pszName;
+    LPCTSTR m_products[2];
+};
+const CFutOptSubGroup g_futOptSubGroups[] = {
+    {"G11010010", "台指期貨", {"FITX", "FIMTX"}},
+    {"G11010110", "台指選擇權", {"TXO", nullptr}},
+};
 const char g_tagGroupName[] = "指數成分";
 
 struct CBidAskGroup {
@@ -185,6 +198,7 @@ void CMUSymbolListMgr::BuildGroups()
     for (const CTopGroup& top : g_topGroups)
         m_groups.push_back(TagGroup(MU_GROUP_NORMAL, CStockCatalog::GetExchName(top.m_nExchID), top.m_pszName,
             top.m_nExchID));
+    m_groups.push_back(FutOptGroup());
     // Every market's tags in one special group, so that a tag's members
     // from several exchanges show as one list.
     auto tags = TagGroup(MU_GROUP_SPECIAL, g_tagGroupID, g_tagGroupName, -1);
@@ -210,6 +224,31 @@ void CMUSymbolListMgr::BuildGroups()
     }
     m_bidAskGroups.push_back(std::move(bidAsk));
     BuildAlertGroups();
+}
+
+std::unique_ptr<CMUSymbolListMgr::CGroup> CMUSymbolListMgr::FutOptGroup()
+{
+    auto group = std::make_unique<CGroup>();
+    group->m_nKind = MU_GROUP_NORMAL;
+    group->m_strID = g_futOptGroupID;
+    group->m_strName = g_futOptGroupName;
+    for (const CFutOptSubGroup& entry : g_futOptSubGroups) {
+        auto sub = std::make_unique<CGroup>();
+        sub->m_nKind = MU_GROUP_NORMAL;
+        sub->m_strID = entry.m_pszID;
+        sub->m_strName = entry.m_pszName;
+        CStockCatalog& catalog = CStockCatalog::Instance();
+        for (int i = 0; i < catalog.GetCount(); i++) {
+            SymbolInfo info;
+            memcpy(&info, &catalog.GetAt(i).m_attr.m_info, sizeof(info));
+            const CString strProduct = info.m_szCode2;
+            for (LPCTSTR pszProduct : entry.m_products)
+                if (pszProduct != nullptr && strProduct == pszProduct && strchr(info.m_szCode, '*') == nullptr)
+                    sub->m_symbols.push_back(info);
+        }
+        group->m_subs.push_back(std::move(sub));
+    }
+    return group;
 }
 
 std::unique_ptr<CMUSymbolListMgr::CGroup> CMUSymbolListMgr::TagGroup(int nKind, LPCTSTR pszID, LPCTSTR pszName,

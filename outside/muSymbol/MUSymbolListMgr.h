@@ -176,6 +176,9 @@ private:
     // symbols (every exchange's for a negative nExchID).
     static std::unique_ptr<CGroup> TagGroup(int nKind, LPCTSTR pszID, LPCTSTR pszName, int nExchID);
     void BuildAlertGroups();
+    // The index futures and options group: its near contracts of the
+    // index futures, and the index options.
+    static std::unique_ptr<CGroup> FutOptGroup();
     CList* FindList(LPCTSTR pszListID, int nType);
     const CList* FindList(LPCTSTR pszListID, int nType) const;
     const CGroup* FindGroup(int nKind, LPCTSTR pszText) const;

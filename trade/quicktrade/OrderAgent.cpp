@@ -6,7 +6,7 @@ IMPLEMENT_DYNCREATE(COrderAgent, CQuickTradeAgent)
 
 BOOL COrderAgent::Requery()
 {
-    return IsAttached() ? m_pOwner->Requery() : FALSE;
+    return IsAttached() ? m_pOwner->TrimFinished() : FALSE;
 }
 
 BOOL COrderAgent::ResetQuery()

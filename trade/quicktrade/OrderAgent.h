@@ -16,4 +16,5 @@ public:
     BOOL Requery();
     // The queries start from the beginning again.
     BOOL ResetQuery();
+    BOOL TrimFinished() { return Requery(); }
 };

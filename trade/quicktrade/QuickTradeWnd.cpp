@@ -3,40 +3,20 @@
 #include "app/KeyPoolName.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
-#include "outside/MULog/MULog.h"
-#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "quotedata/StockMgr.h"
+#include "trade/quicktrade/CustomTradeWnd.h"
+#include "trade/quicktrade/OrderAgent.h"
 #include "trade/quicktrade/QTLadderWnd.h"
 #include "trade/quicktrade/QuickBarWnd.h"
+#include "trade/quicktrade/QuickTradeWndTimers.h"
 #include "trade/quicktrade/SymbolAgent.h"
 #include "trade/quicktrade/TradeAgent.h"
 
-#include <cmath>
-
 namespace {
 
-const CMULog s_log;
-
-// The two refresh steps: the orders, then the ladder.
-const UINT_PTR kOrdersStep = 3;
-const UINT_PTR kLadderStep = 4;
-// The quick bar's height over the ladder.
-const int kQuickBarHeight = 60;
-// Shown when an order has no trade date.
-const UINT kNoTradeDateText = 37021;
-// Price kind 4: at the market.
-const int kMarketPrice = 4;
-
-BOOL IsFutOpt(const COrder& order)
-{
-    return order.m_nDeal == 1 || order.m_nDeal == 2;
-}
-
-BOOL IsWorking(const COrder& order)
-{
-    return (order.m_dwFlags2 & MUT_OA_CANCEL) != 0;
-}
+const int kQuickBarHeight = 70;
 
 } // namespace
 
@@ -45,12 +25,20 @@ BOOL CQuickTradeWnd::s_bAnyLoggedIn = FALSE;
 BEGIN_MESSAGE_MAP(CQuickTradeWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_WM_PAINT()
     ON_WM_TIMER()
     ON_WM_DESTROY()
-    ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
+    ON_MESSAGE(WM_ZUL_QT_REQUESTNOTIFY, OnRequestNotify)
+    ON_MESSAGE(WM_ZUL_QT_REQUESTDONE, OnRequestDone)
+    ON_MESSAGE(WM_ZUL_QT_TRADENOTIFY, OnTradeNotify)
+    ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteNotify)
 END_MESSAGE_MAP()
 
-CQuickTradeWnd::CQuickTradeWnd() = default;
+CQuickTradeWnd::CQuickTradeWnd()
+    : m_orderRequest(QT_TIMER_ORDER_TIMEOUT)
+    , m_positionRequest(QT_TIMER_POSITION_TIMEOUT)
+{
+}
 
 CQuickTradeWnd::~CQuickTradeWnd()
 {
@@ -64,230 +52,162 @@ BOOL CQuickTradeWnd::Create(CWnd* pParent, const RECT& rect, UINT nID)
     return CWnd::Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParent, nID);
 }
 
-void CQuickTradeWnd::SetLoginState(LPCTSTR lpszTSID, BOOL bLoggedIn)
-{
-    m_strTSID = lpszTSID != NULL ? lpszTSID : "";
-    m_bLoggedIn = bLoggedIn;
-    if (m_pQuickBar != NULL && m_pQuickBar->GetSafeHwnd() != NULL)
-        m_pQuickBar->SetAccountState(m_strTSID.IsEmpty() ? NULL : const_cast<char*>(m_strTSID.GetString()), bLoggedIn ? 1 : 0);
-}
-
 int CQuickTradeWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    if (StockMgr() != NULL)
+        StockMgr()->AddNotifyWnd(GetSafeHwnd());
     m_keyPool.Init(ZUL_KEYPOOL_NAME);
     m_setting.Load();
     CRect rect(0, 0, 0, 0);
     m_pLadder = std::make_unique<CQTLadderWnd>();
+    m_pSidePanel = std::make_unique<CCustomTradeWnd>();
     m_pQuickBar = std::make_unique<CQuickBarWnd>();
-    if (!m_pLadder->Create(this, rect) || !m_pQuickBar->Create(this, rect))
+    if (!m_pLadder->Create(this, rect) || !m_pSidePanel->Create(this, QT_IDC_SIDEPANEL) || !m_pQuickBar->Create(this, rect))
         return -1;
-    for (CMuAgent* pAgent : { static_cast<CMuAgent*>(new CTradeAgent(this)), static_cast<CMuAgent*>(new CSymbolAgent(this)) }) {
+    for (CMuAgent* pAgent : {static_cast<CMuAgent*>(new CTradeAgent(this)), static_cast<CMuAgent*>(new CSymbolAgent(this))}) {
         m_pLadder->AddAgent(pAgent);
         m_agents.Add(pAgent);
     }
-    for (CMuAgent* pAgent : { static_cast<CMuAgent*>(new CTradeAgent(this)), static_cast<CMuAgent*>(new CSymbolAgent(this)) }) {
+    for (CMuAgent* pAgent : {static_cast<CMuAgent*>(new CTradeAgent(this)), static_cast<CMuAgent*>(new CSymbolAgent(this))}) {
         m_pQuickBar->GetAgents().Add(pAgent);
         m_agents.Add(pAgent);
     }
+    for (CMuAgent* pAgent : {static_cast<CMuAgent*>(new COrderAgent(this)), static_cast<CMuAgent*>(new CSymbolAgent(this)),
+             static_cast<CMuAgent*>(new CTradeAgent(this))}) {
+        m_pSidePanel->AddAgent(pAgent);
+        m_agents.Add(pAgent);
+    }
     m_pLadder->SetKeyPool(&m_keyPool);
-    m_pLadder->ApplySettings(&m_setting);
-    ApplyVolumes();
-    // The hub's windows see a record before its keys' round ends: here the
-    // key of the symbol takes it once.
-    if (g_pStockMgr != NULL)
-        g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
+    ApplySettings(&m_setting, FALSE);
     return 0;
 }
 
 void CQuickTradeWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    const int nBar = std::min(kQuickBarHeight, cy);
+    if (cx == 0 || cy == 0)
+        return;
     if (m_pQuickBar != NULL && m_pQuickBar->GetSafeHwnd() != NULL)
-        m_pQuickBar->MoveWindow(0, 0, cx, nBar);
+        m_pQuickBar->MoveWindow(0, 0, cx, kQuickBarHeight);
     if (m_pLadder != NULL && m_pLadder->GetSafeHwnd() != NULL)
-        m_pLadder->MoveWindow(0, nBar, cx, cy - nBar);
+        m_pLadder->MoveWindow(0, kQuickBarHeight, cx - QT_SIDEPANEL_WIDTH, cy - kQuickBarHeight);
+    if (m_pSidePanel != NULL && m_pSidePanel->GetSafeHwnd() != NULL)
+        m_pSidePanel->MoveWindow(cx - QT_SIDEPANEL_WIDTH, kQuickBarHeight, QT_SIDEPANEL_WIDTH, cy - kQuickBarHeight);
+}
+
+void CQuickTradeWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rc;
+    GetClientRect(&rc);
+    dc.FillSolidRect(&rc, RGB(255, 255, 255));
 }
 
 void CQuickTradeWnd::OnDestroy()
 {
-    if (g_pStockMgr != NULL)
-        g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
-    KillTimer(kOrdersStep);
-    KillTimer(kLadderStep);
+    if (StockMgr() != NULL)
+        StockMgr()->RemoveNotifyWnd(GetSafeHwnd());
+    for (UINT_PTR nTimer : {QT_TIMER_ORDER_TIMEOUT, QT_TIMER_POSITION_TIMEOUT, QT_TIMER_ORDER_QUERY, QT_TIMER_POSITION_QUERY})
+        KillTimer(nTimer);
     // The ladder goes first, while its agents can still leave the list; the
-    // quick bar's are detached before it goes.
+    // others are detached before their panes go.
     if (m_pLadder != NULL && m_pLadder->GetSafeHwnd() != NULL)
         m_pLadder->DestroyWindow();
     m_pLadder.reset();
     m_agents.NotifyHostDestroyed(this);
+    m_keyPool.ClearPoolStockKey();
+    if (m_pSidePanel != NULL && m_pSidePanel->GetSafeHwnd() != NULL)
+        m_pSidePanel->DestroyWindow();
+    m_pSidePanel.reset();
     if (m_pQuickBar != NULL && m_pQuickBar->GetSafeHwnd() != NULL)
         m_pQuickBar->DestroyWindow();
     m_pQuickBar.reset();
-    m_setting.Save();
+    m_orderRequest.Release();
+    m_positionRequest.Release();
+    m_book.Clear();
+    ClearPositions();
     CWnd::OnDestroy();
 }
 
-LRESULT CQuickTradeWnd::OnQuoteData(WPARAM wParam, LPARAM lParam)
+void CQuickTradeWnd::InitSettings(CTradeBarSetting* pSetting)
 {
-    // The pool holds the symbol's key only.
-    if (m_keyPool.DoZNSDataNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam)) != 0
-        && m_pLadder != NULL)
-        m_pLadder->Refresh();
-    return 0;
+    ApplySettings(pSetting, FALSE);
+    if (m_pSidePanel != NULL)
+        m_pSidePanel->ReloadSettings();
+    COrder blank;
+    if (m_pQuickBar != NULL && m_pQuickBar->FillOrder(&blank))
+        ChangeSymbol(blank.GetSymbol(), blank.GetLegKind());
 }
 
-BOOL CQuickTradeWnd::SendOrders(CPtrArray* pOrders, int nAuth)
+void CQuickTradeWnd::SetAccountState(void* pData, int nState)
 {
-    if (m_pQuickBar == NULL || pOrders == NULL || pOrders->IsEmpty())
-        return FALSE;
-    for (INT_PTR i = 0; i < pOrders->GetSize(); ++i) {
-        COrder* pOrder = static_cast<COrder*>(pOrders->GetAt(i));
-        if (pOrder == NULL || !m_pQuickBar->FillOrder(pOrder))
-            return FALSE;
-        if (IsFutOpt(*pOrder) && pOrder->GetPriceType() == kMarketPrice)
-            pOrder->SetTimeInForce('I');
-        s_log(MULOG_LEVEL_TRACE).Write("QuickBarSendOrder ID = %s Name = %s", pOrder->GetSymbol(), pOrder->GetName());
-        if (!DealMgr()->GetOrderTDate(pOrder)) {
-            ShowMessageID(this, kNoTradeDateText, MB_OK | MB_ICONEXCLAMATION);
-            return FALSE;
-        }
-        pOrder->m_tOrderTime = CTime::GetCurrentTime().GetTime();
-    }
-    int nTaken = 0;
-    DealMgr()->SendOrder(*pOrders, nAuth, &nTaken, this, GetFrameMgr(), m_setting.GetSendFlag());
-    if (nAuth == MUT_AUTH_NEW)
-        KeepAccepted(*pOrders);
-    ScheduleRefresh();
-    return TRUE;
-}
-
-BOOL CQuickTradeWnd::SendOrder(COrder* pOrder, int nAuth)
-{
-    if (pOrder == NULL)
-        return FALSE;
-    CPtrArray orders;
-    orders.Add(pOrder);
-    return SendOrders(&orders, nAuth);
-}
-
-void CQuickTradeWnd::KeepAccepted(const CPtrArray& orders)
-{
-    for (INT_PTR i = 0; i < orders.GetSize(); ++i) {
-        const COrder* pOrder = static_cast<const COrder*>(orders[i]);
-        if ((pOrder->m_dwFlags & MUT_ORDER_ACCEPTED) != 0)
-            m_orders.push_back(std::make_unique<COrder>(*pOrder));
-    }
-}
-
-template <class TPredicate>
-BOOL CQuickTradeWnd::CancelWhere(TPredicate match)
-{
-    CPtrArray batch;
-    for (const auto& pOrder : m_orders)
-        if (IsWorking(*pOrder) && match(*pOrder))
-            batch.Add(pOrder.get());
-    if (batch.IsEmpty())
-        return FALSE;
-    int nTaken = 0;
-    DealMgr()->SendOrder(batch, MUT_AUTH_CANCEL, &nTaken, this);
-    for (INT_PTR i = 0; i < batch.GetSize(); ++i) {
-        COrder* pOrder = static_cast<COrder*>(batch[i]);
-        if (!IsWorking(*pOrder))
-            pOrder->m_nCancelQty = pOrder->GetQuantity() - pOrder->m_nMatchQty;
-    }
-    ScheduleRefresh();
-    return TRUE;
-}
-
-BOOL CQuickTradeWnd::CancelAt(double dPrice, int nBS)
-{
-    return CancelWhere([&](const COrder& order) {
-        return order.GetSide() == nBS && std::fabs(order.GetPrice() - dPrice) < 1e-6;
-    });
-}
-
-BOOL CQuickTradeWnd::CancelSide(int nBS)
-{
-    return CancelWhere([&](const COrder& order) { return order.GetSide() == nBS; });
-}
-
-BOOL CQuickTradeWnd::OnAgentNotify(int nCode)
-{
-    if (nCode == 1)
-        ScheduleRefresh();
-    return TRUE;
-}
-
-BOOL CQuickTradeWnd::Requery()
-{
-    m_bRequery = TRUE;
-    ScheduleRefresh();
-    return TRUE;
-}
-
-BOOL CQuickTradeWnd::ResetQuery()
-{
-    for (long long& nPos : m_anQueryPos)
-        nPos = 0;
-    ScheduleRefresh();
-    return TRUE;
-}
-
-CPtrArray& CQuickTradeWnd::WorkingOrders()
-{
-    m_working.RemoveAll();
-    for (const auto& pOrder : m_orders)
-        if (pOrder->GetSymbol() == m_strSymbol)
-            m_working.Add(pOrder.get());
-    return m_working;
-}
-
-void CQuickTradeWnd::ScheduleRefresh()
-{
-    if (GetSafeHwnd() == NULL)
+    m_strTSID = pData != NULL ? static_cast<const char*>(pData) : "";
+    m_bLoggedIn = nState != 0;
+    if (m_pQuickBar == NULL || m_pQuickBar->GetSafeHwnd() == NULL)
         return;
-    SetTimer(kOrdersStep, 1, NULL);
-    SetTimer(kLadderStep, 1, NULL);
-}
-
-void CQuickTradeWnd::MoveQueryStart()
-{
-    for (auto it = m_orders.rbegin(); it != m_orders.rend(); ++it) {
-        const COrder& order = **it;
-        if (order.m_nMatchQty + order.m_nCancelQty != order.GetQuantity())
-            break;
-        m_anQueryPos[0] = order.m_tOrderTime;
-    }
-    m_bRequery = FALSE;
-}
-
-void CQuickTradeWnd::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != kOrdersStep && nIDEvent != kLadderStep) {
-        CWnd::OnTimer(nIDEvent);
+    if (nState != 0) {
+        m_pQuickBar->SetAccountState(pData, nState);
+        COrder blank;
+        if (m_pQuickBar->FillOrder(&blank))
+            ChangeSymbol(blank.GetSymbol(), blank.GetLegKind());
         return;
     }
-    KillTimer(nIDEvent);
-    if (nIDEvent == kOrdersStep && m_bRequery)
-        MoveQueryStart();
-    if (nIDEvent == kLadderStep && m_pLadder != NULL)
-        m_pLadder->SetWorkingOrders(&WorkingOrders());
+    m_strSymbol.Empty();
+    m_keyPool.ClearPoolStockKey();
+    m_book.Clear();
+    ClearPositions();
+    if (m_pSidePanel != NULL) {
+        CPtrArray none;
+        m_pSidePanel->SetOrders(&none);
+        m_pSidePanel->ReloadSettings();
+    }
+    m_pQuickBar->ResetBar();
+    m_pQuickBar->SetAccountState(pData, 0);
 }
 
-BOOL CQuickTradeWnd::ApplyParam(CTradeBarSetting* pSet, BOOL bNotify)
+BOOL CQuickTradeWnd::ChangeSymbol(const CString& strSymbol, int nKind)
 {
-    if (pSet == NULL)
+    if (strSymbol.IsEmpty())
         return FALSE;
-    if (pSet != &m_setting)
-        m_setting = *pSet;
+    if (strSymbol == m_strSymbol)
+        return TRUE;
+    if (!m_strSymbol.IsEmpty())
+        m_keyPool.DelPoolStockKey(m_strSymbol);
+    if (!m_keyPool.AddPoolStockKey(strSymbol, FALSE, TRUE, FALSE))
+        return FALSE;
+    m_strSymbol = strSymbol;
+    m_nSymbolKind = nKind;
+    if (m_pLadder != NULL) {
+        m_pLadder->SetKeyPool(&m_keyPool);
+        m_pLadder->SetSymbol(m_strSymbol);
+    }
+    if (m_pSidePanel != NULL)
+        m_pSidePanel->SetSymbol(m_strSymbol, nKind);
+    if (m_pQuickBar != NULL)
+        m_pQuickBar->SetSymbol(nKind, m_strSymbol);
+    Refresh();
+    return TRUE;
+}
+
+BOOL CQuickTradeWnd::ApplySettings(CTradeBarSetting* pSetting, BOOL bNotify)
+{
+    if (pSetting == NULL)
+        return FALSE;
+    if (pSetting != &m_setting)
+        m_setting = *pSetting;
     if (m_pLadder != NULL)
         m_pLadder->ApplySettings(&m_setting);
-    ApplyVolumes();
+    if (m_pQuickBar != NULL) {
+        CUIntArray volumes;
+        m_setting.GetVolumes(volumes);
+        m_pQuickBar->SetVolArray(volumes);
+    }
+    if (m_pSidePanel != NULL && m_pSidePanel->GetSafeHwnd() != NULL
+        && m_pSidePanel->GetLockCheck() != (m_setting.GetLock() != 0))
+        m_pSidePanel->SetLockCheck(m_setting.GetLock() != 0);
     if (bNotify) {
-        m_setting.Save();
         CWnd* pFrameMgr = GetFrameMgr();
         CWnd* pParent = GetSafeHwnd() != NULL ? GetParent() : NULL;
         if (pFrameMgr != NULL && pFrameMgr->GetSafeHwnd() != NULL)
@@ -297,37 +217,24 @@ BOOL CQuickTradeWnd::ApplyParam(CTradeBarSetting* pSet, BOOL bNotify)
     return TRUE;
 }
 
-void CQuickTradeWnd::ApplyVolumes()
+BOOL CQuickTradeWnd::ToggleSidePanel()
 {
-    if (m_pQuickBar == NULL)
-        return;
-    CUIntArray volumes;
-    m_setting.GetVolumes(volumes);
-    m_pQuickBar->SetVolArray(volumes);
-}
-
-BOOL CQuickTradeWnd::SetSymbol(const CString& strSymbol, int nDeal)
-{
-    if (strSymbol.IsEmpty())
+    CWnd* pParent = GetSafeHwnd() != NULL ? GetParent() : NULL;
+    if (m_pSidePanel == NULL || m_pSidePanel->GetSafeHwnd() == NULL || pParent == NULL)
         return FALSE;
-    if (strSymbol == m_strSymbol)
-        return TRUE;
-    // The new key first, so that a symbol it cannot hold leaves the old.
-    if (!m_keyPool.AddPoolStockKey(strSymbol, TRUE, TRUE, FALSE))
-        return FALSE;
-    if (!m_strSymbol.IsEmpty())
-        m_keyPool.DelPoolStockKey(m_strSymbol);
-    m_strSymbol = strSymbol;
-    m_nDeal = nDeal;
-    if (m_pLadder != NULL)
-        m_pLadder->SetSymbol(m_strSymbol);
-    if (m_pQuickBar != NULL)
-        m_pQuickBar->SetSymbol(nDeal, m_strSymbol);
-    ScheduleRefresh();
+    if (m_pSidePanel->IsWindowVisible()) {
+        pParent->GetWindowRect(&m_rcParent);
+        pParent->SetWindowPos(NULL, 0, 0, m_rcParent.Width() - QT_SIDEPANEL_WIDTH, m_rcParent.Height(),
+            SWP_NOMOVE | SWP_NOZORDER);
+        m_pSidePanel->ShowWindow(SW_HIDE);
+    } else {
+        pParent->SetWindowPos(NULL, 0, 0, m_rcParent.Width(), m_rcParent.Height(), SWP_NOMOVE | SWP_NOZORDER);
+        m_pSidePanel->ShowWindow(SW_SHOW);
+    }
     return TRUE;
 }
 
-BOOL CQuickTradeWnd::ToggleOrderPanel()
+void CQuickTradeWnd::ClearPositions()
 {
-    return FALSE;
+    m_positions.clear();
 }

@@ -1,27 +1,47 @@
-// CQuickTradeWnd: the futures and options quick-trade window, held by the
-// frame manager, which tells it of each trade service's login and logout.
-// Its panes (the ladder 6632 and the quick bar 6633) reach it only through
-// the agents it hands them; it keeps the orders it sent that the service
-// took, and cancels them through the trade manager.
+// CQuickTradeWnd: the futures and options quick-trade window: the quick bar
+// (6633) on top, the price ladder (6632) on the left and the custom trade
+// panel (1) in the right-hand 170 pixels. Its panes reach it only through
+// the agents it hands them. It asks the trade service for the account's
+// orders and positions of its symbol, follows the trade server's notices
+// with single-order look-ups, and places and cancels through the trade
+// manager.
 #pragma once
 
 #include "app/AgentList.h"
+#include "outside/ZKProxy2/TSUnknown.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muTrade/DealMgr.h"
 #include "platform/mfc.h"
+#include "trade/quicktrade/QTOrderBook.h"
+#include "trade/quicktrade/QTPendingRequest.h"
 #include "trade/quicktrade/TradeBarSetting.h"
 
 #include <memory>
 #include <vector>
 
+class CCustomTradeWnd;
 class CMuAgent;
 class COrder;
 class CQTLadderWnd;
 class CQuickBarWnd;
+class ITSObject;
+class ITSResult;
+struct AccInfo;
+struct ZKP_ACCOUNT_INFO;
+struct ZKP_TFX_QUERYORDER_RECORD;
 
 // To the frame manager, wParam the window: its trade-bar settings changed
 // (nothing to do there), and it is closing (the manager deletes it).
 #define WM_ZUL_QUICKTRADESETTINGS 0x5D6
 #define WM_ZUL_QUICKTRADECLOSED 0x5D7
+// A query's result is ready (lParam its kind), and read.
+#define WM_ZUL_QT_REQUESTNOTIFY 0x539
+#define WM_ZUL_QT_REQUESTDONE 0x590
+#define WM_ZUL_QT_TRADENOTIFY 0x496
+
+#define QT_IDC_LADDER 6632
+#define QT_IDC_SIDEPANEL 1
+#define QT_SIDEPANEL_WIDTH 170
 
 class CQuickTradeWnd : public CWnd {
 public:
@@ -31,8 +51,10 @@ public:
 
     BOOL Create(CWnd* pParent, const RECT& rect, UINT nID);
 
-    // The login (TRUE) or logout of a trade service.
-    virtual void SetLoginState(LPCTSTR lpszTSID, BOOL bLoggedIn);
+    // The dialog host's set-up: the settings, then the quick bar's symbol.
+    void InitSettings(CTradeBarSetting* pSetting);
+    // A trade login (nState non-zero, pData the service id) or logout.
+    void SetAccountState(void* pData, int nState);
     const CString& GetTSID() const { return m_strTSID; }
     BOOL IsLoggedIn() const { return m_bLoggedIn; }
 
@@ -44,71 +66,86 @@ public:
     CAgentList& GetAgentList() { return m_agents; }
     BOOL RemoveAgent(CMuAgent* pAgent) { return m_agents.Remove(pAgent); }
 
-    // What the agents call. SendOrders has the quick bar complete each
+    // What the agents call. PlaceOrders has the quick bar complete each
     // order (FALSE without one, for an empty list, or when it refuses one)
-    // and hands the batch to the trade manager; the orders stay the caller's.
-    BOOL SendOrders(CPtrArray* pOrders, int nAuth);
-    BOOL SendOrder(COrder* pOrder, int nAuth);
-    // Cancel the working orders of the side at the price, or all of them;
-    // FALSE when there is none.
-    BOOL CancelAt(double dPrice, int nBS);
-    BOOL CancelSide(int nBS);
-    // Code 1 schedules the two refresh steps.
-    BOOL OnAgentNotify(int nCode);
-    BOOL Requery();
+    // and answers the trade manager's result; the orders stay the caller's.
+    BOOL PlaceOrders(CPtrArray* pOrders, AUTH_OPTION nOption);
+    BOOL PlaceOrder(COrder* pOrder, AUTH_OPTION nOption);
+    // The working orders of one level, or of every level of the side.
+    BOOL CancelOrdersAt(double dPrice, int nSide);
+    BOOL CancelOrders(int nSide);
+    // 1 queries again.
+    BOOL RequestRefresh(int nWhat);
+    // The next order result hides the oldest run of finished orders.
+    BOOL TrimFinished();
     BOOL ResetQuery();
-    CTradeBarSetting* GetParam() { return &m_setting; }
-    BOOL ApplyParam(CTradeBarSetting* pSet, BOOL bNotify);
-    // nDeal 1 futures, 2 options.
-    BOOL SetSymbol(const CString& strSymbol, int nDeal);
-    // The window has no order panel: FALSE.
-    BOOL ToggleOrderPanel();
+    CTradeBarSetting* GetSettings() { return &m_setting; }
+    BOOL ApplySettings(CTradeBarSetting* pSetting, BOOL bNotify);
+    // nKind 1 futures, 2 options.
+    BOOL ChangeSymbol(const CString& strSymbol, int nKind);
+    // Narrows the hosting dialog by the panel's width, or restores it.
+    BOOL ToggleSidePanel();
+    // Both queries once from the message loop, however often asked.
+    BOOL Refresh();
 
     const CString& GetSymbol() const { return m_strSymbol; }
-    // The symbol's market kind: 1 futures, 2 options.
-    int GetDeal() const { return m_nDeal; }
+    int GetSymbolKind() const { return m_nSymbolKind; }
     CQTLadderWnd* GetLadder() const { return m_pLadder.get(); }
     CQuickBarWnd* GetQuickBar() const { return m_pQuickBar.get(); }
-    // The orders sent from this window that the service took.
-    const std::vector<std::unique_ptr<COrder>>& GetOrders() const { return m_orders; }
-    // Where the next order query starts (an order time); 0 from the first.
-    time_t GetQueryStart() const { return static_cast<time_t>(m_anQueryPos[0]); }
+    CCustomTradeWnd* GetSidePanel() const { return m_pSidePanel.get(); }
+    CQTOrderBook& GetOrderBook() { return m_book; }
+    const std::vector<std::unique_ptr<COrder>>& GetPositions() const { return m_positions; }
+    const CQTPendingRequest& GetRequest(int nKind) const { return nKind == 0 ? m_orderRequest : m_positionRequest; }
+    int GetQueryWord(int nKind) const { return nKind == 0 ? m_nOrderWord : m_nPositionWord; }
+
+    // An order result's records, as the service's answer gives them.
+    void ShowOrders(std::vector<std::unique_ptr<COrder>>& orders);
+    BOOL UpdateOneFutopt(const ZKP_TFX_QUERYORDER_RECORD* pRecord);
+    BOOL QueryMultiFutopt(const BYTE* pRecord);
+    BOOL QueryOneFutopt(const BYTE* pRecord);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
-    afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRequestNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRequestDone(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTradeNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQuoteNotify(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The working orders (cancellable) chosen, cancelled in one batch.
-    template <class TPredicate>
-    BOOL CancelWhere(TPredicate match);
-    // Takes a copy of every order of a new batch that the service took.
-    void KeepAccepted(const CPtrArray& orders);
-    // With a requery asked: past the orders finished at the end.
-    void MoveQueryStart();
-    void ScheduleRefresh();
-    // The settings' presets to the quick bar.
-    void ApplyVolumes();
-    // The kept orders of the symbol, for the ladder.
-    CPtrArray& WorkingOrders();
+    void SendOrderQuery();
+    void SendPositionQuery();
+    // The request's account, notice and storing; FALSE leaves all as it was.
+    BOOL StartQuery(ITSObject* pObject, CTSPtr<ITSRequest> request, int nKind);
+    BOOL FillRequestAccount(ITSObject* pObject, ZKP_ACCOUNT_INFO* pInfo);
+    void OnOrderResult(ITSResult* pResult);
+    void OnPositionResult(ITSResult* pResult);
+    void StampAccount(COrder* pOrder, const AccInfo& account) const;
+    // The book's orders to the panel's summary.
+    void ShowSummary();
+    void ClearPositions();
+    BOOL SendCancels(const CPtrArray& orders);
 
     CString m_strTSID;
     BOOL m_bLoggedIn = FALSE;
     CAgentList m_agents;
     std::unique_ptr<CQTLadderWnd> m_pLadder;
+    std::unique_ptr<CCustomTradeWnd> m_pSidePanel;
     std::unique_ptr<CQuickBarWnd> m_pQuickBar;
     CStockkeyPoolMgr m_keyPool;
     CTradeBarSetting m_setting;
     CString m_strSymbol;
-    int m_nDeal = 1;
-    std::vector<std::unique_ptr<COrder>> m_orders;
-    CPtrArray m_working;
-    BOOL m_bRequery = FALSE;
-    // The order, fill and position queries' starts.
-    long long m_anQueryPos[3] = {};
+    int m_nSymbolKind = 1;
+    CQTPendingRequest m_orderRequest;
+    CQTPendingRequest m_positionRequest;
+    std::vector<std::unique_ptr<COrder>> m_positions;
+    CQTOrderBook m_book;
+    int m_nOrderWord = 1;
+    int m_nPositionWord = 1;
+    CRect m_rcParent;
     static BOOL s_bAnyLoggedIn;
 };

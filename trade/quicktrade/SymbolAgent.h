@@ -22,4 +22,7 @@ public:
     // nDeal 1 futures, 2 options.
     BOOL SetSymbol(const CString& strSymbol, int nDeal);
     BOOL ToggleOrderPanel();
+    CTradeBarSetting* GetSettings() { return GetParam(); }
+    BOOL ApplySettings(CTradeBarSetting* pSet) { return ApplyParam(pSet); }
+    BOOL ChangeSymbol(const CString& strSymbol, int nKind) { return SetSymbol(strSymbol, nKind); }
 };

@@ -24,12 +24,12 @@ std::unique_ptr<COrder> NewOrder(int nBS, int nPriceType, double dPrice)
 
 BOOL CTradeAgent::CancelSide(int nBS)
 {
-    return IsAttached() ? m_pOwner->CancelSide(nBS) : FALSE;
+    return IsAttached() ? m_pOwner->CancelOrders(nBS) : FALSE;
 }
 
 BOOL CTradeAgent::CancelAt(double dPrice, int nBS)
 {
-    return IsAttached() ? m_pOwner->CancelAt(dPrice, nBS) : FALSE;
+    return IsAttached() ? m_pOwner->CancelOrdersAt(dPrice, nBS) : FALSE;
 }
 
 BOOL CTradeAgent::SendOrders(int nBS, int nPriceType, const CArray<double, double>& prices)
@@ -42,7 +42,7 @@ BOOL CTradeAgent::SendOrders(int nBS, int nPriceType, const CArray<double, doubl
         orders.push_back(NewOrder(nBS, nPriceType, prices[i]));
         batch.Add(orders.back().get());
     }
-    return m_pOwner->SendOrders(&batch, 0);
+    return m_pOwner->PlaceOrders(&batch, MUT_AUTH_NEW);
 }
 
 BOOL CTradeAgent::SendOrder(int nBS, int nPriceType, double dPrice)
@@ -50,17 +50,17 @@ BOOL CTradeAgent::SendOrder(int nBS, int nPriceType, double dPrice)
     if (!IsAttached())
         return FALSE;
     std::unique_ptr<COrder> pOrder = NewOrder(nBS, nPriceType, dPrice);
-    return m_pOwner->SendOrder(pOrder.get(), 0);
+    return m_pOwner->PlaceOrder(pOrder.get(), MUT_AUTH_NEW);
 }
 
 BOOL CTradeAgent::RequestRefresh(int nWhat)
 {
     if (!IsAttached())
         return FALSE;
-    return nWhat == 1 ? m_pOwner->Requery() : m_pOwner->OnAgentNotify(1);
+    return nWhat == 1 ? m_pOwner->TrimFinished() : m_pOwner->RequestRefresh(1);
 }
 
 BOOL CTradeAgent::Notify(int nCode)
 {
-    return IsAttached() ? m_pOwner->OnAgentNotify(nCode) : FALSE;
+    return IsAttached() ? m_pOwner->RequestRefresh(nCode) : FALSE;
 }

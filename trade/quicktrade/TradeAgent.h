@@ -19,6 +19,7 @@ public:
     // price.
     BOOL CancelSide(int nBS);
     BOOL CancelAt(double dPrice, int nBS);
+    BOOL CancelOrders(int nBS) { return CancelSide(nBS); }
     // One order per price, in list order, as one batch the window completes
     // and sends. FALSE for an empty list or one longer than a batch.
     BOOL SendOrders(int nBS, int nPriceType, const CArray<double, double>& prices);

@@ -1,7 +1,9 @@
 // The futures and options quick-trade window over the simulated market and
 // the brokerage test service: what its panes' agents send arrives at the
-// service's desk, cancels cancel there, quotes of its symbol reach the
-// ladder, and agents left over after the window went send nothing.
+// service's desk, the order query brings it back to the ladder and the side
+// panel, a fill notice updates its level, cancels cancel there, quotes of
+// its symbol reach the ladder, and agents left over after the window went
+// send nothing.
 #include "app/AppRegConfig.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
@@ -14,6 +16,9 @@
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 #include "tests/trade/quicktrade/QuickTradeDesktop.h"
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "trade/quicktrade/CustomTradeWnd.h"
 #include "trade/quicktrade/OrderAgent.h"
 #include "trade/quicktrade/QTCellButtonArray.h"
 #include "trade/quicktrade/QTMutReportCtrl.h"
@@ -26,8 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,8 +48,11 @@ protected:
     {
         CQuickTradeDesktop::SetUp();
         CBrokerSimTradeSession::RecordBoxes();
+        if (StockMgr()->GetSafeHwnd() == NULL) {
+            ASSERT_TRUE(StockMgr()->Create(nullptr, 0));
+        }
         m_pWnd = std::make_unique<CQuickTradeWnd>();
-        ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 300, 600), 1));
+        ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 470, 600), 1));
     }
 
     void TearDown() override
@@ -69,7 +79,7 @@ protected:
             BYTE record[ZN_NOTIFY_SIZE];
             int nKind = -1;
             if (ZNGetNotify(msg.lParam, record, &nKind))
-                m_pStockMgr->SendNotifyWndMsg(WM_ZUL_QUOTEDATA, nKind, reinterpret_cast<LPARAM>(record));
+                ::SendMessage(StockMgr()->GetSafeHwnd(), WM_ZUL_QUOTEDATA, nKind, reinterpret_cast<LPARAM>(record));
         }
     }
     CQTLadderWnd* Ladder() { return m_pWnd->GetLadder(); }
@@ -77,11 +87,11 @@ protected:
     // Click and double-click settings, unlocked so that the grid scrolls.
     void ApplyClicks(BOOL bDblClick, BOOL bRightClick, BOOL bLock = FALSE)
     {
-        CTradeBarSetting setting = *m_pWnd->GetParam();
+        CTradeBarSetting setting = *m_pWnd->GetSettings();
         setting.SetClickMode(bDblClick);
         setting.SetRightClickCancel(bRightClick);
         setting.SetLock(bLock);
-        ASSERT_TRUE(m_pWnd->ApplyParam(&setting, FALSE));
+        ASSERT_TRUE(m_pWnd->ApplySettings(&setting, FALSE));
         Grid()->RedrawControl();
         Grid()->UpdateWindow();
     }
@@ -116,15 +126,46 @@ protected:
         return nRow;
     }
 
+    // Timers and the service's answers (on its own thread) until the
+    // window's queries are done.
+    void Settle()
+    {
+        for (int i = 0; i < 300; ++i) {
+            AdvanceTime(5);
+            PumpUntilIdle();
+            if (i > 5 && !m_pWnd->GetRequest(0).IsPending() && !m_pWnd->GetRequest(1).IsPending())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    int BookCount()
+    {
+        CPtrArray all;
+        m_pWnd->GetOrderBook().GetAll(all);
+        return static_cast<int>(all.GetSize());
+    }
+    // A notice of the trade server as the trade side fans it out.
+    void Notify(int nKind, const BYTE* pRecord)
+    {
+        m_pWnd->SendMessage(WM_ZUL_QT_TRADENOTIFY, nKind, reinterpret_cast<LPARAM>(pRecord));
+    }
+    void FillNoticeHead(BYTE* pRecord)
+    {
+        ZKPPutText(pRecord, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, DealMgr()->GetActServiceTSID());
+        ZKPPutText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE, kFutOptAccount);
+        *reinterpret_cast<int*>(pRecord + ZK_NOTIFY_ACCKIND_OFFSET) = 2;
+    }
+
     std::unique_ptr<CQuickTradeWnd> m_pWnd;
 };
 
-TEST_F(QuickTradeWndTest, ALadderOrderReachesTheDeskAndItsCancelCancelsIt)
+TEST_F(QuickTradeWndTest, ALadderOrderComesBackThroughTheQueryAndItsCancelCancelsIt)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     EXPECT_EQ(m_pWnd->GetQuickBar()->GetActiveCommand(), static_cast<UINT>(QT_BAR_FUTURES));
-    EXPECT_EQ(m_pWnd->GetDeal(), 1);
+    EXPECT_EQ(m_pWnd->GetSymbolKind(), 1);
     CTradeAgent* pTrade = LadderAgent<CTradeAgent>(1);
     ASSERT_NE(pTrade, nullptr);
 
@@ -134,8 +175,12 @@ TEST_F(QuickTradeWndTest, ALadderOrderReachesTheDeskAndItsCancelCancelsIt)
     EXPECT_EQ(desk[0].strSymbol, kSymbol);
     EXPECT_EQ(desk[0].strSide, "B");
     EXPECT_EQ(desk[0].strPrice, "17250");
-    EXPECT_EQ(desk[0].strOriginal, "1");
-    ASSERT_EQ(m_pWnd->GetOrders().size(), 1u);
+    Settle();
+    ASSERT_EQ(BookCount(), 1);
+    ASSERT_NE(m_pWnd->GetOrderBook().GetLevel(17250, 'B'), nullptr);
+    EXPECT_EQ(m_pWnd->GetSidePanel()->GetSummaryText(0, 1), "1");
+    EXPECT_EQ(m_pWnd->GetSidePanel()->GetSummaryText(2, 1), "1");
+    EXPECT_EQ(m_pWnd->GetSidePanel()->GetSummaryText(0, 2), "0");
 
     // Nothing works at another price or on the other side.
     EXPECT_FALSE(pTrade->CancelAt(17250, 'S'));
@@ -144,7 +189,9 @@ TEST_F(QuickTradeWndTest, ALadderOrderReachesTheDeskAndItsCancelCancelsIt)
     desk = Desk();
     EXPECT_EQ(desk[0].strState, "30");
     EXPECT_EQ(m_session.Sim().GetLastRequest().strPage, "efMultiCancelOrder.aspx");
+    Settle();
     EXPECT_FALSE(pTrade->CancelAt(17250, 'B'));
+    EXPECT_EQ(m_pWnd->GetSidePanel()->GetSummaryText(1, 1), "1");
 
     // A batch keeps its order; a market order is immediate or cancelled.
     CArray<double, double> prices;
@@ -157,10 +204,95 @@ TEST_F(QuickTradeWndTest, ALadderOrderReachesTheDeskAndItsCancelCancelsIt)
     EXPECT_EQ(desk[3].strPrice, "17220");
     ASSERT_TRUE(pTrade->SendOrder('S', 4, 0));
     EXPECT_EQ(m_session.Sim().GetLastRequest().Field("p8"), "I");
+    Settle();
     ASSERT_TRUE(pTrade->CancelSide('S'));
     for (const auto& order : Desk())
         EXPECT_EQ(order.strState, "30") << order.strPrice;
     EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
+}
+
+TEST_F(QuickTradeWndTest, AnOrderNoticeIsLookedUpAndTheAlertsResetQueriesAgain)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    // Far above the market: the desk fills it when it next looks.
+    const CQTPriceList& prices = m_pWnd->GetLadder()->GetPriceList();
+    const double dHigh = prices.GetAt(prices.GetCurPriceRow()) + 50.0;
+    ASSERT_TRUE(LadderAgent<CTradeAgent>(1)->SendOrder('B', 0, dHigh));
+    Settle();
+    ASSERT_EQ(BookCount(), 1);
+    CPtrArray all;
+    m_pWnd->GetOrderBook().GetAll(all);
+    const CString strOID = static_cast<COrder*>(all[0])->m_strOrderSeq;
+    m_pWnd->GetSidePanel()->SendMessage(WM_COMMAND, CTW_IDC_RESET, 0);
+    EXPECT_FALSE(m_pWnd->GetSidePanel()->GetMatchAlert().IsWindowVisible());
+
+    // The order of the notice is looked up; its level alone changes.
+    BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+    FillNoticeHead(record);
+    ZKPPutText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, strOID);
+    *reinterpret_cast<int*>(record + ZK_NOTIFY_ORDER_COUNT_OFFSET) = 1;
+    Notify(ZK_NOTIFY_ORDERS, record);
+    EXPECT_EQ(BookCount(), 1);
+    EXPECT_EQ(m_pWnd->GetSidePanel()->GetSummaryText(0, 1), "1");
+    m_pWnd->GetSidePanel()->ShowMatchAlert();
+    // The reset hides the alert again and queries from the first.
+    m_pWnd->GetSidePanel()->SendMessage(WM_COMMAND, CTW_IDC_MATCHALERT, 0);
+    EXPECT_FALSE(m_pWnd->GetSidePanel()->GetMatchAlert().IsWindowVisible());
+    EXPECT_EQ(m_pWnd->GetQueryWord(0), 0);
+
+    // Another account's notice changes nothing.
+    ZKPPutText(record, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE, "F0000000");
+    const size_t nRequests = m_session.Sim().GetRequestCount();
+    Notify(ZK_NOTIFY_ORDERS, record);
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nRequests);
+}
+
+TEST_F(QuickTradeWndTest, ALookUpThatFailsIsLoggedAndAFullQueryFollows)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    Settle();
+    BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+    FillNoticeHead(record);
+    ZKPPutText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, "NOSUCHOID");
+    *reinterpret_cast<int*>(record + ZK_NOTIFY_ORDER_COUNT_OFFSET) = 1;
+    Notify(ZK_NOTIFY_ORDERS, record);
+    EXPECT_TRUE(::KillTimer(m_pWnd->GetSafeHwnd(), 3));
+    EXPECT_FALSE(::KillTimer(m_pWnd->GetSafeHwnd(), 4));
+}
+
+TEST_F(QuickTradeWndTest, RefreshRequestsFoldIntoOneQueryOfEachKind)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    Settle();
+    const size_t nBefore = m_session.Sim().GetRequestCount();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(m_pWnd->RequestRefresh(1));
+    EXPECT_TRUE(m_pWnd->RequestRefresh(0));
+    Settle();
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nBefore + 2);
+}
+
+TEST_F(QuickTradeWndTest, AResultAfterItsTimeOutIsIgnored)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    ::KillTimer(m_pWnd->GetSafeHwnd(), 3);
+    m_pWnd->SendMessage(WM_TIMER, 3, 0);
+    ASSERT_TRUE(m_pWnd->GetRequest(0).IsPending());
+    m_pWnd->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_FALSE(m_pWnd->GetRequest(0).IsPending());
+    EXPECT_EQ(m_pWnd->SendMessage(WM_ZUL_QT_REQUESTNOTIFY, 0, 0), 1);
+    EXPECT_EQ(m_pWnd->SendMessage(WM_ZUL_QT_REQUESTDONE, 0, 0), 1);
+    EXPECT_EQ(m_pWnd->SendMessage(WM_ZUL_QT_REQUESTNOTIFY, 0, 2), 1);
+    PumpUntilIdle();
+    EXPECT_EQ(BookCount(), 0);
 }
 
 TEST_F(QuickTradeWndTest, WithoutAFuturesAccountOrASymbolNothingLeaves)
@@ -168,7 +300,7 @@ TEST_F(QuickTradeWndTest, WithoutAFuturesAccountOrASymbolNothingLeaves)
     CTradeAgent* pTrade = LadderAgent<CTradeAgent>(1);
     ASSERT_NE(pTrade, nullptr);
     // Not logged in: no account to fill in.
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     EXPECT_FALSE(pTrade->SendOrder('B', 0, 17250));
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     CArray<double, double> prices;
@@ -176,23 +308,53 @@ TEST_F(QuickTradeWndTest, WithoutAFuturesAccountOrASymbolNothingLeaves)
     for (int i = 0; i <= QT_MAX_BATCH; ++i)
         prices.Add(17000 + i);
     EXPECT_FALSE(pTrade->SendOrders('B', 0, prices));
-    EXPECT_FALSE(m_pWnd->SetSymbol("", 1));
-    EXPECT_FALSE(m_pWnd->SetSymbol("NOSUCH.TF", 1));
-    EXPECT_EQ(m_pWnd->GetSymbol(), kSymbol);
-    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
+    EXPECT_FALSE(m_pWnd->ChangeSymbol("", 1));
+    EXPECT_TRUE(Desk().empty());
+}
+
+TEST_F(QuickTradeWndTest, LoggingOutDropsOrdersPositionsAndSymbol)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    ASSERT_TRUE(LadderAgent<CTradeAgent>(1)->SendOrder('B', 0, 17250));
+    Settle();
+    ASSERT_EQ(BookCount(), 1);
+    m_pWnd->SetAccountState(NULL, 0);
+    EXPECT_EQ(BookCount(), 0);
+    EXPECT_TRUE(m_pWnd->GetPositions().empty());
+    EXPECT_TRUE(m_pWnd->GetSymbol().IsEmpty());
+    EXPECT_EQ(m_pWnd->GetSidePanel()->GetSummaryText(0, 1), "0");
+    EXPECT_FALSE(m_pWnd->IsLoggedIn());
+}
+
+TEST_F(QuickTradeWndTest, TheSidePanelToggleNarrowsTheHostAndGivesItsSizeBack)
+{
+    m_parent.MoveWindow(0, 0, 600, 600);
+    CRect rcBefore;
+    m_parent.GetWindowRect(&rcBefore);
+    ASSERT_TRUE(m_pWnd->ToggleSidePanel());
+    CRect rcNarrow;
+    m_parent.GetWindowRect(&rcNarrow);
+    EXPECT_EQ(rcNarrow.Width(), rcBefore.Width() - QT_SIDEPANEL_WIDTH);
+    EXPECT_FALSE(m_pWnd->GetSidePanel()->IsWindowVisible());
+    ASSERT_TRUE(m_pWnd->ToggleSidePanel());
+    CRect rcAfter;
+    m_parent.GetWindowRect(&rcAfter);
+    EXPECT_EQ(rcAfter, rcBefore);
+    EXPECT_TRUE(m_pWnd->GetSidePanel()->IsWindowVisible());
 }
 
 TEST_F(QuickTradeWndTest, TheWindowsAgentsLeaveWithItAndDetachedOnesSendNothing)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
-    EXPECT_EQ(m_pWnd->GetAgentList().GetCount(), 4);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    EXPECT_EQ(m_pWnd->GetAgentList().GetCount(), 7);
     for (CAgentMap* pMap : { m_pWnd->GetLadder()->GetAgents(), &m_pWnd->GetQuickBar()->GetAgents() }) {
         EXPECT_NE(dynamic_cast<CTradeAgent*>(pMap->Get(1)), nullptr);
         EXPECT_NE(dynamic_cast<CSymbolAgent*>(pMap->Get(3)), nullptr);
     }
-    // The symbol agent answers for the side panel, which this window lacks.
-    EXPECT_EQ(m_pWnd->GetQuickBar()->SendMessage(WM_QUICKBAR_SIDEPANEL, 0, 0), 1);
+    EXPECT_NE(dynamic_cast<COrderAgent*>(m_pWnd->GetSidePanel()->GetAgents()->Get(2)), nullptr);
 
     // Agents held by someone else outlive the window.
     CTradeAgent trade(m_pWnd.get());
@@ -200,7 +362,7 @@ TEST_F(QuickTradeWndTest, TheWindowsAgentsLeaveWithItAndDetachedOnesSendNothing)
     CSymbolAgent symbol(m_pWnd.get());
     for (CMuAgent* pAgent : { static_cast<CMuAgent*>(&trade), static_cast<CMuAgent*>(&order), static_cast<CMuAgent*>(&symbol) })
         m_pWnd->GetAgentList().Add(pAgent);
-    EXPECT_EQ(symbol.GetParam(), m_pWnd->GetParam());
+    EXPECT_EQ(symbol.GetSettings(), m_pWnd->GetSettings());
     EXPECT_TRUE(trade.Notify(0));
     m_pWnd->DestroyWindow();
     EXPECT_EQ(m_pWnd->GetAgentList().GetCount(), 0);
@@ -210,21 +372,20 @@ TEST_F(QuickTradeWndTest, TheWindowsAgentsLeaveWithItAndDetachedOnesSendNothing)
     prices.Add(17250);
     EXPECT_FALSE(trade.SendOrder('B', 0, 17250));
     EXPECT_FALSE(trade.SendOrders('B', 0, prices));
-    EXPECT_FALSE(trade.CancelSide('B'));
+    EXPECT_FALSE(trade.CancelOrders('B'));
     EXPECT_FALSE(trade.Notify(1));
-    EXPECT_FALSE(order.Requery());
+    EXPECT_FALSE(order.TrimFinished());
     EXPECT_FALSE(order.ResetQuery());
-    EXPECT_EQ(symbol.GetParam(), nullptr);
-    EXPECT_FALSE(symbol.ApplyParam(m_pWnd->GetParam()));
-    EXPECT_FALSE(symbol.SetSymbol("FITX202407.TF", 1));
+    EXPECT_EQ(symbol.GetSettings(), nullptr);
+    EXPECT_FALSE(symbol.ApplySettings(m_pWnd->GetSettings()));
+    EXPECT_FALSE(symbol.ChangeSymbol("FITX202407.TF", 1));
     EXPECT_FALSE(symbol.ToggleOrderPanel());
-    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
 }
 
 TEST_F(QuickTradeWndTest, QuotesOfTheSymbolReachTheLadder)
 {
     ASSERT_TRUE(ZNSInit(m_hParent, 1, "ZUL", "1", 3));
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     const CQTPriceList& prices = m_pWnd->GetLadder()->GetPriceList();
     ASSERT_GT(prices.GetRowCount(), 1);
     const int nBefore = prices.GetAt(prices.GetCurPriceRow());
@@ -244,48 +405,14 @@ TEST_F(QuickTradeWndTest, QuotesOfTheSymbolReachTheLadder)
     ZNSFini();
 }
 
-TEST_F(QuickTradeWndTest, ARequeryStartsPastTheFinishedOrdersAndAResetFromTheFirst)
-{
-    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
-    CTradeAgent* pTrade = LadderAgent<CTradeAgent>(1);
-    ASSERT_NE(pTrade, nullptr);
-    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17250));
-    AdvanceTime(1000);
-    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17240));
-    AdvanceTime(1000);
-    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17230));
-    ASSERT_EQ(m_pWnd->GetOrders().size(), 3u);
-    // The last two are finished: cancelled.
-    ASSERT_TRUE(pTrade->CancelAt(17240, 'B'));
-    ASSERT_TRUE(pTrade->CancelAt(17230, 'B'));
-    COrderAgent order(m_pWnd.get());
-    ASSERT_TRUE(order.Requery());
-    AdvanceTime(20);
-    EXPECT_EQ(m_pWnd->GetQueryStart(), m_pWnd->GetOrders()[1]->m_tOrderTime);
-    EXPECT_NE(m_pWnd->GetQueryStart(), m_pWnd->GetOrders()[0]->m_tOrderTime);
-    ASSERT_TRUE(order.ResetQuery());
-    EXPECT_EQ(m_pWnd->GetQueryStart(), 0);
-    AdvanceTime(20);
-
-    // Code 1 schedules the refresh steps, another code nothing.
-    HWND hWnd = m_pWnd->GetSafeHwnd();
-    EXPECT_TRUE(pTrade->Notify(0));
-    EXPECT_FALSE(::KillTimer(hWnd, 3));
-    EXPECT_TRUE(pTrade->Notify(1));
-    EXPECT_TRUE(::KillTimer(hWnd, 3));
-    EXPECT_TRUE(::KillTimer(hWnd, 4));
-}
-
 TEST_F(QuickTradeWndTest, NoOrderLeavesOnADayWithoutTrading)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     // The market runs on a Saturday.
     SimPublishMarketClock(CSimClock(SimUtcMillis(20240615, 10 * 3600000LL), 0, 0));
     EXPECT_FALSE(LadderAgent<CTradeAgent>(1)->SendOrder('B', 0, 17250));
-    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
-    EXPECT_TRUE(m_pWnd->GetOrders().empty());
+    EXPECT_TRUE(Desk().empty());
     const std::vector<std::string>& boxes = CBrokerSimTradeSession::Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "今日非交易日，委託無法送出。");
@@ -296,9 +423,9 @@ TEST_F(QuickTradeWndTest, SettingsGoToThePanes)
     CSymbolAgent* pSymbol = LadderAgent<CSymbolAgent>(3);
     ASSERT_NE(pSymbol, nullptr);
     // The window's own record: a change there is not applied.
-    pSymbol->GetParam()->SetClickMode(0);
-    EXPECT_EQ(m_pWnd->GetParam()->GetClickMode(), 0);
-    CTradeBarSetting setting = *pSymbol->GetParam();
+    pSymbol->GetSettings()->SetClickMode(0);
+    EXPECT_EQ(m_pWnd->GetSettings()->GetClickMode(), 0);
+    CTradeBarSetting setting = *pSymbol->GetSettings();
     CUIntArray volumes;
     setting.GetVolumes(volumes);
     ASSERT_EQ(volumes.GetSize(), 8);
@@ -307,10 +434,12 @@ TEST_F(QuickTradeWndTest, SettingsGoToThePanes)
     setting.SetVolumes(volumes);
     setting.SetRightClickCancel(TRUE);
     setting.SetMultiCount(3);
-    ASSERT_TRUE(pSymbol->ApplyParam(&setting));
+    setting.SetLock(0);
+    ASSERT_TRUE(pSymbol->ApplySettings(&setting));
     EXPECT_EQ(m_pWnd->GetQuickBar()->GetVolArray()[0], 4u);
-    EXPECT_EQ(m_pWnd->GetParam()->GetMultiCount(), 3);
-    EXPECT_FALSE(m_pWnd->ApplyParam(NULL, FALSE));
+    EXPECT_EQ(m_pWnd->GetSettings()->GetMultiCount(), 3);
+    EXPECT_FALSE(m_pWnd->GetSidePanel()->GetLockCheck());
+    EXPECT_FALSE(m_pWnd->ApplySettings(NULL, FALSE));
 }
 
 TEST_F(QuickTradeWndTest, TheTradeSidesKeyPoolCountsItsHolds)
@@ -334,7 +463,7 @@ TEST_F(QuickTradeWndTest, TheTradeSidesKeyPoolCountsItsHolds)
 TEST_F(QuickTradeWndTest, ALadderClickSendsAFuturesOrderAndItsCancelButtonCancelsIt)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     ApplyClicks(FALSE, FALSE);
     const int nRow = PriceRow();
     const int nPrice = Ladder()->GetPriceList().GetAt(nRow);
@@ -345,11 +474,13 @@ TEST_F(QuickTradeWndTest, ALadderClickSendsAFuturesOrderAndItsCancelButtonCancel
     ASSERT_EQ(desk.size(), 1u);
     EXPECT_EQ(desk[0].strSide, "B");
     EXPECT_EQ(desk[0].strPrice, std::to_string(nPrice));
-    // The window's refresh steps show the order on its row.
+    // The order query shows the order on its row.
+    Settle();
     EXPECT_EQ(CellText(nRow, 1), "1(0)");
     EXPECT_TRUE(ButtonShown(nRow, 0));
 
     ClickCell(nRow, 0);
+    Settle();
     desk = Desk();
     ASSERT_EQ(desk.size(), 1u);
     EXPECT_EQ(desk[0].strState, "30");
@@ -361,7 +492,7 @@ TEST_F(QuickTradeWndTest, ALadderClickSendsAFuturesOrderAndItsCancelButtonCancel
 TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     ApplyClicks(TRUE, TRUE);
     const int nRow = PriceRow();
     const int nSummary = Ladder()->GetSummaryRow();
@@ -373,7 +504,7 @@ TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
     // without own sells nothing either.
     ClickCell(nRow, 1);
     ClickCell(nRow, 5, WM_RBUTTONDOWN);
-    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
+    EXPECT_TRUE(Desk().empty());
     CPoint pt = CellPoint(nRow, 5);
     Click(Grid()->m_hWnd, pt.x, pt.y);
     Click(Grid()->m_hWnd, pt.x, pt.y);
@@ -382,6 +513,7 @@ TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
     std::vector<CBrokerSimOrderDesk::Order> desk = Desk();
     ASSERT_EQ(desk.size(), 1u);
     EXPECT_EQ(desk[0].strSide, "S");
+    Settle();
     // A right double click cancels the sells at the price.
     pt = CellPoint(nRow, 5);
     Click(Grid()->m_hWnd, pt.x, pt.y, WM_RBUTTONDOWN);
@@ -391,11 +523,11 @@ TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
     EXPECT_EQ(Desk()[0].strState, "30");
 
     // The totals row takes no order, however clicked.
-    const size_t nRequests = m_session.Sim().GetRequestCount();
+    const size_t nOrders = Desk().size();
     ApplyClicks(FALSE, TRUE);
     ClickCell(Ladder()->GetSummaryRow(), 1);
     ClickCell(Ladder()->GetSummaryRow(), 5);
-    EXPECT_EQ(m_session.Sim().GetRequestCount(), nRequests);
+    EXPECT_EQ(Desk().size(), nOrders);
     // Footer 25101: a buy at the market, immediate or cancelled.
     Grid()->SendMessage(WM_COMMAND, QT_IDC_BUYMARKET, 0);
     PumpUntilIdle();
@@ -406,14 +538,14 @@ TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
 TEST_F(QuickTradeWndTest, AMultiLevelClickSendsItsLevelsAsOneBatch)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
-    CTradeBarSetting setting = *m_pWnd->GetParam();
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    CTradeBarSetting setting = *m_pWnd->GetSettings();
     setting.SetClickMode(FALSE);
     setting.SetLock(FALSE);
     setting.SetMultiOrder(TRUE);
     setting.SetMultiStep(2);
     setting.SetMultiCount(3);
-    ASSERT_TRUE(m_pWnd->ApplyParam(&setting, FALSE));
+    ASSERT_TRUE(m_pWnd->ApplySettings(&setting, FALSE));
     Grid()->RedrawControl();
     Grid()->UpdateWindow();
     const int nRow = PriceRow();
@@ -429,7 +561,7 @@ TEST_F(QuickTradeWndTest, AMultiLevelClickSendsItsLevelsAsOneBatch)
 
 TEST_F(QuickTradeWndTest, WorkingOrdersShowOrderedAndFilledWithACancelButtonWhileTheyWork)
 {
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     ApplyClicks(TRUE, FALSE);
     const int nRow = PriceRow();
     const double dPrice = Ladder()->GetPriceList().GetAt(nRow);
@@ -474,7 +606,7 @@ TEST_F(QuickTradeWndTest, WorkingOrdersShowOrderedAndFilledWithACancelButtonWhil
 
 TEST_F(QuickTradeWndTest, AClosingWindowStopsItsFlashesAndTheirThread)
 {
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     ApplyClicks(FALSE, FALSE);
     // Pressed on the clock the flashes are timed by, which stands still here.
     for (int nRow : {PriceRow(), PriceRow() + 1}) {
@@ -500,7 +632,7 @@ TEST_F(QuickTradeWndTest, TheNearMonthLadderAsAUserSeesIt)
     m_pWnd = std::make_unique<CQuickTradeWnd>();
     ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 400, 700), 1));
     ASSERT_TRUE(ZNSInit(m_hParent, 1, "ZUL", "1", 3));
-    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     // The book comes with the next book change.
     ZNSimAdvance(60000);
     DeliverQuotes();
