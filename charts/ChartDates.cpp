@@ -27,3 +27,15 @@ int ChartAddDays(int nDate, int nDays)
 {
     return ChartDateFromDayNumber(ChartDayNumber(nDate) + nDays);
 }
+
+CString ChartDateText(int nDate)
+{
+    CString str;
+    str.Format("%.4d%.2d%.2d", nDate / 10000, nDate / 100 % 100, nDate % 100);
+    return str;
+}
+
+BOOL ChartIsDate(int nDate)
+{
+    return nDate / 10000 != 0 && nDate % 10000 / 100 != 0 && nDate % 100 != 0;
+}

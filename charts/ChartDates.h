@@ -1,6 +1,9 @@
 // Calendar days of yyyymmdd dates, for the chart's spans of days.
 #pragma once
 
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
 // Days since 1970-01-01.
 int ChartDayNumber(int nDate);
 int ChartDateFromDayNumber(int nDay);
@@ -8,3 +11,7 @@ int ChartDateFromDayNumber(int nDay);
 int ChartDaysBetween(int nFrom, int nTo);
 // nDate moved by nDays through the calendar.
 int ChartAddDays(int nDate, int nDays);
+// "yyyymmdd" of a date.
+CString ChartDateText(int nDate);
+// Whether year, month and day are all there.
+BOOL ChartIsDate(int nDate);

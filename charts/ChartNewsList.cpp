@@ -25,18 +25,6 @@ namespace {
 const UINT kHoverMs = 300;
 const int kTipLength = 80;
 
-CString DateText(int nDate)
-{
-    CString str;
-    str.Format("%.4d%.2d%.2d", nDate / 10000, nDate / 100 % 100, nDate % 100);
-    return str;
-}
-
-BOOL IsDate(int nDate)
-{
-    return nDate / 10000 != 0 && nDate % 10000 / 100 != 0 && nDate % 100 != 0;
-}
-
 // "MM/DD hh:mm" from a yyyymmdd date and an hhmm... time.
 CString TimeText(const char* pDate, const char* pTime)
 {
@@ -68,27 +56,6 @@ END_MESSAGE_MAP()
 CChartNewsList::CChartNewsList() = default;
 
 CChartNewsList::~CChartNewsList() = default;
-
-BOOL CChartNewsList::CalcDateWindow(int nDate, int nDays, int nCageStart, DateWindow* pWindow)
-{
-    if (pWindow == NULL || !IsDate(nDate))
-        return FALSE;
-    const int nFirst = IsDate(nCageStart) ? nCageStart : nDate;
-    const int nGap = ChartDaysBetween(nFirst, nDate);
-    pWindow->strNewsTo = DateText(nDate);
-    pWindow->strStockFrom.Empty();
-    pWindow->nStockDays = 0;
-    if (nGap < nDays) {
-        pWindow->strStockFrom = DateText(ChartAddDays(nFirst, -1));
-        pWindow->nStockDays = nDays - nGap - 1;
-        pWindow->strNewsFrom = DateText(nFirst);
-    } else if (nGap == nDays) {
-        pWindow->strNewsFrom = DateText(nFirst);
-    } else {
-        pWindow->strNewsFrom = DateText(ChartAddDays(nDate, -(nDays - 1)));
-    }
-    return TRUE;
-}
 
 BOOL CChartNewsList::Create(CWnd* pParent)
 {
@@ -350,10 +317,10 @@ BOOL CChartNewsList::FetchStock(const CString& strSymbol, const CString& strFrom
 {
     DayCaches days;
     const int nFrom = atoi(strFrom);
-    BOOL bMade = g_pStockMgr != NULL && IsDate(nFrom);
+    BOOL bMade = g_pStockMgr != NULL && ChartIsDate(nFrom);
     for (int d = 0; bMade && d < std::max(nDays, 1); ++d) {
         CStockNewsHeadlines* pDay = NULL;
-        bMade = g_pStockMgr->CreateStockNewsHeadlines(strSymbol, DateText(ChartAddDays(nFrom, -d)), 1, &pDay);
+        bMade = g_pStockMgr->CreateStockNewsHeadlines(strSymbol, ChartDateText(ChartAddDays(nFrom, -d)), 1, &pDay);
         if (bMade)
             days.emplace_back(pDay);
     }
