@@ -264,7 +264,7 @@ const char* const kSymbolPageConfig = R"(<Configuration>
   </Urls>
   <DefaultPageMap>
     <ExchID ID="1"><Symbol ST="1" SST="0" MapPage="page://[ZUL.RCFILE]\StockQuote?[ZUL.SYMBOL]"/></ExchID>
-    <ExchID ID="4"><Symbol ST="16" SST="0" MapPage="page://[ZUL.RCFILE]\HKQuote?[ZUL.SYMBOLUNEXCH]"/></ExchID>
+    <ExchID ID="7"><Symbol ST="16" SST="0" MapPage="page://[ZUL.RCFILE]\HKQuote?[ZUL.SYMBOLUNEXCH]"/></ExchID>
   </DefaultPageMap>
   <SpPage><Page Name="SymbolQuote"/></SpPage>
 </Configuration>)";
@@ -350,7 +350,7 @@ TEST_F(muAppSymbolPageTest, TheMainWindowMapsSymbolsToTheirPages)
         EXPECT_EQ(frame.GetSymbolMapPage(c.symbol, page), c.page != NULL) << c.symbol;
         EXPECT_EQ(page, c.page != NULL ? c.page : "") << c.symbol;
     }
-    Login("1,4");
+    Login("1,7");
     EXPECT_TRUE(frame.GetSymbolMapPage("0700.HK", page));
     EXPECT_EQ(page, "page://[ZUL.RCFILE]\\HKQuote?0700");
 }

@@ -61,8 +61,8 @@ TEST_F(ZNSymbolsTest, SearchesRankCodesFromTheStartThenNames)
         {"without case", "hsi", nullptr, 0, "HSI.HK", 1, 1000},
         {"by name", "台積", nullptr, 0, "2330.TW", 1, 1000},
         {"limit", "2", nullptr, 5, nullptr, 5, 5},
-        {"one exchange", "0", "4", 0, "0700.HK", 1, 1000},
-        {"exchange without the symbol", "2330", "4", 0, nullptr, 0, 0},
+        {"one exchange", "0", "7", 0, "0700.HK", 1, 1000},
+        {"exchange without the symbol", "2330", "7", 0, nullptr, 0, 0},
         {"nothing", "ZZZZZZ", nullptr, 0, nullptr, 0, 0},
     };
     for (const auto& c : cases) {

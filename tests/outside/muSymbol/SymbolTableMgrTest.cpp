@@ -82,7 +82,7 @@ TEST_F(SymbolTableMgrTest, NumberLookUpsByKind)
 TEST_F(SymbolTableMgrTest, ExchangesNamesDefaultsAndEntitlements)
 {
     CString names;
-    EXPECT_TRUE(m_pTable->MapExchIDsToExchName("1, 4,99", names));
+    EXPECT_TRUE(m_pTable->MapExchIDsToExchName("1, 7,99", names));
     EXPECT_EQ(names, "TWSE,HKEX");
     EXPECT_FALSE(m_pTable->MapExchIDsToExchName("99", names));
     EXPECT_TRUE(names.IsEmpty());
