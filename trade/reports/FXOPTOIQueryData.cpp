@@ -33,12 +33,12 @@ const char kDetailKind[] = "CFXOPTOIClassificationQueryData";
 // The kit colour settings' colours of every open-interest kind.
 const CMatchListColors kOIColors = { 174, 172, 173, 175, 176, 177, { 1, 1, 1, 1, 1, 1, 1, 1 } };
 
-std::vector<COLUMNDESC> Columns(const CFXOPTOIKindSpec& spec)
+std::vector<COLUMNDESC> Columns(const CFXOPTOIKindTable& table)
 {
     std::vector<COLUMNDESC> columns;
-    for (int i = 0; i < spec.nColumns; ++i)
-        columns.push_back({ RUNTIME_CLASS(CMutReportCol), i, spec.nFirstCaption + static_cast<UINT>(i), 80, -1, false,
-            spec.leftItems.count(i) != 0 ? DT_LEFT : DT_RIGHT, false, true, true });
+    for (int i = 0; i < table.nColumns; ++i)
+        columns.push_back({ RUNTIME_CLASS(CMutReportCol), i, table.nFirstCaption + static_cast<UINT>(i), 80, -1, false,
+            table.leftItems.count(i) != 0 ? DT_LEFT : DT_RIGHT, false, true, true });
     return columns;
 }
 
@@ -189,21 +189,21 @@ std::string TagAt(const char* pszKind, int nItem)
     return nItem >= 0 && static_cast<size_t>(nItem) < tags.size() ? tags[static_cast<size_t>(nItem)] : std::string();
 }
 
-CFXOPTOIKindSpec SummarySpec()
+CFXOPTOIKindTable SummaryTable()
 {
     return { "CFXOPTOICollectQueryData", 58250, 58255, 10, { 1, 2 }, 208, 1, 6, { 6 }, {}, FALSE };
 }
 
-CFXOPTOIKindSpec DetailSpec()
+CFXOPTOIKindTable DetailTable()
 {
     return { kDetailKind, 58251, 58280, 13, { 1, 2, 3, 4, 5 }, 232, 1, 9, { 6, 9 }, { 0, 5, 10, 11 }, TRUE };
 }
 
 } // namespace
 
-CFXOPTOIQueryData::CFXOPTOIQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, CFXOPTOIKindSpec spec)
-    : CMatchListData(pReport, pFonts, spec.pszKind, Columns(spec), spec.nTitleID, kOIColors)
-    , m_spec(std::move(spec))
+CFXOPTOIQueryData::CFXOPTOIQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, CFXOPTOIKindTable table)
+    : CMatchListData(pReport, pFonts, table.pszKind, Columns(table), table.nTitleID, kOIColors)
+    , m_table(std::move(table))
 {
 }
 
@@ -216,7 +216,7 @@ int CFXOPTOIQueryData::GetSalesMenuKind() const
 std::vector<BOOL> CFXOPTOIQueryData::ReadVisibility()
 {
     const std::vector<std::string> tags = GetColumnTags();
-    std::vector<BOOL> visible(static_cast<size_t>(m_spec.nColumns), TRUE);
+    std::vector<BOOL> visible(static_cast<size_t>(m_table.nColumns), TRUE);
     CReportViewBase* pHost = GetHost();
     if (pHost == NULL)
         return visible;
@@ -234,10 +234,10 @@ BOOL CFXOPTOIQueryData::InitColumns()
     if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL)
         return FALSE;
     std::vector<BOOL> visible = ReadVisibility();
-    if (m_spec.bNeedsFrame && GetMainFrameOf(m_pReport) == NULL)
+    if (m_table.bNeedsFrame && GetMainFrameOf(m_pReport) == NULL)
         return FALSE;
     if (GetSalesMenuKind() == 1)
-        for (int nItem : m_spec.salesHidden)
+        for (int nItem : m_table.salesHidden)
             visible[static_cast<size_t>(nItem)] = FALSE;
     for (size_t i = 0; i < m_columns.size(); ++i)
         m_columns[i].bVisible = visible[i] != FALSE;
@@ -270,7 +270,7 @@ COLORREF CFXOPTOIQueryData::GetSummaryColor(UINT nID, ColorSchemePtr pColors, BO
 {
     const CReportColorScheme scheme = pColors ? *pColors : CReportColorScheme();
     const BOOL bOwn = (nID >= 50190 && nID <= 50195) || (nID >= 50200 && nID <= 50205);
-    return scheme.GetColor(bOwn ? m_spec.nSummaryColor : 1);
+    return scheme.GetColor(bOwn ? m_table.nSummaryColor : 1);
 }
 
 BOOL CFXOPTOIQueryData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)
@@ -286,10 +286,10 @@ BOOL CFXOPTOIQueryData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPo
 void CFXOPTOIQueryData::AddEntry(const CPairOrder& entry, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)
 {
     if (entry.pFirst == NULL || entry.pFirst->GetSymbol().IsEmpty()
-        || !AddLegRow(*entry.pFirst, FALSE, pPool, pColors, m_spec.nColumns))
+        || !AddLegRow(*entry.pFirst, FALSE, pPool, pColors, m_table.nColumns))
         return;
     if (entry.pSecond != NULL && !entry.pSecond->GetSymbol().IsEmpty())
-        AddLegRow(*entry.pSecond, TRUE, pPool, pColors, m_spec.nColumns);
+        AddLegRow(*entry.pSecond, TRUE, pPool, pColors, m_table.nColumns);
 }
 
 BOOL CFXOPTOIQueryData::AddLegRow(COrder& leg, BOOL bSecond, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors, int nCells)
@@ -306,9 +306,9 @@ BOOL CFXOPTOIQueryData::AddLegRow(COrder& leg, BOOL bSecond, CStockkeyPoolMgr* p
     const CString strID = IdOf(leg, pKey);
     const std::string id(strID.GetString());
     CReportColorScheme scheme = pColors ? *pColors : CReportColorScheme();
-    for (int nItem = 0; nItem < m_spec.nColumns; ++nItem) {
+    for (int nItem = 0; nItem < m_table.nColumns; ++nItem) {
         const CString strText = nItem < nCells ? CellText(nItem, leg, bSecond, pKey) : CString();
-        const BOOL bTested = m_spec.testedItems.count(nItem) != 0;
+        const BOOL bTested = m_table.testedItems.count(nItem) != 0;
         const double dValue = bTested ? std::atof(strText) : kNoNumber;
         auto* pItem = new CAuthMatchReportRecordItemText(strText, dValue);
         if (pRecord->AddItem(pItem) == NULL)
@@ -321,7 +321,7 @@ BOOL CFXOPTOIQueryData::AddLegRow(COrder& leg, BOOL bSecond, CStockkeyPoolMgr* p
                 clrBack = scheme.GetColor(4);
         }
         pItem->SetBackgroundColor(clrBack);
-        pItem->SetTooltip(TagAt(m_spec.pszKind, nItem) == "CONTRACT" ? strID.GetString() : "");
+        pItem->SetTooltip(TagAt(m_table.pszKind, nItem) == "CONTRACT" ? strID.GetString() : "");
         const int nPrevious = scheme.GetScheme();
         for (int nMode = 0; nMode < 2; ++nMode) {
             scheme.SetScheme(nMode);
@@ -337,7 +337,7 @@ BOOL CFXOPTOIQueryData::AddLegRow(COrder& leg, BOOL bSecond, CStockkeyPoolMgr* p
 
 void CFXOPTOIQueryData::UpdatePriceCells(CXTPReportRecord* pRecord, CStockKey* pKey, ColorSchemePtr pColors)
 {
-    auto* pItem = dynamic_cast<CAuthMatchReportRecordItemText*>(pRecord->GetItem(m_spec.nLiveItem));
+    auto* pItem = dynamic_cast<CAuthMatchReportRecordItemText*>(pRecord->GetItem(m_table.nLiveItem));
     if (pItem == NULL)
         return;
     CReportColorScheme scheme = pColors ? *pColors : CReportColorScheme();
@@ -362,7 +362,7 @@ void CFXOPTOIQueryData::UpdatePriceCells(CXTPReportRecord* pRecord, CStockKey* p
         scheme.SetScheme(nMode);
         pItem->SetColorIndex(static_cast<UINT>(nMode));
         pItem->SetColor(scheme.GetColor(
-            clrBack != static_cast<COLORREF>(-1) ? 1 : CellColor(m_spec.nLiveItem, none, dValue, pKey)));
+            clrBack != static_cast<COLORREF>(-1) ? 1 : CellColor(m_table.nLiveItem, none, dValue, pKey)));
     }
     pItem->SetColorIndex(static_cast<UINT>(nPrevious));
 }
@@ -377,7 +377,7 @@ BOOL CFXOPTOIQueryData::OnQuoteUpdate(COrderHelper*, CStockkeyPoolMgr* pPool, CS
     const CString strName = pKey->GetName();
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; i < pRecords->GetCount(); ++i) {
-        CXTPReportRecordItem* pName = pRecords->GetAt(i)->GetItem(m_spec.nNameItem);
+        CXTPReportRecordItem* pName = pRecords->GetAt(i)->GetItem(m_table.nNameItem);
         if (pName != NULL && pName->GetCaption(NULL) == strName)
             UpdatePriceCells(pRecords->GetAt(i), pKey, pColors);
     }
@@ -391,7 +391,7 @@ BOOL CFXOPTOIQueryData::OnQuoteRefresh(COrderHelper*, CStockkeyPoolMgr* pPool, C
         return FALSE;
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; i < pRecords->GetCount(); ++i) {
-        CXTPReportRecordItem* pName = pRecords->GetAt(i)->GetItem(m_spec.nNameItem);
+        CXTPReportRecordItem* pName = pRecords->GetAt(i)->GetItem(m_table.nNameItem);
         CStockKey* pKey = pName != NULL ? pPool->GetPoolStockKey(pName->GetTooltip()) : NULL;
         if (pKey == NULL)
             continue;
@@ -412,7 +412,7 @@ BOOL CFXOPTOIQueryData::ContainsSymbol(COrderHelper*, CStockkeyPoolMgr* pPool, C
     const CString strName = pKey->GetName();
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; i < pRecords->GetCount(); ++i) {
-        CXTPReportRecordItem* pName = pRecords->GetAt(i)->GetItem(m_spec.nNameItem);
+        CXTPReportRecordItem* pName = pRecords->GetAt(i)->GetItem(m_table.nNameItem);
         if (pName != NULL && pName->GetCaption(NULL) == strName)
             return TRUE;
     }
@@ -420,7 +420,7 @@ BOOL CFXOPTOIQueryData::ContainsSymbol(COrderHelper*, CStockkeyPoolMgr* pPool, C
 }
 
 CFXOPTOICollectQueryData::CFXOPTOICollectQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
-    : CFXOPTOIQueryData(pReport, pFonts, SummarySpec())
+    : CFXOPTOIQueryData(pReport, pFonts, SummaryTable())
 {
 }
 
@@ -431,22 +431,22 @@ CPairOrderVector* CFXOPTOICollectQueryData::View(COrderHelper* pHelper) const
 
 CString CFXOPTOICollectQueryData::CellText(int nItem, const COrder& leg, BOOL bSecond, CStockKey* pKey) const
 {
-    return SummaryCell(TagAt(m_spec.pszKind, nItem), leg, bSecond, pKey);
+    return SummaryCell(TagAt(m_table.pszKind, nItem), leg, bSecond, pKey);
 }
 
 int CFXOPTOICollectQueryData::CellColor(int nItem, const COrder& leg, double, CStockKey* pKey) const
 {
-    return SummaryColor(TagAt(m_spec.pszKind, nItem), leg, pKey);
+    return SummaryColor(TagAt(m_table.pszKind, nItem), leg, pKey);
 }
 
 CFXOPTOIClassificationQueryData::CFXOPTOIClassificationQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
-    : CFXOPTOIQueryData(pReport, pFonts, DetailSpec())
+    : CFXOPTOIQueryData(pReport, pFonts, DetailTable())
 {
 }
 
 CFXOPTOIClassificationQueryData::CFXOPTOIClassificationQueryData(
-    CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, CFXOPTOIKindSpec spec)
-    : CFXOPTOIQueryData(pReport, pFonts, std::move(spec))
+    CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, CFXOPTOIKindTable table)
+    : CFXOPTOIQueryData(pReport, pFonts, std::move(table))
 {
 }
 
@@ -579,19 +579,19 @@ CPairOrderVector* CFXOPTOIRealTimeQueryData::View(COrderHelper* pHelper) const
 
 CString CFXOPTOIRealTimeQueryData::CellText(int nItem, const COrder& leg, BOOL bSecond, CStockKey* pKey) const
 {
-    return SummaryCell(TagAt(m_spec.pszKind, nItem), leg, bSecond, pKey);
+    return SummaryCell(TagAt(m_table.pszKind, nItem), leg, bSecond, pKey);
 }
 
 int CFXOPTOIRealTimeQueryData::CellColor(int nItem, const COrder& leg, double, CStockKey* pKey) const
 {
-    return SummaryColor(TagAt(m_spec.pszKind, nItem), leg, pKey);
+    return SummaryColor(TagAt(m_table.pszKind, nItem), leg, pKey);
 }
 
 CFXOPTOIClassificationQueryData2::CFXOPTOIClassificationQueryData2(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
     : CFXOPTOIClassificationQueryData(pReport, pFonts, [] {
-        CFXOPTOIKindSpec spec = DetailSpec();
-        spec.salesHidden = { 5, 10, 11 };
-        return spec;
+        CFXOPTOIKindTable table = DetailTable();
+        table.salesHidden = { 5, 10, 11 };
+        return table;
     }())
 {
 }
@@ -614,7 +614,7 @@ void CFXOPTOIClassificationQueryData2::SaveLayout()
 
 std::vector<BOOL> CFXOPTOIClassificationQueryData2::ReadVisibility()
 {
-    std::vector<BOOL> visible(static_cast<size_t>(m_spec.nColumns), TRUE);
+    std::vector<BOOL> visible(static_cast<size_t>(m_table.nColumns), TRUE);
     CReportViewBase* pHost = GetHost();
     if (pHost == NULL)
         return visible;

@@ -17,7 +17,7 @@ struct CPairOrder;
 typedef std::vector<CPairOrder> CPairOrderVector;
 
 // What sets one kind apart: its columns and colours by item id.
-struct CFXOPTOIKindSpec {
+struct CFXOPTOIKindTable {
     const char* pszKind;
     UINT nTitleID;
     UINT nFirstCaption;
@@ -51,7 +51,7 @@ public:
     virtual CString CellText(int nItem, const COrder& leg, BOOL bSecond, CStockKey* pKey) const = 0;
 
 protected:
-    CFXOPTOIQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, CFXOPTOIKindSpec spec);
+    CFXOPTOIQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, CFXOPTOIKindTable table);
     // The entries of the kind's view of pHelper; NULL without a result.
     virtual CPairOrderVector* View(COrderHelper* pHelper) const = 0;
     virtual void AddEntry(const CPairOrder& entry, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors);
@@ -63,7 +63,7 @@ protected:
     // The live cells of a row whose name item shows the key's name.
     void UpdatePriceCells(CXTPReportRecord* pRecord, CStockKey* pKey, ColorSchemePtr pColors);
 
-    CFXOPTOIKindSpec m_spec;
+    CFXOPTOIKindTable m_table;
 };
 
 // The summary by position (page 0): category, contract, side, match price,
@@ -87,7 +87,7 @@ public:
     CString CellText(int nItem, const COrder& leg, BOOL bSecond, CStockKey* pKey) const override;
 
 protected:
-    CFXOPTOIClassificationQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, CFXOPTOIKindSpec spec);
+    CFXOPTOIClassificationQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, CFXOPTOIKindTable table);
     CPairOrderVector* View(COrderHelper* pHelper) const override;
 };
 

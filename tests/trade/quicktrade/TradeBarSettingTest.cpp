@@ -209,7 +209,7 @@ TEST_F(TradeBarSettingTest, TheNewRecordsThreePartsLoadAndSaveBack)
                 EXPECT_EQ(s.GetMultiOrder(), 0);
             },
             "1, 2, 3, 5, 10, 15, 20, 50, 1, 0, 0, 0, 1, 1, 1;1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, ;1, 1,7", "1,7" },
-        { "part 1 only keeps the rest", "5, 2, 3, 5, 10, 15, 20, 50, 0, 1, 1, 1, 2, 3, 4",
+        { "the first section alone keeps the rest", "5, 2, 3, 5, 10, 15, 20, 50, 0, 1, 1, 1, 2, 3, 4",
             [](CTradeBarSetting3& s) { EXPECT_EQ(s.GetColours(), CTradeBarSetting3().GetColours()); s.SetColours("1,7"); },
             "5, 2, 3, 5, 10, 15, 20, 50, 0, 1, 1, 1, 2, 3, 4;0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, ;1, 1,7", "1,7" },
         { "key actions read back with one more 0", "1, 2, 3, 5, 10, 15, 20, 50, 1, 0, 0, 0, 1, 1, 1;1, 3, 4, ;2, 2,8,9",
