@@ -138,6 +138,15 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
+    // Settles again while the service, on its own thread, lags behind.
+    template <class TDone>
+    void SettleUntil(TDone done)
+    {
+        for (int i = 0; i < 20 && !done(); ++i) {
+            Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
     int BookCount()
     {
         CPtrArray all;
@@ -513,13 +522,16 @@ TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
     std::vector<CBrokerSimOrderDesk::Order> desk = Desk();
     ASSERT_EQ(desk.size(), 1u);
     EXPECT_EQ(desk[0].strSide, "S");
-    Settle();
+    // The row knows its own sell only once the order query has answered.
+    SettleUntil([&] { return CellText(nRow, 5) == "1(0)"; });
+    ASSERT_EQ(CellText(nRow, 5), "1(0)");
     // A right double click cancels the sells at the price.
     pt = CellPoint(nRow, 5);
     Click(Grid()->m_hWnd, pt.x, pt.y, WM_RBUTTONDOWN);
     Click(Grid()->m_hWnd, pt.x, pt.y, WM_RBUTTONDOWN);
     PumpUntilIdle();
     AdvanceTime(1000);
+    SettleUntil([&] { return Desk()[0].strState == "30"; });
     EXPECT_EQ(Desk()[0].strState, "30");
 
     // The totals row takes no order, however clicked.
