@@ -58,6 +58,7 @@ public:
     BOOL FindMapIndex(int nID, int* pIndex) const;
     void ReloadIfDynamic(int nID);
     int GetCount() const { return static_cast<int>(m_maps.size()); }
+    const std::vector<CMenuMap>& GetMaps() const { return m_maps; }
     void SetText(const CString& strText) { m_strText = strText; }
     CString GetText() const { return m_strText; }
     void RemoveAll() { m_maps.clear(); }

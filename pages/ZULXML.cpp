@@ -8,12 +8,18 @@
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "pages/PageNumberTable.h"
 #include "pages/PageUrl.h"
+#include "pages/document/muDoc.h"
+#include "app/util/FileUtil.h"
+#include "platform/core/PathMap.h"
 #include "quotedata/StockMgr.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 
 namespace {
 const UINT kFavoriteTitle = 43791;
+const UINT kLinkExt = 43695;
 
 // The path of an address ("scheme://path?query"); empty when it does not parse.
 CString PathOf(const CString& strUrl)
@@ -56,9 +62,30 @@ BOOL CZULXML::Load()
     GetPageNumberTable()->ClearMenuPages();
     BuildMenuMapTable();
     LoadTables(doc);
+    SeedFavorites();
     LoadMenuSet(CMenuSet::kFirstFavoriteMap, CString());
     LoadPageMaps(doc);
     return TRUE;
+}
+
+// A user without a favourites folder starts with the pages the
+// configuration's maps link, each once; a folder the user emptied stays so.
+void CZULXML::SeedFavorites()
+{
+    const CString strFolder = GetAppPaths()->GetFavoriteFolder();
+    std::error_code error;
+    if (IsDirectory(strFolder) || !std::filesystem::create_directories(ZulNativePath(strFolder), error))
+        return;
+    const CString strExt = LoadResString(kLinkExt);
+    std::set<CString> seeded;
+    for (const CMenuMap& map : m_moduleSet.GetMaps()) {
+        for (const CMenuNode& node : map.m_nodes) {
+            CPageUrl url;
+            if (url.Parse(node.m_strUrl) != PAGEURL_PAGE || !seeded.insert(url.GetUrl()).second)
+                continue;
+            CmuDoc::WriteLinkFile(url, strFolder + "\\" + node.m_strName + "." + strExt);
+        }
+    }
 }
 
 BOOL CZULXML::Reload()

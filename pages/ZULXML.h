@@ -106,6 +106,7 @@ public:
 
 private:
     void LoadTables(CXmlDoc& doc);
+    void SeedFavorites();
     void BuildMenuMapTable();
     BOOL LoadUrls(CXmlDoc& doc);
     BOOL LoadPageMaps(CXmlDoc& doc);

@@ -80,6 +80,8 @@ public:
     static CString ExtractParam(const CString& strKey, CString& strList);
     // A link file holding the address.
     BOOL SaveLinkFile(const CString& strPath);
+    // The Link element of an address, as a link file of the favourites.
+    static BOOL WriteLinkFile(const CPageUrl& url, const CString& strPath);
 
     // The active page's panes as a layout file; FALSE with the error code set.
     BOOL SaveLayoutFile(const CString& strPath);

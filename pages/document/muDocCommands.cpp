@@ -270,9 +270,14 @@ BOOL CmuDoc::SaveLinkFile(const CString& strPath)
     if (m_url.GetKind() == PAGEURL_OTHER || IsNewPage() || strPath.IsEmpty())
         return FALSE;
     CWaitCursor wait;
+    return WriteLinkFile(m_url, strPath);
+}
+
+BOOL CmuDoc::WriteLinkFile(const CPageUrl& url, const CString& strPath)
+{
     CXmlDoc xml;
     CAttrSetPtr pRoot(xml.LoadString("<Link/>") ? CXmlAttrSet::Create(xml.GetRoot(), TRUE) : NULL);
-    if (pRoot == NULL || !m_url.Save(pRoot.get())) {
+    if (pRoot == NULL || !url.Save(pRoot.get())) {
         muSetErrCode(kErrLinkFile);
         return FALSE;
     }

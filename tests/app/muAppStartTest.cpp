@@ -69,15 +69,23 @@ TEST_F(muAppStartTest, TheQuotePagesOfAKindOpenOnASymbolOfTheirKind)
     }
 }
 
-// 報價功能 ▸ 多重走勢 opens the shipped page of mini charts over TW50.
-TEST_F(muAppStartTest, TheMultiChartPageShowsItsPane)
+// 報價功能 ▸ 多重走勢 and 績效比較 open shipped pages of one pane each: the
+// mini charts over TW50 and the performance pane, which no pane menu offers.
+TEST_F(muAppStartTest, TheOnePanePagesShowTheirPanes)
 {
     ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
-    ASSERT_NE(MainFrame()->OpenPage("page://[ZUL.RCFILE]\\MultiChart", 0), nullptr);
-    PumpUntilIdle();
-    const std::vector<CPaneShown> panes = PanesShown();
-    ASSERT_EQ(panes.size(), 1u);
-    EXPECT_EQ(panes[0].nMode, 12);
+    const struct {
+        const char* pszPage;
+        int nMode;
+    } pages[] = {{"page://[ZUL.RCFILE]\\MultiChart", 12}, {"page://[ZUL.RCFILE]\\Performance", 16}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.pszPage);
+        ASSERT_NE(MainFrame()->OpenPage(page.pszPage, 0), nullptr);
+        PumpUntilIdle();
+        const std::vector<CPaneShown> panes = PanesShown();
+        ASSERT_EQ(panes.size(), 1u);
+        EXPECT_EQ(panes[0].nMode, page.nMode);
+    }
 }
 
 // What a code typed and entered opens, by the page and pane it is typed on,

@@ -137,9 +137,30 @@ TEST_F(ZULXMLSetsTest, TickModesHomeDocumentAndRewrites)
     EXPECT_EQ(pXml->GetHtmlMoneyMenus()->GetList(3), nullptr);
 }
 
+// The first load seeds the favourites with the maps' pages; a folder the
+// user has emptied is not seeded again.
+TEST_F(ZULXMLSetsTest, ANewUsersFavouritesHoldTheConfiguredPagesOnce)
+{
+    ASSERT_TRUE(GetZULXML()->LoadMenuSet(2000, CString()));
+    CMenuMap map;
+    ASSERT_TRUE(GetZULXML()->GetMenuSet(2000)->GetMap(2000, map));
+    std::set<std::string> names;
+    for (const CMenuNode& node : map.m_nodes)
+        names.insert(node.m_strName.GetString());
+    EXPECT_EQ(names, (std::set<std::string>{"h", "m"}));
+
+    const std::string root = ZulNativePath(GetAppPaths()->GetFavoriteFolder());
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+        std::filesystem::remove(entry.path());
+    ASSERT_TRUE(GetZULXML()->Load());
+    EXPECT_TRUE(std::filesystem::is_empty(root));
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(ZULXMLSetsTest, FavoritesNumberTheirFoldersDepthFirst)
 {
     const std::string root = ZulNativePath(GetAppPaths()->GetFavoriteFolder());
+    std::filesystem::remove_all(root);
     std::filesystem::create_directories(root + "/A/B");
     std::filesystem::create_directories(root + "/C");
     ASSERT_TRUE(GetZULXML()->LoadMenuSet(2000, CString()));
