@@ -8,6 +8,8 @@
 #include <cstring>
 #include <strings.h>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -64,8 +66,98 @@ void PutRow(std::string& page, int nRow, const char* pszText)
     page.replace(static_cast<size_t>(nRow) * ZN_FIXPAGE_COLUMNS, nLength, pszText, nLength);
 }
 
-// A heading with the server's date and minute, then the market's listings from a
-// place that differs by page.
+// A Hong Kong symbol's figures as a page row shows them.
+struct Listing {
+    CString strCode;
+    CString strTag;
+    BOOL bIndex = FALSE;
+    double dPrice = 0;
+    double dChange = 0;
+    double dPercent = 0;
+    long nVolume = 0;
+    BOOL bTraded = FALSE;
+    BOOL bReferenceOnly = FALSE;
+    int nDecimals = 2;
+};
+
+std::vector<Listing> HongKongListings(CZNServer& server)
+{
+    std::vector<Listing> listings;
+    const CSimMarket& market = server.Feed().Market();
+    for (int i = 0; i < market.GetCount(); ++i) {
+        const CSimInstrument& instrument = market.GetInstrument(i);
+        if (instrument.m_strExchange != "HKEX"
+            || (instrument.m_nKind != SIM_KIND_STOCK && instrument.m_nKind != SIM_KIND_INDEX))
+            continue;
+        Listing listing;
+        listing.strCode = instrument.m_strCode;
+        // Its sub-index stands for its sector; the main index is every member's.
+        for (const CString& strTag : instrument.m_tags)
+            if (listing.strTag.IsEmpty() || listing.strTag == "HSI")
+                listing.strTag = strTag;
+        listing.bIndex = instrument.m_nKind == SIM_KIND_INDEX;
+        listing.nDecimals = instrument.m_nDecimals;
+        int values[ZNF_COUNT];
+        int nDate = 0;
+        const BOOL bQuoted = server.Book().GetQuoteValues(i, values, &nDate);
+        const BOOL bRef = bQuoted && values[ZNF_REF] != ZN_NOVALUE && values[ZNF_REF] != 0;
+        const double dScale = std::pow(10.0, instrument.m_nDecimals);
+        if (bRef && values[ZNF_PRICE] != ZN_NOVALUE) {
+            listing.bTraded = TRUE;
+            listing.dPrice = values[ZNF_PRICE] / dScale;
+            listing.dChange = (values[ZNF_PRICE] - values[ZNF_REF]) / dScale;
+            listing.dPercent = 100.0 * (values[ZNF_PRICE] - values[ZNF_REF]) / values[ZNF_REF];
+            listing.nVolume = values[ZNF_TOTALVOLUME] != ZN_NOVALUE ? values[ZNF_TOTALVOLUME] : 0;
+        } else if (bRef) {
+            // Before its first trade a symbol shows the day's reference.
+            listing.bReferenceOnly = TRUE;
+            listing.dPrice = values[ZNF_REF] / dScale;
+        }
+        listings.push_back(listing);
+    }
+    return listings;
+}
+
+// The board lists indexes before stocks, the sectors by sector, the movers
+// by their gain or their volume; ties by code.
+void SortForGroup(const PageGroup& group, std::vector<Listing>& listings)
+{
+    const std::string strCode = group.pszCode;
+    if (strCode != "HKINDEX.BOARD")
+        listings.erase(std::remove_if(listings.begin(), listings.end(), [](const Listing& l) { return l.bIndex; }),
+            listings.end());
+    auto byCode = [](const Listing& a, const Listing& b) { return a.strCode < b.strCode; };
+    std::function<bool(const Listing&, const Listing&)> before = byCode;
+    if (strCode == "HKINDEX.BOARD")
+        before = [&](const Listing& a, const Listing& b) { return a.bIndex != b.bIndex ? a.bIndex : byCode(a, b); };
+    else if (strCode == "HKINDEX.SECTOR")
+        before = [&](const Listing& a, const Listing& b) { return a.strTag != b.strTag ? a.strTag < b.strTag : byCode(a, b); };
+    else if (strCode == "HKMOVER.GAIN")
+        before = [&](const Listing& a, const Listing& b) {
+            return a.dPercent != b.dPercent ? a.dPercent > b.dPercent : byCode(a, b);
+        };
+    else if (strCode == "HKMOVER.VOLUME")
+        before = [&](const Listing& a, const Listing& b) { return a.nVolume != b.nVolume ? a.nVolume > b.nVolume : byCode(a, b); };
+    std::stable_sort(listings.begin(), listings.end(), before);
+}
+
+void FormatListing(const Listing& listing, char* pszRow, size_t nSize)
+{
+    if (!listing.bTraded) {
+        char szLast[32] = "--";
+        if (listing.bReferenceOnly)
+            snprintf(szLast, sizeof(szLast), "%.*f", listing.nDecimals, listing.dPrice);
+        snprintf(pszRow, nSize, "%-10s %-12s %12s %10s %8s %14s", static_cast<LPCSTR>(listing.strCode),
+            static_cast<LPCSTR>(listing.strTag), szLast, "--", "--", "0");
+        return;
+    }
+    snprintf(pszRow, nSize, "%-10s %-12s %12.*f %+10.*f %+7.2f%% %14ld", static_cast<LPCSTR>(listing.strCode),
+        static_cast<LPCSTR>(listing.strTag), listing.nDecimals, listing.dPrice, listing.nDecimals, listing.dChange,
+        listing.dPercent, listing.nVolume);
+}
+
+// A heading with the server's date and minute, the columns, then the group's
+// share of the Hong Kong quotes: its listings spread over its pages in turn.
 std::string MakePage(const PageGroup& group, int nPage)
 {
     std::string page(static_cast<size_t>(ZN_FIXPAGE_COLUMNS) * ZN_FIXPAGE_ROWS, ' ');
@@ -77,16 +169,19 @@ std::string MakePage(const PageGroup& group, int nPage)
         nTime / 10000, nTime / 100 % 100);
     PutRow(page, 0, szRow);
     PutRow(page, 1, std::string(ZN_FIXPAGE_COLUMNS, '-').c_str());
+    snprintf(szRow, sizeof(szRow), "%-10s %-12s %12s %10s %8s %14s", "Code", "Sub-index", "Last", "Change", "Change%",
+        "Volume");
+    PutRow(page, 2, szRow);
     if (!server.Feed().IsOpen())
         return page;
-    const CSimMarket& market = server.Feed().Market();
-    int nCount = market.GetCount();
-    const int nListRows = ZN_FIXPAGE_ROWS - 2;
-    for (int i = 0; i < nListRows && i < nCount; ++i) {
-        const CSimInstrument& instrument = market.GetInstrument(((nPage - 100) * nListRows + i) % nCount);
-        snprintf(szRow, sizeof(szRow), "%-16s %-10s %8ld", static_cast<LPCSTR>(instrument.m_strCode),
-            static_cast<LPCSTR>(instrument.m_strExchange), static_cast<long>(instrument.m_nLotSize));
-        PutRow(page, 2 + i, szRow);
+    std::vector<Listing> listings = HongKongListings(server);
+    SortForGroup(group, listings);
+    const int nPages = group.nLastPage - group.nFirstPage + 1;
+    const int nPerPage = std::min(ZN_FIXPAGE_ROWS - 3, (static_cast<int>(listings.size()) + nPages - 1) / nPages);
+    const int nFirst = (nPage - group.nFirstPage) * nPerPage;
+    for (int i = 0; i < nPerPage && nFirst + i < static_cast<int>(listings.size()); ++i) {
+        FormatListing(listings[static_cast<size_t>(nFirst + i)], szRow, sizeof(szRow));
+        PutRow(page, 3 + i, szRow);
     }
     return page;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,3 +120,52 @@ TEST(ZNFixPages, APageIsTheMarketsListingsUnderAHeading)
     }
     ZNFini();
 }
+
+// Every page shows Hong Kong quotes: the board opens with the indexes, the
+// gainers go from the best change down, the volume page from the most traded.
+TEST(ZNFixPages, ThePagesListTheHongKongQuotesByTheirGroupsOrder)
+{
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 11 * 3600000LL)));
+    const int nSize = ZN_FIXPAGE_COLUMNS * ZN_FIXPAGE_ROWS;
+    auto rows = [&](int nPage) {
+        std::string page(nSize, ' ');
+        EXPECT_EQ(ZNReadFixPage(nPage, 0, nSize, page.data()), nSize);
+        std::vector<std::string> listed;
+        for (int nRow = 3; nRow < ZN_FIXPAGE_ROWS; ++nRow) {
+            std::string row = page.substr(static_cast<size_t>(nRow) * ZN_FIXPAGE_COLUMNS, ZN_FIXPAGE_COLUMNS);
+            if (row.find_first_not_of(' ') != std::string::npos)
+                listed.push_back(row);
+        }
+        return listed;
+    };
+    for (int nPage = 100; nPage <= 112; ++nPage) {
+        const std::vector<std::string> listed = rows(nPage);
+        ASSERT_FALSE(listed.empty()) << nPage;
+        for (const std::string& row : listed)
+            EXPECT_NE(row.find(".HK"), std::string::npos) << nPage << ": " << row;
+    }
+    EXPECT_EQ(rows(100).front().substr(0, 6), "HSC.HK");
+    // Column 5 is the change in percent, column 6 the volume.
+    auto column = [](const std::string& row, int nColumn) {
+        std::istringstream in(row);
+        std::string word;
+        for (int i = 0; i < nColumn; ++i)
+            in >> word;
+        return std::stod(word);
+    };
+    std::vector<std::string> gainers;
+    for (int nPage = 107; nPage <= 109; ++nPage)
+        for (const std::string& row : rows(nPage))
+            gainers.push_back(row);
+    std::vector<std::string> traded;
+    for (int nPage = 110; nPage <= 112; ++nPage)
+        for (const std::string& row : rows(nPage))
+            traded.push_back(row);
+    ASSERT_GT(gainers.size(), 2u);
+    for (size_t i = 1; i < gainers.size(); ++i) {
+        EXPECT_GE(column(gainers[i - 1], 5), column(gainers[i], 5)) << gainers[i];
+        EXPECT_GE(column(traded[i - 1], 6), column(traded[i], 6)) << traded[i];
+    }
+    ZNFini();
+}
+
