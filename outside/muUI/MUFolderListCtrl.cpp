@@ -85,6 +85,16 @@ protected:
     }
 };
 
+
+// A box of the list is titled as the window that holds it.
+int OwnerTitledBox(HWND hList, const CString& strText, UINT nType)
+{
+    HWND hOwner = ::GetParent(hList);
+    char szTitle[256] = "";
+    ::GetWindowText(hOwner, szTitle, sizeof(szTitle));
+    return ::MessageBox(hOwner, strText, szTitle, nType);
+}
+
 } // namespace
 
 IMPLEMENT_DYNAMIC(CMUFolderListCtrl, CListCtrl)
@@ -384,7 +394,7 @@ BOOL CMUFolderListCtrl::DoDeleteItem(int nItem)
         return FALSE;
     CString strAsk;
     strAsk.Format(LoadText(MUUI_IDS_CONFIRMDELETE), static_cast<LPCTSTR>(info.strName));
-    if (::MessageBox(::GetParent(m_hWnd), strAsk, NULL, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (OwnerTitledBox(m_hWnd, strAsk, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return FALSE;
     std::error_code error;
     std::filesystem::remove_all(NativeOf(info.strPath), error);
@@ -429,7 +439,7 @@ BOOL CMUFolderListCtrl::IsNameFree(const CString& strPath, const CString& strNam
         return TRUE;
     CString strText;
     strText.Format(LoadText(MUUI_IDS_NAMETAKEN), static_cast<LPCTSTR>(strName));
-    ::MessageBox(::GetParent(m_hWnd), strText, NULL, MB_OK | MB_ICONEXCLAMATION);
+    OwnerTitledBox(m_hWnd, strText, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
 }
 

@@ -133,12 +133,16 @@ TEST_F(MUFolderListCtrlTest, NeverLeavesItsRoot)
 TEST_F(MUFolderListCtrlTest, RenamesDeletesAndMakesFoldersAsAskedAndTellsItsOwner)
 {
     std::vector<INT_PTR> answers = {IDOK, IDNO, IDYES};
+    // The boxes are titled as the window the list lies in.
+    m_parent.SetWindowText("Pages");
+    std::vector<std::string> captions;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
         if (request.kind == ZUL_MODAL_DIALOG) {
             ::SetWindowText(::GetDlgItem(request.hwnd, MUUI_IDC_PROMPTNAME), "Made");
             ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
             return false;
         }
+        captions.push_back(request.caption.GetString());
         *pResult = answers.front();
         answers.erase(answers.begin());
         return true;
@@ -154,6 +158,7 @@ TEST_F(MUFolderListCtrlTest, RenamesDeletesAndMakesFoldersAsAskedAndTellsItsOwne
     EXPECT_TRUE(std::filesystem::is_directory(Native("Page/Made")));
     EXPECT_EQ(Names(), (std::vector<std::string>{"[Made", "[Sub", "Beta"}));
     EXPECT_EQ(std::count(m_codes.begin(), m_codes.end(), MUFOLDER_NOTIFY_CHANGED), 2);
+    EXPECT_EQ(captions, (std::vector<std::string>(3, "Pages")));
 
     m_list.SetOp(MUFOLDER_OP_DELETE);
     EXPECT_FALSE(m_list.DoUINewFolder("Other")) << "an operation the mask leaves out";
