@@ -571,6 +571,22 @@ protected:
         Save("02-logged-in");
     }
 
+    // A later start: the login window keeps the name, and its focus waits in
+    // the password box.
+    void LogInAgain()
+    {
+        const std::string login = WaitForWindow("^登入$", 90s);
+        ASSERT_FALSE(login.empty()) << "no login window";
+        std::this_thread::sleep_for(1s);
+        Activate(login);
+        Type("pw-journey");
+        Key("Return");
+        const std::string main = WaitForWindow("已登入", 90s);
+        ASSERT_FALSE(main.empty()) << "no main window after the second login";
+        std::this_thread::sleep_for(3s);
+        m_main = Geometry(main);
+    }
+
     // 報價功能 ▸ 個股報價 on the simple tool bar.
     void OpenQuotePage()
     {
@@ -622,9 +638,10 @@ protected:
         const fs::path ini = fs::exists(fs::path(Home()) / "mu.ini") ? fs::path(Home()) / "mu.ini" : fs::path(kShare) / "mu.ini";
         m_brokerage = Spawn({kBrokerSim, "--settings", (fs::path(Home()) / "Config" / "SimBroker.xml").string(),
                                 "--tskor-keys", (fs::path(Home()) / "Config" / "tsKOR.keys").string(), "--market-ini",
-                                ini.string()},
+                                ini.string(), "--store", (fs::path(Home()) / "Config" / "SimBroker.db").string()},
             ChildEnvironment({}), (m_artifacts / "brokersim.log").string());
         ASSERT_GT(m_brokerage, 0) << "cannot start " << kBrokerSim;
+        m_nBrokeragePort = port;
         ASSERT_TRUE(WaitUntil([&] { return Listens(port); }, 30s)) << "the brokerage did not listen on " << port;
     }
 
@@ -641,9 +658,13 @@ protected:
         ASSERT_FALSE(dialog.empty()) << "no trade login window";
         const CArea area = Geometry(dialog);
         Activate(dialog);
-        Type("A123456789");
-        Xdotool({"mousemove", std::to_string(area.x + 296), std::to_string(area.y + 190), "click", "1"});
-        Type("pw1234");
+        // Each box is clicked: after an earlier login the identity is kept
+        // and the focus starts in the password box; what a box holds is typed over.
+        for (const auto& [nY, text] : {std::pair<int, std::string>{130, "A123456789"}, {190, "pw1234"}}) {
+            Xdotool({"mousemove", std::to_string(area.x + 296), std::to_string(area.y + nY), "click", "1"});
+            Key("ctrl+a");
+            Type(text);
+        }
         Save("1-login");
         Key("Return");
         ASSERT_FALSE(WaitForWindow("已連線", 60s).empty()) << "the trade login did not connect";
@@ -671,14 +692,20 @@ protected:
         return Part(600, 258, 1, 1).pixelColor(0, 0) != Part(600, 420, 1, 1).pixelColor(0, 0);
     }
 
-    // The trade workspace's 證券 group: 委託查詢 with its 明細, 成交回報, 即時庫存.
-    void LookAtTheTradeViews()
+    // The trade workspace's 證券 group and its 委託查詢.
+    void OpenTheOrderQuery()
     {
         Click(108, 880);
         std::this_thread::sleep_for(4s);
         Click(44, 155);
         EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "委託查詢 lists no order";
         Save("3-order-query");
+    }
+
+    // 委託查詢 with its 明細, then 成交回報 and 即時庫存.
+    void LookAtTheTradeViews()
+    {
+        OpenTheOrderQuery();
         // 明細 is the row's last cell.
         Click(1247, 258);
         const std::string detail = WaitForWindow("^委託明細$", 30s);
@@ -779,6 +806,7 @@ protected:
     std::unique_ptr<QGuiApplication> m_app;
     pid_t m_program = -1;
     pid_t m_brokerage = -1;
+    int m_nBrokeragePort = 0;
     CArea m_main;
 };
 
@@ -938,6 +966,30 @@ TEST_F(Journey, ABuyFromTheOrderPaneToTheHolding)
     LogInToTrade();
     BuyAtTheMarket();
     LookAtTheTradeViews();
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// The day's order is there after the terminal and the brokerage both start
+// again: the brokerage keeps its book in its store, the terminal its home.
+TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
+{
+    StartTheBrokerage();
+    StartProgram();
+    LogIn();
+    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+    LogInToTrade();
+    BuyAtTheMarket();
+    CloseTheWindow();
+    ExpectACleanEnd();
+    Stop(m_brokerage);
+    ASSERT_TRUE(WaitUntil([&] { return !Listens(m_nBrokeragePort); }, 30s)) << "the brokerage did not stop";
+
+    StartTheBrokerage();
+    StartProgram();
+    LogInAgain();
+    LogInToTrade();
+    OpenTheOrderQuery();
     CloseTheWindow();
     ExpectACleanEnd();
 }
