@@ -553,38 +553,25 @@ protected:
     }
 
     // Any new name and password make an account at the first quote login.
-    void LogIn()
+    // A later start keeps the name, and the focus waits in the password box.
+    void LogIn(bool bAgain = false)
     {
         const std::string login = WaitForWindow("^登入$", 90s);
         ASSERT_FALSE(login.empty()) << "no login window";
         std::this_thread::sleep_for(1s);
-        Save("01-login");
+        Save(bAgain ? "01-login-again" : "01-login");
         Activate(login);
-        Type("journey" + std::to_string(::getpid()));
-        Key("Tab");
+        if (!bAgain) {
+            Type("journey" + std::to_string(::getpid()));
+            Key("Tab");
+        }
         Type("pw-journey");
         Key("Return");
         const std::string main = WaitForWindow("已登入", 90s);
         ASSERT_FALSE(main.empty()) << "no main window after the login";
         std::this_thread::sleep_for(3s);
         m_main = Geometry(main);
-        Save("02-logged-in");
-    }
-
-    // A later start: the login window keeps the name, and its focus waits in
-    // the password box.
-    void LogInAgain()
-    {
-        const std::string login = WaitForWindow("^登入$", 90s);
-        ASSERT_FALSE(login.empty()) << "no login window";
-        std::this_thread::sleep_for(1s);
-        Activate(login);
-        Type("pw-journey");
-        Key("Return");
-        const std::string main = WaitForWindow("已登入", 90s);
-        ASSERT_FALSE(main.empty()) << "no main window after the second login";
-        std::this_thread::sleep_for(3s);
-        m_main = Geometry(main);
+        Save(bAgain ? "02-logged-in-again" : "02-logged-in");
     }
 
     // 報價功能 ▸ 個股報價 on the simple tool bar.
@@ -987,7 +974,7 @@ TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
 
     StartTheBrokerage();
     StartProgram();
-    LogInAgain();
+    LogIn(true);
     LogInToTrade();
     OpenTheOrderQuery();
     CloseTheWindow();
