@@ -88,3 +88,29 @@ TEST_F(ForeignRoundTrip, BothGroupsAreKeptOnTheAccountsBooksThenCancelled)
     for (const auto& order : m_sim.GetDeskOrders("9801234"))
         EXPECT_EQ(order.strState, "30") << order.strOrderNo;
 }
+
+TEST_F(ForeignRoundTrip, TheTradeAddressThePasswordLevelAndTheSocketPath)
+{
+    StartService(CBrokerSim::TlsOff, 0);
+    std::string dead = "http://127.0.0.1:" + std::to_string(CBrokerSim::ReserveDeadPort()) + "/ts/";
+    Init(dead, 0,
+        "<StockServerForTrade>" + m_sim.GetBaseUrl() + "</StockServerForTrade><StockPwdLevel>2</StockPwdLevel>");
+    TSBlockMap orders;
+    Block(orders, 1, "S1", { "9801234", "", "0", "0", "1", "2330", "2", "0", "1" });
+    MirrorResult placed;
+    CString result;
+    ASSERT_EQ(Send(1, orders, result, placed), 1) << result.GetString();
+    EXPECT_FALSE(m_sim.GetLastRequest().HasField("u4"));
+
+    TSAccountList accounts;
+    accounts.Add(Account());
+    SocketRequest socket;
+    MirrorResult mirror;
+    ASSERT_EQ(m_pGateway->PrepareSocketBlocks(6, 2, "", &accounts, nullptr, &orders, &socket, &result, &mirror), 1)
+        << result.GetString();
+    EXPECT_STREQ(socket.m_strApiName, "eXMultiCancelOrder");
+    EXPECT_NE(socket.m_strDecodedBody.Find("p0=<Result><Data id='S1' mk='S'>"), -1)
+        << socket.m_strDecodedBody.GetString();
+    EXPECT_EQ(mirror.m_blocks.GetSize(), 1);
+    delete[] socket.m_pData; // the proxy's to free
+}
