@@ -38,6 +38,10 @@ MirrorBlock* CForeignOrderRules::ReadingBlock(CTradeResult* pResult)
 BOOL CForeignOrderRules::ParseGroups(pugi::xml_node result, CTradeResult* pResult, const FieldMapEntry* pStockMap,
     const FieldMapEntry* pFutureMap, CXMLParser* pParser)
 {
+    // An order reply without a single row would pass for orders placed
+    // without order numbers.
+    if (!result.select_node("/Result/Data/Row"))
+        return FALSE;
     CRecordBuilder builder(TRUE);
     builder.SetResult(pResult);
     pugi::xpath_node_set groups = result.select_nodes("/Result/Data");

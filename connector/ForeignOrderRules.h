@@ -54,8 +54,8 @@ public:
 
     // Every "/Result/Data" group into a data group of the result, its rows
     // read with the "S" map (a group without "mk") or the "F" map; a group
-    // of any other letter, an empty one too, adds no rows. FALSE when a
-    // group's rows cannot be read.
+    // of any other letter, an empty one too, adds no rows. FALSE when the
+    // reply holds no row at all or a group's rows cannot be read.
     static BOOL ParseGroups(pugi::xml_node result, CTradeResult* pResult, const FieldMapEntry* pStockMap,
         const FieldMapEntry* pFutureMap, CXMLParser* pParser);
 

@@ -310,3 +310,16 @@ TEST_F(ForeignMultiOrder, CancelsRecordTheirOrdersAndTakeAMissingTypeFromThem)
     EXPECT_STREQ(future.m_strCodeMsg, "gone");
     EXPECT_STREQ(future.m_strCID, ""); // ODID and CID are the service's alone
 }
+
+// The service answered, but with no row for any order: no order may pass for
+// placed.
+TEST_F(ForeignMultiOrder, AReplyWithoutARowFails)
+{
+    for (const char* data : { "", "<Data id='S1' mk='S'></Data>" }) {
+        CXMLParser_eXMultiOrder order;
+        CTradeResult result;
+        std::string reply = std::string(kReplyHead) + data + "</Result>";
+        EXPECT_FALSE(order.ParseReply(reply.c_str(), &result)) << data;
+        EXPECT_NE(result.GetCode(), 0) << data;
+    }
+}
