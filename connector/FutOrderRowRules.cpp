@@ -76,6 +76,28 @@ void CFutOrderRowRules::CompleteNewOrder(const CRecordBuilder& builder, const CS
     record.m_strCID = builder.GetExtra(FUT_X_CID);
 }
 
+void CFutOrderRowRules::CompleteBatchOrder(const CRecordBuilder& builder, BOOL bCreateTime, CFutOrderRecord& record)
+{
+    BOOL bAccepted = COrderRowRules::IsNumber(builder.GetField(0), 0);
+    CString mode = builder.GetExtra(FUT_X_MODE);
+    // First, as a quantity that does not fit refuses the whole reply before the record changes.
+    if (bAccepted && IsModeOne(mode)) {
+        CString reduced = CXMLParser::Difference(builder.GetExtra(FUT_X_QORIGINAL), builder.GetExtra(FUT_X_QCURRENT));
+        CompleteNewOrder(builder, reduced, record);
+    }
+    record.ErrCode() = builder.GetField(1);
+    record.ErrMsg() = builder.GetField(2);
+    if (!bAccepted)
+        return;
+    record.m_strMode = mode;
+    record.m_strOrderType = builder.GetField(3);
+    record.m_strOrderNo = builder.GetField(4);
+    record.m_strTDate = builder.GetField(5);
+    record.m_strOID = builder.GetField(6);
+    if (bCreateTime)
+        SplitCreateTime(builder, record);
+}
+
 void CFutOrderRowRules::CompleteChangedOrder(const CRecordBuilder& builder, CFutOrderRecord& record)
 {
     record.m_strCommID = builder.GetExtra(FUT_X_COMMID);

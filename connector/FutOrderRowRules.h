@@ -69,6 +69,10 @@ public:
     // pages; reduced is the page's own reduced quantity. Nothing changes
     // when the open quantity does not fit (std::out_of_range).
     static void CompleteNewOrder(const CRecordBuilder& builder, const CString& reduced, CFutOrderRecord& record);
+    // A batch's reply row into its new order's record: the row's error, and
+    // for an accepted order its numbers and, in mode one, the rest;
+    // bCreateTime also splits the creation time outside mode one.
+    static void CompleteBatchOrder(const CRecordBuilder& builder, BOOL bCreateTime, CFutOrderRecord& record);
     // The contract, its name, the second leg and the current quantity of a
     // change's or a cancellation's mode-one row.
     static void CompleteChangedOrder(const CRecordBuilder& builder, CFutOrderRecord& record);

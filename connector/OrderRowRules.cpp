@@ -150,3 +150,28 @@ BOOL COrderRowRules::ParseOrderReply(pugi::xml_node result, CTradeResult* pResul
     pResult->SetRawRecords(builder.GetText());
     return TRUE;
 }
+
+void COrderRowRules::CompleteNewOrder(const CRecordBuilder& builder, const CString& reduced, const CString& remain,
+    CMirrorOrderStateRecord& record)
+{
+    record.m_strQmatched = builder.GetExtra(ORDER_X_QMATCHED);
+    record.m_strQreduced = reduced;
+    record.m_strFlags = CXMLParser::YesMask2(builder.GetExtra(ORDER_X_CANCANCEL), builder.GetExtra(ORDER_X_CANMODIFY));
+    Split18(builder.GetExtra(ORDER_X_CREATETIME), record.m_strCreateDate, record.m_strCreateTime,
+        record.m_strCreateTimeMs);
+    record.m_strState = builder.GetExtra(ORDER_X_STATE);
+    record.m_strStateMsg = builder.GetExtra(ORDER_X_STATEMSG);
+    record.m_strStateFlag = CXMLParser::HighStateFlag(record.m_strState);
+    record.m_strSource = builder.GetExtra(ORDER_X_SOURCE);
+    record.m_strCode = builder.GetExtra(ORDER_X_CODE);
+    record.m_strCodeMsg = builder.GetExtra(ORDER_X_CODEMSG);
+    record.m_strQcurrent = builder.GetExtra(ORDER_X_QCURRENT);
+    record.m_strQremain = remain;
+    record.m_strPayType = builder.GetExtra(ORDER_X_PAYTYPE);
+    record.m_strAvgPrice = builder.GetExtra(ORDER_X_AVGPRICE);
+    Split18(builder.GetExtra(ORDER_X_UPDATETIME), record.m_strUpdateDate, record.m_strUpdateTime,
+        record.m_strUpdateTimeMs);
+    record.m_strPriceType = builder.GetExtra(ORDER_X_PRICETYPE);
+    record.m_strPrice = builder.GetExtra(ORDER_X_PRICE);
+    record.m_strCID = builder.GetExtra(ORDER_X_CID_NEW);
+}

@@ -121,6 +121,12 @@ public:
     static void Split15(const CString& text, CString& strDate, CString& strTime);
     static void Split18(const CString& text, CString& strDate, CString& strTime, CString& strTimeMs);
 
+    // The record members a new order's mode-one reply row fills, with the
+    // times to the millisecond; reduced and remain are the page's own
+    // quantities, worked out before the record changes.
+    static void CompleteNewOrder(const CRecordBuilder& builder, const CString& reduced, const CString& remain,
+        CMirrorOrderStateRecord& record);
+
     // Parses the reply's rows with the map into the result's records; FALSE
     // when the builder fails or the reply holds no row, since an order reply
     // without one would pass for an order placed without an order number.

@@ -66,6 +66,8 @@
 #include "connector/XMLParser_eIExecute.h"
 #include "connector/XMLParser_eIOrderCancel.h"
 #include "connector/XMLParser_eIOrderMultiCancel.h"
+#include "connector/XMLParser_eXMultiCancelOrder.h"
+#include "connector/XMLParser_eXMultiOrder.h"
 #include "connector/XMLParser_efClosedPosition.h"
 #include "connector/XMLParser_efCoverCall.h"
 #include "connector/XMLParser_efEquity.h"
@@ -253,6 +255,8 @@ const FactoryRow kFutureRows[] = {
 };
 
 const FactoryRow kCrossRows[] = {
+    { 1, &Create<CXMLParser_eXMultiOrder> },
+    { 2, &Create<CXMLParser_eXMultiCancelOrder> },
     { 3, &Create<CXMLParser_Command> },
 };
 

@@ -113,6 +113,16 @@ int CTradeResult::AddMirrorBlock()
     return 1;
 }
 
+MirrorBlock* CTradeResult::GetMirrorBlock(INT_PTR nIndex) const
+{
+    if (m_pMirror == NULL || m_pMirror->m_blocks.IsEmpty())
+        return NULL;
+    const CPtrArray& blocks = m_pMirror->m_blocks;
+    if (nIndex < 0 || nIndex >= blocks.GetSize())
+        nIndex = blocks.GetUpperBound();
+    return static_cast<MirrorBlock*>(blocks[nIndex]);
+}
+
 void CTradeResult::SetEcho(int nCode, const CStringArray& echo)
 {
     SetCode(nCode, 0);

@@ -51,6 +51,12 @@ public:
     CPtrArray* CurrentBlockRecords();
     // Appends an empty block to the mirror's block list; 0 without a mirror.
     int AddMirrorBlock();
+    // -1 or an index past the end gives the last block; NULL without one.
+    MirrorBlock* GetMirrorBlock(INT_PTR nIndex) const;
+    // The reply group being read, so that its rows find the mirror block of
+    // the same account group.
+    void SetCurrentBlock(int nIndex) { m_nCurrentBlock = nIndex; }
+    int GetCurrentBlock() const { return m_nCurrentBlock; }
     // Code with client error 0, and the command, sub-command and parameters
     // to echo.
     void SetEcho(int nCode, const CStringArray& echo);
@@ -99,4 +105,5 @@ private:
     CString m_strRawSummary;
     MirrorResult* m_pMirror = NULL;
     CPtrArray m_blocks; // OrderBlock*
+    int m_nCurrentBlock = -1;
 };

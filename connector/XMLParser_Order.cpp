@@ -114,24 +114,6 @@ BOOL CXMLParser_Order::UpdateCachedOrder(int nRow, CRecordBuilder& builder) cons
     if (!bModeOne)
         return TRUE;
 
-    pRecord->m_strQmatched = builder.GetExtra(ORDER_X_QMATCHED);
-    pRecord->m_strQreduced = reduced;
-    pRecord->m_strFlags = YesMask2(builder.GetExtra(ORDER_X_CANCANCEL), builder.GetExtra(ORDER_X_CANMODIFY));
-    COrderRowRules::Split18(created, pRecord->m_strCreateDate, pRecord->m_strCreateTime, pRecord->m_strCreateTimeMs);
-    pRecord->m_strState = builder.GetExtra(ORDER_X_STATE);
-    pRecord->m_strStateMsg = builder.GetExtra(ORDER_X_STATEMSG);
-    pRecord->m_strStateFlag = HighStateFlag(pRecord->m_strState);
-    pRecord->m_strSource = builder.GetExtra(ORDER_X_SOURCE);
-    pRecord->m_strCode = builder.GetExtra(ORDER_X_CODE);
-    pRecord->m_strCodeMsg = builder.GetExtra(ORDER_X_CODEMSG);
-    pRecord->m_strQcurrent = builder.GetExtra(ORDER_X_QCURRENT);
-    pRecord->m_strQremain = remain;
-    pRecord->m_strPayType = builder.GetExtra(ORDER_X_PAYTYPE);
-    pRecord->m_strAvgPrice = builder.GetExtra(ORDER_X_AVGPRICE);
-    COrderRowRules::Split18(builder.GetExtra(ORDER_X_UPDATETIME), pRecord->m_strUpdateDate, pRecord->m_strUpdateTime,
-        pRecord->m_strUpdateTimeMs);
-    pRecord->m_strPriceType = builder.GetExtra(ORDER_X_PRICETYPE);
-    pRecord->m_strPrice = builder.GetExtra(ORDER_X_PRICE);
-    pRecord->m_strCID = builder.GetExtra(ORDER_X_CID_NEW);
+    COrderRowRules::CompleteNewOrder(builder, reduced, remain, *pRecord);
     return TRUE;
 }

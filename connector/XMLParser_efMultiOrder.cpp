@@ -82,21 +82,6 @@ BOOL CXMLParser_efMultiOrder::CompleteOrder(int nRow, CRecordBuilder& builder) c
     CFutOrderRecord* pRecord = COrderRowRules::RecordAt<CFutOrderRecord>(builder.GetResult(), nRow);
     if (pRecord == NULL)
         return FALSE;
-    BOOL bAccepted = COrderRowRules::IsNumber(builder.GetField(0), 0);
-    CString mode = builder.GetExtra(FUT_X_MODE);
-    // First, as a quantity that does not fit refuses the whole reply before the record changes.
-    if (bAccepted && CFutOrderRowRules::IsModeOne(mode)) {
-        CString reduced = Difference(builder.GetExtra(FUT_X_QORIGINAL), builder.GetExtra(FUT_X_QCURRENT));
-        CFutOrderRowRules::CompleteNewOrder(builder, reduced, *pRecord);
-    }
-    pRecord->ErrCode() = builder.GetField(1);
-    pRecord->ErrMsg() = builder.GetField(2);
-    if (!bAccepted)
-        return TRUE;
-    pRecord->m_strMode = mode;
-    pRecord->m_strOrderType = builder.GetField(3);
-    pRecord->m_strOrderNo = builder.GetField(4);
-    pRecord->m_strTDate = builder.GetField(5);
-    pRecord->m_strOID = builder.GetField(6);
+    CFutOrderRowRules::CompleteBatchOrder(builder, FALSE, *pRecord);
     return TRUE;
 }

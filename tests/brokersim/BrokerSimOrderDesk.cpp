@@ -188,6 +188,25 @@ const BrokerSimOrderLayout* LayoutOf(const std::string& page)
     return nullptr;
 }
 
+// The foreign batches send a block per account group, each with the cells
+// of a securities or a futures batch row; a cancellation's cells stand one
+// further right than the home market's, after a cell of its own.
+const BrokerSimOrderLayout kForeignLayouts[] = {
+    { "eXMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1, 2, 7, -1, 3, -1, 13 },
+    { "eXMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1, -1, 5, 10, -1, 8, 9 },
+    { "eXMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 5, 6, -1, -1, -1, -1, -1, -1 },
+    { "eXMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 3, 4, -1, -1, -1, -1, -1, -1 },
+};
+
+// A block's market letter picks its layout; NULL for any other letter.
+const BrokerSimOrderLayout* ForeignLayoutOf(const std::string& page, const std::string& market)
+{
+    for (const auto& layout : kForeignLayouts)
+        if (page == layout.page && market.size() == 1 && market[0] == layout.prefix)
+            return &layout;
+    return nullptr;
+}
+
 // The side of a side cell ("1" or "B" buys, "2" or "S" sells); 0 for none.
 char SideOf(const std::string& cell)
 {
@@ -340,11 +359,13 @@ CBrokerSimOrderDesk::CBrokerSimOrderDesk(CBrokerSimMarket& market, CBrokerSimBoo
 
 bool CBrokerSimOrderDesk::Serves(const std::string& page)
 {
-    return LayoutOf(page) != nullptr || IsQueryPage(page);
+    return LayoutOf(page) != nullptr || IsQueryPage(page) || ForeignLayoutOf(page, "S") != nullptr;
 }
 
 std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
 {
+    if (ForeignLayoutOf(request.strPage, "S") != nullptr)
+        return ForeignAnswer(request);
     if (request.strPage == "efQueryHisOrder.aspx" || request.strPage == "eQueryHisOrder.aspx") {
         const bool bContracts = request.strPage == "efQueryHisOrder.aspx";
         std::string rows;
@@ -392,31 +413,54 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
         + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + ">";
     std::string data;
     for (const auto& cells : rows) {
-        std::string account = layout.bBatch ? Cell(cells, 0) : request.Field("u0");
         const BrokerSimRefusal* pRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
         if (pRefusal != nullptr && !layout.bBatch)
             return head + "<Error" + BrokerSimAttribute("Code", pRefusal->code)
                 + BrokerSimAttribute("Msg", pRefusal->message) + " /></Result>";
-        if (pRefusal != nullptr)
-            data += "<Row" + BrokerSimAttribute("ErrCode", pRefusal->code)
-                + BrokerSimAttribute("ErrMsg", pRefusal->message) + " />";
-        else if (layout.kind == BrokerSimOrderLayout::KindNew)
-            data += NewOrder(layout, account, cells);
-        else
-            data += ChangeOrder(layout, account, cells);
+        data += OrderReplyRow(layout, layout.bBatch ? Cell(cells, 0) : request.Field("u0"), cells);
     }
     return head + "<Data>" + data + "</Data></Result>";
+}
+
+std::string CBrokerSimOrderDesk::OrderReplyRow(const BrokerSimOrderLayout& layout, const std::string& account,
+    const std::vector<std::string>& cells)
+{
+    const BrokerSimRefusal* pRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
+    if (pRefusal != nullptr)
+        return "<Row" + BrokerSimAttribute("ErrCode", pRefusal->code) + BrokerSimAttribute("ErrMsg", pRefusal->message)
+            + " />";
+    if (layout.kind == BrokerSimOrderLayout::KindNew)
+        return NewOrder(layout, account, cells);
+    return ChangeOrder(layout, account, cells);
+}
+
+std::string CBrokerSimOrderDesk::ForeignAnswer(const CBrokerSimRequest& request)
+{
+    pugi::xml_document blocks;
+    std::string data;
+    if (blocks.load_string(request.Field("p0").c_str())) {
+        for (pugi::xml_node group : blocks.child("Result").children("Data")) {
+            const std::string market = group.attribute("mk").value();
+            const BrokerSimOrderLayout* pLayout = ForeignLayoutOf(request.strPage, market);
+            std::string rows;
+            for (pugi::xml_node row = group.child("Row"); row && pLayout != nullptr; row = row.next_sibling("Row")) {
+                std::vector<std::string> cells { row.attribute("aid").value() };
+                for (int k = 0; row.attribute(("p" + std::to_string(k)).c_str()); ++k)
+                    cells.push_back(row.attribute(("p" + std::to_string(k)).c_str()).value());
+                rows += OrderReplyRow(*pLayout, cells.front(), cells);
+            }
+            data += "<Data" + BrokerSimAttribute("id", group.attribute("id").value()) + BrokerSimAttribute("mk", market)
+                + ">" + rows + "</Data>";
+        }
+    }
+    return "<?xml version='1.0' encoding='big5' ?><Result"
+        + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + ">" + data + "</Result>";
 }
 
 std::string CBrokerSimOrderDesk::PlaceOrder(const std::string& page, const std::string& account,
     const std::vector<std::string>& cells)
 {
-    const BrokerSimOrderLayout& layout = *LayoutOf(page);
-    const BrokerSimRefusal* pRefusal = RefusalOf(layout, cells);
-    if (pRefusal != nullptr)
-        return "<Row" + BrokerSimAttribute("ErrCode", pRefusal->code) + BrokerSimAttribute("ErrMsg", pRefusal->message)
-            + " />";
-    return NewOrder(layout, account, cells);
+    return OrderReplyRow(*LayoutOf(page), account, cells);
 }
 
 std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, const std::string& account,

@@ -13,7 +13,10 @@
 // eQueryAll.aspx and efQueryAll.aspx a row per order with a Detail/Subrow
 // per action (entry, change, cancellation, fill), eMatch.aspx and
 // efMatch.aspx a row per fill of the day, efQueryHisOrder.aspx and
-// eQueryHisOrder.aspx the futures and the stock orders of a span of days. An order list's order number
+// eQueryHisOrder.aspx the futures and the stock orders of a span of days.
+// The foreign batches eXMultiOrder.aspx and eXMultiCancelOrder.aspx take an
+// order block per account group, securities ("S") or futures ("F"), and keep
+// their orders with the account's other orders. An order list's order number
 // cell keeps one order, and then its date cell one day's; "1,<order number>-<date>"
 // in the stock list's is a named look-up, answered with that order's reply
 // code and message as the fields of the reply's Data element. With its
@@ -169,6 +172,13 @@ private:
     std::string LookUpPage(const std::string& account, const std::string& orderNo, const std::string& date) const;
     void TryFillOnArrival(Order& order);
 
+    // A batch row's reply row: a new order the desk will not take is a row
+    // error.
+    std::string OrderReplyRow(const BrokerSimOrderLayout& layout, const std::string& account,
+        const std::vector<std::string>& cells);
+    // eXMultiOrder.aspx and eXMultiCancelOrder.aspx: the order blocks of p0,
+    // a Data element each with the block's id and market letter.
+    std::string ForeignAnswer(const CBrokerSimRequest& request);
     std::string NewOrder(const BrokerSimOrderLayout& layout, const std::string& account, const std::vector<std::string>& cells);
     std::string ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account, const std::vector<std::string>& cells);
     Order* Find(const std::string& account, const std::string& orderNo, const std::string& oid);

@@ -98,8 +98,9 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 15, 5, 7, NULL },
         { 31, 5, 1, "eHKOrder.aspx" },
         { 31, 5, 3, NULL },
-        { 31, 6, 2, NULL }, // the cross-market batches are not built yet
-        { 31, 6, 1, NULL },
+        { 0, 6, 1, "eXMultiOrder.aspx" }, // the foreign batches, under any capability
+        { 0, 6, 2, "eXMultiCancelOrder.aspx" },
+        { 31, 6, 4, NULL },
         { 0, 6, 3, ".aspx" }, // a named page, without its name
         { 31, 0, 1, NULL },
         { 31, 7, 1, NULL },
