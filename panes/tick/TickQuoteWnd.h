@@ -167,6 +167,8 @@ protected:
     // Button 1101 gives mode 1, 1102 mode 2; the mode data keeps it as "TSEMarket".
     void SetMarketMode(int nMode);
 
+    // The procedure of a display type, of the laid-out set or the direct one.
+    void DrawDisplayType(CDC* pDC, CRect rc, CStockAttr* pAttr, int nType, BOOL bDirect);
     void DrawQDT1(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void DrawQDT3(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void DrawQDT5(CDC* pDC, CRect rc, CStockAttr* pAttr);
