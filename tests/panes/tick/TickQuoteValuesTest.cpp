@@ -182,7 +182,7 @@ TEST_F(TickQuoteValuesTest, TotalsShowInParentheses)
     EXPECT_TRUE(strText.IsEmpty());
 }
 
-TEST_F(TickQuoteValuesTest, HongKongBooksWithoutRightsShowNoTotals)
+TEST_F(TickQuoteValuesTest, HongKongBooksWithoutRightsShowNoTotalsNorBars)
 {
     BaseAttr attr = m_key.GetBaseAttr();
     attr.m_nSymbolType = 16;
@@ -195,9 +195,25 @@ TEST_F(TickQuoteValuesTest, HongKongBooksWithoutRightsShowNoTotals)
     Draw(106, 120);
     const int nShown = CountDrawn();
     EXPECT_GT(nShown, 0);
+    for (int i = 0; i < 5; ++i) {
+        key.SetField(MU_FIELD_BIDVOL1 + i, 100 * (i + 1));
+        key.SetField(MU_FIELD_ASKVOL1 + i, 50 * (i + 1));
+    }
+    const int anWidths[6] = {40, 60, 50, 50, 60, 40};
+    m_pBoard->SetLowerWidths(anWidths);
+    auto drawLevels = [&]() {
+        m_dc.FillSolidRect(0, 0, 200, 40, m_pColors->GetColor(20));
+        m_pBoard->DrawLevelsWithBar(&m_dc, CRect(0, 0, 200, 40), 2, 0, 2);
+    };
+    drawLevels();
+    EXPECT_GT(Count(306), 0);
     CDirectoryExchAuthUtil::SetRealtimeExchanges("1");
     Draw(106, 120);
+    const int nWithoutRights = CountDrawn();
+    drawLevels();
+    const int nBars = Count(306);
     CDirectoryExchAuthUtil::SetRealtimeExchanges(NULL);
     m_pPane->UseKey(&m_key);
-    EXPECT_EQ(CountDrawn(), 0);
+    EXPECT_EQ(nWithoutRights, 0);
+    EXPECT_EQ(nBars, 0);
 }
