@@ -201,12 +201,7 @@ void CTickQuoteWnd::DrawFieldValue(CDC* pDC, CRect rcText, CRect rcBounds, int n
     } else if (nField == 158 || nField == 225) {
         nColor = -2;
     }
-    if (nField == 16 || nField == 63 || nField == 64) {
-        const int nRaw = pKey->GetField(nField);
-        strText = "--";
-        if (nRaw != MU_NOVALUE)
-            FormatScaledValue(pKey, nField, nRaw, TRUE, strText);
-    }
+    FormatDrawnBoardValue(pKey, m_nMarketMode, nField, strText);
     if (IsRestrictedField(pKey, nField)) {
         strText = nField == 106 || nField == 107 ? "" : "--";
         rcText.right += GetTextWidthCached(pDC, 1, "--9", FALSE);

@@ -5,6 +5,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/DirectoryExchAuthUtil.h"
 #include "outside/muUtil/ExchAuthUtil.h"
+#include "panes/tick/TickQuoteTexts.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,12 @@ protected:
         m_dc.FillSolidRect(0, 0, 200, 40, m_pColors->GetColor(20));
         m_rcCell.SetRect(10, 10, 10 + nWidth, 10 + m_pBoard->GetRowHeight());
         m_pBoard->DrawFieldValue(&m_dc, m_rcCell, CRect(0, 0, 200, 40), nField, 2);
+    }
+    CString Text(int nField)
+    {
+        CString strText;
+        FormatQuoteBoardValue(&m_key, 1, nField, strText);
+        return strText;
     }
     int Count(int nSlot) { return CountWhere([&](COLORREF cr) { return cr == m_pColors->GetColor(nSlot); }); }
     int CountDrawn() { return CountWhere([&](COLORREF cr) { return cr != m_pColors->GetColor(20); }); }
@@ -216,4 +223,18 @@ TEST_F(TickQuoteValuesTest, HongKongBooksWithoutRightsShowNoTotalsNorBars)
     m_pPane->UseKey(&m_key);
     EXPECT_EQ(nWithoutRights, 0);
     EXPECT_EQ(nBars, 0);
+}
+
+TEST_F(TickQuoteValuesTest, TheBoardDrawsFiguresItsTextsLeaveEmpty)
+{
+    for (int nField : {16, 63, 64}) {
+        CString strText;
+        m_key.SetField(nField, MU_NOVALUE);
+        EXPECT_TRUE(Text(nField).IsEmpty()) << nField;
+        FormatDrawnBoardValue(&m_key, 1, nField, strText);
+        EXPECT_EQ(strText, "--") << nField;
+        m_key.SetField(nField, 1234);
+        Draw(nField, 120);
+        EXPECT_GT(CountDrawn(), 0) << nField;
+    }
 }
