@@ -5,6 +5,7 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FontRef.h"
 #include "app/util/FontSelectGuard.h"
+#include "app/util/PenSelectGuard.h"
 #include "panes/tick/CellTextScope.h"
 #include "outside/muGraphic/Bar.h"
 #include "outside/muStock/StockKey.h"
@@ -62,6 +63,9 @@ void CTickBestBuySellWnd::DrawContent(CDC* pDC)
     CRect rcClient;
     GetClientRect(&rcClient);
     CDC* pBuffer = GetBufferDC(rcClient.Width(), rcClient.Height(), FALSE);
+    // Only a paint brings the clip box this draws and copies.
+    if (dynamic_cast<CPaintDC*>(pDC) == NULL)
+        return;
     CRect rcClip;
     ::GetClipBox(pDC->GetSafeHdc(), &rcClip);
     if (!IsPaneReady())
@@ -152,6 +156,8 @@ void CTickBestBuySellWnd::DrawType16Ladder(CDC* pDC, CRect rc, CStockAttr* pAttr
 
 void CTickBestBuySellWnd::DrawLevelsNoBar(CDC* pDC, CRect rc, int nGap, int nFixedWidth, int nRows)
 {
+    CPen pen;
+    CPenSelectGuard penGuard(pDC, MakeTablePen(&pen));
     const int hD = GetTextHeight(pDC, 1, FALSE, TRUE);
     const int h = std::max(hD, GetTextHeight(pDC, 0, FALSE, TRUE));
     if (h <= 0 || rc.top + h > rc.bottom)
@@ -183,6 +189,8 @@ void CTickBestBuySellWnd::DrawLevelsNoBar(CDC* pDC, CRect rc, int nGap, int nFix
 
 void CTickBestBuySellWnd::DrawLevelsWithBar(CDC* pDC, CRect rc, int nGap, int nFixedWidth, int nRows)
 {
+    CPen pen;
+    CPenSelectGuard penGuard(pDC, MakeTablePen(&pen));
     const int hD = GetTextHeight(pDC, 1, FALSE, TRUE);
     const int h = std::max(hD, GetTextHeight(pDC, 0, FALSE, TRUE));
     CColorSet* pColors = GetColorSetOf(this);
@@ -225,6 +233,12 @@ void CTickBestBuySellWnd::DrawLevelsWithBar(CDC* pDC, CRect rc, int nGap, int nF
         nTop += nHeight;
         nHeight = hD;
     }
+}
+
+CPen* CTickBestBuySellWnd::MakeTablePen(CPen* pPen)
+{
+    CColorSet* pColors = GetColorSetOf(this);
+    return pColors != NULL && pPen->CreatePen(PS_SOLID, 1, pColors->GetColor(28)) ? pPen : NULL;
 }
 
 long CTickBestBuySellWnd::GetMaxLevelVolume()

@@ -71,6 +71,8 @@ protected:
     void DrawCellText(CDC* pDC, CString strText, CRect rcCell, UINT nAlign, CFont* pFont, int nField);
     // The totals' text as drawn: formatted with the multiplier, or the key's own text.
     BOOL FormatScaledText(int nField, long nRaw, CString* pText);
+    // *pPen made the tables' solid one-pixel pen in the rise colour, or NULL without colours.
+    CPen* MakeTablePen(CPen* pPen);
 
     int m_anUpperWidth[4] = {};
     int m_anLowerWidth[6] = {};

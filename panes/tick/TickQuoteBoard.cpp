@@ -319,29 +319,7 @@ void CTickQuoteWnd::DrawAll(CDC* pDC, CRect rcClient, CRect)
     LARGE_INTEGER start {};
     if (bTimed)
         QueryPerformanceCounter(&start);
-    switch (nType) {
-    case 1:
-    case 2:
-        DrawQDT1(pDC, rcClient, pKey);
-        break;
-    case 3:
-        DrawQDT3(pDC, rcClient, pKey);
-        break;
-    case 4:
-        DrawQDTParts(pDC, rcClient, pKey);
-        break;
-    case 5:
-        DrawQDT5(pDC, rcClient, pKey);
-        break;
-    case 6:
-        DrawQDT6(pDC, rcClient, pKey);
-        break;
-    case 7:
-        DrawQDT7(pDC, rcClient, pKey);
-        break;
-    default:
-        break;
-    }
+    DrawDisplayType(pDC, rcClient, pKey, nType, FALSE);
     if (!bTimed)
         return;
     LARGE_INTEGER end {};
@@ -352,6 +330,35 @@ void CTickQuoteWnd::DrawAll(CDC* pDC, CRect rcClient, CRect)
         pKey->GetID(strID, 0);
         s_log(MULOG_LEVEL_TRACE).Write("[%s]TickQuoteWnd DrawAll over elapse(%d millisecs)!", strID.GetString(),
                                     nElapsed);
+    }
+}
+
+void CTickQuoteWnd::DrawDisplayType(CDC* pDC, CRect rc, CStockAttr* pAttr, int nType, BOOL bDirect)
+{
+    switch (nType) {
+    case 1:
+        bDirect ? DrawQDT1Direct(pDC, rc, pAttr) : DrawQDT1(pDC, rc, pAttr);
+        break;
+    case 2:
+        bDirect ? DrawQDT2Direct(pDC, rc, pAttr) : DrawQDT1(pDC, rc, pAttr);
+        break;
+    case 3:
+        bDirect ? DrawQDT3Direct(pDC, rc, pAttr) : DrawQDT3(pDC, rc, pAttr);
+        break;
+    case 4:
+        bDirect ? DoDrawQDT_123(pDC, rc, pAttr) : DrawQDTParts(pDC, rc, pAttr);
+        break;
+    case 5:
+        bDirect ? DrawQDT5Direct(pDC, rc, pAttr) : DrawQDT5(pDC, rc, pAttr);
+        break;
+    case 6:
+        DrawQDT6(pDC, rc, pAttr);
+        break;
+    case 7:
+        DrawQDT7(pDC, rc, pAttr);
+        break;
+    default:
+        break;
     }
 }
 

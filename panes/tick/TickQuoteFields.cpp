@@ -1,14 +1,18 @@
 #include "panes/tick/TickQuoteWnd.h"
 
+#include "app/QuoteFieldUtil.h"
 #include "app/util/ColorSet.h"
 #include "app/util/FontRef.h"
 #include "app/util/FontSelectGuard.h"
 #include "panes/tick/CellTextScope.h"
 #include "app/util/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/HKRealtimeRights.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickQuoteTexts.h"
 #include "quotedata/DrawPrimitives.h"
+#include "quotedata/QuoteCellColors.h"
+#include "quotedata/QuoteFieldFormat.h"
 
 #include <cstdlib>
 
@@ -21,7 +25,20 @@ const UINT kCellShorten = 0x8000;
 BOOL IsPriceField(int nField)
 {
     return nField == 7 || nField == 8 || nField == 9 || nField == 48 || nField == 49 || nField == 50
-        || nField == 77 || (nField >= 17 && nField <= 21) || (nField >= 27 && nField <= 31);
+        || nField == 77 || nField == 226 || nField == 227 || nField == 228 || (nField >= 17 && nField <= 21) || (nField >= 27 && nField <= 31);
+}
+
+// Slot 91 is in no shipped colour set; texts left in the default colour take the label colour.
+const int kDefaultText = 21;
+
+// A Hong Kong symbol without real-time rights shows none of its live book and trade figures.
+BOOL IsRestrictedField(CStockKey* pKey, int nField)
+{
+    const int nSub = pKey->GetSubType();
+    const BOOL bField = (nField >= 18 && nField <= 26) || (nField >= 28 && nField <= 36) || nField == 51
+        || nField == 106 || nField == 107 || nField == 469;
+    return bField && IsHKWithoutRealtime(pKey->GetSymbolType(), pKey->GetExchID())
+        && (nSub == 2 || nSub == 201 || nSub == 203 || nSub == 204 || nSub == 205);
 }
 
 int SideColor(int nField)
@@ -77,8 +94,8 @@ void CTickQuoteWnd::DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int n
     rcText.right = std::min(rcText.right, rcBounds.right);
     if (rcText.IsRectEmpty())
         return;
-    // Slot 91 is in no shipped colour set; captions take the label colour.
-    CCellTextScope scope(pDC, pData->GetFont(0), m_pBoardColorSet->GetColor(21), m_pBoardColorSet->GetColor(20));
+    CCellTextScope scope(pDC, pData->GetFont(0), m_pBoardColorSet->GetColor(kDefaultText),
+                         m_pBoardColorSet->GetColor(20));
     DrawCellText(pDC, strTitle, &rcText, (nFormat & DT_RIGHT) != 0 ? kCellRight : 0, NULL);
 }
 
@@ -111,33 +128,7 @@ void CTickQuoteWnd::DrawFieldRatio(CDC* pDC, CRect rcText, CRect rcBounds, int)
     DrawBoardText(pDC, strText, rcText, 1, m_pBoardColorSet->GetColor(27), m_pBoardColorSet->GetColor(20));
 }
 
-int CTickQuoteWnd::GetMarkWidth(CDC* pDC, int nField, int nValue)
-{
-    CStockKey* pKey = GetStockKey();
-    switch (nField) {
-    case 37:
-        return nValue > 0 && nValue != MU_NOVALUE ? GetTextWidthCached(pDC, 1, "+", FALSE) : 0;
-    case 48: {
-        if (pKey == NULL)
-            return 0;
-        const int nPrevious = pKey->GetField(82);
-        if (nPrevious == 0 || nPrevious == MU_NOVALUE)
-            return 0;
-        const int nMark = nPrevious == nValue ? GetTextWidthCached(pDC, 0, "=", FALSE)
-                                              : GetTextWidthCached(pDC, 1, "s", FALSE);
-        return nMark + 2;
-    }
-    case 78:
-    case 79:
-    case 225:
-        return nValue != 0 && nValue != MU_NOVALUE && GetModeData() != NULL ? GetTextWidthCached(pDC, 1, "ss", FALSE)
-                                                                             : 0;
-    default:
-        return 0;
-    }
-}
-
-void CTickQuoteWnd::DrawFieldValue(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int)
+void CTickQuoteWnd::DrawFieldValue(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int nAlign)
 {
     if (nField == 1000) {
         DrawFieldRatio(pDC, rcText, rcBounds, nField);
@@ -148,28 +139,135 @@ void CTickQuoteWnd::DrawFieldValue(CDC* pDC, CRect rcText, CRect rcBounds, int n
     m_arrFieldArea.emplace_back(rcText, nField);
     if (pKey == NULL || pData == NULL || m_pBoardColorSet == NULL)
         return;
-    CString strText;
-    int nColor = 27;
-    {
-        const int nValue = FormatFieldValue(nField, strText);
-        const int nRef = pKey->GetField(MU_FIELD_REF);
-        if (IsPriceMarkerValue(pKey, nField, nValue))
-            nColor = 21;
-        else if (IsPriceField(nField) && nValue != MU_NOVALUE && nValue != 0 && nRef != MU_NOVALUE)
-            nColor = nValue > nRef ? 28 : nValue < nRef ? 29 : 27;
-        else if (nField == 78 || nField == 79)
-            nColor = -1;
-        else if (SideColor(nField) != 0 && nValue != MU_NOVALUE)
-            nColor = SideColor(nField);
-    }
-    const COLORREF crText = nColor == -1 ? GetChangeColor2(pKey, m_pBoardColorSet) : m_pBoardColorSet->GetColor(nColor);
+    CFont* pFont = pData->GetFont(nField == 99 ? 0 : 1);
+    if (pFont == NULL)
+        return;
     rcText.bottom += 1;
+    CString strText;
+    int nValue = FormatFieldValue(nField, strText);
+    const int nRef = pKey->GetField(MU_FIELD_REF);
+    if (nField >= MU_FIELD_ASK1 && nField <= MU_FIELD_ASK1 + 4 && pKey->GetField(12) != '0') {
+        CFontSelectGuard font(pDC, pFont);
+        rcText.left = std::max(rcText.left, rcText.right - GetTextWidth(pDC, 1, strText, FALSE));
+    }
+    int nColor = 27;
+    int nDirection = 0;
+    BOOL bDrawn = FALSE;
+    // A price at a limit is drawn at once on the limit's own background.
+    auto priceColor = [&](int nPrice) {
+        if (IsPriceMarkerValue(pKey, nField, nPrice))
+            return 21;
+        if (nPrice == 0 || nPrice == MU_NOVALUE) {
+            strText = "--";
+            return 27;
+        }
+        if (nPrice == pKey->GetField(MU_FIELD_LIMITUP) || nPrice == pKey->GetField(MU_FIELD_LIMITDOWN)) {
+            const BOOL bUpper = nPrice == pKey->GetField(MU_FIELD_LIMITUP);
+            DrawLimitValue(pDC, rcText, rcBounds, strText, nAlign, pFont, bUpper ? 31 : 33, bUpper ? 347 : 348);
+            bDrawn = TRUE;
+            return 27;
+        }
+        if (nRef == MU_NOVALUE)
+            return 27;
+        return nPrice > nRef ? 28 : nPrice < nRef ? 29 : 27;
+    };
+    if (nField == MU_FIELD_REF) {
+        if (!IsValidPrice(nValue, pKey->GetSymbolType(), pKey->GetSubType()))
+            strText = "--";
+    } else if (nField == 48) {
+        if (nValue != 0 && nValue != MU_NOVALUE) {
+            rcText.right = std::min(rcText.right, rcBounds.right);
+            if (!DrawLastPriceMark(pDC, &rcText, nValue))
+                return;
+        }
+        nColor = priceColor(nValue);
+    } else if (IsPriceField(nField)) {
+        nColor = priceColor(nValue);
+    } else if (nField == 51) {
+        nColor = GetTradeVolumeColor(pKey);
+    } else if (SideColor(nField) != 0) {
+        nColor = nValue != MU_NOVALUE ? SideColor(nField) : kDefaultText;
+    } else if (nField == MU_FIELD_CHANGE) {
+        nDirection = nValue == 0 || nValue == MU_NOVALUE ? 0 : nValue < 0 ? -1 : 1;
+        nColor = nDirection < 0 ? 29 : nDirection > 0 ? 28 : 27;
+    } else if (nField == 79) {
+        nColor = -1;
+    } else if (nField == 104) {
+        nColor = priceColor(pKey->GetField(MU_FIELD_PREVLAST));
+    } else if (nField == 106 || nField == 107) {
+        FormatTotal(pKey, nField, strText);
+    } else if (nField == 115) {
+        nColor = nValue == MU_NOVALUE ? kDefaultText : nValue > 0 ? 28 : nValue < 0 ? 29 : 27;
+    } else if (nField == 158 || nField == 225) {
+        nColor = -2;
+    }
+    FormatDrawnBoardValue(pKey, m_nMarketMode, nField, strText);
+    if (IsRestrictedField(pKey, nField)) {
+        strText = nField == 106 || nField == 107 ? "" : "--";
+        rcText.right += GetTextWidthCached(pDC, 1, "--9", FALSE);
+    }
+    if (bDrawn)
+        return;
+    const COLORREF crText = nColor == -1 ? GetChangeColor(pKey, m_pBoardColorSet)
+        : nColor == -2 ? GetFieldDefaultColor(this, pDC, m_pBoardColorSet, pKey, nField, nValue, strText, FALSE)
+                       : m_pBoardColorSet->GetColor(nColor);
+    if (nDirection != 0) {
+        rcText.right = std::min(rcText.right, rcBounds.right);
+        if (!DrawChangeTriangle(pDC, &rcText, strText, nDirection > 0, crText))
+            return;
+    }
     rcText.right = std::min(rcText.right, rcBounds.right);
     if (rcText.IsRectEmpty() || strText.IsEmpty())
         return;
-    CFont* pFont = pData->GetFont(nField == 99 ? 0 : 1);
     CCellTextScope scope(pDC, pFont, crText, m_pBoardColorSet->GetColor(20));
-    DrawCellText(pDC, strText, &rcText, kCellRight | kCellShorten, ValueFontRef(pFont));
+    DrawCellText(pDC, strText, &rcText, nField == 104 ? kCellRight : kCellRight | kCellShorten, ValueFontRef(pFont));
+}
+
+void CTickQuoteWnd::DrawLimitValue(CDC* pDC, CRect rcText, CRect rcBounds, const CString& strText, int nAlign,
+                                   CFont* pFont, int nBack, int nColor)
+{
+    CCellTextScope scope(pDC, pFont, m_pBoardColorSet->GetColor(nColor), m_pBoardColorSet->GetColor(nBack));
+    if (nAlign == 2)
+        rcText.left = std::max(rcText.left, rcText.right - GetTextWidth(pDC, 1, strText, FALSE));
+    rcText.right = std::min(rcText.right, rcBounds.right);
+    if (rcText.IsRectEmpty())
+        return;
+    pDC->FillSolidRect(&rcText, m_pBoardColorSet->GetColor(nBack));
+    DrawCellText(pDC, strText, &rcText, 0, NULL);
+}
+
+int CTickQuoteWnd::GetTradeVolumeColor(CStockKey* pKey)
+{
+    const int nType = pKey->GetSymbolType();
+    if (nType == 2 || nType == 3 || nType == 4 || nType == 11) {
+        const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+        if (n < 2)
+            return kDefaultText;
+        const int nLast = pKey->GetTickField(MU_TICKLIST_TRADES, n - 1, 48);
+        const int nBefore = pKey->GetTickField(MU_TICKLIST_TRADES, n - 2, 48);
+        return nLast > nBefore ? 28 : nLast < nBefore ? 29 : 27;
+    }
+    if (IsHKWithoutRealtime(nType, pKey->GetExchID()))
+        return 27;
+    const int nSide = pKey->GetField(HasQuoteStateMark(pKey) ? 473 : 53);
+    return nSide == '1' ? 29 : nSide == '2' ? 28 : 27;
+}
+
+void CTickQuoteWnd::FormatTotal(CStockKey* pKey, int nField, CString& strText)
+{
+    if (pKey->GetSymbolType() == 12) {
+        pKey->GetFieldString(nField, strText);
+    } else {
+        const int nRaw = pKey->GetField(nField);
+        if (nRaw != MU_NOVALUE) {
+            CString strID;
+            pKey->GetID(strID, 0);
+            FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText, nRaw, nField,
+                                  pKey->GetField(13), pKey->GetField(MU_FIELD_MULTIPLIER), NULL, FALSE);
+        }
+    }
+    if (!strText.IsEmpty())
+        strText = "(" + strText + ")";
 }
 
 CFontRef* CTickQuoteWnd::ValueFontRef(CFont* pFont)

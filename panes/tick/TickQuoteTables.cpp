@@ -3,6 +3,7 @@
 #include "app/util/ColorSet.h"
 #include "outside/muGraphic/Bar.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/HKRealtimeRights.h"
 #include "panes/tick/QuoteColumnFit.h"
 #include "panes/tick/TickModeData.h"
 
@@ -74,6 +75,9 @@ int CTickQuoteWnd::DrawLevelsWithBar(CDC* pDC, CRect rc, int nGap, int nFixedWid
     const int c = pData != NULL ? GetTextHeight(pDC, 0, FALSE, FALSE) : h;
     const long long nMax = GetMaxLevelVolume();
     const COLORREF crBar = m_pBoardColorSet->GetColor(306);
+    CStockKey* pKey = GetStockKey();
+    // A Hong Kong book without real-time rights has no volumes to compare.
+    const BOOL bBars = pKey != NULL && !IsHKWithoutRealtime(pKey->GetSymbolType(), pKey->GetExchID());
     const int anGaps[6] = {0, nGap, kBarGap, nGap, kBarGap, nGap};
     int nTop = rc.top;
     for (int i = 0; i < nRows && nTop + h <= rc.bottom + 1; ++i, nTop += h) {
@@ -95,7 +99,7 @@ int CTickQuoteWnd::DrawLevelsWithBar(CDC* pDC, CRect rc, int nGap, int nFixedWid
             rcBar.bottom -= 1;
             CString strText;
             const int nValue = FormatFieldValue(k == 1 ? nBidVolume : nAskVolume, strText);
-            if (!rcBar.IsRectEmpty())
+            if (bBars && !rcBar.IsRectEmpty())
                 CBar::DrawBar(pDC, rcBar, nMax, nValue, crBar, k == 1 ? BAR_STYLE_TOWARD_RIGHT : BAR_STYLE_TOWARD_LEFT);
         }
         columns[0].DeflateRect(s, 0);

@@ -249,6 +249,45 @@ CString GetQuoteBoardFieldTitle(CStockKey* pKey, int nField)
     return CString();
 }
 
+namespace {
+
+// A level volume; a volume read as text and scaled by the multiplier is
+// formatted with bTextFlag.
+int FormatLevelVolume(CStockKey* pKey, int nField, BOOL bTextFlag, CString& strText)
+{
+    strText = "--";
+    if (IsExchange12Type16(pKey) || pKey->GetSymbolType() == 12) {
+        const int nValue = pKey->GetFieldString(nField, strText);
+        const int nMultiplier = nValue != MU_NOVALUE ? GetRefPrice(pKey) : MU_NOVALUE;
+        if (nMultiplier != MU_NOVALUE)
+            FormatScaledValue(pKey, nField, static_cast<int>(std::atof(strText) * nMultiplier), bTextFlag, strText);
+        return nValue;
+    }
+    const int nValue = pKey->GetField(nField);
+    if (nValue != MU_NOVALUE)
+        FormatScaledValue(pKey, nField, nValue, TRUE, strText);
+    return nValue;
+}
+
+} // namespace
+
+void FormatDrawnBoardValue(CStockKey* pKey, int nMarketMode, int nField, CString& strText)
+{
+    if (pKey == NULL)
+        return;
+    if (InRange(nField, 22, 26) || InRange(nField, 32, 36)) {
+        FormatLevelVolume(pKey, nField, TRUE, strText);
+        return;
+    }
+    if (!InRange(nField, 14, 16) && !InRange(nField, 61, 65))
+        return;
+    const int nValue = pKey->GetSymbolType() == 2 && nMarketMode == 2 && nField <= 15
+        ? LastTickField(pKey, kSeriesTotals2, nField) : pKey->GetField(nField);
+    strText = "--";
+    if (nValue != MU_NOVALUE)
+        FormatScaledValue(pKey, nField, nValue, TRUE, strText);
+}
+
 int FormatQuoteBoardValue(CStockKey* pKey, int nMarketMode, int nField, CString& strText)
 {
     if (pKey == NULL)
@@ -275,20 +314,8 @@ int FormatQuoteBoardValue(CStockKey* pKey, int nMarketMode, int nField, CString&
             FormatRaw(pKey, nField, nValue, pKey->GetField(MU_FIELD_MULTIPLIER), TRUE, strText);
         return nValue;
     }
-    if (InRange(nField, 22, 26) || InRange(nField, 32, 36) || nField == 194 || nField == 196) {
-        strText = "--";
-        if (IsExchange12Type16(pKey) || nType == 12) {
-            const int nValue = pKey->GetFieldString(nField, strText);
-            const int nMultiplier = nValue != MU_NOVALUE ? GetRefPrice(pKey) : MU_NOVALUE;
-            if (nMultiplier != MU_NOVALUE)
-                FormatScaledValue(pKey, nField, static_cast<int>(std::atof(strText) * nMultiplier), FALSE, strText);
-            return nValue;
-        }
-        const int nValue = pKey->GetField(nField);
-        if (nValue != MU_NOVALUE)
-            FormatScaledValue(pKey, nField, nValue, TRUE, strText);
-        return nValue;
-    }
+    if (InRange(nField, 22, 26) || InRange(nField, 32, 36) || nField == 194 || nField == 196)
+        return FormatLevelVolume(pKey, nField, FALSE, strText);
     if (IsOneOf(nField, {37, 41, 43, 54, 55, 56, 57, 58, 59, 60, 72, 74, 117, 118, 119}))
         return FormatCountField(pKey, nMarketMode, nField, strText);
     if (IsOneOf(nField, {40, 42, 96, 97}))

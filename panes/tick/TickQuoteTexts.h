@@ -14,6 +14,9 @@ CString GetQuoteBoardFieldTitle(CStockKey* pKey, int nField);
 // there is none; without a key strText stays as it is. nMarketMode 2 reads
 // a type-2 symbol's series figures.
 int FormatQuoteBoardValue(CStockKey* pKey, int nMarketMode, int nField, CString& strText);
+// The board's drawn text of the fields it formats anew from their raw
+// values (14-16, 61-65 and the level volumes); other fields keep strText.
+void FormatDrawnBoardValue(CStockKey* pKey, int nMarketMode, int nField, CString& strText);
 // A value in ten-thousandths; string 39128 for no value.
 CString FormatTenThousandths(int nValue);
 BOOL FormatScaledValue(CStockKey* pKey, int nField, int nValue, BOOL bFlag, CString& strText);

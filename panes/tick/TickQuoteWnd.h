@@ -127,6 +127,8 @@ public:
     void SetBrokerWidths(const int anWidths[6]) { std::copy(anWidths, anWidths + 6, m_anBrokerWidth); }
 
     // Field drawing.
+    // A total bid or ask volume in parentheses, as the quote tables format it.
+    static void FormatTotal(CStockKey* pKey, int nField, CString& strText);
     int GetMarkWidth(CDC* pDC, int nField, int nValue);
     void DrawFieldRatio(CDC* pDC, CRect rcText, CRect rcBounds, int nField);
     int DrawFieldRows(CDC* pDC, int nStart, int nCount, CRect rc, const int* pFields, int nGap, int nFixedWidth,
@@ -165,6 +167,8 @@ protected:
     // Button 1101 gives mode 1, 1102 mode 2; the mode data keeps it as "TSEMarket".
     void SetMarketMode(int nMode);
 
+    // The procedure of a display type, of the laid-out set or the direct one.
+    void DrawDisplayType(CDC* pDC, CRect rc, CStockAttr* pAttr, int nType, BOOL bDirect);
     void DrawQDT1(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void DrawQDT3(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void DrawQDT5(CDC* pDC, CRect rc, CStockAttr* pAttr);
@@ -175,6 +179,18 @@ protected:
     void DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int nAlign, UINT nFormat,
                         BOOL bTrendMark);
     int GetLevelCount();
+    // The letter after a last price for the data's kind or the trading state,
+    // empty when none applies; the data's kind only in a session when bInTradingOnly.
+    static CString GetLastPriceLetter(CStockKey* pKey, BOOL bInTradingOnly, int* pColor);
+    // The last price's mark at the right of *pText, which then ends left of it;
+    // FALSE when the tick mark does not fit and the value is not to be drawn.
+    BOOL DrawLastPriceMark(CDC* pDC, CRect* pText, int nValue);
+    // The change's triangle left of its text, which then starts right of it;
+    // FALSE when the cell has no room for the triangle and a digit.
+    BOOL DrawChangeTriangle(CDC* pDC, CRect* pText, const CString& strText, BOOL bUp, COLORREF crText);
+    void DrawLimitValue(CDC* pDC, CRect rcText, CRect rcBounds, const CString& strText, int nAlign, CFont* pFont,
+                        int nBack, int nColor);
+    static int GetTradeVolumeColor(CStockKey* pKey);
     // One text flush right in a board font, shortened with an ellipsis to rc.
     void DrawBoardText(CDC* pDC, const CString& strText, CRect rc, int nFontType, COLORREF crText,
                        COLORREF crBack);

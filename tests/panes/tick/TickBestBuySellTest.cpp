@@ -128,3 +128,32 @@ TEST_F(TickBestBuySellTest, AQuoteNoticeForAnotherSymbolRepaintsOnlyALadderWitho
     EXPECT_TRUE(pLadder->IsNotifyForSymbol(ZNS_SymbolChange, &own, 9));
     EXPECT_FALSE(pLadder->IsNotifyForSymbol(ZNS_SymbolChange, nullptr, 9));
 }
+
+TEST_F(TickBestBuySellTest, OnlyAPaintDrawsTheLadder)
+{
+    CTickBestBuySellWnd* pLadder = OpenLadder("2330.TW", 420);
+    ASSERT_NE(pLadder, nullptr);
+    ASSERT_FALSE(pLadder->GetFieldAreas().empty());
+    CClientDC dc(pLadder);
+    pLadder->DrawContent(&dc);
+    EXPECT_TRUE(pLadder->GetFieldAreas().empty());
+    Paint(pLadder);
+    EXPECT_FALSE(pLadder->GetFieldAreas().empty());
+}
+
+TEST_F(TickBestBuySellTest, TheTablesPutTheDCsPenBack)
+{
+    CTickBestBuySellWnd* pLadder = OpenLadder("2330.TW", 420);
+    ASSERT_NE(pLadder, nullptr);
+    CClientDC dc(pLadder);
+    CPen own(PS_SOLID, 3, RGB(1, 2, 3));
+    CPen other(PS_SOLID, 1, RGB(4, 5, 6));
+    CPen* pFirst = dc.SelectObject(&own);
+    const CRect rc(0, 0, 420, 160);
+    pLadder->DrawLevelsNoBar(&dc, rc, 5, 0, 6);
+    pLadder->DrawLevelsWithBar(&dc, rc, 5, 0, 6);
+    CPen* pAfter = dc.SelectObject(&other);
+    ASSERT_NE(pAfter, nullptr);
+    EXPECT_EQ(pAfter->GetSafeHandle(), own.GetSafeHandle());
+    dc.SelectObject(pFirst);
+}
