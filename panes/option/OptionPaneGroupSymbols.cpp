@@ -4,6 +4,7 @@
 
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/option/OptionModeData.h"
+#include "quotedata/StockMgr.h"
 
 #include <cstring>
 
@@ -101,6 +102,10 @@ LRESULT COptionPaneWnd::OnSymbolChange(WPARAM wParam, LPARAM lParam)
     if (IsReady()) {
         if (!OnUnderlyingSelected(strSymbol))
             return 0;
+        // A product of another subgroup than the one shown takes its own path.
+        CStringArray row;
+        if (g_pStockMgr != NULL && g_pStockMgr->FindCatalogueRow(strSymbol, &row) && row.GetSize() >= 5)
+            pData->SetSymbolGroupInfo(row[1] + "," + row[2] + "," + row[4]);
         SyncUnderlyingCombo(pData);
     }
     return CPaneWnd::OnPaneSymbol(reinterpret_cast<WPARAM>(strSymbol.GetString()), lParam);

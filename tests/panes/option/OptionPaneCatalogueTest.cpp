@@ -213,6 +213,8 @@ TEST_F(OptionPaneCatalogueTest, APickedSymbolLoadsTheChainOfTheProductThatAnswer
         EXPECT_EQ(std::string(pPane->GetUnderlyingIDs()[pPane->GetUnderlyingCombo()->GetCurSel()]), "TXO00.TF");
         EXPECT_EQ(pPane->GetMonthCount(), nTxoMonths);
     }
+    // The path the page kept names another subgroup: the product's own replaces it.
+    pPane->m_data.SetSymbolGroupInfo("A,B,C1");
     pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2330.TW"), 0);
     CString strSymbol;
     ASSERT_TRUE(pPane->GetActiveSymbolID(&strSymbol));
