@@ -11,16 +11,17 @@ struct CExchName {
     int m_nNumber;
     const char* m_pszSuffix;
     const char* m_pszName;
+    const char* m_pszCurrency;
 };
 
 const CExchName kExchanges[] = {
-    {"TWSE", ZN_EXCH_TWSE, "TW", "臺灣證券交易所"},
-    {"TPEx", ZN_EXCH_TPEX, "TW", "證券櫃檯買賣中心"},
-    {"TAIFEX", ZN_EXCH_TAIFEX, "TF", "臺灣期貨交易所"},
-    {"HKEX", ZN_EXCH_HKEX, "HK", "香港交易所"},
-    {"SSE", ZN_EXCH_SSE, "SH", "上海證券交易所"},
-    {"SZSE", ZN_EXCH_SZSE, "SZ", "深圳證券交易所"},
-    {"TPFX", ZN_EXCH_FX, "FX", "外匯"},
+    {"TWSE", ZN_EXCH_TWSE, "TW", "臺灣證券交易所", "TWD"},
+    {"TPEx", ZN_EXCH_TPEX, "TW", "證券櫃檯買賣中心", "TWD"},
+    {"TAIFEX", ZN_EXCH_TAIFEX, "TF", "臺灣期貨交易所", "TWD"},
+    {"HKEX", ZN_EXCH_HKEX, "HK", "香港交易所", "HKD"},
+    {"SSE", ZN_EXCH_SSE, "SH", "上海證券交易所", "CNY"},
+    {"SZSE", ZN_EXCH_SZSE, "SZ", "深圳證券交易所", "CNY"},
+    {"TPFX", ZN_EXCH_FX, "FX", "外匯", "TWD"},
 };
 
 } // namespace
@@ -32,6 +33,15 @@ int ZNExchangeNumber(const CString& strExchange)
             return exch.m_nNumber;
     }
     return 0;
+}
+
+CString ZNExchangeCurrency(const CString& strExchange)
+{
+    for (const CExchName& exch : kExchanges) {
+        if (strExchange == exch.m_pszCode)
+            return exch.m_pszCurrency;
+    }
+    return CString();
 }
 
 void ZNGetExchangeInfos(std::vector<ZNExchInfo>& exchanges)

@@ -8,4 +8,6 @@
 
 // 0 for an exchange the table does not name.
 int ZNExchangeNumber(const CString& strExchange);
+// The currency the exchange quotes in; empty for an exchange the table does not name.
+CString ZNExchangeCurrency(const CString& strExchange);
 void ZNGetExchangeInfos(std::vector<ZNExchInfo>& exchanges);

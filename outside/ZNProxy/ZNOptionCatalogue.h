@@ -18,3 +18,10 @@ struct CZNCatalogueRow {
 
 // FALSE before the market is open or without a catalogued product.
 BOOL ZNGetOptionCatalogue(std::vector<CZNCatalogueRow>& rows);
+
+// The index of the catalogued option product whose own symbol is the code
+// ("TXO00.TF"); -1 for any other code.
+int ZNFindOptionProduct(LPCSTR pszCode);
+// The symbols the product answers to, comma-separated: its underlying, then
+// its series. FALSE for an index that names no catalogued product.
+BOOL ZNGetOptionProductSymbols(int nProduct, CString& strSymbols);

@@ -1,6 +1,7 @@
 // The window proxy, events, subscriptions and symbol queries: the ZNProxy side.
 #include "outside/ZNProxy/ZNBlock.h"
 #include "outside/ZNProxy/ZNExchanges.h"
+#include "outside/ZNProxy/ZNOptionCatalogue.h"
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/ZNProxy/ZNServer.h"
 #include "outside/ZNProxy/ZNSignalSource.h"
@@ -417,12 +418,30 @@ BOOL ZNGetHistoryInfo(LPCSTR pszCode, int nKind, int* pnCount, int* pnFirstDate,
     return history && history->GetInfo(nKind, pnCount, pnFirstDate, pnLastDate);
 }
 
+namespace {
+
+// Catalogued option products are no symbols of the market; their handles
+// stand above every symbol's.
+const ZNHANDLE kProductHandles = 0x40000000;
+
+BOOL IsProductHandle(ZNHANDLE hSymbol)
+{
+    return hSymbol > kProductHandles;
+}
+
+} // namespace
+
 ZNHANDLE ZNGetSymbol(LPCSTR pszCode)
 {
-    CZNServer& server = CZNServer::Get();
-    auto lock = server.Lock();
-    const int symbol = server.Symbols().FindSymbol(pszCode);
-    return symbol < 0 ? 0 : static_cast<ZNHANDLE>(symbol) + 1;
+    {
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        const int symbol = server.Symbols().FindSymbol(pszCode);
+        if (symbol >= 0)
+            return static_cast<ZNHANDLE>(symbol) + 1;
+    }
+    const int nProduct = ZNFindOptionProduct(pszCode);
+    return nProduct < 0 ? 0 : kProductHandles + static_cast<ZNHANDLE>(nProduct) + 1;
 }
 
 void ZNReleaseSymbol(ZNHANDLE)
@@ -434,7 +453,7 @@ namespace {
 BOOL RelatedInfos(ZNHANDLE hSymbol, int nRelation, std::vector<ZNSymbolInfo>& infos)
 {
     infos.clear();
-    if (hSymbol == 0)
+    if (hSymbol == 0 || IsProductHandle(hSymbol))
         return FALSE;
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
@@ -467,8 +486,35 @@ BOOL ZNGetSymbolBenchmark(ZNHANDLE hSymbol, char** ppRecords, int* pnCount)
     return ZNHandOut(benchmarks, ppRecords, pnCount);
 }
 
+namespace {
+
+// A product's relation 3 is one text: a 16-bit count of the symbols it
+// names, then the symbols, comma-separated and zero-terminated; its length in
+// bytes with the terminator.
+BOOL ProductRelation(ZNHANDLE hSymbol, int nRelation, char** ppText, int* pnLength)
+{
+    CString strSymbols;
+    if (ppText == nullptr || pnLength == nullptr || nRelation != 3
+        || !ZNGetOptionProductSymbols(static_cast<int>(hSymbol - kProductHandles - 1), strSymbols))
+        return FALSE;
+    const short nCount = static_cast<short>(std::count(strSymbols.GetString(), strSymbols.GetString() + strSymbols.GetLength(), ',') + 1);
+    const size_t nLength = sizeof(nCount) + static_cast<size_t>(strSymbols.GetLength()) + 1;
+    char* pText = static_cast<char*>(malloc(nLength));
+    if (pText == nullptr)
+        return FALSE;
+    memcpy(pText, &nCount, sizeof(nCount));
+    memcpy(pText + sizeof(nCount), strSymbols.GetString(), static_cast<size_t>(strSymbols.GetLength()) + 1);
+    *ppText = pText;
+    *pnLength = static_cast<int>(nLength);
+    return TRUE;
+}
+
+} // namespace
+
 BOOL ZNGetSymbolRelation(ZNHANDLE hSymbol, int nRelation, char** ppRecords, int* pnCount)
 {
+    if (IsProductHandle(hSymbol))
+        return ProductRelation(hSymbol, nRelation, ppRecords, pnCount);
     std::vector<ZNSymbolInfo> infos;
     if (nRelation < 1 || nRelation > 7 || !RelatedInfos(hSymbol, nRelation, infos))
         return FALSE;

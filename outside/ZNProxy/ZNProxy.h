@@ -148,9 +148,15 @@ BOOL ZNGetHistory(LPCSTR pszCode, int nKind, int nDate, int nTime, int nSerial, 
     BOOL bInclusive, ZNHistBar** ppBars, int* pnCount);
 // How many bars of the kind there are, and the dates of the first and last (0 without any).
 BOOL ZNGetHistoryInfo(LPCSTR pszCode, int nKind, int* pnCount, int* pnFirstDate, int* pnLastDate);
+// A symbol's handle, or a catalogued option product's ("TXO00.TF"); 0 for
+// a code the market does not know.
 ZNHANDLE ZNGetSymbol(LPCSTR pszCode);
 void ZNReleaseSymbol(ZNHANDLE hSymbol);
 BOOL ZNGetSymbolBenchmark(ZNHANDLE hSymbol, char** ppRecords, int* pnCount);
+// A symbol's related symbols as ZNSymbolInfo records and their count. An
+// option product answers relation 3 alone, with one text: a 16-bit count,
+// then the symbols it answers to (its underlying and its series),
+// comma-separated and zero-terminated; *pnCount is its length in bytes.
 BOOL ZNGetSymbolRelation(ZNHANDLE hSymbol, int nRelation, char** ppRecords, int* pnCount);
 BOOL ZNGetSymbolRelationID(ZNHANDLE hSymbol, int nRelation, char** ppIDs, int* pnCount);
 

@@ -427,7 +427,9 @@ struct ZNBaseAttr {
     // The annual volatility the market moves the symbol with, in hundredths
     // of a percent.
     int m_nVolatility;
-    char m_pad[458 - 184];
+    // The code of the currency prices are quoted in ("TWD", "HKD", "CNY").
+    char m_szCurrency[4];
+    char m_pad[458 - 188];
     // The exchange's code of a futures or option product as the trade side
     // names it: an option product's own ("TXO"), a futures product's with
     // the regular session's letter N ("FITXN"); empty for other symbols.
@@ -436,6 +438,7 @@ struct ZNBaseAttr {
 };
 static_assert(offsetof(ZNBaseAttr, m_nSymbolType) == 96);
 static_assert(offsetof(ZNBaseAttr, m_nSubType) == 176);
+static_assert(offsetof(ZNBaseAttr, m_szCurrency) == 184);
 static_assert(offsetof(ZNBaseAttr, m_szProductCode) == 458);
 static_assert(sizeof(ZNBaseAttr) == ZN_BASEATTR_SIZE);
 

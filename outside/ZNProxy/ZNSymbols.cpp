@@ -148,6 +148,7 @@ BOOL CZNSymbols::GetBaseAttr(int nSymbol, ZNBaseAttr& attr)
     attr.m_nExpiry = instrument.m_nExpiry;
     attr.m_nVolatility = static_cast<int>(instrument.m_dVolatility * 10000 + 0.5);
     ZNCopyText(attr.m_szExchange, sizeof(attr.m_szExchange), instrument.m_strExchange);
+    ZNCopyText(attr.m_szCurrency, sizeof(attr.m_szCurrency), ZNExchangeCurrency(instrument.m_strExchange));
     if (instrument.m_nKind == SIM_KIND_OPTION)
         ZNCopyText(attr.m_szProductCode, sizeof(attr.m_szProductCode), instrument.m_strProduct);
     else if (instrument.m_nKind == SIM_KIND_FUTURE)

@@ -144,6 +144,33 @@ int CStockAttr::GetSpotID(CString& strID, int) const
     return strID.GetLength();
 }
 
+int CStockAttr::GetCurrency(CString& strCurrency) const
+{
+    strCurrency = FixedText(m_attr.m_szCurrency, sizeof(m_attr.m_szCurrency));
+    return strCurrency.GetLength();
+}
+
+BOOL CStockAttr::GetStockInfoString(int nItem, CString& strText) const
+{
+    strText.Empty();
+    if (!m_bHasAttr || nItem != MU_FIELD_TRADEUNIT)
+        return FALSE;
+    strText.Format("%d", GetLotSize());
+    return TRUE;
+}
+
+BOOL CStockAttr::IsMyID(LPCSTR pszSymbol) const
+{
+    if (!m_bHasAttr || pszSymbol == nullptr || *pszSymbol == '\0')
+        return FALSE;
+    CString strID;
+    for (int nFlag : {0, 1}) {
+        if (GetID(strID, nFlag) > 0 && strID.CompareNoCase(pszSymbol) == 0)
+            return TRUE;
+    }
+    return GetReadID(strID, 0) > 0 && strID.CompareNoCase(pszSymbol) == 0;
+}
+
 int CStockAttr::GetSubExchange(CString& strExch) const
 {
     // The two Taiwan stock markets by their one-letter codes.

@@ -30,6 +30,14 @@ public:
     int GetName(CString& strName) const;
     int GetSpotID(CString& strID, int nFlag) const;
     int GetSubExchange(CString& strExch) const;
+    // The code of the currency the symbol is quoted in; its length, 0 when unknown.
+    int GetCurrency(CString& strCurrency) const;
+    // A text of the symbol's standing information: 186 the trade unit
+    // (shares per lot); FALSE, the text empty, for any other item.
+    BOOL GetStockInfoString(int nItem, CString& strText) const;
+    // The text names this symbol: its code with or without the exchange
+    // suffix, or its read ID, without regard to case.
+    BOOL IsMyID(LPCSTR pszSymbol) const;
     // 'T' the stock exchange, 'O' the over-the-counter market, else the
     // first letter of the exchange's name.
     char GetExChar() const;

@@ -1,5 +1,6 @@
 #include "outside/muStock/StockCatalog.h"
 
+#include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/simmarket/SimMarket.h"
@@ -127,6 +128,7 @@ void CStockCatalog::Add(const CSimMarket& market, const CSimInstrument& instrume
     attr.m_nCallPut = kind == SIM_KIND_OPTION ? (instrument.m_bCall ? 1 : 2) : 0;
     attr.m_nExpiry = instrument.m_nExpiry;
     CopyText(attr.m_szExchange, sizeof(attr.m_szExchange), instrument.m_strExchange);
+    CopyText(attr.m_szCurrency, sizeof(attr.m_szCurrency), ZNExchangeCurrency(instrument.m_strExchange));
     if (instrument.m_nUnderlying >= 0)
         CopyText(attr.m_szUnderlying, sizeof(attr.m_szUnderlying), market.GetInstrument(instrument.m_nUnderlying).m_strCode);
     entry.m_bands = instrument.m_ticks;

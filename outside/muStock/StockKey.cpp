@@ -296,6 +296,17 @@ int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
                             : CString();
         return 0;
     }
+    if (nFieldID == MU_FIELD_CURRENCY) {
+        GetCurrency(strText);
+        return MU_NOVALUE;
+    }
+    if (nFieldID == MU_FIELD_TRADEUNIT) {
+        if (!GetStockInfoString(MU_FIELD_TRADEUNIT, strText)) {
+            strText = "--";
+            return MU_NOVALUE;
+        }
+        return atoi(strText);
+    }
     if (nFieldID == kFieldPriceTrend || nFieldID == kFieldSideTrend) {
         if (m_ticks.empty()) {
             strText = "--";

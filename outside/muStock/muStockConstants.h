@@ -85,6 +85,9 @@ const int MU_FIELD_TICKMARK = 197;
 const int MU_FIELD_TICKPOS = 198;
 const int MU_FIELD_TICKLINK = 874;
 const int MU_FIELD_MULTIPLIER = 128;
+// The currency prices are quoted in (a text) and the trade unit, shares per lot.
+const int MU_FIELD_CURRENCY = 81;
+const int MU_FIELD_TRADEUNIT = 186;
 const int MU_FIELD_QUOTERIGHT = 714;
 // 1 when the symbol may be bought and sold back on the same day.
 const int MU_FIELD_DAYTRADE = 452;

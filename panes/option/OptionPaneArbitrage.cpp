@@ -160,16 +160,38 @@ void COptionPaneWnd::RecalcArbitrage(BOOL bVisibleOnly, BOOL)
     }
 }
 
-void COptionPaneWnd::UpdateArbitrageCells(int nRow)
+BOOL COptionPaneWnd::UpdateArbitrageCells(int nRow)
 {
     if (!IsShowingArbitrage() || m_pCurGroup == NULL)
-        return;
+        return FALSE;
     const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    BOOL bChanged = FALSE;
     for (INT_PTR j = 0; j < m_arrColumnFields.GetSize(); ++j) {
         if (IsArbitrageField(m_arrColumnFields[j])
-            && CalcArbitrageCell(0, nTop + nRow, static_cast<int>(m_arrColumnFields[j]), static_cast<int>(j), TRUE))
+            && CalcArbitrageCell(0, nTop + nRow, static_cast<int>(m_arrColumnFields[j]), static_cast<int>(j), TRUE)) {
             m_tblPut.RedrawCell(nRow, static_cast<int>(j));
+            bChanged = TRUE;
+        }
     }
+    return bChanged;
+}
+
+BOOL COptionPaneWnd::UpdateVisibleSeriesKeys()
+{
+    if (m_pCurGroup == NULL)
+        return FALSE;
+    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - nTop);
+    BOOL bChanged = FALSE;
+    for (int i = 0; i < nRows; ++i) {
+        const SERIESREC* pCall = RowOf(m_pCurGroup->calls, nTop + i);
+        const SERIESREC* pPut = RowOf(m_pCurGroup->puts, nTop + i);
+        const BOOL bKeyed = (pCall != NULL && !pCall->IsPlaceholder() && m_poolSeries.GetPoolStockKey(pCall->szSymbol) != NULL)
+            || (pPut != NULL && !pPut->IsPlaceholder() && m_poolSeries.GetPoolStockKey(pPut->szSymbol) != NULL);
+        if (bKeyed && UpdateArbitrageCells(i))
+            bChanged = TRUE;
+    }
+    return bChanged;
 }
 
 void COptionPaneWnd::CountDownArbitrageFlashes()

@@ -185,6 +185,7 @@ BOOL COptionPaneWnd::LoadChainSymbols(CStringArray& arrSeries, BOOL bUnderlying,
     if (!GetRelatedSymbolIDs(strID, kSeriesRelation, arrSeries))
         return FALSE;
     AddLinkedProducts(pKey, &arrSeries);
+    BuildSeriesIDSet(arrSeries);
     return TRUE;
 }
 
@@ -212,6 +213,7 @@ BOOL COptionPaneWnd::LoadUnlistedProduct(CStringArray& arrSeries, BOOL bUnderlyi
     }
     if (pRecords != NULL)
         ZNFreeBuffer(pRecords);
+    BuildSeriesIDSet(arrSeries);
     if (arrSeries.GetSize() == 0)
         return FALSE;
     if (bUnderlying) {
@@ -572,11 +574,21 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
     if (m_nSortOrder != 0)
         SortRows();
     RefreshSeriesQuoteList();
+    m_poolSpots.ClearPoolStockKey();
+    SubscribeSeriesSpots();
     RegisterComputedFields();
     // The layout's row tips stand unless the page moved or was sorted since.
     if (m_nSortOrder != 0 || (m_pCurGroup != NULL && m_pCurGroup->nTopRow != nLaidTop))
         UpdateRowToolTips();
     RedrawAll();
+}
+
+BOOL COptionPaneWnd::ReselectMonth()
+{
+    if (m_nType == 2)
+        return FALSE;
+    ApplySelection(FALSE);
+    return TRUE;
 }
 
 void COptionPaneWnd::RestoreScrollPosition()
@@ -619,6 +631,27 @@ void COptionPaneWnd::RefreshSeriesQuoteList()
         m_nSeriesListID = m_poolSeries.AddQuoteListWithData(strList, TRUE, FALSE, TRUE);
 }
 
+void COptionPaneWnd::SubscribeSeriesSpots()
+{
+    CUIntArray fields;
+    CUIntArray columns;
+    if (m_pCurGroup == NULL || !CollectComputedFields(&fields, &columns, FALSE))
+        return;
+    for (BOOL bCall : {TRUE, FALSE}) {
+        if ((bCall && m_nShowType == 3) || (!bCall && m_nShowType == 2))
+            continue;
+        for (SERIESREC* pSeries : bCall ? m_pCurGroup->calls : m_pCurGroup->puts) {
+            // Only the series with a key yet: those shown so far.
+            CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
+            CString strSpot;
+            if (pKey == NULL || pKey->GetSpotID(strSpot, 0) <= 0 || strSpot.IsEmpty())
+                continue;
+            pSeries->strSpotID = strSpot;
+            m_poolSpots.AddPoolStockKey(strSpot, FALSE, TRUE, TRUE);
+        }
+    }
+}
+
 void COptionPaneWnd::RegisterComputedFields()
 {
     // The formulas run when the rows are first drawn, refreshed or sorted,
@@ -659,7 +692,7 @@ void COptionPaneWnd::BuildComputedFields()
         auto pService = std::make_unique<CCalcFieldService>();
         BYTE bReset = TRUE;
         for (const auto& [dUnderlying, rows] : byUnderlying) {
-            pService->BuildOptionRows(&m_poolSeries, &m_poolUnderlying, &rows.first, &m_arrColumnFields, &rows.second,
+            pService->BuildOptionRows(&m_poolSeries, &m_poolSpots, &rows.first, &m_arrColumnFields, &rows.second,
                 &valuesByUnderlying[dUnderlying], bReset, dUnderlying);
             bReset = FALSE;
         }

@@ -150,6 +150,7 @@ void COptionPaneWnd::OnFuturesSelected()
     m_cboFutures.SetCurSel(nSel);
     SubscribeFutures();
     RefreshSeriesQuoteList();
+    SubscribeSeriesSpots();
     RegisterComputedFields();
     RecalcLayout();
     RedrawAll();

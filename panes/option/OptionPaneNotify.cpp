@@ -41,16 +41,23 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     if (!CStockkeyStore::RecordCode(nKind, pRecord, code))
         return 0;
     const CString strCode(code.data(), static_cast<int>(code.size()));
-    if (m_poolUnderlying.DoZNSDataNotify(nKind, pRecord) != 0) {
+    const BOOL bUnderlying = m_poolUnderlying.DoZNSDataNotify(nKind, pRecord) != 0;
+    // A spot the shown series alone hold; pools that share a key apply a record once.
+    const BOOL bSpot = m_poolSpots.DoZNSDataNotify(nKind, pRecord) != 0;
+    if (bUnderlying) {
         if (strCode.CompareNoCase(m_strRefSymbolID) == 0)
             InvalidateRect(&m_rcSpotLine, FALSE);
-        if (IsFuturesSymbol(strCode))
+        if (IsFuturesSymbol(strCode)) {
             InvalidateRect(&m_rcFuturesLine, FALSE);
-        RefreshSeriesOfUnderlying(strCode);
+            // The differences are taken against the futures' price.
+            UpdateVisibleSeriesKeys();
+        }
     }
+    if (bUnderlying || bSpot)
+        RefreshSeriesOfUnderlying(strCode);
     m_poolSeries.DoZNSDataNotify(nKind, pRecord);
     BOOL bCall = TRUE;
-    const int nRow = FindVisibleRow(strCode, &bCall);
+    const int nRow = IsChainSeries(strCode) ? FindVisibleRow(strCode, &bCall) : -1;
     if (nRow >= 0)
         UpdateOptionRow(bCall, nRow);
     // The notice comes and goes with the at-the-money series' state.
@@ -76,7 +83,9 @@ void COptionPaneWnd::RefreshSeriesOfUnderlying(const CString& strSymbol)
         const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(list.size()));
         for (int i = nTop; i < nEnd; ++i) {
             const SERIESREC* pSeries = list[static_cast<size_t>(i)];
-            if (!pSeries->IsPlaceholder() && UnderlyingSymbolOf(pSeries).CompareNoCase(strSymbol) == 0)
+            if (!pSeries->IsPlaceholder()
+                && (UnderlyingSymbolOf(pSeries).CompareNoCase(strSymbol) == 0
+                    || pSeries->strSpotID.CompareNoCase(strSymbol) == 0))
                 UpdateOptionRow(bCall, i - nTop);
         }
     }
@@ -117,7 +126,7 @@ void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nRow)
     const double dUnderlying = GetValueTexts(pSeries, &values);
     CString strSpot;
     pKey->GetSpotID(strSpot, 0);
-    pService->UpdateOptionRow(pKey, strSpot.IsEmpty() ? NULL : m_poolUnderlying.GetPoolStockKey(strSpot), nRowKey, NULL,
+    pService->UpdateOptionRow(pKey, strSpot.IsEmpty() ? NULL : m_poolSpots.GetPoolStockKey(strSpot), nRowKey, NULL,
         values.nNum114, values.nNum151, values.strText114, values.strText151, pKey->IsDefaultTickUpdated(), 0,
         dUnderlying);
     GetTable(bCall)->RedrawChangedCells(pService, nRow);
@@ -147,6 +156,7 @@ void COptionPaneWnd::ToggleSortColumn(BOOL bCall, int nColPos)
         RestoreNaturalOrder();
     }
     RefreshSeriesQuoteList();
+    SubscribeSeriesSpots();
     RegisterComputedFields();
     RecalcLayout();
     RedrawAll();

@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "frame/FrameMgr.h"
+#include "panes/PaneFrame.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "quotedata/StockMgr.h"
@@ -28,6 +29,7 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_CBN_SELENDOK(OPTION_FUTURES_COMBO_ID, OnFuturesSelected)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
+    ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolChange)
 END_MESSAGE_MAP()
 
 namespace {
@@ -124,6 +126,7 @@ void COptionPaneWnd::OnDestroy()
     m_nSeriesListID = 0;
     m_poolSeries.ClearPoolStockKey();
     m_poolUnderlying.ClearPoolStockKey();
+    m_poolSpots.ClearPoolStockKey();
     m_underlyingHeld.clear();
     m_underlyingStale.clear();
     m_pCallFieldService.reset();
@@ -168,8 +171,10 @@ void COptionPaneWnd::InitialUpdate()
     if (!IsReady()) {
         m_poolUnderlying.Init(ZUL_KEYPOOL_NAME);
         m_poolSeries.Init(ZUL_KEYPOOL_NAME);
+        m_poolSpots.Init(ZUL_KEYPOOL_NAME);
     }
     ReadViewSettings();
+    BuildGroupSymbolMap();
     InitTables();
     RebuildColumns();
     SyncUnderlyingCombo(pData);
@@ -190,17 +195,25 @@ void COptionPaneWnd::ApplyModeData(CModeData* pData)
         pCur->CopyFrom(pNew);
     if (!IsReady())
         return;
-    m_bCentred = 0;
-    m_nMonthSel = -1;
-    m_nStrikeSel = -1;
+    const CString strShown = m_strSymbolID;
+    const int nShownType = m_nType;
     ReadViewSettings();
+    const BOOL bSameChain = m_pCurGroup != NULL && strShown.CompareNoCase(m_strSymbolID) == 0 && nShownType == m_nType;
+    if (!bSameChain) {
+        m_bCentred = 0;
+        m_nMonthSel = -1;
+        m_nStrikeSel = -1;
+    }
     CUIntArray fields;
     fields.Copy(m_arrTitleIDs);
     AddArbitrageColumns(&fields);
     SetColumnFields(fields, !KeptWidthsFit(), FALSE);
     RebuildColumns();
     SyncUnderlyingCombo(pCur);
-    ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
+    // The chain shown keeps its records: its month is shown again in the
+    // strike order the settings give, at the rows it was on.
+    if (!bSameChain || !ReselectMonth())
+        ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
     KillTimer(kPagingTimer);
     if (m_bCycle)
         SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);
@@ -240,6 +253,7 @@ void COptionPaneWnd::OnSize(UINT nType, int cx, int cy)
     RecalcLayout();
     if (IsReady() && m_nVisibleRows != nOldRows) {
         RefreshSeriesQuoteList();
+        SubscribeSeriesSpots();
         RegisterComputedFields();
     }
     Invalidate(FALSE);
@@ -277,6 +291,7 @@ BOOL COptionPaneWnd::ScrollRows(int nRows)
         return FALSE;
     m_pCurGroup->nTopRow = nTop;
     RefreshSeriesQuoteList();
+    SubscribeSeriesSpots();
     RegisterComputedFields();
     RecalcLayout();
     UpdateScrollBar(FALSE);

@@ -119,6 +119,17 @@ public:
     // The series of the products the underlying names as linked, put before
     // the last series.
     BOOL AddLinkedProducts(CStockKey* pUnderlying, CStringArray* pSeries);
+    // Each option product's symbols it answers to (its underlying and its
+    // series), from the quote server.
+    void BuildGroupSymbolMap();
+    // str := the product that answers to str; FALSE, str kept, for none.
+    BOOL FindGroupSymbol(CString& str);
+    // A symbol the page hands on is taken when a product answers to it.
+    BOOL QueryAcceptSymbol(CString* pSymbol, int* pAccept) override;
+    // The chain's series, so that a notified symbol of another chain goes
+    // no further.
+    void BuildSeriesIDSet(const CStringArray& arrSeries);
+    BOOL IsChainSeries(const CString& strSymbol) const { return m_mapSeriesIDs.count(strSymbol) != 0; }
     const CStringArray& GetUnderlyingIDs() const { return m_arrUnderlyings; }
     // The series filed under its month and its strike, in their orders.
     void AddSeriesToMonth(SERIESREC* pSeries);
@@ -295,6 +306,8 @@ protected:
     afx_msg void OnFuturesSelected();
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    // A symbol the page chose: the chain of the product that answers to it.
+    afx_msg LRESULT OnSymbolChange(WPARAM wParam, LPARAM lParam);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
 
@@ -332,10 +345,16 @@ private:
     CString NormaliseActiveItem(COptionModeData* pData) const;
 
     void ApplySelection(BOOL bReselect);
+    // The selected month again, sorted by the strike order now set; FALSE,
+    // nothing done, while the strikes are selected.
+    BOOL ReselectMonth();
     // The top row the page kept for the selected item ("item,row").
     void RestoreScrollPosition();
     BOOL RebuildCurrentGroup();
     void RefreshSeriesQuoteList();
+    // The spots of the group's series held in m_poolSpots while a computed
+    // column is shown; each series record keeps its spot's symbol.
+    void SubscribeSeriesSpots();
     // The field services' rows are built again: the visible rows of each
     // side, once something reads them.
     void RegisterComputedFields();
@@ -405,8 +424,12 @@ private:
     int FindVisibleRow(const CString& strSymbol, BOOL* pCall) const;
     void UpdateOptionRow(BOOL bCall, int nRow);
     void RecalcVisibleRows();
-    // A series row's quote moved: its arbitrage cells, redrawn where changed.
-    void UpdateArbitrageCells(int nRow);
+    // A series row's quote moved: its arbitrage cells, redrawn where changed;
+    // TRUE when one changed.
+    BOOL UpdateArbitrageCells(int nRow);
+    // The arbitrage cells of every visible row with a series, after a quote
+    // of the futures they are taken against; TRUE when one changed.
+    BOOL UpdateVisibleSeriesKeys();
     // The heartbeat's end of the arbitrage flashes.
     void CountDownArbitrageFlashes();
     // A dropped column width of one table, kept in the settings.
@@ -422,6 +445,10 @@ private:
     CStringArray m_arrArbFutures;
     // The month futures to itself, a read ID to the chosen futures.
     std::map<CString, CString> m_mapFuturesIDs;
+    // An option product to the symbols it answers to, comma-separated.
+    std::map<CString, CString> m_mapGroupSymbols;
+    // The chain's series symbols, each to itself.
+    std::map<CString, CString> m_mapSeriesIDs;
     BOOL m_bShowArbitrage = FALSE;
     int m_nType = 1;
     int m_bCycle = 1;
@@ -429,6 +456,8 @@ private:
     int m_nShowType = 1;
     CStockkeyPoolMgr m_poolUnderlying {0};
     CStockkeyPoolMgr m_poolSeries {0};
+    // The spots of the shown series, for their computed fields.
+    CStockkeyPoolMgr m_poolSpots {0};
     DWORD m_nSeriesListID = 0;
     int m_nMonthSel = -1;
     int m_nStrikeSel = -1;

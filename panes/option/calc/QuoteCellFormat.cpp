@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace {
@@ -117,6 +118,13 @@ void FormatField(CStockKey* pKey, CStockKey* pSpotKey, CStockKey*, int nFieldID,
         strText.Empty();
     } else if (nFieldID == 80 && NoSideRatio(pKey)) {
         strText.Empty();
+    } else if (nFieldID == MU_FIELD_CURRENCY) {
+        pKey->GetCurrency(strText);
+    } else if (nFieldID == MU_FIELD_TRADEUNIT) {
+        pKey->GetStockInfoString(MU_FIELD_TRADEUNIT, strText);
+        nValue = atoi(strText);
+        if (nValue <= 0)
+            nValue = pKey->GetFieldString(176, strText, 0);
     } else if (nFieldID == OPTFIELD_INTRINSIC || nFieldID == OPTFIELD_TIME_VALUE) {
         pKey->GetOptFieldString(nFieldID, pSpotKey, kNoValueDouble, strText);
         nValue = strText.GetLength();

@@ -64,3 +64,34 @@ TEST(StockAttr, WholeValuesAndHundredthsReadAsTheFormatterWritesThem)
         EXPECT_STREQ(CTexts::FixedPointText(nValue, 2, 2), text) << nValue;
     }
 }
+
+// The currency and the trade unit come from the attributes; a symbol is named
+// by its code with or without the suffix, never by a part of it.
+TEST(StockAttr, CurrencyTradeUnitAndOwnIDs)
+{
+    BaseAttr base;
+    memset(&base, 0, sizeof(base));
+    strcpy(base.m_info.m_szCode, "2330.TW");
+    strcpy(base.m_szCurrency, "TWD");
+    base.m_nLotSize = 1000;
+    CStockAttr attr;
+    attr.SetAttr(base);
+    CString strText;
+    EXPECT_EQ(attr.GetCurrency(strText), 3);
+    EXPECT_STREQ(strText, "TWD");
+    ASSERT_TRUE(attr.GetStockInfoString(186, strText));
+    EXPECT_STREQ(strText, "1000");
+    EXPECT_FALSE(attr.GetStockInfoString(176, strText));
+    EXPECT_STREQ(strText, "");
+    const struct {
+        const char* pszText;
+        BOOL bMine;
+    } cases[] = {{"2330.TW", TRUE}, {"2330.tw", TRUE}, {"2330", TRUE}, {"233", FALSE}, {"2330.TWO", FALSE},
+        {"12330.TW", FALSE}, {"", FALSE}, {nullptr, FALSE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(attr.IsMyID(c.pszText), c.bMine) << (c.pszText != nullptr ? c.pszText : "NULL");
+    CStockAttr bare;
+    EXPECT_EQ(bare.GetCurrency(strText), 0);
+    EXPECT_FALSE(bare.GetStockInfoString(186, strText));
+    EXPECT_FALSE(bare.IsMyID("2330.TW"));
+}

@@ -1,6 +1,8 @@
 #include "panes/option/OptionPaneWnd.h"
 
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "panes/PaneFrame.h"
 #include "panes/option/OptionModeData.h"
 #include "tests/panes/option/OptionPaneDesktop.h"
 #include "tests/panes/option/TestOptionPane.h"
@@ -8,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -159,4 +163,68 @@ TEST_F(OptionPaneCatalogueTest, TheComboListsTheSubgroupAndAPickLoadsTheOtherCha
     EXPECT_EQ(std::string(strSymbol), "CDO00.TF");
     pPane->SyncUnderlyingCombo(&pPane->m_data);
     EXPECT_EQ(pCombo->GetCurSel(), 1);
+}
+
+// Each product answers to its underlying and its series, as whole symbols
+// in any case: a symbol the page hands on loads the chain of the product
+// that answers to it, one of the shown chain or of none changes nothing.
+TEST_F(OptionPaneCatalogueTest, APickedSymbolLoadsTheChainOfTheProductThatAnswersToIt)
+{
+    const ZNHANDLE hProduct = ZNGetSymbol("TXO00.TF");
+    ASSERT_NE(hProduct, 0u);
+    char* pText = nullptr;
+    int nLength = 0;
+    ASSERT_TRUE(ZNGetSymbolRelation(hProduct, 3, &pText, &nLength));
+    ASSERT_NE(pText, nullptr);
+    const std::string strSymbols(pText + 2);
+    short nCount = 0;
+    memcpy(&nCount, pText, sizeof(nCount));
+    ZNFreeBuffer(pText);
+    EXPECT_EQ(nLength, static_cast<int>(strSymbols.size()) + 3);
+    EXPECT_EQ(strSymbols.rfind("TSE.TW,TXO", 0), 0u) << strSymbols;
+    EXPECT_EQ(nCount, static_cast<short>(std::count(strSymbols.begin(), strSymbols.end(), ',') + 1));
+    // A product is no symbol of the market: it has no related symbols.
+    EXPECT_FALSE(ZNGetSymbolRelation(hProduct, 4, &pText, &nLength));
+    EXPECT_FALSE(ZNGetSymbolRelationID(hProduct, 4, &pText, &nLength));
+    ZNReleaseSymbol(hProduct);
+
+    LogIn();
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CString strSeries = pPane->GetCurGroup()->calls[0]->szSymbol;
+    struct CCase {
+        CString strSymbol;
+        const char* pszProduct;
+    };
+    const CCase cases[] = {{"TSE.TW", "TXO00.TF"}, {"tse.tw", "TXO00.TF"}, {strSeries, "TXO00.TF"},
+        {"2330.TW", "CDO00.TF"}, {"330.TW", nullptr}, {"TSE", nullptr}, {"2317.TW", nullptr}, {"", nullptr}};
+    for (const CCase& c : cases) {
+        CString str = c.strSymbol;
+        int nAccept = -1;
+        EXPECT_TRUE(pPane->QueryAcceptSymbol(&str, &nAccept));
+        EXPECT_EQ(nAccept, c.pszProduct != nullptr ? 1 : 0) << c.strSymbol.GetString();
+        EXPECT_EQ(pPane->FindGroupSymbol(str), c.pszProduct != nullptr) << c.strSymbol.GetString();
+        EXPECT_EQ(std::string(str), c.pszProduct != nullptr ? c.pszProduct : c.strSymbol.GetString());
+    }
+
+    const int nTxoMonths = pPane->GetMonthCount();
+    for (const char* pszSymbol : {"TSE.TW", "2317.TW"}) {
+        pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(pszSymbol), 0);
+        EXPECT_EQ(std::string(pPane->GetUnderlyingIDs()[pPane->GetUnderlyingCombo()->GetCurSel()]), "TXO00.TF");
+        EXPECT_EQ(pPane->GetMonthCount(), nTxoMonths);
+    }
+    // The path the page kept names another subgroup: the product's own replaces it.
+    pPane->m_data.SetSymbolGroupInfo("A,B,C1");
+    pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2330.TW"), 0);
+    CString strSymbol;
+    ASSERT_TRUE(pPane->GetActiveSymbolID(&strSymbol));
+    EXPECT_EQ(std::string(strSymbol), "CDO00.TF");
+    EXPECT_EQ(pPane->GetMonthCount(), 2);
+    EXPECT_EQ(pPane->GetUnderlyingCombo()->GetCurSel(), 1);
+    EXPECT_EQ(std::string(pPane->m_data.GetSymbolGroupInfo()), "期權,指數選擇權,CDO00.TF");
+    // The computed columns shown hold the spots of the series on view.
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_FALSE(pGroup->calls.empty());
+    EXPECT_EQ(std::string(pGroup->calls[static_cast<size_t>(pGroup->nTopRow)]->strSpotID), "2330.TW");
 }

@@ -1479,3 +1479,36 @@ TEST_F(OptionPaneWndTest, InnerAndTimeValuesOfFiveStrikesFollowBlacksFormula)
         }
     }
 }
+
+// The settings sheet's strike order sorts the month shown again, keeping its
+// selection and its rows; with the strikes selected the chain loads anew.
+TEST_F(OptionPaneWndTest, TheSettingsStrikeOrderSortsTheShownMonthAgain)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const int nSel = pPane->GetMonthCombo()->GetCurSel();
+    const int nTop = pPane->GetCurGroup()->nTopRow;
+    const size_t nRows = pPane->GetCurGroup()->calls.size();
+    ASSERT_GT(nRows, 1u);
+    EXPECT_LT(atof(pPane->GetCurGroup()->calls[0]->terms.szStrike), atof(pPane->GetCurGroup()->calls[1]->terms.szStrike));
+    COptionModeData edited;
+    edited.CopyFrom(&pPane->m_data);
+    edited.SetPriceSortType(2);
+    pPane->ApplyModeData(&edited);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_EQ(pGroup->calls.size(), nRows);
+    for (size_t i = 0; i + 1 < nRows; ++i)
+        EXPECT_GT(atof(pGroup->calls[i]->terms.szStrike), atof(pGroup->calls[i + 1]->terms.szStrike)) << i;
+    EXPECT_EQ(pPane->GetMonthCombo()->GetCurSel(), nSel);
+    EXPECT_EQ(pGroup->nTopRow, nTop);
+
+    CTestOptionPane* pStrikes = Open(2);
+    ASSERT_NE(pStrikes, nullptr);
+    const int nStrikes = pStrikes->GetStrikeCount();
+    edited.CopyFrom(&pStrikes->m_data);
+    edited.SetPriceSortType(2);
+    pStrikes->ApplyModeData(&edited);
+    EXPECT_EQ(pStrikes->GetStrikeCount(), nStrikes);
+    EXPECT_NE(pStrikes->GetCurGroup(), nullptr);
+}

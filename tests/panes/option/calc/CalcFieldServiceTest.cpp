@@ -342,3 +342,16 @@ TEST(QuoteCellFormatTest, FieldClassesAndABlankCellWithoutAKey)
     EXPECT_EQ(inner.GetText(), "2.50");
     EXPECT_EQ(inner.GetValue(), 250);
 }
+
+// A stock's currency cell is a text without a number; its trade unit cell
+// is the shares per lot as text and number.
+TEST_F(CalcFieldRefreshTest, TheCurrencyAndTheTradeUnitCells)
+{
+    CCalcFieldCell cell;
+    FormatField(&m_key, NULL, NULL, 81, &cell, CTime(0), NULL, NULL);
+    EXPECT_EQ(cell.GetText(), "TWD");
+    EXPECT_EQ(cell.GetValue(), CCalcFieldCell::kNoValue);
+    FormatField(&m_key, NULL, NULL, 186, &cell, CTime(0), NULL, NULL);
+    EXPECT_EQ(cell.GetText(), "1000");
+    EXPECT_EQ(cell.GetValue(), 1000);
+}
