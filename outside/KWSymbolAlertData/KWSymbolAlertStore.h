@@ -46,6 +46,10 @@ public:
     void Refresh(int) override { m_worker.Resend(); }
     void AnnouncePending(int nState) override { m_worker.Announce(nState); }
     int GetSymbolAlertCount(LPCTSTR lpszSymbol, int nTab) override { return m_worker.CountOf(lpszSymbol, nTab); }
+    int GetSymbolAlerts(LPCTSTR lpszSymbol, SymbolAlertRecordList& records) override
+    {
+        return m_worker.AlertsOf(lpszSymbol, records);
+    }
 
     void SetConverter(KWSymbolAlertConverter converter) { m_converter = std::move(converter); }
     void OfferStrategyStoreClient(IKWStrategyStoreClient* pClient) { m_storeClient.Attach(pClient); }
