@@ -372,6 +372,10 @@ BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectLines& groups)
             const int i = CTAObj::FindBarIndex(m_pTAObj->GetFrequency(pKey), nDate, nTime, pChartBars,
                                                pMain->GetLength());
             pFound = i >= 0 ? &pChartBars[i] : NULL;
+        } else if (pInspector == NULL && m_pTAObj->GetTitleRecord() >= 0
+                   && m_pTAObj->GetTitleRecord() < pMain->GetLength()) {
+            // Without the inspector the strip follows the bar under the mouse, as the title line does.
+            pFound = &pChartBars[m_pTAObj->GetTitleRecord()];
         }
         if (pFound != NULL) {
             cursor.nPos = std::max(0, static_cast<int>(pFound - pChartBars) - m_pTAObj->GetLookBack());

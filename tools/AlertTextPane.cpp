@@ -114,7 +114,7 @@ void CAlertTextPane::Fill(int nFirst, const SymbolAlertRecordList& records)
     // Each goes on top: the newest ends first, with the highest number.
     for (int i = static_cast<int>(records.size()) - 1; i >= 0; --i) {
         const SymbolAlertRecord& record = *records[static_cast<size_t>(i)];
-        m_list.AddAlert(m_nAlerts - nFirst - i, record.m_nTime, AlertText(record), record.m_strSource, crText, crBack,
+        m_list.AddAlert(m_nAlerts - nFirst - i, record.m_nTime, AlertText(record), record.m_strText2, crText, crBack,
             0);
     }
 }

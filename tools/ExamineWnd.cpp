@@ -180,13 +180,18 @@ void CInspectWnd::Print(CDC* pDC, int)
         OnDraw(pDC);
 }
 
+CFontRef* CInspectWnd::GetTextFont()
+{
+    CFontMgr2* pFonts = GetFontMgr2();
+    CFontRef* pFont = NULL;
+    return pFonts != NULL && pFonts->GetDefaultFontRef(kFontSize, &pFont) ? pFont : NULL;
+}
+
 void CInspectWnd::OnDraw(CDC* pDC)
 {
     CColorSet* pColors = GetColorSetOf(this);
-    CFontMgr2* pFonts = GetFontMgr2();
-    CFontRef* pFont = NULL;
-    if (pDC == NULL || pColors == NULL || pFonts == NULL || !pFonts->GetDefaultFontRef(kFontSize, &pFont)
-        || pFont == NULL)
+    CFontRef* pFont = GetTextFont();
+    if (pDC == NULL || pColors == NULL || pFont == NULL)
         return;
     const BOOL bBorderless = IsBorderlessFullScreenOf(this);
     CRect rc;

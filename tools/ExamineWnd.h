@@ -41,6 +41,8 @@ public:
     const CInspectLines& GetLines() const { return m_lines; }
     BOOL IsMainSectionShown() const { return m_bMainSection; }
 
+    // The font every text of the strip is drawn in; NULL without one.
+    static CFontRef* GetTextFont();
     static CItemPlace LayoutItem(CDC* pDC, CFontRef* pFont, const CRect& rcArea, BOOL bFromBottom,
         const CInspectItem& item);
     void Print(CDC* pDC, int nScale);

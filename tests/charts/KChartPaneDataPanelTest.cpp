@@ -98,6 +98,47 @@ TEST_F(KChartPaneDataPanelTest, ARemovedSubChartLeavesNoRows)
     EXPECT_NE(GroupOf(pPane->GetInspectWnd()->GetLines(), 44102), nullptr);
 }
 
+// The strip's sections lie at the sub-charts' heights; line 0 is the bar's,
+// its title the date of the bar under the mouse, else the newest.
+TEST_F(KChartPaneDataPanelTest, TheStripsSectionsFollowTheSubChartsAndItsTitleTheBarUnderTheMouse)
+{
+    CTestKChartPane* pPane = OpenWithPanel();
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
+    ASSERT_NE(pChart, nullptr);
+    CInspectWnd* pStrip = pPane->GetInspectWnd();
+    CRect rcMain;
+    pChart->GetAreaRect(0, &rcMain);
+    CRect rcMapped = rcMain;
+    pChart->MapWindowPoints(pStrip, &rcMapped);
+    ASSERT_FALSE(pStrip->GetSections().empty());
+    EXPECT_EQ(pStrip->GetSections().front().top, rcMapped.top);
+    EXPECT_EQ(pStrip->GetSections().front().bottom, rcMapped.bottom);
+    EXPECT_EQ(pStrip->GetTitleBand().bottom, rcMapped.top - 2);
+    EXPECT_EQ(pStrip->GetSections().size(), 1u + static_cast<size_t>(pChart->GetTAObj()->GetSubChartIndicatorCount()));
+
+    const CString strNewest = pStrip->GetLines().at(0).at(0).strValue;
+    CTAObj* pObj = pChart->GetTAObj();
+    const std::shared_ptr<CTADataSeries> pMain = pObj->GetMainDataSet();
+    ASSERT_TRUE(pMain);
+    const int nRecord = pMain->GetLength() - 10;
+    CToolPoint at;
+    at.nPos = nRecord - pObj->GetLookBack();
+    at.nDate = pMain->GetBars()[nRecord].lDate;
+    at.nTime = pMain->GetBars()[nRecord].lTime;
+    at.dValue = pMain->GetBars()[nRecord].lClose;
+    POINT pt = {0, 0};
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &at, &pt));
+    // Read at once: the mouse is not really there, so the leave comes next.
+    pChart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    const CString strUnder = pStrip->GetLines().at(0).at(0).strValue;
+    EXPECT_NE(strUnder, strNewest);
+    EXPECT_EQ(strUnder.GetLength(), strNewest.GetLength()) << "a date";
+    pChart->SendMessage(WM_MOUSELEAVE);
+    PumpUntilIdle();
+    EXPECT_EQ(pStrip->GetLines().at(0).at(0).strValue, strNewest);
+}
+
 // The flat rows: every indicator's lines, and the cursor's value after the
 // lines of the sub-chart it is on.
 TEST_F(KChartPaneDataPanelTest, FlatRowsEndTheCursorsSubChartWithItsValue)

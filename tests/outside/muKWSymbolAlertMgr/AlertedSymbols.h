@@ -30,7 +30,7 @@ public:
         pRecord->m_strSymbol = lpszSymbol;
         pRecord->m_nTime = nTime;
         pRecord->m_strText = lpszText;
-        pRecord->m_strSource = "src";
+        pRecord->m_strText2 = "src";
         m_alerts.push_back(pRecord);
     }
 
