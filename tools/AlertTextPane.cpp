@@ -197,7 +197,8 @@ void CAlertTextPane::Clear()
 void CAlertTextPane::SetSymbol(const CString& strSymbol)
 {
     m_strSymbol = strSymbol;
-    m_strTitle = GetSymbolDisplayNameEx(strSymbol, "", TRUE, FALSE);
+    // The exchange is read from the symbol, so the title names it with its code.
+    m_strTitle = GetSymbolDisplayNameEx(strSymbol, "", TRUE, TRUE);
     if (::IsWindow(GetSafeHwnd()))
         Invalidate();
 }
