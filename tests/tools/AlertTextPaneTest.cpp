@@ -172,8 +172,18 @@ TEST_F(AlertTextPaneTest, HidingStopsTheSinkAndForgetsTheSymbol)
     EXPECT_STREQ(Pane()->GetSymbol(), "2330.TW");
     EXPECT_EQ(Pane()->GetList().GetCount(), 3);
 
-    // Closing the frame hides the pane.
-    Pane()->GetFrame()->SendMessage(WM_CLOSE);
+    // A click on the frame's close box hides the pane.
+    CRect rcFrame;
+    Pane()->GetFrame()->GetWindowRect(&rcFrame);
+    POINT ptClose = {-1, -1};
+    for (int x = rcFrame.right - 1; x > rcFrame.left && ptClose.x < 0; --x)
+        for (int y = rcFrame.top; y < rcFrame.top + 30 && ptClose.x < 0; ++y)
+            if (Pane()->GetFrame()->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                ptClose = {x - 2, y + 2};
+    ASSERT_GE(ptClose.x, 0);
+    MoveMouseOnScreen(ptClose);
+    ButtonOnScreen(WM_LBUTTONDOWN, ptClose);
+    ButtonOnScreen(WM_LBUTTONUP, ptClose);
     PumpUntilIdle();
     EXPECT_FALSE(Pane()->IsWindowVisible());
     EXPECT_EQ(Manager()->GetShownSink(), nullptr);
