@@ -3,6 +3,7 @@
 #include "app/KeyPoolName.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/FontRef.h"
 #include "app/util/SysParam.h"
 #include "charts/MemDCCache.h"
 #include "charts/TABaseWnd.h"
@@ -358,8 +359,13 @@ void CKChartPaneWnd::LayoutInspectPanel(CRect& rc)
     if (IsInspectPanelOn() && !IsIntradayRestricted()) {
         int nWidth = 0;
         {
+            // Measured in the font the strip draws in.
             CClientDC dc(&m_wndInspect);
+            CFontRef* pFont = CInspectWnd::GetTextFont();
+            CFont* pOld = pFont != NULL ? dc.SelectObject(pFont->GetFont()) : NULL;
             nWidth = 11 * dc.GetTextExtent(CStrUtil::LoadResourceString(kInspectWidthText)).cx;
+            if (pOld != NULL)
+                dc.SelectObject(pOld);
         }
         const CRect rcPanel(rc.left, rc.top, rc.left + nWidth, rc.bottom);
         m_rcSplitter = CRect(rcPanel.right, rc.top, rcPanel.right + 2, rc.bottom);

@@ -219,7 +219,7 @@ BOOL CTABaseWnd::DrawTitleAlertMark(CDC* pDC, CSymbolAlertMark* pMark, const CSt
         pMark->m_strID = strSymbol;
         pMark->m_rect = rcMark;
         marks[0] = *pMark;
-        pMgr->RegisterMarks(GetSafeHwnd(), marks, 0, pAlertFrame->GetSafeHwnd(), pTip);
+        pMgr->RegisterMarks(GetSafeHwnd(), marks, 0, pAlertFrame, pTip);
     } else if (pMark->m_rect != rcMark) {
         pMark->m_rect = rcMark;
         marks[0] = *pMark;

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+class CInspectWnd;
 class CTAObj;
 struct ZNSymbolNotify;
 
@@ -129,7 +130,7 @@ public:
     void ShowValueMark(double dValue, int nSubChart, CToolPoint pt, COLORREF clr, BOOL bShow) override;
     // The inspector's rows of a bar: its date, prices and volume, then each
     // sub-chart's lines; the pane's own panel follows the inspected point.
-    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) override;
+    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows) override;
     // TRUE without a pane; else only on an allowed frequency while the
     // pane's own panel is off.
     BOOL ShowFloatingInspector() override;
@@ -271,8 +272,10 @@ public:
     void DrawToolLast(CDC* pDC);
     // The floating pane, then the pane's own panel, with the newest rows.
     void RefreshInspector() override;
+    // The pane's strip takes the sub-charts' places when they moved.
+    void UpdateInspectLayout(CInspectWnd* pPanel);
     // The rows of the bar at pAt, or at the inspector's line without it.
-    virtual BOOL CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups);
+    virtual BOOL CollectBarRows(const CToolPoint* pAt, CInspectLines& lines);
     static constexpr int kToolRowCapacity = 172;
     // The rows the side panel shows for a bar: its date, prices and volume.
     static std::vector<std::pair<CString, CString>> PanelValues(const CTAObj& chart, CStockKey* pKey,

@@ -323,4 +323,5 @@ void CTAChartWnd::FollowCursorBar(CPoint point)
         InvalidateRect(&rcBoth, FALSE);
     }
     RefreshQuoteArea();
+    RefreshInspector();
 }

@@ -312,16 +312,36 @@ void CTAChartWnd::RefreshInspector()
     CInspectWnd* pPanel = pPane->GetInspectWnd();
     if (pPanel == NULL || !::IsWindow(pPanel->GetSafeHwnd()))
         return;
-    CInspectRowGroups groups;
-    if (!CollectBarRows(NULL, groups)) {
-        pPanel->ClearRows();
-        pPanel->Invalidate(FALSE);
-        return;
-    }
-    pPanel->ShowRows(groups);
+    UpdateInspectLayout(pPanel);
+    CInspectLines lines;
+    if (!CollectBarRows(NULL, lines))
+        lines.clear();
+    pPanel->SetLines(lines);
 }
 
-BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups)
+void CTAChartWnd::UpdateInspectLayout(CInspectWnd* pPanel)
+{
+    const BOOL bMain = !m_rcArea[0].IsRectEmpty();
+    std::vector<CRect> areas;
+    for (int i = 0; i < m_nAreaCount; ++i) {
+        CRect rc = m_rcArea[static_cast<size_t>(i)];
+        if (rc.IsRectEmpty())
+            continue;
+        MapWindowPoints(pPanel, &rc);
+        areas.push_back(rc);
+    }
+    // The strip repaints only when the sub-charts moved.
+    const std::vector<CRect>& sections = pPanel->GetSections();
+    BOOL bSame = bMain == pPanel->IsMainSectionShown() && sections.size() == areas.size();
+    for (size_t i = 0; bSame && i < areas.size(); ++i)
+        bSame = sections[i].top == areas[i].top && sections[i].bottom == areas[i].bottom;
+    if (bSame)
+        return;
+    pPanel->ShowMainSection(bMain);
+    pPanel->SetLayout(areas);
+}
+
+BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectLines& groups)
 {
     CKChartPaneWnd* pPane = GetKChartPane();
     CStockKey* pKey = GetStockKey();
@@ -352,6 +372,10 @@ BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& group
             const int i = CTAObj::FindBarIndex(m_pTAObj->GetFrequency(pKey), nDate, nTime, pChartBars,
                                                pMain->GetLength());
             pFound = i >= 0 ? &pChartBars[i] : NULL;
+        } else if (pInspector == NULL && m_pTAObj->GetTitleRecord() >= 0
+                   && m_pTAObj->GetTitleRecord() < pMain->GetLength()) {
+            // Without the inspector the strip follows the bar under the mouse, as the title line does.
+            pFound = &pChartBars[m_pTAObj->GetTitleRecord()];
         }
         if (pFound != NULL) {
             cursor.nPos = std::max(0, static_cast<int>(pFound - pChartBars) - m_pTAObj->GetLookBack());
@@ -364,14 +388,14 @@ BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& group
     return TRUE;
 }
 
-int CTAChartWnd::GetInspectorRows(int, CToolPoint* pPt, CInspectRow* pRows)
+int CTAChartWnd::GetInspectorRows(int, CToolPoint* pPt, CInspectItem* pRows)
 {
-    CInspectRowGroups groups;
+    CInspectLines groups;
     if (pPt == NULL || pRows == NULL || !CollectBarRows(pPt, groups))
         return 0;
     int nCount = 0;
-    for (const std::vector<CInspectRow>& group : groups)
-        for (const CInspectRow& row : group)
+    for (const std::vector<CInspectItem>& group : groups)
+        for (const CInspectItem& row : group)
             if (nCount < kToolRowCapacity)
                 pRows[nCount++] = row;
     return nCount;

@@ -498,9 +498,9 @@ public:
         BOOL bFlag, int nChartType);
     // The inspector's groups: the bar's, the overlays', then one a sub-chart;
     // the rows' number returned, 0 for a negative position.
-    int GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectRowGroups& groups, int nChartType);
-    int GetPriceRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectRow>& group);
-    int GetMainIndicatorRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectRow>& group);
+    int GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectLines& groups, int nChartType);
+    int GetPriceRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectItem>& group);
+    int GetMainIndicatorRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectItem>& group);
     // The tip of the bar at the cursor's position (the newest past the bars
     // shown); left as it was without bars.
     virtual void GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip);
@@ -516,7 +516,7 @@ public:
     int GetIndicatorRows(CStockKey* pKey, int nSubChart, const CToolPoint& cursor, std::vector<TA_TITLE_ITEM>& rows);
     // Grouped: one group a sub-chart, its title entry and its lines, at most
     // ten rows; appended to groups, the rows' number returned.
-    int GetSubChartRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectRowGroups& groups);
+    int GetSubChartRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectLines& groups);
 
     // Look-up by date and time; time boundaries.
     static int FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount);

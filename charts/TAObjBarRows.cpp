@@ -153,7 +153,7 @@ int CTAObj::GetPriceRows(CStockKey* pKey, int nChart, const CToolPoint& cursor, 
     return static_cast<int>(rows.size() - nAt);
 }
 
-int CTAObj::GetPriceRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectRow>& group)
+int CTAObj::GetPriceRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectItem>& group)
 {
     int nBar = -1;
     int nFreq = 0;

@@ -41,7 +41,7 @@ int AddDataItems(CTAIndicator* pIndicator, CStockKey* pKey, int nBar, int nFrequ
     return n;
 }
 
-void AppendGroupRows(const std::vector<TA_TITLE_ITEM>& items, size_t nMax, std::vector<CInspectRow>& group)
+void AppendGroupRows(const std::vector<TA_TITLE_ITEM>& items, size_t nMax, std::vector<CInspectItem>& group)
 {
     for (size_t i = 0; i < items.size() && i < nMax; ++i)
         group.push_back({items[i].strText, items[i].strValue, items[i].crColor, items[i].strMark});
@@ -107,12 +107,12 @@ int CTAObj::GetIndicatorRows(CStockKey* pKey, int nSubChart, const CToolPoint& c
     return nRows;
 }
 
-int CTAObj::GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectRowGroups& groups, int)
+int CTAObj::GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectLines& groups, int)
 {
     if (cursor.nPos < 0)
         return 0;
-    std::vector<CInspectRow> bar;
-    std::vector<CInspectRow> overlays;
+    std::vector<CInspectItem> bar;
+    std::vector<CInspectItem> overlays;
     int nRows = GetPriceRowGroup(pKey, cursor, bar);
     nRows += GetMainIndicatorRowGroup(pKey, cursor, overlays);
     groups.push_back(std::move(bar));
@@ -120,7 +120,7 @@ int CTAObj::GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspect
     return nRows + GetSubChartRowGroups(pKey, cursor, groups);
 }
 
-int CTAObj::GetMainIndicatorRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectRow>& group)
+int CTAObj::GetMainIndicatorRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectItem>& group)
 {
     int nBar = -1;
     int nFrequency = 0;
@@ -138,7 +138,7 @@ int CTAObj::GetMainIndicatorRowGroup(CStockKey* pKey, const CToolPoint& cursor, 
     return static_cast<int>(group.size() - nAt);
 }
 
-int CTAObj::GetSubChartRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectRowGroups& groups)
+int CTAObj::GetSubChartRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectLines& groups)
 {
     int nBar = -1;
     int nFrequency = 0;
@@ -152,7 +152,7 @@ int CTAObj::GetSubChartRowGroups(CStockKey* pKey, const CToolPoint& cursor, CIns
         TA_TITLE_ITEM* pCursor = items.data();
         items.resize(static_cast<size_t>(pIndicator->GetTitleItems(&pCursor)));
         AddDataItems(pIndicator.get(), pKey, nBar, nFrequency, items);
-        std::vector<CInspectRow>& group = groups.emplace_back();
+        std::vector<CInspectItem>& group = groups.emplace_back();
         AppendGroupRows(items, GROUP_ROWS, group);
         nRows += static_cast<int>(group.size());
     }

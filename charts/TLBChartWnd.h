@@ -73,8 +73,8 @@ public:
     // The inspector's rows of the line at pAt, else of the inspector's line or
     // the newest: its end date, prices, volume, change from the line before
     // and state. FALSE without a line there.
-    BOOL GetToolInspectValues(const CToolPoint* pAt, CInspectRowGroups& groups);
-    BOOL CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups) override
+    BOOL GetToolInspectValues(const CToolPoint* pAt, CInspectLines& groups);
+    BOOL CollectBarRows(const CToolPoint* pAt, CInspectLines& groups) override
     {
         return GetToolInspectValues(pAt, groups);
     }

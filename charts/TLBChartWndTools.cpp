@@ -20,7 +20,7 @@ constexpr int STR_STATE = 47375;
 
 } // namespace
 
-BOOL CTLBChartWnd::GetToolInspectValues(const CToolPoint* pAt, CInspectRowGroups& groups)
+BOOL CTLBChartWnd::GetToolInspectValues(const CToolPoint* pAt, CInspectLines& groups)
 {
     CStockKey* pKey = GetStockKey();
     const std::shared_ptr<CTADataSeries> pMain = m_pTLBObj->GetMainDataSet();
@@ -57,7 +57,7 @@ BOOL CTLBChartWnd::GetToolInspectValues(const CToolPoint* pAt, CInspectRowGroups
     CColorSet* pColors = GetChartColorSet();
     const COLORREF crText = pColors != NULL ? pColors->GetColor(COLOR_TEXT) : RGB(255, 255, 255);
     groups.assign(1, {});
-    std::vector<CInspectRow>& rows = groups.front();
+    std::vector<CInspectItem>& rows = groups.front();
     for (const auto& [strLabel, strValue] : PanelValues(*m_pTLBObj, pKey, bar))
         rows.push_back({strLabel, strValue, crText, CString()});
     CString strChange = "--";

@@ -525,7 +525,6 @@ void CMainFrame::HideAlertInspector()
 {
     if (m_pAlertInspectPane == NULL)
         return;
-    m_pAlertInspectPane->SetShown(FALSE);
     ShowBar(m_pAlertInspectPane.get(), FALSE);
 }
 

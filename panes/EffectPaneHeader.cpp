@@ -322,7 +322,7 @@ void CEffectPaneWnd::DrawAlertMark(CDC* pDC, const CString& strID, CRect& w, int
         m_alertMark.m_strID = strID;
         m_alertMark.m_rect = rcMark;
         marks[0] = m_alertMark;
-        pAlerts->RegisterMarks(GetSafeHwnd(), marks, 0, pInspector->GetSafeHwnd(), NULL);
+        pAlerts->RegisterMarks(GetSafeHwnd(), marks, 0, pInspector, NULL);
     } else if (m_alertMark.m_rect != rcMark) {
         m_alertMark.m_rect = rcMark;
         marks[0] = m_alertMark;

@@ -1,7 +1,7 @@
-// The data side panel of a chart pane: the values of the bar under
-// the examine tool, area by area: the areas the chart hands it framed, and
-// the rows of one bar, group under group: its own rows, then each
-// sub-chart's title and lines with their colours and marks.
+// The K-line pane's inspection strip beside its chart: the values of the bar
+// under the cursor in a title band, one section per sub-chart at the
+// sub-chart's height and a band below the last sub-chart. A value that does
+// not fit its place is left out, never cut.
 #pragma once
 
 #include "platform/mfc.h"
@@ -11,29 +11,57 @@
 
 #define INSPECT_WND_ID 9096
 
+class CFontRef;
+
 class CInspectWnd : public CWnd {
+    DECLARE_DYNCREATE(CInspectWnd)
 public:
     CInspectWnd() = default;
 
+    // Where one item's texts go in an area: its line, at the area's top or
+    // bottom, then the caption at the left and the value with its mark at the
+    // right. All empty for an empty area.
+    struct CItemPlace {
+        CRect rcLine;
+        CRect rcCaption;
+        CRect rcValue;
+        CRect rcMark;
+    };
+
     BOOL Create(CWnd* pParent);
-    void SetAreas(BOOL bMainChart, const std::vector<CRect>& areas);
-    const std::vector<CRect>& GetAreas() const { return m_areas; }
-    BOOL HasMainChart() const { return m_bMainChart; }
-    // An empty list clears them.
-    void ShowRows(const CInspectRowGroups& groups);
-    const CInspectRowGroups& GetRows() const { return m_groups; }
-    void ClearRows() { m_groups.clear(); }
+    // The sub-charts' rectangles in the strip's client pixels, top to bottom.
+    void SetLayout(const std::vector<CRect>& rcSubCharts);
+    // Hidden, the main chart has no section: line 2 takes the first one.
+    void ShowMainSection(BOOL bShow);
+    void SetLines(const CInspectLines& lines);
+
+    const CRect& GetTitleBand() const { return m_rcTitle; }
+    const std::vector<CRect>& GetSections() const { return m_sections; }
+    const CRect& GetBottomBand() const { return m_rcBottom; }
+    const CInspectLines& GetLines() const { return m_lines; }
+    BOOL IsMainSectionShown() const { return m_bMainSection; }
+
+    // The font every text of the strip is drawn in; NULL without one.
+    static CFontRef* GetTextFont();
+    static CItemPlace LayoutItem(CDC* pDC, CFontRef* pFont, const CRect& rcArea, BOOL bFromBottom,
+        const CInspectItem& item);
     void Print(CDC* pDC, int nScale);
 
 protected:
+    virtual void OnDraw(CDC* pDC);
+
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC) { return TRUE; }
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Draw(CDC* pDC);
-
-    std::vector<CRect> m_areas;
-    BOOL m_bMainChart = TRUE;
-    CInspectRowGroups m_groups;
+    CRect m_rcTitle;
+    std::vector<CRect> m_sections;
+    CRect m_rcBottom;
+    CInspectLines m_lines;
+    BOOL m_bMainSection = TRUE;
 };

@@ -94,9 +94,46 @@ CFont* CTextPane::GetPaneFont() const
     return pRef->GetFont();
 }
 
-CSize CTextPane::CalcDynamicLayout(int, DWORD dwMode)
+CSize CTextPane::GetLayoutSize(int nLayout) const
 {
-    return (dwMode & (LM_HORZDOCK | LM_VERTDOCK)) != 0 ? m_sizeDocked : m_sizeCurrent;
+    return nLayout >= 0 && nLayout < GetLayoutCount() ? m_layouts[static_cast<size_t>(nLayout)].size : CSize(0, 0);
+}
+
+int CTextPane::GetLayoutColumns(int nLayout) const
+{
+    return nLayout >= 0 && nLayout < GetLayoutCount() ? m_layouts[static_cast<size_t>(nLayout)].nColumns : 0;
+}
+
+CSize CTextPane::CalcDynamicLayout(int nLength, DWORD dwMode)
+{
+    if ((dwMode & (LM_HORZDOCK | LM_VERTDOCK)) != 0) {
+        if ((dwMode & LM_STRETCH) == 0)
+            return m_sizeDocked;
+        return (dwMode & LM_HORZ) != 0 ? CSize(32767, m_sizeDocked.cy) : CSize(m_sizeDocked.cx, 32767);
+    }
+    if ((dwMode & LM_MRUWIDTH) != 0 || m_layouts.empty())
+        return m_sizeCurrent;
+    const int nLast = GetLayoutCount() - 1;
+    int nPick = 0;
+    if ((dwMode & LM_LENGTHY) == 0) {
+        nPick = nLast;
+        for (int i = 1; i <= nLast; ++i)
+            if (m_layouts[static_cast<size_t>(i)].size.cx > nLength) {
+                nPick = i - 1;
+                break;
+            }
+    } else if (m_layouts.back().size.cy < nLength) {
+        int i = nLast;
+        while (i >= 0 && nLength >= m_layouts[static_cast<size_t>(i)].size.cy)
+            --i;
+        nPick = i + 1;
+    } else {
+        nPick = nLast;
+    }
+    m_nLayout = nPick;
+    m_sizeCurrent = m_layouts[static_cast<size_t>(nPick)].size;
+    m_bSizeChanged = TRUE;
+    return m_sizeCurrent;
 }
 
 CWnd* CTextPane::GetSource() const
@@ -108,6 +145,7 @@ void CTextPane::Reset()
 {
     m_rows.clear();
     m_layouts.clear();
+    m_nLayout = 0;
     m_point = CToolPoint();
     m_nKind = 8;
     m_hSource = NULL;
@@ -138,6 +176,7 @@ LRESULT CTextPane::OnRelayout(WPARAM, LPARAM)
 BOOL CTextPane::LayOut()
 {
     m_layouts.clear();
+    m_nLayout = 0;
     const int nCount = static_cast<int>(m_rows.size());
     if (nCount == 0 || GetSafeHwnd() == NULL)
         return FALSE;
@@ -162,7 +201,7 @@ BOOL CTextPane::LayOut()
         for (int k = 0; k < c; ++k) {
             auto& [nCaption, nValue] = layout.widths[static_cast<size_t>(k)];
             for (int m = 0; m < r && m + k * r < nCount; ++m) {
-                const CInspectRow& row = m_rows[static_cast<size_t>(m + k * r)];
+                const CInspectItem& row = m_rows[static_cast<size_t>(m + k * r)];
                 nCaption = std::max(nCaption, TextWidth(dc, row.strLabel));
                 nValue = std::max(nValue, TextWidth(dc, row.strValue + row.strMark));
             }
@@ -191,14 +230,14 @@ BOOL CTextPane::LayOutWithFallback(const CFontSetting* pPrevious)
     return LayOut();
 }
 
-BOOL CTextPane::IsWiderThanShown(const CInspectRow* pRows, int nRows)
+BOOL CTextPane::NeedsRelayout(const CInspectItem* pRows, int nRows)
 {
     CFont* pFont = GetPaneFont();
     if (GetSafeHwnd() == NULL || pFont == NULL)
         return FALSE;
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(pFont);
-    auto widest = [&dc](const CInspectRow* pFirst, int n) {
+    auto widest = [&dc](const CInspectItem* pFirst, int n) {
         std::pair<int, int> w(0, 0);
         for (int i = 0; i < n; ++i) {
             w.first = std::max(w.first, TextWidth(dc, pFirst[i].strLabel));
@@ -229,7 +268,7 @@ void CTextPane::ShowPane()
 }
 
 void CTextPane::ShowInspection(CWnd* pSource, const CToolPoint& pt, int nKind, int nSubChart, int nRows,
-    const CInspectRow* pRows, BOOL bFollow, BOOL bShow)
+    const CInspectItem* pRows, BOOL bFollow, BOOL bShow)
 {
     if (m_pDockFrame == NULL || !::IsWindow(m_pDockFrame->GetSafeHwnd()) || pSource == NULL || nRows <= 0
         || pRows == NULL)
@@ -247,7 +286,7 @@ void CTextPane::ShowInspection(CWnd* pSource, const CToolPoint& pt, int nKind, i
     const BOOL bBack = bShow && !IsWindowVisible();
     if (bBack || pSource->GetSafeHwnd() != m_hSource || nRows != static_cast<int>(m_rows.size())
         || nKind != m_nKind) {
-        const BOOL bWider = !m_rows.empty() && IsWiderThanShown(pRows, nRows);
+        const BOOL bWider = !m_rows.empty() && NeedsRelayout(pRows, nRows);
         m_rows.assign(pRows, pRows + nRows);
         m_point = pt;
         m_nKind = nKind;
@@ -278,7 +317,7 @@ void CTextPane::ShowInspection(CWnd* pSource, const CToolPoint& pt, int nKind, i
         return;
     m_point = pt;
     m_nKind = nKind;
-    const BOOL bWider = IsWiderThanShown(pRows, nRows);
+    const BOOL bWider = NeedsRelayout(pRows, nRows);
     m_rows.assign(pRows, pRows + nRows);
     CRect rcAvoid = rcOld;
     rcAvoid.InflateRect(kAvoidMargin, 0);
@@ -376,7 +415,12 @@ void CTextPane::DoPaint(CDC* pDC)
     CColorSet* pColors = GetColorSetOf(m_pDockSite);
     if (pColors == NULL)
         return;
-    const CColumnLayout& layout = m_layouts.front();
+    if (m_bSizeChanged) {
+        m_bSizeChanged = FALSE;
+        Invalidate(FALSE);
+        return;
+    }
+    const CColumnLayout& layout = m_layouts[static_cast<size_t>(m_nLayout)];
     CFont* pFont = GetPaneFont();
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     const COLORREF crBack = pColors->GetColor(kColorBack);
@@ -395,7 +439,7 @@ void CTextPane::DoPaint(CDC* pDC)
                 pDC->FillSolidRect(&rcCell, crBack);
                 continue;
             }
-            const CInspectRow& row = m_rows[i];
+            const CInspectItem& row = m_rows[i];
             pDC->SetTextColor(row.crColor);
             pDC->SetBkColor(crBack);
             ::ExtTextOut(pDC->m_hDC, x0, y, ETO_OPAQUE | ETO_CLIPPED, &rcCaption, row.strLabel,
@@ -403,11 +447,11 @@ void CTextPane::DoPaint(CDC* pDC)
             ::ExtTextOut(pDC->m_hDC, x0 + nCaption + m_nGap, y, ETO_OPAQUE | ETO_CLIPPED, &rcValue, row.strValue,
                 static_cast<UINT>(row.strValue.GetLength()), NULL);
             const int xMark = rcValue.left + m_nGap / 2 + TextWidth(*pDC, row.strValue) + digit.cx / 2;
-            const BOOL bUp = row.strMark.CompareNoCase("U") == 0;
-            if (bUp || row.strMark.CompareNoCase("D") == 0) {
+            const BOOL bUp = row.IsMark("U");
+            if (bUp || row.IsMark("D")) {
                 DrawUpDownArrow(pDC, bUp, pColors->GetColor(bUp ? kColorUp : kColorDown), xMark, y, digit.cx, digit.cy,
                     rcValue.Height());
-            } else if (row.strMark.CompareNoCase("N") == 0) {
+            } else if (row.IsMark("N")) {
                 CRect rcMark(xMark, rcValue.top, xMark + digit.cx, rcValue.bottom);
                 pDC->SetTextColor(pColors->GetColor(kColorEqual));
                 pDC->DrawText("=", &rcMark, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);

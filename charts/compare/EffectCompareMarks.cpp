@@ -21,10 +21,10 @@
 namespace {
 
 // The main window's alert inspector with a window, else NULL.
-CWnd* AlertInspectorOf(CWnd* pWnd)
+CAlertTextPane* AlertInspectorOf(CWnd* pWnd)
 {
     CMainFrame* pMain = GetMainFrameOf(pWnd);
-    CWnd* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    CAlertTextPane* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
     return pInspector != NULL && ::IsWindow(pInspector->GetSafeHwnd()) ? pInspector : NULL;
 }
 
@@ -79,7 +79,7 @@ void CEffectCompareWnd::DrawMainAlertMark(CDC* pDC, CRect* pLine, const CString&
         }
         return;
     }
-    CWnd* pInspector = AlertInspectorOf(this);
+    CAlertTextPane* pInspector = AlertInspectorOf(this);
     if (pInspector == NULL)
         return;
     pLine->left += nDigitWidth / 2 + nMark;
@@ -89,7 +89,7 @@ void CEffectCompareWnd::DrawMainAlertMark(CDC* pDC, CRect* pLine, const CString&
         m_markMain.m_strID = strSymbol;
         m_markMain.m_rect = rcMark;
         marks[0] = m_markMain;
-        pAlerts->RegisterMarks(GetSafeHwnd(), marks, 0, pInspector->GetSafeHwnd(), m_pToolTip.get());
+        pAlerts->RegisterMarks(GetSafeHwnd(), marks, 0, pInspector, m_pToolTip.get());
     } else if (m_markMain.m_rect != rcMark) {
         m_markMain.m_rect = rcMark;
         marks[0] = m_markMain;
@@ -101,7 +101,7 @@ void CEffectCompareWnd::DrawMainAlertMark(CDC* pDC, CRect* pLine, const CString&
 
 void CEffectCompareWnd::SyncOtherAlertMarks(CDC* pDC)
 {
-    CWnd* pInspector = AlertInspectorOf(this);
+    CAlertTextPane* pInspector = AlertInspectorOf(this);
     IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr();
     if (pInspector == NULL || pAlerts == NULL)
         return;
@@ -119,14 +119,14 @@ void CEffectCompareWnd::SyncOtherAlertMarks(CDC* pDC)
             for (const CSymbolAlertMark& mark : m_vecOtherMarks)
                 if (FindMark(m_vecOtherMarksNew, mark.m_strID) == NULL)
                     pAlerts->RemoveMarks(GetSafeHwnd(), mark.m_strID);
-            pAlerts->RegisterMarks(GetSafeHwnd(), added, 0, pInspector->GetSafeHwnd(), m_pToolTip.get());
+            pAlerts->RegisterMarks(GetSafeHwnd(), added, 0, pInspector, m_pToolTip.get());
         }
         if (!moved.empty())
             pAlerts->UpdateMarks(GetSafeHwnd(), moved, 1, 1);
         m_vecOtherMarks = m_vecOtherMarksNew;
     } else {
         m_vecOtherMarks = m_vecOtherMarksNew;
-        pAlerts->RegisterMarks(GetSafeHwnd(), m_vecOtherMarks, 0, pInspector->GetSafeHwnd(), m_pToolTip.get());
+        pAlerts->RegisterMarks(GetSafeHwnd(), m_vecOtherMarks, 0, pInspector, m_pToolTip.get());
     }
     if (!IsBorderlessFullScreenOf(this))
         pAlerts->DrawMarks(GetSafeHwnd(), pDC, m_vecOtherMarksNew, 0);

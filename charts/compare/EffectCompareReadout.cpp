@@ -53,7 +53,7 @@ CString CEffectCompareWnd::AxisDateText(int nKey, int nFreqType)
     return strDate;
 }
 
-int CEffectCompareWnd::AppendSymbolRows(CStockKey* pKey, int nKey, COLORREF cr, CInspectRow* pRows) const
+int CEffectCompareWnd::AppendSymbolRows(CStockKey* pKey, int nKey, COLORREF cr, CInspectItem* pRows) const
 {
     CEffectModeData* pData = GetSettings();
     const CString strID = KeyID(pKey);
@@ -113,7 +113,7 @@ int CEffectCompareWnd::AppendSymbolRows(CStockKey* pKey, int nKey, COLORREF cr, 
     return nCount;
 }
 
-int CEffectCompareWnd::GetInspectorRows(int, CToolPoint* pPt, CInspectRow* pRows)
+int CEffectCompareWnd::GetInspectorRows(int, CToolPoint* pPt, CInspectItem* pRows)
 {
     CColorSet* pColors = GetColorSetOf(this);
     if (pColors == NULL)
@@ -126,7 +126,7 @@ int CEffectCompareWnd::GetInspectorRows(int, CToolPoint* pPt, CInspectRow* pRows
     return FillInspectRows(pPt, pRows, colors);
 }
 
-int CEffectCompareWnd::FillInspectRows(CToolPoint* pPt, CInspectRow* pRows, const CInspectColors& colors) const
+int CEffectCompareWnd::FillInspectRows(CToolPoint* pPt, CInspectItem* pRows, const CInspectColors& colors) const
 {
     CEffectModeData* pData = GetSettings();
     if (pData == NULL || pPt == NULL || pRows == NULL)

@@ -74,8 +74,8 @@ public:
     // The point's date, then four lines (name, close, change, performance)
     // for the main symbol and for each compared one that has bars, in the
     // colours of the window's colour set; none without it.
-    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) override;
-    int FillInspectRows(CToolPoint* pPt, CInspectRow* pRows, const CInspectColors& colors) const;
+    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows) override;
+    int FillInspectRows(CToolPoint* pPt, CInspectItem* pRows, const CInspectColors& colors) const;
     void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) override;
     // The cursor's date on the date strip and its value on the value strip,
     // each in a label of its own; both hidden without bShow.
@@ -189,7 +189,7 @@ private:
     void DrawXLabels(CDC* pDC, COLORREF crText, CFont* pFont);
     void DrawLine(CDC* pDC, const std::deque<double>& values, COLORREF cr, int nWidth);
     // The symbol's four lines at the date; none without its bars.
-    int AppendSymbolRows(CStockKey* pKey, int nKey, COLORREF cr, CInspectRow* pRows) const;
+    int AppendSymbolRows(CStockKey* pKey, int nKey, COLORREF cr, CInspectItem* pRows) const;
     CString LegendName(CStockKey* pKey) const;
     CString LegendText(CStockKey* pKey, const std::deque<double>& values, BOOL bHidePrice) const;
     // The key's state badge at x on the legend; the x after it.

@@ -14,7 +14,7 @@
 #include <memory>
 
 class CTAObj;
-struct CInspectRow;
+struct CInspectItem;
 
 class COXChartWnd : public CTABaseWnd {
     DECLARE_DYNCREATE(COXChartWnd)
@@ -105,9 +105,9 @@ public:
     void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
     int GetBarPitch() override;
     BOOL AcceptsCrossLine() override { return TRUE; }
-    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) override;
+    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows) override;
     // One field's inspector rows of a column; how many it added.
-    virtual int AddInspectorRow(const COXColumn& column, int nDecimals, CInspectRow* pRows, int nField);
+    virtual int AddInspectorRow(const COXColumn& column, int nDecimals, CInspectItem* pRows, int nField);
     BOOL IsToolPointValid(const CToolPoint* pPt, int nFrequency);
     BOOL CanDrawTools();
 
@@ -136,7 +136,7 @@ public:
     {
         ShowValueMark(dValue, nSubChart, pt, clr, bShow);
     }
-    int GetInspectLines(int nSubChart, CToolPoint* pPt, CInspectRow* pRows)
+    int GetInspectLines(int nSubChart, CToolPoint* pPt, CInspectItem* pRows)
     {
         return GetInspectorRows(nSubChart, pPt, pRows);
     }

@@ -399,7 +399,7 @@ BOOL COXChartWnd::CanDrawTools()
     return IsFrequencyAllowed() && pData != NULL && pData->GetChartTypeOf(pData->GetFreq()) == 3;
 }
 
-int COXChartWnd::AddInspectorRow(const COXColumn& column, int nDecimals, CInspectRow* pRows, int nField)
+int COXChartWnd::AddInspectorRow(const COXColumn& column, int nDecimals, CInspectItem* pRows, int nField)
 {
     CStockKey* pKey = GetStockKey();
     CColorSet* pColors = GetChartColorSet();
@@ -432,7 +432,7 @@ int COXChartWnd::AddInspectorRow(const COXColumn& column, int nDecimals, CInspec
     }
 }
 
-int COXChartWnd::GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows)
+int COXChartWnd::GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows)
 {
     CStockKey* pKey = GetStockKey();
     if (nSubChart != 0 || pPt == NULL || pRows == NULL || pKey == NULL)

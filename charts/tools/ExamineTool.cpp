@@ -186,7 +186,7 @@ BOOL CInspectorTool::UpdateInspector(CWnd* pWnd, BOOL bMoveAway, BOOL bShow)
     CFrameWnd* pFrame = pPane != NULL ? pPane->GetFrame() : NULL;
     if (!bShow && pFrame != NULL && !pFrame->IsWindowVisible())
         return TRUE;
-    std::vector<CInspectRow> rows(kRowCapacity);
+    std::vector<CInspectItem> rows(kRowCapacity);
     const int nRows = std::min(pHost->GetInspectorRows(nSubChart, &tp, rows.data()), kRowCapacity);
     if (nRows <= 0)
         return FALSE;

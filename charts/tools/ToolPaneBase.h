@@ -12,7 +12,7 @@
 class CPaneItem;
 class CToolArea;
 class CToolMgr;
-struct CInspectRow;
+struct CInspectItem;
 struct CToolAnchor;
 struct CToolRecord;
 
@@ -109,7 +109,7 @@ public:
     virtual int GetKLineBarWidth() { return 0; }
     virtual BOOL AcceptsCrossLine() { return FALSE; }
     // The inspector's rows of a point into pRows (room for 172); how many.
-    virtual int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) { return 0; }
+    virtual int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows) { return 0; }
     // The inspector's point is still shown: its rows may be new.
     virtual BOOL RefreshInspectorRows(CToolPoint* pPt, int nFreq, int nSubChart) { return FALSE; }
     // FALSE while the window's pane shows the rows in a panel of its own.

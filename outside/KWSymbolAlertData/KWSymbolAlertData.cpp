@@ -26,7 +26,7 @@ BOOL InitKWSymbolAlertData(CMuAlertMgr* pAlertMgr)
     // The manager's price alerts join the quote server's alerts; without the
     // data they still reach the history.
     pAlertMgr->SetRaisedAlertSink([](const CMuAlertHistEntry& entry) {
-        return Store() ? Store()->AddPriceAlert(entry.strSymbol) : TRUE;
+        return Store() ? Store()->AddPriceAlert(entry) : TRUE;
     });
     return TRUE;
 }

@@ -69,6 +69,12 @@ public:
     virtual void AnnouncePending(int) {}
     // Tab 0 counts every alert of the symbol today, 1 the rising, 2 the falling ones.
     virtual int GetSymbolAlertCount(LPCTSTR, int) { return 0; }
+    // The day's alerts of the symbol so far, oldest first; their count.
+    virtual int GetSymbolAlerts(LPCTSTR, SymbolAlertRecordList& records)
+    {
+        records.clear();
+        return 0;
+    }
 
 protected:
     ~IKWSymbolAlertData() = default;

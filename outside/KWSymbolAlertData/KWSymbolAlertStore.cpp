@@ -1,6 +1,9 @@
 #include "outside/KWSymbolAlertData/KWSymbolAlertStore.h"
 
+#include "outside/MuAlert/MuAlertMgr.h"
+
 #include <algorithm>
+#include <iterator>
 
 void CKWSymbolAlertStore::Logout()
 {
@@ -12,6 +15,7 @@ void CKWSymbolAlertStore::Logout()
 void CKWSymbolAlertStore::ResetDaily()
 {
     ++m_nResets;
+    m_priceAlerts.clear();
     m_worker.Reset();
 }
 
@@ -19,14 +23,36 @@ void CKWSymbolAlertStore::RemoveAllAlerts()
 {
     m_records.clear();
     m_priceAlertSymbols.clear();
+    m_priceAlerts.clear();
 }
 
-BOOL CKWSymbolAlertStore::AddPriceAlert(LPCTSTR lpszSymbol)
+BOOL CKWSymbolAlertStore::AddPriceAlert(const CMuAlertHistEntry& entry)
 {
-    if (lpszSymbol == NULL || *lpszSymbol == '\0')
+    if (entry.strSymbol.IsEmpty())
         return FALSE;
-    m_priceAlertSymbols.push_back(lpszSymbol);
+    m_priceAlertSymbols.push_back(entry.strSymbol);
+    auto pRecord = std::make_shared<SymbolAlertRecord>();
+    pRecord->m_nTime = entry.nTime / 3600 * 10000 + entry.nTime / 60 % 60 * 100 + entry.nTime % 60;
+    pRecord->m_strSymbol = entry.strSymbol;
+    pRecord->m_nCount = 1;
+    pRecord->m_strAlertName = entry.strName;
+    pRecord->m_strText = entry.strText;
+    pRecord->m_strText2 = entry.strName;
+    m_priceAlerts.push_back(std::move(pRecord));
     return TRUE;
+}
+
+int CKWSymbolAlertStore::GetSymbolAlerts(LPCTSTR lpszSymbol, SymbolAlertRecordList& records)
+{
+    m_worker.AlertsOf(lpszSymbol, records);
+    if (lpszSymbol == NULL || *lpszSymbol == '\0')
+        return 0;
+    std::copy_if(m_priceAlerts.begin(), m_priceAlerts.end(), std::back_inserter(records),
+        [lpszSymbol](const SymbolAlertRecordPtr& p) { return p->m_strSymbol.CompareNoCase(lpszSymbol) == 0; });
+    // The quote server's and the price alerts in the order of their times.
+    std::stable_sort(records.begin(), records.end(),
+        [](const SymbolAlertRecordPtr& a, const SymbolAlertRecordPtr& b) { return a->m_nTime < b->m_nTime; });
+    return static_cast<int>(records.size());
 }
 
 BOOL CKWSymbolAlertStore::AddAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord)

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+struct CMuAlertHistEntry;
+
 class CKWSymbolAlertStore : public IKWSymbolAlertData, public IKWSymbolAlertDataHandle {
 public:
     explicit CKWSymbolAlertStore(CMuAlertMgr* pAlertMgr)
@@ -21,8 +23,9 @@ public:
     void Logout();
 
     BOOL AddAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord) override;
-    // A price alert its manager raised for lpszSymbol.
-    BOOL AddPriceAlert(LPCTSTR lpszSymbol);
+    // A price alert its manager raised: its symbol is marked, and it joins the
+    // symbol's alerts of the day.
+    BOOL AddPriceAlert(const CMuAlertHistEntry& entry);
     int GetAlertCount() override { return static_cast<int>(m_records.size() + m_priceAlertSymbols.size()); }
     void RemoveAllAlerts() override;
     void ResetDaily() override;
@@ -46,6 +49,7 @@ public:
     void Refresh(int) override { m_worker.Resend(); }
     void AnnouncePending(int nState) override { m_worker.Announce(nState); }
     int GetSymbolAlertCount(LPCTSTR lpszSymbol, int nTab) override { return m_worker.CountOf(lpszSymbol, nTab); }
+    int GetSymbolAlerts(LPCTSTR lpszSymbol, SymbolAlertRecordList& records) override;
 
     void SetConverter(KWSymbolAlertConverter converter) { m_converter = std::move(converter); }
     void OfferStrategyStoreClient(IKWStrategyStoreClient* pClient) { m_storeClient.Attach(pClient); }
@@ -55,6 +59,8 @@ private:
     CMuAlertMgr* m_pAlertMgr;
     std::vector<std::shared_ptr<CStrategyAlertRec>> m_records;
     std::vector<CString> m_priceAlertSymbols;
+    // The raised price alerts, oldest first.
+    SymbolAlertRecordList m_priceAlerts;
     int m_nResets = 0;
     int m_nMessages = 0;
     int m_nNotifyExchange = -1;

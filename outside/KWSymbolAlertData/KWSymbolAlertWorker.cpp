@@ -1,6 +1,7 @@
 #include "outside/KWSymbolAlertData/KWSymbolAlertWorker.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -138,6 +139,17 @@ int CKWSymbolAlertWorker::CountOf(LPCTSTR lpszSymbol, int nTab) const
     return static_cast<int>(std::count_if(m_day.begin(), m_day.end(), [lpszSymbol, nTab](const SymbolAlertRecordPtr& p) {
         return p->m_strSymbol.CompareNoCase(lpszSymbol) == 0 && InTab(*p, nTab);
     }));
+}
+
+int CKWSymbolAlertWorker::AlertsOf(LPCTSTR lpszSymbol, SymbolAlertRecordList& records) const
+{
+    records.clear();
+    if (lpszSymbol == NULL || *lpszSymbol == '\0')
+        return 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::copy_if(m_day.begin(), m_day.end(), std::back_inserter(records),
+        [lpszSymbol](const SymbolAlertRecordPtr& p) { return p->m_strSymbol.CompareNoCase(lpszSymbol) == 0; });
+    return static_cast<int>(records.size());
 }
 
 int CKWSymbolAlertWorker::GetDayCount() const

@@ -37,6 +37,8 @@ public:
     void Announce(int nState);
     // Tab 0 every alert of the symbol, 1 the rising, 2 the falling ones.
     int CountOf(LPCTSTR lpszSymbol, int nTab) const;
+    // The day's alerts of the symbol, oldest first; their count.
+    int AlertsOf(LPCTSTR lpszSymbol, SymbolAlertRecordList& records) const;
     int GetDayCount() const;
     // Waits until every queued job is done; not from a sink.
     void Flush();

@@ -49,12 +49,13 @@ CRect* CKWSymbolAlertWatch::FindRect(HWND hWnd, const CString& strSymbol)
     return found == window->second.m_rects.end() ? NULL : &found->second;
 }
 
-BOOL CKWSymbolAlertWatch::RegisterMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int, void* pInspector,
-    void*)
+BOOL CKWSymbolAlertWatch::RegisterMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int,
+    IAlertInspectSink* pInspector, void*)
 {
     if (!::IsWindow(hWnd) || pInspector == NULL || marks.empty())
         return FALSE;
     CWindowMarks& window = m_windows[hWnd];
+    window.m_pInspector = pInspector;
     for (const CSymbolAlertMark& mark : marks) {
         if (!mark.m_strID.IsEmpty())
             window.m_rects[mark.m_strID.GetString()] = mark.m_rect;
@@ -122,9 +123,54 @@ CString CKWSymbolAlertWatch::MarkAt(HWND hWnd, CPoint point)
     return CString();
 }
 
-BOOL CKWSymbolAlertWatch::OnMarkMouse(int, HWND hWnd, CPoint point, int)
+BOOL CKWSymbolAlertWatch::OnMarkMouse(int nAction, HWND hWnd, CPoint point, int)
 {
-    return !MarkAt(hWnd, point).IsEmpty();
+    const CString strSymbol = MarkAt(hWnd, point);
+    if (strSymbol.IsEmpty())
+        return FALSE;
+    IAlertInspectSink* pSink = m_windows[hWnd].m_pInspector;
+    if (nAction == 1 && pSink != NULL) {
+        POINT pt = {point.x, point.y};
+        ::ClientToScreen(hWnd, &pt);
+        pSink->SetSymbol(strSymbol);
+        pSink->MoveTo(&pt);
+        m_pShown = pSink;
+        pSink->Show(TRUE);
+    }
+    return TRUE;
+}
+
+int CKWSymbolAlertWatch::GetAlerts(IAlertInspectSink* pSink, int nFirst, int nCount, SymbolAlertRecordList& records)
+{
+    records.clear();
+    if (pSink == NULL || m_pData == NULL || nFirst < 0 || nCount <= 0)
+        return 0;
+    SymbolAlertRecordList day;
+    const int nDay = m_pData->GetSymbolAlerts(pSink->GetSymbol(), day);
+    // Newest first: position 0 is the last of the day.
+    for (int i = nFirst; i < nDay && i - nFirst < nCount; ++i)
+        records.push_back(day[static_cast<size_t>(nDay - 1 - i)]);
+    return static_cast<int>(records.size());
+}
+
+int CKWSymbolAlertWatch::GetAlertCount(IAlertInspectSink* pSink)
+{
+    SymbolAlertRecordList day;
+    return pSink != NULL && m_pData != NULL ? m_pData->GetSymbolAlerts(pSink->GetSymbol(), day) : 0;
+}
+
+void CKWSymbolAlertWatch::RemoveSink(IAlertInspectSink* pSink)
+{
+    for (auto& window : m_windows)
+        if (window.second.m_pInspector == pSink)
+            window.second.m_pInspector = NULL;
+    StopSink(pSink);
+}
+
+void CKWSymbolAlertWatch::StopSink(IAlertInspectSink* pSink)
+{
+    if (m_pShown == pSink)
+        m_pShown = NULL;
 }
 
 // The marks are squares without text, and the manager keeps no tip of its own yet.

@@ -21,8 +21,8 @@ public:
     BOOL Enable(int nOn) override;
     BOOL IsEnabled() override { return m_bEnabled; }
 
-    BOOL RegisterMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nFlag, void* pInspector,
-        void* pTip) override;
+    BOOL RegisterMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nFlag,
+        IAlertInspectSink* pInspector, void* pTip) override;
     BOOL SetMarksState(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nState, int nFlag) override;
     BOOL UpdateMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nShow, int nFlag) override;
     BOOL DrawMarks(HWND hWnd, CDC* pDC, const std::vector<CSymbolAlertMark>& marks, int nFlag) override;
@@ -31,6 +31,12 @@ public:
     void OnMarkMouseLeave(HWND hWnd) override;
     void SetMarkFont(CFont* pFont, int nFlag, HWND hWnd) override;
     BOOL HasSymbolAlert(LPCTSTR lpszSymbol) override;
+    int GetAlertCount(IAlertInspectSink* pSink) override;
+    int GetAlerts(IAlertInspectSink* pSink, int nFirst, int nCount, SymbolAlertRecordList& records) override;
+    void RemoveSink(IAlertInspectSink* pSink) override;
+    void StopSink(IAlertInspectSink* pSink) override;
+    // The inspector shown by the last press on a mark; NULL once stopped.
+    IAlertInspectSink* GetShownSink() const { return m_pShown; }
 
     IKWSymbolAlertData* GetData() const { return m_pData; }
     IKWApp* GetApp() const { return m_pApp; }
@@ -39,6 +45,7 @@ private:
     struct CWindowMarks {
         // Symbol to its rectangle (empty: hidden).
         std::map<std::string, CRect> m_rects;
+        IAlertInspectSink* m_pInspector = NULL;
     };
 
     // The window's placed mark of the symbol; NULL when it has none.
@@ -52,4 +59,5 @@ private:
     CString m_strExchAuth;
     BOOL m_bEnabled = FALSE;
     std::map<HWND, CWindowMarks> m_windows;
+    IAlertInspectSink* m_pShown = NULL;
 };

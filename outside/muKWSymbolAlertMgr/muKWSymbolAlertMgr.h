@@ -3,6 +3,8 @@
 // with the quote connection's record and the exchanges the user may see.
 #pragma once
 
+#include "outside/KWSymbolAlertData/SymbolAlertRecord.h"
+#include "outside/muKWSymbolAlertMgr/AlertInspectSink.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "platform/core/Point.h"
 #include "platform/core/String.h"
@@ -37,8 +39,8 @@ public:
     // symbol with an alert (HasSymbolAlert) and a non-empty rectangle.
     // pInspector is the main window's alert inspector, pTip the window's
     // tool tip; registration is refused without a window or an inspector.
-    virtual BOOL RegisterMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nFlag, void* pInspector,
-        void* pTip) = 0;
+    virtual BOOL RegisterMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nFlag,
+        IAlertInspectSink* pInspector, void* pTip) = 0;
     // nState 1: the marks have no room (hidden).
     virtual BOOL SetMarksState(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nState, int nFlag) = 0;
     // nShow 1: the marks moved to their rectangles; 0: every one given is hidden.
@@ -48,10 +50,21 @@ public:
     // An empty symbol removes every mark of the window.
     virtual BOOL RemoveMarks(HWND hWnd, LPCTSTR lpszSymbol) = 0;
     // nAction 0 a mouse move, 1 a left-button press; TRUE over a drawn mark.
+    // A press on a mark opens the window's inspector on the mark's symbol at
+    // the cursor.
     virtual BOOL OnMarkMouse(int nAction, HWND hWnd, CPoint point, int nFlag) = 0;
     virtual void OnMarkMouseLeave(HWND hWnd) = 0;
     virtual void SetMarkFont(CFont* pFont, int nFlag, HWND hWnd) = 0;
     virtual BOOL HasSymbolAlert(LPCTSTR lpszSymbol) = 0;
+
+    // The fired alerts of the inspector's symbol: their number, and up to
+    // nCount of them from position nFirst, position 0 the newest.
+    virtual int GetAlertCount(IAlertInspectSink* pSink) = 0;
+    virtual int GetAlerts(IAlertInspectSink* pSink, int nFirst, int nCount, SymbolAlertRecordList& records) = 0;
+    // The inspector is gone: no mark opens it any more.
+    virtual void RemoveSink(IAlertInspectSink* pSink) = 0;
+    // The inspector was hidden.
+    virtual void StopSink(IAlertInspectSink* pSink) = 0;
 
 protected:
     ~IKWSymbolAlertMgr() = default;

@@ -629,7 +629,7 @@ void CMultiChartBase::SyncAlertMarks()
 {
     IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr();
     CMainFrame* pMain = GetMainFrameOf(this);
-    CWnd* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    CAlertTextPane* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
     if (pAlerts == NULL || pInspector == NULL || pInspector->GetSafeHwnd() == NULL || IsBorderlessFullScreenOf(this))
         return;
     auto findText = [](const std::vector<CSymbolAlertMark>& marks, const CString& strID) {
@@ -638,7 +638,7 @@ void CMultiChartBase::SyncAlertMarks()
     if (m_registeredMarks.empty()) {
         m_registeredMarks = m_paintedMarks;
         if (!m_registeredMarks.empty())
-            pAlerts->RegisterMarks(GetSafeHwnd(), m_registeredMarks, 0, pInspector->GetSafeHwnd(), m_pMarkTip);
+            pAlerts->RegisterMarks(GetSafeHwnd(), m_registeredMarks, 0, pInspector, m_pMarkTip);
         return;
     }
     std::vector<CSymbolAlertMark> added;
@@ -657,7 +657,7 @@ void CMultiChartBase::SyncAlertMarks()
     if (!moved.empty())
         pAlerts->UpdateMarks(GetSafeHwnd(), moved, TRUE, 0);
     if (!added.empty())
-        pAlerts->RegisterMarks(GetSafeHwnd(), added, 0, pInspector->GetSafeHwnd(), m_pMarkTip);
+        pAlerts->RegisterMarks(GetSafeHwnd(), added, 0, pInspector, m_pMarkTip);
     m_registeredMarks = m_paintedMarks;
 }
 

@@ -54,7 +54,7 @@ BOOL CQuoteGridWnd::DrawAlertMark(const CString& strSymbol, const CRect& rcSquar
         }
         return FALSE;
     }
-    void* pInspector = m_pSource != NULL ? m_pSource->GetAlertInspector() : NULL;
+    IAlertInspectSink* pInspector = m_pSource != NULL ? m_pSource->GetAlertInspector() : NULL;
     if (pInspector == NULL)
         return FALSE;
     one.m_rect = rcSquare;

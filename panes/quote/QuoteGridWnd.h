@@ -6,6 +6,7 @@
 #pragma once
 
 #include "frame/TimerSink.h"
+#include "outside/muKWSymbolAlertMgr/AlertInspectSink.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "panes/quote/QuoteRow.h"
 #include "quotedata/TableWndBase.h"
@@ -61,7 +62,7 @@ public:
     virtual BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery, int nBarType) = 0;
     // The main window's alert inspector the alert manager reports to; NULL
     // outside a main window.
-    virtual void* GetAlertInspector() = 0;
+    virtual IAlertInspectSink* GetAlertInspector() = 0;
     // The page's cursor while it assigns panes to sync groups; FALSE otherwise.
     virtual BOOL GetSyncAssignCursor(HCURSOR* pCursor) = 0;
 

@@ -726,7 +726,7 @@ BOOL CQuotePaneWnd::GetSyncAssignCursor(HCURSOR* pCursor)
     return pView != NULL && pView->GetSyncAssignCursor(pCursor);
 }
 
-void* CQuotePaneWnd::GetAlertInspector()
+IAlertInspectSink* CQuotePaneWnd::GetAlertInspector()
 {
     CMainFrame* pMain = GetMainFrameOf(this);
     CAlertTextPane* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;

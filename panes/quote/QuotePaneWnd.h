@@ -520,7 +520,7 @@ public:
     void TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField) override;
     BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery, int nBarType) override;
     BOOL GetSyncAssignCursor(HCURSOR* pCursor) override;
-    void* GetAlertInspector() override;
+    IAlertInspectSink* GetAlertInspector() override;
     void SetSignalData(std::shared_ptr<CQuotePaneSignalDataMgr> pData) { m_spSignalData = std::move(pData); }
     CQuotePaneSignalDataMgr* GetSignalData() const { return m_spSignalData.get(); }
     const CString& GetRelatedListText() const { return m_strRelatedSymbols; }

@@ -28,7 +28,7 @@ BOOL CSymbolAlertListWnd::ShowsAlertMarks(int* pCol)
     return !IsBorderlessFullScreenOf(this) && m_btnSorted.GetCheck() != 0;
 }
 
-void* CSymbolAlertListWnd::GetAlertInspector()
+IAlertInspectSink* CSymbolAlertListWnd::GetAlertInspector()
 {
     CMainFrame* pMain = GetMainFrameOf(this);
     CAlertTextPane* pInspector = pMain != nullptr ? pMain->GetAlertInspector() : nullptr;
@@ -61,7 +61,7 @@ BOOL CSymbolAlertListWnd::AddAlertMark(CDC*, const CString& strSymbol, CRect* pR
         return FALSE;
     const CSymbolAlertMark mark = MakeAlertMark(strSymbol, pRow, nCol);
     m_alertMarks.push_back(mark);
-    void* pInspector = GetAlertInspector();
+    IAlertInspectSink* pInspector = GetAlertInspector();
     if (pInspector == nullptr)
         return FALSE;
     return m_pAlertMgr->RegisterMarks(GetSafeHwnd(), {mark}, 0, pInspector, m_pToolTip.get());

@@ -7,6 +7,7 @@
 
 #include "app/util/FindBar.h"
 #include "outside/KWSymbolAlertData/ISymbolAlertSink.h"
+#include "outside/muKWSymbolAlertMgr/AlertInspectSink.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "outside/muUI/MUTwoStateTextBtn.h"
 #include "panes/quote/IAlertCellSource.h"
@@ -314,7 +315,7 @@ private:
     void SetButtonColors(BOOL bRedraw);
 
     // Alert marks.
-    void* GetAlertInspector();
+    IAlertInspectSink* GetAlertInspector();
     CSymbolAlertMark MakeAlertMark(const CString& strSymbol, const CRect* pRow, int nCol);
     CSymbolAlertMark* FindAlertMark(const CString& strSymbol);
     void RemoveAllAlertMarks();

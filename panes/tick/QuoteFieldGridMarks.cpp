@@ -133,7 +133,7 @@ BOOL CQuoteFieldGrid::DrawAlertMark(const CString& strID, const CRect* pRect, CD
 {
     IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr();
     CMainFrame* pMain = pAlerts != NULL ? GetMainFrameOf(this) : NULL;
-    CWnd* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    CAlertTextPane* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
     if (pInspector == NULL || pInspector->GetSafeHwnd() == NULL || pRect == NULL)
         return FALSE;
     SetAlertMarkFont();

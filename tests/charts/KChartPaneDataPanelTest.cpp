@@ -31,9 +31,9 @@ protected:
         return pPane;
     }
     // The group whose first row is the title of string nTitleID; NULL for none.
-    static const std::vector<CInspectRow>* GroupOf(const CInspectRowGroups& groups, UINT nTitleID)
+    static const std::vector<CInspectItem>* GroupOf(const CInspectLines& groups, UINT nTitleID)
     {
-        for (const std::vector<CInspectRow>& group : groups)
+        for (const std::vector<CInspectItem>& group : groups)
             if (!group.empty() && group.front().strLabel == CStrUtil::LoadResourceString(nTitleID))
                 return &group;
         return nullptr;
@@ -48,7 +48,7 @@ TEST_F(KChartPaneDataPanelTest, SubChartRowsFollowTheBarsRows)
     ASSERT_NE(pPane, nullptr);
     auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
     ASSERT_NE(pChart, nullptr);
-    const CInspectRowGroups& groups = pPane->GetInspectWnd()->GetRows();
+    const CInspectLines& groups = pPane->GetInspectWnd()->GetLines();
     // The bar's group, the overlays', then one a sub-chart.
     ASSERT_EQ(groups.size(), 2u + static_cast<size_t>(pChart->GetTAObj()->GetSubChartIndicatorCount()));
     EXPECT_FALSE(groups.front().empty());
@@ -57,7 +57,7 @@ TEST_F(KChartPaneDataPanelTest, SubChartRowsFollowTheBarsRows)
         nOverlayLines += static_cast<size_t>(pChart->GetTAObj()->GetMainChartIndicator(i)->GetLineCount());
     EXPECT_EQ(groups[1].size(), nOverlayLines);
 
-    const std::vector<CInspectRow>* pMACD = GroupOf(groups, 44104);
+    const std::vector<CInspectItem>* pMACD = GroupOf(groups, 44104);
     ASSERT_NE(pMACD, nullptr);
     ASSERT_EQ(pMACD->size(), 4u);
     const CString strMissing = CStrUtil::LoadResourceString(41169);
@@ -72,7 +72,7 @@ TEST_F(KChartPaneDataPanelTest, SubChartRowsFollowTheBarsRows)
         EXPECT_EQ((*pMACD)[k].crColor, pIndicator->GetLineColor(static_cast<int>(k - 1))) << k;
         EXPECT_FALSE((*pMACD)[k].strMark.IsEmpty()) << k;
     }
-    const std::vector<CInspectRow>* pKD = GroupOf(groups, 44102);
+    const std::vector<CInspectItem>* pKD = GroupOf(groups, 44102);
     ASSERT_NE(pKD, nullptr);
     EXPECT_EQ(pKD->size(), 3u);
     SaveWindowPng(pPane->GetSafeHwnd(), "charts/kline-pane-subcharts");
@@ -83,7 +83,7 @@ TEST_F(KChartPaneDataPanelTest, ARemovedSubChartLeavesNoRows)
 {
     CTestKChartPane* pPane = OpenWithPanel();
     ASSERT_NE(pPane, nullptr);
-    ASSERT_NE(GroupOf(pPane->GetInspectWnd()->GetRows(), 44104), nullptr);
+    ASSERT_NE(GroupOf(pPane->GetInspectWnd()->GetLines(), 44104), nullptr);
     CKChartModeData copy(pPane->m_data);
     for (int nSlot = 0; nSlot <= CKChartModeData::EXTRA_SLOT; ++nSlot) {
         SubChartParam* pParam = copy.GetSubChartParam(FREQ_DAY, nSlot);
@@ -94,8 +94,49 @@ TEST_F(KChartPaneDataPanelTest, ARemovedSubChartLeavesNoRows)
     pPane->GetChartWnd()->Invalidate(FALSE);
     pPane->GetChartWnd()->UpdateWindow();
     PumpUntilIdle();
-    EXPECT_EQ(GroupOf(pPane->GetInspectWnd()->GetRows(), 44104), nullptr);
-    EXPECT_NE(GroupOf(pPane->GetInspectWnd()->GetRows(), 44102), nullptr);
+    EXPECT_EQ(GroupOf(pPane->GetInspectWnd()->GetLines(), 44104), nullptr);
+    EXPECT_NE(GroupOf(pPane->GetInspectWnd()->GetLines(), 44102), nullptr);
+}
+
+// The strip's sections lie at the sub-charts' heights; line 0 is the bar's,
+// its title the date of the bar under the mouse, else the newest.
+TEST_F(KChartPaneDataPanelTest, TheStripsSectionsFollowTheSubChartsAndItsTitleTheBarUnderTheMouse)
+{
+    CTestKChartPane* pPane = OpenWithPanel();
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
+    ASSERT_NE(pChart, nullptr);
+    CInspectWnd* pStrip = pPane->GetInspectWnd();
+    CRect rcMain;
+    pChart->GetAreaRect(0, &rcMain);
+    CRect rcMapped = rcMain;
+    pChart->MapWindowPoints(pStrip, &rcMapped);
+    ASSERT_FALSE(pStrip->GetSections().empty());
+    EXPECT_EQ(pStrip->GetSections().front().top, rcMapped.top);
+    EXPECT_EQ(pStrip->GetSections().front().bottom, rcMapped.bottom);
+    EXPECT_EQ(pStrip->GetTitleBand().bottom, rcMapped.top - 2);
+    EXPECT_EQ(pStrip->GetSections().size(), 1u + static_cast<size_t>(pChart->GetTAObj()->GetSubChartIndicatorCount()));
+
+    const CString strNewest = pStrip->GetLines().at(0).at(0).strValue;
+    CTAObj* pObj = pChart->GetTAObj();
+    const std::shared_ptr<CTADataSeries> pMain = pObj->GetMainDataSet();
+    ASSERT_TRUE(pMain);
+    const int nRecord = pMain->GetLength() - 10;
+    CToolPoint at;
+    at.nPos = nRecord - pObj->GetLookBack();
+    at.nDate = pMain->GetBars()[nRecord].lDate;
+    at.nTime = pMain->GetBars()[nRecord].lTime;
+    at.dValue = pMain->GetBars()[nRecord].lClose;
+    POINT pt = {0, 0};
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &at, &pt));
+    // Read at once: the mouse is not really there, so the leave comes next.
+    pChart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    const CString strUnder = pStrip->GetLines().at(0).at(0).strValue;
+    EXPECT_NE(strUnder, strNewest);
+    EXPECT_EQ(strUnder.GetLength(), strNewest.GetLength()) << "a date";
+    pChart->SendMessage(WM_MOUSELEAVE);
+    PumpUntilIdle();
+    EXPECT_EQ(pStrip->GetLines().at(0).at(0).strValue, strNewest);
 }
 
 // The flat rows: every indicator's lines, and the cursor's value after the

@@ -152,7 +152,7 @@ TEST_P(TAChartWndVolumeTest, EveryPlaceShowsTheSeriesVolumeInOneUnit)
     at.nPos = nRecord - Chart()->GetLookBack();
     at.nDate = bar.lDate;
     at.nTime = bar.lTime;
-    std::vector<CInspectRow> rows;
+    std::vector<CInspectItem> rows;
     ASSERT_GT(Chart()->GetPriceRowGroup(pKey, at, rows), 0);
     EXPECT_EQ(rows.back().strValue, strText);
 

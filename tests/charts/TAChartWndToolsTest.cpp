@@ -127,7 +127,7 @@ TEST_F(TAChartWndToolsTest, TheInspectorsRowsAreThoseOfTheBarUnderThePoint)
     }
     ASSERT_NE(points[0].nDate, points[1].nDate);
     for (CToolPoint& tp : points) {
-        std::vector<CInspectRow> rows(172);
+        std::vector<CInspectItem> rows(172);
         const int nRows = pChart->GetInspectorRows(0, &tp, rows.data());
         ASSERT_GE(nRows, 6);
         CString strDate;

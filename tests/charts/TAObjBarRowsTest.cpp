@@ -118,11 +118,11 @@ TEST_F(TAObjBarRowsTest, FlatRowsDescribeTheBarUnderTheCursor)
 // overlays or sub-charts the overlays' group is empty.
 TEST_F(TAObjBarRowsTest, TheBarGroupEndsWithTheVolume)
 {
-    CInspectRowGroups groups;
+    CInspectLines groups;
     EXPECT_EQ(m_chart.GetDataRowGroups(&m_key, At(1), groups, 0), 7);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_TRUE(groups[1].empty());
-    const std::vector<CInspectRow>& bar = groups[0];
+    const std::vector<CInspectItem>& bar = groups[0];
     ASSERT_EQ(bar.size(), 7u);
     EXPECT_EQ(std::string(bar[0].strValue.GetString()), "2024/06/18");
     EXPECT_EQ(std::string(bar[4].strValue.GetString()), Price(11000, TRUE));

@@ -66,20 +66,20 @@ TEST_F(TLBChartWndToolsTest, TheInspectorTellsTheLineUnderThePoint)
     CStockKey* pKey = pChart->GetStockKey();
     for (int nBlock : {pObj->GetLineCount() - 1, pChart->GetFirstBar() + 1}) {
         const CToolPoint point = BlockPoint(pChart, nBlock);
-        CInspectRowGroups groups;
+        CInspectLines groups;
         ASSERT_TRUE(pChart->GetToolInspectValues(&point, groups)) << nBlock;
         ASSERT_EQ(groups.size(), 1u);
-        const std::vector<CInspectRow>& rows = groups.front();
+        const std::vector<CInspectItem>& rows = groups.front();
         ASSERT_FALSE(rows.empty());
         const TLBLine& line = pObj->GetLines()[static_cast<size_t>(nBlock)];
         CString strClose;
         pKey->GetPriceString(line.lClose, strClose);
         auto row = [&](int nLabel) {
-            for (const CInspectRow& r : rows)
+            for (const CInspectItem& r : rows)
                 if (r.strLabel == CStrUtil::LoadResourceString(nLabel))
                     return r;
             ADD_FAILURE() << "no row " << nLabel;
-            return CInspectRow();
+            return CInspectItem();
         };
         EXPECT_EQ(row(41054).strValue, strClose);
         CString strChange;
@@ -89,14 +89,14 @@ TEST_F(TLBChartWndToolsTest, TheInspectorTellsTheLineUnderThePoint)
         EXPECT_EQ(rows.back().strValue, pObj->GetLineStateText(nBlock));
         EXPECT_EQ(rows.back().crColor, pObj->GetLineColor(nBlock));
         // The tool protocol's rows are the same.
-        std::vector<CInspectRow> flat(CTAChartWnd::kToolRowCapacity);
+        std::vector<CInspectItem> flat(CTAChartWnd::kToolRowCapacity);
         CToolPoint at = point;
         EXPECT_EQ(pChart->GetInspectorRows(0, &at, flat.data()), static_cast<int>(rows.size()));
     }
     // A date that ends no line has no rows.
     CToolPoint nowhere;
     nowhere.nDate = 19000104;
-    CInspectRowGroups groups;
+    CInspectLines groups;
     EXPECT_FALSE(pChart->GetToolInspectValues(&nowhere, groups));
     // Without a point, the newest line.
     ASSERT_TRUE(pChart->GetToolInspectValues(nullptr, groups));

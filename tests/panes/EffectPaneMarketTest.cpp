@@ -340,7 +340,7 @@ TEST_F(EffectPaneMarketTest, TheInspectionOfADateGivesEachSymbolsCloseChangeAndP
     CToolPoint pt;
     pt.nPos = 40;
     pt.nDate = nDate;
-    std::vector<CInspectRow> rows(64);
+    std::vector<CInspectItem> rows(64);
     // Without a main window there is no colour set to draw them in.
     EXPECT_EQ(pChart->GetInspectorRows(0, &pt, rows.data()), 0);
     CEffectCompareWnd::CInspectColors colors;

@@ -192,7 +192,7 @@ TEST_F(OXChartWndTest, TheInspectorIsAnchoredOnlyOnTheNewestColumn)
     ASSERT_TRUE(pChart->MoveToolPoint(0, &moved, &at, -1, 0, nullptr, nullptr, nullptr));
     EXPECT_EQ(at.nPos, nLast - 1);
     EXPECT_FALSE(pChart->HasToolAnchor());
-    CInspectRow rows[172];
+    CInspectItem rows[172];
     const int nRows = pChart->GetInspectLines(0, &at, rows);
     EXPECT_EQ(nRows, 7);
 }

@@ -91,7 +91,7 @@ public:
         *pNewSubChart = 0;
         return TRUE;
     }
-    int GetInspectorRows(int, CToolPoint* pPt, CInspectRow* pRows) override
+    int GetInspectorRows(int, CToolPoint* pPt, CInspectItem* pRows) override
     {
         ++m_nRowAsks;
         for (int i = 0; i < m_nRows; ++i) {

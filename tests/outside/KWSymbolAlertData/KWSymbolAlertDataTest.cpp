@@ -133,8 +133,14 @@ TEST_F(KWSymbolAlertDataTest, APriceAlertThatFiresIsKeptAndMarksItsSymbol)
     EXPECT_TRUE(pData->HasSymbolAlert("2330.TW"));
     EXPECT_FALSE(pData->HasSymbolAlert("2317.TW"));
     EXPECT_FALSE(pData->HasSymbolAlert(""));
+    SymbolAlertRecordList records;
+    ASSERT_EQ(pData->GetSymbolAlerts("2330.TW", records), 1) << "it joins the symbol's alerts of the day";
+    EXPECT_EQ(records[0]->m_nTime, 90001);
+    EXPECT_EQ(records[0]->m_strText, m_alertMgr.GetAlertHistory().front().strText);
+    EXPECT_EQ(pData->GetSymbolAlerts("2317.TW", records), 0);
     LogoutKWSymbolAlertData();
     EXPECT_FALSE(pData->HasSymbolAlert("2330.TW"));
+    EXPECT_EQ(pData->GetSymbolAlerts("2330.TW", records), 0);
 
     m_alertMgr.Fini();
     ZNFini();

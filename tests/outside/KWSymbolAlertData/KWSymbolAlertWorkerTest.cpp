@@ -122,6 +122,12 @@ TEST(KWSymbolAlertWorker, ASinkHearsLaterAlertsLiveAndEarlierOnesInItsHistory)
     EXPECT_EQ(worker.CountOf("2317.TW", 2), 1);
     EXPECT_EQ(worker.CountOf("", 0), 0);
     EXPECT_EQ(worker.CountOf("2330.TW", 3), 0);
+    SymbolAlertRecordList records;
+    ASSERT_EQ(worker.AlertsOf("2330.TW", records), 2);
+    EXPECT_EQ(records[0]->m_nSequence, 1) << "oldest first, the symbol in any case";
+    EXPECT_EQ(records[1]->m_nSequence, 3);
+    EXPECT_EQ(worker.AlertsOf("", records), 0);
+    EXPECT_TRUE(records.empty());
     EXPECT_EQ(worker.RequestHistory(nullptr), 0);
     worker.RemoveSink(&sink);
 }

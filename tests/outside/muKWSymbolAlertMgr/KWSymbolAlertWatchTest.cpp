@@ -4,6 +4,10 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/win32.h"
 #include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
+#include "tests/outside/muKWSymbolAlertMgr/RecordingInspector.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,7 +60,7 @@ protected:
     CDC m_dc;
     HBITMAP m_hBitmap = nullptr;
     HGDIOBJ m_hOld = nullptr;
-    int m_nInspector = 0;
+    CRecordingInspector m_inspector;
 };
 
 } // namespace
@@ -66,8 +70,8 @@ TEST_F(KWSymbolAlertWatchTest, MarksAreDrawnOnlyForSymbolsWithAnAlert)
     const CRect alerted(2, 2, 18, 18);
     const CRect quiet(30, 2, 46, 18);
     EXPECT_FALSE(m_pMgr->RegisterMarks(m_hWnd, {Mark("2330.TW", alerted)}, 0, nullptr, nullptr));
-    ASSERT_TRUE(m_pMgr->RegisterMarks(m_hWnd, {Mark("2330.TW", alerted)}, 0, &m_nInspector, nullptr));
-    ASSERT_TRUE(m_pMgr->RegisterMarks(m_hWnd, {Mark("2317.TW", quiet)}, 0, &m_nInspector, nullptr));
+    ASSERT_TRUE(m_pMgr->RegisterMarks(m_hWnd, {Mark("2330.TW", alerted)}, 0, &m_inspector, nullptr));
+    ASSERT_TRUE(m_pMgr->RegisterMarks(m_hWnd, {Mark("2317.TW", quiet)}, 0, &m_inspector, nullptr));
     EXPECT_TRUE(m_pMgr->HasSymbolAlert("2330.TW"));
     EXPECT_FALSE(m_pMgr->HasSymbolAlert("2317.TW"));
 
@@ -96,7 +100,7 @@ TEST_F(KWSymbolAlertWatchTest, RemovingWithAnEmptySymbolDropsEveryMarkOfTheWindo
     const CRect rect(2, 2, 18, 18);
     m_data.m_symbols.insert("2317.TW");
     for (HWND hWnd : {m_hWnd, hOther}) {
-        ASSERT_TRUE(m_pMgr->RegisterMarks(hWnd, {Mark("2330.TW", rect), Mark("2317.TW", rect)}, 0, &m_nInspector, nullptr));
+        ASSERT_TRUE(m_pMgr->RegisterMarks(hWnd, {Mark("2330.TW", rect), Mark("2317.TW", rect)}, 0, &m_inspector, nullptr));
     }
     EXPECT_TRUE(m_pMgr->RemoveMarks(m_hWnd, "2317.TW"));
     EXPECT_FALSE(Draw("2317.TW", rect));
@@ -107,4 +111,51 @@ TEST_F(KWSymbolAlertWatchTest, RemovingWithAnEmptySymbolDropsEveryMarkOfTheWindo
     // The other window keeps its marks.
     EXPECT_TRUE(m_pMgr->DrawMarks(hOther, &m_dc, {Mark("2317.TW", rect)}, 0));
     DestroyWindow(hOther);
+}
+
+TEST_F(KWSymbolAlertWatchTest, APressOnAMarkOpensTheWindowsInspectorOnTheSymbolAtTheCursorOnce)
+{
+    const CRect rect(10, 10, 20, 20);
+    ASSERT_TRUE(m_pMgr->RegisterMarks(m_hWnd, {Mark("2330.TW", rect)}, 0, &m_inspector, nullptr));
+    EXPECT_TRUE(m_pMgr->OnMarkMouse(0, m_hWnd, CPoint(15, 15), 0));
+    EXPECT_TRUE(m_inspector.m_calls.empty()) << "a move only answers";
+    EXPECT_FALSE(m_pMgr->OnMarkMouse(1, m_hWnd, CPoint(50, 15), 0));
+    EXPECT_TRUE(m_inspector.m_calls.empty());
+
+    EXPECT_TRUE(m_pMgr->OnMarkMouse(1, m_hWnd, CPoint(15, 15), 0));
+    EXPECT_EQ(m_inspector.m_calls, (std::vector<std::string>{"SetSymbol 2330.TW", "MoveTo", "Show"}));
+    POINT screen = {15, 15};
+    ClientToScreen(m_hWnd, &screen);
+    EXPECT_EQ(m_inspector.m_pt.x, screen.x);
+    EXPECT_EQ(m_inspector.m_pt.y, screen.y);
+
+    m_pMgr->RemoveSink(&m_inspector);
+    m_inspector.m_calls.clear();
+    EXPECT_TRUE(m_pMgr->OnMarkMouse(1, m_hWnd, CPoint(15, 15), 0));
+    EXPECT_TRUE(m_inspector.m_calls.empty()) << "a removed inspector is never called";
+}
+
+TEST_F(KWSymbolAlertWatchTest, TheInspectorReadsItsSymbolsAlertsNewestFirstAPageAtATime)
+{
+    for (int i = 0; i < 5; ++i)
+        m_data.Fire("2330.TW", 90000 + i, std::to_string(i).c_str());
+    m_data.Fire("2317.TW", 91000, "other");
+    m_inspector.SetSymbol("2330.TW");
+    EXPECT_EQ(m_pMgr->GetAlertCount(&m_inspector), 5);
+    SymbolAlertRecordList records;
+    const struct {
+        int nFirst;
+        int nCount;
+        std::vector<std::string> texts;
+    } cases[] = {{0, 2, {"4", "3"}}, {3, 5, {"1", "0"}}, {5, 3, {}}, {-1, 3, {}}, {0, 0, {}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(m_pMgr->GetAlerts(&m_inspector, c.nFirst, c.nCount, records), static_cast<int>(c.texts.size()));
+        std::vector<std::string> texts;
+        for (const SymbolAlertRecordPtr& p : records)
+            texts.emplace_back(p->m_strText.GetString());
+        EXPECT_EQ(texts, c.texts) << c.nFirst << " " << c.nCount;
+    }
+    m_inspector.SetSymbol("");
+    EXPECT_EQ(m_pMgr->GetAlertCount(&m_inspector), 0);
+    EXPECT_EQ(m_pMgr->GetAlertCount(nullptr), 0);
 }

@@ -12,6 +12,7 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
+#include "tests/outside/muKWSymbolAlertMgr/RecordingInspector.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ public:
         m_barTypes.push_back(nBarType);
         return m_bTradeTakes;
     }
-    void* GetAlertInspector() override { return m_bInspector ? &m_nInspector : NULL; }
+    IAlertInspectSink* GetAlertInspector() override { return m_bInspector ? &m_inspector : NULL; }
     BOOL GetSyncAssignCursor(HCURSOR* pCursor) override
     {
         *pCursor = m_hSyncCursor;
@@ -125,7 +126,7 @@ public:
     std::vector<int> m_barTypes;
     BOOL m_bTradeTakes = FALSE;
     BOOL m_bInspector = TRUE;
-    int m_nInspector = 0;
+    CRecordingInspector m_inspector;
     HCURSOR m_hSyncCursor = NULL;
 };
 
