@@ -3,7 +3,7 @@
 namespace {
 
 const UINT kCaption = 59692;
-const int kWidth = 420;
+const int kWidth = 520;
 const int kHeight = 640;
 
 } // namespace
