@@ -99,9 +99,7 @@ void CQuickTradeStockWnd::InitSettings(CTradeBarSetting2* pSetting)
 void CQuickTradeStockWnd::SetAccountState(void* pData, int nState)
 {
     if (nState == 0) {
-        m_strSymbol.Empty();
-        m_keyPool.ClearPoolStockKey();
-        m_book.Clear();
+        DropSymbol();
         if (m_pQuickBar != NULL) {
             m_pQuickBar->ResetBar();
             m_pQuickBar->SetAccountState(pData, 0);
@@ -118,20 +116,11 @@ void CQuickTradeStockWnd::SetAccountState(void* pData, int nState)
 
 BOOL CQuickTradeStockWnd::ChangeSymbol(const CString& strSymbol, int)
 {
-    if (strSymbol.IsEmpty())
-        return FALSE;
-    if (strSymbol == m_strSymbol)
-        return TRUE;
-    if (!m_strSymbol.IsEmpty())
-        m_keyPool.DelPoolStockKey(m_strSymbol);
-    if (!m_keyPool.AddPoolStockKey(strSymbol, FALSE, TRUE, FALSE))
-        return FALSE;
-    m_strSymbol = strSymbol;
-    if (m_pLadder != NULL) {
-        m_pLadder->SetKeyPool(&m_keyPool);
-        m_pLadder->SetSymbol(m_strSymbol);
+    const int nSwitched = SwitchSymbol(strSymbol);
+    if (nSwitched <= 0)
+        return nSwitched == 0;
+    if (m_pLadder != NULL)
         m_pLadder->SetOwner(this);
-    }
     return Refresh();
 }
 

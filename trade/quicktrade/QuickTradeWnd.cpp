@@ -138,9 +138,7 @@ void CQuickTradeWnd::SetAccountState(void* pData, int nState)
             ChangeSymbol(blank.GetSymbol(), blank.GetLegKind());
         return;
     }
-    m_strSymbol.Empty();
-    m_keyPool.ClearPoolStockKey();
-    m_book.Clear();
+    DropSymbol();
     ClearPositions();
     if (m_pSidePanel != NULL) {
         CPtrArray none;
@@ -153,20 +151,10 @@ void CQuickTradeWnd::SetAccountState(void* pData, int nState)
 
 BOOL CQuickTradeWnd::ChangeSymbol(const CString& strSymbol, int nKind)
 {
-    if (strSymbol.IsEmpty())
-        return FALSE;
-    if (strSymbol == m_strSymbol)
-        return TRUE;
-    if (!m_strSymbol.IsEmpty())
-        m_keyPool.DelPoolStockKey(m_strSymbol);
-    if (!m_keyPool.AddPoolStockKey(strSymbol, FALSE, TRUE, FALSE))
-        return FALSE;
-    m_strSymbol = strSymbol;
+    const int nSwitched = SwitchSymbol(strSymbol);
+    if (nSwitched <= 0)
+        return nSwitched == 0;
     m_nSymbolKind = nKind;
-    if (m_pLadder != NULL) {
-        m_pLadder->SetKeyPool(&m_keyPool);
-        m_pLadder->SetSymbol(m_strSymbol);
-    }
     if (m_pSidePanel != NULL)
         m_pSidePanel->SetSymbol(m_strSymbol, nKind);
     if (m_pQuickBar != NULL)

@@ -38,6 +38,31 @@ BOOL CQuickTradeWndBase::Create(CWnd* pParent, const RECT& rect, UINT nID)
     return CWnd::Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParent, nID);
 }
 
+int CQuickTradeWndBase::SwitchSymbol(const CString& strSymbol)
+{
+    if (strSymbol.IsEmpty())
+        return -1;
+    if (strSymbol == m_strSymbol)
+        return 0;
+    if (!m_strSymbol.IsEmpty())
+        m_keyPool.DelPoolStockKey(m_strSymbol);
+    if (!m_keyPool.AddPoolStockKey(strSymbol, FALSE, TRUE, FALSE))
+        return -1;
+    m_strSymbol = strSymbol;
+    if (CQTLadderHost* pLadder = GetLadderHost()) {
+        pLadder->SetKeyPool(&m_keyPool);
+        pLadder->SetSymbol(m_strSymbol);
+    }
+    return 1;
+}
+
+void CQuickTradeWndBase::DropSymbol()
+{
+    m_strSymbol.Empty();
+    m_keyPool.ClearPoolStockKey();
+    m_book.Clear();
+}
+
 void CQuickTradeWndBase::JoinTradeSide()
 {
     if (StockMgr() != NULL)

@@ -51,6 +51,12 @@ protected:
     virtual CQTLadderHost* GetLadderHost() const = 0;
     virtual int GetSendFlag() const = 0;
 
+    // The symbol's key in the pool in place of the current one's, and the
+    // ladder on it: 1, 0 for the current symbol (nothing changes), -1 for an
+    // empty symbol or one the pool refuses (the current text stays).
+    int SwitchSymbol(const CString& strSymbol);
+    // The logout: no symbol, no key, no orders.
+    void DropSymbol();
     // The quote and trade notices of the trade side's stock manager.
     void JoinTradeSide();
     void LeaveTradeSide();

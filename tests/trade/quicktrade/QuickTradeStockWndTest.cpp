@@ -30,26 +30,8 @@ const char kSymbol[] = "2330.TW";
 const char kStockAccount[] = "9801234";
 const UINT_PTR kQueryTimer = 2;
 
-class QuickTradeStockWndTest : public CQuickTradeDesktop {
+class QuickTradeStockWndTest : public CQuickTradeWndDesktop<CQuickTradeStockWnd> {
 protected:
-    void SetUp() override
-    {
-        CQuickTradeDesktop::SetUp();
-        CBrokerSimTradeSession::RecordBoxes();
-        if (StockMgr()->GetSafeHwnd() == NULL) {
-            ASSERT_TRUE(StockMgr()->Create(nullptr, 0));
-        }
-        m_pWnd = std::make_unique<CQuickTradeStockWnd>();
-        ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 420, 600), 6631));
-    }
-
-    void TearDown() override
-    {
-        m_pWnd.reset();
-        ReleaseSharedReportManagers();
-        CQuickTradeDesktop::TearDown();
-    }
-
     // Logged in, the window set up as its dialog does it.
     void LogIn()
     {
@@ -101,7 +83,6 @@ protected:
     }
     BOOL QueryStarted() { return ::KillTimer(m_pWnd->GetSafeHwnd(), kQueryTimer); }
 
-    std::unique_ptr<CQuickTradeStockWnd> m_pWnd;
 };
 
 TEST_F(QuickTradeStockWndTest, AStockOrderComesBackThroughTheQueryANoticeAndItsCancel)
