@@ -6,7 +6,9 @@
 // dialog the menu opens hosts it.
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/AccInfo.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/QuickBarBase2.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "tests/trade/quicktrade/QuickTradeDesktop.h"
 #include "trade/quicktrade/QTLadderWnd2.h"
@@ -145,6 +147,48 @@ TEST_F(QuickTradeStockWndTest, AFailedLookUpAmongThreeUpdatesTheOthersAndQueries
     EXPECT_NE(m_pWnd->GetOrderBook().GetLevel(575, 'B'), nullptr);
     EXPECT_NE(m_pWnd->GetOrderBook().GetLevel(576, 'B'), nullptr);
     EXPECT_TRUE(QueryStarted());
+}
+
+TEST_F(QuickTradeStockWndTest, AnotherSymbolsResultAndNoticesLeaveNoOrders)
+{
+    LogIn();
+    ASSERT_TRUE(Owner()->SendOrder('B', 0, 580));
+    SettleUntil([&] { return BookCount() == 1; });
+    ASSERT_EQ(BookCount(), 1);
+    CPtrArray all;
+    m_pWnd->GetOrderBook().GetAll(all);
+    const CString strOID = static_cast<COrder*>(all[0])->m_strOrderSeq;
+
+    // The other symbol's query has no orders: the book empties.
+    ASSERT_TRUE(Owner()->ChangeSymbol("2317.TW", 0));
+    SettleUntil([&] { return BookCount() == 0; });
+    EXPECT_EQ(BookCount(), 0);
+    NotifyOrders({strOID});
+    EXPECT_EQ(BookCount(), 0);
+    EXPECT_FALSE(QueryStarted());
+}
+
+TEST_F(QuickTradeStockWndTest, AFuturesAccountsOrdersComeBackThroughTheFuturesQuery)
+{
+    LogIn();
+    m_pWnd->GetQuickBar()->GetFrame()->SelectBar(QT_BAR_FUTURES2);
+    CQuickBarBase2* pBar = m_pWnd->GetQuickBar()->GetFrame()->GetActiveBar();
+    ASSERT_NE(pBar, nullptr);
+    pBar->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1, FALSE);
+    ASSERT_TRUE(pBar->SetSymbol("FITX202406.TF"));
+    AccInfo account;
+    ASSERT_TRUE(m_pWnd->GetQuickBar()->GetAccount(&account));
+    EXPECT_EQ(account.nKind, 2);
+    ASSERT_TRUE(Owner()->ChangeSymbol("FITX202406.TF", 1));
+
+    ASSERT_TRUE(Owner()->SendOrder('B', 0, 17250));
+    ASSERT_EQ(m_session.Sim().GetDeskOrders("F9801234").size(), 1u);
+    SettleUntil([&] { return BookCount() == 1; });
+    ASSERT_EQ(BookCount(), 1);
+    EXPECT_NE(m_pWnd->GetOrderBook().GetLevel(17250, 'B'), nullptr);
+    // Its cancel goes to the futures page.
+    ASSERT_TRUE(Owner()->CancelOrders('B'));
+    EXPECT_EQ(m_session.Sim().GetLastRequest().strPage, "efMultiCancelOrder.aspx");
 }
 
 TEST_F(QuickTradeStockWndTest, RefreshRequestsFoldIntoOneQuery)
