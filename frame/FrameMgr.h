@@ -15,6 +15,7 @@
 #include "platform/kit.h"
 #include "platform/mfc.h"
 #include "trade/quicktrade/QuickTradeDlg.h"
+#include "trade/quicktrade/QuickTradeStockDlg.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 
 #include <map>
@@ -379,8 +380,10 @@ public:
     // The manager keeps the window until it goes with the manager.
     void AddQuickTradeWnd(std::unique_ptr<CQuickTradeWnd> pWnd) { m_arrQuickTradeWnds.push_back(std::move(pWnd)); }
     int GetQuickTradeWndCount() const { return static_cast<int>(m_arrQuickTradeWnds.size()); }
-    // A new futures and options quick-trade dialog, told the trade login state.
+    // A new futures and options, or stock, quick-trade dialog, told the
+    // trade login state.
     CQuickTradeDlg* OpenQuickTradeDlg();
+    CQuickTradeStockDlg* OpenQuickTradeStockDlg();
     int GetQuickTradeDlgCount() const { return static_cast<int>(m_arrQuickTradeDlgs.size()); }
     CFrameDialogBar* GetDialogBar() const { return m_pDialogBar; }
     // Made after the first paint, or when first asked for before it.
@@ -452,6 +455,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Shown and kept, and told the trade login state; NULL when it cannot be made.
+    CQuickTradeHostDlg* OpenQuickTradeHost(std::unique_ptr<CQuickTradeHostDlg> pDlg);
     void OnHeartbeat();
     void RunServerSettings();
     void ReloadColorSets(BOOL bTitles);
@@ -557,7 +562,7 @@ private:
     CTradeBookDlg* m_pTradeBookDlg = NULL;
     std::unique_ptr<CMiniOrderDlg> m_pOrderDlg;
     std::vector<std::unique_ptr<CQuickTradeWnd>> m_arrQuickTradeWnds;
-    std::vector<std::unique_ptr<CQuickTradeDlg>> m_arrQuickTradeDlgs;
+    std::vector<std::unique_ptr<CQuickTradeHostDlg>> m_arrQuickTradeDlgs;
     CHostApp* m_pHostApp;
     CPluginRegistry* m_pPluginRegistry;
     CPluginSite* m_pPluginSite;

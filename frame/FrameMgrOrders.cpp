@@ -117,7 +117,7 @@ void CFrameMgr::SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID)
         pWnd->SetAccountState(const_cast<char*>(pszTSID), bLoggedIn ? 1 : 0);
     }
     for (const auto& pDlg : m_arrQuickTradeDlgs)
-        pDlg->GetQuickTradeWnd().SetAccountState(const_cast<char*>(pszTSID), bLoggedIn ? 1 : 0);
+        pDlg->SetAccountState(const_cast<char*>(pszTSID), bLoggedIn ? 1 : 0);
     CQuickTradeWnd::SetAnyLoggedIn(bLoggedIn);
     if (m_pOrderDlg != NULL) {
         if (m_pOrderDlg->GetSafeHwnd() != NULL)
@@ -139,24 +139,33 @@ LRESULT CFrameMgr::OnQuickTradeSettings(WPARAM, LPARAM)
 
 // The window is matched by its address only: one the manager does not hold
 // may already be gone.
-CQuickTradeDlg* CFrameMgr::OpenQuickTradeDlg()
+CQuickTradeHostDlg* CFrameMgr::OpenQuickTradeHost(std::unique_ptr<CQuickTradeHostDlg> pDlg)
 {
-    auto pDlg = std::make_unique<CQuickTradeDlg>();
     if (!pDlg->Create(this))
         return NULL;
     if (m_bTradeBookLoggedIn)
-        pDlg->GetQuickTradeWnd().SetAccountState(const_cast<char*>(m_strTradeBookService.GetString()), 1);
+        pDlg->SetAccountState(const_cast<char*>(m_strTradeBookService.GetString()), 1);
     pDlg->ShowWindow(SW_SHOW);
     m_arrQuickTradeDlgs.push_back(std::move(pDlg));
     return m_arrQuickTradeDlgs.back().get();
 }
 
+CQuickTradeDlg* CFrameMgr::OpenQuickTradeDlg()
+{
+    return static_cast<CQuickTradeDlg*>(OpenQuickTradeHost(std::make_unique<CQuickTradeDlg>()));
+}
+
+CQuickTradeStockDlg* CFrameMgr::OpenQuickTradeStockDlg()
+{
+    return static_cast<CQuickTradeStockDlg*>(OpenQuickTradeHost(std::make_unique<CQuickTradeStockDlg>()));
+}
+
 LRESULT CFrameMgr::OnQuickTradeClosed(WPARAM wParam, LPARAM)
 {
     auto dlg = std::find_if(m_arrQuickTradeDlgs.begin(), m_arrQuickTradeDlgs.end(),
-        [wParam](const std::unique_ptr<CQuickTradeDlg>& pDlg) { return reinterpret_cast<WPARAM>(pDlg.get()) == wParam; });
+        [wParam](const std::unique_ptr<CQuickTradeHostDlg>& pDlg) { return reinterpret_cast<WPARAM>(pDlg.get()) == wParam; });
     if (dlg != m_arrQuickTradeDlgs.end()) {
-        std::unique_ptr<CQuickTradeDlg> pDlg = std::move(*dlg);
+        std::unique_ptr<CQuickTradeHostDlg> pDlg = std::move(*dlg);
         m_arrQuickTradeDlgs.erase(dlg);
         return 1;
     }

@@ -714,6 +714,7 @@ protected:
     afx_msg void OnOrderDialogCommand();
     // 交易功能 → 快速下單 → 期權快速下單.
     afx_msg void OnQuickTradeCommand();
+    afx_msg void OnQuickTradeStockCommand();
     afx_msg void OnSpreadsheetLink(UINT nID);
     void ReopenHelpPane();
     afx_msg void OnWebBrowserCommand();

@@ -135,6 +135,12 @@ void CMainFrame::OnQuickTradeCommand()
         pMgr->OpenQuickTradeDlg();
 }
 
+void CMainFrame::OnQuickTradeStockCommand()
+{
+    if (CFrameMgr* pMgr = GetFrameMgr())
+        pMgr->OpenQuickTradeStockDlg();
+}
+
 // The spreadsheet links of the quotes, the K-lines and the history; the
 // library refuses them where no spreadsheet can be linked, and the user is told.
 void CMainFrame::OnSpreadsheetLink(UINT nID)

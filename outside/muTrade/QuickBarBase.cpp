@@ -4,6 +4,8 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -143,7 +145,11 @@ BOOL CQuickBarBase::FillOrder(COrder* pOrder)
     pOrder->SetProductKind(nKind);
     pOrder->SetMarket(COrderUtil::Transform(nKind));
     pOrder->SetSymbol(m_strSymbol);
-    pOrder->SetQuantity(GetQuantity());
+    // The bar counts board lots where the order counts shares.
+    const int nUnit = pOrder->GetVolUnitType() == 1 ? std::max(pOrder->GetVolUnit(), 1) : 1;
+    if (GetQuantity() > INT_MAX / nUnit)
+        return FALSE;
+    pOrder->SetQuantity(GetQuantity() * nUnit);
     return TRUE;
 }
 

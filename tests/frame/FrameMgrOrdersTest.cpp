@@ -11,6 +11,7 @@
 #include "servers/MgrZK2.h"
 #include "trade/TradeMessages.h"
 #include "trade/TradeSvcMuc2.h"
+#include "trade/quicktrade/QuickTradeStockDlg.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/LanguagePackDesktop.h"
@@ -193,6 +194,21 @@ TEST_F(FrameMgrOrdersTest, TheOrderNoticeIsOwnedByTheWindowThatAsked)
     ASSERT_EQ(owners.size(), 2u);
     EXPECT_EQ(owners[0], m_hWndNear);
     EXPECT_EQ(owners[1], m_hWndMgr);
+}
+
+TEST_F(FrameMgrOrdersTest, TheStockQuickTradeDialogIsKeptUntilItCloses)
+{
+    CQuickTradeStockDlg* pDlg = m_pMgr->OpenQuickTradeStockDlg();
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_TRUE(pDlg->IsWindowVisible());
+    EXPECT_NE(pDlg->GetQuickTradeWnd().GetLadder(), nullptr);
+    ASSERT_NE(m_pMgr->OpenQuickTradeDlg(), nullptr);
+    EXPECT_EQ(m_pMgr->GetQuickTradeDlgCount(), 2);
+    // The login state reaches both kinds of dialog.
+    m_pMgr->SetTradeWindowsLoginState(0, "SIM1");
+    EXPECT_TRUE(pDlg->GetQuickTradeWnd().GetSymbol().IsEmpty());
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADECLOSED, reinterpret_cast<WPARAM>(pDlg)), 1);
+    EXPECT_EQ(m_pMgr->GetQuickTradeDlgCount(), 1);
 }
 
 } // namespace

@@ -52,21 +52,21 @@ BOOL CQTLadderWnd2::DoSendOrders(int nBS, int nPriceType, const CArray<double, d
 
 BOOL CQTLadderWnd2::DoCancelAt(double dPrice, int nBS)
 {
-    return m_pHandler != NULL && m_pHandler->CancelAt(dPrice, nBS);
+    return m_pHandler != NULL && m_pHandler->CancelOrdersAt(dPrice, nBS);
 }
 
 BOOL CQTLadderWnd2::DoCancelSide(int nBS)
 {
-    return m_pHandler != NULL && m_pHandler->CancelSide(nBS);
+    return m_pHandler != NULL && m_pHandler->CancelOrders(nBS);
 }
 
 void CQTLadderWnd2::Unlock()
 {
-    CTradeBarSetting2* pSet = m_pHandler != NULL ? m_pHandler->GetParam() : NULL;
+    CTradeBarSetting2* pSet = m_pHandler != NULL ? m_pHandler->GetSettings() : NULL;
     if (pSet == NULL)
         return;
     pSet->SetLock(FALSE);
-    m_pHandler->ApplyParam(pSet, TRUE);
+    m_pHandler->ApplySettings(pSet, TRUE);
     ApplySettings(pSet);
 }
 

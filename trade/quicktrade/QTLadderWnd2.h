@@ -1,13 +1,13 @@
 // CQTLadderWnd2: the price-ladder pane of the stock quick-trade window. It
-// reaches its owner through the owner's CQuickTradeHandler, never lays its
+// reaches its owner through the owner's IQuickTradeOwner2, never lays its
 // prices around the market, and while locked pins the limit rows in view.
 #pragma once
 
 #include "trade/quicktrade/QTLadderHost.h"
+#include "trade/quicktrade/QuickTradeHandler.h"
 #include "trade/quicktrade/TradeBarSetting.h"
 
 class CQTMutReportCtrl2;
-class CQuickTradeHandler;
 
 class CQTLadderWnd2 : public CQTLadderHost {
 public:
@@ -17,6 +17,7 @@ public:
 
     // Not owned.
     void SetHandler(CQuickTradeHandler* pHandler) { m_pHandler = pHandler; }
+    void SetOwner(IQuickTradeOwner2* pOwner) { SetHandler(pOwner); }
     // Multi-level settings read as off.
     BOOL ApplySettings(CTradeBarSetting2* pSet);
     BOOL GetLockMode() const { return GetLock(); }

@@ -1,26 +1,21 @@
-// CQuickTradeDlg: the modeless top-level window that hosts a futures and
-// options quick-trade window (child 6631) over its whole client area. The
-// frame manager owns it; closing it asks the manager (0x5D7) to destroy it.
+// CQuickTradeDlg: the dialog of the futures and options quick-trade window.
 #pragma once
 
-#include "platform/mfc.h"
+#include "trade/quicktrade/QuickTradeHostDlg.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 
-#define QT_IDC_QUICKTRADEWND 6631
-
-class CQuickTradeDlg : public CWnd {
+class CQuickTradeDlg : public CQuickTradeHostDlg {
 public:
-    CQuickTradeDlg() = default;
+    CQuickTradeDlg();
+    // The body goes while the dialog's members are whole.
     ~CQuickTradeDlg() override;
 
-    BOOL Create(CWnd* pOwner);
     CQuickTradeWnd& GetQuickTradeWnd() { return m_wnd; }
+    void SetAccountState(void* pData, int nState) override { m_wnd.SetAccountState(pData, nState); }
 
 protected:
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnClose();
-    DECLARE_MESSAGE_MAP()
+    CWnd& GetBody() override { return m_wnd; }
+    BOOL CreateBody(const CRect& rect) override;
 
 private:
     CQuickTradeWnd m_wnd;

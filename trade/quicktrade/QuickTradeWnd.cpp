@@ -3,6 +3,7 @@
 #include "app/KeyPoolName.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "outside/muTrade/AccInfo.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "quotedata/StockMgr.h"
@@ -22,16 +23,14 @@ const int kQuickBarHeight = 70;
 
 BOOL CQuickTradeWnd::s_bAnyLoggedIn = FALSE;
 
-BEGIN_MESSAGE_MAP(CQuickTradeWnd, CWnd)
+BEGIN_MESSAGE_MAP(CQuickTradeWnd, CQuickTradeWndBase)
     ON_WM_CREATE()
     ON_WM_SIZE()
-    ON_WM_PAINT()
     ON_WM_TIMER()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_ZUL_QT_REQUESTNOTIFY, OnRequestNotify)
     ON_MESSAGE(WM_ZUL_QT_REQUESTDONE, OnRequestDone)
     ON_MESSAGE(WM_ZUL_QT_TRADENOTIFY, OnTradeNotify)
-    ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteNotify)
 END_MESSAGE_MAP()
 
 CQuickTradeWnd::CQuickTradeWnd()
@@ -47,17 +46,11 @@ CQuickTradeWnd::~CQuickTradeWnd()
     m_agents.NotifyHostDestroyed(this);
 }
 
-BOOL CQuickTradeWnd::Create(CWnd* pParent, const RECT& rect, UINT nID)
-{
-    return CWnd::Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParent, nID);
-}
-
 int CQuickTradeWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (StockMgr() != NULL)
-        StockMgr()->AddNotifyWnd(GetSafeHwnd());
+    JoinTradeSide();
     m_keyPool.Init(ZUL_KEYPOOL_NAME);
     m_setting.Load();
     CRect rect(0, 0, 0, 0);
@@ -97,18 +90,9 @@ void CQuickTradeWnd::OnSize(UINT nType, int cx, int cy)
         m_pSidePanel->MoveWindow(cx - QT_SIDEPANEL_WIDTH, kQuickBarHeight, QT_SIDEPANEL_WIDTH, cy - kQuickBarHeight);
 }
 
-void CQuickTradeWnd::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    dc.FillSolidRect(&rc, RGB(255, 255, 255));
-}
-
 void CQuickTradeWnd::OnDestroy()
 {
-    if (StockMgr() != NULL)
-        StockMgr()->RemoveNotifyWnd(GetSafeHwnd());
+    LeaveTradeSide();
     for (UINT_PTR nTimer : {QT_TIMER_ORDER_TIMEOUT, QT_TIMER_POSITION_TIMEOUT, QT_TIMER_ORDER_QUERY, QT_TIMER_POSITION_QUERY})
         KillTimer(nTimer);
     // The ladder goes first, while its agents can still leave the list; the
@@ -154,9 +138,7 @@ void CQuickTradeWnd::SetAccountState(void* pData, int nState)
             ChangeSymbol(blank.GetSymbol(), blank.GetLegKind());
         return;
     }
-    m_strSymbol.Empty();
-    m_keyPool.ClearPoolStockKey();
-    m_book.Clear();
+    DropSymbol();
     ClearPositions();
     if (m_pSidePanel != NULL) {
         CPtrArray none;
@@ -169,20 +151,10 @@ void CQuickTradeWnd::SetAccountState(void* pData, int nState)
 
 BOOL CQuickTradeWnd::ChangeSymbol(const CString& strSymbol, int nKind)
 {
-    if (strSymbol.IsEmpty())
-        return FALSE;
-    if (strSymbol == m_strSymbol)
-        return TRUE;
-    if (!m_strSymbol.IsEmpty())
-        m_keyPool.DelPoolStockKey(m_strSymbol);
-    if (!m_keyPool.AddPoolStockKey(strSymbol, FALSE, TRUE, FALSE))
-        return FALSE;
-    m_strSymbol = strSymbol;
+    const int nSwitched = SwitchSymbol(strSymbol);
+    if (nSwitched <= 0)
+        return nSwitched == 0;
     m_nSymbolKind = nKind;
-    if (m_pLadder != NULL) {
-        m_pLadder->SetKeyPool(&m_keyPool);
-        m_pLadder->SetSymbol(m_strSymbol);
-    }
     if (m_pSidePanel != NULL)
         m_pSidePanel->SetSymbol(m_strSymbol, nKind);
     if (m_pQuickBar != NULL)
@@ -207,13 +179,8 @@ BOOL CQuickTradeWnd::ApplySettings(CTradeBarSetting* pSetting, BOOL bNotify)
     if (m_pSidePanel != NULL && m_pSidePanel->GetSafeHwnd() != NULL
         && m_pSidePanel->GetLockCheck() != (m_setting.GetLock() != 0))
         m_pSidePanel->SetLockCheck(m_setting.GetLock() != 0);
-    if (bNotify) {
-        CWnd* pFrameMgr = GetFrameMgr();
-        CWnd* pParent = GetSafeHwnd() != NULL ? GetParent() : NULL;
-        if (pFrameMgr != NULL && pFrameMgr->GetSafeHwnd() != NULL)
-            pFrameMgr->PostMessage(WM_ZUL_QUICKTRADESETTINGS,
-                reinterpret_cast<WPARAM>(pParent != NULL ? pParent->GetSafeHwnd() : NULL), 0);
-    }
+    if (bNotify)
+        PostSettingsNotice();
     return TRUE;
 }
 
@@ -237,4 +204,19 @@ BOOL CQuickTradeWnd::ToggleSidePanel()
 void CQuickTradeWnd::ClearPositions()
 {
     m_positions.clear();
+}
+
+BOOL CQuickTradeWnd::FillOrder(COrder* pOrder)
+{
+    return m_pQuickBar != NULL && m_pQuickBar->FillOrder(pOrder);
+}
+
+BOOL CQuickTradeWnd::GetAccount(AccInfo* pAccount)
+{
+    return m_pQuickBar != NULL && m_pQuickBar->GetAccount(pAccount);
+}
+
+CQTLadderHost* CQuickTradeWnd::GetLadderHost() const
+{
+    return m_pLadder.get();
 }

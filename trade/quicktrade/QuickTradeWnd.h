@@ -9,11 +9,8 @@
 
 #include "app/AgentList.h"
 #include "outside/ZKProxy2/TSUnknown.h"
-#include "outside/muStock/StockkeyPoolMgr.h"
-#include "outside/muTrade/DealMgr.h"
-#include "platform/mfc.h"
-#include "trade/quicktrade/QTOrderBook.h"
 #include "trade/quicktrade/QTPendingRequest.h"
+#include "trade/quicktrade/QuickTradeWndBase.h"
 #include "trade/quicktrade/TradeBarSetting.h"
 
 #include <memory>
@@ -30,26 +27,16 @@ struct AccInfo;
 struct ZKP_ACCOUNT_INFO;
 struct ZKP_TFX_QUERYORDER_RECORD;
 
-// To the frame manager, wParam the window: its trade-bar settings changed
-// (nothing to do there), and it is closing (the manager deletes it).
-#define WM_ZUL_QUICKTRADESETTINGS 0x5D6
-#define WM_ZUL_QUICKTRADECLOSED 0x5D7
-// A query's result is ready (lParam its kind), and read.
-#define WM_ZUL_QT_REQUESTNOTIFY 0x539
-#define WM_ZUL_QT_REQUESTDONE 0x590
-#define WM_ZUL_QT_TRADENOTIFY 0x496
 
 #define QT_IDC_LADDER 6632
 #define QT_IDC_SIDEPANEL 1
 #define QT_SIDEPANEL_WIDTH 170
 
-class CQuickTradeWnd : public CWnd {
+class CQuickTradeWnd : public CQuickTradeWndBase {
 public:
     CQuickTradeWnd();
     // The agents handed out learn here that their host is gone.
     ~CQuickTradeWnd() override;
-
-    BOOL Create(CWnd* pParent, const RECT& rect, UINT nID);
 
     // The dialog host's set-up: the settings, then the quick bar's symbol.
     void InitSettings(CTradeBarSetting* pSetting);
@@ -66,15 +53,7 @@ public:
     CAgentList& GetAgentList() { return m_agents; }
     BOOL RemoveAgent(CMuAgent* pAgent) { return m_agents.Remove(pAgent); }
 
-    // What the agents call. PlaceOrders has the quick bar complete each
-    // order (FALSE without one, for an empty list, or when it refuses one)
-    // and answers the trade manager's result; the orders stay the caller's.
-    BOOL PlaceOrders(CPtrArray* pOrders, AUTH_OPTION nOption);
-    BOOL PlaceOrder(COrder* pOrder, AUTH_OPTION nOption);
-    // The working orders of one level, or of every level of the side.
-    BOOL CancelOrdersAt(double dPrice, int nSide);
-    BOOL CancelOrders(int nSide);
-    // 1 queries again.
+    // What the agents call, beside placing and cancelling. 1 queries again.
     BOOL RequestRefresh(int nWhat);
     // The next order result hides the oldest run of finished orders.
     BOOL TrimFinished();
@@ -85,15 +64,13 @@ public:
     BOOL ChangeSymbol(const CString& strSymbol, int nKind);
     // Narrows the hosting dialog by the panel's width, or restores it.
     BOOL ToggleSidePanel();
-    // Both queries once from the message loop, however often asked.
-    BOOL Refresh();
+    // Both queries.
+    BOOL Refresh() override;
 
-    const CString& GetSymbol() const { return m_strSymbol; }
     int GetSymbolKind() const { return m_nSymbolKind; }
     CQTLadderWnd* GetLadder() const { return m_pLadder.get(); }
     CQuickBarWnd* GetQuickBar() const { return m_pQuickBar.get(); }
     CCustomTradeWnd* GetSidePanel() const { return m_pSidePanel.get(); }
-    CQTOrderBook& GetOrderBook() { return m_book; }
     const std::vector<std::unique_ptr<COrder>>& GetPositions() const { return m_positions; }
     const CQTPendingRequest& GetRequest(int nKind) const { return nKind == 0 ? m_orderRequest : m_positionRequest; }
     int GetQueryWord(int nKind) const { return nKind == 0 ? m_nOrderWord : m_nPositionWord; }
@@ -107,28 +84,28 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnPaint();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnRequestNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRequestDone(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTradeNotify(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnQuoteNotify(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    BOOL FillOrder(COrder* pOrder) override;
+    BOOL GetAccount(AccInfo* pAccount) override;
+    CQTLadderHost* GetLadderHost() const override;
+    int GetSendFlag() const override { return m_setting.GetSendFlag(); }
 
 private:
     void SendOrderQuery();
     void SendPositionQuery();
     // The request's account, notice and storing; FALSE leaves all as it was.
     BOOL StartQuery(ITSObject* pObject, CTSPtr<ITSRequest> request, int nKind);
-    BOOL FillRequestAccount(ITSObject* pObject, ZKP_ACCOUNT_INFO* pInfo);
     void OnOrderResult(ITSResult* pResult);
     void OnPositionResult(ITSResult* pResult);
-    void StampAccount(COrder* pOrder, const AccInfo& account) const;
     // The book's orders to the panel's summary.
     void ShowSummary();
     void ClearPositions();
-    BOOL SendCancels(const CPtrArray& orders);
 
     CString m_strTSID;
     BOOL m_bLoggedIn = FALSE;
@@ -136,14 +113,11 @@ private:
     std::unique_ptr<CQTLadderWnd> m_pLadder;
     std::unique_ptr<CCustomTradeWnd> m_pSidePanel;
     std::unique_ptr<CQuickBarWnd> m_pQuickBar;
-    CStockkeyPoolMgr m_keyPool;
     CTradeBarSetting m_setting;
-    CString m_strSymbol;
     int m_nSymbolKind = 1;
     CQTPendingRequest m_orderRequest;
     CQTPendingRequest m_positionRequest;
     std::vector<std::unique_ptr<COrder>> m_positions;
-    CQTOrderBook m_book;
     int m_nOrderWord = 1;
     int m_nPositionWord = 1;
     CRect m_rcParent;

@@ -9,10 +9,10 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "trade/quicktrade/CustomTradeWnd.h"
 #include "trade/quicktrade/QTLadderWnd.h"
+#include "trade/quicktrade/QTOrderLookup.h"
 #include "trade/quicktrade/QuickBarWnd.h"
 #include "trade/quicktrade/QuickTradeWndTimers.h"
 
-#include <cstring>
 #include <ctime>
 
 namespace {
@@ -21,16 +21,6 @@ namespace {
 const int kFutOptTradeType = 7;
 const int kOrderKind = 0;
 const int kPositionKind = 1;
-const char kAccountKind = '5';
-const int kFutureProduct = 5;
-const int kOptionProduct = 6;
-
-ZKP_FILTER_INFO SymbolFilter(const CString& strSymbol)
-{
-    ZKP_FILTER_INFO filter;
-    std::strncpy(filter.szText1, strSymbol, sizeof(filter.szText1) - 1);
-    return filter;
-}
 
 int TradeDateNumber(const CString& strTSID)
 {
@@ -38,9 +28,7 @@ int TradeDateNumber(const CString& strTSID)
     time_t tDay = std::time(NULL);
     if (MUSGetTDate(strTSID, CDealMgr::ConvertTT2TDateType(kFutOptTradeType), &date, NULL))
         tDay = date.nTDate;
-    struct tm local {};
-    localtime_r(&tDay, &local);
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    return CQTOrderLookup::DateNumber(tDay);
 }
 
 } // namespace
@@ -97,26 +85,12 @@ void CQuickTradeWnd::OnTimer(UINT_PTR nIDEvent)
     }
 }
 
-BOOL CQuickTradeWnd::FillRequestAccount(ITSObject* pObject, ZKP_ACCOUNT_INFO* pInfo)
-{
-    AccInfo account;
-    if (m_pQuickBar == NULL || !m_pQuickBar->GetAccount(&account))
-        return FALSE;
-    std::memset(pInfo, 0, sizeof(*pInfo));
-    return DealMgr()->BuildRequestAccInfo(pObject, pInfo, account.szAccount, account.strAccount2, kAccountKind);
-}
-
 BOOL CQuickTradeWnd::StartQuery(ITSObject* pObject, CTSPtr<ITSRequest> request, int nKind)
 {
     (nKind == kOrderKind ? m_nOrderWord : m_nPositionWord) = 1;
     ZKP_ACCOUNT_INFO account;
-    if (!FillRequestAccount(pObject, &account) || request->SetAccountInfo(&account) < 0)
-        return FALSE;
-    const ZKP_NOTIFYPARAM notify = {GetSafeHwnd(), WM_ZUL_QT_REQUESTNOTIFY, static_cast<LPARAM>(nKind)};
-    if (request->SetNotify(notify.hWnd, notify.uMsg, notify.lParam) < 0 || request->Call(&notify) < 0)
-        return FALSE;
-    (nKind == kOrderKind ? m_orderRequest : m_positionRequest).Store(this, std::move(request));
-    return TRUE;
+    return FillRequestAccount(pObject, &account)
+        && (nKind == kOrderKind ? m_orderRequest : m_positionRequest).Start(this, std::move(request), account, nKind);
 }
 
 void CQuickTradeWnd::SendOrderQuery()
@@ -154,10 +128,7 @@ LRESULT CQuickTradeWnd::OnRequestNotify(WPARAM, LPARAM lParam)
 {
     if (lParam != kOrderKind && lParam != kPositionKind)
         return 1;
-    CQTPendingRequest& pending = lParam == kOrderKind ? m_orderRequest : m_positionRequest;
-    KillTimer(pending.GetTimer());
-    if (pending.IsPending())
-        PostMessage(WM_ZUL_QT_REQUESTDONE, 0, lParam);
+    (lParam == kOrderKind ? m_orderRequest : m_positionRequest).Notified(this, lParam);
     return 1;
 }
 
@@ -165,84 +136,46 @@ LRESULT CQuickTradeWnd::OnRequestDone(WPARAM, LPARAM lParam)
 {
     if (lParam != kOrderKind && lParam != kPositionKind)
         return 1;
-    CQTPendingRequest& pending = lParam == kOrderKind ? m_orderRequest : m_positionRequest;
-    CTSPtr<ITSResult> result;
-    if (pending.IsPending() && pending.Get()->GetResult(&result) && result) {
-        if (result->GetResultCode() != 0) {
-            CWnd* pFrame = GetTopLevelParent();
-            if (pFrame != NULL && pFrame->IsWindowEnabled())
-                ShowMessageStr(this, CQTPendingRequest::ErrorText(result.Get()), MB_ICONERROR);
-        } else if (lParam == kOrderKind) {
-            OnOrderResult(result.Get());
-        } else {
-            OnPositionResult(result.Get());
-        }
-    }
-    pending.Release();
+    CTSPtr<ITSResult> result = (lParam == kOrderKind ? m_orderRequest : m_positionRequest).TakeResult(this);
+    if (result && lParam == kOrderKind)
+        OnOrderResult(result.Get());
+    else if (result)
+        OnPositionResult(result.Get());
     return 1;
-}
-
-void CQuickTradeWnd::StampAccount(COrder* pOrder, const AccInfo& account) const
-{
-    pOrder->SetTSID(DealMgr()->GetActServiceTSID());
-    pOrder->SetAccount(account.szAccount);
-    pOrder->m_strAccountName = account.strName;
-    pOrder->m_strAccountText3 = account.strAccount2;
-    // The trade manager routes a cancel by the product kind the query does
-    // not carry: futures 5, options 6.
-    if (pOrder->GetProductKind() == 0)
-        pOrder->SetProductKind(pOrder->m_nDeal == 2 ? kOptionProduct : kFutureProduct);
 }
 
 void CQuickTradeWnd::OnOrderResult(ITSResult* pResult)
 {
-    const ZKP_FILTER_INFO filter = SymbolFilter(m_strSymbol);
-    CTSPtr<ITSResultTFXQueryOrder> typed;
-    if (ZKPResult_TFXQueryAll(pResult, &typed, &filter) == 0 || !typed)
-        return;
     AccInfo account;
-    if (m_pQuickBar != NULL)
-        m_pQuickBar->GetAccount(&account);
+    GetAccount(&account);
     std::vector<std::unique_ptr<COrder>> orders;
-    for (int i = 0; i < typed->GetCount(); ++i) {
-        auto pOrder = std::make_unique<COrder>();
-        if (!pOrder->ImportQueryFutOptData(typed->GetRecord(i)))
-            continue;
-        StampAccount(pOrder.get(), account);
-        orders.push_back(std::move(pOrder));
-    }
-    ShowOrders(orders);
+    if (CQTOrderLookup::ReadFutOptOrders(pResult, m_strSymbol, account, orders))
+        ShowOrders(orders);
 }
 
 void CQuickTradeWnd::ShowOrders(std::vector<std::unique_ptr<COrder>>& orders)
 {
-    std::vector<COrder*> shown;
-    m_book.Rebuild(orders, shown);
     CPtrArray list;
-    for (COrder* pOrder : shown)
-        list.Add(pOrder);
-    if (m_pLadder != NULL)
-        m_pLadder->SetWorkingOrders(&list);
+    ShowResult(orders, list);
     if (m_pSidePanel != NULL)
         m_pSidePanel->SetOrders(&list);
 }
 
 void CQuickTradeWnd::OnPositionResult(ITSResult* pResult)
 {
-    const ZKP_FILTER_INFO filter = SymbolFilter(m_strSymbol);
+    const ZKP_FILTER_INFO filter = CQTOrderLookup::SymbolFilter(m_strSymbol);
     CTSPtr<ITSResultTFXQueryOI> typed;
     if (ZKPResult_TFXQueryOI(pResult, &typed, &filter) == 0 || !typed)
         return;
     AccInfo account;
-    if (m_pQuickBar != NULL)
-        m_pQuickBar->GetAccount(&account);
+    GetAccount(&account);
     ClearPositions();
     CPtrArray list;
     for (int i = 0; i < typed->GetCount(); ++i) {
         auto pPosition = std::make_unique<COrder>();
         if (!ImportFutOptQueryOIData(pPosition.get(), typed->GetRecord(i)))
             continue;
-        StampAccount(pPosition.get(), account);
+        CQTOrderLookup::StampAccount(pPosition.get(), account);
         list.Add(pPosition.get());
         m_positions.push_back(std::move(pPosition));
     }

@@ -37,8 +37,8 @@ public:
     std::vector<std::string> m_calls;
     CTradeBarSetting2 m_setting;
 
-    BOOL CancelSide(int nBS) override { return Note("CancelSide " + Side(nBS)); }
-    BOOL CancelAt(double dPrice, int nBS) override { return Note("CancelAt " + Price(dPrice) + " " + Side(nBS)); }
+    BOOL CancelOrders(int nBS) override { return Note("CancelOrders " + Side(nBS)); }
+    BOOL CancelOrdersAt(double dPrice, int nBS) override { return Note("CancelOrdersAt " + Price(dPrice) + " " + Side(nBS)); }
     BOOL SendOrders(int nBS, int nPriceType, const CArray<double, double>& prices) override
     {
         return Note("SendOrders " + Side(nBS) + " " + std::to_string(prices.GetSize()));
@@ -47,12 +47,15 @@ public:
     {
         return Note("SendOrder " + Side(nBS) + " " + std::to_string(nPriceType) + " " + Price(dPrice));
     }
-    CTradeBarSetting2* GetParam() override { return &m_setting; }
-    BOOL ApplyParam(CTradeBarSetting2* pSet, BOOL bNotify) override
+    BOOL RequestRefresh(int) override { return TRUE; }
+    CTradeBarSetting2* GetSettings() override { return &m_setting; }
+    BOOL ApplySettings(CTradeBarSetting2* pSet, BOOL bNotify) override
     {
-        return Note(std::string("ApplyParam lock ") + (pSet->GetLock() ? "on" : "off") + (bNotify ? " notify" : ""));
+        return Note(std::string("ApplySettings lock ") + (pSet->GetLock() ? "on" : "off") + (bNotify ? " notify" : ""));
     }
-    BOOL SetSymbol(const CString&, int) override { return TRUE; }
+    BOOL ChangeSymbol(const CString&, int) override { return TRUE; }
+    BOOL TrimFinished() override { return TRUE; }
+    BOOL ResetQuery() override { return TRUE; }
 
 private:
     BOOL Note(const std::string& strCall)
@@ -216,9 +219,9 @@ TEST_F(QTLadderWnd2Test, OrdersCancelsAndTheUnlockGoThroughTheHandler)
     m_pLadder->OnCellAction(nRow, 6, TRUE, FALSE);
     for (UINT nID : {QT_IDC_CANCELBUYS, QT_IDC_BUYMARKET, QT_IDC_SELLMARKET, QT_IDC_CANCELSELLS, QT_IDC_SCROLLUP})
         m_pLadder->SendMessage(WM_QT_FOOTERCMD, nID, 0);
-    EXPECT_EQ(m_handler.m_calls, (std::vector<std::string> {"SendOrder B 0 100.00", "CancelAt 100.00 B",
-                                     "CancelSide B", "SendOrder B 4 0.00", "SendOrder S 4 0.00", "CancelSide S",
-                                     "ApplyParam lock off notify"}));
+    EXPECT_EQ(m_handler.m_calls, (std::vector<std::string> {"SendOrder B 0 100.00", "CancelOrdersAt 100.00 B",
+                                     "CancelOrders B", "SendOrder B 4 0.00", "SendOrder S 4 0.00", "CancelOrders S",
+                                     "ApplySettings lock off notify"}));
     EXPECT_FALSE(m_handler.m_setting.GetLock());
 
     // Multi-level settings read as off: one order, not a batch.

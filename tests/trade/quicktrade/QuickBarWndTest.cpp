@@ -206,6 +206,14 @@ namespace {
 // Records what the host asks of the stock window.
 class CRecordingOwner : public IQuickTradeOwner2 {
 public:
+    BOOL CancelOrders(int) override { return FALSE; }
+    BOOL CancelOrdersAt(double, int) override { return FALSE; }
+    BOOL SendOrders(int, int, const CArray<double, double>&) override { return FALSE; }
+    BOOL SendOrder(int, int, double) override { return FALSE; }
+    CTradeBarSetting2* GetSettings() override { return NULL; }
+    BOOL ApplySettings(CTradeBarSetting2*, BOOL) override { return FALSE; }
+    BOOL TrimFinished() override { return TRUE; }
+    BOOL ResetQuery() override { return TRUE; }
     BOOL ChangeSymbol(const CString& strSymbol, int nKind) override
     {
         m_calls.push_back("ChangeSymbol " + std::string(strSymbol) + " " + std::to_string(nKind));

@@ -6,9 +6,13 @@
 #include "app/AppRegConfig.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
+#include "trade/viewbase/MutRepImgMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 class CQuickTradeDesktop : public CStockMgrOverMarketTest {
 protected:
@@ -39,4 +43,29 @@ protected:
     HMODULE m_hPack = NULL;
     CWnd m_parent;
     CBrokerSimTradeSession m_session;
+};
+
+// A quick-trade window of kind TWnd over the test bed, its message boxes
+// recorded, the trade side's stock manager running.
+template <class TWnd>
+class CQuickTradeWndDesktop : public CQuickTradeDesktop {
+protected:
+    void SetUp() override
+    {
+        CQuickTradeDesktop::SetUp();
+        CBrokerSimTradeSession::RecordBoxes();
+        if (StockMgr()->GetSafeHwnd() == NULL) {
+            ASSERT_TRUE(StockMgr()->Create(nullptr, 0));
+        }
+        m_pWnd = std::make_unique<TWnd>();
+        ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 470, 600), 6631));
+    }
+    void TearDown() override
+    {
+        m_pWnd.reset();
+        ReleaseSharedReportManagers();
+        CQuickTradeDesktop::TearDown();
+    }
+
+    std::unique_ptr<TWnd> m_pWnd;
 };

@@ -42,26 +42,8 @@ namespace {
 const char kSymbol[] = "FITX202406.TF";
 const char kFutOptAccount[] = "F9801234";
 
-class QuickTradeWndTest : public CQuickTradeDesktop {
+class QuickTradeWndTest : public CQuickTradeWndDesktop<CQuickTradeWnd> {
 protected:
-    void SetUp() override
-    {
-        CQuickTradeDesktop::SetUp();
-        CBrokerSimTradeSession::RecordBoxes();
-        if (StockMgr()->GetSafeHwnd() == NULL) {
-            ASSERT_TRUE(StockMgr()->Create(nullptr, 0));
-        }
-        m_pWnd = std::make_unique<CQuickTradeWnd>();
-        ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 470, 600), 1));
-    }
-
-    void TearDown() override
-    {
-        m_pWnd.reset();
-        ReleaseSharedReportManagers();
-        CQuickTradeDesktop::TearDown();
-    }
-
     template <class TAgent>
     TAgent* LadderAgent(int nKind)
     {
@@ -165,7 +147,6 @@ protected:
         *reinterpret_cast<int*>(pRecord + ZK_NOTIFY_ACCKIND_OFFSET) = 2;
     }
 
-    std::unique_ptr<CQuickTradeWnd> m_pWnd;
 };
 
 TEST_F(QuickTradeWndTest, ALadderOrderComesBackThroughTheQueryAndItsCancelCancelsIt)
