@@ -407,7 +407,7 @@ void BM_InspectorMouseMove(benchmark::State& state)
     }
     pChart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptStart.x, ptStart.y));
     PumpPending();
-    state.counters["row_groups"] = static_cast<double>(pFixture->m_pPane->GetInspectWnd()->GetRows().size());
+    state.counters["row_groups"] = static_cast<double>(pFixture->m_pPane->GetInspectWnd()->GetLines().size());
     state.counters["new_bar"] = benchmark::Counter(nNewBar, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_InspectorMouseMove)->Unit(benchmark::kMicrosecond);
