@@ -202,6 +202,10 @@ public:
     int TickIndexToX(int left, int top, int right, int bottom, int nIndex);
     int SlotToX(int left, int top, int right, int bottom, int nSlot);
     int TimeToSlotX(int left, int top, int right, int bottom, int nTime);
+    // The x of the first shown trade at or after a time (the last shown one after them all).
+    int SecsTimeToX(CRect rc, long nSeconds);
+    // A compare symbol's first and last trades within the shown trades' times.
+    BOOL GetBenchTickRange(CStockKey* pBench, int nCount, int* pFrom, int* pTo);
     int XToSlot(int left, int top, int right, int bottom, int x);
     int XToSlotNearest(int left, int top, int right, int bottom, int x);
     int XToTickIndex(int left, int top, int right, int bottom, int x, int nCount);
@@ -213,6 +217,8 @@ public:
 
     // Values to pixels.
     static int PriceToY(int nPrice, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear);
+    static double PriceToYDouble(
+        double dValue, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear);
     static double YToPrice(double y, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear);
     static int VolumeToY(int nVolume, CRect rc, BOOL bLinear, int nMaxVolume);
     static double YToVolume(double y, CRect rc, BOOL bLinear, int nMaxVolume);
@@ -272,6 +278,8 @@ public:
     // The indicator sub-chart; the pane shows none, so no series is made
     // but for a chart that shows one.
     BOOL UpdateIndicatorSeries(int nInd);
+    // The indicator's value range over its records; *pChanged when the strip's scale moved.
+    BOOL CalcIndicatorRange(CDC* pDC, int* pChanged);
     static BOOL GetPairedIndicator(int nID, int* pPair);
     // The series' value kind of an indicator id; FALSE (kind 0) for none.
     static BOOL GetIndicatorSeriesKind(CStockAttr* pKey, int nInd, int* pKind);
@@ -334,7 +342,7 @@ public:
     BOOL GetPriceMapping(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping);
     static int RoundUpToPowerOfTen(int* pValue, BOOL bPercent);
     // A benchmark's price on this symbol's scale, by the compare list in use.
-    int ConvertBenchValue(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
+    double ConvertBenchValue(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
 
     // Drawing-tool host: the chart and its sub-charts. A tool point's nTime
     // holds the data index (a trade, or an indicator entry on sub-chart 2);
@@ -484,6 +492,7 @@ public:
     virtual BOOL IsNotifyForMe(CStockKey* pKey, int nKind, void* pData);
     BOOL IsNotifyForKey(CStockKey* pKey, int nKind, void* pData);
     BOOL IsNotifyForBench(CStockKey* pKey, int nKind, void* pData);
+    BOOL IsNotifyForIndicator(CStockKey* pKey, int nKind, void* pData);
     // The record's symbol is the key's id or read id, in any case.
     static BOOL NamesKey(CStockKey* pKey, const void* pData, int nReadFlag);
     BOOL OnTradeTimeNotify(CStockKey* pKey, CRect* prcSecs, CRect* prcPrice, CRect* prcVol, BOOL* pbChanged);
@@ -521,6 +530,8 @@ public:
     virtual BOOL CalcPriceValue(CRect* prc, BOOL* pbChanged);
     virtual BOOL CalcVolSepLabel(CRect* prc);
     BOOL CalcVolOverLabel(BOOL bPriceChanged, CRect* prc);
+    BOOL CalcIndLabel(CStockKey* pKey, CRect* prc, int nKind, void* pData);
+    BOOL CalcBenchLabel(CStockKey* pBench, CRect* prc, BOOL* pbChanged);
     int GetDefaultScaleType(CStockAttr* pAttr);
     // The centre kind the settings give the price scale of a symbol.
     int GetPriceScaleCenter(CStockAttr* pAttr);
@@ -529,6 +540,8 @@ public:
     // The decimals a label step drops at a price: 0 keeps all of the symbol's.
     static int GetStepDecimals(CStockAttr* pAttr, int nPrice);
     void FormatScaleValue(CStockAttr* pAttr, int nValue, CString& str, BOOL bPercent);
+    void FormatSpreadValue(CStockAttr* pAttr, double dValue, CString& str);
+    virtual void FormatLabelPrice(CStockAttr* pAttr, double dValue, CString& str);
     int FindTimeWindowStart(CStockKey* pKey, int nSeries, int nCount, int nTime);
     static double Log10(double d);
     static double Pow10(double d);
@@ -760,8 +773,14 @@ protected:
     void RebuildForKey(CStockKey* pKey);
     // The volume range (timed as lpszStep) and the area it repaints.
     BOOL CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, CRect* prc);
-    // A range step, logged as lpszStep when it is slow.
-    BOOL CalcRangeTimed(LPCTSTR lpszStep, BOOL (CTickChartWnd::*pCalc)(int*), int* pChanged);
+    // A range step, logged with lpszFormat (the symbol, the milliseconds) when it is slow.
+    BOOL CalcRangeTimed(LPCTSTR lpszFormat, const std::function<BOOL(int*)>& calc, int* pChanged);
+    // The timed price range; on a change the labels, and the whole window to repaint.
+    BOOL CalcPriceScale(LPCTSTR lpszFormat, CRect* prc, BOOL* pbChanged);
+    // The plot the newest values repaint in, the line width and the margin right of the newest point.
+    BOOL GetUpdateGeometry(CRect* pPlot, int* pLine, int* pMargin);
+    // The strip the newest values of a compare symbol repaint.
+    BOOL CalcBenchUpdateRect(CStockKey* pBench, CRect plot, int nLine, int nMargin, CRect* pRect);
     // The shown trades of the tick-by-tick chart, else the sessions; the
     // scales and labels; the whole window to repaint.
     BOOL RescaleForKey(CStockKey* pKey, CRect* prc);

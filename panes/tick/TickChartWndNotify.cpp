@@ -371,7 +371,7 @@ BOOL CTickChartWnd::OnSessionChange(CStockKey* pKey, CRect* prc)
     return ScaleWholeChart(prc);
 }
 
-BOOL CTickChartWnd::OnIndicatorNotify(int nKind, void* pData, CRect* prc, BOOL)
+BOOL CTickChartWnd::OnIndicatorNotify(int nKind, void* pData, CRect* prc, BOOL bRelevant)
 {
     prc->SetRectEmpty();
     CStockKey* pKey = GetStockKey();
@@ -379,7 +379,21 @@ BOOL CTickChartWnd::OnIndicatorNotify(int nKind, void* pData, CRect* prc, BOOL)
         return FALSE;
     if (nKind == 1 || nKind == 2 || (nKind == 3 && NamesKey(pKey, pData, 0)))
         GetClientRect(prc);
+    else if (pData != NULL && ((nKind == 4 && bRelevant) || (nKind == 5 && IsNotifyForIndicator(pKey, nKind, pData))))
+        CalcIndLabel(pKey, prc, nKind, pData);
     return TRUE;
+}
+
+BOOL CTickChartWnd::IsNotifyForIndicator(CStockKey* pKey, int nKind, void* pData)
+{
+    int nInd = 0;
+    if (m_pIndicator != NULL)
+        m_pIndicator->GetKind(&nInd);
+    if (!m_bShowIndicator || nInd < 1 || nInd > 78 || !IsNotifyForKey(pKey, nKind, pData))
+        return FALSE;
+    const std::vector<int> ids = GetIndicatorTickIDs(pKey, nInd);
+    return NamesSeries(nKind, pData,
+        [&ids](int nList) { return std::find(ids.begin(), ids.end(), nList) != ids.end(); });
 }
 
 BOOL CTickChartWnd::OnBenchDataNotify(CStockKey* pBench, int nKind, void* pData, CRect* prc, BOOL bRelevant)
@@ -409,11 +423,21 @@ BOOL CTickChartWnd::OnBenchDataNotify(CStockKey* pBench, int nKind, void* pData,
         UpdateChartMode();
     if (nKind == 6)
         m_redrawAnchors.Reset();
-    int bChanged = FALSE;
-    ResetPriceRange();
-    CalcPriceRange(&bChanged);
-    CalcPriceLabelsAndWidth(NULL);
-    GetClientRect(prc);
+    BOOL bChanged = FALSE;
+    if (nKind == 4 || nKind == 5) {
+        CalcBenchLabel(pBench, prc, &bChanged);
+    } else {
+        int bRangeChanged = FALSE;
+        ResetPriceRange();
+        CalcPriceRange(&bRangeChanged);
+        CalcPriceLabelsAndWidth(NULL);
+        GetClientRect(prc);
+        bChanged = bRangeChanged;
+    }
+    if (bChanged && m_nVolumeMode == 2) {
+        CalcMaxVolume(NULL);
+        GetClientRect(prc);
+    }
     if (nKind >= 4 && IsTradeSessionChanged(starts, ends)) {
         InitChartDrawSecs();
         CStockKey* pKey = GetStockKey();

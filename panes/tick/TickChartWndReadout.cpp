@@ -351,7 +351,7 @@ BOOL CTickChartWnd::FormatCursorValue(int nSubChart, CStockKey* pKey, double dVa
         else if (IsSymbolType1(pKey))
             FormatType1Price(pKey, nValue, pValueText, FALSE);
         else
-            FormatPrice(pKey, dValue, pValueText);
+            FormatLabelPrice(pKey, dValue, *pValueText);
         // The stand-in key gives a tick's time as plain seconds.
         *pTimeText = FormatSeconds(nTime, FALSE);
         *pValueText += strUnit;

@@ -429,4 +429,26 @@ TEST_F(TickChartWndReadoutTest, BarIndicatorsColourTheirRowsBySign)
     EXPECT_EQ(Row(rows, n, 39285)->m_crValue & 0xFFFFFF, Color(pChart, 78));
 }
 
+TEST_F(TickChartWndReadoutTest, OnlyNewTradesLetTheIndicatorKeepItsFoldedMinutes)
+{
+    CListTickChart* pChart = OpenListChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    CRect rc;
+    EXPECT_FALSE(pChart->CalcIndLabel(pKey, &rc, 5, NULL)) << "no indicator";
+    EXPECT_TRUE(rc.IsRectEmpty());
+    pChart->m_entries = {Entry(9 * 3600, 100, 50, 0), Entry(9 * 3600 + 60, 300, 120, 0)};
+    pChart->SetIndicatorShown(TRUE);
+    ASSERT_TRUE(pChart->CreateIndicatorSeries(pKey, 1));
+    for (int nKind : {4, 5}) {
+        pChart->CalcIndLabel(pKey, &rc, nKind, NULL);
+        EXPECT_EQ(pChart->GetIndicatorEntryCount(), 2) << nKind;
+    }
+    // Anything else may have rewritten earlier trades: the minutes are folded again from the first.
+    pChart->GetIndicator()->SetProcessedCount(2);
+    pChart->CalcIndLabel(pKey, &rc, 6, NULL);
+    EXPECT_EQ(pChart->GetIndicator()->GetProcessedCount(), 0);
+    EXPECT_EQ(pChart->GetIndicatorEntryCount(), 0);
+}
+
 } // namespace
