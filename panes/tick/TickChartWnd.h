@@ -447,6 +447,8 @@ public:
     static BOOL PlaceNextDealLabel(
         CRect rcArea, POINT anchor, const DealLabelSize& size, BOOL bAbove, CRect* pSide, CRect* pPrice);
     static tm LocalDealTime(const COrder& deal);
+    // Where a deal is marked: its minute of the local day in seconds, and its price.
+    std::pair<long, long> GetDealSpot(CStockKey* pKey, const COrder& deal);
     const std::map<CString, std::vector<COrder*>>& GetDealMarks() const { return m_mapDealMarks; }
     const CStringArray& GetAlertPrices() const { return m_arrAlertPrices; }
     BOOL GetDealPoint(CRect rcArea, CRect rcPrice, int nPrice, int nSeconds, POINT* pPoint);
@@ -568,8 +570,9 @@ public:
     // Where a pass over a series resumes: its entry's anchor, four valid
     // buckets back, or 0. -1 when the clip box is empty.
     // xOf(i, &x) gives a valid bucket's x, FALSE for a bucket without a time.
+    // nWidth is the pen's; bExtraLabels counts the extra marker labels' union too.
     int CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper, int nCount,
-        const std::function<BOOL(int, int*)>& xOf);
+        const std::function<BOOL(int, int*)>& xOf, int nWidth, BOOL bExtraLabels);
 
     // The volume sub-chart.
     void DoDrawMinVol(CDC* pDC, CRect rcVol);
@@ -596,7 +599,8 @@ public:
     int FreeScaleTop(CStockKey* pKey, CRect rcPrice);
 
     // The average-price line.
-    void CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo);
+    // Points nFrom .. nTo - 1 of the computed average from the series' running volumes; from 0 afresh.
+    BOOL CalcAvgPoints(CStockKey* pKey, int nSeries, int nFrom, int nTo);
     // The minute entry of a time in the average (55), odd-lot (60) and
     // odd-lot difference (62) lists: *pSeconds is cut to its minute; FALSE
     // in the tick-by-tick chart or without an entry of that minute.
@@ -614,8 +618,24 @@ public:
     // A one-coloured line through the minutes read, after the flat lead-in at the base price.
     // FALSE for a minute the line leaves out.
     typedef std::function<BOOL(int nIndex, int* pTime, int* pPrice)> MinuteReader;
-    void DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, int nColor,
-        int nWidthLess, const MinuteReader& read);
+    struct MinuteLinePass {
+        int nCount = 0;
+        BOOL bMinuteCut = FALSE; // times cut to their minute
+        int nColor = 0;
+        int nWidthLess = 0; // thinner than the price line by
+        MinuteReader read;
+        MinuteReader lead; // the minute the lead-in runs to; empty: the first point read
+        // Where a paint starts (-1: nothing more), given the line's rectangle and pen width; empty: 0.
+        std::function<int(CDC*, const CRect&, int)> resume;
+        const char* pszTiming = NULL; // the Clip line of a slow or full pass
+    };
+    void DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, const MinuteLinePass& pass);
+    // One step of a line: the pen by the direction from nPrev to nCur, then
+    // up and down ticks from y3 and y4 to y2 where they differ from it.
+    static void DrawAvgStep(CDC* pDC, CPen* const* pPens, int nPrev, int nCur, int x, int y, int y2, int y3, int y4);
+    // Where the computed average resumes: at the price line's anchor when it lies
+    // left of the clip box, else at the first bucket before it 3 pixels left of the box.
+    int CalcAvgResumeStart(CDC* pDC, CRect rcUpper, int nCount);
     void DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
     void DoDrawTickBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
 
@@ -633,8 +653,10 @@ public:
     virtual void MergeOddLotSessions();
     void DrawDealMarks(CDC* pDC, CRect rcPanel, CRect rcPrice);
     void DrawAlertLines(CDC* pDC, CRect rcPrice);
-    void DrawDealMarkGroup(
-        CDC* pDC, CRect rcPanel, CRect rcPrice, const std::vector<COrder*>& deals, BOOL bBuy, BOOL bBothSides);
+    // pTaken holds what earlier groups of the same spot drew; the group keeps off it where another
+    // placement fits, and adds its own.
+    void DrawDealMarkGroup(CDC* pDC, CRect rcPanel, CRect rcPrice, const std::vector<COrder*>& deals, BOOL bBuy,
+        BOOL bBothSides, std::vector<CRect>* pTaken);
     void DrawPriceLineLabel(CDC* pDC, CStockKey* pKey, CRect rcPlot, int y, long nPrice, COLORREF cr,
         CString strCaption);
     void InvalidatePricePlot();
@@ -829,6 +851,13 @@ protected:
     CRect m_rcMarkLabel[4];
     CRect m_rcExtraMarkLabel[2];
     std::vector<std::pair<int, int>> m_vecAvgPoints;
+    // What the computed average carries from one call to the next.
+    struct AvgSums {
+        long long llAmount = 0; // price times volume step
+        long long llVolume = 0; // volume steps
+        long long llLastVolume = 0; // the running volume last seen; negative: the next step is not counted
+    };
+    AvgSums m_avgSums;
     int m_nLastState = -1;
     int m_nLastStateFlag = -1;
     int m_nLastLimitUp = static_cast<int>(0x80000000);

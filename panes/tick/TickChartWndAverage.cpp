@@ -1,43 +1,81 @@
 #include "panes/tick/TickChartWnd.h"
 
+#include "app/QuoteFieldUtil.h"
 #include "app/util/ColorSet.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muUtil/StrUtil.h"
 #include "panes/tick/TickModeData.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
 const int kMinuteClose = 514;
-const int kMinuteVolume = 515;
+// The day's volume up to the minute's end.
+const int kMinuteDayVolume = 517;
+// The symbol whose average the chart never works out itself.
+const UINT kNoAverageSymbol = 60085;
 
 } // namespace
 
-void CTickChartWnd::CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo)
+BOOL CTickChartWnd::CalcAvgPoints(CStockKey* pKey, int nSeries, int nFrom, int nTo)
 {
-    if (pKey == NULL || nFrom < 0)
-        return;
-    // From the start the points are rebuilt; later calls extend them.
-    if (nFrom == 0 || nFrom > static_cast<int>(m_vecAvgPoints.size()))
+    if (pKey == NULL) {
         m_vecAvgPoints.clear();
-    else
-        m_vecAvgPoints.resize(static_cast<size_t>(nFrom));
-    double dAmount = 0;
-    double dVolume = 0;
-    const int nCount = GetTickCurrentIndex(pKey, m_nTickSeries);
-    for (int i = 0; i < nCount && i <= nTo; ++i) {
-        const int t = GetTickField(pKey, m_nTickSeries, i, MU_FIELD_TIME);
-        const int c = GetTickField(pKey, m_nTickSeries, i, kMinuteClose);
-        const int v = GetTickField(pKey, m_nTickSeries, i, kMinuteVolume);
-        if (c != MU_NOVALUE && v != MU_NOVALUE && v > 0) {
-            dAmount += static_cast<double>(c) * v;
-            dVolume += v;
+        return FALSE;
+    }
+    CString strID;
+    pKey->GetID(strID, 0);
+    if (strID == CStrUtil::LoadResourceString(kNoAverageSymbol)) {
+        m_vecAvgPoints.clear();
+        return FALSE;
+    }
+    if (GetModeData() == NULL)
+        return FALSE;
+    const int n = GetTickCurrentIndex(pKey, nSeries);
+    m_vecAvgPoints.reserve(static_cast<size_t>(std::max(n, 0)));
+    if (nFrom == 0) {
+        m_avgSums = AvgSums();
+        m_vecAvgPoints.clear();
+    }
+    const int nStart = m_vecAvgPoints.empty() ? 0 : std::max(nFrom, 0);
+    const BOOL bTicks = IsTickByTick();
+    const int nVolumeField = bTicks ? MU_FIELD_TOTALVOL : kMinuteDayVolume;
+    const int nPriceField = bTicks ? MU_FIELD_LAST : kMinuteClose;
+    const int t = pKey->GetSymbolType();
+    const int s = pKey->GetSubType();
+    // The volumes are the day's running totals: a point adds the step since the last one seen.
+    for (int i = nStart; i < nTo && i < n; ++i) {
+        const int v = GetTickField(pKey, nSeries, i, nVolumeField);
+        const int nTime = GetTickField(pKey, nSeries, i, MU_FIELD_TIME);
+        const int nPrice = GetTickField(pKey, nSeries, i, nPriceField);
+        std::pair<int, int> point(MU_NOVALUE, nTime);
+        if (v != 0 && v != MU_NOVALUE && nTime != 0 && nTime != MU_NOVALUE && IsValidPointPrice(t, s, nPrice)) {
+            if (m_avgSums.llLastVolume >= 0) {
+                const long long llStep = static_cast<long long>(v) - m_avgSums.llLastVolume;
+                m_avgSums.llAmount += static_cast<long long>(nPrice) * llStep;
+                m_avgSums.llVolume += llStep;
+            }
+            m_avgSums.llLastVolume = v;
+            const double dAvg = m_avgSums.llVolume != 0
+                ? static_cast<double>(m_avgSums.llAmount) / static_cast<double>(m_avgSums.llVolume)
+                : 0;
+            // A series whose running volume fell back can give a quotient no price has.
+            if (m_avgSums.llVolume != 0 && std::fabs(dAvg) < INT_MAX)
+                point.first = static_cast<int>(dAvg);
+        } else {
+            // Past an entry without a price the step is unknown: the next valid one counts none.
+            m_avgSums.llLastVolume = v == 0 ? 0 : -1;
         }
         if (i < static_cast<int>(m_vecAvgPoints.size()))
-            continue;
-        const int nAvg = dVolume > 0 ? static_cast<int>(dAmount / dVolume + 0.5) : MU_NOVALUE;
-        m_vecAvgPoints.emplace_back(nAvg, t);
+            m_vecAvgPoints[static_cast<size_t>(i)] = point;
+        else
+            m_vecAvgPoints.push_back(point);
     }
+    return TRUE;
 }
 
 BOOL CTickChartWnd::FindMinuteEntry(CStockKey* pKey, int nList, int* pSeconds, int* pIndex)
@@ -91,26 +129,49 @@ BOOL CTickChartWnd::FindAvgSeriesIndex(CStockAttr*, int* pSeconds, int* pIndex, 
 
 namespace {
 
+const CMULog s_log;
+const int kSlowMs = 10;
 const int kColorAverage = 476;
 const int kAvgLeadIn = 10;
 const int kServerAverage = 77;
+// How far left of the clip box the computed average resumes.
+const int kAvgResumeMargin = 3;
+
+enum { PenFlat, PenUp, PenDown };
 
 } // namespace
 
-void CTickChartWnd::DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, int nColor,
-    int nWidthLess, const MinuteReader& read)
+void CTickChartWnd::DrawAvgStep(
+    CDC* pDC, CPen* const* pPens, int nPrev, int nCur, int x, int y, int y2, int y3, int y4)
+{
+    pDC->SelectObject(pPens[nCur < nPrev ? PenDown : nCur > nPrev ? PenUp : PenFlat]);
+    pDC->LineTo(x, y);
+    if (y3 != y2) {
+        pDC->SelectObject(pPens[PenUp]);
+        pDC->MoveTo(x, y3);
+        pDC->LineTo(x, y2);
+    }
+    if (y4 != y2) {
+        pDC->SelectObject(pPens[PenDown]);
+        pDC->MoveTo(x, y4);
+        pDC->LineTo(x, y2);
+    }
+}
+
+void CTickChartWnd::DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, const MinuteLinePass& pass)
 {
     CTickModeData* pData = GetModeData();
     CColorSet* pColors = GetColorSet();
     CStockKey* pKey = GetStockKey();
-    if (pDC == NULL || pKey == NULL || pData == NULL || pColors == NULL || nCount < 1 || GetSessionCount() == 0
+    if (pDC == NULL || pKey == NULL || pData == NULL || pColors == NULL || pass.nCount < 1 || GetSessionCount() == 0
         || pData->GetChart() == 3)
         return;
     // One colour whatever the line colours say.
+    const int nWidth = std::max(1, pData->GetLineWidth() - pass.nWidthLess);
     CPen pen;
-    if (!pen.CreatePen(PS_SOLID | PS_ENDCAP_FLAT, std::max(1, pData->GetLineWidth() - nWidthLess),
-            pColors->GetColor(nColor)))
+    if (!pen.CreatePen(PS_SOLID | PS_ENDCAP_FLAT, nWidth, pColors->GetColor(pass.nColor)))
         return;
+    CPen* pens[3] = {&pen, &pen, &pen};
     CPen* pOld = pDC->SelectObject(&pen);
     const int t = pKey->GetSymbolType();
     const int s = pKey->GetSubType();
@@ -118,57 +179,152 @@ void CTickChartWnd::DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, int nC
     auto xOf = [&](int nTime) {
         return TimeToX(rcUpper.left, rcUpper.top, rcUpper.right, rcUpper.bottom, nTime, FALSE);
     };
+    auto cut = [&](int nTime) { return pass.bMinuteCut ? nTime - nTime % 60 : nTime; };
     const int yBase = map.ToY(map.nBase);
     const int x0 = xOf(static_cast<int>(m_arrTradeStart[0]));
     pDC->MoveTo(x0, yBase);
     pDC->LineTo(x0 + kAvgLeadIn, yBase);
     rcUpper.left += kAvgLeadIn;
-    BOOL bLeadEnded = FALSE;
-    int xLast = 0;
-    for (int i = 0; i < nCount; ++i) {
+    const int nStart = pass.resume ? pass.resume(pDC, rcUpper, nWidth) : 0;
+    if (nStart < 0) {
+        pDC->SelectObject(pOld);
+        return;
+    }
+    const MinuteReader& lead = pass.lead ? pass.lead : pass.read;
+    int xLeadEnd = 0;
+    for (int i = 0; i < pass.nCount; ++i) {
         int nTime = 0;
         int nPrice = 0;
-        if (!read(i, &nTime, &nPrice) || nTime == 0 || nTime == MU_NOVALUE || !IsValidPointPrice(t, s, nPrice))
-            continue;
-        if (bMinuteCut)
-            nTime -= nTime % 60;
-        if (!bLeadEnded) {
-            pDC->LineTo(xOf(nTime), yBase);
-            bLeadEnded = TRUE;
+        if (lead(i, &nTime, &nPrice) && nTime != 0 && nTime != MU_NOVALUE && IsValidPointPrice(t, s, nPrice)) {
+            xLeadEnd = xOf(cut(nTime));
+            pDC->LineTo(xLeadEnd, yBase);
+            break;
         }
-        if (GetSessionIndex(nTime) < 0)
+    }
+    const BOOL bTimed = IsPerfLogging();
+    LARGE_INTEGER start {};
+    if (bTimed)
+        QueryPerformanceCounter(&start);
+    // Each point is drawn once the next one shows it is not left behind.
+    int px = xLeadEnd;
+    int py = yBase;
+    int nPendingPrice = map.nBase;
+    int nPrevPrice = map.nBase;
+    for (int i = nStart; i < pass.nCount; ++i) {
+        int nTime = 0;
+        int nPrice = 0;
+        if (!pass.read(i, &nTime, &nPrice) || nTime == 0 || nTime == MU_NOVALUE)
+            continue;
+        nTime = cut(nTime);
+        if (GetSessionIndex(nTime) < 0 || !IsValidPointPrice(t, s, nPrice))
             continue;
         const int x = xOf(nTime);
         const int y = map.ToY(nPrice);
-        if (x <= 0 || y <= 0 || x < xLast)
+        if (x <= 0 || y <= 0 || x < px)
             continue;
-        pDC->LineTo(x, y);
-        xLast = x;
+        DrawAvgStep(pDC, pens, nPrevPrice, nPendingPrice, px, py, py, py, py);
+        nPrevPrice = nPendingPrice;
+        px = x;
+        py = y;
+        nPendingPrice = nPrice;
     }
+    if (bTimed && pass.pszTiming != NULL) {
+        const int nMs = ElapsedMs(start);
+        CRect clip;
+        if (::GetClipBox(pDC->GetSafeHdc(), &clip) == ERROR)
+            clip.SetRectEmpty();
+        if (nMs > kSlowMs || nStart == 0) {
+            CString strID;
+            pKey->GetID(strID, 0);
+            s_log(MULOG_LEVEL_TRACE).Write(pass.pszTiming, strID.GetString(), static_cast<int>(clip.left),
+                static_cast<int>(clip.right), nStart, pass.nCount, nMs);
+        }
+    }
+    DrawAvgStep(pDC, pens, nPrevPrice, nPendingPrice, px, py, py, py, py);
     pDC->SelectObject(pOld);
+}
+
+int CTickChartWnd::CalcAvgResumeStart(CDC* pDC, CRect rcUpper, int nCount)
+{
+    CRect clip;
+    if (::GetClipBox(pDC->GetSafeHdc(), &clip) == ERROR || clip.IsRectEmpty())
+        return -1;
+    // The price line's anchor: the computed points are one per bucket of its series.
+    const RedrawAnchor& anchor = m_redrawAnchors.m_series[RedrawAnchors::MinPrice];
+    if (anchor.nFirst < 0)
+        return 0;
+    if (anchor.nX < clip.left)
+        return std::min(anchor.nFirst, nCount);
+    CStockKey* pKey = GetStockKey();
+    for (int j = std::min(anchor.nFirst, nCount) - 1; j >= 0; --j) {
+        const int t = GetTickField(pKey, m_nTickSeries, j, MU_FIELD_TIME);
+        if (IsValidDaySeconds(t)
+            && TimeToX(rcUpper.left, rcUpper.top, rcUpper.right, rcUpper.bottom, t, FALSE)
+                < clip.left - kAvgResumeMargin)
+            return j;
+    }
+    return 0;
 }
 
 void CTickChartWnd::DoDrawMinAvg(CDC* pDC, const TickPriceMapping& map, int nCount)
 {
-    nCount = std::min(nCount, static_cast<int>(m_vecAvgPoints.size()));
+    CStockKey* pKey = GetStockKey();
+    if (pDC == NULL || pKey == NULL || nCount == 0 || m_vecAvgPoints.empty())
+        return;
+    const int nPoints = std::min(nCount, static_cast<int>(m_vecAvgPoints.size()));
+    MinuteLinePass pass;
+    pass.nCount = nPoints;
+    pass.bMinuteCut = TRUE;
+    pass.nColor = kColorAverage;
     // One pixel thinner than the price line, so the price stays on top.
-    DrawMinuteLine(pDC, map, nCount, TRUE, kColorAverage, 1, [this](int i, int* pTime, int* pPrice) {
+    pass.nWidthLess = 1;
+    pass.read = [this](int i, int* pTime, int* pPrice) {
         if (IsTrialTick(i))
             return FALSE;
         *pPrice = m_vecAvgPoints[static_cast<size_t>(i)].first;
         *pTime = m_vecAvgPoints[static_cast<size_t>(i)].second;
         return TRUE;
-    });
+    };
+    // The line leaves the base price where the price line does.
+    pass.lead = [this, pKey](int i, int* pTime, int* pPrice) {
+        if (IsTrialTick(i))
+            return FALSE;
+        *pTime = GetTickField(pKey, m_nTickSeries, i, MU_FIELD_TIME);
+        *pPrice = GetTickField(pKey, m_nTickSeries, i, kMinuteClose);
+        return TRUE;
+    };
+    pass.resume = [this, nPoints](CDC* pDrawDC, const CRect& rcUpper, int) {
+        return CalcAvgResumeStart(pDrawDC, rcUpper, nPoints);
+    };
+    pass.pszTiming = "[%s]TickChart DoDrawMinuteAVGDataOld Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!";
+    DrawMinuteLine(pDC, map, pass);
 }
 
 void CTickChartWnd::DoDrawMinuteAVGData(CDC* pDC, const TickPriceMapping& map, int nCount)
 {
     CStockKey* pKey = GetStockKey();
-    DrawMinuteLine(pDC, map, nCount, FALSE, kColorAverage, 1, [this, pKey](int i, int* pTime, int* pPrice) {
+    MinuteLinePass pass;
+    pass.nCount = nCount;
+    pass.nColor = kColorAverage;
+    pass.nWidthLess = 1;
+    pass.read = [this, pKey](int i, int* pTime, int* pPrice) {
         *pTime = GetTickField(pKey, MU_TICKLIST_AVERAGE, i, MU_FIELD_TIME);
         *pPrice = GetTickField(pKey, MU_TICKLIST_AVERAGE, i, kServerAverage);
         return TRUE;
-    });
+    };
+    pass.resume = [this, pKey, nCount](CDC* pDrawDC, const CRect& rcUpper, int nWidth) {
+        auto xOf = [&](int j, int* pX) {
+            const int t = GetTickField(pKey, MU_TICKLIST_AVERAGE, j, MU_FIELD_TIME);
+            if (!IsValidDaySeconds(t))
+                return FALSE;
+            *pX = TimeToX(rcUpper.left, rcUpper.top, rcUpper.right, rcUpper.bottom, t, FALSE);
+            return TRUE;
+        };
+        return CalcResumeStart(pDrawDC, m_redrawAnchors.m_series[RedrawAnchors::Average], rcUpper, nCount, xOf,
+            nWidth, TRUE);
+    };
+    pass.pszTiming = "[%s]TickChart DoDrawMinuteAVGData Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!";
+    DrawMinuteLine(pDC, map, pass);
 }
 
 void CTickChartWnd::DrawAverage(CDC* pDC, const TickPriceMapping& map)

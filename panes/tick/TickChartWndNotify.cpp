@@ -109,7 +109,7 @@ void CTickChartWnd::ReleaseHeldArea()
         const int n = GetTickCurrentIndex(pKey, m_bTickStep ? m_nPointSeries : m_nTickSeries);
         const int nTicks = GetTickCurrentIndex(pKey, m_nTickSeries);
         if (n > 0 && nTicks >= 0 && !IsTickByTick() && !HasAvgTickData())
-            CalcAvgPoints(pKey, std::max(0, std::min(n, static_cast<int>(m_vecAvgPoints.size())) - 1), nTicks);
+            CalcAvgPoints(pKey, m_nTickSeries, std::max(0, std::min(n, static_cast<int>(m_vecAvgPoints.size())) - 1), nTicks);
         CRect rcSecs;
         CRect rcPrice;
         CRect rcVol;
@@ -173,7 +173,7 @@ BOOL CTickChartWnd::OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, 
             FollowLastTick();
             const int n = GetTickCurrentIndex(pKey, m_nTickSeries);
             if (GetModeData() != NULL && n >= 0 && averageHolds())
-                CalcAvgPoints(pKey, 0, n);
+                CalcAvgPoints(pKey, m_nTickSeries, 0, n);
             ResetLastValues();
         }
         break;
@@ -192,14 +192,14 @@ BOOL CTickChartWnd::OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, 
         if (pKey->GetSymbolType() != kIndexSymbol && DefersToFrame())
             break;
         if (n > 0 && pKey->GetSymbolType() != kIndexSymbol && averageHolds())
-            CalcAvgPoints(pKey, n - 1, GetTickCurrentIndex(pKey, m_nTickSeries));
+            CalcAvgPoints(pKey, m_nTickSeries, n - 1, GetTickCurrentIndex(pKey, m_nTickSeries));
         tradeTime();
         break;
     }
     case 6:
         if (pData != NULL && bMine) {
             if (averageHolds())
-                CalcAvgPoints(pKey, 0, GetTickCurrentIndex(pKey, m_nTickSeries));
+                CalcAvgPoints(pKey, m_nTickSeries, 0, GetTickCurrentIndex(pKey, m_nTickSeries));
             m_redrawAnchors.Reset();
             OnSessionChange(pKey, &rcPrice);
             FollowLastTick();
@@ -323,7 +323,7 @@ BOOL CTickChartWnd::OnTickReload(CStockKey* pKey, CRect* prc)
     SubscribeExtraSeries(pKey, TRUE);
     const int n = GetTickCurrentIndex(pKey, m_nTickSeries);
     if (n >= 0 && !IsTickByTick() && !HasAvgTickData())
-        CalcAvgPoints(pKey, 0, n);
+        CalcAvgPoints(pKey, m_nTickSeries, 0, n);
     RebuildForKey(pKey);
     return RescaleForKey(pKey, prc);
 }
@@ -462,4 +462,12 @@ void CTickChartWnd::AnchorAtUpdateStart()
     RedrawAnchor& anchor = m_redrawAnchors.m_series[bBuckets ? RedrawAnchors::SecsPrice : RedrawAnchors::MinPrice];
     anchor.nFirst = m_nUpdateStart;
     anchor.nX = TimeToX(plot.left, plot.top, plot.right, plot.bottom, t, FALSE);
+    // The server's average resumes at its entry of the same minute.
+    int nMinute = t;
+    int nAverage = -1;
+    if (!bBuckets && FindAvgTick(pKey, &nMinute, &nAverage)) {
+        RedrawAnchor& average = m_redrawAnchors.m_series[RedrawAnchors::Average];
+        average.nFirst = nAverage;
+        average.nX = TimeToX(plot.left, plot.top, plot.right, plot.bottom, nMinute, FALSE);
+    }
 }

@@ -93,13 +93,18 @@ void CTickChartWnd::DoDrawOddPriceDif(CDC* pDC, CRect rcStrip)
 void CTickChartWnd::DoDrawOddPriceData(CDC* pDC, const TickPriceMapping& map, int nCount)
 {
     CStockKey* pKey = GetStockKey();
-    DrawMinuteLine(pDC, map, nCount, FALSE, kColorOddLine, 0, [this, pKey](int i, int* pTime, int* pPrice) {
+    MinuteLinePass pass;
+    pass.nCount = nCount;
+    pass.nColor = kColorOddLine;
+    pass.read = [this, pKey](int i, int* pTime, int* pPrice) {
         if (IsTrialTick(i))
             return FALSE;
         *pTime = GetTickField(pKey, MU_TICKLIST_ODDPRICE, i, MU_FIELD_TIME);
         *pPrice = GetTickField(pKey, MU_TICKLIST_ODDPRICE, i, MU_FIELD_ODDPRICE);
         return TRUE;
-    });
+    };
+    pass.pszTiming = "[%s]TickChart DoDrawOddPriceData Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!";
+    DrawMinuteLine(pDC, map, pass);
 }
 
 void CTickChartWnd::MergeOddLotSessions()

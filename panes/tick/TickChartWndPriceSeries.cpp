@@ -107,7 +107,7 @@ BOOL CTickChartWnd::CreateLinePens(CPen* pPens, int nStyle)
 }
 
 int CTickChartWnd::CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper, int nCount,
-    const std::function<BOOL(int, int*)>& xOf)
+    const std::function<BOOL(int, int*)>& xOf, int nWidth, BOOL bExtraLabels)
 {
     CRect clip;
     if (::GetClipBox(pDC->GetSafeHdc(), &clip) == ERROR)
@@ -115,19 +115,20 @@ int CTickChartWnd::CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper
     if (clip.IsRectEmpty())
         return -1;
     anchor.nLast = nCount - 1;
-    CTickModeData* pData = GetModeData();
-    const int lw = pData != NULL ? pData->GetLineWidth() : 1;
     CRect u1;
     u1.UnionRect(&m_rcMarkLabel[2], &m_rcMarkLabel[0]);
     CRect u2;
     u2.UnionRect(&m_rcMarkLabel[3], &m_rcMarkLabel[1]);
+    CRect u3;
+    if (bExtraLabels)
+        u3.UnionRect(&m_rcExtraMarkLabel[1], &m_rcExtraMarkLabel[0]);
     const int w = clip.Width();
-    if (anchor.nFirst == -1 || w >= rcUpper.Width() || (u1.Width() > 0 && w >= u1.Width())
-        || (u2.Width() > 0 && w >= u2.Width()))
+    auto covers = [w](const CRect& u) { return u.Width() > 0 && w >= u.Width(); };
+    if (anchor.nFirst == -1 || w >= rcUpper.Width() || covers(u1) || covers(u2) || covers(u3))
         return 0;
-    if (anchor.nX < std::max(0, static_cast<int>(clip.left) - lw))
+    if (anchor.nX < std::max(0, static_cast<int>(clip.left) - nWidth))
         return anchor.nFirst;
-    int limit = std::max(static_cast<int>(rcUpper.left), static_cast<int>(clip.left) - lw);
+    int limit = std::max(static_cast<int>(rcUpper.left), static_cast<int>(clip.left) - nWidth);
     int nCounted = 0;
     for (int j = std::min(anchor.nFirst - 1, nCount - 1); j >= 0; --j) {
         int x = 0;
@@ -137,7 +138,7 @@ int CTickChartWnd::CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper
             continue;
         if (++nCounted == 4)
             return j;
-        limit = x - lw;
+        limit = x - nWidth;
     }
     return 0;
 }
@@ -284,7 +285,7 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
         *pX = xOf(c.nTime);
         return TRUE;
     };
-    const int nStart = CalcResumeStart(pDC, anchor, rcUpper, nCount, bucketX);
+    const int nStart = CalcResumeStart(pDC, anchor, rcUpper, nCount, bucketX, lw, FALSE);
     if (nStart < 0) {
         pDC->SelectObject(pOld);
         return;

@@ -236,7 +236,7 @@ public:
         // Two compare lines over the table's day, which the chart reads for every key.
         pChart->AddBenchKey("2317.TW");
         pChart->AddBenchKey("2454.TW");
-        pChart->CalcAvgPoints(pFixture->m_host.m_pPane->GetStockKey(), 0, static_cast<int>(pChart->m_minutes.size()));
+        pChart->CalcAvgPoints(pFixture->m_host.m_pPane->GetStockKey(), MU_TICKLIST_MINUTES, 0, static_cast<int>(pChart->m_minutes.size()));
         pChart->RecalcScales(NULL, pFixture->m_host.m_pPane->GetStockKey(), TRUE);
     }
     ~CShownOverlays()

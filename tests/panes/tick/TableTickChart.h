@@ -30,6 +30,11 @@ public:
         case 76: return RGB(230, 40, 40);
         case 77: return RGB(40, 200, 40);
         case 78: return RGB(240, 240, 240);
+        // The deal marks by side and kind.
+        case 423: return RGB(250, 60, 60);
+        case 424: return RGB(60, 250, 60);
+        case 425: return RGB(250, 160, 60);
+        case 426: return RGB(60, 160, 250);
         default: return CColorSet::GetColor(nIndex);
         }
     }
@@ -46,6 +51,7 @@ public:
             return 0;
         return nTickKind == 50 ? static_cast<int>(m_minutes.size())
             : nTickKind == 1   ? static_cast<int>(m_trades.size())
+            : nTickKind == 55  ? static_cast<int>(m_average.size())
                                : 0;
     }
     int GetTickField(CStockKey* pKey, int nTickKind, int nIndex, int nFieldID) override
@@ -56,6 +62,10 @@ public:
             const CTestMinute& t = m_trades[static_cast<size_t>(nIndex)];
             return nFieldID == 47 ? t.nTime : nFieldID == 48 ? t.nClose : nFieldID == 51 ? t.nVolume : MU_NOVALUE;
         }
+        if (nTickKind == 55 && nIndex >= 0 && nIndex < static_cast<int>(m_average.size()))
+            return nFieldID == 47 ? m_average[static_cast<size_t>(nIndex)].first
+                : nFieldID == 77  ? m_average[static_cast<size_t>(nIndex)].second
+                                  : MU_NOVALUE;
         if (nTickKind != 50 || nIndex < 0 || nIndex >= static_cast<int>(m_minutes.size()))
             return MU_NOVALUE;
         const CTestMinute& m = m_minutes[static_cast<size_t>(nIndex)];
@@ -67,6 +77,7 @@ public:
         case 512: return m.nHigh;
         case 513: return m.nLow;
         case 515: return m.nVolume;
+        case 517: return DayVolume(nIndex);
         default: return MU_NOVALUE;
         }
     }
@@ -96,6 +107,14 @@ public:
         CTickChartWnd::DrawContent(pDC);
     }
 
+    // The day's volume up to the end of minute i, as the key's running total gives it.
+    int DayVolume(int nIndex) const
+    {
+        int nTotal = 0;
+        for (int i = 0; i <= nIndex; ++i)
+            nTotal += std::max(m_minutes[static_cast<size_t>(i)].nVolume, 0);
+        return nTotal;
+    }
     void SetMinutes(std::vector<CTestMinute> minutes)
     {
         m_minutes = std::move(minutes);
@@ -137,6 +156,8 @@ public:
 
     std::vector<CTestMinute> m_minutes;
     std::vector<CTestMinute> m_trades;
+    // The server's average list: time and average.
+    std::vector<std::pair<int, int>> m_average;
     std::map<int, int> m_quote;
     BOOL m_bOwnData = FALSE;
     int m_nPaints = 0;

@@ -45,6 +45,8 @@ protected:
         Center()->RemoveAll();
         m_pChart = OpenTableChart();
         ASSERT_NE(m_pChart, nullptr);
+        // The shipped colour sets give every deal mark one colour: these tell them apart.
+        m_pChart->UseOwnColors();
         Data().SetLineWidth(2);
         m_pChart->m_quote[MU_FIELD_REF] = kBase;
         m_pChart->UpdateChartMode();
@@ -124,6 +126,39 @@ TEST_F(TickChartWndDealsTest, MarksShowOpenOrdersAndFillsInTheirSideColours)
     EXPECT_EQ(DrawMarks()->Count(C(426)), 0);
 }
 
+TEST_F(TickChartWndDealsTest, AnOrderAndAFillOfOneMinuteAndPriceAreMarkedApart)
+{
+    Data().SetShowMOPrice(1);
+    const int t = 9 * 3600 + 60;
+    Center()->OnOrder(Deal('B', t + 10, 10.5));
+    Center()->OnFill(Deal('B', t + 40, 10.5, 1000, 1000));
+    ASSERT_EQ(m_pChart->GetDealMarks().size(), 2u);
+    auto canvas = DrawMarks();
+    // The rows each mark's colour takes: the two groups of the spot do not cover each other.
+    auto rows = [&](COLORREF cr) {
+        std::pair<int, int> span(kPanel.Height(), -1);
+        for (int y = 0; y < kPanel.Height(); ++y)
+            for (int x = 0; x < kPanel.Width(); ++x)
+                if (canvas->At(x, y) == cr) {
+                    span.first = std::min(span.first, y);
+                    span.second = std::max(span.second, y);
+                }
+        return span;
+    };
+    const std::pair<int, int> order = rows(C(423));
+    const std::pair<int, int> fill = rows(C(425));
+    ASSERT_GE(order.second, 0);
+    ASSERT_GE(fill.second, 0);
+    EXPECT_TRUE(order.second < fill.first || fill.second < order.first)
+        << order.first << "-" << order.second << " " << fill.first << "-" << fill.second;
+
+    // Near the bottom only one placement fits: the second group of the spot still takes it, over the first.
+    Center()->RemoveAll();
+    Center()->OnOrder(Deal('B', t + 10, 9.05));
+    Center()->OnFill(Deal('B', t + 40, 9.05, 1000, 1000));
+    EXPECT_GT(DrawMarks()->Count(C(423)), 0);
+}
+
 TEST_F(TickChartWndDealsTest, TheFirstMarkGoesWhereItFitsAndLaterLabelsStack)
 {
     CCanvas canvas(10, 10, kBack);
@@ -201,7 +236,7 @@ TEST_F(TickChartWndDealsTest, TheAverageFollowsTheComputedPointsInItsOwnColour)
         minutes.push_back({9 * 3600 + 600 * i, nPrice, nPrice, nPrice, nPrice, 5});
     }
     m_pChart->SetMinutes(minutes);
-    m_pChart->CalcAvgPoints(m_pChart->GetStockKey(), 0, static_cast<int>(minutes.size()));
+    m_pChart->CalcAvgPoints(m_pChart->GetStockKey(), MU_TICKLIST_MINUTES, 0, static_cast<int>(minutes.size()));
     CCanvas canvas(kPanel.Width(), kPanel.Height(), kBack);
     m_pChart->DrawPriceSeries(canvas.DC(), kPrice);
     EXPECT_GT(canvas.Count(C(476)), 10);
@@ -265,8 +300,9 @@ TEST_F(TickChartWndPicturesTest, DealMarksStayInsideThePricePlot)
     auto canvas = Picture("tick/deal-marks");
     CRect rcPrice;
     ASSERT_TRUE(m_pChart->GetPriceChartRect(NULL, &rcPrice));
-    // The marks' colours stand out from the plot and nothing else on the chart has them.
-    for (int nColor : {423, 424}) {
+    // The marks' colours stand out from the plot and nothing else on the chart has them; the fill beside the
+    // buy order of its minute and price has a mark of its own.
+    for (int nColor : {423, 424, 425}) {
         EXPECT_NE(C(nColor), C(20)) << nColor;
         EXPECT_GT(canvas->Count(C(nColor), rcPrice.left, rcPrice.right), 0) << nColor;
         EXPECT_EQ(canvas->Count(C(nColor), 0, rcPrice.left) + canvas->Count(C(nColor), rcPrice.right), 0) << nColor;

@@ -184,7 +184,7 @@ TEST_F(TickChartWndReadoutTest, AverageAndOddLotRowsReadTheKeysMinuteLists)
 TEST_F(TickChartWndReadoutTest, WithoutTheAverageListTheChartsOwnAverageIsShown)
 {
     // An index has no average list and no odd lots.
-    CTableTickChart* pChart = OpenTableChart("TSE.TW");
+    CTableTickChart* pChart = OpenTableChart("OTC.TW");
     ASSERT_NE(pChart, nullptr);
     ASSERT_FALSE(pChart->HasAvgTickData());
     Data().SetOddPrice(TRUE);
@@ -192,7 +192,7 @@ TEST_F(TickChartWndReadoutTest, WithoutTheAverageListTheChartsOwnAverageIsShown)
     pChart->SetMinutes({{9 * 3600, 1000, 1000, 1000, 1000, 3}, {9 * 3600 + 60, 1010, 1010, 1010, 1010, 1}});
     CStockKey* pKey = pChart->GetStockKey();
     ASSERT_NE(pKey, nullptr);
-    pChart->CalcAvgPoints(pKey, 0, 1);
+    pChart->CalcAvgPoints(pKey, MU_TICKLIST_MINUTES, 0, 2);
     ASSERT_EQ(pChart->GetAvgPoints().size(), 2u);
     int t = 9 * 3600 + 75;
     int nIndex = -1;
