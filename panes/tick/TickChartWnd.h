@@ -570,9 +570,16 @@ public:
     // Where a pass over a series resumes: its entry's anchor, four valid
     // buckets back, or 0. -1 when the clip box is empty.
     // xOf(i, &x) gives a valid bucket's x, FALSE for a bucket without a time.
-    // nWidth is the pen's; bExtraLabels counts the extra marker labels' union too.
+    // nWidth is the pen's; bExtraLabels counts the extra marker labels' union too;
+    // bOneBucket resumes one bucket back (ResumeOneBucketBack) instead of four.
     int CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper, int nCount,
-        const std::function<BOOL(int, int*)>& xOf, int nWidth, BOOL bExtraLabels);
+        const std::function<BOOL(int, int*)>& xOf, int nWidth, BOOL bExtraLabels, BOOL bOneBucket = FALSE);
+    // The x of a list entry's time in rc; FALSE for an entry without a valid time.
+    BOOL GetEntryX(CStockKey* pKey, int nList, int nIndex, const CRect& rc, int* pX);
+    // At the anchor when it lies left of the clip box, else at the first
+    // bucket before it 3 pixels left of the box; 0 when none.
+    int ResumeOneBucketBack(const RedrawAnchor& anchor, const CRect& clip, int nCount,
+        const std::function<BOOL(int, int*)>& xOf);
 
     // The volume sub-chart.
     void DoDrawMinVol(CDC* pDC, CRect rcVol);
@@ -602,14 +609,16 @@ public:
     // Points nFrom .. nTo - 1 of the computed average from the series' running volumes; from 0 afresh.
     BOOL CalcAvgPoints(CStockKey* pKey, int nSeries, int nFrom, int nTo);
     // The minute entry of a time in the average (55), odd-lot (60) and
-    // odd-lot difference (62) lists: *pSeconds is cut to its minute; FALSE
-    // in the tick-by-tick chart or without an entry of that minute.
-    BOOL FindAvgTick(CStockKey* pKey, int* pSeconds, int* pIndex);
-    BOOL FindOddTick(CStockKey* pKey, int* pSeconds, int* pIndex);
-    BOOL FindOddDiffTick(CStockKey* pKey, int* pSeconds, int* pIndex);
-    // The minute of a time in the chart's own average series (*pSeconds cut
-    // to it); nHint is tried first.
-    BOOL FindAvgSeriesIndex(CStockAttr* pKey, int* pSeconds, int* pIndex, int nHint);
+    // odd-lot difference (62) lists, *pIndex -1 without: *pSeconds is cut to
+    // its minute; FALSE in the tick-by-tick chart or without an entry of that
+    // minute. The odd-lot lists' times count by their minute too.
+    BOOL FindAvgIndex(CStockKey* pKey, int* pSeconds, int* pIndex);
+    BOOL FindOddPriceIndex(CStockKey* pKey, int* pSeconds, int* pIndex);
+    BOOL FindOddDifIndex(CStockKey* pKey, int* pSeconds, int* pIndex);
+    // The first computed average point with a price from the minute of
+    // *pSeconds to the next one's start (*pSeconds left as it is); from the
+    // first point, or from the last when nHint is past them.
+    BOOL FindAvgPointIndex(CStockAttr* pKey, int* pSeconds, int* pIndex, int nHint);
     const std::vector<std::pair<int, int>>& GetAvgPoints() const { return m_vecAvgPoints; }
     // The day's average price: the server's series when the key has one, else the computed points.
     void DrawAverage(CDC* pDC, const TickPriceMapping& map);
@@ -723,7 +732,8 @@ protected:
     static BOOL PlaceValueLabel(CToolYValueWnd& wnd, BOOL bChanged, CPoint ptTopLeft, CSize size);
     // The data window's minute volume at a minute's start.
     CString MinuteVolumeText(CStockKey* pKey, int nMinute);
-    BOOL FindMinuteEntry(CStockKey* pKey, int nList, int* pSeconds, int* pIndex);
+    // A binary search by the minute of *pSeconds, then a scan of the whole list.
+    BOOL FindMinuteEntry(CStockKey* pKey, int nList, BOOL bCutEntries, int* pSeconds, int* pIndex);
     // A data-window row in the neutral colour, appended at *pCount.
     CInfoRow& AddNeutralRow(CInfoRow* pRows, int* pCount, UINT nCaption, const CString& strValue);
     // The data window's odd-lot and average rows at a trade's time.
@@ -856,6 +866,7 @@ protected:
         long long llAmount = 0; // price times volume step
         long long llVolume = 0; // volume steps
         long long llLastVolume = 0; // the running volume last seen; negative: the next step is not counted
+        int nComputedTo = 0; // the points are computed up to this index
     };
     AvgSums m_avgSums;
     int m_nLastState = -1;

@@ -75,56 +75,77 @@ BOOL CTickChartWnd::CalcAvgPoints(CStockKey* pKey, int nSeries, int nFrom, int n
         else
             m_vecAvgPoints.push_back(point);
     }
+    m_avgSums.nComputedTo = nTo;
     return TRUE;
 }
 
-BOOL CTickChartWnd::FindMinuteEntry(CStockKey* pKey, int nList, int* pSeconds, int* pIndex)
+BOOL CTickChartWnd::FindMinuteEntry(CStockKey* pKey, int nList, BOOL bCutEntries, int* pSeconds, int* pIndex)
 {
+    if (pIndex != NULL)
+        *pIndex = -1;
     const int nCount = GetTickCurrentIndex(pKey, nList);
-    if (m_bTickStep || nCount <= 0 || pSeconds == NULL || pIndex == NULL || *pSeconds == MU_NOVALUE
+    if (IsTickByTick() || nCount <= 0 || pSeconds == NULL || pIndex == NULL || *pSeconds == MU_NOVALUE
         || *pSeconds < 0)
         return FALSE;
     *pSeconds -= *pSeconds % 60;
-    int lo = 0;
-    int hi = nCount - 1;
-    while (lo <= hi) {
+    auto timeOf = [&](int i) {
+        const int t = GetTickField(pKey, nList, i, MU_FIELD_TIME);
+        return bCutEntries && t != MU_NOVALUE ? t - t % 60 : t;
+    };
+    int lo = -1;
+    int hi = nCount;
+    while (hi - lo > 1) {
         const int mid = lo + (hi - lo) / 2;
-        const int t = GetTickField(pKey, nList, mid, MU_FIELD_TIME);
+        const int t = timeOf(mid);
         if (t == *pSeconds) {
             *pIndex = mid;
             return TRUE;
         }
-        if (t == MU_NOVALUE || t < *pSeconds)
-            lo = mid + 1;
+        if (t < *pSeconds)
+            lo = mid;
         else
-            hi = mid - 1;
+            hi = mid;
+    }
+    // A list out of order still finds its minute, more slowly.
+    for (int i = 0; i < nCount; ++i) {
+        if (timeOf(i) == *pSeconds) {
+            *pIndex = i;
+            return TRUE;
+        }
     }
     return FALSE;
 }
 
-BOOL CTickChartWnd::FindAvgTick(CStockKey* pKey, int* pSeconds, int* pIndex)
+BOOL CTickChartWnd::FindAvgIndex(CStockKey* pKey, int* pSeconds, int* pIndex)
 {
-    return FindMinuteEntry(pKey, MU_TICKLIST_AVERAGE, pSeconds, pIndex);
+    return FindMinuteEntry(pKey, MU_TICKLIST_AVERAGE, FALSE, pSeconds, pIndex);
 }
 
-BOOL CTickChartWnd::FindAvgSeriesIndex(CStockAttr*, int* pSeconds, int* pIndex, int nHint)
+BOOL CTickChartWnd::FindAvgPointIndex(CStockAttr* pKey, int* pSeconds, int* pIndex, int nHint)
 {
+    if (pIndex != NULL)
+        *pIndex = -1;
     if (pSeconds == NULL || pIndex == NULL || *pSeconds == MU_NOVALUE || *pSeconds < 0 || m_vecAvgPoints.empty())
         return FALSE;
-    *pSeconds -= *pSeconds % 60;
-    const int nMinute = *pSeconds;
+    const int b = *pSeconds - *pSeconds % 60;
+    const int t = pKey != NULL ? pKey->GetSymbolType() : 0;
+    const int s = pKey != NULL ? pKey->GetSubType() : 0;
     const int nCount = static_cast<int>(m_vecAvgPoints.size());
-    // A live read-out asks for the same or the next minute again and again.
-    if (nHint >= 0 && nHint < nCount && m_vecAvgPoints[static_cast<size_t>(nHint)].second == nMinute) {
-        *pIndex = nHint;
-        return TRUE;
+    auto matches = [&](int i) {
+        const std::pair<int, int>& point = m_vecAvgPoints[static_cast<size_t>(i)];
+        return IsValidDaySeconds(point.second) && IsValidPointPrice(t, s, point.first) && b <= point.second
+            && point.second <= b + 60;
+    };
+    // A hint past the points asks from the day's end.
+    const BOOL bForward = nHint < nCount;
+    for (int k = 0; k < nCount; ++k) {
+        const int i = bForward ? k : nCount - 1 - k;
+        if (matches(i)) {
+            *pIndex = i;
+            return TRUE;
+        }
     }
-    auto it = std::lower_bound(m_vecAvgPoints.begin(), m_vecAvgPoints.end(), nMinute,
-        [](const std::pair<int, int>& point, int t) { return point.second < t; });
-    if (it == m_vecAvgPoints.end() || it->second != nMinute)
-        return FALSE;
-    *pIndex = static_cast<int>(it - m_vecAvgPoints.begin());
-    return TRUE;
+    return FALSE;
 }
 
 namespace {
@@ -134,8 +155,6 @@ const int kSlowMs = 10;
 const int kColorAverage = 476;
 const int kAvgLeadIn = 10;
 const int kServerAverage = 77;
-// How far left of the clip box the computed average resumes.
-const int kAvgResumeMargin = 3;
 
 enum { PenFlat, PenUp, PenDown };
 
@@ -253,17 +272,9 @@ int CTickChartWnd::CalcAvgResumeStart(CDC* pDC, CRect rcUpper, int nCount)
     const RedrawAnchor& anchor = m_redrawAnchors.m_series[RedrawAnchors::MinPrice];
     if (anchor.nFirst < 0)
         return 0;
-    if (anchor.nX < clip.left)
-        return std::min(anchor.nFirst, nCount);
     CStockKey* pKey = GetStockKey();
-    for (int j = std::min(anchor.nFirst, nCount) - 1; j >= 0; --j) {
-        const int t = GetTickField(pKey, m_nTickSeries, j, MU_FIELD_TIME);
-        if (IsValidDaySeconds(t)
-            && TimeToX(rcUpper.left, rcUpper.top, rcUpper.right, rcUpper.bottom, t, FALSE)
-                < clip.left - kAvgResumeMargin)
-            return j;
-    }
-    return 0;
+    return ResumeOneBucketBack(
+        anchor, clip, nCount, [&](int j, int* pX) { return GetEntryX(pKey, m_nTickSeries, j, rcUpper, pX); });
 }
 
 void CTickChartWnd::DoDrawMinAvg(CDC* pDC, const TickPriceMapping& map, int nCount)
@@ -313,13 +324,7 @@ void CTickChartWnd::DoDrawMinuteAVGData(CDC* pDC, const TickPriceMapping& map, i
         return TRUE;
     };
     pass.resume = [this, pKey, nCount](CDC* pDrawDC, const CRect& rcUpper, int nWidth) {
-        auto xOf = [&](int j, int* pX) {
-            const int t = GetTickField(pKey, MU_TICKLIST_AVERAGE, j, MU_FIELD_TIME);
-            if (!IsValidDaySeconds(t))
-                return FALSE;
-            *pX = TimeToX(rcUpper.left, rcUpper.top, rcUpper.right, rcUpper.bottom, t, FALSE);
-            return TRUE;
-        };
+        auto xOf = [&](int j, int* pX) { return GetEntryX(pKey, MU_TICKLIST_AVERAGE, j, rcUpper, pX); };
         return CalcResumeStart(pDrawDC, m_redrawAnchors.m_series[RedrawAnchors::Average], rcUpper, nCount, xOf,
             nWidth, TRUE);
     };

@@ -465,9 +465,18 @@ void CTickChartWnd::AnchorAtUpdateStart()
     // The server's average resumes at its entry of the same minute.
     int nMinute = t;
     int nAverage = -1;
-    if (!bBuckets && FindAvgTick(pKey, &nMinute, &nAverage)) {
+    if (!bBuckets && FindAvgIndex(pKey, &nMinute, &nAverage)) {
         RedrawAnchor& average = m_redrawAnchors.m_series[RedrawAnchors::Average];
         average.nFirst = nAverage;
         average.nX = TimeToX(plot.left, plot.top, plot.right, plot.bottom, nMinute, FALSE);
+    }
+    // The odd-lot line resumes at its entry of the minute, where that entry's own time puts it.
+    nMinute = t;
+    int nOdd = -1;
+    if (!bBuckets && FindOddPriceIndex(pKey, &nMinute, &nOdd)) {
+        RedrawAnchor& odd = m_redrawAnchors.m_series[RedrawAnchors::OddPrice];
+        odd.nFirst = nOdd;
+        odd.nX = TimeToX(plot.left, plot.top, plot.right, plot.bottom,
+            GetTickField(pKey, MU_TICKLIST_ODDPRICE, nOdd, MU_FIELD_TIME), FALSE);
     }
 }

@@ -17,14 +17,14 @@ const int kOddLeadIn = 10;
 
 } // namespace
 
-BOOL CTickChartWnd::FindOddTick(CStockKey* pKey, int* pSeconds, int* pIndex)
+BOOL CTickChartWnd::FindOddPriceIndex(CStockKey* pKey, int* pSeconds, int* pIndex)
 {
-    return FindMinuteEntry(pKey, MU_TICKLIST_ODDPRICE, pSeconds, pIndex);
+    return FindMinuteEntry(pKey, MU_TICKLIST_ODDPRICE, TRUE, pSeconds, pIndex);
 }
 
-BOOL CTickChartWnd::FindOddDiffTick(CStockKey* pKey, int* pSeconds, int* pIndex)
+BOOL CTickChartWnd::FindOddDifIndex(CStockKey* pKey, int* pSeconds, int* pIndex)
 {
-    return FindMinuteEntry(pKey, MU_TICKLIST_ODDDIF, pSeconds, pIndex);
+    return FindMinuteEntry(pKey, MU_TICKLIST_ODDDIF, TRUE, pSeconds, pIndex);
 }
 
 void CTickChartWnd::SetOddDifRect(CRect rcPanel, CRect rcVol, CRect rcPrice)
@@ -102,6 +102,11 @@ void CTickChartWnd::DoDrawOddPriceData(CDC* pDC, const TickPriceMapping& map, in
         *pTime = GetTickField(pKey, MU_TICKLIST_ODDPRICE, i, MU_FIELD_TIME);
         *pPrice = GetTickField(pKey, MU_TICKLIST_ODDPRICE, i, MU_FIELD_ODDPRICE);
         return TRUE;
+    };
+    pass.resume = [this, pKey, nCount](CDC* pDrawDC, const CRect& rcUpper, int nWidth) {
+        auto xOf = [&](int j, int* pX) { return GetEntryX(pKey, MU_TICKLIST_ODDPRICE, j, rcUpper, pX); };
+        return CalcResumeStart(pDrawDC, m_redrawAnchors.m_series[RedrawAnchors::OddPrice], rcUpper, nCount, xOf,
+            nWidth, TRUE, TRUE);
     };
     pass.pszTiming = "[%s]TickChart DoDrawOddPriceData Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!";
     DrawMinuteLine(pDC, map, pass);

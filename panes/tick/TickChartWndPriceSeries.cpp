@@ -17,6 +17,8 @@ const int kColorUp = 76;
 const int kColorDown = 77;
 const int kColorFlat = 78;
 const int kLeadIn = 10;
+// How far left of the clip box a line resumes under the one-bucket rule.
+const int kOneBucketMargin = 3;
 
 enum { PenFlat, PenUp, PenDown };
 
@@ -106,8 +108,30 @@ BOOL CTickChartWnd::CreateLinePens(CPen* pPens, int nStyle)
         && pPens[PenDown].CreatePen(nStyle, nWidth, pColors->GetColor(kColorDown));
 }
 
+BOOL CTickChartWnd::GetEntryX(CStockKey* pKey, int nList, int nIndex, const CRect& rc, int* pX)
+{
+    const int t = GetTickField(pKey, nList, nIndex, MU_FIELD_TIME);
+    if (!IsValidDaySeconds(t))
+        return FALSE;
+    *pX = TimeToX(rc.left, rc.top, rc.right, rc.bottom, t, FALSE);
+    return TRUE;
+}
+
+int CTickChartWnd::ResumeOneBucketBack(const RedrawAnchor& anchor, const CRect& clip, int nCount,
+    const std::function<BOOL(int, int*)>& xOf)
+{
+    if (anchor.nX < clip.left)
+        return std::min(anchor.nFirst, nCount);
+    for (int j = std::min(anchor.nFirst, nCount) - 1; j >= 0; --j) {
+        int x = 0;
+        if (xOf(j, &x) && x < clip.left - kOneBucketMargin)
+            return j;
+    }
+    return 0;
+}
+
 int CTickChartWnd::CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper, int nCount,
-    const std::function<BOOL(int, int*)>& xOf, int nWidth, BOOL bExtraLabels)
+    const std::function<BOOL(int, int*)>& xOf, int nWidth, BOOL bExtraLabels, BOOL bOneBucket)
 {
     CRect clip;
     if (::GetClipBox(pDC->GetSafeHdc(), &clip) == ERROR)
@@ -126,6 +150,8 @@ int CTickChartWnd::CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper
     auto covers = [w](const CRect& u) { return u.Width() > 0 && w >= u.Width(); };
     if (anchor.nFirst == -1 || w >= rcUpper.Width() || covers(u1) || covers(u2) || covers(u3))
         return 0;
+    if (bOneBucket)
+        return ResumeOneBucketBack(anchor, clip, nCount, xOf);
     if (anchor.nX < std::max(0, static_cast<int>(clip.left) - nWidth))
         return anchor.nFirst;
     int limit = std::max(static_cast<int>(rcUpper.left), static_cast<int>(clip.left) - nWidth);

@@ -6,6 +6,8 @@
 
 #include "outside/muStock/StockKey.h"
 
+#include <memory>
+
 namespace pricelines {
 
 const COLORREF kBack = RGB(1, 2, 3);
@@ -33,6 +35,28 @@ protected:
         return m_pChart->TimeToX(rc.left, rc.top, rc.right, rc.bottom, t, FALSE);
     }
     COLORREF C(int nIndex) { return Color(m_pChart, nIndex); }
+    // The price series painted, the whole plot or only the strip from x on.
+    std::unique_ptr<CCanvas> Paint(int xFrom = -1)
+    {
+        auto canvas = std::make_unique<CCanvas>(340, 220, pricelines::kBack);
+        CRgn rgn;
+        if (xFrom >= 0) {
+            rgn.CreateRectRgn(xFrom, 0, 340, 220);
+            canvas->DC()->SelectClipRgn(&rgn);
+        }
+        m_pChart->DrawPriceSeries(canvas->DC(), pricelines::kPrice);
+        canvas->DC()->SelectClipRgn(NULL);
+        return canvas;
+    }
+    // How many pixels from x on two paints drew differently.
+    static int Differences(CCanvas& a, CCanvas& b, int xFrom)
+    {
+        int n = 0;
+        for (int x = xFrom; x < 340; ++x)
+            for (int y = 0; y < 220; ++y)
+                n += a.At(x, y) != b.At(x, y) ? 1 : 0;
+        return n;
+    }
 
     CTableTickChart* m_pChart = nullptr;
 };

@@ -49,9 +49,10 @@ public:
             return CTickChartWnd::GetTickCurrentIndex(pKey, nTickKind);
         if (pKey == NULL)
             return 0;
+        const std::vector<std::pair<int, int>>* pList = ValueList(nTickKind);
         return nTickKind == 50 ? static_cast<int>(m_minutes.size())
             : nTickKind == 1   ? static_cast<int>(m_trades.size())
-            : nTickKind == 55  ? static_cast<int>(m_average.size())
+            : pList != nullptr ? static_cast<int>(pList->size())
                                : 0;
     }
     int GetTickField(CStockKey* pKey, int nTickKind, int nIndex, int nFieldID) override
@@ -62,10 +63,11 @@ public:
             const CTestMinute& t = m_trades[static_cast<size_t>(nIndex)];
             return nFieldID == 47 ? t.nTime : nFieldID == 48 ? t.nClose : nFieldID == 51 ? t.nVolume : MU_NOVALUE;
         }
-        if (nTickKind == 55 && nIndex >= 0 && nIndex < static_cast<int>(m_average.size()))
-            return nFieldID == 47 ? m_average[static_cast<size_t>(nIndex)].first
-                : nFieldID == 77  ? m_average[static_cast<size_t>(nIndex)].second
-                                  : MU_NOVALUE;
+        const std::vector<std::pair<int, int>>* pList = ValueList(nTickKind);
+        if (pList != nullptr && nIndex >= 0 && nIndex < static_cast<int>(pList->size()))
+            return nFieldID == 47         ? (*pList)[static_cast<size_t>(nIndex)].first
+                : nFieldID == ValueField(nTickKind) ? (*pList)[static_cast<size_t>(nIndex)].second
+                                          : MU_NOVALUE;
         if (nTickKind != 50 || nIndex < 0 || nIndex >= static_cast<int>(m_minutes.size()))
             return MU_NOVALUE;
         const CTestMinute& m = m_minutes[static_cast<size_t>(nIndex)];
@@ -107,6 +109,12 @@ public:
         CTickChartWnd::DrawContent(pDC);
     }
 
+    // The lists of one value a minute: the server's average (55), the odd-lot closes (60) and differences (62).
+    std::vector<std::pair<int, int>>* ValueList(int nTickKind)
+    {
+        return nTickKind == 55 ? &m_average : nTickKind == 60 ? &m_oddPrices : nTickKind == 62 ? &m_oddDifs : nullptr;
+    }
+    static int ValueField(int nTickKind) { return nTickKind == 55 ? 77 : nTickKind == 60 ? 514 : 66; }
     // The day's volume up to the end of minute i, as the key's running total gives it.
     int DayVolume(int nIndex) const
     {
@@ -153,11 +161,15 @@ public:
     CStringArray& AlertPrices() { return m_arrAlertPrices; }
     UINT SessionStart(int i) const { return m_arrTradeStart[i]; }
     UINT SessionEnd(int i) const { return m_arrTradeEnd[i]; }
+    int AvgComputedTo() const { return m_avgSums.nComputedTo; }
 
     std::vector<CTestMinute> m_minutes;
     std::vector<CTestMinute> m_trades;
     // The server's average list: time and average.
     std::vector<std::pair<int, int>> m_average;
+    // The odd-lot lists: time and close, time and difference.
+    std::vector<std::pair<int, int>> m_oddPrices;
+    std::vector<std::pair<int, int>> m_oddDifs;
     std::map<int, int> m_quote;
     BOOL m_bOwnData = FALSE;
     int m_nPaints = 0;

@@ -29,28 +29,6 @@ protected:
         }
         m_pChart->SetMinutes(minutes);
     }
-    // The price series painted, the whole plot or only the strip from x on.
-    std::unique_ptr<CCanvas> Paint(int xFrom = -1)
-    {
-        auto canvas = std::make_unique<CCanvas>(340, 220, kBack);
-        CRgn rgn;
-        if (xFrom >= 0) {
-            rgn.CreateRectRgn(xFrom, 0, 340, 220);
-            canvas->DC()->SelectClipRgn(&rgn);
-        }
-        m_pChart->DrawPriceSeries(canvas->DC(), kPrice);
-        canvas->DC()->SelectClipRgn(NULL);
-        return canvas;
-    }
-    // How many pixels from x on two paints drew differently.
-    static int Differences(CCanvas& a, CCanvas& b, int xFrom)
-    {
-        int n = 0;
-        for (int x = xFrom; x < 340; ++x)
-            for (int y = 0; y < 220; ++y)
-                n += a.At(x, y) != b.At(x, y) ? 1 : 0;
-        return n;
-    }
 };
 
 TEST_F(TickChartWndAverageTest, TheComputedAverageStepsThroughTheRunningVolume)
@@ -66,6 +44,7 @@ TEST_F(TickChartWndAverageTest, TheComputedAverageStepsThroughTheRunningVolume)
     const std::vector<std::pair<int, int>> expected = {
         {1000, kOpen}, {1002, kOpen + 60}, {N, kOpen + 120}, {1002, kOpen + 180}, {1015, kOpen + 240}};
     EXPECT_EQ(m_pChart->GetAvgPoints(), expected);
+    EXPECT_EQ(m_pChart->AvgComputedTo(), 5);
 
     // A later call for the last minute adds only its new volume at its new close: 2 more at 1060.
     m_pChart->AddTrade(kOpen + 250, 1060, 2);
@@ -73,6 +52,7 @@ TEST_F(TickChartWndAverageTest, TheComputedAverageStepsThroughTheRunningVolume)
     ASSERT_EQ(m_pChart->GetAvgPoints().size(), 5u);
     EXPECT_EQ(m_pChart->GetAvgPoints()[4].first, (6090 + 2 * 1060) / 8);
     EXPECT_EQ(m_pChart->GetAvgPoints()[3].first, 1002);
+    EXPECT_EQ(m_pChart->AvgComputedTo(), 5);
 
     // Without a running volume no point has a value.
     std::vector<CTestMinute> minutes = m_pChart->m_minutes;
@@ -184,6 +164,85 @@ TEST_F(TickChartWndAverageTest, APartialPaintDrawsItsStripAsTheFullPaintDid)
         EXPECT_EQ(strip->Count(C(476), 0, xStrip), 0) << bServer;
     }
     EXPECT_EQ(m_pChart->GetRedrawAnchors().m_series[RedrawAnchors::Average].nLast, 26);
+}
+
+TEST_F(TickChartWndAverageTest, TheMinuteLookUpsFindTheMinuteOfATime)
+{
+    const int t10 = 10 * 3600;
+    // The server's list is searched by its times as they are, the odd-lot lists by their minutes;
+    // the differences are out of order, so only the scan after the search finds some minutes.
+    m_pChart->SetMinutes({{kOpen, 1000, 1000, 1000, 1000, 1}});
+    m_pChart->m_average = {{t10, 1000}, {t10 + 300, 1001}, {t10 + 360, 1002}, {t10 + 510, 1003}};
+    m_pChart->m_oddPrices = {{t10 + 20, 990}, {t10 + 320, 991}};
+    m_pChart->m_oddDifs = {{t10 + 420, 1}, {t10 + 540, 2}, {t10 + 120, 3}, {t10 + 480, 4}};
+    enum { avg, odd, dif };
+    auto find = [this](int nList, int* pTime, int* pIndex) {
+        return nList == avg ? m_pChart->FindAvgIndex(Key(), pTime, pIndex)
+            : nList == odd  ? m_pChart->FindOddPriceIndex(Key(), pTime, pIndex)
+                            : m_pChart->FindOddDifIndex(Key(), pTime, pIndex);
+    };
+    const struct {
+        int nList;
+        int t;
+        int nIndex;
+    } cases[] = {
+        {avg, t10 + 330, 1},
+        {avg, t10 + 360, 2},
+        {avg, t10 + 299, -1},
+        {avg, t10 + 515, -1}, // its entry is not at the minute's start
+        {odd, t10 + 59, 0},
+        {odd, t10 + 300, 1},
+        {odd, t10 + 60, -1},
+        {dif, t10 + 130, 2},
+        {dif, t10 + 425, 0},
+        {dif, t10 + 485, 3},
+        {dif, t10 + 600, -1},
+    };
+    for (const auto& c : cases) {
+        int t = c.t;
+        int nIndex = 99;
+        EXPECT_EQ(find(c.nList, &t, &nIndex), c.nIndex >= 0) << c.t;
+        EXPECT_EQ(nIndex, c.nIndex) << c.t;
+        EXPECT_EQ(t, c.t - c.t % 60) << "the caller sees the minute";
+    }
+    int t = t10 + 330;
+    int nIndex = 99;
+    m_pChart->SetTickStep(TRUE);
+    EXPECT_FALSE(m_pChart->FindAvgIndex(Key(), &t, &nIndex)) << "not in the tick-by-tick chart";
+    EXPECT_EQ(nIndex, -1);
+    m_pChart->SetTickStep(FALSE);
+    m_pChart->m_oddPrices.clear();
+    EXPECT_FALSE(m_pChart->FindOddPriceIndex(Key(), &t, &nIndex));
+}
+
+TEST_F(TickChartWndAverageTest, TheAveragePointLookUpTakesTheFirstPricedPointOfTheMinuteOn)
+{
+    // Points at 9:00, 9:01, 9:02 (no price) and 9:03.
+    m_pChart->SetMinutes({{kOpen, 1000, 1000, 1000, 1000, 3}, {kOpen + 60, 1010, 1010, 1010, 1010, 1},
+        {kOpen + 120, N, N, N, N, 2}, {kOpen + 180, 1030, 1030, 1030, 1030, 4}});
+    ASSERT_TRUE(m_pChart->CalcAvgPoints(Key(), MU_TICKLIST_MINUTES, 0, 4));
+    const struct {
+        int t;
+        int nHint;
+        int nIndex;
+    } cases[] = {
+        {kOpen + 90, -1, 1},
+        {kOpen + 30, -1, 0},
+        // From the last point back, the next minute's start is the first in reach.
+        {kOpen + 30, 4, 1},
+        // The point without a price is passed for the next minute's start.
+        {kOpen + 150, -1, 3},
+        {kOpen + 150, 4, 3},
+        {kOpen - 120, -1, -1},
+        {kOpen + 240, 0, -1},
+    };
+    for (const auto& c : cases) {
+        int t = c.t;
+        int nIndex = 99;
+        EXPECT_EQ(m_pChart->FindAvgPointIndex(Key(), &t, &nIndex, c.nHint), c.nIndex >= 0) << c.t << " " << c.nHint;
+        EXPECT_EQ(nIndex, c.nIndex) << c.t << " " << c.nHint;
+        EXPECT_EQ(t, c.t) << "the time is left as it is";
+    }
 }
 
 } // namespace

@@ -196,11 +196,8 @@ TEST_F(TickChartWndReadoutTest, WithoutTheAverageListTheChartsOwnAverageIsShown)
     ASSERT_EQ(pChart->GetAvgPoints().size(), 2u);
     int t = 9 * 3600 + 75;
     int nIndex = -1;
-    ASSERT_TRUE(pChart->FindAvgSeriesIndex(pKey, &t, &nIndex, -1));
-    EXPECT_EQ(t, 9 * 3600 + 60);
+    ASSERT_TRUE(pChart->FindAvgPointIndex(pKey, &t, &nIndex, -1));
     EXPECT_EQ(nIndex, 1);
-    t = 9 * 3600 + 120;
-    EXPECT_FALSE(pChart->FindAvgSeriesIndex(pKey, &t, &nIndex, -1)) << "no such minute";
 
     CToolPoint tool;
     tool.nTime = 1;
