@@ -824,11 +824,16 @@ protected:
     void AnchorAtUpdateStart();
     // The drawing steps shared by the screen and the printer.
     BOOL DrawChart(CDC* pDC, CRect rcClient, BOOL bPrint);
-    // The lead-in, the resume point and the loop of the minute and the bucket
-    // lines, over buckets read(i, prices) gives.
+    // The price lines one pass draws: the minute line, the seconds buckets' and the odd-lot line.
+    enum { LineMinutes, LineSecs, LineOddLot };
+    // The minute line over buckets 0 .. nCount - 1 of list nList (fields 511 to 514).
+    void DrawMinuteBuckets(CDC* pDC, CStockKey* pKey, int nList, CRect rcUpper, CRect rcLower, int nHigh, int nLow,
+        int nBase, int nCount, BOOL bSingle, int nLine);
+    // The lead-in, the resume point and the loop of line nLine, over buckets
+    // read(i, prices) gives.
     template <class TRead>
     void DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nHigh, int nLow, int nBase,
-        int nCount, BOOL bSingle, BOOL bBuckets, TRead read);
+        int nCount, BOOL bSingle, int nLine, TRead read);
     // The pen triple: flat, up and down.
     BOOL CreateLinePens(CPen* pPens, int nStyle);
     BOOL IsPerfLogging();

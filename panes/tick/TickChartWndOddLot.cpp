@@ -10,7 +10,6 @@
 
 namespace {
 
-const int kColorOddLine = 612;
 const int kColorDifUp = 76;
 const int kColorDifDown = 77;
 const int kOddLeadIn = 10;
@@ -92,24 +91,8 @@ void CTickChartWnd::DoDrawOddPriceDif(CDC* pDC, CRect rcStrip)
 
 void CTickChartWnd::DoDrawOddPriceData(CDC* pDC, const TickPriceMapping& map, int nCount)
 {
-    CStockKey* pKey = GetStockKey();
-    MinuteLinePass pass;
-    pass.nCount = nCount;
-    pass.nColor = kColorOddLine;
-    pass.read = [this, pKey](int i, int* pTime, int* pPrice) {
-        if (IsTrialTick(i))
-            return FALSE;
-        *pTime = GetTickField(pKey, MU_TICKLIST_ODDPRICE, i, MU_FIELD_TIME);
-        *pPrice = GetTickField(pKey, MU_TICKLIST_ODDPRICE, i, MU_FIELD_ODDPRICE);
-        return TRUE;
-    };
-    pass.resume = [this, pKey, nCount](CDC* pDrawDC, const CRect& rcUpper, int nWidth) {
-        auto xOf = [&](int j, int* pX) { return GetEntryX(pKey, MU_TICKLIST_ODDPRICE, j, rcUpper, pX); };
-        return CalcResumeStart(pDrawDC, m_redrawAnchors.m_series[RedrawAnchors::OddPrice], rcUpper, nCount, xOf,
-            nWidth, TRUE, TRUE);
-    };
-    pass.pszTiming = "[%s]TickChart DoDrawOddPriceData Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!";
-    DrawMinuteLine(pDC, map, pass);
+    DrawMinuteBuckets(pDC, GetStockKey(), MU_TICKLIST_ODDPRICE, map.rcUpper, map.rcLower, map.nHigh, map.nLow,
+        map.nBase, nCount, map.bSingle, LineOddLot);
 }
 
 void CTickChartWnd::MergeOddLotSessions()

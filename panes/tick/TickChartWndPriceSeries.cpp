@@ -16,6 +16,7 @@ const int kSlowMs = 10;
 const int kColorUp = 76;
 const int kColorDown = 77;
 const int kColorFlat = 78;
+const int kColorOddLine = 612;
 const int kLeadIn = 10;
 // How far left of the clip box a line resumes under the one-bucket rule.
 const int kOneBucketMargin = 3;
@@ -226,17 +227,25 @@ int CTickChartWnd::DrawPriceSeries(CDC* pDC, CRect rcPrice)
 void CTickChartWnd::DoDrawMin(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nScaleHigh, int nScaleLow,
     int nBasePrice, int nCount, BOOL bSingleScale)
 {
-    auto read = [this, pKey](int i, CBucketPrices& b) {
-        b.nTime = GetTickField(pKey, m_nTickSeries, i, MU_FIELD_TIME);
-        b.nOpen = GetTickField(pKey, m_nTickSeries, i, 511);
-        b.nHigh = GetTickField(pKey, m_nTickSeries, i, 512);
-        b.nLow = GetTickField(pKey, m_nTickSeries, i, 513);
-        b.nClose = GetTickField(pKey, m_nTickSeries, i, 514);
+    DrawMinuteBuckets(pDC, pKey, m_nTickSeries, rcUpper, rcLower, nScaleHigh, nScaleLow, nBasePrice, nCount,
+        bSingleScale, LineMinutes);
+}
+
+void CTickChartWnd::DrawMinuteBuckets(CDC* pDC, CStockKey* pKey, int nList, CRect rcUpper, CRect rcLower, int nHigh,
+    int nLow, int nBase, int nCount, BOOL bSingle, int nLine)
+{
+    auto read = [this, pKey, nList, nLine](int i, CBucketPrices& b) {
+        // A left-out bucket reads as one without a time.
+        b.nTime = nLine == LineOddLot && IsTrialTick(i) ? 0 : GetTickField(pKey, nList, i, MU_FIELD_TIME);
+        b.nOpen = GetTickField(pKey, nList, i, 511);
+        b.nHigh = GetTickField(pKey, nList, i, 512);
+        b.nLow = GetTickField(pKey, nList, i, 513);
+        b.nClose = GetTickField(pKey, nList, i, 514);
     };
     if (pDC == NULL || pKey == NULL || nCount <= 0 || GetColorSet() == NULL || GetModeData() == NULL
         || GetSessionCount() == 0)
         return;
-    DrawLinePass(pDC, pKey, rcUpper, rcLower, nScaleHigh, nScaleLow, nBasePrice, nCount, bSingleScale, FALSE, read);
+    DrawLinePass(pDC, pKey, rcUpper, rcLower, nHigh, nLow, nBase, nCount, bSingle, nLine, read);
 }
 
 void CTickChartWnd::DoDrawSecs(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nScaleHigh,
@@ -250,18 +259,22 @@ void CTickChartWnd::DoDrawSecs(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect r
     if (pDC == NULL || pKey == NULL || nCount <= 0 || GetColorSet() == NULL || GetModeData() == NULL
         || GetSessionCount() == 0)
         return;
-    DrawLinePass(pDC, pKey, rcUpper, rcLower, nScaleHigh, nScaleLow, nBasePrice, nCount, bSingleScale, TRUE, read);
+    DrawLinePass(pDC, pKey, rcUpper, rcLower, nScaleHigh, nScaleLow, nBasePrice, nCount, bSingleScale, LineSecs, read);
 }
 
 template <class TRead>
 void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nHigh, int nLow,
-    int nBase, int nCount, BOOL bSingle, BOOL bBuckets, TRead read)
+    int nBase, int nCount, BOOL bSingle, int nLine, TRead read)
 {
     CTickModeData* pData = GetModeData();
     const int nKind = pData->GetChart();
     const int lw = pData->GetLineWidth();
+    const BOOL bBuckets = nLine == LineSecs;
+    const BOOL bOdd = nLine == LineOddLot;
     CPen pens[3];
-    if (!CreateLinePens(pens, bBuckets ? PS_SOLID | PS_ENDCAP_FLAT : PS_SOLID))
+    // The odd-lot line has one colour whatever the line colours say.
+    if (bOdd ? !pens[PenFlat].CreatePen(PS_SOLID | PS_ENDCAP_FLAT, lw, GetColorSet()->GetColor(kColorOddLine))
+             : !CreateLinePens(pens, bBuckets ? PS_SOLID | PS_ENDCAP_FLAT : PS_SOLID))
         return;
     auto pen = [&](int n) { return pens[n].GetSafeHandle() != NULL ? &pens[n] : &pens[PenFlat]; };
     CPen* pOld = pDC->SelectObject(pen(PenFlat));
@@ -295,14 +308,16 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
     }
     if (nFirstQualifying < 0)
         read(nCount - 1, b);
-    const int xLeadEnd = xOf(b.nTime);
+    const int xLeadEnd = xOf(bOdd ? b.nTime - b.nTime % 60 : b.nTime);
     pDC->LineTo(xLeadEnd, yBase);
     if (nFirstQualifying < 0) {
         pDC->SelectObject(pOld);
         return;
     }
 
-    RedrawAnchor& anchor = m_redrawAnchors.m_series[bBuckets ? RedrawAnchors::SecsPrice : RedrawAnchors::MinPrice];
+    RedrawAnchor& anchor = m_redrawAnchors.m_series[bOdd ? RedrawAnchors::OddPrice
+            : bBuckets                                        ? RedrawAnchors::SecsPrice
+                                                              : RedrawAnchors::MinPrice];
     auto bucketX = [&](int j, int* pX) {
         CBucketPrices c {};
         read(j, c);
@@ -311,7 +326,7 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
         *pX = xOf(c.nTime);
         return TRUE;
     };
-    const int nStart = CalcResumeStart(pDC, anchor, rcUpper, nCount, bucketX, lw, FALSE);
+    const int nStart = CalcResumeStart(pDC, anchor, rcUpper, nCount, bucketX, lw, bOdd, bOdd);
     if (nStart < 0) {
         pDC->SelectObject(pOld);
         return;
@@ -351,18 +366,18 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
             b.nLow = std::min(b.nClose, b.nOpen);
         if (x < cur.x)
             continue;
-        if (b.nHigh > m_nDayHigh) {
+        if (!bOdd && b.nHigh > m_nDayHigh) {
             m_nDayHigh = b.nHigh;
             m_nHighTime = b.nTime;
         }
-        if (b.nLow < m_nDayLow) {
+        if (!bOdd && b.nLow < m_nDayLow) {
             m_nDayLow = b.nLow;
             m_nLowTime = b.nTime;
         }
         pDC->SelectObject(pen(PenFor(nPrevPrevClose, nPrevClose)));
         if (nKind == 4 && !bBuckets)
             pDC->LineTo(cur.x, cur.yClose);
-        else if (bBarKinds || (!bStroked && nStart == 0 && i == nFirstQualifying))
+        else if (bBarKinds || (!bStroked && (bOdd || (nStart == 0 && i == nFirstQualifying))))
             DrawBarStroke(pDC, cur);
         else
             DrawRangeStep(pDC, cur, qyHigh, qyLow);
@@ -376,7 +391,9 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
     pDC->SelectObject(pen(PenFor(nPrevPrevClose, nPrevClose)));
     if (nKind == 4 && !bBuckets)
         pDC->LineTo(cur.x, cur.yClose);
-    else if ((bBarKinds && !bBuckets) || bStroked)
+    else if (bOdd && bStroked && !bBarKinds)
+        DrawRangeStep(pDC, cur, qyHigh, qyLow);
+    else if (!bOdd && ((bBarKinds && !bBuckets) || bStroked))
         DrawBarStrokeWithTick(pDC, cur, lw, rcUpper);
     else
         DrawBarStroke(pDC, cur);
@@ -387,7 +404,9 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
         if (nMs > kSlowMs || nStart == 0) {
             CString strID;
             pKey->GetID(strID, 0);
-            s_log(MULOG_LEVEL_TRACE).Write(bBuckets
+            s_log(MULOG_LEVEL_TRACE).Write(bOdd
+                    ? "[%s]TickChart DoDrawOddPriceData Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!"
+                    : bBuckets
                     ? "[%s]TickChart DrawSecsPrice Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!"
                     : "[%s]TickChart DrawMinPrice Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!",
                 strID.GetString(), static_cast<int>(clip.left), static_cast<int>(clip.right), nStart, nCount, nMs);

@@ -50,7 +50,8 @@ public:
         if (pKey == NULL)
             return 0;
         const std::vector<std::pair<int, int>>* pList = ValueList(nTickKind);
-        return nTickKind == 50 ? static_cast<int>(m_minutes.size())
+        const std::vector<CTestMinute>* pBuckets = Buckets(nTickKind);
+        return pBuckets != nullptr ? static_cast<int>(pBuckets->size())
             : nTickKind == 1   ? static_cast<int>(m_trades.size())
             : pList != nullptr ? static_cast<int>(pList->size())
                                : 0;
@@ -64,13 +65,18 @@ public:
             return nFieldID == 47 ? t.nTime : nFieldID == 48 ? t.nClose : nFieldID == 51 ? t.nVolume : MU_NOVALUE;
         }
         const std::vector<std::pair<int, int>>* pList = ValueList(nTickKind);
+        if (nTickKind == 60 && !m_oddMinutes.empty())
+            pList = nullptr;
         if (pList != nullptr && nIndex >= 0 && nIndex < static_cast<int>(pList->size()))
             return nFieldID == 47         ? (*pList)[static_cast<size_t>(nIndex)].first
                 : nFieldID == ValueField(nTickKind) ? (*pList)[static_cast<size_t>(nIndex)].second
                                           : MU_NOVALUE;
-        if (nTickKind != 50 || nIndex < 0 || nIndex >= static_cast<int>(m_minutes.size()))
+        const std::vector<CTestMinute>* pBuckets = Buckets(nTickKind);
+        if (pBuckets == nullptr || nIndex < 0 || nIndex >= static_cast<int>(pBuckets->size()))
             return MU_NOVALUE;
-        const CTestMinute& m = m_minutes[static_cast<size_t>(nIndex)];
+        const CTestMinute& m = (*pBuckets)[static_cast<size_t>(nIndex)];
+        if (nFieldID == 517)
+            return nTickKind == 50 ? DayVolume(nIndex) : MU_NOVALUE;
         switch (nFieldID) {
         case 47: return m.nTime;
         case 48:
@@ -79,7 +85,6 @@ public:
         case 512: return m.nHigh;
         case 513: return m.nLow;
         case 515: return m.nVolume;
-        case 517: return DayVolume(nIndex);
         default: return MU_NOVALUE;
         }
     }
@@ -113,6 +118,13 @@ public:
     std::vector<std::pair<int, int>>* ValueList(int nTickKind)
     {
         return nTickKind == 55 ? &m_average : nTickKind == 60 ? &m_oddPrices : nTickKind == 62 ? &m_oddDifs : nullptr;
+    }
+    // The minute buckets: the board lots' (50), and the odd lots' (60) when given as buckets.
+    std::vector<CTestMinute>* Buckets(int nTickKind)
+    {
+        return nTickKind == 50                          ? &m_minutes
+            : nTickKind == 60 && !m_oddMinutes.empty() ? &m_oddMinutes
+                                                        : nullptr;
     }
     static int ValueField(int nTickKind) { return nTickKind == 55 ? 77 : nTickKind == 60 ? 514 : 66; }
     // The day's volume up to the end of minute i, as the key's running total gives it.
@@ -170,6 +182,8 @@ public:
     // The odd-lot lists: time and close, time and difference.
     std::vector<std::pair<int, int>> m_oddPrices;
     std::vector<std::pair<int, int>> m_oddDifs;
+    // The odd-lot buckets with their four prices, in place of m_oddPrices.
+    std::vector<CTestMinute> m_oddMinutes;
     std::map<int, int> m_quote;
     BOOL m_bOwnData = FALSE;
     int m_nPaints = 0;

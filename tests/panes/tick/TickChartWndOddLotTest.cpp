@@ -87,4 +87,47 @@ TEST_F(TickChartWndOddLotLineTest, APartialPaintDrawsItsStripAsTheFullPaintDid)
     }
 }
 
+TEST_F(TickChartWndOddLotLineTest, KindsStrokeTheOddLotsCloseLineBarsOrRanges)
+{
+    using namespace pricelines;
+    Data().SetLineWidth(1);
+    m_pChart->SetSessions({{9 * 3600, 13 * 3600 + 1800}});
+    m_pChart->SetPriceRange(1100, kBase);
+    // No board lots, so only the odd-lot line is drawn. The first bucket breaks the base price's
+    // high only, the middle one lies inside the first's range, the last breaks the middle one's high only.
+    m_pChart->SetMinutes({});
+    const int t0 = 9 * 3600 + 600 + 20;
+    const int t1 = t0 + 1800;
+    const int t2 = t1 + 1800;
+    m_pChart->m_oddMinutes = {
+        {t0, 1020, 1080, 1010, 1040, 1}, {t1, 1040, 1060, 1030, 1050, 1}, {t2, 1050, 1090, 1040, 1070, 1}};
+    auto y = [](int nPrice) { return CTickChartWnd::PriceToY(nPrice, kLine, CRect(), kBase, 1100, kBase, TRUE); };
+    const struct {
+        int nKind;
+        BOOL bHigh0; // reaches the first bucket's high
+        BOOL bLow0;
+        BOOL bBar1; // the middle one's high and low
+        BOOL bLow2;
+    } cases[] = {{4, FALSE, FALSE, FALSE, FALSE}, {5, TRUE, TRUE, TRUE, TRUE}, {6, TRUE, TRUE, TRUE, TRUE},
+        {1, TRUE, FALSE, FALSE, FALSE}, {2, TRUE, FALSE, FALSE, FALSE}};
+    for (const auto& c : cases) {
+        Data().SetChart(c.nKind);
+        Data().SetOddPrice(TRUE);
+        m_pChart->UpdateChartMode();
+        m_pChart->GetRedrawAnchors().Reset();
+        m_pChart->ResetDrawExtents();
+        auto canvas = Paint();
+        const COLORREF odd = C(612);
+        EXPECT_EQ(canvas->At(X(t0), y(1078)) == odd, c.bHigh0) << c.nKind;
+        EXPECT_EQ(canvas->At(X(t0), y(1012)) == odd, c.bLow0) << c.nKind;
+        EXPECT_EQ(canvas->At(X(t1), y(1058)) == odd, c.bBar1) << c.nKind;
+        EXPECT_EQ(canvas->At(X(t1), y(1032)) == odd, c.bBar1) << c.nKind;
+        EXPECT_EQ(canvas->At(X(t2), y(1042)) == odd, c.bLow2) << c.nKind;
+        // One colour, and no close tick after the last bucket.
+        EXPECT_EQ(canvas->Count(C(76)) + canvas->Count(C(77)) + canvas->Count(C(78)), 0) << c.nKind;
+        EXPECT_LE(canvas->RightmostDrawn(), X(t2) + 1) << c.nKind;
+        EXPECT_LT(m_pChart->GetDayHigh(), 1090) << "the odd lots make no day high";
+    }
+}
+
 } // namespace
