@@ -11,6 +11,7 @@
 #include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -939,6 +940,7 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
             case 513: return bar.m_nLow;
             case 514: return bar.m_nClose;
             case 515: return bar.m_nVolume;
+            case 517: return static_cast<int>(std::min(bar.m_dDayVolume, static_cast<double>(INT_MAX)));
             default: break;
             }
         }

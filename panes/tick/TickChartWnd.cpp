@@ -172,7 +172,7 @@ void CTickChartWnd::OnWindowStatus(BOOL bActive)
     SubscribeExtraSeries(pKey, TRUE);
     const int n = GetTickCurrentIndex(pKey, m_nTickSeries);
     if (n >= 0 && !IsTickByTick() && !HasAvgTickData())
-        CalcAvgPoints(pKey, 0, n);
+        CalcAvgPoints(pKey, m_nTickSeries, 0, n);
     ResetChartState(TRUE);
     RebuildForKey(pKey);
     AddTradeCenterNotify();
@@ -195,7 +195,7 @@ void CTickChartWnd::OnSymbolChange()
         m_nLastStateFlag = pKey->GetField(MU_FIELD_FLAG);
         const int n = GetTickCurrentIndex(pKey, m_nTickSeries);
         if (n >= 0 && !IsTickByTick() && !HasAvgTickData())
-            CalcAvgPoints(pKey, 0, n);
+            CalcAvgPoints(pKey, m_nTickSeries, 0, n);
     }
     RebuildForKey(pKey);
     LoadTrialTicks(0);
@@ -281,7 +281,7 @@ void CTickChartWnd::OnChangeBenchmark()
     if (pKey != NULL) {
         const int n = GetTickCurrentIndex(pKey, m_nTickSeries);
         if (n >= 0 && !IsTickByTick() && !HasAvgTickData())
-            CalcAvgPoints(pKey, 0, n);
+            CalcAvgPoints(pKey, m_nTickSeries, 0, n);
     }
     LoadBenchKeys();
     UpdateChartMode();

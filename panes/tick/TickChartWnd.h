@@ -202,6 +202,10 @@ public:
     int TickIndexToX(int left, int top, int right, int bottom, int nIndex);
     int SlotToX(int left, int top, int right, int bottom, int nSlot);
     int TimeToSlotX(int left, int top, int right, int bottom, int nTime);
+    // The x of the first shown trade at or after a time (the last shown one after them all).
+    int SecsTimeToX(CRect rc, long nSeconds);
+    // A compare symbol's first and last trades within the shown trades' times.
+    BOOL GetBenchTickRange(CStockKey* pBench, int nCount, int* pFrom, int* pTo);
     int XToSlot(int left, int top, int right, int bottom, int x);
     int XToSlotNearest(int left, int top, int right, int bottom, int x);
     int XToTickIndex(int left, int top, int right, int bottom, int x, int nCount);
@@ -213,6 +217,8 @@ public:
 
     // Values to pixels.
     static int PriceToY(int nPrice, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear);
+    static double PriceToYDouble(
+        double dValue, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear);
     static double YToPrice(double y, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear);
     static int VolumeToY(int nVolume, CRect rc, BOOL bLinear, int nMaxVolume);
     static double YToVolume(double y, CRect rc, BOOL bLinear, int nMaxVolume);
@@ -272,6 +278,8 @@ public:
     // The indicator sub-chart; the pane shows none, so no series is made
     // but for a chart that shows one.
     BOOL UpdateIndicatorSeries(int nInd);
+    // The indicator's value range over its records; *pChanged when the strip's scale moved.
+    BOOL CalcIndicatorRange(CDC* pDC, int* pChanged);
     static BOOL GetPairedIndicator(int nID, int* pPair);
     // The series' value kind of an indicator id; FALSE (kind 0) for none.
     static BOOL GetIndicatorSeriesKind(CStockAttr* pKey, int nInd, int* pKind);
@@ -334,7 +342,7 @@ public:
     BOOL GetPriceMapping(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping);
     static int RoundUpToPowerOfTen(int* pValue, BOOL bPercent);
     // A benchmark's price on this symbol's scale, by the compare list in use.
-    int ConvertBenchValue(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
+    double ConvertBenchValue(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
 
     // Drawing-tool host: the chart and its sub-charts. A tool point's nTime
     // holds the data index (a trade, or an indicator entry on sub-chart 2);
@@ -439,6 +447,8 @@ public:
     static BOOL PlaceNextDealLabel(
         CRect rcArea, POINT anchor, const DealLabelSize& size, BOOL bAbove, CRect* pSide, CRect* pPrice);
     static tm LocalDealTime(const COrder& deal);
+    // Where a deal is marked: its minute of the local day in seconds, and its price.
+    std::pair<long, long> GetDealSpot(CStockKey* pKey, const COrder& deal);
     const std::map<CString, std::vector<COrder*>>& GetDealMarks() const { return m_mapDealMarks; }
     const CStringArray& GetAlertPrices() const { return m_arrAlertPrices; }
     BOOL GetDealPoint(CRect rcArea, CRect rcPrice, int nPrice, int nSeconds, POINT* pPoint);
@@ -484,6 +494,7 @@ public:
     virtual BOOL IsNotifyForMe(CStockKey* pKey, int nKind, void* pData);
     BOOL IsNotifyForKey(CStockKey* pKey, int nKind, void* pData);
     BOOL IsNotifyForBench(CStockKey* pKey, int nKind, void* pData);
+    BOOL IsNotifyForIndicator(CStockKey* pKey, int nKind, void* pData);
     // The record's symbol is the key's id or read id, in any case.
     static BOOL NamesKey(CStockKey* pKey, const void* pData, int nReadFlag);
     BOOL OnTradeTimeNotify(CStockKey* pKey, CRect* prcSecs, CRect* prcPrice, CRect* prcVol, BOOL* pbChanged);
@@ -521,6 +532,8 @@ public:
     virtual BOOL CalcPriceValue(CRect* prc, BOOL* pbChanged);
     virtual BOOL CalcVolSepLabel(CRect* prc);
     BOOL CalcVolOverLabel(BOOL bPriceChanged, CRect* prc);
+    BOOL CalcIndLabel(CStockKey* pKey, CRect* prc, int nKind, void* pData);
+    BOOL CalcBenchLabel(CStockKey* pBench, CRect* prc, BOOL* pbChanged);
     int GetDefaultScaleType(CStockAttr* pAttr);
     // The centre kind the settings give the price scale of a symbol.
     int GetPriceScaleCenter(CStockAttr* pAttr);
@@ -529,6 +542,8 @@ public:
     // The decimals a label step drops at a price: 0 keeps all of the symbol's.
     static int GetStepDecimals(CStockAttr* pAttr, int nPrice);
     void FormatScaleValue(CStockAttr* pAttr, int nValue, CString& str, BOOL bPercent);
+    void FormatSpreadValue(CStockAttr* pAttr, double dValue, CString& str);
+    virtual void FormatLabelPrice(CStockAttr* pAttr, double dValue, CString& str);
     int FindTimeWindowStart(CStockKey* pKey, int nSeries, int nCount, int nTime);
     static double Log10(double d);
     static double Pow10(double d);
@@ -555,7 +570,15 @@ public:
     // Where a pass over a series resumes: its entry's anchor, four valid
     // buckets back, or 0. -1 when the clip box is empty.
     // xOf(i, &x) gives a valid bucket's x, FALSE for a bucket without a time.
+    // nWidth is the pen's; bExtraLabels counts the extra marker labels' union too;
+    // bOneBucket resumes one bucket back (ResumeOneBucketBack) instead of four.
     int CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper, int nCount,
+        const std::function<BOOL(int, int*)>& xOf, int nWidth, BOOL bExtraLabels, BOOL bOneBucket = FALSE);
+    // The x of a list entry's time in rc; FALSE for an entry without a valid time.
+    BOOL GetEntryX(CStockKey* pKey, int nList, int nIndex, const CRect& rc, int* pX);
+    // At the anchor when it lies left of the clip box, else at the first
+    // bucket before it 3 pixels left of the box; 0 when none.
+    int ResumeOneBucketBack(const RedrawAnchor& anchor, const CRect& clip, int nCount,
         const std::function<BOOL(int, int*)>& xOf);
 
     // The volume sub-chart.
@@ -583,16 +606,19 @@ public:
     int FreeScaleTop(CStockKey* pKey, CRect rcPrice);
 
     // The average-price line.
-    void CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo);
+    // Points nFrom .. nTo - 1 of the computed average from the series' running volumes; from 0 afresh.
+    BOOL CalcAvgPoints(CStockKey* pKey, int nSeries, int nFrom, int nTo);
     // The minute entry of a time in the average (55), odd-lot (60) and
-    // odd-lot difference (62) lists: *pSeconds is cut to its minute; FALSE
-    // in the tick-by-tick chart or without an entry of that minute.
-    BOOL FindAvgTick(CStockKey* pKey, int* pSeconds, int* pIndex);
-    BOOL FindOddTick(CStockKey* pKey, int* pSeconds, int* pIndex);
-    BOOL FindOddDiffTick(CStockKey* pKey, int* pSeconds, int* pIndex);
-    // The minute of a time in the chart's own average series (*pSeconds cut
-    // to it); nHint is tried first.
-    BOOL FindAvgSeriesIndex(CStockAttr* pKey, int* pSeconds, int* pIndex, int nHint);
+    // odd-lot difference (62) lists, *pIndex -1 without: *pSeconds is cut to
+    // its minute; FALSE in the tick-by-tick chart or without an entry of that
+    // minute. The odd-lot lists' times count by their minute too.
+    BOOL FindAvgIndex(CStockKey* pKey, int* pSeconds, int* pIndex);
+    BOOL FindOddPriceIndex(CStockKey* pKey, int* pSeconds, int* pIndex);
+    BOOL FindOddDifIndex(CStockKey* pKey, int* pSeconds, int* pIndex);
+    // The first computed average point with a price from the minute of
+    // *pSeconds to the next one's start (*pSeconds left as it is); from the
+    // first point, or from the last when nHint is past them.
+    BOOL FindAvgPointIndex(CStockAttr* pKey, int* pSeconds, int* pIndex, int nHint);
     const std::vector<std::pair<int, int>>& GetAvgPoints() const { return m_vecAvgPoints; }
     // The day's average price: the server's series when the key has one, else the computed points.
     void DrawAverage(CDC* pDC, const TickPriceMapping& map);
@@ -601,8 +627,24 @@ public:
     // A one-coloured line through the minutes read, after the flat lead-in at the base price.
     // FALSE for a minute the line leaves out.
     typedef std::function<BOOL(int nIndex, int* pTime, int* pPrice)> MinuteReader;
-    void DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, int nCount, BOOL bMinuteCut, int nColor,
-        int nWidthLess, const MinuteReader& read);
+    struct MinuteLinePass {
+        int nCount = 0;
+        BOOL bMinuteCut = FALSE; // times cut to their minute
+        int nColor = 0;
+        int nWidthLess = 0; // thinner than the price line by
+        MinuteReader read;
+        MinuteReader lead; // the minute the lead-in runs to; empty: the first point read
+        // Where a paint starts (-1: nothing more), given the line's rectangle and pen width; empty: 0.
+        std::function<int(CDC*, const CRect&, int)> resume;
+        const char* pszTiming = NULL; // the Clip line of a slow or full pass
+    };
+    void DrawMinuteLine(CDC* pDC, const TickPriceMapping& map, const MinuteLinePass& pass);
+    // One step of a line: the pen by the direction from nPrev to nCur, then
+    // up and down ticks from y3 and y4 to y2 where they differ from it.
+    static void DrawAvgStep(CDC* pDC, CPen* const* pPens, int nPrev, int nCur, int x, int y, int y2, int y3, int y4);
+    // Where the computed average resumes: at the price line's anchor when it lies
+    // left of the clip box, else at the first bucket before it 3 pixels left of the box.
+    int CalcAvgResumeStart(CDC* pDC, CRect rcUpper, int nCount);
     void DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
     void DoDrawTickBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
 
@@ -620,8 +662,10 @@ public:
     virtual void MergeOddLotSessions();
     void DrawDealMarks(CDC* pDC, CRect rcPanel, CRect rcPrice);
     void DrawAlertLines(CDC* pDC, CRect rcPrice);
-    void DrawDealMarkGroup(
-        CDC* pDC, CRect rcPanel, CRect rcPrice, const std::vector<COrder*>& deals, BOOL bBuy, BOOL bBothSides);
+    // pTaken holds what earlier groups of the same spot drew; the group keeps off it where another
+    // placement fits, and adds its own.
+    void DrawDealMarkGroup(CDC* pDC, CRect rcPanel, CRect rcPrice, const std::vector<COrder*>& deals, BOOL bBuy,
+        BOOL bBothSides, std::vector<CRect>* pTaken);
     void DrawPriceLineLabel(CDC* pDC, CStockKey* pKey, CRect rcPlot, int y, long nPrice, COLORREF cr,
         CString strCaption);
     void InvalidatePricePlot();
@@ -688,7 +732,8 @@ protected:
     static BOOL PlaceValueLabel(CToolYValueWnd& wnd, BOOL bChanged, CPoint ptTopLeft, CSize size);
     // The data window's minute volume at a minute's start.
     CString MinuteVolumeText(CStockKey* pKey, int nMinute);
-    BOOL FindMinuteEntry(CStockKey* pKey, int nList, int* pSeconds, int* pIndex);
+    // A binary search by the minute of *pSeconds, then a scan of the whole list.
+    BOOL FindMinuteEntry(CStockKey* pKey, int nList, BOOL bCutEntries, int* pSeconds, int* pIndex);
     // A data-window row in the neutral colour, appended at *pCount.
     CInfoRow& AddNeutralRow(CInfoRow* pRows, int* pCount, UINT nCaption, const CString& strValue);
     // The data window's odd-lot and average rows at a trade's time.
@@ -760,8 +805,14 @@ protected:
     void RebuildForKey(CStockKey* pKey);
     // The volume range (timed as lpszStep) and the area it repaints.
     BOOL CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, CRect* prc);
-    // A range step, logged as lpszStep when it is slow.
-    BOOL CalcRangeTimed(LPCTSTR lpszStep, BOOL (CTickChartWnd::*pCalc)(int*), int* pChanged);
+    // A range step, logged with lpszFormat (the symbol, the milliseconds) when it is slow.
+    BOOL CalcRangeTimed(LPCTSTR lpszFormat, const std::function<BOOL(int*)>& calc, int* pChanged);
+    // The timed price range; on a change the labels, and the whole window to repaint.
+    BOOL CalcPriceScale(LPCTSTR lpszFormat, CRect* prc, BOOL* pbChanged);
+    // The plot the newest values repaint in, the line width and the margin right of the newest point.
+    BOOL GetUpdateGeometry(CRect* pPlot, int* pLine, int* pMargin);
+    // The strip the newest values of a compare symbol repaint.
+    BOOL CalcBenchUpdateRect(CStockKey* pBench, CRect plot, int nLine, int nMargin, CRect* pRect);
     // The shown trades of the tick-by-tick chart, else the sessions; the
     // scales and labels; the whole window to repaint.
     BOOL RescaleForKey(CStockKey* pKey, CRect* prc);
@@ -773,11 +824,16 @@ protected:
     void AnchorAtUpdateStart();
     // The drawing steps shared by the screen and the printer.
     BOOL DrawChart(CDC* pDC, CRect rcClient, BOOL bPrint);
-    // The lead-in, the resume point and the loop of the minute and the bucket
-    // lines, over buckets read(i, prices) gives.
+    // The price lines one pass draws: the minute line, the seconds buckets' and the odd-lot line.
+    enum { LineMinutes, LineSecs, LineOddLot };
+    // The minute line over buckets 0 .. nCount - 1 of list nList (fields 511 to 514).
+    void DrawMinuteBuckets(CDC* pDC, CStockKey* pKey, int nList, CRect rcUpper, CRect rcLower, int nHigh, int nLow,
+        int nBase, int nCount, BOOL bSingle, int nLine);
+    // The lead-in, the resume point and the loop of line nLine, over buckets
+    // read(i, prices) gives.
     template <class TRead>
     void DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nHigh, int nLow, int nBase,
-        int nCount, BOOL bSingle, BOOL bBuckets, TRead read);
+        int nCount, BOOL bSingle, int nLine, TRead read);
     // The pen triple: flat, up and down.
     BOOL CreateLinePens(CPen* pPens, int nStyle);
     BOOL IsPerfLogging();
@@ -810,6 +866,14 @@ protected:
     CRect m_rcMarkLabel[4];
     CRect m_rcExtraMarkLabel[2];
     std::vector<std::pair<int, int>> m_vecAvgPoints;
+    // What the computed average carries from one call to the next.
+    struct AvgSums {
+        long long llAmount = 0; // price times volume step
+        long long llVolume = 0; // volume steps
+        long long llLastVolume = 0; // the running volume last seen; negative: the next step is not counted
+        int nComputedTo = 0; // the points are computed up to this index
+    };
+    AvgSums m_avgSums;
     int m_nLastState = -1;
     int m_nLastStateFlag = -1;
     int m_nLastLimitUp = static_cast<int>(0x80000000);

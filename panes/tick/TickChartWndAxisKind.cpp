@@ -168,12 +168,12 @@ int TickPriceMapping::ToY(int nPrice) const
     return CTickChartWnd::PriceToY(nPrice, rcUpper, rcLower, nBase, nHigh, nLow, bSingle);
 }
 
-int CTickChartWnd::ConvertBenchValue(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul)
+double CTickChartWnd::ConvertBenchValue(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul)
 {
     const int nSet = GetBenchmarkSel();
     if (nSet == 0)
-        return nDiv != 0 ? static_cast<int>(static_cast<long long>(nPrice) * nMul / nDiv) : 0;
+        return nDiv != 0 ? nPrice * (static_cast<double>(nMul) / nDiv) : 0;
     if (nSet != 1 || pOther == NULL || pThis == NULL)
         return 0;
-    return static_cast<int>(static_cast<long long>(nPrice) * pThis->GetScale() / pOther->GetScale());
+    return static_cast<double>(nPrice) * pThis->GetScale() / pOther->GetScale();
 }

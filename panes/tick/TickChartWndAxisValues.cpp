@@ -4,9 +4,11 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
+#include "panes/tick/TickStatSeries.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -256,43 +258,48 @@ double CTickChartWnd::Pow10(double d)
     return std::pow(10.0, d);
 }
 
-BOOL CTickChartWnd::CalcRangeTimed(LPCTSTR lpszStep, BOOL (CTickChartWnd::*pCalc)(int*), int* pChanged)
+BOOL CTickChartWnd::CalcRangeTimed(LPCTSTR lpszFormat, const std::function<BOOL(int*)>& calc, int* pChanged)
 {
     const BOOL bTimed = IsPerfLogging();
     LARGE_INTEGER start {};
     if (bTimed)
         QueryPerformanceCounter(&start);
-    const BOOL bDone = (this->*pCalc)(pChanged);
+    const BOOL bDone = calc(pChanged);
     if (bTimed) {
         const int nMs = ElapsedMs(start);
         if (nMs > kSlowMs)
-            s_log(MULOG_LEVEL_TRACE).Write("[%s]TickChartWnd %s over elapse([%d]millisecs)!",
-                SymbolID(GetStockKey()).GetString(), lpszStep, nMs);
+            s_log(MULOG_LEVEL_TRACE).Write(lpszFormat, SymbolID(GetStockKey()).GetString(), nMs);
     }
     return bDone;
 }
 
-BOOL CTickChartWnd::CalcPriceValue(CRect* prc, BOOL* pbChanged)
+BOOL CTickChartWnd::CalcPriceScale(LPCTSTR lpszFormat, CRect* prc, BOOL* pbChanged)
 {
     *pbChanged = FALSE;
     prc->SetRectEmpty();
     int bChanged = FALSE;
-    if (!CalcRangeTimed("CalcPriceValue", &CTickChartWnd::CalcPriceRange, &bChanged))
+    if (!CalcRangeTimed(lpszFormat, [this](int* p) { return CalcPriceRange(p); }, &bChanged))
         return FALSE;
     *pbChanged = bChanged;
     if (bChanged) {
         CalcPriceLabelsAndWidth(NULL);
         GetClientRect(prc);
-        return TRUE;
     }
-    return CalcUpdateRect(prc);
+    return TRUE;
+}
+
+BOOL CTickChartWnd::CalcPriceValue(CRect* prc, BOOL* pbChanged)
+{
+    if (!CalcPriceScale("[%s]TickChartWnd CalcPriceValue over elapse([%d]millisecs)!", prc, pbChanged))
+        return FALSE;
+    return *pbChanged || CalcUpdateRect(prc);
 }
 
 BOOL CTickChartWnd::CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, CRect* prc)
 {
     prc->SetRectEmpty();
     int bChanged = FALSE;
-    const BOOL bDone = CalcRangeTimed(lpszStep, &CTickChartWnd::CalcMaxVolume, &bChanged);
+    const BOOL bDone = CalcRangeTimed(lpszStep, [this](int* p) { return CalcMaxVolume(p); }, &bChanged);
     if (bPriceChanged || bChanged) {
         GetClientRect(prc);
         return bDone;
@@ -309,10 +316,80 @@ BOOL CTickChartWnd::CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, CRect* 
 
 BOOL CTickChartWnd::CalcVolSepLabel(CRect* prc)
 {
-    return CalcVolumeArea("CalcVolSepLabel", FALSE, prc);
+    return CalcVolumeArea("[%s]TickChartWnd CalcVolSepLabel over elapse([%d]millisecs)!", FALSE, prc);
 }
 
 BOOL CTickChartWnd::CalcVolOverLabel(BOOL bPriceChanged, CRect* prc)
 {
-    return CalcVolumeArea("CalcVolOverLabel", bPriceChanged, prc);
+    return CalcVolumeArea("[%s]TickChartWnd CalcVolOverLabel over elapse([%d]millisecs)!", bPriceChanged, prc);
+}
+
+BOOL CTickChartWnd::CalcIndLabel(CStockKey* pKey, CRect* prc, int nKind, void*)
+{
+    prc->SetRectEmpty();
+    int nInd = 0;
+    if (m_pIndicator != NULL)
+        m_pIndicator->GetKind(&nInd);
+    if (nInd >= 1 && nInd <= 78) {
+        if (IsTickByTick()) {
+            m_pIndicator->ResetEntries();
+        } else if (nKind != 4 && nKind != 5) {
+            // Anything but new trades may have rewritten earlier ones: the minutes are folded afresh.
+            m_pIndicator->SetProcessedCount(0);
+            m_pIndicator->ClearMinutes();
+        }
+        m_pIndicator->Load(pKey, nInd);
+    }
+    int bChanged = FALSE;
+    const BOOL bDone = CalcRangeTimed("[%s]TickChartWnd CalcIndLabel over elapse(%d millisecs)!",
+        [this](int* p) { return CalcIndicatorRange(NULL, p); }, &bChanged);
+    if (bChanged) {
+        GetClientRect(prc);
+        return bDone;
+    }
+    CRect rcInd;
+    if (bDone && CalcUpdateRect(prc) && GetIndicatorChartRect(NULL, &rcInd)) {
+        prc->top = rcInd.top;
+        prc->bottom = rcInd.bottom;
+    } else {
+        prc->SetRectEmpty();
+    }
+    return bDone;
+}
+
+BOOL CTickChartWnd::CalcBenchLabel(CStockKey* pBench, CRect* prc, BOOL* pbChanged)
+{
+    if (!CalcPriceScale("[%s]TickChartWnd CalcBenchLabel over elapse([%d]millisecs)!", prc, pbChanged))
+        return FALSE;
+    CRect plot;
+    int nLine = 0;
+    int nMargin = 0;
+    if (!*pbChanged && GetUpdateGeometry(&plot, &nLine, &nMargin))
+        CalcBenchUpdateRect(pBench, plot, nLine, nMargin, prc);
+    return TRUE;
+}
+
+void CTickChartWnd::FormatSpreadValue(CStockAttr* pAttr, double dValue, CString& str)
+{
+    if (pAttr == NULL)
+        return;
+    int nDigits = 0;
+    pAttr->FindSpread(static_cast<int>(dValue), &nDigits);
+    CString format;
+    format.Format("%s%d%s", "%.", nDigits + 1, "f");
+    str.Format(format, dValue / std::pow(10.0, pAttr->GetDecimalPt()));
+}
+
+void CTickChartWnd::FormatLabelPrice(CStockAttr* pAttr, double dValue, CString& str)
+{
+    if (pAttr == NULL)
+        return;
+    CString strPrice;
+    pAttr->GetPriceString(static_cast<int>(dValue), strPrice, 0);
+    FormatSpreadValue(pAttr, dValue, str);
+    CString strSigned;
+    pAttr->GetPriceString(static_cast<int>(dValue), strSigned, 2);
+    // The finer digit only shows when it tells more than the price itself.
+    if (atof(str) == atof(strSigned))
+        str = strPrice;
 }

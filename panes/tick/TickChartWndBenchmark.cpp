@@ -38,7 +38,7 @@ void CTickChartWnd::DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBenc
     CRect rcUpper = map.rcUpper;
     // The compare symbol's prices, moved by its own reference onto the own scale.
     auto yOf = [&](int nPrice) {
-        return map.ToY(ConvertBenchValue(pBench, nPrice, nBenchBase, pKey, map.nBase));
+        return map.ToY(static_cast<int>(ConvertBenchValue(pBench, nPrice, nBenchBase, pKey, map.nBase)));
     };
     auto xOf = [&](int nTime) {
         return TimeToX(rcUpper.left, rcUpper.top, rcUpper.right, rcUpper.bottom, nTime, TRUE);
@@ -73,6 +73,49 @@ void CTickChartWnd::DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBenc
     pDC->SelectObject(pOld);
 }
 
-// The tick-by-tick chart places trades by their own slots, which a compare symbol's trades have none of: it
-// shows no compare lines.
-void CTickChartWnd::DoDrawTickBenchmark(CDC*, CRect, CStockKey*, int) {}
+void CTickChartWnd::DoDrawTickBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nPos)
+{
+    CStockKey* pKey = GetStockKey();
+    TickPriceMapping map;
+    if (pDC == NULL || pBench == NULL || pKey == NULL || !GetPriceMapping(pKey, rcPrice, &map))
+        return;
+    BOOL bValid = FALSE;
+    const int nBenchBase = GetBasePrice(pBench, &bValid);
+    const int nCount = GetTickCurrentIndex(pBench, m_nPointSeries);
+    if (!bValid || nBenchBase == 0 || nCount < 0)
+        return;
+    CTickModeData* pData = GetModeData();
+    CColorSet* pColors = GetColorSet();
+    CPen pen;
+    const COLORREF cr = pColors != NULL ? pColors->GetColor(kFirstBenchColor + std::min(nPos, kBenchColors - 1)) : 0;
+    if (!pen.CreatePen(PS_SOLID, std::max((pData != NULL ? pData->GetLineWidth() : 1) - 1, 1), cr))
+        return;
+    int nFrom = 0;
+    int nTo = 0;
+    if (!GetBenchTickRange(pBench, nCount, &nFrom, &nTo))
+        return;
+    CPen* pOld = pDC->SelectObject(&pen);
+    int px = 0;
+    int py = 0;
+    for (int i = nFrom; i <= nTo; ++i) {
+        if (IsTrialTick(i))
+            continue;
+        const int nTime = GetTickField(pBench, m_nPointSeries, i, MU_FIELD_TIME);
+        const int nPrice = GetTickField(pBench, m_nPointSeries, i, MU_FIELD_LAST);
+        if (nTime == 0 || nTime == MU_NOVALUE || nPrice == 0 || nPrice == MU_NOVALUE)
+            continue;
+        const int x = SecsTimeToX(map.rcUpper, nTime);
+        const int y = static_cast<int>(PriceToYDouble(ConvertBenchValue(pBench, nPrice, nBenchBase, pKey, map.nBase),
+            map.rcUpper, map.rcLower, map.nBase, map.nHigh, map.nLow, map.bSingle));
+        if (px == 0 || py == 0 || x == 0 || y == 0) {
+            pDC->MoveTo(x, y);
+        } else if (x >= 0 && y >= 0) {
+            if (x < px)
+                continue;
+            pDC->LineTo(x, y);
+        }
+        px = x;
+        py = y;
+    }
+    pDC->SelectObject(pOld);
+}

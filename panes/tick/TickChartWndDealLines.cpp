@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,17 @@ BOOL IsMarked(const COrder& deal)
     return deal.m_nDeal == 1 && deal.m_nMatchQty + deal.m_nCancelQty != deal.GetQuantity() && deal.m_nResult == 1;
 }
 
+BOOL Overlaps(const std::vector<CRect>& rects, const std::vector<CRect>& taken)
+{
+    for (const CRect& rc : rects)
+        for (const CRect& other : taken) {
+            CRect common;
+            if (common.IntersectRect(&rc, &other))
+                return TRUE;
+        }
+    return FALSE;
+}
+
 } // namespace
 
 void CTickChartWnd::DrawDealMarks(CDC* pDC, CRect rcPanel, CRect rcPrice)
@@ -46,6 +59,8 @@ void CTickChartWnd::DrawDealMarks(CDC* pDC, CRect rcPanel, CRect rcPrice)
     if (pDC == NULL || pMgr == NULL || pMgr->GetTradeCenter() == NULL || GetStockKey() == NULL || pData == NULL
         || !pData->GetShowMOPrice())
         return;
+    // Orders and fills of one minute and price are groups of their own at one spot.
+    std::map<std::pair<long, long>, std::vector<CRect>> taken;
     for (const auto& entry : m_mapDealMarks) {
         std::vector<COrder*> buys;
         std::vector<COrder*> sells;
@@ -57,16 +72,19 @@ void CTickChartWnd::DrawDealMarks(CDC* pDC, CRect rcPanel, CRect rcPrice)
             else if (pDeal->GetSide() == 'S')
                 sells.push_back(pDeal);
         }
+        if (buys.empty() && sells.empty())
+            continue;
         const BOOL bBoth = !buys.empty() && !sells.empty();
+        std::vector<CRect>& spot = taken[GetDealSpot(GetStockKey(), *(buys.empty() ? sells : buys).front())];
         if (!buys.empty())
-            DrawDealMarkGroup(pDC, rcPanel, rcPrice, buys, TRUE, bBoth);
+            DrawDealMarkGroup(pDC, rcPanel, rcPrice, buys, TRUE, bBoth, &spot);
         if (!sells.empty())
-            DrawDealMarkGroup(pDC, rcPanel, rcPrice, sells, FALSE, bBoth);
+            DrawDealMarkGroup(pDC, rcPanel, rcPrice, sells, FALSE, bBoth, &spot);
     }
 }
 
-void CTickChartWnd::DrawDealMarkGroup(
-    CDC* pDC, CRect rcPanel, CRect rcPrice, const std::vector<COrder*>& deals, BOOL bBuy, BOOL bBothSides)
+void CTickChartWnd::DrawDealMarkGroup(CDC* pDC, CRect rcPanel, CRect rcPrice, const std::vector<COrder*>& deals,
+    BOOL bBuy, BOOL bBothSides, std::vector<CRect>* pTaken)
 {
     CStockKey* pKey = GetStockKey();
     CColorSet* pColors = GetColorSet();
@@ -76,13 +94,23 @@ void CTickChartWnd::DrawDealMarkGroup(
         return;
     CSavedDC saved(pDC);
     BeginDealDrawing(pDC, rcPrice, pColors->GetColor(kColorText));
-    // Sells open below their price and buys above; a side that does not fit tries the other ways.
+    // Buys open below their price and sells above; a side that does not fit tries the other ways.
     BOOL bLeft = !bBuy;
     BOOL bAbove = !bBuy;
     std::vector<CRect> rects;
     BOOL bPlaced = FALSE;
+    // A placement over another group's marks of the spot would hide them: it is kept only when nothing else fits.
+    std::vector<CRect> covering;
+    BOOL bCoveringAbove = FALSE;
     for (int n = 0; n < kLayoutAttempts && !bPlaced; ++n) {
         bPlaced = LayoutDealMarks(pDC, rcPanel, rcPrice, deals, &rects, bLeft, bAbove, pTextFont, pDigitFont);
+        if (bPlaced && pTaken != NULL && Overlaps(rects, *pTaken)) {
+            if (covering.empty()) {
+                covering = rects;
+                bCoveringAbove = bAbove;
+            }
+            bPlaced = FALSE;
+        }
         if (bPlaced)
             break;
         bAbove = !bAbove;
@@ -92,8 +120,17 @@ void CTickChartWnd::DrawDealMarkGroup(
                 break;
         }
     }
+    if (!bPlaced && !covering.empty()) {
+        rects = covering;
+        bAbove = bCoveringAbove;
+        bPlaced = TRUE;
+    }
     if (!bPlaced || rects.size() != 2 * deals.size() + 1)
         return;
+    if (pTaken != NULL)
+        for (const CRect& rc : rects)
+            if (!rc.IsRectEmpty())
+                pTaken->push_back(rc);
     for (size_t q = 0; q < deals.size(); ++q) {
         const COrder& deal = *deals[q];
         COLORREF cr = pColors->GetColor(kColorText);

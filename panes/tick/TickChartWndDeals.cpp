@@ -18,15 +18,6 @@ CTradeCenter* TradeCenter()
     return pMgr != NULL ? pMgr->GetTradeCenter() : NULL;
 }
 
-// The deal's minute of the local day, in seconds.
-long DealMinute(const COrder& order)
-{
-    const time_t t = order.m_tOrderTime;
-    struct tm local {};
-    localtime_r(&t, &local);
-    return local.tm_hour * 3600L + local.tm_min * 60L;
-}
-
 } // namespace
 
 BOOL CTickChartWnd::AddTradeCenterNotify()
@@ -59,16 +50,23 @@ BOOL CTickChartWnd::LoadDealMarks()
             auto* pOrder = static_cast<COrder*>(deals[i]);
             if (pOrder == NULL)
                 continue;
-            int nPrice = GetDealPrice(pKey, *pOrder);
-            GetDealQuotePrice(pKey, pOrder->GetPriceType(), pOrder->m_nPriceFormat, &nPrice);
+            const std::pair<long, long> spot = GetDealSpot(pKey, *pOrder);
             CString strKey;
-            strKey.Format(lpszFormat, DealMinute(*pOrder), static_cast<long>(nPrice));
+            strKey.Format(lpszFormat, spot.first, spot.second);
             m_mapDealMarks[strKey].push_back(pOrder);
         }
     };
     group(m_arrDealsA, "%ld_%ld");
     group(m_arrDealsB, "%ld%ld");
     return TRUE;
+}
+
+std::pair<long, long> CTickChartWnd::GetDealSpot(CStockKey* pKey, const COrder& deal)
+{
+    int nPrice = GetDealPrice(pKey, deal);
+    GetDealQuotePrice(pKey, deal.GetPriceType(), deal.m_nPriceFormat, &nPrice);
+    const tm local = LocalDealTime(deal);
+    return {local.tm_hour * 3600L + local.tm_min * 60L, nPrice};
 }
 
 BOOL CTickChartWnd::LoadAlertPrices()

@@ -1,5 +1,7 @@
 #include "panes/tick/TickChartWnd.h"
 
+#include "panes/tick/TickStatSeries.h"
+
 BOOL CTickChartWnd::UpdateIndicatorSeries(int nInd)
 {
     CStockKey* pKey = GetStockKey();
@@ -20,4 +22,23 @@ BOOL CTickChartWnd::GetPairedIndicator(int nID, int* pPair)
         }
     }
     return FALSE;
+}
+
+BOOL CTickChartWnd::CalcIndicatorRange(CDC*, int* pChanged)
+{
+    *pChanged = FALSE;
+    const int nCount = GetIndicatorEntryCount();
+    if (m_pIndicator == NULL || nCount <= 0)
+        return FALSE;
+    BOOL bRange = FALSE;
+    if (!m_pIndicator->GetRange(0, nCount - 1, &bRange))
+        return TRUE;
+    double dMax = 0;
+    double dMin = 0;
+    m_pIndicator->GetValueRange(&dMax, &dMin);
+    if (dMax != m_dIndHigh || dMin != m_dIndLow) {
+        SetIndicatorRange(dMax, dMin);
+        *pChanged = TRUE;
+    }
+    return TRUE;
 }

@@ -107,7 +107,7 @@ BOOL CTickChartWnd::GetBenchConversion(CStockKey* pBench, std::function<int(int)
     if (!bBenchValid || !bMainValid)
         return FALSE;
     *pToMain = [this, pBench, pKey, nBenchBase, nMainBase](int nPrice) {
-        return ConvertBenchValue(pBench, nPrice, nBenchBase, pKey, nMainBase);
+        return static_cast<int>(ConvertBenchValue(pBench, nPrice, nBenchBase, pKey, nMainBase));
     };
     return TRUE;
 }

@@ -109,7 +109,7 @@ void CTickChartWnd::ReleaseHeldArea()
         const int n = GetTickCurrentIndex(pKey, m_bTickStep ? m_nPointSeries : m_nTickSeries);
         const int nTicks = GetTickCurrentIndex(pKey, m_nTickSeries);
         if (n > 0 && nTicks >= 0 && !IsTickByTick() && !HasAvgTickData())
-            CalcAvgPoints(pKey, std::max(0, std::min(n, static_cast<int>(m_vecAvgPoints.size())) - 1), nTicks);
+            CalcAvgPoints(pKey, m_nTickSeries, std::max(0, std::min(n, static_cast<int>(m_vecAvgPoints.size())) - 1), nTicks);
         CRect rcSecs;
         CRect rcPrice;
         CRect rcVol;
@@ -173,7 +173,7 @@ BOOL CTickChartWnd::OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, 
             FollowLastTick();
             const int n = GetTickCurrentIndex(pKey, m_nTickSeries);
             if (GetModeData() != NULL && n >= 0 && averageHolds())
-                CalcAvgPoints(pKey, 0, n);
+                CalcAvgPoints(pKey, m_nTickSeries, 0, n);
             ResetLastValues();
         }
         break;
@@ -192,14 +192,14 @@ BOOL CTickChartWnd::OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, 
         if (pKey->GetSymbolType() != kIndexSymbol && DefersToFrame())
             break;
         if (n > 0 && pKey->GetSymbolType() != kIndexSymbol && averageHolds())
-            CalcAvgPoints(pKey, n - 1, GetTickCurrentIndex(pKey, m_nTickSeries));
+            CalcAvgPoints(pKey, m_nTickSeries, n - 1, GetTickCurrentIndex(pKey, m_nTickSeries));
         tradeTime();
         break;
     }
     case 6:
         if (pData != NULL && bMine) {
             if (averageHolds())
-                CalcAvgPoints(pKey, 0, GetTickCurrentIndex(pKey, m_nTickSeries));
+                CalcAvgPoints(pKey, m_nTickSeries, 0, GetTickCurrentIndex(pKey, m_nTickSeries));
             m_redrawAnchors.Reset();
             OnSessionChange(pKey, &rcPrice);
             FollowLastTick();
@@ -323,7 +323,7 @@ BOOL CTickChartWnd::OnTickReload(CStockKey* pKey, CRect* prc)
     SubscribeExtraSeries(pKey, TRUE);
     const int n = GetTickCurrentIndex(pKey, m_nTickSeries);
     if (n >= 0 && !IsTickByTick() && !HasAvgTickData())
-        CalcAvgPoints(pKey, 0, n);
+        CalcAvgPoints(pKey, m_nTickSeries, 0, n);
     RebuildForKey(pKey);
     return RescaleForKey(pKey, prc);
 }
@@ -371,7 +371,7 @@ BOOL CTickChartWnd::OnSessionChange(CStockKey* pKey, CRect* prc)
     return ScaleWholeChart(prc);
 }
 
-BOOL CTickChartWnd::OnIndicatorNotify(int nKind, void* pData, CRect* prc, BOOL)
+BOOL CTickChartWnd::OnIndicatorNotify(int nKind, void* pData, CRect* prc, BOOL bRelevant)
 {
     prc->SetRectEmpty();
     CStockKey* pKey = GetStockKey();
@@ -379,7 +379,21 @@ BOOL CTickChartWnd::OnIndicatorNotify(int nKind, void* pData, CRect* prc, BOOL)
         return FALSE;
     if (nKind == 1 || nKind == 2 || (nKind == 3 && NamesKey(pKey, pData, 0)))
         GetClientRect(prc);
+    else if (pData != NULL && ((nKind == 4 && bRelevant) || (nKind == 5 && IsNotifyForIndicator(pKey, nKind, pData))))
+        CalcIndLabel(pKey, prc, nKind, pData);
     return TRUE;
+}
+
+BOOL CTickChartWnd::IsNotifyForIndicator(CStockKey* pKey, int nKind, void* pData)
+{
+    int nInd = 0;
+    if (m_pIndicator != NULL)
+        m_pIndicator->GetKind(&nInd);
+    if (!m_bShowIndicator || nInd < 1 || nInd > 78 || !IsNotifyForKey(pKey, nKind, pData))
+        return FALSE;
+    const std::vector<int> ids = GetIndicatorTickIDs(pKey, nInd);
+    return NamesSeries(nKind, pData,
+        [&ids](int nList) { return std::find(ids.begin(), ids.end(), nList) != ids.end(); });
 }
 
 BOOL CTickChartWnd::OnBenchDataNotify(CStockKey* pBench, int nKind, void* pData, CRect* prc, BOOL bRelevant)
@@ -409,11 +423,21 @@ BOOL CTickChartWnd::OnBenchDataNotify(CStockKey* pBench, int nKind, void* pData,
         UpdateChartMode();
     if (nKind == 6)
         m_redrawAnchors.Reset();
-    int bChanged = FALSE;
-    ResetPriceRange();
-    CalcPriceRange(&bChanged);
-    CalcPriceLabelsAndWidth(NULL);
-    GetClientRect(prc);
+    BOOL bChanged = FALSE;
+    if (nKind == 4 || nKind == 5) {
+        CalcBenchLabel(pBench, prc, &bChanged);
+    } else {
+        int bRangeChanged = FALSE;
+        ResetPriceRange();
+        CalcPriceRange(&bRangeChanged);
+        CalcPriceLabelsAndWidth(NULL);
+        GetClientRect(prc);
+        bChanged = bRangeChanged;
+    }
+    if (bChanged && m_nVolumeMode == 2) {
+        CalcMaxVolume(NULL);
+        GetClientRect(prc);
+    }
     if (nKind >= 4 && IsTradeSessionChanged(starts, ends)) {
         InitChartDrawSecs();
         CStockKey* pKey = GetStockKey();
@@ -438,4 +462,21 @@ void CTickChartWnd::AnchorAtUpdateStart()
     RedrawAnchor& anchor = m_redrawAnchors.m_series[bBuckets ? RedrawAnchors::SecsPrice : RedrawAnchors::MinPrice];
     anchor.nFirst = m_nUpdateStart;
     anchor.nX = TimeToX(plot.left, plot.top, plot.right, plot.bottom, t, FALSE);
+    // The server's average resumes at its entry of the same minute.
+    int nMinute = t;
+    int nAverage = -1;
+    if (!bBuckets && FindAvgIndex(pKey, &nMinute, &nAverage)) {
+        RedrawAnchor& average = m_redrawAnchors.m_series[RedrawAnchors::Average];
+        average.nFirst = nAverage;
+        average.nX = TimeToX(plot.left, plot.top, plot.right, plot.bottom, nMinute, FALSE);
+    }
+    // The odd-lot line resumes at its entry of the minute, where that entry's own time puts it.
+    nMinute = t;
+    int nOdd = -1;
+    if (!bBuckets && FindOddPriceIndex(pKey, &nMinute, &nOdd)) {
+        RedrawAnchor& odd = m_redrawAnchors.m_series[RedrawAnchors::OddPrice];
+        odd.nFirst = nOdd;
+        odd.nX = TimeToX(plot.left, plot.top, plot.right, plot.bottom,
+            GetTickField(pKey, MU_TICKLIST_ODDPRICE, nOdd, MU_FIELD_TIME), FALSE);
+    }
 }

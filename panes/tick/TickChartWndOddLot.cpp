@@ -10,21 +10,20 @@
 
 namespace {
 
-const int kColorOddLine = 612;
 const int kColorDifUp = 76;
 const int kColorDifDown = 77;
 const int kOddLeadIn = 10;
 
 } // namespace
 
-BOOL CTickChartWnd::FindOddTick(CStockKey* pKey, int* pSeconds, int* pIndex)
+BOOL CTickChartWnd::FindOddPriceIndex(CStockKey* pKey, int* pSeconds, int* pIndex)
 {
-    return FindMinuteEntry(pKey, MU_TICKLIST_ODDPRICE, pSeconds, pIndex);
+    return FindMinuteEntry(pKey, MU_TICKLIST_ODDPRICE, TRUE, pSeconds, pIndex);
 }
 
-BOOL CTickChartWnd::FindOddDiffTick(CStockKey* pKey, int* pSeconds, int* pIndex)
+BOOL CTickChartWnd::FindOddDifIndex(CStockKey* pKey, int* pSeconds, int* pIndex)
 {
-    return FindMinuteEntry(pKey, MU_TICKLIST_ODDDIF, pSeconds, pIndex);
+    return FindMinuteEntry(pKey, MU_TICKLIST_ODDDIF, TRUE, pSeconds, pIndex);
 }
 
 void CTickChartWnd::SetOddDifRect(CRect rcPanel, CRect rcVol, CRect rcPrice)
@@ -92,14 +91,8 @@ void CTickChartWnd::DoDrawOddPriceDif(CDC* pDC, CRect rcStrip)
 
 void CTickChartWnd::DoDrawOddPriceData(CDC* pDC, const TickPriceMapping& map, int nCount)
 {
-    CStockKey* pKey = GetStockKey();
-    DrawMinuteLine(pDC, map, nCount, FALSE, kColorOddLine, 0, [this, pKey](int i, int* pTime, int* pPrice) {
-        if (IsTrialTick(i))
-            return FALSE;
-        *pTime = GetTickField(pKey, MU_TICKLIST_ODDPRICE, i, MU_FIELD_TIME);
-        *pPrice = GetTickField(pKey, MU_TICKLIST_ODDPRICE, i, MU_FIELD_ODDPRICE);
-        return TRUE;
-    });
+    DrawMinuteBuckets(pDC, GetStockKey(), MU_TICKLIST_ODDPRICE, map.rcUpper, map.rcLower, map.nHigh, map.nLow,
+        map.nBase, nCount, map.bSingle, LineOddLot);
 }
 
 void CTickChartWnd::MergeOddLotSessions()

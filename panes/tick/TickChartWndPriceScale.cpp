@@ -110,8 +110,8 @@ BOOL CTickChartWnd::CalcPriceRangeByData(CStockAttr* pKey, int nMode)
             if (pOther == NULL || !bOtherValid || GetQuoteField(pOther, MU_FIELD_DATE) != nDate
                 || !GetDataPriceRange(pOther, &nHigh, &nLow))
                 continue;
-            nMax = std::max(nMax, ConvertBenchValue(pOther, nHigh, nOtherRef, pKey, R));
-            nMin = std::min(nMin, ConvertBenchValue(pOther, nLow, nOtherRef, pKey, R));
+            nMax = std::max(nMax, static_cast<int>(ConvertBenchValue(pOther, nHigh, nOtherRef, pKey, R)));
+            nMin = std::min(nMin, static_cast<int>(ConvertBenchValue(pOther, nLow, nOtherRef, pKey, R)));
         }
     }
     const int nTickAtR = std::max(pKey->FindSpread(R), 1);

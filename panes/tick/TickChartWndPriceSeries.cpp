@@ -16,7 +16,10 @@ const int kSlowMs = 10;
 const int kColorUp = 76;
 const int kColorDown = 77;
 const int kColorFlat = 78;
+const int kColorOddLine = 612;
 const int kLeadIn = 10;
+// How far left of the clip box a line resumes under the one-bucket rule.
+const int kOneBucketMargin = 3;
 
 enum { PenFlat, PenUp, PenDown };
 
@@ -106,8 +109,30 @@ BOOL CTickChartWnd::CreateLinePens(CPen* pPens, int nStyle)
         && pPens[PenDown].CreatePen(nStyle, nWidth, pColors->GetColor(kColorDown));
 }
 
-int CTickChartWnd::CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper, int nCount,
+BOOL CTickChartWnd::GetEntryX(CStockKey* pKey, int nList, int nIndex, const CRect& rc, int* pX)
+{
+    const int t = GetTickField(pKey, nList, nIndex, MU_FIELD_TIME);
+    if (!IsValidDaySeconds(t))
+        return FALSE;
+    *pX = TimeToX(rc.left, rc.top, rc.right, rc.bottom, t, FALSE);
+    return TRUE;
+}
+
+int CTickChartWnd::ResumeOneBucketBack(const RedrawAnchor& anchor, const CRect& clip, int nCount,
     const std::function<BOOL(int, int*)>& xOf)
+{
+    if (anchor.nX < clip.left)
+        return std::min(anchor.nFirst, nCount);
+    for (int j = std::min(anchor.nFirst, nCount) - 1; j >= 0; --j) {
+        int x = 0;
+        if (xOf(j, &x) && x < clip.left - kOneBucketMargin)
+            return j;
+    }
+    return 0;
+}
+
+int CTickChartWnd::CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper, int nCount,
+    const std::function<BOOL(int, int*)>& xOf, int nWidth, BOOL bExtraLabels, BOOL bOneBucket)
 {
     CRect clip;
     if (::GetClipBox(pDC->GetSafeHdc(), &clip) == ERROR)
@@ -115,19 +140,22 @@ int CTickChartWnd::CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper
     if (clip.IsRectEmpty())
         return -1;
     anchor.nLast = nCount - 1;
-    CTickModeData* pData = GetModeData();
-    const int lw = pData != NULL ? pData->GetLineWidth() : 1;
     CRect u1;
     u1.UnionRect(&m_rcMarkLabel[2], &m_rcMarkLabel[0]);
     CRect u2;
     u2.UnionRect(&m_rcMarkLabel[3], &m_rcMarkLabel[1]);
+    CRect u3;
+    if (bExtraLabels)
+        u3.UnionRect(&m_rcExtraMarkLabel[1], &m_rcExtraMarkLabel[0]);
     const int w = clip.Width();
-    if (anchor.nFirst == -1 || w >= rcUpper.Width() || (u1.Width() > 0 && w >= u1.Width())
-        || (u2.Width() > 0 && w >= u2.Width()))
+    auto covers = [w](const CRect& u) { return u.Width() > 0 && w >= u.Width(); };
+    if (anchor.nFirst == -1 || w >= rcUpper.Width() || covers(u1) || covers(u2) || covers(u3))
         return 0;
-    if (anchor.nX < std::max(0, static_cast<int>(clip.left) - lw))
+    if (bOneBucket)
+        return ResumeOneBucketBack(anchor, clip, nCount, xOf);
+    if (anchor.nX < std::max(0, static_cast<int>(clip.left) - nWidth))
         return anchor.nFirst;
-    int limit = std::max(static_cast<int>(rcUpper.left), static_cast<int>(clip.left) - lw);
+    int limit = std::max(static_cast<int>(rcUpper.left), static_cast<int>(clip.left) - nWidth);
     int nCounted = 0;
     for (int j = std::min(anchor.nFirst - 1, nCount - 1); j >= 0; --j) {
         int x = 0;
@@ -137,7 +165,7 @@ int CTickChartWnd::CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper
             continue;
         if (++nCounted == 4)
             return j;
-        limit = x - lw;
+        limit = x - nWidth;
     }
     return 0;
 }
@@ -199,17 +227,25 @@ int CTickChartWnd::DrawPriceSeries(CDC* pDC, CRect rcPrice)
 void CTickChartWnd::DoDrawMin(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nScaleHigh, int nScaleLow,
     int nBasePrice, int nCount, BOOL bSingleScale)
 {
-    auto read = [this, pKey](int i, CBucketPrices& b) {
-        b.nTime = GetTickField(pKey, m_nTickSeries, i, MU_FIELD_TIME);
-        b.nOpen = GetTickField(pKey, m_nTickSeries, i, 511);
-        b.nHigh = GetTickField(pKey, m_nTickSeries, i, 512);
-        b.nLow = GetTickField(pKey, m_nTickSeries, i, 513);
-        b.nClose = GetTickField(pKey, m_nTickSeries, i, 514);
+    DrawMinuteBuckets(pDC, pKey, m_nTickSeries, rcUpper, rcLower, nScaleHigh, nScaleLow, nBasePrice, nCount,
+        bSingleScale, LineMinutes);
+}
+
+void CTickChartWnd::DrawMinuteBuckets(CDC* pDC, CStockKey* pKey, int nList, CRect rcUpper, CRect rcLower, int nHigh,
+    int nLow, int nBase, int nCount, BOOL bSingle, int nLine)
+{
+    auto read = [this, pKey, nList, nLine](int i, CBucketPrices& b) {
+        // A left-out bucket reads as one without a time.
+        b.nTime = nLine == LineOddLot && IsTrialTick(i) ? 0 : GetTickField(pKey, nList, i, MU_FIELD_TIME);
+        b.nOpen = GetTickField(pKey, nList, i, 511);
+        b.nHigh = GetTickField(pKey, nList, i, 512);
+        b.nLow = GetTickField(pKey, nList, i, 513);
+        b.nClose = GetTickField(pKey, nList, i, 514);
     };
     if (pDC == NULL || pKey == NULL || nCount <= 0 || GetColorSet() == NULL || GetModeData() == NULL
         || GetSessionCount() == 0)
         return;
-    DrawLinePass(pDC, pKey, rcUpper, rcLower, nScaleHigh, nScaleLow, nBasePrice, nCount, bSingleScale, FALSE, read);
+    DrawLinePass(pDC, pKey, rcUpper, rcLower, nHigh, nLow, nBase, nCount, bSingle, nLine, read);
 }
 
 void CTickChartWnd::DoDrawSecs(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nScaleHigh,
@@ -223,18 +259,22 @@ void CTickChartWnd::DoDrawSecs(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect r
     if (pDC == NULL || pKey == NULL || nCount <= 0 || GetColorSet() == NULL || GetModeData() == NULL
         || GetSessionCount() == 0)
         return;
-    DrawLinePass(pDC, pKey, rcUpper, rcLower, nScaleHigh, nScaleLow, nBasePrice, nCount, bSingleScale, TRUE, read);
+    DrawLinePass(pDC, pKey, rcUpper, rcLower, nScaleHigh, nScaleLow, nBasePrice, nCount, bSingleScale, LineSecs, read);
 }
 
 template <class TRead>
 void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nHigh, int nLow,
-    int nBase, int nCount, BOOL bSingle, BOOL bBuckets, TRead read)
+    int nBase, int nCount, BOOL bSingle, int nLine, TRead read)
 {
     CTickModeData* pData = GetModeData();
     const int nKind = pData->GetChart();
     const int lw = pData->GetLineWidth();
+    const BOOL bBuckets = nLine == LineSecs;
+    const BOOL bOdd = nLine == LineOddLot;
     CPen pens[3];
-    if (!CreateLinePens(pens, bBuckets ? PS_SOLID | PS_ENDCAP_FLAT : PS_SOLID))
+    // The odd-lot line has one colour whatever the line colours say.
+    if (bOdd ? !pens[PenFlat].CreatePen(PS_SOLID | PS_ENDCAP_FLAT, lw, GetColorSet()->GetColor(kColorOddLine))
+             : !CreateLinePens(pens, bBuckets ? PS_SOLID | PS_ENDCAP_FLAT : PS_SOLID))
         return;
     auto pen = [&](int n) { return pens[n].GetSafeHandle() != NULL ? &pens[n] : &pens[PenFlat]; };
     CPen* pOld = pDC->SelectObject(pen(PenFlat));
@@ -268,14 +308,16 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
     }
     if (nFirstQualifying < 0)
         read(nCount - 1, b);
-    const int xLeadEnd = xOf(b.nTime);
+    const int xLeadEnd = xOf(bOdd ? b.nTime - b.nTime % 60 : b.nTime);
     pDC->LineTo(xLeadEnd, yBase);
     if (nFirstQualifying < 0) {
         pDC->SelectObject(pOld);
         return;
     }
 
-    RedrawAnchor& anchor = m_redrawAnchors.m_series[bBuckets ? RedrawAnchors::SecsPrice : RedrawAnchors::MinPrice];
+    RedrawAnchor& anchor = m_redrawAnchors.m_series[bOdd ? RedrawAnchors::OddPrice
+            : bBuckets                                        ? RedrawAnchors::SecsPrice
+                                                              : RedrawAnchors::MinPrice];
     auto bucketX = [&](int j, int* pX) {
         CBucketPrices c {};
         read(j, c);
@@ -284,7 +326,7 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
         *pX = xOf(c.nTime);
         return TRUE;
     };
-    const int nStart = CalcResumeStart(pDC, anchor, rcUpper, nCount, bucketX);
+    const int nStart = CalcResumeStart(pDC, anchor, rcUpper, nCount, bucketX, lw, bOdd, bOdd);
     if (nStart < 0) {
         pDC->SelectObject(pOld);
         return;
@@ -324,18 +366,18 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
             b.nLow = std::min(b.nClose, b.nOpen);
         if (x < cur.x)
             continue;
-        if (b.nHigh > m_nDayHigh) {
+        if (!bOdd && b.nHigh > m_nDayHigh) {
             m_nDayHigh = b.nHigh;
             m_nHighTime = b.nTime;
         }
-        if (b.nLow < m_nDayLow) {
+        if (!bOdd && b.nLow < m_nDayLow) {
             m_nDayLow = b.nLow;
             m_nLowTime = b.nTime;
         }
         pDC->SelectObject(pen(PenFor(nPrevPrevClose, nPrevClose)));
         if (nKind == 4 && !bBuckets)
             pDC->LineTo(cur.x, cur.yClose);
-        else if (bBarKinds || (!bStroked && nStart == 0 && i == nFirstQualifying))
+        else if (bBarKinds || (!bStroked && (bOdd || (nStart == 0 && i == nFirstQualifying))))
             DrawBarStroke(pDC, cur);
         else
             DrawRangeStep(pDC, cur, qyHigh, qyLow);
@@ -349,7 +391,9 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
     pDC->SelectObject(pen(PenFor(nPrevPrevClose, nPrevClose)));
     if (nKind == 4 && !bBuckets)
         pDC->LineTo(cur.x, cur.yClose);
-    else if ((bBarKinds && !bBuckets) || bStroked)
+    else if (bOdd && bStroked && !bBarKinds)
+        DrawRangeStep(pDC, cur, qyHigh, qyLow);
+    else if (!bOdd && ((bBarKinds && !bBuckets) || bStroked))
         DrawBarStrokeWithTick(pDC, cur, lw, rcUpper);
     else
         DrawBarStroke(pDC, cur);
@@ -360,7 +404,9 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
         if (nMs > kSlowMs || nStart == 0) {
             CString strID;
             pKey->GetID(strID, 0);
-            s_log(MULOG_LEVEL_TRACE).Write(bBuckets
+            s_log(MULOG_LEVEL_TRACE).Write(bOdd
+                    ? "[%s]TickChart DoDrawOddPriceData Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!"
+                    : bBuckets
                     ? "[%s]TickChart DrawSecsPrice Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!"
                     : "[%s]TickChart DrawMinPrice Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!",
                 strID.GetString(), static_cast<int>(clip.left), static_cast<int>(clip.right), nStart, nCount, nMs);

@@ -214,20 +214,21 @@ int CTickChartWnd::AddOddLotRows(CStockKey* pKey, int nTime, BOOL bTick, CInfoRo
     CTickModeData* pData = GetModeData();
     if (pData == NULL || !HasOddTradeTime(pKey))
         return n;
-    auto add = [&](UINT nCaption, int nList, int nField, BOOL bCompare) {
+    typedef BOOL (CTickChartWnd::*Lookup)(CStockKey*, int*, int*);
+    auto add = [&](UINT nCaption, Lookup find, int nList, int nField, BOOL bCompare) {
         CInfoRow& row = AddNeutralRow(pRows, &n, nCaption, CStrUtil::LoadResourceString(IDS_NO_TICK));
         int t = nTime;
         int nIndex = -1;
-        if (!bTick || !FindMinuteEntry(pKey, nList, &t, &nIndex))
+        if (!bTick || !(this->*find)(pKey, &t, &nIndex))
             return;
         const int nValue = GetTickFieldString(pKey, nList, nIndex, nField, &row.m_strValue, 0);
         if (bCompare)
             GetCompareColor(GetQuoteField(pKey, MU_FIELD_ODDREF), nValue, &row);
     };
     if (pData->GetOddPrice())
-        add(IDS_ODD_PRICE, MU_TICKLIST_ODDPRICE, MU_FIELD_ODDPRICE, TRUE);
+        add(IDS_ODD_PRICE, &CTickChartWnd::FindOddPriceIndex, MU_TICKLIST_ODDPRICE, MU_FIELD_ODDPRICE, TRUE);
     if (pData->GetOddPriceDif())
-        add(IDS_ODD_DIF, MU_TICKLIST_ODDDIF, MU_FIELD_ODDDIF, FALSE);
+        add(IDS_ODD_DIF, &CTickChartWnd::FindOddDifIndex, MU_TICKLIST_ODDDIF, MU_FIELD_ODDDIF, FALSE);
     return n;
 }
 
@@ -243,9 +244,9 @@ int CTickChartWnd::AddAverageRow(CStockKey* pKey, int nTime, BOOL bTick, CInfoRo
     if (!bTick) {
         return n;
     } else if (HasAvgTickData()) {
-        if (FindAvgTick(pKey, &t, &nIndex))
+        if (FindAvgIndex(pKey, &t, &nIndex))
             nAverage = GetTickField(pKey, MU_TICKLIST_AVERAGE, nIndex, MU_FIELD_AVERAGE);
-    } else if (FindAvgSeriesIndex(pKey, &t, &nIndex, -1)) {
+    } else if (FindAvgPointIndex(pKey, &t, &nIndex, -1)) {
         nAverage = m_vecAvgPoints[static_cast<size_t>(nIndex)].first;
     }
     if (nAverage == MU_NOVALUE)
@@ -351,7 +352,7 @@ BOOL CTickChartWnd::FormatCursorValue(int nSubChart, CStockKey* pKey, double dVa
         else if (IsSymbolType1(pKey))
             FormatType1Price(pKey, nValue, pValueText, FALSE);
         else
-            FormatPrice(pKey, dValue, pValueText);
+            FormatLabelPrice(pKey, dValue, *pValueText);
         // The stand-in key gives a tick's time as plain seconds.
         *pTimeText = FormatSeconds(nTime, FALSE);
         *pValueText += strUnit;

@@ -134,12 +134,11 @@ BOOL CTickChartWnd::CalcUpdateRect(CRect* pRect)
     pRect->SetRectEmpty();
     CStockKey* pKey = GetStockKey();
     CRect plot;
-    if (pKey == NULL || !GetPlotRect(NULL, &plot))
+    int nLine = 0;
+    int nMargin = 0;
+    if (pKey == NULL || !GetUpdateGeometry(&plot, &nLine, &nMargin))
         return FALSE;
-    IndentPlotRects(&plot, NULL, NULL, NULL);
     CTickModeData* pData = GetModeData();
-    const int nLine = std::max(pData != NULL ? pData->GetLineWidth() : 2, 1);
-    const int nMargin = 3 * nLine + 2;
     auto unite = [pRect](const CRect& rc) {
         if (pRect->IsRectEmpty())
             *pRect = rc;
@@ -216,17 +215,39 @@ BOOL CTickChartWnd::CalcUpdateRect(CRect* pRect)
                 unite(rc);
         }
     }
-    if (!m_bTickStep && pData != NULL && pData->GetShowBenchmark()) {
+    if (pData != NULL && pData->GetShowBenchmark()) {
         const CPtrArray& keys = m_arrBenchKeys[GetBenchmarkSel()];
         for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
-            auto* pOther = static_cast<CStockKey*>(keys[k]);
-            const int nCount = GetTickCurrentIndex(pOther, m_nTickSeries);
-            auto timeOf = [&](int i) { return GetTickField(pOther, m_nTickSeries, i, MU_FIELD_TIME); };
-            int nOtherRecord = -1;
-            if (SeriesUpdateRect(plot, nCount, timeOf, [&](int i) { return xOfTime(timeOf(i)); }, nLine, nMargin,
-                    &nOtherRecord, &rc))
+            if (CalcBenchUpdateRect(static_cast<CStockKey*>(keys[k]), plot, nLine, nMargin, &rc))
                 unite(rc);
         }
     }
     return !pRect->IsRectEmpty();
+}
+
+BOOL CTickChartWnd::GetUpdateGeometry(CRect* pPlot, int* pLine, int* pMargin)
+{
+    if (!GetPlotRect(NULL, pPlot))
+        return FALSE;
+    IndentPlotRects(pPlot, NULL, NULL, NULL);
+    CTickModeData* pData = GetModeData();
+    *pLine = std::max(pData != NULL ? pData->GetLineWidth() : 2, 1);
+    *pMargin = 3 * *pLine + 2;
+    return TRUE;
+}
+
+BOOL CTickChartWnd::CalcBenchUpdateRect(CStockKey* pBench, CRect plot, int nLine, int nMargin, CRect* pRect)
+{
+    pRect->SetRectEmpty();
+    if (pBench == NULL)
+        return FALSE;
+    const int nSeries = m_bTickStep ? m_nPointSeries : m_nTickSeries;
+    auto timeOf = [&](int i) { return GetTickField(pBench, nSeries, i, MU_FIELD_TIME); };
+    // A compare trade of the tick-by-tick chart sits at the own trade of its time.
+    auto xOf = [&](int i) {
+        return m_bTickStep ? SecsTimeToX(plot, timeOf(i))
+                           : TimeToX(plot.left, plot.top, plot.right, plot.bottom, timeOf(i), TRUE);
+    };
+    int nRecord = -1;
+    return SeriesUpdateRect(plot, GetTickCurrentIndex(pBench, nSeries), timeOf, xOf, nLine, nMargin, &nRecord, pRect);
 }

@@ -31,6 +31,43 @@ int CTickChartWnd::TimeToSlotX(int left, int top, int right, int bottom, int nTi
     return left + 1;
 }
 
+int CTickChartWnd::SecsTimeToX(CRect rc, long nSeconds)
+{
+    const INT_PTR n = m_arrSecsTimes.GetSize();
+    INT_PTR i = 0;
+    while (i < n && static_cast<long>(m_arrSecsTimes[i]) < nSeconds)
+        ++i;
+    return SlotToX(rc.left, rc.top, rc.right, rc.bottom, static_cast<int>(std::min(i, std::max<INT_PTR>(n - 1, 0))));
+}
+
+BOOL CTickChartWnd::GetBenchTickRange(CStockKey* pBench, int nCount, int* pFrom, int* pTo)
+{
+    auto valid = [](long t) { return t > 0 && t != MU_NOVALUE && t <= 86400; };
+    long nFirst = MU_NOVALUE;
+    long nLast = MU_NOVALUE;
+    for (INT_PTR i = 0; i < m_arrSecsTimes.GetSize(); ++i) {
+        const long t = static_cast<long>(m_arrSecsTimes[i]);
+        if (!valid(t))
+            continue;
+        if (nFirst == MU_NOVALUE)
+            nFirst = t;
+        nLast = t;
+    }
+    if (pBench == NULL || nFirst == MU_NOVALUE)
+        return FALSE;
+    *pFrom = -1;
+    *pTo = -1;
+    for (int i = 0; i < nCount; ++i) {
+        const long t = GetTickField(pBench, m_nPointSeries, i, MU_FIELD_TIME);
+        if (!valid(t) || t < nFirst || t > nLast)
+            continue;
+        if (*pFrom < 0)
+            *pFrom = i;
+        *pTo = i;
+    }
+    return *pFrom >= 0;
+}
+
 int CTickChartWnd::XToSlot(int left, int top, int right, int bottom, int x)
 {
     const int nSlots = static_cast<int>(m_arrSlotTime.GetSize());

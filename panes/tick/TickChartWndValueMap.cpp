@@ -17,6 +17,15 @@ int LinearY(long long nValue, const CRect& rc, long long nMax, long long nMin)
     return static_cast<int>(std::clamp<long long>(y, rc.top, nBottom));
 }
 
+double LinearYDouble(double dValue, const CRect& rc, double dMax, double dMin)
+{
+    if (dMax == dMin)
+        return rc.top;
+    const double dBottom = rc.bottom - 1;
+    return std::clamp(dBottom - (dValue - dMin) * (dBottom - rc.top) / (dMax - dMin), static_cast<double>(rc.top),
+        dBottom);
+}
+
 double LinearPrice(double y, const CRect& rc, double dMax, double dMin)
 {
     const double dBottom = rc.bottom - 1;
@@ -36,6 +45,16 @@ int CTickChartWnd::PriceToY(int nPrice, CRect rcUpper, CRect rcLower, int nRef, 
     if (nPrice >= nRef)
         return nMax == nRef ? rcUpper.top : LinearY(std::min(nPrice, nMax), rcUpper, nMax, nRef);
     return nMin == nRef ? rcLower.top : LinearY(std::max(nPrice, nMin), rcLower, nRef, nMin);
+}
+
+double CTickChartWnd::PriceToYDouble(
+    double dValue, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear)
+{
+    if (bLinear)
+        return LinearYDouble(dValue, rcUpper, nMax, nMin);
+    if (dValue >= nRef)
+        return nMax == nRef ? rcUpper.top : LinearYDouble(std::min<double>(dValue, nMax), rcUpper, nMax, nRef);
+    return nMin == nRef ? rcLower.top : LinearYDouble(std::max<double>(dValue, nMin), rcLower, nRef, nMin);
 }
 
 double CTickChartWnd::YToPrice(double y, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear)

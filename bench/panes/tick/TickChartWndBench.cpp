@@ -204,6 +204,7 @@ public:
         data.SetShowAlertPrice(1);
         data.SetShowAvgLine(1);
         data.SetVolumeScale(2);
+        data.SetShowBenchmark(1);
         CTradeCenter* pCenter = DealMgr()->GetTradeCenter();
         const time_t now = time(NULL);
         tm day {};
@@ -232,7 +233,10 @@ public:
         pChart->AlertPrices().Add(strPrice);
         strPrice.Format("%.2f", (nBase - nBase / 100) / 100.0);
         pChart->AlertPrices().Add(strPrice);
-        pChart->CalcAvgPoints(pFixture->m_host.m_pPane->GetStockKey(), 0, static_cast<int>(pChart->m_minutes.size()));
+        // Two compare lines over the table's day, which the chart reads for every key.
+        pChart->AddBenchKey("2317.TW");
+        pChart->AddBenchKey("2454.TW");
+        pChart->CalcAvgPoints(pFixture->m_host.m_pPane->GetStockKey(), MU_TICKLIST_MINUTES, 0, static_cast<int>(pChart->m_minutes.size()));
         pChart->RecalcScales(NULL, pFixture->m_host.m_pPane->GetStockKey(), TRUE);
     }
     ~CShownOverlays()
@@ -242,6 +246,8 @@ public:
         data.SetShowAlertPrice(0);
         data.SetShowAvgLine(0);
         data.SetVolumeScale(1);
+        data.SetShowBenchmark(0);
+        m_pFixture->m_pChart->RemoveBenchKeys();
         DealMgr()->GetTradeCenter()->RemoveAll();
         m_pFixture->m_pChart->AlertPrices().RemoveAll();
     }
@@ -252,7 +258,7 @@ private:
     CChartFixture* m_pFixture;
 };
 
-// The whole chart with the user's marks and lines; BM_FullRepaint, without them, is its floor.
+// The whole chart with the user's marks and lines and two compare lines; BM_FullRepaint, without them, is its floor.
 void BM_FullRepaintWithOverlays(benchmark::State& state)
 {
     CChartFixture* pFixture = CChartFixture::Get(state);
@@ -260,6 +266,7 @@ void BM_FullRepaintWithOverlays(benchmark::State& state)
         return;
     const CShownOverlays shown(pFixture);
     state.counters["deal_groups"] = static_cast<double>(pFixture->m_pChart->GetDealMarks().size());
+    state.counters["compare_lines"] = static_cast<double>(pFixture->m_pChart->GetBenchKeys(0).GetSize());
     CCanvas canvas;
     for (auto _ : state) {
         pFixture->m_pChart->GetRedrawAnchors().Reset();

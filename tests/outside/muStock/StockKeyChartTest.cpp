@@ -58,6 +58,14 @@ TEST_F(StockKeyChartTest, TheMinuteListGivesItsOwnBar)
     EXPECT_EQ(key.GetTickField(50, 0, 514), key.GetTickField(50, 0, MU_FIELD_LAST));
     EXPECT_EQ(key.GetTickField(50, 0, 515), key.GetTickField(50, 0, MU_FIELD_TICKVOL));
     EXPECT_EQ(key.GetTickField(51, 0, 515), MU_NOVALUE);
+    // Field 517 runs on from minute to minute by each minute's volume.
+    const int nCount = key.GetTickCurrentIndex(50);
+    ASSERT_GT(nCount, 2);
+    EXPECT_EQ(key.GetTickField(50, 0, 517), key.GetTickField(50, 0, 515));
+    for (int i = 1; i < nCount; ++i)
+        ASSERT_EQ(key.GetTickField(50, i, 517), key.GetTickField(50, i - 1, 517) + key.GetTickField(50, i, 515)) << i;
+    EXPECT_EQ(key.GetTickField(50, nCount, 517), MU_NOVALUE);
+    EXPECT_EQ(key.GetTickField(51, 0, 517), MU_NOVALUE);
 }
 
 TEST_F(StockKeyChartTest, PricesSnapToTheGridAcrossABandEdge)

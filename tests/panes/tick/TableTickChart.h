@@ -30,6 +30,11 @@ public:
         case 76: return RGB(230, 40, 40);
         case 77: return RGB(40, 200, 40);
         case 78: return RGB(240, 240, 240);
+        // The deal marks by side and kind.
+        case 423: return RGB(250, 60, 60);
+        case 424: return RGB(60, 250, 60);
+        case 425: return RGB(250, 160, 60);
+        case 426: return RGB(60, 160, 250);
         default: return CColorSet::GetColor(nIndex);
         }
     }
@@ -44,8 +49,11 @@ public:
             return CTickChartWnd::GetTickCurrentIndex(pKey, nTickKind);
         if (pKey == NULL)
             return 0;
-        return nTickKind == 50 ? static_cast<int>(m_minutes.size())
+        const std::vector<std::pair<int, int>>* pList = ValueList(nTickKind);
+        const std::vector<CTestMinute>* pBuckets = Buckets(nTickKind);
+        return pBuckets != nullptr ? static_cast<int>(pBuckets->size())
             : nTickKind == 1   ? static_cast<int>(m_trades.size())
+            : pList != nullptr ? static_cast<int>(pList->size())
                                : 0;
     }
     int GetTickField(CStockKey* pKey, int nTickKind, int nIndex, int nFieldID) override
@@ -56,9 +64,19 @@ public:
             const CTestMinute& t = m_trades[static_cast<size_t>(nIndex)];
             return nFieldID == 47 ? t.nTime : nFieldID == 48 ? t.nClose : nFieldID == 51 ? t.nVolume : MU_NOVALUE;
         }
-        if (nTickKind != 50 || nIndex < 0 || nIndex >= static_cast<int>(m_minutes.size()))
+        const std::vector<std::pair<int, int>>* pList = ValueList(nTickKind);
+        if (nTickKind == 60 && !m_oddMinutes.empty())
+            pList = nullptr;
+        if (pList != nullptr && nIndex >= 0 && nIndex < static_cast<int>(pList->size()))
+            return nFieldID == 47         ? (*pList)[static_cast<size_t>(nIndex)].first
+                : nFieldID == ValueField(nTickKind) ? (*pList)[static_cast<size_t>(nIndex)].second
+                                          : MU_NOVALUE;
+        const std::vector<CTestMinute>* pBuckets = Buckets(nTickKind);
+        if (pBuckets == nullptr || nIndex < 0 || nIndex >= static_cast<int>(pBuckets->size()))
             return MU_NOVALUE;
-        const CTestMinute& m = m_minutes[static_cast<size_t>(nIndex)];
+        const CTestMinute& m = (*pBuckets)[static_cast<size_t>(nIndex)];
+        if (nFieldID == 517)
+            return nTickKind == 50 ? DayVolume(nIndex) : MU_NOVALUE;
         switch (nFieldID) {
         case 47: return m.nTime;
         case 48:
@@ -96,6 +114,27 @@ public:
         CTickChartWnd::DrawContent(pDC);
     }
 
+    // The lists of one value a minute: the server's average (55), the odd-lot closes (60) and differences (62).
+    std::vector<std::pair<int, int>>* ValueList(int nTickKind)
+    {
+        return nTickKind == 55 ? &m_average : nTickKind == 60 ? &m_oddPrices : nTickKind == 62 ? &m_oddDifs : nullptr;
+    }
+    // The minute buckets: the board lots' (50), and the odd lots' (60) when given as buckets.
+    std::vector<CTestMinute>* Buckets(int nTickKind)
+    {
+        return nTickKind == 50                          ? &m_minutes
+            : nTickKind == 60 && !m_oddMinutes.empty() ? &m_oddMinutes
+                                                        : nullptr;
+    }
+    static int ValueField(int nTickKind) { return nTickKind == 55 ? 77 : nTickKind == 60 ? 514 : 66; }
+    // The day's volume up to the end of minute i, as the key's running total gives it.
+    int DayVolume(int nIndex) const
+    {
+        int nTotal = 0;
+        for (int i = 0; i <= nIndex; ++i)
+            nTotal += std::max(m_minutes[static_cast<size_t>(i)].nVolume, 0);
+        return nTotal;
+    }
     void SetMinutes(std::vector<CTestMinute> minutes)
     {
         m_minutes = std::move(minutes);
@@ -134,9 +173,17 @@ public:
     CStringArray& AlertPrices() { return m_arrAlertPrices; }
     UINT SessionStart(int i) const { return m_arrTradeStart[i]; }
     UINT SessionEnd(int i) const { return m_arrTradeEnd[i]; }
+    int AvgComputedTo() const { return m_avgSums.nComputedTo; }
 
     std::vector<CTestMinute> m_minutes;
     std::vector<CTestMinute> m_trades;
+    // The server's average list: time and average.
+    std::vector<std::pair<int, int>> m_average;
+    // The odd-lot lists: time and close, time and difference.
+    std::vector<std::pair<int, int>> m_oddPrices;
+    std::vector<std::pair<int, int>> m_oddDifs;
+    // The odd-lot buckets with their four prices, in place of m_oddPrices.
+    std::vector<CTestMinute> m_oddMinutes;
     std::map<int, int> m_quote;
     BOOL m_bOwnData = FALSE;
     int m_nPaints = 0;

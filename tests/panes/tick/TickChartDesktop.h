@@ -41,6 +41,7 @@ public:
         case 51: return tick.nVolume;
         case 52: return tick.nTotal;
         case 515: return tick.nVolume;
+        case 517: return tick.nTotal;
         default: return MU_NOVALUE;
         }
     }

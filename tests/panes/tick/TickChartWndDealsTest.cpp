@@ -45,6 +45,8 @@ protected:
         Center()->RemoveAll();
         m_pChart = OpenTableChart();
         ASSERT_NE(m_pChart, nullptr);
+        // The shipped colour sets give every deal mark one colour: these tell them apart.
+        m_pChart->UseOwnColors();
         Data().SetLineWidth(2);
         m_pChart->m_quote[MU_FIELD_REF] = kBase;
         m_pChart->UpdateChartMode();
@@ -124,6 +126,39 @@ TEST_F(TickChartWndDealsTest, MarksShowOpenOrdersAndFillsInTheirSideColours)
     EXPECT_EQ(DrawMarks()->Count(C(426)), 0);
 }
 
+TEST_F(TickChartWndDealsTest, AnOrderAndAFillOfOneMinuteAndPriceAreMarkedApart)
+{
+    Data().SetShowMOPrice(1);
+    const int t = 9 * 3600 + 60;
+    Center()->OnOrder(Deal('B', t + 10, 10.5));
+    Center()->OnFill(Deal('B', t + 40, 10.5, 1000, 1000));
+    ASSERT_EQ(m_pChart->GetDealMarks().size(), 2u);
+    auto canvas = DrawMarks();
+    // The rows each mark's colour takes: the two groups of the spot do not cover each other.
+    auto rows = [&](COLORREF cr) {
+        std::pair<int, int> span(kPanel.Height(), -1);
+        for (int y = 0; y < kPanel.Height(); ++y)
+            for (int x = 0; x < kPanel.Width(); ++x)
+                if (canvas->At(x, y) == cr) {
+                    span.first = std::min(span.first, y);
+                    span.second = std::max(span.second, y);
+                }
+        return span;
+    };
+    const std::pair<int, int> order = rows(C(423));
+    const std::pair<int, int> fill = rows(C(425));
+    ASSERT_GE(order.second, 0);
+    ASSERT_GE(fill.second, 0);
+    EXPECT_TRUE(order.second < fill.first || fill.second < order.first)
+        << order.first << "-" << order.second << " " << fill.first << "-" << fill.second;
+
+    // Near the bottom only one placement fits: the second group of the spot still takes it, over the first.
+    Center()->RemoveAll();
+    Center()->OnOrder(Deal('B', t + 10, 9.05));
+    Center()->OnFill(Deal('B', t + 40, 9.05, 1000, 1000));
+    EXPECT_GT(DrawMarks()->Count(C(423)), 0);
+}
+
 TEST_F(TickChartWndDealsTest, TheFirstMarkGoesWhereItFitsAndLaterLabelsStack)
 {
     CCanvas canvas(10, 10, kBack);
@@ -201,7 +236,7 @@ TEST_F(TickChartWndDealsTest, TheAverageFollowsTheComputedPointsInItsOwnColour)
         minutes.push_back({9 * 3600 + 600 * i, nPrice, nPrice, nPrice, nPrice, 5});
     }
     m_pChart->SetMinutes(minutes);
-    m_pChart->CalcAvgPoints(m_pChart->GetStockKey(), 0, static_cast<int>(minutes.size()));
+    m_pChart->CalcAvgPoints(m_pChart->GetStockKey(), MU_TICKLIST_MINUTES, 0, static_cast<int>(minutes.size()));
     CCanvas canvas(kPanel.Width(), kPanel.Height(), kBack);
     m_pChart->DrawPriceSeries(canvas.DC(), kPrice);
     EXPECT_GT(canvas.Count(C(476)), 10);
@@ -209,6 +244,96 @@ TEST_F(TickChartWndDealsTest, TheAverageFollowsTheComputedPointsInItsOwnColour)
     CCanvas off(kPanel.Width(), kPanel.Height(), kBack);
     m_pChart->DrawPriceSeries(off.DC(), kPrice);
     EXPECT_EQ(off.Count(C(476)), 0);
+}
+
+// The simulated day of 2330.TW with the user's marks, an alert and the extra lines, as a person sees them.
+class TickChartWndPicturesTest : public CTickChartWindowDesktop {
+protected:
+    void SetUp() override
+    {
+        CTickChartWindowDesktop::SetUp();
+        DealMgr()->GetTradeCenter()->RemoveAll();
+        m_pChart = OpenTableChart("2330.TW", CRect(0, 0, 800, 500));
+        ASSERT_NE(m_pChart, nullptr);
+        PumpUntilIdle();
+        m_pKey = m_pChart->GetStockKey();
+        ASSERT_NE(m_pKey, nullptr);
+        ASSERT_GT(m_pKey->GetTickCurrentIndex(MU_TICKLIST_MINUTES), 30);
+    }
+    void TearDown() override
+    {
+        DealMgr()->GetTradeCenter()->RemoveAll();
+        CTickChartWindowDesktop::TearDown();
+    }
+    CTickModeData& Data() { return static_cast<CTestTickPane*>(m_pPane)->m_data; }
+    // Minute i of the day: its time and close.
+    int MinuteTime(int i) { return m_pKey->GetTickField(MU_TICKLIST_MINUTES, i, MU_FIELD_TIME); }
+    double MinuteClose(int i) { return m_pKey->GetTickField(MU_TICKLIST_MINUTES, i, 514) / 100.0; }
+    // The settings applied and the chart repainted, saved for a person to see, and drawn as the pane shows it.
+    std::unique_ptr<CCanvas> Picture(const char* pszName)
+    {
+        m_pChart->OnChangeChartSetting();
+        m_pChart->Invalidate();
+        PumpUntilIdle();
+        EXPECT_FALSE(SaveWindowPng(m_pChart->GetSafeHwnd(), pszName).empty()) << pszName;
+        CRect rc;
+        m_pChart->GetClientRect(&rc);
+        auto canvas = std::make_unique<CCanvas>(rc.Width(), rc.Height(), kBack);
+        CClientDC dc(m_pChart);
+        canvas->DC()->BitBlt(0, 0, rc.Width(), rc.Height(), &dc, 0, 0, SRCCOPY);
+        return canvas;
+    }
+    COLORREF C(int nIndex) { return Color(m_pChart, nIndex); }
+
+    CTableTickChart* m_pChart = nullptr;
+    CStockKey* m_pKey = nullptr;
+};
+
+TEST_F(TickChartWndPicturesTest, DealMarksStayInsideThePricePlot)
+{
+    Data().SetShowMOPrice(1);
+    CTradeCenter* pCenter = DealMgr()->GetTradeCenter();
+    pCenter->OnOrder(Deal('B', MinuteTime(5) + 20, MinuteClose(5)));
+    pCenter->OnFill(Deal('B', MinuteTime(5) + 40, MinuteClose(5), 1000, 1000));
+    pCenter->OnOrder(Deal('S', MinuteTime(20) + 10, MinuteClose(20)));
+    ASSERT_FALSE(m_pChart->GetDealMarks().empty());
+    auto canvas = Picture("tick/deal-marks");
+    CRect rcPrice;
+    ASSERT_TRUE(m_pChart->GetPriceChartRect(NULL, &rcPrice));
+    // The marks' colours stand out from the plot and nothing else on the chart has them; the fill beside the
+    // buy order of its minute and price has a mark of its own.
+    for (int nColor : {423, 424, 425}) {
+        EXPECT_NE(C(nColor), C(20)) << nColor;
+        EXPECT_GT(canvas->Count(C(nColor), rcPrice.left, rcPrice.right), 0) << nColor;
+        EXPECT_EQ(canvas->Count(C(nColor), 0, rcPrice.left) + canvas->Count(C(nColor), rcPrice.right), 0) << nColor;
+    }
+}
+
+TEST_F(TickChartWndPicturesTest, TheAlertAverageCompareVolumeAndOddLotPictures)
+{
+    Data().SetShowAlertPrice(1);
+    CString strAlert;
+    strAlert.Format("%.2f", MinuteClose(10));
+    m_pChart->AlertPrices().Add(strAlert);
+    EXPECT_GT(Picture("tick/alert-line")->Count(RGB(255, 0, 128)), 300);
+    Data().SetShowAlertPrice(0);
+
+    Data().SetShowAvgLine(1);
+    Data().SetShowBenchmark(TRUE);
+    ASSERT_TRUE(m_pChart->AddBenchKey("2317.TW"));
+    auto compare = Picture("tick/avg-compare");
+    EXPECT_GT(compare->Count(C(476)), 50);
+    EXPECT_GT(compare->Count(C(79)), 50);
+    Data().SetShowBenchmark(FALSE);
+    m_pChart->RemoveBenchKeys();
+
+    Data().SetVolumeScale(2);
+    EXPECT_GT(Picture("tick/volume-log")->Count(C(75)), 50);
+    Data().SetVolumeScale(1);
+
+    Data().SetOddPrice(TRUE);
+    Data().SetOddPriceDif(TRUE);
+    EXPECT_GT(Picture("tick/odd-lot")->Count(C(612)), 50);
 }
 
 } // namespace

@@ -4,6 +4,49 @@
 
 namespace {
 
+// A white canvas over a chart's plot, and what was drawn on it in black (a chart without a colour set draws
+// its compare lines in colour 0).
+class CPlotCanvas {
+public:
+    CPlotCanvas(CWnd* pWnd, CRect plot) : m_screen(pWnd), m_plot(plot)
+    {
+        m_bReady = m_dc.CreateCompatibleDC(&m_screen)
+            && m_bitmap.CreateCompatibleBitmap(&m_screen, plot.right, plot.bottom);
+        m_pOld = m_dc.SelectObject(&m_bitmap);
+        Clear();
+    }
+    ~CPlotCanvas() { m_dc.SelectObject(m_pOld); }
+    CPlotCanvas(const CPlotCanvas&) = delete;
+    CPlotCanvas& operator=(const CPlotCanvas&) = delete;
+    void Clear() { m_dc.FillSolidRect(0, 0, m_plot.right, m_plot.bottom, RGB(255, 255, 255)); }
+    // The black pixels, and the leftmost and rightmost column holding one.
+    int Drawn(int* pLeft = nullptr, int* pRight = nullptr)
+    {
+        int n = 0;
+        for (int y = m_plot.top; y < m_plot.bottom; ++y) {
+            for (int x = m_plot.left; x < m_plot.right; ++x) {
+                if (m_dc.GetPixel(x, y) != RGB(0, 0, 0))
+                    continue;
+                ++n;
+                if (pLeft != nullptr)
+                    *pLeft = std::min(*pLeft, x);
+                if (pRight != nullptr)
+                    *pRight = std::max(*pRight, x);
+            }
+        }
+        return n;
+    }
+    CDC* DC() { return &m_dc; }
+    BOOL m_bReady = FALSE;
+
+private:
+    CClientDC m_screen;
+    CRect m_plot;
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_pOld = nullptr;
+};
+
 class TickChartPriceScaleTest : public CTickChartDesktop {
 protected:
     void SetUp() override
@@ -34,6 +77,14 @@ protected:
         for (int d : offsets)
             ticks.push_back({t += 60, R + d, 1, 1});
         m_pChart->SetTicks(ticks);
+    }
+
+    // 2317.TW from the market's snapshot in a compare list; the chart owns it.
+    CStockKey* AdoptCompareKey(int nList)
+    {
+        auto* pOther = new CStockKey;
+        m_pChart->AdoptBenchKey(nList, pOther);
+        return pOther->Setup("2317.TW", 0, nullptr, "ZUL", 1, FALSE) && pOther->LoadSnapshot() ? pOther : nullptr;
     }
 
     CTestTickChart* m_pChart = nullptr;
@@ -239,10 +290,8 @@ TEST_F(TickChartPriceScaleTest, TheLabelColumnFitsTheWidestLabel)
 
 TEST_F(TickChartPriceScaleTest, OverlaidBenchmarksOfTheSameDayWidenTheRange)
 {
-    auto* pOther = new CStockKey;
-    m_pChart->AdoptBenchKey(1, pOther);
-    ASSERT_TRUE(pOther->Setup("2317.TW", 0, nullptr, "ZUL", 1, FALSE));
-    ASSERT_TRUE(pOther->LoadSnapshot());
+    CStockKey* pOther = AdoptCompareKey(1);
+    ASSERT_NE(pOther, nullptr);
     ASSERT_GT(pOther->GetTickCurrentIndex(1), 0);
     ASSERT_LT(pOther->GetField(MU_FIELD_REF) * 2, R);
     ASSERT_TRUE(m_pChart->CalcPriceRangeByData(m_pKey, 4));
@@ -259,45 +308,29 @@ TEST_F(TickChartPriceScaleTest, OverlaidBenchmarksOfTheSameDayWidenTheRange)
     // The first list scales it to this symbol's reference: the range stays near it.
     m_pChartPane->m_data.SetBenchmarkSel(0);
     EXPECT_EQ(m_pChart->ConvertBenchValue(pOther, 150, 100, m_pKey, 200), 300);
+    // Kept in fractions, so a compare line is not stepped by the rounding.
+    EXPECT_DOUBLE_EQ(m_pChart->ConvertBenchValue(pOther, 151, 300, m_pKey, 200), 151 * (200.0 / 300));
     m_pChartPane->m_data.SetBenchmarkSel(1);
     EXPECT_EQ(m_pChart->ConvertBenchValue(pOther, 150, 100, nullptr, 200), 0);
 }
 
 TEST_F(TickChartPriceScaleTest, AComparedSymbolsMinutesDrawInItsColour)
 {
-    auto* pOther = new CStockKey;
-    m_pChart->AdoptBenchKey(0, pOther);
-    ASSERT_TRUE(pOther->Setup("2317.TW", 0, nullptr, "ZUL", 1, FALSE));
-    ASSERT_TRUE(pOther->LoadSnapshot());
+    CStockKey* pOther = AdoptCompareKey(0);
+    ASSERT_NE(pOther, nullptr);
     ASSERT_GT(pOther->GetTickCurrentIndex(MU_TICKLIST_MINUTES), 1);
     ASSERT_TRUE(m_pChart->CalcPriceRangeByData(m_pKey, 4));
     CRect plot;
     ASSERT_TRUE(m_pChart->GetPriceChartRect(NULL, &plot));
-    CClientDC screen(m_pChart);
-    CDC dc;
-    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, plot.right, plot.bottom));
-    CBitmap* pOld = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, plot.right, plot.bottom, RGB(255, 255, 255));
-    // Without a colour set the compare colour is 0.
     ASSERT_EQ(m_pChart->GetColorSet(), nullptr);
-    const COLORREF cr = RGB(0, 0, 0);
-    auto drawn = [&] {
-        int n = 0;
-        for (int y = plot.top; y < plot.bottom; ++y) {
-            for (int x = plot.left; x < plot.right; ++x)
-                n += dc.GetPixel(x, y) == cr ? 1 : 0;
-        }
-        return n;
-    };
-    m_pChart->DoDrawMinBenchmark(&dc, plot, pOther, 0);
+    CPlotCanvas canvas(m_pChart, plot);
+    ASSERT_TRUE(canvas.m_bReady);
+    m_pChart->DoDrawMinBenchmark(canvas.DC(), plot, pOther, 0);
     // From the session's start across the minutes it has.
-    EXPECT_GT(drawn(), 2 * pOther->GetTickCurrentIndex(MU_TICKLIST_MINUTES) / 3);
-    dc.FillSolidRect(0, 0, plot.right, plot.bottom, RGB(255, 255, 255));
-    m_pChart->DoDrawMinBenchmark(&dc, plot, nullptr, 0);
-    EXPECT_EQ(drawn(), 0);
-    dc.SelectObject(pOld);
+    EXPECT_GT(canvas.Drawn(), 2 * pOther->GetTickCurrentIndex(MU_TICKLIST_MINUTES) / 3);
+    canvas.Clear();
+    m_pChart->DoDrawMinBenchmark(canvas.DC(), plot, nullptr, 0);
+    EXPECT_EQ(canvas.Drawn(), 0);
 }
 
 class CRoundingChart : public CTickChartWnd {
@@ -425,6 +458,98 @@ TEST_F(TickChartPriceScaleTest, AFreeScaleReachesTheExactBandAndKeepsItsOwnBound
     ASSERT_TRUE(m_pChart->GetPriceMapping(m_pKey, rc, &map));
     EXPECT_EQ(map.nHigh, nMax);
     EXPECT_EQ(map.nLow, nMin);
+}
+
+TEST_F(TickChartPriceScaleTest, ACompareSymbolsNewMinuteRepaintsOnlyItsStripUntilTheScaleMoves)
+{
+    CStockKey* pOther = AdoptCompareKey(0);
+    ASSERT_NE(pOther, nullptr);
+    ASSERT_GT(pOther->GetTickCurrentIndex(MU_TICKLIST_MINUTES), 10);
+    m_pChartPane->m_data.SetShowBenchmark(TRUE);
+    m_pChart->ResetPriceRange();
+    CRect rc;
+    BOOL bChanged = FALSE;
+    ASSERT_TRUE(m_pChart->CalcBenchLabel(pOther, &rc, &bChanged));
+    CRect client;
+    m_pChart->GetClientRect(&client);
+    EXPECT_TRUE(bChanged);
+    EXPECT_EQ(rc, client);
+    ASSERT_TRUE(m_pChart->CalcBenchLabel(pOther, &rc, &bChanged));
+    EXPECT_FALSE(bChanged);
+    CRect plot;
+    ASSERT_TRUE(m_pChart->GetPlotRect(NULL, &plot));
+    ASSERT_FALSE(rc.IsRectEmpty());
+    EXPECT_LT(rc.Width(), plot.Width() / 4);
+    // The strip ends just past the compare symbol's newest minute.
+    m_pChart->IndentPlotRects(&plot, NULL, NULL, NULL);
+    const int nLast = pOther->GetTickCurrentIndex(MU_TICKLIST_MINUTES) - 1;
+    const int x = m_pChart->TimeToX(plot.left, plot.top, plot.right, plot.bottom,
+        pOther->GetTickField(MU_TICKLIST_MINUTES, nLast, MU_FIELD_TIME), TRUE);
+    EXPECT_LE(rc.left, x);
+    EXPECT_GT(rc.right, x);
+}
+
+TEST_F(TickChartPriceScaleTest, ACompareSymbolsTradesFollowTheShownTradesOfTheTickByTickChart)
+{
+    CStockKey* pOther = AdoptCompareKey(0);
+    ASSERT_NE(pOther, nullptr);
+    const int nOther = pOther->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    const int n = m_pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    ASSERT_GT(nOther, 10);
+    ASSERT_GT(n, 200);
+    m_pChartPane->m_data.SetChart(3);
+    m_pChart->SetTickByTick(TRUE);
+    m_pChart->SetPointWidth(2);
+    m_pChart->SetFirstShown(n - 200);
+    ASSERT_TRUE(m_pChart->LoadSecsTimes(m_pKey));
+    const CUIntArray& times = m_pChart->GetSecsTimes();
+    ASSERT_EQ(times.GetSize(), 200);
+    const int nFirst = static_cast<int>(times[0]);
+    const int nLast = static_cast<int>(times[199]);
+    ASSERT_LT(nFirst, nLast);
+    auto timeOf = [&](int i) { return pOther->GetTickField(MU_TICKLIST_TRADES, i, MU_FIELD_TIME); };
+    int nFrom = -1;
+    int nTo = -1;
+    ASSERT_TRUE(m_pChart->GetBenchTickRange(pOther, nOther, &nFrom, &nTo));
+    EXPECT_GE(timeOf(nFrom), nFirst);
+    EXPECT_LE(timeOf(nTo), nLast);
+    if (nFrom > 0) {
+        EXPECT_LT(timeOf(nFrom - 1), nFirst);
+    }
+    if (nTo + 1 < nOther) {
+        EXPECT_GT(timeOf(nTo + 1), nLast);
+    }
+
+    CRect plot;
+    ASSERT_TRUE(m_pChart->GetPriceChartRect(NULL, &plot));
+    auto xOf = [&](int i) { return m_pChart->TickIndexToX(plot.left, plot.top, plot.right, plot.bottom, i); };
+    EXPECT_EQ(m_pChart->SecsTimeToX(plot, nFirst - 1), xOf(n - 200));
+    // A time between two trades takes the later one's x, and trades of one second the first's.
+    int k = 100;
+    while (k < 199 && times[k - 1] == times[k])
+        ++k;
+    ASSERT_LT(times[k - 1], times[k]);
+    EXPECT_EQ(m_pChart->SecsTimeToX(plot, static_cast<long>(times[k - 1]) + 1), xOf(n - 200 + k));
+    EXPECT_EQ(m_pChart->SecsTimeToX(plot, 86400), xOf(n - 1));
+
+    ASSERT_TRUE(m_pChart->CalcPriceRangeByData(m_pKey, 4));
+    ASSERT_EQ(m_pChart->GetColorSet(), nullptr);
+    CPlotCanvas canvas(m_pChart, plot);
+    ASSERT_TRUE(canvas.m_bReady);
+    m_pChart->DoDrawTickBenchmark(canvas.DC(), plot, pOther, 0);
+    int nLeft = plot.right;
+    int nRight = plot.left;
+    EXPECT_GT(canvas.Drawn(&nLeft, &nRight), 0);
+    // Within the shown trades, from the own trade at the first compare trade to the one at its last.
+    EXPECT_GE(nLeft, m_pChart->SecsTimeToX(plot, timeOf(nFrom)) - 1);
+    EXPECT_LE(nRight, m_pChart->SecsTimeToX(plot, timeOf(nTo)) + 1);
+    // Nothing shown, nothing to follow.
+    m_pChart->SetFirstShown(n);
+    ASSERT_TRUE(m_pChart->LoadSecsTimes(m_pKey));
+    EXPECT_FALSE(m_pChart->GetBenchTickRange(pOther, nOther, &nFrom, &nTo));
+    canvas.Clear();
+    m_pChart->DoDrawTickBenchmark(canvas.DC(), plot, pOther, 0);
+    EXPECT_EQ(canvas.Drawn(), 0);
 }
 
 } // namespace

@@ -1,33 +1,22 @@
-#include "tests/panes/tick/TickChartWindowDesktop.h"
-
-#include "outside/muStock/StockKey.h"
+#include "tests/panes/tick/PriceLineTest.h"
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
-const CRect kPrice(20, 10, 320, 210);
-// The price rectangle once the lead-in has taken its 10 pixels.
-const CRect kLine(30, 10, 320, 210);
-const int kBase = 1000;
-const int N = MU_NOVALUE;
+using namespace pricelines;
 
 CTestMinute Flat(int t, int nClose)
 {
     return {t, nClose, nClose, nClose, nClose, 1};
 }
 
-class TickChartWndPriceSeriesTest : public CTickChartWindowDesktop {
+class TickChartWndPriceSeriesTest : public CPriceLineTest {
 protected:
     void SetUp() override
     {
-        CTickChartWindowDesktop::SetUp();
-        m_pChart = OpenTableChart();
-        ASSERT_NE(m_pChart, nullptr);
+        CPriceLineTest::SetUp();
         Data().SetLineWidth(1);
         Data().SetVolume(1);
-        m_pChart->m_quote[MU_FIELD_REF] = kBase;
     }
-    CTickModeData& Data() { return static_cast<CTestTickPane*>(m_pPane)->m_data; }
 
     // The chart's price line over these minutes, on a canvas of its own.
     std::unique_ptr<CCanvas> Draw(std::vector<CTestMinute> minutes, int nKind = 1, int nLineColor = 1)
@@ -44,11 +33,7 @@ protected:
         m_pChart->DrawPriceSeries(canvas->DC(), kPrice);
         return canvas;
     }
-    int X(int t) { return m_pChart->TimeToX(kLine.left, kLine.top, kLine.right, kLine.bottom, t, FALSE); }
     static int Y(int nPrice) { return CTickChartWnd::PriceToY(nPrice, kLine, CRect(), kBase, 1100, kBase, TRUE); }
-    COLORREF C(int nIndex) { return Color(m_pChart, nIndex); }
-
-    CTableTickChart* m_pChart = nullptr;
 };
 
 TEST_F(TickChartWndPriceSeriesTest, WithoutATradeOnlyTheFlatLeadInIsDrawn)
@@ -147,7 +132,7 @@ TEST_F(TickChartWndPriceSeriesTest, APartialRepaintResumesAtTheAnchorOrFourValid
         ASSERT_TRUE(rgn.CreateRectRgnIndirect(&c.clip));
         canvas.DC()->SelectClipRgn(&rgn);
         RedrawAnchor anchor {c.nFirst, c.nX, -1};
-        EXPECT_EQ(m_pChart->CalcResumeStart(canvas.DC(), anchor, kLine, 10, xOf), c.nStart)
+        EXPECT_EQ(m_pChart->CalcResumeStart(canvas.DC(), anchor, kLine, 10, xOf, 1, FALSE), c.nStart)
             << c.nFirst << " " << c.clip.left;
         EXPECT_EQ(anchor.nLast, c.nStart < 0 ? -1 : 9);
         canvas.DC()->SelectClipRgn(NULL);

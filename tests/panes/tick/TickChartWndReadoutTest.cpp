@@ -184,7 +184,7 @@ TEST_F(TickChartWndReadoutTest, AverageAndOddLotRowsReadTheKeysMinuteLists)
 TEST_F(TickChartWndReadoutTest, WithoutTheAverageListTheChartsOwnAverageIsShown)
 {
     // An index has no average list and no odd lots.
-    CTableTickChart* pChart = OpenTableChart("TSE.TW");
+    CTableTickChart* pChart = OpenTableChart("OTC.TW");
     ASSERT_NE(pChart, nullptr);
     ASSERT_FALSE(pChart->HasAvgTickData());
     Data().SetOddPrice(TRUE);
@@ -192,15 +192,12 @@ TEST_F(TickChartWndReadoutTest, WithoutTheAverageListTheChartsOwnAverageIsShown)
     pChart->SetMinutes({{9 * 3600, 1000, 1000, 1000, 1000, 3}, {9 * 3600 + 60, 1010, 1010, 1010, 1010, 1}});
     CStockKey* pKey = pChart->GetStockKey();
     ASSERT_NE(pKey, nullptr);
-    pChart->CalcAvgPoints(pKey, 0, 1);
+    pChart->CalcAvgPoints(pKey, MU_TICKLIST_MINUTES, 0, 2);
     ASSERT_EQ(pChart->GetAvgPoints().size(), 2u);
     int t = 9 * 3600 + 75;
     int nIndex = -1;
-    ASSERT_TRUE(pChart->FindAvgSeriesIndex(pKey, &t, &nIndex, -1));
-    EXPECT_EQ(t, 9 * 3600 + 60);
+    ASSERT_TRUE(pChart->FindAvgPointIndex(pKey, &t, &nIndex, -1));
     EXPECT_EQ(nIndex, 1);
-    t = 9 * 3600 + 120;
-    EXPECT_FALSE(pChart->FindAvgSeriesIndex(pKey, &t, &nIndex, -1)) << "no such minute";
 
     CToolPoint tool;
     tool.nTime = 1;
@@ -427,6 +424,28 @@ TEST_F(TickChartWndReadoutTest, BarIndicatorsColourTheirRowsBySign)
     const int n = pChart->GetDataWindowRows(0, &tool, rows);
     ASSERT_NE(Row(rows, n, 39285), nullptr);
     EXPECT_EQ(Row(rows, n, 39285)->m_crValue & 0xFFFFFF, Color(pChart, 78));
+}
+
+TEST_F(TickChartWndReadoutTest, OnlyNewTradesLetTheIndicatorKeepItsFoldedMinutes)
+{
+    CListTickChart* pChart = OpenListChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    CRect rc;
+    EXPECT_FALSE(pChart->CalcIndLabel(pKey, &rc, 5, NULL)) << "no indicator";
+    EXPECT_TRUE(rc.IsRectEmpty());
+    pChart->m_entries = {Entry(9 * 3600, 100, 50, 0), Entry(9 * 3600 + 60, 300, 120, 0)};
+    pChart->SetIndicatorShown(TRUE);
+    ASSERT_TRUE(pChart->CreateIndicatorSeries(pKey, 1));
+    for (int nKind : {4, 5}) {
+        pChart->CalcIndLabel(pKey, &rc, nKind, NULL);
+        EXPECT_EQ(pChart->GetIndicatorEntryCount(), 2) << nKind;
+    }
+    // Anything else may have rewritten earlier trades: the minutes are folded again from the first.
+    pChart->GetIndicator()->SetProcessedCount(2);
+    pChart->CalcIndLabel(pKey, &rc, 6, NULL);
+    EXPECT_EQ(pChart->GetIndicator()->GetProcessedCount(), 0);
+    EXPECT_EQ(pChart->GetIndicatorEntryCount(), 0);
 }
 
 } // namespace

@@ -249,6 +249,19 @@ TEST_F(TickChartWndTest, PriceScaleKindsAndLabelFormats)
     EXPECT_EQ(text, "5.50");
     pChart->FormatScaleValue(pKey, 550, text, TRUE);
     EXPECT_EQ(text, "5.500");
+
+    // A price between two of the symbol's prices gets one digit more; a whole price keeps its own text.
+    const struct {
+        double dValue;
+        const char* pszSpread;
+        const char* pszLabel;
+    } labels[] = {{550.0, "5.500", "5.50"}, {550.4, "5.504", "5.504"}, {549.96, "5.500", "5.500"}};
+    for (const auto& c : labels) {
+        pChart->FormatSpreadValue(pKey, c.dValue, text);
+        EXPECT_EQ(text, c.pszSpread) << c.dValue;
+        pChart->FormatLabelPrice(pKey, c.dValue, text);
+        EXPECT_EQ(text, c.pszLabel) << c.dValue;
+    }
 }
 
 TEST_F(TickChartWndTest, TheMinuteAxisLabelsHoursSessionEdgesAndSharedBoundaries)
