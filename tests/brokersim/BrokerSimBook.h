@@ -72,7 +72,8 @@ public:
     static bool Serves(const std::string& page);
     // The securities pages answered from the account's history: past
     // fills and closed trades, the settlement account's ledger, the credit
-    // position lists and the amounts due by settlement date.
+    // position lists, the amounts due by settlement date and the unrealised
+    // gains of what the account holds.
     static bool ServesHistory(const std::string& page);
     std::string AnswerHistory(const CBrokerSimRequest& request);
     // The Result XML (Big5) for a request to one of the pages it serves.
@@ -164,6 +165,9 @@ private:
     std::string BankBalancePage(const std::string& account);
     std::string CreditPositionsPage(const std::string& account, bool bListForm);
     std::string PayMoneyPage(const std::string& account);
+    // The open positions of each symbol and family (of SYMBOL alone when
+    // given) with what they cost and are worth at the previous close.
+    std::string UnGainsPage(const std::string& account, const std::string& symbol);
 
     CBrokerSimMarket& m_market;
     std::mutex m_mutex;

@@ -97,7 +97,8 @@ std::string SideText(char cSide)
 bool CBrokerSimBook::ServesHistory(const std::string& page)
 {
     return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eBankBalance.aspx"
-        || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx";
+        || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx"
+        || page == "eUnGains.aspx";
 }
 
 std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
@@ -116,6 +117,8 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         rows = BankBalancePage(account);
     else if (request.strPage == "ePayMoney.aspx")
         rows = PayMoneyPage(account);
+    else if (request.strPage == "eUnGains.aspx")
+        rows = UnGainsPage(account, request.Field("p0"));
     else
         rows = CreditPositionsPage(account, request.strPage == "ePositionList.aspx");
     return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data>" + rows + "</Data></Result>";
@@ -215,6 +218,50 @@ std::string CBrokerSimBook::GainsPage(const std::string& account, const std::str
             + BrokerSimAttribute("Fee", Fixed(dFee, 0)) + BrokerSimAttribute("Tax", Fixed(dTax, 0))
             + BrokerSimAttribute("Bcost", Fixed(dBuyCost, 0)) + BrokerSimAttribute("Scost", Fixed(dSaleGives, 0))
             + BrokerSimAttribute("Benefit", Fixed(dSaleGives - dBuyCost, 0)) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::string& symbol)
+{
+    // Each family of a symbol is its own position: what its opening fills
+    // bought (or a short sale sold), less what the closing ones took back
+    // at the average they were opened at.
+    std::map<std::pair<std::string, int>, std::pair<long long, double>> open;
+    for (const PastFill& fill : GetFills(account)) {
+        auto& held = open[{ fill.strSymbol, fill.family }];
+        const bool bOpening = (fill.cSide == 'S') == (fill.family == Short);
+        if (bOpening) {
+            held.first += fill.nShares;
+            held.second += fill.dPrice * static_cast<double>(fill.nShares);
+            continue;
+        }
+        const double dAverage = held.first > 0 ? held.second / static_cast<double>(held.first) : 0;
+        held.first -= std::min(held.first, fill.nShares);
+        held.second = dAverage * static_cast<double>(held.first);
+    }
+    std::string rows;
+    for (const auto& entry : open) {
+        const std::string& stock = entry.first.first;
+        const long long nShares = entry.second.first;
+        // A code asks for its listing too: "2330" for "2330.TW".
+        const bool bAsked = symbol.empty() || stock == symbol || stock.rfind(symbol + ".", 0) == 0;
+        if (nShares <= 0 || !bAsked)
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(stock, &quote);
+        const int nFamily = entry.first.second;
+        const double dCost = std::floor(entry.second.second);
+        const double dValue = std::floor(quote.dRefPrice * static_cast<double>(nShares));
+        const double dGain = nFamily == Short ? dCost - dValue : dValue - dCost;
+        rows += "<Row" + BrokerSimAttribute("TDate", m_market.LocalTime("%Y%m%d")) + BrokerSimAttribute("StockID", stock)
+            + BrokerSimAttribute("StockName", quote.strName)
+            + BrokerSimAttribute("TT", nFamily == Margin ? "5" : nFamily == Short ? "6" : "0")
+            + BrokerSimAttribute("Qty", std::to_string(nShares))
+            + BrokerSimAttribute("avgCost", Fixed(entry.second.second / static_cast<double>(nShares), 2))
+            + BrokerSimAttribute("Bcost", Fixed(dCost, 0)) + BrokerSimAttribute("Amt", Fixed(dValue, 0))
+            + BrokerSimAttribute("Price", Fixed(quote.dRefPrice, 2)) + BrokerSimAttribute("Benefit", Fixed(dGain, 0))
+            + " />";
     }
     return rows;
 }

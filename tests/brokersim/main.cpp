@@ -219,6 +219,8 @@ int Help()
                "to dates) and eQuota.aspx a symbol's margin and short quota.\n"
                "eQueryHisOrder.aspx lists a securities account's orders of a span of days\n"
                "(p0, p1) and eHisMatch.aspx its fills (p0, p1; the named query's p1, p2).\n"
+               "eUnGains.aspx lists its open positions with their cost, average price\n"
+               "and value (p0: a symbol, empty for all).\n"
                "efQueryTrade.aspx answers the futures account's day (orders with their\n"
                "actions, fills, positions and their totals), efQueryHisOrder.aspx its\n"
                "orders of a span of days (p0, p1), efIOrderSet.aspx and efIQuery.aspx its\n"

@@ -172,7 +172,9 @@ BOOL CStockHistoryListView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
     if (HIWORD(wParam) == BN_CLICKED && nID == VIEWTITLE_QUERY_ID) {
-        if (ValidateQueryDateRange(TRUE, TRUE)) {
+        // A list without a span of days has none to check.
+        const BOOL bSpan = GetDlgItem(VIEWTITLE_START_DATE_ID) != nullptr && GetDlgItem(VIEWTITLE_END_DATE_ID) != nullptr;
+        if (!bSpan || ValidateQueryDateRange(TRUE, TRUE)) {
             SetUserQuery(TRUE);
             Query();
         }

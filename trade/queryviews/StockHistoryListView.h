@@ -1,5 +1,6 @@
-// CStockHistoryListView: the steps the past-days securities lists share:
-// a span of days picked (1271, 1272) and checked before the user's query,
+// CStockHistoryListView: the steps the securities account lists of 帳務
+// share: a span of days picked (1271, 1272), where the form has one, and
+// checked before the user's query,
 // one trade type (671) and the symbol typed (1121), the account the held
 // answer was asked for, and a change of account or trade type showing the
 // held answer again without asking the service (none for another

@@ -259,11 +259,19 @@ TEST_F(MutViewTest, ATabContainerMakesItsSubViewsFromItsSectionAndASwitchSelects
     EXPECT_EQ(pContainer->GetCurSel(), 0);
     EXPECT_EQ(pContainer->GetSubViewCount(), 3) << "a later load only selects";
 
-    // A section naming no view ends the container's loading there.
+    // A section naming a view the program lacks is left out; the later
+    // sections keep their places.
     SwitchTradeTab(pContainer, 1, 2, 0, -1);
-    auto* pBroken = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
-    ASSERT_NE(pBroken, nullptr);
-    EXPECT_EQ(pBroken->GetSubViewCount(), 1);
+    auto* pGapped = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pGapped, nullptr);
+    EXPECT_EQ(pGapped->GetSubViewCount(), 2);
+    pGapped->SelectSubView(2);
+    EXPECT_EQ(pGapped->GetCurSel(), 1) << "View-2 is the second tab";
+    pGapped->SelectSubView(1);
+    EXPECT_EQ(pGapped->GetCurSel(), 1) << "no tab for View-1";
+    CXTPPropExchangeXMLNode gappedStore(FALSE, pugi::xml_node(), "View-2");
+    pGapped->ExchangeLayout(&gappedStore);
+    EXPECT_NE(std::string(gappedStore.GetXML()).find("<InitView>2</InitView>"), std::string::npos) << gappedStore.GetXML();
 }
 
 }
