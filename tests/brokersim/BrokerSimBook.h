@@ -163,7 +163,11 @@ private:
     std::string HisMatchPage(const std::string& account, const std::string& from, const std::string& to);
     std::string GainsPage(const std::string& account, const std::string& from, const std::string& to);
     std::string BankBalancePage(const std::string& account);
-    std::string CreditPositionsPage(const std::string& account, bool bListForm);
+    // The credit positions' entries, of SYMBOL alone when given.
+    std::string CreditPositionsPage(const std::string& account, bool bListForm, const std::string& symbol);
+    // The named credit page: the account's figures ("GroupAll") and a row
+    // per position ("GroupDetail"), from the same terms as eCredit.aspx.
+    std::string CreditAllPage(const std::string& account);
     std::string PayMoneyPage(const std::string& account);
     // The open positions of each symbol and family (of SYMBOL alone when
     // given) with what they cost and are worth at the previous close.

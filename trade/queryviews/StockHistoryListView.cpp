@@ -32,7 +32,8 @@ int CStockHistoryListView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     InitReportColumns(m_pReport, m_pColumns, m_nColumns);
     InitAllColumns(m_pReport);
     m_pReport->Populate();
-    CreateExportButton();
+    if (m_bExport)
+        CreateExportButton();
     return 0;
 }
 

@@ -50,6 +50,8 @@ protected:
     // The symbol box's text, trimmed.
     CString GetSymbolText() const;
     virtual void DropAnswer() = 0;
+    // A list the form gives no export button leaves this FALSE.
+    BOOL m_bExport = TRUE;
     // The grid in virtual mode over nRows rows of the template row, which
     // it owns, its columns fitted.
     void ShowVirtualRows(CXTPReportRecord* pTemplate, int nRows);

@@ -1,0 +1,67 @@
+// CViewRAVStockQueryCredit: the trade workspace's 帳務 → 整戶維持率: a
+// securities account's credit figures in a two-row summary (1203) over a
+// row per credit position (form 25239), each row's 明細 opening the
+// entries behind it. The answer's text is kept, so that choosing the
+// account asked for again shows it without a query and another account
+// shows nothing.
+#pragma once
+
+#include "platform/kit/XTListCtrl.h"
+#include "trade/queryviews/StockHistoryListView.h"
+#include "trade/queryviews/edition/CreditPosition.h"
+
+#include <memory>
+#include <vector>
+
+#define RAVQUERYCREDIT_TEMPLATE_ID 25239
+#define RAVQUERYCREDIT_SUMMARY_ID 1203
+#define RAVQUERYCREDIT_TODAY_ID 730
+
+class CViewRAVStockQueryCredit : public CStockHistoryListView {
+    DECLARE_DYNCREATE(CViewRAVStockQueryCredit)
+public:
+    CViewRAVStockQueryCredit();
+    ~CViewRAVStockQueryCredit() override;
+
+    void OnInitialUpdate() override;
+    BOOL MakeRequest() override;
+    BOOL HandleResult(ITSResult* pResult) override;
+    BOOL UpdateLayout() override;
+    void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
+    BOOL RebuildRows() override;
+    BOOL GetRowOrder(int nRow, COrder& order) const override;
+    BOOL IsQuantityColumn(int nColumn) const override;
+    // No sorting: the rows keep the answer's order.
+    void SortRows() override { }
+
+    const std::vector<CREDIT_POSITION>& GetPositions() const { return m_positions; }
+    // The summary's six values (the fourth never shown); empty without a
+    // summary row.
+    const std::vector<CString>& GetSummary() const { return m_summary; }
+    CXTListCtrl& GetSummaryList() { return m_wndSummary; }
+    CButton& GetTodayCheck() { return m_chkToday; }
+    const TSAccountRecord& GetRequestAccount() const { return m_requestAccount; }
+    // The summary's values of the answer's first "GroupAll" row.
+    static std::vector<CString> ReadSummary(const CString& strAnswer);
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void InitSummaryList();
+    void FillSummaryList();
+    void ClearSummary();
+    void DropAnswer() override;
+    // The detail of the row the button is on.
+    void OnReportButton(CXTPReportRow* pRow, UINT nButton);
+
+    CXTListCtrl m_wndSummary;
+    CButton m_chkToday;
+    CString m_strAnswer;
+    std::vector<CString> m_summary;
+    std::vector<CREDIT_POSITION> m_positions;
+    TSAccountRecord m_requestAccount;
+};
