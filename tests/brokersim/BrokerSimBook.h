@@ -172,6 +172,10 @@ private:
     // The open positions of each symbol and family (of SYMBOL alone when
     // given) with what they cost and are worth at the previous close.
     std::string UnGainsPage(const std::string& account, const std::string& symbol);
+    // The deals between two dates (yyyymmdd), of SYMBOL alone when given,
+    // with their fee, tax and what they settle for.
+    std::string DealsPage(const std::string& account, const std::string& from, const std::string& to,
+        const std::string& symbol);
 
     CBrokerSimMarket& m_market;
     std::mutex m_mutex;

@@ -106,7 +106,7 @@ bool CBrokerSimBook::ServesHistory(const std::string& page)
 {
     return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eBankBalance.aspx"
         || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx"
-        || page == "eUnGains.aspx" || page == "eCreditAll.aspx";
+        || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx";
 }
 
 std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
@@ -129,6 +129,8 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         rows = UnGainsPage(account, request.Field("p0"));
     else if (request.strPage == "eCreditAll.aspx")
         rows = CreditAllPage(account);
+    else if (request.strPage == "eRtTrans.aspx")
+        rows = DealsPage(account, m_market.LocalTime("%Y%m%d"), m_market.LocalTime("%Y%m%d"), request.Field("p2"));
     else
         rows = CreditPositionsPage(account, request.strPage == "ePositionList.aspx", request.Field("p0"));
     return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data>" + rows + "</Data></Result>";
@@ -228,6 +230,42 @@ std::string CBrokerSimBook::GainsPage(const std::string& account, const std::str
             + BrokerSimAttribute("Fee", Fixed(dFee, 0)) + BrokerSimAttribute("Tax", Fixed(dTax, 0))
             + BrokerSimAttribute("Bcost", Fixed(dBuyCost, 0)) + BrokerSimAttribute("Scost", Fixed(dSaleGives, 0))
             + BrokerSimAttribute("Benefit", Fixed(dSaleGives - dBuyCost, 0)) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::DealsPage(
+    const std::string& account, const std::string& from, const std::string& to, const std::string& symbol)
+{
+    std::string rows;
+    for (const PastFill& fill : GetFills(account)) {
+        if (!Within(fill.strDate, from, to) || !AsksFor(symbol, fill.strSymbol))
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(fill.strSymbol, &quote);
+        const double dValue = fill.dPrice * static_cast<double>(fill.nShares);
+        const double dFee = Fee(dValue);
+        const double dTax = fill.cSide == 'S' ? std::floor(dValue * kSaleTaxRate) : 0;
+        // A financed buy borrows part of its value; a short sale leaves its
+        // proceeds and a collateral with the broker, less the lending fee.
+        const double dLoan = fill.family == Margin ? std::floor(dValue * 0.6) : 0;
+        const double dCollateral = fill.family == Short ? std::floor(dValue * 0.9) : 0;
+        const double dShortFee = fill.family == Short ? std::floor(dValue * kShortFeeRate) : 0;
+        const double dDeposit = fill.family == Margin ? dValue - dLoan + dFee : 0;
+        const double dProceeds = fill.family == Short ? dValue - dFee - dTax - dShortFee : 0;
+        const double dNet = SettlesInCash(fill) ? NetSettlement(fill) : fill.family == Margin ? -dDeposit : -dCollateral;
+        rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("StockID", fill.strSymbol)
+            + BrokerSimAttribute("StockName", quote.strName)
+            + BrokerSimAttribute("OT", std::to_string(fill.family == Margin ? 1 : fill.family == Short ? 2 : 0))
+            + BrokerSimAttribute("TT", "0") + BrokerSimAttribute("BS", SideText(fill.cSide))
+            + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Qty", std::to_string(fill.nShares))
+            + BrokerSimAttribute("Net", Fixed(dNet, 0)) + BrokerSimAttribute("F1", Fixed(dValue, 0))
+            + BrokerSimAttribute("F2", Fixed(dFee, 0)) + BrokerSimAttribute("F3", Fixed(dTax, 0))
+            + BrokerSimAttribute("F4", "0") + BrokerSimAttribute("F5", Fixed(dCollateral, 0))
+            + BrokerSimAttribute("F6", Fixed(dLoan, 0)) + BrokerSimAttribute("F7", Fixed(dCollateral, 0))
+            + BrokerSimAttribute("F8", Fixed(dDeposit, 0)) + BrokerSimAttribute("F9", Fixed(dShortFee, 0))
+            + BrokerSimAttribute("F10", "0") + BrokerSimAttribute("F11", Fixed(dProceeds, 0))
+            + BrokerSimAttribute("OrderNo", fill.strOrderNo) + BrokerSimAttribute("TTime", fill.strTime) + " />";
     }
     return rows;
 }

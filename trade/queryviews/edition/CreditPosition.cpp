@@ -97,7 +97,7 @@ void AddCreditPositionCells(CXTPReportRecord& record, const CREDIT_POSITION& pos
     named.SetName(strName);
     record.AddItem(new CReportRecordItemProdID(named.FormatSymbolString(1), strSymbol));
 
-    record.AddItem(new CReportRecordItemNumber(position.nQuantity, -1, CString(), CString(), 0));
+    record.AddItem(new CReportRecordItemNumber(position.nQuantity, 0, CString(), CString(), 0));
     record.AddItem(new CReportRecordItemNumber(position.dPrice, "%.2f", -1, CString(), CString(), 0));
     record.AddItem(new CReportRecordItemNumber(position.dMarketValue, "%.2f", -1, CString(), CString(), 0));
     for (int nAmount : { position.nMarketAmount, position.nRent2, position.nRent, position.nUnfee1, position.nUnfee2 })

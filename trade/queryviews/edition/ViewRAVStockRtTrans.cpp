@@ -1,0 +1,219 @@
+#include "trade/queryviews/edition/ViewRAVStockRtTrans.h"
+
+#include "app/muApp.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muUtil/StrUtil.h"
+#include "trade/editions/ViewNotices.h"
+#include "trade/queryviews/edition/RAVStockRtTransRec.h"
+#include "trade/viewbase/MutReportCol.h"
+#include "trade/viewbase/MutReportCtrl.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNCREATE(CViewRAVStockRtTrans, CStockHistoryListView)
+
+BEGIN_MESSAGE_MAP(CViewRAVStockRtTrans, CStockHistoryListView)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace {
+
+const UINT kTitle = 37317;
+const UINT kNoData = 35087;
+const int kCentre = DT_CENTER | DT_VCENTER;
+const int kRight = DT_RIGHT | DT_VCENTER;
+const int kSummaryColumns = 8;
+const int kSummaryWidth = 80;
+
+#define RTTRANS_COLUMN(item, caption, align) { RUNTIME_CLASS(CMutReportCol), item, caption, 60, -1, true, align, false, true, true }
+
+const COLUMNDESC kColumns[] = {
+    RTTRANS_COLUMN(RAVRT_SYMBOL, 61007, kCentre),
+    RTTRANS_COLUMN(RAVRT_KIND, 61006, kCentre),
+    RTTRANS_COLUMN(RAVRT_QTY, 61013, kRight),
+    RTTRANS_COLUMN(RAVRT_PRICE, 61033, kRight),
+    RTTRANS_COLUMN(RAVRT_AMOUNT, 61019, kRight),
+    RTTRANS_COLUMN(RAVRT_FEE, 61061, kRight),
+    RTTRANS_COLUMN(RAVRT_TAX, 61062, kRight),
+    RTTRANS_COLUMN(RAVRT_DEPOSIT, 61064, kRight),
+    RTTRANS_COLUMN(RAVRT_LOAN, 61063, kRight),
+    RTTRANS_COLUMN(RAVRT_MARGIN, 61065, kRight),
+    RTTRANS_COLUMN(RAVRT_SHORT, 61067, kRight),
+    RTTRANS_COLUMN(RAVRT_NET, 61069, kRight),
+};
+
+#undef RTTRANS_COLUMN
+
+// The totals: their labels (the captions of the columns they sum) and the
+// amounts they sum.
+const UINT kTotalLabels[] = { 61019, 61061, 61062, 61069 };
+const int kTotalAmounts[] = { RTT_AMOUNT, RTT_FEE, RTT_TAX, RTT_NET };
+
+}
+
+CViewRAVStockRtTrans::CViewRAVStockRtTrans()
+    : CStockHistoryListView(RAVRTTRANS_TEMPLATE_ID, kTitle, kColumns, static_cast<int>(std::size(kColumns)), RAVRT_SYMBOL)
+{
+    // The day's deals are asked for as soon as the list shows.
+    m_bAutoQuery = true;
+}
+
+CViewRAVStockRtTrans::~CViewRAVStockRtTrans() = default;
+
+void CViewRAVStockRtTrans::OnInitialUpdate()
+{
+    if (m_wndSummary.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVRTTRANS_SUMMARY_ID) != NULL) {
+        m_wndSummary.SubclassDlgItem(RAVRTTRANS_SUMMARY_ID, this);
+        InitSummaryList();
+    }
+    CStockHistoryListView::OnInitialUpdate();
+}
+
+void CViewRAVStockRtTrans::GetColumnStates(std::vector<std::pair<int, BOOL>>&) {}
+
+int CViewRAVStockRtTrans::GetExportOption(int nColumn)
+{
+    return nColumn == RAVRT_SYMBOL || nColumn == RAVRT_KIND ? 1 : 0;
+}
+
+void CViewRAVStockRtTrans::InitSummaryList()
+{
+    m_wndSummary.DeleteAllItems();
+    while (m_wndSummary.DeleteColumn(0))
+        ;
+    m_wndSummary.SetExtendedStyle(0x421);
+    for (int i = 0; i < kSummaryColumns; ++i)
+        m_wndSummary.InsertColumn(i, "", i % 2 == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT, kSummaryWidth);
+}
+
+void CViewRAVStockRtTrans::FillSummaryList()
+{
+    if (m_wndSummary.m_hWnd == NULL)
+        return;
+    m_wndSummary.DeleteAllItems();
+    if (!m_pAnswer)
+        return;
+    for (size_t i = 0; i < m_totals.size(); ++i) {
+        const int nColumn = static_cast<int>(2 * i);
+        const CString strLabel = CStrUtil::LoadResourceString(kTotalLabels[i]);
+        if (nColumn == 0)
+            m_wndSummary.InsertItem(0, strLabel);
+        else
+            m_wndSummary.SetItemText(0, nColumn, strLabel);
+        CString strTotal;
+        // The least positive double keeps a total of -0 from showing its sign.
+        strTotal.Format("%.0f", m_totals[i] + 2.2250738585072014e-308);
+        m_wndSummary.SetItemText(0, nColumn + 1, COrderUtil::ConvertNumber(strTotal, -1));
+    }
+    AutoSizeListColumns(&m_wndSummary, 0);
+}
+
+BOOL CViewRAVStockRtTrans::MakeRequest()
+{
+    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
+    if (!object)
+        return FALSE;
+    // The symbol field keeps 19 bytes; the copy never splits a character.
+    ZKP_QUERYTRANS info;
+    ZKPPutText(info.szSymbol, sizeof info.szSymbol, GetSymbolText());
+    CTSPtr<ITSRequest> request;
+    if (ZKPRequest_RtTrans(object.Get(), &request, &info) == 0 || !SendForAccounts(object.Get(), request))
+        return FALSE;
+    KeepRequestedAccount();
+    return TRUE;
+}
+
+BOOL CViewRAVStockRtTrans::HandleResult(ITSResult* pResult)
+{
+    CTSPtr<ITSResultRtTrans> answer;
+    if (ZKPResult_RtTrans(pResult, &answer) == 0 || !answer) {
+        m_pAnswer = CTSPtr<ITSResultRtTrans>();
+        return FALSE;
+    }
+    m_pAnswer = answer;
+    SetTitleWithTime(pResult->GetTime());
+    const BOOL bShown = RebuildRows();
+    if (bShown && IsUserQuery() && m_pReport->GetRecords()->GetCount() == 0)
+        ShowMessageID(this, kNoData, MB_ICONINFORMATION);
+    return bShown;
+}
+
+BOOL CViewRAVStockRtTrans::RebuildRows()
+{
+    if (!m_pAnswer)
+        return FALSE;
+    m_pReport->ResetContent();
+    m_totals = {};
+    if (IsRequestedAccountShown())
+        for (int i = 0; i < m_pAnswer->GetCount(); ++i) {
+            const ZKP_RTTRANS_RECORD* pRecord = m_pAnswer->GetRecord(i);
+            if (pRecord == nullptr)
+                continue;
+            m_pReport->AddRecord(new CRAVStockRtTransRec(pRecord));
+            for (size_t j = 0; j < m_totals.size(); ++j)
+                m_totals[j] += CRAVStockRtTransRec::Amount(*pRecord, kTotalAmounts[j]);
+        }
+    m_pReport->Populate();
+    RefitView();
+    UpdateLayout();
+    return TRUE;
+}
+
+void CViewRAVStockRtTrans::DropAnswer()
+{
+    m_pAnswer = CTSPtr<ITSResultRtTrans>();
+    m_totals = {};
+    if (m_pReport->GetSafeHwnd() != NULL) {
+        m_pReport->ResetContent();
+        m_pReport->Populate();
+    }
+    if (m_wndSummary.m_hWnd != NULL)
+        m_wndSummary.DeleteAllItems();
+}
+
+BOOL CViewRAVStockRtTrans::GetRowOrder(int, COrder&) const
+{
+    return FALSE;
+}
+
+BOOL CViewRAVStockRtTrans::IsQuantityColumn(int) const
+{
+    return FALSE;
+}
+
+BOOL CViewRAVStockRtTrans::UpdateLayout()
+{
+    FillSummaryList();
+    CRect rc;
+    GetClientRect(&rc);
+    if (m_pReport->GetSafeHwnd() == NULL || rc.IsRectEmpty())
+        return TRUE;
+    const BOOL bSummary = m_wndSummary.GetSafeHwnd() != NULL && m_wndSummary.GetItemCount() > 0;
+    if (m_wndSummary.GetSafeHwnd() != NULL && !bSummary)
+        m_wndSummary.ShowWindow(SW_HIDE);
+    RecalcLayout(&rc, m_pReport, bSummary ? &m_wndSummary : nullptr, GetListWidth(0), nullptr);
+    return TRUE;
+}
+
+void CViewRAVStockRtTrans::OnSize(UINT nType, int cx, int cy)
+{
+    CStockHistoryListView::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0)
+        UpdateLayout();
+}
+
+LRESULT CViewRAVStockRtTrans::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if ((message == WM_DRAWITEM || message == WM_MEASUREITEM)
+        && HandleOwnerDrawnList(message, wParam, lParam, RAVRTTRANS_SUMMARY_ID, &m_wndSummary))
+        return TRUE;
+    if (message == VIEWTITLE_WM_ACCOUNT_CHANGED) {
+        const AccountViewNotices notices {QUERYLIST_STOCK_DATA, [this] { Query(); }, [](LPCTSTR) {}};
+        LRESULT lResult = 0;
+        HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult);
+        return lResult;
+    }
+    return CStockHistoryListView::WindowProc(message, wParam, lParam);
+}

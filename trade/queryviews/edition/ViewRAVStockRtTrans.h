@@ -1,0 +1,52 @@
+// CViewRAVStockRtTrans: the trade workspace's 帳務 → 即時成交明細: the day's
+// deals of one securities account (form 25241), of the symbol typed or
+// all, a row each with its amounts, and the amount, fee, tax and net of
+// the shown deals summed in a one-row summary (1203). Choosing the account
+// asked for again shows the held answer without a query.
+#pragma once
+
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "platform/kit/XTListCtrl.h"
+#include "trade/queryviews/StockHistoryListView.h"
+
+#include <array>
+
+#define RAVRTTRANS_TEMPLATE_ID 25241
+#define RAVRTTRANS_SUMMARY_ID 1203
+
+class CViewRAVStockRtTrans : public CStockHistoryListView {
+    DECLARE_DYNCREATE(CViewRAVStockRtTrans)
+public:
+    CViewRAVStockRtTrans();
+    ~CViewRAVStockRtTrans() override;
+
+    void OnInitialUpdate() override;
+    BOOL MakeRequest() override;
+    BOOL HandleResult(ITSResult* pResult) override;
+    BOOL UpdateLayout() override;
+    void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
+    int GetExportOption(int nColumn) override;
+    BOOL RebuildRows() override;
+    BOOL GetRowOrder(int nRow, COrder& order) const override;
+    BOOL IsQuantityColumn(int nColumn) const override;
+    void SortRows() override { }
+
+    BOOL HasAnswer() const { return m_pAnswer ? TRUE : FALSE; }
+    // The shown deals' amount, fee, tax and net.
+    const std::array<double, 4>& GetTotals() const { return m_totals; }
+    CXTListCtrl& GetSummaryList() { return m_wndSummary; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void InitSummaryList();
+    void FillSummaryList();
+    void DropAnswer() override;
+
+    CXTListCtrl m_wndSummary;
+    CTSPtr<ITSResultRtTrans> m_pAnswer;
+    std::array<double, 4> m_totals {};
+};
