@@ -2,7 +2,9 @@
 
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/StrUtil.h"
+#include "outside/muTrade/DealMgr.h"
 #include "trade/ViewStateStore.h"
+#include "trade/editions/ViewNotices.h"
 #include "trade/queryviews/StockTradeTypes.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
@@ -12,6 +14,7 @@ IMPLEMENT_DYNAMIC(CStockHistoryListView, CQueryListView)
 
 BEGIN_MESSAGE_MAP(CStockHistoryListView, CQueryListView)
     ON_WM_CREATE()
+    ON_WM_SIZE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -46,6 +49,10 @@ void CStockHistoryListView::OnDestroy()
 void CStockHistoryListView::OnInitialUpdate()
 {
     CViewTitleReport::OnInitialUpdate();
+    if (m_wndSummary.m_hWnd == NULL && ::GetDlgItem(m_hWnd, STOCKHISTORY_SUMMARY_ID) != NULL) {
+        m_wndSummary.SubclassDlgItem(STOCKHISTORY_SUMMARY_ID, this);
+        InitSummaryList();
+    }
     DropAnswer();
     for (auto [pPicker, nID] : { std::pair(&m_start, VIEWTITLE_START_DATE_ID), std::pair(&m_end, VIEWTITLE_END_DATE_ID) })
         if (pPicker->m_hWnd == NULL && ::GetDlgItem(m_hWnd, nID) != NULL)
@@ -191,4 +198,51 @@ BOOL CStockHistoryListView::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return CQueryListView::OnCommand(wParam, lParam);
+}
+
+BOOL CStockHistoryListView::SendListRequest(const std::function<int(ITSObject*, ITSRequest**)>& make)
+{
+    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
+    CTSPtr<ITSRequest> request;
+    if (!object || make(object.Get(), &request) == 0 || !SendForAccounts(object.Get(), request))
+        return FALSE;
+    KeepRequestedAccount();
+    return TRUE;
+}
+
+BOOL CStockHistoryListView::UpdateLayout()
+{
+    if (m_wndSummary.m_hWnd == NULL)
+        return CQueryListView::UpdateLayout();
+    FillSummaryList();
+    CRect rc;
+    GetClientRect(&rc);
+    if (m_pReport->GetSafeHwnd() == NULL || rc.IsRectEmpty())
+        return TRUE;
+    const BOOL bSummary = m_wndSummary.GetItemCount() > 0;
+    if (!bSummary)
+        m_wndSummary.ShowWindow(SW_HIDE);
+    RecalcLayout(&rc, m_pReport, bSummary ? &m_wndSummary : nullptr, GetListWidth(0), nullptr);
+    return TRUE;
+}
+
+void CStockHistoryListView::OnSize(UINT nType, int cx, int cy)
+{
+    CQueryListView::OnSize(nType, cx, cy);
+    if (m_wndSummary.m_hWnd != NULL && nType != SIZE_MINIMIZED && cx > 0 && cy > 0)
+        UpdateLayout();
+}
+
+LRESULT CStockHistoryListView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if ((message == WM_DRAWITEM || message == WM_MEASUREITEM) && m_wndSummary.m_hWnd != NULL
+        && HandleOwnerDrawnList(message, wParam, lParam, STOCKHISTORY_SUMMARY_ID, &m_wndSummary))
+        return TRUE;
+    if (message == VIEWTITLE_WM_ACCOUNT_CHANGED && m_bAutoQuery) {
+        const AccountViewNotices notices {QUERYLIST_STOCK_DATA, [this] { Query(); }, [](LPCTSTR) {}};
+        LRESULT lResult = 0;
+        HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult);
+        return lResult;
+    }
+    return CQueryListView::WindowProc(message, wParam, lParam);
 }

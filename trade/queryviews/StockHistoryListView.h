@@ -8,9 +8,13 @@
 // today. The export writes "0" for a quantity the grid shows as "--".
 #pragma once
 
+#include "platform/kit/XTListCtrl.h"
 #include "trade/queryviews/QueryListView.h"
 
+#include <functional>
+
 #define STOCKHISTORY_SYMBOL_ID 1121
+#define STOCKHISTORY_SUMMARY_ID 1203
 
 class CStockHistoryListView : public CQueryListView {
     DECLARE_DYNAMIC(CStockHistoryListView)
@@ -27,6 +31,10 @@ public:
     // for the account it was asked for.
     BOOL SaveResultState(ITSResult* pResult) override;
     BOOL RestoreResultState() override;
+    // The summary list, where the form has one, filled and laid out with
+    // the grid.
+    BOOL UpdateLayout() override;
+    CXTListCtrl& GetSummaryList() { return m_wndSummary; }
 
     CComboBox& GetTradeTypeCombo() { return m_cbTradeType; }
     const CString& GetRequestedAccount() const { return m_strRequestedAccount; }
@@ -52,12 +60,25 @@ protected:
     virtual void DropAnswer() = 0;
     // A list the form gives no export button leaves this FALSE.
     BOOL m_bExport = TRUE;
+    // The request make builds for the service's object, sent for the chosen
+    // accounts; the selected account becomes the one asked for.
+    BOOL SendListRequest(const std::function<int(ITSObject*, ITSRequest**)>& make);
+    // The summary list's columns, once it is bound, and its rows from the
+    // held answer; none in the base.
+    virtual void InitSummaryList() { }
+    virtual void FillSummaryList() { }
+
+    CXTListCtrl m_wndSummary;
     // The grid in virtual mode over nRows rows of the template row, which
     // it owns, its columns fitted.
     void ShowVirtualRows(CXTPReportRecord* pTemplate, int nRows);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Draws the summary list and, in a list that asks as it shows, queries
+    // again on the account-changed notice.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 

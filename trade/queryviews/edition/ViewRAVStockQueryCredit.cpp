@@ -18,10 +18,6 @@
 
 IMPLEMENT_DYNCREATE(CViewRAVStockQueryCredit, CStockHistoryListView)
 
-BEGIN_MESSAGE_MAP(CViewRAVStockQueryCredit, CStockHistoryListView)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
-
 namespace {
 
 const UINT kTitle = 37320;
@@ -86,10 +82,6 @@ CViewRAVStockQueryCredit::~CViewRAVStockQueryCredit() = default;
 
 void CViewRAVStockQueryCredit::OnInitialUpdate()
 {
-    if (m_wndSummary.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVQUERYCREDIT_SUMMARY_ID) != NULL) {
-        m_wndSummary.SubclassDlgItem(RAVQUERYCREDIT_SUMMARY_ID, this);
-        InitSummaryList();
-    }
     if (m_chkToday.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVQUERYCREDIT_TODAY_ID) != NULL) {
         m_chkToday.SubclassDlgItem(RAVQUERYCREDIT_TODAY_ID, this);
         m_chkToday.SetCheck(BST_CHECKED);
@@ -156,16 +148,13 @@ std::vector<CString> CViewRAVStockQueryCredit::ReadSummary(const CString& strAns
 
 BOOL CViewRAVStockQueryCredit::MakeRequest()
 {
-    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
     CTSPtr<ITSParam> param;
     const BOOL bToday = m_chkToday.m_hWnd == NULL || m_chkToday.GetCheck() == BST_CHECKED;
-    if (!object || ZKPCreateTSParam(&param) == 0 || !param || !param->SetCount(1) || !param->SetString(0, bToday ? "Y" : "N"))
+    if (ZKPCreateTSParam(&param) == 0 || !param || !param->SetCount(1) || !param->SetString(0, bToday ? "Y" : "N")
+        || !SendListRequest([&param](ITSObject* pObject, ITSRequest** ppRequest) {
+               return ZKPRequest_MIXQueryData(pObject, ppRequest, kLayout, param.Get());
+           }))
         return FALSE;
-    CTSPtr<ITSRequest> request;
-    if (ZKPRequest_MIXQueryData(object.Get(), &request, kLayout, param.Get()) == 0
-        || !SendForAccounts(object.Get(), request))
-        return FALSE;
-    KeepRequestedAccount();
     if (const TSAccountRecord* pAccount = GetCurAccountData())
         m_requestAccount = *pAccount;
     return TRUE;
@@ -228,27 +217,6 @@ BOOL CViewRAVStockQueryCredit::IsQuantityColumn(int) const
     return FALSE;
 }
 
-BOOL CViewRAVStockQueryCredit::UpdateLayout()
-{
-    FillSummaryList();
-    CRect rc;
-    GetClientRect(&rc);
-    if (m_pReport->GetSafeHwnd() == NULL || rc.IsRectEmpty())
-        return TRUE;
-    const BOOL bSummary = m_wndSummary.GetSafeHwnd() != NULL && m_wndSummary.GetItemCount() > 0;
-    if (m_wndSummary.GetSafeHwnd() != NULL && !bSummary)
-        m_wndSummary.ShowWindow(SW_HIDE);
-    RecalcLayout(&rc, m_pReport, bSummary ? &m_wndSummary : nullptr, GetListWidth(0), nullptr);
-    return TRUE;
-}
-
-void CViewRAVStockQueryCredit::OnSize(UINT nType, int cx, int cy)
-{
-    CStockHistoryListView::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0)
-        UpdateLayout();
-}
-
 void CViewRAVStockQueryCredit::OnReportButton(CXTPReportRow* pRow, UINT nButton)
 {
     auto* pRecord = pRow != nullptr ? dynamic_cast<CRAVStockQueryCreditRec*>(pRow->GetRecord()) : nullptr;
@@ -262,7 +230,7 @@ void CViewRAVStockQueryCredit::OnReportButton(CXTPReportRow* pRow, UINT nButton)
 BOOL CViewRAVStockQueryCredit::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
-    if (pHeader != nullptr && pHeader->idFrom == RAVQUERYCREDIT_SUMMARY_ID && pHeader->code == LVN_ITEMCHANGING) {
+    if (pHeader != nullptr && pHeader->idFrom == STOCKHISTORY_SUMMARY_ID && pHeader->code == LVN_ITEMCHANGING) {
         // The summary's cells are never chosen.
         *pResult = 1;
         return TRUE;
@@ -274,12 +242,4 @@ BOOL CViewRAVStockQueryCredit::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* p
         return TRUE;
     }
     return CStockHistoryListView::OnNotify(wParam, lParam, pResult);
-}
-
-LRESULT CViewRAVStockQueryCredit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if ((message == WM_DRAWITEM || message == WM_MEASUREITEM)
-        && HandleOwnerDrawnList(message, wParam, lParam, RAVQUERYCREDIT_SUMMARY_ID, &m_wndSummary))
-        return TRUE;
-    return CStockHistoryListView::WindowProc(message, wParam, lParam);
 }

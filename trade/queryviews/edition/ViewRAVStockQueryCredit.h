@@ -6,7 +6,6 @@
 // shows nothing.
 #pragma once
 
-#include "platform/kit/XTListCtrl.h"
 #include "trade/queryviews/StockHistoryListView.h"
 #include "trade/queryviews/edition/CreditPosition.h"
 
@@ -14,7 +13,6 @@
 #include <vector>
 
 #define RAVQUERYCREDIT_TEMPLATE_ID 25239
-#define RAVQUERYCREDIT_SUMMARY_ID 1203
 #define RAVQUERYCREDIT_TODAY_ID 730
 
 class CViewRAVStockQueryCredit : public CStockHistoryListView {
@@ -26,7 +24,6 @@ public:
     void OnInitialUpdate() override;
     BOOL MakeRequest() override;
     BOOL HandleResult(ITSResult* pResult) override;
-    BOOL UpdateLayout() override;
     void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
     BOOL RebuildRows() override;
     BOOL GetRowOrder(int nRow, COrder& order) const override;
@@ -38,7 +35,6 @@ public:
     // The summary's six values (the fourth never shown); empty without a
     // summary row.
     const std::vector<CString>& GetSummary() const { return m_summary; }
-    CXTListCtrl& GetSummaryList() { return m_wndSummary; }
     CButton& GetTodayCheck() { return m_chkToday; }
     const TSAccountRecord& GetRequestAccount() const { return m_requestAccount; }
     // The summary's values of the answer's first "GroupAll" row.
@@ -46,19 +42,15 @@ public:
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    DECLARE_MESSAGE_MAP()
 
 private:
-    void InitSummaryList();
-    void FillSummaryList();
+    void InitSummaryList() override;
+    void FillSummaryList() override;
     void ClearSummary();
     void DropAnswer() override;
     // The detail of the row the button is on.
     void OnReportButton(CXTPReportRow* pRow, UINT nButton);
 
-    CXTListCtrl m_wndSummary;
     CButton m_chkToday;
     CString m_strAnswer;
     std::vector<CString> m_summary;

@@ -5,7 +5,6 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
-#include "trade/editions/ViewNotices.h"
 #include "trade/queryviews/edition/RAVStockRtTransRec.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
@@ -13,10 +12,6 @@
 #include <iterator>
 
 IMPLEMENT_DYNCREATE(CViewRAVStockRtTrans, CStockHistoryListView)
-
-BEGIN_MESSAGE_MAP(CViewRAVStockRtTrans, CStockHistoryListView)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
 
 namespace {
 
@@ -62,15 +57,6 @@ CViewRAVStockRtTrans::CViewRAVStockRtTrans()
 
 CViewRAVStockRtTrans::~CViewRAVStockRtTrans() = default;
 
-void CViewRAVStockRtTrans::OnInitialUpdate()
-{
-    if (m_wndSummary.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVRTTRANS_SUMMARY_ID) != NULL) {
-        m_wndSummary.SubclassDlgItem(RAVRTTRANS_SUMMARY_ID, this);
-        InitSummaryList();
-    }
-    CStockHistoryListView::OnInitialUpdate();
-}
-
 void CViewRAVStockRtTrans::GetColumnStates(std::vector<std::pair<int, BOOL>>&) {}
 
 int CViewRAVStockRtTrans::GetExportOption(int nColumn)
@@ -112,17 +98,12 @@ void CViewRAVStockRtTrans::FillSummaryList()
 
 BOOL CViewRAVStockRtTrans::MakeRequest()
 {
-    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
-    if (!object)
-        return FALSE;
     // The symbol field keeps 19 bytes; the copy never splits a character.
     ZKP_QUERYTRANS info;
     ZKPPutText(info.szSymbol, sizeof info.szSymbol, GetSymbolText());
-    CTSPtr<ITSRequest> request;
-    if (ZKPRequest_RtTrans(object.Get(), &request, &info) == 0 || !SendForAccounts(object.Get(), request))
-        return FALSE;
-    KeepRequestedAccount();
-    return TRUE;
+    return SendListRequest([&info](ITSObject* pObject, ITSRequest** ppRequest) {
+        return ZKPRequest_RtTrans(pObject, ppRequest, &info);
+    });
 }
 
 BOOL CViewRAVStockRtTrans::HandleResult(ITSResult* pResult)
@@ -181,39 +162,4 @@ BOOL CViewRAVStockRtTrans::GetRowOrder(int, COrder&) const
 BOOL CViewRAVStockRtTrans::IsQuantityColumn(int) const
 {
     return FALSE;
-}
-
-BOOL CViewRAVStockRtTrans::UpdateLayout()
-{
-    FillSummaryList();
-    CRect rc;
-    GetClientRect(&rc);
-    if (m_pReport->GetSafeHwnd() == NULL || rc.IsRectEmpty())
-        return TRUE;
-    const BOOL bSummary = m_wndSummary.GetSafeHwnd() != NULL && m_wndSummary.GetItemCount() > 0;
-    if (m_wndSummary.GetSafeHwnd() != NULL && !bSummary)
-        m_wndSummary.ShowWindow(SW_HIDE);
-    RecalcLayout(&rc, m_pReport, bSummary ? &m_wndSummary : nullptr, GetListWidth(0), nullptr);
-    return TRUE;
-}
-
-void CViewRAVStockRtTrans::OnSize(UINT nType, int cx, int cy)
-{
-    CStockHistoryListView::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0)
-        UpdateLayout();
-}
-
-LRESULT CViewRAVStockRtTrans::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if ((message == WM_DRAWITEM || message == WM_MEASUREITEM)
-        && HandleOwnerDrawnList(message, wParam, lParam, RAVRTTRANS_SUMMARY_ID, &m_wndSummary))
-        return TRUE;
-    if (message == VIEWTITLE_WM_ACCOUNT_CHANGED) {
-        const AccountViewNotices notices {QUERYLIST_STOCK_DATA, [this] { Query(); }, [](LPCTSTR) {}};
-        LRESULT lResult = 0;
-        HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult);
-        return lResult;
-    }
-    return CStockHistoryListView::WindowProc(message, wParam, lParam);
 }

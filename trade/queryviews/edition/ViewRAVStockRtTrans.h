@@ -6,13 +6,11 @@
 #pragma once
 
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
-#include "platform/kit/XTListCtrl.h"
 #include "trade/queryviews/StockHistoryListView.h"
 
 #include <array>
 
 #define RAVRTTRANS_TEMPLATE_ID 25241
-#define RAVRTTRANS_SUMMARY_ID 1203
 
 class CViewRAVStockRtTrans : public CStockHistoryListView {
     DECLARE_DYNCREATE(CViewRAVStockRtTrans)
@@ -20,10 +18,8 @@ public:
     CViewRAVStockRtTrans();
     ~CViewRAVStockRtTrans() override;
 
-    void OnInitialUpdate() override;
     BOOL MakeRequest() override;
     BOOL HandleResult(ITSResult* pResult) override;
-    BOOL UpdateLayout() override;
     void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
     int GetExportOption(int nColumn) override;
     BOOL RebuildRows() override;
@@ -34,19 +30,12 @@ public:
     BOOL HasAnswer() const { return m_pAnswer ? TRUE : FALSE; }
     // The shown deals' amount, fee, tax and net.
     const std::array<double, 4>& GetTotals() const { return m_totals; }
-    CXTListCtrl& GetSummaryList() { return m_wndSummary; }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    DECLARE_MESSAGE_MAP()
 
 private:
-    void InitSummaryList();
-    void FillSummaryList();
+    void InitSummaryList() override;
+    void FillSummaryList() override;
     void DropAnswer() override;
 
-    CXTListCtrl m_wndSummary;
     CTSPtr<ITSResultRtTrans> m_pAnswer;
     std::array<double, 4> m_totals {};
 };

@@ -80,17 +80,12 @@ void CViewRAVStockUnGain::GetColumnStates(std::vector<std::pair<int, BOOL>>&) {}
 
 BOOL CViewRAVStockUnGain::MakeRequest()
 {
-    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
-    if (!object)
-        return FALSE;
     // The symbol field keeps 19 bytes; the copy never splits a character.
     ZKP_UNGAINS_INFO info;
     ZKPPutText(info.szSymbol, sizeof info.szSymbol, GetSymbolText());
-    CTSPtr<ITSRequest> request;
-    if (ZKPRequest_UnGains(object.Get(), &request, &info) == 0 || !SendForAccounts(object.Get(), request))
-        return FALSE;
-    KeepRequestedAccount();
-    return TRUE;
+    return SendListRequest([&info](ITSObject* pObject, ITSRequest** ppRequest) {
+        return ZKPRequest_UnGains(pObject, ppRequest, &info);
+    });
 }
 
 BOOL CViewRAVStockUnGain::HandleResult(ITSResult* pResult)
@@ -282,12 +277,6 @@ LRESULT CViewRAVStockUnGain::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         if (m_pReport->GetSafeHwnd() != NULL)
             m_pReport->RedrawControl();
         return 1;
-    }
-    if (message == VIEWTITLE_WM_ACCOUNT_CHANGED) {
-        const AccountViewNotices notices {QUERYLIST_STOCK_DATA, [this] { Query(); }, [](LPCTSTR) {}};
-        LRESULT lResult = 0;
-        HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult);
-        return lResult;
     }
     return CStockHistoryListView::WindowProc(message, wParam, lParam);
 }
