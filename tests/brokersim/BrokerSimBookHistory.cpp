@@ -106,7 +106,7 @@ bool CBrokerSimBook::ServesHistory(const std::string& page)
 {
     return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eBankBalance.aspx"
         || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx"
-        || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx";
+        || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx" || page == "eTrans.aspx";
 }
 
 std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
@@ -129,6 +129,8 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         rows = UnGainsPage(account, request.Field("p0"));
     else if (request.strPage == "eCreditAll.aspx")
         rows = CreditAllPage(account);
+    else if (request.strPage == "eTrans.aspx")
+        rows = DealsPage(account, request.Field("p0"), request.Field("p1"), request.Field("p2"));
     else if (request.strPage == "eRtTrans.aspx")
         rows = DealsPage(account, m_market.LocalTime("%Y%m%d"), m_market.LocalTime("%Y%m%d"), request.Field("p2"));
     else
@@ -254,8 +256,9 @@ std::string CBrokerSimBook::DealsPage(
         const double dDeposit = fill.family == Margin ? dValue - dLoan + dFee : 0;
         const double dProceeds = fill.family == Short ? dValue - dFee - dTax - dShortFee : 0;
         const double dNet = SettlesInCash(fill) ? NetSettlement(fill) : fill.family == Margin ? -dDeposit : -dCollateral;
+        const bool bCounter = fill.strSymbol.size() > 4 && fill.strSymbol.compare(fill.strSymbol.size() - 4, 4, ".TWO") == 0;
         rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("StockID", fill.strSymbol)
-            + BrokerSimAttribute("StockName", quote.strName)
+            + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("Market", bCounter ? "O" : "T")
             + BrokerSimAttribute("OT", std::to_string(fill.family == Margin ? 1 : fill.family == Short ? 2 : 0))
             + BrokerSimAttribute("TT", "0") + BrokerSimAttribute("BS", SideText(fill.cSide))
             + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Qty", std::to_string(fill.nShares))

@@ -2,6 +2,7 @@
 
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/StrUtil.h"
+#include "app/muApp.h"
 #include "outside/muTrade/DealMgr.h"
 #include "trade/ViewStateStore.h"
 #include "trade/editions/ViewNotices.h"
@@ -11,6 +12,10 @@
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CStockHistoryListView, CQueryListView)
+
+namespace {
+const UINT kNoData = 35087;
+}
 
 BEGIN_MESSAGE_MAP(CStockHistoryListView, CQueryListView)
     ON_WM_CREATE()
@@ -59,7 +64,7 @@ void CStockHistoryListView::OnInitialUpdate()
             pPicker->SubclassDlgItem(nID, this);
     if (CWnd* pSymbol = GetDlgItem(STOCKHISTORY_SYMBOL_ID))
         pSymbol->SetWindowText("");
-    if (m_cbTradeType.m_hWnd == NULL && ::GetDlgItem(m_hWnd, STOCK_TRADETYPE_COMBO_ID) != NULL)
+    if (m_bTradeTypes && m_cbTradeType.m_hWnd == NULL && ::GetDlgItem(m_hWnd, STOCK_TRADETYPE_COMBO_ID) != NULL)
         m_cbTradeType.SubclassDlgItem(STOCK_TRADETYPE_COMBO_ID, this);
     FillStockTradeTypeCombo(m_cbTradeType, GetOwner());
     PlaceExportButton();
@@ -208,6 +213,12 @@ BOOL CStockHistoryListView::SendListRequest(const std::function<int(ITSObject*, 
         return FALSE;
     KeepRequestedAccount();
     return TRUE;
+}
+
+void CStockHistoryListView::ShowNoDataMessage(int nCount)
+{
+    if (nCount == 0 && IsUserQuery())
+        ShowMessageID(this, kNoData, MB_ICONINFORMATION);
 }
 
 BOOL CStockHistoryListView::UpdateLayout()

@@ -58,11 +58,16 @@ protected:
     // The symbol box's text, trimmed.
     CString GetSymbolText() const;
     virtual void DropAnswer() = 0;
-    // A list the form gives no export button leaves this FALSE.
+    // A list the form gives no export button leaves this FALSE; one whose
+    // combo 671 filters by something else than the trade type leaves
+    // m_bTradeTypes FALSE.
     BOOL m_bExport = TRUE;
+    BOOL m_bTradeTypes = TRUE;
     // The request make builds for the service's object, sent for the chosen
     // accounts; the selected account becomes the one asked for.
     BOOL SendListRequest(const std::function<int(ITSObject*, ITSRequest**)>& make);
+    // During the user's query, tells that nothing was found when nCount is 0.
+    void ShowNoDataMessage(int nCount);
     // The summary list's columns, once it is bound, and its rows from the
     // held answer; none in the base.
     virtual void InitSummaryList() { }

@@ -12,24 +12,16 @@
 #include "trade/queryviews/edition/RAVStockQueryCreditDetailRec.h"
 #include "trade/queryviews/edition/RAVStockQueryCreditRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
-#include "trade/workspace/MutView.h"
-#include "trade/workspace/ViewTabContainer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const int kAccountsTab = 8;
 const int kCreditPlace = 6;
 
 class ViewRAVStockQueryCreditTest : public COrderDeskTest {
 protected:
-    static CString Caption(CXTPReportControl* pReport, int nRow, int nItem)
-    {
-        CXTPReportRecord* pRecord = pReport->GetRecords()->GetAt(nRow);
-        CXTPReportRecordItem* pItem = pRecord != nullptr ? pRecord->GetItem(nItem) : nullptr;
-        return pItem != nullptr ? pItem->GetCaption(pReport->GetColumns()->Find(nItem)) : CString("?");
-    }
+    static CString Caption(CXTPReportControl* pReport, int nRow, int nItem) { return RecordCaption(pReport, nRow, nItem); }
     static void ClickDetail(CViewRAVStockQueryCredit* pView, int nRow)
     {
         XTP_NM_REPORTRECORDITEM item {};
@@ -79,11 +71,7 @@ TEST_F(ViewRAVStockQueryCreditTest, TheAccountsFiguresShowOverItsPositionsAndARo
 {
     CMutView* pTradeView = OpenShippedTradeView("ZulQueryCreditTabTest");
     ASSERT_NE(pTradeView, nullptr);
-    pTradeView->SelectTab(kAccountsTab);
-    auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
-    ASSERT_NE(pContainer, nullptr) << "帳務";
-    pTradeView->SelectSubTab(kCreditPlace);
-    auto* pView = dynamic_cast<CViewRAVStockQueryCredit*>(pContainer->GetCurrentView());
+    auto* pView = ShowAccountsPage<CViewRAVStockQueryCredit>(pTradeView, kCreditPlace);
     ASSERT_NE(pView, nullptr) << "整戶維持率 from the shipped layout";
     EXPECT_EQ(pView->GetTodayCheck().GetCheck(), BST_CHECKED);
     EXPECT_EQ(pView->GetExportButton(), nullptr) << "nothing to export";

@@ -9,8 +9,6 @@
 #include "tests/trade/queryviews/QueryListDriving.h"
 #include "trade/queryviews/edition/RAVStockRtTransRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
-#include "trade/workspace/MutView.h"
-#include "trade/workspace/ViewTabContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +17,11 @@
 
 namespace {
 
-const int kAccountsTab = 8;
 const int kRtTransPlace = 11;
 
 class ViewRAVStockRtTransTest : public COrderDeskTest {
 protected:
-    static CString Caption(CXTPReportControl* pReport, int nRow, int nItem)
-    {
-        CXTPReportRecord* pRecord = pReport->GetRecords()->GetAt(nRow);
-        CXTPReportRecordItem* pItem = pRecord != nullptr ? pRecord->GetItem(nItem) : nullptr;
-        return pItem != nullptr ? pItem->GetCaption(pReport->GetColumns()->Find(nItem)) : CString("?");
-    }
+    static CString Caption(CXTPReportControl* pReport, int nRow, int nItem) { return RecordCaption(pReport, nRow, nItem); }
     static double Figure(const CString& strText)
     {
         CString strPlain = strText;
@@ -45,11 +37,7 @@ TEST_F(ViewRAVStockRtTransTest, TheDaysFillIsListedWithItsAmountsAndTheirTotals)
     SendBuy();
     CMutView* pTradeView = OpenShippedTradeView("ZulRtTransTabTest");
     ASSERT_NE(pTradeView, nullptr);
-    pTradeView->SelectTab(kAccountsTab);
-    auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
-    ASSERT_NE(pContainer, nullptr) << "帳務";
-    pTradeView->SelectSubTab(kRtTransPlace);
-    auto* pView = dynamic_cast<CViewRAVStockRtTrans*>(pContainer->GetCurrentView());
+    auto* pView = ShowAccountsPage<CViewRAVStockRtTrans>(pTradeView, kRtTransPlace);
     ASSERT_NE(pView, nullptr) << "即時成交明細 from the shipped layout";
     CMutReportCtrl* pReport = pView->GetReport();
     ASSERT_TRUE(WaitForRows(pReport, 1)) << "asked for as the list shows: the day's buy only";

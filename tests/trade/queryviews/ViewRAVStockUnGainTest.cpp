@@ -12,8 +12,6 @@
 #include "tests/trade/queryviews/QueryListDriving.h"
 #include "trade/queryviews/edition/RAVStockUnGainRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
-#include "trade/workspace/MutView.h"
-#include "trade/workspace/ViewTabContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +20,6 @@
 
 namespace {
 
-const int kAccountsTab = 8;
 const int kUnGainPlace = 10;
 
 class ViewRAVStockUnGainTest : public COrderDeskTest {
@@ -116,11 +113,7 @@ TEST_F(ViewRAVStockUnGainTest, TheBooksPositionsAreRepricedWithTheTotalRowLast)
     SendBuy();
     CMutView* pTradeView = OpenShippedTradeView("ZulUnGainTabTest");
     ASSERT_NE(pTradeView, nullptr);
-    pTradeView->SelectTab(kAccountsTab);
-    auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
-    ASSERT_NE(pContainer, nullptr) << "帳務";
-    pTradeView->SelectSubTab(kUnGainPlace);
-    auto* pView = dynamic_cast<CViewRAVStockUnGain*>(pContainer->GetCurrentView());
+    auto* pView = ShowAccountsPage<CViewRAVStockUnGain>(pTradeView, kUnGainPlace);
     ASSERT_NE(pView, nullptr) << "未實現損益明細 from the shipped layout";
     CMutReportCtrl* pReport = pView->GetReport();
     // Cash, financed and short positions of the book, the odd lot on its

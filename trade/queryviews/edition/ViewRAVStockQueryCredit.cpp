@@ -1,6 +1,5 @@
 #include "trade/queryviews/edition/ViewRAVStockQueryCredit.h"
 
-#include "app/muApp.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
@@ -21,7 +20,6 @@ IMPLEMENT_DYNCREATE(CViewRAVStockQueryCredit, CStockHistoryListView)
 namespace {
 
 const UINT kTitle = 37320;
-const UINT kNoData = 35087;
 const char kLayout[] = "eCreditAll";
 const int kSummaryValues = 6;
 const int kCentre = DT_CENTER | DT_VCENTER;
@@ -167,10 +165,10 @@ BOOL CViewRAVStockQueryCredit::HandleResult(ITSResult* pResult)
         return FALSE;
     m_strAnswer = pResult->GetData();
     SetTitleWithTime(pResult->GetTime());
-    const BOOL bShown = RebuildRows();
-    if (bShown && IsUserQuery() && m_pReport->GetRecords()->GetCount() == 0)
-        ShowMessageID(this, kNoData, MB_ICONINFORMATION);
-    return bShown;
+    if (!RebuildRows())
+        return FALSE;
+    ShowNoDataMessage(m_pReport->GetRecords()->GetCount());
+    return TRUE;
 }
 
 BOOL CViewRAVStockQueryCredit::RebuildRows()

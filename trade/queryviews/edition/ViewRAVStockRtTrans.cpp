@@ -1,6 +1,5 @@
 #include "trade/queryviews/edition/ViewRAVStockRtTrans.h"
 
-#include "app/muApp.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -16,7 +15,6 @@ IMPLEMENT_DYNCREATE(CViewRAVStockRtTrans, CStockHistoryListView)
 namespace {
 
 const UINT kTitle = 37317;
-const UINT kNoData = 35087;
 const int kCentre = DT_CENTER | DT_VCENTER;
 const int kRight = DT_RIGHT | DT_VCENTER;
 const int kSummaryColumns = 8;
@@ -115,10 +113,10 @@ BOOL CViewRAVStockRtTrans::HandleResult(ITSResult* pResult)
     }
     m_pAnswer = answer;
     SetTitleWithTime(pResult->GetTime());
-    const BOOL bShown = RebuildRows();
-    if (bShown && IsUserQuery() && m_pReport->GetRecords()->GetCount() == 0)
-        ShowMessageID(this, kNoData, MB_ICONINFORMATION);
-    return bShown;
+    if (!RebuildRows())
+        return FALSE;
+    ShowNoDataMessage(m_pReport->GetRecords()->GetCount());
+    return TRUE;
 }
 
 BOOL CViewRAVStockRtTrans::RebuildRows()
