@@ -90,11 +90,20 @@ BOOL CViewRAVStockUnGain::MakeRequest()
 
 BOOL CViewRAVStockUnGain::HandleResult(ITSResult* pResult)
 {
-    DropAnswer();
-    if (ZKPResult_UnGains(pResult, &m_pAnswer) == 0 || !m_pAnswer)
+    CTSPtr<ITSResultUnGains> answer;
+    if (ZKPResult_UnGains(pResult, &answer) == 0 || !answer) {
+        DropAnswer();
         return FALSE;
+    }
     SetTitleWithTime(pResult->GetTime());
-    return RebuildRows();
+    return TakeAnswer(answer);
+}
+
+BOOL CViewRAVStockUnGain::TakeAnswer(const CTSPtr<ITSResultUnGains>& answer)
+{
+    DropAnswer();
+    m_pAnswer = answer;
+    return m_pAnswer ? RebuildRows() : FALSE;
 }
 
 CString CViewRAVStockUnGain::RecordSymbol(const ZKP_UNGAINS_REC& record)

@@ -22,6 +22,9 @@ public:
 
     BOOL MakeRequest() override;
     BOOL HandleResult(ITSResult* pResult) override;
+    // The positions the view shows from now on, for the account asked for
+    // last; FALSE for none.
+    BOOL TakeAnswer(const CTSPtr<ITSResultUnGains>& answer);
     void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
     CString FormatCell(const COrder& order, int nColumn, int nNumber, int nLeg) override;
     CString GetCellText(int nRow, int nColumn) override;
