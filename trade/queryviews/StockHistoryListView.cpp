@@ -71,6 +71,9 @@ void CStockHistoryListView::OnInitialUpdate()
     ApplyDefaultColumnStates();
     RestoreQueryState();
     RefitView();
+    // An empty summary list takes no room until an answer fills it.
+    if (m_wndSummary.m_hWnd != NULL)
+        UpdateLayout();
 }
 
 void CStockHistoryListView::SetTradeType(int nTradeType)

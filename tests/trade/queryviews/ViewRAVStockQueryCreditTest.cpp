@@ -75,6 +75,7 @@ TEST_F(ViewRAVStockQueryCreditTest, TheAccountsFiguresShowOverItsPositionsAndARo
     ASSERT_NE(pView, nullptr) << "整戶維持率 from the shipped layout";
     EXPECT_EQ(pView->GetTodayCheck().GetCheck(), BST_CHECKED);
     EXPECT_EQ(pView->GetExportButton(), nullptr) << "nothing to export";
+    EXPECT_FALSE(pView->GetSummaryList().IsWindowVisible()) << "no answer, no summary over the grid";
     CMutReportCtrl* pReport = pView->GetReport();
     pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
     // The book's financed 2454.TW and short-sold 2882.TW.

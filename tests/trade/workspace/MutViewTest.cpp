@@ -176,6 +176,22 @@ TEST_F(MutViewTest, AGroupTheMainWindowSwitchesToIsToldToItsShownViewOnly)
     EXPECT_TRUE(pOther->m_groupsHeard.empty()) << "a view not shown hears nothing";
 }
 
+TEST_F(MutViewTest, AMenuItemOfTheShownGroupChoosesItsContainersPage)
+{
+    CMutView* pTradeView = OpenTradeView(
+        "<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\"><View-0 Class=\"CTabProbeView\"/>"
+        "<View-1 Class=\"CViewTabContainer\" ViewData=\"3\" InitView=\"0\"><View-0 Class=\"CTabProbeView\"/>"
+        "<View-1 Class=\"CNoSuchView\"/><View-2 Class=\"CTabProbeView\"/></View-1></GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
+    ASSERT_TRUE(m_pFrame->SelectGroupDoc(0, 1, "0"));
+    PumpUntilIdle();
+    auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pContainer, nullptr);
+    EXPECT_EQ(pContainer->GetCurSel(), 0);
+    ASSERT_TRUE(m_pFrame->SelectGroupDoc(0, 1, "2"));
+    EXPECT_EQ(pContainer->GetCurSel(), 1) << "View-2, the second page made, while its group shows";
+}
+
 TEST_F(MutViewTest, ASwitchedTabHandsItsValueToTheViewItShowsAndTargetsComeFromTheGroup)
 {
     CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\" QueryView=\"501,2\">"
