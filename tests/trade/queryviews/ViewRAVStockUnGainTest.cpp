@@ -5,8 +5,10 @@
 // texts; and the re-pricing and total texts against their formulas.
 #include "trade/queryviews/edition/ViewRAVStockUnGain.h"
 
+#include "outside/muStock/StockKey.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "tests/trade/queryviews/QueryListDriving.h"
@@ -137,6 +139,15 @@ TEST_F(ViewRAVStockUnGainTest, TheBooksPositionsAreRepricedWithTheTotalRowLast)
         if (order.GetTradeType() == 6)
             nShort = nRow;
         EXPECT_TRUE(CRAVStockUnGainRec::IsPriced(order)) << "the market quotes " << order.GetSymbol().GetString();
+        // Prices show as many decimals as the quote side gives the symbol.
+        CStockKey* pKey = StockMgr()->GetPoolStockKey(order.GetSymbol());
+        ASSERT_NE(pKey, nullptr) << order.GetSymbol().GetString();
+        CString strPrice;
+        strPrice.Format("%.*f", pKey->GetDecimals(), order.GetCurrentPrice());
+        CString strAverage;
+        strAverage.Format("%.*f", pKey->GetDecimals(), order.m_dMatchPrice);
+        EXPECT_EQ(Caption(pView, nRow, RAVUG_PRICE), strPrice);
+        EXPECT_EQ(Caption(pView, nRow, RAVUG_AVGPRICE), strAverage);
         dCost += order.m_adExt[0];
         dValue += order.m_adExt[1];
         dGain += order.m_adExt[2];

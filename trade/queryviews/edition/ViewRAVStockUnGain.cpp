@@ -2,6 +2,9 @@
 
 #include "app/muApp.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -117,6 +120,18 @@ CString CViewRAVStockUnGain::RecordSymbol(const ZKP_UNGAINS_REC& record)
     return strSymbol;
 }
 
+int CViewRAVStockUnGain::SymbolDecimals(const CString& strSymbol, CStockKey* pKey)
+{
+    if (pKey != nullptr)
+        return pKey->GetDecimals();
+    CMUSymbolListMgr* pLists = StockMgr()->GetSymbolListMgr();
+    CSymbolTableMgr* pTable = pLists != nullptr ? pLists->GetSymbolTableMgr() : nullptr;
+    int nDecimals = -1;
+    if (pTable == nullptr || !pTable->LookUpSymbolGetInt(MU_LOOKUP_PRICESCALE, strSymbol, "", nDecimals))
+        return -1;
+    return nDecimals;
+}
+
 BOOL CViewRAVStockUnGain::RebuildRows()
 {
     if (!m_pAnswer)
@@ -135,8 +150,10 @@ BOOL CViewRAVStockUnGain::RebuildRows()
             entry.strSymbol = RecordSymbol(*pRecord);
             entry.pRecord = pRecord;
             entry.strPrice = "0";
-            if (CStockKey* pKey = StockMgr()->GetPoolStockKey(entry.strSymbol))
+            CStockKey* pKey = StockMgr()->GetPoolStockKey(entry.strSymbol);
+            if (pKey != nullptr)
                 entry.dPrice = CStockMgr2::GetPriceNow(pKey, &entry.strPrice, "");
+            entry.nDecimals = SymbolDecimals(entry.strSymbol, pKey);
             m_entries.push_back(entry);
             if (std::find(m_pooled.begin(), m_pooled.end(), entry.strSymbol) == m_pooled.end()) {
                 m_pooled.push_back(entry.strSymbol);
@@ -172,6 +189,8 @@ BOOL CViewRAVStockUnGain::ReadEntry(const CEntry& entry, COrder& order) const
         return FALSE;
     order.SetSymbol(entry.strSymbol);
     order.SetCurrentPrice(entry.dPrice);
+    // A symbol the quote side does not know shows its average price whole.
+    order.SetPriceDecimals(entry.nDecimals >= 0 ? entry.nDecimals : COrderUtil::PriceDecimals(order.m_dMatchPrice));
     CRAVStockUnGainRec::Reprice(order);
     return TRUE;
 }
@@ -240,8 +259,10 @@ BOOL CViewRAVStockUnGain::UpdateQuoteColumns(CStockKey* pKey, int nRow)
     if (pKey == nullptr || IsTotalRow(nRow) || !ShownRowOf(m_sortIndex, nRow, nShown) || nShown >= m_entries.size())
         return FALSE;
     CEntry& entry = m_entries[nShown];
-    if (entry.strSymbol == KeyID(pKey))
+    if (entry.strSymbol == KeyID(pKey)) {
         entry.dPrice = CStockMgr2::GetPriceNow(pKey, &entry.strPrice, "");
+        entry.nDecimals = pKey->GetDecimals();
+    }
     return TRUE;
 }
 

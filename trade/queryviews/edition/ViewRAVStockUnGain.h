@@ -60,6 +60,8 @@ private:
         CString strSymbol;
         double dPrice = 0;
         CString strPrice;
+        // The symbol's price decimals; -1 while the quote side knows none.
+        int nDecimals = -1;
         const ZKP_UNGAINS_REC* pRecord = nullptr;
     };
 
@@ -67,6 +69,8 @@ private:
     void ComputeTotals();
     void DropAnswer() override;
     static CString RecordSymbol(const ZKP_UNGAINS_REC& record);
+    // What the symbol's key, else the symbol table, says its prices show.
+    static int SymbolDecimals(const CString& strSymbol, CStockKey* pKey);
 
     CTSPtr<ITSResultUnGains> m_pAnswer;
     // The positions shown; the total row follows them when there are any.
