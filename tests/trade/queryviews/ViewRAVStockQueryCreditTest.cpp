@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 const int kCreditPlace = 6;
@@ -115,6 +117,12 @@ TEST_F(ViewRAVStockQueryCreditTest, TheAccountsFiguresShowOverItsPositionsAndARo
         ::GetWindowText(hDlg, strTitle.GetBuffer(256), 256);
         strTitle.ReleaseBuffer();
         EXPECT_NE(strTitle.Find("2882"), -1) << strTitle.GetString();
+        CRect rcDialog;
+        ::GetWindowRect(hDlg, &rcDialog);
+        CRect rcOwner;
+        pView->GetWindowRect(&rcOwner);
+        EXPECT_LE(std::abs(rcDialog.CenterPoint().x - rcOwner.CenterPoint().x), 1) << "centred on the list";
+        EXPECT_LE(std::abs(rcDialog.CenterPoint().y - rcOwner.CenterPoint().y), 1);
         ::RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         SaveWindowPng(hDlg, "trade/credit-detail");
         ::PostMessage(hDlg, WM_COMMAND, IDOK, 0);
