@@ -24,6 +24,13 @@ const int kCreditPlace = 6;
 class ViewRAVStockQueryCreditTest : public COrderDeskTest {
 protected:
     static CString Caption(CXTPReportControl* pReport, int nRow, int nItem) { return RecordCaption(pReport, nRow, nItem); }
+    static CRect ClientRectOf(CWnd* pView, CWnd* pChild)
+    {
+        CRect rc;
+        pChild->GetWindowRect(&rc);
+        pView->ScreenToClient(&rc);
+        return rc;
+    }
     static void ClickDetail(CViewRAVStockQueryCredit* pView, int nRow)
     {
         XTP_NM_REPORTRECORDITEM item {};
@@ -90,6 +97,12 @@ TEST_F(ViewRAVStockQueryCreditTest, TheAccountsFiguresShowOverItsPositionsAndARo
     EXPECT_EQ(summary.GetItemText(1, 0), "") << "the second row starts empty";
     EXPECT_EQ(summary.GetItemText(1, 2), CStrUtil::LoadResourceString(61084));
     EXPECT_TRUE(summary.IsWindowVisible());
+    const CRect rcEdge = ClientRectOf(pView, pView->GetDlgItem(RAVQUERYCREDIT_DATATOP_ID));
+    const CRect rcSummary = ClientRectOf(pView, &summary);
+    const CRect rcGrid = ClientRectOf(pView, pReport);
+    EXPECT_EQ(rcSummary.top, rcEdge.top) << "the summary opens the data area";
+    EXPECT_EQ(rcGrid.top, rcSummary.bottom) << "the grid right under it";
+    EXPECT_GT(rcGrid.Height(), rcSummary.Height());
     int nShort = -1;
     for (int nRow = 0; nRow < 2; ++nRow) {
         EXPECT_EQ(Caption(pReport, nRow, RAVQC_MARKET), CStrUtil::LoadResourceString(61262)) << "上市";
@@ -132,6 +145,7 @@ TEST_F(ViewRAVStockQueryCreditTest, TheAccountsFiguresShowOverItsPositionsAndARo
     SelectHistoryAccount(pView, -1);
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 0) << "not the account asked for";
     EXPECT_FALSE(summary.IsWindowVisible());
+    EXPECT_EQ(ClientRectOf(pView, pReport).top, rcEdge.top) << "no summary: the grid takes its room";
     SelectHistoryAccount(pView, 0);
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 2) << "the kept answer again, without a query";
     EXPECT_EQ(summary.GetItemCount(), 2);

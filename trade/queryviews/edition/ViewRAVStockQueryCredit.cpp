@@ -22,6 +22,7 @@ namespace {
 const UINT kTitle = 37320;
 const char kLayout[] = "eCreditAll";
 const int kSummaryValues = 6;
+const int kSummaryRows = 2;
 const int kCentre = DT_CENTER | DT_VCENTER;
 const int kRight = DT_RIGHT | DT_VCENTER;
 const int kSummaryWidths[kSummaryValues] = { 100, 90, 100, 90, 100, 90 };
@@ -123,6 +124,28 @@ void CViewRAVStockQueryCredit::FillSummaryList()
             m_wndSummary.SetItemText(cell.nRow, cell.nColumn + 1, m_summary[static_cast<size_t>(cell.nValue)]);
     }
     AutoSizeListColumns(&m_wndSummary, 0);
+}
+
+void CViewRAVStockQueryCredit::RecalcLayout(CRect* pArea, CWnd* pMainWnd, CListCtrl* pList, int nListWidth, CWnd* pFooter)
+{
+    if (pArea->IsRectEmpty())
+        return;
+    CRect rc = *pArea;
+    if (CWnd* pEdge = GetDlgItem(RAVQUERYCREDIT_DATATOP_ID)) {
+        CRect rcEdge;
+        pEdge->GetWindowRect(&rcEdge);
+        ScreenToClient(&rcEdge);
+        rc.top = rcEdge.top;
+    }
+    rc = LayoutFooter(&rc, pFooter);
+    rc = LayoutListCtrl(&rc, pList, nListWidth, kSummaryRows);
+    if (pMainWnd != nullptr && pMainWnd->m_hWnd != NULL)
+        pMainWnd->MoveWindow(rc.left, rc.top, rc.Width(), rc.Height());
+}
+
+CRect CViewRAVStockQueryCredit::LayoutListCtrl(CRect* pRect, CListCtrl* pList, int nListWidth, int nMaxRows)
+{
+    return PlaceListCtrl(pRect, pList, nListWidth, nMaxRows, TRUE);
 }
 
 std::vector<CString> CViewRAVStockQueryCredit::ReadSummary(const CString& strAnswer)

@@ -1,5 +1,5 @@
 // CViewRAVStockQueryCredit: the trade workspace's 帳務 → 整戶維持率: a
-// securities account's credit figures in a two-row summary (1203) over a
+// securities account's credit figures in a two-row summary (1203) above a
 // row per credit position (form 25239), each row's 明細 opening the
 // entries behind it. The answer's text is kept, so that choosing the
 // account asked for again shows it without a query and another account
@@ -14,6 +14,8 @@
 
 #define RAVQUERYCREDIT_TEMPLATE_ID 25239
 #define RAVQUERYCREDIT_TODAY_ID 730
+// The form's mark of the data area's top edge.
+#define RAVQUERYCREDIT_DATATOP_ID 669
 
 class CViewRAVStockQueryCredit : public CStockHistoryListView {
     DECLARE_DYNCREATE(CViewRAVStockQueryCredit)
@@ -39,6 +41,10 @@ public:
     const TSAccountRecord& GetRequestAccount() const { return m_requestAccount; }
     // The summary's values of the answer's first "GroupAll" row.
     static std::vector<CString> ReadSummary(const CString& strAnswer);
+    // The data area from the form's top edge down: the summary over the
+    // grid, the grid over the footer.
+    void RecalcLayout(CRect* pArea, CWnd* pMainWnd, CListCtrl* pList, int nListWidth, CWnd* pFooter) override;
+    CRect LayoutListCtrl(CRect* pRect, CListCtrl* pList, int nListWidth, int nMaxRows) override;
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
