@@ -71,9 +71,9 @@ void CStockHistoryListView::OnInitialUpdate()
     ApplyDefaultColumnStates();
     RestoreQueryState();
     RefitView();
-    // An empty summary list takes no room until an answer fills it.
-    if (m_wndSummary.m_hWnd != NULL)
-        UpdateLayout();
+    // The grid fills the page, which may have its size already; an empty
+    // summary list takes no room until an answer fills it.
+    UpdateLayout();
 }
 
 void CStockHistoryListView::SetTradeType(int nTradeType)
@@ -226,15 +226,16 @@ void CStockHistoryListView::ShowNoDataMessage(int nCount)
 
 BOOL CStockHistoryListView::UpdateLayout()
 {
-    if (m_wndSummary.m_hWnd == NULL)
-        return CQueryListView::UpdateLayout();
-    FillSummaryList();
+    const BOOL bList = m_wndSummary.m_hWnd != NULL;
+    if (bList)
+        FillSummaryList();
     CRect rc;
     GetClientRect(&rc);
+    ExcludeFooter(&rc);
     if (m_pReport->GetSafeHwnd() == NULL || rc.IsRectEmpty())
         return TRUE;
-    const BOOL bSummary = m_wndSummary.GetItemCount() > 0;
-    if (!bSummary)
+    const BOOL bSummary = bList && m_wndSummary.GetItemCount() > 0;
+    if (bList && !bSummary)
         m_wndSummary.ShowWindow(SW_HIDE);
     RecalcLayout(&rc, m_pReport, bSummary ? &m_wndSummary : nullptr, GetListWidth(0), nullptr);
     return TRUE;

@@ -31,8 +31,8 @@ public:
     // for the account it was asked for.
     BOOL SaveResultState(ITSResult* pResult) override;
     BOOL RestoreResultState() override;
-    // The summary list, where the form has one, filled and laid out with
-    // the grid.
+    // The grid over the page, with the summary list, where the form has
+    // one, filled and laid out with it.
     BOOL UpdateLayout() override;
     CXTListCtrl& GetSummaryList() { return m_wndSummary; }
 

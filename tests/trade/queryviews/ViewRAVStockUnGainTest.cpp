@@ -122,6 +122,12 @@ TEST_F(ViewRAVStockUnGainTest, TheBooksPositionsAreRepricedWithTheTotalRowLast)
     // own, then the total row.
     ASSERT_TRUE(WaitForRows(pReport, 6));
     EXPECT_TRUE(pReport->IsVirtualMode());
+    CRect rcPage;
+    pView->GetClientRect(&rcPage);
+    CRect rcGrid;
+    pReport->GetWindowRect(&rcGrid);
+    pView->ScreenToClient(&rcGrid);
+    EXPECT_EQ(rcGrid.bottom, rcPage.bottom) << "the grid fills the page";
     const int nTotal = 5;
     EXPECT_TRUE(pView->IsTotalRow(nTotal));
     EXPECT_EQ(Caption(pView, nTotal, RAVUG_SYMBOL), CStrUtil::LoadResourceString(61116));
