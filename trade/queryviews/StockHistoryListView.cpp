@@ -1,6 +1,10 @@
 #include "trade/queryviews/StockHistoryListView.h"
 
+#include "outside/muStock/StockKey.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "app/muApp.h"
 #include "outside/muTrade/DealMgr.h"
@@ -260,4 +264,16 @@ LRESULT CStockHistoryListView::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         return lResult;
     }
     return CQueryListView::WindowProc(message, wParam, lParam);
+}
+
+int CStockHistoryListView::SymbolDecimals(const CString& strSymbol, CStockKey* pKey)
+{
+    if (pKey != nullptr)
+        return pKey->GetDecimals();
+    CMUSymbolListMgr* pLists = StockMgr()->GetSymbolListMgr();
+    CSymbolTableMgr* pTable = pLists != nullptr ? pLists->GetSymbolTableMgr() : nullptr;
+    int nDecimals = -1;
+    if (pTable == nullptr || !pTable->LookUpSymbolGetInt(MU_LOOKUP_PRICESCALE, strSymbol, "", nDecimals))
+        return -1;
+    return nDecimals;
 }

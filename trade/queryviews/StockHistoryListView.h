@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class CStockKey;
+
 #define STOCKHISTORY_SYMBOL_ID 1121
 #define STOCKHISTORY_SUMMARY_ID 1203
 
@@ -45,6 +47,9 @@ public:
     // the rows.
     virtual BOOL GetRowOrder(int nRow, COrder& order) const = 0;
     virtual BOOL IsQuantityColumn(int nColumn) const = 0;
+    // What the symbol's key, else the symbol table, says its prices show;
+    // -1 when neither knows the symbol.
+    static int SymbolDecimals(const CString& strSymbol, CStockKey* pKey);
 
 protected:
     // The grid's columns from pColumns, nColumns of them.

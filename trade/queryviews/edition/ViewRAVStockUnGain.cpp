@@ -3,8 +3,6 @@
 #include "app/muApp.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muStock/StockKey.h"
-#include "outside/muSymbol/MUSymbolListMgr.h"
-#include "outside/muSymbol/SymbolTableMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -118,18 +116,6 @@ CString CViewRAVStockUnGain::RecordSymbol(const ZKP_UNGAINS_REC& record)
     if (strDisplay.IsEmpty())
         COrderUtil::ConvertSymbol(strCode, 5, strSymbol, strDisplay);
     return strSymbol;
-}
-
-int CViewRAVStockUnGain::SymbolDecimals(const CString& strSymbol, CStockKey* pKey)
-{
-    if (pKey != nullptr)
-        return pKey->GetDecimals();
-    CMUSymbolListMgr* pLists = StockMgr()->GetSymbolListMgr();
-    CSymbolTableMgr* pTable = pLists != nullptr ? pLists->GetSymbolTableMgr() : nullptr;
-    int nDecimals = -1;
-    if (pTable == nullptr || !pTable->LookUpSymbolGetInt(MU_LOOKUP_PRICESCALE, strSymbol, "", nDecimals))
-        return -1;
-    return nDecimals;
 }
 
 BOOL CViewRAVStockUnGain::RebuildRows()

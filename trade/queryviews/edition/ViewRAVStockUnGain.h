@@ -69,8 +69,6 @@ private:
     void ComputeTotals();
     void DropAnswer() override;
     static CString RecordSymbol(const ZKP_UNGAINS_REC& record);
-    // What the symbol's key, else the symbol table, says its prices show.
-    static int SymbolDecimals(const CString& strSymbol, CStockKey* pKey);
 
     CTSPtr<ITSResultUnGains> m_pAnswer;
     // The positions shown; the total row follows them when there are any.
