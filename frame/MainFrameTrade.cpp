@@ -536,6 +536,10 @@ BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)
     if (m_pTradeView->GetGroupDocIndex() == nGroup) {
         if (m_pTradeView->GetActiveTab() != nTab)
             m_pTradeView->SelectTab(nTab);
+        // The group's tabs are made already: the page of the container is
+        // chosen at once.
+        if (bSubTab)
+            m_pTradeView->SelectSubTab(atoi(pszSubTab));
         return TRUE;
     }
     pugi::xml_node doc = FindTradeGroupDoc(this, nGroup + kFirstGroupDoc);

@@ -54,12 +54,16 @@ struct ZKP_QUERYTRANS {
     char szSymbol[20] = {};
 };
 
-// One deal: the symbol and its name, the trade type, the side (1 buy), the
-// price and quantity, then its amounts.
+// One deal: the symbol and its name, its market's category, the trade
+// type, the side (1 buy), the price and quantity, then its amounts.
 #define ZKP_RTT_SYMBOL_OFFSET 12
 #define ZKP_RTT_SYMBOL_SIZE 20
 #define ZKP_RTT_NAME_OFFSET 32
 #define ZKP_RTT_NAME_SIZE 40
+// The market's category code ("T" listed, "O" over the counter, "E"
+// emerging), where the page gives one.
+#define ZKP_RTT_CATEGORY_OFFSET 72
+#define ZKP_RTT_CATEGORY_SIZE 4
 #define ZKP_RTT_DATE_OFFSET 76
 #define ZKP_RTT_TIME_OFFSET 80
 #define ZKP_RTT_TRADETYPE_OFFSET 84

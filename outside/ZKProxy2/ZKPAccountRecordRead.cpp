@@ -7,9 +7,10 @@
 
 namespace {
 
+// A page without the field (-1) reads empty.
 CString Field(const CStringArray& fields, int nField)
 {
-    return nField < fields.GetSize() ? fields[nField] : CString();
+    return nField >= 0 && nField < fields.GetSize() ? fields[nField] : CString();
 }
 
 int IntField(const CStringArray& fields, int nField)
@@ -23,17 +24,18 @@ void PutDoubleField(BYTE* pRecord, int nOffset, const CStringArray& fields, int 
     memcpy(pRecord + nOffset, &dValue, sizeof dValue);
 }
 
-// Where a deal page's fields go: date, symbol, name, trade type, order
-// type, side, price, quantity, time, and the amounts in record order.
+// Where a deal page's fields go: date, symbol, name, category, trade
+// type, order type, side, price, quantity, time, and the amounts in
+// record order.
 struct CDealFields {
-    int nDate, nSymbol, nName, nTradeType, nOrderType, nSide, nPrice, nQty, nTime;
+    int nDate, nSymbol, nName, nCategory, nTradeType, nOrderType, nSide, nPrice, nQty, nTime;
     int amounts[ZKP_RTT_AMOUNTS];
 };
 
 // The day's deals: the net, then the page's twelve figures.
-const CDealFields s_rtTrans = { 0, 2, 3, 5, 4, 6, 7, 8, 26, { 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 } };
+const CDealFields s_rtTrans = { 0, 2, 3, -1, 5, 4, 6, 7, 8, 26, { 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 } };
 // Deals between dates: the net, the page's nine figures, then the tax.
-const CDealFields s_trans = { 0, 2, -1, 3, 5, 4, 7, 6, -1, { 18, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, -1 } };
+const CDealFields s_trans = { 0, 2, -1, 1, 3, 5, 4, 7, 6, -1, { 18, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, -1 } };
 
 BOOL ReadDeal(const CStringArray& fields, const CDealFields& at, BYTE* p)
 {
@@ -43,6 +45,7 @@ BOOL ReadDeal(const CStringArray& fields, const CDealFields& at, BYTE* p)
         return FALSE;
     ZKPPutText(p, ZKP_RTT_SYMBOL_OFFSET, ZKP_RTT_SYMBOL_SIZE, symbol);
     ZKPPutText(p, ZKP_RTT_NAME_OFFSET, ZKP_RTT_NAME_SIZE, Field(fields, at.nName));
+    ZKPPutText(p, ZKP_RTT_CATEGORY_OFFSET, ZKP_RTT_CATEGORY_SIZE, Field(fields, at.nCategory));
     ZKPPutInt(p, ZKP_RTT_DATE_OFFSET, IntField(fields, at.nDate));
     ZKPPutInt(p, ZKP_RTT_TIME_OFFSET, IntField(fields, at.nTime));
     ZKPPutInt(p, ZKP_RTT_TRADETYPE_OFFSET, IntField(fields, at.nTradeType));

@@ -72,7 +72,8 @@ public:
     static bool Serves(const std::string& page);
     // The securities pages answered from the account's history: past
     // fills and closed trades, the settlement account's ledger, the credit
-    // position lists and the amounts due by settlement date.
+    // position lists, the amounts due by settlement date and the unrealised
+    // gains of what the account holds.
     static bool ServesHistory(const std::string& page);
     std::string AnswerHistory(const CBrokerSimRequest& request);
     // The Result XML (Big5) for a request to one of the pages it serves.
@@ -162,8 +163,19 @@ private:
     std::string HisMatchPage(const std::string& account, const std::string& from, const std::string& to);
     std::string GainsPage(const std::string& account, const std::string& from, const std::string& to);
     std::string BankBalancePage(const std::string& account);
-    std::string CreditPositionsPage(const std::string& account, bool bListForm);
+    // The credit positions' entries, of SYMBOL alone when given.
+    std::string CreditPositionsPage(const std::string& account, bool bListForm, const std::string& symbol);
+    // The named credit page: the account's figures ("GroupAll") and a row
+    // per position ("GroupDetail"), from the same terms as eCredit.aspx.
+    std::string CreditAllPage(const std::string& account);
     std::string PayMoneyPage(const std::string& account);
+    // The open positions of each symbol and family (of SYMBOL alone when
+    // given) with what they cost and are worth at the previous close.
+    std::string UnGainsPage(const std::string& account, const std::string& symbol);
+    // The deals between two dates (yyyymmdd), of SYMBOL alone when given,
+    // with their fee, tax and what they settle for.
+    std::string DealsPage(const std::string& account, const std::string& from, const std::string& to,
+        const std::string& symbol);
 
     CBrokerSimMarket& m_market;
     std::mutex m_mutex;

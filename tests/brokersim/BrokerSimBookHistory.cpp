@@ -28,6 +28,8 @@ const char kBankAccount[] = "0123-456789-0";
 const int kSettlementDays = 2;
 // The yearly interest on a financed buy's loan.
 const double kLoanRate = 0.0645;
+// The fee on a short sale's proceeds.
+const double kShortFeeRate = 0.0008;
 
 const char kDepositNote[] = "\xA6\x73\xA4\x4A"; // 存入
 const char kDebitNote[] = "\xA5\xE6\xB3\xCE\xA6\xA9\xB4\xDA"; // 交割扣款
@@ -59,6 +61,12 @@ std::string ShiftWeekdays(const std::string& date, int nDays)
     char text[16];
     std::strftime(text, sizeof(text), "%Y%m%d", &day);
     return text;
+}
+
+// A code asks for its listing too: "2330" for "2330.TW"; empty asks for all.
+bool AsksFor(const std::string& asked, const std::string& symbol)
+{
+    return asked.empty() || symbol == asked || symbol.rfind(asked + ".", 0) == 0;
 }
 
 bool Within(const std::string& date, const std::string& from, const std::string& to)
@@ -97,7 +105,8 @@ std::string SideText(char cSide)
 bool CBrokerSimBook::ServesHistory(const std::string& page)
 {
     return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eBankBalance.aspx"
-        || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx";
+        || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx"
+        || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx" || page == "eTrans.aspx";
 }
 
 std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
@@ -116,8 +125,16 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         rows = BankBalancePage(account);
     else if (request.strPage == "ePayMoney.aspx")
         rows = PayMoneyPage(account);
+    else if (request.strPage == "eUnGains.aspx")
+        rows = UnGainsPage(account, request.Field("p0"));
+    else if (request.strPage == "eCreditAll.aspx")
+        rows = CreditAllPage(account);
+    else if (request.strPage == "eTrans.aspx")
+        rows = DealsPage(account, request.Field("p0"), request.Field("p1"), request.Field("p2"));
+    else if (request.strPage == "eRtTrans.aspx")
+        rows = DealsPage(account, m_market.LocalTime("%Y%m%d"), m_market.LocalTime("%Y%m%d"), request.Field("p2"));
     else
-        rows = CreditPositionsPage(account, request.strPage == "ePositionList.aspx");
+        rows = CreditPositionsPage(account, request.strPage == "ePositionList.aspx", request.Field("p0"));
     return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data>" + rows + "</Data></Result>";
 }
 
@@ -219,6 +236,85 @@ std::string CBrokerSimBook::GainsPage(const std::string& account, const std::str
     return rows;
 }
 
+std::string CBrokerSimBook::DealsPage(
+    const std::string& account, const std::string& from, const std::string& to, const std::string& symbol)
+{
+    std::string rows;
+    for (const PastFill& fill : GetFills(account)) {
+        if (!Within(fill.strDate, from, to) || !AsksFor(symbol, fill.strSymbol))
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(fill.strSymbol, &quote);
+        const double dValue = fill.dPrice * static_cast<double>(fill.nShares);
+        const double dFee = Fee(dValue);
+        const double dTax = fill.cSide == 'S' ? std::floor(dValue * kSaleTaxRate) : 0;
+        // A financed buy borrows part of its value; a short sale leaves its
+        // proceeds and a collateral with the broker, less the lending fee.
+        const double dLoan = fill.family == Margin ? std::floor(dValue * 0.6) : 0;
+        const double dCollateral = fill.family == Short ? std::floor(dValue * 0.9) : 0;
+        const double dShortFee = fill.family == Short ? std::floor(dValue * kShortFeeRate) : 0;
+        const double dDeposit = fill.family == Margin ? dValue - dLoan + dFee : 0;
+        const double dProceeds = fill.family == Short ? dValue - dFee - dTax - dShortFee : 0;
+        const double dNet = SettlesInCash(fill) ? NetSettlement(fill) : fill.family == Margin ? -dDeposit : -dCollateral;
+        const bool bCounter = fill.strSymbol.size() > 4 && fill.strSymbol.compare(fill.strSymbol.size() - 4, 4, ".TWO") == 0;
+        rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("StockID", fill.strSymbol)
+            + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("Market", bCounter ? "O" : "T")
+            + BrokerSimAttribute("OT", std::to_string(fill.family == Margin ? 1 : fill.family == Short ? 2 : 0))
+            + BrokerSimAttribute("TT", "0") + BrokerSimAttribute("BS", SideText(fill.cSide))
+            + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Qty", std::to_string(fill.nShares))
+            + BrokerSimAttribute("Net", Fixed(dNet, 0)) + BrokerSimAttribute("F1", Fixed(dValue, 0))
+            + BrokerSimAttribute("F2", Fixed(dFee, 0)) + BrokerSimAttribute("F3", Fixed(dTax, 0))
+            + BrokerSimAttribute("F4", "0") + BrokerSimAttribute("F5", Fixed(dCollateral, 0))
+            + BrokerSimAttribute("F6", Fixed(dLoan, 0)) + BrokerSimAttribute("F7", Fixed(dCollateral, 0))
+            + BrokerSimAttribute("F8", Fixed(dDeposit, 0)) + BrokerSimAttribute("F9", Fixed(dShortFee, 0))
+            + BrokerSimAttribute("F10", "0") + BrokerSimAttribute("F11", Fixed(dProceeds, 0))
+            + BrokerSimAttribute("OrderNo", fill.strOrderNo) + BrokerSimAttribute("TTime", fill.strTime) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::string& symbol)
+{
+    // Each family of a symbol is its own position: what its opening fills
+    // bought (or a short sale sold), less what the closing ones took back
+    // at the average they were opened at.
+    std::map<std::pair<std::string, int>, std::pair<long long, double>> open;
+    for (const PastFill& fill : GetFills(account)) {
+        auto& held = open[{ fill.strSymbol, fill.family }];
+        const bool bOpening = (fill.cSide == 'S') == (fill.family == Short);
+        if (bOpening) {
+            held.first += fill.nShares;
+            held.second += fill.dPrice * static_cast<double>(fill.nShares);
+            continue;
+        }
+        const double dAverage = held.first > 0 ? held.second / static_cast<double>(held.first) : 0;
+        held.first -= std::min(held.first, fill.nShares);
+        held.second = dAverage * static_cast<double>(held.first);
+    }
+    std::string rows;
+    for (const auto& entry : open) {
+        const std::string& stock = entry.first.first;
+        const long long nShares = entry.second.first;
+        if (nShares <= 0 || !AsksFor(symbol, stock))
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(stock, &quote);
+        const int nFamily = entry.first.second;
+        const double dCost = std::floor(entry.second.second);
+        const double dValue = std::floor(quote.dRefPrice * static_cast<double>(nShares));
+        const double dGain = nFamily == Short ? dCost - dValue : dValue - dCost;
+        rows += "<Row" + BrokerSimAttribute("TDate", m_market.LocalTime("%Y%m%d")) + BrokerSimAttribute("StockID", stock)
+            + BrokerSimAttribute("StockName", quote.strName)
+            + BrokerSimAttribute("TT", nFamily == Margin ? "5" : nFamily == Short ? "6" : "0")
+            + BrokerSimAttribute("Qty", std::to_string(nShares))
+            + BrokerSimAttribute("avgCost", Fixed(entry.second.second / static_cast<double>(nShares), 2))
+            + BrokerSimAttribute("Bcost", Fixed(dCost, 0)) + BrokerSimAttribute("Amt", Fixed(dValue, 0))
+            + BrokerSimAttribute("Price", Fixed(quote.dRefPrice, 2)) + BrokerSimAttribute("Benefit", Fixed(dGain, 0))
+            + " />";
+    }
+    return rows;
+}
+
 std::string CBrokerSimBook::BankBalancePage(const std::string& account)
 {
     const std::string today = m_market.LocalTime("%Y%m%d");
@@ -261,12 +357,12 @@ std::string CBrokerSimBook::PayMoneyPage(const std::string& account)
     return rows;
 }
 
-std::string CBrokerSimBook::CreditPositionsPage(const std::string& account, bool bListForm)
+std::string CBrokerSimBook::CreditPositionsPage(const std::string& account, bool bListForm, const std::string& symbol)
 {
     const std::string today = m_market.LocalTime("%Y%m%d");
     std::string rows;
     for (const PastFill& fill : GetFills(account)) {
-        if (fill.family != Margin && fill.family != Short)
+        if ((fill.family != Margin && fill.family != Short) || !AsksFor(symbol, fill.strSymbol))
             continue;
         CBrokerSimMarket::Symbol quote;
         m_market.Find(fill.strSymbol, &quote);
@@ -280,8 +376,17 @@ std::string CBrokerSimBook::CreditPositionsPage(const std::string& account, bool
         if (bListForm) {
             const double dRatio = bShort ? (dCollateral + dValue) / std::max(1.0, dMarket) * 100
                                          : dMarket / std::max(1.0, dLoan) * 100;
+            // The entry's figures as the credit summary's rows show them.
+            const double dFee = bShort ? std::floor(dValue * kShortFeeRate) : 0;
+            // The list names the credit order type: 1 financed, 2 short.
             rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("AID", account)
-                + BrokerSimAttribute("Type", type) + BrokerSimAttribute("StockID", fill.strSymbol)
+                + BrokerSimAttribute("Type", bShort ? "2" : "1") + BrokerSimAttribute("StockID", fill.strSymbol)
+                + BrokerSimAttribute("MarketValue", Fixed(dMarket, 2))
+                + BrokerSimAttribute("MarketAmt", Fixed(bShort ? dCollateral : dLoan, 0))
+                + BrokerSimAttribute("Rent2", Fixed(dFee, 0)) + BrokerSimAttribute("Rent", "0")
+                + BrokerSimAttribute("unfee1", Fixed(bShort ? dCollateral : dValue - dLoan, 0))
+                + BrokerSimAttribute("unfee2", Fixed(bShort ? dValue - dFee : 0, 0))
+                + BrokerSimAttribute("Retio", Fixed(dRatio, 2))
                 + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("MatchQty", shares)
                 + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Ratio", Fixed(dRatio, 2))
                 + BrokerSimAttribute("TotalRatio", Fixed(dRatio, 2))
@@ -312,6 +417,48 @@ std::string CBrokerSimBook::CreditPositionsPage(const std::string& account, bool
             + BrokerSimAttribute("DepositValue", Fixed(bShort ? dCollateral : dValue - dLoan, 0)) + " />";
     }
     return rows;
+}
+
+std::string CBrokerSimBook::CreditAllPage(const std::string& account)
+{
+    // The query server's summary and credit rows of the same account, as
+    // the account's figures and a row per position.
+    pugi::xml_document page;
+    const std::string summary = "<Data>" + CreditPage(account) + "</Data>";
+    if (!page.load_buffer(summary.data(), summary.size(), pugi::parse_default, pugi::encoding_utf8))
+        return std::string();
+    pugi::xml_node data = page.child("Data");
+    pugi::xml_node figures = data.child("Summary");
+    static const char* const kFigures[] = { "Ratio", "FinancingLeft", "ShortLeft", "FinancingLimit", "ShortLimit" };
+    std::string all = "<GroupAll><Row";
+    for (int i = 0; i < 5; ++i)
+        all += BrokerSimAttribute(("Info" + std::to_string(i)).c_str(), figures.attribute(kFigures[i]).value());
+    all += " /></GroupAll>";
+    std::string detail = "<GroupDetail>";
+    for (pugi::xml_node row : data.children("Row")) {
+        const std::string stock = row.attribute("StockID").value();
+        const bool bShort = std::string(row.attribute("Kind").value()) == "6";
+        const long long nShares = std::atoll(row.attribute("Qty").value());
+        const double dLent = std::atof(row.attribute("Amount1").value());
+        const double dSold = std::atof(row.attribute("Amount2").value());
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(stock, &quote);
+        const double dMarket = quote.dRefPrice * static_cast<double>(nShares);
+        const double dFee = bShort ? std::floor(dSold * kShortFeeRate) : 0;
+        const double dRatio = bShort ? (dLent + dSold) / std::max(1.0, dMarket) * 100 : dMarket / std::max(1.0, dLent) * 100;
+        detail += "<Row" + BrokerSimAttribute("Market", "T") + BrokerSimAttribute("Type", bShort ? "2" : "1")
+            + BrokerSimAttribute("StockID", stock) + BrokerSimAttribute("StockName", quote.strName)
+            + BrokerSimAttribute("Price", row.attribute("Price").value())
+            + BrokerSimAttribute("Qty", std::to_string(nShares)) + BrokerSimAttribute("MarketValue", Fixed(dMarket, 2))
+            + BrokerSimAttribute("MarketAmt", Fixed(dLent, 0)) + BrokerSimAttribute("Rent2", Fixed(dFee, 0))
+            + BrokerSimAttribute("Rent", "0")
+            + BrokerSimAttribute("unfee1",
+                Fixed(bShort ? dLent : std::atof(row.attribute("Price").value()) * static_cast<double>(nShares) - dLent, 0))
+            + BrokerSimAttribute("unfee2", Fixed(bShort ? dSold - dFee : 0, 0))
+            + BrokerSimAttribute("TDate", row.attribute("Date").value()) + BrokerSimAttribute("Retio", Fixed(dRatio, 2))
+            + " />";
+    }
+    return all + detail + "</GroupDetail>";
 }
 
 std::string CBrokerSimBook::CreditFiguresPage(const std::string& account)

@@ -1,8 +1,15 @@
 #include "trade/queryviews/StockHistoryListView.h"
 
+#include "outside/muStock/StockKey.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
+#include "app/muApp.h"
+#include "outside/muTrade/DealMgr.h"
 #include "trade/ViewStateStore.h"
+#include "trade/editions/ViewNotices.h"
 #include "trade/queryviews/StockTradeTypes.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
@@ -10,8 +17,13 @@
 
 IMPLEMENT_DYNAMIC(CStockHistoryListView, CQueryListView)
 
+namespace {
+const UINT kNoData = 35087;
+}
+
 BEGIN_MESSAGE_MAP(CStockHistoryListView, CQueryListView)
     ON_WM_CREATE()
+    ON_WM_SIZE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -32,7 +44,8 @@ int CStockHistoryListView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     InitReportColumns(m_pReport, m_pColumns, m_nColumns);
     InitAllColumns(m_pReport);
     m_pReport->Populate();
-    CreateExportButton();
+    if (m_bExport)
+        CreateExportButton();
     return 0;
 }
 
@@ -45,19 +58,26 @@ void CStockHistoryListView::OnDestroy()
 void CStockHistoryListView::OnInitialUpdate()
 {
     CViewTitleReport::OnInitialUpdate();
+    if (m_wndSummary.m_hWnd == NULL && ::GetDlgItem(m_hWnd, STOCKHISTORY_SUMMARY_ID) != NULL) {
+        m_wndSummary.SubclassDlgItem(STOCKHISTORY_SUMMARY_ID, this);
+        InitSummaryList();
+    }
     DropAnswer();
     for (auto [pPicker, nID] : { std::pair(&m_start, VIEWTITLE_START_DATE_ID), std::pair(&m_end, VIEWTITLE_END_DATE_ID) })
         if (pPicker->m_hWnd == NULL && ::GetDlgItem(m_hWnd, nID) != NULL)
             pPicker->SubclassDlgItem(nID, this);
     if (CWnd* pSymbol = GetDlgItem(STOCKHISTORY_SYMBOL_ID))
         pSymbol->SetWindowText("");
-    if (m_cbTradeType.m_hWnd == NULL && ::GetDlgItem(m_hWnd, STOCK_TRADETYPE_COMBO_ID) != NULL)
+    if (m_bTradeTypes && m_cbTradeType.m_hWnd == NULL && ::GetDlgItem(m_hWnd, STOCK_TRADETYPE_COMBO_ID) != NULL)
         m_cbTradeType.SubclassDlgItem(STOCK_TRADETYPE_COMBO_ID, this);
     FillStockTradeTypeCombo(m_cbTradeType, GetOwner());
     PlaceExportButton();
     ApplyDefaultColumnStates();
     RestoreQueryState();
     RefitView();
+    // The grid fills the page, which may have its size already; an empty
+    // summary list takes no room until an answer fills it.
+    UpdateLayout();
 }
 
 void CStockHistoryListView::SetTradeType(int nTradeType)
@@ -172,7 +192,9 @@ BOOL CStockHistoryListView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
     if (HIWORD(wParam) == BN_CLICKED && nID == VIEWTITLE_QUERY_ID) {
-        if (ValidateQueryDateRange(TRUE, TRUE)) {
+        // A list without a span of days has none to check.
+        const BOOL bSpan = GetDlgItem(VIEWTITLE_START_DATE_ID) != nullptr && GetDlgItem(VIEWTITLE_END_DATE_ID) != nullptr;
+        if (!bSpan || ValidateQueryDateRange(TRUE, TRUE)) {
             SetUserQuery(TRUE);
             Query();
         }
@@ -188,4 +210,70 @@ BOOL CStockHistoryListView::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return CQueryListView::OnCommand(wParam, lParam);
+}
+
+BOOL CStockHistoryListView::SendListRequest(const std::function<int(ITSObject*, ITSRequest**)>& make)
+{
+    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
+    CTSPtr<ITSRequest> request;
+    if (!object || make(object.Get(), &request) == 0 || !SendForAccounts(object.Get(), request))
+        return FALSE;
+    KeepRequestedAccount();
+    return TRUE;
+}
+
+void CStockHistoryListView::ShowNoDataMessage(int nCount)
+{
+    if (nCount == 0 && IsUserQuery())
+        ShowMessageID(this, kNoData, MB_ICONINFORMATION);
+}
+
+BOOL CStockHistoryListView::UpdateLayout()
+{
+    const BOOL bList = m_wndSummary.m_hWnd != NULL;
+    if (bList)
+        FillSummaryList();
+    CRect rc;
+    GetClientRect(&rc);
+    ExcludeFooter(&rc);
+    if (m_pReport->GetSafeHwnd() == NULL || rc.IsRectEmpty())
+        return TRUE;
+    const BOOL bSummary = bList && m_wndSummary.GetItemCount() > 0;
+    if (bList && !bSummary)
+        m_wndSummary.ShowWindow(SW_HIDE);
+    RecalcLayout(&rc, m_pReport, bSummary ? &m_wndSummary : nullptr, GetListWidth(0), nullptr);
+    return TRUE;
+}
+
+void CStockHistoryListView::OnSize(UINT nType, int cx, int cy)
+{
+    CQueryListView::OnSize(nType, cx, cy);
+    if (m_wndSummary.m_hWnd != NULL && nType != SIZE_MINIMIZED && cx > 0 && cy > 0)
+        UpdateLayout();
+}
+
+LRESULT CStockHistoryListView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if ((message == WM_DRAWITEM || message == WM_MEASUREITEM) && m_wndSummary.m_hWnd != NULL
+        && HandleOwnerDrawnList(message, wParam, lParam, STOCKHISTORY_SUMMARY_ID, &m_wndSummary))
+        return TRUE;
+    if (message == VIEWTITLE_WM_ACCOUNT_CHANGED && m_bAutoQuery) {
+        const AccountViewNotices notices {QUERYLIST_STOCK_DATA, [this] { Query(); }, [](LPCTSTR) {}};
+        LRESULT lResult = 0;
+        HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult);
+        return lResult;
+    }
+    return CQueryListView::WindowProc(message, wParam, lParam);
+}
+
+int CStockHistoryListView::SymbolDecimals(const CString& strSymbol, CStockKey* pKey)
+{
+    if (pKey != nullptr)
+        return pKey->GetDecimals();
+    CMUSymbolListMgr* pLists = StockMgr()->GetSymbolListMgr();
+    CSymbolTableMgr* pTable = pLists != nullptr ? pLists->GetSymbolTableMgr() : nullptr;
+    int nDecimals = -1;
+    if (pTable == nullptr || !pTable->LookUpSymbolGetInt(MU_LOOKUP_PRICESCALE, strSymbol, "", nDecimals))
+        return -1;
+    return nDecimals;
 }

@@ -238,6 +238,11 @@ CRect CViewBase::LayoutFooter(CRect* pRect, CWnd* pFooter)
 
 CRect CViewBase::LayoutListCtrl(CRect* pRect, CListCtrl* pList, int nListWidth, int nMaxRows)
 {
+    return PlaceListCtrl(pRect, pList, nListWidth, nMaxRows, FALSE);
+}
+
+CRect CViewBase::PlaceListCtrl(CRect* pRect, CListCtrl* pList, int nListWidth, int nMaxRows, BOOL bAtTop)
+{
     if (pList == nullptr || pList->m_hWnd == NULL)
         return *pRect;
     const int nItems = pList->GetItemCount();
@@ -256,10 +261,16 @@ CRect CViewBase::LayoutListCtrl(CRect* pRect, CListCtrl* pList, int nListWidth, 
     if (pRect->Width() < nNeeded)
         nScroll = ::GetSystemMetrics(SM_CYHSCROLL);
     const int nHeight = rcItem.Height() * nRows + nRows + nScroll + rcHeader.Height();
-    const int nTop = std::max(pRect->top, pRect->bottom - nHeight - 1);
     pList->ShowWindow(SW_SHOW);
-    pList->MoveWindow(pRect->left, nTop, pRect->Width(), pRect->bottom - nTop);
-    pRect->bottom = nTop;
+    if (bAtTop) {
+        const int nBottom = std::min(pRect->top + nHeight + 1, pRect->bottom);
+        pList->MoveWindow(pRect->left, pRect->top, pRect->Width(), nBottom - pRect->top);
+        pRect->top = nBottom;
+    } else {
+        const int nTop = std::max(pRect->top, pRect->bottom - nHeight - 1);
+        pList->MoveWindow(pRect->left, nTop, pRect->Width(), pRect->bottom - nTop);
+        pRect->bottom = nTop;
+    }
     if (pRect->Height() <= 0)
         pRect->SetRectEmpty();
     return *pRect;

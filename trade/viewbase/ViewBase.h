@@ -44,6 +44,8 @@ public:
     virtual void RecalcLayout(CRect* pArea, CWnd* pMainWnd, CListCtrl* pList, int nListWidth, CWnd* pFooter);
     virtual void LayoutTop(CRect* pRect);
     virtual CRect LayoutFooter(CRect* pRect, CWnd* pFooter);
+    // Up to nMaxRows of the list's rows, with a scroll bar when its
+    // nListWidth columns do not fit, at the bottom of the area.
     virtual CRect LayoutListCtrl(CRect* pRect, CListCtrl* pList, int nListWidth, int nMaxRows);
     virtual CRect LayoutMainWindow(CRect* pRect, CWnd* pMainWnd);
     virtual LRESULT PaintBuffered();
@@ -85,6 +87,8 @@ public:
 
 protected:
     void OnDraw(CDC* pDC) override;
+    // LayoutListCtrl's list, at the top of the area with bAtTop.
+    CRect PlaceListCtrl(CRect* pRect, CListCtrl* pList, int nListWidth, int nMaxRows, BOOL bAtTop);
     // The store of the trade view (owner or owner's owner) or of the trade
     // book (owner's owner) hosting the view; NULL for any other host.
     CViewStateStore* FindHostStates() const;

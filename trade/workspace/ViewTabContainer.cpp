@@ -41,7 +41,9 @@ void CViewTabContainer::ExchangeLayout(CXTPPropExchange* pPX)
 {
     if (pPX == nullptr)
         return;
-    DWORD dwInitView = static_cast<DWORD>(std::max(m_tabViews.GetCurSel(), 0));
+    const int nTab = m_tabViews.GetCurSel();
+    DWORD dwInitView = static_cast<DWORD>(
+        nTab >= 0 && static_cast<size_t>(nTab) < m_layoutPlaces.size() ? m_layoutPlaces[static_cast<size_t>(nTab)] : 0);
     if (pPX->IsStoring()) {
         PX_DWord(pPX, KEY_InitView, dwInitView, 0);
         return;
@@ -74,11 +76,19 @@ BOOL CViewTabContainer::CreateSubViews(CXTPPropExchange* pPX)
         CViewBase* pView = pClass != nullptr && pClass->IsDerivedFrom(RUNTIME_CLASS(CViewBase))
             ? CreateSubView(pClass, strCaption, nIcon, nViewData, nFooter)
             : nullptr;
-        if (pView == nullptr) {
+        if (pClass == nullptr) {
+            // A page the program does not have yet leaves the others, in
+            // their places, reachable.
             s_log(MULOG_LEVEL_ERROR).Write("CViewTabContainer::ExchangeLayout() - no view %s in %s", (LPCTSTR)strClass,
                 (LPCTSTR)strSection);
+            continue;
+        }
+        if (pView == nullptr) {
+            s_log(MULOG_LEVEL_ERROR).Write("CViewTabContainer::ExchangeLayout() - view %s in %s not made",
+                (LPCTSTR)strClass, (LPCTSTR)strSection);
             return FALSE;
         }
+        m_layoutPlaces.push_back(i);
         pView->ExchangeLayout(section);
     }
     return TRUE;
@@ -109,9 +119,11 @@ void CViewTabContainer::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
             pView->OnTradeConnChanged(pszTSID, bConnected);
 }
 
-void CViewTabContainer::SelectSubView(int nIndex)
+void CViewTabContainer::SelectSubView(int nPlace)
 {
-    m_tabViews.SetCurSel(nIndex);
+    const auto found = std::find(m_layoutPlaces.begin(), m_layoutPlaces.end(), nPlace);
+    if (found != m_layoutPlaces.end())
+        m_tabViews.SetCurSel(static_cast<int>(found - m_layoutPlaces.begin()));
 }
 
 CString CViewTabContainer::GetCurrentCaption() const

@@ -6,6 +6,8 @@
 #include "platform/kit/XTPTabControl.h"
 #include "trade/viewbase/ViewBase.h"
 
+#include <vector>
+
 #define VIEWTABCONTAINER_TAB_ID 6946
 
 class CViewTabContainer : public CViewBase {
@@ -22,8 +24,9 @@ public:
     // The sub-views keep their contents.
     void ClearContent() override { }
 
-    // Selects tab nIndex; the selection's notice activates its view.
-    void SelectSubView(int nIndex);
+    // Selects the tab of layout section "View-nPlace"; the selection's
+    // notice activates its view. Nothing for a section without a tab.
+    void SelectSubView(int nPlace);
     void SetNoFrameActivation(BOOL bNoActivation) { m_bNoFrameActivation = bNoActivation; }
     // The selected tab's caption; empty without one.
     CString GetCurrentCaption() const;
@@ -41,7 +44,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // A failed class or window ends the loading; the tabs made so far stay.
+    // A class the program lacks is left out; a failed window ends the
+    // loading, the tabs made so far staying.
     BOOL CreateSubViews(CXTPPropExchange* pPX);
     CViewBase* CreateSubView(CRuntimeClass* pClass, const CString& strCaption, int nIcon, int nViewData, int nFooter);
     void ActivateSubView();
@@ -50,4 +54,6 @@ private:
     CViewBase* m_pCurrentView = nullptr;
     BOOL m_bNoFrameActivation = FALSE;
     int m_nSubViewCount = 0;
+    // The layout section each tab was made from, in tab order.
+    std::vector<int> m_layoutPlaces;
 };

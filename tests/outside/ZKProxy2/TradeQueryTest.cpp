@@ -366,6 +366,23 @@ TEST_F(TradeQueryTest, DealGainAndPastFillKindsReadTheirPagesRecords)
     ASSERT_EQ(ZKPResult_RtTrans(result.Get(), &rtTrans, &other), 1);
     EXPECT_EQ(rtTrans->GetCount(), 0);
 
+    // The deals between dates name no symbol name nor time: those read empty.
+    answer("<Record F0='20261228' F1='O' F2='6488.TWO' F3='0' F6='1000' F7='412.5' F8='412500' F18='-413087' />");
+    ZKP_QUERYTRANS span;
+    ASSERT_EQ(ZKPRequest_QueryTrans(m_object.Get(), &request, &span), 1);
+    ASSERT_GE(request->SetAccountInfo(&account), 0);
+    result = Run(request.Get());
+    EXPECT_EQ(m_gateway.m_nSubCmd, 5);
+    CTSPtr<ITSResultQueryTrans> trans;
+    ASSERT_EQ(ZKPResult_QueryTrans(result.Get(), &trans), 1);
+    ASSERT_EQ(trans->GetCount(), 1);
+    const BYTE* pTrans = trans->GetRecord(0)->data;
+    EXPECT_EQ(ZKPGetText(pTrans, ZKP_RTT_CATEGORY_OFFSET, ZKP_RTT_CATEGORY_SIZE), "O");
+    EXPECT_EQ(ZKPGetText(pTrans, ZKP_RTT_NAME_OFFSET, ZKP_RTT_NAME_SIZE), "");
+    EXPECT_EQ(ZKPGetInt(pTrans, ZKP_RTT_TIME_OFFSET), 0);
+    EXPECT_EQ(ZKPGetInt(pTrans, ZKP_RTT_QTY_OFFSET), 1000);
+    EXPECT_DOUBLE_EQ(ZKPGetDouble(pTrans, ZKP_RTT_AMOUNTS_OFFSET), -413087) << "the net";
+
     answer("<Record F1='2330.TW' F2='x' F3='0' F7='2000' F9='500' F10='1200' />");
     ZKP_UNGAINS_INFO gains;
     ASSERT_EQ(ZKPRequest_UnGains(m_object.Get(), &request, &gains), 1);

@@ -1,11 +1,14 @@
 // The query lists driven as a person does: a header clicked to sort, and,
 // in the past-days lists, the account chosen and the span from yyyymmdd
-// nFrom to nTo picked and asked for.
+// nFrom to nTo picked and asked for; a page of the shipped 帳務 tabs
+// opened; an ordinary row's cell read.
 #pragma once
 
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/MutReportCtrl.h"
 #include "trade/viewbase/ViewTitleReport.h"
+#include "trade/workspace/MutView.h"
+#include "trade/workspace/ViewTabContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -44,4 +47,26 @@ inline void SortQueryList(CViewTitleReport* pView, int nItem, BOOL bIncreasing)
     header.idFrom = VIEWREPORT_GRID_ID;
     header.code = static_cast<UINT>(XTP_NM_REPORT_SORTORDERCHANGED);
     pView->SendMessage(WM_NOTIFY, VIEWREPORT_GRID_ID, reinterpret_cast<LPARAM>(&header));
+}
+
+// The page of layout section "View-nPlace" of the securities group's 帳務
+// tabs, as its menu item opens it; NULL when it is not a TView.
+template <class TView>
+TView* ShowAccountsPage(CMutView* pTradeView, int nPlace)
+{
+    const int kAccountsTab = 8;
+    pTradeView->SelectTab(kAccountsTab);
+    auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    if (pContainer == nullptr)
+        return nullptr;
+    pTradeView->SelectSubTab(nPlace);
+    return dynamic_cast<TView*>(pContainer->GetCurrentView());
+}
+
+// The caption of item nItem of an ordinary grid's record nRow; "?" past them.
+inline CString RecordCaption(CXTPReportControl* pReport, int nRow, int nItem)
+{
+    CXTPReportRecord* pRecord = pReport->GetRecords()->GetAt(nRow);
+    CXTPReportRecordItem* pItem = pRecord != nullptr ? pRecord->GetItem(nItem) : nullptr;
+    return pItem != nullptr ? pItem->GetCaption(pReport->GetColumns()->Find(nItem)) : CString("?");
 }

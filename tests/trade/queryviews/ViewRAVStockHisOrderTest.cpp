@@ -54,7 +54,7 @@ TEST_F(ViewRAVStockHisOrderTest, TheDaysOrdersAreListedWithTheirStatesOverTheHel
     EXPECT_EQ(Caption(pView, nFilled, RAVHO_STATE), CStrUtil::LoadResourceString(37291)) << "全部成交";
     EXPECT_EQ(Caption(pView, nResting, RAVHO_STATE), CStrUtil::LoadResourceString(41416)) << "未成交";
     EXPECT_EQ(pView->GetCellText(nResting, RAVHO_MATCHQTY), "0") << "the export writes a number";
-    EXPECT_EQ(pView->GetCellText(nResting, RAVHO_PRICE), "1.000000") << "no decimal count: %f";
+    EXPECT_EQ(pView->GetCellText(nResting, RAVHO_PRICE), "1") << "no quote side here: the fewest decimals that write it";
     EXPECT_EQ(Caption(pView, nFilled, RAVHO_PRICE), CStrUtil::LoadResourceString(37229)) << "市價";
     EXPECT_EQ(pView->IsLinkCell(RAVHO_REPLY, nFilled), 0) << "an accepted order's reply is plain";
     EXPECT_TRUE(pView->GetExportOption(RAVHO_SYMBOL));

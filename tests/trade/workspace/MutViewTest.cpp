@@ -176,6 +176,22 @@ TEST_F(MutViewTest, AGroupTheMainWindowSwitchesToIsToldToItsShownViewOnly)
     EXPECT_TRUE(pOther->m_groupsHeard.empty()) << "a view not shown hears nothing";
 }
 
+TEST_F(MutViewTest, AMenuItemOfTheShownGroupChoosesItsContainersPage)
+{
+    CMutView* pTradeView = OpenTradeView(
+        "<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\"><View-0 Class=\"CTabProbeView\"/>"
+        "<View-1 Class=\"CViewTabContainer\" ViewData=\"3\" InitView=\"0\"><View-0 Class=\"CTabProbeView\"/>"
+        "<View-1 Class=\"CNoSuchView\"/><View-2 Class=\"CTabProbeView\"/></View-1></GroupDoc></GroupDocs>");
+    ASSERT_NE(pTradeView, nullptr);
+    ASSERT_TRUE(m_pFrame->SelectGroupDoc(0, 1, "0"));
+    PumpUntilIdle();
+    auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pContainer, nullptr);
+    EXPECT_EQ(pContainer->GetCurSel(), 0);
+    ASSERT_TRUE(m_pFrame->SelectGroupDoc(0, 1, "2"));
+    EXPECT_EQ(pContainer->GetCurSel(), 1) << "View-2, the second page made, while its group shows";
+}
+
 TEST_F(MutViewTest, ASwitchedTabHandsItsValueToTheViewItShowsAndTargetsComeFromTheGroup)
 {
     CMutView* pTradeView = OpenTradeView("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\" QueryView=\"501,2\">"
@@ -259,11 +275,19 @@ TEST_F(MutViewTest, ATabContainerMakesItsSubViewsFromItsSectionAndASwitchSelects
     EXPECT_EQ(pContainer->GetCurSel(), 0);
     EXPECT_EQ(pContainer->GetSubViewCount(), 3) << "a later load only selects";
 
-    // A section naming no view ends the container's loading there.
+    // A section naming a view the program lacks is left out; the later
+    // sections keep their places.
     SwitchTradeTab(pContainer, 1, 2, 0, -1);
-    auto* pBroken = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
-    ASSERT_NE(pBroken, nullptr);
-    EXPECT_EQ(pBroken->GetSubViewCount(), 1);
+    auto* pGapped = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pGapped, nullptr);
+    EXPECT_EQ(pGapped->GetSubViewCount(), 2);
+    pGapped->SelectSubView(2);
+    EXPECT_EQ(pGapped->GetCurSel(), 1) << "View-2 is the second tab";
+    pGapped->SelectSubView(1);
+    EXPECT_EQ(pGapped->GetCurSel(), 1) << "no tab for View-1";
+    CXTPPropExchangeXMLNode gappedStore(FALSE, pugi::xml_node(), "View-2");
+    pGapped->ExchangeLayout(&gappedStore);
+    EXPECT_NE(std::string(gappedStore.GetXML()).find("<InitView>2</InitView>"), std::string::npos) << gappedStore.GetXML();
 }
 
 }

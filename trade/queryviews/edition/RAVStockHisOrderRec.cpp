@@ -20,6 +20,16 @@ const UINT kUnfilledText = 41416;
 const UINT kMarketPriceText = 37229;
 const UINT kLimitPriceText = 38082;
 const int kMarketPriceType = 4;
+
+// A past order carries no decimal count: its symbol's, else the fewest that
+// write its price.
+int PriceDecimalsOf(const COrder& order)
+{
+    if (order.GetPriceDecimals() >= 0)
+        return order.GetPriceDecimals();
+    const int nDecimals = CStockHistoryListView::SymbolDecimals(order.GetSymbol(), nullptr);
+    return nDecimals >= 0 ? nDecimals : COrderUtil::PriceDecimals(order.GetPrice());
+}
 }
 
 CRAVStockHisOrderRec::CRAVStockHisOrderRec(COrder* pOrder, HWND hOwner)
@@ -107,8 +117,7 @@ CString CRAVStockHisOrderRec::CellText(const COrder& order, int nColumn, int nRo
     case RAVHO_PRICE:
         if (order.GetPrice() == 0)
             return CStrUtil::LoadResourceString(order.GetPriceType() == kMarketPriceType ? kMarketPriceText : kLimitPriceText);
-        strText.Format(order.GetPriceDecimals() >= 0 ? GetPriceFormat(order.GetPriceDecimals()) : CString("%f"),
-            order.GetPrice());
+        strText.Format(GetPriceFormat(PriceDecimalsOf(order)), order.GetPrice());
         return strText;
     case RAVHO_CANCELQTY:
         return QuantityText(order.m_nCancelQty);
