@@ -5,6 +5,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/ImageList.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/kit/XTButton.h"
 #include "platform/mfc/Brush.h"
@@ -152,7 +153,14 @@ CRect CXTButtonTheme::GetImageRect(CDC* pDC, CRect rcContent, CXTButton* pButton
 
 void CXTButtonTheme::DrawButtonImage(CDC* pDC, UINT, CRect rcImage, CXTButton* pButton)
 {
-    ZulDrawControlImage(pDC->GetSafeHdc(), pButton->GetImage(), rcImage, true);
+    // An icon takes the size it was given; a bitmap keeps its own.
+    HANDLE hImage = pButton->GetImage();
+    if (GetObjectType(hImage) != OBJ_BITMAP) {
+        ::DrawIconEx(pDC->GetSafeHdc(), rcImage.left, rcImage.top, static_cast<HICON>(hImage), rcImage.Width(),
+            rcImage.Height(), 0, nullptr, DI_NORMAL);
+        return;
+    }
+    ZulDrawControlImage(pDC->GetSafeHdc(), hImage, rcImage, true);
 }
 
 void CXTButtonTheme::DrawButtonText(CDC* pDC, UINT nState, CRect rcText, CXTButton* pButton)

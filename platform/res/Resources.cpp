@@ -11,6 +11,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/ImageList.h"
 #include "platform/user/Menu.h"
+#include "platform/user/SystemIcons.h"
 
 #include <atomic>
 #include <cstdio>
@@ -262,6 +263,10 @@ HBITMAP LoadBitmap(HINSTANCE hInstance, LPCTSTR lpBitmapName)
 
 HICON LoadIcon(HINSTANCE hInstance, LPCTSTR lpIconName)
 {
+    if (hInstance == nullptr) {
+        if (HICON system = ZulSystemIcon(lpIconName))
+            return system;
+    }
     return static_cast<HICON>(LoadImage(hInstance, lpIconName, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/user/Monitor.h"
 #include "platform/user/Paint.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/SystemIcons.h"
 #include "platform/user/Window.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 26;
 constexpr int kButtonGap = 8;
 constexpr int kMargin = 24;
-constexpr int kIconSize = 32;
+constexpr int kIconSize = ZUL_SYSTEM_ICON_SIZE;
 constexpr int kMaxTextWidth = 480;
 constexpr int kStripHeight = 42;
 
@@ -103,32 +104,6 @@ CBox* BoxOf(HWND hwnd)
     return reinterpret_cast<CBox*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
 }
 
-void DrawIcon(HDC hdc, UINT icon, int x, int y)
-{
-    if (icon == 0)
-        return;
-    COLORREF fill = icon == MB_ICONHAND ? RGB(0xE8, 0x11, 0x23)
-        : icon == MB_ICONEXCLAMATION    ? RGB(0xFF, 0xC8, 0x3D)
-                                        : RGB(0x1E, 0x6F, 0xD9);
-    HBRUSH brush = CreateSolidBrush(fill);
-    HGDIOBJ oldBrush = SelectObject(hdc, brush);
-    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(NULL_PEN));
-    if (icon == MB_ICONEXCLAMATION) {
-        POINT triangle[3] = {{x + kIconSize / 2, y + 1}, {x + kIconSize - 1, y + kIconSize - 2}, {x, y + kIconSize - 2}};
-        Polygon(hdc, triangle, 3);
-    } else {
-        Ellipse(hdc, x, y, x + kIconSize, y + kIconSize);
-    }
-    SelectObject(hdc, oldPen);
-    SelectObject(hdc, oldBrush);
-    DeleteObject(brush);
-    const char* mark = icon == MB_ICONHAND ? "X" : icon == MB_ICONQUESTION ? "?" : icon == MB_ICONEXCLAMATION ? "!" : "i";
-    RECT rect = {x, y + 2, x + kIconSize, y + kIconSize};
-    SetBkMode(hdc, TRANSPARENT);
-    SetTextColor(hdc, icon == MB_ICONEXCLAMATION ? RGB(0, 0, 0) : RGB(0xFF, 0xFF, 0xFF));
-    DrawText(hdc, mark, 1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
 void Paint(HWND hwnd, CBox& box)
 {
     PAINTSTRUCT ps;
@@ -144,7 +119,7 @@ void Paint(HWND hwnd, CBox& box)
     FillRect(hdc, &body, GetSysColorBrush(COLOR_WINDOW));
     FillRect(hdc, &strip, GetSysColorBrush(COLOR_BTNFACE));
     HGDIOBJ oldFont = SelectObject(hdc, box.font);
-    DrawIcon(hdc, box.type & MB_ICONMASK, kMargin, kMargin);
+    ZulDrawSystemIcon(hdc, box.type & MB_ICONMASK, kMargin, kMargin);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
     RECT textRect = box.textRect;

@@ -11,6 +11,7 @@
 #include "platform/kit/XTPReportColumns.h"
 #include "platform/kit/XTPReportRecord.h"
 #include "platform/kit/XTPReportRecords.h"
+#include "platform/user/SystemIcons.h"
 #include "quotedata/StockMgr.h"
 #include "trade/quicktrade/OrderAgent.h"
 #include "trade/quicktrade/SymbolAgent.h"
@@ -133,6 +134,7 @@ BOOL CCustomTradeWnd::CreateControls()
     if (!m_reset.Create(LoadResString(kResetText), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, rcHalf, this, CTW_IDC_RESET)
         || !m_matchAlert.Create(LoadResString(kMatchAlertText), WS_CHILD | BS_PUSHBUTTON, rcHalf, this, CTW_IDC_MATCHALERT))
         return FALSE;
+    m_matchAlert.SetIcon(CSize(15, 15), ::LoadIcon(NULL, IDI_WARNING), FALSE);
     m_matchAlert.SetColorText(RGB(255, 0, 0));
     if (!m_summary.Create(kReportStyle, rcWide, this, CTW_IDC_SUMMARY)
         || !m_quotes.Create(kReportStyle, rcWide, this, CTW_IDC_QUOTES))

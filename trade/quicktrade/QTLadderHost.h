@@ -32,6 +32,7 @@ public:
 
     // The owner's pool, which holds the symbol's key; not owned.
     void SetKeyPool(CStockkeyPoolMgr* pPool) { m_pKeyPool = pPool; }
+    CStockkeyPoolMgr* GetKeyPool() const { return m_pKeyPool; }
     // A new symbol: no orders, a new price list, the middle of it shown.
     BOOL SetSymbol(const CString& strSymbol);
     // The window's orders (COrder*), summed by side and price.

@@ -112,4 +112,22 @@ TEST_F(CustomTradeWndTest, TheQuoteTableShowsTheSymbolAndTheAlertReplacesReset)
     EXPECT_FALSE(m_panel.GetResetButton().IsWindowVisible());
     m_panel.UpdateWindow();
     SaveWindowPng(m_panel.GetSafeHwnd(), "quicktrade/custom-panel");
+
+    // The alert shows the system's warning mark at 15 by 15 and its caption in red.
+    CClientDC dc(&m_panel.GetMatchAlert());
+    CRect rc;
+    m_panel.GetMatchAlert().GetClientRect(&rc);
+    CRect rcWarning;
+    int nRed = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) {
+            const COLORREF clr = dc.GetPixel(x, y);
+            if (GetRValue(clr) > 200 && GetGValue(clr) > 150 && GetBValue(clr) < 100)
+                rcWarning.UnionRect(rcWarning, CRect(x, y, x + 1, y + 1));
+            nRed += GetRValue(clr) > 150 && GetGValue(clr) < 80 && GetBValue(clr) < 80 ? 1 : 0;
+        }
+    EXPECT_GT(rcWarning.Width(), 8);
+    EXPECT_LE(rcWarning.Width(), 15);
+    EXPECT_LE(rcWarning.Height(), 15);
+    EXPECT_GT(nRed, 5);
 }
