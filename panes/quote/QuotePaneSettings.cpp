@@ -8,15 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-BOOL GroupsChanged(const CQuoteModeData& oldData, const CQuoteModeData& newData)
-{
-    return oldData.m_arrGroupID != newData.m_arrGroupID || oldData.m_arrSelectedGroup != newData.m_arrSelectedGroup;
-}
-
-} // namespace
-
 CListID* CQuotePaneWnd::GetEffectiveListID(CQuoteModeData* pData, int nWhich)
 {
     if (pData == NULL)
@@ -45,7 +36,8 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
     BOOL bRelayout = FALSE;
     BOOL bRepaint = FALSE;
     BOOL bRowsDone = FALSE;
-    if (GroupsChanged(old, *pCur)) {
+    if (IsGroupSetChanged(&old, pCur)) {
+        LoadGroupNames();
         ReloadList();
         ReloadRows();
         bRowsDone = bRelayout = bRepaint = TRUE;

@@ -174,6 +174,7 @@ void CQuotePaneWnd::InitialUpdate()
     if (bFirst)
         RestoreActiveRow();
     RebuildUnderlyingList();
+    LoadGroupNames();
     FillGroupCombo();
     FillListCombo();
     ApplyComboFonts();

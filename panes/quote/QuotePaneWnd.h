@@ -683,7 +683,20 @@ private:
     // The top bar: the group and list combos, the list's caption and the two
     // labels that open the list's group editor and the column-set editor.
 public:
-    void FillGroupCombo();
+    // The selected groups that have something to show, the shown list's own
+    // selected; with none of them matching, the pane switches to the first.
+    // FALSE when there is nothing to show.
+    BOOL FillGroupCombo();
+    // The first selected group of the type (and, but for list types, the
+    // identifier in any case) into *pIndex, -1 when none.
+    BOOL FindGroupEntry(int nType, const CString& strGroup, int* pIndex);
+    // The names of the directory's shown top groups of kinds 1 and 3.
+    void LoadGroupNames();
+    static BOOL IsGroupSetChanged(CQuoteModeData* pOld, CQuoteModeData* pNew);
+    // A list text split at its first ",".
+    static void SplitListText(const CString& strText, CString* pFirst, CString* pSecond);
+    BOOL HasNoGroupLists() const { return m_bNoGroupLists != 0; }
+    const std::map<CString, CString>& GetGroupNames() const { return m_mapGroupNames; }
     void FillListCombo();
     // The list combo's items: the groups under a parent group, or the lists of a type.
     BOOL FillComboWithGroups(int nListType, const CString& strParent);
@@ -753,6 +766,13 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
 
 private:
+    BOOL GetSelectedGroup(size_t nSelected, int* pType, CString* pGroup);
+    // The list a group stands for: a list type's first list, else the
+    // group's first sub-group; empty when it has none.
+    CString GroupListText(int nType, const CString& strGroup);
+    // The list loaded again when the settings no longer name it.
+    void ReloadSwitchedList();
+    int WidestItemText(CMUCustomizeComboBox& combo);
     BOOL CreateCombos();
     BOOL UsesGroupCombo();
     void PlaceTopBar(const CRect& rcClient, int nTop);
@@ -766,8 +786,11 @@ private:
 
     CMUCustomizeComboBox m_cboGroup;
     CMUCustomizeComboBox m_cboList;
-    // The selected group of each group combo item.
+    // The selected group of each group combo item: groups without an entry
+    // leave no gap between the items and their groups.
     std::vector<int> m_groupItems;
+    std::map<CString, CString> m_mapGroupNames;
+    BYTE m_bNoGroupLists = 0;
     std::vector<CListID> m_listItems;
     CRect m_rcComboLast;
     CRect m_rcListLabel;
