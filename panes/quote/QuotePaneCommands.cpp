@@ -227,7 +227,7 @@ void CQuotePaneWnd::SetPartialSort(bool bOn)
     CQuoteModeData* pData = GetModeData();
     if (pData->m_bPartialSort != bOn)
         TogglePartialSort();
-    m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 0 : 1);
+    ShowPartialSortState();
     InvalidateGrids();
 }
 

@@ -815,6 +815,10 @@ public:
     CMUTwoStateBtn& GetPartialSortButton() { return m_btnPartialSort; }
     CQuoteColumnButton& GetColumnButton(BOOL bRight) { return bRight ? m_btnColRight : m_btnColLeft; }
     CFlatScrollbar& GetScrollBar() { return m_scrollBar; }
+    // The button pressed while the whole table sorts, its tip saying which sort is on.
+    void ShowPartialSortState();
+    CToolTipCtrl& GetToolTip() { return m_toolTip; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnTogglePartialSort();
@@ -829,4 +833,5 @@ private:
     CMUTwoStateBtn m_btnPartialSort;
     CQuoteColumnButton m_btnColLeft;
     CQuoteColumnButton m_btnColRight;
+    CToolTipCtrl m_toolTip;
 };

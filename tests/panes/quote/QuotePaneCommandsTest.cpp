@@ -442,11 +442,21 @@ TEST_F(QuotePaneCommandsTest, PartialSortTakesItsTwoEntriesAndTheButtonToggles)
     EXPECT_EQ(m_pPane->GetPartialSortButton().GetCheck(), 1);
     m_pPane->SendMessage(WM_COMMAND, QUOTE_PARTIAL_SORT_OFF_ID, 0);
     EXPECT_FALSE(data.m_bPartialSort);
+    // The tips tell the sort that is on, and which way the column buttons scroll.
+    auto tipOf = [this](CWnd& button) {
+        CString strTip;
+        m_pPane->GetToolTip().GetText(strTip, &button);
+        return strTip;
+    };
     for (bool bAfter : {true, false}) {
         m_pPane->SendMessage(WM_COMMAND, QUOTE_PARTIAL_SORT_BUTTON_CMD, 0);
         EXPECT_EQ(data.m_bPartialSort, bAfter);
         EXPECT_EQ(m_pPane->GetPartialSortButton().GetCheck(), bAfter ? 0 : 1);
+        EXPECT_EQ(tipOf(m_pPane->GetPartialSortButton()), LoadResString(bAfter ? 40133 : 40132));
     }
+    EXPECT_FALSE(LoadResString(40132).IsEmpty());
+    EXPECT_EQ(tipOf(m_pPane->GetColumnButton(FALSE)), LoadResString(40033));
+    EXPECT_EQ(tipOf(m_pPane->GetColumnButton(TRUE)), LoadResString(40032));
 }
 
 TEST_F(QuotePaneCommandsTest, FontCommandsStepTheSizeAndStopAtTheEnds)
@@ -639,4 +649,37 @@ TEST_F(QuotePaneCommandsTest, GroupEntriesAreFoundByTypeAndIdentifierAndGroupSet
     CQuotePaneWnd::SplitListText("TWSE", &strFirst, &strSecond);
     EXPECT_EQ(strFirst, "TWSE");
     EXPECT_TRUE(strSecond.IsEmpty());
+}
+
+// The sub-title switch keeps the rows: a sorted table stays sorted in its
+// sections, the cursor on its symbol; the grids count the headings only while
+// they show.
+TEST_F(QuotePaneCommandsTest, TheSubTitleSwitchKeepsTheSortAndTheCursorSymbol)
+{
+    ASSERT_NE(OpenOwnList("U_SUBTITLES", "電子:,2330.TW,2317.TW,2454.TW,金融:,2881.TW,2882.TW", 2, 1), nullptr);
+    CQuoteModeData& data = m_pPane->m_data;
+    data.m_bPartialSort = true;
+    data.m_nShowSubTitle = 1;
+    m_pPane->InitialUpdate();
+    m_pPane->SortByField(MU_FIELD_LAST, TRUE);
+    PumpUntilIdle();
+    m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
+    const CString strCursor = m_pPane->GetRows()[static_cast<size_t>(m_pPane->GetCurRow())].strSymbol;
+    const auto order = [this] {
+        std::string text;
+        for (const CQuoteRow& row : m_pPane->GetRows())
+            text += std::string(row.IsSymbolRow() ? row.strSymbol : CString("-")) + ",";
+        return text;
+    };
+    const std::string strSorted = order();
+    for (int nShown : {0, 1}) {
+        m_pPane->SendMessage(WM_COMMAND, QUOTE_SHOW_SUBTITLE_ID, 0);
+        PumpUntilIdle();
+        EXPECT_EQ(data.m_nShowSubTitle, nShown);
+        EXPECT_EQ(m_pPane->GetSortOrder(), 1);
+        EXPECT_EQ(m_pPane->GetRows()[static_cast<size_t>(m_pPane->GetCurRow())].strSymbol, strCursor) << nShown;
+        if (nShown == 1) {
+            EXPECT_EQ(order(), strSorted);
+        }
+    }
 }
