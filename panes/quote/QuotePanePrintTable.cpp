@@ -94,14 +94,24 @@ CString CQuotePaneWnd::PrintHeaderText(int nCol)
 int CQuotePaneWnd::CalcColumnPages(int nPageWidth, int nScale)
 {
     CFont* pFont = GetPrintFont();
-    if (pFont == NULL || m_arPrintField.empty())
+    CQuoteModeData* pData = GetModeData();
+    if (pFont == NULL || pData == NULL || m_arPrintField.empty())
         return 0;
+    // The print widths are the screen's rules in the print font; the
+    // screen's own widths stay.
+    const std::vector<UINT> saved = pData->m_arrColumnWidth;
+    FitColumns(pFont, TRUE, TRUE);
+    const std::vector<UINT> fitted = pData->m_arrColumnWidth;
+    pData->m_arrColumnWidth = saved;
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(pFont);
     const int nCount = static_cast<int>(m_arPrintField.size());
     m_arPrintWidth.assign(static_cast<size_t>(nCount), 0);
     for (int i = 0; i < nCount; ++i) {
         int nWidth = dc.GetTextExtent(PrintHeaderText(i)).cx + kHeaderGap;
+        if (static_cast<size_t>(i) < fitted.size())
+            nWidth = std::max(nWidth, static_cast<int>(fitted[static_cast<size_t>(i)]));
+        // Rows off the screen may hold longer texts than the fit measured.
         for (const std::vector<CString>& texts : m_PrintTexts)
             nWidth = std::max(nWidth, static_cast<int>(dc.GetTextExtent(texts[static_cast<size_t>(i)]).cx) + kCellGap);
         m_arPrintWidth[static_cast<size_t>(i)] = nWidth;

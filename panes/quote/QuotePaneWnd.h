@@ -133,6 +133,8 @@ public:
     const std::vector<int>& GetPrintWidths() const { return m_arPrintWidth; }
     // The table print's line: the print font's text height and a gap; 0 without the font.
     int PrintLineHeight();
+    // The default face at the largest size; NULL without the font manager.
+    CFont* GetPrintFont();
     // The prepared texts of a row of the row order; NULL for a row without them.
     const std::vector<CString>* GetPrintTexts(int nRow) const;
     void OnPaneEvent() override;
@@ -383,7 +385,6 @@ private:
     void DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol);
     void DrawGroupRow(CDC* pDC, int nRow, int y, int nLine);
     CString PrintHeaderText(int nCol);
-    CFont* GetPrintFont();
 
     int m_nPrintRows = 0;
     int m_nRowsPerPage = 0;
@@ -577,9 +578,20 @@ public:
     void ApplyTitleGroup();
     // The same widths in the same order.
     static BOOL ArraysEqual(const std::vector<UINT>& a, const std::vector<UINT>& b);
-    // Sets "GridAlign" to 1 and measures every column over three screens of
-    // rows; with bFull a column may also narrow. TRUE when a width changed.
-    BOOL AutoFitColumns(BOOL bFull);
+    // Sets "GridAlign" to 1 and fits the columns on screen; with bForce a
+    // column may also narrow. TRUE when a width changed.
+    BOOL AutoFitColumns(BOOL bForce);
+    // The one place column widths are measured: each column's widest cell
+    // over its three title rows and three screens of rows, in the pane's
+    // fonts or, with bPrint, in pFont. Only the screen's widths reach the
+    // tiles. TRUE when a width changed.
+    BOOL FitColumns(CFont* pFont, BOOL bPrint, BOOL bForce);
+    // A column's header and cells of one title row; 0 without a font.
+    int CalcCellWidth(int nTitleRow, int nColumn, CFont* pFont, BOOL bPrint);
+    // The room a cell needs for the text and the marks the field draws beside it.
+    int FieldTextWidth(int nField, const CString& strText, BOOL bPrint);
+    // The message column's room for a text.
+    int ExtraTextWidth(int nField, const CString& strText, BOOL bPrint);
     // TRUE when it ran: a text grew since the last check.
     BOOL UpdateChangedColumnWidths();
     void AutoFitColumn(int nCol);
@@ -607,16 +619,15 @@ private:
     void CheckColumnWidths();
     void SetGridColumnWidths(BOOL bRedraw);
     void LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths);
-    // The widest text of the field in the column over the measured rows.
-    int MeasureColumnText(int nCol, int nField);
+    CFont* WidthFont(BOOL bDigits, BOOL bPrint);
+    int FitColumnWidth(int nCol, CFont* pFont, BOOL bPrint);
 public:
     // The room a column's caption needs in the title group, the sort arrow's
     // too on the sort column; the message column ten characters.
     int MeasureColumnWidth(int nGroup, int nCol);
 private:
-    // The room a cell needs for the text and the marks the field draws beside it.
-    int FieldTextWidth(CDC* pDC, int nField, const CString& strText);
-    int MeasureMessageColumn();
+    int FieldTextWidth(CDC* pDC, int nField, const CString& strText, BOOL bPrint);
+    int MeasureMessageColumn(BOOL bPrint);
     std::pair<int, int> MeasuredRows();
     void OnMessageData(const void* pRecord);
     // A changed type-6 list the pane frame matched reloads the pane's list.
