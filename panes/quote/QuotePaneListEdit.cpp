@@ -150,33 +150,38 @@ int CQuotePaneWnd::CursorListIndex() const
     return m_rows[static_cast<size_t>(m_nCurRow)].nIndex;
 }
 
-void CQuotePaneWnd::ReloadEditedList(int nCursorIndex)
+CString CQuotePaneWnd::EditedListText()
+{
+    return GetModeData()->m_ListID.GetID();
+}
+
+void CQuotePaneWnd::KeepEditedRows(int nCursorRow)
 {
     CQuoteModeData* pData = GetModeData();
-    pData->BindListID(&pData->m_ListID);
-    ReloadList();
-    RebuildUnderlyingList();
-    RelayoutAll();
-    int nRow = -1;
-    for (int i = 0; i < m_nRowCount && nRow < 0; ++i) {
-        if (m_rows[static_cast<size_t>(i)].nIndex == nCursorIndex)
-            nRow = i;
-    }
-    // Past the last entry the cursor stays on the last one.
-    if (nRow < 0 && m_nRowCount > 0) {
-        m_nCurRow = m_nRowCount - 1;
-        nRow = m_rows[static_cast<size_t>(m_nCurRow)].IsSymbolRow() ? m_nCurRow : FindNextSymbolRow(FALSE);
-    }
-    if (nRow >= 0 && m_rows[static_cast<size_t>(nRow)].IsSymbolRow())
-        SetListEditCursor(nRow);
+    if (m_nRowCount > 0)
+        nCursorRow = SkipSubTitleRow(std::clamp(nCursorRow, 0, m_nRowCount - 1), -1);
+    pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart);
+    RebuildCalcServiceAround(pData->m_nScreenStart);
+    UpdateGridRows(pData);
+    if (m_nRowCount > 0)
+        SetListEditCursor(nCursorRow);
+    else
+        m_nCurRow = m_nPrevRow = 0;
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    UpdateCursorTiles();
+    InvalidateRows(FALSE);
 }
 
 void CQuotePaneWnd::DeleteCursorSymbol(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     const int nIndex = CursorListIndex();
     if (IsOwnListEditable() && nIndex >= 0
-        && ListMgr()->DeleteSymbolList(GetModeData()->m_ListID.GetID(), nIndex))
-        ReloadEditedList(nIndex);
+        && m_pStockList->DeleteSymbol(EditedListText(), m_rows[static_cast<size_t>(m_nCurRow)].nListPos, nIndex)) {
+        RemoveRow(m_nCurRow, nIndex);
+        KeepEditedRows(m_nCurRow);
+    }
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
 
@@ -185,9 +190,14 @@ void CQuotePaneWnd::MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAt
     const int nIndex = CursorListIndex();
     const int nOther = FindNextSymbolRow(nStep > 0);
     if (IsOwnListEditable() && nIndex >= 0 && nOther != m_nCurRow) {
-        const int nOtherIndex = m_rows[static_cast<size_t>(nOther)].nIndex;
-        if (ListMgr()->SwapSymbolList(GetModeData()->m_ListID.GetID(), nIndex, nOtherIndex))
-            ReloadEditedList(nOtherIndex);
+        CQuoteRow& source = m_rows[static_cast<size_t>(m_nCurRow)];
+        CQuoteRow& target = m_rows[static_cast<size_t>(nOther)];
+        // The rows keep their entries; the two entries trade symbols, and the
+        // cursor follows its symbol.
+        if (m_pStockList->SwapSymbols(EditedListText(), source.nListPos, target.nListPos, nIndex, target.nIndex)) {
+            std::swap(source.strSymbol, target.strSymbol);
+            KeepEditedRows(nOther);
+        }
     }
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
@@ -208,11 +218,38 @@ BOOL CQuotePaneWnd::ShowExistingSymbol(const CString& strEntered)
         const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
         if (row.IsSymbolRow() && row.strSymbol.CompareNoCase(strEntered) == 0) {
             SetListEditCursor(nRow);
+            UpdateCursorTiles();
             muShowMessage(m_hWnd, kAlreadyListedText, MB_OK | MB_ICONINFORMATION);
             return TRUE;
         }
     }
     return FALSE;
+}
+
+BOOL CQuotePaneWnd::InsertEditedSymbol(const CString& strSymbol, BOOL bBefore)
+{
+    if (m_pStockList->GetCount() == 0) {
+        if (!m_pStockList->InsertSymbol(EditedListText(), 0, 0, strSymbol, TRUE))
+            return FALSE;
+        ReloadRows();
+        KeepEditedRows(0);
+        return TRUE;
+    }
+    const int nIndex = CursorListIndex();
+    if (nIndex < 0)
+        return FALSE;
+    const BOOL bSingle = m_pStockList->GetCount() == 1;
+    if (!m_pStockList->InsertSymbol(EditedListText(), m_rows[static_cast<size_t>(m_nCurRow)].nListPos, nIndex,
+            strSymbol, bBefore ? 1 : 0))
+        return FALSE;
+    InsertRowAfterCursor(bBefore);
+    const int nNewRow = bBefore ? m_nCurRow : m_nCurRow + 1;
+    m_rows[static_cast<size_t>(nNewRow)].strSymbol = strSymbol;
+    m_rows[static_cast<size_t>(nNewRow)].dSortValue = QUOTE_NO_SORT_VALUE;
+    // Into a list of one, the added symbol leaves the cursor where it was.
+    KeepEditedRows(bBefore || bSingle ? m_nCurRow : nNewRow);
+    RebuildUnderlyingList();
+    return TRUE;
 }
 
 void CQuotePaneWnd::PutListEditSymbol(int nHow, CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
@@ -221,21 +258,17 @@ void CQuotePaneWnd::PutListEditSymbol(int nHow, CString& strEntered, CString& st
         ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
         return;
     }
-    const CString strID = GetModeData()->m_ListID.GetID();
-    const int nIndex = CursorListIndex();
-    const int nAt = nIndex >= 0 ? nIndex : 0;
-    BOOL bDone = FALSE;
-    int nNewIndex = nAt;
-    if (nHow == kListEditReplace) {
-        bDone = nIndex >= 0 && ListMgr()->ReplaceSymbolList(strID, nAt, strEntered);
-    } else {
-        bDone = ListMgr()->InsertSymbolList(strID, nAt, strEntered, nHow == kListEditInsert ? 1 : 0);
-        // Added after the cursor's entry, or first into an empty list.
-        if (nHow == kListEditAdd && nIndex >= 0)
-            nNewIndex = nAt + 1;
+    if (nHow != kListEditReplace) {
+        InsertEditedSymbol(strEntered, nHow == kListEditInsert);
+    } else if (const int nIndex = CursorListIndex(); nIndex >= 0) {
+        CQuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
+        if (m_pStockList->ReplaceSymbol(EditedListText(), row.nListPos, nIndex, strEntered)) {
+            row.strSymbol = strEntered;
+            row.dSortValue = QUOTE_NO_SORT_VALUE;
+            KeepEditedRows(m_nCurRow);
+            RebuildUnderlyingList();
+        }
     }
-    if (bDone)
-        ReloadEditedList(nNewIndex);
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
 
@@ -310,12 +343,7 @@ BOOL CQuotePaneWnd::AddTypedSymbol(const CString& strSymbol)
     // A symbol already listed only takes the cursor; the list is saved all the same.
     if (ShowExistingSymbol(strSymbol))
         return TRUE;
-    const int nIndex = CursorListIndex();
-    if (m_pStockList->GetCount() > 0 && nIndex < 0)
-        return TRUE;
-    const int nAt = std::max(nIndex, 0);
-    if (ListMgr()->InsertSymbolList(GetModeData()->m_ListID.GetID(), nAt, strSymbol, 1))
-        ReloadEditedList(nAt);
+    InsertEditedSymbol(strSymbol, TRUE);
     return TRUE;
 }
 

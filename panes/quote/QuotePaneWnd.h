@@ -677,7 +677,13 @@ private:
     enum { kListEditInsert, kListEditAdd, kListEditReplace };
     void SetListEditCursor(int nRow);
     int CursorListIndex() const;
-    void ReloadEditedList(int nCursorIndex);
+    CString EditedListText();
+    // After an edit of the rows: the page, the cursor on nCursorRow and the
+    // tiles follow them, nothing is reloaded.
+    void KeepEditedRows(int nCursorRow);
+    // Before or after the cursor row's symbol, or as the first of an empty
+    // list; FALSE when the cursor row holds no symbol or the list refused.
+    BOOL InsertEditedSymbol(const CString& strSymbol, BOOL bBefore);
     void MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
     BOOL ShowExistingSymbol(const CString& strEntered);
     CString GetTypedSymbolText();

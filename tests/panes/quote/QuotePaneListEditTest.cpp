@@ -321,3 +321,82 @@ TEST_F(QuotePaneListEditTest, TheCursorLimitsAreTheFirstAndLastSymbolRows)
     m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
     EXPECT_EQ(m_pPane->FindNextSymbolRow(TRUE), 4);
 }
+
+// The edits change the rows in place: a heading between symbols is passed
+// over, the entry at the cursor row's own place in the list is the one that
+// goes, and a sorted table stays in its order.
+TEST_F(QuotePaneListEditTest, EditsKeepTheRowsInStepWithTheirPlacesInTheList)
+{
+    ASSERT_NE(OpenOwnList("U_HEADS", "電子:,2330.TW,2317.TW,金融:,2881.TW,2882.TW"), nullptr);
+    // Headings as "-".
+    const auto rows = [this] {
+        std::string text;
+        for (const CQuoteRow& row : m_pPane->GetRows())
+            text += std::string(row.IsSymbolRow() ? row.strSymbol : CString("-")) + ",";
+        return text;
+    };
+    const auto stored = [this] {
+        CString strCodes;
+        m_hub.GetSymbolListMgr()->GetSymbolListIDs(1, "U_HEADS", strCodes, NULL);
+        strCodes.TrimRight(',');
+        return std::string(strCodes);
+    };
+    ASSERT_EQ(rows(), "-,2330.TW,2317.TW,-,2881.TW,2882.TW,");
+    m_pPane->SelectCell(4, QUOTE_GRID_ID_BASE);
+    CString strCurrent;
+    BYTE bTop = 9;
+    BYTE bBottom = 9;
+    m_pPane->MoveSymbolUp(strCurrent, bTop, bBottom);
+    EXPECT_EQ(rows(), "-,2330.TW,2881.TW,-,2317.TW,2882.TW,");
+    EXPECT_EQ(strCurrent, "2881.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), 2);
+    EXPECT_EQ(stored(), "電子:,2330.TW,2881.TW,金融:,2317.TW,2882.TW");
+
+    m_pPane->SelectCell(5, QUOTE_GRID_ID_BASE);
+    m_pPane->DeleteCursorSymbol(strCurrent, bTop, bBottom);
+    EXPECT_EQ(rows(), "-,2330.TW,2881.TW,-,2317.TW,");
+    EXPECT_EQ(stored(), "電子:,2330.TW,2881.TW,金融:,2317.TW");
+    EXPECT_EQ(strCurrent, "2317.TW");
+    EXPECT_EQ(bBottom, 1);
+
+    // Sorted, the table keeps its order through an insert.
+    m_pPane->m_data.m_bPartialSort = false;
+    m_pPane->SortByField(MU_FIELD_LAST, TRUE);
+    PumpUntilIdle();
+    std::string strSorted = rows();
+    m_pPane->SelectCell(1, QUOTE_GRID_ID_BASE);
+    const std::string strCursor = std::string(m_pPane->GetRows()[1].strSymbol);
+    CString strEntered = "0050.TW";
+    m_pPane->InsertSymbolBefore(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(strCurrent, "0050.TW");
+    const size_t nAt = strSorted.find(strCursor);
+    ASSERT_NE(nAt, std::string::npos);
+    EXPECT_EQ(rows(), strSorted.insert(nAt, "0050.TW,"));
+    EXPECT_EQ(m_pPane->GetGrid(0)->GetRowCount(), 6);
+}
+
+// Into an empty list the first symbol goes first; into a list of one, an
+// added symbol leaves the cursor on the symbol it was on.
+TEST_F(QuotePaneListEditTest, TheFirstSymbolsOfAListGoInAtTheTop)
+{
+    ASSERT_NE(OpenOwnList("U_EMPTY", ""), nullptr);
+    ASSERT_EQ(m_pPane->GetSymbolRowCount(), 0);
+    CString strEntered = "2330.TW";
+    CString strCurrent;
+    BYTE bTop = 9;
+    BYTE bBottom = 9;
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(Rows(), "2330.TW");
+    EXPECT_EQ(strCurrent, "2330.TW");
+    EXPECT_EQ(bTop, 1);
+    EXPECT_EQ(bBottom, 1);
+    strEntered = "2317.TW";
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(Rows(), "2330.TW,2317.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), 0);
+    EXPECT_EQ(strCurrent, "2330.TW");
+    strEntered = "2454.TW";
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(Rows(), "2330.TW,2454.TW,2317.TW");
+    EXPECT_EQ(strCurrent, "2454.TW");
+}
