@@ -5,6 +5,7 @@
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/SymbolListEditDlg.h"
 #include "panes/quote/QuoteModeData.h"
@@ -20,6 +21,8 @@ constexpr int kUserListType = 1;
 // The login server hands this code back to every window: lists changed.
 constexpr int kListsChangedCode = 4;
 constexpr UINT kAlreadyListedText = 35074;
+// The title rows a column's fields are looked up in.
+constexpr int kTitleRows = 3;
 
 CMUSymbolListMgr* ListMgr()
 {
@@ -347,6 +350,34 @@ BOOL CQuotePaneWnd::AddTypedSymbol(const CString& strSymbol)
     return TRUE;
 }
 
+BOOL CQuotePaneWnd::ChooseAddStart(CString& strStart)
+{
+    CQuoteGridWnd* pGrid = GetGrid(m_nFocusGrid);
+    const int nHover = pGrid != NULL ? pGrid->GetHoverColumn() : -1;
+    CStockKey* pKey = m_keyPool.GetPoolStockKey(strStart);
+    if (nHover < 0 || nHover >= m_pTitle->GetColumnCount() || pKey == NULL)
+        return TRUE;
+    // Over the spot column the spot is what is offered.
+    BOOL bSpot = FALSE;
+    for (int nRow = 0; nRow < kTitleRows && !bSpot; ++nRow)
+        bSpot = m_pTitle->GetFieldID(nRow, nHover) == QUOTE_SPOT_FIELD;
+    CString strSpot;
+    if (bSpot) {
+        pKey->GetSpotID(strSpot, 0);
+        pKey = strSpot.IsEmpty() ? NULL : m_underlyingPool.GetPoolStockKey(strSpot);
+    }
+    if (pKey == NULL || !pKey->IsQuoteValid())
+        return FALSE;
+    if (m_nMenuIndex < m_pStockList->GetCount()) {
+        if (m_nMenuIndex >= 1 && bSpot)
+            strStart = strSpot;
+        else if (m_nMenuIndex >= 1)
+            m_pStockList->GetSymbolStr(m_nMenuIndex, strStart, FALSE);
+        m_nMenuIndex = -1;
+    }
+    return TRUE;
+}
+
 void CQuotePaneWnd::AddSymbols(BOOL bTyped)
 {
     CMUSymbolListMgr* pLists = ListMgr();
@@ -374,6 +405,7 @@ void CQuotePaneWnd::AddSymbols(BOOL bTyped)
         if (nIndex < 0)
             return;
         strStart = m_rows[static_cast<size_t>(m_nCurRow)].strSymbol;
+        bDialog = ChooseAddStart(strStart);
     }
     if (IsOwnListEditable() && pLists->SaveSymbolList())
         MUSCall("", -1, kListsChangedCode, "");

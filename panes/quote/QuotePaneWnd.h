@@ -684,6 +684,9 @@ private:
     // Before or after the cursor row's symbol, or as the first of an empty
     // list; FALSE when the cursor row holds no symbol or the list refused.
     BOOL InsertEditedSymbol(const CString& strSymbol, BOOL bBefore);
+    // The add dialog's starting symbol by the column under the mouse and the
+    // row of the last symbol menu; FALSE when the dialog is not to open.
+    BOOL ChooseAddStart(CString& strStart);
     void MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
     BOOL ShowExistingSymbol(const CString& strEntered);
     CString GetTypedSymbolText();

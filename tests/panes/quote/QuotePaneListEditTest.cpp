@@ -400,3 +400,22 @@ TEST_F(QuotePaneListEditTest, TheFirstSymbolsOfAListGoInAtTheTop)
     EXPECT_EQ(Rows(), "2330.TW,2454.TW,2317.TW");
     EXPECT_EQ(strCurrent, "2454.TW");
 }
+
+// The add command offers the cursor row's symbol; on a heading it does nothing.
+TEST_F(QuotePaneListEditTest, TheAddCommandOpensTheAddDialogOnlyOnASymbolRow)
+{
+    ASSERT_NE(OpenOwnList("U_ADD", "電子:,2330.TW,2317.TW"), nullptr);
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        ++nDialogs;
+        *pResult = IDCANCEL;
+        return true;
+    });
+    m_pPane->SelectCell(0, QUOTE_GRID_ID_BASE);
+    ASSERT_FALSE(m_pPane->GetRows()[static_cast<size_t>(m_pPane->GetCurRow())].IsSymbolRow());
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_ADD_SYMBOLS_ID, 0);
+    EXPECT_EQ(nDialogs, 0);
+    m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_ADD_SYMBOLS_ID, 0);
+    EXPECT_EQ(nDialogs, 1);
+}
