@@ -1,12 +1,17 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "app/MucMgr.h"
+#include "app/muApp.h"
 #include "app/util/FontMgr2.h"
 #include "app/util/FontRef.h"
+#include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
+#include "pages/views/muView.h"
 #include "panes/quote/BackProcDlg.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
+#include "quotedata/DrawPrimitives.h"
+#include "quotedata/QuoteCellMarks.h"
 #include "quotedata/QuoteCellTexts.h"
 #include "quotedata/StockList.h"
 
@@ -20,6 +25,14 @@ constexpr UINT kMessageColumnText = 42058;
 constexpr int kLineGap = 20;
 constexpr int kHeaderGap = 20;
 constexpr int kCellGap = 8;
+// What a cell built without a value holds.
+constexpr int kNoPrintValue = static_cast<int>(0x80000000);
+constexpr int kRiseColour = 28;
+constexpr int kFallColour = 29;
+constexpr int kBarColour = 33;
+constexpr int kSignedBack = 302;
+// Printers of at most this many colours get the fixed bar colours.
+constexpr int kFewColours = 256;
 
 BOOL IsLeftAlignedField(int nField)
 {
@@ -34,13 +47,19 @@ BOOL IsListItem(int nItem)
 
 } // namespace
 
-CFont* CQuotePaneWnd::GetPrintFont()
+CFontRef* CQuotePaneWnd::GetPrintFontRef()
 {
     CFontMgr2* pFonts = GetFontMgr2();
     CFontRef* pRef = NULL;
-    if (pFonts == NULL || !pFonts->GetDefaultFontRef(pFonts->GetMaxFontSize(), &pRef) || pRef == NULL)
+    if (pFonts == NULL || !pFonts->GetDefaultFontRef(pFonts->GetMaxFontSize(), &pRef))
         return NULL;
-    return pRef->GetFont();
+    return pRef;
+}
+
+CFont* CQuotePaneWnd::GetPrintFont()
+{
+    CFontRef* pRef = GetPrintFontRef();
+    return pRef != NULL ? pRef->GetFont() : NULL;
 }
 
 int CQuotePaneWnd::PrintLineHeight()
@@ -62,6 +81,7 @@ void CQuotePaneWnd::ResetPrintState()
     m_nRowPages = 1;
     m_nColPages = 1;
     m_PrintTexts.clear();
+    m_PrintValues.clear();
     m_arPrintEntry.clear();
     m_arPrintWidth.clear();
     m_arColBreak.clear();
@@ -171,8 +191,10 @@ void CQuotePaneWnd::FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem)
     CString strSymbol;
     m_pStockList->GetSymbolStr(nItem, strSymbol, FALSE);
     std::vector<CString> texts;
+    std::vector<int> values;
     for (int nField : m_arPrintField) {
         CString strText;
+        int nValue = kNoPrintValue;
         if (nField == QUOTE_SIGNAL_FIELD) {
             int nColor = 0;
             if (m_spSignalData == NULL || !GetSignalCueText(strSymbol, strText, &nColor))
@@ -190,12 +212,14 @@ void CQuotePaneWnd::FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem)
             args.pCells = m_pCalcService.get();
             args.rcText = CRect(0, 0, 10000, 100);
             COLORREF crText = 0;
-            if (!GetQuoteCellText(args, &strText, &crText))
+            if (!GetQuoteCellText(args, &strText, &crText, &nValue))
                 strText = "--";
         }
         texts.push_back(strText);
+        values.push_back(nValue);
     }
     m_PrintTexts.push_back(std::move(texts));
+    m_PrintValues.push_back(std::move(values));
 }
 
 const std::vector<CString>* CQuotePaneWnd::GetPrintTexts(int nRow) const
@@ -204,6 +228,25 @@ const std::vector<CString>* CQuotePaneWnd::GetPrintTexts(int nRow) const
         return NULL;
     const int nEntry = m_arPrintEntry[static_cast<size_t>(nRow)];
     return nEntry >= 0 ? &m_PrintTexts[static_cast<size_t>(nEntry)] : NULL;
+}
+
+const std::vector<int>* CQuotePaneWnd::GetPrintValues(int nRow) const
+{
+    if (nRow < 0 || nRow >= static_cast<int>(m_arPrintEntry.size()))
+        return NULL;
+    const int nEntry = m_arPrintEntry[static_cast<size_t>(nRow)];
+    return nEntry >= 0 ? &m_PrintValues[static_cast<size_t>(nEntry)] : NULL;
+}
+
+void CQuotePaneWnd::SetPrintColors()
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
+    const BOOL bColours = pView != NULL && (pView->IsPrintPreview() || pView->GetPrinterColors() > kFewColours);
+    m_crPrint1 = bColours ? GetGridColor(kRiseColour) : RGB(237, 27, 35);
+    m_crPrint2 = bColours ? GetGridColor(kBarColour) : RGB(186, 217, 128);
+    m_crPrint3 = 0;
+    m_crPrint4 = 0;
 }
 
 void CQuotePaneWnd::PrintAt(CDC* pDC, int nScale, int nPage, CRect rcPage, int dx, int dy)
@@ -229,6 +272,7 @@ void CQuotePaneWnd::PrintAt(CDC* pDC, int nScale, int nPage, CRect rcPage, int d
     CFont* pOld = pDC->SelectObject(pFont);
     const COLORREF crOldText = pDC->SetTextColor(RGB(0, 0, 0));
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    SetPrintColors();
     DrawPrintHeader(pDC, c0, c1, nLine);
     int y = nLine;
     for (int nRow = nFirst; nRow < nLast && nRow < m_nRowCount; ++nRow, y += nLine) {
@@ -238,10 +282,12 @@ void CQuotePaneWnd::PrintAt(CDC* pDC, int nScale, int nPage, CRect rcPage, int d
             continue;
         }
         const std::vector<CString>* pTexts = GetPrintTexts(nRow);
+        const std::vector<int>* pValues = GetPrintValues(nRow);
         CRect rc(0, y, 0, y + nLine);
         for (int c = c0; c < c1; ++c) {
             rc.right = rc.left + m_arPrintWidth[static_cast<size_t>(c)];
-            DrawPrintCell(pDC, rc, pTexts != NULL ? (*pTexts)[static_cast<size_t>(c)] : CString(), c);
+            const size_t i = static_cast<size_t>(c);
+            DrawPrintCell(pDC, rc, pTexts != NULL ? (*pTexts)[i] : CString(), c, pValues != NULL ? &(*pValues)[i] : NULL);
             rc.left = rc.right;
         }
     }
@@ -255,17 +301,72 @@ void CQuotePaneWnd::DrawPrintHeader(CDC* pDC, int c0, int c1, int nLine)
     CRect rc(0, 0, 0, nLine);
     for (int c = c0; c < c1; ++c) {
         rc.right = rc.left + m_arPrintWidth[static_cast<size_t>(c)];
-        DrawPrintCell(pDC, rc, PrintHeaderText(c), c);
+        DrawPrintCell(pDC, rc, PrintHeaderText(c), c, NULL);
         rc.left = rc.right;
     }
 }
 
-void CQuotePaneWnd::DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol)
+void CQuotePaneWnd::DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol, const int* pValue)
 {
     pDC->Draw3dRect(&rc, RGB(0, 0, 0), RGB(0, 0, 0));
     rc.DeflateRect(1, 1);
-    const UINT nAlign = IsLeftAlignedField(m_arPrintField[static_cast<size_t>(nCol)]) ? DT_LEFT : DT_RIGHT;
-    pDC->DrawText(strText, &rc, nAlign | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    const int nField = m_arPrintField[static_cast<size_t>(nCol)];
+    const UINT nAlign = IsLeftAlignedField(nField) ? DT_LEFT : DT_RIGHT;
+    const UINT nFormat = nAlign | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    const int nValue = pValue != NULL ? *pValue : kNoPrintValue;
+    if (pValue == NULL) {
+        pDC->DrawText(strText, &rc, nFormat);
+    } else if (nField == 78 || nField == 269) {
+        DrawChangeCell(pDC, rc, strText, nValue);
+    } else if (nField == 80 && nValue != kNoPrintValue) {
+        // -1 has no shares: the frame alone.
+        const double dLeft = nValue == -1 ? 0 : nValue / 100.0;
+        const double dRight = nValue == -1 ? 0 : (10000 - nValue) / 100.0;
+        DrawRatioBar2(pDC, rc, m_crPrint2, dLeft, m_crPrint1, dRight, m_crPrint3, TRUE);
+    } else if (nField == 160) {
+        DrawRangeBarCell(pDC, m_pCalcService.get(), rc, m_crPrint1, m_crPrint2, nValue);
+    } else if (nField == 161) {
+        DrawSignedBarCell(pDC, m_pCalcService.get(), rc, m_crPrint1, m_crPrint2, nValue, GetGridColor(kSignedBack));
+    } else if ((nField == 126 || nField == 168) && strText != "--") {
+        const CString strRest = DrawTrendMarks(pDC, GetPrintFontRef(), rc, strText, RGB(0, 0, 0),
+            GetGridColor(kRiseColour), GetGridColor(kFallColour));
+        pDC->DrawText(strRest, &rc, nFormat);
+    } else {
+        pDC->DrawText(nField == 80 ? CString("--") : strText, &rc, nFormat);
+    }
+}
+
+CString CQuotePaneWnd::ChangeCellText(const CString& strText, int nValue, int* pMark)
+{
+    *pMark = 0;
+    if (nValue == kNoPrintValue || nValue < -100000)
+        return "--";
+    if (nValue == 0)
+        return "0.00";
+    // Values from -100000 to -10000 carry no mark.
+    if (nValue > -10000)
+        *pMark = nValue > 0 ? 1 : -1;
+    return strText;
+}
+
+void CQuotePaneWnd::DrawChangeCell(CDC* pDC, CRect rc, const CString& strText, int nValue)
+{
+    CFontRef* pRef = GetPrintFontRef();
+    CQuoteModeData* pData = GetModeData();
+    if (pRef == NULL || pData == NULL)
+        return;
+    int nMark = 0;
+    const CString strShown = ChangeCellText(strText, nValue, &nMark);
+    if (nMark != 0) {
+        const int cy = pRef->GetHeight();
+        const int nLeft = rc.right - strShown.GetLength() * pRef->GetDigitWidth() - pRef->GetWideWidth();
+        const int nTop = rc.CenterPoint().y - cy / 2;
+        CRect rcMark(nLeft, nTop, nLeft + pRef->GetWideWidth(), nTop + cy);
+        rcMark.bottom -= 1;
+        if (pData->m_nShowUpDownSymbol != 0)
+            DrawUpDownTriangle(pDC, rcMark, GetGridColor(nMark > 0 ? kRiseColour : kFallColour), nMark > 0);
+    }
+    pDC->DrawText(strShown, &rc, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
 }
 
 void CQuotePaneWnd::DrawGroupRow(CDC* pDC, int nRow, int y, int nLine)

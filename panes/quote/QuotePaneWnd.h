@@ -27,6 +27,7 @@
 
 class CBackProcProgressDlg;
 class CColorSet;
+class CFontRef;
 class CMUTitleMgr;
 class CQuoteModeData;
 class CQuotePaneSignalDataMgr;
@@ -137,6 +138,11 @@ public:
     CFont* GetPrintFont();
     // The prepared texts of a row of the row order; NULL for a row without them.
     const std::vector<CString>* GetPrintTexts(int nRow) const;
+    const std::vector<int>* GetPrintValues(int nRow) const;
+    void SetPrintColors();
+    // The text a change cell prints for its value, and its mark: 1 up, -1 down, 0 none.
+    static CString ChangeCellText(const CString& strText, int nValue, int* pMark);
+    COLORREF GetPrintColor(int nWhich) const { return nWhich == 1 ? m_crPrint1 : m_crPrint2; }
     void OnPaneEvent() override;
     // The tiles take the frame manager's ticks only while the page shows.
     void OnShowView(BOOL bShow) override;
@@ -382,7 +388,12 @@ private:
     void PrepareRowsForPrint();
     void FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem);
     void DrawPrintHeader(CDC* pDC, int c0, int c1, int nLine);
-    void DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol);
+    // A header cell without pValue; a row's cell draws its field's marks
+    // and bars from the value its text was built with.
+    void DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol, const int* pValue);
+    // The change's triangle left of its text; "--" for no value, "0.00" for none.
+    void DrawChangeCell(CDC* pDC, CRect rc, const CString& strText, int nValue);
+    CFontRef* GetPrintFontRef();
     void DrawGroupRow(CDC* pDC, int nRow, int y, int nLine);
     CString PrintHeaderText(int nCol);
 
@@ -391,6 +402,14 @@ private:
     int m_nRowPages = 1;
     int m_nColPages = 1;
     std::vector<std::vector<CString>> m_PrintTexts;
+    // The values the texts were built with, one per column.
+    std::vector<std::vector<int>> m_PrintValues;
+    // The bars' colours: the colour set's on screens and in preview, fixed
+    // ones on printers of few colours.
+    COLORREF m_crPrint1 = 0;
+    COLORREF m_crPrint2 = 0;
+    COLORREF m_crPrint3 = 0;
+    COLORREF m_crPrint4 = 0;
     // Each row of the row order keeps the index of its own prepared texts,
     // so that a sub-title or keyless row before it shifts no texts.
     std::vector<int> m_arPrintEntry;

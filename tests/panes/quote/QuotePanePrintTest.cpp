@@ -122,3 +122,71 @@ TEST_F(QuotePanePrintTest, TheTablePrintWaitsForTheServersBackProcessing)
     EXPECT_EQ(nDialogs, 1);
     EXPECT_NE(m_pPane->GetPrintTexts(0), nullptr);
 }
+
+TEST(QuotePanePrintChangeTest, AChangeCellPrintsItsValueAsTextAndAMarkByItsSign)
+{
+    const struct {
+        int nValue;
+        const char* pszText;
+        int nMark;
+    } cases[] = {
+        {0, "0.00", 0},
+        {static_cast<int>(0x80000000), "--", 0},
+        {-200000, "--", 0},
+        {-50000, "1.50", 0},
+        {-10000, "1.50", 0},
+        {-9999, "1.50", -1},
+        {-150, "1.50", -1},
+        {1, "1.50", 1},
+        {150, "1.50", 1},
+    };
+    for (const auto& c : cases) {
+        int nMark = 9;
+        EXPECT_EQ(CQuotePaneWnd::ChangeCellText("1.50", c.nValue, &nMark), c.pszText) << c.nValue;
+        EXPECT_EQ(nMark, c.nMark) << c.nValue;
+    }
+}
+
+// Outside a page view (no preview, no printer's colours) the bars take the
+// fixed colours; a printed page shows the change marks in the rise and fall
+// colours.
+TEST_F(QuotePanePrintTest, APrintedPageDrawsTheChangeMarksAndTheBarsInTheirPrintColours)
+{
+    ASSERT_NE(Open(FirstCodes(10).c_str(), 1, 1), nullptr);
+    m_pPane->m_data.m_nShowUpDownSymbol = 1;
+    ASSERT_EQ(Lay(20, 100000), 1);
+    int nMarked = 0;
+    for (int nRow = 0; nRow < 10; ++nRow) {
+        const std::vector<int>* pValues = m_pPane->GetPrintValues(nRow);
+        ASSERT_NE(pValues, nullptr);
+        int nMark = 0;
+        CQuotePaneWnd::ChangeCellText("1", (*pValues)[3], &nMark);
+        nMarked += nMark != 0 ? 1 : 0;
+    }
+    ASSERT_GT(nMarked, 0) << "the market moved none of the symbols";
+    const std::vector<int>& widths = m_pPane->GetPrintWidths();
+    const int cx = std::accumulate(widths.begin(), widths.end(), 0);
+    const int cy = 11 * m_pPane->PrintLineHeight();
+    CClientDC screen(m_pPane);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, cx, cy));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
+    m_pPane->PrintAt(&dc, 1, 1, CRect(), 0, 0);
+    EXPECT_EQ(m_pPane->GetPrintColor(1), RGB(237, 27, 35));
+    EXPECT_EQ(m_pPane->GetPrintColor(2), RGB(186, 217, 128));
+    const COLORREF crRise = m_pPane->GetGridColor(28);
+    const COLORREF crFall = m_pPane->GetGridColor(29);
+    int nMarkPixels = 0;
+    const int x0 = widths[0] + widths[1] + widths[2];
+    for (int y = 0; y < cy; ++y) {
+        for (int x = x0; x < x0 + widths[3]; ++x) {
+            const COLORREF cr = dc.GetPixel(x, y);
+            nMarkPixels += cr == crRise || cr == crFall ? 1 : 0;
+        }
+    }
+    dc.SelectObject(pOld);
+    EXPECT_GT(nMarkPixels, 0);
+}
