@@ -336,8 +336,9 @@ void CQuotePaneWnd::OnGridColumns(UINT nID)
         pGrid->SetLayoutMode(pData->m_nGridAlign);
         pGrid->ShowHeader(pData->m_nShowHeader != 0);
     }
-    ApplyTitleGroup();
-    // The cursor row stays on screen, in a page that ends no lower than the last row.
+    // One layout for the new tiles, from the page the cursor row keeps: it
+    // stays on screen, in a page that ends no lower than the last row.
+    ResetTitleRows();
     pData->m_nScreenStart = ClampScreenStart(m_nCurRow);
     CRect rect;
     GetClientRect(&rect);

@@ -155,14 +155,19 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
     return TRUE;
 }
 
-void CQuotePaneWnd::ApplyTitleGroup()
+void CQuotePaneWnd::ResetTitleRows()
 {
-    if (GetModeData() == NULL)
-        return;
     m_nTitleGroup = 0;
     for (auto& pGrid : m_grids)
         pGrid->SetTitleRow(0);
     ApplyGridSettings();
+}
+
+void CQuotePaneWnd::ApplyTitleGroup()
+{
+    if (GetModeData() == NULL)
+        return;
+    ResetTitleRows();
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);

@@ -595,6 +595,8 @@ public:
     // finds the pane without its pane item.
     BOOL ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew);
     void ApplyTitleGroup();
+    // Title row 0 on every tile, and the tiles' settings; no layout.
+    void ResetTitleRows();
     // The same widths in the same order.
     static BOOL ArraysEqual(const std::vector<UINT>& a, const std::vector<UINT>& b);
     // Sets "GridAlign" to 1 and fits the columns on screen; with bForce a
