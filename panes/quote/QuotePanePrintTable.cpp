@@ -27,6 +27,7 @@ constexpr int kHeaderGap = 20;
 constexpr int kCellGap = 8;
 // What a cell built without a value holds.
 constexpr int kNoPrintValue = static_cast<int>(0x80000000);
+constexpr int kLastPriceField = 48;
 constexpr int kRiseColour = 28;
 constexpr int kFallColour = 29;
 constexpr int kBarColour = 33;
@@ -38,6 +39,12 @@ BOOL IsLeftAlignedField(int nField)
 {
     static constexpr int kFields[] = {1, 2, 81, 99, 100, 134, 135, 155, 156, 157, 164, QUOTE_SIGNAL_FIELD};
     return std::find(std::begin(kFields), std::end(kFields), nField) != std::end(kFields);
+}
+
+// The prices drawn with their state mark or tick arrow.
+BOOL IsPriceMarkField(int nField)
+{
+    return nField == 48 || nField == 268 || nField == 103;
 }
 
 BOOL IsListItem(int nItem)
@@ -82,6 +89,7 @@ void CQuotePaneWnd::ResetPrintState()
     m_nColPages = 1;
     m_PrintTexts.clear();
     m_PrintValues.clear();
+    m_PrintMarks.clear();
     m_arPrintEntry.clear();
     m_arPrintWidth.clear();
     m_arColBreak.clear();
@@ -192,7 +200,9 @@ void CQuotePaneWnd::FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem)
     m_pStockList->GetSymbolStr(nItem, strSymbol, FALSE);
     std::vector<CString> texts;
     std::vector<int> values;
+    std::vector<CPrintMark> marks;
     for (int nField : m_arPrintField) {
+        marks.push_back(PrintMarkOf(nField, pKey, strSymbol));
         CString strText;
         int nValue = kNoPrintValue;
         if (nField == QUOTE_SIGNAL_FIELD) {
@@ -220,6 +230,7 @@ void CQuotePaneWnd::FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem)
     }
     m_PrintTexts.push_back(std::move(texts));
     m_PrintValues.push_back(std::move(values));
+    m_PrintMarks.push_back(std::move(marks));
 }
 
 const std::vector<CString>* CQuotePaneWnd::GetPrintTexts(int nRow) const
@@ -228,6 +239,36 @@ const std::vector<CString>* CQuotePaneWnd::GetPrintTexts(int nRow) const
         return NULL;
     const int nEntry = m_arPrintEntry[static_cast<size_t>(nRow)];
     return nEntry >= 0 ? &m_PrintTexts[static_cast<size_t>(nEntry)] : NULL;
+}
+
+const std::vector<CQuotePaneWnd::CPrintMark>* CQuotePaneWnd::GetPrintMarks(int nRow) const
+{
+    if (nRow < 0 || nRow >= static_cast<int>(m_arPrintEntry.size()))
+        return NULL;
+    const int nEntry = m_arPrintEntry[static_cast<size_t>(nRow)];
+    return nEntry >= 0 ? &m_PrintMarks[static_cast<size_t>(nEntry)] : NULL;
+}
+
+CQuotePaneWnd::CPrintMark CQuotePaneWnd::PrintMarkOf(int nField, CStockKey* pKey, const CString& strSymbol)
+{
+    CPrintMark mark;
+    CStockKey* pMarked = nField == 268 ? GetSpotKey(strSymbol) : pKey;
+    if (!IsPriceMarkField(nField) || pMarked == NULL)
+        return mark;
+    // A field the key does not hold reads 0.
+    const auto field = [pMarked](int nID) {
+        const int nValue = pMarked->GetField(nID);
+        return nValue == kNoPrintValue ? 0 : nValue;
+    };
+    CString strText;
+    mark.nPrice = nField == 103 ? pMarked->GetFieldString(103, strText, 0) : field(kLastPriceField);
+    mark.bValid = field(kLastPriceField) != 0;
+    mark.nState = field(5);
+    mark.nFlag = field(12);
+    mark.nCompare = field(82);
+    mark.nExchID = pMarked->GetExchID();
+    mark.nAuth = field(714);
+    return mark;
 }
 
 const std::vector<int>* CQuotePaneWnd::GetPrintValues(int nRow) const
@@ -282,12 +323,11 @@ void CQuotePaneWnd::PrintAt(CDC* pDC, int nScale, int nPage, CRect rcPage, int d
             continue;
         }
         const std::vector<CString>* pTexts = GetPrintTexts(nRow);
-        const std::vector<int>* pValues = GetPrintValues(nRow);
         CRect rc(0, y, 0, y + nLine);
         for (int c = c0; c < c1; ++c) {
             rc.right = rc.left + m_arPrintWidth[static_cast<size_t>(c)];
             const size_t i = static_cast<size_t>(c);
-            DrawPrintCell(pDC, rc, pTexts != NULL ? (*pTexts)[i] : CString(), c, pValues != NULL ? &(*pValues)[i] : NULL);
+            DrawPrintCell(pDC, rc, pTexts != NULL ? (*pTexts)[i] : CString(), c, nRow);
             rc.left = rc.right;
         }
     }
@@ -301,13 +341,17 @@ void CQuotePaneWnd::DrawPrintHeader(CDC* pDC, int c0, int c1, int nLine)
     CRect rc(0, 0, 0, nLine);
     for (int c = c0; c < c1; ++c) {
         rc.right = rc.left + m_arPrintWidth[static_cast<size_t>(c)];
-        DrawPrintCell(pDC, rc, PrintHeaderText(c), c, NULL);
+        DrawPrintCell(pDC, rc, PrintHeaderText(c), c, -1);
         rc.left = rc.right;
     }
 }
 
-void CQuotePaneWnd::DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol, const int* pValue)
+void CQuotePaneWnd::DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol, int nRow)
 {
+    const std::vector<int>* pValues = GetPrintValues(nRow);
+    const std::vector<CPrintMark>* pMarks = GetPrintMarks(nRow);
+    const size_t i = static_cast<size_t>(nCol);
+    const int* pValue = pValues != NULL ? &(*pValues)[i] : NULL;
     pDC->Draw3dRect(&rc, RGB(0, 0, 0), RGB(0, 0, 0));
     rc.DeflateRect(1, 1);
     const int nField = m_arPrintField[static_cast<size_t>(nCol)];
@@ -323,6 +367,16 @@ void CQuotePaneWnd::DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, in
         const double dLeft = nValue == -1 ? 0 : nValue / 100.0;
         const double dRight = nValue == -1 ? 0 : (10000 - nValue) / 100.0;
         DrawRatioBar2(pDC, rc, m_crPrint2, dLeft, m_crPrint1, dRight, m_crPrint3, TRUE);
+    } else if (IsPriceMarkField(nField) && pMarks != NULL && (*pMarks)[i].nPrice != 0) {
+        const CPrintMark& mark = (*pMarks)[i];
+        rc.right -= 2;
+        const CRect rcText = DrawQuoteStateMark(pDC, GetPrintFontRef(), m_pColorSet, rc, mark.nState, mark.nFlag,
+            mark.nPrice, mark.nCompare, m_crPrint4, GetGridColor(kRiseColour), GetGridColor(kFallColour), mark.nExchID,
+            mark.nAuth, mark.bValid, TRUE, -1);
+        pDC->DrawText(strText, CRect(rcText), nFormat);
+    } else if (nField == QUOTE_KBAR_FIELD) {
+        if (CQuoteGridWnd* pGrid = GetGrid(m_nFocusGrid))
+            pGrid->DrawKBarCell(m_rows[static_cast<size_t>(nRow)].nIndex, &rc, pDC, TRUE);
     } else if (nField == 160) {
         DrawRangeBarCell(pDC, m_pCalcService.get(), rc, m_crPrint1, m_crPrint2, nValue);
     } else if (nField == 161) {

@@ -390,7 +390,7 @@ private:
     void DrawPrintHeader(CDC* pDC, int c0, int c1, int nLine);
     // A header cell without pValue; a row's cell draws its field's marks
     // and bars from the value its text was built with.
-    void DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol, const int* pValue);
+    void DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol, int nRow);
     // The change's triangle left of its text; "--" for no value, "0.00" for none.
     void DrawChangeCell(CDC* pDC, CRect rc, const CString& strText, int nValue);
     CFontRef* GetPrintFontRef();
@@ -404,6 +404,19 @@ private:
     std::vector<std::vector<CString>> m_PrintTexts;
     // The values the texts were built with, one per column.
     std::vector<std::vector<int>> m_PrintValues;
+    // A price cell's state mark or tick arrow, as the quote stood when prepared.
+    struct CPrintMark {
+        int nPrice = 0;
+        int nCompare = 0;
+        int nState = 0;
+        int nFlag = 0;
+        int nExchID = 0;
+        int nAuth = 0;
+        BOOL bValid = FALSE;
+    };
+    std::vector<std::vector<CPrintMark>> m_PrintMarks;
+    CPrintMark PrintMarkOf(int nField, CStockKey* pKey, const CString& strSymbol);
+    const std::vector<CPrintMark>* GetPrintMarks(int nRow) const;
     // The bars' colours: the colour set's on screens and in preview, fixed
     // ones on printers of few colours.
     COLORREF m_crPrint1 = 0;

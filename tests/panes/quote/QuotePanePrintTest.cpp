@@ -1,5 +1,6 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
+#include "app/util/ColorSet.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/quote/BackProcDlg.h"
 #include "platform/user/ModalResponder.h"
@@ -152,7 +153,12 @@ TEST(QuotePanePrintChangeTest, AChangeCellPrintsItsValueAsTextAndAMarkByItsSign)
 // colours.
 TEST_F(QuotePanePrintTest, APrintedPageDrawsTheChangeMarksAndTheBarsInTheirPrintColours)
 {
+    ASSERT_TRUE(CColorSet::LoadConfig(COLORSET_RESOURCE_ID));
+    CColorSet colors;
+    colors.SelectStyle(0);
+    m_hub.SetColorSet(&colors);
     ASSERT_NE(Open(FirstCodes(10).c_str(), 1, 1), nullptr);
+    m_hub.SetColorSet(NULL);
     m_pPane->m_data.m_nShowUpDownSymbol = 1;
     ASSERT_EQ(Lay(20, 100000), 1);
     int nMarked = 0;
@@ -179,14 +185,21 @@ TEST_F(QuotePanePrintTest, APrintedPageDrawsTheChangeMarksAndTheBarsInTheirPrint
     EXPECT_EQ(m_pPane->GetPrintColor(2), RGB(186, 217, 128));
     const COLORREF crRise = m_pPane->GetGridColor(28);
     const COLORREF crFall = m_pPane->GetGridColor(29);
-    int nMarkPixels = 0;
-    const int x0 = widths[0] + widths[1] + widths[2];
-    for (int y = 0; y < cy; ++y) {
-        for (int x = x0; x < x0 + widths[3]; ++x) {
-            const COLORREF cr = dc.GetPixel(x, y);
-            nMarkPixels += cr == crRise || cr == crFall ? 1 : 0;
+    ASSERT_NE(crRise, RGB(255, 255, 255));
+    ASSERT_NE(crFall, RGB(255, 255, 255));
+    // The changes' triangles, and nothing in those colours in the code column.
+    const auto markPixels = [&](size_t nCol) {
+        const int x0 = std::accumulate(widths.begin(), widths.begin() + static_cast<long>(nCol), 0);
+        int nPixels = 0;
+        for (int y = 0; y < cy; ++y) {
+            for (int x = x0; x < x0 + widths[nCol]; ++x) {
+                const COLORREF cr = dc.GetPixel(x, y);
+                nPixels += cr == crRise || cr == crFall ? 1 : 0;
+            }
         }
-    }
+        return nPixels;
+    };
+    EXPECT_GT(markPixels(3), 0);
+    EXPECT_EQ(markPixels(0), 0);
     dc.SelectObject(pOld);
-    EXPECT_GT(nMarkPixels, 0);
 }
