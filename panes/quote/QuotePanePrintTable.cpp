@@ -6,6 +6,7 @@
 #include "app/util/FontRef.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
 #include "pages/views/muView.h"
 #include "panes/quote/BackProcDlg.h"
 #include "panes/quote/QuoteModeData.h"
@@ -34,6 +35,7 @@ constexpr int kBarColour = 33;
 constexpr int kSignedBack = 302;
 // Printers of at most this many colours get the fixed bar colours.
 constexpr int kFewColours = 256;
+constexpr int kSpotStockSubType = 2;
 
 BOOL IsLeftAlignedField(int nField)
 {
@@ -45,6 +47,13 @@ BOOL IsLeftAlignedField(int nField)
 BOOL IsPriceMarkField(int nField)
 {
     return nField == 48 || nField == 268 || nField == 103;
+}
+
+// Only options and stocks of sub-type 2 print their spot's price marks.
+BOOL PrintsSpotOf(CStockKey* pKey)
+{
+    const int nType = pKey->GetSymbolType();
+    return (nType == MU_TYPE_STOCK && pKey->GetSubType() == kSpotStockSubType) || nType == MU_TYPE_OPTION;
 }
 
 BOOL IsListItem(int nItem)
@@ -104,7 +113,8 @@ int CQuotePaneWnd::CalcPrintPages(int nScale, int, int, int cx, int cy, int, LPC
         return 1;
     nScale = std::max(nScale, 1);
     m_nPrintRows = m_nRowCount;
-    m_nRowsPerPage = std::max(cy / (nLine * nScale), 1);
+    // The header line takes the first line of every page.
+    m_nRowsPerPage = std::max(cy / (nLine * nScale) - 1, 1);
     m_nRowPages = m_nPrintRows / m_nRowsPerPage + (m_nPrintRows % m_nRowsPerPage != 0 ? 1 : 0);
     // The texts come first, so that each column is as wide as its longest text.
     PrepareRowsForPrint();
@@ -252,7 +262,7 @@ const std::vector<CQuotePaneWnd::CPrintMark>* CQuotePaneWnd::GetPrintMarks(int n
 CQuotePaneWnd::CPrintMark CQuotePaneWnd::PrintMarkOf(int nField, CStockKey* pKey, const CString& strSymbol)
 {
     CPrintMark mark;
-    CStockKey* pMarked = nField == 268 ? GetSpotKey(strSymbol) : pKey;
+    CStockKey* pMarked = nField == 268 ? (PrintsSpotOf(pKey) ? GetSpotKey(strSymbol) : NULL) : pKey;
     if (!IsPriceMarkField(nField) || pMarked == NULL)
         return mark;
     // A field the key does not hold reads 0.

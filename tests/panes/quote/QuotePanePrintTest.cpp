@@ -16,8 +16,11 @@ namespace {
 
 class QuotePanePrintTest : public CQuotePanePackFixture {
 protected:
-    // Page count for pages of nRows lines and cx wide.
-    int Lay(int nRows, int cx) { return m_pPane->CalcPrintPages(1, 0, 0, cx, nRows * m_pPane->PrintLineHeight() + 1, 0, NULL); }
+    // Page count for pages of nRows rows under their header line, cx wide.
+    int Lay(int nRows, int cx)
+    {
+        return m_pPane->CalcPrintPages(1, 0, 0, cx, (nRows + 1) * m_pPane->PrintLineHeight() + 1, 0, NULL);
+    }
 
     // The codes a printed page shows in its first column, read from its pixels is too
     // much: the rows a page prints come from the same map PrintAt uses.
