@@ -369,7 +369,7 @@ void CQuotePaneWnd::OnFontSize(UINT nID)
     CRect rect;
     GetClientRect(&rect);
     InvalidateRect(CRect(0, 0, rect.Width(), GetTopBarHeight()));
-    ApplyGridSettings();
+    ApplyTitleColumns();
     ApplyComboFonts();
     AutoFitColumns(TRUE);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);

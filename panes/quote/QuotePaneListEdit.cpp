@@ -66,7 +66,7 @@ void CQuotePaneWnd::SelectActiveSymbolRow()
     if (pData == NULL || !pData->GetSymbolID(&strActive) || !FindSymbolRow(strActive, &nRow))
         return;
     m_nCurRow = m_nPrevRow = nRow;
-    m_nFocusGrid = GetFocusGridForRow();
+    m_nFocusGrid = GetGridForHeight(GetTableHeight());
 }
 
 void CQuotePaneWnd::InsertRowAfterCursor(BOOL bAtCursor)
@@ -177,13 +177,75 @@ void CQuotePaneWnd::KeepEditedRows(int nCursorRow)
     InvalidateRows(FALSE);
 }
 
+void CQuotePaneWnd::ShowCursorTile()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (m_nCurRow >= 0 && m_nCurRow < m_nRowCount)
+        pData->m_strActiveSymbolID = m_rows[static_cast<size_t>(m_nCurRow)].strSymbol;
+    UpdateGridRows(pData);
+    const int nGrid = GetGridForHeight(GetTableHeight());
+    if (nGrid >= 0)
+        m_nFocusGrid = nGrid;
+    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
+        UpdateGrid(i, TRUE);
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), FALSE);
+    InvalidateRows(FALSE);
+}
+
+void CQuotePaneWnd::KeepRowsAfterDelete()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (m_nRowCount == 0) {
+        m_nCurRow = m_nPrevRow = 0;
+        pData->m_nScreenStart = 0;
+        UpdateGridRows(pData);
+        InvalidateRows(FALSE);
+        return;
+    }
+    pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart);
+    // The rows after the deleted one moved up: their computed cells go with them.
+    SubscribeRows(pData->m_nScreenStart, FALSE);
+    m_nCurRow = m_nPrevRow = SkipSubTitleRow(std::min(m_nCurRow, m_nRowCount - 1), -1);
+    if (m_nCurRow < pData->m_nScreenStart && pData->m_nScreenStart < GetRowsPerScreen() + 1)
+        pData->m_nScreenStart = 0;
+    ShowCursorTile();
+}
+
+void CQuotePaneWnd::KeepRowsAfterInsert()
+{
+    CQuoteModeData* pData = GetModeData();
+    SubscribeRows(pData->m_nScreenStart, FALSE);
+    const int nLastShown = pData->m_nScreenStart + GetRowsPerScreen() - 1;
+    if (m_nFocusGrid >= 0 && m_nCurRow > nLastShown) {
+        pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart + m_nCurRow - nLastShown);
+        SubscribeRows(pData->m_nScreenStart, FALSE);
+    }
+    ShowCursorTile();
+}
+
+void CQuotePaneWnd::RefreshReplacedRow()
+{
+    CQuoteModeData* pData = GetModeData();
+    const CQuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
+    pData->m_strActiveSymbolID = row.strSymbol;
+    RebuildUnderlyingList();
+    // The new symbol is subscribed; the other rows keep what they computed.
+    SubscribeRows(pData->m_nScreenStart, TRUE);
+    m_pCalcService->ForgetRowValues(row.nIndex, m_keyPool.GetPoolStockKey(row.strSymbol), GetSpotKey(row.strSymbol));
+    UpdateGridRows(pData);
+    for (auto& pGrid : m_grids)
+        pGrid->RedrawChangedCell(m_nCurRow);
+}
+
 void CQuotePaneWnd::DeleteCursorSymbol(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     const int nIndex = CursorListIndex();
     if (IsOwnListEditable() && nIndex >= 0
         && m_pStockList->DeleteSymbol(EditedListText(), m_rows[static_cast<size_t>(m_nCurRow)].nListPos, nIndex)) {
         RemoveRow(m_nCurRow, nIndex);
-        KeepEditedRows(m_nCurRow);
+        KeepRowsAfterDelete();
     }
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
@@ -250,8 +312,10 @@ BOOL CQuotePaneWnd::InsertEditedSymbol(const CString& strSymbol, BOOL bBefore)
     m_rows[static_cast<size_t>(nNewRow)].strSymbol = strSymbol;
     m_rows[static_cast<size_t>(nNewRow)].dSortValue = QUOTE_NO_SORT_VALUE;
     // Into a list of one, the added symbol leaves the cursor where it was.
-    KeepEditedRows(bBefore || bSingle ? m_nCurRow : nNewRow);
+    if (!bBefore && !bSingle)
+        m_nPrevRow = m_nCurRow = nNewRow;
     RebuildUnderlyingList();
+    KeepRowsAfterInsert();
     return TRUE;
 }
 
@@ -268,8 +332,7 @@ void CQuotePaneWnd::PutListEditSymbol(int nHow, CString& strEntered, CString& st
         if (m_pStockList->ReplaceSymbol(EditedListText(), row.nListPos, nIndex, strEntered)) {
             row.strSymbol = strEntered;
             row.dSortValue = QUOTE_NO_SORT_VALUE;
-            KeepEditedRows(m_nCurRow);
-            RebuildUnderlyingList();
+            RefreshReplacedRow();
         }
     }
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
@@ -347,6 +410,9 @@ BOOL CQuotePaneWnd::AddTypedSymbol(const CString& strSymbol)
     if (ShowExistingSymbol(strSymbol))
         return TRUE;
     InsertEditedSymbol(strSymbol, TRUE);
+    // A cursor off the page is brought back into it.
+    if (m_nFocusGrid < 0)
+        EnsureCursorPage();
     return TRUE;
 }
 

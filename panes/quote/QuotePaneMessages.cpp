@@ -182,7 +182,7 @@ void CQuotePaneWnd::RelayoutTitle()
     // A title that gains or loses the value-ratio fields gains or loses the underlying list.
     RebuildUnderlyingList();
     ReloadRows();
-    ApplyGridSettings();
+    ApplyTitleColumns();
     AutoFitColumns(TRUE);
     CRect rect;
     GetClientRect(&rect);

@@ -69,7 +69,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         LoadTitle();
         if (!bRowsDone)
             ReloadRows();
-        ApplyGridSettings();
+        ApplyTitleColumns();
         bRelayout = bRepaint = TRUE;
     } else if (!ArraysEqual(pCur->m_arrColumnWidth, old.m_arrColumnWidth)) {
         if (pCur->m_arrColumnWidth.empty()) {
@@ -117,7 +117,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         bRelayout = bRepaint = TRUE;
     if (pCur->GetFontSize() != old.GetFontSize() || pCur->GetTextFontFace() != old.GetTextFontFace()
         || pCur->GetDigitFontFace() != old.GetDigitFontFace()) {
-        ApplyGridSettings();
+        ApplyTitleColumns();
         AutoFitColumns(TRUE);
         bRelayout = bRepaint = TRUE;
     }
@@ -138,7 +138,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
             StartMessages();
         else
             StopMessages();
-        ApplyGridSettings();
+        ApplyTitleColumns();
         AutoFitColumns(FALSE);
         bRelayout = bRepaint = TRUE;
     }
@@ -160,7 +160,7 @@ void CQuotePaneWnd::ResetTitleRows()
     m_nTitleGroup = 0;
     for (auto& pGrid : m_grids)
         pGrid->SetTitleRow(0);
-    ApplyGridSettings();
+    ApplyTitleColumns();
 }
 
 void CQuotePaneWnd::ApplyTitleGroup()

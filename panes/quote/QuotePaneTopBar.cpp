@@ -451,7 +451,7 @@ void CQuotePaneWnd::ShowChosenList(const CListID& id)
     ReloadList();
     RebuildUnderlyingList();
     ReloadRows();
-    ApplyGridSettings();
+    ApplyTitleColumns();
 }
 
 void CQuotePaneWnd::RefreshTopBar()
@@ -604,7 +604,7 @@ void CQuotePaneWnd::OnListLabelClick()
         return;
     ReloadList();
     ReloadRows();
-    ApplyGridSettings();
+    ApplyTitleColumns();
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);

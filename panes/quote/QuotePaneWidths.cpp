@@ -57,7 +57,7 @@ void CQuotePaneWnd::OnWidthTimer()
     CFieldTextCache* pCache = &m_textCache;
     const BOOL bFull = pCache->GetFullRefresh();
     pCache->SetFullRefresh(FALSE);
-    const BOOL bChanged = bFull ? AutoFitColumns(FALSE) : UpdateChangedColumnWidths();
+    const BOOL bChanged = bFull ? AutoFitColumns(FALSE) : GrowColumnsFromCache(pCache);
     if (bChanged) {
         CRect rect;
         GetClientRect(&rect);
@@ -85,8 +85,8 @@ std::pair<int, int> CQuotePaneWnd::MeasuredRows()
 {
     CQuoteModeData* pData = GetModeData();
     const int nPage = GetRowsPerScreen();
-    const int nFirst = std::max(pData->m_nScreenStart - nPage, 0);
-    return {nFirst, std::min(nFirst + 3 * std::max(nPage, 1), m_nRowCount)};
+    const int nFirst = m_pStockList->GetCount() < nPage ? 0 : pData->m_nScreenStart;
+    return {nFirst, std::min(nFirst + nPage, m_nRowCount)};
 }
 
 int CQuotePaneWnd::MeasureFieldText(int nField, const CString& strText)
@@ -208,15 +208,17 @@ int CQuotePaneWnd::CalcCellWidth(int nTitleRow, int nColumn, CFont* pFont, BOOL 
     int nWidth = bPrint ? static_cast<int>(dc.GetTextExtent(m_pTitle->GetFieldName(nTitleRow, nColumn)).cx)
                         : MeasureColumnWidth(nTitleRow, nColumn);
     int nCells = 0;
-    const auto [nFirst, nEnd] = MeasuredRows();
-    for (int nRow = nFirst; nRow < nEnd; ++nRow) {
-        const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
-        if (!row.IsSymbolRow())
-            continue;
-        CString strText = "--";
-        if (CStockKey* pKey = m_keyPool.GetPoolStockKey(row.strSymbol))
-            pKey->GetFieldString(nField, strText, 1);
-        nCells = std::max(nCells, FieldTextWidth(&dc, nField, strText, bPrint));
+    if (m_pStockList != NULL && m_pStockList->GetCount() > 0) {
+        const auto [nFirst, nEnd] = MeasuredRows();
+        for (int nRow = nFirst; nRow < nEnd; ++nRow) {
+            const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
+            if (!row.IsSymbolRow())
+                continue;
+            // The cell as the tiles show it, from the computed fields.
+            CString strText;
+            m_pCalcService->GetFieldText(row.nIndex, nField, strText);
+            nCells = std::max(nCells, FieldTextWidth(&dc, nField, strText, bPrint));
+        }
     }
     // The first column also shows the row marker.
     if (nColumn == 0) {
@@ -297,7 +299,7 @@ BOOL CQuotePaneWnd::AutoFitColumns(BOOL bForce)
     return FitColumns(NULL, FALSE, bForce);
 }
 
-BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
+BOOL CQuotePaneWnd::GrowColumnsFromCache(CFieldTextCache* pTexts)
 {
     CQuoteModeData* pData = GetModeData();
     const int nTitleColumns = m_pTitle->GetColumnCount();
@@ -307,7 +309,7 @@ BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
     const BOOL bMessages = pData->m_nShowMessageField != 0;
     if (widths.size() < static_cast<size_t>(nTitleColumns))
         widths.resize(static_cast<size_t>(nTitleColumns), 0);
-    CFieldTextCache* pCache = &m_textCache;
+    CFieldTextCache* pCache = pTexts;
     CString strText;
     for (int nGroup = 0; nGroup < std::max(m_pTitle->GetLineCount(), 1); ++nGroup) {
         for (int nCol = 0; nCol < nTitleColumns; ++nCol) {

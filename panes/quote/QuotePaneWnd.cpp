@@ -170,7 +170,7 @@ void CQuotePaneWnd::InitialUpdate()
     LoadListAndTitle();
     UpdateFixedColumns();
     ReloadRows();
-    ApplyGridSettings();
+    ApplyTitleColumns();
     if (bFirst)
         RestoreActiveRow();
     RebuildUnderlyingList();

@@ -157,11 +157,14 @@ public:
     CQuoteGridWnd* GetGrid(int nIndex) const;
     int GetTopBarHeight();
     int GetRowsPerTile();
+    // The rows one tile shows of a table nHeight high.
+    int RowsFitting(int nHeight);
     int GetRowsPerScreen();
     int GetLastRowIndex() const;
     BOOL NeedsScrolling();
     int ClampScreenStart(int nStart);
-    int GetFocusGridForRow();
+    // The tile of the cursor row for a table nHeight high; -1 when the row is off the page.
+    int GetGridForHeight(int nHeight);
     int GetPageOfRow(int nRow);
     void RecalcLayout(int cx, int cy, BOOL bRefresh);
     void UpdateGrid(int nGrid, BOOL bRedraw);
@@ -439,7 +442,10 @@ private:
     void DestroyGrids();
     void PlaceGrids(const CRect& rcTable);
     void DrawTileSeparators(CDC* pDC);
-    void ApplyGridSettings();
+    // The title's columns, title row, fixed columns, alignment and first
+    // scrolled column to every tile, with the rows; widths not of the
+    // title's count start again from 0.
+    void ApplyTitleColumns();
     // The settings' list bound, the list and the title loaded, the timers started.
     void LoadListAndTitle();
     void ReloadList();
@@ -626,8 +632,9 @@ public:
     int FieldTextWidth(int nField, const CString& strText, BOOL bPrint);
     // The message column's room for a text.
     int ExtraTextWidth(int nField, const CString& strText, BOOL bPrint);
-    // TRUE when it ran: a text grew since the last check.
-    BOOL UpdateChangedColumnWidths();
+    // Widens the columns to the longest loaded texts of pTexts' fields; TRUE
+    // when it ran: a text grew since the last check.
+    BOOL GrowColumnsFromCache(CFieldTextCache* pTexts);
     void AutoFitColumn(int nCol);
     // The pixels a field's text needs, in the text or the digit font.
     int MeasureFieldText(int nField, const CString& strText);
@@ -662,6 +669,7 @@ public:
 private:
     int FieldTextWidth(CDC* pDC, int nField, const CString& strText, BOOL bPrint);
     int MeasureMessageColumn(BOOL bPrint);
+    // The rows of the page from the first shown one; all of them while they fit one page.
     std::pair<int, int> MeasuredRows();
     void OnMessageData(const void* pRecord);
     // A changed type-6 list the pane frame matched reloads the pane's list.
@@ -715,6 +723,17 @@ private:
     // After an edit of the rows: the page, the cursor on nCursorRow and the
     // tiles follow them, nothing is reloaded.
     void KeepEditedRows(int nCursorRow);
+    // After a delete: the page kept, lowered to end at the last row, the
+    // cursor limited to the last row and shown in its tile.
+    void KeepRowsAfterDelete();
+    // After an insert: the page moves on by the rows the cursor passed its
+    // end, and the cursor shows in its tile.
+    void KeepRowsAfterInsert();
+    // The tiles get the rows, and the cursor row's tile its selection.
+    void ShowCursorTile();
+    // The replaced symbol's row shows the new symbol: its computed cells
+    // formed again, the changed ones redrawn, no other row rebuilt.
+    void RefreshReplacedRow();
     // Before or after the cursor row's symbol, or as the first of an empty
     // list; FALSE when the cursor row holds no symbol or the list refused.
     BOOL InsertEditedSymbol(const CString& strSymbol, BOOL bBefore);

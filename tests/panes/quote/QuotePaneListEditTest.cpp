@@ -419,3 +419,48 @@ TEST_F(QuotePaneListEditTest, TheAddCommandOpensTheAddDialogOnlyOnASymbolRow)
     m_pPane->SendMessage(WM_COMMAND, QUOTE_ADD_SYMBOLS_ID, 0);
     EXPECT_EQ(nDialogs, 1);
 }
+
+// Two tiles side by side: a symbol added below a tile's last row takes the
+// cursor into the next tile, one added below the page's last row moves the
+// page on by one; a replaced symbol's row is formed again alone.
+TEST_F(QuotePaneListEditTest, TheCursorsTileFollowsInsertsAndAReplacedRowAloneIsFormedAgain)
+{
+    ASSERT_NE(OpenOwnList("U_TILES", kForty, 1, 2), nullptr);
+    const int nPerTile = m_pPane->GetRowsPerTile();
+    ASSERT_GT(nPerTile, 2);
+    ASSERT_LT(2 * nPerTile, 40);
+    CString strCurrent;
+    BYTE bTop = 9;
+    BYTE bBottom = 9;
+    m_pPane->SelectCell(nPerTile - 1, QUOTE_GRID_ID_BASE);
+    CString strEntered = "0050.TW";
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(strCurrent, "0050.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), nPerTile);
+    EXPECT_EQ(m_pPane->m_data.m_nScreenStart, 0);
+    EXPECT_EQ(m_pPane->GetFocusGrid(), 1);
+    EXPECT_EQ(m_pPane->GetGrid(1)->GetSelectedRow(), 0);
+
+    m_pPane->SelectCell(nPerTile - 1, QUOTE_GRID_ID_BASE + 1);
+    strEntered = "1101.TW";
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(strCurrent, "1101.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), 2 * nPerTile);
+    EXPECT_EQ(m_pPane->m_data.m_nScreenStart, 1);
+    EXPECT_EQ(m_pPane->GetFocusGrid(), 1);
+    EXPECT_EQ(m_pPane->GetGrid(1)->GetSelectedRow(), nPerTile - 1);
+
+    m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
+    const int nRow = m_pPane->GetCurRow();
+    const CQuoteRow& other = m_pPane->GetRows()[static_cast<size_t>(nRow + 1)];
+    CCalcFieldService* pCells = m_pPane->GetCellMarks();
+    const CCalcFieldRow* pOtherCells = pCells->FindRow(other.nIndex);
+    ASSERT_NE(pOtherCells, nullptr);
+    strEntered = "2408.TW";
+    m_pPane->ReplaceCursorSymbol(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(strCurrent, "2408.TW");
+    EXPECT_EQ(pCells->FindRow(other.nIndex), pOtherCells);
+    CString strCode;
+    pCells->GetFieldText(m_pPane->GetRows()[static_cast<size_t>(nRow)].nIndex, 1, strCode);
+    EXPECT_EQ(strCode.Left(4), "2408");
+}
