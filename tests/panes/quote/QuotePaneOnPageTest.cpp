@@ -42,4 +42,3 @@ TEST_F(QuotePaneOnPageTest, TheTilesTakeTheFrameManagersTicksOnlyWhileThePageSho
         EXPECT_FALSE(held(i)) << i;
     }
 }
-
