@@ -57,7 +57,8 @@ void CQuotePaneWnd::OnWidthTimer()
     CFieldTextCache* pCache = &m_textCache;
     const BOOL bFull = pCache->GetFullRefresh();
     pCache->SetFullRefresh(FALSE);
-    const BOOL bChanged = bFull ? AutoFitColumns(FALSE) : GrowColumnsFromCache(pCache);
+    const BOOL bChanged = bFull ? AutoFitColumns(FALSE) : m_bTextGrew != 0 && GrowColumnsFromCache(pCache);
+    m_bTextGrew = 0;
     if (bChanged) {
         CRect rect;
         GetClientRect(&rect);
@@ -299,46 +300,54 @@ BOOL CQuotePaneWnd::AutoFitColumns(BOOL bForce)
     return FitColumns(NULL, FALSE, bForce);
 }
 
+int CQuotePaneWnd::GrownColumnWidth(const CFieldTextCache& texts, int nCol)
+{
+    int nWidth = 0;
+    CString strText;
+    // The last title row decides, as the title shows one row at a time.
+    for (int nGroup = 0; nGroup < kFittedGroups; ++nGroup) {
+        const int nField = m_pTitle->GetFieldID(nGroup, nCol);
+        nWidth = MeasureColumnWidth(nGroup, nCol);
+        if (texts.LookupText(nField, strText))
+            nWidth = std::max(nWidth, FieldTextWidth(nField, strText, FALSE));
+    }
+    if (nCol == 0) {
+        CClientDC dc(this);
+        CFont* pOld = dc.SelectObject(GetTextFont());
+        nWidth += dc.GetTextExtent(GetMarkerText()).cx;
+        dc.SelectObject(pOld);
+    }
+    return nWidth;
+}
+
 BOOL CQuotePaneWnd::GrowColumnsFromCache(CFieldTextCache* pTexts)
 {
     CQuoteModeData* pData = GetModeData();
     const int nTitleColumns = m_pTitle->GetColumnCount();
-    if (pData == NULL || nTitleColumns == 0 || m_pStockList == NULL || m_bTextGrew == 0)
+    if (pData == NULL || nTitleColumns == 0 || m_pStockList == NULL || pTexts == NULL || pTexts->IsEmpty())
         return FALSE;
-    std::vector<UINT> widths = pData->m_arrColumnWidth;
-    const BOOL bMessages = pData->m_nShowMessageField != 0;
-    if (widths.size() < static_cast<size_t>(nTitleColumns))
-        widths.resize(static_cast<size_t>(nTitleColumns), 0);
-    CFieldTextCache* pCache = pTexts;
-    CString strText;
-    for (int nGroup = 0; nGroup < std::max(m_pTitle->GetLineCount(), 1); ++nGroup) {
-        for (int nCol = 0; nCol < nTitleColumns; ++nCol) {
-            const int nField = m_pTitle->GetFieldID(nGroup, nCol);
-            if (!pCache->LookupText(nField, strText))
-                continue;
-            UINT& nWidth = widths[static_cast<size_t>(nCol)];
-            if (nGroup == 0) {
-                const int nNeeded = MeasureFieldText(nField, strText);
-                if (nNeeded > static_cast<int>(nWidth)) {
-                    nWidth = static_cast<UINT>(nNeeded);
-                    m_mapFieldWidths[nField] = nNeeded;
-                }
-            } else if (auto it = m_mapFieldWidths.find(nField);
-                       it != m_mapFieldWidths.end() && it->second > static_cast<int>(nWidth)) {
-                nWidth = static_cast<UINT>(it->second);
-            }
+    std::vector<UINT>& widths = pData->m_arrColumnWidth;
+    const size_t nLast = static_cast<size_t>(nTitleColumns - 1);
+    // Widths not fitted yet are the full fit's to set.
+    if (widths.empty() || widths.front() == 0 || nLast >= widths.size() || widths[nLast] == 0)
+        return FALSE;
+    const int nColumns = nTitleColumns + (pData->m_nShowMessageField != 0 ? 1 : 0);
+    BOOL bChanged = FALSE;
+    for (int nCol = 0; nCol < nColumns; ++nCol) {
+        const UINT nWidth = static_cast<UINT>(
+            std::max(nCol < nTitleColumns ? GrownColumnWidth(*pTexts, nCol) : MeasureMessageColumn(FALSE), 0));
+        if (static_cast<size_t>(nCol) >= widths.size()) {
+            widths.push_back(nWidth);
+            bChanged = TRUE;
+        } else if (widths[static_cast<size_t>(nCol)] < nWidth) {
+            widths[static_cast<size_t>(nCol)] = nWidth;
+            bChanged = TRUE;
         }
     }
-    if (bMessages) {
-        if (widths.size() <= static_cast<size_t>(nTitleColumns))
-            widths.resize(static_cast<size_t>(nTitleColumns) + 1, 0);
-        widths[static_cast<size_t>(nTitleColumns)] = static_cast<UINT>(MeasureMessageColumn(FALSE));
-    }
-    pData->m_arrColumnWidth = widths;
-    SetGridColumnWidths(TRUE);
-    m_bTextGrew = 0;
-    pCache->SetTextGrown(FALSE);
-    return TRUE;
+    pTexts->SetTextGrown(FALSE);
+    if (bChanged)
+        SetGridColumnWidths(TRUE);
+    return bChanged;
 }
 
 void CQuotePaneWnd::AutoFitColumn(int nCol)

@@ -632,12 +632,14 @@ public:
     int FieldTextWidth(int nField, const CString& strText, BOOL bPrint);
     // The message column's room for a text.
     int ExtraTextWidth(int nField, const CString& strText, BOOL bPrint);
-    // Widens the columns to the longest loaded texts of pTexts' fields; TRUE
-    // when it ran: a text grew since the last check.
+    // Widens the columns to the longest loaded texts of pTexts' fields, never
+    // narrowing one; once the columns have been fitted. TRUE when a width grew.
     BOOL GrowColumnsFromCache(CFieldTextCache* pTexts);
     void AutoFitColumn(int nCol);
     // The pixels a field's text needs, in the text or the digit font.
     int MeasureFieldText(int nField, const CString& strText);
+    // A title column's header and loaded texts over the last title row.
+    int GrownColumnWidth(const CFieldTextCache& texts, int nCol);
     // The lay-out of the tiles alone: no subscription, width check or timer.
     void RecalcGridLayout(int cx, int cy);
     BOOL IsWidthCheckDue() const { return m_bWidthCheck != 0; }
@@ -751,7 +753,6 @@ private:
     // A cell text outgrew its field's longest since the last width check.
     BYTE m_bTextGrew = 0;
     BYTE m_bAutoFitColumns = 0;
-    std::map<int, int> m_mapFieldWidths;
 
     // The top bar: the group and list combos, the list's caption and the two
     // labels that open the list's group editor and the column-set editor.
