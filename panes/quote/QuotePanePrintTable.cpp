@@ -226,10 +226,12 @@ void CQuotePaneWnd::FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem)
             args.pColorSet = m_pColorSet;
             args.nField = nField;
             args.nItem = nItem;
-            args.pKey = pKey;
-            args.pList = m_pStockList;
+            // The cell as the table shows it: the key's own name and code, the
+            // computed value where the rows' service holds it.
+            args.pKey = CQuoteGridWnd::IsSpotValueField(nField) ? GetSpotKey(strSymbol) : pKey;
             args.pFont = GetPrintFont();
             args.pCells = m_pCalcService.get();
+            args.pCalc = CQuoteGridWnd::CellTextsOf(m_pCalcService.get(), nItem, nField);
             args.rcText = CRect(0, 0, 10000, 100);
             COLORREF crText = 0;
             if (!GetQuoteCellText(args, &strText, &crText, &nValue))

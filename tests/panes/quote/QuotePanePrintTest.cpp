@@ -75,7 +75,15 @@ TEST_F(QuotePanePrintTest, PagesRunDownTheRowsOfOneColumnGroupBeforeTheNext)
         ASSERT_NE(pTexts, nullptr) << nRow;
         EXPECT_EQ((*pTexts)[0], rows[static_cast<size_t>(nRow)].strSymbol.Left((*pTexts)[0].GetLength())) << nRow;
         EXPECT_NE((*pTexts)[0], "") << nRow;
+        // The name column prints the name the table shows, on the screen's rows and past them.
+        CStockKey* pKey = m_pPane->GetRowKey(rows[static_cast<size_t>(nRow)].strSymbol);
+        ASSERT_NE(pKey, nullptr) << nRow;
+        CString strName;
+        pKey->GetFieldString(2, strName, 0);
+        EXPECT_EQ((*pTexts)[1], strName) << nRow;
+        EXPECT_NE((*pTexts)[1], rows[static_cast<size_t>(nRow)].strSymbol) << nRow;
     }
+    EXPECT_EQ((*m_pPane->GetPrintTexts(0))[1], "台積電");
     // A page past the last group draws nothing, and no page reads past the breaks.
     CClientDC dc(m_pPane);
     for (int nPage : {1, 4, nPages, nPages + 1, nPages * 4})
