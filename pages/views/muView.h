@@ -17,6 +17,8 @@ public:
     CChildViewWnd* GetContentWnd() const { return m_pContentWnd; }
     BOOL HasContent() const { return m_pContentWnd != NULL && m_pContentWnd->GetSafeHwnd() != NULL; }
     BOOL IsPrintPreview() const { return m_bPrintPreview; }
+    // NUMCOLORS of the printer the last print job started on.
+    int GetPrinterColors() const { return m_nPrinterColors; }
     void SetPrintPreview(BOOL bPreview) { m_bPrintPreview = bPreview; }
     int GetPrintMode() const { return m_nPrintMode; }
     void SetPrintMode(int nMode) { m_nPrintMode = nMode; }

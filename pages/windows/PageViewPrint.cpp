@@ -13,6 +13,8 @@
 #include "platform/core/TimeFunctions.h"
 #include "servers/MsgWnd.h"
 
+#include <algorithm>
+
 namespace {
 
 CFont* LargestTextFont()
@@ -28,6 +30,7 @@ CPoint ViewportOrg(CDC* pDC)
     return pt;
 }
 
+const int kPrintLeft = 150;
 const int kPrintTop = 200;
 const int kColorActiveFrame = 1;
 const int kColorFrame = 2;
@@ -52,7 +55,9 @@ CPrintPlacement PlacementOf(CDC* pDC, int nMode, int cx, int cy, int nPaneScale)
     if (place.nScale <= 0)
         place.nScale = nScale;
     if (nMode == kPortrait || nMode == kLandscape) {
-        place.x = (nHorzRes - cx * nScale) / 2;
+        // A pane at its own scale laid its pages out for the paper within the
+        // margins: centring its frame would push them off the paper's edge.
+        place.x = nPaneScale > 0 ? kPrintLeft : (nHorzRes - cx * nScale) / 2;
         place.y = kPrintTop;
     }
     return place;
@@ -206,12 +211,12 @@ void CPageViewWnd::PrintPage(CDC* pDC, int nMode, int nPage, int nPages)
     EndScaled(pDC, place);
 }
 
-void CPageViewWnd::BeginPrinting(CDC*, CPrintInfo* pInfo)
+void CPageViewWnd::BeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
     auto* pView = dynamic_cast<CmuView*>(GetParent());
     const int nKind = IsZoomed() ? 3 : pView != NULL ? pView->GetPrintMode() : 0;
     CPaneFrame* pFrame = GetActivePaneFrame();
-    if (nKind != 3 || pInfo == NULL || pFrame == NULL || pFrame->GetSafeHwnd() == NULL)
+    if (nKind != 3 || pDC == NULL || pInfo == NULL || pFrame == NULL || pFrame->GetSafeHwnd() == NULL)
         return;
     CPaneWnd* pPane = pFrame->GetActivePaneWnd();
     CPaneItem* pItem = pFrame->GetActiveItem();
@@ -219,7 +224,16 @@ void CPageViewWnd::BeginPrinting(CDC*, CPrintInfo* pInfo)
         return;
     CRect rcFrame;
     pFrame->GetWindowRect(&rcFrame);
-    pInfo->SetMaxPage(static_cast<UINT>(pPane->CalcPrintPages(1, 0, 0, rcFrame.Width(), rcFrame.Height(), 0, NULL)));
+    const int nHorzRes = pDC->GetDeviceCaps(HORZRES);
+    const int nVertRes = pDC->GetDeviceCaps(VERTRES);
+    int nScale = 0;
+    if (!pPane->GetPrintScale(&nScale) || nScale <= 0)
+        nScale = CmuView::PrintScale(nHorzRes, nVertRes, rcFrame.Width(), rcFrame.Height());
+    // The pages are the paper within its margins, not the pane's frame on the screen.
+    CFontMgr2* pFonts = GetFontMgr2();
+    const int nPages = pPane->CalcPrintPages(std::max(nScale, 1), kPrintLeft, kPrintTop, nHorzRes - 2 * kPrintLeft,
+        nVertRes - 2 * kPrintTop, pInfo->m_bPreview, pFonts != NULL ? (LPCSTR)pFonts->GetTextFace() : NULL);
+    pInfo->SetMaxPage(static_cast<UINT>(nPages));
 }
 
 void CPageViewWnd::PrintActivePane(CDC* pDC, int nMode, int nPage, int nPages, BOOL bPreview)

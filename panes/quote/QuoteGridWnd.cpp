@@ -323,13 +323,21 @@ CStockKey* CQuoteGridWnd::SpotKey(const CQuoteRow& row)
     return m_pSpotKey;
 }
 
-CCalcFieldService* CQuoteGridWnd::CellTexts(int nItem, int nField) const
+BOOL CQuoteGridWnd::IsSpotValueField(int nField)
 {
-    CCalcFieldService* pCells = m_pSource != NULL ? m_pSource->GetCellMarks() : NULL;
-    if (pCells == NULL || pCells->FindRow(nItem) == NULL
-        || InFields(nField, std::begin(kSpotValueFields), std::end(kSpotValueFields)))
+    return InFields(nField, std::begin(kSpotValueFields), std::end(kSpotValueFields));
+}
+
+CCalcFieldService* CQuoteGridWnd::CellTextsOf(CCalcFieldService* pCells, int nItem, int nField)
+{
+    if (pCells == NULL || pCells->FindRow(nItem) == NULL || IsSpotValueField(nField))
         return NULL;
     return pCells;
+}
+
+CCalcFieldService* CQuoteGridWnd::CellTexts(int nItem, int nField) const
+{
+    return CellTextsOf(m_pSource != NULL ? m_pSource->GetCellMarks() : NULL, nItem, nField);
 }
 
 void CQuoteGridWnd::DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC)
@@ -414,9 +422,7 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
             }
             rcText.left += nMarker;
         }
-        CStockKey* pKey = InFields(nField, std::begin(kSpotValueFields), std::end(kSpotValueFields))
-            ? SpotKey(*pRow)
-            : m_pRowKey;
+        CStockKey* pKey = IsSpotValueField(nField) ? SpotKey(*pRow) : m_pRowKey;
         if (IsQuoteSymbolField(nField) && pKey != NULL)
             DrawStateBadge(pRow->strSymbol, nCol, pKey, &rcText, pDC);
         if (nField == 2)

@@ -128,6 +128,11 @@ public:
     static BOOL GetTipStateText(int nState, CString* pText);
     // A state badge's tip by fields 5 and 12; FALSE for none.
     static BOOL GetBadgeText(int nState, int nFlag, CString* pText);
+    // The spot's own values, which its cells read from the spot's key.
+    static BOOL IsSpotValueField(int nField);
+    // pCells while they hold the item's computed cell, else NULL: the cell
+    // reads its key, as every cell of the table does.
+    static CCalcFieldService* CellTextsOf(CCalcFieldService* pCells, int nItem, int nField);
 
 protected:
     int RecalcColumns() override;

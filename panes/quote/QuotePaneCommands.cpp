@@ -227,7 +227,7 @@ void CQuotePaneWnd::SetPartialSort(bool bOn)
     CQuoteModeData* pData = GetModeData();
     if (pData->m_bPartialSort != bOn)
         TogglePartialSort();
-    m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 0 : 1);
+    ShowPartialSortState();
     InvalidateGrids();
 }
 
@@ -336,8 +336,9 @@ void CQuotePaneWnd::OnGridColumns(UINT nID)
         pGrid->SetLayoutMode(pData->m_nGridAlign);
         pGrid->ShowHeader(pData->m_nShowHeader != 0);
     }
-    ApplyTitleGroup();
-    // The cursor row stays on screen, in a page that ends no lower than the last row.
+    // One layout for the new tiles, from the page the cursor row keeps: it
+    // stays on screen, in a page that ends no lower than the last row.
+    ResetTitleRows();
     pData->m_nScreenStart = ClampScreenStart(m_nCurRow);
     CRect rect;
     GetClientRect(&rect);
@@ -368,7 +369,7 @@ void CQuotePaneWnd::OnFontSize(UINT nID)
     CRect rect;
     GetClientRect(&rect);
     InvalidateRect(CRect(0, 0, rect.Width(), GetTopBarHeight()));
-    ApplyGridSettings();
+    ApplyTitleColumns();
     ApplyComboFonts();
     AutoFitColumns(TRUE);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);

@@ -34,11 +34,16 @@ int CQuotePaneWnd::GetTableHeight()
 
 int CQuotePaneWnd::GetRowsPerTile()
 {
+    return RowsFitting(GetTableHeight());
+}
+
+int CQuotePaneWnd::RowsFitting(int nHeight)
+{
     CQuoteModeData* pData = GetModeData();
     CQuoteGridWnd* pGrid = GetGrid(0);
     if (pData == NULL || pGrid == NULL)
         return 0;
-    return pGrid->RowFromY(GetTableHeight() / pData->m_nRow - kTileGap);
+    return pGrid->RowFromY(nHeight / pData->m_nRow - kTileGap);
 }
 
 int CQuotePaneWnd::GetRowsPerScreen()
@@ -67,10 +72,10 @@ int CQuotePaneWnd::ClampScreenStart(int nStart)
     return std::max(nStart, 0);
 }
 
-int CQuotePaneWnd::GetFocusGridForRow()
+int CQuotePaneWnd::GetGridForHeight(int nHeight)
 {
     CQuoteModeData* pData = GetModeData();
-    const int nPerTile = GetRowsPerTile();
+    const int nPerTile = RowsFitting(nHeight);
     if (pData == NULL || nPerTile <= 0)
         return -1;
     const int nOffset = m_nCurRow - pData->m_nScreenStart;
@@ -137,7 +142,7 @@ void CQuotePaneWnd::LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths
     if (nPerTile > 0 && !bScroll)
         pData->m_nScreenStart = 0;
     pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart);
-    m_nFocusGrid = GetFocusGridForRow();
+    m_nFocusGrid = GetGridForHeight(GetTableHeight());
     if (m_pStockList != NULL && bScroll)
         SetScrollState(0, GetLastRowIndex(), pData->m_nScreenStart, GetRowsPerScreen());
     if (bRefresh)
@@ -202,7 +207,7 @@ void CQuotePaneWnd::EnsureCursorPage()
     const int nOld = pData->m_nScreenStart;
     const int nStart = m_nCurRow == nOld ? m_nCurRow : GetRowsPerTile() * nPage * GetGridCount();
     pData->m_nScreenStart = ClampScreenStart(nStart);
-    m_nFocusGrid = GetFocusGridForRow();
+    m_nFocusGrid = GetGridForHeight(GetTableHeight());
     if (pData->m_nScreenStart != nOld)
         SubscribeRows(pData->m_nScreenStart, FALSE);
     for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
@@ -240,14 +245,20 @@ void CQuotePaneWnd::DestroyGrids()
     m_grids.clear();
 }
 
-void CQuotePaneWnd::ApplyGridSettings()
+void CQuotePaneWnd::ApplyTitleColumns()
 {
     CQuoteModeData* pData = GetModeData();
     if (pData == NULL)
         return;
+    const size_t nCount = static_cast<size_t>(m_pTitle->GetColumnCount() + (pData->m_nShowMessageField != 0 ? 1 : 0));
+    std::vector<UINT>& widths = pData->m_arrColumnWidth;
+    if (m_pTitle->GetColumnCount() > 0 && widths.size() != nCount)
+        widths.assign(nCount, 0);
     for (auto& pGrid : m_grids) {
+        pGrid->SetColumns(&widths, pData->m_nShowMessageField != 0);
+        pGrid->SetTitleRow(m_nTitleGroup);
         pGrid->SetFixedColumns(m_nFixedCols);
-        pGrid->SetColumns(&pData->m_arrColumnWidth, pData->m_nShowMessageField != 0);
+        pGrid->SetLayoutMode(pData->m_nGridAlign);
         pGrid->ScrollToColumn(pData->m_nFirstCol);
     }
     UpdateGridRows(pData);
@@ -290,7 +301,7 @@ void CQuotePaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
         || nSBCode == SB_PAGEDOWN || nSBCode == SB_THUMBPOSITION;
     if (bMoves && nStart <= nLast) {
         pData->m_nScreenStart = nStart;
-        m_nFocusGrid = GetFocusGridForRow();
+        m_nFocusGrid = GetGridForHeight(GetTableHeight());
         for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
             UpdateGrid(i, FALSE);
         m_scrollBar.SetScrollPos(nStart, TRUE);

@@ -5,6 +5,7 @@
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/SymbolListEditDlg.h"
 #include "panes/quote/QuoteModeData.h"
@@ -20,6 +21,8 @@ constexpr int kUserListType = 1;
 // The login server hands this code back to every window: lists changed.
 constexpr int kListsChangedCode = 4;
 constexpr UINT kAlreadyListedText = 35074;
+// The title rows a column's fields are looked up in.
+constexpr int kTitleRows = 3;
 
 CMUSymbolListMgr* ListMgr()
 {
@@ -63,7 +66,7 @@ void CQuotePaneWnd::SelectActiveSymbolRow()
     if (pData == NULL || !pData->GetSymbolID(&strActive) || !FindSymbolRow(strActive, &nRow))
         return;
     m_nCurRow = m_nPrevRow = nRow;
-    m_nFocusGrid = GetFocusGridForRow();
+    m_nFocusGrid = GetGridForHeight(GetTableHeight());
 }
 
 void CQuotePaneWnd::InsertRowAfterCursor(BOOL bAtCursor)
@@ -150,33 +153,100 @@ int CQuotePaneWnd::CursorListIndex() const
     return m_rows[static_cast<size_t>(m_nCurRow)].nIndex;
 }
 
-void CQuotePaneWnd::ReloadEditedList(int nCursorIndex)
+CString CQuotePaneWnd::EditedListText()
+{
+    return GetModeData()->m_ListID.GetID();
+}
+
+void CQuotePaneWnd::KeepEditedRows(int nCursorRow)
 {
     CQuoteModeData* pData = GetModeData();
-    pData->BindListID(&pData->m_ListID);
-    ReloadList();
+    if (m_nRowCount > 0)
+        nCursorRow = SkipSubTitleRow(std::clamp(nCursorRow, 0, m_nRowCount - 1), -1);
+    pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart);
+    RebuildCalcServiceAround(pData->m_nScreenStart);
+    UpdateGridRows(pData);
+    if (m_nRowCount > 0)
+        SetListEditCursor(nCursorRow);
+    else
+        m_nCurRow = m_nPrevRow = 0;
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    UpdateCursorTiles();
+    InvalidateRows(FALSE);
+}
+
+void CQuotePaneWnd::ShowCursorTile()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (m_nCurRow >= 0 && m_nCurRow < m_nRowCount)
+        pData->m_strActiveSymbolID = m_rows[static_cast<size_t>(m_nCurRow)].strSymbol;
+    UpdateGridRows(pData);
+    const int nGrid = GetGridForHeight(GetTableHeight());
+    if (nGrid >= 0)
+        m_nFocusGrid = nGrid;
+    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
+        UpdateGrid(i, TRUE);
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), FALSE);
+    InvalidateRows(FALSE);
+}
+
+void CQuotePaneWnd::KeepRowsAfterDelete()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (m_nRowCount == 0) {
+        m_nCurRow = m_nPrevRow = 0;
+        pData->m_nScreenStart = 0;
+        UpdateGridRows(pData);
+        InvalidateRows(FALSE);
+        return;
+    }
+    pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart);
+    // The rows after the deleted one moved up: their computed cells go with them.
+    SubscribeRows(pData->m_nScreenStart, FALSE);
+    m_nCurRow = m_nPrevRow = SkipSubTitleRow(std::min(m_nCurRow, m_nRowCount - 1), -1);
+    if (m_nCurRow < pData->m_nScreenStart && pData->m_nScreenStart < GetRowsPerScreen() + 1)
+        pData->m_nScreenStart = 0;
+    ShowCursorTile();
+}
+
+void CQuotePaneWnd::KeepRowsAfterInsert()
+{
+    CQuoteModeData* pData = GetModeData();
+    SubscribeRows(pData->m_nScreenStart, FALSE);
+    const int nLastShown = pData->m_nScreenStart + GetRowsPerScreen() - 1;
+    if (m_nFocusGrid >= 0 && m_nCurRow > nLastShown) {
+        pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart + m_nCurRow - nLastShown);
+        SubscribeRows(pData->m_nScreenStart, FALSE);
+    }
+    ShowCursorTile();
+}
+
+void CQuotePaneWnd::RefreshReplacedRow()
+{
+    CQuoteModeData* pData = GetModeData();
+    const CQuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
+    pData->m_strActiveSymbolID = row.strSymbol;
     RebuildUnderlyingList();
-    RelayoutAll();
-    int nRow = -1;
-    for (int i = 0; i < m_nRowCount && nRow < 0; ++i) {
-        if (m_rows[static_cast<size_t>(i)].nIndex == nCursorIndex)
-            nRow = i;
-    }
-    // Past the last entry the cursor stays on the last one.
-    if (nRow < 0 && m_nRowCount > 0) {
-        m_nCurRow = m_nRowCount - 1;
-        nRow = m_rows[static_cast<size_t>(m_nCurRow)].IsSymbolRow() ? m_nCurRow : FindNextSymbolRow(FALSE);
-    }
-    if (nRow >= 0 && m_rows[static_cast<size_t>(nRow)].IsSymbolRow())
-        SetListEditCursor(nRow);
+    // The new symbol is subscribed; the other rows keep what they computed.
+    SubscribeRows(pData->m_nScreenStart, TRUE);
+    m_pCalcService->ForgetRowValues(row.nIndex, m_keyPool.GetPoolStockKey(row.strSymbol), GetSpotKey(row.strSymbol));
+    UpdateGridRows(pData);
+    for (auto& pGrid : m_grids)
+        pGrid->RedrawChangedCell(m_nCurRow);
 }
 
 void CQuotePaneWnd::DeleteCursorSymbol(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
 {
     const int nIndex = CursorListIndex();
     if (IsOwnListEditable() && nIndex >= 0
-        && ListMgr()->DeleteSymbolList(GetModeData()->m_ListID.GetID(), nIndex))
-        ReloadEditedList(nIndex);
+        && m_pStockList->DeleteSymbol(EditedListText(), m_rows[static_cast<size_t>(m_nCurRow)].nListPos, nIndex)) {
+        RemoveRow(m_nCurRow, nIndex);
+        KeepRowsAfterDelete();
+    }
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
 
@@ -185,9 +255,14 @@ void CQuotePaneWnd::MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAt
     const int nIndex = CursorListIndex();
     const int nOther = FindNextSymbolRow(nStep > 0);
     if (IsOwnListEditable() && nIndex >= 0 && nOther != m_nCurRow) {
-        const int nOtherIndex = m_rows[static_cast<size_t>(nOther)].nIndex;
-        if (ListMgr()->SwapSymbolList(GetModeData()->m_ListID.GetID(), nIndex, nOtherIndex))
-            ReloadEditedList(nOtherIndex);
+        CQuoteRow& source = m_rows[static_cast<size_t>(m_nCurRow)];
+        CQuoteRow& target = m_rows[static_cast<size_t>(nOther)];
+        // The rows keep their entries; the two entries trade symbols, and the
+        // cursor follows its symbol.
+        if (m_pStockList->SwapSymbols(EditedListText(), source.nListPos, target.nListPos, nIndex, target.nIndex)) {
+            std::swap(source.strSymbol, target.strSymbol);
+            KeepEditedRows(nOther);
+        }
     }
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
@@ -208,11 +283,40 @@ BOOL CQuotePaneWnd::ShowExistingSymbol(const CString& strEntered)
         const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
         if (row.IsSymbolRow() && row.strSymbol.CompareNoCase(strEntered) == 0) {
             SetListEditCursor(nRow);
+            UpdateCursorTiles();
             muShowMessage(m_hWnd, kAlreadyListedText, MB_OK | MB_ICONINFORMATION);
             return TRUE;
         }
     }
     return FALSE;
+}
+
+BOOL CQuotePaneWnd::InsertEditedSymbol(const CString& strSymbol, BOOL bBefore)
+{
+    if (m_pStockList->GetCount() == 0) {
+        if (!m_pStockList->InsertSymbol(EditedListText(), 0, 0, strSymbol, TRUE))
+            return FALSE;
+        ReloadRows();
+        KeepEditedRows(0);
+        return TRUE;
+    }
+    const int nIndex = CursorListIndex();
+    if (nIndex < 0)
+        return FALSE;
+    const BOOL bSingle = m_pStockList->GetCount() == 1;
+    if (!m_pStockList->InsertSymbol(EditedListText(), m_rows[static_cast<size_t>(m_nCurRow)].nListPos, nIndex,
+            strSymbol, bBefore ? 1 : 0))
+        return FALSE;
+    InsertRowAfterCursor(bBefore);
+    const int nNewRow = bBefore ? m_nCurRow : m_nCurRow + 1;
+    m_rows[static_cast<size_t>(nNewRow)].strSymbol = strSymbol;
+    m_rows[static_cast<size_t>(nNewRow)].dSortValue = QUOTE_NO_SORT_VALUE;
+    // Into a list of one, the added symbol leaves the cursor where it was.
+    if (!bBefore && !bSingle)
+        m_nPrevRow = m_nCurRow = nNewRow;
+    RebuildUnderlyingList();
+    KeepRowsAfterInsert();
+    return TRUE;
 }
 
 void CQuotePaneWnd::PutListEditSymbol(int nHow, CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
@@ -221,21 +325,16 @@ void CQuotePaneWnd::PutListEditSymbol(int nHow, CString& strEntered, CString& st
         ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
         return;
     }
-    const CString strID = GetModeData()->m_ListID.GetID();
-    const int nIndex = CursorListIndex();
-    const int nAt = nIndex >= 0 ? nIndex : 0;
-    BOOL bDone = FALSE;
-    int nNewIndex = nAt;
-    if (nHow == kListEditReplace) {
-        bDone = nIndex >= 0 && ListMgr()->ReplaceSymbolList(strID, nAt, strEntered);
-    } else {
-        bDone = ListMgr()->InsertSymbolList(strID, nAt, strEntered, nHow == kListEditInsert ? 1 : 0);
-        // Added after the cursor's entry, or first into an empty list.
-        if (nHow == kListEditAdd && nIndex >= 0)
-            nNewIndex = nAt + 1;
+    if (nHow != kListEditReplace) {
+        InsertEditedSymbol(strEntered, nHow == kListEditInsert);
+    } else if (const int nIndex = CursorListIndex(); nIndex >= 0) {
+        CQuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
+        if (m_pStockList->ReplaceSymbol(EditedListText(), row.nListPos, nIndex, strEntered)) {
+            row.strSymbol = strEntered;
+            row.dSortValue = QUOTE_NO_SORT_VALUE;
+            RefreshReplacedRow();
+        }
     }
-    if (bDone)
-        ReloadEditedList(nNewIndex);
     ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
 }
 
@@ -310,12 +409,38 @@ BOOL CQuotePaneWnd::AddTypedSymbol(const CString& strSymbol)
     // A symbol already listed only takes the cursor; the list is saved all the same.
     if (ShowExistingSymbol(strSymbol))
         return TRUE;
-    const int nIndex = CursorListIndex();
-    if (m_pStockList->GetCount() > 0 && nIndex < 0)
+    InsertEditedSymbol(strSymbol, TRUE);
+    // A cursor off the page is brought back into it.
+    if (m_nFocusGrid < 0)
+        EnsureCursorPage();
+    return TRUE;
+}
+
+BOOL CQuotePaneWnd::ChooseAddStart(CString& strStart)
+{
+    CQuoteGridWnd* pGrid = GetGrid(m_nFocusGrid);
+    const int nHover = pGrid != NULL ? pGrid->GetHoverColumn() : -1;
+    CStockKey* pKey = m_keyPool.GetPoolStockKey(strStart);
+    if (nHover < 0 || nHover >= m_pTitle->GetColumnCount() || pKey == NULL)
         return TRUE;
-    const int nAt = std::max(nIndex, 0);
-    if (ListMgr()->InsertSymbolList(GetModeData()->m_ListID.GetID(), nAt, strSymbol, 1))
-        ReloadEditedList(nAt);
+    // Over the spot column the spot is what is offered.
+    BOOL bSpot = FALSE;
+    for (int nRow = 0; nRow < kTitleRows && !bSpot; ++nRow)
+        bSpot = m_pTitle->GetFieldID(nRow, nHover) == QUOTE_SPOT_FIELD;
+    CString strSpot;
+    if (bSpot) {
+        pKey->GetSpotID(strSpot, 0);
+        pKey = strSpot.IsEmpty() ? NULL : m_underlyingPool.GetPoolStockKey(strSpot);
+    }
+    if (pKey == NULL || !pKey->IsQuoteValid())
+        return FALSE;
+    if (m_nMenuIndex < m_pStockList->GetCount()) {
+        if (m_nMenuIndex >= 1 && bSpot)
+            strStart = strSpot;
+        else if (m_nMenuIndex >= 1)
+            m_pStockList->GetSymbolStr(m_nMenuIndex, strStart, FALSE);
+        m_nMenuIndex = -1;
+    }
     return TRUE;
 }
 
@@ -346,6 +471,7 @@ void CQuotePaneWnd::AddSymbols(BOOL bTyped)
         if (nIndex < 0)
             return;
         strStart = m_rows[static_cast<size_t>(m_nCurRow)].strSymbol;
+        bDialog = ChooseAddStart(strStart);
     }
     if (IsOwnListEditable() && pLists->SaveSymbolList())
         MUSCall("", -1, kListsChangedCode, "");

@@ -255,6 +255,17 @@ void CQuotePaneWnd::OnToggleSubTitle()
     if (pData == NULL)
         return;
     pData->m_nShowSubTitle = pData->m_nShowSubTitle != 0 ? 0 : 1;
-    InitialUpdate();
-    SetPageModified(2);
+    m_bShowSubTitle = static_cast<BYTE>(pData->m_nShowSubTitle);
+    if (m_nSortOrder != 0 && m_nSortField >= 0) {
+        SortByField(m_nSortField, FALSE);
+    } else {
+        RestoreListOrder();
+        UpdateGridRows(pData);
+        SelectActiveSymbolRow();
+        SetPageModified(2);
+    }
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    InvalidateGrids();
 }

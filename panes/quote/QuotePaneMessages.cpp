@@ -79,8 +79,10 @@ void CQuotePaneWnd::OnLoginCommand(int nCode, const char* pszText)
     case kListsChanged:
         if (m_pStockList == NULL)
             break;
-        if (GetModeData() != NULL && !GetModeData()->m_arrSelectedGroup.empty())
+        if (GetModeData() != NULL && !GetModeData()->m_arrSelectedGroup.empty()) {
+            LoadGroupNames();
             FillGroupCombo();
+        }
         if (m_pStockList->GetListID().GetType() == 1 && CString(pszText).CompareNoCase("ListCntChange") == 0)
             FillListCombo();
         if (!m_pStockList->IsUpToDate())
@@ -180,7 +182,7 @@ void CQuotePaneWnd::RelayoutTitle()
     // A title that gains or loses the value-ratio fields gains or loses the underlying list.
     RebuildUnderlyingList();
     ReloadRows();
-    ApplyGridSettings();
+    ApplyTitleColumns();
     AutoFitColumns(TRUE);
     CRect rect;
     GetClientRect(&rect);

@@ -177,7 +177,7 @@ void CQuotePaneWnd::RebuildSpecialRows()
     if (m_nSortField >= 0 && m_nSortOrder != 0)
         BuildSortKeys(m_nSortField, pData);
     SubscribeRows(pData->m_nScreenStart, FALSE);
-    ApplyGridSettings();
+    ApplyTitleColumns();
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), FALSE);
@@ -344,7 +344,7 @@ LRESULT CQuotePaneWnd::OnCalcFieldsReady(WPARAM, LPARAM)
 void CQuotePaneWnd::RelayoutAll()
 {
     ReloadRows();
-    ApplyGridSettings();
+    ApplyTitleColumns();
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);

@@ -8,15 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-BOOL GroupsChanged(const CQuoteModeData& oldData, const CQuoteModeData& newData)
-{
-    return oldData.m_arrGroupID != newData.m_arrGroupID || oldData.m_arrSelectedGroup != newData.m_arrSelectedGroup;
-}
-
-} // namespace
-
 CListID* CQuotePaneWnd::GetEffectiveListID(CQuoteModeData* pData, int nWhich)
 {
     if (pData == NULL)
@@ -45,7 +36,8 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
     BOOL bRelayout = FALSE;
     BOOL bRepaint = FALSE;
     BOOL bRowsDone = FALSE;
-    if (GroupsChanged(old, *pCur)) {
+    if (IsGroupSetChanged(&old, pCur)) {
+        LoadGroupNames();
         ReloadList();
         ReloadRows();
         bRowsDone = bRelayout = bRepaint = TRUE;
@@ -77,7 +69,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         LoadTitle();
         if (!bRowsDone)
             ReloadRows();
-        ApplyGridSettings();
+        ApplyTitleColumns();
         bRelayout = bRepaint = TRUE;
     } else if (!ArraysEqual(pCur->m_arrColumnWidth, old.m_arrColumnWidth)) {
         if (pCur->m_arrColumnWidth.empty()) {
@@ -125,7 +117,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         bRelayout = bRepaint = TRUE;
     if (pCur->GetFontSize() != old.GetFontSize() || pCur->GetTextFontFace() != old.GetTextFontFace()
         || pCur->GetDigitFontFace() != old.GetDigitFontFace()) {
-        ApplyGridSettings();
+        ApplyTitleColumns();
         AutoFitColumns(TRUE);
         bRelayout = bRepaint = TRUE;
     }
@@ -146,7 +138,7 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
             StartMessages();
         else
             StopMessages();
-        ApplyGridSettings();
+        ApplyTitleColumns();
         AutoFitColumns(FALSE);
         bRelayout = bRepaint = TRUE;
     }
@@ -163,14 +155,19 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
     return TRUE;
 }
 
+void CQuotePaneWnd::ResetTitleRows()
+{
+    m_nTitleGroup = 0;
+    for (auto& pGrid : m_grids)
+        pGrid->SetTitleRow(0);
+    ApplyTitleColumns();
+}
+
 void CQuotePaneWnd::ApplyTitleGroup()
 {
     if (GetModeData() == NULL)
         return;
-    m_nTitleGroup = 0;
-    for (auto& pGrid : m_grids)
-        pGrid->SetTitleRow(0);
-    ApplyGridSettings();
+    ResetTitleRows();
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);

@@ -14,6 +14,10 @@ namespace {
 constexpr int kStrip = 16;
 constexpr UINT kCycleBitmap = 57;
 constexpr UINT kPartialSortBitmap = 100;
+constexpr UINT kScrollLeftTip = 40033;
+constexpr UINT kScrollRightTip = 40032;
+constexpr UINT kWholeSortTip = 40132;
+constexpr UINT kPartialSortTip = 40133;
 constexpr UINT kMessageColumnText = 42058;
 constexpr UINT kAllListsText = 46003;
 constexpr UINT kDefaultListText = 40039;
@@ -44,7 +48,29 @@ BOOL CQuotePaneWnd::CreateSideControls()
     if (!m_btnPartialSort.Create("", dwStyle, CRect(), this, QUOTE_PARTIAL_SORT_BUTTON_ID))
         return FALSE;
     m_btnPartialSort.InitBitmap(kPartialSortBitmap, CSize(kStrip, kStrip), 0);
+    if (m_toolTip.Create(this)) {
+        m_toolTip.AddTool(&m_btnColLeft, kScrollLeftTip);
+        m_toolTip.AddTool(&m_btnColRight, kScrollRightTip);
+        m_toolTip.AddTool(&m_btnPartialSort, kWholeSortTip);
+    }
     return TRUE;
+}
+
+void CQuotePaneWnd::ShowPartialSortState()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 0 : 1);
+    if (m_toolTip.GetSafeHwnd() != NULL)
+        m_toolTip.UpdateTipText(pData->m_bPartialSort ? kPartialSortTip : kWholeSortTip, &m_btnPartialSort);
+}
+
+BOOL CQuotePaneWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_toolTip.GetSafeHwnd() != NULL && pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST)
+        m_toolTip.RelayEvent(pMsg);
+    return CPaneWnd::PreTranslateMessage(pMsg);
 }
 
 BOOL CQuotePaneWnd::HasSections()
@@ -111,7 +137,7 @@ void CQuotePaneWnd::PlaceSideControls(CQuoteModeData* pData, BOOL bScroll, BOOL 
     Place(m_btnPartialSort, rcSort, bShowSort);
     Place(m_btnCycle, rcCycle, bShowCycle);
     m_btnCycle.SetCheck(pData->m_nCycleMode != 0 ? 1 : 0);
-    m_btnPartialSort.SetCheck(pData->m_bPartialSort ? 0 : 1);
+    ShowPartialSortState();
 }
 
 BOOL CQuotePaneWnd::NeedsColumnButtons(int cx)

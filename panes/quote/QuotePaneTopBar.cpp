@@ -36,16 +36,16 @@ CString LoadText(UINT nID)
     return strText;
 }
 
-// Kinds 1 and 3 of the directory's groups stand behind list types 2 and 3.
+// Group type 3 reads the directory's special groups, every other its normal ones.
 int GroupKindOfType(int nType)
 {
-    return nType == 2 ? 1 : 3;
+    return nType == 3 ? MU_GROUP_SPECIAL : MU_GROUP_NORMAL;
 }
 
-CString GroupOfID(const CString& strID)
+// Types whose entries are the lists of that type, not groups.
+BOOL IsListGroupType(int nType)
 {
-    const int nComma = strID.Find(',');
-    return nComma >= 0 ? strID.Left(nComma) : strID;
+    return nType == 1 || nType == 6;
 }
 
 int TextHeight(CWnd* pWnd, CFont* pFont)
@@ -138,31 +138,112 @@ void CQuotePaneWnd::PlaceTopBar(const CRect& rcClient, int nTop)
         rcBand.bottom);
 }
 
-BOOL CQuotePaneWnd::GetGroupItemList(int nItem, CListID* pID)
+void CQuotePaneWnd::SplitListText(const CString& strText, CString* pFirst, CString* pSecond)
+{
+    pFirst->Empty();
+    pSecond->Empty();
+    const int nComma = strText.Find(',');
+    if (nComma < 0) {
+        *pFirst = strText;
+        return;
+    }
+    *pFirst = strText.Left(nComma);
+    *pSecond = strText.Mid(nComma + 1);
+}
+
+void CQuotePaneWnd::LoadGroupNames()
 {
     CQuoteModeData* pData = GetModeData();
     CMUSymbolListMgr* pMgr = ListMgr();
-    if (pData == NULL || pMgr == NULL || nItem < 0 || nItem >= static_cast<int>(m_groupItems.size()))
-        return FALSE;
-    const size_t nGroup = static_cast<size_t>(m_groupItems[static_cast<size_t>(nItem)]);
-    const int nType = static_cast<int>(pData->m_arrGroupType[nGroup]);
-    const CString strGroup = pData->m_arrGroupID[nGroup];
-    if (nType == 1 || nType == 6) {
-        MUSymbolListInfo info;
-        if (!pMgr->GetMUSymbolListInfo(0, &info, nType))
-            return FALSE;
-        *pID = CListID(nType, info.m_szID);
-        return TRUE;
+    if (pData == NULL || pData->m_arrSelectedGroup.empty() || pMgr == NULL)
+        return;
+    m_mapGroupNames.clear();
+    for (int nKind : {MU_GROUP_NORMAL, MU_GROUP_SPECIAL}) {
+        GroupInfo info;
+        for (int i = 0; i < pMgr->GetGroupCount(nKind, NULL); ++i) {
+            if (pMgr->GetGroupInfo(nKind, NULL, i, &info))
+                m_mapGroupNames[CString(info.m_szID)] = CString(info.m_szName);
+        }
     }
-    HANDLE hGroup = NULL;
-    if (!pMgr->GetGroupHandle(GroupKindOfType(nType), strGroup, &hGroup, TRUE))
+}
+
+BOOL CQuotePaneWnd::GetSelectedGroup(size_t nSelected, int* pType, CString* pGroup)
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL || nSelected >= pData->m_arrSelectedGroup.size())
         return FALSE;
+    const size_t nGroup = pData->m_arrSelectedGroup[nSelected];
+    if (nGroup >= pData->m_arrGroupType.size() || nGroup >= pData->m_arrGroupID.size())
+        return FALSE;
+    *pType = static_cast<int>(pData->m_arrGroupType[nGroup]);
+    *pGroup = pData->m_arrGroupID[nGroup];
+    return TRUE;
+}
+
+BOOL CQuotePaneWnd::FindGroupEntry(int nType, const CString& strGroup, int* pIndex)
+{
+    *pIndex = -1;
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL || ListMgr() == NULL || pData->m_arrSelectedGroup.empty())
+        return FALSE;
+    for (size_t s = 0; s < pData->m_arrSelectedGroup.size(); ++s) {
+        int nGroupType = 0;
+        CString strID;
+        if (GetSelectedGroup(s, &nGroupType, &strID) && nGroupType == nType
+            && (IsListGroupType(nType) || strID.CompareNoCase(strGroup) == 0)) {
+            *pIndex = static_cast<int>(s);
+            break;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CQuotePaneWnd::IsGroupSetChanged(CQuoteModeData* pOld, CQuoteModeData* pNew)
+{
+    if (pOld == NULL || pNew == NULL)
+        return FALSE;
+    if (pOld->m_arrGroupID != pNew->m_arrGroupID || pOld->m_arrSelectedGroup != pNew->m_arrSelectedGroup)
+        return TRUE;
+    const auto groupOf = [](CQuoteModeData* pData, UINT nGroup) {
+        return nGroup < pData->m_arrGroupID.size() ? pData->m_arrGroupID[nGroup] : CString();
+    };
+    for (UINT nGroup : pOld->m_arrSelectedGroup) {
+        if (groupOf(pOld, nGroup) != groupOf(pNew, nGroup))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+CString CQuotePaneWnd::GroupListText(int nType, const CString& strGroup)
+{
+    CMUSymbolListMgr* pMgr = ListMgr();
+    if (pMgr == NULL)
+        return CString();
+    if (IsListGroupType(nType)) {
+        MUSymbolListInfo info;
+        if (pMgr->GetMUSymbolListCount(nType) < 1 || !pMgr->GetMUSymbolListInfo(0, &info, nType))
+            return CString();
+        return CString(info.m_szID);
+    }
+    const int nKind = GroupKindOfType(nType);
+    HANDLE hGroup = NULL;
     GroupInfo info;
-    if (pMgr->GetGroupCount(GroupKindOfType(nType), hGroup) > 0
-        && pMgr->GetGroupInfo(GroupKindOfType(nType), hGroup, 0, &info))
-        *pID = CListID(nType, strGroup + "," + info.m_szID);
-    else
-        *pID = CListID(nType, strGroup);
+    if (!pMgr->GetGroupHandle(nKind, strGroup, &hGroup, FALSE) || !pMgr->GetGroupInfo(nKind, hGroup, 0, &info))
+        return CString();
+    return strGroup + "," + info.m_szID;
+}
+
+BOOL CQuotePaneWnd::GetGroupItemList(int nItem, CListID* pID)
+{
+    int nType = 0;
+    CString strGroup;
+    if (nItem < 0 || nItem >= static_cast<int>(m_groupItems.size())
+        || !GetSelectedGroup(static_cast<size_t>(m_groupItems[static_cast<size_t>(nItem)]), &nType, &strGroup))
+        return FALSE;
+    const CString strText = GroupListText(nType, strGroup);
+    if (strText.IsEmpty())
+        return FALSE;
+    *pID = CListID(nType, strText);
     return TRUE;
 }
 
@@ -174,40 +255,89 @@ BOOL CQuotePaneWnd::GetListItemList(int nItem, CListID* pID)
     return TRUE;
 }
 
-void CQuotePaneWnd::FillGroupCombo()
+BOOL CQuotePaneWnd::FillGroupCombo()
 {
     CQuoteModeData* pData = GetModeData();
     CMUSymbolListMgr* pMgr = ListMgr();
-    if (m_cboGroup.GetSafeHwnd() == NULL)
-        return;
+    CListID* pShown = GetEffectiveListID(pData, 0);
+    if (pData == NULL || pShown == NULL || pMgr == NULL || m_cboGroup.GetSafeHwnd() == NULL)
+        return FALSE;
     m_cboGroup.ResetContent();
     m_groupItems.clear();
-    if (pData == NULL || pMgr == NULL)
-        return;
-    const CListID* pShown = pData->GetListID(0);
-    int nSelect = -1;
-    for (UINT nGroup : pData->m_arrSelectedGroup) {
-        if (nGroup >= pData->m_arrGroupType.size() || nGroup >= pData->m_arrGroupID.size())
+    if (pData->m_arrSelectedGroup.empty())
+        return FALSE;
+    CString strFirst;
+    CString strSecond;
+    SplitListText(pShown->GetID(), &strFirst, &strSecond);
+    m_bNoGroupLists = 0;
+    // The matched group's place among the entries: every group without an
+    // entry before it moves it up, not only those without lists.
+    int nMatched = -1;
+    for (size_t s = 0; s < pData->m_arrSelectedGroup.size(); ++s) {
+        int nType = 0;
+        CString strGroup;
+        if (!GetSelectedGroup(s, &nType, &strGroup))
             continue;
-        const int nType = static_cast<int>(pData->m_arrGroupType[nGroup]);
-        const CString& strGroup = pData->m_arrGroupID[nGroup];
         CString strName;
-        if (nType == 1 || nType == 6) {
-            if (pMgr->GetMUSymbolListCount(nType) > 0)
+        if (IsListGroupType(nType)) {
+            if (pShown->GetType() == nType && nMatched < 0)
+                nMatched = static_cast<int>(m_groupItems.size());
+            if (pMgr->GetMUSymbolListCount(nType) < 1)
+                m_bNoGroupLists = 1;
+            else
                 strName = LoadText(nType == 1 ? kUserListsText : kComboListsText);
-        } else if (nType == 2 || nType == 3) {
-            strName = pMgr->GetGroupName(GroupKindOfType(nType), strGroup);
+        } else {
+            if (pShown->GetType() == nType && strFirst.CompareNoCase(strGroup) == 0 && nMatched < 0)
+                nMatched = static_cast<int>(m_groupItems.size());
+            if (auto it = m_mapGroupNames.find(strGroup); it != m_mapGroupNames.end())
+                strName = it->second;
         }
         if (strName.IsEmpty())
             continue;
-        const int nItem = m_cboGroup.AddString(strName);
-        m_groupItems.push_back(static_cast<int>(nGroup));
-        if (nSelect < 0 && pShown->GetType() == nType
-            && (nType == 1 || nType == 6 || GroupOfID(pShown->GetID()) == strGroup))
-            nSelect = nItem;
+        m_cboGroup.AddString(strName);
+        m_groupItems.push_back(static_cast<int>(s));
     }
+    if (m_groupItems.empty())
+        return FALSE;
+    int nSelect = 0;
+    if (nMatched < 0) {
+        CListID first;
+        if (GetGroupItemList(0, &first)) {
+            pShown->SetData(first.GetType(), first.GetID(), 1);
+            ReloadSwitchedList();
+        }
+    } else {
+        nSelect = std::min(nMatched, static_cast<int>(m_groupItems.size()) - 1);
+    }
+    CString strSelected;
+    if (nSelect < m_cboGroup.GetCount())
+        m_cboGroup.GetLBText(nSelect, strSelected);
+    m_cboGroup.SetCurSelString(strSelected);
     m_cboGroup.SetCurSel(nSelect);
+    m_cboGroup.SetDroppedWidth(static_cast<UINT>(kComboGap + WidestItemText(m_cboGroup)));
     m_cboGroup.EnableWindow(!pData->IsSymbolLocked() && !pData->IsGroupLocked());
+    return TRUE;
+}
+
+void CQuotePaneWnd::ReloadSwitchedList()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (m_pStockList == NULL || pData == NULL || m_pStockList->GetListID() == *pData->GetListID(0))
+        return;
+    const CListID id = *pData->GetListID(0);
+    ShowChosenList(id);
+}
+
+int CQuotePaneWnd::WidestItemText(CMUCustomizeComboBox& combo)
+{
+    int nWidest = kComboWidth;
+    CFont* pFont = GetGridFont(FALSE);
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        CString strText;
+        combo.GetLBText(i, strText);
+        nWidest = std::max(nWidest, TextWidth(this, pFont, strText));
+    }
+    return nWidest;
 }
 
 void CQuotePaneWnd::FillListCombo()
@@ -224,7 +354,12 @@ void CQuotePaneWnd::FillListCombo()
     if (nType == 1 || nType == 6)
         FillComboWithLists(nType);
     else if (nType == 2 || nType == 3)
-        FillComboWithGroups(nType, GroupOfID(shown.GetID()));
+    {
+        CString strParent;
+        CString strSub;
+        SplitListText(shown.GetID(), &strParent, &strSub);
+        FillComboWithGroups(nType, strParent);
+    }
     if (m_listItems.empty() && m_pStockList != NULL) {
         m_cboList.AddString(m_pStockList->GetName());
         m_listItems.push_back(shown);
@@ -235,14 +370,7 @@ void CQuotePaneWnd::FillListCombo()
             nSelect = static_cast<int>(i);
     }
     m_cboList.SetCurSel(nSelect >= 0 ? nSelect : (m_listItems.size() == 1 ? 0 : -1));
-    int nWidest = kComboWidth;
-    CFont* pFont = GetGridFont(FALSE);
-    for (int i = 0; i < m_cboList.GetCount(); ++i) {
-        CString strText;
-        m_cboList.GetLBText(i, strText);
-        nWidest = std::max(nWidest, TextWidth(this, pFont, strText));
-    }
-    m_cboList.SetDroppedWidth(static_cast<UINT>(kComboGap + nWidest));
+    m_cboList.SetDroppedWidth(static_cast<UINT>(kComboGap + WidestItemText(m_cboList)));
     m_cboList.EnableWindow(!pData->IsSymbolLocked());
 }
 
@@ -323,7 +451,7 @@ void CQuotePaneWnd::ShowChosenList(const CListID& id)
     ReloadList();
     RebuildUnderlyingList();
     ReloadRows();
-    ApplyGridSettings();
+    ApplyTitleColumns();
 }
 
 void CQuotePaneWnd::RefreshTopBar()
@@ -476,7 +604,7 @@ void CQuotePaneWnd::OnListLabelClick()
         return;
     ReloadList();
     ReloadRows();
-    ApplyGridSettings();
+    ApplyTitleColumns();
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);

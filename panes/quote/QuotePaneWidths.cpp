@@ -57,7 +57,8 @@ void CQuotePaneWnd::OnWidthTimer()
     CFieldTextCache* pCache = &m_textCache;
     const BOOL bFull = pCache->GetFullRefresh();
     pCache->SetFullRefresh(FALSE);
-    const BOOL bChanged = bFull ? AutoFitColumns(FALSE) : UpdateChangedColumnWidths();
+    const BOOL bChanged = bFull ? AutoFitColumns(FALSE) : m_bTextGrew != 0 && GrowColumnsFromCache(pCache);
+    m_bTextGrew = 0;
     if (bChanged) {
         CRect rect;
         GetClientRect(&rect);
@@ -85,21 +86,46 @@ std::pair<int, int> CQuotePaneWnd::MeasuredRows()
 {
     CQuoteModeData* pData = GetModeData();
     const int nPage = GetRowsPerScreen();
-    const int nFirst = std::max(pData->m_nScreenStart - nPage, 0);
-    return {nFirst, std::min(nFirst + 3 * std::max(nPage, 1), m_nRowCount)};
+    const int nFirst = m_pStockList->GetCount() < nPage ? 0 : pData->m_nScreenStart;
+    return {nFirst, std::min(nFirst + nPage, m_nRowCount)};
 }
 
 int CQuotePaneWnd::MeasureFieldText(int nField, const CString& strText)
 {
-    CClientDC dc(this);
-    return FieldTextWidth(&dc, nField, strText);
+    return nField == QUOTE_SIGNAL_FIELD ? ExtraTextWidth(nField, strText, FALSE) : FieldTextWidth(nField, strText, FALSE);
 }
 
-int CQuotePaneWnd::FieldTextWidth(CDC* pDC, int nField, const CString& strText)
+CFont* CQuotePaneWnd::WidthFont(BOOL bDigits, BOOL bPrint)
+{
+    return bPrint ? GetPrintFont() : GetGridFont(bDigits);
+}
+
+int CQuotePaneWnd::FieldTextWidth(int nField, const CString& strText, BOOL bPrint)
+{
+    CClientDC dc(this);
+    return FieldTextWidth(&dc, nField, strText, bPrint);
+}
+
+int CQuotePaneWnd::ExtraTextWidth(int nField, const CString& strText, BOOL bPrint)
+{
+    CFont* pText = WidthFont(FALSE, bPrint);
+    CFont* pDigit = WidthFont(TRUE, bPrint);
+    if (GetModeData() == NULL || pText == NULL || pDigit == NULL)
+        return 0;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(pText);
+    const int nText = dc.GetTextExtent(strText).cx;
+    dc.SelectObject(pDigit);
+    const int d = dc.GetTextExtent("8").cx;
+    dc.SelectObject(pOld);
+    return nText + d + 1;
+}
+
+int CQuotePaneWnd::FieldTextWidth(CDC* pDC, int nField, const CString& strText, BOOL bPrint)
 {
     CQuoteModeData* pData = GetModeData();
-    CFont* pText = GetGridFont(FALSE);
-    CFont* pDigit = GetGridFont(TRUE);
+    CFont* pText = WidthFont(FALSE, bPrint);
+    CFont* pDigit = WidthFont(TRUE, bPrint);
     if (pData == NULL || pText == NULL || pDigit == NULL)
         return 0;
     CFont* pOld = pDC->SelectObject(pText);
@@ -110,9 +136,7 @@ int CQuotePaneWnd::FieldTextWidth(CDC* pDC, int nField, const CString& strText)
     const auto extent = [pDC](const CString& str) { return static_cast<double>(pDC->GetTextExtent(str).cx); };
     const double t = extent(strText);
     double r = 0;
-    if (nField == QUOTE_SIGNAL_FIELD) {
-        r = tText + d + 1;
-    } else if (IsNameField(nField)) {
+    if (IsNameField(nField)) {
         r = std::min(tText, kNameChars * w) + 4;
         if (nField == 2 && GetIKWSymbolAlertMgr() != NULL)
             r += 2 * w;
@@ -172,33 +196,44 @@ int CQuotePaneWnd::MeasureColumnWidth(int nGroup, int nCol)
     return bSorted ? nWidth + c : nWidth;
 }
 
-int CQuotePaneWnd::MeasureColumnText(int nCol, int nField)
+int CQuotePaneWnd::CalcCellWidth(int nTitleRow, int nColumn, CFont* pFont, BOOL bPrint)
 {
-    const int nWidth = MeasureColumnWidth(0, nCol);
+    const int nTitleColumns = m_pTitle->GetColumnCount();
+    if (GetModeData() == NULL || nTitleColumns == 0 || pFont == NULL)
+        return 0;
+    if (nColumn >= nTitleColumns)
+        return MeasureMessageColumn(bPrint);
+    const int nField = m_pTitle->GetFieldID(nTitleRow, nColumn);
     CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(GetGridFont(FALSE));
+    CFont* pOld = dc.SelectObject(pFont);
+    int nWidth = bPrint ? static_cast<int>(dc.GetTextExtent(m_pTitle->GetFieldName(nTitleRow, nColumn)).cx)
+                        : MeasureColumnWidth(nTitleRow, nColumn);
     int nCells = 0;
-    const auto [nFirst, nEnd] = MeasuredRows();
-    for (int nRow = nFirst; nRow < nEnd; ++nRow) {
-        const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
-        if (!row.IsSymbolRow())
-            continue;
-        CString strText = "--";
-        if (CStockKey* pKey = m_keyPool.GetPoolStockKey(row.strSymbol))
-            pKey->GetFieldString(nField, strText, 1);
-        nCells = std::max(nCells, FieldTextWidth(&dc, nField, strText));
+    if (m_pStockList != NULL && m_pStockList->GetCount() > 0) {
+        const auto [nFirst, nEnd] = MeasuredRows();
+        for (int nRow = nFirst; nRow < nEnd; ++nRow) {
+            const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
+            if (!row.IsSymbolRow())
+                continue;
+            // The cell as the tiles show it, from the computed fields.
+            CString strText;
+            m_pCalcService->GetFieldText(row.nIndex, nField, strText);
+            nCells = std::max(nCells, FieldTextWidth(&dc, nField, strText, bPrint));
+        }
     }
     // The first column also shows the row marker.
-    if (nCol == 0)
+    if (nColumn == 0) {
+        dc.SelectObject(pFont);
         nCells += dc.GetTextExtent(GetMarkerText()).cx;
+    }
     dc.SelectObject(pOld);
     return std::max(nWidth, nCells);
 }
 
-int CQuotePaneWnd::MeasureMessageColumn()
+int CQuotePaneWnd::MeasureMessageColumn(BOOL bPrint)
 {
     const CTableColumn* pHeader = !m_grids.empty() ? m_grids.front()->GetColumn(m_pTitle->GetColumnCount()) : NULL;
-    int nWidth = pHeader != NULL ? MeasureFieldText(QUOTE_SIGNAL_FIELD, pHeader->strTitle) : 0;
+    int nWidth = pHeader != NULL ? ExtraTextWidth(QUOTE_SIGNAL_FIELD, pHeader->strTitle, bPrint) : 0;
     if (m_spSignalData == NULL)
         return nWidth;
     CQuoteModeData* pData = GetModeData();
@@ -207,85 +242,112 @@ int CQuotePaneWnd::MeasureMessageColumn()
         const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
         CString strText;
         if (row.IsSymbolRow() && m_spSignalData->GetSignalText(row.strSymbol, strText))
-            nWidth = std::max(nWidth, MeasureFieldText(QUOTE_SIGNAL_FIELD, strText));
+            nWidth = std::max(nWidth, ExtraTextWidth(QUOTE_SIGNAL_FIELD, strText, bPrint));
     }
     return nWidth;
 }
 
-BOOL CQuotePaneWnd::AutoFitColumns(BOOL bFull)
+int CQuotePaneWnd::FitColumnWidth(int nCol, CFont* pFont, BOOL bPrint)
+{
+    if (nCol >= m_pTitle->GetColumnCount())
+        return std::max(CalcCellWidth(0, nCol, WidthFont(FALSE, bPrint), bPrint), 0);
+    int nWidth = 0;
+    int nPrevField = -1;
+    for (int nGroup = 0; nGroup < kFittedGroups; ++nGroup) {
+        const int nField = m_pTitle->GetFieldID(nGroup, nCol);
+        if (nField == nPrevField)
+            continue;
+        CFont* pCellFont = bPrint ? pFont : WidthFont(!IsTextField(nField), FALSE);
+        nWidth = std::max(nWidth, CalcCellWidth(nGroup, nCol, pCellFont, bPrint));
+        nPrevField = nField;
+    }
+    return nWidth;
+}
+
+BOOL CQuotePaneWnd::FitColumns(CFont* pFont, BOOL bPrint, BOOL bForce)
 {
     CQuoteModeData* pData = GetModeData();
     const int nTitleColumns = m_pTitle->GetColumnCount();
-    if (pData == NULL || nTitleColumns == 0)
+    if (pData == NULL || nTitleColumns == 0 || (bPrint && pFont == NULL))
         return FALSE;
-    pData->m_nGridAlign = 1;
-    for (auto& pGrid : m_grids)
-        pGrid->SetLayoutMode(1);
     const int nColumns = nTitleColumns + (pData->m_nShowMessageField != 0 ? 1 : 0);
     std::vector<UINT>& widths = pData->m_arrColumnWidth;
     if (widths.size() < static_cast<size_t>(nColumns))
         widths.resize(static_cast<size_t>(nColumns), 0);
     BOOL bChanged = FALSE;
     for (int nCol = 0; nCol < nColumns; ++nCol) {
-        int nWidth = 0;
-        if (nCol == nTitleColumns) {
-            nWidth = MeasureMessageColumn();
-        } else {
-            for (int nGroup = 0; nGroup < std::max(m_pTitle->GetLineCount(), 1); ++nGroup)
-                nWidth = std::max(nWidth, MeasureColumnText(nCol, m_pTitle->GetFieldID(nGroup, nCol)));
-        }
+        const UINT nWidth = static_cast<UINT>(FitColumnWidth(nCol, pFont, bPrint));
         UINT& nStored = widths[static_cast<size_t>(nCol)];
-        const UINT nNew = bFull ? static_cast<UINT>(nWidth) : std::max(nStored, static_cast<UINT>(nWidth));
+        const UINT nNew = bForce ? nWidth : std::max(nStored, nWidth);
         if (nNew != nStored) {
             nStored = nNew;
             bChanged = TRUE;
         }
     }
-    if (bChanged)
+    if (bChanged && !bPrint)
         SetGridColumnWidths(TRUE);
     return bChanged;
 }
 
-BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
+BOOL CQuotePaneWnd::AutoFitColumns(BOOL bForce)
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL || m_pTitle->GetColumnCount() == 0)
+        return FALSE;
+    pData->m_nGridAlign = 1;
+    for (auto& pGrid : m_grids)
+        pGrid->SetLayoutMode(1);
+    return FitColumns(NULL, FALSE, bForce);
+}
+
+int CQuotePaneWnd::GrownColumnWidth(const CFieldTextCache& texts, int nCol)
+{
+    int nWidth = 0;
+    CString strText;
+    // The last title row decides, as the title shows one row at a time.
+    for (int nGroup = 0; nGroup < kFittedGroups; ++nGroup) {
+        const int nField = m_pTitle->GetFieldID(nGroup, nCol);
+        nWidth = MeasureColumnWidth(nGroup, nCol);
+        if (texts.LookupText(nField, strText))
+            nWidth = std::max(nWidth, FieldTextWidth(nField, strText, FALSE));
+    }
+    if (nCol == 0) {
+        CClientDC dc(this);
+        CFont* pOld = dc.SelectObject(GetTextFont());
+        nWidth += dc.GetTextExtent(GetMarkerText()).cx;
+        dc.SelectObject(pOld);
+    }
+    return nWidth;
+}
+
+BOOL CQuotePaneWnd::GrowColumnsFromCache(CFieldTextCache* pTexts)
 {
     CQuoteModeData* pData = GetModeData();
     const int nTitleColumns = m_pTitle->GetColumnCount();
-    if (pData == NULL || nTitleColumns == 0 || m_pStockList == NULL || m_bTextGrew == 0)
+    if (pData == NULL || nTitleColumns == 0 || m_pStockList == NULL || pTexts == NULL || pTexts->IsEmpty())
         return FALSE;
-    std::vector<UINT> widths = pData->m_arrColumnWidth;
-    const BOOL bMessages = pData->m_nShowMessageField != 0;
-    if (widths.size() < static_cast<size_t>(nTitleColumns))
-        widths.resize(static_cast<size_t>(nTitleColumns), 0);
-    CFieldTextCache* pCache = &m_textCache;
-    CString strText;
-    for (int nGroup = 0; nGroup < std::max(m_pTitle->GetLineCount(), 1); ++nGroup) {
-        for (int nCol = 0; nCol < nTitleColumns; ++nCol) {
-            const int nField = m_pTitle->GetFieldID(nGroup, nCol);
-            if (!pCache->LookupText(nField, strText))
-                continue;
-            UINT& nWidth = widths[static_cast<size_t>(nCol)];
-            if (nGroup == 0) {
-                const int nNeeded = MeasureFieldText(nField, strText);
-                if (nNeeded > static_cast<int>(nWidth)) {
-                    nWidth = static_cast<UINT>(nNeeded);
-                    m_mapFieldWidths[nField] = nNeeded;
-                }
-            } else if (auto it = m_mapFieldWidths.find(nField);
-                       it != m_mapFieldWidths.end() && it->second > static_cast<int>(nWidth)) {
-                nWidth = static_cast<UINT>(it->second);
-            }
+    std::vector<UINT>& widths = pData->m_arrColumnWidth;
+    const size_t nLast = static_cast<size_t>(nTitleColumns - 1);
+    // Widths not fitted yet are the full fit's to set.
+    if (widths.empty() || widths.front() == 0 || nLast >= widths.size() || widths[nLast] == 0)
+        return FALSE;
+    const int nColumns = nTitleColumns + (pData->m_nShowMessageField != 0 ? 1 : 0);
+    BOOL bChanged = FALSE;
+    for (int nCol = 0; nCol < nColumns; ++nCol) {
+        const UINT nWidth = static_cast<UINT>(
+            std::max(nCol < nTitleColumns ? GrownColumnWidth(*pTexts, nCol) : MeasureMessageColumn(FALSE), 0));
+        if (static_cast<size_t>(nCol) >= widths.size()) {
+            widths.push_back(nWidth);
+            bChanged = TRUE;
+        } else if (widths[static_cast<size_t>(nCol)] < nWidth) {
+            widths[static_cast<size_t>(nCol)] = nWidth;
+            bChanged = TRUE;
         }
     }
-    if (bMessages) {
-        if (widths.size() <= static_cast<size_t>(nTitleColumns))
-            widths.resize(static_cast<size_t>(nTitleColumns) + 1, 0);
-        widths[static_cast<size_t>(nTitleColumns)] = static_cast<UINT>(MeasureMessageColumn());
-    }
-    pData->m_arrColumnWidth = widths;
-    SetGridColumnWidths(TRUE);
-    m_bTextGrew = 0;
-    pCache->SetTextGrown(FALSE);
-    return TRUE;
+    pTexts->SetTextGrown(FALSE);
+    if (bChanged)
+        SetGridColumnWidths(TRUE);
+    return bChanged;
 }
 
 void CQuotePaneWnd::AutoFitColumn(int nCol)
@@ -295,19 +357,7 @@ void CQuotePaneWnd::AutoFitColumn(int nCol)
     if (pData == NULL || nCol < 0 || nCol > nTitleColumns
         || (nCol == nTitleColumns && pData->m_nShowMessageField == 0))
         return;
-    int nWidth = 0;
-    if (nCol == nTitleColumns) {
-        nWidth = MeasureMessageColumn();
-    } else {
-        int nPrevField = -1;
-        for (int nGroup = 0; nGroup < kFittedGroups; ++nGroup) {
-            const int nField = m_pTitle->GetFieldID(nGroup, nCol);
-            if (nField == nPrevField)
-                continue;
-            nWidth = std::max(nWidth, MeasureColumnText(nCol, nField));
-            nPrevField = nField;
-        }
-    }
+    const int nWidth = FitColumnWidth(nCol, NULL, FALSE);
     std::vector<UINT>& widths = pData->m_arrColumnWidth;
     if (widths.size() <= static_cast<size_t>(nCol))
         widths.resize(static_cast<size_t>(nCol) + 1, 0);

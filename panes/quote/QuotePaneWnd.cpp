@@ -170,10 +170,11 @@ void CQuotePaneWnd::InitialUpdate()
     LoadListAndTitle();
     UpdateFixedColumns();
     ReloadRows();
-    ApplyGridSettings();
+    ApplyTitleColumns();
     if (bFirst)
         RestoreActiveRow();
     RebuildUnderlyingList();
+    LoadGroupNames();
     FillGroupCombo();
     FillListCombo();
     ApplyComboFonts();
@@ -307,8 +308,9 @@ BOOL CQuotePaneWnd::AcceptSymbol(CString* pSymbol)
 
 BOOL CQuotePaneWnd::GetPrintScale(int* pScale)
 {
-    // The page view derives the scale from the printer.
-    return CPaneWnd::GetPrintScale(pScale);
+    // The table print lays its pages out for the paper at this scale.
+    *pScale = 3;
+    return TRUE;
 }
 
 void CQuotePaneWnd::OnPaneEvent() {}

@@ -27,6 +27,7 @@
 
 class CBackProcProgressDlg;
 class CColorSet;
+class CFontRef;
 class CMUTitleMgr;
 class CQuoteModeData;
 class CQuotePaneSignalDataMgr;
@@ -133,8 +134,15 @@ public:
     const std::vector<int>& GetPrintWidths() const { return m_arPrintWidth; }
     // The table print's line: the print font's text height and a gap; 0 without the font.
     int PrintLineHeight();
+    // The default face at the largest size; NULL without the font manager.
+    CFont* GetPrintFont();
     // The prepared texts of a row of the row order; NULL for a row without them.
     const std::vector<CString>* GetPrintTexts(int nRow) const;
+    const std::vector<int>* GetPrintValues(int nRow) const;
+    void SetPrintColors();
+    // The text a change cell prints for its value, and its mark: 1 up, -1 down, 0 none.
+    static CString ChangeCellText(const CString& strText, int nValue, int* pMark);
+    COLORREF GetPrintColor(int nWhich) const { return nWhich == 1 ? m_crPrint1 : m_crPrint2; }
     void OnPaneEvent() override;
     // The tiles take the frame manager's ticks only while the page shows.
     void OnShowView(BOOL bShow) override;
@@ -149,11 +157,14 @@ public:
     CQuoteGridWnd* GetGrid(int nIndex) const;
     int GetTopBarHeight();
     int GetRowsPerTile();
+    // The rows one tile shows of a table nHeight high.
+    int RowsFitting(int nHeight);
     int GetRowsPerScreen();
     int GetLastRowIndex() const;
     BOOL NeedsScrolling();
     int ClampScreenStart(int nStart);
-    int GetFocusGridForRow();
+    // The tile of the cursor row for a table nHeight high; -1 when the row is off the page.
+    int GetGridForHeight(int nHeight);
     int GetPageOfRow(int nRow);
     void RecalcLayout(int cx, int cy, BOOL bRefresh);
     void UpdateGrid(int nGrid, BOOL bRedraw);
@@ -380,16 +391,41 @@ private:
     void PrepareRowsForPrint();
     void FormatRowForPrint(CDC* pDC, CStockKey* pKey, int nItem);
     void DrawPrintHeader(CDC* pDC, int c0, int c1, int nLine);
-    void DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol);
+    // A header cell without pValue; a row's cell draws its field's marks
+    // and bars from the value its text was built with.
+    void DrawPrintCell(CDC* pDC, CRect rc, const CString& strText, int nCol, int nRow);
+    // The change's triangle left of its text; "--" for no value, "0.00" for none.
+    void DrawChangeCell(CDC* pDC, CRect rc, const CString& strText, int nValue);
+    CFontRef* GetPrintFontRef();
     void DrawGroupRow(CDC* pDC, int nRow, int y, int nLine);
     CString PrintHeaderText(int nCol);
-    CFont* GetPrintFont();
 
     int m_nPrintRows = 0;
     int m_nRowsPerPage = 0;
     int m_nRowPages = 1;
     int m_nColPages = 1;
     std::vector<std::vector<CString>> m_PrintTexts;
+    // The values the texts were built with, one per column.
+    std::vector<std::vector<int>> m_PrintValues;
+    // A price cell's state mark or tick arrow, as the quote stood when prepared.
+    struct CPrintMark {
+        int nPrice = 0;
+        int nCompare = 0;
+        int nState = 0;
+        int nFlag = 0;
+        int nExchID = 0;
+        int nAuth = 0;
+        BOOL bValid = FALSE;
+    };
+    std::vector<std::vector<CPrintMark>> m_PrintMarks;
+    CPrintMark PrintMarkOf(int nField, CStockKey* pKey, const CString& strSymbol);
+    const std::vector<CPrintMark>* GetPrintMarks(int nRow) const;
+    // The bars' colours: the colour set's on screens and in preview, fixed
+    // ones on printers of few colours.
+    COLORREF m_crPrint1 = 0;
+    COLORREF m_crPrint2 = 0;
+    COLORREF m_crPrint3 = 0;
+    COLORREF m_crPrint4 = 0;
     // Each row of the row order keeps the index of its own prepared texts,
     // so that a sub-title or keyless row before it shifts no texts.
     std::vector<int> m_arPrintEntry;
@@ -406,7 +442,10 @@ private:
     void DestroyGrids();
     void PlaceGrids(const CRect& rcTable);
     void DrawTileSeparators(CDC* pDC);
-    void ApplyGridSettings();
+    // The title's columns, title row, fixed columns, alignment and first
+    // scrolled column to every tile, with the rows; widths not of the
+    // title's count start again from 0.
+    void ApplyTitleColumns();
     // The settings' list bound, the list and the title loaded, the timers started.
     void LoadListAndTitle();
     void ReloadList();
@@ -575,16 +614,32 @@ public:
     // finds the pane without its pane item.
     BOOL ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew);
     void ApplyTitleGroup();
+    // Title row 0 on every tile, and the tiles' settings; no layout.
+    void ResetTitleRows();
     // The same widths in the same order.
     static BOOL ArraysEqual(const std::vector<UINT>& a, const std::vector<UINT>& b);
-    // Sets "GridAlign" to 1 and measures every column over three screens of
-    // rows; with bFull a column may also narrow. TRUE when a width changed.
-    BOOL AutoFitColumns(BOOL bFull);
-    // TRUE when it ran: a text grew since the last check.
-    BOOL UpdateChangedColumnWidths();
+    // Sets "GridAlign" to 1 and fits the columns on screen; with bForce a
+    // column may also narrow. TRUE when a width changed.
+    BOOL AutoFitColumns(BOOL bForce);
+    // The one place column widths are measured: each column's widest cell
+    // over its three title rows and three screens of rows, in the pane's
+    // fonts or, with bPrint, in pFont. Only the screen's widths reach the
+    // tiles. TRUE when a width changed.
+    BOOL FitColumns(CFont* pFont, BOOL bPrint, BOOL bForce);
+    // A column's header and cells of one title row; 0 without a font.
+    int CalcCellWidth(int nTitleRow, int nColumn, CFont* pFont, BOOL bPrint);
+    // The room a cell needs for the text and the marks the field draws beside it.
+    int FieldTextWidth(int nField, const CString& strText, BOOL bPrint);
+    // The message column's room for a text.
+    int ExtraTextWidth(int nField, const CString& strText, BOOL bPrint);
+    // Widens the columns to the longest loaded texts of pTexts' fields, never
+    // narrowing one; once the columns have been fitted. TRUE when a width grew.
+    BOOL GrowColumnsFromCache(CFieldTextCache* pTexts);
     void AutoFitColumn(int nCol);
     // The pixels a field's text needs, in the text or the digit font.
     int MeasureFieldText(int nField, const CString& strText);
+    // A title column's header and loaded texts over the last title row.
+    int GrownColumnWidth(const CFieldTextCache& texts, int nCol);
     // The lay-out of the tiles alone: no subscription, width check or timer.
     void RecalcGridLayout(int cx, int cy);
     BOOL IsWidthCheckDue() const { return m_bWidthCheck != 0; }
@@ -607,16 +662,16 @@ private:
     void CheckColumnWidths();
     void SetGridColumnWidths(BOOL bRedraw);
     void LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths);
-    // The widest text of the field in the column over the measured rows.
-    int MeasureColumnText(int nCol, int nField);
+    CFont* WidthFont(BOOL bDigits, BOOL bPrint);
+    int FitColumnWidth(int nCol, CFont* pFont, BOOL bPrint);
 public:
     // The room a column's caption needs in the title group, the sort arrow's
     // too on the sort column; the message column ten characters.
     int MeasureColumnWidth(int nGroup, int nCol);
 private:
-    // The room a cell needs for the text and the marks the field draws beside it.
-    int FieldTextWidth(CDC* pDC, int nField, const CString& strText);
-    int MeasureMessageColumn();
+    int FieldTextWidth(CDC* pDC, int nField, const CString& strText, BOOL bPrint);
+    int MeasureMessageColumn(BOOL bPrint);
+    // The rows of the page from the first shown one; all of them while they fit one page.
     std::pair<int, int> MeasuredRows();
     void OnMessageData(const void* pRecord);
     // A changed type-6 list the pane frame matched reloads the pane's list.
@@ -666,7 +721,27 @@ private:
     enum { kListEditInsert, kListEditAdd, kListEditReplace };
     void SetListEditCursor(int nRow);
     int CursorListIndex() const;
-    void ReloadEditedList(int nCursorIndex);
+    CString EditedListText();
+    // After an edit of the rows: the page, the cursor on nCursorRow and the
+    // tiles follow them, nothing is reloaded.
+    void KeepEditedRows(int nCursorRow);
+    // After a delete: the page kept, lowered to end at the last row, the
+    // cursor limited to the last row and shown in its tile.
+    void KeepRowsAfterDelete();
+    // After an insert: the page moves on by the rows the cursor passed its
+    // end, and the cursor shows in its tile.
+    void KeepRowsAfterInsert();
+    // The tiles get the rows, and the cursor row's tile its selection.
+    void ShowCursorTile();
+    // The replaced symbol's row shows the new symbol: its computed cells
+    // formed again, the changed ones redrawn, no other row rebuilt.
+    void RefreshReplacedRow();
+    // Before or after the cursor row's symbol, or as the first of an empty
+    // list; FALSE when the cursor row holds no symbol or the list refused.
+    BOOL InsertEditedSymbol(const CString& strSymbol, BOOL bBefore);
+    // The add dialog's starting symbol by the column under the mouse and the
+    // row of the last symbol menu; FALSE when the dialog is not to open.
+    BOOL ChooseAddStart(CString& strStart);
     void MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
     BOOL ShowExistingSymbol(const CString& strEntered);
     CString GetTypedSymbolText();
@@ -678,12 +753,24 @@ private:
     // A cell text outgrew its field's longest since the last width check.
     BYTE m_bTextGrew = 0;
     BYTE m_bAutoFitColumns = 0;
-    std::map<int, int> m_mapFieldWidths;
 
     // The top bar: the group and list combos, the list's caption and the two
     // labels that open the list's group editor and the column-set editor.
 public:
-    void FillGroupCombo();
+    // The selected groups that have something to show, the shown list's own
+    // selected; with none of them matching, the pane switches to the first.
+    // FALSE when there is nothing to show.
+    BOOL FillGroupCombo();
+    // The first selected group of the type (and, but for list types, the
+    // identifier in any case) into *pIndex, -1 when none.
+    BOOL FindGroupEntry(int nType, const CString& strGroup, int* pIndex);
+    // The names of the directory's shown top groups of kinds 1 and 3.
+    void LoadGroupNames();
+    static BOOL IsGroupSetChanged(CQuoteModeData* pOld, CQuoteModeData* pNew);
+    // A list text split at its first ",".
+    static void SplitListText(const CString& strText, CString* pFirst, CString* pSecond);
+    BOOL HasNoGroupLists() const { return m_bNoGroupLists != 0; }
+    const std::map<CString, CString>& GetGroupNames() const { return m_mapGroupNames; }
     void FillListCombo();
     // The list combo's items: the groups under a parent group, or the lists of a type.
     BOOL FillComboWithGroups(int nListType, const CString& strParent);
@@ -753,6 +840,13 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
 
 private:
+    BOOL GetSelectedGroup(size_t nSelected, int* pType, CString* pGroup);
+    // The list a group stands for: a list type's first list, else the
+    // group's first sub-group; empty when it has none.
+    CString GroupListText(int nType, const CString& strGroup);
+    // The list loaded again when the settings no longer name it.
+    void ReloadSwitchedList();
+    int WidestItemText(CMUCustomizeComboBox& combo);
     BOOL CreateCombos();
     BOOL UsesGroupCombo();
     void PlaceTopBar(const CRect& rcClient, int nTop);
@@ -766,8 +860,11 @@ private:
 
     CMUCustomizeComboBox m_cboGroup;
     CMUCustomizeComboBox m_cboList;
-    // The selected group of each group combo item.
+    // The selected group of each group combo item: groups without an entry
+    // leave no gap between the items and their groups.
     std::vector<int> m_groupItems;
+    std::map<CString, CString> m_mapGroupNames;
+    BYTE m_bNoGroupLists = 0;
     std::vector<CListID> m_listItems;
     CRect m_rcComboLast;
     CRect m_rcListLabel;
@@ -792,6 +889,10 @@ public:
     CMUTwoStateBtn& GetPartialSortButton() { return m_btnPartialSort; }
     CQuoteColumnButton& GetColumnButton(BOOL bRight) { return bRight ? m_btnColRight : m_btnColLeft; }
     CFlatScrollbar& GetScrollBar() { return m_scrollBar; }
+    // The button pressed while the whole table sorts, its tip saying which sort is on.
+    void ShowPartialSortState();
+    CToolTipCtrl& GetToolTip() { return m_toolTip; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnTogglePartialSort();
@@ -806,4 +907,5 @@ private:
     CMUTwoStateBtn m_btnPartialSort;
     CQuoteColumnButton m_btnColLeft;
     CQuoteColumnButton m_btnColRight;
+    CToolTipCtrl m_toolTip;
 };

@@ -162,6 +162,17 @@ void CCalcFieldService::SetRowChanged(int nRowKey, BOOL bChanged)
         pRow->GetCellPtr(i)->SetChanged(bChanged);
 }
 
+void CCalcFieldService::ForgetRowValues(int nRowKey, CStockKey* pKey, CStockKey* pSpotKey)
+{
+    CCalcFieldRow* pRow = FindRow(nRowKey);
+    if (pRow == NULL)
+        return;
+    pRow->SetRelatedIDs(pKey);
+    CCellInputs in = InputsOf(pKey, pSpotKey, NULL, kNoValueDouble);
+    in.stamp = CTime(0);
+    pRow->FillFromColumns(m_mapColumns, in, NULL, TRUE);
+}
+
 const CCalcFieldCell* CCalcFieldService::CellOf(int nRowKey, int nFieldID, BOOL* pRowFound) const
 {
     const CCalcFieldRow* pRow = FindRow(nRowKey);

@@ -75,6 +75,10 @@ public:
     // Quote cells read "--" until the window's quote data is back.
     void ResetQuoteCells();
     void SetRowChanged(int nRowKey, BOOL bChanged);
+    // The row of a key that now shows pKey's symbol forgets what it computed
+    // for the one before: its cells and related symbols are formed anew from
+    // pKey and its spot's pSpotKey.
+    void ForgetRowValues(int nRowKey, CStockKey* pKey, CStockKey* pSpotKey);
 
     // The no-value mark, strText untouched, for a key without a row; 0 and an
     // empty text for a field without a column.

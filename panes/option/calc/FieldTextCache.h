@@ -19,6 +19,7 @@ public:
     BOOL LookupText(int nFieldID, CString& strText) const;
     // Records the text even when it is shorter than the one before.
     void SetText(int nFieldID, const CString& strText);
+    BOOL IsEmpty() const { return m_mapText.empty(); }
     CFieldTextCache* SetTextGrown(BOOL b)
     {
         m_bTextGrown = b;

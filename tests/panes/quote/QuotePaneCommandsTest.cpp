@@ -1,9 +1,11 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
+#include "app/MucMgr.h"
 #include "app/util/ColorSet.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/user/ModalResponder.h"
+#include "quotedata/StockList.h"
 
 #include <gtest/gtest.h>
 
@@ -440,11 +442,21 @@ TEST_F(QuotePaneCommandsTest, PartialSortTakesItsTwoEntriesAndTheButtonToggles)
     EXPECT_EQ(m_pPane->GetPartialSortButton().GetCheck(), 1);
     m_pPane->SendMessage(WM_COMMAND, QUOTE_PARTIAL_SORT_OFF_ID, 0);
     EXPECT_FALSE(data.m_bPartialSort);
+    // The tips tell the sort that is on, and which way the column buttons scroll.
+    auto tipOf = [this](CWnd& button) {
+        CString strTip;
+        m_pPane->GetToolTip().GetText(strTip, &button);
+        return strTip;
+    };
     for (bool bAfter : {true, false}) {
         m_pPane->SendMessage(WM_COMMAND, QUOTE_PARTIAL_SORT_BUTTON_CMD, 0);
         EXPECT_EQ(data.m_bPartialSort, bAfter);
         EXPECT_EQ(m_pPane->GetPartialSortButton().GetCheck(), bAfter ? 0 : 1);
+        EXPECT_EQ(tipOf(m_pPane->GetPartialSortButton()), LoadResString(bAfter ? 40133 : 40132));
     }
+    EXPECT_FALSE(LoadResString(40132).IsEmpty());
+    EXPECT_EQ(tipOf(m_pPane->GetColumnButton(FALSE)), LoadResString(40033));
+    EXPECT_EQ(tipOf(m_pPane->GetColumnButton(TRUE)), LoadResString(40032));
 }
 
 TEST_F(QuotePaneCommandsTest, FontCommandsStepTheSizeAndStopAtTheEnds)
@@ -520,4 +532,154 @@ TEST_F(QuotePaneCommandsTest, TheColumnButtonsTakeTheGlyphOfTheirStyleAndARaised
     dc.SelectObject(pOld);
     m_pPane->DestroyWindow();
     m_pPane = nullptr;
+}
+
+// Groups: 0 user lists, 1 combined lists, 2 TWSE, 3 a group the directory
+// does not name, 4 TPEx.
+TEST_F(QuotePaneCommandsTest, TheGroupComboShowsTheGroupsThatHaveEntriesAndSelectsTheShownOne)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CMUSymbolListMgr* pMgr = m_hub.GetSymbolListMgr();
+    ASSERT_EQ(pMgr->GetMUSymbolListCount(6), 0);
+    MUSymbolListInfo user;
+    ASSERT_TRUE(pMgr->GetMUSymbolListInfo(0, &user, 1));
+    CQuoteModeData& data = m_pPane->m_data;
+    data.m_arrGroupType = {1, 6, 2, 2, 2};
+    data.m_arrGroupID = {"1", "6", "TWSE", "NOSUCH", "TPEx"};
+    data.m_arrSelectedGroup = {0, 1, 2, 3, 4};
+    m_pPane->LoadGroupNames();
+    ASSERT_EQ(m_pPane->GetGroupNames().count("TPEx"), 1u);
+    EXPECT_EQ(m_pPane->GetGroupNames().count("NOSUCH"), 0u);
+    CMUCustomizeComboBox& combo = m_pPane->GetGroupCombo();
+    auto entries = [&combo] {
+        std::string text;
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            CString strItem;
+            combo.GetLBText(i, strItem);
+            text += (i > 0 ? ";" : "") + std::string(strItem);
+        }
+        return text;
+    };
+    const std::string strCombined = std::string(LoadResString(46004));
+    const std::string strUser = std::string(LoadResString(46001));
+    const std::string strTWSE = std::string(m_pPane->GetGroupNames().at("TWSE"));
+    const std::string strTPEx = std::string(m_pPane->GetGroupNames().at("TPEx"));
+
+    // Matched case-insensitively: the selection is its own entry, past the
+    // groups before it that have none, listless or unnamed.
+    data.SetListID(CListID(2, "tpex"));
+    ASSERT_TRUE(m_pPane->FillGroupCombo());
+    EXPECT_TRUE(m_pPane->HasNoGroupLists());
+    EXPECT_EQ(entries(), strUser + ";" + strTWSE + ";" + strTPEx);
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_GE(combo.GetDroppedWidth(), 156);
+    EXPECT_EQ(data.GetListID(0)->GetID(), "tpex");
+
+    // With a combined list the combined lists have an entry too.
+    ASSERT_TRUE(pMgr->AddSymbolList("Both", 6, "Both", "2330.TW", FALSE));
+    ASSERT_EQ(pMgr->GetMUSymbolListCount(6), 1);
+    ASSERT_TRUE(m_pPane->FillGroupCombo());
+    EXPECT_FALSE(m_pPane->HasNoGroupLists());
+    EXPECT_EQ(entries(), strUser + ";" + strCombined + ";" + strTWSE + ";" + strTPEx);
+    EXPECT_EQ(combo.GetCurSel(), 3);
+    data.SetListID(CListID(6, "Other"));
+    ASSERT_TRUE(m_pPane->FillGroupCombo());
+    EXPECT_EQ(combo.GetCurSel(), 1);
+
+    // No group matches: the pane switches to the first entry's first list.
+    data.SetListID(CListID(2, "Nowhere"));
+    ASSERT_TRUE(m_pPane->FillGroupCombo());
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    EXPECT_TRUE(*data.GetListID(0) == CListID(1, user.m_szID));
+    auto* pShown = dynamic_cast<CStockList*>(m_pPane->GetActiveSymbolList());
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_TRUE(pShown->GetListID() == CListID(1, user.m_szID));
+
+    // Nothing to show.
+    data.m_arrSelectedGroup = {3};
+    EXPECT_FALSE(m_pPane->FillGroupCombo());
+    EXPECT_EQ(combo.GetCount(), 0);
+    data.m_arrSelectedGroup.clear();
+    EXPECT_FALSE(m_pPane->FillGroupCombo());
+}
+
+TEST_F(QuotePaneCommandsTest, GroupEntriesAreFoundByTypeAndIdentifierAndGroupSetsCompared)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CQuoteModeData& data = m_pPane->m_data;
+    data.m_arrGroupType = {2, 1, 3, 2};
+    data.m_arrGroupID = {"TWSE", "1", "TAG", "TPEx"};
+    data.m_arrSelectedGroup = {3, 2, 1, 0};
+    struct Case {
+        int nType;
+        const char* pszGroup;
+        int nIndex;
+    } cases[] = {{2, "twse", 3}, {2, "TPEx", 0}, {1, "any", 2}, {3, "tag", 1}, {3, "TWSE", -1}, {9, "TWSE", -1}};
+    for (const Case& c : cases) {
+        int nIndex = 7;
+        EXPECT_TRUE(m_pPane->FindGroupEntry(c.nType, c.pszGroup, &nIndex));
+        EXPECT_EQ(nIndex, c.nIndex) << c.nType << " " << c.pszGroup;
+    }
+    data.m_arrSelectedGroup.clear();
+    int nIndex = 7;
+    EXPECT_FALSE(m_pPane->FindGroupEntry(2, "TWSE", &nIndex));
+    EXPECT_EQ(nIndex, -1);
+
+    CQuoteModeData a;
+    a.m_arrGroupType = {2, 2};
+    a.m_arrGroupID = {"TWSE", "TPEx"};
+    a.m_arrSelectedGroup = {0, 1};
+    CQuoteModeData b;
+    b.CopyFrom(&a);
+    EXPECT_FALSE(CQuotePaneWnd::IsGroupSetChanged(&a, &b));
+    b.m_arrGroupType = {3, 3};
+    EXPECT_FALSE(CQuotePaneWnd::IsGroupSetChanged(&a, &b)) << "types are not compared";
+    b.m_arrGroupID = {"TWSE", "OTC"};
+    EXPECT_TRUE(CQuotePaneWnd::IsGroupSetChanged(&a, &b));
+    b.m_arrGroupID = a.m_arrGroupID;
+    b.m_arrSelectedGroup = {1, 0};
+    EXPECT_TRUE(CQuotePaneWnd::IsGroupSetChanged(&a, &b));
+    EXPECT_FALSE(CQuotePaneWnd::IsGroupSetChanged(&a, nullptr));
+
+    CString strFirst;
+    CString strSecond;
+    CQuotePaneWnd::SplitListText("TWSE,01,x", &strFirst, &strSecond);
+    EXPECT_EQ(strFirst, "TWSE");
+    EXPECT_EQ(strSecond, "01,x");
+    CQuotePaneWnd::SplitListText("TWSE", &strFirst, &strSecond);
+    EXPECT_EQ(strFirst, "TWSE");
+    EXPECT_TRUE(strSecond.IsEmpty());
+}
+
+// The sub-title switch keeps the rows: a sorted table stays sorted in its
+// sections, the cursor on its symbol; the grids count the headings only while
+// they show.
+TEST_F(QuotePaneCommandsTest, TheSubTitleSwitchKeepsTheSortAndTheCursorSymbol)
+{
+    ASSERT_NE(OpenOwnList("U_SUBTITLES", "電子:,2330.TW,2317.TW,2454.TW,金融:,2881.TW,2882.TW", 2, 1), nullptr);
+    CQuoteModeData& data = m_pPane->m_data;
+    data.m_bPartialSort = true;
+    data.m_nShowSubTitle = 1;
+    m_pPane->InitialUpdate();
+    m_pPane->SortByField(MU_FIELD_LAST, TRUE);
+    PumpUntilIdle();
+    m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
+    const CString strCursor = m_pPane->GetRows()[static_cast<size_t>(m_pPane->GetCurRow())].strSymbol;
+    const auto order = [this] {
+        std::string text;
+        for (const CQuoteRow& row : m_pPane->GetRows())
+            text += std::string(row.IsSymbolRow() ? row.strSymbol : CString("-")) + ",";
+        return text;
+    };
+    const std::string strSorted = order();
+    for (int nShown : {0, 1}) {
+        m_pPane->SendMessage(WM_COMMAND, QUOTE_SHOW_SUBTITLE_ID, 0);
+        PumpUntilIdle();
+        EXPECT_EQ(data.m_nShowSubTitle, nShown);
+        EXPECT_EQ(m_pPane->GetSortOrder(), 1);
+        EXPECT_EQ(m_pPane->GetRows()[static_cast<size_t>(m_pPane->GetCurRow())].strSymbol, strCursor) << nShown;
+        if (nShown == 1) {
+            EXPECT_EQ(order(), strSorted);
+        }
+    }
 }

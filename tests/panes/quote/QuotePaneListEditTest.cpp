@@ -321,3 +321,146 @@ TEST_F(QuotePaneListEditTest, TheCursorLimitsAreTheFirstAndLastSymbolRows)
     m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
     EXPECT_EQ(m_pPane->FindNextSymbolRow(TRUE), 4);
 }
+
+// The edits change the rows in place: a heading between symbols is passed
+// over, the entry at the cursor row's own place in the list is the one that
+// goes, and a sorted table stays in its order.
+TEST_F(QuotePaneListEditTest, EditsKeepTheRowsInStepWithTheirPlacesInTheList)
+{
+    ASSERT_NE(OpenOwnList("U_HEADS", "電子:,2330.TW,2317.TW,金融:,2881.TW,2882.TW"), nullptr);
+    // Headings as "-".
+    const auto rows = [this] {
+        std::string text;
+        for (const CQuoteRow& row : m_pPane->GetRows())
+            text += std::string(row.IsSymbolRow() ? row.strSymbol : CString("-")) + ",";
+        return text;
+    };
+    const auto stored = [this] {
+        CString strCodes;
+        m_hub.GetSymbolListMgr()->GetSymbolListIDs(1, "U_HEADS", strCodes, NULL);
+        strCodes.TrimRight(',');
+        return std::string(strCodes);
+    };
+    ASSERT_EQ(rows(), "-,2330.TW,2317.TW,-,2881.TW,2882.TW,");
+    m_pPane->SelectCell(4, QUOTE_GRID_ID_BASE);
+    CString strCurrent;
+    BYTE bTop = 9;
+    BYTE bBottom = 9;
+    m_pPane->MoveSymbolUp(strCurrent, bTop, bBottom);
+    EXPECT_EQ(rows(), "-,2330.TW,2881.TW,-,2317.TW,2882.TW,");
+    EXPECT_EQ(strCurrent, "2881.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), 2);
+    EXPECT_EQ(stored(), "電子:,2330.TW,2881.TW,金融:,2317.TW,2882.TW");
+
+    m_pPane->SelectCell(5, QUOTE_GRID_ID_BASE);
+    m_pPane->DeleteCursorSymbol(strCurrent, bTop, bBottom);
+    EXPECT_EQ(rows(), "-,2330.TW,2881.TW,-,2317.TW,");
+    EXPECT_EQ(stored(), "電子:,2330.TW,2881.TW,金融:,2317.TW");
+    EXPECT_EQ(strCurrent, "2317.TW");
+    EXPECT_EQ(bBottom, 1);
+
+    // Sorted, the table keeps its order through an insert.
+    m_pPane->m_data.m_bPartialSort = false;
+    m_pPane->SortByField(MU_FIELD_LAST, TRUE);
+    PumpUntilIdle();
+    std::string strSorted = rows();
+    m_pPane->SelectCell(1, QUOTE_GRID_ID_BASE);
+    const std::string strCursor = std::string(m_pPane->GetRows()[1].strSymbol);
+    CString strEntered = "0050.TW";
+    m_pPane->InsertSymbolBefore(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(strCurrent, "0050.TW");
+    const size_t nAt = strSorted.find(strCursor);
+    ASSERT_NE(nAt, std::string::npos);
+    EXPECT_EQ(rows(), strSorted.insert(nAt, "0050.TW,"));
+    EXPECT_EQ(m_pPane->GetGrid(0)->GetRowCount(), 6);
+}
+
+// Into an empty list the first symbol goes first; into a list of one, an
+// added symbol leaves the cursor on the symbol it was on.
+TEST_F(QuotePaneListEditTest, TheFirstSymbolsOfAListGoInAtTheTop)
+{
+    ASSERT_NE(OpenOwnList("U_EMPTY", ""), nullptr);
+    ASSERT_EQ(m_pPane->GetSymbolRowCount(), 0);
+    CString strEntered = "2330.TW";
+    CString strCurrent;
+    BYTE bTop = 9;
+    BYTE bBottom = 9;
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(Rows(), "2330.TW");
+    EXPECT_EQ(strCurrent, "2330.TW");
+    EXPECT_EQ(bTop, 1);
+    EXPECT_EQ(bBottom, 1);
+    strEntered = "2317.TW";
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(Rows(), "2330.TW,2317.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), 0);
+    EXPECT_EQ(strCurrent, "2330.TW");
+    strEntered = "2454.TW";
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(Rows(), "2330.TW,2454.TW,2317.TW");
+    EXPECT_EQ(strCurrent, "2454.TW");
+}
+
+// The add command offers the cursor row's symbol; on a heading it does nothing.
+TEST_F(QuotePaneListEditTest, TheAddCommandOpensTheAddDialogOnlyOnASymbolRow)
+{
+    ASSERT_NE(OpenOwnList("U_ADD", "電子:,2330.TW,2317.TW"), nullptr);
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        ++nDialogs;
+        *pResult = IDCANCEL;
+        return true;
+    });
+    m_pPane->SelectCell(0, QUOTE_GRID_ID_BASE);
+    ASSERT_FALSE(m_pPane->GetRows()[static_cast<size_t>(m_pPane->GetCurRow())].IsSymbolRow());
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_ADD_SYMBOLS_ID, 0);
+    EXPECT_EQ(nDialogs, 0);
+    m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_ADD_SYMBOLS_ID, 0);
+    EXPECT_EQ(nDialogs, 1);
+}
+
+// Two tiles side by side: a symbol added below a tile's last row takes the
+// cursor into the next tile, one added below the page's last row moves the
+// page on by one; a replaced symbol's row is formed again alone.
+TEST_F(QuotePaneListEditTest, TheCursorsTileFollowsInsertsAndAReplacedRowAloneIsFormedAgain)
+{
+    ASSERT_NE(OpenOwnList("U_TILES", kForty, 1, 2), nullptr);
+    const int nPerTile = m_pPane->GetRowsPerTile();
+    ASSERT_GT(nPerTile, 2);
+    ASSERT_LT(2 * nPerTile, 40);
+    CString strCurrent;
+    BYTE bTop = 9;
+    BYTE bBottom = 9;
+    m_pPane->SelectCell(nPerTile - 1, QUOTE_GRID_ID_BASE);
+    CString strEntered = "0050.TW";
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(strCurrent, "0050.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), nPerTile);
+    EXPECT_EQ(m_pPane->m_data.m_nScreenStart, 0);
+    EXPECT_EQ(m_pPane->GetFocusGrid(), 1);
+    EXPECT_EQ(m_pPane->GetGrid(1)->GetSelectedRow(), 0);
+
+    m_pPane->SelectCell(nPerTile - 1, QUOTE_GRID_ID_BASE + 1);
+    strEntered = "1101.TW";
+    m_pPane->InsertSymbolAfter(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(strCurrent, "1101.TW");
+    EXPECT_EQ(m_pPane->GetCurRow(), 2 * nPerTile);
+    EXPECT_EQ(m_pPane->m_data.m_nScreenStart, 1);
+    EXPECT_EQ(m_pPane->GetFocusGrid(), 1);
+    EXPECT_EQ(m_pPane->GetGrid(1)->GetSelectedRow(), nPerTile - 1);
+
+    m_pPane->SelectCell(2, QUOTE_GRID_ID_BASE);
+    const int nRow = m_pPane->GetCurRow();
+    const CQuoteRow& other = m_pPane->GetRows()[static_cast<size_t>(nRow + 1)];
+    CCalcFieldService* pCells = m_pPane->GetCellMarks();
+    const CCalcFieldRow* pOtherCells = pCells->FindRow(other.nIndex);
+    ASSERT_NE(pOtherCells, nullptr);
+    strEntered = "2408.TW";
+    m_pPane->ReplaceCursorSymbol(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(strCurrent, "2408.TW");
+    EXPECT_EQ(pCells->FindRow(other.nIndex), pOtherCells);
+    CString strCode;
+    pCells->GetFieldText(m_pPane->GetRows()[static_cast<size_t>(nRow)].nIndex, 1, strCode);
+    EXPECT_EQ(strCode.Left(4), "2408");
+}

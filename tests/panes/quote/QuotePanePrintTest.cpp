@@ -1,5 +1,6 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
+#include "app/util/ColorSet.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/quote/BackProcDlg.h"
 #include "platform/user/ModalResponder.h"
@@ -15,8 +16,11 @@ namespace {
 
 class QuotePanePrintTest : public CQuotePanePackFixture {
 protected:
-    // Page count for pages of nRows lines and cx wide.
-    int Lay(int nRows, int cx) { return m_pPane->CalcPrintPages(1, 0, 0, cx, nRows * m_pPane->PrintLineHeight() + 1, 0, NULL); }
+    // Page count for pages of nRows rows under their header line, cx wide.
+    int Lay(int nRows, int cx)
+    {
+        return m_pPane->CalcPrintPages(1, 0, 0, cx, (nRows + 1) * m_pPane->PrintLineHeight() + 1, 0, NULL);
+    }
 
     // The codes a printed page shows in its first column, read from its pixels is too
     // much: the rows a page prints come from the same map PrintAt uses.
@@ -71,7 +75,15 @@ TEST_F(QuotePanePrintTest, PagesRunDownTheRowsOfOneColumnGroupBeforeTheNext)
         ASSERT_NE(pTexts, nullptr) << nRow;
         EXPECT_EQ((*pTexts)[0], rows[static_cast<size_t>(nRow)].strSymbol.Left((*pTexts)[0].GetLength())) << nRow;
         EXPECT_NE((*pTexts)[0], "") << nRow;
+        // The name column prints the name the table shows, on the screen's rows and past them.
+        CStockKey* pKey = m_pPane->GetRowKey(rows[static_cast<size_t>(nRow)].strSymbol);
+        ASSERT_NE(pKey, nullptr) << nRow;
+        CString strName;
+        pKey->GetFieldString(2, strName, 0);
+        EXPECT_EQ((*pTexts)[1], strName) << nRow;
+        EXPECT_NE((*pTexts)[1], rows[static_cast<size_t>(nRow)].strSymbol) << nRow;
     }
+    EXPECT_EQ((*m_pPane->GetPrintTexts(0))[1], "台積電");
     // A page past the last group draws nothing, and no page reads past the breaks.
     CClientDC dc(m_pPane);
     for (int nPage : {1, 4, nPages, nPages + 1, nPages * 4})
@@ -121,4 +133,84 @@ TEST_F(QuotePanePrintTest, TheTablePrintWaitsForTheServersBackProcessing)
     EXPECT_EQ(Lay(10, 100000), 1);
     EXPECT_EQ(nDialogs, 1);
     EXPECT_NE(m_pPane->GetPrintTexts(0), nullptr);
+}
+
+TEST(QuotePanePrintChangeTest, AChangeCellPrintsItsValueAsTextAndAMarkByItsSign)
+{
+    const struct {
+        int nValue;
+        const char* pszText;
+        int nMark;
+    } cases[] = {
+        {0, "0.00", 0},
+        {static_cast<int>(0x80000000), "--", 0},
+        {-200000, "--", 0},
+        {-50000, "1.50", 0},
+        {-10000, "1.50", 0},
+        {-9999, "1.50", -1},
+        {-150, "1.50", -1},
+        {1, "1.50", 1},
+        {150, "1.50", 1},
+    };
+    for (const auto& c : cases) {
+        int nMark = 9;
+        EXPECT_EQ(CQuotePaneWnd::ChangeCellText("1.50", c.nValue, &nMark), c.pszText) << c.nValue;
+        EXPECT_EQ(nMark, c.nMark) << c.nValue;
+    }
+}
+
+// Outside a page view (no preview, no printer's colours) the bars take the
+// fixed colours; a printed page shows the change marks in the rise and fall
+// colours.
+TEST_F(QuotePanePrintTest, APrintedPageDrawsTheChangeMarksAndTheBarsInTheirPrintColours)
+{
+    ASSERT_TRUE(CColorSet::LoadConfig(COLORSET_RESOURCE_ID));
+    CColorSet colors;
+    colors.SelectStyle(0);
+    m_hub.SetColorSet(&colors);
+    ASSERT_NE(Open(FirstCodes(10).c_str(), 1, 1), nullptr);
+    m_hub.SetColorSet(NULL);
+    m_pPane->m_data.m_nShowUpDownSymbol = 1;
+    ASSERT_EQ(Lay(20, 100000), 1);
+    int nMarked = 0;
+    for (int nRow = 0; nRow < 10; ++nRow) {
+        const std::vector<int>* pValues = m_pPane->GetPrintValues(nRow);
+        ASSERT_NE(pValues, nullptr);
+        int nMark = 0;
+        CQuotePaneWnd::ChangeCellText("1", (*pValues)[3], &nMark);
+        nMarked += nMark != 0 ? 1 : 0;
+    }
+    ASSERT_GT(nMarked, 0) << "the market moved none of the symbols";
+    const std::vector<int>& widths = m_pPane->GetPrintWidths();
+    const int cx = std::accumulate(widths.begin(), widths.end(), 0);
+    const int cy = 11 * m_pPane->PrintLineHeight();
+    CClientDC screen(m_pPane);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, cx, cy));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
+    m_pPane->PrintAt(&dc, 1, 1, CRect(), 0, 0);
+    EXPECT_EQ(m_pPane->GetPrintColor(1), RGB(237, 27, 35));
+    EXPECT_EQ(m_pPane->GetPrintColor(2), RGB(186, 217, 128));
+    const COLORREF crRise = m_pPane->GetGridColor(28);
+    const COLORREF crFall = m_pPane->GetGridColor(29);
+    ASSERT_NE(crRise, RGB(255, 255, 255));
+    ASSERT_NE(crFall, RGB(255, 255, 255));
+    // The changes' triangles, and nothing in those colours in the code column.
+    const auto markPixels = [&](size_t nCol) {
+        const int x0 = std::accumulate(widths.begin(), widths.begin() + static_cast<long>(nCol), 0);
+        int nPixels = 0;
+        for (int y = 0; y < cy; ++y) {
+            for (int x = x0; x < x0 + widths[nCol]; ++x) {
+                const COLORREF cr = dc.GetPixel(x, y);
+                nPixels += cr == crRise || cr == crFall ? 1 : 0;
+            }
+        }
+        return nPixels;
+    };
+    EXPECT_GT(markPixels(3), 0);
+    EXPECT_EQ(markPixels(0), 0);
+    dc.SelectObject(pOld);
 }

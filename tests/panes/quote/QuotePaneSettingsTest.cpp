@@ -344,3 +344,45 @@ TEST_F(QuotePaneSettingsTest, AChangedTypeSixListTakesTheKindOfItsChange)
 }
 
 } // namespace
+
+// The width rules by field, against w (a wide character in the text font) and
+// d (a digit in the digit font); with bPrint both come from the print font.
+TEST_F(QuotePaneSettingsTest, FieldWidthsFollowTheirRulesInTheScreenAndThePrintFonts)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    CQuoteModeData& data = m_pPane->m_data;
+    const auto extent = [this](CFont* pFont, const char* pszText) {
+        CClientDC dc(m_pPane);
+        CFont* pOld = dc.SelectObject(pFont);
+        const int cx = dc.GetTextExtent(pszText).cx;
+        dc.SelectObject(pOld);
+        return cx;
+    };
+    const int w = extent(m_pPane->GetGridFont(FALSE), "國");
+    const int d = extent(m_pPane->GetGridFont(TRUE), "8");
+    const int t = extent(m_pPane->GetGridFont(TRUE), "12.50");
+    ASSERT_GT(w, 0);
+    ASSERT_GT(d, 0);
+    EXPECT_EQ(m_pPane->FieldTextWidth(1, "台灣積體電路製造股份有限公司", FALSE), 6 * w + 8) << "names stop at six";
+    EXPECT_EQ(m_pPane->FieldTextWidth(80, "12.50", FALSE), 4 * w + 4);
+    EXPECT_EQ(m_pPane->FieldTextWidth(126, "12.50", FALSE), 12 * d + 4);
+    EXPECT_EQ(m_pPane->FieldTextWidth(51, "12.50", FALSE), t + d + 4);
+    data.m_nShowUpDownSymbol = 1;
+    EXPECT_EQ(m_pPane->FieldTextWidth(78, "12.50", FALSE), t + 3 * d + 4);
+    data.m_nShowUpDownSymbol = 0;
+    EXPECT_EQ(m_pPane->FieldTextWidth(78, "12.50", FALSE), static_cast<int>(t + 1.5 * d) + 4);
+    EXPECT_EQ(m_pPane->ExtraTextWidth(1000, "", FALSE), d + 1);
+
+    // The print font is the largest size: every rule widens with it, and
+    // fitting for print leaves the screen's widths alone.
+    CFont* pPrint = m_pPane->GetPrintFont();
+    ASSERT_NE(pPrint, nullptr);
+    const int dPrint = extent(pPrint, "8");
+    ASSERT_GT(dPrint, d);
+    EXPECT_EQ(m_pPane->FieldTextWidth(126, "12.50", TRUE), 12 * dPrint + 4);
+    const std::vector<UINT> screen = data.m_arrColumnWidth;
+    ASSERT_TRUE(m_pPane->FitColumns(pPrint, TRUE, TRUE));
+    for (size_t i = 0; i < screen.size(); ++i)
+        EXPECT_GT(data.m_arrColumnWidth[i], screen[i]) << i;
+    EXPECT_EQ(GridWidth(0, 2), static_cast<int>(screen[2]));
+}

@@ -243,6 +243,51 @@ TEST_F(QuotePaneWndTest, AColumnWidensOnTheWidthTimerWhenATradeOutgrowsIt)
     EXPECT_GT(m_pPane->m_data.m_arrColumnWidth[2], nBefore);
 }
 
+// The loaded texts widen a fitted column by its last title row's field, and
+// never narrow one.
+TEST_F(QuotePaneWndTest, LoadedTextsWidenAFittedColumnByItsLastTitleRow)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CMUTitle title("T_ROWS", "rows", 0, FALSE);
+    title.AddTitleField({{1, -1, -1}});
+    title.AddTitleField({{2, -1, -1}});
+    title.AddTitleField({{48, -1, 38}});
+    ASSERT_TRUE(m_hub.GetTitleMgr()->AddNewTitle(&title));
+    m_pPane->m_data.m_strTitleListID = "T_ROWS";
+    m_pPane->InitialUpdate();
+    PumpUntilIdle();
+    const std::vector<UINT> fitted = m_pPane->m_data.m_arrColumnWidth;
+    ASSERT_EQ(fitted.size(), 3u);
+    const CString strLong = "-123456789.99";
+    const UINT nLong = static_cast<UINT>(m_pPane->FieldTextWidth(38, strLong, FALSE));
+    ASSERT_GT(nLong, fitted[2]);
+    struct Case {
+        const char* pszWhat;
+        std::vector<UINT> widths;
+        std::vector<std::pair<int, CString>> texts;
+        std::vector<UINT> after;
+    };
+    const Case cases[] = {
+        {"the last row's text", fitted, {{38, strLong}}, {fitted[0], fitted[1], nLong}},
+        {"a first row's text", fitted, {{48, strLong}}, fitted},
+        {"a shorter text", {fitted[0], fitted[1], nLong + 5}, {{38, "1"}}, {fitted[0], fitted[1], nLong + 5}},
+        {"no text", fitted, {}, fitted},
+        {"unfitted first column", {0, fitted[1], fitted[2]}, {{38, strLong}}, {0, fitted[1], fitted[2]}},
+        {"no width for the last column", {fitted[0], fitted[1]}, {{38, strLong}}, {fitted[0], fitted[1]}},
+    };
+    for (const Case& c : cases) {
+        m_pPane->m_data.m_arrColumnWidth = c.widths;
+        CFieldTextCache texts;
+        for (const auto& [nField, strText] : c.texts)
+            texts.SetText(nField, strText);
+        EXPECT_EQ(m_pPane->GrowColumnsFromCache(&texts), c.after != c.widths) << c.pszWhat;
+        EXPECT_EQ(m_pPane->m_data.m_arrColumnWidth, c.after) << c.pszWhat;
+        if (c.after != c.widths) {
+            EXPECT_EQ(m_pPane->GetGrid(0)->GetColumn(2)->nWidth, static_cast<int>(c.after[2])) << c.pszWhat;
+        }
+    }
+}
+
 // The top bar over the directory's groups: the group combo lists the groups
 // the settings select, the list combo the chosen group's sub-groups, and a
 // pick in either shows that list.
