@@ -75,7 +75,7 @@ CKChartModeData::CKChartModeData()
     }
 }
 
-CKChartModeData::CKChartModeData(const CKChartModeData& other) : CModeData()
+CKChartModeData::CKChartModeData(const CKChartModeData& other) : CModeData(other)
 {
     SetMode(MODE);
     CopyOwn(other);

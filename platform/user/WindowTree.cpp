@@ -105,11 +105,39 @@ void InsertChild(CWindowRecord* parent, const std::shared_ptr<CWindowRecord>& ch
     list.insert(bandEnd, child);
 }
 
+// Win32 keeps an owned window above its owner, as the window manager keeps a
+// transient window above its parent: an owner that moves up takes its owned
+// windows of the same band along, or the point the user clicks on one of them
+// would be taken by the owner beneath.
+void KeepOwnedAbove(CWindowRecord* root, const std::shared_ptr<CWindowRecord>& owner)
+{
+    auto& list = root->m_children;
+    auto below = std::find(list.begin(), list.end(), owner);
+    if (below == list.end())
+        return;
+    std::vector<std::shared_ptr<CWindowRecord>> owned;
+    for (auto it = below + 1; it != list.end();) {
+        if ((*it)->m_owner == owner->m_hwnd && IsTopmost(*it) == IsTopmost(owner)) {
+            owned.push_back(*it);
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (owned.empty())
+        return;
+    list.insert(std::find(list.begin(), list.end(), owner), owned.begin(), owned.end());
+    for (auto& record : owned)
+        KeepOwnedAbove(root, record);
+}
+
 } // namespace
 
 void ZulLinkWindow(CWindowRecord* parent, const std::shared_ptr<CWindowRecord>& child, HWND insertAfter)
 {
     InsertChild(parent, child, insertAfter);
+    if (parent->m_root)
+        KeepOwnedAbove(parent, child);
     ZulNotePaintChange();
 }
 

@@ -23,12 +23,14 @@
 // item keeps drawn tools, as a pane of a page does.
 class CTestKChartPane : public CKChartPaneWnd {
 public:
-    CKChartModeData* GetKChartModeData() override { return &m_data; }
+    CKChartModeData* GetKChartModeData() override { return m_pPageData != nullptr ? m_pPageData : &m_data; }
     CPaneItem* GetPaneItem() override { return &m_item; }
     CColorSet* GetChartColorSet() override { return m_pColors; }
     // The simulated market entitles everyone to live data.
     BOOL IsIntradayRestricted() override { return m_bEndOfDayOnly || CKChartPaneWnd::IsIntradayRestricted(); }
     CKChartModeData m_data;
+    // Settings a page's pane item holds, in place of the pane's own.
+    CKChartModeData* m_pPageData = nullptr;
     CPaneItem m_item;
     CColorSet* m_pColors = nullptr;
     BOOL m_bEndOfDayOnly = FALSE;

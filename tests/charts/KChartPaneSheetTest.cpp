@@ -10,6 +10,8 @@
 #include "app/MucMgr.h"
 #include "app/util/ModalGuard.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "outside/muUtil/XmlAttrSet.h"
+#include "outside/muUtil/XmlDoc.h"
 #include "platform/res/DialogTemplate.h"
 #include "platform/test/desktop/StalePixels.h"
 #include "platform/test/desktop/WindowText.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace {
@@ -202,6 +205,57 @@ TEST_F(KChartPaneSheetTest, TheSheetsEditsReachThePaneOnOk)
         pPane->DestroyWindow();
         m_pPane = nullptr;
     }
+}
+
+// A page saved after the sheet changed its K-line pane keeps the pane's
+// settings, so the pane opens again from the saved page with its chart and
+// the strip the sheet turned on.
+TEST_F(KChartPaneSheetTest, APageSavedAfterTheSheetOpensThePaneAgain)
+{
+    auto loadPage = [](CPaneItem& item, const std::string& strXml) {
+        CXmlDoc in;
+        EXPECT_TRUE(in.LoadString(strXml.c_str())) << strXml;
+        IAttrSet* pIn = CXmlAttrSet::Create(in.GetRoot(), FALSE);
+        const BOOL bLoaded = item.LoadActiveMode(pIn, 109);
+        pIn->Release();
+        return bLoaded && item.GetModeData(CKChartModeData::MODE) != nullptr;
+    };
+    CPaneItem page;
+    ASSERT_TRUE(loadPage(page, "<Modes><Param Rect=\"1,1,999,999\" Mode=\"10\" SyncID=\"1\"/>"
+                               "<Mode Index=\"10\" Init=\"1\" SymbolID=\"2330.TW\"/></Modes>"));
+    CTestKChartPane* pPane = Open(FREQ_DAY, [&](CTestKChartPane& pane) {
+        pane.m_pPageData = dynamic_cast<CKChartModeData*>(page.GetModeData(CKChartModeData::MODE));
+    });
+    ASSERT_NE(pPane, nullptr);
+    RunDialog([&] { return pPane->SendMessage(WM_COMMAND, 6115, 0); },
+        [&](HWND hSheet) {
+            SheetOf(hSheet)->SetActivePage(0);
+            Click(hSheet, 1185);
+            Press(hSheet, IDOK);
+        });
+    ASSERT_TRUE(pPane->GetKChartModeData()->GetFixedShowInspectWnd());
+    pPane->DestroyWindow();
+    m_pPane = nullptr;
+
+    CXmlDoc out;
+    out.LoadString("<Modes/>");
+    IAttrSet* pOut = CXmlAttrSet::Create(out.GetRoot(), TRUE);
+    EXPECT_TRUE(page.SaveActiveMode(pOut, 109));
+    const std::string strSaved = static_cast<LPCTSTR>(CXmlAttrSet::RawXmlOf(pOut));
+    pOut->Release();
+    CPaneItem again;
+    ASSERT_TRUE(loadPage(again, strSaved)) << strSaved;
+    pPane = Open(FREQ_DAY, [&](CTestKChartPane& pane) {
+        pane.m_pPageData = dynamic_cast<CKChartModeData*>(again.GetModeData(CKChartModeData::MODE));
+    });
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(pPane->GetChartWnd(), nullptr);
+    CRect rcChart;
+    pPane->GetChartWnd()->GetClientRect(&rcChart);
+    EXPECT_FALSE(rcChart.IsRectEmpty());
+    EXPECT_TRUE(pPane->GetInspectWnd()->IsWindowVisible());
+    pPane->DestroyWindow();
+    m_pPane = nullptr;
 }
 
 TEST_F(KChartPaneSheetTest, AnotherModalDialogKeepsTheSheetShut)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -185,6 +186,50 @@ TEST_F(WindowPosTest, ARestoreTakesTheNormalPlaceGivenWhileMaximized)
     GetWindowRect(hwnd, &rc);
     EXPECT_TRUE(EqualRect(&rc, &wp.rcNormalPosition)) << rc.left << "," << rc.top << " " << rc.right << "," << rc.bottom;
     DestroyWindow(hwnd);
+}
+
+// An owner brought up, however it is, stays beneath the windows it owns, so
+// a click on a floating tool window it owns reaches that window.
+TEST_F(WindowPosTest, AnOwnerBroughtUpStaysBeneathItsOwnedWindows)
+{
+    const struct {
+        const char* how;
+        std::function<void(HWND)> raise;
+    } cases[] = {
+        {"activated", [](HWND owner) { SetActiveWindow(owner); }},
+        {"placed on top", [](HWND owner) { SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+        {"brought to top", [](HWND owner) { BringWindowToTop(owner); }},
+    };
+    const DWORD toolStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    for (const auto& c : cases) {
+        HWND owner = Create(800, 600);
+        HWND owned = CreateWindowEx(WS_EX_TOOLWINDOW, "ZulWindowPosTest", "警示紀錄", toolStyle, 200, 200, 300, 200,
+            owner, nullptr, nullptr, nullptr);
+        HWND ownedByOwned = CreateWindowEx(WS_EX_TOOLWINDOW, "ZulWindowPosTest", "", toolStyle, 250, 250, 100, 80,
+            owned, nullptr, nullptr, nullptr);
+        HWND other = CreateWindowEx(0, "ZulWindowPosTest", "", WS_OVERLAPPEDWINDOW, 900, 40, 200, 200, nullptr,
+            nullptr, nullptr, nullptr);
+        ShowWindow(other, SW_SHOWNORMAL);
+        ShowWindow(owned, SW_SHOWNA);
+        ShowWindow(ownedByOwned, SW_SHOWNA);
+        SetActiveWindow(other);
+        PumpUntilIdle();
+
+        c.raise(owner);
+        PumpUntilIdle();
+        EXPECT_EQ(GetTopWindow(nullptr), ownedByOwned) << c.how;
+        EXPECT_EQ(GetWindow(ownedByOwned, GW_HWNDNEXT), owned) << c.how;
+        EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), owner) << c.how;
+        EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other) << c.how;
+
+        CMessageSpy spy(owned);
+        ButtonOnScreen(WM_LBUTTONDOWN, POINT{400, 350});
+        ButtonOnScreen(WM_LBUTTONUP, POINT{400, 350});
+        PumpUntilIdle();
+        EXPECT_EQ(spy.Count(WM_LBUTTONDOWN), 1) << c.how;
+        DestroyWindow(other);
+        DestroyWindow(owner);
+    }
 }
 
 } // namespace
