@@ -451,6 +451,15 @@ void CKChartPaneWnd::InitialUpdate()
     m_wndVScroll.ColorSetChange(nStyle);
     RebuildSymbolList();
     CKChartModeData* pData = GetKChartModeData();
+    // A page an earlier build saved without the pane's settings opens the
+    // chart with the defaults rather than a black pane.
+    if (pData == NULL && GetPaneItem() != NULL) {
+        pData = dynamic_cast<CKChartModeData*>(GetPaneItem()->CreateModeData(CKChartModeData::MODE));
+        if (pData != NULL) {
+            pData->Validate();
+            pData->SetInitFlag(1);
+        }
+    }
     if (pData == NULL)
         return;
     CString strSymbol = pData->GetSymbol();

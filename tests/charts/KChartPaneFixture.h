@@ -23,7 +23,12 @@
 // item keeps drawn tools, as a pane of a page does.
 class CTestKChartPane : public CKChartPaneWnd {
 public:
-    CKChartModeData* GetKChartModeData() override { return m_pPageData != nullptr ? m_pPageData : &m_data; }
+    CKChartModeData* GetKChartModeData() override
+    {
+        if (m_bItemSettings)
+            return CKChartPaneWnd::GetKChartModeData();
+        return m_pPageData != nullptr ? m_pPageData : &m_data;
+    }
     CPaneItem* GetPaneItem() override { return &m_item; }
     CColorSet* GetChartColorSet() override { return m_pColors; }
     // The simulated market entitles everyone to live data.
@@ -31,6 +36,8 @@ public:
     CKChartModeData m_data;
     // Settings a page's pane item holds, in place of the pane's own.
     CKChartModeData* m_pPageData = nullptr;
+    // The settings are the item's, as a pane of a page has them.
+    BOOL m_bItemSettings = FALSE;
     CPaneItem m_item;
     CColorSet* m_pColors = nullptr;
     BOOL m_bEndOfDayOnly = FALSE;

@@ -258,6 +258,23 @@ TEST_F(KChartPaneSheetTest, APageSavedAfterTheSheetOpensThePaneAgain)
     m_pPane = nullptr;
 }
 
+// A page an earlier build saved without the pane's settings opens the chart
+// with the defaults.
+TEST_F(KChartPaneSheetTest, APaneWithoutItsSettingsOpensWithTheDefaults)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY, [](CTestKChartPane& pane) { pane.m_bItemSettings = TRUE; });
+    ASSERT_NE(pPane, nullptr);
+    CModeData* pData = pPane->m_item.GetModeData(CKChartModeData::MODE);
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->GetInitFlag(), 1);
+    ASSERT_NE(pPane->GetChartWnd(), nullptr);
+    CRect rcChart;
+    pPane->GetChartWnd()->GetClientRect(&rcChart);
+    EXPECT_FALSE(rcChart.IsRectEmpty());
+    pPane->DestroyWindow();
+    m_pPane = nullptr;
+}
+
 TEST_F(KChartPaneSheetTest, AnotherModalDialogKeepsTheSheetShut)
 {
     CTestKChartPane* pPane = Open(FREQ_DAY);
