@@ -6,7 +6,7 @@
 #pragma once
 
 #include "outside/KWSymbolAlertData/SymbolAlertRecord.h"
-#include "outside/muKWSymbolAlertMgr/AlertInspectSink.h"
+#include "outside/muKWSymbolAlertMgr/AlertExamineSink.h"
 #include "outside/muUI/FlatScrollbar.h"
 #include "tools/AlertListBox.h"
 #include "tools/TextPane.h"

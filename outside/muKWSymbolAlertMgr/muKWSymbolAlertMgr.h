@@ -4,7 +4,7 @@
 #pragma once
 
 #include "outside/KWSymbolAlertData/SymbolAlertRecord.h"
-#include "outside/muKWSymbolAlertMgr/AlertInspectSink.h"
+#include "outside/muKWSymbolAlertMgr/AlertExamineSink.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "platform/core/Point.h"
 #include "platform/core/String.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "frame/TimerSink.h"
-#include "outside/muKWSymbolAlertMgr/AlertInspectSink.h"
+#include "outside/muKWSymbolAlertMgr/AlertExamineSink.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "panes/quote/QuoteRow.h"
 #include "quotedata/TableWndBase.h"

@@ -7,7 +7,7 @@
 
 #include "app/util/FindBar.h"
 #include "outside/KWSymbolAlertData/ISymbolAlertSink.h"
-#include "outside/muKWSymbolAlertMgr/AlertInspectSink.h"
+#include "outside/muKWSymbolAlertMgr/AlertExamineSink.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "outside/muUI/MUTwoStateTextBtn.h"
 #include "panes/quote/IAlertCellSource.h"

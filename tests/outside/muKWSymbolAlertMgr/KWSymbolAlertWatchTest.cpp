@@ -4,7 +4,7 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/win32.h"
 #include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
-#include "tests/outside/muKWSymbolAlertMgr/RecordingInspector.h"
+#include "tests/outside/muKWSymbolAlertMgr/RecordingExaminer.h"
 
 #include <string>
 #include <vector>

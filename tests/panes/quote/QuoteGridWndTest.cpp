@@ -12,7 +12,7 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
-#include "tests/outside/muKWSymbolAlertMgr/RecordingInspector.h"
+#include "tests/outside/muKWSymbolAlertMgr/RecordingExaminer.h"
 
 #include <gtest/gtest.h>
 

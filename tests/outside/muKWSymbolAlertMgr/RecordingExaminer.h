@@ -1,7 +1,7 @@
 // An alert inspector that writes down what the manager asks of it.
 #pragma once
 
-#include "outside/muKWSymbolAlertMgr/AlertInspectSink.h"
+#include "outside/muKWSymbolAlertMgr/AlertExamineSink.h"
 
 #include <string>
 #include <vector>
