@@ -29,7 +29,7 @@ BOOL CQTOrderBook::IsWorking(const COrder& order)
     return (order.m_dwFlags2 & MUT_OA_CANCEL) != 0;
 }
 
-std::unique_ptr<COrder> CQTOrderBook::Add(std::unique_ptr<COrder> pOrder)
+std::unique_ptr<COrder> CQTOrderBook::AddToOrderMap(std::unique_ptr<COrder> pOrder)
 {
     if (pOrder == NULL)
         return NULL;
@@ -124,7 +124,7 @@ void CQTOrderBook::Rebuild(std::vector<std::unique_ptr<COrder>>& orders, std::ve
         if (m_tTrimMark != 0 && pOrder->m_tOrderTime <= m_tTrimMark)
             continue;
         COrder* pKept = pOrder.get();
-        std::unique_ptr<COrder> pReplaced = Add(std::move(pOrder));
+        std::unique_ptr<COrder> pReplaced = AddToOrderMap(std::move(pOrder));
         if (pReplaced != NULL)
             shown.erase(std::remove(shown.begin(), shown.end(), pReplaced.get()), shown.end());
         shown.push_back(pKept);

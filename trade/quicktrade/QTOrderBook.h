@@ -27,7 +27,7 @@ public:
     static CString OrderKey(const COrder& order);
 
     // Takes the order; the one it replaces comes back to the caller.
-    std::unique_ptr<COrder> Add(std::unique_ptr<COrder> pOrder);
+    std::unique_ptr<COrder> AddToOrderMap(std::unique_ptr<COrder> pOrder);
     void Clear();
     BOOL IsEmpty() const { return m_levels.empty(); }
     // NULL for a level without orders.

@@ -56,6 +56,10 @@ public:
     const CQTPendingRequest& GetRequest() const { return m_request; }
     int GetQueryWord() const { return m_nQueryWord; }
 
+    // The orders of the window's symbol in a securities or a futures and
+    // options order result; FALSE when the result could not be read.
+    BOOL OnStockOrderResult(ITSResult* pResult);
+    BOOL OnFutOptOrderResult(ITSResult* pResult);
     // An order result of kind 0 (securities) or 1 (futures and options).
     void ShowOrders(int nKind, std::vector<std::unique_ptr<COrder>>& orders);
     BOOL UpdateOneStock(const ZKP_QUERYORDER_RECORD* pRecord);
@@ -74,6 +78,8 @@ protected:
     afx_msg LRESULT OnRequestDone(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTradeNotify(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    BOOL ShowOrderResult(ITSResult* pResult, int nKind);
 
     BOOL FillOrder(COrder* pOrder) override;
     BOOL GetAccount(AccInfo* pAccount) override;

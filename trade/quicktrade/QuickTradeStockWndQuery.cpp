@@ -85,14 +85,33 @@ LRESULT CQuickTradeStockWnd::OnRequestDone(WPARAM, LPARAM lParam)
     if (lParam != kStockKind && lParam != kFutOptKind)
         return 1;
     CTSPtr<ITSResult> result = m_request.TakeResult(this);
+    if (result && lParam == kStockKind)
+        OnStockOrderResult(result.Get());
+    else if (result)
+        OnFutOptOrderResult(result.Get());
+    return 1;
+}
+
+BOOL CQuickTradeStockWnd::OnStockOrderResult(ITSResult* pResult)
+{
+    return ShowOrderResult(pResult, kStockKind);
+}
+
+BOOL CQuickTradeStockWnd::OnFutOptOrderResult(ITSResult* pResult)
+{
+    return ShowOrderResult(pResult, kFutOptKind);
+}
+
+BOOL CQuickTradeStockWnd::ShowOrderResult(ITSResult* pResult, int nKind)
+{
     AccInfo account;
     GetAccount(&account);
     std::vector<std::unique_ptr<COrder>> orders;
-    if (result && lParam == kStockKind && CQTOrderLookup::ReadStockOrders(result.Get(), m_strSymbol, account, orders))
-        ShowOrders(kStockKind, orders);
-    else if (result && lParam == kFutOptKind && CQTOrderLookup::ReadFutOptOrders(result.Get(), m_strSymbol, account, orders))
-        ShowOrders(kFutOptKind, orders);
-    return 1;
+    const BOOL bRead = nKind == kStockKind ? CQTOrderLookup::ReadStockOrders(pResult, m_strSymbol, account, orders)
+                                           : CQTOrderLookup::ReadFutOptOrders(pResult, m_strSymbol, account, orders);
+    if (bRead)
+        ShowOrders(nKind, orders);
+    return bRead;
 }
 
 void CQuickTradeStockWnd::ShowOrders(int nKind, std::vector<std::unique_ptr<COrder>>& orders)

@@ -136,7 +136,7 @@ CMapStringToPtr* CQuickTradeWndBase::UpdateLookedUp(std::unique_ptr<COrder> pOrd
     CQTOrderLookup::StampAccount(pOrder.get(), account);
     const double dPrice = pOrder->GetPrice();
     const int nSide = pOrder->GetSide();
-    m_book.Add(std::move(pOrder));
+    m_book.AddToOrderMap(std::move(pOrder));
     CMapStringToPtr* pLevel = m_book.GetLevel(dPrice, nSide);
     if (CQTLadderHost* pLadder = GetLadderHost())
         pLadder->UpdatePriceOrders(dPrice, nSide, pLevel);

@@ -64,10 +64,10 @@ TEST(QTOrderBookTest, OneKeyKeepsTheLaterOrderAndTheResultListDropsTheEarlier)
     EXPECT_EQ(book.GetLevel(17250, 'B')->GetCount(), 1);
     EXPECT_EQ(book.GetLevel(17240, 'B'), nullptr);
     // A second add replaces and hands back the first.
-    std::unique_ptr<COrder> pOld = book.Add(MakeOrder("A2", 'S', 17250, 5));
+    std::unique_ptr<COrder> pOld = book.AddToOrderMap(MakeOrder("A2", 'S', 17250, 5));
     ASSERT_NE(pOld, nullptr);
     EXPECT_EQ(pOld->GetQuantity(), 1);
-    EXPECT_EQ(book.Add(MakeOrder("A3", 'S', 17260)), nullptr);
+    EXPECT_EQ(book.AddToOrderMap(MakeOrder("A3", 'S', 17260)), nullptr);
     // An empty result empties the book.
     orders.clear();
     book.Rebuild(orders, shown);
@@ -78,11 +78,11 @@ TEST(QTOrderBookTest, OneKeyKeepsTheLaterOrderAndTheResultListDropsTheEarlier)
 TEST(QTOrderBookTest, CancelsTakeTheWorkingOrdersOfALevelOrOfASide)
 {
     CQTOrderBook book;
-    book.Add(MakeOrder("B1", 'B', 17250));
-    book.Add(MakeOrder("B2", 'B', 17250, 2, 2, 0, 0, FALSE));
-    book.Add(MakeOrder("B3", 'B', 17240));
+    book.AddToOrderMap(MakeOrder("B1", 'B', 17250));
+    book.AddToOrderMap(MakeOrder("B2", 'B', 17250, 2, 2, 0, 0, FALSE));
+    book.AddToOrderMap(MakeOrder("B3", 'B', 17240));
     // A sell whose price text ends in 66 stays a sell.
-    book.Add(MakeOrder("S1", 'S', 17266));
+    book.AddToOrderMap(MakeOrder("S1", 'S', 17266));
     struct Case {
         int nSide;
         double dPrice;
