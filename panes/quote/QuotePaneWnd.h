@@ -164,7 +164,7 @@ public:
     BOOL NeedsScrolling();
     int ClampScreenStart(int nStart);
     // The tile of the cursor row for a table nHeight high; -1 when the row is off the page.
-    int GetGridForHeight(int nHeight);
+    int GetFocusGridForRow(int nHeight);
     int GetPageOfRow(int nRow);
     void RecalcLayout(int cx, int cy, BOOL bRefresh);
     void UpdateGrid(int nGrid, BOOL bRedraw);
