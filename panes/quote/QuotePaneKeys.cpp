@@ -47,7 +47,7 @@ int CQuotePaneWnd::SkipSubTitleRow(int nRow, int nStep) const
 
 void CQuotePaneWnd::UpdateCursorTiles()
 {
-    m_nFocusGrid = GetGridForHeight(GetTableHeight());
+    m_nFocusGrid = GetFocusGridForRow(GetTableHeight());
     for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
         UpdateGrid(i, TRUE);
 }
@@ -56,7 +56,7 @@ void CQuotePaneWnd::ScrollToCursor()
 {
     CQuoteModeData* pData = GetModeData();
     EnsureCursorPage();
-    const int nTile = GetGridForHeight(GetTableHeight());
+    const int nTile = GetFocusGridForRow(GetTableHeight());
     if (pData == NULL || nTile < 0)
         return;
     // The key that moved the cursor still counts it as moved from its old row.
@@ -167,7 +167,7 @@ void CQuotePaneWnd::RemoveCursorSymbol()
     BYTE bAtTop = 0;
     BYTE bAtBottom = 0;
     const CListID* pList = GetEffectiveListID(GetModeData(), 1);
-    if (GetGridForHeight(GetTableHeight()) < 0 && pList != NULL && pList->GetType() == 1)
+    if (GetFocusGridForRow(GetTableHeight()) < 0 && pList != NULL && pList->GetType() == 1)
         ScrollToCursor();
     DeleteCursorSymbol(strCurrent, bAtTop, bAtBottom);
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
@@ -201,7 +201,7 @@ BOOL CQuotePaneWnd::MoveCursorToGrid(BOOL bNext)
 {
     CQuoteModeData* pData = GetModeData();
     const int nPerTile = GetRowsPerTile();
-    const int nFocus = GetGridForHeight(GetTableHeight());
+    const int nFocus = GetFocusGridForRow(GetTableHeight());
     if (pData == NULL || nPerTile <= 0 || nFocus < 0)
         return FALSE;
     int nTarget = -1;
@@ -229,7 +229,7 @@ void CQuotePaneWnd::MoveCursorByLine(BOOL bDown)
 {
     CQuoteModeData* pData = GetModeData();
     const int nPerTile = GetRowsPerTile();
-    const int nFocus = GetGridForHeight(GetTableHeight());
+    const int nFocus = GetFocusGridForRow(GetTableHeight());
     const int nOffset = nPerTile > 0 ? (m_nCurRow - pData->m_nScreenStart) % nPerTile : 0;
     const BOOL bAtEdge = nFocus >= 0 && nOffset == (bDown ? nPerTile - 1 : 0);
     const int nStep = bDown ? 1 : -1;

@@ -72,7 +72,7 @@ int CQuotePaneWnd::ClampScreenStart(int nStart)
     return std::max(nStart, 0);
 }
 
-int CQuotePaneWnd::GetGridForHeight(int nHeight)
+int CQuotePaneWnd::GetFocusGridForRow(int nHeight)
 {
     CQuoteModeData* pData = GetModeData();
     const int nPerTile = RowsFitting(nHeight);
@@ -142,7 +142,7 @@ void CQuotePaneWnd::LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths
     if (nPerTile > 0 && !bScroll)
         pData->m_nScreenStart = 0;
     pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart);
-    m_nFocusGrid = GetGridForHeight(GetTableHeight());
+    m_nFocusGrid = GetFocusGridForRow(GetTableHeight());
     if (m_pStockList != NULL && bScroll)
         SetScrollState(0, GetLastRowIndex(), pData->m_nScreenStart, GetRowsPerScreen());
     if (bRefresh)
@@ -207,7 +207,7 @@ void CQuotePaneWnd::EnsureCursorPage()
     const int nOld = pData->m_nScreenStart;
     const int nStart = m_nCurRow == nOld ? m_nCurRow : GetRowsPerTile() * nPage * GetGridCount();
     pData->m_nScreenStart = ClampScreenStart(nStart);
-    m_nFocusGrid = GetGridForHeight(GetTableHeight());
+    m_nFocusGrid = GetFocusGridForRow(GetTableHeight());
     if (pData->m_nScreenStart != nOld)
         SubscribeRows(pData->m_nScreenStart, FALSE);
     for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
@@ -301,7 +301,7 @@ void CQuotePaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
         || nSBCode == SB_PAGEDOWN || nSBCode == SB_THUMBPOSITION;
     if (bMoves && nStart <= nLast) {
         pData->m_nScreenStart = nStart;
-        m_nFocusGrid = GetGridForHeight(GetTableHeight());
+        m_nFocusGrid = GetFocusGridForRow(GetTableHeight());
         for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
             UpdateGrid(i, FALSE);
         m_scrollBar.SetScrollPos(nStart, TRUE);

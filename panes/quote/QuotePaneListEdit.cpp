@@ -66,7 +66,7 @@ void CQuotePaneWnd::SelectActiveSymbolRow()
     if (pData == NULL || !pData->GetSymbolID(&strActive) || !FindSymbolRow(strActive, &nRow))
         return;
     m_nCurRow = m_nPrevRow = nRow;
-    m_nFocusGrid = GetGridForHeight(GetTableHeight());
+    m_nFocusGrid = GetFocusGridForRow(GetTableHeight());
 }
 
 void CQuotePaneWnd::InsertRowAfterCursor(BOOL bAtCursor)
@@ -183,7 +183,7 @@ void CQuotePaneWnd::ShowCursorTile()
     if (m_nCurRow >= 0 && m_nCurRow < m_nRowCount)
         pData->m_strActiveSymbolID = m_rows[static_cast<size_t>(m_nCurRow)].strSymbol;
     UpdateGridRows(pData);
-    const int nGrid = GetGridForHeight(GetTableHeight());
+    const int nGrid = GetFocusGridForRow(GetTableHeight());
     if (nGrid >= 0)
         m_nFocusGrid = nGrid;
     for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)

@@ -25,11 +25,28 @@ int CQuotePaneWnd::Print(CDC* pDC, int nScale)
 {
     DrawPane(pDC);
     DrawTopBar(pDC);
+    PrintTable(pDC, nScale);
+    return 0;
+}
+
+void CQuotePaneWnd::PrintDirect(CDC* pDC, int nScale)
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    if (pData->m_nShowTitle != 0 && pData->GetListID(1)->GetType() != 5) {
+        FillBackground(pDC);
+        DrawTopBar(pDC);
+    }
+    PrintTable(pDC, nScale);
+}
+
+void CQuotePaneWnd::PrintTable(CDC* pDC, int nScale)
+{
     // The tiles are child windows: each draws its table where it stands.
     for (auto& pGrid : m_grids)
         PrintControlAt(this, *pGrid, pDC, nScale, [&] { pGrid->DrawTable(pDC); });
     PrintControls(pDC, nScale);
-    return 0;
 }
 
 void CQuotePaneWnd::PrintControls(CDC* pDC, int nScale)

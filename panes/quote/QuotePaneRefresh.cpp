@@ -547,7 +547,7 @@ void CQuotePaneWnd::ApplySortText(const CString& strText)
     CString strActive;
     if (!pData->GetSymbolID(&strActive) || strActive.CompareNoCase(strSymbol) != 0)
         pData->CheckSymbol(strSymbol, TRUE, FALSE);
-    m_nFocusGrid = GetGridForHeight(GetTableHeight());
+    m_nFocusGrid = GetFocusGridForRow(GetTableHeight());
     if (m_scrollBar.m_hWnd != NULL)
         m_scrollBar.SetScrollPos(pData->m_nScreenStart, TRUE);
     UpdateGridRows(GetModeData());

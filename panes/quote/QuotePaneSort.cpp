@@ -310,7 +310,7 @@ void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
     if (rect.IsRectEmpty())
         return;
     pData->m_nScreenStart = ClampScreenStart(GetRowsPerScreen() * std::max(GetPageOfRow(m_nCurRow), 0));
-    m_nFocusGrid = GetGridForHeight(GetTableHeight());
+    m_nFocusGrid = GetFocusGridForRow(GetTableHeight());
     SetScrollState(-1, -1, pData->m_nScreenStart, 0);
     SubscribeRows(pData->m_nScreenStart, FALSE);
     UpdateGridRows(GetModeData());

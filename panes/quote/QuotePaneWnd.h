@@ -109,6 +109,12 @@ public:
     void DrawPane(CDC* pDC) override;
     // The pane as shown, its tiles at their places times nScale.
     int Print(CDC* pDC, int nScale) override;
+    // The same straight into pDC without the top bar's labels: the list's
+    // caption alone heads the table.
+    virtual void PrintDirect(CDC* pDC, int nScale);
+    // What both pictures draw of the pane below its top bar: the tiles and
+    // the side strip.
+    void PrintTable(CDC* pDC, int nScale);
     // The side strip's controls at their places.
     void PrintControls(CDC* pDC, int nScale);
     void SetPaneActive(BOOL bActive) override;
@@ -164,7 +170,7 @@ public:
     BOOL NeedsScrolling();
     int ClampScreenStart(int nStart);
     // The tile of the cursor row for a table nHeight high; -1 when the row is off the page.
-    int GetGridForHeight(int nHeight);
+    int GetFocusGridForRow(int nHeight);
     int GetPageOfRow(int nRow);
     void RecalcLayout(int cx, int cy, BOOL bRefresh);
     void UpdateGrid(int nGrid, BOOL bRedraw);

@@ -22,6 +22,8 @@ public:
     // Empty for a text this message cannot read.
     virtual std::shared_ptr<CStrategyAlertData> GetData() { return nullptr; }
     virtual BOOL Parse() { return FALSE; }
+    // The signal data's name for GetData.
+    std::shared_ptr<CStrategyAlertData> GetResult() { return GetData(); }
     const CString& GetText() const { return m_strText; }
 
 protected:
@@ -30,3 +32,11 @@ protected:
 
 // Kind 2 a strategy-store message, kind 3 a market message, any other the plain one.
 std::shared_ptr<CStrategyAlertMsg> CreateStrategyAlertMsg(const CString& strText, int nKind);
+
+// The signal data's names for the message and its factory.
+using CStoreMsgParser = CStrategyAlertMsg;
+
+inline std::shared_ptr<CStoreMsgParser> CreateStoreMsgParser(const CString& strText, int nKind)
+{
+    return CreateStrategyAlertMsg(strText, nKind);
+}

@@ -214,3 +214,60 @@ TEST_F(QuotePanePrintTest, APrintedPageDrawsTheChangeMarksAndTheBarsInTheirPrint
     EXPECT_EQ(markPixels(0), 0);
     dc.SelectObject(pOld);
 }
+
+// The direct print heads the table with the list's caption where the screen
+// shows the combos, and leaves the top band alone without a title.
+TEST_F(QuotePanePrintTest, ADirectPrintHeadsTheTableWithTheCaptionInPlaceOfTheCombos)
+{
+    ASSERT_NE(OpenOwnList("U_DIRECT", "2330.TW,2317.TW"), nullptr);
+    const int nTop = m_pPane->GetTopBarHeight();
+    ASSERT_GT(nTop, 0);
+    CRect rcCombo;
+    m_pPane->GetListCombo().GetWindowRect(&rcCombo);
+    m_pPane->ScreenToClient(&rcCombo);
+    ASSERT_GT(rcCombo.Width(), 2);
+    const COLORREF crFrame = ::GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF crBack = m_pPane->GetGridColor(20);
+    ASSERT_NE(crFrame, crBack);
+    CRect rcClient;
+    m_pPane->GetClientRect(&rcClient);
+    CClientDC screen(m_pPane);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height()));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const auto topBand = [&](COLORREF cr) {
+        int nPixels = 0;
+        for (int y = 0; y < nTop; ++y) {
+            for (int x = 0; x < rcClient.Width(); ++x)
+                nPixels += dc.GetPixel(x, y) == cr ? 1 : 0;
+        }
+        return nPixels;
+    };
+    // A combo's picture has its frame along its top edge.
+    const auto comboFrame = [&] {
+        int nPixels = 0;
+        for (int x = rcCombo.left; x < rcCombo.right - 1; ++x)
+            nPixels += dc.GetPixel(x, rcCombo.top) == crFrame ? 1 : 0;
+        return nPixels == rcCombo.Width() - 1;
+    };
+    dc.FillSolidRect(&rcClient, kMarker);
+    m_pPane->PrintDirect(&dc, 1);
+    EXPECT_EQ(topBand(kMarker), 0);
+    const int nBack = topBand(crBack);
+    EXPECT_GT(nBack, 0);
+    EXPECT_LT(nBack, nTop * rcClient.Width()) << "no caption";
+    EXPECT_FALSE(comboFrame());
+    // What the test would see of a printed combo.
+    const CPoint ptOld = dc.SetViewportOrg(rcCombo.left, rcCombo.top);
+    m_pPane->GetListCombo().Printing(&dc, FALSE);
+    dc.SetViewportOrg(ptOld.x, ptOld.y);
+    EXPECT_TRUE(comboFrame());
+
+    m_pPane->m_data.m_nShowTitle = 0;
+    dc.FillSolidRect(&rcClient, kMarker);
+    m_pPane->PrintDirect(&dc, 1);
+    EXPECT_EQ(topBand(kMarker), nTop * rcClient.Width());
+    dc.SelectObject(pOld);
+}

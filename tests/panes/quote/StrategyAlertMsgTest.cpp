@@ -51,6 +51,12 @@ TEST(StrategyAlertMsgTest, TheKindPicksTheClassAndTheClassReadsTheText)
         if (pData != nullptr) {
             EXPECT_EQ(pData->m_nType, c.nType) << c.pszText;
         }
+        // The signal data's names reach the same classes.
+        std::shared_ptr<CStrategyAlertData> pResult = CreateStoreMsgParser(c.pszText, c.nKind)->GetResult();
+        ASSERT_EQ(pResult != nullptr, c.bParsed != FALSE) << c.pszText;
+        if (pResult != nullptr) {
+            EXPECT_EQ(pResult->m_nType, c.nType) << c.pszText;
+        }
     }
 }
 
