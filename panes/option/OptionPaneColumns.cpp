@@ -195,7 +195,7 @@ void COptionPaneWnd::SaveColumnWidth(BOOL bCall, int nCol, int nWidth)
     RedrawAll();
 }
 
-BOOL COptionPaneWnd::GetTableRows(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows, CStockkeyPoolMgr** ppPool)
+BOOL COptionPaneWnd::GetSideRows(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows) const
 {
     if (m_pCurGroup == NULL || pTable == NULL)
         return FALSE;
@@ -209,7 +209,22 @@ BOOL COptionPaneWnd::GetTableRows(CWnd* pTable, CPtrArray& rows, CPtrArray& othe
         append(rows, m_pCurGroup->puts);
         append(otherRows, m_pCurGroup->calls);
     }
+    return TRUE;
+}
+
+BOOL COptionPaneWnd::GetTableRows(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows, CStockkeyPoolMgr** ppPool)
+{
+    if (!GetSideRows(pTable, rows, otherRows))
+        return FALSE;
     *ppPool = &m_poolSeries;
+    return TRUE;
+}
+
+BOOL COptionPaneWnd::GetTableRowsUnderlying(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows, CStockkeyPoolMgr** ppPool)
+{
+    if (!GetSideRows(pTable, rows, otherRows))
+        return FALSE;
+    *ppPool = &m_poolSpots;
     return TRUE;
 }
 

@@ -67,6 +67,7 @@ public:
     void OnShowView(BOOL bShow) override;
     // The heartbeat: change marks go about three seconds after their change.
     void OnTimerTick() override;
+    void OnHeartbeat() { OnTimerTick(); }
     // The marks stamped over a second before now go, and the arbitrage
     // flashes count down, in the visible rows only.
     void ExpireHighlights();
@@ -201,6 +202,8 @@ public:
     // The rows of the table's side (a put table also gets the calls as the
     // other rows) and the pool of their keys; FALSE without a chain.
     BOOL GetTableRows(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows, CStockkeyPoolMgr** ppPool);
+    // The same rows with the pool of their spots.
+    BOOL GetTableRowsUnderlying(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows, CStockkeyPoolMgr** ppPool);
     CCalcFieldService* GetSideCalcService(const CWnd* pTable);
     // The sorted column's position, its order and the table clicked; -1
     // without a sort.
@@ -317,6 +320,7 @@ private:
     // The settings' widths fit the column set: one per call and per put column.
     BOOL KeptWidthsFit();
     static int MeasureTextWidth(CDC* pDC, CFont* pFont, const CString& str);
+    BOOL GetSideRows(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows) const;
 
     // The chain.
     BOOL LoadChainSymbols(CStringArray& arrSeries, BOOL bUnderlying, BOOL bSeries);

@@ -105,6 +105,7 @@ public:
 
     // The heartbeat: the marks whose time has passed go, their rows repainted.
     void OnTimerTick() override;
+    void OnHeartbeat() { OnTimerTick(); }
     // Every mark of the rows in view goes, without a repaint.
     void ClearViewHighlights();
     // Whether a row in view shows the data index.

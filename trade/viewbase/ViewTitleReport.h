@@ -124,6 +124,13 @@ public:
     {
         return AfterSend(nActionID, built, sent);
     }
+    CViewActionKey GetOrderCommand() { return GetCommandActionKey(); }
+    int ValidateOrders(int nActionID, CViewOrderSet& set) { return ConfirmAction(nActionID, set); }
+    CViewBuildResult PrepareOrders(int nActionID, CViewOrderSet& set) { return BuildOrders(nActionID, set); }
+    int AfterSendOrders(int nActionID, const CViewBuildResult& built, std::pair<int, int> sent)
+    {
+        return AfterSend(nActionID, built, sent);
+    }
 
     // Each listed column (item index, visible) shown or hidden; FALSE at
     // the first the grid lacks.

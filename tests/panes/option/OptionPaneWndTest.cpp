@@ -280,6 +280,41 @@ TEST_F(OptionPaneWndTest, PutsOnlyHidesTheCallTable)
     EXPECT_TRUE(pBoth->GetTable(FALSE)->IsWindowVisible());
 }
 
+TEST_F(OptionPaneWndTest, EachTableReadsItsSidesRowsWithTheSeriesKeysOrTheirSpots)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    ASSERT_NE(pGroup, nullptr);
+    auto same = [](const CPtrArray& rows, const std::vector<SERIESREC*>& list) {
+        return rows.GetSize() == static_cast<INT_PTR>(list.size())
+            && std::equal(list.begin(), list.end(), rows.GetData());
+    };
+    for (BOOL bCall : {TRUE, FALSE}) {
+        CPtrArray rows, others, spotRows, spotOthers;
+        CStockkeyPoolMgr* pSeries = nullptr;
+        CStockkeyPoolMgr* pSpots = nullptr;
+        ASSERT_TRUE(pPane->GetTableRows(pPane->GetTable(bCall), rows, others, &pSeries));
+        ASSERT_TRUE(pPane->GetTableRowsUnderlying(pPane->GetTable(bCall), spotRows, spotOthers, &pSpots));
+        const std::vector<SERIESREC*> none;
+        EXPECT_TRUE(same(rows, bCall ? pGroup->calls : pGroup->puts)) << bCall;
+        EXPECT_TRUE(same(others, bCall ? none : pGroup->calls)) << bCall;
+        EXPECT_TRUE(same(spotRows, bCall ? pGroup->calls : pGroup->puts)) << bCall;
+        EXPECT_TRUE(same(spotOthers, bCall ? none : pGroup->calls)) << bCall;
+        EXPECT_EQ(pSeries, pPane->GetSeriesPool());
+        // The spot pool holds what a shown series is priced on, the series pool does not.
+        const SERIESREC* pShown = (bCall ? pGroup->calls : pGroup->puts)[static_cast<size_t>(pGroup->nTopRow)];
+        ASSERT_FALSE(pShown->strSpotID.IsEmpty());
+        ASSERT_NE(pSpots, nullptr);
+        EXPECT_NE(pSpots->GetPoolStockKey(pShown->strSpotID), nullptr);
+        EXPECT_EQ(pSeries->GetPoolStockKey(pShown->strSpotID), nullptr);
+    }
+    CPtrArray rows, others;
+    CStockkeyPoolMgr* pPool = nullptr;
+    EXPECT_FALSE(pPane->GetTableRowsUnderlying(NULL, rows, others, &pPool));
+    EXPECT_EQ(pPool, nullptr);
+}
+
 TEST_F(OptionPaneWndTest, EachRowButtonTellsItsSeriesAndFollowsTheTopRow)
 {
     // The tip's series, without the name after it.

@@ -131,3 +131,27 @@ TEST_F(CustomTradeWndTest, TheQuoteTableShowsTheSymbolAndTheAlertReplacesReset)
     EXPECT_LE(rcWarning.Height(), 15);
     EXPECT_GT(nRed, 5);
 }
+
+TEST_F(CustomTradeWndTest, TheDefaultContractsAreTheNearFuturesThenAnOptionWhichStaysAnOptionInThirdPlace)
+{
+    EXPECT_TRUE(m_panel.IsDefaultPending());
+    m_panel.BuildDefaultContracts();
+    const CStringArray& defaults = m_panel.GetDefaultContracts();
+    // FITE and FITF name no product of the market: two futures, then the option.
+    ASSERT_EQ(defaults.GetSize(), 3);
+    EXPECT_EQ(defaults[0], kSymbol);
+    EXPECT_EQ(defaults[1], "FIMTX202406.TF");
+    EXPECT_EQ(defaults[2].Left(3), "TXO");
+    m_panel.FillRecentFromDefaults();
+    EXPECT_FALSE(m_panel.IsDefaultPending());
+    const std::vector<CCustomTradeWnd::RecentSymbol>& recent = m_panel.GetRecent();
+    ASSERT_EQ(recent.size(), 3u);
+    const int kinds[] = {1, 1, 2};
+    for (size_t i = 0; i < recent.size(); ++i) {
+        EXPECT_EQ(recent[i].strSymbol, defaults[static_cast<INT_PTR>(i)]) << i;
+        EXPECT_EQ(recent[i].nKind, kinds[i]) << i;
+        CString strCaption;
+        m_panel.GetContractButton(static_cast<int>(i)).GetWindowText(strCaption);
+        EXPECT_FALSE(strCaption.IsEmpty()) << i;
+    }
+}
