@@ -55,8 +55,14 @@ protected:
         for (int i = 0; i < 300; ++i) {
             AdvanceTime(5);
             PumpUntilIdle();
-            if (i > 5 && !m_pWnd->GetRequest().IsPending() && done())
-                break;
+            if (i > 5 && !m_pWnd->GetRequest().IsPending()) {
+                if (done())
+                    break;
+                // The query may have gone out before the service booked the
+                // order; the service's trade notice would ask again.
+                if (i % 20 == 0)
+                    m_pWnd->Refresh();
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }

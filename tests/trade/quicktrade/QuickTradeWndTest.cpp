@@ -126,6 +126,11 @@ protected:
     {
         for (int i = 0; i < 20 && !done(); ++i) {
             Settle();
+            if (done())
+                break;
+            // The query may have gone out before the service booked the
+            // order; the service's trade notice would ask again, as this does.
+            m_pWnd->Refresh();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
@@ -165,7 +170,7 @@ TEST_F(QuickTradeWndTest, ALadderOrderComesBackThroughTheQueryAndItsCancelCancel
     EXPECT_EQ(desk[0].strSymbol, kSymbol);
     EXPECT_EQ(desk[0].strSide, "B");
     EXPECT_EQ(desk[0].strPrice, "17250");
-    Settle();
+    SettleUntil([&] { return BookCount() == 1; });
     ASSERT_EQ(BookCount(), 1);
     ASSERT_NE(m_pWnd->GetOrderBook().GetLevel(17250, 'B'), nullptr);
     EXPECT_EQ(m_pWnd->GetSidePanel()->GetSummaryText(0, 1), "1");
@@ -210,7 +215,7 @@ TEST_F(QuickTradeWndTest, AnOrderNoticeIsLookedUpAndTheAlertsResetQueriesAgain)
     const CQTPriceList& prices = m_pWnd->GetLadder()->GetPriceList();
     const double dHigh = prices.GetAt(prices.GetCurPriceRow()) + 50.0;
     ASSERT_TRUE(LadderAgent<CTradeAgent>(1)->SendOrder('B', 0, dHigh));
-    Settle();
+    SettleUntil([&] { return BookCount() == 1; });
     ASSERT_EQ(BookCount(), 1);
     CPtrArray all;
     m_pWnd->GetOrderBook().GetAll(all);
@@ -308,7 +313,7 @@ TEST_F(QuickTradeWndTest, LoggingOutDropsOrdersPositionsAndSymbol)
     m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
     ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
     ASSERT_TRUE(LadderAgent<CTradeAgent>(1)->SendOrder('B', 0, 17250));
-    Settle();
+    SettleUntil([&] { return BookCount() == 1; });
     ASSERT_EQ(BookCount(), 1);
     m_pWnd->SetAccountState(NULL, 0);
     EXPECT_EQ(BookCount(), 0);
@@ -465,7 +470,7 @@ TEST_F(QuickTradeWndTest, ALadderClickSendsAFuturesOrderAndItsCancelButtonCancel
     EXPECT_EQ(desk[0].strSide, "B");
     EXPECT_EQ(desk[0].strPrice, std::to_string(nPrice));
     // The order query shows the order on its row.
-    Settle();
+    SettleUntil([&] { return CellText(nRow, 1) == "1(0)"; });
     EXPECT_EQ(CellText(nRow, 1), "1(0)");
     EXPECT_TRUE(ButtonShown(nRow, 0));
 
