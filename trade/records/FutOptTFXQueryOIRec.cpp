@@ -106,17 +106,17 @@ BOOL CFutOptTFXQueryOIRec::AddLegRow()
     pLeg->SetOrder(pOrder);
     for (int i = 0; i < FUTOI_COL_SIDE; ++i)
         pLeg->AddItem(new CXTPReportRecordItem);
-    CXTPReportRecordItem* pSide = pLeg->AddItem(new CXTPReportRecordItemText(GetSideText(pOrder->m_anExt[MUT_OI_LEG_SIDE])));
+    CXTPReportRecordItem* pSide = pLeg->AddItem(new CXTPReportRecordItemText(GetSideText(pOrder->m_nLegBS)));
     SetSideTextColor(pSide, pOrder, TRUE);
     pLeg->AddItem(new CReportRecordItemProdID(
         COrderUtil::FormatSymbolString(pOrder->GetSymbol2(), pOrder->m_strSymbolDisp2, 0), ""));
     pLeg->AddItem(new CXTPReportRecordItem);
     pLeg->AddItem(new CXTPReportRecordItem);
-    pLeg->AddItem(Price(pOrder->m_adExt[MUT_OI_LEG_MATCH_PRICE], pOrder->m_nMatchDecimals));
+    pLeg->AddItem(Price(pOrder->m_dLegMatchPrice, pOrder->m_nMatchDecimals));
     pLeg->AddItem(new CXTPReportRecordItemNumber(0));
     for (int i = FUTOI_COL_PROFIT; i < FUTOI_COL_REFPRICE; ++i)
         pLeg->AddItem(new CXTPReportRecordItem);
-    pLeg->AddItem(Price(pOrder->m_adExt[MUT_OI_LEG_REF_PRICE], pOrder->m_nPriceDecimals));
+    pLeg->AddItem(Price(pOrder->m_dLegRefPrice, pOrder->m_nPriceDecimals));
     GetChilds()->Add(pLeg);
     return TRUE;
 }
