@@ -108,8 +108,7 @@ BOOL CFutOptTFXQueryOIRec::AddLegRow()
         pLeg->AddItem(new CXTPReportRecordItem);
     CXTPReportRecordItem* pSide = pLeg->AddItem(new CXTPReportRecordItemText(GetSideText(pOrder->m_nLegBS)));
     SetSideTextColor(pSide, pOrder, TRUE);
-    pLeg->AddItem(new CReportRecordItemProdID(
-        COrderUtil::FormatSymbolString(pOrder->GetSymbol2(), pOrder->m_strSymbolDisp2, 0), ""));
+    pLeg->AddItem(new CReportRecordItemProdID(GetLegSymbolText(*pOrder), ""));
     pLeg->AddItem(new CXTPReportRecordItem);
     pLeg->AddItem(new CXTPReportRecordItem);
     pLeg->AddItem(Price(pOrder->m_dLegMatchPrice, pOrder->m_nMatchDecimals));
@@ -138,6 +137,13 @@ COLORREF CFutOptTFXQueryOIRec::GetLegSideColor(const COrder& order)
 {
     const int nSide = order.m_anExt[MUT_OI_LEG_SIDE];
     return GetColor(nSide == 'B' ? 39 : nSide == 'S' ? 40 : 4);
+}
+
+CString CFutOptTFXQueryOIRec::GetLegSymbolText(const COrder& order)
+{
+    const CString& strLeg = order.m_strSymbolDisp2.IsEmpty() ? order.GetSymbol2() : order.m_strSymbolDisp2;
+    const int nDot = strLeg.ReverseFind('.');
+    return COrderUtil::FormatSymbolString(nDot < 0 ? strLeg : strLeg.Left(nDot), nDot < 0 ? CString() : strLeg.Mid(nDot + 1), 0);
 }
 
 double CFutOptTFXQueryOIRec::GetCellValue(int nColumn)

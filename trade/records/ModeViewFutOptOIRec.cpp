@@ -2,7 +2,6 @@
 
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"
-#include "outside/muTrade/OrderUtil.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/records/ReportRecordItemLinkNumber.h"
 #include "trade/viewbase/ReportRecordItemNumber.h"
@@ -53,8 +52,7 @@ BOOL CModeViewFutOptOIRec::AddLegRow()
         return FALSE;
     auto* pLeg = new CModeViewFutOptOIRec;
     pLeg->SetOrder(pOrder);
-    pLeg->AddItem(new CReportRecordItemProdID(
-        COrderUtil::FormatSymbolString(pOrder->GetSymbol2(), pOrder->m_strSymbolDisp2, 0), ""));
+    pLeg->AddItem(new CReportRecordItemProdID(CFutOptTFXQueryOIRec::GetLegSymbolText(*pOrder), ""));
     // The second side's colour is read where a combination order keeps it.
     pOrder->m_anExt[MUT_OI_LEG_SIDE] = pOrder->m_nLegBS;
     SetSideTextColor(pLeg->AddItem(SideCell(pOrder->m_nLegBS)), pOrder, TRUE);

@@ -10,7 +10,6 @@
 #include "outside/muStock/StockKeyProducts.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/StockMgr2.h"
-#include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
@@ -127,8 +126,10 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheStartingPositionsShowWithLivePricesProfit
     auto* pLeg = dynamic_cast<CFutOptTFXQueryOIRec*>(pSpread->GetChilds()->GetAt(0));
     ASSERT_NE(pLeg, nullptr);
     EXPECT_EQ(pLeg->GetItem(FUTOI_COL_SIDE)->GetCaption(nullptr), CStrUtil::LoadResourceString(37144));
-    EXPECT_EQ(pLeg->GetItem(FUTOI_COL_SYMBOL)->GetCaption(nullptr),
-        COrderUtil::FormatSymbolString(pSpread->GetOrder()->GetSymbol2(), pSpread->GetOrder()->m_strSymbolDisp2, 0));
+    const CString strLeg = pLeg->GetItem(FUTOI_COL_SYMBOL)->GetCaption(nullptr);
+    const CString strSpread = pSpread->GetItem(FUTOI_COL_SYMBOL)->GetCaption(nullptr);
+    ASSERT_FALSE(strLeg.IsEmpty());
+    EXPECT_EQ(strSpread.Right(strLeg.GetLength() + 1), "/" + strLeg) << "the leg as the spread names its second month";
     EXPECT_GT(pLeg->GetCellValue(FUTOI_COL_COST), 0) << "the second month's average price";
     EXPECT_GT(pLeg->GetCellValue(FUTOI_COL_REFPRICE), 0) << "and its delivered price";
     EXPECT_EQ(pSpread->GetSideColor(), GetColor(40)) << "coloured by the sold second month";

@@ -6,7 +6,6 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"
-#include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/core/Time.h"
@@ -366,7 +365,8 @@ TEST_F(AccountRowsTest, ASpreadPositionsLegRowsShowTheSecondLegsSideAndPrices)
         CXTPReportRecord* pLeg = full.GetChilds()->GetAt(0);
         ASSERT_EQ(pLeg->GetItemCount(), FUTOI_COL_COUNT) << "the leg row has the main row's columns";
         EXPECT_EQ(Caption(pLeg, FUTOI_COL_SIDE), Text(c.nSideText));
-        EXPECT_EQ(Caption(pLeg, FUTOI_COL_SYMBOL), COrderUtil::FormatSymbolString("FITX202702.TF", "", 0));
+        EXPECT_EQ(Caption(pLeg, FUTOI_COL_SYMBOL), "FITX202702") << "as the position's own text names it";
+        EXPECT_EQ(Caption(&full, FUTOI_COL_SYMBOL), "FITX202701/FITX202702");
         EXPECT_EQ(Caption(pLeg, FUTOI_COL_COST), "18050.5") << "in the position's average price's decimals";
         EXPECT_EQ(Caption(pLeg, FUTOI_COL_REFPRICE), "18060") << "in its delivered price's";
         EXPECT_EQ(Caption(pLeg, FUTOI_COL_PRICE), "0") << "the view writes the leg's live price";
