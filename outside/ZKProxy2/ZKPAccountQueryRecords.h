@@ -140,6 +140,32 @@ struct ZKP_TFX_QUERYHISMATCH_REC {
     BYTE data[ZKP_TFHM_SIZE];
 };
 
+// One past withdrawal of a futures account: its date (yyyymmdd), the time
+// it was applied for (hhmmss), the kind (1, 2), the amount, the currency,
+// the bank's code and the account at it, the bank's name, the status text
+// and where it was applied from.
+#define ZKP_TFWD_DATE_OFFSET 0
+#define ZKP_TFWD_TIME_OFFSET 4
+#define ZKP_TFWD_KIND_OFFSET 8
+#define ZKP_TFWD_AMOUNT_OFFSET 16 // double
+#define ZKP_TFWD_CURRENCY_OFFSET 24
+#define ZKP_TFWD_CURRENCY_SIZE 8
+#define ZKP_TFWD_BANK_OFFSET 32
+#define ZKP_TFWD_BANK_SIZE 16
+#define ZKP_TFWD_BANKACCOUNT_OFFSET 48
+#define ZKP_TFWD_BANKACCOUNT_SIZE 32
+#define ZKP_TFWD_BANKNAME_OFFSET 80
+#define ZKP_TFWD_BANKNAME_SIZE 40
+#define ZKP_TFWD_STATUS_OFFSET 120
+#define ZKP_TFWD_STATUS_SIZE 64
+#define ZKP_TFWD_SOURCE_OFFSET 184
+#define ZKP_TFWD_SOURCE_SIZE 16
+#define ZKP_TFWD_SIZE 200
+
+struct ZKP_TFX_QUERYHISWITHDRAW_REC {
+    BYTE data[ZKP_TFWD_SIZE];
+};
+
 // The futures account's trade privileges.
 struct ZKP_TFX_QUERYPRIVILEGE_INFO {
     int nFlag = 1;

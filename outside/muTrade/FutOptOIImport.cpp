@@ -46,13 +46,15 @@ BOOL ImportFutOptQueryOIData(COrder* pOrder, const ZKP_FUTOI* pRecord)
     pOrder->SetSide(static_cast<char>(Side(ZKPGetInt(pRecord->data, ZKP_FUTOI_SIDE_OFFSET))));
     for (int& nFigure : pOrder->m_anExt)
         nFigure = 0;
-    pOrder->m_anExt[MUT_OI_LEG_SIDE] = Side(ZKPGetInt(pRecord->data, ZKP_FUTOI_SIDE2_OFFSET));
+    pOrder->m_nLegBS = Side(ZKPGetInt(pRecord->data, ZKP_FUTOI_SIDE2_OFFSET));
+    // The leg's side text and its colour agree.
+    pOrder->m_anExt[MUT_OI_LEG_SIDE] = pOrder->m_nLegBS;
     pOrder->SetQuantity(ZKPGetInt(pRecord->data, ZKP_FUTOI_QTY_OFFSET));
     pOrder->m_nQty2 = ZKPGetInt(pRecord->data, ZKP_FUTOI_QTY2_OFFSET);
     pOrder->m_dMatchPrice = Double(pRecord, ZKP_FUTOI_AVG_PRICE);
-    pOrder->m_adExt[MUT_OI_LEG_MATCH_PRICE] = Double(pRecord, ZKP_FUTOI_AVG_PRICE2);
+    pOrder->m_dLegMatchPrice = Double(pRecord, ZKP_FUTOI_AVG_PRICE2);
     pOrder->m_adExt[MUT_OI_REF_PRICE] = Double(pRecord, ZKP_FUTOI_REF_PRICE);
-    pOrder->m_adExt[MUT_OI_LEG_REF_PRICE] = Double(pRecord, ZKP_FUTOI_REF_PRICE2);
+    pOrder->m_dLegRefPrice = Double(pRecord, ZKP_FUTOI_REF_PRICE2);
     pOrder->m_dPrice2 = 0;
     pOrder->m_nMatchDecimals = COrderUtil::PriceDecimals(pOrder->m_dMatchPrice);
     pOrder->m_nPriceDecimals = COrderUtil::PriceDecimals(pOrder->m_adExt[MUT_OI_REF_PRICE]);

@@ -18,13 +18,11 @@ constexpr int MUT_TT_FUTOPT = 7;
 constexpr int MUT_TT_OPTION_COMBO = 8;
 constexpr int MUT_TT_FUTURES_COMBO = 10;
 
-// The order's figures of a position (m_anExt, m_adExt): the second leg's
-// side, then the position's delivered price and the second leg's average,
-// delivered and current prices.
+// The order's figures of a position (m_anExt, m_adExt): the second side of
+// a two-leg order or position, which the side colours read, then the
+// position's delivered price and the second leg's current price.
 constexpr int MUT_OI_LEG_SIDE = 5;
 constexpr int MUT_OI_REF_PRICE = 3;
-constexpr int MUT_OI_LEG_MATCH_PRICE = 4;
-constexpr int MUT_OI_LEG_REF_PRICE = 5;
 constexpr int MUT_OI_LEG_PRICE = 6;
 // m_dwFlags2 of a position that can be closed.
 constexpr unsigned MUT_OA_CLOSE = 0x8;

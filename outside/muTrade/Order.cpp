@@ -303,6 +303,9 @@ void COrder::DoPropExchange(CXTPPropExchange* pPX)
         name.Format("OIAdjust%d", i);
         PX_Int(pPX, name, m_anOIAdjust[i], 0);
     }
+    PX_Int(pPX, "LegBS", m_nLegBS, 0);
+    PX_Double(pPX, "LegMatchPrice", m_dLegMatchPrice, 0.0);
+    PX_Double(pPX, "LegRefPrice", m_dLegRefPrice, 0.0);
     PX_Bool(pPX, "Selected", m_bSelected, FALSE);
     PX_DWord(pPX, "EntryKind", m_dwEntryKind, 0);
     PX_Int(pPX, "ProductKind", m_nProductKind, 0);

@@ -19,6 +19,7 @@ struct ZKP_QUERYMATCH_RECORD;
 struct ZKP_QUERYORDER_RECORD;
 struct ZKP_QUERYORDERDETAIL_RECORD;
 struct ZKP_TFX_QUERYHISMATCH_REC;
+struct ZKP_TFX_QUERYHISWITHDRAW_REC;
 struct ZKP_TFX_QUERYMATCH_RECORD;
 struct ZKP_TFX_QUERYORDERDETAIL_RECORD;
 struct ZKP_TFX_QUERYORDER_RECORD;
@@ -256,6 +257,10 @@ public:
     BOOL ImportQueryFutOptData(const ZKP_TFX_QUERYORDER_RECORD* pRecord);
     BOOL ImportFutOptQueryMatchData(const ZKP_TFX_QUERYMATCH_RECORD* pRecord);
     BOOL ImportFutOptHisMatchData(const ZKP_TFX_QUERYHISMATCH_REC* pRecord);
+    // One past withdrawal of a futures account: its date and application
+    // time, the kind in m_nQty, the amount in m_dPrice, the bank's code and
+    // account, the status and where it was applied from.
+    BOOL ImportFutOptQueryWithdrawData(const ZKP_TFX_QUERYHISWITHDRAW_REC* pRecord);
     BOOL ImportGEPHisOrderResData(const ZKP_QUERYHISORDER2_REC* pRecord);
     BOOL ImportRAVStockUnGAINData(const ZKP_UNGAINS_REC* pRecord);
     BOOL ImportStockPurchaseQueryData(const ZKP_PURCHASEQUERY_REC* pRecord);
@@ -349,6 +354,11 @@ public:
         double m_adExt[MUT_ORDER_EXT_INTS / 2];
     };
     int m_anOIAdjust[4] = {0, 0, 0, 0};
+    // Of a two-leg position: the second leg's side, average price and the
+    // price delivered with the position.
+    int m_nLegBS = '\0';
+    double m_dLegMatchPrice = 0.0;
+    double m_dLegRefPrice = 0.0;
     BOOL m_bSelected = FALSE;
     // MUT_EK_* layout bits of a Hong Kong order.
     DWORD m_dwEntryKind = 0;

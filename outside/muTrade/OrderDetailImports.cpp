@@ -89,6 +89,9 @@ BOOL COrder::ImportFutOptQueryDetailData(const ZKP_TFX_QUERYORDERDETAIL_RECORD* 
     SetQuantity(nKind == 0 ? ZKPGetInt(p, ZKP_TFD_QTYORDER_OFFSET) : 0);
     m_nCancelQty = ZKPGetInt(p, ZKP_TFD_QTYCANCEL_OFFSET);
     m_nMatchQty = ZKPGetInt(p, ZKP_TFD_QTYMATCHED_OFFSET);
+    // A combination's legs fill together.
+    if (GetTradeType() == 8 || GetTradeType() == 10)
+        m_anExt[8] = m_nMatchQty;
     m_nQty2 = ZKPGetInt(p, ZKP_TFD_QTYOPEN_OFFSET);
     m_tOrderTime = COrderUtil::ConvertTime(ZKPGetInt(p, ZKP_TFD_KINDDATE_OFFSET), ZKPGetInt(p, ZKP_TFD_KINDTIME_OFFSET));
     m_nResult = ZKPGetInt(p, ZKP_TFD_ERROR_OFFSET) != 0 ? 0 : 1;

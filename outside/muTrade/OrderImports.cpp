@@ -303,6 +303,29 @@ BOOL COrder::ImportFutOptHisMatchData(const ZKP_TFX_QUERYHISMATCH_REC* pRecord)
     return TRUE;
 }
 
+BOOL COrder::ImportFutOptQueryWithdrawData(const ZKP_TFX_QUERYHISWITHDRAW_REC* pRecord)
+{
+    if (pRecord == NULL)
+        return FALSE;
+    const BYTE* p = pRecord->data;
+    const int nDate = ZKPGetInt(p, ZKP_TFWD_DATE_OFFSET);
+    if (nDate <= 0)
+        return FALSE;
+    m_nDeal = 1;
+    m_tOrderDate = COrderUtil::ConvertTime(nDate, 0);
+    m_tOrderTime = COrderUtil::ConvertTime(nDate, ZKPGetInt(p, ZKP_TFWD_TIME_OFFSET));
+    m_nQty = ZKPGetInt(p, ZKP_TFWD_KIND_OFFSET);
+    m_dPrice = Double(p, ZKP_TFWD_AMOUNT_OFFSET);
+    m_strCurrency = ZKPGetText(p, ZKP_TFWD_CURRENCY_OFFSET, ZKP_TFWD_CURRENCY_SIZE);
+    m_strCurrencyName = m_strCurrency;
+    m_strSymbol = ZKPGetText(p, ZKP_TFWD_BANK_OFFSET, ZKP_TFWD_BANK_SIZE);
+    m_strSymbolDisp2 = ZKPGetText(p, ZKP_TFWD_BANKACCOUNT_OFFSET, ZKP_TFWD_BANKACCOUNT_SIZE);
+    m_strSymbolDisp = ZKPGetText(p, ZKP_TFWD_BANKNAME_OFFSET, ZKP_TFWD_BANKNAME_SIZE);
+    m_strMessage = ZKPGetText(p, ZKP_TFWD_STATUS_OFFSET, ZKP_TFWD_STATUS_SIZE);
+    m_strSourceText = ZKPGetText(p, ZKP_TFWD_SOURCE_OFFSET, ZKP_TFWD_SOURCE_SIZE);
+    return TRUE;
+}
+
 BOOL COrder::ImportGEPHisOrderResData(const ZKP_QUERYHISORDER2_REC* pRecord)
 {
     if (pRecord == NULL)

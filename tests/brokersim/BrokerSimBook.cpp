@@ -12,18 +12,30 @@
 namespace {
 
 // What a new account holds of futures and options: the nearest month's
-// contract of the product (an options product's call nearest the money).
+// contract of the product (an options product's call nearest the money), or
+// a spread that bought the nearest month and sold the next.
 struct StartingPosition {
     const char* product;
     bool bOption;
     char cSide;
     long long nQty;
+    bool bSpread;
 };
 const StartingPosition kStartingPositions[] = {
-    { "FITX", false, 'B', 2 },
-    { "FIMTX", false, 'S', 1 },
-    { "TXO", true, 'B', 3 },
+    { "FITX", false, 'B', 2, false },
+    { "FIMTX", false, 'S', 1, false },
+    { "TXO", true, 'B', 3, false },
+    { "FITX", false, 'B', 1, true },
 };
+
+// A spread's contracts, its months apart at '/'; the second empty for one contract.
+std::pair<std::string, std::string> Legs(const std::string& contract)
+{
+    const size_t nSlash = contract.find('/');
+    if (nSlash == std::string::npos)
+        return { contract, std::string() };
+    return { contract.substr(0, nSlash), contract.substr(nSlash + 1) };
+}
 
 // The share of a futures contract's value held as margin.
 const double kMarginRate = 0.1;
@@ -151,6 +163,12 @@ CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
         CBrokerSimMarket::Symbol symbol;
         if (contract.empty() || !m_market.Find(contract, &symbol))
             continue;
+        if (start.bSpread) {
+            const std::string next = m_market.NextFuture(start.product);
+            if (next.empty())
+                continue;
+            contract += "/" + next;
+        }
         Position& position = fresh.positions[{ contract, start.cSide }];
         position.nQty = start.nQty;
         // Opened at the previous close, as the securities book was bought.
@@ -355,11 +373,12 @@ std::string CBrokerSimBook::ContractsPage(const std::string& account)
     LONGLONG now = m_market.Now();
     std::string rows;
     for (const auto& entry : positions) {
-        const std::string& contract = entry.first.first;
+        const auto [contract, contract2] = Legs(entry.first.first);
         char cSide = entry.first.second;
         const Position& position = entry.second;
         CBrokerSimMarket::Symbol quote;
-        if (!m_market.Find(contract, &quote))
+        CBrokerSimMarket::Symbol quote2;
+        if (!m_market.Find(contract, &quote) || (!contract2.empty() && !m_market.Find(contract2, &quote2)))
             continue;
         double dCurrent = quote.dRefPrice;
         m_market.LastTrade(contract, now, &dCurrent);
@@ -368,6 +387,20 @@ std::string CBrokerSimBook::ContractsPage(const std::string& account)
         bool bOption = quote.nKind == SIM_KIND_OPTION;
         // An option's buyer has paid the premium; its seller holds it twice over.
         double dDeposit = bOption ? position.dAvgPrice * dUnits * (cSide == 'B' ? 1 : 2) : quote.dRefPrice * dUnits * kMarginRate;
+        std::string leg2;
+        if (!contract2.empty()) {
+            // The second month was sold (or bought) against the first at its previous close.
+            const char cSide2 = cSide == 'B' ? 'S' : 'B';
+            double dCurrent2 = quote2.dRefPrice;
+            m_market.LastTrade(contract2, now, &dCurrent2);
+            const double dUnits2 = static_cast<double>(quote2.nMultiplier * position.nQty);
+            dGain += (dCurrent2 - quote2.dRefPrice) * dUnits2 * (cSide2 == 'B' ? 1 : -1);
+            leg2 = BrokerSimAttribute("CommID2", contract2) + BrokerSimAttribute("CommName2", quote2.strName)
+                + BrokerSimAttribute("BS2", Side(cSide2)) + BrokerSimAttribute("Qty2", Number(position.nQty))
+                + BrokerSimAttribute("AvgPrice2", Price(quote2.dRefPrice, quote2.nDecimals + 2))
+                + BrokerSimAttribute("RefPrice2", Price(quote2.dRefPrice, quote2.nDecimals))
+                + BrokerSimAttribute("Deposit2", Price(quote2.dRefPrice * dUnits2 * kMarginRate, 0));
+        }
         rows += "<Row" + BrokerSimAttribute("ProductType", bOption ? "1" : "0") + BrokerSimAttribute("CommID", contract)
             + BrokerSimAttribute("CommName", quote.strName) + BrokerSimAttribute("BS", Side(cSide))
             + BrokerSimAttribute("Qty", Number(position.nQty))
@@ -376,7 +409,7 @@ std::string CBrokerSimBook::ContractsPage(const std::string& account)
             + BrokerSimAttribute("CurPrice", Price(dCurrent, quote.nDecimals)) + BrokerSimAttribute("Gain", Price(dGain, 0))
             + BrokerSimAttribute("Deposit", Price(dDeposit, 0)) + BrokerSimAttribute("Currency", "NTD")
             + BrokerSimAttribute("BQty", Number(cSide == 'B' ? position.nQty : 0))
-            + BrokerSimAttribute("SQty", Number(cSide == 'S' ? position.nQty : 0)) + " />";
+            + BrokerSimAttribute("SQty", Number(cSide == 'S' ? position.nQty : 0)) + leg2 + " />";
     }
     return rows;
 }

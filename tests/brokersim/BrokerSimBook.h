@@ -48,7 +48,9 @@ public:
         long long nQty = 0;
         double dAvgPrice = 0;
     };
-    // By contract ("FITX202701.TF") and side ('B', 'S').
+    // By contract ("FITX202701.TF"; a spread's two months apart at '/',
+    // "FITX202701.TF/FITX202702.TF") and side ('B', 'S'; a spread's first
+    // month's, the second's the other).
     typedef std::map<std::pair<std::string, char>, Position> Positions;
 
     // What one closing fill closed of a position: the closing side, the

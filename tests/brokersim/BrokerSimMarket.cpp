@@ -235,6 +235,23 @@ std::string CBrokerSimMarket::NearFuture(const std::string& product)
     return pNear != nullptr ? std::string(pNear->m_strCode.GetString()) : std::string();
 }
 
+std::string CBrokerSimMarket::NextFuture(const std::string& product)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CSimMarket* pMarket = Market(SimLocalDate(m_clock.Now()));
+    std::vector<const CSimInstrument*> months;
+    for (int i = 0; pMarket != nullptr && i < pMarket->GetCount(); ++i) {
+        const CSimInstrument& instrument = pMarket->GetInstrument(i);
+        if (instrument.m_nKind == SIM_KIND_FUTURE && product == instrument.m_strProduct.GetString())
+            months.push_back(&instrument);
+    }
+    if (months.size() < 2)
+        return std::string();
+    std::partial_sort(months.begin(), months.begin() + 2, months.end(),
+        [](const CSimInstrument* a, const CSimInstrument* b) { return a->m_nMonth < b->m_nMonth; });
+    return months[1]->m_strCode.GetString();
+}
+
 std::string CBrokerSimMarket::NearCall(const std::string& product)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

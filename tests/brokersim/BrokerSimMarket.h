@@ -72,6 +72,8 @@ public:
     bool TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit);
     // The nearest month's contract of a futures product; empty when none.
     std::string NearFuture(const std::string& product);
+    // The month after the nearest one's; empty when none is listed.
+    std::string NextFuture(const std::string& product);
     // The nearest month's call of an options product nearest the money.
     std::string NearCall(const std::string& product);
 

@@ -280,7 +280,8 @@ TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
     ASSERT_FALSE(fitx.empty());
     ASSERT_FALSE(call.empty());
     CBrokerSimBook::Positions start = m_book.GetPositions(kFutures);
-    ASSERT_EQ(start.size(), 3u);
+    ASSERT_EQ(start.size(), 4u);
+    EXPECT_EQ((start[{ fitx + "/" + m_market.NextFuture("FITX"), 'B' }].nQty), 1) << "a spread of two months";
     EXPECT_EQ((start[{ fitx, 'B' }].nQty), 2);
     EXPECT_EQ((start[{ fimtx, 'S' }].nQty), 1);
     EXPECT_EQ((start[{ call, 'B' }].nQty), 3);

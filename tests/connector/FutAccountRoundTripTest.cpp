@@ -93,12 +93,12 @@ TEST_F(FutAccountRoundTrip, TheDayComesBackWithTheOrdersActionsItsFillThePositio
     ASSERT_EQ(CountOf<CFutMatchRecord>(day), 1);
     EXPECT_STREQ(FirstOf<CFutMatchRecord>(day)->Member(20), order.m_strOrderNo);
     const int nPositions = CountOf<CFutPositionRecord>(day);
-    EXPECT_EQ(nPositions, 3);
+    EXPECT_EQ(nPositions, 4);
     EXPECT_EQ(CountOf<CFutPositionTotalRecord>(day), nPositions);
     // The kinds in their sections' order.
-    const char* kinds[] = { "0", "1", "2", "2", "2", "3", "3", "3" };
-    ASSERT_EQ(day.m_records.GetSize(), 8);
-    for (int i = 0; i < 8; ++i)
+    const char* kinds[] = { "0", "1", "2", "2", "2", "2", "3", "3", "3", "3" };
+    ASSERT_EQ(day.m_records.GetSize(), 10);
+    for (int i = 0; i < 10; ++i)
         EXPECT_STREQ(static_cast<CMirrorRecord*>(day.m_records[i])->m_strKind, kinds[i]) << i;
 }
 

@@ -217,12 +217,12 @@ TEST_F(FutPositionRoundTrip, TheServicesStartingPositionsComeBackFuturesFirst)
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(result.GetString()));
     pugi::xpath_node_set nodes = document.select_nodes("//Records/Record");
-    ASSERT_EQ(nodes.size(), 3u) << result.GetString();
+    ASSERT_EQ(nodes.size(), 4u) << result.GetString();
     struct {
         const char* product;
         const char* side;
         const char* qty;
-    } wanted[] = { { "FIMTX", "2", "1" }, { "FITX", "1", "2" }, { "TXO", "1", "3" } };
+    } wanted[] = { { "FIMTX", "2", "1" }, { "FITX", "1", "2" }, { "FITX", "1", "1" }, { "TXO", "1", "3" } };
     for (size_t i = 0; i < nodes.size(); ++i) {
         pugi::xml_node record = nodes[i].node();
         EXPECT_EQ(std::string(record.attribute("F1").value()).rfind(wanted[i].product, 0), 0u) << i;
@@ -231,6 +231,12 @@ TEST_F(FutPositionRoundTrip, TheServicesStartingPositionsComeBackFuturesFirst)
         EXPECT_STREQ(record.attribute("F21").value(), "NTD") << i;
         EXPECT_GT(std::atof(record.attribute("F33").value()), 0) << i;
     }
+    // The spread bought the near month and sold the next.
+    pugi::xml_node spread = nodes[2].node();
+    EXPECT_EQ(std::string(spread.attribute("F4").value()), m_sim.Market().NextFuture("FITX"));
+    EXPECT_STREQ(spread.attribute("F6").value(), "2");
+    EXPECT_GT(std::atof(spread.attribute("F14").value()), 0) << "the second month's average price";
+    EXPECT_STREQ(nodes[1].node().attribute("F4").value(), "") << "a single contract has no second";
     // The near FITX long: 200 NTD a point on two contracts.
     pugi::xml_node fitx = nodes[1].node();
     double dPoints = std::atof(fitx.attribute("F33").value()) - std::atof(fitx.attribute("F8").value());

@@ -63,7 +63,7 @@ std::vector<CFutOptRiskSummary::Underlying> CFutOptRiskSummary::Calc(
     for (const COrder& position : positions) {
         const bool bTwoLegs = position.m_nDeal == 3 || position.m_nDeal == 6;
         const std::pair<CString, int> sides[] = {{position.GetSymbol(), position.m_nBS},
-            {bTwoLegs ? position.GetSymbol2() : CString(), position.m_anExt[MUT_OI_LEG_SIDE]}};
+            {bTwoLegs ? position.GetSymbol2() : CString(), position.m_nLegBS}};
         for (const auto& [strSymbol, nSide] : sides) {
             CStockKey* pKey = strSymbol.IsEmpty() ? nullptr : keyOf(strSymbol);
             CString strProduct;

@@ -95,7 +95,7 @@ int Reverse(int nSide)
 
 int LegSide(const COrder& order)
 {
-    return order.m_anExt[MUT_OI_LEG_SIDE];
+    return order.m_nLegBS;
 }
 
 double Average(double dCost1, int nQty1, double dCost2, int nQty2)
@@ -187,8 +187,7 @@ std::vector<COrder> CViewRAVFutOptTFXQueryOI::MergePositions(const std::vector<C
         e.SetQuantity(e.GetQuantity() + p.GetQuantity());
         e.m_vExtValue1 = COrder::ExtFigure(e.m_vExtValue1) + COrder::ExtFigure(p.m_vExtValue1);
         if (e.m_nDeal == 3 || e.m_nDeal == 6) {
-            e.m_adExt[MUT_OI_LEG_MATCH_PRICE] = Average(
-                e.m_adExt[MUT_OI_LEG_MATCH_PRICE], e.m_nQty2, p.m_adExt[MUT_OI_LEG_MATCH_PRICE], p.m_nQty2);
+            e.m_dLegMatchPrice = Average(e.m_dLegMatchPrice, e.m_nQty2, p.m_dLegMatchPrice, p.m_nQty2);
             e.m_nQty2 += p.m_nQty2;
             e.m_vExtValue2 = COrder::ExtFigure(e.m_vExtValue2) + COrder::ExtFigure(p.m_vExtValue2);
         }
@@ -239,8 +238,7 @@ std::optional<double> CViewRAVFutOptTFXQueryOI::CalcFloatingProfit(const COrder&
     case MUT_TT_OPTION_COMBO:
     case MUT_TT_FUTURES_COMBO:
         return dLeg1
-            + (GetLegPrice(position.GetSymbol2(), position.m_adExt[MUT_OI_LEG_REF_PRICE])
-                  - position.m_adExt[MUT_OI_LEG_MATCH_PRICE])
+            + (GetLegPrice(position.GetSymbol2(), position.m_dLegRefPrice) - position.m_dLegMatchPrice)
             * m * position.m_nQty2 * Sign(LegSide(position));
     default:
         return 0.0;
@@ -254,7 +252,7 @@ double CViewRAVFutOptTFXQueryOI::GetComboPrice(const COrder& position)
     if (!CFutOptTFXQueryOIRec::IsCombination(position))
         return dLeg1;
     const double dLeg2 =
-        position.m_adExt[MUT_OI_LEG_PRICE] > 0 ? position.m_adExt[MUT_OI_LEG_PRICE] : position.m_adExt[MUT_OI_LEG_REF_PRICE];
+        position.m_adExt[MUT_OI_LEG_PRICE] > 0 ? position.m_adExt[MUT_OI_LEG_PRICE] : position.m_dLegRefPrice;
     return position.m_nBS == LegSide(position) ? dLeg1 + dLeg2 : dLeg2 - dLeg1;
 }
 

@@ -106,17 +106,16 @@ BOOL CFutOptTFXQueryOIRec::AddLegRow()
     pLeg->SetOrder(pOrder);
     for (int i = 0; i < FUTOI_COL_SIDE; ++i)
         pLeg->AddItem(new CXTPReportRecordItem);
-    CXTPReportRecordItem* pSide = pLeg->AddItem(new CXTPReportRecordItemText(GetSideText(pOrder->m_anExt[MUT_OI_LEG_SIDE])));
+    CXTPReportRecordItem* pSide = pLeg->AddItem(new CXTPReportRecordItemText(GetSideText(pOrder->m_nLegBS)));
     SetSideTextColor(pSide, pOrder, TRUE);
-    pLeg->AddItem(new CReportRecordItemProdID(
-        COrderUtil::FormatSymbolString(pOrder->GetSymbol2(), pOrder->m_strSymbolDisp2, 0), ""));
+    pLeg->AddItem(new CReportRecordItemProdID(GetLegSymbolText(*pOrder), ""));
     pLeg->AddItem(new CXTPReportRecordItem);
     pLeg->AddItem(new CXTPReportRecordItem);
-    pLeg->AddItem(Price(pOrder->m_adExt[MUT_OI_LEG_MATCH_PRICE], pOrder->m_nMatchDecimals));
+    pLeg->AddItem(Price(pOrder->m_dLegMatchPrice, pOrder->m_nMatchDecimals));
     pLeg->AddItem(new CXTPReportRecordItemNumber(0));
     for (int i = FUTOI_COL_PROFIT; i < FUTOI_COL_REFPRICE; ++i)
         pLeg->AddItem(new CXTPReportRecordItem);
-    pLeg->AddItem(Price(pOrder->m_adExt[MUT_OI_LEG_REF_PRICE], pOrder->m_nPriceDecimals));
+    pLeg->AddItem(Price(pOrder->m_dLegRefPrice, pOrder->m_nPriceDecimals));
     GetChilds()->Add(pLeg);
     return TRUE;
 }
@@ -138,6 +137,13 @@ COLORREF CFutOptTFXQueryOIRec::GetLegSideColor(const COrder& order)
 {
     const int nSide = order.m_anExt[MUT_OI_LEG_SIDE];
     return GetColor(nSide == 'B' ? 39 : nSide == 'S' ? 40 : 4);
+}
+
+CString CFutOptTFXQueryOIRec::GetLegSymbolText(const COrder& order)
+{
+    const CString& strLeg = order.m_strSymbolDisp2.IsEmpty() ? order.GetSymbol2() : order.m_strSymbolDisp2;
+    const int nDot = strLeg.ReverseFind('.');
+    return COrderUtil::FormatSymbolString(nDot < 0 ? strLeg : strLeg.Left(nDot), nDot < 0 ? CString() : strLeg.Mid(nDot + 1), 0);
 }
 
 double CFutOptTFXQueryOIRec::GetCellValue(int nColumn)

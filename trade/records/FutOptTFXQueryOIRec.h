@@ -50,6 +50,9 @@ public:
     static CString GetSideText(int nSide);
     // A combination's colour: its second leg's side.
     static COLORREF GetLegSideColor(const COrder& order);
+    // The second leg as the position's own text names it: its name, else
+    // its code, without the market.
+    static CString GetLegSymbolText(const COrder& order);
 
     // A child row for the second leg of a combination; FALSE for any other.
     BOOL AddLegRow();

@@ -2,7 +2,6 @@
 
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"
-#include "outside/muTrade/OrderUtil.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/records/ReportRecordItemLinkNumber.h"
 #include "trade/viewbase/ReportRecordItemNumber.h"
@@ -53,9 +52,10 @@ BOOL CModeViewFutOptOIRec::AddLegRow()
         return FALSE;
     auto* pLeg = new CModeViewFutOptOIRec;
     pLeg->SetOrder(pOrder);
-    pLeg->AddItem(new CReportRecordItemProdID(
-        COrderUtil::FormatSymbolString(pOrder->GetSymbol2(), pOrder->m_strSymbolDisp2, 0), ""));
-    SetSideTextColor(pLeg->AddItem(SideCell(pOrder->m_anExt[MUT_OI_LEG_SIDE])), pOrder, TRUE);
+    pLeg->AddItem(new CReportRecordItemProdID(CFutOptTFXQueryOIRec::GetLegSymbolText(*pOrder), ""));
+    // The second side's colour is read where a combination order keeps it.
+    pOrder->m_anExt[MUT_OI_LEG_SIDE] = pOrder->m_nLegBS;
+    SetSideTextColor(pLeg->AddItem(SideCell(pOrder->m_nLegBS)), pOrder, TRUE);
     pLeg->AddItem(new CReportRecordItemNumber(pOrder->GetQuantity(), -1, "", "", 0));
     GetChilds()->Add(pLeg);
     return TRUE;
@@ -72,7 +72,5 @@ COLORREF CModeViewFutOptOIRec::GetSideColor()
 void CModeViewFutOptOIRec::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics)
 {
     CalcItemMetricsColorSet(pDrawArgs, pMetrics);
-    if (pDrawArgs != nullptr && pDrawArgs->pItem != nullptr && pDrawArgs->pControl != nullptr && pMetrics != nullptr
-        && pDrawArgs->pItem->GetHyperlinksCount() > 0)
-        pDrawArgs->pControl->GetPaintManager()->m_clrHyper.SetCustomValue(pMetrics->clrForeground);
+    CReportRecordItemLinkNumber::TakeTextColor(pDrawArgs, pMetrics);
 }

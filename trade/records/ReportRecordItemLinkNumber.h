@@ -8,5 +8,11 @@ class CReportRecordItemLinkNumber : public CReportRecordItemNumber {
 public:
     CReportRecordItemLinkNumber();
 
+    // A quantity the user clicks: one link over its caption as formatted,
+    // then blank when zero, so a 0 shows nothing to click.
+    static CReportRecordItemLinkNumber* MakeLinked(double dValue);
+    // The drawn cell's links take the row's text colour.
+    static void TakeTextColor(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics);
+
     void OnDrawCaption(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics) override;
 };

@@ -367,7 +367,7 @@ COrder CMiniFutOptPositionDlg::MakeOrder(const COrder& position, int nItem, CSto
             pLeg->UpdateQuote();
     // The order names each leg's side; its own side is the first leg's.
     order.m_cSide1 = Opposite(position.m_nBS);
-    order.m_cSide2 = Opposite(position.m_anExt[MUT_OI_LEG_SIDE]);
+    order.m_cSide2 = Opposite(position.m_nLegBS);
     order.m_anExt[MUT_OI_LEG_SIDE] = order.m_cSide2;
     order.m_nBS = order.m_cSide1;
     order.m_dPrice = position.m_nDeal == 3 ? ScaledSpread(pKey, pKey2, order.m_cSide1, order.m_cSide2)

@@ -101,7 +101,8 @@ public:
 
     // An open position as the open-interest query gives it: rows of one
     // symbol, side and first field are one position of their summed
-    // quantity, in the order they first come.
+    // quantity, in the order they first come; each month of a spread is one
+    // such row.
     struct Position {
         int nField = 0;
         CString strSymbol;

@@ -18,6 +18,20 @@ constexpr int kSideBuy = 1;
 
 } // namespace
 
+namespace {
+
+void MergeLeg(std::vector<CViewStrategyDeal::Position>& positions, const CViewStrategyDeal::Position& row)
+{
+    for (CViewStrategyDeal::Position& merged : positions)
+        if (merged.strSymbol == row.strSymbol && merged.nSide == row.nSide && merged.nField == row.nField) {
+            merged.nQuantity += row.nQuantity;
+            return;
+        }
+    positions.push_back(row);
+}
+
+}
+
 void CViewStrategyDeal::MergePosition(std::vector<Position>& positions, const BYTE* pRow)
 {
     if (pRow == nullptr)
@@ -27,12 +41,14 @@ void CViewStrategyDeal::MergePosition(std::vector<Position>& positions, const BY
     row.strSymbol = ZKPGetText(pRow, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE);
     row.nSide = ZKPGetInt(pRow, ZKP_FUTOI_SIDE_OFFSET);
     row.nQuantity = ZKPGetInt(pRow, ZKP_FUTOI_QTY_OFFSET);
-    for (Position& merged : positions)
-        if (merged.strSymbol == row.strSymbol && merged.nSide == row.nSide && merged.nField == row.nField) {
-            merged.nQuantity += row.nQuantity;
-            return;
-        }
-    positions.push_back(row);
+    MergeLeg(positions, row);
+    // A spread holds each of its months, as two legs.
+    row.strSymbol = ZKPGetText(pRow, ZKP_FUTOI_SYMBOL2_OFFSET, ZKP_FUTOI_SYMBOL_SIZE);
+    if (row.strSymbol.IsEmpty())
+        return;
+    row.nSide = ZKPGetInt(pRow, ZKP_FUTOI_SIDE2_OFFSET);
+    row.nQuantity = ZKPGetInt(pRow, ZKP_FUTOI_QTY2_OFFSET);
+    MergeLeg(positions, row);
 }
 
 void CViewStrategyDeal::OnLoadPositions()

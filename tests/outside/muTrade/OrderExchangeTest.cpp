@@ -58,6 +58,9 @@ COrder FilledOrder()
     for (int i = 0; i < MUT_ORDER_EXT_INTS; ++i)
         order.m_anExt[i] = i * 7 - 3;
     order.m_anOIAdjust[2] = 9;
+    order.m_nLegBS = 'B';
+    order.m_dLegMatchPrice = 17248.5;
+    order.m_dLegRefPrice = 17260;
     order.m_bSelected = TRUE;
     order.m_dwEntryKind = MUT_EK_AUCTION;
     order.SetSide('S');
@@ -102,7 +105,8 @@ TEST(OrderExchangeTest, EveryFieldRoundTripsByteForByte)
         "<Ext13>88</Ext13><Ext14>95</Ext14><Ext15>102</Ext15><Ext16>109</Ext16><Ext17>116</Ext17>"
         "<Ext18>123</Ext18><Ext19>130</Ext19><Ext20>137</Ext20><Ext21>144</Ext21><Ext22>151</Ext22>"
         "<Ext23>158</Ext23><OIAdjust0>0</OIAdjust0><OIAdjust1>0</OIAdjust1><OIAdjust2>9</OIAdjust2>"
-        "<OIAdjust3>0</OIAdjust3><Selected>1</Selected><EntryKind>4</EntryKind>"
+        "<OIAdjust3>0</OIAdjust3><LegBS>66</LegBS><LegMatchPrice>17248.5</LegMatchPrice>"
+        "<LegRefPrice>17260</LegRefPrice><Selected>1</Selected><EntryKind>4</EntryKind>"
         "<ProductKind>0</ProductKind><ProductCode>0</ProductCode><Market2>4</Market2>"
         "<OrderKind>0</OrderKind><OrderType2>0</OrderType2><Trigger>3</Trigger><Record>0</Record>"
         "<VolUnit>0</VolUnit><Text1/><Name/><OptID/><FutID/><Account>F002</Account><ClientID/>"

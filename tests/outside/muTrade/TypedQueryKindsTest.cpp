@@ -58,12 +58,14 @@ TEST_F(TypedQueryKindsTest, TheAccountsHeldSymbolsAndContractsComeAtTheirOffsets
     ASSERT_EQ(ZKPResult_TFXQueryMyOI(result.Get(), &contracts), 1);
     CBrokerSimMarket& market = m_session.Sim().Market();
     std::set<std::string> held;
+    std::set<std::string> seconds;
     for (int i = 0; i < contracts->GetCount(); ++i) {
         const BYTE* pRow = contracts->GetRecord(i)->data;
         held.insert(std::string(ZKPGetText(pRow, 4, ZKP_FUTMYOI_SYMBOL_SIZE)));
-        EXPECT_EQ(std::string(ZKPGetText(pRow, 73, ZKP_FUTMYOI_SYMBOL_SIZE)), "") << "no second leg";
+        seconds.insert(std::string(ZKPGetText(pRow, 73, ZKP_FUTMYOI_SYMBOL_SIZE)));
     }
     EXPECT_EQ(held, (std::set<std::string> { market.NearFuture("FITX"), market.NearFuture("FIMTX"), market.NearCall("TXO") }));
+    EXPECT_EQ(seconds, (std::set<std::string> { "", market.NextFuture("FITX") })) << "the spread's second month";
 }
 
 TEST_F(TypedQueryKindsTest, AClosingFillIsAClosedPositionOfItsDay)

@@ -11,6 +11,7 @@
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeColor.h"
+#include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/workspace/MutView.h"
 #include "trade/editions/FutOptRiskSummary.h"
@@ -46,13 +47,15 @@ protected:
     }
 
     void CreateView() { m_pView = CHoldingViewTest::CreateView<CViewRAVFutOptTFXQueryOI>(); }
-    // The row of the product's contract: its symbol starts with the product, then no letter.
-    CFutOptTFXQueryOIRec* Row(const char* pszProduct)
+    // The row of the product's contract: its symbol starts with the product,
+    // then no letter; a spread's (bSpread) or a single contract's.
+    CFutOptTFXQueryOIRec* Row(const char* pszProduct, bool bSpread = false)
     {
         const int nLength = static_cast<int>(strlen(pszProduct));
         for (int i = 0; CFutOptTFXQueryOIRec* pRow = m_pView->GetRow(i); ++i) {
             const CString& strSymbol = pRow->GetOrder()->GetSymbol();
             if (strSymbol.Find(pszProduct) == 0 && strSymbol.GetLength() > nLength
+                && static_cast<bool>(CFutOptTFXQueryOIRec::IsCombination(*pRow->GetOrder())) == bSpread
                 && !isalpha(static_cast<unsigned char>(strSymbol[nLength])))
                 return pRow;
         }
@@ -79,7 +82,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheStartingPositionsShowWithLivePricesProfit
 {
     LogIn();
     CreateView();
-    ASSERT_TRUE(WaitForRows(m_pView, 3)) << "the view queries once it is set up";
+    ASSERT_TRUE(WaitForRows(m_pView, 4)) << "the view queries once it is set up";
 
     struct {
         const char* product;
@@ -116,6 +119,23 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheStartingPositionsShowWithLivePricesProfit
         EXPECT_EQ(pRow->GetItem(FUTOI_COL_CURRENCY)->GetCaption(nullptr), "NTD");
         dTotal += dProfit;
     }
+    // The spread bought the near month and sold the next: its leg row shows the second month.
+    CFutOptTFXQueryOIRec* pSpread = Row("FITX", true);
+    ASSERT_NE(pSpread, nullptr);
+    ASSERT_EQ(pSpread->GetChilds()->GetCount(), 1);
+    auto* pLeg = dynamic_cast<CFutOptTFXQueryOIRec*>(pSpread->GetChilds()->GetAt(0));
+    ASSERT_NE(pLeg, nullptr);
+    EXPECT_EQ(pLeg->GetItem(FUTOI_COL_SIDE)->GetCaption(nullptr), CStrUtil::LoadResourceString(37144));
+    const CString strLeg = pLeg->GetItem(FUTOI_COL_SYMBOL)->GetCaption(nullptr);
+    const CString strSpread = pSpread->GetItem(FUTOI_COL_SYMBOL)->GetCaption(nullptr);
+    ASSERT_FALSE(strLeg.IsEmpty());
+    EXPECT_EQ(strSpread.Right(strLeg.GetLength() + 1), "/" + strLeg) << "the leg as the spread names its second month";
+    EXPECT_GT(pLeg->GetCellValue(FUTOI_COL_COST), 0) << "the second month's average price";
+    EXPECT_GT(pLeg->GetCellValue(FUTOI_COL_REFPRICE), 0) << "and its delivered price";
+    EXPECT_EQ(pSpread->GetSideColor(), GetColor(40)) << "coloured by the sold second month";
+    dTotal += pSpread->GetCellValue(FUTOI_COL_PROFIT);
+    m_pView->GetReport()->UpdateWindow();
+    SaveWindowPng(m_pView->GetSafeHwnd(), "trade/oi-view-spread");
     ASSERT_GE(m_pView->GetProfitSummary().size(), 3u);
     EXPECT_EQ(m_pView->GetProfitSummary()[0].first, "NTD");
     EXPECT_NEAR(m_pView->GetProfitSummary()[0].second, dTotal, 1e-6);
@@ -131,7 +151,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheRiskSummarySumsTheLegsPerUnderlying)
 {
     LogIn();
     CreateView();
-    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
     CXTListCtrl* pRisk = m_pView->GetRiskList();
     ASSERT_NE(pRisk, nullptr);
     ASSERT_EQ(pRisk->GetItemCount(), 1) << "the three positions share one underlying";
@@ -156,7 +176,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, APositionWhoseProductTheTableLacksShowsNoPro
 {
     LogIn();
     CreateView();
-    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
     const COrder fitx = *Row("FITX")->GetOrder();
     ASSERT_TRUE(CViewRAVFutOptTFXQueryOI::GetContractMultiplier(fitx).has_value());
     EXPECT_EQ(*CViewRAVFutOptTFXQueryOI::GetContractMultiplier(fitx), 200);
@@ -210,13 +230,13 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, CheckedPositionsCloseAtTheCurrentPrice)
 {
     LogIn();
     CreateView();
-    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
     m_pView->CheckBySide(TRUE);
     EXPECT_TRUE(Row("FITX")->GetItem(FUTOI_COL_CHECK)->IsChecked());
     EXPECT_FALSE(Row("FIMTX")->GetItem(FUTOI_COL_CHECK)->IsChecked());
     EXPECT_TRUE(Row("TXO")->GetItem(FUTOI_COL_CHECK)->IsChecked());
     ASSERT_TRUE(m_pView->ClosePositions());
-    ASSERT_EQ(m_pView->GetLastClosing().size(), 2u);
+    ASSERT_EQ(m_pView->GetLastClosing().size(), 2u) << "the bought future and call; the spread is closed apart";
     for (const COrder& order : m_pView->GetLastClosing()) {
         EXPECT_EQ(order.GetSide(), 'S');
         EXPECT_GT(order.GetPrice(), 0);
@@ -236,7 +256,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, AClickOnAPositionsBoxChecksIt)
 {
     LogIn();
     CreateView();
-    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
     CMutReportCtrl* pReport = m_pView->GetReport();
     CFutOptTFXQueryOIRec* pRow = Row("FITX");
     ASSERT_NE(pRow, nullptr);
@@ -246,8 +266,8 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, AClickOnAPositionsBoxChecksIt)
         pReport->SetFocusedRow(pGridRow);
         pReport->RedrawControl();
         pReport->UpdateWindow();
-        const CPoint pt(pReport->GetColumns()->Find(FUTOI_COL_CHECK)->GetRect().CenterPoint().x,
-            pGridRow->GetRect().CenterPoint().y);
+        // On the box where it was drawn: a spread's expand glyph shares its column.
+        const CPoint pt = pRow->GetItem(FUTOI_COL_CHECK)->GetCheckboxRect().CenterPoint();
         Click(pReport->GetSafeHwnd(), pt.x, pt.y);
         PumpUntilIdle();
     };
@@ -261,7 +281,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheFuturesBasketsCellEditsChangeTheClosingOr
 {
     LogIn();
     CreateView();
-    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
     m_pView->CheckBySide(TRUE);
     ASSERT_TRUE(m_pView->ClosePositions());
     std::vector<COrder> orders = m_pView->GetLastClosing();
@@ -325,7 +345,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBas
     pTradeView->SelectTab(3);
     m_pView = dynamic_cast<CViewRAVFutOptTFXQueryOI*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(m_pView, nullptr) << "期權未平倉 is made by its class name";
-    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
     m_pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/open-interest");
     m_pView->CheckBySide(TRUE);
@@ -402,14 +422,14 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheViewGivesBackEveryQuoteKeyItsRowsTook)
 {
     LogIn();
     CreateView();
-    ASSERT_TRUE(WaitForRows(m_pView, 3));
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
     const CString strCall = Row("TXO")->GetOrder()->GetSymbol();
     const CString strFuture = Row("FITX")->GetOrder()->GetSymbol();
     ASSERT_NE(StockMgr()->GetPoolStockKey(strCall), nullptr);
     // Futures alone: the call's row goes, its key stays for the summary.
     const std::vector<std::pair<CString, double>> summary = m_pView->GetProfitSummary();
     m_pView->SelectTradeType(1);
-    ASSERT_EQ(m_pView->GetReport()->GetRecords()->GetCount(), 2);
+    ASSERT_EQ(m_pView->GetReport()->GetRecords()->GetCount(), 3) << "the two futures and the spread";
     EXPECT_NE(StockMgr()->GetPoolStockKey(strCall), nullptr);
     EXPECT_EQ(m_pView->GetProfitSummary(), summary) << "the summary counts every position";
     m_pView->SelectTradeType(0);

@@ -57,7 +57,7 @@ TEST_F(ModeViewFutOptOIRecTest, TheRowKeepsItsOwnCopyAndACombinationItsLegRow)
 {
     std::shared_ptr<COrder> spShared = Position(MUT_TT_FUTURES_COMBO, 'B', 2, MUT_OA_CLOSE);
     spShared->SetSymbol2("FITX202407.TF");
-    spShared->m_anExt[MUT_OI_LEG_SIDE] = 'S';
+    spShared->m_nLegBS = 'S';
     auto pRow = std::make_unique<CModeViewFutOptOIRec>(spShared);
     ASSERT_NE(pRow->GetOrder(), spShared.get());
     spShared->SetQuantity(9);

@@ -9,6 +9,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muUtil/StrUtil.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "modesettings/QuickReportLayoutPage.h"
 #include "panes/QuickReportPaneWnd.h"
@@ -99,7 +100,7 @@ TEST_F(MiniFutOptPositionDlgTest, ThePaneShowsTheAccountsPositionsAndALogoutEmpt
     EXPECT_EQ(rcPage.Size(), CSize(400, 300)) << "the page fills the pane";
     ASSERT_NE(pDlg->GetAccount(), nullptr);
     EXPECT_TRUE(pDlg->GetAccount()->m_nType == 0 || pDlg->GetAccount()->m_nType == 2);
-    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3)) << "the pane's query lists the starting book";
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 4)) << "the pane's query lists the starting book";
 
     struct {
         const char* product;
@@ -111,7 +112,8 @@ TEST_F(MiniFutOptPositionDlgTest, ThePaneShowsTheAccountsPositionsAndALogoutEmpt
         CModeViewFutOptOIRec* pFound = nullptr;
         for (int i = 0; i < pRecords->GetCount(); ++i) {
             auto* pRow = dynamic_cast<CModeViewFutOptOIRec*>(pRecords->GetAt(i));
-            if (pRow != nullptr && pRow->GetOrder()->GetSymbol().Find(position.product) == 0
+            if (pRow != nullptr && pRow->GetOrder()->GetSymbol2().IsEmpty()
+                && pRow->GetOrder()->GetSymbol().Find(position.product) == 0
                 && !isalpha(static_cast<unsigned char>(pRow->GetOrder()->GetSymbol()[strlen(position.product)])))
                 pFound = pRow;
         }
@@ -120,6 +122,16 @@ TEST_F(MiniFutOptPositionDlgTest, ThePaneShowsTheAccountsPositionsAndALogoutEmpt
         EXPECT_EQ(pFound->GetOrder()->GetQuantity(), position.nQty) << position.product;
         EXPECT_EQ(pFound->GetItem(MODEOI_COL_QTY)->GetCaption(nullptr), CString(std::to_string(position.nQty).c_str()));
     }
+
+    // The spread's compact leg row: the sold second month.
+    CModeViewFutOptOIRec* pSpread = nullptr;
+    for (int i = 0; i < pRecords->GetCount(); ++i)
+        if (auto* pRow = dynamic_cast<CModeViewFutOptOIRec*>(pRecords->GetAt(i)); !pRow->GetOrder()->GetSymbol2().IsEmpty())
+            pSpread = pRow;
+    ASSERT_NE(pSpread, nullptr);
+    ASSERT_EQ(pSpread->GetChilds()->GetCount(), 1);
+    EXPECT_EQ(pSpread->GetChilds()->GetAt(0)->GetItem(MODEOI_COL_SIDE)->GetCaption(nullptr),
+        CStrUtil::LoadResourceString(37144));
 
     PumpUntilIdle();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "trade/quick-report-positions");
@@ -132,7 +144,7 @@ TEST_F(MiniFutOptPositionDlgTest, ThePaneShowsTheAccountsPositionsAndALogoutEmpt
         int nKind;
         int nRows;
         const char* caption;
-    } kinds[] = {{5, 2, "期貨"}, {6, 1, "選擇權"}, {10, 0, "期貨組合"}, {7, 3, "全部"}};
+    } kinds[] = {{5, 3, "期貨"}, {6, 1, "選擇權"}, {10, 1, "期貨組合"}, {7, 4, "全部"}};
     for (const auto& k : kinds) {
         UINT nFlags = 0;
         {
@@ -195,7 +207,7 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
     CRect rcPage;
     pDlg->GetWindowRect(&rcPage);
     EXPECT_EQ(rcPage.Size(), CSize(400, 300));
-    EXPECT_TRUE(WaitForRows(pDlg->GetReport(), 3)) << "the new page queries";
+    EXPECT_TRUE(WaitForRows(pDlg->GetReport(), 4)) << "the new page queries";
 
     EXPECT_EQ(choose(QUICKREPORT_LAYOUT_POSITIONS, IDOK), QUICKREPORT_LAYOUT_POSITIONS);
     EXPECT_EQ(m_pPane->GetPositionsPage(), pDlg) << "the same layout keeps the page";
@@ -215,20 +227,20 @@ TEST_F(MiniFutOptPositionDlgTest, AQueryTheUserAsksForIsToldToTheOtherAccountWin
     ASSERT_TRUE(StockMgr()->Create(nullptr, 0));
     LogIn();
     CMiniFutOptPositionDlg* pDlg = OpenPane();
-    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3));
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 4));
     CAccountNoticeProbe probe;
     ASSERT_TRUE(probe.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
     StockMgr()->AddNotifyWnd(probe.GetSafeHwnd());
 
     pDlg->SendMessage(WM_MU_REFRESH, 0, 0);
-    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3));
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 4));
     PumpUntilIdle();
     EXPECT_TRUE(probe.m_notices.empty()) << "an automatic query tells no one";
 
     CWnd* pQuery = pDlg->GetDlgItem(MINIOI_QUERY_ID);
     ASSERT_NE(pQuery, nullptr);
     pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(MINIOI_QUERY_ID, BN_CLICKED), reinterpret_cast<LPARAM>(pQuery->m_hWnd));
-    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 3));
+    ASSERT_TRUE(WaitForRows(pDlg->GetReport(), 4));
     PumpUntilIdle();
     ASSERT_EQ(probe.m_notices.size(), 1u);
     EXPECT_EQ(probe.m_notices[0].first, reinterpret_cast<WPARAM>(pDlg->GetSafeHwnd()));
@@ -281,7 +293,7 @@ TEST_F(MiniFutOptPositionDlgTest, AQuantityClickClosesBothLegsOfASpreadAtTheirQu
     COrder spread = Position(10, 'B');
     spread.m_nDeal = 6;
     spread.SetSymbol2("FITX202407.TF");
-    spread.m_anExt[MUT_OI_LEG_SIDE] = 'S';
+    spread.m_nLegBS = 'S';
 
     const COrder order = CMiniFutOptPositionDlg::MakeOrder(spread, MODEOI_COL_QTY, pNear, pNext);
     EXPECT_EQ(order.m_cSide1, 'S');

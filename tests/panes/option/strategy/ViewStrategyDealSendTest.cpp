@@ -128,10 +128,23 @@ TEST_F(ViewStrategyDealSendTest, TheOpenPositionsBecomeLegsOfTheirSidesAndQuanti
         long long nQuantity;
     };
     std::vector<Expected> expected;
-    for (const auto& [key, position] : m_session.Sim().Book().GetPositions("F9801234")) {
+    auto add = [&expected](const std::string& symbol, int nSide, long long nQuantity) {
         BYTE record[96] = {};
-        if (CViewStrategyDeal::IsDealedProd(key.first.c_str(), record))
-            expected.push_back({ key.first.c_str(), key.second, position.nQty });
+        if (!CViewStrategyDeal::IsDealedProd(symbol.c_str(), record))
+            return;
+        for (Expected& e : expected)
+            if (e.strSymbol == symbol.c_str() && e.nSide == nSide) {
+                e.nQuantity += nQuantity;
+                return;
+            }
+        expected.push_back({ symbol.c_str(), nSide, nQuantity });
+    };
+    // The book's spread ("near/next", bought first) holds each month.
+    for (const auto& [key, position] : m_session.Sim().Book().GetPositions("F9801234")) {
+        const size_t nSlash = key.first.find('/');
+        add(key.first.substr(0, nSlash), key.second, position.nQty);
+        if (nSlash != std::string::npos)
+            add(key.first.substr(nSlash + 1), key.second == 'B' ? 'S' : 'B', position.nQty);
     }
     ASSERT_GE(expected.size(), 2u) << "the near FITX and FIMTX contracts at least are strategy products";
     ASSERT_TRUE(m_pView->AddLeg(m_strOption, "opt", 'S', TRUE, 1));

@@ -331,6 +331,15 @@ TEST_F(ViewStrategyDealTest, PositionRowsOfOneSymbolSideAndFieldAreMerged)
         ZKPPutInt(record.data, ZKP_FUTOI_QTY_OFFSET, row.nQuantity);
         CViewStrategyDeal::MergePosition(positions, record.data);
     }
+    // A spread that bought the first month and sold the second holds each.
+    ZKP_FUTOI spread {};
+    ZKPPutText(spread.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE, "FITX202701");
+    ZKPPutInt(spread.data, ZKP_FUTOI_SIDE_OFFSET, 1);
+    ZKPPutInt(spread.data, ZKP_FUTOI_QTY_OFFSET, 1);
+    ZKPPutText(spread.data, ZKP_FUTOI_SYMBOL2_OFFSET, ZKP_FUTOI_SYMBOL_SIZE, "FITX202702");
+    ZKPPutInt(spread.data, ZKP_FUTOI_SIDE2_OFFSET, 2);
+    ZKPPutInt(spread.data, ZKP_FUTOI_QTY2_OFFSET, 1);
+    CViewStrategyDeal::MergePosition(positions, spread.data);
     CViewStrategyDeal::MergePosition(positions, nullptr);
     const struct {
         int nField;
@@ -338,10 +347,11 @@ TEST_F(ViewStrategyDealTest, PositionRowsOfOneSymbolSideAndFieldAreMerged)
         int nSide;
         int nQuantity;
     } expected[] = {
-        { 0, "FITX202701", 1, 8 },
+        { 0, "FITX202701", 1, 9 },
         { 0, "FITX202701", 2, 1 },
         { 3, "FITX202701", 1, 4 },
         { 0, "TXO202701C25000", 1, 1500 },
+        { 0, "FITX202702", 2, 1 },
     };
     ASSERT_EQ(positions.size(), std::size(expected));
     for (size_t i = 0; i < positions.size(); ++i) {
