@@ -46,11 +46,11 @@ ZNListRow ValueRow(int nValue)
     return row;
 }
 
-// The brokers queued at a level (1 to 4) and their four-digit numbers: the
-// same book gives the same queue.
+// The brokers queued at a level (none to 6) and their four-digit numbers:
+// the same book gives the same queue.
 int QueueBrokerCount(int nSymbol, int nPrice, int nLevel)
 {
-    return DrawnVolume(nSymbol, nPrice, nLevel + 20, 4);
+    return DrawnVolume(nSymbol, nPrice, nLevel + 20, 7) - 1;
 }
 
 int QueueBroker(int nSymbol, int nPrice, int nLevel, int k)
@@ -73,16 +73,15 @@ void CZNQuoteBook::GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::
         int m_nVolume;
         int m_nBrokers;
     };
+    // The levels of the book in depth, up to ten a side.
     std::vector<CLevel> sides[2];
     const int nLot = std::max<int>(1, m_feed.Market().GetInstrument(nSymbol).m_nLotSize);
-    for (int side = 0; side < 2; ++side) {
-        for (int level = 0; level < ZN_BOOK_LEVELS; ++level) {
-            const int p = quote.m_values[(side == 0 ? ZNF_BID1 : ZNF_ASK1) + level];
-            const int v = quote.m_values[(side == 0 ? ZNF_BIDVOL1 : ZNF_ASKVOL1) + level];
-            if (p == ZN_NOVALUE || p == 0 || v == ZN_NOVALUE)
-                break;
-            sides[side].push_back({p, v, QueueBrokerCount(nSymbol, p, level)});
-        }
+    std::vector<ZNListRow> depth;
+    GetDepth(nSymbol, quote, depth);
+    for (const ZNListRow& row : depth) {
+        std::vector<CLevel>& side = sides[row.m_nValues[2] == '0' ? 0 : 1];
+        const int nLevel = static_cast<int>(side.size());
+        side.push_back({row.m_nValues[0], row.m_nValues[1], QueueBrokerCount(nSymbol, row.m_nValues[0], nLevel)});
     }
     const std::vector<CLevel>& buys = sides[0];
     const std::vector<CLevel>& sells = sides[1];
@@ -108,7 +107,8 @@ void CZNQuoteBook::GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::
         return;
     }
     // Price levels: level counts in rows 1 and 2, the best prices, a value
-    // pair a level (lots, orders), the broker counts, then each level's brokers.
+    // pair for each of the five best levels (lots, orders), the broker
+    // counts, then each level's brokers.
     rows.push_back(ValueRow(0));
     rows.push_back(ValueRow(static_cast<int>(buys.size())));
     rows.push_back(ValueRow(static_cast<int>(sells.size())));
@@ -120,11 +120,11 @@ void CZNQuoteBook::GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::
     // stands for the first level's first value.
     BOOL bOnBestRow = buys.empty() != sells.empty();
     for (const std::vector<CLevel>* pSide : {&buys, &sells}) {
-        for (const CLevel& level : *pSide) {
+        for (size_t i = 0; i < std::min<size_t>(pSide->size(), ZN_BOOK_LEVELS); ++i) {
             if (!bOnBestRow)
-                rows.push_back(ValueRow(level.m_nVolume / nLot));
+                rows.push_back(ValueRow((*pSide)[i].m_nVolume / nLot));
             bOnBestRow = FALSE;
-            rows.push_back(ValueRow(level.m_nBrokers * 2));
+            rows.push_back(ValueRow((*pSide)[i].m_nBrokers * 2));
         }
     }
     for (const std::vector<CLevel>* pSide : {&buys, &sells})

@@ -2,6 +2,7 @@
 
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muStock/StockDataStore.h"
+#include "outside/muStock/StockKeyBrokers.h"
 #include "outside/muStock/StockKeyInfoLists.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/StockKeyProducts.h"
@@ -1237,7 +1238,8 @@ BOOL CStockKey::SetInfoData(int nType)
 const CPtrArray* CStockKey::GetInfoArray(int nType)
 {
     auto& tables = InfoTables();
-    if (nType == MU_INFO_MONEYFLOW || nType == MU_INFO_PRODUCTS || nType == MU_INFO_UNDERLYINGS) {
+    if (nType == MU_INFO_MONEYFLOW || nType == MU_INFO_PRODUCTS || nType == MU_INFO_UNDERLYINGS
+        || nType == MU_INFO_BROKERS) {
         // The market's own tables, read when first asked for after a change.
         std::unique_ptr<CPtrArray>& table = tables[nType];
         if (!table)
@@ -1246,6 +1248,8 @@ const CPtrArray* CStockKey::GetInfoArray(int nType)
             MuFillMoneyFlowTable(*table);
         else if (table->IsEmpty() && nType == MU_INFO_UNDERLYINGS)
             MuFillUnderlyingTable(*table);
+        else if (table->IsEmpty() && nType == MU_INFO_BROKERS)
+            MuFillBrokerTable(*table);
         else if (table->IsEmpty())
             MuFillProductTable(*table);
     } else if (MuIsInfoList(nType)) {

@@ -1,6 +1,7 @@
-// The scope guards put the DC's previous font back only when they selected
+// The scope guards put the DC's previous font or brush back only when they selected
 // one and the DC still has its handle; the token walk skips runs of
 // separators, so that it never yields an empty token.
+#include "app/util/BrushSelectGuard.h"
 #include "app/util/FontSelectGuard.h"
 #include "app/util/TokenIterator.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -43,6 +44,27 @@ TEST_F(SelectGuardTest, AFontIsSelectedForTheBlockOnlyWhenBothAreGiven)
     // A DC that lost its handle within the block is not touched.
     {
         CFontSelectGuard guard(&dc, &font);
+        dc.DeleteDC();
+    }
+    EXPECT_EQ(dc.GetSafeHdc(), nullptr);
+}
+
+TEST_F(SelectGuardTest, ABrushIsSelectedForTheBlockOnlyWhenBothAreGiven)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CBrush brush(RGB(10, 20, 30));
+    const HGDIOBJ hBefore = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_BRUSH);
+    ASSERT_NE(hBefore, brush.GetSafeHandle());
+    {
+        CBrushSelectGuard guard(&dc, &brush);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_BRUSH), brush.GetSafeHandle());
+        CBrushSelectGuard noBrush(&dc, NULL);
+        CBrushSelectGuard noDC(NULL, &brush);
+    }
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_BRUSH), hBefore);
+    {
+        CBrushSelectGuard guard(&dc, &brush);
         dc.DeleteDC();
     }
     EXPECT_EQ(dc.GetSafeHdc(), nullptr);

@@ -4,7 +4,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "tests/panes/tick/TextGridWnd.h"
-#include "tests/panes/tick/TickQuoteBoardDesktop.h"
+#include "tests/panes/tick/HKQueueDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ const std::vector<int> kEntryQueue = {2, 1,
     1101, 1102, 1103, 2201, 2202, 3301, 3302, 3303, 3304,
     7, 6, 5, 4, 3, 9, 8, 7, 6, 5};
 
-class HKQueueDataTest : public CTickQuoteBoardDesktop {
+class HKQueueDataTest : public CHKQueueDesktop {
 protected:
     CStockKey* OpenKey(const char* pszSymbol = "0700.HK")
     {
@@ -40,20 +40,6 @@ protected:
             pKey->UpdateNotsequenceTick(nList);
         Deliver();
         return pKey;
-    }
-    // The array as the quote server would send it: one value a row.
-    void Script(const char* pszSymbol, int nList, const std::vector<int>& values)
-    {
-        std::vector<ZNListRow> rows;
-        for (int nValue : values) {
-            ZNListRow row = {};
-            row.m_nCount = 1;
-            row.m_nFields[0] = 48;
-            row.m_nValues[0] = nValue;
-            rows.push_back(row);
-        }
-        ASSERT_TRUE(ZNSimSetTickList(pszSymbol, nList, rows.data(), static_cast<int>(rows.size()), TRUE));
-        Deliver();
     }
     static void ExpectEmpty(const CHKQueueData& queue, const std::string& strWhat)
     {
@@ -230,8 +216,9 @@ TEST_F(HKQueueDataTest, AKeyOfAnotherExchangeHasNoQueue)
     EXPECT_EQ(std::string(strText), "--");
 }
 
-// The market's own queue of 0700.HK follows its book: the entries stand at
-// the five best prices of each side, with four-digit brokers.
+// The market's own queue of 0700.HK follows its book in depth: the entries
+// stand at its ten prices a side, the five best the key's, with four-digit
+// brokers.
 TEST_F(HKQueueDataTest, TheMarketsQueueFollowsTheBook)
 {
     CStockKey* pKey = OpenKey();
@@ -263,7 +250,11 @@ TEST_F(HKQueueDataTest, TheMarketsQueueFollowsTheBook)
             EXPECT_EQ(entries.GetEntryStart(i, nSide) == QUOTE_NOVALUE, i >= (nSide == 0 ? entries.GetBuyCount() : entries.GetSellCount()));
             CString strPrice = "--";
             if (const CHKQueueRow* pRow = entries.GetRow(i, nSide)) {
-                EXPECT_EQ(pRow->m_nPrice, pKey->GetField(nField));
+                // The five best are the key's; the book in depth steps on by ticks.
+                if (i < 5) {
+                    EXPECT_EQ(pRow->m_nPrice, pKey->GetField(nField));
+                }
+                EXPECT_EQ(pRow->m_nPrice, levels.GetRow(i, nSide)->m_nPrice) << nSide << "/" << i;
                 pKey->GetPriceString(pRow->m_nPrice, strPrice, 0);
             }
             CString strBrokers;
