@@ -1,57 +1,13 @@
-// What the module tick chart's tests share: a stock key whose trades and
-// quote fields are a table on a real symbol's attributes, a colour set that
-// tells every slot apart, and the chart on the third tab of a tab container
-// under a tick pane, whose key can be such a table.
+// What the module tick chart's tests share: a colour set that tells every
+// slot apart, and the chart on the third tab of a tab container under a tick
+// pane, whose key can be a table.
 #pragma once
 
 #include "charts/TabContainerWnd.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/module/TickChartHKModuleWnd.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
-
-#include <map>
-#include <vector>
-
-struct CTableRow {
-    int nTime;
-    int nPrice;
-    int nVolume;
-};
-
-class CTableKey : public CStockKey {
-public:
-    explicit CTableKey(const CStockKey* pFrom)
-    {
-        if (pFrom != NULL)
-            SetAttr(pFrom->GetBaseAttr());
-    }
-    int GetTickCurrentIndex(int nList) const override { return nList == 1 ? static_cast<int>(m_rows.size()) : 0; }
-    int GetTickField(int nList, int nIndex, int nFieldID) const override
-    {
-        if (nList != 1 || nIndex < 0 || nIndex >= static_cast<int>(m_rows.size()))
-            return MU_NOVALUE;
-        const CTableRow& row = m_rows[static_cast<size_t>(nIndex)];
-        switch (nFieldID) {
-        case MU_FIELD_TIME: return row.nTime;
-        case MU_FIELD_LAST: return row.nPrice;
-        case MU_FIELD_TICKVOL: return row.nVolume;
-        default: return MU_NOVALUE;
-        }
-    }
-    int GetField(int nFieldID) const override
-    {
-        const auto it = m_fields.find(nFieldID);
-        return it != m_fields.end() ? it->second : MU_NOVALUE;
-    }
-    int GetFieldString(int nFieldID, CString& strText, int nMode) const override
-    {
-        return CStockAttr::GetFieldString(nFieldID, GetField(nFieldID), strText, nMode);
-    }
-    void Add(int nTime, int nPrice, int nVolume = 1) { m_rows.push_back({nTime, nPrice, nVolume}); }
-
-    std::vector<CTableRow> m_rows;
-    std::map<int, int> m_fields;
-};
+#include "tests/panes/tick/module/TableKey.h"
 
 // Every slot its own colour, so that each drawing step can be told apart.
 class CSlotColorSet : public CColorSet {
@@ -128,18 +84,6 @@ private:
     CStockKey* m_pKept = NULL;
 };
 
-// 0700.HK's day: 09:30 to 12:00 and 13:00 to 16:00, a trade every 30
-// seconds swinging about the reference price, the volume growing with the minute.
-inline void FillHKDay(CTableKey* pKey, int nRef)
-{
-    for (int t = 34200 + 30; t < 57600; t += 30) {
-        if (t > 43200 && t < 46800)
-            continue;
-        const int nSwing = ((t / 30) * 37 % 41) - 20;
-        pKey->Add(t, nRef + nSwing * 200 + (t - 34200) / 3600 * 400, 100 * (1 + t / 60 % 7));
-    }
-}
-
 class CModuleChartDesktop : public CTickPaneDesktop {
 protected:
     static constexpr int kWidth = 600;
@@ -189,7 +133,7 @@ protected:
         for (int f : {MU_FIELD_DATE, MU_FIELD_SCALE, MU_FIELD_MULTIPLIER})
             m_table->m_fields[f] = pReal->GetField(f);
         m_table->m_fields[MU_FIELD_REF] = kRef;
-        FillHKDay(m_table.get(), kRef);
+        FillHKDay(m_table.get(), kRef, 780);
         m_pModulePane->UseKey(m_table.get());
         pChart->OnSymbolChange();
         pChart->Invalidate(FALSE);

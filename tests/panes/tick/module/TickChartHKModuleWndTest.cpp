@@ -271,6 +271,49 @@ TEST_F(TickChartHKModuleWndTest, HourLabelsSkipTheSeamAndLimitLabelsStandOut)
     EXPECT_GT(Count(*printed, 29), 0);
 }
 
+// Labels keep more than a row and a pixel off the reference, the top and
+// the bottom, never more than three between the reference and either end.
+TEST_F(TickChartHKModuleWndTest, PriceLabelsKeepClearOfTheReferenceAndTheEnds)
+{
+    CTestModuleChart* pChart = OpenTableDay();
+    ASSERT_NE(pChart, nullptr);
+    CTickPriceScale scale;
+    scale.Attach(m_table.get(), &Data());
+    BOOL bChanged = FALSE;
+    ASSERT_TRUE(scale.UpdateRange(&bChanged, nullptr));
+    ASSERT_TRUE(scale.CalcLabels(NULL, pChart));
+    int anLabels[TICK_PRICE_LABELS];
+    scale.GetLabels(anLabels);
+    int anRange[2];
+    scale.GetRange(anRange);
+    EXPECT_EQ(anLabels[0], kRef);
+    CRect rcPrice;
+    ASSERT_TRUE(pChart->GetLayout().GetPriceRect(NULL, pChart, &rcPrice));
+    int h = 0;
+    ASSERT_TRUE(scale.GetLabelRowHeight(NULL, &h));
+    CRect rcUpper;
+    CRect rcLower;
+    int yRef = 0;
+    ASSERT_TRUE(scale.SplitAtRef(kRef, rcPrice, &rcUpper, &rcLower, &yRef));
+    auto yOf = [&](int p) {
+        return CTickTimeMap::PriceToY(p, rcUpper, rcLower, kRef, anRange[0], anRange[1], FALSE);
+    };
+    int nAbove = 0;
+    int nBelow = 0;
+    for (int i = 1; i < TICK_PRICE_LABELS; ++i) {
+        const int p = anLabels[i];
+        if (p == 0 || p == anRange[0] || p == anRange[1])
+            continue;
+        ++(p > kRef ? nAbove : nBelow);
+        EXPECT_GT(std::abs(yOf(p) - (p > kRef ? yRef : rcLower.top - 1)), h + 1) << p;
+        EXPECT_GT(std::abs(yOf(p) - yOf(p > kRef ? anRange[0] : anRange[1])), h + 1) << p;
+    }
+    EXPECT_GT(nAbove, 0);
+    EXPECT_GT(nBelow, 0);
+    EXPECT_LE(nAbove, 3);
+    EXPECT_LE(nBelow, 3);
+}
+
 TEST_F(TickChartHKModuleWndTest, PaintsThatCannotDrawTheirStepsSkipThem)
 {
     CTestModuleChart* pChart = OpenTableDay();
