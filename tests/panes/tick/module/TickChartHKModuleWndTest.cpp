@@ -82,6 +82,9 @@ protected:
 
 TEST_F(TickChartHKModuleWndTest, ANeverShownChartHasNoSessions)
 {
+    // The module view makes its tabs by class name.
+    std::unique_ptr<CObject> pMade(CRuntimeClass::CreateObject("CTickChartHKModuleWnd"));
+    EXPECT_NE(dynamic_cast<CTickChartHKModuleWnd*>(pMade.get()), nullptr);
     CTickChartHKModuleWnd chart;
     EXPECT_EQ(chart.GetSessionOpen(0), -1);
     EXPECT_EQ(chart.GetSessionClose(1), -1);
