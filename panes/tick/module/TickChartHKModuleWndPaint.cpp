@@ -38,7 +38,7 @@ BOOL CTickChartHKModuleWnd::RecalcPriceScale(CRect* pRect, BOOL* pChanged)
     CTickModeData* pSettings = NULL;
     FindContext(&pKey, &pSettings);
     m_priceScale.Attach(pKey, pSettings);
-    m_priceScale.UpdateRange(pChanged, &m_arrBenchmarkKeys);
+    m_priceScale.Update(pChanged, &m_arrBenchmarkKeys, this);
     RelabelPrices();
     *pRect = ClientRect();
     return TRUE;

@@ -74,6 +74,15 @@ BOOL CTickChartLayout::CalcWindowAreas(CDC* pDC, CWnd* pWnd, Areas* pAreas) cons
             &pAreas->rcVolumeLabels, &pAreas->rcSpare, &pAreas->rcTimeAxis);
 }
 
+BOOL CTickChartLayout::GetPlotRect(CDC* pDC, CWnd* pWnd, CRect* pRect) const
+{
+    Areas areas;
+    if (!CalcWindowAreas(pDC, pWnd, &areas) || areas.rcPlot.IsRectEmpty())
+        return FALSE;
+    *pRect = areas.rcPlot;
+    return TRUE;
+}
+
 BOOL CTickChartLayout::GetPriceRect(CDC* pDC, CWnd* pWnd, CRect* pRect) const
 {
     Areas areas;
@@ -89,5 +98,15 @@ BOOL CTickChartLayout::GetVolumeRect(CDC* pDC, CWnd* pWnd, CRect* pRect) const
     if (!CalcWindowAreas(pDC, pWnd, &areas) || areas.rcVolume.IsRectEmpty())
         return FALSE;
     *pRect = areas.rcVolume;
+    return TRUE;
+}
+
+BOOL CTickChartLayout::GetPlotAndTimeAxis(CDC* pDC, CWnd* pWnd, CRect* pPlot, CRect* pTimeAxis) const
+{
+    Areas areas;
+    if (!CalcWindowAreas(pDC, pWnd, &areas) || areas.rcPlot.IsRectEmpty() || areas.rcTimeAxis.IsRectEmpty())
+        return FALSE;
+    *pPlot = areas.rcPlot;
+    *pTimeAxis = areas.rcTimeAxis;
     return TRUE;
 }

@@ -17,8 +17,11 @@ public:
     void SetVolumeLabelWidth(int nWidth) { m_nVolumeLabelWidth = nWidth; }
 
     // One area of a window's client rectangle; FALSE when it is empty.
+    BOOL GetPlotRect(CDC* pDC, CWnd* pWnd, CRect* pRect) const;
     BOOL GetPriceRect(CDC* pDC, CWnd* pWnd, CRect* pRect) const;
     BOOL GetVolumeRect(CDC* pDC, CWnd* pWnd, CRect* pRect) const;
+    // FALSE unless both are laid out.
+    BOOL GetPlotAndTimeAxis(CDC* pDC, CWnd* pWnd, CRect* pPlot, CRect* pTimeAxis) const;
 
 private:
     struct Areas {

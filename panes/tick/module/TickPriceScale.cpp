@@ -3,6 +3,7 @@
 #include "app/util/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
+#include "panes/tick/TickPriceText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,11 @@ BOOL CTickPriceScale::UpdateRange(BOOL* pbChanged, CPtrArray* pBenchmarkKeys)
     const BOOL bResult = CalcRange(nClass, pBenchmarkKeys);
     *pbChanged = m_nHigh != nHigh || m_nLow != nLow;
     return bResult;
+}
+
+BOOL CTickPriceScale::Update(BOOL* pbChanged, CPtrArray* pBenchmarkKeys, CWnd*)
+{
+    return UpdateRange(pbChanged, pBenchmarkKeys);
 }
 
 BOOL CTickPriceScale::CalcRange(int nClass, CPtrArray* pKeys)
@@ -436,6 +442,11 @@ void CTickPriceScale::FormatScaledPrice(int nPrice, CString* pOut, BOOL bExtraDi
     else
         strFormat = bExtraDigit ? "%.1f" : "%.f";
     pOut->Format(strFormat, nPrice / static_cast<double>(PowerOfTen(d)));
+}
+
+void CTickPriceScale::FormatPriceValue(double dPrice, CString* pOut) const
+{
+    FormatFinePrice(m_pKey, dPrice, *pOut);
 }
 
 BOOL CTickPriceScale::CalcLabelWidth(CDC* pDC)

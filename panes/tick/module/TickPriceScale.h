@@ -8,6 +8,7 @@
 #include "panes/tick/module/TickTimeMap.h"
 
 class CPtrArray;
+class CWnd;
 
 #define TICK_PRICE_LABELS 10
 
@@ -16,6 +17,9 @@ public:
     void Attach(CStockKey* pKey, CTickModeData* pSettings);
 
     BOOL UpdateRange(BOOL* pbChanged, CPtrArray* pBenchmarkKeys);
+    // The same for the window's recalculation, which names itself; the
+    // range does not depend on the window.
+    BOOL Update(BOOL* pbChanged, CPtrArray* pBenchmarkKeys, CWnd* pWnd);
     BOOL GetScaleKind(int* pnMode, int* pnClass) const;
     BOOL fnIsDefaultYScaleType(int* pbDefault) const;
     BOOL CalcLabelWidth(CDC* pDC);
@@ -32,6 +36,8 @@ public:
     // Field 6, else the first traded price; the no-value mark without either.
     static int GetRefPrice(CStockKey* pKey);
     void FormatScaledPrice(int nPrice, CString* pOut, BOOL bExtraDigit) const;
+    // A price between two of the symbol's: one digit more when it tells more.
+    void FormatPriceValue(double dPrice, CString* pOut) const;
     BOOL IsPercentLabel(BOOL* pbPercent) const;
     BOOL IsMultiColorLine() const;
     BOOL NextValidTick(int nArray, int nCount, int* pPos) const;

@@ -95,4 +95,40 @@ TEST_F(TickChartLayoutTest, PanelsSplit67To33BesideTheirLabelColumns)
     }
 }
 
+TEST_F(TickChartLayoutTest, AWindowsAreasOnlyWhenLaidOut)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 400, 300, NULL, NULL));
+    int nPlotAlone = 0;
+    for (int cy = 10; cy < 100 && nPlotAlone == 0; ++cy)
+        if (Calc(CRect(0, 0, 400, cy)) && m_rcTime.IsRectEmpty() && !m_rcPlot.IsRectEmpty())
+            nPlotAlone = cy;
+    ASSERT_GT(nPlotAlone, 0);
+    const struct {
+        int cy;
+        BOOL bPlot;
+        BOOL bTimeAxis;
+    } cases[] = {{0, FALSE, FALSE}, {nPlotAlone, TRUE, FALSE}, {300, TRUE, TRUE}};
+    const CRect marker(1, 2, 3, 4);
+    for (const auto& c : cases) {
+        wnd.MoveWindow(0, 0, 400, c.cy);
+        CRect rcClient;
+        wnd.GetClientRect(&rcClient);
+        m_rcPlot = m_rcTime = CRect();
+        Calc(rcClient);
+        CRect rcPlot = marker;
+        CRect rcBoth = marker;
+        CRect rcTime = marker;
+        EXPECT_EQ(m_layout.GetPlotRect(NULL, &wnd, &rcPlot), c.bPlot) << c.cy;
+        EXPECT_EQ(rcPlot, c.bPlot ? m_rcPlot : marker) << c.cy;
+        const BOOL bBoth = c.bPlot && c.bTimeAxis;
+        EXPECT_EQ(m_layout.GetPlotAndTimeAxis(NULL, &wnd, &rcBoth, &rcTime), bBoth) << c.cy;
+        EXPECT_EQ(rcBoth, bBoth ? m_rcPlot : marker) << c.cy;
+        EXPECT_EQ(rcTime, bBoth ? m_rcTime : marker) << c.cy;
+    }
+    CRect rcPlot;
+    EXPECT_FALSE(m_layout.GetPlotRect(NULL, NULL, &rcPlot));
+    wnd.DestroyWindow();
+}
+
 } // namespace

@@ -21,12 +21,17 @@ protected:
         pKey->m_fields[MU_FIELD_DATE] = nDate;
         return pKey;
     }
-    BOOL Range(CStockKey* pKey, int* pHigh, int* pLow, CPtrArray* pBenchmarks = nullptr)
+    // bWindow asks through the window's entry point.
+    BOOL Range(CStockKey* pKey, int* pHigh, int* pLow, CPtrArray* pBenchmarks = nullptr, BOOL bWindow = FALSE,
+        BOOL* pbChanged = nullptr)
     {
         CTickPriceScale scale;
         scale.Attach(pKey, &m_data);
         BOOL bChanged = FALSE;
-        const BOOL bResult = scale.UpdateRange(&bChanged, pBenchmarks);
+        const BOOL bResult = bWindow ? scale.Update(&bChanged, pBenchmarks, nullptr)
+                                     : scale.UpdateRange(&bChanged, pBenchmarks);
+        if (pbChanged != nullptr)
+            *pbChanged = bChanged;
         int anRange[2] = {0, 0};
         scale.GetRange(anRange);
         *pHigh = anRange[0];
@@ -98,6 +103,51 @@ TEST_F(TickPriceScaleTest, SameDayBenchmarksWidenTheRange)
     ASSERT_TRUE(Range(pKey, &nHigh, &nLow, &benchmarks));
     EXPECT_EQ(nHigh, 4600);
     EXPECT_EQ(nLow, 3400);
+}
+
+TEST_F(TickPriceScaleTest, TheWindowsEntryPointGivesTheSameRange)
+{
+    m_data.SetYScale(1);
+    CTableKey* pTrades = Table("2330.TW", 4000);
+    pTrades->Add(36000, 4060);
+    CPtrArray benchmarks;
+    benchmarks.Add(Table("HSI.HK", 100000));
+    static_cast<CTableKey*>(benchmarks.GetAt(0))->Add(36000, 110000);
+    const struct {
+        CStockKey* pKey;
+        CPtrArray* pBenchmarks;
+    } cases[] = {{nullptr, nullptr}, {pTrades, nullptr}, {pTrades, &benchmarks}};
+    for (const auto& c : cases) {
+        int anRange[2][2] = {};
+        BOOL abChanged[2] = {FALSE, TRUE};
+        const BOOL bByRange = Range(c.pKey, &anRange[0][0], &anRange[0][1], c.pBenchmarks, FALSE, &abChanged[0]);
+        EXPECT_EQ(Range(c.pKey, &anRange[1][0], &anRange[1][1], c.pBenchmarks, TRUE, &abChanged[1]), bByRange);
+        EXPECT_EQ(abChanged[1], abChanged[0]);
+        EXPECT_EQ(anRange[1][0], anRange[0][0]);
+        EXPECT_EQ(anRange[1][1], anRange[0][1]);
+    }
+}
+
+// A cursor's price between two of the symbol's shows one digit more, a whole price its own text.
+TEST_F(TickPriceScaleTest, APriceValueShowsTheFinerDigitOnlyWhenItTellsMore)
+{
+    CTableKey* pKey = Table("2330.TW", 4000);
+    ASSERT_EQ(pKey->GetDecimalPt(), 2);
+    CTickPriceScale scale;
+    scale.Attach(pKey, &m_data);
+    const struct {
+        double dPrice;
+        const char* pszText;
+    } cases[] = {{4000.0, "40.00"}, {4000.4, "40.004"}, {3999.96, "40.000"}, {6000.0, "60.00"}};
+    for (const auto& c : cases) {
+        CString strText;
+        scale.FormatPriceValue(c.dPrice, &strText);
+        EXPECT_EQ(strText, c.pszText) << c.dPrice;
+    }
+    CTickPriceScale bare;
+    CString strText = "kept";
+    bare.FormatPriceValue(4000.4, &strText);
+    EXPECT_EQ(strText, "kept") << "no text without a key";
 }
 
 // A symbol whose price rule gives no step: one raw unit, never a division by zero.
