@@ -4,6 +4,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
+#include "panes/tick/TickPriceText.h"
 #include "panes/tick/TickStatSeries.h"
 
 #include <algorithm>
@@ -371,25 +372,10 @@ BOOL CTickChartWnd::CalcBenchLabel(CStockKey* pBench, CRect* prc, BOOL* pbChange
 
 void CTickChartWnd::FormatSpreadValue(CStockAttr* pAttr, double dValue, CString& str)
 {
-    if (pAttr == NULL)
-        return;
-    int nDigits = 0;
-    pAttr->FindSpread(static_cast<int>(dValue), &nDigits);
-    CString format;
-    format.Format("%s%d%s", "%.", nDigits + 1, "f");
-    str.Format(format, dValue / std::pow(10.0, pAttr->GetDecimalPt()));
+    FormatSpreadPrice(pAttr, dValue, str);
 }
 
 void CTickChartWnd::FormatLabelPrice(CStockAttr* pAttr, double dValue, CString& str)
 {
-    if (pAttr == NULL)
-        return;
-    CString strPrice;
-    pAttr->GetPriceString(static_cast<int>(dValue), strPrice, 0);
-    FormatSpreadValue(pAttr, dValue, str);
-    CString strSigned;
-    pAttr->GetPriceString(static_cast<int>(dValue), strSigned, 2);
-    // The finer digit only shows when it tells more than the price itself.
-    if (atof(str) == atof(strSigned))
-        str = strPrice;
+    FormatFinePrice(pAttr, dValue, str);
 }

@@ -1,5 +1,6 @@
 // What the tick chart benchmarks share: the simulated market in a home folder
-// of their own, and a tick pane on 2330.TW whose chart is the benchmark's kind.
+// of their own, and a tick pane (on 2330.TW unless told) whose chart is the
+// benchmark's kind and whose key may be a table.
 #pragma once
 
 #include "app/AppPaths.h"
@@ -26,10 +27,20 @@ public:
         CRuntimeClass* pClass = CTickPaneWnd::GetChildClass(nIndex);
         return pClass == NULL ? RUNTIME_CLASS(CTickChildWnd) : pClass;
     }
+    // The pane shows pKey in place of its own until it is given back (NULL).
+    void ShowKey(CStockKey* pKey)
+    {
+        if (pKey != NULL && m_pKept == NULL)
+            m_pKept = m_pStockKey;
+        m_pStockKey = pKey != NULL ? pKey : m_pKept;
+        if (pKey == NULL)
+            m_pKept = NULL;
+    }
     CTickModeData m_data;
 
 private:
     CRuntimeClass* m_pChartClass;
+    CStockKey* m_pKept = NULL;
 };
 
 struct CChartBenchHost {
@@ -48,12 +59,12 @@ struct CChartBenchHost {
     }
     // The pane's chart, NULL when the pane or its key is missing.
     template <class TChart>
-    TChart* OpenPane(CRuntimeClass* pChartClass, int cx, int cy)
+    TChart* OpenPane(CRuntimeClass* pChartClass, int cx, int cy, const char* pszSymbol = "2330.TW")
     {
         m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, cx, cy, NULL, NULL);
         m_pPane = new CChartBenchPane(pChartClass);
         m_pPane->m_data.SetFontSize(12);
-        m_pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
+        m_pPane->m_data.CheckSymbol(pszSymbol, TRUE, FALSE);
         if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), &m_parent, 1))
             return NULL;
         m_pPane->InitialUpdate();
@@ -65,6 +76,23 @@ struct CChartBenchHost {
     CStockMgr m_hub;
     CWnd m_parent;
     CChartBenchPane* m_pPane = nullptr;
+};
+
+// A memory DC of a size to draw a chart into.
+struct CBenchCanvas {
+    CBenchCanvas(int cx, int cy)
+    {
+        CClientDC screen(NULL);
+        dc.CreateCompatibleDC(&screen);
+        bitmap.CreateCompatibleBitmap(&screen, cx, cy);
+        pOld = dc.SelectObject(&bitmap);
+    }
+    ~CBenchCanvas() { dc.SelectObject(pOld); }
+    CBenchCanvas(const CBenchCanvas&) = delete;
+    CBenchCanvas& operator=(const CBenchCanvas&) = delete;
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* pOld = nullptr;
 };
 
 // The benchmark's one fixture, kept to the end of the process: the window

@@ -116,18 +116,8 @@ private:
 };
 
 // A canvas of the chart's size.
-struct CCanvas {
-    CCanvas()
-    {
-        CClientDC screen(NULL);
-        dc.CreateCompatibleDC(&screen);
-        bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);
-        pOld = dc.SelectObject(&bitmap);
-    }
-    ~CCanvas() { dc.SelectObject(pOld); }
-    CDC dc;
-    CBitmap bitmap;
-    CBitmap* pOld = nullptr;
+struct CCanvas : CBenchCanvas {
+    CCanvas() : CBenchCanvas(kWidth, kHeight) {}
 };
 
 void BM_FillClientFloor(benchmark::State& state)
