@@ -41,6 +41,12 @@ BOOL CToolYValueWnd::UpdateLayout(const CString& strText, CFont* pFont, COLORREF
 
 BOOL CToolYValueWnd::ShowAt(const CRect& rc, BOOL bTextChanged, CRect* pCovered)
 {
+    if (pCovered == NULL) {
+        CRect rcCovered;
+        const BOOL bMoved = ShowAt(rc, bTextChanged, &rcCovered);
+        UncoverParent(rcCovered);
+        return bMoved;
+    }
     pCovered->SetRectEmpty();
     if (GetSafeHwnd() == NULL)
         return FALSE;
@@ -57,8 +63,20 @@ BOOL CToolYValueWnd::ShowAt(const CRect& rc, BOOL bTextChanged, CRect* pCovered)
     return TRUE;
 }
 
+void CToolYValueWnd::UncoverParent(const CRect& rcCovered)
+{
+    if (!rcCovered.IsRectEmpty() && GetParent() != NULL)
+        GetParent()->InvalidateRect(&rcCovered, FALSE);
+}
+
 void CToolYValueWnd::Hide(CRect* pCovered)
 {
+    if (pCovered == NULL) {
+        CRect rcCovered;
+        Hide(&rcCovered);
+        UncoverParent(rcCovered);
+        return;
+    }
     pCovered->SetRectEmpty();
     if (GetSafeHwnd() == NULL || !IsWindowVisible())
         return;

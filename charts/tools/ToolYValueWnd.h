@@ -17,11 +17,14 @@ public:
     BOOL UpdateLayout(const CString& strText, CFont* pFont, COLORREF crText, COLORREF crBack);
     const CString& GetText() const { return m_strText; }
     // Shown at rc (not activated) and painted at once, unless it is already
-    // shown there with its text; *pCovered gets what it covered before.
+    // shown there with its text; *pCovered gets what it covered before, or,
+    // with NULL, the parent repaints it.
     BOOL ShowAt(const CRect& rc, BOOL bTextChanged, CRect* pCovered);
     void Hide(CRect* pCovered);
 
 protected:
+    void UncoverParent(const CRect& rcCovered);
+
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     DECLARE_MESSAGE_MAP()

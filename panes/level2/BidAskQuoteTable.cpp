@@ -115,25 +115,22 @@ BOOL CBidAskQuoteTable::PreCreateWindow(CREATESTRUCT& cs)
 
 CBidAskSplitWnd* CBidAskQuoteTable::GetSplitWnd() const
 {
-    return dynamic_cast<CBidAskSplitWnd*>(GetParent());
+    return CBidAskSplitWnd::Of(this);
 }
 
 CBidAskPaneWnd* CBidAskQuoteTable::GetPane() const
 {
-    CBidAskSplitWnd* pSplit = GetSplitWnd();
-    return pSplit != NULL ? pSplit->GetPaneWnd() : NULL;
+    return CBidAskSplitWnd::PaneOf(this);
 }
 
 CBidAskModeData* CBidAskQuoteTable::GetModeData() const
 {
-    CBidAskSplitWnd* pSplit = GetSplitWnd();
-    return pSplit != NULL ? pSplit->GetModeData() : NULL;
+    return CBidAskSplitWnd::ModeDataOf(this);
 }
 
 CStockKey* CBidAskQuoteTable::GetStockKey() const
 {
-    CBidAskSplitWnd* pSplit = GetSplitWnd();
-    return pSplit != NULL ? pSplit->GetStockKey() : NULL;
+    return CBidAskSplitWnd::StockKeyOf(this);
 }
 
 COLORREF CBidAskQuoteTable::Color(int nIndex) const
@@ -788,6 +785,30 @@ void CBidAskQuoteTable::DrawTable(CDC* pDC, const CRect& rcUpdate)
     if (nLines > 0)
         OnDrawTail(pDC, MakeCellContext(), rcUpdate);
     m_pColors = NULL;
+}
+
+void CBidAskQuoteTable::PrintTable(CDC* pDC, int nScale)
+{
+    if (pDC == NULL || GetSafeHwnd() == NULL)
+        return;
+    SetDataTypes();
+    CRect client;
+    GetClientRect(&client);
+    const int nVisible = GetVisibleCount(client.Height());
+    // A table not scrolled back prints as many rows as it has room for.
+    if (m_si.nPos == 0)
+        m_nAnchor = std::max(m_nAnchor, nVisible - 1);
+    SetAnchor(m_nAnchor);
+    DrawTable(pDC, client);
+    if (!NeedsScroll(client.Height()) || m_wndScroll.GetSafeHwnd() == NULL)
+        return;
+    CRect rcBar;
+    m_wndScroll.GetWindowRect(&rcBar);
+    ScreenToClient(&rcBar);
+    const CPoint ptOld = pDC->SetViewportOrg(0, 0);
+    pDC->SetViewportOrg(ptOld.x + rcBar.left * nScale, ptOld.y + rcBar.top * nScale);
+    m_wndScroll.Printing(pDC);
+    pDC->SetViewportOrg(ptOld.x, ptOld.y);
 }
 
 void CBidAskQuoteTable::OnPaint()

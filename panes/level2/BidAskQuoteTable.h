@@ -31,6 +31,9 @@ public:
     void OnFontChange();
     // After new data of kind 4 or 5: the view at the bottom follows it.
     BOOL GetChangedRowsRect(CRect* pRect);
+    // The table as it stands into a printer's DC; the scroll bar, when the
+    // rows need it, at its place scaled by nScale.
+    void PrintTable(CDC* pDC, int nScale);
     // The data kinds of the settings' data type (kind 0 alone for 0).
     void SetDataTypes();
     CBidAskModeData* GetModeData() const;

@@ -69,6 +69,29 @@ CStockKey* CBidAskSplitWnd::GetStockKey() const
     return pPane != NULL ? pPane->GetStockKey() : NULL;
 }
 
+CBidAskSplitWnd* CBidAskSplitWnd::Of(const CWnd* pPart)
+{
+    return pPart != NULL ? dynamic_cast<CBidAskSplitWnd*>(pPart->GetParent()) : NULL;
+}
+
+CBidAskPaneWnd* CBidAskSplitWnd::PaneOf(const CWnd* pPart)
+{
+    CBidAskSplitWnd* pSplit = Of(pPart);
+    return pSplit != NULL ? pSplit->GetPaneWnd() : NULL;
+}
+
+CBidAskModeData* CBidAskSplitWnd::ModeDataOf(const CWnd* pPart)
+{
+    CBidAskSplitWnd* pSplit = Of(pPart);
+    return pSplit != NULL ? pSplit->GetModeData() : NULL;
+}
+
+CStockKey* CBidAskSplitWnd::StockKeyOf(const CWnd* pPart)
+{
+    CBidAskSplitWnd* pSplit = Of(pPart);
+    return pSplit != NULL ? pSplit->GetStockKey() : NULL;
+}
+
 CBidAskChart* CBidAskSplitWnd::GetChart() const
 {
     CBidAskModeData* pData = GetModeData();
@@ -183,7 +206,8 @@ void CBidAskSplitWnd::OnDataNotify(int nKind)
                 Repaint(pChart, NULL);
                 pChart->FinishToolOperation(FALSE, 0);
             } else if (nKind >= 4 && nKind <= 6 && bShowChart) {
-                const CRect rect = pChart->UpdateForNewData(nKind);
+                CRect rect;
+                pChart->UpdateForNewData(nKind, &rect);
                 if (!rect.IsRectEmpty())
                     Repaint(pChart, &rect);
             }

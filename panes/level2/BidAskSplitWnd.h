@@ -16,6 +16,13 @@ class CBidAskSplitWnd : public CPaneSplitWnd {
 public:
     CBidAskSplitWnd() = default;
 
+    // What a part of the split window (its chart or table) reads through it;
+    // NULL outside one.
+    static CBidAskSplitWnd* Of(const CWnd* pPart);
+    static CBidAskPaneWnd* PaneOf(const CWnd* pPart);
+    static CBidAskModeData* ModeDataOf(const CWnd* pPart);
+    static CStockKey* StockKeyOf(const CWnd* pPart);
+
     CBidAskPaneWnd* GetPaneWnd() const;
     CBidAskModeData* GetModeData() const;
     CStockKey* GetStockKey() const;

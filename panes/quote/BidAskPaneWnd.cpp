@@ -176,6 +176,29 @@ void CBidAskPaneWnd::DrawPane(CDC* pDC)
         DrawTitle(pDC);
 }
 
+int CBidAskPaneWnd::Print(CDC* pDC, int nScale)
+{
+    if (pDC == NULL)
+        return 0;
+    DrawPane(pDC);
+    auto printAt = [&](CWnd* pPart, auto print) {
+        if (pPart == NULL || pPart->GetSafeHwnd() == NULL)
+            return;
+        CRect rc;
+        pPart->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        const CPoint old = pDC->SetViewportOrg(0, 0);
+        pDC->SetViewportOrg(old.x + rc.left * nScale, old.y + rc.top * nScale);
+        print();
+        pDC->SetViewportOrg(old.x, old.y);
+    };
+    CBidAskChart* pChart = m_wndSplit.GetChart();
+    printAt(pChart, [&] { pChart->Print(pDC, nScale); });
+    CBidAskQuoteTable* pTable = m_wndSplit.GetTable();
+    printAt(pTable, [&] { pTable->PrintTable(pDC, nScale); });
+    return 0;
+}
+
 void CBidAskPaneWnd::DrawTitle(CDC* pDC)
 {
     CBidAskModeData* pData = GetBidAskModeData();

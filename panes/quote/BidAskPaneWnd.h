@@ -39,6 +39,8 @@ public:
 
     void InitialUpdate() override;
     void DrawPane(CDC* pDC) override;
+    // The title, the chart and the table, each at its place scaled by nScale.
+    int Print(CDC* pDC, int nScale) override;
     void RedrawIfDirty(BOOL bDefer) override;
     void SetPaneActive(BOOL bActive) override;
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -267,6 +268,52 @@ BOOL CTickChildWnd::IsDataRestricted()
     const int e = pKey->GetExchID();
     const int a = pKey->GetField(kAuthField);
     return CExchAuthUtil::IsEOD(e, a) || CExchAuthUtil::IsTWClose(e, a);
+}
+
+BOOL CTickChildWnd::IsRecordOfKey(const char* pRecord)
+{
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL || pRecord == NULL)
+        return FALSE;
+    CString strID;
+    CString strReadID;
+    pKey->GetID(strID, 0);
+    pKey->GetReadID(strReadID, 0);
+    return strID.CompareNoCase(pRecord) == 0 || strReadID.CompareNoCase(pRecord) == 0;
+}
+
+BOOL CTickChildWnd::RecordNamesList(int nKind, const char* pRecord, int nList)
+{
+    if (pRecord == NULL)
+        return FALSE;
+    if (nKind == 6) {
+        short nID = 0;
+        std::memcpy(&nID, pRecord + 20, sizeof(nID));
+        return nID == nList;
+    }
+    if (nKind != 4 && nKind != 5)
+        return FALSE;
+    int nCount = 0;
+    std::memcpy(&nCount, pRecord + 20, sizeof(nCount));
+    if (nCount == 0)
+        return TRUE;
+    for (int i = 0; i < nCount; ++i) {
+        short nID = 0;
+        std::memcpy(&nID, pRecord + 24 + i * static_cast<int>(sizeof(short)), sizeof(nID));
+        if (nID == nList)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+int CTickChildWnd::GetSampleHeight(CDC* pDC, CFont* pFont, LPCTSTR pszSample)
+{
+    if (pFont == NULL || pDC == NULL)
+        return 0;
+    CFont* pOld = pDC->SelectObject(pFont);
+    const int cy = pDC->GetTextExtent(pszSample).cy;
+    pDC->SelectObject(pOld);
+    return cy;
 }
 
 int CTickChildWnd::GetExtAttrV1(int nAttr, CStockKey* pKey, CString* pText)

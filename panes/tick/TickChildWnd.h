@@ -109,6 +109,15 @@ public:
 
     BOOL IsSubchartShown();
     BOOL IsDataRestricted();
+    // A notification record names the pane's key: its leading symbol text
+    // is the key's ID or read ID, in any case.
+    BOOL IsRecordOfKey(const char* pRecord);
+    // A tick notification of the kind names the list: kinds 4 and 5 by their
+    // count at byte 20 (0: every list) and the ids from byte 24, kind 6 by
+    // the id at byte 20.
+    static BOOL RecordNamesList(int nKind, const char* pRecord, int nList);
+    // The height of a text sample in a font; 0 without one.
+    static int GetSampleHeight(CDC* pDC, CFont* pFont, LPCTSTR pszSample);
     // The integer "V1" item of an extended attribute; -1 without one.
     static int GetExtAttrV1(int nAttr, CStockKey* pKey, CString* pText);
 

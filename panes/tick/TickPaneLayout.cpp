@@ -20,17 +20,6 @@ const int kGroupStripTop = 4;
 const int kChartCommand = TICK_SHOW_KIND_FIRST;
 const int kBoardCommand = TICK_SHOW_KIND_FIRST + 1;
 
-// Height of a text sample in a font.
-int SampleHeight(CDC* pDC, CFont* pFont, LPCTSTR pszSample)
-{
-    if (pFont == NULL)
-        return 0;
-    CFont* pOld = pDC->SelectObject(pFont);
-    const int cy = pDC->GetTextExtent(pszSample).cy;
-    pDC->SelectObject(pOld);
-    return cy;
-}
-
 } // namespace
 
 int CTickPaneWnd::GetFreeSlot(CTickModeData* pData)
@@ -157,8 +146,8 @@ int CTickPaneWnd::GetTitleHeight(CDC* pDC)
         return 5;
     CClientDC screen(this);
     CDC* pMeasure = pDC != NULL ? pDC : &screen;
-    const int nText = SampleHeight(pMeasure, pData->GetLargerFont(0), "國");
-    const int nDigit = SampleHeight(pMeasure, pData->GetLargerFont(1), "0");
+    const int nText = CTickChildWnd::GetSampleHeight(pMeasure, pData->GetLargerFont(0), "國");
+    const int nDigit = CTickChildWnd::GetSampleHeight(pMeasure, pData->GetLargerFont(1), "0");
     return std::max(nText, nDigit) * 108 / 100 + 2;
 }
 

@@ -2,10 +2,14 @@
 // from 270 minutes of three data types (lists 63, 63 and 34), beside the
 // same GetTickField reads summed; and one new minute from its notification
 // through the split window to the table's repainted rows, beside DrawText of
-// those rows' 13 texts.
+// those rows' 13 texts. The chart: a new minute through UpdateForNewData and
+// its strip's paint, beside Polyline of the newest two points of its three
+// series; and a whole paint of the day at 1280 x 400, beside three Polyline
+// calls over the same points.
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStock.h"
+#include "panes/level2/BidAskChart.h"
 #include "panes/level2/BidAskModeData.h"
 #include "panes/level2/BidAskQuoteTable.h"
 #include "panes/quote/BidAskPaneWnd.h"
@@ -218,5 +222,108 @@ void BM_NewMinuteToTableRowsFloor(benchmark::State& state)
     dc.SelectObject(pOldBitmap);
 }
 BENCHMARK(BM_NewMinuteToTableRowsFloor)->Unit(benchmark::kMicrosecond);
+
+// The chart's three series as points over its main area, as a memory DC
+// of its size draws them.
+struct CSeriesPoints {
+    explicit CSeriesPoints(CBidAskChart* pChart)
+    {
+        pChart->GetClientRect(&m_client);
+        CClientDC screen(pChart);
+        m_dc.CreateCompatibleDC(&screen);
+        m_bitmap.CreateCompatibleBitmap(&screen, m_client.Width(), m_client.Height());
+        m_pOld = m_dc.SelectObject(&m_bitmap);
+        const CRect rc = pChart->GetMainArea();
+        for (int k = 0; k < 3; ++k) {
+            const std::vector<double>& series = pChart->GetSeries(k);
+            for (size_t r = 0; r < series.size(); ++r)
+                m_points[k].push_back({pChart->RowToX(static_cast<int>(r), rc),
+                    pChart->ValueToY(series[r], pChart->GetMinimum(), pChart->GetMaximum(), rc)});
+        }
+    }
+    ~CSeriesPoints() { m_dc.SelectObject(m_pOld); }
+
+    CRect m_client;
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_pOld = nullptr;
+    std::vector<POINT> m_points[3];
+};
+
+// A chart of the day's minutes at cx by cy; NULL, the run skipped, without one.
+CBidAskChart* DayChart(benchmark::State& state, int cx, int cy)
+{
+    CBidAskProgram& program = Program();
+    if (program.m_pPane == nullptr) {
+        state.SkipWithError("no pane");
+        return nullptr;
+    }
+    program.m_pPane->m_data.SetChartType(5);
+    program.LoadDay(0, {33}, kMinutes);
+    CBidAskChart* pChart = program.m_pPane->GetSplitWnd()->GetChart();
+    if (pChart == nullptr || program.m_pPane->GetStatCount() != kMinutes) {
+        state.SkipWithError("no chart of the day");
+        return nullptr;
+    }
+    pChart->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOMOVE);
+    pChart->Recalc();
+    pChart->Invalidate(FALSE);
+    pChart->UpdateWindow();
+    return pChart;
+}
+
+// Polyline of the series' last nPoints points (all with 0) into a buffer.
+void PolylineFloor(benchmark::State& state, int cx, int cy, int nPoints)
+{
+    CBidAskChart* pChart = DayChart(state, cx, cy);
+    if (pChart == nullptr)
+        return;
+    CSeriesPoints points(pChart);
+    for (auto _ : state) {
+        for (const std::vector<POINT>& series : points.m_points) {
+            const int n = nPoints > 0 ? nPoints : static_cast<int>(series.size());
+            ::Polyline(points.m_dc.GetSafeHdc(), series.data() + series.size() - n, n);
+        }
+    }
+}
+
+void BM_ChartNewMinute(benchmark::State& state)
+{
+    CBidAskChart* pChart = DayChart(state, 560, 300);
+    if (pChart == nullptr)
+        return;
+    for (auto _ : state) {
+        CRect rcDirty;
+        pChart->UpdateForNewData(5, &rcDirty);
+        pChart->InvalidateRect(&rcDirty, FALSE);
+        pChart->UpdateWindow();
+    }
+    state.counters["incremental"] = pChart->IsRedrawAll() ? 0 : 1;
+}
+BENCHMARK(BM_ChartNewMinute)->Unit(benchmark::kMicrosecond);
+
+void BM_ChartNewMinuteFloor(benchmark::State& state)
+{
+    PolylineFloor(state, 560, 300, 2);
+}
+BENCHMARK(BM_ChartNewMinuteFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_ChartFullPaint(benchmark::State& state)
+{
+    CBidAskChart* pChart = DayChart(state, 1280, 400);
+    if (pChart == nullptr)
+        return;
+    for (auto _ : state) {
+        pChart->Invalidate(FALSE);
+        pChart->UpdateWindow();
+    }
+}
+BENCHMARK(BM_ChartFullPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_ChartFullPaintFloor(benchmark::State& state)
+{
+    PolylineFloor(state, 1280, 400, 0);
+}
+BENCHMARK(BM_ChartFullPaintFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace

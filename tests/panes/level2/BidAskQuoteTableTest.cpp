@@ -1,6 +1,7 @@
 #include "panes/level2/BidAskQuoteTable.h"
 
 #include "tests/panes/level2/BidAskPaneDesktop.h"
+#include "tests/quotedata/CellPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -149,4 +150,32 @@ TEST_F(BidAskQuoteTableTest, ThePaneShowsItsTitleChartAndTable)
     EXPECT_EQ(m_pPane->GetStatCount(), 13) << "an hour in five-minute records from 09:00";
     EXPECT_GT(pTable->GetHeaderRect(12).right, pTable->GetHeaderRect(0).right);
     SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/bidask-pane");
+}
+
+TEST_F(BidAskQuoteTableTest, PrintingAddsTheScrollBarAtItsScaledPlaceOnlyWhenTheRowsNeedIt)
+{
+    struct Case {
+        int nRecords;
+        BOOL bBar;
+    } cases[] = {{3, FALSE}, {40, TRUE}};
+    for (const Case& c : cases) {
+        CBidAskQuoteTable* pTable = OpenTable(c.nRecords, 200);
+        ASSERT_NE(pTable, nullptr);
+        CRect client;
+        pTable->GetClientRect(&client);
+        // At scale 2 the bar's place lies beyond the table, which prints at its own size.
+        zultest::CCellCanvas canvas(client.Width() * 2, client.Height() * 2);
+        pTable->PrintTable(canvas.DC(), 2);
+        const CRect rcBeyond(client.right, 0, client.Width() * 2, client.Height() * 2);
+        EXPECT_EQ(canvas.Count(zultest::CCellCanvas::kBlank, rcBeyond, TRUE) > 0, c.bBar) << c.nRecords;
+        EXPECT_EQ(pTable->GetAnchor(), c.nRecords - 1) << "the newest row prints last";
+        if (c.bBar) {
+            QImage image(client.Width() * 2, client.Height() * 2, QImage::Format_RGB32);
+            canvas.CopyInto(&image, 0, 0);
+            EXPECT_TRUE(image.save(QString::fromStdString(zultest::ArtifactFile("panes/bidask-table-print.png")), "PNG"));
+        }
+        m_hub.RemoveNotifyWnd(m_pPane->GetSafeHwnd());
+        m_pPane->DestroyWindow();
+        m_pPane = NULL;
+    }
 }
