@@ -461,6 +461,17 @@ void CPaneWnd::BroadcastModeListID()
         pView->BroadcastListID(this, pItem->GetSyncID(), pID);
 }
 
+void CPaneWnd::PublishSteppedSymbol()
+{
+    PublishSymbolToPage(CString());
+    if (CPaneFrame* pFrame = GetPaneFrameOf(this)) {
+        if (pFrame->IsMultiSync())
+            pFrame->SyncToActiveItem();
+        else
+            pFrame->UpdateTabTexts(TRUE);
+    }
+}
+
 void CPaneWnd::PublishSymbolToPage(CString strSymbol)
 {
     CPaneFrame* pFrame = GetPaneFrameOf(this);
