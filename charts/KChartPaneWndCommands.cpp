@@ -9,6 +9,7 @@
 #include "charts/settings/SymbolStepCommand.h"
 #include "charts/settings/ToggleHighLowCommand.h"
 #include "charts/settings/ToggleToolCommand.h"
+#include "panes/SteppedSymbol.h"
 #include "quotedata/StockList.h"
 
 // The pane's menu commands that need no dialog, the watch list stepped
@@ -71,7 +72,7 @@ BOOL CKChartPaneWnd::StepSymbolList(UINT nID)
     strNext.Trim();
     if (strNext.IsEmpty() || strNext == pData->GetSymbol() || !SetPaneSymbol(strNext, FALSE))
         return FALSE;
-    PublishSteppedSymbol();
+    PublishSteppedSymbol(this);
     return TRUE;
 }
 

@@ -106,10 +106,6 @@ public:
     // The active pane's symbol (its settings' when empty) becomes the page's
     // symbol, then goes to the pane's sync group on the page.
     void PublishSymbolToPage(CString strSymbol);
-    // After a step through the watch list: the pane's symbol to the page,
-    // then the frame's other items follow it (one symbol for all) or its
-    // tabs name it.
-    void PublishSteppedSymbol();
     // List 1 of the active mode's settings to the pane's synchronisation
     // group; nothing for settings without one.
     void BroadcastModeListID();

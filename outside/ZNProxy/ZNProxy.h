@@ -153,11 +153,6 @@ BOOL ZNGetHistoryInfo(LPCSTR pszCode, int nKind, int* pnCount, int* pnFirstDate,
 ZNHANDLE ZNGetSymbol(LPCSTR pszCode);
 void ZNReleaseSymbol(ZNHANDLE hSymbol);
 BOOL ZNGetSymbolBenchmark(ZNHANDLE hSymbol, char** ppRecords, int* pnCount);
-// The groups a symbol belongs to as ZNSymbolGroup records: for each of a
-// group's items that holds the symbol, the group's record, then the item's. The two texts narrow the search
-// on servers that know them; the simulated market answers them all. FALSE
-// for a code the market does not list or before it opens.
-BOOL ZNFindSymbolGroup(LPCSTR pszID, LPCSTR pszArg1, LPCSTR pszArg2, char** ppRecords, int* pnCount);
 // A symbol's related symbols as ZNSymbolInfo records and their count. An
 // option product answers relation 3 alone, with one text: a 16-bit count,
 // then the symbols it answers to (its underlying and its series),

@@ -491,16 +491,6 @@ struct ZNBenchmark {
 };
 static_assert(sizeof(ZNBenchmark) == 100);
 
-// 72 bytes of ZNFindSymbolGroup: a group, or an item of the group of the
-// record before it (m_nGroup 0).
-struct ZNSymbolGroup {
-    char m_reserved[2];
-    char m_szCode[17];
-    char m_szName[49];
-    int m_nGroup;
-};
-static_assert(sizeof(ZNSymbolGroup) == 72);
-
 // One tick of ZNGetTicks.
 struct ZNTick {
     int m_nSerial;

@@ -1,7 +1,6 @@
-#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSymbolGroups.h"
 
 #include "outside/ZNProxy/ZNBlock.h"
-#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNServer.h"
 
 #include <algorithm>

@@ -10,6 +10,7 @@
 #include "pages/controls/CheckSymbolList.h"
 #include "pages/controls/SymbolListSelectDlg.h"
 #include "panes/PaneFrame.h"
+#include "panes/SteppedSymbol.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickIndicatorDlg.h"
@@ -286,7 +287,7 @@ void CTickPaneWnd::StepSymbol(UINT nCmd, BOOL bBroadcast)
         return;
     if (!ChangeSymbol(strNext, TRUE, TRUE))
         return;
-    PublishSteppedSymbol();
+    PublishSteppedSymbol(this);
     if (bBroadcast)
         SendSymbolToPage(&strNext, FALSE, TRUE);
 }

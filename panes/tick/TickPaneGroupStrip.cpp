@@ -99,8 +99,11 @@ void CTickPaneWnd::LayoutGroupTags(CDC* pDC, CRect rcArea)
         if (x + nWidth > rcArea.right) {
             tag.bFits = 0;
             tag.rect.right = rcArea.right;
-            if (x > rcArea.right)
+            // Past the edge every later tag stays out too, not back at the left.
+            if (x > rcArea.right) {
                 tag.rect.SetRectEmpty();
+                continue;
+            }
         }
         x = tag.rect.right + nSpacing;
     }

@@ -3,7 +3,7 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"
-#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/ZNProxy/ZNSymbolGroups.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/ZULXML.h"
 #include "panes/tick/TickModeData.h"
@@ -340,9 +340,10 @@ void CTickPaneWnd::OpenGroupPage(CString strGroup, CString strItem)
         return;
     CString strUrl;
     strUrl.Format(strTemplate.GetString(), strGroup.GetString(), strItem.GetString());
+    // The template names the HTML server by its macro.
     CMainFrame* pMain = GetMainFrameOf(this);
     if (!strUrl.IsEmpty() && pMain != NULL)
-        pMain->OpenUrl(strUrl, 0);
+        pMain->OpenExpandedAddress(strUrl);
 }
 
 void CTickPaneWnd::OnGroupItemCommand(UINT nID)

@@ -158,25 +158,27 @@ TEST_F(muAppStartTest, TheSymbolPagesTickPaneShowsItsGroupsAndItsMenu)
     int nMenus = 0;
     ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* pResult) {
         nMenus += request.kind == ZUL_MODAL_MENU;
-        *pResult = 0;
-        return request.kind == ZUL_MODAL_MENU;
+        if (request.kind == ZUL_MODAL_MESSAGEBOX)
+            m_boxes.push_back(request.text.GetString());
+        *pResult = request.kind == ZUL_MODAL_MESSAGEBOX ? IDOK : 0;
+        return request.kind != ZUL_MODAL_DIALOG;
     });
     CRect rcClient;
     pTick->GetClientRect(&rcClient);
     CPoint point(rcClient.CenterPoint());
     pTick->ClientToScreen(&point);
     pTick->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pTick->GetSafeHwnd()), MAKELPARAM(point.x, point.y));
-    ZulSetModalResponder(nullptr);
     EXPECT_EQ(nMenus, 1);
 
-    const CGroupTag& tag = pTick->GetGroupTags().front();
+    const CGroupTag tag = pTick->GetGroupTags().front();
     ASSERT_FALSE(tag.rect.IsRectEmpty());
     const CPoint at = tag.rect.CenterPoint();
+    // The group's page takes the pane's place.
     pTick->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    pTick->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     PumpUntilIdle();
     EXPECT_NE(ActiveAddress().find("group.htm?g=" + std::string(tag.strCode.GetString())), std::string::npos)
         << ActiveAddress();
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
 }
 
 // Typing on a page goes to the symbol box, except what the active pane keeps:

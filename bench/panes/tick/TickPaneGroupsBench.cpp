@@ -4,7 +4,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
-#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/ZNProxy/ZNSymbolGroups.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/ZNProxy/ZNSymbolGroups.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
@@ -177,7 +177,8 @@ TEST_F(TickPaneGroupsTest, TheLastTagIsCutAtTheEdgeAndTheNextNeverHit)
     CGroupTickPane* pPane = OpenWithGroups("2330.TW");
     ASSERT_NE(pPane, nullptr);
     pPane->Clear();
-    pPane->Feed({{"G04510", {"G14510063"}}, {"G04010", {"G14010020"}}, {"G00030", {"G10030050"}}});
+    pPane->Feed({{"G04510", {"G14510063"}}, {"G04010", {"G14010020"}}, {"G00030", {"G10030050"}},
+        {"G00040", {"G10040010"}}});
     CClientDC dc(pPane);
     pPane->LayoutGroupTags(&dc, CRect(0, 0, 600, 20));
     const std::vector<CGroupTag>& wide = pPane->GetGroupTags();
@@ -187,6 +188,7 @@ TEST_F(TickPaneGroupsTest, TheLastTagIsCutAtTheEdgeAndTheNextNeverHit)
     EXPECT_EQ(tags[1].rect.right, nCut);
     EXPECT_EQ(tags[1].bFits, 0);
     EXPECT_TRUE(tags[2].rect.IsRectEmpty());
+    EXPECT_TRUE(tags[3].rect.IsRectEmpty()) << "a tag after the edge does not start again at the left";
     CString strGroup;
     CString strItem;
     EXPECT_TRUE(pPane->HitTestGroupTag(CPoint(nCut - 1, 10), strGroup, strItem));
