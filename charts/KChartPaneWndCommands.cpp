@@ -9,7 +9,7 @@
 #include "charts/settings/SymbolStepCommand.h"
 #include "charts/settings/ToggleHighLowCommand.h"
 #include "charts/settings/ToggleToolCommand.h"
-#include "panes/PaneFrame.h"
+#include "panes/SteppedSymbol.h"
 #include "quotedata/StockList.h"
 
 // The pane's menu commands that need no dialog, the watch list stepped
@@ -72,13 +72,7 @@ BOOL CKChartPaneWnd::StepSymbolList(UINT nID)
     strNext.Trim();
     if (strNext.IsEmpty() || strNext == pData->GetSymbol() || !SetPaneSymbol(strNext, FALSE))
         return FALSE;
-    PublishSymbolToPage(CString());
-    if (CPaneFrame* pFrame = GetPaneFrameOf(this)) {
-        if (pFrame->IsMultiSync())
-            pFrame->SyncToActiveItem();
-        else
-            pFrame->UpdateTabTexts(TRUE);
-    }
+    PublishSteppedSymbol(this);
     return TRUE;
 }
 

@@ -13,6 +13,7 @@
 #include "pages/windows/PageViewWnd.h"
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
+#include "panes/SteppedSymbol.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneOptionDlg.h"
 #include "quotedata/StockList.h"
@@ -692,4 +693,17 @@ void CPaneWnd::OnPaneOptions()
     pData->SetUserSubMode(dlg.GetSubModeFlag());
     pData->SetUserDualSymbol(dlg.GetDualSymbolFlag());
     pData->SetSyncTradeBar(dlg.GetSyncTradeBar());
+}
+
+// Here with the pane base, which every program links, so that the charts'
+// panes find it too.
+void PublishSteppedSymbol(CPaneWnd* pPane)
+{
+    pPane->PublishSymbolToPage(CString());
+    if (CPaneFrame* pFrame = CPaneWnd::GetPaneFrameOf(pPane)) {
+        if (pFrame->IsMultiSync())
+            pFrame->SyncToActiveItem();
+        else
+            pFrame->UpdateTabTexts(TRUE);
+    }
 }

@@ -204,6 +204,32 @@ void ReadSectors(CReader& reader, const Json::Value& groups, const std::map<std:
     }
 }
 
+void ReadGroups(CReader& reader, const Json::Value& groups, const std::map<std::string, int>& byCode,
+    std::vector<CSimSymbolGroup>& out)
+{
+    for (const Json::Value& item : groups) {
+        CSimSymbolGroup group;
+        group.m_strCode = Text(item["code"]);
+        group.m_strName = Text(item["name"]);
+        if (group.m_strCode.IsEmpty())
+            reader.Fail("group without a code");
+        for (const Json::Value& member : item["items"]) {
+            CSimGroupItem groupItem;
+            groupItem.m_strCode = Text(member["code"]);
+            groupItem.m_strName = Text(member["name"]);
+            for (const Json::Value& symbol : member["members"]) {
+                const auto found = byCode.find(symbol.asString());
+                if (found == byCode.end())
+                    reader.Fail("unknown group member " + symbol.asString());
+                else
+                    groupItem.m_members.push_back(found->second);
+            }
+            group.m_items.push_back(groupItem);
+        }
+        out.push_back(group);
+    }
+}
+
 void ReadInfoLists(CReader& reader, const Json::Value& lists, std::vector<CSimInfoEntry>& out)
 {
     for (const std::string& list : lists.getMemberNames()) {
@@ -239,6 +265,7 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
     std::vector<CSimProduct> products;
     std::vector<CSimSectorRow> sectors;
     std::vector<CSimInfoEntry> infoEntries;
+    std::vector<CSimSymbolGroup> groups;
     BOOL ok = TRUE;
     try {
         for (const Json::Value& item : root["instruments"]) {
@@ -286,6 +313,7 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
                 ok = ok && reader.Fail("no members for " + std::string(instrument.m_strCode));
         }
         ReadSectors(reader, root["sectors"], byCode, sectors);
+        ReadGroups(reader, root["groups"], byCode, groups);
         if (root.isMember("infoLists"))
             ReadInfoLists(reader, root["infoLists"], infoEntries);
         ok = ok && reader.m_error.empty();
@@ -316,6 +344,7 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
     m_products = std::move(products);
     m_sectors = std::move(sectors);
     m_infoEntries = std::move(infoEntries);
+    m_groups = std::move(groups);
     return TRUE;
 }
 

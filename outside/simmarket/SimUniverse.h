@@ -59,6 +59,20 @@ struct CSimInfoEntry {
     double m_dBase = 100;
 };
 
+// A group of the quote server's symbol groups (industries, concepts and the
+// like) with its items, each naming its member symbols.
+struct CSimGroupItem {
+    CString m_strCode;
+    CString m_strName;
+    std::vector<int> m_members;
+};
+
+struct CSimSymbolGroup {
+    CString m_strCode;
+    CString m_strName;
+    std::vector<CSimGroupItem> m_items;
+};
+
 class CSimUniverse {
 public:
     // Reads a universe file; FALSE with a reason in *error when it is not one.
@@ -74,6 +88,8 @@ public:
     std::vector<CSimProduct> m_products;
     // The sector groups in table order.
     std::vector<CSimSectorRow> m_sectors;
+    // The symbol groups in file order; members by instrument index.
+    std::vector<CSimSymbolGroup> m_groups;
     // The information lists' entries, by list in file order.
     std::vector<CSimInfoEntry> m_infoEntries;
     int m_nNewsPerDay = 0;

@@ -62,6 +62,17 @@ CTickModeData& CTickModeData::CopySettings(const CTickModeData& other)
     return *this;
 }
 
+void CTickModeData::CopySettingsKeepingSymbol(const CTickModeData& other)
+{
+    const CString strSymbol = m_strSymbol;
+    const CString strPageSymbol = m_strPageSymbol;
+    const CListID watchList = m_watchListID;
+    CopySettings(other);
+    m_strSymbol = strSymbol;
+    m_strPageSymbol = strPageSymbol;
+    m_watchListID = watchList;
+}
+
 void CTickModeData::CopyAssigned(const CTickModeData& other, BOOL bSortStates)
 {
     const CGridSort gridSort[2] = {m_gridSort[0], m_gridSort[1]};

@@ -30,6 +30,8 @@ public:
     // What the sheet edits: all but the base part, the sub-mode, the grids'
     // sort states and the run-time state.
     CTickModeData& CopySettings(const CTickModeData& other);
+    // CopySettings keeping this object's symbol and watch list.
+    void CopySettingsKeepingSymbol(const CTickModeData& other);
 
     void Validate() override;
     void CopyFrom(const CModeData* pSrc) override;

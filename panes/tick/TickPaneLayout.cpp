@@ -16,7 +16,6 @@ const int kTabHeight = 18;
 const int kChartIndex = 0;
 const int kBoardIndex = 1;
 const int kChartBoardGap = 10;
-const int kGroupStripTop = 4;
 const int kChartCommand = TICK_SHOW_KIND_FIRST;
 const int kBoardCommand = TICK_SHOW_KIND_FIRST + 1;
 
@@ -215,7 +214,7 @@ void CTickPaneWnd::DrawLayout(CDC* pDC, int nLayout)
     switch (nLayout) {
     case 1: {
         ApplyTitle(rc, nTitle);
-        PlaceGroupStrip(rc);
+        PlaceGroupStrip(pDC, rc);
         const BOOL bPlaced = PlaceTabStrip(rc, rcTab);
         rcs[0] = rc;
         FinishArrangement(rcs, rcTab, bPlaced && !rcTab.IsRectEmpty());
@@ -237,7 +236,7 @@ void CTickPaneWnd::DrawLayout(CDC* pDC, int nLayout)
         const int nFirst = pMeasure->GetHalfHeight(pDC, rc);
         const int nSecond = pMeasure->CalcBoardHeight(pDC);
         ApplyTitle(rc, nTitle);
-        PlaceGroupStrip(rc);
+        PlaceGroupStrip(pDC, rc);
         rcs[0] = rcs[1] = rc;
         SplitExtent(rc.top, rc.bottom, nExtent, nFirst, nSecond, kChartBoardGap, nExtent / 2, &nFirstEnd,
             &nSecondStart);
@@ -256,7 +255,7 @@ void CTickPaneWnd::DrawLayout(CDC* pDC, int nLayout)
         rcs[0].right = nFirstEnd;
         rcs[1].left = nSecondStart;
         ApplyTitle(rcs[0], nTitle);
-        PlaceGroupStrip(rcs[0]);
+        PlaceGroupStrip(pDC, rcs[0]);
         const BOOL bPlaced = PlaceTabStrip(rcs[1], rcTab);
         FinishArrangement(rcs, rcTab, bPlaced);
         break;
@@ -270,7 +269,7 @@ void CTickPaneWnd::DrawLayout(CDC* pDC, int nLayout)
         rcs[0].right = nFirstEnd;
         rcs[1].left = nSecondStart;
         ApplyTitle(rcs[0], nTitle);
-        PlaceGroupStrip(rcs[0]);
+        PlaceGroupStrip(pDC, rcs[0]);
         rcs[2] = rcs[1];
         const int nGap = 2 * pMeasure->GetTextHeight(pDC, 0, FALSE, TRUE) / 3;
         const int nBoard = pMeasure->CalcBoardHeight(pDC);
@@ -286,7 +285,7 @@ void CTickPaneWnd::DrawLayout(CDC* pDC, int nLayout)
         if (!IsShownSlot(0))
             break;
         ApplyTitle(rc, nTitle);
-        PlaceGroupStrip(rc);
+        PlaceGroupStrip(pDC, rc);
         const int nExtent = rc.Height();
         rcs[0] = rcs[1] = rcs[2] = rc;
         const int nBoard = std::max(pMeasure->CalcBoardHeight(pDC), pMeasure->CalcBoardCompactHeight(pDC));
@@ -429,24 +428,11 @@ void CTickPaneWnd::OnUpdateShowKind(CCmdUI* pCmdUI)
     pCmdUI->Enable(!bChartFixed && !bBoardFixed);
 }
 
-void CTickPaneWnd::PlaceGroupStrip(CRect& rc)
+void CTickPaneWnd::PlaceGroupStrip(CDC* pDC, CRect& rc)
 {
     CTickModeData* pData = GetModeData(1);
-    if (m_pStockKey == NULL || pData == NULL || !pData->GetShowGroupInfo() || m_vecGroupTags.empty()) {
+    if (m_pStockKey == NULL || pData == NULL || !pData->GetShowGroupInfo() || m_vecGroupTags.empty())
         HideGroupStrip();
-        return;
-    }
-    rc.top += kGroupStripTop;
-    const CRect rcButton(rc.left + 2, rc.top, rc.left + 2 + 13, rc.top + 13);
-    m_btnGroupIcon.MoveWindow(&rcButton);
-    m_btnGroupIcon.ShowWindow(SW_SHOW);
-    m_rcGroupStrip = CRect(rc.left, rc.top, rc.right, rcButton.bottom + 2);
-    rc.top = m_rcGroupStrip.bottom;
-}
-
-void CTickPaneWnd::HideGroupStrip()
-{
-    m_rcGroupStrip.SetRectEmpty();
-    if (::IsWindow(m_btnGroupIcon.GetSafeHwnd()))
-        m_btnGroupIcon.ShowWindow(SW_HIDE);
+    else
+        LayoutGroupStrip(pDC, &rc);
 }

@@ -181,6 +181,8 @@ int CTickPaneWnd::Print(CDC* pDC, int nScale)
     pDraw->FillSolidRect(&rc, pColors->GetColor(kBackColor));
     if (pData->GetShowTitle())
         DrawTitle(pDraw, GetTitleRect(pData->GetCurrentLayout(), FALSE));
+    DrawGroupTags(pDraw);
+    DrawGroupFrame(pDraw);
     for (int nSlot = 0; nSlot < TICK_LAYOUT_SLOTS; ++nSlot) {
         if (!IsShownSlot(nSlot))
             continue;
@@ -211,6 +213,8 @@ void CTickPaneWnd::PrintPane(CDC* pDC, int nScale)
     pDC->FillSolidRect(CRect(0, 0, rc.Width() * nScale, rc.Height() * nScale), pColors->GetColor(kBackColor));
     if (pData->GetShowTitle())
         DrawTitle(pDC, GetTitleRect(pData->GetCurrentLayout(), FALSE));
+    DrawGroupTags(pDC);
+    DrawGroupFrame(pDC);
     for (int nSlot = 0; nSlot < TICK_LAYOUT_SLOTS; ++nSlot) {
         if (!IsShownSlot(nSlot))
             continue;

@@ -281,26 +281,6 @@ BOOL CTickPaneWnd::PreTranslateMessage(MSG* pMsg)
     return CPaneWnd::PreTranslateMessage(pMsg);
 }
 
-void CTickPaneWnd::OnMouseMove(UINT nFlags, CPoint point)
-{
-    if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
-        pAlerts->OnMarkMouse(0, GetSafeHwnd(), point, 0);
-    CTickModeData* pData = GetModeData(1);
-    if (pData != NULL && pData->GetShowTitle()) {
-        const CRect rcName = GetTitleRect(pData->GetCurrentLayout(), TRUE);
-        const BOOL bHover = rcName.PtInRect(point);
-        if (bHover != m_bTitleHover) {
-            m_bTitleHover = bHover;
-            InvalidateRect(&rcName, FALSE);
-        }
-    }
-    if (!m_bTrackingLeave) {
-        TRACKMOUSEEVENT track {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
-        m_bTrackingLeave = ::TrackMouseEvent(&track);
-    }
-    CPaneWnd::OnMouseMove(nFlags, point);
-}
-
 void CTickPaneWnd::OnMouseLeave()
 {
     m_bTrackingLeave = FALSE;

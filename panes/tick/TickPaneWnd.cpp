@@ -39,7 +39,14 @@ BEGIN_MESSAGE_MAP(CTickPaneWnd, CPaneWnd)
     ON_MESSAGE(WM_DRAWTOOL_MODE, OnDrawToolMode)
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
+    ON_WM_SETCURSOR()
+    ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_CONTEXTMENU()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_VSCROLL()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
     ON_MESSAGE(WM_PANE_SYMBOL, OnActiveSymbolChange)
@@ -55,6 +62,20 @@ BEGIN_MESSAGE_MAP(CTickPaneWnd, CPaneWnd)
     ON_UPDATE_COMMAND_UI(TICK_ADD_TO_LIST_ID, OnUpdateAddToSymbolList)
     ON_COMMAND(TICK_BENCHMARK_SETTINGS_ID, OnBenchmarkSettings)
     ON_UPDATE_COMMAND_UI(TICK_BENCHMARK_SETTINGS_ID, OnUpdateBenchmarkSettings)
+    ON_COMMAND(TICK_TOGGLE_TITLE_ID, OnToggleTitle)
+    ON_UPDATE_COMMAND_UI(TICK_TOGGLE_TITLE_ID, OnUpdateToggleTitle)
+    ON_COMMAND(TICK_INDICATOR_SETTINGS_ID, OnIndicatorSettings)
+    ON_UPDATE_COMMAND_UI(TICK_INDICATOR_SETTINGS_ID, OnUpdateIndicatorSettings)
+    ON_COMMAND(TICK_SYMBOL_INPUT_ID, OnSymbolInput)
+    ON_UPDATE_COMMAND_UI(TICK_SYMBOL_INPUT_ID, OnUpdateSymbolInput)
+    ON_COMMAND_RANGE(TICK_PREV_SYMBOL_ID, TICK_NEXT_SYMBOL_ID, OnStepSymbol)
+    ON_UPDATE_COMMAND_UI_RANGE(TICK_PREV_SYMBOL_ID, TICK_NEXT_SYMBOL_ID, OnUpdateStepSymbol)
+    ON_COMMAND_RANGE(TICK_FONT_LARGER_ID, TICK_FONT_DEFAULT_ID, OnFontSize)
+    ON_COMMAND_RANGE(TICK_YSCALE_FIRST, TICK_YSCALE_LAST, OnYScale)
+    ON_UPDATE_COMMAND_UI_RANGE(TICK_YSCALE_FIRST, TICK_YSCALE_LAST, OnUpdateYScale)
+    ON_COMMAND_RANGE(1, TICK_GROUP_ITEM_LAST, OnGroupItemCommand)
+    ON_COMMAND(TICK_GROUP_ICON_ID, OnGroupIconMenu)
+    ON_COMMAND(TICK_OPEN_TRADE_ID, OnOpenTradeCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -112,8 +133,7 @@ CTickPaneWnd::~CTickPaneWnd()
         pChild = NULL;
     }
     m_pShortcutMap.reset();
-    m_vecGroupTags.clear();
-    m_mapGroupIndex.clear();
+    ClearGroupTags();
     if (m_pToolTip != NULL && ::IsWindow(m_pToolTip->GetSafeHwnd()))
         m_pToolTip->DestroyWindow();
     m_pToolTip.reset();
@@ -403,6 +423,10 @@ void CTickPaneWnd::DrawPane(CDC* pDC)
     CRect rcMeet;
     if (pData->GetShowTitle() && rcMeet.IntersectRect(&rcArea, &m_rcTitle))
         DrawTitle(pDC, GetTitleRect(pData->GetCurrentLayout(), FALSE));
+    if (!m_rcGroupStrip.IsRectEmpty() && rcMeet.IntersectRect(&rcArea, &m_rcGroupStrip)) {
+        DrawGroupTags(pDC);
+        DrawGroupFrame(pDC);
+    }
 }
 
 BOOL CTickPaneWnd::OnEraseBkgnd(CDC*)

@@ -11,8 +11,10 @@
 #include "panes/tick/TickHtmlSink.h"
 #include "panes/tick/TickTabCtrl.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CCheckSymbolList;
@@ -40,11 +42,46 @@ class CToolPaneBase;
 #define WM_TICK_LOGIN_COMMAND 0x607
 #define WM_PAGE_FORCE_SYMBOL 0x608
 
-// One tag of the group strip.
+#define TICK_TOGGLE_TITLE_ID 7502
+#define TICK_INDICATOR_SETTINGS_ID 7512
+#define TICK_SYMBOL_INPUT_ID 7513
+#define TICK_PREV_SYMBOL_ID 6204
+#define TICK_NEXT_SYMBOL_ID 6205
+#define TICK_FONT_LARGER_ID 6105
+#define TICK_FONT_DEFAULT_ID 6107
+#define TICK_YSCALE_FIRST 7591
+#define TICK_YSCALE_LAST 7595
+#define TICK_PANE_MENU 7510
+#define TICK_GROUP_ITEM_LAST 100
+#define TICK_OPEN_TRADE_ID 6121
+
+// One tag of the group strip: a group the symbol belongs to, shown by the
+// name of its first item.
 struct CGroupTag {
+    using CItem = std::pair<CString, CString>;
+    CGroupTag() = default;
+    CGroupTag(const CGroupTag& other) = default;
+    CGroupTag& operator=(CGroupTag other)
+    {
+        Swap(other);
+        return *this;
+    }
+    void Swap(CGroupTag& other);
+    // Same code, place and numbering, and the item codes agree as far as
+    // both go; never for tags without items.
+    BOOL IsSame(const CGroupTag& other) const;
+
+    // The last item's number over all tags in order from 0; -1 for a first
+    // tag without items.
+    int nLastItem = -1;
+    BYTE bFits = 0;
+    BYTE bHover = 0;
+    CRect rect;
+    // "parent:item" for an item split out of its group.
     CString strCode;
     CString strName;
-    CRect rect;
+    // (code, name)
+    std::vector<CItem> items;
 };
 
 class CTickPaneWnd : public CPaneWnd {
@@ -206,8 +243,42 @@ public:
 
     // Keys, groups and title.
     BOOL OnSubWndChar(UINT nChar);
+    BOOL WantKeyMessage(MSG* pMsg) override;
+    // The hot keys of keyboard type 1.
+    BOOL OnHotKey(UINT nKey, int* pHandled) override;
+    // 2 or 3 shown slots as they are; else 0 for a chart in slot 0, 1 for
+    // a board or a table.
+    int CountShownWindows();
+    BOOL ExecuteCommandText(CString* pText) override;
+    BOOL ExecuteShortcutCode(const CString& strCode);
+    static BOOL IsModuleSymbol(int nType, int nSubType);
+    // The run-time single-window layout, on and off (Ctrl+Up).
+    void ToggleSingleLayout();
+    static BOOL KindListsDiffer(const CUIntArray& a, const CUIntArray& b);
+    // The indicator made valid for the key's symbol type, kept for the type.
+    BOOL ValidateIndicator(CTickModeData* pData, CStockKey* pKey);
+    BOOL CanShowIndicator();
+    BOOL SetYScale(int nScale);
+    // The pane menu less the kinds the pane does not offer, with the
+    // percent scale's item.
+    void FillPaneMenu(CMenu* pMenu);
+    void TrackTitleHover(CPoint point);
+
+    // Group strip.
     void LoadGroupInfo();
-    void ValidateIndicator(CTickModeData* pData, CStockKey* pKey);
+    void LayoutGroupStrip(CDC* pDC, CRect* pArea);
+    void HideGroupStrip();
+    int GetGroupStripHeight(CDC* pDC);
+    void LayoutGroupTags(CDC* pDC, CRect rcArea);
+    void PlaceGroupIconButton(CRect rc);
+    void DrawGroupTags(CDC* pDC);
+    void DrawGroupFrame(CDC* pDC);
+    BOOL HitTestGroupTag(CPoint point, CString& strGroup, CString& strItem);
+    void TrackGroupTagHover(CPoint point);
+    virtual void OpenGroupPage(CString strGroup, CString strItem);
+    const std::vector<CGroupTag>& GetGroupTags() const { return m_vecGroupTags; }
+    CRect GetGroupStripRect() const { return m_rcGroupStrip; }
+    CWnd* GetGroupIconButton() { return &m_btnGroupIcon; }
     void DrawTitle(CDC* pDC, CRect rcTitle);
     // The settings' symbol ID alone, in the symbol's colour.
     void DrawTitleNoKey(CDC* pDC, CRect rcTitle, CRect rcClip);
@@ -260,8 +331,29 @@ protected:
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnToggleTitle();
+    afx_msg void OnUpdateToggleTitle(CCmdUI* pCmdUI);
+    afx_msg void OnIndicatorSettings();
+    afx_msg void OnUpdateIndicatorSettings(CCmdUI* pCmdUI);
+    afx_msg void OnSymbolInput();
+    afx_msg void OnUpdateSymbolInput(CCmdUI* pCmdUI);
+    afx_msg void OnStepSymbol(UINT nID);
+    afx_msg void OnUpdateStepSymbol(CCmdUI* pCmdUI);
+    afx_msg void OnFontSize(UINT nID);
+    afx_msg void OnYScale(UINT nID);
+    afx_msg void OnUpdateYScale(CCmdUI* pCmdUI);
+    afx_msg void OnGroupItemCommand(UINT nID);
+    afx_msg void OnGroupIconMenu();
+    afx_msg void OnOpenTradeCommand();
     afx_msg void OnPaneSettings();
     afx_msg void OnAddToSymbolList();
     afx_msg void OnUpdateAddToSymbolList(CCmdUI* pCmdUI);
@@ -274,6 +366,21 @@ protected:
     CStockkeyPoolMgr m_keyPool;
     CStockKey* m_pStockKey = NULL;
     BOOL m_bBenchmarkPending = FALSE;
+
+    // Loading the group strip.
+    void ClearGroupTags();
+    void AddGroupTag(const char* pRecord);
+    void AddGroupItem(const CString& strParent, const char* pRecord);
+    BOOL FindGroupItemPos(const CString& strParent, const CString& strItem, const std::vector<CGroupTag::CItem>& items,
+        int* pPlace);
+    void SortGroupItems();
+    void OrderGroupTags();
+    void ReorderGroupTags(const std::vector<CString>& entries);
+    void SplitOutPreferredItems(const std::vector<CString>& entries);
+    BOOL IsGroupKnown(const CString& strCode) const;
+    void NumberGroupItems();
+    // The tag order of the symbol's exchange; empty for an exchange without one.
+    CString GetGroupTagOrder();
 
 private:
     static const UINT kFrameTimer = 3;
@@ -290,6 +397,17 @@ private:
     // Invalidates what the pane and its sub-windows hold.
     void ReleaseFrame();
     BOOL IsShownSlot(int nSlot) const;
+    void StoreIndicator(CStockKey* pKey, int nInd);
+    // The shown charts take the pane's chart settings again, and with
+    // bBenchmark their benchmark lines.
+    void RefreshCharts(BOOL bBenchmark);
+    // The strip placed under the title when it has tags to show, else hidden.
+    void PlaceGroupStrip(CDC* pDC, CRect& rc);
+    void InvalidateChart();
+    void ShowTabStripFor(CTickModeData* pData);
+    // Every shown sub-window hears of new fonts; a chart not with bSkipChart.
+    void NotifyFontChange(BOOL bSkipChart);
+    void ForShownChildren(const std::function<void(CTickChildWnd*)>& visit);
     void HideSlotWindow(int nSlot);
     void ShowSlotWindow(int nSlot);
     void MoveSlotWindow(int nSlot, const CRect& rc);
@@ -299,8 +417,6 @@ private:
     void ShowTabStripAsSet();
     BOOL IsTabStripPlaced();
     void ApplyTitle(CRect& rc, int nTitleHeight);
-    void PlaceGroupStrip(CRect& rc);
-    void HideGroupStrip();
     void ReleaseSymbolList();
     BOOL NamesPaneSymbol(const void* pRecord, const CString& strID, const CString& strReadID) const;
 

@@ -142,6 +142,45 @@ TEST_F(muAppStartTest, ATypedSymbolOpensThePageThePaneAndTheSettingsGiveIt)
     GetSysParam()->SetCustomPage0("");
 }
 
+// 個股報價 shows the symbol's groups under the tick pane's title; a tag opens
+// its group's page, and a right click elsewhere the pane's menu.
+TEST_F(muAppStartTest, TheSymbolPagesTickPaneShowsItsGroupsAndItsMenu)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    MainFrame()->OpenPage(kSymbolQuote, 0);
+    PumpUntilIdle();
+    auto* pTick = PaneOfMode<CTickPaneWnd>(1);
+    ASSERT_NE(pTick, nullptr);
+    ASSERT_FALSE(pTick->GetGroupTags().empty());
+    EXPECT_FALSE(pTick->GetGroupStripRect().IsRectEmpty());
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "panes/tick-group-strip");
+
+    int nMenus = 0;
+    ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* pResult) {
+        nMenus += request.kind == ZUL_MODAL_MENU;
+        if (request.kind == ZUL_MODAL_MESSAGEBOX)
+            m_boxes.push_back(request.text.GetString());
+        *pResult = request.kind == ZUL_MODAL_MESSAGEBOX ? IDOK : 0;
+        return request.kind != ZUL_MODAL_DIALOG;
+    });
+    CRect rcClient;
+    pTick->GetClientRect(&rcClient);
+    CPoint point(rcClient.CenterPoint());
+    pTick->ClientToScreen(&point);
+    pTick->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pTick->GetSafeHwnd()), MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(nMenus, 1);
+
+    const CGroupTag tag = pTick->GetGroupTags().front();
+    ASSERT_FALSE(tag.rect.IsRectEmpty());
+    const CPoint at = tag.rect.CenterPoint();
+    // The group's page takes the pane's place.
+    pTick->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    PumpUntilIdle();
+    EXPECT_NE(ActiveAddress().find("group.htm?g=" + std::string(tag.strCode.GetString())), std::string::npos)
+        << ActiveAddress();
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
+}
+
 // Typing on a page goes to the symbol box, except what the active pane keeps:
 // the K-line chart's space (it selects the next area).
 TEST_F(muAppStartTest, TypedCharactersGoToTheSymbolBoxUnlessTheActivePaneKeepsThem)

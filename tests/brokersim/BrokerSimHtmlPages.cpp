@@ -78,6 +78,8 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
         return true;
     if (file == "/html/symbol/industry.htm" && IndustryPage(symbol, page))
         return true;
+    if (file == "/html/symbol/group.htm" && GroupPage(QueryValue(query, "g"), QueryValue(query, "i"), page))
+        return true;
     const char* caption = file == "/html/tick/page.htm" ? TickPageCaption(QueryValue(query, "p")) : nullptr;
     if (caption != nullptr && SymbolPage(symbol, page, caption))
         return true;
@@ -125,6 +127,32 @@ int CBrokerSimHtmlPages::FindSymbol(const std::string& symbol, LONG today)
     // "2330" is the market's "2330.TW".
     int index = m_pMarket->Find(symbol.c_str());
     return index >= 0 ? index : m_pMarket->Find((symbol + ".TW").c_str());
+}
+
+bool CBrokerSimHtmlPages::GroupPage(const std::string& group, const std::string& item, std::string& page)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (FindSymbol("2330.TW", SimLocalDate(CProcessClock::WallMicros() / 1000)) < 0)
+        return false;
+    for (const CSimSymbolGroup& entry : m_pUniverse->m_groups) {
+        if (group != entry.m_strCode.GetString())
+            continue;
+        for (const CSimGroupItem& member : entry.m_items) {
+            if (item != member.m_strCode.GetString())
+                continue;
+            const std::string title = Escaped(entry.m_strName.GetString()) + " " + Escaped(member.m_strName.GetString());
+            page = std::string(kHead) + title + "</title></head><body><h2>" + title + "</h2>" + kTable
+                + "<tr><th>代碼</th><th>名稱</th></tr>";
+            for (int symbol : member.m_members) {
+                const CSimInstrument& stock = m_pMarket->GetInstrument(symbol);
+                page += "<tr><td>" + Escaped(stock.m_strCode.GetString()) + "</td><td>"
+                    + Escaped(stock.m_strName.GetString()) + "</td></tr>";
+            }
+            page += "</table></body></html>";
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CBrokerSimHtmlPages::IndustryPage(const std::string& symbol, std::string& page)

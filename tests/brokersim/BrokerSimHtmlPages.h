@@ -29,6 +29,8 @@ private:
     // The market's instrument of SYMBOL, loading the market at first; -1 when unknown.
     int FindSymbol(const std::string& symbol, LONG today);
     bool IndustryPage(const std::string& symbol, std::string& page);
+    // A symbol group's item and its members.
+    bool GroupPage(const std::string& group, const std::string& item, std::string& page);
     // CAPTION, when given, heads the page in place of the symbol's name.
     bool SymbolPage(const std::string& symbol, std::string& page, const char* caption = nullptr);
     // The caption of a tick information page number; null for an unknown one.

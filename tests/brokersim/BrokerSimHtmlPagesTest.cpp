@@ -46,6 +46,8 @@ TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
         {"/html/symbol/industry.htm?s=2330", true, "<h3>電子 TSE23.TW</h3>"},
         {"/html/symbol/industry.htm?s=TSE24.TW", true, "<td>2330.TW</td><td>台積電</td>"},
         {"/html/symbol/industry.htm?s=NOSUCH", false, "Not found"},
+        {"/html/symbol/group.htm?g=G04510&i=G14510064", true, "<td>2330.TW</td><td>台積電</td>"},
+        {"/html/symbol/group.htm?g=G04510&i=G99999999", false, "Not found"},
         {"/html/report/stock.htm?acc=98001", true, "證券帳務"},
         {"/html/report/future.htm?acc=98001", true, "無委託"},
     };

@@ -132,3 +132,25 @@ TEST_F(TickPaneBenchmarkTest, TheSelectionIsKeptForTheSymbolAndNeedsARelatedList
     m_pTick->LoadBenchmark(&m_pTick->m_data, pKey, TRUE);
     EXPECT_EQ(m_pTick->m_data.GetBenchmarkSel(), 0);
 }
+
+// OK on a dialog the user changed nothing in leaves the symbol's store alone.
+TEST_F(TickPaneBenchmarkTest, AnUnchangedDialogWritesNothing)
+{
+    CStockKey* pKey = m_pTick->GetStockKey();
+    ASSERT_TRUE(CTickPaneWnd::SaveBenchmarkSel(pKey, 5));
+    int nDialogs = 0;
+    CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR*) {
+        if (request.kind != ZUL_MODAL_DIALOG)
+            return false;
+        ++nDialogs;
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    m_pTick->m_nPageModified = 0;
+    m_pTick->SendMessage(WM_COMMAND, TICK_BENCHMARK_SETTINGS_ID, 0);
+    EXPECT_EQ(nDialogs, 1);
+    int nSel = -1;
+    ASSERT_TRUE(CTickPaneWnd::LoadBenchmarkSel(pKey, &nSel));
+    EXPECT_EQ(nSel, 5);
+    EXPECT_EQ(m_pTick->m_nPageModified, 0);
+}

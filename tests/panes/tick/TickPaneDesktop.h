@@ -34,6 +34,11 @@ public:
         m_bLastRelevant = bRedraw;
         CTickQuoteWnd::OnZNDataNotify(nKind, pData, bRedraw);
     }
+    void OnChangeFontSize() override
+    {
+        ++m_nFontChanges;
+        CTickQuoteWnd::OnChangeFontSize();
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_ZUL_LOGINNOTIFY)
@@ -44,6 +49,7 @@ public:
     int m_nNotified = 0;
     int m_nSymbolChanges = 0;
     int m_nLoginCommands = 0;
+    int m_nFontChanges = 0;
     int m_nLastKind = 0;
     BOOL m_bLastRelevant = FALSE;
 };
@@ -172,4 +178,27 @@ protected:
     HMODULE m_hPack = nullptr;
     HWND m_hParent = nullptr;
     CTickPaneWnd* m_pPane = nullptr;
+};
+
+// The same with the hub's window, which the hub needs to make lists, as in
+// the program.
+class CTickPaneHubDesktop : public CTickPaneDesktop {
+protected:
+    void SetUp() override
+    {
+        CTickPaneDesktop::SetUp();
+        ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+        ASSERT_TRUE(m_pStockMgr->Create(&m_hubParent, ZUL_IDW_STOCKMGR));
+    }
+    void TearDown() override
+    {
+        if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
+            m_pPane->DestroyWindow();
+        m_pPane = nullptr;
+        CTickPaneDesktop::TearDown();
+        if (::IsWindow(m_hubParent.GetSafeHwnd()))
+            m_hubParent.DestroyWindow();
+    }
+
+    CWnd m_hubParent;
 };

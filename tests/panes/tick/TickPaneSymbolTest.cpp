@@ -12,24 +12,8 @@
 
 namespace {
 
-class TickPaneSymbolTest : public CTickPaneDesktop {
+class TickPaneSymbolTest : public CTickPaneHubDesktop {
 protected:
-    // The hub makes lists only with its window, as in the program.
-    void SetUp() override
-    {
-        CTickPaneDesktop::SetUp();
-        ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
-        ASSERT_TRUE(m_pStockMgr->Create(&m_hubParent, ZUL_IDW_STOCKMGR));
-    }
-    void TearDown() override
-    {
-        if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
-            m_pPane->DestroyWindow();
-        m_pPane = nullptr;
-        CTickPaneDesktop::TearDown();
-        if (::IsWindow(m_hubParent.GetSafeHwnd()))
-            m_hubParent.DestroyWindow();
-    }
 
     static std::string SymbolOf(CTestTickPane* pPane)
     {
@@ -46,7 +30,6 @@ protected:
         return std::string(strID);
     }
 
-    CWnd m_hubParent;
 
     LRESULT Send(UINT nMessage, const char* pszSymbol)
     {
