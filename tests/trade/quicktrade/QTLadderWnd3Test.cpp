@@ -158,6 +158,8 @@ TEST_F(QTLadderWnd3Test, OrdersAtAPriceAddUpAndTheTotalsShowOnlyWhileSomethingWo
     const int nTotals = m_pLadder->GetSummaryRow();
     ASSERT_GT(nTotals, 5);
     EXPECT_EQ(Text(nTotals, 1), "8(2)");
+    Grid()->RedrawControl();
+    EXPECT_FALSE(SaveWindowPng(m_pLadder->GetSafeHwnd(), "quicktrade/ladder3").empty());
 
     orders[0]->m_nMatchQty = 5;
     orders[1]->m_nMatchQty = 3;
@@ -240,6 +242,9 @@ TEST_F(QTLadderWnd3Test, KeyboardMarkersMoveApartFromTheLastPriceAndTheArrowsOrd
     m_pLadder->SendMessage(WM_KEYDOWN, VK_NUMPAD0 + 3, 0);
     const std::vector<std::string> calls = {"SendOrder B 0 96", "SendOrder S 0 94", "CancelOrders N", "OnNumberKey 3"};
     EXPECT_EQ(m_owner.m_calls, calls);
+    Grid()->SetFocus();
+    Grid()->RedrawControl();
+    EXPECT_FALSE(SaveWindowPng(m_pLadder->GetSafeHwnd(), "quicktrade/ladder3-keyboard").empty());
     // Keyboard mode turns multi-price orders off; leaving it puts the markers back.
     Show(1, 0, 1, 0);
     EXPECT_EQ(m_pLadder->GetBuyMarker(), -1);

@@ -244,10 +244,12 @@ protected:
         Shown().push_back(pDlg->GetShownHtml());
         return nResult;
     }
-    static INT_PTR Answer(INT_PTR nAnswer)
+    INT_PTR Answer(INT_PTR nAnswer)
     {
         INT_PTR nResult = -1;
-        CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (nAnswer == IDOK)
+                SaveWindowPng(request.hwnd, "quicktrade/notice");
             *pResult = nAnswer;
             return true;
         });
@@ -297,6 +299,9 @@ TEST_F(QuickTradeDlg3Test, ThePresetSizesTheDialogAndADragStopsAtItsFloor)
     if (nReport == 0) {
         EXPECT_EQ(rc.Width(), 521);
     }
+    dlg.ShowWindow(SW_SHOW);
+    PumpUntilIdle();
+    EXPECT_FALSE(SaveWindowPng(dlg.GetSafeHwnd(), "quicktrade/dialog3-preset2").empty());
     LOGFONT lf = {};
     ASSERT_TRUE(dlg.GetDialogFont().GetLogFont(&lf));
     EXPECT_EQ(lf.lfHeight, 12);
