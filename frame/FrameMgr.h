@@ -15,10 +15,12 @@
 #include "platform/kit.h"
 #include "platform/mfc.h"
 #include "trade/quicktrade/QuickTradeDlg.h"
+#include "trade/quicktrade/QuickTradeDlg3.h"
 #include "trade/quicktrade/QuickTradeStockDlg.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -384,6 +386,7 @@ public:
     // trade login state.
     CQuickTradeDlg* OpenQuickTradeDlg();
     CQuickTradeStockDlg* OpenQuickTradeStockDlg();
+    CQuickTradeDlg3* OpenQuickTradeDlg3();
     int GetQuickTradeDlgCount() const { return static_cast<int>(m_arrQuickTradeDlgs.size()); }
     CFrameDialogBar* GetDialogBar() const { return m_pDialogBar; }
     // Made after the first paint, or when first asked for before it.
@@ -456,7 +459,9 @@ protected:
 
 private:
     // Shown and kept, and told the trade login state; NULL when it cannot be made.
-    CQuickTradeHostDlg* OpenQuickTradeHost(std::unique_ptr<CQuickTradeHostDlg> pDlg);
+    // Modeless under the manager, set up by init, then told the login state.
+    CQuickTradeHostDlg* OpenQuickTradeHost(
+        std::unique_ptr<CQuickTradeHostDlg> pDlg, const std::function<void(CQuickTradeHostDlg*)>& init);
     void OnHeartbeat();
     void RunServerSettings();
     void ReloadColorSets(BOOL bTitles);

@@ -116,8 +116,15 @@ void CFrameMgr::SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID)
             pWnd->ShowWindow(SW_HIDE);
         pWnd->SetAccountState(const_cast<char*>(pszTSID), bLoggedIn ? 1 : 0);
     }
-    for (const auto& pDlg : m_arrQuickTradeDlgs)
+    // Every kind's trading notice shows again after a logout.
+    CQuickTradeDlg::ArmNotice(bLoggedIn);
+    CQuickTradeStockDlg::ArmNotice(bLoggedIn);
+    CQuickTradeDlg3::ArmNotice(bLoggedIn);
+    for (const auto& pDlg : m_arrQuickTradeDlgs) {
+        if (pDlg->GetSafeHwnd() != NULL)
+            pDlg->ShowWindow(SW_HIDE);
         pDlg->SetAccountState(const_cast<char*>(pszTSID), bLoggedIn ? 1 : 0);
+    }
     CQuickTradeWnd::SetAnyLoggedIn(bLoggedIn);
     if (m_pOrderDlg != NULL) {
         if (m_pOrderDlg->GetSafeHwnd() != NULL)
@@ -139,10 +146,12 @@ LRESULT CFrameMgr::OnQuickTradeSettings(WPARAM, LPARAM)
 
 // The window is matched by its address only: one the manager does not hold
 // may already be gone.
-CQuickTradeHostDlg* CFrameMgr::OpenQuickTradeHost(std::unique_ptr<CQuickTradeHostDlg> pDlg)
+CQuickTradeHostDlg* CFrameMgr::OpenQuickTradeHost(
+    std::unique_ptr<CQuickTradeHostDlg> pDlg, const std::function<void(CQuickTradeHostDlg*)>& init)
 {
     if (!pDlg->Create(this))
         return NULL;
+    init(pDlg.get());
     if (m_bTradeBookLoggedIn)
         pDlg->SetAccountState(const_cast<char*>(m_strTradeBookService.GetString()), 1);
     pDlg->ShowWindow(SW_SHOW);
@@ -152,12 +161,40 @@ CQuickTradeHostDlg* CFrameMgr::OpenQuickTradeHost(std::unique_ptr<CQuickTradeHos
 
 CQuickTradeDlg* CFrameMgr::OpenQuickTradeDlg()
 {
-    return static_cast<CQuickTradeDlg*>(OpenQuickTradeHost(std::make_unique<CQuickTradeDlg>()));
+    if (!CQuickTradeDlg::ConfirmNotice(this))
+        return NULL;
+    return static_cast<CQuickTradeDlg*>(OpenQuickTradeHost(std::make_unique<CQuickTradeDlg>(), [](CQuickTradeHostDlg* p) {
+        CTradeBarSetting setting;
+        setting.Load();
+        static_cast<CQuickTradeDlg*>(p)->InitSettings(&setting);
+    }));
 }
 
 CQuickTradeStockDlg* CFrameMgr::OpenQuickTradeStockDlg()
 {
-    return static_cast<CQuickTradeStockDlg*>(OpenQuickTradeHost(std::make_unique<CQuickTradeStockDlg>()));
+    if (!CQuickTradeStockDlg::ConfirmNotice(this))
+        return NULL;
+    return static_cast<CQuickTradeStockDlg*>(
+        OpenQuickTradeHost(std::make_unique<CQuickTradeStockDlg>(), [](CQuickTradeHostDlg* p) {
+            CTradeBarSetting2 setting;
+            setting.Load();
+            static_cast<CQuickTradeStockDlg*>(p)->InitSettings(&setting);
+        }));
+}
+
+CQuickTradeDlg3* CFrameMgr::OpenQuickTradeDlg3()
+{
+    if (!CQuickTradeDlg3::ConfirmNotice(this))
+        return NULL;
+    return static_cast<CQuickTradeDlg3*>(OpenQuickTradeHost(std::make_unique<CQuickTradeDlg3>(), [](CQuickTradeHostDlg* p) {
+        auto* pDlg = static_cast<CQuickTradeDlg3*>(p);
+        CTradeBarSetting3 setting;
+        setting.Load();
+        pDlg->InitSettings(&setting);
+        CSideBarStatus status;
+        status.Load();
+        pDlg->InitSideBar(&status);
+    }));
 }
 
 LRESULT CFrameMgr::OnQuickTradeClosed(WPARAM wParam, LPARAM)

@@ -715,6 +715,9 @@ protected:
     // 交易功能 → 快速下單 → 期權快速下單.
     afx_msg void OnQuickTradeCommand();
     afx_msg void OnQuickTradeStockCommand();
+    afx_msg void OnQuickTrade3Command();
+    // The quick-trade entries work while a trade service is logged in.
+    afx_msg void OnUpdateQuickTradeCommand(CCmdUI* pCmdUI);
     afx_msg void OnSpreadsheetLink(UINT nID);
     void ReopenHelpPane();
     afx_msg void OnWebBrowserCommand();

@@ -141,6 +141,17 @@ void CMainFrame::OnQuickTradeStockCommand()
         pMgr->OpenQuickTradeStockDlg();
 }
 
+void CMainFrame::OnQuickTrade3Command()
+{
+    if (CFrameMgr* pMgr = GetFrameMgr())
+        pMgr->OpenQuickTradeDlg3();
+}
+
+void CMainFrame::OnUpdateQuickTradeCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CQuickTradeFutOptWnd::IsAnyLoggedIn());
+}
+
 // The spreadsheet links of the quotes, the K-lines and the history; the
 // library refuses them where no spreadsheet can be linked, and the user is told.
 void CMainFrame::OnSpreadsheetLink(UINT nID)

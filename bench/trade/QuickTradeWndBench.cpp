@@ -3,6 +3,7 @@
 // through ShowOrders (the order map, the ladder and the side panel) beside
 // importing the same records alone, and a quote of its symbol to the
 // repainted ladder beside the ladder's own Refresh after the same quote.
+#include "bench/trade/LadderQuotes.h"
 #include "bench/trade/TradeBenchSession.h"
 #include "outside/ZKProxy2/ZKPOrderRecords.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -124,26 +125,17 @@ void BM_ImportOrders500Floor(benchmark::State& state)
 }
 BENCHMARK(BM_ImportOrders500Floor)->Unit(benchmark::kMicrosecond);
 
-// A last price of the window's contract five ticks either side, each pass
-// handed on by DELIVER, then the ladder's paint.
+// Each quote handed on by DELIVER, then the ladder's paint.
 template <class TDeliver>
 void RunQuotes(benchmark::State& state, TDeliver deliver)
 {
     CQuickTradeFixture* pFixture = CQuickTradeFixture::Get(state);
     if (pFixture == nullptr)
         return;
-    CStockKey* pKey = pFixture->Key();
-    const int nBase = pKey->GetField(MU_FIELD_LAST) / std::max(pKey->GetScale() / 100, 1);
-    // The quote names the contract, not the continuous name it was asked by.
-    CString strCode;
-    pKey->GetID(strCode, 0);
-    ZNSymbolNotify record = zultest::TradeRecord(strCode, nBase);
-    int n = 0;
-    for (auto _ : state) {
-        record.m_nValues[ZNF_PRICE] = nBase + (++n % 2 == 0 ? 5 : -5);
+    RunLadderQuotes(state, pFixture->Key(), [&](ZNSymbolNotify& record) {
         deliver(pFixture, record);
         pFixture->m_wnd.GetLadder()->GetGrid()->UpdateWindow();
-    }
+    });
 }
 
 void BM_QuoteToRepaintedLadder(benchmark::State& state)

@@ -2,6 +2,7 @@
 
 #include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
+#include "app/muApp.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
@@ -11,6 +12,7 @@
 #include "servers/MgrZK2.h"
 #include "trade/TradeMessages.h"
 #include "trade/TradeSvcMuc2.h"
+#include "trade/quicktrade/QuickTradeDlg3.h"
 #include "trade/quicktrade/QuickTradeStockDlg.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 #include "tests/frame/SimTradeService.h"
@@ -196,17 +198,49 @@ TEST_F(FrameMgrOrdersTest, TheOrderNoticeIsOwnedByTheWindowThatAsked)
     EXPECT_EQ(owners[1], m_hWndMgr);
 }
 
-TEST_F(FrameMgrOrdersTest, TheStockQuickTradeDialogIsKeptUntilItCloses)
+TEST_F(FrameMgrOrdersTest, TheQuickTradeDialogsOpenPastTheirNoticeAndALogoutHidesThem)
 {
+    CmuApp::InstallWindowCalls();
+    INT_PTR nAnswer = IDCANCEL;
+    int nNotices = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        nNotices += request.kind == ZUL_MODAL_DIALOG ? 1 : 0;
+        *pResult = nAnswer;
+        return true;
+    });
+    DealMgr()->SetConnState(2, "SIM1");
+    m_pMgr->SetTradeWindowsLoginState(0, "SIM1");
+    // A declined notice opens nothing and asks again.
+    EXPECT_EQ(m_pMgr->OpenQuickTradeStockDlg(), nullptr);
+    EXPECT_EQ(m_pMgr->GetQuickTradeDlgCount(), 0);
+    nAnswer = IDOK;
     CQuickTradeStockDlg* pDlg = m_pMgr->OpenQuickTradeStockDlg();
     ASSERT_NE(pDlg, nullptr);
     EXPECT_TRUE(pDlg->IsWindowVisible());
     EXPECT_NE(pDlg->GetQuickTradeWnd().GetLadder(), nullptr);
     ASSERT_NE(m_pMgr->OpenQuickTradeDlg(), nullptr);
-    EXPECT_EQ(m_pMgr->GetQuickTradeDlgCount(), 2);
-    // The login state reaches both kinds of dialog.
+    CQuickTradeDlg3* pDlg3 = m_pMgr->OpenQuickTradeDlg3();
+    ASSERT_NE(pDlg3, nullptr);
+    EXPECT_EQ(m_pMgr->GetQuickTradeDlgCount(), 3);
+    EXPECT_EQ(nNotices, 4);
+    // Accepted once a login: the second stock dialog asks nothing.
+    CQuickTradeStockDlg* pSecond = m_pMgr->OpenQuickTradeStockDlg();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(nNotices, 4);
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADECLOSED, reinterpret_cast<WPARAM>(pSecond)), 1);
+
+    // The logout reaches every kind of dialog, hides them and arms the notices.
     m_pMgr->SetTradeWindowsLoginState(0, "SIM1");
     EXPECT_TRUE(pDlg->GetQuickTradeWnd().GetSymbol().IsEmpty());
+    EXPECT_FALSE(pDlg->IsWindowVisible());
+    EXPECT_FALSE(pDlg3->IsWindowVisible());
+    EXPECT_TRUE(CQuickTradeDlg::IsNoticePending());
+    EXPECT_TRUE(CQuickTradeStockDlg::IsNoticePending());
+    EXPECT_TRUE(CQuickTradeDlg3::IsNoticePending());
+    // Closing posts 0x5D7 to the manager, which deletes the dialog.
+    pDlg3->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pMgr->GetQuickTradeDlgCount(), 2);
     EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADECLOSED, reinterpret_cast<WPARAM>(pDlg)), 1);
     EXPECT_EQ(m_pMgr->GetQuickTradeDlgCount(), 1);
 }

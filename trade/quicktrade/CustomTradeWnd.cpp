@@ -14,6 +14,7 @@
 #include "platform/user/SystemIcons.h"
 #include "quotedata/StockMgr.h"
 #include "trade/quicktrade/OrderAgent.h"
+#include "trade/quicktrade/PooledKey.h"
 #include "trade/quicktrade/SymbolAgent.h"
 #include "trade/quicktrade/TradeBarSetting.h"
 #include "trade/quicktrade/TradeBarSettingDlg.h"
@@ -45,28 +46,6 @@ const int kReportStyle = 0x50010115;
 const DWORD kButtonXStyle = 0x1000;
 const char* const kContinuousFutures[] = {"FITX*1.TF", "FITE*1.TF", "FITF*1.TF", "FIMTX*1.TF"};
 const char* const kIndexOption = "TXO00.TF";
-
-// A key of the trade side's pool for as long as the scope lasts.
-class CPooledKey {
-public:
-    explicit CPooledKey(const CString& strSymbol) : m_strSymbol(strSymbol)
-    {
-        if (StockMgr() != NULL && StockMgr()->AddPoolStockKey(m_strSymbol, 0))
-            m_pKey = StockMgr()->GetPoolStockKey(m_strSymbol);
-    }
-    ~CPooledKey()
-    {
-        if (m_pKey != NULL)
-            StockMgr()->DelPoolStockKey(m_strSymbol);
-    }
-    CPooledKey(const CPooledKey&) = delete;
-    CPooledKey& operator=(const CPooledKey&) = delete;
-    CStockKey* Get() const { return m_pKey; }
-
-private:
-    CString m_strSymbol;
-    CStockKey* m_pKey = NULL;
-};
 
 CString FieldText(CStockKey* pKey, int nField, int nMode = 0)
 {
@@ -147,6 +126,11 @@ BOOL CCustomTradeWnd::CreateControls()
     return TRUE;
 }
 
+CCustomRecordItem* CCustomTradeWnd::NewSummaryItem(LPCTSTR lpszText) const
+{
+    return new CCustomRecordItem(lpszText);
+}
+
 void CCustomTradeWnd::CreateSummary()
 {
     for (int c = 0; c < 3; ++c) {
@@ -159,7 +143,7 @@ void CCustomTradeWnd::CreateSummary()
     for (int r = 0; r < 6; ++r) {
         auto* pRecord = new CXTPReportRecord;
         for (int c = 0; c < 3; ++c) {
-            auto* pItem = new CCustomRecordItem(c == 0 ? LoadResString(kSummaryRows[r]).GetString() : "--");
+            CCustomRecordItem* pItem = NewSummaryItem(c == 0 ? LoadResString(kSummaryRows[r]).GetString() : "--");
             if (r == 0 || r == 5) {
                 pItem->SetLarge(1);
                 pItem->SetColoured(1);
@@ -392,6 +376,8 @@ void CCustomTradeWnd::SetLockCheck(BOOL bCheck)
 
 void CCustomTradeWnd::RefreshQuoteTable()
 {
+    if (m_quotes.GetSafeHwnd() == NULL)
+        return;
     CPooledKey key(m_strSymbol);
     CStockKey* pKey = key.Get();
     if (pKey == NULL)
@@ -432,15 +418,17 @@ void CCustomTradeWnd::BuildDefaultContracts()
     }
     if (hTop == NULL)
         return;
+    CStringArray readIDs;
+    for (const char* pszContinuous : kContinuousFutures) {
+        CPooledKey key(pszContinuous);
+        CString strID;
+        if (key.Get() != NULL && key.Get()->GetReadID(strID, 0) && !strID.IsEmpty())
+            readIDs.Add(strID);
+    }
     HANDLE hFutures = NULL;
-    if (pLists->GetGroupHandle(1, "G01010,G11010010", &hFutures, TRUE)) {
-        CStringArray readIDs;
-        for (const char* pszContinuous : kContinuousFutures) {
-            CPooledKey key(pszContinuous);
-            CString strID;
-            if (key.Get() != NULL && key.Get()->GetReadID(strID, 0) && !strID.IsEmpty())
-                readIDs.Add(strID);
-        }
+    if (!ListsGroupFutures())
+        m_defaults.Append(readIDs);
+    else if (pLists->GetGroupHandle(1, "G01010,G11010010", &hFutures, TRUE)) {
         for (int s = 0; s < pLists->GetGroupSymbolCount(hFutures); ++s) {
             SymbolInfo info {};
             if (!pLists->GetGroupSymbolInfo(hFutures, s, &info))

@@ -87,16 +87,23 @@ protected:
     afx_msg void OnLock();
     DECLARE_MESSAGE_MAP()
 
-private:
-    BOOL CreateControls();
+    // The panel's controls; FALSE when one cannot be made.
+    virtual BOOL CreateControls();
+    virtual void RecalcLayout(int cx, int cy);
+    // The default contracts' futures: the group's symbols that carry the
+    // continuous contracts' read ids, else those ids themselves.
+    virtual BOOL ListsGroupFutures() const { return TRUE; }
+    virtual CCustomRecordItem* NewSummaryItem(LPCTSTR lpszText) const;
     void CreateSummary();
-    void CreateQuotes();
-    void RecalcLayout(int cx, int cy);
-    void RefreshContractCaptions();
     void SetSummaryRow(int nRow, int nBuy, int nSell);
+
+private:
+    void CreateQuotes();
+    void RefreshContractCaptions();
     CSymbolAgent* GetSymbolAgent();
     COrderAgent* GetOrderAgent();
 
+protected:
     CString m_strSymbol;
     std::unique_ptr<CAgentMap> m_pAgents;
     CXTButton m_settings;
@@ -106,6 +113,8 @@ private:
     CXTPReportControl m_summary;
     CXTPReportControl m_quotes;
     CLockCheckBox m_lock;
+
+private:
     std::vector<RecentSymbol> m_recent;
     std::set<CString> m_recentKeys;
     CStringArray m_defaults;

@@ -14,7 +14,8 @@ namespace {
 
 // The footer's controls are clipped: a paint of the rows leaves them be.
 const DWORD kLadderStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_CLIPCHILDREN | 0x0115;
-const UINT kFooterCaptions[6] = {60510, 60511, 0, 0, 60512, 60513};
+const QTFOOTERBUTTON kFooterButtons[6] = {{QT_IDC_CANCELBUYS, 60510}, {QT_IDC_BUYMARKET, 60511}, {QT_IDC_SCROLLUP, 0},
+    {QT_IDC_SCROLLDOWN, 0}, {QT_IDC_SELLMARKET, 60512}, {QT_IDC_CANCELSELLS, 60513}};
 const UINT kBuyAtPriceCaption = 60516;
 const UINT kSellAtPriceCaption = 60517;
 const UINT kScrollBitmaps[2] = {25150, 25151};
@@ -68,12 +69,13 @@ BOOL CQTLadderGrid::CreateLadder(CWnd* pParent, UINT nID, const RECT& rc, int nI
         return FALSE;
     CFont* pFont = GetPaintManager()->GetTextFont();
     const CRect rcEmpty(0, 0, 0, 0);
-    for (int i = 0; i < 6; ++i) {
+    const QTFOOTERBUTTON* pButtons = NULL;
+    const int nButtons = FooterButtons(&pButtons);
+    for (int i = 0; i < nButtons; ++i) {
         CString strCaption;
-        if (kFooterCaptions[i] != 0)
-            strCaption.LoadString(kFooterCaptions[i]);
-        if (!m_btnFooter[i].Create(strCaption, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, rcEmpty, this,
-                static_cast<UINT>(QT_IDC_FOOTER_FIRST + i)))
+        if (pButtons[i].nCaption != 0)
+            strCaption.LoadString(pButtons[i].nCaption);
+        if (!m_btnFooter[i].Create(strCaption, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, rcEmpty, this, pButtons[i].nID))
             return FALSE;
         m_btnFooter[i].SetXButtonStyle(kFlatButtonStyle, FALSE);
         m_btnFooter[i].SetFont(pFont);
@@ -137,6 +139,20 @@ int CQTLadderGrid::RowAtPlace(int nPlace, int, int)
     return nPlace;
 }
 
+int CQTLadderGrid::PinnedRowAtPlace(int nPlace, int nTop, int k)
+{
+    if (nPlace == nTop)
+        return 0;
+    const int nLast = GetRows()->GetCount() - 2;
+    return nPlace == k - 2 && nLast >= 0 ? nLast : nPlace;
+}
+
+int CQTLadderGrid::FooterButtons(const QTFOOTERBUTTON** ppButtons) const
+{
+    *ppButtons = kFooterButtons;
+    return 6;
+}
+
 BOOL CQTLadderGrid::MayHoverRow(int)
 {
     return TRUE;
@@ -171,17 +187,27 @@ BOOL CQTLadderGrid::LayoutFooter()
     if (m_rcFooterArea.IsRectEmpty() || pColumns->GetCount() != QT_LADDER_COLUMNS
         || pColumns->GetAt(0)->GetRect().right == 0)
         return FALSE;
-    const CRect rcPrice = pColumns->GetAt(QT_PRICE_COLUMN)->GetRect();
-    const int rights[6] = {pColumns->GetAt(1)->GetRect().right, pColumns->GetAt(2)->GetRect().right,
-        rcPrice.right - rcPrice.Width() / 2 - 1, rcPrice.right, pColumns->GetAt(4)->GetRect().right, m_rcFooterArea.right};
+    int rights[6] = {};
+    FooterCellRights(rights);
+    const QTFOOTERBUTTON* pButtons = NULL;
+    const int nButtons = FooterButtons(&pButtons);
     int nLeft = m_rcFooterArea.left - 2;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < nButtons; ++i) {
         m_rcFooterCell[i] = CRect(nLeft, m_rcFooterArea.top, rights[i], m_rcFooterArea.top + m_nFooterRowHeight);
         nLeft = rights[i] + 1;
     }
     m_rcFooterRow2 = m_rcFooterArea;
     m_rcFooterRow2.top = m_rcFooterRow2.bottom - m_nFooterRowHeight;
     return TRUE;
+}
+
+void CQTLadderGrid::FooterCellRights(int* pRights)
+{
+    CXTPReportColumns* pColumns = GetColumns();
+    const CRect rcPrice = pColumns->GetAt(QT_PRICE_COLUMN)->GetRect();
+    const int rights[6] = {pColumns->GetAt(1)->GetRect().right, pColumns->GetAt(2)->GetRect().right,
+        rcPrice.right - rcPrice.Width() / 2 - 1, rcPrice.right, pColumns->GetAt(4)->GetRect().right, m_rcFooterArea.right};
+    std::copy(rights, rights + 6, pRights);
 }
 
 void CQTLadderGrid::PlaceFooter()
@@ -191,14 +217,19 @@ void CQTLadderGrid::PlaceFooter()
         AdjustLayout();
         LayoutFooter();
     }
-    for (int i = 0; i < 2; ++i) {
-        CXTButton& button = m_btnFooter[QT_IDC_SCROLLUP - QT_IDC_FOOTER_FIRST + i];
-        const CRect& rcCell = m_rcFooterCell[QT_IDC_SCROLLUP - QT_IDC_FOOTER_FIRST + i];
+    const QTFOOTERBUTTON* pButtons = NULL;
+    const int nButtons = FooterButtons(&pButtons);
+    for (int i = 0; i < nButtons; ++i) {
+        const int nScroll = static_cast<int>(pButtons[i].nID) - QT_IDC_SCROLLUP;
+        if (nScroll != 0 && nScroll != 1)
+            continue;
+        CXTButton& button = m_btnFooter[i];
+        const CRect& rcCell = m_rcFooterCell[i];
         CSize size(std::max(rcCell.Width() - 2, 0), std::max(rcCell.Height() - 2, 0));
-        if (button.GetSafeHwnd() != NULL && m_bmpScroll[i].GetSafeHandle() != NULL && size != button.GetImageSize())
-            button.SetBitmap(size, static_cast<HBITMAP>(m_bmpScroll[i].GetSafeHandle()), FALSE);
+        if (button.GetSafeHwnd() != NULL && m_bmpScroll[nScroll].GetSafeHandle() != NULL && size != button.GetImageSize())
+            button.SetBitmap(size, static_cast<HBITMAP>(m_bmpScroll[nScroll].GetSafeHandle()), FALSE);
     }
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < nButtons; ++i)
         MoveFooterControl(m_btnFooter[i], m_rcFooterCell[i]);
     const int nThird = m_rcFooterRow2.Width() / 3;
     CWnd* parts[3] = {&m_btnBuyAtPrice, &m_editPrice, &m_btnSellAtPrice};
@@ -222,20 +253,25 @@ void CQTLadderGrid::MoveFooterControl(CWnd& wnd, const CRect& rc)
 void CQTLadderGrid::OnSize(UINT nType, int cx, int cy)
 {
     CMutReportCtrl::OnSize(nType, cx, cy);
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (rcClient.Width() != 0 && GetColumns()->GetCount() == QT_LADDER_COLUMNS)
+        FitColumns(rcClient.Width());
+    PlaceFooter();
+}
+
+void CQTLadderGrid::FitColumns(int nWidth)
+{
     CXTPReportColumns* pColumns = GetColumns();
     int nSum = 0;
     for (int i = 0; i < pColumns->GetCount(); ++i)
         nSum += pColumns->GetAt(i)->GetWidth();
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    const int nWidth = rcClient.Width();
-    if (nWidth != 0 && nSum != nWidth && pColumns->GetCount() == QT_LADDER_COLUMNS) {
-        const int nAdd = (nWidth - nSum) / 5;
-        for (int i = 1; i <= 5; ++i)
-            pColumns->GetAt(i)->SetWidth(pColumns->GetAt(i)->GetWidth() + nAdd);
-        AdjustLayout();
-    }
-    PlaceFooter();
+    if (nSum == nWidth)
+        return;
+    const int nAdd = (nWidth - nSum) / 5;
+    for (int i = 1; i <= 5; ++i)
+        pColumns->GetAt(i)->SetWidth(pColumns->GetAt(i)->GetWidth() + nAdd);
+    AdjustLayout();
 }
 
 // Painting ------------------------------------------------------------------------
@@ -340,19 +376,22 @@ void CQTLadderGrid::DrawStretchedRows(CDC* pDC, CRect rcReport)
     }
     OnRowsFitted(nTop, k);
     const int nWhole = k - nTop;
-    const int nExtra = k < nCount && nWhole > 0 ? (rcReport.bottom - y) / nWhole : 0;
+    const BOOL bEven = SpreadsRowsEvenly();
+    const int nExtra = (k < nCount || bEven) && nWhole > 0 ? (rcReport.bottom - y) / nWhole : 0;
     // The last whole row, the host's summary, takes what the shares leave.
     y = rcReport.top;
     for (int i = nTop; i < k && y <= rcReport.bottom; ++i) {
         const int nRow = RowAtPlace(i, nTop, k);
         CXTPReportRow* pRow = pRows->GetAt(nRow);
         CRect rcRow(rcReport.left, y, rcReport.left + nWidth, y + pRow->GetHeight(pDC, nWidth) + nExtra);
-        if (i == k - 1 && k < nCount)
+        if (i == k - 1 && k < nCount && !bEven)
             rcRow.bottom = rcReport.bottom;
         pRow->Draw(pDC, rcRow, GetLeftOffset());
-        y = rcRow.bottom + nExtra;
-        if (nExtra > 0)
+        y = rcRow.bottom;
+        if (nExtra > 0 && !bEven) {
             pDC->FillSolidRect(rcReport.left, rcRow.bottom, nWidth, nExtra, m_clrRowGap);
+            y += nExtra;
+        }
         m_arrDrawnRows.push_back(nRow);
     }
     if (y < rcReport.bottom)
@@ -374,6 +413,58 @@ CXTPReportRow* CQTLadderGrid::HitTestDrawn(CPoint pt)
 
 // Scrolling -----------------------------------------------------------------------
 
+int CQTLadderGrid::PageUpTop(int t)
+{
+    return std::max(t - GetPageRowCount(t, FALSE), 0);
+}
+
+int CQTLadderGrid::PageDownTop(int t)
+{
+    return t + GetPageRowCount(t, TRUE);
+}
+
+int CQTLadderGrid::ScrollTarget(UINT nSBCode, int t, int* pWanted)
+{
+    const int nLimit = GetScrollLimit();
+    int n = t;
+    *pWanted = t;
+    switch (nSBCode) {
+    case SB_LINEUP:
+        *pWanted = t - 1;
+        n = std::max(t - 1, 0);
+        break;
+    case SB_LINEDOWN:
+        *pWanted = t + 1;
+        n = std::min(t + 1, nLimit);
+        break;
+    case SB_PAGEUP:
+        n = *pWanted = PageUpTop(t);
+        break;
+    case SB_PAGEDOWN:
+        n = *pWanted = std::min(PageDownTop(t), nLimit);
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+        SCROLLINFO si = {};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_TRACKPOS;
+        if (!GetScrollInfo(SB_VERT, &si))
+            return -1;
+        n = *pWanted = si.nTrackPos;
+        break;
+    }
+    case SB_TOP:
+        n = *pWanted = 0;
+        break;
+    case SB_BOTTOM:
+        n = *pWanted = nLimit;
+        break;
+    default:
+        break;
+    }
+    return n;
+}
+
 void CQTLadderGrid::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     if (!m_bScrollEnabled)
@@ -383,47 +474,10 @@ void CQTLadderGrid::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
         return;
     }
     const int t = GetTopRowIndex();
-    const int nLimit = GetScrollLimit();
-    int n = t;
     int v = t;
-    switch (nSBCode) {
-    case SB_LINEUP:
-        v = t - 1;
-        n = std::max(v, 0);
-        break;
-    case SB_LINEDOWN:
-        v = t + 1;
-        n = v < nLimit ? v : nLimit;
-        break;
-    case SB_PAGEUP:
-        n = std::max(t - GetPageRowCount(t, FALSE), 0);
-        v = n;
-        break;
-    case SB_PAGEDOWN:
-        n = t + GetPageRowCount(t, TRUE);
-        n = n < nLimit ? n : nLimit;
-        v = n;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: {
-        SCROLLINFO si = {};
-        si.cbSize = sizeof(si);
-        si.fMask = SIF_TRACKPOS;
-        if (!GetScrollInfo(SB_VERT, &si))
-            return;
-        n = si.nTrackPos;
-        v = n;
-        break;
-    }
-    case SB_TOP:
-        n = v = 0;
-        break;
-    case SB_BOTTOM:
-        n = v = nLimit;
-        break;
-    default:
-        break;
-    }
+    const int n = ScrollTarget(nSBCode, t, &v);
+    if (n < 0)
+        return;
     SetTopRow(n);
     if (nPos != static_cast<UINT>(INT_MAX))
         PostToParent(WM_QT_SCROLLOVERFLOW, static_cast<WPARAM>(v - n));

@@ -47,6 +47,13 @@ struct QTPRICEORDER {
     double dPrice;
 };
 
+// A button of the footer's first row.
+struct QTFOOTERBUTTON {
+    UINT nID;
+    // 0 for a button that shows a bitmap.
+    UINT nCaption;
+};
+
 // A cell flashing since dwTick.
 struct QTFLASHENTRY {
     CXTPReportRecordItem* pItem;
@@ -94,6 +101,7 @@ public:
     BOOL IsFlashTimerRunning() const { return m_timer.IsRunning(); }
     CEdit& GetPriceEdit() { return m_editPrice; }
     CRect GetFooterCell(int nIndex) const { return m_rcFooterCell[nIndex]; }
+    CXTButton& GetFooterButton(int nIndex) { return m_btnFooter[nIndex]; }
     CRect GetFooterRow2() const { return m_rcFooterRow2; }
 
 protected:
@@ -108,6 +116,18 @@ protected:
     virtual BOOL MayHoverRow(int nRow);
     // Hover frames straight onto the window, else a repaint at every move.
     virtual BOOL DrawsHoverAtOnce() const = 0;
+    // The first footer row's buttons, at most six, left to right.
+    virtual int FooterButtons(const QTFOOTERBUTTON** ppButtons) const;
+    // The right edges of those buttons' cells, from the laid-out columns.
+    virtual void FooterCellRights(int* pRights);
+    // The client width shared out among the columns.
+    virtual void FitColumns(int nWidth);
+    // Every drawn row taller by the same share of the height left, else the
+    // gaps between them take it and the last row the rest.
+    virtual BOOL SpreadsRowsEvenly() const { return FALSE; }
+    // While locked: the top place shows the first row, the place before the
+    // summary the last price row.
+    int PinnedRowAtPlace(int nPlace, int nTop, int k);
     // The image greyed while the window is disabled.
     void GreyIfDisabled(CDC* pDC, const CRect& rc);
 
@@ -125,8 +145,14 @@ protected:
     void FlashLevels(int nRow, int nColumn);
     void HoverLevels(int nRow, int nColumn, CPoint pt);
     void ClearHoverLevels();
+    // The top row a scroll code asks for, and the one wanted past either
+    // end; -1 when the thumb's place cannot be read.
+    int ScrollTarget(UINT nSBCode, int t, int* pWanted);
+    // A page up or down from top row t.
+    virtual int PageUpTop(int t);
+    virtual int PageDownTop(int t);
     // The levels' row step from a column: down for the buys, up for the sells.
-    int LevelStep(int nColumn) const;
+    virtual int LevelStep(int nColumn) const;
     void PostToParent(UINT nMsg, WPARAM wParam);
     // Sends a report notification to the parent with the point in screen
     // coordinates when bScreen.

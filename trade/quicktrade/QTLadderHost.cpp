@@ -28,14 +28,10 @@ const int kMarketPrice = 4;
 const int kPriceRowColor = 55;
 const int kSummaryRowColor = 50;
 
-COLUMNDESC LadderColumn(int nItem, UINT nCaption, int nWidth)
-{
-    return {RUNTIME_CLASS(CMutReportCol), nItem, nCaption, nWidth, -1, false, DT_CENTER | DT_VCENTER, false, true, false};
-}
-
-const COLUMNDESC kColumns[QT_LADDER_COLUMNS] = {LadderColumn(0, 60500, 38), LadderColumn(1, 60501, 61),
-    LadderColumn(2, 60502, 61), LadderColumn(3, 60503, 61), LadderColumn(4, 60504, 61), LadderColumn(5, 60505, 61),
-    LadderColumn(6, 60506, 38)};
+const COLUMNDESC kColumns[QT_LADDER_COLUMNS] = {CQTLadderHost::LadderColumn(0, 60500, 38),
+    CQTLadderHost::LadderColumn(1, 60501, 61), CQTLadderHost::LadderColumn(2, 60502, 61),
+    CQTLadderHost::LadderColumn(3, 60503, 61), CQTLadderHost::LadderColumn(4, 60504, 61),
+    CQTLadderHost::LadderColumn(5, 60505, 61), CQTLadderHost::LadderColumn(6, 60506, 38)};
 
 // A quote field, 0 for none.
 int Field(CStockKey* pKey, int nField)
@@ -95,18 +91,12 @@ CQTReportItemText* TextItem(CXTPReportRecord* pRecord, int nColumn)
     return dynamic_cast<CQTReportItemText*>(pRecord->GetItem(nColumn));
 }
 
-void SetText(CQTReportItemText* pItem, const CString& strText, COLORREF clrBack)
+void SetText(CQTReportItemText* pItem, const CString& strText)
 {
     if (pItem == NULL)
         return;
     pItem->SetValue(strText);
     pItem->SetCaption(strText);
-    pItem->SetBackColor(clrBack);
-}
-
-void SetText(CQTReportItemText* pItem, const CString& strText, int nColor)
-{
-    SetText(pItem, strText, GetColor(nColor));
 }
 
 CString LevelText(int nQty, int nMatchQty)
@@ -128,7 +118,56 @@ BEGIN_MESSAGE_MAP(CQTLadderHost, CWnd)
     ON_MESSAGE(WM_QT_PRICEORDER, OnPriceOrder)
 END_MESSAGE_MAP()
 
+COLUMNDESC CQTLadderHost::LadderColumn(int nItem, UINT nCaption, int nWidth)
+{
+    return {RUNTIME_CLASS(CMutReportCol), nItem, nCaption, nWidth, -1, false, DT_CENTER | DT_VCENTER, false, true, false};
+}
+
 CQTLadderHost::CQTLadderHost(std::unique_ptr<CQTLadderGrid> pCtrl) : m_pCtrl(std::move(pCtrl)) { }
+
+const COLUMNDESC* CQTLadderHost::LadderColumns() const
+{
+    return kColumns;
+}
+
+void CQTLadderHost::OnPricesBuilt(int)
+{
+}
+
+void CQTLadderHost::ColourCell(CQTReportItemText* pItem, int nKey)
+{
+    if (pItem != NULL)
+        pItem->SetBackColor(GetColor(nKey));
+}
+
+void CQTLadderHost::ColourPriceCell(CQTReportItemText* pItem, int nRow, CStockKey*)
+{
+    pItem->SetBackColor(PriceBackColor(nRow));
+}
+
+int CQTLadderHost::SummaryPriceKey() const
+{
+    return kSummaryRowColor + 2;
+}
+
+BOOL CQTLadderHost::IsOrderColumn(int nColumn) const
+{
+    return nColumn == 1 || nColumn == 5;
+}
+
+void CQTLadderHost::OnFooterCommandDone(UINT)
+{
+}
+
+CXTPReportRecord* CQTLadderHost::NewRecord(CQTCellButtonArray* pBuyButtons, CQTCellButtonArray* pSellButtons) const
+{
+    return new CQuickTradeRec(pBuyButtons, pSellButtons);
+}
+
+void CQTLadderHost::CentreAfterRebuild()
+{
+    CentreScroll();
+}
 
 CQTLadderHost::~CQTLadderHost()
 {
@@ -149,7 +188,7 @@ int CQTLadderHost::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_pCtrl = NewGrid();
     if (!m_pCtrl->CreateLadder(this, QT_IDC_LADDERGRID, CRect(0, 0, 0, 0), kLadderImageSet))
         return -1;
-    InitReportColumns(m_pCtrl.get(), kColumns, QT_LADDER_COLUMNS);
+    InitReportColumns(m_pCtrl.get(), LadderColumns(), QT_LADDER_COLUMNS);
     RebuildRows();
     return 0;
 }
@@ -215,9 +254,9 @@ BOOL CQTLadderHost::RebuildRows()
     m_pCtrl->ResetContent(FALSE);
     m_pCtrl->ClearMarks();
     for (int i = 0; i < nRows; ++i)
-        m_pCtrl->AddRecord(new CQuickTradeRec(NewCancelButtons(), NewCancelButtons()));
+        m_pCtrl->AddRecord(NewRecord(NewCancelButtons(), NewCancelButtons()));
     m_pCtrl->Populate();
-    CentreScroll();
+    CentreAfterRebuild();
     return TRUE;
 }
 
@@ -253,8 +292,10 @@ BOOL CQTLadderHost::Refresh()
 {
     if (m_pCtrl == NULL || m_pCtrl->GetSafeHwnd() == NULL)
         return FALSE;
+    const int nOldCurRow = m_prices.GetCurPriceRow();
     if (BuildPrices())
         RebuildRows();
+    OnPricesBuilt(nOldCurRow);
     CStockKey* pKey = GetKey();
     const int nRecords = m_pCtrl->GetRecords()->GetCount();
     int nFirst = m_pCtrl->GetTopRowIndex();
@@ -300,24 +341,28 @@ void CQTLadderHost::UpdateRow(int nRow, CStockKey* pKey)
         auto* pButtons = reinterpret_cast<CQTCellButtonArray*>(pRecord->GetItem(nSide == 0 ? 0 : 6)->GetItemData());
         if (pButtons != NULL && pButtons->GetSize() > 0)
             pButtons->GetAt(0)->m_bShow = pLevel != NULL && pLevel->m_nMatchQty < pLevel->m_nQty;
-        SetText(TextItem(pRecord, nSide == 0 ? 1 : 5), pLevel != NULL ? LevelText(pLevel->m_nQty, pLevel->m_nMatchQty) : strBlank,
-            kPriceRowColor + (nSide == 0 ? 0 : 4));
+        CQTReportItemText* pOwn = TextItem(pRecord, nSide == 0 ? 1 : 5);
+        SetText(pOwn, pLevel != NULL ? LevelText(pLevel->m_nQty, pLevel->m_nMatchQty) : strBlank);
+        ColourCell(pOwn, kPriceRowColor + (nSide == 0 ? 0 : 4));
         CString strVolume = strBlank;
         const int nPriceField = nSide == 0 ? MU_FIELD_BID1 : MU_FIELD_ASK1;
         const int nVolumeField = nSide == 0 ? MU_FIELD_BIDVOL1 : MU_FIELD_ASKVOL1;
         for (int k = 0; k < 5 && p != 0; ++k)
             if (Field(pKey, nPriceField + k) == p)
                 strVolume.Format("%d", Field(pKey, nVolumeField + k));
-        SetText(TextItem(pRecord, nSide == 0 ? 2 : 4), strVolume, kPriceRowColor + (nSide == 0 ? 1 : 3));
+        CQTReportItemText* pVolume = TextItem(pRecord, nSide == 0 ? 2 : 4);
+        SetText(pVolume, strVolume);
+        ColourCell(pVolume, kPriceRowColor + (nSide == 0 ? 1 : 3));
     }
     CQTReportItemText* pPrice = TextItem(pRecord, QT_PRICE_COLUMN);
     if (pPrice != NULL) {
         CString strPrice = strBlank;
         if (p != 0)
             pKey->GetPriceString(p, strPrice, 0);
-        SetText(pPrice, strPrice, PriceBackColor(nRow));
+        SetText(pPrice, strPrice);
         pPrice->SetMark(C != 0 && C == p ? m_bLock : FALSE);
         pPrice->SetItemData(static_cast<DWORD_PTR>(static_cast<unsigned>(p)));
+        ColourPriceCell(pPrice, nRow, pKey);
     }
 }
 
@@ -360,8 +405,9 @@ void CQTLadderHost::UpdateSummaryRow()
             nQty += level.second->m_nQty;
             nMatch += level.second->m_nMatchQty;
         }
-        SetText(TextItem(pRecord, nSide == 0 ? 1 : 5), nQty > 0 && nMatch < nQty ? LevelText(nQty, nMatch) : strBlank,
-            kSummaryRowColor + (nSide == 0 ? 0 : 4));
+        CQTReportItemText* pOwn = TextItem(pRecord, nSide == 0 ? 1 : 5);
+        SetText(pOwn, nQty > 0 && nMatch < nQty ? LevelText(nQty, nMatch) : strBlank);
+        ColourCell(pOwn, kSummaryRowColor + (nSide == 0 ? 0 : 4));
         const int nVolumeField = nSide == 0 ? MU_FIELD_BIDVOL1 : MU_FIELD_ASKVOL1;
         int nVolume = 0;
         for (int k = 0; k < 5; ++k)
@@ -369,12 +415,15 @@ void CQTLadderHost::UpdateSummaryRow()
         CString strVolume = strBlank;
         if (nVolume > 0)
             strVolume.Format("%d", nVolume);
-        SetText(TextItem(pRecord, nSide == 0 ? 2 : 4), strVolume, kSummaryRowColor + (nSide == 0 ? 1 : 3));
+        CQTReportItemText* pVolume = TextItem(pRecord, nSide == 0 ? 2 : 4);
+        SetText(pVolume, strVolume);
+        ColourCell(pVolume, kSummaryRowColor + (nSide == 0 ? 1 : 3));
     }
     CString strTime;
     pKey->GetFieldString(MU_FIELD_TIME, strTime, 0);
     CQTReportItemText* pPrice = TextItem(pRecord, QT_PRICE_COLUMN);
-    SetText(pPrice, strTime, kSummaryRowColor + 2);
+    SetText(pPrice, strTime);
+    ColourCell(pPrice, SummaryPriceKey());
 }
 
 // Working orders ------------------------------------------------------------------------
@@ -462,15 +511,13 @@ BOOL CQTLadderHost::SetSymbol(const CString& strSymbol)
     return TRUE;
 }
 
-BOOL CQTLadderHost::ApplySettings(CTradeBarSetting* pSet)
+void CQTLadderHost::ApplyClickSettings(const CTradeBarSettingBase& set)
 {
-    if (pSet == NULL)
-        return FALSE;
-    m_bDblClick = pSet->GetClickMode() != 0;
-    m_bRightClick = pSet->GetRightClickCancel() != 0;
-    m_nLevelCount = pSet->GetMultiCount();
-    m_nLevelStep = pSet->GetMultiStep();
-    m_bMultiLevel = pSet->GetMultiOrder() != 0;
+    m_bDblClick = set.GetClickMode() != 0;
+    m_bRightClick = set.GetRightClickCancel() != 0;
+    m_nLevelCount = set.GetMultiCount();
+    m_nLevelStep = set.GetMultiStep();
+    m_bMultiLevel = set.GetMultiOrder() != 0;
     if (m_pCtrl != NULL) {
         m_pCtrl->SetDblClickMode(m_bDblClick);
         m_pCtrl->SetRightClick(m_bRightClick);
@@ -478,6 +525,13 @@ BOOL CQTLadderHost::ApplySettings(CTradeBarSetting* pSet)
         m_pCtrl->SetLevelCount(m_nLevelCount);
         m_pCtrl->SetLevelStep(m_nLevelStep);
     }
+}
+
+BOOL CQTLadderHost::ApplySettings(CTradeBarSetting* pSet)
+{
+    if (pSet == NULL)
+        return FALSE;
+    ApplyClickSettings(*pSet);
     const BOOL bLock = pSet->GetLock() != 0;
     if (bLock == m_bLock)
         return TRUE;
@@ -505,6 +559,18 @@ int CQTLadderHost::RowToUpdate(int nRow, int, int)
     return nRow;
 }
 
+int CQTLadderHost::PinnedRowToUpdate(int nRow, int nFirst, int nLast) const
+{
+    if (nRow == nFirst)
+        return 0;
+    return nRow == nLast - 1 && GetRowCount() >= 2 ? GetRowCount() - 2 : nRow;
+}
+
+int CQTLadderHost::LastPrice(CStockKey* pKey)
+{
+    return CurrentPrice(pKey);
+}
+
 COLORREF CQTLadderHost::PriceBackColor(int)
 {
     return GetColor(kPriceRowColor + 2);
@@ -526,13 +592,13 @@ BOOL CQTLadderHost::OnCellAction(int nRow, int nColumn, BOOL bButton, BOOL bPrim
         return FALSE;
     const int nBase = GetBase();
     const double d = static_cast<double>(p) / nBase;
-    const BOOL bBuySide = nColumn <= 1;
+    const BOOL bBuySide = nColumn <= 2;
     const int nBS = bBuySide ? 'B' : 'S';
     const COrderLevels& levels = bBuySide ? m_mapBuy : m_mapSell;
     if (bButton && (nColumn == 0 || nColumn == 6)) {
         if (levels.count(d) != 0)
             CancelAt(d, nBS);
-    } else if (!bButton && (nColumn == 1 || nColumn == 5)) {
+    } else if (!bButton && IsOrderColumn(nColumn)) {
         if (!bPrimary) {
             if (levels.count(d) != 0)
                 CancelAt(d, nBS);
@@ -601,6 +667,7 @@ LRESULT CQTLadderHost::OnFooterCommand(WPARAM wParam, LPARAM)
     default:
         break;
     }
+    OnFooterCommandDone(static_cast<UINT>(wParam));
     if (m_pCtrl != NULL)
         m_pCtrl->RedrawControl();
     return 1;

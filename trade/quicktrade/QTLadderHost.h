@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/mfc.h"
+#include "trade/viewbase/MutReportCtrl.h"
 #include "trade/quicktrade/QTOrderLevel.h"
 #include "trade/quicktrade/QTPriceList.h"
 #include "trade/quicktrade/TradeBarSetting.h"
@@ -18,6 +19,9 @@ class COrder;
 class CQTLadderGrid;
 class CStockKey;
 class CStockkeyPoolMgr;
+class CQTCellButtonArray;
+class CQTReportItemText;
+class CXTPReportRecord;
 class CXTPReportRecordItem;
 struct XTP_REPORTRECORDITEM_DRAWARGS;
 
@@ -34,7 +38,7 @@ public:
     void SetKeyPool(CStockkeyPoolMgr* pPool) { m_pKeyPool = pPool; }
     CStockkeyPoolMgr* GetKeyPool() const { return m_pKeyPool; }
     // A new symbol: no orders, a new price list, the middle of it shown.
-    BOOL SetSymbol(const CString& strSymbol);
+    virtual BOOL SetSymbol(const CString& strSymbol);
     // The window's orders (COrder*), summed by side and price.
     BOOL SetWorkingOrders(CPtrArray* pOrders);
     // One price of one side ('B' or 'S') again, from the orders given.
@@ -53,12 +57,33 @@ public:
     const CString& GetSymbol() const { return m_strSymbol; }
     const CQTPriceList& GetPriceList() const { return m_prices; }
     BOOL GetLock() const { return m_bLock; }
+    // One ladder column of the kit's column table.
+    static COLUMNDESC LadderColumn(int nItem, UINT nCaption, int nWidth);
 
 protected:
     explicit CQTLadderHost(std::unique_ptr<CQTLadderGrid> pCtrl);
 
     // The click, level and lock settings.
     BOOL ApplySettings(CTradeBarSetting* pSet);
+    // The click and level settings, to the grid too.
+    void ApplyClickSettings(const CTradeBarSettingBase& set);
+    void SetLockMode(BOOL bLock) { m_bLock = bLock; }
+    void ClearPrices() { m_prices.Clear(); }
+    virtual const COLUMNDESC* LadderColumns() const;
+    // After the prices were built, the current price's row before them.
+    virtual void OnPricesBuilt(int nOldCurRow);
+    // A cell's colours by a colour index of the trade colours.
+    virtual void ColourCell(CQTReportItemText* pItem, int nKey);
+    virtual void ColourPriceCell(CQTReportItemText* pItem, int nRow, CStockKey* pKey);
+    virtual int SummaryPriceKey() const;
+    // A column whose click orders at the row's price or cancels there.
+    virtual BOOL IsOrderColumn(int nColumn) const;
+    // After a footer command was handled.
+    virtual void OnFooterCommandDone(UINT nID);
+    // One row's record, taking the two cancel-button strips over.
+    virtual CXTPReportRecord* NewRecord(CQTCellButtonArray* pBuyButtons, CQTCellButtonArray* pSellButtons) const;
+    // Where the rows are shown once they were made again.
+    virtual void CentreAfterRebuild();
     virtual std::unique_ptr<CQTLadderGrid> NewGrid() const = 0;
     virtual BOOL BuildPriceList(CQTPriceList& prices, const QTLADDERQUOTE& quote, const CQTPriceSteps& steps) = 0;
     // The owner's order and cancel calls; FALSE when it cannot be reached.
@@ -76,6 +101,11 @@ protected:
     virtual void CentreOnSymbol() = 0;
     // The record that Refresh updates for row nRow of the rows shown.
     virtual int RowToUpdate(int nRow, int nFirst, int nLast);
+    // Locked, the first row shown updates row 0 and the one before the
+    // last the last price row, which the grid pins there.
+    int PinnedRowToUpdate(int nRow, int nFirst, int nLast) const;
+    // The last deal, else the reference.
+    static int LastPrice(CStockKey* pKey);
     virtual COLORREF PriceBackColor(int nRow);
     // The grid's top row at the middle of its scroll range.
     void CentreScroll();
@@ -92,16 +122,17 @@ protected:
     afx_msg LRESULT OnPriceOrder(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-private:
-    using COrderLevels = std::map<double, std::unique_ptr<CQTOrderLevel>>;
-
     CStockKey* GetKey() const;
     // The key's price divisor.
     int GetBase() const;
-    BOOL BuildPrices();
-    BOOL RebuildRows();
     void UpdateRow(int nRow, CStockKey* pKey);
     void UpdateSummaryRow();
+    BOOL RebuildRows();
+
+private:
+    using COrderLevels = std::map<double, std::unique_ptr<CQTOrderLevel>>;
+
+    BOOL BuildPrices();
     BOOL AddWorkingOrder(const COrder* pOrder);
     void ClearOrders();
     void ResetScroll();

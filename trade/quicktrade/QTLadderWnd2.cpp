@@ -72,11 +72,7 @@ void CQTLadderWnd2::Unlock()
 
 int CQTLadderWnd2::RowToUpdate(int nRow, int nFirst, int nLast)
 {
-    if (!GetLockMode())
-        return nRow;
-    if (nRow == nFirst)
-        return 0;
-    return nRow == nLast - 1 && GetRowCount() >= 2 ? GetRowCount() - 2 : nRow;
+    return GetLockMode() ? PinnedRowToUpdate(nRow, nFirst, nLast) : nRow;
 }
 
 COLORREF CQTLadderWnd2::PriceBackColor(int nRow)

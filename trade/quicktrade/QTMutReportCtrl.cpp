@@ -1,7 +1,7 @@
 #include "trade/quicktrade/QTMutReportCtrl.h"
 
 #include "charts/MemDCCache.h"
-#include "trade/quicktrade/QTLadderWnd.h"
+#include "trade/quicktrade/QTLadderHost.h"
 #include "trade/quicktrade/QTMutRepPaintMgr.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ CMemDCCache& LadderDCCache()
 
 BOOL CQTMutReportCtrl::IsSummaryRow(int nRow)
 {
-    auto* pHost = GetSafeHwnd() != NULL ? dynamic_cast<CQTLadderWnd*>(GetParent()) : NULL;
+    auto* pHost = GetSafeHwnd() != NULL ? dynamic_cast<CQTLadderHost*>(GetParent()) : NULL;
     return pHost != NULL && pHost->IsSummaryRow(nRow);
 }
 

@@ -11,7 +11,7 @@ class CQTMutReportCtrl : public CQTLadderGrid {
 public:
     CQTMutReportCtrl() = default;
 
-    // The host's answer (a CQTLadderWnd); FALSE without one.
+    // The host's answer (a ladder host); FALSE without one.
     BOOL IsSummaryRow(int nRow) override;
     int GetLastFullRow() const { return m_nLastFullRow; }
 

@@ -50,10 +50,5 @@ void CQTMutReportCtrl2::PaintBuffered(CDC* pPaintDC, const CRect& rcClient, int 
 int CQTMutReportCtrl2::RowAtPlace(int nPlace, int nTop, int k)
 {
     CQTLadderWnd2* pHost = GetHost();
-    if (pHost == NULL || !pHost->GetLockMode())
-        return nPlace;
-    if (nPlace == nTop)
-        return 0;
-    const int nLast = GetRows()->GetCount() - 2;
-    return nPlace == k - 2 && nLast >= 0 ? nLast : nPlace;
+    return pHost != NULL && pHost->GetLockMode() ? PinnedRowAtPlace(nPlace, nTop, k) : nPlace;
 }

@@ -111,7 +111,11 @@ BOOL CQTPriceList::BuildFixed(const QTLADDERQUOTE& quote, const CQTPriceSteps& s
 {
     if (quote.nUp != 0 && quote.nDown != 0 && quote.nUp > quote.nDown)
         return Build(quote, steps, FALSE);
-    const int C = quote.nCurrent;
+    return BuildCentred(quote.nCurrent, steps, FALSE);
+}
+
+BOOL CQTPriceList::BuildCentred(int C, const CQTPriceSteps& steps, BOOL bLock)
+{
     const int nRows = 2 * kHalfRows + 1;
     if (C <= 0 || C == INT_MAX) {
         m_nCurPriceRow = 0;
@@ -119,7 +123,7 @@ BOOL CQTPriceList::BuildFixed(const QTLADDERQUOTE& quote, const CQTPriceSteps& s
         return TRUE;
     }
     // A list in place keeps its rows, the current price's row among them.
-    if (!m_arrPrices.empty() && m_arrPrices.front() != 0)
+    if (!m_arrPrices.empty() && !bLock && m_arrPrices.front() != 0)
         return FALSE;
     m_arrPrices.assign(static_cast<size_t>(nRows), 0);
     m_arrPrices[kHalfRows] = C;

@@ -40,6 +40,9 @@ public:
     // The stock ladder's list: never laid around the market; without limits
     // the current price on row 50, 50 rows above it and 49 below.
     BOOL BuildFixed(const QTLADDERQUOTE& quote, const CQTPriceSteps& steps);
+    // The current price on row 50, 50 rows above it and 49 below; zeros
+    // without a price. A list in place stays unless locked.
+    BOOL BuildCentred(int nCurrent, const CQTPriceSteps& steps, BOOL bLock);
     void Clear() { m_arrPrices.clear(); m_nCurPriceRow = 0; }
 
     const std::vector<int>& GetPrices() const { return m_arrPrices; }

@@ -174,27 +174,12 @@ void CQuickTradeStockWnd::OnTimer(UINT_PTR nIDEvent)
 
 BOOL CQuickTradeStockWnd::SendOrder(int nSide, int nPriceType, double dPrice)
 {
-    COrder order;
-    order.SetSide(static_cast<char>(nSide));
-    order.SetPriceType(nPriceType);
-    order.SetPrice(dPrice);
-    return PlaceOrder(&order, MUT_AUTH_NEW);
+    return SendPriceOrder(nSide, nPriceType, dPrice);
 }
 
 BOOL CQuickTradeStockWnd::SendOrders(int nSide, int nPriceType, const CArray<double, double>& prices)
 {
-    if (prices.GetSize() > QT_MAX_BATCH)
-        return FALSE;
-    std::vector<std::unique_ptr<COrder>> orders;
-    CPtrArray list;
-    for (INT_PTR i = 0; i < prices.GetSize(); ++i) {
-        orders.push_back(std::make_unique<COrder>());
-        orders.back()->SetSide(static_cast<char>(nSide));
-        orders.back()->SetPriceType(nPriceType);
-        orders.back()->SetPrice(prices[i]);
-        list.Add(orders.back().get());
-    }
-    return PlaceOrders(&list, MUT_AUTH_NEW);
+    return SendPriceOrders(nSide, nPriceType, prices);
 }
 
 BOOL CQuickTradeStockWnd::FillOrder(COrder* pOrder)

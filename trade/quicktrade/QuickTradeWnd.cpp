@@ -11,7 +11,6 @@
 #include "trade/quicktrade/OrderAgent.h"
 #include "trade/quicktrade/QTLadderWnd.h"
 #include "trade/quicktrade/QuickBarWnd.h"
-#include "trade/quicktrade/QuickTradeWndTimers.h"
 #include "trade/quicktrade/SymbolAgent.h"
 #include "trade/quicktrade/TradeAgent.h"
 
@@ -21,23 +20,13 @@ const int kQuickBarHeight = 70;
 
 } // namespace
 
-BOOL CQuickTradeWnd::s_bAnyLoggedIn = FALSE;
-
-BEGIN_MESSAGE_MAP(CQuickTradeWnd, CQuickTradeWndBase)
+BEGIN_MESSAGE_MAP(CQuickTradeWnd, CQuickTradeFutOptWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
-    ON_WM_TIMER()
     ON_WM_DESTROY()
-    ON_MESSAGE(WM_ZUL_QT_REQUESTNOTIFY, OnRequestNotify)
-    ON_MESSAGE(WM_ZUL_QT_REQUESTDONE, OnRequestDone)
-    ON_MESSAGE(WM_ZUL_QT_TRADENOTIFY, OnTradeNotify)
 END_MESSAGE_MAP()
 
-CQuickTradeWnd::CQuickTradeWnd()
-    : m_orderRequest(QT_TIMER_ORDER_TIMEOUT)
-    , m_positionRequest(QT_TIMER_POSITION_TIMEOUT)
-{
-}
+CQuickTradeWnd::CQuickTradeWnd() = default;
 
 CQuickTradeWnd::~CQuickTradeWnd()
 {
@@ -93,8 +82,7 @@ void CQuickTradeWnd::OnSize(UINT nType, int cx, int cy)
 void CQuickTradeWnd::OnDestroy()
 {
     LeaveTradeSide();
-    for (UINT_PTR nTimer : {QT_TIMER_ORDER_TIMEOUT, QT_TIMER_POSITION_TIMEOUT, QT_TIMER_ORDER_QUERY, QT_TIMER_POSITION_QUERY})
-        KillTimer(nTimer);
+    StopQueries();
     // The ladder goes first, while its agents can still leave the list; the
     // others are detached before their panes go.
     if (m_pLadder != NULL && m_pLadder->GetSafeHwnd() != NULL)
@@ -108,10 +96,6 @@ void CQuickTradeWnd::OnDestroy()
     if (m_pQuickBar != NULL && m_pQuickBar->GetSafeHwnd() != NULL)
         m_pQuickBar->DestroyWindow();
     m_pQuickBar.reset();
-    m_orderRequest.Release();
-    m_positionRequest.Release();
-    m_book.Clear();
-    ClearPositions();
     CWnd::OnDestroy();
 }
 
@@ -125,28 +109,22 @@ void CQuickTradeWnd::InitSettings(CTradeBarSetting* pSetting)
         ChangeSymbol(blank.GetSymbol(), blank.GetLegKind());
 }
 
-void CQuickTradeWnd::SetAccountState(void* pData, int nState)
+BOOL CQuickTradeWnd::HasQuickBar() const
 {
-    m_strTSID = pData != NULL ? static_cast<const char*>(pData) : "";
-    m_bLoggedIn = nState != 0;
-    if (m_pQuickBar == NULL || m_pQuickBar->GetSafeHwnd() == NULL)
-        return;
-    if (nState != 0) {
-        m_pQuickBar->SetAccountState(pData, nState);
-        COrder blank;
-        if (m_pQuickBar->FillOrder(&blank))
-            ChangeSymbol(blank.GetSymbol(), blank.GetLegKind());
-        return;
-    }
-    DropSymbol();
-    ClearPositions();
-    if (m_pSidePanel != NULL) {
-        CPtrArray none;
-        m_pSidePanel->SetOrders(&none);
+    return m_pQuickBar != NULL && m_pQuickBar->GetSafeHwnd() != NULL;
+}
+
+void CQuickTradeWnd::QuickBarAccountState(void* pData, int nState)
+{
+    if (nState == 0)
+        m_pQuickBar->ResetBar();
+    m_pQuickBar->SetAccountState(pData, nState);
+}
+
+void CQuickTradeWnd::ReloadPanel()
+{
+    if (m_pSidePanel != NULL)
         m_pSidePanel->ReloadSettings();
-    }
-    m_pQuickBar->ResetBar();
-    m_pQuickBar->SetAccountState(pData, 0);
 }
 
 BOOL CQuickTradeWnd::ChangeSymbol(const CString& strSymbol, int nKind)
@@ -201,9 +179,22 @@ BOOL CQuickTradeWnd::ToggleSidePanel()
     return TRUE;
 }
 
-void CQuickTradeWnd::ClearPositions()
+void CQuickTradeWnd::ShowPanelOrders(CPtrArray& orders)
 {
-    m_positions.clear();
+    if (m_pSidePanel != NULL)
+        m_pSidePanel->SetOrders(&orders);
+}
+
+void CQuickTradeWnd::ShowPanelPositions(CPtrArray& positions)
+{
+    if (m_pSidePanel != NULL)
+        m_pSidePanel->SetPositions(&positions);
+}
+
+void CQuickTradeWnd::ShowPanelMatchAlert()
+{
+    if (m_pSidePanel != NULL)
+        m_pSidePanel->ShowMatchAlert();
 }
 
 BOOL CQuickTradeWnd::FillOrder(COrder* pOrder)

@@ -11,6 +11,7 @@
 #include "quotedata/StockMgr.h"
 #include "trade/quicktrade/QTLadderHost.h"
 #include "trade/quicktrade/QTOrderLookup.h"
+#include "trade/quicktrade/TradeAgent.h"
 
 namespace {
 
@@ -159,6 +160,8 @@ BOOL CQuickTradeWndBase::PlaceOrders(CPtrArray* pOrders, AUTH_OPTION nOption)
             ShowMessageID(this, kNoTradeDateText, MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
+        if (GetOrderSource() != '\0')
+            pOrder->m_chSource = GetOrderSource();
     }
     int nTaken = 0;
     // The trade manager's answer: a refused batch is not reported as sent.
@@ -174,6 +177,29 @@ BOOL CQuickTradeWndBase::PlaceOrder(COrder* pOrder, AUTH_OPTION nOption)
     CPtrArray orders;
     orders.Add(pOrder);
     return PlaceOrders(&orders, nOption);
+}
+
+BOOL CQuickTradeWndBase::SendPriceOrder(int nSide, int nPriceType, double dPrice)
+{
+    CArray<double, double> prices;
+    prices.Add(dPrice);
+    return SendPriceOrders(nSide, nPriceType, prices);
+}
+
+BOOL CQuickTradeWndBase::SendPriceOrders(int nSide, int nPriceType, const CArray<double, double>& prices)
+{
+    if (prices.GetSize() > QT_MAX_BATCH)
+        return FALSE;
+    std::vector<std::unique_ptr<COrder>> orders;
+    CPtrArray list;
+    for (INT_PTR i = 0; i < prices.GetSize(); ++i) {
+        orders.push_back(std::make_unique<COrder>());
+        orders.back()->SetSide(static_cast<char>(nSide));
+        orders.back()->SetPriceType(nPriceType);
+        orders.back()->SetPrice(prices[i]);
+        list.Add(orders.back().get());
+    }
+    return PlaceOrders(&list, MUT_AUTH_NEW);
 }
 
 BOOL CQuickTradeWndBase::CancelOrdersAt(double dPrice, int nSide)

@@ -36,6 +36,10 @@ public:
     // trade manager's result comes back; the orders stay the caller's.
     BOOL PlaceOrders(CPtrArray* pOrders, AUTH_OPTION nOption);
     BOOL PlaceOrder(COrder* pOrder, AUTH_OPTION nOption);
+    // New blank orders of the side, price kind and prices (at most ten),
+    // which the quick bar completes.
+    BOOL SendPriceOrder(int nSide, int nPriceType, double dPrice);
+    BOOL SendPriceOrders(int nSide, int nPriceType, const CArray<double, double>& prices);
     // The working orders of one level, or of every level of the side.
     BOOL CancelOrdersAt(double dPrice, int nSide);
     BOOL CancelOrders(int nSide);
@@ -50,6 +54,8 @@ protected:
     virtual BOOL GetAccount(AccInfo* pAccount) = 0;
     virtual CQTLadderHost* GetLadderHost() const = 0;
     virtual int GetSendFlag() const = 0;
+    // Stamped on every order placed; 0 for none.
+    virtual char GetOrderSource() const { return '\0'; }
 
     // The symbol's key in the pool in place of the current one's, and the
     // ladder on it: 1, 0 for the current symbol (nothing changes), -1 for an

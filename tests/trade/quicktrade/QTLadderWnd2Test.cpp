@@ -12,7 +12,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeColor.h"
 #include "platform/test/desktop/PlainWindow.h"
-#include "tests/quotedata/StockMgrOverMarket.h"
+#include "tests/trade/quicktrade/LadderDesktop.h"
 #include "trade/quicktrade/QTLadderWnd2.h"
 #include "trade/quicktrade/QTMutReportCtrl2.h"
 #include "trade/quicktrade/QuickTradeHandler.h"
@@ -72,32 +72,15 @@ private:
     }
 };
 
-class QTLadderWnd2Test : public CStockMgrOverMarketTest {
+class QTLadderWnd2Test : public CLadderDesktop<CQTLadderWnd2> {
 protected:
+    QTLadderWnd2Test() : CLadderDesktop(kSymbol, 400) { }
+
     void SetUp() override
     {
-        CStockMgrOverMarketTest::SetUp();
-        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 400, 640);
-        ASSERT_NE(m_hParent, nullptr);
-        m_parent.Attach(m_hParent);
-        ASSERT_TRUE(m_pool.Init(ZUL_KEYPOOL_NAME));
-        ASSERT_TRUE(m_pool.AddPoolStockKey(kSymbol, TRUE, FALSE, FALSE));
-        m_pKey = m_pool.GetPoolStockKey(kSymbol);
-        ASSERT_NE(m_pKey, nullptr);
-        m_nBase = CStockMgr2::GetDecimalBase(m_pKey, 0);
-        m_pLadder = std::make_unique<CQTLadderWnd2>();
-        ASSERT_TRUE(m_pLadder->Create(&m_parent, CRect(0, 0, 400, 640)));
+        CLadderDesktop::SetUp();
         m_pLadder->SetKeyPool(&m_pool);
         m_pLadder->SetHandler(&m_handler);
-    }
-
-    void TearDown() override
-    {
-        m_pLadder.reset();
-        ReleaseSharedReportManagers();
-        m_parent.Detach();
-        DestroyWindow(m_hParent);
-        CStockMgrOverMarketTest::TearDown();
     }
 
     // Prices in yuan; 0 for a field the quote lacks.
@@ -146,13 +129,7 @@ protected:
         return pItem != NULL ? pItem->GetBackColor() : 0xFFFFFFFF;
     }
 
-    HWND m_hParent = NULL;
-    CWnd m_parent;
-    CStockkeyPoolMgr m_pool;
-    CStockKey* m_pKey = nullptr;
-    int m_nBase = 1;
     CFakeHandler m_handler;
-    std::unique_ptr<CQTLadderWnd2> m_pLadder;
 };
 
 TEST_F(QTLadderWnd2Test, TheStockLadderKeepsItsListAndPinsTheLimitRowsWhileLocked)

@@ -317,6 +317,17 @@ namespace {
 
 class CRecordingOwner3 : public IQuickTradeOwner {
 public:
+    BOOL CancelOrders(int) override { return FALSE; }
+    BOOL CancelOrdersAt(double, int) override { return FALSE; }
+    BOOL SendOrders(int, int, const CArray<double, double>&) override { return FALSE; }
+    BOOL SendOrder(int, int, double) override { return FALSE; }
+    CTradeBarSetting3* GetSetting() override { return NULL; }
+    BOOL ApplySettings(CTradeBarSetting3*, BOOL) override { return FALSE; }
+    CSideBarStatus* GetSideBarStatus() override { return NULL; }
+    BOOL ApplySideBarStatus(CSideBarStatus*) override { return FALSE; }
+    BOOL TrimFinished() override { return TRUE; }
+    BOOL ResetQuery() override { return TRUE; }
+    BOOL OnNumberKey(int) override { return TRUE; }
     BOOL ChangeSymbol(const CString& strSymbol, int nKind) override
     {
         return Note("ChangeSymbol " + std::string(strSymbol) + " " + std::to_string(nKind));

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 class CQuickTradeDesktop : public CStockMgrOverMarketTest {
 protected:
@@ -65,6 +67,19 @@ protected:
         m_pWnd.reset();
         ReleaseSharedReportManagers();
         CQuickTradeDesktop::TearDown();
+    }
+
+    // Timers and the service's answers (on its own thread) until the
+    // window's order and position queries are done.
+    void Settle()
+    {
+        for (int i = 0; i < 300; ++i) {
+            AdvanceTime(5);
+            PumpUntilIdle();
+            if (i > 5 && !m_pWnd->GetRequest(0).IsPending() && !m_pWnd->GetRequest(1).IsPending())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     std::unique_ptr<TWnd> m_pWnd;

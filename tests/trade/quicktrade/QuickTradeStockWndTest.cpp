@@ -265,6 +265,9 @@ TEST_F(QuickTradeStockWndTest, TheDialogHostsTheWindowUnderItsTabAndAsksToGoWhen
     m_pWnd.reset();
     CQuickTradeStockDlg dlg;
     ASSERT_TRUE(dlg.Create(&m_parent));
+    CTradeBarSetting2 setting;
+    setting.Load();
+    ASSERT_TRUE(dlg.InitSettings(&setting));
     CQuickTradeStockWnd& wnd = dlg.GetQuickTradeWnd();
     ASSERT_NE(wnd.GetSafeHwnd(), nullptr);
     EXPECT_EQ(wnd.GetDlgCtrlID(), 6631);

@@ -108,18 +108,6 @@ protected:
         return nRow;
     }
 
-    // Timers and the service's answers (on its own thread) until the
-    // window's queries are done.
-    void Settle()
-    {
-        for (int i = 0; i < 300; ++i) {
-            AdvanceTime(5);
-            PumpUntilIdle();
-            if (i > 5 && !m_pWnd->GetRequest(0).IsPending() && !m_pWnd->GetRequest(1).IsPending())
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
     // Settles again while the service, on its own thread, lags behind.
     template <class TDone>
     void SettleUntil(TDone done)

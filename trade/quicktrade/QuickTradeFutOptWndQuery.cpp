@@ -1,4 +1,4 @@
-#include "trade/quicktrade/QuickTradeWnd.h"
+#include "trade/quicktrade/QuickTradeFutOptWnd.h"
 
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -7,10 +7,7 @@
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
-#include "trade/quicktrade/CustomTradeWnd.h"
-#include "trade/quicktrade/QTLadderWnd.h"
 #include "trade/quicktrade/QTOrderLookup.h"
-#include "trade/quicktrade/QuickBarWnd.h"
 #include "trade/quicktrade/QuickTradeWndTimers.h"
 
 #include <ctime>
@@ -33,7 +30,7 @@ int TradeDateNumber(const CString& strTSID)
 
 } // namespace
 
-BOOL CQuickTradeWnd::Refresh()
+BOOL CQuickTradeFutOptWnd::Refresh()
 {
     if (GetSafeHwnd() == NULL)
         return TRUE;
@@ -42,20 +39,20 @@ BOOL CQuickTradeWnd::Refresh()
     return TRUE;
 }
 
-BOOL CQuickTradeWnd::RequestRefresh(int nWhat)
+BOOL CQuickTradeFutOptWnd::RequestRefresh(int nWhat)
 {
     if (nWhat == 1)
         Refresh();
     return TRUE;
 }
 
-BOOL CQuickTradeWnd::TrimFinished()
+BOOL CQuickTradeFutOptWnd::TrimFinished()
 {
     m_book.RequestTrim();
     return Refresh();
 }
 
-BOOL CQuickTradeWnd::ResetQuery()
+BOOL CQuickTradeFutOptWnd::ResetQuery()
 {
     m_book.ResetTrim();
     m_nOrderWord = 0;
@@ -63,7 +60,7 @@ BOOL CQuickTradeWnd::ResetQuery()
     return Refresh();
 }
 
-void CQuickTradeWnd::OnTimer(UINT_PTR nIDEvent)
+void CQuickTradeFutOptWnd::OnTimer(UINT_PTR nIDEvent)
 {
     switch (nIDEvent) {
     case QT_TIMER_ORDER_TIMEOUT:
@@ -85,7 +82,7 @@ void CQuickTradeWnd::OnTimer(UINT_PTR nIDEvent)
     }
 }
 
-BOOL CQuickTradeWnd::StartQuery(ITSObject* pObject, CTSPtr<ITSRequest> request, int nKind)
+BOOL CQuickTradeFutOptWnd::StartQuery(ITSObject* pObject, CTSPtr<ITSRequest> request, int nKind)
 {
     (nKind == kOrderKind ? m_nOrderWord : m_nPositionWord) = 1;
     ZKP_ACCOUNT_INFO account;
@@ -93,7 +90,7 @@ BOOL CQuickTradeWnd::StartQuery(ITSObject* pObject, CTSPtr<ITSRequest> request, 
         && (nKind == kOrderKind ? m_orderRequest : m_positionRequest).Start(this, std::move(request), account, nKind);
 }
 
-void CQuickTradeWnd::SendOrderQuery()
+void CQuickTradeFutOptWnd::SendOrderQuery()
 {
     CTSPtr<ITSObject> object = DealMgr()->GetTSObject(DealMgr()->GetActServiceTSID());
     if (!object)
@@ -108,7 +105,7 @@ void CQuickTradeWnd::SendOrderQuery()
     StartQuery(object.Get(), std::move(request), kOrderKind);
 }
 
-void CQuickTradeWnd::SendPositionQuery()
+void CQuickTradeFutOptWnd::SendPositionQuery()
 {
     const CString strTSID = DealMgr()->GetActServiceTSID();
     CTSPtr<ITSObject> object = DealMgr()->GetTSObject(strTSID);
@@ -124,7 +121,7 @@ void CQuickTradeWnd::SendPositionQuery()
     StartQuery(object.Get(), std::move(request), kPositionKind);
 }
 
-LRESULT CQuickTradeWnd::OnRequestNotify(WPARAM, LPARAM lParam)
+LRESULT CQuickTradeFutOptWnd::OnRequestNotify(WPARAM, LPARAM lParam)
 {
     if (lParam != kOrderKind && lParam != kPositionKind)
         return 1;
@@ -132,7 +129,7 @@ LRESULT CQuickTradeWnd::OnRequestNotify(WPARAM, LPARAM lParam)
     return 1;
 }
 
-LRESULT CQuickTradeWnd::OnRequestDone(WPARAM, LPARAM lParam)
+LRESULT CQuickTradeFutOptWnd::OnRequestDone(WPARAM, LPARAM lParam)
 {
     if (lParam != kOrderKind && lParam != kPositionKind)
         return 1;
@@ -144,7 +141,7 @@ LRESULT CQuickTradeWnd::OnRequestDone(WPARAM, LPARAM lParam)
     return 1;
 }
 
-void CQuickTradeWnd::OnOrderResult(ITSResult* pResult)
+void CQuickTradeFutOptWnd::OnOrderResult(ITSResult* pResult)
 {
     AccInfo account;
     GetAccount(&account);
@@ -153,15 +150,14 @@ void CQuickTradeWnd::OnOrderResult(ITSResult* pResult)
         ShowOrders(orders);
 }
 
-void CQuickTradeWnd::ShowOrders(std::vector<std::unique_ptr<COrder>>& orders)
+void CQuickTradeFutOptWnd::ShowOrders(std::vector<std::unique_ptr<COrder>>& orders)
 {
     CPtrArray list;
     ShowResult(orders, list);
-    if (m_pSidePanel != NULL)
-        m_pSidePanel->SetOrders(&list);
+    ShowPanelOrders(list);
 }
 
-void CQuickTradeWnd::OnPositionResult(ITSResult* pResult)
+void CQuickTradeFutOptWnd::OnPositionResult(ITSResult* pResult)
 {
     const ZKP_FILTER_INFO filter = CQTOrderLookup::SymbolFilter(m_strSymbol);
     CTSPtr<ITSResultTFXQueryOI> typed;
@@ -179,6 +175,5 @@ void CQuickTradeWnd::OnPositionResult(ITSResult* pResult)
         list.Add(pPosition.get());
         m_positions.push_back(std::move(pPosition));
     }
-    if (m_pSidePanel != NULL)
-        m_pSidePanel->SetPositions(&list);
+    ShowPanelPositions(list);
 }

@@ -1,14 +1,11 @@
-#include "trade/quicktrade/QuickTradeWnd.h"
+#include "trade/quicktrade/QuickTradeFutOptWnd.h"
 
 #include "app/TradeNotifyFilter.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/AccInfo.h"
 #include "outside/muTrade/Order.h"
-#include "trade/quicktrade/CustomTradeWnd.h"
-#include "trade/quicktrade/QTLadderWnd.h"
 #include "trade/quicktrade/QTOrderLookup.h"
-#include "trade/quicktrade/QuickBarWnd.h"
 #include "trade/quicktrade/QuickTradeWndTimers.h"
 
 namespace {
@@ -19,10 +16,10 @@ const int kFutOptAccount = 2;
 
 } // namespace
 
-LRESULT CQuickTradeWnd::OnTradeNotify(WPARAM wParam, LPARAM lParam)
+LRESULT CQuickTradeFutOptWnd::OnTradeNotify(WPARAM wParam, LPARAM lParam)
 {
     AccInfo account;
-    if (m_pQuickBar == NULL || !m_pQuickBar->GetAccount(&account))
+    if (!GetAccount(&account))
         return 0;
     const auto* pRecord = reinterpret_cast<const BYTE*>(lParam);
     switch (TradeNotifyFilter(static_cast<int>(wParam), pRecord, kFutOptMarkets, DealMgr()->GetActServiceTSID(),
@@ -44,7 +41,7 @@ LRESULT CQuickTradeWnd::OnTradeNotify(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-BOOL CQuickTradeWnd::QueryMultiFutopt(const BYTE* pRecord)
+BOOL CQuickTradeFutOptWnd::QueryMultiFutopt(const BYTE* pRecord)
 {
     const int nFound = LookUp([&](const CQTOrderLookup& lookup) {
         return lookup.FutOptOrders(pRecord, [this](const ZKP_TFX_QUERYORDER_RECORD* p) { return UpdateOneFutopt(p); });
@@ -54,7 +51,7 @@ BOOL CQuickTradeWnd::QueryMultiFutopt(const BYTE* pRecord)
     return nFound >= 0;
 }
 
-BOOL CQuickTradeWnd::QueryOneFutopt(const BYTE* pRecord)
+BOOL CQuickTradeFutOptWnd::QueryOneFutopt(const BYTE* pRecord)
 {
     const int nFound = LookUp([&](const CQTOrderLookup& lookup) {
         return lookup.FutOptMatch(pRecord, [this](const ZKP_TFX_QUERYORDER_RECORD* p) { return UpdateOneFutopt(p); });
@@ -64,7 +61,7 @@ BOOL CQuickTradeWnd::QueryOneFutopt(const BYTE* pRecord)
     return nFound > 0;
 }
 
-BOOL CQuickTradeWnd::UpdateOneFutopt(const ZKP_TFX_QUERYORDER_RECORD* pRecord)
+BOOL CQuickTradeFutOptWnd::UpdateOneFutopt(const ZKP_TFX_QUERYORDER_RECORD* pRecord)
 {
     auto pOrder = std::make_unique<COrder>();
     if (!pOrder->ImportQueryFutOptData(pRecord))
@@ -72,17 +69,10 @@ BOOL CQuickTradeWnd::UpdateOneFutopt(const ZKP_TFX_QUERYORDER_RECORD* pRecord)
     const BOOL bMatched = pOrder->m_nMatchQty != 0;
     if (UpdateLookedUp(std::move(pOrder)) == NULL)
         return TRUE;
-    ShowSummary();
-    if (bMatched && m_pSidePanel != NULL)
-        m_pSidePanel->ShowMatchAlert();
-    return TRUE;
-}
-
-void CQuickTradeWnd::ShowSummary()
-{
-    if (m_pSidePanel == NULL)
-        return;
     CPtrArray all;
     m_book.GetAll(all);
-    m_pSidePanel->SetOrders(&all);
+    ShowPanelOrders(all);
+    if (bMatched)
+        ShowPanelMatchAlert();
+    return TRUE;
 }

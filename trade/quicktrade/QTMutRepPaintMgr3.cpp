@@ -1,0 +1,3 @@
+#include "trade/quicktrade/QTMutRepPaintMgr3.h"
+
+IMPLEMENT_DYNCREATE(CQTMutRepPaintMgr3, CQTLadderPaintMgr)
