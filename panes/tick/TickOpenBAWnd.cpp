@@ -1,9 +1,12 @@
 #include "panes/tick/TickOpenBAWnd.h"
 
+#include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
+#include "pages/views/muView.h"
 #include "panes/tick/TickPaneWnd.h"
 #include "quotedata/DrawPrimitives.h"
 
@@ -554,7 +557,12 @@ void CTickOpenBAWnd::Paint(CDC* pDC)
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     DrawCharts(pDC);
     pDC->SetBkMode(nOldMode);
-    DrawCurrentTool(pDC);
+    // Tool 13 stays off a preview of the page.
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
+    CToolMgr* pTools = GetToolMgr();
+    if (pView == NULL || !pView->IsPrintPreview() || pTools == NULL || pTools->GetCurrentToolID() != 13)
+        DrawCurrentTool(pDC);
 }
 
 void CTickOpenBAWnd::DrawLegend(CDC* pDC)

@@ -190,7 +190,7 @@ TEST_F(CreditTablesTest, ALoggedInAccountGetsItsPositionsAndSummary)
     EXPECT_FALSE(VEXGetInterfaceQueryTDF(hQuery, &pTDF));
 }
 
-// The futures account's three starting positions, their offsets (none yet)
+// The futures account's four starting positions, their offsets (none yet)
 // and the finance figures over the starting equity.
 TEST_F(CreditTablesTest, TheOpenInterestTablesComeFromTheFuturesPositions)
 {
@@ -202,9 +202,9 @@ TEST_F(CreditTablesTest, TheOpenInterestTablesComeFromTheFuturesPositions)
     IVEXTDFBlock* pBlock = NULL;
     ASSERT_TRUE(pTDF->GetBlock("Q030", &pBlock));
     ASSERT_EQ(pBlock->GetRecordSize(), sizeof(TDFRecord_Q030));
-    ASSERT_EQ(pBlock->GetRecordCount(), 3);
-    std::vector<TDFRecord_Q030> positions(3);
-    ASSERT_TRUE(pBlock->CopyRecords(positions.data(), static_cast<int>(sizeof(TDFRecord_Q030) * 3)));
+    ASSERT_EQ(pBlock->GetRecordCount(), 4);
+    std::vector<TDFRecord_Q030> positions(4);
+    ASSERT_TRUE(pBlock->CopyRecords(positions.data(), static_cast<int>(sizeof(TDFRecord_Q030) * 4)));
     double dFloating = 0;
     double dMargin = 0;
     int nBought = 0;
@@ -215,7 +215,7 @@ TEST_F(CreditTablesTest, TheOpenInterestTablesComeFromTheFuturesPositions)
         dMargin += position.legs[0].dInitialMargin;
         nBought += position.legs[0].cSide == 'B' ? position.legs[0].nVolume : 0;
     }
-    EXPECT_EQ(nBought, 5) << "FITX 2 and TXO 3 bought";
+    EXPECT_EQ(nBought, 6) << "FITX 2, TXO 3 and the FITX spread 1 bought";
     ASSERT_TRUE(pTDF->GetBlock("Q020", &pBlock));
     EXPECT_EQ(pBlock->GetRecordCount(), 0);
     ASSERT_TRUE(pTDF->GetBlock("Q011", &pBlock));
