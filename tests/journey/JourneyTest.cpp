@@ -926,9 +926,9 @@ TEST_F(Journey, TheTickPanesSettingsSheet)
     OpenQuotePage();
     OpenMenu(200, 250, 3);
     Save("10-tick-menu");
-    // 設定… stands below the mode items, the trading edition's 回報 and 快報 among them, the
-    // option settings item, which only an option pane enables, and 加入自選股….
-    Click(250, 643);
+    // 設定… stands below the pane's own items (title, symbol input, sub-windows, scale, compare and
+    // indicator settings, symbol steps, fonts) and 加入自選股….
+    Click(250, 551);
     const std::string sheet = WaitForWindow("^走勢設定$", 30s);
     ASSERT_FALSE(sheet.empty()) << "the tick settings sheet did not open";
     Save("11-tick-sheet");
