@@ -4,6 +4,7 @@
 #include "app/util/FontMgr2.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muUtil/StrUtil.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"
@@ -119,6 +120,27 @@ void ReadNumberList(CString strText, CUIntArray& arr)
         arr.Add(static_cast<UINT>(nValue));
 }
 
+// Files written before the exchanges took the quote server's numbers say no
+// "ExchNumbers": Hong Kong was 4, Shanghai 5, Shenzhen 6 and FX 7 there.
+const int kExchNumbers = 2;
+
+BOOL RenumberOldExchanges(CUIntArray& arr)
+{
+    BOOL bChanged = FALSE;
+    for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
+        const UINT nOld = arr[i];
+        switch (nOld) {
+        case 4: arr[i] = ZN_EXCH_HKEX; break;
+        case 5: arr[i] = ZN_EXCH_SSE; break;
+        case 6: arr[i] = ZN_EXCH_SZSE; break;
+        case 7: arr[i] = ZN_EXCH_FX; break;
+        default: break;
+        }
+        bChanged |= arr[i] != nOld;
+    }
+    return bChanged;
+}
+
 }
 
 CSysParam::CSysParam()
@@ -228,14 +250,20 @@ BOOL CSysParam::Load(CString strFile)
     reader.Flag("RemRecentSymbol", m_bRemRecentSymbol);
     reader.Int("DefExchMode", m_nDefExchMode);
     CString strText;
+    const BOOL bOldExchanges = !reader.Has("ExchNumbers");
+    BOOL bRenumbered = FALSE;
     if (reader.Has("UserDefExch")) {
         reader.Text("UserDefExch", strText);
         ReadNumberList(strText, m_arrUserDefExch);
+        if (bOldExchanges)
+            bRenumbered |= RenumberOldExchanges(m_arrUserDefExch);
     }
     if (reader.Has("UserDefExchOrder")) {
         strText.Empty();
         reader.Text("UserDefExchOrder", strText);
         ReadNumberList(strText, m_arrUserDefExchOrder);
+        if (bOldExchanges)
+            bRenumbered |= RenumberOldExchanges(m_arrUserDefExchOrder);
     }
     if (reader.Has("HomePageType")) {
         strText.Empty();
@@ -269,6 +297,9 @@ BOOL CSysParam::Load(CString strFile)
     reader.Byte("ShowDataUpdateBkClr", m_bShowDataUpdateBkClr);
     reader.Byte("ShowSimQuote", m_bShowSimQuote);
     reader.Flag("AlertHistDlgShow", m_bAlertHistDlgShow);
+    // Rewritten at once, so the numbers are moved only the one time.
+    if (bRenumbered)
+        Write(strFile);
     return TRUE;
 }
 
@@ -279,7 +310,7 @@ BOOL CSysParam::Write(CString strFile)
     CString strAttrs;
     strAttrs.Format("%s='%d' %s='%d' %s='%d' %s='%s' %s='%s' %s='%d' %s='%s' %s='%s' %s='%s' %s='%s' %s='%d' "
                     "%s='%d' %s='%d' %s='%d' %s='%s' %s='%s' %s='%s' %s='%s' %s='%d' %s='%d' %s='%d' %s='%d' "
-                    "%s='%d' %s='%d' %s='%d' %s='%d' %s='%d' %s='%d' %s='%d' %s='%d'/>\n",
+                    "%s='%d' %s='%d' %s='%d' %s='%d' %s='%d' %s='%d' %s='%d' %s='%d' %s='%d'/>\n",
         "InvalidIDType", m_nInvalidIDType, "Custom0", m_bCustom0 ? 1 : 0, "Custom1", m_bCustom1 ? 1 : 0,
         "CustomPage0", XmlEscape(m_strCustomPage0).GetString(), "CustomPage1",
         XmlEscape(m_strCustomPage1).GetString(), "DefaultFont", m_nDefaultFont, "TextFont",
@@ -294,7 +325,7 @@ BOOL CSysParam::Write(CString strFile)
         "LastTVMode", m_bLastTVMode, "MiniWarningMsg", m_bMiniWarningMsg, "UseLastPage", m_bUseLastPage,
         "SaveSettingByAcc", m_bSaveSettingByAcc, "GridLineType", m_nGridLineType, "ShowDataUpdateBkClr",
         static_cast<int>(m_bShowDataUpdateBkClr), "ShowSimQuote", m_bShowSimQuote != 0 ? 1 : 0,
-        "AlertHistDlgShow", m_bAlertHistDlgShow);
+        "AlertHistDlgShow", m_bAlertHistDlgShow, "ExchNumbers", kExchNumbers);
     CString strText;
     strText.Format("%s", strDecl.GetString());
     strText += "<SysParam ";

@@ -170,6 +170,37 @@ TEST_F(SysParamTest, LoadKeepsDefaultsForWhatIsMissingOrBad)
     EXPECT_EQ(read[0], 5u);
 }
 
+// A file from before the exchanges took the quote server's numbers has its
+// lists moved once (Hong Kong 4 to 7, Shanghai 5 to 8, Shenzhen 6 to 9, FX 7
+// to 4) and is written again; a file that says its numbering is read as is.
+TEST_F(SysParamTest, OldExchangeNumbersAreMovedOnceAndWritten)
+{
+    const auto numbers = [](const CUIntArray& arr) {
+        std::vector<UINT> out;
+        for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+            out.push_back(arr[i]);
+        return out;
+    };
+    CSysParam params;
+    ASSERT_TRUE(LoadAttrs(params, "UserDefExch='1,4,5' UserDefExchOrder='7,6,3'"));
+    CUIntArray read;
+    params.GetUserDefExch(read);
+    EXPECT_EQ(numbers(read), (std::vector<UINT>{1, 7, 8}));
+    params.GetUserDefExchOrder(read);
+    EXPECT_EQ(numbers(read), (std::vector<UINT>{4, 9, 3}));
+    const std::string rewritten = ReadFile("SysParam.xml");
+    EXPECT_NE(rewritten.find("UserDefExch='1,7,8' UserDefExchOrder='4,9,3'"), std::string::npos) << rewritten;
+    EXPECT_NE(rewritten.find("ExchNumbers='2'"), std::string::npos);
+
+    CSysParam again;
+    ASSERT_TRUE(again.Init(m_strFolder));
+    again.GetUserDefExch(read);
+    EXPECT_EQ(numbers(read), (std::vector<UINT>{1, 7, 8}));
+
+    ASSERT_TRUE(LoadAttrs(params, "UserDefExch='1,2,3'"));
+    EXPECT_EQ(ReadFile("SysParam.xml").find("ExchNumbers"), std::string::npos) << "nothing to move, nothing written";
+}
+
 TEST_F(SysParamTest, AccountFolderLoadKeepsTheCommonPerAccountChoice)
 {
     std::string account = m_folder.File("123");
