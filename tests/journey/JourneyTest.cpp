@@ -37,6 +37,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -232,6 +233,30 @@ CTradedSoFar TradedSoFar(const char* code)
         static_cast<int>(nSecond / 60 % 60), static_cast<int>(nSecond % 60));
     traded.time = text;
     return traded;
+}
+
+// The reference price of CODE on the standing date, as a quote cell writes
+// it, and the listed code it stands for (a continuous name finds its month).
+std::pair<std::string, std::string> ReferenceOf(const char* code)
+{
+    CSimUniverse universe;
+    std::string error;
+    if (!universe.LoadDefault(&error)) {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    CSimMarket market(universe, 1, kStandingDate);
+    const int nSymbol = market.Find(code);
+    const std::shared_ptr<const CSimDay> day = nSymbol >= 0 ? market.GetDay(nSymbol, kStandingDate) : nullptr;
+    if (day == nullptr) {
+        ADD_FAILURE() << code << " does not trade on " << kStandingDate;
+        return {};
+    }
+    const CSimInstrument& instrument = market.GetInstrument(nSymbol);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", instrument.m_nDecimals,
+        static_cast<double>(day->m_daily.m_nRef) / std::pow(10.0, instrument.m_nDecimals));
+    return {text, instrument.m_strCode.GetString()};
 }
 
 // The pixels TEXT covers in FONT, drawn without antialiasing as the program
@@ -914,6 +939,46 @@ TEST_F(Journey, TheFirstHour)
     ASSERT_TRUE(WaitUntil(moved, 30s)) << "the page did not move to 2317";
     std::this_thread::sleep_for(3s);
     Save("08-on-2317");
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// 指數報價, 港股報價 and 期貨報價 from the 報價功能 menu, opened after the home
+// page's 2330, each show a symbol of their own kind: the board reads that
+// symbol's reference price.
+TEST_F(Journey, TheQuotePagesOpenOnTheirOwnKindOfSymbol)
+{
+    StandTheMarketStill();
+    const struct {
+        const char* title;
+        const char* code;
+        int y;
+        bool bFutures;
+    } pages[] = {
+        {"指數報價", "TSE.TW", 94, false},
+        {"港股報價", "0700.HK", 138, false},
+        {"期貨報價", "FITX*1.TF", 0, true},
+    };
+    StartProgram();
+    LogIn();
+    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+    for (const auto& page : pages) {
+        const auto [reference, listed] = ReferenceOf(page.code);
+        ASSERT_FALSE(reference.empty()) << page.code;
+        OpenMenu(151, 46);
+        if (page.bFutures) {
+            // 期貨選擇權 ▸ 期貨報價.
+            Xdotool({"mousemove", std::to_string(m_main.x + 140), std::to_string(m_main.y + 209)});
+            std::this_thread::sleep_for(1500ms);
+            Click(288, 213);
+        } else {
+            Click(158, page.y);
+        }
+        ASSERT_FALSE(WaitForWindow(page.title, 60s).empty()) << page.title << " did not open";
+        const bool bShown = WaitUntil([&] { return ShowsFigure(Part(0, 60, 800, 380), reference); }, 30s);
+        Save(std::string("14-") + listed);
+        EXPECT_TRUE(bShown) << page.title << " does not read " << listed << "'s reference " << reference;
+    }
     CloseTheWindow();
     ExpectACleanEnd();
 }
