@@ -3,6 +3,7 @@
 // test-artifacts/journey/; the trade beside the brokerage test service run
 // as its own process on a free port. Skipped only where Xvfb, openbox,
 // xdotool or wmctrl is missing. Places are given in the main window's pixels at the screen's size.
+#include "outside/simmarket/SimBook.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
@@ -193,27 +194,59 @@ struct CTradedSoFar {
     std::string time;
 };
 
+// The program's market, seed 1 as the shipped address gives, on the standing
+// date, and CODE's day in it; Day() is nullptr (and the test fails) when the
+// code does not trade then.
+class CStandingMarket {
+public:
+    explicit CStandingMarket(const char* code)
+    {
+        std::string error;
+        if (!m_universe.LoadDefault(&error)) {
+            ADD_FAILURE() << error;
+            return;
+        }
+        m_market = std::make_unique<CSimMarket>(m_universe, 1, kStandingDate);
+        m_nSymbol = m_market->Find(code);
+        if (m_nSymbol >= 0)
+            m_day = m_market->GetDay(m_nSymbol, kStandingDate);
+        if (m_day == nullptr)
+            ADD_FAILURE() << code << " does not trade on " << kStandingDate;
+    }
+
+    const CSimDay* Day() const { return m_day.get(); }
+    const CSimInstrument& Instrument() const { return m_market->GetInstrument(m_nSymbol); }
+    CSimMarket& Market() { return *m_market; }
+    int Symbol() const { return m_nSymbol; }
+
+    // A price as a quote cell writes it.
+    std::string Price(LONGLONG nPrice) const
+    {
+        const int nDecimals = Instrument().m_nDecimals;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", nDecimals, static_cast<double>(nPrice) / std::pow(10.0, nDecimals));
+        return text;
+    }
+
+private:
+    CSimUniverse m_universe;
+    std::unique_ptr<CSimMarket> m_market;
+    int m_nSymbol = -1;
+    std::shared_ptr<const CSimDay> m_day;
+};
+
+const LONGLONG kStandingUtcMillis = SimUtcMillis(kStandingDate, kStandingMinute * 60000LL);
+
 CTradedSoFar TradedSoFar(const char* code)
 {
     CTradedSoFar traded;
-    CSimUniverse universe;
-    std::string error;
-    if (!universe.LoadDefault(&error)) {
-        ADD_FAILURE() << error;
+    const CStandingMarket market(code);
+    if (market.Day() == nullptr)
         return traded;
-    }
-    CSimMarket market(universe, 1, kStandingDate);
-    const int nSymbol = market.Find(code);
-    const std::shared_ptr<const CSimDay> day = nSymbol >= 0 ? market.GetDay(nSymbol, kStandingDate) : nullptr;
-    if (day == nullptr) {
-        ADD_FAILURE() << code << " does not trade on " << kStandingDate;
-        return traded;
-    }
-    const LONGLONG nNow = SimUtcMillis(kStandingDate, kStandingMinute * 60000LL);
     LONGLONG nTotal = 0;
     const CSimTick* pLast = nullptr;
-    for (const CSimTick& tick : day->m_ticks) {
-        if (tick.m_nTime > nNow)
+    for (const CSimTick& tick : market.Day()->m_ticks) {
+        if (tick.m_nTime > kStandingUtcMillis)
             break;
         nTotal += tick.m_nVolume;
         pLast = &tick;
@@ -222,13 +255,11 @@ CTradedSoFar TradedSoFar(const char* code)
         ADD_FAILURE() << code << " has not traded by the standing time";
         return traded;
     }
-    const int nDecimals = market.GetInstrument(nSymbol).m_nDecimals;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", nDecimals, static_cast<double>(pLast->m_nPrice) / std::pow(10.0, nDecimals));
-    traded.price = text;
+    traded.price = market.Price(pLast->m_nPrice);
     traded.lastVolume = std::to_string(pLast->m_nVolume);
     traded.totalVolume = std::to_string(nTotal);
     const LONGLONG nSecond = SimLocalMillisOfDay(pLast->m_nTime) / 1000;
+    char text[64];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(nSecond / 3600),
         static_cast<int>(nSecond / 60 % 60), static_cast<int>(nSecond % 60));
     traded.time = text;
@@ -239,24 +270,10 @@ CTradedSoFar TradedSoFar(const char* code)
 // it, and the listed code it stands for (a continuous name finds its month).
 std::pair<std::string, std::string> ReferenceOf(const char* code)
 {
-    CSimUniverse universe;
-    std::string error;
-    if (!universe.LoadDefault(&error)) {
-        ADD_FAILURE() << error;
+    const CStandingMarket market(code);
+    if (market.Day() == nullptr)
         return {};
-    }
-    CSimMarket market(universe, 1, kStandingDate);
-    const int nSymbol = market.Find(code);
-    const std::shared_ptr<const CSimDay> day = nSymbol >= 0 ? market.GetDay(nSymbol, kStandingDate) : nullptr;
-    if (day == nullptr) {
-        ADD_FAILURE() << code << " does not trade on " << kStandingDate;
-        return {};
-    }
-    const CSimInstrument& instrument = market.GetInstrument(nSymbol);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", instrument.m_nDecimals,
-        static_cast<double>(day->m_daily.m_nRef) / std::pow(10.0, instrument.m_nDecimals));
-    return {text, instrument.m_strCode.GetString()};
+    return {market.Price(market.Day()->m_daily.m_nRef), market.Instrument().m_strCode.GetString()};
 }
 
 // The pixels TEXT covers in FONT, drawn without antialiasing as the program
@@ -1018,6 +1035,34 @@ TEST_F(Journey, ABuyFromTheOrderPaneToTheHolding)
     LogInToTrade();
     BuyAtTheMarket();
     LookAtTheTradeViews();
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// With the market standing still, a market buy of 2330 fills at the book's
+// best ask of that moment, not at the last trade, and 成交回報 shows it.
+TEST_F(Journey, AMarketBuyFillsAtTheAsk)
+{
+    StandTheMarketStill();
+    CStandingMarket market("2330.TW");
+    ASSERT_NE(market.Day(), nullptr);
+    CSimEvent book;
+    ASSERT_TRUE(CSimBook::At(market.Market(), market.Symbol(), kStandingUtcMillis, book));
+    const std::string ask = market.Price(book.m_ask[0].m_nPrice);
+    // Only a book whose ask is not the last trade tells the two apart.
+    ASSERT_NE(book.m_ask[0].m_nPrice, book.m_nPrice);
+    StartTheBrokerage();
+    StartProgram();
+    LogIn();
+    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+    LogInToTrade();
+    BuyAtTheMarket();
+    OpenTheOrderQuery();
+    Click(103, 155);
+    ASSERT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lists no fill";
+    const bool bAtTheAsk = WaitUntil([&] { return ShowsFigure(Part(0, 244, m_main.width, 30), ask); }, 20s);
+    Save("5-deal-at-the-ask");
+    EXPECT_TRUE(bAtTheAsk) << "the fill's row does not read the ask " << ask;
     CloseTheWindow();
     ExpectACleanEnd();
 }
