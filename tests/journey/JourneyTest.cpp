@@ -714,6 +714,17 @@ protected:
         Save("2-order");
     }
 
+    // The brokerage and the program started, the two logins, and the buy.
+    void StartAndBuyAtTheMarket()
+    {
+        StartTheBrokerage();
+        StartProgram();
+        LogIn();
+        ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+        LogInToTrade();
+        BuyAtTheMarket();
+    }
+
     // Whether the grid's first row is drawn in a row's colour, not the
     // empty grid's.
     bool ShowsAFirstRow() const
@@ -1028,12 +1039,7 @@ TEST_F(Journey, TheTickPanesSettingsSheet)
 // workspace, all through the connector from the brokerage's own process.
 TEST_F(Journey, ABuyFromTheOrderPaneToTheHolding)
 {
-    StartTheBrokerage();
-    StartProgram();
-    LogIn();
-    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
-    LogInToTrade();
-    BuyAtTheMarket();
+    StartAndBuyAtTheMarket();
     LookAtTheTradeViews();
     CloseTheWindow();
     ExpectACleanEnd();
@@ -1051,12 +1057,7 @@ TEST_F(Journey, AMarketBuyFillsAtTheAsk)
     const std::string ask = market.Price(book.m_ask[0].m_nPrice);
     // Only a book whose ask is not the last trade tells the two apart.
     ASSERT_NE(book.m_ask[0].m_nPrice, book.m_nPrice);
-    StartTheBrokerage();
-    StartProgram();
-    LogIn();
-    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
-    LogInToTrade();
-    BuyAtTheMarket();
+    StartAndBuyAtTheMarket();
     OpenTheOrderQuery();
     Click(103, 155);
     ASSERT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lists no fill";
@@ -1067,16 +1068,56 @@ TEST_F(Journey, AMarketBuyFillsAtTheAsk)
     ExpectACleanEnd();
 }
 
-// The day's order is there after the terminal and the brokerage both start
-// again: the brokerage keeps its book in its store, the terminal its home.
-TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
+// A limit buy of 2330 at the day's limit-down price rests in the book; 刪 on
+// its row in 委託查詢 asks first, and 是 takes the order's buttons off its row.
+TEST_F(Journey, ALimitOrderIsCancelledThroughItsQuestion)
 {
+    StandTheMarketStill();
+    const CStandingMarket market("2330.TW");
+    ASSERT_NE(market.Day(), nullptr);
+    const std::string limitDown = market.Price(market.Day()->m_nLimitDown);
     StartTheBrokerage();
     StartProgram();
     LogIn();
     ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
     LogInToTrade();
-    BuyAtTheMarket();
+    // In the order pane: 2330.TW, 買, the price, 1 張, 限價, 送出.
+    Click(316, 826);
+    Type("2330.TW");
+    Key("Tab");
+    Click(110, 852);
+    Key("ctrl+a");
+    Type(limitDown);
+    Click(655, 852);
+    ASSERT_FALSE(WaitForWindow("^委託與成交回報$", 30s).empty()) << "no report of the order";
+    OpenTheOrderQuery();
+    // The row's 刪 and 改 buttons and its 狀態, as it rests and as the click
+    // selected it: a cancelled row differs from both.
+    const auto row = [&] { return std::make_pair(Part(50, 249, 70, 16), Part(1157, 249, 70, 16)); };
+    const auto resting = row();
+    Click(66, 257);
+    const std::string question = WaitForWindow("^祖爾行情交易系統$", 20s);
+    ASSERT_FALSE(question.empty()) << "刪 asked nothing";
+    Save("4-cancel-question");
+    const auto selected = row();
+    Activate(question);
+    Key("Return");
+    const auto cancelled = [&] {
+        const auto now = row();
+        return now.first != resting.first && now.first != selected.first && now.second != resting.second
+            && now.second != selected.second;
+    };
+    EXPECT_TRUE(WaitUntil(cancelled, 30s)) << "the cancelled order keeps its buttons or its state";
+    Save("5-cancelled");
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// The day's order is there after the terminal and the brokerage both start
+// again: the brokerage keeps its book in its store, the terminal its home.
+TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
+{
+    StartAndBuyAtTheMarket();
     CloseTheWindow();
     ExpectACleanEnd();
     Stop(m_brokerage);
