@@ -273,5 +273,9 @@ private:
     RecentHistory m_histCache;
     int m_nPrevQuoteTime = 0;
     int m_nPrevQuotePrice = 0;
+    // The key's trade time and price as this pane last handed a notice on:
+    // the key is shared, so another pane may have let it take a notice first.
+    int m_nSeenQuoteTime = 0;
+    int m_nSeenQuotePrice = 0;
     BOOL m_bSplitDragging = FALSE;
 };

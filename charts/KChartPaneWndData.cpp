@@ -159,10 +159,12 @@ LRESULT CKChartPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     CStockKey* pKey = GetStockKey();
     if (pKey == NULL)
         return 0;
-    m_nPrevQuoteTime = pKey->GetField(47);
-    m_nPrevQuotePrice = pKey->GetField(48);
+    m_nPrevQuoteTime = m_nSeenQuoteTime;
+    m_nPrevQuotePrice = m_nSeenQuotePrice;
     s_log(MULOG_LEVEL_SUMMARY, LOG_MODULE).Write("OnZNDataNotify kind(%d) price(%d)", nKind, m_nPrevQuotePrice);
     const LRESULT nResult = pKey->OnZNSDataNotify(nKind, reinterpret_cast<const void*>(lParam));
+    m_nSeenQuoteTime = pKey->GetField(47);
+    m_nSeenQuotePrice = pKey->GetField(48);
     if (nKind == ZNS_SymbolDayStart && lParam != 0) {
         const char* pszSymbol = reinterpret_cast<const char*>(lParam);
         s_log(MULOG_LEVEL_SUMMARY, LOG_MODULE).Write("OnZNDataNotify day start [%s] result(%d)",

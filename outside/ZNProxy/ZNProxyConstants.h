@@ -180,11 +180,13 @@ struct ZNGroupChange {
 };
 
 // Tick lists a kind-4 or kind-5 record can name: 1 the trades, 5 the minute
-// totals of index-like symbols, 50 the board-lot minutes.
+// totals of index-like symbols, 50 the board-lot minutes, 51 the one-minute
+// records the minute charts follow.
 const int ZN_TICKLIST_MAX = 25;
 const int ZN_TICKLIST_TRADES = 1;
 const int ZN_TICKLIST_TOTALS = 5;
 const int ZN_TICKLIST_MINUTES = 50;
+const int ZN_TICKLIST_MINTICKS = 51;
 // The order book in depth: ZN_DEPTH_LEVELS rows a side, the bids first.
 const int ZN_TICKLIST_DEPTH = 3;
 const int ZN_DEPTH_LEVELS = 10;

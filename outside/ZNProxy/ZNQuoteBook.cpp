@@ -178,6 +178,7 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
         if (ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_INDEX || ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_FX)
             ZNAddList(update, ZN_TICKLIST_TOTALS);
         ZNAddList(update, ZN_TICKLIST_MINUTES);
+        ZNAddList(update, ZN_TICKLIST_MINTICKS);
     } else if (nKind == ZNS_SymbolTickListChange) {
         update.m_rebuilt.m_nList = static_cast<short>(nList != 0 ? nList : ZN_TICKLIST_TRADES);
         update.m_rebuilt.m_nFirst = nFirstTick;

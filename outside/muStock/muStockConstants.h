@@ -220,7 +220,7 @@ static_assert(offsetof(TAData_3, dValue) == 8 && sizeof(TAData_3) == 32);
 static_assert(offsetof(TAData_4, dValue) == 8 && sizeof(TAData_4) == 40);
 
 // Today's one-minute records folded from the trades (CTAStockKey::GetMinTickData).
-const int MU_TICKLIST_MINTICKS = 51;
+const int MU_TICKLIST_MINTICKS = ZN_TICKLIST_MINTICKS;
 
 // Lists the charts ask for: trial matches (never filled by the simulated
 // market), and, one entry a minute, the day's average price so far, the

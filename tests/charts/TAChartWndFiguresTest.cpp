@@ -9,6 +9,7 @@
 #include "charts/settings/MainChartParam.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -282,6 +283,47 @@ TEST_F(TAChartWndFiguresTest, SubChartLabelsFollowTheCursorAndTheNewestBar)
     EXPECT_EQ(label(), Bars()[nRecord].dVolume);
     LeaveMouse();
     EXPECT_EQ(label(), Bars()[NewestRecord()].dVolume);
+}
+
+// The market's own notices, fanned out by the quote hub, bring each trade to
+// a chart of days and to a chart of minutes, also when another pane of the
+// symbol, ahead in the hub's list, had the shared key take the notice first:
+// the newest bar and its volume label move on.
+TEST_F(TAChartWndFiguresTest, TheMarketsNoticesMoveTheNewestBarOfEachFrequency)
+{
+    const HWND hFeed = zultest::CreatePlainWindow();
+    ASSERT_NE(hFeed, nullptr);
+    ASSERT_TRUE(ZNSInit(hFeed, 1, "ZUL", "1", 3));
+    for (const bool bKeyFirst : {false, true}) {
+        for (int nFreq : {FREQ_DAY, FREQ_MIN1}) {
+            ASSERT_NE(OpenChart("2330.TW", nFreq), nullptr) << nFreq;
+            CStockKey* pKey = m_pChart->GetStockKey();
+            CTAIndicator* pVolume = SubChart(kVolumeIndicator);
+            ASSERT_NE(pVolume, nullptr);
+            const MUHistData before = Bars()[NewestRecord()];
+            ZNSimAdvance(3 * 60 * 1000LL);
+            ZNSimSync();
+            MSG msg;
+            while (::PeekMessage(&msg, hFeed, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+                alignas(int) BYTE record[ZN_NOTIFY_SIZE];
+                int nKind = -1;
+                if (!ZNGetNotify(msg.lParam, record, &nKind))
+                    continue;
+                if (bKeyFirst)
+                    pKey->OnZNSDataNotify(nKind, record);
+                m_pStockMgr->SendNotifyWndMsg(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
+            }
+            PumpUntilIdle();
+            const MUHistData& after = Bars()[NewestRecord()];
+            EXPECT_TRUE(after.lTime != before.lTime || after.dVolume > before.dVolume)
+                << nFreq << (bKeyFirst ? " (key first)" : "") << ": the newest bar stays at " << before.lTime
+                << " with " << before.dVolume;
+            EXPECT_EQ(std::atof(pVolume->GetTitleValueText(0)), after.dVolume) << nFreq;
+            m_pPane->DestroyWindow();
+            m_pPane = nullptr;
+        }
+    }
+    ::DestroyWindow(hFeed);
 }
 
 } // namespace

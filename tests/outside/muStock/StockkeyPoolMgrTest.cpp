@@ -278,9 +278,9 @@ TEST_F(StockkeyPoolMgrTest, RecordsNameTheListsThatGrewAndReachOnlyTheirCodesKey
         // A book change renews the book in depth; a trade grows the trades
         // and the minutes, and for an index the minute totals too.
         {ZNS_SymbolChange, "2330.TW", {MU_TICKLIST_DEPTH}},
-        {ZNS_SymbolTick, "2330.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES}},
-        {ZNS_SymbolTick, "TSE.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_TOTALS, MU_TICKLIST_MINUTES}},
-        {ZNS_SymbolTick, "2317.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES}},
+        {ZNS_SymbolTick, "2330.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS}},
+        {ZNS_SymbolTick, "TSE.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_TOTALS, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS}},
+        {ZNS_SymbolTick, "2317.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS}},
     };
     ASSERT_EQ(fetched.size(), std::size(expected));
     for (size_t i = 0; i < fetched.size(); i++) {
