@@ -3,7 +3,10 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStockConstants.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
 #include "panes/sector/SectorFontMetrics.h"
+#include "tests/frame/MainFrameParent.h"
 #include "tests/panes/sector/MoneyFlowGroup.h"
 
 #include <climits>
@@ -69,18 +72,62 @@ TEST_F(SectorStockGridTest, NarrowGridsDropColumnsInTheirOrder)
     EXPECT_EQ(seen, want);
 }
 
-TEST_F(SectorStockGridTest, TheNameColumnSampleDependsOnTheRowCount)
+TEST_F(SectorStockGridTest, TheNameColumnSampleDependsOnTheRowCountAndTheMarker)
 {
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, TRUE);
+    ASSERT_NE(pFrame, nullptr);
     CTestSectorPane* pPane = Open();
     ASSERT_NE(pPane, nullptr);
     CSectorStockGrid& grid = pPane->GetGrid();
     CClientDC dc(&grid);
     CFont* pFont = pPane->m_data.GetFont(0);
     const int nMarker = SectorFont::TextSize(&dc, pFont, ">>").cx;
+    ASSERT_GT(nMarker, 0);
     grid.SetRowCount(8);
     EXPECT_EQ(grid.MeasureColumnSample(&dc, 0), SectorFont::TextSize(&dc, pFont, "國國國國(8)").cx + nMarker);
     grid.SetRowCount(19);
     EXPECT_EQ(grid.MeasureColumnSample(&dc, 0), SectorFont::TextSize(&dc, pFont, "國國國國國國").cx + nMarker);
+    // Borderless full screen reserves no marker column.
+    pFrame->SetDispMode(2);
+    ASSERT_TRUE(pFrame->IsBorderlessFullScreen());
+    EXPECT_EQ(grid.MeasureColumnSample(&dc, 0), SectorFont::TextSize(&dc, pFont, "國國國國國國").cx);
+    pFrame->SetDispMode(0);
+}
+
+TEST_F(SectorStockGridTest, TheHeaderDrawsEveryColumnsCellWhateverTheClip)
+{
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    CRect rcClient;
+    grid.GetClientRect(rcClient);
+    CClientDC screen(&grid);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height()));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const COLORREF crBlank = RGB(1, 2, 3);
+    dc.FillSolidRect(rcClient, crBlank);
+    CRect rcFirst;
+    ASSERT_TRUE(grid.GetHeaderCellRect(0, &rcFirst));
+    grid.PaintTable(&dc, &rcFirst);
+    CColorSet* pColors = GetColorSetOf(&grid);
+    ASSERT_NE(pColors, nullptr);
+    int nDrawn = 0;
+    for (int nCol = 0; nCol < grid.GetColumnCount(); ++nCol) {
+        CRect rc;
+        if (!grid.GetHeaderCellRect(nCol, &rc) || rc.Width() < 4)
+            continue;
+        ++nDrawn;
+        // Each cell's own fill inside its edges, and its raised edge.
+        EXPECT_EQ(dc.GetPixel(rc.left + 2, rc.top + 2), pColors->GetColor(50)) << nCol;
+        EXPECT_EQ(dc.GetPixel(rc.left + rc.Width() / 2, rc.top), pColors->GetColor(52)) << nCol;
+    }
+    EXPECT_GE(nDrawn, 9);
+    dc.SelectObject(pOld);
+    SaveWindowPng(grid.GetSafeHwnd(), "sector/stock-grid-header");
 }
 
 TEST_F(SectorStockGridTest, PagingKeysStopAtTheEndsAndTheSelectionSurvivesASort)
