@@ -5,6 +5,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStockConstants.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -394,7 +396,7 @@ TEST_F(SectorDynamicTest, TheTrailRunsThroughTheMinutesSinceTheSecondAndEndsAtTh
     EXPECT_TRUE(pChart->GetTrail().empty());
 }
 
-TEST_F(SectorDynamicTest, ClicksToggleTheTrailAndTheKeysTurnTheTabs)
+TEST_F(SectorDynamicTest, HoverNamesABubbleClicksToggleItsTrailAndTheKeysTurnTheTabs)
 {
     CTestSectorPane* pPane = Open();
     ASSERT_NE(pPane, nullptr);
@@ -410,6 +412,18 @@ TEST_F(SectorDynamicTest, ClicksToggleTheTrailAndTheKeysTurnTheTabs)
     ASSERT_NE(found, pChart->GetRectMap().end());
     const CPoint centre = found->second.CenterPoint();
     EXPECT_EQ(pChart->HitTest(centre), bubble.strSymbol);
+    // Hovering names the bubble in the status bar; empty space clears it.
+    CWnd* pMessageBar = m_pFrame->GetMessageBar();
+    ASSERT_NE(pMessageBar, nullptr);
+    pChart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    CString strStatus;
+    pMessageBar->GetWindowText(strStatus);
+    EXPECT_EQ(strStatus.Find(bubble.strName + " " + bubble.strSymbol + " " + LoadResString(40314) + ":"), 0)
+        << strStatus.GetString();
+    const CRect& rcPlot = pChart->GetChartRect();
+    pChart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rcPlot.right - 2, rcPlot.top + 2));
+    pMessageBar->GetWindowText(strStatus);
+    EXPECT_TRUE(strStatus.IsEmpty()) << strStatus.GetString();
     pChart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
     PumpUntilIdle();
     EXPECT_EQ(pChart->GetSelected(), bubble.strSymbol);
@@ -452,9 +466,27 @@ TEST_F(SectorDynamicTest, TheMemberTabShowsTheActiveSectorsStocks)
     pChart->UpdateWindow();
     PumpUntilIdle();
     SaveWindowPng(pChart->GetSafeHwnd(), "sector/dynamics-tab0");
+    // Printing draws the chart and its tab strip into the given DC.
+    CCanvas printed(600, 400);
+    pChart->DrawToDC(printed.DC(), FALSE);
+    EXPECT_FALSE(pChart->GetRegionMap().empty());
+    EXPECT_EQ(printed.Count(RGB(255, 255, 255), CRect(0, 0, 600, 380)), 0);
+    EXPECT_GT(printed.Count(GetColorSetOf(pChart)->GetColor(41), CRect(20, 20, 580, 360)), 0);
     EXPECT_EQ(pChart->GetBubbles().size(), 8u);
     EXPECT_FALSE(pChart->GetRectMap().empty());
     EXPECT_GE(pChart->GetYMax() - pChart->GetYMin(), 4.0);
+    // A member's item 37 repaints; another item, another symbol or no record does not.
+    const auto dbNotice = [pChart](const char* pszSymbol, short nItem) {
+        char record[64] = {};
+        strncpy(record, pszSymbol, 19);
+        memcpy(record + 20, &nItem, sizeof(nItem));
+        return pChart->SendMessage(WM_ZUL_QUOTEDATA, ZNS_DBDataChange, reinterpret_cast<LPARAM>(record));
+    };
+    const CString strMember = pChart->GetRelatedSymbols()[0];
+    EXPECT_EQ(dbNotice(strMember, 37), 1);
+    EXPECT_EQ(dbNotice(strMember, 35), 0);
+    EXPECT_EQ(dbNotice("9999.TW", 37), 0);
+    EXPECT_EQ(pChart->SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTickListChange, 0), 0);
     // Another sector reloads the members.
     pPane->m_data.SetActiveSymbolID(0, "TSE01.TW");
     pChart->ReloadRelatedSymbols();
