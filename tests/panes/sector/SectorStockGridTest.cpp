@@ -1,15 +1,36 @@
 #include "tests/panes/sector/SectorPaneFixture.h"
 
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "app/util/SysParam.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStockConstants.h"
-#include "app/muApp.h"
-#include "app/util/ColorSet.h"
 #include "panes/sector/SectorFontMetrics.h"
 #include "tests/frame/MainFrameParent.h"
 #include "tests/panes/sector/MoneyFlowGroup.h"
 
 #include <climits>
+
+// A bitmap of the grid's client size, filled with an off colour, to draw into.
+struct CGridCanvas {
+    explicit CGridCanvas(CWnd& grid)
+    {
+        CRect rcClient;
+        grid.GetClientRect(rcClient);
+        CClientDC screen(&grid);
+        dc.CreateCompatibleDC(&screen);
+        bitmap.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height());
+        pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(rcClient, RGB(1, 2, 3));
+    }
+    ~CGridCanvas() { dc.SelectObject(pOld); }
+    CGridCanvas(const CGridCanvas&) = delete;
+    CGridCanvas& operator=(const CGridCanvas&) = delete;
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* pOld = nullptr;
+};
 
 class SectorStockGridTest : public CSectorPaneFixture {
 protected:
@@ -100,16 +121,8 @@ TEST_F(SectorStockGridTest, TheHeaderDrawsEveryColumnsCellWhateverTheClip)
     CTestSectorPane* pPane = Open();
     ASSERT_NE(pPane, nullptr);
     CSectorStockGrid& grid = pPane->GetGrid();
-    CRect rcClient;
-    grid.GetClientRect(rcClient);
-    CClientDC screen(&grid);
-    CDC dc;
-    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height()));
-    CBitmap* pOld = dc.SelectObject(&bitmap);
-    const COLORREF crBlank = RGB(1, 2, 3);
-    dc.FillSolidRect(rcClient, crBlank);
+    CGridCanvas canvas(grid);
+    CDC& dc = canvas.dc;
     CRect rcFirst;
     ASSERT_TRUE(grid.GetHeaderCellRect(0, &rcFirst));
     grid.PaintTable(&dc, &rcFirst);
@@ -126,7 +139,6 @@ TEST_F(SectorStockGridTest, TheHeaderDrawsEveryColumnsCellWhateverTheClip)
         EXPECT_EQ(dc.GetPixel(rc.left + rc.Width() / 2, rc.top), pColors->GetColor(52)) << nCol;
     }
     EXPECT_GE(nDrawn, 9);
-    dc.SelectObject(pOld);
     SaveWindowPng(grid.GetSafeHwnd(), "sector/stock-grid-header");
 }
 
@@ -207,4 +219,48 @@ TEST_F(SectorStockGridTest, AGroupOfMoreThanAHundredHasBarsForTheFirstHundredOnl
     pPane->Invalidate();
     pPane->UpdateWindow();
     EXPECT_EQ(grid.GetColumnCount(), 10);
+}
+
+TEST_F(SectorStockGridTest, GridLinesFollowTheLineTypeAndType2BarsTakeOneColour)
+{
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+    const COLORREF crLine = RGB(119, 120, 123);
+    const int nOldType = GetSysParam()->GetGridLineType();
+    struct Case {
+        int nType;
+        BOOL bHorizontal;
+        BOOL bVertical;
+    } cases[] = {{1, TRUE, TRUE}, {2, FALSE, TRUE}, {0, FALSE, FALSE}};
+    for (const Case& c : cases) {
+        GetSysParam()->SetGridLineType(c.nType);
+        CTestSectorPane* pPane = Open("1", "1,1", 800, 600, 1, 2);
+        ASSERT_NE(pPane, nullptr);
+        CSectorStockGrid& grid = pPane->GetGrid();
+        CGridCanvas canvas(grid);
+        CDC& dc = canvas.dc;
+        grid.DrawTable(&dc);
+        CRect rcCell;
+        ASSERT_TRUE(grid.GetCellRect(1, 2, &rcCell));
+        EXPECT_EQ(dc.GetPixel(rcCell.left + rcCell.Width() / 2, rcCell.bottom - 1) == crLine, c.bHorizontal) << c.nType;
+        EXPECT_EQ(dc.GetPixel(rcCell.right, rcCell.top + rcCell.Height() / 2) == crLine, c.bVertical) << c.nType;
+        // Type 2: every bar in colour 34, none in the rise or fall colour.
+        CColorSet* pColors = GetColorSetOf(&grid);
+        int anCount[3] = {0, 0, 0};
+        for (int nRow = 0; nRow < grid.GetRowCount(); ++nRow) {
+            CRect rcBar;
+            if (!grid.GetCellRect(nRow, 9, &rcBar))
+                continue;
+            for (int y = rcBar.top; y < rcBar.bottom; ++y) {
+                for (int x = rcBar.left; x < rcBar.right; ++x) {
+                    const COLORREF cr = dc.GetPixel(x, y);
+                    anCount[0] += cr == pColors->GetColor(34) ? 1 : 0;
+                    anCount[1] += cr == pColors->GetColor(28) ? 1 : 0;
+                    anCount[2] += cr == pColors->GetColor(29) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(anCount[0], 0);
+        EXPECT_EQ(anCount[1] + anCount[2], 0);
+    }
+    GetSysParam()->SetGridLineType(nOldType);
 }
