@@ -264,3 +264,34 @@ TEST_F(SectorStockGridTest, GridLinesFollowTheLineTypeAndType2BarsTakeOneColour)
     }
     GetSysParam()->SetGridLineType(nOldType);
 }
+
+TEST_F(SectorStockGridTest, AZeroChangeShowsItsTextInTheEvenColourWithoutATriangle)
+{
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    pPane->m_data.SetShowUpDownSymbol(1);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    SetQuote(pPane->GetRowStockKey(0), 10000, 10000);
+    SetQuote(pPane->GetRowStockKey(1), 10000, 10100);
+    grid.UpdateAll(TRUE);
+    CGridCanvas canvas(grid);
+    grid.DrawTable(&canvas.dc);
+    CColorSet* pColors = GetColorSetOf(&grid);
+    const auto count = [&](int nRow, int nSlot) {
+        CRect rc;
+        int n = 0;
+        if (!grid.GetCellRect(nRow, 3, &rc))
+            return -1;
+        for (int y = rc.top; y < rc.bottom; ++y) {
+            for (int x = rc.left; x < rc.right; ++x)
+                n += canvas.dc.GetPixel(x, y) == pColors->GetColor(nSlot) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(count(0, 27), 0);
+    EXPECT_EQ(count(0, 28), 0);
+    EXPECT_EQ(count(0, 29), 0);
+    // A rise draws its triangle and text in the rise colour.
+    EXPECT_GT(count(1, 28), count(0, 27));
+}
