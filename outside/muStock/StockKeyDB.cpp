@@ -12,6 +12,8 @@ namespace {
 
 const int kRelatedTable = 35;
 const int kAttributeBlock = 15;
+const int kMemberTable = 37;
+const int kMemberRelation = 1;
 const int kComparisonRelation = 3;
 const int kDerivativeRelation = 4;
 const int kRelationIDSize = 19;
@@ -101,7 +103,7 @@ CString CStockKey::AttributeBody() const
 
 BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
 {
-    if (!HasAttr() || (nType != kRelatedTable && nType != kAttributeBlock))
+    if (!HasAttr() || (nType != kRelatedTable && nType != kAttributeBlock && nType != kMemberTable))
         return FALSE;
     const std::pair<int, CString> id(nType, pszKey != nullptr ? pszKey : "");
     if (m_dbTables.count(id) != 0)
@@ -110,6 +112,13 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
     if (nType == kRelatedTable) {
         FillDerivatives(table);
         FillComparison(table);
+    } else if (nType == kMemberTable) {
+        // One item: an index's member codes, comma-separated.
+        CString strID;
+        GetID(strID, 0);
+        auto pItem = std::make_unique<CStringArray>();
+        pItem->Add(RelatedCodes(strID, kMemberRelation));
+        table.m_items.push_back(std::move(pItem));
     } else {
         table.m_strBlock = AttributeBody();
     }

@@ -1,6 +1,7 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/ZNProxy/ZNSectors.h"
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muSymbol/SymbolAddDlg.h"
 #include "outside/muSymbol/SymbolListGroups.h"
@@ -48,6 +49,21 @@ const CFutOptSubGroup g_futOptSubGroups[] = {
     {"G11010110", "台指選擇權", {"TXO", nullptr}},
 };
 const char g_tagGroupName[] = "指數成分";
+
+// The money-flow sectors of a market as a subgroup of their indices, under
+// the quote server's group codes.
+struct CSectorSubGroup {
+    LPCTSTR m_pszGroupID;
+    LPCTSTR m_pszGroupName;
+    LPCTSTR m_pszID;
+    LPCTSTR m_pszFlowGroup;
+    LPCTSTR m_pszFlowSubgroup;
+};
+const CSectorSubGroup g_sectorSubGroups[] = {
+    {"G00010", "類股指數", "G10010050", "1", "1"},
+    {"G02040", "陸港類股指數", "G12M10050", "2", "1"},
+    {"G02040", "陸港類股指數", "G12M20050", "3", "1"},
+};
 
 struct CBidAskGroup {
     LPCTSTR m_pszID;
@@ -199,6 +215,30 @@ void CMUSymbolListMgr::BuildGroups()
         m_groups.push_back(TagGroup(MU_GROUP_NORMAL, CStockCatalog::GetExchName(top.m_nExchID), top.m_pszName,
             top.m_nExchID));
     m_groups.push_back(FutOptGroup());
+    std::vector<CSimSectorRow> flow;
+    ZNGetMoneyFlow(flow);
+    for (const CSectorSubGroup& entry : g_sectorSubGroups) {
+        if (m_groups.back()->m_strID != entry.m_pszGroupID) {
+            auto group = std::make_unique<CGroup>();
+            group->m_nKind = MU_GROUP_NORMAL;
+            group->m_strID = entry.m_pszGroupID;
+            group->m_strName = entry.m_pszGroupName;
+            m_groups.push_back(std::move(group));
+        }
+        auto sub = std::make_unique<CGroup>();
+        sub->m_nKind = MU_GROUP_NORMAL;
+        sub->m_strID = entry.m_pszID;
+        for (const CSimSectorRow& row : flow) {
+            const CStockCatalog::CEntry* found = CStockCatalog::Instance().Find(row.m_strCode);
+            if (row.m_strGroupID != entry.m_pszFlowGroup || row.m_strSubgroupID != entry.m_pszFlowSubgroup || found == nullptr)
+                continue;
+            sub->m_strName = row.m_strSubgroupName;
+            SymbolInfo info;
+            memcpy(&info, &found->m_attr.m_info, sizeof(info));
+            sub->m_symbols.push_back(info);
+        }
+        m_groups.back()->m_subs.push_back(std::move(sub));
+    }
     // Every market's tags in one special group, so that a tag's members
     // from several exchanges show as one list.
     auto tags = TagGroup(MU_GROUP_SPECIAL, g_tagGroupID, g_tagGroupName, -1);

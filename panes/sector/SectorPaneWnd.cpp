@@ -5,6 +5,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "frame/MainFrame.h"
+#include "pages/views/muView.h"
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
@@ -407,4 +408,11 @@ void CSectorPaneWnd::OnMainFrameCommand()
 {
     if (CMainFrame* pMain = GetMainFrameOf(this))
         pMain->PostMessage(WM_COMMAND, kMainFrameCommand, 0);
+}
+
+BOOL CSectorPaneWnd::IsInPrintPreview(CWnd* pWnd)
+{
+    CMainFrame* pMain = GetMainFrameOf(pWnd);
+    CmuView* pView = pMain != NULL ? dynamic_cast<CmuView*>(pMain->GetActivePageView()) : NULL;
+    return pView != NULL && pView->IsPrintPreview();
 }

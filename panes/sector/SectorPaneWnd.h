@@ -61,6 +61,8 @@ public:
     BOOL ApplySettings(CSectorModeData* pCur, CSectorModeData* pNew);
     BOOL IsRedrawDeferred();
     BOOL IsSplitterDragging() const { return FALSE; }
+    // The active page view of the window's main frame shows its print preview.
+    static BOOL IsInPrintPreview(CWnd* pWnd);
 
     // What the children read (groups and market data).
     int GetSectorCount() const;

@@ -123,6 +123,9 @@ public:
 
 protected:
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
+    // Every cell paints its whole rectangle, so the header needs no fill
+    // and no clip test.
+    void DrawHeader(CRect* pHeaderRect, CDC* pDC, CRect rcClip) override;
     void DrawBackground(CDC* pDC, const RECT* pRect) override;
     int GetTextHeight() override;
     void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC) override;

@@ -12,6 +12,7 @@
 #include "panes/sector/SectorPaneWnd.h"
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/QuoteCellDraw.h"
+#include "quotedata/SymbolTextUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,15 @@ COLORREF CSectorStockGrid::Color(int nIndex) const
 void CSectorStockGrid::DrawBackground(CDC* pDC, const RECT* pRect)
 {
     pDC->FillSolidRect(pRect, Color(20));
+}
+
+void CSectorStockGrid::DrawHeader(CRect*, CDC* pDC, CRect)
+{
+    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
+        CRect rect;
+        if (GetHeaderCellRect(nCol, &rect))
+            DrawHeaderCell(nCol, &rect, pDC);
+    }
 }
 
 void CSectorStockGrid::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
@@ -199,7 +209,7 @@ void CSectorStockGrid::DrawCell(int nVisibleRow, int nCol, CRect* pRect, CDC* pD
             pKey->GetID(strID, 0);
             crName = GetSymbolColor2(strID, pColors);
         }
-        const CString strMarker = IsFullScreen() ? CString() : CString(">>");
+        const CString strMarker = GetRowMarkText(const_cast<CSectorStockGrid*>(this));
         const int nMarker = SectorFont::TextSize(pDC, pText, strMarker).cx;
         const int nSelRow = m_nTopRow + m_nSelVisibleRow;
         if (!strMarker.IsEmpty() && GetRowListIndex(nRow) == GetRowListIndex(nSelRow)) {

@@ -6,6 +6,7 @@
 #include "panes/sector/SectorFontMetrics.h"
 #include "panes/sector/SectorModeData.h"
 #include "panes/sector/SectorPaneWnd.h"
+#include "quotedata/SymbolTextUtil.h"
 
 #include <algorithm>
 
@@ -476,7 +477,7 @@ BOOL CSectorStockGrid::HitTestName(int nVisibleRow, const CRect& rcCell, int x) 
     if (pData == NULL || pKey == NULL)
         return FALSE;
     CFont* pFont = pData->GetFont(0);
-    const int nLeft = rcCell.left + SectorFont::TextSize(NULL, pFont, IsFullScreen() ? CString() : CString(">>")).cx;
+    const int nLeft = rcCell.left + SectorFont::TextSize(NULL, pFont, GetRowMarkText(const_cast<CSectorStockGrid*>(this))).cx;
     const int nWidth = SectorFont::WidthUnits(pKey->GetName()) * SectorFont::CjkUnitWidth(NULL, pFont);
     return x >= nLeft && x < nLeft + nWidth;
 }

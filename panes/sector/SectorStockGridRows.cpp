@@ -10,6 +10,7 @@
 #include "panes/sector/SectorFontMetrics.h"
 #include "panes/sector/SectorModeData.h"
 #include "panes/sector/SectorPaneWnd.h"
+#include "quotedata/SymbolTextUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -511,7 +512,7 @@ int CSectorStockGrid::MeasureColumnSample(CDC* pDC, int nCol)
     if (nCol == 3 && pData->GetShowUpDownSymbol() != 0)
         nWidth += SectorFont::WideCharWidth(pDC, pWider);
     if (nCol == 0)
-        nWidth += SectorFont::TextSize(pDC, pText, IsFullScreen() ? CString() : CString(">>")).cx;
+        nWidth += SectorFont::TextSize(pDC, pText, GetRowMarkText(const_cast<CSectorStockGrid*>(this))).cx;
     return nWidth;
 }
 

@@ -5,11 +5,9 @@
 #include "app/util/ColorSet.h"
 #include "app/util/QuoteFieldColors.h"
 #include "charts/MemDCCache.h"
-#include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStockConstants.h"
-#include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/ModeData.h"
 #include "panes/sector/SectorFontMetrics.h"
@@ -561,9 +559,7 @@ void CSectorSummaryWnd::DrawToDC(CDC* pDC)
         return;
     CRect rcClient;
     GetClientRect(rcClient);
-    CMainFrame* pMain = GetMainFrameOf(this);
-    CmuView* pView = pMain != NULL ? dynamic_cast<CmuView*>(pMain->GetActivePageView()) : NULL;
-    const BOOL bPreview = pView != NULL && pView->IsPrintPreview();
+    const BOOL bPreview = CSectorPaneWnd::IsInPrintPreview(this);
     CDC* pMem = SummaryDCCache().GetMemDC(rcClient.Width(), rcClient.Height(), !bPreview);
     if (pMem == NULL) {
         Paint(pDC, rcClient);

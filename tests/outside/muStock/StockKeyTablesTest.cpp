@@ -104,6 +104,23 @@ TEST(StockKeyTables, AnIndexListsItsDerivativesAndItsExchangesIndices)
     ZNFini();
 }
 
+TEST(StockKeyTables, ASectorIndexListsItsMembersAndAStockNone)
+{
+    ASSERT_TRUE(ZNSimConnect(7, kMorning));
+    auto key = LiveKey("TSE24.TW");
+    ASSERT_TRUE(key->UpdateDBData(37, ""));
+    ASSERT_EQ(key->GetDBItemCount(37, ""), 1);
+    const CStringArray* pItem = key->GetDBItemStringArrayAt(37, 0, "");
+    ASSERT_NE(pItem, nullptr);
+    ASSERT_EQ(pItem->GetSize(), 1);
+    const CString strMembers = pItem->GetAt(0);
+    EXPECT_NE(strMembers.Find("2330.TW"), -1);
+    EXPECT_EQ(strMembers.Find("2317.TW"), -1);
+    auto stock = LiveKey("2330.TW");
+    ASSERT_TRUE(stock->UpdateDBData(37, ""));
+    EXPECT_TRUE(stock->GetDBItemStringArrayAt(37, 0, "")->GetAt(0).IsEmpty());
+}
+
 TEST(StockKeyTables, AStockComparesWithItsFirstTagAndDescribesItself)
 {
     ASSERT_TRUE(ZNSimConnect(7, kMorning));

@@ -1,12 +1,36 @@
 #include "tests/panes/sector/SectorPaneFixture.h"
 
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "app/util/SysParam.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/sector/SectorFontMetrics.h"
+#include "tests/frame/MainFrameParent.h"
 #include "tests/panes/sector/MoneyFlowGroup.h"
 
 #include <climits>
+
+// A bitmap of the grid's client size, filled with an off colour, to draw into.
+struct CGridCanvas {
+    explicit CGridCanvas(CWnd& grid)
+    {
+        CRect rcClient;
+        grid.GetClientRect(rcClient);
+        CClientDC screen(&grid);
+        dc.CreateCompatibleDC(&screen);
+        bitmap.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height());
+        pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(rcClient, RGB(1, 2, 3));
+    }
+    ~CGridCanvas() { dc.SelectObject(pOld); }
+    CGridCanvas(const CGridCanvas&) = delete;
+    CGridCanvas& operator=(const CGridCanvas&) = delete;
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* pOld = nullptr;
+};
 
 class SectorStockGridTest : public CSectorPaneFixture {
 protected:
@@ -69,18 +93,53 @@ TEST_F(SectorStockGridTest, NarrowGridsDropColumnsInTheirOrder)
     EXPECT_EQ(seen, want);
 }
 
-TEST_F(SectorStockGridTest, TheNameColumnSampleDependsOnTheRowCount)
+TEST_F(SectorStockGridTest, TheNameColumnSampleDependsOnTheRowCountAndTheMarker)
 {
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, TRUE);
+    ASSERT_NE(pFrame, nullptr);
     CTestSectorPane* pPane = Open();
     ASSERT_NE(pPane, nullptr);
     CSectorStockGrid& grid = pPane->GetGrid();
     CClientDC dc(&grid);
     CFont* pFont = pPane->m_data.GetFont(0);
     const int nMarker = SectorFont::TextSize(&dc, pFont, ">>").cx;
+    ASSERT_GT(nMarker, 0);
     grid.SetRowCount(8);
     EXPECT_EQ(grid.MeasureColumnSample(&dc, 0), SectorFont::TextSize(&dc, pFont, "國國國國(8)").cx + nMarker);
     grid.SetRowCount(19);
     EXPECT_EQ(grid.MeasureColumnSample(&dc, 0), SectorFont::TextSize(&dc, pFont, "國國國國國國").cx + nMarker);
+    // Borderless full screen reserves no marker column.
+    pFrame->SetDispMode(2);
+    ASSERT_TRUE(pFrame->IsBorderlessFullScreen());
+    EXPECT_EQ(grid.MeasureColumnSample(&dc, 0), SectorFont::TextSize(&dc, pFont, "國國國國國國").cx);
+    pFrame->SetDispMode(0);
+}
+
+TEST_F(SectorStockGridTest, TheHeaderDrawsEveryColumnsCellWhateverTheClip)
+{
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    CGridCanvas canvas(grid);
+    CDC& dc = canvas.dc;
+    CRect rcFirst;
+    ASSERT_TRUE(grid.GetHeaderCellRect(0, &rcFirst));
+    grid.PaintTable(&dc, &rcFirst);
+    CColorSet* pColors = GetColorSetOf(&grid);
+    ASSERT_NE(pColors, nullptr);
+    int nDrawn = 0;
+    for (int nCol = 0; nCol < grid.GetColumnCount(); ++nCol) {
+        CRect rc;
+        if (!grid.GetHeaderCellRect(nCol, &rc) || rc.Width() < 4)
+            continue;
+        ++nDrawn;
+        // Each cell's own fill inside its edges, and its raised edge.
+        EXPECT_EQ(dc.GetPixel(rc.left + 2, rc.top + 2), pColors->GetColor(50)) << nCol;
+        EXPECT_EQ(dc.GetPixel(rc.left + rc.Width() / 2, rc.top), pColors->GetColor(52)) << nCol;
+    }
+    EXPECT_GE(nDrawn, 9);
+    SaveWindowPng(grid.GetSafeHwnd(), "sector/stock-grid-header");
 }
 
 TEST_F(SectorStockGridTest, PagingKeysStopAtTheEndsAndTheSelectionSurvivesASort)
@@ -160,4 +219,79 @@ TEST_F(SectorStockGridTest, AGroupOfMoreThanAHundredHasBarsForTheFirstHundredOnl
     pPane->Invalidate();
     pPane->UpdateWindow();
     EXPECT_EQ(grid.GetColumnCount(), 10);
+}
+
+TEST_F(SectorStockGridTest, GridLinesFollowTheLineTypeAndType2BarsTakeOneColour)
+{
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+    const COLORREF crLine = RGB(119, 120, 123);
+    const int nOldType = GetSysParam()->GetGridLineType();
+    struct Case {
+        int nType;
+        BOOL bHorizontal;
+        BOOL bVertical;
+    } cases[] = {{1, TRUE, TRUE}, {2, FALSE, TRUE}, {0, FALSE, FALSE}};
+    for (const Case& c : cases) {
+        GetSysParam()->SetGridLineType(c.nType);
+        CTestSectorPane* pPane = Open("1", "1,1", 800, 600, 1, 2);
+        ASSERT_NE(pPane, nullptr);
+        CSectorStockGrid& grid = pPane->GetGrid();
+        CGridCanvas canvas(grid);
+        CDC& dc = canvas.dc;
+        grid.DrawTable(&dc);
+        CRect rcCell;
+        ASSERT_TRUE(grid.GetCellRect(1, 2, &rcCell));
+        EXPECT_EQ(dc.GetPixel(rcCell.left + rcCell.Width() / 2, rcCell.bottom - 1) == crLine, c.bHorizontal) << c.nType;
+        EXPECT_EQ(dc.GetPixel(rcCell.right, rcCell.top + rcCell.Height() / 2) == crLine, c.bVertical) << c.nType;
+        // Type 2: every bar in colour 34, none in the rise or fall colour.
+        CColorSet* pColors = GetColorSetOf(&grid);
+        int anCount[3] = {0, 0, 0};
+        for (int nRow = 0; nRow < grid.GetRowCount(); ++nRow) {
+            CRect rcBar;
+            if (!grid.GetCellRect(nRow, 9, &rcBar))
+                continue;
+            for (int y = rcBar.top; y < rcBar.bottom; ++y) {
+                for (int x = rcBar.left; x < rcBar.right; ++x) {
+                    const COLORREF cr = dc.GetPixel(x, y);
+                    anCount[0] += cr == pColors->GetColor(34) ? 1 : 0;
+                    anCount[1] += cr == pColors->GetColor(28) ? 1 : 0;
+                    anCount[2] += cr == pColors->GetColor(29) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(anCount[0], 0);
+        EXPECT_EQ(anCount[1] + anCount[2], 0);
+    }
+    GetSysParam()->SetGridLineType(nOldType);
+}
+
+TEST_F(SectorStockGridTest, AZeroChangeShowsItsTextInTheEvenColourWithoutATriangle)
+{
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    pPane->m_data.SetShowUpDownSymbol(1);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    SetQuote(pPane->GetRowStockKey(0), 10000, 10000);
+    SetQuote(pPane->GetRowStockKey(1), 10000, 10100);
+    grid.UpdateAll(TRUE);
+    CGridCanvas canvas(grid);
+    grid.DrawTable(&canvas.dc);
+    CColorSet* pColors = GetColorSetOf(&grid);
+    const auto count = [&](int nRow, int nSlot) {
+        CRect rc;
+        int n = 0;
+        if (!grid.GetCellRect(nRow, 3, &rc))
+            return -1;
+        for (int y = rc.top; y < rc.bottom; ++y) {
+            for (int x = rc.left; x < rc.right; ++x)
+                n += canvas.dc.GetPixel(x, y) == pColors->GetColor(nSlot) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(count(0, 27), 0);
+    EXPECT_EQ(count(0, 28), 0);
+    EXPECT_EQ(count(0, 29), 0);
+    // A rise draws its triangle and text in the rise colour.
+    EXPECT_GT(count(1, 28), count(0, 27));
 }
