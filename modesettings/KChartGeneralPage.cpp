@@ -8,7 +8,6 @@
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"
-#include "modesettings/SymbolEditInput.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "quotedata/StockMgr.h"
@@ -46,7 +45,10 @@ BEGIN_MESSAGE_MAP(CKChartGeneralPage, CKChartSheetPage)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CKChartGeneralPage::CKChartGeneralPage() : CKChartSheetPage(kTemplate, 0) {}
+CKChartGeneralPage::CKChartGeneralPage() : CKChartSheetPage(kTemplate, 0), m_symbolEdit(kSymbolEdit)
+{
+    m_symbolEdit.Attach(this, [this](const CString& strText) { return SetSymbolFromInput(strText); });
+}
 
 void CKChartGeneralPage::DoDataExchange(CDataExchange* pDX)
 {
@@ -80,7 +82,7 @@ BOOL CKChartGeneralPage::OnInitDialog()
 void CKChartGeneralPage::LoadSymbol()
 {
     CKChartModeData* pData = GetKChartModeData();
-    m_bBusy = FALSE;
+    m_symbolEdit.SetBusy(FALSE);
     CString strSymbol;
     // The watch list's first symbol stands in for none.
     if ((!pData->GetSymbolID(&strSymbol) || strSymbol.IsEmpty()) && g_pStockMgr != NULL)
@@ -158,7 +160,7 @@ void CKChartGeneralPage::OnChooseList()
 BOOL CKChartGeneralPage::SetSymbolFromInput(CString strInput)
 {
     CKChartModeData* pData = GetKChartModeData();
-    m_bBusy = TRUE;
+    m_symbolEdit.SetBusy(TRUE);
     CString strSymbol;
     CString strTitle;
     if (pData == NULL || !LookupSymbolInput(m_hWnd, strInput, strSymbol) || !GetSymbolTitle(strSymbol, strTitle))
@@ -172,34 +174,8 @@ BOOL CKChartGeneralPage::SetSymbolFromInput(CString strInput)
     pData->SyncCompareSymbol();
     m_strTitle = strTitle;
     SetDlgItemText(kSymbolEdit, m_strTitle);
-    m_bBusy = FALSE;
+    m_symbolEdit.SetBusy(FALSE);
     return TRUE;
-}
-
-BOOL CKChartGeneralPage::ResolveEditText()
-{
-    CString strText;
-    GetDlgItemText(kSymbolEdit, strText);
-    m_bBusy = TRUE;
-    const BOOL bResolved = SetSymbolFromInput(strText);
-    m_bBusy = FALSE;
-    if (!bResolved)
-        GetDlgItem(kSymbolEdit)->SetFocus();
-    return bResolved;
-}
-
-void CKChartGeneralPage::OnSymbolKillFocus()
-{
-    if (!ResolvesOnFocusLoss(this, m_bBusy))
-        return;
-    CString strText;
-    GetDlgItemText(kSymbolEdit, strText);
-    if (strText.IsEmpty()) {
-        SetDlgItemText(kSymbolEdit, "");
-        return;
-    }
-    if (!SetSymbolFromInput(strText))
-        GetDlgItem(kSymbolEdit)->SetFocus();
 }
 
 void CKChartGeneralPage::StoreChoices(int nID, UINT nCode)
@@ -232,7 +208,7 @@ BOOL CKChartGeneralPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (lParam == 0 || GetKChartModeData() == NULL)
         return CKChartSheetPage::OnCommand(wParam, lParam);
     if (nID == kSymbolEdit && nCode == EN_KILLFOCUS) {
-        OnSymbolKillFocus();
+        m_symbolEdit.OnKillFocus();
         return TRUE;
     }
     if (nID == kSearch && nCode == BN_CLICKED) {
@@ -249,32 +225,22 @@ BOOL CKChartGeneralPage::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CKChartGeneralPage::PreTranslateMessage(MSG* pMsg)
 {
-    CWnd* pEdit = GetDlgItem(kSymbolEdit);
-    if (pMsg->message == WM_SYSKEYDOWN && (pMsg->wParam == 'X' || pMsg->wParam == 'x') && m_btnSearch.GetSafeHwnd() != NULL
-        && m_btnSearch.IsWindowEnabled()) {
-        SetSymbolFromInput(CString());
+    if (m_symbolEdit.PreTranslate(pMsg, kSearch, [this] { SetSymbolFromInput(CString()); }))
         return TRUE;
-    }
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pEdit != NULL && pMsg->hwnd == pEdit->m_hWnd) {
-        ResolveEditText();
-        return TRUE;
-    }
     return CKChartSheetPage::PreTranslateMessage(pMsg);
 }
 
 void CKChartGeneralPage::OnCancel()
 {
-    m_bBusy = TRUE;
+    m_symbolEdit.SetBusy(TRUE);
     CKChartSheetPage::OnCancel();
 }
 
 BOOL CKChartGeneralPage::OnKillActive()
 {
-    CString strText;
-    GetDlgItemText(kSymbolEdit, strText);
-    if (strText.IsEmpty())
+    if (m_symbolEdit.GetText().IsEmpty())
         LoadSymbol();
-    else if (!ResolveEditText())
+    else if (!m_symbolEdit.ResolveText())
         return FALSE;
     return CKChartSheetPage::OnKillActive();
 }

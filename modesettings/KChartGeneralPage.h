@@ -6,6 +6,7 @@
 #pragma once
 
 #include "modesettings/KChartSheetPage.h"
+#include "modesettings/SymbolEditInput.h"
 #include "outside/muUI/MUIconButton.h"
 #include "outside/muUI/MUSpinBox.h"
 #include "outside/muUI/MuLineWidthComboBox.h"
@@ -28,7 +29,7 @@ public:
     BOOL SetSymbolFromInput(CString strInput);
     void ShowListName(int nType, CString strID);
     void OnChooseList();
-    BOOL IsBusy() const { return m_bBusy; }
+    BOOL IsBusy() const { return m_symbolEdit.IsBusy(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -40,9 +41,6 @@ private:
     void LoadSymbol();
     void FillFrequencies(int nFreq);
     void StoreChoices(int nID, UINT nCode);
-    void OnSymbolKillFocus();
-    // Enter, leaving the page: the edit's text, the busy flag held meanwhile.
-    BOOL ResolveEditText();
 
     CComboBox m_comboFreq;
     CComboBox m_comboSize;
@@ -52,7 +50,7 @@ private:
     CMUIconButton m_btnSearch;
     CToolTipCtrl m_toolTip;
     CString m_strTitle;
-    BOOL m_bBusy = FALSE;
+    CSymbolEditInput m_symbolEdit;
     CMUSpinBox m_spinCycle;
     int m_nCycle = 5;
 };

@@ -4,7 +4,6 @@
 #include "app/SymbolInput.h"
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/OXBoxUnit.h"
-#include "modesettings/SymbolEditInput.h"
 #include "quotedata/StockMgr.h"
 #include "quotedata/SymbolTextUtil.h"
 
@@ -37,7 +36,10 @@ BEGIN_MESSAGE_MAP(CKChartTypePage, CKChartSheetPage)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CKChartTypePage::CKChartTypePage() : CKChartSheetPage(kTemplate, 1) {}
+CKChartTypePage::CKChartTypePage() : CKChartSheetPage(kTemplate, 1), m_compareEdit(kCompareEdit)
+{
+    m_compareEdit.Attach(this, [this](const CString& strText) { return SetCompareSymbolFromInput(strText); });
+}
 
 int CKChartTypePage::KindRadio(int nKind)
 {
@@ -96,7 +98,7 @@ void CKChartTypePage::LoadData()
     const BOOL bLog = pData->GetCurrentCoord() == 2;
     SetCheck(kLinear, !bLog);
     SetCheck(kLogarithmic, bLog);
-    m_bBusy = FALSE;
+    m_compareEdit.SetBusy(FALSE);
     CString strSymbol;
     pData->GetCompareSymbol(strSymbol);
     // The watch list's first symbol stands in for none.
@@ -162,30 +164,6 @@ BOOL CKChartTypePage::SetCompareSymbolFromInput(CString strInput)
     return TRUE;
 }
 
-BOOL CKChartTypePage::ResolveEditText()
-{
-    CString strText;
-    GetDlgItemText(kCompareEdit, strText);
-    m_bBusy = TRUE;
-    const BOOL bResolved = SetCompareSymbolFromInput(strText);
-    m_bBusy = FALSE;
-    if (!bResolved)
-        GetDlgItem(kCompareEdit)->SetFocus();
-    return bResolved;
-}
-
-void CKChartTypePage::OnCompareKillFocus()
-{
-    if (!ResolvesOnFocusLoss(this, m_bBusy))
-        return;
-    CString strText;
-    GetDlgItemText(kCompareEdit, strText);
-    if (strText.IsEmpty())
-        SetDlgItemText(kCompareEdit, "");
-    else if (!SetCompareSymbolFromInput(strText))
-        GetDlgItem(kCompareEdit)->SetFocus();
-}
-
 BOOL CKChartTypePage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int nID = LOWORD(wParam);
@@ -194,7 +172,7 @@ BOOL CKChartTypePage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (lParam == 0 || pData == NULL)
         return CKChartSheetPage::OnCommand(wParam, lParam);
     if (nID == kCompareEdit && nCode == EN_KILLFOCUS) {
-        OnCompareKillFocus();
+        m_compareEdit.OnKillFocus();
         return TRUE;
     }
     if (nID == kSearch && nCode == BN_CLICKED) {
@@ -213,25 +191,15 @@ BOOL CKChartTypePage::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CKChartTypePage::PreTranslateMessage(MSG* pMsg)
 {
-    CWnd* pEdit = GetDlgItem(kCompareEdit);
-    if (pMsg->message == WM_SYSKEYDOWN && (pMsg->wParam == 'X' || pMsg->wParam == 'x') && m_btnSearch.GetSafeHwnd() != NULL
-        && m_btnSearch.IsWindowEnabled()) {
-        SetCompareSymbolFromInput(CString());
+    if (m_compareEdit.PreTranslate(pMsg, kSearch, [this] { SetCompareSymbolFromInput(CString()); }))
         return TRUE;
-    }
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pEdit != NULL && pMsg->hwnd == pEdit->m_hWnd) {
-        ResolveEditText();
-        return TRUE;
-    }
     return CKChartSheetPage::PreTranslateMessage(pMsg);
 }
 
 BOOL CKChartTypePage::OnKillActive()
 {
-    CString strText;
-    GetDlgItemText(kCompareEdit, strText);
-    if (!strText.IsEmpty()) {
-        if (!ResolveEditText())
+    if (!m_compareEdit.GetText().IsEmpty()) {
+        if (!m_compareEdit.ResolveText())
             return FALSE;
     } else if (IsChecked(kCompareRadio) && !SetCompareSymbolFromInput(CString())) {
         // The comparison kind cannot be left without a symbol to compare.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "modesettings/KChartSheetPage.h"
+#include "modesettings/SymbolEditInput.h"
 #include "outside/muUI/MUIconButton.h"
 #include "outside/muUI/MUSpinBox.h"
 #include "platform/kit.h"
@@ -38,8 +39,6 @@ protected:
 
 private:
     void StoreChoices(int nClicked);
-    void OnCompareKillFocus();
-    BOOL ResolveEditText();
 
     CMUSpinBox m_spinBox;
     CMUSpinBox m_spinReversal;
@@ -48,7 +47,7 @@ private:
     CMUIconButton m_btnSearch;
     CToolTipCtrl m_toolTip;
     CString m_strTitle;
-    BOOL m_bBusy = FALSE;
+    CSymbolEditInput m_compareEdit;
     int m_nBox = 0;
     int m_nReversal = 3;
     int m_nLines = 3;

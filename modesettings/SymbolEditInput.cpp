@@ -3,6 +3,8 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "quotedata/StockMgr.h"
 
+#include <utility>
+
 namespace {
 
 CString DefaultListName(const CMUSymbolListMgr* pMgr)
@@ -25,6 +27,68 @@ BOOL ResolvesOnFocusLoss(const CWnd* pPage, BOOL bBusy)
         return FALSE;
     CWnd* pSheet = pPage != NULL ? pPage->GetParent() : NULL;
     return pSheet == NULL || pFocus != pSheet->GetDlgItem(IDCANCEL);
+}
+
+void CSymbolEditInput::Attach(CWnd* pPage, Resolver resolve)
+{
+    m_pPage = pPage;
+    m_resolve = std::move(resolve);
+}
+
+CString CSymbolEditInput::GetText() const
+{
+    CString strText;
+    if (m_pPage != NULL)
+        m_pPage->GetDlgItemText(m_nEditID, strText);
+    return strText;
+}
+
+void CSymbolEditInput::FocusEdit()
+{
+    if (CWnd* pEdit = m_pPage->GetDlgItem(m_nEditID))
+        pEdit->SetFocus();
+}
+
+BOOL CSymbolEditInput::ResolveText()
+{
+    if (m_pPage == NULL)
+        return FALSE;
+    const CString strText = GetText();
+    m_bBusy = TRUE;
+    const BOOL bResolved = m_resolve(strText);
+    m_bBusy = FALSE;
+    if (!bResolved)
+        FocusEdit();
+    return bResolved;
+}
+
+void CSymbolEditInput::OnKillFocus()
+{
+    if (m_pPage == NULL || !ResolvesOnFocusLoss(m_pPage, m_bBusy))
+        return;
+    const CString strText = GetText();
+    if (strText.IsEmpty())
+        m_pPage->SetDlgItemText(m_nEditID, "");
+    else if (!m_resolve(strText))
+        FocusEdit();
+}
+
+BOOL CSymbolEditInput::PreTranslate(const MSG* pMsg, int nSearchID, const std::function<void()>& search)
+{
+    if (m_pPage == NULL)
+        return FALSE;
+    if (pMsg->message == WM_SYSKEYDOWN && (pMsg->wParam == 'X' || pMsg->wParam == 'x')) {
+        CWnd* pSearch = m_pPage->GetDlgItem(nSearchID);
+        if (pSearch == NULL || !pSearch->IsWindowEnabled())
+            return FALSE;
+        search();
+        return TRUE;
+    }
+    CWnd* pEdit = m_pPage->GetDlgItem(m_nEditID);
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN || pEdit == NULL || pMsg->hwnd != pEdit->m_hWnd)
+        return FALSE;
+    ResolveText();
+    return TRUE;
 }
 
 BOOL GetListShownName(int nType, const CString& strID, BOOL bDefaultForUnknown, CString& strName)
