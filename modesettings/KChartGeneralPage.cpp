@@ -8,7 +8,6 @@
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"
-#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "quotedata/StockMgr.h"
 #include "quotedata/SymbolTextUtil.h"
@@ -145,16 +144,10 @@ void CKChartGeneralPage::ShowListName(int nType, CString strID)
 
 void CKChartGeneralPage::OnChooseList()
 {
-    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
-    CKChartModeData* pData = GetKChartModeData();
-    if (pMgr == NULL || pData == NULL)
-        return;
-    int nType = pData->GetListID(1)->GetType();
-    CString strID = pData->GetListID(1)->GetID();
-    if (!CMUSymbolListMgr::DoSelectUI(pMgr, g_pStockMgr->GetSymbolTableMgr(), m_hWnd, &nType, strID, 0, false))
-        return;
-    ShowListName(nType, strID);
-    pData->SetListID(CListID(nType, strID));
+    int nType = 0;
+    CString strID;
+    if (ChooseModeList(this, GetKChartModeData(), 0, nType, strID))
+        ShowListName(nType, strID);
 }
 
 BOOL CKChartGeneralPage::SetSymbolFromInput(CString strInput)
@@ -163,7 +156,7 @@ BOOL CKChartGeneralPage::SetSymbolFromInput(CString strInput)
     m_symbolEdit.SetBusy(TRUE);
     CString strSymbol;
     CString strTitle;
-    if (pData == NULL || !LookupSymbolInput(m_hWnd, strInput, strSymbol) || !GetSymbolTitle(strSymbol, strTitle))
+    if (pData == NULL || !LookupSymbolAndTitle(this, strInput, strSymbol, strTitle))
         return FALSE;
     // A symbol the chart cannot show leaves the settings' own on view, so the
     // edit never shows what OK would not keep.

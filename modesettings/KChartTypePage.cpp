@@ -156,7 +156,7 @@ BOOL CKChartTypePage::SetCompareSymbolFromInput(CString strInput)
     CKChartModeData* pData = GetKChartModeData();
     CString strSymbol;
     CString strTitle;
-    if (pData == NULL || !LookupSymbolInput(m_hWnd, strInput, strSymbol) || !GetSymbolTitle(strSymbol, strTitle))
+    if (pData == NULL || !LookupSymbolAndTitle(this, strInput, strSymbol, strTitle))
         return FALSE;
     m_strTitle = strTitle;
     SetDlgItemText(kCompareEdit, m_strTitle);

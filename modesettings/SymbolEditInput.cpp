@@ -1,6 +1,8 @@
 #include "modesettings/SymbolEditInput.h"
 
+#include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "panes/ModeData.h"
 #include "quotedata/StockMgr.h"
 
 #include <utility>
@@ -88,6 +90,20 @@ BOOL CSymbolEditInput::PreTranslate(const MSG* pMsg, int nSearchID, const std::f
     if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN || pEdit == NULL || pMsg->hwnd != pEdit->m_hWnd)
         return FALSE;
     ResolveText();
+    return TRUE;
+}
+
+BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CString& strID)
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    const CListID* pList = pData != NULL ? pData->GetListID(1) : NULL;
+    if (pMgr == NULL || pList == NULL)
+        return FALSE;
+    nType = pList->GetType();
+    strID = pList->GetID();
+    if (!CMUSymbolListMgr::DoSelectUI(pMgr, g_pStockMgr->GetSymbolTableMgr(), pPage->m_hWnd, &nType, strID, nKind, false))
+        return FALSE;
+    pData->SetListID(CListID(nType, strID));
     return TRUE;
 }
 

@@ -40,6 +40,13 @@ private:
     BOOL m_bBusy = FALSE;
 };
 
+class CModeData;
+
+// The list chooser over list 1 of pData, nKind telling the chooser which
+// lists to offer; on a choice the settings take it and nType and strID say
+// which it is.
+BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CString& strID);
+
 // The name of list nType/strID: a watch list (type 1 or 6) or a group (2 or
 // 3); any other type names the default list. FALSE when the shown name
 // should stay: a group that is gone, or an unknown watch list unless
