@@ -16,7 +16,7 @@
 #include "panes/multichart/MultiChartPaneWnd.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/test/desktop/DialogRun.h"
-#include "platform/user/ModalResponder.h"
+#include "tests/modesettings/AnsweredRun.h"
 #include "quotedata/StockMgr.h"
 #include "tests/panes/PaneDesktop.h"
 
@@ -209,27 +209,14 @@ TEST_F(MultiChartModeSheetTest, TheDefaultButtonsRestoreAndSaveWhenAsked)
         sheet.GetMultiChartModeData()->SetRow(2);
         std::string strRowsShown;
         int nCopyRows = -1;
-        int nQuestions = 0;
-        BOOL bStepped = FALSE;
-        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
-            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
-                ++nQuestions;
-                *pResult = nAnswer;
-                return true;
-            }
-            if (bStepped)
-                return false;
-            bStepped = TRUE;
-            HWND hSheet = request.hwnd;
+        const int nQuestions = RunAnswering(nAnswer, [&] { return sheet.DoModal(); }, [&](HWND hSheet) {
             Press(hSheet, MODESHEET_RESTORE_DEFAULTS);
             strRowsShown = Text(Page(hSheet), 1123);
             nCopyRows = CopyOf(hSheet)->GetRow();
             ::SetWindowText(::GetDlgItem(Page(hSheet), 1124), "1");
             Press(hSheet, MODESHEET_SAVE_DEFAULT);
             Press(hSheet, IDCANCEL);
-            return false;
         });
-        sheet.DoModal();
         EXPECT_EQ(nQuestions, 2) << nAnswer;
         EXPECT_EQ(strRowsShown, bYes ? "3" : "2") << nAnswer;
         EXPECT_EQ(nCopyRows, bYes ? 3 : 2) << nAnswer;
