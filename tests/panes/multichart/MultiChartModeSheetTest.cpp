@@ -225,3 +225,27 @@ TEST_F(MultiChartModeSheetTest, TheDefaultButtonsRestoreAndSaveWhenAsked)
         EXPECT_EQ(pDefaults->GetRow(), bYes ? 3 : 9) << nAnswer;
     }
 }
+
+// The search button over the mark as shown opens the symbol search, which,
+// cancelled, leaves the mark as it was.
+TEST_F(MultiChartModeSheetTest, TheSearchButtonOverTheShownMarkOpensTheSearch)
+{
+    CMultiChartPaneWnd* pPane = OpenPane("2330.TW");
+    ASSERT_NE(pPane, nullptr);
+    int nSearches = 0;
+    std::string strAfter;
+    m_run.Run([&] { return pPane->SendMessage(WM_COMMAND, 6115, 0); },
+        {[&](HWND hSheet) {
+             HWND hPage = Page(hSheet);
+             ::SendMessage(hPage, WM_COMMAND, MAKEWPARAM(1102, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(hPage, 1102)));
+             strAfter = Text(hPage, 1125);
+             Press(hSheet, IDCANCEL);
+         },
+            [&](HWND hSearch) {
+                ++nSearches;
+                Press(hSearch, IDCANCEL);
+            }});
+    EXPECT_EQ(nSearches, 1);
+    EXPECT_EQ(strAfter, "2330 台積電");
+}
