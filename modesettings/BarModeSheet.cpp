@@ -1,44 +1,51 @@
 #include "modesettings/BarModeSheet.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "panes/PaneItem.h"
+
 IMPLEMENT_DYNAMIC(CBarModeSheet, CModePropertySheet)
 
 namespace {
 
-const char* const kInstance = "5B0E5D1C-2A7F-4C1E-9B1D-0D3A1F6B2C02";
-const int kShowTitleCheck = 1001;
+const char* const kInstance = "262B7523-E397-4573-9811-B45578A90449";
 
 } // namespace
 
-CBarModePage::CBarModePage() : CModePropertyPage(BAR_MODE_PAGE) {}
-
-CBarModeData* CBarModePage::GetBarModeData() const
-{
-    auto* pSheet = dynamic_cast<CBarModeSheet*>(GetSheet());
-    return pSheet != NULL ? pSheet->GetBarModeData() : NULL;
-}
-
-BOOL CBarModePage::OnInitDialog()
-{
-    CModePropertyPage::OnInitDialog();
-    LoadData();
-    return TRUE;
-}
-
-void CBarModePage::LoadData()
-{
-    if (CBarModeData* pData = GetBarModeData())
-        SetCheck(kShowTitleCheck, pData->GetShowTitle());
-}
-
-BOOL CBarModePage::SaveData()
-{
-    if (CBarModeData* pData = GetBarModeData())
-        pData->SetShowTitle(IsChecked(kShowTitleCheck));
-    return TRUE;
-}
-
 CBarModeSheet::CBarModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, CBarModeData::MODE)
 {
-    ShowDefaultButtons(FALSE);
     AddPage(&m_page);
+}
+
+BOOL CBarModeSheet::OnInitDialog()
+{
+    CModePropertySheet::OnInitDialog();
+    return TRUE;
+}
+
+CBarModeData* CBarModeSheet::GetDefaultSettings()
+{
+    CPaneItem* pItem = GetDefaultPaneItem();
+    return pItem != NULL ? dynamic_cast<CBarModeData*>(pItem->GetModeData(CBarModeData::MODE)) : NULL;
+}
+
+void CBarModeSheet::OnRestoreDefaults()
+{
+    CBarModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL || !ConfirmDefaultsQuestion(MODESHEET_RESTORE_DEFAULTS))
+        return;
+    m_data.CopySettings(*pDefaults);
+    m_data.Validate();
+    if (m_page.IsInitialized())
+        m_page.LoadData();
+}
+
+BOOL CBarModeSheet::OnSaveAsDefault()
+{
+    CBarModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL || !ApplyAllPages() || !ConfirmSaveAsDefault())
+        return FALSE;
+    pDefaults->CopySettings(m_data);
+    pDefaults->SetInitFlag(1);
+    return GetAppPaths()->SaveDefaultPaneItem();
 }

@@ -8,6 +8,7 @@
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
+#include "modesettings/SymbolEditInput.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "quotedata/StockInfoNames.h"
 
@@ -535,11 +536,7 @@ void CKChartIndicatorPage::OnPickSymbol(int s)
 
 void CKChartIndicatorPage::OnKillFocusSymbol(int s)
 {
-    if (m_bBusy)
-        return;
-    CWnd* pFocus = GetFocus();
-    CWnd* pSheet = GetSheet();
-    if (pFocus == NULL || (pSheet != NULL && pFocus == pSheet->GetDlgItem(IDCANCEL)) || GetSelectedIndicator(s) != 37)
+    if (!ResolvesOnFocusLoss(this, m_bBusy) || GetSelectedIndicator(s) != 37)
         return;
     ValidateSymbol(s, TRUE);
 }

@@ -2,8 +2,10 @@
 
 #include "app/FrequencyIter.h"
 #include "app/MucMgr.h"
+#include "app/muApp.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
+#include "modesettings/SARLimits.h"
 #include "outside/muUtil/FrequencyUtility.h"
 
 #include <algorithm>
@@ -29,6 +31,41 @@ constexpr int kMinPeriod = 1;
 constexpr int kMaxPeriod = 720;
 constexpr int kNoFrequency = 18;
 constexpr std::array<int, 6> kDefaultPeriods = {{5, 10, 20, 30, 60, 240}};
+constexpr int kFirstValue = 1127;
+constexpr int kApplyToAll = 1101;
+constexpr UINT kSARMessage = 43517;
+constexpr size_t kSARStart = 8;
+constexpr size_t kSARMax = 10;
+
+// The channel's, the band's and the SAR's values: their spins from 1127 on,
+// the check that shows their group, and their limits; a value with decimals
+// is the spin's integer.
+struct ValueLimit {
+    int nCheck;
+    int nDefault;
+    int nMin;
+    int nMax;
+    int nDecimals;
+};
+constexpr std::array<ValueLimit, 11> kValueLimits = {{
+    {kMAChannel, 10, 1, 360, 0},
+    {kMAChannel, 3, 1, 50, 0},
+    {kMAChannel, 3, 1, 50, 0},
+    {kMAChannel, 1, 1, 5, 0},
+    {kBBand, 20, 1, 360, 0},
+    {kBBand, 200, 1, 1000, 2},
+    {kBBand, 200, 1, 1000, 2},
+    {kBBand, 1, 1, 5, 0},
+    {kSAR, 2, 1, 10, 2},
+    {kSAR, 2, 1, 10, 2},
+    {kSAR, 2, 1, 10, 1},
+}};
+
+int StoredValue(const MainChartParam& main, size_t n)
+{
+    const int i = static_cast<int>(n);
+    return n < 4 ? main.GetMAChannelParam(i) : n < 8 ? main.GetBBandParam(i - 4) : main.GetSARParam(i - 8);
+}
 
 size_t Slot(int i)
 {
@@ -50,6 +87,13 @@ void CKChartOverlayPage::DoDataExchange(CDataExchange* pDX)
         // A hidden average keeps whatever its box holds.
         if (IsChecked(kFirstMACheck + i))
             DDV_MinMaxSpinBox(pDX, kFirstPeriod + i, m_spinMA[Slot(i)], kMinPeriod, kMaxPeriod, 0, m_nMA[Slot(i)]);
+    }
+    for (size_t n = 0; n < kValueLimits.size(); ++n) {
+        const ValueLimit& limit = kValueLimits[n];
+        const int nID = kFirstValue + static_cast<int>(n);
+        DDX_SpinBox(pDX, nID, m_spinValue[n], limit.nMin, limit.nMax, limit.nDecimals, m_nValue[n]);
+        if (IsChecked(limit.nCheck))
+            DDV_MinMaxSpinBox(pDX, nID, m_spinValue[n], limit.nMin, limit.nMax, limit.nDecimals, m_nValue[n]);
     }
 }
 
@@ -106,6 +150,11 @@ void CKChartOverlayPage::LoadRecords()
             record.nCalc[Slot(i)] = pMain->GetMACalcType(i);
             record.nBasis[Slot(i)] = pMain->GetMABasisType(i);
         }
+        for (size_t n = 0; n < kValueLimits.size(); ++n) {
+            const ValueLimit& limit = kValueLimits[n];
+            const int nValue = StoredValue(*pMain, n);
+            record.nValue[n] = nValue >= limit.nMin && nValue <= limit.nMax ? nValue : limit.nDefault;
+        }
         record.bAlligator = pMain->IsAlligatorOn() ? 1 : 0;
         record.bChannel = pMain->IsMAChannelOn() ? 1 : 0;
         record.bBBand = pMain->IsBBandOn() ? 1 : 0;
@@ -132,6 +181,11 @@ void CKChartOverlayPage::ShowRecord()
             basis.AddString(LoadResString(kFirstBasisText + static_cast<UINT>(n)));
         basis.SetCurSel(record.nBasis[Slot(i)]);
     }
+    for (size_t n = 0; n < kValueLimits.size(); ++n) {
+        m_nValue[n] = record.nValue[n];
+        if (kValueLimits[n].nDecimals > 0)
+            m_spinValue[n].SetUsePrecision(true);
+    }
     UpdateData(FALSE);
     SetCheck(kAlligator, record.bAlligator);
     SetCheck(kMAChannel, record.bChannel);
@@ -150,6 +204,7 @@ void CKChartOverlayPage::StoreControls(int nFreq)
         record.nCalc[Slot(i)] = std::max(0, m_comboCalc[Slot(i)].GetCurSel());
         record.nBasis[Slot(i)] = std::max(0, m_comboBasis[Slot(i)].GetCurSel());
     }
+    record.nValue = m_nValue;
     record.bAlligator = IsChecked(kAlligator);
     record.bChannel = IsChecked(kMAChannel);
     record.bBBand = IsChecked(kBBand);
@@ -176,6 +231,10 @@ BOOL CKChartOverlayPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == kFrequency && HIWORD(wParam) == CBN_SELCHANGE) {
         OnFrequencyChange();
+        return TRUE;
+    }
+    if (LOWORD(wParam) == kApplyToAll && HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+        ApplyToAllFrequencies();
         return TRUE;
     }
     return CKChartSheetPage::OnCommand(wParam, lParam);
@@ -226,6 +285,39 @@ BOOL CKChartOverlayPage::SaveData()
         pMain->SetBBandOn(record.bBBand);
         pMain->SetSAROn(record.bSAR);
         pMain->SetCDPOn(record.bCDP);
+        for (size_t n = 0; n < kSARStart; ++n) {
+            const int i = static_cast<int>(n);
+            if (n < 4 && pMain->IsMAChannelOn())
+                pMain->SetMAChannelParam(i, record.nValue[n]);
+            else if (n >= 4 && pMain->IsBBandOn())
+                pMain->SetBBandParam(i - 4, record.nValue[n]);
+        }
+        // The check reads the shown controls: it fails at the first
+        // frequency, before that frequency's SAR and the frequencies after.
+        if (!CheckSARLimits()) {
+            ShowMessageStr(this, LoadResString(kSARMessage), MB_OK);
+            return FALSE;
+        }
+        if (pMain->IsSAROn()) {
+            for (size_t n = kSARStart; n <= kSARMax; ++n)
+                pMain->SetSARParam(static_cast<int>(n - kSARStart), record.nValue[n]);
+        }
     }
+    return TRUE;
+}
+
+BOOL CKChartOverlayPage::CheckSARLimits() const
+{
+    return ::CheckSARLimits(IsChecked(kSAR), m_spinValue[kSARStart], m_spinValue[kSARMax]);
+}
+
+BOOL CKChartOverlayPage::ApplyToAllFrequencies()
+{
+    if (!UpdateData(TRUE))
+        return FALSE;
+    StoreControls(m_nShownFreq);
+    const Record shown = m_records[m_nShownFreq];
+    for (auto& [nFreq, record] : m_records)
+        record = shown;
     return TRUE;
 }

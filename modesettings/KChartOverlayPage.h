@@ -22,6 +22,10 @@ public:
     BOOL OnKillActive() override;
     // The frequency whose record the controls hold.
     int GetShownFrequency() const { return m_nShownFreq; }
+    // The SAR start below its maximum as the spins show them, or the SAR off.
+    BOOL CheckSARLimits() const;
+    // The shown frequency's record over every other frequency's.
+    BOOL ApplyToAllFrequencies();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -33,6 +37,8 @@ private:
         std::array<int, 6> bShown = {};
         std::array<int, 6> nCalc = {};
         std::array<int, 6> nBasis = {};
+        // The channel's four values, the band's four and the SAR's three.
+        std::array<int, 11> nValue = {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
         int bAlligator = 0;
         int bChannel = 0;
         int bBBand = 0;
@@ -49,6 +55,8 @@ private:
 
     std::array<CMUSpinBox, 6> m_spinMA;
     std::array<int, 6> m_nMA = {{5, 10, 20, 30, 60, 240}};
+    std::array<CMUSpinBox, 11> m_spinValue;
+    std::array<int, 11> m_nValue = {};
     std::array<CComboBox, 6> m_comboCalc;
     std::array<CComboBox, 6> m_comboBasis;
     CComboBox m_comboFreq;

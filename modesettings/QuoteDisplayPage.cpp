@@ -4,6 +4,7 @@
 #include "app/util/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/QuoteModeSheet.h"
+#include "modesettings/SymbolEditInput.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitle.h"
@@ -255,31 +256,10 @@ void CQuoteDisplayPage::UpdateFieldPreview()
 
 void CQuoteDisplayPage::ShowListName(int nType, const CString& strID)
 {
-    CMUSymbolListMgr* pMgr = SymbolListMgr();
-    if (pMgr == NULL)
-        return;
-    CString strDefault;
-    int nDefault = -1;
-    MUSymbolListInfo info = {};
-    if (pMgr->GetDefaultListIdx(&nDefault) && nDefault >= 0 && pMgr->GetMUSymbolListInfo(nDefault, &info, 1))
-        strDefault = pMgr->GetMUSymbolListName(info.m_szID, 1);
     CString strName;
-    switch (nType) {
-    case 1:
-    case 6:
-        strName = strID.IsEmpty() ? CString() : pMgr->GetMUSymbolListName(strID, nType);
-        SetDlgItemText(kListName, strName.IsEmpty() ? strDefault : strName);
-        break;
-    case 2:
-    case 3:
-        // A group that is gone leaves the name shown.
-        if (pMgr->GetGroupName(nType == 2 ? 1 : 3, strID, strName, TRUE))
-            SetDlgItemText(kListName, strName);
-        break;
-    default:
-        SetDlgItemText(kListName, strDefault);
-        break;
-    }
+    // A group that is gone leaves the name shown.
+    if (GetListShownName(nType, strID, TRUE, strName))
+        SetDlgItemText(kListName, strName);
 }
 
 void CQuoteDisplayPage::OnTitleChange()

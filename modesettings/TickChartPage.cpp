@@ -1,5 +1,7 @@
 #include "modesettings/TickChartPage.h"
 
+#include "modesettings/LineWidthCombo.h"
+
 #include "app/DialogDrawUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/QuoteMark.h"
@@ -105,15 +107,7 @@ void CTickChartPage::LoadData()
     SetCheck(kColorSecond, pData->GetLineColor() != 1);
     m_nPercent = pData->GetPercent();
     m_spinPercent.SetValue(m_nPercent);
-    if (m_comboLineWidth.GetCount() == 0) {
-        for (LPCTSTR pszWidth : {"1", "2", "3", "4", "5"})
-            m_comboLineWidth.AddString(pszWidth);
-    }
-    m_comboLineWidth.SetCurSel(pData->GetLineWidth() - 1);
-    CClientDC dc(&m_comboLineWidth);
-    CFont* pOld = dc.SelectObject(m_comboLineWidth.GetFont());
-    m_comboLineWidth.SetItemHeight(-1, static_cast<UINT>(dc.GetTextExtent("1").cy));
-    dc.SelectObject(pOld);
+    LoadLineWidthCombo(m_comboLineWidth, pData->GetLineWidth());
     SetCheck(kBenchmark, pData->GetShowBenchmark());
     SetCheck(kShowInd, pData->GetShowInd());
     for (int nID : {kMOPrice, kAlertPrice}) {

@@ -5,6 +5,7 @@
 #include "app/SymbolInput.h"
 #include "app/util/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
+#include "modesettings/SymbolEditInput.h"
 #include "modesettings/TickKindOrder.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/tick/TickModeData.h"
@@ -247,11 +248,7 @@ void CTickLayoutPage::OnSymbolButton()
 
 void CTickLayoutPage::OnSymbolKillFocus()
 {
-    if (m_bBusy)
-        return;
-    CWnd* pFocus = GetFocus();
-    CWnd* pSheet = GetSheet();
-    if (pFocus == NULL || (pSheet != NULL && pFocus == pSheet->GetDlgItem(IDCANCEL)))
+    if (!ResolvesOnFocusLoss(this, m_bBusy))
         return;
     CString strText;
     GetDlgItemText(kSymbolEdit, strText);

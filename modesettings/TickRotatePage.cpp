@@ -2,6 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "modesettings/MoveButtons.h"
 #include "modesettings/TickKindOrder.h"
 #include "panes/tick/TickModeData.h"
 
@@ -17,10 +18,6 @@ constexpr int kRemove = 1102;
 constexpr int kUp = 1103;
 constexpr int kDown = 1104;
 constexpr UINT kFirstKindText = 39050;
-constexpr UINT kUpTip = 43615;
-constexpr UINT kDownTip = 43616;
-constexpr UINT kNoSelection = 43500;
-constexpr UINT kButtonBitmap = 55;
 // Kinds offered only to those who edit the system pages.
 constexpr int kSystemKinds[] = {38, 39};
 
@@ -31,7 +28,15 @@ CString KindText(int nKind)
 
 } // namespace
 
-CTickRotatePage::CTickRotatePage() : CTickSheetPage(kTemplate) {}
+CTickRotatePage::CTickRotatePage()
+    : CTickSheetPage(kTemplate),
+      m_lists(this, m_listAvailable, m_listRotate, {kAvailable, kRotation, kAdd, kRemove, kUp, kDown},
+          [this](const CString&) {
+              FillAvailableKinds();
+              m_lists.RemoveShownItems();
+          })
+{
+}
 
 void CTickRotatePage::DoDataExchange(CDataExchange* pDX)
 {
@@ -48,13 +53,7 @@ void CTickRotatePage::DoDataExchange(CDataExchange* pDX)
 BOOL CTickRotatePage::OnInitDialog()
 {
     CTickSheetPage::OnInitDialog();
-    m_toolTip.Create(this);
-    m_toolTip.AddTool(&m_btnUp, LoadResString(kUpTip));
-    m_toolTip.AddTool(&m_btnDown, LoadResString(kDownTip));
-    m_btnUp.SetBitmap(kButtonBitmap, 16, 16, 3, RGB(192, 192, 192));
-    m_btnUp.SetXButtonStyle(BS_XT_SEMIFLAT, TRUE);
-    m_btnDown.SetBitmap(kButtonBitmap, 16, 16, 4, RGB(192, 192, 192));
-    m_btnDown.SetXButtonStyle(BS_XT_SEMIFLAT, TRUE);
+    SetUpMoveButtons(m_toolTip, this, m_btnUp, m_btnDown);
     LoadData();
     return TRUE;
 }
@@ -72,17 +71,6 @@ void CTickRotatePage::FillAvailableKinds()
     }
 }
 
-void CTickRotatePage::RemoveChosenKinds()
-{
-    for (int i = 0; i < m_listRotate.GetCount(); ++i) {
-        CString strText;
-        m_listRotate.GetText(i, strText);
-        const int nFound = m_listAvailable.FindString(-1, strText);
-        if (nFound >= 0)
-            m_listAvailable.DeleteString(nFound);
-    }
-}
-
 void CTickRotatePage::LoadData()
 {
     CTickModeData* pData = GetTickModeData();
@@ -97,7 +85,7 @@ void CTickRotatePage::LoadData()
         m_listRotate.SetItemData(nItem, static_cast<DWORD_PTR>(nKind));
     }
     m_listRotate.SetCurSel(m_listRotate.GetCount() - 1);
-    UpdateArrows(m_listRotate.GetCurSel());
+    m_lists.UpdateArrows(m_listRotate.GetCurSel());
     const CUIntArray& selected = *pData->GetSelectRotatePaneIDs();
     for (int i = 0; i < m_listRotate.GetCount(); ++i) {
         const UINT nKind = static_cast<UINT>(m_listRotate.GetItemData(i));
@@ -106,127 +94,7 @@ void CTickRotatePage::LoadData()
             bChecked = selected[k] == nKind;
         m_listRotate.SetCheck(i, bChecked);
     }
-    RemoveChosenKinds();
-    m_listAvailable.SetCurSel(0);
-    if (m_listRotate.GetCount() > 0 && m_listRotate.GetCurSel() < 0)
-        m_listRotate.SetCurSel(0);
-    UpdateAddRemove();
-}
-
-void CTickRotatePage::UpdateAddRemove()
-{
-    if (m_listAvailable.GetCount() > 0) {
-        EnableItem(kAdd, TRUE);
-    } else {
-        GotoDlgCtrl(GetDlgItem(kRemove));
-        EnableItem(kAdd, FALSE);
-    }
-    if (m_listRotate.GetCount() > 0) {
-        EnableItem(kRemove, TRUE);
-    } else {
-        GotoDlgCtrl(GetDlgItem(kAdd));
-        EnableItem(kRemove, FALSE);
-    }
-}
-
-void CTickRotatePage::UpdateArrows(int nIndex)
-{
-    const int nCount = m_listRotate.GetCount();
-    const BOOL bInside = nIndex >= 0 && nIndex < nCount;
-    EnableItem(kUp, bInside && nIndex != 0);
-    EnableItem(kDown, bInside && nIndex != nCount - 1);
-    if (nCount > 0) {
-        EnableItem(kRemove, TRUE);
-    } else {
-        GotoDlgCtrl(GetDlgItem(kAdd));
-        EnableItem(kRemove, FALSE);
-    }
-}
-
-void CTickRotatePage::UpdateAddFor(const CString& strText)
-{
-    if (m_listRotate.FindString(-1, strText) >= 0) {
-        GotoDlgCtrl(GetDlgItem(kRemove));
-        EnableItem(kAdd, FALSE);
-    } else {
-        EnableItem(kAdd, TRUE);
-    }
-}
-
-BOOL CTickRotatePage::HasSelection(CListBox& list)
-{
-    if (list.GetCurSel() >= 0)
-        return TRUE;
-    ShowMessageID(this, kNoSelection, 0);
-    return FALSE;
-}
-
-void CTickRotatePage::OnAdd()
-{
-    if (!HasSelection(m_listAvailable)) {
-        UpdateAddRemove();
-        return;
-    }
-    const int nFrom = m_listAvailable.GetCurSel();
-    CString strText;
-    m_listAvailable.GetText(nFrom, strText);
-    const DWORD_PTR nKind = m_listAvailable.GetItemData(nFrom);
-    if (m_listRotate.FindString(-1, strText) >= 0) {
-        GotoDlgCtrl(GetDlgItem(kRemove));
-        EnableItem(kAdd, FALSE);
-        return;
-    }
-    const int nAfter = m_listRotate.GetCurSel();
-    const int nItem = m_listRotate.InsertString(nAfter >= 0 ? nAfter + 1 : -1, strText);
-    m_listRotate.SetItemData(nItem, nKind);
-    m_listRotate.SetCheck(nItem, 1);
-    m_listRotate.SetCurSel(nItem);
-    UpdateArrows(nItem);
-    m_listAvailable.DeleteString(nFrom);
-    const int nLeft = m_listAvailable.GetCount();
-    m_listAvailable.SetCurSel(nLeft == 0 ? -1 : std::min(nFrom, nLeft - 1));
-    if (m_listAvailable.GetCurSel() >= 0) {
-        m_listAvailable.GetText(m_listAvailable.GetCurSel(), strText);
-        UpdateAddFor(strText);
-    }
-    UpdateAddRemove();
-}
-
-void CTickRotatePage::OnRemove()
-{
-    if (!HasSelection(m_listRotate)) {
-        UpdateAddRemove();
-        return;
-    }
-    const int nItem = m_listRotate.GetCurSel();
-    const int nCount = m_listRotate.GetCount();
-    const int nNext = nCount == 1 ? -1 : std::min(nItem, nCount - 2);
-    m_listRotate.DeleteString(nItem);
-    m_listRotate.SetCurSel(nNext);
-    FillAvailableKinds();
-    RemoveChosenKinds();
-    UpdateArrows(nNext);
-    UpdateAddRemove();
-}
-
-void CTickRotatePage::OnMove(int nStep)
-{
-    if (!HasSelection(m_listRotate))
-        return;
-    const int nItem = m_listRotate.GetCurSel();
-    const int nOther = nItem + nStep;
-    if (nOther < 0 || nOther >= m_listRotate.GetCount())
-        return;
-    CString strText;
-    m_listRotate.GetText(nItem, strText);
-    const DWORD_PTR nKind = m_listRotate.GetItemData(nItem);
-    const int nCheck = m_listRotate.GetCheck(nItem);
-    m_listRotate.DeleteString(nItem);
-    const int nNew = m_listRotate.InsertString(nOther, strText);
-    m_listRotate.SetItemData(nNew, nKind);
-    m_listRotate.SetCheck(nNew, nCheck);
-    m_listRotate.SetCurSel(nNew);
-    UpdateArrows(nNew);
+    m_lists.RemoveShownItems();
 }
 
 BOOL CTickRotatePage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -235,23 +103,9 @@ BOOL CTickRotatePage::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT nCode = HIWORD(wParam);
     if (lParam == 0 || GetTickModeData() == NULL)
         return CTickSheetPage::OnCommand(wParam, lParam);
-    if ((nID == kAdd && nCode == BN_CLICKED) || (nID == kAvailable && nCode == LBN_DBLCLK)) {
-        OnAdd();
-    } else if (nID == kRemove && nCode == BN_CLICKED) {
-        OnRemove();
-    } else if ((nID == kUp || nID == kDown) && nCode == BN_CLICKED) {
-        OnMove(nID == kUp ? -1 : 1);
-    } else if (nID == kAvailable && nCode == LBN_SELCHANGE) {
-        CString strText;
-        if (m_listAvailable.GetCurSel() >= 0)
-            m_listAvailable.GetText(m_listAvailable.GetCurSel(), strText);
-        UpdateAddFor(strText);
-    } else if (nID == kRotation && nCode == LBN_SELCHANGE) {
-        UpdateArrows(m_listRotate.GetCurSel());
-    } else {
-        return CTickSheetPage::OnCommand(wParam, lParam);
-    }
-    return TRUE;
+    if (m_lists.OnCommand(nID, nCode))
+        return TRUE;
+    return CTickSheetPage::OnCommand(wParam, lParam);
 }
 
 BOOL CTickRotatePage::SaveData()

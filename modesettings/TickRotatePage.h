@@ -2,10 +2,9 @@
 // rotates through, in order, and which of them are ticked.
 #pragma once
 
+#include "modesettings/ChosenItemLists.h"
 #include "modesettings/TickSheetPage.h"
 #include "outside/muUI/MUIconButton.h"
-
-#include <vector>
 
 class CTickRotatePage : public CTickSheetPage {
 public:
@@ -22,20 +21,11 @@ protected:
 
 private:
     void FillAvailableKinds();
-    // What the rotation list holds leaves the available list.
-    void RemoveChosenKinds();
-    void UpdateAddRemove();
-    void UpdateArrows(int nIndex);
-    // Focus to remove and add disabled while the text is already chosen.
-    void UpdateAddFor(const CString& strText);
-    void OnAdd();
-    void OnRemove();
-    void OnMove(int nStep);
-    BOOL HasSelection(CListBox& list);
 
     CListBox m_listAvailable;
     CCheckListBox m_listRotate;
     CMUIconButton m_btnUp;
     CMUIconButton m_btnDown;
     CToolTipCtrl m_toolTip;
+    CChosenItemLists m_lists;
 };

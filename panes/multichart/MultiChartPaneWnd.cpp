@@ -1,10 +1,13 @@
 #include "panes/multichart/MultiChartPaneWnd.h"
 
 #include "app/KeyPoolName.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/ModalGuard.h"
 #include "app/util/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
+#include "modesettings/MultiChartModeSheet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/windows/PageViewWnd.h"
@@ -24,6 +27,7 @@ constexpr int kFillColor = 20;
 constexpr UINT kCaptionBase = 36001;
 constexpr UINT kPaneMenu = 7800;
 constexpr UINT kSettingsCommand = 6115;
+constexpr UINT kSettingsText = 40034;
 constexpr UINT kAddSymbolCommand = 6120;
 constexpr UINT kResetSystemPagesCommand = 6121;
 constexpr UINT kMainResetSystemPages = 6122;
@@ -42,7 +46,7 @@ BEGIN_MESSAGE_MAP(CMultiChartPaneWnd, CPaneWnd)
     ON_WM_SYSCOLORCHANGE()
     ON_WM_MOUSEWHEEL()
     ON_COMMAND_RANGE(6105, 6107, OnFontSize)
-    ON_UPDATE_COMMAND_UI(kSettingsCommand, OnUpdateSettings)
+    ON_COMMAND(kSettingsCommand, OnSettings)
     ON_COMMAND(kAddSymbolCommand, OnAddSymbol)
     ON_COMMAND(kResetSystemPagesCommand, OnResetSystemPages)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnDataNotify)
@@ -226,10 +230,16 @@ void CMultiChartPaneWnd::OnContextMenu(CWnd*, CPoint point)
     CMenu* pPopup = pOwn.get();
     if (pPopup == NULL && menu.LoadMenu(kPaneMenu))
         pPopup = menu.GetSubMenu(0);
+    // Off the charts the menu still offers the settings.
+    if (pPopup == NULL && menu.CreatePopupMenu())
+        pPopup = &menu;
     if (pPopup == NULL)
         return;
     if (CPageViewWnd* pView = GetPageViewOf(this))
         pView->FilterPaneMenu(pPopup);
+    if (pPopup->GetMenuItemCount() > 0)
+        pPopup->AppendMenu(MF_SEPARATOR);
+    pPopup->AppendMenu(MF_STRING | (IsPageLocked() ? MF_GRAYED : 0), kSettingsCommand, LoadResString(kSettingsText));
     AppendOptionsMenuItem(pPopup);
     CustomizeContextMenu(pPopup);
     if (CMainFrame* pMain = GetMainFrameOf(this))
@@ -249,9 +259,18 @@ void CMultiChartPaneWnd::OnFontSize(UINT nID)
 }
 
 // The settings sheet of this mode is not in the program yet.
-void CMultiChartPaneWnd::OnUpdateSettings(CCmdUI* pCmdUI)
+void CMultiChartPaneWnd::OnSettings()
 {
-    pCmdUI->Enable(FALSE);
+    CMultiChartModeData* pData = GetMultiChartData();
+    if (pData == NULL || IsPageLocked())
+        return;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    CMultiChartModeSheet sheet(this);
+    sheet.GetMultiChartModeData()->CopyFrom(pData);
+    if (sheet.DoModal() == IDOK && ApplyEditedSettings(pData, sheet.GetMultiChartModeData()))
+        Invalidate(TRUE);
 }
 
 void CMultiChartPaneWnd::OnAddSymbol()

@@ -47,7 +47,7 @@ protected:
     afx_msg void OnSysColorChange();
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnFontSize(UINT nID);
-    afx_msg void OnUpdateSettings(CCmdUI* pCmdUI);
+    afx_msg void OnSettings();
     afx_msg void OnAddSymbol();
     afx_msg void OnResetSystemPages();
     afx_msg LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam);

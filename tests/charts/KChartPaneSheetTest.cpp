@@ -558,6 +558,9 @@ TEST_F(KChartPaneSheetTest, TheMouseReachesTheControlsOfTheShownPage)
             };
             pump();
             for (const ZUL_DIALOGITEMTEMPLATE& item : pTemplate->items) {
+                // The separators' places are hidden: the page draws its lines there.
+                if (item.nId >= 1141 && item.nId <= 1144)
+                    continue;
                 RECT rc = {item.x, item.y, item.x + item.cx, item.y + item.cy};
                 static_cast<CDialog*>(SheetOf(hSheet)->GetActivePage())->MapDialogRect(&rc);
                 // Left of the middle: a combo box's template height is its drop-down's.

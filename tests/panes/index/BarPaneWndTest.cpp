@@ -370,7 +370,7 @@ TEST_F(BarPaneCellsTest, TheSettingsSheetEditsACopyThatOkAppliesAndCancelDrops)
         run.Run([&] { return m_pPane->SendMessage(WM_COMMAND, 6115, 0); },
             [&](HWND hSheet) {
                 HWND hPage = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-                ::SendMessage(::GetDlgItem(hPage, 1001), BM_CLICK, 0, 0);
+                ::SendMessage(::GetDlgItem(hPage, 1182), BM_CLICK, 0, 0);
                 ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
             });
         EXPECT_EQ(m_pPane->m_data.GetShowTitle(), nButton == IDOK ? 0 : 1) << nButton;

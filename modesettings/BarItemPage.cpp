@@ -1,0 +1,196 @@
+#include "modesettings/BarItemPage.h"
+
+#include "app/DialogDrawUtil.h"
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "app/util/FontSizeCombo.h"
+#include "modesettings/BarModeSheet.h"
+#include "modesettings/FontFaceCombos.h"
+#include "modesettings/MoveButtons.h"
+#include "panes/BarModeData.h"
+
+namespace {
+
+constexpr UINT kTemplate = 304;
+constexpr int kAdd = 1101;
+constexpr int kRemove = 1102;
+constexpr int kUp = 1103;
+constexpr int kDown = 1104;
+constexpr int kSeparator = 1141;
+constexpr int kShowTitle = 1182;
+constexpr int kAvailable = 1202;
+constexpr int kBar = 1203;
+constexpr int kGroup = 1242;
+constexpr int kFontSize = 1243;
+constexpr int kTextFace = 1244;
+constexpr int kDigitFace = 1246;
+constexpr UINT kEmptyBarMessage = 43502;
+constexpr UINT kNoTickMessage = 43503;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CBarItemPage, CModePropertyPage)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+CBarItemPage::CBarItemPage()
+    : CModePropertyPage(kTemplate),
+      m_lists(this, m_listAvailable, m_listBar, {kAvailable, kBar, kAdd, kRemove, kUp, kDown},
+          [this](const CString& strRemoved) { OnItemRemoved(strRemoved); })
+{
+}
+
+CBarModeData* CBarItemPage::GetBarModeData() const
+{
+    auto* pSheet = dynamic_cast<CBarModeSheet*>(GetSheet());
+    return pSheet != NULL ? pSheet->GetBarModeData() : NULL;
+}
+
+void CBarItemPage::DoDataExchange(CDataExchange* pDX)
+{
+    CModePropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kGroup, m_comboGroup);
+    DDX_Control(pDX, kAvailable, m_listAvailable);
+    DDX_Control(pDX, kFontSize, m_comboSize);
+    DDX_Control(pDX, kTextFace, m_comboText);
+    DDX_Control(pDX, kDigitFace, m_comboDigit);
+    if (m_listBar.GetSafeHwnd() == NULL)
+        DDX_Control(pDX, kBar, m_listBar);
+    if (m_btnUp.GetSafeHwnd() == NULL) {
+        DDX_Control(pDX, kUp, m_btnUp);
+        DDX_Control(pDX, kDown, m_btnDown);
+    }
+}
+
+BOOL CBarItemPage::OnInitDialog()
+{
+    ShowItem(kSeparator, FALSE);
+    CModePropertyPage::OnInitDialog();
+    SetUpMoveButtons(m_toolTip, this, m_btnUp, m_btnDown);
+    LoadData();
+    return TRUE;
+}
+
+void CBarItemPage::FillGroupItems(int nGroup)
+{
+    m_listAvailable.ResetContent();
+    const auto& groups = CBarModeData::GetItemGroups();
+    if (nGroup < 0 || nGroup >= m_comboGroup.GetCount() || nGroup >= static_cast<int>(groups.size()))
+        return;
+    const CBarModeData::ItemGroup& group = groups[static_cast<size_t>(nGroup)];
+    for (UINT nCode = group.nFirst; nCode < group.nEnd; ++nCode) {
+        const int nItem = m_listAvailable.AddString(LoadResString(CBarModeData::GetItemTextID(nCode)));
+        m_listAvailable.SetItemData(nItem, nCode);
+    }
+}
+
+void CBarItemPage::LoadData()
+{
+    CBarModeData* pData = GetBarModeData();
+    if (pData == NULL)
+        return;
+    FillFaceCombos(&m_comboText, &m_comboDigit);
+    m_comboGroup.ResetContent();
+    for (const CBarModeData::ItemGroup& group : CBarModeData::GetItemGroups())
+        m_comboGroup.AddString(LoadResString(group.nName));
+    m_comboGroup.SetCurSel(0);
+    FillGroupItems(0);
+    m_listBar.ResetContent();
+    // A code of no group is left out, and so out of the settings at OK.
+    const CUIntArray& bar = pData->GetBarIDs();
+    for (INT_PTR i = 0; i < bar.GetSize(); ++i) {
+        const UINT nText = CBarModeData::GetItemTextID(bar[i]);
+        if (nText == 0)
+            continue;
+        const int nItem = m_listBar.AddString(LoadResString(nText));
+        m_listBar.SetItemData(nItem, bar[i]);
+    }
+    m_listBar.SetCurSel(m_listBar.GetCount() - 1);
+    m_lists.UpdateArrows(m_listBar.GetCurSel());
+    const CUIntArray& select = pData->GetSelect();
+    for (int i = 0; i < m_listBar.GetCount(); ++i) {
+        const UINT nCode = static_cast<UINT>(m_listBar.GetItemData(i));
+        BOOL bTicked = FALSE;
+        for (INT_PTR k = 0; k < select.GetSize() && !bTicked; ++k)
+            bTicked = select[k] == nCode;
+        m_listBar.SetCheck(i, bTicked);
+    }
+    SetCheck(kShowTitle, pData->GetShowTitle());
+    FillFontSizeCombo(&m_comboSize);
+    SelectFontSizeCombo(&m_comboSize, pData->GetFontSize());
+    SelectFaceCombos(&m_comboText, &m_comboDigit, pData->GetTextFontFace(), pData->GetDigitFontFace());
+    m_lists.RemoveShownItems();
+}
+
+void CBarItemPage::OnGroupChange()
+{
+    FillGroupItems(m_comboGroup.GetCurSel());
+    m_lists.RemoveShownItems();
+}
+
+void CBarItemPage::OnItemRemoved(const CString& strRemoved)
+{
+    const int nGroup = m_comboGroup.GetCurSel();
+    const auto& groups = CBarModeData::GetItemGroups();
+    if (nGroup < 0 || nGroup >= static_cast<int>(groups.size()))
+        return;
+    const CBarModeData::ItemGroup& group = groups[static_cast<size_t>(nGroup)];
+    for (UINT nCode = group.nFirst; nCode < group.nEnd; ++nCode) {
+        if (LoadResString(CBarModeData::GetItemTextID(nCode)) == strRemoved) {
+            OnGroupChange();
+            return;
+        }
+    }
+}
+
+BOOL CBarItemPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int nID = LOWORD(wParam);
+    const UINT nCode = HIWORD(wParam);
+    if (lParam == 0 || GetBarModeData() == NULL)
+        return CModePropertyPage::OnCommand(wParam, lParam);
+    if (nID == kGroup && nCode == CBN_SELENDOK) {
+        OnGroupChange();
+        return TRUE;
+    }
+    if (m_lists.OnCommand(nID, nCode))
+        return TRUE;
+    return CModePropertyPage::OnCommand(wParam, lParam);
+}
+
+BOOL CBarItemPage::SaveData()
+{
+    CBarModeData* pData = GetBarModeData();
+    if (pData == NULL)
+        return TRUE;
+    if (m_listBar.GetCount() == 0) {
+        ShowMessageID(this, kEmptyBarMessage, MB_OK);
+        return FALSE;
+    }
+    CUIntArray bar;
+    CUIntArray select;
+    for (int i = 0; i < m_listBar.GetCount(); ++i) {
+        const UINT nCode = static_cast<UINT>(m_listBar.GetItemData(i));
+        bar.Add(nCode);
+        if (m_listBar.GetCheck(i) != 0)
+            select.Add(nCode);
+    }
+    pData->SetBarIDs(bar);
+    if (select.GetSize() == 0) {
+        ShowMessageID(this, kNoTickMessage, MB_OK);
+        return FALSE;
+    }
+    pData->SetSelect(select);
+    pData->SetShowTitle(IsChecked(kShowTitle));
+    if (m_comboSize.GetCurSel() >= 0)
+        pData->SetFontSize(GetFontSizeComboSel(&m_comboSize));
+    pData->SetTextFontFace(GetFaceComboSel(&m_comboText, pData->GetTextFontFace()));
+    pData->SetDigitFontFace(GetFaceComboSel(&m_comboDigit, pData->GetDigitFontFace()));
+    return TRUE;
+}
+
+void CBarItemPage::OnPaint()
+{
+    CPaintDC dc(this);
+    DrawEtchedLine(&dc, this, kSeparator, 7);
+}

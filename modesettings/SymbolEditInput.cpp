@@ -1,0 +1,132 @@
+#include "modesettings/SymbolEditInput.h"
+
+#include "outside/muSymbol/ListID.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "panes/ModeData.h"
+#include "quotedata/StockMgr.h"
+
+#include <utility>
+
+namespace {
+
+CString DefaultListName(const CMUSymbolListMgr* pMgr)
+{
+    int nDefault = -1;
+    MUSymbolListInfo info = {};
+    if (pMgr->GetDefaultListIdx(&nDefault) && nDefault >= 0 && pMgr->GetMUSymbolListInfo(nDefault, &info, 1))
+        return pMgr->GetMUSymbolListName(info.m_szID, 1);
+    return CString();
+}
+
+} // namespace
+
+BOOL ResolvesOnFocusLoss(const CWnd* pPage, BOOL bBusy)
+{
+    if (bBusy)
+        return FALSE;
+    CWnd* pFocus = CWnd::GetFocus();
+    if (pFocus == NULL)
+        return FALSE;
+    CWnd* pSheet = pPage != NULL ? pPage->GetParent() : NULL;
+    return pSheet == NULL || pFocus != pSheet->GetDlgItem(IDCANCEL);
+}
+
+void CSymbolEditInput::Attach(CWnd* pPage, Resolver resolve)
+{
+    m_pPage = pPage;
+    m_resolve = std::move(resolve);
+}
+
+CString CSymbolEditInput::GetText() const
+{
+    CString strText;
+    if (m_pPage != NULL)
+        m_pPage->GetDlgItemText(m_nEditID, strText);
+    return strText;
+}
+
+void CSymbolEditInput::FocusEdit()
+{
+    if (CWnd* pEdit = m_pPage->GetDlgItem(m_nEditID))
+        pEdit->SetFocus();
+}
+
+BOOL CSymbolEditInput::ResolveText()
+{
+    if (m_pPage == NULL)
+        return FALSE;
+    const CString strText = GetText();
+    m_bBusy = TRUE;
+    const BOOL bResolved = m_resolve(strText);
+    m_bBusy = FALSE;
+    if (!bResolved)
+        FocusEdit();
+    return bResolved;
+}
+
+void CSymbolEditInput::OnKillFocus()
+{
+    if (m_pPage == NULL || !ResolvesOnFocusLoss(m_pPage, m_bBusy))
+        return;
+    const CString strText = GetText();
+    if (strText.IsEmpty())
+        m_pPage->SetDlgItemText(m_nEditID, "");
+    else if (!m_resolve(strText))
+        FocusEdit();
+}
+
+BOOL CSymbolEditInput::PreTranslate(const MSG* pMsg, int nSearchID, const std::function<void()>& search)
+{
+    if (m_pPage == NULL)
+        return FALSE;
+    if (pMsg->message == WM_SYSKEYDOWN && (pMsg->wParam == 'X' || pMsg->wParam == 'x')) {
+        CWnd* pSearch = m_pPage->GetDlgItem(nSearchID);
+        if (pSearch == NULL || !pSearch->IsWindowEnabled())
+            return FALSE;
+        search();
+        return TRUE;
+    }
+    CWnd* pEdit = m_pPage->GetDlgItem(m_nEditID);
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN || pEdit == NULL || pMsg->hwnd != pEdit->m_hWnd)
+        return FALSE;
+    ResolveText();
+    return TRUE;
+}
+
+BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CString& strID)
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    const CListID* pList = pData != NULL ? pData->GetListID(1) : NULL;
+    if (pMgr == NULL || pList == NULL)
+        return FALSE;
+    nType = pList->GetType();
+    strID = pList->GetID();
+    if (!CMUSymbolListMgr::DoSelectUI(pMgr, g_pStockMgr->GetSymbolTableMgr(), pPage->m_hWnd, &nType, strID, nKind, false))
+        return FALSE;
+    pData->SetListID(CListID(nType, strID));
+    return TRUE;
+}
+
+BOOL GetListShownName(int nType, const CString& strID, BOOL bDefaultForUnknown, CString& strName)
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    if (pMgr == NULL)
+        return FALSE;
+    switch (nType) {
+    case 1:
+    case 6:
+        strName = strID.IsEmpty() ? CString() : pMgr->GetMUSymbolListName(strID, nType);
+        if (!strName.IsEmpty())
+            return TRUE;
+        if (!bDefaultForUnknown)
+            return FALSE;
+        strName = DefaultListName(pMgr);
+        return TRUE;
+    case 2:
+    case 3:
+        return pMgr->GetGroupName(nType == 2 ? 1 : 3, strID, strName, TRUE);
+    default:
+        strName = DefaultListName(pMgr);
+        return TRUE;
+    }
+}
