@@ -2,7 +2,6 @@
 
 #include "app/util/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
-#include "modesettings/wizard/WizardNavigation.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "panes/quote/QuoteModeData.h"
 
@@ -32,9 +31,7 @@ CString SelectedText(const CComboBox& combo)
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CQuoteDisplayPage, CModePropertyPage)
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
+BEGIN_MESSAGE_MAP(CQuoteDisplayPage, CWizardSettingsPage)
     ON_BN_CLICKED(kCycle, OnCycleClick)
     ON_BN_CLICKED(kBkCue, OnBkCueClick)
     ON_BN_CLICKED(kShowTitle, OnShowTitleClick)
@@ -43,13 +40,13 @@ BEGIN_MESSAGE_MAP(CQuoteDisplayPage, CModePropertyPage)
     ON_CBN_SELCHANGE(kFontSize, OnFontSizeChange)
 END_MESSAGE_MAP()
 
-CQuoteDisplayPage::CQuoteDisplayPage() : CModePropertyPage(kTemplate) {}
+CQuoteDisplayPage::CQuoteDisplayPage() : CWizardSettingsPage(kTemplate, 3, FALSE) {}
 
 // The cycle time goes into the box only: it is read back at save time, and
 // checked only while the table cycles.
 void CQuoteDisplayPage::DoDataExchange(CDataExchange* pDX)
 {
-    CModePropertyPage::DoDataExchange(pDX);
+    CWizardSettingsPage::DoDataExchange(pDX);
     if (m_cbFontSize.GetSafeHwnd() == NULL) {
         DDX_Control(pDX, kFontSize, m_cbFontSize);
         DDX_Control(pDX, kShowTitle, m_btnShowTitle);
@@ -68,29 +65,9 @@ void CQuoteDisplayPage::DoDataExchange(CDataExchange* pDX)
 
 BOOL CQuoteDisplayPage::OnInitDialog()
 {
-    CModePropertyPage::OnInitDialog();
-    ShowItem(WIZARD_SEPARATOR, FALSE);
+    CWizardSettingsPage::OnInitDialog();
     RefreshControls();
     return TRUE;
-}
-
-BOOL CQuoteDisplayPage::OnSetActive()
-{
-    CWizardNavigation::SetActive(this, m_rcBack);
-    return CModePropertyPage::OnSetActive();
-}
-
-BOOL CQuoteDisplayPage::OnKillActive()
-{
-    if (!CModePropertyPage::OnKillActive())
-        return FALSE;
-    CWizardNavigation::KillActive(this, m_rcBack);
-    return TRUE;
-}
-
-BOOL CQuoteDisplayPage::OnWizardFinish()
-{
-    return CWizardNavigation::Finish(this);
 }
 
 BOOL CQuoteDisplayPage::SaveData()
@@ -120,7 +97,7 @@ void CQuoteDisplayPage::LoadData()
     m_spinCycleTime.SetUseInnerMinMax(TRUE);
     m_spinCycleTime.SetValue(m_nCycleTime);
     EnableItem(kCycleTime, m_bCycleMode);
-    CWizardNavigation::BuildStepTab(this, m_StepTab, 3);
+    BuildStepTab();
 }
 
 BOOL CQuoteDisplayPage::ReadModeData(CModeData* pModeData)
@@ -162,18 +139,6 @@ void CQuoteDisplayPage::StoreCycleTime(CModeData* pModeData)
     m_nCycleTime = nValue;
     if (UpdateData(TRUE) && pData->m_nCycleMode != 0)
         pData->m_nCycleTime = nValue;
-}
-
-void CQuoteDisplayPage::OnPaint()
-{
-    CPaintDC dc(this);
-    CWizardNavigation::DrawSeparator(this, &dc);
-}
-
-void CQuoteDisplayPage::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (!CWizardNavigation::ForwardStepClick(this, nFlags, point))
-        CModePropertyPage::OnLButtonDown(nFlags, point);
 }
 
 void CQuoteDisplayPage::OnCycleClick()

@@ -3,21 +3,16 @@
 // by itself every 3 to 180 seconds.
 #pragma once
 
-#include "modesettings/ModePropertyPage.h"
+#include "modesettings/wizard/WizardSettingsPage.h"
 #include "outside/muUI/MUSpinBox.h"
-#include "outside/muUI/VerticalTab.h"
-#include "platform/kit.h"
 
 namespace wizpages {
 
-class CQuoteDisplayPage : public CModePropertyPage {
+class CQuoteDisplayPage : public CWizardSettingsPage {
 public:
     CQuoteDisplayPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    BOOL OnKillActive() override;
-    BOOL OnWizardFinish() override;
     BOOL SaveData() override;
     void StoreData() override;
     void LoadData() override;
@@ -26,8 +21,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    afx_msg void OnPaint();
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnCycleClick();
     afx_msg void OnBkCueClick();
     afx_msg void OnShowTitleClick();
@@ -43,7 +36,6 @@ private:
     CButton m_btnShowTitle;
     CButton m_btnCycle;
     CButton m_btnBkCue;
-    CVerticalTab m_StepTab;
     CMUSpinBox m_spinCycleTime;
     int m_nCycleTime = 3;
     CComboBox m_cbTextFace;
@@ -54,7 +46,6 @@ private:
     CString m_strTextFace;
     CString m_strDigitFace;
     int m_bBkCue = 0;
-    CRect m_rcBack;
 };
 
 } // namespace wizpages

@@ -1,7 +1,6 @@
 #include "modesettings/pages/QuoteListPage.h"
 
 #include "modesettings/QuoteTitleControls.h"
-#include "modesettings/wizard/WizardNavigation.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -23,20 +22,18 @@ const int kUserList = 1;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CQuoteListPage, CModePropertyPage)
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
+BEGIN_MESSAGE_MAP(CQuoteListPage, CWizardSettingsPage)
     ON_BN_CLICKED(kLockSymbol, OnLockSymbolClick)
     ON_BN_CLICKED(kLockGroup, OnLockGroupClick)
     ON_BN_CLICKED(kChooseList, OnChooseList)
     ON_BN_CLICKED(kEditGroups, OnEditGroupList)
 END_MESSAGE_MAP()
 
-CQuoteListPage::CQuoteListPage() : CModePropertyPage(kTemplate) {}
+CQuoteListPage::CQuoteListPage() : CWizardSettingsPage(kTemplate, 1, TRUE) {}
 
 void CQuoteListPage::DoDataExchange(CDataExchange* pDX)
 {
-    CModePropertyPage::DoDataExchange(pDX);
+    CWizardSettingsPage::DoDataExchange(pDX);
     if (m_editListName.GetSafeHwnd() != NULL)
         return;
     DDX_Control(pDX, kListName, m_editListName);
@@ -47,22 +44,9 @@ void CQuoteListPage::DoDataExchange(CDataExchange* pDX)
 
 BOOL CQuoteListPage::OnInitDialog()
 {
-    CModePropertyPage::OnInitDialog();
-    ShowItem(WIZARD_SEPARATOR, FALSE);
+    CWizardSettingsPage::OnInitDialog();
     RefreshControls();
     return TRUE;
-}
-
-BOOL CQuoteListPage::OnSetActive()
-{
-    CWizardNavigation::SetActive(this, m_rcBack);
-    CWizardNavigation::AddButtonSuffixes(this);
-    return CModePropertyPage::OnSetActive();
-}
-
-BOOL CQuoteListPage::OnWizardFinish()
-{
-    return CWizardNavigation::Finish(this);
 }
 
 void CQuoteListPage::StoreData()
@@ -75,7 +59,7 @@ void CQuoteListPage::LoadData()
     UpdateListControls();
     SetCheck(kLockSymbol, m_bLockSymbol);
     SetCheck(kLockGroup, m_bLockGroup);
-    CWizardNavigation::BuildStepTab(this, m_StepTab, 1);
+    BuildStepTab();
 }
 
 void CQuoteListPage::UpdateListControls()
@@ -112,18 +96,6 @@ void CQuoteListPage::WriteModeData(CModeData* pModeData)
     pData->SetListID(id);
     pData->m_nLockSymbol = m_bLockSymbol;
     pData->m_bLockGroup = m_bLockGroup != 0;
-}
-
-void CQuoteListPage::OnPaint()
-{
-    CPaintDC dc(this);
-    CWizardNavigation::DrawSeparator(this, &dc);
-}
-
-void CQuoteListPage::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (!CWizardNavigation::ForwardStepClick(this, nFlags, point))
-        CModePropertyPage::OnLButtonDown(nFlags, point);
 }
 
 void CQuoteListPage::OnLockSymbolClick()

@@ -3,19 +3,15 @@
 // keeps its symbol and its group.
 #pragma once
 
-#include "modesettings/ModePropertyPage.h"
-#include "outside/muUI/VerticalTab.h"
-#include "platform/kit.h"
+#include "modesettings/wizard/WizardSettingsPage.h"
 
 namespace wizpages {
 
-class CQuoteListPage : public CModePropertyPage {
+class CQuoteListPage : public CWizardSettingsPage {
 public:
     CQuoteListPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    BOOL OnWizardFinish() override;
     void StoreData() override;
     void LoadData() override;
     BOOL ReadModeData(CModeData* pModeData) override;
@@ -23,8 +19,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    afx_msg void OnPaint();
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLockSymbolClick();
     afx_msg void OnLockGroupClick();
     afx_msg void OnChooseList();
@@ -38,12 +32,10 @@ private:
     CButton m_btnLockSymbol;
     CButton m_btnLockGroup;
     CButton m_btnEditGroups;
-    CVerticalTab m_StepTab;
     int m_nListType = 0;
     CString m_strListName;
     int m_bLockSymbol = 0;
     BYTE m_bLockGroup = 0;
-    CRect m_rcBack;
 };
 
 } // namespace wizpages

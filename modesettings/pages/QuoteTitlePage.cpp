@@ -1,7 +1,6 @@
 #include "modesettings/pages/QuoteTitlePage.h"
 
 #include "modesettings/QuoteTitleControls.h"
-#include "modesettings/wizard/WizardNavigation.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muTitle/MUTitle.h"
@@ -41,9 +40,7 @@ CMUTitleMgr* TitleMgr()
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CQuoteTitlePage, CModePropertyPage)
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
+BEGIN_MESSAGE_MAP(CQuoteTitlePage, CWizardSettingsPage)
     ON_COMMAND_RANGE(kShowHeader, kShowCursor, OnSwitchClick)
     ON_BN_CLICKED(kNewTitle, OnNewTitle)
     ON_BN_CLICKED(kEditTitle, OnEditTitle)
@@ -53,11 +50,11 @@ BEGIN_MESSAGE_MAP(CQuoteTitlePage, CModePropertyPage)
     ON_BN_CLICKED(kSortPartial, OnSortScopeClick)
 END_MESSAGE_MAP()
 
-CQuoteTitlePage::CQuoteTitlePage() : CModePropertyPage(kTemplate) {}
+CQuoteTitlePage::CQuoteTitlePage() : CWizardSettingsPage(kTemplate, 2, FALSE) {}
 
 void CQuoteTitlePage::DoDataExchange(CDataExchange* pDX)
 {
-    CModePropertyPage::DoDataExchange(pDX);
+    CWizardSettingsPage::DoDataExchange(pDX);
     if (m_cbTitle.GetSafeHwnd() == NULL) {
         DDX_Control(pDX, kNewTitle, m_btnNewTitle);
         DDX_Control(pDX, kEditTitle, m_btnEditTitle);
@@ -79,27 +76,20 @@ void CQuoteTitlePage::DoDataExchange(CDataExchange* pDX)
 
 BOOL CQuoteTitlePage::OnInitDialog()
 {
-    CModePropertyPage::OnInitDialog();
+    CWizardSettingsPage::OnInitDialog();
     m_btnNewTitle.SetNoFocus(FALSE);
     m_btnEditTitle.SetNoFocus(FALSE);
     m_btnNewTitle.SetBitmap(kButtonBitmap, 16, 16, 5, RGB(192, 192, 192));
     m_btnNewTitle.SetXButtonStyle(BS_XT_SHOWFOCUS, TRUE);
     m_btnEditTitle.SetBitmap(kButtonBitmap, 16, 16, 6, RGB(192, 192, 192));
     m_btnEditTitle.SetXButtonStyle(BS_XT_SHOWFOCUS, TRUE);
-    ShowItem(WIZARD_SEPARATOR, FALSE);
     RefreshControls();
     return TRUE;
 }
 
-BOOL CQuoteTitlePage::OnSetActive()
-{
-    CWizardNavigation::SetActive(this, m_rcBack);
-    return CModePropertyPage::OnSetActive();
-}
-
 BOOL CQuoteTitlePage::OnWizardFinish()
 {
-    return UpdateData(TRUE) && CWizardNavigation::Finish(this);
+    return UpdateData(TRUE) && CWizardSettingsPage::OnWizardFinish();
 }
 
 BOOL CQuoteTitlePage::SaveData()
@@ -123,7 +113,7 @@ void CQuoteTitlePage::LoadData()
     }
     m_spinRow.SetValue(m_nRow);
     m_spinColumn.SetValue(m_nColumn);
-    CWizardNavigation::BuildStepTab(this, m_StepTab, 2);
+    BuildStepTab();
     SetCheck(kShowHeader, m_bShowHeader);
     SetCheck(kShowUpDown, m_bShowUpDownSymbol);
     SetCheck(kShowSuttle, m_bShowSuttle);
@@ -207,18 +197,6 @@ void CQuoteTitlePage::StoreRowColumn(CModeData* pModeData)
         m_nColumn = pData->m_nColumn;
     pData->m_nRow = m_nRow;
     pData->m_nColumn = m_nColumn;
-}
-
-void CQuoteTitlePage::OnPaint()
-{
-    CPaintDC dc(this);
-    CWizardNavigation::DrawSeparator(this, &dc);
-}
-
-void CQuoteTitlePage::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (!CWizardNavigation::ForwardStepClick(this, nFlags, point))
-        CModePropertyPage::OnLButtonDown(nFlags, point);
 }
 
 void CQuoteTitlePage::OnSwitchClick(UINT nID)

@@ -3,20 +3,17 @@
 // and the blocks of rows and columns the table is split into.
 #pragma once
 
-#include "modesettings/ModePropertyPage.h"
+#include "modesettings/wizard/WizardSettingsPage.h"
 #include "outside/muUI/MUIconButton.h"
 #include "outside/muUI/MUSpinBox.h"
-#include "outside/muUI/VerticalTab.h"
-#include "platform/kit.h"
 
 namespace wizpages {
 
-class CQuoteTitlePage : public CModePropertyPage {
+class CQuoteTitlePage : public CWizardSettingsPage {
 public:
     CQuoteTitlePage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     BOOL OnWizardFinish() override;
     BOOL SaveData() override;
     void StoreData() override;
@@ -26,8 +23,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    afx_msg void OnPaint();
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnSwitchClick(UINT nID);
     afx_msg void OnNewTitle();
     afx_msg void OnEditTitle();
@@ -48,7 +43,6 @@ private:
     CButton m_btnShowHeader;
     CButton m_btnShowUpDown;
     CButton m_btnShowSuttle;
-    CVerticalTab m_StepTab;
     CEdit m_editFieldList;
     CButton m_btnShowCursor;
     int m_bShowCursor = 0;
@@ -65,7 +59,6 @@ private:
     CMUSpinBox m_spinColumn;
     int m_nRow = 1;
     int m_nColumn = 1;
-    CRect m_rcBack;
 };
 
 } // namespace wizpages
