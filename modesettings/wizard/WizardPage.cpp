@@ -41,7 +41,7 @@ END_MESSAGE_MAP()
 CWizardPage::CWizardPage()
     : CPropertyPage(WIZARDPAGE_TEMPLATE)
 {
-    m_aModePages[3] = {&m_quoteListPage, &m_quoteTitlePage, &m_quoteDisplayPage};
+    m_aModePages[3] = {&m_quoteListPage, &m_quoteTitlePage, &m_quoteDisplayPage, &m_quoteGroupAlertPage};
 }
 
 const std::vector<CModePropertyPage*>& CWizardPage::GetModePages(int nIndex) const

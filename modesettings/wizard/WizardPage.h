@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modesettings/pages/QuoteDisplayPage.h"
+#include "modesettings/pages/QuoteGroupAlertPage.h"
 #include "modesettings/pages/QuoteListPage.h"
 #include "modesettings/pages/QuoteTitlePage.h"
 #include "outside/muUI/GifAnimation.h"
@@ -64,6 +65,7 @@ private:
     wizpages::CQuoteListPage m_quoteListPage;
     wizpages::CQuoteTitlePage m_quoteTitlePage;
     wizpages::CQuoteDisplayPage m_quoteDisplayPage;
+    wizpages::CQuoteGroupAlertPage m_quoteGroupAlertPage;
     int m_nModeIndex = -1;
     CGifAnimation m_Animation;
     COLORREF m_clrFace = RGB(180, 213, 241);

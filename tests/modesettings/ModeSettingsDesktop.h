@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/AppPaths.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/MUSProxy/MUSSession.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/mfc.h"
@@ -10,6 +12,7 @@
 #include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <memory>
+#include <mutex>
 
 class CModeSettingsDesktop : public CLanguagePackDesktop {
 protected:
@@ -40,6 +43,15 @@ protected:
         m_pStockMgr.reset();
         ZNFini();
         CLanguagePackDesktop::TearDown();
+    }
+
+    // A session entitled to the exchanges listed.
+    static void Login(const char* pszExchanges)
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        session.StartSession("u1");
+        session.m_values[LIF_EXCH] = pszExchanges;
     }
 
     std::unique_ptr<CStockMgr> m_pStockMgr;

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,11 @@ protected:
     CQuoteModeData* Copy() { return dynamic_cast<CQuoteModeData*>(m_pSheet->GetModeData(4)); }
     HWND Page() const { return m_pSheet->GetActivePage()->GetSafeHwnd(); }
     void Press(int nID) { m_pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); }
+    // A click on one of the page's own controls, as the control reports it.
+    void Click(int nID)
+    {
+        ::SendMessage(Page(), WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(Page(), nID)));
+    }
     void Step(int nStep) { ::SendMessage(Page(), WM_LBUTTONDOWN, 0, MAKELPARAM(nStep, 0)); }
     void SetButton(int nID, bool bOn)
     {
@@ -330,4 +337,122 @@ TEST_F(SettingsWizardTest, AFaceComboChoosesTheFaceItselfBeforeALongerOne)
     ChooseFaceCombos(&text, &digit, strText, strDigit);
     EXPECT_EQ(text.GetCurSel(), 0) << "without the face itself, the first it begins";
     parent.DestroyWindow();
+}
+
+namespace {
+
+std::vector<CString> ListTexts(HWND hPage, int nID)
+{
+    std::vector<CString> texts;
+    HWND hList = ::GetDlgItem(hPage, nID);
+    const int nCount = static_cast<int>(::SendMessage(hList, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < nCount; ++i) {
+        char szText[256] = {};
+        ::SendMessage(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szText));
+        texts.push_back(szText);
+    }
+    return texts;
+}
+
+void SelectItem(HWND hPage, int nID, int nItem)
+{
+    HWND hList = ::GetDlgItem(hPage, nID);
+    ::SendMessage(hList, LB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
+    ::SendMessage(hPage, WM_COMMAND, MAKEWPARAM(nID, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+}
+
+} // namespace
+
+// The last page: tabs moved in from the available lists and groups and put
+// in order, alerts of 台股警示 ▸ 價格警示 chosen (each leaving the offer, the
+// moves at the ends changing nothing), the condition of market 1 with its
+// threshold, and the message field written at once; Finish keeps them all.
+TEST_F(SettingsWizardTest, TheGroupsAndAlertsPageSetsTabsAlertsAndTheCondition)
+{
+    Login("1,7,8");
+    StartOn(kQuoteIndex, true);
+    Copy()->m_vecAlertCondition = {{1, 0, 0, {300}, -1}};
+    m_pSheet->LoadPage(m_pPage->GetModePages(kQuoteIndex)[3]);
+    std::vector<CString> groups, offered, offeredAfter, chosenAfterMoves, tabs;
+    bool bConditionOn = false, bSpinOff = false, bMessageAtOnce = false;
+    const INT_PTR nResult = Run([&](HWND) {
+        Step(4);
+        HWND hPage = Page();
+        groups = ListTexts(hPage, 1202);
+        offered = ListTexts(hPage, 1204);
+        bConditionOn = ::IsWindowEnabled(::GetDlgItem(hPage, 1181)) != FALSE;
+        bSpinOff = ::IsWindowEnabled(::GetDlgItem(hPage, 1121)) == FALSE;
+        // Rebuilt while shown: the lists never point at freed records.
+        dynamic_cast<CModePropertyPage*>(m_pSheet->GetActivePage())->RefreshControls();
+        ::RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        for (int i = 0; i < 3; ++i) {
+            SelectItem(hPage, 1202, 0);
+            Click(1103);
+        }
+        SelectItem(hPage, 1203, 0);
+        Click(1101);
+        SelectItem(hPage, 1203, 2);
+        Click(1102);
+        tabs = ListTexts(hPage, 1203);
+        SelectItem(hPage, 1204, 0);
+        Click(1107);
+        SelectItem(hPage, 1204, 0);
+        Click(1107);
+        SelectItem(hPage, 1205, 0);
+        Click(1105);
+        chosenAfterMoves = ListTexts(hPage, 1205);
+        offeredAfter = ListTexts(hPage, 1204);
+        SetButton(1181, true);
+        ::SetWindowText(::GetDlgItem(hPage, 1121), "99");
+        Press(ID_WIZFINISH);
+        ::SetWindowText(::GetDlgItem(hPage, 1121), "150");
+        SetButton(1184, true);
+        bMessageAtOnce = Copy()->GetShowMessageField() != 0;
+        Save("wizard-quote-groups-alerts");
+        Press(ID_WIZFINISH);
+    });
+    EXPECT_EQ(nResult, ID_WIZFINISH);
+    ASSERT_GE(groups.size(), 3u);
+    EXPECT_EQ(groups[0], LoadResString(46001));
+    EXPECT_NE(std::find(groups.begin(), groups.end(), CString("上市")), groups.end());
+    EXPECT_EQ(offered, (std::vector<CString>{"台股創當日新高", "台股觸及漲停", "台股創當日新低", "台股觸及跌停"}))
+        << "class 0 before class 1";
+    EXPECT_TRUE(bConditionOn) << "market 1 is entitled";
+    EXPECT_TRUE(bSpinOff) << "its threshold follows the unchecked box";
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(tabs[0], groups[0]) << "tab 0 moved up stays first";
+    EXPECT_EQ(tabs[2], groups[2]) << "the last tab moved down stays last";
+    const CString strMark = LoadResString(47340);
+    EXPECT_EQ(chosenAfterMoves, (std::vector<CString>{"台股創當日新高" + strMark, "台股觸及漲停" + strMark}));
+    EXPECT_EQ(offeredAfter, (std::vector<CString>{"台股創當日新低", "台股觸及跌停"})) << "the chosen leave the offer";
+    EXPECT_TRUE(bMessageAtOnce);
+    EXPECT_EQ(m_run.m_boxes.size(), 1u) << "99 is below the threshold's range";
+    CQuoteModeData* pCopy = Copy();
+    EXPECT_EQ(pCopy->m_arrGroupID.size(), 3u);
+    EXPECT_EQ(pCopy->m_arrGroupType.front(), 1u);
+    EXPECT_EQ(pCopy->m_arrSelectedGroup, (std::vector<UINT>{0, 1, 2}));
+    EXPECT_EQ(pCopy->m_arrSelectAlertID, (std::vector<CString>{"AL000001.TW", "AL000003.TW"}));
+    EXPECT_EQ(pCopy->m_arrCheckedAlertID, pCopy->m_arrSelectAlertID);
+    ASSERT_EQ(pCopy->m_vecAlertCondition.size(), 1u);
+    EXPECT_EQ(pCopy->m_vecAlertCondition[0].nEnabled, 1);
+    EXPECT_EQ(pCopy->m_vecAlertCondition[0].values, (std::vector<int>{150}));
+}
+
+// An unchecked condition keeps the threshold the working copy had.
+TEST_F(SettingsWizardTest, AnUncheckedConditionKeepsItsThreshold)
+{
+    Login("1");
+    StartOn(kQuoteIndex, true);
+    Copy()->m_vecAlertCondition = {{1, 0, 1, {300}, -1}};
+    m_pSheet->LoadPage(m_pPage->GetModePages(kQuoteIndex)[3]);
+    const INT_PTR nResult = Run([&](HWND) {
+        Step(4);
+        ::SetWindowText(::GetDlgItem(Page(), 1121), "5000");
+        SetButton(1181, false);
+        Press(ID_WIZFINISH);
+    });
+    EXPECT_EQ(nResult, ID_WIZFINISH);
+    ASSERT_EQ(Copy()->m_vecAlertCondition.size(), 1u);
+    EXPECT_EQ(Copy()->m_vecAlertCondition[0].nEnabled, 0);
+    EXPECT_EQ(Copy()->m_vecAlertCondition[0].values, (std::vector<int>{300}));
 }

@@ -29,13 +29,6 @@ protected:
         Login("1,7,8");
     }
 
-    static void Login(const char* pszExchanges)
-    {
-        CMUSSession& session = CMUSSession::Get();
-        std::lock_guard<std::mutex> guard(session.m_lock);
-        session.StartSession("u1");
-        session.m_values[LIF_EXCH] = pszExchanges;
-    }
     static HWND Page(HWND hSheet) { return reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
     static void Press(HWND hWnd, int nID) { ::SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); }
     // A click on a page's own control, as the control reports it.
