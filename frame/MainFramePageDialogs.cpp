@@ -6,8 +6,8 @@
 #include "app/util/AboutDlg.h"
 #include "app/util/ModalGuard.h"
 #include "frame/FrameMgr.h"
-#include "modesettings/WizardPage.h"
-#include "modesettings/WizardPropertySheet.h"
+#include "modesettings/wizard/WizardPage.h"
+#include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "pages/ZULXML.h"
@@ -125,7 +125,7 @@ LRESULT CMainFrame::OnNewPageFromMode(WPARAM wParam, LPARAM)
     CWizardPage page;
     sheet.m_nModeIndex = nMode - 1;
     sheet.InitSettings(NULL);
-    sheet.AddPage(&page);
+    page.AddToSheet(sheet);
     if (sheet.DoModal() != ID_WIZFINISH || sheet.m_nModeIndex < 0)
         return 0;
     if (OpenPageWithLayout(NEWPAGEDLG_BLANK_NAME, FALSE) == NULL)

@@ -6,13 +6,25 @@ namespace {
 
 const UINT kDefaultDigitFace = 36022;
 
-void SelectFace(CComboBox* pCombo, const CString& strFace, const CString& strFallback)
+// A face that only begins a longer one ("Noto Sans" beside "Noto Sans CJK
+// TC") is still itself when installed.
+int FindFace(CComboBox* pCombo, const CString& strFace)
 {
+    const int nItem = pCombo->FindStringExact(-1, strFace);
+    return nItem >= 0 ? nItem : pCombo->FindString(-1, strFace);
+}
+
+void SelectFace(CComboBox* pCombo, CString& strFace, const CString& strFallback)
+{
+    if (strFace.IsEmpty())
+        strFace = strFallback;
     if (pCombo == NULL)
         return;
-    int nItem = pCombo->FindString(-1, strFace);
-    if (nItem < 0)
-        nItem = pCombo->FindString(-1, strFallback);
+    int nItem = FindFace(pCombo, strFace);
+    if (nItem < 0) {
+        strFace = strFallback;
+        nItem = FindFace(pCombo, strFace);
+    }
     pCombo->SetCurSel(nItem);
 }
 
@@ -37,11 +49,17 @@ void FillFaceCombos(CComboBox* pText, CComboBox* pDigit)
 
 void SelectFaceCombos(CComboBox* pText, CComboBox* pDigit, const CString& strText, const CString& strDigit)
 {
-    const CString strDefaultText = GetFontMgr2()->GetDefaultFace();
+    CString strTextFace = strText;
+    CString strDigitFace = strDigit;
+    ChooseFaceCombos(pText, pDigit, strTextFace, strDigitFace);
+}
+
+void ChooseFaceCombos(CComboBox* pText, CComboBox* pDigit, CString& strText, CString& strDigit)
+{
     CString strDefaultDigit;
     strDefaultDigit.LoadString(kDefaultDigitFace);
-    SelectFace(pText, strText.IsEmpty() ? strDefaultText : strText, strDefaultText);
-    SelectFace(pDigit, strDigit.IsEmpty() ? strDefaultDigit : strDigit, strDefaultDigit);
+    SelectFace(pText, strText, GetFontMgr2()->GetDefaultFace());
+    SelectFace(pDigit, strDigit, strDefaultDigit);
 }
 
 CString GetFaceComboSel(CComboBox* pCombo, const CString& strStored)

@@ -7,8 +7,11 @@
 #include "platform/mfc/ComboBox.h"
 
 void FillFaceCombos(CComboBox* pText, CComboBox* pDigit);
-// The first entry each face begins (any case); the fallback's entry when
-// none does.
+// Each face's own entry (any case), else the first entry it begins; the
+// fallback's entry when none does.
 void SelectFaceCombos(CComboBox* pText, CComboBox* pDigit, const CString& strText, const CString& strDigit);
+// The same, with an empty face or one the combo lacks replaced by its
+// fallback.
+void ChooseFaceCombos(CComboBox* pText, CComboBox* pDigit, CString& strText, CString& strDigit);
 // The chosen face; strStored when the combo has no choice.
 CString GetFaceComboSel(CComboBox* pCombo, const CString& strStored);

@@ -1,5 +1,7 @@
 #include "modesettings/ModePropertyPage.h"
 
+#include "panes/ModeData.h"
+
 IMPLEMENT_DYNAMIC(CModePropertyPage, CPropertyPage)
 
 namespace {
@@ -28,6 +30,16 @@ void CModePropertyPage::OnDestroy()
 {
     m_bInitialized = FALSE;
     CPropertyPage::OnDestroy();
+}
+
+BOOL CModePropertyPage::LoadModeData(CObject* pModeData)
+{
+    return ReadModeData(dynamic_cast<CModeData*>(pModeData));
+}
+
+void CModePropertyPage::SaveModeData(CObject* pModeData)
+{
+    WriteModeData(dynamic_cast<CModeData*>(pModeData));
 }
 
 void CModePropertyPage::EnableItem(int nID, BOOL bEnable)

@@ -26,6 +26,14 @@ public:
     virtual BOOL ReadModeData(CModeData*) { return FALSE; }
     virtual void WriteModeData(CModeData*) {}
 
+    // The wizard's names of the same protocol.
+    BOOL CommitControls() { return SaveData(); }
+    void OnControlsCommitted() { StoreData(); }
+    void RefreshControls() { LoadData(); }
+    BOOL LoadModeData(CObject* pModeData);
+    void SaveModeData(CObject* pModeData);
+    BOOL IsCreated() const { return IsInitialized(); }
+
     BOOL OnInitDialog() override;
     // A page writes nothing on OK unless it says so.
     void OnOK() override {}

@@ -13,7 +13,8 @@ constexpr UINT kDownTip = 43616;
 
 void SetUpMoveButtons(CToolTipCtrl& tip, CWnd* pPage, CMUIconButton& up, CMUIconButton& down)
 {
-    tip.Create(pPage);
+    if (tip.GetSafeHwnd() == NULL)
+        tip.Create(pPage);
     AddCtrlToolTip(&tip, &up, LoadResString(kUpTip));
     AddCtrlToolTip(&tip, &down, LoadResString(kDownTip));
     up.SetBitmap(kButtonBitmap, 16, 16, 3, RGB(192, 192, 192));

@@ -4,7 +4,7 @@
 #include "app/util/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/QuoteModeSheet.h"
-#include "modesettings/SymbolEditInput.h"
+#include "modesettings/QuoteTitleControls.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitle.h"
@@ -45,7 +45,6 @@ constexpr int kRow = 1124;
 constexpr int kColumn = 1125;
 constexpr int kSeparators[] = {1146, 1147};
 constexpr UINT kButtonBitmap = 55;
-constexpr int kPreviewLineWidth = 370;
 constexpr int kMinCycle = 3;
 constexpr int kMaxCycle = 180;
 constexpr int kMinTiles = 1;
@@ -54,23 +53,6 @@ constexpr int kMaxTiles = 5;
 CMUSymbolListMgr* SymbolListMgr()
 {
     return g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
-}
-
-CMUTitleMgr* TitleMgr()
-{
-    return g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
-}
-
-// The ID the copy names, or the hub's default when the hub does not know it.
-CString KnownTitleID(const CQuoteModeData* pData)
-{
-    CString strID = pData->GetTitleID();
-    if (g_pStockMgr != NULL && !g_pStockMgr->HasTitle(strID)) {
-        CString strDefault;
-        if (g_pStockMgr->GetDefaultTitleID(strDefault))
-            strID = strDefault;
-    }
-    return strID;
 }
 
 // "type,id" of the list identifier's text form.
@@ -193,91 +175,39 @@ void CQuoteDisplayPage::UpdateSortRadios()
 
 void CQuoteDisplayPage::FillTitleCombo()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
-    CMUTitleMgr* pMgr = TitleMgr();
-    const CString strID = KnownTitleID(pData);
-    m_comboTitle.ResetContent();
-    int nSelect = -1;
-    for (int i = 0; pMgr != NULL && i < pMgr->GetCount(); ++i) {
-        std::unique_ptr<CMUTitle> pTitle(pMgr->GetTitle(i));
-        if (pTitle == NULL) {
-            nSelect = -1;
-            break;
-        }
-        m_comboTitle.AddString(pTitle->GetDispName());
-        if (pTitle->GetID() == strID)
-            nSelect = i;
-    }
-    m_comboTitle.SetCurSel(nSelect);
+    CString strID = GetQuoteModeData()->GetTitleID();
+    CQuoteTitleControls::FillTitleCombo(m_comboTitle, strID);
     UpdateEditButton();
 }
 
 void CQuoteDisplayPage::UpdateEditButton()
 {
-    CMUTitleMgr* pMgr = TitleMgr();
-    const int nItem = m_comboTitle.GetCurSel();
-    std::unique_ptr<CMUTitle> pTitle(pMgr != NULL && nItem >= 0 ? pMgr->GetTitle(nItem) : NULL);
-    EnableItem(kEditTitle, pTitle != NULL);
+    CQuoteTitleControls::UpdateEditButton(this, m_comboTitle, kEditTitle);
 }
 
 void CQuoteDisplayPage::UpdateFieldPreview()
 {
-    SetDlgItemText(kPreview, "");
-    CMUTitleMgr* pMgr = TitleMgr();
-    CMUTitle* pRaw = NULL;
-    if (pMgr == NULL || m_comboTitle.GetCurSel() < 0 || !pMgr->GetTitle(m_comboTitle.GetCurSel(), &pRaw)
-        || pRaw == NULL)
-        return;
-    std::unique_ptr<CMUTitle> pTitle(pRaw);
-    CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(GetFont());
-    CString strText;
-    int nLines = 1;
-    for (int nCol = 0; nCol < pTitle->GetCount(); ++nCol) {
-        MUTitleField field = {};
-        if (!pTitle->GetTitleField(nCol, &field))
-            continue;
-        const CString strName = pMgr->GetFieldName(field.m_nField[0]);
-        if (nCol == 0 || strText.IsEmpty()) {
-            strText = strName;
-            continue;
-        }
-        const int nWidth = dc.GetTextExtent(strText).cx + dc.GetTextExtent(strName).cx;
-        if (nWidth > kPreviewLineWidth * nLines) {
-            strText += "\r\n" + strName;
-            ++nLines;
-        } else {
-            strText += " " + strName;
-        }
-    }
-    dc.SelectObject(pOld);
-    SetDlgItemText(kPreview, strText);
+    CQuoteTitleControls::ShowFieldList(this, m_comboTitle, kPreview);
 }
 
 void CQuoteDisplayPage::ShowListName(int nType, const CString& strID)
 {
-    CString strName;
-    // A group that is gone leaves the name shown.
-    if (GetListShownName(nType, strID, TRUE, strName))
-        SetDlgItemText(kListName, strName);
+    CQuoteTitleControls::ShowListName(this, kListName, nType, strID);
 }
 
 void CQuoteDisplayPage::OnTitleChange()
 {
-    CQuoteModeData* pData = GetQuoteModeData();
-    CMUTitleMgr* pMgr = TitleMgr();
-    const int nItem = m_comboTitle.GetCurSel();
-    std::unique_ptr<CMUTitle> pTitle(pMgr != NULL && nItem >= 0 ? pMgr->GetTitle(nItem) : NULL);
-    if (pTitle == NULL)
+    CString strID;
+    if (!CQuoteTitleControls::GetChosenTitleID(m_comboTitle, strID))
         return;
-    pData->SetTitleID(pTitle->GetID());
+    GetQuoteModeData()->SetTitleID(strID);
     UpdateEditButton();
     UpdateFieldPreview();
 }
 
 void CQuoteDisplayPage::OnNewTitle()
 {
-    CMUTitleMgr* pMgr = TitleMgr();
+    CMUTitleMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     if (pMgr != NULL && pMgr->DoTitleNewUI(m_hWnd)) {
         FillTitleCombo();
         m_comboTitle.SetCurSel(m_comboTitle.GetCount() - 1);
@@ -288,8 +218,8 @@ void CQuoteDisplayPage::OnNewTitle()
 
 void CQuoteDisplayPage::OnEditTitle()
 {
-    CMUTitleMgr* pMgr = TitleMgr();
-    if (pMgr == NULL || !pMgr->DoTitleEditUI(m_hWnd, KnownTitleID(GetQuoteModeData())))
+    CMUTitleMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
+    if (pMgr == NULL || !pMgr->DoTitleEditUI(m_hWnd, CQuoteTitleControls::KnownTitleID(GetQuoteModeData()->GetTitleID())))
         return;
     const int nItem = m_comboTitle.GetCurSel();
     std::unique_ptr<CMUTitle> pTitle(nItem >= 0 ? pMgr->GetTitle(nItem) : NULL);

@@ -68,7 +68,7 @@ BYTE CSignalFilterPage::GetCatalogueMarkets()
         GroupInfo info = {};
         if (!pMgr->GetGroupInfo(MU_GROUP_ALERT, NULL, i, &info))
             continue;
-        const int nMarket = CSignalStrategyPage::GetGroupMarket(
+        const int nMarket = wizpages::CAlertPicker::CategoryKindOf(
             CString(info.m_szName, static_cast<int>(strnlen(info.m_szName, sizeof(info.m_szName)))));
         byMarkets |= nMarket == 1 ? SIGNAL_MARKET_TAIWAN : nMarket == 7 ? SIGNAL_MARKET_HK
                    : nMarket == 8                       ? SIGNAL_MARKET_CHINA

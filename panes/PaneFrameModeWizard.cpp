@@ -6,8 +6,8 @@
 #include "app/muApp.h"
 #include "app/util/ModalGuard.h"
 #include "frame/MainFrame.h"
-#include "modesettings/WizardPage.h"
-#include "modesettings/WizardPropertySheet.h"
+#include "modesettings/wizard/WizardPage.h"
+#include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageViewWnd.h"
@@ -25,8 +25,9 @@ CWnd* WizardOwner(CPaneFrame* pFrame)
 }
 
 // The chosen mode after Finish, else 0. From the pane's settings the copy of
-// the starting mode is the tab's own; otherwise every mode starts from its
-// defaults.
+// the starting mode is the tab's own and the wizard opens on the mode
+// choice; otherwise every mode starts from its defaults and the wizard on
+// the mode's first settings page.
 int RunWizard(CPaneFrame* pFrame, CWizardPropertySheet& sheet, CWizardPage& page, int nStartMode, BOOL bFromPane)
 {
     const int nIndex = nStartMode >= 1 && nStartMode <= 16 ? nStartMode - 1 : -1;
@@ -34,7 +35,10 @@ int RunWizard(CPaneFrame* pFrame, CWizardPropertySheet& sheet, CWizardPage& page
         sheet.m_nModeIndex = nIndex;
     sheet.InitSettings(pFrame->GetActivePaneWnd());
     sheet.m_nModeIndex = nIndex;
-    sheet.AddPage(&page);
+    if (bFromPane)
+        sheet.AddPage(&page);
+    else
+        page.AddToSheet(sheet);
     if (sheet.DoModal() != ID_WIZFINISH)
         return 0;
     const int nMode = sheet.m_nModeIndex + 1;

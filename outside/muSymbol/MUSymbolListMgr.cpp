@@ -650,7 +650,7 @@ const std::vector<std::unique_ptr<CMUSymbolListMgr::CGroup>>* CMUSymbolListMgr::
         return &m_specialGroups;
     if (nKind == MU_GROUP_BIDASK)
         return &m_bidAskGroups;
-    if (nKind == MU_GROUP_ALERT)
+    if (nKind == MU_GROUP_ALERT || nKind == MU_GROUP_QUOTE_ALERT)
         return &m_alertGroups;
     return nullptr;
 }

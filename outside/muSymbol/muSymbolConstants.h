@@ -43,6 +43,9 @@ const int MU_GROUP_BIDASK = 4;
 // 8 mainland), named with strings 47343 to 47345; the group's id is the
 // market's number.
 const int MU_GROUP_ALERT = 12;
+// The quote table's alert catalogue: the same groups, each with a sub-group
+// a kind of alert (24 price, 25 volume) whose members are the alert ids.
+const int MU_GROUP_QUOTE_ALERT = 21;
 
 // Base attributes of type 21: one alert a record, in the base-attribute
 // layout with the market as the exchange, the alert id as the code (byte 2)

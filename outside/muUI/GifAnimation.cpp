@@ -23,21 +23,31 @@ END_MESSAGE_MAP()
 
 CGifAnimation::~CGifAnimation()
 {
-    FreeFrames();
+    for (const ZUL_IMAGE_FRAME& frame : m_frames)
+        DeleteObject(frame.hBitmap);
 }
 
-void CGifAnimation::FreeFrames()
+void CGifAnimation::RemoveAll()
 {
+    Stop();
     for (const ZUL_IMAGE_FRAME& frame : m_frames)
         DeleteObject(frame.hBitmap);
     m_frames.clear();
     m_nFrame = 0;
+    if (GetSafeHwnd() != NULL)
+        Invalidate();
 }
 
-BOOL CGifAnimation::Load(const void* pData, size_t nSize)
+void CGifAnimation::SetBKColor(COLORREF clrBack)
 {
-    Stop();
-    FreeFrames();
+    m_clrBack = clrBack;
+    if (GetSafeHwnd() != NULL)
+        Invalidate();
+}
+
+BOOL CGifAnimation::LoadAnimatedGif(const void* pData, size_t nSize)
+{
+    RemoveAll();
     if (!ZulDecodeImageFrames(pData, nSize, m_frames))
         return FALSE;
     if (GetSafeHwnd() != NULL)
@@ -51,11 +61,10 @@ BOOL CGifAnimation::Load(HINSTANCE hInstance, LPCTSTR lpszName, LPCTSTR lpszType
     HGLOBAL hData = hResource != NULL ? LoadResource(hInstance, hResource) : NULL;
     const void* pData = hData != NULL ? LockResource(hData) : NULL;
     if (pData == NULL) {
-        Stop();
-        FreeFrames();
+        RemoveAll();
         return FALSE;
     }
-    return Load(pData, SizeofResource(hInstance, hResource));
+    return LoadAnimatedGif(pData, SizeofResource(hInstance, hResource));
 }
 
 CSize CGifAnimation::GetSize() const
@@ -107,15 +116,19 @@ void CGifAnimation::OnTimer(UINT_PTR nIDEvent)
 void CGifAnimation::OnPaint()
 {
     CPaintDC dc(this);
+    // Transparent pixels show the chosen background, else the dialog's face
+    // the frames were drawn for.
+    CRect client;
+    GetClientRect(&client);
+    if (m_clrBack != CLR_NONE)
+        dc.FillSolidRect(&client, m_clrBack);
+    else
+        dc.FillRect(&client, GetSysColorBrush(COLOR_BTNFACE));
     if (m_frames.empty())
         return;
     CDC memory;
     if (!memory.CreateCompatibleDC(&dc))
         return;
-    // Transparent pixels show the dialog's face, as the frames were drawn for.
-    CRect client;
-    GetClientRect(&client);
-    dc.FillRect(&client, GetSysColorBrush(COLOR_BTNFACE));
     HGDIOBJ hOld = SelectObject(memory.GetSafeHdc(), m_frames[m_nFrame].hBitmap);
     CSize size = GetSize();
     BLENDFUNCTION blend { AC_SRC_OVER, 0, 255, AC_SRC_ALPHA };

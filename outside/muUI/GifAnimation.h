@@ -21,8 +21,13 @@ public:
 
     // The frames of GIF data or of a resource of the module; FALSE, keeping
     // no frames, when they do not decode.
-    BOOL Load(const void* pData, size_t nSize);
+    BOOL LoadAnimatedGif(const void* pData, size_t nSize);
     BOOL Load(HINSTANCE hInstance, LPCTSTR lpszName, LPCTSTR lpszType);
+    // Stops and drops every frame: the control shows its background only.
+    void RemoveAll();
+    // Behind transparent pixels and an empty control; CLR_NONE for the
+    // dialog's face.
+    void SetBKColor(COLORREF clrBack);
     // The first frame's size; (0, 0) without frames.
     CSize GetSize() const;
     int GetFrameCount() const { return static_cast<int>(m_frames.size()); }
@@ -42,9 +47,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FreeFrames();
-
     std::vector<ZUL_IMAGE_FRAME> m_frames;
     int m_nFrame = 0;
     BOOL m_bPlaying = FALSE;
+    COLORREF m_clrBack = CLR_NONE;
 };

@@ -47,9 +47,9 @@ void CMUIconButton::SetStyle(int nStyle, BOOL bRedraw)
 DWORD CMUIconButton::SetXButtonStyle(DWORD dwxStyle, BOOL bRedraw)
 {
     const DWORD dwOld = CXTButton::SetXButtonStyle(dwxStyle, FALSE);
-    if (dwxStyle == BS_XT_FLAT)
+    if ((dwxStyle & BS_XT_FLAT) != 0)
         SetStyle(MUUI_ICONBUTTON_TEXT, bRedraw);
-    else if (dwxStyle == BS_XT_SEMIFLAT)
+    else if ((dwxStyle & BS_XT_SEMIFLAT) != 0)
         SetStyle(MUUI_ICONBUTTON_FLAT, bRedraw);
     else
         SetStyle(MUUI_ICONBUTTON_FACE, bRedraw);

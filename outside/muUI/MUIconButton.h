@@ -19,8 +19,8 @@ public:
     ~CMUIconButton() override;
 
     void SetStyle(int nStyle, BOOL bRedraw = TRUE);
-    // The kit's style picks the look: BS_XT_FLAT the picture beside the
-    // text, BS_XT_SEMIFLAT flat, any other the face.
+    // The kit's style picks the look: with BS_XT_FLAT the picture beside
+    // the text, with BS_XT_SEMIFLAT flat, else the face.
     DWORD SetXButtonStyle(DWORD dwxStyle, BOOL bRedraw = TRUE);
     int GetStyle() const { return m_nStyle; }
     // Image NINDEX of bitmap NBITMAPID cut in CX by CY images, CRMASK

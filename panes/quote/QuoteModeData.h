@@ -57,6 +57,8 @@ public:
     }
     BOOL GetShowCursor() const { return m_nShowCursor; }
     void SetShowCursor(BOOL bShow) { m_nShowCursor = bShow; }
+    int GetShowMessageField() const { return m_nShowMessageField; }
+    void SetShowMessageField(int bShow) { m_nShowMessageField = bShow; }
     CString GetTitleID() const { return m_strTitleListID; }
     void SetTitleID(const CString& strID) { m_strTitleListID = strID; }
     void SetAlertConditions(const std::vector<CQuoteAlertCondition>& conditions) { m_vecAlertCondition = conditions; }

@@ -6,8 +6,8 @@
 #include "app/util/SysParam.h"
 #include "app/util/TempPageStore.h"
 #include "frame/FrameMgr.h"
-#include "modesettings/WizardPage.h"
-#include "modesettings/WizardPropertySheet.h"
+#include "modesettings/wizard/WizardPage.h"
+#include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "pages/dialogs/NewPageDlg.h"
 #include "pages/dialogs/OpenPageDlg.h"
@@ -92,7 +92,7 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
         int nButton;
         bool bFinish;
         int nPageMode;
-    } const cases[] = {{10, 0, true, 10}, {1, 0, true, 1}, {2, 4, true, 4}, {10, 0, false, -1}};
+    } const cases[] = {{10, 0, true, 10}, {1, 0, true, 1}, {2, 4, true, 4}, {10, 0, false, -1}, {4, 0, true, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.nMode << ", button " << c.nButton);
         const void* pBefore = m_pFrame->GetActivePageView();
@@ -104,7 +104,9 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
                 return true;
             }
             auto* pPage = dynamic_cast<CWizardPage*>(pSheet->GetActivePage());
-            nStartIndex = pPage != nullptr ? pPage->GetModeIndex() : -1;
+            // A mode with settings pages starts on its first.
+            nStartIndex = pPage != nullptr ? pPage->GetModeIndex() : pSheet->m_nModeIndex;
+            EXPECT_EQ(pSheet->GetActiveIndex(), c.nMode == 4 ? 1 : 0);
             if (pPage != nullptr && c.nButton > 0)
                 pPage->SendMessage(WM_COMMAND, MAKEWPARAM(WIZARDPAGE_FIRST_MODE_BUTTON + c.nButton - 1, BN_CLICKED), 0);
             if (c.bFinish)

@@ -10,9 +10,8 @@
 #include "panes/PaneItem.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/test/desktop/DialogRun.h"
-#include "tests/frame/LanguagePackDesktop.h"
+#include "tests/modesettings/ModeSettingsDesktop.h"
 #include "tests/panes/ModeXml.h"
-#include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
 
@@ -22,45 +21,14 @@
 namespace {
 
 // The sheet over the simulated market's strategy catalogue, with the TW pack.
-class SignalModeSheetTest : public CLanguagePackDesktop {
+class SignalModeSheetTest : public CModeSettingsDesktop {
 protected:
     void SetUp() override
     {
-        CLanguagePackDesktop::SetUp();
-        ZulResetAppPaths();
-        GetAppPaths()->Init(NULL);
-        m_pStockMgr = zultest::StartStockMgrOverMarket();
-        ASSERT_NE(m_pStockMgr, nullptr);
-        static const MU_WINDOW_CALLS s_calls = {
-            [](HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
-                return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
-            },
-            [](CWnd* pDialog) -> INT_PTR {
-                if (auto* pSheet = dynamic_cast<CPropertySheet*>(pDialog))
-                    return pSheet->DoModal();
-                auto* pModal = dynamic_cast<CDialog*>(pDialog);
-                return pModal != NULL ? pModal->DoModal() : -1;
-            },
-            NULL};
-        muSetWindowCalls(&s_calls);
+        CModeSettingsDesktop::SetUp();
         Login("1,7,8");
     }
-    void TearDown() override
-    {
-        muSetWindowCalls(NULL);
-        g_pStockMgr = NULL;
-        m_pStockMgr.reset();
-        ZNFini();
-        CLanguagePackDesktop::TearDown();
-    }
 
-    static void Login(const char* pszExchanges)
-    {
-        CMUSSession& session = CMUSSession::Get();
-        std::lock_guard<std::mutex> guard(session.m_lock);
-        session.StartSession("u1");
-        session.m_values[LIF_EXCH] = pszExchanges;
-    }
     static HWND Page(HWND hSheet) { return reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
     static void Press(HWND hWnd, int nID) { ::SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); }
     // A click on a page's own control, as the control reports it.
@@ -107,7 +75,6 @@ protected:
         return dynamic_cast<CSignalModeData*>(pItem->GetModeData(CSignalModeData::MODE));
     }
 
-    std::unique_ptr<CStockMgr> m_pStockMgr;
     zultest::CDialogRun m_run;
 };
 

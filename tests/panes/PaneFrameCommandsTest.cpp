@@ -3,8 +3,8 @@
 #include "app/GlobalServices.h"
 #include "charts/tools/ToolRecord.h"
 #include "modesettings/OptionModeSheet.h"
-#include "modesettings/WizardPage.h"
-#include "modesettings/WizardPropertySheet.h"
+#include "modesettings/wizard/WizardPage.h"
+#include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/muCommon/muCommon.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneSettingsDispatch.h"
@@ -122,7 +122,11 @@ protected:
             }
             ++m_nWizards;
             auto* pPage = dynamic_cast<CWizardPage*>(pSheet->GetActivePage());
-            m_startIndex.push_back(pPage != nullptr ? pPage->GetModeIndex() : -2);
+            m_startIndex.push_back(pPage != nullptr ? pPage->GetModeIndex() : pSheet->m_nModeIndex);
+            m_startPages.push_back(pSheet->GetActiveIndex());
+            // The mode is changed on page 0, which a start on the mode's pages reaches by its step.
+            if (pPage == nullptr && nModeButton > 0 && pSheet->SetActivePage(0))
+                pPage = dynamic_cast<CWizardPage*>(pSheet->GetActivePage());
             if (pPage != nullptr && nModeButton > 0)
                 pPage->SendMessage(WM_COMMAND, MAKEWPARAM(WIZARDPAGE_FIRST_MODE_BUTTON + nModeButton - 1, BN_CLICKED), 0);
             if (pszPicture != nullptr) {
@@ -163,6 +167,7 @@ protected:
     std::unique_ptr<CScopedModalResponder> m_pResponder;
     std::vector<CString> m_boxTexts;
     std::vector<int> m_startIndex;
+    std::vector<int> m_startPages;
     int m_nWizards = 0;
 };
 
@@ -231,6 +236,7 @@ TEST_F(PaneFrameCommandsTest, TheTabsOwnModeIsAskedAboutAndOnYesRebuiltWithTheWi
     Answer(0, TRUE, IDNO);
     pFrame->SendMessage(WM_COMMAND, PANE_CHOOSE_MODE_COMMAND, 0);
     EXPECT_EQ(m_startIndex, (std::vector<int>{3})) << "the tab's mode is chosen at the start";
+    EXPECT_EQ(m_startPages, (std::vector<int>{0})) << "on the mode choice";
     EXPECT_EQ(m_boxTexts, (std::vector<CString>{strQuestion}));
     EXPECT_EQ(pFrame->GetActivePaneWnd()->GetSafeHwnd(), hBefore) << "No keeps the window";
 
@@ -340,6 +346,7 @@ TEST_F(PaneFrameCommandsTest, TheSettingsWizardOfAModeStartsFromItsDefaults)
     Answer(0, TRUE);
     pFrame->SendMessage(WM_COMMAND, nQuoteWizard, 0);
     EXPECT_EQ(m_startIndex, (std::vector<int>{3, 3}));
+    EXPECT_EQ(m_startPages, (std::vector<int>{1, 1})) << "on the quote table's first page";
     EXPECT_EQ(SymbolDataOf(pItem, 4)->m_strSymbol, "1101.TW");
     EXPECT_EQ(pItem->GetMode(), 4);
 

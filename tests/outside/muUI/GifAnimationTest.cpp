@@ -52,7 +52,7 @@ protected:
 
 TEST_F(GifAnimationTest, StepsByEachFramesDelay)
 {
-    ASSERT_TRUE(m_animation.Load(kFrames, sizeof kFrames - 1));
+    ASSERT_TRUE(m_animation.LoadAnimatedGif(kFrames, sizeof kFrames - 1));
     ASSERT_EQ(m_animation.GetFrameCount(), 3);
     EXPECT_EQ(m_animation.GetSize(), CSize(2, 2));
     EXPECT_EQ(m_animation.GetFrameDelay(0), 50);
@@ -84,9 +84,22 @@ TEST_F(GifAnimationTest, StepsByEachFramesDelay)
 
 TEST_F(GifAnimationTest, DataThatIsNoImageLoadsNothing)
 {
-    EXPECT_FALSE(m_animation.Load("GIF89a", 6));
-    EXPECT_FALSE(m_animation.Load(NULL, 0));
+    EXPECT_FALSE(m_animation.LoadAnimatedGif("GIF89a", 6));
+    EXPECT_FALSE(m_animation.LoadAnimatedGif(NULL, 0));
     EXPECT_EQ(m_animation.GetFrameCount(), 0);
     EXPECT_EQ(m_animation.GetSize(), CSize(0, 0));
     EXPECT_FALSE(m_animation.Load(NULL, "ANIGIF1000", "ANIGIF"));
+}
+
+TEST_F(GifAnimationTest, RemoveAllLeavesTheChosenBackground)
+{
+    ASSERT_TRUE(m_animation.Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 4, 4), CWnd::FromHandle(m_hParent), 6549));
+    m_animation.SetBKColor(RGB(225, 244, 253));
+    ASSERT_TRUE(m_animation.LoadAnimatedGif(kFrames, sizeof kFrames - 1));
+    ASSERT_TRUE(m_animation.Play());
+    EXPECT_EQ(Shown(), RGB(255, 0, 0));
+    m_animation.RemoveAll();
+    EXPECT_FALSE(m_animation.IsPlaying());
+    EXPECT_EQ(m_animation.GetFrameCount(), 0);
+    EXPECT_EQ(Shown(), RGB(225, 244, 253));
 }

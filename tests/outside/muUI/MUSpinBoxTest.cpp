@@ -189,7 +189,7 @@ TEST(MUIconButtonStyle, TheKitStylesPickTheLook)
         DWORD dwStyle;
         int nLook;
     } cases[] = {{BS_XT_FLAT, MUUI_ICONBUTTON_TEXT}, {BS_XT_SEMIFLAT, MUUI_ICONBUTTON_FLAT},
-        {BS_XT_SHOWFOCUS, MUUI_ICONBUTTON_FACE}};
+        {BS_XT_SHOWFOCUS, MUUI_ICONBUTTON_FACE}, {BS_XT_FLAT | BS_XT_SHOWFOCUS | 0x20, MUUI_ICONBUTTON_TEXT}};
     for (const auto& c : cases) {
         button.SetXButtonStyle(c.dwStyle, FALSE);
         EXPECT_EQ(button.GetStyle(), c.nLook) << c.dwStyle;

@@ -1,8 +1,10 @@
-#include "modesettings/SignalAlertListBox.h"
+#include "modesettings/pages/AlertListBox.h"
 
 #include "outside/muSymbol/muSymbolConstants.h"
 
 #include <cstring>
+
+namespace wizpages {
 
 namespace {
 
@@ -48,7 +50,7 @@ COLORREF GetAlertClassColor(const ZNBaseAttr* pAttr, BOOL bEnabled)
     return bEnabled ? GetSysColor(COLOR_WINDOWTEXT) : RGB(128, 128, 128);
 }
 
-void CSignalAlertListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+void CAlertListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const DRAWITEMSTRUCT& draw = *lpDrawItemStruct;
     CSavedColors saved(draw.hDC);
@@ -68,7 +70,7 @@ void CSignalAlertListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     ::DrawText(draw.hDC, strText, strText.GetLength(), &rc, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
-void CSignalAlertListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+void CAlertListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
     CString strText;
     if (static_cast<int>(lpMeasureItemStruct->itemID) >= 0 && GetSafeHwnd() != NULL)
@@ -79,7 +81,7 @@ void CSignalAlertListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
     dc.SelectObject(pOld);
 }
 
-int CSignalAlertListBox::CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct)
+int CAlertListBox::CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct)
 {
     const ZNBaseAttr* pFirst = RecordOf(lpCompareItemStruct->itemData1);
     const ZNBaseAttr* pSecond = RecordOf(lpCompareItemStruct->itemData2);
@@ -88,7 +90,7 @@ int CSignalAlertListBox::CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct)
     return strncmp(pSecond->m_info.m_szCode, pFirst->m_info.m_szCode, sizeof(pFirst->m_info.m_szCode));
 }
 
-void CSignalAlertCheckListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+void CAlertCheckListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const DRAWITEMSTRUCT& draw = *lpDrawItemStruct;
     if (static_cast<int>(draw.itemID) < 0 || (draw.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) == 0)
@@ -112,3 +114,5 @@ void CSignalAlertCheckListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     if (bSelected && ::GetFocus() == GetSafeHwnd())
         DrawFocusRect(draw.hDC, &rc);
 }
+
+} // namespace wizpages

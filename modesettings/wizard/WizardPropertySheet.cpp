@@ -1,11 +1,16 @@
-#include "modesettings/WizardPropertySheet.h"
+#include "modesettings/wizard/WizardPropertySheet.h"
 
 #include "app/GlobalServices.h"
+#include "modesettings/ModePropertyPage.h"
 #include "panes/ModeDataClassTable.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
 
 IMPLEMENT_DYNAMIC(CWizardPropertySheet, CPropertySheet)
+
+BEGIN_MESSAGE_MAP(CWizardPropertySheet, CPropertySheet)
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -86,4 +91,33 @@ void CWizardPropertySheet::ApplyToPane(int nMode)
         return;
     pNew->CopyFrom(pCopy);
     pItem->AddModeData(pNew.release(), nMode);
+}
+
+BOOL CWizardPropertySheet::LoadPage(CPropertyPage* pPage)
+{
+    auto* pModePage = dynamic_cast<CModePropertyPage*>(pPage);
+    return pModePage != NULL && pModePage->LoadModeData(GetModeDataOfIndex(m_nModeIndex));
+}
+
+void CWizardPropertySheet::SavePage(CPropertyPage* pPage)
+{
+    if (auto* pModePage = dynamic_cast<CModePropertyPage*>(pPage))
+        pModePage->SaveModeData(GetModeDataOfIndex(m_nModeIndex));
+}
+
+void CWizardPropertySheet::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (nFlags != 0) {
+        CPropertySheet::OnLButtonDown(nFlags, point);
+        return;
+    }
+    const int nStep = point.x;
+    if (nStep == GetPageCount()) {
+        CWnd* pFinish = GetDlgItem(ID_WIZFINISH);
+        PostMessage(WM_COMMAND, MAKEWPARAM(ID_WIZFINISH, BN_CLICKED),
+            reinterpret_cast<LPARAM>(pFinish != NULL ? pFinish->GetSafeHwnd() : NULL));
+        return;
+    }
+    if (nStep != GetActiveIndex())
+        SetActivePage(nStep);
 }

@@ -1,0 +1,73 @@
+// The settings wizard's first page: one button per pane mode in a column,
+// the chosen mode's description and its animation. It owns every mode's
+// settings pages; Next puts the chosen mode's behind it in the sheet.
+#pragma once
+
+#include "modesettings/pages/QuoteDisplayPage.h"
+#include "modesettings/pages/QuoteGroupAlertPage.h"
+#include "modesettings/pages/QuoteListPage.h"
+#include "modesettings/pages/QuoteTitlePage.h"
+#include "outside/muUI/GifAnimation.h"
+#include "outside/muUI/MUIconButton.h"
+#include "platform/mfc.h"
+
+#include <array>
+#include <vector>
+
+class CModePropertyPage;
+class CWizardPropertySheet;
+
+#define WIZARDPAGE_TEMPLATE 8438
+#define WIZARDPAGE_FIRST_MODE_BUTTON 8439
+#define WIZARDPAGE_LAST_MODE_BUTTON 8454
+#define WIZARDPAGE_DESCRIPTION 8463
+#define WIZARDPAGE_ANIMATION_PLACE 1141
+#define WIZARDPAGE_ANIMATION 9510
+#define WIZARDPAGE_ANIMATION_DATA 9512
+#define WIZARDPAGE_GENERAL_TEXT 47054
+#define WIZARDPAGE_MODE_TEXT_BASE 47055
+
+class CWizardPage : public CPropertyPage {
+    DECLARE_DYNCREATE(CWizardPage)
+public:
+    CWizardPage();
+
+    int GetModeIndex() const { return m_nModeIndex; }
+    // The settings pages of mode NINDEX + 1 in sheet order; none for a mode
+    // whose pages are not here.
+    const std::vector<CModePropertyPage*>& GetModePages(int nIndex) const;
+    // Puts the pages of mode NINDEX + 1 into the parent sheet behind this one.
+    BOOL AddModePages(int nIndex);
+    // Before the run: this page, then the sheet's starting mode's pages
+    // loaded from its copy, the first of them shown first.
+    void AddToSheet(CWizardPropertySheet& sheet);
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    LRESULT OnWizardNext() override;
+    BOOL OnWizardFinish() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnPaint();
+    afx_msg void OnModeButton(UINT nID);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CWizardPropertySheet* GetSheet() const;
+    void InitModeButtons();
+    void HideUnavailableModes();
+    void ShowAnimation();
+
+    std::array<CMUIconButton, 16> m_aModeButton;
+    wizpages::CQuoteListPage m_quoteListPage;
+    wizpages::CQuoteTitlePage m_quoteTitlePage;
+    wizpages::CQuoteDisplayPage m_quoteDisplayPage;
+    wizpages::CQuoteGroupAlertPage m_quoteGroupAlertPage;
+    int m_nModeIndex = -1;
+    CGifAnimation m_Animation;
+    COLORREF m_clrFace = RGB(180, 213, 241);
+    std::array<std::vector<CModePropertyPage*>, 16> m_aModePages;
+};

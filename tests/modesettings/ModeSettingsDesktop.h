@@ -1,0 +1,58 @@
+// The settings pages' desktop: the TW pack, the quote hub over the simulated
+// market, and the outside libraries' boxes and dialogs run modal on it.
+#pragma once
+
+#include "app/AppPaths.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/MUSProxy/MUSSession.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/muCommon/muCommon.h"
+#include "platform/mfc.h"
+#include "tests/frame/LanguagePackDesktop.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
+
+#include <memory>
+#include <mutex>
+
+class CModeSettingsDesktop : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        ZulResetAppPaths();
+        GetAppPaths()->Init(NULL);
+        m_pStockMgr = zultest::StartStockMgrOverMarket();
+        ASSERT_NE(m_pStockMgr, nullptr);
+        static const MU_WINDOW_CALLS s_calls = {
+            [](HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+                return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+            },
+            [](CWnd* pDialog) -> INT_PTR {
+                if (auto* pSheet = dynamic_cast<CPropertySheet*>(pDialog))
+                    return pSheet->DoModal();
+                auto* pModal = dynamic_cast<CDialog*>(pDialog);
+                return pModal != NULL ? pModal->DoModal() : -1;
+            },
+            NULL};
+        muSetWindowCalls(&s_calls);
+    }
+    void TearDown() override
+    {
+        muSetWindowCalls(NULL);
+        g_pStockMgr = NULL;
+        m_pStockMgr.reset();
+        ZNFini();
+        CLanguagePackDesktop::TearDown();
+    }
+
+    // A session entitled to the exchanges listed.
+    static void Login(const char* pszExchanges)
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        session.StartSession("u1");
+        session.m_values[LIF_EXCH] = pszExchanges;
+    }
+
+    std::unique_ptr<CStockMgr> m_pStockMgr;
+};
