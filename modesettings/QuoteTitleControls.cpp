@@ -1,7 +1,6 @@
 #include "modesettings/QuoteTitleControls.h"
 
 #include "modesettings/SymbolEditInput.h"
-#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitle.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "quotedata/StockMgr.h"
