@@ -291,11 +291,10 @@ void CTickPaneWnd::StepSymbol(UINT nCmd, BOOL bBroadcast)
     const CString strNext = GetNeighbourSymbol(m_pSymbolList, strSymbol, nCmd == TICK_NEXT_SYMBOL_ID);
     if (strNext.IsEmpty() || strNext == strSymbol)
         return;
-    CListID* pList = pData->GetListID(1);
-    CPageViewWnd* pView = GetPageViewOf(this);
-    if (pList != NULL && pView != NULL) {
+    if (CPageViewWnd* pView = GetPageViewOf(this)) {
+        const CListID list = m_pSymbolList->GetListID();
         CString strList;
-        strList.Format("%d,%s", pList->GetType(), static_cast<LPCTSTR>(pList->GetID()));
+        strList.Format("%d,%s", list.GetType(), static_cast<LPCTSTR>(list.GetID()));
         if (pView->HandleListStep(strNext, strList))
             return;
     }
