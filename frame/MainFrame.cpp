@@ -31,6 +31,7 @@
 #include "panes/reports/TradeReportPane.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
+#include "tools/AlertExamineFrame.h"
 #include "tools/AlertTextPane.h"
 #include "trade/TradeMessages.h"
 #include "trade/workspace/MutView.h"
@@ -528,6 +529,8 @@ void CMainFrame::HideAlertInspector()
 {
     if (m_pAlertInspectPane == NULL)
         return;
+    if (auto* pFrame = dynamic_cast<CAlertInspectFrame*>(m_pAlertInspectPane->GetFrame()))
+        pFrame->SetShown(FALSE);
     ShowBar(m_pAlertInspectPane.get(), FALSE);
 }
 

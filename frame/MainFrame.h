@@ -496,6 +496,8 @@ public:
     const CString& GetPopupSymbolText() const { return m_strPopupSymbolText; }
     // The text the symbol commands act on.
     void SetCommandText(LPCTSTR psz) { m_strSymbolCmd = psz; }
+    // The symbol the next symbol-menu command acts on: the same text.
+    void SetMenuSymbol(LPCTSTR pszSymbol) { SetCommandText(pszSymbol); }
 
     // What the pages hand the window (frame/MainFramePageCalls.cpp). A symbol
     // a pane picked becomes the current symbol, the text the symbol commands
@@ -538,6 +540,8 @@ public:
     BOOL IsLinkFromMiniMode() const { return m_bLinkFromMiniMode; }
     void SetLinkFromMiniMode(BOOL bSet) { m_bLinkFromMiniMode = bSet; }
     void OpenExpandedAddress(LPCTSTR pszText);
+    // The panes' name for it: an address with the application's placeholders.
+    void OpenExpandedUrl(LPCTSTR pszUrl) { OpenExpandedAddress(pszUrl); }
     // The configured sub-mode ids of a symbol menu by type and sub-type, and
     // the list used when none is configured.
     BOOL GetSubmodeIDs(int nSymbolType, int nSubType, CString& strIDs);

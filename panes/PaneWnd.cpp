@@ -36,7 +36,7 @@ BEGIN_MESSAGE_MAP(CPaneWnd, CWnd)
     ON_WM_CONTEXTMENU()
     ON_UPDATE_COMMAND_UI(6118, OnUpdateModeSettings)
     ON_UPDATE_COMMAND_UI_RANGE(8476, 8491, OnUpdatePageEdit)
-    ON_COMMAND_RANGE(6477, 6478, OnOpenLinkedPage)
+    ON_COMMAND_RANGE(6477, 6478, OpenSymbolPage)
     ON_COMMAND(6151, OnModeCommand)
     ON_COMMAND(PANE_OPTIONS_COMMAND, OnPaneOptions)
     ON_MESSAGE(WM_PANE_SYMBOL, OnPaneSymbol)
@@ -645,7 +645,7 @@ void CPaneWnd::OnUpdatePageEdit(CCmdUI* pCmdUI)
     pCmdUI->Enable(pSet != NULL && !pSet->IsSystemPage() && !pSet->IsLock());
 }
 
-void CPaneWnd::OnOpenLinkedPage(UINT nID)
+void CPaneWnd::OpenSymbolPage(UINT nID)
 {
     CString strLink;
     CMainFrame* pMain = GetMainFrameOf(this);

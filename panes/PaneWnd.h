@@ -145,7 +145,7 @@ protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnUpdateModeSettings(CCmdUI* pCmdUI);
     afx_msg void OnUpdatePageEdit(CCmdUI* pCmdUI);
-    afx_msg void OnOpenLinkedPage(UINT nID);
+    afx_msg void OpenSymbolPage(UINT nID);
     afx_msg void OnModeCommand();
     // The keep-my-own switches of the active settings; the page is not marked.
     afx_msg void OnPaneOptions();

@@ -175,6 +175,8 @@ void CAlertTextPane::Show(BOOL bShow)
     Clear();
     if (m_pDockSite == NULL)
         return;
+    if (auto* pFrame = dynamic_cast<CAlertInspectFrame*>(m_pDockFrame))
+        pFrame->SetShown(bShow);
     if (!bShow) {
         m_pDockSite->ShowControlBar(this, FALSE, FALSE);
         return;

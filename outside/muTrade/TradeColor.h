@@ -27,9 +27,10 @@ private:
 // 19 a summary line's label cells and their text; 21 and
 // 31 header gradient, 32 and 33 a dragged header's, 34 the header line, 35
 // dividers; 39 and 40 buy and sell rows; 46 and 47 alternating rows; 50 to
-// 62 the price ladder; 70 to 78 the activity report's cards: 70/71 buy
-// title and background, 72/73 sell, 74 card text, 75/76 a failed report,
-// 77/78 neither side.
+// 66 the price ladders (63 and 64 the last price traded at the bid and at
+// the ask, 65 and 66 the keyboard markers, each under black text); 70 to
+// 78 the activity report's cards: 70/71 buy title and background, 72/73
+// sell, 74 card text, 75/76 a failed report, 77/78 neither side.
 #define MUT_COLOR_COUNT 79
 enum ColorIndexMut : int {};
 COLORREF GetColor(ColorIndexMut nIndex);

@@ -779,6 +779,11 @@ BOOL CPageViewWnd::ExecuteCommandText(CString* pText)
     return TRUE;
 }
 
+BOOL CPageViewWnd::HandleListStep(const CString& strSymbol, const CString& strList)
+{
+    return OpenMappedPage(strSymbol, strList);
+}
+
 BOOL CPageViewWnd::OpenSymbolLink(const CString& strID)
 {
     return OpenMappedPage(strID, CString());

@@ -153,6 +153,9 @@ public:
     void ApplySortColumn(const CString& strText);
     // TRUE when the main window opened another page for the symbol.
     BOOL OpenMappedPage(const CString& strSymbol, const CString& strExtra);
+    // A pane's step to another symbol of its list ("type,name"): TRUE when
+    // the page's map opened another page for it, and the pane goes no further.
+    BOOL HandleListStep(const CString& strSymbol, const CString& strList);
     // A symbol from the main window's entry: the page takes it when its map
     // opens another page for it.
     BOOL OpenSymbolLink(const CString& strID);

@@ -6,3 +6,9 @@ void CBenchMarkWnd::DrawContent(CDC* pDC)
 {
     DrawTickKindPlaceholder(this, pDC, TICK_KIND_BENCHMARKWND);
 }
+
+void CBenchMarkWnd::OnChangeChartSetting()
+{
+    if (GetSafeHwnd() != NULL)
+        Invalidate();
+}

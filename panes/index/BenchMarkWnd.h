@@ -10,4 +10,6 @@ class CBenchMarkWnd : public CTickChildWnd {
     DECLARE_DYNCREATE(CBenchMarkWnd)
 public:
     void DrawContent(CDC* pDC) override;
+    // The pane's chart settings changed: drawn again with them.
+    void OnChangeChartSetting();
 };

@@ -475,6 +475,9 @@ public:
     void OnChangeChartSetting();
     void OnChangeBenchmark();
     void OnChangeIndicator();
+    // The pane's names for the two: its settings read again, the chart redrawn.
+    void ApplyBenchmark() { OnChangeBenchmark(); }
+    void ApplyIndicator() { OnChangeIndicator(); }
 
     BOOL ResetChartState(BOOL bAll);
     virtual BOOL ResetVolumeMax();

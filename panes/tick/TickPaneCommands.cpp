@@ -7,10 +7,13 @@
 #include "charts/tools/ToolMgr.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muSymbol/ListID.h"
 #include "pages/controls/CheckSymbolList.h"
 #include "pages/controls/SymbolListSelectDlg.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/SteppedSymbol.h"
+#include "panes/index/BenchMarkWnd.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickIndicatorDlg.h"
@@ -77,8 +80,9 @@ void CTickPaneWnd::RetryBenchmark(CTickModeData* pData)
 
 void CTickPaneWnd::RedrawBenchmark()
 {
-    if (auto* pChart = dynamic_cast<CTickChartWnd*>(GetChild(GetLayoutChild(0))))
-        pChart->OnChangeBenchmark();
+    auto* pChart = dynamic_cast<CTickChartWnd*>(GetChild(GetLayoutChild(0)));
+    if (pChart != NULL && pChart->GetSafeHwnd() != NULL)
+        pChart->ApplyBenchmark();
     Invalidate();
 }
 
@@ -89,21 +93,23 @@ BOOL CTickPaneWnd::LoadBenchmarkList(CCheckSymbolList* pList, CStockKey* pKey, B
         return FALSE;
     }
     // The hub's list of the day, with the marks the user set before: the
-    // stored ones on a reload, else the shown ones. An empty list stores
-    // nothing, so the marks stay for the day the hub has one.
+    // stored ones on a reload, else the shown ones. An empty list from a hub
+    // that has the symbol's quote drops the stored one; before the quote the
+    // hub has answered nothing, and the marks stay for the data to come.
     CCheckSymbolList defaults(pList->GetKind());
     defaults.BuildFromStockMgr(pKey);
-    if (defaults.GetCount() == 0) {
+    if (defaults.GetCount() == 0 && !pKey->IsQuoteValid()) {
         pList->RemoveAll();
         return FALSE;
     }
-    if (bReload || pList->GetCount() == 0) {
+    const BOOL bEntries = defaults.GetCount() > 0;
+    if (bEntries && (bReload || pList->GetCount() == 0)) {
         if (pKey->fnStockDataGetSizeOfStringArray(CCheckSymbolList::StoreName(pList->GetKind())) > 0) {
             CCheckSymbolList stored(pList->GetKind());
             stored.LoadFromStockKey(pKey);
             stored.CopyChecksTo(&defaults);
         }
-    } else {
+    } else if (bEntries) {
         pList->CopyChecksTo(&defaults);
     }
     defaults.SaveToStockKey(pKey);
@@ -212,7 +218,7 @@ void CTickPaneWnd::OnIndicatorSettings()
     }
     auto* pChart = dynamic_cast<CTickChartWnd*>(GetChild(GetLayoutChild(0)));
     if (bChanged && pChart != NULL && pChart->GetSafeHwnd() != NULL)
-        pChart->OnChangeIndicator();
+        pChart->ApplyIndicator();
     SetPageModified(bChanged ? 2 : 0);
 }
 
@@ -285,6 +291,13 @@ void CTickPaneWnd::StepSymbol(UINT nCmd, BOOL bBroadcast)
     const CString strNext = GetNeighbourSymbol(m_pSymbolList, strSymbol, nCmd == TICK_NEXT_SYMBOL_ID);
     if (strNext.IsEmpty() || strNext == strSymbol)
         return;
+    if (CPageViewWnd* pView = GetPageViewOf(this)) {
+        const CListID list = m_pSymbolList->GetListID();
+        CString strList;
+        strList.Format("%d,%s", list.GetType(), static_cast<LPCTSTR>(list.GetID()));
+        if (pView->HandleListStep(strNext, strList))
+            return;
+    }
     if (!ChangeSymbol(strNext, TRUE, TRUE))
         return;
     PublishSteppedSymbol(this);
@@ -367,7 +380,9 @@ void CTickPaneWnd::RefreshCharts(BOOL bBenchmark)
             }
             pChart->OnChangeChartSetting();
             if (bBenchmark)
-                pChart->OnChangeBenchmark();
+                pChart->ApplyBenchmark();
+        } else if (auto* pBench = dynamic_cast<CBenchMarkWnd*>(pChild)) {
+            pBench->OnChangeChartSetting();
         }
     }
 }

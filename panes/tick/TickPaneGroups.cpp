@@ -343,7 +343,7 @@ void CTickPaneWnd::OpenGroupPage(CString strGroup, CString strItem)
     // The template names the HTML server by its macro.
     CMainFrame* pMain = GetMainFrameOf(this);
     if (!strUrl.IsEmpty() && pMain != NULL)
-        pMain->OpenExpandedAddress(strUrl);
+        pMain->OpenExpandedUrl(strUrl);
 }
 
 void CTickPaneWnd::OnGroupItemCommand(UINT nID)

@@ -11,6 +11,7 @@
 #include "pages/ZULXML.h"
 #include "panes/index/BenchMarkWnd.h"
 #include "panes/index/TickHKWnd.h"
+#include "panes/tick/HKPageWnd.h"
 #include "panes/tick/TickBAChartWnd.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickKWnd.h"
@@ -89,6 +90,8 @@ BOOL CTickPaneWnd::OnSubWndChar(UINT nKey)
         ToggleSingleLayout();
         return TRUE;
     }
+    if (nKey != VK_BACK && nKey != VK_SPACE && IsKindOf(RUNTIME_CLASS(CHKPageWnd)))
+        return FALSE;
     // Keypad * typed in a sub-window comes as its character ('j' is its key code).
     if (nKey == '*')
         return StepTab(VK_MULTIPLY);
@@ -148,7 +151,7 @@ BOOL CTickPaneWnd::OnHotKey(UINT nKey, int* pHandled)
         return nShown != 2 && nShown != 3;
     case VK_END: ExecuteShortcutCode("/98"); return TRUE;
     case VK_HOME: ExecuteShortcutCode("/99"); return TRUE;
-    case VK_INSERT: OnOpenLinkedPage(kSymbolPageCommand); return TRUE;
+    case VK_INSERT: OpenSymbolPage(kSymbolPageCommand); return TRUE;
     case VK_MULTIPLY: StepTab(VK_MULTIPLY); return TRUE;
     case VK_ADD:
     case VK_SUBTRACT:
@@ -197,7 +200,7 @@ BOOL CTickPaneWnd::ExecuteShortcutCode(const CString& strCode)
         if (pXml != NULL && pXml->GetUrlItem(kWebPageUrl, strFormat)) {
             CString strUrl;
             strUrl.Format(strFormat.GetString(), strLink.GetString(), nFirst, static_cast<int>(nSecond));
-            pMain->OpenExpandedAddress(strUrl);
+            pMain->OpenExpandedUrl(strUrl);
         }
         return TRUE;
     }
@@ -210,7 +213,7 @@ BOOL CTickPaneWnd::ExecuteShortcutCode(const CString& strCode)
         }
         if (GetActiveSymbolLink(&strLink) && !strLink.IsEmpty()) {
             strLink += kToDocSuffix;
-            pMain->SetCommandText(strLink);
+            pMain->SetMenuSymbol(strLink);
             CString strModule;
             strModule.Format("module://%d?", kModuleNumber);
             pMain->PostLinkCommand(kModuleLinkCommand, strModule + strLink);

@@ -2,11 +2,14 @@
 
 #include "app/MucMgr.h"
 #include "app/SymbolInput.h"
+#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/PaneFrame.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickModeData.h"
+#include "tools/AlertExamineFrame.h"
+#include "tools/AlertTextPane.h"
 
 #include <algorithm>
 
@@ -355,6 +358,11 @@ CRect CTickPaneWnd::GetTitleRect(int nLayout, BOOL bSymbolText)
 
 BOOL CTickPaneWnd::SetSubchartKind(int nKind)
 {
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CAlertTextPane* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    auto* pInspectFrame = pInspector != NULL ? dynamic_cast<CAlertInspectFrame*>(pInspector->GetFrame()) : NULL;
+    if (pInspectFrame != NULL && pInspectFrame->IsShown())
+        pMain->HideAlertInspector();
     CTickModeData* pData = GetModeData(1);
     if (pData == NULL)
         return FALSE;

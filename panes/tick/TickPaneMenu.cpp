@@ -9,6 +9,7 @@
 #include "pages/windows/PageViewWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/StockList.h"
+#include "tools/AlertExamineFrame.h"
 #include "tools/AlertTextPane.h"
 
 #include <memory>
@@ -140,6 +141,8 @@ void CTickPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
             CPaneWnd::OnLButtonDown(nFlags, point);
             return;
         }
+        if (auto* pFrame = dynamic_cast<CAlertInspectFrame*>(pInspector->GetFrame()))
+            pFrame->SetShown(FALSE);
         if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
             pAlerts->OnMarkMouse(1, GetSafeHwnd(), point, 0);
     }

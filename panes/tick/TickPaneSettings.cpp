@@ -198,6 +198,7 @@ BOOL CTickPaneWnd::ApplyTickModeData(CTickModeData* pCur, CTickModeData* pNew)
     }
     if (pCur->GetTextFontFace() != pNew->GetTextFontFace()) {
         pCur->SetTextFontFace(pNew->GetTextFontFace());
+        m_wndTab.SetTabFont(pNew->GetFont(0), TRUE);
         bRelayout = bFace = TRUE;
     }
     if (pCur->GetDigitFontFace() != pNew->GetDigitFontFace()) {

@@ -137,8 +137,9 @@ public:
     virtual BOOL CreateAllChildWnd();
     virtual void LoadBenchmark(CTickModeData* pData, CStockKey* pKey, BOOL bReload);
     // The hub's list for the key, keeping the marks stored for the symbol
-    // (bReload or an empty list) or those pList shows; stored again. FALSE,
-    // with pList emptied and the store untouched, when the hub has none.
+    // (bReload or an empty list) or those pList shows; stored again, so an
+    // empty list drops the stored one. FALSE, with pList emptied and the
+    // store untouched, while the hub has neither a list nor the key's quote.
     BOOL LoadBenchmarkList(CCheckSymbolList* pList, CStockKey* pKey, BOOL bReload);
     // The benchmark selection kept for the symbol in its key's store.
     static BOOL SaveBenchmarkSel(CStockKey* pKey, int nSel);

@@ -9,6 +9,7 @@
 #include "tests/frame/MainFrameFixture.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
+#include "tools/AlertExamineFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,20 @@ TEST_F(AlertTextPaneTest, TheListHoldsAPageOfTheSymbolsAlertsNewestFirst)
     Pane()->UpdateWindow();
     SaveWindowPng(Pane()->GetFrame()->GetSafeHwnd(), "tools/alert-inspector");
     EXPECT_EQ(Pane()->GetList().GetAlert(3), nullptr);
+}
+
+// The frame's shown flag follows the pane being put up for a mark, and the
+// main window's hiding clears it.
+TEST_F(AlertTextPaneTest, TheFrameIsMarkedShownWhileThePaneIsUp)
+{
+    auto* pInspectFrame = dynamic_cast<CAlertInspectFrame*>(Pane()->GetFrame());
+    ASSERT_NE(pInspectFrame, nullptr);
+    EXPECT_FALSE(pInspectFrame->IsShown());
+    Open();
+    EXPECT_TRUE(pInspectFrame->IsShown());
+    m_pFrame->HideAlertInspector();
+    EXPECT_FALSE(pInspectFrame->IsShown());
+    EXPECT_FALSE(Pane()->GetFrame()->IsWindowVisible());
 }
 
 TEST_F(AlertTextPaneTest, NoAlertsLeaveTheListEmptyTheScrollBarCollapsedAndTheNumberColumnFiveZerosWide)

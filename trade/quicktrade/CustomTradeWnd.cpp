@@ -70,7 +70,12 @@ BEGIN_MESSAGE_MAP(CCustomTradeWnd, CWnd)
     ON_BN_CLICKED(CTW_IDC_LOCK, OnLock)
 END_MESSAGE_MAP()
 
-CCustomTradeWnd::CCustomTradeWnd() = default;
+CCustomTradeWnd::CCustomTradeWnd() : CCustomTradeWnd(std::make_unique<CCustomButton>()) { }
+
+CCustomTradeWnd::CCustomTradeWnd(std::unique_ptr<CCustomButton> pMatchAlert)
+    : m_pMatchAlert(std::move(pMatchAlert))
+{
+}
 
 CCustomTradeWnd::~CCustomTradeWnd()
 {
@@ -111,10 +116,10 @@ BOOL CCustomTradeWnd::CreateControls()
         pButton->SetFontEx(pFont);
     }
     if (!m_reset.Create(LoadResString(kResetText), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, rcHalf, this, CTW_IDC_RESET)
-        || !m_matchAlert.Create(LoadResString(kMatchAlertText), WS_CHILD | BS_PUSHBUTTON, rcHalf, this, CTW_IDC_MATCHALERT))
+        || !m_pMatchAlert->Create(LoadResString(kMatchAlertText), WS_CHILD | BS_PUSHBUTTON, rcHalf, this, CTW_IDC_MATCHALERT))
         return FALSE;
-    m_matchAlert.SetIcon(CSize(15, 15), ::LoadIcon(NULL, IDI_WARNING), FALSE);
-    m_matchAlert.SetColorText(RGB(255, 0, 0));
+    m_pMatchAlert->SetIcon(CSize(15, 15), ::LoadIcon(NULL, IDI_WARNING), FALSE);
+    m_pMatchAlert->SetColorText(RGB(255, 0, 0));
     if (!m_summary.Create(kReportStyle, rcWide, this, CTW_IDC_SUMMARY)
         || !m_quotes.Create(kReportStyle, rcWide, this, CTW_IDC_QUOTES))
         return FALSE;
@@ -240,7 +245,7 @@ void CCustomTradeWnd::RecalcLayout(int cx, int cy)
     CRect rcLast;
     m_contracts[4].GetWindowRect(&rcLast);
     m_reset.MoveWindow(3, y, cx - 6, rcLast.Height());
-    m_matchAlert.MoveWindow(3, y, cx - 6, rcLast.Height());
+    m_pMatchAlert->MoveWindow(3, y, cx - 6, rcLast.Height());
     y += 20;
     CRect rcLock;
     m_lock.GetWindowRect(&rcLock);
@@ -361,7 +366,7 @@ const CCustomDataItem* CCustomTradeWnd::GetQuoteItem(int nRow) const
 void CCustomTradeWnd::ShowMatchAlert()
 {
     m_reset.ShowWindow(SW_HIDE);
-    m_matchAlert.ShowWindow(SW_SHOW);
+    m_pMatchAlert->ShowWindow(SW_SHOW);
 }
 
 BOOL CCustomTradeWnd::GetLockCheck() const
@@ -544,7 +549,7 @@ void CCustomTradeWnd::OnReset()
     if (pAgent == NULL)
         return;
     pAgent->ResetQuery();
-    m_matchAlert.ShowWindow(SW_HIDE);
+    m_pMatchAlert->ShowWindow(SW_HIDE);
     m_reset.ShowWindow(SW_SHOW);
 }
 

@@ -67,7 +67,7 @@ public:
     BOOL IsDefaultPending() const { return m_bDefaultPending; }
     CXTPReportControl& GetSummary() { return m_summary; }
     CXTPReportControl& GetQuotes() { return m_quotes; }
-    CCustomButton& GetMatchAlert() { return m_matchAlert; }
+    CCustomButton& GetMatchAlert() { return *m_pMatchAlert; }
     CXTButton& GetResetButton() { return m_reset; }
     CXTButton& GetContractButton(int i) { return m_contracts[i]; }
     // The summary's value text at a row and side (1 buy, 2 sell).
@@ -104,12 +104,15 @@ private:
     COrderAgent* GetOrderAgent();
 
 protected:
+    // A panel whose match alert is a button of another kind.
+    explicit CCustomTradeWnd(std::unique_ptr<CCustomButton> pMatchAlert);
+
     CString m_strSymbol;
     std::unique_ptr<CAgentMap> m_pAgents;
     CXTButton m_settings;
     CXTButton m_contracts[CTW_CONTRACTS];
     CXTButton m_reset;
-    CCustomButton m_matchAlert;
+    std::unique_ptr<CCustomButton> m_pMatchAlert;
     CXTPReportControl m_summary;
     CXTPReportControl m_quotes;
     CLockCheckBox m_lock;

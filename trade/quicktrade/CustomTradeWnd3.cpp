@@ -78,6 +78,8 @@ BEGIN_MESSAGE_MAP(CCustomTradeWnd3, CCustomTradeWnd)
     ON_BN_CLICKED(CTW_IDC_MATCHALERT, OnReset3)
 END_MESSAGE_MAP()
 
+CCustomTradeWnd3::CCustomTradeWnd3() : CCustomTradeWnd(std::make_unique<CCustomButton3>()) { }
+
 CCustomTradeWnd3::~CCustomTradeWnd3()
 {
     if (GetSafeHwnd() != NULL)
@@ -104,10 +106,10 @@ BOOL CCustomTradeWnd3::CreateControls()
         m_contracts[i].SetFontEx(pFont);
     }
     if (!m_reset.Create(LoadResString(59672), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, rcWide, this, CTW_IDC_RESET)
-        || !m_matchAlert.Create(LoadResString(59690), WS_CHILD | BS_PUSHBUTTON, rcWide, this, CTW_IDC_MATCHALERT))
+        || !m_pMatchAlert->Create(LoadResString(59690), WS_CHILD | BS_PUSHBUTTON, rcWide, this, CTW_IDC_MATCHALERT))
         return FALSE;
-    m_matchAlert.SetIcon(CSize(15, 15), ::LoadIcon(NULL, IDI_WARNING), FALSE);
-    m_matchAlert.SetColorText(RGB(255, 0, 0));
+    m_pMatchAlert->SetIcon(CSize(15, 15), ::LoadIcon(NULL, IDI_WARNING), FALSE);
+    m_pMatchAlert->SetColorText(RGB(255, 0, 0));
     if (!m_summary.Create(kReportStyle, rcWide, this, CTW_IDC_SUMMARY))
         return FALSE;
     m_summary.SetPaintManager(new CQTPaintMgr);
@@ -205,7 +207,7 @@ void CCustomTradeWnd3::RecalcLayout(int cx, int)
     CRect rcReset;
     m_reset.GetWindowRect(&rcReset);
     ScreenToClient(&rcReset);
-    m_matchAlert.MoveWindow(&rcReset);
+    m_pMatchAlert->MoveWindow(&rcReset);
     // The summary's width shared by its titles' text widths.
     CXTPReportColumns* pColumns = m_summary.GetColumns();
     if (pColumns->GetCount() != 3)
@@ -318,7 +320,7 @@ void CCustomTradeWnd3::OnReset3()
     if (m_pOwner == NULL)
         return;
     m_pOwner->ResetQuery();
-    m_matchAlert.ShowWindow(SW_HIDE);
+    m_pMatchAlert->ShowWindow(SW_HIDE);
     m_reset.ShowWindow(SW_SHOW);
     OfferFocusReturn();
 }

@@ -19,7 +19,7 @@ class IQuickTradeOwner;
 
 class CCustomTradeWnd3 : public CCustomTradeWnd {
 public:
-    CCustomTradeWnd3() = default;
+    CCustomTradeWnd3();
     ~CCustomTradeWnd3() override;
 
     void SetOwner(IQuickTradeOwner* pOwner) { m_pOwner = pOwner; }

@@ -232,10 +232,12 @@ void CQTLadderGrid::PlaceFooter()
     for (int i = 0; i < nButtons; ++i)
         MoveFooterControl(m_btnFooter[i], m_rcFooterCell[i]);
     const int nThird = m_rcFooterRow2.Width() / 3;
+    const int nRest = EditTakesStripRest() ? m_rcFooterRow2.Width() - 3 * nThird : 0;
+    const int edges[4] = {m_rcFooterRow2.left, m_rcFooterRow2.left + nThird, m_rcFooterRow2.left + 2 * nThird + nRest,
+        m_rcFooterRow2.left + 3 * nThird + nRest};
     CWnd* parts[3] = {&m_btnBuyAtPrice, &m_editPrice, &m_btnSellAtPrice};
     for (int i = 0; i < 3; ++i)
-        MoveFooterControl(*parts[i], CRect(m_rcFooterRow2.left + i * nThird, m_rcFooterRow2.top,
-                                         m_rcFooterRow2.left + (i + 1) * nThird, m_rcFooterRow2.bottom));
+        MoveFooterControl(*parts[i], CRect(edges[i], m_rcFooterRow2.top, edges[i + 1], m_rcFooterRow2.bottom));
 }
 
 void CQTLadderGrid::MoveFooterControl(CWnd& wnd, const CRect& rc)

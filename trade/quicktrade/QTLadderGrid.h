@@ -125,6 +125,9 @@ protected:
     // Every drawn row taller by the same share of the height left, else the
     // gaps between them take it and the last row the rest.
     virtual BOOL SpreadsRowsEvenly() const { return FALSE; }
+    // The typed-price row's width left over after three equal parts goes to
+    // the edit box in the middle, else it stays empty at the right.
+    virtual BOOL EditTakesStripRest() const { return FALSE; }
     // While locked: the top place shows the first row, the place before the
     // summary the last price row.
     int PinnedRowAtPlace(int nPlace, int nTop, int k);

@@ -38,6 +38,7 @@ BEGIN_MESSAGE_MAP(CQTMutReportCtrl3, CQTMutReportCtrl)
     ON_WM_KILLFOCUS()
     ON_COMMAND(QT_IDC_LOCK, OnLock)
     ON_COMMAND_RANGE(QT_IDC_BUYATPRICE, QT_IDC_SELLATPRICE, OnTypedPrice)
+    ON_MESSAGE(WM_SETFONT, OnSetFont)
 END_MESSAGE_MAP()
 
 const COLUMNDESC* CQTMutReportCtrl3::GetColumnTable()
@@ -206,4 +207,20 @@ void CQTMutReportCtrl3::OnTypedPrice(UINT nID)
 {
     OrderAtTypedPrice(nID == QT_IDC_BUYATPRICE ? 0 : 1);
     SetFocus();
+}
+
+LRESULT CQTMutReportCtrl3::OnSetFont(WPARAM wParam, LPARAM)
+{
+    CFont* pFont = CFont::FromHandle(reinterpret_cast<HFONT>(wParam));
+    LOGFONT lf;
+    if (pFont == NULL || pFont->GetSafeHandle() == NULL || pFont->GetLogFont(&lf) == 0)
+        return 0;
+    CXTPReportPaintManager* pPaint = GetPaintManager();
+    pPaint->SetCaptionFont(lf);
+    pPaint->SetTextFont(lf);
+    SetStripHeight(pPaint->GetHeaderHeight());
+    AdjustLayout();
+    PlaceFooter();
+    RedrawControl();
+    return 0;
 }

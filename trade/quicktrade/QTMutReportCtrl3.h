@@ -2,7 +2,7 @@
 // first row holds cancel buys, market buy, the two-state lock, market sell
 // and cancel sells; its rows share the height left evenly; a hand scroll
 // while locked turns the lock off first; a press on a row puts its price in
-// the typed-price box.
+// the typed-price box; a font given to it sets the height of its strips.
 #pragma once
 
 #include "trade/quicktrade/QTMutReportCtrl.h"
@@ -44,6 +44,7 @@ protected:
     void FooterCellRights(int* pRights) override;
     void FitColumns(int nWidth) override;
     BOOL SpreadsRowsEvenly() const override { return TRUE; }
+    BOOL EditTakesStripRest() const override { return TRUE; }
     int RowAtPlace(int nPlace, int nTop, int k) override;
     int LevelStep(int nColumn) const override;
     int PageUpTop(int t) override;
@@ -57,6 +58,9 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnLock();
     afx_msg void OnTypedPrice(UINT nID);
+    // The font becomes the header's and the rows', and the strips are as
+    // high as the header it gives.
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1111,6 +1111,8 @@ TEST_F(PageViewWndTest, TypedTextGoesToTheActivePaneOnly)
     EXPECT_EQ(nHandled, 0);
     EXPECT_EQ(strSymbol, "2330.TW");
     EXPECT_FALSE(pView->OpenSymbolLink("2330.TW"));
+    // An ordinary page leaves a pane's step through its list to the pane.
+    EXPECT_FALSE(pView->HandleListStep("2317.TW", "5,2330.TW,2317.TW"));
 }
 
 TEST_F(PageViewWndTest, KeysAndSymbolTextAskTheActivePaneAndAnEmptyAnswerClearsTheText)

@@ -90,17 +90,22 @@ TEST_F(TickPaneBenchmarkTest, TheCommandNeedsAListWithEntries)
     EXPECT_EQ(state.nEnabled, 0);
 }
 
-// A load before the hub has a list keeps the user's stored marks, and the
-// list comes with the next exchange data.
-TEST_F(TickPaneBenchmarkTest, AListTheHubLacksKeepsTheStoredMarksAndComesWithTheData)
+// A load before the hub has the symbol's quote keeps the user's stored
+// marks, and the list comes with the next exchange data; once the hub has
+// the quote, an empty list drops the stored one.
+TEST_F(TickPaneBenchmarkTest, AnEmptyListKeepsTheStoredMarksOnlyUntilTheHubHasTheQuote)
 {
     CStockKey* pKey = m_pTick->GetStockKey();
+    ASSERT_TRUE(pKey->IsQuoteValid());
+    CStockKey before;
+    ASSERT_TRUE(before.Setup("2330.TW", 0, nullptr, nullptr, 0, FALSE));
+    ASSERT_FALSE(before.IsQuoteValid());
     const CString strStore = CCheckSymbolList::StoreName(CHECKSYMBOLLIST_RELATED);
     CCheckSymbolList saved(CHECKSYMBOLLIST_RELATED);
     saved.Add("2317.TW", FALSE);
     saved.Add("2454.TW", TRUE);
     saved.SaveToStockKey(pKey);
-    m_pTick->LoadBenchmark(&m_pTick->m_data, pKey, TRUE);
+    m_pTick->LoadBenchmark(&m_pTick->m_data, &before, TRUE);
     EXPECT_EQ(List(1)->GetCount(), 0);
     EXPECT_EQ(pKey->fnStockDataGetSizeOfStringArray(strStore), 2);
 
@@ -112,6 +117,18 @@ TEST_F(TickPaneBenchmarkTest, AListTheHubLacksKeepsTheStoredMarksAndComesWithThe
     EXPECT_TRUE(List(1)->IsChecked(1));
     EXPECT_TRUE(List(1)->IsChecked(2)) << "a new related symbol starts marked";
     EXPECT_EQ(pKey->fnStockDataGetSizeOfStringArray(strStore), 3);
+
+    // The hub's list is empty now: reloaded or not, nothing is left stored.
+    for (BOOL bReload : {FALSE, TRUE}) {
+        SCOPED_TRACE(bReload);
+        saved.SaveToStockKey(pKey);
+        m_pStockMgr->SetRelatedSymbols("2330.TW", 7, {});
+        EXPECT_TRUE(m_pTick->LoadBenchmarkList(List(1), pKey, bReload));
+        EXPECT_EQ(List(1)->GetCount(), 0);
+        EXPECT_EQ(pKey->fnStockDataGetSizeOfStringArray(strStore), 0);
+        m_pStockMgr->SetRelatedSymbols("2330.TW", 7, {"2317.TW"});
+        m_pTick->LoadBenchmark(&m_pTick->m_data, pKey, TRUE);
+    }
 }
 
 // The selection is kept per symbol and read at the next load, unless the

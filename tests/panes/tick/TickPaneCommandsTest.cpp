@@ -2,6 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/util/SysParam.h"
+#include "frame/MainFrame.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/tick/TickChartWnd.h"
@@ -261,6 +263,94 @@ TEST_F(TickPaneCommandsTest, HotKeysOfKeyboardTypeOne)
         EXPECT_EQ(nHandled, 0);
         pParam->SetKeyBoardType(bOldType);
     }
+}
+
+// Typed codes, looked up in the pane's star-code set: the trade and order
+// commands go to the main window, a kind the pane offers is shown, and one
+// it does not offer says so unless the layout fixes it.
+namespace {
+
+std::vector<std::string>& Boxes()
+{
+    static std::vector<std::string> s_boxes;
+    return s_boxes;
+}
+
+int RecordBox(HWND, LPCTSTR pszText, LPCTSTR, UINT)
+{
+    Boxes().push_back(pszText);
+    return IDOK;
+}
+
+class CCommandRecordingFrame : public CMainFrame {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        const UINT nID = LOWORD(wParam);
+        if (nID != 6231 && nID != 6244)
+            return CMainFrame::OnCommand(wParam, lParam);
+        m_commands.push_back(nID);
+        return TRUE;
+    }
+    std::vector<UINT> m_commands;
+};
+
+} // namespace
+
+TEST_F(TickPaneCommandsTest, ShortcutCodesRunCommandsAndShowOfferedKinds)
+{
+    CSysParam* pParam = GetSysParam();
+    ASSERT_NE(pParam, nullptr);
+    const BOOL bOldType = pParam->GetKeyBoardType();
+    pParam->SetKeyBoardType(0);
+    CTestTickPane* pAlone = Open("2330.TW", 2);
+    ASSERT_NE(pAlone, nullptr);
+    EXPECT_FALSE(pAlone->ExecuteShortcutCode("*71")) << "no main window";
+    pAlone->DestroyWindow();
+    m_pPane = nullptr;
+
+    auto* pFrame = new CCommandRecordingFrame;
+    ASSERT_TRUE(pFrame->CreateMain(0, "Main"));
+    ::DestroyWindow(m_hParent);
+    m_hParent = pFrame->GetSafeHwnd();
+    CTestTickPane* pPane = Create("2330.TW", 2);
+    ASSERT_NE(pPane, nullptr);
+    pPane->m_strKinds = "2,3";
+    pPane->InitialUpdate();
+    PumpUntilIdle();
+    MU_WINDOW_CALLS calls = {RecordBox, NULL, NULL};
+    muSetWindowCalls(&calls);
+    std::vector<std::string>& boxes = Boxes();
+    boxes.clear();
+    const CString strNotOffered = LoadResString(42069);
+    const struct {
+        const char* pszCode;
+        BOOL bKnown;
+        std::vector<UINT> commands;
+        int nSubchart;
+        size_t nBoxes;
+    } cases[] = {
+        {"*42", TRUE, {}, 2, 0},
+        {"*71", TRUE, {6231}, 2, 0},
+        {"*79", TRUE, {6231, 6244}, 2, 0},
+        {"*43", TRUE, {6231, 6244}, 3, 0},
+        {"*41", TRUE, {6231, 6244}, 3, 0},  // kind 1, fixed in layout 2
+        {"*50", TRUE, {6231, 6244}, 3, 1},  // kind 10, not offered
+        {"*99", TRUE, {6231, 6244}, 3, 1},
+        {"*12", FALSE, {6231, 6244}, 3, 1},
+        {"/71", FALSE, {6231, 6244}, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCode);
+        EXPECT_EQ(pPane->ExecuteShortcutCode(c.pszCode), c.bKnown);
+        EXPECT_EQ(pFrame->m_commands, c.commands);
+        EXPECT_EQ(pPane->m_data.GetSubchart(), c.nSubchart);
+        EXPECT_EQ(boxes.size(), c.nBoxes);
+    }
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), strNotOffered.GetString());
+    muSetWindowCalls(NULL);
+    pParam->SetKeyBoardType(bOldType);
 }
 
 // One page a turn of the wheel, whatever the notches; less than a notch

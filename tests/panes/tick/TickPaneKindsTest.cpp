@@ -2,6 +2,7 @@
 
 #include "app/util/SysParam.h"
 #include "outside/muUtil/DirectoryExchAuthUtil.h"
+#include "panes/tick/HKPageWnd.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <string>
@@ -192,6 +193,10 @@ TEST_F(TickPaneKindsTest, TheTabKeysFollowTheKeyboardType)
     EXPECT_FALSE(pPane->OnSubWndChar('j'));
     EXPECT_TRUE(pPane->OnSubWndChar('*'));
     EXPECT_EQ(pPane->m_data.GetSubchart(), 9);
+    // The Hong Kong page leaves every key but Backspace and Space to itself.
+    CHKPageWnd page;
+    EXPECT_FALSE(page.OnSubWndChar('*'));
+    EXPECT_TRUE(page.OnSubWndChar(VK_SPACE));
     pParam->SetKeyBoardType(bOldType);
 }
 

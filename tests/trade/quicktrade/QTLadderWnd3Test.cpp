@@ -4,11 +4,16 @@
 // columns and rows.
 #include "app/KeyPoolName.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muStock/muStockConstants.h"
+#include "outside/muTrade/TradeColor.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/UIntArray2.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimTypes.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/trade/quicktrade/LadderDesktop.h"
@@ -21,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -84,6 +90,15 @@ protected:
         m_pLadder->Refresh();
     }
     CQTMutReportCtrl3* Grid() { return m_pLadder->GetGrid(); }
+    // What the grid's border adds to its client width.
+    int GridFrameWidth()
+    {
+        CRect rcWindow;
+        CRect rcClient;
+        Grid()->GetWindowRect(&rcWindow);
+        Grid()->GetClientRect(&rcClient);
+        return rcWindow.Width() - rcClient.Width();
+    }
     CQTReportItemText* Cell(int nRow, int nColumn)
     {
         return dynamic_cast<CQTReportItemText*>(Grid()->GetRecords()->GetAt(nRow)->GetItem(nColumn));
@@ -253,6 +268,54 @@ TEST_F(QTLadderWnd3Test, KeyboardMarkersMoveApartFromTheLastPriceAndTheArrowsOrd
     EXPECT_TRUE(m_owner.m_calls.empty());
 }
 
+// The last price's cell by the side its trade took, then the keyboard
+// markers' cells, in the settings' default colours: each a background of
+// its own that its black text reads on.
+TEST_F(QTLadderWnd3Test, TheLastPriceAndTheMarkersTakeTheirOwnReadableColours)
+{
+    auto luminance = [](COLORREF clr) {
+        return (299 * GetRValue(clr) + 587 * GetGValue(clr) + 114 * GetBValue(clr)) / 1000;
+    };
+    auto expectReadable = [&](int nRow, COLORREF clrBack) {
+        CQTReportItemText* pCell = Cell(nRow, 3);
+        EXPECT_EQ(pCell->GetBackColor(), clrBack) << nRow;
+        EXPECT_GT(std::abs(luminance(pCell->GetBackColor()) - luminance(pCell->GetTextColor())), 100) << nRow;
+    };
+    // The near month trades without a book: a trade below the last one is
+    // taken at the bid, one above it at the ask.
+    const struct {
+        int nSteps;
+        int nSide;
+        int nKey;
+    } cases[] = {{-1, '1', 63}, {1, '2', 64}};
+    LONGLONG nTime = SimUtcMillis(20240614, 10 * 3600000LL);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nKey);
+        ASSERT_TRUE(m_pKey->LoadSnapshot());
+        CSimEvent trade;
+        trade.m_nKind = SIM_EVENT_TICK;
+        trade.m_nSymbol = ZNSimFindSymbol(kSymbol);
+        trade.m_nTime = ++nTime;
+        trade.m_nPrice = m_pKey->GetField(MU_FIELD_LAST) / m_pKey->GetPriceFactor() + c.nSteps;
+        trade.m_nVolume = 1;
+        trade.m_nTotalVolume = m_pKey->GetField(MU_FIELD_TOTALVOL) + 1;
+        ZNSimInjectEvent(trade);
+        ZNSimSync();
+        ASSERT_TRUE(m_pKey->LoadSnapshot());
+        ASSERT_EQ(m_pKey->GetField(MU_FIELD_SIDE), c.nSide);
+        Show();
+        const int nLastRow = m_pLadder->GetPriceList().GetCurPriceRow();
+        ASSERT_GT(nLastRow, 1);
+        expectReadable(nLastRow, GetColor(c.nKey));
+        expectReadable(nLastRow - 1, GetColor(57));
+    }
+    EXPECT_NE(GetColor(63), GetColor(64));
+    Show(1, 0, 0, 1);
+    m_pLadder->SendMessage(WM_KEYDOWN, VK_UP, 0);
+    expectReadable(m_pLadder->GetBuyMarker(), GetColor(65));
+    expectReadable(m_pLadder->GetSellMarker(), GetColor(66));
+}
+
 TEST_F(QTLadderWnd3Test, OnlyAFullColourListReplacesTheColours)
 {
     Quote(100, 90, 95);
@@ -296,11 +359,7 @@ TEST_F(QTLadderWnd3Test, TheGridSharesItsWidthAmongAllColumnsAndItsHeightAmongIt
 {
     Quote(100, 90, 95);
     Show();
-    CRect rcWindow;
-    CRect rcClient;
-    Grid()->GetWindowRect(&rcWindow);
-    Grid()->GetClientRect(&rcClient);
-    const int nFrame = rcWindow.Width() - rcClient.Width();
+    const int nFrame = GridFrameWidth();
     const struct {
         int nClient;
         int widths[7];
@@ -317,6 +376,7 @@ TEST_F(QTLadderWnd3Test, TheGridSharesItsWidthAmongAllColumnsAndItsHeightAmongIt
     }
     // Three whole rows share what is left below them.
     const int h = Grid()->GetRows()->GetAt(0)->GetHeight(NULL, 345);
+    CRect rcWindow;
     Grid()->GetWindowRect(&rcWindow);
     const int nChrome = rcWindow.Height() - Grid()->GetReportRectangle().Height();
     Grid()->MoveWindow(0, 0, 345 + nFrame, nChrome + 3 * h + 10);
@@ -328,6 +388,43 @@ TEST_F(QTLadderWnd3Test, TheGridSharesItsWidthAmongAllColumnsAndItsHeightAmongIt
         EXPECT_EQ(pRow->GetRect().Height(), h + 3) << nPlace;
     }
     EXPECT_EQ(Grid()->CountFittingRows(Grid()->GetTopRowIndex(), TRUE), 3);
+}
+
+// The typed-price row in thirds, the edit box taking what is left over; a
+// font sets the height of both footer rows to the header it gives.
+TEST_F(QTLadderWnd3Test, TheTypedPriceRowGivesItsRestToTheEditAndAFontSetsTheStrips)
+{
+    Quote(100, 90, 95);
+    Show();
+    const int nFrame = GridFrameWidth();
+    auto placed = [this](CWnd& wnd) {
+        CRect rc;
+        wnd.GetWindowRect(&rc);
+        Grid()->ScreenToClient(&rc);
+        return rc;
+    };
+    for (int nClient : {345, 346, 347}) {
+        SCOPED_TRACE(nClient);
+        Grid()->MoveWindow(0, 0, nClient + nFrame, 400);
+        Grid()->RedrawControl();
+        Grid()->UpdateWindow();
+        const CRect rcStrip = Grid()->GetFooterRow2();
+        const int nThird = rcStrip.Width() / 3;
+        const CRect rcEdit = placed(Grid()->GetPriceEdit());
+        EXPECT_EQ(rcEdit.left, rcStrip.left + nThird);
+        EXPECT_EQ(rcEdit.Width(), rcStrip.Width() - 2 * nThird);
+        EXPECT_EQ(placed(*Grid()->GetDlgItem(QT_IDC_SELLATPRICE)).right, rcStrip.right);
+    }
+
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Sans"));
+    Grid()->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
+    Grid()->UpdateWindow();
+    const int nStrip = Grid()->GetPaintManager()->GetHeaderHeight();
+    EXPECT_EQ(nStrip, 28);
+    EXPECT_EQ(Grid()->GetFooterRow2().Height(), nStrip);
+    EXPECT_EQ(Grid()->GetFooterCell(0).Height(), nStrip);
+    EXPECT_EQ(Grid()->GetPaintManager()->GetFooterHeight(), 2 * nStrip);
 }
 
 } // namespace

@@ -205,6 +205,19 @@ TEST_F(QuickTradeWnd3Test, AButtonReleasedOnThePanelHandsTheFocusBackToTheLadder
     owner.m_setting.SetKeyboardMode(1);
     panel.SendMessage(WM_COMMAND, CTW_IDC_RESET, 0);
     EXPECT_EQ(owner.m_calls, std::vector<std::string>({"ResetQuery", "FocusLadder 1"}));
+
+    // The match alert, the panel's own kind of button: shown after a fill,
+    // a click on it queries again and puts the reset back.
+    CCustomButton& alert = panel.GetMatchAlert();
+    EXPECT_TRUE(alert.IsKindOf(RUNTIME_CLASS(CCustomButton3)));
+    EXPECT_EQ(alert.GetOwnTextColor(), RGB(255, 0, 0));
+    panel.ShowMatchAlert();
+    EXPECT_NE(alert.GetStyle() & WS_VISIBLE, 0u);
+    owner.m_calls.clear();
+    panel.SendMessage(WM_COMMAND, CTW_IDC_MATCHALERT, 0);
+    EXPECT_EQ(alert.GetStyle() & WS_VISIBLE, 0u);
+    EXPECT_NE(panel.GetDlgItem(CTW_IDC_RESET)->GetStyle() & WS_VISIBLE, 0u);
+    EXPECT_EQ(owner.m_calls.front(), "ResetQuery");
 }
 
 // The dialog ------------------------------------------------------------------------

@@ -1,0 +1,3 @@
+#include "panes/tick/HKPageWnd.h"
+
+IMPLEMENT_DYNCREATE(CHKPageWnd, CTickPaneWnd)
