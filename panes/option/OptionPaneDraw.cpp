@@ -3,12 +3,15 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FontRef.h"
 #include "charts/MemDCCache.h"
+#include "frame/PrintPreview.h"
+#include "quotedata/DrawPrimitives.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/option/OptionModeData.h"
 #include "quotedata/QuoteCellDraw.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -26,13 +29,6 @@ const UINT kQuoteLineFields[] = {2, 48, 78};
 const int kComboListHeight = 200;
 const int kFuturesLineGap = 16;
 
-// All option panes paint through one buffer that grows to the largest.
-CMemDCCache& PaneMemDC()
-{
-    static CMemDCCache cache;
-    return cache;
-}
-
 CString LoadText(UINT nID)
 {
     CString str;
@@ -47,6 +43,14 @@ int TextWidth(CDC* pDC, CFont* pFont, const CString& str)
 }
 
 } // namespace
+
+CDC* COptionPaneWnd::GetPaintDC(int cx, int cy, BOOL bRecreate)
+{
+    // One buffer for every option pane, as large as the largest asked for,
+    // until the program ends.
+    static CMemDCCache cache;
+    return cache.GetMemDC(cx, cy, bRecreate);
+}
 
 int COptionPaneWnd::MeasureTextWidth(CDC* pDC, CFont* pFont, const CString& str)
 {
@@ -274,22 +278,11 @@ void COptionPaneWnd::RecalcLayout()
     // The scroll bar's room at the right.
     m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, std::max(rc.right - kScrollBarWidth, rc.left), rc.bottom);
     const int nMiddle = std::min(GetMiddleColumnWidth(&dc), std::max(m_rcBody.Width(), 0));
-    // One side alone stands right of the middle column.
-    const int nMidLeft = m_nShowType == 2 || m_nShowType == 3 ? m_rcBody.left
-                                                               : m_rcBody.left + (m_rcBody.Width() - nMiddle) / 2;
-    m_rcStrikeCol.SetRect(nMidLeft, m_rcBody.top, nMidLeft + nMiddle, m_rcBody.bottom);
+    CRect rcTables[2];
+    SplitGridArea(m_rcBody, nMiddle, rcTables);
     CRect rcStrip = m_rcTitleStrip;
     rcStrip.right = m_rcBody.right;
     SplitHeaderStrip(rcStrip, m_rcBody.left);
-
-    CRect rcTables[2];
-    for (BOOL bCall : {TRUE, FALSE}) {
-        const CRect& rcSide = m_rcTitleParts[bCall ? 1 : 2];
-        CRect rcTable(rcSide.left, m_rcBody.top, rcSide.right, m_rcBody.bottom);
-        if (rcSide.IsRectEmpty())
-            rcTable.SetRectEmpty();
-        rcTables[bCall ? 0 : 1] = rcTable;
-    }
     ApplyGridShowType();
     PlaceTables(rcTables);
     m_nVisibleRows = GetRowsThatFit();
@@ -366,23 +359,93 @@ void COptionPaneWnd::DrawPane(CDC* pDC)
         rcClip = rc;
     // On screen the window's own image is the buffer, and a second one adds a
     // copy; a printer takes the pane as one picture.
-    CDC* pMem = pDC->IsPrinting() ? PaneMemDC().GetMemDC(rc.Width(), rc.Height(), FALSE) : NULL;
+    CDC* pMem = pDC->IsPrinting() ? GetPaintDC(rc.Width(), rc.Height(), FALSE) : NULL;
     CDC* pDraw = pMem != NULL ? pMem : pDC;
     const std::vector<CRect> areas = GetOwnAreas(rcClip);
     for (const CRect& rcArea : areas)
         pDraw->FillSolidRect(&rcArea, pColors->GetColor(kBackColor));
-    if (IsReady()) {
-        pDraw->SetBkMode(TRANSPARENT);
-        DrawAtTheMoneyNotice(pDraw);
-        DrawQuoteLines(pDraw);
-        DrawTitleStrips(pDraw);
-        DrawMiddleColumn(pDraw);
-        DrawRowButtons(pDraw);
-    }
+    if (IsReady())
+        DrawPaneParts(pDraw);
     if (pMem == NULL)
         return;
     for (const CRect& rcArea : areas)
         pDC->BitBlt(rcArea.left, rcArea.top, rcArea.Width(), rcArea.Height(), pMem, rcArea.left, rcArea.top, SRCCOPY);
+}
+
+void COptionPaneWnd::DrawPaneParts(CDC* pDC)
+{
+    pDC->SetBkMode(TRANSPARENT);
+    DrawAtTheMoneyNotice(pDC);
+    DrawQuoteLines(pDC);
+    DrawTitleStrips(pDC);
+    DrawMiddleColumn(pDC);
+    DrawRowButtons(pDC);
+}
+
+int COptionPaneWnd::Print(CDC* pDC, int)
+{
+    CColorSet* pColors = GetColorSet();
+    if (pDC == NULL || pColors == NULL)
+        return 0;
+    CRect rc;
+    GetClientRect(&rc);
+    const BOOL bPreview = IsPrintPreviewOf(this);
+    CDC* pMem = GetPaintDC(rc.Width(), rc.Height(), !bPreview);
+    if (pMem == NULL)
+        return 0;
+    pMem->FillSolidRect(&rc, pColors->GetColor(kBackColor));
+    if (!IsReady())
+        return 0;
+    DrawPaneParts(pMem);
+    PrintChildren(pMem);
+    // The preview takes the picture whole, a printer driver in tiles.
+    PaintFromMemDC(pDC, pMem, rc, bPreview);
+    return 0;
+}
+
+void COptionPaneWnd::PrintChildren(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    // Each child at its place in the buffer, which holds the pane at its own size.
+    auto printAt = [&](CWnd* pChild, const std::function<void()>& print) {
+        if (pChild->GetSafeHwnd() == NULL || !pChild->IsWindowVisible())
+            return;
+        CRect rc;
+        pChild->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        rc.right = std::min(rc.right, rcClient.right);
+        if (rc.IsRectEmpty() || rc.top >= rcClient.bottom)
+            return;
+        const int nSaved = pDC->SaveDC();
+        // A child the pane's bottom cuts prints only above it.
+        CRect rcVisible(rc.left, rc.top, rc.right, std::min(rc.bottom, rcClient.bottom));
+        pDC->IntersectClipRect(&rcVisible);
+        const CPoint ptOld = pDC->SetViewportOrg(0, 0);
+        pDC->SetViewportOrg(ptOld.x + rc.left, ptOld.y + rc.top);
+        print();
+        pDC->SetViewportOrg(ptOld.x, ptOld.y);
+        pDC->RestoreDC(nSaved);
+    };
+    printAt(&m_tblCall, [&] { m_tblCall.DrawTable(pDC); });
+    printAt(&m_tblPut, [&] { m_tblPut.DrawTable(pDC); });
+    for (CMUCustomizeComboBox* pCombo :
+        {&m_cboUnderlying, &m_cboMonth, &m_cboSideChoice[0], &m_cboSideChoice[1], &m_cboFutures})
+        printAt(pCombo, [&] { pCombo->Printing(pDC, FALSE); });
+    if (m_pCurGroup != NULL && m_nVisibleRows > 0 && m_nVisibleRows < GetLineCount()) {
+        printAt(&m_scrollV, [&] { m_scrollV.Printing(pDC); });
+        printAt(&m_btnPage, [&] { m_btnPage.Printing(pDC); });
+    }
+    for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID) {
+        COptionArrowButton* pArrow = GetArrow(nID);
+        printAt(pArrow, [&] {
+            DRAWITEMSTRUCT item {};
+            item.hDC = pDC->GetSafeHdc();
+            pArrow->GetClientRect(&item.rcItem);
+            item.itemState = pArrow->IsWindowEnabled() ? 0 : ODS_DISABLED;
+            pArrow->DrawItem(&item);
+        });
+    }
 }
 
 void COptionPaneWnd::DrawAtTheMoneyNotice(CDC* pDC)

@@ -30,19 +30,45 @@ void COptionPaneWnd::LayoutArrowsSingle()
         bMoreBack = bMoreBack || (nFirst >= 0 && (nFirst > 0 || !bWhole));
     }
     // On arrows at the right end of each side's title, back arrows at the left.
-    for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID) {
-        const BOOL bForward = nID <= OPTION_ARROW_FIRST_ID + 1;
-        const BOOL bCallSide = (nID - OPTION_ARROW_FIRST_ID) % 2 == 0;
+    for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_FIRST_ID + 1; ++nID) {
+        const BOOL bCallSide = nID == OPTION_ARROW_FIRST_ID;
         const CRect& rcPart = m_rcTitleParts[bCallSide ? 1 : 2];
-        const BOOL bShow = (bForward ? bMoreOn : bMoreBack) && GetTable(bCallSide)->IsWindowVisible()
-            && rcPart.Width() >= 2 * kArrowWidth;
+        const BOOL bShow = bMoreOn && IsArrowRoom(bCallSide);
         CRect rc;
         if (bShow) {
             rc = rcPart;
-            if (bForward)
-                rc.left = std::max(rc.right - kArrowWidth, rcPart.left + kArrowWidth);
-            else
-                rc.right = rc.left + kArrowWidth;
+            rc.left = std::max(rc.right - kArrowWidth, rcPart.left + kArrowWidth);
+        }
+        GetArrow(nID)->MoveWindow(&rc, TRUE);
+        GetArrow(nID)->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+    }
+    if (bMoreBack) {
+        PlaceSideArrows();
+        return;
+    }
+    for (UINT nID = OPTION_ARROW_FIRST_ID + 2; nID <= OPTION_ARROW_LAST_ID; ++nID) {
+        GetArrow(nID)->MoveWindow(CRect(), TRUE);
+        GetArrow(nID)->ShowWindow(SW_HIDE);
+    }
+}
+
+BOOL COptionPaneWnd::IsArrowRoom(BOOL bCallSide)
+{
+    return GetTable(bCallSide)->IsWindowVisible() && m_rcTitleParts[bCallSide ? 1 : 2].Width() >= 2 * kArrowWidth;
+}
+
+void COptionPaneWnd::PlaceSideArrows()
+{
+    if (m_nShowType < 1 || m_nShowType > 3)
+        return;
+    for (UINT nID = OPTION_ARROW_FIRST_ID + 2; nID <= OPTION_ARROW_LAST_ID; ++nID) {
+        const BOOL bCallSide = nID == OPTION_ARROW_FIRST_ID + 2;
+        CRect rc;
+        // A side not shown has no title part to hold its arrow.
+        const BOOL bShow = IsArrowRoom(bCallSide);
+        if (bShow) {
+            rc = m_rcTitleParts[bCallSide ? 1 : 2];
+            rc.right = rc.left + kArrowWidth;
         }
         GetArrow(nID)->MoveWindow(&rc, TRUE);
         GetArrow(nID)->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);

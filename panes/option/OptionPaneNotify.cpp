@@ -281,3 +281,8 @@ void COptionPaneWnd::SortRows()
         m_pCurGroup->puts[i] = puts[order[i]];
     }
 }
+
+BOOL COptionPaneWnd::IsPageSplitTracking()
+{
+    return IsPageSplitterTracking();
+}
