@@ -21,6 +21,8 @@ const int kSideTitleText = 56;
 const int kSideTitleBack = 211;
 const int kMiddleEven = 212;
 const int kMiddleOdd = 213;
+const int kEdgeLight = 52;
+const int kEdgeDark = 53;
 const int kStripMargin = 4;
 const int kNoticeColor = 475;
 const int kLineNameWidth = 12;
@@ -283,6 +285,7 @@ void COptionPaneWnd::RecalcLayout()
     CRect rcStrip = m_rcTitleStrip;
     rcStrip.right = m_rcBody.right;
     SplitHeaderStrip(rcStrip, m_rcBody.left);
+    PlaceSideCombos();
     ApplyGridShowType();
     PlaceTables(rcTables);
     m_nVisibleRows = GetRowsThatFit();
@@ -565,10 +568,13 @@ void COptionPaneWnd::DrawTitleStrips(CDC* pDC)
     DrawCentred(pDC, pFont, LoadText(m_nType == 1 ? OPTION_STRIKE_TEXT : OPTION_MONTH_TEXT), m_rcTitleParts[0],
         nTextHeight);
     pDC->SetTextColor(pColors->GetColor(kSideTitleText));
-    if (m_nShowType != 3 && m_rcTitleParts[1].Width() > 32)
-        DrawCentred(pDC, pFont, LoadText(OPTION_CALL_TEXT), m_rcTitleParts[1], nTextHeight);
-    if (m_nShowType != 2 && m_rcTitleParts[2].Width() > 32)
-        DrawCentred(pDC, pFont, LoadText(OPTION_PUT_TEXT), m_rcTitleParts[2], nTextHeight);
+    // A side's choice combo, where it is shown, stands in its caption's place.
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        const CMUCustomizeComboBox& combo = m_cboSideChoice[nSide];
+        const CRect& rcPart = m_rcTitleParts[nSide + 1];
+        if ((combo.GetSafeHwnd() == NULL || !combo.IsWindowVisible()) && rcPart.Width() > 32)
+            DrawCentred(pDC, pFont, LoadText(nSide == 0 ? OPTION_CALL_TEXT : OPTION_PUT_TEXT), rcPart, nTextHeight);
+    }
     if (pOld != NULL)
         pDC->SelectObject(pOld);
 }
@@ -591,8 +597,11 @@ void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)
     const int nRowHeight = (m_nShowType == 3 ? m_tblPut : m_tblCall).GetRowHeight();
     for (int r = 0; r < nRows; ++r) {
         const SERIESREC* pSeries = list[static_cast<size_t>(nFirst + r)];
-        if (m_nShowType != 1 && pSeries->IsPlaceholder())
+        // A row without the side's series keeps its place, with no cell to hit.
+        if (m_nShowType != 1 && pSeries->IsPlaceholder()) {
+            m_arrMiddleCells.push_back(CRect());
             continue;
+        }
         CRect rcCell = rcFirst;
         rcCell.OffsetRect(0, r * nRowHeight);
         m_arrMiddleCells.push_back(rcCell);
@@ -600,6 +609,11 @@ void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)
         const CString strText = m_nType == 1 ? CString(pSeries->terms.szStrike)
                                              : FormatMonthLabel(FormatSeriesLabel(pSeries->terms), pSeries->terms.szKind);
         DrawCentred(pDC, pFont, strText, rcCell, nTextHeight);
+        CRect rcDown;
+        if (m_bDownMiddle && rcDown.IntersectRect(&m_rcDownMiddle, &rcCell)) {
+            rcDown.DeflateRect(1, 1);
+            pDC->Draw3dRect(&rcDown, pColors->GetColor(kEdgeDark), pColors->GetColor(kEdgeLight));
+        }
     }
     if (pOld != NULL)
         pDC->SelectObject(pOld);
@@ -621,13 +635,4 @@ void COptionPaneWnd::DrawRowButtons(CDC* pDC)
             DrawSideArrow(pDC, hit.rect, hit.bCall && m_nShowType != 2, crArrow);
         }
     }
-}
-
-void COptionPaneWnd::RedrawAll()
-{
-    if (GetSafeHwnd() == NULL)
-        return;
-    Invalidate(FALSE);
-    m_tblCall.Invalidate(FALSE);
-    m_tblPut.Invalidate(FALSE);
 }

@@ -312,3 +312,66 @@ void COptionPaneWnd::CentreAtTheMoney()
     RedrawAll();
     m_bCentred = 1;
 }
+
+BOOL COptionPaneWnd::HitTestMiddleCell(int x, int y, CRect* pOut)
+{
+    for (size_t i = 0; i < m_arrMiddleCells.size(); ++i) {
+        if (m_arrMiddleCells[i].PtInRect(CPoint(x, y))) {
+            if (pOut != NULL)
+                *pOut = m_arrMiddleCells[i];
+            m_nHitMiddleCell = static_cast<int>(i);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void COptionPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CRect rcCell;
+    m_bDownMiddle = HitTestMiddleCell(point.x, point.y, &rcCell) ? 1 : 0;
+    if (m_bDownMiddle) {
+        m_rcDownMiddle = rcCell;
+        InvalidateRect(&rcCell, FALSE);
+    }
+    SetCapture();
+    CWnd::OnLButtonDown(nFlags, point);
+}
+
+void COptionPaneWnd::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (GetCapture() == this)
+        ReleaseCapture();
+    if (m_bDownMiddle && !m_rcDownMiddle.IsRectEmpty()) {
+        // The click picks the quote band's products, which only a shown band takes.
+        if (m_bShowQuote && HitTestMiddleCell(point.x, point.y, NULL))
+            OnMiddleCellClick();
+        m_bDownMiddle = 0;
+        InvalidateRect(&m_rcDownMiddle, FALSE);
+    }
+    CWnd::OnLButtonUp(nFlags, point);
+}
+
+void COptionPaneWnd::OnMiddleCellClick()
+{
+    if (m_pCurGroup == NULL)
+        return;
+    const int nRow = std::max(m_pCurGroup->nTopRow, 0) + std::max(m_nHitMiddleCell, 0);
+    auto seriesAt = [nRow](const std::vector<SERIESREC*>& list) -> CString {
+        if (list.empty())
+            return CString();
+        const SERIESREC* pSeries = list[static_cast<size_t>(std::min(nRow, static_cast<int>(list.size()) - 1))];
+        return pSeries->IsPlaceholder() ? CString() : CString(pSeries->szSymbol);
+    };
+    const CString strCall = m_nShowType != 3 ? seriesAt(m_pCurGroup->calls) : CString();
+    const CString strPut = m_nShowType != 2 ? seriesAt(m_pCurGroup->puts) : CString();
+    // Shown alone, a side's series is the page's symbol too.
+    const CString& strAlone = m_nShowType == 2 ? strCall : strPut;
+    if ((m_nShowType == 2 || m_nShowType == 3) && !strAlone.IsEmpty())
+        BroadcastSymbol(&strAlone, 0, TRUE, CString(), TRUE, 0);
+    if (COptionModeData* pData = GetOptionModeData()) {
+        pData->SetCallProdID(strCall);
+        pData->SetPutProdID(strPut);
+    }
+    SetFocus();
+}

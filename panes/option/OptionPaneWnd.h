@@ -350,6 +350,8 @@ public:
     // The settings the sheet or the page hands in, applied change by change;
     // FALSE without both.
     BOOL ApplySettings(COptionModeData* pCur, COptionModeData* pNew);
+    // The page that holds the pane is marked changed.
+    virtual void SetPageModified(int nLevel);
     CMUCustomizeComboBox* GetUnderlyingCombo() { return &m_cboUnderlying; }
     COptionQuoteTableWnd* GetTable(BOOL bCall) { return bCall ? &m_tblCall : &m_tblPut; }
     CRect GetStrikeColumnRect() const { return m_rcStrikeCol; }
@@ -487,9 +489,12 @@ private:
     void PlaceSideCombos();
     void ShowSideCombosForType();
     void ResetSideCombo();
-    // Combo 1243 (bPut) offers the puts, 1244 the calls: the chosen side
-    // alone, its first series to the quote band.
-    void OnSideChoiceSelected(BOOL bPut);
+    // Combo 1243 (nIndex 0) offers the puts, 1244 (1) the calls: the
+    // chosen side is shown alone.
+    void OnSideChoiceSelected(int nIndex);
+    // Whether the new settings change what the page shows, so that it is
+    // marked changed.
+    BOOL SettingsChangePage(COptionModeData* pCur, COptionModeData* pNew);
     void ApplyComboColours();
     void ApplyComboFonts();
     void InitSelectorLooks();
@@ -497,8 +502,7 @@ private:
     void RebuildView();
     // The selector lists the months or the strikes of the type, reselected.
     void ApplyTypeChange();
-    // The context menu and the settings sheet hold the paging and redraws;
-    // they go on only while the pane still leads its frame.
+    // The context menu holds the paging and the redraws while it is open.
     void BeginPopup();
     void EndPopup();
     // "1,2," and each column field: what the DDE export links.
@@ -541,7 +545,11 @@ private:
     // Refresh.
     // The visible row of a series symbol on one side; -1 when not shown.
     int FindVisibleRow(const CString& strSymbol, BOOL* pCall) const;
-    void UpdateOptionRow(BOOL bCall, int nRow);
+    // bTick: the record changed the last trade; bHeldByDrag: a column
+    // border drag holds its redraw.
+    void UpdateOptionRow(BOOL bCall, int nRow, BOOL bTick, BOOL bHeldByDrag);
+    // After every notice: the centring, and the at-the-money notice shown or gone.
+    void FinishNotice();
     void RecalcVisibleRows();
     // A series row's quote moved: its arbitrage cells, redrawn where changed;
     // TRUE when one changed.
@@ -643,4 +651,6 @@ private:
     int m_nHitMiddleCell = 0;
     CRect m_rcDownMiddle;
     BYTE m_bDownMiddle = 0;
+    // The quote line the last menu was opened over: 1 the spot's, 2 the futures'.
+    int m_nMenuQuoteLine = 0;
 };

@@ -14,9 +14,10 @@ class COptionPaneFixture : public COptionPaneDesktop {
 protected:
     void TearDown() override
     {
-        for (CTestOptionPane* pPane : m_panes) {
-            if (::IsWindow(pPane->GetSafeHwnd()))
-                pPane->DestroyWindow();
+        // A test may have closed a pane, which then deleted itself.
+        for (HWND hWnd : m_windows) {
+            if (::IsWindow(hWnd))
+                CWnd::FromHandle(hWnd)->DestroyWindow();
         }
         COptionPaneDesktop::TearDown();
     }
@@ -34,6 +35,7 @@ protected:
             return nullptr;
         }
         m_panes.push_back(pPane);
+        m_windows.push_back(pPane->GetSafeHwnd());
         pPane->InitialUpdate();
         PumpUntilIdle();
         return pPane;
@@ -48,6 +50,7 @@ protected:
     }
 
     std::vector<CTestOptionPane*> m_panes;
+    std::vector<HWND> m_windows;
 };
 
 } // namespace zultest
