@@ -16,6 +16,7 @@
 #include "charts/settings/NullCommand.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
+#include "frame/PrintPreview.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -564,9 +565,7 @@ int CKChartPaneWnd::Print(CDC* pDC, int nScale)
         return 0;
     CRect rcClient;
     GetClientRect(&rcClient);
-    CMainFrame* pMain = GetMainFrameOf(this);
-    CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
-    const BOOL bPreview = pView != NULL && pView->IsPrintPreview();
+    const BOOL bPreview = IsPrintPreviewOf(this);
     static CMemDCCache s_cache;
     CDC* pMemDC = s_cache.GetMemDC(rcClient.Width(), rcClient.Height(), !bPreview);
     CDC* pDraw = pMemDC != NULL ? pMemDC : pDC;

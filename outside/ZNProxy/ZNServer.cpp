@@ -198,6 +198,7 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
         for (const CSimEvent& event : m_pulled)
             Dispatch(event);
         m_feed.SetHandledUpTo(now);
+        m_optionInfo.Note(m_pulled, m_feed.Market());
     }
     if (m_feed.IsOpen()) {
         StartHistoryDay(SimLocalDate(now));
@@ -213,6 +214,7 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
     if (m_feed.IsOpen()) {
         m_htmlData.PostChanges(m_symbols, m_book, m_notifier);
         const int nMinute = ZNHhmmss(m_clock.ServerTime(now)) / 100;
+        m_optionInfo.Post(nMinute, m_notifier);
         if (nMinute != m_nFixPageMinute) {
             if (m_nFixPageMinute >= 0)
                 ZNPostFixPageHeadings(m_notifier);

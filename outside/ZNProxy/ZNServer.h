@@ -11,6 +11,7 @@
 #include "outside/ZNProxy/ZNMarketFeed.h"
 #include "outside/ZNProxy/ZNNewsSource.h"
 #include "outside/ZNProxy/ZNNotifier.h"
+#include "outside/ZNProxy/ZNOptionInfoNotice.h"
 #include "outside/ZNProxy/ZNProviderNews.h"
 #include "outside/ZNProxy/ZNQuoteBook.h"
 #include "outside/ZNProxy/ZNSensorAlerts.h"
@@ -106,6 +107,7 @@ private:
     LONG m_nToday = 0;
     // The server's hhmm whose fixed-page headings were told; -1 before the first.
     int m_nFixPageMinute = -1;
+    CZNOptionInfoNotice m_optionInfo;
     ULONGLONG m_nRequested = 0;
     ULONGLONG m_nDone = 0;
     std::deque<CSimEvent> m_injected;

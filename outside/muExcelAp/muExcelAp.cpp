@@ -51,7 +51,11 @@ BOOL IsExcelServerAvailable()
 CString ddeQuoteSelText(LPCSTR pszServer, LPCSTR pszSymbols, LPCSTR pszFields)
 {
     std::vector<CString> fields;
-    for (const CString& strColumn : Split(pszFields != nullptr ? pszFields : "", ';')) {
+    // A title's columns, each its lines' fields ("48,0,0;49,0,0"), or a
+    // list of fields, each with its comma ("1,2,48,").
+    const CString strFields = pszFields != nullptr ? pszFields : "";
+    const BOOL bColumns = strFields.Right(1) != ",";
+    for (const CString& strColumn : Split(strFields, bColumns ? ';' : ',')) {
         const std::vector<CString> lines = Split(strColumn, ',');
         if (!lines.empty() && atoi(lines.front()) > 0)
             fields.push_back(lines.front());

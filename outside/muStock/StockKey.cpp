@@ -6,6 +6,7 @@
 #include "outside/muStock/StockKeyInfoLists.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/StockKeyProducts.h"
+#include "outside/muStock/StockKeyRecord.h"
 #include "outside/muStock/muStock.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -1222,6 +1223,18 @@ BOOL CStockKey::AddInfoData(int nType)
     if (tables.find(nType) == tables.end())
         tables.emplace(nType, std::make_unique<CPtrArray>());
     return TRUE;
+}
+
+BOOL MuRecordChangesField(const void* pRecord, int nFieldID)
+{
+    if (pRecord == nullptr || nFieldID <= 0)
+        return FALSE;
+    const DWORD dwMask = static_cast<const ZNSymbolNotify*>(pRecord)->m_dwMask;
+    for (int value = 0; value < ZNF_COUNT; ++value) {
+        if ((dwMask & ZNFieldBit(value)) != 0 && FieldOf(value) == nFieldID)
+            return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CStockKey::SetInfoData(int nType)

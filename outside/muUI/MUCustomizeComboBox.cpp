@@ -42,11 +42,11 @@ HGDIOBJ CMUCustomizeComboBox::BoxFont()
     return hFont != nullptr ? hFont : ::GetStockObject(DEFAULT_GUI_FONT);
 }
 
-void CMUCustomizeComboBox::DrawText(CDC* pDC, const CRect& rect, const CString& strText, BOOL bSelected)
+void CMUCustomizeComboBox::DrawText(CDC* pDC, const CRect& rect, const CString& strText, BOOL bSelected) const
 {
-    pDC->FillSolidRect(&rect, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    pDC->FillSolidRect(&rect, bSelected ? ::GetSysColor(COLOR_HIGHLIGHT) : ColorOr(m_crBack, COLOR_WINDOW));
     int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    COLORREF crOld = pDC->SetTextColor(::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    COLORREF crOld = pDC->SetTextColor(bSelected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : ColorOr(m_crFore, COLOR_WINDOWTEXT));
     CRect text(rect);
     text.left += 2;
     pDC->CDC::DrawText(strText, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -79,8 +79,8 @@ void CMUCustomizeComboBox::Printing(CDC* pDC, BOOL bSelected)
         return;
     CRect client;
     GetClientRect(&client);
-    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_WINDOW));
-    pDC->Draw3dRect(&client, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    pDC->FillSolidRect(&client, ColorOr(m_crBack, COLOR_WINDOW));
+    pDC->Draw3dRect(&client, ColorOr(m_crBorder, COLOR_BTNSHADOW), ColorOr(m_crBorder, COLOR_BTNHIGHLIGHT));
     CString strText;
     if (GetCurSel() >= 0)
         GetLBText(GetCurSel(), strText);

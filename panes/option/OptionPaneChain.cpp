@@ -560,17 +560,7 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
         RestoreScrollPosition();
     RecalcLayout();
     const int nLaidTop = m_pCurGroup != NULL ? m_pCurGroup->nTopRow : -1;
-    if (m_pCurGroup != NULL && !m_bCentred && m_nVisibleRows > 0) {
-        const int nAtm = FindAtTheMoneyRow();
-        if (nAtm >= 0) {
-            const int nLines = static_cast<int>(m_pCurGroup->calls.size());
-            m_pCurGroup->nTopRow = std::clamp(nAtm - m_nVisibleRows / 2, 0, std::max(nLines - m_nVisibleRows, 0));
-            m_bCentred = 1;
-            // The bar and the kept position follow the centred rows.
-            if (m_pCurGroup->nTopRow != nLaidTop)
-                UpdateScrollBar(TRUE);
-        }
-    }
+    CentreAtTheMoney();
     if (m_nSortOrder != 0)
         SortRows();
     RefreshSeriesQuoteList();

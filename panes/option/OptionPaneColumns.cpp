@@ -92,9 +92,6 @@ void COptionPaneWnd::BuildTableColumns()
         return;
     CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     CClientDC dc(this);
-    CFont* pText = GetPaneFont(0);
-    // A column is as wide as its title or a price, whichever is wider.
-    const int nPriceWidth = MeasureTextWidth(&dc, GetPaneFont(2), "00000.0") + 2 * CTableWndBase::kCellMargin + 4;
     CStringArray titles[2];
     CUIntArray widths[2];
     for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
@@ -106,7 +103,8 @@ void COptionPaneWnd::BuildTableColumns()
             strTitle = pTitles->GetFieldName(nField);
         else
             strTitle.Format("%d", nField);
-        const UINT nWidth = static_cast<UINT>(std::max(MeasureTextWidth(&dc, pText, strTitle) + 10, nPriceWidth));
+        // As wide as its title or its widest value, whichever is wider.
+        const UINT nWidth = static_cast<UINT>(std::max(GetTitleWidth(&dc, nField), GetDataColumnWidth(&dc, nField)));
         // The call table never shows the arbitrage columns.
         for (int nSide = nField < OPTION_ARB_FIRST_FIELD ? 0 : 1; nSide < 2; ++nSide) {
             titles[nSide].Add(strTitle);

@@ -3,12 +3,15 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FontRef.h"
 #include "charts/MemDCCache.h"
+#include "frame/PrintPreview.h"
+#include "quotedata/DrawPrimitives.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/option/OptionModeData.h"
 #include "quotedata/QuoteCellDraw.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -18,6 +21,8 @@ const int kSideTitleText = 56;
 const int kSideTitleBack = 211;
 const int kMiddleEven = 212;
 const int kMiddleOdd = 213;
+const int kEdgeLight = 52;
+const int kEdgeDark = 53;
 const int kStripMargin = 4;
 const int kNoticeColor = 475;
 const int kLineNameWidth = 12;
@@ -25,13 +30,6 @@ const int kLineFieldWidth = 9;
 const UINT kQuoteLineFields[] = {2, 48, 78};
 const int kComboListHeight = 200;
 const int kFuturesLineGap = 16;
-
-// All option panes paint through one buffer that grows to the largest.
-CMemDCCache& PaneMemDC()
-{
-    static CMemDCCache cache;
-    return cache;
-}
 
 CString LoadText(UINT nID)
 {
@@ -47,6 +45,14 @@ int TextWidth(CDC* pDC, CFont* pFont, const CString& str)
 }
 
 } // namespace
+
+CDC* COptionPaneWnd::GetPaintDC(int cx, int cy, BOOL bRecreate)
+{
+    // One buffer for every option pane, as large as the largest asked for,
+    // until the program ends.
+    static CMemDCCache cache;
+    return cache.GetMemDC(cx, cy, bRecreate);
+}
 
 int COptionPaneWnd::MeasureTextWidth(CDC* pDC, CFont* pFont, const CString& str)
 {
@@ -274,22 +280,12 @@ void COptionPaneWnd::RecalcLayout()
     // The scroll bar's room at the right.
     m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, std::max(rc.right - kScrollBarWidth, rc.left), rc.bottom);
     const int nMiddle = std::min(GetMiddleColumnWidth(&dc), std::max(m_rcBody.Width(), 0));
-    // One side alone stands right of the middle column.
-    const int nMidLeft = m_nShowType == 2 || m_nShowType == 3 ? m_rcBody.left
-                                                               : m_rcBody.left + (m_rcBody.Width() - nMiddle) / 2;
-    m_rcStrikeCol.SetRect(nMidLeft, m_rcBody.top, nMidLeft + nMiddle, m_rcBody.bottom);
+    CRect rcTables[2];
+    SplitGridArea(m_rcBody, nMiddle, rcTables);
     CRect rcStrip = m_rcTitleStrip;
     rcStrip.right = m_rcBody.right;
     SplitHeaderStrip(rcStrip, m_rcBody.left);
-
-    CRect rcTables[2];
-    for (BOOL bCall : {TRUE, FALSE}) {
-        const CRect& rcSide = m_rcTitleParts[bCall ? 1 : 2];
-        CRect rcTable(rcSide.left, m_rcBody.top, rcSide.right, m_rcBody.bottom);
-        if (rcSide.IsRectEmpty())
-            rcTable.SetRectEmpty();
-        rcTables[bCall ? 0 : 1] = rcTable;
-    }
+    PlaceSideCombos();
     ApplyGridShowType();
     PlaceTables(rcTables);
     m_nVisibleRows = GetRowsThatFit();
@@ -366,23 +362,93 @@ void COptionPaneWnd::DrawPane(CDC* pDC)
         rcClip = rc;
     // On screen the window's own image is the buffer, and a second one adds a
     // copy; a printer takes the pane as one picture.
-    CDC* pMem = pDC->IsPrinting() ? PaneMemDC().GetMemDC(rc.Width(), rc.Height(), FALSE) : NULL;
+    CDC* pMem = pDC->IsPrinting() ? GetPaintDC(rc.Width(), rc.Height(), FALSE) : NULL;
     CDC* pDraw = pMem != NULL ? pMem : pDC;
     const std::vector<CRect> areas = GetOwnAreas(rcClip);
     for (const CRect& rcArea : areas)
         pDraw->FillSolidRect(&rcArea, pColors->GetColor(kBackColor));
-    if (IsReady()) {
-        pDraw->SetBkMode(TRANSPARENT);
-        DrawAtTheMoneyNotice(pDraw);
-        DrawQuoteLines(pDraw);
-        DrawTitleStrips(pDraw);
-        DrawMiddleColumn(pDraw);
-        DrawRowButtons(pDraw);
-    }
+    if (IsReady())
+        DrawPaneParts(pDraw);
     if (pMem == NULL)
         return;
     for (const CRect& rcArea : areas)
         pDC->BitBlt(rcArea.left, rcArea.top, rcArea.Width(), rcArea.Height(), pMem, rcArea.left, rcArea.top, SRCCOPY);
+}
+
+void COptionPaneWnd::DrawPaneParts(CDC* pDC)
+{
+    pDC->SetBkMode(TRANSPARENT);
+    DrawAtTheMoneyNotice(pDC);
+    DrawQuoteLines(pDC);
+    DrawTitleStrips(pDC);
+    DrawMiddleColumn(pDC);
+    DrawRowButtons(pDC);
+}
+
+int COptionPaneWnd::Print(CDC* pDC, int)
+{
+    CColorSet* pColors = GetColorSet();
+    if (pDC == NULL || pColors == NULL)
+        return 0;
+    CRect rc;
+    GetClientRect(&rc);
+    const BOOL bPreview = IsPrintPreviewOf(this);
+    CDC* pMem = GetPaintDC(rc.Width(), rc.Height(), !bPreview);
+    if (pMem == NULL)
+        return 0;
+    pMem->FillSolidRect(&rc, pColors->GetColor(kBackColor));
+    if (!IsReady())
+        return 0;
+    DrawPaneParts(pMem);
+    PrintChildren(pMem);
+    // The preview takes the picture whole, a printer driver in tiles.
+    PaintFromMemDC(pDC, pMem, rc, bPreview);
+    return 0;
+}
+
+void COptionPaneWnd::PrintChildren(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    // Each child at its place in the buffer, which holds the pane at its own size.
+    auto printAt = [&](CWnd* pChild, const std::function<void()>& print) {
+        if (pChild->GetSafeHwnd() == NULL || !pChild->IsWindowVisible())
+            return;
+        CRect rc;
+        pChild->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        rc.right = std::min(rc.right, rcClient.right);
+        if (rc.IsRectEmpty() || rc.top >= rcClient.bottom)
+            return;
+        const int nSaved = pDC->SaveDC();
+        // A child the pane's bottom cuts prints only above it.
+        CRect rcVisible(rc.left, rc.top, rc.right, std::min(rc.bottom, rcClient.bottom));
+        pDC->IntersectClipRect(&rcVisible);
+        const CPoint ptOld = pDC->SetViewportOrg(0, 0);
+        pDC->SetViewportOrg(ptOld.x + rc.left, ptOld.y + rc.top);
+        print();
+        pDC->SetViewportOrg(ptOld.x, ptOld.y);
+        pDC->RestoreDC(nSaved);
+    };
+    printAt(&m_tblCall, [&] { m_tblCall.DrawTable(pDC); });
+    printAt(&m_tblPut, [&] { m_tblPut.DrawTable(pDC); });
+    for (CMUCustomizeComboBox* pCombo :
+        {&m_cboUnderlying, &m_cboMonth, &m_cboSideChoice[0], &m_cboSideChoice[1], &m_cboFutures})
+        printAt(pCombo, [&] { pCombo->Printing(pDC, FALSE); });
+    if (m_pCurGroup != NULL && m_nVisibleRows > 0 && m_nVisibleRows < GetLineCount()) {
+        printAt(&m_scrollV, [&] { m_scrollV.Printing(pDC); });
+        printAt(&m_btnPage, [&] { m_btnPage.Printing(pDC); });
+    }
+    for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID) {
+        COptionArrowButton* pArrow = GetArrow(nID);
+        printAt(pArrow, [&] {
+            DRAWITEMSTRUCT item {};
+            item.hDC = pDC->GetSafeHdc();
+            pArrow->GetClientRect(&item.rcItem);
+            item.itemState = pArrow->IsWindowEnabled() ? 0 : ODS_DISABLED;
+            pArrow->DrawItem(&item);
+        });
+    }
 }
 
 void COptionPaneWnd::DrawAtTheMoneyNotice(CDC* pDC)
@@ -502,10 +568,13 @@ void COptionPaneWnd::DrawTitleStrips(CDC* pDC)
     DrawCentred(pDC, pFont, LoadText(m_nType == 1 ? OPTION_STRIKE_TEXT : OPTION_MONTH_TEXT), m_rcTitleParts[0],
         nTextHeight);
     pDC->SetTextColor(pColors->GetColor(kSideTitleText));
-    if (m_nShowType != 3 && m_rcTitleParts[1].Width() > 32)
-        DrawCentred(pDC, pFont, LoadText(OPTION_CALL_TEXT), m_rcTitleParts[1], nTextHeight);
-    if (m_nShowType != 2 && m_rcTitleParts[2].Width() > 32)
-        DrawCentred(pDC, pFont, LoadText(OPTION_PUT_TEXT), m_rcTitleParts[2], nTextHeight);
+    // A side's choice combo, where it is shown, stands in its caption's place.
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        const CMUCustomizeComboBox& combo = m_cboSideChoice[nSide];
+        const CRect& rcPart = m_rcTitleParts[nSide + 1];
+        if ((combo.GetSafeHwnd() == NULL || !combo.IsWindowVisible()) && rcPart.Width() > 32)
+            DrawCentred(pDC, pFont, LoadText(nSide == 0 ? OPTION_CALL_TEXT : OPTION_PUT_TEXT), rcPart, nTextHeight);
+    }
     if (pOld != NULL)
         pDC->SelectObject(pOld);
 }
@@ -528,8 +597,11 @@ void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)
     const int nRowHeight = (m_nShowType == 3 ? m_tblPut : m_tblCall).GetRowHeight();
     for (int r = 0; r < nRows; ++r) {
         const SERIESREC* pSeries = list[static_cast<size_t>(nFirst + r)];
-        if (m_nShowType != 1 && pSeries->IsPlaceholder())
+        // A row without the side's series keeps its place, with no cell to hit.
+        if (m_nShowType != 1 && pSeries->IsPlaceholder()) {
+            m_arrMiddleCells.push_back(CRect());
             continue;
+        }
         CRect rcCell = rcFirst;
         rcCell.OffsetRect(0, r * nRowHeight);
         m_arrMiddleCells.push_back(rcCell);
@@ -537,6 +609,11 @@ void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)
         const CString strText = m_nType == 1 ? CString(pSeries->terms.szStrike)
                                              : FormatMonthLabel(FormatSeriesLabel(pSeries->terms), pSeries->terms.szKind);
         DrawCentred(pDC, pFont, strText, rcCell, nTextHeight);
+        CRect rcDown;
+        if (m_bDownMiddle && rcDown.IntersectRect(&m_rcDownMiddle, &rcCell)) {
+            rcDown.DeflateRect(1, 1);
+            pDC->Draw3dRect(&rcDown, pColors->GetColor(kEdgeDark), pColors->GetColor(kEdgeLight));
+        }
     }
     if (pOld != NULL)
         pDC->SelectObject(pOld);
@@ -558,13 +635,4 @@ void COptionPaneWnd::DrawRowButtons(CDC* pDC)
             DrawSideArrow(pDC, hit.rect, hit.bCall && m_nShowType != 2, crArrow);
         }
     }
-}
-
-void COptionPaneWnd::RedrawAll()
-{
-    if (GetSafeHwnd() == NULL)
-        return;
-    Invalidate(FALSE);
-    m_tblCall.Invalidate(FALSE);
-    m_tblPut.Invalidate(FALSE);
 }

@@ -3,7 +3,9 @@
 #include "app/muApp.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockKeyRecord.h"
 #include "outside/muStock/StockkeyStore.h"
+#include "outside/muStock/muStockConstants.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/option/calc/QuoteCellFormat.h"
@@ -35,6 +37,11 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             m_bReloadPending = TRUE;
         return 0;
     }
+    if (nKind == ZNS_InfoDataChange && pRecord != NULL) {
+        OnInfoDataNotice(*static_cast<const short*>(pRecord));
+        FinishNotice();
+        return 0;
+    }
     if (nKind < kKindQuote || nKind > kKindListChange)
         return 0;
     std::string_view code;
@@ -55,11 +62,24 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     }
     if (bUnderlying || bSpot)
         RefreshSeriesOfUnderlying(strCode);
-    m_poolSeries.DoZNSDataNotify(nKind, pRecord);
+    // The key always takes the record, which holds only what changed; a
+    // record that changed nothing redraws nothing.
+    const BOOL bChanged = m_poolSeries.DoZNSDataNotify(nKind, pRecord) != 0 || nKind == kKindQuote;
     BOOL bCall = TRUE;
-    const int nRow = IsChainSeries(strCode) ? FindVisibleRow(strCode, &bCall) : -1;
-    if (nRow >= 0)
-        UpdateOptionRow(bCall, nRow);
+    const int nRow = bChanged && IsChainSeries(strCode) ? FindVisibleRow(strCode, &bCall) : -1;
+    // While a split bar of the page is dragged the rows' work waits.
+    if (nRow >= 0 && nKind != kKindQuote && IsPageSplitTracking())
+        SetRedrawPending(TRUE);
+    else if (nRow >= 0)
+        UpdateOptionRow(bCall, nRow, HasChangedField(nKind, pRecord, MU_FIELD_LAST), nKind != kKindQuote);
+    FinishNotice();
+    return 0;
+}
+
+void COptionPaneWnd::FinishNotice()
+{
+    // A chain loaded before its spot had a price is centred once it has one.
+    CentreAtTheMoney();
     // The notice comes and goes with the at-the-money series' state.
     if (IsAtTheMoneyStateSet() == m_rcNotice.IsRectEmpty()) {
         CRect rcStrip = m_rcTopLine;
@@ -67,8 +87,102 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         RecalcLayout();
         rcStrip.UnionRect(&rcStrip, &m_rcNotice);
         InvalidateRect(&rcStrip, TRUE);
+        InvalidateSelectors();
     }
-    return 0;
+}
+
+BOOL COptionPaneWnd::HasChangedField(int nKind, const void* pData, int nField)
+{
+    return nKind == ZNS_SymbolTick && pData != NULL && MuRecordChangesField(pData, nField);
+}
+
+void COptionPaneWnd::OnInfoDataNotice(int nInfoID)
+{
+    if (nInfoID >= OPTION_INFO_FIRST && nInfoID <= OPTION_INFO_LAST)
+        RequestComputedColumns();
+}
+
+void COptionPaneWnd::RequestComputedColumns()
+{
+    CUIntArray fields;
+    CUIntArray columns;
+    if (m_pCurGroup == NULL || !CollectComputedFields(&fields, &columns, TRUE))
+        return;
+    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()));
+    for (int i = nTop; i < nEnd; ++i) {
+        for (BOOL bCall : {TRUE, FALSE}) {
+            const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
+            if (i >= static_cast<int>(list.size()))
+                continue;
+            const SERIESREC* pSeries = list[static_cast<size_t>(i)];
+            CCalcFieldService* pService = GetFieldService(bCall);
+            CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
+            if (pService != NULL && pKey != NULL && pService->FindRow(i) != NULL) {
+                CString strSpot;
+                pKey->GetSpotID(strSpot, 0);
+                CStockKey* pSpot = strSpot.IsEmpty() ? NULL : m_poolSpots.GetPoolStockKey(strSpot);
+                // The service prices the formulas on the underlying the caller gives.
+                CInnerTimeValues values;
+                const double dUnderlying = GetValueTexts(pSeries, &values);
+                for (INT_PTR f = 0; f < fields.GetSize(); ++f)
+                    pService->UpdateOptionRow(pKey, pSpot, i, NULL, values.nNum114, values.nNum151, values.strText114,
+                        values.strText151, FALSE, static_cast<int>(fields[f]), dUnderlying);
+            }
+            if (IsBusy() || m_bHoldRefresh) {
+                SetRedrawPending(TRUE);
+                continue;
+            }
+            COptionQuoteTableWnd* pTable = GetTable(bCall);
+            for (INT_PTR c = 0; c < columns.GetSize(); ++c) {
+                if (static_cast<int>(columns[c]) < pTable->GetColumnCount())
+                    pTable->InvalidateCellArea(i - nTop, static_cast<int>(columns[c]));
+            }
+        }
+    }
+}
+
+BOOL COptionPaneWnd::IsPageSplitTracking()
+{
+    return IsPageSplitterTracking();
+}
+
+void COptionPaneWnd::RedrawAll()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    SetRedrawPending(FALSE);
+    Invalidate(FALSE);
+    UpdateWindow();
+    InvalidateSelectors();
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
+        pTable->Invalidate(FALSE);
+        pTable->UpdateWindow();
+    }
+}
+
+void COptionPaneWnd::RedrawGrids()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    InvalidateRect(&m_rcStrikeCol, TRUE);
+    UpdateWindow();
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
+        pTable->Invalidate(FALSE);
+        pTable->UpdateWindow();
+    }
+}
+
+void COptionPaneWnd::InvalidateSelectors()
+{
+    for (CMUCustomizeComboBox* pCombo : {&m_cboUnderlying, &m_cboMonth}) {
+        if (pCombo->GetSafeHwnd() != NULL && pCombo->IsWindowEnabled())
+            pCombo->Invalidate(FALSE);
+    }
+    for (CMUCustomizeComboBox* pCombo : {&m_cboSideChoice[0], &m_cboSideChoice[1], &m_cboFutures}) {
+        if (pCombo->GetSafeHwnd() != NULL && pCombo->IsWindowVisible())
+            pCombo->Invalidate(TRUE);
+    }
 }
 
 void COptionPaneWnd::RefreshSeriesOfUnderlying(const CString& strSymbol)
@@ -86,7 +200,7 @@ void COptionPaneWnd::RefreshSeriesOfUnderlying(const CString& strSymbol)
             if (!pSeries->IsPlaceholder()
                 && (UnderlyingSymbolOf(pSeries).CompareNoCase(strSymbol) == 0
                     || pSeries->strSpotID.CompareNoCase(strSymbol) == 0))
-                UpdateOptionRow(bCall, i - nTop);
+                UpdateOptionRow(bCall, i - nTop, FALSE, FALSE);
         }
     }
 }
@@ -110,7 +224,7 @@ int COptionPaneWnd::FindVisibleRow(const CString& strSymbol, BOOL* pCall) const
     return -1;
 }
 
-void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nRow)
+void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nRow, BOOL bTick, BOOL bHeldByDrag)
 {
     UpdateArbitrageCells(nRow);
     CCalcFieldService* pService = GetFieldService(bCall);
@@ -127,9 +241,16 @@ void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nRow)
     CString strSpot;
     pKey->GetSpotID(strSpot, 0);
     pService->UpdateOptionRow(pKey, strSpot.IsEmpty() ? NULL : m_poolSpots.GetPoolStockKey(strSpot), nRowKey, NULL,
-        values.nNum114, values.nNum151, values.strText114, values.strText151, pKey->IsDefaultTickUpdated(), 0,
-        dUnderlying);
+        values.nNum114, values.nNum151, values.strText114, values.strText151, bTick, 0, dUnderlying);
+    // A menu, or for the feed's changes a column border drag, holds the redraw.
+    if (IsBusy() || (bHeldByDrag && m_bHoldRefresh)) {
+        SetRedrawPending(TRUE);
+        return;
+    }
     GetTable(bCall)->RedrawChangedCells(pService, nRow);
+    // A put's change of the feed repaints its whole line.
+    if (!bCall && bHeldByDrag)
+        GetTable(FALSE)->RedrawRow(nRow);
 }
 
 void COptionPaneWnd::ToggleSortColumn(BOOL bCall, int nColPos)

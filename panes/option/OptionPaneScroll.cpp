@@ -1,7 +1,10 @@
 #include "panes/option/OptionPaneWnd.h"
 
 #include "app/util/ColorSet.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muTitle/MUTitleMgr.h"
 #include "panes/option/OptionModeData.h"
+#include "quotedata/StockMgr.h"
 
 #include <algorithm>
 
@@ -171,4 +174,204 @@ void COptionPaneWnd::OnPageButton()
         SetPageModified(2);
     }
     UpdateScrollBar(TRUE);
+}
+
+namespace {
+
+// The widest text a field is expected to show.
+const char* SampleOfField(int nField)
+{
+    static const struct {
+        int nFirst;
+        int nLast;
+        const char* pszSample;
+    } kSamples[] = {
+        {37, 37, "999999"}, {52, 52, "999999"}, {272, 273, "999999"}, {51, 51, "999"}, {78, 78, "999.999"},
+        {79, 79, "+99.99"}, {114, 114, "9999.99"}, {137, 142, "99.9999"}, {145, 148, "99.9999"}, {143, 143, "999.99"},
+        {144, 144, "9.9999"}, {151, 151, "+9999.99"}, {OPTION_ARB_FIRST_FIELD, OPTION_ARB_LAST_FIELD, "9999999"},
+    };
+    for (const auto& sample : kSamples) {
+        if (nField >= sample.nFirst && nField <= sample.nLast)
+            return sample.pszSample;
+    }
+    return "999.99";
+}
+
+} // namespace
+
+int COptionPaneWnd::GetTitleWidth(CDC* pDC, int nField)
+{
+    CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
+    if (pDC == NULL || GetOptionModeData() == NULL)
+        return 0;
+    CString strTitle;
+    if (nField >= OPTION_ARB_FIRST_FIELD)
+        strTitle = GetArbitrageTitle(nField);
+    else if (pTitles != NULL)
+        strTitle = pTitles->GetFieldName(nField);
+    if (nField == 79)
+        strTitle += "%";
+    CFont* pText = GetPaneFont(0);
+    return MeasureTextWidth(pDC, pText, strTitle) + MeasureTextWidth(pDC, pText, "國") * 4 / 5;
+}
+
+int COptionPaneWnd::GetDataColumnWidth(CDC* pDC, int nField)
+{
+    if (pDC == NULL || GetOptionModeData() == NULL)
+        return 0;
+    CFont* pDigit = GetPaneFont(2);
+    const int z = MeasureTextWidth(pDC, pDigit, "0");
+    const int s = MeasureTextWidth(pDC, pDigit, SampleOfField(nField));
+    int m = 0;
+    const int nTop = m_pCurGroup != NULL ? std::max(m_pCurGroup->nTopRow, 0) : 0;
+    for (int nSide = 0; m_pCurGroup != NULL && nSide < 2; ++nSide) {
+        if ((nSide == 0 && m_nShowType == 3) || (nSide == 1 && m_nShowType == 2))
+            continue;
+        const std::vector<SERIESREC*>& list = nSide == 0 ? m_pCurGroup->calls : m_pCurGroup->puts;
+        const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(list.size()));
+        for (int i = nTop; i < nEnd; ++i) {
+            const SERIESREC* pSeries = list[static_cast<size_t>(i)];
+            CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
+            if (pKey == NULL)
+                continue;
+            CString strText;
+            if (nField == 1) {
+                strText = pSeries->szSymbol;
+            } else if (nField == 2) {
+                strText = pKey->GetName();
+            } else if (nField >= OPTION_ARB_FIRST_FIELD && nField <= OPTION_ARB_LAST_FIELD) {
+                strText = "99999";
+            } else {
+                pKey->GetFieldString(nField, strText, nField == 79 ? 2 : 0);
+                if (nField == 48)
+                    strText += "s";
+                else if (nField == 78)
+                    strText += "8";
+            }
+            m = std::max(m, MeasureTextWidth(pDC, pDigit, strText));
+        }
+    }
+    return std::max(m, s) + z / 2 + 4;
+}
+
+void COptionPaneWnd::SplitGridArea(CRect rcArea, int nMiddleWidth, CRect out[2])
+{
+    out[0].SetRectEmpty();
+    out[1].SetRectEmpty();
+    m_rcStrikeCol.SetRectEmpty();
+    switch (m_nShowType) {
+    case 1:
+        SplitGridRect(rcArea, nMiddleWidth, out);
+        break;
+    case 2:
+    case 3:
+        m_rcStrikeCol.SetRect(rcArea.left, rcArea.top, rcArea.left + nMiddleWidth, rcArea.bottom);
+        out[m_nShowType == 2 ? 0 : 1].SetRect(m_rcStrikeCol.right, rcArea.top, rcArea.right, rcArea.bottom);
+        break;
+    default:
+        out[0] = rcArea;
+        break;
+    }
+}
+
+void COptionPaneWnd::SplitGridRect(CRect rcArea, int nMiddleWidth, CRect out[2])
+{
+    const int w = rcArea.Width();
+    const BOOL bThirds = m_bShowArbitrage;
+    const int nSide = std::max((w - nMiddleWidth) / (bThirds ? 3 : 2), 0);
+    const int nExtra = bThirds ? 0 : std::max(w - 2 * nSide - nMiddleWidth, 0);
+    out[0].SetRect(rcArea.left, rcArea.top, rcArea.left + nSide, rcArea.bottom);
+    m_rcStrikeCol.SetRect(out[0].right, rcArea.top, out[0].right + nMiddleWidth + nExtra, rcArea.bottom);
+    out[1].SetRect(m_rcStrikeCol.right, rcArea.top, rcArea.right, rcArea.bottom);
+}
+
+int COptionPaneWnd::CentredTopRow(int nAtm, int nLines, int nVisible)
+{
+    int nFirst = nAtm - nVisible / 2;
+    if (nLines - nFirst < nVisible)
+        nFirst = nLines - nVisible;
+    return std::max(nFirst, 0);
+}
+
+void COptionPaneWnd::CentreAtTheMoney()
+{
+    if (m_bCycle || m_scrollV.GetSafeHwnd() == NULL || !m_scrollV.IsWindowVisible() || m_pCurGroup == NULL
+        || m_bCentred)
+        return;
+    const int nLines = GetLineCount();
+    const int nAtm = FindAtTheMoneyRow();
+    if (nAtm < 0)
+        return;
+    m_pCurGroup->nTopRow = CentredTopRow(nAtm, nLines, m_nVisibleRows);
+    UpdateRowToolTips();
+    SetScrollPosition(nLines, m_pCurGroup->nTopRow);
+    PlaceScrollBar();
+    RefreshSeriesQuoteList();
+    SubscribeSeriesSpots();
+    RegisterComputedFields();
+    RedrawAll();
+    m_bCentred = 1;
+}
+
+BOOL COptionPaneWnd::HitTestMiddleCell(int x, int y, CRect* pOut)
+{
+    for (size_t i = 0; i < m_arrMiddleCells.size(); ++i) {
+        if (m_arrMiddleCells[i].PtInRect(CPoint(x, y))) {
+            if (pOut != NULL)
+                *pOut = m_arrMiddleCells[i];
+            m_nHitMiddleCell = static_cast<int>(i);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void COptionPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CRect rcCell;
+    m_bDownMiddle = HitTestMiddleCell(point.x, point.y, &rcCell) ? 1 : 0;
+    if (m_bDownMiddle) {
+        m_rcDownMiddle = rcCell;
+        InvalidateRect(&rcCell, FALSE);
+    }
+    SetCapture();
+    CWnd::OnLButtonDown(nFlags, point);
+}
+
+void COptionPaneWnd::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (GetCapture() == this)
+        ReleaseCapture();
+    if (m_bDownMiddle && !m_rcDownMiddle.IsRectEmpty()) {
+        // The click picks the quote band's products, which only a shown band takes.
+        if (m_bShowQuote && HitTestMiddleCell(point.x, point.y, NULL))
+            OnMiddleCellClick();
+        m_bDownMiddle = 0;
+        InvalidateRect(&m_rcDownMiddle, FALSE);
+    }
+    CWnd::OnLButtonUp(nFlags, point);
+}
+
+void COptionPaneWnd::OnMiddleCellClick()
+{
+    if (m_pCurGroup == NULL)
+        return;
+    const int nRow = std::max(m_pCurGroup->nTopRow, 0) + std::max(m_nHitMiddleCell, 0);
+    auto seriesAt = [nRow](const std::vector<SERIESREC*>& list) -> CString {
+        if (list.empty())
+            return CString();
+        const SERIESREC* pSeries = list[static_cast<size_t>(std::min(nRow, static_cast<int>(list.size()) - 1))];
+        return pSeries->IsPlaceholder() ? CString() : CString(pSeries->szSymbol);
+    };
+    const CString strCall = m_nShowType != 3 ? seriesAt(m_pCurGroup->calls) : CString();
+    const CString strPut = m_nShowType != 2 ? seriesAt(m_pCurGroup->puts) : CString();
+    // Shown alone, a side's series is the page's symbol too.
+    const CString& strAlone = m_nShowType == 2 ? strCall : strPut;
+    if ((m_nShowType == 2 || m_nShowType == 3) && !strAlone.IsEmpty())
+        BroadcastSymbol(&strAlone, 0, TRUE, CString(), TRUE, 0);
+    if (COptionModeData* pData = GetOptionModeData()) {
+        pData->SetCallProdID(strCall);
+        pData->SetPutProdID(strPut);
+    }
+    SetFocus();
 }

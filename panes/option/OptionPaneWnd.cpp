@@ -27,6 +27,21 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_CBN_SELCHANGE(OPTION_MONTH_COMBO_ID, OnMonthSelected)
     ON_CBN_SELCHANGE(OPTION_UNDERLYING_COMBO_ID, OnUnderlyingSelChange)
     ON_CBN_SELENDOK(OPTION_FUTURES_COMBO_ID, OnFuturesSelected)
+    ON_CBN_SELENDOK(OPTION_CALL_CHOICE_COMBO_ID, OnCallChoiceSelected)
+    ON_CBN_SELENDOK(OPTION_PUT_CHOICE_COMBO_ID, OnPutChoiceSelected)
+    ON_WM_CONTEXTMENU()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_COMMAND(OPTION_SETTINGS_ID, OnPaneSettings)
+    ON_COMMAND_RANGE(OPTION_TYPE_BY_MONTH_ID, OPTION_TYPE_BY_STRIKE_ID, OnSelectType)
+    ON_UPDATE_COMMAND_UI_RANGE(OPTION_TYPE_BY_MONTH_ID, OPTION_TYPE_BY_STRIKE_ID, OnUpdateSelectType)
+    ON_COMMAND_RANGE(OPTION_SHOW_BOTH_ID, OPTION_SHOW_SPREAD_ID, OnSelectShowType)
+    ON_UPDATE_COMMAND_UI_RANGE(OPTION_SHOW_BOTH_ID, OPTION_SHOW_SPREAD_ID, OnUpdateSelectShowType)
+    ON_COMMAND(OPTION_RESET_WIDTHS_ID, OnResetColumnWidths)
+    ON_COMMAND(OPTION_ADD_TO_LIST_ID, OnAddToSymbolList)
+    ON_COMMAND(OPTION_RESET_PAGE_ID, OnPageCommand)
+    ON_COMMAND_RANGE(OPTION_FONT_LARGER_ID, OPTION_FONT_DEFAULT_ID, OnFontSize)
+    ON_COMMAND_RANGE(OPTION_EXPORT_ALL_ID, OPTION_EXPORT_ACTIVE_ID, OnDdeExport)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
     ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolChange)
@@ -92,6 +107,10 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         || !m_cboFutures.Create(dwCombo & ~WS_VISIBLE, CRect(0, 0, m_nComboWidth, m_nComboWidth), this,
             OPTION_FUTURES_COMBO_ID))
         return -1;
+    for (int i = 0; i < 2; ++i) {
+        if (!m_cboSideChoice[i].Create(dwCombo & ~WS_VISIBLE, CRect(0, 0, 80, 60), this, OPTION_CALL_CHOICE_COMBO_ID + i))
+            return -1;
+    }
     for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
         pTable->SetFixedColumnCount(0);
         // The window's own image is the buffer: a second one adds a copy.
@@ -103,6 +122,8 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         || !m_btnPage.Create("", WS_CHILD | WS_CLIPSIBLINGS | BS_CENTER, rcEmpty, this, OPTION_PAGE_BUTTON_ID))
         return -1;
     const BOOL bTips = m_tips.Create(this);
+    if (bTips)
+        m_tips.AddTool(&m_cboMonth, OPTION_STRIKE_TEXT);
     for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID) {
         const BOOL bForward = nID <= OPTION_ARROW_FIRST_ID + 1;
         if (!GetArrow(nID)->Create(rcEmpty, this, nID, bForward, pColors))
@@ -150,6 +171,7 @@ void COptionPaneWnd::ReadViewSettings()
     m_nShowType = nShowType == 2 || nShowType == 3 ? nShowType : 1;
     m_bStrikeAscending = pData->GetPriceSortType() != 2 ? 1 : 0;
     m_bShowArbitrage = pData->GetShowArbitrage() != 0;
+    m_bShowQuote = pData->GetShowQuote() != 0 ? 1 : 0;
     m_arrTitleIDs.RemoveAll();
     const CUIntArray* pIDs = pData->GetTitleIDs();
     for (INT_PTR i = 0; i < pIDs->GetSize(); ++i) {
@@ -177,6 +199,10 @@ void COptionPaneWnd::InitialUpdate()
     BuildGroupSymbolMap();
     InitTables();
     RebuildColumns();
+    InitSelectorLooks();
+    ShowSideCombosForType();
+    if (m_tips.GetSafeHwnd() != NULL)
+        m_tips.UpdateTipText(m_nType == 1 ? OPTION_STRIKE_TEXT : OPTION_MONTH_TEXT, &m_cboMonth);
     SyncUnderlyingCombo(pData);
     CPaneWnd::InitialUpdate();
     // The page's selection and scroll position stand.
@@ -188,35 +214,8 @@ void COptionPaneWnd::InitialUpdate()
 void COptionPaneWnd::ApplyModeData(CModeData* pData)
 {
     CPaneWnd::ApplyModeData(pData);
-    // The settings sheet hands back an edited copy of the pane's settings.
-    COptionModeData* pCur = GetOptionModeData();
-    auto* pNew = dynamic_cast<COptionModeData*>(pData);
-    if (pCur != NULL && pNew != NULL && pCur != pNew)
-        pCur->CopyFrom(pNew);
-    if (!IsReady())
-        return;
-    const CString strShown = m_strSymbolID;
-    const int nShownType = m_nType;
-    ReadViewSettings();
-    const BOOL bSameChain = m_pCurGroup != NULL && strShown.CompareNoCase(m_strSymbolID) == 0 && nShownType == m_nType;
-    if (!bSameChain) {
-        m_bCentred = 0;
-        m_nMonthSel = -1;
-        m_nStrikeSel = -1;
-    }
-    CUIntArray fields;
-    fields.Copy(m_arrTitleIDs);
-    AddArbitrageColumns(&fields);
-    SetColumnFields(fields, !KeptWidthsFit(), FALSE);
-    RebuildColumns();
-    SyncUnderlyingCombo(pCur);
-    // The chain shown keeps its records: its month is shown again in the
-    // strike order the settings give, at the rows it was on.
-    if (!bSameChain || !ReselectMonth())
-        ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
-    KillTimer(kPagingTimer);
-    if (m_bCycle)
-        SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);
+    if (ApplySettings(GetOptionModeData(), dynamic_cast<COptionModeData*>(pData)))
+        Invalidate(FALSE);
 }
 
 void COptionPaneWnd::OnShowView(BOOL bShow)

@@ -31,6 +31,9 @@ class COptionModeData;
 class CStockKey;
 
 #define OPTION_MONTH_COMBO_ID 1242
+// The side choice over the one table shown: 1243 offers the puts, 1244 the calls.
+#define OPTION_CALL_CHOICE_COMBO_ID 1243
+#define OPTION_PUT_CHOICE_COMBO_ID 1244
 #define OPTION_UNDERLYING_COMBO_ID 1245
 #define OPTION_FUTURES_COMBO_ID 1246
 #define OPTION_PAGE_BUTTON_ID 1101
@@ -46,6 +49,27 @@ class CStockKey;
 #define OPTION_STRIKE_TEXT 43403
 #define OPTION_MONTH_TEXT 43404
 #define OPTION_ATM_NOTICE_TEXT 43460
+#define OPTION_CALL_SUFFIX_TEXT 43407
+#define OPTION_PUT_SUFFIX_TEXT 43408
+// The pane's context menu and its commands.
+#define OPTION_PANE_MENU 9150
+#define OPTION_TYPE_BY_MONTH_ID 9151
+#define OPTION_TYPE_BY_STRIKE_ID 9152
+#define OPTION_SHOW_BOTH_ID 9153
+#define OPTION_SHOW_SPREAD_ID 9156
+#define OPTION_RESET_WIDTHS_ID 9157
+#define OPTION_SETTINGS_ID 6115
+#define OPTION_ADD_TO_LIST_ID 6120
+#define OPTION_RESET_PAGE_ID 6121
+#define OPTION_FONT_LARGER_ID 6105
+#define OPTION_FONT_DEFAULT_ID 6107
+#define OPTION_EXPORT_ALL_ID 8034
+#define OPTION_EXPORT_ACTIVE_ID 8035
+// The quote-line name the last menu was opened over (m_nMenuItemID).
+#define OPTION_MENU_QUOTE_LINE 500
+// The quote library's option information tables.
+#define OPTION_INFO_FIRST 14
+#define OPTION_INFO_LAST 15
 // The futures arbitrage columns: synthetic futures and their differences.
 #define OPTION_ARB_FIRST_FIELD 1000
 #define OPTION_ARB_LAST_FIELD 1003
@@ -65,6 +89,10 @@ public:
     void ApplyModeData(CModeData* pData) override;
     // A reload a hidden pane put off runs as it is shown.
     void OnShowView(BOOL bShow) override;
+    int Print(CDC* pDC, int nScale) override;
+    // The off-screen DC all option panes share, at least cx by cy; it only
+    // grows, and bRecreate makes it anew.
+    static CDC* GetPaintDC(int cx, int cy, BOOL bRecreate);
     // The heartbeat: change marks go about three seconds after their change.
     void OnTimerTick() override;
     void OnHeartbeat() { OnTimerTick(); }
@@ -84,6 +112,24 @@ public:
     // The scroll bar and the page button follow the rows; bForce also while
     // the bar is hidden.
     void UpdateScrollBar(BOOL bForce);
+    // Once a selection, while the rows do not all fit and the timer does
+    // not page: the at-the-money row to the middle of the page.
+    void CentreAtTheMoney();
+    // The top row that puts row nAtm mid-page, the page kept within the lines.
+    static int CentredTopRow(int nAtm, int nLines, int nVisible);
+    // Widths measured in the settings' fonts: a field's title, the middle
+    // column for its sample text, a field's widest value among the rows shown.
+    int GetTitleWidth(CDC* pDC, int nField);
+    static int MeasureTextWidth(CDC* pDC, CFont* pFont, const CString& str);
+    int GetMiddleTitleWidth(CDC* pDC, CString strSample);
+    int GetDataColumnWidth(CDC* pDC, int nField);
+    // The body split by show type into the call table (out[0]), the middle
+    // column and the put table (out[1]).
+    void SplitGridArea(CRect rcArea, int nMiddleWidth, CRect out[2]);
+    // Both sides: with the arbitrage columns the put table takes two thirds.
+    virtual void SplitGridRect(CRect rcArea, int nMiddleWidth, CRect out[2]);
+    // The back arrows at the left ends of the side title parts.
+    void PlaceSideArrows();
     CFlatScrollbar* GetScrollBar() { return &m_scrollV; }
     CMUTwoStateBtn* GetPageButton() { return &m_btnPage; }
     COptionArrowButton* GetArrow(UINT nID) { return &m_btnArrows[nID - OPTION_ARROW_FIRST_ID]; }
@@ -276,6 +322,36 @@ public:
     CString GetSpotID() const { return m_strRefSymbolID; }
     CString GetFuturesID() const { return m_strFuturesID; }
     CMUCustomizeComboBox* GetMonthCombo() { return &m_cboMonth; }
+    CMUCustomizeComboBox* GetSideChoiceCombo(int nIndex) { return &m_cboSideChoice[nIndex]; }
+    int GetType() const { return m_nType; }
+    int GetShowType() const { return m_nShowType; }
+    BOOL IsPagingPaused() const { return m_bPagingPaused; }
+    BOOL IsBusy() const { return m_bBusy; }
+    BOOL IsRedrawPending() const { return m_bRedrawPending; }
+    void SetRedrawPending(BOOL bPending) { m_bRedrawPending = bPending; }
+    // The middle cells of the visible rows, as the last paint drew them.
+    const std::vector<CRect>& GetMiddleCells() const { return m_arrMiddleCells; }
+    // The middle cell at the point: its index kept, *pOut its rectangle.
+    BOOL HitTestMiddleCell(int x, int y, CRect* pOut);
+    // The clicked strike's call and put become the quote band's products;
+    // shown alone, the side's series goes to the page.
+    void OnMiddleCellClick();
+    // The quote library changed an information table: 14 and 15 recompute
+    // the computed columns of the rows shown.
+    void OnInfoDataNotice(int nInfoID);
+    void RequestComputedColumns();
+    // Whether a kind-5 record lists the field among the changed ones.
+    static BOOL HasChangedField(int nKind, const void* pData, int nField);
+    // The user drags one of the page's split bars.
+    virtual BOOL IsPageSplitTracking();
+    // The middle column and the tables, at once.
+    void RedrawGrids();
+    void InvalidateSelectors();
+    // The settings the sheet or the page hands in, applied change by change;
+    // FALSE without both.
+    BOOL ApplySettings(COptionModeData* pCur, COptionModeData* pNew);
+    // The page that holds the pane is marked changed.
+    virtual void SetPageModified(int nLevel);
     CMUCustomizeComboBox* GetUnderlyingCombo() { return &m_cboUnderlying; }
     COptionQuoteTableWnd* GetTable(BOOL bCall) { return bCall ? &m_tblCall : &m_tblPut; }
     CRect GetStrikeColumnRect() const { return m_rcStrikeCol; }
@@ -304,6 +380,21 @@ protected:
     afx_msg void OnColumnArrow(UINT nID);
     BOOL PreTranslateMessage(MSG* pMsg) override;
     afx_msg void OnMonthSelected();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnPaneSettings();
+    afx_msg void OnSelectType(UINT nID);
+    afx_msg void OnUpdateSelectType(CCmdUI* pCmdUI);
+    afx_msg void OnSelectShowType(UINT nID);
+    afx_msg void OnUpdateSelectShowType(CCmdUI* pCmdUI);
+    afx_msg void OnResetColumnWidths();
+    afx_msg void OnAddToSymbolList();
+    afx_msg void OnPageCommand();
+    afx_msg void OnFontSize(UINT nID);
+    afx_msg void OnDdeExport(UINT nID);
+    afx_msg void OnCallChoiceSelected();
+    afx_msg void OnPutChoiceSelected();
     // Combo 1245's selection change, handed to OnUnderlyingSelected.
     afx_msg void OnUnderlyingSelChange();
     afx_msg void OnFuturesSelected();
@@ -319,7 +410,6 @@ private:
     void ReadViewSettings();
     // The settings' widths fit the column set: one per call and per put column.
     BOOL KeptWidthsFit();
-    static int MeasureTextWidth(CDC* pDC, CFont* pFont, const CString& str);
     BOOL GetSideRows(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows) const;
 
     // The chain.
@@ -391,11 +481,40 @@ private:
 
     // Layout and painting.
     void RecalcLayout();
+    void DrawPaneParts(CDC* pDC);
+    void PrintChildren(CDC* pDC);
+    // The side choice combos: filled with both sides, the one over the side
+    // shown alone placed and shown, item 0 selected again.
+    void FillSideCombos();
+    void PlaceSideCombos();
+    void ShowSideCombosForType();
+    void ResetSideCombo();
+    // Combo 1243 (nIndex 0) offers the puts, 1244 (1) the calls: the
+    // chosen side is shown alone.
+    void OnSideChoiceSelected(int nIndex);
+    // Whether the new settings change what the page shows, so that it is
+    // marked changed.
+    BOOL SettingsChangePage(COptionModeData* pCur, COptionModeData* pNew);
+    void ApplyComboColours();
+    void ApplyComboFonts();
+    void InitSelectorLooks();
+    // The tables and the middle column anew for the show type.
+    void RebuildView();
+    // The selector lists the months or the strikes of the type, reselected.
+    void ApplyTypeChange();
+    // The context menu holds the paging and the redraws while it is open.
+    void BeginPopup();
+    void EndPopup();
+    // "1,2," and each column field: what the DDE export links.
+    CString GetExportFieldsText() const;
+    CString GetChainSymbolsText() const;
     // The header controls over the tables: their arrows.
     virtual void LayoutGrids();
     // The arrows at the ends of the side title parts, shown while a table
     // has columns out of view on that side.
     void LayoutArrowsSingle();
+    // The side's table is shown and its title part holds two arrows.
+    BOOL IsArrowRoom(BOOL bCallSide);
     // The widest of the combo's items in the digit font, at least 160.
     int MeasureComboWidth(CComboBox* pCombo);
     // The middle, call and put parts of the title strip: the side shown
@@ -426,7 +545,11 @@ private:
     // Refresh.
     // The visible row of a series symbol on one side; -1 when not shown.
     int FindVisibleRow(const CString& strSymbol, BOOL* pCall) const;
-    void UpdateOptionRow(BOOL bCall, int nRow);
+    // bTick: the record changed the last trade; bHeldByDrag: a column
+    // border drag holds its redraw.
+    void UpdateOptionRow(BOOL bCall, int nRow, BOOL bTick, BOOL bHeldByDrag);
+    // After every notice: the centring, and the at-the-money notice shown or gone.
+    void FinishNotice();
     void RecalcVisibleRows();
     // A series row's quote moved: its arbitrage cells, redrawn where changed;
     // TRUE when one changed.
@@ -519,4 +642,15 @@ private:
     CToolTipCtrl m_tips;
     // While a column border is dragged the heartbeat leaves the marks alone.
     BOOL m_bHoldRefresh = FALSE;
+    CMUCustomizeComboBox m_cboSideChoice[2];
+    BYTE m_bShowQuote = 0;
+    BOOL m_bPagingPaused = FALSE;
+    BOOL m_bBusy = FALSE;
+    BOOL m_bRedrawPending = FALSE;
+    int m_nMenuItemID = -1;
+    int m_nHitMiddleCell = 0;
+    CRect m_rcDownMiddle;
+    BYTE m_bDownMiddle = 0;
+    // The quote line the last menu was opened over: 1 the spot's, 2 the futures'.
+    int m_nMenuQuoteLine = 0;
 };

@@ -6,6 +6,7 @@
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"
+#include "frame/PrintPreview.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/index/TickHKWnd.h"
@@ -172,9 +173,7 @@ int CTickPaneWnd::Print(CDC* pDC, int nScale)
         return 0;
     CRect rc;
     GetClientRect(&rc);
-    CMainFrame* pMain = GetMainFrameOf(this);
-    CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
-    const BOOL bPreview = pView != NULL && pView->IsPrintPreview();
+    const BOOL bPreview = IsPrintPreviewOf(this);
     CDC* pBuffer = GetBufferDC(rc.Width(), rc.Height(), !bPreview);
     CDC* pDraw = pBuffer != NULL ? pBuffer : pDC;
     const int nDrawScale = pBuffer != NULL ? 1 : nScale;

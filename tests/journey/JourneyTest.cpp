@@ -1034,6 +1034,42 @@ TEST_F(Journey, TheTickPanesSettingsSheet)
     ExpectACleanEnd();
 }
 
+// 報價功能 ▸ 期貨選擇權 ▸ 選擇權報價 by the keys, the chain's own menu on a right
+// click on a strike, its 只顯示賣權, and 設定... with its sheet closed by OK.
+TEST_F(Journey, TheOptionChainsMenu)
+{
+    StartProgram();
+    LogIn();
+    OpenMenu(151, 46);
+    for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"})
+        Key(key);
+    ASSERT_FALSE(WaitForWindow("選擇權報價", 60s).empty()) << "the option page did not open";
+    std::this_thread::sleep_for(6s);
+    Save("20-option-page");
+    OpenMenu(645, 330, 3);
+    Save("21-option-menu");
+    // 顯示 ▸ 只顯示賣權.
+    for (const char* key : {"Down", "Down", "Right", "Down", "Down", "Return"})
+        Key(key);
+    std::this_thread::sleep_for(3s);
+    Save("22-option-puts-only");
+    OpenMenu(645, 330, 3);
+    // 設定... stands above 窗格選項..., the last item.
+    for (const char* key : {"Up", "Up", "Return"})
+        Key(key);
+    const std::string sheet = WaitForWindow("^選擇權設定$", 30s);
+    std::this_thread::sleep_for(2s);
+    Save("23-option-sheet");
+    ASSERT_FALSE(sheet.empty()) << "the option settings sheet did not open";
+    Activate(sheet);
+    Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return WaitForWindow("^選擇權設定$", 0ms).empty(); }, 20s)) << "OK left the sheet open";
+    std::this_thread::sleep_for(2s);
+    Save("24-after-the-option-sheet");
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
 // A new user's trade: the trade login, a market buy of 2330 from the order
 // pane, and the order, its history, its fill and the holding in the trade
 // workspace, all through the connector from the brokerage's own process.

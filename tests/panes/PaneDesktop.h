@@ -13,6 +13,7 @@
 #include "panes/PaneItem.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/panes/RecordingCmdUI.h"
 
 #include <vector>
 
@@ -59,24 +60,6 @@ public:
     CListID m_listID;
     BOOL m_bLocked = FALSE;
 };
-
-// What a command's update handler said.
-class CRecordingCmdUI : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override { bEnabled = bOn; }
-    void SetCheck(int nCheck) override { nChecked = nCheck; }
-
-    BOOL bEnabled = -1;
-    int nChecked = -1;
-};
-
-inline CRecordingCmdUI UpdateOf(CCmdTarget* pTarget, UINT nID)
-{
-    CRecordingCmdUI cmdUI;
-    cmdUI.m_nID = nID;
-    cmdUI.DoUpdate(pTarget, FALSE);
-    return cmdUI;
-}
 
 // Each test program is one source, so the class is defined once.
 IMPLEMENT_DYNCREATE(CSymbolModeData, CModeData)

@@ -1,7 +1,7 @@
 // The option pane over the simulated market's index options, 1280 x 800 (17
 // rows, 9 columns a side): a trade of a shown series through the hub, drawn
 // cell by cell, against the floor of drawing the same number of cells; the
-// whole pane painted; and a reload of the chain (3 months of 17 strikes,
+// whole pane painted, against its two tables' own paints; and a reload of the chain (3 months of 17 strikes,
 // calls and puts), alone and with the computed cells it leaves to the first
 // draw, beside the floor of the extended attributes it reads; the reload
 // with the first paint against the floor of creating its series' keys; a
@@ -138,6 +138,19 @@ void BM_PaintPane(benchmark::State& state)
         pFixture->m_pPane->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 BENCHMARK(BM_PaintPane)->Unit(benchmark::kMillisecond);
+
+// The two tables' own paints, which the pane's holds.
+void BM_FloorPaintTables(benchmark::State& state)
+{
+    COptionFixture* pFixture = COptionFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state) {
+        for (BOOL bCall : {TRUE, FALSE})
+            pFixture->m_pPane->GetTable(bCall)->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+}
+BENCHMARK(BM_FloorPaintTables)->Unit(benchmark::kMillisecond);
 
 void BM_ReloadChain(benchmark::State& state)
 {

@@ -20,6 +20,7 @@
 #include "quotedata/StockMgr.h"
 #include "tests/outside/simmarket/BlackClosedForms.h"
 #include "tests/panes/option/OptionPaneDesktop.h"
+#include "tests/panes/option/OptionPaneFixture.h"
 #include "tests/panes/option/TestOptionPane.h"
 #include "tests/panes/quote/TradeRecord.h"
 #include "tests/quotedata/SimulatedMarket.h"
@@ -38,46 +39,7 @@ namespace {
 
 using zultest::CTestOptionPane;
 using zultest::kShippedOptionTitles;
-
-class OptionPaneWndTest : public COptionPaneDesktop {
-protected:
-    void TearDown() override
-    {
-        for (CTestOptionPane* pPane : m_panes) {
-            if (::IsWindow(pPane->GetSafeHwnd()))
-                pPane->DestroyWindow();
-        }
-        COptionPaneDesktop::TearDown();
-    }
-
-    // The shipped page's mode element, with the type and show type given;
-    // prepare changes the settings before the pane first loads.
-    template <class TPane = CTestOptionPane>
-    TPane* Open(int nType = 1, int nShowType = 1, int cy = 800, const std::function<void(CTestOptionPane*)>& prepare = {})
-    {
-        auto* pPane = new TPane(nType, nShowType);
-        if (prepare)
-            prepare(pPane);
-        if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, cy), CWnd::FromHandle(m_hParent), 1)) {
-            delete pPane;
-            return nullptr;
-        }
-        m_panes.push_back(pPane);
-        pPane->InitialUpdate();
-        PumpUntilIdle();
-        return pPane;
-    }
-
-    static CString ComboText(CComboBox* pCombo, int nItem)
-    {
-        CString str;
-        if (nItem >= 0 && nItem < pCombo->GetCount())
-            pCombo->GetLBText(nItem, str);
-        return str;
-    }
-
-    std::vector<CTestOptionPane*> m_panes;
-};
+using OptionPaneWndTest = zultest::COptionPaneFixture;
 
 } // namespace
 

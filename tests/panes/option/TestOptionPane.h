@@ -6,6 +6,8 @@
 #include "panes/option/OptionModeData.h"
 #include "panes/option/OptionPaneWnd.h"
 
+#include <algorithm>
+
 namespace zultest {
 
 inline const UINT kShippedOptionTitles[] = {49, 50, 48, 78, 52, 142, 137, 114, 151};
@@ -28,8 +30,11 @@ public:
     }
     COptionModeData* GetOptionModeData() override { return &m_data; }
     CColorSet* GetColorSet() override { return &m_colors; }
+    // No page holds the pane: the highest level asked for stands for it.
+    void SetPageModified(int nLevel) override { m_nPageModified = std::max(m_nPageModified, nLevel); }
     COptionModeData m_data;
     CColorSet m_colors;
+    int m_nPageModified = 0;
 };
 
 } // namespace zultest

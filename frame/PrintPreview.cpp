@@ -1,0 +1,12 @@
+#include "frame/PrintPreview.h"
+
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "pages/views/muView.h"
+
+BOOL IsPrintPreviewOf(CWnd* pWnd)
+{
+    CMainFrame* pMain = GetMainFrameOf(pWnd);
+    CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
+    return pView != NULL && pView->IsPrintPreview();
+}
