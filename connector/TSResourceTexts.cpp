@@ -64,6 +64,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<View-1 Class="CViewRAVFutOptPanApply" Description="線上出金" NoTitle="1" ViewData="" Footer="5231" />
 				<View-2 Class="CViewRAVFutOptTFXQueryWithdraw" Description="出入金查詢" NoTitle="1" ViewData="" Footer="5232" />
 				<View-3 Class="CViewKORTFXQueryReport" Description="期權買賣報告書" NoTitle="1" ViewData="" Footer="5233" />
+				<View-4 Class="CViewRAVFutOptTFXHisOpen" Description="期權平倉記錄" NoTitle="1" ViewData="" Footer="5234" />
 				<View-5 Class="CViewRAVFutOptTFXQueryHisRight" Description="歷史權益" NoTitle="1" ViewData="" Footer="5235" />
 			</View-5>
 		</GroupDoc>
@@ -192,6 +193,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<MenuItem Text="期權歷史成交記錄" Url="501,5" Tips="期權歷史成交記錄" Param="0" />
 				<MenuItem Text="線上出金" Url="501,5" Tips="線上出金" Param="1" />
 				<MenuItem Text="出入金查詢" Url="501,5" Tips="出入金查詢" Param="2" />
+				<MenuItem Text="期權平倉記錄" Url="501,5" Tips="期權平倉記錄" Param="4" />
 				<MenuItem Text="歷史權益" Url="501,5" Tips="歷史權益" Param="5" />
 			</MenuItem>
 			<MenuItem Text="興櫃帳務" type="32">

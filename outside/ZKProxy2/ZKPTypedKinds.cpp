@@ -178,12 +178,13 @@ enum {
     kClosedSymbol2 = 19,
 };
 
-// The trade type of a product type (0 and 3 futures, 1 and 2 options) and
-// whether a second leg is named.
+// The proxy's trade-type code of a product type (0 and 3 futures, 1 and 2
+// options) and whether a second leg is named: 7 is an options combination,
+// as in the proxy's other futures records (8 stands for every kind).
 int ClosedTradeType(int nProductType, bool bTwoLegs)
 {
     const bool bOption = nProductType == 1 || nProductType == 2;
-    return bOption ? (bTwoLegs ? 8 : 6) : (bTwoLegs ? 10 : 5);
+    return bOption ? (bTwoLegs ? 7 : 6) : (bTwoLegs ? 10 : 5);
 }
 
 BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYCLOSEDOI_REC& record)

@@ -118,7 +118,7 @@ struct ZKP_TFX_QUERYCLOSEDOI_INFO {
     int nTo = 0;
 };
 
-// One closed position: the trade type (5 futures, 6 options, 10 and 8
+// One closed position: the trade-type code (5 futures, 6 options, 10 and 7
 // their two-leg kinds), the closing deal's date (yyyymmdd) and time
 // (hhmmss), the contract, the quantity closed, the closing price, the
 // currency, the realised gain, the contract's name, the closing order's

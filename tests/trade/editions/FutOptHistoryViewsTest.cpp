@@ -9,7 +9,6 @@
 #include "tests/trade/queryviews/QueryListDriving.h"
 #include "trade/records/FutOptFXHisRightRec.h"
 #include "trade/records/FutOptTFXQueryWithdrawRec.h"
-#include "trade/workspace/ViewTabContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -121,13 +120,10 @@ TEST_F(FutOptHistoryViewsTest, TheEquityHistoryShowsTheDayAndTheShippedTabsReach
     CMutView* pTradeView = OpenShippedTradeView("ZulFutOptHistoryTabTest");
     ASSERT_NE(pTradeView, nullptr);
     ASSERT_TRUE(pTradeView->SetGroupDoc(1));
-    pTradeView->SelectTab(5);
-    auto* pBooks = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
-    ASSERT_NE(pBooks, nullptr) << "期權帳務";
-    pBooks->SelectSubView(2);
-    ASSERT_NE(dynamic_cast<CViewRAVFutOptTFXQueryWithdraw*>(pBooks->GetSubView(pBooks->GetCurSel())), nullptr) << "出入金查詢";
-    pBooks->SelectSubView(5);
-    auto* pView = dynamic_cast<CViewRAVFutOptTFXQueryHisRight*>(pBooks->GetSubView(pBooks->GetCurSel()));
+    const int kFutOptAccountsTab = 5;
+    ASSERT_NE(ShowAccountsPage<CViewRAVFutOptTFXQueryWithdraw>(pTradeView, 2, kFutOptAccountsTab), nullptr)
+        << "出入金查詢";
+    auto* pView = ShowAccountsPage<CViewRAVFutOptTFXQueryHisRight>(pTradeView, 5, kFutOptAccountsTab);
     ASSERT_NE(pView, nullptr) << "歷史權益";
     ASSERT_TRUE(WaitForAnswer(pView));
     ASSERT_TRUE(pView->SelectAccountByID(kFutAccount, FALSE));
