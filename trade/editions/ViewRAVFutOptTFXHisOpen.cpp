@@ -1,8 +1,6 @@
 #include "trade/editions/ViewRAVFutOptTFXHisOpen.h"
 
 #include "outside/ZKProxy2/ZKRecordText.h"
-#include "trade/ViewStateStore.h"
-#include "trade/queryviews/StockTradeTypes.h"
 #include "trade/queryviews/TFXProductFilter.h"
 #include "trade/records/RAVFutOptFXHisOpenRec.h"
 #include "trade/viewbase/MutReportCol.h"
@@ -109,17 +107,12 @@ BOOL CViewRAVFutOptTFXHisOpen::SaveResultState(ITSResult* pResult)
 {
     if (!CFutOptHistoryView::SaveResultState(pResult))
         return FALSE;
-    CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, FALSE);
-    const int nProduct = m_cbProduct.m_hWnd != NULL ? m_cbProduct.GetCurSel() : CB_ERR;
-    if (pState != nullptr && nProduct != CB_ERR)
-        pState->m_nFilter = static_cast<int>(m_cbProduct.GetItemData(nProduct));
+    KeepProductKind(m_cbProduct, FindViewState(GetRuntimeClass()->m_lpszClassName, FALSE));
     return TRUE;
 }
 
 BOOL CViewRAVFutOptTFXHisOpen::RestoreResultState()
 {
-    const CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, TRUE);
-    if (pState != nullptr && pState->m_nFilter != CViewState::kNoFilter && m_cbProduct.m_hWnd != NULL)
-        SelectComboData(m_cbProduct, pState->m_nFilter);
+    SelectKeptProductKind(m_cbProduct, FindViewState(GetRuntimeClass()->m_lpszClassName, TRUE));
     return CFutOptHistoryView::RestoreResultState();
 }
