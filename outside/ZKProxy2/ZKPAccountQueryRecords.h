@@ -140,8 +140,8 @@ struct ZKP_TFX_QUERYHISMATCH_REC {
     BYTE data[ZKP_TFHM_SIZE];
 };
 
-// One past withdrawal of a futures account: its date (yyyymmdd), the time
-// it was applied for (hhmmss), the kind (1, 2), the amount, the currency,
+// One withdrawal of a futures account: its date (yyyymmdd), the time it
+// was applied for (hhmmss), the kind (1 applied, 2 cancelled), the amount, the currency,
 // the bank's code and the account at it, the bank's name, the status text
 // and where it was applied from.
 #define ZKP_TFWD_DATE_OFFSET 0
@@ -160,27 +160,139 @@ struct ZKP_TFX_QUERYHISMATCH_REC {
 #define ZKP_TFWD_STATUS_SIZE 64
 #define ZKP_TFWD_SOURCE_OFFSET 184
 #define ZKP_TFWD_SOURCE_SIZE 16
-#define ZKP_TFWD_SIZE 200
+// Today's applications also carry their number and whether they may still
+// be cancelled (1).
+#define ZKP_TFWD_OID_OFFSET 200
+#define ZKP_TFWD_OID_SIZE 32
+#define ZKP_TFWD_CANCEL_OFFSET 232
+#define ZKP_TFWD_SIZE 236
 
 struct ZKP_TFX_QUERYHISWITHDRAW_REC {
     BYTE data[ZKP_TFWD_SIZE];
 };
 
-// The futures account's trade privileges.
+// The futures account's equity page of a day (yyyymmdd) in one currency,
+// its code cut to 5 characters and NUL-padded, no terminator at 5.
 struct ZKP_TFX_QUERYPRIVILEGE_INFO {
-    int nFlag = 1;
+    int nDate = 0;
+    char szCurrency[5] = {};
 };
 
-// One privilege: its code, its name and whether the account holds it.
-#define ZKP_TFP_CODE_OFFSET 0
-#define ZKP_TFP_CODE_SIZE 32
-#define ZKP_TFP_NAME_OFFSET 32
-#define ZKP_TFP_NAME_SIZE 64
-#define ZKP_TFP_HELD_OFFSET 96
-#define ZKP_TFP_SIZE 100
+// The equity page's text, as the service formats it.
+#define ZKP_TFP_TEXT_OFFSET 0
+#define ZKP_TFP_SIZE 32768
 
 struct ZKP_TFX_PRIVILEGE_REC {
     BYTE data[ZKP_TFP_SIZE];
+};
+
+// Two dates (yyyymmdd) of the withdrawal and equity histories.
+struct ZKP_TFX_DATES_INFO {
+    int nFrom = 0;
+    int nTo = 0;
+};
+
+// One day of a futures account's equity history in one currency: the date
+// (yyyymmdd), the currency and the day's eleven amounts.
+#define ZKP_TFHP_DATE_OFFSET 0
+#define ZKP_TFHP_CURRENCY_OFFSET 4
+#define ZKP_TFHP_CURRENCY_SIZE 8
+#define ZKP_TFHP_AMOUNT_OFFSET 16 // doubles
+#define ZKP_TFHP_AMOUNTS 11
+#define ZKP_TFHP_SIZE (ZKP_TFHP_AMOUNT_OFFSET + 8 * ZKP_TFHP_AMOUNTS)
+
+struct ZKP_TFX_HISPRIVILEGE_REC {
+    BYTE data[ZKP_TFHP_SIZE];
+};
+
+// The bank accounts and amounts query: one word, 1.
+struct ZKP_TFX_QUERY_INFO2 {
+    int nFlag = 1;
+};
+
+// One bank account a futures account withdraws to, for one currency: the
+// bank's code, the account at it, the currency and the bank's name; then
+// what may be withdrawn in that currency.
+#define ZKP_TFWB_BANK_OFFSET 0
+#define ZKP_TFWB_BANK_SIZE 11
+#define ZKP_TFWB_ACCOUNT_OFFSET 11
+#define ZKP_TFWB_ACCOUNT_SIZE 32
+#define ZKP_TFWB_CURRENCY_OFFSET 43
+#define ZKP_TFWB_CURRENCY_SIZE 6
+#define ZKP_TFWB_NAME_OFFSET 49
+#define ZKP_TFWB_NAME_SIZE 71
+#define ZKP_TFWB_AMOUNT_OFFSET 120 // double
+#define ZKP_TFWB_SIZE 128
+
+struct ZKP_TFX_WITHDRAWBANK_REC {
+    BYTE data[ZKP_TFWB_SIZE];
+};
+
+// Today's withdrawal applications: no information.
+struct ZKP_TFX_QUERYWITHDRAW_INFO {
+};
+
+// A withdrawal to a bank account, zero-filled, then: the bank's code (at
+// most 10 characters), the account (at most 31), the amount, the currency
+// (at most 5) and '5'.
+#define ZKP_TFXW_BANK_OFFSET 0
+#define ZKP_TFXW_BANK_SIZE 11
+#define ZKP_TFXW_ACCOUNT_OFFSET 11
+#define ZKP_TFXW_ACCOUNT_SIZE 32
+#define ZKP_TFXW_AMOUNT_OFFSET 48 // double
+#define ZKP_TFXW_CURRENCY_OFFSET 56
+#define ZKP_TFXW_CURRENCY_SIZE 6
+#define ZKP_TFXW_SOURCE_OFFSET 62
+#define ZKP_TFXW_SIZE 64
+
+struct ZKP_TFX_WithdrawParam {
+    BYTE data[ZKP_TFXW_SIZE] = {};
+};
+
+// A cancellation: the bank's code and account as above, the application's
+// time, its number (at most 31) and '5'.
+#define ZKP_TFXC_TIME_OFFSET 44
+#define ZKP_TFXC_OID_OFFSET 48
+#define ZKP_TFXC_OID_SIZE 32
+#define ZKP_TFXC_SOURCE_OFFSET 80
+#define ZKP_TFXC_SIZE 84
+
+struct ZKP_TFX_WithdrawCancelParam {
+    BYTE data[ZKP_TFXC_SIZE] = {};
+};
+
+// The outcome of a withdrawal or its cancellation: the status (0 done) and
+// the service's message.
+#define ZKP_TFXR_STATUS_OFFSET 0
+#define ZKP_TFXR_MSG_OFFSET 4
+#define ZKP_TFXR_MSG_SIZE 256
+#define ZKP_TFXR_SIZE 260
+
+struct ZKP_TFX_WITHDRAW_REC {
+    BYTE data[ZKP_TFXR_SIZE];
+};
+
+// A symbol's caveator entry: the whole symbol id asked for.
+struct ZKP_CAVEATOR_INFO {
+    char szSymbol[32] = {};
+};
+
+// One caveator entry: the symbol and its name, the kind and its name, the
+// amount and the note.
+#define ZKP_CAV_SYMBOL_OFFSET 0
+#define ZKP_CAV_SYMBOL_SIZE 32
+#define ZKP_CAV_NAME_OFFSET 32
+#define ZKP_CAV_NAME_SIZE 40
+#define ZKP_CAV_KIND_OFFSET 72
+#define ZKP_CAV_KINDNAME_OFFSET 76
+#define ZKP_CAV_KINDNAME_SIZE 36
+#define ZKP_CAV_AMOUNT_OFFSET 112 // double
+#define ZKP_CAV_NOTE_OFFSET 120
+#define ZKP_CAV_NOTE_SIZE 128
+#define ZKP_CAV_SIZE 248
+
+struct ZKP_CAVEATOR_REC {
+    BYTE data[ZKP_CAV_SIZE];
 };
 
 // A futures account statement of a kind between two dates (yyyymmdd).

@@ -178,12 +178,13 @@ enum {
     kClosedSymbol2 = 19,
 };
 
-// The trade type of a product type (0 and 3 futures, 1 and 2 options) and
-// whether a second leg is named.
+// The proxy's trade-type code of a product type (0 and 3 futures, 1 and 2
+// options) and whether a second leg is named: 7 is an options combination,
+// as in the proxy's other futures records (8 stands for every kind).
 int ClosedTradeType(int nProductType, bool bTwoLegs)
 {
     const bool bOption = nProductType == 1 || nProductType == 2;
-    return bOption ? (bTwoLegs ? 8 : 6) : (bTwoLegs ? 10 : 5);
+    return bOption ? (bTwoLegs ? 7 : 6) : (bTwoLegs ? 10 : 5);
 }
 
 BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYCLOSEDOI_REC& record)
@@ -206,6 +207,110 @@ BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_QUERYCLOSEDOI_REC& record)
     ZKPPutText(record.data, ZKP_CLOSEDOI_ORDERNO_OFFSET, ZKP_CLOSEDOI_ORDERNO_SIZE, Field(fields, kClosedOrderNo));
     ZKPPutText(record.data, ZKP_CLOSEDOI_SYMBOL2_OFFSET, ZKP_CLOSEDOI_SYMBOL2_SIZE, symbol2);
     ZKPPutInt(record.data, ZKP_CLOSEDOI_SIDE_OFFSET, atoi(Field(fields, kClosedSide)));
+    return TRUE;
+}
+
+// Fields of the connector's withdrawal bank-account records.
+enum { kBankNo = 0, kBankAccount = 1, kBankCurrency = 2, kBankName = 3, kBankAmount = 5 };
+
+BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_WITHDRAWBANK_REC& record)
+{
+    CString bank = Field(fields, kBankNo);
+    if (bank.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutText(record.data, ZKP_TFWB_BANK_OFFSET, ZKP_TFWB_BANK_SIZE, bank);
+    ZKPPutText(record.data, ZKP_TFWB_ACCOUNT_OFFSET, ZKP_TFWB_ACCOUNT_SIZE, Field(fields, kBankAccount));
+    ZKPPutText(record.data, ZKP_TFWB_CURRENCY_OFFSET, ZKP_TFWB_CURRENCY_SIZE, Field(fields, kBankCurrency));
+    ZKPPutText(record.data, ZKP_TFWB_NAME_OFFSET, ZKP_TFWB_NAME_SIZE, Field(fields, kBankName));
+    PutDouble(record.data, ZKP_TFWB_AMOUNT_OFFSET, Field(fields, kBankAmount));
+    return TRUE;
+}
+
+// Fields both withdrawal lists share; the bank's name, the source and the
+// action sit where each list puts them.
+enum {
+    kWdDate = 1, kWdTime = 3, kWdOID = 4, kWdAmount = 6, kWdCurrency = 7, kWdBankNo = 8, kWdBankAccount = 9,
+    kWdStatus = 10, kWdCanModify = 13,
+};
+struct WithdrawListFields {
+    int nBankName;
+    int nSource;
+    int nAction;
+};
+const WithdrawListFields kTodayWithdrawals = { -1, 15, 16 };
+const WithdrawListFields kPastWithdrawals = { 14, 17, 15 };
+
+BOOL ReadWithdrawal(const CStringArray& fields, ZKP_TFX_QUERYHISWITHDRAW_REC& record, const WithdrawListFields& list)
+{
+    const int nDate = atoi(Field(fields, kWdDate));
+    if (nDate <= 0)
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutInt(record.data, ZKP_TFWD_DATE_OFFSET, nDate);
+    ZKPPutInt(record.data, ZKP_TFWD_TIME_OFFSET, atoi(Field(fields, kWdTime)));
+    // A cancelled application is the service's action "D".
+    ZKPPutInt(record.data, ZKP_TFWD_KIND_OFFSET, Field(fields, list.nAction) == "D" ? 2 : 1);
+    PutDouble(record.data, ZKP_TFWD_AMOUNT_OFFSET, Field(fields, kWdAmount));
+    ZKPPutText(record.data, ZKP_TFWD_CURRENCY_OFFSET, ZKP_TFWD_CURRENCY_SIZE, Field(fields, kWdCurrency));
+    ZKPPutText(record.data, ZKP_TFWD_BANK_OFFSET, ZKP_TFWD_BANK_SIZE, Field(fields, kWdBankNo));
+    ZKPPutText(record.data, ZKP_TFWD_BANKACCOUNT_OFFSET, ZKP_TFWD_BANKACCOUNT_SIZE, Field(fields, kWdBankAccount));
+    if (list.nBankName >= 0)
+        ZKPPutText(record.data, ZKP_TFWD_BANKNAME_OFFSET, ZKP_TFWD_BANKNAME_SIZE, Field(fields, list.nBankName));
+    ZKPPutText(record.data, ZKP_TFWD_STATUS_OFFSET, ZKP_TFWD_STATUS_SIZE, Field(fields, kWdStatus));
+    ZKPPutText(record.data, ZKP_TFWD_SOURCE_OFFSET, ZKP_TFWD_SOURCE_SIZE, Field(fields, list.nSource));
+    ZKPPutText(record.data, ZKP_TFWD_OID_OFFSET, ZKP_TFWD_OID_SIZE, Field(fields, kWdOID));
+    ZKPPutInt(record.data, ZKP_TFWD_CANCEL_OFFSET, Field(fields, kWdCanModify) == "1" ? 1 : 0);
+    return TRUE;
+}
+BOOL ReadTodayWithdrawal(const CStringArray& fields, ZKP_TFX_QUERYHISWITHDRAW_REC& record)
+{
+    return ReadWithdrawal(fields, record, kTodayWithdrawals);
+}
+BOOL ReadPastWithdrawal(const CStringArray& fields, ZKP_TFX_QUERYHISWITHDRAW_REC& record)
+{
+    return ReadWithdrawal(fields, record, kPastWithdrawals);
+}
+
+// The equity history: date, currency, then the eleven amounts.
+BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_HISPRIVILEGE_REC& record)
+{
+    const int nDate = atoi(Field(fields, 0));
+    if (nDate <= 0)
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutInt(record.data, ZKP_TFHP_DATE_OFFSET, nDate);
+    ZKPPutText(record.data, ZKP_TFHP_CURRENCY_OFFSET, ZKP_TFHP_CURRENCY_SIZE, Field(fields, 1));
+    for (int i = 0; i < ZKP_TFHP_AMOUNTS; ++i)
+        PutDouble(record.data, ZKP_TFHP_AMOUNT_OFFSET + 8 * i, Field(fields, 2 + i));
+    return TRUE;
+}
+
+// A withdrawal's or cancellation's outcome: the service's code and message.
+BOOL ReadRecord(const CStringArray& fields, ZKP_TFX_WITHDRAW_REC& record)
+{
+    CString code = Field(fields, 0);
+    if (code.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutInt(record.data, ZKP_TFXR_STATUS_OFFSET, code == "0" ? 0 : 1);
+    ZKPPutText(record.data, ZKP_TFXR_MSG_OFFSET, ZKP_TFXR_MSG_SIZE, Field(fields, 1));
+    return TRUE;
+}
+
+// A caveator entry of the answer's information block.
+BOOL ReadCaveator(pugi::xml_node row, ZKP_CAVEATOR_REC& record)
+{
+    CString symbol = row.attribute("StockID").value();
+    if (symbol.IsEmpty())
+        return FALSE;
+    memset(&record, 0, sizeof record);
+    ZKPPutText(record.data, ZKP_CAV_SYMBOL_OFFSET, ZKP_CAV_SYMBOL_SIZE, symbol);
+    ZKPPutText(record.data, ZKP_CAV_NAME_OFFSET, ZKP_CAV_NAME_SIZE, row.attribute("StockName").value());
+    ZKPPutInt(record.data, ZKP_CAV_KIND_OFFSET, row.attribute("Kind").as_int());
+    ZKPPutText(record.data, ZKP_CAV_KINDNAME_OFFSET, ZKP_CAV_KINDNAME_SIZE, row.attribute("KindName").value());
+    ZKPPutDouble(record.data, ZKP_CAV_AMOUNT_OFFSET, row.attribute("Amount").as_double());
+    ZKPPutText(record.data, ZKP_CAV_NOTE_OFFSET, ZKP_CAV_NOTE_SIZE, row.attribute("Note").value());
     return TRUE;
 }
 
@@ -384,6 +489,47 @@ void FillRow(const ZKP_PURCHASECANCEL_PARAM& info, CStringArray& row)
     row.Add(ZKPGetText(info.szKey, sizeof info.szKey));
 }
 
+// The withdrawal and equity histories between two dates.
+void FillRow(const ZKP_TFX_DATES_INFO& info, CStringArray& row)
+{
+    AddNumber(row, info.nFrom);
+    AddNumber(row, info.nTo);
+}
+// The equity page of a day in a currency.
+void FillRow(const ZKP_TFX_QUERYPRIVILEGE_INFO& info, CStringArray& row)
+{
+    AddNumber(row, info.nDate);
+    row.Add(ZKPGetText(info.szCurrency, sizeof info.szCurrency));
+}
+void FillRow(const ZKP_CAVEATOR_INFO& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.szSymbol, sizeof info.szSymbol));
+}
+// An amount is sent in whole units when it has no cents.
+CString AmountText(double dAmount)
+{
+    CString text;
+    text.Format(dAmount == static_cast<double>(static_cast<long long>(dAmount)) ? "%.0f" : "%.2f", dAmount);
+    return text;
+}
+// A withdrawal: the currency, the amount, the bank's code and the account.
+void FillRow(const ZKP_TFX_WithdrawParam& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.data, ZKP_TFXW_CURRENCY_OFFSET, ZKP_TFXW_CURRENCY_SIZE));
+    row.Add(AmountText(ZKPGetDouble(info.data, ZKP_TFXW_AMOUNT_OFFSET)));
+    row.Add(ZKPGetText(info.data, ZKP_TFXW_BANK_OFFSET, ZKP_TFXW_BANK_SIZE));
+    row.Add(ZKPGetText(info.data, ZKP_TFXW_ACCOUNT_OFFSET, ZKP_TFXW_ACCOUNT_SIZE));
+}
+// A cancellation: the application's number, the bank's code and account
+// and the application's time.
+void FillRow(const ZKP_TFX_WithdrawCancelParam& info, CStringArray& row)
+{
+    row.Add(ZKPGetText(info.data, ZKP_TFXC_OID_OFFSET, ZKP_TFXC_OID_SIZE));
+    row.Add(ZKPGetText(info.data, ZKP_TFXW_BANK_OFFSET, ZKP_TFXW_BANK_SIZE));
+    row.Add(ZKPGetText(info.data, ZKP_TFXW_ACCOUNT_OFFSET, ZKP_TFXW_ACCOUNT_SIZE));
+    AddNumber(row, ZKPGetInt(info.data, ZKP_TFXC_TIME_OFFSET));
+}
+
 // A kind's parameters: its information's, but the futures history by date
 // asks for the date its information keeps last.
 template <class Info>
@@ -515,6 +661,9 @@ int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, 
         if (nMarket == 0)
             return RefusedResult(nKind, nSubCmd);
         TSCertificate certificate;
+        // A signed request carries its signature to the pages that take one.
+        certificate.m_strCa0 = request.GetInitSignString();
+        certificate.m_strCa1 = request.GetSignature();
         TSParamRows rows;
         FillKindRow(nKind, info, rows.AddRow());
         return ZKPGatewayRequest(request, nKind, nMarket, nSubCmd, NULL, certificate, rows);
@@ -565,12 +714,19 @@ void AddRecords(ITSResult& result, CZKTypedResult<ZKP_TFX_QUERYORDERDETAIL_RECOR
     AddDetails(result, typed);
 }
 
+// The answer's information block; FALSE when it does not read.
+BOOL LoadInfo(ITSResult& result, pugi::xml_document& document)
+{
+    const CString data = result.GetData();
+    return document.load_buffer(data.GetString(), data.GetLength(), pugi::parse_default, pugi::encoding_utf8)
+        ? TRUE : FALSE;
+}
+
 // A quota comes as the answer's information block.
 void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUOTA_REC>& typed, const ZKP_FILTER_INFO*)
 {
-    const CString data = result.GetData();
     pugi::xml_document document;
-    if (!document.load_buffer(data.GetString(), data.GetLength(), pugi::parse_default, pugi::encoding_utf8))
+    if (!LoadInfo(result, document))
         return;
     // An empty Data element is an answer without quota.
     for (pugi::xml_node entry : document.child("Info").children("Data"))
@@ -578,13 +734,49 @@ void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUOTA_REC>& typed, const Z
             typed.AddQuota(entry);
 }
 
+// Today's and past withdrawals come in their lists' own fields.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_TFX_QUERYHISWITHDRAW_REC>& typed, const ZKP_FILTER_INFO* pFilter)
+{
+    int nKind = 0;
+    result.GetKind(&nKind, NULL);
+    BOOL (*pRead)(const CStringArray&, ZKP_TFX_QUERYHISWITHDRAW_REC&)
+        = nKind == ZKP_REQ_TFXQUERYWITHDRAW ? &ReadTodayWithdrawal : &ReadPastWithdrawal;
+    CStringArray fields;
+    for (int i = 0; i < result.GetRecordCount(); ++i)
+        if (result.GetRecord(i, fields))
+            typed.Add(fields, pFilter, pRead);
+}
+
+// The equity page comes whole as the answer's information text.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_TFX_PRIVILEGE_REC>& typed, const ZKP_FILTER_INFO*)
+{
+    pugi::xml_document document;
+    if (!LoadInfo(result, document))
+        return;
+    ZKP_TFX_PRIVILEGE_REC record;
+    ZKPPutText(record.data, ZKP_TFP_TEXT_OFFSET, ZKP_TFP_SIZE, document.child("Info").child("Data").text().get());
+    typed.AddRead(record);
+}
+
+// The caveator entries are rows of the answer's information block.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_CAVEATOR_REC>& typed, const ZKP_FILTER_INFO*)
+{
+    pugi::xml_document document;
+    if (!LoadInfo(result, document))
+        return;
+    for (pugi::xml_node row : document.child("Info").child("Data").children("Row")) {
+        ZKP_CAVEATOR_REC record {};
+        if (ReadCaveator(row, record))
+            typed.AddRead(record);
+    }
+}
+
 // An application's or withdrawal's answer: the service's text, in place of
 // the records.
 void AddRecords(ITSResult& result, CZKTypedResult<ZKP_PURCHASE_REPLY_REC>& typed, const ZKP_FILTER_INFO*)
 {
-    const CString data = result.GetData();
     pugi::xml_document document;
-    if (!document.load_buffer(data.GetString(), data.GetLength(), pugi::parse_default, pugi::encoding_utf8))
+    if (!LoadInfo(result, document))
         return;
     ZKP_PURCHASE_REPLY_REC record {};
     CString code;

@@ -118,7 +118,7 @@ struct ZKP_TFX_QUERYCLOSEDOI_INFO {
     int nTo = 0;
 };
 
-// One closed position: the trade type (5 futures, 6 options, 10 and 8
+// One closed position: the trade-type code (5 futures, 6 options, 10 and 7
 // their two-leg kinds), the closing deal's date (yyyymmdd) and time
 // (hhmmss), the contract, the quantity closed, the closing price, the
 // currency, the realised gain, the contract's name, the closing order's
@@ -222,6 +222,13 @@ typedef ITSResultTyped<ZKP_PURCHASEQUERY_REC> ITSResultPurchaseQuery;
 typedef ITSResultTyped<ZKP_PURCHASE_REPLY_REC> ITSResultPurchase;
 typedef ITSResultTyped<ZKP_QUERYORDERDETAIL_RECORD> ITSResultQueryOrderDetail;
 typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDetail;
+typedef ITSResultTyped<ZKP_TFX_WITHDRAWBANK_REC> ITSResultTFXWithdrawBankAccount;
+typedef ITSResultTyped<ZKP_TFX_QUERYHISWITHDRAW_REC> ITSResultTFXQueryWithdraw;
+typedef ITSResultTyped<ZKP_TFX_QUERYHISWITHDRAW_REC> ITSResultTFXQueryHisWithdraw;
+typedef ITSResultTyped<ZKP_TFX_WITHDRAW_REC> ITSResultTFXWithdraw;
+typedef ITSResultTyped<ZKP_TFX_WITHDRAW_REC> ITSResultTFXWithdrawCancel;
+typedef ITSResultTyped<ZKP_TFX_HISPRIVILEGE_REC> ITSResultTFXHisPrivilege;
+typedef ITSResultTyped<ZKP_CAVEATOR_REC> ITSResultCaveator;
 
 // Request kinds of the table, as ITSRequest::GetKind and a result's kind
 // give them.
@@ -259,6 +266,13 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
 #define ZKP_REQ_QUERYHKMYHOLDING 51
 #define ZKP_REQ_QUERYTRADE 52
 #define ZKP_REQ_TFXQUERYTRADE 53
+#define ZKP_REQ_TFXWITHDRAWBANKACCOUNT 54
+#define ZKP_REQ_TFXQUERYWITHDRAW 55
+#define ZKP_REQ_TFXWITHDRAW 56
+#define ZKP_REQ_TFXWITHDRAWCANCEL 57
+#define ZKP_REQ_TFXQUERYHISWITHDRAW 58
+#define ZKP_REQ_TFXHISPRIVILEGE 59
+#define ZKP_REQ_CAVEATOR 60
 
 // ROW(kind name, request kind, information, market, sub-command, result record).
 // The one-order kinds ask the order lists for the order number of the
@@ -284,7 +298,7 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
     ROW(RtTrans, ZKP_REQ_RTTRANS, ZKP_QUERYTRANS, 2, 39, ZKP_RTTRANS_RECORD)         \
     ROW(UnGains, ZKP_REQ_UNGAINS, ZKP_UNGAINS_INFO, 2, 24, ZKP_UNGAINS_REC)          \
     ROW(TFXQueryHisMatch, ZKP_REQ_TFXQUERYHISMATCH, ZKP_TFX_QUERYHISMATCH_INFO, 4, 6, ZKP_TFX_QUERYHISMATCH_REC) \
-    ROW(TFXQueryPrivilege, ZKP_REQ_TFXQUERYPRIVILEGE, ZKP_TFX_QUERYPRIVILEGE_INFO, 0, 0, ZKP_TFX_PRIVILEGE_REC) \
+    ROW(TFXQueryPrivilege, ZKP_REQ_TFXQUERYPRIVILEGE, ZKP_TFX_QUERYPRIVILEGE_INFO, 4, 8, ZKP_TFX_PRIVILEGE_REC) \
     ROW(TFXQueryReport3, ZKP_REQ_TFXQUERYREPORT3, ZKP_TFX_QUERYREPORT3_INFO, 0, 0, ZKP_TFX_REPORT3_REC) \
     ROW(PurchaseQuery, ZKP_REQ_PURCHASEQUERY, ZKP_PURCHASEQUERY_PARAM, 3, 1, ZKP_PURCHASEQUERY_REC) \
     ROW(PurchaseOrder, ZKP_REQ_PURCHASEORDER, ZKP_PURCHASEORDER_PARAM, 3, 3, ZKP_PURCHASE_REPLY_REC) \
@@ -296,7 +310,14 @@ typedef ITSResultTyped<ZKP_TFX_QUERYORDERDETAIL_RECORD> ITSResultTFXQueryOrderDe
     ROW(TFXQueryOrderDetail, ZKP_REQ_TFXQUERYORDERDETAIL, ZKP_TFX_QUERY_INFO, 4, 3, ZKP_TFX_QUERYORDERDETAIL_RECORD) \
     ROW(TFXQueryOrderDetailByTDate, ZKP_REQ_TFXQUERYORDERDETAILBYTDATE, ZKP_TFX_QUERY_INFO, 4, 3, \
         ZKP_TFX_QUERYORDERDETAIL_RECORD)                                              \
-    ROW(QueryHKMyHolding, ZKP_REQ_QUERYHKMYHOLDING, ZKP_QUERY_INFO2, 0, 0, ZKP_MYHOLDING)
+    ROW(QueryHKMyHolding, ZKP_REQ_QUERYHKMYHOLDING, ZKP_QUERY_INFO2, 0, 0, ZKP_MYHOLDING)             \
+    ROW(TFXWithdrawBankAccount, ZKP_REQ_TFXWITHDRAWBANKACCOUNT, ZKP_TFX_QUERY_INFO2, 4, 29, ZKP_TFX_WITHDRAWBANK_REC) \
+    ROW(TFXQueryWithdraw, ZKP_REQ_TFXQUERYWITHDRAW, ZKP_TFX_QUERYWITHDRAW_INFO, 4, 9, ZKP_TFX_QUERYHISWITHDRAW_REC) \
+    ROW(TFXWithdraw, ZKP_REQ_TFXWITHDRAW, ZKP_TFX_WithdrawParam, 4, 13, ZKP_TFX_WITHDRAW_REC)          \
+    ROW(TFXWithdrawCancel, ZKP_REQ_TFXWITHDRAWCANCEL, ZKP_TFX_WithdrawCancelParam, 4, 14, ZKP_TFX_WITHDRAW_REC) \
+    ROW(TFXQueryHisWithdraw, ZKP_REQ_TFXQUERYHISWITHDRAW, ZKP_TFX_DATES_INFO, 4, 28, ZKP_TFX_QUERYHISWITHDRAW_REC) \
+    ROW(TFXHisPrivilege, ZKP_REQ_TFXHISPRIVILEGE, ZKP_TFX_DATES_INFO, 4, 22, ZKP_TFX_HISPRIVILEGE_REC)  \
+    ROW(Caveator, ZKP_REQ_CAVEATOR, ZKP_CAVEATOR_INFO, 2, 21, ZKP_CAVEATOR_REC)
 
 // The account's credit figures (the answer's summary) and its credit
 // positions (its records), asked with no information.

@@ -347,7 +347,7 @@ bool ReadLookUpKey(std::string key, std::string* pOrderNo, std::string* pDate)
 bool IsQueryPage(const std::string& page)
 {
     return page == "efMatch.aspx" || page == "eMatch.aspx" || page == "eQueryAll.aspx" || page == "efQueryAll.aspx"
-        || page == "efQueryHisOrder.aspx" || page == "eQueryHisOrder.aspx";
+        || page == "efQueryHisOrder.aspx" || page == "eQueryHisOrder.aspx" || page == "efHisMatch.aspx";
 }
 
 } // namespace
@@ -390,7 +390,9 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
         std::string rows;
         for (const std::string& account : BrokerSimSplit(request.Field("u0"), ',')) {
             if (request.strPage == "efMatch.aspx")
-                rows += FillsPage(account);
+                rows += TodaysFillsPage(account);
+            else if (request.strPage == "efHisMatch.aspx")
+                rows += FillsPage(account, request.Field("p0"), request.Field("p1"));
             else if (request.strPage == "eMatch.aspx")
                 rows += StockFillsPage(account);
             else
@@ -710,18 +712,19 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
     return OrderRow(*pOrder);
 }
 
-std::string CBrokerSimOrderDesk::FillsPage(const std::string& account) const
+std::string CBrokerSimOrderDesk::FillsPage(const std::string& account, const std::string& from,
+    const std::string& to) const
 {
     auto kept = m_orders.find(account);
     if (kept == m_orders.end())
         return std::string();
-    std::string today = m_market.LocalTime("%Y%m%d");
     std::string rows;
     for (const Order& order : kept->second) {
         if (!order.bContract)
             continue;
         for (const Fill& fill : order.fills) {
-            if (fill.strDate != today)
+            // yyyymmdd texts order as their dates do; "0" or none is no bound.
+            if ((!from.empty() && from != "0" && fill.strDate < from) || (!to.empty() && to != "0" && fill.strDate > to))
                 continue;
             rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("AID", account)
                 + BrokerSimAttribute("ProductType", order.bOption ? "1" : "0") + BrokerSimAttribute("CommID", order.strSymbol)
@@ -738,6 +741,12 @@ std::string CBrokerSimOrderDesk::FillsPage(const std::string& account) const
         }
     }
     return rows;
+}
+
+std::string CBrokerSimOrderDesk::TodaysFillsPage(const std::string& account) const
+{
+    const std::string today = m_market.LocalTime("%Y%m%d");
+    return FillsPage(account, today, today);
 }
 
 std::string CBrokerSimOrderDesk::StockFillsPage(const std::string& account) const

@@ -12,7 +12,8 @@
 // from the kept orders of one account or several (u0 joined by ","):
 // eQueryAll.aspx and efQueryAll.aspx a row per order with a Detail/Subrow
 // per action (entry, change, cancellation, fill), eMatch.aspx and
-// efMatch.aspx a row per fill of the day, efQueryHisOrder.aspx and
+// efMatch.aspx a row per fill of the day, efHisMatch.aspx a row per futures
+// and options fill of a span of days (p0, p1), efQueryHisOrder.aspx and
 // eQueryHisOrder.aspx the futures and the stock orders of a span of days.
 // The foreign batches eXMultiOrder.aspx and eXMultiCancelOrder.aspx take an
 // order block per account group, securities ("S") or futures ("F"), and keep
@@ -158,7 +159,9 @@ private:
     void AddAction(Order& order, const char* pszAction);
     // yyyymmdd hhmmssmmm of the market's clock.
     std::string Stamp() const;
-    std::string FillsPage(const std::string& account) const;
+    // The futures and options fills of the days from and to (yyyymmdd).
+    std::string FillsPage(const std::string& account, const std::string& from, const std::string& to) const;
+    std::string TodaysFillsPage(const std::string& account) const;
     std::string StockFillsPage(const std::string& account) const;
     // An order number or a date (yyyymmdd) keeps only the orders of it.
     std::string OrdersPage(const std::string& account, bool bContracts, const std::string& orderNo,

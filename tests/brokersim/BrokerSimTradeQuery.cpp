@@ -15,6 +15,6 @@ std::string CBrokerSimOrderDesk::FutTradeQueryPage(const std::string& account)
 {
     const std::string positions = m_book.ContractsPage(account);
     return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data Type='0'>"
-        + OrdersPage(account, true, std::string(), std::string()) + "</Data><Data Type='1'>" + FillsPage(account)
+        + OrdersPage(account, true, std::string(), std::string()) + "</Data><Data Type='1'>" + TodaysFillsPage(account)
         + "</Data><Data Type='2'>" + positions + "</Data><Data Type='3'>" + positions + "</Data></Result>";
 }

@@ -216,6 +216,7 @@ int Help()
                "FIMTX short 1, a near TXO call long 3 and a spread long 1 of the near FITX\n"
                "against the next month, priced at the previous close;\n"
                "fills move it. efMatch.aspx lists the day's futures and options fills,\n"
+               "efHisMatch.aspx those of a span of days (p0, p1: from and to dates),\n"
                "efClosedPosition.aspx the positions closing fills closed (p0, p1: from and\n"
                "to dates) and eQuota.aspx a symbol's margin and short quota.\n"
                "eQueryHisOrder.aspx lists a securities account's orders of a span of days\n"

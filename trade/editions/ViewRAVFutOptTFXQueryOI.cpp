@@ -52,6 +52,8 @@ const int kSummaryColumns = 7;
 const int kSummaryColumnWidth = 80;
 const int kGroupDocBase = 500;
 const int kAccountDataKind = 2;
+// The trade notices of the view's accounts it asks again on.
+const int kTradeNoticeClass = 5;
 const DWORD kCheckStop = 8;
 const char* const kNoValue = "--";
 
@@ -287,10 +289,16 @@ int CViewRAVFutOptTFXQueryOI::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CViewRAVFutOptTFXQueryOI::OnDestroy()
 {
     StockMgr()->RemoveNotifyWnd(m_hWnd);
+    UnsubscribePositions();
+    CViewTitleReport::OnDestroy();
+}
+
+void CViewRAVFutOptTFXQueryOI::UnsubscribePositions()
+{
+    // The rows give back their keys as they go; the view's own go after.
     ClearContent();
     m_merged.clear();
     HoldPositionKeys();
-    CViewTitleReport::OnDestroy();
 }
 
 void CViewRAVFutOptTFXQueryOI::OnSize(UINT nType, int cx, int cy)
@@ -351,11 +359,9 @@ void CViewRAVFutOptTFXQueryOI::SetTradeType(int nTradeType)
 void CViewRAVFutOptTFXQueryOI::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
 {
     CViewTitleReport::OnTradeConnChanged(pszTSID, bConnected);
-    ClearContent();
+    UnsubscribePositions();
     m_raw.clear();
     m_shown.clear();
-    m_merged.clear();
-    HoldPositionKeys();
     m_summary.clear();
     if (m_wndSummary.GetSafeHwnd() != nullptr)
         m_wndSummary.DeleteAllItems();
@@ -489,7 +495,7 @@ void CViewRAVFutOptTFXQueryOI::BuildRows()
     }
     m_pReport->Populate();
     m_pReport->ExpandAll();
-    Subscribe();
+    SubscribePositions();
 }
 
 void CViewRAVFutOptTFXQueryOI::HoldPositionKeys()
@@ -510,7 +516,7 @@ void CViewRAVFutOptTFXQueryOI::HoldPositionKeys()
     m_heldSymbols = std::move(symbols);
 }
 
-void CViewRAVFutOptTFXQueryOI::Subscribe()
+void CViewRAVFutOptTFXQueryOI::SubscribePositions()
 {
     // A key for each leg of each row, as clearing the rows gives them back;
     // the prices are read after, once for each symbol.
@@ -548,7 +554,7 @@ void CViewRAVFutOptTFXQueryOI::RefreshPrices()
     m_pReport->RedrawControl();
 }
 
-void CViewRAVFutOptTFXQueryOI::OnSymbolQuote(LPCTSTR lpszSymbol)
+void CViewRAVFutOptTFXQueryOI::OnQuoteNotify(LPCTSTR lpszSymbol)
 {
     BOOL bChanged = FALSE;
     if (!ApplySymbolPrice(lpszSymbol, bChanged))
@@ -586,20 +592,34 @@ BOOL CViewRAVFutOptTFXQueryOI::ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChang
         if (pRow == nullptr)
             continue;
         COrder& order = *pRow->GetOrder();
-        if (order.GetSymbol() == lpszSymbol) {
+        if (CFutOptTFXQueryOIRec::IsCombination(order)) {
+            bChanged = UpdateDerivativeRow(*pRow, lpszSymbol, dPrice, strPrice) || bChanged;
+        } else if (order.GetSymbol() == lpszSymbol) {
             order.m_dPrice2 = dPrice;
             pRow->SetCell(FUTOI_COL_PRICE, dPrice, strPrice);
             bChanged = TRUE;
         }
-        if (CFutOptTFXQueryOIRec::IsCombination(order) && order.GetSymbol2() == lpszSymbol && pRow->HasChildren()
-            && pRow->GetChilds()->GetCount() > 0) {
-            order.m_adExt[MUT_OI_LEG_PRICE] = dPrice;
-            if (auto* pLeg = dynamic_cast<CFutOptTFXQueryOIRec*>(pRow->GetChilds()->GetAt(0)))
-                pLeg->SetCell(FUTOI_COL_PRICE, dPrice, strPrice);
-            bChanged = TRUE;
-        }
     }
     return TRUE;
+}
+
+BOOL CViewRAVFutOptTFXQueryOI::UpdateDerivativeRow(CFutOptTFXQueryOIRec& row, LPCTSTR lpszSymbol, double dPrice,
+    const CString& strPrice)
+{
+    COrder& order = *row.GetOrder();
+    BOOL bChanged = FALSE;
+    if (order.GetSymbol() == lpszSymbol) {
+        order.m_dPrice2 = dPrice;
+        row.SetCell(FUTOI_COL_PRICE, dPrice, strPrice);
+        bChanged = TRUE;
+    }
+    if (order.GetSymbol2() == lpszSymbol && row.HasChildren() && row.GetChilds()->GetCount() > 0) {
+        order.m_adExt[MUT_OI_LEG_PRICE] = dPrice;
+        if (auto* pLeg = dynamic_cast<CFutOptTFXQueryOIRec*>(row.GetChilds()->GetAt(0)))
+            pLeg->SetCell(FUTOI_COL_PRICE, dPrice, strPrice);
+        bChanged = TRUE;
+    }
+    return bChanged;
 }
 
 void CViewRAVFutOptTFXQueryOI::RefreshProfitColumn(LPCTSTR lpszSymbol)
@@ -763,7 +783,7 @@ BOOL CViewRAVFutOptTFXQueryOI::OnCommandLinkClick(CXTPReportRecord* pRecord, UIN
     return TRUE;
 }
 
-void CViewRAVFutOptTFXQueryOI::ShowCheckMenu()
+void CViewRAVFutOptTFXQueryOI::BuildCheckMenu()
 {
     CWnd* pButton = GetDlgItem(FUTOI_CHECKMENU_ID);
     if (pButton == nullptr)
@@ -797,11 +817,12 @@ BOOL CViewRAVFutOptTFXQueryOI::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (nCode == BN_CLICKED && nID == FUTOI_CHECKMENU_ID) {
-        ShowCheckMenu();
+        BuildCheckMenu();
         return TRUE;
     }
     if (nCode == CBN_SELCHANGE && nID == VIEWTITLE_COMBO_ID) {
         OnAccountChange();
+        RememberFutOptAccount();
         PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
         return TRUE;
     }
@@ -825,12 +846,39 @@ BOOL CViewRAVFutOptTFXQueryOI::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* p
     return TRUE;
 }
 
+void CViewRAVFutOptTFXQueryOI::RememberFutOptAccount()
+{
+    if (const TSAccountRecord* pAccount = GetCurAccountData())
+        CDealMgr::strViewAccLastTradeIDFutOpt = pAccount->m_strID;
+}
+
+void CViewRAVFutOptTFXQueryOI::OnAccountDataChanged(WPARAM wParam, LPARAM lParam)
+{
+    if (!IsRequeryBroadcast(this, wParam, lParam, kAccountDataKind))
+        return;
+    SetUserQuery(FALSE);
+    Query();
+}
+
+void CViewRAVFutOptTFXQueryOI::OnTradeServerNotify(WPARAM wParam, LPARAM lParam)
+{
+    OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam), kTradeNoticeClass);
+}
+
 LRESULT CViewRAVFutOptTFXQueryOI::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const AccountViewNotices notices {
-        kAccountDataKind, [this] { Query(); }, [this](LPCTSTR pszSymbol) { OnSymbolQuote(pszSymbol); }};
-    LRESULT lResult = 0;
-    if (HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult))
-        return lResult;
-    return CViewTitleReport::WindowProc(message, wParam, lParam);
+    switch (message) {
+    case VIEWTITLE_WM_ACCOUNT_CHANGED:
+        OnAccountDataChanged(wParam, lParam);
+        return 1;
+    case MUT_WM_QUOTE_NOTIFY:
+        if (LPCTSTR pszSymbol = GetQuoteNoticeSymbol(wParam, lParam))
+            OnQuoteNotify(pszSymbol);
+        return 1;
+    case MUT_WM_TRADE_NOTIFY:
+        OnTradeServerNotify(wParam, lParam);
+        return 0;
+    default:
+        return CViewTitleReport::WindowProc(message, wParam, lParam);
+    }
 }

@@ -71,7 +71,13 @@ public:
     const std::vector<COrder>& GetLastClosing() const { return m_lastClosing; }
     // Re-reads the live prices of every shown leg.
     void RefreshPrices();
-    void OnSymbolQuote(LPCTSTR lpszSymbol);
+    void OnQuoteNotify(LPCTSTR lpszSymbol);
+    // Another view's broadcast (sender, kind 2) to the shown tab while the
+    // trade workspace shows, or a plain (0, 0): a query again.
+    void OnAccountDataChanged(WPARAM wParam, LPARAM lParam);
+    void OnTradeServerNotify(WPARAM wParam, LPARAM lParam);
+    // The keys of the rows and of the positions given back.
+    void UnsubscribePositions();
     void SelectTradeType(int nIndex);
 
     void SetTradeType(int nTradeType) override;
@@ -111,8 +117,12 @@ private:
     // The summary counts every position, shown or not: the view holds a
     // key for each leg of each, the rows' own keys besides.
     void HoldPositionKeys();
-    void Subscribe();
-    void ShowCheckMenu();
+    void SubscribePositions();
+    void BuildCheckMenu();
+    // The chosen account is the futures views' last one.
+    void RememberFutOptAccount();
+    // A combination's row takes the price of the leg the symbol is.
+    static BOOL UpdateDerivativeRow(CFutOptTFXQueryOIRec& row, LPCTSTR lpszSymbol, double dPrice, const CString& strPrice);
     void ShowRiskSummary();
     CRect LayoutFooter(CRect* pRect, CWnd* pFooter) override;
 

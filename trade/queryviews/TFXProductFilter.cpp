@@ -1,6 +1,8 @@
 #include "trade/queryviews/TFXProductFilter.h"
 
+#include "trade/ViewStateStore.h"
 #include "trade/queryviews/QueryListView.h"
+#include "trade/queryviews/StockTradeTypes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -48,4 +50,17 @@ BOOL IsProductSelected(const CComboBox& combo, int nCode)
         return FALSE;
     const int nSelected = TransformTradeType(static_cast<int>(combo.GetItemData(nIndex)));
     return nSelected == nCode || nSelected == kProxyEveryKind;
+}
+
+void KeepProductKind(const CComboBox& combo, CViewState* pState)
+{
+    const int nIndex = combo.m_hWnd != NULL ? combo.GetCurSel() : CB_ERR;
+    if (pState != nullptr && nIndex != CB_ERR)
+        pState->m_nFilter = static_cast<int>(combo.GetItemData(nIndex));
+}
+
+void SelectKeptProductKind(CComboBox& combo, const CViewState* pState)
+{
+    if (pState != nullptr && pState->m_nFilter != CViewState::kNoFilter && combo.m_hWnd != NULL)
+        SelectComboData(combo, pState->m_nFilter);
 }

@@ -4,6 +4,8 @@
 
 #include "platform/mfc/ComboBox.h"
 
+class CViewState;
+
 #define TFXPRODUCT_COMBO_ID 671
 
 // The proxy's trade-type code of a trade type of the trade manager: the
@@ -17,3 +19,7 @@ void FillProductCombo(CComboBox& combo);
 // A record of the proxy's code passes the selected entry of its kind or
 // the every-kind entry; nothing passes without a selection.
 BOOL IsProductSelected(const CComboBox& combo, int nCode);
+// The product kind chosen kept with a held answer, and chosen again from
+// it; nothing without a selection or a kept kind.
+void KeepProductKind(const CComboBox& combo, CViewState* pState);
+void SelectKeptProductKind(CComboBox& combo, const CViewState* pState);

@@ -138,3 +138,129 @@ TEST_F(TypedQueryKindsTest, ASymbolsQuotaComesFromTheServicesQuotaPage)
 }
 
 }
+
+namespace {
+
+class MoneyKindsTest : public CBrokerSimAccountTest {
+protected:
+    template <class Typed, class Info>
+    CTSPtr<Typed> Ask(int (*pRequest)(ITSObject*, ITSRequest**, Info*),
+        int (*pResult)(ITSResult*, Typed**, const ZKP_FILTER_INFO*), Info info, int nCode = 0)
+    {
+        CTSPtr<ITSRequest> request;
+        EXPECT_EQ(pRequest(m_object.Get(), &request, &info), 1);
+        CTSPtr<ITSResult> result = Run(request.Get());
+        EXPECT_EQ(result->GetResultCode() != 0, nCode != 0) << result->GetErrorText().GetString();
+        CTSPtr<Typed> typed;
+        EXPECT_EQ(pResult(result.Get(), &typed, NULL), nCode == 0 ? 1 : 0);
+        return typed;
+    }
+
+    double Withdrawable()
+    {
+        CTSPtr<ITSResultTFXWithdrawBankAccount> banks
+            = Ask(&ZKPRequest_TFXWithdrawBankAccount, &ZKPResult_TFXWithdrawBankAccount, ZKP_TFX_QUERY_INFO2());
+        EXPECT_GT(banks->GetCount(), 0);
+        return banks->GetCount() > 0 ? ZKPGetDouble(banks->GetRecord(0)->data, ZKP_TFWB_AMOUNT_OFFSET) : -1;
+    }
+
+    static ZKP_TFX_WithdrawParam Withdrawal(const BYTE* pBank, double dAmount)
+    {
+        ZKP_TFX_WithdrawParam param;
+        ZKPPutText(param.data, 0, 11, ZKPGetText(pBank, 0, 11));
+        ZKPPutText(param.data, 11, 32, ZKPGetText(pBank, 11, 32));
+        ZKPPutDouble(param.data, 48, dAmount);
+        ZKPPutText(param.data, 56, 6, "NTD");
+        param.data[62] = '5';
+        return param;
+    }
+};
+
+TEST_F(MoneyKindsTest, AWithdrawalAppliedAndCancelledLeavesTheAmountWhereItWas)
+{
+    CTSPtr<ITSResultTFXWithdrawBankAccount> banks
+        = Ask(&ZKPRequest_TFXWithdrawBankAccount, &ZKPResult_TFXWithdrawBankAccount, ZKP_TFX_QUERY_INFO2());
+    ASSERT_EQ(banks->GetCount(), 2);
+    const BYTE* pBank = banks->GetRecord(0)->data;
+    EXPECT_EQ(std::string(ZKPGetText(pBank, 0, 11)), "8120012");
+    EXPECT_EQ(std::string(ZKPGetText(pBank, 11, 32)), "00123456789012");
+    EXPECT_EQ(std::string(ZKPGetText(pBank, 43, 6)), "NTD");
+    EXPECT_EQ(std::string(ZKPGetText(pBank, 49, ZKP_TFWB_NAME_SIZE)), "台新銀行");
+    const double dStart = Withdrawable();
+
+    CTSPtr<ITSResultTFXWithdraw> applied
+        = Ask(&ZKPRequest_TFXWithdraw, &ZKPResult_TFXWithdraw, Withdrawal(pBank, 10000));
+    ASSERT_EQ(applied->GetCount(), 1);
+    EXPECT_EQ(ZKPGetInt(applied->GetRecord(0)->data, ZKP_TFXR_STATUS_OFFSET), 0);
+    EXPECT_DOUBLE_EQ(Withdrawable(), dStart - 10000);
+    Ask(&ZKPRequest_TFXWithdraw, &ZKPResult_TFXWithdraw, Withdrawal(pBank, dStart), 1);
+
+    CTSPtr<ITSResultTFXQueryWithdraw> today
+        = Ask(&ZKPRequest_TFXQueryWithdraw, &ZKPResult_TFXQueryWithdraw, ZKP_TFX_QUERYWITHDRAW_INFO());
+    ASSERT_EQ(today->GetCount(), 1);
+    const BYTE* pRow = today->GetRecord(0)->data;
+    EXPECT_EQ(ZKPGetInt(pRow, ZKP_TFWD_KIND_OFFSET), 1);
+    EXPECT_DOUBLE_EQ(ZKPGetDouble(pRow, ZKP_TFWD_AMOUNT_OFFSET), 10000);
+    EXPECT_EQ(ZKPGetInt(pRow, ZKP_TFWD_CANCEL_OFFSET), 1) << "open today";
+    const CString oid = ZKPGetText(pRow, ZKP_TFWD_OID_OFFSET, ZKP_TFWD_OID_SIZE);
+    ASSERT_FALSE(oid.IsEmpty());
+
+    ZKP_TFX_WithdrawCancelParam cancel;
+    ZKPPutText(cancel.data, 0, 11, ZKPGetText(pRow, ZKP_TFWD_BANK_OFFSET, ZKP_TFWD_BANK_SIZE));
+    ZKPPutText(cancel.data, 11, 32, ZKPGetText(pRow, ZKP_TFWD_BANKACCOUNT_OFFSET, ZKP_TFWD_BANKACCOUNT_SIZE));
+    ZKPPutInt(cancel.data, 44, ZKPGetInt(pRow, ZKP_TFWD_TIME_OFFSET));
+    ZKPPutText(cancel.data, 48, 32, oid);
+    cancel.data[80] = '5';
+    CTSPtr<ITSResultTFXWithdrawCancel> cancelled
+        = Ask(&ZKPRequest_TFXWithdrawCancel, &ZKPResult_TFXWithdrawCancel, cancel);
+    ASSERT_EQ(cancelled->GetCount(), 1);
+    EXPECT_EQ(ZKPGetInt(cancelled->GetRecord(0)->data, ZKP_TFXR_STATUS_OFFSET), 0);
+    EXPECT_DOUBLE_EQ(Withdrawable(), dStart);
+    Ask(&ZKPRequest_TFXWithdrawCancel, &ZKPResult_TFXWithdrawCancel, cancel, 1);
+
+    const int nToday = std::atoi(m_session.Sim().Market().LocalTime("%Y%m%d").c_str());
+    CTSPtr<ITSResultTFXQueryHisWithdraw> past = Ask(&ZKPRequest_TFXQueryHisWithdraw, &ZKPResult_TFXQueryHisWithdraw,
+        ZKP_TFX_DATES_INFO { nToday - 7, nToday });
+    ASSERT_EQ(past->GetCount(), 1);
+    pRow = past->GetRecord(0)->data;
+    EXPECT_EQ(ZKPGetInt(pRow, ZKP_TFWD_DATE_OFFSET), nToday);
+    EXPECT_EQ(ZKPGetInt(pRow, ZKP_TFWD_KIND_OFFSET), 2) << "cancelled";
+    EXPECT_EQ(ZKPGetInt(pRow, ZKP_TFWD_CANCEL_OFFSET), 0);
+    EXPECT_EQ(std::string(ZKPGetText(pRow, ZKP_TFWD_BANKNAME_OFFSET, ZKP_TFWD_BANKNAME_SIZE)), "台新銀行");
+    CTSPtr<ITSResultTFXQueryWithdraw> wrongKind;
+    CTSPtr<ITSRequest> request;
+    ZKP_TFX_DATES_INFO dates { nToday, nToday };
+    ASSERT_EQ(ZKPRequest_TFXQueryHisWithdraw(m_object.Get(), &request, &dates), 1);
+    EXPECT_EQ(ZKPResult_TFXQueryWithdraw(Run(request.Get()).Get(), &wrongKind), 0) << "the kinds stay apart";
+}
+
+TEST_F(MoneyKindsTest, TheEquityPageItsHistoryAndTheCaveatorsComeFromTheirPages)
+{
+    ZKP_TFX_QUERYPRIVILEGE_INFO equity;
+    equity.nDate = std::atoi(m_session.Sim().Market().LocalTime("%Y%m%d").c_str());
+    memcpy(equity.szCurrency, "NTD", 3);
+    CTSPtr<ITSResultTFXQueryPrivilege> page
+        = Ask(&ZKPRequest_TFXQueryPrivilege, &ZKPResult_TFXQueryPrivilege, equity);
+    ASSERT_EQ(page->GetCount(), 1);
+    const CString text = ZKPGetText(page->GetRecord(0)->data, ZKP_TFP_TEXT_OFFSET, ZKP_TFP_SIZE);
+    EXPECT_NE(text.Find("Account 9801234"), -1) << text.GetString();
+
+    CTSPtr<ITSResultTFXHisPrivilege> days = Ask(&ZKPRequest_TFXHisPrivilege, &ZKPResult_TFXHisPrivilege,
+        ZKP_TFX_DATES_INFO { equity.nDate - 7, equity.nDate });
+    ASSERT_EQ(days->GetCount(), 1);
+    const BYTE* pDay = days->GetRecord(0)->data;
+    EXPECT_EQ(ZKPGetInt(pDay, ZKP_TFHP_DATE_OFFSET), equity.nDate);
+    EXPECT_EQ(std::string(ZKPGetText(pDay, ZKP_TFHP_CURRENCY_OFFSET, ZKP_TFHP_CURRENCY_SIZE)), "NTD");
+    EXPECT_DOUBLE_EQ(ZKPGetDouble(pDay, ZKP_TFHP_AMOUNT_OFFSET), Withdrawable());
+
+    ZKP_CAVEATOR_INFO caveator;
+    ZKPPutText(caveator.szSymbol, sizeof caveator.szSymbol, "2603.TW");
+    CTSPtr<ITSResultCaveator> entries = Ask(&ZKPRequest_Caveator, &ZKPResult_Caveator, caveator);
+    ASSERT_EQ(entries->GetCount(), 2);
+    EXPECT_EQ(std::string(ZKPGetText(entries->GetRecord(0)->data, ZKP_CAV_SYMBOL_OFFSET, ZKP_CAV_SYMBOL_SIZE)),
+        "2603.TW");
+    EXPECT_EQ(ZKPGetInt(entries->GetRecord(0)->data, ZKP_CAV_KIND_OFFSET), 1);
+    EXPECT_DOUBLE_EQ(ZKPGetDouble(entries->GetRecord(1)->data, ZKP_CAV_AMOUNT_OFFSET), 180000);
+}
+
+}

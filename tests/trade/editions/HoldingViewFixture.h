@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -72,7 +73,7 @@ protected:
         AfxSetResourceHandle(m_hPack);
         m_hHost = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1200, 500);
         ASSERT_NE(m_hHost, nullptr);
-        ASSERT_TRUE(m_session.Start(m_hHost));
+        ASSERT_TRUE(m_session.Start(m_hHost, ServiceValues()));
         CBrokerSimTradeSession::RecordBoxes();
         m_host.Attach(m_hHost);
     }
@@ -89,6 +90,8 @@ protected:
         CStockMgrOverMarketTest::TearDown();
     }
 
+    // The lines the test service's entry of the service list adds.
+    virtual std::string ServiceValues() const { return std::string(); }
     // The account logged in and the service connected, as the trade login leaves them.
     void LogIn()
     {

@@ -441,3 +441,62 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheViewGivesBackEveryQuoteKeyItsRowsTook)
 }
 
 }
+
+namespace {
+
+TEST_F(ViewRAVFutOptTFXQueryOITest, ALostConnectionGivesBackEveryKeyAndALoginShowsThePositionsAgain)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
+    const CString strCall = Row("TXO")->GetOrder()->GetSymbol();
+    const CString strTSID = DealMgr()->GetActServiceTSID();
+    m_pView->OnTradeConnChanged(strTSID, FALSE);
+    EXPECT_EQ(m_pView->GetReport()->GetRecords()->GetCount(), 0);
+    EXPECT_EQ(StockMgr()->GetPoolStockKey(strCall), nullptr) << "no stale key after the log-out";
+    EXPECT_TRUE(m_pView->GetProfitSummary().empty());
+    m_pView->OnTradeConnChanged(strTSID, TRUE);
+    m_pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
+    EXPECT_NE(StockMgr()->GetPoolStockKey(strCall), nullptr);
+}
+
+TEST_F(ViewRAVFutOptTFXQueryOITest, ABroadcastReachesOnlyTheShownTabFromAnotherViewOfItsKind)
+{
+    LogIn();
+    CMutView* pTradeView = OpenShippedTradeView("ZulOpenInterestBroadcastTest");
+    ASSERT_NE(pTradeView, nullptr);
+    ASSERT_TRUE(pTradeView->SetGroupDoc(1));
+    pTradeView->SelectTab(3);
+    m_pView = dynamic_cast<CViewRAVFutOptTFXQueryOI*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(m_pView, nullptr);
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
+    const BOOL bTradeShown = m_pFrame->GetActiveChildID() == 2;
+    const WPARAM other = reinterpret_cast<WPARAM>(m_hHost);
+    const WPARAM self = reinterpret_cast<WPARAM>(m_pView->GetSafeHwnd());
+    const struct {
+        WPARAM sender;
+        LPARAM kind;
+        bool bQueries;
+    } cases[] = {
+        { other, 2, bTradeShown != FALSE },
+        { self, 2, false },
+        { other, 1, false },
+        { 0, 0, true },
+    };
+    for (const auto& c : cases) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_pView->GetPendingCount() > 0 && std::chrono::steady_clock::now() < deadline)
+            PumpUntilIdle();
+        ASSERT_EQ(m_pView->GetPendingCount(), 0);
+        m_pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, c.sender, c.kind);
+        EXPECT_EQ(m_pView->GetPendingCount() > 0, c.bQueries) << c.sender << " " << c.kind;
+    }
+    CDealMgr::strViewAccLastTradeIDFutOpt.Empty();
+    CComboBox* pAccounts = m_pView->GetAccountCombo();
+    m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_COMBO_ID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pAccounts->m_hWnd));
+    EXPECT_EQ(CDealMgr::strViewAccLastTradeIDFutOpt, m_pView->GetCurAccountData()->m_strID) << "remembered for the futures views";
+    m_pView = nullptr;
+}
+
+}

@@ -49,13 +49,13 @@ inline void SortQueryList(CViewTitleReport* pView, int nItem, BOOL bIncreasing)
     pView->SendMessage(WM_NOTIFY, VIEWREPORT_GRID_ID, reinterpret_cast<LPARAM>(&header));
 }
 
-// The page of layout section "View-nPlace" of the securities group's 帳務
-// tabs, as its menu item opens it; NULL when it is not a TView.
+// The page of layout section "View-nPlace" of the group's accounts tabs
+// (the securities group's 帳務 at tab 8 unless told), as its menu item
+// opens it; NULL when it is not a TView.
 template <class TView>
-TView* ShowAccountsPage(CMutView* pTradeView, int nPlace)
+TView* ShowAccountsPage(CMutView* pTradeView, int nPlace, int nAccountsTab = 8)
 {
-    const int kAccountsTab = 8;
-    pTradeView->SelectTab(kAccountsTab);
+    pTradeView->SelectTab(nAccountsTab);
     auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     if (pContainer == nullptr)
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "outside/muTrade/Order.h"
 #include "platform/kit/XTPReportRecordItemDateTime.h"
+#include "trade/queryviews/edition/LegRowCaption.h"
 #include "trade/queryviews/edition/ViewRAVTFXMatchOrder.h"
 #include "trade/viewbase/ReportRecordItemNumber.h"
 #include "trade/viewbase/ReportRecordItemProdID.h"
@@ -35,16 +36,5 @@ void CRAVTFXQueryMatchRec::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawAr
 
 CString CRAVTFXQueryMatchRec::GetCellCaption(CViewTitleReport* pView, CXTPReportRow* pRow, int nItem)
 {
-    auto* pMatches = dynamic_cast<CViewRAVTFXMatchOrder*>(pView);
-    COrder* pOrder = GetOrder();
-    CXTPReportRecordItem* pItem = GetItem(nItem);
-    if (pItem != NULL)
-        pItem->SetTextColor(XTP_REPORT_COLOR_DEFAULT);
-    int nLeg = 0;
-    if (pMatches == NULL || pRow == NULL || pOrder == NULL || !pMatches->GetRowOrder(pRow->GetIndex(), *pOrder, nLeg))
-        return CString();
-    if (nItem == TFXQM_SIDE)
-        SetSideTextColorByTSID(pItem, pOrder->GetTSID(), nLeg == 0 ? pOrder->GetSide() : pOrder->m_cSide2);
-    const int nNumber = pMatches->GetRowNumber(pRow->GetIndex());
-    return pMatches->FormatCell(*pOrder, nItem, nNumber >= 0 ? nNumber : pRow->GetIndex(), nLeg);
+    return LegRowCaption<CViewRAVTFXMatchOrder>(*this, pView, pRow, nItem, TFXQM_SIDE);
 }

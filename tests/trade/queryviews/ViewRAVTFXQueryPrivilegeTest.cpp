@@ -1,0 +1,98 @@
+// 帳戶權益 over the brokerage test service's ledger: the currencies of the
+// view's setting, the day's equity page of the futures account reached
+// through the shipped 期貨選擇權 tabs, the refresh timer asking only on
+// its tab after a change; the request's currency field, and a page without
+// markup shown as written.
+#include "trade/queryviews/edition/ViewRAVTFXQueryPrivilege.h"
+
+#include "outside/muTrade/muTradeConstants.h"
+#include "tests/trade/editions/OrderDeskFixture.h"
+#include "tests/trade/queryviews/QueryListDriving.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class ViewRAVTFXQueryPrivilegeTest : public COrderDeskTest {
+protected:
+    std::string ServiceValues() const override
+    {
+        return "Currencies=NTD:台幣\nViewSettings=5216:::30:NTD,,UST\n";
+    }
+};
+
+}
+
+TEST(ViewRAVTFXQueryPrivilegeRequest, TheCurrencyIsCutToFiveBytesAtACharacter)
+{
+    const struct {
+        const char* pszCode;
+        const char* pszField;
+        size_t nLength;
+    } cases[] = {
+        { "NTD", "NTD", 3 },
+        { "ABCDE", "ABCDE", 5 },
+        { "ABCDEFG", "ABCDE", 5 },
+        { "台幣", "台", 3 },
+        { "", "", 0 },
+    };
+    for (const auto& c : cases) {
+        char szField[5];
+        memset(szField, 'x', sizeof szField);
+        CViewRAVTFXQueryPrivilege::PutCurrency(szField, c.pszCode);
+        EXPECT_EQ(std::string(szField, c.nLength), c.pszField) << c.pszCode;
+        for (size_t i = c.nLength; i < sizeof szField; ++i)
+            EXPECT_EQ(szField[i], '\0') << c.pszCode << " " << i;
+    }
+    EXPECT_EQ(CViewRAVTFXQueryPrivilege::PageHtml("A & B > C\r\n"), "<pre>A &amp; B &gt; C\r\n</pre>");
+    EXPECT_EQ(CViewRAVTFXQueryPrivilege::PageHtml("<p>x</p>"), "<p>x</p>");
+}
+
+TEST_F(ViewRAVTFXQueryPrivilegeTest, TheDaysEquityPageShowsForTheAccountItWasAskedFor)
+{
+    CMutView* pTradeView = OpenShippedTradeView("ZulFutOptEquityTabTest");
+    ASSERT_NE(pTradeView, nullptr);
+    ASSERT_TRUE(pTradeView->SetGroupDoc(1));
+    pTradeView->SelectTab(4);
+    auto* pView = dynamic_cast<CViewRAVTFXQueryPrivilege*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pView, nullptr) << "帳戶權益";
+    ASSERT_EQ(pView->GetCurrencies().size(), 2u) << "an empty code is left out";
+    EXPECT_EQ(pView->GetCurrencies()[0].second, CString("台幣"));
+    EXPECT_EQ(pView->GetCurrencies()[1].second, CString("UST")) << "a currency not listed goes by its code";
+    PumpUntilIdle();
+    ASSERT_TRUE(pView->SelectAccountByID(kFutAccount, FALSE));
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+    for (int i = 0; i < 1000 && pView->GetShownPage().Find(kFutAccount) < 0; ++i) {
+        PumpUntilIdle();
+        Sleep(10);
+    }
+    ASSERT_NE(pView->GetShownPage().Find(CString("Account ") + kFutAccount), -1) << pView->GetShownPage().GetString();
+    EXPECT_NE(pView->GetShownPage().Find("NTD"), -1);
+    CBrokerSimRequest asked;
+    for (const CBrokerSimRequest& request : m_session.Sim().GetRequests())
+        if (request.strPage == "efEquity.aspx")
+            asked = request;
+    EXPECT_EQ(asked.Field("p1"), "NTD") << "the currency chosen";
+    EXPECT_EQ(asked.Field("p0").size(), 8u) << "today as yyyymmdd";
+    pView->UpdateWindow();
+    SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/futopt-equity");
+
+    // Another account chosen keeps the page; the held one is for its account.
+    const CString strShown = pView->GetShownPage();
+    EXPECT_FALSE(pView->SelectAccountByID("9801234", FALSE)) << "a securities account is not the view's";
+    EXPECT_EQ(pView->GetShownPage(), strShown);
+
+    // A new list marks the page changed; away from its tab the timer asks
+    // nothing, shown again it asks once.
+    pView->SendMessage(MUT_WM_LOGIN_NOTIFY, 8, 0);
+    EXPECT_TRUE(pView->IsChanged());
+    pTradeView->SelectTab(3);
+    pView->SendMessage(WM_TIMER, TFXPRIVILEGE_TIMER, 0);
+    EXPECT_TRUE(pView->IsChanged()) << "not asked away from its tab";
+    pTradeView->SelectTab(4);
+    pView->SendMessage(WM_TIMER, TFXPRIVILEGE_TIMER, 0);
+    EXPECT_FALSE(pView->IsChanged()) << "asked";
+}
