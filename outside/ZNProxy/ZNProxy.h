@@ -102,6 +102,11 @@ BOOL ZNRemoveCallBackDataEvent(int nClass, ZNCALLBACKDATAPROC pfn);
 BOOL ZNAddCallBackData(int nClass, LPCSTR pszAlertIDs);
 BOOL ZNRemoveCallBackData(int nClass, LPCSTR pszAlertIDs);
 
+// Trade alerts of the time-and-sales pane: the symbols (with exchange)
+// joined by ","; each add is dropped by a remove of the same text.
+BOOL ZNAddAlertTS(LPCSTR pszSymbols);
+BOOL ZNRemoveAlertTS(LPCSTR pszSymbols);
+
 // Symbols and attributes.
 // nFlag 1: every exchange the server lists (the only kind it serves).
 BOOL ZNGetExch(char** ppRecords, int* pnCount, int nFlag);

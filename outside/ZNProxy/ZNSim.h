@@ -7,6 +7,9 @@
 #include "outside/simmarket/SimTypes.h"
 #include "platform/core/Types.h"
 
+#include <string>
+#include <vector>
+
 // Before ZNRTConnect. SPEED 0 with a start: a virtual clock that moves only
 // by ZNSimAdvance; START 0: the wall clock.
 void ZNSimConfigure(ULONGLONG nSeed, LONGLONG nStartUtcMillis, double dSpeed);
@@ -46,3 +49,6 @@ int ZNSimGetHeldRefreshCount();
 void ZNSimHoldBackHist(BOOL bHold);
 // Fetches waiting on the hold.
 int ZNSimGetHeldBackHistCount();
+// The trade-alert texts in force (ZNAddAlertTS not yet removed), in the
+// order they were added.
+std::vector<std::string> ZNSimGetAlertTSTexts();

@@ -341,10 +341,16 @@ BOOL CDealMgr::GetTradeDefault(TradeDefaultSetting& setting) const
 int CDealMgr::GetAccountSupportTrade(LPCTSTR lpszTSID) const
 {
     CString tsid = lpszTSID != NULL && *lpszTSID != '\0' ? CString(lpszTSID) : GetActServiceTSID();
-    CTSPtr<ITSObject> object;
-    if (tsid.IsEmpty() || ZKPGetTSObject(tsid, &object, NULL) == 0)
+    if (tsid.IsEmpty())
         return 0;
+    // The test brokerage offers the trade-alert service on a switch of its entry.
     int nBits = 0;
+    std::map<CString, CString> extra;
+    if (GetExtraConfig(tsid, extra) && extra["AlertTS"] == "1")
+        nBits |= MUT_SUPPORT_ALERTTS;
+    CTSPtr<ITSObject> object;
+    if (ZKPGetTSObject(tsid, &object, NULL) == 0)
+        return nBits;
     for (int i = 0; i < object->GetAccountCount(); ++i) {
         ZKP_ACCOUNT_INFO account;
         if (!object->GetAccount(i, &account))

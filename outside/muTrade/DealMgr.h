@@ -107,6 +107,8 @@ struct CActReportInfo {
 #define MUT_SUPPORT_FUTURES 0x02
 #define MUT_SUPPORT_OPTIONS 0x04
 #define MUT_SUPPORT_HKSTOCK 0x10
+// The bit the time-and-sales pane reads as the trade-alert service.
+#define MUT_SUPPORT_ALERTTS 0x10
 
 class CDealMgr : public ILotSizeProvider {
 public:

@@ -523,8 +523,9 @@ void CBidAskChart::OnTimer(UINT_PTR nIDEvent)
         if (pData == NULL || pData->GetRotate() == 0) {
             KillTimer(BIDASK_ROTATE_TIMER);
             m_bTimer = FALSE;
-        } else {
-            if (CBidAskPaneWnd* pPane = GetPane())
+        } else if (CBidAskPaneWnd* pPane = GetPane(); pPane == NULL || !pPane->IsPopupOpen()) {
+            // The charts stand still while the pane's menu or sheet is open.
+            if (pPane != NULL)
                 pPane->Invalidate(FALSE);
             StepChart(1);
         }

@@ -21,42 +21,6 @@ const int kFreqMinute = 101;
 const int kFreqFiveMinutes = 105;
 const int kDefaultChartType = 5;
 
-// Every sub-group of the bid/ask groups with symbols, by the symbol it ends
-// with; the walk of a group stops when the visitor says so.
-void ForEachGroupLastSymbol(const std::function<BOOL(const CString&)>& visit)
-{
-    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
-    if (pMgr == NULL)
-        return;
-    const int nGroups = pMgr->GetGroupCount(kBidAskGroupKind, NULL);
-    for (int i = 0; i < nGroups; ++i) {
-        GroupInfo group = {};
-        HANDLE hGroup = NULL;
-        if (!pMgr->GetGroupInfo(kBidAskGroupKind, NULL, i, &group)
-            || !pMgr->GetGroupHandle(kBidAskGroupKind, group.m_szID, &hGroup, FALSE))
-            continue;
-        const int nSubs = pMgr->GetGroupCount(kBidAskGroupKind, hGroup);
-        for (int j = 0; j < nSubs; ++j) {
-            GroupInfo sub = {};
-            HANDLE hSub = NULL;
-            CString strPath;
-            if (!pMgr->GetGroupInfo(kBidAskGroupKind, hGroup, j, &sub))
-                continue;
-            strPath.Format("%s,%s", group.m_szID, sub.m_szID);
-            if (!pMgr->GetGroupHandle(kBidAskGroupKind, strPath, &hSub, FALSE))
-                continue;
-            const int nSymbols = pMgr->GetGroupSymbolCount(hSub);
-            if (nSymbols <= 0)
-                continue;
-            SymbolInfo info = {};
-            for (int k = 0; k < nSymbols; ++k)
-                pMgr->GetGroupSymbolInfo(hSub, k, &info);
-            if (visit(CString(info.m_szCode)))
-                break;
-        }
-    }
-}
-
 void FillAllChartIDs(CUIntArray& ids)
 {
     ids.RemoveAll();
@@ -214,15 +178,52 @@ BOOL CBidAskModeData::Load(IAttrSet* pSet, int)
     return TRUE;
 }
 
+void CBidAskModeData::ForEachSubGroup(const std::function<BOOL(int, const CStringArray&)>& visit)
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    if (pMgr == NULL)
+        return;
+    const int nGroups = pMgr->GetGroupCount(kBidAskGroupKind, NULL);
+    for (int i = 0; i < nGroups; ++i) {
+        GroupInfo group = {};
+        HANDLE hGroup = NULL;
+        if (!pMgr->GetGroupInfo(kBidAskGroupKind, NULL, i, &group)
+            || !pMgr->GetGroupHandle(kBidAskGroupKind, group.m_szID, &hGroup, FALSE))
+            continue;
+        const int nSubs = pMgr->GetGroupCount(kBidAskGroupKind, hGroup);
+        for (int j = 0; j < nSubs; ++j) {
+            GroupInfo sub = {};
+            HANDLE hSub = NULL;
+            CString strPath;
+            if (!pMgr->GetGroupInfo(kBidAskGroupKind, hGroup, j, &sub))
+                continue;
+            strPath.Format("%s,%s", group.m_szID, sub.m_szID);
+            if (!pMgr->GetGroupHandle(kBidAskGroupKind, strPath, &hSub, FALSE))
+                continue;
+            const int nSymbols = pMgr->GetGroupSymbolCount(hSub);
+            if (nSymbols <= 0)
+                continue;
+            CStringArray symbols;
+            SymbolInfo info = {};
+            for (int k = 0; k < nSymbols; ++k) {
+                pMgr->GetGroupSymbolInfo(hSub, k, &info);
+                symbols.Add(CString(info.m_szCode));
+            }
+            if (visit(j, symbols))
+                break;
+        }
+    }
+}
+
 int CBidAskModeData::FindSymbolGroup(CString* pSymbol)
 {
     if (pSymbol == NULL || pSymbol->IsEmpty())
         return FALSE;
     BOOL bFound = FALSE;
-    ForEachGroupLastSymbol([&](const CString& strLast) {
-        if (strLast == *pSymbol)
+    ForEachSubGroup([&](int, const CStringArray& symbols) {
+        if (symbols[symbols.GetSize() - 1] == *pSymbol)
             bFound = TRUE;
-        return strLast == *pSymbol;
+        return bFound;
     });
     return bFound;
 }

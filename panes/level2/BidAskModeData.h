@@ -4,7 +4,10 @@
 #pragma once
 
 #include "panes/ModeData.h"
+#include "platform/core/StringArray.h"
 #include "platform/core/UIntArray.h"
+
+#include <functional>
 
 #define BIDASK_COLUMNS 13
 #define BIDASK_KIND_BOXES 6
@@ -24,6 +27,9 @@ public:
     BOOL Load(IAttrSet* pSet, int nVersion) override;
     // Whether the symbol ends a sub-group of the bid/ask groups (kind 4).
     int FindSymbolGroup(CString* pSymbol) override;
+    // Every sub-group of the bid/ask groups (kind 4) with symbols, by its
+    // index and symbols; the walk of a group stops when the visitor says so.
+    static void ForEachSubGroup(const std::function<BOOL(int, const CStringArray&)>& visit);
     // The member copy the sheets copy their working copy back with.
     void CopyMembers(const CBidAskModeData& src);
 

@@ -3,6 +3,8 @@
 #include "app/KeyPoolName.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/SysParam.h"
+#include "charts/settings/ShortcutCodeMap.h"
 #include "panes/PaneArea.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
@@ -22,6 +24,21 @@ BEGIN_MESSAGE_MAP(CBidAskPaneWnd, CPaneWnd)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_MU_REFRESH, OnMuRefresh)
     ON_MESSAGE(WM_COLORSET_CHANGED, OnMuColorSetChange)
+    ON_WM_CONTEXTMENU()
+    ON_WM_KEYDOWN()
+    ON_WM_MOUSEWHEEL()
+    ON_COMMAND(7502, OnShowTitle)
+    ON_UPDATE_COMMAND_UI(7502, OnUpdateShowTitle)
+    ON_COMMAND_RANGE(6105, 6107, OnFontSize)
+    ON_COMMAND_RANGE(BIDASK_FIRST_CHART_COMMAND, BIDASK_LAST_CHART_COMMAND, OnChartType)
+    ON_UPDATE_COMMAND_UI_RANGE(BIDASK_FIRST_CHART_COMMAND, BIDASK_LAST_CHART_COMMAND, OnUpdateChartType)
+    ON_COMMAND_RANGE(BIDASK_FIRST_FREQ_COMMAND, BIDASK_LAST_FREQ_COMMAND, OnFreq)
+    ON_UPDATE_COMMAND_UI_RANGE(BIDASK_FIRST_FREQ_COMMAND, BIDASK_LAST_FREQ_COMMAND, OnUpdateFreq)
+    ON_UPDATE_COMMAND_UI(PANE_SETTINGS_COMMAND, OnUpdateSettings)
+    ON_COMMAND(6121, OnPageCommand)
+    ON_MESSAGE(WM_PANE_SYMBOL, OnActiveSymbolChange)
+    ON_MESSAGE(WM_DRAWTOOL_MODE, OnDrawToolMode)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -34,6 +51,7 @@ const int kFreqMinute = 101;
 const int kFreqFiveMinutes = 105;
 const int kFreqTicks = 115;
 const UINT kChartNameBase = 42029;
+const int kShortcutSet = 5;
 
 // The title's format by symbol and frequency: 105, 101, 115.
 UINT TitleFormatID(const CString& strSymbol, int nFreq)
@@ -48,6 +66,8 @@ UINT TitleFormatID(const CString& strSymbol, int nFreq)
 }
 
 } // namespace
+
+CBidAskPaneWnd::CBidAskPaneWnd() = default;
 
 CBidAskPaneWnd::~CBidAskPaneWnd()
 {
@@ -78,6 +98,13 @@ int CBidAskPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_wndSplit.Create(NULL, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, kSplitID))
         return -1;
+    try {
+        m_pShortcutMap = std::make_unique<CShortcutCodeMap>();
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    CSysParam* pParam = GetSysParam();
+    m_pShortcutMap->Load(kShortcutSet, pParam != NULL ? pParam->GetKeyBoardType() : 0);
     return 0;
 }
 
@@ -197,6 +224,11 @@ int CBidAskPaneWnd::Print(CDC* pDC, int nScale)
     CBidAskQuoteTable* pTable = m_wndSplit.GetTable();
     printAt(pTable, [&] { pTable->PrintTable(pDC, nScale); });
     return 0;
+}
+
+void CBidAskPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)
+{
+    Print(pDC, nScale);
 }
 
 void CBidAskPaneWnd::DrawTitle(CDC* pDC)

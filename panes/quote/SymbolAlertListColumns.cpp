@@ -19,6 +19,12 @@ BOOL IsDigitMarginField(int nField)
     return std::find(std::begin(kFields), std::end(kFields), nField) != std::end(kFields);
 }
 
+// Title indexes 16 and up are the alert fields, codes -1 and down.
+int CodeOfTitleIndex(int nIndex)
+{
+    return nIndex >= 16 ? 15 - nIndex : nIndex;
+}
+
 } // namespace
 
 int CSymbolAlertListWnd::TextWidth(CFont* pFont, const CString& strText)
@@ -55,11 +61,11 @@ void CSymbolAlertListWnd::BuildColumns(std::vector<UINT>& widths)
     SetSortField(pData->GetSortField());
     RemoveAllColumns();
     m_columnWidths.clear();
-    const int nCount = pPane->GetColumnCount();
+    const int nCount = pPane->GetFieldColumnCount();
     for (int nPos = 0; nPos < nCount; ++nPos) {
         const int nCode = pPane->GetColumnCode(nPos);
         CString strTitle;
-        pPane->GetColumnTitle(GetTitleIndex(nPos), strTitle);
+        pPane->GetFieldTitle(CodeOfTitleIndex(GetTitleIndex(nPos)), strTitle);
         int nWidth = 0;
         // The saved widths are used within their entries; columns beyond are measured.
         if (static_cast<size_t>(nPos) < widths.size() && widths[static_cast<size_t>(nPos)] != 0) {
@@ -90,7 +96,7 @@ BOOL CSymbolAlertListWnd::MeasureFieldTitles()
     m_nDigitWidth = TextWidth(pDigit, "8");
     for (int i = 0; i < 25; ++i) {
         CString strTitle;
-        pPane->GetColumnTitle(i, strTitle);
+        pPane->GetFieldTitle(CodeOfTitleIndex(i), strTitle);
         m_fieldWidths[i] = TextWidth(pText, strTitle);
     }
     return TRUE;
@@ -163,7 +169,7 @@ BOOL CSymbolAlertListWnd::MeasureItemWidths(CDC* pDC, int nItem, std::vector<int
     }
     if (pRecord == nullptr || pRecord->m_strSymbol.IsEmpty())
         return FALSE;
-    const int nCount = pPane->GetColumnCount();
+    const int nCount = pPane->GetFieldColumnCount();
     widths.assign(static_cast<size_t>(nCount), 0);
     CFont* pOld = pDC->SelectObject(pText);
     int nMarkCol = -1;
@@ -237,7 +243,7 @@ void CSymbolAlertListWnd::AutoSizeColumns(BOOL bForce)
     RUVPaneWnd* pPane = GetPane();
     if (pPane == nullptr)
         return;
-    for (int nPos = 0; nPos < pPane->GetColumnCount(); ++nPos)
+    for (int nPos = 0; nPos < pPane->GetFieldColumnCount(); ++nPos)
         AutoSizeColumn(nPos, bForce);
     RecalcLayout();
 }
@@ -307,8 +313,9 @@ void CSymbolAlertListWnd::FitColumnWidths()
     RecalcLayout();
 }
 
-int CSymbolAlertListWnd::GetSymbolsText(CString& strText)
+int CSymbolAlertListWnd::GetSymbolText(CString* pText)
 {
+    CString& strText = *pText;
     strText.Empty();
     int nCount = 0;
     std::lock_guard<std::recursive_mutex> lock(m_itemLock);

@@ -424,7 +424,7 @@ BOOL CSymbolAlertListWnd::ColumnsOverflow(int nWidth)
     return nSum > nWidth;
 }
 
-void CSymbolAlertListWnd::MoveView(const CRect& rcClient, const CRect& rcTitle, UINT)
+void CSymbolAlertListWnd::Layout(const CRect& rcClient, const CRect& rcTitle, int)
 {
     const CRect rcTabs = GetTabStripRect(rcClient, rcTitle);
     if (m_tabCtrl.GetSafeHwnd() != NULL) {

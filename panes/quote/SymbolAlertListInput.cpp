@@ -201,7 +201,7 @@ void CSymbolAlertListWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     CString strText;
     if (HitTestLinkText(point.x, point.y, &nField, &strText)) {
         if (RUVPaneWnd* pPane = GetPane())
-            pPane->ShowTitleIfHidden();
+            pPane->ShowTitleBar();
         m_findBar.SetModeAndText(nField == -1 ? 1 : 0, strText);
     }
     CTableWndBase::OnLButtonDblClk(nFlags, point);
@@ -212,16 +212,13 @@ int CSymbolAlertListWnd::GetPageRows()
     return std::max(RowFromY(0), 1);
 }
 
-BOOL CSymbolAlertListWnd::OnMouseWheel(UINT, short zDelta, CPoint)
+BOOL CSymbolAlertListWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
+    // The pane pages the rows.
     SyncTopItem();
-    const int nMax = std::max(GetItemCount() - GetPageRows(), 0);
-    const int nTop = std::clamp(m_nTopItem + (zDelta > 0 ? -3 : 3), 0, nMax);
-    if (nTop != m_nTopItem) {
-        SetTopItem(nTop);
-        Invalidate(FALSE);
-    }
-    return TRUE;
+    RUVPaneWnd* pPane = GetPane();
+    return pPane != nullptr
+        && pPane->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(nFlags, static_cast<WORD>(zDelta)), MAKELPARAM(pt.x, pt.y));
 }
 
 void CSymbolAlertListWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
@@ -284,7 +281,7 @@ void CSymbolAlertListWnd::OnContextMenu(CWnd* pWnd, CPoint point)
         return;
     }
     m_nHotRow = m_nHotCol = -1;
-    pPane->ShowPaneMenu(pWnd, point.x, point.y);
+    pPane->ShowPaneMenu(point.x, point.y);
 }
 
 void CSymbolAlertListWnd::SetSortField(int nMode)

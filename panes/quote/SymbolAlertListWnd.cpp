@@ -127,7 +127,7 @@ BOOL CSymbolAlertListWnd::Create(CWnd* pParent, const CRect&, const CRect&, int)
     return TRUE;
 }
 
-BOOL CSymbolAlertListWnd::Close()
+BOOL CSymbolAlertListWnd::Destroy()
 {
     if (m_pAlertData != nullptr && m_bSinkAdded)
         m_pAlertData->RemoveSink(this);
@@ -172,7 +172,7 @@ BOOL CSymbolAlertListWnd::ResolveFilterList(CListID* pListID, std::vector<CStrin
     return TRUE;
 }
 
-BOOL CSymbolAlertListWnd::ApplySettings(CListID* pListID, RUVModeData* pData)
+BOOL CSymbolAlertListWnd::SetData(CListID* pListID, RUVModeData* pData)
 {
     if (pData == nullptr)
         return FALSE;
@@ -257,7 +257,7 @@ void CSymbolAlertListWnd::ClearAllLists()
         places.clear();
 }
 
-void CSymbolAlertListWnd::UpdateAppearance()
+void CSymbolAlertListWnd::OnFontChange()
 {
     if (m_tabCtrl.GetSafeHwnd() != NULL && m_tabCtrl.IsWindowVisible())
         m_tabCtrl.Invalidate();
@@ -298,13 +298,13 @@ void CSymbolAlertListWnd::OnColorSetChange()
     SetupTabColors();
 }
 
-void CSymbolAlertListWnd::OnRefresh(WPARAM, LPARAM)
+void CSymbolAlertListWnd::Refresh(const CRect&, const CRect&)
 {
     if (m_pAlertData != nullptr)
         m_pAlertData->Refresh(0);
 }
 
-BOOL CSymbolAlertListWnd::SetRebuilding(BOOL bRebuilding)
+BOOL CSymbolAlertListWnd::Freeze(BOOL bRebuilding)
 {
     const BOOL bOld = m_bRebuilding;
     m_bRebuilding = bRebuilding;
@@ -323,7 +323,7 @@ LRESULT CSymbolAlertListWnd::OnZNDataNotify(WPARAM wParam, LPARAM)
     return 0;
 }
 
-void CSymbolAlertListWnd::OnLoginMessage(WPARAM wParam, LPARAM lParam)
+void CSymbolAlertListWnd::OnMUSNotify(WPARAM wParam, LPARAM lParam)
 {
     if (wParam != MUS_NOTIFY_COMMAND || lParam == 0)
         return;

@@ -99,22 +99,22 @@ public:
 
     // ITSPaneView
     BOOL Create(CWnd* pParent, const CRect& rcClient, const CRect& rcTitle, int nColumns) override;
-    BOOL Close() override;
-    BOOL ApplySettings(CListID* pListID, RUVModeData* pData) override;
-    void UpdateAppearance() override;
-    void OnFontChange() override { UpdateAppearance(); }
+    BOOL Destroy() override;
+    BOOL SetData(CListID* pListID, RUVModeData* pData) override;
+    void OnFontChange() override;
+    void Reapply() override { OnFontChange(); }
     void OnColorSetChange() override;
-    void OnRefresh(WPARAM wParam, LPARAM lParam) override;
+    void Refresh(const CRect& rcClient, const CRect& rcTitle) override;
     void Print(CDC* pDC, int nScale) override;
-    void MoveView(const CRect& rcClient, const CRect& rcTitle, UINT nFlags) override;
+    void Layout(const CRect& rcClient, const CRect& rcTitle, int nMode) override;
     void DrawTitle(CDC* pDC, const CRect& rect, CFont* pFont) override;
-    void SetMarqueeData(int) override {}
-    BOOL SetRebuilding(BOOL bRebuilding) override;
+    void SetMarqueeSpeed(int) override {}
+    BOOL Freeze(BOOL bFreeze) override;
     BOOL Reserved12(int) override { return TRUE; }
     BOOL Reserved13(int) override { return TRUE; }
-    int GetSymbolsText(CString& strText) override;
+    int GetSymbolText(CString* pText) override;
     LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam) override;
-    void OnLoginMessage(WPARAM wParam, LPARAM lParam) override;
+    void OnMUSNotify(WPARAM wParam, LPARAM lParam) override;
 
     // ISymbolAlertSink, from the library's thread.
     int OnAlert(SymbolAlertRecordPtr pRecord) override;
@@ -144,6 +144,10 @@ public:
     int GetTopItem() const { return m_nTopItem; }
     // The scroll bar's range, page and position from the rows and the top item.
     void UpdateScrollBar();
+    // Whether the rows do not fit a height, the columns a width (0: the client's).
+    BOOL RowsOverflow(int nHeight);
+    BOOL ColumnsOverflow(int nWidth);
+    int GetPageRows();
     void OnTabChanged();
     void SetActive();
     void ClearActive();
@@ -259,7 +263,6 @@ private:
     // In arrival order the library's thread puts rows in above the top row at
     // any time; the top row keeps its distance from the oldest row.
     void SyncTopItem();
-    int GetPageRows();
     void FinishHistory(int nHandle, const SymbolAlertRecordList& records);
     BOOL SortItems(int nKind, BOOL bProgress);
     void ClearAllLists();
@@ -307,8 +310,6 @@ private:
     void DrawCellText(int nItem, int nRow, int nCol, CRect rect, CDC* pDC);
     void SetPriceColors(CDC* pDC, CColorSet* pColors, int nValue, int nDecimals, const SymbolAlertRecord& record);
     void LayoutButtons(const CRect& rcTitle);
-    BOOL RowsOverflow(int nHeight);
-    BOOL ColumnsOverflow(int nWidth);
     CRect GetTabStripRect(const CRect& rcClient, const CRect& rcTitle);
     void SetupTabs();
     void SetupTabColors();

@@ -33,9 +33,9 @@ BOOL CSignalArrowButton::Create(const RECT& rect, CWnd* pParent, UINT nID)
     return TRUE;
 }
 
-CPoint CSignalArrowButton::GlyphCell(UINT nID, int nStyle, BOOL bEnabled)
+CPoint CSignalArrowButton::GlyphCell(UINT nID, int nStyle, BOOL bEnabled, UINT nRightID)
 {
-    const int nColumn = 2 * GLYPH_WIDTH * (((nStyle % 3) + 3) % 3) + (nID == SIGNAL_ARROW_RIGHT ? GLYPH_WIDTH : 0);
+    const int nColumn = 2 * GLYPH_WIDTH * (((nStyle % 3) + 3) % 3) + (nID == nRightID ? GLYPH_WIDTH : 0);
     return CPoint(nColumn, bEnabled ? 0 : GLYPH_HEIGHT);
 }
 
@@ -49,7 +49,7 @@ void CSignalArrowButton::Draw(CDC* pDC, const CRect& rc, BOOL bEnabled, BOOL bPr
         CDC memory;
         if (memory.CreateCompatibleDC(pDC)) {
             CBitmap* pOld = memory.SelectObject(&m_glyphs);
-            const CPoint cell = GlyphCell(GetDlgCtrlID(), pColors != NULL ? pColors->GetStyle() : 0, bEnabled);
+            const CPoint cell = GlyphCell(GetDlgCtrlID(), pColors != NULL ? pColors->GetStyle() : 0, bEnabled, m_nRightID);
             ::StretchBlt(pDC->GetSafeHdc(), rc.left, rc.top, rc.Width(), rc.Height(), memory.GetSafeHdc(), cell.x,
                 cell.y, GLYPH_WIDTH, GLYPH_HEIGHT, SRCCOPY);
             memory.SelectObject(pOld);

@@ -1,5 +1,5 @@
-// One of the signal pane's two column-scroll buttons (ids 1101 left, 1102
-// right): a glyph from bitmap 90 in the colour set's style, raised or
+// One of a pane's two column-scroll buttons (the signal pane's ids 1101 left,
+// 1102 right): a glyph from bitmap 90 in the colour set's style, raised or
 // pressed, greyed while there is nothing to scroll to.
 #pragma once
 
@@ -14,9 +14,12 @@ public:
     static constexpr int GLYPH_WIDTH = 16;
     static constexpr int GLYPH_HEIGHT = 9;
 
+    // nRightID: the id of the button that scrolls right.
+    explicit CSignalArrowButton(UINT nRightID = SIGNAL_ARROW_RIGHT) : m_nRightID(nRightID) {}
+
     BOOL Create(const RECT& rect, CWnd* pParent, UINT nID);
     // The glyph cell of a control id in a colour-set style, enabled or not.
-    static CPoint GlyphCell(UINT nID, int nStyle, BOOL bEnabled);
+    static CPoint GlyphCell(UINT nID, int nStyle, BOOL bEnabled, UINT nRightID = SIGNAL_ARROW_RIGHT);
     // Also used to print the button at its place in a printer DC.
     void Draw(CDC* pDC, const CRect& rc, BOOL bEnabled, BOOL bPressed);
 
@@ -32,4 +35,5 @@ private:
     void DrawFrame(BOOL bPressed);
 
     CBitmap m_glyphs;
+    UINT m_nRightID;
 };

@@ -303,14 +303,17 @@ TEST_F(SymbolAlertListOnPageTest, TheProductFilterKeepsTheAlertsOfThePanesList)
 {
     CSymbolAlertListWnd* pList = OpenList();
     ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
-    RUVModeData* pData = m_pPane->GetTSModeData();
-    ASSERT_NE(pData, nullptr);
+    ASSERT_NE(m_pPane->GetTSModeData(), nullptr);
+    RUVModeData settings;
+    settings.CopyFrom(m_pPane->GetTSModeData());
     CListID id;
     id.SetData(5, "2454.TW,9999.TW", 0);
-    pData->SetListID(id);
-    pData->SetFilterProd(1);
-    m_pPane->ApplyModeData(pData);
+    settings.SetListID(id);
+    settings.SetFilterProd(1);
+    m_pPane->ApplyModeData(&settings);
     PumpUntilIdle();
+    pList = m_pPane->GetAlertList();
+    ASSERT_NE(pList, nullptr);
     pList->OnAlert(MakeAlert("2317.TW", 1, 50.0));
     pList->OnAlert(MakeAlert("2454.TW", 2, 900.0));
     pList->OnServiceState(2);
