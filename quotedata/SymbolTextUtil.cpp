@@ -68,15 +68,30 @@ COLORREF GetSymbolColor(CString strSymbol, CColorSet* pColors) { return GetSymbo
 
 CFontRef* GetLargestDefaultFont() { return GetFontMgr2()->GetLargestTextFont(); }
 
-BOOL CheckExchangeLoginLevel(int nExchID)
+namespace {
+
+// The login server's entitlement value of the exchange; -1 without one.
+int ReadExchangeEntitlement(int nExchID)
 {
     char szAnswer[16] = {};
     CString strExch;
     strExch.Format("%d", nExchID);
     if (!MUSGetLoginInfo(LIF_RTEXCH, szAnswer, sizeof(szAnswer) - 1, strExch) || szAnswer[0] == '\0')
-        return FALSE;
-    const int nLevel = std::atoi(szAnswer);
+        return -1;
+    return std::atoi(szAnswer);
+}
+
+} // namespace
+
+BOOL CheckExchangeLoginLevel(int nExchID)
+{
+    const int nLevel = ReadExchangeEntitlement(nExchID);
     return (nExchID == 8 && nLevel == 68) || (nExchID == 9 && nLevel == 69);
+}
+
+BOOL IsExchangeEntitled(int nExchID)
+{
+    return (nExchID == 8 || nExchID == 9) && ReadExchangeEntitlement(nExchID) == nExchID;
 }
 
 void StripExchangeByTable(CString* pSymbol, BOOL bStrip)

@@ -26,6 +26,9 @@ COLORREF GetSymbolColor(CString strSymbol, CColorSet* pColors);
 CFontRef* GetLargestDefaultFont();
 // Whether the login server gives the exchange (8 or 9) its full quote level.
 BOOL CheckExchangeLoginLevel(int nExchID);
+// Whether the signed-in account is entitled to the mainland exchange's (8 or
+// 9) data: the login server names the exchange as its own entitlement.
+BOOL IsExchangeEntitled(int nExchID);
 // The symbol right-trimmed and, with bStrip, without its exchange suffix as
 // the symbol table splits it (by the last "." without a table).
 void StripExchangeByTable(CString* pSymbol, BOOL bStrip);

@@ -18,3 +18,16 @@ void PaintBuffered(CWnd* pWnd, CDC* pDC, const std::function<void(CDC*)>& draw)
     pDC->BitBlt(0, 0, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
     mem.SelectObject(pOld);
 }
+
+void PaintThroughBuffer(CDC* pPaintDC, CDC* pBuffer, const std::function<void(CDC*)>& draw)
+{
+    if (pBuffer == NULL) {
+        draw(pPaintDC);
+        return;
+    }
+    draw(pBuffer);
+    CRect rcClip;
+    ::GetClipBox(pPaintDC->GetSafeHdc(), &rcClip);
+    pPaintDC->BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pBuffer, rcClip.left, rcClip.top,
+        SRCCOPY);
+}

@@ -8,3 +8,6 @@
 #include <functional>
 
 void PaintBuffered(CWnd* pWnd, CDC* pDC, const std::function<void(CDC*)>& draw);
+// DRAW into the buffer of a window's client size (the paint DC itself without
+// one), then the paint DC's clip box copied from it.
+void PaintThroughBuffer(CDC* pPaintDC, CDC* pBuffer, const std::function<void(CDC*)>& draw);

@@ -109,6 +109,8 @@ enum ZN_SYMTYPE {
 };
 const int ZN_SUBTYPE_ETF = 1;
 const int ZN_SUBTYPE_BREADTH = 2;
+// A ranking the server publishes: its entries are rows of tick list 1.
+const int ZN_SUBTYPE_RANK = 3;
 
 // A 32-bit field value that holds nothing.
 const int ZN_NOVALUE = static_cast<int>(0x80000000u);

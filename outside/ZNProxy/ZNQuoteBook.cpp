@@ -38,6 +38,7 @@ void CZNQuoteBook::Handle(const CSimEvent& event)
         HandleTick(symbol, event);
     else
         HandleBook(symbol, event);
+    NotifyRanks(symbol, event.m_nTime);
 }
 
 void CZNQuoteBook::HandleTick(int nSymbol, const CSimEvent& event)
@@ -188,6 +189,8 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
     }
     if (nList != 0 && nKind != ZNS_SymbolTickListChange)
         ZNAddList(update, nList);
+    if (nList == ZN_TICKLIST_TRADES && IsRankList(nSymbol, 28))
+        ZNAddList(update, 28);
     // The Hong Kong queue follows the book.
     if (nList == ZN_TICKLIST_DEPTH && IsHKQueueList(nSymbol, ZN_TICKLIST_HKQUEUE)) {
         ZNAddList(update, ZN_TICKLIST_HKQUEUE);

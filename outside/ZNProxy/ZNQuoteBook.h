@@ -34,11 +34,15 @@ public:
     {
         m_quotes.assign(nSymbols, CQuote());
         m_pStats.reset();
+        m_ranksOf.clear();
+        m_rankTold.clear();
     }
     void RemoveAll()
     {
         m_quotes.clear();
         m_pStats.reset();
+        m_ranksOf.clear();
+        m_rankTold.clear();
     }
     // A feed started anew skips what came before it: the statistics are made
     // again, caught up from the day's start, when next needed.
@@ -74,6 +78,13 @@ private:
     BOOL IsHKQueueList(int nSymbol, int nList) const;
     void GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const;
 
+    // The rankings of the shares: tick list 1 (and list 28 of an industry
+    // ranking) made from the members' books and trades when asked for.
+    BOOL IsRankList(int nSymbol, int nList) const;
+    void GetRankRows(int nSymbol, int nList, std::vector<ZNListRow>& rows);
+    // A member moved: its subscribed rankings are told, each at most once a
+    // few seconds.
+    void NotifyRanks(int nMember, LONGLONG nTime);
     void HandleTick(int nSymbol, const CSimEvent& event);
     void HandleStats(int nSymbol, const CSimEvent& event);
     // The statistics of DATE, made and caught up to before the time (and
@@ -99,4 +110,6 @@ private:
     const CZNServerClock& m_clock;
     std::vector<CQuote> m_quotes;
     std::unique_ptr<CSimMarketStats> m_pStats;
+    std::vector<std::vector<int>> m_ranksOf;
+    std::map<int, LONGLONG> m_rankTold;
 };

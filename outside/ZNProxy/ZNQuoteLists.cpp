@@ -180,6 +180,10 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
         GetDepth(nSymbol, quote, rows);
         return TRUE;
     }
+    if (IsRankList(nSymbol, nList)) {
+        GetRankRows(nSymbol, nList, rows);
+        return TRUE;
+    }
     const auto list = quote.m_lists.find(nList);
     if (list != quote.m_lists.end()) {
         rows = list->second;

@@ -55,6 +55,8 @@ int ZNSymbolTypeOf(const CSimInstrument& instrument)
 
 int ZNSubTypeOf(const CSimInstrument& instrument)
 {
+    if (!instrument.m_strRank.IsEmpty())
+        return ZN_SUBTYPE_RANK;
     if (instrument.m_nKind == SIM_KIND_BREADTH)
         return ZN_SUBTYPE_BREADTH;
     return instrument.m_nKind == SIM_KIND_ETF && ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_STOCK ? ZN_SUBTYPE_ETF : 0;

@@ -778,7 +778,7 @@ BOOL CStockKey::UpdateTick(int nList, int, int)
     CString id;
     if (GetID(id, 0) <= 0)
         return FALSE;
-    if (IsNumberedList(nList)) {
+    if (IsRowList(nList)) {
         m_lists.emplace(nList, std::vector<ZNListRow>());
         return ZNUpdateTickList(id, nList, FALSE);
     }
@@ -799,7 +799,7 @@ BOOL CStockKey::UpdateNotsequenceTick(int nList)
 void CStockKey::AddTickID(int nList)
 {
     m_nTickSubscribed |= ListBit(nList);
-    if (IsNumberedList(nList))
+    if (IsRowList(nList))
         m_lists.emplace(nList, std::vector<ZNListRow>());
 }
 
@@ -890,7 +890,7 @@ int CStockKey::GetTickCount() const
 
 int CStockKey::GetTickCurrentIndex(int nList) const
 {
-    if (nList == MU_TICKLIST_TRADES)
+    if (nList == MU_TICKLIST_TRADES && !IsRowList(nList))
         return static_cast<int>(m_ticks.size());
     if (nList == MU_TICKLIST_MINUTES || nList == MU_TICKLIST_MINTICKS || (nList == MU_TICKLIST_TOTALS && HasTotalsList())
         || (nList == MU_TICKLIST_AVERAGE && HasAverageList())
@@ -904,7 +904,7 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
 {
     if (nIndex < 0 || nIndex >= GetTickCurrentIndex(nList))
         return MU_NOVALUE;
-    if (IsNumberedList(nList))
+    if (IsRowList(nList))
         return GetListField(nList, nIndex, nFieldID);
     if (nList == MU_TICKLIST_TRADES) {
         const CTick& tick = m_ticks[static_cast<size_t>(nIndex)];
@@ -958,7 +958,7 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
 
 int CStockKey::GetTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int) const
 {
-    if (IsNumberedList(nList))
+    if (IsRowList(nList))
         return GetListFieldString(nList, nIndex, nFieldID, strText);
     int value = GetTickField(nList, nIndex, nFieldID);
     if (value == MU_NOVALUE)
@@ -1237,6 +1237,16 @@ BOOL MuRecordChangesField(const void* pRecord, int nFieldID)
     return FALSE;
 }
 
+void CStockKey::RemoveInfoData(int nType)
+{
+    auto& tables = InfoTables();
+    auto found = tables.find(nType);
+    if (found == tables.end())
+        return;
+    FreeRows(*found->second);
+    tables.erase(found);
+}
+
 BOOL CStockKey::SetInfoData(int nType)
 {
     // The server changed a table: what was read of it is stale.
@@ -1306,6 +1316,12 @@ void CStockKey::FreeSymbolTypeInfo() {}
 void CStockKey::FreeExchInfo()
 {
     CStockCatalog::Instance().Free();
+}
+
+BOOL CStockKey::IsRowList(int nList) const
+{
+    // A ranking's entries come as rows in the list trades have elsewhere.
+    return IsNumberedList(nList) || (nList == MU_TICKLIST_TRADES && GetSubType() == MU_SUBTYPE_RANK);
 }
 
 BOOL CStockKey::IsNumberedList(int nList)

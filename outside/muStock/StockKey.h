@@ -192,6 +192,8 @@ public:
     static BOOL SetTADataInfo();
     static BOOL AddInfoData(int nType);
     static BOOL SetInfoData(int nType);
+    // Drops a table AddInfoData asked for.
+    static void RemoveInfoData(int nType);
     // Rows of an information table (each a CStringArray*); NULL for a table never added.
     static const CPtrArray* GetInfoArray(int nType);
     // The row of an information table whose code is pszCode, left in the
@@ -254,6 +256,8 @@ private:
     void UpdateOddLotFields();
     BOOL IsMyRecord(const void* pRecord) const;
     static BOOL IsNumberedList(int nList);
+    // Lists held as rows of field and value pairs for this key.
+    BOOL IsRowList(int nList) const;
     void FetchList(int nList);
     // The numbered lists a record names (all of them for a full one).
     void FetchNamedLists(int nKind, const ZNSymbolNotify& record);

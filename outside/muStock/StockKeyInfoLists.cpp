@@ -5,7 +5,7 @@
 
 BOOL MuIsInfoList(int nType)
 {
-    if (nType == MU_INFO_OPTION_CATALOGUE)
+    if (nType == MU_INFO_OPTION_CATALOGUE || nType == MU_INFO_INDUSTRY)
         return TRUE;
     return nType == 8 || nType == 10 || nType == 11 || nType == 24;
 }
@@ -19,6 +19,15 @@ void MuFillInfoList(int nType, CPtrArray& rows)
     std::vector<CSimInfoEntry> entries;
     if (!MuIsInfoList(nType) || !ZNGetInfoList(nType, entries))
         return;
+    if (nType == MU_INFO_INDUSTRY) {
+        for (const CSimInfoEntry& entry : entries) {
+            auto* pRow = new CStringArray;
+            pRow->Add(entry.m_strCode);
+            pRow->Add(entry.m_strName);
+            rows.Add(pRow);
+        }
+        return;
+    }
     CString number;
     number.Format("%d", nType);
     const CString& list = number;

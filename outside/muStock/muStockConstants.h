@@ -116,6 +116,7 @@ const int MU_TYPE_HKSTOCK = ZN_SYMTYPE_HKSTOCK;
 // Sub types: an ETF among stocks, a breadth series among indices.
 const int MU_SUBTYPE_ETF = ZN_SUBTYPE_ETF;
 const int MU_SUBTYPE_BREADTH = ZN_SUBTYPE_BREADTH;
+const int MU_SUBTYPE_RANK = ZN_SUBTYPE_RANK;
 
 // Information tables (CStockKey::AddInfoData, GetInfoArray); table 6 holds the
 // symbol lists, 17 the benchmarks, 8, 10, 11 and 24 the code names.

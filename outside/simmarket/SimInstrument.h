@@ -53,6 +53,10 @@ public:
     std::vector<int> m_members;
     std::vector<double> m_weights;
     CString m_strMemberTag;
+    // A ranking of its members ("bid", "ask" or "industry"; empty: none) and
+    // a share's industry code.
+    CString m_strRank;
+    CString m_strIndustry;
 
     // Futures and options: the index they follow, contract month (yyyymm),
     // last trading day, multiplier and annual basis.

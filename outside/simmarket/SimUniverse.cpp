@@ -119,6 +119,8 @@ BOOL ReadInstrument(CReader& reader, const Json::Value& item, CSimInstrument& ou
     out.m_dShares = item.get("shares", 0).asDouble();
     for (const Json::Value& tag : item["tags"])
         out.m_tags.push_back(Text(tag));
+    out.m_strRank = Text(item["rank"]);
+    out.m_strIndustry = Text(item["industry"]);
     if (!ReadScenario(reader, item["scenario"], out))
         return FALSE;
     if (out.m_nKind != SIM_KIND_BREADTH && out.m_nBase <= 0)

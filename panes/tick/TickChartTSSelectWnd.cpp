@@ -1,7 +1,9 @@
 #include "panes/tick/TickChartTSSelectWnd.h"
 
 #include "app/muApp.h"
+#include "app/util/BufferedPaint.h"
 #include "app/util/ColorSet.h"
+#include "app/util/CtlColorBrush.h"
 #include "charts/MemDCCache.h"
 #include "panes/ModeData.h"
 #include "panes/tick/TickModeData.h"
@@ -279,15 +281,7 @@ void CTickChartTSSelectWnd::OnPaint()
     CPaintDC dc(this);
     CRect rc;
     GetClientRect(&rc);
-    CDC* pBuffer = GetBufferDC(rc.Width(), rc.Height(), FALSE);
-    if (pBuffer == NULL) {
-        Draw(&dc);
-        return;
-    }
-    Draw(pBuffer);
-    CRect rcClip;
-    ::GetClipBox(dc.GetSafeHdc(), &rcClip);
-    dc.BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pBuffer, rcClip.left, rcClip.top, SRCCOPY);
+    PaintThroughBuffer(&dc, GetBufferDC(rc.Width(), rc.Height(), FALSE), [this](CDC* pDC) { Draw(pDC); });
 }
 
 void CTickChartTSSelectWnd::Draw(CDC* pDC)
@@ -306,14 +300,6 @@ void CTickChartTSSelectWnd::Draw(CDC* pDC)
 HBRUSH CTickChartTSSelectWnd::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     CColorSet* pColors = GetColorSetOf(this);
-    if (pColors == NULL)
-        return CWnd::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (s_hBackBrush != NULL)
-        ::DeleteObject(s_hBackBrush);
-    s_hBackBrush = ::CreateSolidBrush(pColors->GetColor(20));
-    if (nCtlColor != CTLCOLOR_STATIC)
-        return CWnd::OnCtlColor(pDC, pWnd, nCtlColor);
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(pColors->GetColor(21));
-    return s_hBackBrush;
+    HBRUSH hBrush = pColors != NULL ? RenewStaticColors(pDC, pColors, nCtlColor, &s_hBackBrush) : NULL;
+    return hBrush != NULL ? hBrush : CWnd::OnCtlColor(pDC, pWnd, nCtlColor);
 }

@@ -118,6 +118,7 @@ void CTickModeData::CopyAssigned(const CTickModeData& other, BOOL bSortStates)
     m_nBAVertical = other.m_nBAVertical;
     m_nBAShow = other.m_nBAShow;
     m_nRankType = other.m_nRankType;
+    m_strSubClass = other.m_strSubClass;
     m_bShowMOPrice = other.m_bShowMOPrice;
     m_bShowAlertPrice = other.m_bShowAlertPrice;
     m_bShowAvgLine = other.m_bShowAvgLine;
@@ -270,6 +271,8 @@ void CTickModeData::WriteAll(CAttrSetHelper& helper) const
     helper.SetAttr("BAVertical", m_nBAVertical);
     helper.SetAttr("BAShow", m_nBAShow);
     setIf("RankType", m_nRankType, m_nRankType != 1);
+    if (!m_strSubClass.IsEmpty())
+        helper.SetAttr("SubClass", static_cast<LPCTSTR>(m_strSubClass));
     helper.SetAttr("ShowMOPrice", m_bShowMOPrice);
     setIf("ShowAlertPrice", m_bShowAlertPrice, m_bShowAlertPrice != 0);
     setIf("ShowAvgLine", m_bShowAvgLine, m_bShowAvgLine == 0);
@@ -365,6 +368,7 @@ void CTickModeData::ReadAll(const CAttrSetHelper& helper)
     helper.GetOptionalAttr("BAVertical", m_nBAVertical, 0);
     helper.GetOptionalAttr("BAShow", m_nBAShow, 1);
     helper.GetOptionalAttr("RankType", m_nRankType, 0);
+    helper.GetOptionalAttr("SubClass", m_strSubClass, "");
     helper.GetOptionalAttr("ShowMOPrice", m_bShowMOPrice, 0);
     helper.GetOptionalAttr("ShowAlertPrice", m_bShowAlertPrice, 0);
     helper.GetOptionalAttr("ShowAvgLine", m_bShowAvgLine, 1);

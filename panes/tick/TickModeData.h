@@ -142,6 +142,10 @@ public:
     void SetBAShow(int nShow) { m_nBAShow = nShow; }
     int GetRankType() { return Corrected(m_nRankType, 1, 2, 1); }
     void SetRankType(int nType) { SetInRange(m_nRankType, nType, 1, 2); }
+    // A sub-window the page names by class, shown alone in layout 1 (the
+    // rankings, which no kind maps to); empty for none.
+    const CString& GetSubClass() const { return m_strSubClass; }
+    void SetSubClass(const CString& strClass) { m_strSubClass = strClass; }
     int GetShowMOPrice() const { return m_bShowMOPrice; }
     void SetShowMOPrice(int bShow) { m_bShowMOPrice = bShow; }
     int GetShowAlertPrice() const { return m_bShowAlertPrice; }
@@ -247,6 +251,7 @@ private:
     int m_nBAVertical = 0;
     int m_nBAShow = 1;
     int m_nRankType = 1;
+    CString m_strSubClass;
     int m_bShowMOPrice = 0;
     int m_bShowAlertPrice = 0;
     int m_bShowAvgLine = 1;

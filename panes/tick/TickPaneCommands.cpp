@@ -1,5 +1,7 @@
 #include "panes/tick/TickPaneWnd.h"
 
+#include "panes/tick/BenchMarkWnd.h"
+
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/SymbolInput.h"
@@ -13,7 +15,7 @@
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/SteppedSymbol.h"
-#include "panes/index/BenchMarkWnd.h"
+#include "panes/tick/BenchMarkWnd.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickIndicatorDlg.h"
@@ -371,6 +373,10 @@ void CTickPaneWnd::RefreshCharts(BOOL bBenchmark)
     for (CTickChildWnd* pChild : m_pChild) {
         if (pChild == NULL || pChild->GetSafeHwnd() == NULL || !pChild->IsWindowVisible())
             continue;
+        if (auto* pBench = dynamic_cast<CBenchMarkWnd*>(pChild)) {
+            pBench->OnChangeChartSetting();
+            continue;
+        }
         auto* pChart = dynamic_cast<CTickChartWnd*>(pChild);
         if (pChart != NULL) {
             // The tool drawn on the chart is placed again on the new scale.

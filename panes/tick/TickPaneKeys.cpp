@@ -9,7 +9,7 @@
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/ZULXML.h"
-#include "panes/index/BenchMarkWnd.h"
+#include "panes/tick/BenchMarkWnd.h"
 #include "panes/index/TickHKWnd.h"
 #include "panes/tick/HKPageWnd.h"
 #include "panes/tick/TickBAChartWnd.h"

@@ -5,7 +5,7 @@
 #include "panes/tick/HKRealtimeRights.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/StockMgr.h"
-#include "panes/index/BenchMarkWnd.h"
+#include "panes/tick/BenchMarkWnd.h"
 #include "panes/tick/BenefitsWnd.h"
 #include "panes/tick/CapitalWnd.h"
 #include "panes/tick/ChipAnysisWnd.h"

@@ -90,7 +90,7 @@ void CTickPaneWnd::ApplyLayout(UINT nLayout)
                                                                 : DefaultKindForLayout(static_cast<int>(nLayout));
     switch (nLayout) {
     case 1:
-        m_nLayoutChild[0] = nKind - 1;
+        m_nLayoutChild[0] = PrepareHostedChild(pData) != NULL ? TICK_CHILD_HOSTED : nKind - 1;
         break;
     case 2:
     case 3:
@@ -110,6 +110,30 @@ void CTickPaneWnd::ApplyLayout(UINT nLayout)
         ShowSlotWindow(nSlot);
     if (::IsWindow(m_wndTab.GetSafeHwnd()))
         m_wndTab.ShowWindow(pData->GetShowTab() && m_wndTab.HasTabs() ? SW_SHOW : SW_HIDE);
+}
+
+CTickChildWnd* CTickPaneWnd::PrepareHostedChild(CTickModeData* pData)
+{
+    const CString& strClass = pData->GetSubClass();
+    CTickChildWnd*& pHosted = m_pChild[TICK_CHILD_HOSTED];
+    if (strClass.IsEmpty())
+        return NULL;
+    if (pHosted == NULL || strClass != pHosted->GetRuntimeClass()->m_lpszClassName) {
+        CRuntimeClass* pClass = CRuntimeClass::FromName(strClass);
+        CObject* pMade = pClass != NULL ? pClass->CreateObject() : NULL;
+        auto* pChild = dynamic_cast<CTickChildWnd*>(pMade);
+        if (pChild == NULL) {
+            delete pMade;
+            return NULL;
+        }
+        if (pHosted != NULL && ::IsWindow(pHosted->GetSafeHwnd()))
+            pHosted->DestroyWindow();
+        delete pHosted;
+        pHosted = pChild;
+        pHosted->SetOwnerPane(this);
+        pHosted->SetHtmlSink(&m_wndHtmlSink);
+    }
+    return pHosted->IsAvailable() ? pHosted : NULL;
 }
 
 void CTickPaneWnd::SplitExtent(int nStart, int nEnd, int nExtent, int nFirst, int nSecond, int nGap, int nShare,

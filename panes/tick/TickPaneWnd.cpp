@@ -198,9 +198,17 @@ int CTickPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
+void CTickPaneWnd::LinkSymbol(const CString& strSymbol, BOOL bDouble, BOOL bFlag)
+{
+    CPageViewWnd* pView = GetPageViewOf(this);
+    if (strSymbol.IsEmpty() || pView == NULL)
+        return;
+    pView->BroadcastSymbol({&strSymbol, this, bDouble, !bDouble && bFlag, CString(), bDouble ? 1 : 0, 0});
+}
+
 CTickChildWnd* CTickPaneWnd::GetChild(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < TICK_KIND_COUNT ? m_pChild[nIndex] : NULL;
+    return nIndex >= 0 && nIndex <= TICK_CHILD_HOSTED ? m_pChild[nIndex] : NULL;
 }
 
 int CTickPaneWnd::GetLayoutChild(int nSlot) const

@@ -29,6 +29,8 @@ class CTickModeData;
 class CToolPaneBase;
 
 #define TICK_KIND_COUNT 46
+// The child index of the sub-window the page names by class.
+#define TICK_CHILD_HOSTED TICK_KIND_COUNT
 #define TICK_LAYOUT_SLOTS 8
 #define TICK_SHOW_KIND_FIRST 7516
 #define TICK_SHOW_KIND_LAST 7561
@@ -145,6 +147,9 @@ public:
     static BOOL SaveBenchmarkSel(CStockKey* pKey, int nSel);
     static BOOL LoadBenchmarkSel(CStockKey* pKey, int* pSel);
     virtual void ApplyLayout(UINT nLayout);
+    // The sub-window of the settings' class, made once per class; NULL when
+    // the class is none of the tick sub-windows or does not apply to the symbol.
+    CTickChildWnd* PrepareHostedChild(CTickModeData* pData);
     virtual BOOL IsToolChildActive(CToolPaneBase* pChild);
 
     CStockKey* GetStockKey() const { return m_pStockKey; }
@@ -240,6 +245,10 @@ public:
     void ActivatePaneFrame() { ActivateFrame(); }
     // The symbol the next context-menu command works on (6118: add to a list).
     void SetMenuSymbol(const CString& strSymbol) { m_strMenuSymbol = strSymbol; }
+    // A symbol picked in a sub-window to the page: recorded, then with
+    // bDouble to the main window's active view, else with bFlag to the
+    // pane's sync group.
+    void LinkSymbol(const CString& strSymbol, BOOL bDouble, BOOL bFlag);
     CString GetMenuSymbol() const { return m_strMenuSymbol; }
 
     // Keys, groups and title.
