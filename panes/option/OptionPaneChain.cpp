@@ -600,19 +600,17 @@ void COptionPaneWnd::RefreshSeriesQuoteList()
         return;
     const int nTop = std::max(m_pCurGroup->nTopRow, 0);
     const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()));
-    CString strList;
+    CStringArray symbols;
     for (int nSide = 0; nSide < 2; ++nSide) {
         if ((nSide == 0 && m_nShowType == 3) || (nSide == 1 && m_nShowType == 2))
             continue;
         const std::vector<SERIESREC*>& list = nSide == 0 ? m_pCurGroup->calls : m_pCurGroup->puts;
         for (int i = nTop; i < nEnd && i < static_cast<int>(list.size()); ++i) {
-            if (list[static_cast<size_t>(i)]->IsPlaceholder())
-                continue;
-            strList += list[static_cast<size_t>(i)]->szSymbol;
-            strList += ',';
+            if (!list[static_cast<size_t>(i)]->IsPlaceholder())
+                symbols.Add(list[static_cast<size_t>(i)]->szSymbol);
         }
     }
-    strList.TrimRight(',');
+    const CString strList = JoinStrings(&symbols);
     if (strList.IsEmpty())
         return;
     if (m_nSeriesListID != 0)

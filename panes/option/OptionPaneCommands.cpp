@@ -82,6 +82,12 @@ void COptionPaneWnd::OnContextMenu(CWnd*, CPoint point)
         EndPopup();
         return;
     }
+    // Over a row button: that row's symbol menu.
+    HITRECT hit;
+    if (HitTestHitRecords(ptClient.x, ptClient.y, &hit)) {
+        SendMessage(WM_OPTION_ROW_MENU, static_cast<WPARAM>(hit.nID), MAKELPARAM(ptClient.x, ptClient.y));
+        return;
+    }
     CMenu menu;
     CMenu* pPopup = menu.LoadMenu(OPTION_PANE_MENU) ? menu.GetSubMenu(0) : NULL;
     if (pPopup == NULL)
@@ -181,22 +187,6 @@ void COptionPaneWnd::OnUpdateSelectShowType(CCmdUI* pCmdUI)
         return;
     pCmdUI->Enable(pCmdUI->m_nID != OPTION_SHOW_SPREAD_ID);
     pCmdUI->SetCheck(pData->GetShowType() == static_cast<int>(pCmdUI->m_nID - OPTION_SHOW_BOTH_ID) + 1);
-}
-
-void COptionPaneWnd::RebuildView()
-{
-    if (COptionModeData* pData = GetOptionModeData()) {
-        for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
-            pTable->SetLayoutMode(pData->GetGridAlign());
-    }
-    ShowSideCombosForType();
-    RecalcLayout();
-    m_bCentred = 0;
-    CentreAtTheMoney();
-    RefreshSeriesQuoteList();
-    SubscribeSeriesSpots();
-    RegisterComputedFields();
-    UpdateRowToolTips();
 }
 
 void COptionPaneWnd::OnResetColumnWidths()

@@ -25,11 +25,7 @@ const int kEdgeLight = 52;
 const int kEdgeDark = 53;
 const int kStripMargin = 4;
 const int kNoticeColor = 475;
-const int kLineNameWidth = 12;
-const int kLineFieldWidth = 9;
-const UINT kQuoteLineFields[] = {2, 48, 78};
 const int kComboListHeight = 200;
-const int kFuturesLineGap = 16;
 
 CString LoadText(UINT nID)
 {
@@ -230,12 +226,6 @@ void COptionPaneWnd::PlaceFuturesCombo()
     const int x = std::max(m_rcSpotLine.right, m_rcStrikeCol.right);
     m_cboFutures.MoveWindow(x, m_rcTopLine.top + kStripMargin, m_nComboWidth, kComboListHeight, FALSE);
     m_cboFutures.ShowWindow(SW_SHOWNA);
-    CRect rcCombo;
-    m_cboFutures.GetWindowRect(&rcCombo);
-    ScreenToClient(&rcCombo);
-    m_rcFuturesLine = m_rcTopLine;
-    m_rcFuturesLine.left = rcCombo.right + kFuturesLineGap;
-    m_rcFuturesLine.right = std::max(m_rcFuturesLine.right, m_rcFuturesLine.left);
 }
 
 void COptionPaneWnd::RecalcLayout()
@@ -246,7 +236,6 @@ void COptionPaneWnd::RecalcLayout()
         return;
     CClientDC dc(this);
     CFont* pText = GetPaneFont(0);
-    CFont* pDigit = GetPaneFont(2);
     const int nTextHeight = FontHeight(&dc, pText);
     CRect rcCombo;
     m_cboUnderlying.GetWindowRect(&rcCombo);
@@ -265,15 +254,8 @@ void COptionPaneWnd::RecalcLayout()
     // A drop-down combo's height is its list's; its box keeps its own.
     m_cboUnderlying.MoveWindow(m_rcTopLine.left + kStripMargin, m_rcTopLine.top + kStripMargin, m_nComboWidth,
         kComboListHeight, FALSE);
-    CRect rcLines = m_rcTopLine;
-    rcLines.left = m_rcTopLine.left + kStripMargin + m_nComboWidth + 3 * kStripMargin;
-    const int nDigit = TextWidth(&dc, pDigit, "0");
-    const int nLineWidth = nDigit * (kLineNameWidth + 2 * kLineFieldWidth) + 4 * kStripMargin;
-    m_rcSpotLine.SetRect(rcLines.left, rcLines.top, std::min(rcLines.left + nLineWidth, rcLines.right), rcLines.bottom);
-    m_rcFuturesLine.SetRect(m_rcSpotLine.right + 2 * kStripMargin, rcLines.top,
-        std::min(m_rcSpotLine.right + 2 * kStripMargin + nLineWidth, rcLines.right), rcLines.bottom);
-    if (m_rcFuturesLine.left >= m_rcFuturesLine.right)
-        m_rcFuturesLine.SetRectEmpty();
+    // The quote lines take the strip right of the selector.
+    m_rcTopLine.left = std::min(m_rcTopLine.left + m_nComboWidth + 4 * kStripMargin, static_cast<int>(m_rcTopLine.right));
 
     // The strip of 買權 | 履約價 | 賣權, then the tables with their field titles.
     m_rcTitleStrip.SetRect(rc.left, m_rcTopLine.bottom, rc.right, m_rcTopLine.bottom + nTextHeight + 6);
@@ -291,7 +273,9 @@ void COptionPaneWnd::RecalcLayout()
     m_nVisibleRows = GetRowsThatFit();
     // The month (or strike) selector stands over the middle column's header.
     m_cboMonth.MoveWindow(m_rcStrikeCol.left, m_rcStrikeCol.top, m_rcStrikeCol.Width(), kComboListHeight, FALSE);
+    LayoutSpotLine(NULL);
     PlaceFuturesCombo();
+    LayoutFuturesLine(NULL);
     LayoutGrids();
     PlaceScrollBar();
     UpdateScrollBar(TRUE);
@@ -379,7 +363,7 @@ void COptionPaneWnd::DrawPaneParts(CDC* pDC)
 {
     pDC->SetBkMode(TRANSPARENT);
     DrawAtTheMoneyNotice(pDC);
-    DrawQuoteLines(pDC);
+    DrawQuoteLines(pDC, NULL);
     DrawTitleStrips(pDC);
     DrawMiddleColumn(pDC);
     DrawRowButtons(pDC);
@@ -515,42 +499,6 @@ std::vector<CRect> COptionPaneWnd::GetOwnAreas(const CRect& rcClip)
     }
     add(CRect(x, nTop, rc.right, nBottom));
     return areas;
-}
-
-void COptionPaneWnd::DrawQuoteLines(CDC* pDC)
-{
-    if (!m_strRefSymbolID.IsEmpty())
-        DrawQuoteLine(pDC, m_poolUnderlying.GetPoolStockKey(m_strRefSymbolID), m_rcSpotLine);
-    if (!m_strFuturesID.IsEmpty())
-        DrawQuoteLine(pDC, m_poolUnderlying.GetPoolStockKey(m_strFuturesID), m_rcFuturesLine);
-}
-
-void COptionPaneWnd::DrawQuoteLine(CDC* pDC, CStockKey* pKey, const CRect& rcLine)
-{
-    if (pKey == NULL || rcLine.IsRectEmpty())
-        return;
-    CFont* pDigit = GetPaneFont(2);
-    const int nDigit = TextWidth(pDC, pDigit, "0");
-    // Until the first figure of its day (an index publishes at the end of its
-    // session's first minute) a line shows the reference, which the chain's
-    // formulas price from meanwhile.
-    const BOOL bNoLast = pKey->GetField(MU_FIELD_LAST) == MU_NOVALUE;
-    int x = rcLine.left;
-    for (UINT nField : kQuoteLineFields) {
-        const int nWidth = nDigit * (nField == 2 ? kLineNameWidth : kLineFieldWidth);
-        CQuoteCellArgs args;
-        args.pWnd = this;
-        args.pDC = pDC;
-        args.pColorSet = GetColorSet();
-        args.nField = static_cast<int>(nField) == MU_FIELD_LAST && bNoLast ? MU_FIELD_REF : static_cast<int>(nField);
-        args.pKey = pKey;
-        args.pFont = nField == 2 ? GetPaneFont(0) : pDigit;
-        args.rcText.SetRect(x, rcLine.top, std::min(x + nWidth, static_cast<int>(rcLine.right)), rcLine.bottom);
-        args.rcFill = args.rcText;
-        if (args.rcText.Width() > 0)
-            DrawQuoteCell(args);
-        x += nWidth + kStripMargin;
-    }
 }
 
 void COptionPaneWnd::DrawTitleStrips(CDC* pDC)

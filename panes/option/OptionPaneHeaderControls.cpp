@@ -17,7 +17,55 @@ const int kComboBorderColor = 52;
 
 void COptionPaneWnd::LayoutGrids()
 {
-    LayoutArrowsSingle();
+    if (m_nShowType == 1)
+        LayoutArrowsSideBySide();
+    else
+        LayoutArrowsSingle();
+}
+
+void COptionPaneWnd::PlaceArrow(UINT nID, const CRect& rc)
+{
+    GetArrow(nID)->MoveWindow(&rc, TRUE);
+    GetArrow(nID)->ShowWindow(rc.IsRectEmpty() ? SW_HIDE : SW_SHOWNA);
+}
+
+void COptionPaneWnd::LayoutArrowsSideBySide()
+{
+    const int nCallColumns = m_tblCall.GetColumnCount();
+    const int nPutColumns = m_tblPut.GetColumnCount();
+    if (nCallColumns == 0 || nPutColumns == 0) {
+        for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID)
+            PlaceArrow(nID, CRect());
+        return;
+    }
+    for (UINT nID = OPTION_ARROW_FIRST_ID; nID <= OPTION_ARROW_LAST_ID; ++nID)
+        GetArrow(nID)->EnableWindow(TRUE);
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL)
+        return;
+    for (BOOL bCall : {TRUE, FALSE}) {
+        COptionQuoteTableWnd* pTable = GetTable(bCall);
+        const CRect& rcPart = m_rcTitleParts[bCall ? 1 : 2];
+        const int nColumns = bCall ? nCallColumns : nPutColumns;
+        BOOL bWhole = FALSE;
+        const int nLast = pTable->GetLastShownColumn(&bWhole);
+        CRect rcOn = rcPart;
+        rcOn.left = std::max(rcPart.right - kArrowWidth, rcPart.left + kArrowWidth);
+        rcOn.right = std::max(rcOn.right, rcOn.left + kArrowWidth);
+        const UINT nOnID = bCall ? OPTION_ARROW_FIRST_ID : OPTION_ARROW_FIRST_ID + 1;
+        if (nColumns == nLast + 1 && bWhole)
+            PlaceArrow(nOnID, CRect());
+        else if (nLast >= 0)
+            PlaceArrow(nOnID, rcOn);
+        const int nFirst = pTable->GetFirstShownColumn(&bWhole);
+        const UINT nBackID = bCall ? OPTION_ARROW_FIRST_ID + 2 : OPTION_ARROW_LAST_ID;
+        if (nFirst == 0 && bWhole) {
+            PlaceArrow(nBackID, CRect());
+            pTable->SetLayoutMode(bCall ? 1 : pData->GetGridAlign());
+        } else if (nFirst >= 0) {
+            PlaceArrow(nBackID, CRect(rcPart.left, rcPart.top, rcPart.left + kArrowWidth, rcPart.bottom));
+        }
+    }
 }
 
 void COptionPaneWnd::LayoutArrowsSingle()
@@ -80,30 +128,98 @@ void COptionPaneWnd::PlaceSideArrows()
     }
 }
 
+BOOL COptionPaneWnd::StepTableColumn(COptionQuoteTableWnd* pTable, BOOL bForward)
+{
+    if (pTable->GetSafeHwnd() == NULL)
+        return FALSE;
+    BOOL bWhole = FALSE;
+    const int nLast = pTable->GetLastShownColumn(&bWhole);
+    const int nFirst = pTable->GetFirstScrolledColumn();
+    pTable->SetLayoutMode(1);
+    if (bForward)
+        return nLast >= 0 && (nLast + 1 < pTable->GetColumnCount() || !bWhole)
+            && nFirst + 1 < pTable->GetColumnCount() && pTable->ScrollToColumn(nFirst + 1);
+    return nFirst > 0 && pTable->ScrollToColumn(nFirst - 1);
+}
+
+void COptionPaneWnd::ScrollTableColumn(BOOL bCall, BOOL bForward, BOOL bRedraw)
+{
+    COptionQuoteTableWnd* pTable = GetTable(bCall);
+    if (!StepTableColumn(pTable, bForward))
+        return;
+    LayoutGrids();
+    SetPageModified(2);
+    if (bRedraw) {
+        pTable->Invalidate(TRUE);
+        pTable->UpdateWindow();
+    }
+}
+
+void COptionPaneWnd::ScrollCallTableForward(BOOL bRedraw)
+{
+    ScrollTableColumn(TRUE, TRUE, bRedraw);
+}
+
+void COptionPaneWnd::ScrollPutTableForward(BOOL bRedraw)
+{
+    ScrollTableColumn(FALSE, TRUE, bRedraw);
+}
+
+void COptionPaneWnd::ScrollCallTableBack(BOOL bRedraw)
+{
+    ScrollTableColumn(TRUE, FALSE, bRedraw);
+}
+
+void COptionPaneWnd::ScrollPutTableBack(BOOL bRedraw)
+{
+    ScrollTableColumn(FALSE, FALSE, bRedraw);
+}
+
 void COptionPaneWnd::OnColumnArrow(UINT nID)
 {
-    const BOOL bForward = nID <= OPTION_ARROW_FIRST_ID + 1;
-    BOOL bStepped = FALSE;
-    for (BOOL bCall : {TRUE, FALSE}) {
-        COptionQuoteTableWnd* pTable = GetTable(bCall);
-        BOOL bWhole = FALSE;
-        const int nLast = pTable->GetLastShownColumn(&bWhole);
-        const int nFirst = pTable->GetFirstScrolledColumn();
-        if (bForward && nLast >= 0 && (nLast + 1 < pTable->GetColumnCount() || !bWhole)
-            && nFirst + 1 < pTable->GetColumnCount()) {
-            pTable->SetLayoutMode(1);
-            bStepped = pTable->ScrollToColumn(nFirst + 1) || bStepped;
-        } else if (!bForward && nFirst > 0) {
-            pTable->SetLayoutMode(1);
-            bStepped = pTable->ScrollToColumn(nFirst - 1) || bStepped;
-        }
+    switch (nID) {
+    case OPTION_ARROW_FIRST_ID:
+        ScrollCallTableForward(TRUE);
+        break;
+    case OPTION_ARROW_FIRST_ID + 1:
+        ScrollPutTableForward(TRUE);
+        break;
+    case OPTION_ARROW_FIRST_ID + 2:
+        ScrollCallTableBack(TRUE);
+        break;
+    default:
+        ScrollPutTableBack(TRUE);
+        break;
     }
-    if (!bStepped)
+    RefreshAfterColumnChange();
+}
+
+void COptionPaneWnd::ScrollGrids(BOOL bForward, BOOL bRepaint)
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL)
         return;
-    if (GetOptionModeData() != NULL)
-        SetPageModified(2);
-    RecalcLayout();
-    RedrawAll();
+    pData->SetGridAlign(bForward ? 2 : 1);
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
+        StepTableColumn(pTable, bForward);
+    pData->SetFirstCol(m_tblCall.GetFirstScrolledColumn());
+    LayoutGrids();
+    SetPageModified(2);
+    if (!bRepaint)
+        return;
+    InvalidateRect(&m_rcStrikeCol, FALSE);
+    UpdateWindow();
+    RedrawTables(TRUE);
+}
+
+void COptionPaneWnd::ScrollGridsLeft(BOOL bRepaint)
+{
+    ScrollGrids(FALSE, bRepaint);
+}
+
+void COptionPaneWnd::ScrollGridsRight(BOOL bRepaint)
+{
+    ScrollGrids(TRUE, bRepaint);
 }
 
 BOOL COptionPaneWnd::PreTranslateMessage(MSG* pMsg)
@@ -284,7 +400,11 @@ BOOL COptionPaneWnd::ApplySettings(COptionModeData* pCur, COptionModeData* pNew)
         return TRUE;
     const CString strShown = m_strSymbolID;
     const int nShownType = m_nType;
+    const int nShownShowType = m_nShowType;
     ReadViewSettings();
+    // The sheet's flags stand as the sheet gives them.
+    m_nShowType = nShownShowType;
+    ApplyViewFlags(pCur);
     const BOOL bSameChain = m_pCurGroup != NULL && strShown.CompareNoCase(m_strSymbolID) == 0 && nShownType == m_nType;
     if (!bSameChain) {
         m_bCentred = 0;

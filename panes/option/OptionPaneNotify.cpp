@@ -52,10 +52,13 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     // A spot the shown series alone hold; pools that share a key apply a record once.
     const BOOL bSpot = m_poolSpots.DoZNSDataNotify(nKind, pRecord) != 0;
     if (bUnderlying) {
-        if (strCode.CompareNoCase(m_strRefSymbolID) == 0)
-            InvalidateRect(&m_rcSpotLine, FALSE);
-        if (IsFuturesSymbol(strCode)) {
-            InvalidateRect(&m_rcFuturesLine, FALSE);
+        const BOOL bFutures = IsFuturesSymbol(strCode);
+        // A line's width follows its texts.
+        if (strCode.CompareNoCase(m_strRefSymbolID) == 0 || bFutures) {
+            LayoutSpotLine(NULL);
+            InvalidateRect(&m_rcTopLine, FALSE);
+        }
+        if (bFutures) {
             // The differences are taken against the futures' price.
             UpdateVisibleSeriesKeys();
         }

@@ -148,8 +148,13 @@ void COptionPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         const BOOL bAtEnd = nChar == VK_LEFT
             ? m_tblCall.GetFirstShownColumn(&bWhole) == 0 && bWhole
             : m_tblCall.GetLastShownColumn(&bWhole) == m_tblCall.GetColumnCount() - 1 && bWhole;
-        if (!bAtEnd)
-            SendMessage(WM_COMMAND, nChar == VK_LEFT ? OPTION_ARROW_FIRST_ID + 2 : OPTION_ARROW_FIRST_ID);
+        if (!bAtEnd) {
+            if (nChar == VK_LEFT)
+                ScrollGridsLeft(TRUE);
+            else
+                ScrollGridsRight(TRUE);
+            RefreshAfterColumnChange();
+        }
     } else if (m_scrollV.GetSafeHwnd() != NULL && m_scrollV.IsWindowVisible() && m_pCurGroup != NULL
         && m_nVisibleRows < GetLineCount()) {
         const struct {
@@ -328,12 +333,21 @@ BOOL COptionPaneWnd::HitTestMiddleCell(int x, int y, CRect* pOut)
 
 void COptionPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    if (CStockKey* pKey = GetHotQuoteKey(point)) {
+        m_nMenuItemID = OPTION_MENU_QUOTE_LINE;
+        CString strID;
+        pKey->GetID(strID, 0);
+        BroadcastSymbol(&strID, 0, TRUE, CString(), TRUE, 0);
+    }
     CRect rcCell;
     m_bDownMiddle = HitTestMiddleCell(point.x, point.y, &rcCell) ? 1 : 0;
     if (m_bDownMiddle) {
         m_rcDownMiddle = rcCell;
         InvalidateRect(&rcCell, FALSE);
     }
+    m_bHitPressed = HitTestHitRecords(point.x, point.y, &m_hitDown) ? 1 : 0;
+    if (m_bHitPressed)
+        InvalidateRect(&m_hitDown.rect, FALSE);
     SetCapture();
     CWnd::OnLButtonDown(nFlags, point);
 }
@@ -349,7 +363,26 @@ void COptionPaneWnd::OnLButtonUp(UINT nFlags, CPoint point)
         m_bDownMiddle = 0;
         InvalidateRect(&m_rcDownMiddle, FALSE);
     }
+    if (m_bHitPressed && !m_hitDown.rect.IsRectEmpty()) {
+        // The button answers only where it was pressed.
+        HITRECT hitUp;
+        if (HitTestHitRecords(point.x, point.y, &hitUp) && hitUp.nID == m_hitDown.nID)
+            SendHitCommand();
+        m_bHitPressed = 0;
+        InvalidateRect(&m_hitDown.rect, FALSE);
+    }
     CWnd::OnLButtonUp(nFlags, point);
+}
+
+void COptionPaneWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (CStockKey* pKey = GetHotQuoteKey(point))
+        PostQuoteLineLink(pKey);
+    if (HitTestHitRecords(point.x, point.y, &m_hitDown)) {
+        SendHitLink();
+        InvalidateRect(&m_hitDown.rect, FALSE);
+    }
+    CWnd::OnLButtonDblClk(nFlags, point);
 }
 
 void COptionPaneWnd::OnMiddleCellClick()

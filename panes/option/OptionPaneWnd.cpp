@@ -32,6 +32,12 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_WM_CONTEXTMENU()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_COMMAND_RANGE(OPTION_ROW_CALL_FIRST_ID, OPTION_ROW_LAST_ID, OnRowCommand)
+    ON_MESSAGE(WM_OPTION_ROW_MENU, OnRowMenu)
+    ON_MESSAGE(WM_OPTION_ROW_LINK, OnRowLink)
     ON_COMMAND(OPTION_SETTINGS_ID, OnPaneSettings)
     ON_COMMAND_RANGE(OPTION_TYPE_BY_MONTH_ID, OPTION_TYPE_BY_STRIKE_ID, OnSelectType)
     ON_UPDATE_COMMAND_UI_RANGE(OPTION_TYPE_BY_MONTH_ID, OPTION_TYPE_BY_STRIKE_ID, OnUpdateSelectType)
@@ -170,7 +176,7 @@ void COptionPaneWnd::ReadViewSettings()
     const int nShowType = pData->GetShowType();
     m_nShowType = nShowType == 2 || nShowType == 3 ? nShowType : 1;
     m_bStrikeAscending = pData->GetPriceSortType() != 2 ? 1 : 0;
-    m_bShowArbitrage = pData->GetShowArbitrage() != 0;
+    m_bShowArbitrage = pData->GetShowArbitrage() > 0;
     m_bShowQuote = pData->GetShowQuote() != 0 ? 1 : 0;
     m_arrTitleIDs.RemoveAll();
     const CUIntArray* pIDs = pData->GetTitleIDs();

@@ -67,6 +67,15 @@ class CStockKey;
 #define OPTION_EXPORT_ACTIVE_ID 8035
 // The quote-line name the last menu was opened over (m_nMenuItemID).
 #define OPTION_MENU_QUOTE_LINE 500
+// Row buttons: 100 + visible row for the call, 200 + row for the put; the
+// pane asks itself for a row's symbol menu and its link by these messages.
+#define OPTION_ROW_CALL_FIRST_ID 100
+#define OPTION_ROW_PUT_FIRST_ID 200
+#define OPTION_ROW_LAST_ID 300
+#define WM_OPTION_ROW_MENU 0x5AB
+#define WM_OPTION_ROW_LINK 0x5AC
+// The link kind a symbol's link text is posted under.
+#define OPTION_SYMBOL_LINK_KIND 51
 // The quote library's option information tables.
 #define OPTION_INFO_FIRST 14
 #define OPTION_INFO_LAST 15
@@ -360,6 +369,62 @@ public:
     int GetSortColumn() const { return m_nSortColumn; }
     int GetSortOrder() const { return m_nSortOrder; }
 
+    // The sheet's view flags: any set flag counts, a show type outside 1 to
+    // 3 leaves the shown one; FALSE without settings.
+    BOOL ApplyViewFlags(COptionModeData* pData);
+    void RedrawTables(BOOL bUpdate);
+    // After a column step: the arbitrage values, quote list and computed
+    // cells of the columns now shown.
+    void RefreshAfterColumnChange();
+    // Every element and "," with the trailing commas gone.
+    static CString JoinStrings(const CStringArray* pList);
+    // The row button under the point, the calls' before the puts' of a row.
+    BOOL HitTestHitRecords(int x, int y, HITRECT* pOut) const;
+    // The pressed row button's command and link requests to the pane itself.
+    void SendHitCommand();
+    void SendHitLink();
+    void SetHitDown(const HITRECT& hit) { m_hitDown = hit; }
+    // 1 over the spot line, 2 over the futures line, else 0.
+    int HitTestQuoteLine(int x, int y) const;
+    // The rectangle squared on its shorter side, kept centred; an empty one
+    // is left alone.
+    static void SquareRect(int* pSide, CRect* pRect);
+    // One table one column on or back; the grids laid out again and the
+    // page marked changed when it stepped.
+    void ScrollCallTableForward(BOOL bRedraw);
+    void ScrollPutTableForward(BOOL bRedraw);
+    void ScrollCallTableBack(BOOL bRedraw);
+    void ScrollPutTableBack(BOOL bRedraw);
+    // Both tables one column back (left) or on (right); the settings keep
+    // the direction as GridAlign and the call table's first column, stepped
+    // or not.
+    void ScrollGridsLeft(BOOL bRepaint);
+    void ScrollGridsRight(BOOL bRepaint);
+    // The spot line, then the futures line; the rectangle is not used.
+    virtual void DrawQuoteLines(CDC* pDC, const CRect* pRect);
+    // The futures' line, or with the arbitrage columns the month futures';
+    // a futures quoted under a read ID shows that ID's values.
+    virtual void DrawFuturesLine(CDC* pDC, const CRect* pRect);
+    // Name and ID from pKey, the values from pValueKey when given; the held
+    // marks "*" and "#" only with bStateMarks.
+    void DrawQuoteLine(CDC* pDC, CRect rc, CStockKey* pKey, CStockKey* pValueKey, BOOL bStateMarks);
+    // The text at x in rc when it fits or bAlways, cut at rc's right;
+    // x + its width in every case.
+    static int DrawTextAt(CDC* pDC, CRect rc, int x, int nUnused, CString* pText, BOOL bAlways);
+    // The spot line as wide as its content, then the futures line centred
+    // right of it; a NULL key is the line's own symbol's.
+    void LayoutSpotLine(CStockKey* pKey);
+    void LayoutFuturesLine(CStockKey* pKey);
+    int MeasureQuoteLine(CStockKey* pKey);
+    // The hot line under the point and its name area in *pOut.
+    void HitTestQuoteName(CRect* pOut, int x, int y);
+    int GetHotQuoteLine() const { return m_nHotQuoteLine; }
+    int GetMenuItemID() const { return m_nMenuItemID; }
+    CRect GetSpotLineRect() const { return m_rcSpotLine; }
+    CRect GetFuturesLineRect() const { return m_rcFuturesLine; }
+    CRect GetTopLineRect() const { return m_rcTopLine; }
+    const std::vector<HITRECT>& GetHitRecords(BOOL bCall) const { return bCall ? m_arrCallHits : m_arrPutHits; }
+
 protected:
     CArbValueMap m_mapArbValues;
     // The tables paint themselves; the pane leaves their area alone.
@@ -376,13 +441,26 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     // Page button 1101: paging by the timer on or off.
     afx_msg void OnPageButton();
-    // Both tables step one column on (1102, 1103) or back (1104, 1105).
+    // The call table steps one column on (1102) or back (1104), the put
+    // table on (1103) or back (1105).
     afx_msg void OnColumnArrow(UINT nID);
     BOOL PreTranslateMessage(MSG* pMsg) override;
     afx_msg void OnMonthSelected();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    // On a row button: its link; on the hot quote-line name: the symbol's.
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // A quote line's name underlines under the mouse.
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    // A row button's series to the page and its side's quote band product;
+    // a placeholder leaves its side's product empty.
+    afx_msg void OnRowCommand(UINT nID);
+    // The row's symbol menu at the pane point in lParam; the id is kept as
+    // m_nMenuItemID whatever follows.
+    afx_msg LRESULT OnRowMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRowLink(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaneSettings();
     afx_msg void OnSelectType(UINT nID);
     afx_msg void OnUpdateSelectType(CCmdUI* pCmdUI);
@@ -406,6 +484,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The key of the quote line whose name is at the point; NULL elsewhere.
+    CStockKey* GetHotQuoteKey(CPoint point);
+    void PostQuoteLineLink(CStockKey* pKey);
+    // The series of a row button id; NULL outside the lists.
+    SERIESREC* GetRowSeries(UINT nID) const;
     // Settings.
     void ReadViewSettings();
     // The settings' widths fit the column set: one per call and per put column.
@@ -513,6 +596,13 @@ private:
     // The arrows at the ends of the side title parts, shown while a table
     // has columns out of view on that side.
     void LayoutArrowsSingle();
+    // Show type 1: each table's own arrows in its title part, the back
+    // arrow gone while its first column shows whole.
+    void LayoutArrowsSideBySide();
+    void PlaceArrow(UINT nID, const CRect& rc);
+    static BOOL StepTableColumn(COptionQuoteTableWnd* pTable, BOOL bForward);
+    void ScrollTableColumn(BOOL bCall, BOOL bForward, BOOL bRedraw);
+    void ScrollGrids(BOOL bForward, BOOL bRepaint);
     // The side's table is shown and its title part holds two arrows.
     BOOL IsArrowRoom(BOOL bCallSide);
     // The widest of the combo's items in the digit font, at least 160.
@@ -535,8 +625,6 @@ private:
     std::vector<CRect> GetOwnAreas(const CRect& rcClip);
     // The notice that the market holds the at-the-money series' quotes.
     void DrawAtTheMoneyNotice(CDC* pDC);
-    void DrawQuoteLines(CDC* pDC);
-    void DrawQuoteLine(CDC* pDC, CStockKey* pKey, const CRect& rcLine);
     void DrawTitleStrips(CDC* pDC);
     void DrawMiddleColumn(CDC* pDC);
     void DrawRowButtons(CDC* pDC);
@@ -653,4 +741,12 @@ private:
     BYTE m_bDownMiddle = 0;
     // The quote line the last menu was opened over: 1 the spot's, 2 the futures'.
     int m_nMenuQuoteLine = 0;
+    // The name areas of the quote lines while the mouse is over them, and
+    // the line it is over: 1 the spot's, 2 the futures'.
+    CRect m_rcSpotName;
+    CRect m_rcFuturesName;
+    int m_nHotQuoteLine = 0;
+    // The row button the left button went down on, and whether it is held.
+    HITRECT m_hitDown;
+    BYTE m_bHitPressed = 0;
 };

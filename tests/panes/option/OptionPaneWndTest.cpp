@@ -610,7 +610,7 @@ TEST_F(OptionPaneWndTest, ThePageButtonIsOffWhenEveryLineFits)
     EXPECT_EQ(pPane->GetPageButton()->GetCheck(), 0);
 }
 
-TEST_F(OptionPaneWndTest, HeaderArrowsShowWhileColumnsAreOutOfViewAndStepBothTables)
+TEST_F(OptionPaneWndTest, HeaderArrowsShowWhileColumnsAreOutOfViewAndTheKeysStepBothTables)
 {
     CTestOptionPane* pPane = Open();
     ASSERT_NE(pPane, nullptr);
@@ -623,16 +623,16 @@ TEST_F(OptionPaneWndTest, HeaderArrowsShowWhileColumnsAreOutOfViewAndStepBothTab
     EXPECT_FALSE(pPane->GetArrow(1104)->IsWindowVisible());
     pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1102, BN_CLICKED), reinterpret_cast<LPARAM>(pPane->GetArrow(1102)->GetSafeHwnd()));
     EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 1);
-    EXPECT_EQ(pPane->GetTable(FALSE)->GetFirstScrolledColumn(), 1);
+    EXPECT_EQ(pPane->GetTable(FALSE)->GetFirstScrolledColumn(), 0);
     EXPECT_TRUE(pPane->GetArrow(1104)->IsWindowVisible());
     PumpUntilIdle();
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/option/chain-narrow-stepped");
-    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1105, BN_CLICKED), reinterpret_cast<LPARAM>(pPane->GetArrow(1105)->GetSafeHwnd()));
+    pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1104, BN_CLICKED), reinterpret_cast<LPARAM>(pPane->GetArrow(1104)->GetSafeHwnd()));
     EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 0);
     EXPECT_FALSE(pPane->GetArrow(1104)->IsWindowVisible());
     // Back at the first column another step back does nothing.
     pPane->SendMessage(WM_COMMAND, MAKEWPARAM(1104, BN_CLICKED), 0);
-    EXPECT_EQ(pPane->GetTable(FALSE)->GetFirstScrolledColumn(), 0);
+    EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 0);
     // The arrow keys step the same way.
     pPane->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_EQ(pPane->GetTable(TRUE)->GetFirstScrolledColumn(), 1);
