@@ -7,36 +7,21 @@
 #include "app/util/FontSizeCombo.h"
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/FontFaceCombos.h"
+#include "modesettings/KChartGeneralControls.h"
 #include "modesettings/LineWidthCombo.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "quotedata/StockMgr.h"
-#include "quotedata/SymbolTextUtil.h"
+
+using namespace kchartgeneral;
 
 namespace {
 
 constexpr UINT kTemplate = 318;
-constexpr int kSearch = 1101;
-constexpr int kChooseList = 1102;
-constexpr int kSymbolEdit = 1121;
-constexpr int kListEdit = 1122;
-constexpr int kCycle = 1123;
-constexpr int kLock = 1161;
-constexpr int kFollow = 1162;
-constexpr int kGrid = 1181;
-constexpr int kRotate = 1182;
-constexpr int kSymbolID = 1183;
-constexpr int kHighLow = 1184;
-constexpr int kInspect = 1185;
-constexpr int kFrequency = 1242;
 constexpr int kFontSize = 1243;
 constexpr int kLineWidth = 1244;
 constexpr int kTextFace = 1245;
 constexpr int kDigitFace = 1246;
 constexpr int kSeparators[] = {1141, 1142, 1143, 1144};
-constexpr UINT kButtonBitmap = 55;
-constexpr UINT kSearchTip = 43610;
-constexpr int kMinCycle = 3;
-constexpr int kMaxCycle = 180;
 
 } // namespace
 
@@ -71,10 +56,7 @@ BOOL CKChartGeneralPage::OnInitDialog()
     for (int nID : kSeparators)
         ShowItem(nID, FALSE);
     CKChartSheetPage::OnInitDialog();
-    m_toolTip.Create(this);
-    AddCtrlToolTip(&m_toolTip, &m_btnSearch, LoadResString(kSearchTip));
-    m_btnSearch.SetBitmap(kButtonBitmap, 16, 16, 2, RGB(192, 192, 192));
-    m_btnSearch.SetXButtonStyle(BS_XT_SEMIFLAT, TRUE);
+    InitSymbolSearchButton(this, m_toolTip, m_btnSearch);
     return TRUE;
 }
 

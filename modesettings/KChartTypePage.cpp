@@ -3,32 +3,17 @@
 #include "app/MucMgr.h"
 #include "app/SymbolInput.h"
 #include "charts/settings/KChartModeData.h"
+#include "modesettings/KChartTypeControls.h"
 #include "modesettings/OXBoxUnit.h"
 #include "quotedata/StockMgr.h"
-#include "quotedata/SymbolTextUtil.h"
 
 #include <array>
+
+using namespace kcharttype;
 
 namespace {
 
 constexpr UINT kTemplate = 319;
-constexpr std::array<int, 7> kKindRadios = {{1164, 1166, 1168, 1169, 1170, 1171, 1172}};
-constexpr int kOXRadio = 1169;
-constexpr int kCompareRadio = 1170;
-constexpr int kTLBRadio = 1172;
-constexpr int kLinear = 1165;
-constexpr int kLogarithmic = 1167;
-constexpr int kSearch = 1101;
-constexpr int kReversal = 1123;
-constexpr int kBoxSize = 1124;
-constexpr int kCompareEdit = 1125;
-constexpr int kLines = 1126;
-constexpr int kPercentLabel = 1141;
-constexpr int kHiddenLabel = 1142;
-constexpr int kBoxUnit = 1244;
-constexpr UINT kFirstUnitText = 44060;
-constexpr UINT kButtonBitmap = 55;
-constexpr UINT kSearchTip = 43610;
 
 } // namespace
 
@@ -69,10 +54,7 @@ BOOL CKChartTypePage::OnInitDialog()
 {
     ShowItem(kHiddenLabel, FALSE);
     CKChartSheetPage::OnInitDialog();
-    m_toolTip.Create(this);
-    AddCtrlToolTip(&m_toolTip, &m_btnSearch, LoadResString(kSearchTip));
-    m_btnSearch.SetBitmap(kButtonBitmap, 16, 16, 2, RGB(192, 192, 192));
-    m_btnSearch.SetXButtonStyle(BS_XT_SEMIFLAT, TRUE);
+    InitSymbolSearchButton(this, m_toolTip, m_btnSearch);
     return TRUE;
 }
 

@@ -1,13 +1,21 @@
 #include "modesettings/SymbolEditInput.h"
 
+#include "app/MucMgr.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/ModeData.h"
+#include "outside/muUI/MUIconButton.h"
+#include "platform/kit.h"
+#include "platform/mfc/ToolTipCtrl.h"
 #include "quotedata/StockMgr.h"
+#include "quotedata/SymbolTextUtil.h"
 
 #include <utility>
 
 namespace {
+
+constexpr UINT kSearchBitmap = 55;
+constexpr UINT kSearchTip = 43610;
 
 CString DefaultListName(const CMUSymbolListMgr* pMgr)
 {
@@ -129,4 +137,13 @@ BOOL GetListShownName(int nType, const CString& strID, BOOL bDefaultForUnknown, 
         strName = DefaultListName(pMgr);
         return TRUE;
     }
+}
+
+void InitSymbolSearchButton(CWnd* pPage, CToolTipCtrl& tip, CMUIconButton& button)
+{
+    if (tip.GetSafeHwnd() == NULL)
+        tip.Create(pPage);
+    AddCtrlToolTip(&tip, &button, LoadResString(kSearchTip));
+    button.SetBitmap(kSearchBitmap, 16, 16, 2, RGB(192, 192, 192));
+    button.SetXButtonStyle(BS_XT_SEMIFLAT, TRUE);
 }

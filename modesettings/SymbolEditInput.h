@@ -41,6 +41,12 @@ private:
 };
 
 class CModeData;
+class CMUIconButton;
+class CToolTipCtrl;
+
+// A page's symbol search button: its tip, its bitmap of two 16-by-16
+// images, semi-flat; the tip control is created here.
+void InitSymbolSearchButton(CWnd* pPage, CToolTipCtrl& tip, CMUIconButton& button);
 
 // The list chooser over list 1 of pData, nKind telling the chooser which
 // lists to offer; on a choice the settings take it and nType and strID say

@@ -3,6 +3,7 @@
 #include "app/MucMgr.h"
 #include "modesettings/ModePropertyPage.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
+#include "modesettings/wizard/WizardSettingsPage.h"
 #include "outside/muUI/VerticalTab.h"
 #include "platform/mfc/PropertySheetCodes.h"
 
@@ -92,7 +93,7 @@ void CWizardNavigation::AddButtonSuffixes(CPropertyPage* pPage)
     AddSuffix(pSheet, IDCANCEL, "&C", "(&C)");
 }
 
-void CWizardNavigation::BuildStepTab(CModePropertyPage* pPage, CVerticalTab& tab, int nActive)
+void CWizardNavigation::BuildStepTab(CModePropertyPage* pPage, CVerticalTab& tab)
 {
     CWizardPropertySheet* pSheet = SheetOf(pPage);
     CWnd* pHolder = pPage->GetDlgItem(WIZARD_STEP_PLACEHOLDER);
@@ -108,10 +109,13 @@ void CWizardNavigation::BuildStepTab(CModePropertyPage* pPage, CVerticalTab& tab
     tab.RemoveAll();
     tab.AddHeader(LoadResString(kModeHeaderBase + static_cast<UINT>(nIndex) + 1), "");
     const StepStrings& steps = kSteps[nIndex];
-    for (UINT i = 0; i + 1 < static_cast<UINT>(pSheet->GetPageCount()); ++i)
-        tab.AddHeader(LoadResString(steps.nCaption + i), LoadResString(steps.nDescription + i));
+    for (int i = 1; i < pSheet->GetPageCount(); ++i) {
+        auto* pStepPage = dynamic_cast<CWizardSettingsPage*>(pSheet->GetPage(i));
+        const UINT nStep = static_cast<UINT>(pStepPage != NULL ? pStepPage->GetStep() : i) - 1;
+        tab.AddHeader(LoadResString(steps.nCaption + nStep), LoadResString(steps.nDescription + nStep));
+    }
     tab.AddHeader(LoadResString(kFinishStep), "");
-    tab.SetActiveTab(nActive);
+    tab.SetActiveTab(pSheet->GetPageIndex(pPage));
     tab.SetFixedTab(1);
 }
 

@@ -23,9 +23,10 @@ public:
     static void KillActive(CPropertyPage* pPage, const CRect& rcBack);
     // "(&K)" on Finish and "(&C)" on Cancel, once.
     static void AddButtonSuffixes(CPropertyPage* pPage);
-    // The strip of the page's mode: the mode-choice step, one step a page
-    // and Finish, the page's own step NACTIVE marked.
-    static void BuildStepTab(CModePropertyPage* pPage, CVerticalTab& tab, int nActive);
+    // The strip of the page's mode: the mode-choice step, one step a page in
+    // sheet order, each named by that page's own step of its mode, and
+    // Finish; the page's place marked.
+    static void BuildStepTab(CModePropertyPage* pPage, CVerticalTab& tab);
     // TRUE when the click was a step's, now the sheet's.
     static BOOL ForwardStepClick(CWnd* pPage, UINT nFlags, CPoint point);
     static void DrawSeparator(CWnd* pPage, CDC* pDC);

@@ -42,6 +42,14 @@ CWizardPage::CWizardPage()
     : CPropertyPage(WIZARDPAGE_TEMPLATE)
 {
     m_aModePages[3] = {&m_quoteListPage, &m_quoteTitlePage, &m_quoteDisplayPage, &m_quoteGroupAlertPage};
+    for (size_t i = 0; i < m_aModePages.size(); ++i) {
+        WizardPageMaker pMaker = CWizardPageMakers::Get(static_cast<int>(i) + 1);
+        if (!m_aModePages[i].empty() || pMaker == NULL)
+            continue;
+        m_madePages.push_back(pMaker());
+        for (const std::unique_ptr<CModePropertyPage>& pPage : m_madePages.back())
+            m_aModePages[i].push_back(pPage.get());
+    }
 }
 
 const std::vector<CModePropertyPage*>& CWizardPage::GetModePages(int nIndex) const

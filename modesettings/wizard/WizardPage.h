@@ -7,6 +7,7 @@
 #include "modesettings/pages/QuoteGroupAlertPage.h"
 #include "modesettings/pages/QuoteListPage.h"
 #include "modesettings/pages/QuoteTitlePage.h"
+#include "modesettings/wizard/WizardPageMakers.h"
 #include "outside/muUI/GifAnimation.h"
 #include "outside/muUI/MUIconButton.h"
 #include "platform/mfc.h"
@@ -70,4 +71,6 @@ private:
     CGifAnimation m_Animation;
     COLORREF m_clrFace = RGB(180, 213, 241);
     std::array<std::vector<CModePropertyPage*>, 16> m_aModePages;
+    // The pages the other libraries' makers gave, as long as this page.
+    std::vector<WizardPageList> m_madePages;
 };

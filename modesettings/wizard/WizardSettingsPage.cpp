@@ -43,7 +43,7 @@ BOOL CWizardSettingsPage::OnWizardFinish()
 
 void CWizardSettingsPage::BuildStepTab()
 {
-    CWizardNavigation::BuildStepTab(this, m_StepTab, m_nStep);
+    CWizardNavigation::BuildStepTab(this, m_StepTab);
 }
 
 void CWizardSettingsPage::OnPaint()

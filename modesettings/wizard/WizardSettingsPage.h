@@ -11,6 +11,8 @@ public:
     // NSTEP is the page's own step of the strip; the first page of a mode
     // puts the mnemonics on Finish and Cancel, as no page 0 did before it.
     CWizardSettingsPage(UINT nIDTemplate, int nStep, BOOL bFirstPage);
+    // The page's step of its mode, which names it on the strip.
+    int GetStep() const { return m_nStep; }
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

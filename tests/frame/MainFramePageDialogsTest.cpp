@@ -106,7 +106,7 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
             auto* pPage = dynamic_cast<CWizardPage*>(pSheet->GetActivePage());
             // A mode with settings pages starts on its first.
             nStartIndex = pPage != nullptr ? pPage->GetModeIndex() : pSheet->m_nModeIndex;
-            EXPECT_EQ(pSheet->GetActiveIndex(), c.nMode == 4 ? 1 : 0);
+            EXPECT_EQ(pSheet->GetActiveIndex(), c.nMode == 4 || c.nMode == 10 ? 1 : 0);
             if (pPage != nullptr && c.nButton > 0)
                 pPage->SendMessage(WM_COMMAND, MAKEWPARAM(WIZARDPAGE_FIRST_MODE_BUTTON + c.nButton - 1, BN_CLICKED), 0);
             if (c.bFinish)

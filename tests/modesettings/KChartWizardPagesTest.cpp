@@ -1,0 +1,369 @@
+#include "charts/settings/KChartModeData.h"
+#include "modesettings/pages/KChartOverlayPage.h"
+#include "modesettings/pages/KChartWizardPages.h"
+
+#include "app/FrequencyIter.h"
+#include "app/MucMgr.h"
+#include "charts/settings/MainChartParam.h"
+#include "outside/muSymbol/ListID.h"
+#include "outside/muUtil/FrequencyUtility.h"
+#include "tests/modesettings/WizardSheetFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kKChartIndex = 9;
+
+// The K-line chart's wizard pages over the simulated market.
+class KChartWizardPagesTest : public CWizardSheetFixture {
+protected:
+    void SetUp() override
+    {
+        CWizardSheetFixture::SetUp();
+        CKChartWizardPages::Register();
+    }
+    CKChartModeData* Copy() { return dynamic_cast<CKChartModeData*>(m_pSheet->GetModeData(10)); }
+    CString Symbol()
+    {
+        CString strSymbol;
+        Copy()->GetSymbolID(&strSymbol);
+        return strSymbol;
+    }
+    // Settings of 2330.TW at frequency 1, rotation off, then the pages
+    // loaded from them as the wizard loads them.
+    void Start(int nFreq = 1)
+    {
+        StartOn(kKChartIndex, true);
+        ASSERT_NE(Copy(), nullptr);
+        Copy()->CheckSymbol("2330.TW", TRUE, FALSE);
+        Copy()->SetFreq(nFreq);
+        Copy()->SetSymbolRotate(0);
+        Copy()->SetSymbolCycleTime(5);
+        Copy()->SetTextFontFace("NoSuchFace");
+        for (CModePropertyPage* pPage : m_pPage->GetModePages(kKChartIndex))
+            m_pSheet->LoadPage(pPage);
+    }
+    void ClickRadio(int nID) { ::SendMessage(::GetDlgItem(Page(), nID), BM_CLICK, 0, 0); }
+    void SetText(int nID, const char* pszText) { ::SetWindowText(::GetDlgItem(Page(), nID), pszText); }
+    int ItemData(int nID, int nItem) const
+    {
+        return static_cast<int>(::SendMessage(::GetDlgItem(Page(), nID), CB_GETITEMDATA, static_cast<WPARAM>(nItem), 0));
+    }
+    int Count(int nID) const { return static_cast<int>(::SendMessage(::GetDlgItem(Page(), nID), CB_GETCOUNT, 0, 0)); }
+    wizpages::CKChartOverlayPage* Overlay() const
+    {
+        return dynamic_cast<wizpages::CKChartOverlayPage*>(m_pSheet->GetActivePage());
+    }
+    int IndexOf(int nFreq) const
+    {
+        for (int i = 0; i < Count(1242); ++i) {
+            if (ItemData(1242, i) == nFreq)
+                return i;
+        }
+        return -1;
+    }
+    int Selected(int nID) const { return static_cast<int>(::SendMessage(::GetDlgItem(Page(), nID), CB_GETCURSEL, 0, 0)); }
+};
+
+} // namespace
+
+// The mode's pages come with the wizard page, each its step on the strip;
+// what they edit reaches the working copy: the symbol when it resolves, the
+// frequency on leaving the first page, the rest on Finish.
+TEST_F(KChartWizardPagesTest, ThePagesEditTheWorkingCopyAndFinishKeepsIt)
+{
+    Start();
+    ASSERT_EQ(m_pPage->GetModePages(kKChartIndex).size(), 4u);
+    std::vector<CString> steps;
+    CString strTitle, strTyped, strList;
+    bool bTypeOneOffered = false;
+    int nShownFreq = 0, nChosenFreq = 0, nFreqOnLeaving = 0;
+    CString strSymbolOnLeaving;
+    bool bNextOnFont = true, bNextBack = false;
+    int nActiveStep = -1, nFontSize = 0, nOverlayFreq = 0;
+    const INT_PTR nResult = Run([&](HWND) {
+        for (int i = 0; StepTab() != nullptr && i < StepTab()->GetCount(); ++i)
+            steps.push_back(StepTab()->GetCaption(i));
+        strTitle = Text(1121);
+        strList = Text(1122);
+        for (int i = 0; i < Count(1242); ++i)
+            bTypeOneOffered = bTypeOneOffered || ItemData(1242, i) == 1;
+        nShownFreq = ItemData(1242, Selected(1242));
+        Save("wizard-kline-general");
+        SetText(1121, "2317");
+        Choose(1242, 3);
+        nChosenFreq = ItemData(1242, 3);
+        Choose(1243, 2);
+        SetButton(1182, true);
+        SetText(1123, "10");
+        SetButton(1181, false);
+        ClickRadio(1161);
+        Press(ID_WIZNEXT);
+        strSymbolOnLeaving = Symbol();
+        nFreqOnLeaving = Copy()->GetFreq();
+        Step(1);
+        strTyped = Text(1121);
+        Step(2);
+        ClickRadio(1172);
+        SetText(1126, "7");
+        ClickRadio(1167);
+        Press(ID_WIZNEXT);
+        nOverlayFreq = Overlay() != nullptr ? Overlay()->GetShownFrequency() : -1;
+        Press(ID_WIZNEXT);
+        bNextOnFont = Visible(ID_WIZNEXT);
+        for (int i = 0; StepTab() != nullptr && i < StepTab()->GetCount(); ++i)
+            steps.push_back(StepTab()->GetCaption(i));
+        nActiveStep = StepTab() != nullptr ? StepTab()->GetActiveTab() : -1;
+        Choose(1243, 1);
+        nFontSize = static_cast<int>(::SendMessage(::GetDlgItem(Page(), 1243), CB_GETITEMDATA, 1, 0));
+        Save("wizard-kline-font");
+        Press(ID_WIZBACK);
+        bNextBack = Visible(ID_WIZNEXT);
+        Press(ID_WIZFINISH);
+    });
+    EXPECT_EQ(nResult, ID_WIZFINISH);
+    ASSERT_EQ(steps.size(), 12u);
+    EXPECT_EQ(steps[0], LoadResString(36011));
+    EXPECT_EQ(steps[1], LoadResString(47130));
+    EXPECT_EQ(steps[2], LoadResString(47131));
+    EXPECT_EQ(steps[3], LoadResString(47132));
+    EXPECT_EQ(steps[4], LoadResString(47134)) << "each page keeps its own step's name";
+    EXPECT_EQ(steps[5], LoadResString(47100));
+    EXPECT_EQ(nActiveStep, 4);
+    EXPECT_EQ(nOverlayFreq, nChosenFreq) << "the overlays show the frequency chosen on the first page";
+    EXPECT_FALSE(bNextOnFont) << "Finish stands where Next was on the last page";
+    EXPECT_TRUE(bNextBack);
+    EXPECT_EQ(strTitle, "2330 台積電");
+    EXPECT_FALSE(strList.IsEmpty());
+    EXPECT_FALSE(bTypeOneOffered);
+    EXPECT_EQ(nShownFreq, 2) << "type 1 shows as type 2";
+    EXPECT_EQ(strSymbolOnLeaving, "2317.TW");
+    EXPECT_EQ(nFreqOnLeaving, nChosenFreq);
+    EXPECT_EQ(strTyped, "2317 鴻海");
+    CKChartModeData* pCopy = Copy();
+    EXPECT_EQ(pCopy->GetFreq(), nChosenFreq);
+    EXPECT_EQ(pCopy->GetLineWidth(), 3);
+    EXPECT_EQ(pCopy->GetSymbolRotate(), 1);
+    EXPECT_EQ(pCopy->GetSymbolCycleTime(), 10);
+    EXPECT_EQ(pCopy->GetShowGrid(), 0);
+    EXPECT_EQ(pCopy->GetLockSymbol(), 1);
+    EXPECT_EQ(pCopy->GetChartTypeOf(nChosenFreq), 6);
+    EXPECT_EQ(pCopy->GetCurrentCoord(), 2);
+    int nLines = 0;
+    EXPECT_TRUE(pCopy->GetTLBLineCount(&nLines));
+    EXPECT_EQ(nLines, 7);
+    EXPECT_EQ(pCopy->GetFontSize(), nFontSize);
+    EXPECT_NE(pCopy->GetTextFontFace(), "NoSuchFace") << "a face gone from the system is kept as the default";
+    EXPECT_FALSE(pCopy->GetTextFontFace().IsEmpty());
+    EXPECT_TRUE(m_run.m_boxes.empty());
+}
+
+// The rotation time is checked while the page's own box is on, though the
+// settings had rotation off; with rotation off it is neither checked nor
+// written.
+TEST_F(KChartWizardPagesTest, TheRotationTimeIsCheckedWhileThePageTurnsRotationOn)
+{
+    struct {
+        bool bRotate;
+        const char* pszTime;
+        size_t nBoxes;
+        int nStored;
+    } const cases[] = {{true, "999", 1, 5}, {true, "2", 1, 5}, {true, "180", 0, 180}, {false, "50", 0, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTime);
+        Start();
+        m_run.m_boxes.clear();
+        int nStoredOnRefusal = -1;
+        const INT_PTR nResult = Run([&](HWND) {
+            SetButton(1182, c.bRotate);
+            SetText(1123, c.pszTime);
+            Press(ID_WIZFINISH);
+            nStoredOnRefusal = Copy()->GetSymbolCycleTime();
+            if (!m_run.m_boxes.empty())
+                Press(IDCANCEL);
+        });
+        EXPECT_EQ(m_run.m_boxes.size(), c.nBoxes);
+        EXPECT_EQ(nResult, c.nBoxes == 0 ? ID_WIZFINISH : IDCANCEL);
+        EXPECT_EQ(nStoredOnRefusal, c.nStored);
+    }
+}
+
+// Each form a person types resolves to one symbol; a text no look-up knows
+// opens the symbol search, and cancelling it changes nothing; Alt+X opens
+// the search only while its button is enabled.
+TEST_F(KChartWizardPagesTest, TypedSymbolsResolveAndUnknownTextOpensTheSearch)
+{
+    struct {
+        const char* pszTyped;
+        const char* pszStored;
+        int nSearches;
+    } const cases[] = {{"2317", "2317.TW", 0}, {"2317.TW", "2317.TW", 0}, {"2317.TW 鴻海", "2317.TW", 0},
+        {"QQQQ", "2330.TW", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTyped);
+        Start();
+        int nSearches = 0;
+        m_run.Run([&] { return m_pSheet->DoModal(); },
+            {[&](HWND) {
+                 SetText(1121, c.pszTyped);
+                 Press(ID_WIZNEXT);
+                 Press(IDCANCEL);
+             },
+                [&](HWND hSearch) {
+                    ++nSearches;
+                    ::SendMessage(hSearch, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                }});
+        EXPECT_EQ(Symbol(), c.pszStored);
+        EXPECT_EQ(nSearches, c.nSearches);
+    }
+    Start();
+    int nSearches = 0;
+    m_run.Run([&] { return m_pSheet->DoModal(); },
+        {[&](HWND) {
+             MSG msg = {Page(), WM_SYSKEYDOWN, 'X', 0, 0, {0, 0}};
+             ::EnableWindow(::GetDlgItem(Page(), 1101), FALSE);
+             m_pSheet->GetActivePage()->PreTranslateMessage(&msg);
+             ::EnableWindow(::GetDlgItem(Page(), 1101), TRUE);
+             m_pSheet->GetActivePage()->PreTranslateMessage(&msg);
+             Press(IDCANCEL);
+         },
+            [&](HWND hSearch) {
+                ++nSearches;
+                ::SendMessage(hSearch, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }});
+    EXPECT_EQ(nSearches, 1);
+    // Finish by its mnemonic moves no focus: the typed text is still taken.
+    Start();
+    Run([&](HWND) {
+        SetText(1121, "2317");
+        Press(ID_WIZFINISH);
+    });
+    EXPECT_EQ(Symbol(), "2317.TW");
+}
+
+// The comparison kind cannot be left without its symbol: with none, leaving
+// opens the search, and cancelling it keeps the page; a typed symbol goes
+// into every frequency when it resolves, on Finish too.
+TEST_F(KChartWizardPagesTest, TheComparisonKindNeedsItsSymbolBeforeThePageIsLeft)
+{
+    Start();
+    int nSearches = 0;
+    int nPageAfterCancel = -1;
+    m_run.Run([&] { return m_pSheet->DoModal(); },
+        {[&](HWND) {
+             Press(ID_WIZNEXT);
+             ClickRadio(1170);
+             SetText(1125, "");
+             Step(1);
+             nPageAfterCancel = m_pSheet->GetActiveIndex();
+             SetText(1125, "2317");
+             Press(ID_WIZFINISH);
+         },
+            [&](HWND hSearch) {
+                ++nSearches;
+                ::SendMessage(hSearch, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }});
+    EXPECT_EQ(nSearches, 1);
+    EXPECT_EQ(nPageAfterCancel, 2);
+    CString strCompare;
+    EXPECT_TRUE(Copy()->GetCompareSymbol(strCompare));
+    EXPECT_EQ(strCompare, "2317.TW");
+    EXPECT_EQ(Copy()->GetChartTypeOf(Copy()->GetFreq()), 4);
+}
+
+// Each frequency keeps its own record while another is shown; a checked
+// period out of range keeps its frequency selected; Finish writes every
+// frequency's block.
+TEST_F(KChartWizardPagesTest, TheOverlayPageKeepsARecordPerFrequency)
+{
+    Start(FREQ_DAY);
+    int nShown = 0, nAfterWeek = 0, nAfterInvalid = 0;
+    CString strDayAgain;
+    const INT_PTR nResult = Run([&](HWND) {
+        Step(3);
+        nShown = Overlay()->GetShownFrequency();
+        SetButton(1181, true);
+        SetText(1121, "13");
+        Choose(1242, IndexOf(FREQ_WEEK));
+        nAfterWeek = Overlay()->GetShownFrequency();
+        SetButton(1181, true);
+        SetText(1121, "800");
+        Choose(1242, IndexOf(FREQ_DAY));
+        nAfterInvalid = Overlay()->GetShownFrequency();
+        SetText(1121, "17");
+        Choose(1242, IndexOf(FREQ_DAY));
+        strDayAgain = Text(1121);
+        Save("wizard-kline-overlay");
+        Press(ID_WIZFINISH);
+    });
+    EXPECT_EQ(nResult, ID_WIZFINISH);
+    EXPECT_EQ(nShown, FREQ_DAY);
+    EXPECT_EQ(nAfterWeek, FREQ_WEEK);
+    EXPECT_EQ(nAfterInvalid, FREQ_WEEK) << "an invalid checked period keeps its frequency";
+    EXPECT_EQ(m_run.m_boxes.size(), 1u);
+    EXPECT_EQ(strDayAgain, "13");
+    EXPECT_EQ(Copy()->LookupMainChartParam(FREQ_DAY)->GetMAPeriod(0), 13);
+    EXPECT_EQ(Copy()->LookupMainChartParam(FREQ_WEEK)->GetMAPeriod(0), 17);
+}
+
+// Apply to all copies the flags with the values to every frequency type,
+// type 1 included, which the page never offers.
+TEST_F(KChartWizardPagesTest, ApplyToAllReachesEveryFrequencyType)
+{
+    Start(FREQ_DAY);
+    Run([&](HWND) {
+        Step(3);
+        SetButton(1181, true);
+        SetText(1121, "21");
+        SetButton(1189, true);
+        Click(1101);
+        Press(ID_WIZFINISH);
+    });
+    for (CFrequencyIter it = CFrequencyIter::Begin(); it != CFrequencyIter::End(); ++it) {
+        const MainChartParam* pMain = Copy()->LookupMainChartParam(*it);
+        if (pMain == nullptr)
+            continue;
+        SCOPED_TRACE(*it);
+        EXPECT_EQ(pMain->GetMAPeriod(0), 21);
+        EXPECT_TRUE(pMain->IsBBandOn());
+    }
+    EXPECT_NE(Copy()->LookupMainChartParam(1), nullptr);
+}
+
+// Finish needs the SAR start strictly below its maximum while the SAR is on;
+// message 43517 keeps the wizard on the page.
+TEST_F(KChartWizardPagesTest, TheSARStartMustLieBelowItsMaximum)
+{
+    struct {
+        const char* pszStart;
+        const char* pszStep;
+        const char* pszMax;
+        bool bAccepted;
+    } const cases[] = {{"0.02", "0.02", "0.2", true}, {"0.10", "0.02", "0.1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszStart);
+        Start(FREQ_DAY);
+        m_run.m_boxes.clear();
+        int nPage = -1;
+        const INT_PTR nResult = Run([&](HWND) {
+            Step(3);
+            SetButton(1190, true);
+            SetText(1135, c.pszStart);
+            SetText(1136, c.pszStep);
+            SetText(1137, c.pszMax);
+            Press(ID_WIZFINISH);
+            nPage = m_pSheet->GetActiveIndex();
+            if (!m_run.m_boxes.empty())
+                Press(IDCANCEL);
+        });
+        EXPECT_EQ(nResult, c.bAccepted ? ID_WIZFINISH : IDCANCEL);
+        EXPECT_EQ(m_run.m_boxes.size(), c.bAccepted ? 0u : 1u);
+        if (!c.bAccepted) {
+            EXPECT_EQ(nPage, 3) << "the refusing page is shown";
+        }
+    }
+}
