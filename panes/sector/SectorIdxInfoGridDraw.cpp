@@ -24,7 +24,7 @@ int GridLineType()
 
 void GridLine(CDC* pDC, const CRect& rc)
 {
-    pDC->Draw3dRect(rc, kGridLineColor, kGridLineColor);
+    pDC->FillSolidRect(rc, kGridLineColor);
 }
 
 int TextWidth(CDC* pDC, const CString& str)

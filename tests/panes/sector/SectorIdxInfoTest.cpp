@@ -4,10 +4,12 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/SysParam.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/sector/SectorIdxInfoFI.h"
 #include "quotedata/StockList.h"
+#include "quotedata/SymbolTextUtil.h"
 #include "tests/frame/MainFrameParent.h"
 
 #include <set>
@@ -328,4 +330,34 @@ TEST_F(SectorIdxInfoTest, ListChangesWhileHiddenWaitForTheNextShow)
     EXPECT_FALSE(pInfo->IsRefreshPending());
     EXPECT_EQ(pInfo->GetMembers().GetSize(), nCount);
     EXPECT_EQ(pInfo->GetGrid().GetRowCount(), nCount);
+}
+
+TEST_F(SectorIdxInfoTest, GridLinesFollowTheLineTypeAndNarrowTitlesShowDots)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CMainInfo* pInfo = Make<CMainInfo>(pPane, 1, 600, 300);
+    ASSERT_NE(pInfo, nullptr);
+    CSectorIdxInfoGrid& grid = pInfo->GetGrid();
+    const COLORREF crLine = RGB(119, 120, 123);
+    const int nOldType = GetSysParam()->GetGridLineType();
+    struct {
+        int nType;
+        BOOL bHorizontal;
+        BOOL bVertical;
+    } const cases[] = {{1, TRUE, TRUE}, {2, FALSE, TRUE}, {0, FALSE, FALSE}};
+    for (const auto& c : cases) {
+        GetSysParam()->SetGridLineType(c.nType);
+        CGridCanvas canvas(grid);
+        grid.DrawTable(&canvas.dc);
+        CRect rcCell;
+        ASSERT_TRUE(grid.GetCellRect(1, 2, &rcCell));
+        EXPECT_EQ(canvas.dc.GetPixel(rcCell.left + 2, rcCell.bottom - 1) == crLine, c.bHorizontal) << c.nType;
+        EXPECT_EQ(canvas.dc.GetPixel(rcCell.right, rcCell.top + rcCell.Height() / 2) == crLine, c.bVertical)
+            << c.nType;
+    }
+    GetSysParam()->SetGridLineType(nOldType);
+    // The selected member's marker stands in the first column only.
+    EXPECT_EQ(GetRowMarkText(&grid), ">>");
+    EXPECT_GT(grid.MeasureColumn(2, "台積電"), grid.MeasureColumn(1, "台積電"));
 }
