@@ -361,3 +361,42 @@ TEST_F(SectorIdxInfoTest, GridLinesFollowTheLineTypeAndNarrowTitlesShowDots)
     EXPECT_EQ(GetRowMarkText(&grid), ">>");
     EXPECT_GT(grid.MeasureColumn(2, "台積電"), grid.MeasureColumn(1, "台積電"));
 }
+
+TEST_F(SectorIdxInfoTest, TheBaseVolumeRatioIsTheMembersValueOverItsBaseStocksVolume)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CFIInfo* pInfo = Make<CFIInfo>(pPane, 1);
+    ASSERT_NE(pInfo, nullptr);
+    ASSERT_TRUE(pInfo->HasRatioColumn());
+    ASSERT_NE(pInfo->GetBaseList(), nullptr);
+    int nChecked = 0;
+    for (int i = 0; i < pInfo->GetMembers().GetSize(); ++i) {
+        CStockKey* pKey = pInfo->GetPool().GetPoolStockKey(pInfo->GetMembers()[i]);
+        ASSERT_NE(pKey, nullptr);
+        // A stock is its own base stock.
+        int nPos = -1;
+        pInfo->GetBaseTable().Lookup(pInfo->GetMembers()[i], nPos);
+        CStockKey* pBase = nPos >= 0 ? pInfo->GetBaseList()->GetStockKey(nPos) : nullptr;
+        double dValue = 0;
+        CString strVolume;
+        const int nVolume = pBase != nullptr ? pBase->GetFieldString(52, strVolume, 0) : 0;
+        CString strText;
+        const long nRatio = pInfo->CalcBaseVolumeRatio(pKey, &strText);
+        if (!pKey->GetStockValue(dValue) || dValue <= 0 || nVolume <= 0) {
+            EXPECT_EQ(strText, "--") << i;
+            continue;
+        }
+        ASSERT_NE(pKey->GetSymbolType(), 16);
+        const double dScale = pKey->GetSymbolType() == 3 || pKey->GetSymbolType() == 4 ? 1.0 : 10000.0;
+        EXPECT_EQ(nRatio, static_cast<long>(dValue / (nVolume * dScale) * 1000000)) << i;
+        CString strExpected;
+        strExpected.Format("%.2f", nRatio / 10000.0);
+        EXPECT_EQ(strText, strExpected) << i;
+        ++nChecked;
+    }
+    EXPECT_GT(nChecked, 0);
+    CString strText;
+    EXPECT_EQ(pInfo->GetRatioText(nullptr, 52, &strText), static_cast<int>(0x80000000));
+    EXPECT_EQ(strText, "--");
+}
