@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CSectorIdxInfoGrid, CQuoteGridWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
@@ -473,6 +474,26 @@ void CSectorIdxInfoGrid::OnLButtonDown(UINT nFlags, CPoint point)
         pInfo->OnActiveSymbolChanged(strSymbol);
     }
     CTableWndBase::OnLButtonDown(nFlags, point);
+}
+
+void CSectorIdxInfoGrid::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CSectorPaneWnd* pPane = SectorPane();
+    int nRow = -1;
+    int nCol = -1;
+    CRect rcCell;
+    if (!HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)) {
+        CTableWndBase::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    const int nPos = GetTopRow() + nRow;
+    if (pPane == NULL || nCol != 0 || m_nHoverPos < 0 || nPos >= static_cast<int>(m_symbols.size()))
+        return;
+    // A double click hands the name on outside the sync group.
+    CString strSymbol = m_symbols[static_cast<size_t>(MemberOfRow(nPos))];
+    strSymbol.TrimRight();
+    if (!IsFullScreen())
+        pPane->BroadcastSymbol(&strSymbol, 1, TRUE, "", FALSE, 0);
 }
 
 void CSectorIdxInfoGrid::OnLButtonUp(UINT nFlags, CPoint point)

@@ -400,3 +400,30 @@ TEST_F(SectorIdxInfoTest, TheBaseVolumeRatioIsTheMembersValueOverItsBaseStocksVo
     EXPECT_EQ(pInfo->GetRatioText(nullptr, 52, &strText), static_cast<int>(0x80000000));
     EXPECT_EQ(strText, "--");
 }
+
+TEST_F(SectorIdxInfoTest, OnlyAClickOnTheNameTextMakesTheMemberActive)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CMainInfo* pInfo = Make<CMainInfo>(pPane, 0, 600, 300);
+    ASSERT_NE(pInfo, nullptr);
+    CSectorIdxInfoGrid& grid = pInfo->GetGrid();
+    CRect rcCell;
+    ASSERT_TRUE(grid.GetCellRect(2, 0, &rcCell));
+    const CString strBefore = pPane->m_data.GetActiveSymbolID(1);
+    const CPoint ptOff(rcCell.right - 2, rcCell.CenterPoint().y);
+    CClientDC dc(&grid);
+    CFont* pOld = dc.SelectObject(pPane->m_data.GetFont(0));
+    const CPoint ptOn(rcCell.left + dc.GetTextExtent(GetRowMarkText(&grid)).cx + 3, rcCell.CenterPoint().y);
+    dc.SelectObject(pOld);
+    const auto click = [&grid](CPoint pt) {
+        grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    };
+    click(ptOff);
+    EXPECT_EQ(pPane->m_data.GetActiveSymbolID(1), strBefore);
+    click(ptOn);
+    EXPECT_EQ(pPane->m_data.GetActiveSymbolID(1), pInfo->GetMembers()[grid.MemberOfRow(2)]);
+    EXPECT_EQ(pInfo->GetSelRow(), 2);
+}
