@@ -34,6 +34,9 @@ public:
     virtual void DrawBackground(CDC*) {}
     virtual void DrawForeground(CDC*) {}
     virtual void DrawContent(CDC*) {}
+    // The grid, the scroll bar and the tab strip where they stand, nScale
+    // device pixels to a pixel.
+    virtual void Print(CDC* pDC, int nScale);
     virtual CSectorModeData* GetModeData();
     virtual void Reset(BOOL bInit);
     virtual void OnColorSetChange();

@@ -7,6 +7,7 @@
 #include "panes/sector/SectorPaneWnd.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -352,4 +353,24 @@ BOOL CSectorIdxInfo::CheckGrownTexts()
         m_grid.Invalidate(FALSE);
     }
     return TRUE;
+}
+
+void CSectorIdxInfo::Print(CDC* pDC, int nScale)
+{
+    if (pDC == NULL || m_hWnd == NULL)
+        return;
+    const auto printPart = [&](CWnd& part, const std::function<void()>& print) {
+        CRect rc;
+        part.GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        const CPoint ptOld = pDC->SetViewportOrg(0, 0);
+        pDC->SetViewportOrg(ptOld.x + nScale * rc.left, ptOld.y + nScale * rc.top);
+        print();
+        pDC->SetViewportOrg(ptOld.x, ptOld.y);
+    };
+    printPart(m_grid, [&] { m_grid.DrawTable(pDC); });
+    if (NeedsScrollBar(ClientSize().cy))
+        printPart(m_scrollBar, [&] { m_scrollBar.Printing(pDC); });
+    if (m_bTabsShown)
+        printPart(m_tabs, [&] { m_tabs.Print(pDC, nScale); });
 }

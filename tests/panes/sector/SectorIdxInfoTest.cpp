@@ -302,6 +302,12 @@ TEST_F(SectorIdxInfoTest, TheFIWindowTakesSlotOneItsTwoTabsAndReloadStartsAtTheF
     EXPECT_EQ(pInfo->GetTopRow(), 0);
     EXPECT_EQ(pInfo->GetSelRow(), 0);
     EXPECT_EQ(pPane->m_data.GetActiveSymbolID(1), pInfo->GetMembers()[pInfo->GetGrid().MemberOfRow(0)]);
+    // Printed, the grid lands where it stands: its header fill at the top left.
+    CGridCanvas canvas(*pInfo);
+    pInfo->Print(&canvas.dc, 1);
+    CColorSet* pColors = GetColorSetOf(pInfo);
+    ASSERT_NE(pColors, nullptr);
+    EXPECT_EQ(canvas.dc.GetPixel(40, 3), pColors->GetColor(50));
     // The shipped pane holds its own windows hidden and empty.
     auto* pShipped = dynamic_cast<CSectorIdxInfo*>(pPane->GetDlgItem(SECTOR_IDXINFO_FI_ID));
     ASSERT_NE(pShipped, nullptr);
