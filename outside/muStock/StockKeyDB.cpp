@@ -13,6 +13,9 @@ namespace {
 const int kRelatedTable = 35;
 const int kAttributeBlock = 15;
 const int kMemberTable = 37;
+// The members as a sub-index lists them; the market keeps no sub-indices of
+// its own, so an index answers with its members.
+const int kSubIndexMemberTable = 38;
 const int kMemberRelation = 1;
 const int kComparisonRelation = 3;
 const int kDerivativeRelation = 4;
@@ -103,7 +106,9 @@ CString CStockKey::AttributeBody() const
 
 BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
 {
-    if (!HasAttr() || (nType != kRelatedTable && nType != kAttributeBlock && nType != kMemberTable))
+    if (!HasAttr()
+        || (nType != kRelatedTable && nType != kAttributeBlock && nType != kMemberTable
+            && nType != kSubIndexMemberTable))
         return FALSE;
     const std::pair<int, CString> id(nType, pszKey != nullptr ? pszKey : "");
     if (m_dbTables.count(id) != 0)
@@ -112,7 +117,7 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
     if (nType == kRelatedTable) {
         FillDerivatives(table);
         FillComparison(table);
-    } else if (nType == kMemberTable) {
+    } else if (nType == kMemberTable || nType == kSubIndexMemberTable) {
         // One item: an index's member codes, comma-separated.
         CString strID;
         GetID(strID, 0);

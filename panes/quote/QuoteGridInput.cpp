@@ -420,6 +420,21 @@ void CQuoteGridWnd::OnTimerTick()
         InvalidateRect(&rcUnion, FALSE);
 }
 
+void CQuoteGridWnd::ClearMarksInView()
+{
+    CCalcFieldService* pMarks = m_pSource != NULL ? m_pSource->GetCellMarks() : NULL;
+    if (pMarks == NULL || m_nTopRow < 0)
+        return;
+    const int nFit = RowsThatFit();
+    for (int j = 0; j < nFit && m_nTopRow + j < m_nRowCount; ++j) {
+        CCalcFieldRow* pRow = pMarks->FindRow(GetItemOfRow(m_nTopRow + j));
+        for (int i = 0; pRow != NULL && i < pRow->GetCellCount(); ++i) {
+            pRow->GetCellPtr(i)->SetChanged(0);
+            pRow->GetCellPtr(i)->SetHighlight(0);
+        }
+    }
+}
+
 BOOL CQuoteGridWnd::GetBadgeText(int nState, int nFlag, CString* pText)
 {
     const CStateText* pFound = std::find_if(std::begin(kBadgeTexts), std::end(kBadgeTexts),

@@ -115,6 +115,8 @@ public:
     void DrawKBarCell(int nItem, CRect* pCell, CDC* pDC, BOOL bNoFallColour);
     void EnableTimerSink(BOOL bEnable);
     void OnTimerTick() override;
+    // The visible rows' change marks dropped, as after a scroll.
+    void ClearMarksInView();
     // The alert icons: every one hidden until drawn again, or all dropped.
     void HideAllAlertMarks();
     void ClearAlertMarks();

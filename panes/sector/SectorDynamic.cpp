@@ -31,7 +31,6 @@ const int kMemberItem = 37;
 const int kGroupListKind = 2;
 const int kMinuteFrequency = 2;
 const int kTrailDivisor = 30000;
-const int kBaseAttrCodeOffset = 2;
 
 CMULog Log()
 {
@@ -78,24 +77,6 @@ BOOL ReferenceShare(const CStockKey* pKey, double* pdShare)
     return TRUE;
 }
 
-// The symbols of the base-attribute records of the text.
-void ExpandBaseAttrs(const CString& strText, CStringArray& arr)
-{
-    char* pRecords = NULL;
-    int nCount = 0;
-    const BOOL bOK = ZNGetBaseAttrs(strText, &pRecords, &nCount, TRUE);
-    if (bOK && pRecords != NULL) {
-        for (int i = 0; i < nCount; ++i) {
-            const char* pCode = pRecords + static_cast<size_t>(i) * ZN_BASEATTR_SIZE + kBaseAttrCodeOffset;
-            const CString strSymbol(pCode, static_cast<int>(strnlen(pCode, ZN_BASEATTR_SIZE - kBaseAttrCodeOffset)));
-            if (!strSymbol.IsEmpty())
-                arr.Add(strSymbol);
-        }
-    }
-    if (pRecords != NULL)
-        ZNFreeBuffer(pRecords);
-}
-
 // The members of a sector key, comma-separated; empty while the quote
 // server has not delivered them.
 CString GetRelatedSymbolText(CStockKey* pKey)
@@ -105,7 +86,7 @@ CString GetRelatedSymbolText(CStockKey* pKey)
     if (pItem == NULL || pItem->GetSize() == 0)
         return CString();
     CStringArray arr;
-    ExpandBaseAttrs(pItem->GetAt(0), arr);
+    CSectorIdxInfo::ParseMemberList(pItem->GetAt(0), &arr);
     CString strText;
     for (int i = 0; i < arr.GetSize(); ++i)
         strText += arr[i] + ",";

@@ -332,14 +332,14 @@ BOOL CSectorPaneWnd::ApplySettings(CSectorModeData* pCur, CSectorModeData* pNew)
     }
     if (old.GetShowHeader() != pCur->GetShowHeader()) {
         m_grid.ShowHeader(pCur->GetShowHeader());
-        m_idxInfo.ShowHeader(pCur->GetShowHeader());
-        m_idxInfoFI.ShowHeader(pCur->GetShowHeader());
+        m_idxInfo.SetShowHeader(pCur->GetShowHeader());
+        m_idxInfoFI.SetShowHeader(pCur->GetShowHeader());
         RecalcLayoutToClient();
         invalidateAll();
     }
     if (old.GetShowUpDownSymbol() != pCur->GetShowUpDownSymbol()) {
-        m_idxInfo.ShowUpDownSymbol(pCur->GetShowUpDownSymbol());
-        m_idxInfoFI.ShowUpDownSymbol(pCur->GetShowUpDownSymbol());
+        m_idxInfo.SetShowUpDownSymbol(pCur->GetShowUpDownSymbol());
+        m_idxInfoFI.SetShowUpDownSymbol(pCur->GetShowUpDownSymbol());
     }
     return TRUE;
 }

@@ -78,7 +78,7 @@ CStockKey* CSectorPaneWnd::GetInfoStockKey(int nType) const
     if (nType == 1)
         return GetRowStockKey(m_grid.GetSelectedRow());
     if (nType == 2)
-        return m_idxInfoFI.GetCurrentStockKey();
+        return const_cast<CSectorIdxInfoFI&>(m_idxInfoFI).GetActiveStockKey();
     return NULL;
 }
 
@@ -260,11 +260,15 @@ void CSectorPaneWnd::ConfigureIndexInfo()
     if (pData == NULL)
         return;
     for (CSectorIdxInfo* pInfo : {static_cast<CSectorIdxInfo*>(&m_idxInfoFI), &m_idxInfo}) {
-        pInfo->ShowHeader(pData->GetShowHeader());
-        pInfo->ShowUpDownSymbol(pData->GetShowUpDownSymbol());
+        pInfo->SetShowHeader(pData->GetShowHeader());
+        pInfo->SetShowUpDownSymbol(pData->GetShowUpDownSymbol());
     }
-    m_idxInfoFI.SetTabType(pData->GetFITabType());
-    m_idxInfo.SetTabType(pData->GetCSTabType());
-    m_idxInfoFI.Refresh();
-    m_idxInfo.Refresh();
+    m_idxInfoFI.SetColumnSet(pData->GetFITabType());
+    m_idxInfo.SetColumnSet(pData->GetCSTabType());
+    m_idxInfoFI.ShowTabs(TRUE);
+    m_idxInfo.ShowTabs(TRUE);
+    if (pData->GetShowIdxInfo() != 0) {
+        m_idxInfoFI.Reset(TRUE);
+        m_idxInfo.Reset(TRUE);
+    }
 }

@@ -76,7 +76,7 @@ public:
     void GetRowDisplayName(int nRow, CString& strName) const;
     void SelectSectorRow(int nRow);
     void SetActiveSector(const CString& strSymbol);
-    void RefreshIndexInfo() { m_idxInfo.Refresh(); }
+    void RefreshIndexInfo() { m_idxInfo.Reload(); }
     void SetMenuSymbol(const CString& strSymbol) { m_strMenuSymbol = strSymbol; }
     // The symbol a child picked, to the page and the synchronised panes;
     // nActivation 1 for a double click.

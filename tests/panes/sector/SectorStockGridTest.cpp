@@ -12,26 +12,6 @@
 
 #include <climits>
 
-// A bitmap of the grid's client size, filled with an off colour, to draw into.
-struct CGridCanvas {
-    explicit CGridCanvas(CWnd& grid)
-    {
-        CRect rcClient;
-        grid.GetClientRect(rcClient);
-        CClientDC screen(&grid);
-        dc.CreateCompatibleDC(&screen);
-        bitmap.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height());
-        pOld = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(rcClient, RGB(1, 2, 3));
-    }
-    ~CGridCanvas() { dc.SelectObject(pOld); }
-    CGridCanvas(const CGridCanvas&) = delete;
-    CGridCanvas& operator=(const CGridCanvas&) = delete;
-    CDC dc;
-    CBitmap bitmap;
-    CBitmap* pOld = nullptr;
-};
-
 class SectorStockGridTest : public CSectorPaneFixture {
 protected:
     void TearDown() override
