@@ -1,6 +1,7 @@
 #include "tests/panes/tick/GivenStatSeries.h"
 #include "tests/panes/tick/TickChartWindowDesktop.h"
 
+#include "app/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickStatSeries.h"
@@ -257,6 +258,40 @@ TEST_F(TickChartWndIndicatorPaintTest, ALabelTooNearTheTopKeepsOnlyItsGridLine)
         nTextRows += rowHas(y, 300, 400, Color(pChart, 21)) ? 1 : 0;
     EXPECT_GT(nTextRows, 0) << "the middle label";
     EXPECT_FALSE(rowHas(yNear, 300, 400, Color(pChart, 21))) << "no text at the top";
+}
+
+} // namespace
+
+namespace {
+
+class TickChartWndIndicatorLiveTest : public CTickChartWindowDesktop {};
+
+TEST_F(TickChartWndIndicatorLiveTest, TheMarketsTradesFillTheBarsAndRepaintOnlyTheStrip)
+{
+    CTableTickChart* pChart = OpenTableChart();
+    ASSERT_NE(pChart, nullptr);
+    CTickModeData& data = static_cast<CTestTickPane*>(m_pPane)->m_data;
+    data.SetShowInd(1);
+    data.SetInd(76);
+    pChart->ApplyIndicator();
+    ASSERT_TRUE(pChart->IsIndicatorShown());
+    ASSERT_NE(pChart->GetIndicator(), nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    CRect rc;
+    pChart->CalcIndLabel(pKey, &rc, 5, NULL);
+    ASSERT_GT(pChart->GetIndicatorEntryCount(), 0);
+    BOOL bBar = FALSE;
+    for (int i = 0; i < pChart->GetIndicatorEntryCount(); ++i) {
+        const TickStatData* pEntry = pChart->GetIndicatorEntry(i);
+        bBar = bBar || (IsValidDaySeconds(pEntry->nTime) && pEntry->dValue[2] != 0);
+    }
+    EXPECT_TRUE(bBar) << "the day's buys and sells give bars";
+    // Nothing new: the scale stays, and only the strip is repainted.
+    pChart->CalcIndLabel(pKey, &rc, 5, NULL);
+    CRect rcInd;
+    ASSERT_TRUE(pChart->GetIndicatorChartRect(NULL, &rcInd));
+    EXPECT_EQ(rc.top, rcInd.top);
+    EXPECT_EQ(rc.bottom, rcInd.bottom);
 }
 
 } // namespace
