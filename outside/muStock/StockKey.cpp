@@ -138,6 +138,24 @@ CString TrendText(const std::vector<std::pair<int, int>>& trades, BOOL bHasPrevi
     return strText;
 }
 
+// The day's volumes at the ask (buys) and at the bid (sells) as the big and
+// the retail traders' two parts each, and the lending sell value.
+int TraderField(LONGLONG buy, LONGLONG sell, double dDayAmount, int nFieldID)
+{
+    switch (nFieldID) {
+    case 794: return static_cast<int>(buy / 2);
+    case 796: return static_cast<int>(buy / 10);
+    case 795: return static_cast<int>(sell / 2);
+    case 797: return static_cast<int>(sell / 10);
+    case 798: return static_cast<int>(buy * 3 / 10);
+    case 800: return static_cast<int>(buy / 10);
+    case 799: return static_cast<int>(sell * 3 / 10);
+    case 801: return static_cast<int>(sell / 10);
+    case 976: return static_cast<int>(std::min(dDayAmount / 40, static_cast<double>(INT_MAX)));
+    default: return MU_NOVALUE;
+    }
+}
+
 } // namespace
 
 CStockKey::CStockKey() : m_fields(MU_FIELD_MAX + 1, MU_NOVALUE) {}
@@ -446,7 +464,7 @@ int CStockKey::GetMinuteListField(int nList, const CMinute& bar, int nFieldID) c
     case MU_TICKLIST_AVERAGE:
         if (nFieldID == MU_FIELD_AVERAGE && bar.m_dDayVolume > 0)
             return static_cast<int>(std::lround(bar.m_dDayAmount / bar.m_dDayVolume));
-        return MU_NOVALUE;
+        return TraderField(bar.m_nAskSide, bar.m_nBidSide, bar.m_dDayAmount, nFieldID);
     case MU_TICKLIST_ODDPRICE:
         return nFieldID == MU_FIELD_ODDPRICE ? OddLotPrice(bar) : MU_NOVALUE;
     case MU_TICKLIST_ODDDIF: {

@@ -275,9 +275,19 @@ public:
     int FindSubChart(LPCSTR pszName, BOOL bFlag) override;
     int GetDefaultSubChart() override { return 0; }
 
-    // The indicator sub-chart; the pane shows none, so no series is made
-    // but for a chart that shows one.
+    // The indicator sub-chart: its series made again for an id while one is shown.
     BOOL UpdateIndicatorSeries(int nInd);
+    // The series read on from the key; FALSE without key, strip or series.
+    BOOL LoadIndicatorSeries(CStockKey* pKey, int nInd);
+    // The entries on screen: [*pFrom, *pTo].
+    BOOL FindIndicatorVisibleRange(CDC* pDC, int* pFrom, int* pTo);
+    // Down from nTo: the index after the last entry timed before nTime, at
+    // most nTo; nFrom when none is.
+    static int FindLastRecordBefore(const TickStatData* pRecords, int nFrom, int nTo, int nTime);
+    // The entry nearest to x in the strip rc.
+    BOOL FindNearestIndicatorAtX(CRect rc, int x, int* pIndex);
+    // The entry's x in the strip.
+    int IndicatorEntryToX(CRect rc, int nEntry);
     // The indicator's value range over its records; *pChanged when the strip's scale moved.
     BOOL CalcIndicatorRange(CDC* pDC, int* pChanged);
     static BOOL GetPairedIndicator(int nID, int* pPair);
@@ -290,7 +300,7 @@ public:
     int GetIndicatorEntryCount() const;
     const TickStatData* GetIndicatorEntry(int nEntry) const;
     // The entry of a trade, and the trade of an entry's time; -1 for none.
-    int FindIndicatorEntry(CStockKey* pKey, int nTickIndex, int nTime);
+    int FindIndicatorAtTime(CStockKey* pKey, int nTickIndex, int nTime);
     int FindTickOfEntry(CStockKey* pKey, int nEntryTime);
     // Indicator values to the sub-chart's rows and back.
     int IndicatorToY(double dValue, CRect rc) const;
@@ -299,6 +309,28 @@ public:
     {
         m_dIndHigh = dMax;
         m_dIndLow = dMin;
+    }
+    // The indicator's name; FALSE outside 1 to 78.
+    static BOOL GetIndicatorName(int nID, CString* pName);
+    // How an id's values are printed: its format text and value kind (0
+    // none), for the data window and for a tool tip.
+    static BOOL GetIndicatorValueKind(int nID, CStockAttr* pAttr, CString* pFormat, int* pKind, BOOL bPercent);
+    static BOOL GetIndicatorTipKind(int nID, CStockAttr* pAttr, CString* pFormat, int* pKind, BOOL bPercent);
+    // The strip's scale from the series' range, its five grid values and
+    // the width of its widest label.
+    BOOL CalcIndicatorScale(CDC* pDC, BOOL* pChanged);
+    void CalcIndicatorGrid(CDC* pDC);
+    void CalcIndicatorLabelWidth(CDC* pDC, CStockKey* pKey);
+    // The label step of a range.
+    static double GetIndicatorStep(double dRange);
+    // Rows of labels the strip holds: its height over the digit height
+    // (x 1.08); 0 without a strip.
+    int GetIndicatorRowCount(CDC* pDC);
+    const double* GetIndicatorLabels() const { return m_adIndLabels; }
+    void GetIndicatorRange(double* pdHigh, double* pdLow) const
+    {
+        *pdHigh = m_dIndHigh;
+        *pdLow = m_dIndLow;
     }
     // Up to three line captions of an indicator (empty for no row).
     static BOOL GetIndicatorCaptions(int nID, int nSymbolType, BOOL bPercent, CString* pCaptions);
@@ -654,6 +686,8 @@ public:
     // The indicator sub-chart, odd lots, deal marks and alert lines.
     void DrawIndicatorAxis(CDC* pDC, CRect rcAxis, CRect rcInd);
     void DoDrawIndicator(CDC* pDC, CRect rcInd);
+    // The bar kinds' strip: a bar a minute above or below zero.
+    void DoDrawIndicatorBar(CDC* pDC, CRect rcPlot);
     void DrawIndicatorTitle(CDC* pDC, CRect rcInd);
     void SetOddDifRect(CRect rcPanel, CRect rcVol, CRect rcPrice);
     CRect GetOddDifRect() const { return m_rcRefLabel; }

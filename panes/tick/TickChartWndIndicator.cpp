@@ -1,6 +1,10 @@
 #include "panes/tick/TickChartWnd.h"
 
+#include "app/QuoteFieldUtil.h"
 #include "panes/tick/TickStatSeries.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 BOOL CTickChartWnd::UpdateIndicatorSeries(int nInd)
 {
@@ -8,6 +12,13 @@ BOOL CTickChartWnd::UpdateIndicatorSeries(int nInd)
     if (m_bShowIndicator && pKey != NULL && nInd >= 0 && nInd <= 79)
         CreateIndicatorSeries(pKey, nInd);
     return FALSE;
+}
+
+BOOL CTickChartWnd::LoadIndicatorSeries(CStockKey* pKey, int nInd)
+{
+    if (pKey == NULL || !m_bShowIndicator || m_pIndicator == NULL)
+        return FALSE;
+    return m_pIndicator->Load(pKey, nInd);
 }
 
 BOOL CTickChartWnd::GetPairedIndicator(int nID, int* pPair)
@@ -24,21 +35,86 @@ BOOL CTickChartWnd::GetPairedIndicator(int nID, int* pPair)
     return FALSE;
 }
 
-BOOL CTickChartWnd::CalcIndicatorRange(CDC*, int* pChanged)
+BOOL CTickChartWnd::CalcIndicatorRange(CDC* pDC, int* pChanged)
 {
     *pChanged = FALSE;
     const int nCount = GetIndicatorEntryCount();
-    if (m_pIndicator == NULL || nCount <= 0)
+    if (!m_bShowIndicator || m_pIndicator == NULL || nCount <= 0)
         return FALSE;
-    BOOL bRange = FALSE;
-    if (!m_pIndicator->GetRange(0, nCount - 1, &bRange))
-        return TRUE;
-    double dMax = 0;
-    double dMin = 0;
-    m_pIndicator->GetValueRange(&dMax, &dMin);
-    if (dMax != m_dIndHigh || dMin != m_dIndLow) {
-        SetIndicatorRange(dMax, dMin);
-        *pChanged = TRUE;
+    int nFrom = 0;
+    int nTo = nCount - 1;
+    if (m_bTickStep) {
+        if (!FindIndicatorVisibleRange(pDC, &nFrom, &nTo))
+            return TRUE;
+    } else {
+        nFrom = std::clamp(m_redrawAnchors.m_series[RedrawAnchors::Indicator].nFirst, 0, nTo);
     }
+    BOOL bRange = FALSE;
+    if (!m_pIndicator->GetRange(nFrom, nTo, &bRange))
+        return TRUE;
+    BOOL bChanged = FALSE;
+    CalcIndicatorScale(pDC, &bChanged);
+    *pChanged = bChanged;
+    return TRUE;
+}
+
+int CTickChartWnd::FindLastRecordBefore(const TickStatData* pRecords, int nFrom, int nTo, int nTime)
+{
+    for (int i = nTo; i >= nFrom; --i) {
+        const int t = pRecords[i].nTime;
+        if (t != 0 && t != MU_NOVALUE && t < nTime)
+            return std::min(i + 1, nTo);
+    }
+    return nFrom;
+}
+
+BOOL CTickChartWnd::FindIndicatorVisibleRange(CDC*, int* pFrom, int* pTo)
+{
+    const int nCount = GetIndicatorEntryCount();
+    if (!m_bShowIndicator || nCount <= 0)
+        return FALSE;
+    if (m_bTickStep) {
+        // Entries follow the trades: the shown trades are the shown entries.
+        *pFrom = std::clamp(m_nFirstShown, 0, nCount - 1);
+        *pTo = nCount - 1;
+        return TRUE;
+    }
+    *pFrom = 0;
+    while (*pFrom < nCount && !IsValidDaySeconds(GetIndicatorEntry(*pFrom)->nTime))
+        ++*pFrom;
+    *pTo = nCount - 1;
+    while (*pTo > *pFrom && !IsValidDaySeconds(GetIndicatorEntry(*pTo)->nTime))
+        --*pTo;
+    return *pFrom < nCount && *pTo >= *pFrom;
+}
+
+int CTickChartWnd::IndicatorEntryToX(CRect rc, int nEntry)
+{
+    if (m_bTickStep)
+        return TickIndexToX(rc.left, rc.top, rc.right, rc.bottom, nEntry);
+    const TickStatData* pEntry = GetIndicatorEntry(nEntry);
+    return pEntry != NULL ? TimeToX(rc.left, rc.top, rc.right, rc.bottom, pEntry->nTime, FALSE) : rc.left;
+}
+
+BOOL CTickChartWnd::FindNearestIndicatorAtX(CRect rc, int x, int* pIndex)
+{
+    int nFrom = 0;
+    int nTo = 0;
+    if (m_pIndicator == NULL || !FindIndicatorVisibleRange(NULL, &nFrom, &nTo))
+        return FALSE;
+    int nBest = -1;
+    int nBestDistance = 0;
+    for (int i = nFrom; i <= nTo; ++i) {
+        if (!m_bTickStep && !IsValidDaySeconds(GetIndicatorEntry(i)->nTime))
+            continue;
+        const int d = std::abs(IndicatorEntryToX(rc, i) - x);
+        if (nBest < 0 || d < nBestDistance) {
+            nBest = i;
+            nBestDistance = d;
+        }
+    }
+    if (nBest < 0)
+        return FALSE;
+    *pIndex = nBest;
     return TRUE;
 }

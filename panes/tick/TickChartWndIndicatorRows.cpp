@@ -5,6 +5,7 @@
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
+#include "panes/tick/TickIndicatorDlg.h"
 #include "panes/tick/TickStatSeries.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/QuoteValueFormat.h"
@@ -136,7 +137,7 @@ const TickStatData* CTickChartWnd::GetIndicatorEntry(int nEntry) const
     return pFirst + nEntry;
 }
 
-int CTickChartWnd::FindIndicatorEntry(CStockKey* pKey, int nTickIndex, int nTime)
+int CTickChartWnd::FindIndicatorAtTime(CStockKey* pKey, int nTickIndex, int nTime)
 {
     const int nCount = GetIndicatorEntryCount();
     if (nTickIndex < 0 || nCount <= 0)
@@ -222,40 +223,126 @@ BOOL CTickChartWnd::GetIndicatorUnitText(int nID, int nSymbolType, CString* pTex
     return TRUE;
 }
 
+BOOL CTickChartWnd::GetIndicatorName(int nID, CString* pName)
+{
+    if (nID < 1 || nID > 78)
+        return FALSE;
+    *pName = CTickIndicatorDlg::GetIndicatorName(nID);
+    return TRUE;
+}
+
+namespace {
+
+const std::initializer_list<int> kRatioIDs = {5, 13, 15, 16, 23, 27, 38, 40, 41, 45, 49};
+const std::initializer_list<int> kAmountIDs = {1, 7, 36};
+const std::initializer_list<int> kVolumeIDs = {11, 19, 25, 29, 34};
+const std::initializer_list<int> kScaledIDs = {3, 17, 42, 47};
+
+// The value kind of an id without its format: 0 for none.
+int BaseValueKind(int nID)
+{
+    if (IsOneOf(nID, kRatioIDs))
+        return 1;
+    if (IsOneOf(nID, kAmountIDs))
+        return 3;
+    if (IsOneOf(nID, kVolumeIDs))
+        return 4;
+    if (IsOneOf(nID, {51, 52, 53, 54, 58, 59}))
+        return 5;
+    if (IsOneOf(nID, {55, 56, 60, 61}))
+        return 6;
+    if (nID == 37 || nID == 63)
+        return 7;
+    if (nID == 44 || nID == 62)
+        return 8;
+    if (nID == 57)
+        return 9;
+    if (IsOneOf(nID, kScaledIDs) || IsOneOf(nID, {9, 21, 22, 31, 33}) || (nID >= 74 && nID <= 78))
+        return 10;
+    return 0;
+}
+
+BOOL SetValueKind(int nKind, UINT nFormat, CString* pFormat, int* pKind)
+{
+    *pFormat = nFormat != 0 ? CStrUtil::LoadResourceString(nFormat) : CString();
+    *pKind = nKind != 1 && !pFormat->IsEmpty() ? 10 : nKind;
+    return nKind != 0;
+}
+
+} // namespace
+
+BOOL CTickChartWnd::GetIndicatorValueKind(int nID, CStockAttr* pAttr, CString* pFormat, int* pKind, BOOL bPercent)
+{
+    const int t = pAttr != NULL ? pAttr->GetSymbolType() : 0;
+    if (bPercent)
+        return SetValueKind(10, IDS_FORMAT_PLAIN, pFormat, pKind);
+    const int nKind = BaseValueKind(nID);
+    UINT nFormat = 0;
+    if (nKind == 1)
+        nFormat = IsType2To4(t) ? IDS_FORMAT_SCALED : IDS_FORMAT_PLAIN;
+    else if (nKind == 4)
+        nFormat = IsType2To4(t) || t == 15 ? IDS_FORMAT_SCALED : t == 11 ? IDS_FORMAT_PLAIN : 0;
+    else if (nKind == 10)
+        nFormat = IsOneOf(nID, kScaledIDs) ? IDS_FORMAT_SCALED : IDS_FORMAT_PLAIN;
+    return SetValueKind(nKind, nFormat, pFormat, pKind);
+}
+
+BOOL CTickChartWnd::GetIndicatorTipKind(int nID, CStockAttr* pAttr, CString* pFormat, int* pKind, BOOL bPercent)
+{
+    const int t = pAttr != NULL ? pAttr->GetSymbolType() : 0;
+    if (bPercent)
+        return SetValueKind(10, IDS_FORMAT_SCALED, pFormat, pKind);
+    const int nKind = BaseValueKind(nID);
+    if (nKind == 3 && IsOneOf(t, {1, 6, 9, 11, 12, 13}))
+        return SetValueKind(2, 0, pFormat, pKind);
+    UINT nFormat = 0;
+    if (nKind == 1)
+        nFormat = IsType2To4(t) ? IDS_TIP_SCALED : IDS_TIP_PLAIN;
+    else if (nKind == 4)
+        nFormat = IsType2To4(t) || t == 15 ? IDS_TIP_SCALED : t == 11 ? IDS_TIP_PLAIN : 0;
+    else if (nID == 78)
+        nFormat = IDS_TIP_78;
+    else if (nKind == 10)
+        nFormat = IsOneOf(nID, kScaledIDs) ? IDS_TIP_SCALED : IDS_TIP_PLAIN;
+    return SetValueKind(nKind, nFormat, pFormat, pKind);
+}
+
 CString CTickChartWnd::FormatIndicatorValue(int nID, CStockKey* pKey, double dValue, BOOL bPercent, BOOL bTip)
 {
     const int t = pKey != NULL ? pKey->GetSymbolType() : 0;
-    if (bPercent)
-        return FormatWith(bTip ? IDS_FORMAT_SCALED : IDS_FORMAT_PLAIN, dValue);
-    if (IsOneOf(nID, {5, 13, 15, 16, 23, 27, 38, 40, 41, 45, 49})) {
-        const UINT nFormat = bTip ? (IsType2To4(t) ? IDS_TIP_SCALED : IDS_TIP_PLAIN)
-                                  : (IsType2To4(t) ? IDS_FORMAT_SCALED : IDS_FORMAT_PLAIN);
-        return FormatWith(nFormat, IsType2To4(t) ? dValue / 10000 : dValue);
-    }
-    if (IsOneOf(nID, {1, 7, 36})) {
-        CString str;
-        if (bTip && IsOneOf(t, {1, 6, 9, 11, 12, 13})) {
-            if (dValue == 0)
-                return "0";
-            FormatAmountKM(dValue, &str, FALSE);
-            if (str.Find('K') < 0 && str.Find('M') < 0)
-                str.Format("%.1f", dValue);
-        } else if (t == 12) {
-            str.Format("%d", static_cast<int>(dValue));
-        } else {
-            FormatKeyFieldValue(pKey, &str, dValue, MU_FIELD_TICKVOL, NULL, FALSE);
-        }
+    CString strFormat;
+    int nKind = 0;
+    if (bTip)
+        GetIndicatorTipKind(nID, pKey, &strFormat, &nKind, bPercent);
+    else
+        GetIndicatorValueKind(nID, pKey, &strFormat, &nKind, bPercent);
+    CString str;
+    switch (nKind) {
+    case 1:
+        str.Format(strFormat.GetString(), IsType2To4(t) ? dValue / 10000 : dValue);
         return str;
+    case 2:
+        if (dValue == 0)
+            return "0";
+        FormatAmountKM(dValue, &str, FALSE);
+        if (str.Find('K') < 0 && str.Find('M') < 0)
+            str.Format("%.1f", dValue);
+        return str;
+    case 3:
+        if (t == 12)
+            str.Format("%d", static_cast<int>(dValue));
+        else
+            FormatKeyFieldValue(pKey, &str, dValue, MU_FIELD_TICKVOL, NULL, FALSE);
+        return str;
+    case 10:
+        // The volume kinds print ten thousands for symbol types 2 to 4 and 15.
+        str.Format(strFormat.GetString(),
+            !bPercent && IsOneOf(nID, kVolumeIDs) && (IsType2To4(t) || t == 15) ? dValue / 10000 : dValue);
+        return str;
+    default:
+        // The option and inner-value kinds, whose texts the stand-in key cannot make.
+        return FormatWith(bTip ? IDS_TIP_PLAIN : IDS_FORMAT_PLAIN, dValue);
     }
-    if (IsOneOf(nID, {11, 19, 25, 29, 34}) && (IsType2To4(t) || t == 15))
-        return FormatWith(bTip ? IDS_TIP_SCALED : IDS_FORMAT_SCALED, dValue / 10000);
-    if (nID == 78 && bTip)
-        return FormatWith(IDS_TIP_78, dValue);
-    if (IsOneOf(nID, {3, 17, 42, 47}))
-        return FormatWith(bTip ? IDS_TIP_SCALED : IDS_FORMAT_SCALED, dValue);
-    // Kinds 9, 31, 33 and 74 to 78, type 11's scaled kinds, and the option
-    // kinds, whose texts the stand-in key cannot make.
-    return FormatWith(bTip ? IDS_TIP_PLAIN : IDS_FORMAT_PLAIN, dValue);
 }
 
 int CTickChartWnd::AddIndicatorLineRows(CStockKey* pKey, int nID, int nLines, BOOL bPercent, const double* pValues,

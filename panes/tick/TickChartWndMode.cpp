@@ -243,10 +243,13 @@ BOOL CTickChartWnd::GetIndicatorBaseKind(int nKind, int* pnBase)
 
 BOOL CTickChartWnd::SubscribeIndicator()
 {
-    if (m_pIndicator != NULL)
-        m_pIndicator->ResetEntries();
     CStockKey* pKey = GetStockKey();
     CTickModeData* pData = GetModeData();
+    // A new symbol, kind or chart mode: the series is made afresh and read from the first tick.
+    if (pData != NULL && InRange(pData->GetInd(), 1, 78))
+        UpdateIndicatorSeries(pData->GetInd());
+    if (m_pIndicator != NULL)
+        m_pIndicator->ResetEntries();
     std::vector<int> ids;
     if (pData != NULL && InRange(pData->GetInd(), 1, 78))
         ids = GetIndicatorTickIDs(pKey, pData->GetInd());

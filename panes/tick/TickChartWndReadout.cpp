@@ -122,7 +122,7 @@ int CTickChartWnd::GetDataWindowRows(int nSubChart, const CToolPoint* pPoint, CI
     }
     const int nTime = nTick >= 0 ? GetTickField(pKey, m_nPointSeries, nTick, MU_FIELD_TIME) : MU_NOVALUE;
     if (nSubChart != 2 && bIndicator)
-        nEntry = FindIndicatorEntry(pKey, nTick, nTime);
+        nEntry = FindIndicatorAtTime(pKey, nTick, nTime);
     const CRect& rcPrice = r[1];
     int n = GetPriceInfoRows(nTick, pKey, pRows, nSubChart <= 1, pPoint->dValue, nSubChart == 0, rcPrice.left,
         rcPrice.top, rcPrice.right, rcPrice.bottom);

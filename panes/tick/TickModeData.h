@@ -99,8 +99,7 @@ public:
     void SetVolume(int nVolume) { m_nVolume = nVolume; }
     int GetVolumeScale() const { return m_nVolumeScale; }
     void SetVolumeScale(int nScale) { m_nVolumeScale = nScale; }
-    // The chart shows no indicator strip whatever was saved.
-    int GetShowInd() const { return 0; }
+    int GetShowInd() const { return m_nShowInd; }
     BOOL SetShowInd(int nShow) { return Change(m_nShowInd, nShow); }
     int GetInd() const { return m_nInd; }
     BOOL SetInd(int nInd) { return Change(m_nInd, nInd); }

@@ -1,6 +1,7 @@
 // The indicator calculator of the tick chart: per-tick and per-minute
-// entries of one indicator kind. The pane shows no indicator strip yet and
-// no kind has a loader, so loading fills nothing.
+// entries of one indicator kind, read from the key's tick lists a few new
+// ticks at a time. The line kinds fill the tick entries and fold them into
+// minutes; the bar kinds (74 to 78) write the minutes themselves.
 #pragma once
 
 #include "platform/afx.h"
@@ -25,7 +26,8 @@ public:
     CTickStatSeries(int nKind, int nSeriesCode, BOOL bPercent, BOOL bTickMode);
     virtual ~CTickStatSeries();
 
-    BOOL Load(CStockKey* pKey, int nKind);
+    // Virtual so that a chart can be shown given entries.
+    virtual BOOL Load(CStockKey* pKey, int nKind);
     BOOL GetRange(int nFirst, int nLast, BOOL* pbChanged);
     TickStatData** GetTickData(TickStatData** pp);
     TickStatData** GetMinuteData(TickStatData** pp);
@@ -45,6 +47,9 @@ public:
     // or for an invalid time.
     static int GetMinuteIndex(CStockKey* pKey, int* pnTime);
 
+    // The value of "no value" in an entry.
+    static constexpr double kNoValue = -2147483648.0;
+
 protected:
     // What the kinds' loaders fill.
     std::vector<TickStatData> m_ticks;
@@ -52,11 +57,26 @@ protected:
     int m_nLastMinute = -1;
 
 private:
+    // The line kinds' readers and value steps; FALSE for a failed reader.
+    BOOL LoadLineKind(CStockKey* pKey, int nKind, BOOL* pbKnown);
+    // The bar kinds' loaders, one per kind.
+    BOOL InsertBigBuySell(CStockKey* pKey, int nList);
+    BOOL InsertRetailBuySell(CStockKey* pKey, int nList);
+    BOOL InsertBigBuySellOver(CStockKey* pKey, int nList);
+    BOOL InsertRetailBuySellOver(CStockKey* pKey, int nList);
+    BOOL InsertLendingSellValue(CStockKey* pKey, int nList);
+    BOOL InsertLevels(CStockKey* pKey, int nList, const int* pSellFields, const int* pBuyFields);
+    BOOL InsertIncreases(CStockKey* pKey, int nList, const int* pSellFields, const int* pBuyFields);
+    // The trading-day test of kinds 74 to 77: FALSE (minutes cleared) while
+    // the Taiwan market counts as closed in trading time.
+    BOOL PassTradingDay(CStockKey* pKey);
+    BOOL FoldMinutes(CStockKey* pKey, int nFrom, int nTo);
+
     int m_nKind;
     int m_nSeriesCode;
     BOOL m_bPercent;
     BOOL m_bTickMode;
     int m_nProcessed = 0;
-    double m_dMax = 0;
-    double m_dMin = 0;
+    double m_dMax;
+    double m_dMin;
 };

@@ -1,3 +1,4 @@
+#include "tests/panes/tick/GivenStatSeries.h"
 #include "tests/panes/tick/TickChartWindowDesktop.h"
 
 #include "charts/ToolPoint.h"
@@ -10,19 +11,6 @@
 #include <map>
 
 namespace {
-
-// An indicator series whose entries are given, as a kind's loader would fill them.
-class CGivenStatSeries : public CTickStatSeries {
-public:
-    using CTickStatSeries::CTickStatSeries;
-    void Give(const std::vector<TickStatData>& entries)
-    {
-        m_ticks = entries;
-        for (size_t i = 0; i < entries.size(); ++i)
-            m_minutes[i] = entries[i];
-        m_nLastMinute = static_cast<int>(entries.size()) - 1;
-    }
-};
 
 // A table chart whose average and odd-lot lists are tables too, and whose
 // indicator series holds given entries.
@@ -121,6 +109,9 @@ TEST_F(TickChartWndReadoutTest, AverageAndOddLotRowsReadTheKeysMinuteLists)
     const int nTrades = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
     ASSERT_GT(nTrades, 10);
     ASSERT_TRUE(pChart->HasAvgTickData());
+    // The indicator strip's rows would follow the average's.
+    Data().SetShowInd(0);
+    pChart->ApplyIndicator();
     Data().SetOddPrice(TRUE);
     Data().SetOddPriceDif(TRUE);
     CToolPoint tool;

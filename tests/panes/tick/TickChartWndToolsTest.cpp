@@ -193,8 +193,10 @@ TEST_F(TickChartWndToolsTest, TheValueLabelsShowThePointAtTheAxesAndHide)
 TEST_F(TickChartWndToolsTest, TheDataWindowListsTheTradeUnderThePoint)
 {
     m_pChart->SetVolumeMode(1);
-    // The average row follows the key's own list, not these trades.
+    // The average row follows the key's own list, not these trades; no indicator rows.
     Data().SetShowAvgLine(FALSE);
+    Data().SetShowInd(0);
+    m_pChart->ApplyIndicator();
     CInfoRow rows[172];
     CToolPoint tool;
     tool.nDate = kDate;

@@ -243,6 +243,9 @@ TEST_F(TickChartScalesTest, VolumeLabelsByScaleAndAxis)
 {
     CTestTickChart* pChart = OpenChart();
     ASSERT_NE(pChart, nullptr);
+    // Without the indicator strip, which takes its share of the panel.
+    m_pChartPane->m_data.SetShowInd(0);
+    pChart->ApplyIndicator();
     pChart->SetTicks({{9 * 3600, 100, 120, 120}, {9 * 3600 + 60, 100, 9876, 9996}});
     pChart->SetVolumeMode(1);
     ASSERT_TRUE(pChart->CalcMaxVolume(NULL));
@@ -312,6 +315,9 @@ TEST_F(TickChartScalesTest, SubChartAreasAndDealPoints)
 {
     CTestTickChart* pChart = OpenChart();
     ASSERT_NE(pChart, nullptr);
+    // Without the indicator strip, which takes its share of the panel.
+    m_pChartPane->m_data.SetShowInd(0);
+    pChart->ApplyIndicator();
     pChart->SetVolumeMode(1);
     CToolArea area;
     CRect rc;

@@ -171,7 +171,8 @@ TEST_F(TickModeDataTest, RangeLimitedMembersCorrectOrIgnoreOutsideValues)
             [](CTickModeData& d) { return d.GetTabAlignType(); }, 2},
         {"RankType 3", "", [](CTickModeData& d) { d.SetRankType(3); },
             [](CTickModeData& d) { return d.GetRankType(); }, 1},
-        {"ShowInd stored 1", "", [](CTickModeData& d) { d.SetShowInd(1); },
+        {"ShowInd stored 1", "", nullptr, [](CTickModeData& d) { return d.GetShowInd(); }, 1},
+        {"ShowInd set 0", "", [](CTickModeData& d) { d.SetShowInd(0); },
             [](CTickModeData& d) { return d.GetShowInd(); }, 0},
     };
     for (const Case& c : cases) {
