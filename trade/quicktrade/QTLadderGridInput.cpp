@@ -112,7 +112,7 @@ void CQTLadderGrid::ClearHoverLevels()
         pItem->OnMouseMove(QT_MOUSE_UNHOVER, CPoint(-1, -1), this);
         CQTReportItemText* pText = AsText(pItem);
         if (pText != NULL && DrawsHoverAtOnce())
-            pText->DrawHotFrame(this, CRect(), TRUE);
+            pText->DrawHoverFrame(this, CRect(), TRUE);
     }
     m_arrHoverLevels.clear();
 }
@@ -177,20 +177,20 @@ void CQTLadderGrid::OnMouseMove(UINT nFlags, CPoint point)
             m_pPrevHotItem->OnMouseMove(QT_MOUSE_UNHOVER, point, this);
             CQTReportItemText* pText = AsText(m_pPrevHotItem);
             if (pText != NULL && bAtOnce)
-                pText->DrawHotFrame(this, CRect(), TRUE);
+                pText->DrawHoverFrame(this, CRect(), TRUE);
         }
         if (IsPriceRow(pRow->GetIndex()) && !IsSummaryRow(pRow->GetIndex())) {
             pItem->OnMouseMove(QT_MOUSE_HOVER, point, this);
             CQTReportItemText* pText = AsText(pItem);
             if (pText != NULL && bAtOnce)
-                pText->DrawHotFrame(this, rcItem, FALSE);
+                pText->DrawHoverFrame(this, rcItem, FALSE);
         }
     } else if (bChanged || !bAtOnce) {
         HoverLevels(pRow->GetIndex(), pColumn->GetIndex(), point);
         for (CXTPReportRecordItem* pLevel : m_arrHoverLevels) {
             CQTReportItemText* pText = AsText(pLevel);
             if (pText != NULL && bAtOnce)
-                pText->DrawHotFrame(this, CRect(), FALSE);
+                pText->DrawHoverFrame(this, CRect(), FALSE);
         }
     }
     if (!bAtOnce)

@@ -360,7 +360,7 @@ void CQTLadderHost::UpdateRow(int nRow, CStockKey* pKey)
         if (p != 0)
             pKey->GetPriceString(p, strPrice, 0);
         SetText(pPrice, strPrice);
-        pPrice->SetMark(C != 0 && C == p ? m_bLock : FALSE);
+        pPrice->SetFrame(C != 0 && C == p ? m_bLock : FALSE);
         pPrice->SetItemData(static_cast<DWORD_PTR>(static_cast<unsigned>(p)));
         ColourPriceCell(pPrice, nRow, pKey);
     }

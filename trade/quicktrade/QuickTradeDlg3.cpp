@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CQuickTradeDlg3, CQuickTradeHostDlg)
     ON_WM_MOUSEMOVE()
     ON_WM_ERASEBKGND()
     ON_WM_ACTIVATE()
+    ON_MESSAGE(WM_QT_RELAYOUT, OnRelayout)
 END_MESSAGE_MAP()
 
 CQuickTradeDlg3::CQuickTradeDlg3() : CQuickTradeBodyDlg(kTemplate, 0, 0) { }
@@ -84,6 +85,13 @@ void CQuickTradeDlg3::Relayout()
     const int nSide = static_cast<int>(nWidth / 0.7 * 0.3);
     SetWindowPos(NULL, 0, 0, m_wnd.IsSidePanelShown() ? nWidth + nSide : nWidth, nHeight,
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CQuickTradeDlg3::OnRelayout(WPARAM, LPARAM)
+{
+    Relayout();
+    Invalidate();
+    return 0;
 }
 
 // Size and edges -------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #include "trade/quicktrade/QuickTradeWnd3.h"
 
 #include "app/KeyPoolName.h"
+#include "app/MucMgr.h"
 #include "outside/muTrade/AccInfo.h"
 #include "outside/muTrade/Order.h"
 #include "trade/quicktrade/CustomTradeWnd3.h"
 #include "trade/quicktrade/QTLadderWnd3.h"
+#include "trade/quicktrade/QTSettingDlg.h"
 #include "trade/quicktrade/QuickBarWnd3.h"
 
 namespace {
@@ -274,6 +276,15 @@ BOOL CQuickTradeWnd3::FocusLadder(int nFocus)
 
 void CQuickTradeWnd3::OnSettingsCommand()
 {
+    CQTSettingDlg sheet(LoadResString(QTSETTING_CAPTION), this);
+    CQTSettingNew edited = m_setting;
+    sheet.SetSetting(&edited);
+    if (sheet.DoModal() == IDOK) {
+        const BOOL bResized = edited.GetBarSize() != m_setting.GetBarSize();
+        ApplySettings(&edited, TRUE);
+        if (bResized && GetParent() != NULL)
+            GetParent()->SendMessage(WM_QT_RELAYOUT);
+    }
     FocusByMode();
 }
 

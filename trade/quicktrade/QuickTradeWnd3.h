@@ -19,6 +19,8 @@ struct AccInfo;
 
 // The hosting dialog's settings command.
 #define QT_IDC_SETTINGSCMD 1101
+// To the parent after the settings sheet changed the size of the parts.
+#define WM_QT_RELAYOUT (WM_APP + 0x3D0)
 
 class CQuickTradeWnd3 : public CQuickTradeFutOptWnd, public IQuickTradeOwner {
 public:

@@ -63,16 +63,6 @@ CString JoinNumbers(std::initializer_list<int> numbers)
 // A step or count below one would send nothing or walk the ladder backwards.
 int AtLeastOne(int n) { return n < 1 ? 1 : n; }
 
-CString DefaultColours()
-{
-    CUIntArray2 arr;
-    for (int nIndex : kDefaultColourIndexes) {
-        arr.Add(GetColor(nIndex));
-        arr.Add(0);
-    }
-    return arr.ToString();
-}
-
 } // namespace
 
 CTradeBarSettingBase::CTradeBarSettingBase()
@@ -154,6 +144,16 @@ void CTradeBarSetting::Load()
     m_nMultiStep = AtLeastOne(n[13]);
     m_nMultiCount = AtLeastOne(n[14]);
     m_strLastSymbol = reg.GetProfileString(kSection, kSymbolEntry, "");
+}
+
+CString CTradeBarSetting3::DefaultColours()
+{
+    CUIntArray2 arr;
+    for (int nIndex : kDefaultColourIndexes) {
+        arr.Add(GetColor(nIndex));
+        arr.Add(0);
+    }
+    return arr.ToString();
 }
 
 CTradeBarSetting3::CTradeBarSetting3()

@@ -107,8 +107,10 @@ public:
     // 0, 1 or 2.
     int GetBarSize() const { return m_nBarSize; }
     void SetBarSize(int nSize) { m_nBarSize = nSize; }
-    // The ladder's (background, text) pairs as CUIntArray2 text.
+    // The ladder's 14 (background, text) pairs as CUIntArray2 text.
     const CString& GetColours() const { return m_strColours; }
+    // The pairs of a new record: trade colours and black.
+    static CString DefaultColours();
     void SetColours(const CString& strColours) { m_strColours = strColours; }
     void GetLastStock(CString& strSymbol, int& nDealType) const;
     void SetLastStock(const CString& strSymbol, int nDealType);
@@ -126,6 +128,9 @@ private:
     int m_nBarSize = 1;
     CString m_strColours;
 };
+
+// The record of the quick-trade settings sheet.
+using CQTSettingNew = CTradeBarSetting3;
 
 class CSideBarStatus {
 public:

@@ -1,23 +1,14 @@
 #include "trade/quicktrade/TradeBarSettingDlg.h"
 
-#include "app/DialogDrawUtil.h"
-#include "app/muApp.h"
+#include "trade/quicktrade/TradeBarOrderControls.h"
 
 namespace {
 
-const int kFirstVolume = 1121;
-const int kSingleClick = 1161;
-const int kDoubleClick = 1162;
-const int kRightClickCancel = 1181;
-const int kSendFlag = 1182;
-const int kMultiOrder = 1183;
-const int kMultiStep = 1242;
-const int kMultiCount = 1243;
-const int kSeparators[] = { 1141, 1142, 1143, 1144 };
-const int kStepChoices = 3;
-const int kCountChoices = 10;
-const UINT kMaxVolume = 499;
-const char kTooMany[] = "委託數量超過上限";
+const int kSingleClick = TBC_SINGLE_CLICK;
+const int kDoubleClick = TBC_DOUBLE_CLICK;
+const int kRightClickCancel = TBC_RIGHT_CLICK;
+const int kSendFlag = TBC_SEND_OPTION;
+const int kMultiOrder = TBC_MULTI_LEVEL;
 
 } // namespace
 
@@ -47,45 +38,15 @@ BOOL CTradeBarSettingDlgBase::OnInitDialog()
         m_values.nMultiStep = pRecord->GetMultiStep();
         m_values.nMultiCount = pRecord->GetMultiCount();
     }
-    for (int i = 0; i < TRADEBAR_VOLUME_COUNT; ++i) {
-        const int nID = kFirstVolume + i;
-        if (i < m_values.volumes.GetSize()) {
-            SetDlgItemInt(nID, m_values.volumes[i], TRUE);
-            SendDlgItemMessage(nID, EM_LIMITTEXT, 3);
-        } else {
-            SetDlgItemInt(nID, 0, TRUE);
-        }
-    }
+    ShowVolumeEdits(this, m_values.volumes);
     CheckDlgButton(kRightClickCancel, m_values.nRightClickCancel != 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(kSendFlag, m_values.nSendFlag != 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckRadioButton(kSingleClick, kDoubleClick, m_values.nClickMode == 0 ? kSingleClick : kDoubleClick);
-    FillChoices(kMultiStep, kStepChoices, m_values.nMultiStep);
-    FillChoices(kMultiCount, kCountChoices, m_values.nMultiCount);
+    FillLevelChoices(this, m_values.nMultiStep, m_values.nMultiCount);
     CheckDlgButton(kMultiOrder, m_values.nMultiOrder != 0 ? BST_CHECKED : BST_UNCHECKED);
-    EnableMultiControls(m_values.nMultiOrder != 0);
-    for (int nID : kSeparators) {
-        if (CWnd* pMark = GetDlgItem(nID))
-            pMark->ShowWindow(SW_HIDE);
-    }
+    EnableLevelChoices(this, m_values.nMultiOrder != 0);
+    HideSeparators(this, TBC_SEPARATORS);
     return TRUE;
-}
-
-void CTradeBarSettingDlgBase::FillChoices(int nID, int nChoices, int nValue)
-{
-    CString strItem;
-    for (int i = 1; i <= nChoices; ++i) {
-        strItem.Format("%d", i);
-        SendDlgItemMessage(nID, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strItem)));
-    }
-    SendDlgItemMessage(nID, CB_SETCURSEL, static_cast<WPARAM>(nValue - 1));
-}
-
-void CTradeBarSettingDlgBase::EnableMultiControls(BOOL bEnable)
-{
-    for (int nID : { kMultiStep, kMultiCount }) {
-        if (CWnd* pCombo = GetDlgItem(nID))
-            pCombo->EnableWindow(bEnable);
-    }
 }
 
 void CTradeBarSettingDlgBase::OnSingleClick() { m_values.nClickMode = 0; }
@@ -102,38 +63,23 @@ void CTradeBarSettingDlgBase::OnSendFlag() { m_values.nSendFlag = IsDlgButtonChe
 void CTradeBarSettingDlgBase::OnMultiOrder()
 {
     m_values.nMultiOrder = IsDlgButtonChecked(kMultiOrder) == BST_CHECKED;
-    EnableMultiControls(m_values.nMultiOrder != 0);
+    EnableLevelChoices(this, m_values.nMultiOrder != 0);
 }
 
 void CTradeBarSettingDlgBase::OnPaint()
 {
     CPaintDC dc(this);
-    for (int nID : kSeparators)
-        DrawEtchedLine(&dc, this, static_cast<UINT>(nID), 7);
+    DrawSeparators(&dc, this, TBC_SEPARATORS);
 }
 
 void CTradeBarSettingDlgBase::OnOK()
 {
     CUIntArray volumes;
-    for (int i = 0; i < TRADEBAR_VOLUME_COUNT; ++i) {
-        BOOL bNumber = FALSE;
-        const UINT nVolume = GetDlgItemInt(kFirstVolume + i, &bNumber, FALSE);
-        if (!bNumber)
-            continue;
-        if (nVolume > kMaxVolume) {
-            ShowMessageStr(this, kTooMany, MB_OK);
-            GotoDlgCtrl(GetDlgItem(kFirstVolume + i));
-            return;
-        }
-        volumes.Add(nVolume);
-    }
+    if (!ReadVolumeEdits(this, volumes))
+        return;
     m_values.volumes.RemoveAll();
     m_values.volumes.Append(volumes);
-    // A list without a choice keeps the record's value.
-    if (const LRESULT nStep = SendDlgItemMessage(kMultiStep, CB_GETCURSEL); nStep >= 0)
-        m_values.nMultiStep = static_cast<int>(nStep) + 1;
-    if (const LRESULT nCount = SendDlgItemMessage(kMultiCount, CB_GETCURSEL); nCount >= 0)
-        m_values.nMultiCount = static_cast<int>(nCount) + 1;
+    ReadLevelChoices(this, m_values.nMultiStep, m_values.nMultiCount);
     if (CTradeBarSettingBase* pRecord = GetRecord()) {
         pRecord->SetVolumes(m_values.volumes);
         pRecord->SetRightClickCancel(m_values.nRightClickCancel);
@@ -150,10 +96,9 @@ void CTradeBarSettingDlgBase::OnOK()
 BOOL CTradeBarSettingDlg2::OnInitDialog()
 {
     CTradeBarSettingDlgBase::OnInitDialog();
-    for (int nID : { kMultiOrder, kMultiStep, kMultiCount }) {
-        if (CWnd* pControl = GetDlgItem(nID))
-            pControl->EnableWindow(FALSE);
-    }
+    if (CWnd* pMulti = GetDlgItem(kMultiOrder))
+        pMulti->EnableWindow(FALSE);
+    EnableLevelChoices(this, FALSE);
     m_values.nMultiOrder = 0;
     return TRUE;
 }

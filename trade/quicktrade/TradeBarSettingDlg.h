@@ -40,10 +40,6 @@ protected:
 
     Values m_values;
 
-private:
-    // Items "1" to nChoices, nValue chosen.
-    void FillChoices(int nID, int nChoices, int nValue);
-    void EnableMultiControls(BOOL bEnable);
 };
 
 // One dialog's record, not owned.

@@ -1,10 +1,36 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
 IMPLEMENT_DYNCREATE(CQuickRecItemButton, CMutBaseRecItem)
+
+int DrawStripIcon(CDC* pDC, const CRect& rcButton, int nImage, CSize szImage, BOOL bCentre)
+{
+    CMutRepImgMgr* pManager = GetSharedImageManager(szImage.cx == 16);
+    CXTPImageManagerIcon* pIcon = pManager->GetImage(static_cast<UINT>(nImage), szImage.cx);
+    int nWidth = 0;
+    if (pIcon != NULL && szImage.cx <= rcButton.Width() && szImage.cy <= rcButton.Height()) {
+        const int nLeft = bCentre ? rcButton.left + (rcButton.Width() - szImage.cx) / 2 : rcButton.left + 1;
+        pIcon->Draw(pDC, CPoint(nLeft, rcButton.top + (rcButton.Height() - szImage.cy) / 2), szImage);
+        nWidth = szImage.cx + 1;
+    }
+    pManager->InternalRelease();
+    return nWidth;
+}
+
+COLORREF StripRowColor(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, BOOL bRowColors)
+{
+    if (bRowColors)
+        if (CColorSet* pColorSet = GetColorSetOf(pDrawArgs->pControl)) {
+            const int nRow = pDrawArgs->pRow != NULL ? pDrawArgs->pRow->GetIndex() : 0;
+            return pColorSet->GetColor(nRow % 2 != 0 ? 58 : 59);
+        }
+    return ::GetSysColor(COLOR_BTNFACE);
+}
 
 CRowCmdLinkArray::~CRowCmdLinkArray()
 {
@@ -24,6 +50,24 @@ void SendPressedButtons(CXTPReportRecordItem* pItem, XTP_REPORTRECORDITEM_CLICKA
             != 0)
             break;
     }
+}
+
+void TrackPressPoint(UINT nFlags, CPoint point, CPoint& ptPress)
+{
+    if (nFlags == MUT_MOUSE_PRESSED)
+        ptPress = point;
+    else if (nFlags == MUT_MOUSE_RELEASED)
+        ptPress = CPoint(-1, -1);
+}
+
+BOOL SendClickPoint(CXTPReportRecordItem* pItem, XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs, CPoint& ptPress)
+{
+    if (pClickArgs == NULL || pClickArgs->pControl == NULL)
+        return FALSE;
+    ptPress = CPoint(-1, -1);
+    CPoint pt = pClickArgs->ptClient;
+    pClickArgs->pControl->SendMessageToParent(pClickArgs->pRow, pItem, pClickArgs->pColumn, NM_ITEMBUTTONCLICK, &pt);
+    return TRUE;
 }
 
 void DrawCellButtonFrame(CDC* pDC, const CRect& rc, BOOL bPressed)
@@ -143,14 +187,5 @@ CMutRecItemImageButtons::CMutRecItemImageButtons(
 int CMutRecItemImageButtons::DrawButtonFace(
     CXTPReportPaintManager*, CDC* pDC, CXTPReportControl*, int nLeft, int nTop, int nRight, int nBottom, int nImage)
 {
-    CMutRepImgMgr* pManager = GetSharedImageManager(m_nImageWidth == 16);
-    CXTPImageManagerIcon* pIcon = pManager->GetImage(static_cast<UINT>(nImage), m_nImageWidth);
-    int nWidth = 0;
-    if (pIcon != NULL && m_nImageWidth <= nRight - nLeft && m_nImageHeight <= nBottom - nTop) {
-        CPoint pt(nLeft + 1, nTop + (nBottom - nTop - m_nImageHeight) / 2);
-        pIcon->Draw(pDC, pt, CSize(m_nImageWidth, m_nImageHeight));
-        nWidth = m_nImageWidth + 1;
-    }
-    pManager->InternalRelease();
-    return nWidth;
+    return DrawStripIcon(pDC, CRect(nLeft, nTop, nRight, nBottom), nImage, CSize(m_nImageWidth, m_nImageHeight), FALSE);
 }

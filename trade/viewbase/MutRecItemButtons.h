@@ -31,8 +31,24 @@ public:
 // point (command id, 0), up to the first the parent answers.
 void SendPressedButtons(CXTPReportRecordItem* pItem, XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs, CRowCmdLinkArray* pLinks);
 
+// A strip's one press point: the point of a button down (0x8000), (-1, -1)
+// after the button up (0x4000).
+void TrackPressPoint(UINT nFlags, CPoint point, CPoint& ptPress);
+// Clears the press point and sends the click point to the parent; FALSE
+// without a control.
+BOOL SendClickPoint(CXTPReportRecordItem* pItem, XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs, CPoint& ptPress);
+
 // The 3D frame of a cell button, sunken while pressed.
 void DrawCellButtonFrame(CDC* pDC, const CRect& rc, BOOL bPressed);
+
+// The shared lists' icon nImage (the 16-pixel list for 16-pixel images) in
+// rcButton, centred vertically and, unless bCentre, 1 pixel from the left;
+// an icon larger than the button is not drawn. Its width + 1, else 0.
+int DrawStripIcon(CDC* pDC, const CRect& rcButton, int nImage, CSize szImage, BOOL bCentre);
+
+// The place of an unframed button of a strip with row colours: the colour
+// set's row colour (58 odd rows, 59 even), else the button face.
+COLORREF StripRowColor(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, BOOL bRowColors);
 
 class CMutRecItemButtons : public CMutBaseRecItem {
 public:

@@ -104,18 +104,10 @@ int CMutRecItemTextButtons2::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
 void CMutRecItemTextButtons2::OnMouseMove(UINT nFlags, CPoint point, CXTPReportControl* pControl)
 {
     CMutRecItemTextButtons::OnMouseMove(nFlags, point, pControl);
-    if (nFlags == MUT_MOUSE_PRESSED)
-        m_ptPress = point;
-    else if (nFlags == MUT_MOUSE_RELEASED)
-        m_ptPress = CPoint(-1, -1);
+    TrackPressPoint(nFlags, point, m_ptPress);
 }
 
 BOOL CMutRecItemTextButtons2::OnClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs)
 {
-    if (pClickArgs == NULL || pClickArgs->pControl == NULL)
-        return FALSE;
-    m_ptPress = CPoint(-1, -1);
-    CPoint pt = pClickArgs->ptClient;
-    pClickArgs->pControl->SendMessageToParent(pClickArgs->pRow, this, pClickArgs->pColumn, NM_ITEMBUTTONCLICK, &pt);
-    return TRUE;
+    return SendClickPoint(this, pClickArgs, m_ptPress);
 }

@@ -1,6 +1,7 @@
 #include "trade/viewbase/QTReportItemText.h"
 
-#include <utility>
+#include "outside/muTrade/TradeColor.h"
+#include "platform/kit/XTPDrawHelpers.h"
 
 IMPLEMENT_DYNAMIC(CQTReportItemText, CMutBaseRecItemText)
 
@@ -10,22 +11,20 @@ void DrawCellFrame(CDC* pDC, CRect rc, COLORREF clr)
     rc.bottom -= 1;
     if (rc.Width() <= 0 || rc.Height() <= 0)
         return;
+    // Four fills draw the pen's one-pixel outline without a pen to make.
     pDC->FillSolidRect(rc.left, rc.top, rc.Width(), 1, clr);
     pDC->FillSolidRect(rc.left, rc.bottom - 1, rc.Width(), 1, clr);
     pDC->FillSolidRect(rc.left, rc.top, 1, rc.Height(), clr);
     pDC->FillSolidRect(rc.right - 1, rc.top, 1, rc.Height(), clr);
 }
 
-CQTReportItemText::CQTReportItemText(COLORREF clrBack, COLORREF clrHoverFrame, BOOL bHover, COLORREF clrMarkFrame,
-    BOOL bMark, LPCTSTR lpszText, BOOL bFlash)
-    : CMutBaseRecItemText(lpszText), m_clrBack(clrBack), m_clrHoverFrame(clrHoverFrame), m_bHover(bHover),
-      m_clrMarkFrame(clrMarkFrame), m_bMark(bMark), m_bFlash(bFlash)
-{
-}
+CQTReportItemText::CQTReportItemText(LPCTSTR lpszText) : CMutBaseRecItemText(lpszText) { }
 
-COLORREF CQTReportItemText::NormalFrameColor() const
+CQTReportItemText::CQTReportItemText(COLORREF clrBack, COLORREF clrHoverFrame, BOOL bHover, COLORREF clrFrame,
+    BOOL bFrame, LPCTSTR lpszText, BOOL bFlash)
+    : CMutBaseRecItemText(lpszText), m_clrBack(clrBack), m_clrHoverFrame(clrHoverFrame), m_clrFrame(clrFrame),
+      m_bFrame(bFrame), m_bHover(bHover), m_bFlash(bFlash)
 {
-    return m_bMark ? m_clrMarkFrame : m_clrBack;
 }
 
 int CQTReportItemText::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
@@ -43,46 +42,56 @@ int CQTReportItemText::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
         GetRecord()->GetItemMetrics(pDrawArgs, &metrics);
     const BOOL bSelected = pDrawArgs->pRow != NULL && pDrawArgs->pRow->IsSelected()
         && pDrawArgs->pControl->HasFocusOrShowsSelection();
-    COLORREF clrBack = bSelected ? static_cast<COLORREF>(pPaintManager->m_clrHighlight) : m_clrBack;
     COLORREF clrText = metrics.clrForeground != XTP_REPORT_COLOR_DEFAULT ? metrics.clrForeground
                                                                          : static_cast<COLORREF>(pPaintManager->m_clrWindowText);
-    if (m_bFlash && m_bFlashing)
-        std::swap(clrBack, clrText);
     const CRect rcItem = pDrawArgs->rcItem;
-    pDC->FillSolidRect(&rcItem, clrBack);
+    pDC->FillSolidRect(&rcItem, bSelected ? static_cast<COLORREF>(pPaintManager->m_clrHighlight) : m_clrBack);
     CFont* pOldFont = pDC->SelectObject(metrics.pFont != NULL ? metrics.pFont : pPaintManager->GetTextFont());
+    if (m_nMark != 0) {
+        const int nWidth = pDC->GetTextExtent(metrics.strText).cx;
+        const int nLeft = rcItem.CenterPoint().x - nWidth / 2;
+        pDC->FillSolidRect(nLeft, rcItem.top, nWidth, rcItem.Height(), GetColor(m_nMark == -1 ? 26 : 25));
+        clrText = RGB(255, 255, 255);
+    }
+    if (m_bFlash && m_bFlashing) {
+        const CRect rcFlash(rcItem.left, rcItem.top, rcItem.right, rcItem.bottom - 1);
+        CXTPDrawHelpers::GradientFill(pDC, &rcFlash, GetColor(32), GetColor(33), FALSE);
+    }
     pDC->SetTextColor(clrText);
     pDC->SetBkMode(TRANSPARENT);
     pDrawArgs->nTextAlign = DT_CENTER | DT_VCENTER;
     OnDrawCaption(pDrawArgs, &metrics);
     pDC->SelectObject(pOldFont);
-    if (m_bHover && m_bHot)
+    // Both frames on the rectangle DrawHoverFrame erases, so that leaving
+    // the cell takes off the whole hover frame.
+    if (m_bFrame)
+        DrawCellFrame(pDC, rcItem, m_clrFrame);
+    if (m_bHover && m_bHovering)
         DrawCellFrame(pDC, rcItem, m_clrHoverFrame);
-    else if (m_bMark)
-        DrawCellFrame(pDC, rcItem, m_clrMarkFrame);
     return 0;
 }
 
 void CQTReportItemText::OnMouseMove(UINT nFlags, CPoint, CXTPReportControl*)
 {
     if (nFlags == QT_MOUSE_HOVER)
-        m_bHot = m_bHover;
+        m_bHovering = m_bHover;
     else if (nFlags == QT_MOUSE_UNHOVER)
-        m_bHot = FALSE;
+        m_bHovering = FALSE;
 }
 
-void CQTReportItemText::DrawHotFrame(CXTPReportControl* pControl, CRect rc, BOOL bNormal)
+void CQTReportItemText::DrawHoverFrame(CXTPReportControl* pControl, CRect rc, BOOL bErase)
 {
-    if (!m_bHover || (!m_bHot && !bNormal) || pControl == NULL || pControl->GetSafeHwnd() == NULL)
+    if (!m_bHover || (!m_bHovering && !bErase) || pControl == NULL || pControl->GetSafeHwnd() == NULL)
         return;
     if (rc.IsRectEmpty()) {
-        CXTPReportRows* pRows = pControl->GetRows();
-        for (int i = 0; i < pRows->GetCount() && rc.IsRectEmpty(); ++i)
-            if (pRows->GetAt(i)->GetRecord() == GetRecord())
-                rc = pRows->GetAt(i)->GetItemRect(this);
+        CXTPReportRow* pRow = pControl->GetRows()->Find(GetRecord());
+        if (pRow == NULL)
+            return;
+        rc = pRow->GetItemRect(this);
         if (rc.IsRectEmpty())
             return;
     }
     CClientDC dc(pControl);
-    DrawCellFrame(&dc, rc, bNormal ? NormalFrameColor() : m_clrHoverFrame);
+    // Erasing puts a fixed frame back rather than wiping it.
+    DrawCellFrame(&dc, rc, !bErase ? m_clrHoverFrame : m_bFrame ? m_clrFrame : m_clrBack);
 }

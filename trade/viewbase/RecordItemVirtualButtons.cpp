@@ -1,7 +1,5 @@
 #include "trade/viewbase/RecordItemVirtualButtons.h"
 
-#include "app/muApp.h"
-#include "app/util/ColorSet.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
 IMPLEMENT_DYNAMIC(CRecordItemVirtualButtons, CMutBaseRecItem)
@@ -22,12 +20,7 @@ int CRecordItemVirtualButtons::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
         return 0;
     CDC* pDC = pDrawArgs->pDC;
     CCellClip clip(pDC, pDrawArgs->rcItem);
-    COLORREF clrHidden = ::GetSysColor(COLOR_BTNFACE);
-    if (m_bRowColors)
-        if (CColorSet* pColorSet = GetColorSetOf(pDrawArgs->pControl)) {
-            const int nRow = pDrawArgs->pRow != NULL ? pDrawArgs->pRow->GetIndex() : 0;
-            clrHidden = pColorSet->GetColor(nRow % 2 != 0 ? 58 : 59);
-        }
+    const COLORREF clrHidden = StripRowColor(pDrawArgs, m_bRowColors);
     const CRect& rcItem = pDrawArgs->rcItem;
     CRect rcButton(rcItem.left, rcItem.top, rcItem.left + m_nButtonWidth, rcItem.bottom);
     for (int i = 0; i < pLinks->GetSize(); ++i, rcButton.OffsetRect(m_nButtonWidth, 0)) {
@@ -53,10 +46,5 @@ void CRecordItemVirtualButtons::OnMouseMove(UINT, CPoint point, CXTPReportContro
 
 BOOL CRecordItemVirtualButtons::OnClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs)
 {
-    if (pClickArgs == NULL || pClickArgs->pControl == NULL)
-        return FALSE;
-    CPoint pt = pClickArgs->ptClient;
-    m_ptMouse = CPoint(-1, -1);
-    pClickArgs->pControl->SendMessageToParent(pClickArgs->pRow, this, pClickArgs->pColumn, NM_ITEMBUTTONCLICK, &pt);
-    return TRUE;
+    return SendClickPoint(this, pClickArgs, m_ptMouse);
 }

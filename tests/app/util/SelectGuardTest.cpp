@@ -3,6 +3,7 @@
 // separators, so that it never yields an empty token.
 #include "app/util/BrushSelectGuard.h"
 #include "app/util/FontSelectGuard.h"
+#include "app/util/PenSelectGuard.h"
 #include "app/util/TokenIterator.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
@@ -65,6 +66,27 @@ TEST_F(SelectGuardTest, ABrushIsSelectedForTheBlockOnlyWhenBothAreGiven)
     EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_BRUSH), hBefore);
     {
         CBrushSelectGuard guard(&dc, &brush);
+        dc.DeleteDC();
+    }
+    EXPECT_EQ(dc.GetSafeHdc(), nullptr);
+}
+
+TEST_F(SelectGuardTest, APenIsSelectedForTheBlockOnlyWhenBothAreGiven)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CPen pen(PS_SOLID, 1, RGB(10, 20, 30));
+    const HGDIOBJ hBefore = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN);
+    ASSERT_NE(hBefore, pen.GetSafeHandle());
+    {
+        CPenSelectGuard guard(&dc, &pen);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), pen.GetSafeHandle());
+        CPenSelectGuard noPen(&dc, NULL);
+        CPenSelectGuard noDC(NULL, &pen);
+    }
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), hBefore);
+    {
+        CPenSelectGuard guard(&dc, &pen);
         dc.DeleteDC();
     }
     EXPECT_EQ(dc.GetSafeHdc(), nullptr);

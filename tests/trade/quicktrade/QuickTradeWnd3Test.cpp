@@ -16,6 +16,7 @@
 #include "html/HtmlMessageDlg.h"
 #include "trade/quicktrade/CustomTradeWnd3.h"
 #include "trade/quicktrade/QTLadderWnd3.h"
+#include "trade/quicktrade/QTSettingDlg.h"
 #include "trade/quicktrade/QuickBarWnd3.h"
 #include "trade/quicktrade/QuickTradeDlg3.h"
 #include "trade/quicktrade/QuickTradeWnd3.h"
@@ -345,6 +346,54 @@ TEST_F(QuickTradeDlg3Test, ThePresetSizesTheDialogAndADragStopsAtItsFloor)
     EXPECT_EQ(dragTo(rc.bottom - nFloor).Height(), nFloor);
     dlg.SendMessage(WM_LBUTTONUP, 0, 0);
     EXPECT_FALSE(dlg.IsDragging());
+}
+
+TEST_F(QuickTradeDlg3Test, TheCaptionSettingsButtonOpensTheSheetWhoseOkAppliesAndRelaysTheWindow)
+{
+    CQuickTradeDlg3 dlg;
+    ASSERT_TRUE(dlg.Create(&m_parent));
+    CTradeBarSetting3 setting;
+    setting.SetBarSize(2);
+    ASSERT_TRUE(dlg.InitSettings(&setting));
+    dlg.ShowWindow(SW_SHOW);
+    PumpUntilIdle();
+    CRect rcBefore;
+    dlg.GetWindowRect(&rcBefore);
+    ASSERT_FALSE(dlg.GetSettingsButtonRect().IsRectEmpty());
+    const CPoint ptButton = rcBefore.TopLeft() + dlg.GetSettingsButtonRect().CenterPoint();
+    for (const BOOL bOk : {FALSE, TRUE}) {
+        CString strCaption;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            // The caption press then starts a move loop, which ends at once.
+            if (request.kind != ZUL_MODAL_DIALOG) {
+                *pResult = 0;
+                return true;
+            }
+            auto* pSheet = dynamic_cast<CQTSettingDlg*>(CWnd::FromHandlePermanent(request.hwnd));
+            if (pSheet == nullptr) {
+                ADD_FAILURE() << "a dialog other than the sheet";
+                *pResult = IDCANCEL;
+                return true;
+            }
+            pSheet->GetWindowText(strCaption);
+            pSheet->GetActivePage()->SetDlgItemText(1121, "7");
+            pSheet->SetActivePage(2);
+            pSheet->GetActivePage()->SendDlgItemMessage(1242, CB_SETCURSEL, 0);
+            ::SendMessage(request.hwnd, WM_COMMAND, bOk ? IDOK : IDCANCEL, 0);
+            return false;
+        });
+        dlg.SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptButton.x, ptButton.y));
+        PumpUntilIdle();
+        EXPECT_EQ(strCaption, LoadResString(QTSETTING_CAPTION));
+        CUIntArray volumes;
+        dlg.GetQuickTradeWnd().GetSetting()->GetVolumes(volumes);
+        ASSERT_GT(volumes.GetSize(), 0);
+        EXPECT_EQ(volumes[0], bOk ? 7u : 1u);
+        EXPECT_EQ(dlg.GetQuickTradeWnd().GetSetting()->GetBarSize(), bOk ? 0 : 2);
+        CRect rcNow;
+        dlg.GetWindowRect(&rcNow);
+        EXPECT_EQ(rcNow.Height() != rcBefore.Height(), bOk) << "a new size relays the window";
+    }
 }
 
 TEST_F(QuickTradeDlg3Test, EnterAndEscapeKeepItOpenAndClosingSavesAndAsksTheParent)

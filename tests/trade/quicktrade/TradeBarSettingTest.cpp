@@ -5,9 +5,9 @@
 #include "trade/quicktrade/TradeBarSettingDlg.h"
 
 #include "app/util/RegistryManagerEx.h"
-#include "platform/user/ModalResponder.h"
 #include "tests/app/LoadedApp.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/frame/ModalDrive.h"
 
 #include <gtest/gtest.h>
 
@@ -71,21 +71,7 @@ protected:
     // answered OK and their texts kept.
     INT_PTR Run(CDialog& dlg, std::function<void(HWND)> drive)
     {
-        m_boxes.clear();
-        bool bDriven = false;
-        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
-            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
-                m_boxes.push_back(request.text);
-                *pResult = IDOK;
-                return true;
-            }
-            if (request.kind != ZUL_MODAL_DIALOG || bDriven)
-                return false;
-            bDriven = true;
-            drive(request.hwnd);
-            return false;
-        });
-        const INT_PTR nResult = dlg.DoModal();
+        const INT_PTR nResult = DriveModal(dlg, drive, m_boxes);
         PumpUntilIdle();
         return nResult;
     }

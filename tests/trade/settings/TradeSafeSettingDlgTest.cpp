@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/frame/ModalDrive.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,7 @@ protected:
     {
         CTradeSafeSettingDlg sheet("", nullptr, nPageFlags, 0);
         sheet.SetTradePriceSetting(&m_setting);
-        m_boxes.clear();
-        bool bDriven = false;
-        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
-            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
-                m_boxes.push_back(request.text);
-                *pResult = IDYES;
-                return true;
-            }
-            if (request.kind != ZUL_MODAL_DIALOG || bDriven)
-                return false;
-            bDriven = true;
-            drive(sheet, request.hwnd);
-            return false;
-        });
-        const INT_PTR nResult = sheet.DoModal();
+        const INT_PTR nResult = DriveModal(sheet, [&](HWND hSheet) { drive(sheet, hSheet); }, m_boxes, IDYES);
         PumpUntilIdle();
         return nResult;
     }
