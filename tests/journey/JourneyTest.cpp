@@ -653,6 +653,26 @@ protected:
         Save("07-after-the-sheet");
     }
 
+    // An item of a sub-menu of the K-line chart's context menu: the menu's
+    // item at nY, then the sub-menu's item at (nX, nItemY).
+    void ChooseFromTheKLineMenu(int nY, int nX, int nItemY)
+    {
+        OpenMenu(950, 300, 3);
+        Xdotool({"mousemove", std::to_string(m_main.x + 1000), std::to_string(m_main.y + nY)});
+        std::this_thread::sleep_for(1200ms);
+        Xdotool({"mousemove", std::to_string(m_main.x + 1140), std::to_string(m_main.y + nY)});
+        std::this_thread::sleep_for(500ms);
+        Click(nX, nItemY);
+        std::this_thread::sleep_for(3s);
+    }
+    // 週期 ▸ 週線 and 1分線; 疊圖 ▸ 布林通道.
+    void ChooseWeekly() { ChooseFromTheKLineMenu(313, 1160, 490); }
+    void ChooseOneMinute() { ChooseFromTheKLineMenu(313, 1167, 318); }
+    void ChooseBollinger() { ChooseFromTheKLineMenu(357, 1180, 534); }
+    // The K-line chart's title strip and the volume sub-chart's labels.
+    QImage KLineStrip() const { return Part(655, 68, 620, 28); }
+    QImage KLineVolumeLabels() const { return Part(655, 212, 550, 22); }
+
     // The brokerage test service as its own process on a free port, which
     // the home's service settings name; its market follows the terminal's.
     void StartTheBrokerage()
@@ -1007,6 +1027,50 @@ TEST_F(Journey, TheQuotePagesOpenOnTheirOwnKindOfSymbol)
         Save(std::string("14-") + listed);
         EXPECT_TRUE(bShown) << page.title << " does not read " << listed << "'s reference " << reference;
     }
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// With the market standing still on a Monday at 09:30, the weekly chart's
+// strip shows the week's bar by its last trading day so far and the one-minute
+// chart's the minute before the standing time; the Bollinger overlay adds its
+// bands to the chart.
+TEST_F(Journey, TheKLinesStripsByPeriodAndTheBollingerBands)
+{
+    StandTheMarketStill();
+    StartProgram();
+    LogIn();
+    OpenQuotePage();
+    ChooseWeekly();
+    const bool bWeek = WaitUntil([&] { return ShowsFigure(KLineStrip(), "2024/12/16"); }, 20s);
+    Save("15-weekly");
+    EXPECT_TRUE(bWeek) << "the weekly strip does not name 2024/12/16";
+    ChooseOneMinute();
+    const bool bMinute = WaitUntil([&] { return ShowsFigure(KLineStrip(), "09:29"); }, 20s);
+    Save("16-one-minute");
+    EXPECT_TRUE(bMinute) << "the one-minute strip does not name 09:29";
+    const QImage plain = Part(660, 90, 550, 120);
+    ChooseBollinger();
+    Save("17-bollinger");
+    EXPECT_NE(Part(660, 90, 550, 120), plain) << "布林通道 left the chart as it was";
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// In a moving market the one-minute chart follows the trades: its strip and
+// its volume labels change while the page stays open.
+TEST_F(Journey, TheOneMinuteChartFollowsTheTrades)
+{
+    StartProgram();
+    LogIn();
+    OpenQuotePage();
+    ChooseOneMinute();
+    const QImage strip = KLineStrip();
+    const QImage labels = KLineVolumeLabels();
+    const bool bMoved
+        = WaitUntil([&] { return KLineStrip() != strip && KLineVolumeLabels() != labels; }, 120s);
+    Save("18-one-minute-later");
+    EXPECT_TRUE(bMoved) << "the one-minute chart's strip and labels stay as they were";
     CloseTheWindow();
     ExpectACleanEnd();
 }
