@@ -17,6 +17,18 @@ CChosenItemLists::CChosenItemLists(CWnd* pPage, CListBox& available, CCheckListB
 {
 }
 
+void CChosenItemLists::Bind(CDataExchange* pDX, CButton& add, CButton& remove, CMUIconButton& up, CMUIconButton& down)
+{
+    if (m_chosen.GetSafeHwnd() != NULL)
+        return;
+    DDX_Control(pDX, m_ids.nAdd, add);
+    DDX_Control(pDX, m_ids.nRemove, remove);
+    DDX_Control(pDX, m_ids.nUp, up);
+    DDX_Control(pDX, m_ids.nDown, down);
+    DDX_Control(pDX, m_ids.nAvailable, m_available);
+    DDX_Control(pDX, m_ids.nChosen, m_chosen);
+}
+
 void CChosenItemLists::EnableItem(int nID, BOOL bEnable)
 {
     if (CWnd* pItem = m_pPage->GetDlgItem(nID))

@@ -3,7 +3,9 @@
 // buttons between them.
 #pragma once
 
+#include "outside/muUI/MUIconButton.h"
 #include "platform/mfc.h"
+#include "platform/mfc/Button.h"
 #include "platform/mfc/CheckListBox.h"
 
 #include <functional>
@@ -23,6 +25,8 @@ public:
 
     CChosenItemLists(CWnd* pPage, CListBox& available, CCheckListBox& chosen, const Ids& ids, Refill refill);
 
+    // The two lists and the four buttons bound to their items, once.
+    void Bind(CDataExchange* pDX, CButton& add, CButton& remove, CMUIconButton& up, CMUIconButton& down);
     // The chosen entries' texts leave the available list (a prefix match
     // that ignores case); the first entries of both selected.
     void RemoveShownItems();

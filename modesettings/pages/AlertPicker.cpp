@@ -286,6 +286,34 @@ void CAlertPicker::RemoveChosenFromAvailable()
     UpdateAlertButtons();
 }
 
+void CAlertPicker::Refresh(const std::vector<CString>& chosen, const std::vector<CString>& checked)
+{
+    CStringArray chosenArray;
+    CStringArray checkedArray;
+    for (const CString& str : chosen)
+        chosenArray.Add(str);
+    for (const CString& str : checked)
+        checkedArray.Add(str);
+    Refresh(chosenArray, checkedArray);
+}
+
+std::vector<CString> CAlertPicker::ChosenAlertIDs() const
+{
+    std::vector<CString> ids;
+    for (int i = 0; i < m_clbChosen.GetCount(); ++i)
+        ids.push_back(IDOf(RecordOf(m_clbChosen, i)));
+    return ids;
+}
+
+std::vector<CString> CAlertPicker::CheckedAlertIDs()
+{
+    std::vector<CString> ids;
+    for (int i = 0; i < m_clbChosen.GetCount(); ++i)
+        if (m_clbChosen.GetCheck(i))
+            ids.push_back(IDOf(RecordOf(m_clbChosen, i)));
+    return ids;
+}
+
 void CAlertPicker::CollectChosenAlertIDs(CStringArray& ids) const
 {
     ids.RemoveAll();

@@ -54,8 +54,11 @@ public:
     // The catalogue read again and the lists filled, the chosen ones from
     // CHOSEN in order with those in CHECKED ticked.
     void Refresh(const CStringArray& chosen, const CStringArray& checked);
+    void Refresh(const std::vector<CString>& chosen, const std::vector<CString>& checked);
     void CollectChosenAlertIDs(CStringArray& ids) const;
     void CollectCheckedAlertIDs(CStringArray& ids);
+    std::vector<CString> ChosenAlertIDs() const;
+    std::vector<CString> CheckedAlertIDs();
     void FreeAlertCatalogue();
     // TRUE when the command was one of the picker's controls'.
     BOOL OnCommand(int nID, UINT nCode);

@@ -4,8 +4,10 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
+#include "panes/level2/BidAskDataType.h"
 #include "quotedata/StockMgr.h"
 
+#include <cstring>
 #include <functional>
 
 IMPLEMENT_DYNCREATE(CBidAskModeData, CModeData)
@@ -178,7 +180,7 @@ BOOL CBidAskModeData::Load(IAttrSet* pSet, int)
     return TRUE;
 }
 
-void CBidAskModeData::ForEachSubGroup(const std::function<BOOL(int, const CStringArray&)>& visit)
+void CBidAskModeData::ForEachSubGroup(const std::function<BOOL(int, const CString&, const CStringArray&)>& visit)
 {
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
     if (pMgr == NULL)
@@ -209,7 +211,7 @@ void CBidAskModeData::ForEachSubGroup(const std::function<BOOL(int, const CStrin
                 pMgr->GetGroupSymbolInfo(hSub, k, &info);
                 symbols.Add(CString(info.m_szCode));
             }
-            if (visit(j, symbols))
+            if (visit(j, CString(sub.m_szName, static_cast<int>(strnlen(sub.m_szName, sizeof sub.m_szName))), symbols))
                 break;
         }
     }
@@ -220,7 +222,7 @@ int CBidAskModeData::FindSymbolGroup(CString* pSymbol)
     if (pSymbol == NULL || pSymbol->IsEmpty())
         return FALSE;
     BOOL bFound = FALSE;
-    ForEachSubGroup([&](int, const CStringArray& symbols) {
+    ForEachSubGroup([&](int, const CString&, const CStringArray& symbols) {
         if (symbols[symbols.GetSize() - 1] == *pSymbol)
             bFound = TRUE;
         return bFound;
@@ -287,11 +289,5 @@ void CBidAskModeData::SetBidAskSet(int nIndex, int nValue)
 
 int CBidAskModeData::CalcDataTypeFromSet() const
 {
-    int nType = 0;
-    int nPower = 100000;
-    for (int i = 0; i < BIDASK_KIND_BOXES; ++i, nPower /= 10) {
-        if (m_nBidAskSet[i] != 0)
-            nType += nPower;
-    }
-    return nType;
+    return BidAskDataTypeOf(m_nBidAskSet);
 }

@@ -28,8 +28,9 @@ public:
     // Whether the symbol ends a sub-group of the bid/ask groups (kind 4).
     int FindSymbolGroup(CString* pSymbol) override;
     // Every sub-group of the bid/ask groups (kind 4) with symbols, by its
-    // index and symbols; the walk of a group stops when the visitor says so.
-    static void ForEachSubGroup(const std::function<BOOL(int, const CStringArray&)>& visit);
+    // index, name and symbols; the walk of a group stops when the visitor
+    // says so.
+    static void ForEachSubGroup(const std::function<BOOL(int, const CString&, const CStringArray&)>& visit);
     // The member copy the sheets copy their working copy back with.
     void CopyMembers(const CBidAskModeData& src);
 

@@ -1,10 +1,12 @@
 #include "panes/quote/BidAskPaneWnd.h"
 
 #include "app/muApp.h"
+#include "app/util/ModalGuard.h"
 #include "app/util/PaneActivateGuard.h"
 #include "charts/settings/ShortcutCodeMap.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
+#include "modesettings/BidAskModeSheet.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/ModeFontCommand.h"
 #include "panes/level2/BidAskChart.h"
@@ -174,8 +176,21 @@ void CBidAskPaneWnd::OnUpdateFreq(CCmdUI* pCmdUI)
 
 void CBidAskPaneWnd::OnUpdateSettings(CCmdUI* pCmdUI)
 {
-    // The pane's settings sheet of mode 7 is not there yet.
-    pCmdUI->Enable(FALSE);
+    pCmdUI->Enable(GetBidAskModeData() != NULL);
+}
+
+void CBidAskPaneWnd::OnSettings()
+{
+    CBidAskModeData* pData = GetBidAskModeData();
+    if (pData == NULL || IsPageLocked())
+        return;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    CBidAskModeSheet sheet(this);
+    sheet.GetBidAskModeData()->CopyFrom(pData);
+    if (sheet.DoModal() == IDOK && ApplySettings(pData, sheet.GetBidAskModeData()))
+        Invalidate();
 }
 
 void CBidAskPaneWnd::OnPageCommand()

@@ -203,7 +203,7 @@ CString CBidAskPaneWnd::GetPaneTitle(BOOL)
     if (pData == NULL)
         return strText;
     int nFound = -1;
-    CBidAskModeData::ForEachSubGroup([&](int nSub, const CStringArray& symbols) {
+    CBidAskModeData::ForEachSubGroup([&](int nSub, const CString&, const CStringArray& symbols) {
         CString strJoined;
         for (INT_PTR i = 0; i < symbols.GetSize(); ++i)
             strJoined += (i > 0 ? "," : "") + symbols[i];

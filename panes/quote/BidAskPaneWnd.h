@@ -121,6 +121,7 @@ protected:
     afx_msg void OnFreq(UINT nID);
     afx_msg void OnUpdateFreq(CCmdUI* pCmdUI);
     afx_msg void OnUpdateSettings(CCmdUI* pCmdUI);
+    afx_msg void OnSettings();
     afx_msg void OnPageCommand();
     afx_msg LRESULT OnActiveSymbolChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDrawToolMode(WPARAM wParam, LPARAM lParam);

@@ -350,52 +350,54 @@ void CQuoteModeData::SyncBuiltInAlerts()
             std::erase(m_arrCheckedAlertID, CString(pszID));
     }
     for (const CBuiltInAlert& alert : kBuiltInAlerts) {
-        for (CQuoteAlertCondition& condition : m_vecAlertCondition) {
-            if (condition.nMarket != alert.nMarket || condition.nEnabled == 0)
+        for (CSignalCondition& condition : m_vecAlertCondition) {
+            if (condition.nMarket != alert.nMarket || condition.bEnabled == 0)
                 continue;
-            if (condition.nChoice != 0 && condition.nChoice != 1) {
-                condition.nCheckedIndex = -1;
+            if (condition.nKind != 0 && condition.nKind != 1) {
+                condition.nAlertIndex = -1;
                 continue;
             }
-            m_arrCheckedAlertID.push_back(alert.pszIDs[condition.nChoice]);
-            condition.nCheckedIndex = static_cast<int>(m_arrCheckedAlertID.size()) - 1;
+            m_arrCheckedAlertID.push_back(alert.pszIDs[condition.nKind]);
+            condition.nAlertIndex = static_cast<int>(m_arrCheckedAlertID.size()) - 1;
         }
     }
 }
 
-BOOL CQuoteModeData::FormatAlertConditions(const std::vector<CQuoteAlertCondition>& conditions, CString& strText)
+BOOL CQuoteModeData::FormatAlertConditions(const std::vector<CSignalCondition>& conditions, CString& strText)
 {
     strText.Empty();
     if (conditions.empty())
         return FALSE;
-    for (const CQuoteAlertCondition& condition : conditions) {
+    for (const CSignalCondition& condition : conditions) {
         if (condition.values.empty())
             continue;
         if (!strText.IsEmpty())
             strText += ';';
-        strText.AppendFormat("%d,%d,%d", condition.nMarket, condition.nChoice, condition.nEnabled);
+        strText.AppendFormat("%d,%d,%d", condition.nMarket, condition.nKind, condition.bEnabled);
         for (int nValue : condition.values)
             strText.AppendFormat(",%d", nValue);
     }
     return !strText.IsEmpty();
 }
 
-BOOL CQuoteModeData::ParseAlertConditions(const CString& strText, std::vector<CQuoteAlertCondition>& conditions)
+BOOL CQuoteModeData::ParseAlertConditions(const CString& strText, std::vector<CSignalCondition>& conditions)
 {
     if (strText.IsEmpty())
         return FALSE;
     CString strRest = strText;
     CString strPart;
     while (CStrUtil::GetNextField(strRest, strPart, ';')) {
-        CQuoteAlertCondition condition;
+        CSignalCondition condition;
+        // The text form's kind is 0 when it is left out.
+        condition.nKind = 0;
         int nField = 0;
         for (int i = 0; CStrUtil::GetNextField(strPart, nField, ','); ++i) {
             if (i == 0)
                 condition.nMarket = nField;
             else if (i == 1)
-                condition.nChoice = nField;
+                condition.nKind = nField;
             else if (i == 2)
-                condition.nEnabled = nField;
+                condition.bEnabled = nField;
             else
                 condition.values.push_back(nField);
         }

@@ -5,18 +5,9 @@
 
 #include "outside/muSymbol/ListID.h"
 #include "panes/ModeData.h"
+#include "panes/signal/SignalCondition.h"
 
 #include <vector>
-
-// One signal alert condition of a market; its built-in alert id sits at
-// nCheckedIndex of the checked ids (-1 when none).
-struct CQuoteAlertCondition {
-    int nMarket = 0;
-    int nChoice = 0;
-    int nEnabled = 0;
-    std::vector<int> values;
-    int nCheckedIndex = -1;
-};
 
 class CQuoteModeData : public CModeData {
     DECLARE_DYNCREATE(CQuoteModeData)
@@ -61,15 +52,15 @@ public:
     void SetShowMessageField(int bShow) { m_nShowMessageField = bShow; }
     CString GetTitleID() const { return m_strTitleListID; }
     void SetTitleID(const CString& strID) { m_strTitleListID = strID; }
-    void SetAlertConditions(const std::vector<CQuoteAlertCondition>& conditions) { m_vecAlertCondition = conditions; }
+    void SetAlertConditions(const std::vector<CSignalCondition>& conditions) { m_vecAlertCondition = conditions; }
     // Puts the built-in alert id of each enabled condition of markets 1, 7
     // and 8 at the end of the checked ids, in place of any earlier ones.
     void SyncBuiltInAlerts();
 
     // "market,choice,enabled,values...;..."; a condition without values is
     // not written. FALSE for no conditions or for no text.
-    static BOOL FormatAlertConditions(const std::vector<CQuoteAlertCondition>& conditions, CString& strText);
-    static BOOL ParseAlertConditions(const CString& strText, std::vector<CQuoteAlertCondition>& conditions);
+    static BOOL FormatAlertConditions(const std::vector<CSignalCondition>& conditions, CString& strText);
+    static BOOL ParseAlertConditions(const CString& strText, std::vector<CSignalCondition>& conditions);
 
     int m_nShowTitle = 1;
     int m_nShowSubTitle = 1;
@@ -108,7 +99,7 @@ public:
     int m_nPaneOption = 0;
     std::vector<CString> m_arrSelectAlertID;
     std::vector<CString> m_arrCheckedAlertID;
-    std::vector<CQuoteAlertCondition> m_vecAlertCondition;
+    std::vector<CSignalCondition> m_vecAlertCondition;
     int m_nShowMessageField = 0;
     // Kept for the page's related-warrant sync, not saved.
     CString m_strSyncSymbol;

@@ -4,6 +4,7 @@
 
 #include "platform/core/String.h"
 
+#include <utility>
 #include <vector>
 
 struct CSignalCondition {
@@ -12,6 +13,12 @@ struct CSignalCondition {
     int bEnabled = 0;
     std::vector<int> values;
     int nAlertIndex = -1;
+
+    void SetCondID(int nID) { nMarket = nID; }
+    int GetCondType() const { return nKind; }
+    void SetCondType(int nType) { nKind = nType; }
+    void SetEnable(int bEnable) { bEnabled = bEnable; }
+    void SetValues(std::vector<int> newValues) { values = std::move(newValues); }
 
     bool operator==(const CSignalCondition& other) const
     {

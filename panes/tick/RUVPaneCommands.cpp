@@ -5,6 +5,7 @@
 #include "app/util/ModalGuard.h"
 #include "app/util/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
+#include "modesettings/RUVModeSheet.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/windows/PageViewWnd.h"
@@ -210,8 +211,21 @@ void RUVPaneWnd::OnFontSize(UINT nID)
 
 void RUVPaneWnd::OnUpdatePaneSettings(CCmdUI* pCmdUI)
 {
-    // The pane's settings sheet of mode 5 is not there yet.
-    pCmdUI->Enable(FALSE);
+    pCmdUI->Enable(GetTSModeData() != NULL);
+}
+
+void RUVPaneWnd::OnPaneSettings()
+{
+    RUVModeData* pData = GetTSModeData();
+    if (pData == NULL || IsPageLocked())
+        return;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    RUVModeSheet sheet(this);
+    sheet.GetRUVModeData()->CopyFrom(pData);
+    if (sheet.DoModal() == IDOK && ApplySettings(pData, sheet.GetRUVModeData()))
+        Invalidate();
 }
 
 void RUVPaneWnd::OnAddSymbol()

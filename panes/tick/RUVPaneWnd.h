@@ -136,6 +136,7 @@ protected:
     afx_msg void OnUpdateMarqueeSpeed(CCmdUI* pCmdUI);
     afx_msg void OnFontSize(UINT nID);
     afx_msg void OnUpdatePaneSettings(CCmdUI* pCmdUI);
+    afx_msg void OnPaneSettings();
     afx_msg void OnAddSymbol();
     afx_msg void OnPageCommand();
     afx_msg void OnSortField(UINT nID);

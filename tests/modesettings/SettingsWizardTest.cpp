@@ -359,7 +359,7 @@ TEST_F(SettingsWizardTest, TheGroupsAndAlertsPageSetsTabsAlertsAndTheCondition)
     EXPECT_EQ(pCopy->m_arrSelectAlertID, (std::vector<CString>{"AL000001.TW", "AL000003.TW"}));
     EXPECT_EQ(pCopy->m_arrCheckedAlertID, pCopy->m_arrSelectAlertID);
     ASSERT_EQ(pCopy->m_vecAlertCondition.size(), 1u);
-    EXPECT_EQ(pCopy->m_vecAlertCondition[0].nEnabled, 1);
+    EXPECT_EQ(pCopy->m_vecAlertCondition[0].bEnabled, 1);
     EXPECT_EQ(pCopy->m_vecAlertCondition[0].values, (std::vector<int>{150}));
 }
 
@@ -378,6 +378,6 @@ TEST_F(SettingsWizardTest, AnUncheckedConditionKeepsItsThreshold)
     });
     EXPECT_EQ(nResult, ID_WIZFINISH);
     ASSERT_EQ(Copy()->m_vecAlertCondition.size(), 1u);
-    EXPECT_EQ(Copy()->m_vecAlertCondition[0].nEnabled, 0);
+    EXPECT_EQ(Copy()->m_vecAlertCondition[0].bEnabled, 0);
     EXPECT_EQ(Copy()->m_vecAlertCondition[0].values, (std::vector<int>{300}));
 }

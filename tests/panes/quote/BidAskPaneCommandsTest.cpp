@@ -70,7 +70,7 @@ TEST_F(BidAskPaneCommandsTest, ChartAndFrequencyCommandsSetTheirSettings)
     Command(7502);
     EXPECT_NE(data.GetShowTitle(), nTitle);
     EXPECT_EQ(Update(7502).nChecked, data.GetShowTitle());
-    EXPECT_EQ(Update(PANE_SETTINGS_COMMAND).nEnabled, 0) << "no settings sheet yet";
+    EXPECT_EQ(Update(PANE_SETTINGS_COMMAND).nEnabled, 1) << "the settings sheet opens";
     data.SetShowChart(0);
     EXPECT_EQ(Update(BIDASK_FIRST_CHART_COMMAND).nEnabled, 0);
 }

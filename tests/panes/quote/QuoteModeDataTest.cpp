@@ -138,48 +138,57 @@ TEST_F(QuoteModeDataTest, AMissingRequiredAttributeStopsTheLoadWhereItIs)
 
 TEST_F(QuoteModeDataTest, AlertConditionsAsText)
 {
-    CQuoteAlertCondition first;
-    first.nMarket = 1;
-    first.nEnabled = 1;
-    first.values = {5};
-    CQuoteAlertCondition second;
+    CSignalCondition first;
+    first.SetCondID(1);
+    first.SetCondType(0);
+    first.SetEnable(1);
+    first.SetValues({5});
+    CSignalCondition second;
     second.nMarket = 7;
-    second.nChoice = 1;
+    second.nKind = 1;
     CString strText;
     EXPECT_TRUE(CQuoteModeData::FormatAlertConditions({first, second}, strText));
     EXPECT_EQ(strText, "1,0,1,5");
     EXPECT_FALSE(CQuoteModeData::FormatAlertConditions({}, strText));
     EXPECT_FALSE(CQuoteModeData::FormatAlertConditions({second}, strText));
-    std::vector<CQuoteAlertCondition> parsed;
+    std::vector<CSignalCondition> parsed;
     EXPECT_TRUE(CQuoteModeData::ParseAlertConditions("1,0,1,5;7,1,0", parsed));
     ASSERT_EQ(parsed.size(), 2u);
     EXPECT_EQ(parsed[0].values, std::vector<int> {5});
     EXPECT_EQ(parsed[1].nMarket, 7);
-    EXPECT_EQ(parsed[1].nChoice, 1);
+    EXPECT_EQ(parsed[1].nKind, 1);
     EXPECT_TRUE(parsed[1].values.empty());
     EXPECT_FALSE(CQuoteModeData::ParseAlertConditions("", parsed));
+    CSignalCondition copy = parsed[0];
+    EXPECT_EQ(copy, first);
+    EXPECT_EQ(copy.GetCondType(), 0);
+    EXPECT_TRUE(CQuoteModeData::FormatAlertConditions(parsed, strText));
+    EXPECT_EQ(strText, "1,0,1,5");
+    std::vector<CSignalCondition> bare;
+    EXPECT_TRUE(CQuoteModeData::ParseAlertConditions("8", bare));
+    EXPECT_EQ(bare.at(0).GetCondType(), 0);
 }
 
 TEST_F(QuoteModeDataTest, BuiltInAlertsFollowTheEnabledConditions)
 {
     CQuoteModeData data;
     data.m_arrCheckedAlertID = {"AL000135.TW", "MINE", "AL000057.HK"};
-    CQuoteAlertCondition tw;
+    CSignalCondition tw;
     tw.nMarket = 1;
-    tw.nChoice = 1;
-    tw.nEnabled = 1;
-    CQuoteAlertCondition hk = tw;
+    tw.nKind = 1;
+    tw.bEnabled = 1;
+    CSignalCondition hk = tw;
     hk.nMarket = 7;
-    hk.nEnabled = 0;
-    CQuoteAlertCondition odd = tw;
+    hk.bEnabled = 0;
+    CSignalCondition odd = tw;
     odd.nMarket = 8;
-    odd.nChoice = 3;
+    odd.nKind = 3;
     data.SetAlertConditions({tw, hk, odd});
     data.SyncBuiltInAlerts();
     EXPECT_EQ(data.m_arrCheckedAlertID, (std::vector<CString> {"MINE", "AL000135.TW"}));
-    EXPECT_EQ(data.m_vecAlertCondition[0].nCheckedIndex, 1);
-    EXPECT_EQ(data.m_vecAlertCondition[1].nCheckedIndex, -1);
-    EXPECT_EQ(data.m_vecAlertCondition[2].nCheckedIndex, -1);
+    EXPECT_EQ(data.m_vecAlertCondition[0].nAlertIndex, 1);
+    EXPECT_EQ(data.m_vecAlertCondition[1].nAlertIndex, -1);
+    EXPECT_EQ(data.m_vecAlertCondition[2].nAlertIndex, -1);
 }
 
 TEST_F(QuoteModeDataTest, SymbolsParamsAndValidation)

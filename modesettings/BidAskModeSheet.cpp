@@ -1,0 +1,71 @@
+#include "modesettings/BidAskModeSheet.h"
+
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "panes/PaneItem.h"
+
+IMPLEMENT_DYNAMIC(CBidAskModeSheet, CModePropertySheet)
+
+namespace {
+
+const char* const kInstance = "C7ACBC65-0FE9-4031-889D-62EA06D65AC0";
+constexpr UINT kFirstMnemonic = 1115;
+const char* const kMnemonics[] = {"(&J)", "(&T)"};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CBidAskModeSheet, CModePropertySheet)
+    ON_COMMAND_RANGE(kFirstMnemonic, kFirstMnemonic + 1, OnPageMnemonic)
+END_MESSAGE_MAP()
+
+CBidAskModeSheet::CBidAskModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, CBidAskModeData::MODE)
+{
+    AddPage(&m_pageDisplay);
+    AddPage(&m_pageChart);
+}
+
+CBidAskModeData* CBidAskModeSheet::GetModeData(const CModePropertyPage* pPage)
+{
+    auto* pSheet = pPage != NULL ? dynamic_cast<CBidAskModeSheet*>(pPage->GetSheet()) : NULL;
+    return pSheet != NULL ? &pSheet->m_ModeData : NULL;
+}
+
+BOOL CBidAskModeSheet::OnInitDialog()
+{
+    CModePropertySheet::OnInitDialog();
+    for (size_t n = 0; n < m_btnMnemonic.size(); ++n)
+        m_btnMnemonic[n].Create(kMnemonics[n], WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
+            kFirstMnemonic + static_cast<UINT>(n));
+    return TRUE;
+}
+
+void CBidAskModeSheet::OnPageMnemonic(UINT nID)
+{
+    SetActivePage(static_cast<int>(nID - kFirstMnemonic));
+}
+
+CBidAskModeData* CBidAskModeSheet::GetDefaultSettings()
+{
+    CPaneItem* pItem = GetDefaultPaneItem();
+    return pItem != NULL ? dynamic_cast<CBidAskModeData*>(pItem->GetModeData(CBidAskModeData::MODE)) : NULL;
+}
+
+void CBidAskModeSheet::OnRestoreDefaults()
+{
+    CBidAskModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL || !ConfirmDefaultsQuestion(MODESHEET_RESTORE_DEFAULTS))
+        return;
+    m_ModeData.CopyMembers(*pDefaults);
+    m_ModeData.Validate();
+    ReloadShownPages();
+}
+
+BOOL CBidAskModeSheet::OnSaveAsDefault()
+{
+    CBidAskModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL || !ApplyAllPages() || !ConfirmSaveAsDefault())
+        return FALSE;
+    pDefaults->CopyMembers(m_ModeData);
+    pDefaults->SetInitFlag(1);
+    return GetAppPaths()->SaveDefaultPaneItem();
+}
