@@ -5,9 +5,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
-#include "frame/MainFrame.h"
 #include "frame/SourceKindHelper.h"
-#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "panes/PaneItem.h"
@@ -16,6 +14,8 @@
 #include "panes/tick/RUVPaneWnd.h"
 #include "quotedata/StockMgr.h"
 
+#include "bench/FixtureSlot.h"
+#include "bench/MarketProgram.h"
 #include "bench/PumpPending.h"
 #include "bench/ScratchHome.h"
 
@@ -99,24 +99,15 @@ CScratchHome& Home()
 struct CAlertListFixture {
     CAlertListFixture()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        AfxSetResourceHandle(::LoadLibrary("muVersion"));
-        ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
-        ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
-        if (!Home().IsReady() || !ZNInit(nullptr, "", "ZN", "1") || !ZNRTConnect(&info))
+        if (!Home().IsReady() || !m_program.StartApp(SimUtcMillis(20240614, 10 * 3600000LL)))
             return;
-        m_pApp = new CmuApp;
-        CmuApp::InstallWindowCalls();
-        if (!m_pApp->DoInitApp() || !m_pApp->InitFrameMgr(0) || g_pStockMgr == NULL)
-            return;
-        SourceTitle() = GetSourceKindHelper(m_pApp->GetFrameMgr()->GetHostApp()).GetKindName(1);
-        m_pFrame = new CMainFrame;
-        if (!m_pFrame->CreateMain(0, "Bench"))
+        SourceTitle() = GetSourceKindHelper(m_program.m_pApp->GetFrameMgr()->GetHostApp()).GetKindName(1);
+        if (!m_program.OpenMainWindow())
             return;
         ZNSimAdvance(60000);
         PumpPending();
         m_pPane = new CBenchTSPane;
-        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 600), m_pFrame, 1))
+        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 600), m_program.m_pFrame, 1))
             return;
         m_pPane->InitialUpdate();
         m_pPane->SetPaneActive(TRUE);
@@ -148,34 +139,12 @@ struct CAlertListFixture {
         }
     }
 
-    // The program ends as its windows close: the stock managers end with the
-    // frame manager while the thread's window state is whole, not in the
-    // process's exit after it is gone.
-    void Close()
-    {
-        if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != NULL)
-            m_pFrame->DestroyWindow();
-        PumpPending();
-        if (m_pApp != nullptr && m_pApp->GetFrameMgr() != nullptr)
-            m_pApp->GetFrameMgr()->CloseAll();
-        PumpPending();
-        if (m_pApp != nullptr)
-            m_pApp->ExitInstance();
-        delete m_pApp;
-        m_pApp = nullptr;
-        ZNFini();
-    }
-
-    static CAlertListFixture*& Slot()
-    {
-        static CAlertListFixture* s_pFixture = nullptr;
-        return s_pFixture;
-    }
+    void Close() { m_program.Close(); }
 
     // Made on first use, closed by main once every benchmark ran.
     static CAlertListFixture* Get(benchmark::State& state)
     {
-        CAlertListFixture*& pFixture = Slot();
+        CAlertListFixture*& pFixture = FixtureSlot<CAlertListFixture>();
         if (pFixture == nullptr)
             pFixture = new CAlertListFixture;
         if (pFixture->m_bReady)
@@ -185,8 +154,7 @@ struct CAlertListFixture {
     }
 
     bool m_bReady = false;
-    CmuApp* m_pApp = nullptr;
-    CMainFrame* m_pFrame = nullptr;
+    CMarketProgram m_program;
     CBenchTSPane* m_pPane = nullptr;
     CSymbolAlertListWnd* m_pList = nullptr;
     LONGLONG m_nSequence = 0;
@@ -340,14 +308,5 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    if (CAlertListFixture* pFixture = CAlertListFixture::Slot()) {
-        pFixture->Close();
-        delete pFixture;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksThenClose<CAlertListFixture>(argc, argv);
 }

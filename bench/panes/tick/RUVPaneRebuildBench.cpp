@@ -2,10 +2,6 @@
 // the product filter on: the list's holder, its indexes and the view (the
 // table, as no trade service offers alerts here); beside its floor, the
 // holder joining the list's symbols.
-#include "app/muApp.h"
-#include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
-#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "panes/PaneItem.h"
@@ -14,6 +10,8 @@
 #include "quotedata/StockListHolder.h"
 #include "quotedata/StockMgr.h"
 
+#include "bench/FixtureSlot.h"
+#include "bench/MarketProgram.h"
 #include "bench/PumpPending.h"
 #include "bench/ScratchHome.h"
 
@@ -43,18 +41,8 @@ CScratchHome& Home()
 struct CRebuildFixture {
     CRebuildFixture()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        AfxSetResourceHandle(::LoadLibrary("muVersion"));
-        ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
-        ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
-        if (!Home().IsReady() || !ZNInit(nullptr, "", "ZN", "1") || !ZNRTConnect(&info))
-            return;
-        m_pApp = new CmuApp;
-        CmuApp::InstallWindowCalls();
-        if (!m_pApp->DoInitApp() || !m_pApp->InitFrameMgr(0) || g_pStockMgr == NULL)
-            return;
-        m_pFrame = new CMainFrame;
-        if (!m_pFrame->CreateMain(0, "Bench"))
+        if (!Home().IsReady() || !m_program.StartApp(SimUtcMillis(20240614, 10 * 3600000LL))
+            || !m_program.OpenMainWindow())
             return;
         ZNSimAdvance(60000);
         PumpPending();
@@ -62,39 +50,19 @@ struct CRebuildFixture {
         RUVModeData* pData = m_pPane->GetTSModeData();
         pData->SetUIType(1).SetFilterProd(1);
         pData->SetListID(CListID(4, ""));
-        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 600), m_pFrame, 1))
+        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 600), m_program.m_pFrame, 1))
             return;
         m_pPane->InitialUpdate();
         PumpPending();
         m_bReady = m_pPane->GetListHolder() != nullptr;
     }
 
-    // The program ends as its windows close, while the thread's window state is whole.
-    void Close()
-    {
-        if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != NULL)
-            m_pFrame->DestroyWindow();
-        PumpPending();
-        if (m_pApp != nullptr && m_pApp->GetFrameMgr() != nullptr)
-            m_pApp->GetFrameMgr()->CloseAll();
-        PumpPending();
-        if (m_pApp != nullptr)
-            m_pApp->ExitInstance();
-        delete m_pApp;
-        m_pApp = nullptr;
-        ZNFini();
-    }
-
-    static CRebuildFixture*& Slot()
-    {
-        static CRebuildFixture* s_pFixture = nullptr;
-        return s_pFixture;
-    }
+    void Close() { m_program.Close(); }
 
     // Made on first use, closed by main once every benchmark ran.
     static CRebuildFixture* Get(benchmark::State& state)
     {
-        CRebuildFixture*& pFixture = Slot();
+        CRebuildFixture*& pFixture = FixtureSlot<CRebuildFixture>();
         if (pFixture == nullptr)
             pFixture = new CRebuildFixture;
         if (pFixture->m_bReady)
@@ -104,8 +72,7 @@ struct CRebuildFixture {
     }
 
     bool m_bReady = false;
-    CmuApp* m_pApp = nullptr;
-    CMainFrame* m_pFrame = nullptr;
+    CMarketProgram m_program;
     CBenchTSPane* m_pPane = nullptr;
 };
 
@@ -137,14 +104,5 @@ BENCHMARK(BM_JoinSymbolsFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    if (CRebuildFixture* pFixture = CRebuildFixture::Slot()) {
-        pFixture->Close();
-        delete pFixture;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksThenClose<CRebuildFixture>(argc, argv);
 }

@@ -1,0 +1,29 @@
+// A benchmark program's one fixture: made on first use, closed by main once
+// every benchmark ran (the window system is gone before static destructors
+// would run).
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+template <class TFixture>
+TFixture*& FixtureSlot()
+{
+    static TFixture* s_pFixture = nullptr;
+    return s_pFixture;
+}
+
+// A main that runs the benchmarks, then closes TFixture's fixture if one was made.
+template <class TFixture>
+int RunBenchmarksThenClose(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    if (TFixture* pFixture = FixtureSlot<TFixture>()) {
+        pFixture->Close();
+        delete pFixture;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
