@@ -18,6 +18,7 @@ END_MESSAGE_MAP()
 
 namespace {
 const int kEmergingTrade = 5;
+const int kStockMarket = 0;
 const int kFixedPriceTradeType = 2;
 const int kMarketPrice = 4;
 const UINT_PTR kClockTimer = 9237;
@@ -136,6 +137,19 @@ void CViewRAVTradeM::FillMarketPrices()
         pCell->SetNumber(pOrder->m_dPrice);
     }
     m_wndReport.Populate();
+}
+
+LRESULT CViewRAVTradeM::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(
+        pRecord != nullptr && nItem == BASKET_COL_PRICE ? pRecord->GetItem(nItem) : nullptr);
+    if (pOrder == nullptr || pPrice == nullptr || pOrder->m_nDeal != kStockMarket || pPrice->GetOption() != 0)
+        return CViewTradeM::OnCellChoice(pRecord, nItem);
+    pOrder->m_nPriceType = 0;
+    pOrder->m_dPrice = COrderUtil::GetFitPrice3(StockMgr()->GetPoolStockKey(pOrder->m_strSymbol), pOrder->m_nTradeType);
+    pPrice->SetNumber(pOrder->m_dPrice);
+    return 0;
 }
 
 BOOL CViewRAVTradeM::OnCommand(WPARAM wParam, LPARAM lParam)

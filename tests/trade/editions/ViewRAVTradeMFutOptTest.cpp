@@ -354,3 +354,28 @@ TEST_F(ViewRAVTradeMFutOptTest, TheLabelsTakeTheirOwnFontAndTheClockItsTradeColo
 }
 
 }
+
+TEST_F(BasketAccountChoiceTest, AStockRowBackToLimitStartsAtItsTradeTypesPrice)
+{
+    auto* pBasket = CreateView<CViewRAVTradeM>();
+    COrder order = Order(0, 0, "2330.TW", 1000);
+    order.m_nPriceType = 4;
+    CPtrArray orders;
+    orders.Add(&order);
+    ASSERT_TRUE(pBasket->AddOrders(&orders));
+    CXTPReportRecord* pRow = pBasket->GetRecordAt(0);
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRow->GetItem(BASKET_COL_PRICE));
+    ASSERT_NE(pPrice, nullptr);
+    CStockKey* pKey = StockMgr()->GetPoolStockKey("2330.TW");
+    ASSERT_NE(pKey, nullptr) << "the row holds its symbol's key";
+    const double dExpected = COrderUtil::GetFitPrice3(pKey, 0);
+    ASSERT_GT(dExpected, 0);
+
+    pPrice->SetOption(0);
+    EXPECT_EQ(pBasket->OnCellChoice(pRow, BASKET_COL_PRICE), 0);
+    const COrder& rowOrder = *pBasket->GetOrderAt(0);
+    EXPECT_EQ(rowOrder.m_nPriceType, 0);
+    EXPECT_EQ(rowOrder.m_dPrice, dExpected);
+    EXPECT_EQ(pPrice->GetNumber(), dExpected);
+    pBasket->DestroyWindow();
+}
