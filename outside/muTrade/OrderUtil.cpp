@@ -289,6 +289,39 @@ double COrderUtil::GetFitPrice(CStockKey* pKey, int nBS)
     return nPrice <= 0 ? 0 : static_cast<double>(nPrice) / pKey->GetScale();
 }
 
+double COrderUtil::GetFitPrice3(CStockKey* pKey, int nTradeType)
+{
+    const int kFixedPriceTrade = 2;
+    if (pKey == NULL || pKey->GetScale() <= 0)
+        return 0;
+    auto usable = [](int nPrice) { return nPrice > 0 && nPrice != MU_NOVALUE; };
+    int nPrice = pKey->GetField(MU_FIELD_LAST);
+    if (!usable(nPrice) && nTradeType != kFixedPriceTrade)
+        nPrice = pKey->GetField(MU_FIELD_REF);
+    return usable(nPrice) ? static_cast<double>(nPrice) / pKey->GetScale() : 0;
+}
+
+double COrderUtil::GetFitPriceFutureM2(CStockKey* pKey, int nBS, int nDeal)
+{
+    if (nDeal != 3 && nDeal != 6)
+        return GetFitPrice(pKey, nBS);
+    if (pKey == NULL || pKey->GetScale() <= 0)
+        return 0;
+    auto traded = [pKey](int nVolumeField) {
+        const int nVolume = pKey->GetField(nVolumeField);
+        return nVolume > 0 && nVolume != MU_NOVALUE;
+    };
+    int nPriceField = 0;
+    if (nBS == 'B' && traded(MU_FIELD_ASKVOL1))
+        nPriceField = MU_FIELD_ASK1;
+    else if (nBS == 'S' && traded(MU_FIELD_BIDVOL1))
+        nPriceField = MU_FIELD_BID1;
+    else if (traded(MU_FIELD_TOTALVOL))
+        nPriceField = MU_FIELD_LAST;
+    const int nPrice = nPriceField != 0 ? pKey->GetField(nPriceField) : MU_NOVALUE;
+    return nPrice == MU_NOVALUE ? 0 : static_cast<double>(nPrice) / pKey->GetScale();
+}
+
 CString COrderUtil::OrderCheckErrorString(int nCode, const CString& strSymbol, int)
 {
     UINT nID = 59590;

@@ -78,6 +78,16 @@ public:
     // GetFitPrice as the key's raw integer price, its decimal count into
     // *pDecimals; 0 without a key or price.
     static long GetFitPriceLong(CStockKey* pKey, int nBS, int* pDecimals);
+    // The price a limit order of the trade type starts at, whatever its
+    // side: the last price, else the reference price; the after-hours
+    // fixed-price session (trade type 2) trades at the day's close only, so
+    // it has no price before a trade. 0 without a key.
+    static double GetFitPrice3(CStockKey* pKey, int nTradeType);
+    // GetFitPrice of a two-leg futures order's merged id (market kinds 3
+    // and 6): a spread trades at zero and below, so a best price counts
+    // when its side has volume and the last when anything traded. Other
+    // market kinds are GetFitPrice.
+    static double GetFitPriceFutureM2(CStockKey* pKey, int nBS, int nDeal);
     // The text of an IsValid or CheckVolValid code (negative codes too),
     // naming the symbol when given.
     static CString OrderCheckErrorString(int nCode, const CString& strSymbol, int nTradeType);

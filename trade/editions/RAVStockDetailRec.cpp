@@ -89,7 +89,7 @@ CRAVStockDetailRec::CRAVStockDetailRec(const ZKP_QUERYORDERDETAIL_RECORD* pRecor
     AddItem(new CXTPReportRecordItemText(ZKPGetText(p, ZKP_QD_ORDERNO_OFFSET, ZKP_QD_ID_SIZE)));
     const BOOL bSucceeded = ZKPGetInt(p, ZKP_QD_RESULT_OFFSET) == 1;
     AddItem(new CXTPReportRecordItemText(CStrUtil::LoadResourceString(bSucceeded ? IDS_SUCCEEDED : IDS_FAILED)));
-    SetTag(nFlag != 0 ? nFlag : ZKPGetInt(p, ZKP_QD_FLAG_OFFSET));
+    SetDetailKind(nFlag != 0 ? nFlag : ZKPGetInt(p, ZKP_QD_FLAG_OFFSET));
 }
 
 CString CRAVStockDetailRec::EntryText(int nKind)

@@ -2,7 +2,7 @@
 // the order detail dialog: what it did, the symbol, the condition, the
 // order's quantity, the price, what it cancelled and filled, the quantity
 // left open, its time, the order number and the outcome. Items 3 and 5 to
-// 7 are number cells the dialog reads and rewrites; the row's tag is the
+// 7 are number cells the dialog reads and rewrites; the row's detail kind is the
 // record's flag word (1 for an entry that takes quantity back) unless a
 // flag is given. The row has no order.
 #pragma once

@@ -66,5 +66,5 @@ CRAVTFXQueryDetailRec::CRAVTFXQueryDetailRec(const ZKP_TFX_QUERYORDERDETAIL_RECO
     else
         status = CStrUtil::LoadResourceString(ZKPGetInt(p, ZKP_TFD_STATUS_OFFSET) == 1 ? IDS_WORKING : IDS_DONE);
     AddItem(new CXTPReportRecordItemText(status));
-    SetTag(bError ? 1 : 0);
+    SetDetailKind(bError ? 1 : 0);
 }

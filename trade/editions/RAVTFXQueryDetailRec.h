@@ -4,7 +4,7 @@
 // quantity left open, what it filled and at what price, what it cancelled
 // and its status. Flag 1 marks the row made from the order itself when the
 // service has no entries: a failed order then shows its message as its
-// status. The row's tag is the record's error flag; the row has no order.
+// status. The row's detail kind is the record's error flag; the row has no order.
 #pragma once
 
 #include "trade/records/StockTradeRec.h"

@@ -96,7 +96,7 @@ BOOL CViewRAVHoldingBase::OnCommand(WPARAM wParam, LPARAM lParam)
 LRESULT CViewRAVHoldingBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const AccountViewNotices notices {
-        kHoldingDataKind, [this] { Query(); }, [this](LPCTSTR pszSymbol) { OnSymbolQuote(pszSymbol); }};
+        kHoldingDataKind, [this] { Query(); }, [this](LPCTSTR pszSymbol) { OnQuoteNotify(pszSymbol); }};
     LRESULT lResult = 0;
     if (HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult))
         return lResult;

@@ -24,7 +24,7 @@ protected:
     explicit CViewRAVHoldingBase(UINT nIDTemplate);
 
     // A new price of a symbol the rows show.
-    virtual void OnSymbolQuote(LPCTSTR lpszSymbol) = 0;
+    virtual void OnQuoteNotify(LPCTSTR lpszSymbol) = 0;
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

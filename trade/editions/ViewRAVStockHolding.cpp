@@ -341,7 +341,7 @@ void CViewRAVStockHolding::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
     ShowTotals();
 }
 
-void CViewRAVStockHolding::OnSymbolQuote(LPCTSTR lpszSymbol)
+void CViewRAVStockHolding::OnQuoteNotify(LPCTSTR lpszSymbol)
 {
     OnQuoteSymbol(lpszSymbol, RAVHOLD_COL_PRICE);
     UpdateTotals();
@@ -353,26 +353,14 @@ BOOL CViewRAVStockHolding::FillRows(ITSResultHolding* pHoldings)
         return FALSE;
     ClearContent();
     ClearTotals();
+    // No holdings at all show no totals line.
+    if (pHoldings->GetCount() > 0)
+        m_totals.assign(4, 0.0);
     CString strSymbols;
     for (int i = 0; i < pHoldings->GetCount(); ++i) {
-        const ZKP_HOLDING* pRecord = pHoldings->GetRecord(i);
-        if (pRecord == nullptr)
-            continue;
-        auto pOrder = std::make_unique<COrder>();
-        if (!ImportStockHoldingRec(pOrder.get(), pRecord))
-            continue;
-        pOrder->SetTSID(DealMgr()->GetActServiceTSID());
-        if (const TSAccountRecord* pAccount = GetCurAccountData()) {
-            pOrder->SetAccount(pAccount->m_strID);
-            pOrder->m_strAccountName = pAccount->GetDisplayName();
-        }
-        AddTotals(*pOrder);
-        if (!HasQuantities(*pOrder))
-            continue;
-        const CString strSymbol = pOrder->GetSymbol();
-        const BOOL bDayTrade = IsDayTradeSymbol(strSymbol);
-        m_pReport->AddRecord(new CRAVStockHoldingRec(pOrder.release(), bDayTrade));
-        strSymbols += strSymbol + ",";
+        CString strSymbol;
+        if (AddHoldingRow(pHoldings->GetRecord(i), strSymbol))
+            strSymbols += strSymbol + ",";
     }
     strSymbols.TrimRight(",");
     SubscribeSymbols(strSymbols, 1, RAVHOLD_COL_PRICE);
@@ -380,6 +368,26 @@ BOOL CViewRAVStockHolding::FillRows(ITSResultHolding* pHoldings)
     m_pReport->Populate();
     m_pReport->AdjustColumnWidths(TRUE, std::make_pair(RAVHOLD_COL_SYMBOL, 60));
     RenumberRows(RAVHOLD_COL_NUMBER);
+    return TRUE;
+}
+
+BOOL CViewRAVStockHolding::AddHoldingRow(const ZKP_HOLDING* pRecord, CString& strSymbol)
+{
+    if (pRecord == nullptr)
+        return FALSE;
+    auto pOrder = std::make_unique<COrder>();
+    if (!ImportStockHoldingRec(pOrder.get(), pRecord))
+        return FALSE;
+    pOrder->SetTSID(DealMgr()->GetActServiceTSID());
+    if (const TSAccountRecord* pAccount = GetCurAccountData()) {
+        pOrder->SetAccount(pAccount->m_strID);
+        pOrder->m_strAccountName = pAccount->GetDisplayName();
+    }
+    if (!HasQuantities(*pOrder))
+        return FALSE;
+    strSymbol = pOrder->GetSymbol();
+    const BOOL bDayTrade = IsDayTradeSymbol(strSymbol);
+    m_pReport->AddRecord(new CRAVStockHoldingRec(pOrder.release(), bDayTrade));
     return TRUE;
 }
 
@@ -416,34 +424,25 @@ void CViewRAVStockHolding::ClearTotals()
         m_wndTotals.DeleteAllItems();
 }
 
-void CViewRAVStockHolding::AddTotals(const COrder& order)
+double CViewRAVStockHolding::SumRows(double (*value)(const COrder&))
 {
-    if (m_totals.size() != 4)
-        m_totals.assign(4, 0.0);
-    const double dCash = GetCashValue(order);
-    const double dMargin = GetMarginValue(order);
-    const double dShort = GetShortValue(order);
-    m_totals[0] += dCash;
-    m_totals[1] += dMargin;
-    m_totals[2] += dShort;
-    m_totals[3] += dCash + dMargin + dShort;
+    double dSum = 0;
+    CXTPReportRecords* pRecords = m_pReport != nullptr ? m_pReport->GetRecords() : nullptr;
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i)
+        if (CRAVStockHoldingRec* pRow = HoldingRow(pRecords->GetAt(i)))
+            dSum += value(*pRow->GetOrder());
+    return dSum;
 }
+
+double CViewRAVStockHolding::SumCashValue() { return SumRows(&GetCashValue); }
+double CViewRAVStockHolding::SumMarginValue() { return SumRows(&GetMarginValue); }
+double CViewRAVStockHolding::SumShortValue() { return SumRows(&GetShortValue); }
 
 void CViewRAVStockHolding::UpdateTotals()
 {
     if (m_totals.size() != 4)
         return;
-    m_totals.assign(4, 0.0);
-    CXTPReportRecords* pRecords = m_pReport->GetRecords();
-    for (int i = 0; i < pRecords->GetCount(); ++i) {
-        CRAVStockHoldingRec* pRow = HoldingRow(pRecords->GetAt(i));
-        if (pRow == nullptr)
-            continue;
-        const COrder& order = *pRow->GetOrder();
-        m_totals[0] += GetCashValue(order);
-        m_totals[1] += GetMarginValue(order);
-        m_totals[2] += GetShortValue(order);
-    }
+    m_totals = { SumCashValue(), SumMarginValue(), SumShortValue(), 0.0 };
     m_totals[3] = m_totals[0] + m_totals[1] + m_totals[2];
     if (m_wndTotals.GetSafeHwnd() != nullptr && m_wndTotals.GetItemCount() > 0)
         WriteTotals();

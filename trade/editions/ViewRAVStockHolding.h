@@ -35,8 +35,14 @@ public:
 
     // A row per holding with a quantity, their prices and the totals.
     BOOL FillRows(ITSResultHolding* pHoldings) override;
+    // The record's row, when it holds a quantity; its symbol into strSymbol.
+    BOOL AddHoldingRow(const ZKP_HOLDING* pRecord, CString& strSymbol);
     // Empty, or the cash, margin and short values and their sum.
     const std::vector<double>& GetTotals() const { return m_totals; }
+    // The value of every row at its present price.
+    double SumCashValue();
+    double SumMarginValue();
+    double SumShortValue();
     CXTListCtrl* GetTotalsList() { return m_wndTotals.GetSafeHwnd() != nullptr ? &m_wndTotals : nullptr; }
     // The order the last click prefilled, a copy; NULL before one.
     const COrder* GetLastPrefill() const { return m_bPrefilled ? &m_lastPrefill : nullptr; }
@@ -55,7 +61,7 @@ public:
     void GetExportColumns(std::vector<int>& columns) override;
 
 protected:
-    void OnSymbolQuote(LPCTSTR lpszSymbol) override;
+    void OnQuoteNotify(LPCTSTR lpszSymbol) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -64,13 +70,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void AddTotals(const COrder& order);
     void ClearTotals();
     void UpdateTotals();
     void ShowTotals();
     void InitTotalsList();
     void WriteTotals();
     void Prefill(const COrder& order);
+    double SumRows(double (*value)(const COrder&));
 
     std::vector<double> m_totals;
     CXTListCtrl m_wndTotals;

@@ -398,7 +398,7 @@ BOOL CViewRAVStockHoldingBuy::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
     return CViewRAVHoldingBase::OnNotify(wParam, lParam, pResult);
 }
 
-void CViewRAVStockHoldingBuy::OnSymbolQuote(LPCTSTR lpszSymbol)
+void CViewRAVStockHoldingBuy::OnQuoteNotify(LPCTSTR lpszSymbol)
 {
     OnQuoteSymbol(lpszSymbol, RAVORDER_COL_PRICE_NOW);
 }

@@ -53,7 +53,7 @@ protected:
     // The order sent for a row's order.
     virtual void PrepareOrder(COrder& order) const;
 
-    void OnSymbolQuote(LPCTSTR lpszSymbol) override;
+    void OnQuoteNotify(LPCTSTR lpszSymbol) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 

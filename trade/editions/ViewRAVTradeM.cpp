@@ -1,11 +1,14 @@
 #include "trade/editions/ViewRAVTradeM.h"
 
+#include "frame/FrameMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/TradeColor.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
+
+#include <cmath>
 
 IMPLEMENT_DYNCREATE(CViewRAVTradeM, CViewTradeM)
 IMPLEMENT_DYNCREATE(CViewRAVTradeMEmerge, CViewRAVTradeM)
@@ -18,6 +21,11 @@ END_MESSAGE_MAP()
 
 namespace {
 const int kEmergingTrade = 5;
+const int kStockMarket = 0;
+const int kAboveMostError = -11;
+const int kFractionError = -12;
+const int kNotPositiveError = -3;
+const int kAnyTradeType = 999;
 const int kFixedPriceTradeType = 2;
 const int kMarketPrice = 4;
 const UINT_PTR kClockTimer = 9237;
@@ -136,6 +144,48 @@ void CViewRAVTradeM::FillMarketPrices()
         pCell->SetNumber(pOrder->m_dPrice);
     }
     m_wndReport.Populate();
+}
+
+LRESULT CViewRAVTradeM::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(
+        pRecord != nullptr && nItem == BASKET_COL_PRICE ? pRecord->GetItem(nItem) : nullptr);
+    if (pOrder == nullptr || pPrice == nullptr || pOrder->m_nDeal != kStockMarket || pPrice->GetOption() != 0)
+        return CViewTradeM::OnCellChoice(pRecord, nItem);
+    pOrder->m_nPriceType = 0;
+    pOrder->m_dPrice = COrderUtil::GetFitPrice3(StockMgr()->GetPoolStockKey(pOrder->m_strSymbol), pOrder->m_nTradeType);
+    pPrice->SetNumber(pOrder->m_dPrice);
+    return 0;
+}
+
+void CViewRAVTradeM::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
+{
+    COrder* pOrder = RowOrder(pRecord);
+    auto* pCell = dynamic_cast<CMutRecItemComboSpin*>(
+        pRecord != nullptr && nItem == BASKET_COL_QUANTITY ? pRecord->GetItem(nItem) : nullptr);
+    if (pOrder == nullptr || pCell == nullptr || pOrder->m_nDeal != kStockMarket) {
+        CViewTradeM::OnCellValueChanged(pRecord, nItem);
+        return;
+    }
+    const int nUnit = GetQuantityUnit(*pOrder);
+    const int nMost = pOrder->GetMaxVol(StockMgr()->GetPoolStockKey(pOrder->m_strSymbol));
+    const double dValue = pCell->GetNumber();
+    // A negative number is refused rather than made the most: a slip of
+    // the sign must never become the largest order.
+    if (dValue != std::floor(dValue) || dValue < 0) {
+        ShowTopMessageStr(COrderUtil::OrderCheckErrorString(dValue > 0 ? kFractionError : kNotPositiveError, "",
+                              kAnyTradeType), this, MB_OK);
+        pCell->SetNumber(pOrder->m_nQty / nUnit);
+        return;
+    }
+    if (dValue > nMost) {
+        ShowTopMessageStr(COrderUtil::OrderCheckErrorString(kAboveMostError, "", kAnyTradeType), this, MB_OK);
+        pCell->SetNumber(nMost);
+        pOrder->m_nQty = nMost * nUnit;
+        return;
+    }
+    pOrder->m_nQty = static_cast<int>(dValue) * nUnit;
 }
 
 BOOL CViewRAVTradeM::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -34,6 +34,13 @@ public:
     // Every row but the fixed-price ones at the market, or in simulated
     // trading at the limit its side's quote fits.
     virtual void FillMarketPrices();
+    // A stock row turned back to a limit order starts at its trade type's
+    // price, not at its side's best quote.
+    LRESULT OnCellChoice(CXTPReportRecord* pRecord, int nItem) override;
+    // A stock quantity above the most an order may carry becomes that most,
+    // in the cell and in the order alike; a fraction or a negative number
+    // is refused and the cell shows the order's quantity again.
+    void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem) override;
 
 protected:
     static constexpr size_t kClockLabel = 1;

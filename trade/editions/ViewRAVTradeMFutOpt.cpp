@@ -307,10 +307,12 @@ double CViewRAVTradeMFutOpt::GetFitLimit(const COrder& order)
     if (order.m_nTradeType == kStrategyTradeType)
         return CalcSpreadPrice(order.m_nDeal, pStocks->GetPoolStockKey(order.m_strSymbol),
             pStocks->GetPoolStockKey(order.m_strSymbol2), order.m_nBS, order.m_anExt[MUT_OI_LEG_SIDE]);
-    CString strSymbol = order.m_strSymbol;
-    if (order.m_nTradeType == kSpreadTradeType)
-        COrderUtil::MakeFutureMProdID(order.m_strSymbol, order.m_strSymbol2, strSymbol);
-    CStockKey* pKey = pStocks->GetPoolStockKey(strSymbol);
+    if (order.m_nTradeType == kSpreadTradeType) {
+        CString strProdID;
+        COrderUtil::MakeFutureMProdID(order.m_strSymbol, order.m_strSymbol2, strProdID);
+        return COrderUtil::GetFitPriceFutureM2(pStocks->GetPoolStockKey(strProdID), order.m_nBS, order.m_nDeal);
+    }
+    CStockKey* pKey = pStocks->GetPoolStockKey(order.m_strSymbol);
     return pKey != nullptr ? COrderUtil::GetFitPrice(pKey, order.m_nBS) : 0;
 }
 

@@ -58,8 +58,10 @@ public:
     }
     COrder* GetOrder() { return m_pOrder; }
     const COrder* GetOrder() const { return m_pOrder; }
-    void SetTag(int nTag) { m_nTag = nTag; }
-    int GetTag() const { return m_nTag; }
+    // The word a detail row keeps for its dialog, which reads it back when
+    // it works out the quantity each entry left open.
+    void SetDetailKind(int nKind) { m_nDetailKind = nKind; }
+    int GetDetailKind() const { return m_nDetailKind; }
     void SetUserData(const std::any& data) { m_anyData = data; }
     std::any GetUserData() const { return m_anyData; }
     void SetMarked(BOOL bMarked) { m_bMarked = bMarked ? 1 : 0; }
@@ -108,7 +110,7 @@ protected:
     double GetVolumeSpinValue(int nSteps, double dValue);
 
     COrder* m_pOrder = nullptr;
-    int m_nTag = 0;
+    int m_nDetailKind = 0;
     std::any m_anyData;
     BYTE m_bMarked = 0;
     int m_nMaxVolume = INT_MAX;

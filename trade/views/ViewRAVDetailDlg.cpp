@@ -431,7 +431,7 @@ void CViewRAVDetailDlg::UpdateRemainVolume(CXTPReportRecords* pRecords, int nFir
         if (pPrevious == nullptr)
             continue;
         ShowDashes(pRecord, nFirst);
-        const double dDeduct = pRecord->GetTag() != 0 ? NumberOf(pRecord, nCancel) : 0;
+        const double dDeduct = pRecord->GetDetailKind() != 0 ? NumberOf(pRecord, nCancel) : 0;
         SetVolumeItem(pRecord, nOpen, NumberOf(pPrevious, nOpen) - dDeduct - NumberOf(pRecord, nMatched));
     }
 }

@@ -595,10 +595,10 @@ void CViewTradeM::FitColumns(int nPreferred, int nMinimum)
 BOOL CViewTradeM::UpdateQuoteFor(LPCTSTR pszSymbol)
 {
     BOOL bUpdated = FALSE;
-    return UpdateQuoteColumn(pszSymbol, m_nQuoteColumn, &m_wndReport, &bUpdated);
+    return RefreshQuotePrice(pszSymbol, m_nQuoteColumn, &m_wndReport, &bUpdated);
 }
 
-BOOL CViewTradeM::UpdateQuoteColumn(LPCTSTR pszSymbol, int nItem, CMutReportCtrl* pReport, BOOL* pUpdated)
+BOOL CViewTradeM::RefreshQuotePrice(LPCTSTR pszSymbol, int nItem, CMutReportCtrl* pReport, BOOL* pUpdated)
 {
     if (pReport == nullptr || pszSymbol == nullptr || *pszSymbol == '\0' || nItem < 0)
         return FALSE;
@@ -619,7 +619,7 @@ BOOL CViewTradeM::UpdateQuoteColumn(LPCTSTR pszSymbol, int nItem, CMutReportCtrl
             if (!UpdateComboQuote(pKey, pRecord))
                 continue;
         } else {
-            if (pOrder->m_strSymbol != pszSymbol)
+            if (!pKey->IsMyID(pOrder->m_strSymbol))
                 continue;
             pCell->SetCaption(strText);
             pCell->SetValue(dPrice);

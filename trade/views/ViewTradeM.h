@@ -107,7 +107,9 @@ public:
     // The first missing column ends the walk.
     BOOL ApplyColumnVisibility(const std::vector<std::pair<int, BOOL>>& columns);
     BOOL UpdateQuoteFor(LPCTSTR pszSymbol);
-    BOOL UpdateQuoteColumn(LPCTSTR pszSymbol, int nItem, CMutReportCtrl* pReport, BOOL* pUpdated);
+    // A plain row follows the key when the key serves its symbol under any
+    // of the key's ids ("2330" and "2330.TW" alike).
+    BOOL RefreshQuotePrice(LPCTSTR pszSymbol, int nItem, CMutReportCtrl* pReport, BOOL* pUpdated);
 
     // The checks run in order and stop at the first failure, which is
     // shown, logged and (but for a day without trading) focused; then the

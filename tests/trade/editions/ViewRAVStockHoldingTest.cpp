@@ -134,6 +134,7 @@ TEST_F(ViewRAVStockHoldingTest, TheStartingBookShowsUnderItsHeaderWithPricesValu
         for (int nColumn : { RAVHOLD_COL_CASH_VALUE, RAVHOLD_COL_MARGIN_VALUE, RAVHOLD_COL_SHORT_VALUE })
             dAll += Row(pszSymbol)->GetCellValue(nColumn);
     EXPECT_DOUBLE_EQ(m_pView->GetTotals()[3], dAll);
+    EXPECT_DOUBLE_EQ(m_pView->SumCashValue() + m_pView->SumMarginValue() + m_pView->SumShortValue(), dAll);
 
     // The row's sell button prefills its own order.
     m_pView->OnCommandLinkClick(Row("2330.TW"), RAVHOLD_CMD_SELL);

@@ -241,13 +241,21 @@ protected:
         order.SetQuantity(nQuantity);
         return order;
     }
+    // A basket of the class holding one row of the order; NULL when the
+    // basket refused it.
     template <class TBasket>
-    void ExpectAccountChoice(COrder order, int nColumn, int nKind)
+    TBasket* BasketWith(COrder order)
     {
         TBasket* pBasket = CreateView<TBasket>();
         CPtrArray orders;
         orders.Add(&order);
-        ASSERT_TRUE(pBasket->AddOrders(&orders));
+        return pBasket->AddOrders(&orders) ? pBasket : nullptr;
+    }
+    template <class TBasket>
+    void ExpectAccountChoice(COrder order, int nColumn, int nKind)
+    {
+        TBasket* pBasket = BasketWith<TBasket>(order);
+        ASSERT_NE(pBasket, nullptr);
         CXTPReportRecord* pRow = pBasket->GetRecordAt(0);
         COrder& rowOrder = *pBasket->GetOrderAt(0);
         auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(nColumn));
@@ -353,4 +361,56 @@ TEST_F(ViewRAVTradeMFutOptTest, TheLabelsTakeTheirOwnFontAndTheClockItsTradeColo
     EXPECT_EQ(rcSend.top, rcSelectAll.top);
 }
 
+}
+
+TEST_F(BasketAccountChoiceTest, AStockRowBackToLimitStartsAtItsTradeTypesPrice)
+{
+    COrder order = Order(0, 0, "2330.TW", 1000);
+    order.m_nPriceType = 4;
+    auto* pBasket = BasketWith<CViewRAVTradeM>(order);
+    ASSERT_NE(pBasket, nullptr);
+    CXTPReportRecord* pRow = pBasket->GetRecordAt(0);
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRow->GetItem(BASKET_COL_PRICE));
+    ASSERT_NE(pPrice, nullptr);
+    CStockKey* pKey = StockMgr()->GetPoolStockKey("2330.TW");
+    ASSERT_NE(pKey, nullptr) << "the row holds its symbol's key";
+    const double dExpected = COrderUtil::GetFitPrice3(pKey, 0);
+    ASSERT_GT(dExpected, 0);
+
+    pPrice->SetOption(0);
+    EXPECT_EQ(pBasket->OnCellChoice(pRow, BASKET_COL_PRICE), 0);
+    const COrder& rowOrder = *pBasket->GetOrderAt(0);
+    EXPECT_EQ(rowOrder.m_nPriceType, 0);
+    EXPECT_EQ(rowOrder.m_dPrice, dExpected);
+    EXPECT_EQ(pPrice->GetNumber(), dExpected);
+    pBasket->DestroyWindow();
+}
+
+TEST_F(BasketAccountChoiceTest, AStockQuantityAboveTheMostBecomesTheMostInTheCellAndTheOrder)
+{
+    auto* pBasket = BasketWith<CViewRAVTradeM>(Order(0, 0, "2330.TW", 1000));
+    ASSERT_NE(pBasket, nullptr);
+    CXTPReportRecord* pRow = pBasket->GetRecordAt(0);
+    auto* pCell = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(BASKET_COL_QUANTITY));
+    ASSERT_NE(pCell, nullptr);
+    const COrder& rowOrder = *pBasket->GetOrderAt(0);
+    const int nMost = rowOrder.GetMaxVol(nullptr);
+    const struct {
+        double dTyped;
+        double dShown;
+        int nQty;
+        bool bMessage;
+    } cases[] = {
+        { 3, 3, 3000, false }, { 2.5, 3, 3000, true }, { -2, 3, 3000, true },
+        { nMost + 100.0, static_cast<double>(nMost), nMost * 1000, true }, { 1, 1, 1000, false },
+    };
+    for (const auto& c : cases) {
+        CBrokerSimTradeSession::Boxes().clear();
+        pCell->SetNumber(c.dTyped);
+        pBasket->OnCellValueChanged(pRow, BASKET_COL_QUANTITY);
+        EXPECT_EQ(pCell->GetNumber(), c.dShown) << c.dTyped;
+        EXPECT_EQ(rowOrder.m_nQty, c.nQty) << c.dTyped;
+        EXPECT_EQ(!CBrokerSimTradeSession::Boxes().empty(), c.bMessage) << c.dTyped;
+    }
+    pBasket->DestroyWindow();
 }

@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -198,6 +199,16 @@ TEST_F(OrderDetailDlgTest, AnOrderWithoutNumbersAsksNothingAndARowOfTheOrderItse
     EXPECT_EQ(own.GetItem(RAVTD_STATUS)->GetCaption(nullptr), "保證金不足") << "the order's own row shows its message";
     CRAVTFXQueryDetailRec entry(&record, 0);
     EXPECT_EQ(entry.GetItem(RAVTD_STATUS)->GetCaption(nullptr), CStrUtil::LoadResourceString(61115));
+    EXPECT_EQ(own.GetDetailKind(), 1) << "a failed order's row keeps its error word";
+}
+
+TEST_F(OrderDetailDlgTest, AStockRowKeepsItsRecordsWordUnlessItsCallerGivesOne)
+{
+    ZKP_QUERYORDERDETAIL_RECORD record {};
+    for (const auto& [nWord, nFlag, nKept] : { std::tuple { 0, 0, 0 }, { 1, 0, 1 }, { 0, 3, 3 } }) {
+        ZKPPutInt(record.data, ZKP_QD_FLAG_OFFSET, nWord);
+        EXPECT_EQ(CRAVStockDetailRec(&record, nFlag).GetDetailKind(), nKept) << nWord << " " << nFlag;
+    }
 }
 
 TEST_F(OrderDetailDlgTest, TradeTypesAskAsTheServiceNamesThem)
