@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 enum { kText, kStrip, kImages, kItems };
@@ -182,4 +184,41 @@ TEST_F(QTCellsTest, AnImageLargerThanItsButtonIsNotDrawn)
     EXPECT_EQ(pWide->DrawButtonFace(nullptr, &dc, &m_grid, 0, 0, 38, 12, 12), 0) << "taller than the button";
     dc.SelectObject(pOld);
     EXPECT_EQ(pWide->GetBitmapID(), 74);
+}
+
+// On a printing DC the icon goes through a picture on the DC's background:
+// the icon's own pixels, and the button's others in that background.
+TEST_F(QTCellsTest, APrintedIconIsDrawnOnThePagesBackground)
+{
+    auto* pImages = static_cast<CMutRecItemImageButtons2*>(Item(0, kImages));
+    const auto draw = [&](BOOL bPrinting, std::vector<COLORREF>& pixels) {
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateBitmap(40, 20, 1, 32, nullptr));
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 40, 20, RGB(1, 2, 3));
+        dc.SetBkColor(kBack);
+        dc.m_bPrinting = bPrinting;
+        EXPECT_EQ(pImages->DrawButtonFace(nullptr, &dc, &m_grid, 0, 0, 38, 20, 12), 33);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 38; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        dc.m_bPrinting = FALSE;
+        dc.SelectObject(pOld);
+    };
+    std::vector<COLORREF> screen;
+    std::vector<COLORREF> printed;
+    draw(FALSE, screen);
+    draw(TRUE, printed);
+    ASSERT_EQ(screen.size(), printed.size());
+    // Edge pixels the icon blends with what is beneath may differ; its solid ones may not.
+    int nSolid = 0;
+    for (size_t i = 0; i < screen.size(); ++i) {
+        if (screen[i] == RGB(1, 2, 3))
+            EXPECT_EQ(printed[i], kBack) << i;
+        else
+            nSolid += printed[i] == screen[i];
+    }
+    EXPECT_GT(nSolid, 0) << "the printed icon shows none of the icon's own pixels";
 }
