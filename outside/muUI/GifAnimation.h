@@ -3,6 +3,7 @@
 // frame again after the last.
 #pragma once
 
+#include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/ImageFrames.h"
 #include "platform/mfc/Static.h"
 

@@ -2,6 +2,8 @@
 // and prints its closed box.
 #pragma once
 
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/mfc/ComboBox.h"
 
 class CMUCustomizeComboBox : public CComboBox {
