@@ -12,6 +12,20 @@ TFixture*& FixtureSlot()
     return s_pFixture;
 }
 
+// The fixture, made on first use; nullptr, the benchmark skipped with
+// pszFailure, when it is not ready.
+template <class TFixture>
+TFixture* ReadyFixture(benchmark::State& state, const char* pszFailure)
+{
+    TFixture*& pFixture = FixtureSlot<TFixture>();
+    if (pFixture == nullptr)
+        pFixture = new TFixture;
+    if (pFixture->m_bReady)
+        return pFixture;
+    state.SkipWithError(pszFailure);
+    return nullptr;
+}
+
 // A main that runs the benchmarks, then closes TFixture's fixture if one was made.
 template <class TFixture>
 int RunBenchmarksThenClose(int argc, char** argv)

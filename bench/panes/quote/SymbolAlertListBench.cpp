@@ -142,16 +142,7 @@ struct CAlertListFixture {
     void Close() { m_program.Close(); }
 
     // Made on first use, closed by main once every benchmark ran.
-    static CAlertListFixture* Get(benchmark::State& state)
-    {
-        CAlertListFixture*& pFixture = FixtureSlot<CAlertListFixture>();
-        if (pFixture == nullptr)
-            pFixture = new CAlertListFixture;
-        if (pFixture->m_bReady)
-            return pFixture;
-        state.SkipWithError("the pane did not start");
-        return nullptr;
-    }
+    static CAlertListFixture* Get(benchmark::State& state) { return ReadyFixture<CAlertListFixture>(state, "the pane did not start"); }
 
     bool m_bReady = false;
     CMarketProgram m_program;

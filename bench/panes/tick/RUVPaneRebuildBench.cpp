@@ -60,16 +60,7 @@ struct CRebuildFixture {
     void Close() { m_program.Close(); }
 
     // Made on first use, closed by main once every benchmark ran.
-    static CRebuildFixture* Get(benchmark::State& state)
-    {
-        CRebuildFixture*& pFixture = FixtureSlot<CRebuildFixture>();
-        if (pFixture == nullptr)
-            pFixture = new CRebuildFixture;
-        if (pFixture->m_bReady)
-            return pFixture;
-        state.SkipWithError("the pane holds no list");
-        return nullptr;
-    }
+    static CRebuildFixture* Get(benchmark::State& state) { return ReadyFixture<CRebuildFixture>(state, "the pane holds no list"); }
 
     bool m_bReady = false;
     CMarketProgram m_program;
