@@ -4,6 +4,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/FontSizeCombo.h"
+#include "modesettings/BarItemLists.h"
 #include "modesettings/BarModeSheet.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/MoveButtons.h"
@@ -71,50 +72,17 @@ BOOL CBarItemPage::OnInitDialog()
     return TRUE;
 }
 
-void CBarItemPage::FillGroupItems(int nGroup)
-{
-    m_listAvailable.ResetContent();
-    const auto& groups = CBarModeData::GetItemGroups();
-    if (nGroup < 0 || nGroup >= m_comboGroup.GetCount() || nGroup >= static_cast<int>(groups.size()))
-        return;
-    const CBarModeData::ItemGroup& group = groups[static_cast<size_t>(nGroup)];
-    for (UINT nCode = group.nFirst; nCode < group.nEnd; ++nCode) {
-        const int nItem = m_listAvailable.AddString(LoadResString(CBarModeData::GetItemTextID(nCode)));
-        m_listAvailable.SetItemData(nItem, nCode);
-    }
-}
-
 void CBarItemPage::LoadData()
 {
     CBarModeData* pData = GetBarModeData();
     if (pData == NULL)
         return;
     FillFaceCombos(&m_comboText, &m_comboDigit);
-    m_comboGroup.ResetContent();
-    for (const CBarModeData::ItemGroup& group : CBarModeData::GetItemGroups())
-        m_comboGroup.AddString(LoadResString(group.nName));
+    FillBarCategoryCombo(m_comboGroup);
     m_comboGroup.SetCurSel(0);
-    FillGroupItems(0);
-    m_listBar.ResetContent();
+    FillBarItemList(m_listAvailable, 0);
     // A code of no group is left out, and so out of the settings at OK.
-    const CUIntArray& bar = pData->GetBarIDs();
-    for (INT_PTR i = 0; i < bar.GetSize(); ++i) {
-        const UINT nText = CBarModeData::GetItemTextID(bar[i]);
-        if (nText == 0)
-            continue;
-        const int nItem = m_listBar.AddString(LoadResString(nText));
-        m_listBar.SetItemData(nItem, bar[i]);
-    }
-    m_listBar.SetCurSel(m_listBar.GetCount() - 1);
-    m_lists.UpdateArrows(m_listBar.GetCurSel());
-    const CUIntArray& select = pData->GetSelect();
-    for (int i = 0; i < m_listBar.GetCount(); ++i) {
-        const UINT nCode = static_cast<UINT>(m_listBar.GetItemData(i));
-        BOOL bTicked = FALSE;
-        for (INT_PTR k = 0; k < select.GetSize() && !bTicked; ++k)
-            bTicked = select[k] == nCode;
-        m_listBar.SetCheck(i, bTicked);
-    }
+    m_lists.FillChosen(pData->GetBarIDs(), pData->GetSelect(), [](UINT nCode) { return CBarModeData::GetItemTextID(nCode); });
     SetCheck(kShowTitle, pData->GetShowTitle());
     FillFontSizeCombo(&m_comboSize);
     SelectFontSizeCombo(&m_comboSize, pData->GetFontSize());
@@ -124,23 +92,14 @@ void CBarItemPage::LoadData()
 
 void CBarItemPage::OnGroupChange()
 {
-    FillGroupItems(m_comboGroup.GetCurSel());
+    FillBarItemList(m_listAvailable, m_comboGroup.GetCurSel());
     m_lists.RemoveShownItems();
 }
 
 void CBarItemPage::OnItemRemoved(const CString& strRemoved)
 {
-    const int nGroup = m_comboGroup.GetCurSel();
-    const auto& groups = CBarModeData::GetItemGroups();
-    if (nGroup < 0 || nGroup >= static_cast<int>(groups.size()))
-        return;
-    const CBarModeData::ItemGroup& group = groups[static_cast<size_t>(nGroup)];
-    for (UINT nCode = group.nFirst; nCode < group.nEnd; ++nCode) {
-        if (LoadResString(CBarModeData::GetItemTextID(nCode)) == strRemoved) {
-            OnGroupChange();
-            return;
-        }
-    }
+    if (IsBarItemNameOf(m_comboGroup.GetCurSel(), strRemoved))
+        OnGroupChange();
 }
 
 BOOL CBarItemPage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -169,12 +128,7 @@ BOOL CBarItemPage::SaveData()
     }
     CUIntArray bar;
     CUIntArray select;
-    for (int i = 0; i < m_listBar.GetCount(); ++i) {
-        const UINT nCode = static_cast<UINT>(m_listBar.GetItemData(i));
-        bar.Add(nCode);
-        if (m_listBar.GetCheck(i) != 0)
-            select.Add(nCode);
-    }
+    m_lists.GetChosen(bar, select);
     pData->SetBarIDs(bar);
     if (select.GetSize() == 0) {
         ShowMessageID(this, kNoTickMessage, MB_OK);

@@ -30,8 +30,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The items of group nGroup in the available list; none for no group.
-    void FillGroupItems(int nGroup);
     void OnGroupChange();
     // An item of the shown group comes back to its list when removed.
     void OnItemRemoved(const CString& strRemoved);

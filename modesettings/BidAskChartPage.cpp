@@ -16,14 +16,6 @@ constexpr int kChosen = 1203;
 constexpr UINT kChartNames = 44030;
 constexpr UINT kCharts = 10;
 
-bool Holds(const CUIntArray& ids, UINT nID)
-{
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
-        if (ids[i] == nID)
-            return true;
-    return false;
-}
-
 } // namespace
 
 CBidAskChartPage::CBidAskChartPage()
@@ -68,23 +60,9 @@ void CBidAskChartPage::LoadData()
     if (pData == NULL || m_clbChosen.GetSafeHwnd() == NULL)
         return;
     FillAvailable();
-    m_clbChosen.ResetContent();
-    const CUIntArray& charts = pData->GetChartIDs();
-    for (INT_PTR i = 0; i < charts.GetSize(); ++i) {
-        if (charts[i] >= kCharts)
-            continue;
-        const CString strLabel = LoadResString(kChartNames + charts[i]);
-        m_clbChosen.SetItemData(m_clbChosen.AddString(strLabel), charts[i]);
-        const int nFound = m_lbAvailable.FindString(-1, strLabel);
-        if (nFound >= 0)
-            m_lbAvailable.DeleteString(static_cast<UINT>(nFound));
-    }
-    m_lbAvailable.SetCurSel(0);
-    m_lists.UpdateArrows(m_clbChosen.GetCount() - 1);
-    m_clbChosen.SetCurSel(m_clbChosen.GetCount() - 1);
-    for (int i = 0; i < m_clbChosen.GetCount(); ++i)
-        m_clbChosen.SetCheck(i, Holds(pData->GetSelectChartIDs(), static_cast<UINT>(m_clbChosen.GetItemData(i))) ? 1 : 0);
-    m_lists.UpdateAddRemove();
+    m_lists.FillChosen(pData->GetChartIDs(), pData->GetSelectChartIDs(),
+        [](UINT nChart) { return nChart < kCharts ? kChartNames + nChart : 0; });
+    m_lists.RemoveShownItems();
 }
 
 BOOL CBidAskChartPage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -102,12 +80,7 @@ BOOL CBidAskChartPage::SaveData()
         return TRUE;
     CUIntArray charts;
     CUIntArray ticked;
-    for (int i = 0; i < m_clbChosen.GetCount(); ++i) {
-        const UINT nChart = static_cast<UINT>(m_clbChosen.GetItemData(i));
-        charts.Add(nChart);
-        if (m_clbChosen.GetCheck(i))
-            ticked.Add(nChart);
-    }
+    m_lists.GetChosen(charts, ticked);
     pData->SetChartIDs(charts);
     pData->SetSelectChartIDs(ticked);
     return TRUE;

@@ -1,5 +1,6 @@
 #include "modesettings/ChosenItemLists.h"
 
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "modesettings/MoveButtons.h"
 
@@ -12,9 +13,61 @@ constexpr UINT kNoSelection = 43500;
 
 } // namespace
 
-CChosenItemLists::CChosenItemLists(CWnd* pPage, CListBox& available, CCheckListBox& chosen, const Ids& ids, Refill refill)
-    : m_pPage(pPage), m_available(available), m_chosen(chosen), m_ids(ids), m_refill(std::move(refill))
+CChosenItemLists::CChosenItemLists(CWnd* pPage, CListBox& available, CCheckListBox& chosen, const Ids& ids, Refill refill,
+    Match match)
+    : m_pPage(pPage), m_available(available), m_chosen(chosen), m_ids(ids), m_refill(std::move(refill)), m_match(match)
 {
+}
+
+int CChosenItemLists::FindIn(CListBox& list, int nAvailable) const
+{
+    const BOOL bEntry = nAvailable >= 0 && nAvailable < m_available.GetCount();
+    if (m_match == Match::ByText) {
+        CString strText;
+        if (bEntry)
+            m_available.GetText(nAvailable, strText);
+        return list.FindString(-1, strText);
+    }
+    if (!bEntry)
+        return -1;
+    const DWORD_PTR nData = m_available.GetItemData(nAvailable);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.GetItemData(i) == nData)
+            return i;
+    }
+    return -1;
+}
+
+void CChosenItemLists::FillChosen(const CUIntArray& ids, const CUIntArray& ticked,
+    const std::function<UINT(UINT)>& textOf)
+{
+    m_chosen.ResetContent();
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        const UINT nText = textOf(ids[i]);
+        if (nText != 0)
+            m_chosen.SetItemData(m_chosen.AddString(LoadResString(nText)), ids[i]);
+    }
+    m_chosen.SetCurSel(m_chosen.GetCount() - 1);
+    UpdateArrows(m_chosen.GetCurSel());
+    for (int i = 0; i < m_chosen.GetCount(); ++i) {
+        const UINT nID = static_cast<UINT>(m_chosen.GetItemData(i));
+        BOOL bTicked = FALSE;
+        for (INT_PTR k = 0; k < ticked.GetSize() && !bTicked; ++k)
+            bTicked = ticked[k] == nID;
+        m_chosen.SetCheck(i, bTicked);
+    }
+}
+
+void CChosenItemLists::GetChosen(CUIntArray& ids, CUIntArray& ticked) const
+{
+    ids.RemoveAll();
+    ticked.RemoveAll();
+    for (int i = 0; i < m_chosen.GetCount(); ++i) {
+        const UINT nID = static_cast<UINT>(m_chosen.GetItemData(i));
+        ids.Add(nID);
+        if (m_chosen.GetCheck(i) != 0)
+            ticked.Add(nID);
+    }
 }
 
 void CChosenItemLists::Bind(CDataExchange* pDX, CButton& add, CButton& remove, CMUIconButton& up, CMUIconButton& down)
@@ -43,12 +96,19 @@ void CChosenItemLists::GoTo(int nID)
 
 void CChosenItemLists::RemoveShownItems()
 {
-    for (int i = 0; i < m_chosen.GetCount(); ++i) {
-        CString strText;
-        m_chosen.GetText(i, strText);
-        const int nFound = m_available.FindString(-1, strText);
-        if (nFound >= 0)
-            m_available.DeleteString(static_cast<UINT>(nFound));
+    if (m_match == Match::ByText) {
+        for (int i = 0; i < m_chosen.GetCount(); ++i) {
+            CString strText;
+            m_chosen.GetText(i, strText);
+            const int nFound = m_available.FindString(-1, strText);
+            if (nFound >= 0)
+                m_available.DeleteString(static_cast<UINT>(nFound));
+        }
+    } else {
+        for (int i = m_available.GetCount() - 1; i >= 0; --i) {
+            if (FindIn(m_chosen, i) >= 0)
+                m_available.DeleteString(static_cast<UINT>(i));
+        }
     }
     m_available.SetCurSel(0);
     if (m_chosen.GetCount() > 0 && m_chosen.GetCurSel() < 0)
@@ -83,9 +143,9 @@ void CChosenItemLists::UpdateArrows(int nIndex)
     }
 }
 
-void CChosenItemLists::UpdateAddFor(const CString& strText)
+void CChosenItemLists::UpdateAddFor(int nAvailable)
 {
-    if (m_chosen.FindString(-1, strText) >= 0) {
+    if (FindIn(m_chosen, nAvailable) >= 0) {
         GoTo(m_ids.nRemove);
         EnableItem(m_ids.nAdd, FALSE);
     } else {
@@ -111,7 +171,7 @@ void CChosenItemLists::OnAdd()
     CString strText;
     m_available.GetText(nFrom, strText);
     const DWORD_PTR nData = m_available.GetItemData(nFrom);
-    if (m_chosen.FindString(-1, strText) >= 0) {
+    if (FindIn(m_chosen, nFrom) >= 0) {
         GoTo(m_ids.nRemove);
         EnableItem(m_ids.nAdd, FALSE);
         return;
@@ -125,10 +185,8 @@ void CChosenItemLists::OnAdd()
     m_available.DeleteString(static_cast<UINT>(nFrom));
     const int nLeft = m_available.GetCount();
     m_available.SetCurSel(nLeft == 0 ? -1 : std::min(nFrom, nLeft - 1));
-    if (m_available.GetCurSel() >= 0) {
-        m_available.GetText(m_available.GetCurSel(), strText);
-        UpdateAddFor(strText);
-    }
+    if (m_available.GetCurSel() >= 0)
+        UpdateAddFor(m_available.GetCurSel());
     UpdateAddRemove();
 }
 
@@ -168,10 +226,8 @@ BOOL CChosenItemLists::OnCommand(int nID, UINT nCode)
     } else if ((nID == m_ids.nUp || nID == m_ids.nDown) && nCode == BN_CLICKED) {
         OnMove(nID == m_ids.nUp ? -1 : 1);
     } else if (nID == m_ids.nAvailable && nCode == LBN_SELCHANGE) {
-        CString strText;
-        if (m_available.GetCurSel() >= 0)
-            m_available.GetText(m_available.GetCurSel(), strText);
-        UpdateAddFor(strText);
+        if (m_match == Match::ByText || m_available.GetCurSel() >= 0)
+            UpdateAddFor(m_available.GetCurSel());
     } else if (nID == m_ids.nChosen && nCode == LBN_SELCHANGE) {
         UpdateArrows(m_chosen.GetCurSel());
     } else {

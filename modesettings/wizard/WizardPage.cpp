@@ -41,6 +41,8 @@ END_MESSAGE_MAP()
 CWizardPage::CWizardPage()
     : CPropertyPage(WIZARDPAGE_TEMPLATE)
 {
+    m_aModePages[1] = {&m_barItemPage, &m_barFontPage};
+    m_aModePages[2] = {&m_advChartPage, &m_advFontPage};
     m_aModePages[3] = {&m_quoteListPage, &m_quoteTitlePage, &m_quoteDisplayPage, &m_quoteGroupAlertPage};
     for (size_t i = 0; i < m_aModePages.size(); ++i) {
         WizardPageMaker pMaker = CWizardPageMakers::Get(static_cast<int>(i) + 1);

@@ -3,6 +3,10 @@
 // settings pages; Next puts the chosen mode's behind it in the sheet.
 #pragma once
 
+#include "modesettings/pages/AdvChartPage.h"
+#include "modesettings/pages/AdvFontPage.h"
+#include "modesettings/pages/BarFontPage.h"
+#include "modesettings/pages/BarItemPage.h"
 #include "modesettings/pages/QuoteDisplayPage.h"
 #include "modesettings/pages/QuoteGroupAlertPage.h"
 #include "modesettings/pages/QuoteListPage.h"
@@ -63,6 +67,10 @@ private:
     void ShowAnimation();
 
     std::array<CMUIconButton, 16> m_aModeButton;
+    wizpages::CBarItemPage m_barItemPage;
+    wizpages::CBarFontPage m_barFontPage;
+    wizpages::CAdvChartPage m_advChartPage;
+    wizpages::CAdvFontPage m_advFontPage;
     wizpages::CQuoteListPage m_quoteListPage;
     wizpages::CQuoteTitlePage m_quoteTitlePage;
     wizpages::CQuoteDisplayPage m_quoteDisplayPage;
