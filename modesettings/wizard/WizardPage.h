@@ -7,6 +7,10 @@
 #include "modesettings/pages/AdvFontPage.h"
 #include "modesettings/pages/BarFontPage.h"
 #include "modesettings/pages/BarItemPage.h"
+#include "modesettings/pages/BidAskChartListPage.h"
+#include "modesettings/pages/BidAskFontPage.h"
+#include "modesettings/pages/BidAskLayoutPage.h"
+#include "modesettings/pages/BidAskSymbolPage.h"
 #include "modesettings/pages/QuoteDisplayPage.h"
 #include "modesettings/pages/QuoteGroupAlertPage.h"
 #include "modesettings/pages/QuoteListPage.h"
@@ -75,6 +79,10 @@ private:
     wizpages::CQuoteTitlePage m_quoteTitlePage;
     wizpages::CQuoteDisplayPage m_quoteDisplayPage;
     wizpages::CQuoteGroupAlertPage m_quoteGroupAlertPage;
+    wizpages::CBidAskSymbolPage m_bidAskSymbolPage;
+    wizpages::CBidAskLayoutPage m_bidAskLayoutPage;
+    wizpages::CBidAskChartListPage m_bidAskChartListPage;
+    wizpages::CBidAskFontPage m_bidAskFontPage;
     int m_nModeIndex = -1;
     CGifAnimation m_Animation;
     COLORREF m_clrFace = RGB(180, 213, 241);

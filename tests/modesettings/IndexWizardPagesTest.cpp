@@ -15,14 +15,6 @@ namespace {
 const int kBarIndex = 1;
 const int kAdvIndex = 2;
 
-std::vector<UINT> Ids(const CUIntArray& ids)
-{
-    std::vector<UINT> out;
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
-        out.push_back(ids[i]);
-    return out;
-}
-
 void Fill(CUIntArray& ids, const std::vector<UINT>& values)
 {
     ids.RemoveAll();
@@ -51,14 +43,7 @@ protected:
         for (CModePropertyPage* pPage : m_pPage->GetModePages(nIndex))
             m_pSheet->LoadPage(pPage);
     }
-    std::vector<bool> Checks(int nID)
-    {
-        auto* pList = static_cast<CCheckListBox*>(CWnd::FromHandlePermanent(::GetDlgItem(Page(), nID)));
-        std::vector<bool> checks;
-        for (int i = 0; pList != nullptr && i < pList->GetCount(); ++i)
-            checks.push_back(pList->GetCheck(i) != 0);
-        return checks;
-    }
+    std::vector<bool> Checks(int nID) const { return sheetsteps::ListChecks(Page(), nID); }
     void SelectData(int nID, DWORD_PTR nData)
     {
         const std::vector<DWORD_PTR> data = sheetsteps::ListData(Page(), nID);
@@ -117,8 +102,8 @@ TEST_F(IndexWizardPagesTest, TheItemPageChoosesOrdersAndTicksTheBarsItems)
     EXPECT_EQ(category1, IdRun(101, 114)) << "and comes back with its own";
     EXPECT_EQ(chosen, (std::vector<DWORD_PTR>{3, 104, 101, 5})) << "each after the selected entry, then 104 up";
     EXPECT_EQ(movedChecks, (std::vector<bool>{true, true, true, true}));
-    EXPECT_EQ(Ids(Bar()->GetBarIDs()), (std::vector<UINT>{3, 104, 101, 5}));
-    EXPECT_EQ(Ids(Bar()->GetSelect()), (std::vector<UINT>{3, 104, 101, 5}));
+    EXPECT_EQ(sheetsteps::Ids(Bar()->GetBarIDs()), (std::vector<UINT>{3, 104, 101, 5}));
+    EXPECT_EQ(sheetsteps::Ids(Bar()->GetSelect()), (std::vector<UINT>{3, 104, 101, 5}));
     EXPECT_TRUE(m_run.m_boxes.empty());
 }
 
@@ -168,7 +153,7 @@ TEST_F(IndexWizardPagesTest, AnEmptyOrUntickedBarRefusesFinishOnTheItemPage)
     });
     EXPECT_EQ(pages, (std::vector<int>{1, 1}));
     EXPECT_EQ(m_run.m_boxes, (std::vector<CString>{LoadResString(43503), LoadResString(43502)}));
-    EXPECT_EQ(Ids(Bar()->GetBarIDs()), (std::vector<UINT>{3})) << "the copy keeps its items";
+    EXPECT_EQ(sheetsteps::Ids(Bar()->GetBarIDs()), (std::vector<UINT>{3})) << "the copy keeps its items";
 }
 
 // A loaded series the list does not offer shows the first entry, fixes

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "platform/mfc.h"
+#include "platform/mfc/CheckListBox.h"
 #include "platform/mfc/PropertySheetCodes.h"
+#include "platform/core/UIntArray.h"
 
 #include <vector>
 
@@ -69,6 +71,23 @@ inline std::vector<CString> ListTexts(HWND hPage, int nID)
         texts.push_back(szText);
     }
     return texts;
+}
+
+// The ticks of a page's check list.
+inline std::vector<bool> ListChecks(HWND hPage, int nID)
+{
+    auto* pList = static_cast<CCheckListBox*>(CWnd::FromHandlePermanent(::GetDlgItem(hPage, nID)));
+    std::vector<bool> checks;
+    for (int i = 0; pList != nullptr && i < pList->GetCount(); ++i)
+        checks.push_back(pList->GetCheck(i) != 0);
+    return checks;
+}
+inline std::vector<UINT> Ids(const CUIntArray& ids)
+{
+    std::vector<UINT> out;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+        out.push_back(ids[i]);
+    return out;
 }
 
 } // namespace sheetsteps
