@@ -92,7 +92,9 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
         int nButton;
         bool bFinish;
         int nPageMode;
-    } const cases[] = {{10, 0, true, 10}, {1, 0, true, 1}, {2, 4, true, 4}, {10, 0, false, -1}, {4, 0, true, 4}};
+    } const cases[] = {
+        {10, 0, true, 10}, {1, 0, true, 1}, {5, 4, true, 4}, {2, 0, true, 2}, {10, 0, false, -1}, {4, 0, true, 4}};
+    auto hasPages = [](int nMode) { return nMode == 2 || nMode == 3 || nMode == 4 || nMode == 7 || nMode == 10; };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.nMode << ", button " << c.nButton);
         const void* pBefore = m_pFrame->GetActivePageView();
@@ -106,7 +108,7 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
             auto* pPage = dynamic_cast<CWizardPage*>(pSheet->GetActivePage());
             // A mode with settings pages starts on its first.
             nStartIndex = pPage != nullptr ? pPage->GetModeIndex() : pSheet->m_nModeIndex;
-            EXPECT_EQ(pSheet->GetActiveIndex(), c.nMode == 4 || c.nMode == 10 ? 1 : 0);
+            EXPECT_EQ(pSheet->GetActiveIndex(), hasPages(c.nMode) ? 1 : 0);
             if (pPage != nullptr && c.nButton > 0)
                 pPage->SendMessage(WM_COMMAND, MAKEWPARAM(WIZARDPAGE_FIRST_MODE_BUTTON + c.nButton - 1, BN_CLICKED), 0);
             if (c.bFinish)
