@@ -80,11 +80,22 @@ void CBarItemPage::WriteModeData(CModeData* pModeData)
     auto* pData = dynamic_cast<CBarModeData*>(pModeData);
     if (pData == NULL || m_lbSelected.GetSafeHwnd() == NULL)
         return;
-    CUIntArray ids;
+    StoreBarIDs(pData);
+    StoreSelect(pData);
+}
+
+void CBarItemPage::StoreBarIDs(CBarModeData* pData)
+{
     CUIntArray ticked;
-    m_lists.GetChosen(ids, ticked);
-    pData->SetBarIDs(ids);
-    pData->SetSelect(ticked);
+    m_lists.GetChosen(m_arBarID, ticked);
+    pData->SetBarIDs(m_arBarID);
+}
+
+void CBarItemPage::StoreSelect(CBarModeData* pData)
+{
+    CUIntArray ids;
+    m_lists.GetChosen(ids, m_arSelect);
+    pData->SetSelect(m_arSelect);
 }
 
 BOOL CBarItemPage::SaveData()

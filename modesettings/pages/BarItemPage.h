@@ -9,6 +9,8 @@
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/ToolTipCtrl.h"
 
+class CBarModeData;
+
 namespace wizpages {
 
 class CBarItemPage : public CWizardSettingsPage {
@@ -31,6 +33,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The chosen list's ids in order, and those ticked.
+    void StoreBarIDs(CBarModeData* pData);
+    void StoreSelect(CBarModeData* pData);
     void OnCategoryChange();
     // An item of the shown category is offered again once removed.
     void OnItemRemoved(const CString& strRemoved);

@@ -77,19 +77,41 @@ void CModeFontPage::WriteModeData(CModeData* pModeData)
 }
 
 // A size the combo does not list stays until another is picked.
+void CModeFontPage::OnFontSizeChange()
+{
+    if (m_cbFontSize.GetCurSel() != CB_ERR)
+        m_nFontSize = GetFontSizeComboSel(&m_cbFontSize);
+}
+
+void CModeFontPage::OnTextFaceChange()
+{
+    m_strTextFace = GetFaceComboSel(&m_cbTextFace, m_strTextFace);
+}
+
+void CModeFontPage::OnDigitFaceChange()
+{
+    m_strDigitFace = GetFaceComboSel(&m_cbDigitFace, m_strDigitFace);
+}
+
+void CModeFontPage::OnShowTitleClick()
+{
+    m_bShowTitle = IsChecked(m_ids.nShowTitle);
+}
+
+// The controls' ids are the mode's, so the notifications are told apart here.
 BOOL CModeFontPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int nID = LOWORD(wParam);
     const UINT nCode = HIWORD(wParam);
     if (lParam != 0 && nCode == CBN_SELCHANGE) {
-        if (nID == m_ids.nFontSize && m_cbFontSize.GetCurSel() != CB_ERR)
-            m_nFontSize = GetFontSizeComboSel(&m_cbFontSize);
+        if (nID == m_ids.nFontSize)
+            OnFontSizeChange();
         else if (nID == m_ids.nTextFace)
-            m_strTextFace = GetFaceComboSel(&m_cbTextFace, m_strTextFace);
+            OnTextFaceChange();
         else if (nID == m_ids.nDigitFace)
-            m_strDigitFace = GetFaceComboSel(&m_cbDigitFace, m_strDigitFace);
+            OnDigitFaceChange();
     } else if (lParam != 0 && nCode == BN_CLICKED && nID == m_ids.nShowTitle) {
-        m_bShowTitle = IsChecked(m_ids.nShowTitle);
+        OnShowTitleClick();
     }
     return CWizardSettingsPage::OnCommand(wParam, lParam);
 }

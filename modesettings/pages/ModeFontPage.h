@@ -37,6 +37,11 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void OnFontSizeChange();
+    void OnTextFaceChange();
+    void OnDigitFaceChange();
+    void OnShowTitleClick();
+
     int m_nMode;
     Ids m_ids;
     CComboBox m_cbFontSize;
