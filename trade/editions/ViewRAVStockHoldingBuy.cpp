@@ -3,6 +3,8 @@
 #include "app/muApp.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/StockHoldingImport.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/StrUtil.h"
@@ -12,8 +14,10 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/MutReportCol.h"
+#include "trade/workspace/MutView.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -63,6 +67,9 @@ const int kRefusedEmpty = 10;
 const int kRefusedVolume = 11;
 const int kRefusedPrice = 13;
 const int kRefusedTradeDay = 15;
+const UINT kMenuFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON;
+// The trade bar's support of emerging stocks.
+const int kEmergingSupport = 0x20;
 
 #define COL(cls, n, caption, width, icon, sortable, align, editable, visible, resizable) \
     { RUNTIME_CLASS(cls), n, caption, width, icon, sortable, align, editable, visible, resizable }
@@ -120,6 +127,19 @@ double CellNumber(CXTPReportRecord* pRecord, int nColumn)
     return pCell != nullptr ? pCell->GetNumber() : 0;
 }
 
+// The filter's choices, trade types named as the trade bar names them; the
+// choice made stays where it was.
+void FillFilter(CComboBox& combo, std::initializer_list<int> types)
+{
+    if (combo.m_hWnd == NULL)
+        return;
+    const int nChosen = std::max(combo.GetCurSel(), 0);
+    combo.ResetContent();
+    for (int nType : types)
+        combo.SetItemData(combo.AddString(COrderUtil::FormatTTString(nType)), static_cast<DWORD_PTR>(nType));
+    combo.SetCurSel(std::min(nChosen, combo.GetCount() - 1));
+}
+
 CRowCmdLinkArray* SendButton(int nImage)
 {
     auto* pLinks = new CRowCmdLinkArray;
@@ -155,6 +175,96 @@ void CViewRAVStockHoldingBuy::OnSize(UINT nType, int cx, int cy)
         return;
     CRect rc(0, 0, cx, cy);
     RecalcLayout(&rc, m_pReport, nullptr, GetListWidth(0), GetFooterWnd());
+}
+
+void CViewRAVStockHoldingBuy::OnInitialUpdate()
+{
+    CViewRAVHoldingBase::OnInitialUpdate();
+    if (m_cbFilter.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVORDER_FILTER_ID) != NULL)
+        m_cbFilter.SubclassDlgItem(RAVORDER_FILTER_ID, this);
+    if (m_btnMenu.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVORDER_MENU_ID) != NULL)
+        m_btnMenu.SubclassDlgItem(RAVORDER_MENU_ID, this);
+    FillTypeFilter();
+    BuildCheckMenu();
+}
+
+void CViewRAVStockHoldingBuy::FillTypeFilter()
+{
+    FillFilter(m_cbFilter, { 0, kFixedPriceType });
+}
+
+int CViewRAVStockHoldingBuy::GetFilterData() const
+{
+    const int nChosen = m_cbFilter.m_hWnd != NULL ? m_cbFilter.GetCurSel() : CB_ERR;
+    return nChosen == CB_ERR ? 0 : static_cast<int>(m_cbFilter.GetItemData(nChosen));
+}
+
+int CViewRAVStockHoldingBuy::FilterShowsType(int nData) const
+{
+    return nData == kFixedPriceType ? 0 : nData;
+}
+
+void CViewRAVStockHoldingBuy::ApplyTypeFilter()
+{
+    const int nShown = FilterShowsType(GetFilterData());
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i)
+        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)))
+            pRow->SetVisible(pRow->GetOrder()->GetTradeType() == nShown);
+}
+
+void CViewRAVStockHoldingBuy::ApplyFilterType()
+{
+    const int nData = GetFilterData();
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
+        CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i));
+        if (pRow == nullptr || !pRow->IsVisible())
+            continue;
+        pRow->GetOrder()->SetTradeType(nData);
+        // A fixed-price session takes no price of the user's.
+        if (CXTPReportRecordItem* pPrice = pRow->GetItem(RAVORDER_COL_PRICE))
+            pPrice->SetEditable(nData != kFixedPriceType);
+        if (nData == kFixedPriceType)
+            pRow->GetOrder()->SetPriceType(0);
+    }
+}
+
+void CViewRAVStockHoldingBuy::BuildCheckMenu()
+{
+    m_btnMenu.Reset();
+    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_UNCHECK_ALL })
+        m_btnMenu.AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
+}
+
+void CViewRAVStockHoldingBuy::CheckByCondition(int nCondition, BOOL bShownOnly)
+{
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i)
+        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)); pRow != nullptr && (!bShownOnly || pRow->IsVisible()))
+            pRow->GetItem(RAVORDER_COL_CHECK)->SetChecked(pRow->GetOrder()->GetOrderType() == nCondition);
+}
+
+void CViewRAVStockHoldingBuy::OnMenuCommand(UINT nID)
+{
+    switch (nID) {
+    case RAVORDER_CHECK_ALL:
+    case RAVORDER_UNCHECK_ALL:
+        m_pReport->CheckAllItems(nID == RAVORDER_CHECK_ALL, RAVORDER_COL_CHECK);
+        break;
+    case RAVORDER_CHECK_CASH:
+        CheckByCondition(0, m_bCheckShownOnly);
+        break;
+    case RAVORDER_CHECK_MARGIN:
+        CheckByCondition(5, m_bCheckShownOnly);
+        break;
+    case RAVORDER_CHECK_SHORT:
+        CheckByCondition(6, m_bCheckShownOnly);
+        break;
+    default:
+        return;
+    }
+    m_pReport->RedrawControl();
 }
 
 void CViewRAVStockHoldingBuy::SetTradeType(int nTradeType)
@@ -230,6 +340,7 @@ BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
     const std::map<std::string, CKeptRow> kept = KeepRows();
     ClearContent();
     CString strSymbols;
+    std::vector<CStockTradeRec*> rows;
     for (int i = 0; i < pHoldings->GetCount(); ++i) {
         COrder holding;
         if (!ImportStockHoldingRec(&holding, pHoldings->GetRecord(i)))
@@ -243,11 +354,16 @@ BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
             holding.SetTimeInForce('R');
         for (COrder& order : MakeOrders(holding)) {
             CStockTradeRec* pRow = CreateRow(new COrder(order));
-            RestoreRow(pRow, kept);
             AddOrderRow(pRow);
+            rows.push_back(pRow);
             strSymbols += order.GetSymbol() + ",";
         }
     }
+    ApplyTypeFilter();
+    ApplyFilterType();
+    // The rows as the filter leaves them take back what the user set.
+    for (CStockTradeRec* pRow : rows)
+        RestoreRow(pRow, kept);
     strSymbols.TrimRight(",");
     SubscribeSymbols(strSymbols, 1, RAVORDER_COL_PRICE_NOW);
     m_pReport->Populate();
@@ -373,6 +489,17 @@ BOOL CViewRAVStockHoldingBuy::OnCommand(WPARAM wParam, LPARAM lParam)
         SendCheckedOrders();
         return TRUE;
     }
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVORDER_MENU_ID && m_btnMenu.m_hWnd != NULL) {
+        CRect rc;
+        m_btnMenu.GetWindowRect(&rc);
+        OnMenuCommand(m_btnMenu.TrackMenu(this, kMenuFlags, rc.left, rc.bottom));
+        return TRUE;
+    }
+    // The rows follow the filter at the query it asks for.
+    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == RAVORDER_FILTER_ID) {
+        PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+        return TRUE;
+    }
     return CViewRAVHoldingBase::OnCommand(wParam, lParam);
 }
 
@@ -403,7 +530,31 @@ void CViewRAVStockHoldingBuy::OnQuoteNotify(LPCTSTR lpszSymbol)
     OnQuoteSymbol(lpszSymbol, RAVORDER_COL_PRICE_NOW);
 }
 
-CViewRAVStockHoldingSell::CViewRAVStockHoldingSell() : CViewRAVStockHoldingBuy(kSellTemplate, kSellTitle) {}
+CViewRAVStockHoldingSell::CViewRAVStockHoldingSell() : CViewRAVStockHoldingBuy(kSellTemplate, kSellTitle)
+{
+    m_bCheckShownOnly = TRUE;
+}
+
+void CViewRAVStockHoldingSell::FillTypeFilter()
+{
+    auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
+    if (pTradeView != nullptr && (pTradeView->GetTradeBar()->GetSupportTrade() & kEmergingSupport) != 0)
+        FillFilter(GetTypeFilter(), { 0, kFixedPriceType, kOddLotTradeType, 1, kEmergingTradeType });
+    else
+        FillFilter(GetTypeFilter(), { 0, kFixedPriceType, kOddLotTradeType, 1 });
+}
+
+int CViewRAVStockHoldingSell::FilterShowsType(int nData) const
+{
+    return nData == 1 || nData == kOddLotTradeType ? kOddLotTradeType : nData == kFixedPriceType ? 0 : nData;
+}
+
+void CViewRAVStockHoldingSell::BuildCheckMenu()
+{
+    GetCheckMenu().Reset();
+    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_CHECK_MARGIN, RAVORDER_CHECK_CASH, RAVORDER_UNCHECK_ALL })
+        GetCheckMenu().AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
+}
 
 std::vector<COrder> CViewRAVStockHoldingSell::MakeOrders(const COrder& holding)
 {
@@ -444,6 +595,13 @@ int CViewRAVStockHoldingSell::VolumeFactor(const COrder& order) const
 void CViewRAVStockHoldingSell::PrepareOrder(COrder&) const {}
 
 CViewRAVStockHoldingEqual::CViewRAVStockHoldingEqual() : CViewRAVStockHoldingBuy(kEqualTemplate, kEqualTitle) {}
+
+void CViewRAVStockHoldingEqual::BuildCheckMenu()
+{
+    GetCheckMenu().Reset();
+    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_CHECK_MARGIN, RAVORDER_CHECK_SHORT, RAVORDER_UNCHECK_ALL })
+        GetCheckMenu().AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
+}
 
 std::vector<COrder> CViewRAVStockHoldingEqual::MakeOrders(const COrder& holding)
 {

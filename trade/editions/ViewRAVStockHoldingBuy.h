@@ -6,6 +6,7 @@
 #pragma once
 
 #include "trade/editions/ViewRAVHoldingBase.h"
+#include "trade/viewbase/MenuDropButton.h"
 
 #include <map>
 #include <set>
@@ -16,6 +17,14 @@
 class CStockTradeRec;
 
 #define RAVORDER_SEND_ID 754
+#define RAVORDER_FILTER_ID 671
+#define RAVORDER_MENU_ID 750
+// The check menu's items.
+#define RAVORDER_CHECK_ALL 58232
+#define RAVORDER_UNCHECK_ALL 58233
+#define RAVORDER_CHECK_CASH 58235
+#define RAVORDER_CHECK_MARGIN 58236
+#define RAVORDER_CHECK_SHORT 58237
 
 class CViewRAVStockHoldingBuy : public CViewRAVHoldingBase {
     DECLARE_DYNCREATE(CViewRAVStockHoldingBuy)
@@ -32,6 +41,7 @@ public:
     int SendCheckedOrders();
 
     void SetTradeType(int nTradeType) override;
+    void OnInitialUpdate() override;
     BOOL UpdateLayout() override;
     BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override;
     int GetCheckColumn() override { return 0; }
@@ -43,6 +53,20 @@ public:
     // A typed value of the volume (7) or price (8) cell into the row's order.
     void OnValueChanged(CXTPReportRecord* pRecord, int nColumn);
 
+    // The trade type filter (671): its choices, the rows it shows (of the
+    // trade type FilterShowsType gives), and the trade type the shown rows'
+    // orders take from it.
+    virtual void FillTypeFilter();
+    int GetFilterData() const;
+    virtual int FilterShowsType(int nData) const;
+    void ApplyTypeFilter();
+    void ApplyFilterType();
+    // The check menu (750): its items, and an item chosen.
+    virtual void BuildCheckMenu();
+    void OnMenuCommand(UINT nID);
+    CComboBox& GetTypeFilter() { return m_cbFilter; }
+    CMenuDropButton& GetCheckMenu() { return m_btnMenu; }
+
 protected:
     explicit CViewRAVStockHoldingBuy(UINT nIDTemplate, UINT nTitleID);
 
@@ -52,6 +76,8 @@ protected:
     virtual int VolumeFactor(const COrder& order) const;
     // The order sent for a row's order.
     virtual void PrepareOrder(COrder& order) const;
+    // The condition items of the check menu leave the hidden rows alone.
+    BOOL m_bCheckShownOnly = FALSE;
 
     void OnQuoteNotify(LPCTSTR lpszSymbol) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -74,7 +100,13 @@ private:
     std::map<std::string, CKeptRow> KeepRows();
     void RestoreRow(CStockTradeRec* pRow, const std::map<std::string, CKeptRow>& kept);
 
+    // Every row's check becomes whether its order has the condition; with
+    // bShownOnly the hidden rows keep theirs.
+    void CheckByCondition(int nCondition, BOOL bShownOnly);
+
     UINT m_nTitleID;
+    CComboBox m_cbFilter;
+    CMenuDropButton m_btnMenu;
     // The symbols whose price the user set.
     std::set<std::string> m_editedPrices;
     // The rows whose volume the user set.
@@ -87,6 +119,9 @@ public:
     CViewRAVStockHoldingSell();
 
     std::vector<COrder> MakeOrders(const COrder& holding) override;
+    void FillTypeFilter() override;
+    int FilterShowsType(int nData) const override;
+    void BuildCheckMenu() override;
 
 protected:
     CStockTradeRec* CreateRow(COrder* pOrder) override;
@@ -103,6 +138,7 @@ public:
     CViewRAVStockHoldingEqual();
 
     std::vector<COrder> MakeOrders(const COrder& holding) override;
+    void BuildCheckMenu() override;
 
 protected:
     CStockTradeRec* CreateRow(COrder* pOrder) override;
