@@ -14,6 +14,7 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/MutReportCol.h"
+#include "trade/views/ViewTradeM.h"
 #include "trade/workspace/MutView.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ const UINT kNoOrder = 37462;
 const UINT kNoTradeDay = 37021;
 const UINT kNoVolume = 37460;
 const UINT kNoPrice = 37452;
+const UINT kNoWholeLots = 59590;
 const char kLogModule[] = "CViewRAVStockHoldingBuy";
 const int kFixedPriceType = 2;
 const int kOddLotTradeType = 11;
@@ -233,7 +235,7 @@ void CViewRAVStockHoldingBuy::ApplyFilterType()
 void CViewRAVStockHoldingBuy::BuildCheckMenu()
 {
     m_btnMenu.Reset();
-    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_UNCHECK_ALL })
+    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_UNCHECK_ALL, RAVORDER_PRICE_BY_SIDE })
         m_btnMenu.AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
 }
 
@@ -261,10 +263,29 @@ void CViewRAVStockHoldingBuy::OnMenuCommand(UINT nID)
     case RAVORDER_CHECK_SHORT:
         CheckByCondition(6, m_bCheckShownOnly);
         break;
+    case RAVORDER_PRICE_BY_SIDE:
+        if (!m_btnMenu.IsItemEnabled(nID))
+            return;
+        SetPricesBySide();
+        m_pReport->Populate();
+        break;
     default:
         return;
     }
     m_pReport->RedrawControl();
+}
+
+BOOL CViewRAVStockHoldingBuy::AllowsPriceBySide(int nData) const
+{
+    return nData != kFixedPriceType;
+}
+
+void CViewRAVStockHoldingBuy::SetPricesBySide()
+{
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i)
+        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)); pRow != nullptr && pRow->GetOrder()->GetTradeType() != kFixedPriceType)
+            CViewTradeM::SetPriceType(pRow, RAVORDER_COL_PRICE, pRow->GetOrder()->GetSide() == m_cPriceBySide);
 }
 
 void CViewRAVStockHoldingBuy::SetTradeType(int nTradeType)
@@ -410,8 +431,10 @@ void CViewRAVStockHoldingBuy::OnValueChanged(CXTPReportRecord* pRecord, int nCol
     } else if (nColumn == RAVORDER_COL_PRICE) {
         m_editedPrices.insert(std::string(order.GetSymbol()));
         if (pCell->GetNumber() == kMarketPriceValue) {
-            order.SetPriceType(kMarketPriceType);
+            CViewTradeM::SetPriceTypeEx(pRow, nColumn, kMarketPriceType);
         } else {
+            if (auto* pKinds = dynamic_cast<CMutRecItemComboSpinButton*>(pCell))
+                pKinds->SetOption(0);
             order.SetPriceType(0);
             order.SetPrice(pCell->GetNumber());
         }
@@ -447,6 +470,8 @@ int CViewRAVStockHoldingBuy::ConfirmAction(int nActionID, CViewOrderSet& set)
             return RefuseOrder(kNoTradeDay, "CHECK_STOP", kRefusedTradeDay, nullptr);
         if (order.GetQuantity() == 0)
             return RefuseOrder(kNoVolume, "CHECK_VOL", kRefusedVolume, order.m_pGridRecord);
+        if (!AcceptsQuantity(order))
+            return RefuseOrder(kNoWholeLots, "CHECK_VOL", kRefusedVolume, order.m_pGridRecord);
         const int nPriceType = order.GetPriceType();
         if (order.GetPrice() == 0 && order.GetTradeType() != kFixedPriceType && (nPriceType < 1 || nPriceType > 4))
             return RefuseOrder(kNoPrice, "CHECK_PRICE", kRefusedPrice, order.m_pGridRecord);
@@ -492,6 +517,7 @@ BOOL CViewRAVStockHoldingBuy::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVORDER_MENU_ID && m_btnMenu.m_hWnd != NULL) {
         CRect rc;
         m_btnMenu.GetWindowRect(&rc);
+        m_btnMenu.EnableItem(RAVORDER_PRICE_BY_SIDE, AllowsPriceBySide(GetFilterData()));
         OnMenuCommand(m_btnMenu.TrackMenu(this, kMenuFlags, rc.left, rc.bottom));
         return TRUE;
     }
@@ -533,6 +559,18 @@ void CViewRAVStockHoldingBuy::OnQuoteNotify(LPCTSTR lpszSymbol)
 CViewRAVStockHoldingSell::CViewRAVStockHoldingSell() : CViewRAVStockHoldingBuy(kSellTemplate, kSellTitle)
 {
     m_bCheckShownOnly = TRUE;
+    m_cPriceBySide = 'B';
+}
+
+BOOL CViewRAVStockHoldingSell::AllowsPriceBySide(int nData) const
+{
+    return nData != kFixedPriceType && nData != kEmergingTradeType;
+}
+
+BOOL CViewRAVStockHoldingSell::AcceptsQuantity(const COrder& order) const
+{
+    const int nShares = order.GetQuantity();
+    return order.m_nDeal != kEmergingDeal || nShares <= 999 || nShares % kLot == 0;
 }
 
 void CViewRAVStockHoldingSell::FillTypeFilter()
@@ -552,7 +590,8 @@ int CViewRAVStockHoldingSell::FilterShowsType(int nData) const
 void CViewRAVStockHoldingSell::BuildCheckMenu()
 {
     GetCheckMenu().Reset();
-    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_CHECK_MARGIN, RAVORDER_CHECK_CASH, RAVORDER_UNCHECK_ALL })
+    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_CHECK_MARGIN, RAVORDER_CHECK_CASH, RAVORDER_UNCHECK_ALL,
+             RAVORDER_PRICE_BY_SIDE })
         GetCheckMenu().AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
 }
 
@@ -599,7 +638,8 @@ CViewRAVStockHoldingEqual::CViewRAVStockHoldingEqual() : CViewRAVStockHoldingBuy
 void CViewRAVStockHoldingEqual::BuildCheckMenu()
 {
     GetCheckMenu().Reset();
-    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_CHECK_MARGIN, RAVORDER_CHECK_SHORT, RAVORDER_UNCHECK_ALL })
+    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_CHECK_MARGIN, RAVORDER_CHECK_SHORT, RAVORDER_UNCHECK_ALL,
+             RAVORDER_PRICE_BY_SIDE })
         GetCheckMenu().AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
 }
 

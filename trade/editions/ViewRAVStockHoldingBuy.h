@@ -25,6 +25,7 @@ class CStockTradeRec;
 #define RAVORDER_CHECK_CASH 58235
 #define RAVORDER_CHECK_MARGIN 58236
 #define RAVORDER_CHECK_SHORT 58237
+#define RAVORDER_PRICE_BY_SIDE 58234
 
 class CViewRAVStockHoldingBuy : public CViewRAVHoldingBase {
     DECLARE_DYNCREATE(CViewRAVStockHoldingBuy)
@@ -74,10 +75,16 @@ protected:
     virtual void AddOrderRow(CStockTradeRec* pRow);
     // Shares per unit typed into the volume cell.
     virtual int VolumeFactor(const COrder& order) const;
+    // A quantity the send checks let through; any in the base.
+    virtual BOOL AcceptsQuantity(const COrder&) const { return TRUE; }
     // The order sent for a row's order.
     virtual void PrepareOrder(COrder& order) const;
     // The condition items of the check menu leave the hidden rows alone.
     BOOL m_bCheckShownOnly = FALSE;
+    // The side whose rows 58234 gives price kind 1; the others take 2.
+    char m_cPriceBySide = 'S';
+    // Whether 58234 applies under the filter's choice nData.
+    virtual BOOL AllowsPriceBySide(int nData) const;
 
     void OnQuoteNotify(LPCTSTR lpszSymbol) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -103,6 +110,9 @@ private:
     // Every row's check becomes whether its order has the condition; with
     // bShownOnly the hidden rows keep theirs.
     void CheckByCondition(int nCondition, BOOL bShownOnly);
+    // Every row but the fixed-price ones takes price kind 1 when of the
+    // side m_cPriceBySide, else 2.
+    void SetPricesBySide();
 
     UINT m_nTitleID;
     CComboBox m_cbFilter;
@@ -126,6 +136,9 @@ public:
 protected:
     CStockTradeRec* CreateRow(COrder* pOrder) override;
     int VolumeFactor(const COrder& order) const override;
+    BOOL AllowsPriceBySide(int nData) const override;
+    // An emerging stock's order of more than 999 shares goes in whole lots.
+    BOOL AcceptsQuantity(const COrder& order) const override;
     void PrepareOrder(COrder& order) const override;
 };
 

@@ -145,7 +145,7 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsFilterShowsOneKindAndItsMenuCheck
     EXPECT_FALSE(Row(pView, nOdd)->IsVisible());
     EXPECT_TRUE(checked(nOdd)) << "kept through the query";
 
-    EXPECT_EQ(pView->GetCheckMenu().GetItemCount(), 4);
+    EXPECT_EQ(pView->GetCheckMenu().GetItemCount(), 5);
     menu(RAVORDER_CHECK_MARGIN);
     EXPECT_EQ((std::vector<bool>{ checked(0), checked(nOdd), checked(2), checked(nMargin) }),
         (std::vector<bool>{ false, true, false, true }));
@@ -155,12 +155,58 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsFilterShowsOneKindAndItsMenuCheck
     menu(RAVORDER_UNCHECK_ALL);
     EXPECT_FALSE(checked(0));
 
+    // 58234: a sell row takes price kind 2, its price left to the kind.
+    menu(RAVORDER_PRICE_BY_SIDE);
+    EXPECT_TRUE(pView->GetCheckMenu().IsItemEnabled(RAVORDER_PRICE_BY_SIDE));
+    for (int nRow : { 0, nOdd, 2, nMargin }) {
+        auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(Row(pView, nRow)->GetItem(RAVORDER_COL_PRICE));
+        ASSERT_NE(pPrice, nullptr);
+        EXPECT_EQ(pPrice->GetOption(), 2) << nRow;
+        EXPECT_EQ(Row(pView, nRow)->GetOrder()->GetPriceType(), 2) << nRow;
+    }
+
     ASSERT_TRUE(choose(2, 3));
+    menu(RAVORDER_PRICE_BY_SIDE);
+    EXPECT_FALSE(pView->GetCheckMenu().IsItemEnabled(RAVORDER_PRICE_BY_SIDE)) << "not for a fixed price";
     for (int nRow : shown()) {
         EXPECT_EQ(Row(pView, nRow)->GetOrder()->GetTradeType(), 2) << nRow;
         auto* pPrice = dynamic_cast<CMutRecItemComboSpin*>(Row(pView, nRow)->GetItem(RAVORDER_COL_PRICE));
         ASSERT_NE(pPrice, nullptr);
         EXPECT_FALSE(pPrice->IsComboEditable()) << "a fixed price";
+    }
+    pView->DestroyWindow();
+}
+
+// An emerging stock's sell of more than 999 shares goes in whole lots: told
+// between the quantity and the price checks.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewSendsAnEmergingStockAboveAThousandInWholeLotsOnly)
+{
+    CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    struct {
+        int nDeal;
+        int nShares;
+        double dPrice;
+        int nCode;
+    } cases[] = {
+        { 5, 1500, 10, 11 }, { 5, 999, 10, 7 }, { 5, 2000, 10, 7 }, { 0, 1500, 10, 7 },
+        { 5, 1500, 0, 11 }, { 5, 2000, 0, 13 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nDeal << " " << c.nShares << " at " << c.dPrice);
+        Boxes().clear();
+        COrder order;
+        order.m_nDeal = c.nDeal;
+        order.SetSymbol("2330.TW");
+        order.SetTradeType(c.nDeal == 5 ? 9 : 0);
+        order.SetQuantity(c.nShares);
+        order.SetPrice(c.dPrice);
+        order.SetSide('S');
+        CViewOrderSet set;
+        set.orders.push_back(order);
+        EXPECT_EQ(pView->ConfirmAction(RAVORDER_CMD_SEND, set), c.nCode);
+        if (c.nCode == 11) {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{ Text(59590) });
+        }
     }
     pView->DestroyWindow();
 }
