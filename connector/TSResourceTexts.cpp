@@ -203,7 +203,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<MenuItem Text="即時交割試算" Url="511,5" Tips="即時交割試算" Param="3" />
 				<MenuItem Text="未實現損益" Url="511,5" Tips="未實現損益" Param="4" />
 				<MenuItem Text="已實現損益" Url="511,5" Tips="已實現損益" Param="5" />
-				<MenuItem Text="警示/全額股" Url="511,5" Tips="警示/全額股" Param="9" />
+				<MenuItem Text="警示/全額股" Url="511,5" Tips="警示/全額股" Param="6" />
 			</MenuItem>
 		</MenuItem>
 		<MenuItem Text="憑證中心" type="31">

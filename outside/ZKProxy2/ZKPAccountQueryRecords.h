@@ -272,24 +272,28 @@ struct ZKP_TFX_WITHDRAW_REC {
     BYTE data[ZKP_TFXR_SIZE];
 };
 
-// A symbol's caveator entry: the whole symbol id asked for.
+// A symbol's caveator entries: the whole symbol id asked for, empty for
+// every symbol listed.
 struct ZKP_CAVEATOR_INFO {
-    char szSymbol[32] = {};
+    int nReserved = 0;
+    char szSymbol[20] = {};
+    int nFlag = 0;
 };
 
-// One caveator entry: the symbol and its name, the kind and its name, the
-// amount and the note.
-#define ZKP_CAV_SYMBOL_OFFSET 0
-#define ZKP_CAV_SYMBOL_SIZE 32
-#define ZKP_CAV_NAME_OFFSET 32
-#define ZKP_CAV_NAME_SIZE 40
-#define ZKP_CAV_KIND_OFFSET 72
-#define ZKP_CAV_KINDNAME_OFFSET 76
-#define ZKP_CAV_KINDNAME_SIZE 36
-#define ZKP_CAV_AMOUNT_OFFSET 112 // double
-#define ZKP_CAV_NOTE_OFFSET 120
-#define ZKP_CAV_NOTE_SIZE 128
-#define ZKP_CAV_SIZE 248
+// One caveator entry: the symbol and its name, the kind's name, the kind,
+// the days it has been listed, the note and the amount.
+#define ZKP_CAV_SYMBOL_OFFSET 4
+#define ZKP_CAV_SYMBOL_SIZE 20
+#define ZKP_CAV_NAME_OFFSET 24
+#define ZKP_CAV_NAME_SIZE 49
+#define ZKP_CAV_KINDNAME_OFFSET 73
+#define ZKP_CAV_KINDNAME_SIZE 267
+#define ZKP_CAV_KIND_OFFSET 340
+#define ZKP_CAV_DAYS_OFFSET 344
+#define ZKP_CAV_NOTE_OFFSET 348
+#define ZKP_CAV_NOTE_SIZE 516
+#define ZKP_CAV_AMOUNT_OFFSET 864 // double
+#define ZKP_CAV_SIZE 872
 
 struct ZKP_CAVEATOR_REC {
     BYTE data[ZKP_CAV_SIZE];

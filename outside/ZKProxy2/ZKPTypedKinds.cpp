@@ -308,6 +308,7 @@ BOOL ReadCaveator(pugi::xml_node row, ZKP_CAVEATOR_REC& record)
     ZKPPutText(record.data, ZKP_CAV_SYMBOL_OFFSET, ZKP_CAV_SYMBOL_SIZE, symbol);
     ZKPPutText(record.data, ZKP_CAV_NAME_OFFSET, ZKP_CAV_NAME_SIZE, row.attribute("StockName").value());
     ZKPPutInt(record.data, ZKP_CAV_KIND_OFFSET, row.attribute("Kind").as_int());
+    ZKPPutInt(record.data, ZKP_CAV_DAYS_OFFSET, row.attribute("Days").as_int());
     ZKPPutText(record.data, ZKP_CAV_KINDNAME_OFFSET, ZKP_CAV_KINDNAME_SIZE, row.attribute("KindName").value());
     ZKPPutDouble(record.data, ZKP_CAV_AMOUNT_OFFSET, row.attribute("Amount").as_double());
     ZKPPutText(record.data, ZKP_CAV_NOTE_OFFSET, ZKP_CAV_NOTE_SIZE, row.attribute("Note").value());
@@ -728,10 +729,14 @@ void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUOTA_REC>& typed, const Z
     pugi::xml_document document;
     if (!LoadInfo(result, document))
         return;
-    // An empty Data element is an answer without quota.
-    for (pugi::xml_node entry : document.child("Info").children("Data"))
+    // A symbol's quota is the Data element itself; the quotas of every
+    // symbol are its rows. An empty Data element is an answer without quota.
+    for (pugi::xml_node entry : document.child("Info").children("Data")) {
         if (entry.attributes_begin() != entry.attributes_end())
             typed.AddQuota(entry);
+        for (pugi::xml_node row : entry.children("Row"))
+            typed.AddQuota(row);
+    }
 }
 
 // Today's and past withdrawals come in their lists' own fields.

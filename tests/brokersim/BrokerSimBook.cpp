@@ -267,7 +267,7 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
     if (request.strPage == "efPosition.aspx")
         data = "<Data>" + ContractsPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "eQuota.aspx")
-        data = QuotaPage(request.Field("p0"));
+        data = QuotaPage(request.Field("u0"), request.Field("p0"));
     else if (request.strPage == "eHKRtPosition.aspx")
         data = "<Data>" + HKPositionsPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "eCredit.aspx" && request.HasField("t1"))
@@ -444,15 +444,28 @@ std::string CBrokerSimBook::ClosedPage(const std::string& account, const std::st
     return rows;
 }
 
-std::string CBrokerSimBook::QuotaPage(const std::string& symbol)
+std::string CBrokerSimBook::QuotaPage(const std::string& account, const std::string& symbol)
+{
+    if (symbol.empty()) {
+        std::string rows;
+        for (const auto& entry : GetHoldings(account))
+            rows += QuotaOf("Row", entry.first);
+        return "<Data>" + rows + "</Data>";
+    }
+    const std::string quota = QuotaOf("Data", symbol);
+    return quota.empty() ? "<Data />" : quota;
+}
+
+std::string CBrokerSimBook::QuotaOf(const char* pszElement, const std::string& symbol)
 {
     CBrokerSimMarket::Symbol quote;
     std::string listed = symbol.find('.') == std::string::npos ? symbol + ".TW" : symbol;
-    if (symbol.empty() || !m_market.Find(listed, &quote) || quote.nKind != SIM_KIND_STOCK)
-        return "<Data />";
+    if (!m_market.Find(listed, &quote) || quote.nKind != SIM_KIND_STOCK)
+        return std::string();
     // Margin without a limit ("999999"), a short quota of 500 lots; both open today.
     std::string today = m_market.LocalTime("%Y%m%d");
-    return "<Data" + BrokerSimAttribute("StockID", listed) + BrokerSimAttribute("StockName", quote.strName)
+    return std::string("<") + pszElement + BrokerSimAttribute("StockID", listed)
+        + BrokerSimAttribute("StockName", quote.strName)
         + BrokerSimAttribute("MarginQty", "999999") + BrokerSimAttribute("MarginRate", "60")
         + BrokerSimAttribute("ShortQty", "500") + BrokerSimAttribute("ShortRate", "90")
         + BrokerSimAttribute("MarginStop", "0") + BrokerSimAttribute("ShortStop", "0")

@@ -152,7 +152,10 @@ private:
     Account& AccountOf(const std::string& account);
     // Closed between the two dates (yyyymmdd), each bound left out when empty.
     std::string ClosedPage(const std::string& account, const std::string& from, const std::string& to);
-    std::string QuotaPage(const std::string& symbol);
+    // A symbol's quota; without a symbol, that of each stock the account holds.
+    std::string QuotaPage(const std::string& account, const std::string& symbol);
+    // A stock's quota as an element of that name; empty for another symbol.
+    std::string QuotaOf(const char* pszElement, const std::string& symbol);
     // The account's credit summary, then a row per financed or short-sold
     // symbol with what stands for it.
     std::string CreditPage(const std::string& account);

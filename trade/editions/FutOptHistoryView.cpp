@@ -12,6 +12,7 @@ CFutOptHistoryView::CFutOptHistoryView(
     : CStockHistoryListView(nIDTemplate, nTitle, pColumns, nColumns, nFitColumn)
 {
     m_bTradeTypes = FALSE;
+    m_nDataKind = QUERYLIST_FUTOPT_DATA;
 }
 
 BOOL CFutOptHistoryView::AcceptAccount(const TSAccountRecord* pAccount)

@@ -35,7 +35,7 @@ CRAVStockHoldingBuyRec::CRAVStockHoldingBuyRec(BOOL bChecked, CRowCmdLinkArray* 
     const double dLots = static_cast<double>(order.GetQuantity()) / VolumeDivisor(order);
     AddItem(Fixed(new CReportRecordItemNumber(dLots, -1, "", "", 0)));
     AddItem(new CMutRecItemComboSpin(dLots, MUT_SPIN_VOLUME));
-    AddItem(new CMutRecItemComboSpin(order.GetPrice(), MUT_SPIN_PRICE));
+    AddItem(new CMutRecItemComboSpinButton2(order.GetPrice(), MUT_SPIN_PRICE, order.GetPriceType(), TRUE));
     CString strTimeInForce(order.GetTimeInForce());
     AddItem(Fixed(new CXTPReportRecordItemText(strTimeInForce)));
 }

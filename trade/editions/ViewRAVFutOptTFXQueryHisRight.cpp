@@ -34,6 +34,7 @@ const COLUMNDESC kColumns[FXHIS_COL_COUNT] = {
 CViewRAVFutOptTFXQueryHisRight::CViewRAVFutOptTFXQueryHisRight()
     : CFutOptHistoryView(FUTHISRIGHT_TEMPLATE_ID, kTitle, kColumns, FXHIS_COL_COUNT, FXHIS_COL_CURRENCY)
 {
+    m_bAutoQuery = true;
 }
 
 CViewRAVFutOptTFXQueryHisRight::~CViewRAVFutOptTFXQueryHisRight() = default;

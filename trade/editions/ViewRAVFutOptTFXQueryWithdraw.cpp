@@ -38,6 +38,7 @@ CViewRAVFutOptTFXQueryWithdraw::CViewRAVFutOptTFXQueryWithdraw()
     : CFutOptHistoryView(FUTWITHDRAW_TEMPLATE_ID, kTitle, kColumns, static_cast<int>(std::size(kColumns)), FXWD_COL_BANK)
 {
     m_bExport = FALSE;
+    m_bAutoQuery = true;
 }
 
 CViewRAVFutOptTFXQueryWithdraw::~CViewRAVFutOptTFXQueryWithdraw() = default;

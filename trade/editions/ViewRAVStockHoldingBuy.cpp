@@ -3,6 +3,8 @@
 #include "app/muApp.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/StockHoldingImport.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/StrUtil.h"
@@ -12,8 +14,11 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/MutReportCol.h"
+#include "trade/views/ViewTradeM.h"
+#include "trade/workspace/MutView.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -42,6 +47,7 @@ const UINT kNoOrder = 37462;
 const UINT kNoTradeDay = 37021;
 const UINT kNoVolume = 37460;
 const UINT kNoPrice = 37452;
+const UINT kNoWholeLots = 59590;
 const char kLogModule[] = "CViewRAVStockHoldingBuy";
 const int kFixedPriceType = 2;
 const int kOddLotTradeType = 11;
@@ -63,6 +69,9 @@ const int kRefusedEmpty = 10;
 const int kRefusedVolume = 11;
 const int kRefusedPrice = 13;
 const int kRefusedTradeDay = 15;
+const UINT kMenuFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON;
+// The trade bar's support of emerging stocks.
+const int kEmergingSupport = 0x20;
 
 #define COL(cls, n, caption, width, icon, sortable, align, editable, visible, resizable) \
     { RUNTIME_CLASS(cls), n, caption, width, icon, sortable, align, editable, visible, resizable }
@@ -120,6 +129,19 @@ double CellNumber(CXTPReportRecord* pRecord, int nColumn)
     return pCell != nullptr ? pCell->GetNumber() : 0;
 }
 
+// The filter's choices, trade types named as the trade bar names them; the
+// choice made stays where it was.
+void FillFilter(CComboBox& combo, std::initializer_list<int> types)
+{
+    if (combo.m_hWnd == NULL)
+        return;
+    const int nChosen = std::max(combo.GetCurSel(), 0);
+    combo.ResetContent();
+    for (int nType : types)
+        combo.SetItemData(combo.AddString(COrderUtil::FormatTTString(nType)), static_cast<DWORD_PTR>(nType));
+    combo.SetCurSel(std::min(nChosen, combo.GetCount() - 1));
+}
+
 CRowCmdLinkArray* SendButton(int nImage)
 {
     auto* pLinks = new CRowCmdLinkArray;
@@ -155,6 +177,115 @@ void CViewRAVStockHoldingBuy::OnSize(UINT nType, int cx, int cy)
         return;
     CRect rc(0, 0, cx, cy);
     RecalcLayout(&rc, m_pReport, nullptr, GetListWidth(0), GetFooterWnd());
+}
+
+void CViewRAVStockHoldingBuy::OnInitialUpdate()
+{
+    CViewRAVHoldingBase::OnInitialUpdate();
+    if (m_cbFilter.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVORDER_FILTER_ID) != NULL)
+        m_cbFilter.SubclassDlgItem(RAVORDER_FILTER_ID, this);
+    if (m_btnMenu.m_hWnd == NULL && ::GetDlgItem(m_hWnd, RAVORDER_MENU_ID) != NULL)
+        m_btnMenu.SubclassDlgItem(RAVORDER_MENU_ID, this);
+    FillTypeFilter();
+    BuildCheckMenu();
+}
+
+void CViewRAVStockHoldingBuy::FillTypeFilter()
+{
+    FillFilter(m_cbFilter, { 0, kFixedPriceType });
+}
+
+int CViewRAVStockHoldingBuy::GetFilterData() const
+{
+    const int nChosen = m_cbFilter.m_hWnd != NULL ? m_cbFilter.GetCurSel() : CB_ERR;
+    return nChosen == CB_ERR ? 0 : static_cast<int>(m_cbFilter.GetItemData(nChosen));
+}
+
+int CViewRAVStockHoldingBuy::FilterShowsType(int nData) const
+{
+    return nData == kFixedPriceType ? 0 : nData;
+}
+
+void CViewRAVStockHoldingBuy::ApplyTypeFilter()
+{
+    const int nShown = FilterShowsType(GetFilterData());
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i)
+        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)))
+            pRow->SetVisible(pRow->GetOrder()->GetTradeType() == nShown);
+}
+
+void CViewRAVStockHoldingBuy::ApplyFilterType()
+{
+    const int nData = GetFilterData();
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
+        CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i));
+        if (pRow == nullptr || !pRow->IsVisible())
+            continue;
+        pRow->GetOrder()->SetTradeType(nData);
+        // A fixed-price session takes no price of the user's.
+        if (CXTPReportRecordItem* pPrice = pRow->GetItem(RAVORDER_COL_PRICE))
+            pPrice->SetEditable(nData != kFixedPriceType);
+        if (nData == kFixedPriceType)
+            pRow->GetOrder()->SetPriceType(0);
+    }
+}
+
+void CViewRAVStockHoldingBuy::BuildCheckMenu()
+{
+    m_btnMenu.Reset();
+    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_UNCHECK_ALL, RAVORDER_PRICE_BY_SIDE })
+        m_btnMenu.AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
+}
+
+void CViewRAVStockHoldingBuy::CheckByCondition(int nCondition, BOOL bShownOnly)
+{
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i)
+        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)); pRow != nullptr && (!bShownOnly || pRow->IsVisible()))
+            pRow->GetItem(RAVORDER_COL_CHECK)->SetChecked(pRow->GetOrder()->GetOrderType() == nCondition);
+}
+
+void CViewRAVStockHoldingBuy::OnMenuCommand(UINT nID)
+{
+    switch (nID) {
+    case RAVORDER_CHECK_ALL:
+    case RAVORDER_UNCHECK_ALL:
+        m_pReport->CheckAllItems(nID == RAVORDER_CHECK_ALL, RAVORDER_COL_CHECK);
+        break;
+    case RAVORDER_CHECK_CASH:
+        CheckByCondition(0, m_bCheckShownOnly);
+        break;
+    case RAVORDER_CHECK_MARGIN:
+        CheckByCondition(5, m_bCheckShownOnly);
+        break;
+    case RAVORDER_CHECK_SHORT:
+        CheckByCondition(6, m_bCheckShownOnly);
+        break;
+    case RAVORDER_PRICE_BY_SIDE:
+        if (!m_btnMenu.IsItemEnabled(nID))
+            return;
+        SetPricesBySide();
+        m_pReport->Populate();
+        break;
+    default:
+        return;
+    }
+    m_pReport->RedrawControl();
+}
+
+BOOL CViewRAVStockHoldingBuy::AllowsPriceBySide(int nData) const
+{
+    return nData != kFixedPriceType;
+}
+
+void CViewRAVStockHoldingBuy::SetPricesBySide()
+{
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i)
+        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)); pRow != nullptr && pRow->GetOrder()->GetTradeType() != kFixedPriceType)
+            CViewTradeM::SetPriceType(pRow, RAVORDER_COL_PRICE, pRow->GetOrder()->GetSide() == m_cPriceBySide);
 }
 
 void CViewRAVStockHoldingBuy::SetTradeType(int nTradeType)
@@ -230,6 +361,7 @@ BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
     const std::map<std::string, CKeptRow> kept = KeepRows();
     ClearContent();
     CString strSymbols;
+    std::vector<CStockTradeRec*> rows;
     for (int i = 0; i < pHoldings->GetCount(); ++i) {
         COrder holding;
         if (!ImportStockHoldingRec(&holding, pHoldings->GetRecord(i)))
@@ -243,11 +375,16 @@ BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
             holding.SetTimeInForce('R');
         for (COrder& order : MakeOrders(holding)) {
             CStockTradeRec* pRow = CreateRow(new COrder(order));
-            RestoreRow(pRow, kept);
             AddOrderRow(pRow);
+            rows.push_back(pRow);
             strSymbols += order.GetSymbol() + ",";
         }
     }
+    ApplyTypeFilter();
+    ApplyFilterType();
+    // The rows as the filter leaves them take back what the user set.
+    for (CStockTradeRec* pRow : rows)
+        RestoreRow(pRow, kept);
     strSymbols.TrimRight(",");
     SubscribeSymbols(strSymbols, 1, RAVORDER_COL_PRICE_NOW);
     m_pReport->Populate();
@@ -294,8 +431,10 @@ void CViewRAVStockHoldingBuy::OnValueChanged(CXTPReportRecord* pRecord, int nCol
     } else if (nColumn == RAVORDER_COL_PRICE) {
         m_editedPrices.insert(std::string(order.GetSymbol()));
         if (pCell->GetNumber() == kMarketPriceValue) {
-            order.SetPriceType(kMarketPriceType);
+            CViewTradeM::SetPriceTypeEx(pRow, nColumn, kMarketPriceType);
         } else {
+            if (auto* pKinds = dynamic_cast<CMutRecItemComboSpinButton*>(pCell))
+                pKinds->SetOption(0);
             order.SetPriceType(0);
             order.SetPrice(pCell->GetNumber());
         }
@@ -331,6 +470,8 @@ int CViewRAVStockHoldingBuy::ConfirmAction(int nActionID, CViewOrderSet& set)
             return RefuseOrder(kNoTradeDay, "CHECK_STOP", kRefusedTradeDay, nullptr);
         if (order.GetQuantity() == 0)
             return RefuseOrder(kNoVolume, "CHECK_VOL", kRefusedVolume, order.m_pGridRecord);
+        if (!AcceptsQuantity(order))
+            return RefuseOrder(kNoWholeLots, "CHECK_VOL", kRefusedVolume, order.m_pGridRecord);
         const int nPriceType = order.GetPriceType();
         if (order.GetPrice() == 0 && order.GetTradeType() != kFixedPriceType && (nPriceType < 1 || nPriceType > 4))
             return RefuseOrder(kNoPrice, "CHECK_PRICE", kRefusedPrice, order.m_pGridRecord);
@@ -373,6 +514,18 @@ BOOL CViewRAVStockHoldingBuy::OnCommand(WPARAM wParam, LPARAM lParam)
         SendCheckedOrders();
         return TRUE;
     }
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVORDER_MENU_ID && m_btnMenu.m_hWnd != NULL) {
+        CRect rc;
+        m_btnMenu.GetWindowRect(&rc);
+        m_btnMenu.EnableItem(RAVORDER_PRICE_BY_SIDE, AllowsPriceBySide(GetFilterData()));
+        OnMenuCommand(m_btnMenu.TrackMenu(this, kMenuFlags, rc.left, rc.bottom));
+        return TRUE;
+    }
+    // The rows follow the filter at the query it asks for.
+    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == RAVORDER_FILTER_ID) {
+        PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+        return TRUE;
+    }
     return CViewRAVHoldingBase::OnCommand(wParam, lParam);
 }
 
@@ -403,7 +556,44 @@ void CViewRAVStockHoldingBuy::OnQuoteNotify(LPCTSTR lpszSymbol)
     OnQuoteSymbol(lpszSymbol, RAVORDER_COL_PRICE_NOW);
 }
 
-CViewRAVStockHoldingSell::CViewRAVStockHoldingSell() : CViewRAVStockHoldingBuy(kSellTemplate, kSellTitle) {}
+CViewRAVStockHoldingSell::CViewRAVStockHoldingSell() : CViewRAVStockHoldingBuy(kSellTemplate, kSellTitle)
+{
+    m_bCheckShownOnly = TRUE;
+    m_cPriceBySide = 'B';
+}
+
+BOOL CViewRAVStockHoldingSell::AllowsPriceBySide(int nData) const
+{
+    return nData != kFixedPriceType && nData != kEmergingTradeType;
+}
+
+BOOL CViewRAVStockHoldingSell::AcceptsQuantity(const COrder& order) const
+{
+    const int nShares = order.GetQuantity();
+    return order.m_nDeal != kEmergingDeal || nShares <= 999 || nShares % kLot == 0;
+}
+
+void CViewRAVStockHoldingSell::FillTypeFilter()
+{
+    auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
+    if (pTradeView != nullptr && (pTradeView->GetTradeBar()->GetSupportTrade() & kEmergingSupport) != 0)
+        FillFilter(GetTypeFilter(), { 0, kFixedPriceType, kOddLotTradeType, 1, kEmergingTradeType });
+    else
+        FillFilter(GetTypeFilter(), { 0, kFixedPriceType, kOddLotTradeType, 1 });
+}
+
+int CViewRAVStockHoldingSell::FilterShowsType(int nData) const
+{
+    return nData == 1 || nData == kOddLotTradeType ? kOddLotTradeType : nData == kFixedPriceType ? 0 : nData;
+}
+
+void CViewRAVStockHoldingSell::BuildCheckMenu()
+{
+    GetCheckMenu().Reset();
+    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_CHECK_MARGIN, RAVORDER_CHECK_CASH, RAVORDER_UNCHECK_ALL,
+             RAVORDER_PRICE_BY_SIDE })
+        GetCheckMenu().AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
+}
 
 std::vector<COrder> CViewRAVStockHoldingSell::MakeOrders(const COrder& holding)
 {
@@ -444,6 +634,14 @@ int CViewRAVStockHoldingSell::VolumeFactor(const COrder& order) const
 void CViewRAVStockHoldingSell::PrepareOrder(COrder&) const {}
 
 CViewRAVStockHoldingEqual::CViewRAVStockHoldingEqual() : CViewRAVStockHoldingBuy(kEqualTemplate, kEqualTitle) {}
+
+void CViewRAVStockHoldingEqual::BuildCheckMenu()
+{
+    GetCheckMenu().Reset();
+    for (UINT nID : { RAVORDER_CHECK_ALL, RAVORDER_CHECK_MARGIN, RAVORDER_CHECK_SHORT, RAVORDER_UNCHECK_ALL,
+             RAVORDER_PRICE_BY_SIDE })
+        GetCheckMenu().AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
+}
 
 std::vector<COrder> CViewRAVStockHoldingEqual::MakeOrders(const COrder& holding)
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "trade/editions/ViewRAVHoldingBase.h"
+#include "trade/viewbase/MenuDropButton.h"
 
 #include <map>
 #include <set>
@@ -16,6 +17,15 @@
 class CStockTradeRec;
 
 #define RAVORDER_SEND_ID 754
+#define RAVORDER_FILTER_ID 671
+#define RAVORDER_MENU_ID 750
+// The check menu's items.
+#define RAVORDER_CHECK_ALL 58232
+#define RAVORDER_UNCHECK_ALL 58233
+#define RAVORDER_CHECK_CASH 58235
+#define RAVORDER_CHECK_MARGIN 58236
+#define RAVORDER_CHECK_SHORT 58237
+#define RAVORDER_PRICE_BY_SIDE 58234
 
 class CViewRAVStockHoldingBuy : public CViewRAVHoldingBase {
     DECLARE_DYNCREATE(CViewRAVStockHoldingBuy)
@@ -32,6 +42,7 @@ public:
     int SendCheckedOrders();
 
     void SetTradeType(int nTradeType) override;
+    void OnInitialUpdate() override;
     BOOL UpdateLayout() override;
     BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override;
     int GetCheckColumn() override { return 0; }
@@ -43,6 +54,20 @@ public:
     // A typed value of the volume (7) or price (8) cell into the row's order.
     void OnValueChanged(CXTPReportRecord* pRecord, int nColumn);
 
+    // The trade type filter (671): its choices, the rows it shows (of the
+    // trade type FilterShowsType gives), and the trade type the shown rows'
+    // orders take from it.
+    virtual void FillTypeFilter();
+    int GetFilterData() const;
+    virtual int FilterShowsType(int nData) const;
+    void ApplyTypeFilter();
+    void ApplyFilterType();
+    // The check menu (750): its items, and an item chosen.
+    virtual void BuildCheckMenu();
+    void OnMenuCommand(UINT nID);
+    CComboBox& GetTypeFilter() { return m_cbFilter; }
+    CMenuDropButton& GetCheckMenu() { return m_btnMenu; }
+
 protected:
     explicit CViewRAVStockHoldingBuy(UINT nIDTemplate, UINT nTitleID);
 
@@ -50,8 +75,16 @@ protected:
     virtual void AddOrderRow(CStockTradeRec* pRow);
     // Shares per unit typed into the volume cell.
     virtual int VolumeFactor(const COrder& order) const;
+    // A quantity the send checks let through; any in the base.
+    virtual BOOL AcceptsQuantity(const COrder&) const { return TRUE; }
     // The order sent for a row's order.
     virtual void PrepareOrder(COrder& order) const;
+    // The condition items of the check menu leave the hidden rows alone.
+    BOOL m_bCheckShownOnly = FALSE;
+    // The side whose rows 58234 gives price kind 1; the others take 2.
+    char m_cPriceBySide = 'S';
+    // Whether 58234 applies under the filter's choice nData.
+    virtual BOOL AllowsPriceBySide(int nData) const;
 
     void OnQuoteNotify(LPCTSTR lpszSymbol) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -74,7 +107,16 @@ private:
     std::map<std::string, CKeptRow> KeepRows();
     void RestoreRow(CStockTradeRec* pRow, const std::map<std::string, CKeptRow>& kept);
 
+    // Every row's check becomes whether its order has the condition; with
+    // bShownOnly the hidden rows keep theirs.
+    void CheckByCondition(int nCondition, BOOL bShownOnly);
+    // Every row but the fixed-price ones takes price kind 1 when of the
+    // side m_cPriceBySide, else 2.
+    void SetPricesBySide();
+
     UINT m_nTitleID;
+    CComboBox m_cbFilter;
+    CMenuDropButton m_btnMenu;
     // The symbols whose price the user set.
     std::set<std::string> m_editedPrices;
     // The rows whose volume the user set.
@@ -87,10 +129,16 @@ public:
     CViewRAVStockHoldingSell();
 
     std::vector<COrder> MakeOrders(const COrder& holding) override;
+    void FillTypeFilter() override;
+    int FilterShowsType(int nData) const override;
+    void BuildCheckMenu() override;
 
 protected:
     CStockTradeRec* CreateRow(COrder* pOrder) override;
     int VolumeFactor(const COrder& order) const override;
+    BOOL AllowsPriceBySide(int nData) const override;
+    // An emerging stock's order of more than 999 shares goes in whole lots.
+    BOOL AcceptsQuantity(const COrder& order) const override;
     void PrepareOrder(COrder& order) const override;
 };
 
@@ -103,6 +151,7 @@ public:
     CViewRAVStockHoldingEqual();
 
     std::vector<COrder> MakeOrders(const COrder& holding) override;
+    void BuildCheckMenu() override;
 
 protected:
     CStockTradeRec* CreateRow(COrder* pOrder) override;

@@ -52,6 +52,11 @@ BOOL CQueryListView::SendForAccounts(ITSObject* pObject, const CTSPtr<ITSRequest
     for (size_t i = 0; i < accounts.size(); ++i)
         if ((i == 0 ? request->SetAccountInfo(&accounts[i]) : request->AddAccount(&accounts[i])) < 0)
             return FALSE;
+    return SendPending(request);
+}
+
+BOOL CQueryListView::SendPending(const CTSPtr<ITSRequest>& request)
+{
     AddPendingRequest(request);
     if (!SetRequestNotify(request)) {
         RemovePendingRequest(request);
@@ -131,24 +136,36 @@ BOOL CQueryListView::SaveResultState(ITSResult* pResult)
     CComboBox* pAccounts = GetAccountCombo();
     if (pResult == nullptr || pAccounts == nullptr || pAccounts->GetCurSel() == CB_ERR)
         return FALSE;
-    CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, FALSE);
+    const TSAccountRecord* pAccount = GetCurAccountData();
+    return KeepResultState(pResult, pAccount != nullptr ? pAccount->m_strID : CString());
+}
+
+BOOL CQueryListView::KeepResultState(ITSResult* pResult, const CString& strAccount)
+{
+    CViewState* pState = pResult != nullptr ? FindViewState(GetRuntimeClass()->m_lpszClassName, FALSE) : nullptr;
     if (pState == nullptr)
         return FALSE;
     pResult->GetKind(&pState->m_nTypeCode1, &pState->m_nTypeCode2);
     pState->m_strData = pResult->GetRawText();
-    const TSAccountRecord* pAccount = GetCurAccountData();
-    pState->m_strAccount = pAccount != nullptr ? pAccount->m_strID : CString();
+    pState->m_strAccount = strAccount;
     return TRUE;
+}
+
+BOOL CQueryListView::RebuildResultState(const CViewState*& pState, CTSPtr<ITSResult>& result)
+{
+    pState = FindViewState(GetRuntimeClass()->m_lpszClassName, TRUE);
+    if (pState != nullptr && pState->m_strData.IsEmpty())
+        pState = nullptr;
+    return pState != nullptr && ZKPCreateResult(pState->m_nTypeCode1, pState->m_nTypeCode2, pState->m_strData, &result) != 0
+        && result;
 }
 
 BOOL CQueryListView::RestoreResultState()
 {
-    const CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, TRUE);
-    if (pState == nullptr || pState->m_strData.IsEmpty())
-        return TRUE;
+    const CViewState* pState = nullptr;
     CTSPtr<ITSResult> result;
-    if (ZKPCreateResult(pState->m_nTypeCode1, pState->m_nTypeCode2, pState->m_strData, &result) == 0 || !result)
-        return FALSE;
+    if (!RebuildResultState(pState, result))
+        return pState == nullptr;
     CComboBox* pAccounts = GetAccountCombo();
     const BOOL bAccount = pState->m_strAccount.IsEmpty()
         ? pAccounts != nullptr && HasAllAccountsEntry() && pAccounts->GetCount() > 0 && pAccounts->SetCurSel(0) == 0

@@ -40,6 +40,8 @@ public:
     // The request for the selected account, or every listed one under the
     // all-accounts entry, sent with its answer posted back to the view.
     BOOL SendForAccounts(ITSObject* pObject, const CTSPtr<ITSRequest>& request);
+    // The request sent as it stands, its answer posted back to the view.
+    BOOL SendPending(const CTSPtr<ITSRequest>& request);
     // After the user's own query, the other views are told to query
     // again (nKind 1 securities, 2 futures and options).
     void TellOtherViews(int nKind);
@@ -63,6 +65,11 @@ protected:
     void ChooseSortColumns(CXTPReportColumn* pColumn, int nItems, int nKindItem);
     // The virtual grid without its template row and rows.
     void ClearVirtualRows();
+    // The answer kept under the view's class for strAccount ("" for all or
+    // none).
+    BOOL KeepResultState(ITSResult* pResult, const CString& strAccount);
+    // The kept answer rebuilt; FALSE, with pState NULL, when none is kept.
+    BOOL RebuildResultState(const CViewState*& pState, CTSPtr<ITSResult>& result);
     // Securities accounts: cash, margin and the sub-brokerage kind.
     static BOOL IsSecuritiesAccount(const TSAccountRecord* pAccount);
 

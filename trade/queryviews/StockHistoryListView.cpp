@@ -258,7 +258,7 @@ LRESULT CStockHistoryListView::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         && HandleOwnerDrawnList(message, wParam, lParam, STOCKHISTORY_SUMMARY_ID, &m_wndSummary))
         return TRUE;
     if (message == VIEWTITLE_WM_ACCOUNT_CHANGED && m_bAutoQuery) {
-        const AccountViewNotices notices {QUERYLIST_STOCK_DATA, [this] { Query(); }, [](LPCTSTR) {}};
+        const AccountViewNotices notices {m_nDataKind, [this] { Query(); }, [](LPCTSTR) {}};
         LRESULT lResult = 0;
         HandleAccountViewNotice(this, notices, message, wParam, lParam, lResult);
         return lResult;

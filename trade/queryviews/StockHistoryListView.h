@@ -68,6 +68,8 @@ protected:
     // m_bTradeTypes FALSE.
     BOOL m_bExport = TRUE;
     BOOL m_bTradeTypes = TRUE;
+    // The kind of another view's account-data broadcast that asks again.
+    int m_nDataKind = QUERYLIST_STOCK_DATA;
     // The request make builds for the service's object, sent for the chosen
     // accounts; the selected account becomes the one asked for.
     BOOL SendListRequest(const std::function<int(ITSObject*, ITSRequest**)>& make);

@@ -34,6 +34,20 @@ int CMenuDropButton::GetItemCount() const
     return m_menu.GetSafeHmenu() != NULL ? static_cast<int>(m_menu.GetMenuItemCount()) : 0;
 }
 
+void CMenuDropButton::EnableItem(UINT nID, BOOL bEnable)
+{
+    if (m_menu.GetSafeHmenu() != NULL)
+        m_menu.EnableMenuItem(nID, MF_BYCOMMAND | (bEnable ? MF_ENABLED : MF_GRAYED));
+}
+
+BOOL CMenuDropButton::IsItemEnabled(UINT nID) const
+{
+    if (m_menu.GetSafeHmenu() == NULL)
+        return FALSE;
+    const UINT nState = m_menu.GetMenuState(nID, MF_BYCOMMAND);
+    return nState != static_cast<UINT>(-1) && (nState & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
 UINT CMenuDropButton::TrackMenu(CWnd* pOwner, UINT nFlags, int x, int y)
 {
     if (GetItemCount() == 0)

@@ -17,6 +17,8 @@ public:
     // 0 when none.
     UINT TrackMenu(CWnd* pOwner, UINT nFlags, int x, int y);
     int GetItemCount() const;
+    void EnableItem(UINT nID, BOOL bEnable);
+    BOOL IsItemEnabled(UINT nID) const;
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 

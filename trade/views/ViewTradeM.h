@@ -94,10 +94,11 @@ public:
     void FillOrderTypeList(CXTPReportColumn* pColumn, int nCredit);
     void RefillOrderTypeColumn(int nCredit);
     // Price type 1 for a buy, else 2, on the row's order and price cell;
-    // a pooled symbol's price is then 0.
-    void SetPriceType(CXTPReportRecord* pRecord, int nItem, BOOL bBuy);
+    // a pooled symbol's price is then 0. Any order row's, the holding
+    // order views' too.
+    static void SetPriceType(CXTPReportRecord* pRecord, int nItem, BOOL bBuy);
     // As SetPriceType with kind nKind, 0 outside 0 to 4.
-    void SetPriceTypeEx(CXTPReportRecord* pRecord, int nItem, int nKind);
+    static void SetPriceTypeEx(CXTPReportRecord* pRecord, int nItem, int nKind);
     // A Hong Kong row's price cell between market price (option 4, shown 0)
     // and a limit price on the spread table from the side's best quote.
     void ToggleHKMarketPrice(CXTPReportRecord* pRecord, BOOL bMarket);

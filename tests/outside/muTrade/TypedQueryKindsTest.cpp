@@ -260,6 +260,7 @@ TEST_F(MoneyKindsTest, TheEquityPageItsHistoryAndTheCaveatorsComeFromTheirPages)
     EXPECT_EQ(std::string(ZKPGetText(entries->GetRecord(0)->data, ZKP_CAV_SYMBOL_OFFSET, ZKP_CAV_SYMBOL_SIZE)),
         "2603.TW");
     EXPECT_EQ(ZKPGetInt(entries->GetRecord(0)->data, ZKP_CAV_KIND_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(entries->GetRecord(1)->data, ZKP_CAV_DAYS_OFFSET), 12);
     EXPECT_DOUBLE_EQ(ZKPGetDouble(entries->GetRecord(1)->data, ZKP_CAV_AMOUNT_OFFSET), 180000);
 }
 

@@ -1,7 +1,9 @@
 // The futures account's withdrawal and equity histories over the brokerage
-// test service's ledger: a withdrawal listed as a row, an empty answer
-// told, no rows without the asked account chosen, the equity of the day,
-// and both reached through the shipped layout's 期權帳務 tabs.
+// test service's ledger: each asked by itself once connected, a withdrawal
+// listed as a row, an empty answer told to the user's query only, no rows
+// without the asked account chosen, the equity of the day, both reached
+// through the shipped layout's 期權帳務 tabs, and asked again on a plain
+// notice.
 #include "trade/editions/ViewRAVFutOptTFXQueryHisRight.h"
 #include "trade/editions/ViewRAVFutOptTFXQueryWithdraw.h"
 
@@ -16,6 +18,9 @@
 
 namespace {
 
+const char kWithdrawals[] = "efQueryHisWithdraw.aspx";
+const char kEquities[] = "efHisEquity.aspx";
+
 class FutOptHistoryViewsTest : public COrderDeskTest {
 protected:
     void TearDown() override
@@ -26,12 +31,15 @@ protected:
         COrderDeskTest::TearDown();
     }
 
+    // The view made once the service is connected, and its own first
+    // question of pszPage answered.
     template <class TView>
-    TView* Make()
+    TView* Make(const char* pszPage)
     {
+        const size_t nAsked = Asked(pszPage);
         TView* pView = CreateView<TView>();
         m_views.push_back(pView->GetSafeHwnd());
-        EXPECT_TRUE(WaitForAnswer(pView));
+        EXPECT_TRUE(WaitForAnswer(pView, pszPage, nAsked)) << "asked by itself";
         EXPECT_TRUE(pView->SelectAccountByID(kFutAccount, FALSE));
         return pView;
     }
@@ -72,14 +80,32 @@ protected:
     {
         return pReport->GetRecords()->GetAt(nRow)->GetItem(nItem)->GetCaption(nullptr);
     }
-    bool WaitForAnswer(CViewTitleBase* pView)
+    size_t Asked(const char* pszPage)
     {
-        for (int i = 0; i < 1000 && pView->GetPendingCount() > 0; ++i) {
+        size_t nAsked = 0;
+        for (const CBrokerSimRequest& request : m_session.Sim().GetRequests())
+            nAsked += request.strPage == pszPage ? 1 : 0;
+        return nAsked;
+    }
+    // Pumps until the service was asked pszPage more than nAsked times and
+    // the view holds no request, for at most ten seconds: a question the
+    // view posts to itself leaves only as the messages are pumped.
+    bool WaitForAnswer(CViewTitleBase* pView, const char* pszPage, size_t nAsked)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
             PumpUntilIdle();
+            if (Asked(pszPage) > nAsked && pView->GetPendingCount() == 0)
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        PumpUntilIdle();
-        return pView->GetPendingCount() == 0;
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
+    bool QueryAndWait(CViewTitleBase* pView, const char* pszPage)
+    {
+        const size_t nAsked = Asked(pszPage);
+        Query(pView);
+        return WaitForAnswer(pView, pszPage, nAsked);
     }
 
     std::vector<HWND> m_views;
@@ -87,10 +113,9 @@ protected:
 
 TEST_F(FutOptHistoryViewsTest, TheWithdrawalsOfTheAccountListARowEachAndAnEmptyAnswerIsTold)
 {
-    auto* pView = Make<CViewRAVFutOptTFXQueryWithdraw>();
-    CBrokerSimTradeSession::Boxes().clear();
-    Query(pView);
-    ASSERT_TRUE(WaitForAnswer(pView));
+    auto* pView = Make<CViewRAVFutOptTFXQueryWithdraw>(kWithdrawals);
+    EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty()) << "its own question tells nothing";
+    ASSERT_TRUE(QueryAndWait(pView, kWithdrawals));
     EXPECT_EQ(pView->GetReport()->GetRecords()->GetCount(), 0);
     ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u) << "no withdrawal yet";
     EXPECT_NE(CBrokerSimTradeSession::Boxes()[0].find("查無資料"), std::string::npos);
@@ -115,7 +140,7 @@ TEST_F(FutOptHistoryViewsTest, TheWithdrawalsOfTheAccountListARowEachAndAnEmptyA
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 1);
 }
 
-TEST_F(FutOptHistoryViewsTest, TheEquityHistoryShowsTheDayAndTheShippedTabsReachBothViews)
+TEST_F(FutOptHistoryViewsTest, TheShippedTabsShowTheDaysEquityUnaskedAndAPlainNoticeAsksAgain)
 {
     CMutView* pTradeView = OpenShippedTradeView("ZulFutOptHistoryTabTest");
     ASSERT_NE(pTradeView, nullptr);
@@ -125,16 +150,22 @@ TEST_F(FutOptHistoryViewsTest, TheEquityHistoryShowsTheDayAndTheShippedTabsReach
         << "出入金查詢";
     auto* pView = ShowAccountsPage<CViewRAVFutOptTFXQueryHisRight>(pTradeView, 5, kFutOptAccountsTab);
     ASSERT_NE(pView, nullptr) << "歷史權益";
-    ASSERT_TRUE(WaitForAnswer(pView));
-    ASSERT_TRUE(pView->SelectAccountByID(kFutAccount, FALSE));
-    Query(pView);
-    ASSERT_TRUE(WaitForRows(pView, 1));
+    ASSERT_TRUE(WaitForRows(pView, 1)) << "no press of 查詢";
     CXTPReportControl* pReport = pView->GetReport();
     EXPECT_EQ(Caption(pReport, 0, FXHIS_COL_CURRENCY), CString("NTD"));
     EXPECT_EQ(Caption(pReport, 0, FXHIS_COL_FIRST_AMOUNT), CString("2,000,000"));
     EXPECT_NE(pView->GetExportButton(), nullptr);
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/futopt-equity-history");
+
+    // Inside the tab container no other view's broadcast reaches it; a
+    // plain one asks again.
+    ASSERT_TRUE(WaitForAnswer(pView, kEquities, 0));
+    const size_t nAsked = Asked(kEquities);
+    pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, reinterpret_cast<WPARAM>(m_hHost), QUERYLIST_FUTOPT_DATA);
+    EXPECT_EQ(pView->GetPendingCount(), 0);
+    pView->SendMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+    EXPECT_TRUE(WaitForAnswer(pView, kEquities, nAsked));
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include "outside/muTrade/StockHoldingImport.h"
 #include "outside/muUtil/StrUtil.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/workspace/MutView.h"
 #include "trade/editions/RAVStockHoldingBuyRec.h"
@@ -94,6 +95,119 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewOffersCashOddLotAndMarginSellsAndS
     EXPECT_EQ(desk[0].strSymbol, "2330.TW");
     EXPECT_EQ(desk[0].strSide, "S");
     EXPECT_EQ(desk[0].strOriginal, "2");
+    pView->DestroyWindow();
+}
+
+// The filter shows one kind of row and gives the shown rows its trade type;
+// the check menu's condition items check the shown rows by their condition
+// and leave the hidden ones as they were.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsFilterShowsOneKindAndItsMenuChecksTheShownRowsByCondition)
+{
+    CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    CComboBox& filter = pView->GetTypeFilter();
+    ASSERT_NE(filter.m_hWnd, nullptr);
+    ASSERT_EQ(filter.GetCount(), 4) << "整股, 定價, 零股, 盤中零股: no emerging stocks without a trade bar for them";
+    CXTPReportRecords* pRecords = pView->GetReport()->GetRecords();
+    const auto shown = [&] {
+        std::vector<int> rows;
+        for (int i = 0; i < pRecords->GetCount(); ++i)
+            if (pRecords->GetAt(i)->IsVisible())
+                rows.push_back(i);
+        return rows;
+    };
+    // The filter's query answered: the rows of the kind it shows.
+    const auto choose = [&](int nData, size_t nShown) {
+        for (int i = 0; i < filter.GetCount(); ++i)
+            if (static_cast<int>(filter.GetItemData(i)) == nData)
+                filter.SetCurSel(i);
+        pView->SendMessage(WM_COMMAND, MAKEWPARAM(RAVORDER_FILTER_ID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(filter.m_hWnd));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do
+            PumpUntilIdle();
+        while ((shown().size() != nShown || pView->GetPendingCount() != 0) && std::chrono::steady_clock::now() < deadline);
+        return shown().size() == nShown;
+    };
+    const auto checked = [&](int nRow) { return Row(pView, nRow)->GetItem(RAVORDER_COL_CHECK)->IsChecked() != FALSE; };
+    const auto menu = [&](UINT nItem) {
+        CScopedModalResponder choose([&](const CModalRequest& request, INT_PTR* pResult) {
+            *pResult = static_cast<INT_PTR>(nItem);
+            return request.kind == ZUL_MODAL_MENU;
+        });
+        pView->SendMessage(WM_COMMAND, MAKEWPARAM(RAVORDER_MENU_ID, BN_CLICKED), 0);
+    };
+    const int nOdd = 1;
+    const int nMargin = 3;
+
+    ASSERT_TRUE(choose(11, 1));
+    EXPECT_EQ(shown(), std::vector<int>{ nOdd });
+    Row(pView, nOdd)->GetItem(RAVORDER_COL_CHECK)->SetChecked(TRUE);
+    ASSERT_TRUE(choose(0, 3));
+    EXPECT_FALSE(Row(pView, nOdd)->IsVisible());
+    EXPECT_TRUE(checked(nOdd)) << "kept through the query";
+
+    EXPECT_EQ(pView->GetCheckMenu().GetItemCount(), 5);
+    menu(RAVORDER_CHECK_MARGIN);
+    EXPECT_EQ((std::vector<bool>{ checked(0), checked(nOdd), checked(2), checked(nMargin) }),
+        (std::vector<bool>{ false, true, false, true }));
+    menu(RAVORDER_CHECK_CASH);
+    EXPECT_EQ((std::vector<bool>{ checked(0), checked(nOdd), checked(2), checked(nMargin) }),
+        (std::vector<bool>{ true, true, true, false }));
+    menu(RAVORDER_UNCHECK_ALL);
+    EXPECT_FALSE(checked(0));
+
+    // 58234: a sell row takes price kind 2, its price left to the kind.
+    menu(RAVORDER_PRICE_BY_SIDE);
+    EXPECT_TRUE(pView->GetCheckMenu().IsItemEnabled(RAVORDER_PRICE_BY_SIDE));
+    for (int nRow : { 0, nOdd, 2, nMargin }) {
+        auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(Row(pView, nRow)->GetItem(RAVORDER_COL_PRICE));
+        ASSERT_NE(pPrice, nullptr);
+        EXPECT_EQ(pPrice->GetOption(), 2) << nRow;
+        EXPECT_EQ(Row(pView, nRow)->GetOrder()->GetPriceType(), 2) << nRow;
+    }
+
+    ASSERT_TRUE(choose(2, 3));
+    menu(RAVORDER_PRICE_BY_SIDE);
+    EXPECT_FALSE(pView->GetCheckMenu().IsItemEnabled(RAVORDER_PRICE_BY_SIDE)) << "not for a fixed price";
+    for (int nRow : shown()) {
+        EXPECT_EQ(Row(pView, nRow)->GetOrder()->GetTradeType(), 2) << nRow;
+        auto* pPrice = dynamic_cast<CMutRecItemComboSpin*>(Row(pView, nRow)->GetItem(RAVORDER_COL_PRICE));
+        ASSERT_NE(pPrice, nullptr);
+        EXPECT_FALSE(pPrice->IsComboEditable()) << "a fixed price";
+    }
+    pView->DestroyWindow();
+}
+
+// An emerging stock's sell of more than 999 shares goes in whole lots: told
+// between the quantity and the price checks.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewSendsAnEmergingStockAboveAThousandInWholeLotsOnly)
+{
+    CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    struct {
+        int nDeal;
+        int nShares;
+        double dPrice;
+        int nCode;
+    } cases[] = {
+        { 5, 1500, 10, 11 }, { 5, 999, 10, 7 }, { 5, 2000, 10, 7 }, { 0, 1500, 10, 7 },
+        { 5, 1500, 0, 11 }, { 5, 2000, 0, 13 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nDeal << " " << c.nShares << " at " << c.dPrice);
+        Boxes().clear();
+        COrder order;
+        order.m_nDeal = c.nDeal;
+        order.SetSymbol("2330.TW");
+        order.SetTradeType(c.nDeal == 5 ? 9 : 0);
+        order.SetQuantity(c.nShares);
+        order.SetPrice(c.dPrice);
+        order.SetSide('S');
+        CViewOrderSet set;
+        set.orders.push_back(order);
+        EXPECT_EQ(pView->ConfirmAction(RAVORDER_CMD_SEND, set), c.nCode);
+        if (c.nCode == 11) {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{ Text(59590) });
+        }
+    }
     pView->DestroyWindow();
 }
 
