@@ -5,6 +5,7 @@
 #include "app/SymbolInput.h"
 #include "app/muApp.h"
 #include "charts/indicators/IndicatorCatalog.h"
+#include "charts/indicators/IndicatorInfoMap.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
@@ -502,31 +503,15 @@ void CKChartSubChartEditor::OnApplyToAll()
 
 void CKChartSubChartEditor::OnPickSymbol(int s)
 {
-    CString strCode = m_strSlotCode[At(s)];
-    CString strNewCode;
-    int nList = 0;
-    BOOL bPicked = FALSE;
-    switch (GetSelectedIndicator(s)) {
-    case 37:
+    const int nIndicator = GetSelectedIndicator(s);
+    if (nIndicator == 37) {
         ResolveSymbol(s, CString());
         return;
-    case 38:
-        bPicked = DoSearchFinIndi(m_pPage->GetSafeHwnd(), strCode, strNewCode);
-        nList = 8;
-        break;
-    case 39:
-    case 46:
-        bPicked = DoSearchCommIndi(m_pPage->GetSafeHwnd(), strCode, strNewCode);
-        nList = GetSelectedIndicator(s) == 39 ? 10 : 24;
-        break;
-    case 40:
-        bPicked = DoSearchOptionIndi(m_pPage->GetSafeHwnd(), strCode, strNewCode);
-        nList = 11;
-        break;
-    default:
-        return;
     }
-    if (!bPicked || strNewCode.IsEmpty())
+    const int nList = CIndicatorInfoMap::GetInfoListOf(static_cast<UINT>(nIndicator));
+    CString strText = m_strSlotCode[At(s)];
+    CString strNewCode;
+    if (nList == 0 || !DoSearchInfoIndi(m_pPage->GetSafeHwnd(), nList, strText, strNewCode) || strNewCode.IsEmpty())
         return;
     m_pPage->SetDlgItemText(kFirstSymbolEdit + s, GetStockInfoName(strNewCode, nList));
     m_strSlotCode[At(s)] = strNewCode;

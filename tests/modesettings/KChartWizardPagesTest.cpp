@@ -6,6 +6,7 @@
 #include "app/MucMgr.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "quotedata/StockInfoNames.h"
@@ -457,13 +458,14 @@ TEST_F(KChartWizardPagesTest, ApplyToAllCopiesTheSlotsToEveryFrequencyType)
 // The symbol indicator takes a typed symbol, shown with its name; one the
 // look-up does not know opens the search and, cancelled, keeps the wizard on
 // the page; Enter resolves without leaving. A list indicator's edit is
-// read-only and a slot without a code shows and saves the list's first entry.
-TEST_F(KChartWizardPagesTest, TextParametersResolveSymbolsAndTakeTheListsFirstEntry)
+// read-only, a slot without a code shows the list's first entry, and the pick
+// button's chooser sets another.
+TEST_F(KChartWizardPagesTest, TextParametersResolveSymbolsAndTakeListEntries)
 {
     Start(FREQ_DAY);
-    int nSearches = 0, nPageAfterRefusal = -1;
+    int nSearches = 0, nPageAfterRefusal = -1, nChoosers = 0;
     bool bSymbolWritable = false, bListReadOnly = false, bEnterKept = false;
-    CString strListShown, strAfterEnter;
+    CString strListShown, strAfterEnter, strPicked;
     const auto readOnly = [this](int nID) {
         return (::GetWindowLong(::GetDlgItem(Page(), nID), GWL_STYLE) & ES_READONLY) != 0;
     };
@@ -477,6 +479,8 @@ TEST_F(KChartWizardPagesTest, TextParametersResolveSymbolsAndTakeTheListsFirstEn
              ChooseIndicator(4, 2, 25);
              bListReadOnly = Shown(1140) && readOnly(1140);
              strListShown = Text(1140);
+             Click(1120);
+             strPicked = Text(1140);
              SetText(1139, "QQQQ");
              Press(ID_WIZFINISH);
              nPageAfterRefusal = m_pSheet->GetActiveIndex();
@@ -486,10 +490,21 @@ TEST_F(KChartWizardPagesTest, TextParametersResolveSymbolsAndTakeTheListsFirstEn
              strAfterEnter = Text(1139);
              Press(ID_WIZFINISH);
          },
+            [&](HWND hChooser) {
+                ++nChoosers;
+                ::SendMessage(::GetDlgItem(hChooser, 1001), LB_SETCURSEL, 1, 0);
+                ::SendMessage(hChooser, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            },
             [&](HWND hSearch) {
                 ++nSearches;
                 ::SendMessage(hSearch, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             }});
+    const CPtrArray* pFinancial = CStockKey::GetInfoArray(8);
+    ASSERT_NE(pFinancial, nullptr);
+    ASSERT_GE(pFinancial->GetSize(), 2);
+    const CString strSecondCode = static_cast<const CStringArray*>(pFinancial->GetAt(1))->GetAt(2);
+    EXPECT_EQ(nChoosers, 1);
+    EXPECT_EQ(strPicked, GetStockInfoName8(strSecondCode));
     EXPECT_TRUE(bSymbolWritable);
     EXPECT_TRUE(bListReadOnly);
     EXPECT_EQ(nSearches, 1);
@@ -505,5 +520,5 @@ TEST_F(KChartWizardPagesTest, TextParametersResolveSymbolsAndTakeTheListsFirstEn
     EXPECT_EQ(pSymbol->GetIndicatorID(1), 37);
     EXPECT_EQ(pSymbol->GetParam(), "2317.TW");
     EXPECT_EQ(pList->GetIndicatorID(1), 38);
-    EXPECT_EQ(pList->GetParam(), GetFirstStockInfoCode8());
+    EXPECT_EQ(pList->GetParam(), strSecondCode);
 }
