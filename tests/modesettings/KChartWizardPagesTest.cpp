@@ -380,13 +380,15 @@ TEST_F(KChartWizardPagesTest, TheSARStartMustLieBelowItsMaximum)
 }
 
 // Each frequency keeps its own slots while another is shown: an indicator's
-// rows and 1030's two lines follow the choice, an edited number survives a
-// switch, and Finish writes both frequencies' blocks.
+// rows and 1030's two lines follow the choice, a shown slot's number out of
+// range keeps its frequency, an edited number survives a switch, and Finish
+// writes both frequencies' blocks.
 TEST_F(KChartWizardPagesTest, TheSubChartPageKeepsEachFrequencysSlotsAndFinishWritesThem)
 {
     Start(FREQ_DAY);
     bool bTypeOneOffered = false, bThreeRowsFor1004 = false, bLinesElsewhere = true, bLinesFor1030 = false;
     CString strDayAgain;
+    int nAfterInvalid = 0;
     const INT_PTR nResult = Run([&](HWND) {
         Step(4);
         for (int i = 0; i < Count(1252); ++i)
@@ -397,6 +399,9 @@ TEST_F(KChartWizardPagesTest, TheSubChartPageKeepsEachFrequencysSlotsAndFinishWr
         bLinesElsewhere = Shown(1161) || Shown(1162);
         SetText(1121, "6");
         SetText(1122, "12");
+        SetText(1123, "999");
+        Choose(1252, IndexOf(FREQ_WEEK, 1252));
+        nAfterInvalid = ItemData(1252, Selected(1252));
         SetText(1123, "9");
         Choose(1252, IndexOf(FREQ_WEEK, 1252));
         SetButton(1182, true);
@@ -409,7 +414,8 @@ TEST_F(KChartWizardPagesTest, TheSubChartPageKeepsEachFrequencysSlotsAndFinishWr
         Press(ID_WIZFINISH);
     });
     EXPECT_EQ(nResult, ID_WIZFINISH);
-    EXPECT_TRUE(m_run.m_boxes.empty());
+    EXPECT_EQ(m_run.m_boxes.size(), 1u);
+    EXPECT_EQ(nAfterInvalid, FREQ_DAY);
     EXPECT_FALSE(bTypeOneOffered);
     EXPECT_TRUE(bThreeRowsFor1004);
     EXPECT_FALSE(bLinesElsewhere);
