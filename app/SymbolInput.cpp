@@ -1,5 +1,6 @@
 #include "app/SymbolInput.h"
 
+#include "app/MucMgr.h"
 #include "app/util/SysParam.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockCatalog.h"
@@ -10,6 +11,10 @@
 #include <cstring>
 
 namespace {
+
+// List 24's column titles: the commodity's category and the commodity.
+constexpr UINT kCategoryTitle = 41450;
+constexpr UINT kCommodityTitle = 41451;
 
 CMUSymbolListMgr* SymbolListMgr()
 {
@@ -196,12 +201,13 @@ BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol)
     return TRUE;
 }
 
-BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol)
+BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol, const CString& strCategoryTitle,
+    const CString& strNameTitle, int nInfoType)
 {
     CMUSymbolListMgr* pLists = SymbolListMgr();
     if (pLists == NULL)
         return FALSE;
-    pLists->DoSearchCommIndi(hParent, strText, strSymbol);
+    pLists->DoSearchCommIndi(hParent, strText, strSymbol, strCategoryTitle, strNameTitle, nInfoType);
     return TRUE;
 }
 
@@ -212,6 +218,23 @@ BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol)
         return FALSE;
     pLists->DoSearchOptionIndi(hParent, strText, strSymbol);
     return TRUE;
+}
+
+BOOL DoSearchInfoIndi(HWND hParent, int nInfoType, CString& strText, CString& strSymbol)
+{
+    switch (nInfoType) {
+    case 8:
+        return DoSearchFinIndi(hParent, strText, strSymbol);
+    case 10:
+        return DoSearchCommIndi(hParent, strText, strSymbol, CString(), CString(), nInfoType);
+    case 24:
+        return DoSearchCommIndi(
+            hParent, strText, strSymbol, LoadResString(kCategoryTitle), LoadResString(kCommodityTitle), nInfoType);
+    case 11:
+        return DoSearchOptionIndi(hParent, strText, strSymbol);
+    default:
+        return FALSE;
+    }
 }
 
 CString GetSymbolDisplayName(LPCTSTR lpszSymbol, LPCTSTR lpszKey, BOOL bWithCode)

@@ -23,6 +23,12 @@ CString GetSymbolDisplayNameEx(CString strSymbol, CString strKey, BOOL bWithCode
 CString GetSymbolDisplayName(LPCTSTR lpszSymbol, LPCTSTR lpszKey, BOOL bWithCode);
 BOOL IsKnownSymbol(CStockMgr* pStockMgr, CString strSymbol);
 
+// The information searches: strText is the current code, then the chosen
+// entry's name; strSymbol its code. FALSE without a symbol-list manager.
 BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);
-BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol);
+BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol, const CString& strCategoryTitle,
+    const CString& strNameTitle, int nInfoType);
 BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol);
+// The search of information list nInfoType (8, 10, 11 or 24; list 24 with
+// its category and commodity titles); FALSE for another list.
+BOOL DoSearchInfoIndi(HWND hParent, int nInfoType, CString& strText, CString& strSymbol);

@@ -3,7 +3,7 @@
 #include "app/SymbolInput.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "charts/settings/KChartModeData.h"
-#include "modesettings/KChartIndicatorPage.h"
+#include "modesettings/KChartSubChartEditor.h"
 
 #include <array>
 #include <new>
@@ -28,16 +28,16 @@ CIndicatorParamRows::RowKind KindOf(const ParamRowSetup& setup)
 
 } // namespace
 
-BOOL CIndicatorParamRows::Init(CKChartIndicatorPage* pPage)
+BOOL CIndicatorParamRows::Init(CKChartSubChartEditor* pEditor)
 {
-    m_pPage = pPage;
+    m_pEditor = pEditor;
     m_rows.clear();
     CParamRowTable table;
     if (!table.Build(nullptr))
         return FALSE;
     try {
         for (int nGroup = 0; nGroup < 5; ++nGroup) {
-            const UINT nBase = static_cast<UINT>(CKChartIndicatorPage::GetGroupBase(nGroup));
+            const UINT nBase = static_cast<UINT>(CKChartSubChartEditor::GetGroupBase(nGroup));
             for (int nEntry = 0; nEntry < GetIndicatorGroupSize(nGroup); ++nEntry) {
                 const int nKey = MakeKey(nGroup + 1, nEntry + 1);
                 const ParamRowSetup* pSetup = table.Find(nKey);
@@ -67,7 +67,7 @@ void CIndicatorParamRows::Run(int nFreq, int nSlot, int nGroup, int nEntry)
 {
     const int nKey = MakeKey(nGroup, nEntry);
     const Row* pRow = FindRow(nKey);
-    if (pRow == nullptr || m_pPage == nullptr)
+    if (pRow == nullptr || m_pEditor == nullptr)
         return;
     m_nFirstParam = 3 * nSlot;
     m_nSlot = nSlot;
@@ -80,50 +80,50 @@ void CIndicatorParamRows::Run(int nFreq, int nSlot, int nGroup, int nEntry)
         RunSymbol(*pRow, nFreq);
         break;
     default:
-        m_pPage->ClearParamRows(m_nSlot, m_nFirstParam);
-        m_pPage->HideSymbolRow(m_nSlot);
+        m_pEditor->ClearParamRows(m_nSlot, m_nFirstParam);
+        m_pEditor->HideSymbolRow(m_nSlot);
         break;
     }
-    m_pPage->ShowChoicePair(m_nSlot, nKey == kChoiceKey);
+    m_pEditor->ShowChoicePair(m_nSlot, nKey == kChoiceKey);
 }
 
 void CIndicatorParamRows::RunParams(const Row& row, int nFreq)
 {
     std::array<int, 3> values = {{-1, -1, -1}};
     CString strText;
-    if (CKChartModeData* pData = m_pPage->GetKChartModeData())
+    if (CKChartModeData* pData = m_pEditor->GetKChartModeData())
         pData->GetIndicatorParams(nFreq, m_nSlot, row.nIndicator, &values[0], &values[1], &values[2], strText, NULL);
     for (int k = 0; k < 3; ++k) {
         const ParamRow& param = row.params[k];
         const int p = m_nFirstParam + k;
         if (param.nCaption == 0) {
-            m_pPage->SetParamLabel(p, FALSE, CString());
-            m_pPage->ClearParamValue(p);
+            m_pEditor->SetParamLabel(p, FALSE, CString());
+            m_pEditor->ClearParamValue(p);
             continue;
         }
         CString strLabel;
         strLabel.LoadString(param.nCaption);
-        m_pPage->SetParamLabel(p, TRUE, strLabel);
-        m_pPage->SetParamRange(p, param.nMin, param.nMax);
-        m_pPage->SetParamValue(p, m_nSlot, param.nMin, param.nMax, values[static_cast<size_t>(k)]);
+        m_pEditor->SetParamLabel(p, TRUE, strLabel);
+        m_pEditor->SetParamRange(p, param.nMin, param.nMax);
+        m_pEditor->SetParamValue(p, m_nSlot, param.nMin, param.nMax, values[static_cast<size_t>(k)]);
     }
-    m_pPage->HideSymbolRow(m_nSlot);
+    m_pEditor->HideSymbolRow(m_nSlot);
     if (row.nIndicator == 1030)
-        m_pPage->ShowChoice(m_nSlot);
+        m_pEditor->ShowChoice(m_nSlot);
 }
 
 void CIndicatorParamRows::RunSymbol(const Row& row, int nFreq)
 {
-    m_pPage->ClearParamRows(m_nSlot, m_nFirstParam);
-    m_pPage->ShowSymbolRow(m_nSlot, SW_SHOWNORMAL);
-    m_pPage->SetSymbolReadOnly(m_nSlot, row.nKind != SYMBOL);
+    m_pEditor->ClearParamRows(m_nSlot, m_nFirstParam);
+    m_pEditor->ShowSymbolRow(m_nSlot, SW_SHOWNORMAL);
+    m_pEditor->SetSymbolReadOnly(m_nSlot, row.nKind != SYMBOL);
     CString strShown;
     if (row.nKind == SYMBOL) {
         CString strStored;
-        if (CKChartModeData* pData = m_pPage->GetKChartModeData())
+        if (CKChartModeData* pData = m_pEditor->GetKChartModeData())
             pData->GetIndicatorParams(nFreq, m_nSlot, row.nIndicator, NULL, NULL, NULL, strStored, NULL);
         if (!strStored.IsEmpty() && !GetSymbolTitle(strStored, strShown))
             strShown.Empty();
     }
-    m_pPage->FillSymbolEdit(m_nSlot, strShown, row.nIndicator);
+    m_pEditor->FillSymbolEdit(m_nSlot, strShown, row.nIndicator);
 }

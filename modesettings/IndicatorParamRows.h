@@ -1,4 +1,4 @@
-// What a slot of the K-line sub-chart page shows for the indicator it holds:
+// What a slot of the K-line sub-chart pages shows for the indicator it holds:
 // up to three labelled parameters with their limits, a symbol row for the
 // indicators of another instrument, or the two-way choice of indicator 1030.
 // One row per position of the indicator catalogue's five groups, keyed by
@@ -11,7 +11,7 @@
 
 #include <unordered_map>
 
-class CKChartIndicatorPage;
+class CKChartSubChartEditor;
 
 class CIndicatorParamRows {
 public:
@@ -24,7 +24,7 @@ public:
     };
 
     // Registers a row for every catalogue position; FALSE when that fails.
-    BOOL Init(CKChartIndicatorPage* pPage);
+    BOOL Init(CKChartSubChartEditor* pEditor);
     // nGroup and nEntry count from 1. A key without a row changes nothing,
     // the choice pair included.
     void Run(int nFreq, int nSlot, int nGroup, int nEntry);
@@ -37,7 +37,7 @@ private:
     void RunParams(const Row& row, int nFreq);
     void RunSymbol(const Row& row, int nFreq);
 
-    CKChartIndicatorPage* m_pPage = nullptr;
+    CKChartSubChartEditor* m_pEditor = nullptr;
     std::unordered_map<int, Row> m_rows;
     int m_nFirstParam = 0;
     int m_nSlot = 0;

@@ -24,10 +24,6 @@ constexpr int kExchangeMin = 1;
 constexpr int kExchangeMax = 90;
 constexpr int kHiddenValue = 2;
 constexpr UINT kSymbolIndicator = 37;
-constexpr UINT kFinIndicator = 38;
-constexpr UINT kCommIndicator = 39;
-constexpr UINT kOptionIndicator = 40;
-constexpr UINT kCommIndicator2 = 46;
 constexpr UINT kChoiceIndicator = 1030;
 
 BOOL IsRow(int nRow)
@@ -286,27 +282,14 @@ BOOL CParamPanelDlg::PreTranslateMessage(MSG* pMsg)
 
 void CParamPanelDlg::OnTextButton()
 {
-    CString strText = m_strTextParam;
-    CString strCode;
-    BOOL bChosen = FALSE;
-    switch (GetCurrentIndicator()) {
-    case kSymbolIndicator:
+    if (GetCurrentIndicator() == kSymbolIndicator) {
         ResolveSymbolText(CString());
         return;
-    case kFinIndicator:
-        bChosen = DoSearchFinIndi(GetSafeHwnd(), strText, strCode);
-        break;
-    case kCommIndicator:
-    case kCommIndicator2:
-        bChosen = DoSearchCommIndi(GetSafeHwnd(), strText, strCode);
-        break;
-    case kOptionIndicator:
-        bChosen = DoSearchOptionIndi(GetSafeHwnd(), strText, strCode);
-        break;
-    default:
-        return;
     }
-    if (!bChosen || strCode.IsEmpty())
+    CString strText = m_strTextParam;
+    CString strCode;
+    const int nList = CIndicatorInfoMap::GetInfoListOf(GetCurrentIndicator());
+    if (!DoSearchInfoIndi(GetSafeHwnd(), nList, strText, strCode) || strCode.IsEmpty())
         return;
     ShowTextParam(strCode, GetCurrentIndicator());
 }

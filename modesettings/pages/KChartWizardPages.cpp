@@ -3,6 +3,7 @@
 #include "modesettings/pages/KChartFontPage.h"
 #include "modesettings/pages/KChartGeneralPage.h"
 #include "modesettings/pages/KChartOverlayPage.h"
+#include "modesettings/pages/KChartSubChartPage.h"
 #include "modesettings/pages/KChartTypePage.h"
 
 namespace {
@@ -19,6 +20,7 @@ WizardPageList CKChartWizardPages::Make()
     pages.push_back(std::make_unique<wizpages::CKChartGeneralPage>());
     pages.push_back(std::make_unique<wizpages::CKChartTypePage>());
     pages.push_back(std::make_unique<wizpages::CKChartOverlayPage>());
+    pages.push_back(std::make_unique<wizpages::CKChartSubChartPage>());
     pages.push_back(std::make_unique<wizpages::CKChartFontPage>());
     return pages;
 }

@@ -926,21 +926,6 @@ BOOL CMUSymbolListMgr::AddToList(const CString& strListID, LPCTSTR pszSymbol)
     return SaveSymbolList();
 }
 
-BOOL CMUSymbolListMgr::DoSearchFinIndi(HWND, CString&, CString&)
-{
-    return FALSE;
-}
-
-BOOL CMUSymbolListMgr::DoSearchCommIndi(HWND, CString&, CString&)
-{
-    return FALSE;
-}
-
-BOOL CMUSymbolListMgr::DoSearchOptionIndi(HWND, CString&, CString&)
-{
-    return FALSE;
-}
-
 BOOL CMUSymbolListMgr::GetSymbolList(LPCTSTR pszListID, CSymbolList** ppList, int nType)
 {
     if (ppList == nullptr)

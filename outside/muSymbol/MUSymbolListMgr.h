@@ -145,9 +145,12 @@ public:
     // An id no user list has had: ids are time-based, so that a page still
     // naming a deleted list never takes over a new one.
     CString NewUserListID(const std::vector<CUserList>& taken) const;
-    // The information searches are not part of this stand-in.
+    // The information searches (InfoEntryChooserDlg.cpp): strText is the
+    // current code, then the chosen entry's name; strSymbol its code. The
+    // commodities' lists are 10 and 24; empty titles keep the chooser's own.
     BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);
-    BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol);
+    BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol, const CString& strCategoryTitle,
+        const CString& strNameTitle, int nInfoType);
     BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol);
 
 private:

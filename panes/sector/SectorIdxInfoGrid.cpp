@@ -49,6 +49,11 @@ BEGIN_MESSAGE_MAP(CSectorIdxInfoGrid, CQuoteGridWnd)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEWHEEL()
+    ON_WM_SETCURSOR()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_WM_CONTEXTMENU()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
 int CSectorIdxInfoGrid::Create(CWnd* pParent, const RECT& rect, UINT nID, int nColumns)
@@ -405,109 +410,6 @@ void CSectorIdxInfoGrid::OnPaint()
         return;
     }
     CTableWndBase::OnPaint();
-}
-
-BOOL CSectorIdxInfoGrid::HitTestSymbolText(CPoint point, const CRect& rcCell, int nRow)
-{
-    const int nPos = GetTopRow() + nRow;
-    CSectorModeData* pData = GetModeData();
-    if (m_symbols.empty() || nPos < 0 || nPos >= static_cast<int>(m_symbols.size()) || pData == NULL)
-        return FALSE;
-    const int nMember = MemberOfRow(nPos);
-    CStockKey* pKey = GetMemberKey(nMember);
-    CString strName;
-    if (pKey != NULL)
-        pKey->GetFieldString(kNameField, strName, 0);
-    CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(pData->GetFont(0));
-    const int x0 = rcCell.left + dc.GetTextExtent(GetMarkerText()).cx;
-    const int x1 = std::min(static_cast<int>(rcCell.right), x0 + static_cast<int>(dc.GetTextExtent(strName).cx));
-    dc.SelectObject(pOld);
-    return CRect(x0, rcCell.top, x1, rcCell.bottom).PtInRect(point);
-}
-
-void CSectorIdxInfoGrid::OnMouseMove(UINT nFlags, CPoint point)
-{
-    int nRow = -1;
-    int nCol = -1;
-    CRect rcCell;
-    const int nOld = m_nHoverPos;
-    if (!m_symbols.empty() && HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)) {
-        const int nPos = GetTopRow() + nRow;
-        m_nHoverPos = GetColumnFieldId(nCol) == kNameField && HitTestSymbolText(point, rcCell, nRow)
-                && nPos < static_cast<int>(m_symbols.size())
-            ? nPos
-            : -1;
-    } else {
-        m_nHoverPos = -1;
-    }
-    if (nOld != m_nHoverPos) {
-        if (nOld >= 0)
-            InvalidateRow(nOld - GetTopRow(), FALSE);
-        if (m_nHoverPos >= 0)
-            InvalidateRow(m_nHoverPos - GetTopRow(), FALSE);
-    }
-    CTableWndBase::OnMouseMove(nFlags, point);
-}
-
-void CSectorIdxInfoGrid::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    CSectorPaneWnd* pPane = SectorPane();
-    if (pPane == NULL)
-        return;
-    int nRow = -1;
-    int nCol = -1;
-    CRect rcCell;
-    if (!HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)) {
-        CTableWndBase::OnLButtonDown(nFlags, point);
-        return;
-    }
-    const int nPos = GetTopRow() + nRow;
-    if (m_symbols.empty() || nCol != 0 || m_nHoverPos < 0 || nPos >= static_cast<int>(m_symbols.size()))
-        return;
-    CString strSymbol = m_symbols[static_cast<size_t>(MemberOfRow(nPos))];
-    strSymbol.TrimRight();
-    if (!IsFullScreen())
-        pPane->BroadcastSymbol(&strSymbol, 0, TRUE, "", TRUE, 0);
-    if (auto* pInfo = dynamic_cast<CSectorIdxInfo*>(GetParent())) {
-        pInfo->SetActiveSymbol(strSymbol);
-        pInfo->OnActiveSymbolChanged(strSymbol);
-    }
-    CTableWndBase::OnLButtonDown(nFlags, point);
-}
-
-void CSectorIdxInfoGrid::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    CSectorPaneWnd* pPane = SectorPane();
-    int nRow = -1;
-    int nCol = -1;
-    CRect rcCell;
-    if (!HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)) {
-        CTableWndBase::OnLButtonDblClk(nFlags, point);
-        return;
-    }
-    const int nPos = GetTopRow() + nRow;
-    if (pPane == NULL || nCol != 0 || m_nHoverPos < 0 || nPos >= static_cast<int>(m_symbols.size()))
-        return;
-    // A double click hands the name on outside the sync group.
-    CString strSymbol = m_symbols[static_cast<size_t>(MemberOfRow(nPos))];
-    strSymbol.TrimRight();
-    if (!IsFullScreen())
-        pPane->BroadcastSymbol(&strSymbol, 1, TRUE, "", FALSE, 0);
-}
-
-void CSectorIdxInfoGrid::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    CTableWndBase::OnLButtonUp(nFlags, point);
-}
-
-BOOL CSectorIdxInfoGrid::OnMouseWheel(UINT, short zDelta, CPoint)
-{
-    CWnd* pParent = GetParent();
-    if (pParent == NULL)
-        return FALSE;
-    pParent->SendMessage(WM_VSCROLL, zDelta > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0);
-    return TRUE;
 }
 
 COLORREF CSectorIdxInfoGrid::GetGridColor(int nIndex)

@@ -89,6 +89,8 @@ public:
     COLORREF GetRatioColor(int nField, const CString& strText, CString* pShown) const;
     // Whether the window's main frame is in borderless full screen.
     static BOOL IsFullScreenOf(CWnd* pWnd);
+    // The display position whose name is underlined; -1 for none.
+    int GetHoverPos() const { return m_nHoverPos; }
 
 protected:
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
@@ -97,6 +99,8 @@ protected:
     void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC) override;
     void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
     int RecalcColumns() override;
+    // Name and code cells: one tool per visible row; the tip itself stays empty.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
@@ -105,6 +109,10 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -136,6 +144,10 @@ private:
     // The display order into the quote grid's row map.
     void PublishOrder();
     BOOL HitTestSymbolText(CPoint point, const CRect& rcCell, int nRow);
+    void SetHoverPos(int nPos);
+    // The member's value of the column for the order pane; with bQuery only
+    // whether the pane takes it. TRUE when taken.
+    BOOL SendCellToTradePane(int nMember, int nCol, BOOL bQuery);
     CSectorPaneWnd* SectorPane() const;
 
     CWnd* m_pOwnerPane = NULL;

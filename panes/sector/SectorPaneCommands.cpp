@@ -381,12 +381,16 @@ void CSectorPaneWnd::ShowSummaryContextMenu(CWnd* pWnd, CPoint ptScreen, int nRo
 void CSectorPaneWnd::TrackSymbolMenu(CWnd* pWnd, CPoint ptScreen, int nRow, CObject* pList, UINT nFlags)
 {
     CStockKey* pKey = nRow >= 0 ? GetRowStockKey(nRow) : NULL;
+    if (!TrackKeyMenu(pKey, ptScreen, pList, nFlags))
+        OnContextMenu(pWnd, ptScreen);
+}
+
+BOOL CSectorPaneWnd::TrackKeyMenu(CStockKey* pKey, CPoint ptScreen, CObject* pList, UINT nFlags)
+{
     CMainFrame* pMain = pKey != NULL ? GetMainFrameOf(this) : NULL;
     std::unique_ptr<CMenu> pMenu(pMain != NULL ? pMain->CreateSymbolPopupMenu(pKey) : NULL);
-    if (pMenu == NULL) {
-        OnContextMenu(pWnd, ptScreen);
-        return;
-    }
+    if (pMenu == NULL)
+        return FALSE;
     CString strID;
     pKey->GetID(strID, 0);
     SetMenuSymbol(strID);
@@ -394,6 +398,7 @@ void CSectorPaneWnd::TrackSymbolMenu(CWnd* pWnd, CPoint ptScreen, int nRow, CObj
     SelectStock(pKey, pList, 0, CString());
     CXTPCommandBars::TrackPopupMenu(pMenu.get(), nFlags, ptScreen.x, ptScreen.y, pMain);
     pMenu->DestroyMenu();
+    return TRUE;
 }
 
 void CSectorPaneWnd::OnAddToSymbolList()

@@ -78,11 +78,15 @@ public:
     void SetActiveSector(const CString& strSymbol);
     void RefreshIndexInfo() { m_idxInfo.Reload(); }
     void SetMenuSymbol(const CString& strSymbol) { m_strMenuSymbol = strSymbol; }
+    const CString& GetMenuSymbol() const { return m_strMenuSymbol; }
     // The symbol a child picked, to the page and the synchronised panes;
     // nActivation 1 for a double click.
     virtual void BroadcastSectorSymbol(const CString& strSymbol, int nActivation);
     void ShowGridContextMenu(CWnd* pWnd, CPoint ptScreen, int nRow, int nCol, const CRect& rcCell);
     void ShowSummaryContextMenu(CWnd* pWnd, CPoint ptScreen, int nRow, const CRect& rcLabel);
+    // The main window's symbol menu for the key, with the add-to-list item;
+    // FALSE when no menu could be built.
+    BOOL TrackKeyMenu(CStockKey* pKey, CPoint ptScreen, CObject* pList, UINT nFlags);
 
     const CString& GetTitleText() const { return m_strTitle; }
     const CString& GetFirstSubExchange() const { return m_strFirstSubExchange; }

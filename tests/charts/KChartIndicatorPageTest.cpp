@@ -34,10 +34,10 @@ TEST(IndicatorParamRows, EveryCatalogueEntryHasItsRow)
             const int nKey = CIndicatorParamRows::MakeKey(nGroup + 1, nEntry + 1);
             const CIndicatorParamRows::Row* pRow = rows.FindRow(nKey);
             ASSERT_NE(pRow, nullptr) << nKey;
-            const int nID = CKChartIndicatorPage::GetIndicatorID(nGroup, nEntry);
+            const int nID = CKChartSubChartEditor::GetIndicatorID(nGroup, nEntry);
             EXPECT_EQ(pRow->nIndicator, nID) << nKey;
-            EXPECT_EQ(CKChartIndicatorPage::GetIndicatorGroupType(nID), nGroup) << nID;
-            EXPECT_EQ(CKChartIndicatorPage::GetIndicatorIndex(nID), nEntry) << nID;
+            EXPECT_EQ(CKChartSubChartEditor::GetIndicatorGroupType(nID), nGroup) << nID;
+            EXPECT_EQ(CKChartSubChartEditor::GetIndicatorIndex(nID), nEntry) << nID;
             ++kinds[pRow->nKind];
             if (pRow->nKind != CIndicatorParamRows::PARAMS)
                 continue;
@@ -59,8 +59,11 @@ TEST(IndicatorParamRows, EveryCatalogueEntryHasItsRow)
     EXPECT_EQ(kinds[CIndicatorParamRows::LIST_ENTRY], 4);
     EXPECT_EQ(kinds[CIndicatorParamRows::NO_PARAMS], 71);
     EXPECT_EQ(rows.FindRow(CIndicatorParamRows::MakeKey(1, 32)), nullptr);
-    EXPECT_EQ(CKChartIndicatorPage::GetIndicatorGroupType(-1), 0);
-    EXPECT_EQ(CKChartIndicatorPage::GetIndicatorIndex(9999), 0);
+    EXPECT_EQ(CKChartSubChartEditor::GetIndicatorGroupType(-1), 0);
+    EXPECT_EQ(CKChartSubChartEditor::GetIndicatorIndex(9999), 0);
+    // 2018 lies past the 17 entries of its group: no position names it.
+    EXPECT_EQ(CKChartSubChartEditor::GetIndicatorGroupType(2018), 0);
+    EXPECT_EQ(CKChartSubChartEditor::GetIndicatorIndex(2018), 0);
 }
 
 class KChartIndicatorPageTest : public CKChartPaneFixture {

@@ -5,8 +5,11 @@
 #include "app/FrequencyIter.h"
 #include "app/MucMgr.h"
 #include "charts/settings/MainChartParam.h"
+#include "charts/settings/SubChartParam.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "quotedata/StockInfoNames.h"
 #include "tests/modesettings/WizardSheetFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,13 +61,20 @@ protected:
     {
         return dynamic_cast<wizpages::CKChartOverlayPage*>(m_pSheet->GetActivePage());
     }
-    int IndexOf(int nFreq) const
+    int IndexOf(int nFreq, int nCombo = 1242) const
     {
-        for (int i = 0; i < Count(1242); ++i) {
-            if (ItemData(1242, i) == nFreq)
+        for (int i = 0; i < Count(nCombo); ++i) {
+            if (ItemData(nCombo, i) == nFreq)
                 return i;
         }
         return -1;
+    }
+    bool Shown(int nID) const { return ::IsWindowVisible(::GetDlgItem(Page(), nID)) != FALSE; }
+    // The slot's group and indicator chosen as a person chooses them.
+    void ChooseIndicator(int nSlot, int nGroup, int nEntry)
+    {
+        Choose(1247 + nSlot, nGroup);
+        Choose(1242 + nSlot, nEntry);
     }
     int Selected(int nID) const { return static_cast<int>(::SendMessage(::GetDlgItem(Page(), nID), CB_GETCURSEL, 0, 0)); }
 };
@@ -77,14 +87,14 @@ protected:
 TEST_F(KChartWizardPagesTest, ThePagesEditTheWorkingCopyAndFinishKeepsIt)
 {
     Start();
-    ASSERT_EQ(m_pPage->GetModePages(kKChartIndex).size(), 4u);
+    ASSERT_EQ(m_pPage->GetModePages(kKChartIndex).size(), 5u);
     std::vector<CString> steps;
     CString strTitle, strTyped, strList;
     bool bTypeOneOffered = false;
     int nShownFreq = 0, nChosenFreq = 0, nFreqOnLeaving = 0;
     CString strSymbolOnLeaving;
     bool bNextOnFont = true, bNextBack = false;
-    int nActiveStep = -1, nFontSize = 0, nOverlayFreq = 0;
+    int nActiveStep = -1, nFontSize = 0, nOverlayFreq = 0, nSubChartFreq = 0;
     const INT_PTR nResult = Run([&](HWND) {
         for (int i = 0; StepTab() != nullptr && i < StepTab()->GetCount(); ++i)
             steps.push_back(StepTab()->GetCaption(i));
@@ -114,6 +124,8 @@ TEST_F(KChartWizardPagesTest, ThePagesEditTheWorkingCopyAndFinishKeepsIt)
         Press(ID_WIZNEXT);
         nOverlayFreq = Overlay() != nullptr ? Overlay()->GetShownFrequency() : -1;
         Press(ID_WIZNEXT);
+        nSubChartFreq = ItemData(1252, Selected(1252));
+        Press(ID_WIZNEXT);
         bNextOnFont = Visible(ID_WIZNEXT);
         for (int i = 0; StepTab() != nullptr && i < StepTab()->GetCount(); ++i)
             steps.push_back(StepTab()->GetCaption(i));
@@ -126,15 +138,14 @@ TEST_F(KChartWizardPagesTest, ThePagesEditTheWorkingCopyAndFinishKeepsIt)
         Press(ID_WIZFINISH);
     });
     EXPECT_EQ(nResult, ID_WIZFINISH);
-    ASSERT_EQ(steps.size(), 12u);
+    ASSERT_EQ(steps.size(), 14u);
     EXPECT_EQ(steps[0], LoadResString(36011));
-    EXPECT_EQ(steps[1], LoadResString(47130));
-    EXPECT_EQ(steps[2], LoadResString(47131));
-    EXPECT_EQ(steps[3], LoadResString(47132));
-    EXPECT_EQ(steps[4], LoadResString(47134)) << "each page keeps its own step's name";
-    EXPECT_EQ(steps[5], LoadResString(47100));
-    EXPECT_EQ(nActiveStep, 4);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(steps[static_cast<size_t>(i) + 1], LoadResString(47130 + static_cast<UINT>(i))) << i;
+    EXPECT_EQ(steps[6], LoadResString(47100));
+    EXPECT_EQ(nActiveStep, 5);
     EXPECT_EQ(nOverlayFreq, nChosenFreq) << "the overlays show the frequency chosen on the first page";
+    EXPECT_EQ(nSubChartFreq, nChosenFreq) << "so do the sub-charts";
     EXPECT_FALSE(bNextOnFont) << "Finish stands where Next was on the last page";
     EXPECT_TRUE(bNextBack);
     EXPECT_EQ(strTitle, "2330 台積電");
@@ -366,4 +377,154 @@ TEST_F(KChartWizardPagesTest, TheSARStartMustLieBelowItsMaximum)
             EXPECT_EQ(nPage, 3) << "the refusing page is shown";
         }
     }
+}
+
+// Each frequency keeps its own slots while another is shown: an indicator's
+// rows and 1030's two lines follow the choice, a shown slot's number out of
+// range keeps its frequency, an edited number survives a switch, and Finish
+// writes both frequencies' blocks.
+TEST_F(KChartWizardPagesTest, TheSubChartPageKeepsEachFrequencysSlotsAndFinishWritesThem)
+{
+    Start(FREQ_DAY);
+    bool bTypeOneOffered = false, bThreeRowsFor1004 = false, bLinesElsewhere = true, bLinesFor1030 = false;
+    CString strDayAgain;
+    int nAfterInvalid = 0;
+    const INT_PTR nResult = Run([&](HWND) {
+        Step(4);
+        for (int i = 0; i < Count(1252); ++i)
+            bTypeOneOffered = bTypeOneOffered || ItemData(1252, i) == 1;
+        SetButton(1181, true);
+        ChooseIndicator(0, 0, 3);
+        bThreeRowsFor1004 = Shown(1141) && Shown(1142) && Shown(1143) && !Shown(1136);
+        bLinesElsewhere = Shown(1161) || Shown(1162);
+        SetText(1121, "6");
+        SetText(1122, "12");
+        SetText(1123, "999");
+        Choose(1252, IndexOf(FREQ_WEEK, 1252));
+        nAfterInvalid = ItemData(1252, Selected(1252));
+        SetText(1123, "9");
+        Choose(1252, IndexOf(FREQ_WEEK, 1252));
+        SetButton(1182, true);
+        ChooseIndicator(1, 0, 29);
+        bLinesFor1030 = Shown(1163) && Shown(1164) && !Shown(1145);
+        ClickRadio(1164);
+        Choose(1252, IndexOf(FREQ_DAY, 1252));
+        strDayAgain = Text(1121);
+        Save("wizard-kline-subchart");
+        Press(ID_WIZFINISH);
+    });
+    EXPECT_EQ(nResult, ID_WIZFINISH);
+    EXPECT_EQ(m_run.m_boxes.size(), 1u);
+    EXPECT_EQ(nAfterInvalid, FREQ_DAY);
+    EXPECT_FALSE(bTypeOneOffered);
+    EXPECT_TRUE(bThreeRowsFor1004);
+    EXPECT_FALSE(bLinesElsewhere);
+    EXPECT_TRUE(bLinesFor1030);
+    EXPECT_EQ(strDayAgain, "6");
+    const SubChartParam* pDay = Copy()->LookupSubChartParam(FREQ_DAY, 0);
+    ASSERT_NE(pDay, nullptr);
+    EXPECT_TRUE(pDay->IsShown());
+    EXPECT_EQ(pDay->GetIndicatorID(0), 1000);
+    EXPECT_EQ(pDay->GetIndicatorID(1), 1004);
+    EXPECT_EQ(pDay->GetNParam(0), 6);
+    EXPECT_EQ(pDay->GetNParam(1), 12);
+    EXPECT_EQ(pDay->GetNParam(2), 9);
+    const SubChartParam* pWeek = Copy()->LookupSubChartParam(FREQ_WEEK, 1);
+    ASSERT_NE(pWeek, nullptr);
+    EXPECT_TRUE(pWeek->IsShown());
+    EXPECT_EQ(pWeek->GetIndicatorID(1), 1030);
+    EXPECT_EQ(pWeek->GetNParam(1), 2) << "the second line was chosen";
+}
+
+// Apply to all copies the shown frequency's slots to every frequency type,
+// type 1 included.
+TEST_F(KChartWizardPagesTest, ApplyToAllCopiesTheSlotsToEveryFrequencyType)
+{
+    Start(FREQ_DAY);
+    Run([&](HWND) {
+        Step(4);
+        SetButton(1183, true);
+        ChooseIndicator(2, 0, 1);
+        SetText(1127, "33");
+        Click(1101);
+        Press(ID_WIZFINISH);
+    });
+    ASSERT_NE(Copy()->LookupSubChartParam(1, 2), nullptr);
+    for (CFrequencyIter it = CFrequencyIter::Begin(); it != CFrequencyIter::End(); ++it) {
+        const SubChartParam* pSub = Copy()->LookupSubChartParam(*it, 2);
+        if (pSub == nullptr)
+            continue;
+        SCOPED_TRACE(*it);
+        EXPECT_TRUE(pSub->IsShown());
+        EXPECT_EQ(pSub->GetIndicatorID(1), 1002);
+        EXPECT_EQ(pSub->GetNParam(0), 33);
+    }
+}
+
+// The symbol indicator takes a typed symbol, shown with its name; one the
+// look-up does not know opens the search and, cancelled, keeps the wizard on
+// the page; Enter resolves without leaving. A list indicator's edit is
+// read-only, a slot without a code shows the list's first entry, and the pick
+// button's chooser sets another.
+TEST_F(KChartWizardPagesTest, TextParametersResolveSymbolsAndTakeListEntries)
+{
+    Start(FREQ_DAY);
+    int nSearches = 0, nPageAfterRefusal = -1, nChoosers = 0;
+    bool bSymbolWritable = false, bListReadOnly = false, bEnterKept = false;
+    CString strListShown, strAfterEnter, strPicked;
+    const auto readOnly = [this](int nID) {
+        return (::GetWindowLong(::GetDlgItem(Page(), nID), GWL_STYLE) & ES_READONLY) != 0;
+    };
+    m_run.Run([&] { return m_pSheet->DoModal(); },
+        {[&](HWND) {
+             Step(4);
+             SetButton(1184, true);
+             ChooseIndicator(3, 2, 24);
+             bSymbolWritable = Shown(1139) && Shown(1119) && !readOnly(1139);
+             SetButton(1185, true);
+             ChooseIndicator(4, 2, 25);
+             bListReadOnly = Shown(1140) && readOnly(1140);
+             strListShown = Text(1140);
+             Click(1120);
+             strPicked = Text(1140);
+             SetText(1139, "QQQQ");
+             Press(ID_WIZFINISH);
+             nPageAfterRefusal = m_pSheet->GetActiveIndex();
+             SetText(1139, "2317");
+             MSG msg = {::GetDlgItem(Page(), 1139), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+             bEnterKept = m_pSheet->GetActivePage()->PreTranslateMessage(&msg) != FALSE;
+             strAfterEnter = Text(1139);
+             Press(ID_WIZFINISH);
+         },
+            [&](HWND hChooser) {
+                ++nChoosers;
+                ::SendMessage(::GetDlgItem(hChooser, 1001), LB_SETCURSEL, 1, 0);
+                ::SendMessage(hChooser, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            },
+            [&](HWND hSearch) {
+                ++nSearches;
+                ::SendMessage(hSearch, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }});
+    const CPtrArray* pFinancial = CStockKey::GetInfoArray(8);
+    ASSERT_NE(pFinancial, nullptr);
+    ASSERT_GE(pFinancial->GetSize(), 2);
+    const CString strSecondCode = static_cast<const CStringArray*>(pFinancial->GetAt(1))->GetAt(2);
+    EXPECT_EQ(nChoosers, 1);
+    EXPECT_EQ(strPicked, GetStockInfoName8(strSecondCode));
+    EXPECT_TRUE(bSymbolWritable);
+    EXPECT_TRUE(bListReadOnly);
+    EXPECT_EQ(nSearches, 1);
+    EXPECT_EQ(nPageAfterRefusal, 4);
+    EXPECT_TRUE(bEnterKept);
+    EXPECT_EQ(strAfterEnter, "2317 鴻海");
+    ASSERT_FALSE(GetFirstStockInfoCode8().IsEmpty());
+    EXPECT_EQ(strListShown, GetStockInfoName8(GetFirstStockInfoCode8()));
+    const SubChartParam* pSymbol = Copy()->LookupSubChartParam(FREQ_DAY, 3);
+    const SubChartParam* pList = Copy()->LookupSubChartParam(FREQ_DAY, 4);
+    ASSERT_NE(pSymbol, nullptr);
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pSymbol->GetIndicatorID(1), 37);
+    EXPECT_EQ(pSymbol->GetParam(), "2317.TW");
+    EXPECT_EQ(pList->GetIndicatorID(1), 38);
+    EXPECT_EQ(pList->GetParam(), strSecondCode);
 }

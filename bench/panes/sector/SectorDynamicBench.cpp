@@ -11,6 +11,7 @@
 #include "quotedata/StockMgr.h"
 
 #include "bench/panes/quote/BenchQuotePane.h"
+#include "bench/panes/sector/BenchSectorPane.h"
 #include "tests/panes/quote/TradeRecord.h"
 
 #include <benchmark/benchmark.h>
@@ -19,13 +20,6 @@ namespace {
 
 const char kSector[] = "TW50.TW";
 const int kMembers = 47;
-
-class CBenchSectorPane : public CSectorPaneWnd {
-public:
-    CSectorModeData* GetSectorModeData() override { return &m_data; }
-    void BroadcastSectorSymbol(const CString&, int) override {}
-    CSectorModeData m_data;
-};
 
 // The money-flow table holds one group whose only sector is the TW50 index.
 bool UseTW50Sector()
@@ -52,16 +46,9 @@ struct CDynamicFixture : CBenchPaneHost {
         };
         if (!Start(400, 300, setup) || !UseTW50Sector())
             return;
-        m_pSector = new CBenchSectorPane;
-        m_pSector->m_data.SetInitFlag(1);
-        m_pSector->m_data.SetGroupIdx("1");
-        m_pSector->m_data.SetGroupSubIdx("1,1");
-        m_pSector->m_data.Validate();
-        m_pSector->m_data.SetActiveSymbolID(0, kSector);
-        if (!m_pSector->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &m_parent, 2))
+        m_pSector = OpenBenchSectorPane(&m_parent, 800, 600, kSector);
+        if (m_pSector == nullptr)
             return;
-        m_pSector->InitialUpdate();
-        m_pSector->SetPaneActive(TRUE);
         m_pChart = dynamic_cast<CSectorDynamic*>(m_pSector->GetDlgItem(SECTOR_DYNAMIC_ID));
         if (m_pChart == nullptr)
             return;

@@ -12,6 +12,7 @@
 #include "panes/sector/SectorPaneWnd.h"
 
 #include "bench/panes/quote/BenchQuotePane.h"
+#include "bench/panes/sector/BenchSectorPane.h"
 #include "bench/platform/gdi/Scenes.h"
 #include "tests/panes/quote/TradeRecord.h"
 #include "tests/panes/sector/MoneyFlowGroup.h"
@@ -20,13 +21,6 @@
 
 
 namespace {
-
-class CBenchSectorPane : public CSectorPaneWnd {
-public:
-    CSectorModeData* GetSectorModeData() override { return &m_data; }
-    void BroadcastSectorSymbol(const CString&, int) override {}
-    CSectorModeData m_data;
-};
 
 struct CSectorFixture : CBenchPaneHost {
     CSectorFixture()
@@ -37,25 +31,11 @@ struct CSectorFixture : CBenchPaneHost {
         };
         if (!Start(scenes::CQuoteTable::kWidth + 16, scenes::CQuoteTable::kHeight + 120, setup))
             return;
-        m_pSector = Open(800, 600);
+        m_pSector = OpenBenchSectorPane(&m_parent, 800, 600);
         zultest::UseOneMoneyFlowGroup(100);
-        m_pHundred = Open(800, 600);
+        m_pHundred = OpenBenchSectorPane(&m_parent, 800, 600);
         m_bReady = m_pSector != nullptr && m_pHundred != nullptr && m_pSector->GetSectorCount() == 7
             && m_pHundred->GetSectorCount() == 100;
-    }
-    CBenchSectorPane* Open(int cx, int cy)
-    {
-        auto* pPane = new CBenchSectorPane;
-        pPane->m_data.SetInitFlag(1);
-        pPane->m_data.SetGroupIdx("1");
-        pPane->m_data.SetGroupSubIdx("1,1");
-        pPane->m_data.Validate();
-        if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), &m_parent, 2))
-            return nullptr;
-        pPane->InitialUpdate();
-        pPane->SetPaneActive(TRUE);
-        pPane->SetTimerPaused(FALSE);
-        return pPane;
     }
     // Kept to the end of the process: the window system is gone before
     // static destructors would run.

@@ -8,10 +8,14 @@
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/sector/SectorIdxInfoFI.h"
+#include "platform/kit/XTPCommandBar.h"
+#include "platform/kit/XTPControl.h"
+#include "platform/user/ModalResponder.h"
 #include "quotedata/StockList.h"
 #include "quotedata/SymbolTextUtil.h"
 #include "tests/frame/MainFrameParent.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -74,6 +78,18 @@ protected:
             pInfo->DestroyWindow();
         m_windows.clear();
         CSectorPaneFixture::TearDown();
+    }
+
+    // A point on the text of the name at visible row ROW, past the marker.
+    static CPoint NameTextPoint(CSectorIdxInfoGrid& grid, CTestSectorPane* pPane, int nRow)
+    {
+        CRect rcCell;
+        EXPECT_TRUE(grid.GetCellRect(nRow, 0, &rcCell));
+        CClientDC dc(&grid);
+        CFont* pOld = dc.SelectObject(pPane->m_data.GetFont(0));
+        const CPoint point(rcCell.left + dc.GetTextExtent(GetRowMarkText(&grid)).cx + 3, rcCell.CenterPoint().y);
+        dc.SelectObject(pOld);
+        return point;
     }
 
     CMainFrame* m_pFrame = nullptr;
@@ -418,10 +434,7 @@ TEST_F(SectorIdxInfoTest, OnlyAClickOnTheNameTextMakesTheMemberActive)
     ASSERT_TRUE(grid.GetCellRect(2, 0, &rcCell));
     const CString strBefore = pPane->m_data.GetActiveSymbolID(1);
     const CPoint ptOff(rcCell.right - 2, rcCell.CenterPoint().y);
-    CClientDC dc(&grid);
-    CFont* pOld = dc.SelectObject(pPane->m_data.GetFont(0));
-    const CPoint ptOn(rcCell.left + dc.GetTextExtent(GetRowMarkText(&grid)).cx + 3, rcCell.CenterPoint().y);
-    dc.SelectObject(pOld);
+    const CPoint ptOn = NameTextPoint(grid, pPane, 2);
     const auto click = [&grid](CPoint pt) {
         grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
         grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
@@ -432,4 +445,91 @@ TEST_F(SectorIdxInfoTest, OnlyAClickOnTheNameTextMakesTheMemberActive)
     click(ptOn);
     EXPECT_EQ(pPane->m_data.GetActiveSymbolID(1), pInfo->GetMembers()[grid.MemberOfRow(2)]);
     EXPECT_EQ(pInfo->GetSelRow(), 2);
+}
+
+TEST_F(SectorIdxInfoTest, TheHoverFollowsNamesAndHeadersAndARightClickOnANameOpensTheMembersMenu)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CMainInfo* pInfo = Make<CMainInfo>(pPane, 0, 600, 300);
+    ASSERT_NE(pInfo, nullptr);
+    CSectorIdxInfoGrid& grid = pInfo->GetGrid();
+    const CPoint ptName = NameTextPoint(grid, pPane, 2);
+    CRect rcCell;
+    ASSERT_TRUE(grid.GetCellRect(2, 1, &rcCell));
+    const CPoint ptValue = rcCell.CenterPoint();
+    ASSERT_TRUE(grid.GetCellRect(2, 0, &rcCell));
+    const CPoint ptNameGap(rcCell.right - 2, rcCell.CenterPoint().y);
+    CRect rcHeader;
+    ASSERT_TRUE(grid.GetHeaderCellRect(1, &rcHeader));
+    const auto move = [&grid](CPoint pt) { grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y)); };
+
+    // Hover and tools as the pointer travels; the tips name the visible row.
+    struct {
+        CPoint point;
+        int nHoverPos;
+        int nHoverHeader;
+        INT_PTR nTool;
+    } const stops[] = {
+        {rcHeader.CenterPoint(), -1, 1, -1},
+        {ptName, 2, -1, 102},
+        {ptValue, -1, -1, -1},
+        {ptNameGap, -1, -1, 102},
+    };
+    for (const auto& stop : stops) {
+        move(stop.point);
+        EXPECT_EQ(grid.GetHoverPos(), stop.nHoverPos) << stop.point.x << "," << stop.point.y;
+        EXPECT_EQ(grid.GetHotHeaderColumn(), stop.nHoverHeader) << stop.point.x << "," << stop.point.y;
+        TOOLINFO info {};
+        EXPECT_EQ(static_cast<CWnd&>(grid).OnToolHitTest(stop.point, &info), stop.nTool);
+        if (stop.nTool >= 0) {
+            EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACK);
+            EXPECT_EQ(CRect(info.rect).top, grid.GetHeaderHeight() + 2 * grid.GetRowHeight());
+        }
+    }
+
+    // A right click on the hovered name: the main window's symbol menu for
+    // the member (from the shipped configuration, under this program's
+    // name), ending in add-to-list, which then takes that member.
+    const CString strRoot = GetAppPaths()->GetRootFolder();
+    GetAppPaths()->SetRootFolder(ZulWritableRootWindows());
+    CString strConfig = GetProgramBaseName() + ".XML";
+    strConfig.MakeUpper();
+    std::filesystem::copy_file(ZulFindInstallFile("ZULKOR.XML"), ZulWritableRoot() + "/" + strConfig.GetString(),
+        std::filesystem::copy_options::overwrite_existing);
+    std::vector<UINT> lastItems;
+    CScopedModalResponder answer([&lastItems](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_MENU)
+            return false;
+        auto* pBar = dynamic_cast<CXTPCommandBar*>(CWnd::FromHandlePermanent(request.hwnd));
+        const int nCount = pBar != nullptr ? pBar->GetControlCount() : 0;
+        lastItems.push_back(nCount > 0 ? static_cast<UINT>(pBar->GetControl(nCount - 1)->GetID()) : 0);
+        *pResult = 0;
+        return true;
+    });
+    const auto rightClick = [&grid](CPoint pt) {
+        grid.ClientToScreen(&pt);
+        grid.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid.GetSafeHwnd()), MAKELPARAM(pt.x, pt.y));
+    };
+    move(ptName);
+    rightClick(ptName);
+    ASSERT_EQ(lastItems.size(), 1u);
+    EXPECT_EQ(lastItems[0], static_cast<UINT>(SECTOR_CMD_ADDTOLIST));
+    CString strID;
+    pInfo->GetPool().GetPoolStockKey(pInfo->GetMembers()[grid.MemberOfRow(2)])->GetID(strID, 0);
+    EXPECT_EQ(pPane->GetMenuSymbol(), strID);
+    // Off the name the click goes on to the pane, whose menu is its own.
+    move(ptNameGap);
+    rightClick(ptNameGap);
+    ASSERT_EQ(lastItems.size(), 2u);
+    EXPECT_NE(lastItems[1], static_cast<UINT>(SECTOR_CMD_ADDTOLIST));
+    EXPECT_NE(lastItems[1], 0u);
+    GetAppPaths()->SetRootFolder(strRoot);
+
+    // Leaving the grid drops the underline and the hovered header.
+    move(ptName);
+    ASSERT_EQ(grid.GetHoverPos(), 2);
+    ::SetCursorPos(2000, 2000);
+    grid.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(grid.GetHoverPos(), -1);
 }
