@@ -32,13 +32,11 @@ void CTickNewsHKModuleWnd::DrawContent(CDC* pDC)
     if (pPaint == NULL)
         return;
     rcUpdate.right += kBarStrip;
-    CDC* pBuffer = GetBufferDC(rcClient.Width(), rcClient.Height(), FALSE);
-    CDC* pDraw = pBuffer != NULL ? pBuffer : pDC;
+    CDC* pBuffer = NULL;
+    CDC* pDraw = GetPaintTarget(pDC, &pBuffer);
     pDraw->FillSolidRect(&rcUpdate, crBack);
     DrawFrame(pDraw);
-    if (pBuffer != NULL)
-        pDC->BitBlt(rcUpdate.left, rcUpdate.top, rcUpdate.Width(), rcUpdate.Height(), pBuffer, rcUpdate.left,
-            rcUpdate.top, SRCCOPY);
+    CopyFromBuffer(pDC, pBuffer, rcUpdate);
 }
 
 void CTickNewsHKModuleWnd::DrawFrame(CDC* pDC)

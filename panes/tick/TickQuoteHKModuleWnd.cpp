@@ -62,8 +62,8 @@ void CTickQuoteHKModuleWnd::DrawFramed(CDC* pDC, const CRect& rcClip)
 {
     CRect rcClient;
     GetClientRect(&rcClient);
-    CDC* pBuffer = GetBufferDC(rcClient.Width(), rcClient.Height(), FALSE);
-    CDC* pDraw = pBuffer != NULL ? pBuffer : pDC;
+    CDC* pBuffer = NULL;
+    CDC* pDraw = GetPaintTarget(pDC, &pBuffer);
     CRect rcInner = rcClient;
     rcInner.DeflateRect(kMargin, kMargin);
     pDraw->FillSolidRect(&rcClip, m_pBoardColorSet->GetColor(kBackColor));
@@ -71,9 +71,7 @@ void CTickQuoteHKModuleWnd::DrawFramed(CDC* pDC, const CRect& rcClip)
     if (rcMeet.IntersectRect(&rcClip, &rcInner))
         DrawAll(pDraw, rcInner, rcClip);
     CTickNoToolChildWnd::DrawTabFrame(pDraw, &rcClient, m_pBoardColorSet);
-    if (pBuffer != NULL)
-        pDC->BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pBuffer, rcClip.left, rcClip.top,
-            SRCCOPY);
+    CopyFromBuffer(pDC, pBuffer, rcClip);
 }
 
 void CTickQuoteHKModuleWnd::Print(CDC* pDC, int)
