@@ -157,7 +157,7 @@ BOOL CTickQuoteHKModuleWnd::DrawRatioLine(CDC* pDC, CRect rcArea)
     strSide1.LoadString(IDS_SIDE1);
     strSide2.LoadString(IDS_SIDE2);
     const int nSide2 = GetTextWidthCached(pDC, 0, strSide2, FALSE);
-    // Every piece ends at the area's right and the client's bottom.
+    // Every text ends at the area's right and the client's bottom.
     const auto draw = [&](CString strText, int left, int right, CFont* pFont, UINT nAlign, BOOL bDigits) {
         CRect rc(left, nTop, std::min(right, static_cast<int>(rcArea.right)),
             std::min(nBottom, static_cast<int>(rcClient.bottom)));
