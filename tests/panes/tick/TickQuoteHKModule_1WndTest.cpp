@@ -66,6 +66,21 @@ TEST_F(TickQuoteHKModule_1WndTest, ScrollingStopsWithTheLastRowAtTheBottom)
     image.save(QString::fromStdString(zultest::ArtifactFile("tick/hk-field-list-short.png")), "PNG");
 }
 
+// In borderless full screen rows may be cut off, but no bar shows.
+TEST_F(TickQuoteHKModule_1WndTest, BorderlessFullScreenNeverHasABar)
+{
+    auto* pList = OpenModule<CTickQuoteHKModule_1Wnd>("0700.HK", 220, 160);
+    ASSERT_NE(pList, nullptr);
+    ASSERT_TRUE(pList->NeedsScrollBar());
+    m_pFrame->SetDispMode(2);
+    pList->MoveWindow(0, 0, 220, 150);
+    EXPECT_LT(pList->GetVisibleRows(), HK_FIELD_ROWS);
+    EXPECT_FALSE(pList->NeedsScrollBar());
+    EXPECT_FALSE(pList->GetScrollBar()->IsWindowVisible());
+    EXPECT_EQ(pList->GetTopRow(), 0);
+    m_pFrame->SetDispMode(0);
+}
+
 // The worked-out rows against the same sums made here from the key.
 TEST_F(TickQuoteHKModule_1WndTest, TheComputedRowsFollowTheQuoteAndTheDailyCloses)
 {
