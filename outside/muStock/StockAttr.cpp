@@ -61,6 +61,7 @@ void CStockAttr::SetAttr(const BaseAttr& attr)
     const CStockCatalog::CEntry* entry = CStockCatalog::Instance().Find(code);
     m_nLimitPercent = entry != nullptr ? entry->m_nLimitPercent : 0;
     m_nVolumeShares = entry != nullptr ? entry->m_nVolumeShares : 1;
+    m_nEarnings = entry != nullptr && entry->m_nEarnings > 0 ? static_cast<int>(entry->m_nEarnings) : MU_NOVALUE;
     m_sessions = entry != nullptr ? entry->m_sessions : std::vector<CSimSession>();
     m_bands.clear();
     ZNSpreadRule rule;

@@ -152,6 +152,8 @@ protected:
     int m_nLimitPercent = 0;
     // Shares one unit of its volume stands for.
     LONG m_nVolumeShares = 1;
+    // Field 130, the earnings a share; the no-value mark without them.
+    int m_nEarnings = MU_NOVALUE;
     // Price steps in raw prices; an upper bound of 0 is none.
     std::vector<CBand> m_bands;
     std::vector<CSimSession> m_sessions;

@@ -51,7 +51,7 @@ BOOL CStockAttr::IsPriceField(int field)
         (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS) ||
         (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST
         || field == MU_FIELD_AVERAGE || field == MU_FIELD_ODDLAST || field == MU_FIELD_ODDHIGH || field == MU_FIELD_ODDLOW
-        || field == MU_FIELD_ODDCHANGE;
+        || field == MU_FIELD_ODDCHANGE || field == MU_FIELD_EARNINGS;
 }
 
 BOOL CStockAttr::IsCharField(int field)

@@ -135,6 +135,7 @@ void CStockCatalog::Add(const CSimMarket& market, const CSimInstrument& instrume
     entry.m_nLimitPercent = instrument.m_nLimitPercent;
     entry.m_nVolumeShares = instrument.SharesPerVolumeUnit();
     entry.m_nDailyVolume = instrument.m_nDailyVolume;
+    entry.m_nEarnings = instrument.m_nEarnings;
     entry.m_sessions = instrument.m_sessions;
     entry.m_nState = instrument.m_nState;
     entry.m_nStateUntil = instrument.m_nStateUntil;

@@ -34,6 +34,8 @@ public:
         LONG m_nVolumeShares = 1;
         // The usual volume of a day, in trading units.
         LONGLONG m_nDailyVolume = 0;
+        // Earnings a share in price units; 0: none.
+        LONGLONG m_nEarnings = 0;
         std::vector<CSimSession> m_sessions;
         // The universe's tags (index memberships, boards); futures and options
         // carry their product.

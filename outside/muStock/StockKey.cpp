@@ -280,6 +280,8 @@ int CStockKey::GetField(int nFieldID) const
         nFieldID = MU_FIELD_STATE;
     else if (nFieldID == nMarkFlag)
         nFieldID = MU_FIELD_FLAG;
+    else if (nFieldID == MU_FIELD_EARNINGS)
+        return m_nEarnings;
     else if (nFieldID == MU_FIELD_ODDREF)
         // Odd lots share the board lot's reference.
         return HasOddLots() ? m_fields[MU_FIELD_REF] : MU_NOVALUE;

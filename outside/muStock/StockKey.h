@@ -138,9 +138,12 @@ public:
 
     // Tables fixed for the day, filled at once by UpdateDBData and kept under
     // their type and key text. Type 35: item "1" the derivatives, item "2"
-    // the symbols to compare with. Block 15: an HTML body of the symbol's
-    // attributes.
+    // the symbols to compare with. Type 16: the daily closes before the
+    // market's day, newest first, each item the close's text. Block 15: an
+    // HTML body of the symbol's attributes.
     BOOL UpdateDBData(int nType, LPCSTR pszKey);
+    // The newest date (yyyymmdd) of a dated table; 0 for none.
+    int GetDBDataDate(int nType, LPCSTR pszKey) const;
     int GetDBItemCount(int nType, LPCSTR pszKey) const;
     const CStringArray* GetDBItemStringArrayAt(int nType, int nIndex, LPCSTR pszKey) const;
     BOOL GetDBBlockData(int nType, CString& strBody, LPCSTR pszKey) const;
@@ -281,8 +284,10 @@ private:
     struct CDBTable {
         std::vector<std::unique_ptr<CStringArray>> m_items;
         CString m_strBlock;
+        int m_nDate = 0;
     };
     void FillDerivatives(CDBTable& table);
+    void FillDailyCloses(CDBTable& table);
     void FillComparison(CDBTable& table);
     CString AttributeBody() const;
     std::map<std::pair<int, CString>, CDBTable> m_dbTables;

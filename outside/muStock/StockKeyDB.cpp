@@ -11,6 +11,9 @@
 namespace {
 
 const int kRelatedTable = 35;
+const int kDailyCloses = 16;
+// Enough closes for the longest average the quote boards take.
+const int kDailyCloseCount = 20;
 const int kAttributeBlock = 15;
 const int kMemberTable = 37;
 // The members as a sub-index lists them; the market keeps no sub-indices of
@@ -83,6 +86,26 @@ void CStockKey::FillComparison(CDBTable& table)
     table.m_items.push_back(std::move(pItem));
 }
 
+void CStockKey::FillDailyCloses(CDBTable& table)
+{
+    CString strID;
+    GetID(strID, 0);
+    ZNHistBar* pBars = nullptr;
+    int nCount = 0;
+    if (!ZNGetHistory(strID, ZN_HIST_DAYS, -1, 0, 0, kDailyCloseCount, TRUE, TRUE, &pBars, &nCount) || pBars == nullptr)
+        return;
+    for (int i = nCount - 1; i >= 0; --i) {
+        CString strClose;
+        GetFieldString(MU_FIELD_LAST, pBars[i].m_nClose, strClose, 0);
+        auto pItem = std::make_unique<CStringArray>();
+        pItem->Add(strClose);
+        table.m_items.push_back(std::move(pItem));
+    }
+    if (nCount > 0)
+        table.m_nDate = pBars[nCount - 1].m_nDate;
+    ZNFreeBuffer(pBars);
+}
+
 CString CStockKey::AttributeBody() const
 {
     CString strLot;
@@ -108,7 +131,7 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
 {
     if (!HasAttr()
         || (nType != kRelatedTable && nType != kAttributeBlock && nType != kMemberTable
-            && nType != kSubIndexMemberTable))
+            && nType != kSubIndexMemberTable && nType != kDailyCloses))
         return FALSE;
     const std::pair<int, CString> id(nType, pszKey != nullptr ? pszKey : "");
     if (m_dbTables.count(id) != 0)
@@ -117,6 +140,8 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
     if (nType == kRelatedTable) {
         FillDerivatives(table);
         FillComparison(table);
+    } else if (nType == kDailyCloses) {
+        FillDailyCloses(table);
     } else if (nType == kMemberTable || nType == kSubIndexMemberTable) {
         // One item: an index's member codes, comma-separated.
         CString strID;
@@ -128,6 +153,12 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
         table.m_strBlock = AttributeBody();
     }
     return TRUE;
+}
+
+int CStockKey::GetDBDataDate(int nType, LPCSTR pszKey) const
+{
+    auto it = m_dbTables.find(std::make_pair(nType, CString(pszKey != nullptr ? pszKey : "")));
+    return it != m_dbTables.end() ? it->second.m_nDate : 0;
 }
 
 int CStockKey::GetDBItemCount(int nType, LPCSTR pszKey) const

@@ -232,6 +232,7 @@ const int MU_TICKLIST_ODDPRICE = 60;
 const int MU_TICKLIST_ODDDIF = 62;
 // Their fields, and the odd-lot reference price among the quote fields.
 const int MU_FIELD_AVERAGE = 77;
+const int MU_FIELD_EARNINGS = 130;
 const int MU_FIELD_ODDPRICE = 514;
 const int MU_FIELD_ODDDIF = 66;
 const int MU_FIELD_ODDREF = 850;

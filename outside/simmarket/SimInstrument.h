@@ -44,6 +44,8 @@ public:
     LONGLONG m_nDailyVolume = 1000;
     // Index weight of a member (shares outstanding, millions).
     double m_dShares = 0;
+    // Earnings a share over the last year, in price units; 0: none given.
+    LONGLONG m_nEarnings = 0;
     std::vector<CString> m_tags;
     // An ETF: the index it follows (-1: none).
     int m_nTracks = -1;

@@ -117,6 +117,7 @@ BOOL ReadInstrument(CReader& reader, const Json::Value& item, CSimInstrument& ou
     out.m_dActivity = item.get("activity", 1).asDouble();
     out.m_nDailyVolume = item.get("volume", 1000).asInt64();
     out.m_dShares = item.get("shares", 0).asDouble();
+    out.m_nEarnings = item.get("eps", 0).asInt64();
     for (const Json::Value& tag : item["tags"])
         out.m_tags.push_back(Text(tag));
     out.m_strRank = Text(item["rank"]);

@@ -254,6 +254,22 @@ CDC* CTickChildWnd::GetBufferDC(int cx, int cy, BOOL bFlag)
     return pPane != NULL ? pPane->GetBufferDC(cx, cy, bFlag) : NULL;
 }
 
+CDC* CTickChildWnd::GetPaintTarget(CDC* pPaintDC, CDC** pBuffer)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CDC* pFound = GetBufferDC(rcClient.Width(), rcClient.Height(), FALSE);
+    if (pBuffer != NULL)
+        *pBuffer = pFound;
+    return pFound != NULL ? pFound : pPaintDC;
+}
+
+void CTickChildWnd::CopyFromBuffer(CDC* pDC, CDC* pBuffer, const CRect& rc)
+{
+    if (pDC != NULL && pBuffer != NULL)
+        pDC->BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), pBuffer, rc.left, rc.top, SRCCOPY);
+}
+
 CTickPaneWnd* CTickChildWnd::GetTickPaneOf(CWnd** ppChild)
 {
     CWnd* pBelow = this;

@@ -81,6 +81,11 @@ public:
     CStockKey* GetStockKey();
     CColorSet* GetColorSet() const { return m_pColorSet; }
     CDC* GetBufferDC(int cx, int cy, BOOL bFlag);
+    // Where a paint draws: the pane's off-screen buffer of the client size,
+    // else pPaintDC itself. *pBuffer (may be NULL) gets the buffer, or NULL.
+    CDC* GetPaintTarget(CDC* pPaintDC, CDC** pBuffer);
+    // rc of the buffer to the same place of pDC; nothing without a buffer.
+    static void CopyFromBuffer(CDC* pDC, CDC* pBuffer, const CRect& rc);
     CTickPaneWnd* GetTickPaneOf(CWnd** ppChild);
     void SetOwnerPaneDirty(BOOL bDirty);
     BOOL ForwardKeyToPane(UINT nChar);

@@ -10,6 +10,13 @@ class CTickCompareWnd : public CTickQuoteListWnd {
     DECLARE_DYNCREATE(CTickCompareWnd)
 public:
     void DrawContent(CDC* pDC) override;
+    // A computed text outgrew its column: the columns are laid out again at
+    // the next layout pass.
+    CTickCompareWnd* SetCalcPending(BOOL bPending)
+    {
+        SetRefreshWanted(bPending);
+        return this;
+    }
 
 protected:
     LPCTSTR GetItemTag() const override { return "2"; }

@@ -191,7 +191,7 @@ void CTickNewsWnd::Reload()
     m_list.SyncWithRecords();
     CRect rc;
     GetClientRect(&rc);
-    LayoutChildren(rc.Width(), rc.Height());
+    Layout(rc.Width(), rc.Height());
     ApplyColumnWidths(-1);
     m_list.RefreshLayout();
     UpdateScrollBar();
@@ -245,7 +245,7 @@ void CTickNewsWnd::OnZNDataNotify(int nKind, void* pData, BOOL)
     m_list.SyncWithRecords();
     CRect rc;
     GetClientRect(&rc);
-    LayoutChildren(rc.Width(), rc.Height());
+    Layout(rc.Width(), rc.Height());
     ApplyColumnWidths(-1);
     m_list.RecalcCellRects();
     UpdateScrollBar();
@@ -258,7 +258,7 @@ void CTickNewsWnd::OnChangeFontSize()
     GetClientRect(&rc);
     m_list.UpdateRowHeight();
     ApplyColumnWidths(rc.Width());
-    LayoutChildren(rc.Width(), rc.Height());
+    Layout(rc.Width(), rc.Height());
     m_list.RefreshLayout();
     UpdateScrollBar();
 }
@@ -330,7 +330,7 @@ BOOL CTickNewsWnd::NeedsScrollBar() const
     return m_list.GetSafeHwnd() != NULL && m_list.RowFromY(0) < nCount;
 }
 
-void CTickNewsWnd::LayoutChildren(int cx, int cy)
+void CTickNewsWnd::Layout(int cx, int cy)
 {
     if (m_list.GetSafeHwnd() == NULL || cx <= 0 || cy <= 0)
         return;
@@ -362,7 +362,7 @@ void CTickNewsWnd::OnSize(UINT nType, int cx, int cy)
     CTickChildWnd::OnSize(nType, cx, cy);
     if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
         return;
-    LayoutChildren(cx, cy);
+    Layout(cx, cy);
     ApplyColumnWidths(-1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/PenSelectGuard.h"
 #include "panes/index/TickHKWnd.h"
 #include "panes/tick/TickPaneWnd.h"
 
@@ -41,7 +42,13 @@ CTickPaneWnd* CTickNoToolChildWnd::GetParentTickPane()
 
 void CTickNoToolChildWnd::OnLButtonDown(UINT, CPoint)
 {
-    if (CTickPaneWnd* pPane = GetTickPaneOf(NULL)) {
+    ReleasePaneTool(this);
+    Default();
+}
+
+void CTickNoToolChildWnd::ReleasePaneTool(CTickChildWnd* pWnd)
+{
+    if (CTickPaneWnd* pPane = pWnd->GetTickPaneOf(NULL)) {
         auto* pTarget = static_cast<CPaneWnd*>(ToolTargetOf(pPane));
         if (auto* pTool = dynamic_cast<CToolPaneBase*>(pTarget->GetDrawToolWnd())) {
             pTool->ReleaseTool();
@@ -49,7 +56,6 @@ void CTickNoToolChildWnd::OnLButtonDown(UINT, CPoint)
             pTool->UpdateWindow();
         }
     }
-    Default();
 }
 
 LRESULT CTickNoToolChildWnd::OnToolDataChanged(WPARAM, LPARAM)
@@ -59,18 +65,21 @@ LRESULT CTickNoToolChildWnd::OnToolDataChanged(WPARAM, LPARAM)
 
 void CTickNoToolChildWnd::DrawTabFrame(CDC* pDC, const CRect* pRect)
 {
-    CColorSet* pColors = GetColorSetOf(this);
+    DrawTabFrame(pDC, pRect, GetColorSetOf(this));
+}
+
+void CTickNoToolChildWnd::DrawTabFrame(CDC* pDC, const CRect* pRect, CColorSet* pColors)
+{
     if (pDC == NULL || pRect == NULL || pColors == NULL)
         return;
     const COLORREF crFrame = pColors->GetColor(kFrameColor);
     CPen penWide(PS_SOLID, 2, crFrame);
     CPen penThin(PS_SOLID, 1, crFrame);
-    CPen* pOld = pDC->SelectObject(&penWide);
+    CPenSelectGuard pen(pDC, &penWide);
     pDC->MoveTo(pRect->left, pRect->bottom);
     pDC->LineTo(pRect->left, pRect->top);
-    pDC->SelectObject(&penThin);
+    pen.Select(&penThin);
     pDC->LineTo(pRect->right, pRect->top);
-    pDC->SelectObject(&penWide);
+    pen.Select(&penWide);
     pDC->LineTo(pRect->right, pRect->bottom);
-    pDC->SelectObject(pOld);
 }

@@ -20,6 +20,10 @@ public:
 
     // A frame open at the bottom around pRect, in the colour set's slot 70.
     void DrawTabFrame(CDC* pDC, const CRect* pRect);
+    static void DrawTabFrame(CDC* pDC, const CRect* pRect, CColorSet* pColors);
+    // What a click in a window without tools does: the drawing tool of the
+    // enclosing tick pane (of the outer one around a Hong Kong page) ends.
+    static void ReleasePaneTool(CTickChildWnd* pWnd);
 
     int GetFullRedraw() const { return m_bFullRedraw; }
     void SetFullRedraw(int bFull) { m_bFullRedraw = bFull; }

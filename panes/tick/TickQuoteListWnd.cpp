@@ -36,6 +36,7 @@ namespace {
 
 constexpr int kRelatedTable = 35;
 constexpr int kScrollWidth = 16;
+constexpr int kBackColor = 20;
 constexpr int kLeastSubscribed = 20;
 constexpr short kWheelNotch = 120;
 // Timer 1 refits the columns to new texts; timer 11 follows a scroll with
@@ -183,7 +184,7 @@ void CTickQuoteListWnd::Reload()
     SetUpGrid();
     CRect rc;
     GetClientRect(&rc);
-    Resize(rc.Width(), rc.Height());
+    Layout(rc.Width(), rc.Height());
     Invalidate();
 }
 
@@ -221,12 +222,12 @@ void CTickQuoteListWnd::Subscribe(BOOL bAll)
         m_grid.ClearViewHighlights();
 }
 
-BOOL CTickQuoteListWnd::CalcRow(int nRow)
+BOOL CTickQuoteListWnd::CalcRow(int nRow, BOOL bQuoteChanged)
 {
     CStockKey* pKey = m_pool.GetPoolStockKey(m_symbols[static_cast<size_t>(nRow)]);
     return pKey != NULL
         && m_service.CalcSymbolFields(pKey, pKey->GetRelatedStockKey(), NULL, kNoValueDouble, NULL, nRow,
-            &m_textCache, FALSE, 0);
+            &m_textCache, bQuoteChanged, 0);
 }
 
 void CTickQuoteListWnd::Unsubscribe()
@@ -237,30 +238,80 @@ void CTickQuoteListWnd::Unsubscribe()
     m_strSubscribed.Empty();
 }
 
-void CTickQuoteListWnd::Resize(int cx, int cy)
+void CTickQuoteListWnd::Layout(int cx, int cy)
+{
+    PlaceGrid(cx, cy, FALSE);
+}
+
+void CTickQuoteListWnd::LayoutInModule(int cx, int cy)
+{
+    PlaceGrid(cx, cy, TRUE);
+}
+
+void CTickQuoteListWnd::DrawModuleBackground(CDC* pDC)
+{
+    CColorSet* pColors = GetColorSet();
+    if (pColors == NULL || GetTickPaneOf(NULL) == NULL || dynamic_cast<CPaintDC*>(pDC) == NULL)
+        return;
+    CRect rcClip;
+    ::GetClipBox(pDC->GetSafeHdc(), &rcClip);
+    CDC* pBuffer = NULL;
+    GetPaintTarget(pDC, &pBuffer)->FillSolidRect(&rcClip, pColors->GetColor(kBackColor));
+    CopyFromBuffer(pDC, pBuffer, rcClip);
+}
+
+LRESULT CTickQuoteListWnd::OnModuleMouse(WPARAM, LPARAM)
+{
+    return Default();
+}
+
+LRESULT CTickQuoteListWnd::OnModuleMouseMove(WPARAM, LPARAM)
+{
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    return 0;
+}
+
+LRESULT CTickQuoteListWnd::OnModuleToolData(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+CWnd* CTickQuoteListWnd::GetModuleOwnerPane()
+{
+    for (CWnd* pWnd = m_pOwnerPane; pWnd != NULL; pWnd = pWnd->GetParent()) {
+        if (dynamic_cast<CPaneWnd*>(pWnd) != NULL)
+            return pWnd;
+    }
+    return NULL;
+}
+
+void CTickQuoteListWnd::PlaceGrid(int cx, int cy, BOOL bInModule)
 {
     if (m_grid.GetSafeHwnd() == NULL || cx <= 0 || cy <= 0)
         return;
     m_textCache.Reset();
     const int nTopBefore = m_nTopRow;
-    m_grid.MoveWindow(0, 0, cx, cy, FALSE);
+    const int y = bInModule ? 1 : 0;
+    m_grid.MoveWindow(0, y, cx, cy, FALSE);
     const int nInView = RowsInView();
     m_nTopRow = std::max(std::min(m_nTopRow, Count() - nInView), 0);
     m_bScrollNeeded = Count() > 0 && nInView > 0 && nInView < Count();
     if (m_bScrollNeeded) {
+        if (bInModule && GetModeData() == NULL)
+            return;
         const int nGrid = IsBorderlessFullScreenOf(this) ? cx : cx - kScrollWidth;
-        m_grid.MoveWindow(0, 0, nGrid, cy, TRUE);
-        m_wndScrollBar.MoveWindow(cx - kScrollWidth, 0, kScrollWidth, cy, TRUE);
+        m_grid.MoveWindow(0, y, nGrid, cy, TRUE);
+        m_wndScrollBar.MoveWindow(bInModule ? nGrid : cx - kScrollWidth, 0, kScrollWidth, cy, TRUE);
         m_wndScrollBar.ShowWindow(SW_SHOWNA);
         SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, Count() - 1, static_cast<UINT>(nInView), m_nTopRow, 0};
         m_wndScrollBar.SetScrollInfo(&info, TRUE);
     } else {
         m_nTopRow = 0;
-        m_grid.MoveWindow(0, 0, cx, cy, TRUE);
+        m_grid.MoveWindow(0, y, cx, cy, TRUE);
         m_wndScrollBar.ShowWindow(SW_HIDE);
     }
     FitColumns();
-    if (m_nTopRow != nTopBefore || m_dwQuoteList != 0)
+    if (!bInModule && (m_nTopRow != nTopBefore || m_dwQuoteList != 0))
         Subscribe(FALSE);
     SyncGrid();
 }
@@ -569,7 +620,7 @@ BOOL CTickQuoteListWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 void CTickQuoteListWnd::OnSize(UINT nType, int cx, int cy)
 {
     CTickChildWnd::OnSize(nType, cx, cy);
-    Resize(cx, cy);
+    Layout(cx, cy);
 }
 
 void CTickQuoteListWnd::OnSymbolChange()
@@ -621,7 +672,7 @@ void CTickQuoteListWnd::OnChangeFontSize()
     SetUpGrid();
     CRect rc;
     GetClientRect(&rc);
-    Resize(rc.Width(), rc.Height());
+    Layout(rc.Width(), rc.Height());
     m_grid.Invalidate();
 }
 

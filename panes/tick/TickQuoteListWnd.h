@@ -20,6 +20,16 @@ class CBackProcProgressDlg;
 #define TICK_QUOTE_GRID_ID 5566
 #define TICK_QUOTE_SCROLL_ID 9109
 
+// The message map entries of a list inside a Hong Kong page.
+#define ON_HK_MODULE_LIST_MESSAGES()                      \
+    ON_MESSAGE(WM_SETCURSOR, OnModuleMouse)               \
+    ON_MESSAGE(WM_LBUTTONDOWN, OnModuleMouse)             \
+    ON_MESSAGE(WM_LBUTTONUP, OnModuleMouse)               \
+    ON_MESSAGE(WM_LBUTTONDBLCLK, OnModuleMouse)           \
+    ON_MESSAGE(WM_RBUTTONDOWN, OnModuleMouse)             \
+    ON_MESSAGE(WM_MOUSEMOVE, OnModuleMouseMove)           \
+    ON_MESSAGE(WM_ZUL_TOOLLISTCHANGE, OnModuleToolData)
+
 class CTickQuoteListWnd : public CTickChildWnd {
     DECLARE_DYNAMIC(CTickQuoteListWnd)
 public:
@@ -76,15 +86,42 @@ protected:
     afx_msg LRESULT OnLoginCommand(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-private:
-    void LoadList();
-    void SetUpGrid();
+    // The grid over the window with the bar at its right when the rows do
+    // not all fit, the columns fitted and the rows in view subscribed.
+    virtual void Layout(int cx, int cy);
+    // The same inside a Hong Kong page: the grid a pixel below the top, the
+    // bar out of sight in borderless full screen, the subscription kept.
+    void LayoutInModule(int cx, int cy);
+    // Inside a Hong Kong page the window paints only its background, and
+    // the pane that owns it for tools is the first pane up from its owner.
+    void DrawModuleBackground(CDC* pDC);
+    CWnd* GetModuleOwnerPane();
+    // Its mouse messages go to default processing, a move sets the arrow,
+    // and the drawing-tool broadcast is ignored.
+    afx_msg LRESULT OnModuleMouse(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnModuleMouseMove(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnModuleToolData(WPARAM wParam, LPARAM lParam);
+    // The list read again, laid out and repainted.
     void Reload();
-    void Subscribe(BOOL bAll);
-    void Unsubscribe();
-    void Resize(int cx, int cy);
+    // The row's computed cells formed again from its key; TRUE when one
+    // changed. bQuoteChanged marks a record that changed the quote.
+    BOOL CalcRow(int nRow, BOOL bQuoteChanged = FALSE);
     void FitColumns();
     void SyncGrid();
+    void MarkHiddenChange() { m_bDirty = TRUE; }
+    void SetRefreshWanted(BOOL bWanted) { m_bRefreshWanted = bWanted; }
+    BOOL IsShown() const { return m_bShown; }
+    void SetTopRow(int nTop) { m_nTopRow = nTop; }
+    CFlatScrollbar* GetScrollBar() { return &m_wndScrollBar; }
+    int RowsInView() { return m_grid.GetRowsInView(); }
+    int Count() const { return static_cast<int>(m_symbols.size()); }
+
+private:
+    void PlaceGrid(int cx, int cy, BOOL bInModule);
+    void LoadList();
+    void SetUpGrid();
+    void Subscribe(BOOL bAll);
+    void Unsubscribe();
     void ScrollTo(int nTop);
     void HandSelectedSymbol(BOOL bEnter);
     // A header click: the grid sorts what it has; with only part of the list
@@ -98,11 +135,6 @@ private:
     // FALSE when the widened columns no longer fit.
     BOOL WidenToComputedTexts();
     BOOL IsAllSubscribed() const;
-    // The row's computed cells formed again from its key; TRUE when one
-    // changed.
-    BOOL CalcRow(int nRow);
-    int RowsInView() { return m_grid.GetRowsInView(); }
-    int Count() const { return static_cast<int>(m_symbols.size()); }
 
     CQuoteFieldGrid m_grid;
     CFlatScrollbar m_wndScrollBar;

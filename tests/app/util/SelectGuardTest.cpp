@@ -92,6 +92,35 @@ TEST_F(SelectGuardTest, APenIsSelectedForTheBlockOnlyWhenBothAreGiven)
     EXPECT_EQ(dc.GetSafeHdc(), nullptr);
 }
 
+// Switching pens keeps the pen the first one replaced; NULL puts it back and
+// the guard then restores nothing more.
+TEST_F(SelectGuardTest, APenGuardSwitchesPensAndNullPutsTheFirstBack)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CPen pen1(PS_SOLID, 1, RGB(10, 20, 30));
+    CPen pen2(PS_SOLID, 2, RGB(40, 50, 60));
+    CPen pen3(PS_SOLID, 1, RGB(70, 80, 90));
+    const HGDIOBJ hBefore = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN);
+    {
+        CPenSelectGuard guard(&dc, &pen1);
+        guard.Select(&pen2);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), pen2.GetSafeHandle());
+        guard.Select(NULL);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), hBefore);
+        dc.SelectObject(&pen3);
+    }
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), pen3.GetSafeHandle());
+    {
+        CPenSelectGuard guard(&dc, NULL);
+        guard.Select(&pen1);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), pen1.GetSafeHandle());
+    }
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), pen3.GetSafeHandle());
+    CPenSelectGuard noDC(NULL, NULL);
+    noDC.Select(&pen1);
+}
+
 TEST_F(SelectGuardTest, TokensAreTheRunsBetweenSeparators)
 {
     const struct {

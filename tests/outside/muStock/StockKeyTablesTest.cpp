@@ -234,3 +234,32 @@ TEST(StockKeyTables, OptionFiguresAgainstTheSpot)
     EXPECT_EQ(future->GetTheoryPriceString(strText), MU_NOVALUE);
     ZNFini();
 }
+
+// Table 16: the closes of the days before the market's, newest first, dated
+// by the newest; a stock's earnings a share are its field 130.
+TEST(StockKeyTables, DailyClosesNewestFirstAndEarnings)
+{
+    ASSERT_TRUE(ZNSimConnect(7, kMorning));
+    auto key = LiveKey("0700.HK");
+    ASSERT_TRUE(key->UpdateDBData(16, ""));
+    ASSERT_EQ(key->GetDBItemCount(16, ""), 20);
+    ZNHistBar* pBars = nullptr;
+    int nCount = 0;
+    ASSERT_TRUE(ZNGetHistory("0700.HK", ZN_HIST_DAYS, -1, 0, 0, 2, TRUE, TRUE, &pBars, &nCount));
+    ASSERT_EQ(nCount, 2);
+    EXPECT_EQ(key->GetDBDataDate(16, ""), pBars[1].m_nDate);
+    EXPECT_LT(key->GetDBDataDate(16, ""), key->GetTradingDate());
+    CString strNewest;
+    CString strBefore;
+    key->GetFieldString(MU_FIELD_LAST, pBars[1].m_nClose, strNewest, 0);
+    key->GetFieldString(MU_FIELD_LAST, pBars[0].m_nClose, strBefore, 0);
+    ZNFreeBuffer(pBars);
+    EXPECT_EQ(key->GetDBItemStringArrayAt(16, 0, "")->GetAt(0), strNewest);
+    EXPECT_EQ(key->GetDBItemStringArrayAt(16, 1, "")->GetAt(0), strBefore);
+    EXPECT_EQ(key->GetDBDataDate(35, ""), 0);
+    CString strEarnings;
+    EXPECT_EQ(key->GetFieldString(MU_FIELD_EARNINGS, strEarnings), 19560);
+    EXPECT_EQ(strEarnings, "19.560");
+    EXPECT_EQ(LiveKey("0016.HK")->GetField(MU_FIELD_EARNINGS), MU_NOVALUE);
+    ZNFini();
+}

@@ -2,6 +2,7 @@
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/PriceVolumeArray.h"
+#include "panes/tick/TickBATableHKModuleWnd.h"
 #include "panes/tick/TickBATableWnd.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
@@ -183,6 +184,19 @@ TEST_F(TickBATableWndTest, HongKongShowsItsBestLevelsAndAnIndexNoTable)
     ASSERT_NE(pTable, nullptr);
     EXPECT_TRUE(pTable->IsSymbolSupported());
     EXPECT_FALSE(pTable->IsTableType());
+    EXPECT_TRUE(pTable->DrewBars());
+}
+
+// The Hong Kong module's class is the same table, made from its runtime class.
+TEST_F(TickBATableWndTest, TheHongKongModuleClassShowsTheSameTable)
+{
+    CObject* pObject = RUNTIME_CLASS(CTickBATableHKModuleWnd)->CreateObject();
+    ASSERT_NE(dynamic_cast<CTickBATableWnd*>(pObject), nullptr);
+    delete pObject;
+    auto* pTable = Open<CTickBATableHKModuleWnd>("0700.HK", 460, 200);
+    ASSERT_NE(pTable, nullptr);
+    pTable->UpdateWindow();
+    EXPECT_TRUE(pTable->IsSymbolSupported());
     EXPECT_TRUE(pTable->DrewBars());
 }
 

@@ -5,26 +5,11 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
-#include "tests/panes/tick/TickPaneDesktop.h"
+#include "tests/panes/tick/QuoteListDesktop.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
-
-// The two lists with the colours of a main window, which a pane outside a
-// frame has not.
-template <class TList>
-class CColoredList : public TList {
-public:
-    void UseOwnColors()
-    {
-        m_colors.SelectStyle(0);
-        this->m_pColorSet = &m_colors;
-    }
-
-private:
-    CColorSet m_colors;
-};
 
 class CColoredDerivedWnd : public CColoredList<CTickDerivedWnd> {
     DECLARE_DYNCREATE(CColoredDerivedWnd)
@@ -50,27 +35,12 @@ public:
 
 namespace {
 
-class TickQuoteListWndTest : public CTickPaneDesktop {
+class TickQuoteListWndTest : public CQuoteListDesktop {
 protected:
     // A one-window pane whose tabs offer the two lists, showing nKind.
     CTestTickPane* OpenList(const char* pszSymbol, int nKind)
     {
-        CTestTickPane* pPane = Create<CListTestPane>("TSE.TW", 1, CRect(0, 0, 640, 360));
-        if (pPane == nullptr)
-            return nullptr;
-        CUIntArray kinds;
-        kinds.Add(18);
-        kinds.Add(19);
-        pPane->m_data.SetRotatePaneIDs(kinds);
-        pPane->m_data.SetSubchart(nKind);
-        pPane->m_data.CheckSymbol(pszSymbol, TRUE, FALSE);
-        pPane->InitialUpdate();
-        if (auto* pDerived = dynamic_cast<CColoredDerivedWnd*>(pPane->GetChild(17)))
-            pDerived->UseOwnColors();
-        if (auto* pCompare = dynamic_cast<CColoredCompareWnd*>(pPane->GetChild(18)))
-            pCompare->UseOwnColors();
-        PumpUntilIdle();
-        return pPane;
+        return OpenListPane<CListTestPane>(pszSymbol, nKind, CRect(0, 0, 640, 360));
     }
     CTickQuoteListWnd* ListOf(CTestTickPane* pPane, int nKind)
     {
