@@ -7,7 +7,7 @@
 
 class CQuickReportModeData;
 
-#define QUICKREPORT_LAYOUT_PAGE 323
+#define QUICKREPORT_LAYOUT_PAGE 328
 // Layout n is named by string QUICKREPORT_LAYOUT_NAME + n.
 #define QUICKREPORT_LAYOUT_NAME 51055
 

@@ -147,3 +147,23 @@ void InitSymbolSearchButton(CWnd* pPage, CToolTipCtrl& tip, CMUIconButton& butto
     button.SetBitmap(kSearchBitmap, 16, 16, 2, RGB(192, 192, 192));
     button.SetXButtonStyle(BS_XT_SEMIFLAT, TRUE);
 }
+
+CString GetListIDName(int nType, const CString& strID, const CListID* pSettingsList)
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    switch (nType) {
+    case 1:
+    case 6:
+        return pMgr != NULL ? pMgr->GetMUSymbolListName(strID, nType) : CString();
+    case 2:
+        return pMgr != NULL ? pMgr->GetGroupName(1, strID) : CString();
+    default:
+        return pSettingsList != NULL ? pSettingsList->GetString().Mid(2) : CString();
+    }
+}
+
+CString GetDefaultListName()
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    return pMgr != NULL ? DefaultListName(pMgr) : CString();
+}

@@ -40,6 +40,7 @@ private:
     BOOL m_bBusy = FALSE;
 };
 
+class CListID;
 class CModeData;
 class CMUIconButton;
 class CToolTipCtrl;
@@ -58,3 +59,9 @@ BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CStrin
 // should stay: a group that is gone, or an unknown watch list unless
 // bDefaultForUnknown, which names the default list then.
 BOOL GetListShownName(int nType, const CString& strID, BOOL bDefaultForUnknown, CString& strName);
+// The name the news and performance pages show for list nType/strID: a
+// watch list's (type 1 or 6) or a group's (2), else the settings' own list
+// in its text form without its type; empty when the look-up fails.
+CString GetListIDName(int nType, const CString& strID, const CListID* pSettingsList);
+// The symbol-list manager's default list's name; empty without one.
+CString GetDefaultListName();
