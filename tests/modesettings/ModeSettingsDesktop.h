@@ -8,9 +8,11 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/mfc.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -54,5 +56,13 @@ protected:
         session.m_values[LIF_EXCH] = pszExchanges;
     }
 
+    // The sheet run once, STEP acting on it as a person would; the boxes
+    // it shows are kept in m_run.
+    INT_PTR Run(CPropertySheet& sheet, const std::function<void(HWND)>& step)
+    {
+        return m_run.Run([&] { return sheet.DoModal(); }, step);
+    }
+
     std::unique_ptr<CStockMgr> m_pStockMgr;
+    zultest::CDialogRun m_run;
 };

@@ -4,7 +4,6 @@
 #include "app/MucMgr.h"
 #include "panes/PaneItem.h"
 #include "platform/mfc/PropertySheetCodes.h"
-#include "platform/test/desktop/DialogRun.h"
 #include "tests/modesettings/AnsweredRun.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"
 #include "tests/modesettings/SheetSteps.h"
@@ -41,16 +40,10 @@ int PageIndex(HWND hSheet)
 // The news sheet over the simulated market's providers and categories.
 class NewsModeSheetTest : public CModeSettingsDesktop {
 protected:
-    INT_PTR Run(CNewsModeSheet& sheet, const std::function<void(HWND)>& step)
-    {
-        return m_run.Run([&] { return sheet.DoModal(); }, step);
-    }
     static CNewsFilterPage* FilterPage(HWND hSheet)
     {
         return dynamic_cast<CNewsFilterPage*>(CWnd::FromHandle(Page(hSheet)));
     }
-
-    zultest::CDialogRun m_run;
 };
 
 } // namespace

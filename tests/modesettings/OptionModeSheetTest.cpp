@@ -4,7 +4,6 @@
 #include "app/MucMgr.h"
 #include "panes/PaneItem.h"
 #include "platform/mfc/PropertySheetCodes.h"
-#include "platform/test/desktop/DialogRun.h"
 #include "tests/modesettings/AnsweredRun.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"
 #include "tests/modesettings/SheetSteps.h"
@@ -50,12 +49,6 @@ protected:
         CModeSettingsDesktop::SetUp();
         Login("1,3");
     }
-    INT_PTR Run(COptionModeSheet& sheet, const std::function<void(HWND)>& step)
-    {
-        return m_run.Run([&] { return sheet.DoModal(); }, step);
-    }
-
-    zultest::CDialogRun m_run;
 };
 
 } // namespace
