@@ -3,7 +3,6 @@
 #include "app/muApp.h"
 #include "modesettings/NewsModeSheet.h"
 #include "modesettings/SymbolEditInput.h"
-#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/news/NewsModeData.h"
 #include "panes/news/NewsProviderList.h"
 #include "quotedata/StockMgr.h"
@@ -103,13 +102,8 @@ void CNewsFilterPage::OnCancel()
 
 void CNewsFilterPage::OnChooseList()
 {
-    int nType = m_listID.GetType();
-    CString strID = m_listID.GetID();
-    if (g_pStockMgr == NULL
-        || !CMUSymbolListMgr::DoSelectUI(g_pStockMgr->GetSymbolListMgr(), g_pStockMgr->GetSymbolTableMgr(), m_hWnd,
-            &nType, strID, 0, false))
+    if (!ChoosePageList(this, m_listID))
         return;
-    m_listID.SetData(nType, strID, 1);
     ShowListName();
     SetCheck(SYMBOL_FILTER_ID, TRUE);
 }

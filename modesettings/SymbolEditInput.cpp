@@ -115,6 +115,18 @@ BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CStrin
     return TRUE;
 }
 
+BOOL ChoosePageList(CWnd* pPage, CListID& listID)
+{
+    int nType = listID.GetType();
+    CString strID = listID.GetID();
+    if (g_pStockMgr == NULL
+        || !CMUSymbolListMgr::DoSelectUI(g_pStockMgr->GetSymbolListMgr(), g_pStockMgr->GetSymbolTableMgr(),
+            pPage->m_hWnd, &nType, strID, 0, false))
+        return FALSE;
+    listID.SetData(nType, strID, 1);
+    return TRUE;
+}
+
 BOOL GetListShownName(int nType, const CString& strID, BOOL bDefaultForUnknown, CString& strName)
 {
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
