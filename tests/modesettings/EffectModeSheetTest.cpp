@@ -1,9 +1,6 @@
 #include "modesettings/EffectModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "panes/PaneItem.h"
-#include "tests/modesettings/AnsweredRun.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"
 #include "tests/modesettings/SheetSteps.h"
 
@@ -128,10 +125,7 @@ TEST_F(EffectModeSheetTest, TypedDatesAreCheckedOnOK)
 // ten entries; the defaults are saved when asked only.
 TEST_F(EffectModeSheetTest, TheRangeModeRotationAndDefaults)
 {
-    CPaneItem* pDefaultItem = GetDefaultPaneItem();
-    if (pDefaultItem->GetModeData(CEffectModeData::MODE) == nullptr)
-        pDefaultItem->AddModeData(new CEffectModeData, CEffectModeData::MODE);
-    auto* pDefaults = dynamic_cast<CEffectModeData*>(pDefaultItem->GetModeData(CEffectModeData::MODE));
+    auto* pDefaults = DefaultSettings<CEffectModeData>();
     ASSERT_NE(pDefaults, nullptr);
     for (int nAnswer : {IDYES, IDNO}) {
         const bool bYes = nAnswer == IDYES;

@@ -1,10 +1,7 @@
 #include "modesettings/NewsModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "panes/PaneItem.h"
 #include "platform/mfc/PropertySheetCodes.h"
-#include "tests/modesettings/AnsweredRun.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"
 #include "tests/modesettings/SheetSteps.h"
 
@@ -176,10 +173,7 @@ TEST_F(NewsModeSheetTest, TheDisplayPageShowsAndSavesTheLayout)
 
 TEST_F(NewsModeSheetTest, TheDefaultButtonsRestoreAndSaveWhenAsked)
 {
-    CPaneItem* pDefaultItem = GetDefaultPaneItem();
-    if (pDefaultItem->GetModeData(CNewsModeData::MODE) == nullptr)
-        pDefaultItem->AddModeData(new CNewsModeData, CNewsModeData::MODE);
-    auto* pDefaults = dynamic_cast<CNewsModeData*>(pDefaultItem->GetModeData(CNewsModeData::MODE));
+    auto* pDefaults = DefaultSettings<CNewsModeData>();
     ASSERT_NE(pDefaults, nullptr);
     for (int nAnswer : {IDYES, IDNO}) {
         const bool bYes = nAnswer == IDYES;

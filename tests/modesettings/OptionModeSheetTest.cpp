@@ -1,10 +1,7 @@
 #include "modesettings/OptionModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "panes/PaneItem.h"
 #include "platform/mfc/PropertySheetCodes.h"
-#include "tests/modesettings/AnsweredRun.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"
 #include "tests/modesettings/SheetSteps.h"
 
@@ -214,10 +211,7 @@ TEST_F(OptionModeSheetTest, NoAuthorisedExchangeLeavesThreeEmptyListsAndOKOpen)
 // without its widths and scroll place; No changes nothing.
 TEST_F(OptionModeSheetTest, TheDefaultButtonsRestoreAndSaveWhenAsked)
 {
-    CPaneItem* pDefaultItem = GetDefaultPaneItem();
-    if (pDefaultItem->GetModeData(COptionModeData::MODE) == nullptr)
-        pDefaultItem->AddModeData(new COptionModeData, COptionModeData::MODE);
-    auto* pDefaults = dynamic_cast<COptionModeData*>(pDefaultItem->GetModeData(COptionModeData::MODE));
+    auto* pDefaults = DefaultSettings<COptionModeData>();
     ASSERT_NE(pDefaults, nullptr);
     for (int nAnswer : {IDYES, IDNO}) {
         const bool bYes = nAnswer == IDYES;

@@ -1,9 +1,6 @@
 #include "modesettings/SectorModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "panes/PaneItem.h"
-#include "tests/modesettings/AnsweredRun.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"
 #include "tests/modesettings/SheetSteps.h"
 
@@ -174,10 +171,7 @@ TEST_F(SectorModeSheetTest, TheChartBoxSwitchesTheChartPart)
 
 TEST_F(SectorModeSheetTest, TheDefaultButtonsRestoreAndSaveWhenAsked)
 {
-    CPaneItem* pDefaultItem = GetDefaultPaneItem();
-    if (pDefaultItem->GetModeData(CSectorModeData::MODE) == nullptr)
-        pDefaultItem->AddModeData(new CSectorModeData, CSectorModeData::MODE);
-    auto* pDefaults = dynamic_cast<CSectorModeData*>(pDefaultItem->GetModeData(CSectorModeData::MODE));
+    auto* pDefaults = DefaultSettings<CSectorModeData>();
     ASSERT_NE(pDefaults, nullptr);
     for (int nAnswer : {IDYES, IDNO}) {
         const bool bYes = nAnswer == IDYES;
@@ -185,15 +179,11 @@ TEST_F(SectorModeSheetTest, TheDefaultButtonsRestoreAndSaveWhenAsked)
         pDefaults->SetInitFlag(0);
         CSectorModeSheet sheet(nullptr);
         sheet.GetSectorModeData()->SetShowTitle(1);
-        bool bShownTitle = true;
-        const int nQuestions = RunAnswering(nAnswer, [&] { return sheet.DoModal(); }, [&](HWND hSheet) {
-            Press(hSheet, MODESHEET_RESTORE_DEFAULTS);
-            bShownTitle = Checked(Page(hSheet), 1184);
-            Press(hSheet, MODESHEET_SAVE_DEFAULT);
-            Press(hSheet, IDCANCEL);
-        });
+        bool bDefaultShown = !bYes;
+        const int nQuestions =
+            RestoreAndSaveDefaults(sheet, nAnswer, [&](HWND hPage) { bDefaultShown = !Checked(hPage, 1184); });
         EXPECT_EQ(nQuestions, 2) << nAnswer;
-        EXPECT_EQ(bShownTitle, !bYes) << nAnswer;
+        EXPECT_EQ(bDefaultShown, bYes) << nAnswer;
         EXPECT_EQ(pDefaults->GetInitFlag(), bYes ? 1 : 0) << nAnswer;
     }
     pDefaults->SetDefaults();
