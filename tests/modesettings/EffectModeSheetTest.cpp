@@ -167,3 +167,25 @@ TEST_F(EffectModeSheetTest, TheRangeModeRotationAndDefaults)
     }
     pDefaults->SetDefaults();
 }
+
+// A date button switches the range mode first, kept when the picker is
+// cancelled.
+TEST_F(EffectModeSheetTest, ADateButtonSwitchesTheRangeModeBeforeThePicker)
+{
+    CEffectModeSheet sheet(nullptr);
+    CEffectModeData* pCopy = sheet.GetEffectModeData();
+    pCopy->SetRangeMode(0);
+    bool bSwitched = false;
+    const INT_PTR nResult = Run(sheet, [&](HWND hSheet) {
+        HWND hPage = Page(hSheet);
+        ClickItem(hPage, 1110);
+        bSwitched = Checked(hPage, 1165) && !Checked(hPage, 1163) && Enabled(hPage, 1130) && !Enabled(hPage, 1243);
+        SetItemText(hPage, 1130, "2023/01/02");
+        SetItemText(hPage, 1131, "2023/06/30");
+        Press(hSheet, IDOK);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_TRUE(bSwitched);
+    EXPECT_EQ(pCopy->GetRangeMode(), 2);
+    EXPECT_EQ(pCopy->GetEndDate().Format("%Y/%m/%d"), CString("2023/06/30"));
+}
