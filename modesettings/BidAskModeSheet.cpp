@@ -9,14 +9,8 @@ IMPLEMENT_DYNAMIC(CBidAskModeSheet, CModePropertySheet)
 namespace {
 
 const char* const kInstance = "C7ACBC65-0FE9-4031-889D-62EA06D65AC0";
-constexpr UINT kFirstMnemonic = 1115;
-const char* const kMnemonics[] = {"(&J)", "(&T)"};
 
 } // namespace
-
-BEGIN_MESSAGE_MAP(CBidAskModeSheet, CModePropertySheet)
-    ON_COMMAND_RANGE(kFirstMnemonic, kFirstMnemonic + 1, OnPageMnemonic)
-END_MESSAGE_MAP()
 
 CBidAskModeSheet::CBidAskModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, CBidAskModeData::MODE)
 {
@@ -33,15 +27,8 @@ CBidAskModeData* CBidAskModeSheet::GetModeData(const CModePropertyPage* pPage)
 BOOL CBidAskModeSheet::OnInitDialog()
 {
     CModePropertySheet::OnInitDialog();
-    for (size_t n = 0; n < m_btnMnemonic.size(); ++n)
-        m_btnMnemonic[n].Create(kMnemonics[n], WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
-            kFirstMnemonic + static_cast<UINT>(n));
+    CreatePageMnemonics({"(&J)", "(&T)"});
     return TRUE;
-}
-
-void CBidAskModeSheet::OnPageMnemonic(UINT nID)
-{
-    SetActivePage(static_cast<int>(nID - kFirstMnemonic));
 }
 
 CBidAskModeData* CBidAskModeSheet::GetDefaultSettings()

@@ -8,7 +8,6 @@
 #include "modesettings/ModePropertySheet.h"
 #include "panes/level2/BidAskModeData.h"
 
-#include <array>
 
 class CBidAskModeSheet : public CModePropertySheet {
     DECLARE_DYNAMIC(CBidAskModeSheet)
@@ -24,16 +23,10 @@ public:
     void OnRestoreDefaults() override;
     BOOL OnSaveAsDefault() override;
 
-protected:
-    // Alt and J or T show the display or chart page.
-    afx_msg void OnPageMnemonic(UINT nID);
-    DECLARE_MESSAGE_MAP()
-
 private:
     static CBidAskModeData* GetDefaultSettings();
 
     CBidAskModeData m_ModeData;
     CBidAskDisplayPage m_pageDisplay;
     CBidAskChartPage m_pageChart;
-    std::array<CButton, 2> m_btnMnemonic;
 };

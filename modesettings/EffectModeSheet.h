@@ -1,30 +1,12 @@
 // The performance pane's settings sheet: one page over a working copy of the
-// pane's settings, its frequency, period and switches. The pane fills the
-// copy before the run and takes it back on OK.
+// pane's settings, its symbols, list, frequency, range, fonts and switches.
+// The pane fills the copy before the run and takes it back on OK; the
+// defaults are restored and saved from the tab row.
 #pragma once
 
 #include "charts/compare/EffectModeData.h"
-#include "modesettings/ModePropertyPage.h"
+#include "modesettings/EffectComparePage.h"
 #include "modesettings/ModePropertySheet.h"
-#include "platform/mfc/ComboBox.h"
-
-#define EFFECT_MODE_PAGE 9655
-
-class CEffectModePage : public CModePropertyPage {
-public:
-    CEffectModePage();
-
-    BOOL OnInitDialog() override;
-    void LoadData() override;
-    BOOL SaveData() override;
-    void OnOK() override { SaveData(); }
-
-private:
-    CEffectModeData* GetEffectModeData() const;
-
-    CComboBox m_comboFreq;
-    CComboBox m_comboRange;
-};
 
 class CEffectModeSheet : public CModePropertySheet {
     DECLARE_DYNAMIC(CEffectModeSheet)
@@ -33,8 +15,12 @@ public:
 
     CEffectModeData* GetEffectModeData() { return &m_data; }
     CModeData* GetModeData() override { return &m_data; }
+    void OnRestoreDefaults() override;
+    BOOL OnSaveAsDefault() override;
 
 private:
+    static CEffectModeData* GetDefaultSettings();
+
     CEffectModeData m_data;
-    CEffectModePage m_page;
+    CEffectComparePage m_page;
 };

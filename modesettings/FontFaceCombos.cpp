@@ -32,18 +32,18 @@ void SelectFace(CComboBox* pCombo, CString& strFace, const CString& strFallback)
 
 void FillFaceCombos(CComboBox* pText, CComboBox* pDigit)
 {
-    if (pText == NULL || pDigit == NULL)
-        return;
-    pText->ResetContent();
-    pDigit->ResetContent();
+    for (CComboBox* pCombo : {pText, pDigit})
+        if (pCombo != NULL)
+            pCombo->ResetContent();
     CMapStringToString& faces = GetFontMgr2()->GetInstalledFaces();
     POSITION pos = faces.GetStartPosition();
     while (pos != NULL) {
         CString strKey;
         CString strFace;
         faces.GetNextAssoc(pos, strKey, strFace);
-        pText->AddString(strFace);
-        pDigit->AddString(strFace);
+        for (CComboBox* pCombo : {pText, pDigit})
+            if (pCombo != NULL)
+                pCombo->AddString(strFace);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/mfc.h"
 #include "platform/mfc/ComboBox.h"
 
+// Either combo may be NULL, for a page with one face.
 void FillFaceCombos(CComboBox* pText, CComboBox* pDigit);
 // Each face's own entry (any case), else the first entry it begins; the
 // fallback's entry when none does.

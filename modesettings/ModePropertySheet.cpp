@@ -22,13 +22,32 @@ constexpr UINT kButtonBitmap = 55;
 constexpr int kApplyButton = 12321;
 constexpr int kHelpButton = 9;
 constexpr int kButtonGap = 6;
+constexpr UINT kFirstPageMnemonic = 1115;
+constexpr UINT kMaxPageMnemonics = 8;
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CModePropertySheet, CPropertySheet)
     ON_COMMAND(MODESHEET_RESTORE_DEFAULTS, OnRestoreDefaultsCommand)
     ON_COMMAND(MODESHEET_SAVE_DEFAULT, OnSaveAsDefaultCommand)
+    ON_COMMAND_RANGE(kFirstPageMnemonic, kFirstPageMnemonic + kMaxPageMnemonics - 1, OnPageMnemonic)
 END_MESSAGE_MAP()
+
+void CModePropertySheet::CreatePageMnemonics(std::initializer_list<const char*> captions)
+{
+    UINT nID = kFirstPageMnemonic;
+    for (const char* pszCaption : captions) {
+        m_pageMnemonics.push_back(std::make_unique<CButton>());
+        m_pageMnemonics.back()->Create(pszCaption, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID++);
+    }
+}
+
+void CModePropertySheet::OnPageMnemonic(UINT nID)
+{
+    const int nPage = static_cast<int>(nID - kFirstPageMnemonic);
+    if (nPage < GetPageCount())
+        SetActivePage(nPage);
+}
 
 CModePropertySheet::CModePropertySheet(const CString& strInstance, CWnd* pParent, int nMode)
     : m_strInstance(strInstance)

@@ -6,8 +6,11 @@
 
 #include "outside/muUI/MUIconButton.h"
 #include "platform/mfc.h"
+#include "platform/mfc/Button.h"
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class CModeData;
 class CModePropertyPage;
@@ -48,6 +51,10 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
+    // One visible button of no size per page, ids 1115 upward, captions such
+    // as "(&G)": Alt and the letter show page id - 1115.
+    void CreatePageMnemonics(std::initializer_list<const char*> captions);
+    afx_msg void OnPageMnemonic(UINT nID);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnRestoreDefaultsCommand() { OnRestoreDefaults(); }
     afx_msg void OnSaveAsDefaultCommand() { OnSaveAsDefault(); }
@@ -76,4 +83,5 @@ private:
     CString m_strRestoreDefaults;
     CString m_strSaveAsDefault;
     BOOL m_bShowDefaultButtons = TRUE;
+    std::vector<std::unique_ptr<CButton>> m_pageMnemonics;
 };

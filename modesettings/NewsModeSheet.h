@@ -1,10 +1,12 @@
 // The news pane's settings sheet: it edits a copy of the pane's settings on
-// its display page (layout, ticker speed, caption line); OK hands the
-// edited copy back.
+// its display page (layout, ticker speed, font, caption line) and its
+// filter page (watch list, providers, categories); Alt+G and Alt+R switch
+// the pages. OK hands the edited copy back.
 #pragma once
 
 #include "modesettings/ModePropertySheet.h"
 #include "modesettings/NewsDisplayPage.h"
+#include "modesettings/NewsFilterPage.h"
 #include "panes/news/NewsModeData.h"
 
 class CNewsModeSheet : public CModePropertySheet {
@@ -18,7 +20,14 @@ public:
     CModeData* GetModeData() override { return &m_data; }
     CNewsModeData* GetNewsModeData() { return &m_data; }
 
+    BOOL OnInitDialog() override;
+    void OnRestoreDefaults() override;
+    BOOL OnSaveAsDefault() override;
+
 private:
+    static CNewsModeData* GetDefaultSettings();
+
     CNewsModeData m_data;
     CNewsDisplayPage m_display;
+    CNewsFilterPage m_filter;
 };

@@ -1,47 +1,91 @@
 #include "modesettings/QuickReportLayoutPage.h"
 
-#include "app/MucMgr.h"
-#include "modesettings/QuickReportSettingsSheet.h"
+#include "modesettings/ModePropertySheet.h"
 #include "panes/reports/QuickReportModeData.h"
+
+namespace {
+
+constexpr int kLastLayoutID = 1169;
+// Layouts 6 and 7 (1167, 1168) have no button to bind.
+constexpr int kBoundLayouts[] = {0, 1, 2, 3, 4, 5, 8};
+
+} // namespace
 
 CQuickReportLayoutPage::CQuickReportLayoutPage() : CModePropertyPage(QUICKREPORT_LAYOUT_PAGE) {}
 
-CQuickReportModeData* CQuickReportLayoutPage::GetQuickReportModeData() const
+CModeData* CQuickReportLayoutPage::GetSheetModeData() const
 {
-    auto* pSheet = dynamic_cast<CQuickReportSettingsSheet*>(GetSheet());
-    return pSheet != NULL ? pSheet->GetQuickReportModeData() : NULL;
+    auto* pSheet = dynamic_cast<CModePropertySheet*>(GetSheet());
+    return pSheet != NULL ? pSheet->GetModeData() : NULL;
+}
+
+void CQuickReportLayoutPage::DoDataExchange(CDataExchange* pDX)
+{
+    CModePropertyPage::DoDataExchange(pDX);
+    for (int nLayout : kBoundLayouts) {
+        CButton& button = m_btnLayouts[static_cast<size_t>(nLayout)];
+        if (button.GetSafeHwnd() == NULL)
+            DDX_Control(pDX, FIRST_LAYOUT_ID + nLayout, button);
+    }
 }
 
 BOOL CQuickReportLayoutPage::OnInitDialog()
 {
     CModePropertyPage::OnInitDialog();
-    m_list.SubclassDlgItem(LIST_ID, this);
     LoadData();
     return TRUE;
 }
 
+BOOL CQuickReportLayoutPage::ReadModeData(CModeData* pData)
+{
+    auto* pQuickReport = dynamic_cast<CQuickReportModeData*>(pData);
+    if (pQuickReport == NULL)
+        return 0;
+    m_nLayout = pQuickReport->GetLayout();
+    return m_nLayout;
+}
+
+void CQuickReportLayoutPage::WriteModeData(CModeData* pData)
+{
+    if (auto* pQuickReport = dynamic_cast<CQuickReportModeData*>(pData))
+        pQuickReport->SetLayout(m_nLayout);
+}
+
+void CQuickReportLayoutPage::FetchData()
+{
+    ReadModeData(GetSheetModeData());
+}
+
+void CQuickReportLayoutPage::StoreData()
+{
+    WriteModeData(GetSheetModeData());
+}
+
 void CQuickReportLayoutPage::LoadData()
 {
-    CQuickReportModeData* pData = GetQuickReportModeData();
-    if (pData == NULL || m_list.GetSafeHwnd() == NULL)
-        return;
-    m_list.ResetContent();
-    for (int i = 0; i < CQuickReportModeData::LAYOUT_COUNT; ++i)
-        m_list.SetItemData(m_list.AddString(LoadResString(QUICKREPORT_LAYOUT_NAME + static_cast<UINT>(i))), static_cast<DWORD_PTR>(i));
-    const int nLayout = pData->GetLayout();
-    m_list.SetCurSel(nLayout >= 0 && nLayout < CQuickReportModeData::LAYOUT_COUNT ? nLayout : -1);
+    FetchData();
+    if (GetSafeHwnd() != NULL)
+        CheckRadioButton(FIRST_LAYOUT_ID, kLastLayoutID, FIRST_LAYOUT_ID + m_nLayout);
 }
 
 BOOL CQuickReportLayoutPage::SaveData()
 {
-    CQuickReportModeData* pData = GetQuickReportModeData();
-    const int nSel = m_list.GetSafeHwnd() != NULL ? m_list.GetCurSel() : -1;
-    if (pData != NULL && nSel >= 0)
-        pData->SetLayout(static_cast<int>(m_list.GetItemData(nSel)));
+    if (!UpdateData(TRUE))
+        return FALSE;
+    StoreData();
     return TRUE;
 }
 
-void CQuickReportLayoutPage::OnOK()
+BOOL CQuickReportLayoutPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    SaveData();
+    const int nID = LOWORD(wParam);
+    const int nLayout = nID - FIRST_LAYOUT_ID;
+    if (HIWORD(wParam) == BN_CLICKED && lParam != 0 && nLayout >= 0 && nLayout <= kLastLayoutID - FIRST_LAYOUT_ID
+        && m_btnLayouts[static_cast<size_t>(nLayout)].GetSafeHwnd() != NULL) {
+        const int nChecked = GetCheckedRadioButton(FIRST_LAYOUT_ID, kLastLayoutID);
+        if (nChecked != 0)
+            m_nLayout = nChecked - FIRST_LAYOUT_ID;
+        return TRUE;
+    }
+    return CModePropertyPage::OnCommand(wParam, lParam);
 }

@@ -9,14 +9,8 @@ IMPLEMENT_DYNAMIC(RUVModeSheet, CModePropertySheet)
 namespace {
 
 const char* const kInstance = "D1BFAC37-51B6-4d57-A79A-69FC5EF07F99";
-constexpr UINT kFirstMnemonic = 1115;
-const char* const kMnemonics[] = {"(&G)", "(&Q)"};
 
 } // namespace
-
-BEGIN_MESSAGE_MAP(RUVModeSheet, CModePropertySheet)
-    ON_COMMAND_RANGE(kFirstMnemonic, kFirstMnemonic + 1, OnPageMnemonic)
-END_MESSAGE_MAP()
 
 RUVModeSheet::RUVModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, RUVModeData::MODE)
 {
@@ -33,15 +27,8 @@ RUVModeData* RUVModeSheet::GetModeData(const CModePropertyPage* pPage)
 BOOL RUVModeSheet::OnInitDialog()
 {
     CModePropertySheet::OnInitDialog();
-    for (size_t n = 0; n < m_btnMnemonic.size(); ++n)
-        m_btnMnemonic[n].Create(kMnemonics[n], WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
-            kFirstMnemonic + static_cast<UINT>(n));
+    CreatePageMnemonics({"(&G)", "(&Q)"});
     return TRUE;
-}
-
-void RUVModeSheet::OnPageMnemonic(UINT nID)
-{
-    SetActivePage(static_cast<int>(nID - kFirstMnemonic));
 }
 
 RUVModeData* RUVModeSheet::GetDefaultSettings()

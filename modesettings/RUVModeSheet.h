@@ -8,7 +8,6 @@
 #include "modesettings/RUVFieldPage.h"
 #include "panes/tick/RUVModeData.h"
 
-#include <array>
 
 class RUVModeSheet : public CModePropertySheet {
     DECLARE_DYNAMIC(RUVModeSheet)
@@ -24,16 +23,10 @@ public:
     void OnRestoreDefaults() override;
     BOOL OnSaveAsDefault() override;
 
-protected:
-    // Alt and G or Q show the display or field page.
-    afx_msg void OnPageMnemonic(UINT nID);
-    DECLARE_MESSAGE_MAP()
-
 private:
     static RUVModeData* GetDefaultSettings();
 
     RUVModeData m_ModeData;
     RUVDisplayPage m_pageDisplay;
     RUVFieldPage m_pageField;
-    std::array<CButton, 2> m_btnMnemonic;
 };

@@ -1,20 +1,54 @@
 #include "modesettings/SectorModeSheet.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "panes/PaneItem.h"
+
 IMPLEMENT_DYNAMIC(CSectorModeSheet, CModePropertySheet)
 
-CSectorModeSheet::CSectorModeSheet(CWnd* pParent, const CSectorGroupTables* pGroups)
-    : CModePropertySheet(CString(), pParent, CSectorModeData::MODE), m_page(pGroups)
+namespace {
+
+const char* const kInstance = "FA7BF1CA-48C2-4475-9638-0D18DA89F87A";
+
+} // namespace
+
+CSectorModeSheet::CSectorModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, CSectorModeData::MODE)
 {
-    ShowDefaultButtons(FALSE);
     AddPage(&m_page);
 }
 
-BOOL CSectorModeSheet::EditSettings(CWnd* pParent, const CSectorGroupTables* pGroups, CSectorModeData& copy)
+BOOL CSectorModeSheet::EditSettings(CWnd* pParent, CSectorModeData& copy)
 {
-    CSectorModeSheet sheet(pParent, pGroups);
-    sheet.m_data.CopyFrom(&copy);
-    if (sheet.DoModal() != IDOK)
+    CSectorModeSheet sheet(pParent);
+    return EditCopy(sheet, copy);
+}
+
+CSectorModeData* CSectorModeSheet::GetDefaultSettings()
+{
+    CPaneItem* pItem = GetDefaultPaneItem();
+    return pItem != NULL ? dynamic_cast<CSectorModeData*>(pItem->GetModeData(CSectorModeData::MODE)) : NULL;
+}
+
+void CSectorModeSheet::OnRestoreDefaults()
+{
+    if (!ConfirmDefaultsQuestion(MODESHEET_RESTORE_DEFAULTS))
+        return;
+    CSectorModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL)
+        return;
+    m_data = *pDefaults;
+    m_data.Validate();
+    ReloadShownPages();
+}
+
+BOOL CSectorModeSheet::OnSaveAsDefault()
+{
+    if (!ApplyAllPages() || !ConfirmSaveAsDefault())
         return FALSE;
-    copy.CopyFrom(&sheet.m_data);
-    return TRUE;
+    CSectorModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL)
+        return FALSE;
+    *pDefaults = m_data;
+    pDefaults->SetInitFlag(1);
+    return GetAppPaths()->SaveDefaultPaneItem();
 }

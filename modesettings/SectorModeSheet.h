@@ -1,26 +1,30 @@
 // The sector pane's settings sheet: one page over a copy of the pane's
-// settings, with the pane's groups and subgroups to choose from. The opener
-// copies its settings in before the run and applies the copy on OK.
+// settings, with the groups and sub-groups of the quote library's sector
+// table to choose from. The opener copies its settings in before the run
+// and applies the copy on OK; the defaults are restored and saved from the
+// tab row.
 #pragma once
 
 #include "modesettings/ModePropertySheet.h"
-#include "modesettings/SectorModePage.h"
+#include "modesettings/SectorSettingsPage.h"
 #include "panes/sector/SectorModeData.h"
-
-class CSectorGroupTables;
 
 class CSectorModeSheet : public CModePropertySheet {
     DECLARE_DYNAMIC(CSectorModeSheet)
 public:
-    CSectorModeSheet(CWnd* pParent, const CSectorGroupTables* pGroups);
+    explicit CSectorModeSheet(CWnd* pParent);
 
     // COPY takes the edited settings only when the sheet ends with OK.
-    static BOOL EditSettings(CWnd* pParent, const CSectorGroupTables* pGroups, CSectorModeData& copy);
+    static BOOL EditSettings(CWnd* pParent, CSectorModeData& copy);
 
     CSectorModeData* GetSectorModeData() { return &m_data; }
     CModeData* GetModeData() override { return &m_data; }
+    void OnRestoreDefaults() override;
+    BOOL OnSaveAsDefault() override;
 
 private:
+    static CSectorModeData* GetDefaultSettings();
+
     CSectorModeData m_data;
-    CSectorModePage m_page;
+    CSectorSettingsPage m_page;
 };

@@ -19,8 +19,6 @@ IMPLEMENT_DYNAMIC(CSignalModeSheet, CModePropertySheet)
 namespace {
 
 const char* const kInstance = "A02525CC-0C58-487b-B3C6-62344183FE66";
-constexpr UINT kFirstMnemonic = 1115;
-const char* const kMnemonics[] = {"(&G)", "(&F)", "(&H)", "(&N)"};
 
 constexpr UINT kDisplayTemplate = 314;
 constexpr int kScrolling = 1161;
@@ -261,10 +259,6 @@ BOOL CSignalDisplayPage::SaveData()
     return TRUE;
 }
 
-BEGIN_MESSAGE_MAP(CSignalModeSheet, CModePropertySheet)
-    ON_COMMAND_RANGE(kFirstMnemonic, kFirstMnemonic + 3, OnSelectPage)
-END_MESSAGE_MAP()
-
 CSignalModeSheet::CSignalModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, CSignalModeData::MODE)
 {
     AddPage(&m_pageDisplay);
@@ -292,15 +286,8 @@ CSignalModeData* CSignalModeSheet::GetSheetData(const CModePropertyPage* pPage)
 BOOL CSignalModeSheet::OnInitDialog()
 {
     CModePropertySheet::OnInitDialog();
-    for (size_t n = 0; n < m_btnMnemonic.size(); ++n)
-        m_btnMnemonic[n].Create(kMnemonics[n], WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
-            kFirstMnemonic + static_cast<UINT>(n));
+    CreatePageMnemonics({"(&G)", "(&F)", "(&H)", "(&N)"});
     return TRUE;
-}
-
-void CSignalModeSheet::OnSelectPage(UINT nID)
-{
-    SetActivePage(static_cast<int>(nID - kFirstMnemonic));
 }
 
 CSignalModeData* CSignalModeSheet::GetDefaultSettings()

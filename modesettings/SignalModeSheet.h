@@ -16,7 +16,6 @@
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/ToolTipCtrl.h"
 
-#include <array>
 
 // The layout (table or marquee), the marquee's speed, tabs and their
 // rotation, the order and choice of columns 2 to 6, fonts and "ShowDB".
@@ -72,11 +71,6 @@ public:
     void OnRestoreDefaults() override;
     BOOL OnSaveAsDefault() override;
 
-protected:
-    // Alt and G, F, H or N show the display, strategy, condition or filter page.
-    afx_msg void OnSelectPage(UINT nID);
-    DECLARE_MESSAGE_MAP()
-
 private:
     static CSignalModeData* GetDefaultSettings();
 
@@ -85,5 +79,4 @@ private:
     CSignalStrategyPage m_pageStrategy;
     CSignalFilterPage m_pageFilter;
     CSignalConditionPage m_pageCondition;
-    std::array<CButton, 4> m_btnMnemonic;
 };

@@ -115,6 +115,18 @@ BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CStrin
     return TRUE;
 }
 
+BOOL ChoosePageList(CWnd* pPage, CListID& listID)
+{
+    int nType = listID.GetType();
+    CString strID = listID.GetID();
+    if (g_pStockMgr == NULL
+        || !CMUSymbolListMgr::DoSelectUI(g_pStockMgr->GetSymbolListMgr(), g_pStockMgr->GetSymbolTableMgr(),
+            pPage->m_hWnd, &nType, strID, 0, false))
+        return FALSE;
+    listID.SetData(nType, strID, 1);
+    return TRUE;
+}
+
 BOOL GetListShownName(int nType, const CString& strID, BOOL bDefaultForUnknown, CString& strName)
 {
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
@@ -146,4 +158,24 @@ void InitSymbolSearchButton(CWnd* pPage, CToolTipCtrl& tip, CMUIconButton& butto
     AddCtrlToolTip(&tip, &button, LoadResString(kSearchTip));
     button.SetBitmap(kSearchBitmap, 16, 16, 2, RGB(192, 192, 192));
     button.SetXButtonStyle(BS_XT_SEMIFLAT, TRUE);
+}
+
+CString GetListIDName(int nType, const CString& strID, const CListID* pSettingsList)
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    switch (nType) {
+    case 1:
+    case 6:
+        return pMgr != NULL ? pMgr->GetMUSymbolListName(strID, nType) : CString();
+    case 2:
+        return pMgr != NULL ? pMgr->GetGroupName(1, strID) : CString();
+    default:
+        return pSettingsList != NULL ? pSettingsList->GetString().Mid(2) : CString();
+    }
+}
+
+CString GetDefaultListName()
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    return pMgr != NULL ? DefaultListName(pMgr) : CString();
 }

@@ -40,6 +40,7 @@ private:
     BOOL m_bBusy = FALSE;
 };
 
+class CListID;
 class CModeData;
 class CMUIconButton;
 class CToolTipCtrl;
@@ -53,8 +54,18 @@ void InitSymbolSearchButton(CWnd* pPage, CToolTipCtrl& tip, CMUIconButton& butto
 // which it is.
 BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CString& strID);
 
+// The list chooser over a page's own list identifier, which takes the
+// choice; FALSE when cancelled.
+BOOL ChoosePageList(CWnd* pPage, CListID& listID);
+
 // The name of list nType/strID: a watch list (type 1 or 6) or a group (2 or
 // 3); any other type names the default list. FALSE when the shown name
 // should stay: a group that is gone, or an unknown watch list unless
 // bDefaultForUnknown, which names the default list then.
 BOOL GetListShownName(int nType, const CString& strID, BOOL bDefaultForUnknown, CString& strName);
+// The name the news and performance pages show for list nType/strID: a
+// watch list's (type 1 or 6) or a group's (2), else the settings' own list
+// in its text form without its type; empty when the look-up fails.
+CString GetListIDName(int nType, const CString& strID, const CListID* pSettingsList);
+// The symbol-list manager's default list's name; empty without one.
+CString GetDefaultListName();

@@ -9,6 +9,7 @@
 #include "app/util/PaneActivateGuard.h"
 #include "app/util/SysParam.h"
 #include "charts/MemDCCache.h"
+#include "charts/compare/EffectCompareChecks.h"
 #include "charts/compare/EffectCompareWnd.h"
 #include "charts/compare/EffectModeData.h"
 #include "frame/MainFrame.h"
@@ -124,22 +125,7 @@ int CEffectPaneWnd::GetFrequency(CStockKey* pKey, CEffectModeData* pData)
 
 int CEffectPaneWnd::RemoveDuplicateSymbols(CStringArray& symbols, const CString& strMain)
 {
-    int nEmptied = 0;
-    for (INT_PTR i = 0; i < symbols.GetSize(); ++i) {
-        if (symbols[i].IsEmpty())
-            continue;
-        if (symbols[i] == strMain) {
-            symbols[i].Empty();
-            ++nEmptied;
-            continue;
-        }
-        for (INT_PTR j = i + 1; j < symbols.GetSize(); ++j)
-            if (symbols[j] == symbols[i]) {
-                symbols[j].Empty();
-                ++nEmptied;
-            }
-    }
-    return nEmptied;
+    return RemoveDuplicates(strMain, symbols);
 }
 
 CString CEffectPaneWnd::StepInList(const CStringArray& list, const CString& strCurrent, UINT nID)

@@ -9,7 +9,7 @@
 #include "pages/windows/PageViewWnd.h"
 #include "platform/kit.h"
 #include "modesettings/QuickReportLayoutPage.h"
-#include "modesettings/QuickReportSettingsSheet.h"
+#include "modesettings/QuickReportModeSheet.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "panes/reports/QuickReportModeData.h"
@@ -177,7 +177,7 @@ void CQuickReportPaneWnd::OnSettings()
         return;
     CQuickReportModeData copy;
     copy.CopyFrom(pData);
-    if (!CQuickReportSettingsSheet::EditSettings(this, copy) || copy.GetLayout() == pData->GetLayout())
+    if (!CQuickReportModeSheet::EditSettings(this, copy) || copy.GetLayout() == pData->GetLayout())
         return;
     pData->SetLayout(copy.GetLayout());
     Invalidate();

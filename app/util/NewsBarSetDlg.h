@@ -2,6 +2,7 @@
 // providers and categories it shows, each list with its filter switch.
 #pragma once
 
+#include "modesettings/NewsFilterTrees.h"
 #include "panes/news/CheckTreeCtrl.h"
 #include "panes/news/NewsBarModeData.h"
 #include "panes/news/NewsRecords.h"
@@ -27,7 +28,7 @@ public:
 
     CCheckTreeCtrl& GetProviderTree() { return m_providerTree; }
     CCheckTreeCtrl& GetCategoryTree() { return m_categoryTree; }
-    HTREEITEM FindItem(CCheckTreeCtrl& tree, LPCSTR pszCode);
+    HTREEITEM FindItem(CCheckTreeCtrl& tree, LPCSTR pszCode) { return m_trees.FindItem(tree, pszCode); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -40,14 +41,8 @@ protected:
 
 private:
     void ReadHubSources();
-    void FillProviders();
-    void FillCategories();
-    void CheckSaved(CCheckTreeCtrl& tree, const CStringArray& codes);
-    CString CodeOf(CCheckTreeCtrl& tree, HTREEITEM hItem) const;
 
     CNewsBarModeData m_settings;
-    std::vector<NewsProviderRecord> m_providers;
-    std::vector<NewsCategoryRecord> m_categories;
     BOOL m_bSourcesGiven = FALSE;
     CComboBox m_lines;
     CComboBox m_sizes;
@@ -56,4 +51,5 @@ private:
     CButton m_categoryFilter;
     CCheckTreeCtrl m_providerTree;
     CCheckTreeCtrl m_categoryTree;
+    CNewsFilterTrees m_trees;
 };

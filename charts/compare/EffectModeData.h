@@ -42,6 +42,7 @@ public:
     const CListID& GetWatchListID() const { return m_watchListID; }
 
     const CString& GetSymbol() const { return m_strSymbol; }
+    void SetSymbolID(CString strSymbol) { m_strSymbol = strSymbol; }
     void GetOthersID(CStringArray& out) const;
     // The first six entries are kept, missing ones empty.
     void SetOthersID(const CStringArray& values);

@@ -33,10 +33,36 @@ public:
     int GetType() const { return m_nType; }
     void SetType(int nType) { m_nType = nType; }
     int GetSpeed() const { return m_nSpeed; }
-    void SetSpeed(int nSpeed) { m_nSpeed = nSpeed; }
+    CNewsModeData* SetSpeed(int nSpeed)
+    {
+        m_nSpeed = nSpeed;
+        return this;
+    }
+    int GetShowTitle() const { return m_nShowTitle; }
+    CNewsModeData* SetShowTitle(int nShow)
+    {
+        m_nShowTitle = nShow;
+        return this;
+    }
+    CNewsModeData* SetShowDetailWnd(int nShow)
+    {
+        m_nShowDetailWnd = nShow;
+        return this;
+    }
+    int GetFilterSymbol() const { return m_nFilterSymbol; }
+    void SetFilterSymbol(int nFilter) { m_nFilterSymbol = nFilter; }
+    int GetFilterProvider() const { return m_nFilterProvider; }
+    void SetFilterProvider(int nFilter) { m_nFilterProvider = nFilter; }
+    int GetFilterCat() const { return m_nFilterCat; }
+    void SetFilterCat(int nFilter) { m_nFilterCat = nFilter; }
     // A ratio whose parts add up to 0 becomes 1:1 first.
     void GetSplitRatio(int& nTop, int& nDown);
     void SetSplitRatio(const int& nTop, const int& nDown);
+    CStringArray& GetProviderArray() { return m_arProvider; }
+    const CStringArray& GetProviderArray() const { return m_arProvider; }
+    CStringArray& GetCatArray() { return m_arCat; }
+    const CStringArray& GetCatArray() const { return m_arCat; }
+    // The settings wizard's names of the same lists.
     const CStringArray& GetProviders() const { return m_arProvider; }
     const CStringArray& GetCategories() const { return m_arCat; }
     void SetProviders(const CStringArray& codes) { m_arProvider.Copy(codes); }

@@ -277,7 +277,7 @@ BOOL CNewsPaneWnd::BuildNewsFilter(CNewsProviderList* pFilter)
     pFilter->SetFilterCat(pData->m_nFilterCat);
     pFilter->SetFilterProvider(pData->m_nFilterProvider);
     pFilter->SetFilterSymbol(pData->m_nFilterSymbol);
-    const CStringArray& providers = pData->GetProviders();
+    const CStringArray& providers = pData->GetProviderArray();
     BOOL bMatched = FALSE;
     for (int i = 0; i < pFilter->GetProviderCount(); ++i) {
         for (INT_PTR j = 0; j < providers.GetSize(); ++j) {
@@ -294,7 +294,7 @@ BOOL CNewsPaneWnd::BuildNewsFilter(CNewsProviderList* pFilter)
         pData->SetProviders(CStringArray());
         pData->m_nFilterProvider = 0;
     }
-    const CStringArray& categories = pData->GetCategories();
+    const CStringArray& categories = pData->GetCatArray();
     for (int i = 0; i < pFilter->GetCategoryCount(); ++i) {
         for (INT_PTR j = 0; j < categories.GetSize(); ++j) {
             if (categories[j] == pFilter->GetCategoryCode(i)) {
@@ -579,7 +579,7 @@ LRESULT CNewsPaneWnd::OnRefresh(WPARAM, LPARAM)
     if (!IsReady() || pData == NULL || g_pStockMgr == NULL)
         return 0;
     CStringArray providers;
-    providers.Copy(pData->GetProviders());
+    providers.Copy(pData->GetProviderArray());
     if (providers.GetSize() > 0) {
         for (INT_PTR i = 0; i < providers.GetSize(); ++i)
             g_pStockMgr->RemoveNewsProviderHeadlines(providers[i]);
@@ -804,12 +804,12 @@ BOOL CNewsPaneWnd::ApplySettings(CNewsModeData* pData, const CNewsModeData* pNew
         || pData->GetFontSetting().GetDigitFace() != pNew->GetFontSetting().GetDigitFace();
     BOOL bFilter = pData->m_nFilterSymbol != pNew->m_nFilterSymbol || pData->m_nFilterCat != pNew->m_nFilterCat
         || pData->m_nFilterProvider != pNew->m_nFilterProvider
-        || pData->GetProviders().GetSize() != pNew->GetProviders().GetSize()
-        || pData->GetCategories().GetSize() != pNew->GetCategories().GetSize();
-    for (INT_PTR i = 0; !bFilter && i < pData->GetProviders().GetSize(); ++i)
-        bFilter = pData->GetProviders()[i] != pNew->GetProviders()[i];
-    for (INT_PTR i = 0; !bFilter && i < pData->GetCategories().GetSize(); ++i)
-        bFilter = pData->GetCategories()[i] != pNew->GetCategories()[i];
+        || pData->GetProviderArray().GetSize() != pNew->GetProviderArray().GetSize()
+        || pData->GetCatArray().GetSize() != pNew->GetCatArray().GetSize();
+    for (INT_PTR i = 0; !bFilter && i < pData->GetProviderArray().GetSize(); ++i)
+        bFilter = pData->GetProviderArray()[i] != pNew->GetProviderArray()[i];
+    for (INT_PTR i = 0; !bFilter && i < pData->GetCatArray().GetSize(); ++i)
+        bFilter = pData->GetCatArray()[i] != pNew->GetCatArray()[i];
     CListID* pOldID = pData->GetListID(1);
     CListID* pNewID = pNext->GetListID(1);
     const BOOL bList = pOldID != NULL && pNewID != NULL && !(*pOldID == *pNewID);

@@ -301,7 +301,7 @@ void CNewsTitleWnd::BuildCaptionText(CString& strText)
     CNewsProviderList providers;
     CString strNames;
     if (g_pStockMgr != NULL && g_pStockMgr->GetNewsProviders(&providers)) {
-        const CStringArray& codes = pData->GetProviders();
+        const CStringArray& codes = pData->GetProviderArray();
         for (int i = 0; i < providers.GetProviderCount(); ++i)
             for (INT_PTR j = 0; j < codes.GetSize(); ++j)
                 if (codes[j] == providers.GetProviderCode(i))

@@ -151,8 +151,6 @@ public:
     // (one per exchange), their subgroups and items; the page keeps it as
     // the group path "group,subgroup,item ID".
     void GetAuthorisedGroups(CStringArray* pCodes, CStringArray* pGroups);
-    // Drops the groups of exchanges the login is not authorised for.
-    void FilterGroupsByLogin(CStringArray* pCodes, CStringArray* pGroups);
     BOOL GetSubgroups(const CString& strGroup, CStringArray* pSubgroups);
     CString GetDefaultGroupPath();
     // The path made to name an authorised group, one of its subgroups and

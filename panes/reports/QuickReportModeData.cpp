@@ -17,6 +17,12 @@ CQuickReportModeData::CQuickReportModeData()
     SetMode(MODE);
 }
 
+void CQuickReportModeData::Validate()
+{
+    if (m_nLayout == 6 || m_nLayout == 7)
+        m_nLayout = 0;
+}
+
 void CQuickReportModeData::SetLayout(int nLayout)
 {
     if (nLayout >= 0 && nLayout < LAYOUT_COUNT)

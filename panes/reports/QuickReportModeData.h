@@ -16,7 +16,9 @@ public:
     CQuickReportModeData();
 
     // Leaves the settings as they are: the fonts are not checked here.
-    void Validate() override { }
+    // Layouts 6 and 7 (the two web pages) are not chosen from the settings:
+    // either becomes 0.
+    void Validate() override;
     void CopyFrom(const CModeData* pSrc) override;
     BOOL Save(IAttrSet* pSet, int nVersion) override;
     BOOL Load(IAttrSet* pSet, int nVersion) override;

@@ -4,6 +4,7 @@ void CSectorGroupTables::RemoveAll()
 {
     m_groupIds.clear();
     m_groupNames.clear();
+    m_groupMarkers.clear();
     m_subgroupKeys.clear();
     m_subgroupNames.clear();
     m_members.clear();
@@ -42,6 +43,7 @@ void CSectorGroupTables::Load(const CPtrArray& rows)
             strKey = strGroup + "," + strSubgroup;
             m_groupIds.push_back(strGroup);
             m_groupNames[KeyOf(strGroup)] = pRow->GetAt(0);
+            m_groupMarkers[KeyOf(strGroup)] = strFlag;
             pendingKeys.push_back(strKey);
             m_subgroupNames[KeyOf(strKey)] = strSubgroupName;
         } else if (pRow->GetAt(4) != strSubgroup && strFlag != "0") {
@@ -68,6 +70,12 @@ const std::vector<CString>* CSectorGroupTables::GetSubgroupKeys(const CString& s
 {
     const auto found = m_subgroupKeys.find(KeyOf(strGroup));
     return found != m_subgroupKeys.end() ? &found->second : NULL;
+}
+
+CString CSectorGroupTables::GetGroupMarker(const CString& strGroup) const
+{
+    const auto found = m_groupMarkers.find(KeyOf(strGroup));
+    return found != m_groupMarkers.end() ? found->second : CString();
 }
 
 CString CSectorGroupTables::GetSubgroupName(const CString& strKey) const

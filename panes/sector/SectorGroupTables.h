@@ -24,6 +24,8 @@ public:
     CString GetGroupName(const CString& strGroup) const;
     const std::vector<CString>* GetSubgroupKeys(const CString& strGroup) const;
     CString GetSubgroupName(const CString& strKey) const;
+    // The group's sub-group marker: "0" for a group without sub-groups.
+    CString GetGroupMarker(const CString& strGroup) const;
     const std::vector<CString>* GetMembers(const CString& strKey) const;
     BOOL LookupDisplayText(const CString& strMember, CString& strText) const;
 
@@ -32,6 +34,7 @@ private:
 
     std::vector<CString> m_groupIds;
     std::map<std::string, CString> m_groupNames;
+    std::map<std::string, CString> m_groupMarkers;
     std::map<std::string, std::vector<CString>> m_subgroupKeys;
     std::map<std::string, CString> m_subgroupNames;
     std::map<std::string, std::vector<CString>> m_members;

@@ -218,7 +218,7 @@ void CSectorPaneWnd::OnSettings()
         return;
     CSectorModeData copy;
     copy.CopyFrom(pData);
-    if (CSectorModeSheet::EditSettings(this, &m_groups, copy)) {
+    if (CSectorModeSheet::EditSettings(this, copy)) {
         ApplySettings(pData, &copy);
         Invalidate();
     }

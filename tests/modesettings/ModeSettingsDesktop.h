@@ -3,14 +3,21 @@
 #pragma once
 
 #include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "modesettings/ModePropertySheet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muCommon/muCommon.h"
+#include "panes/PaneItem.h"
 #include "platform/mfc.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/modesettings/AnsweredRun.h"
+#include "tests/modesettings/SheetSteps.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -54,5 +61,36 @@ protected:
         session.m_values[LIF_EXCH] = pszExchanges;
     }
 
+    // The sheet run once, STEP acting on it as a person would; the boxes
+    // it shows are kept in m_run.
+    INT_PTR Run(CPropertySheet& sheet, const std::function<void(HWND)>& step)
+    {
+        return m_run.Run([&] { return sheet.DoModal(); }, step);
+    }
+
+    // The default pane item's settings of the mode of TData, made when it
+    // holds none.
+    template <class TData>
+    static TData* DefaultSettings()
+    {
+        CPaneItem* pItem = GetDefaultPaneItem();
+        if (pItem->GetModeData(TData::MODE) == nullptr)
+            pItem->AddModeData(new TData, TData::MODE);
+        return dynamic_cast<TData*>(pItem->GetModeData(TData::MODE));
+    }
+    // The sheet's restore-defaults then save-as-default, every question
+    // answered nAnswer, SHOWN looking at the page between; then Cancel. The
+    // number of questions.
+    static int RestoreAndSaveDefaults(CPropertySheet& sheet, INT_PTR nAnswer, const std::function<void(HWND)>& shown)
+    {
+        return RunAnswering(nAnswer, [&] { return sheet.DoModal(); }, [&](HWND hSheet) {
+            sheetsteps::Press(hSheet, MODESHEET_RESTORE_DEFAULTS);
+            shown(sheetsteps::Page(hSheet));
+            sheetsteps::Press(hSheet, MODESHEET_SAVE_DEFAULT);
+            sheetsteps::Press(hSheet, IDCANCEL);
+        });
+    }
+
     std::unique_ptr<CStockMgr> m_pStockMgr;
+    zultest::CDialogRun m_run;
 };

@@ -9,6 +9,8 @@
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneSettingsDispatch.h"
 #include "panes/PaneWnd.h"
+#include "platform/mfc/PropertySheetCodes.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
 
@@ -540,6 +542,34 @@ TEST_F(PaneFrameCommandsTest, ASettingsSheetEditsACopyThatOnlyOKHandsToThePane)
     EXPECT_FALSE(UpdateOf(pFrame, PANE_OPTION_SETTINGS_COMMAND).bEnabled);
     s_sheetRuns.bCanEdit = FALSE;
     EXPECT_FALSE(UpdateOf(pFrame, PANE_SIGNAL_SETTINGS_COMMAND).bEnabled);
+}
+
+// A box the sheet writes into its copy at once comes back to the tab only
+// with OK.
+TEST_F(PaneFrameCommandsTest, TheOptionTabsSheetHandsNothingBackOnCancel)
+{
+    CPaneFrame* pFrame = OpenOnePane(6);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pData = dynamic_cast<COptionModeData*>(pFrame->GetActiveItem()->GetActiveModeData());
+    ASSERT_NE(pData, nullptr);
+    pData->SetShowType(1);
+    pData->SetShowArbitrage(0);
+    bool bTicked = false;
+    zultest::CDialogRun run;
+    run.Run([&] { return pFrame->SendMessage(WM_COMMAND, PANE_OPTION_SETTINGS_COMMAND, 0); },
+        [&](HWND hSheet) {
+            HWND hPage = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            HWND hBox = ::GetDlgItem(hPage, 1182);
+            ::SendMessage(hBox, BM_SETCHECK, BST_CHECKED, 0);
+            ::SendMessage(hPage, WM_COMMAND, MAKEWPARAM(1182, BN_CLICKED), reinterpret_cast<LPARAM>(hBox));
+            auto* pSheet = dynamic_cast<COptionModeSheet*>(CWnd::FromHandle(hSheet));
+            bTicked = pSheet != nullptr && pSheet->GetOptionModeData()->GetShowArbitrage() == 1;
+            ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
+    EXPECT_TRUE(bTicked);
+    pData = dynamic_cast<COptionModeData*>(pFrame->GetActiveItem()->GetActiveModeData());
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->GetShowArbitrage(), 0);
 }
 
 TEST_F(PaneFrameCommandsTest, TheOptionTabsSheetOpensWithoutTheDefaultButtons)

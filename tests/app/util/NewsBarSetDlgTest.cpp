@@ -92,3 +92,29 @@ TEST_F(NewsBarSetDlgTest, TheFilterBoxAndItsTreeFollowEachOther)
     dlg.GetSettings(out);
     EXPECT_EQ(Codes(out.GetProviders()), (std::vector<std::string> {"B2"}));
 }
+
+// A sub-category goes under the first parent from the previous one's on;
+// one whose parent came earlier, and every one after it, stays on top.
+TEST_F(NewsBarSetDlgTest, SubCategoriesFollowTheirParentsOrder)
+{
+    CNewsBarSetDlg dlg(nullptr);
+    dlg.SetSources({CNewsBarSetDlg::MakeProvider("A1", "甲社")},
+        {CNewsBarSetDlg::MakeCategory("", "T1", "台股"), CNewsBarSetDlg::MakeCategory("", "T2", "國際"),
+            CNewsBarSetDlg::MakeCategory("T2", "D1", "美股"), CNewsBarSetDlg::MakeCategory("T1", "C1", "上市"),
+            CNewsBarSetDlg::MakeCategory("T2", "D2", "歐股")});
+    HTREEITEM hD1Parent = nullptr, hT2 = nullptr, hC1Parent = nullptr, hD2Parent = nullptr;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        CCheckTreeCtrl& categories = dlg.GetCategoryTree();
+        hT2 = dlg.FindItem(categories, "T2");
+        hD1Parent = categories.GetParentItem(dlg.FindItem(categories, "D1"));
+        hC1Parent = categories.GetParentItem(dlg.FindItem(categories, "C1"));
+        hD2Parent = categories.GetParentItem(dlg.FindItem(categories, "D2"));
+        ::SendMessage(request.hwnd, WM_COMMAND, IDCANCEL, 0);
+        return false;
+    });
+    dlg.DoModal();
+    EXPECT_EQ(hD1Parent, hT2);
+    EXPECT_EQ(hC1Parent, nullptr);
+    EXPECT_EQ(hD2Parent, nullptr);
+}
+

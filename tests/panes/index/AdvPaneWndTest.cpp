@@ -290,14 +290,24 @@ TEST_F(AdvPaneWndTest, TheSettingsSheetEditsACopyThatOkAppliesAndCancelDrops)
         run.Run([&] { return pPane->SendMessage(WM_COMMAND, 6115, 0); },
             [&](HWND hSheet) {
                 HWND hPage = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-                ::SendMessage(::GetDlgItem(hPage, 1001), CB_SETCURSEL, 10, 0);
-                ::SendMessage(::GetDlgItem(hPage, 1004), BM_CLICK, 0, 0);
+                ::SendMessage(::GetDlgItem(hPage, 1242), CB_SETCURSEL, 4, 0);
+                ::SendMessage(hPage, WM_COMMAND, MAKEWPARAM(1242, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(::GetDlgItem(hPage, 1242)));
+                ::SendMessage(::GetDlgItem(hPage, 1162), BM_CLICK, 0, 0);
                 ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
             });
         const BOOL bOK = nButton == IDOK;
-        EXPECT_EQ(pPane->m_data.GetAdvID(), bOK ? 11 : 1) << nButton;
+        EXPECT_EQ(pPane->m_data.GetAdvID(), bOK ? 5 : 1) << nButton;
         EXPECT_EQ(pPane->m_data.GetType(), bOK ? 2 : 1) << nButton;
     }
+    // The mainland chart is not offered; a pane that has it keeps it.
+    CAdvModeData mainland;
+    mainland.CopyFrom(&pPane->m_data);
+    mainland.SetAdvID(11);
+    pPane->ApplySettings(&pPane->m_data, &mainland);
+    run.Run([&] { return pPane->SendMessage(WM_COMMAND, 6115, 0); },
+        [&](HWND hSheet) { ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
+    EXPECT_EQ(pPane->m_data.GetAdvID(), 11);
     EXPECT_EQ(pPane->GetStatKey(), nullptr) << "the mainland chart has no statistics key";
     EXPECT_EQ(pPane->GetPaneTitle(FALSE).Find(LoadResString(44015)), 0);
 }

@@ -170,7 +170,7 @@ TEST_F(MiniFutOptPositionDlgTest, ThePaneShowsTheAccountsPositionsAndALogoutEmpt
     EXPECT_EQ(pDlg->GetAccountCombo()->GetCount(), 0);
 }
 
-// The settings sheet's layout list chooses the page: OK with another layout
+// The settings sheet's layout radios choose the page: OK with another layout
 // makes the pages anew, Cancel or the same layout changes nothing.
 TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
 {
@@ -184,11 +184,15 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
         run.Run([&] { return m_pPane->SendMessage(WM_COMMAND, QUICKREPORT_CMD_SETTINGS, 0); },
             [&](HWND hSheet) {
                 HWND hPage = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-                HWND hList = ::GetDlgItem(hPage, CQuickReportLayoutPage::LIST_ID);
-                ASSERT_NE(hList, nullptr);
-                EXPECT_EQ(::SendMessage(hList, LB_GETCOUNT, 0, 0), CQuickReportModeData::LAYOUT_COUNT);
-                nShown = static_cast<int>(::SendMessage(hList, LB_GETCURSEL, 0, 0));
-                ::SendMessage(hList, LB_SETCURSEL, static_cast<WPARAM>(nLayout), 0);
+                const int nFirst = CQuickReportLayoutPage::FIRST_LAYOUT_ID;
+                for (int i = 0; i < CQuickReportModeData::LAYOUT_COUNT; ++i) {
+                    HWND hRadio = ::GetDlgItem(hPage, nFirst + i);
+                    ASSERT_NE(hRadio, nullptr);
+                    if (::SendMessage(hRadio, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                        nShown = i;
+                    ::SendMessage(hRadio, BM_SETCHECK, BST_UNCHECKED, 0);
+                }
+                ::SendMessage(::GetDlgItem(hPage, nFirst + nLayout), BM_CLICK, 0, 0);
                 ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
             });
         EXPECT_EQ(run.m_nDialogs, 1);
