@@ -177,7 +177,29 @@ void COptionPaneWnd::OnSelectShowType(UINT nID)
         return;
     pData->SetShowType(nShowType);
     RebuildView();
+    SetStripShowType();
+    ResetDefaultProducts();
     RedrawAll();
+}
+
+void COptionPaneWnd::OnShowQuote()
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL || m_nShowType == 4)
+        return;
+    m_bShowQuote = m_bShowQuote ? 0 : 1;
+    pData->SetShowQuote(m_bShowQuote);
+    SetPageModified(2);
+    RebuildView();
+    SetStripShowType();
+    ApplyModeProducts();
+    RedrawAll();
+}
+
+void COptionPaneWnd::OnUpdateShowQuote(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetOptionModeData() != NULL && m_nShowType != 4);
+    pCmdUI->SetCheck(m_bShowQuote != 0);
 }
 
 void COptionPaneWnd::OnUpdateSelectShowType(CCmdUI* pCmdUI)
@@ -244,6 +266,7 @@ void COptionPaneWnd::OnFontSize(UINT nID)
     SetUseDefaultWidths(TRUE);
     SetPageModified(2);
     ApplyComboFonts();
+    UpdateBandFonts();
     RebuildColumns();
     RefreshSeriesQuoteList();
     SubscribeSeriesSpots();

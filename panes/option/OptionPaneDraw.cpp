@@ -260,7 +260,10 @@ void COptionPaneWnd::RecalcLayout()
     // The strip of 買權 | 履約價 | 賣權, then the tables with their field titles.
     m_rcTitleStrip.SetRect(rc.left, m_rcTopLine.bottom, rc.right, m_rcTopLine.bottom + nTextHeight + 6);
     // The scroll bar's room at the right.
-    m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, std::max(rc.right - kScrollBarWidth, rc.left), rc.bottom);
+    // The quote band takes the bottom, under the splitter.
+    CRect rcArea(rc.left, m_rcTitleStrip.bottom + 1, rc.right, rc.bottom);
+    LayoutQuoteBand(&rcArea);
+    m_rcBody.SetRect(rc.left, rcArea.top, std::max(rc.right - kScrollBarWidth, rc.left), rcArea.bottom);
     const int nMiddle = std::min(GetMiddleColumnWidth(&dc), std::max(m_rcBody.Width(), 0));
     CRect rcTables[2];
     SplitGridArea(m_rcBody, nMiddle, rcTables);

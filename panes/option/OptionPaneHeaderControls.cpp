@@ -321,6 +321,8 @@ void COptionPaneWnd::OnSideChoiceSelected(int nIndex)
     if (COptionModeData* pData = GetOptionModeData())
         pData->SetShowType(m_nShowType);
     RebuildView();
+    SetStripShowType();
+    ResetDefaultProducts();
     combo.SetCurSel(0);
     RedrawAll();
 }
@@ -401,18 +403,25 @@ BOOL COptionPaneWnd::ApplySettings(COptionModeData* pCur, COptionModeData* pNew)
     const CString strShown = m_strSymbolID;
     const int nShownType = m_nType;
     const int nShownShowType = m_nShowType;
+    const BYTE bShownQuote = m_bShowQuote;
     ReadViewSettings();
     // The sheet's flags stand as the sheet gives them.
     m_nShowType = nShownShowType;
     ApplyViewFlags(pCur);
+    if (m_bShowQuote != bShownQuote || m_nShowType != nShownShowType) {
+        BuildQuoteBand();
+        InitSplitter();
+    }
     const BOOL bSameChain = m_pCurGroup != NULL && strShown.CompareNoCase(m_strSymbolID) == 0 && nShownType == m_nType;
     if (!bSameChain) {
         m_bCentred = 0;
         m_nMonthSel = -1;
         m_nStrikeSel = -1;
     }
-    if (bFont)
+    if (bFont) {
         ApplyComboFonts();
+        UpdateBandFonts();
+    }
     CUIntArray fields;
     fields.Copy(m_arrTitleIDs);
     AddArbitrageColumns(&fields);
@@ -424,6 +433,8 @@ BOOL COptionPaneWnd::ApplySettings(COptionModeData* pCur, COptionModeData* pNew)
     // strike order the settings give, at the rows it was on.
     if (!bSameChain || !ReselectMonth())
         ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
+    SetStripShowType();
+    ApplyModeProducts();
     KillTimer(kPagingTimer);
     if (m_bCycle)
         SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);

@@ -28,6 +28,7 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
 {
     if (!IsReady())
         return 0;
+    ForwardDataNotify(wParam, lParam, 0);
     const int nKind = static_cast<int>(wParam);
     const void* pRecord = reinterpret_cast<const void*>(lParam);
     if (nKind == ZNS_ExchChange || nKind == ZNS_ExchSymbolChage) {

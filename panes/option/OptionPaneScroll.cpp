@@ -348,6 +348,12 @@ void COptionPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
     m_bHitPressed = HitTestHitRecords(point.x, point.y, &m_hitDown) ? 1 : 0;
     if (m_bHitPressed)
         InvalidateRect(&m_hitDown.rect, FALSE);
+    if (m_bShowQuote && m_rcSplitter.PtInRect(point)) {
+        CClientDC dc(this);
+        DrawSplitterTrack(&dc);
+        m_bSplitterDown = 1;
+    }
+    SetSplitterCursor(point.x, point.y);
     SetCapture();
     CWnd::OnLButtonDown(nFlags, point);
 }
@@ -371,6 +377,23 @@ void COptionPaneWnd::OnLButtonUp(UINT nFlags, CPoint point)
         m_bHitPressed = 0;
         InvalidateRect(&m_hitDown.rect, FALSE);
     }
+    if (m_bShowQuote && m_bSplitterDown) {
+        if (!m_bSplitterDrag) {
+            CClientDC dc(this);
+            DrawSplitterTrack(&dc);
+        } else {
+            m_bBusy = FALSE;
+            if (COptionModeData* pData = GetOptionModeData())
+                pData->SetSeparator(m_rcSplitter.left, m_rcSplitter.top, m_rcSplitter.right, m_rcSplitter.bottom);
+            RecalcLayout();
+            RefreshSeriesQuoteList();
+            SubscribeSeriesSpots();
+            RegisterComputedFields();
+            RedrawAll();
+        }
+    }
+    m_bSplitterDown = 0;
+    m_bSplitterDrag = 0;
     CWnd::OnLButtonUp(nFlags, point);
 }
 
@@ -405,6 +428,7 @@ void COptionPaneWnd::OnMiddleCellClick()
     if (COptionModeData* pData = GetOptionModeData()) {
         pData->SetCallProdID(strCall);
         pData->SetPutProdID(strPut);
+        SetProducts(strCall, strPut);
     }
     SetFocus();
 }

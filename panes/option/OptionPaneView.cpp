@@ -24,6 +24,8 @@ BOOL COptionPaneWnd::ApplyViewFlags(COptionModeData* pData)
 
 void COptionPaneWnd::RebuildView()
 {
+    BuildQuoteBand();
+    InitSplitter();
     if (COptionModeData* pData = GetOptionModeData()) {
         for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
             pTable->SetLayoutMode(pData->GetGridAlign());

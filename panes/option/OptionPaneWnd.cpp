@@ -5,7 +5,10 @@
 #include "app/util/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "panes/PaneFrame.h"
+#include "panes/option/CallQuotePaneWnd.h"
+#include "panes/option/OptCallPutContractWnd.h"
 #include "panes/option/OptionModeData.h"
+#include "panes/option/PutQuotePaneWnd.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "quotedata/StockMgr.h"
 
@@ -44,6 +47,9 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_COMMAND_RANGE(OPTION_SHOW_BOTH_ID, OPTION_SHOW_SPREAD_ID, OnSelectShowType)
     ON_UPDATE_COMMAND_UI_RANGE(OPTION_SHOW_BOTH_ID, OPTION_SHOW_SPREAD_ID, OnUpdateSelectShowType)
     ON_COMMAND(OPTION_RESET_WIDTHS_ID, OnResetColumnWidths)
+    ON_COMMAND(OPTION_SHOW_QUOTE_ID, OnShowQuote)
+    ON_UPDATE_COMMAND_UI(OPTION_SHOW_QUOTE_ID, OnUpdateShowQuote)
+    ON_WM_SETCURSOR()
     ON_COMMAND(OPTION_ADD_TO_LIST_ID, OnAddToSymbolList)
     ON_COMMAND(OPTION_RESET_PAGE_ID, OnPageCommand)
     ON_COMMAND_RANGE(OPTION_FONT_LARGER_ID, OPTION_FONT_DEFAULT_ID, OnFontSize)
@@ -158,6 +164,9 @@ void COptionPaneWnd::OnDestroy()
     m_underlyingStale.clear();
     m_pCallFieldService.reset();
     m_pPutFieldService.reset();
+    DestroyCallQuotePane();
+    DestroyContractStrip();
+    DestroyPutQuotePane();
     CPaneWnd::OnDestroy();
 }
 
@@ -201,7 +210,10 @@ void COptionPaneWnd::InitialUpdate()
         m_poolSeries.Init(ZUL_KEYPOOL_NAME);
         m_poolSpots.Init(ZUL_KEYPOOL_NAME);
     }
+    const BOOL bFirst = !IsReady();
     ReadViewSettings();
+    if (bFirst)
+        BuildQuoteBand();
     BuildGroupSymbolMap();
     InitTables();
     RebuildColumns();
@@ -210,9 +222,14 @@ void COptionPaneWnd::InitialUpdate()
     if (m_tips.GetSafeHwnd() != NULL)
         m_tips.UpdateTipText(m_nType == 1 ? OPTION_STRIKE_TEXT : OPTION_MONTH_TEXT, &m_cboMonth);
     SyncUnderlyingCombo(pData);
+    SetStripShowType();
+    OnBandFontChanged();
+    InitSplitter();
     CPaneWnd::InitialUpdate();
     // The page's selection and scroll position stand.
     ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
+    RecalcLayout();
+    ApplyModeProducts();
     if (m_bCycle)
         SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);
 }
@@ -254,6 +271,13 @@ void COptionPaneWnd::OnSize(UINT nType, int cx, int cy)
     CPaneWnd::OnSize(nType, cx, cy);
     if (nType == SIZE_MINIMIZED || cx <= 0 || cy <= 0)
         return;
+    // The split keeps its share of the new height.
+    if (m_rcSplitter.IsRectEmpty()) {
+        SetDefaultSplitter();
+    } else {
+        m_rcSplitter.right = m_rcSplitter.left + cx;
+        m_bSplitResized = 1;
+    }
     const int nOldRows = m_nVisibleRows;
     RecalcLayout();
     if (IsReady() && m_nVisibleRows != nOldRows) {
@@ -343,6 +367,7 @@ LRESULT COptionPaneWnd::OnRefresh(WPARAM, LPARAM)
 {
     if (IsReady())
         ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
+    ForwardRefresh();
     return 0;
 }
 

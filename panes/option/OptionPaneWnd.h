@@ -24,6 +24,9 @@
 #include <vector>
 
 class CCalcFieldService;
+class CCallQuotePaneWnd;
+class COptCallPutContractWnd;
+class CPutQuotePaneWnd;
 struct ZNExtendAttr;
 struct CInnerTimeValues;
 class CColorSet;
@@ -58,6 +61,8 @@ class CStockKey;
 #define OPTION_SHOW_BOTH_ID 9153
 #define OPTION_SHOW_SPREAD_ID 9156
 #define OPTION_RESET_WIDTHS_ID 9157
+// The quote band under the tables, on and off.
+#define OPTION_SHOW_QUOTE_ID 9158
 #define OPTION_SETTINGS_ID 6115
 #define OPTION_ADD_TO_LIST_ID 6120
 #define OPTION_RESET_PAGE_ID 6121
@@ -425,6 +430,55 @@ public:
     CRect GetTopLineRect() const { return m_rcTopLine; }
     const std::vector<HITRECT>& GetHitRecords(BOOL bCall) const { return bCall ? m_arrCallHits : m_arrPutHits; }
 
+    // The quote band: with ShowQuote, under the splitter, the call pane, the
+    // contract strip and the put pane (show type 1), or the side's pane and
+    // the strip (2 and 3). pArea, the tables' and the band's, is left to
+    // the tables; TRUE.
+    virtual BOOL LayoutQuoteBand(CRect* pArea);
+    int LayoutQuoteBandSideBySide(CRect* pArea);
+    int LayoutQuoteBandSingle(CRect* pArea);
+    // Each replaces the window of its kind; FALSE when it cannot be made.
+    BOOL CreateCallQuotePane();
+    BOOL CreatePutQuotePane();
+    BOOL CreateContractStrip();
+    void DestroyCallQuotePane();
+    void DestroyPutQuotePane();
+    void DestroyContractStrip();
+    // The band's windows for the show type, or none without ShowQuote.
+    void BuildQuoteBand();
+    void SetStripShowType();
+    // The kept products where they belong to the chain, else the defaults:
+    // the first real call and put of the rows shown.
+    void ApplyModeProducts();
+    void SetDefaultProducts(BOOL bCall, BOOL bPut);
+    void ResetDefaultProducts();
+    // The user's products, kept and shown (an empty one is sent too).
+    void SetProducts(CString strCall, CString strPut);
+    // A series of the chain; before a chain, a symbol of the product's prefix.
+    BOOL IsValidProduct(CString strSymbol);
+    void ForwardRefresh();
+    void ForwardDataNotify(WPARAM wParam, LPARAM lParam, int n);
+    BOOL PushBandFonts();
+    BOOL OnBandFontChanged();
+    BOOL UpdateBandFonts();
+    CCallQuotePaneWnd* GetCallQuotePane() const { return m_pCallQuotePane.get(); }
+    CPutQuotePaneWnd* GetPutQuotePane() const { return m_pPutQuotePane.get(); }
+    COptCallPutContractWnd* GetContractStrip() const { return m_pContractStrip.get(); }
+    const CRect* GetQuoteBandRects() const { return m_rcQuoteBand; }
+    double GetSplitRatio() const { return m_dSplitRatio; }
+    BOOL IsShowQuote() const { return m_bShowQuote; }
+
+    // The splitter: the kept "Separator", else mid-pane; dragged between
+    // the month selector and the band's bottom, less a line.
+    void InitSplitter();
+    void SetDefaultSplitter();
+    void SetSplitterCursor(int x, int y);
+    void DragSplitter(int x, int y);
+    // Inverts the splitter's bar; a second call takes it away.
+    void DrawSplitterTrack(CDC* pDC);
+    CRect GetSplitterRect() const { return m_rcSplitter; }
+    void SetSplitterRect(const CRect& rc) { m_rcSplitter = rc; }
+
 protected:
     CArbValueMap m_mapArbValues;
     // The tables paint themselves; the pane leaves their area alone.
@@ -467,6 +521,9 @@ protected:
     afx_msg void OnSelectShowType(UINT nID);
     afx_msg void OnUpdateSelectShowType(CCmdUI* pCmdUI);
     afx_msg void OnResetColumnWidths();
+    afx_msg void OnShowQuote();
+    afx_msg void OnUpdateShowQuote(CCmdUI* pCmdUI);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnAddToSymbolList();
     afx_msg void OnPageCommand();
     afx_msg void OnFontSize(UINT nID);
@@ -561,6 +618,23 @@ private:
     double GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues);
     void GetInnerValueText(const SERIESREC* pSeries, double dUnderlying, long* pnValue, CString* pText);
     void GetTimeValueText(const SERIESREC* pSeries, long nInner, long* pnValue, CString* pText);
+
+    // The band's rectangles emptied.
+    void ClearQuoteBandRects();
+    // The header of the table the band's split is held under.
+    int GetBandHeaderHeight() const;
+    // The split under the tables, held below their header and above a line
+    // of band; the band's top and bottom. FALSE, the band empty, without
+    // ShowQuote.
+    BOOL CutQuoteBand(CRect* pArea, int* pTop, int* pBottom);
+    // The band's parts: three side by side, or the side's pane and the strip.
+    int LayoutBandParts(CRect* pArea, BOOL bSideBySide);
+    template <class TPane>
+    BOOL CreateQuotePane(std::unique_ptr<TPane>& pPane, UINT nID);
+    // The side's series to its pane (0x601) and to the strip (0x65C, 0x65D).
+    void ShowProduct(BOOL bCall, const CString& strSymbol);
+    // The band windows of the show type that have windows.
+    std::vector<CWnd*> GetShownBandWindows() const;
 
     // Layout and painting.
     void RecalcLayout();
@@ -749,4 +823,15 @@ private:
     // The row button the left button went down on, and whether it is held.
     HITRECT m_hitDown;
     BYTE m_bHitPressed = 0;
+    std::unique_ptr<CCallQuotePaneWnd> m_pCallQuotePane;
+    std::unique_ptr<CPutQuotePaneWnd> m_pPutQuotePane;
+    std::unique_ptr<COptCallPutContractWnd> m_pContractStrip;
+    // The call pane, the strip and the put pane (or the side's pane and the strip).
+    CRect m_rcQuoteBand[3];
+    CRect m_rcSplitter;
+    double m_dSplitRatio = 0.0;
+    BYTE m_bSplitterDown = 0;
+    BYTE m_bSplitterDrag = 0;
+    // The pane was resized since the last split.
+    BYTE m_bSplitResized = 0;
 };
