@@ -168,8 +168,7 @@ void COptionPaneWnd::OnUpdateSelectType(CCmdUI* pCmdUI)
 void COptionPaneWnd::OnSelectShowType(UINT nID)
 {
     const int nShowType = static_cast<int>(nID - OPTION_SHOW_BOTH_ID) + 1;
-    // The spread view is not among this pane's views.
-    if (nShowType == m_nShowType || nShowType < 1 || nShowType > 3)
+    if (nShowType == m_nShowType || nShowType < 1 || nShowType > 4)
         return;
     m_nShowType = nShowType;
     COptionModeData* pData = GetOptionModeData();
@@ -207,13 +206,17 @@ void COptionPaneWnd::OnUpdateSelectShowType(CCmdUI* pCmdUI)
     COptionModeData* pData = GetOptionModeData();
     if (pData == NULL)
         return;
-    pCmdUI->Enable(pCmdUI->m_nID != OPTION_SHOW_SPREAD_ID);
+    pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(pData->GetShowType() == static_cast<int>(pCmdUI->m_nID - OPTION_SHOW_BOTH_ID) + 1);
 }
 
 void COptionPaneWnd::OnResetColumnWidths()
 {
     SetUseDefaultWidths(TRUE);
+    if (m_nShowType == 4) {
+        FitSpreadColumns();
+        return;
+    }
     RebuildColumns();
     RedrawGrids();
 }
@@ -267,7 +270,13 @@ void COptionPaneWnd::OnFontSize(UINT nID)
     SetPageModified(2);
     ApplyComboFonts();
     UpdateBandFonts();
+    SetSpreadRadioFonts();
+    {
+        CClientDC dc(this);
+        m_nCharWidth = MeasureCharWidth(&dc);
+    }
     RebuildColumns();
+    SetSpreadColumns();
     RefreshSeriesQuoteList();
     SubscribeSeriesSpots();
     RegisterComputedFields();

@@ -17,7 +17,9 @@ const int kComboBorderColor = 52;
 
 void COptionPaneWnd::LayoutGrids()
 {
-    if (m_nShowType == 1)
+    if (m_nShowType == 4)
+        PlaceSpreadArrowButtons();
+    else if (m_nShowType == 1)
         LayoutArrowsSideBySide();
     else
         LayoutArrowsSingle();
@@ -372,7 +374,7 @@ BOOL COptionPaneWnd::SettingsChangePage(COptionModeData* pCur, COptionModeData* 
 {
     CString strSymbol;
     pNew->GetSymbolID(&strSymbol);
-    const int nShowType = pNew->GetShowType() == 2 || pNew->GetShowType() == 3 ? pNew->GetShowType() : 1;
+    const int nShowType = pNew->GetShowType() >= 2 && pNew->GetShowType() <= 4 ? pNew->GetShowType() : 1;
     const BOOL bCycle = pNew->GetCycleMode() != 0;
     const BOOL bView = (pNew->GetType() == 2 ? 2 : 1) != m_nType || pNew->GetFieldType() != pCur->GetFieldType()
         || strSymbol.CompareNoCase(m_strSymbolID) != 0 || ColumnsDiffer(*pNew->GetTitleIDs())
@@ -412,6 +414,11 @@ BOOL COptionPaneWnd::ApplySettings(COptionModeData* pCur, COptionModeData* pNew)
         BuildQuoteBand();
         InitSplitter();
     }
+    if (m_nShowType != nShownShowType && m_nShowType == 4)
+        CreateSpreadGrid();
+    else if (m_nShowType != 4)
+        DestroySpreadGrid();
+    ForceSpreadSettings();
     const BOOL bSameChain = m_pCurGroup != NULL && strShown.CompareNoCase(m_strSymbolID) == 0 && nShownType == m_nType;
     if (!bSameChain) {
         m_bCentred = 0;
@@ -421,6 +428,8 @@ BOOL COptionPaneWnd::ApplySettings(COptionModeData* pCur, COptionModeData* pNew)
     if (bFont) {
         ApplyComboFonts();
         UpdateBandFonts();
+        SetSpreadRadioFonts();
+        SetSpreadColumns();
     }
     CUIntArray fields;
     fields.Copy(m_arrTitleIDs);

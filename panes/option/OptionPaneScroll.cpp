@@ -12,6 +12,8 @@ int COptionPaneWnd::GetLineCount() const
 {
     if (m_pCurGroup == NULL)
         return 0;
+    if (m_nShowType == 4)
+        return static_cast<int>(m_arrSpreadRows.size());
     return static_cast<int>(std::max(m_pCurGroup->calls.size(), m_pCurGroup->puts.size()));
 }
 

@@ -47,6 +47,9 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_COMMAND_RANGE(OPTION_SHOW_BOTH_ID, OPTION_SHOW_SPREAD_ID, OnSelectShowType)
     ON_UPDATE_COMMAND_UI_RANGE(OPTION_SHOW_BOTH_ID, OPTION_SHOW_SPREAD_ID, OnUpdateSelectShowType)
     ON_COMMAND(OPTION_RESET_WIDTHS_ID, OnResetColumnWidths)
+    ON_COMMAND_RANGE(OPTION_SPREAD_KIND_FIRST_ID, OPTION_SPREAD_KIND_LAST_ID, OnSpreadKind)
+    ON_CBN_SELENDOK(OPTION_STRIKE_GAP_COMBO_ID, OnStrikeGapSelected)
+    ON_CBN_SELENDOK(OPTION_SPREAD_MONTH_COMBO_ID, OnSpreadMonthSelected)
     ON_COMMAND(OPTION_SHOW_QUOTE_ID, OnShowQuote)
     ON_UPDATE_COMMAND_UI(OPTION_SHOW_QUOTE_ID, OnUpdateShowQuote)
     ON_WM_SETCURSOR()
@@ -62,6 +65,8 @@ END_MESSAGE_MAP()
 namespace {
 
 const int kComboDroppedHeight = 200;
+// 買權, 賣權 and the two directions of the spread view.
+const UINT kSpreadKindTexts[4] = {43401, 43402, 43409, 43410};
 
 } // namespace
 
@@ -123,6 +128,13 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         if (!m_cboSideChoice[i].Create(dwCombo & ~WS_VISIBLE, CRect(0, 0, 80, 60), this, OPTION_CALL_CHOICE_COMBO_ID + i))
             return -1;
     }
+    if (!m_cboStrikeGap.Create(dwCombo & ~WS_VISIBLE, CRect(0, 0, 50, 160), this, OPTION_STRIKE_GAP_COMBO_ID))
+        return -1;
+    for (UINT nID = OPTION_SPREAD_KIND_FIRST_ID; nID <= OPTION_SPREAD_KIND_LAST_ID; ++nID) {
+        CString strText;
+        strText.LoadString(kSpreadKindTexts[nID - OPTION_SPREAD_KIND_FIRST_ID]);
+        GetSpreadKindButton(nID)->Create(strText, WS_CHILD | BS_RADIOBUTTON, rcEmpty, this, nID);
+    }
     for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
         pTable->SetFixedColumnCount(0);
         // The window's own image is the buffer: a second one adds a copy.
@@ -167,6 +179,7 @@ void COptionPaneWnd::OnDestroy()
     DestroyCallQuotePane();
     DestroyContractStrip();
     DestroyPutQuotePane();
+    DestroySpreadGrid();
     CPaneWnd::OnDestroy();
 }
 
@@ -181,9 +194,9 @@ void COptionPaneWnd::ReadViewSettings()
     m_nType = pData->GetType() == 2 ? 2 : 1;
     m_bCycle = pData->GetCycleMode() != 0 ? 1 : 0;
     m_nCycleSec = pData->GetCycleSec();
-    // The spread view (4) is not built: it and any unknown type show both sides.
     const int nShowType = pData->GetShowType();
-    m_nShowType = nShowType == 2 || nShowType == 3 ? nShowType : 1;
+    m_nShowType = nShowType >= 2 && nShowType <= 4 ? nShowType : 1;
+    m_nSpreadQuoteType = std::clamp(pData->GetSpreadQuoteType(), 1, 4);
     m_bStrikeAscending = pData->GetPriceSortType() != 2 ? 1 : 0;
     m_bShowArbitrage = pData->GetShowArbitrage() > 0;
     m_bShowQuote = pData->GetShowQuote() != 0 ? 1 : 0;
@@ -212,8 +225,19 @@ void COptionPaneWnd::InitialUpdate()
     }
     const BOOL bFirst = !IsReady();
     ReadViewSettings();
-    if (bFirst)
+    if (bFirst) {
         BuildQuoteBand();
+        if (m_nShowType == 4)
+            CreateSpreadGrid();
+    }
+    ShowSpreadKind();
+    FillStrikeGapCombo();
+    SetSpreadRadioFonts();
+    {
+        CClientDC dc(this);
+        m_nCharWidth = MeasureCharWidth(&dc);
+    }
+    ForceSpreadSettings();
     BuildGroupSymbolMap();
     InitTables();
     RebuildColumns();
@@ -314,11 +338,13 @@ BOOL COptionPaneWnd::ScrollRows(int nRows)
 {
     if (m_pCurGroup == NULL || m_nVisibleRows <= 0)
         return FALSE;
-    const int nLines = static_cast<int>(m_pCurGroup->calls.size());
+    const int nLines = static_cast<int>(m_nShowType == 4 ? m_arrSpreadRows.size() : m_pCurGroup->calls.size());
     const int nTop = std::clamp(m_pCurGroup->nTopRow + nRows, 0, std::max(nLines - m_nVisibleRows, 0));
     if (nTop == m_pCurGroup->nTopRow)
         return FALSE;
     m_pCurGroup->nTopRow = nTop;
+    if (m_pSpreadGrid != NULL)
+        m_pSpreadGrid->SetFirstRow(nTop);
     RefreshSeriesQuoteList();
     SubscribeSeriesSpots();
     RegisterComputedFields();
@@ -365,6 +391,7 @@ void COptionPaneWnd::OnMonthSelected()
 
 LRESULT COptionPaneWnd::OnRefresh(WPARAM, LPARAM)
 {
+    ResetSpreadCells();
     if (IsReady())
         ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
     ForwardRefresh();
@@ -395,7 +422,9 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void COptionPaneWnd::OnTimerTick()
 {
-    if (IsReady() && !m_bHoldRefresh)
+    if (IsReady() && !m_bHoldRefresh && m_nShowType == 4)
+        ExpireSpreadMarks();
+    else if (IsReady() && !m_bHoldRefresh)
         ExpireHighlights();
 }
 

@@ -15,6 +15,7 @@
 #include "panes/option/OptionArrowButton.h"
 #include "panes/option/OptionChainRecords.h"
 #include "panes/option/OptionQuoteTableWnd.h"
+#include "panes/option/SpreadQuoteGridWnd.h"
 #include "platform/mfc/ToolTipCtrl.h"
 
 #include <algorithm>
@@ -39,6 +40,12 @@ class CStockKey;
 #define OPTION_PUT_CHOICE_COMBO_ID 1244
 #define OPTION_UNDERLYING_COMBO_ID 1245
 #define OPTION_FUTURES_COMBO_ID 1246
+// The spread view: the distance between the legs, the month over the grid,
+// and the kind's side (1106 calls, 1107 puts) and direction (1108, 1109).
+#define OPTION_STRIKE_GAP_COMBO_ID 1247
+#define OPTION_SPREAD_MONTH_COMBO_ID 1248
+#define OPTION_SPREAD_KIND_FIRST_ID 1106
+#define OPTION_SPREAD_KIND_LAST_ID 1109
 #define OPTION_PAGE_BUTTON_ID 1101
 // Header arrows: 1102 and 1103 one column on, 1104 and 1105 one column back.
 #define OPTION_ARROW_FIRST_ID 1102
@@ -383,6 +390,8 @@ public:
     void RefreshAfterColumnChange();
     // Every element and "," with the trailing commas gone.
     static CString JoinStrings(const CStringArray* pList);
+    // A month of another kind than the regular "W6" is listed (by month only).
+    BOOL HasNonW6Month() const;
     // The row button under the point, the calls' before the puts' of a row.
     BOOL HitTestHitRecords(int x, int y, HITRECT* pOut) const;
     // The pressed row button's command and link requests to the pane itself.
@@ -479,6 +488,55 @@ public:
     CRect GetSplitterRect() const { return m_rcSplitter; }
     void SetSplitterRect(const CRect& rc) { m_rcSplitter = rc; }
 
+    // The spread view (show type 4): one grid of the vertical spreads of the
+    // shown month, two series of one side the chosen distance apart.
+    BOOL CreateSpreadGrid();
+    void DestroySpreadGrid();
+    void DefineSpreadColumns();
+    void SetSpreadColumns();
+    // Columns widened to their texts, never narrowed.
+    void FitSpreadColumns();
+    void BuildSpreadRows();
+    void SubscribeSpreadQuotes(BOOL bVisibleOnly);
+    void UpdateSpreadRows(BOOL bVisibleOnly);
+    // The twelve cells from the legs' quotes; with bUpdate a changed text is
+    // marked for a second.
+    void ComputeSpreadRow(SPREADROW* pRow, BOOL bUpdate);
+    // The quotes one leg's side gives the formulas: bid, ask, their sizes, strike.
+    struct SPREADLEG {
+        CString strBid;
+        CString strAsk;
+        CString strBidSize;
+        CString strAskSize;
+        CString strStrike;
+    };
+    // The texts and colours of the twelve cells of kind nKind for legs A and B.
+    static void FillSpreadCells(int nKind, const SPREADLEG& a, const SPREADLEG& b, std::vector<GRIDCELL>* pCells);
+    void OnSpreadLegQuote(CString strSymbol);
+    void ExpireSpreadMarks();
+    void ResetSpreadCells();
+    void ForceSpreadSettings();
+    void ShowSpreadKind();
+    void ReadSpreadKind();
+    void FillStrikeGapCombo();
+    void LayoutSpreadControls();
+    void HideSpreadControls();
+    void SetSpreadRadioFonts();
+    void PlaceSpreadArrowButtons();
+    void ReserveScrollRoom(BOOL bApply, BOOL bVertical, CRect* pRect);
+    int MeasureCharWidth(CDC* pDC);
+    void DrawSpreadLabel(CDC* pDC);
+    // Rows anew, subscribed, computed and handed to the grid.
+    void RefreshSpreadView();
+    CSpreadQuoteGridWnd* GetSpreadGrid() const { return m_pSpreadGrid.get(); }
+    CMUCustomizeComboBox* GetSpreadMonthCombo() const { return m_pSpreadMonthCombo.get(); }
+    CMUCustomizeComboBox* GetStrikeGapCombo() { return &m_cboStrikeGap; }
+    CButton* GetSpreadKindButton(UINT nID) { return &m_btnSpreadKind[nID - OPTION_SPREAD_KIND_FIRST_ID]; }
+    const std::vector<SPREADROW>& GetSpreadRows() const { return m_arrSpreadRows; }
+    int GetSpreadQuoteType() const { return m_nSpreadQuoteType; }
+    CRect GetSpreadLabelRect() const { return m_rcSpreadLabel; }
+    void SetCharWidth(int n) { m_nCharWidth = n; }
+
 protected:
     CArbValueMap m_mapArbValues;
     // The tables paint themselves; the pane leaves their area alone.
@@ -521,6 +579,9 @@ protected:
     afx_msg void OnSelectShowType(UINT nID);
     afx_msg void OnUpdateSelectShowType(CCmdUI* pCmdUI);
     afx_msg void OnResetColumnWidths();
+    afx_msg void OnSpreadKind(UINT nID);
+    afx_msg void OnStrikeGapSelected();
+    afx_msg void OnSpreadMonthSelected();
     afx_msg void OnShowQuote();
     afx_msg void OnUpdateShowQuote(CCmdUI* pCmdUI);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
@@ -834,4 +895,13 @@ private:
     BYTE m_bSplitterDrag = 0;
     // The pane was resized since the last split.
     BYTE m_bSplitResized = 0;
+    std::unique_ptr<CSpreadQuoteGridWnd> m_pSpreadGrid;
+    std::unique_ptr<CMUCustomizeComboBox> m_pSpreadMonthCombo;
+    std::vector<SPREADROW> m_arrSpreadRows;
+    std::vector<GRIDCOLDEF> m_arrSpreadColumns;
+    int m_nSpreadQuoteType = 1;
+    CMUCustomizeComboBox m_cboStrikeGap;
+    CButton m_btnSpreadKind[4];
+    int m_nCharWidth = 12;
+    CRect m_rcSpreadLabel;
 };

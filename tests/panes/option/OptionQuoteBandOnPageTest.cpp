@@ -5,30 +5,21 @@
 #include "panes/option/OptionModeData.h"
 #include "panes/option/OptionPaneWnd.h"
 #include "panes/option/PutQuotePaneWnd.h"
-#include "tests/app/StartedProgram.h"
+#include "tests/panes/option/OptionPageProgram.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class OptionQuoteBandOnPageTest : public CStartedProgram {};
-
-const char kOptionPage[] = "page://[ZUL.RCFILE]\\OptionQuote";
+class OptionQuoteBandOnPageTest : public COptionPageProgram {};
 
 } // namespace
 
 TEST_F(OptionQuoteBandOnPageTest, TheMenuCommandShowsTheSeriesUnderTheChainInTheSidesOfTheShowType)
 {
     ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
-    ASSERT_NE(MainFrame()->OpenPage(kOptionPage, 0), nullptr);
-    COptionPaneWnd* pPane = nullptr;
-    for (int i = 0; i < 100 && (pPane == nullptr || pPane->GetCurGroup() == nullptr); ++i) {
-        PumpUntilIdle();
-        AdvanceTime(100);
-        pPane = PaneOfMode<COptionPaneWnd>(6);
-    }
+    COptionPaneWnd* pPane = OpenOptionPage();
     ASSERT_NE(pPane, nullptr);
-    ASSERT_NE(pPane->GetCurGroup(), nullptr);
     EXPECT_EQ(pPane->GetCallQuotePane(), nullptr);
     pPane->SendMessage(WM_COMMAND, OPTION_SHOW_QUOTE_ID, 0);
     PumpUntilIdle();
