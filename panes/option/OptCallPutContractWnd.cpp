@@ -75,6 +75,7 @@ IMPLEMENT_DYNCREATE(COptCallPutContractWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(COptCallPutContractWnd, CWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_MESSAGE(WM_OPTION_CALL_CONTRACT, OnCallContract)
@@ -104,6 +105,13 @@ int COptCallPutContractWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     return g_pStockMgr != NULL && g_pStockMgr->AddNotifyWnd(GetSafeHwnd()) ? 0 : -1;
+}
+
+void COptCallPutContractWnd::OnDestroy()
+{
+    if (g_pStockMgr != NULL)
+        g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+    CWnd::OnDestroy();
 }
 
 void COptCallPutContractWnd::InitialUpdate()

@@ -57,6 +57,8 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The hub forgets the window, which the band makes anew each time it shows.
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
     afx_msg LRESULT OnCallContract(WPARAM wParam, LPARAM lParam);

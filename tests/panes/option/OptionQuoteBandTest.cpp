@@ -190,8 +190,11 @@ TEST_F(OptionQuoteBandTest, ARowButtonsSeriesGoToTheBandAndTheMenuItemTogglesIt)
     pPane->GetContractStrip()->GetPutKey()->GetID(strStrip, 0);
     EXPECT_EQ(strStrip, strPut);
 
+    const int nHeard = m_hub.GetNotifyWndCount();
     pPane->SendMessage(WM_COMMAND, OPTION_SHOW_QUOTE_ID, 0);
     EXPECT_EQ(pPane->m_data.GetShowQuote(), 0);
+    // The strip's window leaves the hub with it.
+    EXPECT_EQ(m_hub.GetNotifyWndCount(), nHeard - 1);
     EXPECT_EQ(pPane->GetCallQuotePane(), nullptr);
     EXPECT_EQ(pPane->GetContractStrip(), nullptr);
     EXPECT_TRUE(pPane->GetQuoteBandRects()[0].IsRectEmpty());

@@ -237,3 +237,22 @@ TEST_F(OptionSpreadViewTest, AChangedCellStaysMarkedUntilTheHeartbeatTwoSecondsO
     EXPECT_FALSE(pPane->GetSpreadRows()[0].cells[8].bChanged);
     EXPECT_FALSE(pPane->GetSpreadGrid()->GetRows()[0].cells[8].bChanged);
 }
+
+TEST_F(OptionSpreadViewTest, TheKindButtonsLabelAndDistanceTakeTwentyFourUnitsAndFiftyTwoPixels)
+{
+    CTestOptionPane* pPane = Open(1, 4, 800, Validated);
+    ASSERT_NE(pPane, nullptr);
+    pPane->SetCharWidth(12);
+    pPane->MoveWindow(0, 0, 1200, 800);
+    CRect rcFirst;
+    CRect rcGap;
+    pPane->GetSpreadKindButton(OPTION_SPREAD_KIND_FIRST_ID)->GetWindowRect(&rcFirst);
+    pPane->GetStrikeGapCombo()->GetWindowRect(&rcGap);
+    EXPECT_EQ(rcGap.right - rcFirst.left, 340);
+    EXPECT_EQ(rcFirst.Width(), 48);
+    EXPECT_EQ(pPane->GetSpreadLabelRect().Width(), 48);
+    // The quote lines end where the buttons begin.
+    CPoint ptFirst = rcFirst.TopLeft();
+    pPane->ScreenToClient(&ptFirst);
+    EXPECT_EQ(pPane->GetTopLineRect().right, ptFirst.x);
+}
