@@ -364,6 +364,16 @@ void COptionPaneWnd::FillSelectorCombo()
     if (m_cboMonth.GetCount() > 0)
         m_cboMonth.SetCurSel(nKept);
     m_cboMonth.Invalidate(FALSE);
+    // The spread view's month selector lists the same months.
+    if (m_pSpreadMonthCombo != NULL && m_pSpreadMonthCombo->GetSafeHwnd() != NULL) {
+        m_pSpreadMonthCombo->ResetContent();
+        for (int i = 0; i < m_cboMonth.GetCount(); ++i) {
+            CString str;
+            m_cboMonth.GetLBText(i, str);
+            m_pSpreadMonthCombo->AddString(str);
+        }
+        m_pSpreadMonthCombo->SetCurSel(m_cboMonth.GetCurSel());
+    }
 }
 
 CString COptionPaneWnd::GetActiveItemText() const
@@ -555,6 +565,7 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
         m_bCentred = 0;
     SortSelectedRecord();
     RebuildCurrentGroup();
+    BuildSpreadRows();
     // Read before the layout saves the position it gives.
     if (!bReselect)
         RestoreScrollPosition();
@@ -567,6 +578,8 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
     m_poolSpots.ClearPoolStockKey();
     SubscribeSeriesSpots();
     RegisterComputedFields();
+    if (m_nShowType == 4)
+        RefreshSpreadView();
     // The layout's row tips stand unless the page moved or was sorted since.
     if (m_nSortOrder != 0 || (m_pCurGroup != NULL && m_pCurGroup->nTopRow != nLaidTop))
         UpdateRowToolTips();
@@ -598,6 +611,10 @@ void COptionPaneWnd::RefreshSeriesQuoteList()
 {
     if (m_pCurGroup == NULL)
         return;
+    if (m_nShowType == 4) {
+        SubscribeSpreadQuotes(FALSE);
+        return;
+    }
     const int nTop = std::max(m_pCurGroup->nTopRow, 0);
     const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()));
     CStringArray symbols;

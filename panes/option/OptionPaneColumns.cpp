@@ -171,6 +171,11 @@ void COptionPaneWnd::SaveColumnWidths()
     COptionModeData* pData = GetOptionModeData();
     if (pData == NULL)
         return;
+    if (m_pSpreadGrid != NULL && m_pSpreadGrid->GetColumnCount() > 0) {
+        CUIntArray spread;
+        m_pSpreadGrid->GetColumnWidths(spread);
+        pData->SetSpreadQuoteGridColWidths(spread);
+    }
     CUIntArray call;
     CUIntArray put;
     m_tblCall.GetColumnWidths(call);

@@ -168,8 +168,7 @@ void COptionPaneWnd::OnUpdateSelectType(CCmdUI* pCmdUI)
 void COptionPaneWnd::OnSelectShowType(UINT nID)
 {
     const int nShowType = static_cast<int>(nID - OPTION_SHOW_BOTH_ID) + 1;
-    // The spread view is not among this pane's views.
-    if (nShowType == m_nShowType || nShowType < 1 || nShowType > 3)
+    if (nShowType == m_nShowType || nShowType < 1 || nShowType > 4)
         return;
     m_nShowType = nShowType;
     COptionModeData* pData = GetOptionModeData();
@@ -177,7 +176,29 @@ void COptionPaneWnd::OnSelectShowType(UINT nID)
         return;
     pData->SetShowType(nShowType);
     RebuildView();
+    SetStripShowType();
+    ResetDefaultProducts();
     RedrawAll();
+}
+
+void COptionPaneWnd::OnShowQuote()
+{
+    COptionModeData* pData = GetOptionModeData();
+    if (pData == NULL || m_nShowType == 4)
+        return;
+    m_bShowQuote = m_bShowQuote ? 0 : 1;
+    pData->SetShowQuote(m_bShowQuote);
+    SetPageModified(2);
+    RebuildView();
+    SetStripShowType();
+    ApplyModeProducts();
+    RedrawAll();
+}
+
+void COptionPaneWnd::OnUpdateShowQuote(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetOptionModeData() != NULL && m_nShowType != 4);
+    pCmdUI->SetCheck(m_bShowQuote != 0);
 }
 
 void COptionPaneWnd::OnUpdateSelectShowType(CCmdUI* pCmdUI)
@@ -185,13 +206,17 @@ void COptionPaneWnd::OnUpdateSelectShowType(CCmdUI* pCmdUI)
     COptionModeData* pData = GetOptionModeData();
     if (pData == NULL)
         return;
-    pCmdUI->Enable(pCmdUI->m_nID != OPTION_SHOW_SPREAD_ID);
+    pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(pData->GetShowType() == static_cast<int>(pCmdUI->m_nID - OPTION_SHOW_BOTH_ID) + 1);
 }
 
 void COptionPaneWnd::OnResetColumnWidths()
 {
     SetUseDefaultWidths(TRUE);
+    if (m_nShowType == 4) {
+        FitSpreadColumns();
+        return;
+    }
     RebuildColumns();
     RedrawGrids();
 }
@@ -244,7 +269,14 @@ void COptionPaneWnd::OnFontSize(UINT nID)
     SetUseDefaultWidths(TRUE);
     SetPageModified(2);
     ApplyComboFonts();
+    UpdateBandFonts();
+    SetSpreadRadioFonts();
+    {
+        CClientDC dc(this);
+        m_nCharWidth = MeasureCharWidth(&dc);
+    }
     RebuildColumns();
+    SetSpreadColumns();
     RefreshSeriesQuoteList();
     SubscribeSeriesSpots();
     RegisterComputedFields();

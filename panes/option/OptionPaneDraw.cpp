@@ -189,6 +189,18 @@ BOOL COptionPaneWnd::PlaceTables(const CRect rc[2])
 {
     if (rc == NULL)
         return FALSE;
+    if (m_nShowType == 4) {
+        for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
+            pTable->MoveWindow(CRect(), FALSE);
+            pTable->ShowWindow(SW_HIDE);
+        }
+        if (m_pSpreadGrid != NULL && m_pSpreadGrid->GetSafeHwnd() != NULL) {
+            m_pSpreadGrid->MoveWindow(&rc[0], TRUE);
+            m_pSpreadGrid->ShowWindow(rc[0].IsRectEmpty() ? SW_HIDE : SW_SHOWNA);
+            m_pSpreadGrid->RecalcLayout();
+        }
+        return TRUE;
+    }
     for (BOOL bCall : {TRUE, FALSE}) {
         COptionQuoteTableWnd* pTable = GetTable(bCall);
         const CRect& rcTable = rc[bCall ? 0 : 1];
@@ -202,6 +214,8 @@ BOOL COptionPaneWnd::PlaceTables(const CRect rc[2])
 int COptionPaneWnd::GetRowsThatFit() const
 {
     // A table's RowFromY(0) is the count of its rows that fit.
+    if (m_nShowType == 4)
+        return m_pSpreadGrid != NULL && m_pSpreadGrid->GetSafeHwnd() != NULL ? std::max(m_pSpreadGrid->RowFromY(0), 0) : 0;
     int nRows = m_tblCall.GetSafeHwnd() != NULL ? m_tblCall.RowFromY(0) : 0;
     if (nRows <= 0 && m_tblPut.GetSafeHwnd() != NULL)
         nRows = m_tblPut.RowFromY(0);
@@ -210,6 +224,8 @@ int COptionPaneWnd::GetRowsThatFit() const
 
 BOOL COptionPaneWnd::NeedsVerticalScroll() const
 {
+    if (m_nShowType == 4)
+        return m_pCurGroup != NULL && m_nVisibleRows >= 1 && m_nVisibleRows < static_cast<int>(m_arrSpreadRows.size());
     return m_pCurGroup != NULL && m_nVisibleRows >= 1
         && m_nVisibleRows < static_cast<int>(m_pCurGroup->calls.size());
 }
@@ -257,10 +273,17 @@ void COptionPaneWnd::RecalcLayout()
     // The quote lines take the strip right of the selector.
     m_rcTopLine.left = std::min(m_rcTopLine.left + m_nComboWidth + 4 * kStripMargin, static_cast<int>(m_rcTopLine.right));
 
-    // The strip of 買權 | 履約價 | 賣權, then the tables with their field titles.
-    m_rcTitleStrip.SetRect(rc.left, m_rcTopLine.bottom, rc.right, m_rcTopLine.bottom + nTextHeight + 6);
+    // The spread view's selectors stand at the strip's right end.
+    LayoutSpreadControls();
+    // The strip of 買權 | 履約價 | 賣權, then the tables with their field titles;
+    // the spread grid has its own two-line header.
+    m_rcTitleStrip.SetRect(rc.left, m_rcTopLine.bottom, rc.right,
+        m_rcTopLine.bottom + (m_nShowType == 4 ? 0 : nTextHeight + 6));
     // The scroll bar's room at the right.
-    m_rcBody.SetRect(rc.left, m_rcTitleStrip.bottom + 1, std::max(rc.right - kScrollBarWidth, rc.left), rc.bottom);
+    // The quote band takes the bottom, under the splitter.
+    CRect rcArea(rc.left, m_rcTitleStrip.bottom + 1, rc.right, rc.bottom);
+    LayoutQuoteBand(&rcArea);
+    m_rcBody.SetRect(rc.left, rcArea.top, std::max(rc.right - kScrollBarWidth, rc.left), rcArea.bottom);
     const int nMiddle = std::min(GetMiddleColumnWidth(&dc), std::max(m_rcBody.Width(), 0));
     CRect rcTables[2];
     SplitGridArea(m_rcBody, nMiddle, rcTables);
@@ -283,7 +306,7 @@ void COptionPaneWnd::RecalcLayout()
     // The row buttons at the ends of the middle cells.
     m_arrCallHits.clear();
     m_arrPutHits.clear();
-    if (m_pCurGroup == NULL)
+    if (m_pCurGroup == NULL || m_nShowType == 4)
         return;
     const int nButton = TextWidth(&dc, pText, "國") + 2;
     const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - m_pCurGroup->nTopRow);
@@ -364,6 +387,9 @@ void COptionPaneWnd::DrawPaneParts(CDC* pDC)
     pDC->SetBkMode(TRANSPARENT);
     DrawAtTheMoneyNotice(pDC);
     DrawQuoteLines(pDC, NULL);
+    DrawSpreadLabel(pDC);
+    if (m_nShowType == 4)
+        return;
     DrawTitleStrips(pDC);
     DrawMiddleColumn(pDC);
     DrawRowButtons(pDC);

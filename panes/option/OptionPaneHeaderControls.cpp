@@ -17,7 +17,9 @@ const int kComboBorderColor = 52;
 
 void COptionPaneWnd::LayoutGrids()
 {
-    if (m_nShowType == 1)
+    if (m_nShowType == 4)
+        PlaceSpreadArrowButtons();
+    else if (m_nShowType == 1)
         LayoutArrowsSideBySide();
     else
         LayoutArrowsSingle();
@@ -321,6 +323,8 @@ void COptionPaneWnd::OnSideChoiceSelected(int nIndex)
     if (COptionModeData* pData = GetOptionModeData())
         pData->SetShowType(m_nShowType);
     RebuildView();
+    SetStripShowType();
+    ResetDefaultProducts();
     combo.SetCurSel(0);
     RedrawAll();
 }
@@ -370,7 +374,7 @@ BOOL COptionPaneWnd::SettingsChangePage(COptionModeData* pCur, COptionModeData* 
 {
     CString strSymbol;
     pNew->GetSymbolID(&strSymbol);
-    const int nShowType = pNew->GetShowType() == 2 || pNew->GetShowType() == 3 ? pNew->GetShowType() : 1;
+    const int nShowType = pNew->GetShowType() >= 2 && pNew->GetShowType() <= 4 ? pNew->GetShowType() : 1;
     const BOOL bCycle = pNew->GetCycleMode() != 0;
     const BOOL bView = (pNew->GetType() == 2 ? 2 : 1) != m_nType || pNew->GetFieldType() != pCur->GetFieldType()
         || strSymbol.CompareNoCase(m_strSymbolID) != 0 || ColumnsDiffer(*pNew->GetTitleIDs())
@@ -401,18 +405,32 @@ BOOL COptionPaneWnd::ApplySettings(COptionModeData* pCur, COptionModeData* pNew)
     const CString strShown = m_strSymbolID;
     const int nShownType = m_nType;
     const int nShownShowType = m_nShowType;
+    const BYTE bShownQuote = m_bShowQuote;
     ReadViewSettings();
     // The sheet's flags stand as the sheet gives them.
     m_nShowType = nShownShowType;
     ApplyViewFlags(pCur);
+    if (m_bShowQuote != bShownQuote || m_nShowType != nShownShowType) {
+        BuildQuoteBand();
+        InitSplitter();
+    }
+    if (m_nShowType != nShownShowType && m_nShowType == 4)
+        CreateSpreadGrid();
+    else if (m_nShowType != 4)
+        DestroySpreadGrid();
+    ForceSpreadSettings();
     const BOOL bSameChain = m_pCurGroup != NULL && strShown.CompareNoCase(m_strSymbolID) == 0 && nShownType == m_nType;
     if (!bSameChain) {
         m_bCentred = 0;
         m_nMonthSel = -1;
         m_nStrikeSel = -1;
     }
-    if (bFont)
+    if (bFont) {
         ApplyComboFonts();
+        UpdateBandFonts();
+        SetSpreadRadioFonts();
+        SetSpreadColumns();
+    }
     CUIntArray fields;
     fields.Copy(m_arrTitleIDs);
     AddArbitrageColumns(&fields);
@@ -424,6 +442,8 @@ BOOL COptionPaneWnd::ApplySettings(COptionModeData* pCur, COptionModeData* pNew)
     // strike order the settings give, at the rows it was on.
     if (!bSameChain || !ReselectMonth())
         ReloadChain(TRUE, TRUE, TRUE, FALSE, FALSE);
+    SetStripShowType();
+    ApplyModeProducts();
     KillTimer(kPagingTimer);
     if (m_bCycle)
         SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);

@@ -28,6 +28,7 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
 {
     if (!IsReady())
         return 0;
+    ForwardDataNotify(wParam, lParam, 0);
     const int nKind = static_cast<int>(wParam);
     const void* pRecord = reinterpret_cast<const void*>(lParam);
     if (nKind == ZNS_ExchChange || nKind == ZNS_ExchSymbolChage) {
@@ -68,6 +69,11 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     // The key always takes the record, which holds only what changed; a
     // record that changed nothing redraws nothing.
     const BOOL bChanged = m_poolSeries.DoZNSDataNotify(nKind, pRecord) != 0 || nKind == kKindQuote;
+    if (bChanged && m_nShowType == 4) {
+        OnSpreadLegQuote(strCode);
+        FinishNotice();
+        return 0;
+    }
     BOOL bCall = TRUE;
     const int nRow = bChanged && IsChainSeries(strCode) ? FindVisibleRow(strCode, &bCall) : -1;
     // While a split bar of the page is dragged the rows' work waits.

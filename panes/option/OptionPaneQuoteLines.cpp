@@ -369,6 +369,11 @@ void COptionPaneWnd::OnMouseMove(UINT nFlags, CPoint point)
     // The strip repaints only as the hot name comes or goes.
     if (rcWasSpot != m_rcSpotName || rcWasFutures != m_rcFuturesName)
         InvalidateRect(&m_rcTopLine, TRUE);
+    if (m_bShowQuote && m_bSplitterDown) {
+        m_bSplitterDrag = 1;
+        DragSplitter(point.x, point.y);
+        SetSplitterCursor(point.x, point.y);
+    }
     CWnd::OnMouseMove(nFlags, point);
 }
 

@@ -60,6 +60,7 @@ void COptionPaneWnd::OnRowCommand(UINT nID)
         const CString strPut = isReal(pPut) ? CString(pPut->szSymbol) : CString();
         pData->SetCallProdID(strCall);
         pData->SetPutProdID(strPut);
+        SetProducts(strCall, strPut);
     }
     SetFocus();
 }

@@ -12,6 +12,8 @@ int COptionPaneWnd::GetLineCount() const
 {
     if (m_pCurGroup == NULL)
         return 0;
+    if (m_nShowType == 4)
+        return static_cast<int>(m_arrSpreadRows.size());
     return static_cast<int>(std::max(m_pCurGroup->calls.size(), m_pCurGroup->puts.size()));
 }
 
@@ -348,6 +350,12 @@ void COptionPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
     m_bHitPressed = HitTestHitRecords(point.x, point.y, &m_hitDown) ? 1 : 0;
     if (m_bHitPressed)
         InvalidateRect(&m_hitDown.rect, FALSE);
+    if (m_bShowQuote && m_rcSplitter.PtInRect(point)) {
+        CClientDC dc(this);
+        DrawSplitterTrack(&dc);
+        m_bSplitterDown = 1;
+    }
+    SetSplitterCursor(point.x, point.y);
     SetCapture();
     CWnd::OnLButtonDown(nFlags, point);
 }
@@ -371,6 +379,23 @@ void COptionPaneWnd::OnLButtonUp(UINT nFlags, CPoint point)
         m_bHitPressed = 0;
         InvalidateRect(&m_hitDown.rect, FALSE);
     }
+    if (m_bShowQuote && m_bSplitterDown) {
+        if (!m_bSplitterDrag) {
+            CClientDC dc(this);
+            DrawSplitterTrack(&dc);
+        } else {
+            m_bBusy = FALSE;
+            if (COptionModeData* pData = GetOptionModeData())
+                pData->SetSeparator(m_rcSplitter.left, m_rcSplitter.top, m_rcSplitter.right, m_rcSplitter.bottom);
+            RecalcLayout();
+            RefreshSeriesQuoteList();
+            SubscribeSeriesSpots();
+            RegisterComputedFields();
+            RedrawAll();
+        }
+    }
+    m_bSplitterDown = 0;
+    m_bSplitterDrag = 0;
     CWnd::OnLButtonUp(nFlags, point);
 }
 
@@ -405,6 +430,7 @@ void COptionPaneWnd::OnMiddleCellClick()
     if (COptionModeData* pData = GetOptionModeData()) {
         pData->SetCallProdID(strCall);
         pData->SetPutProdID(strPut);
+        SetProducts(strCall, strPut);
     }
     SetFocus();
 }

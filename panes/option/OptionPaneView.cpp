@@ -16,17 +16,37 @@ BOOL COptionPaneWnd::ApplyViewFlags(COptionModeData* pData)
     m_bShowArbitrage = pData->GetShowArbitrage() != 0;
     m_bStrikeAscending = pData->GetPriceSortType() == 1 ? 1 : 0;
     const int nShowType = pData->GetShowType();
-    // The spread view is not among this pane's views.
-    if (nShowType >= 1 && nShowType <= 3)
+    if (nShowType >= 1 && nShowType <= 4)
         m_nShowType = nShowType;
     return TRUE;
 }
 
 void COptionPaneWnd::RebuildView()
 {
-    if (COptionModeData* pData = GetOptionModeData()) {
+    BuildQuoteBand();
+    COptionModeData* pMode = GetOptionModeData();
+    // The spread view shows the months in rising strikes; leaving it, the
+    // settings' type is shown again.
+    BOOL bReselect = FALSE;
+    if (m_nShowType == 4) {
+        CreateSpreadGrid();
+        bReselect = m_nType != 1 || !m_bStrikeAscending || HasNonW6Month();
+        ForceSpreadSettings();
+    } else {
+        DestroySpreadGrid();
+        if (pMode != NULL && (pMode->GetType() == 2 ? 2 : 1) != m_nType) {
+            m_nType = pMode->GetType() == 2 ? 2 : 1;
+            bReselect = TRUE;
+        }
+    }
+    if (bReselect && m_pCurGroup != NULL) {
+        FillSelectorCombo();
+        ApplySelection(TRUE);
+    }
+    InitSplitter();
+    if (pMode != NULL) {
         for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})
-            pTable->SetLayoutMode(pData->GetGridAlign());
+            pTable->SetLayoutMode(pMode->GetGridAlign());
     }
     if (m_pCurGroup == NULL && m_cboMonth.GetSafeHwnd() != NULL)
         m_cboMonth.ResetContent();
@@ -38,14 +58,15 @@ void COptionPaneWnd::RebuildView()
     SubscribeSeriesSpots();
     RegisterComputedFields();
     UpdateRowToolTips();
+    RefreshSpreadView();
 }
 
 void COptionPaneWnd::RedrawTables(BOOL bUpdate)
 {
     if (GetOptionModeData() == NULL)
         return;
-    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
-        if (pTable->GetSafeHwnd() == NULL)
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut, static_cast<COptionQuoteTableWnd*>(m_pSpreadGrid.get())}) {
+        if (pTable == NULL || pTable->GetSafeHwnd() == NULL)
             continue;
         pTable->Invalidate(TRUE);
         if (bUpdate)
@@ -72,6 +93,14 @@ CString COptionPaneWnd::JoinStrings(const CStringArray* pList)
         str += pList->GetAt(i) + ",";
     str.TrimRight(',');
     return str;
+}
+
+BOOL COptionPaneWnd::HasNonW6Month() const
+{
+    if (m_nType != 1)
+        return FALSE;
+    return std::any_of(m_arrMonths.begin(), m_arrMonths.end(),
+        [](const MONTHREC* pMonth) { return CString(pMonth->szKind).CompareNoCase("W6") != 0; });
 }
 
 BOOL COptionPaneWnd::HitTestHitRecords(int x, int y, HITRECT* pOut) const

@@ -5,7 +5,10 @@
 #include "app/util/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "panes/PaneFrame.h"
+#include "panes/option/CallQuotePaneWnd.h"
+#include "panes/option/OptCallPutContractWnd.h"
 #include "panes/option/OptionModeData.h"
+#include "panes/option/PutQuotePaneWnd.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "quotedata/StockMgr.h"
 
@@ -44,6 +47,12 @@ BEGIN_MESSAGE_MAP(COptionPaneWnd, CPaneWnd)
     ON_COMMAND_RANGE(OPTION_SHOW_BOTH_ID, OPTION_SHOW_SPREAD_ID, OnSelectShowType)
     ON_UPDATE_COMMAND_UI_RANGE(OPTION_SHOW_BOTH_ID, OPTION_SHOW_SPREAD_ID, OnUpdateSelectShowType)
     ON_COMMAND(OPTION_RESET_WIDTHS_ID, OnResetColumnWidths)
+    ON_COMMAND_RANGE(OPTION_SPREAD_KIND_FIRST_ID, OPTION_SPREAD_KIND_LAST_ID, OnSpreadKind)
+    ON_CBN_SELENDOK(OPTION_STRIKE_GAP_COMBO_ID, OnStrikeGapSelected)
+    ON_CBN_SELENDOK(OPTION_SPREAD_MONTH_COMBO_ID, OnSpreadMonthSelected)
+    ON_COMMAND(OPTION_SHOW_QUOTE_ID, OnShowQuote)
+    ON_UPDATE_COMMAND_UI(OPTION_SHOW_QUOTE_ID, OnUpdateShowQuote)
+    ON_WM_SETCURSOR()
     ON_COMMAND(OPTION_ADD_TO_LIST_ID, OnAddToSymbolList)
     ON_COMMAND(OPTION_RESET_PAGE_ID, OnPageCommand)
     ON_COMMAND_RANGE(OPTION_FONT_LARGER_ID, OPTION_FONT_DEFAULT_ID, OnFontSize)
@@ -56,6 +65,8 @@ END_MESSAGE_MAP()
 namespace {
 
 const int kComboDroppedHeight = 200;
+// 買權, 賣權 and the two directions of the spread view.
+const UINT kSpreadKindTexts[4] = {43401, 43402, 43409, 43410};
 
 } // namespace
 
@@ -117,6 +128,13 @@ int COptionPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         if (!m_cboSideChoice[i].Create(dwCombo & ~WS_VISIBLE, CRect(0, 0, 80, 60), this, OPTION_CALL_CHOICE_COMBO_ID + i))
             return -1;
     }
+    if (!m_cboStrikeGap.Create(dwCombo & ~WS_VISIBLE, CRect(0, 0, 50, 160), this, OPTION_STRIKE_GAP_COMBO_ID))
+        return -1;
+    for (UINT nID = OPTION_SPREAD_KIND_FIRST_ID; nID <= OPTION_SPREAD_KIND_LAST_ID; ++nID) {
+        CString strText;
+        strText.LoadString(kSpreadKindTexts[nID - OPTION_SPREAD_KIND_FIRST_ID]);
+        GetSpreadKindButton(nID)->Create(strText, WS_CHILD | BS_RADIOBUTTON, rcEmpty, this, nID);
+    }
     for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
         pTable->SetFixedColumnCount(0);
         // The window's own image is the buffer: a second one adds a copy.
@@ -158,6 +176,10 @@ void COptionPaneWnd::OnDestroy()
     m_underlyingStale.clear();
     m_pCallFieldService.reset();
     m_pPutFieldService.reset();
+    DestroyCallQuotePane();
+    DestroyContractStrip();
+    DestroyPutQuotePane();
+    DestroySpreadGrid();
     CPaneWnd::OnDestroy();
 }
 
@@ -172,9 +194,9 @@ void COptionPaneWnd::ReadViewSettings()
     m_nType = pData->GetType() == 2 ? 2 : 1;
     m_bCycle = pData->GetCycleMode() != 0 ? 1 : 0;
     m_nCycleSec = pData->GetCycleSec();
-    // The spread view (4) is not built: it and any unknown type show both sides.
     const int nShowType = pData->GetShowType();
-    m_nShowType = nShowType == 2 || nShowType == 3 ? nShowType : 1;
+    m_nShowType = nShowType >= 2 && nShowType <= 4 ? nShowType : 1;
+    m_nSpreadQuoteType = std::clamp(pData->GetSpreadQuoteType(), 1, 4);
     m_bStrikeAscending = pData->GetPriceSortType() != 2 ? 1 : 0;
     m_bShowArbitrage = pData->GetShowArbitrage() > 0;
     m_bShowQuote = pData->GetShowQuote() != 0 ? 1 : 0;
@@ -201,7 +223,21 @@ void COptionPaneWnd::InitialUpdate()
         m_poolSeries.Init(ZUL_KEYPOOL_NAME);
         m_poolSpots.Init(ZUL_KEYPOOL_NAME);
     }
+    const BOOL bFirst = !IsReady();
     ReadViewSettings();
+    if (bFirst) {
+        BuildQuoteBand();
+        if (m_nShowType == 4)
+            CreateSpreadGrid();
+    }
+    ShowSpreadKind();
+    FillStrikeGapCombo();
+    SetSpreadRadioFonts();
+    {
+        CClientDC dc(this);
+        m_nCharWidth = MeasureCharWidth(&dc);
+    }
+    ForceSpreadSettings();
     BuildGroupSymbolMap();
     InitTables();
     RebuildColumns();
@@ -210,9 +246,14 @@ void COptionPaneWnd::InitialUpdate()
     if (m_tips.GetSafeHwnd() != NULL)
         m_tips.UpdateTipText(m_nType == 1 ? OPTION_STRIKE_TEXT : OPTION_MONTH_TEXT, &m_cboMonth);
     SyncUnderlyingCombo(pData);
+    SetStripShowType();
+    OnBandFontChanged();
+    InitSplitter();
     CPaneWnd::InitialUpdate();
     // The page's selection and scroll position stand.
     ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
+    RecalcLayout();
+    ApplyModeProducts();
     if (m_bCycle)
         SetTimer(kPagingTimer, static_cast<UINT>(std::max(m_nCycleSec, 1)) * 1000, NULL);
 }
@@ -254,6 +295,13 @@ void COptionPaneWnd::OnSize(UINT nType, int cx, int cy)
     CPaneWnd::OnSize(nType, cx, cy);
     if (nType == SIZE_MINIMIZED || cx <= 0 || cy <= 0)
         return;
+    // The split keeps its share of the new height.
+    if (m_rcSplitter.IsRectEmpty()) {
+        SetDefaultSplitter();
+    } else {
+        m_rcSplitter.right = m_rcSplitter.left + cx;
+        m_bSplitResized = 1;
+    }
     const int nOldRows = m_nVisibleRows;
     RecalcLayout();
     if (IsReady() && m_nVisibleRows != nOldRows) {
@@ -290,11 +338,13 @@ BOOL COptionPaneWnd::ScrollRows(int nRows)
 {
     if (m_pCurGroup == NULL || m_nVisibleRows <= 0)
         return FALSE;
-    const int nLines = static_cast<int>(m_pCurGroup->calls.size());
+    const int nLines = static_cast<int>(m_nShowType == 4 ? m_arrSpreadRows.size() : m_pCurGroup->calls.size());
     const int nTop = std::clamp(m_pCurGroup->nTopRow + nRows, 0, std::max(nLines - m_nVisibleRows, 0));
     if (nTop == m_pCurGroup->nTopRow)
         return FALSE;
     m_pCurGroup->nTopRow = nTop;
+    if (m_pSpreadGrid != NULL)
+        m_pSpreadGrid->SetFirstRow(nTop);
     RefreshSeriesQuoteList();
     SubscribeSeriesSpots();
     RegisterComputedFields();
@@ -341,8 +391,10 @@ void COptionPaneWnd::OnMonthSelected()
 
 LRESULT COptionPaneWnd::OnRefresh(WPARAM, LPARAM)
 {
+    ResetSpreadCells();
     if (IsReady())
         ReloadChain(TRUE, TRUE, TRUE, TRUE, TRUE);
+    ForwardRefresh();
     return 0;
 }
 
@@ -370,7 +422,9 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void COptionPaneWnd::OnTimerTick()
 {
-    if (IsReady() && !m_bHoldRefresh)
+    if (IsReady() && !m_bHoldRefresh && m_nShowType == 4)
+        ExpireSpreadMarks();
+    else if (IsReady() && !m_bHoldRefresh)
         ExpireHighlights();
 }
 

@@ -15,6 +15,7 @@
 #include "panes/option/OptionArrowButton.h"
 #include "panes/option/OptionChainRecords.h"
 #include "panes/option/OptionQuoteTableWnd.h"
+#include "panes/option/SpreadQuoteGridWnd.h"
 #include "platform/mfc/ToolTipCtrl.h"
 
 #include <algorithm>
@@ -24,6 +25,9 @@
 #include <vector>
 
 class CCalcFieldService;
+class CCallQuotePaneWnd;
+class COptCallPutContractWnd;
+class CPutQuotePaneWnd;
 struct ZNExtendAttr;
 struct CInnerTimeValues;
 class CColorSet;
@@ -36,6 +40,12 @@ class CStockKey;
 #define OPTION_PUT_CHOICE_COMBO_ID 1244
 #define OPTION_UNDERLYING_COMBO_ID 1245
 #define OPTION_FUTURES_COMBO_ID 1246
+// The spread view: the distance between the legs, the month over the grid,
+// and the kind's side (1106 calls, 1107 puts) and direction (1108, 1109).
+#define OPTION_STRIKE_GAP_COMBO_ID 1247
+#define OPTION_SPREAD_MONTH_COMBO_ID 1248
+#define OPTION_SPREAD_KIND_FIRST_ID 1106
+#define OPTION_SPREAD_KIND_LAST_ID 1109
 #define OPTION_PAGE_BUTTON_ID 1101
 // Header arrows: 1102 and 1103 one column on, 1104 and 1105 one column back.
 #define OPTION_ARROW_FIRST_ID 1102
@@ -58,6 +68,8 @@ class CStockKey;
 #define OPTION_SHOW_BOTH_ID 9153
 #define OPTION_SHOW_SPREAD_ID 9156
 #define OPTION_RESET_WIDTHS_ID 9157
+// The quote band under the tables, on and off.
+#define OPTION_SHOW_QUOTE_ID 9158
 #define OPTION_SETTINGS_ID 6115
 #define OPTION_ADD_TO_LIST_ID 6120
 #define OPTION_RESET_PAGE_ID 6121
@@ -376,6 +388,8 @@ public:
     void RefreshAfterColumnChange();
     // Every element and "," with the trailing commas gone.
     static CString JoinStrings(const CStringArray* pList);
+    // A month of another kind than the regular "W6" is listed (by month only).
+    BOOL HasNonW6Month() const;
     // The row button under the point, the calls' before the puts' of a row.
     BOOL HitTestHitRecords(int x, int y, HITRECT* pOut) const;
     // The pressed row button's command and link requests to the pane itself.
@@ -423,6 +437,104 @@ public:
     CRect GetTopLineRect() const { return m_rcTopLine; }
     const std::vector<HITRECT>& GetHitRecords(BOOL bCall) const { return bCall ? m_arrCallHits : m_arrPutHits; }
 
+    // The quote band: with ShowQuote, under the splitter, the call pane, the
+    // contract strip and the put pane (show type 1), or the side's pane and
+    // the strip (2 and 3). pArea, the tables' and the band's, is left to
+    // the tables; TRUE.
+    virtual BOOL LayoutQuoteBand(CRect* pArea);
+    int LayoutQuoteBandSideBySide(CRect* pArea);
+    int LayoutQuoteBandSingle(CRect* pArea);
+    // Each replaces the window of its kind; FALSE when it cannot be made.
+    BOOL CreateCallQuotePane();
+    BOOL CreatePutQuotePane();
+    BOOL CreateContractStrip();
+    void DestroyCallQuotePane();
+    void DestroyPutQuotePane();
+    void DestroyContractStrip();
+    // The band's windows for the show type, or none without ShowQuote.
+    void BuildQuoteBand();
+    void SetStripShowType();
+    // The kept products where they belong to the chain, else the defaults:
+    // the first real call and put of the rows shown.
+    void ApplyModeProducts();
+    void SetDefaultProducts(BOOL bCall, BOOL bPut);
+    void ResetDefaultProducts();
+    // The user's products, kept and shown (an empty one is sent too).
+    void SetProducts(CString strCall, CString strPut);
+    // A series of the chain; before a chain, a symbol of the product's prefix.
+    BOOL IsValidProduct(CString strSymbol);
+    void ForwardRefresh();
+    void ForwardDataNotify(WPARAM wParam, LPARAM lParam, int n);
+    BOOL PushBandFonts();
+    BOOL OnBandFontChanged();
+    BOOL UpdateBandFonts();
+    CCallQuotePaneWnd* GetCallQuotePane() const { return m_pCallQuotePane.get(); }
+    CPutQuotePaneWnd* GetPutQuotePane() const { return m_pPutQuotePane.get(); }
+    COptCallPutContractWnd* GetContractStrip() const { return m_pContractStrip.get(); }
+    const CRect* GetQuoteBandRects() const { return m_rcQuoteBand; }
+    double GetSplitRatio() const { return m_dSplitRatio; }
+    BOOL IsShowQuote() const { return m_bShowQuote; }
+
+    // The splitter: the kept "Separator", else mid-pane; dragged between
+    // the month selector and the band's bottom, less a line.
+    void InitSplitter();
+    void SetDefaultSplitter();
+    void SetSplitterCursor(int x, int y);
+    void DragSplitter(int x, int y);
+    // Inverts the splitter's bar; a second call takes it away.
+    void DrawSplitterTrack(CDC* pDC);
+    CRect GetSplitterRect() const { return m_rcSplitter; }
+    void SetSplitterRect(const CRect& rc) { m_rcSplitter = rc; }
+
+    // The spread view (show type 4): one grid of the vertical spreads of the
+    // shown month, two series of one side the chosen distance apart.
+    BOOL CreateSpreadGrid();
+    void DestroySpreadGrid();
+    void DefineSpreadColumns();
+    void SetSpreadColumns();
+    // Columns widened to their texts, never narrowed.
+    void FitSpreadColumns();
+    void BuildSpreadRows();
+    void SubscribeSpreadQuotes(BOOL bVisibleOnly);
+    void UpdateSpreadRows(BOOL bVisibleOnly);
+    // The twelve cells from the legs' quotes; with bUpdate a changed text is
+    // marked for a second.
+    void ComputeSpreadRow(SPREADROW* pRow, BOOL bUpdate);
+    // The quotes one leg's side gives the formulas: bid, ask, their sizes, strike.
+    struct SPREADLEG {
+        CString strBid;
+        CString strAsk;
+        CString strBidSize;
+        CString strAskSize;
+        CString strStrike;
+    };
+    // The texts and colours of the twelve cells of kind nKind for legs A and B.
+    static void FillSpreadCells(int nKind, const SPREADLEG& a, const SPREADLEG& b, std::vector<GRIDCELL>* pCells);
+    void OnSpreadLegQuote(CString strSymbol);
+    void ExpireSpreadMarks();
+    void ResetSpreadCells();
+    void ForceSpreadSettings();
+    void ShowSpreadKind();
+    void ReadSpreadKind();
+    void FillStrikeGapCombo();
+    void LayoutSpreadControls();
+    void HideSpreadControls();
+    void SetSpreadRadioFonts();
+    void PlaceSpreadArrowButtons();
+    void ReserveScrollRoom(BOOL bApply, BOOL bVertical, CRect* pRect);
+    int MeasureCharWidth(CDC* pDC);
+    void DrawSpreadLabel(CDC* pDC);
+    // Rows anew, subscribed, computed and handed to the grid.
+    void RefreshSpreadView();
+    CSpreadQuoteGridWnd* GetSpreadGrid() const { return m_pSpreadGrid.get(); }
+    CMUCustomizeComboBox* GetSpreadMonthCombo() const { return m_pSpreadMonthCombo.get(); }
+    CMUCustomizeComboBox* GetStrikeGapCombo() { return &m_cboStrikeGap; }
+    CButton* GetSpreadKindButton(UINT nID) { return &m_btnSpreadKind[nID - OPTION_SPREAD_KIND_FIRST_ID]; }
+    const std::vector<SPREADROW>& GetSpreadRows() const { return m_arrSpreadRows; }
+    int GetSpreadQuoteType() const { return m_nSpreadQuoteType; }
+    CRect GetSpreadLabelRect() const { return m_rcSpreadLabel; }
+    void SetCharWidth(int n) { m_nCharWidth = n; }
+
 protected:
     CArbValueMap m_mapArbValues;
     // The tables paint themselves; the pane leaves their area alone.
@@ -465,6 +577,12 @@ protected:
     afx_msg void OnSelectShowType(UINT nID);
     afx_msg void OnUpdateSelectShowType(CCmdUI* pCmdUI);
     afx_msg void OnResetColumnWidths();
+    afx_msg void OnSpreadKind(UINT nID);
+    afx_msg void OnStrikeGapSelected();
+    afx_msg void OnSpreadMonthSelected();
+    afx_msg void OnShowQuote();
+    afx_msg void OnUpdateShowQuote(CCmdUI* pCmdUI);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnAddToSymbolList();
     afx_msg void OnPageCommand();
     afx_msg void OnFontSize(UINT nID);
@@ -559,6 +677,23 @@ private:
     double GetValueTexts(const SERIESREC* pSeries, CInnerTimeValues* pValues);
     void GetInnerValueText(const SERIESREC* pSeries, double dUnderlying, long* pnValue, CString* pText);
     void GetTimeValueText(const SERIESREC* pSeries, long nInner, long* pnValue, CString* pText);
+
+    // The band's rectangles emptied.
+    void ClearQuoteBandRects();
+    // The header of the table the band's split is held under.
+    int GetBandHeaderHeight() const;
+    // The split under the tables, held below their header and above a line
+    // of band; the band's top and bottom. FALSE, the band empty, without
+    // ShowQuote.
+    BOOL CutQuoteBand(CRect* pArea, int* pTop, int* pBottom);
+    // The band's parts: three side by side, or the side's pane and the strip.
+    int LayoutBandParts(CRect* pArea, BOOL bSideBySide);
+    template <class TPane>
+    BOOL CreateQuotePane(std::unique_ptr<TPane>& pPane, UINT nID);
+    // The side's series to its pane (0x601) and to the strip (0x65C, 0x65D).
+    void ShowProduct(BOOL bCall, const CString& strSymbol);
+    // The band windows of the show type that have windows.
+    std::vector<CWnd*> GetShownBandWindows() const;
 
     // Layout and painting.
     void RecalcLayout();
@@ -747,4 +882,24 @@ private:
     // The row button the left button went down on, and whether it is held.
     HITRECT m_hitDown;
     BYTE m_bHitPressed = 0;
+    std::unique_ptr<CCallQuotePaneWnd> m_pCallQuotePane;
+    std::unique_ptr<CPutQuotePaneWnd> m_pPutQuotePane;
+    std::unique_ptr<COptCallPutContractWnd> m_pContractStrip;
+    // The call pane, the strip and the put pane (or the side's pane and the strip).
+    CRect m_rcQuoteBand[3];
+    CRect m_rcSplitter;
+    double m_dSplitRatio = 0.0;
+    BYTE m_bSplitterDown = 0;
+    BYTE m_bSplitterDrag = 0;
+    // The pane was resized since the last split.
+    BYTE m_bSplitResized = 0;
+    std::unique_ptr<CSpreadQuoteGridWnd> m_pSpreadGrid;
+    std::unique_ptr<CMUCustomizeComboBox> m_pSpreadMonthCombo;
+    std::vector<SPREADROW> m_arrSpreadRows;
+    std::vector<GRIDCOLDEF> m_arrSpreadColumns;
+    int m_nSpreadQuoteType = 1;
+    CMUCustomizeComboBox m_cboStrikeGap;
+    CButton m_btnSpreadKind[4];
+    int m_nCharWidth = 12;
+    CRect m_rcSpreadLabel;
 };

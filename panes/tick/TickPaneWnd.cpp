@@ -221,10 +221,11 @@ BOOL CTickPaneWnd::CreateAllChildWnd()
     std::vector<CTickChildWnd*> made;
     BOOL bDone = TRUE;
     for (int nIndex = 1; nIndex <= TICK_KIND_COUNT && bDone; ++nIndex) {
+        // A pane without a kind keeps no sub-window of it.
         CRuntimeClass* pClass = GetChildClass(nIndex);
         if (pClass == NULL) {
-            bDone = FALSE;
-            break;
+            made.push_back(NULL);
+            continue;
         }
         s_log(MULOG_LEVEL_SUMMARY).Write("CreateAllChildWnd() - %d Begin", nIndex);
         auto* pChild = dynamic_cast<CTickChildWnd*>(pClass->CreateObject());
@@ -243,7 +244,7 @@ BOOL CTickPaneWnd::CreateAllChildWnd()
         // The tools' window goes with the set it belonged to.
         m_pActiveToolChild = NULL;
         for (int i = 0; i < TICK_KIND_COUNT; ++i) {
-            if (::IsWindow(m_pChild[i]->GetSafeHwnd())) {
+            if (m_pChild[i] != NULL && ::IsWindow(m_pChild[i]->GetSafeHwnd())) {
                 m_pChild[i]->ShowWindow(SW_HIDE);
                 m_pChild[i]->OnWindowStatus(FALSE);
             }

@@ -203,7 +203,7 @@ public:
     static BOOL IsExchInUserList(int nExch, CString strKey);
     // in less the real-time kinds for a Hong Kong symbol without real-time
     // rights; nothing for a symbol the hub does not authorise.
-    void FilterByRealtimeRights(int nExch, CUIntArray& out, const CUIntArray& in);
+    virtual void FilterByRealtimeRights(int nExch, CUIntArray& out, const CUIntArray& in);
     // Moves the free slot to a kind the user may see.
     void CheckRealtimeRights();
     // The strip's 18 pixels cut from the top (alignment 1) or the bottom (2)

@@ -108,7 +108,7 @@ TEST_F(OptionPaneCommandsTest, ThePaneMenuSwitchesTypeAndShowTypeAndNamesTheComm
         {"calls only", 1, 1, OPTION_SHOW_BOTH_ID + 1, 1, 2, 0, nullptr},
         {"puts only", 1, 1, OPTION_SHOW_BOTH_ID + 2, 1, 3, 0, "option/puts-only"},
         {"both again", 1, 3, OPTION_SHOW_BOTH_ID, 1, 1, 0, nullptr},
-        {"no spread view here", 1, 1, OPTION_SHOW_SPREAD_ID, 1, 1, 0, nullptr},
+        {"the spread view", 1, 1, OPTION_SHOW_SPREAD_ID, 1, 4, 0, nullptr},
         {"kept widths dropped", 1, 1, OPTION_RESET_WIDTHS_ID, 1, 1, 0, nullptr},
     };
     for (const auto& c : cases) {
@@ -123,8 +123,10 @@ TEST_F(OptionPaneCommandsTest, ThePaneMenuSwitchesTypeAndShowTypeAndNamesTheComm
         EXPECT_EQ(p->GetShowType(), c.nShowTypeAfter) << c.pszCase;
         EXPECT_EQ(p->m_data.GetShowType(), c.nShowTypeAfter) << c.pszCase;
         EXPECT_EQ(p->m_nPageModified, c.nMarked) << c.pszCase;
-        EXPECT_EQ(p->GetTable(TRUE)->IsWindowVisible(), c.nShowTypeAfter != 3) << c.pszCase;
-        EXPECT_EQ(p->GetTable(FALSE)->IsWindowVisible(), c.nShowTypeAfter != 2) << c.pszCase;
+        EXPECT_EQ(p->GetTable(TRUE)->IsWindowVisible(), c.nShowTypeAfter != 3 && c.nShowTypeAfter != 4) << c.pszCase;
+        EXPECT_EQ(p->GetTable(FALSE)->IsWindowVisible(), c.nShowTypeAfter != 2 && c.nShowTypeAfter != 4) << c.pszCase;
+        EXPECT_EQ(p->GetSpreadGrid() != nullptr && p->GetSpreadGrid()->IsWindowVisible(), c.nShowTypeAfter == 4)
+            << c.pszCase;
         EXPECT_EQ(p->GetSideChoiceCombo(0)->IsWindowVisible(), c.nShowTypeAfter == 2) << c.pszCase;
         EXPECT_EQ(p->GetSideChoiceCombo(1)->IsWindowVisible(), c.nShowTypeAfter == 3) << c.pszCase;
         EXPECT_EQ(p->GetMonthCombo()->GetCount(), c.nTypeAfter == 1 ? p->GetMonthCount() : p->GetStrikeCount())
@@ -136,7 +138,7 @@ TEST_F(OptionPaneCommandsTest, ThePaneMenuSwitchesTypeAndShowTypeAndNamesTheComm
                 ? static_cast<int>(nID - OPTION_TYPE_BY_MONTH_ID) + 1 == c.nTypeAfter
                 : static_cast<int>(nID - OPTION_SHOW_BOTH_ID) + 1 == c.nShowTypeAfter;
             EXPECT_EQ(state.nChecked, bChecked ? 1 : 0) << c.pszCase << " " << nID;
-            EXPECT_EQ(state.bEnabled, nID == OPTION_SHOW_SPREAD_ID ? 0 : 1) << c.pszCase << " " << nID;
+            EXPECT_EQ(state.bEnabled, 1) << c.pszCase << " " << nID;
         }
         if (c.pszPicture != nullptr)
             SaveWindowPng(p->GetSafeHwnd(), c.pszPicture);

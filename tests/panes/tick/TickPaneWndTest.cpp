@@ -18,14 +18,19 @@ const char* const kKindClasses[TICK_KIND_COUNT] = {"CTickChartWnd", "CTickQuoteW
     "CTickHTSTableWnd", "CTickHTCTableWnd", "CTickPreMarketSimWnd", "CPane1NetWnd", "CTickStockSimulate",
     "CHKMarketRuleWnd", "CHistTickChartWnd", "COddTickChart", "CTickTSOddWnd"};
 
-// A pane whose factory loses one kind once asked to.
+// A pane whose factory cannot make one kind once asked to, or has no
+// class for it.
 class CFailingTickPane : public CTestTickPane {
 public:
     CRuntimeClass* GetChildClass(int nIndex) override
     {
-        return m_nMissing == nIndex ? NULL : CTestTickPane::GetChildClass(nIndex);
+        static CRuntimeClass s_unmakeable = {"CUnmakeableChild", 0, 0xFFFF, NULL, NULL};
+        if (m_nClassless == nIndex)
+            return NULL;
+        return m_nMissing == nIndex ? &s_unmakeable : CTestTickPane::GetChildClass(nIndex);
     }
     int m_nMissing = 0;
+    int m_nClassless = 0;
 };
 
 // The kinds whose sub-windows have windows.
@@ -84,6 +89,11 @@ TEST_F(TickPaneWndTest, AFailedRebuildKeepsTheSubWindowsInPlace)
     EXPECT_TRUE(pPane->CreateAllChildWnd());
     EXPECT_NE(pPane->GetChild(0), pChart);
     EXPECT_TRUE(KindsWithWindows(pPane).empty());
+    // A kind without a class is no failure: the pane keeps no sub-window of it.
+    pPane->m_nClassless = 30;
+    EXPECT_TRUE(pPane->CreateAllChildWnd());
+    EXPECT_EQ(pPane->GetChild(29), nullptr);
+    EXPECT_NE(pPane->GetChild(30), nullptr);
 }
 
 TEST_F(TickPaneWndTest, AGivenSymbolIsKeptAndAnEmptyOneWithAListOfCodesGetsNoKey)

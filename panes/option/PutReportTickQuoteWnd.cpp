@@ -1,0 +1,3 @@
+#include "panes/option/PutReportTickQuoteWnd.h"
+
+IMPLEMENT_DYNCREATE(CPutReportTickQuoteWnd, CCallReportTickQuoteWnd)
