@@ -1,8 +1,7 @@
 #include "frame/SensorAlertJson.h"
 
 #include "app/MucMgr.h"
-
-#include <json/reader.h>
+#include "outside/muCommon/JsonParse.h"
 
 #include <cstdlib>
 
@@ -28,8 +27,12 @@ BOOL SplitPair(const std::string& strText, int* pnFirst, int* pnSecond)
     return TRUE;
 }
 
-// Cut toward zero; the no-number mark stays what it is.
-int IntegerOf(double dValue) { return static_cast<int>(dValue); }
+// Cut toward zero; the no-number mark stays what it is, and so does a number
+// no int holds (it is as good as missing).
+int IntegerOf(double dValue)
+{
+    return dValue > -2147483649.0 && dValue < 2147483648.0 ? static_cast<int>(dValue) : static_cast<int>(kJsonNoNumber);
+}
 } // namespace
 
 double GetJsonNumber(const Json::Value& json, const std::string& strKey)
@@ -46,13 +49,7 @@ std::string GetJsonString(const Json::Value& json, const std::string& strKey)
 
 BOOL ParseJsonObject(const std::string& strJson, Json::Value& root)
 {
-    // One reader a thread: making one costs more than the parse.
-    thread_local const std::unique_ptr<Json::CharReader> pReader = [] {
-        Json::CharReaderBuilder builder;
-        builder["allowComments"] = true;
-        return std::unique_ptr<Json::CharReader>(builder.newCharReader());
-    }();
-    return pReader->parse(strJson.data(), strJson.data() + strJson.size(), &root, nullptr) && root.isObject();
+    return MuParseJson(strJson, &root) && root.isObject();
 }
 
 std::shared_ptr<CStrategyAlertRec> ParseSensorAlertJson(const std::string& strJson)

@@ -2,6 +2,7 @@
 
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNRecord.h"
+#include "outside/simmarket/SimBook.h"
 #include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
@@ -86,6 +87,15 @@ CSimMarketStats& CZNQuoteBook::StatsOf(LONG nDate, LONGLONG nBefore, const CSimE
 void CZNQuoteBook::HandleBook(int nSymbol, const CSimEvent& event)
 {
     CQuote& quote = m_quotes[nSymbol];
+    const DWORD mask = ApplyBook(quote, event);
+    if (mask != 0) {
+        quote.m_values[ZNF_TIME] = ZNHhmmss(event.m_nTime);
+        NotifySymbol(ZNS_SymbolChange, nSymbol, mask | ZNFieldBit(ZNF_TIME), ZN_NOVALUE, ZN_TICKLIST_DEPTH);
+    }
+}
+
+DWORD CZNQuoteBook::ApplyBook(CQuote& quote, const CSimEvent& event)
+{
     DWORD mask = 0;
     for (int level = 0; level < ZN_BOOK_LEVELS; ++level) {
         const int values[4] = {ZNClamp(event.m_bid[level].m_nPrice), ZNClamp(event.m_bid[level].m_nVolume),
@@ -98,10 +108,7 @@ void CZNQuoteBook::HandleBook(int nSymbol, const CSimEvent& event)
             }
         }
     }
-    if (mask != 0) {
-        quote.m_values[ZNF_TIME] = ZNHhmmss(event.m_nTime);
-        NotifySymbol(ZNS_SymbolChange, nSymbol, mask | ZNFieldBit(ZNF_TIME), ZN_NOVALUE, ZN_TICKLIST_DEPTH);
-    }
+    return mask;
 }
 
 void CZNQuoteBook::QuoteByTickRule(const CSimInstrument& instrument, const CQuote& quote, LONGLONG nPrice, int* pnBid,
@@ -222,15 +229,22 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
         quote.m_values[ZNF_LIMITUP] = ZNClamp(day->m_nLimitUp);
         quote.m_values[ZNF_LIMITDOWN] = day->m_nLimitDown == 0 ? ZN_NOVALUE : ZNClamp(day->m_nLimitDown);
         LONGLONG total = 0;
+        LONGLONG nLastTrade = 0;
         for (const CSimTick& tick : day->m_ticks) {
             if (tick.m_nTime >= nFrom)
                 break;
             total += tick.m_nVolume;
+            nLastTrade = tick.m_nTime;
             int nBid = ZN_NOVALUE;
             int nAsk = ZN_NOVALUE;
             QuoteByTickRule(instrument, quote, tick.m_nPrice, &nBid, &nAsk);
             ApplyTick(quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total, nBid, nAsk);
         }
+        // The book as the last trade left it, which a market standing still
+        // shows as well; the feed's later books go on from the same one.
+        CSimEvent book;
+        if (nLastTrade != 0 && instrument.m_nKind != SIM_KIND_INDEX && CSimBook::At(market, nSymbol, nLastTrade, book))
+            ApplyBook(quote, book);
     }
     if (bNotify) {
         NotifySymbol(ZNS_SymbolDayStart, nSymbol,

@@ -91,6 +91,8 @@ private:
     // before PSTOP among the events of that time) when not kept yet.
     CSimMarketStats& StatsOf(LONG nDate, LONGLONG nBefore, const CSimEvent* pStop);
     void HandleBook(int nSymbol, const CSimEvent& event);
+    // Writes the book's levels into the quote; the changed fields' bits back.
+    static DWORD ApplyBook(CQuote& quote, const CSimEvent& event);
     CQuote& Started(int nSymbol);
     void StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotify);
     // What the book was at a trade when the day is replayed without it.

@@ -1,13 +1,15 @@
 #include "outside/simmarket/SimAlerts.h"
 
+#include "outside/muCommon/JsonParse.h"
 #include "outside/simmarket/SimDay.h"
 #include "platform/kernel/AppPaths.h"
 
-#include <json/json.h>
+#include <json/value.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -100,33 +102,63 @@ LONGLONG SimAverageTickVolume(const CSimInstrument& instrument)
 BOOL SimLoadAlertRules(const std::string& path, std::vector<CSimAlertRule>& rules, std::string* error)
 {
     rules.clear();
-    std::ifstream in(path);
     Json::Value root;
-    Json::CharReaderBuilder builder;
     std::string errors;
-    if (!in || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) {
+    if (!MuParseJsonFile(path, &root, &errors) || !root.isObject()) {
         if (error)
-            *error = errors.empty() ? "cannot read " + path : errors;
+            *error = errors.empty() ? path + ": not an object" : path + ": " + errors;
         return FALSE;
     }
-    for (const Json::Value& alert : root["alerts"]) {
+    const Json::Value& alerts = root["alerts"];
+    if (!alerts.isArray())
+        return FALSE;
+    auto text = [](const Json::Value& alert, const char* name) {
+        const Json::Value& member = alert[name];
+        return member.isString() ? CString(member.asCString()) : CString();
+    };
+    auto number = [](const Json::Value& alert, const char* name, int* pValue) {
+        const Json::Value& member = alert[name];
+        if (member.isNull()) {
+            *pValue = 0;
+            return true;
+        }
+        if (!member.isInt())
+            return false;
+        *pValue = member.asInt();
+        return true;
+    };
+    int nSkipped = 0;
+    for (const Json::Value& alert : alerts) {
         CSimAlertRule rule;
-        rule.m_strID = alert["id"].asString().c_str();
-        rule.m_strName = alert["name"].asString().c_str();
-        rule.m_nMarket = alert["market"].asInt();
-        rule.m_nKind = alert["kind"].asInt();
-        rule.m_strRule = alert["rule"].asString().c_str();
-        rule.m_nDirection = alert["direction"].asInt();
+        const bool bRead = alert.isObject() && number(alert, "market", &rule.m_nMarket)
+            && number(alert, "kind", &rule.m_nKind) && number(alert, "direction", &rule.m_nDirection);
+        if (bRead) {
+            rule.m_strID = text(alert, "id");
+            rule.m_strName = text(alert, "name");
+            rule.m_strRule = text(alert, "rule");
+        }
+        if (!bRead) {
+            ++nSkipped;
+            continue;
+        }
         if (!rule.m_strID.IsEmpty())
             rules.push_back(rule);
     }
+    if (nSkipped > 0 && error)
+        *error = path + ": " + std::to_string(nSkipped) + " alert entries skipped (not objects, or members of the wrong type)";
     return !rules.empty();
 }
 
 BOOL SimLoadDefaultAlertRules(std::vector<CSimAlertRule>& rules)
 {
     const std::string path = ZulFindInstallFile("simmarket/universe.json");
-    return !path.empty() && SimLoadAlertRules(path, rules);
+    if (path.empty())
+        return FALSE;
+    std::string why;
+    const BOOL bLoaded = SimLoadAlertRules(path, rules, &why);
+    if (!why.empty())
+        std::fprintf(stderr, "%s\n", why.c_str());
+    return bLoaded;
 }
 
 const std::vector<CSimAlertRule>& SimDefaultAlertRules()

@@ -1,12 +1,12 @@
 #include "outside/simmarket/SimUniverse.h"
 
+#include "outside/muCommon/JsonParse.h"
 #include "platform/kernel/AppPaths.h"
 
 #include <json/json.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -254,13 +254,11 @@ void ReadInfoLists(CReader& reader, const Json::Value& lists, std::vector<CSimIn
 
 BOOL CSimUniverse::Load(const std::string& path, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
     Json::Value root;
-    Json::CharReaderBuilder builder;
     std::string parseError;
-    if (!in || !Json::parseFromStream(builder, in, &root, &parseError) || !root.isObject()) {
+    if (!MuParseJsonFile(path, &root, &parseError) || !root.isObject()) {
         if (error)
-            *error = path + ": " + (in ? parseError : std::string("cannot be read"));
+            *error = path + ": " + (parseError.empty() ? std::string("not an object") : parseError);
         return FALSE;
     }
     CReader reader(root);

@@ -336,7 +336,7 @@ void CAdvPaneWnd::DrawScaleLabels(CDC* pDC, int nWhich, CRect rc, int n, int nSi
         const int y = b - h * i / (n - 1);
         CRect rcLabel(nLeft, y - fh / 2, nRight, y - fh / 2 + fh);
         const double v = dMin + i * (dMax - dMin) / (n - 1);
-        const BOOL bBarsAbove = nID == 1 && nWhich == 1 && rcLabel.top < b - m_rcStat.Height() / 3 - fh / 2;
+        const BOOL bBarsAbove = nID == 1 && nWhich == 1 && !IsBarLabelShown(rcLabel.top, b - m_rcStat.Height() / 3, fh);
         if (bBarsAbove)
             break;
         CRect rcHit;

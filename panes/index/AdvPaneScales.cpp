@@ -343,6 +343,11 @@ int CAdvPaneWnd::ValueToY(double v, double dMin, double dMax, const CRect& rc)
     return static_cast<int>(y);
 }
 
+BOOL CAdvPaneWnd::IsBarLabelShown(int nTop, int nBarTop, int fh)
+{
+    return nTop >= nBarTop + fh - fh / 2;
+}
+
 int CAdvPaneWnd::IndexToX(int n, int nFirst, int nLast, const CRect& rc)
 {
     CRect r = rc;

@@ -99,6 +99,10 @@ public:
     void BalanceStatRange(int nBase);
     void RecalcScales();
     static int ValueToY(double v, double dMin, double dMax, const CRect& rc);
+    // A bar label fh high at nTop is written only below the line chart's
+    // lowest label, which sits on the bar band's top nBarTop: the two would
+    // overprint.
+    static BOOL IsBarLabelShown(int nTop, int nBarTop, int fh);
     static int IndexToX(int n, int nFirst, int nLast, const CRect& rc);
     int GetTradeSeconds(BOOL bOpen, BOOL bExtend);
     int GetTradePoints();

@@ -1,6 +1,8 @@
 #include "panes/signal/StrategyAlertMsgParsers.h"
 
-#include <json/json.h>
+#include "outside/muCommon/JsonParse.h"
+
+#include <json/value.h>
 #include <pugixml.hpp>
 
 std::shared_ptr<CStrategyAlertData> CTypedStrategyAlertMsg::GetData()
@@ -14,12 +16,9 @@ std::shared_ptr<CStrategyAlertData> CTypedStrategyAlertMsg::GetData()
 
 BOOL CYZMsgParser::Parse()
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> pReader(builder.newCharReader());
     Json::Value root;
     const char* pBegin = m_strText;
-    if (!pReader->parse(pBegin, pBegin + m_strText.GetLength(), &root, nullptr) || !root.isObject()
-        || !root["RecordType"].isInt())
+    if (!MuParseJson(pBegin, pBegin + m_strText.GetLength(), &root) || !root.isObject() || !root["RecordType"].isInt())
         return FALSE;
     m_nType = root["RecordType"].asInt();
     return TRUE;

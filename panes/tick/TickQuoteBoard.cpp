@@ -224,6 +224,7 @@ void CTickQuoteWnd::OnSize(UINT nType, int cx, int cy)
 void CTickQuoteWnd::OnSymbolChange()
 {
     m_bWidthDirty = TRUE;
+    m_laidValues = {};
     ClearMinuteRecs();
     ResetMinuteWindow();
     ResetLastWidths();

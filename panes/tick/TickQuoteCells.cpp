@@ -13,11 +13,32 @@ void CTickQuoteCells::Clear()
     m_rcLower.SetRectEmpty();
 }
 
-void CTickQuoteCells::LayoutPairs(CRect rc, int nRowHeight, int nGap, int nCount, const int* anWidths)
+namespace {
+
+int Widest(const int* anWidths, int nCount)
+{
+    return nCount > 0 ? *std::max_element(anWidths, anWidths + nCount) : 0;
+}
+
+} // namespace
+
+int CTickQuoteCells::MiddleLine(CRect rc, int nGap, int nLeftTitles, int nRightTitles, CValueWidths values)
+{
+    const int nCentre = rc.left + (rc.Width() - nGap) / 2;
+    if (values.nLeft <= 0 && values.nRight <= 0)
+        return nCentre;
+    const int nLow = rc.left + nLeftTitles + values.nLeft;
+    const int nHigh = rc.right - nGap - nRightTitles - values.nRight;
+    return nLow <= nHigh ? std::clamp(nCentre, nLow, nHigh) : nCentre;
+}
+
+void CTickQuoteCells::LayoutPairs(CRect rc, int nRowHeight, int nGap, int nCount, const int* anWidths,
+                                  CValueWidths values)
 {
     m_rcUpper = rc;
-    const int nCentre = rc.left + (rc.Width() - nGap) / 2;
     const int nRows = std::min(nCount / 2, UPPER_CELLS / 2);
+    const int nCentre = MiddleLine(rc, nGap, Widest(anWidths, nRows) + 10,
+                                   Widest(anWidths + nCount / 2, nRows) + 5, values);
     for (int i = 0; i < nRows; ++i) {
         const int nTop = rc.top + i * nRowHeight;
         const int nBottom = nTop + nRowHeight;
@@ -34,9 +55,8 @@ void CTickQuoteCells::LayoutPairs(CRect rc, int nRowHeight, int nGap, int nCount
 }
 
 void CTickQuoteCells::LayoutRows(CCell* pCells, CRect rc, int nTop, int nRowHeight, int nGap, int nRows,
-                                 const int* anLeftWidths, const int* anRightWidths, BOOL bLeftToCentre)
+                                 const int* anLeftWidths, const int* anRightWidths, BOOL bLeftToCentre, int nCentre)
 {
-    const int nCentre = rc.left + (rc.Width() - nGap) / 2;
     for (int i = 0; i < nRows; ++i) {
         const int nRowTop = nTop + i * nRowHeight;
         const int nBottom = nRowTop + nRowHeight;
@@ -53,7 +73,8 @@ void CTickQuoteCells::LayoutRows(CCell* pCells, CRect rc, int nTop, int nRowHeig
 }
 
 BOOL CTickQuoteCells::LayoutTables(CRect rc, int nRowHeight, int nGap, int nUpper, const int* anUpperWidths,
-                                   int nLower, const int* anLowerWidths, BOOL bButtons, CRect* pButtonRow)
+                                   int nLower, const int* anLowerWidths, BOOL bButtons, CRect* pButtonRow,
+                                   CValueWidths values)
 {
     const int nUpperRows = std::min(nUpper / 2, UPPER_CELLS / 2);
     const int nLowerRows = std::min(nLower / 2, LOWER_CELLS / 2);
@@ -71,10 +92,14 @@ BOOL CTickQuoteCells::LayoutTables(CRect rc, int nRowHeight, int nGap, int nUppe
             m_rcLower.bottom = std::max(m_rcLower.bottom, m_rcLower.top);
         }
     }
+    const int nLeftTitles = std::max(Widest(anUpperWidths, nUpperRows), Widest(anLowerWidths, nLowerRows)) + 5;
+    const int nRightTitles =
+        std::max(Widest(anUpperWidths + nUpperRows, nUpperRows), Widest(anLowerWidths + nLowerRows, nLowerRows)) + 5;
+    const int nMiddle = MiddleLine(rc, nGap, nLeftTitles, nRightTitles, values);
     LayoutRows(m_aUpperCell, rc, rc.top, nRowHeight, nGap, nUpperRows, anUpperWidths, anUpperWidths + nUpperRows,
-               FALSE);
+               FALSE, nMiddle);
     LayoutRows(m_aLowerCell, rc, m_rcLower.top, nRowHeight, nGap, nLowerRows, anLowerWidths,
-               anLowerWidths + nLowerRows, TRUE);
+               anLowerWidths + nLowerRows, TRUE, nMiddle);
     return bFits;
 }
 

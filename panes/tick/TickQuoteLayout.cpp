@@ -52,8 +52,10 @@ void CTickQuoteWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
             bChanged = TRUE;
         }
     }
-    if (bChanged)
+    if (bChanged) {
+        FitCellsToValues();
         InvalidateOrDefer();
+    }
 }
 
 void CTickQuoteWnd::ReloadMinuteStats(BOOL bRebuild)
@@ -245,6 +247,39 @@ int CTickQuoteWnd::GetTextGap(CDC* pDC)
     return GetTextWidthCached(pDC, 0, "國", FALSE);
 }
 
+CTickQuoteCells::CValueWidths CTickQuoteWnd::MeasureLayoutValues(CDC* pDC, CStockAttr* pAttr, int nType)
+{
+    CTickQuoteCells::CValueWidths values = m_laidValues;
+    auto widen = [&](const CTickQuoteCells::CValueWidths& more) {
+        values.nLeft = std::max(values.nLeft, more.nLeft);
+        values.nRight = std::max(values.nRight, more.nRight);
+    };
+    if (nType == 3) {
+        const int nRow = GetTemplateRow(pAttr);
+        const int nUpper = std::min(m_aQDTCount[nRow][0], CTickQuoteCells::UPPER_CELLS);
+        const int nLower = std::min(m_aQDTCount[nRow][1], QDT_FIELDS - QDT_LOWER_FIRST);
+        widen(MeasureValueWidths(pDC, 0, nUpper, m_aQDTField[nRow]));
+        widen(MeasureValueWidths(pDC, QDT_LOWER_FIRST, nLower, m_aQDTField[nRow]));
+    } else {
+        const int nSymbolType = pAttr->GetSymbolType();
+        widen(MeasureValueWidths(pDC, 0, std::min(m_aQDTCount[nSymbolType][0], CTickQuoteCells::UPPER_CELLS),
+                                 m_aQDTField[nSymbolType]));
+    }
+    return values;
+}
+
+void CTickQuoteWnd::FitCellsToValues()
+{
+    CStockKey* pKey = GetStockKey();
+    int nType = 0;
+    if (GetSafeHwnd() == NULL || !IsBoardSymbol(pKey) || !GetQDTType(pKey, &nType) || nType < 1 || nType > 3)
+        return;
+    CClientDC dc(this);
+    const CTickQuoteCells::CValueWidths values = MeasureLayoutValues(&dc, pKey, nType);
+    if (values.nLeft > m_laidValues.nLeft || values.nRight > m_laidValues.nRight)
+        CalcCells();
+}
+
 void CTickQuoteWnd::CalcQDT_1(CDC* pDC, CRect rc, CStockAttr* pAttr)
 {
     CTickModeData* pData = GetModeData();
@@ -256,7 +291,8 @@ void CTickQuoteWnd::CalcQDT_1(CDC* pDC, CRect rc, CStockAttr* pAttr)
     ResetUpperWidths(FALSE);
     CalcTitleWidths(pDC, nCount, m_aQDTField[nType]);
     TitleColumnsOf(nCount, anWidths);
-    m_cells.LayoutPairs(rc, GetRowHeight(), GetTextGap(pDC), nCount, anWidths);
+    m_laidValues = MeasureLayoutValues(pDC, pAttr, 1);
+    m_cells.LayoutPairs(rc, GetRowHeight(), GetTextGap(pDC), nCount, anWidths, m_laidValues);
 }
 
 void CTickQuoteWnd::CalcQDT_2(CDC* pDC, CRect rc, CStockAttr* pAttr)
@@ -280,9 +316,10 @@ void CTickQuoteWnd::CalcQDT_3(CDC* pDC, CRect rc, CStockAttr* pAttr)
     TitleColumnsOf(nUpper, anUpper);
     TitleColumnsOf(nLower, anLower);
     const BOOL bButtons = pAttr->GetSymbolType() == 2;
+    m_laidValues = MeasureLayoutValues(pDC, pAttr, 3);
     CRect rcRow;
     if (m_cells.LayoutTables(rc, GetRowHeight(), GetTextGap(pDC), nUpper, anUpper, nLower, anLower, bButtons,
-                             &rcRow)) {
+                             &rcRow, m_laidValues)) {
         MoveButtons(rcRow);
         ShowButtons(TRUE);
     } else if (!bButtons) {
@@ -391,6 +428,7 @@ void CTickQuoteWnd::OnColorSetChange()
 void CTickQuoteWnd::OnChangeFontSize()
 {
     m_bWidthDirty = TRUE;
+    m_laidValues = {};
     ResetLastWidths();
     m_valueFontRef = {NULL, NULL};
     {

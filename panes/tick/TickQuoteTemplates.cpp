@@ -16,7 +16,8 @@ void CTickQuoteCells::LayoutGrid(CRect rc, int nRowHeight, int nGap, int nRows, 
     m_rcUpper.SetRect(rc.left, rc.top, rc.right, rc.top + nUpperHeight);
     m_rcBar.SetRect(rc.left, m_rcUpper.bottom + 1, rc.right, m_rcUpper.bottom + 1 + nRowHeight);
     m_rcLower.SetRect(rc.left, m_rcBar.bottom + 1, rc.right, std::max(rc.bottom, m_rcBar.bottom + 1));
-    LayoutRows(m_aUpperCell, rc, rc.top, nRowHeight, nGap, nRows, anLeftWidths, anRightWidths, TRUE);
+    LayoutRows(m_aUpperCell, rc, rc.top, nRowHeight, nGap, nRows, anLeftWidths, anRightWidths, TRUE,
+               rc.left + (rc.Width() - nGap) / 2);
 
     const int nColumnWidth = (rc.Width() - 10) / 6;
     int nLeft = m_rcLower.left;

@@ -96,16 +96,27 @@ void CTickQuoteWnd::CalcValueWidthsFrom(CDC* pDC, int nStart, int n, const int* 
 {
     if (GetStockKey() == NULL || GetModeData() == NULL)
         return;
+    const CTickQuoteCells::CValueWidths values = MeasureValueWidths(pDC, nStart, n, pFields);
+    Raise(m_anUpperWidth[1], values.nLeft);
+    Raise(m_anUpperWidth[3], values.nRight);
+}
+
+CTickQuoteCells::CValueWidths CTickQuoteWnd::MeasureValueWidths(CDC* pDC, int nStart, int n, const int* pFields)
+{
+    CTickQuoteCells::CValueWidths values;
+    if (GetStockKey() == NULL || GetModeData() == NULL)
+        return values;
     const int nRows = n / 2;
     for (int i = 0; i < nRows; ++i) {
         for (int side = 0; side < 2; ++side) {
             const int nField = pFields[nStart + i + side * nRows];
             CString strText;
             const int nValue = FormatFieldValue(nField, strText);
-            Raise(m_anUpperWidth[1 + 2 * side],
+            Raise(side == 0 ? values.nLeft : values.nRight,
                   GetTextWidth(pDC, 1, strText, FALSE) + GetMarkWidth(pDC, nField, nValue));
         }
     }
+    return values;
 }
 
 void CTickQuoteWnd::CalcLevelHeaderWidths(CDC* pDC)

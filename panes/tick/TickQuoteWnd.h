@@ -109,6 +109,11 @@ public:
     void CalcTitleWidthsFrom(CDC* pDC, int nStart, int n, const int* pFields);
     void CalcValueWidths(CDC* pDC, int n, const int* pFields);
     void CalcValueWidthsFrom(CDC* pDC, int nStart, int n, const int* pFields);
+    // The widest left and right value of a run of template fields as they read now.
+    CTickQuoteCells::CValueWidths MeasureValueWidths(CDC* pDC, int nStart, int n, const int* pFields);
+    // Display types 1 to 3 lay their pairs out again once a value has grown
+    // past what the cells were laid out for, so a figure is never cut.
+    void FitCellsToValues();
     void CalcLevelHeaderWidths(CDC* pDC);
     void CalcLevelColumnWidths(CDC* pDC);
     void CalcLevelPriceWidths(CDC* pDC);
@@ -216,8 +221,13 @@ protected:
     void ReloadBarValues();
     CArray<int, int>* GetBarValues();
     int GetTextGap(CDC* pDC);
+    // What display types 1 to 3 lay out for now, and what their values need.
+    CTickQuoteCells::CValueWidths MeasureLayoutValues(CDC* pDC, CStockAttr* pAttr, int nType);
 
     CTickQuoteCells m_cells;
+    // The value widths the cells were laid out for: they only grow until the
+    // symbol or the font changes.
+    CTickQuoteCells::CValueWidths m_laidValues;
     int m_anUpperWidth[4] = {};
     int m_anLowerWidth[6] = {};
     int m_anBrokerWidth[6] = {};

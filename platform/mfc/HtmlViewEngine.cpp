@@ -1,6 +1,7 @@
 #include "platform/mfc/HtmlViewEngine.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/mfc/HtmlSanitize.h"
 
 #include <QImage>
 #include <QPainter>
@@ -89,7 +90,7 @@ void CHtmlViewEngine::SetPage(const QString& strHtml, bool bPlain, const QString
     if (bPlain)
         m_doc.setPlainText(strHtml);
     else
-        m_doc.setHtml(strHtml);
+        m_doc.setHtml(ZulSanitizeHtml(strHtml));
     m_selection = QTextCursor();
     Layout(nWidth);
 }

@@ -76,4 +76,22 @@ TEST_F(SensorAlertJsonTest, MissingOrMistypedMembersGiveTheirMarks)
     }
 }
 
+TEST_F(SensorAlertJsonTest, NumbersNoIntHoldsAndDeepNestingAreAsMissing)
+{
+    const int kNoInt = static_cast<int>(kJsonNoNumber);
+    std::shared_ptr<CStrategyAlertRec> p = ParseSensorAlertJson(R"({"BSType":1e300,"WS":-1e300,"GIndex":3e9,"Price":5})");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_strBSType, CString());
+    EXPECT_EQ(p->m_nWS, kNoInt);
+    EXPECT_EQ(p->m_nGroupIndex, kNoInt);
+    EXPECT_DOUBLE_EQ(p->m_dPrice, 5);
+    // Too deep for any alert: refused, never thrown out of the reader.
+    for (size_t nDepth : {1000u, 3000u}) {
+        const std::string strDeep = R"({"Symbol":"2330.TW","x":)" + std::string(nDepth, '[');
+        std::shared_ptr<CStrategyAlertRec> pDeep;
+        ASSERT_NO_THROW(pDeep = ParseSensorAlertJson(strDeep)) << nDepth;
+        EXPECT_STREQ(pDeep->m_strSymbol, "") << nDepth;
+    }
+}
+
 } // namespace

@@ -1213,8 +1213,9 @@ TEST_F(Journey, ALimitOrderIsCancelledThroughItsQuestion)
     ExpectACleanEnd();
 }
 
-// The day's order is there after the terminal and the brokerage both start
-// again: the brokerage keeps its book in its store, the terminal its home.
+// The day's order, its fill and the holding are there after the terminal and
+// the brokerage both start again: the brokerage keeps its book in its store,
+// the terminal its home.
 TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
 {
     StartAndBuyAtTheMarket();
@@ -1228,6 +1229,14 @@ TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
     LogIn(true);
     LogInToTrade();
     OpenTheOrderQuery();
+    Click(103, 155);
+    EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lost the fill";
+    Save("7-deals-after-restart");
+    Click(260, 155);
+    // 2330's row, the second: three lots from yesterday and the one bought make four today.
+    EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 308, 44, 20), "4"); }, 20s))
+        << "即時庫存 lost the lot bought before the restart";
+    Save("8-holdings-after-restart");
     CloseTheWindow();
     ExpectACleanEnd();
 }

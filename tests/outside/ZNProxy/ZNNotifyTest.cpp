@@ -288,6 +288,31 @@ TEST_F(ZNNotifyTest, UpdateDataSendsTheWholeQuoteOfSubscribedCodes)
     EXPECT_GT(notify.m_nValues[ZNF_TICKCOUNT], 0);
 }
 
+TEST_F(ZNNotifyTest, AStandingMarketsQuoteHoldsTheBookTheLastTradeLeft)
+{
+    for (const char* code : {"2330.TW", "FITX202406.TF"}) {
+        Drain();
+        ASSERT_NE(ZNAddQuote(code, 1, 1), 0u) << code;
+        ASSERT_TRUE(ZNUpdateData(code, 1, "")) << code;
+        std::vector<CPost> posts = Drain();
+        ASSERT_EQ(posts.size(), 1u) << code;
+        const ZNSymbolNotify notify = FetchSymbol(posts[0]);
+        // The clock stands: no trade brings a book, yet the quote has all five levels a side.
+        for (int level = 0; level < ZN_BOOK_LEVELS; ++level) {
+            for (int field : {ZNF_BID1, ZNF_BIDVOL1, ZNF_ASK1, ZNF_ASKVOL1})
+                ASSERT_TRUE(notify.m_dwMask & ZNFieldBit(field + level)) << code << " field " << field + level;
+            EXPECT_GT(notify.m_nValues[ZNF_BIDVOL1 + level], 0) << code << " level " << level;
+            if (level > 0) {
+                EXPECT_LT(notify.m_nValues[ZNF_BID1 + level], notify.m_nValues[ZNF_BID1 + level - 1]) << code;
+                EXPECT_GT(notify.m_nValues[ZNF_ASK1 + level], notify.m_nValues[ZNF_ASK1 + level - 1]) << code;
+            }
+        }
+        EXPECT_LT(notify.m_nValues[ZNF_BID1], notify.m_nValues[ZNF_ASK1]) << code;
+        EXPECT_LE(notify.m_nValues[ZNF_BID1], notify.m_nValues[ZNF_PRICE]) << code;
+        EXPECT_GE(notify.m_nValues[ZNF_ASK1], notify.m_nValues[ZNF_PRICE]) << code;
+    }
+}
+
 TEST_F(ZNNotifyTest, UpdatesBeforeAFetchMergeWithoutLosingAField)
 {
     Drain();

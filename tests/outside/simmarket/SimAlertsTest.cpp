@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace {
 
 const LONG kDate = 20240614;
@@ -29,6 +33,35 @@ TEST(SimAlerts, TheShippedRulesHoldTheBuiltInVolumeAlerts)
     for (const char* id : {"AL000134.TW", "AL000135.TW", "AL000057.HK", "AL000058.HK", "AL000064.SH", "AL000065.SH"})
         EXPECT_EQ(Rule(id).m_nKind, 25) << id;
     EXPECT_EQ(Rule("AL000001.TW").m_strRule, CString("dayHigh"));
+}
+
+TEST(SimAlerts, BadEntriesAreSkippedAndBadTextRefusedWithoutAThrow)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "SimAlertsTest.json";
+    const struct {
+        std::string text;
+        size_t nRules;
+        bool bTold;
+    } cases[] = {
+        {R"({"alerts":[0]})", 0, true},
+        {R"({"alerts":[{"id":"a","market":"1"}]})", 0, true},
+        {R"({"alerts":[{"id":[]}]})", 0, false},
+        {R"({"alerts":[{"id":"a","kind":25},{"id":"b","direction":[1]}]})", 1, true},
+        {R"({"alerts":{"id":"a"}})", 0, false},
+        {R"({"alerts":)" + std::string(1000, '['), 0, true},
+    };
+    for (const auto& c : cases) {
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << c.text;
+        }
+        std::vector<CSimAlertRule> rules;
+        std::string strWhy;
+        ASSERT_NO_THROW(SimLoadAlertRules(path.string(), rules, &strWhy)) << c.text.substr(0, 40);
+        EXPECT_EQ(rules.size(), c.nRules) << c.text.substr(0, 40);
+        EXPECT_EQ(!strWhy.empty(), c.bTold) << c.text.substr(0, 40) << ": " << strWhy;
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(SimAlerts, NewHighsAreNewHighsAndTheDayIsTheSameForTheSameSeed)

@@ -236,6 +236,24 @@ TEST(SimUniverse, BadScenarios)
     }
 }
 
+TEST(SimUniverse, TextTooDeepToReadIsRefusedWithItsReason)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("universe.json");
+    for (size_t nDepth : {1000u, 3000u}) {
+        FILE* out = std::fopen(path.c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fprintf(out, R"({"instruments": %s})", std::string(nDepth, '[').c_str());
+        std::fclose(out);
+        CSimUniverse universe;
+        std::string error;
+        bool bLoaded = true;
+        ASSERT_NO_THROW(bLoaded = universe.Load(path, &error)) << nDepth;
+        EXPECT_FALSE(bLoaded) << nDepth;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
+}
+
 // A universe of the user's own, in the data folder, is read as it was last written.
 TEST(SimUniverse, TheDefaultFollowsItsFile)
 {

@@ -160,6 +160,22 @@ TEST(AdvPaneWndCoordinates, ValuesAndPositionsMapIntoTheArea)
     EXPECT_EQ(CAdvPaneWnd::IndexToX(80, 0, 80, rc), 11 + 96);
 }
 
+TEST(AdvPaneWndCoordinates, BarLabelsStayClearOfTheLowestLineLabel)
+{
+    // The lowest line label, 15 high, fills rows 193 to 207 around the bar band's top at 200.
+    const struct {
+        int nTop;
+        BOOL bShown;
+    } cases[] = {
+        {193, FALSE}, // the bars' top label, centred on the same line
+        {207, FALSE}, // one row over the line label
+        {208, TRUE},
+        {240, TRUE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CAdvPaneWnd::IsBarLabelShown(c.nTop, 200, 15), c.bShown) << c.nTop;
+}
+
 TEST_F(AdvPaneWndTest, ANewPaneShowsIDOneAsOneStatisticsChartOfEightySlots)
 {
     EXPECT_EQ(CPaneWnd::GetPaneWndClass(3), RUNTIME_CLASS(CAdvPaneWnd));

@@ -42,6 +42,8 @@ TEST(StrategyAlertMsgTest, TheKindPicksTheClassAndTheClassReadsTheText)
         {2, R"({"RecordType":3})", TRUE, 3},
         {2, R"({"RecordType":"3"})", FALSE, 0},
         {2, "RecordType=3", FALSE, 0},
+        // Deeper than any message: refused, not thrown out of the reader.
+        {2, R"({"RecordType":3,"x":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[)", FALSE, 0},
     };
     for (const Case& c : cases) {
         std::shared_ptr<CStrategyAlertMsg> pMsg = CreateStrategyAlertMsg(c.pszText, c.nKind);

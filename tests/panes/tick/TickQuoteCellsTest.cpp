@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const int kRow = 15;
@@ -21,6 +24,45 @@ TEST(TickQuoteCells, PairsSplitAtTheCentre)
     // A caption wider than the left half leaves its value no room.
     EXPECT_EQ(cells.m_aUpperCell[1].rcValue, CRect(110, 15, 110, 30));
     EXPECT_EQ(cells.m_aUpperCell[3].rcTitle.left, 122);
+}
+
+TEST(TickQuoteCells, TheMiddleLineMovesOnlyToKeepAValueWhole)
+{
+    const int widths[] = {20, 60, 30, 30};
+    const struct {
+        CTickQuoteCells::CValueWidths values;
+        int nMiddle;
+    } cases[] = {
+        // Both fit at the centre (94).
+        {{20, 20}, 94},
+        // A left value of 40 after the 70-pixel caption: the middle moves right to 110.
+        {{40, 20}, 110},
+        // Far enough only while the right pair keeps its 35-pixel caption and value: 200 - 12 - 35 - 40.
+        {{20, 40}, 94},
+        {{10, 70}, 83},
+        // Neither fits whole: the centre.
+        {{80, 80}, 94},
+    };
+    for (const auto& c : cases) {
+        CTickQuoteCells cells;
+        cells.LayoutPairs(CRect(0, 0, 200, 100), kRow, kGap, 4, widths, c.values);
+        EXPECT_EQ(cells.m_aUpperCell[0].rcValue.right, c.nMiddle) << c.values.nLeft << "," << c.values.nRight;
+        EXPECT_EQ(cells.m_aUpperCell[1].rcValue.right, std::max(c.nMiddle, 70)) << c.values.nLeft;
+        EXPECT_EQ(cells.m_aUpperCell[2].rcTitle.left, c.nMiddle + kGap) << c.values.nLeft;
+    }
+
+    int upperWidths[12];
+    std::fill(std::begin(upperWidths), std::end(upperWidths), 20);
+    int lowerWidths[12];
+    std::fill(std::begin(lowerWidths), std::end(lowerWidths), 20);
+    lowerWidths[2] = 100;
+    CTickQuoteCells tables;
+    tables.LayoutTables(CRect(0, 0, 300, 200), kRow, kGap, 12, upperWidths, 12, lowerWidths, FALSE, nullptr,
+                        {60, 20});
+    // The lower table's 105-pixel caption and a 60-pixel value: both tables part at 165.
+    EXPECT_EQ(tables.m_aUpperCell[0].rcValue.right, 165);
+    EXPECT_EQ(tables.m_aLowerCell[0].rcValue.right, 165);
+    EXPECT_EQ(tables.m_aLowerCell[6].rcTitle.left, 165 + kGap);
 }
 
 TEST(TickQuoteCells, TablesOpenAButtonRowOnlyWhereItFits)

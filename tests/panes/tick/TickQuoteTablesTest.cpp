@@ -47,6 +47,17 @@ protected:
     CStockKey m_key;
 };
 
+// The same before the session's first trade.
+class TickQuoteOpeningTest : public TickQuoteTablesTest {
+protected:
+    void SetUp() override
+    {
+        m_nMarketStart = SimUtcMillis(20240614, (8 * 60 + 59) * 60000LL);
+        m_nRunIn = 0;
+        TickQuoteTablesTest::SetUp();
+    }
+};
+
 } // namespace
 
 TEST(TickQuoteWidths, SavedUpperWidthsComeBackAndSavingClearsThem)
@@ -122,6 +133,37 @@ TEST_F(TickQuoteTablesTest, IndexBoardDrawsItsSecondTable)
     Paint(pBoard);
     EXPECT_TRUE(Drew(pBoard, 48));
     SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-index");
+}
+
+TEST_F(TickQuoteOpeningTest, NoFigureIsCutWhileTheOtherPairHasRoom)
+{
+    // Narrow enough that a split at the centre cuts the index.
+    CTickQuoteWnd* pBoard = Open("TSE.TW", 320, 360);
+    ASSERT_NE(pBoard, nullptr);
+    auto checkUncut = [&](const char* pszStep, long nAtLeast) {
+        Paint(pBoard);
+        CClientDC dc(pBoard);
+        long nValues = 0;
+        for (const auto& [rcCell, nField] : pBoard->GetFieldAreas()) {
+            CString strText;
+            const int nValue = pBoard->FormatFieldValue(nField, strText);
+            if (nValue == MU_NOVALUE)
+                continue;
+            ++nValues;
+            EXPECT_GE(rcCell.Width(),
+                      pBoard->GetTextWidth(&dc, 1, strText, FALSE) + pBoard->GetMarkWidth(&dc, nField, nValue))
+                << pszStep << ": field " << nField << " " << strText.GetString();
+        }
+        EXPECT_GE(nValues, nAtLeast) << pszStep;
+    };
+    checkUncut("before the first trade", 0);
+    // The first figures come after the layout: the pairs are laid out again.
+    for (int i = 0; i < 5; ++i) {
+        ZNSimAdvance(60000);
+        Deliver();
+    }
+    checkUncut("five minutes on", 8);
+    SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-index-narrow");
 }
 
 TEST_F(TickQuoteTablesTest, FieldRowsSkipTheLevelFieldsWithoutTakingRoom)

@@ -1,6 +1,7 @@
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "tests/platform/mfc/HtmlPrintedPage.h"
+#include "tests/platform/mfc/StallingPages.h"
 
 #include <gtest/gtest.h>
 
@@ -111,3 +112,16 @@ TEST_F(HtmlViewTest, OnlyTheBandsWithTextTakeRoom)
 }
 
 } // namespace
+
+// Each page is laid out and painted: before the view rebuilt what it lays
+// out, these layouts ran for minutes, overflowed the stack or never ended.
+TEST_F(HtmlViewTest, PagesThatStalledTheLayoutAreShown)
+{
+    for (const std::string& strPage : StallingHtmlPages()) {
+        ASSERT_TRUE(m_view.LoadHtml(CString(strPage.c_str())));
+        PumpUntilIdle();
+        m_view.RedrawWindow();
+        PumpUntilIdle();
+    }
+    EXPECT_TRUE(m_view.GetSafeHwnd() != NULL);
+}
