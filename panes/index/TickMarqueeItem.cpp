@@ -90,6 +90,12 @@ CRect CTickMarqueeItem::GetPartRect(int nPart)
 
 void CTickMarqueeItem::Draw(MarqueeDrawInfo info)
 {
+    // A step repaints a strip: the items outside it are left alone.
+    CRect rcItem(0, 0, GetWidth(), std::max(GetItemHeight(), static_cast<int>(m_rcText.bottom)));
+    rcItem.OffsetRect(info.ptOrigin);
+    CRect rcMeet;
+    if (!rcMeet.IntersectRect(rcItem, info.rcClip))
+        return;
     CDC* pDC = info.pDC;
     auto color = [&](int n) { return info.pColorSet != NULL ? info.pColorSet->GetColor(n) : RGB(255, 255, 255); };
     auto at = [&](CRect rc) {
