@@ -140,7 +140,7 @@ int CTABaseWnd::GetEffectiveFrequency(CStockKey* pKey, CKChartModeData* pData)
     pKey->GetID(strID, 0);
     BOOL bAuthorized = FALSE;
     if (CFrequencyUtility::IsTick(nFreq) && pKey->GetExchID() == 7 && pKey->GetSymbolType() == 16
-        && g_pStockMgr->CheckSymbolAuthorized(strID, &bAuthorized))
+        && g_pStockMgr->LookUpAuthorizedSymbolString(strID, &bAuthorized))
         return FREQ_DAY;
     return nFreq;
 }

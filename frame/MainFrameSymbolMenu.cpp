@@ -31,7 +31,7 @@ CMenu* CMainFrame::CreateSymbolPopupMenu(CStockAttr* pAttr)
     if (pAttr->GetReadID(strSymbol, 0) == 0)
         pAttr->GetID(strSymbol, 0);
     BOOL bAuthorized = FALSE;
-    if (strSymbol.IsEmpty() || !g_pStockMgr->CheckSymbolAuthorized(strSymbol, &bAuthorized))
+    if (strSymbol.IsEmpty() || !g_pStockMgr->LookUpAuthorizedSymbolString(strSymbol, &bAuthorized))
         return NULL;
     return BuildSymbolPopupMenu(pAttr->GetSymbolType(), pAttr->GetSubType(), strSymbol);
 }

@@ -228,7 +228,7 @@ void CHtmlViewWnd::GetSystemValue(const CString& strName, const CString& strPara
         strValue = m_strStyleName;
     else if (strName == "SYMBOLAUTH") {
         BOOL bAuthorized = FALSE;
-        if (g_pStockMgr == NULL || !g_pStockMgr->CheckSymbolAuthorized(strParam, &bAuthorized))
+        if (g_pStockMgr == NULL || !g_pStockMgr->LookUpAuthorizedSymbolString(strParam, &bAuthorized))
             bAuthorized = FALSE;
         strValue = bAuthorized ? "1" : "0";
     } else if (strName == "DATASET")

@@ -44,7 +44,7 @@ CTopMenuDef* CZULXML::BuildSymbolMenu(int nSymbolType, int nSubType, LPCTSTR lps
     const CString strSymbol = lpszSymbol != NULL ? lpszSymbol : "";
     BOOL bAuthorized = FALSE;
     if (g_pStockMgr != NULL)
-        g_pStockMgr->CheckSymbolAuthorized(strSymbol, &bAuthorized);
+        g_pStockMgr->LookUpAuthorizedSymbolString(strSymbol, &bAuthorized);
     const CString strPlain = LoadResString(kPlainSymbol);
     if (!strPlain.IsEmpty() && strSymbol.CompareNoCase(strPlain) == 0)
         nSubType = 0;

@@ -25,7 +25,7 @@ public:
     virtual BOOL RemoveNotifyWnd(HWND hWnd) = 0;
     virtual BOOL LookUpSymbolValue(int nField, CString strSymbol, CString strExtra, long& lValue) = 0;
     virtual BOOL LookUpSymbolString(int nField, CString strSymbol, CString strExtra, CString& strValue) = 0;
-    virtual BOOL CheckSymbolAuthorized(CString strSymbol, BOOL* pbAuthorized) = 0;
+    virtual BOOL LookUpAuthorizedSymbolString(CString strSymbol, BOOL* pbAuthorized) = 0;
     virtual BOOL CreateStockKey(LPCSTR pszSymbol, CStockKey** ppKey, int nFlag) = 0;
     virtual CString HandleDefaultExchangeSymbol(CString strSymbol) = 0;
     virtual CMUSymbolListMgr* GetSymbolListMgr() = 0;

@@ -617,7 +617,7 @@ BOOL CStockMgr::LookUpSymbolInt(int nField, CString strSymbol, CString strExtra,
     return pTable != NULL && pTable->LookUpSymbolGetInt(nField, strSymbol, strExtra, nValue);
 }
 
-BOOL CStockMgr::CheckSymbolAuthorized(CString strSymbol, BOOL* pbAuthorized)
+BOOL CStockMgr::LookUpAuthorizedSymbolString(CString strSymbol, BOOL* pbAuthorized)
 {
     CString strExch;
     BOOL bFound = LookUpSymbolString(112, strSymbol, "", strExch);

@@ -58,7 +58,7 @@ public:
     BOOL RemoveNotifyWnd(HWND hWnd) override;
     BOOL LookUpSymbolValue(int nField, CString strSymbol, CString strExtra, long& lValue) override;
     BOOL LookUpSymbolString(int nField, CString strSymbol, CString strExtra, CString& strValue) override;
-    BOOL CheckSymbolAuthorized(CString strSymbol, BOOL* pbAuthorized) override;
+    BOOL LookUpAuthorizedSymbolString(CString strSymbol, BOOL* pbAuthorized) override;
     // The symbol table's symbol of that whole name; strID untouched when
     // there is none.
     BOOL LookUpNameGetSymbolID(CString strName, CString& strID);

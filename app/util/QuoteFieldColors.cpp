@@ -101,7 +101,7 @@ BOOL IsAuthorizedSymbol(const CString& strSymbol)
 {
     CStockMgr* pStockMgr = g_pStockMgr;
     BOOL bAuthorized = FALSE;
-    return pStockMgr != NULL && pStockMgr->CheckSymbolAuthorized(strSymbol, &bAuthorized) && bAuthorized;
+    return pStockMgr != NULL && pStockMgr->LookUpAuthorizedSymbolString(strSymbol, &bAuthorized) && bAuthorized;
 }
 
 }

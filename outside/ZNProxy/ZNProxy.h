@@ -18,6 +18,8 @@ typedef void (*ZNCALLBACKDATAPROC)(short nClass, const void* pMsg);
 typedef void (*ZNMSGEVENTPROC)(int nType, const void* pData, int nLen);
 // Once a server second: wParam the date (yyyymmdd), lParam the time (hhmmss).
 typedef void (*ZNTIMEREVENTPROC)(WPARAM wParam, LPARAM lParam);
+// A ZNAlertTSRecord, valid only during the call.
+typedef void (*ZNALERTTSEVENTPROC)(const void* pRecord);
 
 // Start-up and shut-down (ZNObj).
 BOOL ZNInit(HINSTANCE hInstance, LPCSTR pszAppPath, LPCSTR pszName, LPCSTR pszVersion);
@@ -59,8 +61,9 @@ BOOL ZNAddMsgEvent(ZNMSGEVENTPROC pfn);
 BOOL ZNRemoveMsgEvent(ZNMSGEVENTPROC pfn);
 BOOL ZNAddTimerEvent(ZNTIMEREVENTPROC pfn);
 // Asks for the message data of a kind: they come as kind-49 notifications
-// (ZNMsgData). The simulated server answers kind 7 (the signal windows'
-// view correction) at once with one record of that kind and the value's text.
+// (ZNMsgData). The simulated server answers kinds 7 (the signal windows'
+// view correction) and 6 (the alert board's queued alerts) at once with one
+// record of that kind and the value's text.
 BOOL ZNAddMsgDataNotify(int nKind, int nValue);
 BOOL ZNIsMsgDataNotified(int nKind, int nValue);
 BOOL ZNRemoveTimerEvent(ZNTIMEREVENTPROC pfn);
@@ -106,6 +109,10 @@ BOOL ZNRemoveCallBackData(int nClass, LPCSTR pszAlertIDs);
 // joined by ","; each add is dropped by a remove of the same text.
 BOOL ZNAddAlertTS(LPCSTR pszSymbols);
 BOOL ZNRemoveAlertTS(LPCSTR pszSymbols);
+// The alert trades of the symbols in force reach the callback on the
+// library's feed thread; a remove returns once no call to it is running.
+BOOL ZNAddAlertTSEvent(ZNALERTTSEVENTPROC pfn);
+BOOL ZNRemoveAlertTSEvent(ZNALERTTSEVENTPROC pfn);
 
 // Symbols and attributes.
 // nFlag 1: every exchange the server lists (the only kind it serves).

@@ -154,6 +154,8 @@ struct ZNShortValue {
 
 // The message kind a signal window asks for (ZNAddMsgDataNotify).
 const int ZN_MSGDATA_SIGNAL = 7;
+// The kind the alert board asks for after each alert trade it queued.
+const int ZN_MSGDATA_ALERTTS = 6;
 
 // Kind 49: a message of the exchange, its kind at 0 and its text from 2.
 struct ZNMsgData {
@@ -523,6 +525,37 @@ const int ZN_QUOTEDATA_SIZE = ZNF_COUNT * 4;
 
 // 93 bytes of ZNFindSymbol: the id at 2 and the name at 42, as SymbolInfo.
 const int ZN_FINDSYMBOL_SIZE = ZN_SYMBOLINFO_SIZE;
+
+// A trade alert of the time-and-sales alert stream (ZNAddAlertTSEvent):
+// prices are scaled by the symbol's price scale, volumes in whole lots.
+struct AlertTickData {
+    int m_nRef;
+    int m_nDeal;
+    // Also the deal price of symbol type 17.
+    int m_nBid;
+    int m_nAsk;
+    int m_nVolume;
+    int m_nVolume2;
+    int m_nCompareVolume;
+    char m_cSide;
+    char m_pad[3];
+    int m_nLimitUp;
+    int m_nLimitDown;
+    // Seconds of the day.
+    int m_nTime;
+    // Odd shares of the two volumes (symbol type 12).
+    int m_nOddShares;
+    int m_nOddShares2;
+};
+static_assert(sizeof(AlertTickData) == 52);
+
+// The exchange's number, the symbol's code padded with NULs, then the trade.
+struct ZNAlertTSRecord {
+    short m_nExchID;
+    char m_szSymbol[25];
+    AlertTickData m_tick;
+};
+static_assert(offsetof(ZNAlertTSRecord, m_tick) == 27);
 
 #pragma pack(pop)
 

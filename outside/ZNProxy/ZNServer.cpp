@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNServer.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/ZNProxy/ZNAlertTS.h"
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNRecord.h"
@@ -105,6 +106,7 @@ void CZNServer::Fini()
     m_book.RemoveAll();
     m_subscriptions.RemoveAll();
     m_injected.clear();
+    m_alertTrades = CZNAlertTrades();
     m_events.RemoveAll();
     m_notifier.SetWindow(nullptr);
     m_bInit = FALSE;
@@ -223,9 +225,11 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
     }
     m_notifier.SetDeferring(FALSE);
     m_notifier.TakeDeferred(m_posts);
-    if (!m_posts.empty()) {
+    m_alertTrades.TakePending(m_alertRecords);
+    if (!m_posts.empty() || !m_alertRecords.empty()) {
         lock.unlock();
         m_notifier.SendDeferred(m_posts);
+        ZNDeliverAlertTS(m_alertRecords);
         lock.lock();
     }
     m_notifier.Expire(now);
@@ -243,6 +247,8 @@ void CZNServer::Dispatch(const CSimEvent& event)
         return;
     }
     m_book.Handle(event);
+    if (event.m_nKind == SIM_EVENT_TICK)
+        m_alertTrades.Note(event, m_feed.Market(), m_book);
 }
 
 void CZNServer::StartHistoryDay(LONG nToday)

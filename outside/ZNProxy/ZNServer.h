@@ -5,6 +5,7 @@
 // lock held, but for the notifier's fetch and pending count (its table's own).
 #pragma once
 
+#include "outside/ZNProxy/ZNAlertTrades.h"
 #include "outside/ZNProxy/ZNEvents.h"
 #include "outside/ZNProxy/ZNHistory.h"
 #include "outside/ZNProxy/ZNHtmlData.h"
@@ -97,6 +98,8 @@ private:
     CZNHtmlData m_htmlData;
     CZNSessionNotices m_sessionNotices;
     CZNSensorAlerts m_sensorAlerts;
+    CZNAlertTrades m_alertTrades;
+    std::vector<ZNAlertTSRecord> m_alertRecords;
 
     std::mutex m_lock;
     std::condition_variable m_wake;

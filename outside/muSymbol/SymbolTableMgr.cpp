@@ -436,3 +436,17 @@ BOOL CSymbolTableMgr::IsAuthorizedExch(LPCTSTR pszExchName) const
     int id = ExchOf(pszExchName != nullptr ? pszExchName : "");
     return id > 0 && m_authorized.count(id) != 0;
 }
+
+CString CSymbolTableMgr::FindExchID(int nExchID) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    for (const CSymbol& symbol : m_symbols) {
+        if (symbol.m_info.m_nExchID != nExchID)
+            continue;
+        const CString code = CodeOf(symbol.m_info);
+        const int dot = code.ReverseFind('.');
+        if (dot > 0)
+            return code.Mid(dot + 1);
+    }
+    return CString();
+}

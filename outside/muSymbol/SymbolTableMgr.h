@@ -59,6 +59,8 @@ public:
     void SetAuthorizedExchIDs(LPCTSTR pszIDs);
     BOOL InitAuthorizedExch();
     BOOL IsAuthorizedExch(LPCTSTR pszExchName) const;
+    // The code suffix of an exchange's symbols ("TW"); empty for none listed.
+    CString FindExchID(int nExchID) const;
 
 private:
     struct CSymbol {

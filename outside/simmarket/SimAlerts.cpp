@@ -17,6 +17,7 @@ namespace {
 const LONGLONG kSettleMillis = 15LL * 60 * 1000;
 // A volume alert: one tick of at least this many usual ticks.
 const LONGLONG kVolumeFactor = 8;
+const LONGLONG kAlertTradeFactor = 10;
 
 BOOL IsOfMarket(const CSimInstrument& instrument, int nMarket)
 {
@@ -97,6 +98,13 @@ LONGLONG SimAverageTickVolume(const CSimInstrument& instrument)
         nMinutes += session.m_nEnd - session.m_nStart;
     const double dTrades = instrument.m_dActivity * std::max(nMinutes, 1);
     return std::max<LONGLONG>(1, static_cast<LONGLONG>(static_cast<double>(instrument.m_nDailyVolume) / dTrades));
+}
+
+BOOL SimIsAlertTrade(const CSimInstrument& instrument, LONGLONG nPrevPrice, LONGLONG nPrice, LONGLONG nVolume)
+{
+    if (nVolume >= kAlertTradeFactor * SimAverageTickVolume(instrument))
+        return TRUE;
+    return nPrevPrice > 0 && std::llabs(nPrice - nPrevPrice) >= 2 * instrument.TickAt(nPrevPrice);
 }
 
 BOOL SimLoadAlertRules(const std::string& path, std::vector<CSimAlertRule>& rules, std::string* error)

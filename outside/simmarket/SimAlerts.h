@@ -43,3 +43,8 @@ void SimBuildAlerts(CSimMarket& market, const CSimAlertRule& rule, LONG nDate, L
     std::vector<CSimAlertHit>& hits);
 // A symbol's usual volume of one tick: its daily volume spread over its trades.
 LONGLONG SimAverageTickVolume(const CSimInstrument& instrument);
+// The data server's alert trades: a trade of at least ten times the usual
+// tick volume, or one two ticks or more (at the earlier price's tick) away
+// from the trade before it (nPrevPrice 0: the day's first, never a move).
+// Deterministic like the ticks they are read from.
+BOOL SimIsAlertTrade(const CSimInstrument& instrument, LONGLONG nPrevPrice, LONGLONG nPrice, LONGLONG nVolume);

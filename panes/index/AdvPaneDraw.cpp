@@ -610,7 +610,7 @@ void CAdvPaneWnd::DrawTitle(CDC* pDC, const CRect& rcTitle)
     if (m_pStockKeyStat != nullptr && g_pStockMgr != NULL) {
         CString strID;
         m_pStockKeyStat->GetID(strID, 0);
-        g_pStockMgr->CheckSymbolAuthorized(strID, &bAuthorized);
+        g_pStockMgr->LookUpAuthorizedSymbolString(strID, &bAuthorized);
     }
     if (!bAuthorized && Color(25) == Color(21))
         bAuthorized = TRUE;

@@ -198,7 +198,7 @@ void CBarPaneWnd::DrawItemTitle(CDC* pDC, const CRect& rc, const CString& strTit
         return;
     BOOL bAuthorized = TRUE;
     if (g_pStockMgr != NULL)
-        g_pStockMgr->CheckSymbolAuthorized(GetIndexSymbol(nSymbol), &bAuthorized);
+        g_pStockMgr->LookUpAuthorizedSymbolString(GetIndexSymbol(nSymbol), &bAuthorized);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(bAuthorized ? GetPaneColor(21, RGB(255, 255, 0)) : GetPaneColor(25, RGB(128, 128, 128)));
     CRect rcText = rc;

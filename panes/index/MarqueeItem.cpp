@@ -61,7 +61,11 @@ int CMarqueeItem::GetTextWidth()
 
 BOOL CMarqueeItem::OnToolTipText(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    const CString strTip = pNMHDR->idFrom == 1 ? CString("MarqueeItemName") : CString("無此 ToolTip");
+    return ShowToolTip(pNMHDR, pResult, pNMHDR->idFrom == 1 ? CString("MarqueeItemName") : CString("無此 ToolTip"));
+}
+
+BOOL CMarqueeItem::ShowToolTip(NMHDR* pNMHDR, LRESULT* pResult, const CString& strTip)
+{
     if (pNMHDR->code == TTN_NEEDTEXTA) {
         auto* pInfo = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
         std::strncpy(pInfo->szText, strTip, sizeof(pInfo->szText) - 1);

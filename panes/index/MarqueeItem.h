@@ -47,6 +47,9 @@ public:
     void SetText(LPCTSTR lpszText) { m_strText = lpszText; }
 
 protected:
+    // The tip's text into the request, its window raised.
+    static BOOL ShowToolTip(NMHDR* pNMHDR, LRESULT* pResult, const CString& strTip);
+
     CString m_strText;
     CRect m_rcText;
 };

@@ -10,6 +10,8 @@
 #include "panes/index/MarqueeItem.h"
 #include "platform/mfc.h"
 
+#include <new>
+
 #define WM_MARQUEE_TICK 0x403
 #define MARQUEE_ROWS 9
 
@@ -64,6 +66,23 @@ protected:
     virtual void AppendItems(CMarqueeItemArray& arr);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // The row made anew of nCount items of the bar's own kind.
+    template <class TItem> BOOL MakeItems(CMarqueeItemArray& arr, int nCount)
+    {
+        DeleteItems(arr);
+        arr.RemoveAll();
+        for (int i = 0; i < nCount; ++i) {
+            auto* pItem = new (std::nothrow) TItem;
+            if (pItem == NULL) {
+                DeleteItems(arr);
+                arr.RemoveAll();
+                return FALSE;
+            }
+            arr.Add(pItem);
+        }
+        return TRUE;
+    }
 
     void TimerStep();
     void StartContent(int nClientWidth);

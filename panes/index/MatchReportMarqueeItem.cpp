@@ -5,7 +5,6 @@
 #include "panes/reports/MatchReportColor.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -117,22 +116,7 @@ BOOL CMatchReportMarqueeItem::OnToolTipText(NMHDR* pNMHDR, LRESULT* pResult)
 {
     if (pNMHDR == NULL)
         return FALSE;
-    const CString strTip = pNMHDR->idFrom == 1 ? GetSymbolID() : CString("No ToolTip");
-    if (pNMHDR->code == TTN_NEEDTEXTA) {
-        auto* pInfo = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
-        std::strncpy(pInfo->szText, strTip, sizeof(pInfo->szText) - 1);
-        pInfo->szText[sizeof(pInfo->szText) - 1] = '\0';
-    } else {
-        auto* pInfo = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-        const int nChars = static_cast<int>(sizeof(pInfo->szText) / sizeof(pInfo->szText[0]));
-        if (::MultiByteToWideChar(CP_UTF8, 0, strTip, -1, pInfo->szText, nChars) <= 0)
-            pInfo->szText[0] = 0;
-        pInfo->szText[nChars - 1] = 0;
-    }
-    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (pResult != NULL)
-        *pResult = 0;
-    return TRUE;
+    return ShowToolTip(pNMHDR, pResult, pNMHDR->idFrom == 1 ? GetSymbolID() : CString("No ToolTip"));
 }
 
 void CMatchReportMarqueeItem::CopyFrom(const CMarqueeItem& item)

@@ -7,7 +7,6 @@
 #include "panes/index/MatchReportMarqueeItem.h"
 #include "panes/reports/MatchReportModeData.h"
 
-#include <new>
 
 BEGIN_MESSAGE_MAP(CMatchReportMarqueeWnd, CMarqueeWnd)
     ON_WM_SIZE()
@@ -42,18 +41,7 @@ CFont* CMatchReportMarqueeWnd::GetFont(int nType)
 
 BOOL CMatchReportMarqueeWnd::CreateItems(CMarqueeItemArray& arr, int nCount)
 {
-    DeleteItems(arr);
-    arr.RemoveAll();
-    for (int i = 0; i < nCount; ++i) {
-        auto* pItem = new (std::nothrow) CMatchReportMarqueeItem;
-        if (pItem == NULL) {
-            DeleteItems(arr);
-            arr.RemoveAll();
-            return FALSE;
-        }
-        arr.Add(pItem);
-    }
-    return TRUE;
+    return MakeItems<CMatchReportMarqueeItem>(arr, nCount);
 }
 
 BOOL CMatchReportMarqueeWnd::InitItems(CMarqueeItemArray& arr)

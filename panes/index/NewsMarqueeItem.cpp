@@ -4,7 +4,6 @@
 #include "app/util/FontRef.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -89,17 +88,7 @@ void CNewsMarqueeItem::Draw(MarqueeDrawInfo info)
 
 BOOL CNewsMarqueeItem::OnToolTipText(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    const CString strText = pNMHDR->idFrom == 2 ? m_strTitle : CString("無此 ToolTip");
-    if (pNMHDR->code == TTN_NEEDTEXTA) {
-        auto* pTip = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
-        strncpy(pTip->szText, strText, sizeof(pTip->szText) - 1);
-        pTip->szText[sizeof(pTip->szText) - 1] = '\0';
-    } else {
-        auto* pTip = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-        ::MultiByteToWideChar(CP_ACP, 0, strText, -1, pTip->szText, 80);
-    }
-    *pResult = 0;
-    return TRUE;
+    return ShowToolTip(pNMHDR, pResult, pNMHDR->idFrom == 2 ? m_strTitle : CString("無此 ToolTip"));
 }
 
 void CNewsMarqueeItem::CopyFrom(const CMarqueeItem& item)

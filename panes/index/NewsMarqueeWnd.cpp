@@ -9,7 +9,6 @@
 #include "panes/news/NewsModeData.h"
 #include "panes/news/NewsPaneWnd.h"
 
-#include <new>
 
 BEGIN_MESSAGE_MAP(CNewsMarqueeWnd, CMarqueeWnd)
     ON_WM_SIZE()
@@ -41,20 +40,14 @@ CFont* CNewsMarqueeWnd::GetFont(int nType)
     return pData != NULL ? pData->GetFont(nType) : CMarqueeWnd::GetFont(nType);
 }
 
+HCURSOR CNewsMarqueeWnd::LoadCursor(UINT nID)
+{
+    return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(nID));
+}
+
 BOOL CNewsMarqueeWnd::CreateItems(CMarqueeItemArray& arr, int nCount)
 {
-    DeleteItems(arr);
-    arr.RemoveAll();
-    for (int i = 0; i < nCount; ++i) {
-        auto* pItem = new (std::nothrow) CNewsMarqueeItem;
-        if (pItem == NULL) {
-            DeleteItems(arr);
-            arr.RemoveAll();
-            return FALSE;
-        }
-        arr.Add(pItem);
-    }
-    return TRUE;
+    return MakeItems<CNewsMarqueeItem>(arr, nCount);
 }
 
 BOOL CNewsMarqueeWnd::FillItem(CMarqueeItem* pItem)
@@ -97,20 +90,20 @@ void CNewsMarqueeWnd::AppendItems(CMarqueeItemArray& arr)
     arr.Append(made);
 }
 
-void CNewsMarqueeWnd::SetNewsList(CNewsList* pList)
+void CNewsMarqueeWnd::SetNews(CNewsList* pList)
 {
     m_pList = pList;
     m_news.Reset();
     m_news.TakeNewHeadlines(pList);
 }
 
-void CNewsMarqueeWnd::UpdateNewsList(CNewsList* pList)
+void CNewsMarqueeWnd::AddNews(CNewsList* pList)
 {
     m_pList = pList;
     m_news.TakeNewHeadlines(pList);
 }
 
-void CNewsMarqueeWnd::ClearNews()
+void CNewsMarqueeWnd::ResetData()
 {
     m_news.Reset();
     m_pList = NULL;

@@ -13,11 +13,10 @@ class CNewsModeData;
 class CNewsMarqueeWnd : public CMarqueeWnd {
 public:
     // The queue starts over from the list.
-    void SetNewsList(CNewsList* pList);
-    // The list's new headlines join the queue.
-    void UpdateNewsList(CNewsList* pList);
-    void ClearNews();
-    void OnNewsChanged() {}
+    void SetNews(CNewsList* pList);
+    // The list's new headlines join the queue, each once.
+    void AddNews(CNewsList* pList);
+    void ResetData();
     void RemeasureAll();
     // Speeds 1, 2 and 3 step by 0, 3 and 6.
     void ApplySpeed(CNewsModeData* pData);
@@ -31,6 +30,7 @@ protected:
     void OnBarContextMenu(CWnd* pWnd, int x, int y) override;
     CFont* GetFont(int nType) override;
     CFontRef* GetFontRef(int nType) override;
+    HCURSOR LoadCursor(UINT nID) override;
     void DrawBackground(CDC* pDC) override;
     CModeData* GetPaneSettings();
 

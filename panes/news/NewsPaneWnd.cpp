@@ -347,7 +347,7 @@ BOOL CNewsPaneWnd::RebuildNewsListAndTicker()
     CNewsModeData* pData = GetNewsModeData();
     if (pData == NULL || !RebuildNewsList(&m_pList, pData))
         return FALSE;
-    m_wndTicker.SetNewsList(m_pList);
+    m_wndTicker.SetNews(m_pList);
     return TRUE;
 }
 
@@ -379,7 +379,6 @@ int CNewsPaneWnd::InsertNewHeadlines(CNewsList* pList, CNewsModeData*, const New
 void CNewsPaneWnd::NotifyNewsChanged(BOOL bRedraw)
 {
     m_wndSplit.NotifyNewsChanged(bRedraw);
-    m_wndTicker.OnNewsChanged();
 }
 
 BOOL CNewsPaneWnd::IsTitleAtTop(int n)
@@ -418,10 +417,10 @@ BOOL CNewsPaneWnd::HasVisibleChange(CNewsList* pOld, CNewsList* pNew)
 
 void CNewsPaneWnd::RebuildAll()
 {
-    m_wndTicker.ClearNews();
+    m_wndTicker.ResetData();
     RebuildStockList();
     RebuildNewsList(&m_pList, GetNewsModeData());
-    m_wndTicker.SetNewsList(m_pList);
+    m_wndTicker.SetNews(m_pList);
     m_wndSplit.ResetChildren();
     ApplyType(GetNewsModeData());
 }
@@ -444,7 +443,7 @@ LRESULT CNewsPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         if (pData != NULL && m_pList != NULL && lParam != 0) {
             const int n = InsertNewHeadlines(m_pList, pData, reinterpret_cast<const NewsNotifyRecord*>(lParam));
             const BOOL bRedraw = IsTitleAtTop(n);
-            m_wndTicker.UpdateNewsList(m_pList);
+            m_wndTicker.AddNews(m_pList);
             NotifyNewsChanged(bRedraw);
         }
         break;
@@ -479,7 +478,7 @@ LRESULT CNewsPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             if (m_pList != NULL)
                 m_pList->Release();
             m_pList = pNew;
-            m_wndTicker.UpdateNewsList(m_pList);
+            m_wndTicker.AddNews(m_pList);
             NotifyNewsChanged(bRedraw);
         }
         break;
@@ -816,10 +815,10 @@ BOOL CNewsPaneWnd::ApplySettings(CNewsModeData* pData, const CNewsModeData* pNew
     pData->CopyFrom(pNew);
     ApplyTickerSettings(pData);
     if (bFilter || bList) {
-        m_wndTicker.ClearNews();
+        m_wndTicker.ResetData();
         RebuildStockList();
         RebuildNewsList(&m_pList, pData);
-        m_wndTicker.SetNewsList(m_pList);
+        m_wndTicker.SetNews(m_pList);
         m_wndSplit.ResetChildren();
         pData->BindListID(pData->GetListID(1));
     } else if (bDisplay) {

@@ -48,6 +48,7 @@ const UINT kSplitID = 1;
 const int kMaxResize = 5;
 const int kBackColor = 20;
 const int kTextColor = 21;
+const int kUnauthorizedTextColor = 25;
 const int kFreqMinute = 101;
 const int kFreqFiveMinutes = 105;
 const int kFreqTicks = 115;
@@ -251,11 +252,23 @@ void CBidAskPaneWnd::DrawTitle(CDC* pDC)
     GetClientRect(&client);
     pDC->FillSolidRect(&client, pColors != NULL ? pColors->GetColor(kBackColor) : RGB(0, 0, 0));
     pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(pColors != NULL ? pColors->GetColor(kTextColor) : RGB(255, 255, 255));
+    pDC->SetTextColor(pColors != NULL ? pColors->GetColor(IsSymbolAuthorized() ? kTextColor : kUnauthorizedTextColor)
+                                      : RGB(255, 255, 255));
     CFont* pOld = pDC->SelectObject(pData->GetLargerFont(0));
     CRect rcTitle(2, 0, client.right, GetTitleHeight());
     pDC->DrawText(strTitle, &rcTitle, DT_VCENTER | DT_SINGLELINE);
     pDC->SelectObject(pOld);
+}
+
+BOOL CBidAskPaneWnd::IsSymbolAuthorized() const
+{
+    if (m_pStockKey == NULL || g_pStockMgr == NULL)
+        return TRUE;
+    CString strID;
+    m_pStockKey->GetID(strID, 0);
+    BOOL bAuthorized = FALSE;
+    g_pStockMgr->LookUpAuthorizedSymbolString(strID, &bAuthorized);
+    return bAuthorized;
 }
 
 void CBidAskPaneWnd::Relayout()

@@ -97,6 +97,8 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL CreateLayout();
     void DrawTitle(CDC* pDC);
+    // The title is drawn in colour 25 for a symbol of an exchange the login is not authorised for.
+    BOOL IsSymbolAuthorized() const;
     void PlaceSplitWnd();
     // The tick list in force for a data type, and the first type's.
     int GetTickListInForce(UINT nType) const;

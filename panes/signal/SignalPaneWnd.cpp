@@ -176,7 +176,7 @@ void CSignalPaneWnd::ShowModeWindows()
     }
     m_grid.ShowWindow(SW_HIDE);
     m_tabs.ShowWindow(SW_HIDE);
-    m_marquee.Reload();
+    m_marquee.ResetAll();
     m_marquee.ShowWindow(SW_SHOW);
     m_marquee.SuspendScrolling(FALSE);
 }
@@ -475,7 +475,7 @@ LRESULT CSignalPaneWnd::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     if (nCommand != kAlertsChangedCommand)
         return 0;
     m_grid.Reload();
-    m_marquee.Reload();
+    m_marquee.ResetAll();
     m_manager.ApplyModeData(pData);
     return 0;
 }
@@ -593,7 +593,7 @@ void CSignalPaneWnd::RebuildTabs(BOOL bReload)
     m_grid.SelectList(std::max(m_tabs.GetCurSel(), 0));
     if (bReload) {
         m_grid.Reload();
-        m_marquee.Reload();
+        m_marquee.ResetAll();
     }
 }
 
@@ -762,7 +762,7 @@ LRESULT CSignalPaneWnd::OnChangedList(WPARAM, LPARAM)
     m_grid.Reload();
     RelayoutClient();
     if (m_marquee.IsWindowVisible())
-        m_marquee.Reload();
+        m_marquee.ResetAll();
     return 0;
 }
 
@@ -786,7 +786,7 @@ LRESULT CSignalPaneWnd::OnRefresh(WPARAM, LPARAM)
         return 0;
     m_grid.SelectList(std::max(m_tabs.GetCurSel(), 0));
     m_grid.Reload();
-    m_marquee.Reload();
+    m_marquee.ResetAll();
     m_manager.Refresh();
     return 0;
 }
@@ -954,7 +954,7 @@ void CSignalPaneWnd::RelayoutForFont()
     m_grid.ResetTextMetrics();
     m_grid.SetRowHeight(0);
     m_grid.RecalcColumnsFromSettings();
-    m_marquee.RemeasureLines();
+    m_marquee.RemeasureAll();
     RelayoutClient();
     Invalidate(FALSE);
 }

@@ -322,7 +322,7 @@ BOOL CTickHtmlSink::IsSymbolAuthorized()
     if (!GetActiveSymbolID(&strID) || g_pStockMgr == NULL)
         return FALSE;
     BOOL bAuthorized = FALSE;
-    return g_pStockMgr->CheckSymbolAuthorized(strID, &bAuthorized) && bAuthorized;
+    return g_pStockMgr->LookUpAuthorizedSymbolString(strID, &bAuthorized) && bAuthorized;
 }
 
 void CTickHtmlSink::ShowEmptyPage()

@@ -156,7 +156,7 @@ void CTickPaneWnd::FilterByRealtimeRights(int nExch, CUIntArray& out, const CUIn
     CString strID;
     m_pStockKey->GetID(strID, 0);
     BOOL bAuthorized = FALSE;
-    if (g_pStockMgr == NULL || !g_pStockMgr->CheckSymbolAuthorized(strID, &bAuthorized) || !bAuthorized)
+    if (g_pStockMgr == NULL || !g_pStockMgr->LookUpAuthorizedSymbolString(strID, &bAuthorized) || !bAuthorized)
         return;
     const BOOL bWithhold = IsHKWithoutRealtime(m_pStockKey->GetSymbolType(), nExch);
     for (INT_PTR i = 0; i < in.GetSize(); ++i) {

@@ -304,7 +304,7 @@ TEST_F(InitialisedStockMgrTest, LookUpsAndKeys)
     EXPECT_EQ(lExch, ZN_EXCH_TWSE);
     EXPECT_FALSE(m_hub.LookUpSymbolValue(112, "NOSUCH.TW", "", lExch));
     BOOL bAuthorized = FALSE;
-    EXPECT_TRUE(m_hub.CheckSymbolAuthorized("2330.TW", &bAuthorized));
+    EXPECT_TRUE(m_hub.LookUpAuthorizedSymbolString("2330.TW", &bAuthorized));
     EXPECT_TRUE(bAuthorized);
 
     CStockKey* pKey = NULL;

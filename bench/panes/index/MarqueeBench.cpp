@@ -4,11 +4,9 @@
 
 #include "platform/mfc.h"
 
-#include "bench/PumpPending.h"
+#include "bench/panes/index/MarqueeBenchBar.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -28,16 +26,7 @@ protected:
 struct CMarqueeFixture {
     CMarqueeFixture()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        m_pFrame = new CFrameWnd;
-        m_pFrame->Create(nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, kWidth, kHeight));
-        m_pFrame->ShowWindow(SW_SHOW);
-        m_bar.Create(m_pFrame, 100);
-        m_bar.StopPoster();
-        m_bar.MoveWindow(0, 0, kWidth, kHeight);
-        m_bar.SetRunState(1);
-        m_bar.SendMessage(WM_MARQUEE_TICK);
-        PumpPending();
+        m_pFrame = ShowBenchBar(m_bar, 100, kWidth, kHeight);
     }
     // Kept to the end of the process: the window system is gone before
     // static destructors would run.
@@ -54,14 +43,8 @@ struct CMarqueeFixture {
 void BM_MarqueeTick(benchmark::State& state)
 {
     CMarqueeFixture& fixture = CMarqueeFixture::Get();
-    if (!fixture.m_bar.IsReady()) {
-        state.SkipWithError("the marquee did not fill");
+    if (!RunBarTicks(state, fixture.m_bar))
         return;
-    }
-    for (auto _ : state) {
-        fixture.m_bar.SendMessage(WM_MARQUEE_TICK);
-        PumpPending();
-    }
     state.counters["items"] = static_cast<double>(fixture.m_bar.GetRow(0).GetSize());
     state.counters["row_px"] = fixture.m_bar.GetTotalWidth();
 }
@@ -70,18 +53,7 @@ BENCHMARK(BM_MarqueeTick);
 void BM_MarqueeRowBlitFloor(benchmark::State& state)
 {
     CMarqueeFixture& fixture = CMarqueeFixture::Get();
-    CClientDC dc(&fixture.m_bar);
-    CDC mem;
-    mem.CreateCompatibleDC(&dc);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight);
-    CBitmap* pOld = mem.SelectObject(&bitmap);
-    fixture.m_bar.DrawAll(&mem);
-    for (auto _ : state) {
-        dc.BitBlt(0, 0, kWidth, kHeight, &mem, 0, 0, SRCCOPY);
-        benchmark::ClobberMemory();
-    }
-    mem.SelectObject(pOld);
+    RunRowBlitFloor(state, fixture.m_bar, kWidth, kHeight);
 }
 BENCHMARK(BM_MarqueeRowBlitFloor);
 

@@ -62,7 +62,7 @@ const COLORREF NEGATIVE = RGB(67, 0, 0);
 class CTestStockMgr : public CStockMgr {
 public:
     CMUTitleMgr* GetTitleMgr() override { return &m_titles; }
-    BOOL CheckSymbolAuthorized(CString strSymbol, BOOL* pAuthorized) override
+    BOOL LookUpAuthorizedSymbolString(CString strSymbol, BOOL* pAuthorized) override
     {
         *pAuthorized = m_authorized.count(strSymbol.GetString()) != 0;
         return TRUE;

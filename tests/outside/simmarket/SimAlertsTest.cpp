@@ -107,3 +107,25 @@ TEST(SimAlerts, LimitHitsAreAtTheLimitAndVolumeHitsFarAboveTheUsualTick)
         EXPECT_GE(hit.m_nPrice, hit.m_nRef);
     }
 }
+
+// An alert trade: ten times the usual tick volume, or two ticks from the
+// trade before at that trade's tick.
+TEST(SimAlerts, AlertTradesAreBigOrMoveTwoTicks)
+{
+    CSimInstrument share;
+    share.m_ticks = {{1000, 1}, {0, 5}};
+    share.m_sessions = {{540, 810}};
+    share.m_dActivity = 1;
+    share.m_nDailyVolume = 2700;
+    const LONGLONG nUsual = SimAverageTickVolume(share);
+    ASSERT_EQ(nUsual, 10);
+    const struct {
+        LONGLONG nPrev, nPrice, nVolume;
+        BOOL bAlert;
+    } kCases[] = {
+        {500, 501, 99, FALSE}, {500, 501, 100, TRUE}, {500, 502, 1, TRUE}, {500, 498, 1, TRUE},
+        {1000, 1005, 1, FALSE}, {1000, 1010, 1, TRUE}, {0, 900, 1, FALSE},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(SimIsAlertTrade(share, c.nPrev, c.nPrice, c.nVolume), c.bAlert) << c.nPrev << "->" << c.nPrice;
+}

@@ -544,6 +544,10 @@ TEST_F(NewsPaneWndTest, TypeThreeRunsTheTickerAndTheSpeedCommandsOnlyThere)
     EXPECT_FALSE(pPane->GetTicker().IsPaused());
     EXPECT_EQ(pPane->GetTicker().GetRunState(), 1);
     EXPECT_GT(pPane->GetTicker().GetQueue().GetHistoryCount(), 0);
+    // The list's headlines the bar holds already do not join it again.
+    const int nQueued = pPane->GetTicker().GetQueue().GetQueueCount();
+    pPane->GetTicker().AddNews(pPane->GetNewsList());
+    EXPECT_EQ(pPane->GetTicker().GetQueue().GetQueueCount(), nQueued);
     for (int i = 0; i < 40; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         PumpUntilIdle();

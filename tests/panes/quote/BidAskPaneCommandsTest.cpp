@@ -2,10 +2,14 @@
 #include "panes/quote/BidAskPaneWnd.h"
 
 #include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
 #include "panes/PaneFrame.h"
 #include "panes/level2/BidAskChart.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/level2/BidAskPaneDesktop.h"
+#include "tests/quotedata/CellPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -221,4 +225,30 @@ TEST_F(BidAskPaneCommandsTest, TheMenuListsTheActiveChartsWhileThePopupIsOpen)
     EXPECT_EQ(nMenus, 1);
     EXPECT_TRUE(bOpen);
     EXPECT_FALSE(m_pPane->IsPopupOpen());
+}
+
+// The title is drawn in colour 21, or in 25 once the login is no longer
+// authorised for the statistics symbol's exchange.
+TEST_F(BidAskPaneCommandsTest, TheTitleMarksASymbolOfAnUnauthorisedExchange)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(m_pPane->GetStockKey(), nullptr);
+    CColorSet* pColors = GetColorSetOf(m_pPane);
+    ASSERT_NE(pColors, nullptr);
+    const COLORREF crAuthorized = pColors->GetColor(21);
+    const COLORREF crUnauthorized = pColors->GetColor(25);
+    ASSERT_NE(crAuthorized, crUnauthorized);
+    CRect client;
+    m_pPane->GetClientRect(&client);
+    const CRect rcTitle(0, 0, client.Width(), m_pPane->GetTitleHeight());
+    zultest::CCellCanvas canvas(client.Width(), client.Height());
+    m_pPane->DrawPane(canvas.DC());
+    EXPECT_GT(canvas.Count(crAuthorized, rcTitle), 0);
+    EXPECT_EQ(canvas.Count(crUnauthorized, rcTitle), 0);
+
+    m_hub.GetSymbolTableMgr()->SetAuthorizedExchIDs("9999");
+    canvas.Clear();
+    m_pPane->DrawPane(canvas.DC());
+    EXPECT_EQ(canvas.Count(crAuthorized, rcTitle), 0);
+    EXPECT_GT(canvas.Count(crUnauthorized, rcTitle), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "outside/ZNProxy/ZNSignalMessage.h"
 #include "outside/ZNProxy/ZNSignals.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "pages/windows/PageViewWnd.h"
@@ -240,6 +241,23 @@ TEST_F(SignalPaneTest, TypeTwoShowsTheNewestSignalsOnTheMarquee)
     for (int i = 0; i < 2000 && marquee.GetOffset() < 600; ++i)
         marquee.SendMessage(WM_MARQUEE_TICK);
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/signal-marquee");
+}
+
+// With no signals the marquee shows one placeholder per refill: the login
+// message, no symbol, nothing to click.
+TEST_F(SignalPaneTest, WithoutSignalsTheMarqueeShowsTheLoginState)
+{
+    CTestSignalPane* pPane = Open({}, 24, 2);
+    ASSERT_NE(pPane, nullptr);
+    const CMarqueeItemArray& row = pPane->GetMarquee().GetRow(0);
+    ASSERT_EQ(row.GetSize(), 1);
+    auto* pItem = dynamic_cast<CSignalMarqueeItem*>(row[0]);
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_TRUE(pItem->GetSymbolID().IsEmpty());
+    CString strExpected;
+    strExpected.LoadString(MUSIsLogin() ? 47245 : 47247);
+    EXPECT_EQ(pItem->GetMessage(), strExpected);
+    EXPECT_FALSE(strExpected.IsEmpty());
 }
 
 TEST_F(SignalPaneTest, MessagesTakeTheirAlertsDirectionAndANameUnderlinesOnlyUnderTheMouse)

@@ -3,11 +3,17 @@
 #include "tests/app/StartedProgram.h"
 
 #include "app/MucMgr.h"
+#include "app/TextUtil.h"
 #include "frame/HostApp.h"
 #include "frame/SourceKindHelper.h"
+#include "outside/ZNProxy/ZNAlertTS.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muTrade/DealMgr.h"
+#include "panes/index/TickAlertListWnd.h"
+#include "panes/index/TickMarqueeItem.h"
+#include "panes/index/TickMarqueeWnd.h"
 #include "panes/quote/SymbolAlertListWnd.h"
+#include "panes/tick/AlertTSBoard.h"
 #include "panes/tick/RUVColumnButton.h"
 #include "panes/tick/RUVModeData.h"
 #include "panes/tick/RUVPaneWnd.h"
@@ -20,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -215,6 +222,120 @@ TEST_F(RUVPaneWndTest, ColumnsMapToCodesAndFields)
     }
 }
 
+// Set to the marquee, the pane shows the market's alert trades of its own
+// symbols as they happen, one per symbol; the library's alert callback is
+// registered only while the marquee is.
+TEST_F(RUVPaneWndTest, TheMarqueeShowsTheListsAlertTrades)
+{
+    ASSERT_NE(Open(), nullptr);
+    const char kFour[] = "2330.TW,2317.TW,2454.TW,2303.TW";
+    Apply(0, 2, 0, kFour);
+    ASSERT_EQ(m_pPane->GetViewKind(), RUVPaneWnd::VIEW_MARQUEE);
+    auto* pMarquee = static_cast<CTickMarqueeWnd*>(m_pPane->GetView());
+    EXPECT_TRUE(ZNHasAlertTSEvent());
+    CString strSymbols;
+    for (int i = 0; i < 600 && pMarquee->GetSymbolText(&strSymbols) < 2; ++i) {
+        ZNSimAdvance(5000);
+        PumpUntilIdle();
+    }
+    CStringArray symbols;
+    SplitString(strSymbols, symbols, ',');
+    ASSERT_GE(symbols.GetSize(), 2) << strSymbols.GetString();
+    for (INT_PTR i = 0; i < symbols.GetSize(); ++i)
+        EXPECT_NE(std::string(kFour).find(symbols[i].GetString()), std::string::npos) << symbols[i].GetString();
+    // The bar scrolls on until it shows an alert after the placeholder it
+    // started with.
+    auto shownAlert = [&]() -> CTickMarqueeItem* {
+        const CMarqueeItemArray& row = pMarquee->GetRow(0);
+        for (INT_PTR i = 0; i < row.GetSize(); ++i) {
+            auto* pItem = dynamic_cast<CTickMarqueeItem*>(row[i]);
+            if (pItem != nullptr && pItem->GetKey() >= 0)
+                return pItem;
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < 20000 && shownAlert() == nullptr; ++i)
+        pMarquee->SendMessage(WM_MARQUEE_TICK);
+    CTickMarqueeItem* pItem = shownAlert();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_NE(std::string(kFour).find(pItem->GetSymbol().GetString()), std::string::npos);
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/ts-alert-marquee");
+    Apply(1, 1, 0);
+    EXPECT_FALSE(ZNHasAlertTSEvent());
+}
+
+// An alert trade of the market as the quote library hands it over.
+ZNAlertTSRecord AlertRecord(const char* pszCode, int nPrice)
+{
+    ZNAlertTSRecord record = {};
+    record.m_nExchID = ZN_EXCH_TWSE;
+    strncpy(record.m_szSymbol, pszCode, sizeof(record.m_szSymbol));
+    record.m_tick.m_nRef = 100000;
+    record.m_tick.m_nDeal = nPrice;
+    record.m_tick.m_nBid = nPrice;
+    record.m_tick.m_nAsk = nPrice;
+    record.m_tick.m_nVolume = 500;
+    record.m_tick.m_nTime = 9 * 3600 + 30;
+    record.m_tick.m_cSide = '2';
+    return record;
+}
+
+// The board shows "Column" lists; its alert trades of the list's symbols
+// fill them top to bottom, window after window, the newest marked with a
+// blank row after it; others are dropped.
+TEST_F(RUVPaneWndTest, TheBoardFillsItsListsWindowAfterWindow)
+{
+    ASSERT_NE(Open(), nullptr);
+    const struct {
+        int nColumn, nWindows;
+    } kCounts[] = {{0, 1}, {3, 3}, {7, 5}};
+    for (const auto& c : kCounts) {
+        RUVModeData settings;
+        settings.CopyFrom(m_pPane->GetTSModeData());
+        settings.SetUIType(0).SetType(1).SetFilterProd(0).SetColumn(c.nColumn);
+        m_pPane->ApplyModeData(&settings);
+        PumpUntilIdle();
+        ASSERT_EQ(m_pPane->GetViewKind(), RUVPaneWnd::VIEW_ALERT_BOARD);
+        EXPECT_EQ(static_cast<CAlertTSBoard*>(m_pPane->GetView())->GetWindowCount(), c.nWindows) << c.nColumn;
+    }
+    Apply(0, 1, 0);
+    auto* pBoard = static_cast<CAlertTSBoard*>(m_pPane->GetView());
+    ASSERT_GT(pBoard->GetWindowCount(), 1);
+    const int nRows = pBoard->GetWindow(0)->GetVisibleRows();
+    ASSERT_GT(nRows, 3);
+    CAlertTSEventHub& hub = CAlertTSEventHub::GetInstance();
+    const ZNAlertTSRecord outside = AlertRecord("2454", 90000);
+    hub.Dispatch(&outside);
+    const int nCount = nRows + 2;
+    for (int i = 0; i < nCount; ++i) {
+        const ZNAlertTSRecord record = AlertRecord(i % 2 == 0 ? "2330" : "2317", 100000 + 500 * i);
+        hub.Dispatch(&record);
+    }
+    PumpUntilIdle();
+    EXPECT_EQ(pBoard->GetStore().GetCount(), nCount) << "only the list's symbols";
+    const CArray<int, int>& display = pBoard->GetDisplay();
+    ASSERT_GT(display.GetSize(), nCount);
+    EXPECT_EQ(display[nCount], -1) << "a blank row after the newest";
+    EXPECT_EQ(pBoard->GetWindow(0)->GetHighlightRow(), -1);
+    EXPECT_EQ(pBoard->GetWindow(1)->GetHighlightRow(), 1) << "the newest is the second row of the second list";
+    EXPECT_EQ(pBoard->GetWindow(1)->SlotOfRow(1), display[nCount - 1]);
+    CString strSymbols;
+    EXPECT_EQ(pBoard->GetSymbolText(&strSymbols), 2);
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/ts-alert-board");
+    SaveWindowPng(pBoard->GetWindow(0)->GetSafeHwnd(), "panes/ts-alert-lists");
+
+    // Frozen, the board keeps its rows while alerts wait.
+    pBoard->Freeze(TRUE);
+    const ZNAlertTSRecord late = AlertRecord("2330", 101000);
+    hub.Dispatch(&late);
+    PumpUntilIdle();
+    EXPECT_EQ(pBoard->GetStore().GetCount(), nCount);
+    EXPECT_EQ(pBoard->GetWaitingCount(), 1);
+    pBoard->Freeze(FALSE);
+    pBoard->ProcessPendingEvents();
+    EXPECT_EQ(pBoard->GetStore().GetCount(), nCount + 1);
+}
+
 class RUVPaneTableTest : public RUVPaneWndTest {
 protected:
     // The table with ROWS alerts, arrival order.
@@ -365,7 +486,7 @@ TEST_F(RUVPaneTableTest, ABoardsMenuOffersColumnsAndSpeedsByItsType)
     std::map<std::string, bool> menu = Menu(CPoint(20, 60));
     EXPECT_TRUE(menu["欄數"]);
     EXPECT_TRUE(menu["跑馬燈速度"]);
-    EXPECT_TRUE(menu["9294"]);
+    EXPECT_FALSE(menu["9294"]) << "a board without alert rows has no symbols to add";
     struct CState : CCmdUI {
         void Enable(BOOL bOn) override { nEnabled = bOn ? 1 : 0; }
         void SetCheck(int nCheck) override { nChecked = nCheck; }
