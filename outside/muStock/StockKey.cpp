@@ -1434,8 +1434,10 @@ int CStockKey::GetListField(int nList, int nIndex, int nFieldID) const
         if (row.m_nFields[i] != nFieldID)
             continue;
         const int value = row.m_nValues[i];
-        return value != ZN_NOVALUE && (nFieldID == MU_FIELD_LAST || nFieldID == MU_FIELD_BID || nFieldID == MU_FIELD_ASK)
-            ? value * m_nFactor : value;
+        // A ranking's rows hold its members' prices, not its own.
+        const BOOL bOwnPrice = GetSubType() != ZN_SUBTYPE_RANK
+            && (nFieldID == MU_FIELD_LAST || nFieldID == MU_FIELD_BID || nFieldID == MU_FIELD_ASK);
+        return value != ZN_NOVALUE && bOwnPrice ? value * m_nFactor : value;
     }
     return MU_NOVALUE;
 }
@@ -1458,7 +1460,7 @@ int CStockKey::GetListFieldString(int nList, int nIndex, int nFieldID, CString& 
         strText = "--";
     else if (nFieldID == MU_FIELD_SIDE || nFieldID == MU_FIELD_BOOKSIDE)
         strText = value > 0 && value < 128 ? CString(static_cast<char>(value)) : CString();
-    else if (nFieldID == MU_FIELD_TIME)
+    else if (nFieldID == MU_FIELD_TIME || nFieldID == MU_FIELD_ORDERTIME)
         strText = TimeText(value);
     else if (IsPriceField(nFieldID))
         strText = FormatPrice(value);
