@@ -89,11 +89,6 @@ BOOL CheckExchangeLoginLevel(int nExchID)
     return (nExchID == 8 && nLevel == 68) || (nExchID == 9 && nLevel == 69);
 }
 
-BOOL IsExchangeEntitled(int nExchID)
-{
-    return (nExchID == 8 || nExchID == 9) && ReadExchangeEntitlement(nExchID) == nExchID;
-}
-
 void StripExchangeByTable(CString* pSymbol, BOOL bStrip)
 {
     if (pSymbol == NULL)

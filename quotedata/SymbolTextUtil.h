@@ -24,11 +24,9 @@ CString GetRowMarkText(CWnd* pWnd);
 COLORREF GetSymbolColor(CString strSymbol, CColorSet* pColors);
 // The font manager's default font of its largest size; NULL without one.
 CFontRef* GetLargestDefaultFont();
-// Whether the login server gives the exchange (8 or 9) its full quote level.
+// Whether the login server gives the exchange (8 or 9) its full quote level:
+// the level-2 entitlement of the mainland exchanges.
 BOOL CheckExchangeLoginLevel(int nExchID);
-// Whether the signed-in account is entitled to the mainland exchange's (8 or
-// 9) data: the login server names the exchange as its own entitlement.
-BOOL IsExchangeEntitled(int nExchID);
 // The symbol right-trimmed and, with bStrip, without its exchange suffix as
 // the symbol table splits it (by the last "." without a table).
 void StripExchangeByTable(CString* pSymbol, BOOL bStrip);

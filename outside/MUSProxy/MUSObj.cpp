@@ -44,6 +44,17 @@ BOOL IsEntitledExch(const CString& strList, LPCSTR pszKey)
     return list.Find(item) >= 0;
 }
 
+// An entitled exchange's real-time server is the exchange itself, but the
+// mainland exchanges 8 and 9 answer their level-2 feeds, 68 and 69.
+CString RealtimeLevelOf(LPCSTR pszExch)
+{
+    CString strExch = CString(pszExch).Trim();
+    const int nID = atoi(strExch);
+    if (nID == 8 || nID == 9)
+        strExch.Format("%d", 60 + nID);
+    return strExch;
+}
+
 void SetCallback(CMUSSession::CCallback& callback, MUSINFOCALLBACK pfn, void* pUser)
 {
     std::lock_guard<std::mutex> guard(CMUSSession::Get().m_lock);
@@ -331,7 +342,7 @@ BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize, LPCSTR pszKey)
     case LIF_RTEXCH:
         if (!IsEntitledExch(session.m_values[LIF_EXCH], pszArg))
             return FALSE;
-        return MUSCopyText(pBuffer, nSize, CString(pszArg).Trim());
+        return MUSCopyText(pBuffer, nSize, RealtimeLevelOf(pszArg));
     case LIF_KEYED:
         if (strcmp(pszArg, "Source") == 0)
             return MUSCopyText(pBuffer, nSize, s_szTradeNames);

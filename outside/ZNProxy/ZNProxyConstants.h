@@ -106,6 +106,8 @@ enum ZN_SYMTYPE {
     ZN_SYMTYPE_OPTION = 9,
     ZN_SYMTYPE_EMG = 12,
     ZN_SYMTYPE_HKSTOCK = 16,
+    // Type 16 also carries the futures of the mainland exchanges, sub type 0.
+    ZN_SYMTYPE_FOREIGN = 16,
 };
 const int ZN_SUBTYPE_ETF = 1;
 const int ZN_SUBTYPE_BREADTH = 2;

@@ -82,6 +82,7 @@ private:
     // ranking) made from the members' books and trades when asked for.
     BOOL IsRankList(int nSymbol, int nList) const;
     void GetRankRows(int nSymbol, int nList, std::vector<ZNListRow>& rows);
+    void GetCancelRows(const CSimInstrument& rank, std::vector<ZNListRow>& rows);
     // A member moved: its subscribed rankings are told, each at most once a
     // few seconds.
     void NotifyRanks(int nMember, LONGLONG nTime);

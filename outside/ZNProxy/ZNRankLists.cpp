@@ -19,6 +19,8 @@ const short kFieldValue = 51;
 const short kFieldAmount = 150;
 const short kFieldAmountUnit = 149;
 const short kFieldMembers = 256;
+const short kFieldOrderTime = 258;
+const short kFieldPrice = 48;
 const int kAmountUnit = 100;
 const int kMembersList = 28;
 // A ranking is told again at most this often (milliseconds).
@@ -69,6 +71,10 @@ BOOL CZNQuoteBook::IsRankList(int nSymbol, int nList) const
 void CZNQuoteBook::GetRankRows(int nSymbol, int nList, std::vector<ZNListRow>& rows)
 {
     const CSimInstrument& rank = m_feed.Market().GetInstrument(nSymbol);
+    if (rank.m_strRank.Find("cancel") >= 0) {
+        GetCancelRows(rank, rows);
+        return;
+    }
     const BOOL bBid = rank.m_strRank == "bid";
     const BOOL bIndustry = rank.m_strRank == "industry";
     // Each member's order figures and its day's turnover in hundredths of
@@ -138,6 +144,50 @@ void CZNQuoteBook::GetRankRows(int nSymbol, int nList, std::vector<ZNListRow>& r
             if (m_feed.Market().GetInstrument(entry.m_nSymbol).m_strIndustry == code)
                 rows.push_back(entry.m_row);
     }
+}
+
+// The order/cancel rankings stand in with what the book shows of withdrawn
+// orders: the accumulated one ("acccancel") the side's volume queued behind
+// its best price, the single one ("cancel") its largest level with the
+// level's price and the time of the book; in lots, largest first.
+void CZNQuoteBook::GetCancelRows(const CSimInstrument& rank, std::vector<ZNListRow>& rows)
+{
+    const BOOL bBid = rank.m_strRank.Right(3) == "bid";
+    const BOOL bSingle = rank.m_strRank.Left(6) == "cancel";
+    std::vector<CEntry> members;
+    for (int nMember : rank.m_members) {
+        const CSimInstrument& share = m_feed.Market().GetInstrument(nMember);
+        const int* values = Started(nMember).m_values;
+        const int nLot = std::max<int>(1, share.m_nLotSize);
+        const int nVolume1 = bBid ? ZNF_BIDVOL1 : ZNF_ASKVOL1;
+        const int nPrice1 = bBid ? ZNF_BID1 : ZNF_ASK1;
+        long long nBehind = 0;
+        int nLargest = 0;
+        int nAt = 0;
+        for (int level = 0; level < ZN_BOOK_LEVELS; ++level) {
+            const int nVolume = Valid(values[nVolume1 + level]);
+            if (level > 0)
+                nBehind += nVolume;
+            if (nVolume > nLargest) {
+                nLargest = nVolume;
+                nAt = level;
+            }
+        }
+        CEntry entry = {nMember, bSingle ? nLargest : nBehind, {}};
+        AddField(entry.m_row, kFieldCode, std::atoi(share.m_strCode));
+        AddField(entry.m_row, kFieldExchange, ZNExchangeNumber(share.m_strExchange));
+        AddField(entry.m_row, kFieldValue, static_cast<int>(entry.m_nSort / nLot));
+        if (bSingle) {
+            const int t = Valid(values[ZNF_TIME]);
+            AddField(entry.m_row, kFieldOrderTime, t / 10000 * 3600 + t / 100 % 100 * 60 + t % 100);
+            AddField(entry.m_row, kFieldPrice, Valid(values[nPrice1 + nAt]));
+        }
+        members.push_back(entry);
+    }
+    SortDown(members);
+    rows.clear();
+    for (const CEntry& entry : members)
+        rows.push_back(entry.m_row);
 }
 
 void CZNQuoteBook::NotifyRanks(int nMember, LONGLONG nTime)

@@ -46,7 +46,9 @@ int ZNSymbolTypeOf(const CSimInstrument& instrument)
     switch (instrument.m_nKind) {
     case SIM_KIND_INDEX:
     case SIM_KIND_BREADTH: return ZN_SYMTYPE_INDEX;
-    case SIM_KIND_FUTURE: return ZN_SYMTYPE_FUTURE;
+    case SIM_KIND_FUTURE:
+        return instrument.m_strExchange == "SSE" || instrument.m_strExchange == "SZSE" ? ZN_SYMTYPE_FOREIGN
+                                                                                       : ZN_SYMTYPE_FUTURE;
     case SIM_KIND_OPTION: return ZN_SYMTYPE_OPTION;
     case SIM_KIND_FX: return ZN_SYMTYPE_FX;
     default: return instrument.m_strExchange == "HKEX" ? ZN_SYMTYPE_HKSTOCK : ZN_SYMTYPE_STOCK;

@@ -46,7 +46,15 @@ BOOL CStockAttr::UpdateData(int)
 
 BOOL CStockAttr::IsPriceField(int field)
 {
+    // A ten-deep book's levels 6 to 10 and its two extra quotes.
+    const int nDeepBid = 231;
+    const int nDeepAsk = 241;
+    const int nExtraBid = 251;
+    const int nExtraAsk = 252;
+    const int nDeep = 5;
     return (field >= MU_FIELD_REF && field <= MU_FIELD_LIMITDOWN) ||
+        (field >= nDeepBid && field < nDeepBid + nDeep) || (field >= nDeepAsk && field < nDeepAsk + nDeep) ||
+        field == nExtraBid || field == nExtraAsk ||
         (field >= MU_FIELD_BID1 && field < MU_FIELD_BID1 + MU_BOOK_LEVELS) ||
         (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS) ||
         (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST

@@ -422,6 +422,9 @@ void CStockKey::ApplyValues(const int* pValues, DWORD dwMask)
         m_bQuoteUpdated = TRUE;
     Derive();
     SumDepth();
+    // A mainland future's quote comes with its book ten deep.
+    if (IsDeepBookSymbol() && !IsTickSubscribed(ZN_TICKLIST_DEPTH))
+        UpdateTick(ZN_TICKLIST_DEPTH, 0, 0);
 }
 
 BOOL CStockKey::HasTotalsList() const
@@ -1424,6 +1427,51 @@ void CStockKey::SumDepth()
         const long long sum = std::min<long long>(sums[side], 0x7fffffff);
         SetField(MU_FIELD_BIDSUM + side, bAny[side] ? static_cast<int>(sum) : MU_NOVALUE);
     }
+    FillDeepLevels();
+}
+
+BOOL CStockKey::IsDeepBookSymbol() const
+{
+    return HasAttr() && GetSymbolType() == ZN_SYMTYPE_FOREIGN && GetSubType() == 0
+        && (GetExchID() == ZN_EXCH_SSE || GetExchID() == ZN_EXCH_SZSE);
+}
+
+void CStockKey::FillDeepLevels()
+{
+    const int nDeepBid = 231;
+    const int nDeepAsk = 241;
+    const int nExtraPrice = 251;
+    const int nExtraVolume = 259;
+    const int nDeep = ZN_DEPTH_LEVELS - MU_BOOK_LEVELS;
+    for (int side = 0; side < 2; ++side) {
+        const int nFirst = side == 0 ? nDeepBid : nDeepAsk;
+        for (int i = 0; i < 2 * nDeep; ++i)
+            SetField(nFirst + i, MU_NOVALUE);
+        SetField(nExtraPrice + side, MU_NOVALUE);
+        SetField(nExtraVolume + side, MU_NOVALUE);
+    }
+    const auto depth = m_lists.find(ZN_TICKLIST_DEPTH);
+    if (depth == m_lists.end())
+        return;
+    int nLevel[2] = {0, 0};
+    int nHeaviest[2] = {0, 0};
+    for (int i = 0; i < static_cast<int>(depth->second.size()); ++i) {
+        const int side = GetListField(ZN_TICKLIST_DEPTH, i, MU_FIELD_BOOKSIDE) == '1' ? 1 : 0;
+        const int nPrice = GetListField(ZN_TICKLIST_DEPTH, i, MU_FIELD_LAST);
+        const int nVolume = GetListField(ZN_TICKLIST_DEPTH, i, MU_FIELD_TICKVOL);
+        const int k = nLevel[side]++;
+        if (k >= MU_BOOK_LEVELS && k < ZN_DEPTH_LEVELS) {
+            // 231 to 235 the bid's prices and 236 to 240 its volumes; the ask's from 241.
+            const int nFirst = side == 0 ? nDeepBid : nDeepAsk;
+            SetField(nFirst + k - MU_BOOK_LEVELS, nPrice);
+            SetField(nFirst + nDeep + k - MU_BOOK_LEVELS, nVolume);
+        }
+        if (nVolume != MU_NOVALUE && nVolume > nHeaviest[side]) {
+            nHeaviest[side] = nVolume;
+            SetField(nExtraPrice + side, nPrice);
+            SetField(nExtraVolume + side, nVolume);
+        }
+    }
 }
 
 int CStockKey::GetListField(int nList, int nIndex, int nFieldID) const
@@ -1436,8 +1484,10 @@ int CStockKey::GetListField(int nList, int nIndex, int nFieldID) const
         if (row.m_nFields[i] != nFieldID)
             continue;
         const int value = row.m_nValues[i];
-        return value != ZN_NOVALUE && (nFieldID == MU_FIELD_LAST || nFieldID == MU_FIELD_BID || nFieldID == MU_FIELD_ASK)
-            ? value * m_nFactor : value;
+        // A ranking's rows hold its members' prices, not its own.
+        const BOOL bOwnPrice = GetSubType() != ZN_SUBTYPE_RANK
+            && (nFieldID == MU_FIELD_LAST || nFieldID == MU_FIELD_BID || nFieldID == MU_FIELD_ASK);
+        return value != ZN_NOVALUE && bOwnPrice ? value * m_nFactor : value;
     }
     return MU_NOVALUE;
 }
@@ -1460,7 +1510,7 @@ int CStockKey::GetListFieldString(int nList, int nIndex, int nFieldID, CString& 
         strText = "--";
     else if (nFieldID == MU_FIELD_SIDE || nFieldID == MU_FIELD_BOOKSIDE)
         strText = value > 0 && value < 128 ? CString(static_cast<char>(value)) : CString();
-    else if (nFieldID == MU_FIELD_TIME)
+    else if (nFieldID == MU_FIELD_TIME || nFieldID == MU_FIELD_ORDERTIME)
         strText = TimeText(value);
     else if (IsPriceField(nFieldID))
         strText = FormatPrice(value);

@@ -266,6 +266,12 @@ private:
     void FetchNamedLists(int nKind, const ZNSymbolNotify& record);
     // Fields 106 and 107, the two sides' volumes of the book in depth.
     void SumDepth();
+    // Levels 6 to 10 (fields 231 to 250) and each side's extra quote, its
+    // heaviest level (251 and 259 the bid's price and volume, 252 and 260
+    // the ask's), from the depth list.
+    void FillDeepLevels();
+    // A mainland future (type 16, exchange 8 or 9): its book comes ten deep.
+    BOOL IsDeepBookSymbol() const;
     int GetListField(int nList, int nIndex, int nFieldID) const;
     int GetListFieldString(int nList, int nIndex, int nFieldID, CString& strText) const;
     CString StoreKey() const;

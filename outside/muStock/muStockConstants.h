@@ -65,6 +65,8 @@ const int MU_FIELD_LAST = 48;
 const int MU_FIELD_BID = 49;
 const int MU_FIELD_ASK = 50;
 const int MU_FIELD_TICKVOL = 51;
+// A ranked order's time (seconds of the day) in a ranking's rows.
+const int MU_FIELD_ORDERTIME = 258;
 const int MU_FIELD_TOTALVOL = 52;
 // The last trade's side: '1' or '2'.
 const int MU_FIELD_SIDE = 53;

@@ -205,7 +205,7 @@ void CSimMarket::ListContracts()
             const int m = (month - 1 + i) % 12 + 1;
             CSimInstrument contract;
             contract.m_nKind = product.m_bOption ? SIM_KIND_OPTION : SIM_KIND_FUTURE;
-            contract.m_strExchange = "TAIFEX";
+            contract.m_strExchange = product.m_strExchange;
             contract.m_strProduct = product.m_strProduct;
             contract.m_nDecimals = product.m_nDecimals;
             contract.m_ticks = product.m_ticks;
@@ -222,12 +222,14 @@ void CSimMarket::ListContracts()
             contract.m_nExpiry = SimThirdWednesday(y, m);
             contract.m_nListed = SimAddDays(contract.m_nExpiry, product.m_bOption ? -120 : -365);
             const CString month6 = CString(std::to_string(contract.m_nMonth).c_str());
+            const CString suffix = "." + product.m_strSuffix;
             if (!product.m_bOption) {
-                contract.m_strCode = product.m_strProduct + month6 + ".TF";
+                contract.m_strCode = product.m_strProduct + month6 + suffix;
                 contract.m_strName = product.m_strName + month6;
                 contract.m_nBase = 1;
                 // The continuous name of the i-th nearest month ("FITX*1.TF").
-                m_byCode.emplace(std::string(product.m_strProduct + "*") + std::to_string(i + 1) + ".TF", AddInstrument(contract));
+                m_byCode.emplace(std::string(product.m_strProduct + "*") + std::to_string(i + 1) + std::string(suffix),
+                    AddInstrument(contract));
                 continue;
             }
             for (int s = -product.m_nStrikes; s <= product.m_nStrikes; ++s) {
@@ -239,7 +241,7 @@ void CSimMarket::ListContracts()
                 const CString strike = CString(std::to_string(contract.m_nStrike).c_str());
                 for (const BOOL call : {TRUE, FALSE}) {
                     contract.m_bCall = call;
-                    contract.m_strCode = product.m_strProduct + month6 + (call ? "C" : "P") + strike + ".TF";
+                    contract.m_strCode = product.m_strProduct + month6 + (call ? "C" : "P") + strike + suffix;
                     contract.m_strName = product.m_strName + month6 + " " + strike + (call ? "買權" : "賣權");
                     AddInstrument(contract);
                 }

@@ -140,6 +140,10 @@ BOOL ReadProduct(CReader& reader, const Json::Value& item, BOOL option, CSimProd
     out.m_strProduct = Text(item["product"]);
     out.m_strName = Text(item["name"]);
     out.m_strUnderlying = Text(item["underlying"]);
+    if (item.isMember("exchange"))
+        out.m_strExchange = Text(item["exchange"]);
+    if (item.isMember("suffix"))
+        out.m_strSuffix = Text(item["suffix"]);
     out.m_nMonths = item.get("months", 2).asInt();
     out.m_nDecimals = item["decimals"].asInt();
     out.m_nLimitPercent = item.get("limit", 10).asInt();

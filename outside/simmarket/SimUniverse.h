@@ -13,6 +13,9 @@ struct CSimProduct {
     CString m_strProduct;
     CString m_strName;
     CString m_strUnderlying;
+    // Where the contracts list and the suffix of their codes.
+    CString m_strExchange = "TAIFEX";
+    CString m_strSuffix = "TF";
     BOOL m_bOption = FALSE;
     int m_nMonths = 2;
     int m_nDecimals = 0;

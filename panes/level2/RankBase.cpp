@@ -123,7 +123,7 @@ BOOL CRankBase::IsAvailable()
     if (pKey == NULL)
         return TRUE;
     const int nExch = pKey->GetExchID();
-    return IsExchangeEntitled(nExch);
+    return CheckExchangeLoginLevel(nExch);
 }
 
 BOOL CRankBase::Reload()
@@ -167,6 +167,22 @@ void CRankBase::AcquireKeys() {}
 BOOL CRankBase::PollKeys()
 {
     return TRUE;
+}
+
+BOOL CRankBase::PollRankKeys(CStockKey* const* ppKeys, int nList)
+{
+    if (ppKeys[0] == NULL || ppKeys[1] == NULL)
+        return FALSE;
+    BOOL bNew = FALSE;
+    for (int i = 0; i < 2; ++i) {
+        CStockKey* pKey = ppKeys[i];
+        if (pKey->IsQuoteUpdated() || pKey->IsTickUpdated(nList)) {
+            pKey->UpdateQuote();
+            pKey->UpdateTick(nList, 0, 0);
+            bNew = TRUE;
+        }
+    }
+    return bNew;
 }
 
 CString CRankBase::GetColumnTitle(int, int)
@@ -255,24 +271,27 @@ BOOL CRankBase::GetVisibleRows(int nPart, int* pFirst, int* pLast)
     return *pFirst <= *pLast;
 }
 
+CString CRankBase::GroupThousands(CString strText)
+{
+    const int nSign = strText.GetLength() > 0 && strText[0] == '-' ? 1 : 0;
+    const int nPoint = strText.Find('.');
+    for (int i = (nPoint >= 0 ? nPoint : strText.GetLength()) - 3; i > nSign; i -= 3)
+        strText.Insert(i, ',');
+    return strText;
+}
+
 void CRankBase::FormatThousands(long n, CString* pText)
 {
     CString str;
     str.Format("%ld", n);
-    const int nSign = str.GetLength() > 0 && str[0] == '-' ? 1 : 0;
-    for (int i = str.GetLength() - 3; i > nSign; i -= 3)
-        str.Insert(i, ',');
-    *pText = str;
+    *pText = GroupThousands(str);
 }
 
 void CRankBase::FormatAmount(double d, CString* pText)
 {
     CString str;
     str.Format("%.2f", d);
-    const int nSign = str.GetLength() > 0 && str[0] == '-' ? 1 : 0;
-    for (int i = str.Find('.') - 3; i > nSign; i -= 3)
-        str.Insert(i, ',');
-    *pText = str;
+    *pText = GroupThousands(str);
 }
 
 void CRankBase::FormatRankSymbol(int nCode, int nExchID, CString* pText)

@@ -69,10 +69,15 @@ public:
     BOOL IsAvailable() override;
 
     CStockKey* AcquirePoolKey(const CString& strCode);
+    // Both rank keys asked again for what changed; FALSE while either is
+    // missing or neither changed.
+    static BOOL PollRankKeys(CStockKey* const* ppKeys, int nList);
     void GetContentRect(CRect* pRect);
     BOOL GetVisibleRows(int nPart, int* pFirst, int* pLast);
     void DrawCellText(CDC* pDC, CFont* pFont, CRect rect, const CString* pText, UINT nFormat);
     void DrawCellFrame(CDC* pDC, CRect* pRect);
+    // The digits left of the point grouped by three with ",".
+    static CString GroupThousands(CString strText);
     static void FormatThousands(long n, CString* pText);
     static void FormatAmount(double d, CString* pText);
     // A ranked share's symbol: its six digits and its exchange's suffix;

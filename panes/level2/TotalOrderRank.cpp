@@ -58,17 +58,7 @@ void CTotalOrderRank::AcquireKeys()
 
 BOOL CTotalOrderRank::PollKeys()
 {
-    if (m_pRankKey[0] == NULL || m_pRankKey[1] == NULL)
-        return FALSE;
-    BOOL bNew = FALSE;
-    for (CStockKey* pKey : m_pRankKey) {
-        if (pKey->IsQuoteUpdated() || pKey->IsTickUpdated(kEntries)) {
-            pKey->UpdateQuote();
-            pKey->UpdateTick(kEntries, 0, 0);
-            bNew = TRUE;
-        }
-    }
-    return bNew;
+    return PollRankKeys(m_pRankKey, kEntries);
 }
 
 void CTotalOrderRank::FillRows()

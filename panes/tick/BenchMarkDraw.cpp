@@ -471,25 +471,34 @@ BOOL CBenchMarkWnd::HasFuturesTable(BOOL bPrinting)
     return strExch == "T";
 }
 
-void CBenchMarkWnd::DrawHeaderBlocks(CDC* pDC, CRect& rc, BOOL bPrinting)
+void CBenchMarkWnd::DrawHeaderBlocks(CDC* pDC, CRect rc, BOOL bPrinting)
 {
     const int nGap = 2;
     DrawTitle(pDC, rc);
     rc.top += m_nTitleHeight + nGap;
     DrawQuoteGrid(pDC, rc);
     rc.top += m_nGridHeight + (bPrinting ? nGap : 0);
-    if (HasFuturesTable(bPrinting)) {
+    if (HasFuturesTable(bPrinting))
         DrawFuturesTable(pDC, rc);
+}
+
+CRect CBenchMarkWnd::GetChartArea(CDC* pDC, CRect rcClient, BOOL bPrinting)
+{
+    const int nGap = 2;
+    CRect rc = rcClient;
+    rc.top += m_nTitleHeight + nGap + m_nGridHeight + (bPrinting ? nGap : 0);
+    if (HasFuturesTable(bPrinting))
         rc.top += m_nFuturesHeight + (bPrinting ? nGap : 0);
-    }
+    // On screen the value labels reach into the left margin.
+    if (!bPrinting && GetModeData() != NULL)
+        rc.left -= static_cast<int>(1.5 * TextSize(pDC, GetModeData()->GetFont(1), "9").cx);
+    return rc;
 }
 
 void CBenchMarkWnd::DrawChart(CDC* pDC, CRect rc, BOOL bPrinting)
 {
     CColorSet* pColors = GetColorSet();
     FillRect(pDC, rc, pColors->GetColor(20));
-    if (!bPrinting)
-        rc.left -= static_cast<int>(1.5 * TextSize(pDC, GetModeData()->GetFont(1), "9").cx);
     CRect rcChart;
     CRect rcCopy;
     CRect rcLabels;
@@ -527,7 +536,7 @@ void CBenchMarkWnd::DrawAll(CDC* pDC, BOOL bPrinting)
     const COLORREF crOld = pDC->SetTextColor(pColors->GetColor(91));
     DrawHeaderBlocks(pDC, rc, bPrinting);
     pDC->SetTextColor(crOld);
-    DrawChart(pDC, rc, bPrinting);
+    DrawChart(pDC, GetChartArea(pDC, rc, bPrinting), bPrinting);
 }
 
 void CBenchMarkWnd::DrawTimeAxis(CDC* pDC, CRect rcStrip, CRect rcChart)

@@ -931,7 +931,7 @@ BOOL CBenchMarkWnd::GetNewTickRect(CRect* pRect)
     GetClientRect(&rcClient);
     CRect rcChart;
     CRect rcStrip;
-    if (!CalcLayout(NULL, rcClient, &rcChart, NULL, NULL, &rcStrip))
+    if (!CalcLayout(NULL, GetChartArea(NULL, rcClient, FALSE), &rcChart, NULL, NULL, &rcStrip))
         return FALSE;
     const int n = m_pKey->GetTickCurrentIndex(1);
     if (n <= 0)

@@ -157,7 +157,9 @@ private:
     void DrawFuturesCell(CDC* pDC, CRect rc, const CString& strTitle, const CString& strValue, int nLabel,
                          COLORREF cr, UINT nTitleAlign);
     void GetFuturesTexts(CString aTexts[4][3], int aValues[3][3]);
-    void DrawHeaderBlocks(CDC* pDC, CRect& rc, BOOL bPrinting);
+    void DrawHeaderBlocks(CDC* pDC, CRect rc, BOOL bPrinting);
+    // The area the chart is laid out in, below the header, as painted.
+    CRect GetChartArea(CDC* pDC, CRect rcClient, BOOL bPrinting);
     void DrawChart(CDC* pDC, CRect rc, BOOL bPrinting);
     void DrawTimeAxis(CDC* pDC, CRect rcStrip, CRect rcChart);
     void DrawValueAxis(CDC* pDC, CRect rcLabels, CRect rcChart);

@@ -16,13 +16,7 @@ namespace {
 
 const CMULog s_log;
 
-struct CTemplateRow {
-    std::initializer_list<int> types;
-    std::initializer_list<int> upper;
-    std::initializer_list<int> lower;
-};
-
-const CTemplateRow kTemplate[] = {
+const CTickQuoteWnd::CTemplateRow kTemplate[] = {
     {{1}, {48, 78, 79, 8, 9, 77, 225, 14, 96, 47, 51, 52, 13, 6, 7, 158, 15, 206}, {}},
     {{2}, {48, 78, 79, 8, 9, 77, 96, 47, 51, 52, 13, 6, 7, 217}, {56, 57, 58, 40, 42, 115, 97, 14, 15, 117, 118, 1000}},
     {{3, 4}, {48, 78, 79, 8, 9, 77, 47, 51, 52, 13, 6, 7}, {54, 55, 58, 56, 57, 59, 14, 15, 65, 61, 62, 60}},
@@ -65,13 +59,19 @@ CTickQuoteWnd::~CTickQuoteWnd() = default;
 
 void CTickQuoteWnd::InitQDTTable()
 {
+    LoadTemplateRows(kTemplate, std::size(kTemplate));
+}
+
+void CTickQuoteWnd::LoadTemplateRows(const CTemplateRow* pRows, size_t nRows)
+{
     for (auto& row : m_aQDTField) {
         for (int& nField : row)
             nField = 0;
     }
     for (auto& counts : m_aQDTCount)
         counts[0] = counts[1] = 0;
-    for (const CTemplateRow& row : kTemplate) {
+    for (const CTemplateRow* pRow = pRows; pRow != pRows + nRows; ++pRow) {
+        const CTemplateRow& row = *pRow;
         for (int nType : row.types) {
             int i = 0;
             for (int nField : row.upper)

@@ -211,9 +211,6 @@ void CTickQuoteWnd::DrawQDT6(CDC* pDC, CRect rc, CStockAttr* pAttr)
         return;
     CString strLevelAttr;
     const int e = GetExtAttrV1(8, GetStockKey(), &strLevelAttr);
-    const int nSubType = pAttr->GetSubType();
-    const BOOL bExtra = nSubType == 2 || (nSubType >= 201 && nSubType <= 204);
-    static const int s_anExtra[2] = {130, 186};
     const int* pType16 = m_aQDTField[16];
     const int* pType1 = m_aQDTField[1];
     const int nUpper16 = m_aQDTCount[16][0];
@@ -234,35 +231,63 @@ void CTickQuoteWnd::DrawQDT6(CDC* pDC, CRect rc, CStockAttr* pAttr)
         CalcValueWidths(pDC, nUpper1, pType1);
         CalcLevelHeaderWidths(pDC);
         CalcLevelPriceWidths(pDC);
-        if (bExtra) {
-            CalcTitleWidths(pDC, 2, s_anExtra);
-            CalcValueWidths(pDC, 2, s_anExtra);
-        }
+        CalcExtraWidths(pDC, pAttr);
     }
     const int nFixed = FitUpperColumns(rc, &nGap);
     const int h = GetRowHeight();
     int y = rc.top;
     if (e == 0 || e == 1) {
         y += h * DrawFieldRows(pDC, 0, nUpper16, rc, pType16, nGap, nFixed, TRUE) / 2;
-        if (e == 1) {
-            const CRect rcRest(rc.left, y, rc.right, rc.bottom);
-            CString strSymbol;
-            CString strID;
-            strSymbol.LoadString(60085);
-            pAttr->GetID(strID, 0);
-            static const int s_anBest[2] = {MU_FIELD_BID1, MU_FIELD_ASK1};
-            if (!strSymbol.IsEmpty() && strID == strSymbol)
-                DrawFieldRows(pDC, 0, 2, rcRest, s_anBest, nGap, nFixed, FALSE);
-            else
-                DrawFieldRows(pDC, QDT_LOWER_FIRST, m_aQDTCount[16][1], rcRest, pType16, nGap, nFixed, FALSE);
-            y += h * m_aQDTCount[16][1] / 2;
-        }
+        if (e == 1)
+            y += DrawLowerOrBest(pDC, CRect(rc.left, y, rc.right, rc.bottom), pAttr, pType16, m_aQDTCount[16][1],
+                                 nGap, nFixed);
     } else {
         y += h * DrawFieldRows(pDC, 0, nUpper1, rc, pType1, nGap, nFixed, FALSE) / 2;
-        if (bExtra)
-            y += h * DrawFieldRows(pDC, 0, 2, CRect(rc.left, y, rc.right, rc.bottom), s_anExtra, nGap, nFixed,
-                                   FALSE) / 2;
+        y += DrawExtraRows(pDC, CRect(rc.left, y, rc.right, rc.bottom), pAttr, nGap, nFixed);
     }
+    DrawBarAndLevels(pDC, rc, y, pAttr, e, strLevelAttr);
+}
+
+const int* CTickQuoteWnd::GetExtraFields(CStockAttr* pAttr)
+{
+    static const int s_anExtra[2] = {130, 186};
+    const int nSubType = pAttr->GetSubType();
+    return nSubType == 2 || (nSubType >= 201 && nSubType <= 204) ? s_anExtra : NULL;
+}
+
+void CTickQuoteWnd::CalcExtraWidths(CDC* pDC, CStockAttr* pAttr)
+{
+    if (const int* pExtra = GetExtraFields(pAttr)) {
+        CalcTitleWidths(pDC, 2, pExtra);
+        CalcValueWidths(pDC, 2, pExtra);
+    }
+}
+
+int CTickQuoteWnd::DrawExtraRows(CDC* pDC, CRect rc, CStockAttr* pAttr, int nGap, int nFixed)
+{
+    const int* pExtra = GetExtraFields(pAttr);
+    return pExtra != NULL ? GetRowHeight() * DrawFieldRows(pDC, 0, 2, rc, pExtra, nGap, nFixed, FALSE) / 2 : 0;
+}
+
+int CTickQuoteWnd::DrawLowerOrBest(CDC* pDC, CRect rcRest, CStockAttr* pAttr, const int* pFields, int nLower,
+                                   int nGap, int nFixed)
+{
+    CString strSymbol;
+    CString strID;
+    strSymbol.LoadString(60085);
+    pAttr->GetID(strID, 0);
+    static const int s_anBest[2] = {MU_FIELD_BID1, MU_FIELD_ASK1};
+    if (!strSymbol.IsEmpty() && strID == strSymbol)
+        DrawFieldRows(pDC, 0, 2, rcRest, s_anBest, nGap, nFixed, FALSE);
+    else
+        DrawFieldRows(pDC, QDT_LOWER_FIRST, nLower, rcRest, pFields, nGap, nFixed, FALSE);
+    return GetRowHeight() * nLower / 2;
+}
+
+void CTickQuoteWnd::DrawBarAndLevels(CDC* pDC, CRect rc, int y, CStockAttr* pAttr, int nLevelAttr,
+                                     const CString& strLevelAttr)
+{
+    const int h = GetRowHeight();
     if (IsBarShown(pAttr)) {
         const CRect rcBar(rc.left, y, rc.right, y + h);
         if (rcBar.bottom > rc.bottom)
@@ -270,13 +295,13 @@ void CTickQuoteWnd::DrawQDT6(CDC* pDC, CRect rc, CStockAttr* pAttr)
         DrawBar(pDC, rcBar);
         y += h;
     }
-    if (e == 1)
+    if (nLevelAttr == 1)
         return;
     const CRect rcLevels(rc.left, y, rc.right, rc.bottom);
     if (strLevelAttr.IsEmpty())
         DrawLevelTable(pDC, rcLevels, kLevelRows, rc, 5, FALSE);
-    else if (e > 0)
-        DrawLevelTable(pDC, rcLevels, e + 1, rc, 5, FALSE);
+    else if (nLevelAttr > 0)
+        DrawLevelTable(pDC, rcLevels, nLevelAttr + 1, rc, 5, FALSE);
 }
 
 void CTickQuoteWnd::DrawQDT7(CDC* pDC, CRect rc, CStockAttr* pAttr)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,6 +31,14 @@ class CStockAttr;
 class CTickQuoteWnd : public CTickChildWnd {
     DECLARE_DYNCREATE(CTickQuoteWnd)
 public:
+    // A row of the display templates: the symbol types it serves, its upper
+    // and its lower fields.
+    struct CTemplateRow {
+        std::initializer_list<int> types;
+        std::initializer_list<int> upper;
+        std::initializer_list<int> lower;
+    };
+
     CTickQuoteWnd();
     ~CTickQuoteWnd() override;
 
@@ -169,6 +178,8 @@ protected:
     afx_msg void OnMarketMode2();
     DECLARE_MESSAGE_MAP()
 
+    // The template table cleared and filled from the rows.
+    void LoadTemplateRows(const CTemplateRow* pRows, size_t nRows);
     // Button 1101 gives mode 1, 1102 mode 2; the mode data keeps it as "TSEMarket".
     void SetMarketMode(int nMode);
 
@@ -202,6 +213,18 @@ protected:
     // The five-level table in rcL with nRows rows, fitted to rcFit from nGap:
     // with bars when they are wide enough and some level has volume.
     void DrawLevelTable(CDC* pDC, CRect rcL, int nRows, CRect rcFit, int nGap, BOOL bEqualise);
+    // Fields 130 and 186 for the sub types that show them, else NULL; their
+    // widths measured; their rows drawn, with the height they took.
+    static const int* GetExtraFields(CStockAttr* pAttr);
+    void CalcExtraWidths(CDC* pDC, CStockAttr* pAttr);
+    int DrawExtraRows(CDC* pDC, CRect rc, CStockAttr* pAttr, int nGap, int nFixed);
+    // With extended attribute 8 at 1: the lower fields, or the best bid and
+    // ask for the symbol of string 60085; the height they took.
+    int DrawLowerOrBest(CDC* pDC, CRect rcRest, CStockAttr* pAttr, const int* pFields, int nLower, int nGap,
+                        int nFixed);
+    // The ratio bar from y when shown, then the level table by extended
+    // attribute 8 (none at 1, six rows without it, else its value plus one).
+    void DrawBarAndLevels(CDC* pDC, CRect rc, int y, CStockAttr* pAttr, int nLevelAttr, const CString& strLevelAttr);
     void DrawQDT4Type6(CDC* pDC);
     void DoDrawQDT4Type6(CDC* pDC, CRect rc, CStockAttr* pAttr, const int* pFields, int nCount);
     // Keeps the widths as the last drawn; TRUE when they differed.

@@ -231,6 +231,9 @@ TEST_F(MUSLoginTest, LoginValuesPointTheQuoteSideAtTheSimulatedMarket)
     char szRT[16] = {};
     ASSERT_TRUE(MUSGetLoginInfo(LIF_RTEXCH, szRT, sizeof szRT - 1, "1"));
     EXPECT_STREQ(szRT, "1");
+    // The mainland exchanges answer their level-2 feeds.
+    ASSERT_TRUE(MUSGetLoginInfo(LIF_RTEXCH, szRT, sizeof szRT - 1, "9"));
+    EXPECT_STREQ(szRT, "69");
     EXPECT_FALSE(MUSGetLoginInfo(LIF_RTEXCH, szRT, sizeof szRT - 1, "99"));
     // Without a mu.ini entry every exchange is real-time.
     ASSERT_TRUE(MUSGetUserInfo(LIF_REALTIMEEXCH, szValue, ""));

@@ -28,7 +28,8 @@ TEST(StockKeyProducts, TableTwelveListsEachProductWithItsPointValueAndUnderlying
         const char* name;
         const char* underlying;
     } cases[] = { { "FITX", "200", 200, "台指期", "TSE.TW" }, { "FIMTX", "50", 50, "小台指", "TSE.TW" },
-        { "TXO", "50", 50, "台指選", "TSE.TW" }, { "CDO", "2000", 2000, "台積電選", "2330.TW" } };
+        { "IF", "300", 300, "上證期", "000001.SH" }, { "TXO", "50", 50, "台指選", "TSE.TW" },
+        { "CDO", "2000", 2000, "台積電選", "2330.TW" } };
     ASSERT_EQ(byCode.size(), std::size(cases));
     for (const auto& c : cases) {
         const CStringArray* pRow = byCode[c.code];
@@ -48,9 +49,9 @@ TEST(StockKeyProducts, TableThirteenNamesEachUnderlyingOnce)
 {
     const CPtrArray* pRows = CStockKey::GetInfoArray(MU_INFO_UNDERLYINGS);
     ASSERT_NE(pRows, nullptr);
-    ASSERT_EQ(pRows->GetSize(), 2) << "the index's three products share it";
-    const char* const expected[][2] = {{"TSE.TW", "加權指數"}, {"2330.TW", "台積電"}};
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(pRows->GetSize(), 3) << "the Taiex's three products share it";
+    const char* const expected[][2] = {{"TSE.TW", "加權指數"}, {"000001.SH", "上證指數"}, {"2330.TW", "台積電"}};
+    for (int i = 0; i < 3; ++i) {
         const auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(i));
         ASSERT_EQ(pRow->GetSize(), 2);
         EXPECT_EQ(pRow->GetAt(0), expected[i][0]);

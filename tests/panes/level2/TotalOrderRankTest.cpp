@@ -4,31 +4,14 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "panes/tick/TickModeData.h"
-#include "tests/panes/tick/TickQuoteBoardDesktop.h"
+#include "tests/panes/level2/RankDesktop.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class TotalOrderRankTest : public CTickQuoteBoardDesktop {
+class TotalOrderRankTest : public CRankDesktop {
 protected:
-    CTotalOrderRank* OpenRank(int cx = 900, int cy = 420)
-    {
-        CTotalOrderRank* pRank = Open<CTotalOrderRank>("600519.SH", cx, cy);
-        if (pRank != nullptr) {
-            pRank->OnWindowStatus(TRUE);
-            Settle();
-        }
-        return pRank;
-    }
-    // The rank symbols' rows arrive as the market moves.
-    void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            ZNSimAdvance(6000);
-            Deliver();
-        }
-    }
     // The share's five best levels of one side, in lots, from its book.
     long SideLots(const CString& strSymbol, char cSide)
     {
@@ -77,7 +60,7 @@ TEST(RankBaseFormats, NumbersTakeThousandsSeparatorsAndCodesTheirExchange)
 
 TEST_F(TotalOrderRankTest, TheTablesAreTheMarketsOrderRankingsAndTheSelectorSwitchesExchange)
 {
-    CTotalOrderRank* pRank = OpenRank();
+    CTotalOrderRank* pRank = OpenRank<CTotalOrderRank>();
     ASSERT_NE(pRank, nullptr);
     ASSERT_NE(pRank->GetRankKey(0), nullptr);
     EXPECT_STREQ(pRank->GetRankCode(0, 0), "01AB.SH");
@@ -115,7 +98,7 @@ TEST_F(TotalOrderRankTest, TheTablesAreTheMarketsOrderRankingsAndTheSelectorSwit
 
 TEST_F(TotalOrderRankTest, ANarrowWindowStacksTheTablesAndScrollsWithinItsRange)
 {
-    CTotalOrderRank* pRank = OpenRank(380, 300);
+    CTotalOrderRank* pRank = OpenRank<CTotalOrderRank>(380, 300);
     ASSERT_NE(pRank, nullptr);
     EXPECT_EQ(pRank->GetLayout(), 1);
     EXPECT_TRUE(pRank->IsVScroll());

@@ -1,8 +1,11 @@
 #include "panes/tick/BenchMarkWnd.h"
 
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "outside/simmarket/SimTypes.h"
 #include "pages/controls/CheckSymbolList.h"
 #include "panes/PaneFrame.h"
+#include "platform/test/desktop/StalePixels.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
 #include <gtest/gtest.h>
@@ -240,4 +243,35 @@ TEST_F(BenchMarkWndTest, TheSymbolMessageStoresADifferentSymbolUnlessLocked)
     pWnd->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2317.TW"), 0);
     m_pPane->m_data.GetSymbolID(&strSymbol);
     EXPECT_STREQ(strSymbol, "2317.TW");
+}
+
+// A tick inside the day's range repaints the header and the strip the
+// window names, and that leaves the chart as a whole redraw draws it. The
+// window repaints for the pane's own symbol: the pane is on its benchmark.
+TEST_F(BenchMarkWndTest, ATicksStripRepaintLeavesTheChartAsAWholeRedraw)
+{
+    CBenchMarkWnd* pWnd = Open<CBenchMarkWnd>("TSE.TW", 600, 360);
+    ASSERT_NE(pWnd, nullptr);
+    pWnd->Invalidate();
+    pWnd->UpdateWindow();
+    CStockKey* pKey = pWnd->GetBenchmarkKey();
+    ASSERT_NE(pKey, nullptr);
+    const int nFactor = std::max(1, pKey->GetPriceFactor());
+    const int nLow = pKey->GetField(MU_FIELD_LOW) / nFactor;
+    const int nHigh = pKey->GetField(MU_FIELD_HIGH) / nFactor;
+    ASSERT_GT(nHigh - nLow, 4);
+    const int n = pKey->GetTickCurrentIndex(1);
+    for (int i = 1; i <= 3; ++i) {
+        CSimEvent tick;
+        tick.m_nKind = SIM_EVENT_TICK;
+        tick.m_nSymbol = ZNSimFindSymbol("TSE.TW");
+        tick.m_nTime = m_nMarketStart + m_nRunIn + i * 1000LL;
+        tick.m_nPrice = nLow + (nHigh - nLow) * (1 + i % 4) / 5;
+        tick.m_nVolume = 1;
+        tick.m_nTotalVolume = pKey->GetField(MU_FIELD_TOTALVOL) + 1;
+        ZNSimInjectEvent(tick);
+        Deliver();
+        ASSERT_EQ(pKey->GetTickCurrentIndex(1), n + i);
+        EXPECT_EQ(zultest::StalePixels(pWnd->GetSafeHwnd(), "panes/tick-benchmark-strip"), "") << i;
+    }
 }
