@@ -6,6 +6,7 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/CheckFileName.h"
 #include "outside/muUtil/SecretWipe.h"
+#include "outside/muUtil/XmlDoc.h"
 #include "platform/core/PathMap.h"
 
 #include <algorithm>
@@ -300,7 +301,7 @@ BOOL RUVUidInfo::Save() const
         return FALSE;
     if (!IsDirectory(strFolder) && !::CreateDirectory(strFolder, nullptr))
         return FALSE;
-    return doc.save_file(ZulNativePath(strPath).c_str(), "  ", pugi::format_default, pugi::encoding_utf8);
+    return XmlSaveAtomically(doc, ZulNativePath(strPath), "  ", pugi::format_default, pugi::encoding_utf8);
 }
 
 CString RUVUidInfo::BuildHeaders(LPCTSTR pszAID) const

@@ -1,5 +1,6 @@
 #include "outside/MuAlert/MuAlertConditions.h"
 
+#include "outside/muUtil/XmlDoc.h"
 #include "platform/core/PathMap.h"
 
 #include <pugixml.hpp>
@@ -58,7 +59,7 @@ BOOL SaveAlertConditions(LPCTSTR lpszDataFolder, const std::vector<CMuAlertCondi
     const std::string strPath = ZulNativePath(MuAlertListPath(lpszDataFolder));
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), ec);
-    return doc.save_file(strPath.c_str()) ? TRUE : FALSE;
+    return XmlSaveAtomically(doc, strPath);
 }
 
 CString FormatAlertCondition(const CMuAlertCondition& condition)

@@ -1,5 +1,6 @@
 #include "outside/MuAlert/MuPriceAlertWatch.h"
 
+#include "outside/muUtil/XmlDoc.h"
 #include "platform/core/PathMap.h"
 
 #include <pugixml.hpp>
@@ -87,7 +88,7 @@ BOOL CMuPriceAlertWatch::SaveWatchedFolders(LPCTSTR lpszHomeFolder) const
     const std::string strPath = ZulNativePath(FolderListPath(lpszHomeFolder));
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), ec);
-    return doc.save_file(strPath.c_str()) ? TRUE : FALSE;
+    return XmlSaveAtomically(doc, strPath);
 }
 
 void CMuPriceAlertWatch::WatchSavedFolders(LPCTSTR lpszHomeFolder)

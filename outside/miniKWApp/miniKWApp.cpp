@@ -1,6 +1,7 @@
 #include "outside/miniKWApp/miniKWApp.h"
 
 #include "outside/muUtil/XMLHelper.h"
+#include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
@@ -61,7 +62,7 @@ BOOL SetHotkey(int nWhich, int nKey, const CString& strFile, bool bRelative)
     const std::filesystem::path native(ZulNativePath(path));
     std::error_code error;
     std::filesystem::create_directories(native.parent_path(), error);
-    return doc.save_file(native.c_str(), "  ", pugi::format_default, pugi::encoding_utf8) ? TRUE : FALSE;
+    return XmlSaveAtomically(doc, native.string(), "  ", pugi::format_default, pugi::encoding_utf8);
 }
 
 namespace {

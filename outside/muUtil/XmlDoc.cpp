@@ -5,11 +5,18 @@
 
 #include <cstring>
 #include <sstream>
+#include <string>
 
 namespace {
 
 // A loaded declaration is dropped: saving writes its own.
 const unsigned kParseOptions = pugi::parse_default;
+
+BOOL SaveBytesAtomically(const std::string& nativePath, const std::string& bytes)
+{
+    CAtomicFile file;
+    return file.Create(nativePath) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+}
 
 } // namespace
 
@@ -69,12 +76,15 @@ BOOL CXmlDoc::SaveFile(LPCTSTR lpszPath) const
     // Whatever declaration was loaded, the file is written as UTF-8 and says so.
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     text += GetXML().Str();
-    CAtomicFile file;
-    if (!file.Create(ZulNativePath(lpszPath)))
-        return FALSE;
-    if (!file.Write(text.data(), text.size()))
-        return FALSE;
-    return file.Commit();
+    return SaveBytesAtomically(ZulNativePath(lpszPath), text);
+}
+
+BOOL XmlSaveAtomically(const pugi::xml_document& doc, const std::string& nativePath, const pugi::char_t* indent,
+    unsigned int flags, pugi::xml_encoding encoding)
+{
+    std::ostringstream out;
+    doc.save(out, indent, flags, encoding);
+    return SaveBytesAtomically(nativePath, out.str());
 }
 
 pugi::xml_node CXmlDoc::SelectSingleNode(LPCTSTR lpszXPath) const

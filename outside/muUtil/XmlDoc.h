@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include <string>
+
 class CXmlDoc {
 public:
     CXmlDoc() = default;
@@ -45,5 +47,11 @@ private:
 };
 
 // Node-relative XPath, with the same empty answers.
+// A pugixml document saved as save_file would write it, but atomically: a
+// process killed while saving leaves the old file or the new one, never a
+// torn one (platform/core/AtomicFile.h). nativePath is a native path.
+BOOL XmlSaveAtomically(const pugi::xml_document& doc, const std::string& nativePath, const pugi::char_t* indent = "\t",
+    unsigned int flags = pugi::format_default, pugi::xml_encoding encoding = pugi::encoding_auto);
+
 pugi::xml_node XmlSelectSingleNode(pugi::xml_node node, LPCTSTR lpszXPath);
 pugi::xpath_node_set XmlSelectNodes(pugi::xml_node node, LPCTSTR lpszXPath);

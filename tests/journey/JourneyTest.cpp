@@ -1241,4 +1241,37 @@ TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
     ExpectACleanEnd();
 }
 
+// After the quote login, the trade login with its password and an order, no
+// file the program or the test brokerage wrote (logs, the registry, INI
+// files, the page store, the brokerage's store) holds either password as typed,
+// in UTF-8 or in UTF-16.
+TEST_F(Journey, NoPasswordIsWrittenInTheClear)
+{
+    StartAndBuyAtTheMarket();
+    CloseTheWindow();
+    ExpectACleanEnd();
+    Stop(m_brokerage);
+    auto utf16 = [](const std::string& strText) {
+        std::string strWide;
+        for (char c : strText) {
+            strWide += c;
+            strWide += '\0';
+        }
+        return strWide;
+    };
+    int nFiles = 0;
+    for (const fs::path& folder : {fs::path(Home()), m_artifacts}) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() == ".png")
+                continue;
+            ++nFiles;
+            const std::string strBytes = ReadFile(entry.path());
+            for (const std::string& strSecret : {std::string("pw-journey"), std::string("pw1234")})
+                for (const std::string& strForm : {strSecret, utf16(strSecret)})
+                    EXPECT_EQ(strBytes.find(strForm), std::string::npos) << entry.path() << " holds a password";
+        }
+    }
+    EXPECT_GT(nFiles, 10);
+}
+
 } // namespace
