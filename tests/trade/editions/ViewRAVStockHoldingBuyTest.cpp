@@ -11,6 +11,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
+#include "trade/TradeMessages.h"
 #include "trade/editions/RAVStockHoldingEqualRec.h"
 #include "trade/editions/RAVStockHoldingSellRec.h"
 #include "outside/muTrade/MutPicker.h"
@@ -466,6 +467,27 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViews
     pTradeView->SelectTab(6);
     EXPECT_NE(dynamic_cast<CViewRAVStockHoldingEqual*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr)
         << "當日沖銷";
+    pTradeView->DestroyWindow();
+}
+
+// In the odd-lot group the sell view's filter starts at odd lots, and a
+// group change chooses the group's kind again.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsFilterStartsAtItsTradeGroupsKind)
+{
+    CMainFrame* pFrame = OpenTradeFrame("ZulHoldingSellGroupTest");
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_TRUE(UsePaneLayout(pFrame, "<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\"/>"
+                                      "<GroupDoc ID=\"505\" InitView=\"0\">"
+                                      "<View-0 Class=\"CViewRAVStockHoldingSell\"/></GroupDoc></GroupDocs>"));
+    auto* pTradeView = new CMutView;
+    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
+    ASSERT_TRUE(pTradeView->SetGroupDoc(5));
+    auto* pView = dynamic_cast<CViewRAVStockHoldingSell*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetFilterData(), 11);
+    pView->GetTypeFilter().SetCurSel(0);
+    pView->SendMessage(WM_ZUL_GROUPCHANGED, 0, 0);
+    EXPECT_EQ(pView->GetFilterData(), 11);
     pTradeView->DestroyWindow();
 }
 
