@@ -26,10 +26,16 @@ enum {
 class CRAVStockHoldingBuyRec : public CStockTradeRec {
     DECLARE_DYNAMIC(CRAVStockHoldingBuyRec)
 public:
-    // The row shows pOrder, which the view deletes; it owns pLinks.
+    // The row shows pOrder, which the view deletes; it owns pLinks. An order
+    // without a symbol has its send button and trade type cells empty.
     CRAVStockHoldingBuyRec(BOOL bChecked, CRowCmdLinkArray* pLinks, COrder* pOrder);
 
     // The volume cell's lots: whole lots for board-lot trade types, shares
     // for the odd-lot and emerging ones.
     static int VolumeDivisor(const COrder& order);
+
+protected:
+    // Without a symbol the two cells from nEmptyFrom on stay empty; the held
+    // quantity shows lpszHeldSuffix after it.
+    CRAVStockHoldingBuyRec(BOOL bChecked, CRowCmdLinkArray* pLinks, COrder* pOrder, int nEmptyFrom, LPCTSTR lpszHeldSuffix);
 };

@@ -8,10 +8,18 @@
 #include "outside/muTrade/StockHoldingImport.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/StrUtil.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "trade/TradeMessages.h"
 #include "trade/editions/RAVStockHoldingBuyRec.h"
+#include "trade/editions/RAVStockHoldingEqualRec.h"
+#include "trade/editions/RAVStockHoldingSellRec.h"
 #include "trade/editions/RAVStockHoldingRec.h"
 #include "trade/editions/ViewRAVStockHolding.h"
+#include "trade/queryviews/StockTradeTypes.h"
 #include "trade/viewbase/MutRecItemButtons.h"
+#include "outside/muTrade/MutPricePicker2.h"
+#include "outside/muTrade/MutVolPicker.h"
+#include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/views/ViewTradeM.h"
@@ -99,15 +107,47 @@ int WholeLots(int nShares)
     return nShares / kLot * kLot;
 }
 
-COrder RowOrder(const COrder& holding, int nTradeType, int nQuantity, int nCondition, char cSide)
+// A view-owned copy of the holding as one row's order, at price dPrice.
+COrder* RowOrder(const COrder& holding, int nTradeType, int nQuantity, int nCondition, char cSide, double dPrice)
 {
-    COrder order = holding;
-    order.SetTradeType(nTradeType);
-    order.SetQuantity(nQuantity);
-    order.SetOrderType(nCondition);
-    order.SetSide(cSide);
-    order.SetPriceType(0);
-    return order;
+    auto* pOrder = new COrder(holding);
+    pOrder->SetTradeType(nTradeType);
+    pOrder->SetQuantity(nQuantity);
+    pOrder->SetOrderType(nCondition);
+    pOrder->SetSide(cSide);
+    pOrder->SetPriceType(0);
+    pOrder->SetPrice(dPrice);
+    return pOrder;
+}
+
+// The symbol's pooled key: NULL until its quote is subscribed.
+CStockKey* PooledKey(const COrder& holding)
+{
+    return StockMgr()->GetPoolStockKey(holding.GetSymbol());
+}
+
+double PriceNow(const COrder& holding)
+{
+    CStockKey* pKey = PooledKey(holding);
+    return pKey != nullptr ? CStockMgr2::GetPriceNow(pKey, nullptr, "") : 0;
+}
+
+// The filter's data for the trade group's kind: cash (group 0), fixed
+// price (4), odd lots (5), emerging stocks (11); -1 for another group.
+int GroupFilterData(int nGroup)
+{
+    switch (nGroup) {
+    case 0:
+        return 0;
+    case 4:
+        return kFixedPriceType;
+    case 5:
+        return kOddLotTradeType;
+    case 11:
+        return kEmergingTradeType;
+    default:
+        return -1;
+    }
 }
 
 CStockTradeRec* OrderRow(CXTPReportRecord* pRecord)
@@ -166,8 +206,43 @@ int CViewRAVStockHoldingBuy::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     ClearContent();
     InitReportColumns(m_pReport, kColumns, RAVORDER_COL_COUNT);
+    AttachQuantityPicker();
+    AttachPricePicker();
     m_pReport->Populate();
     return 0;
+}
+
+void CViewRAVStockHoldingBuy::AttachQuantityPicker()
+{
+    SetColumnPickerKind(RAVORDER_COL_VOLUME, 0);
+}
+
+void CViewRAVStockHoldingBuy::AttachPricePicker()
+{
+    SetColumnPickerKind(RAVORDER_COL_PRICE, 0);
+}
+
+void CViewRAVStockHoldingBuy::SetColumnPickerKind(int nColumn, int nKind)
+{
+    auto* pColumn = m_pReport != nullptr ? dynamic_cast<CMutReportCol*>(m_pReport->GetColumns()->Find(nColumn)) : nullptr;
+    if (pColumn == nullptr)
+        return;
+    const int nNow = pColumn->GetPicker() != nullptr ? pColumn->GetPicker()->GetPickerType() : -1;
+    if (nNow == nKind)
+        return;
+    if (nKind < 0) {
+        pColumn->SetPicker(nullptr, TRUE);
+        return;
+    }
+    CMutPicker* pPicker = nColumn == RAVORDER_COL_VOLUME ? static_cast<CMutPicker*>(new CMutVolPicker(nKind))
+                                                         : static_cast<CMutPicker*>(new CMutPricePicker2(nKind));
+    pPicker->SetNotifyWnd(m_pReport);
+    pColumn->SetPicker(pPicker, FALSE);
+}
+
+void CViewRAVStockHoldingBuy::ApplyTimeInForceColumn()
+{
+    ApplyColumnVisibility({ { RAVORDER_COL_TIF, !DealMgr()->IsTradeSimType(0) } });
 }
 
 void CViewRAVStockHoldingBuy::OnSize(UINT nType, int cx, int cy)
@@ -188,6 +263,7 @@ void CViewRAVStockHoldingBuy::OnInitialUpdate()
         m_btnMenu.SubclassDlgItem(RAVORDER_MENU_ID, this);
     FillTypeFilter();
     BuildCheckMenu();
+    ApplyTimeInForceColumn();
 }
 
 void CViewRAVStockHoldingBuy::FillTypeFilter()
@@ -299,24 +375,30 @@ void CViewRAVStockHoldingBuy::SetTradeType(int nTradeType)
     m_strTitle = CStrUtil::LoadResourceString(nTitle);
 }
 
-std::vector<COrder> CViewRAVStockHoldingBuy::MakeOrders(const COrder& holding)
+int CViewRAVStockHoldingBuy::AddHoldingRows(const COrder& holding)
 {
-    std::vector<COrder> orders;
+    return AddBuyRow(holding);
+}
+
+int CViewRAVStockHoldingBuy::AddBuyRow(const COrder& holding)
+{
     const int nShares = WholeLots(Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_PREV) - Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_BO));
-    if (nShares > 0) {
-        orders.push_back(RowOrder(holding, std::max(GetTradeType(), 0), nShares, 6, 'S'));
-    }
-    return orders;
+    if (nShares <= 0)
+        return 0;
+    AppendRow(new CRAVStockHoldingBuyRec(FALSE, SendButton(kCoverImage),
+        RowOrder(holding, std::max(GetTradeType(), 0), nShares, 6, 'S', PriceNow(holding))));
+    return 1;
 }
 
-CStockTradeRec* CViewRAVStockHoldingBuy::CreateRow(COrder* pOrder)
+void CViewRAVStockHoldingBuy::AppendRow(CStockTradeRec* pRow)
 {
-    return new CRAVStockHoldingBuyRec(FALSE, SendButton(kCoverImage), pOrder);
+    AddRowAt(pRow, -1);
 }
 
-void CViewRAVStockHoldingBuy::AddOrderRow(CStockTradeRec* pRow)
+void CViewRAVStockHoldingBuy::AddRowAt(CStockTradeRec* pRow, int nAt)
 {
-    m_pReport->AddRecord(pRow);
+    m_pReport->SetRecordAt(pRow, TRUE, nAt);
+    m_strRowSymbols += pRow->GetOrder()->GetSymbol() + ",";
 }
 
 std::map<std::string, CViewRAVStockHoldingBuy::CKeptRow> CViewRAVStockHoldingBuy::KeepRows()
@@ -360,8 +442,7 @@ BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
         return FALSE;
     const std::map<std::string, CKeptRow> kept = KeepRows();
     ClearContent();
-    CString strSymbols;
-    std::vector<CStockTradeRec*> rows;
+    m_strRowSymbols.Empty();
     for (int i = 0; i < pHoldings->GetCount(); ++i) {
         COrder holding;
         if (!ImportStockHoldingRec(&holding, pHoldings->GetRecord(i)))
@@ -373,20 +454,17 @@ BOOL CViewRAVStockHoldingBuy::FillRows(ITSResultHolding* pHoldings)
         }
         if (holding.GetTimeInForce() == ' ' || holding.GetTimeInForce() == '\0')
             holding.SetTimeInForce('R');
-        for (COrder& order : MakeOrders(holding)) {
-            CStockTradeRec* pRow = CreateRow(new COrder(order));
-            AddOrderRow(pRow);
-            rows.push_back(pRow);
-            strSymbols += order.GetSymbol() + ",";
-        }
+        AddHoldingRows(holding);
     }
     ApplyTypeFilter();
     ApplyFilterType();
     // The rows as the filter leaves them take back what the user set.
-    for (CStockTradeRec* pRow : rows)
-        RestoreRow(pRow, kept);
-    strSymbols.TrimRight(",");
-    SubscribeSymbols(strSymbols, 1, RAVORDER_COL_PRICE_NOW);
+    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    for (int i = 0; i < pRecords->GetCount(); ++i)
+        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)))
+            RestoreRow(pRow, kept);
+    m_strRowSymbols.TrimRight(",");
+    SubscribeSymbols(m_strRowSymbols, 1, RAVORDER_COL_PRICE_NOW);
     m_pReport->Populate();
     m_pReport->AdjustColumnWidths(TRUE, std::make_pair(static_cast<int>(RAVORDER_COL_SYMBOL), 60));
     return TRUE;
@@ -421,6 +499,11 @@ int CViewRAVStockHoldingBuy::VolumeFactor(const COrder&) const
 void CViewRAVStockHoldingBuy::OnValueChanged(CXTPReportRecord* pRecord, int nColumn)
 {
     CStockTradeRec* pRow = OrderRow(pRecord);
+    if (auto* pChoice = pRow != nullptr ? dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(nColumn)) : nullptr;
+        pChoice != nullptr && nColumn == RAVORDER_COL_TIF) {
+        pRow->GetOrder()->SetTimeInForce(static_cast<char>(pChoice->GetValue()));
+        return;
+    }
     auto* pCell = pRow != nullptr ? dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(nColumn)) : nullptr;
     if (pCell == nullptr)
         return;
@@ -575,11 +658,32 @@ BOOL CViewRAVStockHoldingSell::AcceptsQuantity(const COrder& order) const
 
 void CViewRAVStockHoldingSell::FillTypeFilter()
 {
+    CComboBox& filter = GetTypeFilter();
+    const BOOL bFirst = filter.m_hWnd != NULL && filter.GetCount() == 0;
     auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
     if (pTradeView != nullptr && (pTradeView->GetTradeBar()->GetSupportTrade() & kEmergingSupport) != 0)
-        FillFilter(GetTypeFilter(), { 0, kFixedPriceType, kOddLotTradeType, 1, kEmergingTradeType });
+        FillFilter(filter, { 0, kFixedPriceType, kOddLotTradeType, 1, kEmergingTradeType });
     else
-        FillFilter(GetTypeFilter(), { 0, kFixedPriceType, kOddLotTradeType, 1 });
+        FillFilter(filter, { 0, kFixedPriceType, kOddLotTradeType, 1 });
+    if (bFirst)
+        SelectGroupFilter();
+}
+
+void CViewRAVStockHoldingSell::SelectGroupFilter()
+{
+    const auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
+    const int nData = pTradeView != nullptr ? GroupFilterData(pTradeView->GetGroupDocIndex()) : -1;
+    if (nData >= 0 && GetTypeFilter().m_hWnd != NULL)
+        SelectComboData(GetTypeFilter(), nData);
+}
+
+LRESULT CViewRAVStockHoldingSell::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ZUL_GROUPCHANGED) {
+        SelectGroupFilter();
+        return 1;
+    }
+    return CViewRAVStockHoldingBuy::WindowProc(message, wParam, lParam);
 }
 
 int CViewRAVStockHoldingSell::FilterShowsType(int nData) const
@@ -595,9 +699,21 @@ void CViewRAVStockHoldingSell::BuildCheckMenu()
         GetCheckMenu().AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
 }
 
-std::vector<COrder> CViewRAVStockHoldingSell::MakeOrders(const COrder& holding)
+int CViewRAVStockHoldingSell::AddHoldingRows(const COrder& holding)
 {
-    std::vector<COrder> orders;
+    return AddSellRows(holding);
+}
+
+int CViewRAVStockHoldingSell::AddSellRows(const COrder& holding)
+{
+    int nAdded = 0;
+    CStockKey* pKey = PooledKey(holding);
+    auto add = [&](int nTradeType, int nShares, int nCondition, int nPriceType) {
+        const int nImage = nCondition == 5 ? kMarginSellImage : kSellImage;
+        AppendRow(new CRAVStockHoldingSellRec(FALSE, SendButton(nImage),
+            RowOrder(holding, nTradeType, nShares, nCondition, 'S', COrderUtil::GetFitPrice3(pKey, nPriceType))));
+        ++nAdded;
+    };
     const int nCashPrev = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_PREV);
     const int nCashSO = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SO);
     const int nOdd = Qty(holding, MUT_HOLD_ODD + MUT_HOLD_PREV) - Qty(holding, MUT_HOLD_ODD + MUT_HOLD_SO);
@@ -606,23 +722,17 @@ std::vector<COrder> CViewRAVStockHoldingSell::MakeOrders(const COrder& holding)
         const int nAvail = nCashPrev + Qty(holding, MUT_HOLD_CASH + MUT_HOLD_BF) - nCashSO;
         const int nCash = CViewRAVStockHolding::IsDayTradeSymbol(holding.GetSymbol()) ? std::min(nCashPrev, nAvail) : nCashPrev - nCashSO;
         if (nCash > 0)
-            orders.push_back(RowOrder(holding, 0, nCash, 0, 'S'));
+            add(0, nCash, 0, 0);
         if (nOdd > 0)
-            orders.push_back(RowOrder(holding, kOddLotTradeType, nOdd, 0, 'S'));
+            add(kOddLotTradeType, nOdd, 0, kOddLotTradeType);
         if (WholeLots(nMargin) > 0)
-            orders.push_back(RowOrder(holding, 0, WholeLots(nMargin), 5, 'S'));
+            add(0, WholeLots(nMargin), 5, 0);
     } else if (holding.m_nDeal == kEmergingDeal) {
         for (const auto& row : { std::make_pair(nCashPrev - nCashSO, 0), std::make_pair(nOdd, 0), std::make_pair(nMargin, 5) })
             if (row.first > 0)
-                orders.push_back(RowOrder(holding, kEmergingTradeType, row.first, row.second, 'S'));
+                add(kEmergingTradeType, row.first, row.second, 0);
     }
-    return orders;
-}
-
-CStockTradeRec* CViewRAVStockHoldingSell::CreateRow(COrder* pOrder)
-{
-    const int nImage = pOrder->GetOrderType() == 5 ? kMarginSellImage : kSellImage;
-    return new CRAVStockHoldingBuyRec(FALSE, SendButton(nImage), pOrder);
+    return nAdded;
 }
 
 int CViewRAVStockHoldingSell::VolumeFactor(const COrder& order) const
@@ -632,6 +742,88 @@ int CViewRAVStockHoldingSell::VolumeFactor(const COrder& order) const
 }
 
 void CViewRAVStockHoldingSell::PrepareOrder(COrder&) const {}
+
+void CViewRAVStockHoldingSell::ApplyFilterType()
+{
+    CViewRAVStockHoldingBuy::ApplyFilterType();
+    ApplyTimeInForceColumn();
+    const int nData = GetFilterData();
+    const BOOL bOddLot = nData == 1 || nData == kOddLotTradeType;
+    CXTPReportRecords* pRecords = GetReport()->GetRecords();
+    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
+        CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i));
+        if (pRow == nullptr || !pRow->IsVisible())
+            continue;
+        COrder& order = *pRow->GetOrder();
+        auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton2*>(pRow->GetItem(RAVORDER_COL_PRICE));
+        if (pPrice != nullptr && bOddLot) {
+            pPrice->SetOptionEnabled(FALSE, kMarketPriceType);
+            if (order.GetPriceType() == kMarketPriceType) {
+                pPrice->SetOption(0);
+                order.SetPriceType(0);
+            }
+        }
+        if (pPrice != nullptr)
+            pPrice->SetOptionsActive(nData != kEmergingTradeType);
+        pRow->GetItem(RAVORDER_COL_TIF)->SetEditable(!bOddLot);
+    }
+}
+
+void CViewRAVStockHoldingSell::ApplyTimeInForceColumn()
+{
+    ApplyColumnVisibility({ { RAVORDER_COL_TIF, GetFilterData() != kEmergingTradeType && !DealMgr()->IsTradeSimType(0) } });
+}
+
+int CViewRAVStockHoldingSell::QuantityPickerKind(const COrder& order)
+{
+    const int nType = order.GetTradeType();
+    if (order.m_nDeal == 0)
+        return nType == 1 || nType == kOddLotTradeType ? 1 : 0;
+    if (order.m_nDeal == kEmergingDeal)
+        return order.GetQuantity() % kLot != 0 ? 7 : 9;
+    return -1;
+}
+
+int CViewRAVStockHoldingSell::PricePickerKind(const COrder& order)
+{
+    const int nType = order.GetTradeType();
+    switch (order.m_nDeal) {
+    case 0:
+        return nType == 1 || nType == kOddLotTradeType ? 1 : 0;
+    case 1:
+        return 2;
+    case 2:
+        return 4;
+    case 3:
+        return -1;
+    case 4:
+        return 6;
+    case kEmergingDeal:
+        return 7;
+    default:
+        return 255;
+    }
+}
+
+void CViewRAVStockHoldingSell::OnRowCellClick(CXTPReportRecord* pRecord, int nColumn)
+{
+    CStockTradeRec* pRow = OrderRow(pRecord);
+    if (pRow == nullptr)
+        return;
+    if (nColumn == RAVORDER_COL_VOLUME)
+        SetColumnPickerKind(nColumn, QuantityPickerKind(*pRow->GetOrder()));
+    else if (nColumn == RAVORDER_COL_PRICE)
+        SetColumnPickerKind(nColumn, PricePickerKind(*pRow->GetOrder()));
+}
+
+BOOL CViewRAVStockHoldingSell::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
+    if (pItem != nullptr && pItem->hdr.idFrom == VIEWREPORT_GRID_ID && pItem->hdr.code == static_cast<UINT>(NM_CLICK)
+        && pItem->pRow != nullptr && pItem->pColumn != nullptr)
+        OnRowCellClick(pItem->pRow->GetRecord(), pItem->pColumn->GetItemIndex());
+    return CViewRAVStockHoldingBuy::OnNotify(wParam, lParam, pResult);
+}
 
 CViewRAVStockHoldingEqual::CViewRAVStockHoldingEqual() : CViewRAVStockHoldingBuy(kEqualTemplate, kEqualTitle) {}
 
@@ -643,15 +835,22 @@ void CViewRAVStockHoldingEqual::BuildCheckMenu()
         GetCheckMenu().AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
 }
 
-std::vector<COrder> CViewRAVStockHoldingEqual::MakeOrders(const COrder& holding)
+int CViewRAVStockHoldingEqual::AddHoldingRows(const COrder& holding)
 {
-    std::vector<COrder> orders;
+    return AddEqualRows(holding);
+}
+
+int CViewRAVStockHoldingEqual::AddEqualRows(const COrder& holding)
+{
+    const int nBefore = m_pReport->GetRecords()->GetCount();
+    const double dPriceNow = PriceNow(holding);
     const int nTradeType = std::max(GetTradeType(), 0);
     const int nCashSF = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SF);
     const int nCashBO = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_BO);
     const int nUnit = holding.GetVolUnit();
     if (nCashSF / nUnit > nCashBO / nUnit)
-        orders.push_back(RowOrder(holding, 0, nCashSF - nCashBO, 0, 'S'));
+        AddEqualRow(new CRAVStockHoldingEqualRec(FALSE, SendButton(kBuyBackImage),
+            RowOrder(holding, 0, nCashSF - nCashBO, 0, 'S', COrderUtil::GetFitPrice(PooledKey(holding), 'B'))));
     if (CViewRAVStockHolding::IsDayTradeSymbol(holding.GetSymbol())) {
         // Today's sales net today's buys first, as the other rows net theirs.
         const int nCashSO = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_SO);
@@ -659,40 +858,29 @@ std::vector<COrder> CViewRAVStockHoldingEqual::MakeOrders(const COrder& holding)
         const int nAvail = Qty(holding, MUT_HOLD_CASH + MUT_HOLD_PREV) + nCashBF - nCashSO;
         const int nBought = WholeLots(std::min(nCashBF - nCashSO, nAvail));
         if (nBought > 0)
-            orders.push_back(RowOrder(holding, nTradeType, nBought, 0, 'B'));
+            AddEqualRow(new CRAVStockHoldingEqualRec(FALSE, SendButton(kDayTradeSellImage),
+                RowOrder(holding, nTradeType, nBought, 0, 'B', dPriceNow)));
     }
     const int nMargin = WholeLots(Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_BF) - Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_SO));
     if (nMargin > 0)
-        orders.push_back(RowOrder(holding, nTradeType, nMargin, 5, 'B'));
+        AddEqualRow(new CRAVStockHoldingEqualRec(FALSE, SendButton(kMarginOffsetImage),
+            RowOrder(holding, nTradeType, nMargin, 5, 'B', dPriceNow)));
     const int nShort = WholeLots(Qty(holding, MUT_HOLD_SHORT + MUT_HOLD_SF) - Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_BO));
     if (nShort > 0)
-        orders.push_back(RowOrder(holding, nTradeType, nShort, 6, 'S'));
-    return orders;
+        AppendRow(new CRAVStockHoldingEqualRec(FALSE, SendButton(kShortOffsetImage),
+            RowOrder(holding, nTradeType, nShort, 6, 'S', dPriceNow)));
+    return m_pReport->GetRecords()->GetCount() - nBefore;
 }
 
-CStockTradeRec* CViewRAVStockHoldingEqual::CreateRow(COrder* pOrder)
-{
-    const int nCondition = pOrder->GetOrderType();
-    const int nImage = nCondition == 6 ? kShortOffsetImage
-        : nCondition == 5              ? kMarginOffsetImage
-        : pOrder->GetSide() == 'S'     ? kBuyBackImage
-                                       : kDayTradeSellImage;
-    return new CRAVStockHoldingBuyRec(FALSE, SendButton(nImage), pOrder);
-}
-
-void CViewRAVStockHoldingEqual::AddOrderRow(CStockTradeRec* pRow)
+void CViewRAVStockHoldingEqual::AddEqualRow(CStockTradeRec* pRow)
 {
     // Short rows stay last: the others go before the first of them.
-    CXTPReportRecords* pRecords = m_pReport->GetRecords();
+    CXTPReportRecords* pRecords = GetReport()->GetRecords();
     int nAt = -1;
-    if (pRow->GetOrder()->GetOrderType() != 6) {
-        for (int i = 0; i < pRecords->GetCount() && nAt < 0; ++i) {
-            auto* pOther = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(i));
-            if (pOther != nullptr && pOther->GetOrder() != nullptr && pOther->GetOrder()->GetOrderType() == 6)
-                nAt = i;
-        }
-    }
-    m_pReport->SetRecordAt(pRow, TRUE, nAt);
+    for (int i = 0; i < pRecords->GetCount() && nAt < 0; ++i)
+        if (CStockTradeRec* pOther = OrderRow(pRecords->GetAt(i)); pOther != nullptr && pOther->GetOrder()->GetOrderType() == 6)
+            nAt = i;
+    AddRowAt(pRow, nAt);
 }
 
 void CViewRAVStockHoldingEqual::PrepareOrder(COrder& order) const

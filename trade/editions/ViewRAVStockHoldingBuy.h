@@ -12,7 +12,6 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 class CStockTradeRec;
 
@@ -35,8 +34,12 @@ public:
 
     // The rows of a result, the symbols of the rows made subscribed.
     BOOL FillRows(ITSResultHolding* pHoldings) override;
-    // The orders a holding makes, each a copy of it.
-    virtual std::vector<COrder> MakeOrders(const COrder& holding);
+    // The view's rows of one imported holding, each priced as it is made;
+    // the number of rows added.
+    virtual int AddHoldingRows(const COrder& holding);
+    // The cover of the short position left after today's buy orders, in
+    // whole lots, at the current price.
+    int AddBuyRow(const COrder& holding);
     // The checked rows through the checks, then to the trade manager; the
     // pipeline's result.
     int SendCheckedOrders();
@@ -51,8 +54,17 @@ public:
     CViewBuildResult BuildOrders(int nActionID, CViewOrderSet& set) override;
     int AfterSend(int nActionID, const CViewBuildResult& built, std::pair<int, int> sent) override;
 
-    // A typed value of the volume (7) or price (8) cell into the row's order.
+    // A typed value of the volume (7), price (8) or time-in-force (9) cell
+    // into the row's order.
     void OnValueChanged(CXTPReportRecord* pRecord, int nColumn);
+    // The volume (7) and price (8) columns' pickers, of kind 0.
+    void AttachQuantityPicker();
+    void AttachPricePicker();
+    // The column's picker becomes one of kind nKind unless it is of it;
+    // kind -1 leaves the column without one.
+    void SetColumnPickerKind(int nColumn, int nKind);
+    // The time-in-force column (9): shown unless trading is simulated.
+    virtual void ApplyTimeInForceColumn();
 
     // The trade type filter (671): its choices, the rows it shows (of the
     // trade type FilterShowsType gives), and the trade type the shown rows'
@@ -61,7 +73,7 @@ public:
     int GetFilterData() const;
     virtual int FilterShowsType(int nData) const;
     void ApplyTypeFilter();
-    void ApplyFilterType();
+    virtual void ApplyFilterType();
     // The check menu (750): its items, and an item chosen.
     virtual void BuildCheckMenu();
     void OnMenuCommand(UINT nID);
@@ -71,8 +83,10 @@ public:
 protected:
     explicit CViewRAVStockHoldingBuy(UINT nIDTemplate, UINT nTitleID);
 
-    virtual CStockTradeRec* CreateRow(COrder* pOrder);
-    virtual void AddOrderRow(CStockTradeRec* pRow);
+    // The row goes last and its symbol into the list FillRows subscribes.
+    void AppendRow(CStockTradeRec* pRow);
+    // The row goes at nAt (-1 last) and its symbol into that list.
+    void AddRowAt(CStockTradeRec* pRow, int nAt);
     // Shares per unit typed into the volume cell.
     virtual int VolumeFactor(const COrder& order) const;
     // A quantity the send checks let through; any in the base.
@@ -115,6 +129,7 @@ private:
     void SetPricesBySide();
 
     UINT m_nTitleID;
+    CString m_strRowSymbols;
     CComboBox m_cbFilter;
     CMenuDropButton m_btnMenu;
     // The symbols whose price the user set.
@@ -128,13 +143,32 @@ class CViewRAVStockHoldingSell : public CViewRAVStockHoldingBuy {
 public:
     CViewRAVStockHoldingSell();
 
-    std::vector<COrder> MakeOrders(const COrder& holding) override;
+    int AddHoldingRows(const COrder& holding) override;
+    // Cash, odd-lot and margin sells of a listed stock (market kind 0) or an
+    // emerging one (5, trade type 9), each at the fit price of its trade type.
+    int AddSellRows(const COrder& holding);
+    // The choices; the first fill starts at the trade group's kind.
     void FillTypeFilter() override;
+    // The trade group's kind, chosen; the rows follow at the next query.
+    void SelectGroupFilter();
     int FilterShowsType(int nData) const override;
     void BuildCheckMenu() override;
+    // Odd lots take no market price and keep their time in force; an
+    // emerging stock takes a limit price only.
+    void ApplyFilterType() override;
+    // Hidden for emerging stocks too.
+    void ApplyTimeInForceColumn() override;
+    // The picker kinds of a row's volume and price cells by its market and
+    // trade type; -1 for none.
+    static int QuantityPickerKind(const COrder& order);
+    static int PricePickerKind(const COrder& order);
+    // A click on a row's volume or price cell: the column's picker of the
+    // row's kind.
+    void OnRowCellClick(CXTPReportRecord* pRecord, int nColumn);
 
 protected:
-    CStockTradeRec* CreateRow(COrder* pOrder) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     int VolumeFactor(const COrder& order) const override;
     BOOL AllowsPriceBySide(int nData) const override;
     // An emerging stock's order of more than 999 shares goes in whole lots.
@@ -150,11 +184,15 @@ class CViewRAVStockHoldingEqual : public CViewRAVStockHoldingBuy {
 public:
     CViewRAVStockHoldingEqual();
 
-    std::vector<COrder> MakeOrders(const COrder& holding) override;
+    int AddHoldingRows(const COrder& holding) override;
+    // Today's cash sells bought back, today's day-trade buys sold, today's
+    // margin buys and short sales crossed; short rows stay last.
+    int AddEqualRows(const COrder& holding);
     void BuildCheckMenu() override;
 
 protected:
-    CStockTradeRec* CreateRow(COrder* pOrder) override;
-    void AddOrderRow(CStockTradeRec* pRow) override;
     void PrepareOrder(COrder& order) const override;
+
+private:
+    void AddEqualRow(CStockTradeRec* pRow);
 };

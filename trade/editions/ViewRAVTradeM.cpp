@@ -6,6 +6,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/TradeColor.h"
+#include "trade/editions/RAVStockTradeRec.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 
 #include <cmath>
@@ -38,6 +39,12 @@ const UINT kFollowers[] = {RAVBASKET_SEND_ID, BASKET_LOAD_ID, BASKET_SAVE_ID, RA
 }
 
 CViewRAVTradeM::CViewRAVTradeM() : CViewTradeM(RAVBASKET_TEMPLATE_ID) { }
+
+CStockTradeRec* CViewRAVTradeM::CreateOrderRow(BOOL bSelected, CRowCmdLinkArray* pButtons, COrder* pOrder,
+    CRowCmdLinkArray* pButtons2)
+{
+    return new CRAVStockTradeRec(bSelected, pButtons, pOrder, pButtons2);
+}
 
 int CViewRAVTradeM::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {

@@ -41,6 +41,9 @@ public:
     // in the cell and in the order alike; a fraction or a negative number
     // is refused and the cell shows the order's quantity again.
     void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem) override;
+    // The edition's row: CRAVStockTradeRec.
+    CStockTradeRec* CreateOrderRow(BOOL bSelected, CRowCmdLinkArray* pButtons, COrder* pOrder,
+        CRowCmdLinkArray* pButtons2) override;
 
 protected:
     static constexpr size_t kClockLabel = 1;

@@ -113,9 +113,9 @@ BOOL CViewRAVTradeMFutOpt::FillDefaultAccount(COrder* pOrder)
     return AssignOrderAccount(kFutOptAccountKind, pOrder);
 }
 
-BOOL CViewRAVTradeMFutOpt::PrepareStockOrder(COrder* pOrder)
+BOOL CViewRAVTradeMFutOpt::AcceptIncomingOrder(COrder* pOrder)
 {
-    return PrepareFutOptOrder(pOrder);
+    return AcceptIncomingFutOptOrder(pOrder);
 }
 
 void CViewRAVTradeMFutOpt::SetTradeType(int nTradeType)

@@ -34,7 +34,7 @@ public:
     // The order bar's part alone: the stock columns' visibility does not apply.
     void SetTradeType(int nTradeType) override;
     BOOL FillDefaultAccount(COrder* pOrder) override;
-    BOOL PrepareStockOrder(COrder* pOrder) override;
+    BOOL AcceptIncomingOrder(COrder* pOrder) override;
     void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem) override;
     LRESULT OnCellChoice(CXTPReportRecord* pRecord, int nItem) override;
     void OnGridClick(CXTPReportRecord* pRecord, int nItem) override;

@@ -150,18 +150,26 @@ void CStockTradeRec::AddStockOrderCells(
     AddItem(Buttons(pButtons));
     AddItem(AccountChoice(order, kStockAccountKind));
     AddItem(new CMutRecItemComboTT(static_cast<DWORD>(order.m_nTradeType)));
+    // An emerging stock (market kind 5) trades cash only, at a limit price.
+    const BOOL bEmerging = order.m_nDeal == 5;
     CXTPReportRecordItem* pType = AddItem(new CMutRecItemComboOT(order.m_nOrderType));
-    if (IsShareTradeType(order.m_nTradeType))
+    if (IsShareTradeType(order.m_nTradeType) || bEmerging)
         pType->SetEditable(FALSE);
     AddItem(Side(order, FALSE));
     AddItem(Text(order.m_strMarketName));
     AddItem(new CReportRecordItemProdID(order.FormatSymbolString(1), ""));
     AddItem(new CXTPReportRecordItemNumber(0));
-    const BOOL bShares = IsShareTradeType(order.m_nTradeType) || order.m_nDeal == 4 || order.m_nDeal == 5;
+    const BOOL bShares = IsShareTradeType(order.m_nTradeType) || order.m_nDeal == 4 || bEmerging;
     AddItem(new CMutRecItemComboSpin(bShares ? order.m_nQty : order.m_nQty / 1000, MUT_SPIN_VOLUME));
-    auto* pPrice = new CMutRecItemComboSpinButton(order.m_dPrice, MUT_SPIN_PRICE, order.m_nPriceType, order.m_nDeal != 4);
-    if (order.m_nDeal == 4)
-        pPrice->SetOptionsActive(order.m_nMarketAttr == 1);
+    CMutRecItemComboSpin* pPrice = nullptr;
+    if (bEmerging) {
+        pPrice = new CMutRecItemComboSpin(order.m_dPrice, MUT_SPIN_PRICE);
+    } else {
+        auto* pKinds = new CMutRecItemComboSpinButton(order.m_dPrice, MUT_SPIN_PRICE, order.m_nPriceType, order.m_nDeal != 4);
+        if (order.m_nDeal == 4)
+            pKinds->SetOptionsActive(order.m_nMarketAttr == 1);
+        pPrice = pKinds;
+    }
     if (order.m_nTradeType == 2)
         pPrice->SetEditable(FALSE);
     AddItem(Price(pPrice));

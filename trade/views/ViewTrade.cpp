@@ -307,7 +307,7 @@ BOOL CViewTrade::AskAfterFailedCheck(int nResult, const CString& strSymbol)
     return ShowMessageStr(this, strText, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-BOOL CViewTrade::PrepareStockOrder(COrder* pOrder)
+BOOL CViewTrade::AcceptIncomingOrder(COrder* pOrder)
 {
     if (pOrder == nullptr)
         return FALSE;
@@ -321,7 +321,7 @@ BOOL CViewTrade::PrepareStockOrder(COrder* pOrder)
     return TRUE;
 }
 
-BOOL CViewTrade::PrepareFutOptOrder(COrder* pOrder)
+BOOL CViewTrade::AcceptIncomingFutOptOrder(COrder* pOrder)
 {
     if (!AssignOrderAccount(kFutOptAccount, pOrder))
         return FALSE;

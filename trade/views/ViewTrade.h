@@ -49,8 +49,8 @@ public:
     BOOL AssignOrderAccount(int nAccountKind, COrder* pOrder);
     // The checks before a securities or a futures order is taken; a failed
     // check asks the user, whose no drops the order.
-    BOOL PrepareStockOrder(COrder* pOrder);
-    BOOL PrepareFutOptOrder(COrder* pOrder);
+    virtual BOOL AcceptIncomingOrder(COrder* pOrder);
+    BOOL AcceptIncomingFutOptOrder(COrder* pOrder);
 
     CTradeBar* GetTradeBar() { return &m_wndTradeBar; }
     BOOL HasBar() const { return m_wndTradeBar.GetSafeHwnd() != nullptr; }

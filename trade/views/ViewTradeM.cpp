@@ -496,7 +496,7 @@ BOOL CViewTradeM::AddOrderRow(COrder* pOrder)
         return FALSE;
     if (pOrder->m_nCondition == ' ')
         pOrder->m_nCondition = 'R';
-    auto* pRow = new CStockTradeRec(pOrder->m_bSelected, OneButton(BASKET_CMD_DELETEROW, 5), pOrder,
+    CStockTradeRec* pRow = CreateOrderRow(pOrder->m_bSelected, OneButton(BASKET_CMD_DELETEROW, 5), pOrder,
         OneButton(BASKET_CMD_SENDROW, 7));
     pOwned.release();
     m_wndReport.SetRecordAt(pRow, TRUE, 0);
@@ -506,6 +506,12 @@ BOOL CViewTradeM::AddOrderRow(COrder* pOrder)
     m_wndReport.Populate();
     FitColumns(BASKET_COL_SYMBOL, 60);
     return TRUE;
+}
+
+CStockTradeRec* CViewTradeM::CreateOrderRow(BOOL bSelected, CRowCmdLinkArray* pButtons, COrder* pOrder,
+    CRowCmdLinkArray* pButtons2)
+{
+    return new CStockTradeRec(bSelected, pButtons, pOrder, pButtons2);
 }
 
 BOOL CViewTradeM::AddOrders(const CPtrArray* pOrders)
@@ -1150,7 +1156,7 @@ LRESULT CViewTradeM::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CViewTrade::WindowProc(message, wParam, lParam);
 }
 
-BOOL CViewTradeM::PrepareStockOrder(COrder* pOrder)
+BOOL CViewTradeM::AcceptIncomingOrder(COrder* pOrder)
 {
     if (pOrder == nullptr)
         return FALSE;
@@ -1175,7 +1181,7 @@ LRESULT CViewTradeM::OnTradeCommand(WPARAM wParam, LPARAM lParam)
     // 1 added, 0 refused by the checks, -1 the row could not be made.
     auto add = [this](const COrder* pOrder) {
         auto pCopy = std::make_unique<COrder>(*pOrder);
-        if (!PrepareStockOrder(pCopy.get()))
+        if (!AcceptIncomingOrder(pCopy.get()))
             return 0;
         pCopy->m_bSelected = TRUE;
         return AddOrderRow(pCopy.release()) ? 1 : -1;

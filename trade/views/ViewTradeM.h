@@ -16,6 +16,7 @@ class CMutPicker;
 class CMutReportCol;
 class CStockKey;
 class CStockTradeRec;
+class CRowCmdLinkArray;
 class CXTPPropExchange;
 
 #define BASKET_FILE_ROOT "QvxOrdersFile"
@@ -77,6 +78,9 @@ public:
     // The view takes pOrder; the row goes first and its symbol's quote is
     // pooled and shown.
     virtual BOOL AddOrderRow(COrder* pOrder);
+    // The row AddOrderRow shows an order in; it owns both button lists.
+    virtual CStockTradeRec* CreateOrderRow(BOOL bSelected, CRowCmdLinkArray* pButtons, COrder* pOrder,
+        CRowCmdLinkArray* pButtons2);
     virtual void ArrangeButtons() { }
     // Securities accounts (types 0, 1 and 4).
     virtual BOOL AcceptAccount(const TSAccountRecord* pAccount);
@@ -130,7 +134,7 @@ public:
     virtual void OnGridClick(CXTPReportRecord* pRecord, int nItem);
     // An order for a row: an account of its market, its trade date, and a
     // question when it would not pass the order checks; FALSE when refused.
-    virtual BOOL PrepareStockOrder(COrder* pOrder);
+    BOOL AcceptIncomingOrder(COrder* pOrder) override;
     // 0x537: -2 adds one order, -14 a list; the sender keeps lParam.
     LRESULT OnTradeCommand(WPARAM wParam, LPARAM lParam);
 

@@ -8,11 +8,21 @@
 #include "platform/user/ModalResponder.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/workspace/MutView.h"
-#include "trade/editions/RAVStockHoldingBuyRec.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "trade/TradeMessages.h"
+#include "trade/editions/RAVStockHoldingEqualRec.h"
+#include "trade/editions/RAVStockHoldingSellRec.h"
+#include "outside/muTrade/MutPicker.h"
+#include "trade/viewbase/MutRecItemButtons.h"
+#include "trade/viewbase/MutRecItemCombo.h"
+#include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,6 +49,21 @@ protected:
         return dynamic_cast<CStockTradeRec*>(pView->GetReport()->GetRecords()->GetAt(nRow));
     }
     std::vector<std::string>& Boxes() { return CBrokerSimTradeSession::Boxes(); }
+    // The rows the view makes of one holding alone.
+    static std::vector<CStockTradeRec*> RowsOf(CViewRAVStockHoldingBuy* pView, const COrder& holding)
+    {
+        CTSPtr<CGivenHoldings> none = CTSPtr<CGivenHoldings>::Adopt(new CGivenHoldings);
+        pView->FillRows(none.Get());
+        // Subscribed, as the view's last query left it.
+        if (!holding.GetSymbol().IsEmpty())
+            StockMgr()->AddPoolStockKey(holding.GetSymbol(), 0);
+        const int nAdded = pView->AddHoldingRows(holding);
+        std::vector<CStockTradeRec*> rows;
+        for (int i = 0; i < pView->GetReport()->GetRecords()->GetCount(); ++i)
+            rows.push_back(Row(pView, i));
+        EXPECT_EQ(nAdded, static_cast<int>(rows.size()));
+        return rows;
+    }
     static std::string Text(UINT nID) { return std::string(CStrUtil::LoadResourceString(nID)); }
 };
 
@@ -211,6 +236,70 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewSendsAnEmergingStockAboveAThousand
     pView->DestroyWindow();
 }
 
+// A click on a volume or price cell gives its column the picker of the
+// row's market; the filter's kind decides the time-in-force column and what
+// an odd-lot row may choose.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsPickersAndTimeInForceFollowTheRowsKind)
+{
+    CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    CXTPReportColumns* pColumns = pView->GetReport()->GetColumns();
+    const auto pickerOf = [&](int nColumn) {
+        CMutPicker* pPicker = dynamic_cast<CMutReportCol*>(pColumns->Find(nColumn))->GetPicker();
+        return pPicker != nullptr ? pPicker->GetPickerType() : -1;
+    };
+    const int nCash = 0;
+    const int nOdd = 1;
+    EXPECT_EQ(pickerOf(RAVORDER_COL_VOLUME), 0);
+    pView->OnRowCellClick(Row(pView, nOdd), RAVORDER_COL_VOLUME);
+    pView->OnRowCellClick(Row(pView, nOdd), RAVORDER_COL_PRICE);
+    EXPECT_EQ(pickerOf(RAVORDER_COL_VOLUME), 1) << "odd lots in shares";
+    EXPECT_EQ(pickerOf(RAVORDER_COL_PRICE), 1);
+    pView->OnRowCellClick(Row(pView, nCash), RAVORDER_COL_VOLUME);
+    EXPECT_EQ(pickerOf(RAVORDER_COL_VOLUME), 0);
+    struct {
+        int nDeal;
+        int nShares;
+        int nVolume;
+        int nPrice;
+    } kinds[] = { { 5, 1500, 7, 7 }, { 5, 2000, 9, 7 }, { 1, 1, -1, 2 }, { 3, 1, -1, -1 }, { 7, 1, -1, 255 } };
+    for (const auto& k : kinds) {
+        COrder order;
+        order.m_nDeal = k.nDeal;
+        order.SetQuantity(k.nShares);
+        EXPECT_EQ(CViewRAVStockHoldingSell::QuantityPickerKind(order), k.nVolume) << k.nDeal << " " << k.nShares;
+        EXPECT_EQ(CViewRAVStockHoldingSell::PricePickerKind(order), k.nPrice) << k.nDeal;
+    }
+
+    EXPECT_TRUE(pColumns->Find(RAVORDER_COL_TIF)->IsVisible()) << "a real account's orders choose it";
+    auto* pTimeInForce = dynamic_cast<CMutRecItemCombo*>(Row(pView, nCash)->GetItem(RAVORDER_COL_TIF));
+    ASSERT_NE(pTimeInForce, nullptr);
+    pTimeInForce->SetValue('I');
+    pView->OnValueChanged(Row(pView, nCash), RAVORDER_COL_TIF);
+    EXPECT_EQ(Row(pView, nCash)->GetOrder()->GetTimeInForce(), 'I');
+
+    CComboBox& filter = pView->GetTypeFilter();
+    // As a trade bar that trades emerging stocks offers it.
+    filter.SetItemData(filter.AddString("9"), 9);
+    const auto apply = [&](int nData) {
+        for (int i = 0; i < filter.GetCount(); ++i)
+            if (static_cast<int>(filter.GetItemData(i)) == nData)
+                filter.SetCurSel(i);
+        pView->ApplyTypeFilter();
+        pView->ApplyFilterType();
+    };
+    Row(pView, nOdd)->GetOrder()->SetPriceType(4);
+    apply(11);
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton2*>(Row(pView, nOdd)->GetItem(RAVORDER_COL_PRICE));
+    ASSERT_NE(pPrice, nullptr);
+    EXPECT_FALSE(pPrice->IsOptionEnabled(4)) << "no market price for odd lots";
+    EXPECT_EQ(Row(pView, nOdd)->GetOrder()->GetPriceType(), 0);
+    EXPECT_FALSE(dynamic_cast<CMutRecItemCombo*>(Row(pView, nOdd)->GetItem(RAVORDER_COL_TIF))->IsComboEditable());
+    EXPECT_TRUE(pColumns->Find(RAVORDER_COL_TIF)->IsVisible());
+    apply(9);
+    EXPECT_FALSE(pColumns->Find(RAVORDER_COL_TIF)->IsVisible()) << "not for emerging stocks";
+    pView->DestroyWindow();
+}
+
 TEST_F(ViewRAVStockHoldingBuyTest, ARequeryKeepsTheRowsTheUserCheckedAndTheVolumeTheyTyped)
 {
     CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
@@ -272,35 +361,66 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheBuyViewCoversTheShortPositionWithABuyOfCon
     pView->DestroyWindow();
 }
 
-TEST_F(ViewRAVStockHoldingBuyTest, HoldingsMakeOnlyTheOrdersTheirCountsAllow)
+// Each row is priced as it is made: the cover at the current price, a sell
+// at its trade type's fit price, a cash buy-back at the best ask.
+TEST_F(ViewRAVStockHoldingBuyTest, HoldingsMakeOnlyTheRowsTheirCountsAllowEachPricedAsItIsMade)
 {
-    CViewRAVStockHoldingSell sell;
-    CViewRAVStockHoldingBuy buy;
+    CViewRAVStockHoldingSell* pSell = ShowView<CViewRAVStockHoldingSell>(4);
+    CViewRAVStockHoldingBuy* pBuy = ShowView<CViewRAVStockHoldingBuy>(0);
+    CViewRAVStockHoldingEqual* pEqual = ShowView<CViewRAVStockHoldingEqual>(0);
+    const auto key = [] { return StockMgr()->GetPoolStockKey("2330.TW"); };
     COrder holding;
     holding.SetSymbol("2330.TW");
+    holding.SetVolUnit(1000);
     holding.m_anExt[MUT_HOLD_ODD + MUT_HOLD_PREV] = 300;
     holding.m_anExt[MUT_HOLD_ODD + MUT_HOLD_SO] = 100;
     holding.m_anExt[MUT_HOLD_SHORT + MUT_HOLD_PREV] = 2500;
     holding.m_anExt[MUT_HOLD_SHORT + MUT_HOLD_BO] = 400;
-    std::vector<COrder> sells = sell.MakeOrders(holding);
+    holding.m_anExt[MUT_HOLD_CASH + MUT_HOLD_SF] = 3000;
+    holding.m_anExt[MUT_HOLD_CASH + MUT_HOLD_BO] = 1000;
+
+    std::vector<CStockTradeRec*> sells = RowsOf(pSell, holding);
     ASSERT_EQ(sells.size(), 1u);
-    EXPECT_EQ(sells[0].GetTradeType(), 11);
-    EXPECT_EQ(sells[0].GetQuantity(), 200);
-    std::vector<COrder> covers = buy.MakeOrders(holding);
+    EXPECT_NE(dynamic_cast<CRAVStockHoldingSellRec*>(sells[0]), nullptr);
+    EXPECT_EQ(sells[0]->GetOrder()->GetTradeType(), 11);
+    EXPECT_EQ(sells[0]->GetOrder()->GetQuantity(), 200);
+    EXPECT_EQ(sells[0]->GetOrder()->GetPrice(), COrderUtil::GetFitPrice3(key(), 11));
+    EXPECT_GT(sells[0]->GetOrder()->GetPrice(), 0);
+    EXPECT_EQ(std::string(sells[0]->GetItem(RAVORDER_COL_HELD)->GetCaption(nullptr)), "200" + Text(37274));
+
+    std::vector<CStockTradeRec*> covers = RowsOf(pBuy, holding);
     ASSERT_EQ(covers.size(), 1u);
-    EXPECT_EQ(covers[0].GetQuantity(), 2000) << "2100 in whole lots";
+    EXPECT_EQ(covers[0]->GetOrder()->GetQuantity(), 2000) << "2100 in whole lots";
+    EXPECT_EQ(covers[0]->GetOrder()->GetPrice(), CStockMgr2::GetPriceNow(key(), nullptr, ""));
+
+    std::vector<CStockTradeRec*> offsets = RowsOf(pEqual, holding);
+    ASSERT_EQ(offsets.size(), 1u);
+    EXPECT_NE(dynamic_cast<CRAVStockHoldingEqualRec*>(offsets[0]), nullptr);
+    EXPECT_EQ(offsets[0]->GetOrder()->GetQuantity(), 2000) << "3000 sold less 1000 bought back";
+    EXPECT_EQ(offsets[0]->GetOrder()->GetPrice(), COrderUtil::GetFitPrice(key(), 'B'));
 
     holding.m_nDeal = 5;
     holding.m_anExt[MUT_HOLD_CASH + MUT_HOLD_PREV] = 1500;
-    std::vector<COrder> emerging = sell.MakeOrders(holding);
+    std::vector<CStockTradeRec*> emerging = RowsOf(pSell, holding);
     ASSERT_EQ(emerging.size(), 2u);
-    EXPECT_EQ(emerging[0].GetTradeType(), 9);
-    EXPECT_EQ(emerging[0].GetQuantity(), 1500) << "not cut to whole lots";
+    EXPECT_EQ(emerging[0]->GetOrder()->GetTradeType(), 9);
+    EXPECT_EQ(emerging[0]->GetOrder()->GetQuantity(), 1500) << "not cut to whole lots";
+    EXPECT_EQ(emerging[0]->GetOrder()->GetPrice(), COrderUtil::GetFitPrice3(key(), 0));
+
+    COrder nameless;
+    nameless.m_anExt[MUT_HOLD_CASH + MUT_HOLD_PREV] = 1000;
+    std::vector<CStockTradeRec*> unnamed = RowsOf(pSell, nameless);
+    ASSERT_EQ(unnamed.size(), 1u);
+    EXPECT_EQ(dynamic_cast<CMutRecItemButtons*>(unnamed[0]->GetItem(RAVORDER_COL_COMMAND)), nullptr)
+        << "no send button without a symbol";
+    EXPECT_EQ(unnamed[0]->GetOrder()->GetPrice(), 0) << "no key: unpriced until a quote";
+    for (CViewTitleReport* pView : std::initializer_list<CViewTitleReport*> { pSell, pBuy, pEqual })
+        pView->DestroyWindow();
 }
 
 TEST_F(ViewRAVStockHoldingBuyTest, TheEqualViewSellsBackOnlyTheDaysBuysItsSalesHaveNotOffset)
 {
-    CViewRAVStockHoldingEqual equal;
+    CViewRAVStockHoldingEqual* pEqual = ShowView<CViewRAVStockHoldingEqual>(0);
     struct {
         int nPrevious;
         int nBought;
@@ -323,11 +443,12 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheEqualViewSellsBackOnlyTheDaysBuysItsSalesH
         holding.m_anExt[MUT_HOLD_CASH + MUT_HOLD_BF] = c.nBought;
         holding.m_anExt[MUT_HOLD_CASH + MUT_HOLD_SO] = c.nSold;
         int nSellBack = 0;
-        for (const COrder& order : equal.MakeOrders(holding))
-            if (order.GetSide() == 'B' && order.GetOrderType() == 0)
-                nSellBack += order.GetQuantity();
+        for (CStockTradeRec* pRow : RowsOf(pEqual, holding))
+            if (pRow->GetOrder()->GetSide() == 'B' && pRow->GetOrder()->GetOrderType() == 0)
+                nSellBack += pRow->GetOrder()->GetQuantity();
         EXPECT_EQ(nSellBack, c.nSellBack);
     }
+    pEqual->DestroyWindow();
 }
 
 TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViewsAsItsFifthToSeventhTabs)
@@ -346,6 +467,27 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViews
     pTradeView->SelectTab(6);
     EXPECT_NE(dynamic_cast<CViewRAVStockHoldingEqual*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr)
         << "當日沖銷";
+    pTradeView->DestroyWindow();
+}
+
+// In the odd-lot group the sell view's filter starts at odd lots, and a
+// group change chooses the group's kind again.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsFilterStartsAtItsTradeGroupsKind)
+{
+    CMainFrame* pFrame = OpenTradeFrame("ZulHoldingSellGroupTest");
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_TRUE(UsePaneLayout(pFrame, "<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\"/>"
+                                      "<GroupDoc ID=\"505\" InitView=\"0\">"
+                                      "<View-0 Class=\"CViewRAVStockHoldingSell\"/></GroupDoc></GroupDocs>"));
+    auto* pTradeView = new CMutView;
+    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), pFrame, 0x4000));
+    ASSERT_TRUE(pTradeView->SetGroupDoc(5));
+    auto* pView = dynamic_cast<CViewRAVStockHoldingSell*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetFilterData(), 11);
+    pView->GetTypeFilter().SetCurSel(0);
+    pView->SendMessage(WM_ZUL_GROUPCHANGED, 0, 0);
+    EXPECT_EQ(pView->GetFilterData(), 11);
     pTradeView->DestroyWindow();
 }
 

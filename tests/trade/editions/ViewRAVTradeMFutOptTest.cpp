@@ -9,6 +9,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeColor.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
+#include "trade/editions/RAVStockTradeRec.h"
 #include "trade/viewbase/MutRecItemBS.h"
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
@@ -316,6 +317,35 @@ TEST_F(BasketAccountChoiceTest, EachBasketOffersTheAccountsOfItsKind)
         SCOPED_TRACE("futures");
         ExpectAccountChoice<CViewRAVTradeMFutOpt>(Order(1, MUT_TT_FUTURES, kNear, 1), FUTBASKET_COL_ACCOUNT, 2);
     }
+}
+
+// The edition's rows lay their cells out under the basket's columns: an
+// emerging stock as a stock (its symbol under the symbol column, a limit
+// price only, cash only), a future in the futures layout.
+TEST_F(BasketAccountChoiceTest, EachBasketsRowIsTheEditionsRowInItsMarketsLayout)
+{
+    CViewRAVTradeMEmerge* pEmerging = BasketWith<CViewRAVTradeMEmerge>(Order(5, 5, "2330.TW", 1500));
+    ASSERT_NE(pEmerging, nullptr);
+    CXTPReportRecord* pRow = pEmerging->GetRecordAt(0);
+    ASSERT_NE(dynamic_cast<CRAVStockTradeRec*>(pRow), nullptr);
+    auto* pSymbol = dynamic_cast<CReportRecordItemProdID*>(pRow->GetItem(BASKET_COL_SYMBOL));
+    ASSERT_NE(pSymbol, nullptr) << "the symbol under its column";
+    EXPECT_NE(pSymbol->GetCaption(nullptr).Find("2330"), -1);
+    EXPECT_EQ(dynamic_cast<CMutRecItemComboSpinButton*>(pRow->GetItem(BASKET_COL_PRICE)), nullptr) << "no price kinds";
+    auto* pQuantity = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(BASKET_COL_QUANTITY));
+    ASSERT_NE(pQuantity, nullptr);
+    EXPECT_EQ(pQuantity->GetNumber(), 1500) << "in shares";
+    auto* pCondition = dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(BASKET_COL_ORDERTYPE));
+    ASSERT_NE(pCondition, nullptr);
+    EXPECT_FALSE(pCondition->IsComboEditable()) << "cash only";
+    pEmerging->DestroyWindow();
+
+    CViewRAVTradeMFutOpt* pFutures = BasketWith<CViewRAVTradeMFutOpt>(Order(1, MUT_TT_FUTURES, kNear, 1));
+    ASSERT_NE(pFutures, nullptr);
+    pRow = pFutures->GetRecordAt(0);
+    ASSERT_NE(dynamic_cast<CRAVStockTradeRec*>(pRow), nullptr);
+    EXPECT_NE(dynamic_cast<CReportRecordItemProdID*>(pRow->GetItem(FUTBASKET_COL_SYMBOL)), nullptr);
+    pFutures->DestroyWindow();
 }
 
 TEST_F(ViewRAVTradeMFutOptTest, TheButtonsFillMarketPricesAndSendTheCheckedRows)
