@@ -3,6 +3,7 @@
 #include "app/MucMgr.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "panes/ListChoice.h"
 #include "panes/ModeData.h"
 #include "outside/muUI/MUIconButton.h"
 #include "platform/kit.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr UINT kSearchBitmap = 55;
 constexpr UINT kSearchTip = 43610;
+constexpr UINT kDefaultListText = 44001;
 
 CString DefaultListName(const CMUSymbolListMgr* pMgr)
 {
@@ -111,7 +113,7 @@ BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CStrin
     strID = pList->GetID();
     if (!CMUSymbolListMgr::DoSelectUI(pMgr, g_pStockMgr->GetSymbolTableMgr(), pPage->m_hWnd, &nType, strID, nKind, false))
         return FALSE;
-    pData->SetListID(CListID(nType, strID));
+    ApplyListChoice(*pData, nType, strID);
     return TRUE;
 }
 
@@ -146,4 +148,26 @@ void InitSymbolSearchButton(CWnd* pPage, CToolTipCtrl& tip, CMUIconButton& butto
     AddCtrlToolTip(&tip, &button, LoadResString(kSearchTip));
     button.SetBitmap(kSearchBitmap, 16, 16, 2, RGB(192, 192, 192));
     button.SetXButtonStyle(BS_XT_SEMIFLAT, TRUE);
+}
+
+CString GetWatchListName(int nType, const CString& strID)
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    if (pMgr != NULL && (nType == 1 || nType == 6))
+        return pMgr->GetMUSymbolListName(strID, nType);
+    if (pMgr != NULL && nType == 2)
+        return pMgr->GetGroupName(1, strID);
+    return CString();
+}
+
+CString GetDefaultListCaption()
+{
+    CString strText = LoadResString(kDefaultListText);
+    CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+    const CString strName = pMgr != NULL ? DefaultListName(pMgr) : CString();
+    if (strName.IsEmpty())
+        return strText;
+    CString strFull;
+    strFull.Format("%s(%s)", static_cast<LPCTSTR>(strText), static_cast<LPCTSTR>(strName));
+    return strFull;
 }
