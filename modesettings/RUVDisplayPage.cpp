@@ -6,11 +6,10 @@
 #include "app/util/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/RUVModeSheet.h"
+#include "modesettings/SymbolEditInput.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muSymbol/muSymbolConstants.h"
 #include "quotedata/StockMgr.h"
-
-#include <cstring>
 
 namespace {
 
@@ -40,7 +39,6 @@ constexpr int kClassicItems[] = {1141, 1142, 1143, kChooseList, kColumn, kMarque
 constexpr int kAlertItems[] = {kSortFirst, kSortSecond, kFilterProd, kAlertListName, kAlertChooseList};
 constexpr UINT kMarqueeTexts = 44002;
 constexpr UINT kUITypeTexts = 63595;
-constexpr UINT kDefaultList = 44001;
 constexpr UINT kAllMarkets = 46003;
 constexpr int kMarqueeStep = 3;
 
@@ -54,22 +52,6 @@ void SplitListID(CListID* pID, int& nType, CString& strID)
 {
     nType = pID != NULL ? pID->GetType() : 0;
     strID = pID != NULL ? pID->GetID() : CString();
-}
-
-// The default list's caption: string 44001, with the list's name when it has one.
-CString DefaultListName(CMUSymbolListMgr* pMgr)
-{
-    CString strText = LoadResString(kDefaultList);
-    int nIndex = -1;
-    MUSymbolListInfo info = {};
-    if (!pMgr->GetDefaultListIdx(&nIndex) || nIndex < 0 || !pMgr->GetMUSymbolListInfo(nIndex, &info, 1))
-        return strText;
-    const CString strName = pMgr->GetMUSymbolListName(CString(info.m_szID, static_cast<int>(strnlen(info.m_szID, sizeof info.m_szID))), 1);
-    if (strName.IsEmpty())
-        return strText;
-    CString strFull;
-    strFull.Format("%s(%s)", static_cast<LPCTSTR>(strText), static_cast<LPCTSTR>(strName));
-    return strFull;
 }
 
 } // namespace
@@ -195,7 +177,7 @@ void RUVDisplayPage::ShowListName(int nType, const CString& strID)
     } else if (nType >= 103) {
         strName = pMgr->GetGroupName(nType, strID);
     } else {
-        strName = DefaultListName(pMgr);
+        strName = GetDefaultListCaption();
     }
     if (!bFound)
         return;
@@ -205,19 +187,10 @@ void RUVDisplayPage::ShowListName(int nType, const CString& strID)
 
 void RUVDisplayPage::OnChooseList()
 {
-    RUVModeData* pData = GetRUVModeData();
-    CMUSymbolListMgr* pMgr = SymbolListMgr();
-    if (pMgr == NULL)
-        return;
     int nType = 0;
     CString strID;
-    SplitListID(pData->GetListID(1), nType, strID);
-    if (!CMUSymbolListMgr::DoSelectUI(pMgr, g_pStockMgr->GetSymbolTableMgr(), m_hWnd, &nType, strID, 0, false))
-        return;
-    ShowListName(nType, strID);
-    CListID id;
-    id.SetData(nType, strID, 1);
-    pData->SetListID(id);
+    if (ChooseModeList(this, GetRUVModeData(), 0, nType, strID))
+        ShowListName(nType, strID);
 }
 
 BOOL RUVDisplayPage::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -4,13 +4,11 @@
 // name are shown, and which name.
 #pragma once
 
-#include "modesettings/ChosenItemLists.h"
+#include "modesettings/RUVFieldLists.h"
 #include "modesettings/ModePropertyPage.h"
 #include "outside/muUI/MUIconButton.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/ToolTipCtrl.h"
-
-#include <vector>
 
 class RUVModeData;
 
@@ -32,12 +30,6 @@ protected:
 
 private:
     RUVModeData* GetRUVModeData() const;
-    void FillAvailable();
-    void FillSelected();
-    // The chosen list's order and ticks into the working copy.
-    void StoreFields();
-    void OnFieldAdded();
-    void OnFieldRemoved();
 
     CButton m_btnAdd;
     CButton m_btnRemove;
@@ -47,5 +39,5 @@ private:
     CCheckListBox m_clbSelected;
     CComboBox m_comboName;
     CToolTipCtrl m_toolTip;
-    CChosenItemLists m_lists;
+    RUVFieldLists m_fields;
 };

@@ -3,6 +3,7 @@
 #include "app/MucMgr.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "panes/ListChoice.h"
 #include "panes/ModeData.h"
 #include "outside/muUI/MUIconButton.h"
 #include "platform/kit.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr UINT kSearchBitmap = 55;
 constexpr UINT kSearchTip = 43610;
+constexpr UINT kDefaultListText = 44001;
 
 CString DefaultListName(const CMUSymbolListMgr* pMgr)
 {
@@ -111,7 +113,7 @@ BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CStrin
     strID = pList->GetID();
     if (!CMUSymbolListMgr::DoSelectUI(pMgr, g_pStockMgr->GetSymbolTableMgr(), pPage->m_hWnd, &nType, strID, nKind, false))
         return FALSE;
-    pData->SetListID(CListID(nType, strID));
+    ApplyListChoice(*pData, nType, strID);
     return TRUE;
 }
 
@@ -160,22 +162,36 @@ void InitSymbolSearchButton(CWnd* pPage, CToolTipCtrl& tip, CMUIconButton& butto
     button.SetXButtonStyle(BS_XT_SEMIFLAT, TRUE);
 }
 
-CString GetListIDName(int nType, const CString& strID, const CListID* pSettingsList)
+CString GetWatchListName(int nType, const CString& strID)
 {
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
-    switch (nType) {
-    case 1:
-    case 6:
-        return pMgr != NULL ? pMgr->GetMUSymbolListName(strID, nType) : CString();
-    case 2:
-        return pMgr != NULL ? pMgr->GetGroupName(1, strID) : CString();
-    default:
-        return pSettingsList != NULL ? pSettingsList->GetString().Mid(2) : CString();
-    }
+    if (pMgr != NULL && (nType == 1 || nType == 6))
+        return pMgr->GetMUSymbolListName(strID, nType);
+    if (pMgr != NULL && nType == 2)
+        return pMgr->GetGroupName(1, strID);
+    return CString();
+}
+
+CString GetListIDName(int nType, const CString& strID, const CListID* pSettingsList)
+{
+    if (nType == 1 || nType == 6 || nType == 2)
+        return GetWatchListName(nType, strID);
+    return pSettingsList != NULL ? pSettingsList->GetString().Mid(2) : CString();
 }
 
 CString GetDefaultListName()
 {
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
     return pMgr != NULL ? DefaultListName(pMgr) : CString();
+}
+
+CString GetDefaultListCaption()
+{
+    CString strText = LoadResString(kDefaultListText);
+    const CString strName = GetDefaultListName();
+    if (strName.IsEmpty())
+        return strText;
+    CString strFull;
+    strFull.Format("%s(%s)", static_cast<LPCTSTR>(strText), static_cast<LPCTSTR>(strName));
+    return strFull;
 }

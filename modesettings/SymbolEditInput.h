@@ -63,6 +63,11 @@ BOOL ChoosePageList(CWnd* pPage, CListID& listID);
 // should stay: a group that is gone, or an unknown watch list unless
 // bDefaultForUnknown, which names the default list then.
 BOOL GetListShownName(int nType, const CString& strID, BOOL bDefaultForUnknown, CString& strName);
+// The name of the watch list a pane rotates through: a watch list (type 1 or
+// 6) or a group (2); empty for any other type.
+CString GetWatchListName(int nType, const CString& strID);
+// String 44001, with the default list's name in brackets when it has one.
+CString GetDefaultListCaption();
 // The name the news and performance pages show for list nType/strID: a
 // watch list's (type 1 or 6) or a group's (2), else the settings' own list
 // in its text form without its type; empty when the look-up fails.

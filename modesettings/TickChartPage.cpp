@@ -3,13 +3,10 @@
 #include "modesettings/LineWidthCombo.h"
 
 #include "app/DialogDrawUtil.h"
-#include "outside/muStock/StockKey.h"
 #include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickModeData.h"
-#include "quotedata/StockMgr.h"
 
 #include <iterator>
-#include <memory>
 
 namespace {
 
@@ -25,9 +22,6 @@ constexpr int kColorFirst = 1170;
 constexpr int kColorSecond = 1171;
 constexpr int kLineWidth = 1242;
 constexpr int kVolume = 1181;
-constexpr int kVolumeKind = 1182;
-constexpr int kVolumeScaleFirst = 1172;
-constexpr int kVolumeScaleSecond = 1173;
 constexpr int kShowInd = 1183;
 constexpr int kBenchmark = 1184;
 constexpr int kMOPrice = 1185;
@@ -77,17 +71,8 @@ void CTickChartPage::CheckOne(const int* pIDs, int nCount, int nChecked)
 
 void CTickChartPage::LoadOddLot(int nID, BOOL bOn)
 {
-    CTickModeData* pData = GetTickModeData();
     CString strSymbol;
-    CStockKey* pKey = NULL;
-    if (!pData->GetSymbolID(&strSymbol) || g_pStockMgr == NULL
-        || !g_pStockMgr->CreateStockKey(strSymbol, &pKey, 0) || pKey == NULL) {
-        ShowItem(nID, FALSE);
-        SetCheck(nID, FALSE);
-        return;
-    }
-    std::unique_ptr<CStockKey> key(pKey);
-    const BOOL bOdd = HasOddTradeTime(key.get());
+    const BOOL bOdd = GetTickModeData()->GetSymbolID(&strSymbol) && SymbolHasOddTradeTime(strSymbol);
     ShowItem(nID, bOdd);
     SetCheck(nID, bOdd && bOn);
 }
@@ -129,44 +114,7 @@ void CTickChartPage::LoadData()
     }
     LoadOddLot(kOddPriceDif, pData->GetOddPriceDif());
     LoadOddLot(kOddPrice, pData->GetOddPrice());
-    SetCheck(kVolume, FALSE);
-    if (pData->GetVolume() == 1) {
-        for (int nID : {kVolumeScaleFirst, kVolumeScaleSecond, kVolumeKind})
-            SetCheck(nID, FALSE);
-        EnableVolumeGroup(FALSE);
-        return;
-    }
-    SetCheck(kVolume, TRUE);
-    EnableVolumeGroup(TRUE);
-    m_nKeptVolumeScale = pData->GetVolumeScale() == 1 ? 1 : 2;
-    SetCheck(kVolumeScaleFirst, m_nKeptVolumeScale == 1);
-    SetCheck(kVolumeScaleSecond, m_nKeptVolumeScale != 1);
-    m_bKeptVolumeKind = pData->GetVolume() == 3;
-    SetCheck(kVolumeKind, m_bKeptVolumeKind);
-}
-
-void CTickChartPage::EnableVolumeGroup(BOOL bEnable)
-{
-    for (int nID : {kVolumeScaleFirst, kVolumeScaleSecond, kVolumeKind})
-        EnableItem(nID, bEnable);
-}
-
-void CTickChartPage::OnVolumeBox()
-{
-    if (IsChecked(kVolume)) {
-        SetCheck(kVolume, FALSE);
-        m_nKeptVolumeScale = IsChecked(kVolumeScaleFirst) ? 1 : 2;
-        m_bKeptVolumeKind = IsChecked(kVolumeKind);
-        for (int nID : {kVolumeScaleFirst, kVolumeScaleSecond, kVolumeKind})
-            SetCheck(nID, FALSE);
-        EnableVolumeGroup(FALSE);
-        return;
-    }
-    SetCheck(kVolume, TRUE);
-    EnableVolumeGroup(TRUE);
-    SetCheck(kVolumeScaleFirst, m_nKeptVolumeScale == 1);
-    SetCheck(kVolumeScaleSecond, m_nKeptVolumeScale != 1);
-    SetCheck(kVolumeKind, m_bKeptVolumeKind);
+    m_volume.Load(this, pData->GetVolume(), pData->GetVolumeScale());
 }
 
 BOOL CTickChartPage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -174,7 +122,7 @@ BOOL CTickChartPage::OnCommand(WPARAM wParam, LPARAM lParam)
     const int nID = LOWORD(wParam);
     const UINT nCode = HIWORD(wParam);
     if (lParam != 0 && nID == kVolume && nCode == BN_CLICKED) {
-        OnVolumeBox();
+        m_volume.Toggle(this);
         return TRUE;
     }
     // Typing a percentage chooses the percentage band.
@@ -205,11 +153,11 @@ BOOL CTickChartPage::SaveData()
     pData->SetYScale(nScale);
     pData->SetYLabel(IsChecked(kLabelFirst) ? 1 : 2);
     pData->SetLineColor(IsChecked(kColorFirst) ? 1 : 2);
-    pData->SetVolumeScale(IsChecked(kVolumeScaleFirst) ? 1 : 2);
+    pData->SetVolumeScale(CTickVolumeControls::ScaleOf(this));
     if (IsChecked(kPercentBand))
         pData->SetPercent(m_nPercent);
     pData->SetShowBenchmark(IsChecked(kBenchmark));
-    pData->SetVolume(!IsChecked(kVolume) ? 1 : IsChecked(kVolumeKind) ? 3 : 2);
+    pData->SetVolume(CTickVolumeControls::VolumeOf(this));
     pData->SetShowInd(IsChecked(kShowInd));
     // A width combo without a choice keeps the stored width.
     if (m_comboLineWidth.GetCurSel() >= 0)

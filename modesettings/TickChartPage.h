@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modesettings/TickSheetPage.h"
+#include "modesettings/TickVolumeControls.h"
 #include "outside/muUI/MUSpinBox.h"
 #include "outside/muUI/MuLineWidthComboBox.h"
 
@@ -25,14 +26,9 @@ protected:
 private:
     void CheckOne(const int* pIDs, int nCount, int nChecked);
     void LoadOddLot(int nID, BOOL bOn);
-    // The volume box does not toggle itself: its scale and kind are kept
-    // while it is off and shown again when it comes back on.
-    void OnVolumeBox();
-    void EnableVolumeGroup(BOOL bEnable);
 
     CMUSpinBox m_spinPercent;
     CMuLineWidthComboBox m_comboLineWidth;
     int m_nPercent = 3;
-    int m_nKeptVolumeScale = 1;
-    int m_bKeptVolumeKind = 0;
+    CTickVolumeControls m_volume;
 };

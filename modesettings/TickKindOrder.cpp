@@ -30,3 +30,17 @@ std::vector<int> AllTickKindsInOrder()
         kinds.push_back(nKind);
     return OrderTickKinds(kinds);
 }
+
+std::vector<int> TickKindsOfLayout(int nLayout)
+{
+    std::vector<int> kinds = AllTickKindsInOrder();
+    std::erase_if(kinds, [nLayout](int nKind) {
+        return (nKind == 1 && nLayout != 1) || (nKind == 2 && (nLayout == 4 || nLayout == 5));
+    });
+    return kinds;
+}
+
+int DefaultTickKindOf(int nLayout)
+{
+    return nLayout == 1 ? 1 : nLayout == 2 || nLayout == 3 ? 2 : nLayout == 4 || nLayout == 5 ? 3 : 0;
+}

@@ -9,3 +9,8 @@
 std::vector<int> OrderTickKinds(std::vector<int> kinds);
 // The kinds 1 to 46 in that order.
 std::vector<int> AllTickKindsInOrder();
+// The kinds layout NLAYOUT can show in its free slot, in that order: no kind
+// 1 outside layout 1, no kind 2 in layouts 4 and 5.
+std::vector<int> TickKindsOfLayout(int nLayout);
+// The kind a layout shows when the one chosen is not among its kinds.
+int DefaultTickKindOf(int nLayout);

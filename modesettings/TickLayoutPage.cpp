@@ -6,7 +6,7 @@
 #include "app/util/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/SymbolEditInput.h"
-#include "modesettings/TickKindOrder.h"
+#include "modesettings/TickKindLists.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/StockMgr.h"
@@ -18,7 +18,7 @@ constexpr int kSymbolEdit = 1121;
 constexpr int kSymbolButton = 1101;
 constexpr int kListEdit = 1122;
 constexpr int kListButton = 1102;
-constexpr int kFirstIcon = 1103;
+constexpr int kFirstIcon = CTickLayoutIcons::FIRST_ID;
 constexpr int kSubchart = 1242;
 constexpr int kLock = 1161;
 constexpr int kFollow = 1162;
@@ -36,10 +36,7 @@ constexpr int kFontSize = 1243;
 constexpr int kTextFace = 1244;
 constexpr int kDigitFace = 1245;
 constexpr int kSeparators[] = {1141, 1142};
-constexpr UINT kLayoutBitmap = 54;
 constexpr UINT kButtonBitmap = 55;
-constexpr UINT kFirstKindText = 39050;
-constexpr UINT kFirstLayoutTip = 43600;
 constexpr UINT kSymbolTip = 43610;
 constexpr int kMinCycle = 3;
 constexpr int kMaxCycle = 180;
@@ -78,28 +75,11 @@ void CTickLayoutPage::DoDataExchange(CDataExchange* pDX)
 BOOL CTickLayoutPage::OnInitDialog()
 {
     CTickSheetPage::OnInitDialog();
-    CBitmap bitmap;
-    if (!bitmap.LoadBitmap(kLayoutBitmap) || !m_layoutImages.Create(64, 64, ILC_COLOR24, 5, 0)
-        || m_layoutImages.Add(&bitmap, static_cast<CBitmap*>(NULL)) < 0) {
+    if (!m_icons.Create(this, m_toolTip)) {
         EndDialog(IDCANCEL);
         return FALSE;
     }
-    m_toolTip.Create(this);
     m_toolTip.AddTool(&m_btnSymbol, LoadResString(kSymbolTip));
-    for (int i = 0; i < 5; ++i) {
-        CWnd* pItem = GetDlgItem(kFirstIcon + i);
-        if (pItem == NULL)
-            continue;
-        const CRect rect = GetItemRect(kFirstIcon + i);
-        pItem->ShowWindow(SW_HIDE);
-        pItem->DestroyWindow();
-        CMUModeIcon& icon = m_icons[static_cast<size_t>(i)];
-        if (!icon.Create("", WS_CHILD | WS_VISIBLE, rect, this, static_cast<UINT>(kFirstIcon + i)))
-            continue;
-        m_toolTip.AddTool(&icon, LoadResString(kFirstLayoutTip + static_cast<UINT>(i)));
-        icon.SetImage(&m_layoutImages, i, 64, 64);
-    }
-    m_icons[0].SetCheck(TRUE);
     for (int nID : kSeparators)
         ShowItem(nID, FALSE);
     m_btnSymbol.SetBitmap(kButtonBitmap, 16, 16, 2, RGB(192, 192, 192));
@@ -129,13 +109,7 @@ void CTickLayoutPage::LoadSymbol()
 
 void CTickLayoutPage::ShowListName()
 {
-    CMUSymbolListMgr* pMgr = SymbolListMgr();
-    CString strName;
-    if (pMgr != NULL && (m_listID.GetType() == 1 || m_listID.GetType() == 6))
-        strName = pMgr->GetMUSymbolListName(m_listID.GetID(), m_listID.GetType());
-    else if (pMgr != NULL && m_listID.GetType() == 2)
-        strName = pMgr->GetGroupName(1, m_listID.GetID());
-    SetDlgItemText(kListEdit, strName);
+    SetDlgItemText(kListEdit, GetWatchListName(m_listID.GetType(), m_listID.GetID()));
 }
 
 void CTickLayoutPage::LoadData()
@@ -157,8 +131,7 @@ void CTickLayoutPage::LoadData()
         m_listID.SetData(pID->GetType(), pID->GetID(), 1);
     ShowListName();
     const int nLayout = pData->GetCurrentLayout();
-    for (int i = 0; i < 5; ++i)
-        m_icons[static_cast<size_t>(i)].SetCheck(i + kFirstIcon == nLayout + kFirstIcon - 1);
+    m_icons.Check(nLayout);
     FillSubchartCombo(nLayout, TRUE, 0);
     for (int i = 0; i < m_comboSubchart.GetCount(); ++i) {
         if (static_cast<int>(m_comboSubchart.GetItemData(i)) == pData->GetSubchart())
@@ -182,45 +155,20 @@ void CTickLayoutPage::LoadData()
 
 void CTickLayoutPage::FillSubchartCombo(int nLayout, BOOL bFromLoad, int nKind)
 {
-    m_comboSubchart.ResetContent();
-    for (int nEntry : AllTickKindsInOrder()) {
-        if ((nEntry == 1 && nLayout != 1) || (nEntry == 2 && (nLayout == 4 || nLayout == 5)))
-            continue;
-        const int nItem = m_comboSubchart.AddString(LoadResString(kFirstKindText + static_cast<UINT>(nEntry)));
-        m_comboSubchart.SetItemData(nItem, static_cast<DWORD_PTR>(nEntry));
-    }
-    int nSelect = 0;
-    if (!bFromLoad)
-        nSelect = nKind;
-    for (int nPass = 0; nPass < 2; ++nPass) {
-        for (int i = 0; i < m_comboSubchart.GetCount(); ++i) {
-            if (nSelect != 0 && static_cast<int>(m_comboSubchart.GetItemData(i)) == nSelect) {
-                m_comboSubchart.SetCurSel(i);
-                return;
-            }
-        }
-        // The layout's own kind when the one to keep is gone.
-        nSelect = nLayout == 1 ? 1 : nLayout == 2 || nLayout == 3 ? 2 : nLayout == 4 || nLayout == 5 ? 3 : 0;
-    }
-    m_comboSubchart.SetCurSel(-1);
+    FillTickKindCombo(m_comboSubchart, nLayout, bFromLoad ? 0 : nKind);
 }
 
 int CTickLayoutPage::GetCheckedLayout() const
 {
-    for (int i = 0; i < 5; ++i) {
-        if (m_icons[static_cast<size_t>(i)].GetSafeHwnd() != NULL && m_icons[static_cast<size_t>(i)].IsChecked())
-            return i + 1;
-    }
-    return 0;
+    return m_icons.GetChecked();
 }
 
 void CTickLayoutPage::OnLayoutIcon(int nID)
 {
-    for (int i = 0; i < 5; ++i)
-        m_icons[static_cast<size_t>(i)].SetCheck(kFirstIcon + i == nID);
+    m_icons.Check(nID - kFirstIcon + 1);
     const int nItem = m_comboSubchart.GetCurSel();
     const int nKind = nItem >= 0 ? static_cast<int>(m_comboSubchart.GetItemData(nItem)) : 0;
-    FillSubchartCombo(nID - 1102, FALSE, nKind);
+    FillSubchartCombo(nID - kFirstIcon + 1, FALSE, nKind);
 }
 
 BOOL CTickLayoutPage::ResolveSymbolText(const CString& strText)
@@ -273,7 +221,7 @@ BOOL CTickLayoutPage::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (nCode != BN_CLICKED)
         return CTickSheetPage::OnCommand(wParam, lParam);
-    if (nID >= kFirstIcon && nID < kFirstIcon + 5) {
+    if (CTickLayoutIcons::IsIcon(nID)) {
         OnLayoutIcon(nID);
     } else if (nID == kSymbolButton) {
         OnSymbolButton();
@@ -390,13 +338,5 @@ void CTickLayoutPage::OnPaint()
     CPaintDC dc(this);
     for (int nID : kSeparators)
         DrawEtchedLine(&dc, this, static_cast<UINT>(nID), 7);
-    for (const CMUModeIcon& icon : m_icons) {
-        if (icon.GetSafeHwnd() == NULL)
-            continue;
-        CRect rect;
-        icon.GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        rect.InflateRect(1, 1);
-        dc.Draw3dRect(rect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-    }
+    m_icons.DrawFrames(&dc, this);
 }

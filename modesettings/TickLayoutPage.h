@@ -3,13 +3,11 @@
 // fonts and the two rotations.
 #pragma once
 
+#include "modesettings/TickLayoutIcons.h"
 #include "modesettings/TickSheetPage.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUI/MUIconButton.h"
-#include "outside/muUI/MUModeIcon.h"
 #include "outside/muUI/MUSpinBox.h"
-
-#include <array>
 
 class CTickLayoutPage : public CTickSheetPage {
 public:
@@ -48,8 +46,7 @@ private:
     CString m_strSymbol;
     CString m_strTitle;
     CListID m_listID;
-    CImageList m_layoutImages;
-    std::array<CMUModeIcon, 5> m_icons;
+    CTickLayoutIcons m_icons;
     CToolTipCtrl m_toolTip;
     CMUIconButton m_btnSymbol;
     CComboBox m_comboSubchart;

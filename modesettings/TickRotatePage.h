@@ -20,8 +20,6 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void FillAvailableKinds();
-
     CListBox m_listAvailable;
     CCheckListBox m_listRotate;
     CMUIconButton m_btnUp;

@@ -16,14 +16,6 @@ CKChartWizardPage::CKChartWizardPage(UINT nIDTemplate, int nStep, BOOL bFirstPag
 {
 }
 
-BOOL CKChartWizardPage::SaveData()
-{
-    if (!UpdateData(TRUE))
-        return FALSE;
-    OnControlsCommitted();
-    return TRUE;
-}
-
 CKChartModeData* CKChartWizardPage::GetData() const
 {
     return CWizardPropertySheet::GetPageModeData<CKChartModeData>(this, kKChartMode);

@@ -12,8 +12,7 @@ class CKChartWizardPage : public CWizardSettingsPage {
 public:
     CKChartWizardPage(UINT nIDTemplate, int nStep, BOOL bFirstPage);
 
-    // The controls' values exchanged and checked, then kept.
-    BOOL SaveData() override;
+    BOOL SaveData() override { return CommitByExchange(); }
 
 protected:
     // NULL outside the wizard.

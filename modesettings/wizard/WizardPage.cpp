@@ -41,9 +41,11 @@ END_MESSAGE_MAP()
 CWizardPage::CWizardPage()
     : CPropertyPage(WIZARDPAGE_TEMPLATE)
 {
+    m_aModePages[0] = {&m_tickSymbolPage, &m_tickLayoutPage, &m_tickChartPage, &m_tickVolumePage, &m_tickRotatePage};
     m_aModePages[1] = {&m_barItemPage, &m_barFontPage};
     m_aModePages[2] = {&m_advChartPage, &m_advFontPage};
     m_aModePages[3] = {&m_quoteListPage, &m_quoteTitlePage, &m_quoteDisplayPage, &m_quoteGroupAlertPage};
+    m_aModePages[4] = {&m_ruvDisplayPage, &m_ruvFieldPage};
     m_aModePages[6] = {&m_bidAskSymbolPage, &m_bidAskLayoutPage, &m_bidAskChartListPage, &m_bidAskFontPage};
     for (size_t i = 0; i < m_aModePages.size(); ++i) {
         WizardPageMaker pMaker = CWizardPageMakers::Get(static_cast<int>(i) + 1);

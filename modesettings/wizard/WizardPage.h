@@ -15,6 +15,13 @@
 #include "modesettings/pages/QuoteGroupAlertPage.h"
 #include "modesettings/pages/QuoteListPage.h"
 #include "modesettings/pages/QuoteTitlePage.h"
+#include "modesettings/pages/RUVDisplayPage.h"
+#include "modesettings/pages/RUVFieldPage.h"
+#include "modesettings/pages/TickChartPage.h"
+#include "modesettings/pages/TickLayoutPage.h"
+#include "modesettings/pages/TickRotatePage.h"
+#include "modesettings/pages/TickSymbolPage.h"
+#include "modesettings/pages/TickVolumePage.h"
 #include "modesettings/wizard/WizardPageMakers.h"
 #include "outside/muUI/GifAnimation.h"
 #include "outside/muUI/MUIconButton.h"
@@ -71,6 +78,11 @@ private:
     void ShowAnimation();
 
     std::array<CMUIconButton, 16> m_aModeButton;
+    wizpages::CTickSymbolPage m_tickSymbolPage;
+    wizpages::CTickLayoutPage m_tickLayoutPage;
+    wizpages::CTickChartPage m_tickChartPage;
+    wizpages::CTickVolumePage m_tickVolumePage;
+    wizpages::CTickRotatePage m_tickRotatePage;
     wizpages::CBarItemPage m_barItemPage;
     wizpages::CBarFontPage m_barFontPage;
     wizpages::CAdvChartPage m_advChartPage;
@@ -79,6 +91,8 @@ private:
     wizpages::CQuoteTitlePage m_quoteTitlePage;
     wizpages::CQuoteDisplayPage m_quoteDisplayPage;
     wizpages::CQuoteGroupAlertPage m_quoteGroupAlertPage;
+    wizpages::RUVDisplayPage m_ruvDisplayPage;
+    wizpages::RUVFieldPage m_ruvFieldPage;
     wizpages::CBidAskSymbolPage m_bidAskSymbolPage;
     wizpages::CBidAskLayoutPage m_bidAskLayoutPage;
     wizpages::CBidAskChartListPage m_bidAskChartListPage;

@@ -41,6 +41,14 @@ BOOL CWizardSettingsPage::OnWizardFinish()
     return CWizardNavigation::Finish(this);
 }
 
+BOOL CWizardSettingsPage::CommitByExchange()
+{
+    if (!UpdateData(TRUE))
+        return FALSE;
+    OnControlsCommitted();
+    return TRUE;
+}
+
 void CWizardSettingsPage::BuildStepTab()
 {
     CWizardNavigation::BuildStepTab(this, m_StepTab);

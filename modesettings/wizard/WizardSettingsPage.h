@@ -20,6 +20,9 @@ public:
     BOOL OnWizardFinish() override;
 
 protected:
+    // The controls' values exchanged and checked, then kept: the commit of
+    // a page whose controls are its values.
+    BOOL CommitByExchange();
     void BuildStepTab();
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

@@ -3,8 +3,10 @@
 #include "app/AppPaths.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
+#include "quotedata/StockMgr.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -65,4 +67,13 @@ BOOL GetQuoteMarkTipText(char chState, char chFlag, CString& strTip)
 {
     strTip.Empty();
     return GetQuoteMarkTip(chState, chFlag, strTip);
+}
+
+BOOL SymbolHasOddTradeTime(const CString& strSymbol)
+{
+    CStockKey* pKey = NULL;
+    if (strSymbol.IsEmpty() || g_pStockMgr == NULL || !g_pStockMgr->CreateStockKey(strSymbol, &pKey, 0) || pKey == NULL)
+        return FALSE;
+    const std::unique_ptr<CStockKey> key(pKey);
+    return HasOddTradeTime(key.get());
 }
