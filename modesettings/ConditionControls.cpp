@@ -109,23 +109,25 @@ void CConditionControls::EnableValues(int nCheckID)
                 pValue->EnableWindow(bOn);
 }
 
-void CConditionControls::EnableByEntitlement()
+BOOL CConditionControls::GetEntitledExchanges(std::vector<EntitledExchange>& entitled)
 {
+    entitled.clear();
     char* pExchanges = NULL;
     int nExchanges = 0;
     if (!ZNGetExch(&pExchanges, &nExchanges, 1))
-        return;
+        return FALSE;
     BYTE* pAuth = NULL;
     int nAuth = 0;
     if (!MUSGetLoginInfoAuth(kAuthFlag, &pAuth, &nAuth))
         nAuth = 0;
-    std::vector<int> entitled;
     for (int i = 0; pExchanges != NULL && i < nExchanges; ++i) {
         const auto* pExch = reinterpret_cast<const ZNExchInfo*>(pExchanges + static_cast<size_t>(i) * ZN_EXCH_SIZE);
         for (int k = 0; pAuth != NULL && k < nAuth; ++k) {
             const char* pEntry = reinterpret_cast<const char*>(pAuth + static_cast<size_t>(k) * MUS_AUTH_RECORD_SIZE);
-            if (atoi(CString(pEntry, static_cast<int>(strnlen(pEntry, MUS_AUTH_ID_SIZE)))) == pExch->m_nExchID) {
-                entitled.push_back(pExch->m_nExchID);
+            if (static_cast<short>(atoi(CString(pEntry, static_cast<int>(strnlen(pEntry, MUS_AUTH_ID_SIZE)))))
+                == pExch->m_nExchID) {
+                entitled.push_back({pExch->m_nExchID,
+                    CString(pExch->m_szName, static_cast<int>(strnlen(pExch->m_szName, sizeof(pExch->m_szName))))});
                 break;
             }
         }
@@ -133,12 +135,20 @@ void CConditionControls::EnableByEntitlement()
     if (pExchanges != NULL)
         ZNFreeBuffer(pExchanges);
     delete[] pAuth;
+    return TRUE;
+}
+
+void CConditionControls::EnableByEntitlement()
+{
+    std::vector<EntitledExchange> entitled;
+    if (!GetEntitledExchanges(entitled))
+        return;
     for (const AlertCondCtrl& box : m_table) {
         if (CheckOf(box) == NULL || !HasControl(box))
             continue;
         BOOL bEntitled = FALSE;
-        for (int nExch : entitled)
-            bEntitled = bEntitled || nExch == box.nCondID;
+        for (const EntitledExchange& exch : entitled)
+            bEntitled = bEntitled || exch.nID == box.nCondID;
         m_pPage->GetDlgItem(box.nCtrlID)->EnableWindow(bEntitled);
     }
 }

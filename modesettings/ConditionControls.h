@@ -53,6 +53,13 @@ public:
     // The check boxes of the exchanges the login is entitled to enabled, the
     // rest disabled; unchanged when the exchange list is not there.
     void EnableByEntitlement();
+    struct EntitledExchange {
+        int nID;
+        CString strName;
+    };
+    // The exchanges of the exchange list that the login is entitled to;
+    // FALSE, and none, when the list is not there.
+    static BOOL GetEntitledExchanges(std::vector<EntitledExchange>& entitled);
     // One record a condition, in table order; an unchecked one keeps the
     // values of its last record in EXISTING.
     std::vector<AlertCondItem> SaveConditions(const std::vector<AlertCondItem>& existing) const;

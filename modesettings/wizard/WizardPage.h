@@ -11,6 +11,9 @@
 #include "modesettings/pages/BidAskFontPage.h"
 #include "modesettings/pages/BidAskLayoutPage.h"
 #include "modesettings/pages/BidAskSymbolPage.h"
+#include "modesettings/pages/OptionColumnPage.h"
+#include "modesettings/pages/OptionDisplayPage.h"
+#include "modesettings/pages/OptionSymbolPage.h"
 #include "modesettings/pages/QuoteDisplayPage.h"
 #include "modesettings/pages/QuoteGroupAlertPage.h"
 #include "modesettings/pages/QuoteListPage.h"
@@ -83,6 +86,9 @@ private:
     wizpages::CBidAskLayoutPage m_bidAskLayoutPage;
     wizpages::CBidAskChartListPage m_bidAskChartListPage;
     wizpages::CBidAskFontPage m_bidAskFontPage;
+    wizpages::COptionSymbolPage m_optionSymbolPage;
+    wizpages::COptionDisplayPage m_optionDisplayPage;
+    wizpages::COptionColumnPage m_optionColumnPage;
     int m_nModeIndex = -1;
     CGifAnimation m_Animation;
     COLORREF m_clrFace = RGB(180, 213, 241);

@@ -6,6 +6,7 @@
 #include "panes/AdvModeData.h"
 #include "panes/BarModeData.h"
 #include "panes/level2/BidAskModeData.h"
+#include "panes/option/OptionModeData.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
@@ -33,8 +34,8 @@ void Choose(CPropertySheet* pSheet, int nID, int nItem, UINT nCode = CBN_SELCHAN
     Notify(pSheet, nID, nCode);
 }
 
-// The pane menu's wizards of the index bar, the advance/decline chart and
-// the bid/ask pane over a page of one pane of that mode.
+// The pane menu's wizards of the index bar, the advance/decline chart, the
+// option chain and the bid/ask pane over a page of one pane of that mode.
 class PaneModeWizardTest : public CPaneDesktop {
 protected:
     void SetUp() override
@@ -111,6 +112,15 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
         {3, [](CModeData* p) { static_cast<CAdvModeData*>(p)->SetAdvID(7); },
             [](CPropertySheet* pSheet) { Choose(pSheet, 1242, 2); },
             [](CModeData* p, bool bFinished) { EXPECT_EQ(static_cast<CAdvModeData*>(p)->GetAdvID(), bFinished ? 3 : 7); }},
+        {6, [](CModeData* p) { static_cast<COptionModeData*>(p)->SetShowQuote(0); },
+            [](CPropertySheet* pSheet) {
+                pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
+                ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1181), BM_SETCHECK, BST_CHECKED, 0);
+                Notify(pSheet, 1181, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                EXPECT_EQ(static_cast<COptionModeData*>(p)->GetShowQuote(), bFinished ? 1 : 0);
+            }},
         {7, [](CModeData* p) { static_cast<CBidAskModeData*>(p)->SetShowCol(1, 0); },
             [](CPropertySheet* pSheet) {
                 pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);

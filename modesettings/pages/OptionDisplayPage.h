@@ -1,0 +1,61 @@
+// The option chain's second wizard page: the layout type, which sides and
+// how the strikes show, the price sort, the field set, the quote band and
+// the arbitrage columns, the automatic cycling and the fonts. Showing both
+// sides in one table (show type 4) leaves no other choice open.
+#pragma once
+
+#include "modesettings/wizard/WizardSettingsPage.h"
+#include "outside/muUI/MUSpinBox.h"
+#include "platform/mfc/ComboBox.h"
+
+class COptionModeData;
+
+namespace wizpages {
+
+class COptionDisplayPage : public CWizardSettingsPage {
+public:
+    COptionDisplayPage();
+
+    BOOL OnInitDialog() override;
+    BOOL SaveData() override { return UpdateData(TRUE); }
+    void StoreData() override;
+    void LoadData() override;
+    BOOL ReadModeData(CModeData* pModeData) override;
+    void WriteModeData(CModeData* pModeData) override;
+    COptionModeData* GetSheetModeData() const;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg void OnTypeButton();
+    afx_msg void OnShowTypeButton();
+    afx_msg void OnPriceSortButton();
+    afx_msg void OnFieldTypeButton();
+    afx_msg void OnShowQuote();
+    afx_msg void OnShowArbitrage();
+    afx_msg void OnCycle();
+    afx_msg void OnFontSizeChange();
+    afx_msg void OnTextFaceChange();
+    afx_msg void OnDigitFaceChange();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void UpdateShowTypeRules();
+
+    CMUSpinBox m_spinCycle;
+    CComboBox m_cbFontSize;
+    CComboBox m_cbTextFace;
+    CComboBox m_cbDigitFace;
+    int m_nType = 0;
+    int m_nShowType = 0;
+    int m_nPriceSortType = 0;
+    int m_nFieldType = 0;
+    int m_bShowQuote = 0;
+    int m_bShowArbitrage = 0;
+    int m_bCycle = 0;
+    int m_nCycleSec = 3;
+    int m_nFontSize = 0;
+    CString m_strTextFace;
+    CString m_strDigitFace;
+};
+
+} // namespace wizpages
