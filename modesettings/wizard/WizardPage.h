@@ -18,6 +18,9 @@
 #include "modesettings/pages/QuoteGroupAlertPage.h"
 #include "modesettings/pages/QuoteListPage.h"
 #include "modesettings/pages/QuoteTitlePage.h"
+#include "modesettings/pages/SectorDisplayPage.h"
+#include "modesettings/pages/SectorFontPage.h"
+#include "modesettings/pages/SectorGroupPage.h"
 #include "modesettings/wizard/WizardPageMakers.h"
 #include "outside/muUI/GifAnimation.h"
 #include "outside/muUI/MUIconButton.h"
@@ -89,6 +92,9 @@ private:
     wizpages::COptionSymbolPage m_optionSymbolPage;
     wizpages::COptionDisplayPage m_optionDisplayPage;
     wizpages::COptionColumnPage m_optionColumnPage;
+    wizpages::CSectorGroupPage m_sectorGroupPage;
+    wizpages::CSectorDisplayPage m_sectorDisplayPage;
+    wizpages::CSectorFontPage m_sectorFontPage;
     int m_nModeIndex = -1;
     CGifAnimation m_Animation;
     COLORREF m_clrFace = RGB(180, 213, 241);

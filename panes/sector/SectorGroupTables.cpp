@@ -4,6 +4,7 @@ void CSectorGroupTables::RemoveAll()
 {
     m_groupIds.clear();
     m_groupNames.clear();
+    m_groupFlags.clear();
     m_subgroupKeys.clear();
     m_subgroupNames.clear();
     m_members.clear();
@@ -42,6 +43,7 @@ void CSectorGroupTables::Load(const CPtrArray& rows)
             strKey = strGroup + "," + strSubgroup;
             m_groupIds.push_back(strGroup);
             m_groupNames[KeyOf(strGroup)] = pRow->GetAt(0);
+            m_groupFlags[KeyOf(strGroup)] = strFlag;
             pendingKeys.push_back(strKey);
             m_subgroupNames[KeyOf(strKey)] = strSubgroupName;
         } else if (pRow->GetAt(4) != strSubgroup && strFlag != "0") {
@@ -62,6 +64,12 @@ CString CSectorGroupTables::GetGroupName(const CString& strGroup) const
 {
     const auto found = m_groupNames.find(KeyOf(strGroup));
     return found != m_groupNames.end() ? found->second : CString();
+}
+
+BOOL CSectorGroupTables::IsNationalIndexGroup(const CString& strGroup) const
+{
+    const auto found = m_groupFlags.find(KeyOf(strGroup));
+    return found != m_groupFlags.end() && found->second == "0";
 }
 
 const std::vector<CString>* CSectorGroupTables::GetSubgroupKeys(const CString& strGroup) const

@@ -22,6 +22,8 @@ public:
     const std::vector<CString>& GetGroupIds() const { return m_groupIds; }
     // Empty texts and NULL lists for what the table does not hold.
     CString GetGroupName(const CString& strGroup) const;
+    // A group of flag "0": a national-index group, without subgroups.
+    BOOL IsNationalIndexGroup(const CString& strGroup) const;
     const std::vector<CString>* GetSubgroupKeys(const CString& strGroup) const;
     CString GetSubgroupName(const CString& strKey) const;
     const std::vector<CString>* GetMembers(const CString& strKey) const;
@@ -32,6 +34,7 @@ private:
 
     std::vector<CString> m_groupIds;
     std::map<std::string, CString> m_groupNames;
+    std::map<std::string, CString> m_groupFlags;
     std::map<std::string, std::vector<CString>> m_subgroupKeys;
     std::map<std::string, CString> m_subgroupNames;
     std::map<std::string, std::vector<CString>> m_members;

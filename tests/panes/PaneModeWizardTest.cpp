@@ -7,6 +7,7 @@
 #include "panes/BarModeData.h"
 #include "panes/level2/BidAskModeData.h"
 #include "panes/option/OptionModeData.h"
+#include "panes/sector/SectorModeData.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
@@ -35,7 +36,8 @@ void Choose(CPropertySheet* pSheet, int nID, int nItem, UINT nCode = CBN_SELCHAN
 }
 
 // The pane menu's wizards of the index bar, the advance/decline chart, the
-// option chain and the bid/ask pane over a page of one pane of that mode.
+// option chain, the bid/ask pane and the sectors over a page of one pane of
+// that mode.
 class PaneModeWizardTest : public CPaneDesktop {
 protected:
     void SetUp() override
@@ -120,6 +122,15 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
             },
             [](CModeData* p, bool bFinished) {
                 EXPECT_EQ(static_cast<COptionModeData*>(p)->GetShowQuote(), bFinished ? 1 : 0);
+            }},
+        {9, [](CModeData* p) { static_cast<CSectorModeData*>(p)->SetShowHeader(1); },
+            [](CPropertySheet* pSheet) {
+                pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
+                ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1188), BM_SETCHECK, BST_UNCHECKED, 0);
+                Notify(pSheet, 1188, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                EXPECT_EQ(static_cast<CSectorModeData*>(p)->GetShowHeader(), bFinished ? 0 : 1);
             }},
         {7, [](CModeData* p) { static_cast<CBidAskModeData*>(p)->SetShowCol(1, 0); },
             [](CPropertySheet* pSheet) {
