@@ -1,7 +1,5 @@
 #include "modesettings/pages/OptionDisplayPage.h"
 
-#include "app/util/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "panes/option/OptionModeData.h"
 
@@ -46,12 +44,12 @@ BEGIN_MESSAGE_MAP(COptionDisplayPage, CWizardSettingsPage)
     ON_BN_CLICKED(kShowQuote, OnShowQuote)
     ON_BN_CLICKED(kShowArbitrage, OnShowArbitrage)
     ON_BN_CLICKED(kCycle, OnCycle)
-    ON_CBN_SELCHANGE(kFontSize, OnFontSizeChange)
-    ON_CBN_SELCHANGE(kTextFace, OnTextFaceChange)
-    ON_CBN_SELCHANGE(kDigitFace, OnDigitFaceChange)
 END_MESSAGE_MAP()
 
-COptionDisplayPage::COptionDisplayPage() : CWizardSettingsPage(kTemplate, 2, FALSE) {}
+COptionDisplayPage::COptionDisplayPage()
+    : CWizardSettingsPage(kTemplate, 2, FALSE), m_fonts({kFontSize, kTextFace, kDigitFace})
+{
+}
 
 COptionModeData* COptionDisplayPage::GetSheetModeData() const
 {
@@ -61,11 +59,7 @@ COptionModeData* COptionDisplayPage::GetSheetModeData() const
 void COptionDisplayPage::DoDataExchange(CDataExchange* pDX)
 {
     CWizardSettingsPage::DoDataExchange(pDX);
-    if (m_cbFontSize.GetSafeHwnd() == NULL) {
-        DDX_Control(pDX, kFontSize, m_cbFontSize);
-        DDX_Control(pDX, kTextFace, m_cbTextFace);
-        DDX_Control(pDX, kDigitFace, m_cbDigitFace);
-    }
+    m_fonts.Bind(pDX);
     if (!pDX->m_bSaveAndValidate)
         DDX_SpinBox(pDX, kCycleSec, m_spinCycle, kMinCycle, kMaxCycle, 0, m_nCycleSec);
     if (m_bCycle) {
@@ -94,9 +88,7 @@ BOOL COptionDisplayPage::ReadModeData(CModeData* pModeData)
     m_bShowArbitrage = pData->GetShowArbitrage();
     m_bCycle = pData->GetCycleMode();
     m_nCycleSec = pData->GetCycleSec();
-    m_nFontSize = pData->GetFontSize();
-    m_strDigitFace = pData->GetDigitFontFace();
-    m_strTextFace = pData->GetTextFontFace();
+    m_fonts.Read(pData);
     return TRUE;
 }
 
@@ -112,9 +104,7 @@ void COptionDisplayPage::WriteModeData(CModeData* pModeData)
         m_nCycleSec = m_spinCycle.GetValue();
     if (m_bCycle)
         pData->SetCycleSec(m_nCycleSec);
-    pData->SetFontSize(m_nFontSize);
-    pData->SetTextFontFace(m_strTextFace);
-    pData->SetDigitFontFace(m_strDigitFace);
+    m_fonts.Write(pData);
     pData->SetShowType(m_nShowType);
     pData->SetPriceSortType(m_nPriceSortType);
     pData->SetFieldType(m_nFieldType);
@@ -129,7 +119,6 @@ void COptionDisplayPage::StoreData()
 
 void COptionDisplayPage::LoadData()
 {
-    FillFaceCombos(&m_cbTextFace, &m_cbDigitFace);
     SetCheck(kType1, m_nType == 1);
     SetCheck(kType2, m_nType == 2);
     SetCheck(kCycle, m_bCycle);
@@ -138,9 +127,7 @@ void COptionDisplayPage::LoadData()
     m_spinCycle.SetUseInnerMinMax(TRUE);
     m_spinCycle.SetValue(m_nCycleSec);
     EnableItem(kCycleSec, m_bCycle);
-    FillFontSizeCombo(&m_cbFontSize);
-    SelectFontSizeCombo(&m_cbFontSize, m_nFontSize);
-    ChooseFaceCombos(&m_cbTextFace, &m_cbDigitFace, m_strTextFace, m_strDigitFace);
+    m_fonts.Load();
     BuildStepTab();
     SetCheck(kShowType1, m_nShowType == 1);
     SetCheck(kShowType2, m_nShowType == 2);
@@ -202,26 +189,17 @@ void COptionDisplayPage::OnShowArbitrage()
     m_bShowArbitrage = IsChecked(kShowArbitrage);
 }
 
+BOOL COptionDisplayPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam != 0 && m_fonts.OnCommand(LOWORD(wParam), HIWORD(wParam)))
+        return TRUE;
+    return CWizardSettingsPage::OnCommand(wParam, lParam);
+}
+
 void COptionDisplayPage::OnCycle()
 {
     m_bCycle = IsChecked(kCycle);
     EnableItem(kCycleSec, m_bCycle);
-}
-
-void COptionDisplayPage::OnFontSizeChange()
-{
-    if (m_cbFontSize.GetCurSel() != CB_ERR)
-        m_nFontSize = GetFontSizeComboSel(&m_cbFontSize);
-}
-
-void COptionDisplayPage::OnTextFaceChange()
-{
-    m_strTextFace = GetFaceComboSel(&m_cbTextFace, m_strTextFace);
-}
-
-void COptionDisplayPage::OnDigitFaceChange()
-{
-    m_strDigitFace = GetFaceComboSel(&m_cbDigitFace, m_strDigitFace);
 }
 
 } // namespace wizpages

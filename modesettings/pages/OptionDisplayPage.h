@@ -4,9 +4,9 @@
 // sides in one table (show type 4) leaves no other choice open.
 #pragma once
 
+#include "modesettings/pages/ModeFontControls.h"
 #include "modesettings/wizard/WizardSettingsPage.h"
 #include "outside/muUI/MUSpinBox.h"
-#include "platform/mfc/ComboBox.h"
 
 class COptionModeData;
 
@@ -26,6 +26,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnTypeButton();
     afx_msg void OnShowTypeButton();
     afx_msg void OnPriceSortButton();
@@ -33,18 +34,13 @@ protected:
     afx_msg void OnShowQuote();
     afx_msg void OnShowArbitrage();
     afx_msg void OnCycle();
-    afx_msg void OnFontSizeChange();
-    afx_msg void OnTextFaceChange();
-    afx_msg void OnDigitFaceChange();
     DECLARE_MESSAGE_MAP()
 
 private:
     void UpdateShowTypeRules();
 
     CMUSpinBox m_spinCycle;
-    CComboBox m_cbFontSize;
-    CComboBox m_cbTextFace;
-    CComboBox m_cbDigitFace;
+    CModeFontControls m_fonts;
     int m_nType = 0;
     int m_nShowType = 0;
     int m_nPriceSortType = 0;
@@ -53,9 +49,6 @@ private:
     int m_bShowArbitrage = 0;
     int m_bCycle = 0;
     int m_nCycleSec = 3;
-    int m_nFontSize = 0;
-    CString m_strTextFace;
-    CString m_strDigitFace;
 };
 
 } // namespace wizpages

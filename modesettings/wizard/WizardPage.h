@@ -11,6 +11,7 @@
 #include "modesettings/pages/BidAskFontPage.h"
 #include "modesettings/pages/BidAskLayoutPage.h"
 #include "modesettings/pages/BidAskSymbolPage.h"
+#include "modesettings/pages/EffectDisplayPage.h"
 #include "modesettings/pages/OptionColumnPage.h"
 #include "modesettings/pages/OptionDisplayPage.h"
 #include "modesettings/pages/OptionSymbolPage.h"
@@ -95,6 +96,7 @@ private:
     wizpages::CSectorGroupPage m_sectorGroupPage;
     wizpages::CSectorDisplayPage m_sectorDisplayPage;
     wizpages::CSectorFontPage m_sectorFontPage;
+    wizpages::CEffectDisplayPage m_effectDisplayPage;
     int m_nModeIndex = -1;
     CGifAnimation m_Animation;
     COLORREF m_clrFace = RGB(180, 213, 241);

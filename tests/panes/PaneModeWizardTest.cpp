@@ -1,6 +1,7 @@
 #include "panes/PaneFrame.h"
 
 #include "app/GlobalServices.h"
+#include "charts/compare/EffectModeData.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/AdvModeData.h"
@@ -36,8 +37,8 @@ void Choose(CPropertySheet* pSheet, int nID, int nItem, UINT nCode = CBN_SELCHAN
 }
 
 // The pane menu's wizards of the index bar, the advance/decline chart, the
-// option chain, the bid/ask pane and the sectors over a page of one pane of
-// that mode.
+// option chain, the bid/ask pane, the sectors and the performance chart over
+// a page of one pane of that mode.
 class PaneModeWizardTest : public CPaneDesktop {
 protected:
     void SetUp() override
@@ -131,6 +132,14 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
             },
             [](CModeData* p, bool bFinished) {
                 EXPECT_EQ(static_cast<CSectorModeData*>(p)->GetShowHeader(), bFinished ? 0 : 1);
+            }},
+        {16, [](CModeData* p) { static_cast<CEffectModeData*>(p)->SetDrawGrid(0); },
+            [](CPropertySheet* pSheet) {
+                ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1181), BM_SETCHECK, BST_CHECKED, 0);
+                Notify(pSheet, 1181, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                EXPECT_EQ(static_cast<CEffectModeData*>(p)->GetDrawGrid(), bFinished ? 1 : 0);
             }},
         {7, [](CModeData* p) { static_cast<CBidAskModeData*>(p)->SetShowCol(1, 0); },
             [](CPropertySheet* pSheet) {
