@@ -18,6 +18,36 @@ CConditionControls::CConditionControls(CWnd* pPage, std::span<CButton> checks, s
 {
 }
 
+std::vector<AlertCondCtrl> CConditionControls::SignalConditionTable(const std::array<int, 6>& checkIDs,
+    const std::array<int, 6>& spinIDs)
+{
+    struct Row {
+        int nMarket;
+        int nKind;
+        int nSpinIndex;
+        int nMin;
+        int nMax;
+    };
+    const Row kRows[] = {{1, 0, 0, 100, 999999}, {1, 1, 1, 3, 10}, {7, 0, 4, 15, 999999}, {7, 1, 5, 3, 10},
+        {8, 0, 2, 1000, 999999}, {8, 1, 3, 3, 10}};
+    std::vector<AlertCondCtrl> table;
+    for (size_t i = 0; i < checkIDs.size(); ++i) {
+        const Row& row = kRows[i];
+        const int nIndex = static_cast<int>(i);
+        table.push_back({row.nMarket, row.nKind, AlertCondCtrl::CHECK_BOX, checkIDs[i], -1, nIndex, 0, -1, -1, -1, 0});
+        table.push_back({row.nMarket, 2, AlertCondCtrl::DELTA_SPIN, spinIDs[i], checkIDs[i], row.nSpinIndex, row.nMin,
+            row.nMin, row.nMax, 0, row.nMin});
+    }
+    return table;
+}
+
+void CConditionControls::SetSignalDeltas(std::span<CDeltaSpinBox> spins)
+{
+    const int kDeltas[] = {50, 500, 5};
+    for (size_t i = 0; i < std::size(kDeltas) && 2 * i < spins.size(); ++i)
+        spins[2 * i].SetDelta(kDeltas[i]);
+}
+
 void CConditionControls::SetTable(std::vector<AlertCondCtrl> table)
 {
     m_table = std::move(table);

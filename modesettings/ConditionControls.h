@@ -8,6 +8,7 @@
 #include "platform/mfc.h"
 #include "platform/mfc/Button.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,13 @@ class CConditionControls {
 public:
     CConditionControls(CWnd* pPage, std::span<CButton> checks, std::span<CDeltaSpinBox> spins);
 
+    // The signal pane's conditions, two a market (1 Taiwan, 7 Hong Kong, 8
+    // the mainland): kind 0 a volume threshold, kind 1 a count of 3 to 10.
+    // The ids come in that order, kind 0 before kind 1 in each market.
+    static std::vector<AlertCondCtrl> SignalConditionTable(const std::array<int, 6>& checkIDs,
+        const std::array<int, 6>& spinIDs);
+    // The steps of the signal conditions' three volume spins.
+    static void SetSignalDeltas(std::span<CDeltaSpinBox> spins);
     // A descriptor's value starts at its default.
     void SetTable(std::vector<AlertCondCtrl> table);
     const std::vector<AlertCondCtrl>& GetTable() const { return m_table; }

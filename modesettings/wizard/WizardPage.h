@@ -22,6 +22,7 @@
 #include "modesettings/pages/SectorDisplayPage.h"
 #include "modesettings/pages/SectorFontPage.h"
 #include "modesettings/pages/SectorGroupPage.h"
+#include "modesettings/pages/SignalConditionPage.h"
 #include "modesettings/wizard/WizardPageMakers.h"
 #include "outside/muUI/GifAnimation.h"
 #include "outside/muUI/MUIconButton.h"
@@ -93,6 +94,7 @@ private:
     wizpages::COptionSymbolPage m_optionSymbolPage;
     wizpages::COptionDisplayPage m_optionDisplayPage;
     wizpages::COptionColumnPage m_optionColumnPage;
+    wizpages::CSignalConditionPage m_signalConditionPage;
     wizpages::CSectorGroupPage m_sectorGroupPage;
     wizpages::CSectorDisplayPage m_sectorDisplayPage;
     wizpages::CSectorFontPage m_sectorFontPage;

@@ -95,7 +95,7 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
     } const cases[] = {
         {10, 0, true, 10}, {1, 0, true, 1}, {5, 4, true, 4}, {2, 0, true, 2}, {10, 0, false, -1}, {4, 0, true, 4}};
     auto hasPages = [](int nMode) {
-        return nMode == 2 || nMode == 3 || nMode == 4 || nMode == 6 || nMode == 7 || nMode == 9 || nMode == 10;
+        return nMode == 2 || nMode == 3 || nMode == 4 || nMode == 6 || nMode == 7 || nMode == 8 || nMode == 9 || nMode == 10;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.nMode << ", button " << c.nButton);

@@ -9,6 +9,7 @@
 #include "panes/level2/BidAskModeData.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/sector/SectorModeData.h"
+#include "panes/signal/SignalModeData.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
@@ -37,8 +38,8 @@ void Choose(CPropertySheet* pSheet, int nID, int nItem, UINT nCode = CBN_SELCHAN
 }
 
 // The pane menu's wizards of the index bar, the advance/decline chart, the
-// option chain, the bid/ask pane, the sectors and the performance chart over
-// a page of one pane of that mode.
+// option chain, the bid/ask pane, the signals, the sectors and the
+// performance chart over a page of one pane of that mode.
 class PaneModeWizardTest : public CPaneDesktop {
 protected:
     void SetUp() override
@@ -123,6 +124,19 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
             },
             [](CModeData* p, bool bFinished) {
                 EXPECT_EQ(static_cast<COptionModeData*>(p)->GetShowQuote(), bFinished ? 1 : 0);
+            }},
+        {8, [](CModeData* p) { static_cast<CSignalModeData*>(p)->SetCondition({}); },
+            [](CPropertySheet* pSheet) {
+                ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1184), BM_SETCHECK, BST_CHECKED, 0);
+                Notify(pSheet, 1184, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                const std::vector<AlertCondItem>& conditions = *static_cast<CSignalModeData*>(p)->GetCondition();
+                ASSERT_EQ(conditions.size(), bFinished ? 6u : 0u);
+                if (bFinished) {
+                    EXPECT_EQ(conditions[1].bEnabled, 1);
+                    EXPECT_EQ(conditions[1].values, std::vector<int>{3});
+                }
             }},
         {9, [](CModeData* p) { static_cast<CSectorModeData*>(p)->SetShowHeader(1); },
             [](CPropertySheet* pSheet) {
