@@ -18,6 +18,36 @@ CConditionControls::CConditionControls(CWnd* pPage, std::span<CButton> checks, s
 {
 }
 
+std::vector<AlertCondCtrl> CConditionControls::SignalConditionTable(const std::array<int, 6>& checkIDs,
+    const std::array<int, 6>& spinIDs)
+{
+    struct Row {
+        int nMarket;
+        int nKind;
+        int nSpinIndex;
+        int nMin;
+        int nMax;
+    };
+    const Row kRows[] = {{1, 0, 0, 100, 999999}, {1, 1, 1, 3, 10}, {7, 0, 4, 15, 999999}, {7, 1, 5, 3, 10},
+        {8, 0, 2, 1000, 999999}, {8, 1, 3, 3, 10}};
+    std::vector<AlertCondCtrl> table;
+    for (size_t i = 0; i < checkIDs.size(); ++i) {
+        const Row& row = kRows[i];
+        const int nIndex = static_cast<int>(i);
+        table.push_back({row.nMarket, row.nKind, AlertCondCtrl::CHECK_BOX, checkIDs[i], -1, nIndex, 0, -1, -1, -1, 0});
+        table.push_back({row.nMarket, 2, AlertCondCtrl::DELTA_SPIN, spinIDs[i], checkIDs[i], row.nSpinIndex, row.nMin,
+            row.nMin, row.nMax, 0, row.nMin});
+    }
+    return table;
+}
+
+void CConditionControls::SetSignalDeltas(std::span<CDeltaSpinBox> spins)
+{
+    const int kDeltas[] = {50, 500, 5};
+    for (size_t i = 0; i < std::size(kDeltas) && 2 * i < spins.size(); ++i)
+        spins[2 * i].SetDelta(kDeltas[i]);
+}
+
 void CConditionControls::SetTable(std::vector<AlertCondCtrl> table)
 {
     m_table = std::move(table);
@@ -109,23 +139,25 @@ void CConditionControls::EnableValues(int nCheckID)
                 pValue->EnableWindow(bOn);
 }
 
-void CConditionControls::EnableByEntitlement()
+BOOL CConditionControls::GetEntitledExchanges(std::vector<EntitledExchange>& entitled)
 {
+    entitled.clear();
     char* pExchanges = NULL;
     int nExchanges = 0;
     if (!ZNGetExch(&pExchanges, &nExchanges, 1))
-        return;
+        return FALSE;
     BYTE* pAuth = NULL;
     int nAuth = 0;
     if (!MUSGetLoginInfoAuth(kAuthFlag, &pAuth, &nAuth))
         nAuth = 0;
-    std::vector<int> entitled;
     for (int i = 0; pExchanges != NULL && i < nExchanges; ++i) {
         const auto* pExch = reinterpret_cast<const ZNExchInfo*>(pExchanges + static_cast<size_t>(i) * ZN_EXCH_SIZE);
         for (int k = 0; pAuth != NULL && k < nAuth; ++k) {
             const char* pEntry = reinterpret_cast<const char*>(pAuth + static_cast<size_t>(k) * MUS_AUTH_RECORD_SIZE);
-            if (atoi(CString(pEntry, static_cast<int>(strnlen(pEntry, MUS_AUTH_ID_SIZE)))) == pExch->m_nExchID) {
-                entitled.push_back(pExch->m_nExchID);
+            if (static_cast<short>(atoi(CString(pEntry, static_cast<int>(strnlen(pEntry, MUS_AUTH_ID_SIZE)))))
+                == pExch->m_nExchID) {
+                entitled.push_back({pExch->m_nExchID,
+                    CString(pExch->m_szName, static_cast<int>(strnlen(pExch->m_szName, sizeof(pExch->m_szName))))});
                 break;
             }
         }
@@ -133,12 +165,20 @@ void CConditionControls::EnableByEntitlement()
     if (pExchanges != NULL)
         ZNFreeBuffer(pExchanges);
     delete[] pAuth;
+    return TRUE;
+}
+
+void CConditionControls::EnableByEntitlement()
+{
+    std::vector<EntitledExchange> entitled;
+    if (!GetEntitledExchanges(entitled))
+        return;
     for (const AlertCondCtrl& box : m_table) {
         if (CheckOf(box) == NULL || !HasControl(box))
             continue;
         BOOL bEntitled = FALSE;
-        for (int nExch : entitled)
-            bEntitled = bEntitled || nExch == box.nCondID;
+        for (const EntitledExchange& exch : entitled)
+            bEntitled = bEntitled || exch.nID == box.nCondID;
         m_pPage->GetDlgItem(box.nCtrlID)->EnableWindow(bEntitled);
     }
 }

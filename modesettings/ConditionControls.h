@@ -8,6 +8,7 @@
 #include "platform/mfc.h"
 #include "platform/mfc/Button.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,13 @@ class CConditionControls {
 public:
     CConditionControls(CWnd* pPage, std::span<CButton> checks, std::span<CDeltaSpinBox> spins);
 
+    // The signal pane's conditions, two a market (1 Taiwan, 7 Hong Kong, 8
+    // the mainland): kind 0 a volume threshold, kind 1 a count of 3 to 10.
+    // The ids come in that order, kind 0 before kind 1 in each market.
+    static std::vector<AlertCondCtrl> SignalConditionTable(const std::array<int, 6>& checkIDs,
+        const std::array<int, 6>& spinIDs);
+    // The steps of the signal conditions' three volume spins.
+    static void SetSignalDeltas(std::span<CDeltaSpinBox> spins);
     // A descriptor's value starts at its default.
     void SetTable(std::vector<AlertCondCtrl> table);
     const std::vector<AlertCondCtrl>& GetTable() const { return m_table; }
@@ -53,6 +61,13 @@ public:
     // The check boxes of the exchanges the login is entitled to enabled, the
     // rest disabled; unchanged when the exchange list is not there.
     void EnableByEntitlement();
+    struct EntitledExchange {
+        int nID;
+        CString strName;
+    };
+    // The exchanges of the exchange list that the login is entitled to;
+    // FALSE, and none, when the list is not there.
+    static BOOL GetEntitledExchanges(std::vector<EntitledExchange>& entitled);
     // One record a condition, in table order; an unchecked one keeps the
     // values of its last record in EXISTING.
     std::vector<AlertCondItem> SaveConditions(const std::vector<AlertCondItem>& existing) const;

@@ -7,28 +7,9 @@ namespace {
 constexpr UINT kTemplate = 338;
 constexpr int kFirstCheck = 1181;
 constexpr int kLastCheck = 1186;
-constexpr int kCheck = AlertCondCtrl::CHECK_BOX;
-constexpr int kSpin = AlertCondCtrl::DELTA_SPIN;
 
-// Per market (1 Taiwan, 7 Hong Kong, 8 the mainland): kind 0 a volume
-// threshold, kind 1 a count of 3 to 10.
-std::vector<AlertCondCtrl> ConditionTable()
-{
-    return {
-        {1, 0, kCheck, 1181, -1, 0, 0, -1, -1, -1, 0},
-        {1, 2, kSpin, 1121, 1181, 0, 100, 100, 999999, 0, 100},
-        {1, 1, kCheck, 1182, -1, 1, 0, -1, -1, -1, 0},
-        {1, 2, kSpin, 1122, 1182, 1, 3, 3, 10, 0, 3},
-        {7, 0, kCheck, 1183, -1, 2, 0, -1, -1, -1, 0},
-        {7, 2, kSpin, 1123, 1183, 4, 15, 15, 999999, 0, 15},
-        {7, 1, kCheck, 1184, -1, 3, 0, -1, -1, -1, 0},
-        {7, 2, kSpin, 1124, 1184, 5, 3, 3, 10, 0, 3},
-        {8, 0, kCheck, 1185, -1, 4, 0, -1, -1, -1, 0},
-        {8, 2, kSpin, 1125, 1185, 2, 1000, 1000, 999999, 0, 1000},
-        {8, 1, kCheck, 1186, -1, 5, 0, -1, -1, -1, 0},
-        {8, 2, kSpin, 1126, 1186, 3, 3, 3, 10, 0, 3},
-    };
-}
+constexpr std::array<int, 6> kCheckIDs = {1181, 1182, 1183, 1184, 1185, 1186};
+constexpr std::array<int, 6> kSpinIDs = {1121, 1122, 1123, 1124, 1125, 1126};
 
 } // namespace
 
@@ -43,16 +24,14 @@ void CSignalConditionPage::DoDataExchange(CDataExchange* pDX)
 {
     CModePropertyPage::DoDataExchange(pDX);
     if (m_controls.IsEmpty())
-        m_controls.SetTable(ConditionTable());
+        m_controls.SetTable(CConditionControls::SignalConditionTable(kCheckIDs, kSpinIDs));
     m_controls.Exchange(pDX);
 }
 
 BOOL CSignalConditionPage::OnInitDialog()
 {
     CModePropertyPage::OnInitDialog();
-    m_spins[0].SetDelta(50);
-    m_spins[2].SetDelta(500);
-    m_spins[4].SetDelta(5);
+    CConditionControls::SetSignalDeltas(m_spins);
     LoadData();
     return TRUE;
 }

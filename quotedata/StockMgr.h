@@ -163,6 +163,9 @@ public:
     BOOL GetCatalogueGroups(CStringArray* pCodes, CStringArray* pGroups);
     BOOL GetCatalogueSubgroups(CString strGroup, CStringArray* pSubgroups);
     BOOL GetCatalogueItems(CString strGroup, CString strSubgroup, CStringArray* pNames, CStringArray* pIDs);
+    // Each exchange name with each of its codes once, in table order: two
+    // markets of one name stay apart by their codes.
+    BOOL GetOptionMarkets(CStringArray& arNames, CStringArray& arCodes);
 
 protected:
     afx_msg LRESULT OnQuoteDataNotify(WPARAM wParam, LPARAM lParam);

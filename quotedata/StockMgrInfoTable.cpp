@@ -62,6 +62,21 @@ BOOL CStockMgr::GetCatalogueGroups(CStringArray* pCodes, CStringArray* pGroups)
     return TRUE;
 }
 
+BOOL CStockMgr::GetOptionMarkets(CStringArray& arNames, CStringArray& arCodes)
+{
+    ForEachRow([&](const CStringArray& row) {
+        BOOL bSeen = FALSE;
+        for (INT_PTR i = 0; i < arNames.GetSize() && !bSeen; ++i)
+            bSeen = arNames.GetAt(i) == row.GetAt(0) && arCodes.GetAt(i) == row.GetAt(1);
+        if (!bSeen) {
+            arNames.Add(row.GetAt(0));
+            arCodes.Add(row.GetAt(1));
+        }
+        return TRUE;
+    });
+    return TRUE;
+}
+
 BOOL CStockMgr::GetCatalogueSubgroups(CString strGroup, CStringArray* pSubgroups)
 {
     CStringArray seen;

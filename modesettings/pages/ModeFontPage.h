@@ -3,9 +3,9 @@
 // its title. Each mode's page names its controls and reads its own class.
 #pragma once
 
+#include "modesettings/pages/ModeFontControls.h"
 #include "modesettings/wizard/WizardSettingsPage.h"
 #include "platform/mfc/Button.h"
-#include "platform/mfc/ComboBox.h"
 
 namespace wizpages {
 
@@ -37,20 +37,10 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void OnFontSizeChange();
-    void OnTextFaceChange();
-    void OnDigitFaceChange();
-    void OnShowTitleClick();
-
     int m_nMode;
     Ids m_ids;
-    CComboBox m_cbFontSize;
+    CModeFontControls m_fonts;
     CButton m_btnShowTitle;
-    CComboBox m_cbTextFace;
-    CComboBox m_cbDigitFace;
-    int m_nFontSize = 0;
-    CString m_strTextFace;
-    CString m_strDigitFace;
     int m_bShowTitle = 0;
 };
 

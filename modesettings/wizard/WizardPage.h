@@ -11,12 +11,20 @@
 #include "modesettings/pages/BidAskFontPage.h"
 #include "modesettings/pages/BidAskLayoutPage.h"
 #include "modesettings/pages/BidAskSymbolPage.h"
+#include "modesettings/pages/EffectDisplayPage.h"
+#include "modesettings/pages/OptionColumnPage.h"
+#include "modesettings/pages/OptionDisplayPage.h"
+#include "modesettings/pages/OptionSymbolPage.h"
 #include "modesettings/pages/QuoteDisplayPage.h"
 #include "modesettings/pages/QuoteGroupAlertPage.h"
 #include "modesettings/pages/QuoteListPage.h"
 #include "modesettings/pages/QuoteTitlePage.h"
 #include "modesettings/pages/RUVDisplayPage.h"
 #include "modesettings/pages/RUVFieldPage.h"
+#include "modesettings/pages/SectorDisplayPage.h"
+#include "modesettings/pages/SectorFontPage.h"
+#include "modesettings/pages/SectorGroupPage.h"
+#include "modesettings/pages/SignalConditionPage.h"
 #include "modesettings/pages/TickChartPage.h"
 #include "modesettings/pages/TickLayoutPage.h"
 #include "modesettings/pages/TickRotatePage.h"
@@ -97,6 +105,14 @@ private:
     wizpages::CBidAskLayoutPage m_bidAskLayoutPage;
     wizpages::CBidAskChartListPage m_bidAskChartListPage;
     wizpages::CBidAskFontPage m_bidAskFontPage;
+    wizpages::COptionSymbolPage m_optionSymbolPage;
+    wizpages::COptionDisplayPage m_optionDisplayPage;
+    wizpages::COptionColumnPage m_optionColumnPage;
+    wizpages::CSignalConditionPage m_signalConditionPage;
+    wizpages::CSectorGroupPage m_sectorGroupPage;
+    wizpages::CSectorDisplayPage m_sectorDisplayPage;
+    wizpages::CSectorFontPage m_sectorFontPage;
+    wizpages::CEffectDisplayPage m_effectDisplayPage;
     int m_nModeIndex = -1;
     CGifAnimation m_Animation;
     COLORREF m_clrFace = RGB(180, 213, 241);

@@ -66,6 +66,11 @@ CString CSectorGroupTables::GetGroupName(const CString& strGroup) const
     return found != m_groupNames.end() ? found->second : CString();
 }
 
+BOOL CSectorGroupTables::IsNationalIndexGroup(const CString& strGroup) const
+{
+    return GetGroupMarker(strGroup) == "0";
+}
+
 const std::vector<CString>* CSectorGroupTables::GetSubgroupKeys(const CString& strGroup) const
 {
     const auto found = m_subgroupKeys.find(KeyOf(strGroup));

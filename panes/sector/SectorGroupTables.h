@@ -22,6 +22,8 @@ public:
     const std::vector<CString>& GetGroupIds() const { return m_groupIds; }
     // Empty texts and NULL lists for what the table does not hold.
     CString GetGroupName(const CString& strGroup) const;
+    // A group of flag "0": a national-index group, without subgroups.
+    BOOL IsNationalIndexGroup(const CString& strGroup) const;
     const std::vector<CString>* GetSubgroupKeys(const CString& strGroup) const;
     CString GetSubgroupName(const CString& strKey) const;
     // The group's sub-group marker: "0" for a group without sub-groups.

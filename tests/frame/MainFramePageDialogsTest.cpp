@@ -93,9 +93,9 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
         bool bFinish;
         int nPageMode;
     } const cases[] = {
-        {10, 0, true, 10}, {1, 0, true, 1}, {6, 4, true, 4}, {5, 0, true, 5}, {2, 0, true, 2}, {10, 0, false, -1},
-        {4, 0, true, 4}};
-    auto hasPages = [](int nMode) { return nMode == 1 || nMode == 2 || nMode == 3 || nMode == 4 || nMode == 5 || nMode == 7 || nMode == 10; };
+        {10, 0, true, 10}, {1, 0, true, 1}, {11, 4, true, 4}, {5, 0, true, 5}, {6, 0, true, 6}, {2, 0, true, 2},
+        {10, 0, false, -1}, {4, 0, true, 4}};
+    auto hasPages = [](int nMode) { return (nMode >= 1 && nMode <= 10) || nMode == 16; };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.nMode << ", button " << c.nButton);
         const void* pBefore = m_pFrame->GetActivePageView();

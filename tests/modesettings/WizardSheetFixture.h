@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The settings wizard over the simulated market, with the TW pack, and what
 // a person does on its pages.
@@ -61,6 +62,22 @@ protected:
         HWND hItem = ::GetDlgItem(Page(), nID);
         ::SendMessage(hItem, CB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
         ::SendMessage(Page(), WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hItem));
+    }
+    std::vector<CString> ComboTexts(int nID) const
+    {
+        std::vector<CString> texts;
+        HWND hCombo = ::GetDlgItem(Page(), nID);
+        const int nCount = static_cast<int>(::SendMessage(hCombo, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < nCount; ++i) {
+            char szText[128] = {};
+            ::SendMessage(hCombo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szText));
+            texts.push_back(szText);
+        }
+        return texts;
+    }
+    int ComboSel(int nID) const
+    {
+        return static_cast<int>(::SendMessage(::GetDlgItem(Page(), nID), CB_GETCURSEL, 0, 0));
     }
     CString Text(int nID) const
     {

@@ -1,11 +1,15 @@
 #include "panes/PaneFrame.h"
 
 #include "app/GlobalServices.h"
+#include "charts/compare/EffectModeData.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/AdvModeData.h"
 #include "panes/BarModeData.h"
 #include "panes/level2/BidAskModeData.h"
+#include "panes/option/OptionModeData.h"
+#include "panes/sector/SectorModeData.h"
+#include "panes/signal/SignalModeData.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
@@ -33,8 +37,9 @@ void Choose(CPropertySheet* pSheet, int nID, int nItem, UINT nCode = CBN_SELCHAN
     Notify(pSheet, nID, nCode);
 }
 
-// The pane menu's wizards of the index bar, the advance/decline chart and
-// the bid/ask pane over a page of one pane of that mode.
+// The pane menu's wizards of the index bar, the advance/decline chart, the
+// option chain, the bid/ask pane, the signals, the sectors and the
+// performance chart over a page of one pane of that mode.
 class PaneModeWizardTest : public CPaneDesktop {
 protected:
     void SetUp() override
@@ -111,6 +116,45 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
         {3, [](CModeData* p) { static_cast<CAdvModeData*>(p)->SetAdvID(7); },
             [](CPropertySheet* pSheet) { Choose(pSheet, 1242, 2); },
             [](CModeData* p, bool bFinished) { EXPECT_EQ(static_cast<CAdvModeData*>(p)->GetAdvID(), bFinished ? 3 : 7); }},
+        {6, [](CModeData* p) { static_cast<COptionModeData*>(p)->SetShowQuote(0); },
+            [](CPropertySheet* pSheet) {
+                pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
+                ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1181), BM_SETCHECK, BST_CHECKED, 0);
+                Notify(pSheet, 1181, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                EXPECT_EQ(static_cast<COptionModeData*>(p)->GetShowQuote(), bFinished ? 1 : 0);
+            }},
+        {8, [](CModeData* p) { static_cast<CSignalModeData*>(p)->SetCondition({}); },
+            [](CPropertySheet* pSheet) {
+                ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1184), BM_SETCHECK, BST_CHECKED, 0);
+                Notify(pSheet, 1184, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                const std::vector<AlertCondItem>& conditions = *static_cast<CSignalModeData*>(p)->GetCondition();
+                ASSERT_EQ(conditions.size(), bFinished ? 6u : 0u);
+                if (bFinished) {
+                    EXPECT_EQ(conditions[1].bEnabled, 1);
+                    EXPECT_EQ(conditions[1].values, std::vector<int>{3});
+                }
+            }},
+        {9, [](CModeData* p) { static_cast<CSectorModeData*>(p)->SetShowHeader(1); },
+            [](CPropertySheet* pSheet) {
+                pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
+                ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1188), BM_SETCHECK, BST_UNCHECKED, 0);
+                Notify(pSheet, 1188, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                EXPECT_EQ(static_cast<CSectorModeData*>(p)->GetShowHeader(), bFinished ? 0 : 1);
+            }},
+        {16, [](CModeData* p) { static_cast<CEffectModeData*>(p)->SetDrawGrid(0); },
+            [](CPropertySheet* pSheet) {
+                ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1181), BM_SETCHECK, BST_CHECKED, 0);
+                Notify(pSheet, 1181, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                EXPECT_EQ(static_cast<CEffectModeData*>(p)->GetDrawGrid(), bFinished ? 1 : 0);
+            }},
         {7, [](CModeData* p) { static_cast<CBidAskModeData*>(p)->SetShowCol(1, 0); },
             [](CPropertySheet* pSheet) {
                 pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
