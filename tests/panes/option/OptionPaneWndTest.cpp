@@ -1254,20 +1254,22 @@ TEST_F(OptionPaneWndTest, TheArbitrageColumnsAreTheSyntheticFuturesAndTheirDiffe
     pPane->OnTimerTick();
     EXPECT_EQ(pPut->nArbFlash[nPos], 0);
 
-    // A row whose put has no bid shows no synthetic price and no difference.
-    pPane->RecalcArbitrage(FALSE, FALSE);
+    // A row whose put has no bid shows no synthetic price and no difference:
+    // the market quotes every traded series, so one put's bid is taken away.
     int nUnquoted = -1;
     for (int nOther = 0; nOther < static_cast<int>(pGroup->puts.size()) && nUnquoted < 0; ++nOther) {
-        CStockKey* pOther = pGroup->puts[nOther]->IsPlaceholder() || pGroup->calls[nOther]->IsPlaceholder()
-            ? NULL
-            : pPane->GetSeriesPool()->GetPoolStockKey(pGroup->puts[nOther]->szSymbol);
-        CString strBid;
-        if (pOther != NULL)
-            pOther->GetFieldString(49, strBid);
-        if (strBid == "--")
+        if (nOther != nRow && !pGroup->puts[nOther]->IsPlaceholder() && !pGroup->calls[nOther]->IsPlaceholder()
+            && pPane->GetSeriesPool()->GetPoolStockKey(pGroup->puts[nOther]->szSymbol) != NULL)
             nUnquoted = nOther;
     }
     ASSERT_GE(nUnquoted, 0);
+    CStockKey* pUnquoted = pPane->GetSeriesPool()->GetPoolStockKey(pGroup->puts[nUnquoted]->szSymbol);
+    const int nUnquotedLast = pUnquoted->GetField(MU_FIELD_LAST);
+    quote(pGroup->puts[nUnquoted]->szSymbol, nUnquotedLast, ZN_NOVALUE, nUnquotedLast + 10);
+    CString strBid;
+    pUnquoted->GetFieldString(49, strBid);
+    EXPECT_EQ(strBid, "--");
+    pPane->RecalcArbitrage(FALSE, FALSE);
     for (int nField : {1000, 1001})
         EXPECT_EQ(values.at({nUnquoted, nField}), -2147483648.0) << nField;
 }
