@@ -45,6 +45,11 @@ CWizardPage::CWizardPage()
     m_aModePages[2] = {&m_advChartPage, &m_advFontPage};
     m_aModePages[3] = {&m_quoteListPage, &m_quoteTitlePage, &m_quoteDisplayPage, &m_quoteGroupAlertPage};
     m_aModePages[6] = {&m_bidAskSymbolPage, &m_bidAskLayoutPage, &m_bidAskChartListPage, &m_bidAskFontPage};
+    m_aModePages[10] = {&m_newsDisplayPage, &m_newsFilterPage};
+    m_aModePages[11] = {&m_multiChartListPage, &m_multiChartLayoutPage};
+    m_aModePages[12] = {&m_userPaneLinkPage};
+    m_aModePages[13] = {&m_matchReportDisplayPage, &m_matchReportAccountsPage};
+    m_aModePages[14] = {&m_quickReportLayoutPage};
     for (size_t i = 0; i < m_aModePages.size(); ++i) {
         WizardPageMaker pMaker = CWizardPageMakers::Get(static_cast<int>(i) + 1);
         if (!m_aModePages[i].empty() || pMaker == NULL)
