@@ -143,6 +143,7 @@ int CMatchReportAccountPage::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMatchReportAccountPage::OnDestroy()
 {
+    m_accounts.Cancel();
     if (g_pStockMgr != NULL)
         g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
     CModePropertyPage::OnDestroy();
@@ -172,11 +173,7 @@ BOOL CMatchReportAccountPage::SaveData()
         return TRUE;
     CStringArray accounts;
     m_accounts.GetAccounts(accounts);
-    pData->SetAccounts(&accounts);
-    CString strID;
-    CString strName;
-    if (g_pStockMgr != NULL && g_pStockMgr->GetVexInfo(strID, strName, 0, TRUE))
-        pData->SetBID(strID);
+    pData->SetListedAccounts(accounts);
     return TRUE;
 }
 

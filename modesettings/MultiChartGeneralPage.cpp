@@ -30,7 +30,6 @@ constexpr int kDigitFace = 1244;
 constexpr int kFontSize = 1245;
 constexpr int kSeparators[] = {1146, 1147};
 constexpr UINT kButtonBitmap = 55;
-constexpr UINT kNoMarkMessage = 43519;
 constexpr int kMinCycle = 3;
 constexpr int kMaxCycle = 180;
 
@@ -40,9 +39,9 @@ BEGIN_MESSAGE_MAP(CMultiChartGeneralPage, CModePropertyPage)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CMultiChartGeneralPage::CMultiChartGeneralPage() : CModePropertyPage(kTemplate), m_markEdit(kMarkEdit)
+CMultiChartGeneralPage::CMultiChartGeneralPage() : CModePropertyPage(kTemplate), m_mark(kMarkEdit, kFindMark)
 {
-    m_markEdit.Attach(this, [this](const CString& strText) { return SetMarkFromInput(strText); });
+    m_mark.Attach(this);
 }
 
 CMultiChartModeData* CMultiChartGeneralPage::GetMultiChartModeData() const
@@ -83,25 +82,11 @@ BOOL CMultiChartGeneralPage::OnInitDialog()
     return TRUE;
 }
 
-void CMultiChartGeneralPage::LoadMark()
-{
-    CMultiChartModeData* pData = GetMultiChartModeData();
-    m_strMarkSymbol.Empty();
-    m_strMarkTitle.Empty();
-    // A mark the symbol table no longer knows shows as none.
-    if (!pData->GetMarkID().IsEmpty() && GetSymbolTitle(pData->GetMarkID(), m_strMarkTitle))
-        m_strMarkSymbol = pData->GetMarkID();
-    else
-        m_strMarkTitle.Empty();
-    SetDlgItemText(kMarkEdit, m_strMarkTitle);
-}
-
 void CMultiChartGeneralPage::LoadData()
 {
     CMultiChartModeData* pData = GetMultiChartModeData();
     if (pData == NULL)
         return;
-    m_markEdit.SetBusy(FALSE);
     FillFaceCombos(&m_comboText, &m_comboDigit);
     EnableItem(kListEdit, FALSE);
     const CListID* pList = pData->GetListID(1);
@@ -125,7 +110,7 @@ void CMultiChartGeneralPage::LoadData()
     m_spinRow.SetValue(m_nRow);
     m_spinCol.SetValue(m_nCol);
     SetCheck(kMark, pData->GetMark());
-    LoadMark();
+    m_mark.Show(pData->GetMarkID());
     SetCheck(kVolume, pData->GetVolChart());
     LoadLineWidthCombo(m_comboLineWidth, pData->GetLineWidth());
     SetCheck(kSymbolID, pData->GetShowSymbolID());
@@ -144,40 +129,6 @@ void CMultiChartGeneralPage::OnChooseList()
     CString strID;
     if (ChooseModeList(this, GetMultiChartModeData(), 1, nType, strID))
         ShowListName(nType, strID);
-}
-
-BOOL CMultiChartGeneralPage::SetMarkFromInput(CString strInput)
-{
-    CString strSymbol;
-    CString strTitle;
-    if (!LookupSymbolAndTitle(this, strInput, strSymbol, strTitle))
-        return FALSE;
-    m_strMarkTitle = strTitle;
-    m_strMarkSymbol = strSymbol;
-    SetDlgItemText(kMarkEdit, m_strMarkTitle);
-    return TRUE;
-}
-
-void CMultiChartGeneralPage::OnFindMark()
-{
-    m_markEdit.SetBusy(TRUE);
-    const CString strText = m_markEdit.GetText();
-    // The mark as shown, by its symbol or its title, asks for the search,
-    // not for itself.
-    const BOOL bShown = strText.CompareNoCase(m_strMarkSymbol) == 0 || strText.CompareNoCase(m_strMarkTitle) == 0;
-    SetMarkFromInput(bShown ? CString() : strText);
-    m_markEdit.SetBusy(FALSE);
-}
-
-void CMultiChartGeneralPage::OnMarkKillFocus()
-{
-    if (m_markEdit.GetText().IsEmpty() && ResolvesOnFocusLoss(this, m_markEdit.IsBusy())) {
-        m_strMarkTitle.Empty();
-        m_strMarkSymbol.Empty();
-        SetDlgItemText(kMarkEdit, "");
-        return;
-    }
-    m_markEdit.OnKillFocus();
 }
 
 void CMultiChartGeneralPage::StoreChoice(int nID, UINT nCode)
@@ -212,16 +163,10 @@ BOOL CMultiChartGeneralPage::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT nCode = HIWORD(wParam);
     if (lParam == 0 || GetMultiChartModeData() == NULL)
         return CModePropertyPage::OnCommand(wParam, lParam);
-    if (nID == kMarkEdit && nCode == EN_KILLFOCUS) {
-        OnMarkKillFocus();
+    if (m_mark.OnCommand(nID, nCode))
         return TRUE;
-    }
     if (nID == kChooseList && nCode == BN_CLICKED) {
         OnChooseList();
-        return TRUE;
-    }
-    if (nID == kFindMark && nCode == BN_CLICKED) {
-        OnFindMark();
         return TRUE;
     }
     StoreChoice(nID, nCode);
@@ -230,16 +175,15 @@ BOOL CMultiChartGeneralPage::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CMultiChartGeneralPage::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_markEdit.PreTranslate(pMsg, kFindMark, [this] { OnFindMark(); }))
+    if (m_mark.PreTranslate(pMsg))
         return TRUE;
     return CModePropertyPage::PreTranslateMessage(pMsg);
 }
 
 BOOL CMultiChartGeneralPage::OnKillActive()
 {
-    if (m_markEdit.GetText().IsEmpty())
-        LoadMark();
-    else if (!m_markEdit.ResolveText())
+    CMultiChartModeData* pData = GetMultiChartModeData();
+    if (!m_mark.OnKillActive(pData != NULL ? pData->GetMarkID() : CString()))
         return FALSE;
     return CModePropertyPage::OnKillActive();
 }
@@ -256,15 +200,10 @@ BOOL CMultiChartGeneralPage::SaveData()
         pData->SetCycleTime(m_nCycle);
     pData->SetTextFontFace(GetFaceComboSel(&m_comboText, pData->GetTextFontFace()));
     pData->SetDigitFontFace(GetFaceComboSel(&m_comboDigit, pData->GetDigitFontFace()));
-    if (!IsChecked(kMark))
-        return TRUE;
-    if (m_markEdit.GetText().IsEmpty()) {
-        ShowMessageID(this, kNoMarkMessage, MB_OK);
+    if (!m_mark.Validate(IsChecked(kMark)))
         return FALSE;
-    }
-    if (!m_markEdit.ResolveText())
-        return FALSE;
-    pData->SetMarkID(m_strMarkSymbol);
+    if (IsChecked(kMark))
+        pData->SetMarkID(m_mark.GetSymbol());
     return TRUE;
 }
 

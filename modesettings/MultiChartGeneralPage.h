@@ -6,7 +6,7 @@
 #pragma once
 
 #include "modesettings/ModePropertyPage.h"
-#include "modesettings/SymbolEditInput.h"
+#include "modesettings/MarkSymbolInput.h"
 #include "outside/muUI/MUIconButton.h"
 #include "outside/muUI/MUSpinBox.h"
 #include "outside/muUI/MuLineWidthComboBox.h"
@@ -30,9 +30,9 @@ public:
 
     // The text resolved to one symbol, kept for the mark; the settings take
     // it on OK. An empty text opens the symbol search.
-    BOOL SetMarkFromInput(CString strInput);
+    BOOL SetMarkFromInput(CString strInput) { return m_mark.Apply(strInput); }
     void ShowListName(int nType, CString strID);
-    const CString& GetMarkSymbol() const { return m_strMarkSymbol; }
+    const CString& GetMarkSymbol() const { return m_mark.GetSymbol(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -41,10 +41,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void LoadMark();
     void OnChooseList();
-    void OnFindMark();
-    void OnMarkKillFocus();
     void StoreChoice(int nID, UINT nCode);
 
     CComboBox m_comboSize;
@@ -58,7 +55,5 @@ private:
     int m_nCycle = 3;
     int m_nRow = 3;
     int m_nCol = 3;
-    CSymbolEditInput m_markEdit;
-    CString m_strMarkSymbol;
-    CString m_strMarkTitle;
+    CMarkSymbolInput m_mark;
 };

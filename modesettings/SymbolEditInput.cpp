@@ -117,13 +117,13 @@ BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CStrin
     return TRUE;
 }
 
-BOOL ChoosePageList(CWnd* pPage, CListID& listID)
+BOOL ChoosePageList(CWnd* pPage, CListID& listID, int nKind)
 {
     int nType = listID.GetType();
     CString strID = listID.GetID();
     if (g_pStockMgr == NULL
         || !CMUSymbolListMgr::DoSelectUI(g_pStockMgr->GetSymbolListMgr(), g_pStockMgr->GetSymbolTableMgr(),
-            pPage->m_hWnd, &nType, strID, 0, false))
+            pPage->m_hWnd, &nType, strID, nKind, false))
         return FALSE;
     listID.SetData(nType, strID, 1);
     return TRUE;

@@ -55,8 +55,8 @@ void InitSymbolSearchButton(CWnd* pPage, CToolTipCtrl& tip, CMUIconButton& butto
 BOOL ChooseModeList(CWnd* pPage, CModeData* pData, int nKind, int& nType, CString& strID);
 
 // The list chooser over a page's own list identifier, which takes the
-// choice; FALSE when cancelled.
-BOOL ChoosePageList(CWnd* pPage, CListID& listID);
+// choice; FALSE when cancelled. nKind as for ChooseModeList.
+BOOL ChoosePageList(CWnd* pPage, CListID& listID, int nKind = 0);
 
 // The name of list nType/strID: a watch list (type 1 or 6) or a group (2 or
 // 3); any other type names the default list. FALSE when the shown name

@@ -130,6 +130,9 @@ public:
     BOOL GetAIDText(CString& strAIDs);
     void LogTradeMode(int nType);
     BOOL GetVexInfo(CString& strBranch, CString& strName, int nType, BOOL bNeedLogin);
+    // An account the login named as the user's: a stock or futures trade
+    // account, or one a trade service the user is logged in to announced.
+    BOOL IsAuthorizedAccount(const CString& strAccount);
     // The match-report accounts joined by ",".
     BOOL JoinAIDs(CString& strAIDs, int nNeedLogin, BOOL bSalesAuth);
     // The message channels of the accounts added and removed, an account in

@@ -7,6 +7,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
+#include "outside/MUSProxy/MUSQueryAccount.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "servers/MgrMsg.h"
@@ -126,6 +127,13 @@ BOOL CStockMgr::RefreshTradeWorkspace(int nStep)
         return FALSE;
     ReloadSalesAIDs(FALSE);
     return TRUE;
+}
+
+BOOL CStockMgr::IsAuthorizedAccount(const CString& strAccount)
+{
+    CString strName;
+    return GetTradeName(0, strAccount, strName) || GetTradeName(1, strAccount, strName)
+        || MUSIsAnnouncedAccount(strAccount);
 }
 
 BOOL CStockMgr::GetVexInfo(CString& strBranch, CString& strName, int nType, BOOL bNeedLogin)

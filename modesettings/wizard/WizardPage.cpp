@@ -51,6 +51,11 @@ CWizardPage::CWizardPage()
     m_aModePages[7] = {&m_signalConditionPage};
     m_aModePages[8] = {&m_sectorGroupPage, &m_sectorDisplayPage, &m_sectorFontPage};
     m_aModePages[15] = {&m_effectDisplayPage};
+    m_aModePages[10] = {&m_newsDisplayPage, &m_newsFilterPage};
+    m_aModePages[11] = {&m_multiChartListPage, &m_multiChartLayoutPage};
+    m_aModePages[12] = {&m_userPaneLinkPage};
+    m_aModePages[13] = {&m_matchReportDisplayPage, &m_matchReportAccountsPage};
+    m_aModePages[14] = {&m_quickReportLayoutPage};
     for (size_t i = 0; i < m_aModePages.size(); ++i) {
         WizardPageMaker pMaker = CWizardPageMakers::Get(static_cast<int>(i) + 1);
         if (!m_aModePages[i].empty() || pMaker == NULL)

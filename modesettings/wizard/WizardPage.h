@@ -12,9 +12,16 @@
 #include "modesettings/pages/BidAskLayoutPage.h"
 #include "modesettings/pages/BidAskSymbolPage.h"
 #include "modesettings/pages/EffectDisplayPage.h"
+#include "modesettings/pages/MatchReportAccountsPage.h"
+#include "modesettings/pages/MatchReportDisplayPage.h"
+#include "modesettings/pages/MultiChartLayoutPage.h"
+#include "modesettings/pages/MultiChartListPage.h"
+#include "modesettings/pages/NewsDisplayPage.h"
+#include "modesettings/pages/NewsFilterPage.h"
 #include "modesettings/pages/OptionColumnPage.h"
 #include "modesettings/pages/OptionDisplayPage.h"
 #include "modesettings/pages/OptionSymbolPage.h"
+#include "modesettings/pages/QuickReportLayoutPage.h"
 #include "modesettings/pages/QuoteDisplayPage.h"
 #include "modesettings/pages/QuoteGroupAlertPage.h"
 #include "modesettings/pages/QuoteListPage.h"
@@ -30,6 +37,7 @@
 #include "modesettings/pages/TickRotatePage.h"
 #include "modesettings/pages/TickSymbolPage.h"
 #include "modesettings/pages/TickVolumePage.h"
+#include "modesettings/pages/UserPaneLinkPage.h"
 #include "modesettings/wizard/WizardPageMakers.h"
 #include "outside/muUI/GifAnimation.h"
 #include "outside/muUI/MUIconButton.h"
@@ -113,6 +121,14 @@ private:
     wizpages::CSectorDisplayPage m_sectorDisplayPage;
     wizpages::CSectorFontPage m_sectorFontPage;
     wizpages::CEffectDisplayPage m_effectDisplayPage;
+    wizpages::CNewsDisplayPage m_newsDisplayPage;
+    wizpages::CNewsFilterPage m_newsFilterPage;
+    wizpages::CMultiChartListPage m_multiChartListPage;
+    wizpages::CMultiChartLayoutPage m_multiChartLayoutPage;
+    wizpages::CUserPaneLinkPage m_userPaneLinkPage;
+    wizpages::CMatchReportDisplayPage m_matchReportDisplayPage;
+    wizpages::CMatchReportAccountsPage m_matchReportAccountsPage;
+    wizpages::CQuickReportLayoutPage m_quickReportLayoutPage;
     int m_nModeIndex = -1;
     CGifAnimation m_Animation;
     COLORREF m_clrFace = RGB(180, 213, 241);

@@ -44,6 +44,7 @@ public:
         m_nShowTitle = nShow;
         return this;
     }
+    int GetShowDetailWnd() const { return m_nShowDetailWnd; }
     CNewsModeData* SetShowDetailWnd(int nShow)
     {
         m_nShowDetailWnd = nShow;

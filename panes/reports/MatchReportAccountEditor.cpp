@@ -6,7 +6,6 @@
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
-#include "panes/reports/MatchReportBarWnd.h"
 #include "quotedata/StockMgr.h"
 
 #include <cctype>
@@ -87,7 +86,7 @@ void CMatchReportAccountEditor::Init(CWnd* pDlg, const CStringArray& accounts)
             s_log(MULOG_LEVEL_TRACE).Write("CMatchReportBarDlg::InitListData()--IDEMPTY");
             continue;
         }
-        if (!CMatchReportBarWnd::IsUserAccount(accounts[i])) {
+        if (g_pStockMgr == NULL || !g_pStockMgr->IsAuthorizedAccount(accounts[i])) {
             s_log(MULOG_LEVEL_TRACE).Write("CMatchReportBarDlg::InitListData()--NOInAID--%s", accounts[i].GetString());
             continue;
         }
@@ -200,8 +199,10 @@ void CMatchReportAccountEditor::Add()
     CopyField(m_request.szPassword, sizeof(m_request.szPassword), strPassword);
     s_log(MULOG_LEVEL_SUMMARY).Write("Send Add account Message to Server\n");
     VEXVerify(&m_request, &m_hRequest);
-    // The request has gone: no copy of the password stays with it.
+    // The request has gone: no copy of the password stays, here or in its edit.
     memset(m_request.szPassword, 0, sizeof(m_request.szPassword));
+    if (CWnd* pEdit = Item(MATCHREPORT_PASSWORD_EDIT))
+        pEdit->SetWindowText("");
     s_log(MULOG_LEVEL_SUMMARY).Write("LockButton\n");
     if (CWnd* pAdd = Item(MATCHREPORT_ADD_BUTTON))
         pAdd->EnableWindow(FALSE);
@@ -261,6 +262,12 @@ LRESULT CMatchReportAccountEditor::OnReply(WPARAM wParam, LPARAM lParam)
     Release();
     s_log(MULOG_LEVEL_SUMMARY).Write("Enable Button\n");
     return 1;
+}
+
+void CMatchReportAccountEditor::Cancel()
+{
+    if (m_bWaiting)
+        Release();
 }
 
 void CMatchReportAccountEditor::Release()

@@ -40,6 +40,8 @@ public:
     // Alt+A, Enter, Alt+D and Esc: TRUE when the key was used.
     BOOL PreTranslateMessage(MSG* pMsg);
     void UpdateRemoveButton();
+    // The request still out let go, as when its window is going.
+    void Cancel();
     BOOL IsWaiting() const { return m_bWaiting; }
     unsigned long GetRequest() const { return m_hRequest; }
 

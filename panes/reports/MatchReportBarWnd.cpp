@@ -3,7 +3,6 @@
 #include "app/LoginEntitlements.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
-#include "outside/MUSProxy/MUSQueryAccount.h"
 #include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportListWnd.h"
 #include "panes/reports/MatchReportQueryRequest.h"
@@ -240,12 +239,7 @@ BOOL CMatchReportBarWnd::AddNotify(UINT, CMsgSymbol* pSymbol)
 
 BOOL CMatchReportBarWnd::IsUserAccount(const CString& strAccount)
 {
-    CString strName;
-    if (g_pStockMgr != NULL
-        && (g_pStockMgr->GetTradeName(0, strAccount, strName) || g_pStockMgr->GetTradeName(1, strAccount, strName)))
-        return TRUE;
-    // An account of a trade service the user is logged in to.
-    return MUSIsAnnouncedAccount(strAccount);
+    return g_pStockMgr != NULL && g_pStockMgr->IsAuthorizedAccount(strAccount);
 }
 
 BOOL CMatchReportBarWnd::IsMyID(CMsgSymbol* pSymbol)

@@ -156,6 +156,14 @@ BOOL CMatchReportModeData::SetAccounts(const CStringArray* pAccounts)
     return TRUE;
 }
 
+void CMatchReportModeData::SetListedAccounts(const CStringArray& accounts)
+{
+    SetAccounts(&accounts);
+    const CString strBID = CurrentBID(g_pStockMgr, TRUE);
+    if (!strBID.IsEmpty())
+        SetBID(strBID);
+}
+
 BOOL CMatchReportModeData::GetDisType(CUIntArray* pTypes)
 {
     if (pTypes == NULL)

@@ -37,6 +37,8 @@ public:
     // None, FALSE, when the login's query server is another than the BID.
     BOOL GetAccounts(CStringArray* pAccounts) const;
     BOOL SetAccounts(const CStringArray* pAccounts);
+    // The accounts an editor listed, kept under the login's query server.
+    void SetListedAccounts(const CStringArray& accounts);
     // {1, 2} until set.
     BOOL GetDisType(CUIntArray* pTypes);
     BOOL SetDisType(const CUIntArray* pTypes);

@@ -95,7 +95,8 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
     } const cases[] = {
         {10, 0, true, 10}, {1, 0, true, 1}, {11, 4, true, 4}, {5, 0, true, 5}, {6, 0, true, 6}, {2, 0, true, 2},
         {10, 0, false, -1}, {4, 0, true, 4}};
-    auto hasPages = [](int nMode) { return (nMode >= 1 && nMode <= 10) || nMode == 16; };
+    // Every mode has its settings pages.
+    auto hasPages = [](int nMode) { return nMode >= 1 && nMode <= 16; };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.nMode << ", button " << c.nButton);
         const void* pBefore = m_pFrame->GetActivePageView();
@@ -110,8 +111,16 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
             // A mode with settings pages starts on its first.
             nStartIndex = pPage != nullptr ? pPage->GetModeIndex() : pSheet->m_nModeIndex;
             EXPECT_EQ(pSheet->GetActiveIndex(), hasPages(c.nMode) ? 1 : 0);
-            if (pPage != nullptr && c.nButton > 0)
-                pPage->SendMessage(WM_COMMAND, MAKEWPARAM(WIZARDPAGE_FIRST_MODE_BUTTON + c.nButton - 1, BN_CLICKED), 0);
+            if (c.nButton > 0) {
+                // Back to the mode choice, then another mode.
+                if (pPage == nullptr) {
+                    pSheet->PressButton(PSBTN_BACK);
+                    pPage = dynamic_cast<CWizardPage*>(pSheet->GetActivePage());
+                }
+                EXPECT_NE(pPage, nullptr);
+                if (pPage != nullptr)
+                    pPage->SendMessage(WM_COMMAND, MAKEWPARAM(WIZARDPAGE_FIRST_MODE_BUTTON + c.nButton - 1, BN_CLICKED), 0);
+            }
             if (c.bFinish)
                 pSheet->PressButton(PSBTN_FINISH);
             else

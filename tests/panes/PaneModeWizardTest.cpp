@@ -7,7 +7,9 @@
 #include "panes/AdvModeData.h"
 #include "panes/BarModeData.h"
 #include "panes/level2/BidAskModeData.h"
+#include "panes/news/NewsModeData.h"
 #include "panes/option/OptionModeData.h"
+#include "panes/reports/QuickReportModeData.h"
 #include "panes/sector/SectorModeData.h"
 #include "panes/signal/SignalModeData.h"
 #include "platform/mfc/PropertySheetCodes.h"
@@ -38,8 +40,8 @@ void Choose(CPropertySheet* pSheet, int nID, int nItem, UINT nCode = CBN_SELCHAN
 }
 
 // The pane menu's wizards of the index bar, the advance/decline chart, the
-// option chain, the bid/ask pane, the signals, the sectors and the
-// performance chart over a page of one pane of that mode.
+// option chain, the bid/ask pane, the signals, the sectors, the performance
+// chart, the news pane and the quick report over a page of one pane of that mode.
 class PaneModeWizardTest : public CPaneDesktop {
 protected:
     void SetUp() override
@@ -165,6 +167,24 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
                 auto* pData = static_cast<CBidAskModeData*>(p);
                 EXPECT_EQ(pData->GetShowCol(0), bFinished ? 0 : 1);
                 EXPECT_EQ(pData->GetShowCol(1), bFinished ? 1 : 0);
+            }},
+        {11, [](CModeData* p) { static_cast<CNewsModeData*>(p)->SetShowTitle(1); },
+            [](CPropertySheet* pSheet) {
+                ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1182), BM_SETCHECK, BST_UNCHECKED, 0);
+                Notify(pSheet, 1182, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                EXPECT_EQ(static_cast<CNewsModeData*>(p)->GetShowTitle(), bFinished ? 0 : 1);
+            }},
+        {15, [](CModeData* p) { static_cast<CQuickReportModeData*>(p)->SetLayout(0); },
+            [](CPropertySheet* pSheet) {
+                HWND hPage = pSheet->GetActivePage()->GetSafeHwnd();
+                ::SendMessage(::GetDlgItem(hPage, 1161), BM_SETCHECK, BST_UNCHECKED, 0);
+                ::SendMessage(::GetDlgItem(hPage, 1163), BM_SETCHECK, BST_CHECKED, 0);
+                Notify(pSheet, 1163, BN_CLICKED);
+            },
+            [](CModeData* p, bool bFinished) {
+                EXPECT_EQ(static_cast<CQuickReportModeData*>(p)->GetLayout(), bFinished ? 2 : 0);
             }},
     };
     for (const Case& c : cases) {
