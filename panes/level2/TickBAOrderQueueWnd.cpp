@@ -41,10 +41,7 @@ const UINT kTipBookHidden = 62634;
 
 CTickBAOrderQueueWnd::CTickBAOrderQueueWnd() = default;
 
-CTickBAOrderQueueWnd::~CTickBAOrderQueueWnd()
-{
-    m_timer.Stop();
-}
+CTickBAOrderQueueWnd::~CTickBAOrderQueueWnd() = default;
 
 DWORD CTickBAOrderQueueWnd::Now() const
 {
