@@ -5,6 +5,7 @@
 #include "panes/level2/TickBAOrderQueueWnd.h"
 
 #include "app/MucMgr.h"
+#include "app/util/ColorSet.h"
 
 #include "outside/ZNProxy/ZNSim.h"
 #include "tests/panes/level2/QueueArrayKey.h"
@@ -381,6 +382,20 @@ TEST_F(TickBAOrderQueueWndTest, TheMarketsQueuesChangeWithItsOrderFlowAndShowInP
     EXPECT_EQ(pWnd->IsStacked(), 1);
     EXPECT_EQ(pWnd->IsBookShown(), 1);
     SaveWindowPng(pWnd->GetSafeHwnd(), "level2/order-queue-stacked");
+
+    // A print repeats the screen: the title rows on the background.
+    CClientDC screen(pWnd);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 640, 520);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    pWnd->Print(&dc, 1);
+    CColorSet* pColors = pWnd->GetColorSet();
+    ASSERT_NE(pColors, nullptr);
+    EXPECT_EQ(dc.GetPixel(40, pWnd->GetAskRect().top + 4), pColors->GetColor(399));
+    EXPECT_EQ(dc.GetPixel(40, pWnd->GetAskRect().bottom - 3), pColors->GetColor(20));
+    dc.SelectObject(pOld);
 }
 
 } // namespace
