@@ -90,6 +90,7 @@ void CZNQuoteBook::HandleBook(int nSymbol, const CSimEvent& event)
     const DWORD mask = ApplyBook(quote, event);
     if (mask != 0) {
         quote.m_values[ZNF_TIME] = ZNHhmmss(event.m_nTime);
+        FollowQueues(nSymbol, quote);
         NotifySymbol(ZNS_SymbolChange, nSymbol, mask | ZNFieldBit(ZNF_TIME), ZN_NOVALUE, ZN_TICKLIST_DEPTH);
     }
 }
@@ -203,6 +204,10 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
         ZNAddList(update, ZN_TICKLIST_HKQUEUE);
         ZNAddList(update, ZN_TICKLIST_HKLEVELS);
     }
+    if (nList == ZN_TICKLIST_DEPTH && IsOrderQueueList(nSymbol, ZN_TICKLIST_BIDQUEUE)) {
+        ZNAddList(update, ZN_TICKLIST_BIDQUEUE);
+        ZNAddList(update, ZN_TICKLIST_ASKQUEUE);
+    }
     m_notifier.PostSymbol(nKind, update);
 }
 
@@ -212,6 +217,8 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
     const BOOL bHadTicks = !quote.m_ticks.empty();
     quote.m_ticks.clear();
     quote.m_lists.clear();
+    for (CZNOrderQueue& queue : quote.m_queues)
+        queue.Clear();
     std::fill(std::begin(quote.m_values), std::end(quote.m_values), ZN_NOVALUE);
     CSimMarket& market = m_feed.Market();
     const CSimInstrument& instrument = market.GetInstrument(nSymbol);
@@ -243,8 +250,10 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
         // The book as the last trade left it, which a market standing still
         // shows as well; the feed's later books go on from the same one.
         CSimEvent book;
-        if (nLastTrade != 0 && instrument.m_nKind != SIM_KIND_INDEX && CSimBook::At(market, nSymbol, nLastTrade, book))
+        if (nLastTrade != 0 && instrument.m_nKind != SIM_KIND_INDEX && CSimBook::At(market, nSymbol, nLastTrade, book)) {
             ApplyBook(quote, book);
+            FollowQueues(nSymbol, quote);
+        }
     }
     if (bNotify) {
         NotifySymbol(ZNS_SymbolDayStart, nSymbol,

@@ -10,6 +10,7 @@
 
 #include "outside/ZNProxy/ZNMarketFeed.h"
 #include "outside/ZNProxy/ZNNotifier.h"
+#include "outside/ZNProxy/ZNOrderQueue.h"
 #include "outside/ZNProxy/ZNServerClock.h"
 #include "outside/ZNProxy/ZNSubscriptions.h"
 #include "outside/simmarket/SimMarketStats.h"
@@ -70,12 +71,18 @@ private:
         int m_values[ZNF_COUNT];
         std::vector<ZNTick> m_ticks;
         std::map<int, std::vector<ZNListRow>> m_lists;
+        // The bid and the ask queue at the best prices.
+        CZNOrderQueue m_queues[2];
     };
 
     // The book's ten levels a side: the five it holds, then five more along
     // the price grid within the limits, with volumes drawn from the prices.
     void GetDepth(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const;
     BOOL IsHKQueueList(int nSymbol, int nList) const;
+    // Lists 30 and 31 of a Taiwan share: its order queues.
+    BOOL IsOrderQueueList(int nSymbol, int nList) const;
+    // The queues follow the best levels; TRUE when either array changed.
+    BOOL FollowQueues(int nSymbol, CQuote& quote) const;
     void GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const;
 
     // The rankings of the shares: tick list 1 (and list 28 of an industry

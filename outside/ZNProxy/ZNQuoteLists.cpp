@@ -66,6 +66,22 @@ BOOL CZNQuoteBook::IsHKQueueList(int nSymbol, int nList) const
         && m_feed.Market().GetInstrument(nSymbol).m_strExchange == "HKEX";
 }
 
+BOOL CZNQuoteBook::IsOrderQueueList(int nSymbol, int nList) const
+{
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    return (nList == ZN_TICKLIST_BIDQUEUE || nList == ZN_TICKLIST_ASKQUEUE) && instrument.m_nKind == SIM_KIND_STOCK
+        && (instrument.m_strExchange == "TWSE" || instrument.m_strExchange == "TPEx");
+}
+
+BOOL CZNQuoteBook::FollowQueues(int nSymbol, CQuote& quote) const
+{
+    if (!IsOrderQueueList(nSymbol, ZN_TICKLIST_BIDQUEUE))
+        return FALSE;
+    const BOOL bBid = quote.m_queues[0].Follow(nSymbol, quote.m_values[ZNF_BID1], quote.m_values[ZNF_BIDVOL1]);
+    const BOOL bAsk = quote.m_queues[1].Follow(nSymbol, quote.m_values[ZNF_ASK1], quote.m_values[ZNF_ASKVOL1]);
+    return bBid || bAsk;
+}
+
 void CZNQuoteBook::GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const
 {
     struct CLevel {
@@ -187,6 +203,12 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
     const auto list = quote.m_lists.find(nList);
     if (list != quote.m_lists.end()) {
         rows = list->second;
+        return TRUE;
+    }
+    if (IsOrderQueueList(nSymbol, nList)) {
+        // A day replayed before anyone asked has its book but no queue yet.
+        FollowQueues(nSymbol, m_quotes[nSymbol]);
+        rows = quote.m_queues[nList == ZN_TICKLIST_BIDQUEUE ? 0 : 1].Rows();
         return TRUE;
     }
     if (IsHKQueueList(nSymbol, nList)) {

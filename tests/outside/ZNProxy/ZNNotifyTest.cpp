@@ -1,3 +1,4 @@
+#include "outside/ZNProxy/ZNOrderQueue.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -175,9 +176,12 @@ TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
     EXPECT_EQ(book.m_nValues[ZNF_ASK1], 100500);
     EXPECT_EQ(book.m_nValues[ZNF_ASKVOL1], 30);
     EXPECT_EQ(book.m_nValues[ZNF_PRICE], ZN_NOVALUE);
-    // A book change names the book in depth; a trade names the trade list.
-    ASSERT_EQ(book.m_lists.m_nCount, 1);
+    // A book change names the book in depth and a Taiwan share's two order
+    // queues; a trade names the trade list.
+    ASSERT_EQ(book.m_lists.m_nCount, 3);
     EXPECT_EQ(book.m_lists.m_nLists[0], ZN_TICKLIST_DEPTH);
+    EXPECT_EQ(book.m_lists.m_nLists[1], ZN_TICKLIST_BIDQUEUE);
+    EXPECT_EQ(book.m_lists.m_nLists[2], ZN_TICKLIST_ASKQUEUE);
 
     ZNSymbolNotify tick = FetchSymbol(posts[1]);
     EXPECT_EQ(tick.m_nDate, kDay);

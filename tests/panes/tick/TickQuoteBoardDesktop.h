@@ -109,13 +109,19 @@ protected:
         m_pPane->m_pBoard = pBoard;
         pBoard->MoveWindow(0, 0, nWidth, nHeight, TRUE);
         pBoard->OnSymbolChange();
-        PumpUntilIdle();
+        // A board that asked for arrays at once must not lose the answer to
+        // the pump: the feed's plain window drops what reaches it.
+        if (m_bDeliverOnOpen)
+            Deliver();
+        else
+            PumpUntilIdle();
         return pBoard;
     }
 
     // Where the stopped clock starts, and how far it runs before a test.
     LONGLONG m_nMarketStart = SimUtcMillis(20240614, 10 * 3600000LL);
     LONGLONG m_nRunIn = 60000;
+    BOOL m_bDeliverOnOpen = FALSE;
     HWND m_hFeed = NULL;
     CWnd m_hubParent;
     CStockMgr m_hub;
