@@ -148,7 +148,7 @@ void CViewRAVFutOptPanApply::OnInitialUpdate()
     m_pApply->MoveWindow(&rcGrid);
     UpdateLayout();
     ClearContent();
-    RestoreResultState();
+    RestoreResultCache();
 }
 
 void CViewRAVFutOptPanApply::SetTradeType(int nTradeType)
@@ -521,7 +521,7 @@ BOOL CViewRAVFutOptPanApply::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pRe
     return TRUE;
 }
 
-BOOL CViewRAVFutOptPanApply::SaveResultState(ITSResult* pResult)
+BOOL CViewRAVFutOptPanApply::SaveResultCache(ITSResult* pResult)
 {
     const TSAccountRecord* pAccount = GetCurAccountData();
     if (pResult == nullptr || pAccount == nullptr || (m_nPhase != 0 && m_nPhase != 1))
@@ -535,7 +535,7 @@ BOOL CViewRAVFutOptPanApply::SaveResultState(ITSResult* pResult)
     return TRUE;
 }
 
-BOOL CViewRAVFutOptPanApply::RestoreResultState()
+BOOL CViewRAVFutOptPanApply::RestoreResultCache()
 {
     BOOL bShown = FALSE;
     for (int nPhase : { 0, 1 }) {

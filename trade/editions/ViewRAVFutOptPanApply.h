@@ -40,8 +40,8 @@ public:
     BOOL UpdateLayout() override;
     // The second query of a cycle: the query command posted again.
     void Requery() override;
-    BOOL SaveResultState(ITSResult* pResult) override;
-    BOOL RestoreResultState() override;
+    BOOL SaveResultCache(ITSResult* pResult) override;
+    BOOL RestoreResultCache() override;
     void ClearContent() override;
 
     // An amount's text (as the grid writes it) in cents, exactly; none for a
