@@ -41,8 +41,11 @@ const int kCentre = DT_CENTER | DT_VCENTER;
 const int kRight = DT_RIGHT | DT_VCENTER;
 const UINT kGridBitmap = 74;
 const DWORD kGridStyle = 0x50810115;
-const char kBanksState[] = ":banks";
-const char kWithdrawalsState[] = ":withdrawals";
+// The names of the view's cached results: the bank accounts and amounts,
+// the applications, the bank accounts an account change asked.
+const UINT kBanksCache = 59575;
+const UINT kWithdrawalsCache = 59576;
+const UINT kBankAccountsCache = 59577;
 
 #define PANAPPLY_COLUMN(cls, item, caption, width, align, editable, flag1, flag2) \
     { RUNTIME_CLASS(cls), item, caption, width, -1, flag1, align, editable, true, flag2 }
@@ -70,11 +73,6 @@ const COLUMNDESC kApplyColumns[] = {
 };
 
 #undef PANAPPLY_COLUMN
-
-CString StateKey(const CRuntimeClass* pClass, const char* pszPart)
-{
-    return CString(pClass->m_lpszClassName) + pszPart;
-}
 
 }
 
@@ -148,7 +146,8 @@ void CViewRAVFutOptPanApply::OnInitialUpdate()
     m_pApply->MoveWindow(&rcGrid);
     UpdateLayout();
     ClearContent();
-    RestoreResultState();
+    RestoreBankAccountCache();
+    RestoreResultCache();
 }
 
 void CViewRAVFutOptPanApply::SetTradeType(int nTradeType)
@@ -443,6 +442,7 @@ void CViewRAVFutOptPanApply::RefreshBankAccounts()
     CTSPtr<ITSResult> result;
     if (!DealMgr()->HandleRequest(request.Get(), &result, 0, 1) || !result)
         return;
+    SaveBankAccountCache(result.Get());
     CTSPtr<ITSResultTFXWithdrawBankAccount> banks;
     if (result->GetResultCode() == 0 && ZKPResult_TFXWithdrawBankAccount(result.Get(), &banks) != 0 && banks) {
         FillBankAccounts(banks.Get(), m_banks);
@@ -521,12 +521,12 @@ BOOL CViewRAVFutOptPanApply::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pRe
     return TRUE;
 }
 
-BOOL CViewRAVFutOptPanApply::SaveResultState(ITSResult* pResult)
+BOOL CViewRAVFutOptPanApply::SaveCache(UINT nName, ITSResult* pResult)
 {
     const TSAccountRecord* pAccount = GetCurAccountData();
-    if (pResult == nullptr || pAccount == nullptr || (m_nPhase != 0 && m_nPhase != 1))
+    if (pResult == nullptr || pAccount == nullptr)
         return FALSE;
-    CViewState* pState = FindViewState(StateKey(GetRuntimeClass(), m_nPhase == 0 ? kBanksState : kWithdrawalsState), FALSE);
+    CViewState* pState = FindViewState(CStrUtil::LoadResourceString(nName), FALSE);
     if (pState == nullptr)
         return FALSE;
     pResult->GetKind(&pState->m_nTypeCode1, &pState->m_nTypeCode2);
@@ -535,22 +535,52 @@ BOOL CViewRAVFutOptPanApply::SaveResultState(ITSResult* pResult)
     return TRUE;
 }
 
-BOOL CViewRAVFutOptPanApply::RestoreResultState()
+CTSPtr<ITSResult> CViewRAVFutOptPanApply::RestoreCache(UINT nName, CString& strAccount)
+{
+    const CViewState* pState = FindViewState(CStrUtil::LoadResourceString(nName), TRUE);
+    CTSPtr<ITSResult> result;
+    if (pState == nullptr || pState->m_strData.IsEmpty()
+        || ZKPCreateResult(pState->m_nTypeCode1, pState->m_nTypeCode2, pState->m_strData, &result) == 0)
+        return CTSPtr<ITSResult>();
+    strAccount = pState->m_strAccount;
+    return result;
+}
+
+BOOL CViewRAVFutOptPanApply::SaveResultCache(ITSResult* pResult)
+{
+    if (m_nPhase != 0 && m_nPhase != 1)
+        return FALSE;
+    return SaveCache(m_nPhase == 0 ? kBanksCache : kWithdrawalsCache, pResult);
+}
+
+BOOL CViewRAVFutOptPanApply::RestoreResultCache()
 {
     BOOL bShown = FALSE;
     for (int nPhase : { 0, 1 }) {
-        const CViewState* pState
-            = FindViewState(StateKey(GetRuntimeClass(), nPhase == 0 ? kBanksState : kWithdrawalsState), TRUE);
-        CTSPtr<ITSResult> result;
-        if (pState == nullptr || pState->m_strData.IsEmpty()
-            || ZKPCreateResult(pState->m_nTypeCode1, pState->m_nTypeCode2, pState->m_strData, &result) == 0 || !result
-            || !SelectAccountByID(pState->m_strAccount, FALSE))
+        CString strAccount;
+        CTSPtr<ITSResult> result = RestoreCache(nPhase == 0 ? kBanksCache : kWithdrawalsCache, strAccount);
+        if (!result || !SelectAccountByID(strAccount, FALSE))
             continue;
-        m_strRequestAccount = pState->m_strAccount;
+        m_strRequestAccount = strAccount;
         m_nPhase = nPhase;
         SetUserQuery(FALSE);
         bShown = DispatchResult(result.Get()) || bShown;
     }
     m_nPhase = 1;
     return bShown;
+}
+
+BOOL CViewRAVFutOptPanApply::SaveBankAccountCache(ITSResult* pResult)
+{
+    return SaveCache(kBankAccountsCache, pResult);
+}
+
+BOOL CViewRAVFutOptPanApply::RestoreBankAccountCache()
+{
+    CString strAccount;
+    CTSPtr<ITSResult> result = RestoreCache(kBankAccountsCache, strAccount);
+    CTSPtr<ITSResultTFXWithdrawBankAccount> banks;
+    if (!result || ZKPResult_TFXWithdrawBankAccount(result.Get(), &banks) == 0 || !banks)
+        return FALSE;
+    return FillBankAccounts(banks.Get(), m_banks);
 }

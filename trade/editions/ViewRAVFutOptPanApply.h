@@ -40,8 +40,12 @@ public:
     BOOL UpdateLayout() override;
     // The second query of a cycle: the query command posted again.
     void Requery() override;
-    BOOL SaveResultState(ITSResult* pResult) override;
-    BOOL RestoreResultState() override;
+    BOOL SaveResultCache(ITSResult* pResult) override;
+    BOOL RestoreResultCache() override;
+    // The bank accounts an account change asked, kept apart from the
+    // query's; restored, they fill the bank-account map alone.
+    BOOL SaveBankAccountCache(ITSResult* pResult);
+    BOOL RestoreBankAccountCache();
     void ClearContent() override;
 
     // An amount's text (as the grid writes it) in cents, exactly; none for a
@@ -74,6 +78,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The result under the cache name string nName, with the chosen
+    // account; FALSE without a host, a result or a chosen account.
+    BOOL SaveCache(UINT nName, ITSResult* pResult);
+    // The result kept under that name and its account; NULL for none.
+    CTSPtr<ITSResult> RestoreCache(UINT nName, CString& strAccount);
     void FillApplyRows();
     void FillWithdrawRows();
     void ClearApplyRows();

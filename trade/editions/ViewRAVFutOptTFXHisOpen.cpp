@@ -103,16 +103,16 @@ int CViewRAVFutOptTFXHisOpen::AddRows(BOOL bShown)
     return nRows;
 }
 
-BOOL CViewRAVFutOptTFXHisOpen::SaveResultState(ITSResult* pResult)
+BOOL CViewRAVFutOptTFXHisOpen::SaveResultCache(ITSResult* pResult)
 {
-    if (!CFutOptHistoryView::SaveResultState(pResult))
+    if (!CFutOptHistoryView::SaveResultCache(pResult))
         return FALSE;
     KeepProductKind(m_cbProduct, FindViewState(GetRuntimeClass()->m_lpszClassName, FALSE));
     return TRUE;
 }
 
-BOOL CViewRAVFutOptTFXHisOpen::RestoreResultState()
+BOOL CViewRAVFutOptTFXHisOpen::RestoreResultCache()
 {
     SelectKeptProductKind(m_cbProduct, FindViewState(GetRuntimeClass()->m_lpszClassName, TRUE));
-    return CFutOptHistoryView::RestoreResultState();
+    return CFutOptHistoryView::RestoreResultCache();
 }

@@ -24,8 +24,8 @@ public:
     void GetColumnStates(std::vector<std::pair<int, BOOL>>& states) override;
     void GetExportColumns(std::vector<int>& columns) override;
     // The product kind is kept with the answer.
-    BOOL SaveResultState(ITSResult* pResult) override;
-    BOOL RestoreResultState() override;
+    BOOL SaveResultCache(ITSResult* pResult) override;
+    BOOL RestoreResultCache() override;
 
     CComboBox& GetProductCombo() { return m_cbProduct; }
 

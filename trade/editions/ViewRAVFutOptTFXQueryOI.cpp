@@ -545,8 +545,7 @@ void CViewRAVFutOptTFXQueryOI::RefreshPrices()
     BOOL bChanged = FALSE;
     for (const CString& strSymbol : m_heldSymbols)
         ApplySymbolPrice(strSymbol, bChanged);
-    RefreshProfitColumn(nullptr);
-    RefreshReturnColumn();
+    RefreshRowValues(nullptr);
     SumProfitByCurrency();
     ShowProfitSummary();
     m_pReport->AdjustColumnWidths(TRUE, std::make_pair(static_cast<int>(FUTOI_COL_SYMBOL), 60));
@@ -557,10 +556,10 @@ void CViewRAVFutOptTFXQueryOI::RefreshPrices()
 void CViewRAVFutOptTFXQueryOI::OnQuoteNotify(LPCTSTR lpszSymbol)
 {
     BOOL bChanged = FALSE;
-    if (!ApplySymbolPrice(lpszSymbol, bChanged))
+    CStockKey* pKey = ApplySymbolPrice(lpszSymbol, bChanged);
+    if (pKey == nullptr)
         return;
-    RefreshProfitColumn(lpszSymbol);
-    RefreshReturnColumn();
+    RefreshRowValues(pKey);
     SumProfitByCurrency();
     if (m_wndSummary.GetSafeHwnd() != nullptr && m_wndSummary.GetItemCount() > 0)
         for (size_t i = 0; i < m_summary.size() && 2 * i + 2 < kSummaryColumns; ++i)
@@ -569,13 +568,13 @@ void CViewRAVFutOptTFXQueryOI::OnQuoteNotify(LPCTSTR lpszSymbol)
         m_pReport->RedrawControl();
 }
 
-BOOL CViewRAVFutOptTFXQueryOI::ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChanged)
+CStockKey* CViewRAVFutOptTFXQueryOI::ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChanged)
 {
     if (lpszSymbol == nullptr || *lpszSymbol == '\0' || StockMgr() == nullptr)
-        return FALSE;
+        return nullptr;
     CStockKey* pKey = StockMgr()->GetPoolStockKey(lpszSymbol);
     if (pKey == nullptr)
-        return FALSE;
+        return nullptr;
     pKey->UpdateQuote();
     CString strPrice;
     const double dPrice = CStockMgr2::GetPriceNow(pKey, &strPrice, "");
@@ -593,68 +592,75 @@ BOOL CViewRAVFutOptTFXQueryOI::ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChang
             continue;
         COrder& order = *pRow->GetOrder();
         if (CFutOptTFXQueryOIRec::IsCombination(order)) {
-            bChanged = UpdateDerivativeRow(*pRow, lpszSymbol, dPrice, strPrice) || bChanged;
+            bChanged = UpdateDerivativeRow(pKey, pRow) || bChanged;
         } else if (order.GetSymbol() == lpszSymbol) {
             order.m_dPrice2 = dPrice;
             pRow->SetCell(FUTOI_COL_PRICE, dPrice, strPrice);
             bChanged = TRUE;
         }
     }
-    return TRUE;
+    return pKey;
 }
 
-BOOL CViewRAVFutOptTFXQueryOI::UpdateDerivativeRow(CFutOptTFXQueryOIRec& row, LPCTSTR lpszSymbol, double dPrice,
-    const CString& strPrice)
+BOOL CViewRAVFutOptTFXQueryOI::UpdateDerivativeRow(CStockKey* pKey, CXTPReportRecord* pRecord)
 {
-    COrder& order = *row.GetOrder();
+    auto* pRow = dynamic_cast<CFutOptTFXQueryOIRec*>(pRecord);
+    if (pKey == nullptr || pRow == nullptr || pRow->GetOrder() == nullptr)
+        return FALSE;
+    CString strSymbol;
+    pKey->GetID(strSymbol, 0);
+    CString strPrice;
+    const double dPrice = CStockMgr2::GetPriceNow(pKey, &strPrice, "");
+    COrder& order = *pRow->GetOrder();
     BOOL bChanged = FALSE;
-    if (order.GetSymbol() == lpszSymbol) {
+    if (order.GetSymbol() == strSymbol) {
         order.m_dPrice2 = dPrice;
-        row.SetCell(FUTOI_COL_PRICE, dPrice, strPrice);
+        pRow->SetCell(FUTOI_COL_PRICE, dPrice, strPrice);
         bChanged = TRUE;
     }
-    if (order.GetSymbol2() == lpszSymbol && row.HasChildren() && row.GetChilds()->GetCount() > 0) {
+    if (order.GetSymbol2() == strSymbol && pRow->HasChildren() && pRow->GetChilds()->GetCount() > 0) {
         order.m_adExt[MUT_OI_LEG_PRICE] = dPrice;
-        if (auto* pLeg = dynamic_cast<CFutOptTFXQueryOIRec*>(row.GetChilds()->GetAt(0)))
+        if (auto* pLeg = dynamic_cast<CFutOptTFXQueryOIRec*>(pRow->GetChilds()->GetAt(0)))
             pLeg->SetCell(FUTOI_COL_PRICE, dPrice, strPrice);
         bChanged = TRUE;
     }
     return bChanged;
 }
 
-void CViewRAVFutOptTFXQueryOI::RefreshProfitColumn(LPCTSTR lpszSymbol)
+BOOL CViewRAVFutOptTFXQueryOI::UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey)
 {
-    CXTPReportRecords* pRecords = m_pReport->GetRecords();
-    for (int i = 0; i < pRecords->GetCount(); ++i) {
-        CFutOptTFXQueryOIRec* pRow = GetRow(i);
-        if (pRow == nullptr || (lpszSymbol != nullptr && pRow->GetOrder()->GetSymbol() != lpszSymbol))
-            continue;
-        // The shown positions are merged: each row is one of them.
-        const std::optional<double> total = CalcFloatingProfit(*pRow->GetOrder());
-        if (total)
-            pRow->SetCell(FUTOI_COL_PROFIT, *total, Money(*total));
-        else
-            pRow->SetCell(FUTOI_COL_PROFIT, -DBL_MAX, kNoValue);
+    auto* pRow = dynamic_cast<CFutOptTFXQueryOIRec*>(pRecord);
+    if (pOrder == nullptr || pRow == nullptr)
+        return FALSE;
+    if (pKey != nullptr) {
+        CString strSymbol;
+        pKey->GetID(strSymbol, 0);
+        if (pOrder->GetSymbol() != strSymbol)
+            return FALSE;
     }
+    // The shown positions are merged: each row is one of them.
+    const std::optional<double> profit = CalcFloatingProfit(*pOrder);
+    const double dMargin = CFutOptTFXQueryOIRec::GetMargin(*pOrder);
+    if (profit)
+        pRow->SetCell(FUTOI_COL_PROFIT, *profit, Money(*profit));
+    else
+        pRow->SetCell(FUTOI_COL_PROFIT, -DBL_MAX, kNoValue);
+    if (profit && dMargin != 0) {
+        CString strRate;
+        strRate.Format("%.2f", *profit / dMargin * 100);
+        pRow->SetCell(FUTOI_COL_RETURN, *profit / dMargin * 100, strRate);
+    } else {
+        pRow->SetCell(FUTOI_COL_RETURN, -DBL_MAX, kNoValue);
+    }
+    return TRUE;
 }
 
-void CViewRAVFutOptTFXQueryOI::RefreshReturnColumn()
+void CViewRAVFutOptTFXQueryOI::RefreshRowValues(CStockKey* pKey)
 {
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
-    for (int i = 0; i < pRecords->GetCount(); ++i) {
-        CFutOptTFXQueryOIRec* pRow = GetRow(i);
-        if (pRow == nullptr)
-            continue;
-        const double dProfit = pRow->GetCellValue(FUTOI_COL_PROFIT);
-        const double dMargin = CFutOptTFXQueryOIRec::GetMargin(*pRow->GetOrder());
-        if (dProfit != -DBL_MAX && dMargin != 0) {
-            CString strRate;
-            strRate.Format("%.2f", dProfit / dMargin * 100);
-            pRow->SetCell(FUTOI_COL_RETURN, dProfit / dMargin * 100, strRate);
-        } else {
-            pRow->SetCell(FUTOI_COL_RETURN, -DBL_MAX, kNoValue);
-        }
-    }
+    for (int i = 0; i < pRecords->GetCount(); ++i)
+        if (CFutOptTFXQueryOIRec* pRow = GetRow(i))
+            UpdateRowValues(pRow->GetOrder(), pRow, pKey);
 }
 
 void CViewRAVFutOptTFXQueryOI::SumProfitByCurrency()
@@ -844,12 +850,6 @@ BOOL CViewRAVFutOptTFXQueryOI::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* p
     CXTPReportRecord* pRecord = pItem->pRow != nullptr ? pItem->pRow->GetRecord() : nullptr;
     *pResult = OnCommandLinkClick(pRecord, static_cast<UINT>(pItem->pt.x)) ? 1 : 0;
     return TRUE;
-}
-
-void CViewRAVFutOptTFXQueryOI::RememberFutOptAccount()
-{
-    if (const TSAccountRecord* pAccount = GetCurAccountData())
-        CDealMgr::strViewAccLastTradeIDFutOpt = pAccount->m_strID;
 }
 
 void CViewRAVFutOptTFXQueryOI::OnAccountDataChanged(WPARAM wParam, LPARAM lParam)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CFutOptTFXQueryOIRec;
+class CStockKey;
 
 #define FUTOI_TEMPLATE_ID 472
 #define FUTOI_TRADETYPE_ID 671
@@ -90,6 +91,12 @@ public:
     BOOL UpdateLayout() override;
     int GetCheckColumn() override;
     void OnInitialUpdate() override;
+    // A combination's row takes the price of the leg the key is: the first
+    // in its own cells, the second in its leg row's.
+    BOOL UpdateDerivativeRow(CStockKey* pKey, CXTPReportRecord* pRecord) override;
+    // The row's profit and return at the prices its order holds, for a
+    // position of the key's symbol (any, without a key).
+    BOOL UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -106,10 +113,10 @@ private:
     int GetChosenTradeType();
     void BuildRows();
     // The symbol's live price into the positions and rows that show it;
-    // FALSE when the symbol has no pooled key.
-    BOOL ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChanged);
-    void RefreshProfitColumn(LPCTSTR lpszSymbol);
-    void RefreshReturnColumn();
+    // NULL when the symbol has no pooled key, else the key.
+    CStockKey* ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChanged);
+    // UpdateRowValues on every row.
+    void RefreshRowValues(CStockKey* pKey);
     void SumProfitByCurrency();
     void ShowProfitSummary();
     void InitSummaryList();
@@ -119,10 +126,6 @@ private:
     void HoldPositionKeys();
     void SubscribePositions();
     void BuildCheckMenu();
-    // The chosen account is the futures views' last one.
-    void RememberFutOptAccount();
-    // A combination's row takes the price of the leg the symbol is.
-    static BOOL UpdateDerivativeRow(CFutOptTFXQueryOIRec& row, LPCTSTR lpszSymbol, double dPrice, const CString& strPrice);
     void ShowRiskSummary();
     CRect LayoutFooter(CRect* pRect, CWnd* pFooter) override;
 

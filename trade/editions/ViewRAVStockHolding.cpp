@@ -402,7 +402,7 @@ BOOL CViewRAVStockHolding::UpdateLayout()
 }
 
 // A row's values follow its own price alone: other symbols' rows stay.
-BOOL CViewRAVStockHolding::UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey)
+BOOL CViewRAVStockHolding::UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey)
 {
     CRAVStockHoldingRec* pRow = HoldingRow(pRecord);
     if (pOrder == nullptr || pRow == nullptr || pKey == nullptr)

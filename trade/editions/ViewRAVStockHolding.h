@@ -50,7 +50,7 @@ public:
     void SetTradeType(int nTradeType) override;
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     BOOL UpdateLayout() override;
-    BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override;
+    BOOL UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override;
     int GetExportOption(int nColumn) override;
     CString GetCellText(int nRow, int nColumn) override;
     void OnInitialUpdate() override;

@@ -478,7 +478,7 @@ BOOL CViewRAVStockHoldingBuy::UpdateLayout()
     return TRUE;
 }
 
-BOOL CViewRAVStockHoldingBuy::UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey*)
+BOOL CViewRAVStockHoldingBuy::UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey*)
 {
     auto* pPrice = pRecord != nullptr ? dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(RAVORDER_COL_PRICE)) : nullptr;
     if (pOrder == nullptr || pPrice == nullptr)

@@ -47,7 +47,7 @@ public:
     void SetTradeType(int nTradeType) override;
     void OnInitialUpdate() override;
     BOOL UpdateLayout() override;
-    BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override;
+    BOOL UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override;
     int GetCheckColumn() override { return 0; }
     CViewActionKey GetCommandActionKey() override;
     int ConfirmAction(int nActionID, CViewOrderSet& set) override;

@@ -149,12 +149,12 @@ BOOL CViewRAVWarnStock::MakeRequest()
     return object && ZKPRequest_Caveator(object.Get(), &request, &info) != 0 && request && SendPending(request);
 }
 
-BOOL CViewRAVWarnStock::SaveResultState(ITSResult* pResult)
+BOOL CViewRAVWarnStock::SaveResultCache(ITSResult* pResult)
 {
     return KeepResultState(pResult, CString());
 }
 
-BOOL CViewRAVWarnStock::RestoreResultState()
+BOOL CViewRAVWarnStock::RestoreResultCache()
 {
     const CViewState* pState = nullptr;
     CTSPtr<ITSResult> result;

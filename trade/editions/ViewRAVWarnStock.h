@@ -18,8 +18,8 @@ public:
     ~CViewRAVWarnStock() override;
 
     BOOL MakeRequest() override;
-    BOOL SaveResultState(ITSResult* pResult) override;
-    BOOL RestoreResultState() override;
+    BOOL SaveResultCache(ITSResult* pResult) override;
+    BOOL RestoreResultCache() override;
 
     static CString EntryText(const ZKP_CAVEATOR_REC& record, int nItem);
     static CQuickReportSortValue EntrySortKey(const ZKP_CAVEATOR_REC& record, int nItem);

@@ -131,7 +131,7 @@ BOOL CQueryListView::IsSecuritiesAccount(const TSAccountRecord* pAccount)
     return pAccount != nullptr && (pAccount->m_nType == 0 || pAccount->m_nType == 1 || pAccount->m_nType == 4);
 }
 
-BOOL CQueryListView::SaveResultState(ITSResult* pResult)
+BOOL CQueryListView::SaveResultCache(ITSResult* pResult)
 {
     CComboBox* pAccounts = GetAccountCombo();
     if (pResult == nullptr || pAccounts == nullptr || pAccounts->GetCurSel() == CB_ERR)
@@ -160,7 +160,7 @@ BOOL CQueryListView::RebuildResultState(const CViewState*& pState, CTSPtr<ITSRes
         && result;
 }
 
-BOOL CQueryListView::RestoreResultState()
+BOOL CQueryListView::RestoreResultCache()
 {
     const CViewState* pState = nullptr;
     CTSPtr<ITSResult> result;

@@ -30,9 +30,9 @@ public:
     // The last good answer kept under the view's class in its host, with
     // the account it was for ("" for all accounts), so that the list made
     // anew shows it again at once.
-    BOOL SaveResultState(ITSResult* pResult) override;
+    BOOL SaveResultCache(ITSResult* pResult) override;
     // The kept answer shown again for its account; TRUE when there is none.
-    BOOL RestoreResultState() override;
+    BOOL RestoreResultCache() override;
     virtual void OnHeaderClicked(CXTPReportColumn* pColumn);
     virtual void SortRows();
     // The header's sort direction: 1 up, -1 down, 0 none.

@@ -152,9 +152,9 @@ CString CStockHistoryListView::GetSymbolText() const
     return strSymbol;
 }
 
-BOOL CStockHistoryListView::SaveResultState(ITSResult* pResult)
+BOOL CStockHistoryListView::SaveResultCache(ITSResult* pResult)
 {
-    if (!CQueryListView::SaveResultState(pResult))
+    if (!CQueryListView::SaveResultCache(pResult))
         return FALSE;
     CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, FALSE);
     if (pState == nullptr)
@@ -166,7 +166,7 @@ BOOL CStockHistoryListView::SaveResultState(ITSResult* pResult)
     return TRUE;
 }
 
-BOOL CStockHistoryListView::RestoreResultState()
+BOOL CStockHistoryListView::RestoreResultCache()
 {
     const CViewState* pState = FindViewState(GetRuntimeClass()->m_lpszClassName, TRUE);
     if (pState == nullptr || pState->m_strData.IsEmpty())
@@ -176,7 +176,7 @@ BOOL CStockHistoryListView::RestoreResultState()
     if (pState->m_nFilter != CViewState::kNoFilter)
         SelectComboData(m_cbTradeType, pState->m_nFilter);
     m_strRequestedAccount = pState->m_strAccount;
-    return CQueryListView::RestoreResultState();
+    return CQueryListView::RestoreResultCache();
 }
 
 CString CStockHistoryListView::GetCellText(int nRow, int nColumn)

@@ -31,8 +31,8 @@ public:
     BOOL RefitView() override;
     // The kept answer keeps its span and trade type too, and is shown again
     // for the account it was asked for.
-    BOOL SaveResultState(ITSResult* pResult) override;
-    BOOL RestoreResultState() override;
+    BOOL SaveResultCache(ITSResult* pResult) override;
+    BOOL RestoreResultCache() override;
     // The grid over the page, with the summary list, where the form has
     // one, filled and laid out with it.
     BOOL UpdateLayout() override;

@@ -6,7 +6,9 @@
 #include "outside/MULog/MULogText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/MuLogMgr.h"
+#include "platform/kit.h"
 #include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 
@@ -49,6 +51,8 @@ const UINT kNotConnected = 37449;
 const UINT kNoAccounts = 37450;
 const UINT kChooseAccount = 37451;
 const int kFutOptAccount = 2;
+const int kGradientTop = 6;
+const int kGradientBottom = 4;
 // "yyyymmdd hhmmss".
 const int kResultTimeLength = 15;
 
@@ -140,12 +144,12 @@ BOOL CViewTitleBase::UpdateLayout()
     return FALSE;
 }
 
-BOOL CViewTitleBase::SaveResultState(ITSResult*)
+BOOL CViewTitleBase::SaveResultCache(ITSResult*)
 {
     return TRUE;
 }
 
-BOOL CViewTitleBase::RestoreResultState()
+BOOL CViewTitleBase::RestoreResultCache()
 {
     return TRUE;
 }
@@ -265,7 +269,7 @@ LRESULT CViewTitleBase::OnRequestDone(WPARAM wParam, LPARAM lParam)
             CMuLogMgr::WriteLog(kModule, "CHECK_RESULT", strText);
         } else if (result->GetResultCode() == 0) {
             DispatchResult(result.Get());
-            SaveResultState(result.Get());
+            SaveResultCache(result.Get());
         } else {
             ShowResultError(result.Get());
         }
@@ -502,6 +506,28 @@ CString CViewTitleBase::GetAccountDisplayName(const CString& strAccount) const
 CString CViewTitleBase::GetLastAccountID(int nAccountType)
 {
     return nAccountType == kFutOptAccount ? CDealMgr::strViewAccLastTradeIDFutOpt : CDealMgr::strViewAccLastTradeID;
+}
+
+void CViewTitleBase::RememberAccount()
+{
+    if (const TSAccountRecord* pAccount = GetCurAccountData())
+        CDealMgr::strViewAccLastTradeID = pAccount->m_strID;
+}
+
+void CViewTitleBase::RememberFutOptAccount()
+{
+    if (const TSAccountRecord* pAccount = GetCurAccountData())
+        CDealMgr::strViewAccLastTradeIDFutOpt = pAccount->m_strID;
+}
+
+LRESULT CViewTitleBase::PaintGradient()
+{
+    CPaintDC dc(this);
+    CRect rc;
+    GetClientRect(&rc);
+    CXTPBufferDC buffer(dc.GetSafeHdc(), rc);
+    CXTPDrawHelpers::GradientFill(&buffer, rc, GetColor(kGradientTop), GetColor(kGradientBottom), FALSE);
+    return DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), 0);
 }
 
 void CViewTitleBase::ShowAccountError()

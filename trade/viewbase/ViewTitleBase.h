@@ -71,8 +71,8 @@ public:
     virtual BOOL HandleResult(ITSResult* pResult);
     virtual void CancelRequest();
     virtual BOOL UpdateLayout();
-    virtual BOOL SaveResultState(ITSResult* pResult);
-    virtual BOOL RestoreResultState();
+    virtual BOOL SaveResultCache(ITSResult* pResult);
+    virtual BOOL RestoreResultCache();
     virtual void Requery();
     // What a trade notice asks of the view; each posts a silent query again.
     virtual BOOL OnAccountNotify();
@@ -91,8 +91,8 @@ public:
     BOOL AfterResult() { return UpdateLayout(); }
     BOOL CanReselectLastAccount() { return RestoreLastAccount(); }
     BOOL AcceptAccountType(const TSAccountRecord* pAccount) { return AcceptAccount(pAccount); }
-    BOOL SaveQueryState(ITSResult* pResult) { return SaveResultState(pResult); }
-    BOOL RestoreQueryState() { return RestoreResultState(); }
+    BOOL SaveQueryState(ITSResult* pResult) { return SaveResultCache(pResult); }
+    BOOL RestoreQueryState() { return RestoreResultCache(); }
     void SetViewMode(int nMode) { SetTradeType(nMode); }
     // Every account the request is for: the selected one, or each listed
     // account under the all-accounts entry. FALSE when none is.
@@ -104,6 +104,10 @@ public:
     const TSAccountRecord* FindAccountByID(const CString& strAccount) const;
     CString GetAccountDisplayName(const CString& strAccount) const;
     static CString GetLastAccountID(int nAccountType);
+    // The chosen account becomes the last one of the securities (or the
+    // futures and options) views, which they select again at a login.
+    void RememberAccount();
+    void RememberFutOptAccount();
     void ShowAccountError();
     const CString& GetAccountText() const { return m_strAccountText; }
     // The template's account choice (670); NULL without one.
@@ -190,6 +194,9 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The whole client area in the trade colours' vertical gradient, then
+    // the form's own painting over it.
+    LRESULT PaintGradient();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnTimer(UINT_PTR nIDEvent);

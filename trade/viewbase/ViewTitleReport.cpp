@@ -25,8 +25,6 @@ END_MESSAGE_MAP()
 namespace {
 const UINT kGridBitmap = 74;
 const DWORD kGridStyle = 0x50810115;
-const int kGradientTop = 6;
-const int kGradientBottom = 4;
 const int kTwoLegKind = 3;
 
 CStockTradeRec* RecordOf(XTP_NM_REPORTRECORDITEM* pNotify)
@@ -106,12 +104,7 @@ void CViewTitleReport::OnDestroy()
 
 LRESULT CViewTitleReport::PaintBuffered()
 {
-    CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CXTPBufferDC buffer(dc.GetSafeHdc(), rc);
-    CXTPDrawHelpers::GradientFill(&buffer, rc, GetColor(kGradientTop), GetColor(kGradientBottom), FALSE);
-    return DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), 0);
+    return PaintGradient();
 }
 
 LRESULT CViewTitleReport::OnLinkQuery(WPARAM wParam, LPARAM lParam)
@@ -181,9 +174,9 @@ BOOL CViewTitleReport::UpdateQuoteColumns(CStockKey*, int)
 
 void CViewTitleReport::OnInitColumn(CMutReportCol*, int) {}
 
-int CViewTitleReport::UpdateComboQuote(CStockKey*, CXTPReportRecord*)
+BOOL CViewTitleReport::UpdateDerivativeRow(CStockKey*, CXTPReportRecord*)
 {
-    return 0;
+    return FALSE;
 }
 
 void CViewTitleReport::GetColumnStates(std::vector<std::pair<int, BOOL>>&) {}
@@ -256,7 +249,7 @@ int CViewTitleReport::GetRowDataCount()
     return 0;
 }
 
-BOOL CViewTitleReport::UpdateRowAfterQuote(COrder*, CXTPReportRecord*, CStockKey*)
+BOOL CViewTitleReport::UpdateRowValues(COrder*, CXTPReportRecord*, CStockKey*)
 {
     return TRUE;
 }
@@ -318,7 +311,7 @@ BOOL CViewTitleReport::OnQuoteSymbol(LPCTSTR lpszSymbol, int nPriceColumn)
             continue;
         BOOL bRowChanged = FALSE;
         if (pOrder->m_nDeal == kTwoLegKind || pOrder->m_nDeal == 6) {
-            bRowChanged = UpdateComboQuote(pKey, pRecord) != 0;
+            bRowChanged = UpdateDerivativeRow(pKey, pRecord);
         } else if (pOrder->GetSymbol() == strKeyID) {
             CString strPrice;
             const double dPrice = CStockMgr2::GetPriceNow(pKey, &strPrice, "");
@@ -329,7 +322,7 @@ BOOL CViewTitleReport::OnQuoteSymbol(LPCTSTR lpszSymbol, int nPriceColumn)
             }
             bRowChanged = TRUE;
         }
-        if (UpdateRowAfterQuote(pOrder, pRecord, pKey) || bRowChanged)
+        if (UpdateRowValues(pOrder, pRecord, pKey) || bRowChanged)
             changed.push_back(pRecord);
     }
     if (bRedrawAll || (!changed.empty() && changed.size() == static_cast<size_t>(pRecords->GetCount())))

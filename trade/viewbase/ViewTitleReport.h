@@ -80,11 +80,13 @@ public:
     // The rows go with their orders, and their pooled keys when the view
     // pooled them.
     virtual void ClearRecords(CXTPReportControl* pReport);
-    virtual int UpdateComboQuote(CStockKey* pKey, CXTPReportRecord* pRecord);
+    // A two-leg row (deal kinds 3 and 6) after the quote of the key; TRUE
+    // when it shows something new. Such rows follow no quote by default.
+    virtual BOOL UpdateDerivativeRow(CStockKey* pKey, CXTPReportRecord* pRecord);
     virtual void GetColumnStates(std::vector<std::pair<int, BOOL>>& states);
     virtual int GetRowDataCount();
     // TRUE when the row shows something new after the quote of the key.
-    virtual BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey);
+    virtual BOOL UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey);
     // Copies of the checked rows' orders, each knowing its row.
     virtual void CollectCheckedOrders(CXTPReportControl* pReport, CViewOrderSet& set, int nCheckColumn);
     virtual void CollectCheckedRowData(CXTPReportControl* pReport, CViewOrderSet& set, int nCheckColumn);

@@ -7,10 +7,12 @@
 
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muUtil/StrUtil.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "tests/trade/queryviews/QueryListDriving.h"
 #include "trade/RUVUidList.h"
+#include "trade/ViewStateStore.h"
 #include "trade/editions/WithdrawConfirmDlg.h"
 #include "trade/records/FutOptFXPanApplyWithdrawRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
@@ -176,4 +178,36 @@ TEST_F(ViewRAVFutOptPanApplyTest, AnApplicationIsConfirmedListedAndCancelled)
     ASSERT_TRUE(WaitForGrids(pView, 1, 1));
     pCancel = dynamic_cast<CMutRecItemButtons*>(pView->GetReport()->GetRecords()->GetAt(0)->GetItem(FXAPPLY_COL_COMMAND));
     EXPECT_EQ(pCancel->GetLinks()->GetSize(), 0) << "a cancelled application has no 取消";
+}
+
+// Each answer is kept under its own name in the trade view, with its
+// account, and a view shows the kept answers again without asking.
+TEST_F(ViewRAVFutOptPanApplyTest, TheAnswersAreKeptUnderTheirNamesAndShownAgain)
+{
+    CViewRAVFutOptPanApply* pView = OpenView();
+    ASSERT_NE(pView, nullptr);
+    Query(pView);
+    ASSERT_TRUE(WaitForGrids(pView, 1, 0));
+    const CString strBanks = CStrUtil::LoadResourceString(59575);
+    const CString strWithdrawals = CStrUtil::LoadResourceString(59576);
+    const CString strBankAccounts = CStrUtil::LoadResourceString(59577);
+    for (const CString& strName : { strBanks, strWithdrawals }) {
+        const CViewState* pState = pView->FindViewState(strName, TRUE);
+        ASSERT_NE(pState, nullptr) << strName.GetString();
+        EXPECT_EQ(pState->m_strAccount, kFutAccount);
+        EXPECT_FALSE(pState->m_strData.IsEmpty());
+    }
+    EXPECT_EQ(pView->FindViewState(strBankAccounts, TRUE), nullptr) << "no account change yet";
+    pView->RefreshBankAccounts();
+    ASSERT_NE(pView->FindViewState(strBankAccounts, TRUE), nullptr);
+
+    const size_t nAsked = m_session.Sim().GetRequestCount();
+    pView->ClearContent();
+    ASSERT_EQ(pView->GetApplyReport()->GetRecords()->GetCount(), 0);
+    EXPECT_TRUE(pView->RestoreBankAccountCache());
+    EXPECT_EQ(pView->GetBanks().size(), 2u);
+    EXPECT_TRUE(pView->RestoreResultCache());
+    EXPECT_EQ(pView->GetApplyReport()->GetRecords()->GetCount(), 1);
+    EXPECT_EQ(pView->GetPhase(), 1);
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nAsked) << "shown without asking";
 }

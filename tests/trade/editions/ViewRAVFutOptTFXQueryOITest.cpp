@@ -444,6 +444,38 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheViewGivesBackEveryQuoteKeyItsRowsTook)
 
 namespace {
 
+// A quote of a spread's second month goes to its leg row only, and one of
+// another contract leaves the spread as it was.
+TEST_F(ViewRAVFutOptTFXQueryOITest, ASpreadsRowTakesTheQuoteOfEachLegInItsOwnRow)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
+    CFutOptTFXQueryOIRec* pSpread = Row("FITX", true);
+    ASSERT_NE(pSpread, nullptr);
+    auto* pLeg = dynamic_cast<CFutOptTFXQueryOIRec*>(pSpread->GetChilds()->GetAt(0));
+    ASSERT_NE(pLeg, nullptr);
+    COrder& spread = *pSpread->GetOrder();
+    CStockKey* pSecond = StockMgr()->GetPoolStockKey(spread.GetSymbol2());
+    CStockKey* pOther = StockMgr()->GetPoolStockKey(Row("FIMTX")->GetOrder()->GetSymbol());
+    ASSERT_NE(pSecond, nullptr);
+    ASSERT_NE(pOther, nullptr);
+    const double dMark = -1;
+    pSpread->SetCell(FUTOI_COL_PRICE, dMark, "");
+    pLeg->SetCell(FUTOI_COL_PRICE, dMark, "");
+    spread.m_adExt[MUT_OI_LEG_PRICE] = dMark;
+
+    EXPECT_FALSE(m_pView->UpdateDerivativeRow(pOther, pSpread));
+    EXPECT_FALSE(m_pView->UpdateRowValues(&spread, pSpread, pOther)) << "not a position of that contract";
+    EXPECT_EQ(pLeg->GetCellValue(FUTOI_COL_PRICE), dMark);
+
+    ASSERT_TRUE(m_pView->UpdateDerivativeRow(pSecond, pSpread));
+    const double dPrice = CStockMgr2::GetPriceNow(pSecond, nullptr, "");
+    EXPECT_EQ(pLeg->GetCellValue(FUTOI_COL_PRICE), dPrice);
+    EXPECT_EQ(spread.m_adExt[MUT_OI_LEG_PRICE], dPrice);
+    EXPECT_EQ(pSpread->GetCellValue(FUTOI_COL_PRICE), dMark) << "the first month's cell keeps its price";
+}
+
 TEST_F(ViewRAVFutOptTFXQueryOITest, ALostConnectionGivesBackEveryKeyAndALoginShowsThePositionsAgain)
 {
     LogIn();

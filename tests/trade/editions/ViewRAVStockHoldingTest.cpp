@@ -182,6 +182,22 @@ TEST_F(ViewRAVStockHoldingTest, OnlyAnotherViewsBroadcastToTheActiveTabOrAPlainR
     EXPECT_GT(m_session.Sim().GetRequestCount(), nQueries);
 }
 
+TEST_F(ViewRAVStockHoldingTest, TheChosenAccountIsTheSecuritiesViewsLastOne)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
+    CDealMgr::strViewAccLastTradeID.Empty();
+    CDealMgr::strViewAccLastTradeIDFutOpt = "F1";
+    CComboBox* pAccounts = m_pView->GetAccountCombo();
+    ASSERT_NE(m_pView->GetCurAccountData(), nullptr);
+    m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_COMBO_ID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pAccounts->m_hWnd));
+    EXPECT_EQ(CDealMgr::strViewAccLastTradeID, m_pView->GetCurAccountData()->m_strID);
+    EXPECT_EQ(CDealMgr::strViewAccLastTradeIDFutOpt, "F1") << "the futures views' stays";
+    CDealMgr::strViewAccLastTradeID.Empty();
+    CDealMgr::strViewAccLastTradeIDFutOpt.Empty();
+}
+
 TEST_F(ViewRAVStockHoldingTest, AQuantityClickPrefillsTheOrderOfItsKind)
 {
     const int C = MUT_HOLD_CASH, O = MUT_HOLD_ODD, M = MUT_HOLD_MARGIN, S = MUT_HOLD_SHORT;

@@ -5,12 +5,14 @@
 // markup shown as written.
 #include "trade/queryviews/edition/ViewRAVTFXQueryPrivilege.h"
 
+#include "outside/muTrade/TradeColor.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "tests/trade/queryviews/QueryListDriving.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -79,6 +81,23 @@ TEST_F(ViewRAVTFXQueryPrivilegeTest, TheDaysEquityPageShowsForTheAccountItWasAsk
     EXPECT_EQ(asked.Field("p0").size(), 8u) << "today as yyyymmdd";
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/futopt-equity");
+    {
+        // Right of the title controls, the view's gradient runs from the
+        // trade colour 6 at the top towards colour 4, not the plain fill.
+        CRect rcClient, rcPage;
+        pView->GetClientRect(&rcClient);
+        pView->GetPageWnd().GetWindowRect(&rcPage);
+        pView->ScreenToClient(&rcPage);
+        CClientDC dc(pView);
+        const COLORREF top = dc.GetPixel(rcClient.right - 2, 0);
+        const COLORREF low = dc.GetPixel(rcClient.right - 2, rcPage.top - 1);
+        EXPECT_EQ(top, GetColor(6));
+        for (int nShift : { 0, 8, 16 }) {
+            const int nTop = (GetColor(6) >> nShift) & 0xFF, nBottom = (GetColor(4) >> nShift) & 0xFF;
+            const int nLow = (low >> nShift) & 0xFF;
+            EXPECT_TRUE(nLow >= std::min(nTop, nBottom) && nLow <= std::max(nTop, nBottom)) << nShift;
+        }
+    }
 
     // Another account chosen keeps the page; the held one is for its account.
     const CString strShown = pView->GetShownPage();

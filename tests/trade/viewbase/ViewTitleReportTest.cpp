@@ -24,9 +24,9 @@ public:
     BOOL m_bRowsFollowAnyQuote = TRUE;
     std::vector<std::string> m_steps;
 
-    BOOL UpdateRowAfterQuote(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override
+    BOOL UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey) override
     {
-        return m_bRowsFollowAnyQuote && CViewTitleReport::UpdateRowAfterQuote(pOrder, pRecord, pKey);
+        return m_bRowsFollowAnyQuote && CViewTitleReport::UpdateRowValues(pOrder, pRecord, pKey);
     }
 
     int ConfirmAction(int, CViewOrderSet& set) override

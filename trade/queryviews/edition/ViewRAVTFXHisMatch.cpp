@@ -231,18 +231,18 @@ int CViewRAVTFXHisMatch::GetExportOption(int nColumn)
         : 0;
 }
 
-BOOL CViewRAVTFXHisMatch::SaveResultState(ITSResult* pResult)
+BOOL CViewRAVTFXHisMatch::SaveResultCache(ITSResult* pResult)
 {
-    if (!CStockHistoryListView::SaveResultState(pResult))
+    if (!CStockHistoryListView::SaveResultCache(pResult))
         return FALSE;
     KeepProductKind(m_cbProduct, FindViewState(GetRuntimeClass()->m_lpszClassName, FALSE));
     return TRUE;
 }
 
-BOOL CViewRAVTFXHisMatch::RestoreResultState()
+BOOL CViewRAVTFXHisMatch::RestoreResultCache()
 {
     SelectKeptProductKind(m_cbProduct, FindViewState(GetRuntimeClass()->m_lpszClassName, TRUE));
-    return CStockHistoryListView::RestoreResultState();
+    return CStockHistoryListView::RestoreResultCache();
 }
 
 void CViewRAVTFXHisMatch::OnHeaderClicked(CXTPReportColumn* pColumn)

@@ -42,8 +42,8 @@ public:
     // which leg the row shows; FALSE past the rows.
     BOOL GetRowOrder(int nRow, COrder& order, int& nLeg) const;
     BOOL IsQuantityColumn(int nColumn) const override { return nColumn == TFXHM_QTY; }
-    BOOL SaveResultState(ITSResult* pResult) override;
-    BOOL RestoreResultState() override;
+    BOOL SaveResultCache(ITSResult* pResult) override;
+    BOOL RestoreResultCache() override;
     void OnHeaderClicked(CXTPReportColumn* pColumn) override;
     void SortRows() override;
     static CQuickReportSortValue GetSortKey(const COrder& order, int nColumn);

@@ -70,6 +70,11 @@ void CViewRAVTFXQueryPrivilege::OnSize(UINT nType, int cx, int cy)
         UpdateLayout();
 }
 
+LRESULT CViewRAVTFXQueryPrivilege::PaintBuffered()
+{
+    return PaintGradient();
+}
+
 BOOL CViewRAVTFXQueryPrivilege::UpdateLayout()
 {
     if (m_wndPage.m_hWnd == NULL)

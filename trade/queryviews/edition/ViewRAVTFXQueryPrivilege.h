@@ -35,6 +35,7 @@ public:
     BOOL MakeRequest() override;
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL UpdateLayout() override;
+    LRESULT PaintBuffered() override;
 
     // The currencies of the view's setting text 4 ("NTD,UST"), a code with
     // no name left out; FALSE for none.
