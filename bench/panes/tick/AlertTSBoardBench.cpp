@@ -33,6 +33,7 @@
 
 #include "bench/FixtureSlot.h"
 #include "bench/MarketProgram.h"
+#include "bench/PacedFeed.h"
 #include "bench/PumpPending.h"
 #include "bench/ScratchHome.h"
 #include "bench/panes/tick/BenchTSPane.h"
@@ -235,19 +236,7 @@ struct CAlertBoardFixture {
         const HWND hControl = m_hControl;
         const Clock::time_point start = Clock::now();
         const double dCpu = ThreadCpuSeconds();
-        std::thread market([&] {
-            LONGLONG nNext = 0;
-            while (nNext < nTrades) {
-                const LONGLONG nDue = std::min(nTrades,
-                    static_cast<LONGLONG>(std::chrono::duration<double>(Clock::now() - start).count() * dRate) + 1);
-                for (; nNext < nDue; ++nNext)
-                    Put(nNext);
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            }
-            // Time for the last trades to be shown.
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            PostMessage(hControl, kStopMessage, 0, 0);
-        });
+        std::thread market = StartPacedFeed(nTrades, dRate, start, hControl, kStopMessage, [this](LONGLONG i) { Put(i); });
         MSG msg;
         while (GetMessage(&msg, NULL, 0, 0) > 0) {
             if (msg.hwnd == hControl && msg.message == kStopMessage)
