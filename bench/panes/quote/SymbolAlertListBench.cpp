@@ -8,7 +8,6 @@
 #include "frame/SourceKindHelper.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
-#include "panes/PaneItem.h"
 #include "panes/quote/SymbolAlertListWnd.h"
 #include "panes/tick/RUVModeData.h"
 #include "panes/tick/RUVPaneWnd.h"
@@ -18,6 +17,7 @@
 #include "bench/MarketProgram.h"
 #include "bench/PumpPending.h"
 #include "bench/ScratchHome.h"
+#include "bench/panes/tick/BenchTSPane.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,18 +53,6 @@ public:
 namespace {
 
 constexpr int kRowsShown = 40;
-
-class CBenchTSPane : public RUVPaneWnd {
-public:
-    CBenchTSPane()
-    {
-        m_item.SetMode(RUVModeData::MODE);
-        m_item.AddModeData(new RUVModeData, RUVModeData::MODE);
-    }
-    CPaneItem* GetPaneItem() override { return &m_item; }
-
-    CPaneItem m_item;
-};
 
 // The alerts' trigger source: the market's, which the shipped settings show.
 CString& SourceTitle()

@@ -4,7 +4,6 @@
 // holder joining the list's symbols.
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
-#include "panes/PaneItem.h"
 #include "panes/tick/RUVModeData.h"
 #include "panes/tick/RUVPaneWnd.h"
 #include "quotedata/StockListHolder.h"
@@ -14,23 +13,12 @@
 #include "bench/MarketProgram.h"
 #include "bench/PumpPending.h"
 #include "bench/ScratchHome.h"
+#include "bench/panes/tick/BenchTSPane.h"
 
 #include <benchmark/benchmark.h>
 
 
 namespace {
-
-class CBenchTSPane : public RUVPaneWnd {
-public:
-    CBenchTSPane()
-    {
-        m_item.SetMode(RUVModeData::MODE);
-        m_item.AddModeData(new RUVModeData, RUVModeData::MODE);
-    }
-    CPaneItem* GetPaneItem() override { return &m_item; }
-
-    CPaneItem m_item;
-};
 
 CScratchHome& Home()
 {

@@ -24,6 +24,7 @@
 #include "panes/tick/TickQuoteWnd.h"
 #include "quotedata/StockMgr.h"
 
+#include "bench/PacedFeed.h"
 #include "bench/PumpPending.h"
 #include "bench/RoadFloor.h"
 #include "bench/SimMarketHub.h"
@@ -189,19 +190,7 @@ struct CRoad {
         const HWND hFeed = m_hFeed;
         const Clock::time_point start = Clock::now();
         const double dCpu = ThreadCpuSeconds();
-        std::thread market([&] {
-            LONGLONG nNext = 0;
-            while (nNext < nTicks) {
-                const LONGLONG nDue = std::min(nTicks,
-                    static_cast<LONGLONG>(std::chrono::duration<double>(Clock::now() - start).count() * dRate) + 1);
-                for (; nNext < nDue; ++nNext)
-                    Put(nNext);
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            }
-            // Time for the last ticks to be shown.
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            PostMessage(hFeed, kStopMessage, 0, 0);
-        });
+        std::thread market = StartPacedFeed(nTicks, dRate, start, hFeed, kStopMessage, [this](LONGLONG i) { Put(i); });
         MSG msg;
         while (GetMessage(&msg, NULL, 0, 0) > 0) {
             if (msg.hwnd == hFeed && msg.message == kStopMessage)
