@@ -349,13 +349,17 @@ void CAlertTSBoard::OnAlertTSEvent(const void* pRecord)
     if (!FindAlertTSSymbol(pRecord, m_pHolder, &nIndex))
         return;
     const AlertTickData& tick = static_cast<const ZNAlertTSRecord*>(pRecord)->m_tick;
+    bool bAsk = false;
     {
         std::lock_guard<std::mutex> lock(m_queueLock);
         if (static_cast<int>(m_incoming.size()) > kQueueLimit)
             m_incoming.erase(m_incoming.begin());
         m_incoming.emplace_back(nIndex, tick);
+        bAsk = !m_bNotifyAsked;
+        m_bNotifyAsked = true;
     }
-    ZNAddMsgDataNotify(ZN_MSGDATA_ALERTTS, 0);
+    if (bAsk)
+        ZNAddMsgDataNotify(ZN_MSGDATA_ALERTTS, 0);
 }
 
 int CAlertTSBoard::GetWaitingCount()
@@ -366,6 +370,11 @@ int CAlertTSBoard::GetWaitingCount()
 
 void CAlertTSBoard::ProcessPendingEvents()
 {
+    {
+        // Alerts from here on ask again, also while the board is frozen.
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_bNotifyAsked = false;
+    }
     {
         std::lock_guard<std::mutex> state(m_stateLock);
         if (m_bPaused)

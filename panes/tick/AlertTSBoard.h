@@ -83,6 +83,9 @@ private:
     int m_nMarkRow = -1;
     std::mutex m_queueLock;
     std::vector<std::pair<int, AlertTickData>> m_incoming;
+    // One notification asked for and not yet taken: the alerts arriving
+    // meanwhile wait for it, so a burst costs the main thread one pass.
+    bool m_bNotifyAsked = false;
     CTickAlertQueue m_processing;
     CTickAlertRing m_store;
     int m_nCapacity = 100;
