@@ -160,11 +160,6 @@ int CTickBATableWnd::ColumnLeft(int nColumn, CRect rc, int nGap, int nUniform, c
     return x;
 }
 
-static BOOL BordersOff(CTickBATableWnd* pWnd)
-{
-    return pWnd->GetModeData() != NULL && IsBorderlessFullScreenOf(pWnd);
-}
-
 CRect CTickBATableWnd::MeasureTables(CDC* pDC, CRect rc, int nLevels, BOOL bDetail, BOOL bBars)
 {
     std::fill(std::begin(m_anColWidth), std::end(m_anColWidth), 0);
@@ -178,7 +173,7 @@ CRect CTickBATableWnd::MeasureTables(CDC* pDC, CRect rc, int nLevels, BOOL bDeta
     SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
     m_wndVScroll.GetScrollInfo(&si, SIF_ALL);
     // The book in depth keeps the scroll bar's strip free.
-    if (bDetail && si.nMax != 0 && m_bNeedScroll && !BordersOff(this))
+    if (bDetail && si.nMax != 0 && m_bNeedScroll && !IsFullScreenTable())
         rc.right -= 18;
     return rc;
 }
@@ -516,7 +511,7 @@ CRect CTickBATableWnd::GetListRect(CDC* pDC)
 CRect CTickBATableWnd::GetScrollBarRect(CRect rc)
 {
     rc.left = rc.right - 16;
-    if (BordersOff(this))
+    if (IsFullScreenTable())
         rc.OffsetRect(19, 0);
     CStockKey* pKey = GetStockKey();
     if (pKey != NULL && pKey->GetSymbolType() == 12) {

@@ -101,7 +101,8 @@ void CTickBATableWnd::LayoutMarketButtons(CDC* pDC, const CRect& rc)
         m_btnNoUpDown.MoveWindow(nStart1, rc.top, s1.cx + nLead, nRadioHeight, FALSE);
         m_btnNoUpDown.ShowWindow(SW_SHOW);
     }
-    const int nTop = rc.top + (rc.Height() - kButtonHeight) / 2;
+    // Centred in the radio row: centred in the whole window they would cover the table.
+    const int nTop = rc.top + (nRadioHeight - kButtonHeight) / 2;
     int x = rc.left;
     for (int i = 0; i < 4; ++i) {
         if (m_btnMarket[i].GetSafeHwnd() != NULL) {

@@ -6,6 +6,7 @@
 #include "panes/tick/TickModeData.h"
 
 #include <algorithm>
+#include <functional>
 
 // The paint and the print of the bid/ask table, chosen by symbol type, and
 // the notice of a symbol without a table.
@@ -14,6 +15,8 @@ namespace {
 
 const int kBack = 20;
 const int kNoticeText = 120;
+// PRF_CLIENT: a control prints its client area.
+const LPARAM kPrintClient = 0x4;
 
 BOOL IsQueueSubType(int nSubType)
 {
@@ -22,16 +25,23 @@ BOOL IsQueueSubType(int nSubType)
 
 } // namespace
 
-void CTickBATableWnd::DrawContent(CDC* pDC)
+CDC* CTickBATableWnd::BeginBufferedPaint(CDC* pDC, CRect& rcClient, CRect& rcClip, CDC*& pBuffer)
 {
-    CRect rcClient;
     GetClientRect(&rcClient);
-    CRect rcClip;
     ::GetClipBox(pDC->GetSafeHdc(), &rcClip);
-    CDC* pBuffer = GetBufferDC(rcClient.Width(), rcClient.Height(), FALSE);
+    pBuffer = GetBufferDC(rcClient.Width(), rcClient.Height(), FALSE);
     CDC* pDraw = pBuffer != NULL ? pBuffer : pDC;
     if (CColorSet* pColors = GetColorSet())
         pDraw->FillSolidRect(&rcClip, pColors->GetColor(kBack));
+    return pDraw;
+}
+
+void CTickBATableWnd::DrawContent(CDC* pDC)
+{
+    CRect rcClient;
+    CRect rcClip;
+    CDC* pBuffer = NULL;
+    CDC* pDraw = BeginBufferedPaint(pDC, rcClient, rcClip, pBuffer);
     CStockKey* pKey = GetStockKey();
     if (!IsPaneReady() || pKey == NULL)
         return;
@@ -50,16 +60,22 @@ void CTickBATableWnd::DrawContent(CDC* pDC)
             else if (nLayout == 4 || nLayout == 5)
                 DrawOrderDetailOnlyWithBars(pDraw, rc);
         } else if (nType == 2) {
-            FillMarketBar(pDraw);
-            DrawMarketText(pDraw);
-            if (!m_rcMarketBar.IsRectEmpty())
-                rc.top = std::max(rc.top, m_rcMarketBar.bottom + 1);
-            DrawMarketStats(pDraw, rc);
+            DrawIndexStats(pDraw, rc);
         } else if (nType == 11 || nType == 26) {
             DrawQuoteStats(pDraw, rc, TRUE);
         } else if (nType == 6 || nType == 8 || nType == 9) {
             DrawQuoteStats(pDraw, rc, FALSE);
-        } else if (nType == 16 && !IsQueueSubType(pKey->GetSubType())) {
+        } else if (nType == 12) {
+            if (nLayout >= 1 && nLayout <= 3)
+                DrawBrokerQuoteTables(pDraw, rc);
+            else if (nLayout == 4 || nLayout == 5)
+                DrawBrokerQuoteTablesPlain(pDraw, rc);
+        } else if (nType == 27) {
+            DrawBrokerSummaryTables(pDraw, rc);
+        } else if (nType == 16 && IsQueueSubType(pKey->GetSubType())) {
+            if (nLayout >= 1 && nLayout <= 6)
+                DrawBrokerQueueTables(pDraw, rc);
+        } else if (nType == 16) {
             DrawBestQuotesWithBars(pDraw, rc, GetBestQuoteLevels(pKey));
         } else if (nType != 12 && nType != 27 && nType != 16) {
             DrawNoData(pDraw, rc, TRUE);
@@ -87,29 +103,6 @@ void CTickBATableWnd::DrawNoData(CDC* pDC, CRect rc, BOOL)
         GetSetColor(kBack), ETO_OPAQUE);
 }
 
-void CTickBATableWnd::DrawMarketStats(CDC* pDC, CRect rc)
-{
-    CTickModeData* pData = GetModeData();
-    if (pData == NULL)
-        return;
-    // The four statistics rows, their values not there yet.
-    const int hRow = std::max(GetTextHeight(pDC, 0, FALSE, TRUE), GetTextHeight(pDC, 1, FALSE, TRUE));
-    const int nColumn = rc.Width() / 4;
-    const int captions[4] = {40, 42, 97, 115};
-    for (int r = 0; r < 4; ++r) {
-        const CRect rcRow(rc.left, rc.top + (r + 1) * hRow, rc.right, rc.top + (r + 2) * hRow);
-        if (rcRow.bottom > rc.bottom)
-            break;
-        DrawFieldTitle(pDC, CRect(rcRow.left, rcRow.top, rcRow.left + nColumn, rcRow.bottom), rc, captions[r], 0, FALSE,
-            FALSE);
-        for (int c = 1; c < 4; ++c)
-            DrawTableText(pDC, CRect(rcRow.left + c * nColumn, rcRow.top, rcRow.left + (c + 1) * nColumn, rcRow.bottom),
-                rc, "--", 27, kBack, TRUE, 2);
-    }
-}
-
-void CTickBATableWnd::DrawQuoteStats(CDC*, CRect, BOOL) {}
-
 void CTickBATableWnd::Print(CDC* pDC, int nScale)
 {
     if (pDC == NULL)
@@ -136,29 +129,36 @@ void CTickBATableWnd::Print(CDC* pDC, int nScale)
             DrawOrderDetailOnlyWithBars(pDC, rc);
         break;
     case 2:
-        FillMarketBar(pDC);
-        DrawMarketText(pDC);
-        if (!m_rcMarketBar.IsRectEmpty())
-            rc.top = std::max(rc.top, m_rcMarketBar.bottom + 1);
-        DrawMarketStats(pDC, rc);
+        DrawIndexStats(pDC, rc);
         break;
     case 3: case 4: case 5: case 7: case 10: case 13: case 14: case 15: break;
     case 6: case 8: case 9: DrawQuoteStats(pDC, rc, FALSE); break;
     case 11: DrawQuoteStats(pDC, rc, TRUE); break;
-    case 12: case 27:
+    case 12:
         if (pData == NULL)
             return;
+        if (nLayout >= 1 && nLayout <= 3)
+            DrawBrokerQuoteTables(pDC, rc);
+        else if (nLayout == 4 || nLayout == 5)
+            DrawBrokerQuoteTablesPlain(pDC, rc);
         break;
+    case 27: DrawBrokerSummaryTables(pDC, rc); break;
     case 16:
         if (IsQueueSubType(pKey->GetSubType())) {
             if (pData == NULL)
                 return;
+            if (nLayout >= 1 && nLayout <= 6)
+                DrawBrokerQueueTables(pDC, rc);
         } else {
             DrawBestQuotesWithBars(pDC, rc, GetBestQuoteLevels(pKey));
         }
         break;
     default: DrawNoData(pDC, rc, TRUE); break;
     }
+    PrintChildAt(pDC, nScale, m_btnNoUpDown, [&] { PrintClientOf(pDC, m_btnNoUpDown); });
+    PrintChildAt(pDC, nScale, m_btnUpDown, [&] { PrintClientOf(pDC, m_btnUpDown); });
+    for (int i = 0; i < 4; ++i)
+        PrintChildAt(pDC, nScale, m_btnMarket[i], [&] { m_btnMarket[i].Printing(pDC); });
     if (!IsTableType() || m_wndVScroll.GetSafeHwnd() == NULL)
         return;
     if (nType == 1) {
@@ -168,11 +168,25 @@ void CTickBATableWnd::Print(CDC* pDC, int nScale)
         if (std::max(m_arrSide0PV.GetLast(), m_arrSide1PV.GetLast()) + 1 <= rcList.Height() / hDigit)
             return;
     }
-    CRect rcBar;
-    m_wndVScroll.GetWindowRect(&rcBar);
-    ScreenToClient(&rcBar);
+    PrintChildAt(pDC, nScale, m_wndVScroll, [&] { m_wndVScroll.Printing(pDC); });
+}
+
+void CTickBATableWnd::PrintChildAt(CDC* pDC, int nScale, CWnd& child, const std::function<void()>& print)
+{
+    if (child.GetSafeHwnd() == NULL || !child.IsWindowVisible())
+        return;
+    CRect rc;
+    child.GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    if (rc.IsRectEmpty())
+        return;
     POINT ptOld = {0, 0};
-    ::OffsetViewportOrgEx(pDC->GetSafeHdc(), rcBar.left * nScale, rcBar.top * nScale, &ptOld);
-    m_wndVScroll.Printing(pDC);
+    ::OffsetViewportOrgEx(pDC->GetSafeHdc(), rc.left * nScale, rc.top * nScale, &ptOld);
+    print();
     pDC->SetViewportOrg(ptOld.x, ptOld.y);
+}
+
+void CTickBATableWnd::PrintClientOf(CDC* pDC, CWnd& child)
+{
+    child.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()), kPrintClient);
 }

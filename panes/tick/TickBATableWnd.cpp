@@ -60,11 +60,8 @@ int CTickBATableWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CTickChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    CColorSet* pColors = GetColorSet();
-    if (!m_wndVScroll.Create(NULL, NULL, WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, BA_SCROLLBAR_ID, 0,
-            pColors != NULL ? pColors->GetStyle() : 0))
+    if (!CreateScrollBar())
         return -1;
-    m_wndVScroll.ShowWindow(SW_HIDE);
     m_brBack.CreateSolidBrush(GetSetColor(20));
     CString strCaption;
     strCaption.LoadString(63561);
@@ -87,6 +84,16 @@ int CTickBATableWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         button.ShowWindow(SW_SHOW);
     }
     return 0;
+}
+
+BOOL CTickBATableWnd::CreateScrollBar()
+{
+    CColorSet* pColors = GetColorSet();
+    if (!m_wndVScroll.Create(NULL, NULL, WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, BA_SCROLLBAR_ID, 0,
+            pColors != NULL ? pColors->GetStyle() : 0))
+        return FALSE;
+    m_wndVScroll.ShowWindow(SW_HIDE);
+    return TRUE;
 }
 
 BOOL CTickBATableWnd::IsTableType(CStockAttr* pAttr)
@@ -211,7 +218,11 @@ BOOL CTickBATableWnd::LoadBrokerData()
                 continue;
             // Lots times the unit overflow 32 bits.
             const long long nWhole = pKey->GetTickField(kBrokerList, i, kFieldBrokerWhole);
-            const long long nRemainder = pKey->GetTickField(kBrokerList, i, kFieldBrokerRemainder);
+            if (nWhole == MU_NOVALUE)
+                continue;
+            // A quote of whole lots comes without the odd shares.
+            const int nOdd = pKey->GetTickField(kBrokerList, i, kFieldBrokerRemainder);
+            const long long nRemainder = nOdd == MU_NOVALUE ? 0 : nOdd;
             dQuantity = static_cast<double>(nWhole * nUnit + nRemainder) / static_cast<double>(nUnit);
         } else {
             dQuantity = pKey->GetTickField(kBrokerList, i, kFieldBrokerWhole);
@@ -436,13 +447,8 @@ BOOL CTickBATableWnd::IsTableDataPart(int nKind, const void* pData, CStockKey* p
 {
     if (pKey == NULL)
         return FALSE;
-    if (pKey->GetSymbolType() == 2) {
-        for (int nSeries : {2, 33, 34, 35, 36, 37, 63}) {
-            if (IsDataForSymbol(nKind, pData, nSeries))
-                return TRUE;
-        }
-        return FALSE;
-    }
+    if (pKey->GetSymbolType() == 2)
+        return IsMarketDataPart(nKind, pData, pKey);
     int nSeries = 0;
     switch (pKey->GetSymbolType()) {
     case 1: nSeries = MU_TICKLIST_DEPTH; break;

@@ -13,6 +13,7 @@
 #include "panes/tick/PriceVolumeArray.h"
 #include "panes/tick/TickChildWnd.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -88,13 +89,62 @@ public:
     void DrawFieldValue(CDC* pDC, CRect rcCell, CRect rcClip, int nField, int nAlign, BOOL bAlt, BOOL bSecond,
         BOOL bWindowTotals, int nPeriod);
     long GetFieldText(int nField, CString& strText);
+    // A value cell's text and raw value, and its text and back colours.
+    CString ValueCellText(int nField, BOOL bAlt, BOOL bSecond, BOOL bWindowTotals, int nPeriod, long long& nValue);
+    void ValueCellColors(int nField, long long nValue, int& nColor, int& nBack);
+    // The level-1 volume of an emerging stock: lots and odd shares.
+    CString LotVolumeText(CStockKey* pKey, int nField);
     void ShortenToFit(CDC* pDC, CString& strText, CRect rc, BOOL bDigits);
     // The notice of a symbol without a table.
     void DrawNoData(CDC* pDC, CRect rc, BOOL bResourceText);
-    // The market statistics of an index: its band of controls and no values yet.
+    // An index's statistics for the chosen market (not 4) and for a period
+    // of market 4, with their texts ("--" without a value); no value is MU_NOVALUE.
+    long long GetMarketStatValue(int nField, CString* pText, BOOL bFirstTick);
+    long long GetPeriodStatValue(int nField, CString* pText, int nPeriod);
+    // Field 97 in ten thousands, as the match statistics show it.
+    CString FormatMarketStatValue(int nField, CStockKey* pKey, const long long* pValue);
+    int CalcStatColumnWidth(CDC* pDC, const int* pFields, BOOL bFirstTick);
+    void CalcStatLayout(CDC* pDC, const CRect& rc);
     void DrawMarketStats(CDC* pDC, CRect rc);
-    // The two-block quote statistics table: nothing yet.
-    void DrawQuoteStats(CDC* pDC, CRect rc, BOOL bFlag);
+    void DrawMarketStatsByPeriod(CDC* pDC, CRect rc);
+    // The band with the market's caption and its table below.
+    void DrawIndexStats(CDC* pDC, CRect rc);
+    BOOL IsMarketDataPart(int nKind, const void* pData, CStockKey* pKey);
+    // The two-block quote statistics: the quote's fields above, the first
+    // statistics tick's below; bType11 four columns and other captions.
+    void DrawQuoteStats(CDC* pDC, CRect rc, BOOL bType11);
+    void DrawQuoteStatsTable(CDC* pDC, CRect rc, BOOL bType11);
+    int CalcQuoteStatsWidths(CDC* pDC, CRect rc, BOOL bType11);
+    int CalcFieldGroupWidth(CDC* pDC, const int anFields[3], BOOL bTick);
+    const int* GetColumnWidths() const { return m_anColWidth; }
+
+    // The brokers' quotes: type 12 with the side volumes (layouts 1 to 3) or
+    // without, type 27 with each side's total.
+    void DrawBrokerQuoteTables(CDC* pDC, CRect rc);
+    void DrawBrokerQuoteTablesPlain(CDC* pDC, CRect rc);
+    void CalcQuoteLineWidths(CDC* pDC);
+    void DrawQuoteLine(CDC* pDC, CRect rc, int nGap, int nUniform);
+    void DrawSideVolumeLine(CDC* pDC, CRect rc);
+    void DrawBrokerRows(CDC* pDC, CRect rc);
+    void DrawBrokerSummaryTables(CDC* pDC, CRect rc);
+    void CalcBrokerSummaryWidths(CDC* pDC);
+    void DrawBrokerSummaryHeader(CDC* pDC, CRect rc);
+    void GetBrokerSideSummary(BOOL bSide0, CString& strCaption, CString& strSide, CString& strTotal);
+    void SumBrokerVolumes(double& dSide0, double& dSide1);
+    void DrawBrokerSummaryRows(CDC* pDC, CRect rc);
+    // The Hong Kong broker queue under the best quote's captions.
+    void DrawBrokerQueueTables(CDC* pDC, CRect rc);
+    void CalcQuoteLineWidthsHK(CDC* pDC);
+    void DrawQuoteCaptionRow(CDC* pDC, CRect rc);
+    void DrawBrokerQueue(CDC* pDC, CRect rc);
+    void DrawQueueLevelRow(CDC* pDC, CRect rcCell, CRect rcClip, int nLevel, BOOL bSide1, int nAlign);
+    void FillQueueCell(CDC* pDC, CRect rc, int nLevel, int nSide, int nLine);
+    static const CStringArray* FindBrokerByCode(const CPtrArray* pList, CString strCode);
+    // Four digits at least, a longer number whole.
+    static CString BrokerNumberText(int nBroker);
+    // Lines of all levels: each its brokers and two.
+    int GetQueueLineCount() const;
+    const CUIntArray& GetQueueLines() const { return m_arrQueueLines; }
 
     void LayoutControls();
     void ApplyRadioFont();
@@ -137,6 +187,25 @@ protected:
     afx_msg void OnMarketButton6();
     DECLARE_MESSAGE_MAP()
 
+    BOOL CreateScrollBar();
+    // Borderless full screen: the tables take the scroll bar's room.
+    BOOL IsFullScreenTable();
+    // The row at the top of a scrolled table.
+    int GetFirstScrollRow();
+    void DrawCellText(CDC* pDC, CRect rc, const CString& strText, BOOL bDigits, UINT nFormat);
+    void DrawBrokerQuotes(CDC* pDC, CRect rc, BOOL bSideVolumes);
+    void DrawBrokerBox(CDC* pDC, CRect rcBox, int nRow, int nSide);
+    int GetQueueLevelPrice(int nLevel, int nSide);
+    // Line 1 of a level its captions, from 2 on a broker's number and name.
+    void DrawQueueBrokerLine(CDC* pDC, CRect rcRow, int nLevel, int nSide, int nLine);
+    // A shown child printed at its place in the window times the print scale.
+    void PrintChildAt(CDC* pDC, int nScale, CWnd& child, const std::function<void()>& print);
+    void PrintClientOf(CDC* pDC, CWnd& child);
+    // Each shown broker's box, filled and framed, its inside handed to draw with the row's texts.
+    void ForEachBrokerBox(CDC* pDC, CRect rc, int hBox,
+        const std::function<void(CRect, const CTickInfoItem&, const CString*)>& draw);
+    // The pane's buffer for a paint (pDC without one), its clip box filled with the background.
+    CDC* BeginBufferedPaint(CDC* pDC, CRect& rcClient, CRect& rcClip, CDC*& pBuffer);
     void ChooseMarket(int nMarket);
     void RebuildMinuteBars(CStockKey* pKey);
     // Visible and total rows of the table's scroll bar.
@@ -153,6 +222,18 @@ protected:
     BOOL BarsFit(long long nMax);
     void Repaint();
     CString QuantityText(CStockKey* pKey, long long nValue);
+    CString UnitQuantityText(CStockKey* pKey, double dValue, int nField, int nUnit);
+    // A volume's text in the key's units.
+    void ApplyVolumeUnit(CStockKey* pKey, CString& strText, int nValue, int nField);
+    long long StatSourceValue(CStockKey* pKey, int nField, CString& strText, BOOL bSecond, int nPeriod);
+    // nPeriod 0 the chosen market, else a period of market 4.
+    long long StatValue(CStockKey* pKey, int nField, CString* pText, BOOL bFirstTick, int nPeriod);
+    long long BaseStatValue(CStockKey* pKey, int nField, BOOL bFirstTick, int nPeriod);
+    long long ReadStatTick(CStockKey* pKey, int nSeries, int nTick, int nField);
+    CString StatText(int nField, long long nValue);
+    CRect StatCell(CRect rc, int nColumn, int nRow, int h, int nGap, int nUniform);
+    // Cells of the columns laid out in m_anColWidth, row by row; draw(cell, row, column).
+    void DrawStatTable(CDC* pDC, CRect rc, int nRows, int nColumns, const std::function<void(CRect, int, int)>& draw);
     void DrawTableText(CDC* pDC, CRect rc, CRect rcClip, CString strText, int nTextColor, int nBackColor, BOOL bDigits,
         int nAlign);
     int ColumnLeft(int nColumn, CRect rc, int nGap, int nUniform, const int* pnWidths, int nColumns, BOOL bBars);
@@ -160,6 +241,7 @@ protected:
 
     int m_anColWidth[5] = {};
     int m_anColWidth2[6] = {};
+    int m_anColWidth3[6] = {};
     // The side totals of the book in depth, in 64 bits: lots times their count overflow 32.
     long long m_nSide0Volume = 0;
     long long m_nSide1Volume = 0;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -179,6 +181,22 @@ TEST_F(muAppStartTest, TheSymbolPagesTickPaneShowsItsGroupsAndItsMenu)
     EXPECT_NE(ActiveAddress().find("group.htm?g=" + std::string(tag.strCode.GetString())), std::string::npos)
         << ActiveAddress();
     EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
+}
+
+// An index on 個股報價 offers the bid/ask statistics among the tick pane's kinds.
+TEST_F(muAppStartTest, AnIndexOnTheSymbolPageOffersTheBidAskTable)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    MainFrame()->OpenPage(kSymbolQuote, 0);
+    PumpUntilIdle();
+    auto* pTick = PaneOfMode<CTickPaneWnd>(1);
+    ASSERT_NE(pTick, nullptr);
+    ASSERT_TRUE(pTick->ChangeSymbol("TSE.TW", TRUE, TRUE));
+    PumpUntilIdle();
+    std::vector<UINT> kinds;
+    for (int i = 0; i < pTick->GetPaneKindCount(); ++i)
+        kinds.push_back(pTick->GetPaneKindAt(i));
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), 7u), kinds.end());
 }
 
 // Typing on a page goes to the symbol box, except what the active pane keeps:

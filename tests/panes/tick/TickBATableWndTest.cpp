@@ -5,6 +5,12 @@
 #include "panes/tick/TickBATableHKModuleWnd.h"
 #include "panes/tick/TickBATableWnd.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
+#include "tests/panes/tick/ValueKey.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "platform/user/WindowTable.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +78,23 @@ protected:
         pChild->GetWindowRect(&rc);
         pParent->ScreenToClient(&rc);
         return rc;
+    }
+
+    // Pixels other than the background in the left and the right half, below
+    // the top rows and left of the scroll bar.
+    std::pair<int, int> CountDrawn(CTickBATableWnd* pTable, int nTop)
+    {
+        const QImage image = ZulWindowImage(pTable->GetSafeHwnd());
+        const COLORREF crBack = GetColorSetOf(m_pPane)->GetColor(20);
+        const QRgb back = qRgb(GetRValue(crBack), GetGValue(crBack), GetBValue(crBack)) & 0xFFFFFF;
+        std::pair<int, int> counts(0, 0);
+        for (int y = nTop; y < image.height(); ++y) {
+            for (int x = 0; x < image.width() - 30; ++x) {
+                if ((image.pixel(x, y) & 0xFFFFFF) != back)
+                    (x < image.width() / 2 ? counts.first : counts.second) += 1;
+            }
+        }
+        return counts;
     }
 
     CStockKey* m_pOwnKey = nullptr;
@@ -276,6 +299,8 @@ TEST_F(TickBATableWndTest, AnIndexBandHoldsItsMarketsAndTheUpDownChoice)
         CWnd* pButton = pTable->GetMarketButton(nMarket);
         EXPECT_TRUE(pButton->IsWindowVisible()) << nMarket;
         EXPECT_EQ(ChildRect(pTable, pButton).Size(), CSize(32, 16)) << nMarket;
+        // In the band, above the caption and the table.
+        EXPECT_LE(ChildRect(pTable, pButton).bottom, pTable->GetMarketTextRect().top) << nMarket;
     }
     EXPECT_FALSE(pTable->GetMarketButton(5)->IsWindowVisible());
     EXPECT_TRUE(pTable->GetMarketButton(6)->IsWindowVisible());
@@ -323,4 +348,112 @@ TEST_F(TickBATableWndTest, AStockHasNoBand)
     // The day's side volumes and the last quarter hour's, from the trades.
     ASSERT_EQ(pTable->GetSideVolumes().size(), 4u);
     EXPECT_GE(pTable->GetSideVolumes()[0], pTable->GetSideVolumes()[2]);
+}
+
+TEST_F(TickBATableWndTest, BrokerBoxesOfBothSidesScrollTogether)
+{
+    CStockKey key;
+    ScriptBrokers(20, 3);
+    CTickBATableWnd* pTable = OpenOwnKey(&key, 27, 460, 200);
+    ASSERT_NE(pTable, nullptr);
+    ASSERT_EQ(pTable->GetBrokerCount(0), 20);
+    ASSERT_EQ(pTable->GetBrokerCount(1), 3);
+    // Lots 10 + i: the bids 10 to 29, the asks 30 to 32.
+    double dSide0 = 0;
+    double dSide1 = 0;
+    pTable->SumBrokerVolumes(dSide0, dSide1);
+    EXPECT_EQ(dSide0, (10 + 29) * 20 / 2);
+    CString strCaption;
+    CString strSide;
+    CString strTotal;
+    pTable->GetBrokerSideSummary(FALSE, strCaption, strSide, strTotal);
+    EXPECT_EQ(strTotal, "93");
+    pTable->Invalidate();
+    pTable->UpdateWindow();
+    const int nHeader = 24;
+    const std::pair<int, int> top = CountDrawn(pTable, nHeader);
+    EXPECT_GT(top.first, 0);
+    EXPECT_GT(top.second, 0);
+    SaveWindowPng(pTable->GetSafeHwnd(), "panes/tick-ba-brokers-summary");
+    // At row 5 the asks have no row left: their half is empty, not read before its rows.
+    pTable->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 5),
+        reinterpret_cast<LPARAM>(pTable->GetScrollBar()->GetSafeHwnd()));
+    ASSERT_EQ(Info(pTable).nPos, 5);
+    pTable->Invalidate();
+    pTable->UpdateWindow();
+    const std::pair<int, int> scrolled = CountDrawn(pTable, nHeader);
+    EXPECT_GT(scrolled.first, 0);
+    EXPECT_EQ(scrolled.second, 0);
+    m_pPane->UseKey(NULL);
+    pTable->OnSymbolChange();
+}
+
+TEST_F(TickBATableWndTest, EmergingBrokerBoxesStandUnderTheBestQuote)
+{
+    CValueKey key;
+    key.SetField(176, 1000);
+    ScriptBrokers(4, 2);
+    CTickBATableWnd* pTable = OpenOwnKey(&key, 12, 460, 300);
+    ASSERT_NE(pTable, nullptr);
+    ASSERT_EQ(pTable->GetBrokerCount(0), 4);
+    ASSERT_EQ(pTable->GetBrokerCount(1), 2);
+    // Whole lots without odd shares: the lots as they stand.
+    EXPECT_EQ(pTable->GetBroker(0, 1).GetValue(), 11.0);
+    pTable->Invalidate();
+    pTable->UpdateWindow();
+    const std::pair<int, int> fills = CountDrawn(pTable, 0);
+    EXPECT_GT(fills.first, fills.second);
+    EXPECT_GT(fills.second, 0);
+    SaveWindowPng(pTable->GetSafeHwnd(), "panes/tick-ba-brokers");
+    m_pPane->UseKey(NULL);
+    pTable->OnSymbolChange();
+}
+
+TEST_F(TickBATableWndTest, PrintingPlacesTheControlsAtTheirScaledPlaces)
+{
+    CTickBATableWnd* pTable = OpenTable("TSE.TW", 460, 300);
+    ASSERT_NE(pTable, nullptr);
+    CDC* pDC = m_pPane->GetBufferDC(1000, 700, FALSE);
+    ASSERT_NE(pDC, nullptr);
+    const COLORREF crMark = RGB(1, 2, 3);
+    // Pixels printed in a rectangle of the page, whatever their colour.
+    auto printed = [&](CRect rc) {
+        int n = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                n += pDC->GetPixel(x, y) != crMark ? 1 : 0;
+        return n;
+    };
+    const CRect rcRadio = ChildRect(pTable, pTable->GetRadio(FALSE));
+    ASSERT_FALSE(rcRadio.IsRectEmpty());
+    pDC->FillSolidRect(0, 0, 1000, 700, crMark);
+    pTable->Print(pDC, 1);
+    EXPECT_EQ(printed(CRect(460, 0, 1000, 700)), 0);
+    pDC->FillSolidRect(0, 0, 1000, 700, crMark);
+    pTable->Print(pDC, 2);
+    const CRect rcTwice(rcRadio.left * 2, rcRadio.top * 2, rcRadio.left * 2 + rcRadio.Width(),
+        rcRadio.top * 2 + rcRadio.Height());
+    EXPECT_GT(printed(rcTwice), 0);
+    EXPECT_EQ(printed(CRect(rcTwice.right, 0, 1000, 700)), 0);
+}
+
+TEST_F(TickBATableWndTest, ABondPaintsItsStatisticsButPrintsTheNotice)
+{
+    CValueKey key;
+    CTickBATableWnd* pTable = OpenOwnKey(&key, 26, 460, 200);
+    ASSERT_NE(pTable, nullptr);
+    CDC* pDC = m_pPane->GetBufferDC(460, 200, FALSE);
+    ASSERT_NE(pDC, nullptr);
+    const COLORREF crNotice = GetColorSetOf(m_pPane)->GetColor(120);
+    auto noticePixels = [&] {
+        int n = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 460; ++x)
+                n += pDC->GetPixel(x, y) == crNotice ? 1 : 0;
+        return n;
+    };
+    pTable->Print(pDC, 1);
+    EXPECT_GT(noticePixels(), 0);
+    m_pPane->UseKey(NULL);
+    pTable->OnSymbolChange();
 }
