@@ -114,7 +114,7 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
             if (c.nButton > 0) {
                 // Back to the mode choice, then another mode.
                 if (pPage == nullptr) {
-                    pSheet->PressButton(PSBTN_BACK);
+                    pSheet->SetActivePage(0);
                     pPage = dynamic_cast<CWizardPage*>(pSheet->GetActivePage());
                 }
                 EXPECT_NE(pPage, nullptr);

@@ -145,6 +145,7 @@ TEST_F(TickWizardPagesTest, EditsOnAllFivePagesReachTheCopyOnFinish)
 // Cancel leaves the pane's own settings, which the copy started from, alone.
 TEST_F(TickWizardPagesTest, CancelLeavesThePanesSettings)
 {
+    GetDefaultPaneItem()->SetDefault();
     auto* pDefault = dynamic_cast<CTickModeData*>(GetDefaultPaneItem()->GetModeData(1));
     ASSERT_NE(pDefault, nullptr);
     CString strBefore;

@@ -133,7 +133,7 @@ void FormatField(CStockKey* pKey, CStockKey* pSpotKey, CStockKey*, int nFieldID,
         nValue = pKey->GetFieldString(nFieldID, strText, nMode);
         if (nValue != kNoValue
             && (InList(nFieldID, {13, 14, 15, 51, 52, 96, 97, 98}) || InRange(nFieldID, 40, 43)
-                || InRange(nFieldID, 61, 65)))
+                || InRange(nFieldID, 61, 65) || InRange(nFieldID, 22, 26) || InRange(nFieldID, 32, 36)))
             FormatKeyFieldValue(pKey, &strText, nValue, nFieldID, NULL, FALSE);
         if (nFieldID == 2 && strText.IsEmpty())
             pKey->GetFieldString(1, strText, 0);

@@ -1,3 +1,4 @@
+#include "outside/ZNProxy/ZNOrderQueue.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
@@ -275,9 +276,10 @@ TEST_F(StockkeyPoolMgrTest, RecordsNameTheListsThatGrewAndReachOnlyTheirCodesKey
         const char* m_pszCode;
         std::vector<int> m_lists;
     } const expected[] = {
-        // A book change renews the book in depth; a trade grows the trades
-        // and the minutes, and for an index the minute totals too.
-        {ZNS_SymbolChange, "2330.TW", {MU_TICKLIST_DEPTH}},
+        // A book change renews the book in depth and a Taiwan share's order
+        // queues; a trade grows the trades and the minutes, and for an index
+        // the minute totals too.
+        {ZNS_SymbolChange, "2330.TW", {MU_TICKLIST_DEPTH, ZN_TICKLIST_BIDQUEUE, ZN_TICKLIST_ASKQUEUE}},
         {ZNS_SymbolTick, "2330.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS}},
         {ZNS_SymbolTick, "TSE.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_TOTALS, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS}},
         {ZNS_SymbolTick, "2317.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS}},

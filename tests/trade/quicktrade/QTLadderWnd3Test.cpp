@@ -281,13 +281,12 @@ TEST_F(QTLadderWnd3Test, TheLastPriceAndTheMarkersTakeTheirOwnReadableColours)
         EXPECT_EQ(pCell->GetBackColor(), clrBack) << nRow;
         EXPECT_GT(std::abs(luminance(pCell->GetBackColor()) - luminance(pCell->GetTextColor())), 100) << nRow;
     };
-    // The near month trades without a book: a trade below the last one is
-    // taken at the bid, one above it at the ask.
+    // A trade at the book's bid took the bid, one at its ask the ask.
     const struct {
-        int nSteps;
+        int nField;
         int nSide;
         int nKey;
-    } cases[] = {{-1, '1', 63}, {1, '2', 64}};
+    } cases[] = {{MU_FIELD_BID1, '1', 63}, {MU_FIELD_ASK1, '2', 64}};
     LONGLONG nTime = SimUtcMillis(20240614, 10 * 3600000LL);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nKey);
@@ -296,7 +295,8 @@ TEST_F(QTLadderWnd3Test, TheLastPriceAndTheMarkersTakeTheirOwnReadableColours)
         trade.m_nKind = SIM_EVENT_TICK;
         trade.m_nSymbol = ZNSimFindSymbol(kSymbol);
         trade.m_nTime = ++nTime;
-        trade.m_nPrice = m_pKey->GetField(MU_FIELD_LAST) / m_pKey->GetPriceFactor() + c.nSteps;
+        ASSERT_GT(m_pKey->GetField(c.nField), 0);
+        trade.m_nPrice = m_pKey->GetField(c.nField) / m_pKey->GetPriceFactor();
         trade.m_nVolume = 1;
         trade.m_nTotalVolume = m_pKey->GetField(MU_FIELD_TOTALVOL) + 1;
         ZNSimInjectEvent(trade);
