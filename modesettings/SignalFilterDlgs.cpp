@@ -7,12 +7,6 @@ constexpr int kFirstSpin = 1121;
 constexpr int kFirstLabel = 1141;
 constexpr int kFirstNote = 1222;
 
-// Slots 0 to 3 are the mainland's, 4 Hong Kong's, 5 Taiwan's.
-BYTE MarketOfRow(int nRow)
-{
-    return nRow < 4 ? SIGNAL_MARKET_CHINA : nRow == 4 ? SIGNAL_MARKET_HK : SIGNAL_MARKET_TAIWAN;
-}
-
 } // namespace
 
 CSignalFilterDlg::CSignalFilterDlg(UINT nTemplate, int nMin, int nMax, int nDecimals, const CSlots& slots,
@@ -40,7 +34,7 @@ void CSignalFilterDlg::Store(CSignalModeData* pData) const
 
 BOOL CSignalFilterDlg::IsRowShown(int nRow) const
 {
-    return (m_byMarkets & MarketOfRow(nRow)) != 0;
+    return (m_byMarkets & SignalMarketOfRow(nRow)) != 0;
 }
 
 void CSignalFilterDlg::DoDataExchange(CDataExchange* pDX)

@@ -15,6 +15,13 @@
 // Market flags of the catalogue's group names.
 enum { SIGNAL_MARKET_TAIWAN = 1, SIGNAL_MARKET_HK = 2, SIGNAL_MARKET_CHINA = 4 };
 
+// The market of a filter row: slots 0 to 3 are the mainland's, 4 Hong
+// Kong's, 5 Taiwan's.
+inline BYTE SignalMarketOfRow(int nRow)
+{
+    return nRow < 4 ? SIGNAL_MARKET_CHINA : nRow == 4 ? SIGNAL_MARKET_HK : SIGNAL_MARKET_TAIWAN;
+}
+
 class CSignalFilterDlg : public CDialog {
 public:
     static constexpr int ROWS = CSignalModeData::SLOT_COUNT;

@@ -6,7 +6,6 @@
 #include "modesettings/SignalFilterDlgs.h"
 #include "modesettings/SignalModeSheet.h"
 #include "modesettings/SignalStrategyPage.h"
-#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "quotedata/StockMgr.h"
@@ -50,10 +49,7 @@ void ClearSlots(CSignalModeData* pData, void (CSignalModeData::*pSet)(int, int))
 
 } // namespace
 
-CSignalFilterPage::CSignalFilterPage() : CModePropertyPage(kTemplate)
-{
-    m_entries.fill(-1);
-}
+CSignalFilterPage::CSignalFilterPage() : CModePropertyPage(kTemplate), m_exchanges(m_listExch) {}
 
 CSignalModeData* CSignalFilterPage::GetSheetData() const
 {
@@ -111,77 +107,20 @@ void CSignalFilterPage::LoadData()
     m_bAvgVolSet = IsChecked(kVolume);
     SetCheck(kPrice, AnySlot(pData, &CSignalModeData::GetFilterByPrice));
     m_bPriceSet = IsChecked(kPrice);
-    FillExchanges(pData);
+    m_exchanges.Fill(pData);
+    SetCheck(kByExch, pData->GetFilterByExch());
     SetCheck(kSymbolList, pData->GetSymbolList());
     const CListID* pList = pData->GetListID(1);
     m_listID.SetData(pList->GetType(), pList->GetID(), 1);
-    ShowListName(m_listID.GetType(), m_listID.GetID());
+    SetDlgItemText(kListName, GetListName(m_listID.GetType(), m_listID.GetID()));
 }
 
-void CSignalFilterPage::FillExchanges(CSignalModeData* pData)
-{
-    m_listExch.ResetContent();
-    m_entries.fill(-1);
-    const auto add = [this](const CString& strText, UINT nCode, int nEntry) {
-        const int nItem = m_listExch.AddString(strText);
-        m_listExch.SetItemData(nItem, nCode);
-        if (nEntry >= 0)
-            m_entries[static_cast<size_t>(nEntry)] = nItem;
-    };
-    char* pRecords = NULL;
-    int nRecords = 0;
-    if (ZNGetExch(&pRecords, &nRecords, 1))
-        for (int i = 0; pRecords != NULL && i < nRecords; ++i) {
-            const auto* pExch = reinterpret_cast<const ZNExchInfo*>(pRecords + static_cast<size_t>(i) * ZN_EXCH_SIZE);
-            const auto nCode = static_cast<UINT>(pExch->m_nExchID);
-            const CString strName(pExch->m_szName, static_cast<int>(strnlen(pExch->m_szName, sizeof(pExch->m_szName))));
-            if (nCode == 1) {
-                add(LoadResString(43200), 1, ENTRY_TSE);
-                add(LoadResString(43201), 1, ENTRY_OTC);
-            } else if (nCode == 7) {
-                add(LoadResString(43202), 7, ENTRY_HKSTOCK);
-                add(LoadResString(43203), 7, ENTRY_HKFUTOPT);
-            } else {
-                add(strName, nCode, nCode == 8 ? ENTRY_SHSHANGHAI : nCode == 9 ? ENTRY_SHSHENZHEN : -1);
-            }
-        }
-    if (pRecords != NULL)
-        ZNFreeBuffer(pRecords);
-    SetCheck(kByExch, pData->GetFilterByExch());
-    m_exchIDs.Copy(*pData->GetExchID());
-    const auto tick = [this](int nEntry, int bOn) {
-        const int nItem = m_entries[static_cast<size_t>(nEntry)];
-        if (nItem >= 0 && bOn)
-            m_listExch.SetCheck(nItem, 1);
-    };
-    for (int v = 0; v < m_exchIDs.GetSize(); ++v) {
-        const UINT nCode = m_exchIDs[v];
-        if (nCode == 1) {
-            tick(ENTRY_TSE, pData->GetTSE());
-            tick(ENTRY_OTC, pData->GetOTC());
-        } else if (nCode == 7) {
-            tick(ENTRY_HKSTOCK, pData->GetHKStock());
-            tick(ENTRY_HKFUTOPT, pData->GetHKFutOpt());
-        } else if (nCode == 8) {
-            tick(ENTRY_SHSHANGHAI, pData->GetSHShanghai());
-        } else if (nCode == 9) {
-            tick(ENTRY_SHSHENZHEN, pData->GetSHShenzhen());
-        } else {
-            for (int i = 0; i < m_listExch.GetCount(); ++i)
-                if (m_listExch.GetItemData(i) == nCode)
-                    m_listExch.SetCheck(i, 1);
-        }
-    }
-}
-
-void CSignalFilterPage::ShowListName(int nType, const CString& strID)
+CString CSignalFilterPage::GetListName(int nType, const CString& strID)
 {
     CMUSymbolListMgr* pMgr = SymbolListMgr();
     CString strName;
-    if (pMgr == NULL) {
-        SetDlgItemText(kListName, strName);
-        return;
-    }
+    if (pMgr == NULL)
+        return strName;
     if (nType == 1 || nType == 6) {
         strName = pMgr->GetMUSymbolListName(strID, nType);
     } else if (nType == 2) {
@@ -194,21 +133,12 @@ void CSignalFilterPage::ShowListName(int nType, const CString& strID)
     } else {
         strName = strID;
     }
-    SetDlgItemText(kListName, strName);
-}
-
-BOOL CSignalFilterPage::IsEntryTicked(int nEntry)
-{
-    const int nItem = m_entries[static_cast<size_t>(nEntry)];
-    return nItem >= 0 && m_listExch.GetCheck(nItem) != 0;
+    return strName;
 }
 
 void CSignalFilterPage::UpdateExchCheck()
 {
-    BOOL bAny = FALSE;
-    for (int i = 0; i < m_listExch.GetCount() && !bAny; ++i)
-        bAny = m_listExch.GetCheck(i) != 0;
-    SetCheck(kByExch, bAny);
+    SetCheck(kByExch, m_exchanges.AnyTicked());
 }
 
 void CSignalFilterPage::RunFilterDlg(
@@ -244,7 +174,7 @@ void CSignalFilterPage::OnChooseList()
         || !CMUSymbolListMgr::DoSelectUI(pMgr, g_pStockMgr->GetSymbolTableMgr(), m_hWnd, &nType, strID, 0, false))
         return;
     m_listID.SetData(nType, strID, 1);
-    ShowListName(nType, strID);
+    SetDlgItemText(kListName, GetListName(nType, strID));
     SetCheck(kSymbolList, TRUE);
 }
 
@@ -272,8 +202,7 @@ BOOL CSignalFilterPage::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case kByExch:
         if (!IsChecked(kByExch))
-            for (int i = 0; i < m_listExch.GetCount(); ++i)
-                m_listExch.SetCheck(i, 0);
+            m_exchanges.UntickAll();
         break;
     case kPriceDlg:
         OnPriceFilter();
@@ -295,9 +224,7 @@ BOOL CSignalFilterPage::SaveData()
     CSignalModeData* pData = GetSheetData();
     if (pData == NULL || GetSafeHwnd() == NULL)
         return TRUE;
-    BOOL bAnyTicked = FALSE;
-    for (int i = 0; i < m_listExch.GetCount() && !bAnyTicked; ++i)
-        bAnyTicked = m_listExch.GetCheck(i) != 0;
+    const BOOL bAnyTicked = m_exchanges.AnyTicked();
     if (IsChecked(kPrice) && !m_bPriceSet) {
         ShowMessageID(this, kNoPriceFilter, MB_OK);
         return FALSE;
@@ -313,17 +240,7 @@ BOOL CSignalFilterPage::SaveData()
     if (!UpdateData(TRUE))
         return FALSE;
     pData->SetFilterByExch(IsChecked(kByExch));
-    CUIntArray exchIDs;
-    for (int i = 0; i < m_listExch.GetCount(); ++i)
-        if (m_listExch.GetCheck(i))
-            exchIDs.Add(static_cast<UINT>(m_listExch.GetItemData(i)));
-    pData->SetExchID(exchIDs);
-    pData->SetTSE(IsEntryTicked(ENTRY_TSE));
-    pData->SetOTC(IsEntryTicked(ENTRY_OTC));
-    pData->SetHKStock(IsEntryTicked(ENTRY_HKSTOCK));
-    pData->SetHKFutOpt(IsEntryTicked(ENTRY_HKFUTOPT));
-    pData->SetSHShanghai(IsEntryTicked(ENTRY_SHSHANGHAI));
-    pData->SetSHShenzhen(IsEntryTicked(ENTRY_SHSHENZHEN));
+    m_exchanges.Store(pData);
     pData->SetSymbolList(IsChecked(kSymbolList));
     pData->GetListID(1)->SetData(m_listID.GetType(), m_listID.GetID(), 1);
     return TRUE;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modesettings/ModePropertyPage.h"
+#include "modesettings/SignalExchList.h"
 #include "outside/muSymbol/ListID.h"
 #include "platform/core/UIntArray.h"
 #include "platform/mfc/CheckListBox.h"
@@ -38,16 +39,13 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // The six flags of the working copy named by exchange entries.
-    enum { ENTRY_TSE, ENTRY_OTC, ENTRY_HKSTOCK, ENTRY_HKFUTOPT, ENTRY_SHSHANGHAI, ENTRY_SHSHENZHEN, ENTRY_COUNT };
-
     // On OK the dialog's rows go into the copy, and the page's check box and
     // its filter-set flag tell whether any row filters.
     void RunFilterDlg(CSignalFilterDlg& dlg, int nCheckID, int& bSet, int (CSignalModeData::*pGetFlag)(int) const);
-    void FillExchanges(CSignalModeData* pData);
-    void ShowListName(int nType, const CString& strID);
+    // The name of a symbol list by its type and id; type 0 is the default
+    // list, empty when a look-up fails.
+    static CString GetListName(int nType, const CString& strID);
     void UpdateExchCheck();
-    BOOL IsEntryTicked(int nEntry);
 
     CButton m_btnPrice;
     CButton m_btnVolume;
@@ -58,9 +56,8 @@ private:
     CButton m_btnPriceDlg;
     CButton m_btnVolumeDlg;
     CButton m_btnChooseList;
+    CSignalExchList m_exchanges;
     CListID m_listID;
-    CUIntArray m_exchIDs;
-    std::array<int, ENTRY_COUNT> m_entries;
     int m_bPriceSet = 0;
     int m_bAvgVolSet = 0;
     BYTE m_byMarkets = 0;

@@ -8,6 +8,7 @@
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/ListItemHeight.h"
 #include "modesettings/MoveButtons.h"
+#include "modesettings/SignalColumnList.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneSettingsDispatch.h"
@@ -36,12 +37,6 @@ constexpr int kDigitFace = 1246;
 constexpr int kShowDB = 1183;
 constexpr UINT kFirstSpeedText = 44002;
 constexpr UINT kNoColumn = 43529;
-// Columns 0 and 1 lead and 7 ends the table; the user orders 2 to 6,
-// labelled 60064 + the column kind.
-constexpr UINT kFirstChosenKind = 2;
-constexpr UINT kLastChosenKind = 6;
-constexpr UINT kLastKind = 7;
-constexpr UINT kKindTextBase = 60064;
 constexpr int kMinCycle = 3;
 constexpr int kMaxCycle = 180;
 
@@ -54,14 +49,6 @@ int SpeedEntry(int nSpeed)
 int SpeedOfEntry(int nEntry)
 {
     return nEntry == 0 ? 1 : nEntry == 1 ? 2 : 3;
-}
-
-bool Contains(const CUIntArray& values, UINT nValue)
-{
-    for (int i = 0; i < values.GetSize(); ++i)
-        if (values[i] == nValue)
-            return true;
-    return false;
 }
 
 // The pane frame's 7108, while the settings show the signal table.
@@ -132,7 +119,8 @@ void CSignalDisplayPage::LoadData()
     FillFontSizeCombo(&m_comboSize);
     SelectFontSizeCombo(&m_comboSize, pData->GetFontSize());
     SelectFaceCombos(&m_comboText, &m_comboDigit, pData->GetTextFontFace(), pData->GetDigitFontFace());
-    FillColumns(pData);
+    FillSignalColumnList(m_listColumns, *pData->GetAllFieldSort(), *pData->GetSelectField());
+    UpdateMoveButtons();
     SetCheck(kRotate, pData->GetRotate());
     SetCheck(kShowTab, pData->GetShowTab());
     m_spinCycle.SetRange(kMinCycle, kMaxCycle);
@@ -142,23 +130,6 @@ void CSignalDisplayPage::LoadData()
     m_spinCycle.SetValue(m_nCycleTime);
     OnLayoutChanged();
     SetCheck(kShowDB, pData->GetShowDB());
-}
-
-void CSignalDisplayPage::FillColumns(CSignalModeData* pData)
-{
-    m_listColumns.ResetContent();
-    const CUIntArray& order = *pData->GetAllFieldSort();
-    const CUIntArray& chosen = *pData->GetSelectField();
-    for (int i = 0; i < order.GetSize() && i <= static_cast<int>(kLastKind); ++i) {
-        const UINT nKind = order[i];
-        if (nKind < kFirstChosenKind || nKind > kLastChosenKind)
-            continue;
-        const int nItem = m_listColumns.AddString(LoadResString(kKindTextBase + nKind));
-        m_listColumns.SetItemData(nItem, nKind);
-        m_listColumns.SetCheck(nItem, Contains(chosen, nKind) ? 1 : 0);
-    }
-    m_listColumns.SetCurSel(m_listColumns.GetCount() - 1);
-    UpdateMoveButtons();
 }
 
 void CSignalDisplayPage::UpdateMoveButtons()
@@ -236,20 +207,7 @@ BOOL CSignalDisplayPage::SaveData()
         pData->SetCycleTime(nCycle);
     CUIntArray order;
     CUIntArray chosen;
-    order.Add(0);
-    order.Add(1);
-    for (int i = 0; i < m_listColumns.GetCount(); ++i) {
-        const auto nKind = static_cast<UINT>(m_listColumns.GetItemData(i));
-        order.Add(nKind);
-        if (m_listColumns.GetCheck(i))
-            chosen.Add(nKind);
-    }
-    order.Add(kLastKind);
-    if (order.GetSize() != static_cast<int>(kLastKind) + 1) {
-        order.RemoveAll();
-        for (UINT nKind = 0; nKind <= kLastKind; ++nKind)
-            order.Add(nKind);
-    }
+    CollectSignalColumns(m_listColumns, order, chosen);
     if (chosen.GetSize() == 0) {
         ShowMessageID(this, kNoColumn, MB_OK);
         return FALSE;

@@ -36,7 +36,6 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void FillColumns(CSignalModeData* pData);
     void UpdateMoveButtons();
     void OnLayoutChanged();
 

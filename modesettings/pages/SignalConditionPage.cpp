@@ -17,7 +17,7 @@ constexpr std::array<int, 6> kSpinIDs = {1121, 1124, 1122, 1125, 1123, 1126};
 } // namespace
 
 CSignalConditionPage::CSignalConditionPage()
-    : CWizardSettingsPage(kTemplate, kStep, TRUE), m_controls(this, m_aCondBtn, m_aCondSpin)
+    : CWizardSettingsPage(kTemplate, kStep, FALSE), m_controls(this, m_aCondBtn, m_aCondSpin)
 {
 }
 

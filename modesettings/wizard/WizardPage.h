@@ -31,7 +31,10 @@
 #include "modesettings/pages/SectorDisplayPage.h"
 #include "modesettings/pages/SectorFontPage.h"
 #include "modesettings/pages/SectorGroupPage.h"
+#include "modesettings/pages/SignalAlertPage.h"
 #include "modesettings/pages/SignalConditionPage.h"
+#include "modesettings/pages/SignalDisplayPage.h"
+#include "modesettings/pages/SignalFilterPage.h"
 #include "modesettings/pages/TickChartPage.h"
 #include "modesettings/pages/TickLayoutPage.h"
 #include "modesettings/pages/TickRotatePage.h"
@@ -116,6 +119,9 @@ private:
     wizpages::COptionSymbolPage m_optionSymbolPage;
     wizpages::COptionDisplayPage m_optionDisplayPage;
     wizpages::COptionColumnPage m_optionColumnPage;
+    wizpages::CSignalAlertPage m_signalAlertPage;
+    wizpages::CSignalFilterPage m_signalFilterPage;
+    wizpages::CSignalDisplayPage m_signalDisplayPage;
     wizpages::CSignalConditionPage m_signalConditionPage;
     wizpages::CSectorGroupPage m_sectorGroupPage;
     wizpages::CSectorDisplayPage m_sectorDisplayPage;

@@ -201,9 +201,22 @@ void CSignalModeData::EnsureStartColumns()
     EnsureTabCount();
     if (static_cast<size_t>(m_startColumns.GetSize()) == m_columnWidths.size())
         return;
+    ResetStartColumns();
+}
+
+void CSignalModeData::ResetStartColumns()
+{
     m_startColumns.RemoveAll();
     for (UINT nColumn : GetDefaultStartColumns())
         m_startColumns.Add(nColumn);
+}
+
+void CSignalModeData::ResetTabLayouts(int nChecked)
+{
+    if (nChecked < 1)
+        return;
+    m_columnWidths.assign(static_cast<size_t>(nChecked == 1 ? 1 : nChecked + 1), {});
+    ResetStartColumns();
 }
 
 void CSignalModeData::SetColumnWidths(int nTab, const std::vector<UINT>& widths)

@@ -34,6 +34,11 @@ public:
     void NormalizeAlertIDs();
     void EnsureTabCount();
     void EnsureStartColumns();
+    // The tabs' column layouts emptied for NCHECKED checked alerts: one tab,
+    // or one an alert and one for them all; nothing below one.
+    void ResetTabLayouts(int nChecked);
+    // Each tab starts at the first column shown from 2 on, 2 when none is.
+    void ResetStartColumns();
     std::vector<UINT> GetDefaultStartColumns() const;
     BOOL IsPositionSelected(int nPosition) const;
     // FALSE when no condition has the alert index.

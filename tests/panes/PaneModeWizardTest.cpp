@@ -3,6 +3,7 @@
 #include "app/GlobalServices.h"
 #include "charts/compare/EffectModeData.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/AdvModeData.h"
 #include "panes/BarModeData.h"
@@ -15,6 +16,7 @@
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +50,15 @@ protected:
     {
         CPaneDesktop::SetUp();
         GetDefaultPaneItem()->SetDefault();
+        m_pStockMgr = zultest::StartStockMgrOverMarket();
+        ASSERT_NE(m_pStockMgr, nullptr);
     }
     void TearDown() override
     {
         m_pResponder.reset();
+        g_pStockMgr = NULL;
+        m_pStockMgr.reset();
+        ZNFini();
         GetDefaultPaneItem()->SetDefault();
         CPaneDesktop::TearDown();
     }
@@ -80,6 +87,8 @@ protected:
     }
 
     std::unique_ptr<CScopedModalResponder> m_pResponder;
+    // The signal pages offer the alerts of the hub's catalogue.
+    std::unique_ptr<CStockMgr> m_pStockMgr;
     int m_nBoxes = 0;
 };
 
@@ -127,8 +136,18 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
             [](CModeData* p, bool bFinished) {
                 EXPECT_EQ(static_cast<COptionModeData*>(p)->GetShowQuote(), bFinished ? 1 : 0);
             }},
-        {8, [](CModeData* p) { static_cast<CSignalModeData*>(p)->SetCondition({}); },
+        {8,
+            [](CModeData* p) {
+                auto* pData = static_cast<CSignalModeData*>(p);
+                pData->SetCondition({});
+                CStringArray alerts;
+                alerts.Add("AL000001.TW");
+                pData->SetAlertSelectID(alerts);
+                pData->SetAlertID(alerts);
+            },
             [](CPropertySheet* pSheet) {
+                for (int i = 0; i < 2; ++i)
+                    pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
                 ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1184), BM_SETCHECK, BST_CHECKED, 0);
                 Notify(pSheet, 1184, BN_CLICKED);
             },
