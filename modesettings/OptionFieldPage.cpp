@@ -1,6 +1,7 @@
 #include "modesettings/OptionFieldPage.h"
 
 #include "app/muApp.h"
+#include "modesettings/ListItemSwap.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/OptionModeSheet.h"
 #include "outside/muTitle/MUTitleMgr.h"
@@ -226,18 +227,7 @@ void COptionFieldPage::OnMove(int nStep)
     const int nOther = nItem + nStep;
     if (nOther < 0 || nOther >= m_lbShown.GetCount() || !IsField(nItem) || !IsField(nOther))
         return;
-    CString strItem, strOther;
-    m_lbShown.GetText(nItem, strItem);
-    m_lbShown.GetText(nOther, strOther);
-    const DWORD_PTR dwItem = m_lbShown.GetItemData(nItem);
-    const DWORD_PTR dwOther = m_lbShown.GetItemData(nOther);
-    m_lbShown.DeleteString(static_cast<UINT>(nItem));
-    m_lbShown.InsertString(nItem, strOther);
-    m_lbShown.SetItemData(nItem, dwOther);
-    m_lbShown.DeleteString(static_cast<UINT>(nOther));
-    m_lbShown.InsertString(nOther, strItem);
-    m_lbShown.SetItemData(nOther, dwItem);
-    m_lbShown.SetCurSel(nOther);
+    SwapListItems(m_lbShown, nItem, nOther);
     UpdateMoveButtons(nOther);
 }
 

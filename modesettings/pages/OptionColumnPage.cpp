@@ -1,6 +1,7 @@
 #include "modesettings/pages/OptionColumnPage.h"
 
 #include "app/muApp.h"
+#include "modesettings/ListItemSwap.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/muTitle/MUTitleMgr.h"
@@ -246,19 +247,7 @@ void COptionColumnPage::MoveEntry(int nIndex, BOOL bUp)
     const int nOther = bUp ? nIndex - 1 : nIndex + 1;
     if (nOther < 0 || nOther >= m_lbSelected.GetCount() || IsEndEntry(nIndex) || IsEndEntry(nOther))
         return;
-    CString strText;
-    CString strOther;
-    m_lbSelected.GetText(nIndex, strText);
-    m_lbSelected.GetText(nOther, strOther);
-    const DWORD_PTR nData = m_lbSelected.GetItemData(nIndex);
-    const DWORD_PTR nOtherData = m_lbSelected.GetItemData(nOther);
-    m_lbSelected.DeleteString(static_cast<UINT>(nIndex));
-    m_lbSelected.InsertString(nIndex, strOther);
-    m_lbSelected.SetItemData(nIndex, nOtherData);
-    m_lbSelected.DeleteString(static_cast<UINT>(nOther));
-    m_lbSelected.InsertString(nOther, strText);
-    m_lbSelected.SetItemData(nOther, nData);
-    m_lbSelected.SetCurSel(nOther);
+    SwapListItems(m_lbSelected, nIndex, nOther);
     UpdateMoveButtons(nOther);
 }
 
