@@ -67,15 +67,7 @@ BOOL ZNAddMsgDataNotify(int nKind, int nValue)
     auto lock = server.Lock();
     if (!server.Events().AddMsgDataNotify(nKind, nValue))
         return FALSE;
-    // A signal window or the alert board asks so that its view catches up
-    // in order with the data notifications already queued: one record
-    // answers it at once.
-    if (nKind == ZN_MSGDATA_SIGNAL || nKind == ZN_MSGDATA_ALERTTS) {
-        ZNMsgData record = {};
-        record.m_nKind = static_cast<short>(nKind);
-        std::snprintf(record.m_szText, sizeof(record.m_szText), "%d", nValue);
-        server.Notifier().Post(ZNS_ExchAlert, &record, sizeof(record));
-    }
+    server.MsgDataAnswers().Ask(nKind, nValue, server.Notifier(), CZNMsgDataAnswers::Clock::now(), server.IsInit());
     return TRUE;
 }
 

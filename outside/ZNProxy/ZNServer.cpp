@@ -180,7 +180,8 @@ void CZNServer::Run()
     m_nThreadId = GetCurrentThreadId();
     m_idle.notify_all();
     while (!m_bStop) {
-        m_wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return m_bStop || m_nRequested != m_nDone; });
+        const auto nWait = m_msgDataAnswers.WaitFor(CZNMsgDataAnswers::Clock::now(), std::chrono::milliseconds(10));
+        m_wake.wait_for(lock, nWait, [this] { return m_bStop || m_nRequested != m_nDone; });
         if (m_bStop)
             break;
         const ULONGLONG target = m_nRequested;
@@ -232,6 +233,7 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
         ZNDeliverAlertTS(m_alertRecords);
         lock.lock();
     }
+    m_msgDataAnswers.AnswerDue(m_notifier, CZNMsgDataAnswers::Clock::now());
     m_notifier.Expire(now);
     m_events.FireTimers(lock, now, m_clock.ServerTime(now));
     m_events.DeliverMsgEvents(lock);

@@ -10,6 +10,7 @@
 #include "outside/ZNProxy/ZNHistory.h"
 #include "outside/ZNProxy/ZNHtmlData.h"
 #include "outside/ZNProxy/ZNMarketFeed.h"
+#include "outside/ZNProxy/ZNMsgDataAnswers.h"
 #include "outside/ZNProxy/ZNNewsSource.h"
 #include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNOptionInfoNotice.h"
@@ -56,6 +57,7 @@ public:
     CZNServerClock& Clock() { return m_clock; }
     CZNNotifier& Notifier() { return m_notifier; }
     CZNEvents& Events() { return m_events; }
+    CZNMsgDataAnswers& MsgDataAnswers() { return m_msgDataAnswers; }
     CZNSubscriptions& Subscriptions() { return m_subscriptions; }
     CZNQuoteBook& Book() { return m_book; }
     CZNSymbols& Symbols() { return m_symbols; }
@@ -89,6 +91,7 @@ private:
     CZNMarketFeed m_feed;
     CZNNotifier m_notifier;
     CZNEvents m_events;
+    CZNMsgDataAnswers m_msgDataAnswers;
     CZNSubscriptions m_subscriptions;
     CZNQuoteBook m_book;
     CZNSymbols m_symbols;

@@ -92,18 +92,19 @@ int CTickAlertListWnd::SlotOfRow(int nRow) const
     return nEntry < m_pRows->GetSize() ? m_pRows->GetAt(nEntry) : -1;
 }
 
-void CTickAlertListWnd::SetHighlight(int nRow)
+void CTickAlertListWnd::SetHighlight(int nRow, BOOL bRedraw)
 {
-    if (m_bHighlight && m_nHighlightRow != nRow)
+    if (bRedraw && m_bHighlight && m_nHighlightRow != nRow)
         InvalidateRow(m_nHighlightRow, TRUE);
     m_bHighlight = TRUE;
     m_nHighlightRow = nRow;
-    InvalidateRow(nRow, TRUE);
+    if (bRedraw)
+        InvalidateRow(nRow, TRUE);
 }
 
-void CTickAlertListWnd::ClearHighlight()
+void CTickAlertListWnd::ClearHighlight(BOOL bRedraw)
 {
-    if (m_bHighlight)
+    if (bRedraw && m_bHighlight)
         InvalidateRow(m_nHighlightRow, TRUE);
     m_bHighlight = FALSE;
     m_nHighlightRow = -1;
@@ -187,8 +188,26 @@ void CTickAlertListWnd::DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC)
     else if (nRow % 2 == 0)
         pDC->FillSolidRect(pRowRect, color(58));
     const int nSlot = m_pRows->GetAt(nEntry);
-    if (nSlot >= 0 && nSlot <= m_pRing->GetCapacity())
-        CGridTableWnd::DrawRowCells(nRow, pRowRect, pDC);
+    if (nSlot < 0 || nSlot > m_pRing->GetCapacity())
+        return;
+    m_rowPaint = CRowPaint();
+    m_rowPaint.nRow = nRow;
+    m_rowPaint.pPane = GetPane();
+    m_rowPaint.pColors = pColors;
+    m_rowPaint.nSlot = nSlot;
+    CGridTableWnd::DrawRowCells(nRow, pRowRect, pDC);
+    m_rowPaint = CRowPaint();
+}
+
+COLORREF CTickAlertListWnd::RowSymbolColor(int nKey)
+{
+    if (m_rowPaint.nRow < 0)
+        return SymbolColor(nKey);
+    if (!m_rowPaint.bSymbolColor) {
+        m_rowPaint.crSymbol = SymbolColor(nKey);
+        m_rowPaint.bSymbolColor = TRUE;
+    }
+    return m_rowPaint.crSymbol;
 }
 
 COLORREF CTickAlertListWnd::SymbolColor(int nKey) const
@@ -203,11 +222,12 @@ COLORREF CTickAlertListWnd::SymbolColor(int nKey) const
 
 void CTickAlertListWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
 {
-    RUVPaneWnd* pPane = GetPane();
-    CColorSet* pColors = GetColorSetOf(this);
-    const int nSlot = SlotOfRow(nRow);
+    const BOOL bRow = m_rowPaint.nRow == nRow;
+    RUVPaneWnd* pPane = bRow ? m_rowPaint.pPane : GetPane();
+    CColorSet* pColors = bRow ? m_rowPaint.pColors : GetColorSetOf(this);
+    const int nSlot = bRow ? m_rowPaint.nSlot : SlotOfRow(nRow);
     const CTickAlertItem* pItem = m_pRing != nullptr ? m_pRing->RecordAt(nSlot) : NULL;
-    if (pPane == NULL || pColors == NULL || GetModeData() == NULL || pPane->GetListHolder() == NULL || pItem == NULL)
+    if (pPane == NULL || pColors == NULL || pPane->GetTSModeData() == NULL || pPane->GetListHolder() == NULL || pItem == NULL)
         return;
     const int nField = pPane->GetColumnField(nCol);
     if (nField == kNoValue || (nField >= -9 && nField <= -1))
@@ -255,7 +275,7 @@ void CTickAlertListWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     CString text;
     COLORREF cr = color(21);
     switch (nField) {
-    case 1: text = SymbolWithoutExchange(pItem->strSymbol), cr = SymbolColor(pItem->nKey); break;
+    case 1: text = SymbolWithoutExchange(pItem->strSymbol), cr = RowSymbolColor(pItem->nKey); break;
     case 2: text = pItem->strName; break;
     case 164: text = pItem->strField164; break;
     case 155: text = pItem->strField155; break;
@@ -304,7 +324,7 @@ void CTickAlertListWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     if (IsTextField(nField)) {
         if (text.IsEmpty())
             text = SymbolWithoutExchange(pItem->strSymbol);
-        cr = SymbolColor(pItem->nKey);
+        cr = RowSymbolColor(pItem->nKey);
     }
     if (nField == 78 && pItem->nChange != kNoValue) {
         const int nWide = rc.Width();

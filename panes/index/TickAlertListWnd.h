@@ -7,6 +7,7 @@
 
 #include "quotedata/GridTableWnd.h"
 
+class CColorSet;
 class CFontRef;
 class CTickAlertRing;
 class RUVModeData;
@@ -28,8 +29,9 @@ public:
     void SetPage(int nPage) { m_nPage = nPage; }
     int GetPage() const { return m_nPage; }
     int GetVisibleRows() const { return m_nVisibleRows; }
-    void SetHighlight(int nRow);
-    void ClearHighlight();
+    // Without redraw only the mark moves: the caller repaints the window.
+    void SetHighlight(int nRow, BOOL bRedraw = TRUE);
+    void ClearHighlight(BOOL bRedraw = TRUE);
     int GetHighlightRow() const { return m_bHighlight ? m_nHighlightRow : -1; }
     CPoint GetHoverCell() const { return CPoint(m_nHoverCol, m_nHoverRow); }
     // The ring slot of a row of this window, -1 for none.
@@ -63,6 +65,8 @@ private:
     BOOL HitSymbol(CPoint point, int* pRow, int* pCol, CRect* pCell, CString* pSymbol, BOOL bInCell);
     void SetHover(int nRow, int nCol);
     COLORREF SymbolColor(int nKey) const;
+    // The symbol's colour, found once for all cells of the row being drawn.
+    COLORREF RowSymbolColor(int nKey);
 
     int m_nPage = 0;
     CTickAlertRing* m_pRing = nullptr;
@@ -77,4 +81,15 @@ private:
     int m_cxDigit = 0;
     int m_cxDigitEllipsis = 0;
     int m_cxTextEllipsis = 0;
+    // What the cells of the row being drawn share, found once a row: a
+    // board repaints every row of its lists many times a second.
+    struct CRowPaint {
+        int nRow = -1;
+        RUVPaneWnd* pPane = nullptr;
+        CColorSet* pColors = nullptr;
+        int nSlot = -1;
+        BOOL bSymbolColor = FALSE;
+        COLORREF crSymbol = 0;
+    };
+    CRowPaint m_rowPaint;
 };

@@ -107,6 +107,8 @@ BOOL CAlertTSBoard::Destroy()
     m_store.Clear();
     m_display.RemoveAll();
     m_cxText = m_cxDigit = 0;
+    m_titleWidths.clear();
+    m_textWidths.clear();
     m_nHeadWnd = m_nHeadRow = m_nMarkWnd = m_nWrite = 0;
     m_nMarkRow = -1;
     return bAll;
@@ -138,6 +140,32 @@ void CAlertTSBoard::MeasureMetrics()
     CFontRef* pDigit = m_windows.front()->GetDigitFont();
     m_cxText = pText != NULL ? pText->DoCalcTextSize(&dc, "國").cx : 0;
     m_cxDigit = pDigit != NULL ? pDigit->DoCalcTextSize(&dc, "8").cx : 0;
+    m_titleWidths.clear();
+    m_textWidths.clear();
+}
+
+int CAlertTSBoard::TextWidth(CFontRef* pDigit, const CString& text)
+{
+    const auto found = m_textWidths.find(text);
+    if (found != m_textWidths.end())
+        return found->second;
+    if (m_textWidths.size() >= kTextWidthsKept)
+        m_textWidths.clear();
+    CClientDC dc(m_pOwner);
+    const int nWidth = pDigit->DoCalcTextSize(&dc, text).cx;
+    m_textWidths.emplace(text, nWidth);
+    return nWidth;
+}
+
+int CAlertTSBoard::TitleWidth(CFontRef* pText, int nCode)
+{
+    const auto found = m_titleWidths.find(nCode);
+    if (found != m_titleWidths.end())
+        return found->second;
+    CClientDC dc(m_pOwner);
+    const int nWidth = pText->DoCalcTextSize(&dc, GetColumnTitle(nCode)).cx;
+    m_titleWidths.emplace(nCode, nWidth);
+    return nWidth;
 }
 
 void CAlertTSBoard::SetUpColumns()
@@ -205,7 +233,6 @@ void CAlertTSBoard::WidenColumns(int nSlot)
     CFontRef* pDigit = m_windows.front()->GetDigitFont();
     if (pText == NULL || pDigit == NULL)
         return;
-    CClientDC dc(m_pOwner);
     BOOL bWider = FALSE;
     for (int c = 0; c < GetColumnCount(); ++c) {
         const int nField = pPane->GetColumnField(c);
@@ -214,8 +241,8 @@ void CAlertTSBoard::WidenColumns(int nSlot)
         CString text;
         m_store.GetFieldText(nSlot, nField, &text, 0);
         const int nMargin = nField == 78 ? 2 * m_cxDigit : m_cxDigit / 2;
-        const int nTitle = pText->DoCalcTextSize(&dc, GetColumnTitle(pPane->GetColumnCode(c))).cx + m_cxText;
-        const int nWidth = std::max(static_cast<int>(pDigit->DoCalcTextSize(&dc, text).cx) + nMargin, nTitle);
+        const int nTitle = TitleWidth(pText, pPane->GetColumnCode(c)) + m_cxText;
+        const int nWidth = std::max(TextWidth(pDigit, text) + nMargin, nTitle);
         const CTableColumn* pColumn = m_windows.front()->GetColumn(c);
         if (pColumn == NULL || pColumn->nWidth >= nWidth)
             continue;
@@ -406,8 +433,8 @@ void CAlertTSBoard::ProcessPendingEvents()
         }
         WidenColumns(nSlot);
         if (m_nMarkRow >= 0 && m_nMarkWnd < nWindows)
-            m_windows[static_cast<size_t>(m_nMarkWnd)]->ClearHighlight();
-        m_windows[static_cast<size_t>(m_nHeadWnd)]->SetHighlight(m_nHeadRow);
+            m_windows[static_cast<size_t>(m_nMarkWnd)]->ClearHighlight(FALSE);
+        m_windows[static_cast<size_t>(m_nHeadWnd)]->SetHighlight(m_nHeadRow, FALSE);
         m_nMarkWnd = m_nHeadWnd;
         m_nMarkRow = m_nHeadRow;
         if (++m_nHeadRow >= nRows) {

@@ -11,10 +11,12 @@
 #include "panes/quote/ITSPaneView.h"
 #include "panes/tick/AlertTSEventHub.h"
 
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+class CFontRef;
 class CStockListHolder;
 class CTickAlertListWnd;
 class RUVModeData;
@@ -68,6 +70,12 @@ private:
     void ApplyColumnWidths();
     void CalcColumnWidths(std::vector<int>& widths);
     void WidenColumns(int nSlot);
+    // A column title's width in the text font, measured once per font.
+    int TitleWidth(CFontRef* pText, int nCode);
+    // A record text's width in the digit font: prices, volumes and times
+    // repeat from alert to alert, so each is measured once per font.
+    int TextWidth(CFontRef* pDigit, const CString& text);
+    static constexpr size_t kTextWidthsKept = 4096;
     void LayoutWindows(const CRect& rcClient, const CRect& rcTitle);
     void LocateHead();
     void MarkNewest();
@@ -77,6 +85,8 @@ private:
     std::vector<CTickAlertListWnd*> m_windows;
     int m_cxText = 0;
     int m_cxDigit = 0;
+    std::map<int, int> m_titleWidths;
+    std::map<CString, int> m_textWidths;
     int m_nHeadWnd = 0;
     int m_nHeadRow = 0;
     int m_nMarkWnd = 0;

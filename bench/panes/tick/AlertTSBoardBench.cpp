@@ -9,9 +9,9 @@
 // Counters: median_ms and p99_ms, from a trade put in to the first paint of a
 // board list showing it or a later alert of its symbol; main_cores, the
 // window thread's CPU time over the run's wall time; shown, the trades
-// counted so. The floor runs the same trades into a sink in the board's
-// place on the hub that only queues the records and has the window thread
-// count them.
+// counted so; paints, the window thread's paints. The floor runs the same
+// trades into a sink in the board's place on the hub that only queues the
+// records and has the window thread count them.
 #include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
@@ -232,6 +232,7 @@ struct CAlertBoardFixture {
             hub.RemoveSink(m_pBoard);
         }
         m_latencies.clear();
+        m_nPaints = 0;
         m_latencies.reserve(static_cast<size_t>(nTrades));
         const HWND hControl = m_hControl;
         const Clock::time_point start = Clock::now();
@@ -256,6 +257,7 @@ struct CAlertBoardFixture {
         }
         std::sort(m_latencies.begin(), m_latencies.end());
         state.counters["put"] = static_cast<double>(nTrades);
+        state.counters["paints"] = static_cast<double>(m_nPaints);
         state.counters["shown"] = static_cast<double>(m_latencies.size());
         state.counters["main_cores"] = dMainCpu / dWall;
         if (!m_latencies.empty()) {
@@ -272,8 +274,10 @@ struct CAlertBoardFixture {
         }
         TranslateMessage(&msg);
         DispatchMessage(&msg);
-        if (msg.message == WM_PAINT)
+        if (msg.message == WM_PAINT) {
+            ++m_nPaints;
             NotePainted(msg.hwnd);
+        }
     }
 
     // Trade i is of stock i mod 20.
@@ -355,6 +359,7 @@ struct CAlertBoardFixture {
     std::map<int, int> m_symbolOfKey;
     std::map<CString, int> m_symbolOfCode;
     std::vector<double> m_latencies;
+    long m_nPaints = 0;
 };
 
 void BM_AlertTradesIntoTheBoardAtRate(benchmark::State& state)

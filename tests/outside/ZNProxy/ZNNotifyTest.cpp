@@ -1,3 +1,5 @@
+#include "outside/ZNProxy/ZNMsgDataAnswers.h"
+#include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNOrderQueue.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
@@ -11,6 +13,7 @@
 #include "platform/user/Window.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -555,6 +558,43 @@ TEST_F(ZNNotifyTest, MessageDataAskedForIsKeptUntilTheLibraryEndsAndTheSignalKin
         EXPECT_EQ(record.m_nKind, ZN_MSGDATA_SIGNAL);
         EXPECT_STREQ(record.m_szText, "0");
     }
+}
+
+TEST_F(ZNNotifyTest, TheAlertBoardIsAnsweredAtOnceThenOnceAnIntervalForTheAsksWithinIt)
+{
+    Drain();
+    CZNServerClock clock;
+    clock.Configure(At(9, 30), 0);
+    CZNNotifier notifier(clock);
+    notifier.SetWindow(m_hWnd);
+    CZNMsgDataAnswers answers;
+    using Clock = CZNMsgDataAnswers::Clock;
+    const Clock::time_point t0 = Clock::now();
+    const Clock::duration kMax = std::chrono::milliseconds(10);
+    auto answered = [&] { return zultest::TakePosted(m_hWnd, ZN_WM_NOTIFY).size(); };
+
+    ASSERT_TRUE(answers.Ask(ZN_MSGDATA_ALERTTS, 0, notifier, t0, TRUE));
+    EXPECT_EQ(answered(), 1u) << "nothing answered lately: at once";
+    EXPECT_EQ(answers.WaitFor(t0, kMax), kMax);
+    const Clock::time_point t1 = t0 + CZNMsgDataAnswers::kAlertTSSpacing / 2;
+    ASSERT_TRUE(answers.Ask(ZN_MSGDATA_ALERTTS, 0, notifier, t1, TRUE));
+    ASSERT_TRUE(answers.Ask(ZN_MSGDATA_ALERTTS, 0, notifier, t1, TRUE));
+    EXPECT_EQ(answered(), 0u) << "within the interval the asks wait";
+    EXPECT_EQ(answers.WaitFor(t1, kMax), CZNMsgDataAnswers::kAlertTSSpacing / 2);
+    answers.AnswerDue(notifier, t1);
+    EXPECT_EQ(answered(), 0u);
+    const Clock::time_point t2 = t0 + CZNMsgDataAnswers::kAlertTSSpacing;
+    answers.AnswerDue(notifier, t2);
+    EXPECT_EQ(answered(), 1u) << "the waiting asks answered together";
+    answers.AnswerDue(notifier, t2 + kMax);
+    EXPECT_EQ(answered(), 0u);
+
+    // Without the server's thread to answer later, and for signal windows, every ask at once.
+    ASSERT_TRUE(answers.Ask(ZN_MSGDATA_ALERTTS, 0, notifier, t2, FALSE));
+    ASSERT_TRUE(answers.Ask(ZN_MSGDATA_SIGNAL, 0, notifier, t2, TRUE));
+    EXPECT_EQ(answered(), 2u);
+    EXPECT_FALSE(answers.Ask(8, 3, notifier, t2, TRUE));
+    notifier.SetWindow(nullptr);
 }
 
 std::vector<std::string>* s_pMessages = nullptr;
