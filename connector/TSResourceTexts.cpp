@@ -32,7 +32,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<View-5 Class="CViewRAVStockHoldingBuy" Description="融券回補" NoTitle="1" ViewData="0" Footer="5206" />
 			<View-6 Class="CViewRAVStockHoldingEqual" Description="當日沖銷" NoTitle="1" ViewData="0" Footer="5207" />
 			<View-7 Class="CViewKORStockAskBuy" Description="申購" NoTitle="1" ViewData="0" Footer="5208" />
-			<View-8 Class="CViewTabContainer" Description="帳務" NoTitle="1" ViewData="12" InitView="0">
+			<View-8 Class="CViewTabContainer" Description="帳務" NoTitle="1" ViewData="14" InitView="0">
 				<View-0 Class="CViewRAVStockHisOrder" Description="歷史委託記錄" NoTitle="1" ViewData="4" Footer="5254" />
 				<View-1 Class="CViewRAVStockHisMatch" Description="歷史成交記錄" NoTitle="1" ViewData="4" Footer="5255" />
 				<View-2 Class="CViewKORStockQueryTrans" Description="對帳單" NoTitle="1" ViewData="" Footer="5259" />
@@ -45,6 +45,8 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<View-9 Class="CViewRAVWarnStock" Description="警示/全額股" NoTitle="1" ViewData="" Footer="5273" />
 				<View-10 Class="CViewRAVStockUnGain" Description="未實現損益明細" NoTitle="1" ViewData="" Footer="5263" />
 				<View-11 Class="CViewRAVStockRtTrans" Description="即時成交明細" NoTitle="1" ViewData="" Footer="5264" />
+				<View-12 Class="CViewBookStock" Description="集保異動查詢" NoTitle="1" ViewData="" Footer="5265" />
+				<View-13 Class="CViewBookRate" Description="信用維持率" NoTitle="1" ViewData="" Footer="5266" />
 			</View-8>
 			<View-9 Class="CViewMatch" Description="成交查詢" NoTitle="1" ViewData="4" Footer="5209" />
 			<View-10 Class="CViewHolding" Description="庫存查詢" NoTitle="1" ViewData="0" Footer="5222" />
@@ -188,6 +190,8 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<MenuItem Text="警示/全額股" Url="500,8" Tips="警示/全額股" Param="9" />
 				<MenuItem Text="未實現損益明細" Url="500,8" Tips="未實現損益明細" Param="10" />
 				<MenuItem Text="即時成交明細" Url="500,8" Tips="即時成交明細" Param="11" />
+				<MenuItem Text="集保異動查詢" Url="500,8" Tips="集保異動查詢" Param="12" />
+				<MenuItem Text="信用維持率" Url="500,8" Tips="信用維持率" Param="13" />
 			</MenuItem>
 			<MenuItem Text="期權帳務" type="14">
 				<MenuItem Text="期權歷史成交記錄" Url="501,5" Tips="期權歷史成交記錄" Param="0" />
