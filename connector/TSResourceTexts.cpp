@@ -61,13 +61,14 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<View-2 Class="CViewRAVTradeMFutOpt" Description="期權下單暫存匣" NoTitle="1" ViewData="" Footer="5210"><Orders /></View-2>
 			<View-3 Class="CViewRAVFutOptTFXQueryOI" Description="期權未平倉" NoTitle="1" ViewData="7" Footer="5213" />
 			<View-4 Class="CViewRAVTFXQueryPrivilege" Description="帳戶權益" NoTitle="1" ViewData="" Footer="5216" />
-			<View-5 Class="CViewTabContainer" Description="期權帳務" NoTitle="1" ViewData="6" InitView="0">
+			<View-5 Class="CViewTabContainer" Description="期權帳務" NoTitle="1" ViewData="7" InitView="0">
 				<View-0 Class="CViewRAVTFXHisMatch" Description="期權歷史成交記錄" NoTitle="1" ViewData="7" Footer="5230" />
 				<View-1 Class="CViewRAVFutOptPanApply" Description="線上出金" NoTitle="1" ViewData="" Footer="5231" />
 				<View-2 Class="CViewRAVFutOptTFXQueryWithdraw" Description="出入金查詢" NoTitle="1" ViewData="" Footer="5232" />
 				<View-3 Class="CViewKORTFXQueryReport" Description="期權買賣報告書" NoTitle="1" ViewData="" Footer="5233" />
 				<View-4 Class="CViewRAVFutOptTFXHisOpen" Description="期權平倉記錄" NoTitle="1" ViewData="" Footer="5234" />
 				<View-5 Class="CViewRAVFutOptTFXQueryHisRight" Description="歷史權益" NoTitle="1" ViewData="" Footer="5235" />
+				<View-6 Class="CViewFutoptCurrencyTran" Description="外幣轉帳" NoTitle="1" ViewData="" Footer="5236" />
 			</View-5>
 		</GroupDoc>
 		<GroupDoc type="14" ID="502" Description="選擇權策略" Tips="選擇權策略" PreCreate="1" InitView="0" OrderView="502,4" QueryView="501,0" MatchView="501,1" PreOrderView="501,0" ViewCount="5">
@@ -199,6 +200,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<MenuItem Text="出入金查詢" Url="501,5" Tips="出入金查詢" Param="2" />
 				<MenuItem Text="期權平倉記錄" Url="501,5" Tips="期權平倉記錄" Param="4" />
 				<MenuItem Text="歷史權益" Url="501,5" Tips="歷史權益" Param="5" />
+				<MenuItem Text="外幣轉帳" Url="501,5" Tips="外幣轉帳" Param="6" />
 			</MenuItem>
 			<MenuItem Text="興櫃帳務" type="32">
 				<MenuItem Text="歷史委託記錄" Url="511,5" Tips="歷史委託記錄" Param="0" />
