@@ -23,7 +23,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<!-- DealType 5: 興櫃 -->
 			<TradeEmerge><Order ID="" TT="9" BS="S" Vol="0" Price="0" OT="0" PT="0" DealType="4" /></TradeEmerge>
 		</TradeBar>
-		<GroupDoc type="1" ID="500" Description="證  券" Tips="證  券" InitView="0" OrderBucket="500,2" OrderView="500,0" QueryView="500,0" MatchView="500,1" PreOrderView="500,0" ViewCount="15">
+		<GroupDoc type="1" ID="500" Description="證  券" Tips="證  券" InitView="0" OrderBucket="500,2" OrderView="500,0" QueryView="500,0" MatchView="500,1" PreOrderView="500,0" ViewCount="16">
 			<View-0 Class="CViewRAVStockQueryOrder" Description="委託查詢" NoTitle="1" ViewData="0" Footer="5202" />
 			<View-1 Class="CViewRAVStockQueryMatch" Description="成交回報" NoTitle="1" ViewData="4" Footer="5203" />
 			<View-2 Class="CViewRAVTradeM" Description="證券下單暫存匣" NoTitle="1" ViewData="0" Footer="5201"><Orders /></View-2>
@@ -54,6 +54,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<View-12 Class="CViewHoldingBuy" Description="庫存回補" NoTitle="1" ViewData="0" Footer="5224" />
 			<View-13 Class="CViewTodayDeal" Description="當沖賣出" NoTitle="1" ViewData="0" Footer="5225" />
 			<View-14 Class="CViewQueryNext" Description="委託明細" NoTitle="1" ViewData="0" Footer="5226" />
+			<View-15 Class="CViewCustomHome" Description="首頁" NoTitle="1" ViewData="0" ViewUrl="http://127.0.0.1:47380/ts/home.htm" ServiceType="1" Footer="5227" />
 		</GroupDoc>
 		<GroupDoc type="14" ID="501" Description="期貨選擇權" Tips="期貨選擇權" InitView="0" OrderBucket="501,2" OrderView="501,0" QueryView="501,0" MatchView="501,1" PreOrderView="501,0" ViewCount="6">
 			<View-0 Class="CViewRAVTFXQueryOrder" Description="期權委託查詢" NoTitle="1" ViewData="7" Footer="5211" />
@@ -155,6 +156,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<MenuItem Text="庫存回補" Url="500,12" Tips="庫存回補" />
 			<MenuItem Text="當沖賣出" Url="500,13" Tips="當沖賣出" />
 			<MenuItem Text="委託明細" Url="500,14" Tips="委託明細" />
+			<MenuItem Text="首頁" Url="500,15" Tips="首頁" />
 		</MenuItem>
 		<MenuItem Text="期貨選擇權" type="14">
 			<MenuItem Text="期權委託查詢" Url="501,0" Tips="期權委託查詢" />
