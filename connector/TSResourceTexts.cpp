@@ -23,7 +23,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<!-- DealType 5: 興櫃 -->
 			<TradeEmerge><Order ID="" TT="9" BS="S" Vol="0" Price="0" OT="0" PT="0" DealType="4" /></TradeEmerge>
 		</TradeBar>
-		<GroupDoc type="1" ID="500" Description="證  券" Tips="證  券" InitView="0" OrderBucket="500,2" OrderView="500,0" QueryView="500,0" MatchView="500,1" PreOrderView="500,0" ViewCount="15">
+		<GroupDoc type="1" ID="500" Description="證  券" Tips="證  券" InitView="0" OrderBucket="500,2" OrderView="500,0" QueryView="500,0" MatchView="500,1" PreOrderView="500,0" ViewCount="16">
 			<View-0 Class="CViewRAVStockQueryOrder" Description="委託查詢" NoTitle="1" ViewData="0" Footer="5202" />
 			<View-1 Class="CViewRAVStockQueryMatch" Description="成交回報" NoTitle="1" ViewData="4" Footer="5203" />
 			<View-2 Class="CViewRAVTradeM" Description="證券下單暫存匣" NoTitle="1" ViewData="0" Footer="5201"><Orders /></View-2>
@@ -32,7 +32,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<View-5 Class="CViewRAVStockHoldingBuy" Description="融券回補" NoTitle="1" ViewData="0" Footer="5206" />
 			<View-6 Class="CViewRAVStockHoldingEqual" Description="當日沖銷" NoTitle="1" ViewData="0" Footer="5207" />
 			<View-7 Class="CViewKORStockAskBuy" Description="申購" NoTitle="1" ViewData="0" Footer="5208" />
-			<View-8 Class="CViewTabContainer" Description="帳務" NoTitle="1" ViewData="12" InitView="0">
+			<View-8 Class="CViewTabContainer" Description="帳務" NoTitle="1" ViewData="14" InitView="0">
 				<View-0 Class="CViewRAVStockHisOrder" Description="歷史委託記錄" NoTitle="1" ViewData="4" Footer="5254" />
 				<View-1 Class="CViewRAVStockHisMatch" Description="歷史成交記錄" NoTitle="1" ViewData="4" Footer="5255" />
 				<View-2 Class="CViewKORStockQueryTrans" Description="對帳單" NoTitle="1" ViewData="" Footer="5259" />
@@ -45,6 +45,8 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<View-9 Class="CViewRAVWarnStock" Description="警示/全額股" NoTitle="1" ViewData="" Footer="5273" />
 				<View-10 Class="CViewRAVStockUnGain" Description="未實現損益明細" NoTitle="1" ViewData="" Footer="5263" />
 				<View-11 Class="CViewRAVStockRtTrans" Description="即時成交明細" NoTitle="1" ViewData="" Footer="5264" />
+				<View-12 Class="CViewBookStock" Description="集保異動查詢" NoTitle="1" ViewData="" Footer="5265" />
+				<View-13 Class="CViewBookRate" Description="信用維持率" NoTitle="1" ViewData="" Footer="5266" />
 			</View-8>
 			<View-9 Class="CViewMatch" Description="成交查詢" NoTitle="1" ViewData="4" Footer="5209" />
 			<View-10 Class="CViewHolding" Description="庫存查詢" NoTitle="1" ViewData="0" Footer="5222" />
@@ -52,6 +54,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<View-12 Class="CViewHoldingBuy" Description="庫存回補" NoTitle="1" ViewData="0" Footer="5224" />
 			<View-13 Class="CViewTodayDeal" Description="當沖賣出" NoTitle="1" ViewData="0" Footer="5225" />
 			<View-14 Class="CViewQueryNext" Description="委託明細" NoTitle="1" ViewData="0" Footer="5226" />
+			<View-15 Class="CViewCustomHome" Description="首頁" NoTitle="1" ViewData="0" ViewUrl="http://127.0.0.1:47380/ts/home.htm" ServiceType="1" Footer="5227" />
 		</GroupDoc>
 		<GroupDoc type="14" ID="501" Description="期貨選擇權" Tips="期貨選擇權" InitView="0" OrderBucket="501,2" OrderView="501,0" QueryView="501,0" MatchView="501,1" PreOrderView="501,0" ViewCount="6">
 			<View-0 Class="CViewRAVTFXQueryOrder" Description="期權委託查詢" NoTitle="1" ViewData="7" Footer="5211" />
@@ -59,13 +62,14 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<View-2 Class="CViewRAVTradeMFutOpt" Description="期權下單暫存匣" NoTitle="1" ViewData="" Footer="5210"><Orders /></View-2>
 			<View-3 Class="CViewRAVFutOptTFXQueryOI" Description="期權未平倉" NoTitle="1" ViewData="7" Footer="5213" />
 			<View-4 Class="CViewRAVTFXQueryPrivilege" Description="帳戶權益" NoTitle="1" ViewData="" Footer="5216" />
-			<View-5 Class="CViewTabContainer" Description="期權帳務" NoTitle="1" ViewData="6" InitView="0">
+			<View-5 Class="CViewTabContainer" Description="期權帳務" NoTitle="1" ViewData="7" InitView="0">
 				<View-0 Class="CViewRAVTFXHisMatch" Description="期權歷史成交記錄" NoTitle="1" ViewData="7" Footer="5230" />
 				<View-1 Class="CViewRAVFutOptPanApply" Description="線上出金" NoTitle="1" ViewData="" Footer="5231" />
 				<View-2 Class="CViewRAVFutOptTFXQueryWithdraw" Description="出入金查詢" NoTitle="1" ViewData="" Footer="5232" />
 				<View-3 Class="CViewKORTFXQueryReport" Description="期權買賣報告書" NoTitle="1" ViewData="" Footer="5233" />
 				<View-4 Class="CViewRAVFutOptTFXHisOpen" Description="期權平倉記錄" NoTitle="1" ViewData="" Footer="5234" />
 				<View-5 Class="CViewRAVFutOptTFXQueryHisRight" Description="歷史權益" NoTitle="1" ViewData="" Footer="5235" />
+				<View-6 Class="CViewFutoptCurrencyTran" Description="外幣轉帳" NoTitle="1" ViewData="" Footer="5236" />
 			</View-5>
 		</GroupDoc>
 		<GroupDoc type="14" ID="502" Description="選擇權策略" Tips="選擇權策略" PreCreate="1" InitView="0" OrderView="502,4" QueryView="501,0" MatchView="501,1" PreOrderView="501,0" ViewCount="5">
@@ -152,6 +156,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<MenuItem Text="庫存回補" Url="500,12" Tips="庫存回補" />
 			<MenuItem Text="當沖賣出" Url="500,13" Tips="當沖賣出" />
 			<MenuItem Text="委託明細" Url="500,14" Tips="委託明細" />
+			<MenuItem Text="首頁" Url="500,15" Tips="首頁" />
 		</MenuItem>
 		<MenuItem Text="期貨選擇權" type="14">
 			<MenuItem Text="期權委託查詢" Url="501,0" Tips="期權委託查詢" />
@@ -188,6 +193,8 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<MenuItem Text="警示/全額股" Url="500,8" Tips="警示/全額股" Param="9" />
 				<MenuItem Text="未實現損益明細" Url="500,8" Tips="未實現損益明細" Param="10" />
 				<MenuItem Text="即時成交明細" Url="500,8" Tips="即時成交明細" Param="11" />
+				<MenuItem Text="集保異動查詢" Url="500,8" Tips="集保異動查詢" Param="12" />
+				<MenuItem Text="信用維持率" Url="500,8" Tips="信用維持率" Param="13" />
 			</MenuItem>
 			<MenuItem Text="期權帳務" type="14">
 				<MenuItem Text="期權歷史成交記錄" Url="501,5" Tips="期權歷史成交記錄" Param="0" />
@@ -195,6 +202,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<MenuItem Text="出入金查詢" Url="501,5" Tips="出入金查詢" Param="2" />
 				<MenuItem Text="期權平倉記錄" Url="501,5" Tips="期權平倉記錄" Param="4" />
 				<MenuItem Text="歷史權益" Url="501,5" Tips="歷史權益" Param="5" />
+				<MenuItem Text="外幣轉帳" Url="501,5" Tips="外幣轉帳" Param="6" />
 			</MenuItem>
 			<MenuItem Text="興櫃帳務" type="32">
 				<MenuItem Text="歷史委託記錄" Url="511,5" Tips="歷史委託記錄" Param="0" />

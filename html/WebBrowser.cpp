@@ -72,11 +72,12 @@ void CWebBrowser::GoForward()
         m_pView->GoForward();
 }
 
-void CWebBrowser::Navigate(LPCTSTR URL, VARIANT*, VARIANT*, VARIANT*, VARIANT* Headers)
+void CWebBrowser::Navigate(LPCTSTR URL, VARIANT* Flags, VARIANT*, VARIANT*, VARIANT* Headers)
 {
     if (m_pView != NULL && URL != NULL) {
         CString strHeaders = TextOf(Headers);
-        m_pView->Navigate(URL, 0, NULL, strHeaders.IsEmpty() ? NULL : strHeaders.GetString());
+        const DWORD dwFlags = Flags != NULL && Flags->vt == VT_I4 ? static_cast<DWORD>(Flags->lVal) : 0;
+        m_pView->Navigate(URL, dwFlags, NULL, strHeaders.IsEmpty() ? NULL : strHeaders.GetString());
     }
 }
 

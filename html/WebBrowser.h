@@ -121,7 +121,8 @@ public:
     void SetMenuBar(BOOL) {}
     BOOL GetFullScreen() { return FALSE; }
     void SetFullScreen(BOOL) {}
-    // A text address in URL; the other variants are not used.
+    // A text address in URL, integer flags (navNoHistory) in Flags and a
+    // text header block in Headers; the target and post data are not used.
     void Navigate2(VARIANT* URL, VARIANT* Flags, VARIANT* TargetFrameName, VARIANT* PostData, VARIANT* Headers);
     long QueryStatusWB(long) { return 0; }
     void ExecWB(long, long, VARIANT*, VARIANT*) {}

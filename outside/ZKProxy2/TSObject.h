@@ -8,6 +8,8 @@
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "platform/core/String.h"
 
+#define ZKP_USERTEXT_SIZE 512
+
 class ITSObject : public ITSUnknown {
 public:
     virtual CString GetTSID() = 0;
@@ -17,6 +19,10 @@ public:
     virtual BOOL GetState(int* pnState) = 0;
     virtual BOOL SetLoginInfo(const ZKP_TRADE_LOGININFO* pInfo) = 0;
     virtual BOOL GetLoginInfo(ZKP_TRADE_LOGININFO* pInfo) = 0;
+    // The trade user's text (the login's trade id) into a buffer of
+    // ZKP_USERTEXT_SIZE characters, cut to fit and NUL-terminated; an empty
+    // text and FALSE before a login.
+    virtual BOOL GetUserText(char* pszText, int nSize) = 0;
     // Forgets the accounts and certificate records.
     virtual void ResetAccounts() = 0;
     virtual BOOL AddAccount(const ZKP_ACCOUNT_INFO* pAccount) = 0;

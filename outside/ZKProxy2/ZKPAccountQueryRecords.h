@@ -354,6 +354,40 @@ struct ZKP_PURCHASEQUERY_REC {
     BYTE data[ZKP_PQ_SIZE];
 };
 
+// One credit position: its kind (5 financed, 6 sold short), the date it
+// was opened (yyyymmdd), the symbol and its name, the shares opened and
+// those not yet repaid; doubles: the opening price, the loan of a financed
+// position or the collateral of a short one, the buyer's own part (a short
+// one's deposit), the proceeds a short sale left with the broker, the
+// interest due and the position's market value.
+#define ZKP_QC_KIND_OFFSET 0
+#define ZKP_QC_DATE_OFFSET 4
+#define ZKP_QC_SYMBOL_OFFSET 8
+#define ZKP_QC_SYMBOL_SIZE 20
+#define ZKP_QC_NAME_OFFSET 28
+#define ZKP_QC_NAME_SIZE 40
+#define ZKP_QC_QTY_OFFSET 68
+#define ZKP_QC_OPENQTY_OFFSET 72
+#define ZKP_QC_PRICE_OFFSET 80
+#define ZKP_QC_AMOUNT_OFFSET 88
+#define ZKP_QC_DEPOSIT_OFFSET 96
+#define ZKP_QC_PROCEEDS_OFFSET 104
+#define ZKP_QC_INTEREST_OFFSET 112
+#define ZKP_QC_VALUE_OFFSET 120
+#define ZKP_QC_SIZE 128
+
+struct ZKP_QUERYCREDIT_REC {
+    BYTE data[ZKP_QC_SIZE];
+};
+
+// The credit query's figures: the account's maintenance ratio (percent)
+// and the financing and short-sale credit still open.
+struct ZKP_QUERYCREDIT_SUMMARY {
+    double dRatio = 0;
+    int nFinancingLeft = 0;
+    int nShortLeft = 0;
+};
+
 // The answer to an application or withdrawal: its code and message.
 #define ZKP_PR_CODE_OFFSET 0
 #define ZKP_PR_CODE_SIZE 32

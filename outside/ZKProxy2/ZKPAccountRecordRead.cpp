@@ -148,3 +148,28 @@ BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_TFX_QUERYHISMATCH_REC&
     ZKPPutText(p, ZKP_TFHM_ORDERNO_OFFSET, ZKP_TFHM_ORDERNO_SIZE, Field(fields, 12));
     return TRUE;
 }
+
+// The credit positions page: kind, date, symbol, name, price, shares and
+// those still open, then its amounts (MarketAmt, DepositValue, unfee2,
+// ExpectInt, MarketValue).
+BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_QUERYCREDIT_REC& record)
+{
+    BYTE* p = record.data;
+    memset(p, 0, sizeof record.data);
+    const CString symbol = Field(fields, 2);
+    if (symbol.IsEmpty())
+        return FALSE;
+    ZKPPutInt(p, ZKP_QC_KIND_OFFSET, IntField(fields, 0));
+    ZKPPutInt(p, ZKP_QC_DATE_OFFSET, IntField(fields, 1));
+    ZKPPutText(p, ZKP_QC_SYMBOL_OFFSET, ZKP_QC_SYMBOL_SIZE, symbol);
+    ZKPPutText(p, ZKP_QC_NAME_OFFSET, ZKP_QC_NAME_SIZE, Field(fields, 3));
+    ZKPPutInt(p, ZKP_QC_QTY_OFFSET, IntField(fields, 5));
+    ZKPPutInt(p, ZKP_QC_OPENQTY_OFFSET, IntField(fields, 6));
+    PutDoubleField(p, ZKP_QC_PRICE_OFFSET, fields, 4);
+    PutDoubleField(p, ZKP_QC_AMOUNT_OFFSET, fields, 23);
+    PutDoubleField(p, ZKP_QC_DEPOSIT_OFFSET, fields, 27);
+    PutDoubleField(p, ZKP_QC_PROCEEDS_OFFSET, fields, 12);
+    PutDoubleField(p, ZKP_QC_INTEREST_OFFSET, fields, 24);
+    PutDoubleField(p, ZKP_QC_VALUE_OFFSET, fields, 22);
+    return TRUE;
+}

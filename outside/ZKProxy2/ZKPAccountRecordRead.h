@@ -12,3 +12,4 @@ BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_RTTRANS_RECORD& record
 BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_QUERYTRANS_RECORD& record);
 BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_UNGAINS_REC& record);
 BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_TFX_QUERYHISMATCH_REC& record);
+BOOL ZKPReadAccountRecord(const CStringArray& fields, ZKP_QUERYCREDIT_REC& record);

@@ -393,6 +393,10 @@ BOOL Passes(const ZKP_FUTOI& record, const ZKP_FILTER_INFO* pFilter)
 {
     return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_FUTOI_SYMBOL_OFFSET, ZKP_FUTOI_SYMBOL_SIZE), pFilter);
 }
+BOOL Passes(const ZKP_QUERYCREDIT_REC& record, const ZKP_FILTER_INFO* pFilter)
+{
+    return ZKPSymbolPasses(ZKPGetText(record.data, ZKP_QC_SYMBOL_OFFSET, ZKP_QC_SYMBOL_SIZE), pFilter);
+}
 
 // The page's parameters from a kind's information: the holdings and
 // open-interest pages take none, the closed positions their date range,
@@ -641,6 +645,25 @@ struct CZKTypedResultImpl<ZKP_TFX_QUERYORDER_RECORD> {
     typedef CZKOrderTypedResult<ZKP_TFX_QUERYORDER_RECORD> Type;
 };
 
+// The credit answer also keeps the account's figures.
+class CZKCreditTypedResult : public CZKTypedResult<ZKP_QUERYCREDIT_REC> {
+public:
+    const ZKP_QUERYCREDIT_SUMMARY* GetSummary() override { return m_bSummary ? &m_summary : NULL; }
+    void SetSummary(const ZKP_QUERYCREDIT_SUMMARY& summary)
+    {
+        m_summary = summary;
+        m_bSummary = true;
+    }
+
+private:
+    ZKP_QUERYCREDIT_SUMMARY m_summary;
+    bool m_bSummary = false;
+};
+template <>
+struct CZKTypedResultImpl<ZKP_QUERYCREDIT_REC> {
+    typedef CZKCreditTypedResult Type;
+};
+
 CZKTSResult* RefusedResult(int nKind, int nSubCmd)
 {
     s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest kind %d: the service has no page for it", nKind);
@@ -713,6 +736,28 @@ void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUERYORDERDETAIL_RECORD>& 
 void AddRecords(ITSResult& result, CZKTypedResult<ZKP_TFX_QUERYORDERDETAIL_RECORD>& typed, const ZKP_FILTER_INFO*)
 {
     AddDetails(result, typed);
+}
+
+// The credit positions are the answer's records, its figures (the credit
+// page's limits and what is left of them, then the ratio) its summary.
+void AddRecords(ITSResult& result, CZKCreditTypedResult& typed, const ZKP_FILTER_INFO* pFilter)
+{
+    CStringArray fields;
+    for (int i = 0; i < result.GetRecordCount(); ++i)
+        if (result.GetRecord(i, fields))
+            typed.Add(fields, pFilter, &ZKPReadAccountRecord);
+    const CString raw = result.GetRawText();
+    pugi::xml_document document;
+    if (!document.load_buffer(raw.GetString(), raw.GetLength(), pugi::parse_default, pugi::encoding_utf8))
+        return;
+    pugi::xml_node figures = document.child("Result").child("Data").child("Summary");
+    if (!figures)
+        return;
+    ZKP_QUERYCREDIT_SUMMARY summary;
+    summary.dRatio = figures.attribute("F4").as_double();
+    summary.nFinancingLeft = figures.attribute("F1").as_int();
+    summary.nShortLeft = figures.attribute("F3").as_int();
+    typed.SetSummary(summary);
 }
 
 // The answer's information block; FALSE when it does not read.
@@ -841,6 +886,11 @@ int PageRequest(int nKind, ITSObject* pObject, ITSRequest** ppRequest, int nMark
 int ZKPRequest_QueryCredit(ITSObject* pObject, ITSRequest** ppRequest)
 {
     return PageRequest(ZKP_REQ_QUERYCREDIT, pObject, ppRequest, 2, 7);
+}
+
+int ZKPResult_QueryCredit(ITSResult* pResult, ITSResultQueryCredit** ppTyped, const ZKP_FILTER_INFO* pFilter)
+{
+    return TypedResult<ZKP_QUERYCREDIT_REC>(pResult, ppTyped, ZKP_REQ_QUERYCREDIT, pFilter);
 }
 
 int ZKPRequest_QueryTrade(ITSObject* pObject, ITSRequest** ppRequest)

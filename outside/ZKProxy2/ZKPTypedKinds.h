@@ -322,6 +322,19 @@ typedef ITSResultTyped<ZKP_CAVEATOR_REC> ITSResultCaveator;
 // The account's credit figures (the answer's summary) and its credit
 // positions (its records), asked with no information.
 int ZKPRequest_QueryCredit(ITSObject* pObject, ITSRequest** ppRequest);
+class ITSResultQueryCredit : public ITSResultTyped<ZKP_QUERYCREDIT_REC> {
+public:
+    // NULL when the answer carries no figures.
+    virtual const ZKP_QUERYCREDIT_SUMMARY* GetSummary() = 0;
+
+protected:
+    ~ITSResultQueryCredit() = default;
+};
+template <>
+struct ZKPTypedResultOf<ZKP_QUERYCREDIT_REC> {
+    typedef ITSResultQueryCredit Type;
+};
+int ZKPResult_QueryCredit(ITSResult* pResult, ITSResultQueryCredit** ppTyped, const ZKP_FILTER_INFO* pFilter = NULL);
 // Today's trades of a securities or a futures and options account, asked
 // with the request's account information: the securities answer is its
 // orders, fills and positions. The service has no futures page for them

@@ -4,6 +4,7 @@
 #include "outside/ZKProxy2/ZKReportWatcher.h"
 #include "outside/ZKProxy2/ZKTSConfig.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -75,6 +76,18 @@ BOOL CZKTSObject::GetLoginInfo(ZKP_TRADE_LOGININFO* pInfo)
     std::lock_guard<std::mutex> guard(m_lock);
     *pInfo = m_loginInfo;
     return m_loginInfo.szTradeID[0] != '\0';
+}
+
+BOOL CZKTSObject::GetUserText(char* pszText, int nSize)
+{
+    if (pszText == NULL || nSize <= 0)
+        return FALSE;
+    std::lock_guard<std::mutex> guard(m_lock);
+    const size_t nLength = strnlen(m_loginInfo.szTradeID, sizeof m_loginInfo.szTradeID);
+    const size_t nCopied = std::min(nLength, static_cast<size_t>(nSize - 1));
+    memcpy(pszText, m_loginInfo.szTradeID, nCopied);
+    pszText[nCopied] = '\0';
+    return nCopied > 0;
 }
 
 void CZKTSObject::ResetAccounts()

@@ -24,6 +24,7 @@ public:
     BOOL GetState(int* pnState) override;
     BOOL SetLoginInfo(const ZKP_TRADE_LOGININFO* pInfo) override;
     BOOL GetLoginInfo(ZKP_TRADE_LOGININFO* pInfo) override;
+    BOOL GetUserText(char* pszText, int nSize) override;
     void ResetAccounts() override;
     BOOL AddAccount(const ZKP_ACCOUNT_INFO* pAccount) override;
     BOOL UpdateAccount(const ZKP_ACCOUNT_INFO* pAccount) override;

@@ -160,6 +160,8 @@ public:
     // for their product kinds 5 to 8 and 10, the foreign date (100) for
     // 100 to 199.
     static int ConvertTT2TDateType(int nTradeType);
+    // Whether a trade type is a securities one: 0 to 4, 9 and 11.
+    static BOOL IsStockTT(int nTradeType);
     // The fee and sale-tax rates read anew, from the login's texts where it
     // gives them, else the market's standard rates.
     void InitTaxAndFee();

@@ -29,6 +29,11 @@ double ReadRate(const CString& strRate, double dDefault)
 }
 }
 
+BOOL CDealMgr::IsStockTT(int nTradeType)
+{
+    return (nTradeType >= 0 && nTradeType <= 4) || nTradeType == 9 || nTradeType == 11;
+}
+
 int CDealMgr::ConvertTT2TDateType(int nTradeType)
 {
     switch (nTradeType) {

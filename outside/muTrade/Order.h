@@ -14,10 +14,12 @@ class CMsgSymbol;
 struct CCredit;
 struct CGroupOrder;
 struct ZKP_PURCHASEQUERY_REC;
+struct ZKP_QUERYCREDIT_REC;
 struct ZKP_QUERYHISORDER2_REC;
 struct ZKP_QUERYMATCH_RECORD;
 struct ZKP_QUERYORDER_RECORD;
 struct ZKP_QUERYORDERDETAIL_RECORD;
+struct ZKP_QUERYTRANS_RECORD;
 struct ZKP_TFX_QUERYHISMATCH_REC;
 struct ZKP_TFX_QUERYHISWITHDRAW_REC;
 struct ZKP_TFX_QUERYMATCH_RECORD;
@@ -264,6 +266,21 @@ public:
     BOOL ImportGEPHisOrderResData(const ZKP_QUERYHISORDER2_REC* pRecord);
     BOOL ImportRAVStockUnGAINData(const ZKP_UNGAINS_REC* pRecord);
     BOOL ImportStockPurchaseQueryData(const ZKP_PURCHASEQUERY_REC* pRecord);
+    // A settled deal as the depository moved its shares: the trade date,
+    // symbol, order type, side, shares in m_nQty and the price; the deal's
+    // value as a 64-bit figure in figures 4 and 5, the net settlement as a
+    // money figure in 0 and 1, the fee (2), tax (7), interest (8), deposit
+    // (9), loan (10), collateral (11) and lending fee (12), and the shares
+    // moved in 6: in for a buy, out (negative) for a sale.
+    BOOL ImportBookStockResData(const ZKP_QUERYTRANS_RECORD* pRecord);
+    // A credit position: order type 1 financed, 2 sold short; the shares
+    // opened in m_nQty at m_dPrice on m_tOrderDate. Figure 0 the shares
+    // repaid; each amount of a position twice, opened and what is still
+    // open on the shares not repaid: the loan (1, 2), the collateral (3, 4),
+    // the buyer's own part or deposit (5, 6) and, of a short sale, the
+    // collateral and proceeds together (12, open only); the interest due
+    // as a money figure in 10 and 11.
+    BOOL ImportBookCreditResData(const ZKP_QUERYCREDIT_REC* pRecord);
     // Hong Kong orders and fills come in the securities records.
     BOOL ImportHKQueryResData(const ZKP_QUERYORDER_RECORD* pRecord);
     BOOL ImportHKQueryMatchData(const ZKP_QUERYMATCH_RECORD* pRecord);

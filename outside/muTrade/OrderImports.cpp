@@ -6,6 +6,9 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TimeMs.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,6 +63,13 @@ void ClearFigures(COrder& order)
 {
     for (int& nFigure : order.m_anExt)
         nFigure = 0;
+}
+
+// A whole amount in a 32-bit figure, held at its bounds.
+int Figure(double dAmount)
+{
+    return static_cast<int>(std::clamp(std::llround(dAmount), static_cast<long long>(INT_MIN),
+        static_cast<long long>(INT_MAX)));
 }
 
 // The order as a securities order record gives it; nDeal 0 Taiwan, 4 Hong Kong.
@@ -399,5 +409,75 @@ BOOL COrder::ImportStockPurchaseQueryData(const ZKP_PURCHASEQUERY_REC* pRecord)
     ClearFigures(*this);
     m_adExt[0] = Double(p, ZKP_PQ_FEE_OFFSET);
     SetClientID(ZKPGetText(p, ZKP_PQ_KEY_OFFSET, ZKP_PQ_KEY_SIZE));
+    return TRUE;
+}
+
+BOOL COrder::ImportBookStockResData(const ZKP_QUERYTRANS_RECORD* pRecord)
+{
+    if (pRecord == NULL)
+        return FALSE;
+    const BYTE* p = pRecord->data;
+    const CString symbol = ZKPGetText(p, ZKP_RTT_SYMBOL_OFFSET, ZKP_RTT_SYMBOL_SIZE);
+    if (symbol.IsEmpty())
+        return FALSE;
+    m_nDeal = 0;
+    SetSymbol(symbol);
+    m_strSymbolName = ZKPGetText(p, ZKP_RTT_NAME_OFFSET, ZKP_RTT_NAME_SIZE);
+    SetName(m_strSymbolName);
+    const int nDate = ZKPGetInt(p, ZKP_RTT_DATE_OFFSET);
+    m_tOrderDate = nDate > 0 ? COrderUtil::ConvertTime(nDate, 0) : 0;
+    SetTradeType(ZKPGetInt(p, ZKP_RTT_TRADETYPE_OFFSET));
+    SetOrderType(ZKPGetInt(p, ZKP_RTT_ORDERTYPE_OFFSET));
+    m_nBS = Side(ZKPGetInt(p, ZKP_RTT_SIDE_OFFSET));
+    m_dPrice = Double(p, ZKP_RTT_PRICE_OFFSET);
+    m_nQty = ZKPGetInt(p, ZKP_RTT_QTY_OFFSET);
+    auto amount = [p](int nIndex) { return Double(p, ZKP_RTT_AMOUNTS_OFFSET + 8 * nIndex); };
+    ClearFigures(*this);
+    m_adExt[0] = amount(0);
+    const long long nValue = std::llround(amount(1));
+    memcpy(&m_anExt[4], &nValue, sizeof nValue);
+    m_anExt[2] = Figure(amount(2));
+    m_anExt[7] = Figure(amount(3));
+    m_anExt[8] = Figure(amount(4));
+    m_anExt[10] = Figure(amount(6));
+    m_anExt[11] = Figure(amount(7));
+    m_anExt[9] = Figure(amount(8));
+    m_anExt[12] = Figure(amount(9));
+    m_anExt[6] = m_nBS == 'S' ? -m_nQty : m_nQty;
+    return TRUE;
+}
+
+BOOL COrder::ImportBookCreditResData(const ZKP_QUERYCREDIT_REC* pRecord)
+{
+    if (pRecord == NULL)
+        return FALSE;
+    const BYTE* p = pRecord->data;
+    const CString symbol = ZKPGetText(p, ZKP_QC_SYMBOL_OFFSET, ZKP_QC_SYMBOL_SIZE);
+    if (symbol.IsEmpty())
+        return FALSE;
+    m_nDeal = 0;
+    SetSymbol(symbol);
+    m_strSymbolName = ZKPGetText(p, ZKP_QC_NAME_OFFSET, ZKP_QC_NAME_SIZE);
+    SetName(m_strSymbolName);
+    const bool bShort = ZKPGetInt(p, ZKP_QC_KIND_OFFSET) == 6;
+    SetOrderType(bShort ? 2 : 1);
+    const int nDate = ZKPGetInt(p, ZKP_QC_DATE_OFFSET);
+    m_tOrderDate = nDate > 0 ? COrderUtil::ConvertTime(nDate, 0) : 0;
+    m_nQty = ZKPGetInt(p, ZKP_QC_QTY_OFFSET);
+    const int nOpen = std::clamp(ZKPGetInt(p, ZKP_QC_OPENQTY_OFFSET), 0, std::max(m_nQty, 0));
+    m_dPrice = Double(p, ZKP_QC_PRICE_OFFSET);
+    // What is still open of an amount: its share of the shares not repaid.
+    const double dOpenShare = m_nQty > 0 ? static_cast<double>(nOpen) / m_nQty : 0;
+    const double dAmount = Double(p, ZKP_QC_AMOUNT_OFFSET);
+    const double dDeposit = Double(p, ZKP_QC_DEPOSIT_OFFSET);
+    ClearFigures(*this);
+    m_anExt[0] = m_nQty - nOpen;
+    m_anExt[bShort ? 3 : 1] = Figure(dAmount);
+    m_anExt[bShort ? 4 : 2] = Figure(dAmount * dOpenShare);
+    m_anExt[5] = Figure(dDeposit);
+    m_anExt[6] = Figure(dDeposit * dOpenShare);
+    if (bShort)
+        m_anExt[12] = Figure((dAmount + Double(p, ZKP_QC_PROCEEDS_OFFSET)) * dOpenShare);
+    m_adExt[5] = Double(p, ZKP_QC_INTEREST_OFFSET);
     return TRUE;
 }

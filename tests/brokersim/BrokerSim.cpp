@@ -1,5 +1,6 @@
 #include "tests/brokersim/BrokerSim.h"
 
+#include "tests/brokersim/BrokerSimHomePage.h"
 #include "tests/brokersim/BrokerSimState.h"
 
 #include <httplib.h>
@@ -446,6 +447,13 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
         missing.strBody = answer;
         missing.strContentType = "text/plain";
         return missing;
+    }
+    if (CBrokerSimHomePage::Serves(page)) {
+        CBrokerSimReply reply;
+        reply.strBody = CBrokerSimHomePage::Answer(request);
+        reply.strContentType = "text/html; charset=utf-8";
+        reply.gzip = CBrokerSimReply::GzipNone;
+        return reply;
     }
     if (CBrokerSimHtmlPages::Serves(request.strPath)) {
         CBrokerSimReply reply;

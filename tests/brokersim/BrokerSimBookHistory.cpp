@@ -413,6 +413,8 @@ std::string CBrokerSimBook::CreditPositionsPage(const std::string& account, bool
             + BrokerSimAttribute("OrderNo", fill.strOrderNo)
             + BrokerSimAttribute("PayDate", ShiftWeekdays(fill.strDate, kSettlementDays))
             + BrokerSimAttribute("MarketValue", Fixed(dMarket, 0))
+            + BrokerSimAttribute("MarketAmt", Fixed(bShort ? dCollateral : dLoan, 0))
+            + BrokerSimAttribute("unfee2", Fixed(bShort ? dValue - std::floor(dValue * kShortFeeRate) : 0, 0))
             + BrokerSimAttribute("ExpectInt", Fixed(std::floor(dLoan * kLoanRate * dDays / 365), 0))
             + BrokerSimAttribute("DepositValue", Fixed(bShort ? dCollateral : dValue - dLoan, 0)) + " />";
     }

@@ -31,6 +31,12 @@ public:
     }
     BOOL SetLoginInfo(const ZKP_TRADE_LOGININFO*) override { return TRUE; }
     BOOL GetLoginInfo(ZKP_TRADE_LOGININFO*) override { return FALSE; }
+    BOOL GetUserText(char* pszText, int nSize) override
+    {
+        if (nSize > 0)
+            pszText[0] = '\0';
+        return FALSE;
+    }
     void ResetAccounts() override { m_accounts.clear(); }
     BOOL AddAccount(const ZKP_ACCOUNT_INFO* pAccount) override
     {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "platform/kit.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeColor.h"
 #include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/TradeBookWnd.h"
@@ -22,6 +23,8 @@ END_MESSAGE_MAP()
 
 namespace {
 const int kWindowColour = 5;
+const int kGradientTop = 6;
+const int kGradientBottom = 4;
 }
 
 CViewBase::CViewBase() : CFormView(VIEWBASE_TEMPLATE_ID) {}
@@ -375,4 +378,20 @@ void CViewBase::CompleteHKOrderMarket(COrder* pOrder)
     const RUVServiceInfo* pInfo = pOrder != nullptr ? GetTSServiceInfo(pOrder->GetTSID()) : nullptr;
     if (pInfo != nullptr)
         pInfo->ApplyExchangeName(pOrder);
+}
+
+LRESULT CViewBase::PaintGradient(int nBottom)
+{
+    CPaintDC dc(this);
+    CRect rc;
+    GetClientRect(&rc);
+    CXTPBufferDC buffer(dc.GetSafeHdc(), rc);
+    CRect rcGradient = rc;
+    if (nBottom >= 0 && nBottom < rc.bottom) {
+        rcGradient.bottom = nBottom;
+        buffer.FillSolidRect(rc.left, nBottom, rc.Width(), rc.bottom - nBottom, GetColor(kGradientBottom));
+    }
+    if (!rcGradient.IsRectEmpty())
+        CXTPDrawHelpers::GradientFill(&buffer, rcGradient, GetColor(kGradientTop), GetColor(kGradientBottom), FALSE);
+    return DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), 0);
 }

@@ -87,6 +87,10 @@ public:
 
 protected:
     void OnDraw(CDC* pDC) override;
+    // The client area in the trade colours' vertical gradient (down to
+    // nBottom, the rest in its bottom colour, when one is given), then the
+    // form's own painting over it.
+    LRESULT PaintGradient(int nBottom = -1);
     // LayoutListCtrl's list, at the top of the area with bAtTop.
     CRect PlaceListCtrl(CRect* pRect, CListCtrl* pList, int nListWidth, int nMaxRows, BOOL bAtTop);
     // The store of the trade view (owner or owner's owner) or of the trade

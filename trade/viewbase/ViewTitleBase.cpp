@@ -6,7 +6,6 @@
 #include "outside/MULog/MULogText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
-#include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "platform/kit.h"
 #include "trade/workspace/MutView.h"
@@ -51,8 +50,6 @@ const UINT kNotConnected = 37449;
 const UINT kNoAccounts = 37450;
 const UINT kChooseAccount = 37451;
 const int kFutOptAccount = 2;
-const int kGradientTop = 6;
-const int kGradientBottom = 4;
 // "yyyymmdd hhmmss".
 const int kResultTimeLength = 15;
 
@@ -518,16 +515,6 @@ void CViewTitleBase::RememberFutOptAccount()
 {
     if (const TSAccountRecord* pAccount = GetCurAccountData())
         CDealMgr::strViewAccLastTradeIDFutOpt = pAccount->m_strID;
-}
-
-LRESULT CViewTitleBase::PaintGradient()
-{
-    CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CXTPBufferDC buffer(dc.GetSafeHdc(), rc);
-    CXTPDrawHelpers::GradientFill(&buffer, rc, GetColor(kGradientTop), GetColor(kGradientBottom), FALSE);
-    return DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), 0);
 }
 
 void CViewTitleBase::ShowAccountError()

@@ -194,9 +194,6 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // The whole client area in the trade colours' vertical gradient, then
-    // the form's own painting over it.
-    LRESULT PaintGradient();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnTimer(UINT_PTR nIDEvent);

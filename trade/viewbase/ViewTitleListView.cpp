@@ -2,7 +2,6 @@
 
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
-#include "outside/muTrade/TradeColor.h"
 #include "trade/viewbase/ListHeaderTheme.h"
 
 #include <list>
@@ -18,8 +17,6 @@ END_MESSAGE_MAP()
 namespace {
 const DWORD kExtendedStyle = 0x421;
 const int kHeaderMinWidth = 10;
-const int kGradientTop = 6;
-const int kGradientBottom = 4;
 const char kReferenceChar[] = "國";
 }
 
@@ -141,12 +138,7 @@ void CViewTitleListView::ClearContent()
 
 LRESULT CViewTitleListView::PaintBuffered()
 {
-    CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CXTPBufferDC buffer(dc.GetSafeHdc(), rc);
-    CXTPDrawHelpers::GradientFill(&buffer, rc, GetColor(kGradientTop), GetColor(kGradientBottom), FALSE);
-    return DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), 0);
+    return PaintGradient();
 }
 
 LRESULT CViewTitleListView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -9,7 +9,6 @@
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/ColumnFit.h"
-#include "trade/views/ViewQuery.h"
 
 #include <variant>
 
@@ -69,7 +68,7 @@ void CViewMatch::DoDataExchange(CDataExchange* pDX)
 
 BOOL CViewMatch::IsStockView() const
 {
-    return CViewQuery::IsStockTradeType(GetTradeType());
+    return CDealMgr::IsStockTT(GetTradeType());
 }
 
 void CViewMatch::SetTradeType(int nTradeType)

@@ -96,14 +96,9 @@ CViewQuery::CViewQuery(UINT nIDTemplate) : CViewTitleReport(nIDTemplate)
 
 CViewQuery::~CViewQuery() = default;
 
-BOOL CViewQuery::IsStockTradeType(int nTradeType)
-{
-    return (nTradeType >= 0 && nTradeType <= 4) || nTradeType == 9 || nTradeType == 11;
-}
-
 BOOL CViewQuery::IsStockView() const
 {
-    return IsStockTradeType(GetTradeType());
+    return CDealMgr::IsStockTT(GetTradeType());
 }
 
 void CViewQuery::SetTradeType(int nTradeType)

@@ -41,7 +41,6 @@ public:
     void OnInitialUpdate() override;
 
     // The securities trade types; the others are futures and options.
-    static BOOL IsStockTradeType(int nTradeType);
     BOOL IsStockView() const;
     CComboBox& GetTradeTypeCombo() { return m_cboTradeType; }
     CComboBox& GetFilterCombo() { return m_cboFilter; }

@@ -1,12 +1,16 @@
 #include "outside/muTrade/Order.h"
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/CreditRecords.h"
 #include "outside/muTrade/GroupOrder.h"
 #include "outside/muTrade/OrderModify.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -312,4 +316,107 @@ TEST(OrderTest, ImportOrderTakesAPositionAnOrderWithItsFillsOrAFill)
     EXPECT_FALSE(order.ImportOrder(COrder()));
     EXPECT_EQ(order.m_nMatchQty, before.m_nMatchQty) << "unchanged without a symbol";
     EXPECT_STREQ(order.GetSymbol(), "2330.TW");
+}
+
+namespace {
+
+void PutDouble(BYTE* pRecord, int nOffset, double dValue)
+{
+    std::memcpy(pRecord + nOffset, &dValue, sizeof dValue);
+}
+
+}
+
+TEST(OrderTest, ASettledDealGivesTheSharesTheDepositoryMovedAndItsAmounts)
+{
+    struct {
+        int nSide;
+        int nMoved;
+    } cases[] = { { 1, 2000 }, { 2, -2000 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nSide);
+        ZKP_QUERYTRANS_RECORD record {};
+        BYTE* p = record.data;
+        ZKPPutText(p, ZKP_RTT_SYMBOL_OFFSET, ZKP_RTT_SYMBOL_SIZE, "2330.TW");
+        ZKPPutInt(p, ZKP_RTT_DATE_OFFSET, 20261221);
+        ZKPPutInt(p, ZKP_RTT_ORDERTYPE_OFFSET, 1);
+        ZKPPutInt(p, ZKP_RTT_SIDE_OFFSET, c.nSide);
+        ZKPPutInt(p, ZKP_RTT_QTY_OFFSET, 2000);
+        PutDouble(p, ZKP_RTT_PRICE_OFFSET, 1500);
+        // Net, value, fee, tax, interest, margin, loan, collateral, deposit, lending fee.
+        const double amounts[] = { -1200000.5, 3000000000.0, 4275, 9000, 12, 0, 1800000, 0, 1204275, 0 };
+        for (int i = 0; i < 10; ++i)
+            PutDouble(p, ZKP_RTT_AMOUNTS_OFFSET + 8 * i, amounts[i]);
+        COrder order;
+        ASSERT_TRUE(order.ImportBookStockResData(&record));
+        EXPECT_EQ(order.GetSymbol(), "2330.TW");
+        EXPECT_EQ(order.GetOrderType(), 1);
+        EXPECT_EQ(order.GetQuantity(), 2000);
+        EXPECT_EQ(CTime(order.m_tOrderDate).Format("%Y/%m/%d"), "2026/12/21");
+        EXPECT_DOUBLE_EQ(order.m_adExt[0], -1200000.5);
+        long long nValue = 0;
+        std::memcpy(&nValue, &order.m_anExt[4], sizeof nValue);
+        EXPECT_EQ(nValue, 3000000000LL) << "a value past 32 bits";
+        EXPECT_EQ(order.m_anExt[2], 4275);
+        EXPECT_EQ(order.m_anExt[7], 9000);
+        EXPECT_EQ(order.m_anExt[10], 1800000);
+        EXPECT_EQ(order.m_anExt[9], 1204275);
+        EXPECT_EQ(order.m_anExt[6], c.nMoved);
+    }
+    ZKP_QUERYTRANS_RECORD empty {};
+    COrder order;
+    EXPECT_FALSE(order.ImportBookStockResData(&empty));
+    EXPECT_FALSE(order.ImportBookStockResData(nullptr));
+}
+
+TEST(OrderTest, ACreditPositionKeepsEachAmountOpenedAndStillOpen)
+{
+    struct {
+        int nKind;
+        int nOrderType;
+        int nOpened;
+        int nOpen;
+        int nProceedsOpen;
+    } cases[] = {
+        { 5, 1, 1, 2, 0 },
+        { 6, 2, 3, 4, 12 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nKind);
+        ZKP_QUERYCREDIT_REC record {};
+        BYTE* p = record.data;
+        ZKPPutInt(p, ZKP_QC_KIND_OFFSET, c.nKind);
+        ZKPPutInt(p, ZKP_QC_DATE_OFFSET, 20261221);
+        ZKPPutText(p, ZKP_QC_SYMBOL_OFFSET, ZKP_QC_SYMBOL_SIZE, "2330.TW");
+        ZKPPutInt(p, ZKP_QC_QTY_OFFSET, 4000);
+        ZKPPutInt(p, ZKP_QC_OPENQTY_OFFSET, 3000);
+        PutDouble(p, ZKP_QC_PRICE_OFFSET, 1000);
+        PutDouble(p, ZKP_QC_AMOUNT_OFFSET, 2400000);
+        PutDouble(p, ZKP_QC_DEPOSIT_OFFSET, 1600000);
+        PutDouble(p, ZKP_QC_PROCEEDS_OFFSET, 4000000);
+        PutDouble(p, ZKP_QC_INTEREST_OFFSET, 321.5);
+        COrder order;
+        ASSERT_TRUE(order.ImportBookCreditResData(&record));
+        EXPECT_EQ(order.GetOrderType(), c.nOrderType);
+        EXPECT_EQ(order.GetQuantity(), 4000);
+        EXPECT_DOUBLE_EQ(order.GetPrice(), 1000);
+        EXPECT_EQ(order.m_anExt[0], 1000) << "the shares repaid";
+        EXPECT_EQ(order.m_anExt[c.nOpened], 2400000);
+        EXPECT_EQ(order.m_anExt[c.nOpen], 1800000) << "three quarters still open";
+        EXPECT_EQ(order.m_anExt[c.nOpened == 1 ? 3 : 1], 0) << "the other kind's amount";
+        EXPECT_EQ(order.m_anExt[5], 1600000);
+        EXPECT_EQ(order.m_anExt[6], 1200000);
+        if (c.nProceedsOpen != 0)
+            EXPECT_EQ(order.m_anExt[c.nProceedsOpen], 4800000) << "collateral and proceeds still open";
+        else
+            EXPECT_EQ(order.m_anExt[12], 0);
+        EXPECT_DOUBLE_EQ(order.m_adExt[5], 321.5);
+    }
+    ZKP_QUERYCREDIT_REC record {};
+    ZKPPutText(record.data, ZKP_QC_SYMBOL_OFFSET, ZKP_QC_SYMBOL_SIZE, "2330.TW");
+    PutDouble(record.data, ZKP_QC_AMOUNT_OFFSET, 1e12);
+    COrder order;
+    ASSERT_TRUE(order.ImportBookCreditResData(&record));
+    EXPECT_EQ(order.m_anExt[1], INT_MAX) << "an amount past 32 bits is held at the bound";
+    EXPECT_EQ(order.m_anExt[2], 0) << "no shares, nothing open";
 }

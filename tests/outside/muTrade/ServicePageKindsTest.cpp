@@ -90,6 +90,28 @@ TEST_F(ServicePageKindsTest, CreditAndTradeQueriesReachTheirPages)
     EXPECT_EQ(figures->GetRecordCount(), 2);
     EXPECT_NE(figures->GetRawText().Find("<Summary F0='5000000'"), -1) << figures->GetRawText().GetString();
 
+    // The typed answer: the figures as the summary, each position with its amounts.
+    CTSPtr<ITSResultQueryCredit> credit2;
+    ASSERT_EQ(ZKPResult_QueryCredit(figures.Get(), &credit2), 1);
+    const ZKP_QUERYCREDIT_SUMMARY* pSummary = credit2->GetSummary();
+    ASSERT_NE(pSummary, nullptr);
+    EXPECT_GT(pSummary->dRatio, 0);
+    EXPECT_GT(pSummary->nFinancingLeft, 0);
+    EXPECT_GT(pSummary->nShortLeft, 0);
+    ASSERT_EQ(credit2->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const BYTE* pPosition = credit2->GetRecord(i)->data;
+        const int nKind = ZKPGetInt(pPosition, ZKP_QC_KIND_OFFSET);
+        EXPECT_TRUE(nKind == 5 || nKind == 6) << nKind;
+        EXPECT_NE(ZKPGetText(pPosition, ZKP_QC_SYMBOL_OFFSET, ZKP_QC_SYMBOL_SIZE), "");
+        EXPECT_GT(ZKPGetInt(pPosition, ZKP_QC_QTY_OFFSET), 0);
+        double dAmount = 0;
+        std::memcpy(&dAmount, pPosition + ZKP_QC_AMOUNT_OFFSET, sizeof dAmount);
+        EXPECT_GT(dAmount, 0) << "the loan or the collateral";
+    }
+    CTSPtr<ITSResultQueryTrans> transfers;
+    EXPECT_EQ(ZKPResult_QueryTrans(figures.Get(), &transfers), 0) << "the kinds do not read each other's answers";
+
     CTSPtr<ITSRequest> trades;
     ASSERT_EQ(ZKPRequest_QueryTrade(m_object.Get(), &trades), 1);
     CTSPtr<ITSResult> answer = Run(trades.Get());
@@ -104,4 +126,17 @@ TEST_F(ServicePageKindsTest, CreditAndTradeQueriesReachTheirPages)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->GetResultCode(), 0) << answer->GetErrorText().GetString();
     EXPECT_EQ(m_session.Sim().GetLastRequest().strPage, "efQueryTrade.aspx");
+}
+
+TEST_F(ServicePageKindsTest, TheUserTextIsTheLoginsTradeIdCutToItsBuffer)
+{
+    ZKP_TRADE_LOGININFO login {};
+    ASSERT_TRUE(m_object->GetLoginInfo(&login));
+    char text[ZKP_USERTEXT_SIZE];
+    ASSERT_TRUE(m_object->GetUserText(text, sizeof text));
+    EXPECT_STREQ(text, login.szTradeID);
+    char small[4] = { 'x', 'x', 'x', 'x' };
+    ASSERT_TRUE(m_object->GetUserText(small, sizeof small));
+    EXPECT_EQ(std::string(small), std::string(login.szTradeID).substr(0, 3)) << "cut and terminated";
+    EXPECT_FALSE(m_object->GetUserText(text, 0));
 }
