@@ -337,6 +337,14 @@ public:
     static BOOL GetIndicatorUnitText(int nID, int nSymbolType, CString* pText, BOOL bPercent);
     // A value's text by the id's value kind, for the data window or a tool tip.
     static CString FormatIndicatorValue(int nID, CStockKey* pKey, double dValue, BOOL bPercent, BOOL bTip);
+    // Value kind 1: the value through the format, in ten thousands for symbol
+    // types 2 to 4; answers the value the text shows.
+    static double FormatIndicatorRatio(double dValue, CString* pFormat, int nSymbolType, CString* pText);
+    // Value kind 4: a volume in ten thousands (symbol types 2 to 4 and 15)
+    // or as it is (type 11), with its unit and the value the text shows;
+    // FALSE, no text, for other types.
+    static BOOL FormatIndicatorVolume(
+        double dValue, int nSymbolType, CString* pText, CString* pUnit, BOOL bTip, double* pParsed);
 
     // Axis labels: prices (the no-value mark for unused entries) and volumes
     // (0 for unused), and the widths of their columns.

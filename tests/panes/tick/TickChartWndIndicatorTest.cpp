@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -108,6 +109,53 @@ TEST_F(TickChartWndIndicatorTest, ValueKindsFollowTheIdAndSymbolType)
     EXPECT_FALSE(strName.IsEmpty());
     EXPECT_FALSE(CTickChartWnd::GetIndicatorName(0, &strName));
     EXPECT_FALSE(CTickChartWnd::GetIndicatorName(79, &strName));
+}
+
+TEST_F(TickChartWndIndicatorTest, RatiosAndVolumesPrintInTheirSymbolTypesUnits)
+{
+    CString strScaled;
+    strScaled.LoadString(39161);
+    CString strPlain;
+    strPlain.LoadString(39162);
+    const struct {
+        int nType;
+        double dScale;
+        const CString& strFormat;
+    } ratios[] = {{2, 10000, strScaled}, {4, 10000, strScaled}, {1, 1, strPlain}};
+    for (const auto& c : ratios) {
+        CString strFormat = c.strFormat;
+        CString strText;
+        const double dShown = CTickChartWnd::FormatIndicatorRatio(123456, &strFormat, c.nType, &strText);
+        CString strWanted;
+        strWanted.Format(c.strFormat.GetString(), 123456 / c.dScale);
+        EXPECT_STREQ(strText, strWanted) << c.nType;
+        EXPECT_DOUBLE_EQ(dShown, std::atof(strWanted.GetString()) * c.dScale) << c.nType;
+    }
+    const struct {
+        int nType;
+        double dScale;
+        UINT nFormat;
+        UINT nUnit;
+    } volumes[] = {{3, 10000, 39161, 39174}, {15, 10000, 39161, 39174}, {11, 1, 39162, 39175}};
+    for (const auto& c : volumes) {
+        CString strText;
+        CString strUnit;
+        double dParsed = 0;
+        ASSERT_TRUE(CTickChartWnd::FormatIndicatorVolume(123456, c.nType, &strText, &strUnit, FALSE, &dParsed));
+        CString strFormat;
+        strFormat.LoadString(c.nFormat);
+        CString strWanted;
+        strWanted.Format(strFormat.GetString(), 123456 / c.dScale);
+        CString strUnitWanted;
+        strUnitWanted.LoadString(c.nUnit);
+        EXPECT_STREQ(strText, strWanted) << c.nType;
+        EXPECT_STREQ(strUnit, strUnitWanted) << c.nType;
+        EXPECT_DOUBLE_EQ(dParsed, std::atof(strWanted.GetString()) * c.dScale) << c.nType;
+    }
+    CString strText = "x";
+    CString strUnit = "x";
+    EXPECT_FALSE(CTickChartWnd::FormatIndicatorVolume(123456, 1, &strText, &strUnit, FALSE, NULL));
+    EXPECT_TRUE(strText.IsEmpty() && strUnit.IsEmpty());
 }
 
 TEST_F(TickChartWndIndicatorTest, StepsByRange)
