@@ -72,6 +72,38 @@ TEST_F(TickChartWndIndicatorMarketTest, AShareDrawsItsOrdersAndDealsAndEachMinut
     Save(pChart, "tick/indicator-lines");
 }
 
+TEST_F(TickChartWndIndicatorMarketTest, AShareShowsItsMinuteBarsAndAPercentLine)
+{
+    CTableTickChart* pChart = OpenIndicator("2330.TW", 76);
+    ASSERT_NE(pChart, nullptr);
+    int nBars = 0;
+    for (int i = 0; i < pChart->GetIndicatorEntryCount(); ++i) {
+        const TickStatData* pEntry = pChart->GetIndicatorEntry(i);
+        nBars += IsValidDaySeconds(pEntry->nTime) && pEntry->dValue[2] != 0 ? 1 : 0;
+    }
+    EXPECT_GT(nBars, 0);
+    // Chosen, the kind has its scale before the market's next record.
+    double dHigh = 0;
+    double dLow = 0;
+    pChart->GetIndicatorRange(&dHigh, &dLow);
+    EXPECT_GT(dHigh, dLow);
+    Save(pChart, "tick/indicator-bars");
+
+    m_pPane->m_data.SetInd(14);
+    pChart->ApplyIndicator();
+    Deliver();
+    ASSERT_TRUE(pChart->GetIndicator()->IsPercentScale());
+    ASSERT_GT(Valued(pChart, {2}), 0);
+    for (int i = 0; i < pChart->GetIndicatorEntryCount(); ++i) {
+        const TickStatData* pEntry = pChart->GetIndicatorEntry(i);
+        if (IsValidDaySeconds(pEntry->nTime) && pEntry->dValue[2] != CTickStatSeries::kNoValue) {
+            EXPECT_GE(pEntry->dValue[2], 0) << i;
+            EXPECT_LE(pEntry->dValue[2], 100) << i;
+        }
+    }
+    Save(pChart, "tick/indicator-percent");
+}
+
 TEST_F(TickChartWndIndicatorMarketTest, TheFundFlowIsTheDaysBuysAtTheAskOverItsSellsAtTheBid)
 {
     CTableTickChart* pChart = OpenIndicator("2330.TW", 36);

@@ -267,6 +267,47 @@ TEST_F(TickChartWndIndicatorPaintTest, LinesTakeTheirSeriesColours)
     }
 }
 
+TEST_F(TickChartWndIndicatorPaintTest, ANarrowRepaintAtTheNewestMinuteDrawsWhatAFullPaintDraws)
+{
+    std::vector<TickStatData> entries;
+    for (int i = 0; i < 120; ++i)
+        entries.push_back(Entry(T0 + 60 * i, 100 + (i * 37) % 200, 300 + (i * 53) % 150, 50 + (i * 29) % 300));
+    for (int nInd : {13, 76}) {
+        SCOPED_TRACE(nInd);
+        auto* pChart = OpenIndicator(nInd, entries);
+        ASSERT_NE(pChart, nullptr);
+        pChart->SetIndicatorRange(500, -100);
+        CRect rcInd;
+        ASSERT_TRUE(pChart->GetIndicatorChartRect(NULL, &rcInd));
+        const CRect rcCanvas(0, 0, rcInd.right + 1, rcInd.bottom + 1);
+        CCanvas full(rcCanvas.Width(), rcCanvas.Height(), Color(pChart, 20));
+        pChart->GetRedrawAnchors().Reset();
+        pChart->DoDrawIndicator(full.DC(), rcInd);
+        // A trade of the newest minute: the pass resumes there, in the strip right of it.
+        pChart->AnchorIndicatorAtLastEntry();
+        const RedrawAnchor& anchor = pChart->GetRedrawAnchors().m_series[RedrawAnchors::Indicator];
+        ASSERT_EQ(anchor.nFirst, 119);
+        // A strip from right of the anchor resumes at it; one over it walks back.
+        for (int nLeft : {anchor.nX + 2, anchor.nX - 2}) {
+            CCanvas part(rcCanvas.Width(), rcCanvas.Height(), Color(pChart, 20));
+            const CRect rcStrip(nLeft, rcInd.top, rcInd.right, rcInd.bottom);
+            part.DC()->IntersectClipRect(&rcStrip);
+            pChart->DoDrawIndicator(part.DC(), rcInd);
+            int nDiffer = 0;
+            int nDrawn = 0;
+            for (int x = rcStrip.left; x < rcStrip.right; ++x)
+                for (int y = rcStrip.top; y < rcStrip.bottom; ++y) {
+                    nDiffer += part.At(x, y) != full.At(x, y) ? 1 : 0;
+                    nDrawn += full.At(x, y) != Color(pChart, 20) ? 1 : 0;
+                }
+            if (nLeft < anchor.nX) {
+                EXPECT_GT(nDrawn, 0);
+            }
+            EXPECT_EQ(nDiffer, 0) << nLeft - anchor.nX;
+        }
+    }
+}
+
 TEST_F(TickChartWndIndicatorPaintTest, BarsOfADayOn2000PixelsAreFiveWide)
 {
     auto* pChart = OpenIndicator(76, {Entry(T0 + 600, 0, 0, 40), Entry(T0 + 1200, 0, 0, -20)}, CRect(0, 0, 2200, 400));
