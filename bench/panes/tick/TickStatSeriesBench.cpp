@@ -119,11 +119,7 @@ IMPLEMENT_DYNCREATE(CDayChart, CTableTickChart)
 struct CStripFixture {
     CStripFixture()
     {
-        if (!m_host.StartMarket("zul-tickstatseriesbench"))
-            return;
-        m_hPack = ::LoadLibrary("muVersion");
-        AfxSetResourceHandle(m_hPack);
-        if (m_hPack == NULL || !CColorSet::LoadConfig(COLORSET_RESOURCE_ID))
+        if (!m_host.StartMarketWithPack("zul-tickstatseriesbench"))
             return;
         m_pChart = m_host.OpenPane<CDayChart>(RUNTIME_CLASS(CDayChart), 1280, 600);
         PumpPending();
@@ -145,7 +141,6 @@ struct CStripFixture {
     static CStripFixture* Get(benchmark::State& state) { return GetChartFixture<CStripFixture>(state); }
 
     BOOL m_bReady = FALSE;
-    HMODULE m_hPack = NULL;
     CChartBenchHost m_host;
     CDayChart* m_pChart = nullptr;
 };
