@@ -24,6 +24,12 @@ public:
         return pSeries;
     }
     double* Labels() { return m_adIndLabels; }
+    void ShowTrades(std::initializer_list<UINT> times)
+    {
+        m_arrSecsTimes.RemoveAll();
+        for (UINT t : times)
+            m_arrSecsTimes.Add(t);
+    }
     std::vector<TickStatData> m_entries;
 };
 
@@ -211,6 +217,29 @@ TEST_F(TickChartWndIndicatorTest, LastRecordBefore)
     EXPECT_EQ(CTickChartWnd::FindLastRecordBefore(records, 0, 2, T0 + 90), 2);
     EXPECT_EQ(CTickChartWnd::FindLastRecordBefore(records, 0, 2, T0 + 600), 2) << "at most nTo";
     EXPECT_EQ(CTickChartWnd::FindLastRecordBefore(records, 1, 2, T0 + 30), 1);
+}
+
+TEST_F(TickChartWndIndicatorTest, TickByTickTheStripCoversTheShownTradesEntries)
+{
+    auto* pChart = OpenIndicator(44, {Entry(T0, 0, 0, 1), Entry(T0 + 10, 0, 0, 2), Entry(T0 + 20, 0, 0, 3),
+                                         Entry(T0 + 30, 0, 0, 4), Entry(T0 + 40, 0, 0, 5)});
+    ASSERT_NE(pChart, nullptr);
+    pChart->SetTickByTick(TRUE);
+    int nFrom = -1;
+    int nTo = -1;
+    pChart->ShowTrades({});
+    EXPECT_FALSE(pChart->GetIndicatorTickRange(NULL, NULL, &nFrom, &nTo)) << "no trade shown";
+    const struct {
+        std::initializer_list<UINT> shown;
+        int nFrom;
+        int nTo;
+    } cases[] = {{{T0 + 10, T0 + 25}, 1, 3}, {{T0 + 5, T0 + 30}, 1, 3}, {{T0 + 35, T0 + 90}, 4, 4}};
+    for (const auto& c : cases) {
+        pChart->ShowTrades(c.shown);
+        ASSERT_TRUE(pChart->GetIndicatorTickRange(NULL, NULL, &nFrom, &nTo));
+        EXPECT_EQ(nFrom, c.nFrom);
+        EXPECT_EQ(nTo, c.nTo);
+    }
 }
 
 TEST_F(TickChartWndIndicatorTest, NoIndicatorShownDoesNothing)
