@@ -188,6 +188,8 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
             ZNAddList(update, ZN_TICKLIST_TOTALS);
         ZNAddList(update, ZN_TICKLIST_MINUTES);
         ZNAddList(update, ZN_TICKLIST_MINTICKS);
+        for (int nTradeList : CSimMarketStats::TradeListsOf(instrument))
+            ZNAddList(update, nTradeList);
     } else if (nKind == ZNS_SymbolTickListChange) {
         update.m_rebuilt.m_nList = static_cast<short>(nList != 0 ? nList : ZN_TICKLIST_TRADES);
         update.m_rebuilt.m_nFirst = nFirstTick;

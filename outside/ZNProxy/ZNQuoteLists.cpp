@@ -215,8 +215,11 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
         GetHKQueue(nSymbol, quote, nList, rows);
         return TRUE;
     }
-    const std::vector<int>& stats = CSimMarketStats::ListsOf(m_feed.Market().GetInstrument(nSymbol));
-    if (std::find(stats.begin(), stats.end(), nList) == stats.end())
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    const std::vector<int>& stats = CSimMarketStats::ListsOf(instrument);
+    const std::vector<int>& trades = CSimMarketStats::TradeListsOf(instrument);
+    if (std::find(stats.begin(), stats.end(), nList) == stats.end()
+        && std::find(trades.begin(), trades.end(), nList) == trades.end())
         return TRUE;
     // A day without trading shows the last trading day's statistics as it closed.
     LONG date = quote.m_nDate;

@@ -1,5 +1,7 @@
 #include "outside/muStock/StockKey.h"
 
+#include "outside/muStock/StockKeyTickStats.h"
+
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muStock/StockDataStore.h"
 #include "outside/muStock/StockKeyBrokers.h"
@@ -7,6 +9,7 @@
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/StockKeyProducts.h"
 #include "outside/muStock/StockKeyRecord.h"
+#include "outside/muStock/StockKeyTickStats.h"
 #include "outside/muStock/muStock.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -969,6 +972,11 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
             default: break;
             }
         }
+        // The day's flow in and out: volumes bought at the ask and sold at the bid.
+        if (nList == MU_TICKLIST_MINTICKS && nFieldID == 517)
+            return bar.m_nAskSide;
+        if (nList == MU_TICKLIST_MINTICKS && nFieldID == MU_FIELD_FUNDFLOW)
+            return bar.m_nBidSide;
         return MU_NOVALUE;
     }
     switch (nFieldID) {

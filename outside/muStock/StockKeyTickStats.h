@@ -8,9 +8,10 @@
 class CStockAttr;
 class CStockKey;
 
-// The inner-value ticks (fields 47 the time, 48 the value) and the field of
-// list 51 that holds the fund flow.
-const int MU_TICKLIST_INNERVALUE = 50;
+// The inner-value ticks (fields 47 the time, 48 the value), a list the quote
+// server keeps for the index futures, and the field of list 51 that holds
+// the fund flow (the day's volume sold at the bid; 517 that bought at the ask).
+const int MU_TICKLIST_INNERVALUE = 24;
 const int MU_FIELD_FUNDFLOW = 518;
 
 class CStockKeyTickStats {

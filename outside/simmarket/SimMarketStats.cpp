@@ -22,6 +22,8 @@ const int kHeavyCount = 10;
 const std::vector<int> kIndexLists = {2, 33, 34, 35, 36, 37, 63, 4, 6, 7, 8, 19, 20, 26};
 const std::vector<int> kSnapshotLists = {11, 12, 13, 14, 15, 16, 17, 18, 23};
 const std::vector<int> kSecondLineLists = {11};
+const std::vector<int> kShareLists = {2};
+const std::vector<int> kFutureLists = {2, SIM_LIST_INNERVALUE};
 const std::vector<int> kNoLists;
 
 template <size_t N> bool IsOneOf(const CString& code, const char* const (&codes)[N])
@@ -85,6 +87,15 @@ const std::vector<int>& CSimMarketStats::ListsOf(const CSimInstrument& instrumen
     return kNoLists;
 }
 
+const std::vector<int>& CSimMarketStats::TradeListsOf(const CSimInstrument& instrument)
+{
+    if (instrument.m_nKind == SIM_KIND_STOCK && instrument.m_strExchange == "TWSE")
+        return kShareLists;
+    if (instrument.m_nKind == SIM_KIND_FUTURE && instrument.m_strExchange == "TAIFEX")
+        return kFutureLists;
+    return kNoLists;
+}
+
 BOOL CSimMarketStats::IsSnapshot(const CSimInstrument& instrument)
 {
     return instrument.m_strCode == kSnapshotCode;
@@ -118,24 +129,7 @@ CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
         for (size_t i = 0; i < count; ++i) {
             const unsigned mask = 1u | (rank[i] < (count + 1) / 2 ? 2u : 4u) | (i % 2 == 0 ? 8u : 16u)
                 | (rank[i] < kHeavyCount ? 32u : 0u);
-            const int member = index.m_members[i];
-            int& memberSlot = m_memberSlot[static_cast<size_t>(member)];
-            if (memberSlot < 0) {
-                memberSlot = static_cast<int>(m_members.size());
-                CMember state;
-                const CSimInstrument& stock = market.GetInstrument(member);
-                if (std::shared_ptr<const CSimDay> day = market.GetDay(member, date)) {
-                    state.m_nRef = day->m_daily.m_nRef;
-                    state.m_nLimitUp = day->m_nLimitUp;
-                    state.m_nLimitDown = day->m_nLimitDown;
-                }
-                state.m_bLimits = stock.m_nLimitPercent != 0;
-                state.m_nLast = state.m_nRef;
-                state.m_nOrderUnit = std::max<LONGLONG>(1, stock.BookDepth() / 8);
-                state.m_dAmountScale = static_cast<double>(stock.m_nLotSize) / std::pow(10.0, stock.m_nDecimals) / 10000.0;
-                m_members.push_back(state);
-            }
-            m_members[static_cast<size_t>(memberSlot)].m_of.emplace_back(slot, mask);
+            m_members[static_cast<size_t>(MemberSlot(index.m_members[i]))].m_of.emplace_back(slot, mask);
         }
         index.m_breadth[2] = static_cast<LONGLONG>(count);
         m_bySymbol[static_cast<size_t>(symbol)] = {0, slot};
@@ -158,8 +152,40 @@ CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
                 line.m_nLast = day->m_daily.m_nRef;
             m_bySymbol[static_cast<size_t>(symbol)] = {2, static_cast<int>(m_lines.size())};
             m_lines.push_back(std::move(line));
+        } else if (!TradeListsOf(instrument).empty()) {
+            const int own = static_cast<int>(m_own.size());
+            m_members[static_cast<size_t>(MemberSlot(symbol))].m_nOwn = own;
+            m_bySymbol[static_cast<size_t>(symbol)] = {3, own};
+            COwnFlow flow;
+            if (instrument.m_nKind == SIM_KIND_FUTURE && instrument.m_nUnderlying >= 0) {
+                const int decimals = market.GetInstrument(instrument.m_nUnderlying).m_nDecimals;
+                flow.m_dInnerScale = std::pow(10.0, instrument.m_nDecimals - decimals);
+                m_futuresOf[instrument.m_nUnderlying].push_back(own);
+            }
+            m_own.push_back(std::move(flow));
         }
     }
+}
+
+int CSimMarketStats::MemberSlot(int symbol)
+{
+    int& slot = m_memberSlot[static_cast<size_t>(symbol)];
+    if (slot >= 0)
+        return slot;
+    slot = static_cast<int>(m_members.size());
+    CMember state;
+    const CSimInstrument& stock = m_market.GetInstrument(symbol);
+    if (std::shared_ptr<const CSimDay> day = m_market.GetDay(symbol, m_nDate)) {
+        state.m_nRef = day->m_daily.m_nRef;
+        state.m_nLimitUp = day->m_nLimitUp;
+        state.m_nLimitDown = day->m_nLimitDown;
+    }
+    state.m_bLimits = stock.m_nLimitPercent != 0;
+    state.m_nLast = state.m_nRef;
+    state.m_nOrderUnit = std::max<LONGLONG>(1, stock.BookDepth() / 8);
+    state.m_dAmountScale = static_cast<double>(stock.m_nLotSize) / std::pow(10.0, stock.m_nDecimals) / 10000.0;
+    m_members.push_back(state);
+    return slot;
 }
 
 void CSimMarketStats::CatchUp(LONGLONG utcMillis, const CSimEvent* pStop)
@@ -204,6 +230,15 @@ void CSimMarketStats::Add(const CSimEvent& event)
 void CSimMarketStats::OnTick(const CSimEvent& event)
 {
     const int slot = m_memberSlot[static_cast<size_t>(event.m_nSymbol)];
+    const auto futures = m_futuresOf.find(event.m_nSymbol);
+    if (futures != m_futuresOf.end()) {
+        const int minute = static_cast<int>((event.m_nTime - m_nDayStart) / 1000) / 60 * 60;
+        for (int own : futures->second) {
+            COwnFlow& flow = m_own[static_cast<size_t>(own)];
+            const LONGLONG value = std::llround(static_cast<double>(event.m_nPrice) * flow.m_dInnerScale);
+            PutMinute(flow.m_inner, Record(minute, {{48, value}}));
+        }
+    }
     if (slot < 0) {
         const auto [kind, place] = m_bySymbol[static_cast<size_t>(event.m_nSymbol)];
         if (kind == 0)
@@ -227,6 +262,12 @@ void CSimMarketStats::OnTick(const CSimEvent& event)
     const BOOL bLimitUp = member.m_bLimits && price >= member.m_nLimitUp;
     const BOOL bLimitDown = member.m_bLimits && price <= member.m_nLimitDown;
     const double amount = static_cast<double>(price) * static_cast<double>(volume) * member.m_dAmountScale;
+    if (member.m_nOwn >= 0) {
+        COwnFlow& own = m_own[static_cast<size_t>(member.m_nOwn)];
+        own.m_flow.m_nDealVolume += volume;
+        own.m_flow.m_nDealCount += 1;
+        StampOwn(own, event.m_nTime);
+    }
     for (const auto& [indexSlot, mask] : member.m_of) {
         CIndex& index = m_indices[static_cast<size_t>(indexSlot)];
         for (int f = 0; f < kFlows; ++f) {
@@ -296,6 +337,11 @@ void CSimMarketStats::OnBook(const CSimEvent& event)
                 continue;
             const LONGLONG orders = Orders(member, added);
             const BOOL bLimit = IsLimit(member, now[level].m_nPrice);
+            if (member.m_nOwn >= 0) {
+                CFlow& flow = m_own[static_cast<size_t>(member.m_nOwn)].m_flow;
+                (side == 0 ? flow.m_nBidVolume : flow.m_nAskVolume) += added;
+                (side == 0 ? flow.m_nBidCount : flow.m_nAskCount) += orders;
+            }
             for (const auto& [indexSlot, mask] : member.m_of) {
                 CIndex& index = m_indices[static_cast<size_t>(indexSlot)];
                 for (int f = 0; f < kFlows; ++f) {
@@ -401,6 +447,17 @@ void CSimMarketStats::StampIndex(CIndex& index, int nSeconds)
         {{165, std::llround(index.m_dTurnoverUp)}, {166, std::llround(index.m_dTurnoverDown)}}));
 }
 
+void CSimMarketStats::StampOwn(COwnFlow& own, LONGLONG utcMillis)
+{
+    const int minute = static_cast<int>((utcMillis - m_nDayStart) / 1000) / 60 * 60;
+    const CFlow& flow = own.m_flow;
+    PutMinute(own.m_list, Record(minute,
+        {{40, flow.m_nBidVolume}, {41, flow.m_nBidCount}, {42, flow.m_nAskVolume}, {43, flow.m_nAskCount},
+            {97, flow.m_nDealVolume}, {98, flow.m_nDealCount}, {117, Average(flow.m_nBidVolume, flow.m_nBidCount)},
+            {118, Average(flow.m_nAskVolume, flow.m_nAskCount)},
+            {119, Average(flow.m_nDealVolume, flow.m_nDealCount)}}));
+}
+
 void CSimMarketStats::StampSnapshot(CSnapshot& snapshot, int nSeconds)
 {
     const CIndex& index = m_indices[static_cast<size_t>(snapshot.m_nIndex)];
@@ -445,6 +502,12 @@ const std::vector<CSimStatRecord>* CSimMarketStats::GetList(int symbol, int nLis
         lists = &m_snapshots[slot].m_lists;
     else if (kind == 2)
         return nList == 11 ? &m_lines[slot].m_list : nullptr;
+    else if (kind == 3 && nList == 2)
+        return &m_own[slot].m_list;
+    else if (kind == 3 && nList == SIM_LIST_INNERVALUE && m_market.GetInstrument(symbol).m_nKind == SIM_KIND_FUTURE)
+        return &m_own[slot].m_inner;
+    else if (kind == 3)
+        return nullptr;
     else
         return nullptr;
     static const std::vector<CSimStatRecord> kEmpty;

@@ -33,6 +33,13 @@
 //
 // 000001.SH and 399001.SZ keep list 11: one record a session minute (47,
 // 48): a second line, the index's value moved by a walk of its own seed.
+//
+// TWSE shares and TAIFEX futures keep list 2 of their own orders and deals
+// (fields as the indices' list 2, with 119 = 100 x 97 / 98), its minute's
+// record renewed at each of their trades rather than at statistics events.
+// A future also keeps list 24, its inner value: one record a minute (47,
+// 48) of its index's value in the future's price units, renewed at each of
+// the index's trades.
 #pragma once
 
 #include "outside/simmarket/SimMarket.h"
@@ -40,6 +47,8 @@
 
 #include <map>
 #include <vector>
+
+const int SIM_LIST_INNERVALUE = 24;
 
 struct CSimStatRecord {
     static const int kFields = 16;
@@ -59,6 +68,8 @@ public:
     static BOOL IsStatSymbol(const CSimInstrument& instrument) { return !ListsOf(instrument).empty(); }
     // Whether the lists are one renewed record (TSEADV.TW) rather than minutes.
     static BOOL IsSnapshot(const CSimInstrument& instrument);
+    // The lists a symbol's own trades renew; none for most symbols.
+    static const std::vector<int>& TradeListsOf(const CSimInstrument& instrument);
 
     CSimMarketStats(CSimMarket& market, LONG date);
     CSimMarketStats(const CSimMarketStats&) = delete;
@@ -98,6 +109,8 @@ private:
         std::map<int, std::vector<CSimStatRecord>> m_lists;
     };
     struct CMember {
+        // Its own orders and deals (m_own), -1 for none.
+        int m_nOwn = -1;
         LONGLONG m_nRef = 0, m_nLimitUp = 0, m_nLimitDown = 0;
         BOOL m_bLimits = FALSE;
         LONGLONG m_nLast = 0;
@@ -116,6 +129,13 @@ private:
         CSimRandom m_random;
         std::vector<CSimStatRecord> m_list;
     };
+    struct COwnFlow {
+        CFlow m_flow;
+        std::vector<CSimStatRecord> m_list;
+        // A future's: its index's value times this is its inner value.
+        double m_dInnerScale = 0;
+        std::vector<CSimStatRecord> m_inner;
+    };
     struct CSnapshot {
         int m_nIndex = -1;
         LONGLONG m_nLastDeal = 0;
@@ -128,6 +148,9 @@ private:
     void StampIndex(CIndex& index, int nSeconds);
     void StampSnapshot(CSnapshot& snapshot, int nSeconds);
     void StampSecondLine(CSecondLine& line, int nSeconds);
+    // The member's place in m_members, made on first use.
+    int MemberSlot(int symbol);
+    void StampOwn(COwnFlow& own, LONGLONG utcMillis);
     BOOL IsLimit(const CMember& member, LONGLONG price) const;
     LONGLONG Orders(const CMember& member, LONGLONG volume) const;
     // What a member's book adds to its indices' book sums.
@@ -140,11 +163,14 @@ private:
     std::vector<CIndex> m_indices;
     std::vector<CSnapshot> m_snapshots;
     std::vector<CSecondLine> m_lines;
+    std::vector<COwnFlow> m_own;
+    // An index to the futures on it (places in m_own).
+    std::map<int, std::vector<int>> m_futuresOf;
     std::vector<CMember> m_members;
     // Symbol to its place in m_members, -1 for none.
     std::vector<int> m_memberSlot;
-    // Symbol to (0, 1 or 2: m_indices, m_snapshots or m_lines; its place
-    // there), (-1, -1) for a symbol without statistics.
+    // Symbol to (0, 1, 2 or 3: m_indices, m_snapshots, m_lines or m_own;
+    // its place there), (-1, -1) for a symbol without statistics.
     std::vector<std::pair<int, int>> m_bySymbol;
     // The day's local midnight and the next, in UTC milliseconds.
     LONGLONG m_nDayStart = 0, m_nDayEnd = 0;

@@ -298,8 +298,12 @@ void CTickChartWnd::OnChangeIndicator()
     ResetIndicatorRange();
     UpdateShowIndicator(NULL, NULL);
     SubscribeIndicator();
-    if (m_bShowIndicator && m_pIndicator != NULL)
+    if (m_bShowIndicator && m_pIndicator != NULL) {
         m_redrawAnchors.Reset();
+        // The new kind's scale at once: lists folded from the trades bring no record until the next trade.
+        int bChanged = FALSE;
+        CalcIndicatorRange(NULL, &bChanged);
+    }
     Invalidate();
 }
 

@@ -288,6 +288,16 @@ public:
     BOOL FindNearestIndicatorAtX(CRect rc, int x, int* pIndex);
     // The entry's x in the strip.
     int IndicatorEntryToX(CRect rc, int nEntry);
+    // The strip's line comes in flat over this many pixels from the session's start.
+    static constexpr int kIndicatorLeadIn = 10;
+    // New trades rewrite the newest minute: the strip's next pass resumes
+    // there (no resume without one, or in the tick-by-tick chart).
+    void AnchorIndicatorAtLastEntry();
+    // The kind of the series shown; 0 without one.
+    int GetIndicatorKind() const;
+    // Tick-by-tick: the tick entries from the first shown trade's time to
+    // the last's (NULL pEntries: the series' own); FALSE without a shown trade.
+    BOOL GetIndicatorTickRange(CDC* pDC, const TickStatData* pEntries, int* pFrom, int* pTo);
     // The indicator's value range over its records; *pChanged when the strip's scale moved.
     BOOL CalcIndicatorRange(CDC* pDC, int* pChanged);
     static BOOL GetPairedIndicator(int nID, int* pPair);
@@ -337,6 +347,14 @@ public:
     static BOOL GetIndicatorUnitText(int nID, int nSymbolType, CString* pText, BOOL bPercent);
     // A value's text by the id's value kind, for the data window or a tool tip.
     static CString FormatIndicatorValue(int nID, CStockKey* pKey, double dValue, BOOL bPercent, BOOL bTip);
+    // Value kind 1: the value through the format, in ten thousands for symbol
+    // types 2 to 4; answers the value the text shows.
+    static double FormatIndicatorRatio(double dValue, CString* pFormat, int nSymbolType, CString* pText);
+    // Value kind 4: a volume in ten thousands (symbol types 2 to 4 and 15)
+    // or as it is (type 11), with its unit and the value the text shows;
+    // FALSE, no text, for other types.
+    static BOOL FormatIndicatorVolume(
+        double dValue, int nSymbolType, CString* pText, CString* pUnit, BOOL bTip, double* pParsed);
 
     // Axis labels: prices (the no-value mark for unused entries) and volumes
     // (0 for unused), and the widths of their columns.
@@ -688,7 +706,10 @@ public:
     void DoDrawIndicator(CDC* pDC, CRect rcInd);
     // The bar kinds' strip: a bar a minute above or below zero.
     void DoDrawIndicatorBar(CDC* pDC, CRect rcPlot);
-    void DrawIndicatorTitle(CDC* pDC, CRect rcInd);
+    // The entries a pass over the strip draws: the shown trades' (one more
+    // each side) tick-by-tick, else from where a narrow repaint resumes.
+    BOOL GetIndicatorDrawRange(CDC* pDC, CRect rc, int lw, BOOL bBars, int* pFrom, int* pTo);
+    void DrawIndicatorTitle(CDC* pDC, int nKind, CRect rcInd);
     void SetOddDifRect(CRect rcPanel, CRect rcVol, CRect rcPrice);
     CRect GetOddDifRect() const { return m_rcRefLabel; }
     void DoDrawOddPriceDif(CDC* pDC, CRect rc);

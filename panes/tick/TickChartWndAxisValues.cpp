@@ -332,12 +332,15 @@ BOOL CTickChartWnd::CalcIndLabel(CStockKey* pKey, CRect* prc, int nKind, void*)
     if (m_pIndicator != NULL)
         m_pIndicator->GetKind(&nInd);
     if (nInd >= 1 && nInd <= 78) {
+        m_redrawAnchors.m_series[RedrawAnchors::Indicator].nFirst = -1;
         if (IsTickByTick()) {
             m_pIndicator->ResetEntries();
         } else if (nKind != 4 && nKind != 5) {
             // Anything but new trades may have rewritten earlier ones: the minutes are folded afresh.
             m_pIndicator->SetProcessedCount(0);
             m_pIndicator->ClearMinutes();
+        } else {
+            AnchorIndicatorAtLastEntry();
         }
         m_pIndicator->Load(pKey, nInd);
     }

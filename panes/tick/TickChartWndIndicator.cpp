@@ -1,6 +1,7 @@
 #include "panes/tick/TickChartWnd.h"
 
 #include "app/QuoteFieldUtil.h"
+#include "panes/tick/TickModeData.h"
 #include "panes/tick/TickStatSeries.h"
 
 #include <algorithm>
@@ -68,17 +69,67 @@ int CTickChartWnd::FindLastRecordBefore(const TickStatData* pRecords, int nFrom,
     return nFrom;
 }
 
+void CTickChartWnd::AnchorIndicatorAtLastEntry()
+{
+    RedrawAnchor& anchor = m_redrawAnchors.m_series[RedrawAnchors::Indicator];
+    anchor.nFirst = -1;
+    const int nLast = GetIndicatorEntryCount() - 1;
+    CTickModeData* pData = GetModeData();
+    CRect rc;
+    if (m_bTickStep || nLast < 0 || pData == NULL || !IsValidDaySeconds(GetIndicatorEntry(nLast)->nTime)
+        || !GetIndicatorChartRect(NULL, &rc))
+        return;
+    // Where the drawing puts it: right of the lead-in.
+    if (pData->GetChart() != 3)
+        rc.left += kIndicatorLeadIn;
+    anchor.nFirst = nLast;
+    anchor.nX = IndicatorEntryToX(rc, nLast);
+}
+
+int CTickChartWnd::GetIndicatorKind() const
+{
+    int nKind = 0;
+    if (m_pIndicator != NULL)
+        m_pIndicator->GetKind(&nKind);
+    return nKind;
+}
+
+BOOL CTickChartWnd::GetIndicatorTickRange(CDC*, const TickStatData* pEntries, int* pFrom, int* pTo)
+{
+    TickStatData* pOwn = NULL;
+    if (pEntries == NULL && m_pIndicator != NULL && m_pIndicator->GetTickData(&pOwn) != NULL)
+        pEntries = pOwn;
+    const int nCount = m_pIndicator != NULL ? m_pIndicator->GetTickDataCount() : 0;
+    const INT_PTR nShown = m_arrSecsTimes.GetSize();
+    if (!m_bShowIndicator || pEntries == NULL || nCount <= 0 || nShown <= 0)
+        return FALSE;
+    // The first entry at or after a time, the last when none is.
+    const auto atOrAfter = [&](int nFrom, long t) {
+        for (int i = nFrom; i < nCount; ++i)
+            if (static_cast<long>(pEntries[i].nTime) >= t)
+                return i;
+        return nCount - 1;
+    };
+    *pFrom = atOrAfter(0, static_cast<long>(m_arrSecsTimes[0]));
+    *pTo = atOrAfter(*pFrom, static_cast<long>(m_arrSecsTimes[nShown - 1]));
+    return TRUE;
+}
+
 BOOL CTickChartWnd::FindIndicatorVisibleRange(CDC*, int* pFrom, int* pTo)
 {
     const int nCount = GetIndicatorEntryCount();
     if (!m_bShowIndicator || nCount <= 0)
         return FALSE;
     if (m_bTickStep) {
-        // Entries follow the trades: the shown trades are the shown entries.
-        *pFrom = std::clamp(m_nFirstShown, 0, nCount - 1);
-        *pTo = nCount - 1;
-        return TRUE;
+        const INT_PTR nSlots = m_arrSlotTime.GetSize();
+        if (nSlots <= 0)
+            return FALSE;
+        const TickStatData* pEntries = GetIndicatorEntry(0);
+        *pFrom = FindLastRecordBefore(pEntries, 0, nCount - 1, static_cast<int>(m_arrSlotTime[0]));
+        *pTo = FindLastRecordBefore(pEntries, 0, nCount - 1, static_cast<int>(m_arrSlotTime[nSlots - 1]));
+        return *pFrom <= *pTo;
     }
+    // All the written minutes: the strip shows the day whole.
     *pFrom = 0;
     while (*pFrom < nCount && !IsValidDaySeconds(GetIndicatorEntry(*pFrom)->nTime))
         ++*pFrom;
@@ -90,10 +141,12 @@ BOOL CTickChartWnd::FindIndicatorVisibleRange(CDC*, int* pFrom, int* pTo)
 
 int CTickChartWnd::IndicatorEntryToX(CRect rc, int nEntry)
 {
-    if (m_bTickStep)
-        return TickIndexToX(rc.left, rc.top, rc.right, rc.bottom, nEntry);
     const TickStatData* pEntry = GetIndicatorEntry(nEntry);
-    return pEntry != NULL ? TimeToX(rc.left, rc.top, rc.right, rc.bottom, pEntry->nTime, FALSE) : rc.left;
+    if (pEntry == NULL)
+        return rc.left;
+    if (m_bTickStep)
+        return SecsTimeToX(rc, pEntry->nTime);
+    return TimeToX(rc.left, rc.top, rc.right, rc.bottom, pEntry->nTime, FALSE);
 }
 
 BOOL CTickChartWnd::FindNearestIndicatorAtX(CRect rc, int x, int* pIndex)

@@ -2,6 +2,7 @@
 
 #include "app/QuoteFieldUtil.h"
 #include "app/util/ColorSet.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "panes/tick/TickModeData.h"
@@ -20,9 +21,10 @@ const int kColorLabel = 21;
 const int kColorTitle = 22;
 const int kColorTitleShadow = 41;
 const int kColorGrid = 73;
-const int kLeadIn = 10;
 const int kFieldTradeDate = 3;
 const int kFieldAuth = 714;
+const int kSlowMs = 10;
+const CMULog s_log;
 
 BOOL HasValue(const TickStatData& e, int nElement)
 {
@@ -35,6 +37,29 @@ COLORREF Halfway(COLORREF a, COLORREF b)
 }
 
 } // namespace
+
+BOOL CTickChartWnd::GetIndicatorDrawRange(CDC* pDC, CRect rc, int lw, BOOL bBars, int* pFrom, int* pTo)
+{
+    const int nCount = GetIndicatorEntryCount();
+    if (m_bTickStep) {
+        if (!GetIndicatorTickRange(pDC, NULL, pFrom, pTo))
+            return FALSE;
+        *pFrom = std::max(*pFrom - 1, 0);
+        *pTo = std::min(*pTo + 1, nCount - 1);
+        return TRUE;
+    }
+    const auto entryX = [&](int j, int* pX) {
+        if (!IsValidDaySeconds(GetIndicatorEntry(j)->nTime))
+            return FALSE;
+        *pX = IndicatorEntryToX(rc, j);
+        return TRUE;
+    };
+    // A bar covers its own column: one entry back is enough for it.
+    RedrawAnchor& anchor = m_redrawAnchors.m_series[RedrawAnchors::Indicator];
+    *pFrom = CalcResumeStart(pDC, anchor, rc, nCount, entryX, lw, bBars, bBars);
+    *pTo = nCount - 1;
+    return *pFrom >= 0;
+}
 
 void CTickChartWnd::DoDrawIndicator(CDC* pDC, CRect rcPlot)
 {
@@ -70,17 +95,18 @@ void CTickChartWnd::DoDrawIndicator(CDC* pDC, CRect rcPlot)
     int nCode = 0;
     m_pIndicator->GetSeriesCode(&nCode);
     const int nSeries = CTickStatSeries::GetSeriesCount(nCode);
-    int nFrom = 0;
-    int nTo = 0;
-    if (!FindIndicatorVisibleRange(pDC, &nFrom, &nTo))
-        return;
+    const BOOL bLeadIn = !m_bTickStep && pData->GetChart() != 3 && GetSessionCount() > 0;
+    const BOOL bTimed = IsPerfLogging();
     CPen* pOld = pDC->SelectObject(&pens[0]);
     for (int s = 0; s < std::max(nSeries, 1); ++s) {
+        LARGE_INTEGER start {};
+        if (bTimed)
+            QueryPerformanceCounter(&start);
         const int nElement = nSeries <= 1 ? 2 : s;
         pDC->SelectObject(&pens[std::min(s, 2)]);
         CRect rc = rcPlot;
         BOOL bStarted = FALSE;
-        if (!m_bTickStep && GetSessionCount() > 0) {
+        if (bLeadIn) {
             // The line comes in flat from the session's start to the first value.
             const TickStatData* pFirst = GetIndicatorEntry(0);
             const int x0 = TimeToX(rc.left, rc.top, rc.right, rc.bottom, static_cast<int>(m_arrTradeStart[0]), FALSE);
@@ -93,15 +119,19 @@ void CTickChartWnd::DoDrawIndicator(CDC* pDC, CRect rcPlot)
                 const int x = IndicatorEntryToX(rc, i);
                 const int y = IndicatorToY(pEntry->dValue[nElement], rc);
                 pDC->LineTo(x, y);
-                pDC->LineTo(x + kLeadIn, y);
+                pDC->LineTo(x + kIndicatorLeadIn, y);
                 bStarted = TRUE;
                 break;
             }
-            rc.left += kLeadIn;
+            rc.left += kIndicatorLeadIn;
         }
+        int nFrom = 0;
+        int nTo = 0;
+        if (!GetIndicatorDrawRange(pDC, rc, lw, FALSE, &nFrom, &nTo))
+            break;
         int nFirstX = 0;
         BOOL bFirstDrawn = FALSE;
-        for (int i = std::max(nFrom - 1, 0); i <= std::min(nTo + 1, nCount - 1); ++i) {
+        for (int i = nFrom; i <= nTo; ++i) {
             const TickStatData* pEntry = GetIndicatorEntry(i);
             if (!HasValue(*pEntry, nElement))
                 continue;
@@ -118,6 +148,19 @@ void CTickChartWnd::DoDrawIndicator(CDC* pDC, CRect rcPlot)
             }
             if (x > nFirstX)
                 pDC->LineTo(x, y);
+        }
+        if (bTimed) {
+            const int nMs = ElapsedMs(start);
+            if (nMs > kSlowMs || nFrom == 0) {
+                CString strID;
+                CString strName;
+                pKey->GetID(strID, 0);
+                GetIndicatorName(GetIndicatorKind(), &strName);
+                s_log(MULOG_LEVEL_TRACE).Write(
+                    "[%s]TickChart DrawIndicator%d(%s) Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!",
+                    strID.GetString(), s, strName.GetString(), static_cast<int>(rcClip.left),
+                    static_cast<int>(rcClip.right), nFrom, nTo, nMs);
+            }
         }
     }
     pDC->SelectObject(pOld);
@@ -138,8 +181,13 @@ void CTickChartWnd::DoDrawIndicatorBar(CDC* pDC, CRect rcPlot)
     if (rcPlot.IsRectEmpty() || m_pIndicator == NULL || nCount <= 0 || ::GetClipBox(pDC->GetSafeHdc(), &rcClip) == ERROR
         || rcClip.IsRectEmpty())
         return;
-    rcPlot.left += kLeadIn;
+    if (pData->GetChart() != 3)
+        rcPlot.left += kIndicatorLeadIn;
     rcPlot.DeflateRect(0, 1);
+    int nFrom = 0;
+    int nTo = 0;
+    if (!GetIndicatorDrawRange(pDC, rcPlot, std::max(pData->GetLineWidth() - 1, 0), TRUE, &nFrom, &nTo))
+        return;
     int nSeconds = 0;
     for (int s = 0; s < std::min(GetSessionCount(), 4); ++s)
         nSeconds += static_cast<int>(m_arrTradeEnd[s]) - static_cast<int>(m_arrTradeStart[s]);
@@ -148,14 +196,12 @@ void CTickChartWnd::DoDrawIndicatorBar(CDC* pDC, CRect rcPlot)
         w += 2;
     const int y0 = IndicatorToY(0, rcPlot);
     const COLORREF crBack = pColors->GetColor(kColorBackground);
-    for (int i = 0; i < nCount; ++i) {
+    for (int i = nFrom; i <= nTo; ++i) {
         const TickStatData* pEntry = GetIndicatorEntry(i);
         if (!HasValue(*pEntry, 2) || pEntry->dValue[2] == 0)
             continue;
         const double v = pEntry->dValue[2];
         const int x = IndicatorEntryToX(rcPlot, i);
-        if (x + w / 2 + 1 < rcClip.left || x - w / 2 > rcClip.right)
-            continue;
         const int y = IndicatorToY(v, rcPlot);
         CRect bar(x - w / 2, 0, x + w / 2 + 1, 0);
         if (v > 0) {
@@ -178,14 +224,11 @@ void CTickChartWnd::DoDrawIndicatorBar(CDC* pDC, CRect rcPlot)
     }
 }
 
-void CTickChartWnd::DrawIndicatorTitle(CDC* pDC, CRect rcPlot)
+void CTickChartWnd::DrawIndicatorTitle(CDC* pDC, int nKind, CRect rcPlot)
 {
     CColorSet* pColors = GetColorSet();
     CFont* pFont = NULL;
     CString strName;
-    int nKind = 0;
-    if (m_pIndicator != NULL)
-        m_pIndicator->GetKind(&nKind);
     CRect rcTitle;
     if (pDC == NULL || pColors == NULL || !GetIndicatorName(nKind, &strName)
         || !CalcTitleRect(pDC, rcPlot.left, rcPlot.top, rcPlot.right, rcPlot.bottom, strName, &rcTitle)
@@ -206,9 +249,7 @@ void CTickChartWnd::DrawIndicatorAxis(CDC* pDC, CRect rcLabels, CRect rcPlot)
     CStockKey* pKey = GetStockKey();
     CColorSet* pColors = GetColorSet();
     CFont* pFont = NULL;
-    int nKind = 0;
-    if (m_pIndicator != NULL)
-        m_pIndicator->GetKind(&nKind);
+    const int nKind = GetIndicatorKind();
     if (pDC == NULL || !m_bShowIndicator || nKind < 1 || nKind > 78 || m_pIndicator == NULL || pKey == NULL
         || pColors == NULL || !GetChartFont(&pFont, FALSE))
         return;

@@ -11,6 +11,7 @@
 #include "quotedata/QuoteValueFormat.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace {
@@ -26,6 +27,8 @@ constexpr UINT IDS_TIP_SCALED = 39171;
 constexpr UINT IDS_TIP_PLAIN = 39172;
 constexpr UINT IDS_TIP_78 = 39183;
 constexpr UINT IDS_UNIT_PERCENT = 39182;
+constexpr UINT IDS_UNIT_HUNDRED_MILLION = 39174;
+constexpr UINT IDS_UNIT_MILLION = 39175;
 
 constexpr int kColorNeutral = 27;
 constexpr int kColorLine1 = 76;
@@ -317,9 +320,12 @@ CString CTickChartWnd::FormatIndicatorValue(int nID, CStockKey* pKey, double dVa
     else
         GetIndicatorValueKind(nID, pKey, &strFormat, &nKind, bPercent);
     CString str;
+    CString strUnit;
+    if (!bPercent && IsOneOf(nID, kVolumeIDs) && FormatIndicatorVolume(dValue, t, &str, &strUnit, bTip, NULL))
+        return str;
     switch (nKind) {
     case 1:
-        str.Format(strFormat.GetString(), IsType2To4(t) ? dValue / 10000 : dValue);
+        FormatIndicatorRatio(dValue, &strFormat, t, &str);
         return str;
     case 2:
         if (dValue == 0)
@@ -335,14 +341,44 @@ CString CTickChartWnd::FormatIndicatorValue(int nID, CStockKey* pKey, double dVa
             FormatKeyFieldValue(pKey, &str, dValue, MU_FIELD_TICKVOL, NULL, FALSE);
         return str;
     case 10:
-        // The volume kinds print ten thousands for symbol types 2 to 4 and 15.
-        str.Format(strFormat.GetString(),
-            !bPercent && IsOneOf(nID, kVolumeIDs) && (IsType2To4(t) || t == 15) ? dValue / 10000 : dValue);
+        str.Format(strFormat.GetString(), dValue);
         return str;
     default:
         // The option and inner-value kinds, whose texts the stand-in key cannot make.
         return FormatWith(bTip ? IDS_TIP_PLAIN : IDS_FORMAT_PLAIN, dValue);
     }
+}
+
+double CTickChartWnd::FormatIndicatorRatio(double dValue, CString* pFormat, int nSymbolType, CString* pText)
+{
+    const double dScale = IsType2To4(nSymbolType) ? 10000 : 1;
+    pText->Format(pFormat->GetString(), dValue / dScale);
+    return std::atof(pText->GetString()) * dScale;
+}
+
+BOOL CTickChartWnd::FormatIndicatorVolume(
+    double dValue, int nSymbolType, CString* pText, CString* pUnit, BOOL bTip, double* pParsed)
+{
+    pText->Empty();
+    pUnit->Empty();
+    UINT nFormat = 0;
+    UINT nUnit = 0;
+    double dScale = 1;
+    if (IsType2To4(nSymbolType) || nSymbolType == 15) {
+        nFormat = bTip ? IDS_TIP_SCALED : IDS_FORMAT_SCALED;
+        nUnit = IDS_UNIT_HUNDRED_MILLION;
+        dScale = 10000;
+    } else if (nSymbolType == 11) {
+        nFormat = bTip ? IDS_TIP_PLAIN : IDS_FORMAT_PLAIN;
+        nUnit = IDS_UNIT_MILLION;
+    } else {
+        return FALSE;
+    }
+    *pText = FormatWith(nFormat, dValue / dScale);
+    *pUnit = CStrUtil::LoadResourceString(nUnit);
+    if (pParsed != NULL)
+        *pParsed = std::atof(pText->GetString()) * dScale;
+    return TRUE;
 }
 
 int CTickChartWnd::AddIndicatorLineRows(CStockKey* pKey, int nID, int nLines, BOOL bPercent, const double* pValues,
@@ -353,6 +389,10 @@ int CTickChartWnd::AddIndicatorLineRows(CStockKey* pKey, int nID, int nLines, BO
     GetIndicatorCaptions(nID, t, bPercent, captions);
     CString strUnit;
     GetIndicatorUnitText(nID, t, &strUnit, bPercent);
+    if (strUnit.IsEmpty() && !bPercent && IsOneOf(nID, kVolumeIDs)) {
+        CString strText;
+        FormatIndicatorVolume(0, t, &strText, &strUnit, FALSE, NULL);
+    }
     const int nThirdColor = nLines == 1 ? kColorLine1 : kColorLine3;
     const int lineColors[3] = {kColorLine1, kColorLine2, nThirdColor};
     int nAdded = 0;

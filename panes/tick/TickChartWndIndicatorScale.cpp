@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -164,13 +165,20 @@ void CTickChartWnd::CalcIndicatorLabelWidth(CDC* pDC, CStockKey* pKey)
     int nID = 0;
     m_pIndicator->GetKind(&nID);
     const BOOL bPercent = m_pIndicator->IsPercentScale();
+    CString strFormat;
+    int nKind = 0;
+    GetIndicatorValueKind(nID, pKey, &strFormat, &nKind, bPercent);
     CClientDC screen(NULL);
     pDC = pDC != NULL ? pDC : &screen;
     int nWidest = 0;
     for (int i = 0; i <= kLabelCount; ++i) {
         const double v = i < kLabelCount ? m_adIndLabels[i] : m_dIndHigh;
-        nWidest = std::max(nWidest,
-            static_cast<int>(MeasureChartText(pDC, pFont, FormatIndicatorValue(nID, pKey, v, bPercent, FALSE)).cx));
+        const CString text = FormatIndicatorValue(nID, pKey, v, bPercent, FALSE);
+        nWidest = std::max(nWidest, static_cast<int>(MeasureChartText(pDC, pFont, text).cx));
+        // The option kinds' grid stands where their labels say.
+        const double dShown = std::atof(text.GetString());
+        if (i < kLabelCount && nKind >= 7 && nKind <= 9 && dShown != 0)
+            m_adIndLabels[i] = dShown;
     }
     m_nIndLabelWidth = nWidest;
 }

@@ -1,6 +1,7 @@
 #include "panes/tick/TickChartWnd.h"
 
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockKeyTickStats.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickStatSeries.h"
 #include "quotedata/StockMgr.h"
@@ -209,7 +210,7 @@ std::vector<int> CTickChartWnd::GetIndicatorTickIDs(CStockKey* pKey, int nKind)
     if (nKind == 36)
         return {51};
     if (nKind == 44)
-        return {50};
+        return {50, MU_TICKLIST_INNERVALUE};
     if (InRange(nKind, 51, 54) || InRange(nKind, 56, 58) || InRange(nKind, 60, 62))
         return {21};
     if (nKind == 55 || nKind == 59)
@@ -245,11 +246,12 @@ BOOL CTickChartWnd::SubscribeIndicator()
 {
     CStockKey* pKey = GetStockKey();
     CTickModeData* pData = GetModeData();
-    // A new symbol, kind or chart mode: the series is made afresh and read from the first tick.
-    if (pData != NULL && InRange(pData->GetInd(), 1, 78))
-        UpdateIndicatorSeries(pData->GetInd());
+    // A new symbol, kind or chart mode: the series is made afresh and read
+    // from the first tick; one kept (the strip hidden) reads anew when shown.
     if (m_pIndicator != NULL)
         m_pIndicator->ResetEntries();
+    if (pData != NULL && InRange(pData->GetInd(), 1, 78))
+        UpdateIndicatorSeries(pData->GetInd());
     std::vector<int> ids;
     if (pData != NULL && InRange(pData->GetInd(), 1, 78))
         ids = GetIndicatorTickIDs(pKey, pData->GetInd());

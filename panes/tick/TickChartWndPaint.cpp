@@ -297,5 +297,5 @@ void CTickChartWnd::DrawIndicatorPart(CDC* pDC, CRect rcInd)
     if (!m_bShowIndicator || rcInd.IsRectEmpty() || pData == NULL || pData->GetInd() < 1 || pData->GetInd() > 78)
         return;
     DoDrawIndicator(pDC, rcInd);
-    DrawIndicatorTitle(pDC, rcInd);
+    DrawIndicatorTitle(pDC, GetIndicatorKind(), rcInd);
 }

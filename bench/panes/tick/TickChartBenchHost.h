@@ -5,6 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "app/util/ColorSet.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"
@@ -57,6 +58,16 @@ struct CChartBenchHost {
         g_pStockMgr = &m_hub;
         return TRUE;
     }
+    // The market, then the language pack and its colour sets, which the
+    // charts draw with; FALSE when any step fails.
+    BOOL StartMarketWithPack(const char* pszHome)
+    {
+        if (!StartMarket(pszHome))
+            return FALSE;
+        m_hPack = ::LoadLibrary("muVersion");
+        AfxSetResourceHandle(m_hPack);
+        return m_hPack != NULL && CColorSet::LoadConfig(COLORSET_RESOURCE_ID);
+    }
     // The pane's chart, NULL when the pane or its key is missing.
     template <class TChart>
     TChart* OpenPane(CRuntimeClass* pChartClass, int cx, int cy, const char* pszSymbol = "2330.TW")
@@ -72,6 +83,7 @@ struct CChartBenchHost {
         return pChart != NULL && m_pPane->GetStockKey() != NULL ? pChart : NULL;
     }
 
+    HMODULE m_hPack = NULL;
     CWnd m_hubParent;
     CStockMgr m_hub;
     CWnd m_parent;

@@ -28,11 +28,7 @@ const char* const kBenchmarks[] = {"HSI.HK", "0005.HK", "0941.HK"};
 struct CModuleFixture {
     CModuleFixture()
     {
-        if (!m_host.StartMarket("zul-hkmodulebench"))
-            return;
-        m_hPack = ::LoadLibrary("muVersion");
-        AfxSetResourceHandle(m_hPack);
-        if (m_hPack == NULL || !CColorSet::LoadConfig(COLORSET_RESOURCE_ID))
+        if (!m_host.StartMarketWithPack("zul-hkmodulebench"))
             return;
         m_pFloor = m_host.OpenPane<CTableTickChart>(RUNTIME_CLASS(CTableTickChart), kWidth, kHeight, "0700.HK");
         PumpPending();
@@ -101,7 +97,6 @@ struct CModuleFixture {
     static CModuleFixture* Get(benchmark::State& state) { return GetChartFixture<CModuleFixture>(state); }
 
     BOOL m_bReady = FALSE;
-    HMODULE m_hPack = NULL;
     CChartBenchHost m_host;
     std::unique_ptr<CTableKey> m_key;
     CTableTickChart* m_pFloor = nullptr;

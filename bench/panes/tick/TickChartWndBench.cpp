@@ -41,11 +41,7 @@ void FillDay(CTableTickChart* pChart, int nBase)
 struct CChartFixture {
     CChartFixture()
     {
-        if (!m_host.StartMarket("zul-tickchartwndbench"))
-            return;
-        m_hPack = ::LoadLibrary("muVersion");
-        AfxSetResourceHandle(m_hPack);
-        if (m_hPack == NULL || !CColorSet::LoadConfig(COLORSET_RESOURCE_ID))
+        if (!m_host.StartMarketWithPack("zul-tickchartwndbench"))
             return;
         m_pChart = m_host.OpenPane<CTableTickChart>(RUNTIME_CLASS(CTableTickChart), kWidth, kHeight);
         PumpPending();
@@ -88,7 +84,6 @@ struct CChartFixture {
 
     BOOL m_bReady = FALSE;
     int m_nBase = 0;
-    HMODULE m_hPack = NULL;
     CChartBenchHost m_host;
     CTableTickChart* m_pChart = nullptr;
     ZNSymbolNotify m_record;

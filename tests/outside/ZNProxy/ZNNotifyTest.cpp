@@ -196,11 +196,12 @@ TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 12345);
     EXPECT_EQ(tick.m_nValues[ZNF_TIME], 93000);
     EXPECT_EQ(tick.m_nFirstTick, tick.m_nValues[ZNF_TICKCOUNT] - 1);
-    // A trade grows the trade list and both kinds of minutes.
-    EXPECT_EQ(tick.m_lists.m_nCount, 3);
+    // A trade grows the trade list, both kinds of minutes and the share's own orders and deals.
+    EXPECT_EQ(tick.m_lists.m_nCount, 4);
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_TRADES));
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_MINUTES));
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_MINTICKS));
+    EXPECT_TRUE(ZNNamesList(tick, 2));
 
     // The new tick is the last of the symbol's tick list.
     ZNTick* ticks = nullptr;
@@ -345,7 +346,7 @@ TEST_F(ZNNotifyTest, UpdatesBeforeAFetchMergeWithoutLosingAField)
     EXPECT_EQ(tick.m_nValues[ZNF_PRICE], 100500);
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 1005);
     EXPECT_EQ(tick.m_nValues[ZNF_TICKCOUNT] - tick.m_nFirstTick, 2);
-    EXPECT_EQ(tick.m_lists.m_nCount, 3);
+    EXPECT_EQ(tick.m_lists.m_nCount, 4);
 
     ZNSymbolNotify book = FetchSymbol(posts[1]);
     EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_BID1 + 1));
@@ -691,7 +692,14 @@ TEST_F(ZNNotifyTest, StatisticsListsGrowByTheMinuteAndEqualTheMarketsOwn)
     const std::vector<ZNListRow> line = TickList("000001.SH", 11);
     ASSERT_EQ(line.size(), 4u);
     EXPECT_GT(Field(line.back(), 48), 0);
-    EXPECT_TRUE(TickList("2330.TW", 2).empty());
+    // A share's own orders and deals, up to its last trade.
+    const std::vector<ZNListRow> share = TickList("2330.TW", 2);
+    const std::vector<CSimStatRecord>& shareOwn = *stats.GetList(market.Find("2330.TW"), 2);
+    ASSERT_FALSE(shareOwn.empty());
+    ASSERT_GE(share.size(), shareOwn.size());
+    for (int field : {47, 40, 97, 98, 119})
+        EXPECT_EQ(Field(share[0], field), shareOwn[0].Get(field)) << field;
+    EXPECT_TRUE(TickList("0056.TW", 2).empty());
 }
 
 TEST_F(ZNNotifyTest, AScriptedListStandsBeforeTheMarketsOwn)

@@ -1,5 +1,6 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockKeyTickStats.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,19 @@ TEST_F(StockKeyChartTest, TheMinuteListGivesItsOwnBar)
     for (int i = 1; i < nCount; ++i)
         ASSERT_EQ(key.GetTickField(50, i, 517), key.GetTickField(50, i - 1, 517) + key.GetTickField(50, i, 515)) << i;
     EXPECT_EQ(key.GetTickField(50, nCount, 517), MU_NOVALUE);
-    EXPECT_EQ(key.GetTickField(51, 0, 517), MU_NOVALUE);
+    // List 51 gives the day's flow in (bought at the ask) and out (sold at the bid) instead.
+    for (int i = 0; i < nCount; ++i) {
+        const int nIn = key.GetTickField(51, i, 517);
+        const int nOut = key.GetTickField(51, i, MU_FIELD_FUNDFLOW);
+        ASSERT_GE(nIn, 0) << i;
+        ASSERT_GE(nOut, 0) << i;
+        ASSERT_LE(nIn + nOut, key.GetTickField(50, i, 517)) << i;
+        if (i > 0) {
+            ASSERT_GE(nIn, key.GetTickField(51, i - 1, 517)) << i;
+            ASSERT_GE(nOut, key.GetTickField(51, i - 1, MU_FIELD_FUNDFLOW)) << i;
+        }
+    }
+    EXPECT_GT(key.GetTickField(51, nCount - 1, 517) + key.GetTickField(51, nCount - 1, MU_FIELD_FUNDFLOW), 0);
 }
 
 TEST_F(StockKeyChartTest, PricesSnapToTheGridAcrossABandEdge)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -126,9 +127,12 @@ TEST(SimMarketStats, SameSeedSameListsFromAnyStart)
             late.Add(event);
     }
     const int symbols[] = {market.Find("TSE.TW"), market.Find("TW50.TW"), market.Find("TSEADV.TW"),
-        market.Find("000001.SH")};
+        market.Find("000001.SH"), market.Find("2330.TW")};
     for (int symbol : symbols) {
-        for (int nList : CSimMarketStats::ListsOf(market.GetInstrument(symbol))) {
+        std::vector<int> lists = CSimMarketStats::ListsOf(market.GetInstrument(symbol));
+        const std::vector<int>& trades = CSimMarketStats::TradeListsOf(market.GetInstrument(symbol));
+        lists.insert(lists.end(), trades.begin(), trades.end());
+        for (int nList : lists) {
             ASSERT_NE(late.GetList(symbol, nList), nullptr);
             EXPECT_EQ(*late.GetList(symbol, nList), *day.m_stats.GetList(symbol, nList)) << symbol << " " << nList;
         }
@@ -183,7 +187,7 @@ TEST(SimMarketStats, SnapshotsAndTheMainlandSecondLine)
         EXPECT_NE(line.back().Get(48), own->m_daily.m_nClose);
     }
     EXPECT_EQ(day.m_market.Find("QVEI.TE"), -1);
-    EXPECT_EQ(day.m_stats.GetList(day.m_market.Find("2330.TW"), 2), nullptr);
+    EXPECT_EQ(day.m_stats.GetList(day.m_market.Find("0056.TW"), 2), nullptr);
 }
 
 // The sums kept as books and prices change are those of the members' books and prices at the time.
@@ -235,4 +239,56 @@ TEST(SimMarketStats, BookAndBreadthFiguresAreThoseOfTheMembersNow)
     EXPECT_EQ(top.Get(74), best[1]);
     EXPECT_EQ(stats.GetList(tse, 6)->back().Get(56), up);
     EXPECT_EQ(stats.GetList(tse, 6)->back().Get(57), down);
+}
+
+TEST(SimMarketStats, SharesAndFuturesKeepTheirOwnOrdersAndDealsAtEachTrade)
+{
+    const CDay& day = WholeDay();
+    // The same seed makes the same days.
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
+    int future = -1;
+    for (int symbol = 0; symbol < market.GetCount() && future < 0; ++symbol) {
+        const CSimInstrument& instrument = market.GetInstrument(symbol);
+        if (instrument.m_nKind == SIM_KIND_FUTURE && instrument.m_strProduct == "FITX" && market.GetDay(symbol, kDay))
+            future = symbol;
+    }
+    ASSERT_GE(future, 0);
+    EXPECT_TRUE(CSimMarketStats::TradeListsOf(day.m_market.GetInstrument(day.m_market.Find("TSE.TW"))).empty());
+    for (int symbol : {day.m_market.Find("2330.TW"), future}) {
+        SCOPED_TRACE(symbol);
+        // Each traded minute's record holds the day's deals up to its last trade.
+        std::map<int, std::pair<LONGLONG, LONGLONG>> byMinute;
+        LONGLONG volume = 0;
+        LONGLONG count = 0;
+        for (const CSimTick& tick : market.GetDay(symbol, kDay)->m_ticks) {
+            volume += tick.m_nVolume;
+            ++count;
+            byMinute[static_cast<int>((tick.m_nTime - SimUtcMillis(kDay, 0)) / 60000) * 60] = {volume, count};
+        }
+        const std::vector<CSimStatRecord>* list = day.m_stats.GetList(symbol, 2);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->size(), byMinute.size());
+        size_t i = 0;
+        for (const auto& [minute, deals] : byMinute) {
+            const CSimStatRecord& r = (*list)[i++];
+            EXPECT_EQ(r.Get(47), minute);
+            EXPECT_EQ(r.Get(97), deals.first);
+            EXPECT_EQ(r.Get(98), deals.second);
+            EXPECT_EQ(r.Get(119), 100 * deals.first / deals.second);
+        }
+        EXPECT_GT(list->back().Get(40), 0);
+        EXPECT_GT(list->back().Get(42), 0);
+        EXPECT_EQ(list->back().Get(117), 100 * list->back().Get(40) / list->back().Get(41));
+    }
+    // The future's inner value follows its index, in the future's price units.
+    const CSimInstrument& contract = market.GetInstrument(future);
+    const std::vector<CSimStatRecord>* inner = day.m_stats.GetList(future, SIM_LIST_INNERVALUE);
+    ASSERT_NE(inner, nullptr);
+    ASSERT_FALSE(inner->empty());
+    const CSimTick& last = market.GetDay(contract.m_nUnderlying, kDay)->m_ticks.back();
+    const int nIndexDecimals = market.GetInstrument(contract.m_nUnderlying).m_nDecimals;
+    const double scale = std::pow(10.0, contract.m_nDecimals - nIndexDecimals);
+    EXPECT_EQ(inner->back().Get(47), static_cast<int>((last.m_nTime - SimUtcMillis(kDay, 0)) / 60000) * 60);
+    EXPECT_EQ(inner->back().Get(48), std::llround(static_cast<double>(last.m_nPrice) * scale));
+    EXPECT_EQ(day.m_stats.GetList(day.m_market.Find("2330.TW"), SIM_LIST_INNERVALUE), nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -23,6 +24,12 @@ public:
         return pSeries;
     }
     double* Labels() { return m_adIndLabels; }
+    void ShowTrades(std::initializer_list<UINT> times)
+    {
+        m_arrSecsTimes.RemoveAll();
+        for (UINT t : times)
+            m_arrSecsTimes.Add(t);
+    }
     std::vector<TickStatData> m_entries;
 };
 
@@ -110,6 +117,53 @@ TEST_F(TickChartWndIndicatorTest, ValueKindsFollowTheIdAndSymbolType)
     EXPECT_FALSE(CTickChartWnd::GetIndicatorName(79, &strName));
 }
 
+TEST_F(TickChartWndIndicatorTest, RatiosAndVolumesPrintInTheirSymbolTypesUnits)
+{
+    CString strScaled;
+    strScaled.LoadString(39161);
+    CString strPlain;
+    strPlain.LoadString(39162);
+    const struct {
+        int nType;
+        double dScale;
+        const CString& strFormat;
+    } ratios[] = {{2, 10000, strScaled}, {4, 10000, strScaled}, {1, 1, strPlain}};
+    for (const auto& c : ratios) {
+        CString strFormat = c.strFormat;
+        CString strText;
+        const double dShown = CTickChartWnd::FormatIndicatorRatio(123456, &strFormat, c.nType, &strText);
+        CString strWanted;
+        strWanted.Format(c.strFormat.GetString(), 123456 / c.dScale);
+        EXPECT_STREQ(strText, strWanted) << c.nType;
+        EXPECT_DOUBLE_EQ(dShown, std::atof(strWanted.GetString()) * c.dScale) << c.nType;
+    }
+    const struct {
+        int nType;
+        double dScale;
+        UINT nFormat;
+        UINT nUnit;
+    } volumes[] = {{3, 10000, 39161, 39174}, {15, 10000, 39161, 39174}, {11, 1, 39162, 39175}};
+    for (const auto& c : volumes) {
+        CString strText;
+        CString strUnit;
+        double dParsed = 0;
+        ASSERT_TRUE(CTickChartWnd::FormatIndicatorVolume(123456, c.nType, &strText, &strUnit, FALSE, &dParsed));
+        CString strFormat;
+        strFormat.LoadString(c.nFormat);
+        CString strWanted;
+        strWanted.Format(strFormat.GetString(), 123456 / c.dScale);
+        CString strUnitWanted;
+        strUnitWanted.LoadString(c.nUnit);
+        EXPECT_STREQ(strText, strWanted) << c.nType;
+        EXPECT_STREQ(strUnit, strUnitWanted) << c.nType;
+        EXPECT_DOUBLE_EQ(dParsed, std::atof(strWanted.GetString()) * c.dScale) << c.nType;
+    }
+    CString strText = "x";
+    CString strUnit = "x";
+    EXPECT_FALSE(CTickChartWnd::FormatIndicatorVolume(123456, 1, &strText, &strUnit, FALSE, NULL));
+    EXPECT_TRUE(strText.IsEmpty() && strUnit.IsEmpty());
+}
+
 TEST_F(TickChartWndIndicatorTest, StepsByRange)
 {
     const struct {
@@ -165,6 +219,29 @@ TEST_F(TickChartWndIndicatorTest, LastRecordBefore)
     EXPECT_EQ(CTickChartWnd::FindLastRecordBefore(records, 1, 2, T0 + 30), 1);
 }
 
+TEST_F(TickChartWndIndicatorTest, TickByTickTheStripCoversTheShownTradesEntries)
+{
+    auto* pChart = OpenIndicator(44, {Entry(T0, 0, 0, 1), Entry(T0 + 10, 0, 0, 2), Entry(T0 + 20, 0, 0, 3),
+                                         Entry(T0 + 30, 0, 0, 4), Entry(T0 + 40, 0, 0, 5)});
+    ASSERT_NE(pChart, nullptr);
+    pChart->SetTickByTick(TRUE);
+    int nFrom = -1;
+    int nTo = -1;
+    pChart->ShowTrades({});
+    EXPECT_FALSE(pChart->GetIndicatorTickRange(NULL, NULL, &nFrom, &nTo)) << "no trade shown";
+    const struct {
+        std::initializer_list<UINT> shown;
+        int nFrom;
+        int nTo;
+    } cases[] = {{{T0 + 10, T0 + 25}, 1, 3}, {{T0 + 5, T0 + 30}, 1, 3}, {{T0 + 35, T0 + 90}, 4, 4}};
+    for (const auto& c : cases) {
+        pChart->ShowTrades(c.shown);
+        ASSERT_TRUE(pChart->GetIndicatorTickRange(NULL, NULL, &nFrom, &nTo));
+        EXPECT_EQ(nFrom, c.nFrom);
+        EXPECT_EQ(nTo, c.nTo);
+    }
+}
+
 TEST_F(TickChartWndIndicatorTest, NoIndicatorShownDoesNothing)
 {
     auto* pChart = OpenIndicator(13, {Entry(T0, 1, 2, 3)});
@@ -216,6 +293,47 @@ TEST_F(TickChartWndIndicatorPaintTest, LinesTakeTheirSeriesColours)
             EXPECT_GT(canvas.Count(Color(pChart, nColor)), 0) << c.nInd << " colour " << nColor;
         for (int nColor : c.absent)
             EXPECT_EQ(canvas.Count(Color(pChart, nColor)), 0) << c.nInd << " colour " << nColor;
+    }
+}
+
+TEST_F(TickChartWndIndicatorPaintTest, ANarrowRepaintAtTheNewestMinuteDrawsWhatAFullPaintDraws)
+{
+    std::vector<TickStatData> entries;
+    for (int i = 0; i < 120; ++i)
+        entries.push_back(Entry(T0 + 60 * i, 100 + (i * 37) % 200, 300 + (i * 53) % 150, 50 + (i * 29) % 300));
+    for (int nInd : {13, 76}) {
+        SCOPED_TRACE(nInd);
+        auto* pChart = OpenIndicator(nInd, entries);
+        ASSERT_NE(pChart, nullptr);
+        pChart->SetIndicatorRange(500, -100);
+        CRect rcInd;
+        ASSERT_TRUE(pChart->GetIndicatorChartRect(NULL, &rcInd));
+        const CRect rcCanvas(0, 0, rcInd.right + 1, rcInd.bottom + 1);
+        CCanvas full(rcCanvas.Width(), rcCanvas.Height(), Color(pChart, 20));
+        pChart->GetRedrawAnchors().Reset();
+        pChart->DoDrawIndicator(full.DC(), rcInd);
+        // A trade of the newest minute: the pass resumes there, in the strip right of it.
+        pChart->AnchorIndicatorAtLastEntry();
+        const RedrawAnchor& anchor = pChart->GetRedrawAnchors().m_series[RedrawAnchors::Indicator];
+        ASSERT_EQ(anchor.nFirst, 119);
+        // A strip from right of the anchor resumes at it; one over it walks back.
+        for (int nLeft : {anchor.nX + 2, anchor.nX - 2}) {
+            CCanvas part(rcCanvas.Width(), rcCanvas.Height(), Color(pChart, 20));
+            const CRect rcStrip(nLeft, rcInd.top, rcInd.right, rcInd.bottom);
+            part.DC()->IntersectClipRect(&rcStrip);
+            pChart->DoDrawIndicator(part.DC(), rcInd);
+            int nDiffer = 0;
+            int nDrawn = 0;
+            for (int x = rcStrip.left; x < rcStrip.right; ++x)
+                for (int y = rcStrip.top; y < rcStrip.bottom; ++y) {
+                    nDiffer += part.At(x, y) != full.At(x, y) ? 1 : 0;
+                    nDrawn += full.At(x, y) != Color(pChart, 20) ? 1 : 0;
+                }
+            if (nLeft < anchor.nX) {
+                EXPECT_GT(nDrawn, 0);
+            }
+            EXPECT_EQ(nDiffer, 0) << nLeft - anchor.nX;
+        }
     }
 }
 
