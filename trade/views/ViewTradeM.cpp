@@ -527,21 +527,7 @@ CStockTradeRec* CViewTradeM::CreateOrderRow(BOOL bSelected, CRowCmdLinkArray* pB
 
 BOOL CViewTradeM::AddOrders(const CPtrArray* pOrders)
 {
-    if (pOrders == nullptr)
-        return FALSE;
-    for (INT_PTR i = 0; i < pOrders->GetSize(); ++i) {
-        const auto* pOrder = static_cast<const COrder*>(pOrders->GetAt(i));
-        if (pOrder == nullptr)
-            continue;
-        auto pCopy = std::make_unique<COrder>(*pOrder);
-        if (!FillDefaultAccount(pCopy.get()))
-            return FALSE;
-        pCopy->m_bSelected = TRUE;
-        if (!AddOrderRow(pCopy.release()))
-            return FALSE;
-    }
-    m_wndReport.Populate();
-    return TRUE;
+    return AddOrderCopies(pOrders, TRUE);
 }
 
 BOOL CViewTradeM::FillDefaultAccount(COrder* pOrder)
@@ -1570,4 +1556,23 @@ void CViewTradeM::AppendOrderRow(CXTPReportRecord* pRow, const COrder& order)
     for (const CString& strSymbol : PooledSymbols(order))
         if (!strSymbol.IsEmpty() && StockMgr()->AddPoolStockKey(strSymbol, 0))
             UpdateQuoteFor(strSymbol);
+}
+
+BOOL CViewTradeM::AddOrderCopies(const CPtrArray* pOrders, BOOL bAssignAccount)
+{
+    if (pOrders == nullptr)
+        return FALSE;
+    for (INT_PTR i = 0; i < pOrders->GetSize(); ++i) {
+        const auto* pOrder = static_cast<const COrder*>(pOrders->GetAt(i));
+        if (pOrder == nullptr)
+            continue;
+        auto pCopy = std::make_unique<COrder>(*pOrder);
+        if (bAssignAccount && !FillDefaultAccount(pCopy.get()))
+            return FALSE;
+        pCopy->m_bSelected = TRUE;
+        if (!AddOrderRow(pCopy.release()))
+            return FALSE;
+    }
+    m_wndReport.Populate();
+    return TRUE;
 }

@@ -221,6 +221,10 @@ protected:
     void SetPricePickerKind(int nItem, int nKind);
     // The order a row shows; NULL for another record.
     static COrder* RowOrder(CXTPReportRecord* pRecord);
+    // Copies of the list's orders, checked, each given an account of the
+    // basket's kind or keeping its own; the first refusal ends the walk, the
+    // rows added so far staying.
+    BOOL AddOrderCopies(const CPtrArray* pOrders, BOOL bAssignAccount);
     // One strip of both row buttons: delete, then send.
     static CRowCmdLinkArray* BothRowButtons();
     // The row goes last; its order's symbols are pooled and their quotes

@@ -11,7 +11,6 @@
 #include "trade/viewbase/MutReportCol.h"
 
 #include <iterator>
-#include <memory>
 
 IMPLEMENT_DYNCREATE(CViewTradeMEmerge, CViewTradeM)
 
@@ -75,17 +74,7 @@ BOOL CViewTradeMEmerge::AddOrders(const CPtrArray* pOrders)
     if (pOrders == nullptr)
         return FALSE;
     RemoveAllRows();
-    for (INT_PTR i = 0; i < pOrders->GetSize(); ++i) {
-        const auto* pOrder = static_cast<const COrder*>(pOrders->GetAt(i));
-        if (pOrder == nullptr)
-            continue;
-        auto pCopy = std::make_unique<COrder>(*pOrder);
-        pCopy->m_bSelected = TRUE;
-        if (!AddOrderRow(pCopy.release()))
-            return FALSE;
-    }
-    m_wndReport.Populate();
-    return TRUE;
+    return AddOrderCopies(pOrders, FALSE);
 }
 
 void CViewTradeMEmerge::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
