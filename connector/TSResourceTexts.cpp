@@ -7,7 +7,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 <YQConfig>
 	<!-- type: 1 證券, 2 期貨, 4 選擇權, 8 選擇權複式, 16 複委託, 32 興櫃, 128 零股; 14 期貨選擇權, 31 全部業務 -->
 	<!-- OrderView, QueryView, MatchView, PreOrderView, Url: "x,y" = GroupDoc ID, View index -->
-	<!-- GroupDoc ID: 500 證券交易, 501 期貨選擇權交易, 502 選擇權策略, 503 申購, 504 盤後交易, 505 零股交易, 506 證券帳務, 507 期貨選擇權帳務, 508 券商客製首頁, 509 複委託交易, 510 複委託帳務, 511 興櫃, 512 港股 -->
+	<!-- GroupDoc ID: 500 證券交易, 501 期貨選擇權交易, 502 選擇權策略, 503 申購, 504 盤後交易, 505 零股交易, 506 證券帳務, 507 期貨選擇權帳務, 508 券商客製首頁, 509 複委託交易 (港股), 510 複委託帳務, 511 興櫃 -->
 	<!-- ColorBase: 0 black, 1 blue, 2 white. BmpBar: 0 MutButtonTheme, 1 bitmap tool bar, 2 tab-style tool bar -->
 	<!-- DisableIndicator: the trade bar's large-font indicator. ClassBarLayoutHandler: moves, shows and hides the trade bar's controls for stocks, futures, options, overseas and emerging trading -->
 	<!-- Footer 5000-5199 and 5200-5399: reserved for two brokerage editions, 200 items each -->
@@ -138,7 +138,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<View-6 Class="CViewTradeMEmerge" Description="興櫃暫存匣(一般)" NoTitle="1" ViewData="0" Footer="5201"><Orders /></View-6>
 			-
 		</GroupDoc>
-		<GroupDoc type="16" ID="512" Description="港  股" Tips="港股" InitView="0" OrderBucket="512,0" OrderView="-1,-1" QueryView="-1,-1" MatchView="-1,-1" PreOrderView="-1,-1" ViewCount="4">
+		<GroupDoc type="16" ID="509" Description="港  股" Tips="港股" InitView="0" OrderBucket="509,0" OrderView="-1,-1" QueryView="-1,-1" MatchView="-1,-1" PreOrderView="-1,-1" ViewCount="4">
 			<View-0 Class="CViewHKTradeM" Description="港股暫存匣" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-0>
 			<View-1 Class="CViewTradeMHK" Description="港股暫存匣(整股)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-1>
 			<View-2 Class="CViewHRLTradeM" Description="港股暫存匣(HRL)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-2>
@@ -185,10 +185,10 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<MenuItem Text="興櫃暫存匣(一般)" Url="511,6" Tips="興櫃暫存匣(一般)" />
 		</MenuItem>
 		<MenuItem Text="港股" type="16">
-			<MenuItem Text="港股暫存匣" Url="512,0" Tips="港股暫存匣" />
-			<MenuItem Text="港股暫存匣(整股)" Url="512,1" Tips="港股暫存匣(整股)" />
-			<MenuItem Text="港股暫存匣(HRL)" Url="512,2" Tips="港股暫存匣(HRL)" />
-			<MenuItem Text="港股暫存匣(市場)" Url="512,3" Tips="港股暫存匣(市場)" />
+			<MenuItem Text="港股暫存匣" Url="509,0" Tips="港股暫存匣" />
+			<MenuItem Text="港股暫存匣(整股)" Url="509,1" Tips="港股暫存匣(整股)" />
+			<MenuItem Text="港股暫存匣(HRL)" Url="509,2" Tips="港股暫存匣(HRL)" />
+			<MenuItem Text="港股暫存匣(市場)" Url="509,3" Tips="港股暫存匣(市場)" />
 		</MenuItem>
 		<MenuItem Text="帳務" type="31">
 			<MenuItem Text="證券帳務" type="1">

@@ -90,8 +90,8 @@ TEST(TSResources, ColorSetAndLayoutHoldTheirContent)
     EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='500']/View-8/@ViewData", ""), "12");
     EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='511']/View-5/View-6/@Footer", ""), "5273");
     EXPECT_EQ(root.select_nodes("/YQConfig/GroupDocs/GroupDoc[@ID='502']/View-0/Strategy").size(), 11u);
-    EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='512']/@type", ""), "16");
-    EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='512']/View-3/@Class", ""), "CViewVoskTradeMHK");
+    EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='509']/@type", ""), "16");
+    EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='509']/View-3/@Class", ""), "CViewVoskTradeMHK");
 }
 
 } // namespace

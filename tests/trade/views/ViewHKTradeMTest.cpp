@@ -254,7 +254,7 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBasketSendsItsCheckedRowsToTheDesk)
 }
 
 // The shipped brokerage layout names the baskets in the groups a person
-// opens: 期貨選擇權, 興櫃 and 港股.
+// opens: 期貨選擇權, 興櫃 and 港股 (the 複委託 group, 509).
 TEST_F(ViewTradeMVariantsHKTest, TheShippedLayoutOffersTheBasketsInTheirGroups)
 {
     ASSERT_EQ(m_session.Login("HK98012", "pw1234"), ZKP_LOGIN_OK);
@@ -277,10 +277,10 @@ TEST_F(ViewTradeMVariantsHKTest, TheShippedLayoutOffersTheBasketsInTheirGroups)
     const Case cases[] = {
         {1, 6, RUNTIME_CLASS(CViewTradeMFutOpt), &future, "trade/basket-futopt"},
         {11, 6, RUNTIME_CLASS(CViewTradeMEmerge), &emerging, "trade/basket-emerging"},
-        {12, 0, RUNTIME_CLASS(CViewHKTradeM), &hk, "trade/basket-hk"},
-        {12, 1, RUNTIME_CLASS(CViewTradeMHK), &hk, nullptr},
-        {12, 2, RUNTIME_CLASS(CViewHRLTradeM), &hk, "trade/basket-hrl"},
-        {12, 3, RUNTIME_CLASS(CViewVoskTradeMHK), &hk, nullptr},
+        {9, 0, RUNTIME_CLASS(CViewHKTradeM), &hk, "trade/basket-hk"},
+        {9, 1, RUNTIME_CLASS(CViewTradeMHK), &hk, nullptr},
+        {9, 2, RUNTIME_CLASS(CViewHRLTradeM), &hk, "trade/basket-hrl"},
+        {9, 3, RUNTIME_CLASS(CViewVoskTradeMHK), &hk, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pClass->m_lpszClassName);
