@@ -7,12 +7,12 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 <YQConfig>
 	<!-- type: 1 證券, 2 期貨, 4 選擇權, 8 選擇權複式, 16 複委託, 32 興櫃, 128 零股; 14 期貨選擇權, 31 全部業務 -->
 	<!-- OrderView, QueryView, MatchView, PreOrderView, Url: "x,y" = GroupDoc ID, View index -->
-	<!-- GroupDoc ID: 500 證券交易, 501 期貨選擇權交易, 502 選擇權策略, 503 申購, 504 盤後交易, 505 零股交易, 506 證券帳務, 507 期貨選擇權帳務, 508 券商客製首頁, 509 複委託交易, 510 複委託帳務 -->
+	<!-- GroupDoc ID: 500 證券交易, 501 期貨選擇權交易, 502 選擇權策略, 503 申購, 504 盤後交易, 505 零股交易, 506 證券帳務, 507 期貨選擇權帳務, 508 券商客製首頁, 509 複委託交易 (港股), 510 複委託帳務, 511 興櫃 -->
 	<!-- ColorBase: 0 black, 1 blue, 2 white. BmpBar: 0 MutButtonTheme, 1 bitmap tool bar, 2 tab-style tool bar -->
 	<!-- DisableIndicator: the trade bar's large-font indicator. ClassBarLayoutHandler: moves, shows and hides the trade bar's controls for stocks, futures, options, overseas and emerging trading -->
 	<!-- Footer 5000-5199 and 5200-5399: reserved for two brokerage editions, 200 items each -->
 	<!-- <GroupDocs CompactMode="1" InitDoc="500" IconSize="76,24" ButtonSize="82,32" > -->
-	<GroupDocs CompactMode="1" InitDoc="500" IconSize="90,24" ButtonSize="92,24" DisableIndicator="1" BmpBar="2" ColorBase="2" ClassBarLayoutHandler="CTradeBarRAVLayout" SupportTrade="175">
+	<GroupDocs CompactMode="1" InitDoc="500" IconSize="90,24" ButtonSize="92,24" DisableIndicator="1" BmpBar="2" ColorBase="2" ClassBarLayoutHandler="CTradeBarRAVLayout" SupportTrade="191">
 		<TradeBar>
 			<TradeStock><Order ID="" BS="N" Vol="0" Price="0" OT="0" PT="0" DealType="0" /></TradeStock>
 			<TradeFutures><Order ID="" BS="N" Vol="0" Price="0" OT="0" PT="0" DealType="1" /></TradeFutures>
@@ -56,7 +56,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<View-14 Class="CViewQueryNext" Description="委託明細" NoTitle="1" ViewData="0" Footer="5226" />
 			<View-15 Class="CViewCustomHome" Description="首頁" NoTitle="1" ViewData="0" ViewUrl="http://127.0.0.1:47380/ts/home.htm" ServiceType="1" Footer="5227" />
 		</GroupDoc>
-		<GroupDoc type="14" ID="501" Description="期貨選擇權" Tips="期貨選擇權" InitView="0" OrderBucket="501,2" OrderView="501,0" QueryView="501,0" MatchView="501,1" PreOrderView="501,0" ViewCount="6">
+		<GroupDoc type="14" ID="501" Description="期貨選擇權" Tips="期貨選擇權" InitView="0" OrderBucket="501,2" OrderView="501,0" QueryView="501,0" MatchView="501,1" PreOrderView="501,0" ViewCount="7">
 			<View-0 Class="CViewRAVTFXQueryOrder" Description="期權委託查詢" NoTitle="1" ViewData="7" Footer="5211" />
 			<View-1 Class="CViewRAVTFXMatchOrder" Description="期權成交回報" NoTitle="1" ViewData="7" Footer="5212" />
 			<View-2 Class="CViewRAVTradeMFutOpt" Description="期權下單暫存匣" NoTitle="1" ViewData="" Footer="5210"><Orders /></View-2>
@@ -71,6 +71,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<View-5 Class="CViewRAVFutOptTFXQueryHisRight" Description="歷史權益" NoTitle="1" ViewData="" Footer="5235" />
 				<View-6 Class="CViewFutoptCurrencyTran" Description="外幣轉帳" NoTitle="1" ViewData="" Footer="5236" />
 			</View-5>
+			<View-6 Class="CViewTradeMFutOpt" Description="期權暫存匣(一般)" NoTitle="1" ViewData="" Footer="5210"><Orders /></View-6>
 		</GroupDoc>
 		<GroupDoc type="14" ID="502" Description="選擇權策略" Tips="選擇權策略" PreCreate="1" InitView="0" OrderView="502,4" QueryView="501,0" MatchView="501,1" PreOrderView="501,0" ViewCount="5">
 			<View-0 Class="CViewStrategy" Description="看多策略" NoTitle="1" ViewData="64" Footer="5217">
@@ -123,7 +124,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				</StrategyButtons>
 			</View-4>
 		</GroupDoc>
-		<GroupDoc type="32" ID="511" Description="興櫃" Tips="興櫃" InitView="0" OrderBucket="511,2" OrderView="-1,-1" QueryView="511,0" MatchView="511,1" PreOrderView="511,0" ViewCount="6">
+		<GroupDoc type="32" ID="511" Description="興櫃" Tips="興櫃" InitView="0" OrderBucket="511,2" OrderView="-1,-1" QueryView="511,0" MatchView="511,1" PreOrderView="511,0" ViewCount="7">
 			<View-0 Class="CViewRAVStockQueryOrder" Description="委託查詢" NoTitle="1" ViewData="0" Footer="5202" />
 			<View-1 Class="CViewRAVStockQueryMatch" Description="成交回報" NoTitle="1" ViewData="4" Footer="5203" />
 			<View-2 Class="CViewRAVTradeMEmerge" Description="下單暫存匣" NoTitle="1" ViewData="0" Footer="5201"><Orders /></View-2>
@@ -138,7 +139,14 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<View-5 Class="CViewKORStockRealizedGain" Description="已實現損益" NoTitle="1" ViewData="" Footer="5261" />
 				<View-6 Class="CViewRAVWarnStock" Description="警示/全額股" NoTitle="1" ViewData="" Footer="5273" />
 			</View-5>
+			<View-6 Class="CViewTradeMEmerge" Description="興櫃暫存匣(一般)" NoTitle="1" ViewData="0" Footer="5201"><Orders /></View-6>
 			-
+		</GroupDoc>
+		<GroupDoc type="16" ID="509" Description="港  股" Tips="港股" InitView="0" OrderBucket="509,0" OrderView="-1,-1" QueryView="-1,-1" MatchView="-1,-1" PreOrderView="-1,-1" ViewCount="4">
+			<View-0 Class="CViewHKTradeM" Description="港股暫存匣" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-0>
+			<View-1 Class="CViewTradeMHK" Description="港股暫存匣(整股)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-1>
+			<View-2 Class="CViewHRLTradeM" Description="港股暫存匣(HRL)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-2>
+			<View-3 Class="CViewVoskTradeMHK" Description="港股暫存匣(市場)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-3>
 		</GroupDoc>
 	</GroupDocs>
 	<TradeMenu2007 Text="交易選單">
@@ -164,6 +172,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<MenuItem Text="期權下單暫存匣" Url="501,2" Tips="期權下單暫存匣" />
 			<MenuItem Text="期權未平倉" Url="501,3" Tips="期權未平倉" />
 			<MenuItem Text="帳戶權益" Url="501,4" Tips="帳戶權益" />
+			<MenuItem Text="期權暫存匣(一般)" Url="501,6" Tips="期權暫存匣(一般)" />
 		</MenuItem>
 		<MenuItem Text="選擇權策略" type="14">
 			<MenuItem Text="看多策略" Url="502,0" Tips="看多策略" />
@@ -178,6 +187,13 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<MenuItem Text="下單暫存匣" Url="511,2" Tips="下單暫存匣" />
 			<MenuItem Text="即時庫存" Url="511,3" Tips="即時庫存" />
 			<MenuItem Text="持股賣出" Url="511,4" Tips="持股賣出" />
+			<MenuItem Text="興櫃暫存匣(一般)" Url="511,6" Tips="興櫃暫存匣(一般)" />
+		</MenuItem>
+		<MenuItem Text="港股" type="16">
+			<MenuItem Text="港股暫存匣" Url="509,0" Tips="港股暫存匣" />
+			<MenuItem Text="港股暫存匣(整股)" Url="509,1" Tips="港股暫存匣(整股)" />
+			<MenuItem Text="港股暫存匣(HRL)" Url="509,2" Tips="港股暫存匣(HRL)" />
+			<MenuItem Text="港股暫存匣(市場)" Url="509,3" Tips="港股暫存匣(市場)" />
 		</MenuItem>
 		<MenuItem Text="帳務" type="31">
 			<MenuItem Text="證券帳務" type="1">

@@ -3,13 +3,16 @@
 // connector's own round trip, BM_OrderRoundTrip of the connector
 // benchmarks, and one order of the same basket alone), and a quote of a
 // symbol shown in 20 of 1,000 rows with the redraw, beside the repaint of
-// the same page alone.
+// the same page alone; the same quote in the futures basket, as the second
+// leg of 20 of 1,000 strategy rows.
 #include "bench/trade/TradeBenchSession.h"
+#include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/views/ViewTradeM.h"
+#include "trade/views/ViewTradeMFutOpt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,9 @@ namespace {
 
 const char kSymbol[] = "2330.TW";
 const char kOtherSymbol[] = "2317.TW";
+const char kNear[] = "FITX202406.TF";
+const char kNext[] = "FITX202407.TF";
+const char kFar[] = "FITX202409.TF";
 const int kSentRows = 100;
 const int kQuoteRows = 1000;
 const int kQuotedRows = 20;
@@ -37,6 +43,22 @@ COrder StockOrder(const char* pszSymbol)
     return order;
 }
 
+// A strategy of two months, its second leg kNext or kFar.
+COrder StrategyOrder(const char* pszSecondLeg)
+{
+    COrder order;
+    order.m_nDeal = 6;
+    order.SetTradeType(8);
+    order.SetAccount(CTradeBenchSession::kAccount);
+    order.SetSymbol(kNear);
+    order.SetSymbol2(pszSecondLeg);
+    order.SetSide('B');
+    order.m_anExt[MUT_OI_LEG_SIDE] = 'S';
+    order.SetQuantity(1);
+    order.m_bSelected = TRUE;
+    return order;
+}
+
 class CBasketFixture {
 public:
     CBasketFixture()
@@ -49,6 +71,11 @@ public:
         m_pView->SetTradeType(0);
         m_pView->OnInitialUpdate();
         m_pView->ShowWindow(SW_SHOW);
+        m_pFutures = new CViewTradeMFutOpt;
+        if (!m_pFutures->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1100, 600), &m_desk.m_parent, 0xE901))
+            return;
+        m_pFutures->SetTradeType(0);
+        m_pFutures->OnInitialUpdate();
         m_bReady = TRUE;
     }
     // Kept to the end of the process: the window system is gone before
@@ -65,18 +92,30 @@ public:
     // its width fitting after each.
     void FillRows(int nCount, int nQuoted)
     {
-        m_pView->RemoveAllRows();
+        FillRows(m_pView, nCount, nQuoted, [](BOOL bQuoted) { return StockOrder(bQuoted ? kSymbol : kOtherSymbol); });
+    }
+    void FillStrategyRows(int nCount, int nQuoted)
+    {
+        FillRows(m_pFutures, nCount, nQuoted, [](BOOL bQuoted) { return StrategyOrder(bQuoted ? kNext : kFar); });
+    }
+    template <class TMake>
+    static void FillRows(CViewTradeM* pView, int nCount, int nQuoted, TMake make)
+    {
+        pView->RemoveAllRows();
         for (int i = 0; i < nCount; ++i) {
-            auto* pOrder = new COrder(StockOrder(i < nQuoted ? kSymbol : kOtherSymbol));
+            auto* pOrder = new COrder(make(i < nQuoted));
             auto* pRow = new CStockTradeRec(TRUE, new CRowCmdLinkArray, pOrder, new CRowCmdLinkArray);
-            m_pView->GetReport()->SetRecordAt(pRow, TRUE, -1);
-            StockMgr()->AddPoolStockKey(pOrder->m_strSymbol, 0);
+            pView->GetReport()->SetRecordAt(pRow, TRUE, -1);
+            for (const CString& strSymbol : {pOrder->m_strSymbol, pOrder->m_strSymbol2})
+                if (!strSymbol.IsEmpty())
+                    StockMgr()->AddPoolStockKey(strSymbol, 0);
         }
-        m_pView->GetReport()->Populate();
+        pView->GetReport()->Populate();
     }
 
     CTradeBenchSession m_desk {1100, 600};
     CViewTradeM* m_pView = nullptr;
+    CViewTradeMFutOpt* m_pFutures = nullptr;
     BOOL m_bReady = FALSE;
 };
 
@@ -156,5 +195,23 @@ void BM_BasketRepaintFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BasketRepaintFloor)->Unit(benchmark::kMicrosecond);
+
+// The futures basket's strategy rows, 20 of them with the quoted second
+// leg; beside BM_BasketUpdateQuoteFor.
+void BM_BasketFutOptUpdateLegQuote(benchmark::State& state)
+{
+    CBasketFixture* pFixture = CBasketFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    pFixture->FillStrategyRows(kQuoteRows, kQuotedRows);
+    pFixture->m_pFutures->ShowWindow(SW_SHOW);
+    pFixture->m_pFutures->GetReport()->UpdateWindow();
+    for (auto _ : state) {
+        pFixture->m_pFutures->UpdateQuoteFor(kNext);
+        pFixture->m_pFutures->GetReport()->UpdateWindow();
+    }
+    pFixture->m_pFutures->ShowWindow(SW_HIDE);
+}
+BENCHMARK(BM_BasketFutOptUpdateLegQuote)->Unit(benchmark::kMicrosecond);
 
 } // namespace

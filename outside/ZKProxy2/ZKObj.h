@@ -38,8 +38,9 @@ void ZKSetExecOrderType(int nType);
 int ZKGetExecOrderType();
 // The service's type flags, bar mode and whether it carries quotes; FALSE
 // for a service the proxy does not offer. A service starts with its markets
-// (stocks 0x01, futures 0x02, options 0x04) and ZK_TSTYPE_LOGINBAR, which
-// the main window clears once it has shown the service's bar.
+// (stocks 0x01, futures 0x02, options 0x04, Hong Kong shares 0x10) and
+// ZK_TSTYPE_LOGINBAR, which the main window clears once it has shown the
+// service's bar.
 #define ZK_TSTYPE_LOGINBAR 0x40
 BOOL ZKGetTSServiceType(LPCSTR pszTSID, int* pnFlags, int* pnMode, BOOL* pbQuote);
 BOOL ZKSetTSServiceType(LPCSTR pszTSID, int nFlags);

@@ -257,8 +257,8 @@ int ZKPGetTSObject(LPCSTR pszTSID, ITSObject** ppObject, const ZKP_NOTIFYPARAM*)
     CTSPtr<CZKTSObject>& object = state.m_objects[nIndex];
     if (!object) {
         CString settings = ReadInitData(*pService);
-        // Stocks, futures and options, as ZKGetTSServiceType reports them,
-        // and the Hong Kong account's holdings.
+        // Stocks, futures, options and Hong Kong shares, as
+        // ZKGetTSServiceType reports them.
         pGateway->SetCapabilities(0x01 | 0x02 | 0x04 | 0x10);
         if (settings.IsEmpty() || pGateway->Init(settings) != 1) {
             s_log(MULOG_LEVEL_ERROR).Write("ZKPGetTSObject() connector of %s refuses its settings", pszTSID);

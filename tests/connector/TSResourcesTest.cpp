@@ -83,13 +83,15 @@ TEST(TSResources, ColorSetAndLayoutHoldTheirContent)
     CXmlElementRef layout;
     ASSERT_TRUE(layout.LoadText(text));
     pugi::xml_node root = layout.GetElement();
-    EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/@SupportTrade", ""), "175");
+    EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/@SupportTrade", ""), "191") << "with the Hong Kong group";
     CString big5Stock;
     ASSERT_TRUE(ZulConvert("證  券", -1, CP_UTF8, 950, big5Stock, FALSE));
     EXPECT_EQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='500']/@Description", ""), big5Stock);
     EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='500']/View-8/@ViewData", ""), "14");
     EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='511']/View-5/View-6/@Footer", ""), "5273");
     EXPECT_EQ(root.select_nodes("/YQConfig/GroupDocs/GroupDoc[@ID='502']/View-0/Strategy").size(), 11u);
+    EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='509']/@type", ""), "16");
+    EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='509']/View-3/@Class", ""), "CViewVoskTradeMHK");
 }
 
 } // namespace

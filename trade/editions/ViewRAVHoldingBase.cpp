@@ -79,7 +79,7 @@ BOOL CViewRAVHoldingBase::HandleResult(ITSResult* pResult)
 void CViewRAVHoldingBase::OnAccountSelected()
 {
     OnAccountChange();
-    RememberAccount();
+    RememberStockAccount();
     PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
 }
 

@@ -25,7 +25,6 @@ IMPLEMENT_DYNCREATE(CViewRAVTradeMFutOpt, CViewRAVTradeM)
 namespace {
 
 const int kFutOptAccountKind = 2;
-const int kLimitPrice = 0;
 const int kMarketPrice = 4;
 const int kStrategyTradeType = 8;
 const int kSpreadTradeType = 10;
@@ -57,7 +56,7 @@ BOOL IsFutOptDeal(int nDeal)
     return nDeal == 1 || nDeal == 2 || nDeal == 3 || nDeal == 6;
 }
 
-int VolumePickerKind(const COrder& order)
+int EditionVolumePickerKind(const COrder& order)
 {
     switch (order.m_nDeal) {
     case 0:
@@ -77,20 +76,6 @@ int VolumePickerKind(const COrder& order)
     }
 }
 
-int PricePickerKind(const COrder& order)
-{
-    switch (order.m_nDeal) {
-    case 1:
-    case 6:
-        return 2;
-    case 2:
-        return 4;
-    case 3:
-        return kDropPicker;
-    default:
-        return kNoPickerKind;
-    }
-}
 
 }
 
@@ -141,11 +126,7 @@ BOOL CViewRAVTradeMFutOpt::BuildColumns()
             SetColumnPicker(pColumn, new CMutVolPicker(2));
         } else if (desc.nItemIndex == FUTBASKET_COL_PRICE) {
             SetColumnPicker(pColumn, new CMutPricePicker2(2));
-            CXTPReportRecordItemEditOptions* pOptions = pColumn->GetEditOptions();
-            pOptions->GetConstraints()->RemoveAll();
-            for (int nKind : {kLimitPrice, kMarketPrice})
-                pOptions->AddConstraint(
-                    CStrUtil::LoadResourceString(static_cast<UINT>(59340 + nKind)), static_cast<DWORD_PTR>(nKind));
+            SetLimitMarketChoices(pColumn);
         } else if (desc.nItemIndex == FUTBASKET_COL_OPENCLOSE) {
             // The column names every kind a row's service may offer.
             CXTPReportRecordItemEditOptions* pOptions = pColumn->GetEditOptions();
@@ -167,14 +148,7 @@ void CViewRAVTradeMFutOpt::OnCellValueChanged(CXTPReportRecord* pRecord, int nIt
         OnQuantityEdited(pRecord, *pOrder);
         break;
     case FUTBASKET_COL_PRICE:
-        if (auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(nItem))) {
-            const BOOL bWasLimit = pOrder->m_nPriceType == kLimitPrice;
-            pCell->SetOption(kLimitPrice);
-            pOrder->m_nPriceType = kLimitPrice;
-            pOrder->m_dPrice = pCell->GetNumber();
-            if (!bWasLimit)
-                SetTimeInForceChoices(pRecord);
-        }
+        TakeFutLimitPrice(pRecord, FUTBASKET_COL_PRICE, FUTBASKET_COL_TIMEINFORCE);
         break;
     case FUTBASKET_COL_ACCOUNT:
         ChooseRowAccount(pRecord, nItem, kFutOptAccountKind, *pOrder);
@@ -224,7 +198,7 @@ LRESULT CViewRAVTradeMFutOpt::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
     if (pPrice == nullptr)
         return 0;
     const BOOL bMarket = pPrice->GetOption() == kMarketPrice;
-    SetRowPrice(pRecord, bMarket);
+    SetFutPriceType(pRecord, bMarket, FUTBASKET_COL_PRICE, FUTBASKET_COL_TIMEINFORCE);
     return bMarket ? 1 : 0;
 }
 
@@ -239,55 +213,16 @@ void CViewRAVTradeMFutOpt::OnGridClick(CXTPReportRecord* pRecord, int nItem)
         if (auto* pBox = dynamic_cast<CMutRecItemCheck*>(pRecord->GetItem(nItem)))
             pOrder->m_nOpenClose = kDayTradeBoxBase + (pBox->IsChecked() ? 1 : 0);
     } else if (nItem == FUTBASKET_COL_QUANTITY) {
-        SetVolumePickerKind(nItem, VolumePickerKind(*pOrder));
+        SetVolumePickerKind(nItem, EditionVolumePickerKind(*pOrder));
     } else if (nItem == FUTBASKET_COL_PRICE) {
-        SetPricePickerKind(nItem, PricePickerKind(*pOrder));
+        SetPricePickerKind(nItem, FutOptPricePickerKind(*pOrder));
     }
-}
-
-void CViewRAVTradeMFutOpt::SetRowPrice(CXTPReportRecord* pRecord, BOOL bMarket)
-{
-    COrder* pOrder = RowOrder(pRecord);
-    auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(
-        pRecord != nullptr ? pRecord->GetItem(FUTBASKET_COL_PRICE) : nullptr);
-    if (pOrder == nullptr || pCell == nullptr)
-        return;
-    pOrder->m_nPriceType = bMarket ? kMarketPrice : kLimitPrice;
-    pCell->SetOption(pOrder->m_nPriceType);
-    pOrder->m_dPrice = bMarket ? 0 : GetFitLimit(*pOrder);
-    SetTimeInForceChoices(pRecord);
-    CString strCaption;
-    if (!bMarket)
-        strCaption.Format("%g", pOrder->m_dPrice);
-    pCell->SetCaption(strCaption);
-    pCell->SetNumber(pOrder->m_dPrice);
-}
-
-void CViewRAVTradeMFutOpt::SetTimeInForceChoices(CXTPReportRecord* pRecord)
-{
-    COrder* pOrder = RowOrder(pRecord);
-    auto* pCell = dynamic_cast<CMutRecItemCombo*>(
-        pRecord != nullptr ? pRecord->GetItem(FUTBASKET_COL_TIMEINFORCE) : nullptr);
-    if (pOrder == nullptr || pCell == nullptr || pOrder->m_nTradeType == kStrategyTradeType)
-        return;
-    const BOOL bMarket = pOrder->m_nPriceType == kMarketPrice;
-    if (bMarket && pOrder->m_nCondition == 'R')
-        pOrder->m_nCondition = 'I';
-    else if (!bMarket && pOrder->m_nCondition == 'I')
-        pOrder->m_nCondition = 'R';
-    CXTPReportRecordItemEditOptions* pOptions = pCell->GetEditOptions(nullptr);
-    pOptions->GetConstraints()->RemoveAll();
-    if (!bMarket)
-        pOptions->AddConstraint(CStrUtil::LoadResourceString(37279), 'R');
-    pOptions->AddConstraint(CStrUtil::LoadResourceString(37283), 'I');
-    pOptions->AddConstraint(CStrUtil::LoadResourceString(37282), 'F');
-    pCell->SetValue(static_cast<DWORD>(pOrder->m_nCondition));
 }
 
 void CViewRAVTradeMFutOpt::FillMarketPrices()
 {
     for (int i = 0; i < GetOrderCount(); ++i)
-        SetRowPrice(GetRecordAt(i), TRUE);
+        SetFutPriceType(GetRecordAt(i), TRUE, FUTBASKET_COL_PRICE, FUTBASKET_COL_TIMEINFORCE);
     m_wndReport.Populate();
 }
 
@@ -301,41 +236,7 @@ BOOL CViewRAVTradeMFutOpt::OnCommand(WPARAM wParam, LPARAM lParam)
     return CViewRAVTradeM::OnCommand(wParam, lParam);
 }
 
-double CViewRAVTradeMFutOpt::GetFitLimit(const COrder& order)
-{
-    CStockMgr2* pStocks = StockMgr();
-    if (order.m_nTradeType == kStrategyTradeType)
-        return CalcSpreadPrice(order.m_nDeal, pStocks->GetPoolStockKey(order.m_strSymbol),
-            pStocks->GetPoolStockKey(order.m_strSymbol2), order.m_nBS, order.m_anExt[MUT_OI_LEG_SIDE]);
-    if (order.m_nTradeType == kSpreadTradeType) {
-        CString strProdID;
-        COrderUtil::MakeFutureMProdID(order.m_strSymbol, order.m_strSymbol2, strProdID);
-        return COrderUtil::GetFitPriceFutureM2(pStocks->GetPoolStockKey(strProdID), order.m_nBS, order.m_nDeal);
-    }
-    CStockKey* pKey = pStocks->GetPoolStockKey(order.m_strSymbol);
-    return pKey != nullptr ? COrderUtil::GetFitPrice(pKey, order.m_nBS) : 0;
-}
-
-double CViewRAVTradeMFutOpt::CalcSpreadPrice(int nDeal, CStockKey* pKey1, CStockKey* pKey2, int nBS1, int nBS2)
-{
-    if (pKey1 == nullptr || pKey2 == nullptr || (nDeal != 3 && nDeal != 6))
-        return 0;
-    const double dPrice1 = COrderUtil::GetFitPrice(pKey1, nBS1);
-    const double dPrice2 = COrderUtil::GetFitPrice(pKey2, nBS2);
-    return nDeal == 3 && nBS1 == nBS2 ? dPrice2 + dPrice1 : dPrice2 - dPrice1;
-}
-
-double CViewRAVTradeMFutOpt::CalcComboPrice(const COrder& order)
-{
-    if (order.m_nTradeType == kStrategyTradeType)
-        return order.m_nBS == order.m_anExt[MUT_OI_LEG_SIDE] ? order.m_dPrice1 + order.m_adExt[MUT_OI_LEG_PRICE]
-                                                             : order.m_adExt[MUT_OI_LEG_PRICE] - order.m_dPrice1;
-    if (order.m_nTradeType == kSpreadTradeType)
-        return order.m_dPrice2;
-    return 0;
-}
-
-BOOL CViewRAVTradeMFutOpt::UpdateComboQuote(CStockKey* pKey, CXTPReportRecord* pRecord)
+BOOL CViewRAVTradeMFutOpt::UpdateLegQuote(CStockKey* pKey, CXTPReportRecord* pRecord)
 {
     COrder* pOrder = RowOrder(pRecord);
     auto* pCell = dynamic_cast<CXTPReportRecordItemNumber*>(
@@ -370,10 +271,6 @@ BOOL CViewRAVTradeMFutOpt::UpdateComboQuote(CStockKey* pKey, CXTPReportRecord* p
     } else {
         return FALSE;
     }
-    const double dPrice = CalcComboPrice(*pOrder);
-    CString strText;
-    strText.Format("%g", dPrice);
-    pCell->SetCaption(strText);
-    pCell->SetValue(dPrice);
+    ShowLegPrice(pCell, GetSpreadValue(*pOrder));
     return TRUE;
 }

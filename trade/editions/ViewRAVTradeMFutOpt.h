@@ -40,25 +40,8 @@ public:
     void OnGridClick(CXTPReportRecord* pRecord, int nItem) override;
     // A strategy row (trade type 8) reads its legs' prices anew on a quote
     // of either leg; a spread row (trade type 10) takes its product's
-    // price. The current-price cell shows CalcComboPrice.
-    BOOL UpdateComboQuote(CStockKey* pKey, CXTPReportRecord* pRecord) override;
-
-    // A strategy's price from its legs' prices: their sum when both legs
-    // take one side, else the second less the first; a spread's its
-    // product's current price; 0 for any other trade type.
-    static double CalcComboPrice(const COrder& order);
-    // The limit a two-leg order (market kind 3 or 6) fills at from each
-    // leg's side and quote, as CalcComboPrice joins them; 0 without both
-    // keys or for another market kind.
-    static double CalcSpreadPrice(int nDeal, CStockKey* pKey1, CStockKey* pKey2, int nBS1, int nBS2);
-
-    // A market order takes no 'R' (it becomes 'I'), a limit order no 'I'
-    // (it becomes 'R'); the time-in-force cell offers the choices left.
-    // Strategy orders (trade type 8) keep theirs.
-    void SetTimeInForceChoices(CXTPReportRecord* pRecord);
-    // The row's price cell and order at the market or at the limit the
-    // side's quote fits.
-    void SetRowPrice(CXTPReportRecord* pRecord, BOOL bMarket);
+    // price. The current-price cell shows GetSpreadValue.
+    BOOL UpdateLegQuote(CStockKey* pKey, CXTPReportRecord* pRecord) override;
     // Every row at the market.
     void FillMarketPrices() override;
 
@@ -67,6 +50,4 @@ protected:
 
 private:
     void OnQuantityEdited(CXTPReportRecord* pRecord, COrder& order);
-    // The limit the row's quote fits for its trade type.
-    static double GetFitLimit(const COrder& order);
 };

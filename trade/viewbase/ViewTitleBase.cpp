@@ -89,6 +89,7 @@ void CViewTitleBase::OnInitialUpdate()
 {
     CViewBase::OnInitialUpdate();
     SetLabelText(VIEWTITLE_TITLE_ID, m_strTitle);
+    ShowTitleBar(m_bShowTitle);
     InitDateRange();
 }
 
@@ -505,16 +506,74 @@ CString CViewTitleBase::GetLastAccountID(int nAccountType)
     return nAccountType == kFutOptAccount ? CDealMgr::strViewAccLastTradeIDFutOpt : CDealMgr::strViewAccLastTradeID;
 }
 
-void CViewTitleBase::RememberAccount()
+void CViewTitleBase::RememberStockAccount()
 {
+    ClearPendingRequests();
     if (const TSAccountRecord* pAccount = GetCurAccountData())
         CDealMgr::strViewAccLastTradeID = pAccount->m_strID;
 }
 
 void CViewTitleBase::RememberFutOptAccount()
 {
+    ClearPendingRequests();
     if (const TSAccountRecord* pAccount = GetCurAccountData())
         CDealMgr::strViewAccLastTradeIDFutOpt = pAccount->m_strID;
+}
+
+BOOL CViewTitleBase::FillRequestAccount(ITSObject* pObject, ZKP_ACCOUNT_INFO& account) const
+{
+    const TSAccountRecord* pAccount = GetCurAccountData();
+    return pAccount != nullptr
+        && DealMgr()->BuildRequestAccInfo(pObject, &account, pAccount->m_strID, pAccount->m_strKey, VIEWTITLE_REQUEST_KIND);
+}
+
+BOOL CViewTitleBase::FillRequestAccountByID(ITSObject* pObject, ZKP_ACCOUNT_INFO& account, const CString& strAccount) const
+{
+    const TSAccountRecord* pAccount = FindAccountByID(strAccount);
+    return pAccount != nullptr
+        && DealMgr()->BuildRequestAccInfo(pObject, &account, pAccount->m_strID, pAccount->m_strKey, VIEWTITLE_REQUEST_KIND);
+}
+
+BOOL CViewTitleBase::FillOrderAccount(COrder* pOrder)
+{
+    const TSAccountRecord* pAccount = GetCurAccountData();
+    if (pOrder == nullptr || pAccount == nullptr)
+        return FALSE;
+    pOrder->SetAccount(pAccount->m_strID);
+    pOrder->m_strAccountName = pAccount->GetDisplayName();
+    pOrder->m_strAccountText3 = pAccount->m_strKey;
+    return TRUE;
+}
+
+BOOL CViewTitleBase::SetOrderServiceID(COrder* pOrder)
+{
+    if (pOrder == nullptr || !pOrder->GetTSID().IsEmpty())
+        return FALSE;
+    pOrder->SetTSID(DealMgr()->GetActServiceTSID());
+    return TRUE;
+}
+
+void CViewTitleBase::ShowTitleBar(BOOL bShow)
+{
+    CViewTitleLabel* pTitle = Label(VIEWTITLE_TITLE_ID);
+    if (pTitle == nullptr || (pTitle->IsWindowEnabled() != FALSE) == (bShow != FALSE))
+        return;
+    CViewTitleLabel* pAccount = Label(VIEWTITLE_ACCOUNT_ID);
+    for (CWnd* pLabel : {static_cast<CWnd*>(pTitle), static_cast<CWnd*>(pAccount)}) {
+        if (pLabel == nullptr)
+            continue;
+        pLabel->EnableWindow(bShow);
+        pLabel->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    }
+    CRect rcTitle;
+    pTitle->GetWindowRect(&rcTitle);
+    m_nTitleShift = bShow ? rcTitle.Height() : -rcTitle.Height();
+    for (CWnd* pChild = GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        CRect rc;
+        pChild->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        pChild->SetWindowPos(nullptr, rc.left, rc.top + m_nTitleShift, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void CViewTitleBase::ShowAccountError()

@@ -39,6 +39,8 @@ class CXTListCtrl;
 #define VIEWTITLE_WM_ACCOUNT_CHANGED 0x563
 #define VIEWTITLE_TIMER_QUERY 1
 #define VIEWTITLE_QUERY_TIMEOUT 60000
+// The account kind the views' requests name.
+#define VIEWTITLE_REQUEST_KIND '5'
 
 class CViewTitleBase : public CViewBase {
     DECLARE_DYNCREATE(CViewTitleBase)
@@ -104,12 +106,28 @@ public:
     const TSAccountRecord* FindAccountByID(const CString& strAccount) const;
     CString GetAccountDisplayName(const CString& strAccount) const;
     static CString GetLastAccountID(int nAccountType);
-    // The chosen account becomes the last one of the securities (or the
-    // futures and options) views, which they select again at a login.
-    void RememberAccount();
+    // A new choice drops the requests still out; the chosen account then
+    // becomes the last one of the securities (or the futures and options)
+    // views, which they select again at a login.
+    void RememberStockAccount();
     void RememberFutOptAccount();
     void ShowAccountError();
     const CString& GetAccountText() const { return m_strAccountText; }
+    // The chosen account (or the one of that id) into a request's account
+    // record; FALSE without one.
+    BOOL FillRequestAccount(ITSObject* pObject, ZKP_ACCOUNT_INFO& account) const;
+    BOOL FillRequestAccountByID(ITSObject* pObject, ZKP_ACCOUNT_INFO& account, const CString& strAccount) const;
+    // A record for the chosen account, or for every entry under the
+    // all-accounts entry; FALSE at the first entry without an account.
+    BOOL FillRequestAccounts(ITSObject* pObject, std::vector<ZKP_ACCOUNT_INFO>& accounts) const;
+    // The chosen account's id and texts into the order; FALSE without one.
+    virtual BOOL FillOrderAccount(COrder* pOrder);
+    // An order without a service takes the active one; FALSE otherwise.
+    static BOOL SetOrderServiceID(COrder* pOrder);
+    // Hiding moves every child up by the title's height, showing moves them
+    // back; asking for the state the line is in moves nothing.
+    void ShowTitleBar(BOOL bShow);
+    int GetTitleShift() const { return m_nTitleShift; }
     // The template's account choice (670); NULL without one.
     CComboBox* GetAccountCombo() const;
 
@@ -227,6 +245,7 @@ private:
     // form has none.
     CViewTitleLabel* Label(UINT nID) const;
 
+    int m_nTitleShift = 0;
     int m_nListWidth[2] = {0, 0};
     std::vector<double> m_arrColWidth;
     std::map<RequestKey, CTSPtr<ITSRequest>> m_mapPending;

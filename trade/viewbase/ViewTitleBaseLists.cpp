@@ -1,3 +1,4 @@
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
@@ -190,5 +191,29 @@ BOOL CViewTitleBase::CopyOrdersFromVector(const std::vector<COrder>& orders, CPt
     destination.SetSize(static_cast<INT_PTR>(orders.size()));
     for (size_t i = 0; i < orders.size(); ++i)
         destination[static_cast<INT_PTR>(i)] = new COrder(orders[i]);
+    return TRUE;
+}
+
+BOOL CViewTitleBase::FillRequestAccounts(ITSObject* pObject, std::vector<ZKP_ACCOUNT_INFO>& accounts) const
+{
+    CComboBox* pCombo = GetAccountCombo();
+    const int nSelected = pCombo != nullptr ? pCombo->GetCurSel() : CB_ERR;
+    if (nSelected == CB_ERR)
+        return FALSE;
+    auto append = [&](const TSAccountRecord& record) {
+        ZKP_ACCOUNT_INFO account {};
+        DealMgr()->BuildRequestAccInfo(pObject, &account, record.m_strID, record.m_strKey, VIEWTITLE_REQUEST_KIND);
+        accounts.push_back(account);
+    };
+    if (const auto* pChosen = static_cast<const TSAccountRecord*>(pCombo->GetItemDataPtr(nSelected))) {
+        append(*pChosen);
+        return TRUE;
+    }
+    for (int i = 1; i < pCombo->GetCount(); ++i) {
+        const auto* pAccount = static_cast<const TSAccountRecord*>(pCombo->GetItemDataPtr(i));
+        if (pAccount == nullptr)
+            return FALSE;
+        append(*pAccount);
+    }
     return TRUE;
 }

@@ -112,7 +112,7 @@ public:
     // The order's account named as the account choice lists it: its
     // display name and second text. FALSE when the choice holds no such
     // account.
-    virtual BOOL FillOrderAccount(COrder* pOrder);
+    BOOL FillOrderAccount(COrder* pOrder) override;
 
     // The names the export and the column defaults are asked by.
     CString GetExportText(int nRow, int nColumn) { return GetCellText(nRow, nColumn); }

@@ -9,6 +9,7 @@
 #include "trade/viewbase/MutReportCtrl.h"
 #include "trade/views/ViewTrade.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -84,9 +85,9 @@ public:
     virtual void ArrangeButtons() { }
     // Securities accounts (types 0, 1 and 4).
     virtual BOOL AcceptAccount(const TSAccountRecord* pAccount);
-    // A spread row's current price on a quote of pKey; FALSE when the key
+    // A two-leg row's current price on a quote of pKey; FALSE when the key
     // serves none of the row's legs.
-    virtual BOOL UpdateComboQuote(CStockKey*, CXTPReportRecord*) { return TRUE; }
+    virtual BOOL UpdateLegQuote(CStockKey*, CXTPReportRecord*) { return TRUE; }
     virtual BOOL BuildColumns();
     // An order without an account takes the active service's first one of
     // the basket's kind; FALSE when the service has none.
@@ -108,6 +109,12 @@ public:
     void ToggleHKMarketPrice(CXTPReportRecord* pRecord, BOOL bMarket);
     // The Hong Kong baskets: the bar starts at the Hong Kong trade kind.
     BOOL IsHKMode() const;
+    // The service's Hong Kong price setting (the third figure of its price
+    // setting); a service without a configuration has none.
+    static BOOL IsHKPriceSet();
+    // The trade manager's defaults let a Hong Kong basket mark rows for
+    // price type 5.
+    static BOOL HasHKPriceCheck();
     void ShowAccountColumn(LPCTSTR pszTSID);
     // The first missing column ends the walk.
     BOOL ApplyColumnVisibility(const std::vector<std::pair<int, BOOL>>& columns);
@@ -162,6 +169,35 @@ public:
     BOOL IsKeepOrders() const;
     void SetKeepOrders(BOOL bKeep);
 
+    // The limit two legs fill at, from each leg's quote for its side: the
+    // sum for equal sides (not for market kind 6), else the second less the
+    // first; 0 without both keys or for another market kind than 3 and 6.
+    static double TwoLegFitPrice(int nDeal, CStockKey* pKeyA, CStockKey* pKeyB, int nSideA, int nSideB);
+    // A strategy's price from its legs' prices, joined as TwoLegFitPrice
+    // joins them; a spread's its product's current price; else 0.
+    static double GetSpreadValue(const COrder& order);
+    // The limit a futures row's quote fits for its trade type.
+    static double GetFutFitPrice(const COrder& order);
+    // A market order takes no ROD (it becomes IOC), a limit order no IOC
+    // (it becomes ROD); the condition cell nItem offers the choices left.
+    // Strategy orders (trade type 8) keep theirs.
+    static void FillConditionList(CXTPReportRecord* pRecord, int nItem);
+    // The price cell and order at the market or at the fitting limit, the
+    // condition cell following.
+    static void SetFutPriceType(CXTPReportRecord* pRecord, BOOL bMarket, int nPriceItem, int nConditionItem);
+    // A typed price makes the row a limit order of that price; a row that
+    // was at the market has its conditions rebuilt.
+    static void TakeFutLimitPrice(CXTPReportRecord* pRecord, int nPriceItem, int nConditionItem);
+    // A quote of either leg into the order's leg prices and cell nItem, as
+    // GetSpreadValue; FALSE when the key serves neither leg.
+    static BOOL UpdateTwoLegQuote(CStockKey* pKey, CXTPReportRecord* pRecord, int nItem);
+    // A two-leg price as the current-price cell shows it.
+    static void ShowLegPrice(CXTPReportRecordItemNumber* pCell, double dPrice);
+    // The quantity cell's number, a whole count of nUnit within the order's
+    // most, becomes the volume; anything else shows order-check error -12
+    // and the cell its volume again.
+    BOOL TakeWholeQuantity(CXTPReportRecord* pRecord, int nItem, COrder& order, int nUnit);
+
     // Shares for trade type 1 or market kind 4, else lots of 1000.
     static int GetQuantityUnit(const COrder& order);
 
@@ -185,9 +221,39 @@ protected:
     void SetPricePickerKind(int nItem, int nKind);
     // The order a row shows; NULL for another record.
     static COrder* RowOrder(CXTPReportRecord* pRecord);
+    // Copies of the list's orders, checked, each given an account of the
+    // basket's kind or keeping its own; the first refusal ends the walk, the
+    // rows added so far staying.
+    BOOL AddOrderCopies(const CPtrArray* pOrders, BOOL bAssignAccount);
+    // One strip of both row buttons: delete, then send.
+    static CRowCmdLinkArray* BothRowButtons();
+    // The row goes last; its order's symbols are pooled and their quotes
+    // shown. The grid is not repopulated.
+    void AppendOrderRow(CXTPReportRecord* pRow, const COrder& order);
+    // The table's columns, each set up by setup before it is added; FALSE at
+    // the first that cannot be made.
+    BOOL AddColumns(const COLUMNDESC* pColumns, size_t nCount, const std::function<void(CMutReportCol*, int)>& setup);
+    // A volume picker of the kind on the column, which takes digits only.
+    void SetDigitsVolumePicker(CMutReportCol* pColumn, int nKind);
+    // The column's edit choices become these (caption id, data).
+    static void SetColumnChoices(CXTPReportColumn* pColumn, const std::vector<std::pair<UINT, DWORD_PTR>>& choices);
+    // A price column offering the limit (0) and the market price (4).
+    static void SetLimitMarketChoices(CXTPReportColumn* pColumn);
+    // The controls moved left past a hidden 752, in the walk's order.
+    void CloseUpButtons(const std::vector<UINT>& controls, BOOL bGap);
     // The row's account cell chose one of the active service's accounts:
     // the order takes it when it is of the kind the row offers.
     void ChooseRowAccount(CXTPReportRecord* pRecord, int nItem, int nKind, COrder& order);
+
+    void FitColumns(int nPreferred, int nMinimum);
+    CMutReportCol* FindColumn(int nItem);
+    // -1 for a column without a picker.
+    static int PickerKindOf(const CMutReportCol* pColumn);
+    // The picker kinds the base basket's rows want by their market.
+    static int VolumePickerKind(const COrder& order);
+    static int PricePickerKind(const COrder& order);
+    // The futures baskets' price picker kind; -1 drops the picker.
+    static int FutOptPricePickerKind(const COrder& order);
 
     CMutReportCtrl m_wndReport;
     int m_nQuoteColumn = BASKET_COL_QUOTE;
@@ -209,10 +275,7 @@ private:
     // The row leaves when accepted and not kept; else its results reset.
     void SettleRow(CXTPReportRecord* pRecord);
     void LayoutButtons(int dx, int dy);
-    void FitColumns(int nPreferred, int nMinimum);
-    CMutReportCol* FindColumn(int nItem);
-    // -1 for a column without a picker.
-    static int PickerKindOf(const CMutReportCol* pColumn);
+
     void OnGridKey(UINT nKey);
     void OnRowButton(CXTPReportRecord* pRecord, UINT nCommand);
     void OnTradeTypeChanged(CXTPReportRecord* pRecord, COrder& order);

@@ -113,7 +113,7 @@ TEST_F(ViewRAVTradeMFutOptTest, AStrategysPriceJoinsItsLegsBySide)
         order.m_dPrice1 = c.dLeg1;
         order.m_adExt[MUT_OI_LEG_PRICE] = c.dLeg2;
         order.m_dPrice2 = c.dCurrent;
-        EXPECT_EQ(CViewRAVTradeMFutOpt::CalcComboPrice(order), c.dExpected);
+        EXPECT_EQ(CViewTradeM::GetSpreadValue(order), c.dExpected);
     }
 }
 
@@ -130,11 +130,11 @@ TEST_F(ViewRAVTradeMFutOptTest, ASpreadsLimitFitsEachLegsQuoteForItsSide)
     const double dNextBuy = COrderUtil::GetFitPrice(pNext, 'B');
     ASSERT_GT(dNearBuy, 0);
 
-    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(6, pNear, pNext, 'B', 'S'), dNextSell - dNearBuy);
-    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(3, pNear, pNext, 'B', 'B'), dNextBuy + dNearBuy);
-    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(3, pNear, pNext, 'B', 'S'), dNextSell - dNearBuy);
-    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(1, pNear, pNext, 'B', 'S'), 0) << "a single leg is no spread";
-    EXPECT_EQ(CViewRAVTradeMFutOpt::CalcSpreadPrice(6, pNear, nullptr, 'B', 'S'), 0);
+    EXPECT_EQ(CViewTradeM::TwoLegFitPrice(6, pNear, pNext, 'B', 'S'), dNextSell - dNearBuy);
+    EXPECT_EQ(CViewTradeM::TwoLegFitPrice(3, pNear, pNext, 'B', 'B'), dNextBuy + dNearBuy);
+    EXPECT_EQ(CViewTradeM::TwoLegFitPrice(3, pNear, pNext, 'B', 'S'), dNextSell - dNearBuy);
+    EXPECT_EQ(CViewTradeM::TwoLegFitPrice(1, pNear, pNext, 'B', 'S'), 0) << "a single leg is no spread";
+    EXPECT_EQ(CViewTradeM::TwoLegFitPrice(6, pNear, nullptr, 'B', 'S'), 0);
     StockMgr()->DelPoolStockKey(kNear);
     StockMgr()->DelPoolStockKey(kNext);
 }

@@ -9,6 +9,7 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "platform/core/Clock.h"
@@ -514,6 +515,104 @@ TEST_F(ViewTitleBaseAccountTest, SelectingIgnoresCaseAndFindingDoesNot)
     strNotConnected.LoadString(37449);
     EXPECT_EQ(g_boxes[0], std::string(strNotConnected));
     EXPECT_EQ(::GetFocus(), m_pCombo->m_hWnd);
+}
+
+TEST_F(ViewTitleBaseAccountTest, TheChosenAccountGoesIntoRequestsAndOrders)
+{
+    m_pView->m_bAllAccounts = TRUE;
+    for (const char* pszID : {"A1", "A2", "A3", "A4"})
+        AddAccount(1, pszID, pszID);
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    ASSERT_EQ(m_pCombo->GetCount(), 5);
+    auto ids = [](const std::vector<ZKP_ACCOUNT_INFO>& accounts) {
+        std::vector<std::string> result;
+        for (const ZKP_ACCOUNT_INFO& account : accounts)
+            result.push_back(std::string(ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE)));
+        return result;
+    };
+    struct Case {
+        const char* name;
+        int nSelected;
+        BOOL bFilled;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        {"one account", 2, TRUE, {"A2"}},
+        {"all accounts", 0, TRUE, {"A1", "A2", "A3", "A4"}},
+        {"no selection", -1, FALSE, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pCombo->SetCurSel(c.nSelected);
+        std::vector<ZKP_ACCOUNT_INFO> accounts;
+        EXPECT_EQ(m_pView->FillRequestAccounts(m_object.Get(), accounts), c.bFilled);
+        EXPECT_EQ(ids(accounts), c.ids);
+        ZKP_ACCOUNT_INFO one {};
+        EXPECT_EQ(m_pView->FillRequestAccount(m_object.Get(), one), c.nSelected > 0);
+        COrder order;
+        EXPECT_EQ(m_pView->FillOrderAccount(&order), c.nSelected > 0) << "all accounts is no order's account";
+        EXPECT_EQ(order.GetAccount(), c.nSelected > 0 ? "A2" : "");
+    }
+    ZKP_ACCOUNT_INFO byID {};
+    EXPECT_TRUE(m_pView->FillRequestAccountByID(m_object.Get(), byID, "A3"));
+    EXPECT_EQ(ZKPGetText(byID.data, ZKP_ACC_REQKIND_OFFSET, 2), "5");
+    EXPECT_FALSE(m_pView->FillRequestAccountByID(m_object.Get(), byID, "a3"));
+
+    m_pCombo->SetItemDataPtr(3, nullptr);
+    m_pCombo->SetCurSel(0);
+    std::vector<ZKP_ACCOUNT_INFO> accounts;
+    EXPECT_FALSE(m_pView->FillRequestAccounts(m_object.Get(), accounts)) << "entry 3 lost its account";
+    EXPECT_EQ(ids(accounts), (std::vector<std::string> {"A1", "A2"}));
+
+    COrder order;
+    EXPECT_FALSE(CViewTitleBase::SetOrderServiceID(nullptr));
+    EXPECT_TRUE(CViewTitleBase::SetOrderServiceID(&order));
+    EXPECT_EQ(order.GetTSID(), DealMgr()->GetActServiceTSID());
+    order.SetTSID("OTHER");
+    EXPECT_FALSE(CViewTitleBase::SetOrderServiceID(&order));
+    EXPECT_EQ(order.GetTSID(), "OTHER");
+}
+
+TEST_F(ViewTitleBaseAccountTest, RememberingAnAccountDropsTheRequestsOut)
+{
+    AddAccount(1, "S1", "Stock");
+    AddAccount(2, "F1", "Futures");
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    m_pView->AddPendingRequest(CTSPtr<ITSRequest>(LineUp(7).Get()));
+    m_pCombo->SetCurSel(0);
+    m_pView->RememberStockAccount();
+    EXPECT_EQ(m_pView->GetPendingCount(), 0);
+    EXPECT_EQ(CDealMgr::strViewAccLastTradeID, "S1");
+    m_pCombo->SetCurSel(1);
+    m_pView->RememberFutOptAccount();
+    EXPECT_EQ(CDealMgr::strViewAccLastTradeIDFutOpt, "F1");
+    EXPECT_EQ(CDealMgr::strViewAccLastTradeID, "S1");
+}
+
+TEST_F(ViewTitleBaseAccountTest, HidingTheTitleLineMovesTheChildrenUpOnce)
+{
+    const HWND hTitle = ::GetDlgItem(m_pView->m_hWnd, VIEWTITLE_TITLE_ID);
+    const HWND hQuery = ::GetDlgItem(m_pView->m_hWnd, VIEWTITLE_QUERY_ID);
+    ASSERT_NE(hTitle, nullptr);
+    auto top = [this](HWND hWnd) {
+        CRect rc;
+        ::GetWindowRect(hWnd, &rc);
+        m_pView->ScreenToClient(&rc);
+        return rc.top;
+    };
+    CRect rcTitle;
+    ::GetWindowRect(hTitle, &rcTitle);
+    const int nTop = top(hQuery);
+    m_pView->ShowTitleBar(TRUE);
+    EXPECT_EQ(top(hQuery), nTop) << "already shown";
+    m_pView->ShowTitleBar(FALSE);
+    m_pView->ShowTitleBar(FALSE);
+    EXPECT_EQ(top(hQuery), nTop - rcTitle.Height());
+    EXPECT_FALSE(::IsWindowVisible(hTitle));
+    EXPECT_EQ(m_pView->GetTitleShift(), -rcTitle.Height());
+    m_pView->ShowTitleBar(TRUE);
+    EXPECT_EQ(top(hQuery), nTop);
+    EXPECT_TRUE(::IsWindowEnabled(hTitle));
 }
 
 TEST_F(ViewTitleBaseAccountTest, AnAutoQueryViewQueriesByTheLastAccountsType)

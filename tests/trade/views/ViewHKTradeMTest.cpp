@@ -1,0 +1,363 @@
+// The Hong Kong baskets over the simulated market and the brokerage test
+// service: their columns, the price button by the Hong Kong price setting,
+// the accounts each basket takes, the ten-column baskets' cells, the Vosk
+// basket's single orders, the HRL basket's rows, a send to the Hong Kong
+// desk, and the shipped layout's groups that hold every basket variant.
+#include "trade/views/ViewHKTradeM.h"
+#include "trade/views/ViewHRLTradeM.h"
+#include "trade/views/ViewTradeMEmerge.h"
+#include "trade/views/ViewTradeMFutOpt.h"
+#include "trade/views/ViewTradeMHK.h"
+#include "trade/views/ViewVoskTradeMHK.h"
+
+#include "trade/TradeMessages.h"
+#include "trade/records/StockHRLTradeRec.h"
+#include "trade/viewbase/MutRecItemButtons.h"
+#include "outside/muTrade/FutOptOIImport.h"
+#include "tests/trade/views/BasketVariantsFixture.h"
+#include "trade/viewbase/MutRecItemCombo.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The Hong Kong baskets of a service with the Hong Kong price setting and
+// the Hong Kong exchange.
+class ViewTradeMVariantsHKTest : public ViewTradeMVariantsTest {
+protected:
+    std::string ServiceValues() const override { return "PriceSetting=1:1:1\nExchanges=HK:香港交易所\n"; }
+};
+
+// Where the basket's buttons end up, by id.
+template <class TBasket>
+std::vector<std::pair<UINT, int>> ButtonLefts(TBasket* pBasket)
+{
+    std::vector<std::pair<UINT, int>> lefts;
+    for (UINT nID : {BASKET_SELECTALL_ID, BASKET_UNSELECTALL_ID, BASKET_LIMITPRICE_ID, BASKET_SEND_ID, BASKET_DELETE_ID,
+             BASKET_KEEPORDER_ID, BASKET_LOAD_ID, BASKET_SAVE_ID}) {
+        const HWND hButton = ::GetDlgItem(pBasket->m_hWnd, static_cast<int>(nID));
+        CRect rc;
+        ::GetWindowRect(hButton, &rc);
+        pBasket->ScreenToClient(&rc);
+        lefts.emplace_back(nID, hButton != nullptr && ::IsWindowVisible(hButton) ? rc.left : -1 - rc.left);
+    }
+    return lefts;
+}
+
+// The lefts a basket of the base shows, 752 hidden and the listed buttons
+// moved left by nShift.
+std::vector<std::pair<UINT, int>> Shifted(
+    std::vector<std::pair<UINT, int>> lefts, const std::vector<UINT>& moved, int nShift)
+{
+    for (auto& [nID, nLeft] : lefts) {
+        if (nID == BASKET_LIMITPRICE_ID)
+            nLeft = -1 - nLeft;
+        else if (std::find(moved.begin(), moved.end(), nID) != moved.end())
+            nLeft -= nShift;
+    }
+    return lefts;
+}
+
+TEST_F(ViewTradeMVariantsTest, WithoutTheHongKongPriceSettingThePriceButtonGoes)
+{
+    LogIn();
+    auto* pBase = CreateView<CViewTradeM>();
+    const auto base = ButtonLefts(pBase);
+    CRect rcLimit;
+    CRect rcDelete;
+    ::GetWindowRect(::GetDlgItem(pBase->m_hWnd, BASKET_LIMITPRICE_ID), &rcLimit);
+    ::GetWindowRect(::GetDlgItem(pBase->m_hWnd, BASKET_DELETE_ID), &rcDelete);
+    pBase->DestroyWindow();
+
+    auto* pHK = CreateView<CViewHKTradeM>();
+    EXPECT_EQ(ButtonLefts(pHK), Shifted(base, {BASKET_SEND_ID, BASKET_DELETE_ID, BASKET_KEEPORDER_ID}, rcLimit.Width()));
+    pHK->DestroyWindow();
+    const int nClosed = rcLimit.Width() + rcDelete.left - rcLimit.right;
+    const std::vector<UINT> walked = {BASKET_DELETE_ID, BASKET_SEND_ID, BASKET_KEEPORDER_ID, BASKET_LOAD_ID, BASKET_SAVE_ID};
+    auto* pTen = CreateView<CViewTradeMHK>();
+    EXPECT_EQ(ButtonLefts(pTen), Shifted(base, walked, nClosed));
+    pTen->DestroyWindow();
+    auto* pVosk = CreateView<CViewVoskTradeMHK>();
+    EXPECT_EQ(ButtonLefts(pVosk), Shifted(base, walked, nClosed)) << "Vosk closes up without the setting";
+    pVosk->DestroyWindow();
+}
+
+TEST_F(ViewTradeMVariantsHKTest, WithTheHongKongPriceSettingOnlyTheTenColumnBasketHidesIt)
+{
+    LogIn();
+    auto* pBase = CreateView<CViewTradeM>();
+    const auto base = ButtonLefts(pBase);
+    pBase->DestroyWindow();
+    for (int i = 0; i < 2; ++i) {
+        CViewTradeM* pBasket = i == 0 ? static_cast<CViewTradeM*>(CreateView<CViewHKTradeM>())
+                                      : static_cast<CViewTradeM*>(CreateView<CViewVoskTradeMHK>());
+        EXPECT_EQ(ButtonLefts(pBasket), base) << i;
+        pBasket->DestroyWindow();
+    }
+}
+
+TEST_F(ViewTradeMVariantsTest, EachBasketTakesTheAccountsOfItsMarket)
+{
+    auto* pEmerging = Made<CViewTradeMEmerge>();
+    auto* pFutures = Made<CViewTradeMFutOpt>();
+    auto* pHK = Made<CViewTradeMHK>();
+    auto* pVosk = Made<CViewVoskTradeMHK>();
+    for (int nType = 0; nType <= 4; ++nType) {
+        SCOPED_TRACE(nType);
+        TSAccountRecord account;
+        account.m_nType = nType;
+        EXPECT_EQ(pEmerging->AcceptAccount(&account) != FALSE, nType == 0 || nType == 1 || nType == 4);
+        EXPECT_EQ(pFutures->AcceptAccount(&account) != FALSE, nType == 0 || nType == 2);
+        EXPECT_EQ(pHK->AcceptAccount(&account) != FALSE, nType == 3);
+        EXPECT_EQ(pVosk->AcceptAccount(&account) != FALSE, nType == 3);
+    }
+    EXPECT_FALSE(pHK->AcceptAccount(nullptr));
+    for (CViewTradeM* pBasket : {static_cast<CViewTradeM*>(pEmerging), static_cast<CViewTradeM*>(pFutures),
+             static_cast<CViewTradeM*>(pHK), static_cast<CViewTradeM*>(pVosk)})
+        pBasket->DestroyWindow();
+}
+
+TEST_F(ViewTradeMVariantsHKTest, TheTenColumnBasketsRowsTakeSharesOrderTypesAndMarketPrices)
+{
+    LogIn();
+    for (bool bVosk : {false, true}) {
+        SCOPED_TRACE(bVosk ? "Vosk" : "ten columns");
+        CViewTradeMHK* pBasket = bVosk ? CreateView<CViewVoskTradeMHK>() : CreateView<CViewTradeMHK>();
+        COrder order = Order(4, 0, "0700.HK", 1000);
+        order.SetTSID(DealMgr()->GetActServiceTSID());
+        order.m_nOrderType = 12;
+        order.SetPrice(300);
+        ASSERT_TRUE(Add(pBasket, order));
+        ASSERT_TRUE(Add(pBasket, order));
+        ASSERT_EQ(pBasket->GetOrderCount(), 2);
+        CXTPReportRecord* pRow = Row(pBasket, TRUE);
+        COrder& rowOrder = *pBasket->GetOrderAt(1);
+        EXPECT_EQ(rowOrder.m_nCondition, 'R') << "a blank condition";
+        EXPECT_EQ(dynamic_cast<CMutRecItemButtons*>(pRow->GetItem(HKM_COL_DELETE))->GetLinks()->GetSize(), 2);
+        EXPECT_EQ(pRow->GetItemCount(), 10);
+        if (bVosk) {
+            EXPECT_EQ(rowOrder.m_strExchangeName, "香港交易所");
+        }
+
+        auto* pVolume = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(HKM_COL_QUANTITY));
+        ASSERT_NE(pVolume, nullptr);
+        for (const auto& [dTyped, nStored] : {std::pair {1500.0, 1500}, std::pair {1500.5, 1500}, std::pair {-2.5, 1500}}) {
+            pVolume->SetNumber(dTyped);
+            pBasket->OnCellValueChanged(pRow, HKM_COL_QUANTITY);
+            EXPECT_EQ(rowOrder.m_nQty, nStored) << dTyped;
+        }
+
+        rowOrder.m_dPrice = 301;
+        pBasket->SetMarketPrice(pRow, TRUE);
+        EXPECT_EQ(rowOrder.m_nPriceType, 4);
+        EXPECT_EQ(rowOrder.m_dPrice, bVosk ? 301 : 0) << "Vosk keeps the typed price";
+
+        if (!bVosk) {
+            auto* pType = dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(HKM_COL_ORDERTYPE));
+            auto* pPrice = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(HKM_COL_PRICE));
+            ASSERT_NE(pType, nullptr);
+            ASSERT_NE(pPrice, nullptr);
+            rowOrder.m_dPrice2 = 302;
+            for (const auto& [nType, bEditable, dPrice] : {std::tuple {10, false, 0.0}, std::tuple {12, true, 302.0}}) {
+                pType->SetValue(static_cast<DWORD>(nType));
+                pBasket->OnCellValueChanged(pRow, HKM_COL_ORDERTYPE);
+                EXPECT_EQ(rowOrder.m_nOrderType, nType);
+                EXPECT_EQ(pPrice->IsComboEditable() != FALSE, bEditable) << nType;
+                EXPECT_EQ(rowOrder.m_dPrice, dPrice) << nType;
+            }
+        }
+        pBasket->DestroyWindow();
+    }
+}
+
+TEST_F(ViewTradeMVariantsHKTest, TheVoskBasketTakesSingleOrdersOnly)
+{
+    LogIn();
+    auto* pVosk = CreateView<CViewVoskTradeMHK>();
+    COrder order = Order(4, 0, "0700.HK", 1000);
+    CPtrArray orders;
+    orders.Add(&order);
+    EXPECT_EQ(pVosk->SendMessage(WM_ZUL_TRADECOMMAND, static_cast<WPARAM>(BASKET_TRADECMD_ADDLIST), reinterpret_cast<LPARAM>(&orders)), 0);
+    EXPECT_EQ(pVosk->GetOrderCount(), 0) << "a list is not taken";
+    CBrokerSimTradeSession::Boxes().clear();
+    EXPECT_EQ(pVosk->SendMessage(WM_ZUL_TRADECOMMAND, static_cast<WPARAM>(BASKET_TRADECMD_ADD), reinterpret_cast<LPARAM>(&order)), 0);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u) << "a limit order without a price is asked about";
+    EXPECT_EQ(pVosk->GetOrderCount(), 0) << "and dropped unless the answer is yes";
+    order.SetPrice(300);
+    EXPECT_EQ(pVosk->SendMessage(WM_ZUL_TRADECOMMAND, static_cast<WPARAM>(BASKET_TRADECMD_ADD), reinterpret_cast<LPARAM>(&order)), 1);
+    ASSERT_EQ(pVosk->GetOrderCount(), 1);
+    EXPECT_TRUE(pVosk->GetOrderAt(0)->m_bSelected);
+    EXPECT_TRUE(pVosk->GetOrderAt(0)->GetAccount().IsEmpty()) << "no account given";
+    pVosk->DestroyWindow();
+}
+
+TEST_F(ViewTradeMVariantsHKTest, TheHRLBasketsRowsComeCheckedInOrderAndItsPriceButtonDoesNothing)
+{
+    LogIn();
+    auto* pHRL = CreateView<CViewHRLTradeM>();
+    COrder order = Order(4, 0, "0700.HK", 1000);
+    order.SetPrice(300);
+    order.m_bSelected = FALSE;
+    ASSERT_TRUE(pHRL->AddOrderRow(new COrder(order)));
+    order.SetPrice(310);
+    ASSERT_TRUE(pHRL->AddOrderRow(new COrder(order)));
+    ASSERT_EQ(pHRL->GetOrderCount(), 2);
+    CXTPReportRecord* pLast = pHRL->GetRecordAt(1);
+    ASSERT_NE(dynamic_cast<CStockHRLTradeRec*>(pLast), nullptr);
+    EXPECT_EQ(pHRL->GetOrderAt(1)->m_dPrice, 310) << "the row goes last";
+    EXPECT_TRUE(pLast->GetItem(HRLM_COL_CHECK)->IsChecked());
+    EXPECT_EQ(dynamic_cast<CMutRecItemButtons*>(pLast->GetItem(HRLM_COL_DELETE))->GetLinks()->GetSize(), 2);
+
+    pHRL->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_LIMITPRICE_ID, BN_CLICKED), 0);
+    EXPECT_EQ(pHRL->GetOrderAt(1)->m_nPriceType, 0);
+    EXPECT_EQ(pHRL->GetOrderAt(1)->m_dPrice, 310);
+
+    pLast->GetItem(HRLM_COL_PRICECHECK)->SetChecked(TRUE);
+    EXPECT_EQ(pHRL->OnCellChoice(pLast, HRLM_COL_PRICECHECK), 0) << "the defaults do not mark rows for price type 5";
+    EXPECT_EQ(pHRL->GetOrderAt(1)->m_nPriceType, 0);
+    static_cast<CMutRecItemComboSpin*>(pLast->GetItem(HRLM_COL_PRICE))->SetNumber(305);
+    pHRL->OnCellValueChanged(pLast, HRLM_COL_PRICE);
+    EXPECT_EQ(pHRL->GetOrderAt(1)->m_dPrice, 305);
+    pHRL->DestroyWindow();
+}
+
+TEST_F(ViewTradeMVariantsHKTest, TheHongKongBasketSendsItsCheckedRowsToTheDesk)
+{
+    ASSERT_EQ(m_session.Login("HK98012", "pw1234"), ZKP_LOGIN_OK);
+    DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    auto* pHK = CreateView<CViewHKTradeM>();
+    StockMgr()->AddPoolStockKey("0700.HK", 0);
+    CStockKey* pKey = StockMgr()->GetPoolStockKey("0700.HK");
+    ASSERT_NE(pKey, nullptr);
+    pKey->UpdateQuote();
+    const double dPrice = CStockMgr2::GetPriceNow(pKey, nullptr, "");
+    StockMgr()->DelPoolStockKey("0700.HK");
+    ASSERT_GT(dPrice, 0);
+    for (int i = 0; i < 3; ++i) {
+        COrder order = Order(4, 0, "0700.HK", 100, 'B');
+        order.SetPrice(dPrice);
+        order.SetAccount("HHK98012");
+        order.SetTSID(DealMgr()->GetActServiceTSID());
+        ASSERT_TRUE(Add(pHK, order));
+    }
+    pHK->GetReport()->ToggleItemCheck(pHK->GetRecordAt(2), BASKET_COL_CHECK);
+    CBrokerSimTradeSession::Boxes().clear();
+    EXPECT_TRUE(pHK->SendCheckedOrders());
+    EXPECT_EQ(pHK->GetOrderCount(), 1) << "both accepted rows left";
+    EXPECT_FALSE(pHK->GetRecordAt(0)->GetItem(BASKET_COL_CHECK)->IsChecked());
+    pHK->DestroyWindow();
+}
+
+// The shipped brokerage layout names the baskets in the groups a person
+// opens: 期貨選擇權, 興櫃 and 港股 (the 複委託 group, 509).
+TEST_F(ViewTradeMVariantsHKTest, TheShippedLayoutOffersTheBasketsInTheirGroups)
+{
+    ASSERT_EQ(m_session.Login("HK98012", "pw1234"), ZKP_LOGIN_OK);
+    DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    CMutView* pTradeView = OpenShippedTradeView("ZulBasketVariantsTabTest");
+    ASSERT_NE(pTradeView, nullptr);
+    COrder emerging = Order(5, 5, "2330.TW", 1500);
+    COrder future = Order(1, MUT_TT_FUTURES, kNear, 2);
+    future.m_nCondition = 'R';
+    COrder hk = Order(4, 0, "0700.HK", 200);
+    hk.SetPrice(300);
+    hk.SetAccount("HHK98012");
+    struct Case {
+        int nGroup;
+        int nTab;
+        CRuntimeClass* pClass;
+        const COrder* pOrder;
+        const char* pszPicture;
+    };
+    const Case cases[] = {
+        {1, 6, RUNTIME_CLASS(CViewTradeMFutOpt), &future, "trade/basket-futopt"},
+        {11, 6, RUNTIME_CLASS(CViewTradeMEmerge), &emerging, "trade/basket-emerging"},
+        {9, 0, RUNTIME_CLASS(CViewHKTradeM), &hk, "trade/basket-hk"},
+        {9, 1, RUNTIME_CLASS(CViewTradeMHK), &hk, nullptr},
+        {9, 2, RUNTIME_CLASS(CViewHRLTradeM), &hk, "trade/basket-hrl"},
+        {9, 3, RUNTIME_CLASS(CViewVoskTradeMHK), &hk, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pClass->m_lpszClassName);
+        ASSERT_TRUE(pTradeView->SetGroupDoc(c.nGroup));
+        pTradeView->SelectTab(c.nTab);
+        PumpUntilIdle();
+        CWnd* pWnd = CWnd::FromHandlePermanent(pTradeView->GetActiveWnd());
+        ASSERT_NE(pWnd, nullptr);
+        EXPECT_EQ(pWnd->GetRuntimeClass(), c.pClass);
+        auto* pBasket = dynamic_cast<CViewTradeM*>(pWnd);
+        ASSERT_NE(pBasket, nullptr);
+        EXPECT_TRUE(Add(pBasket, *c.pOrder));
+        EXPECT_GE(pBasket->GetOrderCount(), 1);
+        PumpUntilIdle();
+        if (c.pszPicture != nullptr)
+            SaveWindowPng(pBasket->GetSafeHwnd(), c.pszPicture);
+    }
+}
+
+TEST_F(ViewTradeMVariantsTest, EachHongKongBasketHasTheColumnsOfItsTable)
+{
+    {
+        SCOPED_TRACE("Hong Kong");
+        ExpectColumns<CViewHKTradeM>({
+            {COL(CMutRepColCheck), 37500, 36, 0, true, 1, true, true, false},
+            {COL(CMutReportCol), 37508, 38, -1, false, 1, false, true, false},
+            {COL(CMutReportCol), 37502, 170, -1, true, 1, true, true, true},
+            {COL(CMutRepColOT), 37517, 80, -1, true, 1, true, true, false},
+            {COL(CMutRepColOT), 37503, 80, -1, true, 1, true, true, false},
+            {COL(CMutRepColBS), 37504, 100, -1, true, 1, true, true, false},
+            {COL(CMutReportCol), 37510, 96, -1, true, 1, false, true, true},
+            {COL(CMutReportCol), 37505, 180, -1, true, 1, false, true, true},
+            {COL(CMutReportCol), 37519, 64, -1, true, 2, false, true, true},
+            {COL(CMutRepColVol), 37506, 96, 10, true, 2, true, true, false},
+            {COL(CMutRepColPrice), 37520, 204, 10, true, 2, true, true, false},
+            {COL(CMutReportCol), 37511, 64, -1, true, 1, false, true, true},
+            {COL(CMutRepColCheck), 37516, 80, -1, true, 1, true, true, true},
+            {COL(CMutReportCol), 37518, 38, -1, false, 1, false, true, false},
+        });
+    }
+    {
+        SCOPED_TRACE("HRL");
+        ExpectColumns<CViewHRLTradeM>({
+            {COL(CMutRepColCheck), 37500, 36, 0, true, 1, true, true, false},
+            {COL(CMutReportCol), 37508, 76, -1, false, 1, false, true, false},
+            {COL(CMutReportCol), 37502, 170, -1, true, 0, false, true, true},
+            {COL(CMutRepColOT), 37503, 80, -1, true, 0, true, true, false},
+            {COL(CMutRepColBS), 37504, 100, -1, true, 0, true, true, false},
+            {COL(CMutReportCol), 37510, 96, -1, true, 0, false, true, true},
+            {COL(CMutReportCol), 37505, 180, -1, true, 0, false, true, true},
+            {COL(CMutReportCol), 37509, 64, -1, true, 2, false, true, true},
+            {COL(CMutRepColVol), 37506, 110, 10, true, 0, true, true, false},
+            {COL(CMutRepColPriceMK), 37507, 100, 10, true, 0, true, true, false},
+            {COL(CMutReportCol), 37511, 64, -1, true, 0, false, true, true},
+            {COL(CMutRepColCheck), 37516, 80, -1, true, 0, true, true, true},
+        });
+    }
+    for (bool bVosk : {false, true}) {
+        SCOPED_TRACE(bVosk ? "Vosk" : "ten columns");
+        const std::vector<Column> columns = {
+            {COL(CMutRepColCheck), 37500, 36, 0, true, 1, true, true, false},
+            {COL(CMutReportCol), 37508, 76, -1, false, 1, false, true, false},
+            {COL(CMutReportCol), 37502, 170, -1, true, 0, false, true, true},
+            {COL(CMutRepColBS), 37504, 100, -1, true, 0, true, true, false},
+            bVosk ? Column {COL(CMutReportCol), 37510, 100, -1, true, 0, false, true, true}
+                  : Column {COL(CMutRepColOT), 37579, 64, -1, false, 1, true, true, false},
+            {COL(CMutReportCol), bVosk ? 37505u : 37515u, 216, -1, true, 0, false, true, true},
+            {COL(CMutReportCol), 37509, 64, -1, true, 2, false, true, true},
+            {COL(CMutRepColVol), bVosk ? 37506u : 37553u, 96, 10, true, 2, true, true, false},
+            {COL(CMutRepColPrice), 37507, 164, 10, true, 2, true, true, false},
+            {COL(CMutReportCol), 37511, 70, -1, true, 0, !bVosk, true, false},
+        };
+        if (bVosk)
+            ExpectColumns<CViewVoskTradeMHK>(columns);
+        else
+            ExpectColumns<CViewTradeMHK>(columns);
+    }
+}
+
+}
