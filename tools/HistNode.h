@@ -22,6 +22,12 @@ public:
     void AddChild(int nKey, CHistNode* pChild);
     // Ascending Order, stable.
     static void SortByOrder(CPtrArray& arr);
+    // Its children as they are shown: by Order.
+    void CollectSorted(CPtrArray& arr) const
+    {
+        Collect(arr);
+        SortByOrder(arr);
+    }
 
     CString m_strName;
     CString m_strName2;

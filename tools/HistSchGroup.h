@@ -75,6 +75,8 @@ public:
     int m_nDefaultDuration = 0;
     CHistSymbolType* m_pType;
     int m_nPolicy = 0;
+    // The schedule dialog's list row that shows it; -1 before it is listed.
+    int m_nRow = -1;
 
 private:
     // Owned CHistTA entries, in configuration order.
