@@ -8,7 +8,6 @@
 #include "outside/muUtil/StrUtil.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"
-#include "platform/core/MarkupText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -32,7 +31,17 @@ CString DefaultTextFace()
 
 CString XmlEscape(const CString& strText)
 {
-    return EscapeMarkupText(strText);
+    CString strOut;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        switch (strText[i]) {
+        case '&': strOut += "&amp;"; break;
+        case '<': strOut += "&lt;"; break;
+        case '>': strOut += "&gt;"; break;
+        case '\'': strOut += "&apos;"; break;
+        default: strOut += strText[i]; break;
+        }
+    }
+    return strOut;
 }
 
 CString JoinNumbers(const CUIntArray& arr)
