@@ -236,11 +236,18 @@ int CMiniKChart::MergeNewBars(CWnd* pWnd, CStockKey* pKey, CModeData* pData, int
             m_nLast += nAdded;
         }
     }
-    if (!m_pChart->UpdateWindowByInstant(pKey, nAdded, m_nVisible, BarsShown(n), LookBack())
+    if (!m_pChart->UpdateDataByInstant(pKey, nAdded, m_nVisible, BarsShown(n), LookBack())
         || !CalcIndicators(pKey, m_nFirst, m_nLast) || !RecalcScales(pWnd, pKey, pData, pChanged))
         return -1;
     CalcTimeAxis(pWnd, pKey, pData, FALSE);
     return nAdded;
+}
+
+CRect CMiniKChart::GetNewestColumn() const
+{
+    CRect rc;
+    m_pChart->CalcLastKRect(m_rcChart, m_nFirst, m_nLast, m_nBarOffset, &rc);
+    return CRect(rc.left, m_rcChart.top, rc.right, m_rcChart.bottom);
 }
 
 void CMiniKChart::CalcTimeAxis(CWnd* pWnd, CStockKey* pKey, CModeData* pData, BOOL bFull)
@@ -260,8 +267,14 @@ void CMiniKChart::Draw(CDC* pDC, CStockKey* pKey, CModeData* pData, CColorSet* p
     const Style& style, int nLineWidth)
 {
     const COLORREF crFrame = SetColor(pColors, kColorFrame, RGB(128, 128, 128));
-    pDC->FillSolidRect(&rcClient, SetColor(pColors, kColorBack, RGB(0, 0, 0)));
-    pDC->FillSolidRect(&m_rcChart, SetColor(pColors, kColorChart, RGB(0, 0, 0)));
+    // What the DC may paint: a tick's column and titles, else the whole client.
+    CRect rcPaint;
+    if (::GetClipBox(pDC->GetSafeHdc(), &rcPaint) == NULLREGION || !rcPaint.IntersectRect(&rcPaint, &rcClient))
+        rcPaint = rcClient;
+    pDC->FillSolidRect(&rcPaint, SetColor(pColors, kColorBack, RGB(0, 0, 0)));
+    CRect rcChartPaint;
+    if (rcChartPaint.IntersectRect(&m_rcChart, &rcPaint))
+        pDC->FillSolidRect(&rcChartPaint, SetColor(pColors, kColorChart, RGB(0, 0, 0)));
     CalcBarOffset();
     if (!IsDrawable(pDC, pData) || pKey == NULL) {
         for (const CRect& rc : m_rcSub)
@@ -272,11 +285,11 @@ void CMiniKChart::Draw(CDC* pDC, CStockKey* pKey, CModeData* pData, CColorSet* p
     CFont* pDigit = pData->GetSmallerFont(1);
     const int nHalf = SampleHeight(pDC, pData, 0, SampleHeight(pDC, pData, 1, 12)) / 2;
     const CRect rcStrip(m_rcValueAxis.left, m_rcSub[0].top - nHalf, m_rcValueAxis.right, m_rcSub[0].bottom - nHalf);
-    m_pChart->DrawMainChart(pDC, pKey, pData, m_rcSub[0], rcStrip, rcClient, style.bGrid, TRUE, style.nChartType,
+    m_pChart->DrawMainChart(pDC, pKey, pData, m_rcSub[0], rcStrip, rcPaint, style.bGrid, TRUE, style.nChartType,
         m_nBarOffset, m_nFirst, m_nLast, crFrame, pDigit, nLineWidth, FALSE, style.bTitles, style.bTitles,
         style.bTitles);
     const CRect rcSubStrip(m_rcValueAxis.left, m_rcSub[1].top - nHalf, m_rcValueAxis.right, m_rcSub[1].bottom - nHalf);
-    m_pChart->DrawSubChart(pDC, pKey, pData, m_rcSub[1], rcSubStrip, rcClient, style.bGrid, TRUE, m_nBarOffset,
+    m_pChart->DrawSubChart(pDC, pKey, pData, m_rcSub[1], rcSubStrip, rcPaint, style.bGrid, TRUE, m_nBarOffset,
         SUB_INDICATOR, 0, m_nFirst, m_nLast, crFrame, nLineWidth, style.bTitles);
     m_pChart->DrawTimeAxis(pDC, m_rcTimeAxis.left, m_rcTimeAxis.top, m_rcTimeAxis.right, m_rcTimeAxis.bottom,
         m_nBarOffset, m_nFirst, m_nLast, SetColor(pColors, kColorAxis, RGB(192, 192, 192)), pDigit);

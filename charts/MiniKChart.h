@@ -76,6 +76,9 @@ public:
     // could not follow. At the right end a tick or minute chart spends its
     // margin first; longer bars move the window by their number.
     int MergeNewBars(CWnd* pWnd, CStockKey* pKey, CModeData* pData, int nFreq, BOOL* pChanged);
+    // The chart area's strip from the bar before the newest to the right edge
+    // (the newest alone when it is the only one): what a tick repaints.
+    CRect GetNewestColumn() const;
     // The time labels of the bars shown; bFull walks them all again.
     void CalcTimeAxis(CWnd* pWnd, CStockKey* pKey, CModeData* pData, BOOL bFull);
 

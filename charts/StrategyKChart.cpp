@@ -294,10 +294,8 @@ void CStrategyKChart::UpdateWithNewTicks(CStockKey* pKey, int nFreq)
         Invalidate(FALSE);
         return;
     }
-    CRect rcBar;
-    m_chart.GetLastBarRect(&rcBar);
-    const CRect& rcChart = m_mini.GetChartRect();
-    InvalidateRect(CRect(rcBar.left, rcChart.top, rcBar.right, rcChart.bottom), FALSE);
+    const CRect rcColumn = m_mini.GetNewestColumn();
+    InvalidateRect(&rcColumn, FALSE);
     const CRect& rcAxis = m_mini.GetValueAxis();
     for (size_t i = 0; i < m_rcValueLabel.size(); ++i) {
         const CRect& rcSub = m_mini.GetSubRect(static_cast<int>(i));

@@ -140,8 +140,16 @@ void CTickKWnd::DrawContent(CDC* pDC)
         return;
     CRect rcClient;
     GetClientRect(&rcClient);
+    // A tick repaints the newest column and the titles: only they are drawn and copied.
+    CRect rcClip;
+    if (::GetClipBox(pDC->GetSafeHdc(), &rcClip) == NULLREGION || rcClip.IsRectEmpty())
+        rcClip = rcClient;
     CDC* pBuffer = NULL;
     CDC* pDraw = GetPaintTarget(pDC, &pBuffer);
+    CRgn rgnClip;
+    const BOOL bClipped = pBuffer != NULL && rgnClip.CreateRectRgnIndirect(&rcClip);
+    if (bClipped)
+        pBuffer->SelectClipRgn(&rgnClip);
     m_mini.GetButton().ShowWindow(m_mini.IsDrawable(pDraw, pData) ? SW_SHOWNA : SW_HIDE);
     if (!DrawUnavailableNotice(pDraw, rcClient)) {
         CColorSet* pColors = GetColorSet() != NULL ? GetColorSet() : GetColorSetOf(this);
@@ -149,7 +157,9 @@ void CTickKWnd::DrawContent(CDC* pDC)
         DrawPlacedChartTools(this, pDraw, GetFrequency(GetStockKey(), pData), 2);
         DrawCurrentTool(pDraw);
     }
-    CopyFromBuffer(pDC, pBuffer, rcClient);
+    CopyFromBuffer(pDC, pBuffer, rcClip);
+    if (bClipped)
+        pBuffer->SelectClipRgn(NULL);
 }
 
 void CTickKWnd::Print(CDC* pDC, int nScale)
@@ -262,10 +272,8 @@ void CTickKWnd::UpdateIncremental(CStockKey* pKey, int nFreq)
         // Only the newest bars' column and the two title lines change.
         CRect rcClient;
         GetClientRect(&rcClient);
-        CRect rcBar;
-        m_pChart->GetLastBarRect(&rcBar);
-        const CRect& rcChart = m_mini.GetChartRect();
-        InvalidateRect(CRect(rcBar.left, rcChart.top, rcBar.right, rcChart.bottom), FALSE);
+        const CRect rcColumn = m_mini.GetNewestColumn();
+        InvalidateRect(&rcColumn, FALSE);
         for (int i = 0; i < 2; ++i) {
             CRect rcNew;
             m_pChart->GetTitleRect(&rcNew, this, i);

@@ -18,6 +18,17 @@
 
 namespace {
 
+// The chart, counting its paints.
+class CPaintedKWnd : public CTickKWnd {
+public:
+    void DrawContent(CDC* pDC) override
+    {
+        ++m_nPaints;
+        CTickKWnd::DrawContent(pDC);
+    }
+    int m_nPaints = 0;
+};
+
 class TickKWndTest : public CTickQuoteBoardDesktop {
 protected:
     CTickKWnd* OpenChart(const char* pszSymbol, int cx = 600, int cy = 360)
@@ -122,7 +133,7 @@ TEST_F(TickKWndTest, AFrequencyChoiceIsKeptAndReloadsOnceTheSameChangesNothing)
 
 TEST_F(TickKWndTest, OnlyItsSymbolsRecordsOfItsListReachTheChart)
 {
-    CTickKWnd* pChart = OpenChart("2330.TW");
+    auto* pChart = Open<CPaintedKWnd>("2330.TW", 600, 360);
     ASSERT_NE(pChart, nullptr);
     const struct {
         int nKind;
@@ -146,6 +157,11 @@ TEST_F(TickKWndTest, OnlyItsSymbolsRecordsOfItsListReachTheChart)
     pChart->OnZNDataNotify(ZNS_SymbolTick, &other, FALSE);
     pChart->OnZNDataNotify(ZNS_HistDataChange, &other, FALSE);
     EXPECT_FALSE(HasUpdate(pChart));
+    // Its own trade repaints at once.
+    const int nPaints = pChart->m_nPaints;
+    ZNSymbolNotify own = Record("2330.TW", 0, 0);
+    pChart->OnZNDataNotify(ZNS_SymbolTick, &own, FALSE);
+    EXPECT_GT(pChart->m_nPaints, nPaints);
 }
 
 TEST_F(TickKWndTest, NewMinuteBarsAtTheRightEndKeepTheNewestInView)
