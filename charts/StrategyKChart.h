@@ -5,11 +5,10 @@
 #pragma once
 
 #include "charts/MemDCCache.h"
+#include "charts/MiniKChart.h"
 #include "charts/StrategyKChartModeData.h"
 #include "charts/TAObj.h"
 #include "charts/tools/ToolPaneBase.h"
-#include "charts/tools/ToolYValueWnd.h"
-#include "outside/muUI/MUIconButton.h"
 #include "panes/option/strategy/IStrategyChart.h"
 
 #include <array>
@@ -19,9 +18,7 @@ class CStockKey;
 class CStrategyKChart : public CToolPaneBase, public IStrategyChart {
     DECLARE_DYNCREATE(CStrategyKChart)
 public:
-    static constexpr UINT FREQ_BUTTON_ID = 8998;
-    static constexpr UINT LABEL_ID = 9000;
-    static constexpr int SLOT_WIDTH = 8;
+    static constexpr UINT FREQ_BUTTON_ID = CMiniKChart::FREQ_BUTTON_ID;
 
     CStrategyKChart();
     ~CStrategyKChart() override = default;
@@ -54,8 +51,7 @@ public:
         ShowCursorInfo(dValue, nSubChart, pt, bShow);
     }
 
-    // Bar slots of a width: width / 8 rounded, at least 1.
-    static int SlotsFor(int nWidth);
+    static int SlotsFor(int nWidth) { return CMiniKChart::SlotsFor(nWidth); }
     CStockKey* GetStockKey() const;
     // The frequency drawn: an adjusted one falls back to its plain kind on
     // a key without adjusted data.
@@ -66,18 +62,18 @@ public:
 
     CStrategyKChartModeData& GetModeData() { return m_modeData; }
     CTAObj& GetChartObject() { return m_chart; }
-    int GetFirstIndex() const { return m_nFirst; }
-    int GetLastIndex() const { return m_nLast; }
-    int GetVisibleCount() const { return m_nVisible; }
-    int GetRightMargin() const { return m_nRightMargin; }
-    int GetBarOffset() const { return m_nBarOffset; }
-    const CRect& GetChartRectangle() const { return m_rcChart; }
-    const CRect& GetSubChartRect(int n) const { return m_rcSub[static_cast<size_t>(n)]; }
-    const CRect& GetButtonRect() const { return m_rcButton; }
+    int GetFirstIndex() const { return m_mini.GetFirst(); }
+    int GetLastIndex() const { return m_mini.GetLast(); }
+    int GetVisibleCount() const { return m_mini.GetVisible(); }
+    int GetRightMargin() const { return m_mini.GetRightMargin(); }
+    int GetBarOffset() const { return m_mini.GetBarOffset(); }
+    const CRect& GetChartRectangle() const { return m_mini.GetChartRect(); }
+    const CRect& GetSubChartRect(int n) const { return m_mini.GetSubRect(n); }
+    const CRect& GetButtonRect() const { return m_mini.GetButtonRect(); }
     const CString& GetSymbol() const { return m_strSymbol; }
-    CMUIconButton& GetFreqButton() { return m_btnFreq; }
-    const CToolYValueWnd& GetValueLabel() const { return m_wndValue; }
-    const CToolYValueWnd& GetTimeLabel() const { return m_wndTime; }
+    CMUIconButton& GetFreqButton() { return m_mini.GetButton(); }
+    const CToolYValueWnd& GetValueLabel() const { return m_mini.GetValueLabel(); }
+    const CToolYValueWnd& GetTimeLabel() const { return m_mini.GetTimeLabel(); }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -104,42 +100,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Layout(const CRect& rcClient);
-    BOOL CalcScales(BOOL* pChanged);
-    void CalcBarOffset();
-    // The look-back a load of the shown bars needs.
-    int LookBack() const;
-    int BarsShown(int nBars) const;
     void UpdateWithNewTicks(CStockKey* pKey, int nFreq);
-    void RequestTicks(CStockKey* pKey, int nFreq) const;
-    void PlaceCursorLabels();
-    CFontRef* DigitFontRef() const;
 
     CTAObj m_chart;
-    CMUIconButton m_btnFreq;
-    std::array<CImageList, 2> m_images;
-    int m_nFirst = 0;
-    int m_nLast = 0;
-    int m_nBarOffset = 0;
-    int m_nVisible = 0;
-    int m_nRightMargin = 2;
-    CRect m_rcChart;
-    std::array<CRect, 2> m_rcSub;
-    std::array<CRect, 2> m_rcTitle;
+    CMiniKChart m_mini;
     std::array<CRect, 2> m_rcValueLabel;
-    CRect m_rcValueAxis;
-    CRect m_rcTimeAxis;
-    CRect m_rcButton;
     CSize m_lastSize;
-    std::array<double, 2> m_dHigh{};
-    std::array<double, 2> m_dLow{};
-    std::array<int, 2> m_nRangeExtra{};
-    CToolYValueWnd m_wndValue;
-    CToolYValueWnd m_wndTime;
     struct CCursor {
-        CPoint pt;
         int nSubChart = 0;
-        double dValue = 0.0;
         CToolPoint tool;
         BOOL bShow = FALSE;
     };

@@ -158,9 +158,15 @@ BOOL CTABaseWnd::DrawRestrictedNotice(CDC* pDC, CRect rc)
     CColorSet* pColors = GetChartColorSet();
     if (pColors == NULL)
         return FALSE;
-    pDC->FillSolidRect(&rc, pColors->GetColor(20));
     CKChartModeData* pData = GetModeData();
-    CFont* pOld = pData != NULL ? pDC->SelectObject(pData->GetFont(0)) : NULL;
+    DrawIntradayNotice(pDC, rc, pColors, pData != NULL ? pData->GetFont(0) : NULL);
+    return TRUE;
+}
+
+void CTABaseWnd::DrawIntradayNotice(CDC* pDC, CRect rc, CColorSet* pColors, CFont* pFont)
+{
+    pDC->FillSolidRect(&rc, pColors->GetColor(20));
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     CString strNotice;
     strNotice.Format(CStrUtil::LoadResourceString(63712), static_cast<LPCTSTR>(CStrUtil::LoadResourceString(36011)));
     const COLORREF crOld = pDC->SetTextColor(pColors->GetColor(21));
@@ -170,7 +176,6 @@ BOOL CTABaseWnd::DrawRestrictedNotice(CDC* pDC, CRect rc)
     pDC->SetTextColor(crOld);
     if (pOld != NULL)
         pDC->SelectObject(pOld);
-    return TRUE;
 }
 
 BOOL CTABaseWnd::IsKeyOf(const char* pszSymbol)

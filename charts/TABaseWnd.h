@@ -59,6 +59,8 @@ public:
     virtual void RefreshQuoteArea() {}
     // TRUE when it drew the notice: the chart then draws nothing more there.
     virtual BOOL DrawRestrictedNotice(CDC* pDC, CRect rc);
+    // The notice that the symbol has end-of-day data only, on the background.
+    static void DrawIntradayNotice(CDC* pDC, CRect rc, CColorSet* pColors, CFont* pFont);
     // FALSE while the pane's exchange gives this frequency's data to no one.
     virtual BOOL IsFrequencyAllowed();
 

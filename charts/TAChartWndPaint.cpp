@@ -393,12 +393,7 @@ int CTAChartWnd::GetInspectorRows(int, CToolPoint* pPt, CInspectItem* pRows)
     CInspectLines groups;
     if (pPt == NULL || pRows == NULL || !CollectBarRows(pPt, groups))
         return 0;
-    int nCount = 0;
-    for (const std::vector<CInspectItem>& group : groups)
-        for (const CInspectItem& row : group)
-            if (nCount < kToolRowCapacity)
-                pRows[nCount++] = row;
-    return nCount;
+    return FlattenInspectLines(groups, pRows, kToolRowCapacity);
 }
 
 BOOL CTAChartWnd::ShowFloatingInspector()

@@ -183,15 +183,5 @@ void CTAChartWnd::DrawPlacedTools(CDC* pDC)
     if (pData->QuerySymbolID(&strSymbol) && !strSymbol.IsEmpty()
         && strSymbol.CompareNoCase(pItem->GetToolSymbol()) != 0)
         pItem->SetToolSymbol(strSymbol);
-    const int nFreq = GetEffectiveFrequency(pKey, pData);
-    const int nAreas = std::min<int>(m_nAreaCount, AREA_COUNT);
-    for (int i = 0; i < nAreas; ++i) {
-        CString strName;
-        if (!GetSubChartName(i, &strName))
-            continue;
-        DrawChartToolTypes17And18(this, pDC, nFreq, &strName, NULL);
-        DrawChartTools(this, pDC, nFreq, &strName, NULL);
-    }
-    const CString strMain = "2";
-    DrawMarkedChartTools(this, pDC, nFreq, &strMain, NULL);
+    DrawPlacedChartTools(this, pDC, GetEffectiveFrequency(pKey, pData), std::min<int>(m_nAreaCount, AREA_COUNT));
 }

@@ -153,14 +153,7 @@ BOOL CTAChartWnd::FindToolPoint(int nSubChart, int nDate, int nIndex, double dVa
     CToolArea area;
     if (pKey == NULL || !GetSubChartScale(nSubChart, &area))
         return FALSE;
-    CToolPoint point;
-    point.nPos = INT_MIN;
-    BOOL bVisible = FALSE;
-    if (!m_pTAObj->LocateAnchor(pKey, nSubChart, nDate, nIndex, dValue, &point, &bVisible) || point.nPos == INT_MIN)
-        return FALSE;
-    *pTool = point;
-    *pExact = bVisible;
-    return TRUE;
+    return m_pTAObj->FindAnchor(pKey, nSubChart, nDate, nIndex, dValue, pTool, pExact);
 }
 
 BOOL CTAChartWnd::MapToolPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint, BOOL* pShown)

@@ -465,6 +465,10 @@ public:
     // The anchor's position is an absolute bar index; nFirstIndex is the
     // first shown bar's. Its date and time key come from the loaded bar.
     BOOL AnchorFromIndex(CStockKey* pKey, int nFirstIndex, CToolPoint* pAnchor) const;
+    // The loaded bar of a stored date and time key as a tool point, *pVisible
+    // when it is shown; FALSE, *pTool untouched, without such a bar.
+    BOOL FindAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pTool,
+        BOOL* pVisible);
     BOOL HasBarAt(CStockKey* pKey, const CToolPoint* pAnchor) const;
     // The pixel's bar and value; FALSE right of the bars.
     BOOL PointToAnchor(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, POINT pt, CToolPoint* pAnchor, BOOL bLog);

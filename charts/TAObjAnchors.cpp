@@ -6,6 +6,7 @@
 #include "panes/tick/TADataSeries.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -102,6 +103,19 @@ BOOL CTAObj::AnchorIndexToPoint(int nChart, CRect rcChart, UINT nGap, int nFirst
     pt.x = IndexToX(rcPlot, pAnchor->nPos, nFirst, nLast);
     *pPoint = pt;
     *pDone = TRUE;
+    return TRUE;
+}
+
+BOOL CTAObj::FindAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pTool,
+    BOOL* pVisible)
+{
+    CToolPoint point;
+    point.nPos = INT_MIN;
+    BOOL bVisible = FALSE;
+    if (!LocateAnchor(pKey, nChart, nDate, nTimeKey, dValue, &point, &bVisible) || point.nPos == INT_MIN)
+        return FALSE;
+    *pTool = point;
+    *pVisible = bVisible;
     return TRUE;
 }
 

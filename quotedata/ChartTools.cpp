@@ -86,3 +86,19 @@ void DrawChartToolTypes17And18(CWnd* pChart, CDC* pDC, int nFrequency, const CSt
 {
     DrawPass(Pass::Shapes, pChart, pDC, nFrequency, pSymbol, pParam);
 }
+
+void DrawPlacedChartTools(CWnd* pChart, CDC* pDC, int nFrequency, int nAreas)
+{
+    auto* pHost = dynamic_cast<CToolPaneBase*>(pChart);
+    if (pHost == NULL)
+        return;
+    for (int i = 0; i < nAreas; ++i) {
+        CString strName;
+        if (!pHost->GetSubChartName(i, &strName))
+            continue;
+        DrawChartToolTypes17And18(pChart, pDC, nFrequency, &strName, NULL);
+        DrawChartTools(pChart, pDC, nFrequency, &strName, NULL);
+    }
+    const CString strMain = "2";
+    DrawMarkedChartTools(pChart, pDC, nFrequency, &strMain, NULL);
+}

@@ -14,3 +14,6 @@ void DrawChartTools(CWnd* pChart, CDC* pDC, int nFrequency, const CString* pSymb
 void DrawMarkedChartTools(CWnd* pChart, CDC* pDC, int nFrequency, const CString* pSymbol, void* pParam);
 // The rectangles and ellipses (tools 17 and 18).
 void DrawChartToolTypes17And18(CWnd* pChart, CDC* pDC, int nFrequency, const CString* pSymbol, void* pParam);
+// Every area's records, nAreas of them by the host's sub-chart names, then
+// the records drawn over the whole chart.
+void DrawPlacedChartTools(CWnd* pChart, CDC* pDC, int nFrequency, int nAreas);

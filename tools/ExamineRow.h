@@ -46,3 +46,14 @@ public:
 // summary (items 1 to 4) and the items of the bottom band (5 on); line 1 the
 // main chart's values; then one line per sub-chart, its heading first.
 typedef std::vector<std::vector<CInspectItem>> CInspectLines;
+
+// The lines' items one after the other into pRows, at most nCapacity; how many.
+inline int FlattenInspectLines(const CInspectLines& lines, CInspectItem* pRows, int nCapacity)
+{
+    int nCount = 0;
+    for (const std::vector<CInspectItem>& line : lines)
+        for (const CInspectItem& row : line)
+            if (nCount < nCapacity)
+                pRows[nCount++] = row;
+    return nCount;
+}

@@ -2,6 +2,7 @@
 
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockCatalog.h"
+#include "platform/core/MarkupText.h"
 
 #include <cstring>
 
@@ -56,10 +57,11 @@ CString MinutesText(int nMinutes)
     return strText;
 }
 
+// A value from the quote server goes into the page as text.
 CString Row(LPCSTR pszName, const CString& strValue)
 {
     CString strRow;
-    strRow.Format("<tr><td>%s</td><td>%s</td></tr>", pszName, static_cast<LPCSTR>(strValue));
+    strRow.Format("<tr><td>%s</td><td>%s</td></tr>", pszName, static_cast<LPCSTR>(EscapeMarkupText(strValue)));
     return strRow;
 }
 

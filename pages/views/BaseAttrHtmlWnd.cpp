@@ -64,10 +64,12 @@ BOOL CBaseAttrHtmlWnd::IsEntitled(const CString& strKinds)
     return FALSE;
 }
 
-CString CBaseAttrHtmlWnd::MakePage(const CString& strBody)
+BOOL CBaseAttrHtmlWnd::GetStyleText(CString* pStyle)
 {
     CColorSet* pColors = GetColorSetOf(this);
-    CString strStyle = pColors != NULL ? pColors->GetPageStyleSheet() : CString();
+    if (pColors == NULL)
+        return FALSE;
+    CString strStyle = pColors->GetPageStyleSheet();
     const int nSize = GetFontSize();
     CFontMgr2* pFonts = GetFontMgr2();
     const struct {
@@ -79,6 +81,14 @@ CString CBaseAttrHtmlWnd::MakePage(const CString& strBody)
         strSize.Format("%d", mark.nSteps == 0 || pFonts == NULL ? nSize : pFonts->StepFontSize(nSize, mark.nSteps));
         strStyle.Replace(mark.pszMark, strSize);
     }
+    *pStyle = strStyle;
+    return TRUE;
+}
+
+CString CBaseAttrHtmlWnd::MakePage(const CString& strBody)
+{
+    CString strStyle;
+    GetStyleText(&strStyle);
     return MakeHtmlPage("<style>" + strStyle + "</style>", strBody);
 }
 
@@ -100,11 +110,11 @@ BOOL CBaseAttrHtmlWnd::ApplySettings()
         m_ctrl.UseHostUIHander(TRUE);
         m_ctrl.SetScrollBarColor(ScrollStyle());
     }
-    Rebuild();
+    RefreshPage();
     return TRUE;
 }
 
-void CBaseAttrHtmlWnd::Rebuild()
+void CBaseAttrHtmlWnd::RefreshPage()
 {
     if (m_ctrl.GetSafeHwnd() == NULL)
         return;
@@ -112,38 +122,55 @@ void CBaseAttrHtmlWnd::Rebuild()
     CString strBody;
     if (GetStockKey() == NULL)
         return;
-    GetAttrBody(strBody);
+    GetBodyText(&strBody);
     if (!strBody.IsEmpty())
         ShowBody(strBody);
 }
 
-void CBaseAttrHtmlWnd::Refresh()
+void CBaseAttrHtmlWnd::RebuildPage()
 {
-    Rebuild();
+    RefreshPage();
     Invalidate();
 }
 
-BOOL CBaseAttrHtmlWnd::GetAttrBody(CString& strBody)
+void CBaseAttrHtmlWnd::OnColorSetChange()
+{
+    if (m_ctrl.GetSafeHwnd() != NULL)
+        m_ctrl.SetScrollBarColor(ScrollStyle());
+    RebuildPage();
+}
+
+BOOL CBaseAttrHtmlWnd::CheckSymbolSupported(CString* pNotice)
 {
     CStockKey* pKey = GetStockKey();
-    if (pKey == NULL)
-        return FALSE;
     CString strKinds;
     CMainFrame* pMain = GetMainFrameOf(this);
-    if (pMain != NULL)
+    if (pMain != NULL && pKey != NULL)
         pMain->GetSymbolAuthority(pKey->GetSymbolType(), pKey->GetSubType(), strKinds);
-    if (pMain == NULL || !IsEntitled(strKinds)) {
-        strBody = "<body><P class=\"t10\">" + LoadResString(kNoAuthority) + "</P></body>";
+    if (pMain != NULL && IsEntitled(strKinds))
+        return TRUE;
+    *pNotice = "<body><P class=\"t10\">" + LoadResString(kNoAuthority) + "</P></body>";
+    return FALSE;
+}
+
+BOOL CBaseAttrHtmlWnd::GetBodyText(CString* pBody)
+{
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL || !CheckSymbolSupported(pBody))
         return FALSE;
-    }
     pKey->UpdateDBData(m_nDataBlock, "");
-    return pKey->GetDBBlockData(m_nDataBlock, strBody, "");
+    return pKey->GetDBBlockData(m_nDataBlock, *pBody, "");
+}
+
+void CBaseAttrHtmlWnd::ReleaseData()
+{
+    if (CStockKey* pKey = GetStockKey())
+        pKey->ReleaseDBData(m_nDataBlock);
 }
 
 void CBaseAttrHtmlWnd::ClearPage()
 {
-    if (CStockKey* pKey = GetStockKey())
-        pKey->ReleaseDBData(m_nDataBlock);
+    ReleaseData();
     if (m_ctrl.GetSafeHwnd() != NULL) {
         m_ctrl.SetScrollBarColor(ScrollStyle());
         m_ctrl.SetHTML(MakePage(kEmptyBody));

@@ -21,19 +21,32 @@ public:
 
     virtual CStockKey* GetStockKey();
     virtual int GetFontSize();
+    // The empty page first, then the symbol's body when there is one.
+    virtual void RefreshPage();
+    // The colour set's style sheet at the font size, one step smaller and
+    // one larger; FALSE without a colour set.
+    virtual BOOL GetStyleText(CString* pStyle);
+    // The data block's body, or the notice for a symbol whose type the login
+    // does not grant the attribute kind (then FALSE); FALSE without data.
+    virtual BOOL GetBodyText(CString* pBody);
+    // The key lets the data block go.
+    virtual void ReleaseData();
 
+    // The control set up again (no focus, keys or menu; its scroll bars in
+    // the colour set's style), then the page.
     BOOL ApplySettings();
-    void Rebuild();
-    void Refresh();
-    // FALSE for a symbol not entitled (the body then holds the notice) or
-    // without data.
-    BOOL GetAttrBody(CString& strBody);
+    // The page again, repainted.
+    void RebuildPage();
+    // The scroll bars and the page in the new colours.
+    void OnColorSetChange();
+    // FALSE, with the notice body in *pNotice, for a symbol whose type the
+    // login does not grant the attribute kind.
+    BOOL CheckSymbolSupported(CString* pNotice);
     void ClearPage();
     void OnKeyDown(UINT nKey);
     void PrintTo(CDC* pDC, int nScale);
 
-    // The page of a body under the colour set's style sheet at the font
-    // size, one step smaller and one larger.
+    // The page of a body under the style text.
     CString MakePage(const CString& strBody);
     // Whether the login's data kinds, "1,2,27", hold the attribute kind as a
     // whole number.

@@ -299,7 +299,7 @@ LRESULT CBaseAttrViewWnd::OnSymbolText(WPARAM wParam, LPARAM)
 LRESULT CBaseAttrViewWnd::OnColorsChanged(WPARAM, LPARAM)
 {
     m_wndAttr.Invalidate();
-    m_wndHtml.Refresh();
+    m_wndHtml.RebuildPage();
     return 0;
 }
 
@@ -312,7 +312,7 @@ LRESULT CBaseAttrViewWnd::OnRefresh(WPARAM, LPARAM)
     }
     m_wndAttr.Invalidate();
     m_wndHtml.ClearPage();
-    m_wndHtml.Refresh();
+    m_wndHtml.RebuildPage();
     return 0;
 }
 

@@ -40,6 +40,18 @@ HeadlineRecord CHeadlineList::FromProvider(const NewsHeadline& headline)
     return record;
 }
 
+BOOL CHeadlineList::IsComplete(const HeadlineRecord& record)
+{
+    const auto digits = [](const char* psz, size_t nSize) {
+        size_t n = 0;
+        while (n < nSize && psz[n] >= '0' && psz[n] <= '9')
+            ++n;
+        return n;
+    };
+    return record.m_szSource[0] != '\0' && digits(record.m_szDate, sizeof(record.m_szDate)) == 8
+        && digits(record.m_szTime, sizeof(record.m_szTime)) >= 4;
+}
+
 HeadlineRecord CHeadlineList::FromStockNews(const ZNStockNewsHeadline& headline)
 {
     HeadlineRecord record = EmptyRecord();

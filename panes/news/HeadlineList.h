@@ -33,6 +33,9 @@ class CHeadlineList {
 public:
     static HeadlineRecord FromProvider(const NewsHeadline& headline);
     static HeadlineRecord FromStockNews(const ZNStockNewsHeadline& headline);
+    // A record that names its source, an eight-digit date and a time; the
+    // others are outside data not to be shown.
+    static BOOL IsComplete(const HeadlineRecord& record);
     // "MM/DD hh:mm" from the record's date and time digits; a missing digit
     // stays a dash.
     static CString TimeText(const HeadlineRecord& record);

@@ -6,6 +6,7 @@
 #include "app/util/ColorSet.h"
 #include "outside/muSymbol/muSymbolConstants.h"
 #include "panes/news/NewsPaneWnd.h"
+#include "platform/core/MarkupText.h"
 #include "quotedata/StockMgr.h"
 
 IMPLEMENT_DYNCREATE(CNewsHtml, CMUHtmlCtrl)
@@ -99,16 +100,7 @@ void CNewsHtml::ScrollPageUp()
 
 CString NewsHtmlEscape(const CString& strText)
 {
-    CString strOut;
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        switch (strText[i]) {
-        case '&': strOut += "&amp;"; break;
-        case '<': strOut += "&lt;"; break;
-        case '>': strOut += "&gt;"; break;
-        default: strOut += strText[i]; break;
-        }
-    }
-    return strOut;
+    return EscapeMarkupText(strText);
 }
 
 CString BuildNewsSymbolLinks(const CString& strSymbols)

@@ -62,9 +62,9 @@ void CTickNewsHKModuleWnd::Print(CDC* pDC, int nScale)
         DrawFrame(pDC);
 }
 
-void CTickNewsHKModuleWnd::Layout(int cx, int cy)
+void CTickNewsHKModuleWnd::LayoutChildren(int cx, int cy)
 {
-    CTickNewsWnd::Layout(cx, cy);
+    CTickNewsWnd::LayoutChildren(cx, cy);
     CTickHeadlineListWnd* pList = GetList();
     if (pList->GetSafeHwnd() == NULL)
         return;

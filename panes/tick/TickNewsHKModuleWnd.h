@@ -11,7 +11,7 @@ public:
     void DrawContent(CDC* pDC) override;
     void OnSymbolChange() override;
     void Print(CDC* pDC, int nScale) override;
-    void Layout(int cx, int cy) override;
+    void LayoutChildren(int cx, int cy) override;
     BOOL CalcColumnWidths(CUIntArray* pWidths, int cx) override;
 
 protected:

@@ -154,11 +154,15 @@ BOOL CTickNewsWnd::Merge(BOOL bKeepSameCount)
 {
     auto pMerged = std::make_unique<CHeadlineList>();
     NewsHeadline item;
+    const auto add = [&](const HeadlineRecord& record) {
+        if (CHeadlineList::IsComplete(record))
+            pMerged->Add(record);
+    };
     for (int i = 0; m_pProviderNews != NULL && m_pProviderNews->GetAt(i, &item); ++i)
-        pMerged->Add(CHeadlineList::FromProvider(item));
+        add(CHeadlineList::FromProvider(item));
     ZNStockNewsHeadline headline;
     for (int i = 0; GetStockNewsItem(i, &headline); ++i)
-        pMerged->Add(CHeadlineList::FromStockNews(headline));
+        add(CHeadlineList::FromStockNews(headline));
     if (bKeepSameCount && m_pHeadlines != NULL && m_pHeadlines->GetCount() == pMerged->GetCount())
         return FALSE;
     m_pHeadlines = std::move(pMerged);
@@ -191,7 +195,7 @@ void CTickNewsWnd::Reload()
     m_list.SyncWithRecords();
     CRect rc;
     GetClientRect(&rc);
-    Layout(rc.Width(), rc.Height());
+    LayoutChildren(rc.Width(), rc.Height());
     ApplyColumnWidths(-1);
     m_list.RefreshLayout();
     UpdateScrollBar();
@@ -225,10 +229,18 @@ void CTickNewsWnd::OnZNDataNotify(int nKind, void* pData, BOOL)
     if (!m_bShown || m_list.GetSafeHwnd() == NULL)
         return;
     switch (nKind) {
+    case ZNS_NewsDayStart:
+        // A new news day moves the dates.
+        Reload();
+        return;
+    case ZNS_NewsTick:
+        // Before the symbol's date is known there is no range to add to.
+        if (pData == NULL || m_nNewsDate == 0)
+            return;
+        FetchProviderNews(m_strProviderFrom, m_strProviderTo);
+        break;
     case ZNS_DirectoryChange:
     case ZNS_NewsProviderChange:
-    case ZNS_NewsDayStart:
-    case ZNS_NewsTick:
     case ZNS_NewsTickList:
         FetchProviderNews(m_strProviderFrom, m_strProviderTo);
         break;
@@ -245,7 +257,7 @@ void CTickNewsWnd::OnZNDataNotify(int nKind, void* pData, BOOL)
     m_list.SyncWithRecords();
     CRect rc;
     GetClientRect(&rc);
-    Layout(rc.Width(), rc.Height());
+    LayoutChildren(rc.Width(), rc.Height());
     ApplyColumnWidths(-1);
     m_list.RecalcCellRects();
     UpdateScrollBar();
@@ -258,7 +270,7 @@ void CTickNewsWnd::OnChangeFontSize()
     GetClientRect(&rc);
     m_list.UpdateRowHeight();
     ApplyColumnWidths(rc.Width());
-    Layout(rc.Width(), rc.Height());
+    LayoutChildren(rc.Width(), rc.Height());
     m_list.RefreshLayout();
     UpdateScrollBar();
 }
@@ -330,7 +342,7 @@ BOOL CTickNewsWnd::NeedsScrollBar() const
     return m_list.GetSafeHwnd() != NULL && m_list.RowFromY(0) < nCount;
 }
 
-void CTickNewsWnd::Layout(int cx, int cy)
+void CTickNewsWnd::LayoutChildren(int cx, int cy)
 {
     if (m_list.GetSafeHwnd() == NULL || cx <= 0 || cy <= 0)
         return;
@@ -362,7 +374,7 @@ void CTickNewsWnd::OnSize(UINT nType, int cx, int cy)
     CTickChildWnd::OnSize(nType, cx, cy);
     if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
         return;
-    Layout(cx, cy);
+    LayoutChildren(cx, cy);
     ApplyColumnWidths(-1);
 }
 

@@ -43,7 +43,7 @@ public:
 
     // The scroll bar at the right when the headlines do not fit, the list
     // over the rest.
-    virtual void Layout(int cx, int cy);
+    virtual void LayoutChildren(int cx, int cy);
     // Marker, time and title widths for the width cx (-1: the client's);
     // FALSE without the pane's settings.
     virtual BOOL CalcColumnWidths(CUIntArray* pWidths, int cx);

@@ -3,7 +3,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/PenSelectGuard.h"
-#include "panes/index/TickHKWnd.h"
+#include "panes/tick/TickHKWnd.h"
 #include "panes/tick/TickPaneWnd.h"
 
 IMPLEMENT_DYNCREATE(CTickNoToolChildWnd, CTickChildWnd)

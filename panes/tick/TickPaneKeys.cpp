@@ -10,7 +10,7 @@
 #include "outside/muStock/StockKey.h"
 #include "pages/ZULXML.h"
 #include "panes/tick/BenchMarkWnd.h"
-#include "panes/index/TickHKWnd.h"
+#include "panes/tick/TickHKWnd.h"
 #include "panes/tick/HKPageWnd.h"
 #include "panes/tick/TickBAChartWnd.h"
 #include "panes/tick/TickChartWnd.h"

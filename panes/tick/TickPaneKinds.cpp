@@ -184,8 +184,10 @@ void CTickPaneWnd::CheckRealtimeRights()
     const int nLayout = pData->GetCurrentLayout();
     // The free slot's kind, never written to the settings: the user's choice
     // comes back with a symbol the rights allow.
+    // A class the page names for the slot stays: it is not one of the kinds.
     auto show = [this, pData](UINT nKind) {
-        if (GetLayoutChild(GetFreeSlot(pData)) + 1 != static_cast<int>(nKind))
+        const int nChild = GetLayoutChild(GetFreeSlot(pData));
+        if (nChild != TICK_CHILD_HOSTED && nChild + 1 != static_cast<int>(nKind))
             ShowSubchart(static_cast<int>(nKind));
     };
     auto slotKind = [this](int nSlot) { return static_cast<UINT>(GetLayoutChild(nSlot) + 1); };

@@ -12,7 +12,7 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/PaneFrame.h"
-#include "panes/index/TickHKWnd.h"
+#include "panes/tick/TickHKWnd.h"
 #include "pages/controls/CheckSymbolList.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickModeData.h"

@@ -9,7 +9,7 @@
 #include "frame/PrintPreview.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
-#include "panes/index/TickHKWnd.h"
+#include "panes/tick/TickHKWnd.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickKWnd.h"

@@ -45,6 +45,9 @@ TEST(ChartNewsDateWindow, SplitsTheBarsDaysBetweenStockNewsAndTheCage)
         {20240614, 5, 20240601, "", 0, "20240610"},
         // Across a month's end, and a cage that gives no date.
         {20240302, 4, 20240301, "20240229", 2, "20240301"},
+        // The tick news window's 31 days across a year's end, and exactly 31 days back.
+        {20240105, 31, 20240101, "20231231", 26, "20240101"},
+        {20240201, 31, 20240101, "", 0, "20240101"},
         {20240614, 3, 0, "20240613", 2, "20240614"},
     };
     for (const Case& c : cases) {

@@ -193,7 +193,7 @@ TEST_F(BaseAttrViewWndTest, ATypeWithoutTheAttributeKindShowsTheNotice)
     ASSERT_NE(pView->GetStockKey(), nullptr);
     ASSERT_EQ(pView->GetStockKey()->GetSymbolType(), ZN_SYMTYPE_INDEX);
     CString strBody;
-    EXPECT_FALSE(pView->GetHtmlWnd().GetAttrBody(strBody));
+    EXPECT_FALSE(pView->GetHtmlWnd().GetBodyText(&strBody));
     EXPECT_STREQ(strBody, "<body><P class=\"t10\">" + LoadResString(42068) + "</P></body>");
     EXPECT_STREQ(pView->GetHtmlWnd().GetShownBody(), strBody);
 }

@@ -339,3 +339,24 @@ TEST_F(TickNewsWndTest, TheHoveredHeadlineIsUnderlinedAndTheSelectedOneMarked)
 }
 
 } // namespace
+
+TEST(TickNewsHeadlines, OnlyRecordsWithTheirSourceDateAndTimeAreShown)
+{
+    const struct {
+        const char* pszSource;
+        const char* pszDate;
+        const char* pszTime;
+        BOOL bComplete;
+    } cases[] = {{"SIM", "20240612", "093000", TRUE}, {"SIM", "20240612", "0930", TRUE}, {"", "20240612", "093000", FALSE},
+        {"SIM", "2024061", "093000", FALSE}, {"SIM", "20240612", "", FALSE}, {"SIM", "2024-6-1", "093000", FALSE}};
+    for (const auto& c : cases) {
+        HeadlineRecord record = Headline(1);
+        memset(record.m_szSource, 0, sizeof(record.m_szSource));
+        memset(record.m_szDate, 0, sizeof(record.m_szDate));
+        memset(record.m_szTime, 0, sizeof(record.m_szTime));
+        strncpy(record.m_szSource, c.pszSource, sizeof(record.m_szSource) - 1);
+        strncpy(record.m_szDate, c.pszDate, sizeof(record.m_szDate) - 1);
+        strncpy(record.m_szTime, c.pszTime, sizeof(record.m_szTime) - 1);
+        EXPECT_EQ(CHeadlineList::IsComplete(record), c.bComplete) << c.pszSource << " " << c.pszDate << " " << c.pszTime;
+    }
+}

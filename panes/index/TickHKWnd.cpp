@@ -1,3 +1,0 @@
-#include "panes/index/TickHKWnd.h"
-
-IMPLEMENT_DYNCREATE(CTickHKWnd, CTickChildWnd)
